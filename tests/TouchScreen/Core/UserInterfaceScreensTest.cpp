@@ -15,6 +15,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
 #include "QVTQtGUIComponents/FormHolder.h"
+#include "QVTQtGUIComponents/StyledPanel.h"
 #include "QVTQtGUIComponents/VirtualSoundCheckNotification.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
@@ -25,6 +26,7 @@
 #include "TouchScreen/Forms/Home/GainShareNotification.h"
 #include "TouchScreen/Forms/Home/NotificationWidget.h"
 #include "TouchScreen/Forms/Home/SoloInPlaceNotification.h"
+#include "QVTQtGUIComponents/ChannelStrips/ChannelStripWithMeters.h"
 #include "TouchScreen/Forms/Metering/FXForm.h"
 #include "TouchScreen/Forms/Metering/RTAForm.h"
 
@@ -311,5 +313,36 @@ TEST_F(UserInterfaceScreensTest, TheNoticesAreSuspendedWhileTheLoginOrTheLockIsU
     EXPECT_EQ(mDialog->GetVirtualSoundCheckNotification()->GetNormalRect(), QRect(362, 605, 300, 35));
     EXPECT_NE(mDialog->GetGainShareNotification(), nullptr);
     EXPECT_NE(mDialog->GetNotificationWidget(), nullptr);
+}
+// The meters screen shows every one of its input strips whole, inside the
+// screen, none over another, each strip's panel inside the strip.
+TEST_F(UserInterfaceScreensTest, TheMetersScreenShowsEachOfItsInputStripsWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(Build());
+    mDialog->TFTSwitchStateChanged(TFT_SWITCH_METERS);
+    ASSERT_EQ(Shown(FORM_POSITION_MAIN), QStringLiteral("MeteringFormHolder"));
+    mDialog->show();
+    QCoreApplication::processEvents();
+    cFormHolder *holder = mDialog->GetFormAt(FORM_POSITION_MAIN);
+    auto *form = holder->findChild<QWidget *>(QStringLiteral("ParentMeteringForm"));
+    ASSERT_NE(form, nullptr);
+    const QList<cChannelStripWithMeters *> strips = form->findChildren<cChannelStripWithMeters *>();
+    ASSERT_EQ(strips.size(), 24);
+    const QRect screen = form->rect() & holder->rect().translated(-form->pos());
+    QList<QRect> placed;
+    for (cChannelStripWithMeters *strip : strips)
+    {
+        const QRect r(strip->mapTo(form, QPoint(0, 0)), strip->size());
+        EXPECT_TRUE(strip->isVisibleTo(form));
+        EXPECT_TRUE(screen.contains(r)) << strip->objectName().toStdString() << " at " << r.x() << "," << r.y()
+                                        << " " << r.width() << "x" << r.height();
+        for (const QRect &other : placed)
+            EXPECT_FALSE(other.intersects(r)) << strip->objectName().toStdString();
+        placed.append(r);
+        // The panel with the label and name, not only the strip around it.
+        ASSERT_NE(strip->GetPanel(), nullptr);
+        EXPECT_TRUE(strip->rect().contains(strip->GetPanel()->geometry())) << strip->objectName().toStdString();
+    }
+    EXPECT_EQ(strips.first()->GetLabelText(), QStringLiteral("Ip\n1"));
 }
 } // namespace

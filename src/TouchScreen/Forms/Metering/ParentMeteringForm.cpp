@@ -22,7 +22,11 @@ cParentMeteringForm::cParentMeteringForm(const cControlData &controlData, QWidge
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(int(2 * cScreenScaling::GetScalingFactor()));
-    const sChannelStripWidgetStyle style;
+    // The metered strip is as narrow as its meters: type over number, and
+    // the name along the strip.
+    sChannelStripWidgetStyle style;
+    style.mTwoLineLabel = true;
+    style.mNameOrientation = Qt::Vertical;
     for (int input = 0; input < SHOWN_INPUTS; ++input)
     {
         auto *strip =
