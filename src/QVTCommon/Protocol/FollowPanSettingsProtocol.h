@@ -15,4 +15,8 @@ constexpr int MAXIMUM_NUMBER_OF_SETTINGS = 32;
 constexpr int RECORD_SIZE = 12;
 constexpr UWORD P_SETTINGS = 0x1000;
 constexpr UWORD P_SETTINGS_FROM_MESSAGE = 0x1001;
+// The touch screen's mirror, "<screen prefix> UI Follow Pan Settings": the
+// list on P_SETTINGS, 4 bytes per entry, linked both ways to the rack's.
+inline constexpr char UI_OBJECT_NAME[] = "UI Follow Pan Settings";
+constexpr UWORD UI_NUMBER_OF_PARAMETERS = 2;
 } // namespace FollowPanSettingsProtocol

@@ -39,16 +39,26 @@ public:
         }
     }
 
-    void append(T *item)
+    void append(T *item) { append(QList<T *>{item}); }
+
+    // Appends the items as one insertion.
+    void append(const QList<T *> &items)
     {
-        if (!item)
+        QList<T *> added;
+        for (T *item : items)
+            if (item)
+                added.append(item);
+        if (added.isEmpty())
             return;
         const int row = mItems.size();
-        beginInsertRows(QModelIndex(), row, row);
-        if (!item->parent())
-            item->setParent(this);
-        mItems.append(item);
-        Watch(item);
+        beginInsertRows(QModelIndex(), row, row + added.size() - 1);
+        for (T *item : added)
+        {
+            if (!item->parent())
+                item->setParent(this);
+            mItems.append(item);
+            Watch(item);
+        }
         endInsertRows();
         emit countChanged();
     }

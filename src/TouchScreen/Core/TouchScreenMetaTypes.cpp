@@ -24,6 +24,9 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIExternalDevice.h"
 #include "QVTQtGUIComponents/QmlBackEnds/QMLContinuousControllerBackend.h"
 #include "QVTQtGUIComponents/QmlBackEnds/QMLListBoxBackend.h"
+#include "TouchScreen/Forms/Routing/FollowPanSetting.h"
+#include "TouchScreen/Forms/Routing/RoutingQuickWidget.h"
+#include "TouchScreen/Forms/Routing/RoutingSendData.h"
 #include "TouchScreen/Forms/Routing/RoutingType.h"
 #include "QVTQtGUIComponents/SmallWidgetQmlRegistration.h"
 #include "QVTQtGUIComponents/TargetHighlightBackEnd.h"
@@ -119,4 +122,9 @@ void RegisterTouchScreenMetaTypes()
     RegisterTargetHighlightQmlTypes();
     RegisterListenHighlightQmlTypes();
     RegisterSmallWidgetQmlTypes();
+    // The routing screen's back end and its entries, made only by the back end.
+    const QString routingReason = QStringLiteral("Should be created by the cRoutingQuickWidget");
+    qmlRegisterUncreatableType<cRoutingQuickWidget>("JTItems", 1, 0, "RoutingQuickWidget", routingReason);
+    qmlRegisterUncreatableType<cRoutingSendData>("JTItems", 1, 0, "RoutingSendData", routingReason);
+    qRegisterMetaType<QQmlObjectListModel<cFollowPanSetting> *>("QQmlObjectListModel<cFollowPanSetting>*");
 }

@@ -1,0 +1,285 @@
+// The routing screen's back end on a running core, with the rack's own
+// follow-pan list (its store in a temporary file) and a stand-in for the
+// rack's global direct outputs: the view and title follow the selected
+// channel while the screen shows, the follow-main-pan list arrives as
+// items, its edit is judged, applied to the rack and discarded, and the
+// direct outputs' follow flags arrive.
+#include "TouchScreen/Forms/Routing/RoutingQuickWidget.h"
+
+#include "Common/Misc/NonVolatileStorageManager.h"
+#include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/InputConfigurationSettings.h"
+#include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/Protocol/DirectOutputProtocol.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/RoutingScreenProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/Channel.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QtGUIComponents/QmlModels/QQmlObjectListModel.h"
+#include "RirizOdu/Core/FollowPanSettings.h"
+#include "TouchScreen/Forms/Routing/FollowPanSetting.h"
+#include "TouchScreen/Forms/Routing/UIFollowPanSettings.h"
+
+#include "../FormTestControlData.h"
+#include "Support/CoreHarness.h"
+#include "Support/TraceCollector.h"
+
+#include <QCoreApplication>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace RoutingQuickWidgetTestDetail
+{
+using tList = cFollowPanSettingsBase::tFollowPanSettings;
+
+bool Until(const std::function<bool()> &condition)
+{
+    return WaitFor([&] {
+        QCoreApplication::processEvents();
+        return condition();
+    });
+}
+
+class RoutingQuickWidgetTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        mMixer = sMixerConfigurationSettings::Default();
+        mMixer.mNumberOfMonoAuxes = 2;
+        mMixer.mNumberOfStereoAuxes = 3;
+        mMixer.mNumberOfStereoMatrices = 2;
+        mChannels = std::make_unique<cChannelManager>(mMixer, sInputConfigurationSettings(), nullptr);
+        cUIManagerHolder::Instance()->SetChannelManager(mChannels.get());
+        {
+            cSyscallPollLocker lock;
+            mStorage = std::make_unique<cNonVolatileStorageManager>(mDir.path() + "/Audio Core SRAM", 4096, false, true);
+            mRack = MakeNetObject<cFollowPanSettings>(*mStorage, mMixer);
+            mGlobal = std::make_unique<cProbe>(RackObjectNames::GLOBAL_DIRECT_OUTPUTS, 5);
+        }
+        mScreen.resize(790, 600);
+    }
+    void TearDown() override
+    {
+        mWidget.reset();
+        QCoreApplication::sendPostedEvents();
+        cUIManagerHolder::Instance()->SetSelectedChannel(nullptr);
+        {
+            cSyscallPollLocker lock;
+            mGlobal.reset();
+            mRack.reset();
+            mStorage.reset();
+        }
+        cUIManagerHolder::Instance()->SetChannelManager(nullptr);
+        mChannels.reset();
+    }
+    cRoutingQuickWidget *Make()
+    {
+        mWidget = MakeNetObject<cRoutingQuickWidget>(FormTestControlData(), &mScreen);
+        EXPECT_TRUE(cCoreRunner::Settle());
+        QCoreApplication::processEvents();
+        return mWidget.get();
+    }
+    QList<cFollowPanSetting *> Items() const { return mWidget->GetFollowPanSettingsModel()->toList(); }
+    tList RackList()
+    {
+        cSyscallPollLocker lock;
+        return mRack->GetFollowPanSettings();
+    }
+    void Select(cChannel *channel)
+    {
+        cUIManagerHolder::Instance()->SetSelectedChannel(channel);
+        QCoreApplication::processEvents();
+    }
+    void Flag(UWORD parameter, const std::vector<UBYTE> &payload)
+    {
+        cSyscallPollLocker lock;
+        cJTNetMessage change = MakeCoreMessage(0, 0, 0, parameter, payload);
+        mGlobal->InformOtherObjects(change);
+    }
+
+    cCoreRunner mCore;
+    QTemporaryDir mDir;
+    sMixerConfigurationSettings mMixer;
+    std::unique_ptr<cChannelManager> mChannels;
+    std::unique_ptr<cNonVolatileStorageManager> mStorage;
+    tNetObjectPtr<cFollowPanSettings> mRack;
+    std::unique_ptr<cProbe> mGlobal;
+    QWidget mScreen;
+    tNetObjectPtr<cRoutingQuickWidget> mWidget;
+};
+
+TEST_F(RoutingQuickWidgetTest, TheRacksFollowPanListArrivesAsOneItemPerStereoMix)
+{
+    cRoutingQuickWidget *widget = Make();
+    EXPECT_EQ(widget->GetName(), std::string("Pr Routing Quick Widget"));
+    EXPECT_EQ(widget->GetUIFollowPanSettings()->GetName(), std::string("Pr UI Follow Pan Settings"));
+    ASSERT_TRUE(Until([&] { return Items().size() == 5; })) << Items().size();
+    const QList<cFollowPanSetting *> items = Items();
+    EXPECT_EQ(items[0]->GetChannelStripKey(), (sChannelStripKey{STEREO_AUX_CHANNEL, 0}));
+    cChannel *aux = mChannels->GetChannel(STEREO_AUX_CHANNEL, 0);
+    ASSERT_NE(aux, nullptr);
+    EXPECT_EQ(items[0]->channelTypeName(), QStringLiteral("St Aux ") + aux->GetChannelNumberString());
+    EXPECT_EQ(items[0]->channelName(), aux->GetName());
+    EXPECT_EQ(items[4]->GetChannelStripKey().mChannelStripType, STEREO_MATRIX_CHANNEL);
+    EXPECT_FALSE(widget->followPanSettingsDirty());
+    EXPECT_TRUE(widget->followPanSettingsAllFollowOnState()) << "nothing follows: Set All would turn follow on";
+}
+
+TEST_F(RoutingQuickWidgetTest, AnEditIsJudgedAppliedToTheRackAndDiscarded)
+{
+    cRoutingQuickWidget *widget = Make();
+    ASSERT_TRUE(Until([&] { return Items().size() == 5; }));
+    QList<cFollowPanSetting *> items = Items();
+    QSignalSpy dirty(widget, &cRoutingQuickWidget::followPanSettingsDirtyChanged);
+
+    // Following a new mix changes existing pans.
+    items[1]->setFollow(true);
+    EXPECT_TRUE(widget->followPanSettingsDirty());
+    EXPECT_TRUE(widget->followPanSettingsDestructiveChange());
+    items[1]->setFollow(false);
+    EXPECT_FALSE(widget->followPanSettingsDirty());
+    EXPECT_FALSE(widget->followPanSettingsDestructiveChange());
+    EXPECT_EQ(dirty.count(), 2);
+    // Inverting a mix that does not follow is only an edit.
+    items[2]->setInvert(true);
+    EXPECT_TRUE(widget->followPanSettingsDirty());
+    EXPECT_FALSE(widget->followPanSettingsDestructiveChange());
+    items[2]->setInvert(false);
+
+    // Set All follows every mix, then the states flip.
+    widget->followPanSettingsToggleAllFollow();
+    for (cFollowPanSetting *item : Items())
+        EXPECT_TRUE(item->follow());
+    EXPECT_FALSE(widget->followPanSettingsAllFollowOnState());
+    EXPECT_TRUE(widget->followPanSettingsDestructiveChange());
+
+    // Apply: the rack holds the list, and the edit is clean.
+    widget->followPanSettingsApply();
+    ASSERT_TRUE(Until([&] {
+        const tList list = RackList();
+        return list.size() == 5 && list[0].mFollow && list[4].mFollow;
+    }));
+    EXPECT_FALSE(widget->followPanSettingsDirty());
+
+    // Turning follow off again is not destructive; Discard restores.
+    items = Items();
+    items[3]->setFollow(false);
+    EXPECT_TRUE(widget->followPanSettingsDirty());
+    EXPECT_FALSE(widget->followPanSettingsDestructiveChange());
+    widget->followPanSettingsDiscard();
+    EXPECT_TRUE(items[3]->follow());
+    EXPECT_FALSE(widget->followPanSettingsDirty());
+    EXPECT_TRUE(RackList()[3].mFollow);
+}
+
+TEST_F(RoutingQuickWidgetTest, AListFromElsewhereRebuildsTheItemsAndABrokenOneChangesNothing)
+{
+    cRoutingQuickWidget *widget = Make();
+    ASSERT_TRUE(Until([&] { return Items().size() == 5; }));
+    Items()[0]->setFollow(true);
+    ASSERT_TRUE(widget->followPanSettingsDirty());
+    QSignalSpy updated(widget, &cRoutingQuickWidget::followPanSettingsUpdated);
+
+    cTraceCollector traces;
+    const UWORD ui = widget->GetUIFollowPanSettings()->GetHandle();
+    ASSERT_TRUE(cCoreRunner::Post(ui, 0x1000, {UBYTE(STEREO_AUX_CHANNEL), 0, 1, 0, 5, 1}, 0));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(updated.count(), 0);
+    EXPECT_EQ(Items().size(), 5);
+    EXPECT_TRUE((traces.Count(QStringLiteral("Unexpected message length")) > 0));
+
+    // A mix this model has no channel for keeps its key.
+    ASSERT_TRUE(cCoreRunner::Post(ui, 0x1000, {UBYTE(STEREO_AUX_CHANNEL), 1, 1, 1, UBYTE(STEREO_AUX_CHANNEL), 40, 0, 0}, 0));
+    ASSERT_TRUE(Until([&] { return updated.count() == 1; }));
+    ASSERT_EQ(Items().size(), 2);
+    EXPECT_TRUE(Items()[0]->follow());
+    EXPECT_TRUE(Items()[0]->invert());
+    EXPECT_EQ(Items()[1]->GetChannelStripKey(), (sChannelStripKey{STEREO_AUX_CHANNEL, 40}));
+    EXPECT_TRUE(Items()[1]->channelName().isEmpty());
+    EXPECT_FALSE(widget->followPanSettingsDirty()) << "the edit is dropped";
+}
+
+TEST_F(RoutingQuickWidgetTest, TheViewAndTitleFollowTheSelectedChannelOnlyWhileShown)
+{
+    cRoutingQuickWidget *widget = Make();
+    cChannel *input = mChannels->GetChannel(INPUT_CHANNEL, 2);
+    cChannel *aux = mChannels->GetChannel(STEREO_AUX_CHANNEL, 0);
+    ASSERT_NE(input, nullptr);
+    ASSERT_NE(aux, nullptr);
+    Select(input);
+    EXPECT_EQ(widget->type(), cRoutingType::None) << "hidden: nothing shown";
+    EXPECT_EQ(widget->title(), QStringLiteral("None"));
+
+    mScreen.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(widget->type(), cRoutingType::Input);
+    EXPECT_EQ(widget->currentChannel(), input);
+    EXPECT_EQ(widget->title(), input->GetName());
+    EXPECT_EQ(widget->subtitle(), QStringLiteral("Ip 3"));
+    EXPECT_FALSE(widget->currentChannelHasFollowPanAbility());
+
+    // Several selections before the event loop runs: one change.
+    QSignalSpy changed(widget, &cRoutingQuickWidget::currentChannelChanged);
+    cUIManagerHolder::Instance()->SetSelectedChannel(mChannels->GetChannel(INPUT_CHANNEL, 5));
+    cUIManagerHolder::Instance()->SetSelectedChannel(aux);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(widget->type(), cRoutingType::Mix);
+    EXPECT_TRUE(widget->currentChannelHasFollowPanAbility());
+
+    // The stereo aux follows once the list says so.
+    ASSERT_TRUE(Until([&] { return Items().size() == 5; }));
+    Items()[0]->setFollow(true);
+    widget->followPanSettingsApply();
+    EXPECT_TRUE(widget->currentChannelFollowPan());
+    EXPECT_FALSE(widget->currentChannelInvertPan());
+
+    cChannel *midi = mChannels->GetMIDIStripChannels().value(0);
+    if (midi != nullptr)
+    {
+        Select(midi);
+        EXPECT_EQ(widget->type(), cRoutingType::None);
+        EXPECT_EQ(widget->title(), QStringLiteral("None"));
+        EXPECT_TRUE(widget->subtitle().isEmpty());
+    }
+    Select(input);
+    mScreen.hide();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(widget->type(), cRoutingType::None);
+    EXPECT_EQ(widget->currentChannel(), nullptr);
+}
+
+TEST_F(RoutingQuickWidgetTest, TheDirectOutputsFollowFlagsArriveAndAnEmptyOneIsDropped)
+{
+    cRoutingQuickWidget *widget = Make();
+    Flag(DirectOutputProtocol::GLOBAL_P_FOLLOW_FADER, {1});
+    Flag(DirectOutputProtocol::GLOBAL_P_FOLLOW_TOTAL_GAIN, {1});
+    ASSERT_TRUE(Until([&] { return widget->directOutputFollowChannelFader() && widget->directOutputFollowTotalMainGain(); }));
+    EXPECT_FALSE(widget->directOutputFollowChannelMute());
+    Flag(DirectOutputProtocol::GLOBAL_P_FOLLOW_MUTE, {1});
+    ASSERT_TRUE(Until([&] { return widget->directOutputFollowChannelMute(); }));
+
+    cTraceCollector traces;
+    ASSERT_TRUE(cCoreRunner::Post(widget->GetHandle(), RoutingScreenProtocol::P_DIRECT_OUT_FOLLOW_FADER, {}, 0));
+    ASSERT_TRUE(cCoreRunner::Settle());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(widget->directOutputFollowChannelFader());
+    EXPECT_TRUE((traces.Count(QStringLiteral("empty direct output flag")) > 0));
+}
+
+TEST_F(RoutingQuickWidgetTest, ThePlaceholderScreenShowsTheTitle)
+{
+    cRoutingQuickWidget *widget = Make();
+    ASSERT_NE(widget->rootObject(), nullptr) << "qrc:/Routing/RoutingScreen.qml did not build";
+    auto *title = widget->rootObject()->findChild<QObject *>(QStringLiteral("title"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->property("text").toString(), QStringLiteral("None"));
+    EXPECT_EQ(widget->geometry(), mScreen.rect());
+}
+} // namespace RoutingQuickWidgetTestDetail
