@@ -300,6 +300,22 @@ TEST(SceneSafeHeader, AnimationsBelongToTheHeadersParent)
     EXPECT_FLOAT_EQ(header.animatedOffset(), 3.0f);
 }
 
+// Every rebuild drops the headers whose keys do not recur; their animations
+// must not stay behind with the model.
+TEST(SceneSafeHeader, DestroyedHeaderTakesItsAnimationsWithIt)
+{
+    QObject owner;
+    for (int rebuild = 0; rebuild < 3; ++rebuild)
+    {
+        auto *leaf = new cColumnHeader("Level", 0, &owner);
+        NodeList children{leaf};
+        auto *root = new cColumnHeader("All Columns", children, &owner);
+        SetupHeaderTree(root);
+        delete root;
+    }
+    EXPECT_TRUE(owner.findChildren<QVariantAnimation *>().isEmpty());
+}
+
 // A cell is drawn where both its headers draw cells, and only while it exists.
 TEST(SceneSafeCellImpl, VisibleWhereBothHeadersShowCellsAndItExists)
 {
