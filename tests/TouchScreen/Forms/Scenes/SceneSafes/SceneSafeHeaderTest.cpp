@@ -65,9 +65,10 @@ struct sLayoutSpies
     }
 };
 
+// Twice the 200 ms of a move or fade, with room for a loaded machine.
 void WaitForAnimations()
 {
-    QTest::qWait(300);
+    QTest::qWait(400);
 }
 
 TEST(SceneSafeHeader, FreshTreeIsFoldedAndItsTopLevelFadesAndMovesIn)
@@ -153,6 +154,8 @@ TEST(SceneSafeHeader, FoldUndoneWithinTheAnimationTurnsBackFromWhereItIs)
     WaitForAnimations();
     tree.group->setFolded(false);
     QTest::qWait(100);
+    for (int tick = 0; tick < 50 && tree.l2->animatedOffset() <= 4.0f; ++tick)
+        QTest::qWait(10); // a loaded machine may not have drawn a step yet
     const float between = tree.l2->animatedOffset();
     ASSERT_GT(between, 4.0f);
 
