@@ -1,0 +1,499 @@
+#include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeNode.h"
+
+#include "JTNet/Core/Trace.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeHeader.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+#include <QThread>
+
+#include <type_traits>
+
+namespace SceneSafeNode
+{
+void RegisterTypes()
+{
+    // Headers signal their lines and spans as UWORD, which QML and queued
+    // connections know only by this name.
+    static const int types = (qRegisterMetaType<NodeList>("NodeList"), qRegisterMetaType<UWORD>("UWORD"),
+                              qRegisterMetaType<cSceneSafeNode::eSceneSafeOn>("eSceneSafeOn"));
+    Q_UNUSED(types);
+}
+} // namespace SceneSafeNode
+
+cSceneSafeNode::cSceneSafeNode(QObject *parent) : QObject(parent)
+{
+    SceneSafeNode::RegisterTypes();
+}
+
+cSceneSafeNode::cSceneSafeNode(QString &&name, bool exists, QObject *parent)
+    : QObject(parent), mExists(exists), mName(std::move(name)), mOrphaned(false)
+{
+    SceneSafeNode::RegisterTypes();
+}
+
+cSceneSafeNode::cSceneSafeNode(QString &&name, const NodeList &children, eOrientation orientation, bool exists,
+                               QObject *parent)
+    : QObject(parent), mExists(exists), mName(std::move(name)), mOrphaned(false)
+{
+    SceneSafeNode::RegisterTypes();
+    mChildren.reserve(children.size());
+    for (cSceneSafeNode *child : children)
+    {
+        if (child == nullptr)
+            continue;
+        Attach(child);
+        if (orientation == Column)
+        {
+            child->setParent(this);
+            child->mColumnParent = this;
+        }
+        else if (orientation == Row)
+        {
+            child->mRowParent = this;
+        }
+    }
+    PostRecompute<Existance>();
+}
+
+cSceneSafeNode::~cSceneSafeNode()
+{
+    if (mColumnParent)
+        mColumnParent->removeChild(this);
+    if (mRowParent)
+        mRowParent->removeChild(this);
+    // Anyone else that took this node as a member with addChild.
+    const QSet<cSceneSafeNode *> heldBy = mHeldBy;
+    for (cSceneSafeNode *holder : heldBy)
+        holder->removeChild(this);
+    for (cSceneSafeNode *child : qAsConst(mChildSet))
+        child->mHeldBy.remove(this);
+    DropFromTwinSets();
+    for (cSceneSafeNode *twin : qAsConst(mTwins))
+        twin->mTwinOf.remove(this);
+}
+
+bool cSceneSafeNode::OnOwnThread(const char *what) const
+{
+    if (QThread::currentThread() == thread())
+        return true;
+    ERR_TRACE("Scene safe node %s: %s refused off the GUI thread", qPrintable(mName), what);
+    return false;
+}
+
+void cSceneSafeNode::setOnRF(eSceneSafeOn on)
+{
+    setOn<RFOn>(on);
+}
+
+void cSceneSafeNode::setOnGS(eSceneSafeOn on)
+{
+    setOn<GSOn>(on);
+}
+
+void cSceneSafeNode::setOnUF(eSceneSafeOn on)
+{
+    setOn<UFOn>(on);
+}
+
+void cSceneSafeNode::setOnRoF(eSceneSafeOn on)
+{
+    setOn<RoFOn>(on);
+}
+
+template <typename Tag>
+void cSceneSafeNode::setOn(eSceneSafeOn on)
+{
+    if (!OnOwnThread("flag change"))
+        return;
+    if (mOn[Tag::Index] == on)
+        return;
+    Store<Tag>(on);
+}
+
+template <typename Tag>
+void cSceneSafeNode::toggleOn()
+{
+    if (!OnOwnThread("toggle"))
+        return;
+    switch (mOn[Tag::Index])
+    {
+    case On:
+        Store<Tag>(Off);
+        break;
+    case Partial:
+    case Off:
+        Store<Tag>(On);
+        break;
+    default:
+        break;
+    }
+}
+
+template <typename Tag>
+void cSceneSafeNode::Store(eSceneSafeOn on)
+{
+    mOn[Tag::Index] = on;
+    EmitChanged(Tag::Index, on);
+    informTwins<Tag>();
+    informChildren<Tag>();
+    informParents(&cSceneSafeNode::queuedInvoke<Tag>);
+}
+
+void cSceneSafeNode::EmitChanged(int index, eSceneSafeOn on)
+{
+    switch (index)
+    {
+    case RFOn::Index:
+        emit onRFChanged(on);
+        break;
+    case GSOn::Index:
+        emit onGSChanged(on);
+        break;
+    case UFOn::Index:
+        emit onUFChanged(on);
+        break;
+    case RoFOn::Index:
+        emit onRoFChanged(on);
+        break;
+    default:
+        break;
+    }
+}
+
+template <typename Tag>
+void cSceneSafeNode::informTwins()
+{
+    // Copies: a receiver of a changed signal may change the sets.
+    const QSet<cSceneSafeNode *> twins = mTwins;
+    if constexpr (std::is_same<Tag, Existance>::value)
+    {
+        for (cSceneSafeNode *twin : twins)
+            twin->setExists(mExists);
+        if (mUniqueTwin)
+            mUniqueTwin->setExists(mExists);
+    }
+    else
+    {
+        const eSceneSafeOn on = mOn[Tag::Index];
+        for (cSceneSafeNode *twin : twins)
+        {
+            if (twin->mOn[Tag::Index] != on)
+                twin->Store<Tag>(on);
+        }
+        if (mUniqueTwin && mUniqueTwin->mOn[Tag::Index] != on)
+            mUniqueTwin->Store<Tag>(on);
+    }
+}
+
+template <typename Tag>
+void cSceneSafeNode::informChildren()
+{
+    const eSceneSafeOn on = mOn[Tag::Index];
+    const NodeList children = mChildren;
+    for (int i = children.size() - 1; i >= 0; --i)
+    {
+        cSceneSafeNode *child = children.at(i);
+        if (child->mExists && child->mOn[Tag::Index] != on)
+            child->Store<Tag>(on);
+    }
+}
+
+template <typename Tag>
+void cSceneSafeNode::queuedInvoke(cSceneSafeNode *target)
+{
+    if (target != nullptr)
+        target->PostRecompute<Tag>();
+}
+
+template <typename Tag>
+void cSceneSafeNode::PostRecompute()
+{
+    if ((mPendingUpdate & Tag::Bit) != 0)
+        return;
+    mPendingUpdate |= Tag::Bit;
+    QCoreApplication::postEvent(this, new QEvent(RecomputeEvent<Tag>()));
+}
+
+template <typename Tag>
+cSceneSafeNode::eSceneSafeOn cSceneSafeNode::Combined() const
+{
+    if (mChildren.isEmpty())
+        return mOn[Tag::Index];
+    eSceneSafeOn combined = Off;
+    bool seen = false;
+    for (const cSceneSafeNode *child : mChildren)
+    {
+        if (!child->mExists)
+            continue;
+        if (!seen)
+        {
+            combined = child->mOn[Tag::Index];
+            seen = true;
+        }
+        else if (combined == Partial)
+        {
+            break;
+        }
+        else
+        {
+            combined = Append(combined, child->mOn[Tag::Index]);
+        }
+    }
+    return combined;
+}
+
+template <typename Tag>
+void cSceneSafeNode::Recompute()
+{
+    mPendingUpdate &= ~Tag::Bit;
+    const eSceneSafeOn combined = Combined<Tag>();
+    if (combined == mOn[Tag::Index])
+        return;
+    mOn[Tag::Index] = combined;
+    EmitChanged(Tag::Index, combined);
+    // The members gave the value, so they are not told.
+    informTwins<Tag>();
+    informParents(&cSceneSafeNode::queuedInvoke<Tag>);
+}
+
+void cSceneSafeNode::customEvent(QEvent *event)
+{
+    switch (int(event->type()))
+    {
+    case RecomputeEvent<RFOn>():
+        if (mPendingUpdate & RFOn::Bit)
+            Recompute<RFOn>();
+        break;
+    case RecomputeEvent<GSOn>():
+        if (mPendingUpdate & GSOn::Bit)
+            Recompute<GSOn>();
+        break;
+    case RecomputeEvent<UFOn>():
+        if (mPendingUpdate & UFOn::Bit)
+            Recompute<UFOn>();
+        break;
+    case RecomputeEvent<RoFOn>():
+        if (mPendingUpdate & RoFOn::Bit)
+            Recompute<RoFOn>();
+        break;
+    case RecomputeEvent<Existance>():
+        if (mPendingUpdate & Existance::Bit)
+            childExistsChangedSlot();
+        break;
+    default:
+        QObject::customEvent(event);
+        break;
+    }
+}
+
+void cSceneSafeNode::childExistsChangedSlot()
+{
+    if (!OnOwnThread("existence recompute"))
+        return;
+    mPendingUpdate &= ~Existance::Bit;
+    const bool exists = recalculateExists();
+    if (exists != mExists)
+    {
+        mExists = exists;
+        emit existsChanged(exists);
+        informParents(&cSceneSafeNode::queuedInvoke<Existance>);
+    }
+    Recompute<RFOn>();
+    Recompute<GSOn>();
+    Recompute<UFOn>();
+    Recompute<RoFOn>();
+}
+
+bool cSceneSafeNode::recalculateExists() const
+{
+    if (mChildren.isEmpty())
+        return mExists;
+    for (const cSceneSafeNode *child : mChildren)
+    {
+        if (child->mExists)
+            return true;
+    }
+    return false;
+}
+
+void cSceneSafeNode::setExists(bool exists)
+{
+    if (!OnOwnThread("existence change"))
+        return;
+    if (exists == mExists)
+        return;
+    mExists = exists;
+    emit existsChanged(exists);
+    informTwins<Existance>();
+    const NodeList children = mChildren;
+    for (cSceneSafeNode *child : children)
+        child->setExists(exists);
+    informParents(&cSceneSafeNode::queuedInvoke<Existance>);
+}
+
+void cSceneSafeNode::setChildrenExist()
+{
+    if (!OnOwnThread("member existence change"))
+        return;
+    const NodeList children = mChildren;
+    for (cSceneSafeNode *child : children)
+        child->setExists(mExists);
+    informParents(&cSceneSafeNode::queuedInvoke<Existance>);
+}
+
+void cSceneSafeNode::Attach(cSceneSafeNode *child)
+{
+    mChildren.append(child);
+    mChildSet.insert(child);
+    child->mHeldBy.insert(this);
+}
+
+void cSceneSafeNode::addChild(cSceneSafeNode *child)
+{
+    if (!OnOwnThread("adding a member"))
+        return;
+    if (child == nullptr || mChildSet.contains(child))
+        return;
+    Attach(child);
+    PostRecompute<Existance>();
+    PostRecompute<RFOn>();
+    PostRecompute<GSOn>();
+    PostRecompute<UFOn>();
+    PostRecompute<RoFOn>();
+}
+
+void cSceneSafeNode::removeChild(cSceneSafeNode *child)
+{
+    if (!OnOwnThread("removing a member"))
+        return;
+    if (mChildSet.remove(child))
+    {
+        mChildren.removeAll(child);
+        child->mHeldBy.remove(this);
+    }
+    PostRecompute<Existance>();
+    PostRecompute<RFOn>();
+    PostRecompute<GSOn>();
+    PostRecompute<UFOn>();
+    PostRecompute<RoFOn>();
+}
+
+void cSceneSafeNode::addTwin(cSceneSafeNode *twin)
+{
+    if (!OnOwnThread("adding a twin"))
+        return;
+    if (twin == nullptr || twin == this)
+        return;
+    mTwins.insert(twin);
+    twin->mTwinOf.insert(this);
+}
+
+void cSceneSafeNode::removeTwin(cSceneSafeNode *twin)
+{
+    if (!OnOwnThread("removing a twin"))
+        return;
+    if (mTwins.remove(twin))
+        twin->mTwinOf.remove(this);
+}
+
+void cSceneSafeNode::setUniqueTwin(cSceneSafeNode *twin)
+{
+    if (!OnOwnThread("pairing a twin"))
+        return;
+    if (mUniqueTwin)
+        mUniqueTwin->removeTwin(this);
+    mUniqueTwin = twin;
+}
+
+void cSceneSafeNode::DropFromTwinSets()
+{
+    const QSet<cSceneSafeNode *> twinOf = mTwinOf;
+    for (cSceneSafeNode *holder : twinOf)
+        holder->mTwins.remove(this);
+    mTwinOf.clear();
+}
+
+void cSceneSafeNode::adopt()
+{
+    if (!OnOwnThread("adoption"))
+        return;
+    mOrphaned = false;
+    DropFromTwinSets();
+}
+
+void cSceneSafeNode::informParents(void (cSceneSafeNode::*invoke)(cSceneSafeNode *))
+{
+    if (mColumnParent)
+        (this->*invoke)(mColumnParent);
+    if (mRowParent)
+        (this->*invoke)(mRowParent);
+}
+
+QString cSceneSafeNode::debugInfo() const
+{
+    QStringList lines;
+    lines << mName + QLatin1Char(':');
+    if (!mChildren.isEmpty())
+    {
+        lines << QStringLiteral("\tChildren:");
+        for (const cSceneSafeNode *child : mChildren)
+            lines << QStringLiteral("\t\t") + child->mName;
+    }
+    lines << QStringLiteral("\tColumnParent: ") + (mColumnParent ? mColumnParent->mName : QString());
+    lines << QStringLiteral("\tRowParent: ") + (mRowParent ? mRowParent->mName : QString());
+    return lines.join(QLatin1Char('\n'));
+}
+
+template void cSceneSafeNode::setOn<cSceneSafeNode::RFOn>(eSceneSafeOn);
+template void cSceneSafeNode::setOn<cSceneSafeNode::GSOn>(eSceneSafeOn);
+template void cSceneSafeNode::setOn<cSceneSafeNode::UFOn>(eSceneSafeOn);
+template void cSceneSafeNode::setOn<cSceneSafeNode::RoFOn>(eSceneSafeOn);
+template void cSceneSafeNode::toggleOn<cSceneSafeNode::RFOn>();
+template void cSceneSafeNode::toggleOn<cSceneSafeNode::GSOn>();
+template void cSceneSafeNode::toggleOn<cSceneSafeNode::UFOn>();
+template void cSceneSafeNode::toggleOn<cSceneSafeNode::RoFOn>();
+template void cSceneSafeNode::informTwins<cSceneSafeNode::RFOn>();
+template void cSceneSafeNode::informTwins<cSceneSafeNode::GSOn>();
+template void cSceneSafeNode::informTwins<cSceneSafeNode::UFOn>();
+template void cSceneSafeNode::informTwins<cSceneSafeNode::RoFOn>();
+template void cSceneSafeNode::informTwins<cSceneSafeNode::Existance>();
+template void cSceneSafeNode::informChildren<cSceneSafeNode::RFOn>();
+template void cSceneSafeNode::informChildren<cSceneSafeNode::GSOn>();
+template void cSceneSafeNode::informChildren<cSceneSafeNode::UFOn>();
+template void cSceneSafeNode::informChildren<cSceneSafeNode::RoFOn>();
+template void cSceneSafeNode::queuedInvoke<cSceneSafeNode::RFOn>(cSceneSafeNode *);
+template void cSceneSafeNode::queuedInvoke<cSceneSafeNode::GSOn>(cSceneSafeNode *);
+template void cSceneSafeNode::queuedInvoke<cSceneSafeNode::UFOn>(cSceneSafeNode *);
+template void cSceneSafeNode::queuedInvoke<cSceneSafeNode::RoFOn>(cSceneSafeNode *);
+template void cSceneSafeNode::queuedInvoke<cSceneSafeNode::Existance>(cSceneSafeNode *);
+
+cSceneSafeCell::cSceneSafeCell(QString &&name, bool exists, QObject *parent)
+    : cSceneSafeNode(std::move(name), exists, parent)
+{
+}
+
+cSceneSafeCell::cSceneSafeCell(QString &&name, const NodeList &children, eOrientation orientation, bool exists,
+                               QObject *parent)
+    : cSceneSafeNode(std::move(name), children, orientation, exists, parent)
+{
+}
+
+void cSceneSafeCell::informParents(void (cSceneSafeNode::*invoke)(cSceneSafeNode *))
+{
+    cSceneSafeNode::informParents(invoke);
+    if (cSceneSafeColumnHeader *column = columnHeader())
+        (this->*invoke)(column);
+    if (cSceneSafeRowHeader *row = rowHeader())
+        (this->*invoke)(row);
+}
+
+QString HashHeaderData(UBYTE type, UBYTE number)
+{
+    return QStringLiteral("%1,%2;").arg(unsigned(type)).arg(unsigned(number));
+}
+
+QString HashHeaderPair(cSceneSafeColumnHeader *column, cSceneSafeRowHeader *row)
+{
+    return QStringLiteral("%1|%2").arg(column ? column->hash() : QString(), row ? row->hash() : QString());
+}
