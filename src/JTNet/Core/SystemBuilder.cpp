@@ -1,5 +1,7 @@
 #include "JTNet/Core/SystemBuilder.h"
 
+#include <algorithm>
+
 #include "JTNet/Core/NetworkSeam.h"
 #include "JTNet/Core/ObjectHandleCache.h"
 #include "JTNet/Core/Syscall.h"
@@ -270,6 +272,21 @@ void cSystemBuilder::AbortAllLinksAndExitbusy()
     mNotFoundReported = false;
     mRetryPending = false;
     mTerminatedConnections.clear();
+}
+
+int cSystemBuilder::DropQueuedCommands(const std::function<bool(const sParameterLinkingCommand &)> &matches)
+{
+    QMutexLocker lock(&mLinkMutex);
+    if (mLinkQueue.size() < 2)
+        return 0;
+    const auto first = std::next(mLinkQueue.begin());
+    const auto kept = std::remove_if(first, mLinkQueue.end(), [&](const std::unique_ptr<sParameterLinkingCommand> &c) {
+        return matches(*c);
+    });
+    const int dropped = int(std::distance(kept, mLinkQueue.end()));
+    mLinkQueue.erase(kept, mLinkQueue.end());
+    mLinksQueued = mLinksQueued > ULONG(dropped) ? mLinksQueued - ULONG(dropped) : 0;
+    return dropped;
 }
 
 void cSystemBuilder::ReportCurrentLinkAsAnError()

@@ -11,6 +11,7 @@
 #include <QRecursiveMutex>
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,9 @@ public:
     // Drops every queued command without calling its call-back and ends the
     // busy state.
     void AbortAllLinksAndExitbusy();
+    // Drops the queued commands, but the one being made, that `matches`
+    // picks (their objects are about to go); how many went.
+    int DropQueuedCommands(const std::function<bool(const sParameterLinkingCommand &)> &matches);
     void ReportCurrentLinkAsAnError();
     sParameterLinkingCommand GetHead();
 

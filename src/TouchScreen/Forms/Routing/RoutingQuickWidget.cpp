@@ -22,10 +22,16 @@
 #include "QtGUIComponents/QmlModels/QQmlObjectListModel.h"
 #include "TouchScreen/Forms/Routing/FollowPanSetting.h"
 #include "TouchScreen/Forms/Routing/RoutingSendData.h"
+#include "TouchScreen/Forms/Routing/RoutingSendData5P1.h"
 #include "TouchScreen/Forms/Routing/RoutingSendDataLCRPlus.h"
 #include "TouchScreen/Forms/Routing/UIFollowPanSettings.h"
 
+#include "JTNet/Core/SystemBuilder.h"
+
 #include <QCoreApplication>
+#include <QTimer>
+
+#include <cstring>
 #include <QQmlContext>
 #include <QQmlEngine>
 
@@ -38,6 +44,8 @@ const QColor POST_COLOUR(180, 17, 204);
 constexpr int MAX_BAR_WIDTH = 16;
 constexpr UWORD DIRECT_OUT_MINIMUM = 0x5800; // off
 constexpr UWORD DIRECT_OUT_MAXIMUM = 0x8A00;
+constexpr int REBUILD_WAIT_LIMIT_MS = 2000;
+constexpr int REBUILD_RETRY_MS = 10;
 
 std::string RackPrefix()
 {
@@ -86,6 +94,14 @@ cRoutingQuickWidget::cRoutingQuickWidget(const cControlData &controlData, QWidge
             &cRoutingQuickWidget::SetCurrentChannelPanIndicators);
 
     setTitle(tr("None", "screen title"), QString());
+    CreateModels();
+    ConstructSources();
+    ConstructDestinations();
+    ConstructDCAs();
+    ConstructTabDotConnections();
+    // Nothing has seen the first tab models yet.
+    qDeleteAll(mReplaced);
+    mReplaced.clear();
     GetContext()->setContextProperty(QStringLiteral("_preColour"), PRE_COLOUR);
     GetContext()->setContextProperty(QStringLiteral("_postColour"), POST_COLOUR);
     GetContext()->setContextProperty(QStringLiteral("_maxBarWidth"), MAX_BAR_WIDTH);
@@ -120,9 +136,9 @@ cRoutingQuickWidget::~cRoutingQuickWidget()
     // Leave the router first: the flags' messages must not reach a widget
     // that is going.
     Unregister();
-    if (mCurrentChannel != nullptr)
-        LinkChannelControls(mType, mCurrentChannel, true);
+    // Drivers that go take their links with them: nothing is unlinked.
     setSource(QUrl());
+    ClearSendData();
     GetContext()->setContextProperty(QStringLiteral("_parent"), nullptr);
     cSyscallPollLocker lock;
     delete mIpDirectOutBackend;
@@ -255,14 +271,13 @@ void cRoutingQuickWidget::ChangeChannelSlot()
 
     const cRoutingType::eRoutingType oldType = mType;
     cChannel *old = mCurrentChannel;
-    cRoutingType::eRoutingType newType = cRoutingType::None;
-    if (IsRoutable(old))
-        LinkChannelControls(oldType, old, true);
-    if (IsRoutable(next))
-    {
-        newType = RoutingTypeFromChannel(next);
-        LinkChannelControls(newType, next, false);
-    }
+    const cRoutingType::eRoutingType newType = IsRoutable(next) ? RoutingTypeFromChannel(next) : cRoutingType::None;
+    if (IsRoutable(old) && IsRoutable(next))
+        TryUnLinkAndReLinkRoutingType(oldType, old, newType, next);
+    else if (IsRoutable(old))
+        LinkRoutingType(oldType, old, 255);
+    else if (IsRoutable(next))
+        LinkRoutingType(newType, next, 0);
     if (IsRoutable(old))
         disconnect(old, &cChannel::ChannelNameChanged, this, &cRoutingQuickWidget::ChannelNameChanged);
     if (IsRoutable(next))
@@ -355,12 +370,60 @@ void cRoutingQuickWidget::hideEvent(QHideEvent *event)
     emit quickWidgetVisibleChanged();
 }
 
-// Until the send entries are built, a new configuration re-enters the
-// current view through a forced change.
+// Waits for the links already queued without blocking the screen; a
+// builder that stays busy is given up on, and the commands naming the
+// entries' drivers are dropped before the drivers go.
 void cRoutingQuickWidget::Reconstruct()
 {
+    using namespace RoutingQuickWidgetDetail;
+    if (gSystemBuilder != nullptr && gSystemBuilder->IsBusy())
+    {
+        if (!mRebuildWait.isValid())
+            mRebuildWait.start();
+        if (mRebuildWait.elapsed() < REBUILD_WAIT_LIMIT_MS)
+        {
+            QTimer::singleShot(REBUILD_RETRY_MS, this, &cRoutingQuickWidget::Reconstruct);
+            return;
+        }
+        // The entries' drivers, not the controls that stay.
+        static const char *const ENTRY_DRIVERS[] = {"Routing Send ", "Routing Pre Post ", "Routing Pan ",
+                                                    "Routing Surround ", "Routing Divergence ", "Routing LFE ",
+                                                    "Routing Non LFE ", "Routing LCR Mode "};
+        auto names = [](const char *path) {
+            for (const char *driver : ENTRY_DRIVERS)
+                if (std::strstr(path, driver) != nullptr)
+                    return true;
+            return false;
+        };
+        int dropped;
+        {
+            cSyscallPollLocker lock;
+            dropped = gSystemBuilder->DropQueuedCommands([&](const sParameterLinkingCommand &command) {
+                return names(command.mSourcePath) || names(command.mDestinationPath);
+            });
+        }
+        ERR_TRACE("%s: the links stayed busy for %d ms; rebuilt anyway, %d queued links of its entries dropped",
+                  GetName(), REBUILD_WAIT_LIMIT_MS, dropped);
+    }
+    mRebuildWait.invalidate();
+    // The entries go with their links; the controls that stay are unlinked.
+    if (IsRoutable(mCurrentChannel))
+        LinkChannelControls(mType, mCurrentChannel, true);
+    ClearSendData();
+    ConstructSources();
+    ConstructDestinations();
+    ConstructDCAs();
+    ConstructTabDotConnections();
+    emit routingDataForDCAChanged(routingDataForDCA());
+    emit routingDataForMonitorChanged(routingDataForMonitor());
+    // What the rebuild replaced goes once the views have the new models.
+    for (QObject *object : qAsConst(mReplaced))
+        if (object != nullptr)
+            object->deleteLater();
+    mReplaced.clear();
+    mCurrentChannel = nullptr;
     mForcedChange = true;
-    ChangeChannelSlot();
+    ChangeChannel(cUIManagerHolder::Instance()->GetSelectedChannel());
 }
 
 void cRoutingQuickWidget::MixerConfigurationChanged(bool)
@@ -557,12 +620,22 @@ void cRoutingQuickWidget::setRoutingHelp(QString id)
 
 void cRoutingQuickWidget::surroundPopupShowing(bool Showing, QObject *Backend)
 {
-    auto *lcr = qobject_cast<cRoutingSendDataLCRPlus *>(Backend);
-    if (lcr == nullptr)
+    QString base;
+    cQMLListBoxBackend *modes = nullptr;
+    if (auto *surround = qobject_cast<cRoutingSendData5P1 *>(Backend))
+    {
+        base = QStringLiteral("SurroundControls");
+        modes = surround->GetSurroundModeList();
+    }
+    else if (auto *lcr = qobject_cast<cRoutingSendDataLCRPlus *>(Backend))
+    {
+        base = QStringLiteral("LCRPlusControls");
+        modes = lcr->GetSurroundModeList();
+    }
+    else
         return;
     static const char *const SUFFIXES[] = {"_LR", "_LCR", "_LCR+"};
-    const QString base = QStringLiteral("LCRPlusControls");
-    const int mode = lcr->GetSurroundModeList() != nullptr ? lcr->GetSurroundModeList()->GetCurrentIndex() : -1;
+    const int mode = modes != nullptr ? int(modes->GetValue()) : -1;
     QStringList tags{base};
     if (mode >= 0 && mode < 3)
         tags << base + QLatin1String(SUFFIXES[mode]);

@@ -5,6 +5,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/RoutingManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTQtGUIComponents/QmlBackEnds/QMLContinuousControllerBackend.h"
+#include "QtGUIComponents/JTNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 
 #include <cstdio>
@@ -36,10 +37,21 @@ cRoutingSendData::cRoutingSendData(const char *word, cChannel *channel, cRouting
             &cRoutingSendData::sendOnChanged);
     connect(mPrePostDriver, QOverload<bool>::of(&cQtSignalSlotSwitchDriver::ValueChanged), this,
             &cRoutingSendData::prePostChanged);
+    if (channel == nullptr)
+        return;
+    connect(channel, &cChannel::ChannelColourChanged, this,
+            [this](eLCDBacklightColours, QColor colour, cChannel *) { emit colourChanged(colour); });
+    connect(channel, &cChannel::nameChanged, this, [this] { emit nameChanged(name()); });
+    connect(channel, &cChannel::ShortNameChanged, this, &cRoutingSendData::shortNameChanged);
+    connect(channel, &cChannel::reallyShortNameChanged, this, &cRoutingSendData::reallyShortNameChanged);
+    connect(channel, &cChannel::isHiddenFXChanged, this, &cRoutingSendData::hiddenChanged);
 }
 
 cRoutingSendData::~cRoutingSendData()
 {
+    if (cExternalControllerManagerBase *manager = GetExternalControllerManager())
+        for (QObject *control : {static_cast<QObject *>(mLevelBackend), static_cast<QObject *>(mPanBackend)})
+            manager->DisconnectThisWidget(control);
     delete mPrePostDriver;
     delete mOnDriver;
     delete mPanBackend;
@@ -49,6 +61,57 @@ cRoutingSendData::~cRoutingSendData()
 cChannel *cRoutingSendData::GetChannel() const
 {
     return mChannel.data();
+}
+
+QString cRoutingSendData::shortName() const
+{
+    return mChannel ? mChannel->ShortName() : QString();
+}
+
+QString cRoutingSendData::name() const
+{
+    if (mChannel == nullptr)
+        return QString();
+    if (isMuteGroup())
+        return QString::number(mChannel->GetChannelNumber() - cChannel::FIRST_MUTE_GROUP_NUMBER + 1);
+    return mChannel->GetName();
+}
+
+QString cRoutingSendData::reallyShortName() const
+{
+    if (isMuteGroup())
+        return QStringLiteral("MuteG");
+    return mChannel ? mChannel->reallyShortName() : QString();
+}
+
+bool cRoutingSendData::stereo() const
+{
+    return mChannel != nullptr && !mChannel->IsFXReturn() && mChannel->IsStereo();
+}
+
+QColor cRoutingSendData::colour() const
+{
+    return mChannel ? mChannel->GetColour() : QColor();
+}
+
+bool cRoutingSendData::hidden() const
+{
+    return mChannel != nullptr && mChannel->isHiddenFX();
+}
+
+bool cRoutingSendData::isMain() const
+{
+    return mChannel != nullptr && mChannel->IsMain();
+}
+
+bool cRoutingSendData::isAux() const
+{
+    return mChannel != nullptr && mChannel->IsAux();
+}
+
+bool cRoutingSendData::isMuteGroup() const
+{
+    return mChannel != nullptr && mChannel->GetChannelKind() == cChannel::MUTE_GROUP_KIND;
 }
 
 sChannelStripKey cRoutingSendData::GetChannelStripKey() const

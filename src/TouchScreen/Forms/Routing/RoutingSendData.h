@@ -9,8 +9,10 @@
 #include "QVTQtGUIComponents/ControlData.h"
 #include "TouchScreen/Forms/Routing/RoutingType.h"
 
+#include <QColor>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 #include <string>
 
@@ -21,7 +23,10 @@ class cQtSignalSlotSwitchDriver;
 class cRoutingSendData : public QObject, public cControlData
 {
     Q_OBJECT
+    Q_PROPERTY(QString shortName READ shortName NOTIFY shortNameChanged)
+    Q_PROPERTY(QString name READ name NOTIFY nameChanged)
     Q_PROPERTY(int number READ GetNumber CONSTANT)
+    Q_PROPERTY(QString reallyShortName READ reallyShortName NOTIFY reallyShortNameChanged)
     Q_PROPERTY(QObject *sendLevelBackend READ GetSendLevelBackend CONSTANT)
     Q_PROPERTY(QObject *panBackend READ GetPanBackend CONSTANT)
     Q_PROPERTY(bool sendOn READ GetSendOn WRITE setSendOn NOTIFY sendOnChanged)
@@ -29,8 +34,14 @@ class cRoutingSendData : public QObject, public cControlData
     Q_PROPERTY(bool hasLevel READ hasLevel NOTIFY hasLevelChanged)
     Q_PROPERTY(bool hasPrePost READ hasPrePost NOTIFY hasPrePostChanged)
     Q_PROPERTY(bool hasPan READ hasPan NOTIFY hasPanChanged)
+    Q_PROPERTY(bool stereo READ stereo CONSTANT)
+    Q_PROPERTY(QColor colour READ colour NOTIFY colourChanged)
+    Q_PROPERTY(bool hidden READ hidden NOTIFY hiddenChanged)
+    Q_PROPERTY(bool isMain READ isMain CONSTANT)
     Q_PROPERTY(bool is5P1 READ is5P1 CONSTANT)
     Q_PROPERTY(bool isLCRPlus READ isLCRPlus CONSTANT)
+    Q_PROPERTY(bool isAux READ isAux CONSTANT)
+    Q_PROPERTY(bool isMuteGroup READ isMuteGroup CONSTANT)
 public:
     // The drivers' names end in "<word> <routing type> <strip type>.<strip
     // number>", e.g. "Un Routing Send Level In 1 1.4": unique as long as no
@@ -44,6 +55,17 @@ public:
     // All zero without a channel.
     sChannelStripKey GetChannelStripKey() const;
     int GetNumber() const { return mNumber; }
+    QString shortName() const;
+    // A mute group is called by its number, 1 to 8.
+    QString name() const;
+    QString reallyShortName() const;
+    // An FX return is never shown as a pair.
+    bool stereo() const;
+    QColor colour() const;
+    bool hidden() const;
+    bool isMain() const;
+    bool isAux() const;
+    bool isMuteGroup() const;
     QObject *GetSendLevelBackend() const;
     QObject *GetPanBackend() const;
     cQtSignalSlotSwitchDriver *GetOnDriver() const { return mOnDriver; }
@@ -77,6 +99,11 @@ public slots:
     void setPrePost(bool pre);
 
 signals:
+    void shortNameChanged(QString shortName);
+    void nameChanged(QString name);
+    void reallyShortNameChanged(QString reallyShortName);
+    void colourChanged(QColor colour);
+    void hiddenChanged(bool hidden);
     void sendOnChanged(bool on);
     void prePostChanged(bool pre);
     void hasLevelChanged(bool has);

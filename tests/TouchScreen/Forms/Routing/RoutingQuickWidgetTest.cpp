@@ -18,11 +18,20 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QtGUIComponents/QmlModels/QQmlObjectListModel.h"
 #include "RirizOdu/Core/FollowPanSettings.h"
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
+#include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/RoutingManager.h"
 #include "TouchScreen/Forms/Routing/FollowPanSetting.h"
+#include "TouchScreen/Forms/Routing/MixGrouping.h"
+#include "TouchScreen/Forms/Routing/RoutingGroup.h"
+#include "TouchScreen/Forms/Routing/RoutingModelProxy.h"
+#include "QVTQtGUIComponents/QmlBackEnds/QMLListBoxBackend.h"
+#include "TouchScreen/Forms/Routing/RoutingSendData.h"
 #include "TouchScreen/Forms/Routing/UIFollowPanSettings.h"
 
 #include "../FormTestControlData.h"
 #include "Support/CoreHarness.h"
+#include "Support/QmlEngineTeardown.h"
 #include "Support/TraceCollector.h"
 
 #include <QCoreApplication>
@@ -56,6 +65,8 @@ protected:
         mMixer.mNumberOfStereoMatrices = 2;
         mChannels = std::make_unique<cChannelManager>(mMixer, sInputConfigurationSettings(), nullptr);
         cUIManagerHolder::Instance()->SetChannelManager(mChannels.get());
+        mRouting.RefreshMixConfig(mMixer);
+        cUIManagerHolder::Instance()->SetRoutingManager(&mRouting);
         {
             cSyscallPollLocker lock;
             mStorage = std::make_unique<cNonVolatileStorageManager>(mDir.path() + "/Audio Core SRAM", 4096, false, true);
@@ -72,9 +83,12 @@ protected:
         {
             cSyscallPollLocker lock;
             mGlobal.reset();
+            mInputMixer.reset();
+            mOthers.clear();
             mRack.reset();
             mStorage.reset();
         }
+        cUIManagerHolder::Instance()->SetRoutingManager(nullptr);
         cUIManagerHolder::Instance()->SetChannelManager(nullptr);
         mChannels.reset();
     }
@@ -103,13 +117,25 @@ protected:
         mGlobal->InformOtherObjects(change);
     }
 
+    // Mixes: groups 10, auxes 2 mono and 3 stereo, the stereo main.
+    QStringList OutGroups() const
+    {
+        QStringList names;
+        for (const cRoutingGroup *group : mWidget->GetRoutingDataOut()->toList())
+            names << group->name() + QLatin1Char(':') + QString::number(group->number());
+        return names;
+    }
+
     cCoreRunner mCore;
+    cRoutingManager mRouting;
     QTemporaryDir mDir;
     sMixerConfigurationSettings mMixer;
     std::unique_ptr<cChannelManager> mChannels;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
     tNetObjectPtr<cFollowPanSettings> mRack;
     std::unique_ptr<cProbe> mGlobal;
+    std::unique_ptr<cProbe> mInputMixer;
+    std::vector<std::unique_ptr<cProbe>> mOthers;
     QWidget mScreen;
     tNetObjectPtr<cRoutingQuickWidget> mWidget;
 };
@@ -281,5 +307,156 @@ TEST_F(RoutingQuickWidgetTest, ThePlaceholderScreenShowsTheTitle)
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->property("text").toString(), QStringLiteral("None"));
     EXPECT_EQ(widget->geometry(), mScreen.rect());
+}
+TEST_F(RoutingQuickWidgetTest, EachViewHoldsItsSourcesAndAnInputItsDestinationsInOrder)
+{
+    cRoutingQuickWidget *widget = Make();
+    using T = cRoutingType;
+    EXPECT_EQ(widget->GetInputsIn(T::Group)->count(), 128);
+    EXPECT_EQ(widget->GetFXReturnsIn(T::Group)->count(), 16);
+    EXPECT_EQ(widget->GetGroupsIn(T::Mix)->count(), 10);
+    // The matrix's mixes: groups, auxes, the main, one grouping per type.
+    QStringList groupings;
+    for (const cMixGrouping *grouping : widget->GetGroupings(T::Matrix)->toList())
+        groupings << grouping->name() + QLatin1Char(':') + QString::number(grouping->number());
+    EXPECT_EQ(groupings, (QStringList{"Grp:10", "Aux:2", "St Aux:3", "Main:1"}));
+    EXPECT_EQ(widget->GetMixesIn()->count(), 16);
+    // Routes out: main first, then matrices (none mono here), auxes, groups.
+    EXPECT_EQ(OutGroups(), (QStringList{"Main:1", "St Mtx:2", "Aux:2", "St Aux:3", "Grp:10"}));
+    EXPECT_EQ(widget->outCount(), 18);
+    EXPECT_EQ(widget->GetDCAs()->count(), 24);
+    EXPECT_EQ(widget->GetMuteGroups()->count(), 8);
+    const cRoutingSendData *third = widget->GetMuteGroups()->at(2);
+    EXPECT_EQ(third->name(), QStringLiteral("3"));
+    EXPECT_EQ(third->reallyShortName(), QStringLiteral("MuteG"));
+    EXPECT_FALSE(widget->GetFXReturnsIn(T::Group)->at(0)->stereo());
+    EXPECT_EQ(widget->routingDataForDCA(), nullptr) << "no DCA tab chosen";
+    widget->setDcaTabId(0);
+    EXPECT_EQ(widget->routingDataForDCA(), widget->GetDCATabModel(0));
+    EXPECT_EQ(widget->GetDCATabModel(0)->count(), 128);
+}
+
+TEST_F(RoutingQuickWidgetTest, TheMainDestinationsFollowTheMainMixMode)
+{
+    struct sCase
+    {
+        eMainMixMode mMode;
+        int mMains;
+        bool m5P1;
+        bool mLCRPlus;
+    };
+    for (const sCase &c : {sCase{MAIN_MIX_MODE_LR, 1, false, false}, sCase{MAIN_MIX_MODE_LR_M, 2, false, false},
+                           sCase{MAIN_MIX_MODE_LCR, 1, false, false}, sCase{MAIN_MIX_MODE_5P1_SURROUND, 1, true, false},
+                           sCase{MAIN_MIX_MODE_LCR_PLUS, 1, false, true}})
+    {
+        mWidget.reset();
+        mMixer.mMainMixMode = c.mMode;
+        mChannels->NewMixerConfiguration(mMixer, sInputConfigurationSettings(), false);
+        mRouting.RefreshMixConfig(mMixer);
+        cRoutingQuickWidget *widget = Make();
+        const QList<cRoutingGroup *> groups = widget->GetRoutingDataOut()->toList();
+        ASSERT_FALSE(groups.isEmpty());
+        auto *mains = static_cast<cRoutingModelProxy *>(groups.first()->unwrap());
+        EXPECT_EQ(mains->count(), c.mMains) << int(c.mMode);
+        auto *first = qobject_cast<cRoutingSendData *>(
+            mains->data(mains->index(0, 0), Qt::UserRole).value<QObject *>());
+        const cRoutingSendData *entry = widget->GetInputsIn(cRoutingType::Main)->at(0);
+        EXPECT_EQ(entry->is5P1(), c.m5P1) << int(c.mMode);
+        EXPECT_EQ(entry->isLCRPlus(), c.mLCRPlus) << int(c.mMode);
+        Q_UNUSED(first);
+    }
+}
+
+TEST_F(RoutingQuickWidgetTest, AnInputsAuxSendReachesTheRackAndARebuildRelinksFreshEntries)
+{
+    cProbe *mixer;
+    {
+        cSyscallPollLocker lock;
+        mInputMixer = std::make_unique<cProbe>(InputMixerProtocol::OBJECT_NAME, 0xB000);
+        mixer = mInputMixer.get();
+        // The other rack objects an input's routes out link to.
+        char direct[64];
+        std::snprintf(direct, sizeof direct, DirectOutputProtocol::UNIT_NAME, 3);
+        for (const char *name : {InputToMatrixProxyProtocol::OBJECT_NAME, static_cast<const char *>(direct)})
+            mOthers.emplace_back(new cProbe(name, 0xB000));
+    }
+    cRoutingQuickWidget *widget = Make();
+    cChannel *input = mChannels->GetChannel(INPUT_CHANNEL, 2);
+    mScreen.show();
+    Select(input);
+    ASSERT_EQ(widget->type(), cRoutingType::Input);
+    ASSERT_TRUE(cCoreRunner::Settle());
+    // The "Out" entry of mono aux 2.
+    cRoutingSendData *aux = nullptr;
+    for (cRoutingSendData *entry : widget->findChildren<cRoutingSendData *>())
+        if (entry->GetRoutingType() == cRoutingType::Input &&
+            entry->GetChannelStripKey() == (sChannelStripKey{MONO_AUX_CHANNEL, 1}))
+            aux = entry;
+    ASSERT_NE(aux, nullptr);
+    EXPECT_TRUE(aux->hasLevel());
+    EXPECT_TRUE(aux->hasPrePost());
+    EXPECT_FALSE(aux->hasPan()) << "a mono aux has no pan";
+    EXPECT_EQ(aux->GetLinkedObjectName(), InputMixerProtocol::OBJECT_NAME);
+    const UWORD on = UWORD(mRouting.GetRoutingInfo(input, aux->GetChannel()).mSendSwitchBlock + aux->GetParameterOffset());
+    // A touch reaches the rack; the first tick only records.
+    ASSERT_TRUE(cCoreRunner::Tick());
+    mixer->Clear();
+    aux->setSendOn(true);
+    ASSERT_TRUE(cCoreRunner::Tick());
+    ASSERT_TRUE(WaitFor([&] { return !mixer->ReceivedWithMethod(on).empty(); }))
+        << "the send on never reached the input mixer";
+    EXPECT_EQ(mixer->ReceivedWithMethod(on)[0].mPayload, std::vector<UBYTE>{1});
+    // And a change on the rack moves the entry.
+    QSignalSpy sendOn(aux, &cRoutingSendData::sendOnChanged);
+    {
+        cSyscallPollLocker lock;
+        cJTNetMessage change = MakeCoreMessage(0, 0, 0, on, {0});
+        mixer->InformOtherObjects(change);
+    }
+    ASSERT_TRUE(Until([&] { return sendOn.count() == 1; })) << "the rack's send on never reached the entry";
+    EXPECT_FALSE(aux->GetSendOn());
+
+    // A new configuration: the same view, linked to the same input, through
+    // fresh entries; the old ones are gone.
+    const int before = widget->findChildren<cRoutingSendData *>().size();
+    const int objects = widget->findChildren<QObject *>().size();
+    QPointer<cRoutingSendData> old = aux;
+    widget->MixerConfigurationChanged(true);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(Until([&] { return old.isNull() && widget->currentChannel() == input; }));
+    EXPECT_EQ(widget->type(), cRoutingType::Input);
+    EXPECT_EQ(widget->findChildren<cRoutingSendData *>().size(), before);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(widget->findChildren<QObject *>().size(), objects) << "what the rebuild replaced is still there";
+}
+TEST_F(RoutingQuickWidgetTest, HelpTagsFollowTheTabsTheFollowPanDialogAndASurroundPopup)
+{
+    mMixer.mMainMixMode = MAIN_MIX_MODE_5P1_SURROUND;
+    mChannels->NewMixerConfiguration(mMixer, sInputConfigurationSettings(), false);
+    mRouting.RefreshMixConfig(mMixer);
+    cRoutingQuickWidget *widget = Make();
+    mScreen.show();
+    Select(mChannels->GetChannel(INPUT_CHANNEL, 0));
+    widget->setRoutingHelp(QStringLiteral("RoutesOut"));
+    EXPECT_EQ(widget->GetActiveHelpTags(), QStringList{QStringLiteral("RoutesOut")});
+    widget->setFollowPanDialogShowing(true);
+    EXPECT_EQ(widget->GetActiveHelpTags(), QStringList{QStringLiteral("FollowMainPanDialog")});
+    widget->setFollowPanDialogShowing(false);
+    EXPECT_EQ(widget->GetActiveHelpTags(), QStringList{QStringLiteral("RoutesOut")});
+
+    // A 5.1 send's popup in L C R mode.
+    cRoutingSendData *surround = widget->GetInputsIn(cRoutingType::Main)->at(0);
+    ASSERT_TRUE(surround->is5P1());
+    auto *modes = qobject_cast<cQMLListBoxBackend *>(surround->property("surroundModeListBackend").value<QObject *>());
+    ASSERT_NE(modes, nullptr);
+    modes->setValue(1);
+    widget->surroundPopupShowing(true, surround);
+    EXPECT_EQ(widget->GetActiveHelpTags(),
+              (QStringList{QStringLiteral("SurroundControls"), QStringLiteral("SurroundControls_LCR")}));
+    widget->surroundPopupShowing(false, surround);
+    EXPECT_EQ(widget->GetActiveHelpTags(), QStringList{QStringLiteral("RoutesOut")});
+    widget->surroundPopupShowing(true, widget); // not a send entry
+    EXPECT_EQ(widget->GetActiveHelpTags(), QStringList{QStringLiteral("RoutesOut")});
 }
 } // namespace RoutingQuickWidgetTestDetail

@@ -1,0 +1,30 @@
+// A named list of the routing screen's send entries (one destination
+// type of an input's routes out), with its entry count for QML.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QAbstractItemModel;
+
+class cRoutingGroup : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QString name READ name CONSTANT)
+    Q_PROPERTY(QAbstractItemModel *unwrap READ unwrap CONSTANT)
+    Q_PROPERTY(int number READ number NOTIFY numberChanged)
+public:
+    cRoutingGroup(QString name, QAbstractItemModel *model, QObject *parent);
+
+    QString name() const { return mName; }
+    QAbstractItemModel *unwrap() const { return mModel; }
+    int number() const;
+
+signals:
+    void numberChanged();
+
+private:
+    QString mName;
+    QPointer<QAbstractItemModel> mModel;
+};
