@@ -6,7 +6,14 @@
 
 static_assert(cDynamicsRack::NUMBER_OF_UNITS == DynamicsUnitProtocol::NUMBER_OF_UNITS, "a client per unit");
 
-cDynamicsRack::cDynamicsRack(cAudioSendReceivePointManager *points, QObject *parent) : QObject(parent)
+cDynamicsRack::cDynamicsRack(cAudioSendReceivePointManager *points, QObject *parent)
+    : cDynamicsRack(points, cDynamicsUnitClient::sInsertConfiguration(), parent)
+{
+}
+
+cDynamicsRack::cDynamicsRack(cAudioSendReceivePointManager *points,
+                             const cDynamicsUnitClient::sInsertConfiguration &configuration, QObject *parent)
+    : QObject(parent)
 {
     setObjectName(QStringLiteral("Dynamics Rack"));
     for (int n = 0; n < NUMBER_OF_UNITS; n += 2)
@@ -17,6 +24,8 @@ cDynamicsRack::cDynamicsRack(cAudioSendReceivePointManager *points, QObject *par
             UBYTE(n + 1), DynamicsUnitProtocol::ClientName(n + 1).c_str(), points);
         mUnits[size_t(n)]->SetPairedUnit(mUnits[size_t(n + 1)].get());
         mUnits[size_t(n + 1)]->SetPairedUnit(mUnits[size_t(n)].get());
+        mUnits[size_t(n)]->SetInsertConfiguration(configuration);
+        mUnits[size_t(n + 1)]->SetInsertConfiguration(configuration);
         if (points != nullptr)
         {
             points->PerformInitialSendPointValidation(mUnits[size_t(n)].get());
@@ -55,6 +64,12 @@ UBYTE cDynamicsRack::FindFirstFreeUnit(bool mono) const
         return UBYTE(n);
     }
     return 0;
+}
+
+void cDynamicsRack::SetInsertConfiguration(const cDynamicsUnitClient::sInsertConfiguration &configuration)
+{
+    for (auto &unit : mUnits)
+        unit->SetInsertConfiguration(configuration);
 }
 
 void cDynamicsRack::MixerConfigurationChanged(bool unchanged)

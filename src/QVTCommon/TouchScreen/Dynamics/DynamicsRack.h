@@ -8,13 +8,13 @@
 
 #include "JTNet/Core/JTNetTypes.h"
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
 
 #include <QObject>
 
 #include <array>
 
 class cAudioSendReceivePointManager;
-class cDynamicsUnitClient;
 
 class cDynamicsRack : public QObject
 {
@@ -23,6 +23,10 @@ public:
     static constexpr int NUMBER_OF_UNITS = 64;
 
     explicit cDynamicsRack(cAudioSendReceivePointManager *points, QObject *parent = nullptr);
+    // With the rack's configuration known at once, so that the clients'
+    // first validation already reads it.
+    cDynamicsRack(cAudioSendReceivePointManager *points, const cDynamicsUnitClient::sInsertConfiguration &configuration,
+                  QObject *parent = nullptr);
     ~cDynamicsRack() override;
 
     // Links every client, in unit order, to "<prefix>Dynamics Unit %02d".
@@ -35,6 +39,10 @@ public:
     // The first unit whose input nothing feeds (mono), or the first free
     // pair n, n + 1 with n even (stereo); 0 when none is free.
     UBYTE FindFirstFreeUnit(bool mono) const;
+
+    // The rack's mixes and input pairs, as the insert rules read them: to
+    // every client. GUI thread, never under the point manager's lock.
+    void SetInsertConfiguration(const cDynamicsUnitClient::sInsertConfiguration &configuration);
 
 public slots:
     // Passed to every client, in unit order. GUI thread.
