@@ -41,8 +41,12 @@ public:
     UBYTE FindFirstFreeUnit(bool mono) const;
 
     // The rack's mixes and input pairs, as the insert rules read them: to
-    // every client. GUI thread, never under the point manager's lock.
+    // every client. A change is checked against every unit's patch at once
+    // (a loop valid on mono inputs may not be one on a stereo pair), before
+    // the channels follow the change. GUI thread, never under the point
+    // manager's lock.
     void SetInsertConfiguration(const cDynamicsUnitClient::sInsertConfiguration &configuration);
+    cDynamicsUnitClient::sInsertConfiguration GetInsertConfiguration() const { return mConfiguration; }
 
 public slots:
     // Passed to every client, in unit order. GUI thread.
@@ -50,5 +54,9 @@ public slots:
     void InputConfigurationChanged();
 
 private:
+    void ValidatePair(int n);
+
+    cAudioSendReceivePointManager *const mPoints;
+    cDynamicsUnitClient::sInsertConfiguration mConfiguration;
     std::array<tNetObjectPtr<cDynamicsUnitClient>, NUMBER_OF_UNITS> mUnits;
 };

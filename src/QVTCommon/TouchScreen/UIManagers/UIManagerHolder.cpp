@@ -1197,6 +1197,13 @@ void cUIManagerHolder::NewMixerConfiguration(bool showRestore)
         }
         if (mRoutingManager != nullptr)
             mRoutingManager->RefreshMixConfig(configuration);
+        // The dynamics units check their loops before the channels follow.
+        if (cDynamicsRack *dynamics = GetDynamicsRack())
+        {
+            cDynamicsUnitClient::sInsertConfiguration insert = dynamics->GetInsertConfiguration();
+            insert.mMixer = configuration;
+            dynamics->SetInsertConfiguration(insert);
+        }
         if (cChannelManager *channels = GetChannelManager())
             channels->NewMixerConfiguration(configuration, channels->GetInputConfiguration(), showRestore);
         if (cChannelProxyManager *proxies = GetChannelProxyManager())
@@ -1227,6 +1234,12 @@ void cUIManagerHolder::NewInputConfiguration()
         }
         if (cUINameColourManager *names = GetUINameColourManager())
             names->SetInputConfiguration(configuration);
+        if (cDynamicsRack *dynamics = GetDynamicsRack())
+        {
+            cDynamicsUnitClient::sInsertConfiguration insert = dynamics->GetInsertConfiguration();
+            insert.mInputs = configuration;
+            dynamics->SetInsertConfiguration(insert);
+        }
         if (cChannelManager *channels = GetChannelManager())
             channels->NewInputConfiguration(configuration);
         if (cAudioSendReceivePointManager *points = GetAudioSendReceivePointManager())

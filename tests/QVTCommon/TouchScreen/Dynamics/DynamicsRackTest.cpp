@@ -389,3 +389,42 @@ TEST_F(DynamicsRackTest, AUnitStaysPatchedOnlyAsAWholeInsertLoopOnItsSideOfThePa
             ASSERT_FALSE(mDynamics->GetDynamicsUnitClient(UBYTE(unit))->IsInputFed()) << unit;
     }
 }
+
+// Inputs 1 to 4 each in a mono loop: inputs 1 and 2 on units 1 and 2,
+// inputs 3 and 4 crossed on units 6 and 5. Once both pairs are stereo, the
+// first pair's legs sit on their sides and stay; the crossed legs are taken
+// apart at once, not when their points next change.
+TEST_F(DynamicsRackTest, AStereoPairingTakesApartTheLoopsThatAreNoLongerOnTheirSides)
+{
+    using namespace DynamicsRackTestLoops;
+    MakeDynamics();
+    const std::vector<sPatch> patches = Loop(0, SOURCE_INPUT_INSERT_SEND_1, 0, TARGET_INPUT_INSERT_RETURN_1, 0) +
+                                        Loop(1, SOURCE_INPUT_INSERT_SEND_1, 1, TARGET_INPUT_INSERT_RETURN_1, 1) +
+                                        Loop(5, SOURCE_INPUT_INSERT_SEND_1, 2, TARGET_INPUT_INSERT_RETURN_1, 2) +
+                                        Loop(4, SOURCE_INPUT_INSERT_SEND_1, 3, TARGET_INPUT_INSERT_RETURN_1, 3);
+    QList<cAudioSendReceivePointManager::sASRPMTask> tasks;
+    for (const sPatch &patch : patches)
+        tasks.append(mPoints->CreateTaskSetTargetToHaveSource(patch.mTarget, patch.mTargetNumber, patch.mSource,
+                                                              patch.mSourceNumber));
+    mPoints->PerformTasks(tasks);
+    for (int unit : {0, 1, 4, 5})
+        ASSERT_TRUE(mDynamics->GetDynamicsUnitClient(UBYTE(unit))->IsInputFed()) << "mono loops stay: " << unit;
+
+    cDynamicsUnitClient::sInsertConfiguration configuration = mDynamics->GetInsertConfiguration();
+    configuration.mInputs.mStereo[0] = 1;
+    configuration.mInputs.mStereo[1] = 1;
+    mDynamics->SetInsertConfiguration(configuration);
+    EXPECT_TRUE(mDynamics->GetDynamicsUnitClient(0)->IsInputFed());
+    EXPECT_TRUE(mDynamics->GetDynamicsUnitClient(1)->IsInputFed());
+    for (int unit : {4, 5})
+    {
+        EXPECT_FALSE(mDynamics->GetDynamicsUnitClient(UBYTE(unit))->IsInputFed()) << unit;
+        EXPECT_EQ(mDynamics->GetDynamicsUnitClient(UBYTE(unit))->GetAudioTargetForAudioSendPoint().mTargetType,
+                  INVALID_TARGET)
+            << unit;
+    }
+    EXPECT_EQ(mPoints->GetReceivePoint(TARGET_INPUT_INSERT_RETURN_1, 2)->GetSendPoint()->GetSourceType(),
+              SOURCE_MUTED_CHANNEL);
+    EXPECT_EQ(mDynamics->GetDynamicsUnitClient(63)->GetInsertConfiguration().mInputs.mStereo[1], 1)
+        << "every client reads the new pairs";
+}
