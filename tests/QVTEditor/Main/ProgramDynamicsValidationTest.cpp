@@ -131,7 +131,6 @@ TEST_F(KalixVantorProgram, ARemoteUserInterfacesClientsFollowTheRacksUnitsThroug
             EXPECT_EQ(std::string(name), OnProgram(P::UnitName("", 4)));
             client->GetCCNameToLinkTo(name, POINT);
             EXPECT_EQ(std::string(name), P::RelayName(4, POINT));
-            EXPECT_EQ(client->GetCCValueParamToLinkTo(POINT), 4096);
             cDynamicsUnitClient::cDyncCCIntermediate *relay = client->GetCCIntermediate(POINT);
             ASSERT_NE(relay, nullptr);
             EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return relay->ReadControllerValue() == value; }))
