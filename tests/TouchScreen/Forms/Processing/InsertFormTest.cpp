@@ -462,6 +462,24 @@ TEST_F(InsertFormTest, ARepatchElsewhereReadsBackIncludingThePartnersSend)
     EXPECT_EQ(mForm->CurrentSelection(mForm->GetSendRightTargetSelect()), SOURCE_SELECTION_RACK_SOCKETS);
 }
 
+// Input 1's half of the stereo pair alone on unit 9: the pair's right
+// return follows it onto unit 10, which nothing feeds. The units and the
+// channel settle on an unpatched insert instead of re-patching each other.
+TEST_F(InsertFormTest, HalfAStereoPairOnAKiv6PairIsTakenApartAndTheRightSideFollows)
+{
+    testing::internal::CaptureStdout();
+    M::PatchInsert(In(0), A, M::Kiv6(8)->GetInputPoint(), M::Kiv6(8)->GetOutputPoint());
+    const std::string trace = testing::internal::GetCapturedStdout();
+    for (int unit : {8, 9})
+    {
+        EXPECT_FALSE(M::Kiv6(unit)->IsInputFed()) << unit;
+        EXPECT_EQ(M::Kiv6(unit)->GetAudioTargetForAudioSendPoint().mTargetType, INVALID_TARGET) << unit;
+    }
+    EXPECT_EQ(M::ReturnSource(In(0), A), M::Points()->GetUnassignedSendPoint());
+    EXPECT_EQ(M::ReturnSource(In(1), A), M::Points()->GetUnassignedSendPoint());
+    EXPECT_EQ(trace.find("kept correcting each other"), std::string::npos) << trace;
+}
+
 // ------------------------------------------------------------- units shown
 
 TEST_F(InsertFormTest, AnFXInsertShowsTheUnitsPanelAndANewTypeGetsANewPanelInItsPlace)
