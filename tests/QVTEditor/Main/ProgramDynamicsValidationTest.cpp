@@ -5,6 +5,7 @@
 // the rack's patch free of anything but whole insert loops.
 #include "ProgramFixture.h"
 
+#include "JTNet/Core/ContinuousController.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/AudioSource.h"
@@ -101,7 +102,8 @@ void Drop(std::unique_ptr<cListener> &listener)
 
 // The clients link to "127.0.0.1/Dynamics Unit nn": a type a peer gives
 // unit 5 reaches client 5 here, and a control of unit 5's point 14 links
-// to a relay of this process that takes the value the rack's unit holds.
+// to a relay of this process that takes the value the rack's unit holds
+// and passes the control's changes back to the unit.
 TEST_F(KalixVantorProgram, ARemoteUserInterfacesClientsFollowTheRacksUnitsThroughRelays)
 {
     using namespace ProgramDynamicsValidationTest;
@@ -139,6 +141,39 @@ TEST_F(KalixVantorProgram, ARemoteUserInterfacesClientsFollowTheRacksUnitsThroug
             finder.Send(unit, *sender, P::P_TYPE, {UBYTE(DYNAMICS_TYPE_MBC_3_BAND)});
             EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return client->GetDynamicsType() == DYNAMICS_TYPE_MBC_3_BAND; }))
                 << "client 5 never heard the rack's unit change its type";
+
+            // A control moving the relay moves the rack's unit: a new listener
+            // of the unit's point hears the control's value.
+            const UWORD moved = value == range.mMinimum ? UWORD(value + 1) : UWORD(value - 1);
+            const std::vector<UBYTE> movedBytes = {UBYTE(moved >> 8), UBYTE(moved & 0xFF)};
+            ASSERT_NE(relay->GetController(), nullptr);
+            {
+                // The relay lives here: the control's message goes through this unit's router.
+                cSyscallPollLocker lock;
+                SyscallSendMessage(MakeCoreMessage(LOCAL_CONNECTION_ID, relay->GetController()->GetHandle(),
+                                                   sender->GetHandle(),
+                                                   cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, movedBytes));
+            }
+            const bool unitMoved = cPeerUnit::WaitUntil([&] {
+                std::unique_ptr<cListener> point = MakeListener(LISTENER);
+                {
+                    cSyscallPollLocker lock;
+                    RequestParameterLink(OnProgram(P::UnitName("", 4)), UWORD(P::P_POINT_VALUE + POINT), LISTENER,
+                                         PARAMETER_BASE, true, false);
+                }
+                const bool heard = cPeerUnit::WaitUntil(
+                    [&] {
+                        for (const sReceived &record : point->ReceivedWithMethod(PARAMETER_BASE))
+                            if (record.mPayload == movedBytes)
+                                return true;
+                        return false;
+                    },
+                    2000);
+                Drop(point);
+                return heard;
+            });
+            EXPECT_TRUE(unitMoved) << "the rack's unit never took the value a control gave the relay";
+
         }
         Drop(sender);
     }
