@@ -17,6 +17,8 @@
 #include "JTNet/Core/NetObject.h"
 #include "QVTCommon/AudioSource.h"
 #include "QVTCommon/AudioTarget.h"
+#include "QVTCommon/InputConfigurationSettings.h"
+#include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/Protocol/DynamicsUnitProtocol.h"
 #include "QVTCommon/TouchScreen/Dynamics/DynamicsProgramDefines.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioPointParents.h"
@@ -64,6 +66,16 @@ public:
     {
         std::array<bool, DynamicsUnitProtocol::SIDE_CHAIN_FLAGS> mFlags{};
         sChannelStripKey mSource{};
+    };
+
+    // What the insert rules read of the rack: its mixes (whether a main bus
+    // is stereo) and which input pairs are stereo. The rack hands every
+    // client a copy, so that validation, which runs under the point
+    // manager's lock, never asks for the dispatch lock.
+    struct sInsertConfiguration
+    {
+        sMixerConfigurationSettings mMixer = sMixerConfigurationSettings::Default();
+        sInputConfigurationSettings mInputs;
     };
 
     // `points` may be null: the unit then owns no points. Caller holds the
@@ -135,6 +147,14 @@ public:
     // manager's own).
     void ReceivePointUpdated() override;
     void SendPointUpdated() override {}
+    // Under the point manager's lock: a unit that is not a whole insert
+    // loop (or a leg of a stereo one on its side of the pair) is taken out
+    // of the patch, and so is a stereo leg left without its partner.
+    void ValidateReceivePointChanges() override { ValidateAllChanges(); }
+    void ValidateSendPointChanges() override { ValidateAllChanges(); }
+    void ValidateAllChanges();
+    void SetInsertConfiguration(const sInsertConfiguration &configuration);
+    sInsertConfiguration GetInsertConfiguration() const;
     // A new mixer (false: the mixes changed) or input configuration: the
     // kept insert-state link is dropped without asking for its removal and
     // made again.
@@ -157,6 +177,10 @@ private:
     void UpdateDynamicsType(eDynamicsType type);
     void SetSideChainSource(cJTNetMessage &message);
     void SetInsertIn(cJTNetMessage &message);
+    bool IsFedByStereoSource() const;
+    // Whether the paired unit carries the other leg of the stereo loop
+    // whose `left` (or right) leg this unit carries from `s` into `t`.
+    bool IsPairedLegOf(const sAudioSource &s, const sAudioTarget &t, bool left) const;
 
     const UBYTE mNumber;
     cAudioSendReceivePointManager *const mPoints;
@@ -180,4 +204,5 @@ private:
     eDynamicsType mDynamicsType = DYNAMICS_TYPE_MBC_4_BAND;
     sSideChain mSideChain;
     bool mInsertIn = false;
+    sInsertConfiguration mInsertConfiguration;
 };

@@ -420,24 +420,40 @@ void cAudioSendReceivePointManager::AllowParentsToValidate()
 {
     using namespace AudioSendReceivePointManagerDetail;
     QMutexLocker lock(&mPatchLock);
+    // An owner that patches from its validation runs an operation of its
+    // own: the owners that patch puts in the lists are left to the pass
+    // already running, so owners correcting each other never nest.
+    if (mValidating)
+        return;
+    mValidating = true;
     int calls = 0;
-    for (eAudioPointParent kind : VALIDATION_ORDER)
+    // A later kind may hand an earlier one more to check: sweep again
+    // until a whole sweep finds nobody.
+    bool found = true;
+    while (found && calls <= MAX_VALIDATIONS_PER_PASS)
     {
-        if (kind == AUDIO_POINT_PARENT_DYNAMICS_UNIT && mApplyingNetworkPatch)
-            continue;
-        while (cAudioSendPointParent *parent = TakeFirstOfKind(mSendPointParentsToValidate, kind))
+        found = false;
+        for (eAudioPointParent kind : VALIDATION_ORDER)
         {
-            if (++calls > MAX_VALIDATIONS_PER_PASS)
-                break;
-            parent->ValidateSendPointChanges();
-        }
-        while (cAudioReceivePointParent *parent = TakeFirstOfKind(mReceivePointParentsToValidate, kind))
-        {
-            if (++calls > MAX_VALIDATIONS_PER_PASS)
-                break;
-            parent->ValidateReceivePointChanges();
+            if (kind == AUDIO_POINT_PARENT_DYNAMICS_UNIT && mApplyingNetworkPatch)
+                continue;
+            while (cAudioSendPointParent *parent = TakeFirstOfKind(mSendPointParentsToValidate, kind))
+            {
+                found = true;
+                if (++calls > MAX_VALIDATIONS_PER_PASS)
+                    break;
+                parent->ValidateSendPointChanges();
+            }
+            while (cAudioReceivePointParent *parent = TakeFirstOfKind(mReceivePointParentsToValidate, kind))
+            {
+                found = true;
+                if (++calls > MAX_VALIDATIONS_PER_PASS)
+                    break;
+                parent->ValidateReceivePointChanges();
+            }
         }
     }
+    mValidating = false;
     if (calls > MAX_VALIDATIONS_PER_PASS)
     {
         ERR_TRACE("Point owners kept correcting each other; validation stopped");

@@ -174,6 +174,7 @@ private:
     QList<cAudioSendPointParent *> mSendPointParentsToValidate;
     QList<cAudioReceivePointParent *> mReceivePointParentsToValidate;
     bool mApplyingNetworkPatch = false;
+    bool mValidating = false;
 
     QMutex mSendQueueMutex;
     bool mAnyPending = false;

@@ -214,12 +214,28 @@ tFactory BuiltInFactory(tHeld which)
         return [](const H::sHeldObjectContext &c) -> QObject * {
             // Its clients are net objects and queue their links.
             cSyscallPollLocker lock;
-            auto *rack = new cDynamicsRack(c.mHolder->GetAudioSendReceivePointManager());
+            cDynamicsUnitClient::sInsertConfiguration configuration;
+            if (c.mRack != nullptr)
+            {
+                configuration.mMixer = c.mRack->GetMixerConfiguration();
+                configuration.mInputs = InputConfigurationOf(*c.mRack);
+            }
+            auto *rack = new cDynamicsRack(c.mHolder->GetAudioSendReceivePointManager(), configuration);
             rack->SetTargetHostName(c.mRackPrefix.c_str());
-            QObject::connect(c.mHolder, &cUIManagerHolder::MixerConfigurationChanged, rack,
-                             &cDynamicsRack::MixerConfigurationChanged);
-            QObject::connect(c.mHolder, &cUIManagerHolder::InputConfigurationChanged, rack,
-                             &cDynamicsRack::InputConfigurationChanged);
+            // The insert rules read the configuration the channels have just taken.
+            cUIManagerHolder *holder = c.mHolder;
+            const auto follow = [rack, holder] {
+                if (const cChannelManager *channels = holder->GetChannelManager())
+                    rack->SetInsertConfiguration({channels->GetMixerConfiguration(), channels->GetInputConfiguration()});
+            };
+            QObject::connect(holder, &cUIManagerHolder::MixerConfigurationChanged, rack, [rack, follow](bool unchanged) {
+                follow();
+                rack->MixerConfigurationChanged(unchanged);
+            });
+            QObject::connect(holder, &cUIManagerHolder::InputConfigurationChanged, rack, [rack, follow] {
+                follow();
+                rack->InputConfigurationChanged();
+            });
             return rack;
         };
     case H::HELD_AUDIO_SEND_RECEIVE_POINT_MANAGER:
@@ -1181,6 +1197,13 @@ void cUIManagerHolder::NewMixerConfiguration(bool showRestore)
         }
         if (mRoutingManager != nullptr)
             mRoutingManager->RefreshMixConfig(configuration);
+        // The dynamics units check their loops before the channels follow.
+        if (cDynamicsRack *dynamics = GetDynamicsRack())
+        {
+            cDynamicsUnitClient::sInsertConfiguration insert = dynamics->GetInsertConfiguration();
+            insert.mMixer = configuration;
+            dynamics->SetInsertConfiguration(insert);
+        }
         if (cChannelManager *channels = GetChannelManager())
             channels->NewMixerConfiguration(configuration, channels->GetInputConfiguration(), showRestore);
         if (cChannelProxyManager *proxies = GetChannelProxyManager())
@@ -1211,6 +1234,12 @@ void cUIManagerHolder::NewInputConfiguration()
         }
         if (cUINameColourManager *names = GetUINameColourManager())
             names->SetInputConfiguration(configuration);
+        if (cDynamicsRack *dynamics = GetDynamicsRack())
+        {
+            cDynamicsUnitClient::sInsertConfiguration insert = dynamics->GetInsertConfiguration();
+            insert.mInputs = configuration;
+            dynamics->SetInsertConfiguration(insert);
+        }
         if (cChannelManager *channels = GetChannelManager())
             channels->NewInputConfiguration(configuration);
         if (cAudioSendReceivePointManager *points = GetAudioSendReceivePointManager())

@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 class DynamicsRackTest : public testing::Test
 {
@@ -40,9 +41,14 @@ protected:
         cSyscallPollLocker lock;
         mDynamics = std::make_unique<cDynamicsRack>(mPoints.get());
     }
+    // Unit n in input n's insert A: a unit only stays patched as a whole
+    // insert loop.
     void Feed(int unit)
     {
-        mPoints->PerformTaskSetTargetToHaveSource(TARGET_DYNAMICS_UNIT_INPUT, UWORD(unit), SOURCE_STAGEBOX_INPUT, 0);
+        const UWORD n = UWORD(unit);
+        mPoints->PerformTasks(
+            {mPoints->CreateTaskSetTargetToHaveSource(TARGET_DYNAMICS_UNIT_INPUT, n, SOURCE_INPUT_INSERT_SEND_1, n),
+             mPoints->CreateTaskSetTargetToHaveSource(TARGET_INPUT_INSERT_RETURN_1, n, SOURCE_DYNAMICS_UNIT, n)});
     }
 
     std::unique_ptr<cCoreRunner> mCore{new cCoreRunner};
@@ -173,8 +179,11 @@ TEST_F(DynamicsRackTest, UnassigningInsertReturnsFreesOnlyTheReturnsTheUnitFeeds
 {
     MakeDynamics();
     cDynamicsUnitClient *client = mDynamics->GetDynamicsUnitClient(3);
-    mPoints->PerformTaskSetTargetToHaveSource(TARGET_INPUT_INSERT_RETURN_1, 2, SOURCE_DYNAMICS_UNIT, 3);
-    mPoints->PerformTaskSetTargetToHaveSource(TARGET_DYNAMICS_UNIT_INPUT, 9, SOURCE_DYNAMICS_UNIT, 3);
+    // In input 3's insert A as a whole loop, and heard on a rack output too.
+    mPoints->PerformTasks(
+        {mPoints->CreateTaskSetTargetToHaveSource(TARGET_DYNAMICS_UNIT_INPUT, 3, SOURCE_INPUT_INSERT_SEND_1, 2),
+         mPoints->CreateTaskSetTargetToHaveSource(TARGET_INPUT_INSERT_RETURN_1, 2, SOURCE_DYNAMICS_UNIT, 3),
+         mPoints->CreateTaskSetTargetToHaveSource(TARGET_LOCAL_OUTPUT, 9, SOURCE_DYNAMICS_UNIT, 3)});
     const cDynamicsUnitClient::tTasks tasks = client->CreateUnassignInsertReturnTasks();
     ASSERT_EQ(tasks.size(), 1);
     EXPECT_EQ(tasks.first().mTask, cAudioSendReceivePointManager::TASK_UNASSIGN_RECEIVE_POINT);
@@ -233,4 +242,189 @@ TEST_F(DynamicsRackTest, AClientMirrorsWholeMessagesOnlyAndSignalsRealChanges)
     EXPECT_TRUE(client->IsInsertIn());
     ASSERT_TRUE(cCoreRunner::Post(client->GetHandle(), P::P_CLIENT_NEW_STATE_NOTICE, {}));
     EXPECT_EQ(warnings.count(), 1);
+}
+
+namespace DynamicsRackTestLoops
+{
+struct sPatch
+{
+    eAudioTargetType mTarget;
+    UWORD mTargetNumber;
+    eAudioSourceType mSource;
+    UWORD mSourceNumber;
+};
+struct sLoopCase
+{
+    const char *mName;
+    std::vector<sPatch> mPatches; // one operation
+    std::vector<int> mKept;       // units still fed as patched
+    std::vector<int> mTakenOut;   // units fed by nothing and feeding nothing
+};
+
+// `unit` fed by insert send `send` number s and returning into `back`
+// number r.
+std::vector<sPatch> Loop(int unit, eAudioSourceType send, UWORD s, eAudioTargetType back, UWORD r)
+{
+    return {{TARGET_DYNAMICS_UNIT_INPUT, UWORD(unit), send, s}, {back, r, SOURCE_DYNAMICS_UNIT, UWORD(unit)}};
+}
+std::vector<sPatch> operator+(std::vector<sPatch> a, const std::vector<sPatch> &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// Inputs 3 and 4 are a stereo pair; the default mixes have a stereo main.
+const std::vector<sLoopCase> &LoopCases()
+{
+    static const std::vector<sLoopCase> cases = {
+        {"a mono input's loop", Loop(2, SOURCE_INPUT_INSERT_SEND_1, 0, TARGET_INPUT_INSERT_RETURN_1, 0), {2}, {3}},
+        {"fed by input 3's send, returning into input 4",
+         Loop(2, SOURCE_INPUT_INSERT_SEND_1, 2, TARGET_INPUT_INSERT_RETURN_1, 3),
+         {},
+         {2}},
+        {"fed by insert B, returning into insert A",
+         Loop(2, SOURCE_INPUT_INSERT_SEND_2, 0, TARGET_INPUT_INSERT_RETURN_1, 0),
+         {},
+         {2}},
+        {"input unassigned, output patched", {{TARGET_INPUT_INSERT_RETURN_1, 0, SOURCE_DYNAMICS_UNIT, 2}}, {}, {2}},
+        {"input fed, output unpatched", {{TARGET_DYNAMICS_UNIT_INPUT, 2, SOURCE_INPUT_INSERT_SEND_1, 0}}, {}, {2}},
+        {"fed by something other than an insert send",
+         Loop(2, SOURCE_STAGEBOX_INPUT, 0, TARGET_INPUT_INSERT_RETURN_1, 0),
+         {},
+         {2}},
+        {"a stereo input pair on units 4 and 5",
+         Loop(4, SOURCE_INPUT_INSERT_SEND_1, 2, TARGET_INPUT_INSERT_RETURN_1, 2) +
+             Loop(5, SOURCE_INPUT_INSERT_SEND_1, 3, TARGET_INPUT_INSERT_RETURN_1, 3),
+         {4, 5},
+         {}},
+        {"the same pair's insert B on units 4 and 5",
+         Loop(4, SOURCE_INPUT_INSERT_SEND_2, 2, TARGET_INPUT_INSERT_RETURN_2, 2) +
+             Loop(5, SOURCE_INPUT_INSERT_SEND_2, 3, TARGET_INPUT_INSERT_RETURN_2, 3),
+         {4, 5},
+         {}},
+        {"the same left leg on unit 5, its right on unit 4",
+         Loop(5, SOURCE_INPUT_INSERT_SEND_1, 2, TARGET_INPUT_INSERT_RETURN_1, 2) +
+             Loop(4, SOURCE_INPUT_INSERT_SEND_1, 3, TARGET_INPUT_INSERT_RETURN_1, 3),
+         {},
+         {4, 5}},
+        {"the left leg of the pair alone", Loop(4, SOURCE_INPUT_INSERT_SEND_1, 2, TARGET_INPUT_INSERT_RETURN_1, 2), {},
+         {4, 5}},
+        {"the pair on two units that are not a pair",
+         Loop(4, SOURCE_INPUT_INSERT_SEND_1, 2, TARGET_INPUT_INSERT_RETURN_1, 2) +
+             Loop(7, SOURCE_INPUT_INSERT_SEND_1, 3, TARGET_INPUT_INSERT_RETURN_1, 3),
+         {},
+         {4, 7}},
+        {"unit 6 mono while unit 7 carries a stereo aux leg",
+         Loop(6, SOURCE_INPUT_INSERT_SEND_1, 0, TARGET_INPUT_INSERT_RETURN_1, 0) +
+             Loop(7, SOURCE_STEREO_AUX_INSERT_SEND, 1, TARGET_STEREO_AUX_INSERT_RETURN_RIGHT, 0),
+         {6},
+         {7}},
+        {"a stereo group on units 10 and 11",
+         Loop(10, SOURCE_STEREO_GROUP_INSERT_SEND, 2, TARGET_STEREO_GROUP_INSERT_RETURN_LEFT, 1) +
+             Loop(11, SOURCE_STEREO_GROUP_INSERT_SEND, 3, TARGET_STEREO_GROUP_INSERT_RETURN_RIGHT, 1),
+         {10, 11},
+         {}},
+        {"a stereo matrix's legs returning into the wrong sides",
+         Loop(10, SOURCE_STEREO_MATRIX_INSERT_SEND, 0, TARGET_STEREO_MATRIX_INSERT_RETURN_RIGHT, 0) +
+             Loop(11, SOURCE_STEREO_MATRIX_INSERT_SEND, 1, TARGET_STEREO_MATRIX_INSERT_RETURN_LEFT, 0),
+         {},
+         {10, 11}},
+        {"a stereo main as legs on units 8 and 9",
+         Loop(8, SOURCE_MAIN_INSERT_SEND, 0, TARGET_MAIN_INSERT_RETURN, 0) +
+             Loop(9, SOURCE_MAIN_INSERT_SEND, 1, TARGET_MAIN_INSERT_RETURN, 1),
+         {8, 9},
+         {}},
+        {"a stereo main's legs on units 9 and 10",
+         Loop(9, SOURCE_MAIN_INSERT_SEND, 0, TARGET_MAIN_INSERT_RETURN, 0) +
+             Loop(10, SOURCE_MAIN_INSERT_SEND, 1, TARGET_MAIN_INSERT_RETURN, 1),
+         {},
+         {9, 10}},
+        {"a mono group and a mono aux on one pair",
+         Loop(12, SOURCE_MONO_GROUP_INSERT_SEND, 3, TARGET_MONO_GROUP_INSERT_RETURN, 3) +
+             Loop(13, SOURCE_MONO_AUX_INSERT_SEND, 5, TARGET_MONO_AUX_INSERT_RETURN, 5),
+         {12, 13},
+         {}},
+    };
+    return cases;
+}
+} // namespace DynamicsRackTestLoops
+
+TEST_F(DynamicsRackTest, AUnitStaysPatchedOnlyAsAWholeInsertLoopOnItsSideOfThePair)
+{
+    using namespace DynamicsRackTestLoops;
+    MakeDynamics();
+    cDynamicsUnitClient::sInsertConfiguration configuration;
+    configuration.mInputs.mStereo[1] = 1;
+    mDynamics->SetInsertConfiguration(configuration);
+    for (const sLoopCase &c : LoopCases())
+    {
+        SCOPED_TRACE(c.mName);
+        QList<cAudioSendReceivePointManager::sASRPMTask> tasks;
+        for (const sPatch &patch : c.mPatches)
+            tasks.append(mPoints->CreateTaskSetTargetToHaveSource(patch.mTarget, patch.mTargetNumber, patch.mSource,
+                                                                  patch.mSourceNumber));
+        mPoints->PerformTasks(tasks);
+        for (int unit : c.mKept)
+        {
+            const cDynamicsUnitClient *client = mDynamics->GetDynamicsUnitClient(UBYTE(unit));
+            const sPatch *feed = nullptr;
+            for (const sPatch &patch : c.mPatches)
+                if (patch.mTarget == TARGET_DYNAMICS_UNIT_INPUT && patch.mTargetNumber == unit)
+                    feed = &patch;
+            ASSERT_NE(feed, nullptr);
+            EXPECT_EQ(client->GetAudioSourceForFirstAudioReceivePoint().mSourceType, feed->mSource) << unit;
+            EXPECT_EQ(client->GetAudioSourceForFirstAudioReceivePoint().mSourceNumber, feed->mSourceNumber) << unit;
+            EXPECT_NE(client->GetAudioTargetForAudioSendPoint().mTargetType, INVALID_TARGET) << unit;
+        }
+        for (int unit : c.mTakenOut)
+        {
+            const cDynamicsUnitClient *client = mDynamics->GetDynamicsUnitClient(UBYTE(unit));
+            EXPECT_EQ(client->GetAudioSourceForFirstAudioReceivePoint().mSourceType, SOURCE_MUTED_CHANNEL) << unit;
+            EXPECT_EQ(client->GetAudioTargetForAudioSendPoint().mTargetType, INVALID_TARGET) << unit;
+        }
+        // The next case starts from an empty rack.
+        for (int unit = 0; unit < cDynamicsRack::NUMBER_OF_UNITS; ++unit)
+            mDynamics->GetDynamicsUnitClient(UBYTE(unit))->FullyUnassign();
+        for (int unit = 0; unit < cDynamicsRack::NUMBER_OF_UNITS; ++unit)
+            ASSERT_FALSE(mDynamics->GetDynamicsUnitClient(UBYTE(unit))->IsInputFed()) << unit;
+    }
+}
+
+// Inputs 1 to 4 each in a mono loop: inputs 1 and 2 on units 1 and 2,
+// inputs 3 and 4 crossed on units 6 and 5. Once both pairs are stereo, the
+// first pair's legs sit on their sides and stay; the crossed legs are taken
+// apart at once, not when their points next change.
+TEST_F(DynamicsRackTest, AStereoPairingTakesApartTheLoopsThatAreNoLongerOnTheirSides)
+{
+    using namespace DynamicsRackTestLoops;
+    MakeDynamics();
+    const std::vector<sPatch> patches = Loop(0, SOURCE_INPUT_INSERT_SEND_1, 0, TARGET_INPUT_INSERT_RETURN_1, 0) +
+                                        Loop(1, SOURCE_INPUT_INSERT_SEND_1, 1, TARGET_INPUT_INSERT_RETURN_1, 1) +
+                                        Loop(5, SOURCE_INPUT_INSERT_SEND_1, 2, TARGET_INPUT_INSERT_RETURN_1, 2) +
+                                        Loop(4, SOURCE_INPUT_INSERT_SEND_1, 3, TARGET_INPUT_INSERT_RETURN_1, 3);
+    QList<cAudioSendReceivePointManager::sASRPMTask> tasks;
+    for (const sPatch &patch : patches)
+        tasks.append(mPoints->CreateTaskSetTargetToHaveSource(patch.mTarget, patch.mTargetNumber, patch.mSource,
+                                                              patch.mSourceNumber));
+    mPoints->PerformTasks(tasks);
+    for (int unit : {0, 1, 4, 5})
+        ASSERT_TRUE(mDynamics->GetDynamicsUnitClient(UBYTE(unit))->IsInputFed()) << "mono loops stay: " << unit;
+
+    cDynamicsUnitClient::sInsertConfiguration configuration = mDynamics->GetInsertConfiguration();
+    configuration.mInputs.mStereo[0] = 1;
+    configuration.mInputs.mStereo[1] = 1;
+    mDynamics->SetInsertConfiguration(configuration);
+    EXPECT_TRUE(mDynamics->GetDynamicsUnitClient(0)->IsInputFed());
+    EXPECT_TRUE(mDynamics->GetDynamicsUnitClient(1)->IsInputFed());
+    for (int unit : {4, 5})
+    {
+        EXPECT_FALSE(mDynamics->GetDynamicsUnitClient(UBYTE(unit))->IsInputFed()) << unit;
+        EXPECT_EQ(mDynamics->GetDynamicsUnitClient(UBYTE(unit))->GetAudioTargetForAudioSendPoint().mTargetType,
+                  INVALID_TARGET)
+            << unit;
+    }
+    EXPECT_EQ(mPoints->GetReceivePoint(TARGET_INPUT_INSERT_RETURN_1, 2)->GetSendPoint()->GetSourceType(),
+              SOURCE_MUTED_CHANNEL);
+    EXPECT_EQ(mDynamics->GetDynamicsUnitClient(63)->GetInsertConfiguration().mInputs.mStereo[1], 1)
+        << "every client reads the new pairs";
 }

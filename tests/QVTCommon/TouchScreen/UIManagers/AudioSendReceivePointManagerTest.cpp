@@ -25,6 +25,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -361,6 +362,46 @@ TEST_F(AudioSendReceivePointManager, OwnersAreToldOnTheirOwnThreadAndTheirCorrec
     std::vector<UBYTE> expected = list;
     AsrpmSetEntry(expected, 1, SOURCE_STAGEBOX_INPUT, 5);
     EXPECT_EQ(sent[0].mPayload, expected);
+}
+
+TEST_F(AudioSendReceivePointManager, OwnersCorrectingEachOtherAreValidatedOneAfterAnotherNeverInsideEachOther)
+{
+    // A chain over the first 64 source A points (one per rack input): each
+    // feeds the next from the next rack input. A channel owns the even points and a dynamics unit
+    // the odd ones, so every link of the chain is the other owner's
+    // correction, and the channel (validated first) is handed more to
+    // check by the dynamics unit after it.
+    cFakeOwner channel(AUDIO_POINT_PARENT_CHANNEL);
+    cFakeOwner unit(AUDIO_POINT_PARENT_DYNAMICS_UNIT);
+    constexpr int POINTS = 64;
+    ASSERT_GE(cAudioSendReceivePointManager::GetNumberOfSendPoints(SOURCE_STAGEBOX_INPUT), POINTS);
+    for (int i = 0; i < POINTS; ++i)
+        (i % 2 == 0 ? channel : unit).ClaimChildTarget(TARGET_INPUT_SOURCE_A, UWORD(i), mManager.get(), true);
+    int depth = 0;
+    int deepest = 0;
+    const auto correct = [&](int parity) {
+        ++depth;
+        deepest = std::max(deepest, depth);
+        for (int i = parity; i + 1 < POINTS; i += 2)
+        {
+            const sAudioSource source = FeedOf(TARGET_INPUT_SOURCE_A, UWORD(i));
+            if (source.mSourceType != SOURCE_STAGEBOX_INPUT)
+                continue;
+            const sAudioSource next = FeedOf(TARGET_INPUT_SOURCE_A, UWORD(i + 1));
+            if (next.mSourceType != SOURCE_STAGEBOX_INPUT || next.mSourceNumber != source.mSourceNumber + 1)
+                mManager->PerformTaskSetTargetToHaveSource(TARGET_INPUT_SOURCE_A, UWORD(i + 1), SOURCE_STAGEBOX_INPUT,
+                                                           UWORD(source.mSourceNumber + 1));
+        }
+        --depth;
+    };
+    channel.mOnValidate = [&] { correct(0); };
+    unit.mOnValidate = [&] { correct(1); };
+    mManager->PerformTaskSetTargetToHaveSource(TARGET_INPUT_SOURCE_A, 0, SOURCE_STAGEBOX_INPUT, 0);
+    EXPECT_EQ(deepest, 1) << "a validation ran inside another";
+    for (int i = 0; i < POINTS; ++i)
+        ASSERT_EQ(FeedOf(TARGET_INPUT_SOURCE_A, UWORD(i)).mSourceNumber, i) << "the chain stopped at " << i;
+    EXPECT_GE(channel.mReceiveValidations.load(), POINTS / 2);
+    EXPECT_GE(unit.mReceiveValidations.load(), POINTS / 2 - 1);
 }
 
 TEST_F(AudioSendReceivePointManager, ClaimsReleasesAndTheSharedUnassignedPoints)

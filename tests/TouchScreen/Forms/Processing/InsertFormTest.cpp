@@ -310,8 +310,8 @@ std::vector<sDirtyCase> DirtyCases()
          {}, false, false, false, false},
         {"stereo Kiv6 as patched", 0,
          [] {
-             M::PatchInsert(In(0), A, M::Kiv6(8)->GetInputPoint(), M::Kiv6(8)->GetOutputPoint());
-             M::PatchInsert(In(1), A, M::Kiv6(9)->GetInputPoint(), M::Kiv6(9)->GetOutputPoint());
+             M::PatchInserts({{In(0), A, M::Kiv6(8)->GetInputPoint(), M::Kiv6(8)->GetOutputPoint()},
+                              {In(1), A, M::Kiv6(9)->GetInputPoint(), M::Kiv6(9)->GetOutputPoint()}});
          },
          {}, false, false, false, false},
         {"unassigned as patched", 2, [] {}, {}, false, false, false, false},
@@ -384,7 +384,8 @@ TEST_F(InsertFormTest, UnassigningTheSendDropsAUnitReturnButKeepsASocketReturn)
 
 TEST_F(InsertFormTest, AKiv6ChoiceOffersAFreeUnitAndWarnsOnceItsInputIsFed)
 {
-    M::Feed(M::Kiv6(0)->GetInputPoint(), In(5)->GetInsertSendPoint(A));
+    // Unit 0 in input 6's insert: a unit is only ever patched as a whole loop.
+    M::PatchInsert(In(5), A, M::Kiv6(0)->GetInputPoint(), M::Kiv6(0)->GetOutputPoint());
     Select(In(2));
     mForm->SetSelection(SOURCE_SELECTION_KIV6, mForm->GetSendLeftTargetSelect());
     M::Settle(mForm);
@@ -459,6 +460,24 @@ TEST_F(InsertFormTest, ARepatchElsewhereReadsBackIncludingThePartnersSend)
         return mForm->GetSendRightRepresenter()->GetSelectedData() == 11;
     }));
     EXPECT_EQ(mForm->CurrentSelection(mForm->GetSendRightTargetSelect()), SOURCE_SELECTION_RACK_SOCKETS);
+}
+
+// Input 1's half of the stereo pair alone on unit 9: the pair's right
+// return follows it onto unit 10, which nothing feeds. The units and the
+// channel settle on an unpatched insert instead of re-patching each other.
+TEST_F(InsertFormTest, HalfAStereoPairOnAKiv6PairIsTakenApartAndTheRightSideFollows)
+{
+    testing::internal::CaptureStdout();
+    M::PatchInsert(In(0), A, M::Kiv6(8)->GetInputPoint(), M::Kiv6(8)->GetOutputPoint());
+    const std::string trace = testing::internal::GetCapturedStdout();
+    for (int unit : {8, 9})
+    {
+        EXPECT_FALSE(M::Kiv6(unit)->IsInputFed()) << unit;
+        EXPECT_EQ(M::Kiv6(unit)->GetAudioTargetForAudioSendPoint().mTargetType, INVALID_TARGET) << unit;
+    }
+    EXPECT_EQ(M::ReturnSource(In(0), A), M::Points()->GetUnassignedSendPoint());
+    EXPECT_EQ(M::ReturnSource(In(1), A), M::Points()->GetUnassignedSendPoint());
+    EXPECT_EQ(trace.find("kept correcting each other"), std::string::npos) << trace;
 }
 
 // ------------------------------------------------------------- units shown

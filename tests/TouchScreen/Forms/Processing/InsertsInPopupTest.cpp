@@ -140,8 +140,8 @@ TEST_F(InsertsInPopupTest, APartlyPatchedInsertKeepsItsSwitchOnlyWhileTheSelecto
 
 TEST_F(InsertsInPopupTest, UnitsInTheLoopAreNamedWithTheirLogo)
 {
-    M::PatchInsert(M::Input(0), A, M::Kiv6(0)->GetInputPoint(), M::Kiv6(0)->GetOutputPoint());
-    M::PatchInsert(M::Input(1), A, M::Kiv6(1)->GetInputPoint(), M::Kiv6(1)->GetOutputPoint());
+    M::PatchInserts({{M::Input(0), A, M::Kiv6(0)->GetInputPoint(), M::Kiv6(0)->GetOutputPoint()},
+                     {M::Input(1), A, M::Kiv6(1)->GetInputPoint(), M::Kiv6(1)->GetOutputPoint()}});
     Select(M::Input(0));
     EXPECT_EQ(Text(mA), "Kiv6: 1/2");
     EXPECT_TRUE(mA->GetUi()->mLogo->isVisibleTo(mA));

@@ -35,6 +35,7 @@
 #include <QThread>
 
 #include <memory>
+#include <vector>
 
 class cInsertsTestModel
 {
@@ -152,14 +153,37 @@ public:
     {
         return channel->GetInsertReturnPoint(point)->GetSendPoint();
     }
-    // Patches a channel's insert send and return.
+    // Patches a channel's insert send and return, in one operation: a
+    // dynamics unit only stays patched as a whole insert loop.
     static void PatchInsert(cChannel *channel, cChannel::eInsertPoint point, cAudioReceivePoint *target,
                             cAudioSendPoint *source)
     {
-        if (target != nullptr)
-            Feed(target, channel->GetInsertSendPoint(point));
-        if (source != nullptr)
-            Feed(channel->GetInsertReturnPoint(point), source);
+        PatchInserts({{channel, point, target, source}});
+    }
+    struct sInsertPatch
+    {
+        cChannel *mChannel;
+        cChannel::eInsertPoint mPoint;
+        cAudioReceivePoint *mTarget;
+        cAudioSendPoint *mSource;
+    };
+    // Several inserts in one operation: both legs of a stereo channel on a
+    // pair of dynamics units.
+    static void PatchInserts(const std::vector<sInsertPatch> &patches)
+    {
+        QList<cAudioSendReceivePointManager::sASRPMTask> tasks;
+        for (const sInsertPatch &patch : patches)
+        {
+            if (patch.mTarget != nullptr)
+                tasks.append({cAudioSendReceivePointManager::TASK_SET_TARGET_TO_HAVE_SOURCE, patch.mTarget,
+                              patch.mChannel->GetInsertSendPoint(patch.mPoint)});
+            if (patch.mSource != nullptr)
+                tasks.append({cAudioSendReceivePointManager::TASK_SET_TARGET_TO_HAVE_SOURCE,
+                              patch.mChannel->GetInsertReturnPoint(patch.mPoint), patch.mSource});
+        }
+        Points()->PerformTasks(tasks);
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
     }
 
     // The latching switches (the in switches) need their two states.
