@@ -487,7 +487,9 @@ void cExpanderGraphWidget::UpdateGesture(QPoint point)
         if (mSelected == EXPANDER_POINT_LOWER)
         {
             mLower -= delta;
-            const qint16 g = Trunc16(mLower * 256.0f);
+            // A long move in one event would wrap a 16-bit gain: the limits
+            // are tested on the whole truncated value.
+            const int g = int(mLower * 256.0f);
             if (g < THRESHOLD_MIN_GAIN)
                 mLower = MIN_THRESHOLD_DB;
             if (g > THRESHOLD_MAX_GAIN - THRESHOLD_GAP_GAIN)
@@ -500,7 +502,7 @@ void cExpanderGraphWidget::UpdateGesture(QPoint point)
         else
         {
             mUpper -= delta;
-            const qint16 g = Trunc16(mUpper * 256.0f);
+            const int g = int(mUpper * 256.0f);
             if (g < THRESHOLD_GAP_GAIN + THRESHOLD_MIN_GAIN)
                 mUpper = float(THRESHOLD_GAP_GAIN + THRESHOLD_MIN_GAIN) / 256.0f;
             if (g > THRESHOLD_MAX_GAIN)
