@@ -147,7 +147,7 @@ QPixmap cGatePanelArtwork::CreateBackgroundPixmap(const QString &file, QSize siz
     for (int i = 0; i < SCALE_LEVELS; ++i)
     {
         const double centre = LabelCentre(meter, SCALE_LEVEL_DB[i]);
-        painter.drawText(QRectF(labelX - width / 2.0, centre - height / 2.0, width, height), Qt::AlignCenter,
+        painter.drawText(QRectF(labelX, centre - height / 2.0, width, height), Qt::AlignCenter,
                          QString::fromLatin1(SCALE_LABELS[i]));
     }
     return background;

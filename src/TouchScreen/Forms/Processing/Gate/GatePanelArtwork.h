@@ -51,8 +51,9 @@ public:
     // A strip of the colour with the 3, 10, 20 and 40 dB marks of a 60 dB
     // scale, darker.
     static QImage CreateGRMeterImage(const QColor &colour, QSize size);
-    // The panel's background at its size with the printed level labels
-    // centred at labelX (scaled pixels) beside the meter (its geometry).
+    // The panel's background at its size with the printed level labels,
+    // each centred in a box 11 design pixels wide whose left edge is labelX
+    // (scaled pixels), beside the meter (its geometry).
     static QPixmap CreateBackgroundPixmap(const QString &file, QSize size, double labelX, const QRect &meter);
     // The vertical centre of a level's label beside the meter.
     static double LabelCentre(const QRect &meter, int level);
