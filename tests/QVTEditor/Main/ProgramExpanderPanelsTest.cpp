@@ -29,24 +29,14 @@ constexpr const char *PEER = "127.0.0.1/";
 // The editor's unified touch screen names its controls after itself.
 constexpr const char *SCREEN = "Un ";
 
-std::string Named(const char *format, const char *word)
-{
-    return SCREEN + QString::asprintf(format, word).toStdString();
-}
-
 std::string Named(const char *text)
 {
     return std::string(SCREEN) + text;
 }
 
-std::string GainReductionMeter(const char *panel)
-{
-    return Named(P::GR_METER_FORMAT, (QByteArray(P::GRAPH_PROCESSING) + ' ' + panel).constData());
-}
-
 std::vector<std::string> PanelObjects()
 {
-    return {Named(P::GRAPH_NAME_FORMAT, P::GRAPH_PROCESSING),
+    return {Named(P::PROCESSING_GRAPH),
             Named(P::UPPER_THRESHOLD_EDIT),
             Named(P::UPPER_THRESHOLD_MARKER),
             Named(P::LOWER_THRESHOLD_EDIT),
@@ -54,17 +44,17 @@ std::vector<std::string> PanelObjects()
             Named(P::RELEASE_RATE_SWITCH),
             Named(P::ATTACK),
             Named(P::RELEASE),
-            Named(P::DEPTH_FORMAT, P::DUAL_EXPANDER),
-            Named(P::DEPTH_MARKER_FORMAT, P::DUAL_EXPANDER),
-            Named(P::SIDE_CHAIN_METER_FORMAT, P::DUAL_EXPANDER),
-            GainReductionMeter(P::DUAL_EXPANDER),
+            Named(P::DUAL_DEPTH),
+            Named(P::DUAL_DEPTH_MARKER),
+            Named(P::DUAL_SIDE_CHAIN_METER),
+            Named(P::DUAL_GR_METER),
             Named(P::TIMING_SWITCH),
             Named(P::SOURCE_THRESHOLD_EDIT),
             Named(P::SOURCE_THRESHOLD_MARKER),
-            Named(P::DEPTH_FORMAT, P::SOURCE_EXPANDER),
-            Named(P::DEPTH_MARKER_FORMAT, P::SOURCE_EXPANDER),
-            Named(P::SIDE_CHAIN_METER_FORMAT, P::SOURCE_EXPANDER),
-            GainReductionMeter(P::SOURCE_EXPANDER),
+            Named(P::SOURCE_DEPTH),
+            Named(P::SOURCE_DEPTH_MARKER),
+            Named(P::SOURCE_SIDE_CHAIN_METER),
+            Named(P::SOURCE_GR_METER),
             Named(P::GATE_TYPE_WATCHER)};
 }
 
@@ -103,7 +93,7 @@ TEST_F(KalixVantorProgram, TheGatePanelsObjectsAreThereAndTheLiteReachesTheGraph
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
-        const std::string graph = Named(P::GRAPH_NAME_FORMAT, P::GRAPH_PROCESSING);
+        const std::string graph = Named(P::PROCESSING_GRAPH);
         ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(PEER + graph) != INVALID_HANDLE; }))
             << "the gate page's graph never came";
         for (const std::string &name : PanelObjects())
@@ -117,17 +107,15 @@ TEST_F(KalixVantorProgram, TheGatePanelsObjectsAreThereAndTheLiteReachesTheGraph
         ASSERT_TRUE(SendTo(finder, lite, S::PARAM_GATE_UPPER_THRESHOLD, {0x80}));
         EXPECT_TRUE(program.WaitForOutput(TooShort(P::P_GRAPH_GATE_IN, graph), 20000));
         EXPECT_TRUE(program.WaitForOutput(TooShort(P::P_GRAPH_UPPER_THRESHOLD, graph), 20000));
-        for (const char *panel : {P::DUAL_EXPANDER, P::SOURCE_EXPANDER})
-            EXPECT_TRUE(program.WaitForOutput(
-                TooShort(cMeterNet::M_METER_DISPLAY_TOGGLE, GainReductionMeter(panel)), 20000))
-                << panel;
+        for (const char *meter : {P::DUAL_GR_METER, P::SOURCE_GR_METER})
+            EXPECT_TRUE(program.WaitForOutput(TooShort(cMeterNet::M_METER_DISPLAY_TOGGLE, Named(meter)), 20000))
+                << meter;
         // A whole gate-in byte is taken without a word.
         ASSERT_TRUE(SendTo(finder, lite, S::PARAM_GATE_IN, {1}));
         ASSERT_NE(finder.Find(PEER + graph), INVALID_HANDLE);
     }
     ASSERT_TRUE(program.Stop());
-    EXPECT_EQ(program.Output().count(TooShort(P::P_GRAPH_GATE_IN, ProgramExpanderPanelsTest::Named(
-                                                                      P::GRAPH_NAME_FORMAT, P::GRAPH_PROCESSING))),
+    EXPECT_EQ(program.Output().count(TooShort(P::P_GRAPH_GATE_IN, ProgramExpanderPanelsTest::Named(P::PROCESSING_GRAPH))),
               1);
 }
 } // namespace ProgramFixture

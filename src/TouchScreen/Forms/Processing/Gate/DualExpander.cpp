@@ -130,8 +130,7 @@ void cDualExpander::CreateControls()
     mGraph = new cExpanderGraphWidget(cExpanderGraphWidget::GRAPH_STYLE_PROCESSING, this);
     mGraph->setObjectName(QStringLiteral("ExpanderGraph"));
     mGraph->setGeometry(A::Scaled(133, 27, 228, 228));
-    const QByteArray graphName = QString::asprintf(P::GRAPH_NAME_FORMAT, P::GRAPH_PROCESSING).toLatin1();
-    mGraph->Init(Name(graphName.constData()).c_str());
+    mGraph->Init(Name(P::PROCESSING_GRAPH).c_str());
 
     sFontStyle title = value;
     mAttack = new cGateExpanderValueWidget(QStringLiteral("ATTACK"), mFlags, title, this);
@@ -176,8 +175,7 @@ void cDualExpander::CreateStaticAssignments()
     mLowerDriver = new cUserControlDriverWrapper(&CC_FORMAT_GAIN_DB_1DP, mLowerRotary, Name(P::LOWER_THRESHOLD_EDIT).c_str(),
                                                  LEVEL_MIN, cGateExpanderLimits::EXPANDER_LOWER_THRESHOLD_MAX, false,
                                                  mManager);
-    const QByteArray depthName = QString::asprintf(P::DEPTH_FORMAT, P::DUAL_EXPANDER).toLatin1();
-    mDepthDriver = new cUserControlDriverWrapper(&CC_FORMAT_GAIN_DB_1DP, mDepthRotary, Name(depthName.constData()).c_str(),
+    mDepthDriver = new cUserControlDriverWrapper(&CC_FORMAT_GAIN_DB_1DP, mDepthRotary, Name(P::DUAL_DEPTH).c_str(),
                                                  DEPTH_MIN, DEPTH_MAX, false, mManager);
     mAttackDriver = new cUserControlDriverWrapper(&CC_FORMAT_TIME_SEC, mAttack, Name(P::ATTACK).c_str(), ATTACK_MIN,
                                                   ATTACK_MAX, false, mManager);
@@ -199,13 +197,12 @@ void cDualExpander::CreateStaticAssignments()
     mReleaseRateSwitch->setObjectName(QStringLiteral("ExpanderReleaseRateSwitch"));
 
     using B = cGatePanelParts;
-    const QByteArray depthMarkerName = QString::asprintf(P::DEPTH_MARKER_FORMAT, P::DUAL_EXPANDER).toLatin1();
     mUpperMarkerDriver = B::MakeMarkerDriver(this, mUpperMarker, Name(P::UPPER_THRESHOLD_MARKER), LEVEL_MIN,
                                              LEVEL_MAX, false, S::PARAM_GATE_UPPER_THRESHOLD);
     mLowerMarkerDriver = B::MakeMarkerDriver(this, mLowerMarker, Name(P::LOWER_THRESHOLD_MARKER), LEVEL_MIN,
                                              LEVEL_MAX, false, S::PARAM_GATE_LOWER_THRESHOLD);
     // The depth marker moves down as the depth grows.
-    mDepthMarkerDriver = B::MakeMarkerDriver(this, mDepthMarker, Name(depthMarkerName.constData()), DEPTH_MIN,
+    mDepthMarkerDriver = B::MakeMarkerDriver(this, mDepthMarker, Name(P::DUAL_DEPTH_MARKER), DEPTH_MIN,
                                              DEPTH_MAX, true, S::PARAM_GATE_DEPTH);
 
     B::LinkBothWays(S::PARAM_GATE_RELEASE_TYPE, DriverName(mReleaseRateDriver->GetAudioObject()));
@@ -215,10 +212,7 @@ void cDualExpander::CreateStaticAssignments()
     B::LinkBothWays(S::PARAM_GATE_LOWER_THRESHOLD, DriverName(mLowerDriver->GetAudioObject()));
     B::LinkBothWays(S::PARAM_GATE_DEPTH, DriverName(mDepthDriver->GetAudioObject()));
 
-    const QByteArray sideChainName = QString::asprintf(P::SIDE_CHAIN_METER_FORMAT, P::DUAL_EXPANDER).toLatin1();
-    const QByteArray grWord = QByteArray(P::GRAPH_PROCESSING) + ' ' + P::DUAL_EXPANDER;
-    const QByteArray grName = QString::asprintf(P::GR_METER_FORMAT, grWord.constData()).toLatin1();
-    B::LinkMeters(mSideChainMeter, Name(sideChainName.constData()), mGainReductionMeter, Name(grName.constData()),
+    B::LinkMeters(mSideChainMeter, Name(P::DUAL_SIDE_CHAIN_METER), mGainReductionMeter, Name(P::DUAL_GR_METER),
                   &mSideChainMeterDriver, &mGainReductionMeterDriver);
 
     // The graph's driver, both ways: it sends back only what was dragged.

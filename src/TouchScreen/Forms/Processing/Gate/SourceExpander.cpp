@@ -152,10 +152,7 @@ void cSourceExpander::CreateStaticAssignments()
 {
     using namespace SourceExpanderDetail;
     using B = cGatePanelParts;
-    const QByteArray grWord = QByteArray(P::GRAPH_PROCESSING) + ' ' + P::SOURCE_EXPANDER;
-    const QByteArray grName = QString::asprintf(P::GR_METER_FORMAT, grWord.constData()).toLatin1();
-    const QByteArray sideChainName = QString::asprintf(P::SIDE_CHAIN_METER_FORMAT, P::SOURCE_EXPANDER).toLatin1();
-    B::LinkMeters(mSideChainMeter, Name(sideChainName.constData()), mGainReductionMeter, Name(grName.constData()),
+    B::LinkMeters(mSideChainMeter, Name(P::SOURCE_SIDE_CHAIN_METER), mGainReductionMeter, Name(P::SOURCE_GR_METER),
                   &mSideChainMeterDriver, &mGainReductionMeterDriver);
 
     mTimingDriver = new cSwitchControlDriverWrapper(mTimingSwitch, Name(P::TIMING_SWITCH).c_str());
@@ -172,15 +169,13 @@ void cSourceExpander::CreateStaticAssignments()
                                                  cGateExpanderLimits::SOURCE_EXPANDER_UPPER_THRESHOLD_MIN,
                                                  THRESHOLD_MAX, false, S::PARAM_GATE_UPPER_THRESHOLD);
 
-    const QByteArray depthName = QString::asprintf(P::DEPTH_FORMAT, P::SOURCE_EXPANDER).toLatin1();
     mDepthDriver = new cUserControlDriverWrapper(&CC_FORMAT_GAIN_DB_1DP, mDepthRotary,
-                                                 Name(depthName.constData()).c_str(), DEPTH_MIN, DEPTH_MAX, false,
+                                                 Name(P::SOURCE_DEPTH).c_str(), DEPTH_MIN, DEPTH_MAX, false,
                                                  mManager);
     mDepthRotary->setObjectName(QStringLiteral("ExpanderDepthRotary"));
     mDepthValue->ConnectToValueInterpreter(mDepthDriver->GetValueInterpreter());
     B::LinkBothWays(S::PARAM_GATE_DEPTH, DriverName(mDepthDriver->GetAudioObject()));
-    const QByteArray depthMarkerName = QString::asprintf(P::DEPTH_MARKER_FORMAT, P::SOURCE_EXPANDER).toLatin1();
-    mDepthMarkerDriver = B::MakeMarkerDriver(this, mDepthMarker, Name(depthMarkerName.constData()), DEPTH_MIN,
+    mDepthMarkerDriver = B::MakeMarkerDriver(this, mDepthMarker, Name(P::SOURCE_DEPTH_MARKER), DEPTH_MIN,
                                              DEPTH_MAX, true, S::PARAM_GATE_DEPTH);
 }
 
