@@ -1,6 +1,8 @@
 // The running program's gate page expander panels, as a second unit on
-// loopback meets them: every net object of the dual-expander and
-// source-expander panels is there under the unified screen's prefix, and
+// loopback meets them: the gate page is made when a soft key's bookmark
+// opens it (as the surface's soft controls pass a key press on); then every
+// net object of the dual-expander and source-expander panels is there under
+// the unified screen's prefix, and
 // what the surface's channel selector lite passes on reaches the expander
 // graph and both gain-reduction meters through the links the panels made
 // (a short value the lite forwards is refused by each with its trace).
@@ -10,6 +12,8 @@
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/GateExpanderPanelsProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
+#include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +83,14 @@ std::vector<std::string> PanelObjects()
     return ::testing::AssertionSuccess();
 }
 
+// A bookmark key's press: soft key 0, input 1 with its channel, the page.
+std::vector<UBYTE> GoToBookmark(const char *path)
+{
+    std::vector<UBYTE> payload{0, 0, UBYTE(INPUT_CHANNEL), 0, 1};
+    payload.insert(payload.end(), path, path + std::strlen(path) + 1);
+    return payload;
+}
+
 QByteArray TooShort(UWORD method, const std::string &name)
 {
     return QString::asprintf("Message 0x%X too short for \"%s\"", unsigned(method), name.c_str()).toLatin1();
@@ -94,8 +106,19 @@ TEST_F(KalixVantorProgram, TheGatePanelsObjectsAreThereAndTheLiteReachesTheGraph
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
         const std::string graph = Named(P::PROCESSING_GRAPH);
-        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(PEER + graph) != INVALID_HANDLE; }))
-            << "the gate page's graph never came";
+        const std::string softKeys = cUISoftControlManager::OBJECT_NAME;
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(PEER + softKeys) != INVALID_HANDLE; }))
+            << "the touch screen's soft key manager never came";
+        // The screen takes bookmarks once it is built; a press before then is
+        // only traced, so the key is pressed again until the page comes.
+        bool opened = false;
+        for (int press = 0; press < 30 && !opened; ++press)
+        {
+            ASSERT_TRUE(SendTo(finder, softKeys, cUISoftControlManager::P_GO_TO_BOOKMARK,
+                               GoToBookmark("Processing/Gate")));
+            opened = cPeerUnit::WaitUntil([&] { return finder.Find(PEER + graph) != INVALID_HANDLE; }, 2000);
+        }
+        ASSERT_TRUE(opened) << "the gate page's graph never came\n" << program.Output().constData();
         for (const std::string &name : PanelObjects())
             EXPECT_NE(finder.Find(PEER + name), INVALID_HANDLE) << name;
 
