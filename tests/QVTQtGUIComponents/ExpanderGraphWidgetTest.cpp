@@ -303,3 +303,23 @@ TEST_F(ExpanderGraphWidgetTest, ADisabledGraphDrawsNoPointsAndItsGridReachesTheB
     EXPECT_NE(enabledScale.pixelColor(column, enabledScale.height() - 3), QColor(29, 29, 29))
         << "the labels row keeps the grid off the bottom";
 }
+
+TEST_F(ExpanderGraphWidgetTest, TheOverviewGraphDrawsItsBackgroundAndItsScaleCanBeSwitchedOff)
+{
+    Make(cExpanderGraphWidget::GRAPH_STYLE_OVERVIEW, QSize(130, 130));
+    mGraph->setEnabled(false);
+    mGraph->SetUpperThreshold(-10.0f);
+    mGraph->SetLowerThreshold(-40.0f);
+    mGraph->SetDepth(30.0f);
+    QApplication::processEvents();
+    const QImage shown = mGraph->grab().toImage();
+    EXPECT_EQ(mGraph->GetUpperPointPosition(), QPoint()) << "no drag points on an overview";
+    // The background artwork's own grey, away from the grid and the curve.
+    EXPECT_EQ(shown.pixelColor(6, 6), QColor(11, 11, 11));
+    const int w = mGraph->width() - 1;
+    const int column = w - int(-float(w) / cExpanderGraphWidget::DB_RANGE * -20.0f);
+    const QPoint onGrid(column, 10);
+    EXPECT_EQ(mGraph->GetScalePixmap().toImage().pixelColor(onGrid), QColor(29, 29, 29));
+    mGraph->SetDrawScale(false);
+    EXPECT_NE(mGraph->GetScalePixmap().toImage().pixelColor(onGrid), QColor(29, 29, 29));
+}
