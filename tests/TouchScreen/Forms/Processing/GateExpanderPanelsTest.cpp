@@ -186,6 +186,11 @@ TEST_P(GateExpanderPanelsTest, BothPanelsPlaceTheirControlsAtTheirRectangles)
         if (QWidget *widget = Child<QWidget>(mDual.get(), place.mName))
             EXPECT_EQ(widget->geometry(), place.mRect) << place.mName;
     EXPECT_EQ(mDual->findChild<QWidget *>(QStringLiteral("ExpanderGraph")), nullptr) << "renamed by Init";
+    // The boxes beside the rotaries only show their values.
+    const QList<cValueWidget *> boxes = mDual->findChildren<cValueWidget *>();
+    EXPECT_EQ(boxes.size(), 3);
+    for (cValueWidget *box : boxes)
+        EXPECT_TRUE(box->IsMouseControlSuspended());
 
     ASSERT_NO_FATAL_FAILURE(MakeSource());
     for (const sPlace &place : {sPlace{"SlowSettingsSelectSwitch", Scaled(100, 29, 82, 35)},
