@@ -15,3 +15,23 @@ QImage cGateImages::GetGraph45LogoSRCEXPOn()
 {
     return mImages.Get(QStringLiteral(":/GateGraphLogos/GraphLogos/SRCEXP_Icon_45_On.png"));
 }
+
+QImage cGateImages::GetGraph65LogoSRCEXPOff()
+{
+    return mImages.Get(QStringLiteral(":/GateGraphLogos/GraphLogos/SRCEXP_Icon_65_Off.png"));
+}
+
+QImage cGateImages::GetGraph65LogoSRCEXPOn()
+{
+    return mImages.Get(QStringLiteral(":/GateGraphLogos/GraphLogos/SRCEXP_Icon_65_On.png"));
+}
+
+QImage cGateImages::GetGraph130LogoSRCEXPOff()
+{
+    return mImages.Get(QStringLiteral(":/GateGraphLogos/GraphLogos/SRCEXP_Icon_130_Off.png"));
+}
+
+QImage cGateImages::GetGraph130LogoSRCEXPOn()
+{
+    return mImages.Get(QStringLiteral(":/GateGraphLogos/GraphLogos/SRCEXP_Icon_130_On.png"));
+}

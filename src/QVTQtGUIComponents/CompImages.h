@@ -38,13 +38,19 @@ private:
     cResourceImageCache mImages;
 };
 
-// The source-expander gate type's logos, as the compressor's.
+// The source-expander gate type's logos in three sizes (45, 65 and 130
+// pixels: the processing screens, the east screen, the gate overview), as
+// the compressor's.
 class cGateImages : public QObject
 {
     Q_OBJECT
 public:
     QImage GetGraph45LogoSRCEXPOff();
+    QImage GetGraph65LogoSRCEXPOff();
+    QImage GetGraph130LogoSRCEXPOff();
     QImage GetGraph45LogoSRCEXPOn();
+    QImage GetGraph65LogoSRCEXPOn();
+    QImage GetGraph130LogoSRCEXPOn();
 
 private:
     cResourceImageCache mImages;

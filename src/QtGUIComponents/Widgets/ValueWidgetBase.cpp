@@ -194,6 +194,20 @@ void cValueWidgetBase::SetSliderImage(const QString &key)
     Repaint();
 }
 
+void cValueWidgetBase::SetBaseImages(const QImage &inactive, const QImage &active, const QImage &disabled)
+{
+    mInactiveImage = inactive;
+    mActiveImage = active;
+    mDisabledImage = disabled;
+}
+
+void cValueWidgetBase::SetDrawnSliderImage(const QImage &image)
+{
+    mSliderKey.clear();
+    mSliderImage = image;
+    Repaint();
+}
+
 void cValueWidgetBase::UpdateSliderPixmap()
 {
     if (width() <= 0)

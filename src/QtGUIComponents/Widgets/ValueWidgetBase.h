@@ -132,6 +132,11 @@ protected:
     // The slider overlay for a key, and its key (for tests and derived
     // widgets).
     void SetSliderImage(const QString &key);
+    // For widgets that draw their own artwork instead of the factory's.
+    void SetBaseImages(const QImage &inactive, const QImage &active, const QImage &disabled);
+    void SetDrawnSliderImage(const QImage &image);
+    cUIUtility::eAlignment GetTwinTextAlignment() const { return mTwinTextAlignment; }
+    UBYTE GetTwinTextInset() const { return mTwinTextInset; }
 
 protected slots:
     virtual void LayoutTextDisplays();

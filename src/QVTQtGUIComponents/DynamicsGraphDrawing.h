@@ -1,0 +1,16 @@
+// The frame and pens every dynamics graph of the processing screens shares:
+// the rounded outline of the graph, its plot area inside a margin, and the
+// pens of its main and second curves. A style name containing "East" asks
+// for the thinner pens of the east screen's small graphs. GUI thread.
+#pragma once
+
+#include <QPainterPath>
+#include <QPen>
+#include <QString>
+
+// The rounded rectangle over the whole graph.
+QPainterPath GetDynamicsGraphOuterPath(int width, int height, const QString &styleName);
+// The plot area: the outline inset by the margin on every side.
+QPainterPath GetDynamicsGraphInnerPath(int width, int height, int margin, const QString &styleName);
+QPen GetDynamicsGraphPrimaryPen(const QString &styleName);
+QPen GetDynamicsGraphSecondaryPen(const QString &styleName);

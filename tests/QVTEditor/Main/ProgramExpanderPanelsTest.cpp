@@ -1,0 +1,144 @@
+// The running program's gate page expander panels, as a second unit on
+// loopback meets them: the gate page is made when a soft key's bookmark
+// opens it (as the surface's soft controls pass a key press on); then every
+// net object of the dual-expander and source-expander panels is there under
+// the unified screen's prefix, and
+// what the surface's channel selector lite passes on reaches the expander
+// graph and both gain-reduction meters through the links the panels made
+// (a short value the lite forwards is refused by each with its trace).
+#include "ProgramFixture.h"
+
+#include "JTNet/Core/MeterNet.h"
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
+#include "QVTCommon/Protocol/GateExpanderPanelsProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
+#include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QString>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace ProgramFixture
+{
+namespace ProgramExpanderPanelsTest
+{
+namespace P = GateExpanderPanelsProtocol;
+namespace S = ChannelSelectorProtocol;
+constexpr const char *PEER = "127.0.0.1/";
+// The editor's unified touch screen names its controls after itself.
+constexpr const char *SCREEN = "Un ";
+
+std::string Named(const char *text)
+{
+    return std::string(SCREEN) + text;
+}
+
+std::vector<std::string> PanelObjects()
+{
+    return {Named(P::PROCESSING_GRAPH),
+            Named(P::UPPER_THRESHOLD_EDIT),
+            Named(P::UPPER_THRESHOLD_MARKER),
+            Named(P::LOWER_THRESHOLD_EDIT),
+            Named(P::LOWER_THRESHOLD_MARKER),
+            Named(P::RELEASE_RATE_SWITCH),
+            Named(P::ATTACK),
+            Named(P::RELEASE),
+            Named(P::DUAL_DEPTH),
+            Named(P::DUAL_DEPTH_MARKER),
+            Named(P::DUAL_SIDE_CHAIN_METER),
+            Named(P::DUAL_GR_METER),
+            Named(P::TIMING_SWITCH),
+            Named(P::SOURCE_THRESHOLD_EDIT),
+            Named(P::SOURCE_THRESHOLD_MARKER),
+            Named(P::SOURCE_DEPTH),
+            Named(P::SOURCE_DEPTH_MARKER),
+            Named(P::SOURCE_SIDE_CHAIN_METER),
+            Named(P::SOURCE_GR_METER),
+            Named(P::GATE_TYPE_WATCHER)};
+}
+
+// Sends `payload` as method `method` to the program's object `name`.
+::testing::AssertionResult SendTo(cNameFinder &finder, const std::string &name, UWORD method,
+                                  const std::vector<UBYTE> &payload)
+{
+    const UWORD handle = finder.Find(PEER + name);
+    if (handle == INVALID_HANDLE)
+        return ::testing::AssertionFailure() << name << " not found";
+    const UWORD connection = finder.GetConnectionId();
+    cSyscallPollLocker lock;
+    cJTNetMessage message(UWORD(payload.size()));
+    message.mConnectionId = connection;
+    message.mDestination = handle;
+    message.mSource = finder.GetHandle();
+    message.mMethod = method;
+    message.SetLength(UWORD(payload.size()));
+    if (!payload.empty())
+        std::memcpy(message.GetDataBuffer(), payload.data(), payload.size());
+    SyscallSendMessage(message);
+    return ::testing::AssertionSuccess();
+}
+
+// A bookmark key's press: soft key 0, input 1 with its channel, the page.
+std::vector<UBYTE> GoToBookmark(const char *path)
+{
+    std::vector<UBYTE> payload{0, 0, UBYTE(INPUT_CHANNEL), 0, 1};
+    payload.insert(payload.end(), path, path + std::strlen(path) + 1);
+    return payload;
+}
+
+QByteArray TooShort(UWORD method, const std::string &name)
+{
+    return QString::asprintf("Message 0x%X too short for \"%s\"", unsigned(method), name.c_str()).toLatin1();
+}
+} // namespace ProgramExpanderPanelsTest
+
+TEST_F(KalixVantorProgram, TheGatePanelsObjectsAreThereAndTheLiteReachesTheGraphAndTheMeters)
+{
+    using namespace ProgramExpanderPanelsTest;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        const std::string graph = Named(P::PROCESSING_GRAPH);
+        const std::string softKeys = cUISoftControlManager::OBJECT_NAME;
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(PEER + softKeys) != INVALID_HANDLE; }))
+            << "the touch screen's soft key manager never came";
+        // The screen takes bookmarks once it is built; a press before then is
+        // only traced, so the key is pressed again until the page comes.
+        bool opened = false;
+        for (int press = 0; press < 30 && !opened; ++press)
+        {
+            ASSERT_TRUE(SendTo(finder, softKeys, cUISoftControlManager::P_GO_TO_BOOKMARK,
+                               GoToBookmark("Processing/Gate")));
+            opened = cPeerUnit::WaitUntil([&] { return finder.Find(PEER + graph) != INVALID_HANDLE; }, 2000);
+        }
+        ASSERT_TRUE(opened) << "the gate page's graph never came\n" << program.Output().constData();
+        for (const std::string &name : PanelObjects())
+            EXPECT_NE(finder.Find(PEER + name), INVALID_HANDLE) << name;
+
+        // The lite passes on what it is sent: a gate-in switch with no byte
+        // and an upper threshold of one byte reach the graph and both
+        // gain-reduction meters, which refuse them.
+        const std::string lite = S::LITE_OBJECT_NAME;
+        ASSERT_TRUE(SendTo(finder, lite, S::PARAM_GATE_IN, {}));
+        ASSERT_TRUE(SendTo(finder, lite, S::PARAM_GATE_UPPER_THRESHOLD, {0x80}));
+        EXPECT_TRUE(program.WaitForOutput(TooShort(P::P_GRAPH_GATE_IN, graph), 20000));
+        EXPECT_TRUE(program.WaitForOutput(TooShort(P::P_GRAPH_UPPER_THRESHOLD, graph), 20000));
+        for (const char *meter : {P::DUAL_GR_METER, P::SOURCE_GR_METER})
+            EXPECT_TRUE(program.WaitForOutput(TooShort(cMeterNet::M_METER_DISPLAY_TOGGLE, Named(meter)), 20000))
+                << meter;
+        // A whole gate-in byte is taken without a word.
+        ASSERT_TRUE(SendTo(finder, lite, S::PARAM_GATE_IN, {1}));
+        ASSERT_NE(finder.Find(PEER + graph), INVALID_HANDLE);
+    }
+    ASSERT_TRUE(program.Stop());
+    EXPECT_EQ(program.Output().count(TooShort(P::P_GRAPH_GATE_IN, ProgramExpanderPanelsTest::Named(P::PROCESSING_GRAPH))),
+              1);
+}
+} // namespace ProgramFixture
