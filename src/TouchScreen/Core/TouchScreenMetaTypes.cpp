@@ -25,6 +25,7 @@
 #include "QVTQtGUIComponents/QmlBackEnds/QMLContinuousControllerBackend.h"
 #include "QVTQtGUIComponents/QmlBackEnds/QMLListBoxBackend.h"
 #include "TouchScreen/Forms/Routing/FollowPanSetting.h"
+#include "TouchScreen/Forms/Routing/MixGrouping.h"
 #include "TouchScreen/Forms/Routing/RoutingQuickWidget.h"
 #include "TouchScreen/Forms/Routing/RoutingSendData.h"
 #include "TouchScreen/Forms/Routing/RoutingType.h"
@@ -127,4 +128,5 @@ void RegisterTouchScreenMetaTypes()
     qmlRegisterUncreatableType<cRoutingQuickWidget>("JTItems", 1, 0, "RoutingQuickWidget", routingReason);
     qmlRegisterUncreatableType<cRoutingSendData>("JTItems", 1, 0, "RoutingSendData", routingReason);
     qRegisterMetaType<QQmlObjectListModel<cFollowPanSetting> *>("QQmlObjectListModel<cFollowPanSetting>*");
+    qRegisterMetaType<QQmlObjectListModel<cMixGrouping> *>("QQmlObjectListModel<cMixGrouping>*");
 }

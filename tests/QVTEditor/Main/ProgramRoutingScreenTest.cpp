@@ -1,8 +1,8 @@
 // The running program's routing screen back end, as a second unit on
 // loopback meets it: the back end, its follow-pan mirror and its direct
 // output and send source controls are published under the screen's prefix
-// once the user interface is built, their links to the rack resolve, and
-// the program ends cleanly with them.
+// once the user interface is built, with the send entries of every view,
+// their links to the rack resolve, and the program ends cleanly with them.
 #include "ProgramFixture.h"
 
 #include "QVTCommon/Protocol/FollowPanSettingsProtocol.h"
@@ -25,7 +25,10 @@ TEST_F(KalixVantorProgram, APeerFindsTheRoutingScreensBackEndAndItsControls)
         for (const std::string &name :
              {prefix + RoutingScreenProtocol::QUICK_WIDGET_NAME, prefix + FollowPanSettingsProtocol::UI_OBJECT_NAME,
               prefix + "Routing Ip Direct Out", prefix + "Routing Ip Direct Out Source",
-              prefix + "Routing Aux Send Source Select"})
+              prefix + "Routing Aux Send Source Select",
+              // Entries: input 1 into a mix, and the first mono aux as a
+              // route out of the channel shown.
+              prefix + "Routing Send On In 4 1.0", prefix + "Routing Send Level Out 1 4.0"})
         {
             EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(name) != INVALID_HANDLE; })) << name;
         }

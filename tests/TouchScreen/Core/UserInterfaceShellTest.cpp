@@ -40,6 +40,7 @@
 #include "TouchScreen/Forms/Setup/UnconnectedDisplayDriver.h"
 #include "TouchScreen/Forms/Setup/UtilitySetupForm.h"
 
+#include "Support/QmlEngineTeardown.h"
 #include "Support/CoreHarness.h"
 #include "Support/QtPrinters.h"
 #include "DialogPeers.h"

@@ -544,11 +544,13 @@ void cRoutingQuickWidget::CreateAssignments()
     namespace D = DirectOutputProtocol;
     namespace R = RoutingScreenProtocol;
     const std::string global = RoutingQuickWidgetDetail::RackPrefix() + RackObjectNames::GLOBAL_DIRECT_OUTPUTS;
+    // A rack without the object has no flags to show; its absence must not
+    // hold up the links queued after these.
     cSyscallPollLocker lock;
-    RequestParameterLink(global, D::GLOBAL_P_FOLLOW_FADER, GetName(), R::P_DIRECT_OUT_FOLLOW_FADER, true, false);
-    RequestParameterLink(global, D::GLOBAL_P_FOLLOW_MUTE, GetName(), R::P_DIRECT_OUT_FOLLOW_MUTE, true, false);
-    RequestParameterLink(global, D::GLOBAL_P_FOLLOW_TOTAL_GAIN, GetName(), R::P_DIRECT_OUT_FOLLOW_TOTAL_GAIN, true,
-                         false);
+    RequestOptionalParameterLink(global, D::GLOBAL_P_FOLLOW_FADER, GetName(), R::P_DIRECT_OUT_FOLLOW_FADER, 1, false);
+    RequestOptionalParameterLink(global, D::GLOBAL_P_FOLLOW_MUTE, GetName(), R::P_DIRECT_OUT_FOLLOW_MUTE, 1, false);
+    RequestOptionalParameterLink(global, D::GLOBAL_P_FOLLOW_TOTAL_GAIN, GetName(), R::P_DIRECT_OUT_FOLLOW_TOTAL_GAIN,
+                                 1, false);
 }
 
 void cRoutingQuickWidget::EntrypointMessage(cJTNetMessage &message)

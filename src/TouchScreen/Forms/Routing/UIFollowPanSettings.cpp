@@ -28,8 +28,9 @@ void cUIFollowPanSettings::LinkToStagebox()
     cSyscallPollLocker lock;
     const cStageBoxDiscoveryObject *rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
     const std::string prefix = rack != nullptr ? rack->GetNamePrefix() : std::string();
-    RequestParameterLink(prefix + FollowPanSettingsProtocol::OBJECT_NAME, FollowPanSettingsProtocol::P_SETTINGS,
-                         GetName(), FollowPanSettingsProtocol::P_SETTINGS, true, true);
+    // Optional: a rack without the list must not hold up later links.
+    RequestOptionalParameterLink(prefix + FollowPanSettingsProtocol::OBJECT_NAME, FollowPanSettingsProtocol::P_SETTINGS,
+                                 GetName(), FollowPanSettingsProtocol::P_SETTINGS, 1, true);
 }
 
 cFollowPanSettingsBase::tFollowPanSettings cUIFollowPanSettings::GetFollowPanSettings() const
