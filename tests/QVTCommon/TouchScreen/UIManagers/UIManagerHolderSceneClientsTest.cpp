@@ -11,6 +11,7 @@
 #include "QVTCommon/Surface/SceneManagement/StageBoxSceneManagerIntermediateData.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
+#include "QVTCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/ShowManagerClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
@@ -58,7 +59,8 @@ protected:
         SetServicePaths(paths);
         cSocketSwitchDriver::SetFactory([](const QString &) { return std::unique_ptr<cSocketSwitchDriver>(); });
         UIH::DeleteInstance();
-        const std::set<int> made = {UIH::HELD_UI_ROLE_MANAGER, UIH::HELD_SHOW_MANAGER_CLIENT,
+        const std::set<int> made = {UIH::HELD_UI_ROLE_MANAGER,          UIH::HELD_UI_USER_PROFILE_MANAGER,
+                                    UIH::HELD_PREFERENCES_MANAGER_CLIENT, UIH::HELD_SHOW_MANAGER_CLIENT,
                                     UIH::HELD_SCENE_MANAGER_INTERMEDIATE_CLIENT, UIH::HELD_NOTIFICATION_POPUP_PROXY};
         for (int which = 0; which < UIH::NUMBER_OF_HELD_OBJECTS; ++which)
             if (made.count(which) == 0)
@@ -169,5 +171,32 @@ TEST_F(UIManagerHolderSceneClients, StoresCopiesAndUndosAreShownAsTimedNoticesBu
     Send(scenes->GetHandle(), SMI::P_SCENE_STORED, {0xFF, 0xFE});
     EXPECT_TRUE(WaitOnGui([&] { return current.count() == 1; }));
     EXPECT_EQ(popups.count(), 0);
+}
+
+// The surface's update key opens the scenes page for a user who may store
+// scenes, unless the preference has scenes disable the surface's controls.
+TEST_F(UIManagerHolderSceneClients, TheSurfacesUpdateKeyOpensTheScenesPageUnlessScenesDisableTheControls)
+{
+    UIH *holder = Holder();
+    cSceneManagerIntermediateClient *scenes = holder->GetSceneManagerClient();
+    cPreferencesManagerClient *preferences = holder->GetPreferencesManagerClient();
+    ASSERT_NE(scenes, nullptr);
+    ASSERT_NE(preferences, nullptr);
+    ASSERT_NE(holder->GetUserProfileManager(), nullptr);
+    QSignalSpy popups(holder->GetNotificationPopupProxy(), &cNotificationPopupProxy::NewTimedPopup);
+    int opened = 0;
+    scenes->SetSceneStoreScreenHook([&] { ++opened; });
+
+    Send(scenes->GetHandle(), SMI::P_UPDATE_KEY, {0});
+    Send(scenes->GetHandle(), SMI::P_UPDATE_KEY, {1});
+    ASSERT_TRUE(WaitOnGui([&] { return opened == 1; }));
+    EXPECT_EQ(popups.count(), 0);
+
+    Send(preferences->GetHandle(), PREF_SCENE_DISABLE_SURFACE_CONTROLS, {1});
+    ASSERT_TRUE(WaitOnGui([&] { return preferences->GetBoolPreference(PREF_SCENE_DISABLE_SURFACE_CONTROLS); }));
+    Send(scenes->GetHandle(), SMI::P_UPDATE_KEY, {1});
+    ASSERT_TRUE(WaitOnGui([&] { return popups.count() == 1; }));
+    EXPECT_EQ(popups.at(0).at(0).toString(), QStringLiteral("Control Disabled"));
+    EXPECT_EQ(opened, 1);
 }
 } // namespace
