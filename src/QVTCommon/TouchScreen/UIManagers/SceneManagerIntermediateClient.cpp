@@ -17,6 +17,7 @@
 #include <QDateTime>
 #include <QMetaType>
 
+#include <algorithm>
 #include <vector>
 
 namespace SceneManagerIntermediateClientDetail
