@@ -5,11 +5,14 @@
 #include "QVTCommon/Protocol/SceneManagerIntermediateProtocol.h"
 #include "QVTCommon/Protocol/SceneManagerProtocol.h"
 #include "QVTCommon/Surface/SceneManagement/StageBoxSceneManagerIntermediateData.h"
+#include "QVTCommon/Surface/SceneManagement/SurfaceSceneManagerIntermediateData.h"
 #include "Support/CoreHarness.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSignalSpy>
 
 #include <iterator>
@@ -363,5 +366,44 @@ TEST_F(SceneManagerIntermediateClientTest, AStoreOfTheCurrentSettingsIsSignalled
     mStandIn->SceneStored(3);
     QCoreApplication::processEvents();
     EXPECT_EQ(current.count(), 1);
+}
+
+// The update-scope requests reach both units' scene managers, the rack's
+// first; a recalled show resets the manual scope on the rack alone.
+TEST_F(SceneManagerIntermediateClientTest, ScopeRequestsGoToBothManagersAndARecalledShowResetsTheRacksAlone)
+{
+    MakeIntermediate();
+    ASSERT_NO_FATAL_FAILURE(MakeClient());
+    ASSERT_TRUE(cCoreRunner::WaitFor([&] {
+        return mClient->GetRackData()->IsSceneManagerFound() && mClient->GetSurfaceDataObject()->IsSceneManagerFound();
+    }));
+    QMutex mutex;
+    std::vector<std::string> order;
+    const auto record = [&](const char *unit) {
+        return [&, unit](cJTNetMessage &message) {
+            if (message.mMethod != SceneManagerProtocol::M_MANUAL_UPDATE_SCOPE)
+                return;
+            QMutexLocker lock(&mutex);
+            order.push_back(std::string(unit) + " " + std::to_string(message.GetDataBufferUBYTE(0)));
+        };
+    };
+    {
+        cSyscallPollLocker lock;
+        mRackManager->mOnMessage = record("rack");
+        mSurfaceManager->mOnMessage = record("surface");
+    }
+    mClient->SetSceneUpdateManualScope(1);
+    ASSERT_TRUE(cCoreRunner::Settle());
+    mClient->ShowRecalled(QStringLiteral("Gig"));
+    ASSERT_TRUE(cCoreRunner::Settle());
+    mClient->SetLocalSceneUpdateState(cSceneManagerIntermediateClient::SCENE_UPDATE_MANUAL);
+    mClient->ShowRecalled(QStringLiteral("Gig"));
+    ASSERT_TRUE(cCoreRunner::Settle());
+    {
+        cSyscallPollLocker lock;
+        mRackManager->mOnMessage = nullptr;
+        mSurfaceManager->mOnMessage = nullptr;
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"rack 1", "surface 1", "rack 0"}));
 }
 } // namespace
