@@ -406,4 +406,52 @@ TEST_F(SceneManagerIntermediateClientTest, ScopeRequestsGoToBothManagersAndAReca
     }
     EXPECT_EQ(order, (std::vector<std::string>{"rack 1", "surface 1", "rack 0"}));
 }
+
+// A recall filter asked for through the client is asked of both scene
+// managers, the rack's first, once their headers are read.
+TEST_F(SceneManagerIntermediateClientTest, ARecallFilterIsAskedOfBothManagersTheRacksFirst)
+{
+    MakeIntermediate();
+    QMutex mutex;
+    std::vector<std::string> order;
+    // Managers without scenes: every header is refused.
+    const auto manager = [&](const char *unit, std::unique_ptr<cProbe> &probe) {
+        return [&, unit](cJTNetMessage &message) {
+            if (message.mMethod == SceneManagerProtocol::M_GET_SCENE_HEADER)
+                SyscallSendMessage(MakeCoreMessage(message.mConnectionId, message.mSource, probe->GetHandle(),
+                                                   M_REPLY_FAIL, {}));
+            if (message.mMethod != SceneManagerProtocol::M_GET_RECALL_FILTERS)
+                return;
+            QMutexLocker lock(&mutex);
+            order.push_back(std::string(unit) + " " + std::to_string(message.GetDataBufferUWORD(0)));
+        };
+    };
+    {
+        cSyscallPollLocker lock;
+        mRackManager = std::make_unique<cProbe>(SceneManagerProtocol::RACK_OBJECT_NAME,
+                                                SceneManagerProtocol::NUMBER_OF_PARAMETERS);
+        mSurfaceManager = std::make_unique<cProbe>(SceneManagerProtocol::SURFACE_OBJECT_NAME,
+                                                   SceneManagerProtocol::NUMBER_OF_PARAMETERS);
+        mRackManager->mOnMessage = manager("rack", mRackManager);
+        mSurfaceManager->mOnMessage = manager("surface", mSurfaceManager);
+        mClient = MakeNetObject<cSceneManagerIntermediateClient>(std::string(), std::string(), nullptr);
+    }
+    ASSERT_TRUE(cCoreRunner::WaitFor(
+        [&] {
+            return mClient->GetRackData()->GetState() == cSceneManagerIntermediateData::STATE_IDLE &&
+                   mClient->GetSurfaceDataObject()->GetState() == cSceneManagerIntermediateData::STATE_IDLE &&
+                   !mClient->GetRackData()->IsHeaderFetchPending(499) &&
+                   !mClient->GetSurfaceDataObject()->IsHeaderFetchPending(499);
+        },
+        20000));
+    ASSERT_TRUE(cCoreRunner::Settle());
+    mClient->PostGetSceneRecallFilters(6);
+    ASSERT_TRUE(cCoreRunner::Tick());
+    {
+        cSyscallPollLocker lock;
+        mRackManager->mOnMessage = nullptr;
+        mSurfaceManager->mOnMessage = nullptr;
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"rack 6", "surface 6"}));
+}
 } // namespace
