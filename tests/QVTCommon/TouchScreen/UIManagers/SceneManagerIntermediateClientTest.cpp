@@ -32,6 +32,8 @@ constexpr eTarget SURFACE = cSceneManagerIntermediateData::SCENE_DATA_TARGET_SUR
 class SceneManagerIntermediateClientTest : public testing::Test
 {
 protected:
+    static constexpr UWORD LAST_SCENE = 499;
+
     void TearDown() override
     {
         cSyscallPollLocker lock;
@@ -63,6 +65,52 @@ protected:
             ASSERT_TRUE(cCoreRunner::Settle());
         }
     }
+    // The client of managers that hold no scene (every header is refused);
+    // what they are sent with `method` is recorded, in the order it came.
+    void MakeClientOfEmptyManagers(UWORD method)
+    {
+        const auto manager = [this, method](const char *unit, std::unique_ptr<cProbe> &probe) {
+            return [this, method, unit, &probe](cJTNetMessage &message) {
+                if (message.mMethod == SceneManagerProtocol::M_GET_SCENE_HEADER)
+                    SyscallSendMessage(MakeCoreMessage(message.mConnectionId, message.mSource, probe->GetHandle(),
+                                                       M_REPLY_FAIL, {}));
+                if (message.mMethod != method)
+                    return;
+                std::string entry = std::string(unit) + ":";
+                for (UWORD i = 0; i < message.GetLength(); ++i)
+                    entry += (i ? "," : "") + std::to_string(message.GetDataBufferUBYTE(i));
+                QMutexLocker lock(&mRecordMutex);
+                mRecorded.push_back(entry);
+            };
+        };
+        {
+            cSyscallPollLocker lock;
+            mRackManager = std::make_unique<cProbe>(SceneManagerProtocol::RACK_OBJECT_NAME,
+                                                    SceneManagerProtocol::NUMBER_OF_PARAMETERS);
+            mSurfaceManager = std::make_unique<cProbe>(SceneManagerProtocol::SURFACE_OBJECT_NAME,
+                                                       SceneManagerProtocol::NUMBER_OF_PARAMETERS);
+            mRackManager->mOnMessage = manager("rack", mRackManager);
+            mSurfaceManager->mOnMessage = manager("surface", mSurfaceManager);
+            mClient = MakeNetObject<cSceneManagerIntermediateClient>(std::string(), std::string(), nullptr);
+        }
+        ASSERT_TRUE(cCoreRunner::WaitFor(
+            [&] {
+                for (cSceneManagerIntermediateData *data :
+                     {static_cast<cSceneManagerIntermediateData *>(mClient->GetRackData()),
+                      static_cast<cSceneManagerIntermediateData *>(mClient->GetSurfaceDataObject())})
+                    if (data->GetState() != cSceneManagerIntermediateData::STATE_IDLE ||
+                        data->IsHeaderFetchPending(LAST_SCENE))
+                        return false;
+                return true;
+            },
+            20000));
+        ASSERT_TRUE(cCoreRunner::Settle());
+    }
+    std::vector<std::string> Recorded()
+    {
+        QMutexLocker lock(&mRecordMutex);
+        return mRecorded;
+    }
     void MakeStandIn()
     {
         cSyscallPollLocker lock;
@@ -93,6 +141,8 @@ protected:
     std::unique_ptr<cProbe> mSurfaceManager;
     tNetObjectPtr<cSceneManagerIntermediateClient> mClient;
     tNetObjectPtr<cSceneManagerIntermediateClient> mStandIn;
+    QMutex mRecordMutex;
+    std::vector<std::string> mRecorded;
 };
 
 TEST_F(SceneManagerIntermediateClientTest, TheClientOwnsBothSceneDataObjectsByTheirNames)
@@ -412,46 +462,27 @@ TEST_F(SceneManagerIntermediateClientTest, ScopeRequestsGoToBothManagersAndAReca
 TEST_F(SceneManagerIntermediateClientTest, ARecallFilterIsAskedOfBothManagersTheRacksFirst)
 {
     MakeIntermediate();
-    QMutex mutex;
-    std::vector<std::string> order;
-    // Managers without scenes: every header is refused.
-    const auto manager = [&](const char *unit, std::unique_ptr<cProbe> &probe) {
-        return [&, unit](cJTNetMessage &message) {
-            if (message.mMethod == SceneManagerProtocol::M_GET_SCENE_HEADER)
-                SyscallSendMessage(MakeCoreMessage(message.mConnectionId, message.mSource, probe->GetHandle(),
-                                                   M_REPLY_FAIL, {}));
-            if (message.mMethod != SceneManagerProtocol::M_GET_RECALL_FILTERS)
-                return;
-            QMutexLocker lock(&mutex);
-            order.push_back(std::string(unit) + " " + std::to_string(message.GetDataBufferUWORD(0)));
-        };
-    };
-    {
-        cSyscallPollLocker lock;
-        mRackManager = std::make_unique<cProbe>(SceneManagerProtocol::RACK_OBJECT_NAME,
-                                                SceneManagerProtocol::NUMBER_OF_PARAMETERS);
-        mSurfaceManager = std::make_unique<cProbe>(SceneManagerProtocol::SURFACE_OBJECT_NAME,
-                                                   SceneManagerProtocol::NUMBER_OF_PARAMETERS);
-        mRackManager->mOnMessage = manager("rack", mRackManager);
-        mSurfaceManager->mOnMessage = manager("surface", mSurfaceManager);
-        mClient = MakeNetObject<cSceneManagerIntermediateClient>(std::string(), std::string(), nullptr);
-    }
-    ASSERT_TRUE(cCoreRunner::WaitFor(
-        [&] {
-            return mClient->GetRackData()->GetState() == cSceneManagerIntermediateData::STATE_IDLE &&
-                   mClient->GetSurfaceDataObject()->GetState() == cSceneManagerIntermediateData::STATE_IDLE &&
-                   !mClient->GetRackData()->IsHeaderFetchPending(499) &&
-                   !mClient->GetSurfaceDataObject()->IsHeaderFetchPending(499);
-        },
-        20000));
-    ASSERT_TRUE(cCoreRunner::Settle());
+    ASSERT_NO_FATAL_FAILURE(MakeClientOfEmptyManagers(SceneManagerProtocol::M_GET_RECALL_FILTERS));
     mClient->PostGetSceneRecallFilters(6);
     ASSERT_TRUE(cCoreRunner::Tick());
+    EXPECT_EQ(Recorded(), (std::vector<std::string>{"rack:0,6", "surface:0,6"}));
+}
+
+// A change of user locks the rack's power-up scene when it is unlocked.
+TEST_F(SceneManagerIntermediateClientTest, AChangeOfUserLocksAnUnlockedPowerUpScene)
+{
+    MakeIntermediate();
+    ASSERT_NO_FATAL_FAILURE(MakeClientOfEmptyManagers(SceneManagerProtocol::M_SET_SCENE_LOCKED));
+    QSignalSpy powerUp(mClient.get(), &cSceneManagerIntermediateClient::PowerUpSceneChangedSignal);
     {
         cSyscallPollLocker lock;
-        mRackManager->mOnMessage = nullptr;
-        mSurfaceManager->mOnMessage = nullptr;
+        mRackManager->Change(SceneManagerProtocol::P_POWER_UP_SCENE, 3);
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"rack 6", "surface 6"}));
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_EQ(mClient->PowerUpSceneIndex(), 3);
+    EXPECT_EQ(powerUp.count(), 1);
+    mClient->CurrentUserChanged(5);
+    ASSERT_TRUE(cCoreRunner::Tick());
+    EXPECT_EQ(Recorded(), (std::vector<std::string>{"rack:0,3,1"}));
 }
 } // namespace
