@@ -110,6 +110,9 @@ TEST_F(KalixVantorProgram, ARackSceneStoredAndRecalledReachesTheSceneClient)
     cRunningProgram program(KalixVantor());
     ASSERT_TRUE(program.Running());
     ASSERT_TRUE(program.WaitForOutput("Scene headers of the mix rack: 0 scenes stored", STORE_LIMIT_MS));
+    // The client's last link, made after its rack data's: until then a
+    // store's header notice would not reach the data.
+    ASSERT_TRUE(program.WaitForOutput("Remote scene-update scope: ", STORE_LIMIT_MS));
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();

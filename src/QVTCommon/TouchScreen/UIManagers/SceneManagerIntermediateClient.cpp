@@ -623,8 +623,12 @@ void cSceneManagerIntermediateClient::EntrypointMessage(cJTNetMessage &message)
             StartSceneCrossFade(message.GetDataBufferUWORD(0));
         break;
     case SMI::CLIENT_P_REMOTE_UPDATE_SCOPE:
-        if (needs(1))
-            SetRemoteSceneUpdateState(message.GetDataBufferUBYTE(0));
+        if (!needs(1))
+            break;
+        // The last of the client's links answers first with the rack's
+        // current scope: from here on every link of the client is made.
+        TRACE("Remote scene-update scope: %d", int(message.GetDataBufferUBYTE(0)));
+        SetRemoteSceneUpdateState(message.GetDataBufferUBYTE(0));
         break;
     case SMI::P_ASK_FOR_CUE_FILES:
         mCueFileSyncRequested = true;
