@@ -16,6 +16,8 @@
 #include "QVTCommon/TouchScreen/UIManagers/ShowManagerClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIRoleManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QVTCommon/UserProfile/UserPermissions.h"
 #include "QVTCommon/UserProfile/RoleProfile.h"
 #include "Support/CoreHarness.h"
 
@@ -198,5 +200,28 @@ TEST_F(UIManagerHolderSceneClients, TheSurfacesUpdateKeyOpensTheScenesPageUnless
     ASSERT_TRUE(WaitOnGui([&] { return popups.count() == 1; }));
     EXPECT_EQ(popups.at(0).at(0).toString(), QStringLiteral("Control Disabled"));
     EXPECT_EQ(opened, 1);
+}
+
+// A user who may not store scenes is told so, and no page opens.
+TEST_F(UIManagerHolderSceneClients, TheSurfacesUpdateKeyRefusesAUserWhoMayNotStoreScenes)
+{
+    UIH *holder = Holder();
+    cSceneManagerIntermediateClient *scenes = holder->GetSceneManagerClient();
+    cUIUserProfileManager *users = holder->GetUserProfileManager();
+    ASSERT_NE(scenes, nullptr);
+    ASSERT_NE(users, nullptr);
+    cUserProfile profile = users->GetUserProfile(3);
+    profile.SetActive(true);
+    profile.SetPermission(false, PERMISSION_34_SCENE_STORE);
+    users->SetUserProfile(3, profile);
+    Send(users->GetHandle(), cUIUserProfileManager::PARAM_CURRENT_USER, {0, 3});
+    ASSERT_TRUE(WaitOnGui([&] { return !users->GetCurrentUserPermission(PERMISSION_34_SCENE_STORE); }));
+    QSignalSpy popups(holder->GetNotificationPopupProxy(), &cNotificationPopupProxy::NewTimedPopup);
+    int opened = 0;
+    scenes->SetSceneStoreScreenHook([&] { ++opened; });
+    Send(scenes->GetHandle(), SMI::P_UPDATE_KEY, {1});
+    ASSERT_TRUE(WaitOnGui([&] { return popups.count() == 1; }));
+    EXPECT_EQ(popups.at(0).at(0).toString(), QStringLiteral("Current user does not have permission to use these controls"));
+    EXPECT_EQ(opened, 0);
 }
 } // namespace
