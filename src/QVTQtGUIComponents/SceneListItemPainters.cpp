@@ -41,7 +41,7 @@ cSceneListWidgetPainter::cSceneListWidgetPainter(UWORD sceneIndex, QObject *pare
     : cIconListItem(parent), mSceneIndex(sceneIndex), mAttributes(attributes)
 {
     if (cSceneManagerIntermediateClient *client = SceneListItemPaintersDetail::Client())
-        connect(client, &cSceneManagerIntermediateClient::SceneHeaderChanged, this,
+        connect(client, qOverload<UWORD>(&cSceneManagerIntermediateClient::SceneHeaderChanged), this,
                 &cSceneListWidgetPainter::SceneNameChanged, Qt::QueuedConnection);
 }
 

@@ -12,6 +12,13 @@ inline constexpr char OBJECT_NAME[] = "Scene Manager Intermediate";
 inline constexpr char SCENE_SELECT_NAME[] = "Surface Scene Select";
 constexpr UWORD NUMBER_OF_PARAMETERS = 44;
 constexpr UWORD SCENE_SELECT_PARAMETERS = 10;
+// The user interface's client: its parameters take the intermediate's
+// numbers, and these three its mirrors of the rack.
+inline constexpr char CLIENT_OBJECT_NAME[] = "Scene Manager Intermediate Client";
+constexpr UWORD CLIENT_NUMBER_OF_PARAMETERS = 44;
+constexpr UWORD CLIENT_P_EMBEDDED_RECALL_ACTIVE = 0x1026; // u8, from the rack's embedded scene recall
+constexpr UWORD CLIENT_P_RECALL_STARTING = 0x1027;        // u16 scene, from the rack's scene manager
+constexpr UWORD CLIENT_P_REMOTE_UPDATE_SCOPE = 0x1028;    // u8 scope, from the rack's scene manager
 
 // Informed parameters.
 constexpr UWORD P_SCENE_RECALLED = 0x1000;       // scene, name (23 bytes)

@@ -13,6 +13,7 @@ inline constexpr char SURFACE_OBJECT_NAME[] = "Surface Scene Manager";
 
 // Objects whose entries survive a re-store of the scene that holds them.
 inline constexpr char EMBEDDED_SCENE_RECALL_OBJECT_NAME[] = "Embedded Scene Recall";
+constexpr UWORD EMBEDDED_SCENE_RECALL_P_BUSY = 0x1000; // u8: embedded recalls in progress
 inline constexpr char SCENE_CUSTOM_MIDI_OBJECT_NAME[] = "Scene Custom MIDI";
 
 // Scene numbers.

@@ -12,6 +12,10 @@ namespace ShowFileManagerProtocol
 {
 constexpr const char OBJECT_NAME[] = "Show File Manager";
 constexpr UWORD NUMBER_OF_PARAMETERS = 15;
+// The user interface's client of the manager: its parameters are the
+// manager's, linked one to one.
+constexpr const char CLIENT_OBJECT_NAME[] = "Show Manager Client";
+constexpr UWORD CLIENT_NUMBER_OF_PARAMETERS = 15;
 
 // Requests.
 constexpr UWORD M_SYNCHRONISE = 256;

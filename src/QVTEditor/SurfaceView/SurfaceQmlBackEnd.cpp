@@ -76,7 +76,7 @@ cSurfaceQmlBackEnd::cSurfaceQmlBackEnd(QObject *parent, const cSurfaceHardwareDi
         SetLastRecalledSceneNumber(scenes->GetLastSceneRecalled(), false);
         connect(scenes, &cSceneManagerIntermediateClient::SceneIndexesChanged, this,
                 &cSurfaceQmlBackEnd::SceneIndexesChanged, Qt::QueuedConnection);
-        connect(scenes, &cSceneManagerIntermediateClient::SceneHeaderChanged, this,
+        connect(scenes, qOverload<UWORD>(&cSceneManagerIntermediateClient::SceneHeaderChanged), this,
                 &cSurfaceQmlBackEnd::SceneHeaderChanged, Qt::QueuedConnection);
         connect(scenes, &cSceneManagerIntermediateClient::LastRecalledSceneNumberChangedSignal, this,
                 [this](UWORD number) { SetLastRecalledSceneNumber(number, false); });

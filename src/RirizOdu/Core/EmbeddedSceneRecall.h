@@ -14,6 +14,7 @@
 #include "JTNet/Core/NetObject.h"
 #include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/SeekObject.h"
+#include "QVTCommon/Protocol/SceneManagerProtocol.h"
 
 #include <memory>
 #include <string>
@@ -27,7 +28,7 @@ public:
     static const char *const OBJECT_NAME; // "Embedded Scene Recall"
     static const char *const LOCAL_UNIT;  // "Local Unit"
     static constexpr UWORD NUMBER_OF_PARAMETERS = 1;
-    static constexpr UWORD P_BUSY = 0x1000;
+    static constexpr UWORD P_BUSY = SceneManagerProtocol::EMBEDDED_SCENE_RECALL_P_BUSY;
     static constexpr UWORD M_SET_SETTINGS = 256;
     static constexpr UBYTE STATUS_VERSION = 1;
     static constexpr int UNIT_NAME_LENGTH = 17; // with its NUL

@@ -51,6 +51,7 @@
 
 #include <QDateTime>
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 
 #include <cmath>
@@ -389,8 +390,19 @@ void cUserInterfaceDialog::ConnectHelpHideSignals()
     cUIManagerHolder *holder = cUIManagerHolder::Instance();
     if (cSceneManagerIntermediateClient *scenes = holder->GetSceneManagerClient();
         scenes != nullptr && (type == TOUCHSCREEN_SETTINGS || type == TOUCHSCREEN_UNIFIED))
+    {
         connect(scenes, &cSceneManagerIntermediateClient::SurfaceUpdateSwitchIsPressed, this,
                 &cUserInterfaceDialog::HideHelp, unique);
+        // The surface's update key opens the scenes page of this dialog.
+        QPointer<cUserInterfaceDialog> dialog(this);
+        scenes->SetSceneStoreScreenHook([dialog] {
+            if (dialog.isNull())
+                return;
+            if (dialog->GetTFTState() != cSceneManagerIntermediateClient::SCENE_STORE_TFT_STATE)
+                dialog->SetTFTState(cSceneManagerIntermediateClient::SCENE_STORE_TFT_STATE);
+            dialog->SetScreenState(cSceneManagerIntermediateClient::SCENE_STORE_SCREEN_STATE);
+        });
+    }
     if (type != TOUCHSCREEN_PROCESSING && type != TOUCHSCREEN_UNIFIED)
         return;
     if (auto *libraries =

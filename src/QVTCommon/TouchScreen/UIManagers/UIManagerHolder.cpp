@@ -178,8 +178,17 @@ tFactory BuiltInFactory(tHeld which)
         return [](const H::sHeldObjectContext &c) -> QObject * {
             return new cPreferencesManagerClient(c.mSurfacePrefix.c_str());
         };
+    case H::HELD_SHOW_MANAGER_CLIENT:
+        return [](const H::sHeldObjectContext &c) -> QObject * {
+            // Made in a region that holds the dispatch lock.
+            return new cShowManagerClient(c.mSurfacePrefix, nullptr);
+        };
     case H::HELD_SCENE_MANAGER_INTERMEDIATE_CLIENT:
-        return [](const H::sHeldObjectContext &) -> QObject * { return new cSceneManagerIntermediateClient; };
+        return [](const H::sHeldObjectContext &c) -> QObject * {
+            // Made in a region that holds the dispatch lock, after the show
+            // client: it follows that client's recalls.
+            return new cSceneManagerIntermediateClient(c.mRackPrefix, c.mSurfacePrefix, c.mHolder);
+        };
     case H::HELD_QUICK_NAME_MANAGER_CLIENT:
         return [](const H::sHeldObjectContext &c) -> QObject * { return new cQuickNameManagerClient(c.mSurfacePrefix); };
     case H::HELD_NOTIFICATION_POPUP_PROXY:
