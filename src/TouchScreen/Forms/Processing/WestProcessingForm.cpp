@@ -9,6 +9,7 @@
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/PEQGraphWidgetProtocol.h"
 #include "QVTCommon/Protocol/PreampOptionsFormProtocol.h"
+#include "QVTCommon/Protocol/WestProcessingProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/ActiveInputChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTQtGUIComponents/BlockingWidget.h"
@@ -75,23 +76,23 @@ const char DIVIDER_STYLE[] = "background-color:rgb(128, 130, 133)";
 const char ROTARY_STYLE[] = "background-color: rgb(0,100,100);";
 const char GRAPH_STYLE[] = "background-color: rgb(158, 165, 255);";
 
-const char GAIN_ROTARY_NAME[] = "West Preamp Gain Rotary";
-const char GAIN_TEXTFIELD_NAME[] = "West Preamp Gain Textfield";
-const char PAD_SWITCHER_NAME[] = "West Preamp Pad Exponent Switcher";
-const char ON_SURFACE_NAME[] = "West Preamp On Surface Driver";
+namespace W = WestProcessingProtocol;
+const char *const GAIN_ROTARY_NAME = W::GAIN_ROTARY;
+const char *const GAIN_TEXTFIELD_NAME = W::GAIN_TEXTFIELD;
+const char *const PAD_SWITCHER_NAME = W::PAD_EXPONENT_SWITCHER;
+const char *const ON_SURFACE_NAME = W::ON_SURFACE_DRIVER;
 const char *const SEL_SWITCH_NAMES[cWestProcessingForm::NUMBER_OF_SECTIONS] = {
-    "West Preamp Gain Sel Switch", "West Preamp Trim Sel Switch", "West Preamp HPF Sel Switch",
-    "West Preamp LPF Sel Switch"};
-const char TRIM_ROTARY_NAME[] = "West Preamp Trim Rotary";
-const char TRIM_TEXTFIELD_NAME[] = "West Preamp Trim Textfield";
-const char TRIM_METER_NAME[] = "West Preamp Trim Meter";
-const char MODEL_METER_NAME[] = "West Preamp Model Meter";
-const char MODEL_TYPE_NAME[] = "West Preamp Model Type";
-const char HPF_GRAPH_NAME[] = "West Preamp HPF Graph";
-const char HPF_TEXTFIELD_NAME[] = "West Preamp HPF Freq Textfield";
-const char LPF_GRAPH_NAME[] = "West Preamp LPF Graph";
-const char LPF_TEXTFIELD_NAME[] = "West Preamp LPF Freq Textfield";
-const char MODE_NAME[] = "West Virtual SoundCheck Mode Name";
+    W::GAIN_SEL_SWITCH, W::TRIM_SEL_SWITCH, W::HPF_SEL_SWITCH, W::LPF_SEL_SWITCH};
+const char *const TRIM_ROTARY_NAME = W::TRIM_ROTARY;
+const char *const TRIM_TEXTFIELD_NAME = W::TRIM_TEXTFIELD;
+const char *const TRIM_METER_NAME = W::TRIM_METER;
+const char *const MODEL_METER_NAME = W::MODEL_METER;
+const char *const MODEL_TYPE_NAME = W::MODEL_TYPE;
+const char *const HPF_GRAPH_NAME = W::HPF_GRAPH;
+const char *const HPF_TEXTFIELD_NAME = W::HPF_TEXTFIELD;
+const char *const LPF_GRAPH_NAME = W::LPF_GRAPH;
+const char *const LPF_TEXTFIELD_NAME = W::LPF_TEXTFIELD;
+const char *const MODE_NAME = W::VIRTUAL_SOUND_CHECK_MODE;
 
 // Per section: the copy/paste/reset target, the highlight's name, the
 // listen point and the rounded corners of both overlays.
