@@ -419,6 +419,24 @@ TEST_F(WestProcessingFormTest, EachKindOfChannelShowsItsSections)
     }
 }
 
+TEST_F(WestProcessingFormTest, ASocketThatLosesItsPreampHidesTheGainAtOnce)
+{
+    using F = cWestProcessingForm;
+    Select(PatchedInput(1, 0));
+    ASSERT_TRUE(Shown(F::SECTION_GAIN));
+    cSocket *socket =
+        M::Holder()->GetSocketProxyManager()->GetInputSockets(cSocket::LOC_VODAZUV_LOCAL)->At(0)->GetRealSocket();
+    ASSERT_NE(socket, nullptr);
+    // No channel change: only the socket's own notice.
+    socket->setExists(false);
+    EXPECT_FALSE(Shown(F::SECTION_GAIN));
+    EXPECT_FALSE(mForm->GetGainValue()->isVisibleTo(mForm));
+    EXPECT_TRUE(Shown(F::SECTION_TRIM));
+    socket->setExists(true);
+    EXPECT_TRUE(Shown(F::SECTION_GAIN));
+    EXPECT_TRUE(mForm->GetGainValue()->isVisibleTo(mForm));
+}
+
 TEST_F(WestProcessingFormTest, TheActiveInputTextFollowsTheSelectedInputOnly)
 {
     cActiveInputChannelManager *active =
