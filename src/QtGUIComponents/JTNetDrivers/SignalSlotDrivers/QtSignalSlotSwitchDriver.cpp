@@ -125,6 +125,8 @@ void cQtSignalSlotSwitchDriver::WriteSwitch(UBYTE value)
     emit ValueChanged(int(value));
     emit ValueChanged(value != 0);
     emit ValuePropertyChanged();
+    // The integer view of the same value changed with it.
+    emit IntegerValuePropertyChanged();
 }
 
 bool cQtSignalSlotSwitchDriver::ReadReportHeard() const
