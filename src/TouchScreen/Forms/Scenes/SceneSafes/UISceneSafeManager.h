@@ -1,0 +1,112 @@
+// The index of every leaf cell of the thirteen safes areas, and the copy of
+// the mixer configuration the areas were built for. Each area's model files
+// its leaf cells here under (column type, column index, row type, row index)
+// and drops them before it deletes them; the filter conversions look cells
+// up here and take every count they loop over from the stored configuration,
+// never from the record they convert.
+//
+// GUI thread only, like the cells it indexes. The tables hold plain
+// pointers: the cells belong to their models.
+#pragma once
+
+#include "QVTCommon/MixerConfigurationSettings.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/DCASafesModel.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/DynamicsSafesModel.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/FXReturnSafesModel.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/FXSendSafesModel.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/FXUnitSafesModel.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/IPControllerSafesModel.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/InputSafesModel.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/MIDISafesModel.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/MixSafesModel.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/MuteGroupSafesModel.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/OtherSafesModel.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeNode.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SocketSafesModel.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SoftKeySafesModel.h"
+
+#include <QHash>
+#include <QObject>
+
+#include <tuple>
+
+class cUISceneSafeManager : public QObject
+{
+    Q_OBJECT
+public:
+    // One area's table: column type, column index, row type, row index.
+    template <typename ColumnType, typename RowType>
+    using tCells = QHash<ColumnType, QHash<UBYTE, QHash<RowType, QHash<UBYTE, cSceneSafeCell *>>>>;
+
+    // Empty tables, every count of the configuration zero.
+    explicit cUISceneSafeManager(QObject *parent);
+    // Frees the tables; touches no cell.
+    ~cUISceneSafeManager() override;
+
+    cUISceneSafeManager(const cUISceneSafeManager &) = delete;
+    cUISceneSafeManager &operator=(const cUISceneSafeManager &) = delete;
+
+    // The area's table, for its model to file and drop cells.
+    template <typename ColumnType, typename RowType>
+    tCells<ColumnType, RowType> &GetCells()
+    {
+        return std::get<tCells<ColumnType, RowType>>(mCells);
+    }
+    template <typename ColumnType, typename RowType>
+    const tCells<ColumnType, RowType> &GetCells() const
+    {
+        return std::get<tCells<ColumnType, RowType>>(mCells);
+    }
+
+    // The filed cell at the crossing, or null when any level is missing.
+    // Never inserts.
+    template <typename ColumnType, typename RowType>
+    cSceneSafeCell *GetCell(ColumnType columnType, UBYTE columnIndex, RowType rowType, UBYTE rowIndex) const
+    {
+        const tCells<ColumnType, RowType> &cells = GetCells<ColumnType, RowType>();
+        const auto column = cells.constFind(columnType);
+        if (column == cells.constEnd())
+            return nullptr;
+        const auto index = column->constFind(columnIndex);
+        if (index == column->constEnd())
+            return nullptr;
+        const auto row = index->constFind(rowType);
+        if (row == index->constEnd())
+            return nullptr;
+        const auto cell = row->constFind(rowIndex);
+        return cell == row->constEnd() ? nullptr : *cell;
+    }
+
+    // Keeps a copy: every traversal from now on follows it.
+    void MixerConfigChanged(const sMixerConfigurationSettings &configuration);
+    const sMixerConfigurationSettings &GetMixerConfiguration() const { return mMixerConfiguration; }
+
+    // The mixes row type of mix `mix` under `configuration`, and through
+    // `number` the mix's number within its kind. MIX_ROW_NONE, with `number`
+    // left alone, for the right half of a stereo mix; MIX_ROW_NONE for an FX
+    // send and a bus of no strip, and, traced, for any other kind without a
+    // row.
+    static eMixSafeRowType GetMixTypeAndOffset(UBYTE mix, UBYTE &number,
+                                               const sMixerConfigurationSettings &configuration);
+
+private:
+    // In area order: inputs, mixes, FX units, FX sends, FX returns, DCAs,
+    // mute groups, soft keys, MIDI, IP controllers, dynamics units, sockets,
+    // other settings.
+    std::tuple<tCells<eInputSafeColumnType, eInputSafeRowType>, tCells<eMixSafeColumnType, eMixSafeRowType>,
+               tCells<eFXUnitSafeColumnType, eFXUnitSafeRowType>, tCells<eFXSendSafeColumnType, eFXSendSafeRowType>,
+               tCells<eFXReturnSafeColumnType, eFXReturnSafeRowType>, tCells<eDCASafeColumnType, eDCASafeRowType>,
+               tCells<eMuteGroupSafeColumnType, eMuteGroupSafeRowType>,
+               tCells<eSoftKeySafeColumnType, eSoftKeySafeRowType>, tCells<eMIDISafeColumnType, eMIDISafeRowType>,
+               tCells<eIPControllerSafeColumnType, eIPControllerSafeRowType>,
+               tCells<eDynamicsSafeColumnType, eDynamicsSafeRowType>,
+               tCells<eSocketSafeColumnType, eSocketSafeRowType>, tCells<eOtherSafeColumnType, eOtherSafeRowType>>
+        mCells;
+    sMixerConfigurationSettings mMixerConfiguration;
+};
+
+// A record flag from a cell state: On is true, Off false. Partial, and any
+// other value, are traced and read as true.
+bool OnToBool(cSceneSafeNode::eSceneSafeOn on);
+// A cell state from a record flag.
+cSceneSafeNode::eSceneSafeOn BoolToOn(bool on);
