@@ -46,10 +46,13 @@ public:
     cUISceneSafeManager(const cUISceneSafeManager &) = delete;
     cUISceneSafeManager &operator=(const cUISceneSafeManager &) = delete;
 
-    // The area's table, for its model to file and drop cells.
+    // The area's table, for its model to file and drop cells. Asking for it
+    // marks the area's look-up index stale, so a model files through a fresh
+    // GetCells() call and does not keep the reference past a look-up.
     template <typename ColumnType, typename RowType>
     tCells<ColumnType, RowType> &GetCells()
     {
+        std::get<sIndex<ColumnType, RowType>>(mIndices).mStale = true;
         return std::get<tCells<ColumnType, RowType>>(mCells);
     }
     template <typename ColumnType, typename RowType>
@@ -59,22 +62,14 @@ public:
     }
 
     // The filed cell at the crossing, or null when any level is missing.
-    // Never inserts.
+    // Never inserts into the table.
     template <typename ColumnType, typename RowType>
     cSceneSafeCell *GetCell(ColumnType columnType, UBYTE columnIndex, RowType rowType, UBYTE rowIndex) const
     {
-        const tCells<ColumnType, RowType> &cells = GetCells<ColumnType, RowType>();
-        const auto column = cells.constFind(columnType);
-        if (column == cells.constEnd())
-            return nullptr;
-        const auto index = column->constFind(columnIndex);
-        if (index == column->constEnd())
-            return nullptr;
-        const auto row = index->constFind(rowType);
-        if (row == index->constEnd())
-            return nullptr;
-        const auto cell = row->constFind(rowIndex);
-        return cell == row->constEnd() ? nullptr : *cell;
+        sIndex<ColumnType, RowType> &index = std::get<sIndex<ColumnType, RowType>>(mIndices);
+        if (index.mStale)
+            Reindex(index, GetCells<ColumnType, RowType>());
+        return index.mCells.value(Key(columnType, columnIndex, rowType, rowIndex), nullptr);
     }
 
     // Keeps a copy: every traversal from now on follows it.
@@ -90,6 +85,34 @@ public:
                                                const sMixerConfigurationSettings &configuration);
 
 private:
+    // A converter walk looks up some 25,000 cells; one flat look-up by the
+    // packed address costs a quarter of the four nested ones. Rebuilt from
+    // the table on the first look-up after the table was handed out.
+    template <typename ColumnType, typename RowType>
+    struct sIndex
+    {
+        bool mStale = true;
+        QHash<quint32, cSceneSafeCell *> mCells;
+    };
+    template <typename ColumnType, typename RowType>
+    static quint32 Key(ColumnType columnType, UBYTE columnIndex, RowType rowType, UBYTE rowIndex)
+    {
+        return quint32(UBYTE(columnType)) << 24 | quint32(columnIndex) << 16 | quint32(UBYTE(rowType)) << 8 |
+               quint32(rowIndex);
+    }
+    template <typename ColumnType, typename RowType>
+    static void Reindex(sIndex<ColumnType, RowType> &index, const tCells<ColumnType, RowType> &cells)
+    {
+        index.mCells.clear();
+        for (auto column = cells.constBegin(); column != cells.constEnd(); ++column)
+            for (auto number = column->constBegin(); number != column->constEnd(); ++number)
+                for (auto row = number->constBegin(); row != number->constEnd(); ++row)
+                    for (auto cell = row->constBegin(); cell != row->constEnd(); ++cell)
+                        if (*cell)
+                            index.mCells.insert(Key(column.key(), number.key(), row.key(), cell.key()), *cell);
+        index.mStale = false;
+    }
+
     // In area order: inputs, mixes, FX units, FX sends, FX returns, DCAs,
     // mute groups, soft keys, MIDI, IP controllers, dynamics units, sockets,
     // other settings.
@@ -102,6 +125,15 @@ private:
                tCells<eDynamicsSafeColumnType, eDynamicsSafeRowType>,
                tCells<eSocketSafeColumnType, eSocketSafeRowType>, tCells<eOtherSafeColumnType, eOtherSafeRowType>>
         mCells;
+    mutable std::tuple<
+        sIndex<eInputSafeColumnType, eInputSafeRowType>, sIndex<eMixSafeColumnType, eMixSafeRowType>,
+        sIndex<eFXUnitSafeColumnType, eFXUnitSafeRowType>, sIndex<eFXSendSafeColumnType, eFXSendSafeRowType>,
+        sIndex<eFXReturnSafeColumnType, eFXReturnSafeRowType>, sIndex<eDCASafeColumnType, eDCASafeRowType>,
+        sIndex<eMuteGroupSafeColumnType, eMuteGroupSafeRowType>, sIndex<eSoftKeySafeColumnType, eSoftKeySafeRowType>,
+        sIndex<eMIDISafeColumnType, eMIDISafeRowType>, sIndex<eIPControllerSafeColumnType, eIPControllerSafeRowType>,
+        sIndex<eDynamicsSafeColumnType, eDynamicsSafeRowType>, sIndex<eSocketSafeColumnType, eSocketSafeRowType>,
+        sIndex<eOtherSafeColumnType, eOtherSafeRowType>>
+        mIndices;
     sMixerConfigurationSettings mMixerConfiguration;
 };
 

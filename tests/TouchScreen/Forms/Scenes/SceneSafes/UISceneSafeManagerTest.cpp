@@ -34,6 +34,14 @@ TEST(UISceneSafeManager, ALookUpFindsOnlyWhatWasFiledAndInsertsNothing)
     EXPECT_EQ(mixes[MIX_COL_DCA][23].size(), 1);
     EXPECT_EQ(mixes[MIX_COL_DCA][23][MIX_ROW_MAIN].size(), 1);
     EXPECT_TRUE((manager.GetCells<eInputSafeColumnType, eInputSafeRowType>().isEmpty()));
+
+    // A cell filed or dropped after a look-up is found, or missed, at once.
+    auto *later = new cSceneSafeCellImpl<eMixSafeColumnType, eMixSafeRowType>(nullptr, nullptr, true, &owner);
+    manager.GetCells<eMixSafeColumnType, eMixSafeRowType>()[MIX_COL_DCA][23][MIX_ROW_MAIN][0] = later;
+    EXPECT_EQ(manager.GetCell(MIX_COL_DCA, 23, MIX_ROW_MAIN, 0), later);
+    manager.GetCells<eMixSafeColumnType, eMixSafeRowType>()[MIX_COL_DCA][23][MIX_ROW_MAIN].remove(1);
+    EXPECT_EQ(manager.GetCell(MIX_COL_DCA, 23, MIX_ROW_MAIN, 1), nullptr);
+    EXPECT_EQ(manager.GetCell(MIX_COL_DCA, 23, MIX_ROW_MAIN, 0), later);
 }
 
 TEST(UISceneSafeManager, KeepsACopyOfTheConfigurationItIsGiven)
