@@ -6,6 +6,49 @@ cUISceneSafeManager::cUISceneSafeManager(QObject *parent) : QObject(parent) {}
 
 cUISceneSafeManager::~cUISceneSafeManager() = default;
 
+namespace UISceneSafeManagerDetail
+{
+quint32 Spread(quint32 key)
+{
+    key ^= key >> 16;
+    key *= 0x7feb352du;
+    key ^= key >> 15;
+    return key;
+}
+} // namespace UISceneSafeManagerDetail
+
+void cUISceneSafeManager::cFlatIndex::Build(const std::vector<std::pair<quint32, cSceneSafeCell *>> &cells)
+{
+    // At most half full, so a probe mostly ends at its first slot.
+    quint32 size = 16;
+    while (size < 2 * cells.size())
+        size *= 2;
+    mMask = size - 1;
+    mKeys.assign(size, EMPTY);
+    mCells.assign(size, nullptr);
+    for (const auto &cell : cells)
+    {
+        quint32 slot = UISceneSafeManagerDetail::Spread(cell.first) & mMask;
+        while (mKeys[slot] != EMPTY && mKeys[slot] != cell.first)
+            slot = (slot + 1) & mMask;
+        mKeys[slot] = cell.first;
+        mCells[slot] = cell.second;
+    }
+}
+
+cSceneSafeCell *cUISceneSafeManager::cFlatIndex::Find(quint32 key) const
+{
+    if (mKeys.empty())
+        return nullptr;
+    for (quint32 slot = UISceneSafeManagerDetail::Spread(key) & mMask;; slot = (slot + 1) & mMask)
+    {
+        if (mKeys[slot] == key)
+            return mCells[slot];
+        if (mKeys[slot] == EMPTY)
+            return nullptr;
+    }
+}
+
 void cUISceneSafeManager::MixerConfigChanged(const sMixerConfigurationSettings &configuration)
 {
     mMixerConfiguration = configuration;

@@ -29,6 +29,8 @@
 #include <QObject>
 
 #include <tuple>
+#include <utility>
+#include <vector>
 
 class cUISceneSafeManager : public QObject
 {
@@ -69,7 +71,7 @@ public:
         sIndex<ColumnType, RowType> &index = std::get<sIndex<ColumnType, RowType>>(mIndices);
         if (index.mStale)
             Reindex(index, GetCells<ColumnType, RowType>());
-        return index.mCells.value(Key(columnType, columnIndex, rowType, rowIndex), nullptr);
+        return index.mCells.Find(Key(columnType, columnIndex, rowType, rowIndex));
     }
 
     // Keeps a copy: every traversal from now on follows it.
@@ -85,14 +87,28 @@ public:
                                                const sMixerConfigurationSettings &configuration);
 
 private:
-    // A converter walk looks up some 25,000 cells; one flat look-up by the
-    // packed address costs a quarter of the four nested ones. Rebuilt from
-    // the table on the first look-up after the table was handed out.
+    // A converter walk looks up some 25,000 cells. One probe of an open
+    // table by the packed address costs far less than the four nested
+    // QHash look-ups, whose nodes lie all over the heap: a load that writes
+    // every cell would push them out of the cache. Rebuilt from the nested
+    // table on the first look-up after the table was handed out.
+    class cFlatIndex
+    {
+    public:
+        void Build(const std::vector<std::pair<quint32, cSceneSafeCell *>> &cells);
+        cSceneSafeCell *Find(quint32 key) const;
+
+    private:
+        static constexpr quint32 EMPTY = 0xFFFFFFFFu; // column type 255 is no area's
+        std::vector<quint32> mKeys;
+        std::vector<cSceneSafeCell *> mCells;
+        quint32 mMask = 0;
+    };
     template <typename ColumnType, typename RowType>
     struct sIndex
     {
         bool mStale = true;
-        QHash<quint32, cSceneSafeCell *> mCells;
+        cFlatIndex mCells;
     };
     template <typename ColumnType, typename RowType>
     static quint32 Key(ColumnType columnType, UBYTE columnIndex, RowType rowType, UBYTE rowIndex)
@@ -103,13 +119,14 @@ private:
     template <typename ColumnType, typename RowType>
     static void Reindex(sIndex<ColumnType, RowType> &index, const tCells<ColumnType, RowType> &cells)
     {
-        index.mCells.clear();
+        std::vector<std::pair<quint32, cSceneSafeCell *>> filed;
         for (auto column = cells.constBegin(); column != cells.constEnd(); ++column)
             for (auto number = column->constBegin(); number != column->constEnd(); ++number)
                 for (auto row = number->constBegin(); row != number->constEnd(); ++row)
                     for (auto cell = row->constBegin(); cell != row->constEnd(); ++cell)
                         if (*cell)
-                            index.mCells.insert(Key(column.key(), number.key(), row.key(), cell.key()), *cell);
+                            filed.emplace_back(Key(column.key(), number.key(), row.key(), cell.key()), *cell);
+        index.mCells.Build(filed);
         index.mStale = false;
     }
 
