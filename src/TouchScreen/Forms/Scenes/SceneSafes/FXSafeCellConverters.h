@@ -51,6 +51,7 @@ void WalkFXReturnSafeCells(tVisit &visit, cStageBoxSceneSafesOrRecallFilter &rec
         FXRETURN_COL_GROUP,      FXRETURN_COL_STEREO_GROUP,    FXRETURN_COL_AUX_ON,
         FXRETURN_COL_STEREO_AUX_ON, FXRETURN_COL_FX_SEND_ON,     FXRETURN_COL_STEREO_FX_SEND_ON,
         FXRETURN_COL_MATRIX_ON,  FXRETURN_COL_STEREO_MATRIX_ON};
+    const sRouteBuses buses(visit.Configuration());
     for (int n = 0; n < cStageBoxSceneSafesOrRecallFilter::NUMBER_OF_FX_RETURN_INPUTS / 2; ++n)
         for (int side = 0; side < 2; ++side)
         {
@@ -61,7 +62,7 @@ void WalkFXReturnSafeCells(tVisit &visit, cStageBoxSceneSafesOrRecallFilter &rec
             cell(FXRETURN_COL_LEVEL, 0, half.mLevel);
             cell(FXRETURN_COL_MUTE, 0, half.mMute);
             cell(FXRETURN_COL_PAN, 0, half.mPan);
-            WalkRoutes(visit, cell, routes, half);
+            WalkRoutes(visit, cell, routes, buses, half);
             cell(FXRETURN_COL_MAIN_ON, 0, half.mMainOn);
             cell(FXRETURN_COL_IEM_WEDGE, 0, half.mIEMWedge);
             WalkDCAsAndMuteGroups(cell, FXRETURN_COL_DCA, FXRETURN_COL_MUTE_GROUP, half);

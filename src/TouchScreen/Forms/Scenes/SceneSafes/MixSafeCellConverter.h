@@ -14,6 +14,8 @@ void WalkMixSafeCells(tVisit &visit, cStageBoxSceneSafesOrRecallFilter &record)
     // The count is asked again after every bus, as the configuration is the
     // manager's live copy; an int, so that a count past 255 from an invalid
     // configuration cannot wrap the counter and never end.
+    typedef sRouteBuses B;
+    const sRouteBuses buses(visit.Configuration());
     for (int b = 0; b < visit.Configuration().GetNumberOfMixes(); ++b)
     {
         if (!visit.Fits(b, cStageBoxSceneSafesOrRecallFilter::NUMBER_OF_MIXES, "mix bus"))
@@ -37,16 +39,16 @@ void WalkMixSafeCells(tVisit &visit, cStageBoxSceneSafesOrRecallFilter &record)
         // A matrix sends to no aux and no FX send.
         if (row != MIX_ROW_MATRIX && row != MIX_ROW_STEREO_MATRIX)
         {
-            WalkSends(visit, cell, MONO_AUX_CHANNEL, MIX_COL_AUX_ON, mix.mSendOn, mix.mSendLevel, mix.mSendPan);
-            WalkSends(visit, cell, STEREO_AUX_CHANNEL, MIX_COL_STEREO_AUX_ON, mix.mSendOn, mix.mSendLevel,
+            WalkSends(visit, cell, buses.mBuses[B::AUX], MIX_COL_AUX_ON, mix.mSendOn, mix.mSendLevel, mix.mSendPan);
+            WalkSends(visit, cell, buses.mBuses[B::STEREO_AUX], MIX_COL_STEREO_AUX_ON, mix.mSendOn, mix.mSendLevel,
                       mix.mSendPan);
-            WalkSends(visit, cell, MONO_FX_SEND_CHANNEL, MIX_COL_FX_SEND_ON, mix.mSendOn, mix.mSendLevel, nullptr);
-            WalkSends(visit, cell, STEREO_FX_SEND_CHANNEL, MIX_COL_STEREO_FX_SEND_ON, mix.mSendOn, mix.mSendLevel,
+            WalkSends(visit, cell, buses.mBuses[B::FX_SEND], MIX_COL_FX_SEND_ON, mix.mSendOn, mix.mSendLevel, nullptr);
+            WalkSends(visit, cell, buses.mBuses[B::STEREO_FX_SEND], MIX_COL_STEREO_FX_SEND_ON, mix.mSendOn, mix.mSendLevel,
                       mix.mSendPan);
         }
-        WalkSends(visit, cell, MONO_MATRIX_CHANNEL, MIX_COL_MATRIX_ON, mix.mMatrixSendOn, mix.mMatrixSendLevel,
+        WalkSends(visit, cell, buses.mBuses[B::MATRIX], MIX_COL_MATRIX_ON, mix.mMatrixSendOn, mix.mMatrixSendLevel,
                   nullptr);
-        WalkSends(visit, cell, STEREO_MATRIX_CHANNEL, MIX_COL_STEREO_MATRIX_ON, mix.mMatrixSendOn,
+        WalkSends(visit, cell, buses.mBuses[B::STEREO_MATRIX], MIX_COL_STEREO_MATRIX_ON, mix.mMatrixSendOn,
                   mix.mMatrixSendLevel, mix.mMatrixSendPan);
         cell(MIX_COL_MAIN_ON, 0, mix.mMainOn);
         cell(MIX_COL_IEM_WEDGE, 0, mix.mIEMWedge);

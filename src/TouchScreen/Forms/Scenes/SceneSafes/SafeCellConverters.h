@@ -19,6 +19,8 @@
 #include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/UISceneSafeManager.h"
 
+#include <vector>
+
 namespace SafeCellActions
 {
 // Sets `dirty` when an existing cell's flag, read as a bool, differs from
@@ -164,49 +166,77 @@ struct sRouteColumns
     ColumnType mGroup, mStereoGroup, mAux, mStereoAux, mFXSend, mStereoFXSend, mMatrix, mStereoMatrix;
 };
 
-// The sends of one kind of mix: for each mix j of the kind, the flags of
+// The buses of every configured mix of the kinds a channel routes to, in
+// the walk's order of kinds, worked out once per walk rather than once per
+// row (a walk meets each mix some 150 times).
+struct sRouteBuses
+{
+    enum eKind
+    {
+        GROUP,
+        STEREO_GROUP,
+        AUX,
+        STEREO_AUX,
+        FX_SEND,
+        STEREO_FX_SEND,
+        MATRIX,
+        STEREO_MATRIX,
+        KINDS
+    };
+    explicit sRouteBuses(const sMixerConfigurationSettings &configuration)
+    {
+        static const eChannelStripType types[KINDS] = {MONO_GROUP_CHANNEL,   STEREO_GROUP_CHANNEL,
+                                                       MONO_AUX_CHANNEL,     STEREO_AUX_CHANNEL,
+                                                       MONO_FX_SEND_CHANNEL, STEREO_FX_SEND_CHANNEL,
+                                                       MONO_MATRIX_CHANNEL,  STEREO_MATRIX_CHANNEL};
+        for (int k = 0; k < KINDS; ++k)
+            for (UBYTE j = 0; j < configuration.GetNumberOfChannels(types[k]); ++j)
+                mBuses[k].push_back(configuration.GetBusNumberForMix(types[k], j));
+    }
+    std::vector<int> mBuses[KINDS];
+};
+
+// The sends to one kind of mix: for each mix j of the kind, the flags of
 // the record's arrays at that mix's bus. `cell(column, index, flag)`.
 template <typename tVisit, typename tCell, typename ColumnType>
-void WalkSends(tVisit &visit, tCell &cell, eChannelStripType kind, ColumnType on, bool *onFlags, bool *levelFlags,
-               bool *panFlags)
+void WalkSends(tVisit &visit, tCell &cell, const std::vector<int> &buses, ColumnType on, bool *onFlags,
+               bool *levelFlags, bool *panFlags)
 {
-    const sMixerConfigurationSettings &configuration = visit.Configuration();
-    for (UBYTE j = 0; j < configuration.GetNumberOfChannels(kind); ++j)
+    for (size_t j = 0; j < buses.size(); ++j)
     {
-        const int bus = configuration.GetBusNumberForMix(kind, j);
+        const int bus = buses[j];
         if (!visit.Fits(bus, sMixerConfigurationSettings::MAXIMUM_NUMBER_OF_MIXES, "bus"))
             continue;
-        cell(on, j, onFlags[bus]);
-        cell(ColumnType(on + 1), j, levelFlags[bus]);
+        cell(on, UBYTE(j), onFlags[bus]);
+        cell(ColumnType(on + 1), UBYTE(j), levelFlags[bus]);
         if (panFlags)
-            cell(ColumnType(on + 2), j, panFlags[bus]);
+            cell(ColumnType(on + 2), UBYTE(j), panFlags[bus]);
     }
 }
 
 // An input's or an FX return half's routes: groups, then the sends to
 // auxes, FX sends and matrices, mono before stereo.
 template <typename tVisit, typename tCell, typename ColumnType>
-void WalkRoutes(tVisit &visit, tCell &cell, const sRouteColumns<ColumnType> &columns,
+void WalkRoutes(tVisit &visit, tCell &cell, const sRouteColumns<ColumnType> &columns, const sRouteBuses &buses,
                 sInputSceneSafeRecallFilterBase &record)
 {
-    const sMixerConfigurationSettings &configuration = visit.Configuration();
-    for (eChannelStripType kind : {MONO_GROUP_CHANNEL, STEREO_GROUP_CHANNEL})
-        for (UBYTE j = 0; j < configuration.GetNumberOfChannels(kind); ++j)
+    typedef sRouteBuses B;
+    for (int kind : {B::GROUP, B::STEREO_GROUP})
+        for (size_t j = 0; j < buses.mBuses[kind].size(); ++j)
         {
-            const int bus = configuration.GetBusNumberForMix(kind, j);
+            const int bus = buses.mBuses[kind][j];
             if (visit.Fits(bus, sMixerConfigurationSettings::MAXIMUM_NUMBER_OF_MIXES, "bus"))
-                cell(kind == MONO_GROUP_CHANNEL ? columns.mGroup : columns.mStereoGroup, j,
-                     record.mGroupAssign[bus]);
+                cell(kind == B::GROUP ? columns.mGroup : columns.mStereoGroup, UBYTE(j), record.mGroupAssign[bus]);
         }
-    WalkSends(visit, cell, MONO_AUX_CHANNEL, columns.mAux, record.mSendOn, record.mSendLevel, nullptr);
-    WalkSends(visit, cell, STEREO_AUX_CHANNEL, columns.mStereoAux, record.mSendOn, record.mSendLevel,
+    WalkSends(visit, cell, buses.mBuses[B::AUX], columns.mAux, record.mSendOn, record.mSendLevel, nullptr);
+    WalkSends(visit, cell, buses.mBuses[B::STEREO_AUX], columns.mStereoAux, record.mSendOn, record.mSendLevel,
               record.mSendPan);
-    WalkSends(visit, cell, MONO_FX_SEND_CHANNEL, columns.mFXSend, record.mSendOn, record.mSendLevel, nullptr);
-    WalkSends(visit, cell, STEREO_FX_SEND_CHANNEL, columns.mStereoFXSend, record.mSendOn, record.mSendLevel,
-              record.mSendPan);
-    WalkSends(visit, cell, MONO_MATRIX_CHANNEL, columns.mMatrix, record.mMatrixSendOn, record.mMatrixSendLevel,
+    WalkSends(visit, cell, buses.mBuses[B::FX_SEND], columns.mFXSend, record.mSendOn, record.mSendLevel, nullptr);
+    WalkSends(visit, cell, buses.mBuses[B::STEREO_FX_SEND], columns.mStereoFXSend, record.mSendOn,
+              record.mSendLevel, record.mSendPan);
+    WalkSends(visit, cell, buses.mBuses[B::MATRIX], columns.mMatrix, record.mMatrixSendOn, record.mMatrixSendLevel,
               nullptr);
-    WalkSends(visit, cell, STEREO_MATRIX_CHANNEL, columns.mStereoMatrix, record.mMatrixSendOn,
+    WalkSends(visit, cell, buses.mBuses[B::STEREO_MATRIX], columns.mStereoMatrix, record.mMatrixSendOn,
               record.mMatrixSendLevel, record.mMatrixSendPan);
 }
 
@@ -231,6 +261,7 @@ void WalkInputSafeCells(tVisit &visit, cStageBoxSceneSafesOrRecallFilter &record
     static const sRouteColumns<eInputSafeColumnType> routes = {
         INPUT_COL_GROUP,     INPUT_COL_STEREO_GROUP,    INPUT_COL_AUX_ON,    INPUT_COL_STEREO_AUX_ON,
         INPUT_COL_FX_SEND_ON, INPUT_COL_STEREO_FX_SEND_ON, INPUT_COL_MATRIX_ON, INPUT_COL_STEREO_MATRIX_ON};
+    const sRouteBuses buses(visit.Configuration());
     for (int n = 0; n < cStageBoxSceneSafesOrRecallFilter::NUMBER_OF_INPUTS; ++n)
     {
         const eInputSafeRowType row = GetInputRowGrouping(UBYTE(n));
@@ -252,7 +283,7 @@ void WalkInputSafeCells(tVisit &visit, cStageBoxSceneSafesOrRecallFilter &record
         cell(INPUT_COL_LEVEL, 0, input.mLevel);
         cell(INPUT_COL_MUTE, 0, input.mMute);
         cell(INPUT_COL_PAN, 0, input.mPan);
-        WalkRoutes(visit, cell, routes, input);
+        WalkRoutes(visit, cell, routes, buses, input);
         cell(INPUT_COL_MAIN_ON, 0, input.mMainOn);
         cell(INPUT_COL_IEM_WEDGE, 0, input.mIEMWedge);
         WalkDCAsAndMuteGroups(cell, INPUT_COL_DCA, INPUT_COL_MUTE_GROUP, input);
