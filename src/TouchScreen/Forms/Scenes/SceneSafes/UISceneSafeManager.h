@@ -1,0 +1,161 @@
+// The index of every leaf cell of the thirteen safes areas, and the copy of
+// the mixer configuration the areas were built for. Each area's model files
+// its leaf cells here under (column type, column index, row type, row index)
+// and drops them before it deletes them; the filter conversions look cells
+// up here and take every count they loop over from the stored configuration,
+// never from the record they convert.
+//
+// GUI thread only, like the cells it indexes. The tables hold plain
+// pointers: the cells belong to their models.
+#pragma once
+
+#include "QVTCommon/MixerConfigurationSettings.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/DCASafesModel.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/DynamicsSafesModel.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/FXReturnSafesModel.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/FXSendSafesModel.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/FXUnitSafesModel.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/IPControllerSafesModel.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/InputSafesModel.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/MIDISafesModel.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/MixSafesModel.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/MuteGroupSafesModel.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/OtherSafesModel.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeNode.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SocketSafesModel.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SoftKeySafesModel.h"
+
+#include <QHash>
+#include <QObject>
+
+#include <tuple>
+#include <utility>
+#include <vector>
+
+class cUISceneSafeManager : public QObject
+{
+    Q_OBJECT
+public:
+    // One area's table: column type, column index, row type, row index.
+    template <typename ColumnType, typename RowType>
+    using tCells = QHash<ColumnType, QHash<UBYTE, QHash<RowType, QHash<UBYTE, cSceneSafeCell *>>>>;
+
+    // Empty tables, every count of the configuration zero.
+    explicit cUISceneSafeManager(QObject *parent);
+    // Frees the tables; touches no cell.
+    ~cUISceneSafeManager() override;
+
+    cUISceneSafeManager(const cUISceneSafeManager &) = delete;
+    cUISceneSafeManager &operator=(const cUISceneSafeManager &) = delete;
+
+    // The area's table, for its model to file and drop cells. Asking for it
+    // marks the area's look-up index stale, so a model files through a fresh
+    // GetCells() call and does not keep the reference past a look-up.
+    template <typename ColumnType, typename RowType>
+    tCells<ColumnType, RowType> &GetCells()
+    {
+        std::get<sIndex<ColumnType, RowType>>(mIndices).mStale = true;
+        return std::get<tCells<ColumnType, RowType>>(mCells);
+    }
+    template <typename ColumnType, typename RowType>
+    const tCells<ColumnType, RowType> &GetCells() const
+    {
+        return std::get<tCells<ColumnType, RowType>>(mCells);
+    }
+
+    // The filed cell at the crossing, or null when any level is missing.
+    // Never inserts into the table.
+    template <typename ColumnType, typename RowType>
+    cSceneSafeCell *GetCell(ColumnType columnType, UBYTE columnIndex, RowType rowType, UBYTE rowIndex) const
+    {
+        sIndex<ColumnType, RowType> &index = std::get<sIndex<ColumnType, RowType>>(mIndices);
+        if (index.mStale)
+            Reindex(index, GetCells<ColumnType, RowType>());
+        return index.mCells.Find(Key(columnType, columnIndex, rowType, rowIndex));
+    }
+
+    // Keeps a copy: every traversal from now on follows it.
+    void MixerConfigChanged(const sMixerConfigurationSettings &configuration);
+    const sMixerConfigurationSettings &GetMixerConfiguration() const { return mMixerConfiguration; }
+
+    // The mixes row type of mix `mix` under `configuration`, and through
+    // `number` the mix's number within its kind. MIX_ROW_NONE, with `number`
+    // left alone, for the right half of a stereo mix; MIX_ROW_NONE for an FX
+    // send and a bus of no strip, and, traced, for any other kind without a
+    // row.
+    static eMixSafeRowType GetMixTypeAndOffset(UBYTE mix, UBYTE &number,
+                                               const sMixerConfigurationSettings &configuration);
+
+private:
+    // A converter walk looks up some 25,000 cells. One probe of an open
+    // table by the packed address costs far less than the four nested
+    // QHash look-ups, whose nodes lie all over the heap: a load that writes
+    // every cell would push them out of the cache. Rebuilt from the nested
+    // table on the first look-up after the table was handed out.
+    class cFlatIndex
+    {
+    public:
+        void Build(const std::vector<std::pair<quint32, cSceneSafeCell *>> &cells);
+        cSceneSafeCell *Find(quint32 key) const;
+
+    private:
+        static constexpr quint32 EMPTY = 0xFFFFFFFFu; // column type 255 is no area's
+        std::vector<quint32> mKeys;
+        std::vector<cSceneSafeCell *> mCells;
+        quint32 mMask = 0;
+    };
+    template <typename ColumnType, typename RowType>
+    struct sIndex
+    {
+        bool mStale = true;
+        cFlatIndex mCells;
+    };
+    template <typename ColumnType, typename RowType>
+    static quint32 Key(ColumnType columnType, UBYTE columnIndex, RowType rowType, UBYTE rowIndex)
+    {
+        return quint32(UBYTE(columnType)) << 24 | quint32(columnIndex) << 16 | quint32(UBYTE(rowType)) << 8 |
+               quint32(rowIndex);
+    }
+    template <typename ColumnType, typename RowType>
+    static void Reindex(sIndex<ColumnType, RowType> &index, const tCells<ColumnType, RowType> &cells)
+    {
+        std::vector<std::pair<quint32, cSceneSafeCell *>> filed;
+        for (auto column = cells.constBegin(); column != cells.constEnd(); ++column)
+            for (auto number = column->constBegin(); number != column->constEnd(); ++number)
+                for (auto row = number->constBegin(); row != number->constEnd(); ++row)
+                    for (auto cell = row->constBegin(); cell != row->constEnd(); ++cell)
+                        if (*cell)
+                            filed.emplace_back(Key(column.key(), number.key(), row.key(), cell.key()), *cell);
+        index.mCells.Build(filed);
+        index.mStale = false;
+    }
+
+    // In area order: inputs, mixes, FX units, FX sends, FX returns, DCAs,
+    // mute groups, soft keys, MIDI, IP controllers, dynamics units, sockets,
+    // other settings.
+    std::tuple<tCells<eInputSafeColumnType, eInputSafeRowType>, tCells<eMixSafeColumnType, eMixSafeRowType>,
+               tCells<eFXUnitSafeColumnType, eFXUnitSafeRowType>, tCells<eFXSendSafeColumnType, eFXSendSafeRowType>,
+               tCells<eFXReturnSafeColumnType, eFXReturnSafeRowType>, tCells<eDCASafeColumnType, eDCASafeRowType>,
+               tCells<eMuteGroupSafeColumnType, eMuteGroupSafeRowType>,
+               tCells<eSoftKeySafeColumnType, eSoftKeySafeRowType>, tCells<eMIDISafeColumnType, eMIDISafeRowType>,
+               tCells<eIPControllerSafeColumnType, eIPControllerSafeRowType>,
+               tCells<eDynamicsSafeColumnType, eDynamicsSafeRowType>,
+               tCells<eSocketSafeColumnType, eSocketSafeRowType>, tCells<eOtherSafeColumnType, eOtherSafeRowType>>
+        mCells;
+    mutable std::tuple<
+        sIndex<eInputSafeColumnType, eInputSafeRowType>, sIndex<eMixSafeColumnType, eMixSafeRowType>,
+        sIndex<eFXUnitSafeColumnType, eFXUnitSafeRowType>, sIndex<eFXSendSafeColumnType, eFXSendSafeRowType>,
+        sIndex<eFXReturnSafeColumnType, eFXReturnSafeRowType>, sIndex<eDCASafeColumnType, eDCASafeRowType>,
+        sIndex<eMuteGroupSafeColumnType, eMuteGroupSafeRowType>, sIndex<eSoftKeySafeColumnType, eSoftKeySafeRowType>,
+        sIndex<eMIDISafeColumnType, eMIDISafeRowType>, sIndex<eIPControllerSafeColumnType, eIPControllerSafeRowType>,
+        sIndex<eDynamicsSafeColumnType, eDynamicsSafeRowType>, sIndex<eSocketSafeColumnType, eSocketSafeRowType>,
+        sIndex<eOtherSafeColumnType, eOtherSafeRowType>>
+        mIndices;
+    sMixerConfigurationSettings mMixerConfiguration;
+};
+
+// A record flag from a cell state: On is true, Off false. Partial, and any
+// other value, are traced and read as true.
+bool OnToBool(cSceneSafeNode::eSceneSafeOn on);
+// A cell state from a record flag.
+cSceneSafeNode::eSceneSafeOn BoolToOn(bool on);
