@@ -133,6 +133,13 @@ QWidget *cFormBase::GetUserInterfaceDialog() const
     return mFormHolder != nullptr ? mFormHolder->GetUserIntefraceDialog() : nullptr;
 }
 
+void cFormBase::HideUserInterfaceHelp() const
+{
+    QWidget *dialog = GetUserInterfaceDialog();
+    if (dialog != nullptr && dialog->metaObject()->indexOfMethod("HideHelp()") >= 0)
+        QMetaObject::invokeMethod(dialog, "HideHelp", Qt::DirectConnection);
+}
+
 int cFormBase::ListSelectionWidgetParentWidth() const
 {
     return mFormHolder != nullptr ? mFormHolder->width() : width();

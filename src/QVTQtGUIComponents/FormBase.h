@@ -80,6 +80,8 @@ public:
     QPoint GetFormHolderOffset() const;
     // The dialog of the holder's screen type; null without a holder.
     QWidget *GetUserInterfaceDialog() const;
+    // Closes the help display of that dialog, if it has one.
+    void HideUserInterfaceHelp() const;
 
     void SetContextMenuEnabled(bool enabled);
     bool IsContextMenuEnabled() const { return mContextMenuEnabled; }

@@ -62,13 +62,6 @@ int ScaledRounded(int length) { return int(std::lround(length * cScreenScaling::
 
 // The dialog's help viewer closes when the page changes what it shows (a
 // dialog without one is not asked).
-void HideHelp(const cFormBase *form)
-{
-    QWidget *dialog = form->GetUserInterfaceDialog();
-    if (dialog != nullptr && dialog->metaObject()->indexOfMethod("HideHelp()") >= 0)
-        QMetaObject::invokeMethod(dialog, "HideHelp", Qt::DirectConnection);
-}
-
 std::string Named(const char *format, const char *letter)
 {
     char name[64];
@@ -466,7 +459,7 @@ void cInsertForm::FXUnitChanged(cFXUnit *unit)
     {
         HideFXControls();
         mShownFXUnit = unit;
-        InsertFormDetail::HideHelp(this);
+        HideUserInterfaceHelp();
         if (unit != nullptr)
         {
             mFXLibraryForm->SetFXUnit(unit->GetNumber());
@@ -615,7 +608,7 @@ void cInsertForm::DynamicsUnitChanged(cDynamicsUnitClient *unit)
     {
         HideDynamicsControls();
         mShownDynamicsUnit = unit;
-        InsertFormDetail::HideHelp(this);
+        HideUserInterfaceHelp();
         if (mDynamicsInsertForm != nullptr)
             mDynamicsInsertForm->SetDynamicsUnit(unit, mChannel);
         SetActiveHelpTag();

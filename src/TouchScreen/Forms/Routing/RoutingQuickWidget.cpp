@@ -16,6 +16,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QVTQtGUIComponents/FormBase.h"
 #include "QVTQtGUIComponents/QmlBackEnds/QMLContinuousControllerBackend.h"
 #include "QVTQtGUIComponents/QmlBackEnds/QMLListBoxBackend.h"
 #include "QtGUIComponents/JTNetDrivers/ExternalControllerManagerBase.h"
@@ -601,21 +602,34 @@ void cRoutingQuickWidget::DirectOutputFollowTotalMainGainChangedInternalSlot(boo
 
 // ------------------------------------------------------------- help
 
+// The help display of the screen's dialog, on the screens whose help
+// follows the routing screen (settings and unified) or on any.
+void cRoutingQuickWidget::HideHelp(bool anyScreen) const
+{
+    const int screen = GetTouchScreenType();
+    if (!anyScreen && screen != TOUCHSCREEN_SETTINGS && screen != TOUCHSCREEN_UNIFIED)
+        return;
+    if (auto *form = qobject_cast<cFormBase *>(parentWidget()))
+        form->HideUserInterfaceHelp();
+}
+
 void cRoutingQuickWidget::SetChannelHelpTag()
 {
     if (mFollowPanDialogShowing)
-    {
         SetHelpTag(QStringLiteral("FollowMainPanDialog"));
-        return;
+    else
+    {
+        const int type = mCurrentChannel != nullptr ? int(mCurrentChannel->GetStripType()) : 0;
+        const bool shown = (type >= INPUT_CHANNEL && type <= MAIN_CHANNEL) ||
+                           (type >= MONO_MATRIX_CHANNEL && type <= STEREO_IEM_CHANNEL);
+        SetHelpTag(shown ? mRoutingHelpId : QString());
     }
-    const int type = mCurrentChannel != nullptr ? int(mCurrentChannel->GetStripType()) : 0;
-    const bool shown = (type >= INPUT_CHANNEL && type <= MAIN_CHANNEL) ||
-                       (type >= MONO_MATRIX_CHANNEL && type <= STEREO_IEM_CHANNEL);
-    SetHelpTag(shown ? mRoutingHelpId : QString());
+    HideHelp(false);
 }
 
 void cRoutingQuickWidget::setRoutingHelp(QString id)
 {
+    HideHelp(true);
     mRoutingHelpId = id;
     SetHelpTag(id);
 }
@@ -642,7 +656,10 @@ void cRoutingQuickWidget::surroundPopupShowing(bool Showing, QObject *Backend)
     if (mode >= 0 && mode < 3)
         tags << base + QLatin1String(SUFFIXES[mode]);
     if (Showing)
+    {
         SetActiveHelpTags(tags);
+        HideHelp(false);
+    }
     else
         SetChannelHelpTag();
 }

@@ -378,6 +378,7 @@ private:
     void SetPermission(int index, bool granted);
     void TitleFor(const cChannel *channel, cRoutingType::eRoutingType type);
     void SetChannelHelpTag();
+    void HideHelp(bool anyScreen) const;
     // The direct output of an input and the send source of a mix.
     void LinkChannelControls(cRoutingType::eRoutingType type, const cChannel *channel, bool remove);
     void SetFlag(bool &flag, bool value, void (cRoutingQuickWidget::*notify)());
