@@ -371,8 +371,12 @@ void cMultiChannelWidget::SyncBankAndLayer(eBank Bank, UBYTE Layer, bool Force)
     if (Layer != mCurrentLayer)
         ChangeLayer(Layer);
     RebuildContainers();
-    TRACE("MultiChannel overview shows bank %d layer %d with %d strips%s", int(mCurrentBank), int(mCurrentLayer),
-          mNumberOfStrips, mCurrentBankSpilt ? " (spill)" : "");
+    // What the screen now shows, for whoever reads the trace of a session.
+    const cChannel *first = GetSlotChannel(0);
+    TRACE("MultiChannel overview shows bank %d layer %d with %d strips%s, first %d:%d", int(mCurrentBank),
+          int(mCurrentLayer), mNumberOfStrips, mCurrentBankSpilt ? " (spill)" : "",
+          first != nullptr ? int(first->GetChannelStripKey().mChannelStripType) : -1,
+          first != nullptr ? int(first->GetChannelStripKey().mChannelStripNumber) : -1);
     if (!mRequestPending)
         CheckInvariant();
 }
