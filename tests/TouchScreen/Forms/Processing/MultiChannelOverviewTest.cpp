@@ -18,12 +18,20 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "QVTQtGUIComponents/FormHolder.h"
+#include "QVTCommon/TouchScreen/UIManagers/ActiveInputChannelManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
 #include "QVTQtGUIComponents/PopupMessage.h"
+#include "QVTQtGUIComponents/ProjectUIUtility.h"
+#include "QVTQtGUIComponents/RackConfiguration.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/TouchScreenMetaTypes.h"
 
+#include "Support/MixerConfigurations.h"
 #include "Support/PermissionProfiles.h"
 #include "Support/QmlEngineTeardown.h"
 #include "Support/QtPrinters.h"
@@ -619,3 +627,113 @@ TEST_F(MultiChannelOverviewTest, AUserWithoutThePermissionIsToldAndNothingChange
     EXPECT_FALSE(dca3->isMCAActive());
 }
 } // namespace MultiChannelOverviewTest
+
+namespace MultiChannelOverviewSourceTest
+{
+// Inputs 3 and 4 form a stereo pair.
+sRackConfiguration TestRack()
+{
+    sRackConfiguration rack;
+    rack.mMixerConfiguration = MakeMixerConfiguration(2, 2, 2, 2, 2, 2, 1, true, 1, 1, 2);
+    rack.mStereoInputPairs[1] = 1;
+    return rack;
+}
+
+// The source texts of the overview's strips on a real patch model (send
+// and receive points, channels, sockets and their proxies).
+class MultiChannelOverviewSourceTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const sRackConfiguration rack = TestRack();
+        sRackConfiguration::SetReader([rack] { return rack; });
+        cSocketSwitchDriver::SetFactory([](const QString &) -> std::unique_ptr<cSocketSwitchDriver> {
+            return std::make_unique<MultiChannelOverviewTest::cHeldSwitch>();
+        });
+        mModel = std::make_unique<cTouchScreenModel>(1.0);
+        cProjectUIUtility::Init();
+        {
+            cSyscallPollLocker lock;
+            mPoints = MakeNetObject<cAudioSendReceivePointManager>("Test Send Receive Point Manager");
+            mActive.reset(new cActiveInputChannelManager("Test Active Input Channel Manager"));
+        }
+        cUIManagerHolder *holder = cTouchScreenModel::Holder();
+        holder->SetAudioSendReceivePointManager(mPoints.get());
+        sInputConfigurationSettings pairs;
+        pairs.mStereo[1] = 1;
+        mChannels.reset(new cChannelManager(rack.mMixerConfiguration, pairs, holder->GetUINameColourManager(),
+                                            mPoints.get(), mActive.get()));
+        mSockets.reset(new cSocketManager);
+        mProxies.reset(new cSocketProxyManager(mSockets.get(), ZORVANE_VODAZUV_IO_PORT_B));
+        holder->SetSocketManager(mSockets.get());
+        holder->SetSocketProxyManager(mProxies.get());
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        cUIManagerHolder *holder = cTouchScreenModel::Holder();
+        holder->SetSocketProxyManager(nullptr);
+        holder->SetSocketManager(nullptr);
+        mProxies.reset();
+        mSockets.reset();
+        mChannels.reset();
+        holder->SetAudioSendReceivePointManager(nullptr);
+        {
+            cSyscallPollLocker lock;
+            mActive.reset();
+            mPoints.reset();
+        }
+        cSocketSwitchDriver::SetFactory({});
+        cProjectUIUtility::CleanUp();
+        mModel.reset();
+        sRackConfiguration::SetReader({});
+    }
+    cChannel *Input(int number) const { return mChannels->GetAllInputChannels()[number]; }
+    void Patch(int input, eAudioSourceType type, int number)
+    {
+        mPoints->PerformTaskSetTargetToHaveSource(TARGET_INPUT_SOURCE_A, UWORD(input), type, UWORD(number));
+        for (int round = 0; round < 3; ++round)
+        {
+            ASSERT_TRUE(WaitFor([] { return SyscallGetNumberOfMessagesInBuffer() == 0; }));
+            QCoreApplication::processEvents();
+        }
+    }
+
+    std::unique_ptr<cTouchScreenModel> mModel;
+    tNetObjectPtr<cAudioSendReceivePointManager> mPoints;
+    std::unique_ptr<cActiveInputChannelManager> mActive;
+    std::unique_ptr<cChannelManager> mChannels;
+    std::unique_ptr<cSocketManager> mSockets;
+    std::unique_ptr<cSocketProxyManager> mProxies;
+};
+
+TEST_F(MultiChannelOverviewSourceTest, AStripShowsItsSourceAndAPairBothNumbers)
+{
+    using W = cMultiChannelWidget;
+    Patch(0, SOURCE_STAGEBOX_INPUT, 2);
+    Patch(1, SOURCE_SIGNAL_GENERATOR, 0);
+    Patch(2, SOURCE_STAGEBOX_INPUT, 2);
+    Patch(3, SOURCE_STAGEBOX_INPUT, 3);
+    ASSERT_EQ(Input(0)->GetInputSource()->GetDescription(), "VodAzuv Input, 3");
+    struct sCase
+    {
+        const char *mWhat;
+        const cChannel *mChannel;
+        QString mText;
+        bool mHasPreamp;
+    };
+    const sCase cases[] = {
+        {"a mono input on a rack socket", Input(0), "VodAzuv Input 3", true},
+        {"the left half of a pair, both on rack sockets", Input(2), "VodAzuv Input 3/4", true},
+        {"an input on the signal generator", Input(1), "SigGen", false},
+        {"no channel", nullptr, "", false},
+        {"a DCA", mChannels->GetChannel(DCA_CHANNEL, 0), "", false},
+    };
+    for (const sCase &c : cases)
+    {
+        EXPECT_EQ(W::SourceText(c.mChannel, false), c.mText) << c.mWhat;
+        EXPECT_EQ(W::DoesChannelHavePreamp(c.mChannel), c.mHasPreamp) << c.mWhat;
+    }
+}
+} // namespace MultiChannelOverviewSourceTest
