@@ -46,7 +46,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <QQmlComponent>
+#include <QQmlContext>
+
 #include <functional>
+#include <string>
+#include <thread>
 #include <map>
 #include <memory>
 #include <vector>
@@ -625,6 +630,98 @@ TEST_F(MultiChannelOverviewTest, AUserWithoutThePermissionIsToldAndNothingChange
     mWidget->dcaMCADeactivateMousePressed(dca3);
     QCoreApplication::processEvents();
     EXPECT_FALSE(dca3->isMCAActive());
+}
+
+TEST_F(MultiChannelOverviewTest, AStripAssignmentHeardOnAnotherThreadRebuildsOnlyForTheShownLayer)
+{
+    ShowMiddleBank();
+    QSignalSpy rebuilds(mWidget, &W::sourceStringsChanged);
+    using tEvent = cUIBankSwitcherManager::sUIStripAssignmentEvent;
+    const auto tell = [&](const QList<tEvent> &events) {
+        std::thread other([&] { mWidget->BankConfigurationChanged(events); });
+        other.join();
+        NextTick();
+    };
+    tell({tEvent{BANK_MIDDLE, 1, 0, Input(90)}, tEvent{BANK_LEFT, 0, 0, Input(91)}});
+    EXPECT_EQ(rebuilds.count(), 0) << "neither event is of the shown bank and layer";
+    tell({tEvent{BANK_LEFT, 0, 0, Input(91)}, tEvent{BANK_MIDDLE, 0, 2, Input(92)},
+          tEvent{BANK_MIDDLE, 0, 3, Input(93)}});
+    EXPECT_EQ(rebuilds.count(), 1);
+}
+
+TEST_F(MultiChannelOverviewTest, ASlotKeepsTheStripFileOfEveryKindItHasShownAndShowsOnlyTheCurrentOne)
+{
+    ShowTable(BANK_MIDDLE, [](int, int strip) { return sChannelStripKey{DCA_CHANNEL, UBYTE(strip)}; });
+    NextTick();
+    Holder()->SetCurrentlySelectedStrip(0, BANK_MIDDLE, 0);
+    NextTick();
+    EXPECT_EQ(mWidget->GetSlotChannel(0), Channel(DCA_CHANNEL, 0));
+    QQuickItem *dca = Item("DCAStripLoader 1");
+    QQuickItem *input = Item("InputStripLoader 1");
+    ASSERT_NE(dca, nullptr);
+    ASSERT_NE(input, nullptr);
+    EXPECT_TRUE(dca->isVisible());
+    EXPECT_EQ(QQmlProperty::read(input, "item").value<QObject *>(), nullptr);
+
+    ShowInputs(BANK_MIDDLE, 0);
+    NextTick();
+    EXPECT_EQ(mWidget->GetSlotChannel(0), Channel(INPUT_CHANNEL, 0));
+    QObject *dcaStrip = QQmlProperty::read(dca, "item").value<QObject *>();
+    ASSERT_NE(dcaStrip, nullptr) << "the DCA strip stays";
+    EXPECT_EQ(QQmlProperty::read(dcaStrip, "localMyChannel").value<QObject *>(), nullptr);
+    EXPECT_FALSE(dca->isVisible());
+    EXPECT_NE(QQmlProperty::read(input, "item").value<QObject *>(), nullptr);
+    EXPECT_TRUE(input->isVisible());
+}
+
+TEST_F(MultiChannelOverviewTest, AMoveShiftsTheBackgroundByTheWidgetsNewPlace)
+{
+    std::vector<std::string> order;
+    QObject::connect(mWidget, &W::backgroundOffsetXChanged, mWidget, [&] { order.push_back("x"); });
+    QObject::connect(mWidget, &W::backgroundOffsetYChanged, mWidget, [&] { order.push_back("y"); });
+    mWidget->move(10, 20);
+    QCoreApplication::processEvents();
+    const QPoint place = mWidget->mapTo(mWidget->window(), QPoint(0, 0));
+    EXPECT_EQ(order, (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(mWidget->GetBackgroundOffsetX(), place.x());
+    EXPECT_EQ(mWidget->GetBackgroundOffsetY(), place.y());
+    QQuickItem *background = Item("Background");
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->position(), QPointF(-place.x(), -place.y()));
+}
+
+TEST_F(MultiChannelOverviewTest, AGlowSelectClicksOnlyOnTheSelectedStripAndWithoutHighlights)
+{
+    // A block's touch target in the first strip's area, as a strip puts it.
+    QQuickItem *area = Item("StripArea 2");
+    ASSERT_NE(area, nullptr);
+    ShowMiddleBank();
+    QQmlComponent component(mWidget->engine(), QUrl("qrc:/Processing/Overview/MultiChannelStripGlowSelect.qml"));
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    std::unique_ptr<QObject> made(component.create(qmlContext(area)));
+    auto *glow = qobject_cast<QQuickItem *>(made.get());
+    ASSERT_NE(glow, nullptr);
+    glow->setParentItem(area);
+    glow->setSize(QSizeF(area->width(), 40));
+    glow->setProperty("stripIndex", 1);
+    QSignalSpy clicked(glow, SIGNAL(clicked()));
+    const QPoint centre = glow->mapToScene(QPointF(glow->width() / 2, 20)).toPoint();
+
+    // Not the selected strip: the press raises it, the release does nothing.
+    QTest::mouseClick(mWidget, Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_EQ(QQmlProperty::read(mWidget->rootObject(), "selectedStripIndex").toInt(), 1);
+    EXPECT_EQ(clicked.count(), 0);
+
+    glow->setProperty("selected", true);
+    QTest::mousePress(mWidget, Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_TRUE(Find(glow, "GlowOverlay")->isVisible());
+    QTest::mouseRelease(mWidget, Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_EQ(clicked.count(), 1);
+
+    mWidget->SetTargetHighlightWidgetsVisible(true);
+    QTest::mouseClick(mWidget, Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_EQ(clicked.count(), 1);
+    made.reset();
 }
 } // namespace MultiChannelOverviewTest
 
