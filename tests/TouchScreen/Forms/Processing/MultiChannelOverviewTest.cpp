@@ -29,7 +29,10 @@
 #include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Core/MenuHandlers.h"
 #include "TouchScreen/Core/TouchScreenMetaTypes.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "TouchScreen/Forms/Processing/ProcessingForm.h"
 
 #include "Support/MixerConfigurations.h"
 #include "Support/PermissionProfiles.h"
@@ -38,6 +41,7 @@
 #include "Support/TraceCollector.h"
 #include "TouchScreen/Core/TouchScreenModel.h"
 #include "TouchScreen/Forms/FormTestControlData.h"
+#include "TouchScreen/Forms/Processing/InsertsTestModel.h"
 
 #include <QImage>
 #include <QQmlProperty>
@@ -834,3 +838,53 @@ TEST_F(MultiChannelOverviewSourceTest, AStripShowsItsSourceAndAPairBothNumbers)
     }
 }
 } // namespace MultiChannelOverviewSourceTest
+
+namespace MultiChannelOverviewInTheDialogTest
+{
+// The overview as the processing screen's Bank page in the real dialog:
+// a press on a processing block of the selected strip opens that block's
+// tab, unless highlights are showing.
+TEST(MultiChannelOverviewInTheDialog, ABlockPressOpensItsProcessingTabUnlessHighlightsShow)
+{
+    using W = cMultiChannelWidget;
+    cFormTestSwitchImages images;
+    cInsertsTestModel model;
+    cUserInterfaceDialog *dialog = model.mDialog.get();
+    cProcessingMenuHandler *handler = dialog->GetProcessingMenuHandler();
+    cProcessingForm *form = handler->GetProcessingForm();
+    dialog->show();
+    cInsertsTestModel::Holder()->SetSelectedChannel(cInsertsTestModel::Input(0));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(handler->GetCurrentFormPath(), "Bank");
+    auto *overview = qobject_cast<cMultiChannelOverviewForm *>(form->GetPage(cProcessingForm::PAGE_BANK));
+    ASSERT_NE(overview, nullptr);
+    W *widget = overview->GetWidget();
+
+    struct sCase
+    {
+        const char *mBlock;
+        void (W::*mPress)(cChannel *);
+        QString mPath;
+    };
+    const sCase cases[] = {
+        {"preamp", &W::preampMousePressed, "Preamp"}, {"gate", &W::gateMousePressed, "Gate"},
+        {"PEQ", &W::peqMousePressed, "PEQ"},          {"compressor", &W::compMousePressed, "Comp"},
+        {"filters", &W::filtersMousePressed, "Filter"}, {"FX, which an input lacks", &W::fxMousePressed, "Bank"},
+        {"meters", &W::lur3MousePressed, "Bank"},      {"output", &W::outputMousePressed, "Bank"},
+    };
+    for (const sCase &c : cases)
+    {
+        dialog->ForceProcessingMultiChannelTabForChannelType(cInsertsTestModel::Input(0));
+        ASSERT_EQ(handler->GetCurrentFormPath(), "Bank");
+        (widget->*c.mPress)(nullptr);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(handler->GetCurrentFormPath(), c.mPath) << c.mBlock;
+    }
+
+    dialog->ForceProcessingMultiChannelTabForChannelType(cInsertsTestModel::Input(0));
+    widget->SetListenHighlightsVisible(true);
+    widget->gateMousePressed(nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(handler->GetCurrentFormPath(), "Bank");
+}
+} // namespace MultiChannelOverviewInTheDialogTest
