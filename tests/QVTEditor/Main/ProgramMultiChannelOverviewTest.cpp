@@ -2,11 +2,13 @@
 // loopback meets it: its virtual sound check driver is there to be found,
 // and when the peer moves the surface's left bank to another layer through
 // the bank switcher, or presses Home, the overview shows that bank and
-// layer with the channels the bank switcher assigns.
+// layer with the channels the bank switcher assigns; and the rack's virtual
+// sound check mode reaches it over the driver's link to the patch bay.
 #include "ProgramFixture.h"
 
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 
@@ -71,6 +73,25 @@ TEST_F(KalixVantorProgram, TheMultiChannelOverviewFollowsTheSurfacesLeftBankThro
         ASSERT_TRUE(SendByte(finder, SurfaceObjectNames::HOME_SWITCH, PARAMETER_BASE, 1));
         EXPECT_TRUE(cPeerUnit::WaitUntil(
             [&] { return program.Output().count(Shows(0, 0, 12, INPUT_CHANNEL, 0)) >= 2; }, WAIT_MS))
+            << program.Output().constData();
+    }
+    EXPECT_TRUE(program.Stop());
+}
+
+TEST_F(KalixVantorProgram, TheMultiChannelOverviewHearsTheRacksVirtualSoundCheckMode)
+{
+    using namespace ProgramMultiChannelOverviewTest;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        ASSERT_TRUE(finder.Appears(OnProgram(DRIVER)));
+        // The rack's patch bay switched to virtual sound check reaches the
+        // overview's driver over its link.
+        ASSERT_TRUE(SendByte(finder, ChannelMapperProtocol::OBJECT_NAME,
+                             ChannelMapperProtocol::P_VIRTUAL_SOUND_CHECK_MODE, 2));
+        EXPECT_TRUE(program.WaitForOutput("MultiChannel overview: virtual sound check mode 2", WAIT_MS))
             << program.Output().constData();
     }
     EXPECT_TRUE(program.Stop());

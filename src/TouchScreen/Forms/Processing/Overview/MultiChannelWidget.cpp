@@ -141,7 +141,7 @@ void cMultiChannelWidget::CreateVirtualSoundCheckDriver()
     mVirtualSoundCheckDriver = std::make_unique<cQtSignalSlotSwitchDriver>(VIRTUAL_SOUND_CHECK_DRIVER_NAME,
                                                                           VIRTUAL_SOUND_CHECK_READ_DIVIDER, true);
     connect(mVirtualSoundCheckDriver.get(), &cQtSignalSlotSwitchDriver::IntegerValuePropertyChanged, this,
-            &cMultiChannelWidget::virtualSoundCheckModeChanged);
+            &cMultiChannelWidget::VirtualSoundCheckModeUpdated);
     std::string prefix;
     if (const cStageBoxDiscoveryObject *rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject())
         prefix = rack->GetNamePrefix();
@@ -181,6 +181,12 @@ void cMultiChannelWidget::ConnectSignals()
             &cMultiChannelWidget::VisibleChannelStripsAssignmentsChanged);
     connect(banks, &cUIBankSwitcherManager::BankSpillConfigurationChanged, this,
             &cMultiChannelWidget::BankSpillConfigurationChangedSlot);
+}
+
+void cMultiChannelWidget::VirtualSoundCheckModeUpdated()
+{
+    TRACE("MultiChannel overview: virtual sound check mode %d", GetVirtualSoundCheckMode());
+    emit virtualSoundCheckModeChanged();
 }
 
 int cMultiChannelWidget::GetVirtualSoundCheckMode() const

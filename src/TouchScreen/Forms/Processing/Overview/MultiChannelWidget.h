@@ -145,6 +145,9 @@ public slots:
     void ReceivePointUpdated(cChannel *Channel);
     void BankConfigurationChangedSlot(QList<cUIBankSwitcherManager::sUIStripAssignmentEvent> Changes);
 
+private slots:
+    void VirtualSoundCheckModeUpdated();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
