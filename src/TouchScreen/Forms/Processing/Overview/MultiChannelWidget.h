@@ -14,6 +14,7 @@
 
 #include "JTNet/Core/JTNetTypes.h"
 #include "QVTCommon/Surface/SurfaceHardwareDiscoveryBase.h"
+#include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "QVTQtGUIComponents/QQuickWidgetWithOwnContext.h"
 #include "QtGUIComponents/QmlModels/QQmlObjectListModel.h"
@@ -27,7 +28,6 @@
 
 #include <memory>
 
-#include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 class cQtSignalSlotSwitchDriver;
 class QTimer;
 

@@ -4,12 +4,12 @@
 // source text without rebuilding the others. GUI thread only.
 #pragma once
 
+#include "QVTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
+#include "QVTCommon/TouchScreen/UIManagers/Channel.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
-
-#include "QVTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
-#include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 
 class cMultiChannelWidgetChannelContainer : public QObject
 {
