@@ -432,6 +432,23 @@ TEST_F(MultiChannelOverviewTest, AReassignmentInTheWindowIsNotLostToAPressOfTheS
     EXPECT_EQ(Slots(), Inputs(60 + 8, 8));
 }
 
+TEST_F(MultiChannelOverviewTest, ALayerKeyChoosesNoLayerWhileItsBankShowsTheGraphicEQ)
+{
+    ShowMiddleBank();
+    ShowInputs(BANK_LEFT, 30);
+    Publish(mSwitchers[BANK_MIDDLE].get(), B::BANK_PARAM_GEQ_ACTIVE, {1});
+    PressLayer(BANK_MIDDLE, 2);
+    NextTick();
+    EXPECT_EQ(mWidget->GetCurrentLayer(), 0);
+    EXPECT_EQ(mWidget->GetCurrentBank(), BANK_MIDDLE);
+    // Another bank's key still chooses its layer.
+    PressLayer(BANK_LEFT, 1);
+    NextTick();
+    EXPECT_EQ(mWidget->GetCurrentBank(), BANK_LEFT);
+    EXPECT_EQ(mWidget->GetCurrentLayer(), 1);
+    EXPECT_EQ(Slots(), Inputs(30 + 12, 12));
+}
+
 TEST_F(MultiChannelOverviewTest, HomeGoesToTheLeftBanksFirstLayerOnlyWhenPressed)
 {
     ShowMiddleBank();

@@ -240,8 +240,8 @@ void cMultiChannelWidget::StripSelected(UBYTE, eBank Bank, UBYTE Layer)
 void cMultiChannelWidget::BankSwitcherLayerPressed(eBank Bank, UBYTE Layer)
 {
     const cUIBankSwitcherManager *banks = cUIManagerHolder::Instance()->GetBankSwitcherManager();
-    // While the graphic EQ is on the faders the layer keys choose no layer.
-    if (banks != nullptr && banks->GetGEQFlipActive())
+    // While the graphic EQ is on a bank's faders its layer keys choose no layer.
+    if (banks != nullptr && banks->GetBankLayerDeselected(Bank))
         return;
     SyncBankAndLayer(Bank, Layer, false);
 }
