@@ -68,8 +68,9 @@ cMultiChannelWidget::cMultiChannelWidget(QWidget *parent) : cQQuickWidgetWithOwn
     SetUp();
     LoadQml();
     ConnectSignals();
-    if (cUIBankSwitcherManager *banks = cUIManagerHolder::Instance()->GetBankSwitcherManager())
-        banks->ListenToBankConfigurationChanges(this);
+    mListenedBanks = cUIManagerHolder::Instance()->GetBankSwitcherManager();
+    if (mListenedBanks != nullptr)
+        mListenedBanks->ListenToBankConfigurationChanges(this);
     show();
     installEventFilter(this);
     setStyleSheet(QStringLiteral("background-color: rgb(50, 250, 50);"));
@@ -82,8 +83,10 @@ cMultiChannelWidget::~cMultiChannelWidget()
         cSyscallPollLocker lock;
         mVirtualSoundCheckDriver.reset();
     }
-    if (cUIBankSwitcherManager *banks = cUIManagerHolder::Instance()->GetBankSwitcherManager())
-        banks->StopListeningToBankConfigurationChanges(this);
+    // The manager may have gone first at shutdown; the holder is not asked
+    // again then, for it may be gone too.
+    if (mListenedBanks != nullptr)
+        mListenedBanks->StopListeningToBankConfigurationChanges(this);
     // The scene goes before the containers it binds to.
     QQuickWidget::setSource(QUrl());
 }

@@ -192,6 +192,8 @@ private:
     bool mListenHighlightsVisible = false;
     std::unique_ptr<cQtSignalSlotSwitchDriver> mVirtualSoundCheckDriver;
     QTimer *mThrottleTimer = nullptr; // the widget's child
+    // The bank mirror this widget registered with as a listener.
+    QPointer<cUIBankSwitcherManager> mListenedBanks;
     // The shown channels whose receive-point signals are connected.
     QList<QPointer<cChannel>> mReceivePointChannels;
 };
