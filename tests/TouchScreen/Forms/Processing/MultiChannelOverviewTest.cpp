@@ -580,6 +580,21 @@ TEST_F(MultiChannelOverviewTest, ForcingADCAFaderAsksFirstAndOnlyYesActsOnTheLas
     QCoreApplication::processEvents();
     EXPECT_EQ(mForm->GetForcePopup(), nullptr);
 
+    // "No", or a touch outside the question, leaves the DCA as it was.
+    mWidget->dcaForceDCAFadertoZeroDBMousePressed(dca3);
+    QCoreApplication::processEvents();
+    ASSERT_NE(mForm->GetForcePopup(), nullptr);
+    QTest::mouseClick(mForm->GetForcePopup()->findChild<cSwitchWidget *>("No Button"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(dca3->isDCAFaderForcedToZero());
+    mWidget->dcaForceDCAFadertoZeroDBMousePressed(dca3);
+    QCoreApplication::processEvents();
+    ASSERT_NE(mForm->GetForcePopup(), nullptr);
+    mForm->GetForcePopup()->ExternalCloseRequest(QPoint(-50, -50));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(mForm->GetForcePopup()->IsDisplaying());
+    EXPECT_FALSE(dca3->isDCAFaderForcedToZero());
+
     mWidget->dcaForceDCAFadertoZeroDBMousePressed(dca3);
     QCoreApplication::processEvents();
     QPointer<cPopupMessage> first = mForm->GetForcePopup();
