@@ -24,6 +24,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIExternalDevice.h"
 #include "QVTQtGUIComponents/QmlBackEnds/QMLContinuousControllerBackend.h"
 #include "QVTQtGUIComponents/QmlBackEnds/QMLListBoxBackend.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannelWidget.h"
 #include "TouchScreen/Forms/Routing/FollowPanSetting.h"
 #include "TouchScreen/Forms/Routing/MixGrouping.h"
 #include "TouchScreen/Forms/Routing/RoutingQuickWidget.h"
@@ -114,6 +115,12 @@ void RegisterTouchScreenMetaTypes()
     qRegisterMetaType<eZorvaneTxFormat>("eZorvaneTxFormat");
     qRegisterMetaType<DevCategory_t>("DevCategory_t");
     qRegisterMetaType<eGateType>("eGateType");
+    // The multi-channel overview: the bank changes it re-posts to itself and
+    // its slots' list for QML.
+    qRegisterMetaType<QList<cUIBankSwitcherManager::sUIStripAssignmentEvent>>(
+        "QList<cUIBankSwitcherManager::sUIStripAssignmentEvent>");
+    qRegisterMetaType<QQmlObjectListModel<cMultiChannelWidgetChannelContainer> *>(
+        "QQmlObjectListModel<cMultiChannelWidgetChannelContainer>*");
 
     // The QML types of the touch screen's modules: the drivers, the graph
     // back ends, the copy/paste/reset highlight and the small widgets.

@@ -20,6 +20,8 @@
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 
 #include "Support/CoreHarness.h"
+// The processing screen's Bank page loads its QML scene on the shared engine.
+#include "Support/QmlEngineTeardown.h"
 
 #include <QCoreApplication>
 

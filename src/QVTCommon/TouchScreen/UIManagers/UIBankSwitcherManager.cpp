@@ -224,6 +224,11 @@ QList<sChannelStripKey> cUIBankSwitcherManager::GetSpillChannelStripKeys(eBank b
     return Keys(mSpill, bank, layer);
 }
 
+bool cUIBankSwitcherManager::GetBankLayerDeselected(eBank bank) const
+{
+    return bank >= 0 && bank < cSurfaceHardwareDiscoveryBase::NUMBER_OF_BANK_SLOTS && mLayerDeselected[bank].load();
+}
+
 bool cUIBankSwitcherManager::GetBankSpilt(eBank bank) const
 {
     QMutexLocker lock(&mAssignmentsMutex);
@@ -540,6 +545,7 @@ void cUIBankSwitcherManager::EntrypointMessage(cJTNetMessage &message)
     else if (IsBank(method, 0x100F, bank))
     {
         const bool active = UBYTEToBool(value);
+        mLayerDeselected[bank].store(active);
         if (mGEQFlipActive.exchange(active) != active)
             emit GEQFlipActiveChangedSignal(active);
     }

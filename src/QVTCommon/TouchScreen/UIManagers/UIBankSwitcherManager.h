@@ -97,6 +97,9 @@ public:
     int GetBankIndexForBank(eBank bank) const;
     bool GetNoSendsOnFaders() const { return mNoSendsOnFaders; }
     bool GetGEQFlipActive() const { return mGEQFlipActive; }
+    // Any thread: whether the bank's layer keys are deselected (its faders
+    // show the graphic EQ); false for a bank the surface has not reported.
+    bool GetBankLayerDeselected(eBank bank) const;
 
     // GUI thread. Applies the events (skipping invalid ones and keys a
     // strip has already), marks the changed banks for the next tick, tells
@@ -165,6 +168,8 @@ private:
     bool mNoSendsOnFaders = false;
     bool mBankSpilt[cSurfaceHardwareDiscoveryBase::NUMBER_OF_BANK_SLOTS] = {false, false, false};
     std::atomic<bool> mGEQFlipActive{false}; // written on the dispatch thread
+    std::atomic<bool> mLayerDeselected[cSurfaceHardwareDiscoveryBase::NUMBER_OF_BANK_SLOTS] = {{false}, {false},
+                                                                                               {false}};
 };
 
 // An object that hears of strip assignment changes.

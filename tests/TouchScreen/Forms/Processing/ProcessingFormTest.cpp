@@ -4,6 +4,7 @@
 // compressor order of the selected input (the tabs swap and underline) and
 // of all inputs through the confirmation, against stand-ins of the rack's
 // ordering select objects, and bookmarks and page paths.
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
@@ -65,6 +66,9 @@ protected:
                                      SurfaceObjectNames::INSERT_ASSIGNED_LED})
                 mSurface.emplace_back(new cListener(name, 8));
             mSurface.emplace_back(new cListener(ChannelSelectorProtocol::LITE_OBJECT_NAME, 75));
+            // The rack's patch bay, whose virtual sound check mode the Bank
+            // page's overview follows.
+            mSurface.emplace_back(new cListener(ChannelMapperProtocol::OBJECT_NAME, 0x100));
         }
         // The form holder shows the form's popups on its layers.
         mForm = new P(FormTestControlData(), nullptr);

@@ -1,0 +1,922 @@
+// The multi-channel overview offscreen at factor 1 on the real channel
+// model and the real UI bank switcher manager, fed by stand-ins of the
+// surface's three bank switchers, its home switch and the rack's channel
+// mapper: the form and its scene, the slots following bank, layer, home,
+// spill and reassignment through the 200 ms throttle, the blank half of a
+// stereo pair, strip selection, and the DCA fader and MCA requests with
+// their popups and permissions.
+#include "TouchScreen/Forms/Processing/Overview/MultiChannelOverviewForm.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannelWidget.h"
+
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
+#include "QVTCommon/Surface/RemoteSurfaceHardwareDiscovery.h"
+#include "QVTCommon/Surface/SurfaceDiscovery.h"
+#include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
+#include "QVTQtGUIComponents/FormHolder.h"
+#include "QVTCommon/TouchScreen/UIManagers/ActiveInputChannelManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
+#include "QVTQtGUIComponents/PopupMessage.h"
+#include "QVTQtGUIComponents/ProjectUIUtility.h"
+#include "QVTQtGUIComponents/RackConfiguration.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Core/MenuHandlers.h"
+#include "TouchScreen/Core/TouchScreenMetaTypes.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "TouchScreen/Forms/Processing/ProcessingForm.h"
+
+#include "Support/MixerConfigurations.h"
+#include "Support/PermissionProfiles.h"
+#include "Support/QmlEngineTeardown.h"
+#include "Support/QtPrinters.h"
+#include "Support/TraceCollector.h"
+#include "TouchScreen/Core/TouchScreenModel.h"
+#include "TouchScreen/Forms/FormTestControlData.h"
+#include "TouchScreen/Forms/Processing/InsertsTestModel.h"
+
+#include <QImage>
+#include <QQmlProperty>
+#include <QQuickItem>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <QQmlComponent>
+#include <QQmlContext>
+
+#include <functional>
+#include <string>
+#include <thread>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace MultiChannelOverviewTest
+{
+namespace B = BankSwitcherProtocol;
+using W = cMultiChannelWidget;
+// The V6200: twelve strips on the left, eight in the middle and on the right.
+constexpr eUnitType SURFACE = UNIT_TYPE_V6200;
+constexpr int LAYERS = 6;
+
+sChannelStripKey Input(int number)
+{
+    return sChannelStripKey{INPUT_CHANNEL, UBYTE(number)};
+}
+
+// A channel's switch that holds its value and links nowhere: the rack and
+// surface objects the channel model links its switches to are not here.
+class cHeldSwitch : public cSocketSwitchDriver
+{
+public:
+    bool GetValue() const override { return mValue; }
+    void SetValue(bool value) override { mValue = value; }
+    void Link(const char *, UWORD, bool) override {}
+
+private:
+    bool mValue = false;
+};
+
+class MultiChannelOverviewTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        static const bool registered = [] {
+            RegisterTouchScreenMetaTypes();
+            return true;
+        }();
+        (void)registered;
+        mDescription.SetUnitType(SURFACE);
+        // The channels' switches (a DCA's fader-to-zero and MCA among them).
+        cSocketSwitchDriver::SetFactory(
+            [](const QString &) -> std::unique_ptr<cSocketSwitchDriver> { return std::make_unique<cHeldSwitch>(); });
+        const cSurfaceHardwareDiscoveryBase *description = &mDescription;
+        using H = cUIManagerHolder;
+        mModel = std::make_unique<cTouchScreenModel>(
+            1.0, std::vector<cTouchScreenModel::tExtra>{
+                     {H::HELD_UI_BANK_SWITCHER_MANAGER,
+                      [description](const H::sHeldObjectContext &) -> QObject * {
+                          return new cUIBankSwitcherManager(cUIBankSwitcherManager::OBJECT_NAME, "", description);
+                      }},
+                     {H::HELD_UI_CHANNEL_SELECT_LISTENER, {}}});
+        {
+            cSyscallPollLocker lock;
+            for (eBank bank : mDescription.GetBankList())
+                mSwitchers[bank] = std::make_unique<cProbe>(mDescription.GetBankSwitcherName(bank).c_str(), 0x600);
+            mHome = std::make_unique<cProbe>(SurfaceObjectNames::HOME_SWITCH, 1);
+            mMapper = std::make_unique<cProbe>(ChannelMapperProtocol::OBJECT_NAME, 0x100);
+            // The widget counts a bank's strips from the surface's description.
+            cSurfaceDiscovery::Instance()->Connect("", nullptr);
+            cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject()->GetSurfaceHardwareDiscovery()->SetSurfaceUnitType(
+                SURFACE);
+        }
+        // The bank mirror's links from the stand-ins are made.
+        ASSERT_TRUE(Until([&] {
+            cSyscallPollLocker lock;
+            for (auto &switcher : mSwitchers)
+                for (UWORD parameter : {B::BANK_PARAM_STRIP_SETTINGS_FROZEN, B::BANK_PARAM_LAYER,
+                                        B::BANK_PARAM_LAYER_BUTTON, B::BANK_PARAM_SPILT,
+                                        B::BANK_PARAM_SPILL_STRIP_SETTINGS})
+                    if (switcher.second->GetNumberOfInformListItems(parameter) != 1)
+                        return false;
+            return mHome->GetNumberOfInformListItems(PARAMETER_BASE) == 1;
+        }));
+        Settle();
+        mTraces = std::make_unique<cTraceCollector>();
+        mForm = new cMultiChannelOverviewForm(FormTestControlData(), nullptr);
+        mHolder = std::make_unique<cFormHolder>(FormTestControlData(), mForm, QSize(790, 557));
+        mHolder->show();
+        mWidget = mForm->GetWidget();
+        Settle();
+        // Past the window of the first rebuild.
+        QTest::qWait(W::THROTTLE_PERIOD_MS + 50);
+    }
+    void TearDown() override
+    {
+        mHolder.reset();
+        {
+            cSyscallPollLocker lock;
+            mSwitchers.clear();
+            mHome.reset();
+            mMapper.reset();
+        }
+        mModel.reset();
+        cSocketSwitchDriver::SetFactory({});
+    }
+
+    // The links to the surface objects no stand-in plays stay queued, so
+    // the core is never idle: a tick (which retries the links) and every
+    // queued message handled is enough.
+    static void Settle()
+    {
+        for (int round = 0; round < 3; ++round)
+        {
+            {
+                cSyscallPollLocker lock;
+                SyscallSendMessage(MakeCoreMessage(LOCAL_CONNECTION_ID, ROUTER_HANDLE, ROUTER_HANDLE, M_REG_TICK, {}));
+            }
+            ASSERT_TRUE(WaitFor([] { return SyscallGetNumberOfMessagesInBuffer() == 0; }));
+            QCoreApplication::processEvents();
+        }
+    }
+    static bool Until(const std::function<bool()> &condition)
+    {
+        return cTouchScreenModel::Until([&] {
+            Settle();
+            return condition();
+        });
+    }
+    static cUIManagerHolder *Holder() { return cTouchScreenModel::Holder(); }
+    static cUIBankSwitcherManager *Banks() { return Holder()->GetBankSwitcherManager(); }
+    static cChannel *Channel(eChannelStripType type, int number)
+    {
+        return cTouchScreenModel::Channel(type, UBYTE(number));
+    }
+
+    void Publish(cProbe *from, UWORD parameter, const std::vector<UBYTE> &payload)
+    {
+        {
+            cSyscallPollLocker lock;
+            cJTNetMessage change(UWORD(payload.size()));
+            change.SetLength(UWORD(payload.size()));
+            for (size_t i = 0; i < payload.size(); ++i)
+                change.SetDataBufferUBYTE(payload[i], int(i));
+            from->Publish(parameter, change);
+        }
+        Settle();
+    }
+    // What a bank's strips really show (with freeze), from a function of
+    // layer and strip.
+    void ShowTable(eBank bank, const std::function<sChannelStripKey(int layer, int strip)> &key,
+                   UWORD parameter = B::BANK_PARAM_STRIP_SETTINGS_FROZEN)
+    {
+        std::vector<UBYTE> bytes;
+        const int strips = mDescription.GetNumberOfStripsForBank(bank);
+        for (int layer = 0; layer < LAYERS; ++layer)
+            for (int strip = 0; strip < strips; ++strip)
+            {
+                const sChannelStripKey k = key(layer, strip);
+                bytes.push_back(UBYTE(k.mChannelStripType));
+                bytes.push_back(k.mChannelStripNumber);
+            }
+        Publish(mSwitchers[bank].get(), parameter, bytes);
+    }
+    // Inputs numbered by layer and strip from a base.
+    void ShowInputs(eBank bank, int base)
+    {
+        const int strips = mDescription.GetNumberOfStripsForBank(bank);
+        ShowTable(bank, [=](int layer, int strip) { return Input(base + layer * strips + strip); });
+    }
+    void ChangeLayer(eBank bank, UBYTE layer) { Publish(mSwitchers[bank].get(), B::BANK_PARAM_LAYER, {layer}); }
+    void PressLayer(eBank bank, UBYTE layer) { Publish(mSwitchers[bank].get(), B::BANK_PARAM_LAYER_BUTTON, {layer}); }
+    void Home(UBYTE pressed) { Publish(mHome.get(), PARAMETER_BASE, {pressed}); }
+    // Lets the next throttle tick run what is pending.
+    static void NextTick() { QTest::qWait(W::THROTTLE_PERIOD_MS + 50); }
+
+    std::vector<cChannel *> Slots() const
+    {
+        std::vector<cChannel *> channels;
+        for (int slot = 0; slot < W::NUMBER_OF_SLOTS; ++slot)
+            channels.push_back(mWidget->GetSlotChannel(slot));
+        return channels;
+    }
+    std::vector<cChannel *> Inputs(int first, int count) const
+    {
+        std::vector<cChannel *> channels;
+        for (int i = 0; i < count; ++i)
+            channels.push_back(Channel(INPUT_CHANNEL, first + i));
+        while (int(channels.size()) < W::NUMBER_OF_SLOTS)
+            channels.push_back(nullptr);
+        return channels;
+    }
+    // The scene's item of that name, through the visual tree: a Repeater's
+    // delegates are not the QObject children of the scene.
+    static QQuickItem *Find(QQuickItem *item, const QString &name)
+    {
+        if (item == nullptr || item->objectName() == name)
+            return item;
+        for (QQuickItem *child : item->childItems())
+            if (QQuickItem *found = Find(child, name))
+                return found;
+        return nullptr;
+    }
+    QQuickItem *Item(const QString &name) const { return Find(mWidget->rootObject(), name); }
+    // What the item's binding says; the effective state of an item under a
+    // hidden one is not kept up to date.
+    static bool Enabled(QQuickItem *item) { return QQmlProperty::read(item, "enabled").toBool(); }
+    // Shows the middle bank's eight inputs (from input 1) at layer 0.
+    void ShowMiddleBank()
+    {
+        ShowInputs(BANK_MIDDLE, 0);
+        NextTick();
+        Holder()->SetCurrentlySelectedStrip(0, BANK_MIDDLE, 0);
+        NextTick();
+    }
+
+    cSurfaceHardwareDiscoveryBase mDescription;
+    std::unique_ptr<cTouchScreenModel> mModel;
+    std::unique_ptr<cTraceCollector> mTraces;
+    std::map<eBank, std::unique_ptr<cProbe>> mSwitchers;
+    std::unique_ptr<cProbe> mHome;
+    std::unique_ptr<cProbe> mMapper;
+    cMultiChannelOverviewForm *mForm = nullptr; // the holder's
+    std::unique_ptr<cFormHolder> mHolder;
+    W *mWidget = nullptr;
+};
+
+TEST_F(MultiChannelOverviewTest, TheFormHostsTheSceneOfTwelveSlotsBeforeAnyStripIsSelected)
+{
+    EXPECT_EQ(mForm->objectName(), "MultiChannelOverviewForm");
+    EXPECT_EQ(mForm->GetHelpName(), "Bank");
+    EXPECT_EQ(mForm->size(), QSize(790, 557));
+    ASSERT_NE(mWidget, nullptr);
+    EXPECT_EQ(mWidget->objectName(), "widget");
+    EXPECT_EQ(mWidget->geometry(), QRect(4, 4, 781, 551));
+    EXPECT_EQ(mWidget->styleSheet(), "background-color: rgb(50, 250, 50);");
+    EXPECT_TRUE(mWidget->testAttribute(Qt::WA_OpaquePaintEvent));
+    EXPECT_EQ(mWidget->source(), QUrl("qrc:/Processing/Overview/MultiChannelWidget.qml"));
+
+    QQuickItem *root = mWidget->rootObject();
+    ASSERT_NE(root, nullptr) << "the scene did not load";
+    EXPECT_EQ(root->size(), QSizeF(781, 551));
+    EXPECT_EQ(QQmlProperty::read(root, "borderWidth").toInt(), 3);
+    EXPECT_EQ(QQmlProperty::read(root, "maxNumberOfStrips").toInt(), 12);
+    EXPECT_DOUBLE_EQ(QQmlProperty::read(root, "channelStripWidth").toDouble(), (781.0 - 11 * 3) / 12);
+    EXPECT_EQ(QQmlProperty::read(root, "selectedStripIndex").toInt(), 0);
+    EXPECT_EQ(QQmlProperty::read(root, "fontFamily").toString(), "Swis721 BT");
+    for (int slot = 1; slot <= W::NUMBER_OF_SLOTS; ++slot)
+        EXPECT_NE(Item(QStringLiteral("StripSlot %1").arg(slot)), nullptr) << slot;
+    EXPECT_EQ(Item("StripSlot 13"), nullptr);
+
+    // No strip selected yet: no bank, the bank's strip count unknown.
+    EXPECT_EQ(mWidget->GetCurrentBank(), W::NO_BANK);
+    EXPECT_EQ(mWidget->GetNumberOfStrips(), 255);
+    EXPECT_EQ(Slots(), Inputs(0, 0));
+    EXPECT_EQ(mWidget->GetChannelContainers()->count(), 12);
+    EXPECT_EQ(mWidget->GetSourceStrings().size(), 12);
+    // This model has neither highlight manager.
+    EXPECT_EQ(mTraces->Count("Copy Paste Reset manager not created"), 1);
+    EXPECT_EQ(mTraces->Count("Listen manager not created"), 1);
+    EXPECT_FALSE(mWidget->GetHighlightWidgetsVisible());
+}
+
+TEST_F(MultiChannelOverviewTest, TheRacksVirtualSoundCheckModeReachesTheScene)
+{
+    {
+        cSyscallPollLocker lock;
+        ASSERT_NE(gRegistryRouter->FindObjectByName(W::VIRTUAL_SOUND_CHECK_DRIVER_NAME), nullptr);
+    }
+    // The driver's link asked the mapper for its mode.
+    ASSERT_TRUE(Until([&] {
+        cSyscallPollLocker lock;
+        return mMapper->GetNumberOfInformListItems(ChannelMapperProtocol::P_VIRTUAL_SOUND_CHECK_MODE) == 1;
+    }));
+    QSignalSpy changed(mWidget, &W::virtualSoundCheckModeChanged);
+    Publish(mMapper.get(), ChannelMapperProtocol::P_VIRTUAL_SOUND_CHECK_MODE, {2});
+    ASSERT_TRUE(Until([&] { return mWidget->GetVirtualSoundCheckMode() == 2; }));
+    EXPECT_GE(changed.count(), 1);
+    EXPECT_EQ(QQmlProperty::read(mWidget->rootObject(), "numberOfVisibleStrips").toInt(), 255);
+}
+
+TEST_F(MultiChannelOverviewTest, AnEightStripBankIsCentredWithTwoBlankColumnsOnEachSide)
+{
+    ShowMiddleBank();
+    EXPECT_EQ(mWidget->GetCurrentBank(), BANK_MIDDLE);
+    EXPECT_EQ(mWidget->GetNumberOfStrips(), 8);
+    EXPECT_EQ(Slots(), Inputs(0, 8));
+
+    const double column = (781.0 - 11 * 3) / 12 + 3;
+    for (int slot = 1; slot <= W::NUMBER_OF_SLOTS; ++slot)
+    {
+        QQuickItem *item = Item(QStringLiteral("StripSlot %1").arg(slot));
+        ASSERT_NE(item, nullptr);
+        EXPECT_DOUBLE_EQ(item->x(), (slot - 1 + 2) * column) << slot;
+        QQuickItem *content = Item(QStringLiteral("StripContent %1").arg(slot));
+        ASSERT_NE(content, nullptr);
+        EXPECT_EQ(content->isVisible(), slot <= 8) << slot;
+        QQuickItem *select = Item(QStringLiteral("SelectArea %1").arg(slot));
+        ASSERT_NE(select, nullptr);
+        EXPECT_EQ(Enabled(select), slot <= 8) << slot;
+    }
+    // Each shown strip names its channel and has its input strip file.
+    QQuickItem *name = Item("NameText 3");
+    ASSERT_NE(name, nullptr);
+    // The type and name, or as much of the name as fits.
+    const QString shown = QQmlProperty::read(name, "text").toString();
+    const QString full = Channel(INPUT_CHANNEL, 2)->getChannelTypeShortName() + " " + Channel(INPUT_CHANNEL, 2)->GetName();
+    EXPECT_TRUE(shown == full || (shown.endsWith("...") && full.contains(shown.chopped(3)))) << shown.toStdString();
+    EXPECT_LE(QQmlProperty::read(name, "contentWidth").toDouble(), name->width());
+    QQuickItem *loader = Item("InputStripLoader 3");
+    ASSERT_NE(loader, nullptr);
+    QObject *strip = QQmlProperty::read(loader, "item").value<QObject *>();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(QQmlProperty::read(strip, "stripIndex").toInt(), 2);
+    EXPECT_EQ(QQmlProperty::read(strip, "localMyChannel").value<QObject *>(), Channel(INPUT_CHANNEL, 2));
+    EXPECT_EQ(QQmlProperty::read(Item("DCAStripLoader 3"), "item").value<QObject *>(), nullptr)
+        << "a strip file is loaded only once its kind is shown";
+}
+
+TEST_F(MultiChannelOverviewTest, LayerChangesOfTheShownBankFollowAtTheNextTickOnceAndOnlyTheLast)
+{
+    ShowMiddleBank();
+    std::vector<int> shownLayers;
+    QObject::connect(mWidget, &W::sourceStringsChanged, mWidget,
+                     [&] { shownLayers.push_back(mWidget->GetCurrentLayer()); });
+    // Three layer changes in one go: the first rebuilds at once and opens
+    // the window, the other two wait for its end and only the last shows.
+    {
+        cSyscallPollLocker lock;
+        for (UBYTE layer : {1, 2, 3})
+        {
+            cJTNetMessage change(1);
+            change.SetLength(1);
+            change.SetDataBufferUBYTE(layer, 0);
+            mSwitchers[BANK_MIDDLE]->Publish(B::BANK_PARAM_LAYER, change);
+        }
+    }
+    Settle();
+    NextTick();
+    EXPECT_EQ(shownLayers, (std::vector<int>{1, 3}));
+    EXPECT_EQ(Slots(), Inputs(3 * 8, 8));
+    EXPECT_TRUE(mWidget->GetCanChangeLayerUp());
+    EXPECT_TRUE(mWidget->GetCanChangeLayerDown());
+
+    // Another bank's layer is not the overview's business.
+    ChangeLayer(BANK_LEFT, 4);
+    NextTick();
+    EXPECT_EQ(mWidget->GetCurrentLayer(), 3);
+    EXPECT_EQ(mWidget->GetCurrentBank(), BANK_MIDDLE);
+}
+
+TEST_F(MultiChannelOverviewTest, TheLayerSetsWhetherTheLayerCanChangeUpAndDown)
+{
+    struct sCase
+    {
+        UBYTE mLayer;
+        bool mUp;
+        bool mDown;
+    };
+    ShowMiddleBank();
+    for (const sCase &c : {sCase{3, true, true}, sCase{0, false, true}, sCase{5, true, true}, sCase{255, false, false},
+                           sCase{1, true, true}})
+    {
+        Holder()->SetCurrentlySelectedStrip(0, BANK_MIDDLE, c.mLayer);
+        NextTick();
+        EXPECT_EQ(mWidget->GetCurrentLayer(), c.mLayer);
+        EXPECT_EQ(mWidget->GetCanChangeLayerUp(), c.mUp) << int(c.mLayer);
+        EXPECT_EQ(mWidget->GetCanChangeLayerDown(), c.mDown) << int(c.mLayer);
+    }
+}
+
+TEST_F(MultiChannelOverviewTest, AReassignmentInTheWindowIsNotLostToAPressOfTheSameLayer)
+{
+    ShowMiddleBank();
+    // A rebuild just ran; the surface reassigns the bank and the same layer
+    // is pressed again before the window ends.
+    ChangeLayer(BANK_MIDDLE, 1);
+    ShowInputs(BANK_MIDDLE, 60);
+    PressLayer(BANK_MIDDLE, 1);
+    NextTick();
+    NextTick();
+    EXPECT_EQ(mWidget->GetCurrentLayer(), 1);
+    EXPECT_EQ(Slots(), Inputs(60 + 8, 8));
+}
+
+TEST_F(MultiChannelOverviewTest, ALayerKeyChoosesNoLayerWhileItsBankShowsTheGraphicEQ)
+{
+    ShowMiddleBank();
+    ShowInputs(BANK_LEFT, 30);
+    Publish(mSwitchers[BANK_MIDDLE].get(), B::BANK_PARAM_GEQ_ACTIVE, {1});
+    PressLayer(BANK_MIDDLE, 2);
+    NextTick();
+    EXPECT_EQ(mWidget->GetCurrentLayer(), 0);
+    EXPECT_EQ(mWidget->GetCurrentBank(), BANK_MIDDLE);
+    // Another bank's key still chooses its layer.
+    PressLayer(BANK_LEFT, 1);
+    NextTick();
+    EXPECT_EQ(mWidget->GetCurrentBank(), BANK_LEFT);
+    EXPECT_EQ(mWidget->GetCurrentLayer(), 1);
+    EXPECT_EQ(Slots(), Inputs(30 + 12, 12));
+}
+
+TEST_F(MultiChannelOverviewTest, HomeGoesToTheLeftBanksFirstLayerOnlyWhenPressed)
+{
+    ShowMiddleBank();
+    Home(0);
+    NextTick();
+    EXPECT_EQ(mWidget->GetCurrentBank(), BANK_MIDDLE);
+    ShowInputs(BANK_LEFT, 30);
+    Home(1);
+    NextTick();
+    EXPECT_EQ(mWidget->GetCurrentBank(), BANK_LEFT);
+    EXPECT_EQ(mWidget->GetCurrentLayer(), 0);
+    EXPECT_EQ(mWidget->GetNumberOfStrips(), 12);
+    EXPECT_EQ(Slots(), Inputs(30, 12));
+    EXPECT_EQ(QQmlProperty::read(mWidget->rootObject(), "numberOfBlankStrips").toInt(), 0);
+    EXPECT_DOUBLE_EQ(Item("StripSlot 1")->x(), 0);
+}
+
+TEST_F(MultiChannelOverviewTest, ASpillShowsOnlyOnceABankIsSpilt)
+{
+    ShowMiddleBank();
+    ShowTable(BANK_MIDDLE, [](int, int strip) { return Input(100 + strip); }, B::BANK_PARAM_SPILL_STRIP_SETTINGS);
+    NextTick();
+    // No bank spilt: a spill channel changes nothing.
+    Holder()->SetSpillChannel(Channel(MONO_GROUP_CHANNEL, 0));
+    NextTick();
+    EXPECT_EQ(Slots(), Inputs(0, 8));
+
+    // The middle bank spilt, at its third layer: the next spill channel
+    // shows the bank's spill at layer 0.
+    ChangeLayer(BANK_MIDDLE, 2);
+    NextTick();
+    Publish(mSwitchers[BANK_MIDDLE].get(), B::BANK_PARAM_SPILT, {1});
+    Holder()->SetSpillChannel(Channel(MONO_GROUP_CHANNEL, 1));
+    NextTick();
+    EXPECT_EQ(mWidget->GetCurrentLayer(), 0);
+    EXPECT_EQ(Slots(), Inputs(100, 8));
+}
+
+TEST_F(MultiChannelOverviewTest, TheRightHalfOfAStereoInputShowsABlankSlot)
+{
+    sInputConfigurationSettings pairs;
+    pairs.mStereo[1] = 1; // inputs 3 and 4
+    Holder()->GetChannelManager()->NewInputConfiguration(pairs);
+    ShowMiddleBank();
+    std::vector<cChannel *> expected = Inputs(0, 8);
+    expected[3] = nullptr;
+    EXPECT_EQ(Slots(), expected);
+    EXPECT_FALSE(Item("StripContent 4")->isVisible());
+    EXPECT_TRUE(Item("StripContent 3")->isVisible());
+}
+
+TEST_F(MultiChannelOverviewTest, ABankThatDoesNotExistShowsNoStrips)
+{
+    ShowMiddleBank();
+    cTraceCollector traces;
+    Holder()->SetCurrentlySelectedStrip(0, eBank(4), 0);
+    NextTick();
+    EXPECT_EQ(mWidget->GetNumberOfStrips(), 0);
+    EXPECT_EQ(Slots(), Inputs(0, 0));
+    EXPECT_EQ(traces.Count("Unknown Bank in cInputMultiChannelWidget"), 1);
+}
+
+TEST_F(MultiChannelOverviewTest, PressingAnotherStripSelectsItsChannelAndTheSelectedOneIsDrawnGreen)
+{
+    ShowMiddleBank();
+    Holder()->SetSelectedChannel(Channel(INPUT_CHANNEL, 0));
+    QCoreApplication::processEvents();
+    QQuickItem *first = Item("SelectArea 1");
+    QQuickItem *fifth = Item("SelectArea 5");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(fifth, nullptr);
+    EXPECT_FALSE(Enabled(first)) << "the selected strip offers no selection";
+    EXPECT_TRUE(Enabled(fifth));
+
+    const QPointF centre = fifth->mapToScene(QPointF(fifth->width() / 2, fifth->height() / 2));
+    QTest::mouseClick(mWidget, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    ASSERT_TRUE(Until([] { return Holder()->GetSelectedChannel() == Channel(INPUT_CHANNEL, 4); }));
+    EXPECT_EQ(Holder()->GetChannelSelectListener()->GetSelectedChannel(), Input(4));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Enabled(fifth));
+    EXPECT_TRUE(Enabled(first));
+
+    // What the user sees: the fifth strip's border in green, the first's black.
+    const QImage image = mWidget->grabFramebuffer();
+    ASSERT_FALSE(image.isNull());
+    const auto borderColour = [&](int slot) {
+        QQuickItem *background = Item(QStringLiteral("StripBackground %1").arg(slot));
+        const QPointF inside = background->mapToScene(QPointF(background->width() / 2, background->height() - 1));
+        return image.pixelColor(inside.toPoint());
+    };
+    EXPECT_EQ(borderColour(5), QColor(108, 189, 69));
+    EXPECT_EQ(borderColour(1), QColor(0, 0, 0));
+}
+
+TEST_F(MultiChannelOverviewTest, SelectionIgnoresBlankAndUnknownSlotsAndWaitsWhileHighlightsShow)
+{
+    ShowMiddleBank();
+    Holder()->SetSelectedChannel(Channel(INPUT_CHANNEL, 0));
+    for (int slot : {-1, 9, 12, 1000})
+        mWidget->selectStrip(slot);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Holder()->GetSelectedChannel(), Channel(INPUT_CHANNEL, 0));
+
+    QSignalSpy highlights(mWidget, &W::highlightWidgetsVisibleChanged);
+    mWidget->SetListenHighlightsVisible(true);
+    mWidget->SetListenHighlightsVisible(true);
+    EXPECT_EQ(highlights.count(), 1);
+    EXPECT_TRUE(mWidget->GetHighlightWidgetsVisible());
+    EXPECT_FALSE(Enabled(Item("SelectArea 2")));
+    mWidget->selectStrip(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Holder()->GetSelectedChannel(), Channel(INPUT_CHANNEL, 0));
+
+    mWidget->SetListenHighlightsVisible(false);
+    mWidget->SetTargetHighlightWidgetsVisible();
+    EXPECT_TRUE(mWidget->GetHighlightWidgetsVisible());
+    mWidget->SetTargetHighlightWidgetsVisible(false);
+    mWidget->selectStrip(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Holder()->GetSelectedChannel(), Channel(INPUT_CHANNEL, 1));
+}
+
+TEST_F(MultiChannelOverviewTest, ForcingADCAFaderAsksFirstAndOnlyYesActsOnTheLastDCAAsked)
+{
+    cChannel *dca3 = Channel(DCA_CHANNEL, 2);
+    cChannel *dca5 = Channel(DCA_CHANNEL, 4);
+    ASSERT_NE(dca3, nullptr);
+    mWidget->dcaForceDCAFadertoZeroDBMousePressed(nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mForm->GetForcePopup(), nullptr);
+
+    // "No", or a touch outside the question, leaves the DCA as it was.
+    mWidget->dcaForceDCAFadertoZeroDBMousePressed(dca3);
+    QCoreApplication::processEvents();
+    ASSERT_NE(mForm->GetForcePopup(), nullptr);
+    QTest::mouseClick(mForm->GetForcePopup()->findChild<cSwitchWidget *>("No Button"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(dca3->isDCAFaderForcedToZero());
+    mWidget->dcaForceDCAFadertoZeroDBMousePressed(dca3);
+    QCoreApplication::processEvents();
+    ASSERT_NE(mForm->GetForcePopup(), nullptr);
+    mForm->GetForcePopup()->ExternalCloseRequest(QPoint(-50, -50));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(mForm->GetForcePopup()->IsDisplaying());
+    EXPECT_FALSE(dca3->isDCAFaderForcedToZero());
+
+    mWidget->dcaForceDCAFadertoZeroDBMousePressed(dca3);
+    QCoreApplication::processEvents();
+    QPointer<cPopupMessage> first = mForm->GetForcePopup();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->IsDisplaying());
+    EXPECT_EQ(first->findChild<cTextDisplay *>("Title Label")->GetText(), "DCA Fader");
+    EXPECT_EQ(first->findChild<cTextDisplay *>("Message Label Line 1")->GetText(), "Set DCA 3 Fader to Zero dB.");
+    EXPECT_EQ(first->findChild<cTextDisplay *>("Message Label Line 2")->GetText(), "Continue?");
+
+    // A second request replaces the first popup; "Yes" acts on the second DCA.
+    mWidget->dcaForceDCAFadertoZeroDBMousePressed(dca5);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(first.isNull());
+    cPopupMessage *second = mForm->GetForcePopup();
+    ASSERT_NE(second, nullptr);
+    cSwitchWidget *yes = second->findChild<cSwitchWidget *>("Yes Button");
+    ASSERT_NE(yes, nullptr);
+    QTest::mouseClick(yes, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dca5->isDCAFaderForcedToZero());
+    EXPECT_FALSE(dca3->isDCAFaderForcedToZero());
+
+    // "No" on the allow question leaves the DCA forced.
+    mWidget->dcaAllowDCAFaderMousePressed(dca5);
+    QCoreApplication::processEvents();
+    cPopupMessage *allow = mForm->GetAllowPopup();
+    ASSERT_NE(allow, nullptr);
+    EXPECT_EQ(mForm->GetForcePopup(), nullptr);
+    EXPECT_EQ(allow->findChild<cTextDisplay *>("Message Label Line 1")->GetText(), "Allow DCA 5 Fader.");
+    QTest::mouseClick(allow->findChild<cSwitchWidget *>("No Button"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dca5->isDCAFaderForcedToZero());
+}
+
+TEST_F(MultiChannelOverviewTest, AUserWithoutThePermissionIsToldAndNothingChanges)
+{
+    std::unique_ptr<cPermissionProfiles> profiles;
+    {
+        cSyscallPollLocker lock;
+        profiles = std::make_unique<cPermissionProfiles>();
+    }
+    profiles->Refuse({24, 50});
+    cChannel *dca3 = Channel(DCA_CHANNEL, 2);
+    ASSERT_FALSE(profiles->Manager()->GetCurrentUserPermission(eUserPermissions(24)));
+
+    mWidget->dcaForceDCAFadertoZeroDBMousePressed(dca3);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mForm->GetForcePopup(), nullptr);
+    cPopupMessage *refused = mForm->GetPermissionPopup();
+    ASSERT_NE(refused, nullptr);
+    EXPECT_EQ(refused->findChild<cTextDisplay *>("Title Label")->GetText(), "User Permissions");
+    EXPECT_EQ(refused->findChild<cTextDisplay *>("Message Label Line 1")->GetText(),
+              "Current user does not have permission to modify these settings");
+    QTest::mouseClick(refused->findChild<cSwitchWidget *>("OK Button"), Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(dca3->isDCAFaderForcedToZero());
+
+    mWidget->dcaMCAActivateMousePressed(dca3);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(dca3->isMCAActive());
+    EXPECT_NE(mForm->GetPermissionPopup(), nullptr);
+
+    profiles.reset();
+    // Without user profiles every request is allowed; the MCA at once.
+    mWidget->dcaMCAActivateMousePressed(dca3);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(dca3->isMCAActive());
+    EXPECT_EQ(mForm->GetPermissionPopup(), nullptr);
+    mWidget->dcaMCADeactivateMousePressed(dca3);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(dca3->isMCAActive());
+}
+
+TEST_F(MultiChannelOverviewTest, AStripAssignmentHeardOnAnotherThreadRebuildsOnlyForTheShownLayer)
+{
+    ShowMiddleBank();
+    QSignalSpy rebuilds(mWidget, &W::sourceStringsChanged);
+    using tEvent = cUIBankSwitcherManager::sUIStripAssignmentEvent;
+    const auto tell = [&](const QList<tEvent> &events) {
+        std::thread other([&] { mWidget->BankConfigurationChanged(events); });
+        other.join();
+        NextTick();
+    };
+    tell({tEvent{BANK_MIDDLE, 1, 0, Input(90)}, tEvent{BANK_LEFT, 0, 0, Input(91)}});
+    EXPECT_EQ(rebuilds.count(), 0) << "neither event is of the shown bank and layer";
+    tell({tEvent{BANK_LEFT, 0, 0, Input(91)}, tEvent{BANK_MIDDLE, 0, 2, Input(92)},
+          tEvent{BANK_MIDDLE, 0, 3, Input(93)}});
+    EXPECT_EQ(rebuilds.count(), 1);
+}
+
+TEST_F(MultiChannelOverviewTest, ASlotKeepsTheStripFileOfEveryKindItHasShownAndShowsOnlyTheCurrentOne)
+{
+    ShowTable(BANK_MIDDLE, [](int, int strip) { return sChannelStripKey{DCA_CHANNEL, UBYTE(strip)}; });
+    NextTick();
+    Holder()->SetCurrentlySelectedStrip(0, BANK_MIDDLE, 0);
+    NextTick();
+    EXPECT_EQ(mWidget->GetSlotChannel(0), Channel(DCA_CHANNEL, 0));
+    QQuickItem *dca = Item("DCAStripLoader 1");
+    QQuickItem *input = Item("InputStripLoader 1");
+    ASSERT_NE(dca, nullptr);
+    ASSERT_NE(input, nullptr);
+    EXPECT_TRUE(dca->isVisible());
+    EXPECT_EQ(QQmlProperty::read(input, "item").value<QObject *>(), nullptr);
+
+    ShowInputs(BANK_MIDDLE, 0);
+    NextTick();
+    EXPECT_EQ(mWidget->GetSlotChannel(0), Channel(INPUT_CHANNEL, 0));
+    QObject *dcaStrip = QQmlProperty::read(dca, "item").value<QObject *>();
+    ASSERT_NE(dcaStrip, nullptr) << "the DCA strip stays";
+    EXPECT_EQ(QQmlProperty::read(dcaStrip, "localMyChannel").value<QObject *>(), nullptr);
+    EXPECT_FALSE(dca->isVisible());
+    EXPECT_NE(QQmlProperty::read(input, "item").value<QObject *>(), nullptr);
+    EXPECT_TRUE(input->isVisible());
+}
+
+TEST_F(MultiChannelOverviewTest, AMoveShiftsTheBackgroundByTheWidgetsNewPlace)
+{
+    std::vector<std::string> order;
+    QObject::connect(mWidget, &W::backgroundOffsetXChanged, mWidget, [&] { order.push_back("x"); });
+    QObject::connect(mWidget, &W::backgroundOffsetYChanged, mWidget, [&] { order.push_back("y"); });
+    mWidget->move(10, 20);
+    QCoreApplication::processEvents();
+    const QPoint place = mWidget->mapTo(mWidget->window(), QPoint(0, 0));
+    EXPECT_EQ(order, (std::vector<std::string>{"x", "y"}));
+    EXPECT_EQ(mWidget->GetBackgroundOffsetX(), place.x());
+    EXPECT_EQ(mWidget->GetBackgroundOffsetY(), place.y());
+    QQuickItem *background = Item("Background");
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->position(), QPointF(-place.x(), -place.y()));
+}
+
+TEST_F(MultiChannelOverviewTest, AGlowSelectClicksOnlyOnTheSelectedStripAndWithoutHighlights)
+{
+    // A block's touch target in the first strip's area, as a strip puts it.
+    QQuickItem *area = Item("StripArea 2");
+    ASSERT_NE(area, nullptr);
+    ShowMiddleBank();
+    QQmlComponent component(mWidget->engine(), QUrl("qrc:/Processing/Overview/MultiChannelStripGlowSelect.qml"));
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    std::unique_ptr<QObject> made(component.create(qmlContext(area)));
+    auto *glow = qobject_cast<QQuickItem *>(made.get());
+    ASSERT_NE(glow, nullptr);
+    glow->setParentItem(area);
+    glow->setSize(QSizeF(area->width(), 40));
+    glow->setProperty("stripIndex", 1);
+    QSignalSpy clicked(glow, SIGNAL(clicked()));
+    const QPoint centre = glow->mapToScene(QPointF(glow->width() / 2, 20)).toPoint();
+
+    // Not the selected strip: the press raises it, the release does nothing.
+    QTest::mouseClick(mWidget, Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_EQ(QQmlProperty::read(mWidget->rootObject(), "selectedStripIndex").toInt(), 1);
+    EXPECT_EQ(clicked.count(), 0);
+
+    glow->setProperty("selected", true);
+    QTest::mousePress(mWidget, Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_TRUE(Find(glow, "GlowOverlay")->isVisible());
+    QTest::mouseRelease(mWidget, Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_EQ(clicked.count(), 1);
+
+    mWidget->SetTargetHighlightWidgetsVisible(true);
+    QTest::mouseClick(mWidget, Qt::LeftButton, Qt::NoModifier, centre);
+    EXPECT_EQ(clicked.count(), 1);
+    made.reset();
+}
+} // namespace MultiChannelOverviewTest
+
+namespace MultiChannelOverviewSourceTest
+{
+// Inputs 3 and 4 form a stereo pair.
+sRackConfiguration TestRack()
+{
+    sRackConfiguration rack;
+    rack.mMixerConfiguration = MakeMixerConfiguration(2, 2, 2, 2, 2, 2, 1, true, 1, 1, 2);
+    rack.mStereoInputPairs[1] = 1;
+    return rack;
+}
+
+// The source texts of the overview's strips on a real patch model (send
+// and receive points, channels, sockets and their proxies).
+class MultiChannelOverviewSourceTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        const sRackConfiguration rack = TestRack();
+        sRackConfiguration::SetReader([rack] { return rack; });
+        cSocketSwitchDriver::SetFactory([](const QString &) -> std::unique_ptr<cSocketSwitchDriver> {
+            return std::make_unique<MultiChannelOverviewTest::cHeldSwitch>();
+        });
+        mModel = std::make_unique<cTouchScreenModel>(1.0);
+        cProjectUIUtility::Init();
+        {
+            cSyscallPollLocker lock;
+            mPoints = MakeNetObject<cAudioSendReceivePointManager>("Test Send Receive Point Manager");
+            mActive.reset(new cActiveInputChannelManager("Test Active Input Channel Manager"));
+        }
+        cUIManagerHolder *holder = cTouchScreenModel::Holder();
+        holder->SetAudioSendReceivePointManager(mPoints.get());
+        sInputConfigurationSettings pairs;
+        pairs.mStereo[1] = 1;
+        mChannels.reset(new cChannelManager(rack.mMixerConfiguration, pairs, holder->GetUINameColourManager(),
+                                            mPoints.get(), mActive.get()));
+        mSockets.reset(new cSocketManager);
+        mProxies.reset(new cSocketProxyManager(mSockets.get(), ZORVANE_VODAZUV_IO_PORT_B));
+        holder->SetSocketManager(mSockets.get());
+        holder->SetSocketProxyManager(mProxies.get());
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        cUIManagerHolder *holder = cTouchScreenModel::Holder();
+        holder->SetSocketProxyManager(nullptr);
+        holder->SetSocketManager(nullptr);
+        mProxies.reset();
+        mSockets.reset();
+        mChannels.reset();
+        holder->SetAudioSendReceivePointManager(nullptr);
+        {
+            cSyscallPollLocker lock;
+            mActive.reset();
+            mPoints.reset();
+        }
+        cSocketSwitchDriver::SetFactory({});
+        cProjectUIUtility::CleanUp();
+        mModel.reset();
+        sRackConfiguration::SetReader({});
+    }
+    cChannel *Input(int number) const { return mChannels->GetAllInputChannels()[number]; }
+    void Patch(int input, eAudioSourceType type, int number)
+    {
+        mPoints->PerformTaskSetTargetToHaveSource(TARGET_INPUT_SOURCE_A, UWORD(input), type, UWORD(number));
+        for (int round = 0; round < 3; ++round)
+        {
+            ASSERT_TRUE(WaitFor([] { return SyscallGetNumberOfMessagesInBuffer() == 0; }));
+            QCoreApplication::processEvents();
+        }
+    }
+
+    std::unique_ptr<cTouchScreenModel> mModel;
+    tNetObjectPtr<cAudioSendReceivePointManager> mPoints;
+    std::unique_ptr<cActiveInputChannelManager> mActive;
+    std::unique_ptr<cChannelManager> mChannels;
+    std::unique_ptr<cSocketManager> mSockets;
+    std::unique_ptr<cSocketProxyManager> mProxies;
+};
+
+TEST_F(MultiChannelOverviewSourceTest, AStripShowsItsSourceAndAPairBothNumbers)
+{
+    using W = cMultiChannelWidget;
+    Patch(0, SOURCE_STAGEBOX_INPUT, 2);
+    Patch(1, SOURCE_SIGNAL_GENERATOR, 0);
+    Patch(2, SOURCE_STAGEBOX_INPUT, 2);
+    Patch(3, SOURCE_STAGEBOX_INPUT, 3);
+    ASSERT_EQ(Input(0)->GetInputSource()->GetDescription(), "VodAzuv Input, 3");
+    struct sCase
+    {
+        const char *mWhat;
+        const cChannel *mChannel;
+        QString mText;
+        bool mHasPreamp;
+    };
+    const sCase cases[] = {
+        {"a mono input on a rack socket", Input(0), "VodAzuv Input 3", true},
+        {"the left half of a pair, both on rack sockets", Input(2), "VodAzuv Input 3/4", true},
+        {"an input on the signal generator", Input(1), "SigGen", false},
+        {"no channel", nullptr, "", false},
+        {"a DCA", mChannels->GetChannel(DCA_CHANNEL, 0), "", false},
+    };
+    for (const sCase &c : cases)
+    {
+        EXPECT_EQ(W::SourceText(c.mChannel, false), c.mText) << c.mWhat;
+        EXPECT_EQ(W::DoesChannelHavePreamp(c.mChannel), c.mHasPreamp) << c.mWhat;
+    }
+}
+} // namespace MultiChannelOverviewSourceTest
+
+namespace MultiChannelOverviewInTheDialogTest
+{
+// The overview as the processing screen's Bank page in the real dialog:
+// a press on a processing block of the selected strip opens that block's
+// tab, unless highlights are showing.
+TEST(MultiChannelOverviewInTheDialog, ABlockPressOpensItsProcessingTabUnlessHighlightsShow)
+{
+    using W = cMultiChannelWidget;
+    cFormTestSwitchImages images;
+    cInsertsTestModel model;
+    cUserInterfaceDialog *dialog = model.mDialog.get();
+    cProcessingMenuHandler *handler = dialog->GetProcessingMenuHandler();
+    cProcessingForm *form = handler->GetProcessingForm();
+    dialog->show();
+    cInsertsTestModel::Holder()->SetSelectedChannel(cInsertsTestModel::Input(0));
+    QCoreApplication::processEvents();
+    ASSERT_EQ(handler->GetCurrentFormPath(), "Bank");
+    auto *overview = qobject_cast<cMultiChannelOverviewForm *>(form->GetPage(cProcessingForm::PAGE_BANK));
+    ASSERT_NE(overview, nullptr);
+    W *widget = overview->GetWidget();
+
+    struct sCase
+    {
+        const char *mBlock;
+        void (W::*mPress)(cChannel *);
+        QString mPath;
+    };
+    const sCase cases[] = {
+        {"preamp", &W::preampMousePressed, "Preamp"}, {"gate", &W::gateMousePressed, "Gate"},
+        {"PEQ", &W::peqMousePressed, "PEQ"},          {"compressor", &W::compMousePressed, "Comp"},
+        {"filters", &W::filtersMousePressed, "Filter"}, {"FX, which an input lacks", &W::fxMousePressed, "Bank"},
+        {"meters", &W::lur3MousePressed, "Bank"},      {"output", &W::outputMousePressed, "Bank"},
+    };
+    for (const sCase &c : cases)
+    {
+        dialog->ForceProcessingMultiChannelTabForChannelType(cInsertsTestModel::Input(0));
+        ASSERT_EQ(handler->GetCurrentFormPath(), "Bank");
+        (widget->*c.mPress)(nullptr);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(handler->GetCurrentFormPath(), c.mPath) << c.mBlock;
+    }
+
+    dialog->ForceProcessingMultiChannelTabForChannelType(cInsertsTestModel::Input(0));
+    widget->SetListenHighlightsVisible(true);
+    widget->gateMousePressed(nullptr);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(handler->GetCurrentFormPath(), "Bank");
+}
+} // namespace MultiChannelOverviewInTheDialogTest
