@@ -509,6 +509,8 @@ void cPravelControlForm::LayoutMultiBCompComponents()
 
 void cPravelControlForm::LayoutDynEQ4Components()
 {
+    mMasterTrimImage->setGeometry(Scaled(33, 136, 50, 21));
+    mMasterTrim->setGeometry(Scaled(33, 162, 50, 29));
     for (int b = 0; b < BANDS; ++b)
     {
         sDynEQBand &band = mDynEQ[size_t(b)];

@@ -477,3 +477,136 @@ TEST_F(PravelControlFormTest, TheCurrentPagesGraphMarksWhatTheExternalController
         EXPECT_EQ(mForm->GetTFTGraphMode(), 0) << c.mWhat;
     }
 }
+
+// The side-chain popup on its own, against the channel model: four mono
+// groups, auxes, a main; inputs 1/2 a stereo pair.
+class DynamicsSideChainSelectPopupTest : public PravelControlFormTest
+{
+protected:
+    void MakePopup(cDynamicsUnitClient *client)
+    {
+        mPopup = new cDynamicsSideChainSelectPopup("Insert A: Unit: 6", mHost, *mHost);
+        mPopup->setParent(mHost);
+        QObject::connect(mPopup, &cDynamicsSideChainSelectPopup::SelectedSourceText,
+                         [this](const QString &text) { mTexts.append(text); });
+        mPopup->SetDynamicsUnit(client);
+        mPopup->NotifySourceText();
+    }
+    // The unit's side chain as the rack reports it.
+    void UnitReports(const std::vector<UBYTE> &payload)
+    {
+        {
+            cSyscallPollLocker lock;
+            Client()->SetTargetHostNameAndLink("");
+        }
+        ASSERT_TRUE(cTouchScreenModel::Until(
+            [&] { return mUnit->GetNumberOfInformListItems(D::P_SIDE_CHAIN_SOURCE) > 1; }));
+        cJTNetMessage message;
+        message.SetLength(UWORD(payload.size()));
+        for (size_t n = 0; n < payload.size(); ++n)
+            message.SetDataBufferUBYTE(payload[n], int(n));
+        message.mConnectionId = 0xFFFF;
+        message.mSource = 0xFFFF;
+        message.mMethod = D::P_SIDE_CHAIN_SOURCE;
+        {
+            cSyscallPollLocker lock;
+            mUnit->EntrypointMessage(message);
+        }
+        ASSERT_TRUE(cTouchScreenModel::Until([&] {
+            return Client()->GetSideChain().mSource.mChannelStripType == eChannelStripType(payload[16]) &&
+                   Client()->GetSideChain().mSource.mChannelStripNumber == payload[17];
+        }));
+        Settle();
+    }
+    static std::vector<UBYTE> SideChain(UBYTE type, UBYTE number, bool someBandKeyed = true)
+    {
+        std::vector<UBYTE> payload(18, 0);
+        for (int n = 0; n < 8; ++n)
+            payload[size_t(n)] = 1;
+        if (someBandKeyed)
+            payload[0] = 0;
+        payload[9] = 1;
+        payload[16] = type;
+        payload[17] = number;
+        return payload;
+    }
+
+    cDynamicsSideChainSelectPopup *mPopup = nullptr;
+    QStringList mTexts;
+};
+
+TEST_F(DynamicsSideChainSelectPopupTest, WithoutAClientItIsSelfKeyedWithNothingToApply)
+{
+    MakePopup(nullptr);
+    EXPECT_EQ(mPopup->objectName(), "DynamicsSideChainSelectPopup: Insert A: Unit: 6");
+    EXPECT_EQ(mPopup->GetPanel()->geometry(), QRect(0, 0, 349, 449));
+    EXPECT_EQ(mTexts.value(mTexts.size() - 1), "Self Keyed");
+    EXPECT_EQ(mPopup->GetTypeList()->GetSelectedItemText(), "Self Keyed");
+    ASSERT_EQ(mPopup->GetTypeList()->Count(), 9);
+    EXPECT_FALSE(mPopup->GetApplyButton()->isEnabled());
+    EXPECT_FALSE(mPopup->GetCancelButton()->isEnabled());
+    // Every band keys itself: a type without channels says nothing.
+    mPopup->GetTypeList()->SetCurrentIndex(3);
+    EXPECT_FALSE(mPopup->GetNoChannelsLabel()->isVisibleTo(mPopup));
+    mPopup->ApplyPressed();
+    mPopup->Display();
+    EXPECT_TRUE(mPopup->IsDisplaying());
+    mPopup->ExternalCloseRequest(QPoint(10, 10));
+    EXPECT_FALSE(mPopup->IsDisplaying());
+}
+
+TEST_F(DynamicsSideChainSelectPopupTest, ListsChannelsAndAppliesTheChosenKeyWithTheUnitsFlags)
+{
+    Make();
+    UnitReports(SideChain(0, 0));
+    MakePopup(Client());
+    mPopup->GetTypeList()->SetCurrentIndex(2);
+    ASSERT_EQ(mPopup->GetChannelList()->Count(), 4);
+    const QString first = mPopup->GetRowText(0);
+    EXPECT_TRUE(first.endsWith(cProjectUIUtility::GetChannelTypeShortName(MONO_GROUP_CHANNEL, true))) << first.toStdString();
+    EXPECT_TRUE(mPopup->GetApplyButton()->isEnabled());
+    // A stereo group type: none in this configuration, and a band is keyed.
+    mPopup->GetTypeList()->SetCurrentIndex(3);
+    EXPECT_TRUE(mPopup->GetNoChannelsLabel()->isVisibleTo(mPopup));
+    EXPECT_TRUE(mPopup->GetOfThisTypeLabel()->isVisibleTo(mPopup));
+    // Back on self keyed: nothing to apply.
+    mPopup->GetTypeList()->SetCurrentIndex(0);
+    EXPECT_FALSE(mPopup->GetApplyButton()->isEnabled());
+
+    mPopup->Display();
+    mPopup->GetTypeList()->SetCurrentIndex(2);
+    mPopup->GetChannelList()->SetSelectedIndex(1);
+    mHeard->Clear();
+    Click(mPopup->GetApplyButton());
+    EXPECT_FALSE(mPopup->IsDisplaying());
+    std::vector<UBYTE> expected = SideChain(MONO_GROUP_CHANNEL, 1);
+    EXPECT_TRUE(UnitHears(D::P_SIDE_CHAIN_SOURCE, expected));
+}
+
+TEST_F(DynamicsSideChainSelectPopupTest, TheSourceTextFollowsTheUnitsSource)
+{
+    Make();
+    struct sCase
+    {
+        UBYTE mType;
+        UBYTE mNumber;
+        const char *mText;
+    };
+    // Group 10 is not in this configuration; input 251 is not in the
+    // channel model; strip type 12 is not a side-chain source.
+    const sCase cases[] = {{MONO_GROUP_CHANNEL, 9, "Self Keyed"},
+                           {INPUT_CHANNEL, 250, "Unknown: 1, 250"},
+                           {12, 3, "Unhandled: 12, 3"},
+                           {0, 0, "Self Keyed"}};
+    MakePopup(Client());
+    for (const sCase &c : cases)
+    {
+        UnitReports(SideChain(c.mType, c.mNumber));
+        EXPECT_EQ(mTexts.value(mTexts.size() - 1), c.mText) << int(c.mType);
+        EXPECT_EQ(mForm->GetSideChainSourceLabel()->GetText(), c.mText) << int(c.mType);
+    }
+    UnitReports(SideChain(INPUT_CHANNEL, 1));
+    EXPECT_EQ(mPopup->GetTarget(), (sChannelStripKey{INPUT_CHANNEL, 0}));
+    EXPECT_EQ(mPopup->GetTypeList()->CurrentIndex(), 1);
+    EXPECT_FALSE(mPopup->GetApplyButton()->isEnabled());
+}
