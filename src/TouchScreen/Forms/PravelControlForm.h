@@ -16,6 +16,10 @@
 #include "QVTQtGUIComponents/Dynamics/DynamicsDynEQGraphDriver.h"
 #include "QVTQtGUIComponents/Dynamics/DynamicsMultiBCompDrivers.h"
 #include "QVTQtGUIComponents/FormBase.h"
+#include "QVTQtGUIComponents/PopupMessage.h"
+#include "TouchScreen/Forms/DynamicsSideChainSelectPopup.h"
+
+#include <QPointer>
 
 #include <array>
 #include <string>
@@ -262,8 +266,9 @@ private:
     cColouredWidget *mSideChainSwitch = nullptr;
     cImageWidget *mSideChainImage = nullptr;
     cTextDisplay *mSideChainSourceLabel = nullptr;
-    cDynamicsSideChainSelectPopup *mSideChainSelectPopup = nullptr;
-    cPopupMessage *mUnassignPopup = nullptr;
+    // Either may go with its layer's owner before the form does.
+    QPointer<cDynamicsSideChainSelectPopup> mSideChainSelectPopup;
+    QPointer<cPopupMessage> mUnassignPopup;
     cImageWidget *mMasterTrimImage = nullptr;
     cValueWidget *mMasterTrim = nullptr;
     std::array<cColouredWidget *, 2> mInMeterBack{};

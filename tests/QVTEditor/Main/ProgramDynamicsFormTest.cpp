@@ -9,12 +9,12 @@
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/AudioSource.h"
-#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/DynamicsFormProtocol.h"
 #include "QVTCommon/Protocol/DynamicsUnitProtocol.h"
 #include "QVTCommon/TouchScreen/Dynamics/DynamicsProgramDefines.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "Support/CoreHarness.h"
 
 #include <gtest/gtest.h>
@@ -72,15 +72,16 @@ TEST_F(KalixVantorProgram, PatchingInputOnesInsertAIntoUnitOneShowsThatUnitsCont
 
         const std::string form = F::FormName(HOST, 0);
         ASSERT_EQ(form, "Insert A: Unit: 1");
-        // The user picks input 1 on the surface (after another input, so that
-        // it is a new selection once the surface's links are made); its
-        // insert A page then shows the unit.
-        const UWORD banks = finder.Find(OnProgram(BankSwitcherProtocol::OBJECT_NAME));
+        // The surface's selection of input 1 (after another input, so that it
+        // is a new one) reaches the user interface; its insert A page then
+        // shows the unit.
+        ASSERT_TRUE(finder.Appears(OnProgram(cUIChannelSelectListener::OBJECT_NAME)));
+        const UWORD banks = finder.Find(OnProgram(cUIChannelSelectListener::OBJECT_NAME));
         ASSERT_NE(banks, INVALID_HANDLE);
         const std::string firstControl = OnProgram(F::ParamControlName(form, 0));
         const bool shown = cPeerUnit::WaitUntil([&] {
-            finder.Send(banks, *listener, BankSwitcherProtocol::PARAM_SELECTED_CHANNEL, {UBYTE(INPUT_CHANNEL), 1});
-            finder.Send(banks, *listener, BankSwitcherProtocol::PARAM_SELECTED_CHANNEL, {UBYTE(INPUT_CHANNEL), 0});
+            finder.Send(banks, *listener, cUIChannelSelectListener::PARAM_SELECTED_CHANNEL, {UBYTE(INPUT_CHANNEL), 1});
+            finder.Send(banks, *listener, cUIChannelSelectListener::PARAM_SELECTED_CHANNEL, {UBYTE(INPUT_CHANNEL), 0});
             return cPeerUnit::WaitUntil([&] { return finder.Find(firstControl) != INVALID_HANDLE; }, 2000);
         }, 20000);
         ASSERT_TRUE(shown) << "input 1's insert A page never showed unit 1";
@@ -123,11 +124,6 @@ TEST_F(KalixVantorProgram, PatchingInputOnesInsertAIntoUnitOneShowsThatUnitsCont
         listener.reset();
     }
     EXPECT_TRUE(program.Stop());
-    if (HasFailure())
-    {
-        const std::string output = program.Output().toStdString();
-        std::printf("%s\n", output.substr(output.size() > 6000 ? output.size() - 6000 : 0).c_str());
-    }
 }
 
 } // namespace ProgramFixture
