@@ -243,6 +243,40 @@ TEST_F(PravelControlFormTest, UnitFiveStaysMonoAndMakesNoRightMeters)
     EXPECT_FALSE(mForm->GetInMeterBack(true)->isVisibleTo(mForm));
 }
 
+TEST_F(PravelControlFormTest, UnitFourGoesStereoOnceWithItsRightMetersOnUnitFive)
+{
+    Make();
+    tNetObjectPtr<cDynamicsUnitClient> left;
+    std::unique_ptr<cListener> leftUnit;
+    {
+        // Unit 5 of the rack only answers the links of the form.
+        cSyscallPollLocker lock;
+        leftUnit = std::make_unique<cListener>(D::UnitName("", 4).c_str(), D::NUMBER_OF_PARAMETERS);
+        left = MakeNetObject<cDynamicsUnitClient>(UBYTE(4), D::ClientName(4).c_str(), nullptr);
+    }
+    auto *form = new cPravelControlForm("Insert A", mHost, left.get(), true);
+    EXPECT_TRUE(form->IsUnitStereo());
+    EXPECT_EQ(form->GetUnitNameLabel()->GetText(), "Kiv6: 5/6");
+    cMeterWidgetDriverWrapper *rightIn = form->GetInMeterWrapper(true);
+    ASSERT_NE(rightIn, nullptr);
+    EXPECT_EQ(rightIn->GetObjectName(), "Insert A: Unit: 5 Right In Meter");
+    EXPECT_EQ(form->GetOutMeterWrapper(true)->GetObjectName(), "Insert A: Unit: 5 Right Out Meter");
+    EXPECT_EQ(form->GetInMeterBack(false)->geometry(), QRect(8, 125, 10, 77));
+    EXPECT_EQ(form->GetInMeterBack(true)->geometry(), QRect(18, 125, 10, 77));
+    EXPECT_TRUE(cTouchScreenModel::Until(
+        [&] { return mRepeater->GetNumberOfInformListItems(cMeteringUtility::GetParamPoint(59, 5)) > 1; }));
+    form->SetDynamicsUnitStereo(false);
+    EXPECT_EQ(form->GetUnitNameLabel()->GetText(), "Kiv6: 5");
+    EXPECT_FALSE(form->GetInMeterBack(true)->isVisibleTo(form));
+    form->SetDynamicsUnitStereo(true);
+    EXPECT_EQ(form->GetInMeterWrapper(true), rightIn);
+    delete form;
+    Settle();
+    cSyscallPollLocker lock;
+    left.reset();
+    leftUnit.reset();
+}
+
 TEST_F(PravelControlFormTest, EveryPointLinksItsRangeAndValueToTheLocalUnit)
 {
     Make();
