@@ -623,10 +623,12 @@ void cPravelControlForm::CreateListenHighlights()
         sMBCBand &mbc = mMBC[size_t(b)];
         mbc.mListen = new cListenHighlightWidget(mbc.mColumn, eMonitorSourcePoint(16 + b), QStringLiteral("Listen"));
         mbc.mListen->setGeometry(mbc.mColumn->rect());
+        mbc.mListen->setFixedSize(mbc.mColumn->size());
         mbc.mListen->ConnectToListenManager();
         sDynEQBand &dynEQ = mDynEQ[size_t(b)];
         dynEQ.mListen = new cListenHighlightWidget(dynEQ.mColumn, eMonitorSourcePoint(20 + b), QStringLiteral("Listen"));
         dynEQ.mListen->setGeometry(dynEQ.mColumn->rect());
+        dynEQ.mListen->setFixedSize(dynEQ.mColumn->size());
         dynEQ.mListen->ConnectToListenManager();
     }
 }

@@ -512,6 +512,39 @@ TEST_F(PravelControlFormTest, TheCurrentPagesGraphMarksWhatTheExternalController
     }
 }
 
+TEST_F(PravelControlFormTest, OnlyYesOnTheUnassignPopupResetsTheUnit)
+{
+    Make();
+    ASSERT_TRUE(cTouchScreenModel::Until(
+        [&] { return Client()->GetNumberOfInformListItems(D::P_CLIENT_RESET) > 0; }));
+    mHeard->Clear();
+    QTest::mouseRelease(mForm->findChild<cColouredWidget *>("Unassign Switch"), Qt::LeftButton, Qt::NoModifier,
+                        QPoint(3, 3));
+    Settle();
+    ASSERT_TRUE(mForm->GetUnassignPopup()->IsDisplaying());
+    mForm->ActionPopupResult(mForm->GetUnassignPopup(), MESSAGE_RESULT_NEGATIVE);
+    EXPECT_FALSE(mForm->GetUnassignPopup()->IsDisplaying());
+    Settle();
+    EXPECT_TRUE(mHeard->ReceivedWithMethod(D::P_NEW_STATE_NOTICE).empty());
+    mForm->ActionPopupResult(mForm->GetUnassignPopup(), MESSAGE_RESULT_POSITIVE);
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return !mHeard->ReceivedWithMethod(D::P_NEW_STATE_NOTICE).empty(); }))
+        << "the unit was never reset";
+}
+
+TEST_F(PravelControlFormTest, GoingAwayClosesADisplayedSideChainPopupFirst)
+{
+    Make();
+    Click(mForm->GetSideChainSwitch());
+    Settle();
+    QPointer<cDynamicsSideChainSelectPopup> popup = mForm->GetSideChainSelectPopup();
+    ASSERT_TRUE(popup->IsDisplaying());
+    ASSERT_EQ(mForm->LocalLayeredWidgets().size(), 1);
+    EXPECT_EQ(mForm->LocalLayeredWidgets().front().mLayer, UI_LAYER_SETUP);
+    delete mForm;
+    mForm = nullptr;
+    EXPECT_TRUE(popup.isNull());
+}
+
 // The side-chain popup on its own, against the channel model: four mono
 // groups, auxes, a main; inputs 1/2 a stereo pair.
 class DynamicsSideChainSelectPopupTest : public PravelControlFormTest
