@@ -6,6 +6,7 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "QVTCommon/Protocol/SideChainSelectProtocol.h"
 
 #include <cstdio>
 #include <string>
@@ -27,8 +28,9 @@ inline constexpr char RIGHT_IN_METER_FORMAT[] = "%s Right In Meter";
 inline constexpr char RIGHT_OUT_METER_FORMAT[] = "%s Right Out Meter";
 inline constexpr char LINK_CONTROL_FORMAT[] = "%s Pravel Link TFT Control";
 inline constexpr char RELATIVE_CONTROL_FORMAT[] = "%s Pravel Rel TFT Control";
-inline constexpr char SIDE_CHAIN_TYPE_LIST_FORMAT[] = "%s Side Chain Select Type List";
-inline constexpr char SIDE_CHAIN_CHANNEL_LIST_FORMAT[] = "%s Side Chain Select Channel List";
+// The side-chain popup's list drivers, under the form's name.
+inline constexpr const char *SIDE_CHAIN_TYPE_LIST_FORMAT = SideChainSelectProtocol::TYPE_LIST_FORMAT;
+inline constexpr const char *SIDE_CHAIN_CHANNEL_LIST_FORMAT = SideChainSelectProtocol::CHANNEL_LIST_FORMAT;
 
 // A graph's band meter object: four levels (s16, 1/256 dB), one a band.
 constexpr UWORD BAND_METER_PARAMETERS = 4;
