@@ -8,6 +8,11 @@
 #include <QMutex>
 #include <QObject>
 
+#include <memory>
+
+struct sAffinePotImages;
+struct sValueWidgetImages;
+
 class cFXImages : public QObject
 {
     Q_OBJECT
@@ -20,8 +25,14 @@ public:
     QImage GetFXUnitLogo(int unitType);
     // The empty unit's (type 0) logo.
     QImage GetNullUnitLabelOn();
+    // The dynamic-EQ band controls of the dynamics page: the cut/boost pot
+    // and the frequency box, drawn on first use; owned by the store.
+    const sAffinePotImages *GetDynamicEQTFTControlAffinePot();
+    const sValueWidgetImages *GetDynamicEQTFTControlImages();
 
 private:
     QMutex mMutex;
     QHash<int, QImage> mLogos;
+    std::shared_ptr<sAffinePotImages> mDynamicEQPot;
+    std::shared_ptr<sValueWidgetImages> mDynamicEQBox;
 };

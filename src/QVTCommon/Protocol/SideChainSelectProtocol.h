@@ -5,6 +5,9 @@
 
 #include "JTNet/Core/JTNetTypes.h"
 
+#include <cstdio>
+#include <string>
+
 namespace SideChainSelectProtocol
 {
 // %02d: the one-based input channel; mixes: type text, number, side.
@@ -20,4 +23,16 @@ inline constexpr char MIX_COMPRESSOR_INTERMEDIATE_NAME[] = "SC Select Compressor
 // {version, strip type, number}.
 constexpr UWORD P_SOURCE = 0x1000;
 constexpr int STATUS_LENGTH = 3;
+
+// The list drivers of a popup that chooses a side-chain source, under the
+// popup's owner ("Comp", "Gate" or a dynamics page's name).
+inline constexpr char TYPE_LIST_FORMAT[] = "%s Side Chain Select Type List";
+inline constexpr char CHANNEL_LIST_FORMAT[] = "%s Side Chain Select Channel List";
+
+inline std::string ListName(const char *format, const char *owner)
+{
+    char name[160];
+    std::snprintf(name, sizeof name, format, owner != nullptr ? owner : "");
+    return name;
+}
 } // namespace SideChainSelectProtocol

@@ -8,6 +8,7 @@
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
+#include "TouchScreen/Forms/PravelControlForm.h"
 
 cDynamicsInsertForm::cDynamicsInsertForm(cFormBase *parentForm) : cFXPanelForm(parentForm)
 {
@@ -26,6 +27,7 @@ void cDynamicsInsertForm::CreateComponents(cChannel::eInsertPoint point, const c
                                            cDynamicsUnitClient *unit, cChannel *channel)
 {
     mPoint = point;
+    mName = name != nullptr ? name : "";
     setObjectName(QStringLiteral("%1 Dynamics Insert").arg(QLatin1String(name != nullptr ? name : "")));
     SetPanelTitle(QStringLiteral("Kiv6"));
     SetDynamicsUnit(unit, channel);
@@ -41,4 +43,53 @@ void cDynamicsInsertForm::SetDynamicsUnit(cDynamicsUnitClient *unit, cChannel *c
         mUnitLabel->SetText(QStringLiteral("Kiv6: %1/%2").arg(unit->GetUnitNumber() + 1).arg(unit->GetUnitNumber() + 2));
     else
         mUnitLabel->SetText(QStringLiteral("Kiv6: %1").arg(unit->GetUnitNumber() + 1));
+
+    cPravelControlForm *form = nullptr;
+    if (unit != nullptr)
+    {
+        auto found = mControlForms.find(unit);
+        if (found == mControlForms.end())
+        {
+            form = new cPravelControlForm(mName.c_str(), this, unit, channel != nullptr && channel->IsStereo());
+            form->move(0, 0);
+            AddChildForm(form);
+            found = mControlForms.emplace(unit, form).first;
+        }
+        form = found->second;
+        form->SetDynamicsUnitStereo(channel != nullptr && channel->IsStereo());
+    }
+    if (mShownForm != nullptr && mShownForm != form)
+    {
+        if (mShownForm->IsShown())
+            mShownForm->AboutToHideForm();
+        mShownForm->hide();
+    }
+    mShownForm = form;
+    if (form != nullptr)
+    {
+        if (IsShown() && !form->IsShown())
+            form->AboutToShowForm();
+        form->show();
+        form->raise();
+    }
+}
+
+cPravelControlForm *cDynamicsInsertForm::GetControlFormOf(cDynamicsUnitClient *unit) const
+{
+    const auto found = mControlForms.find(unit);
+    return found != mControlForms.end() ? found->second : nullptr;
+}
+
+void cDynamicsInsertForm::SetDynamicsLibraryPanelCanShow()
+{
+    mLibraryPanelCanShow = true;
+    if (mShownForm != nullptr)
+        mShownForm->SetDynamicsLibraryPanelCanShow();
+}
+
+void cDynamicsInsertForm::SetDynamicsLibraryPanelMustHide()
+{
+    mLibraryPanelCanShow = false;
+    if (mShownForm != nullptr)
+        mShownForm->SetDynamicsLibraryPanelMustHide();
 }

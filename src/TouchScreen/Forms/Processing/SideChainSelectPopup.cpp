@@ -3,6 +3,7 @@
 #include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/Protocol/SideChainSelectProtocol.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
@@ -210,8 +211,9 @@ void cSideChainSelectPopup::CreateUI(bool compressor)
         mTypeList->Init(mParent, parentWidget, fonts->mListboxStyle1, fonts->mListboxStyle2, fonts->mListboxStyle1,
                         fonts->mListboxStyle3, fonts->mListboxInactiveStyle);
     PopulateChannelTypeList();
-    const sNetObjectName typeName = ApplyPrefix(GetTouchScreenType(), compressor ? "Comp Side Chain Select Type List"
-                                                                                  : "Gate Side Chain Select Type List");
+    const char *owner = compressor ? "Comp" : "Gate";
+    const sNetObjectName typeName = ApplyPrefix(
+        GetTouchScreenType(), SideChainSelectProtocol::ListName(SideChainSelectProtocol::TYPE_LIST_FORMAT, owner).c_str());
     mTypeDriver = new cListboxControlDriverWrapper(mTypeList->GetUserControl(), typeName,
                                                    GetExternalControllerManager(),
                                                    cListboxControlDriverWrapper::SWITCH);
@@ -221,9 +223,8 @@ void cSideChainSelectPopup::CreateUI(bool compressor)
     mChannelList->setObjectName(QStringLiteral("Available Channel List"));
     mChannelList->setGeometry(75, 105, LIST_WIDTH, LIST_HEIGHT);
     mChannelList->hide();
-    const sNetObjectName channelName =
-        ApplyPrefix(GetTouchScreenType(),
-                    compressor ? "Comp Side Chain Select Channel List" : "Gate Side Chain Select Channel List");
+    const sNetObjectName channelName = ApplyPrefix(
+        GetTouchScreenType(), SideChainSelectProtocol::ListName(SideChainSelectProtocol::CHANNEL_LIST_FORMAT, owner).c_str());
     mChannelDriver = new cListboxControlDriverWrapper(mChannelList, channelName,
                                                       GetExternalControllerManager(),
                                                       cListboxControlDriverWrapper::CONTINUOUS_WITH_DELTAS);

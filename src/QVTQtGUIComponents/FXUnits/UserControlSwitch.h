@@ -1,0 +1,57 @@
+// The switch of the FX and dynamics panels: a user control whose control
+// position stands for one of a fixed number of states through its state
+// map, so that it links to a parameter exactly as a rotary does; it paints
+// the state's picture of a switch image set and advances a state per touch.
+// GUI thread, except UpdateToPos (a driver, any thread).
+#pragma once
+
+#include "QVTQtGUIComponents/ControlData.h"
+#include "QVTQtGUIComponents/FXUnits/StateMapable.h"
+#include "QtGUIComponents/Widgets/UserControl.h"
+
+class cSwitchImages;
+
+class cUserControlSwitch : public cUserControl, public cStateMapable
+{
+    Q_OBJECT
+public:
+    // As many states as the images have (at least 1); the images are not owned.
+    cUserControlSwitch(cSwitchImages *images, cControlData::ExternalControlFlags flags, QWidget *parent);
+    cUserControlSwitch(UBYTE numberOfStates, cControlData::ExternalControlFlags flags, QWidget *parent);
+    ~cUserControlSwitch() override;
+
+    void SetSwitchImages(cSwitchImages *images);
+    cSwitchImages *GetSwitchImages() const { return mImages; }
+    void SetMomentary(bool momentary) { mMomentary = momentary; }
+    void SetPressActivated(bool pressActivated) { mPressActivated = pressActivated; }
+    UBYTE GetCurrentState() const { return GetCurrentIndex(GetPosition()); }
+    UBYTE NextState() const;
+
+    void SetCurrentPos(float) override {}
+    void UpdateToPos(float position) override;
+
+signals:
+    void StateChangedSignal(UBYTE NewState);
+    void Pressed();
+    void Released();
+
+public slots:
+    void SetState(UBYTE State);
+    void AdvanceState();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void BeginGesture(QPoint point) override;
+    void UpdateGesture(QPoint) override {}
+    void EndGesture(QPoint point) override;
+
+private:
+    void StateChanged();
+
+    cSwitchImages *mImages = nullptr;
+    bool mPressActivated = true;
+    bool mMomentary = false;
+    UBYTE mPressed = 0;
+};

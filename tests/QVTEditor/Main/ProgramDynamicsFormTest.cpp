@@ -1,0 +1,129 @@
+// The control page of a multiband dynamics unit in the running program: once
+// a peer patches input 1's insert A into unit 1 through the rack's channel
+// mapper, the insert page shows the unit's page, whose controls, meters and
+// graph meter objects a second unit finds by name, and whose controls follow
+// the rack's unit.
+#include "ProgramFixture.h"
+
+#include "JTNet/Core/ContinuousController.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/AudioSource.h"
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/Protocol/DynamicsFormProtocol.h"
+#include "QVTCommon/Protocol/DynamicsUnitProtocol.h"
+#include "QVTCommon/TouchScreen/Dynamics/DynamicsProgramDefines.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
+#include "Support/CoreHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ProgramFixture
+{
+namespace ProgramDynamicsFormTest
+{
+constexpr const char *PEER = "127.0.0.1/";
+constexpr const char *LISTENER = "Program Test Dynamics Form Listener";
+constexpr const char *HOST = "Insert A";
+
+std::vector<UBYTE> PatchTable(int count, int index, eAudioSourceType type, UWORD number)
+{
+    std::vector<UBYTE> table;
+    for (int n = 0; n < count; ++n)
+    {
+        const bool patched = n == index;
+        table.push_back(UBYTE(patched ? type : SOURCE_MUTED_CHANNEL));
+        table.push_back(UBYTE(patched ? number >> 8 : 0));
+        table.push_back(UBYTE(patched ? number & 0xFF : 0));
+    }
+    return table;
+}
+
+std::string OnProgram(const std::string &name) { return PEER + name; }
+} // namespace ProgramDynamicsFormTest
+
+TEST_F(KalixVantorProgram, PatchingInputOnesInsertAIntoUnitOneShowsThatUnitsControlPage)
+{
+    using namespace ProgramDynamicsFormTest;
+    namespace D = DynamicsUnitProtocol;
+    namespace F = DynamicsFormProtocol;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        ASSERT_TRUE(finder.Appears(OnProgram(D::ClientName(0))));
+        std::unique_ptr<cListener> listener;
+        {
+            cSyscallPollLocker lock;
+            listener = std::make_unique<cListener>(LISTENER, 1);
+        }
+        const UWORD mapper = finder.Find(OnProgram(ChannelMapperProtocol::OBJECT_NAME));
+        ASSERT_NE(mapper, INVALID_HANDLE);
+        finder.Send(mapper, *listener, ChannelMapperProtocol::P_DYNAMICS_UNIT_PATCH,
+                    PatchTable(D::NUMBER_OF_UNITS, 0, SOURCE_INPUT_INSERT_SEND_1, 0));
+        finder.Send(mapper, *listener, ChannelMapperProtocol::P_INPUT_INSERT_RETURN_1_PATCH,
+                    PatchTable(128, 0, SOURCE_DYNAMICS_UNIT, 0));
+
+        const std::string form = F::FormName(HOST, 0);
+        ASSERT_EQ(form, "Insert A: Unit: 1");
+        // The surface's selection of input 1 (after another input, so that it
+        // is a new one) reaches the user interface; its insert A page then
+        // shows the unit.
+        ASSERT_TRUE(finder.Appears(OnProgram(cUIChannelSelectListener::OBJECT_NAME)));
+        const UWORD banks = finder.Find(OnProgram(cUIChannelSelectListener::OBJECT_NAME));
+        ASSERT_NE(banks, INVALID_HANDLE);
+        const std::string firstControl = OnProgram(F::ParamControlName(form, 0));
+        const bool shown = cPeerUnit::WaitUntil([&] {
+            finder.Send(banks, *listener, cUIChannelSelectListener::PARAM_SELECTED_CHANNEL, {UBYTE(INPUT_CHANNEL), 1});
+            finder.Send(banks, *listener, cUIChannelSelectListener::PARAM_SELECTED_CHANNEL, {UBYTE(INPUT_CHANNEL), 0});
+            return cPeerUnit::WaitUntil([&] { return finder.Find(firstControl) != INVALID_HANDLE; }, 2000);
+        }, 20000);
+        ASSERT_TRUE(shown) << "input 1's insert A page never showed unit 1";
+        for (int point = 0; point < D::NUMBER_OF_POINTS; ++point)
+            ASSERT_TRUE(finder.Appears(OnProgram(F::ParamControlName(form, point))));
+        for (const std::string &name :
+             {F::Named(F::MBC_METER_OBJECT_FORMAT, form.c_str()), F::Named(F::DYN_EQ_METER_OBJECT_FORMAT, form.c_str()),
+              F::Named(F::MBC_THRESHOLD_METER_FORMAT, form.c_str(), 0), F::Named(F::MBC_GR_METER_FORMAT, form.c_str(), 3),
+              F::Named(F::DYN_EQ_THRESHOLD_METER_FORMAT, form.c_str(), 2), F::Named(F::LEFT_IN_METER_FORMAT, form.c_str()),
+              F::Named(F::LEFT_OUT_METER_FORMAT, form.c_str()), F::Named(F::LINK_CONTROL_FORMAT, form.c_str()),
+              F::Named(F::RELATIVE_CONTROL_FORMAT, form.c_str()),
+              F::Named(F::SIDE_CHAIN_TYPE_LIST_FORMAT, form.c_str()),
+              F::Named(F::SIDE_CHAIN_CHANNEL_LIST_FORMAT, form.c_str())})
+            EXPECT_TRUE(finder.Appears(OnProgram(name)));
+        // Input 1 is mono: no right meters.
+        EXPECT_EQ(finder.Find(OnProgram(F::Named(F::RIGHT_IN_METER_FORMAT, form.c_str()))), INVALID_HANDLE);
+
+        // Band 0's threshold control follows the rack's unit 1.
+        const std::string threshold = OnProgram(F::ParamControlName(form, PRAVEL_POINT_MBC_THRESHOLD));
+        {
+            cSyscallPollLocker lock;
+            RequestParameterLink(threshold, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, LISTENER,
+                                 PARAMETER_BASE, false, false);
+        }
+        const UWORD unit = finder.Find(OnProgram(D::UnitName("", 0)));
+        ASSERT_NE(unit, INVALID_HANDLE);
+        const bool followed = cPeerUnit::WaitUntil([&] {
+            finder.Send(unit, *listener, UWORD(D::P_POINT_VALUE + PRAVEL_POINT_MBC_THRESHOLD), {0x7E, 0x00});
+            return cPeerUnit::WaitUntil(
+                [&] {
+                    for (const sReceived &record : listener->ReceivedWithMethod(PARAMETER_BASE))
+                        if (record.mPayload == std::vector<UBYTE>{0x7E, 0x00})
+                            return true;
+                    return false;
+                },
+                500);
+        });
+        EXPECT_TRUE(followed) << "band 0's threshold control never took the unit's threshold";
+        cSyscallPollLocker lock;
+        listener.reset();
+    }
+    EXPECT_TRUE(program.Stop());
+}
+
+} // namespace ProgramFixture

@@ -1,0 +1,679 @@
+// The control page of a multiband dynamics unit, rendered offscreen at
+// factor 1 on the real channel model with the real unit client 6 and the
+// local rack's "Dynamics Unit 06", a stand-in "Metering Repeater" and the
+// base external-controller manager: its build and names, where every
+// control links, the values and meters it shows, its pages, what the
+// graphs highlight for the external controller, and the side-chain popup.
+#include "TouchScreen/Forms/PravelControlForm.h"
+
+#include "JTNet/Core/ContinuousController.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "QVTCommon/MeteringUtility.h"
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/Protocol/DynamicsFormProtocol.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
+#include "QVTCommon/TouchScreen/Dynamics/DynamicsBandMeterNetObject.h"
+#include "QVTCommon/TouchScreen/Dynamics/DynamicsRack.h"
+#include "QVTCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
+#include "QVTQtGUIComponents/Dynamics/DynamicsDynEQWidget.h"
+#include "QVTQtGUIComponents/Dynamics/DynamicsMultiBCompWidget.h"
+#include "QVTQtGUIComponents/DynamicsImages.h"
+#include "QVTQtGUIComponents/FXCCFormat.h"
+#include "QVTQtGUIComponents/FXImages.h"
+#include "QVTQtGUIComponents/FXUnits/FXMouseRedirectingValueWidget.h"
+#include "QVTQtGUIComponents/FXUnits/TransparentMouseWidget.h"
+#include "QVTQtGUIComponents/FXUnits/UserControlSwitch.h"
+#include "QVTQtGUIComponents/FormHolder.h"
+#include "QVTQtGUIComponents/ListSelectionWidget.h"
+#include "QVTQtGUIComponents/PlainForm.h"
+#include "QVTQtGUIComponents/ProjectUIUtility.h"
+#include "QVTQtGUIComponents/QVTListboxWidget.h"
+#include "QVTQtGUIComponents/StyledPanel.h"
+#include "QtGUIComponents/JTNetDrivers/ExternalControllerManagerBase.h"
+#include "QtGUIComponents/JTNetDrivers/MeterWidgetDrivers.h"
+#include "QtGUIComponents/JTNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/ColouredWidget.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/RotaryWidget.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "RirizOdu/Core/DynamicsUnit.h"
+#include "Common/Misc/NonVolatileStorageManager.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "TouchScreen/Forms/DynamicsSideChainSelectPopup.h"
+
+#include "Support/MixerConfigurations.h"
+#include "Support/QtPrinters.h"
+#include "TouchScreen/Core/TouchScreenModel.h"
+#include "TouchScreen/Forms/FormTestControlData.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace PravelControlFormTestDetail
+{
+namespace F = DynamicsFormProtocol;
+namespace D = DynamicsUnitProtocol;
+using H = cUIManagerHolder;
+constexpr int UNIT = 5;
+
+void Click(QWidget *widget)
+{
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+}
+
+// The parameter as its listener last heard it: empty when never.
+std::vector<UBYTE> LastHeard(cListener &listener, UWORD method)
+{
+    const std::vector<sReceived> heard = listener.ReceivedWithMethod(method);
+    return heard.empty() ? std::vector<UBYTE>() : heard.back().mPayload;
+}
+} // namespace PravelControlFormTestDetail
+
+using namespace PravelControlFormTestDetail;
+
+class PravelControlFormTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(mDir.isValid());
+        cSocketSwitchDriver::SetFactory([](const QString &) { return std::unique_ptr<cSocketSwitchDriver>(); });
+        mModel = std::make_unique<cTouchScreenModel>(
+            1.0, std::vector<cTouchScreenModel::tExtra>{
+                     {H::HELD_FX_IMAGES, [](const H::sHeldObjectContext &) -> QObject * { return new cFXImages; }},
+                     {H::HELD_DYNAMICS_IMAGES,
+                      [](const H::sHeldObjectContext &) -> QObject * { return new cDynamicsImages; }}});
+        {
+            // The patch bay's mirror links to the rack's channel mapper first.
+            cSyscallPollLocker lock;
+            mMapper = std::make_unique<cListener>(ChannelMapperProtocol::OBJECT_NAME,
+                                                  ChannelMapperProtocol::NUMBER_OF_PARAMETERS);
+        }
+        sInputConfigurationSettings input;
+        input.mStereo[0] = 1;
+        cChannelManager *channels = cTouchScreenModel::Holder()->GetChannelManager();
+        channels->NewMixerConfiguration(MakeMixerConfiguration(4, 0, 0, 0, 4, 2, MAIN_MIX_MODE_LR, true, 2, 0, 1),
+                                        input, false);
+        channels->NewInputConfiguration(input);
+        emit cTouchScreenModel::Holder()->InputConfigurationChanged();
+        emit cTouchScreenModel::Holder()->MixerConfigurationChanged(true);
+        cProjectUIUtility::Init();
+        mStorage = std::make_unique<cNonVolatileStorageManager>(mDir.filePath("Audio Core SRAM"), 0x40000, false, true);
+        {
+            cSyscallPollLocker lock;
+            mUnit.reset(new cDynamicsUnit(UNIT, D::UnitName("", UNIT).c_str(), nullptr, nullptr, *mStorage));
+            mRepeater = std::make_unique<cListener>(MeteringProtocol::METERING_REPEATER_NAME,
+                                                    MeteringProtocol::TOUCH_SCREEN_REPEATER_PARAMETERS);
+            mWriter = std::make_unique<cListener>("Pravel Test Writer", 1);
+            mClient = MakeNetObject<cDynamicsUnitClient>(UBYTE(UNIT), D::ClientName(UNIT).c_str(), nullptr);
+            mHeard = std::make_unique<cListener>("Pravel Test Unit Listener", D::NUMBER_OF_PARAMETERS);
+            for (UWORD p = 0; p < D::NUMBER_OF_PARAMETERS; ++p)
+                RequestParameterLink(mUnit->GetName(), UWORD(PARAMETER_BASE + p), mHeard->GetName(),
+                                     UWORD(PARAMETER_BASE + p), false, false);
+        }
+        mDialog = std::make_unique<cUserInterfaceDialog>(TOUCHSCREEN_PROCESSING, cControlData::ExternalControlFlags(),
+                                                         nullptr);
+        mRecord = {&mManager, cUserControl::FLAG_EXTERNAL_CONNECT, TOUCHSCREEN_PROCESSING, nullptr};
+        mHost = new cPlainForm(cControlData(&mRecord), nullptr, 790, 560);
+        mHolder = std::make_unique<cFormHolder>(*mDialog, mHost, QSize(790, 560));
+        mHolder->setParent(mDialog.get());
+    }
+    void TearDown() override
+    {
+        mForm = nullptr;
+        mHolder.reset();
+        mDialog.reset();
+        {
+            cSyscallPollLocker lock;
+            mHeard.reset();
+            mClient.reset();
+            mWriter.reset();
+            mRepeater.reset();
+            mUnit.reset();
+        }
+        mModel.reset();
+        cSyscallPollLocker lock;
+        mMapper.reset();
+    }
+
+    cDynamicsUnitClient *Client() const { return mClient.get(); }
+    // A remote client is told its rack's prefix.
+    void Make(bool remote = false)
+    {
+        {
+            cSyscallPollLocker lock;
+            Client()->SetTargetHostNameAndLink(remote ? "Rack/" : "");
+        }
+        mForm = new cPravelControlForm("Insert A", mHost, Client(), false);
+        mHost->AddChildForm(mForm);
+        mHolder->AboutToShowForm();
+        mHolder->show();
+        mDialog->show();
+        mForm->show();
+        Settle();
+    }
+    void Settle()
+    {
+        for (int n = 0; n < 20; ++n)
+        {
+            QCoreApplication::processEvents();
+            QThread::msleep(5);
+        }
+    }
+    // Writes a parameter of the unit as a control elsewhere would.
+    void WriteUnit(UWORD parameter, UWORD value)
+    {
+        {
+            cSyscallPollLocker lock;
+            RequestParameterLink(mWriter->GetName(), PARAMETER_BASE, mUnit->GetName(), parameter, false, false);
+        }
+        ASSERT_TRUE(cTouchScreenModel::Until([&] { return mWriter->GetNumberOfInformListItems(PARAMETER_BASE) > 0; }));
+        cSyscallPollLocker lock;
+        mWriter->Change(PARAMETER_BASE, value);
+    }
+    bool UnitHears(UWORD parameter, std::vector<UBYTE> payload)
+    {
+        return cTouchScreenModel::Until([&] { return LastHeard(*mHeard, parameter) == payload; }, 3000);
+    }
+    void Attach(QObject *control)
+    {
+        mManager.ConnectWidget(control, "Pravel Test Control", PARAMETER_BASE, PARAMETER_BASE + 2,
+                               cExternalControllerManagerBase::ABSOLUTE_VALUE);
+        Settle();
+    }
+    void SaveGrab(const char *file) { mForm->grab().save(QStringLiteral("/tmp/%1").arg(QLatin1String(file))); }
+
+    QTemporaryDir mDir;
+    std::unique_ptr<cTouchScreenModel> mModel;
+    std::unique_ptr<cNonVolatileStorageManager> mStorage;
+    tNetObjectPtr<cDynamicsUnit> mUnit;
+    std::unique_ptr<cListener> mMapper;
+    tNetObjectPtr<cDynamicsUnitClient> mClient;
+    std::unique_ptr<cListener> mRepeater;
+    std::unique_ptr<cListener> mWriter;
+    std::unique_ptr<cListener> mHeard;
+    std::unique_ptr<cUserInterfaceDialog> mDialog;
+    cExternalControllerManagerBase mManager;
+    cControlData::cControlDataInternal mRecord{};
+    cPlainForm *mHost = nullptr;
+    std::unique_ptr<cFormHolder> mHolder;
+    cPravelControlForm *mForm = nullptr;
+};
+
+TEST_F(PravelControlFormTest, TheFormIsBuiltToItsLayoutUnderTheUnitsName)
+{
+    Make();
+    EXPECT_EQ(mForm->objectName(), "PravelControlForm: Insert A: Unit: 6");
+    EXPECT_EQ(mForm->GetName(), "Insert A: Unit: 6");
+    EXPECT_EQ(mForm->size(), QSize(790, 560));
+    EXPECT_EQ(mForm->GetHelpName(), "Kiv6ControlForm");
+    for (int b = 0; b < cPravelControlForm::BANDS; ++b)
+    {
+        EXPECT_EQ(mForm->GetMBCBandColumn(b)->geometry(), QRect(120 + 166 * b, 0, 158, 200)) << b;
+        EXPECT_EQ(mForm->GetDynEQBandColumn(b)->geometry(), QRect(120 + 166 * b, 0, 158, 200)) << b;
+        EXPECT_EQ(mForm->GetMBCThreshold(b)->geometry(), QRect(5, 28, 68, 50));
+        EXPECT_EQ(mForm->GetMBCGain(b)->geometry(), QRect(105, 7, 48, 40));
+    }
+    EXPECT_EQ(mForm->GetBypassSwitch()->geometry(), QRect(17, 509, 84, 30));
+    EXPECT_EQ(mForm->GetMBCLowerPanel()->geometry(), QRect(0, 348, 790, 212));
+    EXPECT_EQ(mForm->GetInsertBypassedLabel()->geometry(), QRect(10, 195, 95, 36));
+    EXPECT_EQ(mForm->GetSlopeSwitch()->geometry(), QRect(5, 212, 80, 26));
+    EXPECT_EQ(mForm->GetSideChainSelectPopup()->objectName(), "Compressor Sidechain Select Popup");
+    EXPECT_FALSE(mForm->GetSideChainSelectPopup()->isVisible());
+    EXPECT_EQ(mForm->GetUnitNameLabel()->GetText(), "Kiv6: 6");
+    SaveGrab("pravel_overview.png");
+}
+
+TEST_F(PravelControlFormTest, UnitFiveStaysMonoAndMakesNoRightMeters)
+{
+    Make();
+    mForm->SetDynamicsUnitStereo(true);
+    EXPECT_FALSE(mForm->IsUnitStereo());
+    EXPECT_EQ(mForm->GetUnitNameLabel()->GetText(), "Kiv6: 6");
+    EXPECT_EQ(mForm->GetInMeterWrapper(true), nullptr);
+    EXPECT_EQ(mForm->GetInMeterBack(false)->geometry(), QRect(13, 125, 11, 77));
+    EXPECT_FALSE(mForm->GetInMeterBack(true)->isVisibleTo(mForm));
+}
+
+TEST_F(PravelControlFormTest, UnitFourGoesStereoOnceWithItsRightMetersOnUnitFive)
+{
+    Make();
+    tNetObjectPtr<cDynamicsUnitClient> left;
+    std::unique_ptr<cListener> leftUnit;
+    {
+        // Unit 5 of the rack only answers the links of the form.
+        cSyscallPollLocker lock;
+        leftUnit = std::make_unique<cListener>(D::UnitName("", 4).c_str(), D::NUMBER_OF_PARAMETERS);
+        left = MakeNetObject<cDynamicsUnitClient>(UBYTE(4), D::ClientName(4).c_str(), nullptr);
+    }
+    auto *form = new cPravelControlForm("Insert A", mHost, left.get(), true);
+    EXPECT_TRUE(form->IsUnitStereo());
+    EXPECT_EQ(form->GetUnitNameLabel()->GetText(), "Kiv6: 5/6");
+    cMeterWidgetDriverWrapper *rightIn = form->GetInMeterWrapper(true);
+    ASSERT_NE(rightIn, nullptr);
+    EXPECT_EQ(rightIn->GetObjectName(), "Insert A: Unit: 5 Right In Meter");
+    EXPECT_EQ(form->GetOutMeterWrapper(true)->GetObjectName(), "Insert A: Unit: 5 Right Out Meter");
+    EXPECT_EQ(form->GetInMeterBack(false)->geometry(), QRect(8, 125, 10, 77));
+    EXPECT_EQ(form->GetInMeterBack(true)->geometry(), QRect(18, 125, 10, 77));
+    EXPECT_TRUE(cTouchScreenModel::Until(
+        [&] { return mRepeater->GetNumberOfInformListItems(cMeteringUtility::GetParamPoint(59, 5)) > 1; }));
+    form->SetDynamicsUnitStereo(false);
+    EXPECT_EQ(form->GetUnitNameLabel()->GetText(), "Kiv6: 5");
+    EXPECT_FALSE(form->GetInMeterBack(true)->isVisibleTo(form));
+    form->SetDynamicsUnitStereo(true);
+    EXPECT_EQ(form->GetInMeterWrapper(true), rightIn);
+    delete form;
+    Settle();
+    cSyscallPollLocker lock;
+    left.reset();
+    leftUnit.reset();
+}
+
+TEST_F(PravelControlFormTest, EveryPointLinksItsRangeAndValueToTheLocalUnit)
+{
+    Make();
+    const std::vector<int> expectedOrder = {17, 18, 19, 5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 1,
+                                            2,  3,  4,  20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 51, 52,
+                                            53, 54, 47, 48, 49, 50, 39, 40, 41, 42, 43, 44, 45, 46, 35, 36,
+                                            37, 38, 31, 32, 33, 34, 0,  55, 56, 57, 58};
+    std::vector<int> order = mForm->GetLinkOrder();
+    ASSERT_FALSE(order.empty());
+    // The bypass links first, with its switch; then the two pages in turn.
+    EXPECT_EQ(order.front(), PRAVEL_POINT_BYPASS);
+    order.erase(order.begin());
+    EXPECT_EQ(order, expectedOrder);
+    for (int p = 0; p < NUMBER_OF_PRAVEL_PARAM_POINTS; ++p)
+    {
+        cUserControlDriverWrapper *wrapper = mForm->GetPointWrapper(p);
+        ASSERT_NE(wrapper, nullptr) << p;
+        EXPECT_STREQ(wrapper->GetAudioObject()->GetName(), F::ParamControlName("Insert A: Unit: 6", p).c_str());
+        const bool delta = p == 0 || (p >= 9 && p <= 12);
+        EXPECT_EQ(wrapper->GetType(), delta ? cUserControl::DELTA : cUserControl::LINEAR) << p;
+        EXPECT_TRUE(cTouchScreenModel::Until([&] {
+            return mUnit->GetNumberOfInformListItems(UWORD(D::P_POINT_VALUE + p)) > 1 &&
+                   mUnit->GetNumberOfInformListItems(UWORD(D::P_POINT_RANGE + p)) > 1;
+        }, 3000))
+            << "point " << p << " never linked to Dynamics Unit 06 at " << 4102 + p << " and " << 4162 + p << ": "
+            << mUnit->GetNumberOfInformListItems(UWORD(D::P_POINT_VALUE + p)) << " "
+            << mUnit->GetNumberOfInformListItems(UWORD(D::P_POINT_RANGE + p)) << " "
+            << wrapper->GetAudioObject()->GetNumberOfInformListItems(PARAMETER_BASE);
+    }
+}
+
+TEST_F(PravelControlFormTest, ARemoteClientGivesEveryPointItsRelayInsteadOfTheLocalUnit)
+{
+    Make(true);
+    Settle();
+    for (int p = 0; p < NUMBER_OF_PRAVEL_PARAM_POINTS; ++p)
+    {
+        cDynamicsUnitClient::cDyncCCIntermediate *relay = Client()->GetCCIntermediate(UWORD(p));
+        ASSERT_NE(relay, nullptr) << p;
+        // The relays' own links to the remote rack wait for that rack; none
+        // of the form's links reaches the local unit of the same number.
+        EXPECT_EQ(mUnit->GetNumberOfInformListItems(UWORD(D::P_POINT_VALUE + p)), 1) << p;
+    }
+}
+
+TEST_F(PravelControlFormTest, SwitchStatesStandForTheListIndexOfTheirPoint)
+{
+    Make();
+    // The code a state's position gives over the point's range.
+    const auto code = [](cUserControlSwitch *control, int point) {
+        const sPravelParamTypeRecord &record = cDynamicsProgramDefines::GetParameterTypeForParamPoint(point);
+        return int(std::lround(record.mMinimum + control->GetPosition() * (record.mMaximum - record.mMinimum)));
+    };
+    struct sCase
+    {
+        cUserControlSwitch *mControl;
+        int mPoint;
+        UBYTE mState;
+        int mCode;
+    };
+    const sCase cases[] = {{mForm->GetBypassSwitch(), PRAVEL_POINT_BYPASS, 0, 0x8000},
+                           {mForm->GetBypassSwitch(), PRAVEL_POINT_BYPASS, 1, 0x8010},
+                           {mForm->GetTypeState(), PRAVEL_POINT_MBC_ATTACK_RELEASE_TYPE, 0, 0x8000},
+                           {mForm->GetTypeState(), PRAVEL_POINT_MBC_ATTACK_RELEASE_TYPE, 1, 0x8010},
+                           {mForm->GetTypeState(), PRAVEL_POINT_MBC_ATTACK_RELEASE_TYPE, 3, 0x8030},
+                           {mForm->GetTypeState(), PRAVEL_POINT_MBC_ATTACK_RELEASE_TYPE, 5, 0x8050},
+                           {mForm->GetSlopeState(), PRAVEL_POINT_MBC_SLOPE, 2, 0x8020}};
+    for (const sCase &c : cases)
+    {
+        c.mControl->SetState(c.mState);
+        EXPECT_EQ(c.mControl->GetCurrentState(), c.mState) << c.mPoint;
+        EXPECT_EQ(code(c.mControl, c.mPoint), c.mCode) << c.mPoint << " state " << int(c.mState);
+    }
+    // A press on the type switch that shows the hidden one advances it.
+    mForm->GetTypeState()->SetState(0);
+    QTest::mousePress(mForm->GetMBCLowerPanel()->findChild<cSwitchWidget *>("Pravel MBC Type Switch"), Qt::LeftButton,
+                      Qt::NoModifier, QPoint(3, 3));
+    EXPECT_EQ(mForm->GetTypeState()->GetCurrentState(), 1);
+}
+
+TEST_F(PravelControlFormTest, TheUnitsThresholdShowsInBandZerosBoxAndTheBoxSendsAbsoluteValues)
+{
+    Make();
+    WriteUnit(UWORD(D::P_POINT_VALUE + PRAVEL_POINT_MBC_THRESHOLD), 0x7E00);
+    const sPravelParamTypeRecord &record = cDynamicsProgramDefines::GetParameterTypeForParamPoint(1);
+    const std::unique_ptr<cValueUnitStrings> text = sFXCCFormat::GetJTCCFormat(record.mFormat)->InterpretValue(0x7E00, 1.0);
+    ASSERT_FALSE(text->GetValueText().isEmpty());
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return mForm->GetMBCThreshold(0)->GetText().contains(text->GetValueText()); }))
+        << mForm->GetMBCThreshold(0)->GetText().toStdString() << " / " << text->GetValueText().toStdString();
+    EXPECT_EQ(mForm->GetPointWrapper(1)->GetType(), cUserControl::LINEAR);
+}
+
+TEST_F(PravelControlFormTest, MetersAndGraphMeterObjectsTakeTheUnitsMetersFromTheRepeater)
+{
+    Make();
+    EXPECT_TRUE(mForm->GetInMeterWrapper(false)->IsLinked());
+    EXPECT_EQ(mForm->GetInMeterWrapper(false)->GetObjectName(), "Insert A: Unit: 6 Left In Meter");
+    EXPECT_EQ(mForm->GetOutMeterWrapper(false)->GetObjectName(), "Insert A: Unit: 6 Left Out Meter");
+    cDynamicsBandMeterNetObject *mbc = mForm->GetMBCGraph()->GetMeterObject();
+    cDynamicsBandMeterNetObject *dynEQ = mForm->GetDynEQGraph()->GetMeterObject();
+    EXPECT_STREQ(mbc->GetName(), "Insert A: Unit: 6 Meter Netobject");
+    EXPECT_STREQ(dynEQ->GetName(), "Insert A: Unit: 6 DynEQ Meter Netobject");
+    struct sCase
+    {
+        SLONG mType;
+        cDynamicsBandMeterNetObject *mObject;
+        int mBand;
+    };
+    const sCase cases[] = {{47, mbc, 0}, {48, mbc, 1}, {49, mbc, 2}, {50, mbc, 3},
+                           {55, dynEQ, 0}, {56, dynEQ, 1}, {57, dynEQ, 2}, {58, dynEQ, 3}};
+    for (const sCase &c : cases)
+    {
+        const UWORD parameter = cMeteringUtility::GetParamPoint(c.mType, UNIT);
+        ASSERT_TRUE(cTouchScreenModel::Until([&] { return mRepeater->GetNumberOfInformListItems(parameter) > 0; }))
+            << "meter type " << c.mType;
+        const SWORD level = SWORD(-256 * (c.mType - 40));
+        {
+            cSyscallPollLocker lock;
+            mRepeater->Change(parameter, UWORD(level));
+        }
+        EXPECT_TRUE(cTouchScreenModel::Until([&] { return c.mObject->GetLevel(c.mBand) == level; })) << c.mType;
+    }
+    for (SLONG type : {59, 60})
+        EXPECT_GT(mRepeater->GetNumberOfInformListItems(cMeteringUtility::GetParamPoint(type, UNIT)), 0) << type;
+    EXPECT_EQ(mRepeater->GetNumberOfInformListItems(cMeteringUtility::GetParamPoint(59, UNIT + 1)), 0);
+}
+
+TEST_F(PravelControlFormTest, ThePagesLayOutTheirGraphsPanelsAndHelp)
+{
+    Make();
+    EXPECT_EQ(mForm->GetPage(), cPravelControlForm::PAGE_OVERVIEW);
+    EXPECT_EQ(mForm->GetMBCGraph()->geometry(), QRect(116, 10, 665, 260));
+    EXPECT_EQ(mForm->GetDynEQGraph()->geometry(), QRect(116, 290, 665, 260));
+    EXPECT_TRUE(mForm->GetMBCGraphPressArea()->isVisibleTo(mForm));
+    EXPECT_TRUE(mForm->GetBypassSwitch()->isVisibleTo(mForm));
+    EXPECT_TRUE(mForm->GetInsertBypassedLabel()->isVisibleTo(mForm));
+    EXPECT_FALSE(mForm->GetMBCGraph()->GetDrawDragPoints());
+    EXPECT_FALSE(mForm->GetDynEQGraph()->GetDrawDragPoints());
+    EXPECT_EQ(mForm->GetHelpTag(), "Kiv6-OverviewMode");
+
+    // A press on the upper graph opens the compressor page.
+    cUserControl *trim = mForm->GetMasterTrim();
+    Attach(trim);
+    ASSERT_EQ(mManager.GetCurrentWidget(), trim);
+    QTest::mousePress(mForm->GetMBCGraphPressArea(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+    Settle();
+    EXPECT_EQ(mForm->GetPage(), cPravelControlForm::PAGE_MBC);
+    EXPECT_EQ(mForm->GetMBCGraph()->geometry(), QRect(116, 10, 665, 320));
+    EXPECT_TRUE(mForm->GetMBCGraph()->GetDrawDragPoints());
+    EXPECT_TRUE(mForm->GetSlopeSwitch()->isVisibleTo(mForm));
+    EXPECT_FALSE(mForm->GetDynEQGraph()->isVisibleTo(mForm));
+    EXPECT_EQ(mForm->GetSideChainSwitch()->parentWidget(), mForm->GetMBCLowerPanel());
+    EXPECT_EQ(mForm->GetSideChainSwitch()->pos(), QPoint(13, 97));
+    EXPECT_EQ(mForm->GetHelpTag(), "Kiv6-MBCMode");
+    // The page change let the external controller go.
+    EXPECT_EQ(mManager.GetCurrentWidget(), nullptr);
+    SaveGrab("pravel_compressor.png");
+
+    Click(mForm->GetModeSwitch(cPravelControlForm::PAGE_DYN_EQ));
+    Settle();
+    EXPECT_EQ(mForm->GetPage(), cPravelControlForm::PAGE_DYN_EQ);
+    EXPECT_EQ(mForm->GetDynEQGraph()->geometry(), QRect(116, 10, 665, 320));
+    EXPECT_TRUE(mForm->GetDynEQGraph()->GetDrawDragPoints());
+    EXPECT_EQ(mForm->GetHelpTag(), "Kiv6-DynEQMode");
+    auto *images = cTouchScreenModel::Holder()->GetHeld<cDynamicsImages>(H::HELD_DYNAMICS_IMAGES);
+    EXPECT_EQ(mForm->GetDynEQDragModeImage()->GetImage(), images->GetDynEQGainTFTInactive());
+    SaveGrab("pravel_dynamic_eq.png");
+}
+
+TEST_F(PravelControlFormTest, TheCurrentPagesGraphMarksWhatTheExternalControllerDrives)
+{
+    Make();
+    auto *images = cTouchScreenModel::Holder()->GetHeld<cDynamicsImages>(H::HELD_DYNAMICS_IMAGES);
+    using tBands = std::array<bool, 4>;
+    using tFreqs = std::array<bool, 3>;
+    struct sCase
+    {
+        const char *mWhat;
+        UBYTE mPage;
+        std::function<QObject *()> mControl;
+        cPravelControlForm::ePravelMBCControlMode mMode;
+        cPravelControlForm::ePravelMBCActiveControl mActive;
+        qint32 mDragMode;
+        qint32 mHighlight;
+        tBands mMBCBands;
+        tFreqs mFreqs;
+        tBands mDynEQBands;
+    };
+    const auto N = cPravelControlForm::MBC_CONTROL_NORMAL;
+    const auto L = cPravelControlForm::MBC_CONTROL_LINKED;
+    const auto GAIN = cPravelControlForm::MBC_ACTIVE_GAIN;
+    const auto THRESHOLD = cPravelControlForm::MBC_ACTIVE_THRESHOLD;
+    const tBands none{};
+    const tFreqs noFreq{};
+    const sCase cases[] = {
+        {"compressor gain 2", 1, [&] { return mForm->GetMBCGain(2); }, N, GAIN, 1, 3, {false, false, true, false}, noFreq, none},
+        {"crossover 2", 1, [&] { return mForm->GetMBCCrossover(1); }, N, GAIN, 1, 7, none, {false, true, false}, none},
+        {"link, linked, gain", 1, [&] { return mForm->GetMBCLinkControl(); }, L, GAIN, 1, 5, {true, true, true, true}, noFreq, none},
+        {"link, linked, threshold", 1, [&] { return mForm->GetMBCLinkControl(); }, L, THRESHOLD, 1, 0, none, noFreq, none},
+        {"link, normal", 1, [&] { return mForm->GetMBCLinkControl(); }, N, GAIN, 1, 0, none, noFreq, none},
+        {"frequency 2, frequency mode", 2, [&] { return mForm->GetDynEQFrequency(2); }, N, GAIN, 0, 11, none, noFreq, {false, false, true, false}},
+        {"frequency 2, gain mode", 2, [&] { return mForm->GetDynEQFrequency(2); }, N, GAIN, 1, 11, none, noFreq, {false, false, true, false}},
+        {"compressor gain 2 on the overview", 0, [&] { return mForm->GetMBCGain(2); }, N, GAIN, 1, 0, none, noFreq, none},
+    };
+    mForm->AboutToShowForm();
+    for (const sCase &c : cases)
+    {
+        mForm->GetModeSwitch(c.mPage)->SetState(1);
+        Click(mForm->GetModeSwitch(c.mPage));
+        Settle();
+        ASSERT_EQ(mForm->GetPage(), c.mPage) << c.mWhat;
+        if (mForm->GetDynEQHoverTextMode() != c.mDragMode)
+        {
+            QTest::mousePress(mForm->GetDynEQDragModeImage()->findChild<cColouredWidget *>(), Qt::LeftButton,
+                              Qt::NoModifier, QPoint(3, 3));
+            mManager.DisconnectCurrentWidget();
+        }
+        ASSERT_EQ(mForm->GetDynEQHoverTextMode(), c.mDragMode) << c.mWhat;
+        mForm->SetMultiBCompControlMode(c.mMode);
+        mForm->SetMultiBCompActiveControl(c.mActive);
+        Attach(c.mControl());
+        EXPECT_EQ(mForm->GetTFTGraphMode(), c.mHighlight) << c.mWhat;
+        EXPECT_EQ(mForm->GetMBCGraph()->GetTFTBands(), c.mMBCBands) << c.mWhat;
+        EXPECT_EQ(mForm->GetMBCGraph()->GetFreqsTFTActive(), c.mFreqs) << c.mWhat;
+        EXPECT_EQ(mForm->GetDynEQGraph()->GetTFTBands(), c.mDynEQBands) << c.mWhat;
+        if (c.mPage == 2)
+            EXPECT_EQ(mForm->GetDynEQDragModeImage()->GetImage(),
+                      c.mDragMode == 0 ? images->GetDynEQFreqTFTActive() : images->GetDynEQGainTFTInactive())
+                << c.mWhat;
+        mManager.DisconnectCurrentWidget();
+        Settle();
+        EXPECT_EQ(mForm->GetTFTGraphMode(), 0) << c.mWhat;
+    }
+}
+
+TEST_F(PravelControlFormTest, OnlyYesOnTheUnassignPopupResetsTheUnit)
+{
+    Make();
+    ASSERT_TRUE(cTouchScreenModel::Until(
+        [&] { return Client()->GetNumberOfInformListItems(D::P_CLIENT_RESET) > 0; }));
+    mHeard->Clear();
+    QTest::mouseRelease(mForm->findChild<cColouredWidget *>("Unassign Switch"), Qt::LeftButton, Qt::NoModifier,
+                        QPoint(3, 3));
+    Settle();
+    ASSERT_TRUE(mForm->GetUnassignPopup()->IsDisplaying());
+    mForm->ActionPopupResult(mForm->GetUnassignPopup(), MESSAGE_RESULT_NEGATIVE);
+    EXPECT_FALSE(mForm->GetUnassignPopup()->IsDisplaying());
+    Settle();
+    EXPECT_TRUE(mHeard->ReceivedWithMethod(D::P_NEW_STATE_NOTICE).empty());
+    mForm->ActionPopupResult(mForm->GetUnassignPopup(), MESSAGE_RESULT_POSITIVE);
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return !mHeard->ReceivedWithMethod(D::P_NEW_STATE_NOTICE).empty(); }))
+        << "the unit was never reset";
+}
+
+TEST_F(PravelControlFormTest, GoingAwayClosesADisplayedSideChainPopupFirst)
+{
+    Make();
+    Click(mForm->GetSideChainSwitch());
+    Settle();
+    QPointer<cDynamicsSideChainSelectPopup> popup = mForm->GetSideChainSelectPopup();
+    ASSERT_TRUE(popup->IsDisplaying());
+    ASSERT_EQ(mForm->LocalLayeredWidgets().size(), 1);
+    EXPECT_EQ(mForm->LocalLayeredWidgets().front().mLayer, UI_LAYER_SETUP);
+    delete mForm;
+    mForm = nullptr;
+    EXPECT_TRUE(popup.isNull());
+}
+
+// The side-chain popup on its own, against the channel model: four mono
+// groups, auxes, a main; inputs 1/2 a stereo pair.
+class DynamicsSideChainSelectPopupTest : public PravelControlFormTest
+{
+protected:
+    void MakePopup(cDynamicsUnitClient *client)
+    {
+        mPopup = new cDynamicsSideChainSelectPopup("Insert A: Unit: 6", mHost, *mHost);
+        mPopup->setParent(mHost);
+        QObject::connect(mPopup, &cDynamicsSideChainSelectPopup::SelectedSourceText,
+                         [this](const QString &text) { mTexts.append(text); });
+        mPopup->SetDynamicsUnit(client);
+        mPopup->NotifySourceText();
+    }
+    // The unit's side chain as the rack reports it.
+    void UnitReports(const std::vector<UBYTE> &payload)
+    {
+        {
+            cSyscallPollLocker lock;
+            Client()->SetTargetHostNameAndLink("");
+        }
+        ASSERT_TRUE(cTouchScreenModel::Until(
+            [&] { return mUnit->GetNumberOfInformListItems(D::P_SIDE_CHAIN_SOURCE) > 1; }));
+        cJTNetMessage message;
+        message.SetLength(UWORD(payload.size()));
+        for (size_t n = 0; n < payload.size(); ++n)
+            message.SetDataBufferUBYTE(payload[n], int(n));
+        message.mConnectionId = 0xFFFF;
+        message.mSource = 0xFFFF;
+        message.mMethod = D::P_SIDE_CHAIN_SOURCE;
+        {
+            cSyscallPollLocker lock;
+            mUnit->EntrypointMessage(message);
+        }
+        ASSERT_TRUE(cTouchScreenModel::Until([&] {
+            return Client()->GetSideChain().mSource.mChannelStripType == eChannelStripType(payload[16]) &&
+                   Client()->GetSideChain().mSource.mChannelStripNumber == payload[17];
+        }));
+        Settle();
+    }
+    static std::vector<UBYTE> SideChain(UBYTE type, UBYTE number, bool someBandKeyed = true)
+    {
+        std::vector<UBYTE> payload(18, 0);
+        for (int n = 0; n < 8; ++n)
+            payload[size_t(n)] = 1;
+        if (someBandKeyed)
+            payload[0] = 0;
+        payload[9] = 1;
+        payload[16] = type;
+        payload[17] = number;
+        return payload;
+    }
+
+    cDynamicsSideChainSelectPopup *mPopup = nullptr;
+    QStringList mTexts;
+};
+
+TEST_F(DynamicsSideChainSelectPopupTest, WithoutAClientItIsSelfKeyedWithNothingToApply)
+{
+    MakePopup(nullptr);
+    EXPECT_EQ(mPopup->objectName(), "DynamicsSideChainSelectPopup: Insert A: Unit: 6");
+    EXPECT_EQ(mPopup->GetPanel()->geometry(), QRect(0, 0, 349, 449));
+    EXPECT_EQ(mTexts.value(mTexts.size() - 1), "Self Keyed");
+    EXPECT_EQ(mPopup->GetTypeList()->GetSelectedItemText(), "Self Keyed");
+    ASSERT_EQ(mPopup->GetTypeList()->Count(), 9);
+    EXPECT_FALSE(mPopup->GetApplyButton()->isEnabled());
+    EXPECT_FALSE(mPopup->GetCancelButton()->isEnabled());
+    // Every band keys itself: a type without channels says nothing.
+    mPopup->GetTypeList()->SetCurrentIndex(3);
+    EXPECT_FALSE(mPopup->GetNoChannelsLabel()->isVisibleTo(mPopup));
+    mPopup->ApplyPressed();
+    mPopup->Display();
+    EXPECT_TRUE(mPopup->IsDisplaying());
+    mPopup->ExternalCloseRequest(QPoint(10, 10));
+    EXPECT_FALSE(mPopup->IsDisplaying());
+}
+
+TEST_F(DynamicsSideChainSelectPopupTest, ListsChannelsAndAppliesTheChosenKeyWithTheUnitsFlags)
+{
+    Make();
+    UnitReports(SideChain(0, 0));
+    MakePopup(Client());
+    mPopup->GetTypeList()->SetCurrentIndex(2);
+    ASSERT_EQ(mPopup->GetChannelList()->Count(), 4);
+    const QString first = mPopup->GetRowText(0);
+    EXPECT_TRUE(first.endsWith(cProjectUIUtility::GetChannelTypeShortName(MONO_GROUP_CHANNEL, true))) << first.toStdString();
+    EXPECT_TRUE(mPopup->GetApplyButton()->isEnabled());
+    // A stereo group type: none in this configuration, and a band is keyed.
+    mPopup->GetTypeList()->SetCurrentIndex(3);
+    EXPECT_TRUE(mPopup->GetNoChannelsLabel()->isVisibleTo(mPopup));
+    EXPECT_TRUE(mPopup->GetOfThisTypeLabel()->isVisibleTo(mPopup));
+    // Back on self keyed: nothing to apply.
+    mPopup->GetTypeList()->SetCurrentIndex(0);
+    EXPECT_FALSE(mPopup->GetApplyButton()->isEnabled());
+
+    mPopup->Display();
+    mPopup->GetTypeList()->SetCurrentIndex(2);
+    mPopup->GetChannelList()->SetSelectedIndex(1);
+    mHeard->Clear();
+    Click(mPopup->GetApplyButton());
+    EXPECT_FALSE(mPopup->IsDisplaying());
+    std::vector<UBYTE> expected = SideChain(MONO_GROUP_CHANNEL, 1);
+    EXPECT_TRUE(UnitHears(D::P_SIDE_CHAIN_SOURCE, expected));
+}
+
+TEST_F(DynamicsSideChainSelectPopupTest, TheSourceTextFollowsTheUnitsSource)
+{
+    Make();
+    struct sCase
+    {
+        UBYTE mType;
+        UBYTE mNumber;
+        const char *mText;
+    };
+    // Group 10 is not in this configuration; input 251 is not in the
+    // channel model; strip type 12 is not a side-chain source.
+    const sCase cases[] = {{MONO_GROUP_CHANNEL, 9, "Self Keyed"},
+                           {INPUT_CHANNEL, 250, "Unknown: 1, 250"},
+                           {12, 3, "Unhandled: 12, 3"},
+                           {0, 0, "Self Keyed"}};
+    MakePopup(Client());
+    for (const sCase &c : cases)
+    {
+        UnitReports(SideChain(c.mType, c.mNumber));
+        EXPECT_EQ(mTexts.value(mTexts.size() - 1), c.mText) << int(c.mType);
+        EXPECT_EQ(mForm->GetSideChainSourceLabel()->GetText(), c.mText) << int(c.mType);
+    }
+    UnitReports(SideChain(INPUT_CHANNEL, 1));
+    EXPECT_EQ(mPopup->GetTarget(), (sChannelStripKey{INPUT_CHANNEL, 0}));
+    EXPECT_EQ(mPopup->GetTypeList()->CurrentIndex(), 1);
+    EXPECT_FALSE(mPopup->GetApplyButton()->isEnabled());
+}
