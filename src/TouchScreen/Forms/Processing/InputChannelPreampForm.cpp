@@ -383,6 +383,8 @@ void cInputChannelPreampForm::ActiveInputChannelChanged()
     if (mChannel == nullptr)
         return;
     const int active = int(mChannel->GetActiveInputSource());
+    // The channel's own report covers a manager the page does not reach.
+    InputABCDUpdate(UBYTE(mChannel->GetChannelNumber()), active != ACTIVE_INPUT_SOURCE_NONE);
     const int button = active >= ACTIVE_INPUT_SOURCE_B && active <= ACTIVE_INPUT_SOURCE_D ? active - 1 : 0;
     mSourceButtonGroup->SetSelectedButton(mSourceButtons[size_t(button)]);
     for (int i = 0; i < 4; ++i)
@@ -396,18 +398,23 @@ void cInputChannelPreampForm::InputChannelStartReceivePointUpdated(eActiveInputS
     if (Channel == nullptr || Channel != mChannel || ActiveInputSource < ACTIVE_INPUT_SOURCE_A ||
         ActiveInputSource > ACTIVE_INPUT_SOURCE_D)
         return;
-    const auto unavailable = [this](cAudioSendPoint *point) {
+    // A PAFL output, known by its parent or by its source type.
+    const auto isPAFL = [](const cAudioSendPoint *point) {
+        return point != nullptr &&
+               (point->GetParentType() == AUDIO_POINT_PARENT_PAFL || point->GetSourceType() == SOURCE_PAFL);
+    };
+    const auto unavailable = [this, &isPAFL](cAudioSendPoint *point) {
+        if (isPAFL(point))
+            return int(point->GetSourceNumber() / 2) >=
+                   int(sRackConfiguration::Current().mMixerConfiguration.mNumberOfPAFLs);
         const sSourceSettings settings = CalculateCurrentSourceSettings(point);
         if (settings.mSelection < cInputSourceAssignPanel::MC_MONO_GROUP_OUT_SELECTION)
             return false;
-        if (settings.mSelection == cInputSourceAssignPanel::MC_PAFL_OUT_SELECTION)
-            return int(point->GetSourceNumber() / 2) >=
-                   int(sRackConfiguration::Current().mMixerConfiguration.mNumberOfPAFLs);
         return !cProjectUIUtility::IsChannelStripKeyInCurrentConfig(
             mSourcePanel->GetNameKey(settings.mSelection, settings.mNumber));
     };
     cAudioSendPoint *left = Channel->GetInputChannelSource(ActiveInputSource);
-    bool pafl = left != nullptr && left->GetParentType() == AUDIO_POINT_PARENT_PAFL;
+    bool pafl = isPAFL(left);
     bool missing = left != nullptr && unavailable(left);
     cSocketProxy *proxy = ProxyOf(left);
     bool single = true;
@@ -416,7 +423,7 @@ void cInputChannelPreampForm::InputChannelStartReceivePointUpdated(eActiveInputS
     if (partner != nullptr)
     {
         right = partner->GetInputChannelSource(ActiveInputSource);
-        pafl = pafl || (right != nullptr && right->GetParentType() == AUDIO_POINT_PARENT_PAFL);
+        pafl = pafl || isPAFL(right);
         missing = missing || (right != nullptr && unavailable(right));
         single = IsFallback(left) && IsFallback(right);
     }

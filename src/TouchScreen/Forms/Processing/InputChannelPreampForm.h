@@ -273,6 +273,7 @@ private:
     cUserInterfaceDialog *Dialog() const;
     void WatchVirtualSoundCheckRange();
     void SwitchProtection(bool on);
+    void OpenBlockedPopup(eProtected control, const QString &question);
     void ReleaseModelRotaries(bool dsv, bool tsv);
 
     cChannel *mChannel = nullptr;

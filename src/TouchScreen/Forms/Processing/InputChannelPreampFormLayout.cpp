@@ -104,6 +104,14 @@ void Listen(QWidget *parent, const QRect &area, eMonitorSourcePoint point)
         listen->ConnectToListenManager();
 }
 
+// Wraps the control, at its place, in a component captioned above it,
+// then fixes the control's own size inside it.
+void LabelAt(QWidget *control, const QString &text, const QSize &size)
+{
+    cUIUtility::Label(control, text, cTouchScreenFontManager::Instance()->mSmallLabelStyle);
+    control->setFixedSize(size);
+}
+
 // The per-screen drivers carry the page's name and the screen's prefix.
 std::string Prefixed(int screen, const char *format, const char *page = "Input Preamp Form")
 {
@@ -282,26 +290,26 @@ void cInputChannelPreampForm::CreatePreampPanel()
     mPreampPanel = MakePanel(this, "PreampPanel", QString(), QRect(10, 146, 335, 200), "DEFAULT");
     mGainValue = new cValueWidget(int(GetControlFlags()), mPreampPanel);
     mGainValue->setObjectName(QStringLiteral("GainValue"));
+    mGainValue->Init(fonts->mValueStyle, cValueWidgetBase::SLIDER);
     mGainValue->setGeometry(201, 124, 80, 62);
-    cUIUtility::Label(mGainValue, Control("Gain"), fonts->mSmallLabelStyle, QSize(80, 40));
+    InputChannelPreampFormLayoutDetail::LabelAt(mGainValue, Control("Gain"), QSize(80, 40));
     m48VSwitch = MakeSwitch(mPreampPanel, "48VSwitch", QString(), QStringLiteral("LATCHING_GREY_RED"),
                             QRect(201, 50, 80, 60));
-    cUIUtility::Label(m48VSwitch, Control("48V (Hold)"), fonts->mSmallLabelStyle, QSize(55, 30));
+    InputChannelPreampFormLayoutDetail::LabelAt(m48VSwitch, Control("48V (Hold)"), QSize(55, 30));
     m48VSwitch->SetPressAndHoldMode(true);
     m48VSwitch->SetMousePressRedirect(false);
     m48VSwitch->SetMouseReleaseRedirect(false);
     mPadSwitch = MakeSwitch(mPreampPanel, "PadSwitch", QString(), QStringLiteral("LATCHING_GREY_GREEN"),
                             QRect(50, 124, 80, 60));
-    cUIUtility::Label(mPadSwitch, Control("Pad"), fonts->mSmallLabelStyle, QSize(55, 30));
+    InputChannelPreampFormLayoutDetail::LabelAt(mPadSwitch, Control("Pad"), QSize(55, 30));
     mPadSwitch->SetMousePressRedirect(false);
     mPadSwitch->SetMouseReleaseRedirect(false);
     mSceneSafeSwitch = MakeSwitch(mPreampPanel, "SceneSafeSwitch", Control("Safe"),
                                   QStringLiteral("LATCHING_GREY_BLUE"), QRect(40, 50, 100, 60));
-    cUIUtility::Label(mSceneSafeSwitch, CommonTr("Scene Recall", "Button label"), fonts->mSmallLabelStyle,
-                      QSize(55, 30));
+    InputChannelPreampFormLayoutDetail::LabelAt(mSceneSafeSwitch, CommonTr("Scene Recall", "Button label"), QSize(55, 30));
     mSRCBypassSwitch = MakeSwitch(mPreampPanel, "SRCBypassSwitch", QString(), QStringLiteral("LATCHING_GREY_GREEN"),
                                   QRect(169, 50, 141, 60));
-    cUIUtility::Label(mSRCBypassSwitch, Control("AES SRC Bypass"), fonts->mSmallLabelStyle, QSize(55, 30));
+    InputChannelPreampFormLayoutDetail::LabelAt(mSRCBypassSwitch, Control("AES SRC Bypass"), QSize(55, 30));
     mPreampBlock = Block(mPreampPanel, this, PERMISSION_PREAMP);
     mPreampBlock->SetEnabled(false);
     Highlight(this, mPreampPanel->geometry(), CPR_TARGET_PREAMP, 3, "CPRPreampHighlightWidget");
@@ -320,14 +328,15 @@ void cInputChannelPreampForm::CreateTrimPanel()
     mTrimMeter->ShowScaleNumbers(true);
     mPolaritySwitch = MakeSwitch(mTrimPanel, "PolaritySwitch", QString(), QStringLiteral("LATCHING_GREY_YELLOW"),
                                  QRect(20, 50, 80, 60));
-    cUIUtility::Label(mPolaritySwitch, Control("Polarity"), fonts->mSmallLabelStyle, QSize(55, 30));
+    InputChannelPreampFormLayoutDetail::LabelAt(mPolaritySwitch, Control("Polarity"), QSize(55, 30));
     mTrimValue = new cValueWidget(int(GetControlFlags()), mTrimPanel);
     mTrimValue->setObjectName(QStringLiteral("TrimValue"));
+    mTrimValue->Init(fonts->mValueStyle, cValueWidgetBase::SLIDER);
     mTrimValue->setGeometry(20, 124, 80, 62);
-    cUIUtility::Label(mTrimValue, Control("Trim"), fonts->mSmallLabelStyle, QSize(80, 40));
+    InputChannelPreampFormLayoutDetail::LabelAt(mTrimValue, Control("Trim"), QSize(80, 40));
     mGainTrackingSwitch = MakeSwitch(mTrimPanel, "GainCompensationActiveSwitch", QString(),
                                      QStringLiteral("LATCHING_GREY_GREEN"), QRect(10, 210, 100, 60));
-    cUIUtility::Label(mGainTrackingSwitch, Control("Gain Tracking"), fonts->mSmallLabelStyle, QSize(55, 30));
+    InputChannelPreampFormLayoutDetail::LabelAt(mGainTrackingSwitch, Control("Gain Tracking"), QSize(55, 30));
     Highlight(this, mTrimPanel->geometry(), CPR_TARGET_TRIM, 3, "CPRTrimHighlightWidget");
     Listen(this, mTrimPanel->geometry(), MONITOR_TRIM);
 }
@@ -347,12 +356,13 @@ void cInputChannelPreampForm::CreateStereoImagePanel()
         mStereoImageMode->AddItem(QCoreApplication::translate("cInputChannelPreampForm", mode, "Stereo Image Mode"),
                                   true);
     mStereoImageMode->SetCurrentIndex(0);
-    cUIUtility::Label(mStereoImageMode, Control("Mode"), fonts->mSmallLabelStyle, QSize(120, 40));
+    InputChannelPreampFormLayoutDetail::LabelAt(mStereoImageMode, Control("Mode"), QSize(120, 40));
     mStereoImageMode->setFixedHeight(35);
     mStereoWidth = new cWidthValueWidget(int(GetControlFlags()), mStereoImagePanel);
     mStereoWidth->setObjectName(QStringLiteral("StereoImageWidthValue"));
+    mStereoWidth->Init(fonts->mSmallLabelStyle, cValueWidgetBase::SLIDER);
     mStereoWidth->setGeometry(43, 124, 80, 62);
-    cUIUtility::Label(mStereoWidth, Control("Width"), fonts->mSmallLabelStyle, QSize(80, 40));
+    InputChannelPreampFormLayoutDetail::LabelAt(mStereoWidth, Control("Width"), QSize(80, 40));
     mStereoImageBlock = Block(mStereoImagePanel, this, PERMISSION_PREAMP);
     Highlight(this, mStereoImagePanel->geometry(), CPR_TARGET_STEREO_IMAGE, 3, "CPRStereoImageHighlightWidget");
     connect(mStereoImageMode, &cListSelectionWidget::CurrentIndexChanged, this,

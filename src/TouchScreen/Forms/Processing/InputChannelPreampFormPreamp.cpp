@@ -240,29 +240,28 @@ bool cInputChannelPreampForm::eventFilter(QObject *object, QEvent *event)
     }
 }
 
-bool cInputChannelPreampForm::PhantomPowerSwitchPress()
+void cInputChannelPreampForm::OpenBlockedPopup(eProtected control, const QString &question)
 {
-    mLastPressed = PROTECTED_48V;
-    const bool on = m48VSwitch->GetState() != 0;
+    mLastPressed = control;
+    if (mBlockedPopup != nullptr)
+        mBlockedPopup->deleteLater();
     mBlockedPopup = new cPopupMessage(
         this, tr("Warning: Preamp %1").arg(mChannel != nullptr ? mChannel->GetChannelNumberString() : QString()),
-        tr("Preamp on Surface is disabled.\n%1").arg(tr("Turn 48V %1?").arg(on ? tr("Off") : tr("On"))),
-        BUTTONS_YES_NO, MESSAGE_ICON_QUESTION, true, true, nullptr, false);
+        tr("Preamp on Surface is disabled.\n%1").arg(question), BUTTONS_YES_NO, MESSAGE_ICON_QUESTION, true, true,
+        nullptr, false);
     connect(mBlockedPopup.data(), &QObject::destroyed, this, &cInputChannelPreampForm::BlockedPopupDestroyed);
     mBlockedPopup->Display();
+}
+
+bool cInputChannelPreampForm::PhantomPowerSwitchPress()
+{
+    OpenBlockedPopup(PROTECTED_48V, tr("Turn 48V %1?").arg(m48VSwitch->GetState() != 0 ? tr("Off") : tr("On")));
     return true;
 }
 
 bool cInputChannelPreampForm::PadSwitchPress()
 {
-    mLastPressed = PROTECTED_PAD;
-    const bool on = mPadSwitch->GetState() != 0;
-    mBlockedPopup = new cPopupMessage(
-        this, tr("Warning: Preamp %1").arg(mChannel != nullptr ? mChannel->GetChannelNumberString() : QString()),
-        tr("Preamp on Surface is disabled.\n%1").arg(tr("Turn Pad %1?").arg(on ? tr("Off") : tr("On"))),
-        BUTTONS_YES_NO, MESSAGE_ICON_QUESTION, true, true, nullptr, false);
-    connect(mBlockedPopup.data(), &QObject::destroyed, this, &cInputChannelPreampForm::BlockedPopupDestroyed);
-    mBlockedPopup->Display();
+    OpenBlockedPopup(PROTECTED_PAD, tr("Turn Pad %1?").arg(mPadSwitch->GetState() != 0 ? tr("Off") : tr("On")));
     return true;
 }
 
@@ -270,13 +269,7 @@ bool cInputChannelPreampForm::GainValuePress()
 {
     if (mGainEditAllowed)
         return false;
-    mLastPressed = PROTECTED_GAIN;
-    mBlockedPopup = new cPopupMessage(
-        this, tr("Warning: Preamp %1").arg(mChannel != nullptr ? mChannel->GetChannelNumberString() : QString()),
-        tr("Preamp on Surface is disabled.\n%1").arg(tr("Modify Preamp Gain?")), BUTTONS_YES_NO,
-        MESSAGE_ICON_QUESTION, true, true, nullptr, false);
-    connect(mBlockedPopup.data(), &QObject::destroyed, this, &cInputChannelPreampForm::BlockedPopupDestroyed);
-    mBlockedPopup->Display();
+    OpenBlockedPopup(PROTECTED_GAIN, tr("Modify Preamp Gain?"));
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "TouchScreen/Forms/Processing/MIDIStripForm.h"
 
 #include "QVTCommon/Protocol/MIDIStripProtocol.h"
+#include "QVTQtGUIComponents/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Forms/Processing/MIDIStripNetObject.h"
