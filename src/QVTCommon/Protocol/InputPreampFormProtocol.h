@@ -12,7 +12,7 @@
 namespace InputPreampFormProtocol
 {
 inline constexpr char PAGE_NAME[] = "Input Preamp Form";
-inline constexpr char VSC_MODE_PAGE_NAME[] = "InputChannelPreampForm";
+inline constexpr char FORM_NAME[] = "InputChannelPreampForm"; // the page itself; also names the VSC mode driver
 constexpr UWORD P_VALUE = 0x1000;
 
 inline constexpr char VSC_SWITCH_NAME[] = "Input Preamp Virtual SoundCheck Switch";

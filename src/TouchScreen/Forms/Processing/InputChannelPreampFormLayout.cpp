@@ -113,7 +113,7 @@ void LabelAt(QWidget *control, const QString &text, const QSize &size)
 }
 
 // The per-screen drivers carry the page's name and the screen's prefix.
-std::string Prefixed(int screen, const char *format, const char *page = "Input Preamp Form")
+std::string Prefixed(int screen, const char *format, const char *page = InputPreampFormProtocol::PAGE_NAME)
 {
     return std::string(cControlData::ApplyPrefix(screen, QString::asprintf(format, page).toLatin1().constData()));
 }
@@ -161,7 +161,7 @@ cSwitchWidget *cInputChannelPreampForm::MakeSwitch(QWidget *parent, const char *
 
 void cInputChannelPreampForm::CreateUI()
 {
-    setObjectName(QStringLiteral("InputChannelPreampForm"));
+    setObjectName(QString::fromLatin1(InputPreampFormProtocol::FORM_NAME));
     CreateSourcePanels();
     CreateABCDPanel();
     CreatePreampPanel();
@@ -456,7 +456,7 @@ void cInputChannelPreampForm::CreateStaticAssignments()
     {
         cSyscallPollLocker lock;
         mVSCModeDriver =
-            new cQtSignalSlotSwitchDriver(Prefixed(screen, F::VSC_MODE_FORMAT, "InputChannelPreampForm").c_str(), 50,
+            new cQtSignalSlotSwitchDriver(Prefixed(screen, F::VSC_MODE_FORMAT, F::FORM_NAME).c_str(), 50,
                                           true);
         mOptionDriver = new cSwitchWidgetDriver(F::OPTION_DRIVER_NAME, nullptr, nullptr);
     }

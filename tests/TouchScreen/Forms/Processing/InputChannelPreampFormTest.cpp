@@ -37,6 +37,7 @@
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "QVTQtGUIComponents/RackConfiguration.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
+#include "QVTQtGUIComponents/UserInterfaceDialogLookup.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
@@ -45,6 +46,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "TouchScreen/Core/ExternalDeviceAssociatePreampPopupForm.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/LibraryForm.h"
 
 #include "Support/CoreHarness.h"
@@ -113,6 +115,13 @@ sRackConfiguration PreampTestRack()
     sRackConfiguration rack;
     rack.mMixerConfiguration = MakeMixerConfiguration(2, 2, 0, 0, 2, 0, MAIN_MIX_MODE_LR, true, 1, 1, 2);
     return rack;
+}
+
+// The dialog the program would find for the page's screen.
+QWidget *gDialog = nullptr;
+QWidget *DialogForType(int)
+{
+    return gDialog;
 }
 
 // The text of the popup's title and message, joined.
@@ -359,7 +368,7 @@ TEST_F(InputChannelPreampFormTest, ThePageIsBuiltToItsLayoutWithItsDriversRegist
     for (const char *format : {F::GAIN_FORMAT, F::TRIM_FORMAT, F::PHANTOM_FORMAT, F::PAD_EXPONENT_FORMAT,
                                F::POLARITY_FORMAT, F::SRC_BYPASS_FORMAT})
         names.push_back(prefixed(format, F::PAGE_NAME));
-    names.push_back(prefixed(F::VSC_MODE_FORMAT, F::VSC_MODE_PAGE_NAME));
+    names.push_back(prefixed(F::VSC_MODE_FORMAT, F::FORM_NAME));
     cSyscallPollLocker lock;
     for (const std::string &name : names)
         EXPECT_NE(gRegistryRouter->FindObjectByName(name.c_str()), nullptr) << name;
@@ -775,4 +784,65 @@ TEST_F(InputChannelPreampFormTest, AScreenshotOfTheMonoPage)
     EXPECT_EQ(shot.size(), QSize(790, 560));
     if (qEnvironmentVariableIsSet("KV_SCREENSHOT_DIR"))
         shot.save(qEnvironmentVariable("KV_SCREENSHOT_DIR") + "/input-preamp-mono.png");
+}
+
+TEST_F(InputChannelPreampFormTest, TheAssociatePopupsHelpIsPoppedOnceWhicheverWayThePopupGoes)
+{
+    cUISennheiserMediaControlManager receivers;
+    cTouchScreenModel::Holder()->SetUISennheiserMediaControlManager(&receivers);
+    receivers.SetDevicesRegistered(true);
+    cChannel *input = Input(0);
+    Patch(input, ACTIVE_INPUT_SOURCE_A, RackInput(cSocket::LOC_VODAZUV_LOCAL, 7));
+    cTouchScreenModel::Holder()->SetSelectedChannel(input);
+    cUserInterfaceDialog dialog(TOUCHSCREEN_PROCESSING, cControlData::ExternalControlFlags(), nullptr);
+    InputChannelPreampFormTestDetail::gDialog = &dialog;
+    SetUserInterfaceDialogGetter(&InputChannelPreampFormTestDetail::DialogForType);
+    mForm = new cForm(dialog, nullptr);
+    mHolder = std::make_unique<cFormHolder>(dialog, mForm, QSize(790, 560));
+    mHolder->AboutToShowForm();
+    mHolder->show();
+    Settle();
+    const int before = dialog.GetOverrideHelpTags().size();
+    struct sWay
+    {
+        const char *mWhat;
+        std::function<void(cForm *)> mClose;
+    };
+    const sWay ways[] = {
+        {"closed by the popup", [](cForm *f) { f->GetAssociatePopup()->Close(); }},
+        {"the panel redrawn", [](cForm *f) { f->ShowRFInfo(); }},
+        {"the page hidden", [](cForm *f) { f->AboutToHideForm(); }},
+    };
+    for (const sWay &way : ways)
+    {
+        SCOPED_TRACE(way.mWhat);
+        ASSERT_TRUE(mForm->GetPressArea()->isVisibleTo(mForm));
+        Click(mForm->GetPressArea());
+        ASSERT_NE(mForm->GetAssociatePopup(), nullptr);
+        EXPECT_TRUE(mForm->GetAssociatePopup()->IsDisplaying());
+        EXPECT_EQ(dialog.GetOverrideHelpTags().size(), before + 1);
+        EXPECT_TRUE(dialog.GetOverrideHelpTags().contains("ExternalDeviceAssociatePreampPopup"));
+        way.mClose(mForm);
+        EXPECT_FALSE(mForm->GetAssociatePopup()->IsDisplaying());
+        EXPECT_EQ(dialog.GetOverrideHelpTags().size(), before);
+        mForm->ShowRFInfo();
+    }
+    mHolder.reset();
+    mForm = nullptr;
+    SetUserInterfaceDialogGetter(nullptr);
+    InputChannelPreampFormTestDetail::gDialog = nullptr;
+    cTouchScreenModel::Holder()->SetUISennheiserMediaControlManager(nullptr);
+}
+
+TEST_F(InputChannelPreampFormTest, AStereoInputsSourceShowsBothNamesOrTheFallbacksOne)
+{
+    cChannel *left = Input(2);
+    ASSERT_TRUE(left->IsStereo());
+    cAudioSendPoint *a = RackInput(cSocket::LOC_VODAZUV_LOCAL, 4);
+    cAudioSendPoint *b = RackInput(cSocket::LOC_VODAZUV_LOCAL, 5);
+    Patch(left, ACTIVE_INPUT_SOURCE_A, a, b);
+    MakeForm(left);
+    EXPECT_EQ(mForm->GetSourceDescription(0)->GetText(), a->GetDescription() + "\n" + b->GetDescription());
+    // Both sides unpatched: the fallback's one name.
+    EXPECT_EQ(mForm->GetSourceDescription(1)->GetText(), mPoints->GetUnassignedSendPoint()->GetDescription());
 }
