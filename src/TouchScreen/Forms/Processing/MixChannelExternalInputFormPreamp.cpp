@@ -28,6 +28,7 @@
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "QVTQtGUIComponents/FormHolder.h"
 #include "TouchScreen/Forms/Processing/ProcessingLinks.h"
+#include "TouchScreen/Forms/Processing/SceneSafeLinks.h"
 
 #include <cstring>
 
@@ -40,24 +41,6 @@ const char PANEL_STYLE[] = "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORD
 // The bit set of the associable socket locations 0 to 14.
 constexpr unsigned ASSOCIABLE_LOCATIONS = 12029;
 
-// The Safe switch also drives the partner socket's flag, one way.
-void LinkPartner(const std::string &driver, const std::string &manager, UWORD partner, bool remove)
-{
-    cSyscallPollLocker lock;
-    RequestOptionalParameterLink(driver, cSwitchObject::M_SWITCH_VALUE, manager, partner, 0, false, remove);
-}
-
-// The socket's safe flag and the Safe switch follow each other.
-void LinkSafe(const std::string &manager, UWORD parameter, const std::string &driver, bool remove)
-{
-    cSyscallPollLocker lock;
-    RequestOptionalParameterLink(manager, parameter, driver, cSwitchObject::M_SWITCH_VALUE, 1, true, remove);
-}
-
-bool HasSceneSafe(const cSocket *socket)
-{
-    return socket != nullptr && (socket->CouldHavePreamp() || (socket->IsInput() && socket->IsStrondSocket()));
-}
 } // namespace MixChannelExternalInputFormPreampDetail
 
 bool cMixChannelExternalInputForm::IsExternalDeviceAssociableLocation(int location)
@@ -127,7 +110,7 @@ void cMixChannelExternalInputForm::ShowAESIn(bool show)
     mPreampPanel->SetStyle(QString::fromLatin1(PANEL_STYLE));
     SetPanelTitle(mPreampPanel, tr("Socket Preamp"));
     const cSocket *socket = mSocketProxy != nullptr ? mSocketProxy->GetRealSocket() : nullptr;
-    mSceneSafeSwitch->setVisible(HasSceneSafe(socket));
+    mSceneSafeSwitch->setVisible(SceneSafeLinks::HasSceneSafe(socket));
     mPreampBlock->SetEnabled(true);
 }
 
@@ -163,75 +146,26 @@ void cMixChannelExternalInputForm::UpdatePreampPanel()
 
 void cMixChannelExternalInputForm::CreateDynamicSocketAssignments(bool remove)
 {
-    using namespace MixChannelExternalInputFormPreampDetail;
+    const std::string driver = mSceneSafeDriver->GetAudioObject()->GetName();
     if (remove)
     {
         // Undo exactly the links made last time.
-        if (!mSafeObject.empty())
-        {
-            LinkSafe(mSafeObject, mSafeParameter, mSceneSafeDriver->GetAudioObject()->GetName(), true);
-            if (mSafePartnerParameter != 0)
-                LinkPartner(mSceneSafeDriver->GetAudioObject()->GetName(), mSafeObject, mSafePartnerParameter, true);
-        }
+        SceneSafeLinks::sLinks links;
+        links.mObject = mSafeObject;
+        links.mParameter = mSafeParameter;
+        links.mPartner = mSafePartnerParameter;
+        SceneSafeLinks::Apply(links, driver, true);
         mSafeObject.clear();
         mSafeParameter = 0;
         mSafePartnerParameter = 0;
         return;
     }
-    if (mSocketProxy == nullptr)
-        return;
-    const cSocket *socket = mSocketProxy->GetRealSocket();
-    if (!HasSceneSafe(socket))
-        return;
-    const UWORD parameter = socket->GetSceneSafeParam();
-    if (parameter == 0)
-    {
-        ERR_TRACE("Socket Should Have Scene Safe");
-        return;
-    }
-    // The other socket of an AES pair shares a mono channel's safe.
-    const auto aesPartner = [&]() -> UWORD {
-        if (mChannel == nullptr || mChannel->IsStereo() || socket->GetSocketType() != cSocket::SOCKET_AES)
-            return 0;
-        const cSocket *own = mSocketProxy->GetOwnSocket();
-        return own != nullptr && (own->GetAudioNumber() % 2) != 0 ? UWORD(parameter - 1) : UWORD(parameter + 1);
-    };
-    std::string object;
-    UWORD partner = 0;
-    switch (mSocketProxy->GetProxyKey().mLocation)
-    {
-    case cSocket::LOC_SURFACE_LOCAL:
-        object = ProcessingLinks::SurfacePrefix() + IOObjectNames::SURFACE_SCENE_SAFE_MANAGER;
-        break;
-    case cSocket::LOC_SURFACE_STROND:
-    case cSocket::LOC_SURFACE_IO_PORT_A:
-    case cSocket::LOC_SURFACE_IO_PORT_B:
-        object = ProcessingLinks::SurfacePrefix() + IOObjectNames::SURFACE_SCENE_SAFE_MANAGER;
-        partner = aesPartner();
-        break;
-    case cSocket::LOC_VODAZUV_LOCAL:
-        object = ProcessingLinks::RackPrefix() + IOObjectNames::RACK_SCENE_SAFE_MANAGER;
-        break;
-    case cSocket::LOC_VODAZUV_STROND_12:
-    case cSocket::LOC_VODAZUV_STROND_34:
-    case cSocket::LOC_VODAZUV_IO_PORT_A:
-    case cSocket::LOC_VODAZUV_IO_PORT_B:
-    case cSocket::LOC_VODAZUV_IO_PORT_C:
-        object = ProcessingLinks::RackPrefix() + IOObjectNames::RACK_SCENE_SAFE_MANAGER;
-        partner = aesPartner();
-        break;
-    default:
-        ERR_TRACE("Unhandled Socket");
-        return;
-    }
-    LinkSafe(object, parameter, mSceneSafeDriver->GetAudioObject()->GetName(), false);
-    if (mPairedSocketProxy != nullptr && HasSceneSafe(mPairedSocketProxy->GetRealSocket()))
-        partner = mPairedSocketProxy->GetRealSocket()->GetSceneSafeParam();
-    if (partner != 0)
-        LinkPartner(mSceneSafeDriver->GetAudioObject()->GetName(), object, partner, false);
-    mSafeObject = object;
-    mSafeParameter = parameter;
-    mSafePartnerParameter = partner;
+    const SceneSafeLinks::sLinks links =
+        SceneSafeLinks::For(mSocketProxy, mPairedSocketProxy, mChannel != nullptr && mChannel->IsStereo());
+    SceneSafeLinks::Apply(links, driver, false);
+    mSafeObject = links.mObject;
+    mSafeParameter = links.mParameter;
+    mSafePartnerParameter = links.mPartner;
 }
 
 void cMixChannelExternalInputForm::ReconcileDevicePopups()
