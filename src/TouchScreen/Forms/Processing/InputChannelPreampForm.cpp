@@ -327,12 +327,9 @@ void cInputChannelPreampForm::TopologyChanged(eZorvaneConnection ZorvaneConnecti
         CancelPressed();
 }
 
-cSocketProxy *cInputChannelPreampForm::ProxyOf(cAudioSendPoint *source) const
+cSocketProxy *cInputChannelPreampForm::ProxyOf(cAudioSendPoint *source)
 {
-    cSocketProxyManager *proxies = InputChannelPreampFormDetail::Proxies();
-    if (source == nullptr || proxies == nullptr || source->GetParentType() != AUDIO_POINT_PARENT_SOCKET)
-        return nullptr;
-    return proxies->GetProxyForSocket(dynamic_cast<QObject *>(source->GetParent()));
+    return PreampPageParts::ProxyOf(source);
 }
 
 void cInputChannelPreampForm::UpdateToReceivePoint()
@@ -573,14 +570,13 @@ void cInputChannelPreampForm::DButtonExtenderMouseRedirectionPressed()
 
 void cInputChannelPreampForm::ShowStereoImage(bool stereo)
 {
-    const char PANEL_STYLE[] = "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER";
     QWidget *mode = mStereoImageMode->parentWidget();
     QWidget *width = mStereoWidth->parentWidget();
     if (stereo)
     {
-        SetPanelTitle(mStereoImagePanel, QCoreApplication::translate("cUICommonTr", "Stereo Image",
+        PreampPageParts::SetPanelTitle(mStereoImagePanel, QCoreApplication::translate("cUICommonTr", "Stereo Image",
                                                                      "Processing control"));
-        mStereoImagePanel->SetStyle(QString::fromLatin1(PANEL_STYLE));
+        mStereoImagePanel->SetStyle(QString::fromLatin1(PreampPageParts::PANEL_STYLE));
         mode->show();
         const bool noWidth = InputChannelPreampFormDetail::HidesWidth(mStereoImageMode->CurrentIndex());
         if (noWidth)
@@ -589,7 +585,7 @@ void cInputChannelPreampForm::ShowStereoImage(bool stereo)
     }
     else
     {
-        SetPanelTitle(mStereoImagePanel, QString());
+        PreampPageParts::SetPanelTitle(mStereoImagePanel, QString());
         mStereoImagePanel->SetStyle(QStringLiteral("DEFAULT"));
         mode->hide();
         mStereoWidth->PublicRequestDisconnection();

@@ -21,6 +21,7 @@
 #include "QVTQtGUIComponents/PreampModelTypeWatcher.h"
 #include "TouchScreen/Core/ExternalDevicePreampPanelBase.h"
 #include "TouchScreen/Forms/Processing/InputSourceAssignPanel.h"
+#include "TouchScreen/Forms/Processing/PreampPageParts.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -258,17 +259,13 @@ private:
     void CreateStaticAssignments();
     void CreateModelAssignments();
     void SetChannelAndInitState();
-    cStyledPanel *MakePanel(QWidget *parent, const char *name, const QString &title, const QRect &rect,
-                            const char *style);
-    static void SetPanelTitle(cStyledPanel *panel, const QString &title);
-    cSwitchWidget *MakeSwitch(QWidget *parent, const char *name, const QString &label, const QString &style,
-                              const QRect &rect);
     // Sources.
-    cSocketProxy *ProxyOf(cAudioSendPoint *source) const;
+    static cSocketProxy *ProxyOf(cAudioSendPoint *source);
     void SetActiveSource(int source);
     void ShowPreamp(bool show);
     void ShowAESIn(bool show);
     void ReconcileDevicePopups();
+    PreampPageParts::sRFPanel RFPanel() const;
     void CloseAssociatePopup();
     cUserInterfaceDialog *Dialog() const;
     void WatchVirtualSoundCheckRange();

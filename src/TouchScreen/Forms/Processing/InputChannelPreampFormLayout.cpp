@@ -42,6 +42,7 @@
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Processing/GlobalPreAmpOptions.h"
 #include "TouchScreen/Forms/Processing/InputSourceAssignPopup.h"
+#include "TouchScreen/Forms/Processing/PreampPageParts.h"
 #include "TouchScreen/Forms/Processing/ProcessingLinks.h"
 
 #include <QCoreApplication>
@@ -59,7 +60,7 @@ constexpr UWORD GAIN_MAX = 0xBC00;
 constexpr double PAD_EXPONENT = -5120;
 // Every driver's value, its first parameter.
 constexpr UWORD VALUE = PARAMETER_BASE;
-const char PANEL_STYLE[] = "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER";
+const char *const PANEL_STYLE = PreampPageParts::PANEL_STYLE;
 const char *const STEREO_MODES[] = {"L / R", "R / L", "L -Pol / R", "R -Pol / L", "Mono", "L / L", "R / R", "M / S"};
 
 QString CommonTr(const char *text, const char *comment)
@@ -128,37 +129,6 @@ const QRect cInputChannelPreampForm::ABCDSourceSetupRectVS(410, 86, 160, 30);
 const QRect cInputChannelPreampForm::ABCDDisableRectNoVS(550, 86, 160, 30);
 const QRect cInputChannelPreampForm::ABCDDisableRectVS(590, 86, 160, 30);
 
-cStyledPanel *cInputChannelPreampForm::MakePanel(QWidget *parent, const char *name, const QString &title,
-                                                 const QRect &rect, const char *style)
-{
-    auto *panel = new cStyledPanel(parent);
-    panel->setGeometry(rect);
-    panel->SetStyle(QString::fromLatin1(style));
-    panel->SetFont(cTouchScreenFontManager::Instance()->mPanelTitleStyle);
-    panel->setObjectName(QString::fromLatin1(name));
-    SetPanelTitle(panel, title);
-    return panel;
-}
-
-void cInputChannelPreampForm::SetPanelTitle(cStyledPanel *panel, const QString &title)
-{
-    // A title names the panel after itself; the page's name stays.
-    const QString name = panel->objectName();
-    panel->SetTitle(title, 32, Qt::Horizontal, Qt::AlignHCenter);
-    panel->setObjectName(name);
-}
-
-cSwitchWidget *cInputChannelPreampForm::MakeSwitch(QWidget *parent, const char *name, const QString &label,
-                                                   const QString &style, const QRect &rect)
-{
-    auto *widget = new cSwitchWidget(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(rect);
-    SetSwitchStyleAndFonts(widget, style);
-    widget->SetLabelText(label);
-    return widget;
-}
-
 void cInputChannelPreampForm::CreateUI()
 {
     setObjectName(QString::fromLatin1(InputPreampFormProtocol::FORM_NAME));
@@ -176,25 +146,25 @@ void cInputChannelPreampForm::CreateSourcePanels()
     using namespace InputChannelPreampFormLayoutDetail;
     mSourcePanel = new cInputSourceAssignPanel(this, this, true);
     mSourcePanel->move(10, 10);
-    mApplyButton = MakeSwitch(mSourcePanel, "ApplyButton", CommonTr("Apply", "Button label"),
+    mApplyButton = PreampPageParts::MakeSwitch(mSourcePanel, "ApplyButton", CommonTr("Apply", "Button label"),
                               QStringLiteral("MOMENTARY_GREEN"), QRect(350, 44, 100, 30));
-    mCancelButton = MakeSwitch(mSourcePanel, "CancelButton", CommonTr("Cancel", "Button label"),
+    mCancelButton = PreampPageParts::MakeSwitch(mSourcePanel, "CancelButton", CommonTr("Cancel", "Button label"),
                                QStringLiteral("MOMENTARY_RED"), QRect(350, 86, 100, 30));
     mApplyButton->setEnabled(false);
     mCancelButton->setEnabled(false);
     Block(mApplyButton, this, PERMISSION_INPUT_PATCHBAY);
     Block(mCancelButton, this, PERMISSION_INPUT_PATCHBAY);
-    mVSCButton = MakeSwitch(mSourcePanel, "", tr("VirtualSoundCheck"),
+    mVSCButton = PreampPageParts::MakeSwitch(mSourcePanel, "", tr("VirtualSoundCheck"),
                             QStringLiteral("LATCHING_GREY_VIRTUAL_SOUND_CHECK"), QRect(10, 80, 200, 35));
     mVSCButton->hide();
     Block(mVSCButton, this, PERMISSION_VIRTUAL_SOUNDCHECK);
 
-    mPreampOptionPanel = MakePanel(this, "PreampOptionPanel", tr("Preamp Option"), QRect(500, 10, 280, 130),
+    mPreampOptionPanel = PreampPageParts::MakePanel(this, "PreampOptionPanel", tr("Preamp Option"), QRect(500, 10, 280, 130),
                                    PANEL_STYLE);
-    mEnableABCDButton = MakeSwitch(mPreampOptionPanel, "ABCDEnableButton", tr("Enable ABCD"),
+    mEnableABCDButton = PreampPageParts::MakeSwitch(mPreampOptionPanel, "ABCDEnableButton", tr("Enable ABCD"),
                                    QStringLiteral("MOMENTARY_DEFAULT"), QRect(60, 86, 160, 30));
     Block(mEnableABCDButton, this, PERMISSION_INPUT_PATCHBAY);
-    mPreampOnSurfaceButton = MakeSwitch(mPreampOptionPanel, "PreampOnSurfaceButton", tr("Preamp On Surface"),
+    mPreampOnSurfaceButton = PreampPageParts::MakeSwitch(mPreampOptionPanel, "PreampOnSurfaceButton", tr("Preamp On Surface"),
                                         QStringLiteral("LATCHING_GREY_GREEN"), QRect(60, 44, 160, 30));
     mPreampOnSurfaceButton->SetInverted(true);
     Block(mPreampOnSurfaceButton, this, PERMISSION_CONTROL_SETUP);
@@ -204,18 +174,18 @@ void cInputChannelPreampForm::CreateABCDPanel()
 {
     using namespace InputChannelPreampFormLayoutDetail;
     const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
-    mABCDPanel = MakePanel(this, "PreampOptionPanel", QString(), QRect(10, 10, 770, 130),
+    mABCDPanel = PreampPageParts::MakePanel(this, "PreampOptionPanel", QString(), QRect(10, 10, 770, 130),
                            "SIDE_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER");
     mABCDPanel->SetTitle(tr("Input Source"), 32, Qt::Vertical, Qt::AlignHCenter);
     mABCDPanel->setObjectName(QStringLiteral("PreampOptionPanel"));
-    mABCDSourcesPanel = MakePanel(mABCDPanel, "ABCDSourcesPanel", QString(), QRect(43, 8, 719, 65), "DEFAULT");
+    mABCDSourcesPanel = PreampPageParts::MakePanel(mABCDPanel, "ABCDSourcesPanel", QString(), QRect(43, 8, 719, 65), "DEFAULT");
     mSourceButtonGroup = new cRadioButtonContainer(this);
     for (int i = 0; i < 4; ++i)
     {
         const int x = 10 + 180 * i;
         const QString letter(QChar('A' + i));
         const QByteArray buttonName = ("InputSource" + letter + "Button").toLatin1();
-        cSwitchWidget *button = MakeSwitch(mABCDSourcesPanel, buttonName.constData(), tr(letter.toLatin1().constData()),
+        cSwitchWidget *button = PreampPageParts::MakeSwitch(mABCDSourcesPanel, buttonName.constData(), tr(letter.toLatin1().constData()),
                                            QStringLiteral("LATCHING_GREY_GREEN"), QRect(x, 10, 45, 30));
         mSourceButtonGroup->AddButton(button);
         mSourceButtons[size_t(i)] = button;
@@ -260,17 +230,17 @@ void cInputChannelPreampForm::CreateABCDPanel()
     mInputOverlay->setGeometry(0, 0, 719, 65);
     mInputOverlay->hide();
 
-    mABCDPreampOnSurfaceButton = MakeSwitch(mABCDPanel, "PreampOnSurfaceButton", tr("Preamp On Surface"),
+    mABCDPreampOnSurfaceButton = PreampPageParts::MakeSwitch(mABCDPanel, "PreampOnSurfaceButton", tr("Preamp On Surface"),
                                             QStringLiteral("LATCHING_GREY_GREEN"), ABCDPreampOnSurfaceRectVS);
     mABCDPreampOnSurfaceButton->SetInverted(true);
     Block(mABCDPreampOnSurfaceButton, this, PERMISSION_CONTROL_SETUP);
-    mABCDSourceSetupButton = MakeSwitch(mABCDPanel, "ABCDSourceAssignButton", tr("ABCD Source Setup"),
+    mABCDSourceSetupButton = PreampPageParts::MakeSwitch(mABCDPanel, "ABCDSourceAssignButton", tr("ABCD Source Setup"),
                                         QStringLiteral("MOMENTARY_DEFAULT"), ABCDSourceSetupRectVS);
     Block(mABCDSourceSetupButton, this, PERMISSION_INPUT_PATCHBAY);
-    mABCDDisableButton = MakeSwitch(mABCDPanel, "ABCDDisableButton", tr("Disable ABCD"),
+    mABCDDisableButton = PreampPageParts::MakeSwitch(mABCDPanel, "ABCDDisableButton", tr("Disable ABCD"),
                                     QStringLiteral("MOMENTARY_DEFAULT"), ABCDDisableRectVS);
     Block(mABCDDisableButton, this, PERMISSION_INPUT_PATCHBAY);
-    mABCDVSCButton = MakeSwitch(mABCDPanel, "", tr("VirtualSoundCheck"),
+    mABCDVSCButton = PreampPageParts::MakeSwitch(mABCDPanel, "", tr("VirtualSoundCheck"),
                                 QStringLiteral("LATCHING_GREY_VIRTUAL_SOUND_CHECK"), QRect(50, 86, 160, 30));
     mABCDVSCButton->hide();
     Block(mABCDVSCButton, this, PERMISSION_VIRTUAL_SOUNDCHECK);
@@ -287,27 +257,27 @@ void cInputChannelPreampForm::CreatePreampPanel()
 {
     using namespace InputChannelPreampFormLayoutDetail;
     const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
-    mPreampPanel = MakePanel(this, "PreampPanel", QString(), QRect(10, 146, 335, 200), "DEFAULT");
+    mPreampPanel = PreampPageParts::MakePanel(this, "PreampPanel", QString(), QRect(10, 146, 335, 200), "DEFAULT");
     mGainValue = new cValueWidget(int(GetControlFlags()), mPreampPanel);
     mGainValue->setObjectName(QStringLiteral("GainValue"));
     mGainValue->Init(fonts->mValueStyle, cValueWidgetBase::SLIDER);
     mGainValue->setGeometry(201, 124, 80, 62);
     InputChannelPreampFormLayoutDetail::LabelAt(mGainValue, Control("Gain"), QSize(80, 40));
-    m48VSwitch = MakeSwitch(mPreampPanel, "48VSwitch", QString(), QStringLiteral("LATCHING_GREY_RED"),
+    m48VSwitch = PreampPageParts::MakeSwitch(mPreampPanel, "48VSwitch", QString(), QStringLiteral("LATCHING_GREY_RED"),
                             QRect(201, 50, 80, 60));
     InputChannelPreampFormLayoutDetail::LabelAt(m48VSwitch, Control("48V (Hold)"), QSize(55, 30));
     m48VSwitch->SetPressAndHoldMode(true);
     m48VSwitch->SetMousePressRedirect(false);
     m48VSwitch->SetMouseReleaseRedirect(false);
-    mPadSwitch = MakeSwitch(mPreampPanel, "PadSwitch", QString(), QStringLiteral("LATCHING_GREY_GREEN"),
+    mPadSwitch = PreampPageParts::MakeSwitch(mPreampPanel, "PadSwitch", QString(), QStringLiteral("LATCHING_GREY_GREEN"),
                             QRect(50, 124, 80, 60));
     InputChannelPreampFormLayoutDetail::LabelAt(mPadSwitch, Control("Pad"), QSize(55, 30));
     mPadSwitch->SetMousePressRedirect(false);
     mPadSwitch->SetMouseReleaseRedirect(false);
-    mSceneSafeSwitch = MakeSwitch(mPreampPanel, "SceneSafeSwitch", Control("Safe"),
+    mSceneSafeSwitch = PreampPageParts::MakeSwitch(mPreampPanel, "SceneSafeSwitch", Control("Safe"),
                                   QStringLiteral("LATCHING_GREY_BLUE"), QRect(40, 50, 100, 60));
     InputChannelPreampFormLayoutDetail::LabelAt(mSceneSafeSwitch, CommonTr("Scene Recall", "Button label"), QSize(55, 30));
-    mSRCBypassSwitch = MakeSwitch(mPreampPanel, "SRCBypassSwitch", QString(), QStringLiteral("LATCHING_GREY_GREEN"),
+    mSRCBypassSwitch = PreampPageParts::MakeSwitch(mPreampPanel, "SRCBypassSwitch", QString(), QStringLiteral("LATCHING_GREY_GREEN"),
                                   QRect(169, 50, 141, 60));
     InputChannelPreampFormLayoutDetail::LabelAt(mSRCBypassSwitch, Control("AES SRC Bypass"), QSize(55, 30));
     mPreampBlock = Block(mPreampPanel, this, PERMISSION_PREAMP);
@@ -320,13 +290,13 @@ void cInputChannelPreampForm::CreateTrimPanel()
 {
     using namespace InputChannelPreampFormLayoutDetail;
     const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
-    mTrimPanel = MakePanel(this, "TrimPanel", Control("Trim"), QRect(351, 146, 143, 404), PANEL_STYLE);
+    mTrimPanel = PreampPageParts::MakePanel(this, "TrimPanel", Control("Trim"), QRect(351, 146, 143, 404), PANEL_STYLE);
     mTrimMeter = new cStereoReadyMeterContainer(mTrimPanel);
     mTrimMeter->setObjectName(QStringLiteral("TrimMeter"));
     mTrimMeter->setGeometry(115, 50, 16, 331);
     mTrimMeter->Init(-12288, 0);
     mTrimMeter->ShowScaleNumbers(true);
-    mPolaritySwitch = MakeSwitch(mTrimPanel, "PolaritySwitch", QString(), QStringLiteral("LATCHING_GREY_YELLOW"),
+    mPolaritySwitch = PreampPageParts::MakeSwitch(mTrimPanel, "PolaritySwitch", QString(), QStringLiteral("LATCHING_GREY_YELLOW"),
                                  QRect(20, 50, 80, 60));
     InputChannelPreampFormLayoutDetail::LabelAt(mPolaritySwitch, Control("Polarity"), QSize(55, 30));
     mTrimValue = new cValueWidget(int(GetControlFlags()), mTrimPanel);
@@ -334,7 +304,7 @@ void cInputChannelPreampForm::CreateTrimPanel()
     mTrimValue->Init(fonts->mValueStyle, cValueWidgetBase::SLIDER);
     mTrimValue->setGeometry(20, 124, 80, 62);
     InputChannelPreampFormLayoutDetail::LabelAt(mTrimValue, Control("Trim"), QSize(80, 40));
-    mGainTrackingSwitch = MakeSwitch(mTrimPanel, "GainCompensationActiveSwitch", QString(),
+    mGainTrackingSwitch = PreampPageParts::MakeSwitch(mTrimPanel, "GainCompensationActiveSwitch", QString(),
                                      QStringLiteral("LATCHING_GREY_GREEN"), QRect(10, 210, 100, 60));
     InputChannelPreampFormLayoutDetail::LabelAt(mGainTrackingSwitch, Control("Gain Tracking"), QSize(55, 30));
     Highlight(this, mTrimPanel->geometry(), CPR_TARGET_TRIM, 3, "CPRTrimHighlightWidget");
@@ -345,7 +315,7 @@ void cInputChannelPreampForm::CreateStereoImagePanel()
 {
     using namespace InputChannelPreampFormLayoutDetail;
     const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
-    mStereoImagePanel = MakePanel(this, "StereoImagePanel", QString(), QRect(10, 352, 165, 198), "DEFAULT");
+    mStereoImagePanel = PreampPageParts::MakePanel(this, "StereoImagePanel", QString(), QRect(10, 352, 165, 198), "DEFAULT");
     mStereoImageMode = new cListSelectionWidget(*this, mStereoImagePanel);
     mStereoImageMode->setObjectName(QStringLiteral("StereoImageMode"));
     mStereoImageMode->setGeometry(23, 40, 120, 60);
@@ -373,7 +343,7 @@ void cInputChannelPreampForm::CreateRFPanel()
 {
     using namespace InputChannelPreampFormLayoutDetail;
     const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
-    mRFInfoPanel = MakePanel(this, "RFInfoPanel", Control("RF Info"), QRect(180, 352, 165, 198), PANEL_STYLE);
+    mRFInfoPanel = PreampPageParts::MakePanel(this, "RFInfoPanel", Control("RF Info"), QRect(180, 352, 165, 198), PANEL_STYLE);
     mRFInfoPanel->setContentsMargins(0, 0, 0, 0);
     mExternalDevicePanel = new cExternalDevicePreampPanel(mRFInfoPanel, this);
     mExternalDevicePanel->setObjectName(QStringLiteral("mExternalDevicePreampPanel"));

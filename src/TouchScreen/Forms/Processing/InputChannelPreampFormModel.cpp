@@ -102,7 +102,7 @@ void cInputChannelPreampForm::CreatePreampModelPanel()
     cPreampModelImages *images = Images(this);
     const int flags = int(GetControlFlags());
 
-    mEmptyModelFace = MakePanel(this, "PreAmpModelPanel", QString(), QRect(500, 146, 280, 404), "DEFAULT");
+    mEmptyModelFace = PreampPageParts::MakePanel(this, "PreAmpModelPanel", QString(), QRect(500, 146, 280, 404), "DEFAULT");
     auto *invitation = new cTextDisplay(tr("Press here or \"Lib\"\nto load a Preamp Model"), fonts->mPanelTitleStyle,
                                         mEmptyModelFace);
     invitation->setGeometry(10, 182, 260, 40);

@@ -28,54 +28,31 @@
 #include "TouchScreen/Core/ExternalDevicePreampPanel.h"
 #include "TouchScreen/Core/SennheiserMediaControlDevicePreampPanel.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "TouchScreen/Forms/Processing/PreampPageParts.h"
 #include "TouchScreen/Forms/Processing/SceneSafeLinks.h"
 
 #include <QEvent>
 
 namespace InputChannelPreampFormPreampDetail
 {
-constexpr int PERMISSION_PREAMP = 10;
-constexpr int PERMISSION_EXT_IN = 17;
-const char PANEL_STYLE[] = "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER";
-// The bit set of the associable socket locations 0 to 14.
-constexpr unsigned ASSOCIABLE_LOCATIONS = 0x2EFD;
+const char *const PANEL_STYLE = PreampPageParts::PANEL_STYLE;
 } // namespace InputChannelPreampFormPreampDetail
 
 bool cInputChannelPreampForm::IsExternalDeviceAssociableLocation(int location)
 {
-    using namespace InputChannelPreampFormPreampDetail;
-    return location >= 0 && location < cSocket::NUMBER_OF_SOCKET_LOCATIONS &&
-           (ASSOCIABLE_LOCATIONS & (1u << unsigned(location))) != 0;
+    return PreampPageParts::IsAssociableLocation(location);
 }
 
 bool cInputChannelPreampForm::IsExternalDeviceAssociable(cAudioSendPoint *source) const
 {
-    cSocketProxy *proxy = ProxyOf(source);
-    return proxy != nullptr && IsExternalDeviceAssociableLocation(proxy->GetProxyKey().mLocation);
+    return PreampPageParts::IsAssociable(source);
 }
 
 void cInputChannelPreampForm::UpdatePreampBlock()
 {
-    using namespace InputChannelPreampFormPreampDetail;
-    if (mChannel == nullptr)
-        return;
-    switch (mChannel->GetStripType())
-    {
-    case 1:
-    case 2:
-    case 3:
-        mPreampBlock->SetPermission(eUserPermissions(PERMISSION_PREAMP));
-        break;
-    case 4:
-    case 5:
-    case 8:
-    case 10:
-    case 11:
-        mPreampBlock->SetPermission(eUserPermissions(PERMISSION_EXT_IN));
-        break;
-    default:
-        break;
-    }
+    const int permission = mChannel != nullptr ? PreampPageParts::PreampPermission(int(mChannel->GetStripType())) : -1;
+    if (permission >= 0)
+        mPreampBlock->SetPermission(eUserPermissions(permission));
 }
 
 void cInputChannelPreampForm::UpdateTFTConnectedControls()
@@ -91,14 +68,14 @@ void cInputChannelPreampForm::ShowPreamp(bool show)
     using namespace InputChannelPreampFormPreampDetail;
     if (show)
     {
-        mPreampPanel->SetStyle(QString::fromLatin1(PANEL_STYLE));
-        SetPanelTitle(mPreampPanel, tr("Socket Preamp"));
+        mPreampPanel->SetStyle(QString::fromLatin1(InputChannelPreampFormPreampDetail::PANEL_STYLE));
+        PreampPageParts::SetPanelTitle(mPreampPanel, tr("Socket Preamp"));
     }
     else
     {
         // The external rotary lets go of a control that disappears.
         mGainValue->PublicRequestDisconnection();
-        SetPanelTitle(mPreampPanel, QString());
+        PreampPageParts::SetPanelTitle(mPreampPanel, QString());
         mPreampPanel->SetStyle(QStringLiteral("DEFAULT"));
     }
     for (QWidget *widget : {static_cast<QWidget *>(mGainTrackingSwitch), static_cast<QWidget *>(m48VSwitch),
@@ -119,12 +96,12 @@ void cInputChannelPreampForm::ShowAESIn(bool show)
     using namespace InputChannelPreampFormPreampDetail;
     if (show)
     {
-        mPreampPanel->SetStyle(QString::fromLatin1(PANEL_STYLE));
-        SetPanelTitle(mPreampPanel, tr("Socket Preamp"));
+        mPreampPanel->SetStyle(QString::fromLatin1(InputChannelPreampFormPreampDetail::PANEL_STYLE));
+        PreampPageParts::SetPanelTitle(mPreampPanel, tr("Socket Preamp"));
     }
     else
     {
-        SetPanelTitle(mPreampPanel, QString());
+        PreampPageParts::SetPanelTitle(mPreampPanel, QString());
         mPreampPanel->SetStyle(QStringLiteral("DEFAULT"));
     }
     mSRCBypassSwitch->parentWidget()->setVisible(show);
@@ -170,14 +147,7 @@ void cInputChannelPreampForm::CreateDynamicSocketAssignments(UBYTE remove)
     if (remove != 0)
     {
         // Undo exactly the links made last time.
-        SceneSafeLinks::sLinks links;
-        links.mObject = mSafeObject;
-        links.mParameter = mSafeParameter;
-        links.mPartner = mSafePartnerParameter;
-        SceneSafeLinks::Apply(links, driver, true);
-        mSafeObject.clear();
-        mSafeParameter = 0;
-        mSafePartnerParameter = 0;
+        SceneSafeLinks::Undo(mSafeObject, mSafeParameter, mSafePartnerParameter, driver);
         return;
     }
     const SceneSafeLinks::sLinks links =
@@ -314,23 +284,21 @@ void cInputChannelPreampForm::ActionPopupResult(cPopupMessage *popup, eMessageRe
     }
 }
 
+PreampPageParts::sRFPanel cInputChannelPreampForm::RFPanel() const
+{
+    PreampPageParts::sRFPanel rf;
+    rf.mPanel = mRFInfoPanel;
+    rf.mExternal = mExternalDevicePanel;
+    rf.mSennheiser = mSennheiserPanel;
+    rf.mInvitation = mAssociateText;
+    rf.mTransmitter = mTransmitterText;
+    rf.mPressArea = mPressArea;
+    return rf;
+}
+
 void cInputChannelPreampForm::ReconcileDevicePopups()
 {
-    if (mExternalDevicePanel->IsDetailedPopupDisplayed() && mSennheiserPanel->IsAssociated())
-    {
-        mExternalDevicePanel->CloseDetailedPopup();
-        mSennheiserPanel->DisplayDetailedPopup();
-    }
-    else if (mSennheiserPanel->IsDetailedPopupDisplayed() && mExternalDevicePanel->HasValidDeviceChannel())
-    {
-        mSennheiserPanel->CloseDetailedPopup();
-        mExternalDevicePanel->DisplayDetailedPopup();
-    }
-    else if (!mSennheiserPanel->IsAssociated() && !mExternalDevicePanel->HasValidDeviceChannel())
-    {
-        mExternalDevicePanel->CloseDetailedPopup();
-        mSennheiserPanel->CloseDetailedPopup();
-    }
+    PreampPageParts::ReconcileDevicePopups(RFPanel());
 }
 
 void cInputChannelPreampForm::ExternalDeviceAudioSourceChanged(int ExternalDeviceIndex, int ChannelIndex,
@@ -349,9 +317,7 @@ void cInputChannelPreampForm::ExternalDeviceAudioSourceChanged(int ExternalDevic
 
 void cInputChannelPreampForm::ExternalDeviceValidChanged()
 {
-    if (!mSennheiserPanel->IsDeviceTypeValid() && mSennheiserPanel->IsDetailedPopupDisplayed() &&
-        mSennheiserPanel->IsAssociated())
-        mSennheiserPanel->CloseDetailedPopup();
+    PreampPageParts::CloseInvalidSennheiserPopup(RFPanel());
     ShowRFInfo();
 }
 
@@ -372,54 +338,8 @@ void cInputChannelPreampForm::CloseAssociatePopup()
 
 void cInputChannelPreampForm::ShowRFInfo()
 {
-    using namespace InputChannelPreampFormPreampDetail;
     CloseAssociatePopup();
-    mAssociateText->hide();
-    mTransmitterText->hide();
-    mPressArea->hide();
-    if (mExternalDevicePanel->HasValidDeviceChannel())
-    {
-        mRFInfoPanel->SetStyle(QString::fromLatin1(PANEL_STYLE));
-        SetPanelTitle(mRFInfoPanel, tr("RF Info"));
-        mSennheiserPanel->hide();
-        mExternalDevicePanel->show();
-        return;
-    }
-    if (mSennheiserPanel->IsAssociated())
-    {
-        if (!mSennheiserPanel->IsDeviceTypeValid())
-        {
-            mExternalDevicePanel->hide();
-            mSennheiserPanel->hide();
-            mTransmitterText->show();
-            mPressArea->show();
-            mPressArea->raise();
-            return;
-        }
-        mRFInfoPanel->SetStyle(QString::fromLatin1(PANEL_STYLE));
-        SetPanelTitle(mRFInfoPanel, tr("RF Info"));
-        mExternalDevicePanel->hide();
-        mSennheiserPanel->show();
-        return;
-    }
-    SetPanelTitle(mRFInfoPanel, QString());
-    mRFInfoPanel->SetStyle(QStringLiteral("DEFAULT"));
-    cUIManagerHolder *holder = cUIManagerHolder::Instance();
-    auto *devices = holder != nullptr ? holder->GetHeld<cUIExternalDeviceManager>(
-                                            cUIManagerHolder::HELD_UI_EXTERNAL_DEVICE_MANAGER)
-                                      : nullptr;
-    cUISennheiserMediaControlManager *receivers =
-        holder != nullptr ? holder->GetUISennheiserMediaControlManager() : nullptr;
-    const bool registered = (devices != nullptr && devices->GetDevicesRegistered()) ||
-                            (receivers != nullptr && receivers->GetDevicesRegistered());
-    if (IsExternalDeviceAssociable(mChannelSource) && registered)
-    {
-        mAssociateText->show();
-        mPressArea->show();
-        mPressArea->raise();
-    }
-    mExternalDevicePanel->hide();
-    mSennheiserPanel->hide();
+    PreampPageParts::ShowRFInfo(RFPanel(), mChannelSource, tr("RF Info"));
 }
 
 void cInputChannelPreampForm::DisplayExternalDeviceAssociatePopup()

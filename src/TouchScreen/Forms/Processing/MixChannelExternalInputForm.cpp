@@ -212,10 +212,7 @@ void cMixChannelExternalInputForm::TopologyChanged(eZorvaneConnection Connection
 
 cSocketProxy *cMixChannelExternalInputForm::ProxyOf(cAudioSendPoint *source) const
 {
-    cSocketProxyManager *proxies = MixChannelExternalInputFormDetail::Proxies();
-    if (source == nullptr || proxies == nullptr || source->GetParentType() != AUDIO_POINT_PARENT_SOCKET)
-        return nullptr;
-    return proxies->GetProxyForSocket(dynamic_cast<QObject *>(source->GetParent()));
+    return PreampPageParts::ProxyOf(source);
 }
 
 void cMixChannelExternalInputForm::UpdateToReceivePoint()

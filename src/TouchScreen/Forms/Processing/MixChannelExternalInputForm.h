@@ -18,6 +18,7 @@
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripAssignWidgetStereoPair.h"
 #include "QVTQtGUIComponents/FormBase.h"
 #include "TouchScreen/Core/ExternalDevicePreampPanelBase.h"
+#include "TouchScreen/Forms/Processing/PreampPageParts.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -176,6 +177,7 @@ private:
     cSocketProxy *ProxyOf(cAudioSendPoint *source) const;
     void CreateDynamicSocketAssignments(bool remove);
     void ReconcileDevicePopups();
+    PreampPageParts::sRFPanel RFPanel() const;
     // The dialog of the page's screen, for its help page; null without one.
     cUserInterfaceDialog *Dialog() const;
     // Preamp panel.

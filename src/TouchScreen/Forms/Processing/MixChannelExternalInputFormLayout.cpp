@@ -37,6 +37,7 @@
 #include "TouchScreen/Core/SennheiserMediaControlDevicePreampPanel.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Processing/InputSourceAssignPanel.h"
+#include "TouchScreen/Forms/Processing/PreampPageParts.h"
 #include "TouchScreen/Forms/Processing/ProcessingLinks.h"
 
 #include <QCoreApplication>
@@ -97,33 +98,18 @@ QByteArray FormName(const char *format)
 
 cStyledPanel *cMixChannelExternalInputForm::MakePanel(const char *name, const QString &title, const QRect &rect)
 {
-    using namespace MixChannelExternalInputFormLayoutDetail;
-    auto *panel = new cStyledPanel(this);
-    panel->setGeometry(rect);
-    panel->SetStyle(QString::fromLatin1(PANEL_STYLE));
-    panel->SetFont(cTouchScreenFontManager::Instance()->mPanelTitleStyle);
-    panel->setObjectName(QString::fromLatin1(name));
-    SetPanelTitle(panel, title);
-    return panel;
+    return PreampPageParts::MakePanel(this, name, title, rect);
 }
 
 void cMixChannelExternalInputForm::SetPanelTitle(cStyledPanel *panel, const QString &title)
 {
-    // A title names the panel after itself; the page's name stays.
-    const QString name = panel->objectName();
-    panel->SetTitle(title, 32, Qt::Horizontal, Qt::AlignHCenter);
-    panel->setObjectName(name);
+    PreampPageParts::SetPanelTitle(panel, title);
 }
 
 cSwitchWidget *cMixChannelExternalInputForm::MakeSwitch(QWidget *parent, const char *name, const QString &label,
                                                         const QString &style, const QRect &rect)
 {
-    auto *widget = new cSwitchWidget(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(rect);
-    SetSwitchStyleAndFonts(widget, style);
-    widget->SetLabelText(label);
-    return widget;
+    return PreampPageParts::MakeSwitch(parent, name, label, style, rect);
 }
 
 void cMixChannelExternalInputForm::CreateUI()

@@ -28,56 +28,31 @@
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "QVTQtGUIComponents/FormHolder.h"
 #include "TouchScreen/Forms/Processing/ProcessingLinks.h"
+#include "TouchScreen/Forms/Processing/PreampPageParts.h"
 #include "TouchScreen/Forms/Processing/SceneSafeLinks.h"
 
 #include <cstring>
 
 namespace MixChannelExternalInputFormPreampDetail
 {
-constexpr int PERMISSION_PREAMP = 10;
-constexpr int PERMISSION_EXT_IN = 17;
-const char PANEL_STYLE[] = "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER";
-
-// The bit set of the associable socket locations 0 to 14.
-constexpr unsigned ASSOCIABLE_LOCATIONS = 12029;
-
+const char *const PANEL_STYLE = PreampPageParts::PANEL_STYLE;
 } // namespace MixChannelExternalInputFormPreampDetail
 
 bool cMixChannelExternalInputForm::IsExternalDeviceAssociableLocation(int location)
 {
-    using namespace MixChannelExternalInputFormPreampDetail;
-    return location >= 0 && location < cSocket::NUMBER_OF_SOCKET_LOCATIONS &&
-           (ASSOCIABLE_LOCATIONS & (1u << unsigned(location))) != 0;
+    return PreampPageParts::IsAssociableLocation(location);
 }
 
 bool cMixChannelExternalInputForm::IsExternalDeviceAssociable(cAudioSendPoint *source) const
 {
-    cSocketProxy *proxy = ProxyOf(source);
-    return proxy != nullptr && IsExternalDeviceAssociableLocation(proxy->GetProxyKey().mLocation);
+    return PreampPageParts::IsAssociable(source);
 }
 
 void cMixChannelExternalInputForm::UpdatePreampBlock()
 {
-    using namespace MixChannelExternalInputFormPreampDetail;
-    if (mChannel == nullptr)
-        return;
-    switch (mChannel->GetStripType())
-    {
-    case 1:
-    case 2:
-    case 3:
-        mPreampBlock->SetPermission(eUserPermissions(PERMISSION_PREAMP));
-        break;
-    case 4:
-    case 5:
-    case 8:
-    case 10:
-    case 11:
-        mPreampBlock->SetPermission(eUserPermissions(PERMISSION_EXT_IN));
-        break;
-    default:
-        break;
-    }
+    const int permission = mChannel != nullptr ? PreampPageParts::PreampPermission(int(mChannel->GetStripType())) : -1;
+    if (permission >= 0)
+        mPreampBlock->SetPermission(eUserPermissions(permission));
 }
 
 void cMixChannelExternalInputForm::UpdateTFTConnectedControls()
@@ -150,14 +125,7 @@ void cMixChannelExternalInputForm::CreateDynamicSocketAssignments(bool remove)
     if (remove)
     {
         // Undo exactly the links made last time.
-        SceneSafeLinks::sLinks links;
-        links.mObject = mSafeObject;
-        links.mParameter = mSafeParameter;
-        links.mPartner = mSafePartnerParameter;
-        SceneSafeLinks::Apply(links, driver, true);
-        mSafeObject.clear();
-        mSafeParameter = 0;
-        mSafePartnerParameter = 0;
+        SceneSafeLinks::Undo(mSafeObject, mSafeParameter, mSafePartnerParameter, driver);
         return;
     }
     const SceneSafeLinks::sLinks links =
@@ -168,23 +136,21 @@ void cMixChannelExternalInputForm::CreateDynamicSocketAssignments(bool remove)
     mSafePartnerParameter = links.mPartner;
 }
 
+PreampPageParts::sRFPanel cMixChannelExternalInputForm::RFPanel() const
+{
+    PreampPageParts::sRFPanel rf;
+    rf.mPanel = mRFInfoPanel;
+    rf.mExternal = mExternalDevicePanel;
+    rf.mSennheiser = mSennheiserPanel;
+    rf.mInvitation = mAssociateText;
+    rf.mTransmitter = mTransmitterText;
+    rf.mPressArea = mPressArea;
+    return rf;
+}
+
 void cMixChannelExternalInputForm::ReconcileDevicePopups()
 {
-    if (mExternalDevicePanel->IsDetailedPopupDisplayed() && mSennheiserPanel->IsAssociated())
-    {
-        mExternalDevicePanel->CloseDetailedPopup();
-        mSennheiserPanel->DisplayDetailedPopup();
-    }
-    else if (mSennheiserPanel->IsDetailedPopupDisplayed() && mExternalDevicePanel->HasValidDeviceChannel())
-    {
-        mSennheiserPanel->CloseDetailedPopup();
-        mExternalDevicePanel->DisplayDetailedPopup();
-    }
-    else if (!mSennheiserPanel->IsAssociated() && !mExternalDevicePanel->HasValidDeviceChannel())
-    {
-        mExternalDevicePanel->CloseDetailedPopup();
-        mSennheiserPanel->CloseDetailedPopup();
-    }
+    PreampPageParts::ReconcileDevicePopups(RFPanel());
 }
 
 void cMixChannelExternalInputForm::ExternalDeviceAudioSourceChanged(int DeviceIndex, int ChannelIndex,
@@ -203,9 +169,7 @@ void cMixChannelExternalInputForm::ExternalDeviceAudioSourceChanged(int DeviceIn
 
 void cMixChannelExternalInputForm::ExternalDeviceValidChanged()
 {
-    if (!mSennheiserPanel->IsDeviceTypeValid() && mSennheiserPanel->IsDetailedPopupDisplayed() &&
-        mSennheiserPanel->IsAssociated())
-        mSennheiserPanel->CloseDetailedPopup();
+    PreampPageParts::CloseInvalidSennheiserPopup(RFPanel());
     ShowRFInfo();
 }
 
@@ -216,55 +180,9 @@ void cMixChannelExternalInputForm::ShowExternalDevicePreampPanel()
 
 void cMixChannelExternalInputForm::ShowRFInfo()
 {
-    using namespace MixChannelExternalInputFormPreampDetail;
     if (mAssociatePopup != nullptr)
         mAssociatePopup->Close();
-    mAssociateText->hide();
-    mTransmitterText->hide();
-    mPressArea->hide();
-    if (mExternalDevicePanel->HasValidDeviceChannel())
-    {
-        mRFInfoPanel->SetStyle(QString::fromLatin1(PANEL_STYLE));
-        SetPanelTitle(mRFInfoPanel, tr("RF Info"));
-        mExternalDevicePanel->show();
-        mSennheiserPanel->hide();
-        return;
-    }
-    if (mSennheiserPanel->IsAssociated())
-    {
-        if (!mSennheiserPanel->IsDeviceTypeValid())
-        {
-            mExternalDevicePanel->hide();
-            mSennheiserPanel->hide();
-            mTransmitterText->show();
-            mPressArea->show();
-            mPressArea->raise();
-            return;
-        }
-        mRFInfoPanel->SetStyle(QString::fromLatin1(PANEL_STYLE));
-        SetPanelTitle(mRFInfoPanel, tr("RF Info"));
-        mExternalDevicePanel->hide();
-        mSennheiserPanel->show();
-        return;
-    }
-    SetPanelTitle(mRFInfoPanel, QString());
-    mRFInfoPanel->SetStyle(QStringLiteral("DEFAULT"));
-    cUIManagerHolder *holder = cUIManagerHolder::Instance();
-    auto *devices = holder != nullptr ? holder->GetHeld<cUIExternalDeviceManager>(
-                                            cUIManagerHolder::HELD_UI_EXTERNAL_DEVICE_MANAGER)
-                                      : nullptr;
-    cUISennheiserMediaControlManager *receivers =
-        holder != nullptr ? holder->GetUISennheiserMediaControlManager() : nullptr;
-    const bool registered = (devices != nullptr && devices->GetDevicesRegistered()) ||
-                            (receivers != nullptr && receivers->GetDevicesRegistered());
-    if (IsExternalDeviceAssociable(mChannelSource) && registered)
-    {
-        mAssociateText->show();
-        mPressArea->show();
-        mPressArea->raise();
-    }
-    mExternalDevicePanel->hide();
-    mSennheiserPanel->hide();
+    PreampPageParts::ShowRFInfo(RFPanel(), mChannelSource, tr("RF Info"));
 }
 
 void cMixChannelExternalInputForm::DisplayExternalDeviceAssociatePopup()

@@ -82,4 +82,16 @@ void Apply(const sLinks &links, const std::string &driver, bool remove)
         RequestOptionalParameterLink(driver, cSwitchObject::M_SWITCH_VALUE, links.mObject, links.mPartner, 0, false,
                                      remove);
 }
+
+void Undo(std::string &object, UWORD &parameter, UWORD &partner, const std::string &driver)
+{
+    sLinks links;
+    links.mObject = object;
+    links.mParameter = parameter;
+    links.mPartner = partner;
+    Apply(links, driver, true);
+    object.clear();
+    parameter = 0;
+    partner = 0;
+}
 } // namespace SceneSafeLinks

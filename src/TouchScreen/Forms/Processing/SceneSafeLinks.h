@@ -29,4 +29,6 @@ bool HasSceneSafe(const cSocket *socket);
 // Traces a socket without a flag and a location it does not know.
 sLinks For(cSocketProxy *proxy, cSocketProxy *paired, bool stereoChannel);
 void Apply(const sLinks &links, const std::string &driver, bool remove);
+// Removes the links made last time and forgets them.
+void Undo(std::string &object, UWORD &parameter, UWORD &partner, const std::string &driver);
 } // namespace SceneSafeLinks
