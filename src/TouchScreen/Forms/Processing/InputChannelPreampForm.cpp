@@ -348,11 +348,9 @@ void cInputChannelPreampForm::UpdateToReceivePoint()
             mProxyConnections << connect(proxy, &cSocketProxy::HasPreampChanged, this,
                                          &cInputChannelPreampForm::UpdatePreampPanel);
     mChannelSource = mChannel != nullptr ? mChannel->GetInputSource() : nullptr;
-    mExternalDevicePanel->SetChannelSource(mChannelSource);
-    mSennheiserPanel->SetChannelSource(mChannelSource);
     if (mAssociatePopup != nullptr && mChannelSource != nullptr)
         mAssociatePopup->SetChannelSource(mChannelSource);
-    ReconcileDevicePopups();
+    PreampPageParts::SetSource(RFPanel(), mChannelSource);
     mSourcePanel->UpdateToReceivePoint();
     VirtualSoundCheckModeChanged();
     CreateDynamicSocketAssignments(0);

@@ -264,8 +264,7 @@ private:
     void SetActiveSource(int source);
     void ShowPreamp(bool show);
     void ShowAESIn(bool show);
-    void ReconcileDevicePopups();
-    PreampPageParts::sRFPanel RFPanel() const;
+    const PreampPageParts::sRFPanel &RFPanel() const { return mRF; }
     void CloseAssociatePopup();
     cUserInterfaceDialog *Dialog() const;
     void WatchVirtualSoundCheckRange();
@@ -346,6 +345,7 @@ private:
     cPermissionBlockingWidget *mStereoImageBlock = nullptr;
     // RF info.
     cStyledPanel *mRFInfoPanel = nullptr;
+    PreampPageParts::sRFPanel mRF;
     cExternalDevicePreampPanel *mExternalDevicePanel = nullptr;
     cSennheiserMediaControlDevicePreampPanel *mSennheiserPanel = nullptr;
     cTextDisplay *mAssociateText = nullptr;

@@ -284,32 +284,13 @@ void cInputChannelPreampForm::ActionPopupResult(cPopupMessage *popup, eMessageRe
     }
 }
 
-PreampPageParts::sRFPanel cInputChannelPreampForm::RFPanel() const
-{
-    PreampPageParts::sRFPanel rf;
-    rf.mPanel = mRFInfoPanel;
-    rf.mExternal = mExternalDevicePanel;
-    rf.mSennheiser = mSennheiserPanel;
-    rf.mInvitation = mAssociateText;
-    rf.mTransmitter = mTransmitterText;
-    rf.mPressArea = mPressArea;
-    return rf;
-}
-
-void cInputChannelPreampForm::ReconcileDevicePopups()
-{
-    PreampPageParts::ReconcileDevicePopups(RFPanel());
-}
-
 void cInputChannelPreampForm::ExternalDeviceAudioSourceChanged(int ExternalDeviceIndex, int ChannelIndex,
                                                                sAudioSource AudioSource)
 {
     Q_UNUSED(ExternalDeviceIndex)
     Q_UNUSED(ChannelIndex)
     Q_UNUSED(AudioSource)
-    mExternalDevicePanel->SetChannelSource(mChannelSource);
-    mSennheiserPanel->SetChannelSource(mChannelSource);
-    ReconcileDevicePopups();
+    PreampPageParts::SetSource(RFPanel(), mChannelSource);
     if (mAssociatePopup != nullptr && mChannelSource != nullptr)
         mAssociatePopup->SetChannelSource(mChannelSource);
     ShowRFInfo();

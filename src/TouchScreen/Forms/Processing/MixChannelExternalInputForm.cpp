@@ -227,11 +227,9 @@ void cMixChannelExternalInputForm::UpdateToReceivePoint()
         mProxyConnection = connect(mSocketProxy.data(), &cSocketProxy::HasPreampChanged, this,
                                    &cMixChannelExternalInputForm::UpdatePreampPanel);
     mChannelSource = mChannel != nullptr ? mChannel->GetInputSource() : nullptr;
-    mExternalDevicePanel->SetChannelSource(mChannelSource);
-    mSennheiserPanel->SetChannelSource(mChannelSource);
     if (mAssociatePopup != nullptr && mChannelSource != nullptr)
         mAssociatePopup->SetChannelSource(mChannelSource);
-    ReconcileDevicePopups();
+    PreampPageParts::SetSource(RFPanel(), mChannelSource);
     mSourcePanel->UpdateToReceivePoint();
     UpdatePreampPanel();
     CreateDynamicSocketAssignments(false);

@@ -176,8 +176,7 @@ private:
     void UpdateToReceivePoint();
     cSocketProxy *ProxyOf(cAudioSendPoint *source) const;
     void CreateDynamicSocketAssignments(bool remove);
-    void ReconcileDevicePopups();
-    PreampPageParts::sRFPanel RFPanel() const;
+    const PreampPageParts::sRFPanel &RFPanel() const { return mRF; }
     // The dialog of the page's screen, for its help page; null without one.
     cUserInterfaceDialog *Dialog() const;
     // Preamp panel.
@@ -222,6 +221,7 @@ private:
     cCPRHighlightWidget *mTrimHighlight = nullptr;
     cCPRHighlightWidget *mPreampHighlight = nullptr;
     cStyledPanel *mRFInfoPanel = nullptr;
+    PreampPageParts::sRFPanel mRF;
     cExternalDevicePreampPanel *mExternalDevicePanel = nullptr;
     cSennheiserMediaControlDevicePreampPanel *mSennheiserPanel = nullptr;
     cTextDisplay *mAssociateText = nullptr;

@@ -188,27 +188,14 @@ void cMixChannelExternalInputForm::CreateRFPanel()
 {
     const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
     mRFInfoPanel = MakePanel("RFInfoPanel", tr("RF Info"), QRect(180, 352, 165, 198));
-    mExternalDevicePanel = new cExternalDevicePreampPanel(mRFInfoPanel, this);
-    mExternalDevicePanel->setObjectName(QStringLiteral("mExternalDevicePreampPanel"));
-    mExternalDevicePanel->setGeometry(1, 32, 150, 150);
-    mSennheiserPanel = new cSennheiserMediaControlDevicePreampPanel(mRFInfoPanel, this);
-    mSennheiserPanel->setObjectName(QStringLiteral("mSennheiserMediaControlDevicePreampPanel"));
-    mSennheiserPanel->setGeometry(1, 32, 150, 150);
-    mAssociateText = new cTextDisplay(tr("Press here\nto associate\nan External\nRF Device"), fonts->mSmallLabelStyle,
-                                      mRFInfoPanel);
-    mAssociateText->setGeometry(5, 59, 155, 80);
-    mAssociateText->SetAlignment(Qt::AlignCenter);
-    mAssociateText->hide();
-    mTransmitterText =
-        new cTextDisplay(tr("Sennheiser IEM Transmitter associated\n\nPress here to associate an RF Receiver"),
-                         fonts->mSmallLabelStyle, mRFInfoPanel);
-    mTransmitterText->setGeometry(5, 18, 155, 180);
-    mTransmitterText->SetAlignment(Qt::AlignCenter);
-    mTransmitterText->hide();
-    mPressArea = new cColouredWidget(mRFInfoPanel, QColor(0, 0, 0, 0));
-    mPressArea->setGeometry(0, 0, 165, 198);
-    mPressArea->SetMouseReportingEnabled(true);
-    mPressArea->hide();
+    mRF = PreampPageParts::BuildRFPanel(
+        mRFInfoPanel, this, fonts->mSmallLabelStyle, 150, tr("Press here\nto associate\nan External\nRF Device"),
+        tr("Sennheiser IEM Transmitter associated\n\nPress here to associate an RF Receiver"));
+    mExternalDevicePanel = mRF.mExternal;
+    mSennheiserPanel = mRF.mSennheiser;
+    mAssociateText = mRF.mInvitation;
+    mTransmitterText = mRF.mTransmitter;
+    mPressArea = mRF.mPressArea;
     connect(mPressArea, &cColouredWidget::Pressed, this, &cMixChannelExternalInputForm::DisplayExternalDeviceAssociatePopup);
     connect(mSennheiserPanel, &cSennheiserMediaControlDevicePreampPanel::DeviceConnectedChangedSignal, this,
             &cMixChannelExternalInputForm::ShowRFInfo);

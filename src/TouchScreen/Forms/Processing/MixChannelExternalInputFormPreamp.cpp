@@ -136,32 +136,13 @@ void cMixChannelExternalInputForm::CreateDynamicSocketAssignments(bool remove)
     mSafePartnerParameter = links.mPartner;
 }
 
-PreampPageParts::sRFPanel cMixChannelExternalInputForm::RFPanel() const
-{
-    PreampPageParts::sRFPanel rf;
-    rf.mPanel = mRFInfoPanel;
-    rf.mExternal = mExternalDevicePanel;
-    rf.mSennheiser = mSennheiserPanel;
-    rf.mInvitation = mAssociateText;
-    rf.mTransmitter = mTransmitterText;
-    rf.mPressArea = mPressArea;
-    return rf;
-}
-
-void cMixChannelExternalInputForm::ReconcileDevicePopups()
-{
-    PreampPageParts::ReconcileDevicePopups(RFPanel());
-}
-
 void cMixChannelExternalInputForm::ExternalDeviceAudioSourceChanged(int DeviceIndex, int ChannelIndex,
                                                                     sAudioSource AudioSource)
 {
     Q_UNUSED(DeviceIndex)
     Q_UNUSED(ChannelIndex)
     Q_UNUSED(AudioSource)
-    mExternalDevicePanel->SetChannelSource(mChannelSource);
-    mSennheiserPanel->SetChannelSource(mChannelSource);
-    ReconcileDevicePopups();
+    PreampPageParts::SetSource(RFPanel(), mChannelSource);
     if (mAssociatePopup != nullptr && mChannelSource != nullptr)
         mAssociatePopup->SetChannelSource(mChannelSource);
     ShowRFInfo();

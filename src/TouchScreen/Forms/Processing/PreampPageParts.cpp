@@ -96,6 +96,40 @@ int PreampPermission(int stripType)
     }
 }
 
+sRFPanel BuildRFPanel(cStyledPanel *panel, cFormBase *form, const sFontStyle &font, int deviceWidth,
+                      const QString &invitation, const QString &transmitter)
+{
+    sRFPanel rf;
+    rf.mPanel = panel;
+    rf.mExternal = new cExternalDevicePreampPanel(panel, form);
+    rf.mExternal->setObjectName(QStringLiteral("mExternalDevicePreampPanel"));
+    rf.mExternal->setGeometry(1, 32, deviceWidth, 150);
+    rf.mSennheiser = new cSennheiserMediaControlDevicePreampPanel(panel, form);
+    rf.mSennheiser->setObjectName(QStringLiteral("mSennheiserMediaControlDevicePreampPanel"));
+    rf.mSennheiser->setGeometry(1, 32, deviceWidth, 150);
+    rf.mInvitation = new cTextDisplay(invitation, font, panel);
+    rf.mInvitation->setGeometry(5, 59, 155, 80);
+    rf.mInvitation->SetAlignment(Qt::AlignCenter);
+    rf.mInvitation->hide();
+    rf.mTransmitter = new cTextDisplay(transmitter, font, panel);
+    rf.mTransmitter->setGeometry(5, 18, 155, 180);
+    rf.mTransmitter->SetAlignment(Qt::AlignCenter);
+    rf.mTransmitter->hide();
+    // Last, so it lies over the texts it answers for.
+    rf.mPressArea = new cColouredWidget(panel, QColor(0, 0, 0, 0));
+    rf.mPressArea->setGeometry(0, 0, 165, 198);
+    rf.mPressArea->SetMouseReportingEnabled(true);
+    rf.mPressArea->hide();
+    return rf;
+}
+
+void SetSource(const sRFPanel &rf, cAudioSendPoint *source)
+{
+    rf.mExternal->SetChannelSource(source);
+    rf.mSennheiser->SetChannelSource(source);
+    ReconcileDevicePopups(rf);
+}
+
 void ShowRFInfo(const sRFPanel &rf, cAudioSendPoint *source, const QString &title)
 {
     rf.mInvitation->hide();

@@ -11,6 +11,8 @@
 class cAudioSendPoint;
 class cColouredWidget;
 class cExternalDevicePreampPanel;
+class cFormBase;
+struct sFontStyle;
 class cSennheiserMediaControlDevicePreampPanel;
 class cSocketProxy;
 class cStyledPanel;
@@ -46,6 +48,14 @@ struct sRFPanel
     cTextDisplay *mTransmitter = nullptr;
     cColouredWidget *mPressArea = nullptr;
 };
+// Fills an RF info panel: the two device panels (`deviceWidth` wide), the
+// invitation and the transmitter notice in `font`, and the press area over
+// all; the texts hidden. The form connects the press area and the panels.
+sRFPanel BuildRFPanel(cStyledPanel *panel, cFormBase *form, const sFontStyle &font, int deviceWidth,
+                      const QString &invitation, const QString &transmitter);
+// Both device panels follow the channel's source, and their detailed
+// popups the device that has it.
+void SetSource(const sRFPanel &rf, cAudioSendPoint *source);
 // The panel's face for the device on the source's socket: the external
 // device's or the Sennheiser device's status, the transmitter notice, or
 // (with a device registered anywhere) the invitation to associate one.
