@@ -721,6 +721,9 @@ TEST_F(InputChannelPreampFormTest, TheModelFaceFollowsTheModeAndTheTSVTypePicksT
             QCoreApplication::processEvents();
             return mForm->GetModelFace() == c.mFace;
         }));
+        if (qEnvironmentVariableIsSet("KV_SCREENSHOT_DIR"))
+            mForm->grab().toImage().save(qEnvironmentVariable("KV_SCREENSHOT_DIR") +
+                                         QStringLiteral("/input-preamp-model-%1.png").arg(int(c.mMode)));
     }
     struct sLabel
     {
@@ -845,4 +848,25 @@ TEST_F(InputChannelPreampFormTest, AStereoInputsSourceShowsBothNamesOrTheFallbac
     EXPECT_EQ(mForm->GetSourceDescription(0)->GetText(), a->GetDescription() + "\n" + b->GetDescription());
     // Both sides unpatched: the fallback's one name.
     EXPECT_EQ(mForm->GetSourceDescription(1)->GetText(), mPoints->GetUnassignedSendPoint()->GetDescription());
+}
+
+TEST_F(InputChannelPreampFormTest, AStereoPairsSafePartnerIsTheRightChannelsSocket)
+{
+    cChannel *left = Input(2);
+    ASSERT_TRUE(left->IsStereo());
+    cSocketProxy *four = mProxies->GetInputSockets(cSocket::LOC_VODAZUV_LOCAL)->At(4);
+    cSocketProxy *five = mProxies->GetInputSockets(cSocket::LOC_VODAZUV_LOCAL)->At(5);
+    Patch(left, ACTIVE_INPUT_SOURCE_A, four->GetRealSocket()->GetSendPoint(), five->GetRealSocket()->GetSendPoint());
+    MakeForm(left);
+    EXPECT_EQ(mForm->GetSceneSafeObject(), IOObjectNames::RACK_SCENE_SAFE_MANAGER);
+    EXPECT_EQ(mForm->GetSceneSafeParameter(), four->GetRealSocket()->GetSceneSafeParam());
+    EXPECT_EQ(mForm->GetSceneSafePartnerParameter(), five->GetRealSocket()->GetSceneSafeParam());
+    // Safe sets both sockets' flags.
+    mSafes->Clear();
+    mForm->GetSceneSafeSwitch()->SetState(1);
+    EXPECT_TRUE(cTouchScreenModel::Until([&] {
+        cCoreRunner::Tick();
+        return mSafes->GotByte(four->GetRealSocket()->GetSceneSafeParam(), 1) &&
+               mSafes->GotByte(five->GetRealSocket()->GetSceneSafeParam(), 1);
+    }));
 }
