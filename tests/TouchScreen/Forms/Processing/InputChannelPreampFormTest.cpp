@@ -870,3 +870,41 @@ TEST_F(InputChannelPreampFormTest, AStereoPairsSafePartnerIsTheRightChannelsSock
                mSafes->GotByte(five->GetRealSocket()->GetSceneSafeParam(), 1);
     }));
 }
+
+TEST_F(InputChannelPreampFormTest, AMissingMixSourceShowsTheCrossUntilTheConfigurationHasIt)
+{
+    cChannel *input = Input(6);
+    Patch(input, ACTIVE_INPUT_SOURCE_B, Source(SOURCE_MONO_MATRIX, 5));
+    MakeForm(input);
+    const auto shown = [this](QWidget *widget) { return widget->isVisibleTo(mForm->GetABCDSourcesPanel()); };
+    EXPECT_TRUE(shown(mForm->GetSourceCross(1)));
+    // The rack now has eight mono matrices.
+    sRackConfiguration rack = InputChannelPreampFormTestDetail::PreampTestRack();
+    rack.mMixerConfiguration = MakeMixerConfiguration(2, 2, 0, 0, 2, 0, MAIN_MIX_MODE_LR, true, 8, 1, 2);
+    sRackConfiguration::SetReader([rack] { return rack; });
+    EXPECT_TRUE(shown(mForm->GetSourceCross(1))) << "redrawn before the configuration said so";
+    emit cTouchScreenModel::Holder()->MixerConfigurationChanged(true);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(shown(mForm->GetSourceCross(1)));
+}
+
+TEST_F(InputChannelPreampFormTest, WithTheLinkOnRackPortOneTheEntriesItTakesCannotBeApplied)
+{
+    UseLinkMode(ZORVANE_VODAZUV_IO_PORT_A);
+    cChannel *input = Input(0);
+    Patch(input, ACTIVE_INPUT_SOURCE_A, RackInput(cSocket::LOC_VODAZUV_LOCAL, 1));
+    MakeForm(input);
+    EXPECT_EQ(cForm::GetDisabledSelections(ZORVANE_VODAZUV_IO_PORT_A), (QList<UBYTE>{9, 4, 5, 6, 14}));
+    for (int entry : {9, 4, 5, 6, 14})
+    {
+        SCOPED_TRACE(entry);
+        mForm->GetSourcePanel()->GetSourceSelect()->SetCurrentIndex(entry);
+        Settle();
+        EXPECT_FALSE(mForm->GetApplyButton()->isEnabled());
+        EXPECT_TRUE(mForm->GetCancelButton()->isEnabled());
+    }
+    mForm->CancelPressed();
+    Settle();
+    EXPECT_EQ(mForm->GetSourcePanel()->GetSourceSelectWidgetCurrentIndex(), cPanel::VODAZUV_INPUT_SOCKET_SELECTION);
+    EXPECT_TRUE(Clean());
+}
