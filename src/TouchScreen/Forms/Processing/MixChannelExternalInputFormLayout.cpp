@@ -8,6 +8,7 @@
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
+#include "QVTCommon/Protocol/InputPreampFormProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/MeteringUtility.h"
 #include "QVTQtGUIComponents/BlockingWidget.h"
@@ -253,23 +254,23 @@ void cMixChannelExternalInputForm::CreateStaticAssignments()
     const std::string selector = Selector();
     cExternalControllerManagerBase *manager = GetExternalControllerManager();
     mPolarityDriver = new cSwitchControlDriverWrapper(mPolaritySwitch,
-                                                      FormName("%s Input Preamp Polarity Switch").constData());
+                                                      FormName(InputPreampFormProtocol::POLARITY_FORMAT).constData());
     mTrimDriver = new cUserControlDriverWrapper(&CC_FORMAT_GAIN_DB_1DP, mTrimValue,
-                                                FormName("%s Input Preamp Trim Textfield").constData(), TRIM_MIN,
+                                                FormName(InputPreampFormProtocol::TRIM_FORMAT).constData(), TRIM_MIN,
                                                 TRIM_MAX, false, manager);
     mTrimValue->ConnectToValueInterpreter(mTrimDriver->GetValueInterpreter());
     mGainTrackingDriver =
         new cSwitchControlDriverWrapper(mGainTrackingSwitch, "Mix External Input Gain Compensation Switch");
-    m48VDriver = new cSwitchControlDriverWrapper(m48VSwitch, FormName("%s Input Preamp 48V Switch").constData());
+    m48VDriver = new cSwitchControlDriverWrapper(m48VSwitch, FormName(InputPreampFormProtocol::PHANTOM_FORMAT).constData());
     mPadDriver = new cSwitchControlDriverWrapper(mPadSwitch, "Mix External Input Pad Switch");
     mSRCBypassDriver =
-        new cSwitchControlDriverWrapper(mSRCBypassSwitch, FormName("%s Input Preamp SRC Bypass Switch").constData());
+        new cSwitchControlDriverWrapper(mSRCBypassSwitch, FormName(InputPreampFormProtocol::SRC_BYPASS_FORMAT).constData());
     mSceneSafeDriver = new cSwitchControlDriverWrapper(mSceneSafeSwitch, SCENE_SAFE_SWITCH_NAME);
     mGainDriver = new cUserControlDriverWrapper(&CC_FORMAT_GAIN_DB_1DP, mGainValue,
-                                                FormName("%s Input Preamp Gain Textfield").constData(), GAIN_MIN,
+                                                FormName(InputPreampFormProtocol::GAIN_FORMAT).constData(), GAIN_MIN,
                                                 GAIN_MAX, false, manager);
     mGainValue->ConnectToValueInterpreter(mGainDriver->GetValueInterpreter());
-    mPadExponentSwitcher = new cJTCCExponentSwitcher(FormName("%s Input Preamp Pad Exponent Switcher").constData(),
+    mPadExponentSwitcher = new cJTCCExponentSwitcher(FormName(InputPreampFormProtocol::PAD_EXPONENT_FORMAT).constData(),
                                                      mGainDriver->GetValueInterpreter(), 0, PAD_EXPONENT, this);
     // The drivers name their controls after themselves; the page's names
     // go back on.
