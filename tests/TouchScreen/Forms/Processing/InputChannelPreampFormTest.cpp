@@ -124,6 +124,13 @@ QWidget *DialogForType(int)
     return gDialog;
 }
 
+// A grab of the page, saved where KV_SCREENSHOT_DIR says (if it does).
+void SaveGrab(QWidget *page, const char *name)
+{
+    if (qEnvironmentVariableIsSet("KV_SCREENSHOT_DIR"))
+        page->grab().toImage().save(qEnvironmentVariable("KV_SCREENSHOT_DIR") + "/input-preamp-" + name + ".png");
+}
+
 // The text of the popup's title and message, joined.
 QString PopupTexts(QWidget *popup)
 {
@@ -449,6 +456,7 @@ TEST_F(InputChannelPreampFormTest, AStereoInputShowsTheStereoListAndTheModesWith
     EXPECT_TRUE(Visible(mForm->GetSourcePanel()->GetStereoSourceSelect()));
     EXPECT_FALSE(Visible(mForm->GetSourcePanel()->GetMonoSourceSelect()));
     EXPECT_EQ(mForm->GetStereoImagePanel()->GetTitle(), "Stereo Image");
+    InputChannelPreampFormTestDetail::SaveGrab(mForm, "stereo");
     const bool widthShown[] = {true, true, true, true, false, false, false, true};
     for (int mode = 0; mode < 8; ++mode)
     {
@@ -558,6 +566,7 @@ TEST_F(InputChannelPreampFormTest, ABCDShowsItsPanelLightsTheActiveSourceAndSets
     EXPECT_FALSE(Visible(mForm->GetSourcePanel()));
     EXPECT_FALSE(Visible(mForm->GetPreampOptionPanel()));
     EXPECT_EQ(mForm->GetSourceButton(0)->GetState(), 1);
+    InputChannelPreampFormTestDetail::SaveGrab(mForm, "abcd");
     EXPECT_EQ(mForm->GetActiveHelpTags(), QStringList{"PreampABCDEnabled"});
     // A press on C's text picks C.
     Click(mForm->GetSourcePressArea(2));
@@ -627,6 +636,8 @@ TEST_F(InputChannelPreampFormTest, VirtualSoundCheckOnWithTheSocketInRangeShowsB
             return mForm->IsVirtualSoundCheckInForce() == c.mInForce;
         }));
         EXPECT_EQ(Visible(mForm->GetVSCButton()), c.mInForce);
+        if (c.mInForce)
+            InputChannelPreampFormTestDetail::SaveGrab(mForm, "vsc");
         EXPECT_EQ(mForm->GetABCDVSCButton()->isVisibleTo(mForm->GetABCDPanel()), c.mInForce);
         EXPECT_EQ(mForm->GetSourcePanel()->GetMonoSourceSelect()->geometry(),
                   c.mInForce ? cForm::SourceSelectRectVS : cForm::SourceSelectRectNoVS);
@@ -721,9 +732,7 @@ TEST_F(InputChannelPreampFormTest, TheModelFaceFollowsTheModeAndTheTSVTypePicksT
             QCoreApplication::processEvents();
             return mForm->GetModelFace() == c.mFace;
         }));
-        if (qEnvironmentVariableIsSet("KV_SCREENSHOT_DIR"))
-            mForm->grab().toImage().save(qEnvironmentVariable("KV_SCREENSHOT_DIR") +
-                                         QStringLiteral("/input-preamp-model-%1.png").arg(int(c.mMode)));
+        InputChannelPreampFormTestDetail::SaveGrab(mForm, QByteArray::number(int(c.mMode)).prepend("model-").constData());
     }
     struct sLabel
     {
@@ -785,8 +794,7 @@ TEST_F(InputChannelPreampFormTest, AScreenshotOfTheMonoPage)
     const QImage shot = mForm->grab().toImage();
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.size(), QSize(790, 560));
-    if (qEnvironmentVariableIsSet("KV_SCREENSHOT_DIR"))
-        shot.save(qEnvironmentVariable("KV_SCREENSHOT_DIR") + "/input-preamp-mono.png");
+    InputChannelPreampFormTestDetail::SaveGrab(mForm, "mono");
 }
 
 TEST_F(InputChannelPreampFormTest, TheAssociatePopupsHelpIsPoppedOnceWhicheverWayThePopupGoes)
