@@ -1,5 +1,7 @@
 #include "TouchScreen/Forms/Processing/InputSourceAssignPanel.h"
 
+#include "QVTCommon/Protocol/InputPreampFormProtocol.h"
+
 #include "Constants/UserPermissionTexts.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/AudioSource.h"
@@ -153,8 +155,9 @@ cInputSourceAssignPanel::cInputSourceAssignPanel(eActiveInputSource source, cFor
     CreateUI();
 }
 
-cInputSourceAssignPanel::cInputSourceAssignPanel(cFormBase *form, QWidget *parent)
-    : cStyledPanel(parent), mSource(ACTIVE_INPUT_SOURCE_NONE), mMixExternalInput(true), mForm(form)
+cInputSourceAssignPanel::cInputSourceAssignPanel(cFormBase *form, QWidget *parent, bool inputChannel)
+    : cStyledPanel(parent), mSource(ACTIVE_INPUT_SOURCE_NONE), mMixExternalInput(true),
+      mInputChannelPage(inputChannel), mForm(form)
 {
     using namespace InputSourceAssignPanelDetail;
     mSocketList = InputProxies(cSocket::LOC_VODAZUV_LOCAL);
@@ -258,18 +261,20 @@ void cInputSourceAssignPanel::CreateUI()
     const int screen = mForm->GetTouchScreenType();
     if (mMixExternalInput)
     {
-        // One external input page per screen: its drivers go by their own
-        // names.
+        // One external input or preamp page per screen: its drivers go by
+        // their own names.
+        const std::string page =
+            mInputChannelPage ? InputPreampFormProtocol::SOURCE_DRIVER_STEM : "Mix External Input";
         mMonoDriver = new cListboxControlDriverWrapper(mMonoSelect->GetUserControl(),
-                                                       "Mix External Input Mono Source Select",
+                                                       (page + " Mono Source Select").c_str(),
                                                        mForm->GetExternalControllerManager(),
                                                        cListboxControlDriverWrapper::SWITCH);
         mStereoDriver = new cListboxControlDriverWrapper(mStereoSelect->GetUserControl(),
-                                                         "Mix External Input Stereo Source Select",
+                                                         (page + " Stereo Source Select").c_str(),
                                                          mForm->GetExternalControllerManager(),
                                                          cListboxControlDriverWrapper::SWITCH);
         mNumberDriver = new cUserControlDataRepresenter(
-            mNumberControl, "Mix External Input Socket Driver", cProjectUIUtility::GetDefaultRepresentedData(),
+            mNumberControl, (page + " Socket Driver").c_str(), cProjectUIUtility::GetDefaultRepresentedData(),
             mForm->GetExternalControllerManager(), cUserControl::DELTA, false, nullptr);
     }
     else
@@ -469,13 +474,19 @@ void cInputSourceAssignPanel::PerformTestForDirtyStatus(bool perform)
 
 cInputSourceAssignPanel::sSourceSettings cInputSourceAssignPanel::CalculateCurrentSourceSettings() const
 {
+    return CalculateSourceSettings(mPatchedSource);
+}
+
+cInputSourceAssignPanel::sSourceSettings
+cInputSourceAssignPanel::CalculateSourceSettings(const cAudioSendPoint *point) const
+{
     using namespace InputSourceAssignPanelDetail;
     sSourceSettings settings;
-    if (mChannel == nullptr || mPatchedSource == nullptr)
+    if (mChannel == nullptr || point == nullptr)
         return settings;
     const bool stereo = mChannel->IsStereo();
-    const UWORD number = mPatchedSource->GetSourceNumber();
-    const int kind = mPatchedSource->GetParentType();
+    const UWORD number = point->GetSourceNumber();
+    const int kind = point->GetParentType();
     switch (kind)
     {
     case AUDIO_POINT_PARENT_FX_UNIT:
@@ -483,7 +494,7 @@ cInputSourceAssignPanel::sSourceSettings cInputSourceAssignPanel::CalculateCurre
     case AUDIO_POINT_PARENT_SOCKET:
     {
         cSocketProxy *proxy =
-            Proxies() != nullptr ? Proxies()->GetProxyForSocket(dynamic_cast<QObject *>(mPatchedSource->GetParent()))
+            Proxies() != nullptr ? Proxies()->GetProxyForSocket(dynamic_cast<QObject *>(point->GetParent()))
                                  : nullptr;
         if (proxy == nullptr)
         {
@@ -506,7 +517,7 @@ cInputSourceAssignPanel::sSourceSettings cInputSourceAssignPanel::CalculateCurre
     case AUDIO_POINT_PARENT_NONE:
     case AUDIO_POINT_PARENT_CHANNEL:
     {
-        const int type = mPatchedSource->GetSourceType();
+        const int type = point->GetSourceType();
         if (type >= SOURCE_MONO_GROUP && type <= SOURCE_STEREO_MATRIX)
         {
             const bool halved = stereo && (type == SOURCE_STEREO_GROUP || type == SOURCE_STEREO_AUX ||
@@ -519,7 +530,7 @@ cInputSourceAssignPanel::sSourceSettings cInputSourceAssignPanel::CalculateCurre
         if (type == SOURCE_SIGNAL_GENERATOR)
         {
             const bool own = mSignalGeneratorPoint != nullptr &&
-                             mSignalGeneratorPoint->GetSourceType() == mPatchedSource->GetSourceType() &&
+                             mSignalGeneratorPoint->GetSourceType() == point->GetSourceType() &&
                              mSignalGeneratorPoint->GetSourceNumber() == number;
             return sSourceSettings{UBYTE(own ? SIG_GEN_SELECTION : UNASSIGN_SELECTION), 0};
         }
@@ -708,11 +719,14 @@ void cInputSourceAssignPanel::CalculateSendPoints(cAudioSendPoint **left, cAudio
 
 sChannelStripKey cInputSourceAssignPanel::GetNameKey() const
 {
+    return GetNameKey(GetSourceSelectWidgetCurrentIndex(), mSelectedNumber);
+}
+
+sChannelStripKey cInputSourceAssignPanel::GetNameKey(int index, UWORD n) const
+{
     const sChannelStripKey none{NO_CHANNEL_STRIP, 0};
-    const int index = GetSourceSelectWidgetCurrentIndex();
     if (mChannel == nullptr || index <= VODAZUV_MAIN_ZORVANE_SELECTION)
         return none;
-    const UWORD n = mSelectedNumber;
     if (IsStereo())
     {
         if (index >= MC_MONO_GROUP_OUT_SELECTION && index <= MC_STEREO_MATRIX_OUT_SELECTION)
@@ -849,7 +863,9 @@ void cInputSourceAssignPanel::ApplyPressed()
     if (left == nullptr)
         return;
     mNumberControl->PublicRequestDisconnection();
-    if (mMixExternalInput)
+    if (mInputChannelPage)
+        mChannel->SetInputChannelSource(ACTIVE_INPUT_SOURCE_A, left, right);
+    else if (mMixExternalInput)
         mChannel->SetMixExternalInputSource(left, right);
     else
         mChannel->SetInputChannelSource(mSource, left, right);
@@ -932,7 +948,9 @@ void cInputSourceAssignPanel::UpdateToReceivePoint()
     const bool wasRunning = SuspendTestForDirtyStatus();
     if (mChannel != nullptr && (mChannel->IsFXSend() || mChannel->IsPAFL()))
         ERR_TRACE("%s:UpdateToReceivePoint incorectly asking an FX/PAFL for GetInputSource",
-                  mMixExternalInput ? "cMixChannelExternalInputForm" : "cInputSourceAssignPanel");
+                  mInputChannelPage    ? "cInputChannelPreampForm"
+                  : mMixExternalInput ? "cMixChannelExternalInputForm"
+                                      : "cInputSourceAssignPanel");
     if (mChannel == nullptr)
         mPatchedSource = nullptr;
     else

@@ -84,8 +84,10 @@ public:
     };
 
     cInputSourceAssignPanel(eActiveInputSource source, cFormBase *form, QWidget *parent);
-    // The chooser of a mix channel's external input.
-    cInputSourceAssignPanel(cFormBase *form, QWidget *parent);
+    // The chooser of a mix channel's external input, or, with
+    // `inputChannel`, the one of an input channel's preamp page: the same
+    // face, reading the channel's active source and patching its source A.
+    cInputSourceAssignPanel(cFormBase *form, QWidget *parent, bool inputChannel = false);
     ~cInputSourceAssignPanel() override;
 
     // Once, after construction.
@@ -102,12 +104,16 @@ public:
     void UpdateToReceivePoint();
 
     sSourceSettings CalculateCurrentSourceSettings() const;
+    // The entry and number that show a send point on the shown channel.
+    sSourceSettings CalculateSourceSettings(const cAudioSendPoint *point) const;
     bool CalculateDirtyStatus() const;
     // Left and right send points of the choice. An unresolved choice leaves
     // left null; only the "Unassigned" entry gives the unassigned point on
     // purpose.
     void CalculateSendPoints(cAudioSendPoint **left, cAudioSendPoint **right) const;
     sChannelStripKey GetNameKey() const;
+    // The strip a mix output entry and number stand for; none for others.
+    sChannelStripKey GetNameKey(int index, UWORD number) const;
     void SetChannelNameText(int index);
     int GetSourceSelectWidgetCurrentIndex() const;
     std::vector<cSocketProxy *> GetInputSocketsBySourceSelectIndex(UBYTE index) const;
@@ -120,6 +126,7 @@ public:
 
     eActiveInputSource GetSource() const { return mSource; }
     bool IsMixExternalInput() const { return mMixExternalInput; }
+    bool IsInputChannelPage() const { return mInputChannelPage; }
     cAudioSendPoint *GetPatchedSource() const { return mPatchedSource; }
     cChannel *GetChannel() const { return mChannel; }
     bool IsApplicable() const { return mApplicable; }
@@ -164,6 +171,7 @@ private:
 
     eActiveInputSource mSource;
     bool mMixExternalInput = false;
+    bool mInputChannelPage = false;
     cFormBase *mForm;
     cChannel *mChannel = nullptr;
     cAudioSendPoint *mPatchedSource = nullptr;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "Constants/PopupButtons.h"
+#include "JTNet/Core/JTNetTypes.h"
 #include "QVTQtGUIComponents/PopupMessage.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 

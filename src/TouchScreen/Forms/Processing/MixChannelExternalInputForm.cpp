@@ -212,10 +212,7 @@ void cMixChannelExternalInputForm::TopologyChanged(eZorvaneConnection Connection
 
 cSocketProxy *cMixChannelExternalInputForm::ProxyOf(cAudioSendPoint *source) const
 {
-    cSocketProxyManager *proxies = MixChannelExternalInputFormDetail::Proxies();
-    if (source == nullptr || proxies == nullptr || source->GetParentType() != AUDIO_POINT_PARENT_SOCKET)
-        return nullptr;
-    return proxies->GetProxyForSocket(dynamic_cast<QObject *>(source->GetParent()));
+    return PreampPageParts::ProxyOf(source);
 }
 
 void cMixChannelExternalInputForm::UpdateToReceivePoint()
@@ -230,11 +227,9 @@ void cMixChannelExternalInputForm::UpdateToReceivePoint()
         mProxyConnection = connect(mSocketProxy.data(), &cSocketProxy::HasPreampChanged, this,
                                    &cMixChannelExternalInputForm::UpdatePreampPanel);
     mChannelSource = mChannel != nullptr ? mChannel->GetInputSource() : nullptr;
-    mExternalDevicePanel->SetChannelSource(mChannelSource);
-    mSennheiserPanel->SetChannelSource(mChannelSource);
     if (mAssociatePopup != nullptr && mChannelSource != nullptr)
         mAssociatePopup->SetChannelSource(mChannelSource);
-    ReconcileDevicePopups();
+    PreampPageParts::SetSource(RFPanel(), mChannelSource);
     mSourcePanel->UpdateToReceivePoint();
     UpdatePreampPanel();
     CreateDynamicSocketAssignments(false);

@@ -18,6 +18,7 @@
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripAssignWidgetStereoPair.h"
 #include "QVTQtGUIComponents/FormBase.h"
 #include "TouchScreen/Core/ExternalDevicePreampPanelBase.h"
+#include "TouchScreen/Forms/Processing/PreampPageParts.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -175,7 +176,7 @@ private:
     void UpdateToReceivePoint();
     cSocketProxy *ProxyOf(cAudioSendPoint *source) const;
     void CreateDynamicSocketAssignments(bool remove);
-    void ReconcileDevicePopups();
+    const PreampPageParts::sRFPanel &RFPanel() const { return mRF; }
     // The dialog of the page's screen, for its help page; null without one.
     cUserInterfaceDialog *Dialog() const;
     // Preamp panel.
@@ -220,6 +221,7 @@ private:
     cCPRHighlightWidget *mTrimHighlight = nullptr;
     cCPRHighlightWidget *mPreampHighlight = nullptr;
     cStyledPanel *mRFInfoPanel = nullptr;
+    PreampPageParts::sRFPanel mRF;
     cExternalDevicePreampPanel *mExternalDevicePanel = nullptr;
     cSennheiserMediaControlDevicePreampPanel *mSennheiserPanel = nullptr;
     cTextDisplay *mAssociateText = nullptr;

@@ -8,6 +8,7 @@
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
+#include "QVTCommon/Protocol/InputPreampFormProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/MeteringUtility.h"
 #include "QVTQtGUIComponents/BlockingWidget.h"
@@ -37,6 +38,7 @@
 #include "TouchScreen/Core/SennheiserMediaControlDevicePreampPanel.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Processing/InputSourceAssignPanel.h"
+#include "TouchScreen/Forms/Processing/PreampPageParts.h"
 #include "TouchScreen/Forms/Processing/ProcessingLinks.h"
 
 #include <QCoreApplication>
@@ -97,33 +99,18 @@ QByteArray FormName(const char *format)
 
 cStyledPanel *cMixChannelExternalInputForm::MakePanel(const char *name, const QString &title, const QRect &rect)
 {
-    using namespace MixChannelExternalInputFormLayoutDetail;
-    auto *panel = new cStyledPanel(this);
-    panel->setGeometry(rect);
-    panel->SetStyle(QString::fromLatin1(PANEL_STYLE));
-    panel->SetFont(cTouchScreenFontManager::Instance()->mPanelTitleStyle);
-    panel->setObjectName(QString::fromLatin1(name));
-    SetPanelTitle(panel, title);
-    return panel;
+    return PreampPageParts::MakePanel(this, name, title, rect);
 }
 
 void cMixChannelExternalInputForm::SetPanelTitle(cStyledPanel *panel, const QString &title)
 {
-    // A title names the panel after itself; the page's name stays.
-    const QString name = panel->objectName();
-    panel->SetTitle(title, 32, Qt::Horizontal, Qt::AlignHCenter);
-    panel->setObjectName(name);
+    PreampPageParts::SetPanelTitle(panel, title);
 }
 
 cSwitchWidget *cMixChannelExternalInputForm::MakeSwitch(QWidget *parent, const char *name, const QString &label,
                                                         const QString &style, const QRect &rect)
 {
-    auto *widget = new cSwitchWidget(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setGeometry(rect);
-    SetSwitchStyleAndFonts(widget, style);
-    widget->SetLabelText(label);
-    return widget;
+    return PreampPageParts::MakeSwitch(parent, name, label, style, rect);
 }
 
 void cMixChannelExternalInputForm::CreateUI()
@@ -202,27 +189,14 @@ void cMixChannelExternalInputForm::CreateRFPanel()
 {
     const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
     mRFInfoPanel = MakePanel("RFInfoPanel", tr("RF Info"), QRect(180, 352, 165, 198));
-    mExternalDevicePanel = new cExternalDevicePreampPanel(mRFInfoPanel, this);
-    mExternalDevicePanel->setObjectName(QStringLiteral("mExternalDevicePreampPanel"));
-    mExternalDevicePanel->setGeometry(1, 32, 150, 150);
-    mSennheiserPanel = new cSennheiserMediaControlDevicePreampPanel(mRFInfoPanel, this);
-    mSennheiserPanel->setObjectName(QStringLiteral("mSennheiserMediaControlDevicePreampPanel"));
-    mSennheiserPanel->setGeometry(1, 32, 150, 150);
-    mAssociateText = new cTextDisplay(tr("Press here\nto associate\nan External\nRF Device"), fonts->mSmallLabelStyle,
-                                      mRFInfoPanel);
-    mAssociateText->setGeometry(5, 59, 155, 80);
-    mAssociateText->SetAlignment(Qt::AlignCenter);
-    mAssociateText->hide();
-    mTransmitterText =
-        new cTextDisplay(tr("Sennheiser IEM Transmitter associated\n\nPress here to associate an RF Receiver"),
-                         fonts->mSmallLabelStyle, mRFInfoPanel);
-    mTransmitterText->setGeometry(5, 18, 155, 180);
-    mTransmitterText->SetAlignment(Qt::AlignCenter);
-    mTransmitterText->hide();
-    mPressArea = new cColouredWidget(mRFInfoPanel, QColor(0, 0, 0, 0));
-    mPressArea->setGeometry(0, 0, 165, 198);
-    mPressArea->SetMouseReportingEnabled(true);
-    mPressArea->hide();
+    mRF = PreampPageParts::BuildRFPanel(
+        mRFInfoPanel, this, fonts->mSmallLabelStyle, 150, tr("Press here\nto associate\nan External\nRF Device"),
+        tr("Sennheiser IEM Transmitter associated\n\nPress here to associate an RF Receiver"));
+    mExternalDevicePanel = mRF.mExternal;
+    mSennheiserPanel = mRF.mSennheiser;
+    mAssociateText = mRF.mInvitation;
+    mTransmitterText = mRF.mTransmitter;
+    mPressArea = mRF.mPressArea;
     connect(mPressArea, &cColouredWidget::Pressed, this, &cMixChannelExternalInputForm::DisplayExternalDeviceAssociatePopup);
     connect(mSennheiserPanel, &cSennheiserMediaControlDevicePreampPanel::DeviceConnectedChangedSignal, this,
             &cMixChannelExternalInputForm::ShowRFInfo);
@@ -280,23 +254,23 @@ void cMixChannelExternalInputForm::CreateStaticAssignments()
     const std::string selector = Selector();
     cExternalControllerManagerBase *manager = GetExternalControllerManager();
     mPolarityDriver = new cSwitchControlDriverWrapper(mPolaritySwitch,
-                                                      FormName("%s Input Preamp Polarity Switch").constData());
+                                                      FormName(InputPreampFormProtocol::POLARITY_FORMAT).constData());
     mTrimDriver = new cUserControlDriverWrapper(&CC_FORMAT_GAIN_DB_1DP, mTrimValue,
-                                                FormName("%s Input Preamp Trim Textfield").constData(), TRIM_MIN,
+                                                FormName(InputPreampFormProtocol::TRIM_FORMAT).constData(), TRIM_MIN,
                                                 TRIM_MAX, false, manager);
     mTrimValue->ConnectToValueInterpreter(mTrimDriver->GetValueInterpreter());
     mGainTrackingDriver =
         new cSwitchControlDriverWrapper(mGainTrackingSwitch, "Mix External Input Gain Compensation Switch");
-    m48VDriver = new cSwitchControlDriverWrapper(m48VSwitch, FormName("%s Input Preamp 48V Switch").constData());
+    m48VDriver = new cSwitchControlDriverWrapper(m48VSwitch, FormName(InputPreampFormProtocol::PHANTOM_FORMAT).constData());
     mPadDriver = new cSwitchControlDriverWrapper(mPadSwitch, "Mix External Input Pad Switch");
     mSRCBypassDriver =
-        new cSwitchControlDriverWrapper(mSRCBypassSwitch, FormName("%s Input Preamp SRC Bypass Switch").constData());
+        new cSwitchControlDriverWrapper(mSRCBypassSwitch, FormName(InputPreampFormProtocol::SRC_BYPASS_FORMAT).constData());
     mSceneSafeDriver = new cSwitchControlDriverWrapper(mSceneSafeSwitch, SCENE_SAFE_SWITCH_NAME);
     mGainDriver = new cUserControlDriverWrapper(&CC_FORMAT_GAIN_DB_1DP, mGainValue,
-                                                FormName("%s Input Preamp Gain Textfield").constData(), GAIN_MIN,
+                                                FormName(InputPreampFormProtocol::GAIN_FORMAT).constData(), GAIN_MIN,
                                                 GAIN_MAX, false, manager);
     mGainValue->ConnectToValueInterpreter(mGainDriver->GetValueInterpreter());
-    mPadExponentSwitcher = new cJTCCExponentSwitcher(FormName("%s Input Preamp Pad Exponent Switcher").constData(),
+    mPadExponentSwitcher = new cJTCCExponentSwitcher(FormName(InputPreampFormProtocol::PAD_EXPONENT_FORMAT).constData(),
                                                      mGainDriver->GetValueInterpreter(), 0, PAD_EXPONENT, this);
     // The drivers name their controls after themselves; the page's names
     // go back on.

@@ -28,73 +28,31 @@
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "QVTQtGUIComponents/FormHolder.h"
 #include "TouchScreen/Forms/Processing/ProcessingLinks.h"
+#include "TouchScreen/Forms/Processing/PreampPageParts.h"
+#include "TouchScreen/Forms/Processing/SceneSafeLinks.h"
 
 #include <cstring>
 
 namespace MixChannelExternalInputFormPreampDetail
 {
-constexpr int PERMISSION_PREAMP = 10;
-constexpr int PERMISSION_EXT_IN = 17;
-const char PANEL_STYLE[] = "TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER";
-
-// The bit set of the associable socket locations 0 to 14.
-constexpr unsigned ASSOCIABLE_LOCATIONS = 12029;
-
-// The Safe switch also drives the partner socket's flag, one way.
-void LinkPartner(const std::string &driver, const std::string &manager, UWORD partner, bool remove)
-{
-    cSyscallPollLocker lock;
-    RequestOptionalParameterLink(driver, cSwitchObject::M_SWITCH_VALUE, manager, partner, 0, false, remove);
-}
-
-// The socket's safe flag and the Safe switch follow each other.
-void LinkSafe(const std::string &manager, UWORD parameter, const std::string &driver, bool remove)
-{
-    cSyscallPollLocker lock;
-    RequestOptionalParameterLink(manager, parameter, driver, cSwitchObject::M_SWITCH_VALUE, 1, true, remove);
-}
-
-bool HasSceneSafe(const cSocket *socket)
-{
-    return socket != nullptr && (socket->CouldHavePreamp() || (socket->IsInput() && socket->IsStrondSocket()));
-}
+const char *const PANEL_STYLE = PreampPageParts::PANEL_STYLE;
 } // namespace MixChannelExternalInputFormPreampDetail
 
 bool cMixChannelExternalInputForm::IsExternalDeviceAssociableLocation(int location)
 {
-    using namespace MixChannelExternalInputFormPreampDetail;
-    return location >= 0 && location < cSocket::NUMBER_OF_SOCKET_LOCATIONS &&
-           (ASSOCIABLE_LOCATIONS & (1u << unsigned(location))) != 0;
+    return PreampPageParts::IsAssociableLocation(location);
 }
 
 bool cMixChannelExternalInputForm::IsExternalDeviceAssociable(cAudioSendPoint *source) const
 {
-    cSocketProxy *proxy = ProxyOf(source);
-    return proxy != nullptr && IsExternalDeviceAssociableLocation(proxy->GetProxyKey().mLocation);
+    return PreampPageParts::IsAssociable(source);
 }
 
 void cMixChannelExternalInputForm::UpdatePreampBlock()
 {
-    using namespace MixChannelExternalInputFormPreampDetail;
-    if (mChannel == nullptr)
-        return;
-    switch (mChannel->GetStripType())
-    {
-    case 1:
-    case 2:
-    case 3:
-        mPreampBlock->SetPermission(eUserPermissions(PERMISSION_PREAMP));
-        break;
-    case 4:
-    case 5:
-    case 8:
-    case 10:
-    case 11:
-        mPreampBlock->SetPermission(eUserPermissions(PERMISSION_EXT_IN));
-        break;
-    default:
-        break;
-    }
+    const int permission = mChannel != nullptr ? PreampPageParts::PreampPermission(int(mChannel->GetStripType())) : -1;
+    if (permission >= 0)
+        mPreampBlock->SetPermission(eUserPermissions(permission));
 }
 
 void cMixChannelExternalInputForm::UpdateTFTConnectedControls()
@@ -127,7 +85,7 @@ void cMixChannelExternalInputForm::ShowAESIn(bool show)
     mPreampPanel->SetStyle(QString::fromLatin1(PANEL_STYLE));
     SetPanelTitle(mPreampPanel, tr("Socket Preamp"));
     const cSocket *socket = mSocketProxy != nullptr ? mSocketProxy->GetRealSocket() : nullptr;
-    mSceneSafeSwitch->setVisible(HasSceneSafe(socket));
+    mSceneSafeSwitch->setVisible(SceneSafeLinks::HasSceneSafe(socket));
     mPreampBlock->SetEnabled(true);
 }
 
@@ -163,94 +121,19 @@ void cMixChannelExternalInputForm::UpdatePreampPanel()
 
 void cMixChannelExternalInputForm::CreateDynamicSocketAssignments(bool remove)
 {
-    using namespace MixChannelExternalInputFormPreampDetail;
+    const std::string driver = mSceneSafeDriver->GetAudioObject()->GetName();
     if (remove)
     {
         // Undo exactly the links made last time.
-        if (!mSafeObject.empty())
-        {
-            LinkSafe(mSafeObject, mSafeParameter, mSceneSafeDriver->GetAudioObject()->GetName(), true);
-            if (mSafePartnerParameter != 0)
-                LinkPartner(mSceneSafeDriver->GetAudioObject()->GetName(), mSafeObject, mSafePartnerParameter, true);
-        }
-        mSafeObject.clear();
-        mSafeParameter = 0;
-        mSafePartnerParameter = 0;
+        SceneSafeLinks::Undo(mSafeObject, mSafeParameter, mSafePartnerParameter, driver);
         return;
     }
-    if (mSocketProxy == nullptr)
-        return;
-    const cSocket *socket = mSocketProxy->GetRealSocket();
-    if (!HasSceneSafe(socket))
-        return;
-    const UWORD parameter = socket->GetSceneSafeParam();
-    if (parameter == 0)
-    {
-        ERR_TRACE("Socket Should Have Scene Safe");
-        return;
-    }
-    // The other socket of an AES pair shares a mono channel's safe.
-    const auto aesPartner = [&]() -> UWORD {
-        if (mChannel == nullptr || mChannel->IsStereo() || socket->GetSocketType() != cSocket::SOCKET_AES)
-            return 0;
-        const cSocket *own = mSocketProxy->GetOwnSocket();
-        return own != nullptr && (own->GetAudioNumber() % 2) != 0 ? UWORD(parameter - 1) : UWORD(parameter + 1);
-    };
-    std::string object;
-    UWORD partner = 0;
-    switch (mSocketProxy->GetProxyKey().mLocation)
-    {
-    case cSocket::LOC_SURFACE_LOCAL:
-        object = ProcessingLinks::SurfacePrefix() + IOObjectNames::SURFACE_SCENE_SAFE_MANAGER;
-        break;
-    case cSocket::LOC_SURFACE_STROND:
-    case cSocket::LOC_SURFACE_IO_PORT_A:
-    case cSocket::LOC_SURFACE_IO_PORT_B:
-        object = ProcessingLinks::SurfacePrefix() + IOObjectNames::SURFACE_SCENE_SAFE_MANAGER;
-        partner = aesPartner();
-        break;
-    case cSocket::LOC_VODAZUV_LOCAL:
-        object = ProcessingLinks::RackPrefix() + IOObjectNames::RACK_SCENE_SAFE_MANAGER;
-        break;
-    case cSocket::LOC_VODAZUV_STROND_12:
-    case cSocket::LOC_VODAZUV_STROND_34:
-    case cSocket::LOC_VODAZUV_IO_PORT_A:
-    case cSocket::LOC_VODAZUV_IO_PORT_B:
-    case cSocket::LOC_VODAZUV_IO_PORT_C:
-        object = ProcessingLinks::RackPrefix() + IOObjectNames::RACK_SCENE_SAFE_MANAGER;
-        partner = aesPartner();
-        break;
-    default:
-        ERR_TRACE("Unhandled Socket");
-        return;
-    }
-    LinkSafe(object, parameter, mSceneSafeDriver->GetAudioObject()->GetName(), false);
-    if (mPairedSocketProxy != nullptr && HasSceneSafe(mPairedSocketProxy->GetRealSocket()))
-        partner = mPairedSocketProxy->GetRealSocket()->GetSceneSafeParam();
-    if (partner != 0)
-        LinkPartner(mSceneSafeDriver->GetAudioObject()->GetName(), object, partner, false);
-    mSafeObject = object;
-    mSafeParameter = parameter;
-    mSafePartnerParameter = partner;
-}
-
-void cMixChannelExternalInputForm::ReconcileDevicePopups()
-{
-    if (mExternalDevicePanel->IsDetailedPopupDisplayed() && mSennheiserPanel->IsAssociated())
-    {
-        mExternalDevicePanel->CloseDetailedPopup();
-        mSennheiserPanel->DisplayDetailedPopup();
-    }
-    else if (mSennheiserPanel->IsDetailedPopupDisplayed() && mExternalDevicePanel->HasValidDeviceChannel())
-    {
-        mSennheiserPanel->CloseDetailedPopup();
-        mExternalDevicePanel->DisplayDetailedPopup();
-    }
-    else if (!mSennheiserPanel->IsAssociated() && !mExternalDevicePanel->HasValidDeviceChannel())
-    {
-        mExternalDevicePanel->CloseDetailedPopup();
-        mSennheiserPanel->CloseDetailedPopup();
-    }
+    const SceneSafeLinks::sLinks links =
+        SceneSafeLinks::For(mSocketProxy, mPairedSocketProxy, mChannel != nullptr && mChannel->IsStereo());
+    SceneSafeLinks::Apply(links, driver, false);
+    mSafeObject = links.mObject;
+    mSafeParameter = links.mParameter;
+    mSafePartnerParameter = links.mPartner;
 }
 
 void cMixChannelExternalInputForm::ExternalDeviceAudioSourceChanged(int DeviceIndex, int ChannelIndex,
@@ -259,9 +142,7 @@ void cMixChannelExternalInputForm::ExternalDeviceAudioSourceChanged(int DeviceIn
     Q_UNUSED(DeviceIndex)
     Q_UNUSED(ChannelIndex)
     Q_UNUSED(AudioSource)
-    mExternalDevicePanel->SetChannelSource(mChannelSource);
-    mSennheiserPanel->SetChannelSource(mChannelSource);
-    ReconcileDevicePopups();
+    PreampPageParts::SetSource(RFPanel(), mChannelSource);
     if (mAssociatePopup != nullptr && mChannelSource != nullptr)
         mAssociatePopup->SetChannelSource(mChannelSource);
     ShowRFInfo();
@@ -269,9 +150,7 @@ void cMixChannelExternalInputForm::ExternalDeviceAudioSourceChanged(int DeviceIn
 
 void cMixChannelExternalInputForm::ExternalDeviceValidChanged()
 {
-    if (!mSennheiserPanel->IsDeviceTypeValid() && mSennheiserPanel->IsDetailedPopupDisplayed() &&
-        mSennheiserPanel->IsAssociated())
-        mSennheiserPanel->CloseDetailedPopup();
+    PreampPageParts::CloseInvalidSennheiserPopup(RFPanel());
     ShowRFInfo();
 }
 
@@ -282,55 +161,9 @@ void cMixChannelExternalInputForm::ShowExternalDevicePreampPanel()
 
 void cMixChannelExternalInputForm::ShowRFInfo()
 {
-    using namespace MixChannelExternalInputFormPreampDetail;
     if (mAssociatePopup != nullptr)
         mAssociatePopup->Close();
-    mAssociateText->hide();
-    mTransmitterText->hide();
-    mPressArea->hide();
-    if (mExternalDevicePanel->HasValidDeviceChannel())
-    {
-        mRFInfoPanel->SetStyle(QString::fromLatin1(PANEL_STYLE));
-        SetPanelTitle(mRFInfoPanel, tr("RF Info"));
-        mExternalDevicePanel->show();
-        mSennheiserPanel->hide();
-        return;
-    }
-    if (mSennheiserPanel->IsAssociated())
-    {
-        if (!mSennheiserPanel->IsDeviceTypeValid())
-        {
-            mExternalDevicePanel->hide();
-            mSennheiserPanel->hide();
-            mTransmitterText->show();
-            mPressArea->show();
-            mPressArea->raise();
-            return;
-        }
-        mRFInfoPanel->SetStyle(QString::fromLatin1(PANEL_STYLE));
-        SetPanelTitle(mRFInfoPanel, tr("RF Info"));
-        mExternalDevicePanel->hide();
-        mSennheiserPanel->show();
-        return;
-    }
-    SetPanelTitle(mRFInfoPanel, QString());
-    mRFInfoPanel->SetStyle(QStringLiteral("DEFAULT"));
-    cUIManagerHolder *holder = cUIManagerHolder::Instance();
-    auto *devices = holder != nullptr ? holder->GetHeld<cUIExternalDeviceManager>(
-                                            cUIManagerHolder::HELD_UI_EXTERNAL_DEVICE_MANAGER)
-                                      : nullptr;
-    cUISennheiserMediaControlManager *receivers =
-        holder != nullptr ? holder->GetUISennheiserMediaControlManager() : nullptr;
-    const bool registered = (devices != nullptr && devices->GetDevicesRegistered()) ||
-                            (receivers != nullptr && receivers->GetDevicesRegistered());
-    if (IsExternalDeviceAssociable(mChannelSource) && registered)
-    {
-        mAssociateText->show();
-        mPressArea->show();
-        mPressArea->raise();
-    }
-    mExternalDevicePanel->hide();
-    mSennheiserPanel->hide();
+    PreampPageParts::ShowRFInfo(RFPanel(), mChannelSource, tr("RF Info"));
 }
 
 void cMixChannelExternalInputForm::DisplayExternalDeviceAssociatePopup()

@@ -124,7 +124,7 @@ TEST_F(InputDelayFormTest, TheProcessingScreenShowsTheDelayPreampAndMIDIPagesAsT
     auto *preamp = qobject_cast<cInputChannelPreampForm *>(processing.GetPage(cProcessingForm::PAGE_PREAMP));
     ASSERT_NE(preamp, nullptr);
     EXPECT_EQ(processing.GetCurrentChild(), preamp);
-    EXPECT_TRUE(preamp->GetSourceSelectButton()->isVisibleTo(&processing));
+    EXPECT_TRUE(preamp->GetSourcePanel()->isVisibleTo(&processing));
     EXPECT_FALSE(delay->isVisibleTo(&processing));
 
     cTouchScreenModel::Holder()->SetSelectedChannel(cTouchScreenModel::Channel(MIDI_STRIP_CHANNEL, 1));

@@ -1,0 +1,918 @@
+// The input preamp page offscreen on a real patch model (send and receive
+// points, channels, sockets and their proxies), with stand-ins of the
+// surface's channel selector lite and the rack's preamp option manager,
+// channel mapper and scene safe manager: the layout, the links, following
+// the selected input, the questions of a protected preamp, the ABCD and
+// virtual sound check faces, the scene-safe links, the RF panel and the
+// preamp model faces.
+#include "TouchScreen/Forms/Processing/InputChannelPreampForm.h"
+
+#include "JTNet/Core/NetObjectPtr.h"
+#include "JTNet/Core/RegistryRouter.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "QVTCommon/Protocol/ActiveInputChannelProtocol.h"
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/Protocol/ChannelStripMeterProtocol.h"
+#include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
+#include "QVTCommon/Protocol/GlobalGainTrackingProtocol.h"
+#include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/InputPreampFormProtocol.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
+#include "QVTCommon/Protocol/PreAmpOptionProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/ActiveInputChannelManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
+#include "QVTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketProxyList.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
+#include "QVTCommon/TouchScreen/UIManagers/UISennheiserMediaControlManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/VirtualSoundCheckRange.h"
+#include "QVTQtGUIComponents/BlockingWidget.h"
+#include "QVTQtGUIComponents/FormHolder.h"
+#include "QVTQtGUIComponents/ListSelectionWidget.h"
+#include "QVTQtGUIComponents/ListboxWidget.h"
+#include "QVTQtGUIComponents/PopupMessage.h"
+#include "QVTQtGUIComponents/ProjectUIUtility.h"
+#include "QVTQtGUIComponents/RackConfiguration.h"
+#include "QVTQtGUIComponents/StyledPanel.h"
+#include "QVTQtGUIComponents/UserInterfaceDialogLookup.h"
+#include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
+#include "QtGUIComponents/Widgets/ColouredWidget.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/LEDWidget.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "TouchScreen/Core/ExternalDeviceAssociatePreampPopupForm.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "TouchScreen/Forms/LibraryForm.h"
+
+#include "Support/CoreHarness.h"
+#include "Support/MixerConfigurations.h"
+#include "Support/QtPrinters.h"
+#include "TouchScreen/Core/TouchScreenModel.h"
+#include "TouchScreen/Forms/FormTestControlData.h"
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include <memory>
+
+namespace InputChannelPreampFormTestDetail
+{
+using cForm = cInputChannelPreampForm;
+using cPanel = cInputSourceAssignPanel;
+namespace S = ChannelSelectorProtocol;
+
+// A unit's object that changes its parameters as the unit would.
+class cStandIn : public cSurfaceStandIn
+{
+public:
+    cStandIn(const char *name, UWORD parameters) : cSurfaceStandIn(name, parameters) {}
+    void SendByte(UWORD method, UBYTE value) { ChangeByte(method, value); }
+    void SendWord(UWORD method, UWORD value)
+    {
+        cJTNetMessage change;
+        change.mConnectionId = 0xFFFF;
+        change.mSource = 0xFFFF;
+        change.mMethod = method;
+        change.SetLength(2);
+        change.SetDataBufferUWORD(value, 0);
+        cSyscallPollLocker lock;
+        InformOtherObjects(change);
+    }
+    bool GotByte(UWORD method, UBYTE value)
+    {
+        for (const sReceived &received : ReceivedWithMethod(method))
+            if (!received.mPayload.empty() && received.mPayload.back() == value)
+                return true;
+        return false;
+    }
+};
+
+// The sockets 10 to 19 of every location are in the range.
+class cTestRange : public cVirtualSoundCheckRange
+{
+public:
+    bool inRange(int index) const override { return index >= mStart && index < mEnd; }
+    void Set(int start, int end)
+    {
+        mStart = start;
+        mEnd = end;
+        emit rangeChanged();
+    }
+
+private:
+    int mStart = 0;
+    int mEnd = 0;
+};
+
+sRackConfiguration PreampTestRack()
+{
+    sRackConfiguration rack;
+    rack.mMixerConfiguration = MakeMixerConfiguration(2, 2, 0, 0, 2, 0, MAIN_MIX_MODE_LR, true, 1, 1, 2);
+    return rack;
+}
+
+// The dialog the program would find for the page's screen.
+QWidget *gDialog = nullptr;
+QWidget *DialogForType(int)
+{
+    return gDialog;
+}
+
+// A grab of the page, saved where KV_SCREENSHOT_DIR says (if it does).
+void SaveGrab(QWidget *page, const char *name)
+{
+    if (qEnvironmentVariableIsSet("KV_SCREENSHOT_DIR"))
+        page->grab().toImage().save(qEnvironmentVariable("KV_SCREENSHOT_DIR") + "/input-preamp-" + name + ".png");
+}
+
+// The text of the popup's title and message, joined.
+QString PopupTexts(QWidget *popup)
+{
+    QStringList texts;
+    for (cTextDisplay *text : popup->findChildren<cTextDisplay *>())
+        texts << text->GetText();
+    return texts.join('|');
+}
+} // namespace InputChannelPreampFormTestDetail
+
+class InputChannelPreampFormTest : public testing::Test
+{
+protected:
+    using cForm = InputChannelPreampFormTestDetail::cForm;
+    using cPanel = InputChannelPreampFormTestDetail::cPanel;
+    using cStandIn = InputChannelPreampFormTestDetail::cStandIn;
+
+    void SetUp() override
+    {
+        const sRackConfiguration rack = InputChannelPreampFormTestDetail::PreampTestRack();
+        sRackConfiguration::SetReader([rack] { return rack; });
+        mModel = std::make_unique<cTouchScreenModel>(1.0);
+        cProjectUIUtility::Init();
+        cSocketSwitchDriver::SetFactory([](const QString &) { return std::unique_ptr<cSocketSwitchDriver>(); });
+        {
+            cSyscallPollLocker lock;
+            mPoints = MakeNetObject<cAudioSendReceivePointManager>("Test Send Receive Point Manager");
+            mActive.reset(new cActiveInputChannelManager("Test Active Input Channel Manager"));
+            mMapper = std::make_unique<cStandIn>(ChannelMapperProtocol::OBJECT_NAME, 0x170);
+            mSafes = std::make_unique<cStandIn>(IOObjectNames::RACK_SCENE_SAFE_MANAGER, 0x300);
+            mOptions = std::make_unique<cStandIn>(PreAmpOptionProtocol::OBJECT_NAME, 0x100);
+            mSelector = std::make_unique<cStandIn>(ChannelSelectorProtocol::LITE_OBJECT_NAME, 0x100);
+            // The page's setup menu links the global options to it.
+            mTracking = std::make_unique<cStandIn>(GlobalGainTrackingProtocol::OBJECT_NAME, 8);
+            mRepeater = std::make_unique<cStandIn>(MeteringProtocol::METERING_REPEATER_NAME,
+                                                   MeteringProtocol::TOUCH_SCREEN_REPEATER_PARAMETERS);
+        }
+        cUIManagerHolder *holder = cTouchScreenModel::Holder();
+        holder->SetAudioSendReceivePointManager(mPoints.get());
+        // Inputs 3 and 4 are a stereo pair.
+        sInputConfigurationSettings inputs;
+        inputs.mStereo[1] = 1;
+        mChannels.reset(new cChannelManager(rack.mMixerConfiguration, inputs,
+                                            holder->GetUINameColourManager(), mPoints.get(), mActive.get()));
+        mSockets.reset(new cSocketManager);
+        // Rack I/O port 1 holds an AES card.
+        mSockets->SetIOPortSizeAndAES(0, 8, 8, 0, true);
+        holder->SetSocketManager(mSockets.get());
+        UseLinkMode(ZORVANE_VODAZUV_MAIN);
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        mHolder.reset();
+        mForm = nullptr;
+        cUIManagerHolder *holder = cTouchScreenModel::Holder();
+        holder->SetVirtualSoundCheckRange(nullptr);
+        holder->SetSocketProxyManager(nullptr);
+        holder->SetSocketManager(nullptr);
+        mProxies.reset();
+        mSockets.reset();
+        mChannels.reset();
+        holder->SetAudioSendReceivePointManager(nullptr);
+        {
+            cSyscallPollLocker lock;
+            mSafes.reset();
+            mMapper.reset();
+            mOptions.reset();
+            mSelector.reset();
+            mTracking.reset();
+            mRepeater.reset();
+            mActive.reset();
+            mPoints.reset();
+        }
+        cSocketSwitchDriver::SetFactory({});
+        cProjectUIUtility::CleanUp();
+        mModel.reset();
+        sRackConfiguration::SetReader({});
+    }
+    void UseLinkMode(eZorvaneConnection mode)
+    {
+        cTouchScreenModel::Holder()->SetSocketProxyManager(nullptr);
+        mProxies.reset(new cSocketProxyManager(mSockets.get(), mode));
+        cTouchScreenModel::Holder()->SetSocketProxyManager(mProxies.get());
+    }
+    cChannel *Input(int number) const { return mChannels->GetChannel(INPUT_CHANNEL, UBYTE(number)); }
+    cChannel *Mix(eChannelStripType type, UBYTE number) const { return mChannels->GetChannel(type, number); }
+    cAudioSendPoint *Source(int type, int number) const
+    {
+        return mPoints->GetSendPoint(eAudioSourceType(type), UWORD(number));
+    }
+    cAudioSendPoint *RackInput(cSocket::eSocketLocation location, int index) const
+    {
+        return mProxies->GetInputSockets(location)->At(index)->GetRealSocket()->GetSendPoint();
+    }
+    static void Settle()
+    {
+        for (int round = 0; round < 4; ++round)
+        {
+            ASSERT_TRUE(cCoreRunner::Settle());
+            QCoreApplication::processEvents();
+        }
+    }
+    void Select(cChannel *channel)
+    {
+        cTouchScreenModel::Holder()->SetSelectedChannel(channel);
+        Settle();
+    }
+    void MakeForm(cChannel *channel)
+    {
+        mHolder.reset();
+        cTouchScreenModel::Holder()->SetSelectedChannel(channel);
+        mForm = new cForm(FormTestControlData(), nullptr);
+        mHolder = std::make_unique<cFormHolder>(FormTestControlData(), mForm, QSize(790, 560));
+        mHolder->AboutToShowForm();
+        mHolder->show();
+        Settle();
+        ASSERT_TRUE(cCoreRunner::Tick());
+    }
+    void Patch(cChannel *channel, eActiveInputSource source, cAudioSendPoint *left, cAudioSendPoint *right = nullptr)
+    {
+        channel->SetInputChannelSource(source, left, right != nullptr ? right : mPoints->GetUnassignedSendPoint());
+        Settle();
+    }
+    bool Visible(QWidget *widget) const { return widget->isVisibleTo(mForm); }
+    bool Clean() const { return !mForm->GetApplyButton()->isEnabled() && !mForm->GetCancelButton()->isEnabled(); }
+    void SetOption(UWORD parameter, UBYTE value)
+    {
+        mOptions->SendByte(parameter, value);
+        ASSERT_TRUE(cTouchScreenModel::Until([&] {
+            QCoreApplication::processEvents();
+            return mForm->GetPreampOption() == value;
+        }));
+    }
+    // A press and release at the control's centre.
+    static void Click(QWidget *widget)
+    {
+        const QPoint centre = widget->rect().center();
+        QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, centre);
+        QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, centre);
+        QCoreApplication::processEvents();
+    }
+
+    cFormTestSwitchImages mSwitchImages;
+    std::unique_ptr<cTouchScreenModel> mModel;
+    tNetObjectPtr<cAudioSendReceivePointManager> mPoints;
+    tNetObjectPtr<cActiveInputChannelManager> mActive;
+    std::unique_ptr<cStandIn> mMapper;
+    std::unique_ptr<cStandIn> mSafes;
+    std::unique_ptr<cStandIn> mOptions;
+    std::unique_ptr<cStandIn> mSelector;
+    std::unique_ptr<cStandIn> mRepeater;
+    std::unique_ptr<cStandIn> mTracking;
+    std::unique_ptr<cChannelManager> mChannels;
+    std::unique_ptr<cSocketManager> mSockets;
+    std::unique_ptr<cSocketProxyManager> mProxies;
+    std::unique_ptr<cFormHolder> mHolder;
+    cForm *mForm = nullptr;
+};
+
+TEST_F(InputChannelPreampFormTest, ThePageIsBuiltToItsLayoutWithItsDriversRegistered)
+{
+    Patch(Input(0), ACTIVE_INPUT_SOURCE_A, RackInput(cSocket::LOC_VODAZUV_LOCAL, 0));
+    MakeForm(Input(0));
+    EXPECT_EQ(mForm->objectName(), "InputChannelPreampForm");
+    EXPECT_EQ(mForm->size(), QSize(790, 560));
+    struct sPlace
+    {
+        QWidget *mWidget;
+        const char *mName;
+        QRect mRect;
+    };
+    const sPlace places[] = {
+        {mForm->GetSourcePanel(), "SourceSelectPanel", {10, 10, 484, 130}},
+        {mForm->GetPreampOptionPanel(), "PreampOptionPanel", {500, 10, 280, 130}},
+        {mForm->GetABCDPanel(), "PreampOptionPanel", {10, 10, 770, 130}},
+        {mForm->GetABCDSourcesPanel(), "ABCDSourcesPanel", {43, 8, 719, 65}},
+        {mForm->GetPreampPanel(), "PreampPanel", {10, 146, 335, 200}},
+        {mForm->GetTrimPanel(), "TrimPanel", {351, 146, 143, 404}},
+        {mForm->GetStereoImagePanel(), "StereoImagePanel", {10, 352, 165, 198}},
+        {mForm->GetRFInfoPanel(), "RFInfoPanel", {180, 352, 165, 198}},
+        {mForm->GetEmptyModelFace(), "PreAmpModelPanel", {500, 146, 280, 404}},
+        {mForm->GetApplyButton(), "ApplyButton", {350, 44, 100, 30}},
+        {mForm->GetCancelButton(), "CancelButton", {350, 86, 100, 30}},
+        {mForm->GetEnableABCDButton(), "ABCDEnableButton", {60, 86, 160, 30}},
+        {mForm->GetPreampOnSurfaceButton(), "PreampOnSurfaceButton", {60, 44, 160, 30}},
+        {mForm->GetABCDDisableButton(), "ABCDDisableButton", cForm::ABCDDisableRectNoVS},
+        {mForm->GetSourceSelectButton(), "ABCDSourceAssignButton", cForm::ABCDSourceSetupRectNoVS},
+        {mForm->GetSourceButton(2), "InputSourceCButton", {370, 10, 45, 30}},
+        {mForm->GetSourceDescription(3), "InputSourceDDescription", {600, 5, 125, 40}},
+        {mForm->GetSourcePAFLWarning(1), "ABCDMatrixPAFLWarningB", {240, 43, 120, 15}},
+        {mForm->GetSourcePressArea(1), "", {185, 5, 145, 60}},
+    };
+    for (const sPlace &place : places)
+    {
+        ASSERT_NE(place.mWidget, nullptr) << place.mName;
+        EXPECT_EQ(place.mWidget->objectName(), place.mName);
+        EXPECT_EQ(place.mWidget->geometry(), place.mRect) << place.mName;
+    }
+    // The labelled controls sit at their components' places.
+    for (const auto &component : {std::make_pair(static_cast<QWidget *>(mForm->GetGainValue()), QRect(201, 124, 80, 62)),
+                                  std::make_pair(static_cast<QWidget *>(mForm->Get48VSwitch()), QRect(201, 50, 80, 60)),
+                                  std::make_pair(static_cast<QWidget *>(mForm->GetTrimValue()), QRect(20, 124, 80, 62))})
+        EXPECT_EQ(component.first->parentWidget()->geometry(), component.second)
+            << component.first->objectName().toStdString();
+    // Each press area lies above its button and texts.
+    for (int i = 0; i < 4; ++i)
+    {
+        const QList<QObject *> order = mForm->GetABCDSourcesPanel()->children();
+        EXPECT_GT(order.indexOf(mForm->GetSourcePressArea(i)), order.indexOf(mForm->GetSourceButton(i)));
+        EXPECT_GT(order.indexOf(mForm->GetSourcePressArea(i)), order.indexOf(mForm->GetSourceDescription(i)));
+        EXPECT_LT(order.indexOf(mForm->GetSourcePressArea(i)), order.indexOf(mForm->GetInputOverlay()));
+    }
+    EXPECT_EQ(mForm->GetSourcePanel()->GetMonoSourceSelect()->Count(), cPanel::NUMBER_OF_SELECTIONS);
+    EXPECT_EQ(mForm->GetSourcePanel()->GetTitle(), "Source Select");
+    EXPECT_EQ(mForm->GetPreampOptionPanel()->GetTitle(), "Preamp Option");
+    EXPECT_EQ(mForm->GetPreampPanel()->GetTitle(), "Socket Preamp");
+    EXPECT_EQ(mForm->GetTrimPanel()->GetTitle(), "Trim");
+    EXPECT_EQ(mForm->GetStereoImagePanel()->GetTitle(), "");
+    EXPECT_TRUE(Visible(mForm->GetEmptyModelFace()));
+    EXPECT_TRUE(Visible(mForm->GetPreampOnSurfaceButton()));
+    EXPECT_FALSE(Visible(mForm->GetABCDPanel()));
+    EXPECT_TRUE(Clean());
+    for (const char *name : {"CPRTrimHighlightWidget", "CPRPreampHighlightWidget", "CPRStereoImageHighlightWidget",
+                             "CPRPreampModelEmptyHighlightWidget", "CPRPreampModelDSVHighlightWidget",
+                             "CPRPreampModelTSVHighlightWidget"})
+        EXPECT_NE(mForm->findChild<QWidget *>(QString::fromLatin1(name)), nullptr) << name;
+
+    namespace F = InputPreampFormProtocol;
+    const int screen = FormTestControlData().GetTouchScreenType();
+    const auto prefixed = [screen](const char *format, const char *page) {
+        return std::string(cControlData::ApplyPrefix(screen, QString::asprintf(format, page).toLatin1().constData()));
+    };
+    std::vector<std::string> names = {
+        F::VSC_SWITCH_NAME, F::ABCD_VSC_SWITCH_NAME, F::STEREO_WIDTH_NAME, F::STEREO_MODE_NAME, F::PAD_SWITCH_NAME,
+        F::GAIN_COMPENSATION_NAME, F::OPTION_DRIVER_NAME, F::ON_SURFACE_NAME, F::ABCD_ON_SURFACE_NAME,
+        F::SCENE_SAFE_NAME, F::MODEL_IN_NAME, F::MODEL_TSV_IN_NAME, F::MODEL_TSV_TYPE_NAME,
+        std::string(F::TRIM_METER_NAME) + ChannelStripMeterProtocol::STEREO_LEFT_SUFFIX,
+        std::string(F::MODEL_METER_NAME) + ChannelStripMeterProtocol::STEREO_LEFT_SUFFIX,
+        "Input Preamp Model Mode Control", "Input Preamp Mono Source Select", "Input Preamp Stereo Source Select",
+        "Input Preamp Socket Driver"};
+    for (const char *format : {F::GAIN_FORMAT, F::TRIM_FORMAT, F::PHANTOM_FORMAT, F::PAD_EXPONENT_FORMAT,
+                               F::POLARITY_FORMAT, F::SRC_BYPASS_FORMAT})
+        names.push_back(prefixed(format, F::PAGE_NAME));
+    names.push_back(prefixed(F::VSC_MODE_FORMAT, F::FORM_NAME));
+    cSyscallPollLocker lock;
+    for (const std::string &name : names)
+        EXPECT_NE(gRegistryRouter->FindObjectByName(name.c_str()), nullptr) << name;
+}
+
+TEST_F(InputChannelPreampFormTest, TheControlsFollowTheSelectorLitesParameters)
+{
+    MakeForm(Input(0));
+    struct sCase
+    {
+        UWORD mParameter;
+        std::function<int(cForm *)> mRead;
+    };
+    const sCase cases[] = {
+        {ChannelSelectorProtocol::PARAM_PREAMP_PAD, [](cForm *f) { return int(f->GetPadSwitch()->GetState()); }},
+        {ChannelSelectorProtocol::PARAM_PREAMP_48V, [](cForm *f) { return int(f->Get48VSwitch()->GetState()); }},
+        {ChannelSelectorProtocol::PARAM_POLARITY, [](cForm *f) { return int(f->GetPolaritySwitch()->GetState()); }},
+        {ChannelSelectorProtocol::PARAM_GAIN_COMPENSATION, [](cForm *f) { return int(f->GetGainTrackingSwitch()->GetState()); }},
+        {ChannelSelectorProtocol::PARAM_SRC_BYPASS, [](cForm *f) { return int(f->GetSRCBypassSwitch()->GetState()); }},
+        {ChannelSelectorProtocol::PARAM_VIRTUAL_SOUND_CHECK, [](cForm *f) { return int(f->GetVSCButton()->GetState()); }},
+        {ChannelSelectorProtocol::PARAM_MODEL_IN, [](cForm *f) { return int(f->GetDSVInSwitch()->GetState()); }},
+    };
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mParameter);
+        mSelector->SendByte(c.mParameter, 1);
+        EXPECT_TRUE(cTouchScreenModel::Until([&] {
+            QCoreApplication::processEvents();
+            return c.mRead(mForm) == 1;
+        }));
+    }
+    // A change on the page reaches the selector.
+    mSelector->Clear();
+    mForm->GetPadSwitch()->SetState(0);
+    EXPECT_TRUE(cTouchScreenModel::Until([&] {
+        cCoreRunner::Tick();
+        return mSelector->GotByte(ChannelSelectorProtocol::PARAM_PREAMP_PAD, 0);
+    }));
+}
+
+TEST_F(InputChannelPreampFormTest, ThePageStaysOnTheLastInputAndMovesThePreampOptionLinks)
+{
+    MakeForm(Input(4));
+    EXPECT_EQ(mForm->GetChannel(), Input(4));
+    EXPECT_EQ(mForm->GetOptionParameter(), PreAmpOptionProtocol::P_FIRST_INPUT + 4);
+    SetOption(PreAmpOptionProtocol::P_FIRST_INPUT + 4, 1);
+    // Inverted: lit while the preamp is on the surface.
+    EXPECT_TRUE(cTouchScreenModel::Until([&] {
+        QCoreApplication::processEvents();
+        return mForm->GetPreampOnSurfaceButton()->GetState() == 1;
+    }));
+    for (cChannel *other : {Mix(MONO_GROUP_CHANNEL, 0), Mix(DCA_CHANNEL, 0)})
+    {
+        Select(other);
+        EXPECT_EQ(mForm->GetChannel(), Input(4));
+    }
+    Select(Input(8));
+    EXPECT_EQ(mForm->GetChannel(), Input(8));
+    EXPECT_EQ(mForm->GetOptionParameter(), PreAmpOptionProtocol::P_FIRST_INPUT + 8);
+    EXPECT_EQ(mForm->GetPreampOption(), 0);
+    // The old input's flag no longer reaches the page; the new one's does.
+    mOptions->SendByte(PreAmpOptionProtocol::P_FIRST_INPUT + 4, 1);
+    Settle();
+    EXPECT_EQ(mForm->GetPreampOption(), 0);
+    SetOption(PreAmpOptionProtocol::P_FIRST_INPUT + 8, 1);
+}
+
+TEST_F(InputChannelPreampFormTest, AStereoInputShowsTheStereoListAndTheModesWithoutWidthHideIt)
+{
+    cChannel *mono = Input(0);
+    cChannel *stereo = Input(2);
+    ASSERT_TRUE(stereo->IsStereo());
+    MakeForm(mono);
+    EXPECT_TRUE(Visible(mForm->GetSourcePanel()->GetMonoSourceSelect()));
+    EXPECT_FALSE(Visible(mForm->GetStereoImageMode()));
+    EXPECT_EQ(mForm->GetStereoImagePanel()->GetStyle(), "DEFAULT");
+    Select(stereo);
+    EXPECT_TRUE(Visible(mForm->GetSourcePanel()->GetStereoSourceSelect()));
+    EXPECT_FALSE(Visible(mForm->GetSourcePanel()->GetMonoSourceSelect()));
+    EXPECT_EQ(mForm->GetStereoImagePanel()->GetTitle(), "Stereo Image");
+    InputChannelPreampFormTestDetail::SaveGrab(mForm, "stereo");
+    const bool widthShown[] = {true, true, true, true, false, false, false, true};
+    for (int mode = 0; mode < 8; ++mode)
+    {
+        SCOPED_TRACE(mode);
+        mForm->GetStereoImageMode()->SetCurrentIndex(mode);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(Visible(mForm->GetStereoImageMode()));
+        EXPECT_EQ(Visible(mForm->GetStereoWidth()), widthShown[mode]);
+    }
+}
+
+TEST_F(InputChannelPreampFormTest, AProtectedPreampAsksBeforeEachChangeAndAConfirmationIsUsedOnce)
+{
+    Patch(Input(0), ACTIVE_INPUT_SOURCE_A, RackInput(cSocket::LOC_VODAZUV_LOCAL, 0));
+    MakeForm(Input(0));
+    SetOption(PreAmpOptionProtocol::P_FIRST_INPUT, 1);
+    ASSERT_TRUE(Visible(mForm->Get48VSwitch()));
+
+    // A press on 48 V asks and changes nothing.
+    Click(mForm->Get48VSwitch());
+    ASSERT_NE(mForm->GetBlockedPopup(), nullptr);
+    EXPECT_TRUE(mForm->GetBlockedPopup()->IsDisplaying());
+    EXPECT_TRUE(InputChannelPreampFormTestDetail::PopupTexts(mForm->GetBlockedPopup()).contains("Warning: Preamp 1"))
+        << InputChannelPreampFormTestDetail::PopupTexts(mForm->GetBlockedPopup()).toStdString();
+    EXPECT_TRUE(InputChannelPreampFormTestDetail::PopupTexts(mForm->GetBlockedPopup()).contains("Turn 48V On?"));
+    EXPECT_EQ(mForm->Get48VSwitch()->GetState(), 0);
+    // Yes turns it on, once.
+    mForm->ActionPopupResult(mForm->GetBlockedPopup(), MESSAGE_RESULT_POSITIVE);
+    EXPECT_EQ(mForm->Get48VSwitch()->GetState(), 1);
+    mSelector->Clear();
+    EXPECT_TRUE(cTouchScreenModel::Until([&] {
+        cCoreRunner::Tick();
+        return mSelector->GotByte(ChannelSelectorProtocol::PARAM_PREAMP_48V, 1);
+    }));
+
+    // The next press, on another protected control, asks again.
+    Click(mForm->GetPadSwitch());
+    EXPECT_EQ(mForm->GetPadSwitch()->GetState(), 0);
+    ASSERT_NE(mForm->GetBlockedPopup(), nullptr);
+    EXPECT_TRUE(InputChannelPreampFormTestDetail::PopupTexts(mForm->GetBlockedPopup()).contains("Turn Pad On?"));
+    // No leaves it alone.
+    mForm->ActionPopupResult(mForm->GetBlockedPopup(), MESSAGE_RESULT_NEGATIVE);
+    EXPECT_EQ(mForm->GetPadSwitch()->GetState(), 0);
+    Click(mForm->GetPadSwitch());
+    mForm->ActionPopupResult(mForm->GetBlockedPopup(), MESSAGE_RESULT_POSITIVE);
+    EXPECT_EQ(mForm->GetPadSwitch()->GetState(), 1);
+
+    // Gain: a confirmation lets one gesture through, the next press asks.
+    Click(mForm->GetGainValue());
+    EXPECT_TRUE(InputChannelPreampFormTestDetail::PopupTexts(mForm->GetBlockedPopup()).contains("Modify Preamp Gain?"));
+    mForm->ActionPopupResult(mForm->GetBlockedPopup(), MESSAGE_RESULT_POSITIVE);
+    EXPECT_TRUE(mForm->IsGainEditAllowed());
+    cPopupMessage *before = mForm->GetBlockedPopup();
+    Click(mForm->GetGainValue());
+    EXPECT_FALSE(mForm->IsGainEditAllowed());
+    EXPECT_EQ(mForm->GetBlockedPopup(), before);
+    Click(mForm->GetGainValue());
+    EXPECT_NE(mForm->GetBlockedPopup(), nullptr);
+    EXPECT_FALSE(mForm->IsGainEditAllowed());
+
+    // Without the option nothing asks.
+    SetOption(PreAmpOptionProtocol::P_FIRST_INPUT, 0);
+    delete mForm->GetBlockedPopup();
+    Click(mForm->GetPadSwitch());
+    EXPECT_EQ(mForm->GetBlockedPopup(), nullptr);
+}
+
+TEST_F(InputChannelPreampFormTest, ABCDShowsItsPanelLightsTheActiveSourceAndSetsTheHelpTags)
+{
+    cChannel *input = Input(1);
+    MakeForm(input);
+    // The rack hears the page's requests and answers with every input's
+    // active source.
+    cStandIn rack("Test ABCD Rack", 4);
+    {
+        cSyscallPollLocker lock;
+        RequestParameterLink("Test Active Input Channel Manager",
+                             ActiveInputChannelProtocol::P_SET_CHANNEL_ACTIVE_INPUT_SOURCE, "Test ABCD Rack",
+                             PARAMETER_BASE, false, false);
+    }
+    Settle();
+    const auto answer = [&](eActiveInputSource source) {
+        ASSERT_TRUE(cTouchScreenModel::Until([&] {
+            cCoreRunner::Tick();
+            return rack.GotByte(PARAMETER_BASE, UBYTE(source));
+        }));
+        rack.Clear();
+        cJTNetMessage message(ActiveInputChannelProtocol::NUMBER_OF_INPUT_CHANNELS);
+        message.mMethod = ActiveInputChannelProtocol::P_ACTIVE_INPUT_SOURCES;
+        message.SetLength(ActiveInputChannelProtocol::NUMBER_OF_INPUT_CHANNELS);
+        for (int i = 0; i < ActiveInputChannelProtocol::NUMBER_OF_INPUT_CHANNELS; ++i)
+            message.SetDataBufferUBYTE(UBYTE(i == 1 ? source : ACTIVE_INPUT_SOURCE_NONE), i);
+        {
+            cSyscallPollLocker lock;
+            mActive->ActiveInputChannelSources(message);
+        }
+        Settle();
+    };
+    EXPECT_EQ(mForm->GetHelpName(), "Preamp");
+    EXPECT_EQ(mForm->GetActiveHelpTags(), QStringList{"PreampABCDDisabled"});
+    Click(mForm->GetEnableABCDButton());
+    answer(ACTIVE_INPUT_SOURCE_A);
+    ASSERT_TRUE(cTouchScreenModel::Until([&] {
+        QCoreApplication::processEvents();
+        return Visible(mForm->GetABCDPanel());
+    }));
+    EXPECT_FALSE(Visible(mForm->GetSourcePanel()));
+    EXPECT_FALSE(Visible(mForm->GetPreampOptionPanel()));
+    EXPECT_EQ(mForm->GetSourceButton(0)->GetState(), 1);
+    InputChannelPreampFormTestDetail::SaveGrab(mForm, "abcd");
+    EXPECT_EQ(mForm->GetActiveHelpTags(), QStringList{"PreampABCDEnabled"});
+    // A press on C's text picks C.
+    Click(mForm->GetSourcePressArea(2));
+    answer(ACTIVE_INPUT_SOURCE_C);
+    ASSERT_TRUE(cTouchScreenModel::Until([&] {
+        QCoreApplication::processEvents();
+        return input->GetActiveInputSource() == ACTIVE_INPUT_SOURCE_C;
+    }));
+    EXPECT_EQ(mForm->GetSourceButton(2)->GetState(), 1);
+    EXPECT_EQ(mForm->GetSourceButton(0)->GetState(), 0);
+    // Source setup shows the window and its help.
+    Click(mForm->GetSourceSelectButton());
+    EXPECT_EQ(mForm->GetHelpName(), "PreampABCDSourceSetup");
+    // Disabling from C asks first.
+    Click(mForm->GetABCDDisableButton());
+    ASSERT_NE(mForm->GetDisableABCDPopup(), nullptr);
+    mForm->ActionPopupResult(mForm->GetDisableABCDPopup(), MESSAGE_RESULT_POSITIVE);
+    answer(ACTIVE_INPUT_SOURCE_NONE);
+    ASSERT_TRUE(cTouchScreenModel::Until([&] {
+        QCoreApplication::processEvents();
+        return !Visible(mForm->GetABCDPanel());
+    }));
+    EXPECT_EQ(input->GetActiveInputSource(), ACTIVE_INPUT_SOURCE_NONE);
+}
+
+TEST_F(InputChannelPreampFormTest, TheABCDSourcesShowTheirNamesWarningsAndAvailability)
+{
+    cChannel *input = Input(5);
+    Patch(input, ACTIVE_INPUT_SOURCE_A, RackInput(cSocket::LOC_VODAZUV_LOCAL, 3));
+    Patch(input, ACTIVE_INPUT_SOURCE_B, Source(SOURCE_PAFL, 0));
+    // Mono matrix 6 does not exist in this configuration.
+    Patch(input, ACTIVE_INPUT_SOURCE_C, Source(SOURCE_MONO_MATRIX, 5));
+    MakeForm(input);
+    // The panel is hidden while ABCD is off; its contents are set all the same.
+    const auto shown = [this](QWidget *widget) { return widget->isVisibleTo(mForm->GetABCDSourcesPanel()); };
+    EXPECT_EQ(mForm->GetSourceDescription(0)->GetText(), RackInput(cSocket::LOC_VODAZUV_LOCAL, 3)->GetDescription());
+    EXPECT_FALSE(shown(mForm->GetSourcePAFLWarning(0)));
+    EXPECT_FALSE(shown(mForm->GetSourceCross(0)));
+    EXPECT_TRUE(shown(mForm->GetSourcePAFLWarning(1)));
+    EXPECT_EQ(mForm->GetSourcePAFLWarning(1)->GetText(), "Do NOT PAFL this!");
+    EXPECT_TRUE(shown(mForm->GetSourceCross(2)));
+    EXPECT_FALSE(shown(mForm->GetSourceCross(3)));
+}
+
+TEST_F(InputChannelPreampFormTest, VirtualSoundCheckOnWithTheSocketInRangeShowsBothButtonsAndMovesTheControls)
+{
+    InputChannelPreampFormTestDetail::cTestRange range;
+    cTouchScreenModel::Holder()->SetVirtualSoundCheckRange(&range);
+    cChannel *input = Input(0);
+    cAudioSendPoint *socket = RackInput(cSocket::LOC_VODAZUV_LOCAL, 2);
+    input->SetVirtualInputSource(socket, mPoints->GetUnassignedSendPoint());
+    Settle();
+    MakeForm(input);
+    const int number = int(mProxies->GetInputSockets(cSocket::LOC_VODAZUV_LOCAL)->At(2)->GetRealSocket()->GetAudioNumber());
+    range.Set(number, number + 1);
+    struct sCase
+    {
+        UBYTE mMode;
+        bool mInForce;
+    };
+    for (const sCase &c : {sCase{2, true}, sCase{1, false}, sCase{2, true}, sCase{0, false}})
+    {
+        SCOPED_TRACE(int(c.mMode));
+        mMapper->SendByte(ChannelMapperProtocol::P_VIRTUAL_SOUND_CHECK_MODE, c.mMode);
+        ASSERT_TRUE(cTouchScreenModel::Until([&] {
+            QCoreApplication::processEvents();
+            return mForm->IsVirtualSoundCheckInForce() == c.mInForce;
+        }));
+        EXPECT_EQ(Visible(mForm->GetVSCButton()), c.mInForce);
+        if (c.mInForce)
+            InputChannelPreampFormTestDetail::SaveGrab(mForm, "vsc");
+        EXPECT_EQ(mForm->GetABCDVSCButton()->isVisibleTo(mForm->GetABCDPanel()), c.mInForce);
+        EXPECT_EQ(mForm->GetSourcePanel()->GetMonoSourceSelect()->geometry(),
+                  c.mInForce ? cForm::SourceSelectRectVS : cForm::SourceSelectRectNoVS);
+        EXPECT_EQ(mForm->GetABCDDisableButton()->geometry(),
+                  c.mInForce ? cForm::ABCDDisableRectVS : cForm::ABCDDisableRectNoVS);
+        EXPECT_EQ(mForm->GetABCDPreampOnSurfaceButton()->geometry(),
+                  c.mInForce ? cForm::ABCDPreampOnSurfaceRectVS : cForm::ABCDPreampOnSurfaceRectNoVS);
+    }
+    // Out of the range it is not in force.
+    mMapper->SendByte(ChannelMapperProtocol::P_VIRTUAL_SOUND_CHECK_MODE, 2);
+    ASSERT_TRUE(cTouchScreenModel::Until([&] {
+        QCoreApplication::processEvents();
+        return mForm->IsVirtualSoundCheckInForce();
+    }));
+    range.Set(number + 1, number + 4);
+    EXPECT_FALSE(mForm->IsVirtualSoundCheckInForce());
+    mHolder.reset();
+    mForm = nullptr;
+    cTouchScreenModel::Holder()->SetVirtualSoundCheckRange(nullptr);
+}
+
+TEST_F(InputChannelPreampFormTest, TheSafeSwitchLinksToTheSocketsFlagAndAnAESPartner)
+{
+    cChannel *input = Input(0);
+    // An AES input of rack I/O port 1.
+    cSocketProxy *aes = mProxies->GetInputSockets(cSocket::LOC_VODAZUV_IO_PORT_A)->At(6);
+    Patch(input, ACTIVE_INPUT_SOURCE_A, aes->GetRealSocket()->GetSendPoint());
+    MakeForm(input);
+    const UWORD own = aes->GetRealSocket()->GetSceneSafeParam();
+    EXPECT_EQ(mForm->GetSceneSafeObject(), IOObjectNames::RACK_SCENE_SAFE_MANAGER);
+    EXPECT_EQ(mForm->GetSceneSafeParameter(), own);
+    const int odd = aes->GetOwnSocket()->GetAudioNumber() % 2;
+    EXPECT_EQ(mForm->GetSceneSafePartnerParameter(), odd != 0 ? own - 1 : own + 1);
+    mSafes->Clear();
+    mForm->GetSceneSafeSwitch()->SetState(1);
+    ASSERT_TRUE(cTouchScreenModel::Until([&] {
+        cCoreRunner::Tick();
+        return mSafes->GotByte(own, 1) && mSafes->GotByte(mForm->GetSceneSafePartnerParameter(), 1);
+    }));
+    // A rack local input has no partner.
+    Patch(input, ACTIVE_INPUT_SOURCE_A, RackInput(cSocket::LOC_VODAZUV_LOCAL, 5));
+    input->ActiveInputChannelStartReceivePointUpdated(input);
+    Settle();
+    EXPECT_EQ(mForm->GetSceneSafeParameter(),
+              mProxies->GetInputSockets(cSocket::LOC_VODAZUV_LOCAL)->At(5)->GetRealSocket()->GetSceneSafeParam());
+    EXPECT_EQ(mForm->GetSceneSafePartnerParameter(), 0);
+}
+
+TEST_F(InputChannelPreampFormTest, TheRFPanelInvitesOnlyForAnAssociableSocketAndHidingClosesThePopup)
+{
+    cUISennheiserMediaControlManager receivers;
+    cTouchScreenModel::Holder()->SetUISennheiserMediaControlManager(&receivers);
+    cChannel *input = Input(0);
+    Patch(input, ACTIVE_INPUT_SOURCE_A, RackInput(cSocket::LOC_VODAZUV_LOCAL, 7));
+    MakeForm(input);
+    EXPECT_FALSE(Visible(mForm->GetAssociateText()));
+    EXPECT_EQ(mForm->GetRFInfoPanel()->GetTitle(), "");
+    EXPECT_EQ(mForm->GetRFInfoPanel()->GetStyle(), "DEFAULT");
+    receivers.SetDevicesRegistered(true);
+    EXPECT_TRUE(Visible(mForm->GetAssociateText()));
+    EXPECT_EQ(mForm->GetAssociateText()->GetText(), "Press here\nto associate\nan External\nRF Device");
+    Click(mForm->GetPressArea());
+    ASSERT_NE(mForm->GetAssociatePopup(), nullptr);
+    EXPECT_EQ(mForm->GetAssociatePopup()->objectName(), "Input Channel");
+    EXPECT_TRUE(mForm->GetAssociatePopup()->IsDisplaying());
+    mForm->AboutToHideForm();
+    EXPECT_FALSE(mForm->GetAssociatePopup()->IsDisplaying());
+    EXPECT_FALSE(mForm->IsAssociateHelpPushed());
+    // A surface USB input never invites.
+    EXPECT_FALSE(cForm::IsExternalDeviceAssociableLocation(cSocket::LOC_SURFACE_USB));
+    EXPECT_TRUE(cForm::IsExternalDeviceAssociableLocation(cSocket::LOC_VODAZUV_ZORVANE_MAIN));
+    mHolder.reset();
+    mForm = nullptr;
+    cTouchScreenModel::Holder()->SetUISennheiserMediaControlManager(nullptr);
+}
+
+TEST_F(InputChannelPreampFormTest, TheModelFaceFollowsTheModeAndTheTSVTypePicksTheDriveLabel)
+{
+    MakeForm(Input(0));
+    struct sFace
+    {
+        UBYTE mMode;
+        cForm::eModelFace mFace;
+    };
+    for (const sFace &c : {sFace{1, cForm::MODEL_FACE_DSV}, sFace{2, cForm::MODEL_FACE_TSV},
+                           sFace{3, cForm::MODEL_FACE_EMPTY}, sFace{2, cForm::MODEL_FACE_TSV},
+                           sFace{0, cForm::MODEL_FACE_EMPTY}})
+    {
+        SCOPED_TRACE(int(c.mMode));
+        mSelector->SendByte(ChannelSelectorProtocol::PARAM_MODEL_MODE, c.mMode);
+        EXPECT_TRUE(cTouchScreenModel::Until([&] {
+            QCoreApplication::processEvents();
+            return mForm->GetModelFace() == c.mFace;
+        }));
+        InputChannelPreampFormTestDetail::SaveGrab(mForm, QByteArray::number(int(c.mMode)).prepend("model-").constData());
+    }
+    struct sLabel
+    {
+        UWORD mType;
+        cForm::eTSVLabel mLabel;
+    };
+    for (const sLabel &c : {sLabel{0x8050, cForm::TSV_LABEL_DRIVE}, sLabel{0x8005, cForm::TSV_LABEL_COMPRESSION},
+                            sLabel{0x8020, cForm::TSV_LABEL_BIAS}, sLabel{0x8012, cForm::TSV_LABEL_THICK},
+                            sLabel{0x804F, cForm::TSV_LABEL_BIAS}, sLabel{0x8000, cForm::TSV_LABEL_COMPRESSION}})
+    {
+        SCOPED_TRACE(c.mType);
+        mSelector->SendWord(ChannelSelectorProtocol::PARAM_MODEL_TUBE_STAGE_TYPE, c.mType);
+        EXPECT_TRUE(cTouchScreenModel::Until([&] {
+            QCoreApplication::processEvents();
+            return mForm->GetTSVLabelState() == c.mLabel;
+        }));
+    }
+    // The DSV in switch lights both LEDs.
+    mForm->GetDSVInSwitch()->SetState(1);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(mForm->GetDSVInLED()->GetState());
+    EXPECT_TRUE(mForm->GetTSVInLED()->GetState());
+    // The empty face opens the preamp model library.
+    mSelector->SendByte(ChannelSelectorProtocol::PARAM_MODEL_MODE, 0);
+    ASSERT_TRUE(cTouchScreenModel::Until([&] {
+        QCoreApplication::processEvents();
+        return mForm->GetModelFace() == cForm::MODEL_FACE_EMPTY;
+    }));
+    Click(mForm->GetEmptyModelPressArea());
+    ASSERT_NE(mForm->GetLibraryForm(), nullptr);
+    EXPECT_TRUE(mForm->GetLibraryForm()->IsOpen());
+}
+
+TEST_F(InputChannelPreampFormTest, CancelWithNothingPendingLeavesApplyAndCancelDisabled)
+{
+    cChannel *input = Input(0);
+    Patch(input, ACTIVE_INPUT_SOURCE_A, RackInput(cSocket::LOC_VODAZUV_LOCAL, 1));
+    MakeForm(input);
+    EXPECT_EQ(mForm->GetSourcePanel()->GetSourceSelectWidgetCurrentIndex(), cPanel::VODAZUV_INPUT_SOCKET_SELECTION);
+    EXPECT_TRUE(Clean());
+    mForm->CancelPressed();
+    Settle();
+    EXPECT_TRUE(Clean());
+    // A pending choice is applied to source A.
+    mForm->GetSourcePanel()->GetSourceSelect()->SetCurrentIndex(cPanel::MC_MONO_AUX_OUT_SELECTION);
+    Settle();
+    EXPECT_TRUE(mForm->GetApplyButton()->isEnabled());
+    Click(mForm->GetApplyButton());
+    Settle();
+    ASSERT_NE(input->GetInputChannelSource(ACTIVE_INPUT_SOURCE_A), nullptr);
+    EXPECT_EQ(input->GetInputChannelSource(ACTIVE_INPUT_SOURCE_A)->GetSourceType(), SOURCE_MONO_AUX);
+    EXPECT_TRUE(Clean());
+}
+
+TEST_F(InputChannelPreampFormTest, AScreenshotOfTheMonoPage)
+{
+    Patch(Input(0), ACTIVE_INPUT_SOURCE_A, RackInput(cSocket::LOC_VODAZUV_LOCAL, 0));
+    MakeForm(Input(0));
+    const QImage shot = mForm->grab().toImage();
+    ASSERT_FALSE(shot.isNull());
+    EXPECT_EQ(shot.size(), QSize(790, 560));
+    InputChannelPreampFormTestDetail::SaveGrab(mForm, "mono");
+}
+
+TEST_F(InputChannelPreampFormTest, TheAssociatePopupsHelpIsPoppedOnceWhicheverWayThePopupGoes)
+{
+    cUISennheiserMediaControlManager receivers;
+    cTouchScreenModel::Holder()->SetUISennheiserMediaControlManager(&receivers);
+    receivers.SetDevicesRegistered(true);
+    cChannel *input = Input(0);
+    Patch(input, ACTIVE_INPUT_SOURCE_A, RackInput(cSocket::LOC_VODAZUV_LOCAL, 7));
+    cTouchScreenModel::Holder()->SetSelectedChannel(input);
+    cUserInterfaceDialog dialog(TOUCHSCREEN_PROCESSING, cControlData::ExternalControlFlags(), nullptr);
+    InputChannelPreampFormTestDetail::gDialog = &dialog;
+    SetUserInterfaceDialogGetter(&InputChannelPreampFormTestDetail::DialogForType);
+    mForm = new cForm(dialog, nullptr);
+    mHolder = std::make_unique<cFormHolder>(dialog, mForm, QSize(790, 560));
+    mHolder->AboutToShowForm();
+    mHolder->show();
+    Settle();
+    const int before = dialog.GetOverrideHelpTags().size();
+    struct sWay
+    {
+        const char *mWhat;
+        std::function<void(cForm *)> mClose;
+    };
+    const sWay ways[] = {
+        {"closed by the popup", [](cForm *f) { f->GetAssociatePopup()->Close(); }},
+        {"the panel redrawn", [](cForm *f) { f->ShowRFInfo(); }},
+        {"the page hidden", [](cForm *f) { f->AboutToHideForm(); }},
+    };
+    for (const sWay &way : ways)
+    {
+        SCOPED_TRACE(way.mWhat);
+        ASSERT_TRUE(mForm->GetPressArea()->isVisibleTo(mForm));
+        Click(mForm->GetPressArea());
+        ASSERT_NE(mForm->GetAssociatePopup(), nullptr);
+        EXPECT_TRUE(mForm->GetAssociatePopup()->IsDisplaying());
+        EXPECT_EQ(dialog.GetOverrideHelpTags().size(), before + 1);
+        EXPECT_TRUE(dialog.GetOverrideHelpTags().contains("ExternalDeviceAssociatePreampPopup"));
+        way.mClose(mForm);
+        EXPECT_FALSE(mForm->GetAssociatePopup()->IsDisplaying());
+        EXPECT_EQ(dialog.GetOverrideHelpTags().size(), before);
+        mForm->ShowRFInfo();
+    }
+    mHolder.reset();
+    mForm = nullptr;
+    SetUserInterfaceDialogGetter(nullptr);
+    InputChannelPreampFormTestDetail::gDialog = nullptr;
+    cTouchScreenModel::Holder()->SetUISennheiserMediaControlManager(nullptr);
+}
+
+TEST_F(InputChannelPreampFormTest, AStereoInputsSourceShowsBothNamesOrTheFallbacksOne)
+{
+    cChannel *left = Input(2);
+    ASSERT_TRUE(left->IsStereo());
+    cAudioSendPoint *a = RackInput(cSocket::LOC_VODAZUV_LOCAL, 4);
+    cAudioSendPoint *b = RackInput(cSocket::LOC_VODAZUV_LOCAL, 5);
+    Patch(left, ACTIVE_INPUT_SOURCE_A, a, b);
+    MakeForm(left);
+    EXPECT_EQ(mForm->GetSourceDescription(0)->GetText(), a->GetDescription() + "\n" + b->GetDescription());
+    // Both sides unpatched: the fallback's one name.
+    EXPECT_EQ(mForm->GetSourceDescription(1)->GetText(), mPoints->GetUnassignedSendPoint()->GetDescription());
+}
+
+TEST_F(InputChannelPreampFormTest, AStereoPairsSafePartnerIsTheRightChannelsSocket)
+{
+    cChannel *left = Input(2);
+    ASSERT_TRUE(left->IsStereo());
+    cSocketProxy *four = mProxies->GetInputSockets(cSocket::LOC_VODAZUV_LOCAL)->At(4);
+    cSocketProxy *five = mProxies->GetInputSockets(cSocket::LOC_VODAZUV_LOCAL)->At(5);
+    Patch(left, ACTIVE_INPUT_SOURCE_A, four->GetRealSocket()->GetSendPoint(), five->GetRealSocket()->GetSendPoint());
+    MakeForm(left);
+    EXPECT_EQ(mForm->GetSceneSafeObject(), IOObjectNames::RACK_SCENE_SAFE_MANAGER);
+    EXPECT_EQ(mForm->GetSceneSafeParameter(), four->GetRealSocket()->GetSceneSafeParam());
+    EXPECT_EQ(mForm->GetSceneSafePartnerParameter(), five->GetRealSocket()->GetSceneSafeParam());
+    // Safe sets both sockets' flags.
+    mSafes->Clear();
+    mForm->GetSceneSafeSwitch()->SetState(1);
+    EXPECT_TRUE(cTouchScreenModel::Until([&] {
+        cCoreRunner::Tick();
+        return mSafes->GotByte(four->GetRealSocket()->GetSceneSafeParam(), 1) &&
+               mSafes->GotByte(five->GetRealSocket()->GetSceneSafeParam(), 1);
+    }));
+}
+
+TEST_F(InputChannelPreampFormTest, AMissingMixSourceShowsTheCrossUntilTheConfigurationHasIt)
+{
+    cChannel *input = Input(6);
+    Patch(input, ACTIVE_INPUT_SOURCE_B, Source(SOURCE_MONO_MATRIX, 5));
+    MakeForm(input);
+    const auto shown = [this](QWidget *widget) { return widget->isVisibleTo(mForm->GetABCDSourcesPanel()); };
+    EXPECT_TRUE(shown(mForm->GetSourceCross(1)));
+    // The rack now has eight mono matrices.
+    sRackConfiguration rack = InputChannelPreampFormTestDetail::PreampTestRack();
+    rack.mMixerConfiguration = MakeMixerConfiguration(2, 2, 0, 0, 2, 0, MAIN_MIX_MODE_LR, true, 8, 1, 2);
+    sRackConfiguration::SetReader([rack] { return rack; });
+    EXPECT_TRUE(shown(mForm->GetSourceCross(1))) << "redrawn before the configuration said so";
+    emit cTouchScreenModel::Holder()->MixerConfigurationChanged(true);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(shown(mForm->GetSourceCross(1)));
+}
+
+TEST_F(InputChannelPreampFormTest, WithTheLinkOnRackPortOneTheEntriesItTakesCannotBeApplied)
+{
+    UseLinkMode(ZORVANE_VODAZUV_IO_PORT_A);
+    cChannel *input = Input(0);
+    Patch(input, ACTIVE_INPUT_SOURCE_A, RackInput(cSocket::LOC_VODAZUV_LOCAL, 1));
+    MakeForm(input);
+    EXPECT_EQ(cForm::GetDisabledSelections(ZORVANE_VODAZUV_IO_PORT_A), (QList<UBYTE>{9, 4, 5, 6, 14}));
+    for (int entry : {9, 4, 5, 6, 14})
+    {
+        SCOPED_TRACE(entry);
+        mForm->GetSourcePanel()->GetSourceSelect()->SetCurrentIndex(entry);
+        Settle();
+        EXPECT_FALSE(mForm->GetApplyButton()->isEnabled());
+        EXPECT_TRUE(mForm->GetCancelButton()->isEnabled());
+    }
+    mForm->CancelPressed();
+    Settle();
+    EXPECT_EQ(mForm->GetSourcePanel()->GetSourceSelectWidgetCurrentIndex(), cPanel::VODAZUV_INPUT_SOCKET_SELECTION);
+    EXPECT_TRUE(Clean());
+}
