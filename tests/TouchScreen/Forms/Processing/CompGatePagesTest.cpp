@@ -16,6 +16,7 @@
 #include "QVTQtGUIComponents/CompressorGraphWidget.h"
 #include "QVTQtGUIComponents/DynamicsGraphDriver.h"
 #include "QVTQtGUIComponents/GateGraphWidget.h"
+#include "QVTQtGUIComponents/HistogramManager.h"
 #include "QVTQtGUIComponents/HistogramWidget.h"
 #include "QVTQtGUIComponents/ParametricWidget.h"
 #include "QVTQtGUIComponents/ParametricWidgetDriver.h"
@@ -469,4 +470,46 @@ TEST_P(CompGatePagesTest, TheGatesValuesReachTheBoxesAndTheGraph)
     mGate->ChangeChannel(&group);
     EXPECT_EQ(mGate->GetChannel(), &input);
     EXPECT_TRUE(mGate->GetPermissionBlock()->GetEnabled());
+}
+
+TEST_P(CompGatePagesTest, AChannelChangeMovesTheHistogramsAndAChannelWithoutTheProcessingDoesNot)
+{
+    cHistogramManager::Install(std::make_unique<cHistogramManager>());
+    cHistogramManager *histograms = cHistogramManager::Instance();
+    mComp = Make<cCompressorForm>();
+    mGate = Make<cGateForm>();
+    cChannel input(sChannelStripKey{INPUT_CHANNEL, 3}, cChannel::INPUT_KIND);
+    cChannel aux(sChannelStripKey{MONO_AUX_CHANNEL, 1}, cChannel::MIX_KIND);
+    cChannel dca(sChannelStripKey{DCA_CHANNEL, 0}, cChannel::DCA_KIND);
+    mComp->ChangeChannel(&input);
+    mGate->ChangeChannel(&input);
+    EXPECT_EQ(histograms->GetCompWidget(), mComp->GetHistogram());
+    EXPECT_EQ(histograms->GetCompChannel(), &input);
+    EXPECT_EQ(histograms->GetGateWidget(), mGate->GetHistogram());
+    EXPECT_EQ(histograms->GetGateChannel(), &input);
+    EXPECT_EQ(mComp->GetActiveHelpTags(), QStringList{QStringLiteral("CompressorInput")});
+    // A mix has a compressor but no gate; a DCA neither.
+    mComp->ChangeChannel(&aux);
+    mGate->ChangeChannel(&aux);
+    EXPECT_EQ(histograms->GetCompChannel(), &aux);
+    EXPECT_EQ(histograms->GetGateChannel(), &input);
+    EXPECT_TRUE(mComp->GetActiveHelpTags().isEmpty());
+    mComp->ChangeChannel(&dca);
+    EXPECT_EQ(histograms->GetCompChannel(), &aux);
+    EXPECT_EQ(mComp->GetChannel(), &aux);
+    mComp.reset();
+    mGate.reset();
+    cHistogramManager::Install(nullptr);
+}
+
+TEST_P(CompGatePagesTest, AGateTypeChangeWhileHiddenWaitsForTheNextShow)
+{
+    mGate = Make<cGateForm>(false);
+    Byte(ChannelSelectorProtocol::PARAM_GATE_TYPE, 1);
+    EXPECT_EQ(mGate->GetCurrentType(), 0);
+    EXPECT_FALSE(mGate->GetDuckerLogo()->isVisible());
+    mGate->AboutToShowForm();
+    EXPECT_EQ(mGate->GetCurrentType(), 1);
+    EXPECT_TRUE(mGate->GetDuckerLogo()->isVisible());
+    EXPECT_EQ(mGate->GetInOutCaption(), QStringLiteral("Ducker"));
 }
