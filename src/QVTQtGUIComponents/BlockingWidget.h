@@ -76,6 +76,7 @@ public:
     void SetPermission(eUserPermissions permission);
     // Stored and re-applied; false never blocks.
     void SetEnabled(bool enabled);
+    bool GetEnabled() const { return mEnabled; }
     void UpdateBlockingEnabled();
     // Asks the manager now (true without one), keeping the stored answer.
     bool GetPermissionState() const;

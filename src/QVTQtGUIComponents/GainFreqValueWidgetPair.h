@@ -8,6 +8,7 @@
 // GUI thread; every connection that drives it is queued.
 #pragma once
 
+#include "JTNet/Core/JTNetTypes.h"
 #include "QVTQtGUIComponents/ControlData.h"
 
 #include "QtGUIComponents/Widgets/FontStyle.h"

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "QVTCommon/Protocol/DynamicsFormsProtocol.h"
 
 namespace GateExpanderPanelsProtocol
 {
@@ -42,5 +43,5 @@ inline constexpr char SOURCE_THRESHOLD_EDIT[] = "Gate Source Expand Gain Thresho
 inline constexpr char SOURCE_THRESHOLD_MARKER[] = "Gate Source Expand Gain Threshold";
 
 // The gate form's watcher of the selected channel's gate type.
-inline constexpr char GATE_TYPE_WATCHER[] = "Gate Form Gate Type";
+inline constexpr const char *GATE_TYPE_WATCHER = DynamicsFormsProtocol::GATE_TYPE_WATCHER;
 } // namespace GateExpanderPanelsProtocol

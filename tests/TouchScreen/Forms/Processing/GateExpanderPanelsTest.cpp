@@ -396,6 +396,8 @@ TEST_P(GateExpanderPanelsTest, TheGateFormShowsThePanelOfTheGateType)
 {
     mForm = std::make_unique<cGateForm>(FormTestControlData(), nullptr);
     mForm->show();
+    // The page follows the gate type while its holder has it shown.
+    mForm->AboutToShowForm();
     Settle();
     ASSERT_TRUE(cCoreRunner::Tick());
     Settle();

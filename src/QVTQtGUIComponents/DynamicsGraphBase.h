@@ -1,0 +1,37 @@
+// What the compressor and gate transfer graphs share: their driver net
+// object, made once by Init under the given name, the drag point the graph
+// has selected, and the framed area they draw in. GUI thread.
+#pragma once
+
+#include "JTNet/Core/JTNetTypes.h"
+#include "JTNet/Core/NetObjectPtr.h"
+
+#include <QWidget>
+
+#include <vector>
+
+class cDynamicsGraphDriver;
+
+class cDynamicsGraphBase : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr int NO_DRAG_POINT = -1;
+
+    explicit cDynamicsGraphBase(QWidget *parent);
+    ~cDynamicsGraphBase() override;
+
+    // Null until Init.
+    cDynamicsGraphDriver *GetDriver() const { return mDriver.get(); }
+    int GetCurrentDragPoint() const { return mCurrentDragPoint; }
+
+protected:
+    // Once; a second call is traced and changes nothing.
+    void InitDriver(const char *name, const std::vector<UBYTE> &widths);
+    void SetCurrentDragPoint(int point);
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    tNetObjectPtr<cDynamicsGraphDriver> mDriver;
+    int mCurrentDragPoint = NO_DRAG_POINT;
+};

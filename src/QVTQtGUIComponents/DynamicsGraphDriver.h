@@ -1,0 +1,36 @@
+// The net object behind a compressor or gate transfer graph: a run of
+// parameters from 0x1000, each one byte or one word wide, which the
+// surface's channel selector lite sends as the selected channel changes.
+// It keeps the last of each and asks its graph to repaint; a message
+// shorter than its parameter's width is traced and dropped.
+//
+// Threads: made and deleted under the dispatch lock; messages on the
+// dispatch thread; the values are read on the GUI thread.
+#pragma once
+
+#include "JTNet/Core/NetObject.h"
+
+#include <atomic>
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+class cDynamicsGraphDriver : public cNetObject
+{
+public:
+    // `widths` holds 1 or 2 (bytes) for each parameter from 0x1000.
+    cDynamicsGraphDriver(const char *name, const std::vector<UBYTE> &widths, QWidget *graph);
+    ~cDynamicsGraphDriver() override;
+
+    void EntrypointMessage(cJTNetMessage &message) override;
+
+    // The last value of the parameter at 0x1000 + index, 0 before any;
+    // -1 for an index outside the run.
+    int GetValue(int index) const;
+
+private:
+    const std::vector<UBYTE> mWidths;
+    std::unique_ptr<std::atomic<int>[]> mValues;
+    QWidget *mGraph;
+};

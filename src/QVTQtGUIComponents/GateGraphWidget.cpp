@@ -1,0 +1,7 @@
+#include "QVTQtGUIComponents/GateGraphWidget.h"
+
+cGateGraphWidget::cGateGraphWidget(QWidget *parent) : cGateGraph(parent)
+{
+}
+
+cGateGraphWidget::~cGateGraphWidget() = default;
