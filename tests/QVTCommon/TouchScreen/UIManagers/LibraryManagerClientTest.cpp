@@ -77,6 +77,11 @@ public:
                                                    message.GetDataBuffer() + message.GetLength())});
         }
         const bool get = method == M_ALL_GET_CURRENT_STORE || method == LFMP::M_GET_STATUS_WITH_FLAGS;
+        if (!get && mAnswerSets)
+        {
+            mMessage.SetLength(0);
+            SendReply(message.mConnectionId, message.mSource, M_REPLY_OK);
+        }
         if (!get || mAnswer == ANSWER_NOTHING)
             return;
         mMessage.SetLength(mAnswer == ANSWER_STATUS ? UWORD(mStatus.size()) : 0);
@@ -89,6 +94,9 @@ public:
         QMutexLocker lock(&mMutex);
         return mTraffic;
     }
+
+    // Some objects acknowledge a set-status too.
+    bool mAnswerSets = false;
 
 private:
     eAnswer mAnswer;
@@ -345,5 +353,43 @@ TEST_F(LibraryManagerClientTest, CommandsThatCannotRunQueueNothing)
     EXPECT_EQ(mClient->QueuedCommandCount(), 0);
     mClient->CreateLibrary({"Mix", LIBRARY_LOCATION_USER, LIBRARY_TYPE_MIX}, {"", "", "C", "", "", ""}, {});
     EXPECT_EQ(mClient->QueuedCommandCount(), 1);
+}
+// A set-status acknowledgement arrives while the next command's look-up is
+// out; it is not taken for that look-up's answer.
+TEST_F(LibraryManagerClientTest, AnObjectsAcknowledgementIsNotTakenForTheNextLookUpsAnswer)
+{
+    cProcessingObject &echo = AddObject("Echo", ANSWER_STATUS, {4, 2});
+    echo.mAnswerSets = true;
+    const sLibraryKey key("Echoes", LIBRARY_LOCATION_USER, LIBRARY_TYPE_COMP);
+    mClient->CreateLibrary(key, {"Echo"}, {});
+    ASSERT_TRUE(RunCommands());
+    mClient->RecallObjectFromLibrary(key, LIBRARY_OBJECT_COMPRESSOR, QStringLiteral("Echo"), {});
+    const sLibraryKey other("Other", LIBRARY_LOCATION_USER, LIBRARY_TYPE_COMP);
+    mClient->CreateLibrary(other, {"Nobody Here"}, {});
+    ASSERT_TRUE(RunCommands());
+    const std::vector<sReceived> traffic = echo.StatusTraffic();
+    ASSERT_EQ(traffic.size(), 2u) << "a get-status, then the recall's set-status, and no second get-status";
+    EXPECT_EQ(traffic[1].mMethod, M_ALL_SET_CURRENT_STORE);
+    EXPECT_EQ(traffic[1].mPayload, (std::vector<UBYTE>{4, 2}));
+    // The missing object's block stays empty; the library stays.
+    EXPECT_EQ(mClient->GetCopyOfLibraryDataList(other), (QList<QList<UBYTE>>{{}}));
+}
+
+// A store asked for while the manager's own look-up is still out waits for
+// it instead of being dropped.
+TEST_F(LibraryManagerClientTest, AStoreAskedBeforeTheManagerIsFoundRunsOnceItIs)
+{
+    cProcessingObject &good = AddObject("Good", ANSWER_STATUS, {5});
+    {
+        cSyscallPollLocker lock;
+        mClient.reset();
+        mClient = MakeNetObject<cLibraryManagerClient>(std::string());
+        ASSERT_TRUE(mClient->IsSeeking());
+        mClient->CreateLibrary({"Early", LIBRARY_LOCATION_USER, LIBRARY_TYPE_COMP}, {"Good"}, {});
+    }
+    ASSERT_TRUE(RunCommands());
+    EXPECT_EQ(good.StatusTraffic().size(), 1u);
+    EXPECT_EQ(mClient->GetCopyOfLibraryDataList({"Early", LIBRARY_LOCATION_USER, LIBRARY_TYPE_COMP}),
+              (QList<QList<UBYTE>>{{5}}));
 }
 } // namespace
