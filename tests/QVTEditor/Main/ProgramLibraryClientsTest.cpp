@@ -70,7 +70,8 @@ TEST_F(KalixVantorProgram, TheScreensLibraryAndSceneImportClientsAreThereByName)
 }
 
 // A library stored on the library file manager is written to the user
-// library file and reaches the client, through its link or its sync.
+// library file and reaches the client, through its link or its sync; the
+// next start brings it to the client by the sync alone.
 TEST_F(KalixVantorProgram, ALibraryStoredOnTheLibraryFileManagerReachesTheLibraryClient)
 {
     using namespace ProgramLibraryClientsTest;
@@ -97,6 +98,11 @@ TEST_F(KalixVantorProgram, ALibraryStoredOnTheLibraryFileManagerReachesTheLibrar
     QFile file(HomeRoots().mUserDataDirectory + QStringLiteral("Libraries/User/Library.dat"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().contains("Vox"));
+
+    cRunningProgram again(KalixVantor());
+    ASSERT_TRUE(again.Running());
+    EXPECT_TRUE(again.WaitForOutput("Library \"Vox\" held in User (1 libraries)", STORE_LIMIT_MS));
+    EXPECT_TRUE(again.Stop());
 }
 
 // The program gives the import manager no scene manager yet, so a load
