@@ -392,4 +392,23 @@ TEST_F(LibraryManagerClientTest, AStoreAskedBeforeTheManagerIsFoundRunsOnceItIs)
     EXPECT_EQ(mClient->GetCopyOfLibraryDataList({"Early", LIBRARY_LOCATION_USER, LIBRARY_TYPE_COMP}),
               (QList<QList<UBYTE>>{{5}}));
 }
+// A sync offered before the manager's look-up has answered is answered
+// when it does.
+TEST_F(LibraryManagerClientTest, ASyncOfferedBeforeTheLookUpAnswersIsSentWhenItDoes)
+{
+    {
+        cSyscallPollLocker lock;
+        mClient.reset();
+        mManager->Clear();
+        mClient = MakeNetObject<cLibraryManagerClient>(std::string());
+        ASSERT_FALSE(mClient->IsManagerFound());
+        SyscallSendMessage(MakeCoreMessage(LOCAL_CONNECTION_ID, mClient->GetHandle(), mManager->GetHandle(),
+                                           LFMP::P_PRESENCE, {}));
+    }
+    ASSERT_TRUE(cCoreRunner::WaitFor([&] { return ManagerGot().size() >= 3; }));
+    const std::vector<sReceived> asked = ManagerGot();
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[0].mMethod, LFMP::M_REQUEST_FACTORY);
+    EXPECT_EQ(asked[2].mMethod, LFMP::M_REQUEST_USB);
+}
 } // namespace
