@@ -36,3 +36,16 @@ constexpr int RENAME_NEW_LOCATION_OFFSET = 40;
 inline constexpr char USB_HOTPLUG_FILE_MANAGER[] = "USB Hotplug File Manager";
 constexpr UWORD USB_HOTPLUG_P_PRESENT = 0x1000;
 } // namespace LibraryFileManagerProtocol
+
+namespace LibraryFileManagerProtocol
+{
+// The user interface's client: same parameter numbers as the manager's
+// store-change parameters, linked both ways.
+inline constexpr char CLIENT_OBJECT_NAME[] = "Library Manager Client";
+constexpr UWORD CLIENT_NUMBER_OF_PARAMETERS = 11;
+// Status requests with selection flags (one byte per flag first).
+constexpr UWORD M_SET_STATUS_WITH_FLAGS = 20;
+constexpr UWORD M_GET_STATUS_WITH_FLAGS = 21;
+// The user store's size limit as the screens see it.
+constexpr int MAX_USER_LIBRARIES = 250;
+} // namespace LibraryFileManagerProtocol

@@ -38,3 +38,8 @@ enum eImportSceneResult : UBYTE
     IMPORT_SCENE_LOCKED = 2
 };
 } // namespace SceneImportManagerProtocol
+
+namespace SceneImportManagerProtocol
+{
+constexpr UWORD CLIENT_NUMBER_OF_PARAMETERS = NUMBER_OF_PARAMETERS;
+} // namespace SceneImportManagerProtocol

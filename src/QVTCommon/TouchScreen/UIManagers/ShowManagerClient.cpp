@@ -214,7 +214,7 @@ void cShowManagerClient::FoundObject(const char *, UWORD connectionId, UWORD han
     if (handle == INVALID_HANDLE)
     {
         // Asked again from the tick; the queued requests wait for it.
-        mSinceFailedLookup.start();
+        mRetry.Failed();
         return;
     }
     if (mSyncRequested)
@@ -225,10 +225,8 @@ void cShowManagerClient::ActionTick()
 {
     if (!IsManagerFound())
     {
-        if (mLinked && !IsSeeking() && mSinceFailedLookup.isValid() &&
-            mSinceFailedLookup.elapsed() >= LOOKUP_RETRY_MS)
+        if (mLinked && !IsSeeking() && mRetry.Due())
         {
-            mSinceFailedLookup.invalidate();
             SeekObject(mManagerName.c_str());
         }
         return;

@@ -13,8 +13,8 @@
 #include "JTNet/Core/SeekObject.h"
 #include "QVTCommon/Protocol/ShowFileManagerProtocol.h"
 #include "QVTCommon/Surface/SceneManagement/ShowKey.h"
+#include "QVTCommon/TouchScreen/UIManagers/LookUpRetry.h"
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QRecursiveMutex>
@@ -53,7 +53,7 @@ class cShowManagerClient : public QObject, public cSeekObject
 public:
     // A look-up that found nothing is made again after this long; queued
     // requests wait for the address meanwhile.
-    static constexpr int LOOKUP_RETRY_MS = 1000;
+    static constexpr int LOOKUP_RETRY_MS = cLookUpRetry::RETRY_MS;
 
     enum eTransmitTask : int
     {
@@ -176,7 +176,7 @@ private:
     std::atomic<UWORD> mManagerConnection{INVALID_CONNECTION_ID};
     std::atomic<bool> mSyncRequested{false};
     bool mLinked = false;
-    QElapsedTimer mSinceFailedLookup;
+    cLookUpRetry mRetry;
     QString mLastRecalledShow;
     mutable QRecursiveMutex mTransmitMutex;
     bool mTransmitPending = false;

@@ -28,6 +28,8 @@
 #include "QVTCommon/TouchScreen/UIManagers/RoutingManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/ShowManagerClient.h"
+#include "QVTCommon/TouchScreen/UIManagers/LibraryManagerClient.h"
+#include "QVTCommon/TouchScreen/UIManagers/SceneImportManagerClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/SourceSelectorManager.h"
@@ -177,6 +179,16 @@ tFactory BuiltInFactory(tHeld which)
     case H::HELD_PREFERENCES_MANAGER_CLIENT:
         return [](const H::sHeldObjectContext &c) -> QObject * {
             return new cPreferencesManagerClient(c.mSurfacePrefix.c_str());
+        };
+    case H::HELD_LIBRARY_MANAGER_CLIENT:
+        return [](const H::sHeldObjectContext &c) -> QObject * {
+            // Made in a region that holds the dispatch lock.
+            return new cLibraryManagerClient(c.mSurfacePrefix);
+        };
+    case H::HELD_SCENE_IMPORT_MANAGER_CLIENT:
+        return [](const H::sHeldObjectContext &c) -> QObject * {
+            // Made in a region that holds the dispatch lock.
+            return new cSceneImportManagerClient(c.mSurfacePrefix);
         };
     case H::HELD_SHOW_MANAGER_CLIENT:
         return [](const H::sHeldObjectContext &c) -> QObject * {
@@ -808,6 +820,16 @@ cShowManagerClient *cUIManagerHolder::GetShowManagerClient() const
 void cUIManagerHolder::SetShowManagerClient(cShowManagerClient *client)
 {
     SetHeld(HELD_SHOW_MANAGER_CLIENT, client);
+}
+
+cLibraryManagerClient *cUIManagerHolder::GetLibraryManagerClient() const
+{
+    return GetHeld<cLibraryManagerClient>(HELD_LIBRARY_MANAGER_CLIENT);
+}
+
+cSceneImportManagerClient *cUIManagerHolder::GetSceneImportManagerClient() const
+{
+    return GetHeld<cSceneImportManagerClient>(HELD_SCENE_IMPORT_MANAGER_CLIENT);
 }
 
 cSystemBusyStatusClient *cUIManagerHolder::GetSystemBusyStatusClient() const

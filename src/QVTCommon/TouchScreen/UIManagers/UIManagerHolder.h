@@ -47,6 +47,8 @@ class cRoutingManager;
 class cUISennheiserMediaControlManager;
 class cSceneManagerIntermediateClient;
 class cShowManagerClient;
+class cLibraryManagerClient;
+class cSceneImportManagerClient;
 class cSocketManager;
 class cSocketProxyManager;
 class cSourceSelectorManager;
@@ -255,6 +257,8 @@ public:
     void SetUserProfileManager(cUIUserProfileManager *manager);
     cUIRoleManager *GetUIRoleManager() const;
     cShowManagerClient *GetShowManagerClient() const;
+    cLibraryManagerClient *GetLibraryManagerClient() const;
+    cSceneImportManagerClient *GetSceneImportManagerClient() const;
     void SetShowManagerClient(cShowManagerClient *client);
     cSystemBusyStatusClient *GetSystemBusyStatusClient() const;
     void SetSystemBusyStatusClient(cSystemBusyStatusClient *client);
