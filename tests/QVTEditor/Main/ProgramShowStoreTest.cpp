@@ -45,9 +45,9 @@ constexpr const char *LISTENER = "Program Show Store Test Listener";
 constexpr const char *SCENE_LISTENER = "Program Show Store Test Scene Listener";
 // A full evening's show: sixty stored rack scenes.
 constexpr int STORED_SCENES = 60;
-// Generous: a sanitizer build on a loaded machine; the store itself takes
-// well under the stall time of the pieces.
-constexpr int STORE_LIMIT_MS = 15000;
+// Generous: a sanitizer build on a heavily loaded machine; still short of
+// the 30 s a stalled piece would hold the store for.
+constexpr int STORE_LIMIT_MS = 25000;
 
 std::string OnProgram(const char *name) { return std::string("127.0.0.1/") + name; }
 

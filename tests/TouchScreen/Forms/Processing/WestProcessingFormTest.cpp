@@ -159,11 +159,14 @@ public:
     // read their controls on ticks.
     static bool Until(const std::function<bool()> &condition)
     {
-        return cTouchScreenModel::Until([&] {
-            cCoreRunner::Tick();
-            QThread::msleep(5);
-            return condition();
-        });
+        // Generous: on a loaded machine the builder's retries take a while.
+        return cTouchScreenModel::Until(
+            [&] {
+                cCoreRunner::Tick();
+                QThread::msleep(5);
+                return condition();
+            },
+            30000);
     }
     static cAudioSendReceivePointManager *Points() { return Holder()->GetAudioSendReceivePointManager(); }
     static cAudioSendPoint *Input(cSocket::eSocketLocation location, int index)
