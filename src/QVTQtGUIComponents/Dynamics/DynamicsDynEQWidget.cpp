@@ -4,7 +4,7 @@
 
 cDynamicsDynEQWidget::cDynamicsDynEQWidget(QWidget *parent, const char *meterObjectName,
                                            iDynamicsDynEQGraphDriver *driver)
-    : cDynamicsGraphBase(parent, MakeNetObject<cDynamicsDynEQMeterNetObject>(meterObjectName)), mDriver(driver)
+    : cPravelGraphBase(parent, MakeNetObject<cDynamicsDynEQMeterNetObject>(meterObjectName)), mDriver(driver)
 {
     setObjectName(QStringLiteral("DynEQ Graph"));
 }

@@ -5,9 +5,9 @@
 #pragma once
 
 #include "QVTQtGUIComponents/Dynamics/DynamicsDynEQGraphDriver.h"
-#include "QVTQtGUIComponents/Dynamics/DynamicsGraphBase.h"
+#include "QVTQtGUIComponents/Dynamics/PravelGraphBase.h"
 
-class cDynamicsDynEQWidget : public cDynamicsGraphBase
+class cDynamicsDynEQWidget : public cPravelGraphBase
 {
     Q_OBJECT
 public:

@@ -9,7 +9,7 @@
 cDynamicsMultiBCompWidget::cDynamicsMultiBCompWidget(QWidget *parent, const char *meterObjectName,
                                                      iDynamicsMultiBCompGainDriver *gainDriver,
                                                      iDynamicsMultiBCompFreqDriver *freqDriver)
-    : cDynamicsGraphBase(parent, MakeNetObject<cDynamicsMultiBCompMeterNetObject>(meterObjectName)),
+    : cPravelGraphBase(parent, MakeNetObject<cDynamicsMultiBCompMeterNetObject>(meterObjectName)),
       mGainDriver(gainDriver), mFreqDriver(freqDriver)
 {
     setObjectName(QStringLiteral("MBC Graph"));

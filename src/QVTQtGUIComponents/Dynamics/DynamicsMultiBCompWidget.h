@@ -4,10 +4,10 @@
 // controller drives. GUI thread.
 #pragma once
 
-#include "QVTQtGUIComponents/Dynamics/DynamicsGraphBase.h"
+#include "QVTQtGUIComponents/Dynamics/PravelGraphBase.h"
 #include "QVTQtGUIComponents/Dynamics/DynamicsMultiBCompDrivers.h"
 
-class cDynamicsMultiBCompWidget : public cDynamicsGraphBase
+class cDynamicsMultiBCompWidget : public cPravelGraphBase
 {
     Q_OBJECT
 public:

@@ -1,4 +1,4 @@
-#include "QVTQtGUIComponents/Dynamics/DynamicsGraphBase.h"
+#include "QVTQtGUIComponents/Dynamics/PravelGraphBase.h"
 
 #include "QVTCommon/TouchScreen/Dynamics/DynamicsBandMeterNetObject.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
@@ -7,16 +7,16 @@
 
 #include <cmath>
 
-namespace DynamicsGraphBaseDetail
+namespace PravelGraphBaseDetail
 {
 constexpr double LOWEST_HZ = 20.0;
 constexpr double HIGHEST_HZ = 20000.0;
 constexpr double GAIN_SPAN_DB = 15.0;
 constexpr double WORDS_PER_OCTAVE = 4608.0;
 constexpr double WORD_BASE_HZ = 4.0;
-} // namespace DynamicsGraphBaseDetail
+} // namespace PravelGraphBaseDetail
 
-cDynamicsGraphBase::cDynamicsGraphBase(QWidget *parent, tNetObjectPtr<cDynamicsBandMeterNetObject> meters)
+cPravelGraphBase::cPravelGraphBase(QWidget *parent, tNetObjectPtr<cDynamicsBandMeterNetObject> meters)
     : QWidget(parent), mMeters(std::move(meters))
 {
     if (mMeters)
@@ -24,27 +24,27 @@ cDynamicsGraphBase::cDynamicsGraphBase(QWidget *parent, tNetObjectPtr<cDynamicsB
                 static_cast<void (QWidget::*)()>(&QWidget::update), Qt::QueuedConnection);
 }
 
-cDynamicsGraphBase::~cDynamicsGraphBase() = default;
+cPravelGraphBase::~cPravelGraphBase() = default;
 
-void cDynamicsGraphBase::SetGraphStyle(const sGraphStyleData &style)
+void cPravelGraphBase::SetGraphStyle(const sGraphStyleData &style)
 {
     mStyle = std::make_unique<sGraphStyleData>(style);
     update();
 }
 
-void cDynamicsGraphBase::SetDrawDragPoints(bool draw)
+void cPravelGraphBase::SetDrawDragPoints(bool draw)
 {
     mDrawDragPoints = draw;
     update();
 }
 
-void cDynamicsGraphBase::SetBypass(bool bypass)
+void cPravelGraphBase::SetBypass(bool bypass)
 {
     mBypass = bypass;
     update();
 }
 
-void cDynamicsGraphBase::SelectTFTBand(int band)
+void cPravelGraphBase::SelectTFTBand(int band)
 {
     mTFTBands.fill(false);
     if (band >= 0 && band < BANDS)
@@ -52,32 +52,32 @@ void cDynamicsGraphBase::SelectTFTBand(int band)
     update();
 }
 
-void cDynamicsGraphBase::SelectAllTFTBands()
+void cPravelGraphBase::SelectAllTFTBands()
 {
     mTFTBands.fill(true);
     update();
 }
 
-void cDynamicsGraphBase::DeSelectTFTBand()
+void cPravelGraphBase::DeSelectTFTBand()
 {
     mTFTBands.fill(false);
     update();
 }
 
-double cDynamicsGraphBase::FrequencyFraction(double hertz)
+double cPravelGraphBase::FrequencyFraction(double hertz)
 {
-    using namespace DynamicsGraphBaseDetail;
+    using namespace PravelGraphBaseDetail;
     return std::log(hertz / LOWEST_HZ) / std::log(HIGHEST_HZ / LOWEST_HZ);
 }
 
-std::pair<double, double> cDynamicsGraphBase::BandSpan(int band) const
+std::pair<double, double> cPravelGraphBase::BandSpan(int band) const
 {
     return {double(band) / BANDS, double(band + 1) / BANDS};
 }
 
-void cDynamicsGraphBase::PaintGrid(QPainter &painter)
+void cPravelGraphBase::PaintGrid(QPainter &painter)
 {
-    using namespace DynamicsGraphBaseDetail;
+    using namespace PravelGraphBaseDetail;
     if (mGrid == nullptr || mGrid->mLineData == nullptr)
         return;
     const sGainFreqGraphLineData &lines = *mGrid->mLineData;
@@ -104,7 +104,7 @@ void cDynamicsGraphBase::PaintGrid(QPainter &painter)
         painter.drawText(2, yOf(mGrid->mGainLegends[i].mPosition) - 2, mGrid->mGainLegends[i].mText);
 }
 
-void cDynamicsGraphBase::paintEvent(QPaintEvent *)
+void cPravelGraphBase::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.fillRect(rect(), QColor(8, 20, 24));

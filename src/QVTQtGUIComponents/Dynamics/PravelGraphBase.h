@@ -1,4 +1,4 @@
-// What the two dynamics graphs share until each draws its own curves: the
+// What the two multi-band dynamics graphs share until each draws its own curves: the
 // style and the gain-over-frequency grid, the band meter object the
 // metering repeater feeds (owned here, named by the form), whether drag
 // points are drawn, bypass, and which bands the external controller drives.
@@ -15,14 +15,14 @@
 
 class cDynamicsBandMeterNetObject;
 
-class cDynamicsGraphBase : public QWidget
+class cPravelGraphBase : public QWidget
 {
     Q_OBJECT
 public:
     static constexpr int BANDS = 4;
 
-    cDynamicsGraphBase(QWidget *parent, tNetObjectPtr<cDynamicsBandMeterNetObject> meters);
-    ~cDynamicsGraphBase() override;
+    cPravelGraphBase(QWidget *parent, tNetObjectPtr<cDynamicsBandMeterNetObject> meters);
+    ~cPravelGraphBase() override;
 
     void SetGraphStyle(const sGraphStyleData &style);
     void SetGridLines(const sGainFreqGraphLineDataWithLegend *grid) { mGrid = grid; update(); }
