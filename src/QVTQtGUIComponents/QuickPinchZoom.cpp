@@ -1,6 +1,8 @@
 #include "QVTQtGUIComponents/QuickPinchZoom.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QStyleHints>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -19,7 +21,7 @@ double Clamped(double value, double low, double high)
 cQuickPinchZoom::cQuickPinchZoom(QQuickItem *parent) : QQuickItem(parent)
 {
     setAcceptedMouseButtons(Qt::LeftButton);
-    setFiltersChildMouseEvents(false);
+    setFiltersChildMouseEvents(true);
 }
 
 void cQuickPinchZoom::setZoom(double zoom)
@@ -161,4 +163,40 @@ void cQuickPinchZoom::geometryChanged(const QRectF &newGeometry, const QRectF &o
 {
     QQuickItem::geometryChanged(newGeometry, oldGeometry);
     KeepWithinContent();
+}
+
+bool cQuickPinchZoom::childMouseEventFilter(QQuickItem *item, QEvent *event)
+{
+    Q_UNUSED(item);
+    switch (event->type())
+    {
+    case QEvent::MouseButtonPress:
+    {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        mChildPressPosition = mapFromScene(mouse->windowPos());
+        mChildPressed = true;
+        return false;
+    }
+    case QEvent::MouseMove:
+    {
+        auto *mouse = static_cast<QMouseEvent *>(event);
+        if (!mChildPressed || mMoving)
+            return false;
+        const QPointF here = mapFromScene(mouse->windowPos());
+        if ((here - mChildPressPosition).manhattanLength() < QGuiApplication::styleHints()->startDragDistance())
+            return false;
+        mChildPressed = false;
+        grabMouse();
+        SetMoving(true);
+        mLastDragPosition = mChildPressPosition;
+        panBy(here - mLastDragPosition);
+        mLastDragPosition = here;
+        return true;
+    }
+    case QEvent::MouseButtonRelease:
+        mChildPressed = false;
+        return false;
+    default:
+        return false;
+    }
 }

@@ -66,6 +66,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseUngrabEvent() override;
     void geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry) override;
+    // A press on a child stays the child's until it moves past the drag
+    // distance; then the drag becomes a pan and the child's press is
+    // cancelled, so a pan never taps what lies under it.
+    bool childMouseEventFilter(QQuickItem *item, QEvent *event) override;
 
 private:
     void KeepWithinContent();
@@ -82,4 +86,6 @@ private:
     QPointF mOrigin;
     bool mMoving = false;
     QPointF mLastDragPosition;
+    QPointF mChildPressPosition;
+    bool mChildPressed = false;
 };

@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QMouseEvent>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -27,6 +28,22 @@
 
 namespace QuickScenesWidgetTest
 {
+// A held left button moved from one point to another in steps.
+void Drag(QWidget *widget, QPoint from, QPoint to, bool release = true)
+{
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, from);
+    const int steps = 10;
+    for (int i = 1; i <= steps; ++i)
+    {
+        const QPoint at = from + (to - from) * i / steps;
+        QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::LeftButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &move);
+    }
+    if (release)
+        QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, to);
+}
+
 class QuickScenesWidget : public testing::Test
 {
 protected:
@@ -295,13 +312,42 @@ TEST_F(QuickScenesWidget, AHeaderTapFoldsAndADragDoesNot)
     QTest::qWait(300);
 
     const QPoint again = delegate->mapToScene(QPointF(5, 5)).toPoint();
-    QTest::mousePress(&widget, Qt::LeftButton, Qt::NoModifier, again);
-    QTest::mouseMove(&widget, again + QPoint(30, 0));
-    QTest::mouseMove(&widget, again + QPoint(31, 0));
-    QTest::mouseRelease(&widget, Qt::LeftButton, Qt::NoModifier, again + QPoint(31, 0));
+    Drag(&widget, again, again + QPoint(31, 0));
     EXPECT_FALSE(group->folded()) << "a drag never folds";
     QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, again);
     EXPECT_TRUE(group->folded()) << "a second tap folds again";
+}
+
+TEST_F(QuickScenesWidget, AGridTapTogglesACellAndAPanEndingOnOneDoesNot)
+{
+    auto widget = Build(cSceneSafeNode::GlobalSafe, false, false);
+    QQuickItem *matrix = Matrix(*widget, "Inputs");
+    ASSERT_NE(matrix, nullptr);
+    QTest::qWait(300);
+    QQuickItem *grid = In<QQuickItem>(matrix, "grid");
+    ASSERT_NE(grid, nullptr);
+    const double step = 50 * matrix->property("zoom").toDouble();
+    const QPoint cell = grid->mapToScene(QPointF(1.5 * step, 0.5 * step)).toPoint();
+    QTest::mouseClick(widget.get(), Qt::LeftButton, Qt::NoModifier, cell);
+    SafesArea::RunPosted();
+    EXPECT_EQ(mAreas.inputs.leaf[1][0]->onGS(), cSceneSafeNode::On) << "the cell under the tap";
+    EXPECT_EQ(mAreas.inputs.leaf[0][0]->onGS(), cSceneSafeNode::Off);
+
+    const QPoint start = grid->mapToScene(QPointF(0.5 * step, 0.5 * step)).toPoint();
+    Drag(widget.get(), start + QPoint(40, 0), start, false);
+    EXPECT_TRUE(matrix->property("moving").toBool()) << "the drag became a pan";
+    EXPECT_FALSE(grid->isEnabled()) << "cells take no taps while the view moves";
+    QTest::mouseRelease(widget.get(), Qt::LeftButton, Qt::NoModifier, start);
+    SafesArea::RunPosted();
+    EXPECT_FALSE(matrix->property("moving").toBool());
+    EXPECT_EQ(mAreas.inputs.leaf[0][0]->onGS(), cSceneSafeNode::Off) << "the pan ended on it";
+    EXPECT_EQ(mAreas.inputs.leaf[1][0]->onGS(), cSceneSafeNode::On) << "where it started";
+    EXPECT_TRUE(grid->isEnabled());
+
+    widget->SetLocked(true);
+    QTest::mouseClick(widget.get(), Qt::LeftButton, Qt::NoModifier, start);
+    SafesArea::RunPosted();
+    EXPECT_EQ(mAreas.inputs.leaf[0][0]->onGS(), cSceneSafeNode::Off) << "locked: the tap is swallowed";
 }
 
 TEST_F(QuickScenesWidget, ItsPropertiesChangeOnlyOnAChangeAndVisibilityArrivesQueued)
