@@ -213,9 +213,11 @@ TEST_F(SafesScreenItems, AnIndicatorTogglesItsHeadersLineButNotWhileTheViewMoves
     QCoreApplication::sendEvent(&zoom, &drag);
     ASSERT_TRUE(zoom.moving());
     Tap(indicator, QPoint(50, 50), QPoint(50, 50));
+    SafesArea::RunPosted();
+    EXPECT_EQ(area.row[0]->onGS(), cSceneSafeNode::Off) << "a release while the view moves";
     TouchEnd(indicator, QPointF(5, 5));
     SafesArea::RunPosted();
-    EXPECT_EQ(area.row[0]->onGS(), cSceneSafeNode::Off);
+    EXPECT_EQ(area.row[0]->onGS(), cSceneSafeNode::Off) << "a touch end while the view moves";
     QMouseEvent up(QEvent::MouseButtonRelease, QPointF(14, 12), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(&zoom, &up);
     EXPECT_FALSE(zoom.moving());
