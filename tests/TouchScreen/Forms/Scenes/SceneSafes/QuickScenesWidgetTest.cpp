@@ -215,9 +215,22 @@ TEST_F(QuickScenesWidget, TabsShowTheAreasAndSwitchCarryingTheZoom)
     EXPECT_EQ(In<QQuickItem>(first, "tabText")->property("color").value<QColor>(), QColor("black"));
     EXPECT_EQ(In<QQuickItem>(second, "tabText")->property("color").value<QColor>(), QColor("#d1d3d4"));
 
+    QQuickItem *panel = Find(*widget, "safesPanel");
+    EXPECT_EQ(QRectF(panel->x(), panel->y(), panel->width(), panel->height()),
+              QRectF(10 * s, 13 * s, 1024 - 20 * s, 768 - 20 * s));
+    EXPECT_DOUBLE_EQ(Find(*widget, "allOnButton")->width(), 130 * s);
+    EXPECT_DOUBLE_EQ(Find(*widget, "Recall Filter Apply")->width(), 100 * s);
+    EXPECT_DOUBLE_EQ(Find(*widget, "safesTitle")->height(), 38 * s);
+    EXPECT_DOUBLE_EQ(Find(*widget, "lockIcon")->width(), 40 * s);
+    QQuickItem *content = Find(*widget, "safesContent");
+    QQuickItem *bar = Find(*widget, "safesTabBar");
+    EXPECT_DOUBLE_EQ(bar->y(), 43 * s);
+    EXPECT_DOUBLE_EQ(content->x(), bar->x() + bar->width() + 9 * s);
+    EXPECT_DOUBLE_EQ(content->y(), 41 * s);
     QQuickItem *inputs = Matrix(*widget, "Inputs");
     QQuickItem *sockets = Matrix(*widget, "Sockets");
     ASSERT_TRUE(inputs && sockets) << "every shown area keeps a matrix";
+    EXPECT_EQ(inputs->size(), content->size());
     EXPECT_TRUE(inputs->isVisible());
     EXPECT_FALSE(sockets->isVisible());
     EXPECT_DOUBLE_EQ(inputs->property("zoom").toDouble(), 0.75);
