@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -50,6 +51,21 @@ void TouchEnd(QQuickItem *item, QPointF at)
     QTouchEvent end(QEvent::TouchEnd, device, Qt::NoModifier, Qt::TouchPointReleased, {point});
     QCoreApplication::sendEvent(item, &end);
 }
+
+// A cell that tells whether anything listens to one of its signals.
+class cWatchedCell : public SafesArea::tCell
+{
+public:
+    cWatchedCell(cSceneSafeColumnHeader *column, cSceneSafeRowHeader *row, QObject *parent)
+        : SafesArea::tCell(column, row, true, parent)
+    {
+    }
+    template <typename tSignal>
+    bool Feeds(tSignal signal) const
+    {
+        return isSignalConnected(QMetaMethod::fromSignal(signal));
+    }
+};
 
 struct sTapCase
 {
@@ -121,6 +137,25 @@ TEST_F(SafesScreenItems, TheCellShowsItsBackendsPresenceAndLetsGoOfAnOldBackend)
     cell.setNodeType(cSceneSafeNode::UpdateFilter);
     area.leaf[1][1]->setExists(false);
     EXPECT_FALSE(cell.isVisible());
+
+    // Re-syncing on a node type or backend change must not leave an old
+    // backend feeding the cell.
+    SafesArea::sSmallArea fresh;
+    cWatchedCell first(fresh.column[0], fresh.row[0], &fresh.owner);
+    cWatchedCell second(fresh.column[1], fresh.row[1], &fresh.owner);
+    cSceneCell recall;
+    recall.setNodeType(cSceneSafeNode::RecallFilter);
+    ASSERT_FALSE(first.Feeds(&cSceneSafeNode::onRFChanged));
+    recall.setBackend(&first);
+    EXPECT_TRUE(first.Feeds(&cSceneSafeNode::onRFChanged));
+    EXPECT_TRUE(first.Feeds(&cSceneSafeNode::existsChanged));
+    recall.setBackend(&second);
+    EXPECT_FALSE(first.Feeds(&cSceneSafeNode::onRFChanged)) << "the old backend is let go";
+    EXPECT_FALSE(first.Feeds(&cSceneSafeNode::existsChanged));
+    recall.setNodeType(cSceneSafeNode::GlobalSafe);
+    EXPECT_FALSE(second.Feeds(&cSceneSafeNode::onRFChanged)) << "the old node type's signal too";
+    EXPECT_TRUE(second.Feeds(&cSceneSafeNode::onGSChanged));
+    recall.setBackend(nullptr);
 
     struct sPath
     {
