@@ -1,5 +1,6 @@
 #include "QVTQtGUIComponents/SmallWidgetQmlRegistration.h"
 
+#include "QVTQtGUIComponents/QuickPinchZoom.h"
 #include "QVTQtGUIComponents/ZoomedContentObject.h"
 
 #include <QtQml>
@@ -7,4 +8,5 @@
 void RegisterSmallWidgetQmlTypes()
 {
     qmlRegisterType<cZoomedContentObject>("JTItems", 1, 0, "ZoomedContentObject");
+    qmlRegisterType<cQuickPinchZoom>("JTItems", 1, 0, "PinchZoom");
 }

@@ -30,6 +30,7 @@
 #include "TouchScreen/Forms/Routing/RoutingQuickWidget.h"
 #include "TouchScreen/Forms/Routing/RoutingSendData.h"
 #include "TouchScreen/Forms/Routing/RoutingType.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafesContentObject.h"
 #include "QVTQtGUIComponents/SmallWidgetQmlRegistration.h"
 #include "QVTQtGUIComponents/TargetHighlightBackEnd.h"
 #include "QVTQtGUIComponents/ListenHighlightBackEnd.h"
@@ -130,6 +131,7 @@ void RegisterTouchScreenMetaTypes()
     RegisterTargetHighlightQmlTypes();
     RegisterListenHighlightQmlTypes();
     RegisterSmallWidgetQmlTypes();
+    qmlRegisterType<cSceneSafesContentObject>("JTItems", 1, 0, "SceneSafesContentObject");
     // The routing screen's back end and its entries, made only by the back end.
     const QString routingReason = QStringLiteral("Should be created by the cRoutingQuickWidget");
     qmlRegisterUncreatableType<cRoutingQuickWidget>("JTItems", 1, 0, "RoutingQuickWidget", routingReason);

@@ -1,0 +1,124 @@
+import QtQuick 2.12
+import JTItems 1.0
+
+// A column header delegate: folded and unfolded looks, a caption, and a
+// tap that folds; a drag never folds.
+MouseArea {
+    id: header
+    property int depth: 0
+    property var backend: null
+    property var zoomController: null
+    readonly property real c: _ioCellSize
+    readonly property real zoom: zoomController ? zoomController.zoom : 1.0
+    readonly property bool moving: zoomController ? zoomController.moving : false
+    readonly property bool shown: backend ? backend.visible : false
+    readonly property bool folded: backend ? backend.folded : true
+    readonly property bool group: backend ? backend.hasChildren() : false
+    readonly property int span: backend ? backend.rowCount : 0
+    property var sceneRoot: null
+    property point pressPoint
+
+    x: (backend ? backend.offset : 0) * c * zoom
+    y: depth * c * zoom
+    width: shown ? span * c * zoom : 0
+    height: 4 * c - y
+    opacity: shown ? 1 : 0
+    visible: opacity > 0
+    Behavior on opacity { NumberAnimation { duration: 200 } }
+    Behavior on x { enabled: !header.moving; NumberAnimation { duration: 200 } }
+    Behavior on width { enabled: !header.moving; NumberAnimation { duration: 200 } }
+
+    onPressed: {
+        if (!sceneRoot) {
+            var item = header
+            while (item.parent)
+                item = item.parent
+            sceneRoot = item
+        }
+        pressPoint = mapToItem(sceneRoot, mouse.x, mouse.y)
+    }
+    onClicked: {
+        var at = mapToItem(sceneRoot, mouse.x, mouse.y)
+        if (Math.abs(at.x - pressPoint.x) + Math.abs(at.y - pressPoint.y) < 1.0 && backend)
+            backend.toggleFolded()
+    }
+
+    BorderImage {
+        objectName: "foldedLook"
+        border { left: 1; right: 25; top: 25; bottom: 1 }
+        width: header.shown ? header.span * header.c : 0
+        height: header.height / header.zoom
+        transformOrigin: Item.TopLeft
+        scale: header.zoom
+        source: (header.backend && header.backend.offset % 2 === 1) ? "qrc:/Textures/ColumnHeaderFolded.png"
+                                                                      : "qrc:/Textures/AltColumnHeaderFolded.png"
+        opacity: header.folded ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 200 } }
+        Image {
+            width: header.c
+            height: header.c
+            visible: header.group
+            source: "qrc:/Textures/Expand plus.png"
+            rotation: header.folded ? 0 : -180
+            Behavior on rotation { NumberAnimation { duration: 200 } }
+        }
+    }
+    Item {
+        anchors {
+            fill: parent
+            bottomMargin: header.c * header.zoom
+            topMargin: header.group ? 0.7 * header.c * header.zoom : 0
+            rightMargin: 0.1 * header.c * header.zoom
+        }
+        opacity: header.folded ? 1 : 0
+        Text {
+            objectName: "caption"
+            width: parent.height
+            height: parent.width
+            anchors.centerIn: parent
+            rotation: -90
+            text: header.backend ? header.backend.displayName : ""
+            textFormat: Text.PlainText
+            color: "white"
+            font { family: "Arial"; pixelSize: Math.max(1, 0.3 * header.c) }
+            horizontalAlignment: Text.AlignLeft
+            verticalAlignment: Text.AlignVCenter
+            elide: Text.ElideRight
+            wrapMode: Text.WordWrap
+        }
+    }
+
+    BorderImage {
+        objectName: "unfoldedLook"
+        border { left: 1; right: 25; top: 25; bottom: 1 }
+        width: header.shown ? header.span * header.c : 0
+        height: (4 - header.depth) * header.c / header.zoom
+        transformOrigin: Item.TopLeft
+        scale: header.zoom
+        source: "qrc:/Textures/ColumnHeaderUnfolded" + Math.min(4, header.depth) + ".png"
+        opacity: header.folded ? 0 : 1
+        Behavior on opacity { NumberAnimation { duration: 200 } }
+        Image {
+            width: header.c
+            height: header.c
+            visible: header.group
+            source: "qrc:/Textures/Expand minus.png"
+            rotation: header.folded ? 180 : 0
+        }
+    }
+    Text {
+        objectName: "unfoldedCaption"
+        anchors.right: parent.right
+        width: Math.max(0, header.width - header.c * header.zoom)
+        height: header.c * header.zoom
+        opacity: header.folded ? 0 : 1
+        text: header.backend ? header.backend.displayName : ""
+        textFormat: Text.PlainText
+        color: "white"
+        font { family: "Arial"; pixelSize: Math.max(1, 0.3 * header.c) }
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignVCenter
+        elide: Text.ElideRight
+        wrapMode: Text.WordWrap
+    }
+}
