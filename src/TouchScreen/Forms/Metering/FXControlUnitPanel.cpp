@@ -30,3 +30,9 @@ cFXControlUnitPanel::cFXControlUnitPanel(const char *name, cFormBase *parentForm
     // The "Output and FX Patchbay" permission area.
     new cPermissionBlockingWidget(this, eUserPermissions(31), true);
 }
+
+void cFXControlUnitPanel::ResetControlUnit()
+{
+    ++mResets;
+    update();
+}

@@ -18,10 +18,14 @@ public:
 
     cFXUnit *GetFXUnit() const { return mUnit; }
     int GetFXUnitType() const { return mType; }
+    // The unit's program changed within its type: the panel shows it again.
+    void ResetControlUnit();
+    int GetResetCount() const { return mResets; }
 
 private:
     cFXUnit *mUnit;
     int mType;
+    int mResets = 0;
     cImageWidget *mLogo = nullptr;
     cTextDisplay *mName = nullptr;
 };
