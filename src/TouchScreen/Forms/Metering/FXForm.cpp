@@ -5,6 +5,7 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/FX/FXTapUtility.h"
 #include "QVTCommon/Protocol/FXManagerProtocol.h"
+#include "QVTCommon/Protocol/FXRackScreenProtocol.h"
 #include "QVTCommon/Surface/Discovery.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
@@ -110,14 +111,15 @@ void cFXForm::Init()
         UpdateActiveChildAndInform(mStrips[0].mFrontPanel);
     }
     {
+        namespace P = FXRackScreenProtocol;
         cSyscallPollLocker lock;
         const auto make = [this](const char *name) {
             return new cSwitchWidgetDriver(ApplyPrefix(GetTouchScreenType(), name).mName, nullptr, nullptr);
         };
-        mDirectOutSourceDriver = make("FX Direct Out Source");
-        mDirectOutFollowFaderDriver = make("FX Direct Out Follow Fader");
-        mDirectOutFollowMuteDriver = make("FX Direct Out Follow Mute");
-        mPAFLDriver = make("FX Surface PAFL Driver");
+        mDirectOutSourceDriver = make(P::DIRECT_OUT_SOURCE_NAME);
+        mDirectOutFollowFaderDriver = make(P::DIRECT_OUT_FOLLOW_FADER_NAME);
+        mDirectOutFollowMuteDriver = make(P::DIRECT_OUT_FOLLOW_MUTE_NAME);
+        mPAFLDriver = make(P::SURFACE_PAFL_DRIVER_NAME);
     }
     ConnectSignals();
     mLibraryForm->SetFXUnit(mSelectedUnit);
@@ -157,7 +159,7 @@ void cFXForm::InitTitle()
     mTapComponent->move(Scaled(255, 2, 1, 1).topLeft());
     mTapDriver = new cUserControlDriverWrapper(
         sFXCCFormat::GetJTCCFormat(eIFXDSPParamFormat(27)), mTapTempo,
-        ApplyPrefix(GetTouchScreenType(), "Touchscreen FX Global Tap Tempo").mName, cFXTapUtility::GetGlobalMsMin(),
+        ApplyPrefix(GetTouchScreenType(), FXRackScreenProtocol::GLOBAL_TAP_TEMPO_NAME).mName, cFXTapUtility::GetGlobalMsMin(),
         cFXTapUtility::GetGlobalMsMax(), false, GetExternalControllerManager(), cUserControl::eContinuousControllerType(0));
     mTapTempo->ConnectToValueInterpreter(mTapDriver->GetValueInterpreter());
     // The box reports press times instead of being dragged.

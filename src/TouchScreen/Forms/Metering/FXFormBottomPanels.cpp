@@ -5,6 +5,7 @@
 
 #include "Common/Misc/FaderLookup.h"
 #include "Constants/FaderMeterLookups.h"
+#include "QVTCommon/Protocol/FXRackScreenProtocol.h"
 #include "QVTCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioReceivePoint.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
@@ -154,6 +155,7 @@ void cFXForm::CreateBottomPanelComponents()
 void cFXForm::CreateUnitStrip(int i)
 {
     using namespace FXFormBottomPanelsDetail;
+    namespace P = FXRackScreenProtocol;
     sUnitStrip &strip = mStrips[size_t(i)];
     cFXUnit *unit = Unit(i);
     const int n = i + 1;
@@ -161,7 +163,7 @@ void cFXForm::CreateUnitStrip(int i)
         char prefix[OBJECT_PATH_SIZE];
         std::snprintf(prefix, sizeof prefix, panel, number);
         char full[OBJECT_PATH_SIZE];
-        std::snprintf(full, sizeof full, "%s %s", prefix, control);
+        std::snprintf(full, sizeof full, FXRackScreenProtocol::CONTROL_NAME, prefix, control);
         return std::string(ApplyPrefix(GetTouchScreenType(), full).mName);
     };
     const sFontStyle &label = cTouchScreenFontManager::Instance()->mLabelStyle;
@@ -190,15 +192,15 @@ void cFXForm::CreateUnitStrip(int i)
     strip.mSendMute = Switch(send, "LATCHING_GREY_RED", Tr("Mute"), Scaled(98, 110, 40, 47), sendMute);
     strip.mSendFaderLabel = new cTextDisplay(QString(), label, nullptr);
     strip.mSendFaderLabel->SetAlignment(Qt::AlignCenter);
-    cWidgetWithValue *sendFader = fader(strip.mSendFaderDriver, name("FXSend %d Control", n, "Fader"));
+    cWidgetWithValue *sendFader = fader(strip.mSendFaderDriver, name(P::SEND_PANEL, n, P::FADER));
     strip.mSendFader = new cLabeledComponent(strip.mSendFaderLabel, sendFader, send);
     strip.mSendFader->setGeometry(Scaled(150, 22, 60, 132));
     for (int line = 0; line < 3; ++line)
         strip.mDirectOutLines[size_t(line)] = Text(send, QString(), Scaled(10, 25 + 20 * line, 118, 16));
-    strip.mSendPAFLDriver = new cSwitchControlDriverWrapper(sendPAFL, name("FXSend %d Control", n, "PAFL").c_str());
-    strip.mSendMuteDriver = new cSwitchControlDriverWrapper(sendMute, name("FXSend %d Control", n, "Mute").c_str());
+    strip.mSendPAFLDriver = new cSwitchControlDriverWrapper(sendPAFL, name(P::SEND_PANEL, n, P::PAFL).c_str());
+    strip.mSendMuteDriver = new cSwitchControlDriverWrapper(sendMute, name(P::SEND_PANEL, n, P::MUTE).c_str());
     strip.mSendMeterDriver =
-        new cStereoReadyMeterDriverWrapper(strip.mSendMeter, name("FXSend %d Control", n, "Meter").c_str());
+        new cStereoReadyMeterDriverWrapper(strip.mSendMeter, name(P::SEND_PANEL, n, P::METER).c_str());
     if (unit != nullptr)
         connect(unit, &cFXUnit::FirstReceivePointNameChanged, strip.mSendTitle, &cTextDisplay::SetText);
 
@@ -214,7 +216,7 @@ void cFXForm::CreateUnitStrip(int i)
     strip.mPEQButton->SetLabelText(Common("PEQ", "Processing control"));
     strip.mPEQButton->setGeometry(Scaled(2, 2, 55, 30));
     strip.mPEQInDriver =
-        new cSwitchControlDriverWrapper(strip.mPEQIndicator, name("FXSend %d Control", n, "PEQ In").c_str());
+        new cSwitchControlDriverWrapper(strip.mPEQIndicator, name(P::SEND_PANEL, n, P::PEQ_IN).c_str());
     char peqName[32];
     std::snprintf(peqName, sizeof peqName, "FXForm %d", i);
     strip.mPEQPopup = new cFXPEQObject(this, peqName);
@@ -242,15 +244,15 @@ void cFXForm::CreateUnitStrip(int i)
     strip.mReturnPAFL = Switch(ret, "LATCHING_GREY_YELLOW", Tr("PAFL"), Scaled(13, 110, 40, 47), returnPAFL);
     strip.mReturnMeter = Meter(ret, 68);
     strip.mReturnMute = Switch(ret, "LATCHING_GREY_RED", Tr("Mute"), Scaled(98, 110, 40, 47), returnMute);
-    strip.mReturnFader = fader(strip.mReturnFaderDriver, name("FXReturn %d Control", n, "Fader"));
+    strip.mReturnFader = fader(strip.mReturnFaderDriver, name(P::RETURN_PANEL, n, P::FADER));
     strip.mReturnFader->setParent(ret);
     strip.mReturnFader->setGeometry(Scaled(150, 43, 60, 114));
     strip.mReturnPAFLDriver =
-        new cSwitchControlDriverWrapper(returnPAFL, name("FXReturn %d Control", n, "PAFL").c_str());
+        new cSwitchControlDriverWrapper(returnPAFL, name(P::RETURN_PANEL, n, P::PAFL).c_str());
     strip.mReturnMuteDriver =
-        new cSwitchControlDriverWrapper(returnMute, name("FXReturn %d Control", n, "Mute").c_str());
+        new cSwitchControlDriverWrapper(returnMute, name(P::RETURN_PANEL, n, P::MUTE).c_str());
     strip.mReturnMeterDriver =
-        new cStereoReadyMeterDriverWrapper(strip.mReturnMeter, name("FXReturn %d Control", n, "Meter").c_str());
+        new cStereoReadyMeterDriverWrapper(strip.mReturnMeter, name(P::RETURN_PANEL, n, P::METER).c_str());
 
     // Current-mix panel.
     QWidget *mix = strip.mCurrentMixPanel;
@@ -264,12 +266,12 @@ void cFXForm::CreateUnitStrip(int i)
     strip.mSendLevel->setGeometry(Scaled(5, 70, 93, 70));
     strip.mSendLevelDriver = new cUserControlDriverWrapper(
         &CC_FORMAT_GAIN_DB_1DP, strip.mSendLevelRotary,
-        name("FXCurrent Mix %d Control", n, "Current Mix Send Level").c_str(), SEND_LEVEL_MIN, SEND_LEVEL_MAX, true,
+        name(P::CURRENT_MIX_PANEL, n, P::CURRENT_MIX_SEND_LEVEL).c_str(), SEND_LEVEL_MIN, SEND_LEVEL_MAX, true,
         manager, cUserControl::eContinuousControllerType(1));
 
     // Insert panel.
     char insertName[OBJECT_PATH_SIZE];
-    std::snprintf(insertName, sizeof insertName, "FXInsert %d Control", n);
+    std::snprintf(insertName, sizeof insertName, P::INSERT_PANEL, n);
     strip.mInsertPanel->CreateComponents(insertName);
     if (unit != nullptr)
         strip.mInsertPanel->SetFXUnit(unit, nullptr);

@@ -5,6 +5,7 @@
 #include "Constants/MeterPoints.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/FXManagerProtocol.h"
+#include "QVTCommon/Protocol/FXRackScreenProtocol.h"
 #include "QVTCommon/Protocol/ParametricEQProtocol.h"
 #include "QVTCommon/Surface/Discovery.h"
 #include "QVTCommon/TouchScreen/FXUnits/FXUnit.h"
@@ -136,6 +137,7 @@ std::string cFXInsertControlForm::DriverName(const char *pattern) const
 void cFXInsertControlForm::CreateComponents(const char *name)
 {
     using namespace FXInsertControlFormDetail;
+    namespace P = FXRackScreenProtocol;
     if (mInSwitch != nullptr)
     {
         ERR_TRACE("FX insert panel %s built twice", mName.c_str());
@@ -203,23 +205,23 @@ void cFXInsertControlForm::CreateComponents(const char *name)
     mDry = valueBox("ParallelDryTextField", QCoreApplication::translate("cUICommonTr", "Dry", "Processing control"), 10);
     mWet = valueBox("ParallelWetTextField", QCoreApplication::translate("cUICommonTr", "Wet", "Processing control"), 85);
 
-    mInDriver = new cSwitchControlDriverWrapper(mInSwitch, DriverName("FX Insert Control %s In").c_str());
+    mInDriver = new cSwitchControlDriverWrapper(mInSwitch, DriverName(P::INSERT_IN).c_str());
     mSecondInDriver =
-        new cSwitchControlDriverWrapper(mSecondInSwitch, DriverName("FX Insert Control %s 2nd In").c_str());
-    mPEQDriver = new cSwitchControlDriverWrapper(mPEQIndicator, DriverName("FX Insert Control %s PEQ Switch").c_str());
-    const char *meterNames[NUMBER_OF_METERS] = {"FX Insert Control %s Send Meter", "FX Insert Control %s 2nd Send Meter",
-                                                "FX Insert Control %s Return Meter",
-                                                "FX Insert Control %s 2nd Return Meter"};
+        new cSwitchControlDriverWrapper(mSecondInSwitch, DriverName(P::INSERT_SECOND_IN).c_str());
+    mPEQDriver = new cSwitchControlDriverWrapper(mPEQIndicator, DriverName(P::INSERT_PEQ_SWITCH).c_str());
+    const char *meterNames[NUMBER_OF_METERS] = {P::INSERT_SEND_METER, P::INSERT_SECOND_SEND_METER,
+                                                P::INSERT_RETURN_METER,
+                                                P::INSERT_SECOND_RETURN_METER};
     for (int i = 0; i < NUMBER_OF_METERS; ++i)
         mMeterDrivers[size_t(i)] = new cStereoReadyMeterDriverWrapper(mMeters[size_t(i)], DriverName(meterNames[i]).c_str());
     cExternalControllerManagerBase *manager = GetExternalControllerManager();
     mWetDryDriver = new cUserControlDriverWrapper(&CC_FORMAT_NO_UNITS, mWetDry,
-                                                  DriverName("FX Insert Control %s Wet Dry").c_str(), 0, WET_DRY_MAX,
+                                                  DriverName(P::INSERT_WET_DRY).c_str(), 0, WET_DRY_MAX,
                                                   true, manager);
     mDryDriver = new cUserControlDriverWrapper(&CC_FORMAT_GAIN_DB_1DP, mDry,
-                                               DriverName("FX Insert Control %s Dry").c_str(), &FADER_LOOKUP_TO_0DB, manager);
+                                               DriverName(P::INSERT_DRY).c_str(), &FADER_LOOKUP_TO_0DB, manager);
     mWetDriver = new cUserControlDriverWrapper(&CC_FORMAT_GAIN_DB_1DP, mWet,
-                                               DriverName("FX Insert Control %s Wet").c_str(), &FADER_LOOKUP_TO_0DB, manager);
+                                               DriverName(P::INSERT_WET).c_str(), &FADER_LOOKUP_TO_0DB, manager);
     mDry->ConnectToValueInterpreter(mDryDriver->GetValueInterpreter());
     mWet->ConnectToValueInterpreter(mWetDriver->GetValueInterpreter());
 
