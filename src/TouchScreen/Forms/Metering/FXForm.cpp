@@ -47,6 +47,7 @@ constexpr int BUTTON_PITCH = 97;
 constexpr int BUTTON_ROW_WIDTH = 1547;
 constexpr int BUTTON_ROW_HEIGHT = 78;
 constexpr int EXTRA_HEIGHT = 326;
+constexpr int PANEL_TOP = 150; // truncated, not rounded
 // A replaced front panel waits this long at most for the builder to have
 // queued every link of the old one.
 constexpr int REBUILD_LIMIT_MS = 1000;
@@ -265,7 +266,7 @@ void cFXForm::CreateFXFrontPanel(cFXUnit *unit)
     sUnitStrip &strip = mStrips[unit->GetNumber()];
     strip.mFrontPanel = CreateFXControlUnit("FXForm", this, unit);
     strip.mFrontPanel->hide();
-    strip.mFrontPanel->move(FXFormDetail::Scaled(0, 150, 1, 1).topLeft());
+    strip.mFrontPanel->move(0, int(FXFormDetail::PANEL_TOP * cScreenScaling::GetScalingFactor()));
     AddChildForm(strip.mFrontPanel);
     if (unit->GetNumber() == mSelectedUnit && IsShown())
         strip.mFrontPanel->AboutToShowForm();
@@ -278,7 +279,7 @@ void cFXForm::CreateFXBackPanel(cFXUnit *unit)
     sUnitStrip &strip = mStrips[unit->GetNumber()];
     strip.mBackPanel = new cFXUniversalBackPanel(this, unit);
     strip.mBackPanel->hide();
-    strip.mBackPanel->move(FXFormDetail::Scaled(0, 150, 1, 1).topLeft());
+    strip.mBackPanel->move(0, int(FXFormDetail::PANEL_TOP * cScreenScaling::GetScalingFactor()));
     AddChildForm(strip.mBackPanel);
     if (unit->GetNumber() == mSelectedUnit && IsShown())
         strip.mBackPanel->AboutToShowForm();
