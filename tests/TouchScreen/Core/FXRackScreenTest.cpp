@@ -23,6 +23,8 @@
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "JTNet/Core/SystemBuilder.h"
+#include "TouchScreen/Forms/Metering/FXControlUnitPanel.h"
 #include "TouchScreen/Forms/Metering/FXInsertControlForm.h"
 #include "TouchScreen/Forms/Metering/FXLibraryForm.h"
 #include "TouchScreen/Forms/Metering/FXPEQObject.h"
@@ -32,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QScrollBar>
 #include <QTest>
 
@@ -302,3 +305,56 @@ TEST_P(FXRackScreenTest, TheBottomStripShowsWhatTheUnitsSourceHas)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, FXRackScreenTest, testing::Values(1.0, 1.25));
+
+// A new effect type replaces the unit's front panel once the builder has
+// queued the old panel's links; the screen does not wait for it in between.
+// A unit whose front panel was never built gets none.
+TEST_P(FXRackScreenTest, AnotherEffectTypeRebuildsTheFrontPanelWithoutBlocking)
+{
+    const cFormBase *old = mForm->GetUnitStrip(0).mFrontPanel;
+    ASSERT_NE(old, nullptr);
+    QPointer<const QObject> watch(old);
+    Unit(0)->SetFXUnitType(10);
+    if (gSystemBuilder != nullptr && gSystemBuilder->IsBusy())
+        EXPECT_TRUE(mForm->IsRebuildPending()) << "returned at once while the builder is busy";
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return !mForm->IsRebuildPending(); }, 5000));
+    EXPECT_TRUE(watch.isNull()) << "the old panel went";
+    const auto *front = qobject_cast<const cFXControlUnitPanel *>(mForm->GetUnitStrip(0).mFrontPanel);
+    ASSERT_NE(front, nullptr);
+    EXPECT_EQ(front->GetFXUnitType(), 10);
+    EXPECT_TRUE(front->isVisible()) << "its unit is selected on the front side";
+    EXPECT_EQ(mForm->GetCurrentChild(), front);
+
+    Unit(3)->SetFXUnitType(10);
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return !mForm->IsRebuildPending(); }, 5000));
+    EXPECT_EQ(mForm->GetUnitStrip(3).mFrontPanel, nullptr);
+}
+
+TEST_P(FXRackScreenTest, TheInsertPanelLaysItselfOutForItsUnitsDualMonoState)
+{
+    cFXInsertControlForm *panel = mForm->GetUnitStrip(1).mInsertPanel;
+    EXPECT_TRUE(panel->GetSubPanel(cFXInsertControlForm::INSERT_PANEL)->isVisibleTo(panel)) << "rack mode";
+    EXPECT_FALSE(panel->GetSubPanel(cFXInsertControlForm::UNIT_PANEL)->isVisibleTo(panel));
+    const auto at = [](int x, int y) { return cQVTScreenScaling::GetScaledGeometry(x, y, 1, 1).topLeft(); };
+    Unit(1)->SetDualMonoInsert(true);
+    panel->Reset(Unit(1), nullptr);
+    EXPECT_EQ(panel->GetInSwitch()->pos(), at(39, 45));
+    EXPECT_TRUE(panel->GetSecondInSwitch()->isVisibleTo(panel));
+    EXPECT_FALSE(panel->GetStatusLabel()->isVisibleTo(panel));
+    EXPECT_FALSE(panel->GetDualMonoLabel()->isVisibleTo(panel)) << "no channel on the FX rack screen";
+    Unit(1)->SetDualMonoInsert(false);
+    panel->Reset(Unit(1), nullptr);
+    EXPECT_EQ(panel->GetInSwitch()->pos(), at(39, 65));
+    EXPECT_FALSE(panel->GetSecondInSwitch()->isVisibleTo(panel));
+    EXPECT_TRUE(panel->GetStatusLabel()->isVisibleTo(panel));
+    EXPECT_EQ(panel->GetUnitLabel()->GetText(), QStringLiteral("FX Unit: 2"));
+
+    // A channel's insert page before the host has given it a unit: an input
+    // configuration change leaves it alone.
+    cFXInsertControlForm channelPanel(mForm.get(), true);
+    channelPanel.CreateComponents("Insert A");
+    EXPECT_TRUE(channelPanel.GetSubPanel(cFXInsertControlForm::UNIT_PANEL)->isVisibleTo(&channelPanel));
+    emit FXRackScreenTestDetail::H::Instance()->InputConfigurationChanged();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(channelPanel.GetFXUnit(), nullptr);
+}
