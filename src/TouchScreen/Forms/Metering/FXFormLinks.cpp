@@ -30,7 +30,6 @@
 
 namespace FXFormLinksDetail
 {
-constexpr UWORD VALUE = 0x1000;
 constexpr SLONG FX_SEND_LEFT = 24;
 constexpr SLONG FX_SEND_MONO = 26;
 constexpr SLONG FX_RETURN_LEFT = 31;

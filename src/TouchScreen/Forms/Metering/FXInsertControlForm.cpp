@@ -40,7 +40,7 @@ namespace FXInsertControlFormDetail
 {
 constexpr int WIDTH = 634;
 constexpr int HEIGHT = 162;
-constexpr UWORD VALUE = 0x1000;
+constexpr UWORD VALUE = FXRackScreenProtocol::P_VALUE;
 constexpr int WET_DRY_MAX = 44;
 // Meter types of the FX unit's input and output points.
 constexpr SLONG FX_SEND_LEFT = 24;

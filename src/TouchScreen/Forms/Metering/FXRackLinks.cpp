@@ -6,6 +6,7 @@
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/Protocol/DirectOutputProtocol.h"
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
+#include "QVTCommon/Protocol/FXRackScreenProtocol.h"
 #include "QVTCommon/Protocol/FXSendMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/InsertProtocol.h"
@@ -16,7 +17,7 @@
 
 namespace FXRackLinksDetail
 {
-constexpr UWORD VALUE = 0x1000; // a driver's own value
+constexpr UWORD VALUE = FXRackScreenProtocol::P_VALUE; // a driver's own value
 constexpr UBYTE REMOVE = 0xFF;
 
 std::string Numbered(const std::string &prefix, const char *format, int number)
