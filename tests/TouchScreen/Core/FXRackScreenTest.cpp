@@ -11,6 +11,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
+#include "QVTQtGUIComponents/BlockingWidget.h"
 #include "QVTQtGUIComponents/ControlData.h"
 #include "QVTQtGUIComponents/FXUnits/FXUnitButton.h"
 #include "QVTQtGUIComponents/FXUnits/FXUniversalBackPanel.h"
@@ -311,8 +312,9 @@ INSTANTIATE_TEST_SUITE_P(Scales, FXRackScreenTest, testing::Values(1.0, 1.25));
 // A unit whose front panel was never built gets none.
 TEST_P(FXRackScreenTest, AnotherEffectTypeRebuildsTheFrontPanelWithoutBlocking)
 {
-    const cFormBase *old = mForm->GetUnitStrip(0).mFrontPanel;
+    const auto *old = qobject_cast<const cFXControlUnitPanel *>(mForm->GetUnitStrip(0).mFrontPanel);
     ASSERT_NE(old, nullptr);
+    EXPECT_EQ(old->GetPermissionOverlay(), nullptr) << "an empty rack has nothing to guard";
     QPointer<const QObject> watch(old);
     Unit(0)->SetFXUnitType(10);
     if (gSystemBuilder != nullptr && gSystemBuilder->IsBusy())
@@ -322,6 +324,7 @@ TEST_P(FXRackScreenTest, AnotherEffectTypeRebuildsTheFrontPanelWithoutBlocking)
     const auto *front = qobject_cast<const cFXControlUnitPanel *>(mForm->GetUnitStrip(0).mFrontPanel);
     ASSERT_NE(front, nullptr);
     EXPECT_EQ(front->GetFXUnitType(), 10);
+    ASSERT_NE(front->GetPermissionOverlay(), nullptr) << "an effect's parameters are guarded";
     EXPECT_TRUE(front->isVisible()) << "its unit is selected on the front side";
     EXPECT_EQ(mForm->GetCurrentChild(), front);
 

@@ -12,6 +12,11 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 
+namespace FXControlUnitPanelDetail
+{
+constexpr eUserPermissions PARAMETERS_PERMISSION = eUserPermissions(26);
+} // namespace FXControlUnitPanelDetail
+
 cFXControlUnitPanel::cFXControlUnitPanel(const char *name, cFormBase *parentForm, cFXUnit *unit)
     : cFXPanelForm(parentForm), mUnit(unit), mType(unit != nullptr ? unit->GetFXUnitType() : 0)
 {
@@ -27,8 +32,12 @@ cFXControlUnitPanel::cFXControlUnitPanel(const char *name, cFormBase *parentForm
     mName = new cTextDisplay(::GetFXUnitType(mType).mName, cTouchScreenFontManager::Instance()->mLabelStyle, GetPanel());
     mName->setObjectName(QStringLiteral("FX Unit Type Name"));
     mName->setGeometry(cQVTScreenScaling::GetScaledGeometry(160, 50, 300, 30));
-    // The "Output and FX Patchbay" permission area.
-    new cPermissionBlockingWidget(this, eUserPermissions(31), true);
+    // An effect's parameters are behind "Parameters"; an empty rack has none.
+    if (mType != FX_UNIT_TYPE_EMPTY_RACK)
+    {
+        mPermission = new cPermissionBlockingWidget(this, FXControlUnitPanelDetail::PARAMETERS_PERMISSION, true);
+        mPermission->setObjectName(QStringLiteral("FXParametersPermission"));
+    }
 }
 
 void cFXControlUnitPanel::ResetControlUnit()

@@ -1,12 +1,14 @@
 // The front panel of one FX unit: its program's logo and name on the FX
-// screens' panel, behind the FX patch-bay permission. The per-effect
-// controls come with the effects' own panels. GUI thread.
+// screens' panel, behind the "Parameters" permission unless the rack is
+// empty. The per-effect controls come with the effects' own panels. GUI
+// thread.
 #pragma once
 
 #include "TouchScreen/Forms/Metering/FXPanelForm.h"
 
 class cFXUnit;
 class cImageWidget;
+class cPermissionBlockingWidget;
 class cTextDisplay;
 
 class cFXControlUnitPanel : public cFXPanelForm
@@ -21,6 +23,8 @@ public:
     // The unit's program changed within its type: the panel shows it again.
     void ResetControlUnit();
     int GetResetCount() const { return mResets; }
+    // Null for an empty rack.
+    cPermissionBlockingWidget *GetPermissionOverlay() const { return mPermission; }
 
 private:
     cFXUnit *mUnit;
@@ -28,4 +32,5 @@ private:
     int mResets = 0;
     cImageWidget *mLogo = nullptr;
     cTextDisplay *mName = nullptr;
+    cPermissionBlockingWidget *mPermission = nullptr;
 };
