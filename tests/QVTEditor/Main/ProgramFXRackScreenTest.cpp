@@ -114,6 +114,10 @@ TEST_F(KalixVantorProgram, TheFXKeyBuildsTheFXRackScreenWhoseControlsFollowTheRa
             listener.reset();
         }
     }
+    program.ReadFor(500);
     ASSERT_TRUE(program.Stop());
+    // Every name the screen links by fitted, and every panel had its unit.
+    EXPECT_FALSE(program.Output().contains("FX screen link")) << program.Output().constData();
+    EXPECT_FALSE(program.Output().contains("FX insert panel")) << program.Output().constData();
 }
 } // namespace ProgramFixture
