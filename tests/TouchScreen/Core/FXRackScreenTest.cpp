@@ -24,7 +24,10 @@
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/SystemBuilder.h"
+#include "QVTCommon/Surface/Discovery.h"
+#include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
 #include "TouchScreen/Forms/Metering/FXControlUnitPanel.h"
 #include "TouchScreen/Forms/Metering/FXInsertControlForm.h"
 #include "TouchScreen/Forms/Metering/FXLibraryForm.h"
@@ -360,4 +363,48 @@ TEST_P(FXRackScreenTest, TheInsertPanelLaysItselfOutForItsUnitsDualMonoState)
     emit FXRackScreenTestDetail::H::Instance()->InputConfigurationChanged();
     QCoreApplication::processEvents();
     EXPECT_EQ(channelPanel.GetFXUnit(), nullptr);
+}
+
+// Unit 2 inserted on input 2: its In switch follows that insert. When the
+// input configuration pairs inputs 1 and 2, input 2 is the right-hand
+// member, whose insert the pair's left input stands for: the old link is
+// queued for removal instead of leaving the switch toggling an insert the
+// unit no longer serves. (The builder here never gets to the FX screen's
+// commands, which wait behind the holder's links to the absent rack, so the
+// queue is read.)
+TEST_P(FXRackScreenTest, AConfigurationChangeRemovesTheInsertLinkItNoLongerMakes)
+{
+    const std::string intermediate = "Insert 1, Input Channel 02 - Intermediate";
+    const auto queued = [&](bool removal) {
+        cSyscallPollLocker lock;
+        return gSystemBuilder->DropQueuedCommands([&](const sParameterLinkingCommand &command) {
+            return command.mSourcePath == intermediate && (command.mRemove != 0) == removal;
+        });
+    };
+    ASSERT_NE(gSystemBuilder, nullptr);
+    cChannel *second = mChannels->GetChannel(INPUT_CHANNEL, 1);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Feed(Unit(1)->GetAudioReceivePoint(0), second->GetInsertSendPoint(cChannel::INSERT_A)));
+    ASSERT_EQ(mForm->GetUnitStrip(1).mInsertInLinks.size(), 1);
+    EXPECT_EQ(queued(false), 1) << "the In switch follows input 2's insert";
+
+    UWORD handle;
+    {
+        cSyscallPollLocker lock;
+        if (cDiscovery::Instance()->GetStageBoxDiscoveryObject() == nullptr)
+            cDiscovery::Instance()->Connect(std::string(), nullptr, false);
+        handle = cDiscovery::Instance()->GetStageBoxDiscoveryObject()->GetHandle();
+    }
+    std::vector<UBYTE> pairs(cStageBoxDiscoveryObjectBase::INPUT_CONFIGURATION_LENGTH, 0);
+    pairs[0] = 1;
+    SyscallSendMessage(
+        MakeCoreMessage(LOCAL_CONNECTION_ID, handle, 0, cStageBoxDiscoveryObjectBase::P_INPUT_CONFIGURATION, pairs));
+    ASSERT_TRUE(cTouchScreenModel::Until([&] {
+        cSyscallPollLocker lock;
+        return cDiscovery::Instance()->GetStageBoxDiscoveryObject()->GetInputConfiguration()[0] != 0;
+    }));
+    mForm->InputConfigurationChanged();
+    EXPECT_GE(queued(true), 1) << "the old insert link stayed";
+    EXPECT_EQ(queued(false), 0) << "a right-hand member's insert was linked again";
+    EXPECT_TRUE(mForm->GetUnitStrip(1).mInsertInLinks.isEmpty());
 }

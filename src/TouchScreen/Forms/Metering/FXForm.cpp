@@ -210,7 +210,7 @@ void cFXForm::InitButtonPanel()
     mButtonPanel = new cStyledPanel(this);
     mButtonPanel->SetStyle(QStringLiteral("TRANSPARENT"));
     mButtonContainer = new QWidget();
-    mButtonContainer->setStyleSheet(QStringLiteral("background-color: rgb(0, 0, 0, 0);"));
+    mButtonContainer->setStyleSheet(QStringLiteral("background-color: rgba(0, 0, 0, 0);"));
     mButtonContainer->setGeometry(Scaled(0, 0, BUTTON_ROW_WIDTH, BUTTON_ROW_HEIGHT));
     mButtonContainer->setFixedSize(mButtonContainer->size());
     for (int i = 0; i < NUMBER_OF_FX_UNITS; ++i)

@@ -38,6 +38,15 @@ std::string Name(const cNetObject *object) { return object != nullptr ? object->
 
 void Trace(const char *text, const cFXUnit *unit) { ERR_TRACE(text, int(unit->GetNumber())); }
 
+// The strip a point belongs to: its channel's, which is known at once,
+// where the point's own copy follows later from the GUI thread.
+template <typename tPoint> sChannelStripKey KeyOf(const tPoint *point)
+{
+    if (const auto *channel = dynamic_cast<const cChannel *>(point->GetParent()))
+        return channel->GetChannelStripKey();
+    return point->GetChannelStripKey();
+}
+
 bool IsInsertSend(int type) { return type == 8 || type == 9 || (type >= 21 && type <= 27); }
 bool IsInsertReturn(int type) { return type == 10 || type == 11 || (type >= 13 && type <= 22); }
 } // namespace FXFormLinksDetail
@@ -89,7 +98,7 @@ void cFXForm::CreateDynamicSendAssignments(cFXUnit *unit)
     {
         using FXFormLinksDetail::Name;
         cFXRackLinks::AppendSendLinks(strip.mSendLinks, LinkContext(), unit->GetNumber(), source->GetSourceType(),
-                                      source->GetChannelStripKey(),
+                                      FXFormLinksDetail::KeyOf(source),
                                       {Name(strip.mSendFaderDriver->GetAudioObject()),
                                        Name(strip.mSendPAFLDriver->GetAudioObject()),
                                        Name(strip.mSendMuteDriver->GetAudioObject())});
@@ -108,7 +117,7 @@ void cFXForm::CreateDynamicReturnAssignments(cFXUnit *unit)
     {
         using FXFormLinksDetail::Name;
         cFXRackLinks::AppendReturnLinks(strip.mReturnLinks, LinkContext(), unit->GetNumber(), target->GetTargetType(),
-                                        target->GetChannelStripKey(), target->GetTargetNumber(),
+                                        FXFormLinksDetail::KeyOf(target), target->GetTargetNumber(),
                                         {Name(strip.mReturnFaderDriver->GetAudioObject()),
                                          Name(strip.mReturnPAFLDriver->GetAudioObject()),
                                          Name(strip.mReturnMuteDriver->GetAudioObject())});
@@ -125,7 +134,7 @@ void cFXForm::CreateCurrentMixSendAssignments(cFXUnit *unit)
     const cAudioReceivePoint *target = unit->GetPrimaryReceivePointForFirstAudioSendPoint();
     if (target != nullptr && IsCurrentMixChannelTypeRelivantForFXSendLevel())
         cFXRackLinks::AppendCurrentMixLinks(strip.mCurrentMixLinks, LinkContext(), unit->GetNumber(),
-                                            target->GetTargetType(), target->GetChannelStripKey(),
+                                            target->GetTargetType(), FXFormLinksDetail::KeyOf(target),
                                             target->GetTargetNumber(), mCurrentMix->GetChannelStripKey(),
                                             FXFormLinksDetail::Name(strip.mSendLevelDriver->GetAudioObject()));
     cFXRackLinks::MakeLinks(strip.mCurrentMixLinks);
@@ -142,7 +151,7 @@ void cFXForm::CreateInsertInAssignments(cFXUnit *unit)
         const cAudioSendPoint *source = point != nullptr ? point->GetSendPoint() : nullptr;
         if (source == nullptr)
             return std::string();
-        return cFXRackLinks::InsertIntermediateName(context, source->GetSourceType(), source->GetChannelStripKey(),
+        return cFXRackLinks::InsertIntermediateName(context, source->GetSourceType(), FXFormLinksDetail::KeyOf(source),
                                                     ignorePairs);
     };
     const std::string first = intermediate(0, false);

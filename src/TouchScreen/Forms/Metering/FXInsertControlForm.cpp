@@ -346,7 +346,11 @@ void cFXInsertControlForm::Reset(cFXUnit *unit, cChannel *channel)
     const auto keyOf = [unit](UBYTE input) {
         const cAudioReceivePoint *point = unit->GetAudioReceivePoint(input);
         const cAudioSendPoint *send = point != nullptr ? point->GetSendPoint() : nullptr;
-        return send != nullptr ? send->GetChannelStripKey() : UNUSED_CHANNEL_KEY;
+        if (send == nullptr)
+            return UNUSED_CHANNEL_KEY;
+        // The channel's own key is known at once; the point's copy later.
+        const auto *owner = dynamic_cast<const cChannel *>(send->GetParent());
+        return owner != nullptr ? owner->GetChannelStripKey() : send->GetChannelStripKey();
     };
     const sChannelStripKey &key = channel->GetChannelStripKey();
     QString text = FXInsertControlFormDetail::Tr("Dual Mono ??");
