@@ -13,6 +13,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
 #include "QVTQtGUIComponents/BlockingWidget.h"
 #include "QVTQtGUIComponents/ControlData.h"
+#include "QVTQtGUIComponents/FXGUIIdentity.h"
 #include "QVTQtGUIComponents/FXUnits/FXUnitButton.h"
 #include "QVTQtGUIComponents/FXUnits/FXUniversalBackPanel.h"
 #include "QVTQtGUIComponents/FlickableScrollArea.h"
@@ -28,7 +29,7 @@
 #include "JTNet/Core/SystemBuilder.h"
 #include "QVTCommon/Surface/Discovery.h"
 #include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
-#include "TouchScreen/Forms/Metering/FXControlUnitPanel.h"
+#include "QVTQtGUIComponents/FXUnits/FXControlUnitBase.h"
 #include "TouchScreen/Forms/Metering/FXInsertControlForm.h"
 #include "TouchScreen/Forms/Metering/FXLibraryForm.h"
 #include "TouchScreen/Forms/Metering/FXPEQObject.h"
@@ -315,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(Scales, FXRackScreenTest, testing::Values(1.0, 1.25));
 // A unit whose front panel was never built gets none.
 TEST_P(FXRackScreenTest, AnotherEffectTypeRebuildsTheFrontPanelWithoutBlocking)
 {
-    const auto *old = qobject_cast<const cFXControlUnitPanel *>(mForm->GetUnitStrip(0).mFrontPanel);
+    const auto *old = qobject_cast<const cFXControlUnitBase *>(mForm->GetUnitStrip(0).mFrontPanel);
     ASSERT_NE(old, nullptr);
     EXPECT_EQ(old->GetPermissionOverlay(), nullptr) << "an empty rack has nothing to guard";
     QPointer<const QObject> watch(old);
@@ -324,7 +325,7 @@ TEST_P(FXRackScreenTest, AnotherEffectTypeRebuildsTheFrontPanelWithoutBlocking)
         EXPECT_TRUE(mForm->IsRebuildPending()) << "returned at once while the builder is busy";
     ASSERT_TRUE(cTouchScreenModel::Until([&] { return !mForm->IsRebuildPending(); }, 5000));
     EXPECT_TRUE(watch.isNull()) << "the old panel went";
-    const auto *front = qobject_cast<const cFXControlUnitPanel *>(mForm->GetUnitStrip(0).mFrontPanel);
+    const auto *front = qobject_cast<const cFXControlUnitBase *>(mForm->GetUnitStrip(0).mFrontPanel);
     ASSERT_NE(front, nullptr);
     EXPECT_EQ(front->GetFXUnitType(), 10);
     ASSERT_NE(front->GetPermissionOverlay(), nullptr) << "an effect's parameters are guarded";
@@ -407,4 +408,37 @@ TEST_P(FXRackScreenTest, AConfigurationChangeRemovesTheInsertLinkItNoLongerMakes
     EXPECT_GE(queued(true), 1) << "the old insert link stayed";
     EXPECT_EQ(queued(false), 0) << "a right-hand member's insert was linked again";
     EXPECT_TRUE(mForm->GetUnitStrip(1).mInsertInLinks.isEmpty());
+}
+
+// The panel class of each effect type; all but the empty rack's behind
+// the "Parameters" permission.
+TEST_P(FXRackScreenTest, EachEffectTypeGetsItsOwnFrontPanelClass)
+{
+    const char *const classes[] = {
+        "cNullFXControlUnit",           "cQRV1FXControlUnit",          "cTestFXControlUnit",
+        "cModulatorFlangerControlUnit", "cModulatorChorusControlUnit", "cModulatorDoublerControlUnit",
+        "cTestFXControlUnit",           "cDigitalDelaySubTsControlUnit", "cModulatorSymphonicControlUnit",
+        "cSubHarmonicFXControlUnit",    "cGatedVerbControlUnit",       "cTestFXControlUnit",
+        "cModulatorPhaserControlUnit",  "cTestFXControlUnit",          "cTestFXControlUnit",
+        "cSDRAMTestFXControlUnit",      "cSDRAMTestV2FXControlUnit",   "cSDRAMTestV3FXControlUnit",
+        "cSDRAMTestV4FXControlUnit",    "cVocalShifterControlUnit",    "cPitchDoublerControlUnit",
+        "cDeEsserControlUnit",          "cStereoDelayControlUnit",     "cRotarySpeakerControlUnit",
+        "cTransientDesignerControlUnit", "cDynamicEQ4ControlUnit",     "cMultiBCompressorFourControlUnit",
+        "cMultiBCompressorThreeControlUnit", "cTestFXControlUnit",     "cTestFXControlUnit",
+        "cTestFXControlUnit",           "cTapeDelayControlUnit",       "cBucketBrigadeControlUnit",
+        "cStereoBeatDelayControlUnit",  "cEchoControlUnit",            "cDimensionControlUnit"};
+    int checked = 0;
+    for (int type = 0; type < int(sizeof classes / sizeof classes[0]); ++type)
+    {
+        Unit(4)->SetFXUnitType(type);
+        if (Unit(4)->GetFXUnitType() != type)
+            continue; // a type no program of the rack runs
+        ++checked;
+        std::unique_ptr<cFXControlUnitBase> panel(cFXForm::CreateFXControlUnit("FXForm", mForm.get(), Unit(4)));
+        EXPECT_STREQ(panel->metaObject()->className(), classes[type]) << type;
+        EXPECT_EQ(panel->GetFXUnitType(), type);
+        EXPECT_EQ(panel->GetPermissionOverlay() != nullptr, type != 0) << type;
+        EXPECT_EQ(panel->size(), cFXGUIIdentity::GetFXSize());
+    }
+    EXPECT_GE(checked, 20);
 }

@@ -30,7 +30,7 @@
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
-#include "TouchScreen/Forms/Metering/FXControlUnitPanel.h"
+#include "QVTQtGUIComponents/FXUnits/FXControlUnitBase.h"
 #include "TouchScreen/Forms/Metering/FXInsertControlForm.h"
 #include "TouchScreen/Forms/Metering/FXLibraryForm.h"
 #include "TouchScreen/Forms/Metering/FXPEQObject.h"
@@ -254,11 +254,6 @@ void cFXForm::ConnectSignals()
     connect(holder, &cUIManagerHolder::MixChannelChanged, this, &cFXForm::MixChannelChanged);
 }
 
-cFormBase *cFXForm::CreateFXControlUnit(const char *name, cFormBase *parentForm, cFXUnit *unit)
-{
-    return new cFXControlUnitPanel(name, parentForm, unit);
-}
-
 void cFXForm::CreateFXFrontPanel(cFXUnit *unit)
 {
     if (unit == nullptr)
@@ -411,7 +406,7 @@ void cFXForm::ReplaceFrontPanels()
     for (cFXUnit *unit : units)
     {
         sUnitStrip &strip = mStrips[unit->GetNumber()];
-        auto *panel = qobject_cast<cFXControlUnitPanel *>(strip.mFrontPanel);
+        auto *panel = qobject_cast<cFXControlUnitBase *>(strip.mFrontPanel);
         if (panel == nullptr)
             continue;
         if (panel->GetFXUnitType() == unit->GetFXUnitType())

@@ -12,6 +12,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 #include "QVTQtGUIComponents/BookmarkCandidate.h"
+#include "QVTQtGUIComponents/FXUnits/FXControlUnitBase.h"
 #include "QVTQtGUIComponents/FXUnits/FXUnitParent.h"
 #include "QVTQtGUIComponents/FormBase.h"
 #include "TouchScreen/Forms/Metering/FXRackLinks.h"
@@ -101,9 +102,9 @@ public:
     cFXForm(const cControlData &controlData, QWidget *parent);
     ~cFXForm() override;
 
-    // The front panel of the unit's current type, named `name`, a child of
-    // `parentForm`; the caller owns it.
-    static cFormBase *CreateFXControlUnit(const char *name, cFormBase *parentForm, cFXUnit *unit);
+    // The front panel of the unit's current type, its net objects named
+    // after `name`, a child of `parentForm`; the caller owns it.
+    static cFXControlUnitBase *CreateFXControlUnit(const char *name, cFormBase *parentForm, cFXUnit *unit);
 
     void FXUnitSelected(unsigned char unit, bool detachExternalController) override;
     UBYTE GetSelectedFXUnit() const { return mSelectedUnit; }
