@@ -17,6 +17,10 @@ public:
     void SetPopupState(bool open) { mPopupOpen = open; }
     bool GetPopupState() const { return mPopupOpen; }
 
+signals:
+    // The library list opened or closed over the FX panel.
+    void LibraryPopupAreaResized();
+
 private:
     int mUnit = -1;
     bool mPopupOpen = false;

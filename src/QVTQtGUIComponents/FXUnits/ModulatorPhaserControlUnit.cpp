@@ -1,0 +1,6 @@
+#include "QVTQtGUIComponents/FXUnits/ModulatorPhaserControlUnit.h"
+
+cModulatorPhaserControlUnit::cModulatorPhaserControlUnit(const char *prefix, cFormBase *parentForm, cFXUnit *unit)
+    : cFXControlUnitBase(prefix, parentForm, unit)
+{
+}

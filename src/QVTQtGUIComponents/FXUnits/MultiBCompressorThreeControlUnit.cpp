@@ -1,0 +1,6 @@
+#include "QVTQtGUIComponents/FXUnits/MultiBCompressorThreeControlUnit.h"
+
+cMultiBCompressorThreeControlUnit::cMultiBCompressorThreeControlUnit(const char *prefix, cFormBase *parentForm, cFXUnit *unit)
+    : cFXControlUnitBase(prefix, parentForm, unit)
+{
+}

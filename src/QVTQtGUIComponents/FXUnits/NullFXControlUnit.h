@@ -1,0 +1,12 @@
+// The front panel of its effect; its controls are built on the base's panel.
+// GUI thread.
+#pragma once
+
+#include "QVTQtGUIComponents/FXUnits/FXControlUnitBase.h"
+
+class cNullFXControlUnit : public cFXControlUnitBase
+{
+    Q_OBJECT
+public:
+    cNullFXControlUnit(const char *prefix, cFormBase *parentForm, cFXUnit *unit);
+};

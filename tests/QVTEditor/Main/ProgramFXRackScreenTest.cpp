@@ -1,0 +1,123 @@
+// The running program's FX rack screen, as a second unit on loopback meets
+// it: the FX key builds the screen, whose drivers and controls are then
+// published under the screen's prefix, and a change of the rack's global
+// direct-output setting reaches the screen's driver over the link the
+// screen made at start.
+#include "ProgramFixture.h"
+
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/DirectOutputProtocol.h"
+#include "QVTCommon/Protocol/FXRackScreenProtocol.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/TouchScreenShellProtocol.h"
+#include "QVTQtGUIComponents/TouchScreenStates.h"
+#include "Support/CoreHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ProgramFixture
+{
+namespace ProgramFXRackScreenTestDetail
+{
+namespace P = FXRackScreenProtocol;
+constexpr char LISTENER[] = "Program Test FX Rack Screen Listener";
+const std::string UNIT = "127.0.0.1/";
+const std::string SCREEN = UNIT + "Un ";
+constexpr char INTERFACE_BUILT[] = "UID Complete in:";
+
+std::string Control(const char *panel, int unit, const char *control)
+{
+    char prefix[64];
+    std::snprintf(prefix, sizeof prefix, panel, unit);
+    return SCREEN + prefix + " " + control;
+}
+
+std::string InsertControl(const char *pattern, int unit)
+{
+    char panel[64];
+    std::snprintf(panel, sizeof panel, P::INSERT_PANEL, unit);
+    char name[96];
+    std::snprintf(name, sizeof name, pattern, panel);
+    return SCREEN + name;
+}
+} // namespace ProgramFXRackScreenTestDetail
+
+TEST_F(KalixVantorProgram, TheFXKeyBuildsTheFXRackScreenWhoseControlsFollowTheRack)
+{
+    using namespace ProgramFXRackScreenTestDetail;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        std::unique_ptr<cListener> listener;
+        {
+            cSyscallPollLocker lock;
+            listener = std::make_unique<cListener>(LISTENER, 4);
+        }
+        // Before the FX key the screen has published nothing.
+        EXPECT_EQ(finder.Find(SCREEN + P::DIRECT_OUT_SOURCE_NAME), INVALID_HANDLE);
+        const UWORD keys = finder.Find(UNIT + TouchScreenShellProtocol::TFT_SWITCH_ROTARY_MANAGER_NAME);
+        ASSERT_NE(keys, INVALID_HANDLE);
+        finder.Send(keys, *listener, UWORD(TouchScreenShellProtocol::P_TFT_SWITCH_FIRST + TFT_SWITCH_FX), {1});
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(SCREEN + P::DIRECT_OUT_SOURCE_NAME) != INVALID_HANDLE; }))
+            << "the FX key built no FX rack screen";
+
+        std::vector<std::string> names = {SCREEN + P::DIRECT_OUT_FOLLOW_FADER_NAME,
+                                          SCREEN + P::DIRECT_OUT_FOLLOW_MUTE_NAME, SCREEN + P::SURFACE_PAFL_DRIVER_NAME,
+                                          SCREEN + P::GLOBAL_TAP_TEMPO_NAME};
+        for (int n : {1, 16})
+        {
+            for (const char *control : {P::FADER, P::PAFL, P::MUTE, P::PEQ_IN})
+                names.push_back(Control(P::SEND_PANEL, n, control));
+            for (const char *control : {P::FADER, P::PAFL, P::MUTE})
+                names.push_back(Control(P::RETURN_PANEL, n, control));
+            names.push_back(Control(P::CURRENT_MIX_PANEL, n, P::CURRENT_MIX_SEND_LEVEL));
+            for (const char *pattern : {P::INSERT_IN, P::INSERT_SECOND_IN, P::INSERT_PEQ_SWITCH, P::INSERT_WET_DRY,
+                                        P::INSERT_DRY, P::INSERT_WET})
+                names.push_back(InsertControl(pattern, n));
+        }
+        for (const std::string &name : names)
+            EXPECT_NE(finder.Find(name), INVALID_HANDLE) << name;
+        EXPECT_EQ(finder.Find(Control(P::SEND_PANEL, 17, P::FADER)), INVALID_HANDLE);
+
+        // The rack's pick-off point moves to 7 ("Post Delay"); the screen's
+        // driver follows it, as a new listener of the driver hears.
+        const UWORD direct = finder.Find(UNIT + RackObjectNames::GLOBAL_DIRECT_OUTPUTS);
+        ASSERT_NE(direct, INVALID_HANDLE);
+        finder.Send(direct, *listener, DirectOutputProtocol::GLOBAL_P_PICK_OFF_POINT, {7});
+        int method = PARAMETER_BASE;
+        const auto heard = [&](UWORD at) {
+            const std::vector<sReceived> got = listener->ReceivedWithMethod(at);
+            return !got.empty() && got.back().mPayload == std::vector<UBYTE>{7};
+        };
+        bool followed = false;
+        for (int attempt = 0; attempt < 4 && !followed; ++attempt, ++method)
+        {
+            {
+                cSyscallPollLocker lock;
+                RequestParameterLink(SCREEN + P::DIRECT_OUT_SOURCE_NAME, P::P_VALUE, LISTENER, UWORD(method), true,
+                                     false);
+            }
+            followed = cPeerUnit::WaitUntil([&] { return heard(UWORD(method)); }, 5000);
+        }
+        EXPECT_TRUE(followed) << "the screen's direct-output driver never took the rack's pick-off point";
+        {
+            cSyscallPollLocker lock;
+            listener.reset();
+        }
+    }
+    program.ReadFor(500);
+    ASSERT_TRUE(program.Stop());
+    // Every name the screen links by fitted, and every panel had its unit.
+    EXPECT_FALSE(program.Output().contains("FX screen link")) << program.Output().constData();
+    EXPECT_FALSE(program.Output().contains("FX insert panel")) << program.Output().constData();
+}
+} // namespace ProgramFixture

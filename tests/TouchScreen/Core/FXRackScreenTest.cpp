@@ -1,0 +1,444 @@
+// The FX rack screen rendered offscreen on the real FX rack and point
+// manager: its geometry at two scales, unit selection and the front and
+// back panels, bookmarks, the global tap tempo, the direct-output texts,
+// and which bottom panels show for a unit as it is patched.
+#include "TouchScreen/Forms/Metering/FXForm.h"
+
+#include "QVTCommon/TouchScreen/FXUnits/FXRack.h"
+#include "QVTCommon/TouchScreen/FXUnits/FXUnit.h"
+#include "QVTCommon/TouchScreen/UIManagers/AudioReceivePoint.h"
+#include "QVTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
+#include "QVTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
+#include "QVTQtGUIComponents/BlockingWidget.h"
+#include "QVTQtGUIComponents/ControlData.h"
+#include "QVTQtGUIComponents/FXGUIIdentity.h"
+#include "QVTQtGUIComponents/FXUnits/FXUnitButton.h"
+#include "QVTQtGUIComponents/FXUnits/FXUniversalBackPanel.h"
+#include "QVTQtGUIComponents/FlickableScrollArea.h"
+#include "QVTQtGUIComponents/QVTScreenScaling.h"
+#include "QVTQtGUIComponents/StereoReadyMeterContainer.h"
+#include "QVTQtGUIComponents/StyledPanel.h"
+#include "QtGUIComponents/JTNetDrivers/JTCCValueInterpreterQObject.h"
+#include "QtGUIComponents/JTNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/LabeledComponent.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "JTNet/Core/Syscall.h"
+#include "JTNet/Core/SystemBuilder.h"
+#include "QVTCommon/Surface/Discovery.h"
+#include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
+#include "QVTQtGUIComponents/FXUnits/FXControlUnitBase.h"
+#include "TouchScreen/Forms/Metering/FXInsertControlForm.h"
+#include "TouchScreen/Forms/Metering/FXLibraryForm.h"
+#include "TouchScreen/Forms/Metering/FXPEQObject.h"
+
+#include "../Forms/FormTestControlData.h"
+#include "TouchScreenModel.h"
+
+#include <gtest/gtest.h>
+
+#include <QPointer>
+#include <QScrollBar>
+#include <QTest>
+
+#include <memory>
+
+namespace FXRackScreenTestDetail
+{
+using H = cUIManagerHolder;
+
+cControlData ControlData()
+{
+    static cControlData::cControlDataInternal record{nullptr, 0, TOUCHSCREEN_UNIFIED, nullptr};
+    return cControlData(&record);
+}
+} // namespace FXRackScreenTestDetail
+
+class FXRackScreenTest : public testing::TestWithParam<double>
+{
+protected:
+    void SetUp() override
+    {
+        cSocketSwitchDriver::SetFactory([](const QString &) { return std::unique_ptr<cSocketSwitchDriver>(); });
+        using H = FXRackScreenTestDetail::H;
+        mModel = std::make_unique<cTouchScreenModel>(
+            GetParam(), std::vector<cTouchScreenModel::tExtra>{{H::HELD_AUDIO_SEND_RECEIVE_POINT_MANAGER, {}},
+                                                               {H::HELD_FX_RACK, {}}});
+        // The channels own their patch-bay points, which the units' sources
+        // then have as parents.
+        sMixerConfigurationSettings mixer = sMixerConfigurationSettings::Default();
+        mixer.mNumberOfMonoFXSends = 2;
+        mChannels = std::make_unique<cChannelManager>(mixer, sInputConfigurationSettings(), nullptr, Points(), nullptr);
+        mForm = std::make_unique<cFXForm>(FXRackScreenTestDetail::ControlData(), nullptr);
+        mForm->show();
+        mForm->AboutToShowForm();
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        mForm.reset();
+        mChannels.reset();
+        mModel.reset();
+        cSocketSwitchDriver::SetFactory({});
+    }
+    static int S(int design) { return int(design * cScreenScaling::GetScalingFactor()); }
+    static cFXUnit *Unit(int n) { return FXRackScreenTestDetail::H::Instance()->GetFXRack()->GetFXUnit(UBYTE(n)); }
+    static cAudioSendReceivePointManager *Points()
+    {
+        return FXRackScreenTestDetail::H::Instance()->GetAudioSendReceivePointManager();
+    }
+    void Feed(cAudioReceivePoint *target, cAudioSendPoint *source)
+    {
+        ASSERT_NE(target, nullptr);
+        ASSERT_NE(source, nullptr);
+        Points()->PerformTasks({{cAudioSendReceivePointManager::TASK_SET_TARGET_TO_HAVE_SOURCE, target, source}});
+        ASSERT_TRUE(cTouchScreenModel::Until([&] { return target->GetSendPoint() == source; }));
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+    }
+    cFormTestSwitchImages mImages;
+    std::unique_ptr<cTouchScreenModel> mModel;
+    std::unique_ptr<cChannelManager> mChannels;
+    std::unique_ptr<cFXForm> mForm;
+};
+
+TEST_P(FXRackScreenTest, TheScreenLaysOutSixteenUnitsAboveTheSelectedUnitsPanels)
+{
+    EXPECT_EQ(mForm->objectName(), QStringLiteral("FXForm"));
+    EXPECT_EQ(mForm->GetHelpName(), QStringLiteral("FX"));
+    EXPECT_EQ(mForm->GetActiveHelpTags(), QStringList{QStringLiteral("FXFrontPanel")});
+    const QSize expected = GetParam() == 1.0 ? QSize(790, 598) : QSize(988, 747);
+    EXPECT_EQ(mForm->size(), expected);
+    EXPECT_EQ(mForm->minimumSize(), mForm->maximumSize()) << "fixed";
+    for (int i = 0; i < cFXForm::NUMBER_OF_FX_UNITS; ++i)
+    {
+        cFXUnitButton *button = mForm->findChild<cFXUnitButton *>(QStringLiteral("cFXForm::mFXButton:%1").arg(i));
+        ASSERT_NE(button, nullptr) << i;
+        EXPECT_EQ(button->x(), S(97 * i)) << i;
+        EXPECT_EQ(button->IsSelected(), i == 0) << i;
+    }
+    cFlickableScrollArea *area = mForm->GetButtonArea();
+    const auto scaled = [](int x, int y, int w, int h) { return cQVTScreenScaling::GetScaledGeometry(x, y, w, h); };
+    EXPECT_EQ(area->widget()->width(), scaled(0, 0, 1547, 78).width());
+    EXPECT_EQ(area->mapTo(mForm.get(), QPoint(0, 0)), QPoint(scaled(9, 5, 1, 1).x(), scaled(0, 46, 1, 1).y() + scaled(9, 5, 1, 1).y()));
+    EXPECT_EQ(area->width(), scaled(9, 5, 772, 92).width());
+    const cFormBase *front = mForm->GetUnitStrip(0).mFrontPanel;
+    ASSERT_NE(front, nullptr);
+    EXPECT_TRUE(front->isVisible());
+    EXPECT_EQ(front->pos(), QPoint(0, S(150)));
+    EXPECT_EQ(mForm->GetCurrentChild(), front);
+    EXPECT_EQ(mForm->GetUnitStrip(1).mFrontPanel, nullptr) << "built on first need";
+    EXPECT_EQ(mForm->GetLibraryForm()->geometry(), cQVTScreenScaling::GetScaledGeometry(10, 428, 130, 162));
+    EXPECT_EQ(mForm->GetUnitStrip(0).mSendPanel->geometry(),
+              cQVTScreenScaling::GetScaledGeometry(145, 428, 218, 162));
+    EXPECT_EQ(mForm->GetUnitStrip(0).mReturnPanel->geometry(),
+              cQVTScreenScaling::GetScaledGeometry(453, 428, 218, 162));
+    EXPECT_EQ(mForm->GetUnitStrip(0).mInsertPanel->size(), cQVTScreenScaling::GetScaledGeometry(0, 0, 634, 162).size());
+    if (GetParam() == 1.0)
+        mForm->grab().save(QStringLiteral("/tmp/fx_rack_screen.png"));
+}
+
+TEST_P(FXRackScreenTest, SelectingAUnitMovesPanelsLightAndLibraryToIt)
+{
+    QTest::mousePress(mForm->GetUnitButton(0), Qt::LeftButton);
+    EXPECT_EQ(mForm->GetSelectedFXUnit(), 0) << "the selected unit again changes nothing";
+    mForm->FXUnitSelected(11, true);
+    EXPECT_EQ(mForm->GetSelectedFXUnit(), 11);
+    EXPECT_FALSE(mForm->GetUnitStrip(0).mFrontPanel->isVisible());
+    ASSERT_NE(mForm->GetUnitStrip(11).mFrontPanel, nullptr);
+    EXPECT_TRUE(mForm->GetUnitStrip(11).mFrontPanel->isVisible());
+    for (int i = 0; i < cFXForm::NUMBER_OF_FX_UNITS; ++i)
+        EXPECT_EQ(mForm->GetUnitButton(i)->IsSelected(), i == 11) << i;
+    EXPECT_EQ(mForm->GetLibraryForm()->GetFXUnit(), 11);
+    QWidget *viewport = mForm->GetButtonArea()->viewport();
+    const QRect button(mForm->GetUnitButton(11)->mapTo(viewport, QPoint(0, 0)), mForm->GetUnitButton(11)->size());
+    EXPECT_TRUE(viewport->rect().contains(button)) << "scrolled fully into view";
+    // A press on another button selects it.
+    QTest::mousePress(mForm->GetUnitButton(10), Qt::LeftButton);
+    EXPECT_EQ(mForm->GetSelectedFXUnit(), 10);
+}
+
+TEST_P(FXRackScreenTest, FrontAndBackKeysSwapThePanelAndCloseThePopups)
+{
+    const cFXForm::sUnitStrip &strip = mForm->GetUnitStrip(0);
+    strip.mPEQButton->SetState(1);
+    mForm->PEQButtonPressedRequested(0);
+    EXPECT_TRUE(strip.mPEQPopup->isVisible());
+    mForm->GetLibraryForm()->SetPopupState(true);
+    QTest::mouseClick(mForm->GetBackPanelButton(), Qt::LeftButton);
+    EXPECT_TRUE(mForm->IsShowingBackPanel());
+    EXPECT_TRUE(mForm->GetActiveHelpTags().isEmpty());
+    ASSERT_NE(strip.mBackPanel, nullptr);
+    EXPECT_TRUE(strip.mBackPanel->isVisible());
+    EXPECT_FALSE(strip.mFrontPanel->isVisible());
+    EXPECT_FALSE(strip.mPEQPopup->isVisible());
+    EXPECT_EQ(strip.mPEQButton->GetState(), 0);
+    EXPECT_FALSE(mForm->GetLibraryForm()->GetPopupState());
+    // The side already shown still closes them.
+    strip.mPEQButton->SetState(1);
+    mForm->PEQButtonPressedRequested(0);
+    mForm->GetLibraryForm()->SetPopupState(true);
+    mForm->SetShowingBackPanel(true);
+    EXPECT_FALSE(strip.mPEQPopup->isVisible());
+    EXPECT_FALSE(mForm->GetLibraryForm()->GetPopupState());
+    QTest::mouseClick(mForm->GetFrontPanelButton(), Qt::LeftButton);
+    EXPECT_FALSE(mForm->IsShowingBackPanel());
+    EXPECT_EQ(mForm->GetActiveHelpTags(), QStringList{QStringLiteral("FXFrontPanel")});
+    EXPECT_TRUE(strip.mFrontPanel->isVisible());
+    // A PEQ request for another unit is ignored.
+    mForm->GetUnitStrip(3).mPEQButton->SetState(1);
+    mForm->PEQButtonPressedRequested(3);
+    EXPECT_FALSE(mForm->GetUnitStrip(3).mPEQPopup->isVisible());
+}
+
+TEST_P(FXRackScreenTest, BookmarksNameUnitsFromOne)
+{
+    EXPECT_EQ(mForm->GetCurrentFormPath(), QStringLiteral("1"));
+    for (const char *ignored : {"0", "17", "abc", ""})
+    {
+        mForm->GoToBookmark(QString::fromLatin1(ignored));
+        EXPECT_EQ(mForm->GetSelectedFXUnit(), 0) << ignored;
+    }
+    const BookmarkCandidateList candidates = mForm->GetBookmarkCandidates();
+    ASSERT_EQ(candidates.size(), 8) << "only the buttons wholly in the flick area";
+    for (int i = 0; i < candidates.size(); ++i)
+    {
+        EXPECT_EQ(candidates[i].mPath, QString::number(i + 1));
+        EXPECT_EQ(candidates[i].mObjectName, QStringLiteral("cFXForm::mFXButton:%1").arg(i));
+        EXPECT_EQ(candidates[i].mKind, 2);
+        EXPECT_FALSE(candidates[i].mChannelSpecific);
+    }
+    mForm->GoToBookmark(QStringLiteral("16"));
+    EXPECT_EQ(mForm->GetSelectedFXUnit(), 15);
+    EXPECT_EQ(mForm->GetCurrentFormPath(), QStringLiteral("16"));
+}
+
+// Intervals between presses in milliseconds, and what the tempo then is.
+TEST_P(FXRackScreenTest, TheTapTempoTakesTheIntervalBetweenPresses)
+{
+    cJTCCValueInterpreterQObject *value = mForm->GetTapTempoDriver()->GetValueInterpreter();
+    const auto posts = [&](UWORD expected) {
+        return cTouchScreenModel::Until([&] { return value->GetCurrentValue() == expected; }, 3000);
+    };
+    mForm->GlobalTapPressed(1000); // only arms
+    mForm->GlobalTapPressed(1500);
+    EXPECT_TRUE(posts(500));
+    mForm->GlobalTapPressed(4500); // 3000: a little slow, the slowest tempo
+    EXPECT_TRUE(posts(2700));
+    mForm->GlobalTapPressed(7800); // 3300: too slow, but the new reference
+    mForm->GlobalTapPressed(7803); // 3 ms: too fast
+    mForm->GlobalTapPressed(8803);
+    EXPECT_TRUE(posts(1000));
+    // Showing the screen again disarms: the next press only arms.
+    mForm->AboutToHideForm();
+    mForm->AboutToShowForm();
+    mForm->GlobalTapPressed(20000);
+    mForm->GlobalTapPressed(20100);
+    EXPECT_TRUE(posts(100));
+}
+
+TEST_P(FXRackScreenTest, TheDirectOutputTextsFollowTheGlobalSettings)
+{
+    mForm->DirectOutSource(7);
+    mForm->DirectOutFollowFader(1);
+    mForm->DirectOutFollowMute(0);
+    for (int i = 0; i < cFXForm::NUMBER_OF_FX_UNITS; ++i)
+    {
+        const cFXForm::sUnitStrip &strip = mForm->GetUnitStrip(i);
+        EXPECT_EQ(strip.mDirectOutLines[0]->GetText(), QStringLiteral("Source: Post Delay")) << i;
+        EXPECT_EQ(strip.mDirectOutLines[1]->GetText(), QStringLiteral("Follow Fader: ON")) << i;
+        EXPECT_EQ(strip.mDirectOutLines[2]->GetText(), QStringLiteral("Follow Mute: OFF")) << i;
+    }
+    mForm->DirectOutSource(9);
+    EXPECT_EQ(mForm->GetUnitStrip(15).mDirectOutLines[0]->GetText(), QStringLiteral("Source: "));
+}
+
+// By where unit 1's input comes from: which send controls show, where the
+// meter sits, or the insert panel in place of the routing panels.
+TEST_P(FXRackScreenTest, TheBottomStripShowsWhatTheUnitsSourceHas)
+{
+    const cFXForm::sUnitStrip &strip = mForm->GetUnitStrip(0);
+    struct sCase
+    {
+        const char *mWhat;
+        eAudioSourceType mType;
+        UWORD mNumber;
+        bool mRouting;
+        bool mPAFL;
+        bool mMeter;
+        int mMeterX;
+        bool mLines;
+        bool mFader;
+    };
+    const sCase cases[] = {
+        {"FX send 1", SOURCE_FX_SEND, 0, true, true, true, 67, false, true},
+        {"group 1", SOURCE_MONO_GROUP, 0, true, true, true, 67, false, true},
+        {"direct output of input 1", SOURCE_INPUT_DIRECT_OUT, 0, true, false, true, 130, true, true},
+        {"insert A send of input 1", SOURCE_INPUT_INSERT_SEND_1, 0, false, false, false, 0, false, false},
+    };
+    for (const sCase &c : cases)
+    {
+        cAudioSendPoint *source = Points()->GetSendPoint(c.mType, c.mNumber);
+        if (source == nullptr)
+        {
+            ADD_FAILURE() << "no send point for " << c.mWhat;
+            continue;
+        }
+        ASSERT_NO_FATAL_FAILURE(Feed(Unit(0)->GetAudioReceivePoint(0), source)) << c.mWhat;
+        mForm->ResetBottomPanels();
+        const cAudioSendPoint *fed = Unit(0)->GetSendPointForFirstAudioReceivePoint();
+        ASSERT_EQ(fed, source) << c.mWhat;
+        ASSERT_TRUE(cFXUnit::IsSourceAvailable(fed)) << c.mWhat << " parent " << fed->GetParentType();
+        EXPECT_EQ(strip.mSendPanel->isVisible(), c.mRouting) << c.mWhat;
+        EXPECT_EQ(strip.mReturnPanel->isVisible(), c.mRouting) << c.mWhat;
+        EXPECT_EQ(strip.mInsertPanel->isVisible(), !c.mRouting) << c.mWhat;
+        if (!c.mRouting)
+            continue;
+        EXPECT_EQ(strip.mSendPAFL->isVisible(), c.mPAFL) << c.mWhat;
+        EXPECT_EQ(strip.mSendMute->isVisible(), c.mPAFL) << c.mWhat;
+        EXPECT_EQ(strip.mSendMeter->isVisible(), c.mMeter) << c.mWhat;
+        if (c.mMeter)
+            EXPECT_EQ(strip.mSendMeter->pos(), cQVTScreenScaling::GetScaledGeometry(c.mMeterX, 22, 1, 1).topLeft()) << c.mWhat;
+        EXPECT_EQ(strip.mDirectOutLines[0]->isVisible(), c.mLines) << c.mWhat;
+        EXPECT_EQ(strip.mSendFader->isVisible(), c.mFader) << c.mWhat;
+        EXPECT_EQ(strip.mSendFaderLabel->GetText(),
+                  c.mType == SOURCE_INPUT_DIRECT_OUT ? QStringLiteral("Trim") : QStringLiteral(" "))
+            << c.mWhat;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, FXRackScreenTest, testing::Values(1.0, 1.25));
+
+// A new effect type replaces the unit's front panel once the builder has
+// queued the old panel's links; the screen does not wait for it in between.
+// A unit whose front panel was never built gets none.
+TEST_P(FXRackScreenTest, AnotherEffectTypeRebuildsTheFrontPanelWithoutBlocking)
+{
+    const auto *old = qobject_cast<const cFXControlUnitBase *>(mForm->GetUnitStrip(0).mFrontPanel);
+    ASSERT_NE(old, nullptr);
+    EXPECT_EQ(old->GetPermissionOverlay(), nullptr) << "an empty rack has nothing to guard";
+    QPointer<const QObject> watch(old);
+    Unit(0)->SetFXUnitType(10);
+    if (gSystemBuilder != nullptr && gSystemBuilder->IsBusy())
+        EXPECT_TRUE(mForm->IsRebuildPending()) << "returned at once while the builder is busy";
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return !mForm->IsRebuildPending(); }, 5000));
+    EXPECT_TRUE(watch.isNull()) << "the old panel went";
+    const auto *front = qobject_cast<const cFXControlUnitBase *>(mForm->GetUnitStrip(0).mFrontPanel);
+    ASSERT_NE(front, nullptr);
+    EXPECT_EQ(front->GetFXUnitType(), 10);
+    ASSERT_NE(front->GetPermissionOverlay(), nullptr) << "an effect's parameters are guarded";
+    EXPECT_TRUE(front->isVisible()) << "its unit is selected on the front side";
+    EXPECT_EQ(mForm->GetCurrentChild(), front);
+
+    Unit(3)->SetFXUnitType(10);
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return !mForm->IsRebuildPending(); }, 5000));
+    EXPECT_EQ(mForm->GetUnitStrip(3).mFrontPanel, nullptr);
+}
+
+TEST_P(FXRackScreenTest, TheInsertPanelLaysItselfOutForItsUnitsDualMonoState)
+{
+    cFXInsertControlForm *panel = mForm->GetUnitStrip(1).mInsertPanel;
+    EXPECT_TRUE(panel->GetSubPanel(cFXInsertControlForm::INSERT_PANEL)->isVisibleTo(panel)) << "rack mode";
+    EXPECT_FALSE(panel->GetSubPanel(cFXInsertControlForm::UNIT_PANEL)->isVisibleTo(panel));
+    const auto at = [](int x, int y) { return cQVTScreenScaling::GetScaledGeometry(x, y, 1, 1).topLeft(); };
+    Unit(1)->SetDualMonoInsert(true);
+    panel->Reset(Unit(1), nullptr);
+    EXPECT_EQ(panel->GetInSwitch()->pos(), at(39, 45));
+    EXPECT_TRUE(panel->GetSecondInSwitch()->isVisibleTo(panel));
+    EXPECT_FALSE(panel->GetStatusLabel()->isVisibleTo(panel));
+    EXPECT_FALSE(panel->GetDualMonoLabel()->isVisibleTo(panel)) << "no channel on the FX rack screen";
+    Unit(1)->SetDualMonoInsert(false);
+    panel->Reset(Unit(1), nullptr);
+    EXPECT_EQ(panel->GetInSwitch()->pos(), at(39, 65));
+    EXPECT_FALSE(panel->GetSecondInSwitch()->isVisibleTo(panel));
+    EXPECT_TRUE(panel->GetStatusLabel()->isVisibleTo(panel));
+    EXPECT_EQ(panel->GetUnitLabel()->GetText(), QStringLiteral("FX Unit: 2"));
+
+    // A channel's insert page before the host has given it a unit: an input
+    // configuration change leaves it alone.
+    cFXInsertControlForm channelPanel(mForm.get(), true);
+    channelPanel.CreateComponents("Insert A");
+    EXPECT_TRUE(channelPanel.GetSubPanel(cFXInsertControlForm::UNIT_PANEL)->isVisibleTo(&channelPanel));
+    emit FXRackScreenTestDetail::H::Instance()->InputConfigurationChanged();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(channelPanel.GetFXUnit(), nullptr);
+}
+
+// Unit 2 inserted on input 2: its In switch follows that insert. When the
+// input configuration pairs inputs 1 and 2, input 2 is the right-hand
+// member, whose insert the pair's left input stands for: the old link is
+// queued for removal instead of leaving the switch toggling an insert the
+// unit no longer serves. (The builder here never gets to the FX screen's
+// commands, which wait behind the holder's links to the absent rack, so the
+// queue is read.)
+TEST_P(FXRackScreenTest, AConfigurationChangeRemovesTheInsertLinkItNoLongerMakes)
+{
+    const std::string intermediate = "Insert 1, Input Channel 02 - Intermediate";
+    const auto queued = [&](bool removal) {
+        cSyscallPollLocker lock;
+        return gSystemBuilder->DropQueuedCommands([&](const sParameterLinkingCommand &command) {
+            return command.mSourcePath == intermediate && (command.mRemove != 0) == removal;
+        });
+    };
+    ASSERT_NE(gSystemBuilder, nullptr);
+    cChannel *second = mChannels->GetChannel(INPUT_CHANNEL, 1);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Feed(Unit(1)->GetAudioReceivePoint(0), second->GetInsertSendPoint(cChannel::INSERT_A)));
+    ASSERT_EQ(mForm->GetUnitStrip(1).mInsertInLinks.size(), 1);
+    EXPECT_EQ(queued(false), 1) << "the In switch follows input 2's insert";
+
+    UWORD handle;
+    {
+        cSyscallPollLocker lock;
+        if (cDiscovery::Instance()->GetStageBoxDiscoveryObject() == nullptr)
+            cDiscovery::Instance()->Connect(std::string(), nullptr, false);
+        handle = cDiscovery::Instance()->GetStageBoxDiscoveryObject()->GetHandle();
+    }
+    std::vector<UBYTE> pairs(cStageBoxDiscoveryObjectBase::INPUT_CONFIGURATION_LENGTH, 0);
+    pairs[0] = 1;
+    SyscallSendMessage(
+        MakeCoreMessage(LOCAL_CONNECTION_ID, handle, 0, cStageBoxDiscoveryObjectBase::P_INPUT_CONFIGURATION, pairs));
+    ASSERT_TRUE(cTouchScreenModel::Until([&] {
+        cSyscallPollLocker lock;
+        return cDiscovery::Instance()->GetStageBoxDiscoveryObject()->GetInputConfiguration()[0] != 0;
+    }));
+    mForm->InputConfigurationChanged();
+    EXPECT_GE(queued(true), 1) << "the old insert link stayed";
+    EXPECT_EQ(queued(false), 0) << "a right-hand member's insert was linked again";
+    EXPECT_TRUE(mForm->GetUnitStrip(1).mInsertInLinks.isEmpty());
+}
+
+// The panel class of each effect type; all but the empty rack's behind
+// the "Parameters" permission.
+TEST_P(FXRackScreenTest, EachEffectTypeGetsItsOwnFrontPanelClass)
+{
+    const char *const classes[] = {
+        "cNullFXControlUnit",           "cQRV1FXControlUnit",          "cTestFXControlUnit",
+        "cModulatorFlangerControlUnit", "cModulatorChorusControlUnit", "cModulatorDoublerControlUnit",
+        "cTestFXControlUnit",           "cDigitalDelaySubTsControlUnit", "cModulatorSymphonicControlUnit",
+        "cSubHarmonicFXControlUnit",    "cGatedVerbControlUnit",       "cTestFXControlUnit",
+        "cModulatorPhaserControlUnit",  "cTestFXControlUnit",          "cTestFXControlUnit",
+        "cSDRAMTestFXControlUnit",      "cSDRAMTestV2FXControlUnit",   "cSDRAMTestV3FXControlUnit",
+        "cSDRAMTestV4FXControlUnit",    "cVocalShifterControlUnit",    "cPitchDoublerControlUnit",
+        "cDeEsserControlUnit",          "cStereoDelayControlUnit",     "cRotarySpeakerControlUnit",
+        "cTransientDesignerControlUnit", "cDynamicEQ4ControlUnit",     "cMultiBCompressorFourControlUnit",
+        "cMultiBCompressorThreeControlUnit", "cTestFXControlUnit",     "cTestFXControlUnit",
+        "cTestFXControlUnit",           "cTapeDelayControlUnit",       "cBucketBrigadeControlUnit",
+        "cStereoBeatDelayControlUnit",  "cEchoControlUnit",            "cDimensionControlUnit"};
+    int checked = 0;
+    for (int type = 0; type < int(sizeof classes / sizeof classes[0]); ++type)
+    {
+        Unit(4)->SetFXUnitType(type);
+        if (Unit(4)->GetFXUnitType() != type)
+            continue; // a type no program of the rack runs
+        ++checked;
+        std::unique_ptr<cFXControlUnitBase> panel(cFXForm::CreateFXControlUnit("FXForm", mForm.get(), Unit(4)));
+        EXPECT_STREQ(panel->metaObject()->className(), classes[type]) << type;
+        EXPECT_EQ(panel->GetFXUnitType(), type);
+        EXPECT_EQ(panel->GetPermissionOverlay() != nullptr, type != 0) << type;
+        EXPECT_EQ(panel->size(), cFXGUIIdentity::GetFXSize());
+    }
+    EXPECT_GE(checked, 20);
+}
