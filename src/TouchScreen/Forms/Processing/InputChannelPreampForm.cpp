@@ -517,25 +517,33 @@ void cInputChannelPreampForm::SourceSelectPressed()
 
 void cInputChannelPreampForm::EnableABCDPressed()
 {
-    if (mChannel != nullptr)
+    if (mEnableABCDButton != nullptr && mChannel != nullptr && mChannel->IsInput())
         mChannel->SetActiveInputChannel(UBYTE(ACTIVE_INPUT_SOURCE_A));
 }
 
 void cInputChannelPreampForm::DisableABCDPressed()
 {
-    if (mChannel == nullptr)
+    if (mABCDDisableButton == nullptr || mChannel == nullptr || !mChannel->IsInput())
         return;
     if (mChannel->GetActiveInputSource() == ACTIVE_INPUT_SOURCE_A)
     {
         mChannel->SetActiveInputChannel(UBYTE(ACTIVE_INPUT_SOURCE_NONE));
         return;
     }
+    // A question still open asked about a source A that may have changed
+    // since: it is replaced.
     if (mDisableABCDPopup != nullptr)
-        return;
+    {
+        cPopupMessage *old = mDisableABCDPopup.data();
+        mDisableABCDPopup = nullptr;
+        if (old->IsDisplaying())
+            old->Close();
+        old->deleteLater();
+    }
     cAudioSendPoint *a = mChannel->GetInputChannelSource(ACTIVE_INPUT_SOURCE_A);
     mDisableABCDPopup = new cPopupMessage(
-        this, tr("Disable ABCD"),
-        tr("This channel will change to\nA: %1\nContinue?").arg(a != nullptr ? a->GetDescription() : QString()),
+        this, QStringLiteral("Disable ABCD"),
+        QStringLiteral("This channel will change to\nA: %1\nContinue?").arg(a != nullptr ? a->GetDescription() : QString()),
         BUTTONS_YES_NO, MESSAGE_ICON_QUESTION, true, true, nullptr, false);
     mDisableABCDPopup->Display();
 }

@@ -127,6 +127,8 @@ public:
     bool PhantomPowerSwitchPress();
     bool PadSwitchPress();
     bool GainValuePress();
+    // True swallows the release of a gain gesture that was not confirmed.
+    bool GainValueRelease();
     // The settings of a send point on the shown channel.
     sSourceSettings CalculateCurrentSourceSettings(cAudioSendPoint *point) const;
     static QList<UBYTE> GetDisabledSelections(eZorvaneConnection connection);
@@ -269,7 +271,7 @@ private:
     cUserInterfaceDialog *Dialog() const;
     void WatchVirtualSoundCheckRange();
     void SwitchProtection(bool on);
-    void OpenBlockedPopup(eProtected control, const QString &question);
+    void OpenBlockedPopup(eProtected control, const QString &title, const QString &question);
     void ReleaseModelRotaries(bool dsv, bool tsv);
 
     cChannel *mChannel = nullptr;

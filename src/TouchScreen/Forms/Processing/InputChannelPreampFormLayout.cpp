@@ -93,10 +93,11 @@ cCPRHighlightWidget *Highlight(QWidget *parent, const QRect &area, eCopyPasteRes
     return highlight;
 }
 
-void Listen(QWidget *parent, const QRect &area, eMonitorSourcePoint point)
+void Listen(QWidget *parent, const QRect &area, eMonitorSourcePoint point, const char *name)
 {
     auto *listen = new cListenHighlightWidget(parent, eMonitorSourcePoint(0),
                                               QCoreApplication::translate("cInputChannelPreampForm", "Listen"));
+    listen->setObjectName(QString::fromLatin1(name));
     listen->SetMonitorSourcePoint(point);
     listen->setGeometry(area);
     listen->SetRoundedCornerFlags(3);
@@ -283,7 +284,7 @@ void cInputChannelPreampForm::CreatePreampPanel()
     mPreampBlock = Block(mPreampPanel, this, PERMISSION_PREAMP);
     mPreampBlock->SetEnabled(false);
     Highlight(this, mPreampPanel->geometry(), CPR_TARGET_PREAMP, 3, "CPRPreampHighlightWidget");
-    Listen(this, mPreampPanel->geometry(), MONITOR_PREAMP);
+    Listen(this, mPreampPanel->geometry(), MONITOR_PREAMP, "ListenPreampHighlightWidget");
 }
 
 void cInputChannelPreampForm::CreateTrimPanel()
@@ -308,7 +309,7 @@ void cInputChannelPreampForm::CreateTrimPanel()
                                      QStringLiteral("LATCHING_GREY_GREEN"), QRect(10, 210, 100, 60));
     InputChannelPreampFormLayoutDetail::LabelAt(mGainTrackingSwitch, Control("Gain Tracking"), QSize(55, 30));
     Highlight(this, mTrimPanel->geometry(), CPR_TARGET_TRIM, 3, "CPRTrimHighlightWidget");
-    Listen(this, mTrimPanel->geometry(), MONITOR_TRIM);
+    Listen(this, mTrimPanel->geometry(), MONITOR_TRIM, "ListenTrimHighlightWidget");
 }
 
 void cInputChannelPreampForm::CreateStereoImagePanel()

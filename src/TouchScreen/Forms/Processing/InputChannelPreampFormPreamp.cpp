@@ -9,12 +9,16 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
+#include "QVTCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIListenManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/Socket.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIExternalDeviceManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISennheiserMediaControlManager.h"
 #include "QVTQtGUIComponents/BlockingWidget.h"
+#include "QVTQtGUIComponents/CPRHighlightWidget.h"
+#include "QVTQtGUIComponents/ListenHighlightWidget.h"
 #include "QVTQtGUIComponents/FormHolder.h"
 #include "QVTQtGUIComponents/PopupMessage.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
@@ -74,6 +78,10 @@ void cInputChannelPreampForm::ShowPreamp(bool show)
     else
     {
         // The external rotary lets go of a control that disappears.
+        cExternalControllerManagerBase *manager = GetExternalControllerManager();
+        QWidget *driven = manager != nullptr ? qobject_cast<QWidget *>(manager->GetCurrentWidget()) : nullptr;
+        if (driven != nullptr && mPreampPanel->isAncestorOf(driven))
+            manager->DisconnectCurrentWidget();
         mGainValue->PublicRequestDisconnection();
         PreampPageParts::SetPanelTitle(mPreampPanel, QString());
         mPreampPanel->SetStyle(QStringLiteral("DEFAULT"));
@@ -87,6 +95,23 @@ void cInputChannelPreampForm::ShowPreamp(bool show)
                                  ? widget->parentWidget()
                                  : widget;
         component->setVisible(show);
+    }
+    // Over an empty panel the highlights do not follow what shows them
+    // elsewhere; one that is meant to show right now follows the panel.
+    cUIManagerHolder *holder = cUIManagerHolder::Instance();
+    if (auto *cpr = findChild<cCPRHighlightWidget *>(QStringLiteral("CPRPreampHighlightWidget")))
+    {
+        cpr->SetIgnoreVisibilityChanges(!show);
+        cUICopyPasteResetManager *manager = holder != nullptr ? holder->GetCopyPasteResetManager() : nullptr;
+        if (manager != nullptr && manager->GetPendingTask() != CPR_TASK_NONE)
+            cpr->setVisible(show);
+    }
+    if (auto *listen = findChild<cListenHighlightWidget *>(QStringLiteral("ListenPreampHighlightWidget")))
+    {
+        listen->SetIgnoreVisibilityChanges(!show);
+        cUIListenManager *manager = holder != nullptr ? holder->GetUIListenManager() : nullptr;
+        if (manager != nullptr && manager->GetListenSwitchStatus())
+            listen->setVisible(show);
     }
     mPreampBlock->SetEnabled(show);
 }
@@ -112,8 +137,11 @@ void cInputChannelPreampForm::ShowAESIn(bool show)
 
 void cInputChannelPreampForm::UpdatePreampPanel()
 {
+    // While the channel hears a virtual sound-check source, its socket's
+    // preamp is not what the user hears: its controls go.
+    const bool active = !(mChannel != nullptr && mChannel->virtualInputActive() && mVSCInForce);
     const cSocket *socket = mSocketProxy != nullptr ? mSocketProxy->GetRealSocket() : nullptr;
-    const bool preamp = mSocketProxy != nullptr && mSocketProxy->HasPreamp();
+    const bool preamp = active && mSocketProxy != nullptr && mSocketProxy->HasPreamp();
     if (preamp)
     {
         ShowAESIn(false);
@@ -133,11 +161,10 @@ void cInputChannelPreampForm::UpdatePreampPanel()
     mPreampOnSurfaceButton->setVisible(preamp);
     mPreampOnSurfaceButton->setEnabled(preamp);
     mABCDPreampOnSurfaceButton->setEnabled(preamp);
-    const bool overridden = mChannel != nullptr && mChannel->virtualInputActive() && mVSCInForce;
-    mInputOverlay->setVisible(overridden);
-    if (overridden)
+    mInputOverlay->setVisible(!active);
+    if (!active)
         mInputOverlay->raise();
-    mABCDSourcesPanel->SetStyle(overridden ? QStringLiteral("DEFAULT_BLUE_BORDER") : QStringLiteral("DEFAULT"));
+    mABCDSourcesPanel->SetStyle(active ? QStringLiteral("DEFAULT_BLUE_BORDER") : QStringLiteral("DEFAULT"));
     ShowRFInfo();
 }
 
@@ -200,38 +227,45 @@ bool cInputChannelPreampForm::eventFilter(QObject *object, QEvent *event)
     case QEvent::MouseButtonRelease:
         if (object != mGainValue)
             return cFormBase::eventFilter(object, event);
-        if (!mGainEditAllowed)
-            return true;
-        // One gesture went through; the next press asks again.
-        mGainEditAllowed = false;
-        return false;
+        return GainValueRelease();
     default:
         return cFormBase::eventFilter(object, event);
     }
 }
 
-void cInputChannelPreampForm::OpenBlockedPopup(eProtected control, const QString &question)
+void cInputChannelPreampForm::OpenBlockedPopup(eProtected control, const QString &title, const QString &question)
 {
     mLastPressed = control;
     if (mBlockedPopup != nullptr)
-        mBlockedPopup->deleteLater();
-    mBlockedPopup = new cPopupMessage(
-        this, tr("Warning: Preamp %1").arg(mChannel != nullptr ? mChannel->GetChannelNumberString() : QString()),
-        tr("Preamp on Surface is disabled.\n%1").arg(question), BUTTONS_YES_NO, MESSAGE_ICON_QUESTION, true, true,
-        nullptr, false);
+    {
+        // An older question still on screen goes first: its answer would no
+        // longer match the control pressed last, and its later destruction
+        // must not forget the new one.
+        cPopupMessage *old = mBlockedPopup.data();
+        disconnect(old, &QObject::destroyed, this, &cInputChannelPreampForm::BlockedPopupDestroyed);
+        mBlockedPopup = nullptr;
+        if (old->IsDisplaying())
+            old->Close();
+        old->deleteLater();
+    }
+    mBlockedPopup = new cPopupMessage(this, tr("Warning: Preamp %1").arg(title),
+                                      tr("Preamp on Surface is disabled.\n%1").arg(question), BUTTONS_YES_NO,
+                                      MESSAGE_ICON_QUESTION, true, true, nullptr, false);
     connect(mBlockedPopup.data(), &QObject::destroyed, this, &cInputChannelPreampForm::BlockedPopupDestroyed);
     mBlockedPopup->Display();
 }
 
 bool cInputChannelPreampForm::PhantomPowerSwitchPress()
 {
-    OpenBlockedPopup(PROTECTED_48V, tr("Turn 48V %1?").arg(m48VSwitch->GetState() != 0 ? tr("Off") : tr("On")));
+    OpenBlockedPopup(PROTECTED_48V, tr("48V"),
+                     tr("Turn 48V %1?", "%1:'on'/'off'").arg(m48VSwitch->GetState() != 0 ? tr("off") : tr("on")));
     return true;
 }
 
 bool cInputChannelPreampForm::PadSwitchPress()
 {
-    OpenBlockedPopup(PROTECTED_PAD, tr("Turn Pad %1?").arg(mPadSwitch->GetState() != 0 ? tr("Off") : tr("On")));
+    OpenBlockedPopup(PROTECTED_PAD, tr("Pad"),
+                     tr("Turn Pad %1?", "%1:'on'/'off'").arg(mPadSwitch->GetState() != 0 ? tr("off") : tr("on")));
     return true;
 }
 
@@ -239,12 +273,29 @@ bool cInputChannelPreampForm::GainValuePress()
 {
     if (mGainEditAllowed)
         return false;
-    OpenBlockedPopup(PROTECTED_GAIN, tr("Modify Preamp Gain?"));
+    mLastPressed = PROTECTED_GAIN;
+    // A gain the external rotary already holds is being edited there; the
+    // touch on it only selects, so it passes.
+    cExternalControllerManagerBase *manager = GetExternalControllerManager();
+    if (manager != nullptr && manager->GetCurrentWidget() == mGainValue)
+        return false;
+    OpenBlockedPopup(PROTECTED_GAIN, tr("Gain"), tr("Modify Preamp Gain?"));
     return true;
+}
+
+bool cInputChannelPreampForm::GainValueRelease()
+{
+    if (!mGainEditAllowed)
+        return true;
+    // One gesture went through; the next press asks again.
+    mGainEditAllowed = false;
+    return false;
 }
 
 void cInputChannelPreampForm::BlockedPopupDestroyed()
 {
+    // Only the popup in use is connected here: one it replaced was let go
+    // of before it went.
     mBlockedPopup = nullptr;
 }
 
@@ -253,7 +304,7 @@ void cInputChannelPreampForm::ActionPopupResult(cPopupMessage *popup, eMessageRe
     if (popup != nullptr && popup == mDisableABCDPopup)
     {
         mDisableABCDPopup = nullptr;
-        if (result == MESSAGE_RESULT_POSITIVE && mChannel != nullptr)
+        if (result == MESSAGE_RESULT_POSITIVE && mChannel != nullptr && mChannel->IsInput())
             mChannel->SetActiveInputChannel(UBYTE(ACTIVE_INPUT_SOURCE_NONE));
         return;
     }

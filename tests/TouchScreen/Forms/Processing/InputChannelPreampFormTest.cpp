@@ -50,6 +50,7 @@
 #include "TouchScreen/Forms/LibraryForm.h"
 
 #include "Support/CoreHarness.h"
+#include "Support/HeldSocketSwitch.h"
 #include "Support/MixerConfigurations.h"
 #include "Support/QtPrinters.h"
 #include "TouchScreen/Core/TouchScreenModel.h"
@@ -154,7 +155,12 @@ protected:
         sRackConfiguration::SetReader([rack] { return rack; });
         mModel = std::make_unique<cTouchScreenModel>(1.0);
         cProjectUIUtility::Init();
-        cSocketSwitchDriver::SetFactory([](const QString &) { return std::unique_ptr<cSocketSwitchDriver>(); });
+        if (mHeldSwitches)
+            cSocketSwitchDriver::SetFactory([](const QString &) -> std::unique_ptr<cSocketSwitchDriver> {
+                return std::make_unique<cHeldSocketSwitch>();
+            });
+        else
+            cSocketSwitchDriver::SetFactory([](const QString &) { return std::unique_ptr<cSocketSwitchDriver>(); });
         {
             cSyscallPollLocker lock;
             mPoints = MakeNetObject<cAudioSendReceivePointManager>("Test Send Receive Point Manager");
@@ -289,6 +295,19 @@ protected:
     std::unique_ptr<cSocketProxyManager> mProxies;
     std::unique_ptr<cFormHolder> mHolder;
     cForm *mForm = nullptr;
+    // Channels and sockets get switches that keep what they are set to.
+    bool mHeldSwitches = false;
+};
+
+// Channels whose virtual-input switch can be set.
+class InputChannelPreampFormSwitchTest : public InputChannelPreampFormTest
+{
+protected:
+    void SetUp() override
+    {
+        mHeldSwitches = true;
+        InputChannelPreampFormTest::SetUp();
+    }
 };
 
 TEST_F(InputChannelPreampFormTest, ThePageIsBuiltToItsLayoutWithItsDriversRegistered)
@@ -479,9 +498,9 @@ TEST_F(InputChannelPreampFormTest, AProtectedPreampAsksBeforeEachChangeAndAConfi
     Click(mForm->Get48VSwitch());
     ASSERT_NE(mForm->GetBlockedPopup(), nullptr);
     EXPECT_TRUE(mForm->GetBlockedPopup()->IsDisplaying());
-    EXPECT_TRUE(InputChannelPreampFormTestDetail::PopupTexts(mForm->GetBlockedPopup()).contains("Warning: Preamp 1"))
+    EXPECT_TRUE(InputChannelPreampFormTestDetail::PopupTexts(mForm->GetBlockedPopup()).contains("Warning: Preamp 48V"))
         << InputChannelPreampFormTestDetail::PopupTexts(mForm->GetBlockedPopup()).toStdString();
-    EXPECT_TRUE(InputChannelPreampFormTestDetail::PopupTexts(mForm->GetBlockedPopup()).contains("Turn 48V On?"));
+    EXPECT_TRUE(InputChannelPreampFormTestDetail::PopupTexts(mForm->GetBlockedPopup()).contains("Turn 48V on?"));
     EXPECT_EQ(mForm->Get48VSwitch()->GetState(), 0);
     // Yes turns it on, once.
     mForm->ActionPopupResult(mForm->GetBlockedPopup(), MESSAGE_RESULT_POSITIVE);
@@ -496,7 +515,7 @@ TEST_F(InputChannelPreampFormTest, AProtectedPreampAsksBeforeEachChangeAndAConfi
     Click(mForm->GetPadSwitch());
     EXPECT_EQ(mForm->GetPadSwitch()->GetState(), 0);
     ASSERT_NE(mForm->GetBlockedPopup(), nullptr);
-    EXPECT_TRUE(InputChannelPreampFormTestDetail::PopupTexts(mForm->GetBlockedPopup()).contains("Turn Pad On?"));
+    EXPECT_TRUE(InputChannelPreampFormTestDetail::PopupTexts(mForm->GetBlockedPopup()).contains("Turn Pad on?"));
     // No leaves it alone.
     mForm->ActionPopupResult(mForm->GetBlockedPopup(), MESSAGE_RESULT_NEGATIVE);
     EXPECT_EQ(mForm->GetPadSwitch()->GetState(), 0);
@@ -915,4 +934,102 @@ TEST_F(InputChannelPreampFormTest, WithTheLinkOnRackPortOneTheEntriesItTakesCann
     Settle();
     EXPECT_EQ(mForm->GetSourcePanel()->GetSourceSelectWidgetCurrentIndex(), cPanel::VODAZUV_INPUT_SOCKET_SELECTION);
     EXPECT_TRUE(Clean());
+}
+
+TEST_F(InputChannelPreampFormTest, EachProtectedControlNamesItselfAndTheStateItWouldTurnTo)
+{
+    Patch(Input(0), ACTIVE_INPUT_SOURCE_A, RackInput(cSocket::LOC_VODAZUV_LOCAL, 0));
+    MakeForm(Input(0));
+    SetOption(PreAmpOptionProtocol::P_FIRST_INPUT, 1);
+    mForm->GetPadSwitch()->SetState(1);
+    struct sCase
+    {
+        QWidget *mControl;
+        const char *mTitle;
+        const char *mQuestion;
+    };
+    const sCase cases[] = {
+        {mForm->Get48VSwitch(), "Warning: Preamp 48V", "Preamp on Surface is disabled.\nTurn 48V on?"},
+        {mForm->GetPadSwitch(), "Warning: Preamp Pad", "Preamp on Surface is disabled.\nTurn Pad off?"},
+        {mForm->GetGainValue(), "Warning: Preamp Gain", "Preamp on Surface is disabled.\nModify Preamp Gain?"},
+    };
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mTitle);
+        Click(c.mControl);
+        ASSERT_NE(mForm->GetBlockedPopup(), nullptr);
+        const QString texts = InputChannelPreampFormTestDetail::PopupTexts(mForm->GetBlockedPopup());
+        EXPECT_TRUE(texts.contains(c.mTitle)) << texts.toStdString();
+        EXPECT_TRUE(texts.contains(QString(c.mQuestion).replace('\n', '|'))) << texts.toStdString();
+        mForm->ActionPopupResult(mForm->GetBlockedPopup(), MESSAGE_RESULT_NEGATIVE);
+    }
+    EXPECT_EQ(mForm->Get48VSwitch()->GetState(), 0);
+    EXPECT_EQ(mForm->GetPadSwitch()->GetState(), 1);
+}
+
+TEST_F(InputChannelPreampFormTest, ASecondQuestionReplacesAnOpenOneAndItsAnswerActsOnTheLastControlPressed)
+{
+    Patch(Input(0), ACTIVE_INPUT_SOURCE_A, RackInput(cSocket::LOC_VODAZUV_LOCAL, 0));
+    MakeForm(Input(0));
+    SetOption(PreAmpOptionProtocol::P_FIRST_INPUT, 1);
+    Click(mForm->Get48VSwitch());
+    QPointer<cPopupMessage> first = mForm->GetBlockedPopup();
+    ASSERT_NE(first, nullptr);
+    Click(mForm->GetPadSwitch());
+    QPointer<cPopupMessage> second = mForm->GetBlockedPopup();
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(first, second);
+    // The first one goes; its going does not take the second with it.
+    ASSERT_TRUE(cTouchScreenModel::Until([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        return first.isNull();
+    }));
+    EXPECT_EQ(mForm->GetBlockedPopup(), second.data());
+    EXPECT_TRUE(second->IsDisplaying());
+    mForm->ActionPopupResult(second, MESSAGE_RESULT_POSITIVE);
+    EXPECT_EQ(mForm->GetPadSwitch()->GetState(), 1);
+    EXPECT_EQ(mForm->Get48VSwitch()->GetState(), 0);
+}
+
+TEST_F(InputChannelPreampFormSwitchTest, AChannelHearingItsVirtualSourceLosesItsPreampAndShadesTheABCDSources)
+{
+    InputChannelPreampFormTestDetail::cTestRange range;
+    cTouchScreenModel::Holder()->SetVirtualSoundCheckRange(&range);
+    cChannel *input = Input(0);
+    Patch(input, ACTIVE_INPUT_SOURCE_A, RackInput(cSocket::LOC_VODAZUV_LOCAL, 0));
+    ASSERT_GT(mProxies->GetInputSockets(cSocket::LOC_VIRTUAL_SOUND_CHECK)->Count(), 0);
+    input->SetVirtualInputSource(RackInput(cSocket::LOC_VIRTUAL_SOUND_CHECK, 0), mPoints->GetUnassignedSendPoint());
+    Settle();
+    MakeForm(input);
+    range.Set(0, 0x7FFF);
+    mMapper->SendByte(ChannelMapperProtocol::P_VIRTUAL_SOUND_CHECK_MODE, 2);
+    ASSERT_TRUE(cTouchScreenModel::Until([&] {
+        QCoreApplication::processEvents();
+        return mForm->IsVirtualSoundCheckInForce();
+    }));
+    struct sCase
+    {
+        bool mVirtual;
+        bool mPreamp;
+        const char *mSourcesStyle;
+    };
+    for (const sCase &c : {sCase{false, true, "DEFAULT_BLUE_BORDER"}, sCase{true, false, "DEFAULT"},
+                           sCase{false, true, "DEFAULT_BLUE_BORDER"}})
+    {
+        SCOPED_TRACE(c.mVirtual);
+        input->setVirtualInputActive(c.mVirtual);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(input->virtualInputActive(), c.mVirtual);
+        EXPECT_EQ(Visible(mForm->Get48VSwitch()), c.mPreamp);
+        EXPECT_EQ(Visible(mForm->GetGainValue()), c.mPreamp);
+        EXPECT_EQ(mForm->GetPreampPanel()->GetTitle(), c.mPreamp ? "Socket Preamp" : "");
+        EXPECT_EQ(mForm->GetPreampOnSurfaceButton()->isEnabled(), c.mPreamp);
+        EXPECT_EQ(mForm->GetABCDPreampOnSurfaceButton()->isEnabled(), c.mPreamp);
+        EXPECT_EQ(!mForm->GetInputOverlay()->isHidden(), c.mVirtual);
+        EXPECT_EQ(mForm->GetABCDSourcesPanel()->GetStyle(), QString(c.mSourcesStyle));
+    }
+    mHolder.reset();
+    mForm = nullptr;
+    cTouchScreenModel::Holder()->SetVirtualSoundCheckRange(nullptr);
 }

@@ -34,6 +34,7 @@
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
 
+#include "Support/HeldSocketSwitch.h"
 #include "Support/MixerConfigurations.h"
 #include "Support/PermissionProfiles.h"
 #include "Support/QmlEngineTeardown.h"
@@ -73,18 +74,7 @@ sChannelStripKey Input(int number)
     return sChannelStripKey{INPUT_CHANNEL, UBYTE(number)};
 }
 
-// A channel's switch that holds its value and links nowhere: the rack and
-// surface objects the channel model links its switches to are not here.
-class cHeldSwitch : public cSocketSwitchDriver
-{
-public:
-    bool GetValue() const override { return mValue; }
-    void SetValue(bool value) override { mValue = value; }
-    void Link(const char *, UWORD, bool) override {}
-
-private:
-    bool mValue = false;
-};
+using cHeldSwitch = cHeldSocketSwitch;
 
 class MultiChannelOverviewTest : public testing::Test
 {
