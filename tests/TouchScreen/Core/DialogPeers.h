@@ -7,6 +7,9 @@
 // page reach by name.
 #pragma once
 
+#include "QVTCommon/Protocol/FXManagerProtocol.h"
+#include "QVTCommon/Protocol/ParametricEQProtocol.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/DiagnosticModeProtocol.h"
@@ -16,6 +19,7 @@
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Support/CoreHarness.h"
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <utility>
@@ -62,8 +66,17 @@ struct sDialogPeers
                                                          {DiagnosticModeProtocol::OBJECT_NAME, 3},
                                                          {PreAmpOptionProtocol::OBJECT_NAME,
                                                           PreAmpOptionProtocol::NUMBER_OF_INPUTS},
-                                                         {GlobalGainTrackingProtocol::OBJECT_NAME, 1}})
+                                                         {GlobalGainTrackingProtocol::OBJECT_NAME, 1},
+                                                         {FXManagerProtocol::TAP_TEMPO_NAME, 2},
+                                                         {RackObjectNames::GLOBAL_DIRECT_OUTPUTS, 5}})
             mOthers.emplace_back(new cListener(peer.first, peer.second));
+        // The FX returns' equalisers the FX screen's insert panels link to.
+        for (int unit = 1; unit <= 16; ++unit)
+        {
+            char name[64];
+            std::snprintf(name, sizeof name, ParametricEQProtocol::PREFIXED_FX_RETURN_PEQ_INTERMEDIATE_NAME, "", unit);
+            mOthers.emplace_back(new cListener(name, 0x100));
+        }
     }
     // Under the dispatch lock.
     void Clear()
