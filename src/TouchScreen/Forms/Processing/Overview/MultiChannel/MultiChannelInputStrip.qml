@@ -134,6 +134,9 @@ Item {
             }
             MultiChannelStripGlowSelect {
                 anchors.fill: parent
+                // Only the selected strip's blocks take presses: on the
+                // others a press selects the strip underneath.
+                enabled: strip.selected
                 selected: strip.selected
                 stripIndex: strip.stripIndex
                 onClicked: owner.preampMousePressed(strip.localMyChannel)
@@ -156,6 +159,9 @@ Item {
             }
             MultiChannelStripGlowSelect {
                 anchors.fill: parent
+                // Only the selected strip's blocks take presses: on the
+                // others a press selects the strip underneath.
+                enabled: strip.selected
                 selected: strip.selected
                 stripIndex: strip.stripIndex
                 onClicked: owner.gateMousePressed(strip.localMyChannel)
@@ -178,6 +184,9 @@ Item {
             }
             MultiChannelStripGlowSelect {
                 anchors.fill: parent
+                // Only the selected strip's blocks take presses: on the
+                // others a press selects the strip underneath.
+                enabled: strip.selected
                 selected: strip.selected
                 stripIndex: strip.stripIndex
                 onClicked: owner.compMousePressed(strip.localMyChannel)
