@@ -1,6 +1,7 @@
 // The running program's overview input strips as a second unit on loopback
 // meets them: once the processing screen's overview shows the left bank's
-// first layer, every input slot has its named drivers; a trim the rack's
+// first layer, every input slot has its named drivers (and the user
+// interface holds the receiver slots they follow); a trim the rack's
 // attenuator of the input shown is given reaches that slot's trim driver,
 // and after the bank moves to another layer the slot follows the new input's
 // attenuator and no longer the old one's.
@@ -93,6 +94,9 @@ TEST_F(KalixVantorProgram, EveryInputSlotOfTheOverviewHasItsNamedDrivers)
                   INVALID_HANDLE);
     }
     EXPECT_TRUE(program.Stop());
+    // The receiver slots the strips follow are part of the user interface.
+    EXPECT_FALSE(program.Output().contains("left out of the user interface: cUISennheiserMediaControlManager"))
+        << program.Output().constData();
 }
 
 TEST_F(KalixVantorProgram, AnOverviewSlotsTrimFollowsTheAttenuatorOfTheInputItShows)
