@@ -79,5 +79,7 @@ constexpr UWORD BANK_PARAM_TOP_TEXT = 0x14F8;
 constexpr UWORD BANK_PARAM_COLOUR = 0x151C;
 constexpr UWORD BANK_PARAM_PEAKING = 0x156A;
 constexpr UWORD BANK_PARAM_ROTARY_TYPE = 0x15B3;
+// Out, + strip index of the bank: the strip's pan, 0 (left) to 74 (right).
+constexpr UWORD BANK_PARAM_FIRST_STRIP_PAN = 0x10A1;
 inline constexpr const char *HOME_SWITCH_NAME = SurfaceObjectNames::HOME_SWITCH;
 } // namespace BankSwitcherProtocol

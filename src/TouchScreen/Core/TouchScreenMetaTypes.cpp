@@ -24,6 +24,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIExternalDevice.h"
 #include "QVTQtGUIComponents/QmlBackEnds/QMLContinuousControllerBackend.h"
 #include "QVTQtGUIComponents/QmlBackEnds/QMLListBoxBackend.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannelInputStripBackEnd.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelWidget.h"
 #include "TouchScreen/Forms/Routing/FollowPanSetting.h"
 #include "TouchScreen/Forms/Routing/MixGrouping.h"
@@ -136,6 +137,8 @@ void RegisterTouchScreenMetaTypes()
     const QString routingReason = QStringLiteral("Should be created by the cRoutingQuickWidget");
     qmlRegisterUncreatableType<cRoutingQuickWidget>("JTItems", 1, 0, "RoutingQuickWidget", routingReason);
     qmlRegisterUncreatableType<cRoutingSendData>("JTItems", 1, 0, "RoutingSendData", routingReason);
+    // The overview's strip back ends, one per strip its QML loads.
+    qmlRegisterType<cMultiChannelInputStripBackEnd>("JTQml", 1, 0, "MultiChannelInputStripBackEnd");
     qRegisterMetaType<QQmlObjectListModel<cFollowPanSetting> *>("QQmlObjectListModel<cFollowPanSetting>*");
     qRegisterMetaType<QQmlObjectListModel<cMixGrouping> *>("QQmlObjectListModel<cMixGrouping>*");
 }

@@ -1,4 +1,5 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTCommon/TouchScreen/UIManagers/UISennheiserMediaControlManager.h"
 #include "QVTCommon/TouchScreen/Dynamics/DynamicsRack.h"
 #include "QVTCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QVTCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
@@ -336,6 +337,9 @@ tFactory BuiltInFactory(tHeld which)
             // Made in a region that holds the dispatch lock.
             return new cUIExternalDeviceManager(c.mRackPrefix);
         };
+    case H::HELD_UI_SENNHEISER_MEDIA_CONTROL_MANAGER:
+        // No receivers are registered until the wireless subsystem reports them.
+        return [](const H::sHeldObjectContext &) -> QObject * { return new cUISennheiserMediaControlManager(); };
     case H::HELD_UI_AUTO_MIC_MIXER_MANAGER:
         return [](const H::sHeldObjectContext &c) -> QObject * {
             // Made in a region that holds the dispatch lock.

@@ -10,6 +10,10 @@
 
 #include <QObject>
 
+#include <array>
+
+class cUISennheiserMediaControlDevice;
+
 class cUISennheiserMediaControlManager : public QObject
 {
     Q_OBJECT
@@ -17,7 +21,16 @@ public:
     explicit cUISennheiserMediaControlManager(QObject *parent = nullptr);
     ~cUISennheiserMediaControlManager() override;
 
+    static constexpr int NUMBER_OF_DEVICES = 50;
+
     bool GetDevicesRegistered() const { return mDevicesRegistered; }
+    // The receiver slot at an index below NUMBER_OF_DEVICES; a larger index
+    // is traced and gives slot 0.
+    cUISennheiserMediaControlDevice *GetExternalDevice(UBYTE DeviceIndex) const;
+    // The first slot, in index order, fed from `source`; false (and no
+    // device) when none is, or for a muted channel's source.
+    bool FindExternalDevice(const sAudioSource &source, cUISennheiserMediaControlDevice *&device,
+                            UBYTE &deviceIndex) const;
 
 public slots:
     void SetDevicesRegistered(bool DevicesRegistered);
@@ -29,4 +42,5 @@ signals:
 
 private:
     bool mDevicesRegistered = false;
+    std::array<cUISennheiserMediaControlDevice *, NUMBER_OF_DEVICES> mDevices{}; // children
 };

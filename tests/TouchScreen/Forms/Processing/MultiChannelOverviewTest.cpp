@@ -6,6 +6,7 @@
 // stereo pair, strip selection, and the DCA fader and MCA requests with
 // their popups and permissions.
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelOverviewForm.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannelInputStripBackEnd.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelWidget.h"
 
 #include "JTNet/Core/Syscall.h"
@@ -749,6 +750,121 @@ TEST_F(MultiChannelOverviewTest, AGlowSelectClicksOnlyOnTheSelectedStripAndWitho
     EXPECT_EQ(clicked.count(), 1);
     made.reset();
 }
+namespace StripBackEnd
+{
+using tBackEnd = cMultiChannelInputStripBackEnd;
+
+// The back end of the input strip file a slot (from 1) has loaded.
+tBackEnd *InputBackEnd(QQuickItem *loader)
+{
+    QObject *strip = loader != nullptr ? QQmlProperty::read(loader, "item").value<QObject *>() : nullptr;
+    return strip != nullptr ? QQmlProperty::read(strip, "backEnd").value<tBackEnd *>() : nullptr;
+}
+
+// The source object and parameter of each link, in order.
+std::vector<std::pair<std::string, UWORD>> Sources(const std::vector<cMultiChannelStripLinks::sLink> &links)
+{
+    std::vector<std::pair<std::string, UWORD>> sources;
+    for (const cMultiChannelStripLinks::sLink &link : links)
+        sources.emplace_back(link.mSource, link.mSourceParameter);
+    return sources;
+}
+} // namespace StripBackEnd
+
+TEST_F(MultiChannelOverviewTest, AnInputStripNamesItsDriversAfterItsSlotAndLinksThemToTheInputItShows)
+{
+    using namespace StripBackEnd;
+    ShowMiddleBank();
+    tBackEnd *backEnd = InputBackEnd(Item("InputStripLoader 3"));
+    ASSERT_NE(backEnd, nullptr);
+    EXPECT_EQ(backEnd->GetStripIndex(), 2);
+    ASSERT_NE(backEnd->TrimDriver(), nullptr);
+    EXPECT_EQ(backEnd->TrimDriver()->netObjectName(), "MultiChannel Ip Trim 2");
+    EXPECT_EQ(backEnd->PadDriver()->netObjectName(), "MultiChannel Ip Pad 2");
+    EXPECT_EQ(backEnd->AmmOnDriver()->netObjectName(), "MultiChannel Ip AMM On 2");
+    EXPECT_EQ(backEnd->AmmMeterDriver()->netObjectName(), "MultiChannel Ip AMM Meter 2");
+
+    cChannel *input = Channel(INPUT_CHANNEL, 2);
+    const std::string attenuator = input->GetDigitalAttenuatorName().toStdString();
+    const auto &trim = backEnd->GroupLinks(tBackEnd::GROUP_DE_ATTEN);
+    ASSERT_EQ(trim.size(), 2u);
+    EXPECT_EQ(Sources(trim), (std::vector<std::pair<std::string, UWORD>>{{attenuator, 0x1001}, {attenuator, 0x1000}}));
+    EXPECT_EQ(trim[1].mDestination, "MultiChannel Ip Trim 2");
+    EXPECT_EQ(trim[1].mSync, 255);
+    // The gate graph, in its order, from the input's gate intermediate.
+    const std::string gate = input->GetGateIntermediateName();
+    EXPECT_EQ(Sources(backEnd->GroupLinks(tBackEnd::GROUP_GATE_GRAPH)),
+              (std::vector<std::pair<std::string, UWORD>>{
+                  {gate, 0x100B}, {gate, 0x1001}, {gate, 0x1002}, {gate, 0x1003}, {gate, 0x1006}, {gate, 0x1009}}));
+    // The pan follows the middle bank's own switcher at the slot's strip.
+    const auto &pan = backEnd->GroupLinks(tBackEnd::GROUP_PAN);
+    ASSERT_FALSE(pan.empty());
+    EXPECT_EQ(pan[0].mSource, BankSwitcherProtocol::MIDDLE_BANK_SWITCHER);
+    EXPECT_EQ(pan[0].mSourceParameter, 0x10A1 + 2);
+    EXPECT_EQ(backEnd->PanDriver()->GetMax(), 74);
+
+    // Another layer puts input 11 in the slot: every link moves to it.
+    ChangeLayer(BANK_MIDDLE, 1);
+    NextTick();
+    ASSERT_EQ(mWidget->GetSlotChannel(2), Channel(INPUT_CHANNEL, 10));
+    EXPECT_EQ(backEnd->GetInputChannel(), Channel(INPUT_CHANNEL, 10));
+    const std::string moved = Channel(INPUT_CHANNEL, 10)->GetDigitalAttenuatorName().toStdString();
+    EXPECT_EQ(Sources(backEnd->GroupLinks(tBackEnd::GROUP_DE_ATTEN)),
+              (std::vector<std::pair<std::string, UWORD>>{{moved, 0x1001}, {moved, 0x1000}}));
+    EXPECT_EQ(backEnd->GroupLinks(tBackEnd::GROUP_GATE_GRAPH).front().mSource,
+              Channel(INPUT_CHANNEL, 10)->GetGateIntermediateName());
+}
+
+TEST_F(MultiChannelOverviewTest, AnInputStripKeepsItsFirstIndex)
+{
+    using namespace StripBackEnd;
+    ShowMiddleBank();
+    tBackEnd *backEnd = InputBackEnd(Item("InputStripLoader 1"));
+    ASSERT_NE(backEnd, nullptr);
+    cTraceCollector traces;
+    backEnd->setStripIndex(-1);
+    backEnd->setStripIndex(7);
+    EXPECT_EQ(backEnd->GetStripIndex(), 0);
+    EXPECT_EQ(traces.Count("Strip index aleady set to 0, tried to change to 7"), 1);
+    EXPECT_EQ(backEnd->TrimDriver()->netObjectName(), "MultiChannel Ip Trim 0");
+}
+
+TEST_F(MultiChannelOverviewTest, AnInputStripShowsThePanOfTheCurrentMix)
+{
+    using namespace StripBackEnd;
+    Holder()->GetChannelManager()->NewMixerConfiguration(MakeMixerConfiguration(2, 2, 2, 2, 2, 2, 1, true, 1, 1, 2),
+                                                         sInputConfigurationSettings(), false);
+    ShowMiddleBank();
+    tBackEnd *backEnd = InputBackEnd(Item("InputStripLoader 1"));
+    ASSERT_NE(backEnd, nullptr);
+    struct sCase
+    {
+        eChannelStripType mMix;
+        tBackEnd::ePanType mPan;
+        bool mMain;
+    };
+    const sCase cases[] = {{MAIN_CHANNEL, tBackEnd::MainPan, true},
+                           {MONO_AUX_CHANNEL, tBackEnd::NoPan, false},
+                           {STEREO_AUX_CHANNEL, tBackEnd::StereoAuxPan, false},
+                           {STEREO_GROUP_CHANNEL, tBackEnd::MainPan, false},
+                           {MONO_MATRIX_CHANNEL, tBackEnd::NoPan, false}};
+    for (const sCase &c : cases)
+    {
+        cChannel *mix = Channel(c.mMix, 0);
+        ASSERT_NE(mix, nullptr) << c.mMix;
+        Holder()->SetCurrentMixChannel(mix);
+        EXPECT_EQ(backEnd->GetPanType(), c.mPan) << c.mMix;
+        EXPECT_EQ(backEnd->GetIsMainMixSelected(), c.mMain) << c.mMix;
+    }
+    // The pan block shows only while there is a pan to show.
+    QObject *strip = QQmlProperty::read(Item("InputStripLoader 1"), "item").value<QObject *>();
+    QQuickItem *panBlock = Find(qobject_cast<QQuickItem *>(strip), "PanBlock");
+    ASSERT_NE(panBlock, nullptr);
+    EXPECT_FALSE(panBlock->isVisible());
+    Holder()->SetCurrentMixChannel(Channel(MAIN_CHANNEL, 0));
+    EXPECT_TRUE(panBlock->isVisible());
+}
+
 } // namespace MultiChannelOverviewTest
 
 namespace MultiChannelOverviewSourceTest
@@ -910,3 +1026,4 @@ TEST(MultiChannelOverviewInTheDialog, ABlockPressOpensItsProcessingTabUnlessHigh
     EXPECT_EQ(handler->GetCurrentFormPath(), "Bank");
 }
 } // namespace MultiChannelOverviewInTheDialogTest
+

@@ -1,7 +1,11 @@
-// The strip of one slot while it shows its kind of channel. It draws
-// nothing yet: the slot gives it its index, its channel ("localMyChannel",
-// null while the slot shows another kind) and whether it is selected.
+// The strip of one slot while it shows an input: its preamp, gate,
+// compressor, pan and meters, each driven by a driver the back end names
+// after the slot and links to the input shown. The slot gives it its index,
+// its channel ("localMyChannel", null while the slot shows another kind)
+// and whether it is selected.
 import QtQuick 2.15
+import JTDrivers 1.0
+import JTQml 1.0
 
 Item {
     id: strip
@@ -9,4 +13,225 @@ Item {
     property var localMyChannel: null
     property int stripIndex: -1
     property bool selected: false
+    readonly property alias backEnd: backEnd
+    readonly property real blockHeight: multiChannel.blockHeight
+    readonly property bool surroundShown: backEnd.isMainMixSelected
+                                          && (backEnd.isMainMixMode5P1 || backEnd.isMainMixModeLCRPlus)
+
+    QtSignalSlotMeterDriver { id: preampMeterLeft }
+    QtSignalSlotMeterDriver { id: preampMeterRight }
+    QtSignalSlotContinuousControllerDriver { id: preamp }
+    QtSignalSlotSwitchDriver { id: pad }
+    QtSignalSlotSwitchDriver { id: phantomPower }
+    QtSignalSlotSwitchDriver { id: pol }
+    QtSignalSlotSwitchDriver { id: srcBypass }
+    QtSignalSlotContinuousControllerDriver { id: trim }
+    QtSignalSlotSwitchDriver { id: preampModelType }
+    QtSignalSlotMeterDriver { id: gateGRMeter }
+    QtSignalSlotContinuousControllerDriver { id: gateThreshold }
+    QtSignalSlotContinuousControllerDriver { id: gateUpperThreshold }
+    QtSignalSlotContinuousControllerDriver { id: gateLowerThreshold }
+    QtSignalSlotContinuousControllerDriver { id: gateDepth }
+    QtSignalSlotSwitchDriver { id: gateBypass }
+    QtSignalSlotSwitchDriver { id: gateType }
+    QtSignalSlotMeterDriver { id: compGRMeter }
+    QtSignalSlotContinuousControllerDriver { id: compThreshold }
+    QtSignalSlotContinuousControllerDriver { id: compGain }
+    QtSignalSlotContinuousControllerDriver { id: compRatio }
+    QtSignalSlotContinuousControllerDriver { id: compDepth }
+    QtSignalSlotContinuousControllerDriver { id: compA76Input }
+    QtSignalSlotContinuousControllerDriver { id: compA76Output }
+    QtSignalSlotSwitchDriver { id: compKnee }
+    QtSignalSlotSwitchDriver { id: compBypass }
+    QtSignalSlotSwitchDriver { id: compType }
+    QtSignalSlotSwitchDriver { id: compA76Ratio }
+    QtSignalSlotSwitchDriver { id: compAB }
+    QtSignalSlotContinuousControllerDriver { id: pan }
+    QtSignalSlotSwitchDriver { id: lcrMode }
+    QtSignalSlotContinuousControllerDriver { id: divergence }
+    QtSignalSlotContinuousControllerDriver { id: surroundX }
+    QtSignalSlotContinuousControllerDriver { id: surroundY }
+    QtSignalSlotContinuousControllerDriver { id: lfe }
+    QtSignalSlotContinuousControllerDriver { id: nonLfe }
+    QtSignalSlotMeterDriver { id: channelMeterLeft }
+    QtSignalSlotMeterDriver { id: channelMeterRight }
+
+    MultiChannelInputStripBackEnd {
+        id: backEnd
+        objectName: "InputStripBackEnd"
+        stripIndex: strip.stripIndex
+        inputChannel: strip.localMyChannel
+        multiChannelWidget: owner
+        preampMeterLeftDriver: preampMeterLeft
+        preampMeterRightDriver: preampMeterRight
+        preampDriver: preamp
+        padDriver: pad
+        phantomPowerDriver: phantomPower
+        polDriver: pol
+        srcBypassDriver: srcBypass
+        trimDriver: trim
+        prempModelTypeDriver: preampModelType
+        gateGRMeterDriver: gateGRMeter
+        gateGraphThresholdDriver: gateThreshold
+        gateExpanderUpperThresholdDriver: gateUpperThreshold
+        gateExpanderLowerThresholdDriver: gateLowerThreshold
+        gateGraphDepthDriver: gateDepth
+        gateGraphByPassDriver: gateBypass
+        gateGraphTypeDriver: gateType
+        compGRMeterDriver: compGRMeter
+        compGraphThresholdDriver: compThreshold
+        compGraphGainDriver: compGain
+        compGraphRatioDriver: compRatio
+        compGraphDepthDriver: compDepth
+        compGraphA76InputDriver: compA76Input
+        compGraphA76OutputDriver: compA76Output
+        compGraphKneeDriver: compKnee
+        compGraphBypassDriver: compBypass
+        compGraphTypeDriver: compType
+        compGraphA76RatioDriver: compA76Ratio
+        compGraphABDriver: compAB
+        panDriver: pan
+        lcrModeDriver: lcrMode
+        divergenceDriver: divergence
+        inputToMainPanXDriver: surroundX
+        inputToMainPanYDriver: surroundY
+        lfeDriver: lfe
+        nonLfeDriver: nonLfe
+        channelMeterLeftDriver: channelMeterLeft
+        channelMeterRightDriver: channelMeterRight
+    }
+
+    Column {
+        anchors.fill: parent
+        spacing: 2 * multiChannel.scaling
+
+        Item {
+            id: preampBlock
+            objectName: "PreampBlock"
+            width: strip.width
+            height: strip.blockHeight
+            Column {
+                anchors.centerIn: parent
+                Text {
+                    objectName: "Gain"
+                    visible: backEnd.hasPreamp
+                             && !(owner.virtualSoundCheckMode === 2 && strip.localMyChannel !== null
+                                  && strip.localMyChannel.virtualInputActive)
+                    text: preamp.networkValue
+                    color: "white"
+                    font.family: multiChannel.fontFamily
+                }
+                Text { objectName: "Trim"; visible: backEnd.isSourceAssigned; text: "Trim " + trim.networkValue
+                       color: "white"; font.family: multiChannel.fontFamily }
+                Text { objectName: "PhantomPower"; visible: backEnd.hasPreamp; text: "+48V"
+                       color: phantomPower.value ? "red" : "grey"; font.family: multiChannel.fontFamily }
+                Text { objectName: "Pad"; visible: backEnd.hasPreamp; text: "Pad"
+                       color: pad.value ? "yellow" : "grey"; font.family: multiChannel.fontFamily }
+                Text { objectName: "SRCBypass"; visible: backEnd.hasSRCBypass; text: "SRC"
+                       color: srcBypass.value ? "yellow" : "grey"; font.family: multiChannel.fontFamily }
+                Text { objectName: "Polarity"; text: "Pol"; color: pol.value ? "yellow" : "grey"
+                       font.family: multiChannel.fontFamily }
+            }
+            MultiChannelStripGlowSelect {
+                anchors.fill: parent
+                // Only the selected strip's blocks take presses: on the
+                // others a press selects the strip underneath.
+                enabled: strip.selected
+                selected: strip.selected
+                stripIndex: strip.stripIndex
+                onClicked: owner.preampMousePressed(strip.localMyChannel)
+            }
+        }
+
+        Item {
+            id: gateBlock
+            objectName: "GateBlock"
+            width: strip.width
+            height: strip.blockHeight
+            visible: strip.localMyChannel !== null && strip.localMyChannel.isVisible
+            Text {
+                objectName: "GateThreshold"
+                anchors.centerIn: parent
+                visible: backEnd.hasGateGraphType
+                text: gateThreshold.networkValue
+                color: gateBypass.value ? "grey" : "white"
+                font.family: multiChannel.fontFamily
+            }
+            MultiChannelStripGlowSelect {
+                anchors.fill: parent
+                // Only the selected strip's blocks take presses: on the
+                // others a press selects the strip underneath.
+                enabled: strip.selected
+                selected: strip.selected
+                stripIndex: strip.stripIndex
+                onClicked: owner.gateMousePressed(strip.localMyChannel)
+            }
+        }
+
+        Item {
+            id: compBlock
+            objectName: "CompBlock"
+            width: strip.width
+            height: strip.blockHeight
+            visible: strip.localMyChannel !== null && strip.localMyChannel.isVisible
+            Text {
+                objectName: "CompThreshold"
+                anchors.centerIn: parent
+                visible: backEnd.hasCompGraphType
+                text: compThreshold.networkValue
+                color: compBypass.value ? "grey" : "white"
+                font.family: multiChannel.fontFamily
+            }
+            MultiChannelStripGlowSelect {
+                anchors.fill: parent
+                // Only the selected strip's blocks take presses: on the
+                // others a press selects the strip underneath.
+                enabled: strip.selected
+                selected: strip.selected
+                stripIndex: strip.stripIndex
+                onClicked: owner.compMousePressed(strip.localMyChannel)
+            }
+        }
+
+        Item {
+            id: panBlock
+            objectName: "PanBlock"
+            width: strip.width
+            height: strip.blockHeight / 2
+            visible: backEnd.panType !== MultiChannelInputStripBackEnd.NoPan && !strip.surroundShown
+                     && !backEnd.GEQFlipActive
+            Rectangle {
+                objectName: "PanPosition"
+                width: 4 * multiChannel.scaling
+                height: parent.height
+                color: "white"
+                x: (parent.width - width) * pan.networkValue / 74
+            }
+        }
+
+        Row {
+            objectName: "ChannelMeters"
+            spacing: 2 * multiChannel.scaling
+            Rectangle {
+                objectName: "ChannelMeterLeft"
+                width: multiChannel.meterWidth
+                height: multiChannel.meterHeight * Math.max(0, Math.min(1, channelMeterLeft.value))
+                color: "lime"
+            }
+            Rectangle {
+                objectName: "ChannelMeterRight"
+                visible: strip.localMyChannel !== null && strip.localMyChannel.stereo
+                width: multiChannel.meterWidth
+                height: multiChannel.meterHeight * Math.max(0, Math.min(1, channelMeterRight.value))
+                color: "lime"
+            }
+            Rectangle {
+                objectName: "AMMMeter"
+                visible: backEnd.assignedToAMM
+                width: multiChannel.thinMeterWidth
+                height: multiChannel.meterHeight * (backEnd.ammMeterDriver !== null ? backEnd.ammMeterDriver.value : 0)
+                color: "cyan"
+            }
+        }
+    }
 }

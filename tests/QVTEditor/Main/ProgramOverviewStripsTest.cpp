@@ -1,0 +1,145 @@
+// The running program's overview input strips as a second unit on loopback
+// meets them: once the processing screen's overview shows the left bank's
+// first layer, every input slot has its named drivers (and the user
+// interface holds the receiver slots they follow); a trim the rack's
+// attenuator of the input shown is given reaches that slot's trim driver,
+// and after the bank moves to another layer the slot follows the new input's
+// attenuator and no longer the old one's.
+#include "ProgramFixture.h"
+
+#include "JTNet/Core/ContinuousController.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/DigitalAttenuatorProtocol.h"
+#include "QVTCommon/Protocol/MultiChannelStripProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
+#include "Support/CoreHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ProgramFixture
+{
+namespace ProgramOverviewStripsTest
+{
+namespace S = MultiChannelStripProtocol;
+constexpr const char *PEER = "127.0.0.1/";
+constexpr const char *LISTENER = "Program Overview Strips Test Listener";
+constexpr int WAIT_MS = 20000;
+constexpr int SLOTS = 12;
+constexpr UWORD TRIM_HEARD = PARAMETER_BASE;
+
+std::string OnProgram(const std::string &name)
+{
+    return PEER + name;
+}
+
+std::string InputDriver(const char *function, int slot)
+{
+    return OnProgram(std::string(S::INPUT_PREFIX) + function + " " + std::to_string(slot));
+}
+
+std::string Attenuator(int input)
+{
+    char name[64];
+    std::snprintf(name, sizeof(name), DigitalAttenuatorProtocol::INPUT_NAME, input);
+    return OnProgram(name);
+}
+
+QByteArray Shows(int layer, int firstNumber)
+{
+    return QStringLiteral("MultiChannel overview shows bank 0 layer %1 with 12 strips, first %2:%3")
+        .arg(layer)
+        .arg(INPUT_CHANNEL)
+        .arg(firstNumber)
+        .toUtf8();
+}
+
+void SendWord(cNameFinder &finder, const std::string &name, UWORD method, UWORD value, const cNetObject &from)
+{
+    const UWORD handle = finder.Find(name);
+    ASSERT_NE(handle, INVALID_HANDLE) << name;
+    finder.Send(handle, from, method, {UBYTE(value >> 8), UBYTE(value & 0xFF)});
+}
+
+bool Heard(cProbe &listener, UWORD value)
+{
+    for (const sReceived &received : listener.ReceivedWithMethod(TRIM_HEARD))
+        if (received.mPayload.size() >= 2 && received.Word(0) == value)
+            return true;
+    return false;
+}
+} // namespace ProgramOverviewStripsTest
+
+TEST_F(KalixVantorProgram, EveryInputSlotOfTheOverviewHasItsNamedDrivers)
+{
+    using namespace ProgramOverviewStripsTest;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        ASSERT_TRUE(program.WaitForOutput(Shows(0, 0), WAIT_MS)) << program.Output().constData();
+        for (int slot = 0; slot < SLOTS; ++slot)
+            for (const char *function : {S::DRIVER_WORDS[2], S::DRIVER_WORDS[7], S::DRIVER_WORDS[28], S::AMM_ON_WORD,
+                                         S::AMM_METER_WORD})
+                EXPECT_TRUE(finder.Appears(InputDriver(function, slot))) << function << " " << slot;
+        // Input and mix-output strips never share a name.
+        EXPECT_EQ(finder.Find(OnProgram(std::string(S::MIX_OUTPUT_PREFIX) + S::DRIVER_WORDS[2] + " 0")),
+                  INVALID_HANDLE);
+    }
+    EXPECT_TRUE(program.Stop());
+    // The receiver slots the strips follow are part of the user interface.
+    EXPECT_FALSE(program.Output().contains("left out of the user interface: cUISennheiserMediaControlManager"))
+        << program.Output().constData();
+}
+
+TEST_F(KalixVantorProgram, AnOverviewSlotsTrimFollowsTheAttenuatorOfTheInputItShows)
+{
+    using namespace ProgramOverviewStripsTest;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        std::unique_ptr<cProbe> listener;
+        {
+            cSyscallPollLocker lock;
+            listener = std::make_unique<cProbe>(LISTENER, 4);
+        }
+        ASSERT_TRUE(program.WaitForOutput(Shows(0, 0), WAIT_MS)) << program.Output().constData();
+        const std::string trim = InputDriver(S::DRIVER_WORDS[7], 0);
+        ASSERT_TRUE(finder.Appears(trim));
+        {
+            cSyscallPollLocker lock;
+            RequestOptionalParameterLink(trim, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, LISTENER,
+                                         TRIM_HEARD, 0, false);
+        }
+        // Input 1's attenuator is what slot 0 shows.
+        const auto reaches = [&](int input, UWORD value) {
+            SendWord(finder, Attenuator(input), DigitalAttenuatorProtocol::P_ATTENUATION, value, *listener);
+            return cPeerUnit::WaitUntil([&] { return Heard(*listener, value); }, WAIT_MS);
+        };
+        EXPECT_TRUE(reaches(1, 0x7A00)) << "input 1's trim did not reach slot 0";
+
+        // The left bank on layer 2: slot 0 now shows input 25.
+        const UWORD bank = finder.Find(OnProgram(BankSwitcherProtocol::LEFT_BANK_SWITCHER));
+        ASSERT_NE(bank, INVALID_HANDLE);
+        finder.Send(bank, finder, BankSwitcherProtocol::BANK_PARAM_LAYER, {2});
+        ASSERT_TRUE(program.WaitForOutput(Shows(2, 24), WAIT_MS)) << program.Output().constData();
+        EXPECT_TRUE(reaches(25, 0x7B00)) << "input 25's trim did not reach slot 0";
+        listener->Clear();
+        SendWord(finder, Attenuator(1), DigitalAttenuatorProtocol::P_ATTENUATION, 0x7C00, *listener);
+        EXPECT_TRUE(reaches(25, 0x7D00));
+        EXPECT_FALSE(Heard(*listener, 0x7C00)) << "input 1 still reaches slot 0";
+        cSyscallPollLocker lock;
+        listener.reset();
+    }
+    EXPECT_TRUE(program.Stop());
+}
+} // namespace ProgramFixture
