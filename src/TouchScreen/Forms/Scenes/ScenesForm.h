@@ -1,0 +1,154 @@
+// The scene manager page of the scenes screen: the list of the 500 scene
+// memories or of the current cue list, the shown scene's name, description,
+// lock and crossfade time, and the commands on the selected scene. The page
+// holds no scene data: it reads and acts through the scene manager
+// intermediate client and its rack and surface scene data.
+#pragma once
+
+#include "JTNet/Core/JTNetTypes.h"
+#include "QVTQtGUIComponents/FormBase.h"
+
+#include <QVector>
+
+#include <array>
+
+class cListboxControlDriverWrapper;
+class cPopupMessage;
+class cRadioButtonContainer;
+class cSceneListWidgetPainter;
+class cSceneManagerIntermediateClient;
+class cScenesListboxWidget;
+class cStyledPanel;
+class cSwitchWidget;
+class cTextDisplay;
+class cUserControlDriverWrapper;
+class cValueWidget;
+class QLineEdit;
+class QPlainTextEdit;
+
+class cScenesForm : public cFormBase
+{
+    Q_OBJECT
+public:
+    static constexpr UWORD NUMBER_OF_SCENES = 500;
+    // The 0-based number used when no row is selected.
+    static constexpr UWORD NO_SELECTED_SCENE = 0xFFFE;
+
+    // GUI thread, all of it. The client is the holder's; it outlives the page.
+    cScenesForm(const cControlData &controlData, cSceneManagerIntermediateClient *client, QWidget *parent);
+    ~cScenesForm() override;
+
+    void AboutToShowForm() override;
+    void AboutToHideForm() override;
+    bool TabCanClose() const { return true; }
+
+    // The scene of the list's selected row, or NO_SELECTED_SCENE (traced).
+    UWORD SelectedScene() const;
+    bool ButtonsEnabled() const { return mButtonsEnabled; }
+    bool ShownSceneLocked() const { return mShownSceneLocked; }
+    cScenesListboxWidget *SceneList() const { return mSceneList; }
+    // The confirmation on show, or null.
+    cPopupMessage *OpenConfirmation() const { return mConfirmation; }
+
+public slots:
+    void RecallButtonPressed();
+    void UndoRecallButtonPressed();
+    void StoreButtonPressed();
+    void DeleteButtonPressed();
+    void CopyButtonPressed();
+    void PasteButtonPressed();
+    void LockButtonPressed();
+    void SceneListItemClicked(int index);
+
+    void SelectedSceneChanged(bool IndexChanged);
+    void AllScenesListSelected();
+    void CueListSelected();
+    void CuelistChanged();
+    void SelectedListChanged(cSwitchWidget *button);
+    void SceneHeaderChanged(UWORD scene);
+    void SceneIndexesChanged(UWORD CurrentSceneIndex, UWORD CurrentSceneNumber, UWORD GoSceneIndex, UWORD);
+    void LastRecalledSceneNumberChanged(UWORD scene);
+    void SceneRecallActiveUpdated();
+    void SceneUpdateAutoScopeActiveStatusChangedSlot(bool active);
+    void CurrentRoleChanged(UBYTE role);
+    void RoleProfileChanged(UBYTE role);
+    void SceneStoring();
+    void SceneUndoStoreSlot();
+    void SceneDeleteSlot();
+
+private slots:
+    void SelectedSceneListChangedExternally(bool CueList);
+
+protected:
+    void ActionPopupResult(cPopupMessage *source, eMessageResult result) override;
+
+private:
+    enum eConfirmation
+    {
+        CONFIRM_RECALL,
+        CONFIRM_UNDO_RECALL,
+        CONFIRM_DELETE,
+        CONFIRM_OVERWRITE,
+        CONFIRM_PASTE,
+        CONFIRM_UNLOCK
+    };
+
+    void BuildLayout();
+    cSwitchWidget *MakeButton(QWidget *parent, const QString &label, const char *style, const char *objectName);
+    void Connect();
+    void ApplyRoleRange();
+    void RebuildCueRows();
+    void ShowScene(UWORD scene);
+    void SetSceneNameLabelText(const QString &text);
+    void UpdateForLock();
+    void UpdateForLock(bool locked);
+    void UpdateStoreEnabled();
+    void SetButtonsEnabled(bool enabled);
+    bool Permitted(int permission) const;
+    bool Preference(UWORD preference) const;
+    bool SceneHoldsData(UWORD scene) const;
+    // "\"name\"" for a named scene, else its number + 1.
+    QString SceneText(UWORD scene) const;
+    void Confirm(eConfirmation kind, UWORD scene);
+    void ToggleLock(UWORD scene);
+    void AttachListToController(bool attach);
+
+    cSceneManagerIntermediateClient *mClient;
+
+    std::array<cSceneListWidgetPainter *, NUMBER_OF_SCENES> mAllRows{};
+    std::array<cSceneListWidgetPainter *, NUMBER_OF_SCENES> mCueRows{};
+
+    bool mButtonsEnabled = true;
+    bool mShownSceneLocked = false;
+    bool mStoring = false;
+    UWORD mCurrentSceneNumber = 0;
+
+    cStyledPanel *mListPanel = nullptr;
+    cStyledPanel *mControlsPanel = nullptr;
+    cSwitchWidget *mAllScenesButton = nullptr;
+    cSwitchWidget *mCurrentPlaylistButton = nullptr;
+    cRadioButtonContainer *mListGroup = nullptr;
+    cScenesListboxWidget *mSceneList = nullptr;
+    QWidget *mEmptySceneListInfo = nullptr;
+    cSwitchWidget *mEditCueListButton = nullptr;
+    cTextDisplay *mLastSceneValue = nullptr;
+    cTextDisplay *mLastTimeValue = nullptr;
+    QLineEdit *mNameEdit = nullptr;
+    QPlainTextEdit *mDescriptionEdit = nullptr;
+    cSwitchWidget *mRecallButton = nullptr;
+    cSwitchWidget *mUndoRecallButton = nullptr;
+    cTextDisplay *mRecallActive = nullptr;
+    cSwitchWidget *mCopyButton = nullptr;
+    cSwitchWidget *mPasteButton = nullptr;
+    cValueWidget *mCrossFadeValue = nullptr;
+    cSwitchWidget *mStoreButton = nullptr;
+    cSwitchWidget *mDeleteButton = nullptr;
+    cSwitchWidget *mLockButton = nullptr;
+
+    cListboxControlDriverWrapper *mListDriver = nullptr;
+    cUserControlDriverWrapper *mCrossFadeDriver = nullptr;
+
+    cPopupMessage *mConfirmation = nullptr;
+    eConfirmation mConfirmationKind = CONFIRM_RECALL;
+    UWORD mConfirmationScene = NO_SELECTED_SCENE;
+};
