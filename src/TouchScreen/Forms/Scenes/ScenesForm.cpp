@@ -91,9 +91,9 @@ cSwitchWidget *cScenesForm::MakeButton(QWidget *parent, const QString &label, co
                                        const char *objectName)
 {
     auto *button = new cSwitchWidget(parent);
-    button->setObjectName(QString::fromLatin1(objectName));
     SetSwitchStyleAndFonts(button, QString::fromLatin1(style));
     button->SetLabelText(label);
+    button->setObjectName(QString::fromLatin1(objectName));
     return button;
 }
 
@@ -138,14 +138,14 @@ void cScenesForm::BuildLayout()
     mEmptySceneListInfo->hide();
 
     const sFontStyle label = fonts != nullptr ? fonts->mLabelStyle : sFontStyle();
-    (new cTextDisplay(Own("Last Scene:"), label, mListPanel))->setGeometry(Scaled(10, 470, 100, 30));
+    (new cTextDisplay(Own("Last Scene:"), label, mListPanel))->setGeometry(Scaled(10, 470, 120, 30));
     mLastSceneValue = new cTextDisplay(QString(), label, mListPanel);
     mLastSceneValue->setObjectName(QStringLiteral("mLastSceneValue"));
-    mLastSceneValue->setGeometry(Scaled(110, 470, 240, 30));
-    (new cTextDisplay(Own("Time:"), label, mListPanel))->setGeometry(Scaled(10, 505, 100, 30));
+    mLastSceneValue->setGeometry(Scaled(130, 470, 220, 30));
+    (new cTextDisplay(Own("Time:"), label, mListPanel))->setGeometry(Scaled(10, 505, 120, 30));
     mLastTimeValue = new cTextDisplay(QString(), label, mListPanel);
     mLastTimeValue->setObjectName(QStringLiteral("mLastTimeValue"));
-    mLastTimeValue->setGeometry(Scaled(110, 505, 240, 30));
+    mLastTimeValue->setGeometry(Scaled(130, 505, 220, 30));
 
     mControlsPanel = new cStyledPanel(this);
     mControlsPanel->setObjectName(QStringLiteral("mControlsPanel"));

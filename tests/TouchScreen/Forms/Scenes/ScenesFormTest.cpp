@@ -1,0 +1,178 @@
+// The scene manager page rendered offscreen over a scene client that is
+// linked to nothing and filled through its setters: the rows it lists, what
+// an index report shows, the empty cue-list view, the name that does not
+// fit, and the commands that need a selected row.
+#include "TouchScreen/Forms/Scenes/ScenesForm.h"
+
+#include "../FormTestControlData.h"
+
+#include "Constants/PopupButtons.h"
+#include "QVTCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTQtGUIComponents/PopupMessage.h"
+#include "QVTQtGUIComponents/ProjectFontManager.h"
+#include "QVTQtGUIComponents/SceneListItemPainters.h"
+#include "QVTQtGUIComponents/ScenesListboxWidget.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "TouchScreen/Core/TouchScreenFontManager.h"
+
+#include "Support/CoreHarness.h"
+#include "Support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include <memory>
+#include <string>
+
+namespace ScenesFormTest
+{
+class ScenesFormTest : public cCoreTest
+{
+protected:
+    void SetUp() override
+    {
+        cCoreTest::SetUp();
+        mFactor = cScreenScaling::GetScalingFactor();
+        cScreenScaling::SetScalingFactor(1.0);
+        cProjectFontManager::Init(1.0f);
+        cTouchScreenFontManager::Init(1.0f);
+        mImages = std::make_unique<cFormTestSwitchImages>();
+        mClient = std::make_unique<cSceneManagerIntermediateClient>();
+        mClient->SetSceneName(11, QStringLiteral("Intro"));
+        // The rows read names through the holder's client.
+        cUIManagerHolder::Instance()->SetSceneManagerClient(mClient.get());
+        mForm = std::make_unique<cScenesForm>(FormTestControlData(), mClient.get(), nullptr);
+        mForm->show();
+        Settle();
+    }
+    void TearDown() override
+    {
+        mForm.reset();
+        cUIManagerHolder::Instance()->SetSceneManagerClient(nullptr);
+        mClient.reset();
+        mImages.reset();
+        cTouchScreenFontManager::Cleanup();
+        cScreenScaling::SetScalingFactor(mFactor);
+        cCoreTest::TearDown();
+    }
+
+    static void Settle()
+    {
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+    }
+    // Switches and panels drop the member prefix from their object names.
+    template <class tWidget> tWidget *Child(const char *name) const
+    {
+        // Not every widget class here answers qobject_cast.
+        return dynamic_cast<tWidget *>(mForm->findChild<QWidget *>(QString::fromLatin1(name)));
+    }
+    QString Name() const { return Child<QLineEdit>("mNameEdit")->text(); }
+    void Press(const char *button) const
+    {
+        cSwitchWidget *widget = Child<cSwitchWidget>(button);
+        ASSERT_NE(widget, nullptr) << button;
+        QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        Settle();
+    }
+
+    double mFactor = 1.0;
+    std::unique_ptr<cFormTestSwitchImages> mImages;
+    std::unique_ptr<cSceneManagerIntermediateClient> mClient;
+    std::unique_ptr<cScenesForm> mForm;
+};
+
+TEST_F(ScenesFormTest, ThePageListsTheFiveHundredScenesAndAnIndexReportShowsTheCurrentOne)
+{
+    EXPECT_EQ(mForm->objectName(), "ScenesForm");
+    EXPECT_EQ(mForm->GetHelpName(), "SceneManager");
+    cScenesListboxWidget *list = mForm->SceneList();
+    ASSERT_EQ(list->Count(), 500);
+    EXPECT_EQ(list->GetItemDescriptionAtIndex(0), "1)  ");
+    EXPECT_EQ(list->GetItemDescriptionAtIndex(11), "12)  Intro");
+    EXPECT_EQ(list->GetItemDescriptionAtIndex(499), "500)  ");
+
+    mClient->SetSceneIndexes(11, 11);
+    Settle();
+    EXPECT_EQ(list->GetSelectedIndex(), 11);
+    EXPECT_EQ(list->GetGoIndex(), 11);
+    EXPECT_EQ(Name(), "Intro");
+    EXPECT_EQ(mForm->SelectedScene(), 11);
+    EXPECT_EQ(Child<cSwitchWidget>("LockButton")->GetLabelText(), "Lock");
+
+    // A report past the last scene leaves the shown scene as it was.
+    mClient->SetSceneIndexes(600, 600);
+    Settle();
+    EXPECT_EQ(Name(), "Intro");
+
+    const QString shot = QDir::temp().filePath(QStringLiteral("ScenesFormTest.png"));
+    mForm->grab().save(shot);
+}
+
+TEST_F(ScenesFormTest, AnEmptyCueListViewSaysSoAndDisablesEverySceneControl)
+{
+    mClient->SetSceneIndexes(11, 11);
+    Settle();
+    ASSERT_EQ(Name(), "Intro");
+    Press("CurrentPlaylistButton");
+    EXPECT_EQ(mForm->SceneList()->Count(), 0);
+    EXPECT_TRUE(Child<QWidget>("mEmptySceneListInfo")->isVisible());
+    EXPECT_FALSE(mForm->ButtonsEnabled());
+    for (const char *name : {"RecallButton", "UndoRecallButton", "StoreButton", "DeleteButton", "CopyButton",
+                             "PasteButton", "LockButton"})
+        EXPECT_FALSE(Child<QWidget>(name)->isEnabled()) << name;
+    EXPECT_EQ(Name(), "");
+    EXPECT_EQ(Child<QPlainTextEdit>("mDescriptionEdit")->toPlainText(), "");
+
+    Press("AllScenesButton");
+    EXPECT_EQ(mForm->SceneList()->Count(), 500);
+    EXPECT_FALSE(Child<QWidget>("mEmptySceneListInfo")->isVisible());
+    EXPECT_TRUE(Child<QWidget>("StoreButton")->isEnabled());
+}
+
+TEST_F(ScenesFormTest, WithoutASelectedRowTheCommandsOpenNothing)
+{
+    mForm->SceneList()->SetNoSelectedItem();
+    for (const char *name : {"StoreButton", "DeleteButton", "PasteButton", "LockButton", "CopyButton"})
+    {
+        Press(name);
+        EXPECT_EQ(mForm->OpenConfirmation(), nullptr) << name;
+    }
+    EXPECT_EQ(mForm->SelectedScene(), cScenesForm::NO_SELECTED_SCENE);
+}
+
+TEST_F(ScenesFormTest, DeleteAlwaysAsksAndNoClosesTheQuestion)
+{
+    mClient->SetSceneIndexes(11, 11);
+    Settle();
+    Press("DeleteButton");
+    cPopupMessage *question = mForm->OpenConfirmation();
+    ASSERT_NE(question, nullptr);
+    mForm->PopupResult(question, eMessageResult(BUTTON_NO.mResult));
+    Settle();
+    EXPECT_EQ(mForm->OpenConfirmation(), nullptr);
+}
+
+TEST_F(ScenesFormTest, ANameWiderThanItsFieldEndsInDotsAndFits)
+{
+    const QString name = QString(60, QLatin1Char('W'));
+    mClient->SetSceneName(3, name);
+    mClient->SetSceneIndexes(3, 3);
+    Settle();
+    QLineEdit *field = Child<QLineEdit>("mNameEdit");
+    const QString shown = field->text();
+    if (QFontMetrics(field->font()).horizontalAdvance(name) <= field->width() - 8)
+        GTEST_SKIP() << "the name fits this font";
+    EXPECT_TRUE(shown.endsWith("...")) << shown.toStdString();
+    EXPECT_LT(shown.size(), name.size() + 3);
+    EXPECT_LE(QFontMetrics(field->font()).horizontalAdvance(shown), field->width() - 8);
+}
+} // namespace ScenesFormTest
