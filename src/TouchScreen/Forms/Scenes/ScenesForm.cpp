@@ -27,10 +27,13 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "Constants/KeyCharSets.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
+#include "TouchScreen/Forms/KeyboardForm.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -46,6 +49,20 @@ QRect Scaled(int x, int y, int w, int h) { return cQVTScreenScaling::GetScaledGe
 QString SceneText(const std::string &text) { return QString::fromLatin1(text.c_str()); }
 
 constexpr UWORD NO_SCENE = 0xFFFF;
+constexpr int NAME_LENGTH = 20;
+constexpr int DESCRIPTION_LENGTH = 300;
+constexpr int DESCRIPTION_LINES = 6;
+
+// What the rack stores of an edited text: its Latin-1 bytes up to the
+// first NUL.
+QString StoredText(const QString &text)
+{
+    QByteArray bytes = text.toLatin1();
+    const int nul = bytes.indexOf('\0');
+    if (nul >= 0)
+        bytes.truncate(nul);
+    return QString::fromLatin1(bytes);
+}
 constexpr int CONFIRMATION_LAYER = 13;
 } // namespace ScenesFormDetail
 
@@ -171,6 +188,10 @@ void cScenesForm::BuildLayout()
                               .arg(6 * scale);
     mNameEdit->setStyleSheet(sheet + QStringLiteral("padding: 0 %1px;").arg(4 * scale));
     mDescriptionEdit->setStyleSheet(sheet + QStringLiteral("padding-top: 0px;padding-left: 0px;padding-right: 0px;"));
+    mNameEdit->installEventFilter(this);
+    mDescriptionEdit->viewport()->installEventFilter(this);
+    mKeyboard = new cKeyboardForm(QString(), BUTTONS3_APPLY_CANCEL, CHAR_SET_FULL, NAME_LENGTH, this);
+    mKeyboard->hide();
 
     auto *recallPanel = new cStyledPanel(mControlsPanel);
     recallPanel->setObjectName(QStringLiteral("mRecallControlsPanel"));
@@ -235,6 +256,7 @@ void cScenesForm::Connect()
     connect(mCopyButton, &cSwitchWidget::Released, this, &C::CopyButtonPressed);
     connect(mPasteButton, &cSwitchWidget::Released, this, &C::PasteButtonPressed);
     connect(mLockButton, &cSwitchWidget::Released, this, &C::LockButtonPressed);
+    connect(mKeyboard, &cKeyboardForm::KeyboardResult, this, &C::KeyboardResult);
     connect(mEditCueListButton, &cSwitchWidget::Released, this, [this] {
         if (GetUserInterfaceDialog() != nullptr)
             QMetaObject::invokeMethod(GetUserInterfaceDialog(), "SetScreenState", Q_ARG(int, 10));
@@ -403,7 +425,12 @@ void cScenesForm::SceneIndexesChanged(UWORD currentIndex, UWORD currentNumber, U
         ShowScene(currentNumber);
         UpdateForLock();
     }
-    mCurrentSceneNumber = currentNumber;
+    if (currentNumber != mCurrentSceneNumber)
+    {
+        mCurrentSceneNumber = currentNumber;
+        // An edit of the scene that was current is dropped.
+        CloseKeyboard();
+    }
 }
 
 void cScenesForm::ShowScene(UWORD scene)
@@ -760,3 +787,86 @@ void cScenesForm::AboutToShowForm()
 }
 
 void cScenesForm::AboutToHideForm() { cFormBase::AboutToHideForm(); }
+
+bool cScenesForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && mButtonsEnabled)
+    {
+        if (watched == mNameEdit && mNameEdit->isEnabled())
+        {
+            NameButtonPressed();
+            return true;
+        }
+        if (watched == mDescriptionEdit->viewport() && mDescriptionEdit->isEnabled())
+        {
+            DescriptionButtonPressed();
+            return true;
+        }
+    }
+    return cFormBase::eventFilter(watched, event);
+}
+
+void cScenesForm::NameButtonPressed()
+{
+    const UWORD scene = SelectedScene();
+    if (scene != NO_SELECTED_SCENE && mClient != nullptr)
+        OpenKeyboard(1, mClient->GetSceneName(scene));
+}
+
+void cScenesForm::DescriptionButtonPressed()
+{
+    const UWORD scene = SelectedScene();
+    cStageBoxSceneManagerIntermediateData *rack = mClient != nullptr ? mClient->GetRackData() : nullptr;
+    if (scene != NO_SELECTED_SCENE)
+        OpenKeyboard(2, rack != nullptr ? ScenesFormDetail::SceneText(rack->GetSceneDescription(scene)) : QString());
+}
+
+void cScenesForm::OpenKeyboard(int mode, const QString &text)
+{
+    using namespace ScenesFormDetail;
+    if (mKeyboard->IsOpen())
+        return;
+    AttachListToController(false);
+    mEditMode = mode;
+    mEditScene = SelectedScene();
+    mKeyboard->SetMultiLine(mode == 2);
+    mKeyboard->SetMaxLength(mode == 2 ? DESCRIPTION_LENGTH : NAME_LENGTH);
+    mKeyboard->mMaxLines = mode == 2 ? DESCRIPTION_LINES : cKeyboardForm::DEFAULT_MULTI_LINE_LIMIT;
+    mKeyboard->SetText(text);
+    mKeyboard->Open(Scaled(28, 155, 734, 327), this, false);
+}
+
+void cScenesForm::CloseKeyboard()
+{
+    if (!mKeyboard->IsOpen())
+        return;
+    mKeyboard->Close();
+    mEditMode = 0;
+    if (isVisible())
+        AttachListToController(true);
+}
+
+void cScenesForm::KeyboardResult(cKeyboardForm *keyboard, eMessageResult result)
+{
+    if (keyboard != mKeyboard)
+        return;
+    cStageBoxSceneManagerIntermediateData *rack = mClient != nullptr ? mClient->GetRackData() : nullptr;
+    if (result == BUTTON_APPLY.mResult && mEditScene < NUMBER_OF_SCENES)
+    {
+        const QString text = keyboard->GetText();
+        const QString stored = ScenesFormDetail::StoredText(text);
+        if (mEditMode == 2)
+        {
+            if (rack != nullptr)
+                rack->SetSceneDescription(mEditScene, stored);
+            mDescriptionEdit->setPlainText(text);
+        }
+        else if (mEditMode == 1)
+        {
+            if (rack != nullptr)
+                rack->SetSceneName(mEditScene, stored);
+            SetSceneNameLabelText(text);
+        }
+    }
+    CloseKeyboard();
+}

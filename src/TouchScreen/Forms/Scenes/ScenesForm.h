@@ -12,6 +12,7 @@
 
 #include <array>
 
+class cKeyboardForm;
 class cListboxControlDriverWrapper;
 class cPopupMessage;
 class cRadioButtonContainer;
@@ -47,6 +48,9 @@ public:
     bool ButtonsEnabled() const { return mButtonsEnabled; }
     bool ShownSceneLocked() const { return mShownSceneLocked; }
     cScenesListboxWidget *SceneList() const { return mSceneList; }
+    cKeyboardForm *Keyboard() const { return mKeyboard; }
+    // 1 while the keyboard edits the name, 2 the description, else 0.
+    int EditMode() const { return mEditMode; }
     // The confirmation on show, or null.
     cPopupMessage *OpenConfirmation() const { return mConfirmation; }
 
@@ -58,6 +62,9 @@ public slots:
     void CopyButtonPressed();
     void PasteButtonPressed();
     void LockButtonPressed();
+    void NameButtonPressed();
+    void DescriptionButtonPressed();
+    void KeyboardResult(cKeyboardForm *keyboard, eMessageResult result);
     void SceneListItemClicked(int index);
 
     void SelectedSceneChanged(bool IndexChanged);
@@ -80,6 +87,7 @@ private slots:
     void SelectedSceneListChangedExternally(bool CueList);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void ActionPopupResult(cPopupMessage *source, eMessageResult result) override;
 
 private:
@@ -112,6 +120,8 @@ private:
     void Confirm(eConfirmation kind, UWORD scene);
     void ToggleLock(UWORD scene);
     void AttachListToController(bool attach);
+    void OpenKeyboard(int mode, const QString &text);
+    void CloseKeyboard();
 
     cSceneManagerIntermediateClient *mClient;
 
@@ -147,6 +157,10 @@ private:
 
     cListboxControlDriverWrapper *mListDriver = nullptr;
     cUserControlDriverWrapper *mCrossFadeDriver = nullptr;
+
+    cKeyboardForm *mKeyboard = nullptr;
+    int mEditMode = 0;
+    UWORD mEditScene = NO_SELECTED_SCENE;
 
     cPopupMessage *mConfirmation = nullptr;
     eConfirmation mConfirmationKind = CONFIRM_RECALL;

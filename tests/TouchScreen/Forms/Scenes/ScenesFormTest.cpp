@@ -16,6 +16,7 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
+#include "TouchScreen/Forms/KeyboardForm.h"
 
 #include "Support/CoreHarness.h"
 #include "Support/QtPrinters.h"
@@ -174,5 +175,36 @@ TEST_F(ScenesFormTest, ANameWiderThanItsFieldEndsInDotsAndFits)
     EXPECT_TRUE(shown.endsWith("...")) << shown.toStdString();
     EXPECT_LT(shown.size(), name.size() + 3);
     EXPECT_LE(QFontMetrics(field->font()).horizontalAdvance(shown), field->width() - 8);
+}
+TEST_F(ScenesFormTest, ATapOnTheNameOrDescriptionOpensTheKeyboardAndAnotherCurrentSceneClosesItUnsaved)
+{
+    mClient->SetSceneIndexes(11, 11);
+    Settle();
+    cKeyboardForm *keyboard = mForm->Keyboard();
+    QTest::mouseClick(Child<QLineEdit>("mNameEdit"), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    Settle();
+    ASSERT_TRUE(keyboard->IsOpen());
+    EXPECT_EQ(mForm->EditMode(), 1);
+    EXPECT_FALSE(keyboard->IsMultiLine());
+    EXPECT_EQ(keyboard->GetMaxLength(), 20);
+    EXPECT_EQ(keyboard->GetText(), "Intro");
+
+    keyboard->SetText(QStringLiteral("Verse"));
+    mClient->SetSceneIndexes(12, 12);
+    Settle();
+    EXPECT_FALSE(keyboard->IsOpen());
+    EXPECT_EQ(mForm->EditMode(), 0);
+    EXPECT_EQ(Name(), "");
+
+    QTest::mouseClick(Child<QPlainTextEdit>("mDescriptionEdit")->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(5, 5));
+    Settle();
+    ASSERT_TRUE(keyboard->IsOpen());
+    EXPECT_EQ(mForm->EditMode(), 2);
+    EXPECT_TRUE(keyboard->IsMultiLine());
+    EXPECT_EQ(keyboard->GetMaxLength(), 300);
+    EXPECT_EQ(keyboard->mMaxLines, 6);
+    mForm->KeyboardResult(keyboard, eMessageResult(BUTTON_CANCEL.mResult));
+    EXPECT_FALSE(keyboard->IsOpen());
 }
 } // namespace ScenesFormTest
