@@ -30,6 +30,7 @@
 #include "Constants/KeyCharSets.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/KeyboardForm.h"
+#include "TouchScreen/Forms/Scenes/EmbeddedPatchRecallForm.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -94,6 +95,7 @@ cScenesForm::cScenesForm(const cControlData &controlData, cSceneManagerIntermedi
 
 cScenesForm::~cScenesForm()
 {
+    mEmbeddedRecall->DeleteNetObjects();
     // The list hands its rows back rather than deleting them.
     if (mSceneList != nullptr)
         mSceneList->RemoveAllItems();
@@ -226,6 +228,10 @@ void cScenesForm::BuildLayout()
     mDeleteButton->setGeometry(Scaled(212, 8, 150, 70));
     mLockButton = MakeButton(modifyPanel, Label("Lock"), "MOMENTARY_DEFAULT_ICON_LOCK_BUTTON", "mLockButton");
     mLockButton->setGeometry(Scaled(212, 86, 150, 70));
+    mEmbeddedPatchRecallButton =
+        MakeButton(modifyPanel, Label("Embedded Recall"), "MOMENTARY_GREEN", "mEmbeddedPatchRecallButton");
+    mEmbeddedPatchRecallButton->setGeometry(Scaled(42, 86, 150, 70));
+    mEmbeddedRecall = new cEmbeddedPatchRecallForm(this);
 
     const std::string listName = ApplyPrefix(GetTouchScreenType(), ScenesScreenProtocol::SCENES_LIST_NAME).mName;
     mListDriver = new cListboxControlDriverWrapper(mSceneList, listName.c_str(), GetExternalControllerManager(),
@@ -257,6 +263,8 @@ void cScenesForm::Connect()
     connect(mPasteButton, &cSwitchWidget::Released, this, &C::PasteButtonPressed);
     connect(mLockButton, &cSwitchWidget::Released, this, &C::LockButtonPressed);
     connect(mKeyboard, &cKeyboardForm::KeyboardResult, this, &C::KeyboardResult);
+    connect(mEmbeddedPatchRecallButton, &cSwitchWidget::Released, this, &C::EmbeddedPatchRecallButtonPressed);
+    connect(mEmbeddedRecall, &cEmbeddedPatchRecallForm::DisplayingState, this, &C::EmbeddedPatchRecallFormState);
     connect(mEditCueListButton, &cSwitchWidget::Released, this, [this] {
         if (GetUserInterfaceDialog() != nullptr)
             QMetaObject::invokeMethod(GetUserInterfaceDialog(), "SetScreenState", Q_ARG(int, 10));
@@ -515,7 +523,7 @@ void cScenesForm::SetButtonsEnabled(bool enabled)
                             static_cast<QWidget *>(mUndoRecallButton), static_cast<QWidget *>(mStoreButton),
                             static_cast<QWidget *>(mDeleteButton), static_cast<QWidget *>(mCopyButton),
                             static_cast<QWidget *>(mPasteButton), static_cast<QWidget *>(mLockButton),
-                            static_cast<QWidget *>(mNameEdit), static_cast<QWidget *>(mDescriptionEdit)})
+                            static_cast<QWidget *>(mEmbeddedPatchRecallButton), static_cast<QWidget *>(mNameEdit), static_cast<QWidget *>(mDescriptionEdit)})
         widget->setEnabled(enabled);
     if (!enabled)
     {
@@ -782,7 +790,7 @@ void cScenesForm::ToggleLock(UWORD scene)
 void cScenesForm::AboutToShowForm()
 {
     cFormBase::AboutToShowForm();
-    if (mConfirmation == nullptr && isVisible())
+    if (mConfirmation == nullptr && !mEmbeddedRecallOpen && isVisible())
         AttachListToController(true);
 }
 
@@ -869,4 +877,20 @@ void cScenesForm::KeyboardResult(cKeyboardForm *keyboard, eMessageResult result)
         }
     }
     CloseKeyboard();
+}
+
+void cScenesForm::EmbeddedPatchRecallButtonPressed()
+{
+    const UWORD scene = SelectedScene();
+    if (scene == NO_SELECTED_SCENE)
+        return;
+    mEmbeddedRecall->SetStoreSceneNumber(scene);
+    mEmbeddedRecall->Display();
+}
+
+void cScenesForm::EmbeddedPatchRecallFormState(bool showing)
+{
+    mEmbeddedRecallOpen = showing;
+    SetHelpTag(showing ? QStringLiteral("EmbeddedPatchRecall") : QStringLiteral("SceneManagerOnly"));
+    AttachListToController(!showing && isVisible());
 }

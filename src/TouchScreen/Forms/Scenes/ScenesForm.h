@@ -12,6 +12,7 @@
 
 #include <array>
 
+class cEmbeddedPatchRecallForm;
 class cKeyboardForm;
 class cListboxControlDriverWrapper;
 class cPopupMessage;
@@ -49,6 +50,8 @@ public:
     bool ShownSceneLocked() const { return mShownSceneLocked; }
     cScenesListboxWidget *SceneList() const { return mSceneList; }
     cKeyboardForm *Keyboard() const { return mKeyboard; }
+    cEmbeddedPatchRecallForm *EmbeddedRecallPopup() const { return mEmbeddedRecall; }
+    bool EmbeddedRecallOpen() const { return mEmbeddedRecallOpen; }
     // 1 while the keyboard edits the name, 2 the description, else 0.
     int EditMode() const { return mEditMode; }
     // The confirmation on show, or null.
@@ -63,6 +66,8 @@ public slots:
     void PasteButtonPressed();
     void LockButtonPressed();
     void NameButtonPressed();
+    void EmbeddedPatchRecallButtonPressed();
+    void EmbeddedPatchRecallFormState(bool showing);
     void DescriptionButtonPressed();
     void KeyboardResult(cKeyboardForm *keyboard, eMessageResult result);
     void SceneListItemClicked(int index);
@@ -154,6 +159,9 @@ private:
     cSwitchWidget *mStoreButton = nullptr;
     cSwitchWidget *mDeleteButton = nullptr;
     cSwitchWidget *mLockButton = nullptr;
+    cSwitchWidget *mEmbeddedPatchRecallButton = nullptr;
+    cEmbeddedPatchRecallForm *mEmbeddedRecall = nullptr;
+    bool mEmbeddedRecallOpen = false;
 
     cListboxControlDriverWrapper *mListDriver = nullptr;
     cUserControlDriverWrapper *mCrossFadeDriver = nullptr;

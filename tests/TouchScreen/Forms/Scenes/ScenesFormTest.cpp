@@ -17,6 +17,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/KeyboardForm.h"
+#include "TouchScreen/Forms/Scenes/EmbeddedPatchRecallForm.h"
 
 #include "Support/CoreHarness.h"
 #include "Support/QtPrinters.h"
@@ -206,5 +207,24 @@ TEST_F(ScenesFormTest, ATapOnTheNameOrDescriptionOpensTheKeyboardAndAnotherCurre
     EXPECT_EQ(keyboard->mMaxLines, 6);
     mForm->KeyboardResult(keyboard, eMessageResult(BUTTON_CANCEL.mResult));
     EXPECT_FALSE(keyboard->IsOpen());
+}
+TEST_F(ScenesFormTest, EmbeddedRecallOpensItsPopupForTheSelectedSceneAndATouchOutsideClosesIt)
+{
+    mClient->SetSceneIndexes(11, 11);
+    Settle();
+    cEmbeddedPatchRecallForm *popup = mForm->EmbeddedRecallPopup();
+    EXPECT_EQ(popup->objectName(), "cEmbeddedPatchRecallForm - ScenesForm");
+    EXPECT_FALSE(popup->IsDisplaying());
+    Press("EmbeddedPatchRecallButton");
+    EXPECT_TRUE(popup->IsDisplaying());
+    EXPECT_TRUE(mForm->EmbeddedRecallOpen());
+    EXPECT_EQ(popup->GetStoreSceneNumber(), 11);
+    EXPECT_EQ(mForm->GetActiveHelpTags(), QStringList{"EmbeddedPatchRecall"});
+    EXPECT_EQ(popup->size(), QSize(790, 600));
+
+    popup->ExternalCloseRequest(QPoint(1, 1));
+    EXPECT_FALSE(popup->IsDisplaying());
+    EXPECT_FALSE(mForm->EmbeddedRecallOpen());
+    EXPECT_EQ(mForm->GetActiveHelpTags(), QStringList{"SceneManagerOnly"});
 }
 } // namespace ScenesFormTest
