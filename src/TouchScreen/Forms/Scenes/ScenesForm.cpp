@@ -29,6 +29,7 @@
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "Constants/KeyCharSets.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
+#include "TouchScreen/Forms/Home/CornerForms.h"
 #include "TouchScreen/Forms/KeyboardForm.h"
 #include "TouchScreen/Forms/Scenes/EmbeddedPatchRecallForm.h"
 
@@ -787,14 +788,27 @@ void cScenesForm::ToggleLock(UWORD scene)
         rack->ToggleLock(scene);
 }
 
+void cScenesForm::SuppressCornerSceneIndication(bool suppress)
+{
+    if (GetTouchScreenType() != TOUCHSCREEN_UNIFIED)
+        return;
+    if (cNorthWestCornerForm *corner = cUIManagerHolder::Instance()->GetNorthWestCornerForm())
+        corner->mSuppressSceneIndication = suppress;
+}
+
 void cScenesForm::AboutToShowForm()
 {
+    SuppressCornerSceneIndication(true);
     cFormBase::AboutToShowForm();
     if (mConfirmation == nullptr && !mEmbeddedRecallOpen && isVisible())
         AttachListToController(true);
 }
 
-void cScenesForm::AboutToHideForm() { cFormBase::AboutToHideForm(); }
+void cScenesForm::AboutToHideForm()
+{
+    SuppressCornerSceneIndication(false);
+    cFormBase::AboutToHideForm();
+}
 
 bool cScenesForm::eventFilter(QObject *watched, QEvent *event)
 {

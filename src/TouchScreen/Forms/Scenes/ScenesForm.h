@@ -125,6 +125,7 @@ private:
     void Confirm(eConfirmation kind, UWORD scene);
     void ToggleLock(UWORD scene);
     void AttachListToController(bool attach);
+    void SuppressCornerSceneIndication(bool suppress);
     void OpenKeyboard(int mode, const QString &text);
     void CloseKeyboard();
 

@@ -16,6 +16,7 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
+#include "TouchScreen/Forms/Home/CornerForms.h"
 #include "TouchScreen/Forms/KeyboardForm.h"
 #include "TouchScreen/Forms/Scenes/EmbeddedPatchRecallForm.h"
 
@@ -226,5 +227,26 @@ TEST_F(ScenesFormTest, EmbeddedRecallOpensItsPopupForTheSelectedSceneAndATouchOu
     EXPECT_FALSE(popup->IsDisplaying());
     EXPECT_FALSE(mForm->EmbeddedRecallOpen());
     EXPECT_EQ(mForm->GetActiveHelpTags(), QStringList{"SceneManagerOnly"});
+}
+// The unified screen shows the scenes on the page itself, so the corner's
+// own scene indication is held back exactly while the page shows there.
+TEST_F(ScenesFormTest, OnTheUnifiedScreenThePageQuietsTheCornersSceneIndicationWhileItShows)
+{
+    static cControlData::cControlDataInternal unified{nullptr, 0, TOUCHSCREEN_UNIFIED, nullptr};
+    const cControlData control(&unified);
+    cNorthWestCornerForm corner(control, nullptr);
+    cUIManagerHolder::Instance()->SetNorthWestCornerForm(&corner);
+    {
+        cScenesForm page(control, mClient.get(), nullptr);
+        page.AboutToShowForm();
+        EXPECT_TRUE(corner.mSuppressSceneIndication);
+        page.AboutToHideForm();
+        EXPECT_FALSE(corner.mSuppressSceneIndication);
+
+        // Another kind of screen leaves the corner alone.
+        mForm->AboutToShowForm();
+        EXPECT_FALSE(corner.mSuppressSceneIndication);
+    }
+    cUIManagerHolder::Instance()->SetNorthWestCornerForm(nullptr);
 }
 } // namespace ScenesFormTest
