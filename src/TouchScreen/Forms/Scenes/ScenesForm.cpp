@@ -246,7 +246,10 @@ void cScenesForm::BuildLayout()
     mCrossFadeValue->ConnectToValueInterpreter(mCrossFadeDriver->GetValueInterpreter());
     // The crossfade parameter belongs to the rack scene data object of the
     // surface's intermediate, which this program does not make yet.
-    TRACE("not wired: the crossfade time's link to the rack scene data");
+    static bool noted = false;
+    if (!noted)
+        TRACE("not wired: the crossfade time's link to the rack scene data");
+    noted = true;
 }
 
 void cScenesForm::Connect()
