@@ -82,6 +82,7 @@ cScenesForm::cScenesForm(const cControlData &controlData, cSceneManagerIntermedi
         mAllRows[scene] = new cSceneListWidgetPainter(scene, this, attributes);
 
     BuildLayout();
+    CreateSetupMenuPopup();
     ApplyRoleRange();
     RebuildCueRows();
     AllScenesListSelected();

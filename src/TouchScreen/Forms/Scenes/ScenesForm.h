@@ -13,6 +13,7 @@
 #include <array>
 
 class cEmbeddedPatchRecallForm;
+class cFormContextMenu;
 class cKeyboardForm;
 class cListboxControlDriverWrapper;
 class cPopupMessage;
@@ -50,6 +51,9 @@ public:
     bool ShownSceneLocked() const { return mShownSceneLocked; }
     cScenesListboxWidget *SceneList() const { return mSceneList; }
     cKeyboardForm *Keyboard() const { return mKeyboard; }
+    cFormContextMenu *OptionsMenu() const { return mOptionsMenu; }
+    // The eight preference switches, in menu order.
+    const QVector<cSwitchWidget *> &OptionSwitches() const { return mOptionSwitches; }
     cEmbeddedPatchRecallForm *EmbeddedRecallPopup() const { return mEmbeddedRecall; }
     bool EmbeddedRecallOpen() const { return mEmbeddedRecallOpen; }
     // 1 while the keyboard edits the name, 2 the description, else 0.
@@ -107,6 +111,7 @@ private:
     };
 
     void BuildLayout();
+    void CreateSetupMenuPopup();
     cSwitchWidget *MakeButton(QWidget *parent, const QString &label, const char *style, const char *objectName);
     void Connect();
     void ApplyRoleRange();
@@ -167,6 +172,8 @@ private:
     cListboxControlDriverWrapper *mListDriver = nullptr;
     cUserControlDriverWrapper *mCrossFadeDriver = nullptr;
 
+    cFormContextMenu *mOptionsMenu = nullptr;
+    QVector<cSwitchWidget *> mOptionSwitches;
     cKeyboardForm *mKeyboard = nullptr;
     int mEditMode = 0;
     UWORD mEditScene = NO_SELECTED_SCENE;

@@ -7,6 +7,8 @@
 #include "../FormTestControlData.h"
 
 #include "Constants/PopupButtons.h"
+#include "QVTCommon/Protocol/PreferencesManagerProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTQtGUIComponents/PopupMessage.h"
@@ -52,6 +54,9 @@ protected:
         mClient->SetSceneName(11, QStringLiteral("Intro"));
         // The rows read names through the holder's client.
         cUIManagerHolder::Instance()->SetSceneManagerClient(mClient.get());
+        mPreferences = Make<cPreferencesManagerClient>("");
+        mPreferences->SetSceneAutoIncrement(1);
+        cUIManagerHolder::Instance()->SetPreferencesManagerClient(mPreferences);
         mForm = std::make_unique<cScenesForm>(FormTestControlData(), mClient.get(), nullptr);
         mForm->show();
         Settle();
@@ -60,6 +65,7 @@ protected:
     {
         mForm.reset();
         cUIManagerHolder::Instance()->SetSceneManagerClient(nullptr);
+        cUIManagerHolder::Instance()->SetPreferencesManagerClient(nullptr);
         mClient.reset();
         mImages.reset();
         cTouchScreenFontManager::Cleanup();
@@ -91,6 +97,7 @@ protected:
     std::unique_ptr<cFormTestSwitchImages> mImages;
     std::unique_ptr<cSceneManagerIntermediateClient> mClient;
     std::unique_ptr<cScenesForm> mForm;
+    cPreferencesManagerClient *mPreferences = nullptr;
 };
 
 TEST_F(ScenesFormTest, ThePageListsTheFiveHundredScenesAndAnIndexReportShowsTheCurrentOne)
@@ -248,5 +255,65 @@ TEST_F(ScenesFormTest, OnTheUnifiedScreenThePageQuietsTheCornersSceneIndicationW
         EXPECT_FALSE(corner.mSuppressSceneIndication);
     }
     cUIManagerHolder::Instance()->SetNorthWestCornerForm(nullptr);
+}
+// Each switch of the options menu mirrors its preference both ways: it
+// starts from the client, follows a change made elsewhere, and a touch sets
+// the preference.
+TEST_F(ScenesFormTest, TheOptionSwitchesMirrorTheScenePreferences)
+{
+    struct sRow
+    {
+        const char *mSwitch;
+        UWORD mPreference;
+        void (cPreferencesManagerClient::*mElsewhere)(unsigned char);
+    };
+    using P = cPreferencesManagerClient;
+    const sRow rows[] = {
+        {"SceneOverwriteConfirmationSwitch", PREF_SCENE_STORE_CONFIRMATION, &P::SetSceneStoreConifmration},
+        {"SceneRecallConfirmationSwitch", PREF_SCENE_RECALL_CONFIRMATION, &P::SetSceneRecallConifmration},
+        {"DisplayLastRecalledSwitch", PREF_SCENE_DISPLAY_LAST_RECALLED, &P::SetSceneDisplayLastRecalled},
+        {"DisableSurfaceControlsSwitch", PREF_SCENE_DISABLE_SURFACE_CONTROLS, &P::SetSceneDisableSurfaceControls},
+        {"AutoStoreSwitch", PREF_SCENE_AUTO_UPDATE, &P::SetSceneAutoUpdate},
+        {"TrackEmbeddedSwitch", PREF_SCENE_MOVE_CURRENT_WITH_EMBEDDED, &P::SetSceneMoveCurrentWithEmbedded},
+        {"AutoIncrementSwitch", PREF_SCENE_AUTO_INCREMENT, &P::SetSceneAutoIncrement},
+        {"GoOnTouchSwitch", PREF_SCENE_GO_ON_TOUCH, &P::SetSceneGoOnTouch},
+    };
+    ASSERT_NE(mForm->OptionsMenu(), nullptr);
+    ASSERT_EQ(mForm->OptionSwitches().size(), 8);
+    for (const sRow &row : rows)
+    {
+        cSwitchWidget *button = nullptr;
+        for (cSwitchWidget *candidate : mForm->OptionSwitches())
+            if (candidate->objectName() == QLatin1String(row.mSwitch))
+                button = candidate;
+        ASSERT_NE(button, nullptr) << row.mSwitch;
+        const bool before = mPreferences->GetBoolPreference(row.mPreference);
+        EXPECT_EQ(button->GetState(), before ? 1 : 0) << row.mSwitch;
+
+        (mPreferences->*row.mElsewhere)(before ? 0 : 1);
+        Settle();
+        EXPECT_EQ(button->GetState(), before ? 0 : 1) << row.mSwitch;
+
+        button->SetState(before ? 1 : 0);
+        emit button->StateChangedSignal(before ? 1 : 0);
+        Settle();
+        EXPECT_EQ(mPreferences->GetBoolPreference(row.mPreference), before) << row.mSwitch;
+    }
+}
+
+// With the recall confirmation on, Go asks first and names the scene.
+TEST_F(ScenesFormTest, GoAsksFirstWhileTheRecallConfirmationIsOn)
+{
+    mClient->SetSceneIndexes(11, 11);
+    Settle();
+    Press("RecallButton");
+    EXPECT_EQ(mForm->OpenConfirmation(), nullptr);
+    mPreferences->SetSceneRecallConifmration(1);
+    Press("RecallButton");
+    cPopupMessage *question = mForm->OpenConfirmation();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->objectName(), "Recall Scene?Popup");
+    mForm->PopupResult(question, eMessageResult(BUTTON_NO.mResult));
+    EXPECT_EQ(mForm->OpenConfirmation(), nullptr);
 }
 } // namespace ScenesFormTest
