@@ -61,7 +61,8 @@ TEST_F(KalixVantorProgram, TheSceneManagerPagesDriversAppearOnceTheScenesScreenI
         EXPECT_EQ(finder.Find(OnScreen(ScenesScreenProtocol::SCENES_LIST_NAME)), INVALID_HANDLE);
         std::unique_ptr<cListener> listener = MakeListener();
         PressUpdateKey(finder, *listener);
-        for (const char *name : {ScenesScreenProtocol::SCENES_LIST_NAME, ScenesScreenProtocol::CROSS_FADE_NAME})
+        for (const char *name : {ScenesScreenProtocol::SCENES_LIST_NAME, ScenesScreenProtocol::CROSS_FADE_NAME,
+                                 ScenesScreenProtocol::STARTUP_SCENE_SELECTOR_NAME})
             EXPECT_TRUE(finder.Appears(OnScreen(name))) << name;
         DropListener(listener);
     }

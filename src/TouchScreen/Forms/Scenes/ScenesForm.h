@@ -20,6 +20,7 @@ class cPopupMessage;
 class cRadioButtonContainer;
 class cSceneListWidgetPainter;
 class cSceneManagerIntermediateClient;
+class cSceneListSelectionWidget;
 class cScenesListboxWidget;
 class cStyledPanel;
 class cSwitchWidget;
@@ -52,6 +53,7 @@ public:
     cScenesListboxWidget *SceneList() const { return mSceneList; }
     cKeyboardForm *Keyboard() const { return mKeyboard; }
     cFormContextMenu *OptionsMenu() const { return mOptionsMenu; }
+    cSceneListSelectionWidget *StartupSceneSelector() const { return mSceneSelect; }
     // The eight preference switches, in menu order.
     const QVector<cSwitchWidget *> &OptionSwitches() const { return mOptionSwitches; }
     cEmbeddedPatchRecallForm *EmbeddedRecallPopup() const { return mEmbeddedRecall; }
@@ -61,7 +63,12 @@ public:
     // The confirmation on show, or null.
     cPopupMessage *OpenConfirmation() const { return mConfirmation; }
 
+signals:
+    void PowerUpSceneChanged(UWORD NewPUScene);
+
 public slots:
+    void SetPowerUpScene(UWORD NewPUScene);
+    void SelectedPowerUpSceneChanged(int NewSelectedIndex);
     void RecallButtonPressed();
     void UndoRecallButtonPressed();
     void StoreButtonPressed();
@@ -112,6 +119,7 @@ private:
 
     void BuildLayout();
     void CreateSetupMenuPopup();
+    void CreateStartupSceneSelector(QWidget *menuPanel);
     cSwitchWidget *MakeButton(QWidget *parent, const QString &label, const char *style, const char *objectName);
     void Connect();
     void ApplyRoleRange();
@@ -174,6 +182,8 @@ private:
 
     cFormContextMenu *mOptionsMenu = nullptr;
     QVector<cSwitchWidget *> mOptionSwitches;
+    cSceneListSelectionWidget *mSceneSelect = nullptr;
+    cListboxControlDriverWrapper *mSceneSelectDriver = nullptr;
     cKeyboardForm *mKeyboard = nullptr;
     int mEditMode = 0;
     UWORD mEditScene = NO_SELECTED_SCENE;

@@ -1,11 +1,17 @@
 // The scene manager page's "Scene Options" menu: the eight scene
-// preference switches, which mirror the preferences client both ways.
+// preference switches, which mirror the preferences client both ways, and
+// the choice of the rack's start-up scene.
 #include "TouchScreen/Forms/Scenes/ScenesForm.h"
 
 #include "QVTCommon/Protocol/PreferencesManagerProtocol.h"
+#include "QVTCommon/Protocol/ScenesScreenProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
+#include "QVTCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTQtGUIComponents/ListboxControlDriverWrapper.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
+#include "QVTQtGUIComponents/SceneListItemPainters.h"
+#include "QVTQtGUIComponents/ScenesListboxWidget.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
 #include "QVTQtGUIComponents/SwitchStyleAndFonts.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
@@ -66,6 +72,7 @@ void cScenesForm::CreateSetupMenuPopup()
     SetContextMenu(menu);
     mOptionsMenu = menu;
 
+    CreateStartupSceneSelector(menu->GetMenuPanel());
     const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
     cPreferencesManagerClient *preferences = cUIManagerHolder::Instance()->GetPreferencesManagerClient();
     for (const sOptionSwitch &option : SWITCHES)
@@ -90,4 +97,64 @@ void cScenesForm::CreateSetupMenuPopup()
                 button->SetState(on ? 1 : 0);
         });
     }
+}
+
+void cScenesForm::CreateStartupSceneSelector(QWidget *menuPanel)
+{
+    const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
+    auto *panel = new cStyledPanel(menuPanel);
+    panel->setObjectName(QStringLiteral("mSettingsPanel"));
+    panel->SetStyle(QStringLiteral("DEFAULT"));
+    panel->setGeometry(cQVTScreenScaling::GetScaledGeometry(10, 230, 580, 70));
+    auto *label = new cTextDisplay(QCoreApplication::translate("cScenesForm", "VodAzuv Startup Scene"),
+                                   fonts != nullptr ? fonts->mLabelStyle : sFontStyle(), panel);
+    label->setObjectName(QStringLiteral("mSceneLabel"));
+    label->setGeometry(cQVTScreenScaling::GetScaledGeometry(0, 18, 225, 34));
+
+    mSceneSelect = new cSceneListSelectionWidget(*this, panel);
+    if (fonts != nullptr)
+        mSceneSelect->Init(this, this, fonts->mListboxStyle1, fonts->mListboxStyle2, fonts->mListboxStyle1,
+                           fonts->mListboxStyle3, fonts->mListboxInactiveStyle);
+    mSceneSelect->setGeometry(cQVTScreenScaling::GetScaledGeometry(225, 18, 340, 35));
+    mSceneSelect->AddItemLater(QCoreApplication::translate("cScenesForm", "No Scene"), false);
+    sSceneListWidgetAttributes attributes = cSceneListWidgetPainterWithDelete::CueListAttributes();
+    attributes.mCrossFadeProgress = false;
+    attributes.mDimWhenNotAllowed = true;
+    for (UWORD scene = 0; scene < NUMBER_OF_SCENES; ++scene)
+        mSceneSelect->AddItemLater(new cSceneListWidgetPainter(scene, this, attributes), false);
+    mSceneSelect->UpdateList();
+    // Positions here are scenes shifted by "No Scene": the list must not
+    // refuse them by the role range, and the rows dim themselves instead.
+    mSceneSelect->SetAllowedScenesRange(0, 0xFFFF);
+    const std::string name =
+        ApplyPrefix(GetTouchScreenType(), ScenesScreenProtocol::STARTUP_SCENE_SELECTOR_NAME).mName;
+    mSceneSelectDriver = new cListboxControlDriverWrapper(mSceneSelect->GetUserControl(), name.c_str(),
+                                                          GetExternalControllerManager(),
+                                                          cListboxControlDriverWrapper::CONTINUOUS_WITH_DELTAS);
+    mSceneSelectDriver->setParent(this);
+
+    SetPowerUpScene(mClient != nullptr ? mClient->PowerUpSceneIndex() : 0xFFFF);
+    connect(mSceneSelect, &cListSelectionWidget::CurrentIndexChanged, this, &cScenesForm::SelectedPowerUpSceneChanged);
+    if (mClient != nullptr)
+    {
+        connect(mClient, &cSceneManagerIntermediateClient::PowerUpSceneChangedSignal, this,
+                &cScenesForm::SetPowerUpScene);
+        connect(this, &cScenesForm::PowerUpSceneChanged, mClient, &cSceneManagerIntermediateClient::SetPowerUpScene);
+    }
+}
+
+void cScenesForm::SetPowerUpScene(UWORD scene)
+{
+    if (scene != 0xFFFF && scene >= NUMBER_OF_SCENES)
+        return;
+    const int index = scene == 0xFFFF ? 0 : scene + 1;
+    if (mSceneSelect->CurrentIndex() != index)
+        mSceneSelect->SetCurrentIndex(index);
+}
+
+void cScenesForm::SelectedPowerUpSceneChanged(int index)
+{
+    if (index < 0 || index > NUMBER_OF_SCENES)
+        return;
+    emit PowerUpSceneChanged(index == 0 ? UWORD(0xFFFF) : UWORD(index - 1));
 }

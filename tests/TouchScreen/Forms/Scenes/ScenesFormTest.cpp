@@ -11,6 +11,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTQtGUIComponents/ListboxWidget.h"
 #include "QVTQtGUIComponents/PopupMessage.h"
 #include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QVTQtGUIComponents/SceneListItemPainters.h"
@@ -32,6 +33,7 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -315,5 +317,32 @@ TEST_F(ScenesFormTest, GoAsksFirstWhileTheRecallConfirmationIsOn)
     EXPECT_EQ(question->objectName(), "Recall Scene?Popup");
     mForm->PopupResult(question, eMessageResult(BUTTON_NO.mResult));
     EXPECT_EQ(mForm->OpenConfirmation(), nullptr);
+}
+// The selector's first item is "No Scene"; item i + 1 is scene i.
+TEST_F(ScenesFormTest, TheStartupSceneSelectorMapsItsItemsToScenesBothWays)
+{
+    cSceneListSelectionWidget *select = mForm->StartupSceneSelector();
+    ASSERT_NE(select, nullptr);
+    ASSERT_EQ(select->Count(), 501);
+    EXPECT_EQ(select->CurrentIndex(), 0);
+
+    QSignalSpy sent(mForm.get(), &cScenesForm::PowerUpSceneChanged);
+
+    const std::pair<int, UWORD> choices[] = {{1, 0}, {0, 0xFFFF}, {500, 499}};
+    for (const auto &choice : choices)
+    {
+        // As a touch in its list or an external controller chooses.
+        select->GetUserControl()->SetSelectedIndex(choice.first);
+        Settle();
+        ASSERT_FALSE(sent.isEmpty()) << choice.first;
+        EXPECT_EQ(sent.takeLast().at(0).value<UWORD>(), choice.second) << choice.first;
+    }
+
+    const std::pair<UWORD, int> reports[] = {{4, 5}, {0xFFFF, 0}, {600, 0}};
+    for (const auto &report : reports)
+    {
+        mForm->SetPowerUpScene(report.first);
+        EXPECT_EQ(select->CurrentIndex(), report.second) << report.first;
+    }
 }
 } // namespace ScenesFormTest
