@@ -12,6 +12,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIRoleManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QVTCommon/UserProfile/UserPermissions.h"
+#include "QVTQtGUIComponents/BlockingWidget.h"
 #include "QVTQtGUIComponents/ListboxControlDriverWrapper.h"
 #include "QVTQtGUIComponents/PopupMessage.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
@@ -83,6 +84,7 @@ cScenesForm::cScenesForm(const cControlData &controlData, cSceneManagerIntermedi
 
     BuildLayout();
     CreateSetupMenuPopup();
+    CreatePermissionCovers();
     ApplyRoleRange();
     RebuildCueRows();
     AllScenesListSelected();
@@ -251,6 +253,26 @@ void cScenesForm::BuildLayout()
     if (!noted)
         TRACE("not wired: the crossfade time's link to the rack scene data");
     noted = true;
+}
+
+void cScenesForm::CreatePermissionCovers()
+{
+    // Custom MIDI has no cover: it follows the lock alone.
+    const std::pair<QWidget *, eUserPermissions> covers[] = {
+        {mNameEdit, PERMISSION_33_SCENE_EDIT},
+        {mDescriptionEdit, PERMISSION_33_SCENE_EDIT},
+        {mDeleteButton, PERMISSION_33_SCENE_EDIT},
+        {mCopyButton, PERMISSION_33_SCENE_EDIT},
+        {mPasteButton, PERMISSION_33_SCENE_EDIT},
+        {mEmbeddedPatchRecallButton, PERMISSION_33_SCENE_EDIT},
+        {mCrossFadeValue, PERMISSION_33_SCENE_EDIT},
+        {mLockButton, PERMISSION_33_SCENE_EDIT},
+        {mStoreButton, PERMISSION_34_SCENE_STORE},
+        {mRecallButton, PERMISSION_35_SCENE_RECALL},
+        {mUndoRecallButton, PERMISSION_35_SCENE_RECALL},
+    };
+    for (const auto &cover : covers)
+        mPermissionCovers.append(new cPermissionBlockingWidget(cover.first, this, cover.second, true));
 }
 
 void cScenesForm::Connect()

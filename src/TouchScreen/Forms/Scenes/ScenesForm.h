@@ -16,6 +16,7 @@ class cEmbeddedPatchRecallForm;
 class cFormContextMenu;
 class cKeyboardForm;
 class cListboxControlDriverWrapper;
+class cPermissionBlockingWidget;
 class cPopupMessage;
 class cRadioButtonContainer;
 class cSceneListWidgetPainter;
@@ -53,6 +54,8 @@ public:
     cScenesListboxWidget *SceneList() const { return mSceneList; }
     cKeyboardForm *Keyboard() const { return mKeyboard; }
     cFormContextMenu *OptionsMenu() const { return mOptionsMenu; }
+    // The permission covers over the scene controls.
+    const QVector<cPermissionBlockingWidget *> &PermissionCovers() const { return mPermissionCovers; }
     cSceneListSelectionWidget *StartupSceneSelector() const { return mSceneSelect; }
     // The eight preference switches, in menu order.
     const QVector<cSwitchWidget *> &OptionSwitches() const { return mOptionSwitches; }
@@ -119,6 +122,7 @@ private:
 
     void BuildLayout();
     void CreateSetupMenuPopup();
+    void CreatePermissionCovers();
     void CreateStartupSceneSelector(QWidget *menuPanel);
     cSwitchWidget *MakeButton(QWidget *parent, const QString &label, const char *style, const char *objectName);
     void Connect();
@@ -182,6 +186,7 @@ private:
 
     cFormContextMenu *mOptionsMenu = nullptr;
     QVector<cSwitchWidget *> mOptionSwitches;
+    QVector<cPermissionBlockingWidget *> mPermissionCovers;
     cSceneListSelectionWidget *mSceneSelect = nullptr;
     cListboxControlDriverWrapper *mSceneSelectDriver = nullptr;
     cKeyboardForm *mKeyboard = nullptr;

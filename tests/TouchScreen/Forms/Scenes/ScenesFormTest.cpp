@@ -11,6 +11,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTQtGUIComponents/BlockingWidget.h"
 #include "QVTQtGUIComponents/ListboxWidget.h"
 #include "QVTQtGUIComponents/PopupMessage.h"
 #include "QVTQtGUIComponents/ProjectFontManager.h"
@@ -344,5 +345,29 @@ TEST_F(ScenesFormTest, TheStartupSceneSelectorMapsItsItemsToScenesBothWays)
         mForm->SetPowerUpScene(report.first);
         EXPECT_EQ(select->CurrentIndex(), report.second) << report.first;
     }
+}
+// Scene Edit covers the editing controls, Scene Store the Store button and
+// Scene Recall Go and Undo Go; Custom MIDI and the view buttons have none.
+TEST_F(ScenesFormTest, EachSceneControlIsCoveredByItsPermission)
+{
+    const std::pair<const char *, bool> rows[] = {
+        {"mNameEdit", true},     {"mDescriptionEdit", true}, {"DeleteButton", true},
+        {"CopyButton", true},    {"PasteButton", true},      {"EmbeddedPatchRecallButton", true},
+        {"Pr Scene Cross Fade TextField", true},    {"LockButton", true},       {"StoreButton", true},
+        {"RecallButton", true},  {"UndoRecallButton", true}, {"AllScenesButton", false},
+        {"CurrentPlaylistButton", false},
+    };
+    for (const auto &row : rows)
+    {
+        QWidget *control = Child<QWidget>(row.first);
+        ASSERT_NE(control, nullptr) << row.first;
+        int covers = 0;
+        for (cPermissionBlockingWidget *cover : mForm->PermissionCovers())
+            covers += cover->GetTarget() == control ? 1 : 0;
+        EXPECT_EQ(covers, row.second ? 1 : 0) << row.first;
+    }
+    // Nobody is logged in here: nothing is blocked.
+    for (cPermissionBlockingWidget *cover : mForm->PermissionCovers())
+        EXPECT_FALSE(cover->IsBlocking());
 }
 } // namespace ScenesFormTest
