@@ -16,7 +16,9 @@
 #include "QVTQtGUIComponents/ListboxControlDriverWrapper.h"
 #include "QVTQtGUIComponents/PopupMessage.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
+#include "QVTCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
 #include "QVTQtGUIComponents/SceneListItemPainters.h"
+#include "QVTQtGUIComponents/SceneStoreCPRHighlightWidget.h"
 #include "QVTQtGUIComponents/ScenesListboxWidget.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
 #include "QVTQtGUIComponents/SwitchStyleAndFonts.h"
@@ -237,6 +239,14 @@ void cScenesForm::BuildLayout()
     mEmbeddedPatchRecallButton->setGeometry(Scaled(42, 86, 150, 70));
     mEmbeddedRecall = new cEmbeddedPatchRecallForm(this);
 
+    // The reset (undo of the last store) is offered over the Store button.
+    mStoreHighlight = new cSceneStoreCPRHighlightWidget(modifyPanel);
+    mStoreHighlight->SetTarget(CPR_TARGET_SCENE_STORE_UNDO);
+    mStoreHighlight->setObjectName(QStringLiteral("UndoStoreSceneCPRWidget"));
+    mStoreHighlight->setGeometry(mStoreButton->geometry());
+    if (cUIManagerHolder::Instance()->GetCopyPasteResetManager() != nullptr)
+        mStoreHighlight->ConnectToCopyPasteResetManager();
+
     const std::string listName = ApplyPrefix(GetTouchScreenType(), ScenesScreenProtocol::SCENES_LIST_NAME).mName;
     mListDriver = new cListboxControlDriverWrapper(mSceneList, listName.c_str(), GetExternalControllerManager(),
                                                    cListboxControlDriverWrapper::CONTINUOUS_WITH_DELTAS);
@@ -313,7 +323,11 @@ void cScenesForm::Connect()
         connect(mClient, &S::SceneStoring, this, &C::SceneStoring, Qt::UniqueConnection);
         connect(mClient, &S::SceneUndoStoreSignal, this, &C::SceneUndoStoreSlot, Qt::UniqueConnection);
         connect(mClient, &S::SceneDeleteSignal, this, &C::SceneDeleteSlot, Qt::UniqueConnection);
+        connect(mClient, &S::RemoveUndoIndicator, this, &C::RemoveUndoIndicator);
     }
+    if (cUICopyPasteResetManager *cpr = cUIManagerHolder::Instance()->GetCopyPasteResetManager())
+        connect(cpr, &cUICopyPasteResetManager::TaskPendingChanged, this,
+                [this](eCopyPasteResetTask task) { TaskPendingChanged(int(task)); });
     if (cUIRoleManager *roles = cUIManagerHolder::Instance()->GetUIRoleManager())
     {
         connect(roles, &cUIRoleManager::CurrentRoleIDChanged, this, &C::CurrentRoleChanged);
@@ -538,8 +552,19 @@ void cScenesForm::UpdateForLock(bool locked)
 void cScenesForm::UpdateStoreEnabled()
 {
     if (mButtonsEnabled)
-        mStoreButton->setEnabled(mStoring || !mShownSceneLocked);
+        mStoreButton->setEnabled((mResetTaskPending && mStoring) || !mShownSceneLocked);
 }
+
+void cScenesForm::TaskPendingChanged(int task)
+{
+    const bool reset = task == CPR_TASK_RESET;
+    if (reset == mResetTaskPending)
+        return;
+    mResetTaskPending = reset;
+    UpdateStoreEnabled();
+}
+
+void cScenesForm::RemoveUndoIndicator() { mStoreHighlight->SceneUndoStoreSlot(); }
 
 void cScenesForm::SetButtonsEnabled(bool enabled)
 {
@@ -561,18 +586,21 @@ void cScenesForm::SetButtonsEnabled(bool enabled)
 
 void cScenesForm::SceneStoring()
 {
+    mStoreHighlight->SceneStoring();
     mStoring = true;
     UpdateStoreEnabled();
 }
 
 void cScenesForm::SceneUndoStoreSlot()
 {
+    mStoreHighlight->SceneUndoStoreSlot();
     mStoring = false;
     UpdateStoreEnabled();
 }
 
 void cScenesForm::SceneDeleteSlot()
 {
+    mStoreHighlight->SceneDeleteSlot();
     mStoring = false;
     UpdateStoreEnabled();
 }

@@ -22,6 +22,7 @@ class cRadioButtonContainer;
 class cSceneListWidgetPainter;
 class cSceneManagerIntermediateClient;
 class cSceneListSelectionWidget;
+class cSceneStoreCPRHighlightWidget;
 class cScenesListboxWidget;
 class cStyledPanel;
 class cSwitchWidget;
@@ -54,6 +55,7 @@ public:
     cScenesListboxWidget *SceneList() const { return mSceneList; }
     cKeyboardForm *Keyboard() const { return mKeyboard; }
     cFormContextMenu *OptionsMenu() const { return mOptionsMenu; }
+    cSceneStoreCPRHighlightWidget *StoreHighlight() const { return mStoreHighlight; }
     // The permission covers over the scene controls.
     const QVector<cPermissionBlockingWidget *> &PermissionCovers() const { return mPermissionCovers; }
     cSceneListSelectionWidget *StartupSceneSelector() const { return mSceneSelect; }
@@ -101,6 +103,8 @@ public slots:
     void SceneStoring();
     void SceneUndoStoreSlot();
     void SceneDeleteSlot();
+    void TaskPendingChanged(int task);
+    void RemoveUndoIndicator();
 
 private slots:
     void SelectedSceneListChangedExternally(bool CueList);
@@ -154,6 +158,7 @@ private:
     bool mButtonsEnabled = true;
     bool mShownSceneLocked = false;
     bool mStoring = false;
+    bool mResetTaskPending = false;
     UWORD mCurrentSceneNumber = 0;
 
     cStyledPanel *mListPanel = nullptr;
@@ -178,6 +183,7 @@ private:
     cSwitchWidget *mDeleteButton = nullptr;
     cSwitchWidget *mLockButton = nullptr;
     cSwitchWidget *mEmbeddedPatchRecallButton = nullptr;
+    cSceneStoreCPRHighlightWidget *mStoreHighlight = nullptr;
     cEmbeddedPatchRecallForm *mEmbeddedRecall = nullptr;
     bool mEmbeddedRecallOpen = false;
 

@@ -15,6 +15,7 @@
 #include "QVTQtGUIComponents/ListboxWidget.h"
 #include "QVTQtGUIComponents/PopupMessage.h"
 #include "QVTQtGUIComponents/ProjectFontManager.h"
+#include "QVTQtGUIComponents/SceneStoreCPRHighlightWidget.h"
 #include "QVTQtGUIComponents/SceneListItemPainters.h"
 #include "QVTQtGUIComponents/ScenesListboxWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
@@ -369,5 +370,26 @@ TEST_F(ScenesFormTest, EachSceneControlIsCoveredByItsPermission)
     // Nobody is logged in here: nothing is blocked.
     for (cPermissionBlockingWidget *cover : mForm->PermissionCovers())
         EXPECT_FALSE(cover->IsBlocking());
+}
+// The undo-store highlight sits on the Store button and offers the undo
+// only between a store and its undo or a delete.
+TEST_F(ScenesFormTest, TheStoreHighlightFollowsStoresUndosAndDeletes)
+{
+    cSceneStoreCPRHighlightWidget *highlight = mForm->StoreHighlight();
+    ASSERT_NE(highlight, nullptr);
+    EXPECT_EQ(highlight->objectName(), "UndoStoreSceneCPRWidget");
+    EXPECT_EQ(highlight->GetTarget(), CPR_TARGET_SCENE_STORE_UNDO);
+    EXPECT_EQ(highlight->geometry(), Child<QWidget>("StoreButton")->geometry());
+    EXPECT_FALSE(highlight->IsSceneStored());
+    mClient->SceneStored(4);
+    Settle();
+    EXPECT_TRUE(highlight->IsSceneStored());
+    mClient->SceneUndoStoreStarted(4);
+    Settle();
+    EXPECT_FALSE(highlight->IsSceneStored());
+    mClient->SceneStored(4);
+    mClient->SceneDeleted(4);
+    Settle();
+    EXPECT_FALSE(highlight->IsSceneStored());
 }
 } // namespace ScenesFormTest
