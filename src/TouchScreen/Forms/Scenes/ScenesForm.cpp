@@ -16,6 +16,8 @@
 #include "QVTQtGUIComponents/ListboxControlDriverWrapper.h"
 #include "QVTQtGUIComponents/PopupMessage.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
+#include "QVTQtGUIComponents/ScreenStateHost.h"
+#include "QVTQtGUIComponents/TouchScreenStates.h"
 #include "QVTCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
 #include "QVTQtGUIComponents/SceneListItemPainters.h"
 #include "QVTQtGUIComponents/SceneStoreCPRHighlightWidget.h"
@@ -302,10 +304,7 @@ void cScenesForm::Connect()
     connect(mKeyboard, &cKeyboardForm::KeyboardResult, this, &C::KeyboardResult);
     connect(mEmbeddedPatchRecallButton, &cSwitchWidget::Released, this, &C::EmbeddedPatchRecallButtonPressed);
     connect(mEmbeddedRecall, &cEmbeddedPatchRecallForm::DisplayingState, this, &C::EmbeddedPatchRecallFormState);
-    connect(mEditCueListButton, &cSwitchWidget::Released, this, [this] {
-        if (GetUserInterfaceDialog() != nullptr)
-            QMetaObject::invokeMethod(GetUserInterfaceDialog(), "SetScreenState", Q_ARG(int, 10));
-    });
+    connect(mEditCueListButton, &cSwitchWidget::Released, this, &C::SwitchToCueListEditor);
     if (mClient != nullptr)
     {
         using S = cSceneManagerIntermediateClient;
@@ -414,6 +413,17 @@ void cScenesForm::CuelistChanged()
     RebuildCueRows();
     if (mListGroup->GetSelectedButton() == mCurrentPlaylistButton)
         CueListSelected();
+}
+
+void cScenesForm::SwitchToCueListEditor()
+{
+    auto *host = dynamic_cast<cScreenStateHost *>(GetUserInterfaceDialog());
+    if (host == nullptr)
+    {
+        ERR_TRACE("No dialog to open the cue list editor");
+        return;
+    }
+    host->SetScreenState(SCREEN_STATE_SCENES_CUE_LIST);
 }
 
 void cScenesForm::SelectedListChanged(cSwitchWidget *button)

@@ -108,6 +108,7 @@ public slots:
 
 private slots:
     void SelectedSceneListChangedExternally(bool CueList);
+    void SwitchToCueListEditor();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
