@@ -490,6 +490,8 @@ void cUserInterfaceDialog::CreateCornerForms()
         return;
     mNorthWest = new cNorthWestCornerForm(*this, this);
     mNorthEast = new cNorthEastCornerForm(*this, this);
+    cUIManagerHolder::Instance()->SetNorthWestCornerForm(mNorthWest);
+    connect(mNorthWest, &QObject::destroyed, this, [] { cUIManagerHolder::Instance()->SetNorthWestCornerForm(nullptr); });
     connect(mNorthWest, &cNorthWestCornerForm::GoTimerStarted, mNorthEast, &cNorthEastCornerForm::GoTimerStarted);
     connect(mNorthWest, &cNorthWestCornerForm::GoTimerComplete, mNorthEast, &cNorthEastCornerForm::GoTimerComplete);
     connect(mNorthWest, &cNorthWestCornerForm::StartAnimateSceneIndication, mNorthEast,

@@ -120,6 +120,17 @@ public:
     // has none.
     UWORD GetLastSceneRecalled() const;
     UWORD GetRackLastSceneRecalled() const { return mRackLastRecalled; }
+    // The rack's last recall: milliseconds since the epoch, and whether MIDI
+    // or an embedded recall made it.
+    long long GetLastRecallTime() const { return mRackLastRecallTime; }
+    bool GetLastRecallFromMIDI() const { return mRackRecallFlag; }
+    bool GetLastRecallEmbedded() const { return mRackRecallEmbedded; }
+    // Entry `position` of the current cue list: a scene number, or 0xFFFF
+    // for an empty entry (and any position past the list).
+    UWORD GetCueListEntry(UWORD position) const
+    {
+        return position < NUMBER_OF_SCENES ? mIndexToNumber[position].load() : NO_SCENE;
+    }
     // The rack data's name; empty for a scene without a name.
     QString GetSceneName(UWORD index) const;
     bool GetSceneIsAllowed(UWORD index) const;

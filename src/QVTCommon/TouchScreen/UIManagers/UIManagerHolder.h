@@ -70,6 +70,7 @@ class cUIRTAControlManager;
 class cUIIOCustomNameManager;
 class cUIListenManager;
 class cUINameColourManager;
+class cNorthWestCornerForm;
 class cUIOptionCardManager;
 class cUIRoleManager;
 class cUIUserProfileManager;
@@ -280,6 +281,11 @@ public:
     cUIRTAControlManager *GetUIRTAControlManager() const;
     cSceneManagerIntermediateClient *GetSceneManagerClient() const;
     void SetSceneManagerClient(cSceneManagerIntermediateClient *client);
+    // The unified screen's north-west corner, which the scenes page quiets
+    // while it shows; not owned, and set back to null by the dialog when
+    // the corner goes.
+    cNorthWestCornerForm *GetNorthWestCornerForm() const { return mNorthWestCornerForm; }
+    void SetNorthWestCornerForm(cNorthWestCornerForm *form) { mNorthWestCornerForm = form; }
     cPreferencesManagerClient *GetPreferencesManagerClient() const;
     void SetPreferencesManagerClient(cPreferencesManagerClient *client);
     // Null when none was created.
@@ -385,6 +391,8 @@ protected:
     void timerEvent(QTimerEvent *event) override;
 
 private:
+    cNorthWestCornerForm *mNorthWestCornerForm = nullptr;
+
     cUIManagerHolder();
     ~cUIManagerHolder() override;
     void Init();

@@ -19,6 +19,10 @@ public:
     // Null where the screen type shows no channel.
     cChannelIndicationToolbarWidget *GetChannelIndicationToolbarWidget() const { return mToolbar; }
 
+    // Set while the scenes page shows on the unified screen, which shows
+    // the scenes itself: the corner then holds back its scene indication.
+    bool mSuppressSceneIndication = false;
+
 signals:
     void StartAnimateSceneIndication(bool AnimateDown);
     void GoTimerStarted();

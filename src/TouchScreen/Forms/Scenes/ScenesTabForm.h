@@ -4,6 +4,8 @@
 #include "QVTQtGUIComponents/PlainForm.h"
 #include "QVTQtGUIComponents/TouchScreenStates.h"
 
+class cScenesForm;
+
 class cScenesTabForm : public cPlainForm
 {
     Q_OBJECT
@@ -15,6 +17,10 @@ public:
     void SetScreenState(eScreenState state);
     int GetScreenState() const { return mScreenState; }
 
+    // The scene manager page, shown below the title bar.
+    cScenesForm *GetScenesForm() const { return mScenesForm; }
+
 private:
     int mScreenState = -1;
+    cScenesForm *mScenesForm = nullptr;
 };

@@ -1,0 +1,16 @@
+// The scene manager page's drivers, published under the screen's prefix
+// ("<prefix> Scenes List"): the scene list's position and the current
+// scene's crossfade time, and the start-up scene choice.
+#pragma once
+
+#include "JTNet/Core/JTNetTypes.h"
+
+namespace ScenesScreenProtocol
+{
+inline constexpr char SCENES_LIST_NAME[] = "Scenes List";
+inline constexpr char CROSS_FADE_NAME[] = "Scene Cross Fade TextField";
+// The options menu's choice of the rack's start-up scene.
+inline constexpr char STARTUP_SCENE_SELECTOR_NAME[] = "UI Startup Scene Selector";
+// 1/256 s; 5120 is 20 s.
+constexpr UWORD CROSS_FADE_MAXIMUM = 5120;
+} // namespace ScenesScreenProtocol

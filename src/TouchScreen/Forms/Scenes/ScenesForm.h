@@ -1,0 +1,206 @@
+// The scene manager page of the scenes screen: the list of the 500 scene
+// memories or of the current cue list, the shown scene's name, description,
+// lock and crossfade time, and the commands on the selected scene. The page
+// holds no scene data: it reads and acts through the scene manager
+// intermediate client and its rack and surface scene data.
+#pragma once
+
+#include "JTNet/Core/JTNetTypes.h"
+#include "QVTQtGUIComponents/FormBase.h"
+
+#include <QVector>
+
+#include <array>
+
+class cEmbeddedPatchRecallForm;
+class cFormContextMenu;
+class cKeyboardForm;
+class cListboxControlDriverWrapper;
+class cPermissionBlockingWidget;
+class cPopupMessage;
+class cRadioButtonContainer;
+class cSceneListWidgetPainter;
+class cSceneManagerIntermediateClient;
+class cSceneListSelectionWidget;
+class cSceneStoreCPRHighlightWidget;
+class cScenesListboxWidget;
+class cStyledPanel;
+class cSwitchWidget;
+class cTextDisplay;
+class cUserControlDriverWrapper;
+class cValueWidget;
+class QLineEdit;
+class QPlainTextEdit;
+
+class cScenesForm : public cFormBase
+{
+    Q_OBJECT
+public:
+    static constexpr UWORD NUMBER_OF_SCENES = 500;
+    // The 0-based number used when no row is selected.
+    static constexpr UWORD NO_SELECTED_SCENE = 0xFFFE;
+
+    // GUI thread, all of it. The client is the holder's; it outlives the page.
+    cScenesForm(const cControlData &controlData, cSceneManagerIntermediateClient *client, QWidget *parent);
+    ~cScenesForm() override;
+
+    void AboutToShowForm() override;
+    void AboutToHideForm() override;
+    bool TabCanClose() const { return true; }
+
+    // The scene of the list's selected row, or NO_SELECTED_SCENE (traced).
+    UWORD SelectedScene() const;
+    bool ButtonsEnabled() const { return mButtonsEnabled; }
+    bool ShownSceneLocked() const { return mShownSceneLocked; }
+    cScenesListboxWidget *SceneList() const { return mSceneList; }
+    cKeyboardForm *Keyboard() const { return mKeyboard; }
+    cFormContextMenu *OptionsMenu() const { return mOptionsMenu; }
+    cSceneStoreCPRHighlightWidget *StoreHighlight() const { return mStoreHighlight; }
+    // The permission covers over the scene controls.
+    const QVector<cPermissionBlockingWidget *> &PermissionCovers() const { return mPermissionCovers; }
+    cSceneListSelectionWidget *StartupSceneSelector() const { return mSceneSelect; }
+    // The eight preference switches, in menu order.
+    const QVector<cSwitchWidget *> &OptionSwitches() const { return mOptionSwitches; }
+    cEmbeddedPatchRecallForm *EmbeddedRecallPopup() const { return mEmbeddedRecall; }
+    bool EmbeddedRecallOpen() const { return mEmbeddedRecallOpen; }
+    // 1 while the keyboard edits the name, 2 the description, else 0.
+    int EditMode() const { return mEditMode; }
+    // The confirmation on show, or null.
+    cPopupMessage *OpenConfirmation() const { return mConfirmation; }
+
+signals:
+    void PowerUpSceneChanged(UWORD NewPUScene);
+
+public slots:
+    void SetPowerUpScene(UWORD NewPUScene);
+    void SelectedPowerUpSceneChanged(int NewSelectedIndex);
+    void RecallButtonPressed();
+    void UndoRecallButtonPressed();
+    void StoreButtonPressed();
+    void DeleteButtonPressed();
+    void CopyButtonPressed();
+    void PasteButtonPressed();
+    void LockButtonPressed();
+    void NameButtonPressed();
+    void EmbeddedPatchRecallButtonPressed();
+    void EmbeddedPatchRecallFormState(bool showing);
+    void DescriptionButtonPressed();
+    void KeyboardResult(cKeyboardForm *keyboard, eMessageResult result);
+    void SceneListItemClicked(int index);
+
+    void SelectedSceneChanged(bool IndexChanged);
+    void AllScenesListSelected();
+    void CueListSelected();
+    void CuelistChanged();
+    void SelectedListChanged(cSwitchWidget *button);
+    void SceneHeaderChanged(UWORD scene);
+    void SceneIndexesChanged(UWORD CurrentSceneIndex, UWORD CurrentSceneNumber, UWORD GoSceneIndex, UWORD);
+    void LastRecalledSceneNumberChanged(UWORD scene);
+    void SceneRecallActiveUpdated();
+    void SceneUpdateAutoScopeActiveStatusChangedSlot(bool active);
+    void CurrentRoleChanged(UBYTE role);
+    void RoleProfileChanged(UBYTE role);
+    void SceneStoring();
+    void SceneUndoStoreSlot();
+    void SceneDeleteSlot();
+    void TaskPendingChanged(int task);
+    void RemoveUndoIndicator();
+
+private slots:
+    void SelectedSceneListChangedExternally(bool CueList);
+    void SwitchToCueListEditor();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void ActionPopupResult(cPopupMessage *source, eMessageResult result) override;
+
+private:
+    enum eConfirmation
+    {
+        CONFIRM_RECALL,
+        CONFIRM_UNDO_RECALL,
+        CONFIRM_DELETE,
+        CONFIRM_OVERWRITE,
+        CONFIRM_PASTE,
+        CONFIRM_UNLOCK
+    };
+
+    void BuildLayout();
+    void CreateSetupMenuPopup();
+    void CreatePermissionCovers();
+    void CreateStartupSceneSelector(QWidget *menuPanel);
+    cSwitchWidget *MakeButton(QWidget *parent, const QString &label, const char *style, const char *objectName);
+    void Connect();
+    void ApplyRoleRange();
+    void RebuildCueRows();
+    void ShowScene(UWORD scene);
+    void SetSceneNameLabelText(const QString &text);
+    void UpdateForLock();
+    void UpdateForLock(bool locked);
+    void UpdateStoreEnabled();
+    void SetButtonsEnabled(bool enabled);
+    bool Permitted(int permission) const;
+    bool Preference(UWORD preference) const;
+    bool SceneHoldsData(UWORD scene) const;
+    // "\"name\"" for a named scene, else its number + 1.
+    QString SceneText(UWORD scene) const;
+    void Confirm(eConfirmation kind, UWORD scene);
+    void ToggleLock(UWORD scene);
+    void AttachListToController(bool attach);
+    void SuppressCornerSceneIndication(bool suppress);
+    void OpenKeyboard(int mode, const QString &text);
+    void CloseKeyboard();
+
+    cSceneManagerIntermediateClient *mClient;
+
+    std::array<cSceneListWidgetPainter *, NUMBER_OF_SCENES> mAllRows{};
+    std::array<cSceneListWidgetPainter *, NUMBER_OF_SCENES> mCueRows{};
+
+    bool mButtonsEnabled = true;
+    bool mShownSceneLocked = false;
+    bool mStoring = false;
+    bool mResetTaskPending = false;
+    UWORD mCurrentSceneNumber = 0;
+
+    cStyledPanel *mListPanel = nullptr;
+    cStyledPanel *mControlsPanel = nullptr;
+    cSwitchWidget *mAllScenesButton = nullptr;
+    cSwitchWidget *mCurrentPlaylistButton = nullptr;
+    cRadioButtonContainer *mListGroup = nullptr;
+    cScenesListboxWidget *mSceneList = nullptr;
+    QWidget *mEmptySceneListInfo = nullptr;
+    cSwitchWidget *mEditCueListButton = nullptr;
+    cTextDisplay *mLastSceneValue = nullptr;
+    cTextDisplay *mLastTimeValue = nullptr;
+    QLineEdit *mNameEdit = nullptr;
+    QPlainTextEdit *mDescriptionEdit = nullptr;
+    cSwitchWidget *mRecallButton = nullptr;
+    cSwitchWidget *mUndoRecallButton = nullptr;
+    cTextDisplay *mRecallActive = nullptr;
+    cSwitchWidget *mCopyButton = nullptr;
+    cSwitchWidget *mPasteButton = nullptr;
+    cValueWidget *mCrossFadeValue = nullptr;
+    cSwitchWidget *mStoreButton = nullptr;
+    cSwitchWidget *mDeleteButton = nullptr;
+    cSwitchWidget *mLockButton = nullptr;
+    cSwitchWidget *mEmbeddedPatchRecallButton = nullptr;
+    cSceneStoreCPRHighlightWidget *mStoreHighlight = nullptr;
+    cEmbeddedPatchRecallForm *mEmbeddedRecall = nullptr;
+    bool mEmbeddedRecallOpen = false;
+
+    cListboxControlDriverWrapper *mListDriver = nullptr;
+    cUserControlDriverWrapper *mCrossFadeDriver = nullptr;
+
+    cFormContextMenu *mOptionsMenu = nullptr;
+    QVector<cSwitchWidget *> mOptionSwitches;
+    QVector<cPermissionBlockingWidget *> mPermissionCovers;
+    cSceneListSelectionWidget *mSceneSelect = nullptr;
+    cListboxControlDriverWrapper *mSceneSelectDriver = nullptr;
+    cKeyboardForm *mKeyboard = nullptr;
+    int mEditMode = 0;
+    UWORD mEditScene = NO_SELECTED_SCENE;
+
+    cPopupMessage *mConfirmation = nullptr;
+    eConfirmation mConfirmationKind = CONFIRM_RECALL;
+    UWORD mConfirmationScene = NO_SELECTED_SCENE;
+};

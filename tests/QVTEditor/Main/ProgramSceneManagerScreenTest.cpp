@@ -1,0 +1,99 @@
+// The running program's scene manager page, as a second unit on loopback
+// meets it: the page is made when the scenes screen is first opened (here
+// by the surface's update key, which the scene client turns into a visit
+// to the scenes screen), its drivers are then published under the screen's
+// prefix, and a scene stored on the rack shows up as a row of its list.
+#include "ProgramFixture.h"
+
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/SceneManagerIntermediateProtocol.h"
+#include "QVTCommon/Protocol/SceneManagerProtocol.h"
+#include "QVTCommon/Protocol/ScenesScreenProtocol.h"
+#include "Support/CoreHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace ProgramFixture
+{
+namespace ProgramSceneManagerScreenTest
+{
+constexpr const char *LISTENER = "Program Scene Manager Screen Test Listener";
+// Stores in a sanitizer build on a loaded machine take seconds.
+constexpr int STORE_LIMIT_MS = 30000;
+
+std::string OnScreen(const char *name) { return std::string("127.0.0.1/Un ") + name; }
+std::string OnProgram(const char *name) { return std::string("127.0.0.1/") + name; }
+
+// The update key as the surface's intermediate relays it to the client.
+void PressUpdateKey(cNameFinder &finder, cListener &listener)
+{
+    const UWORD client = finder.Find(OnProgram(SceneManagerIntermediateProtocol::CLIENT_OBJECT_NAME));
+    ASSERT_NE(client, INVALID_HANDLE);
+    finder.Send(client, listener, SceneManagerIntermediateProtocol::P_UPDATE_KEY, {1});
+}
+
+std::unique_ptr<cListener> MakeListener()
+{
+    cSyscallPollLocker lock;
+    return std::make_unique<cListener>(LISTENER, 2);
+}
+
+void DropListener(std::unique_ptr<cListener> &listener)
+{
+    cSyscallPollLocker lock;
+    listener.reset();
+}
+} // namespace ProgramSceneManagerScreenTest
+
+TEST_F(KalixVantorProgram, TheSceneManagerPagesDriversAppearOnceTheScenesScreenIsOpened)
+{
+    using namespace ProgramSceneManagerScreenTest;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput("Remote scene-update scope: ", STORE_LIMIT_MS));
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        // The scenes screen is made on first use.
+        EXPECT_EQ(finder.Find(OnScreen(ScenesScreenProtocol::SCENES_LIST_NAME)), INVALID_HANDLE);
+        std::unique_ptr<cListener> listener = MakeListener();
+        PressUpdateKey(finder, *listener);
+        for (const char *name : {ScenesScreenProtocol::SCENES_LIST_NAME, ScenesScreenProtocol::CROSS_FADE_NAME,
+                                 ScenesScreenProtocol::STARTUP_SCENE_SELECTOR_NAME})
+            EXPECT_TRUE(finder.Appears(OnScreen(name))) << name;
+        DropListener(listener);
+    }
+    EXPECT_TRUE(program.Stop());
+    EXPECT_FALSE(program.Output().contains("not wired: the scenes page of the surface's update key"))
+        << program.Output().constData();
+}
+
+TEST_F(KalixVantorProgram, ASceneStoredOnTheRackBecomesARowOfTheScenesList)
+{
+    using namespace ProgramSceneManagerScreenTest;
+    using namespace SceneManagerProtocol;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput("Scene headers of the mix rack: 0 scenes stored", STORE_LIMIT_MS));
+    ASSERT_TRUE(program.WaitForOutput("Remote scene-update scope: ", STORE_LIMIT_MS));
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        std::unique_ptr<cListener> listener = MakeListener();
+        PressUpdateKey(finder, *listener);
+        ASSERT_TRUE(finder.Appears(OnScreen(ScenesScreenProtocol::SCENES_LIST_NAME)));
+
+        const UWORD manager = finder.Find(OnProgram(RACK_OBJECT_NAME));
+        ASSERT_NE(manager, INVALID_HANDLE);
+        finder.Send(manager, *listener, M_STORE_SCENE, {0, 11, 0});
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !listener->ReceivedWithMethod(M_REPLY_OK).empty(); },
+                                         STORE_LIMIT_MS));
+        EXPECT_TRUE(program.WaitForOutput("Scene list row 11: 12)", STORE_LIMIT_MS)) << program.Output().constData();
+        DropListener(listener);
+    }
+    EXPECT_TRUE(program.Stop());
+}
+} // namespace ProgramFixture
