@@ -1,11 +1,9 @@
 // The metering screen offscreen on the real channel model: its nine tabs
 // and bookmarks, the input, mix and FX pages' rows of metered strips, and
-// the pick-off point menus kept in step through a stand-in for the rack's
-// global metering sources that forwards each choice as the rack does.
+// the pick-off point menus and pages following the rack's reports.
 #include "TouchScreen/Forms/Metering/ParentMeteringForm.h"
 
 #include "JTNet/Core/JTNetMessage.h"
-#include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
 #include "QVTCommon/Protocol/MeteringSourceSelectMenuProtocol.h"
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripWithMeters.h"
 #include "QVTQtGUIComponents/ChannelStrips/StripLayoutManager.h"
@@ -29,60 +27,16 @@
 
 #include <gtest/gtest.h>
 
-#include <QMutex>
-#include <QMutexLocker>
 #include <QPixmap>
 #include <QPointer>
 
 #include <cmath>
 #include <memory>
-#include <vector>
 
 namespace
 {
 namespace MeteringScreenTestDetail
 {
-// The rack's global pick-off points as the rack keeps them: a type received
-// is passed on to every other listener of its parameter.
-class cForwardingGlobalSources : public cNetObject
-{
-public:
-    cForwardingGlobalSources() : cNetObject(AutoMicMixerProtocol::METERING_SOURCES_NAME, 3) {}
-    void EntrypointMessage(cJTNetMessage &message) override
-    {
-        if (message.mMethod == AutoMicMixerProtocol::METERING_SOURCES_INPUT_POINT ||
-            message.mMethod == AutoMicMixerProtocol::METERING_SOURCES_MIX_POINT)
-        {
-            if (message.GetLength() >= 1)
-            {
-                QMutexLocker lock(&mMutex);
-                mReceived.push_back({message.mMethod, message.GetDataBufferUBYTE(0)});
-            }
-            InformOtherObjects(message);
-            return;
-        }
-        cNetObject::EntrypointMessage(message);
-    }
-    std::vector<std::pair<UWORD, int>> Received()
-    {
-        QMutexLocker lock(&mMutex);
-        return mReceived;
-    }
-    // As the rack reports a stored type to its listeners.
-    void Report(UWORD parameter, UBYTE type)
-    {
-        cJTNetMessage message(1);
-        message.mMethod = parameter;
-        message.SetDataBufferUBYTE(type, 0);
-        cSyscallPollLocker lock;
-        InformOtherObjects(message);
-    }
-
-private:
-    QMutex mMutex;
-    std::vector<std::pair<UWORD, int>> mReceived;
-};
-
 int RowOf(cStripLayoutManager *layout, QWidget *strip)
 {
     for (int row = 0; row < layout->RowCount(); ++row)
@@ -98,19 +52,11 @@ protected:
     void SetUp() override
     {
         mModel = std::make_unique<cTouchScreenModel>(GetParam());
-        {
-            cSyscallPollLocker lock;
-            mGlobal.reset(new MeteringScreenTestDetail::cForwardingGlobalSources);
-        }
         mForm = std::make_unique<cParentMeteringForm>(FormTestControlData(), nullptr);
     }
     void TearDown() override
     {
         mForm.reset();
-        {
-            cSyscallPollLocker lock;
-            mGlobal.reset();
-        }
         mModel.reset();
     }
     double S() const { return GetParam(); }
@@ -129,7 +75,6 @@ protected:
 
     cFormTestSwitchImages mSwitchImages;
     std::unique_ptr<cTouchScreenModel> mModel;
-    tNetObjectPtr<MeteringScreenTestDetail::cForwardingGlobalSources> mGlobal;
     std::unique_ptr<cParentMeteringForm> mForm;
 };
 
