@@ -4,6 +4,7 @@
 #include "TouchScreen/Forms/Metering/ParentMeteringForm.h"
 
 #include "JTNet/Core/JTNetMessage.h"
+#include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/MeteringSourceSelectMenuProtocol.h"
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripWithMeters.h"
 #include "QVTQtGUIComponents/ChannelStrips/StripLayoutManager.h"
@@ -320,6 +321,52 @@ TEST_P(MeteringScreenTest, AReportedMixTypeMovesBothMixListsAndOnlyTheMixPagesLi
     report(inputs->GetSlave(), M::P_INPUT_METER_TYPE, 2);
     EXPECT_TRUE(cTouchScreenModel::Until([&] { return inputs->GetSourcePointDisplay()->GetText() == "Post Preamp"; }));
     EXPECT_EQ(mixes->GetSourcePointDisplay()->GetText(), "Post PEQ");
+}
+
+TEST_P(MeteringScreenTest, AReportedTypeIsPassedOnOnceAndOnlyAPickIsSent)
+{
+    namespace M = MeteringSourceSelectMenuProtocol;
+    auto *mixes = Open<cMixMeteringForm>(cParentMeteringForm::PAGE_MIX);
+    ASSERT_NE(mixes, nullptr);
+    cMeteringSourceSelectMenu *menu = mixes->GetSourceSelectMenu();
+    // Another screen's object listening to the menu's mix parameter.
+    std::unique_ptr<cListener> other;
+    {
+        cSyscallPollLocker lock;
+        other = std::make_unique<cListener>("Other Screen Mix Menu", 2);
+    }
+    const UWORD handle = other->GetHandle();
+    SyscallSendMessage(MakeCoreMessage(
+        LOCAL_CONNECTION_ID, menu->GetHandle(), handle, M_OBJECT_ADD_TO_INFORM_LIST,
+        {UBYTE(LOCAL_CONNECTION_ID >> 8), UBYTE(LOCAL_CONNECTION_ID), UBYTE(handle >> 8), UBYTE(handle),
+         UBYTE(M::P_MIX_METER_TYPE >> 8), UBYTE(M::P_MIX_METER_TYPE & 0xFF), UBYTE(M::P_MIX_METER_TYPE >> 8),
+         UBYTE(M::P_MIX_METER_TYPE & 0xFF), 0, 0}));
+    // The rack's report of type 12 is passed on to the other listener, and
+    // the list it moves sends nothing of its own.
+    ASSERT_TRUE(cTouchScreenModel::Until([&] {
+        if (!other->ReceivedWithMethod(M::P_MIX_METER_TYPE).empty())
+            return true;
+        cJTNetMessage message(1);
+        message.mMethod = M::P_MIX_METER_TYPE;
+        message.SetDataBufferUBYTE(12, 0);
+        cSyscallPollLocker lock;
+        menu->EntrypointMessage(message);
+        return false;
+    }));
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return menu->GetMixList()->CurrentIndex() == 2; }));
+    for (int i = 0; i < 50; ++i)
+        QCoreApplication::processEvents();
+    const std::vector<sReceived> reported = other->ReceivedWithMethod(M::P_MIX_METER_TYPE);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0].mPayload, std::vector<UBYTE>{12});
+    // A pick by the user is sent.
+    menu->GetMixList()->SetCurrentIndex(5);
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return other->ReceivedWithMethod(M::P_MIX_METER_TYPE).size() == 2; }));
+    EXPECT_EQ(other->ReceivedWithMethod(M::P_MIX_METER_TYPE).back().mPayload, std::vector<UBYTE>{15});
+    {
+        cSyscallPollLocker lock;
+        other.reset();
+    }
 }
 
 TEST_P(MeteringScreenTest, InputReportsMoveTheInputListOnceAndUnknownTypesAreOnlyRecorded)
