@@ -2,11 +2,15 @@
 
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/Trace.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
 #include "QVTCommon/Protocol/MeteringSourcesSlaveProtocol.h"
 
 cMeteringSourcesSlaveQObject::cMeteringSourcesSlaveQObject(const char *objectName, QObject *parent)
     : QObject(parent), cNetObject(objectName, MeteringSourcesSlaveProtocol::NUMBER_OF_PARAMETERS)
 {
+    mTypes[INPUT_STRIPS] = MeteringSourcesSlaveProtocol::START_INPUT_METER_TYPE;
+    mTypes[MIX_STRIPS] = MeteringSourcesSlaveProtocol::START_MIX_METER_TYPE;
     qRegisterMetaType<SLONG>("SLONG");
     qRegisterMetaType<cMeteringSourcesSlaveQObject::eMeterLocation>("cMeteringSourcesSlaveQObject::eMeterLocation");
 }
@@ -39,4 +43,16 @@ void cMeteringSourcesSlaveQObject::EntrypointMessage(cJTNetMessage &message)
 SLONG cMeteringSourcesSlaveQObject::GetMeterType(eMeterLocation location) const
 {
     return location >= 0 && location < NUMBER_OF_LOCATIONS ? mTypes[size_t(location)].load() : 0;
+}
+
+bool cMeteringSourcesSlaveQObject::LinkToGlobalSources(const std::string &rackPrefix)
+{
+    namespace Rack = AutoMicMixerProtocol;
+    using namespace MeteringSourcesSlaveProtocol;
+    const std::string source = rackPrefix + Rack::METERING_SOURCES_NAME;
+    const bool input =
+        RequestParameterLink(source, Rack::METERING_SOURCES_INPUT_POINT, GetName(), P_INPUT_METER_TYPE, false, false);
+    const bool mix =
+        RequestParameterLink(source, Rack::METERING_SOURCES_MIX_POINT, GetName(), P_MIX_METER_TYPE, false, false);
+    return input && mix;
 }

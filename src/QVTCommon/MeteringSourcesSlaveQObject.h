@@ -13,6 +13,7 @@
 
 #include <array>
 #include <atomic>
+#include <string>
 
 class cMeteringSourcesSlaveQObject : public QObject, public cNetObject
 {
@@ -29,12 +30,16 @@ public:
     ~cMeteringSourcesSlaveQObject() override;
 
     void EntrypointMessage(cJTNetMessage &message) override;
-    // Any thread; 0 (no meter) until set and for a location outside the two.
+    // Any thread; the start types until set, 0 for a location outside the two.
     SLONG GetMeterType(eMeterLocation location) const;
+    // Follows the rack's global pick-off points from now on: one-way links
+    // without sync, so the start types stand until the rack reports. Caller
+    // holds the dispatch lock. False, traced, when a link cannot be queued.
+    bool LinkToGlobalSources(const std::string &rackPrefix);
 
 signals:
     void MeteringSourceTypeChanged(SLONG NewSourcePoint, cMeteringSourcesSlaveQObject::eMeterLocation MeterLocation);
 
 private:
-    std::array<std::atomic<SLONG>, NUMBER_OF_LOCATIONS> mTypes{};
+    std::array<std::atomic<SLONG>, NUMBER_OF_LOCATIONS> mTypes;
 };

@@ -436,7 +436,8 @@ TEST_F(ChannelStripWithMetersTest, TheSlaveRefusesAnEmptyMeterType)
         mSlave->EntrypointMessage(empty);
     }
     EXPECT_EQ(traces.Count("meter type without its byte"), 1);
-    EXPECT_EQ(mSlave->GetMeterType(cMeteringSourcesSlaveQObject::MIX_STRIPS), 0);
+    EXPECT_EQ(mSlave->GetMeterType(cMeteringSourcesSlaveQObject::MIX_STRIPS),
+              MeteringSourcesSlaveProtocol::START_MIX_METER_TYPE);
 }
 
 TEST_F(ChannelStripWithMetersTest, AnInputHasTheMainMeterAndBothGainReductionMeters)

@@ -108,6 +108,27 @@ cFormBase *cMeteringMenuHandler::MakeForm()
     return new cParentMeteringForm(*this, nullptr);
 }
 
+cParentMeteringForm *cMeteringMenuHandler::GetMeteringForm()
+{
+    CreateForm();
+    return static_cast<cParentMeteringForm *>(GetFormIfMade());
+}
+
+BookmarkCandidateList cMeteringMenuHandler::GetBookmarkCandidates()
+{
+    return GetMeteringForm()->GetBookmarkCandidates();
+}
+
+void cMeteringMenuHandler::GoToBookmark(const QString &path, sChannelStripKey)
+{
+    GetMeteringForm()->GoToBookmark(path);
+}
+
+QString cMeteringMenuHandler::GetCurrentFormPath()
+{
+    return GetMeteringForm()->GetCurrentFormPath();
+}
+
 cScenesMenuHandler::cScenesMenuHandler(cMenuHandlerParent *parent)
     : cFormMenuHandler(parent, "ScenesFormHolder", MenuHandlersDetail::MAIN_AREA, true)
 {

@@ -74,6 +74,10 @@ class cMeteringMenuHandler : public cFormMenuHandler
     Q_OBJECT
 public:
     explicit cMeteringMenuHandler(cMenuHandlerParent *parent);
+    cParentMeteringForm *GetMeteringForm();
+    BookmarkCandidateList GetBookmarkCandidates() override;
+    void GoToBookmark(const QString &path, sChannelStripKey channel) override;
+    QString GetCurrentFormPath() override;
 
 protected:
     cFormBase *MakeForm() override;

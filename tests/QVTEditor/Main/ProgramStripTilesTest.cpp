@@ -1,5 +1,5 @@
 // The running program's strip tiles with meters on the meters screen, as a
-// second unit on loopback meets them: the first 24 inputs' main, compressor
+// second unit on loopback meets them: every visible input's main, compressor
 // and gate gain-reduction meter drivers are published under the screen's
 // prefix, and the program ends cleanly with them.
 #include "ProgramFixture.h"
@@ -17,7 +17,7 @@ namespace ProgramStripTilesTest
 // Input `input`'s driver of `meter`, with what follows the meter's name.
 std::string MeterDriver(int input, const char *meter, const std::string &after = " ")
 {
-    return "127.0.0.1/Un Metering 1 " + std::to_string(input) + " " + meter + after;
+    return "127.0.0.1/Un Input 1 " + std::to_string(input) + " " + meter + after;
 }
 } // namespace ProgramStripTilesTest
 
@@ -37,8 +37,9 @@ TEST_F(KalixVantorProgram, APeerFindsTheMeteringStripsMeterDrivers)
             {
                 EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(name) != INVALID_HANDLE; })) << name;
             }
-        // Only the first 24 inputs have strips on the screen.
-        EXPECT_EQ(finder.Find(MeterDriver(25, ChannelStripMeterProtocol::COMP_GR_METER)), INVALID_HANDLE);
+        // Only inputs have strips on the input page: no input beyond the
+        // largest input configuration.
+        EXPECT_EQ(finder.Find(MeterDriver(129, ChannelStripMeterProtocol::COMP_GR_METER)), INVALID_HANDLE);
     }
     EXPECT_TRUE(program.Stop());
 }

@@ -27,6 +27,7 @@
 #include "TouchScreen/Forms/Home/NotificationWidget.h"
 #include "TouchScreen/Forms/Home/SoloInPlaceNotification.h"
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripWithMeters.h"
+#include "TouchScreen/Forms/Metering/InputMeteringForm.h"
 #include "TouchScreen/Forms/Metering/FXForm.h"
 #include "TouchScreen/Forms/Metering/RTAForm.h"
 
@@ -326,7 +327,11 @@ TEST_F(UserInterfaceScreensTest, TheMetersScreenShowsEachOfItsInputStripsWhole)
     cFormHolder *holder = mDialog->GetFormAt(FORM_POSITION_MAIN);
     auto *form = holder->findChild<QWidget *>(QStringLiteral("ParentMeteringForm"));
     ASSERT_NE(form, nullptr);
-    const QList<cChannelStripWithMeters *> strips = form->findChildren<cChannelStripWithMeters *>();
+    // The input page's first row: 24 inputs, the rest below, scrolled to.
+    auto *inputs = form->findChild<cInputMeteringForm *>(QStringLiteral("InputMeteringForm"));
+    ASSERT_NE(inputs, nullptr);
+    ASSERT_GE(inputs->GetStrips().size(), 24);
+    const QList<cChannelStripWithMeters *> strips = inputs->GetStrips().mid(0, 24);
     ASSERT_EQ(strips.size(), 24);
     const QRect screen = form->rect() & holder->rect().translated(-form->pos());
     QList<QRect> placed;
@@ -343,6 +348,7 @@ TEST_F(UserInterfaceScreensTest, TheMetersScreenShowsEachOfItsInputStripsWhole)
         ASSERT_NE(strip->GetPanel(), nullptr);
         EXPECT_TRUE(strip->rect().contains(strip->GetPanel()->geometry())) << strip->objectName().toStdString();
     }
-    EXPECT_EQ(strips.first()->GetLabelText(), QStringLiteral("Ip\n1"));
+    // The page shows numbers only: every strip on it is an input.
+    EXPECT_EQ(strips.first()->GetLabelText(), QStringLiteral("1"));
 }
 } // namespace

@@ -1,21 +1,65 @@
-// The metering screens of the meters area.
+// The metering screen: nine tabs (inputs, FX, mixes, four custom pages and
+// the two analysers), each page made the first time its tab is chosen and
+// kept for the life of the screen. Answers the shell's bookmark queries.
 #pragma once
 
-#include "QVTQtGUIComponents/PlainForm.h"
+#include "QVTQtGUIComponents/BookmarkCandidate.h"
+#include "QVTQtGUIComponents/FormBase.h"
 
-#include <QList>
+#include <array>
 
-class cChannelStripWithMeters;
+class cTab;
+class cTabBar;
+class cTabGroup;
+class cTabWidget;
+class cTitleToolbar;
 
-class cParentMeteringForm : public cPlainForm
+class cParentMeteringForm : public cFormBase
 {
     Q_OBJECT
 public:
+    enum ePage
+    {
+        PAGE_INPUTS = 0,
+        PAGE_FX,
+        PAGE_MIX,
+        PAGE_USER_1,
+        PAGE_USER_2,
+        PAGE_USER_3,
+        PAGE_USER_4,
+        PAGE_RTA_1,
+        PAGE_RTA_2,
+        NUMBER_OF_PAGES
+    };
+
     // GUI thread, all of it.
     cParentMeteringForm(const cControlData &controlData, QWidget *parent);
+    ~cParentMeteringForm() override;
 
-    const QList<cChannelStripWithMeters *> &GetStrips() const { return mStrips; }
+    BookmarkCandidateList GetBookmarkCandidates() const;
+    void GoToBookmark(const QString &path);
+    QString GetCurrentFormPath() const;
+
+    cFormBase *GetPage(ePage page) const { return mPages[size_t(page)]; }
+    cTab *GetTab(ePage page) const { return mTabs[size_t(page)]; }
+    cTabWidget *GetTabWidget() const { return mTabWidget; }
+    cTabBar *GetTabBar() const { return mTabBar; }
+
+    // The meters' title tab style: the title style with fixed tab widths.
+    static const struct sTabWidgetStyle *MetersTitleTabStyle();
+
+public slots:
+    void TabChanged();
 
 private:
-    QList<cChannelStripWithMeters *> mStrips;
+    void CreateUI();
+    int ActivePage() const;
+    cFormBase *MakePage(ePage page);
+
+    cTitleToolbar *mTitleToolbar = nullptr;
+    cTabBar *mTabBar = nullptr;
+    cTabWidget *mTabWidget = nullptr;
+    cTabGroup *mTabGroup = nullptr;
+    std::array<cTab *, NUMBER_OF_PAGES> mTabs{};
+    std::array<cFormBase *, NUMBER_OF_PAGES> mPages{};
 };
