@@ -64,7 +64,7 @@ inline constexpr char COMP_SIDE_CHAIN_METER[] = "Comp Side Chain Output Meter";
 inline constexpr char COMP_OUT_METER[] = "Processing Comp Out Meter";
 inline constexpr char COMP_GR_METER[] = "Processing Comp GR Meter";
 inline constexpr char COMP_SCF_PANEL[] = "Comp SCF In Panel";
-inline constexpr char COMP_SIDE_CHAIN_PREFIX[] = "Comp";
+inline constexpr char COMP_SIDE_CHAIN_PREFIX[] = "Comp";  // contract-part: the page word before its side-chain drivers
 
 // The gate page.
 inline constexpr char GATE_TYPE_WATCHER[] = "Processing Gate Type Watcher";
@@ -78,7 +78,7 @@ inline constexpr char GATE_THRESHOLD[] = "Gate Threshold Gain Edit Box";
 inline constexpr char GATE_DEPTH[] = "Gate Gain Edit Box";
 inline constexpr char GATE_SIDE_CHAIN_METER[] = "Gate Processing Side Chain Output Meter";
 inline constexpr char GATE_GR_METER[] = "Processing Gate GR Meter";
-inline constexpr char GATE_SIDE_CHAIN_PREFIX[] = "Gate";
+inline constexpr char GATE_SIDE_CHAIN_PREFIX[] = "Gate";  // contract-part: the page word before its side-chain drivers
 
 // The side-chain filter panel's drivers, after the page's prefix above.
 inline constexpr char SC_IN_OUT[] = " Side Chain In Out Switch";

@@ -23,12 +23,12 @@ inline constexpr char SEND_PANEL[] = "FXSend %d Control";
 inline constexpr char RETURN_PANEL[] = "FXReturn %d Control";
 inline constexpr char CURRENT_MIX_PANEL[] = "FXCurrent Mix %d Control";
 inline constexpr char INSERT_PANEL[] = "FXInsert %d Control";
-inline constexpr char CONTROL_NAME[] = "%s %s";
+inline constexpr char CONTROL_NAME[] = "%s %s";  // contract-part: a control word after its panel
 
-inline constexpr char FADER[] = "Fader";
-inline constexpr char PAFL[] = "PAFL";
-inline constexpr char MUTE[] = "Mute";
-inline constexpr char METER[] = "Meter";
+inline constexpr char FADER[] = "Fader";  // contract-part: a control word after its panel
+inline constexpr char PAFL[] = "PAFL";  // contract-part: a control word after its panel
+inline constexpr char MUTE[] = "Mute";  // contract-part: a control word after its panel
+inline constexpr char METER[] = "Meter";  // contract-part: a control word after its panel
 inline constexpr char PEQ_IN[] = "PEQ In";
 inline constexpr char CURRENT_MIX_SEND_LEVEL[] = "Current Mix Send Level";
 

@@ -13,12 +13,12 @@ inline constexpr char MIX_OUTPUT_PREFIX[] = "MultiChannel Mo ";
 
 // Function words, in the input back end's driver order.
 inline constexpr const char *DRIVER_WORDS[] = {
-    "Preamp Meter Left", "Preamp Meter Right", "Preamp", "Pad", "48V", "Pol", "SRC Bypass", "Trim",
-    "Preamp Model Type", "Gate GR Meter", "Gate Threshold", "Gate Upper Threshold", "Gate Lower Threshold",
-    "Gate Depth", "Gate Bypass", "Gate Type", "Comp GR Meter", "Comp Threshold", "Comp Gain", "Comp Ratio",
-    "Comp Depth", "Comp A76 Input", "Comp A76 Output", "Comp Knee", "Comp Bypass", "Comp Type",
-    "Comp A76 Ratio", "Comp AB", "Pan", "Surround Mode", "Divergence", "Surround X", "Surround Y", "LFE",
-    "Non LFE", "Channel Meter Left", "Channel Meter Right"};
+    "Preamp Meter Left", "Preamp Meter Right", "Preamp", "Pad", "48V", "Pol", "SRC Bypass", "Trim",  // contract-part: a function word
+    "Preamp Model Type", "Gate GR Meter", "Gate Threshold", "Gate Upper Threshold", "Gate Lower Threshold",  // contract-part: a function word
+    "Gate Depth", "Gate Bypass", "Gate Type", "Comp GR Meter", "Comp Threshold", "Comp Gain", "Comp Ratio",  // contract-part: a function word
+    "Comp Depth", "Comp A76 Input", "Comp A76 Output", "Comp Knee", "Comp Bypass", "Comp Type",  // contract-part: a function word
+    "Comp A76 Ratio", "Comp AB", "Pan", "Surround Mode", "Divergence", "Surround X", "Surround Y", "LFE",  // contract-part: a function word
+    "Non LFE", "Channel Meter Left", "Channel Meter Right"};  // contract-part: a function word
 // The input strip's own automatic mic mixer drivers.
 inline constexpr char AMM_METER_WORD[] = "AMM Meter";
 inline constexpr char AMM_BYPASS_WORD[] = "AMM Bypass";

@@ -7,6 +7,7 @@
 // page reach by name.
 #pragma once
 
+#include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
 #include "QVTCommon/Protocol/FXManagerProtocol.h"
 #include "QVTCommon/Protocol/ParametricEQProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
@@ -68,7 +69,8 @@ struct sDialogPeers
                                                           PreAmpOptionProtocol::NUMBER_OF_INPUTS},
                                                          {GlobalGainTrackingProtocol::OBJECT_NAME, 1},
                                                          {FXManagerProtocol::TAP_TEMPO_NAME, 2},
-                                                         {RackObjectNames::GLOBAL_DIRECT_OUTPUTS, 5}})
+                                                         {RackObjectNames::GLOBAL_DIRECT_OUTPUTS, 5},
+                                                         {AutoMicMixerProtocol::METERING_SOURCES_NAME, 8}})
             mOthers.emplace_back(new cListener(peer.first, peer.second));
         // The FX returns' equalisers the FX screen's insert panels link to.
         for (int unit = 1; unit <= 16; ++unit)

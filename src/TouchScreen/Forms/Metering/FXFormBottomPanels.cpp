@@ -187,9 +187,9 @@ void cFXForm::CreateUnitStrip(int i)
     strip.mSendTitle = Text(send, unit != nullptr ? unit->GetFirstSourceName() : QString(), Scaled(5, 3, 208, 18));
     cSwitchWidget *sendPAFL = nullptr;
     cSwitchWidget *sendMute = nullptr;
-    strip.mSendPAFL = Switch(send, "LATCHING_GREY_YELLOW", Tr("PAFL"), Scaled(13, 110, 40, 47), sendPAFL); // contract-literal: a caption
+    strip.mSendPAFL = Switch(send, "LATCHING_GREY_YELLOW", Tr("PAFL"), Scaled(13, 110, 40, 47), sendPAFL);
     strip.mSendMeter = Meter(send, 67);
-    strip.mSendMute = Switch(send, "LATCHING_GREY_RED", Tr("Mute"), Scaled(98, 110, 40, 47), sendMute); // contract-literal: a caption
+    strip.mSendMute = Switch(send, "LATCHING_GREY_RED", Tr("Mute"), Scaled(98, 110, 40, 47), sendMute);
     strip.mSendFaderLabel = new cTextDisplay(QString(), label, nullptr);
     strip.mSendFaderLabel->SetAlignment(Qt::AlignCenter);
     cWidgetWithValue *sendFader = fader(strip.mSendFaderDriver, name(P::SEND_PANEL, n, P::FADER));
@@ -241,9 +241,9 @@ void cFXForm::CreateUnitStrip(int i)
                 &cTextDisplay::SetText);
     cSwitchWidget *returnPAFL = nullptr;
     cSwitchWidget *returnMute = nullptr;
-    strip.mReturnPAFL = Switch(ret, "LATCHING_GREY_YELLOW", Tr("PAFL"), Scaled(13, 110, 40, 47), returnPAFL); // contract-literal: a caption
+    strip.mReturnPAFL = Switch(ret, "LATCHING_GREY_YELLOW", Tr("PAFL"), Scaled(13, 110, 40, 47), returnPAFL);
     strip.mReturnMeter = Meter(ret, 68);
-    strip.mReturnMute = Switch(ret, "LATCHING_GREY_RED", Tr("Mute"), Scaled(98, 110, 40, 47), returnMute); // contract-literal: a caption
+    strip.mReturnMute = Switch(ret, "LATCHING_GREY_RED", Tr("Mute"), Scaled(98, 110, 40, 47), returnMute);
     strip.mReturnFader = fader(strip.mReturnFaderDriver, name(P::RETURN_PANEL, n, P::FADER));
     strip.mReturnFader->setParent(ret);
     strip.mReturnFader->setGeometry(Scaled(150, 43, 60, 114));

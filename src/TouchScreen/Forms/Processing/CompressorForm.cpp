@@ -84,7 +84,7 @@ cCompressorForm::cCompressorForm(const cControlData &controlData, QWidget *paren
 {
     setWindowTitle(QStringLiteral("Compressor"));
     setObjectName(QStringLiteral("CompressorForm"));
-    SetHelpName(QStringLiteral("Comp")); // contract-literal: caption and help names
+    SetHelpName(QStringLiteral("Comp"));
     const double factor = cScreenScaling::GetScalingFactor();
     setFixedSize(int(WIDTH * factor), int(HEIGHT * factor));
 
@@ -288,7 +288,7 @@ void cCompressorForm::SetToCompressorType()
     mHold->PublicRequestDisconnection();
     mDepth->PublicRequestDisconnection();
     if (cTextDisplay *caption = Caption(mInOutComponent))
-        caption->SetText(QCoreApplication::translate("cCompressorForm", "Comp")); // contract-literal: caption and help names
+        caption->SetText(QCoreApplication::translate("cCompressorForm", "Comp"));
 
     const auto standard = [this](bool ducker) {
         mCompPanel->show();

@@ -310,7 +310,7 @@ void cCompressorForm::CreateInOutStrip()
     mHistogram->setObjectName(QStringLiteral("HistogramMeter"));
     mHistogram->setGeometry(83, 34, 305, 80);
     mHistogram->Init(GR_MIN, 0, HISTORY);
-    mInOutComponent = P::Label(mInOutPanel, FormText("Comp"), mInOut, QPoint(433, 64), QSize(70, 60)); // contract-literal: caption and help names
+    mInOutComponent = P::Label(mInOutPanel, FormText("Comp"), mInOut, QPoint(433, 64), QSize(70, 60));
     mInOut->setObjectName(QStringLiteral("InOutLEDSwitch"));
 
     // The side-chain filter button sits on a panel that lights with it.

@@ -110,8 +110,8 @@ QString FormText(const char *text)
 cGateForm::cGateForm(const cControlData &controlData, QWidget *parent) : cFormBase(controlData, parent)
 {
     using namespace GateFormDetail;
-    SetHelpName(QStringLiteral("Gate")); // contract-literal: caption and help names
-    SetHelpTag(QStringLiteral("Gate")); // contract-literal: caption and help names
+    SetHelpName(QStringLiteral("Gate"));
+    SetHelpTag(QStringLiteral("Gate"));
     setObjectName(QStringLiteral("GateForm"));
     const double factor = cScreenScaling::GetScalingFactor();
     setFixedSize(int(WIDTH * factor), int(HEIGHT * factor));
@@ -259,7 +259,7 @@ void cGateForm::CreateBottomPanel()
     mInOut->SetLabelText(P::CommonText("Out"), P::CommonText("In"));
     mInOutDriver = new cSwitchControlDriverWrapper(mInOut, Prefixed(D::GATE_IN_OUT).c_str());
     mInOut->setObjectName(QStringLiteral("GateInOutSwitch"));
-    mInOutComponent = P::Label(mBottomPanel, P::CommonText("Gate"), mInOut, QPoint(670, 66), QSize(70, 60)); // contract-literal: caption and help names
+    mInOutComponent = P::Label(mBottomPanel, P::CommonText("Gate"), mInOut, QPoint(670, 66), QSize(70, 60));
     mInOutComponent->setObjectName(QStringLiteral("GateInOutLabeledComponent"));
     mLibraryButton = P::MakeLibraryButton(mBottomPanel, QRect(650, 13, 110, 30));
 }
@@ -411,7 +411,7 @@ void cGateForm::SetToGateType()
     switch (mCurrentType)
     {
     case TYPE_GATE:
-        label(P::CommonText("Gate"), "GateGate"); // contract-literal: caption and help names
+        label(P::CommonText("Gate"), "GateGate");
         place(GATE);
         break;
     case TYPE_DUCKER:
