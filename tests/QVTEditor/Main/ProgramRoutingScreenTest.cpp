@@ -24,11 +24,12 @@ TEST_F(KalixVantorProgram, APeerFindsTheRoutingScreensBackEndAndItsControls)
         const std::string prefix = "127.0.0.1/Un ";
         for (const std::string &name :
              {prefix + RoutingScreenProtocol::QUICK_WIDGET_NAME, prefix + FollowPanSettingsProtocol::UI_OBJECT_NAME,
-              prefix + "Routing Ip Direct Out", prefix + "Routing Ip Direct Out Source",
-              prefix + "Routing Aux Send Source Select",
+              prefix + RoutingScreenProtocol::IP_DIRECT_OUT, prefix + RoutingScreenProtocol::IP_DIRECT_OUT_SOURCE,
+              prefix + RoutingScreenProtocol::AUX_SEND_SOURCE_SELECT,
               // Entries: input 1 into a mix, and the first mono aux as a
               // route out of the channel shown.
-              prefix + "Routing Send On In 4 1.0", prefix + "Routing Send Level Out 1 4.0"})
+              prefix + RoutingScreenProtocol::SEND_ON + " In 4 1.0",
+              prefix + RoutingScreenProtocol::SEND_LEVEL + " Out 1 4.0"})
         {
             EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(name) != INVALID_HANDLE; })) << name;
         }

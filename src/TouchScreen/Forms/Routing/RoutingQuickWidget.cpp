@@ -76,11 +76,11 @@ cRoutingQuickWidget::cRoutingQuickWidget(const cControlData &controlData, QWidge
 
     const int screen = GetTouchScreenType();
     mIpDirectOutBackend =
-        new cQMLContinuousControllerBackend(cControlData::ApplyPrefix(screen, "Routing Ip Direct Out"), *this,
+        new cQMLContinuousControllerBackend(cControlData::ApplyPrefix(screen, RoutingScreenProtocol::IP_DIRECT_OUT), *this,
                                             DIRECT_OUT_MINIMUM, DIRECT_OUT_MAXIMUM, true, this);
-    mIpDirectOutSourceBackend = new cQMLListBoxBackend(cControlData::ApplyPrefix(screen, "Routing Ip Direct Out Source"),
+    mIpDirectOutSourceBackend = new cQMLListBoxBackend(cControlData::ApplyPrefix(screen, RoutingScreenProtocol::IP_DIRECT_OUT_SOURCE),
                                                        IpDirectOutSourceStrings(), IpDirectOutSources(), *this, this);
-    mAuxSendSourceBackend = new cQMLListBoxBackend(cControlData::ApplyPrefix(screen, "Routing Aux Send Source Select"),
+    mAuxSendSourceBackend = new cQMLListBoxBackend(cControlData::ApplyPrefix(screen, RoutingScreenProtocol::AUX_SEND_SOURCE_SELECT),
                                                    AuxSendSourceStrings(), AuxSendSources(), *this, this);
 
     {
@@ -387,11 +387,8 @@ void cRoutingQuickWidget::Reconstruct()
             return;
         }
         // The entries' drivers, not the controls that stay.
-        static const char *const ENTRY_DRIVERS[] = {"Routing Send ", "Routing Pre Post ", "Routing Pan ",
-                                                    "Routing Surround ", "Routing Divergence ", "Routing LFE ",
-                                                    "Routing Non LFE ", "Routing LCR Mode "};
         auto names = [](const char *path) {
-            for (const char *driver : ENTRY_DRIVERS)
+            for (const char *driver : RoutingScreenProtocol::ENTRY_DRIVERS)
                 if (std::strstr(path, driver) != nullptr)
                     return true;
             return false;

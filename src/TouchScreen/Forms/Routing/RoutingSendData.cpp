@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Routing/RoutingSendData.h"
 
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/RoutingScreenProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/RoutingManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -25,13 +26,13 @@ cRoutingSendData::cRoutingSendData(const char *word, cChannel *channel, cRouting
 {
     using namespace RoutingSendDataDetail;
     mNumber = GetChannelStripKey().mChannelStripNumber + 1;
-    mLevelBackend = new cQMLContinuousControllerBackend(DriverName("Routing Send Level"), controlData, LEVEL_MINIMUM,
+    mLevelBackend = new cQMLContinuousControllerBackend(DriverName(RoutingScreenProtocol::SEND_LEVEL), controlData, LEVEL_MINIMUM,
                                                         LEVEL_MAXIMUM, true, this);
-    mOnDriver = new cQtSignalSlotSwitchDriver(DriverName("Routing Send On"), SWITCH_READ_REPORT_PERIOD, true);
+    mOnDriver = new cQtSignalSlotSwitchDriver(DriverName(RoutingScreenProtocol::SEND_ON), SWITCH_READ_REPORT_PERIOD, true);
     mOnDriver->setParent(this);
-    mPrePostDriver = new cQtSignalSlotSwitchDriver(DriverName("Routing Pre Post"), SWITCH_READ_REPORT_PERIOD, true);
+    mPrePostDriver = new cQtSignalSlotSwitchDriver(DriverName(RoutingScreenProtocol::PRE_POST), SWITCH_READ_REPORT_PERIOD, true);
     mPrePostDriver->setParent(this);
-    mPanBackend = new cQMLContinuousControllerBackend(DriverName("Routing Pan"), controlData, 0, PAN_MAXIMUM, false,
+    mPanBackend = new cQMLContinuousControllerBackend(DriverName(RoutingScreenProtocol::PAN), controlData, 0, PAN_MAXIMUM, false,
                                                       this);
     connect(mOnDriver, QOverload<bool>::of(&cQtSignalSlotSwitchDriver::ValueChanged), this,
             &cRoutingSendData::sendOnChanged);

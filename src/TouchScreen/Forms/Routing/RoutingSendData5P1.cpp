@@ -3,6 +3,7 @@
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/MixMixerProtocol.h"
+#include "QVTCommon/Protocol/RoutingScreenProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTQtGUIComponents/QmlBackEnds/QMLContinuousControllerBackend.h"
 #include "QVTQtGUIComponents/QmlBackEnds/QMLListBoxBackend.h"
@@ -23,17 +24,17 @@ cRoutingSendData5P1::cRoutingSendData5P1(const char *word, cChannel *channel, cR
     : cRoutingSendData(word, channel, routingType, controlData, parent)
 {
     using namespace RoutingSendData5P1Detail;
-    mX = new cQMLContinuousControllerBackend(DriverName("Routing Surround X"), controlData, 0, POSITION_MAXIMUM,
+    mX = new cQMLContinuousControllerBackend(DriverName(RoutingScreenProtocol::SURROUND_X), controlData, 0, POSITION_MAXIMUM,
                                              false, this);
-    mY = new cQMLContinuousControllerBackend(DriverName("Routing Surround Y"), controlData, 0, POSITION_MAXIMUM,
+    mY = new cQMLContinuousControllerBackend(DriverName(RoutingScreenProtocol::SURROUND_Y), controlData, 0, POSITION_MAXIMUM,
                                              false, this);
-    mDivergence = new cQMLContinuousControllerBackend(DriverName("Routing Divergence"), controlData, 0,
+    mDivergence = new cQMLContinuousControllerBackend(DriverName(RoutingScreenProtocol::DIVERGENCE), controlData, 0,
                                                       POSITION_MAXIMUM, false, this);
-    mLFE = new cQMLContinuousControllerBackend(DriverName("Routing LFE"), controlData, LEVEL_MINIMUM, LFE_MAXIMUM, true,
+    mLFE = new cQMLContinuousControllerBackend(DriverName(RoutingScreenProtocol::LFE), controlData, LEVEL_MINIMUM, LFE_MAXIMUM, true,
                                                this);
-    mNonLFE = new cQMLContinuousControllerBackend(DriverName("Routing Non LFE"), controlData, LEVEL_MINIMUM,
+    mNonLFE = new cQMLContinuousControllerBackend(DriverName(RoutingScreenProtocol::NON_LFE), controlData, LEVEL_MINIMUM,
                                                   NON_LFE_MAXIMUM, true, this);
-    mMode = new cQMLListBoxBackend(DriverName("Routing LCR Mode"), SurroundModeDescriptions(), SurroundModeValues(),
+    mMode = new cQMLListBoxBackend(DriverName(RoutingScreenProtocol::LCR_MODE), SurroundModeDescriptions(), SurroundModeValues(),
                                    controlData, this);
 }
 

@@ -3,6 +3,7 @@
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/MixMixerProtocol.h"
+#include "QVTCommon/Protocol/RoutingScreenProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTQtGUIComponents/QmlBackEnds/QMLContinuousControllerBackend.h"
 #include "QVTQtGUIComponents/QmlBackEnds/QMLListBoxBackend.h"
@@ -12,9 +13,9 @@ cRoutingSendDataLCRPlus::cRoutingSendDataLCRPlus(const char *word, cChannel *cha
                                                  const cControlData &controlData, QObject *parent)
     : cRoutingSendData(word, channel, routingType, controlData, parent)
 {
-    mDivergence = new cQMLContinuousControllerBackend(DriverName("Routing Divergence"), controlData, 0,
+    mDivergence = new cQMLContinuousControllerBackend(DriverName(RoutingScreenProtocol::DIVERGENCE), controlData, 0,
                                                       DIVERGENCE_MAXIMUM, false, this);
-    mSurroundMode = new cQMLListBoxBackend(DriverName("Routing LCR Mode"), SurroundModeDescriptions(),
+    mSurroundMode = new cQMLListBoxBackend(DriverName(RoutingScreenProtocol::LCR_MODE), SurroundModeDescriptions(),
                                            SurroundModeValues(), controlData, this);
 }
 
