@@ -519,8 +519,7 @@ void cSceneManagerIntermediateClient::FoundObject(const char *, UWORD connection
     if (handle == INVALID_HANDLE)
     {
         // Asked again from the tick.
-        mSinceFailedLookupValid = true;
-        mFailedLookupAt = QDateTime::currentMSecsSinceEpoch();
+        mLookUpRetry.Failed();
         return;
     }
     if (mCueFileSyncRequested)
@@ -649,11 +648,7 @@ void cSceneManagerIntermediateClient::EntrypointMessage(cJTNetMessage &message)
 
 void cSceneManagerIntermediateClient::ActionTick()
 {
-    if (!IsIntermediateFound() && !mIntermediateName.empty() && !IsSeeking() && mSinceFailedLookupValid &&
-        QDateTime::currentMSecsSinceEpoch() - mFailedLookupAt >= LOOKUP_RETRY_MS)
-    {
-        mSinceFailedLookupValid = false;
+    if (!IsIntermediateFound() && !mIntermediateName.empty() && !IsSeeking() && mLookUpRetry.Due())
         SeekObject(mIntermediateName.c_str());
-    }
     CrossFadeTick();
 }

@@ -14,6 +14,7 @@
 #include "JTNet/Core/JTNetTypes.h"
 #include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/SeekObject.h"
+#include "QVTCommon/TouchScreen/UIManagers/LookUpRetry.h"
 #include "QVTCommon/SceneManager/SceneHeaderStates.h"
 #include "QVTCommon/Surface/SceneManagement/SceneManagerIntermediateDataParent.h"
 
@@ -48,7 +49,7 @@ public:
     static constexpr int SCENE_STORE_SCREEN_STATE = 11;
     // A look-up of the intermediate that found nothing is made again after
     // this long; commands are not sent meanwhile.
-    static constexpr int LOOKUP_RETRY_MS = 1000;
+    static constexpr int LOOKUP_RETRY_MS = cLookUpRetry::RETRY_MS;
 
     // Scene-update scopes: a manual or an automatic update, or none.
     enum eSceneUpdateState : int
@@ -315,8 +316,7 @@ private:
     tNetObjectPtr<cSurfaceSceneManagerIntermediateData> mSurfaceDataObject;
     std::atomic<UWORD> mIntermediateHandle{INVALID_HANDLE};
     std::atomic<UWORD> mIntermediateConnection{INVALID_CONNECTION_ID};
-    bool mSinceFailedLookupValid = false;
-    qint64 mFailedLookupAt = 0;
+    cLookUpRetry mLookUpRetry;
     std::atomic<bool> mCueFileSyncRequested{false};
     std::atomic<UWORD> mSurfaceLastRecalled{NO_SCENE};
     std::atomic<UWORD> mRackLastRecalled{NO_SCENE};
