@@ -11,7 +11,11 @@
 #include <QImage>
 #include <QSignalSpy>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
 #include <thread>
+#include <vector>
 
 namespace MeterWidgetTestDetail
 {
@@ -340,5 +344,82 @@ TEST(MeterWidget, DestructionTellsTheDriverFirst)
     QObject::connect(meter, &cMeterWidgetBase::AboutToBeDeleted, [&told]() { ++told; });
     delete meter;
     EXPECT_EQ(told, 1);
+}
+// Feeds `bar` from a plain thread, as the dispatch thread does, `count`
+// values that each change its level.
+void FeedFromAPlainThread(cBasicMeterWidget *bar, int count, int first)
+{
+    std::thread dispatch([bar, count, first]() {
+        for (int i = 0; i < count; ++i)
+            bar->SetLevelInPixels((first + i) % 100 + 1);
+    });
+    dispatch.join();
+}
+
+TEST(MeterWidget, BarsFedApartRepaintOnTheSameFrameOnceTheirFirstValueIsShown)
+{
+    QWidget window;
+    window.resize(40, 200);
+    auto *early = new cBasicMeterWidget(&window);
+    auto *late = new cBasicMeterWidget(&window);
+    early->SetDisconnected(false);
+    late->SetDisconnected(false);
+    window.show();
+    QElapsedTimer clock;
+    clock.start();
+    std::vector<qint64> earlyTimes;
+    std::vector<qint64> lateTimes;
+    QObject::connect(early, &cBasicMeterWidget::UpdateThisRect, [&] { earlyTimes.push_back(clock.nsecsElapsed()); });
+    QObject::connect(late, &cBasicMeterWidget::UpdateThisRect, [&] { lateTimes.push_back(clock.nsecsElapsed()); });
+    // The second bar's values start some milliseconds into the first's
+    // frame; both then keep changing faster than frames come.
+    FeedFromAPlainThread(early, 1, 0);
+    QApplication::processEvents();
+    while (clock.elapsed() < 8)
+        QApplication::processEvents(QEventLoop::AllEvents, 1);
+    for (int round = 0; round < 40 && clock.elapsed() < 5000; ++round)
+    {
+        FeedFromAPlainThread(early, 3, round * 3);
+        FeedFromAPlainThread(late, 3, round * 7);
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ASSERT_GE(lateTimes.size(), 4u);
+    // After its first, every repaint of the late bar comes with one of the
+    // early bar's, in one pass of the frame, not a frame of its own.
+    int alone = 0;
+    for (size_t i = 1; i < lateTimes.size(); ++i)
+    {
+        const bool together = std::any_of(earlyTimes.begin(), earlyTimes.end(), [&](qint64 t) {
+            return std::llabs(t - lateTimes[i]) < 2'000'000;
+        });
+        alone += together ? 0 : 1;
+    }
+    EXPECT_LE(alone, 1) << lateTimes.size() << " repaints of the late bar";
+}
+
+TEST(MeterWidget, ABarDeletedWhileItsNextFrameIsDueIsForgotten)
+{
+    QWidget window;
+    window.resize(40, 200);
+    auto *bar = new cBasicMeterWidget(&window);
+    auto *other = new cBasicMeterWidget(&window);
+    bar->SetDisconnected(false);
+    other->SetDisconnected(false);
+    window.show();
+    QSignalSpy spy(other, &cBasicMeterWidget::UpdateThisRect);
+    // Both shown once: each now has a frame-later look due.
+    FeedFromAPlainThread(bar, 5, 0);
+    FeedFromAPlainThread(other, 5, 0);
+    ASSERT_TRUE(WaitFor([&]() { return spy.count() >= 1; }));
+    FeedFromAPlainThread(bar, 5, 30);
+    delete bar;
+    FeedFromAPlainThread(other, 5, 40);
+    // The frame comes for the bar that is left, and only for it.
+    EXPECT_TRUE(WaitFor([&]() { return spy.count() >= 2; }));
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 60)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 } // namespace MeterWidgetTestDetail

@@ -1,11 +1,15 @@
 #include "QtGUIComponents/Widgets/GatheredRepaint.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QObject>
+#include <QPointer>
+#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace GatheredRepaintDetail
 {
@@ -20,12 +24,90 @@ int Value(std::uint64_t packed, int shift)
 {
     return int((packed >> shift) & 0xFFFF) - FIELD_OFFSET;
 }
+
+// The application thread's frame: one timer that runs, on each tick, every
+// call made for it since the last one. It belongs to the application
+// object and goes with it.
+class cFrameClock : public QObject
+{
+public:
+    // Null off the application's thread or without an application.
+    static cFrameClock *Get(bool make)
+    {
+        static QPointer<cFrameClock> clock;
+        QCoreApplication *application = QCoreApplication::instance();
+        if (application == nullptr || application->thread() != QThread::currentThread())
+            return nullptr;
+        if (clock.isNull() && make)
+            clock = new cFrameClock(application);
+        return clock.data();
+    }
+    void Add(const cGatheredRepaint *key, std::function<void()> call)
+    {
+        mWaiting.push_back({key, std::move(call)});
+        if (!mTimer.isActive())
+            mTimer.start();
+    }
+    // Drops the calls of `key`, also those of the tick that is running.
+    void Cancel(const cGatheredRepaint *key)
+    {
+        for (std::vector<sCall> *calls : {&mWaiting, &mRunning})
+            for (sCall &call : *calls)
+                if (call.mKey == key)
+                    call.mKey = nullptr;
+    }
+
+private:
+    struct sCall
+    {
+        const cGatheredRepaint *mKey;
+        std::function<void()> mCall;
+    };
+    explicit cFrameClock(QObject *parent) : QObject(parent)
+    {
+        mTimer.setInterval(cGatheredRepaint::FRAME_MS);
+        connect(&mTimer, &QTimer::timeout, this, [this] { Tick(); });
+    }
+    void Tick()
+    {
+        mRunning.clear();
+        mRunning.swap(mWaiting);
+        // A call may add calls for the next tick, or delete a gatherer
+        // (which cancels its own): index, as the list is not touched.
+        for (size_t i = 0; i < mRunning.size(); ++i)
+            if (mRunning[i].mKey != nullptr)
+                mRunning[i].mCall();
+        mRunning.clear();
+        if (mWaiting.empty())
+            mTimer.stop();
+    }
+
+    QTimer mTimer{this};
+    std::vector<sCall> mWaiting;
+    std::vector<sCall> mRunning;
+};
 } // namespace GatheredRepaintDetail
 
 cGatheredRepaint::cGatheredRepaint(QObject *owner, tDeliver deliver, tCompute compute)
     : mOwner(owner), mOwnerThread(std::this_thread::get_id()), mDeliver(std::move(deliver)),
       mCompute(std::move(compute)), mPending(EMPTY)
 {
+}
+
+cGatheredRepaint::~cGatheredRepaint()
+{
+    if (GatheredRepaintDetail::cFrameClock *clock = GatheredRepaintDetail::cFrameClock::Get(false))
+        clock->Cancel(this);
+}
+
+void cGatheredRepaint::Later(std::function<void()> call)
+{
+    if (GatheredRepaintDetail::cFrameClock *clock = GatheredRepaintDetail::cFrameClock::Get(true))
+    {
+        clock->Add(this, std::move(call));
+        return;
+    }
+    QTimer::singleShot(FRAME_MS, mOwner, std::move(call));
 }
 
 void cGatheredRepaint::PostLook()
@@ -46,7 +128,7 @@ void cGatheredRepaint::Look(bool tail)
             return;
         }
         mDeliver(rect);
-        QTimer::singleShot(FRAME_MS, mOwner, [this]() { Look(false); });
+        Later([this]() { Look(false); });
         return;
     }
     if (tail)
@@ -55,7 +137,7 @@ void cGatheredRepaint::Look(bool tail)
     // values were not yet seen here found the flag still set; the tail
     // look a frame later shows them.
     mPosted.store(false);
-    QTimer::singleShot(FRAME_MS, mOwner, [this]() { Look(true); });
+    Later([this]() { Look(true); });
 }
 
 std::uint64_t cGatheredRepaint::Pack(const QRect &rect)
@@ -119,7 +201,7 @@ void cGatheredRepaint::Send()
             // Values may keep coming faster than a screen shows them: the
             // flag stays set for one frame, so the dispatch thread only
             // gathers meanwhile, and the frame's end takes what came.
-            QTimer::singleShot(FRAME_MS, mOwner, [this]() { Send(); });
+            Later([this]() { Send(); });
             return;
         }
         // A quiet frame: the next value is queued at once. One added between

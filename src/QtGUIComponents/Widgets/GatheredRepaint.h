@@ -17,6 +17,10 @@
 // the asking thread does no more than one load while a look is queued. A
 // quiet look is followed by one more a frame later, which sees any value
 // whose request came while the previous look was still being made.
+//
+// The frame-later calls of every gatherer on the application's thread run
+// together on one frame clock: a screen of meters then repaints in one pass
+// of its window per frame, and no timer is made per meter and frame.
 #pragma once
 
 #include <QRect>
@@ -42,6 +46,10 @@ public:
     // made on the owner's thread); a queued call still pending when the
     // owner goes is dropped with it.
     cGatheredRepaint(QObject *owner, tDeliver deliver, tCompute compute = nullptr);
+    // The owner's thread; a frame-later call still waiting is dropped.
+    ~cGatheredRepaint();
+    cGatheredRepaint(const cGatheredRepaint &) = delete;
+    cGatheredRepaint &operator=(const cGatheredRepaint &) = delete;
 
     // Any thread. Invalid rectangles are ignored.
     void Add(const QRect &rect);
@@ -60,6 +68,8 @@ public:
     static QRect Band(bool horizontal, int lo, int hi, int width, int height);
 
 private:
+    // Runs `call` one frame from now on the owner's thread.
+    void Later(std::function<void()> call);
     void Send();
     void PostLook();
     // `tail`: the look a frame after a quiet one.
