@@ -21,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
+#include <QScrollBar>
 
 #include <cmath>
 #include <cstdio>
@@ -166,6 +167,32 @@ void cChannelMeteringForm::Cleanup()
     mScrollArea = nullptr;
     mStripLayout = nullptr;
     mStrips.clear();
+    mOutOfView.clear();
+}
+
+void cChannelMeteringForm::ShowStripsInView()
+{
+    using namespace ChannelMeteringFormDetail;
+    if (mScrollArea == nullptr || mStripLayout == nullptr)
+        return;
+    if (QLayout *layout = mStripLayout->layout())
+        layout->activate();
+    // The rows of the layout in the view (rows scroll vertically only). A
+    // scroll shows the rows it brings in before the view is repainted.
+    const int top = -mStripLayout->pos().y();
+    const int bottom = top + mScrollArea->viewport()->height() - 1;
+    for (cChannelStripWithMeters *strip : qAsConst(mStrips))
+    {
+        const QRect place = strip->geometry();
+        const bool inView = place.bottom() >= top && place.top() <= bottom;
+        if (!inView && strip->isVisibleTo(mStripLayout))
+        {
+            mOutOfView.insert(strip);
+            strip->hide();
+        }
+        else if (inView && mOutOfView.remove(strip))
+            strip->show();
+    }
 }
 
 QList<cChannel *> cChannelMeteringForm::Channels() const
@@ -225,6 +252,10 @@ void cChannelMeteringForm::CreateStrips()
                                                   *this, mSlave.get(), style, Scaled(MAIN_METER_WIDTH), nullptr);
         strip->SetDynamicName(QStringLiteral("ChannelStrip"), UBYTE(i));
         strip->setMinimumWidth(Scaled(STRIP_WIDTH));
+        // A strip hidden for being out of view keeps its place in its row.
+        QSizePolicy policy = strip->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        strip->setSizePolicy(policy);
         mStripLayout->AddStrip(strip);
         mStrips.append(strip);
         ++placed;
@@ -233,6 +264,12 @@ void cChannelMeteringForm::CreateStrips()
     }
     if (!input && count > 0)
         mStripLayout->setFixedSize(Scaled(LAYOUT_WIDTH), LayoutHeight(placed));
+    // A page of metered strips is repainted fifty times a second, and every
+    // repaint walks the shown strips: those out of view stay hidden.
+    QScrollBar *bar = mScrollArea->verticalScrollBar();
+    connect(bar, &QScrollBar::valueChanged, this, &cChannelMeteringForm::ShowStripsInView);
+    connect(bar, &QScrollBar::rangeChanged, this, &cChannelMeteringForm::ShowStripsInView);
+    ShowStripsInView();
 }
 
 void cChannelMeteringForm::CreateSetupMenuPopup()

@@ -12,6 +12,7 @@
 #include "TouchScreen/Forms/Metering/MeteringSourceSelectMenu.h"
 
 #include <QList>
+#include <QSet>
 
 class QHBoxLayout;
 class cChannel;
@@ -39,6 +40,10 @@ public:
     cMeteringSourceSelectMenu *GetSourceSelectMenu() const { return mSourceSelectMenu; }
     cFormContextMenu *GetSetupMenu() const { return mSetupMenu; }
     const QList<cChannelStripWithMeters *> &GetStrips() const { return mStrips; }
+    // Hides the strips outside the scroll area's view and
+    // shows again those that come back; they keep their places. Called on
+    // every scroll and resize of the view.
+    void ShowStripsInView();
 
     // The shared style of the metering pages' strips, built on first use.
     static const sChannelStripWidgetStyle &MeteredStripStyle();
@@ -65,4 +70,6 @@ private:
     cFormContextMenu *mSetupMenu = nullptr;
     cMeteringSourceSelectMenu *mSourceSelectMenu = nullptr;
     QList<cChannelStripWithMeters *> mStrips;
+    // The strips hidden for being out of view (and only those).
+    QSet<cChannelStripWithMeters *> mOutOfView;
 };

@@ -8,6 +8,7 @@
 #include "QVTCommon/Protocol/MeteringSourceSelectMenuProtocol.h"
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripWithMeters.h"
 #include "QVTQtGUIComponents/ChannelStrips/StripLayoutManager.h"
+#include "QVTQtGUIComponents/FlickableScrollArea.h"
 #include "QVTQtGUIComponents/ListSelectionWidget.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
 #include "QVTQtGUIComponents/TabBar.h"
@@ -30,6 +31,7 @@
 
 #include <QPixmap>
 #include <QPointer>
+#include <QScrollBar>
 
 #include <cmath>
 #include <memory>
@@ -412,6 +414,45 @@ TEST_P(MeteringScreenTest, AnInputConfigurationChangeRebuildsTheInputPage)
     ASSERT_NE(page->GetStripLayout(), nullptr);
     EXPECT_EQ(page->GetStrips().size(), count);
     EXPECT_EQ(page->GetStrips()[0]->objectName(), "ChannelStrip0");
+}
+
+TEST_P(MeteringScreenTest, StripsOutOfTheViewAreHiddenAndKeepTheirPlacesWhileTheViewScrolls)
+{
+    cInputMeteringForm *page = Inputs();
+    ASSERT_NE(page, nullptr);
+    mForm->show();
+    QCoreApplication::processEvents();
+    const QList<cChannelStripWithMeters *> &strips = page->GetStrips();
+    ASSERT_GT(strips.size(), 4 * 24) << "the model's inputs fill more rows than the view";
+    QScrollBar *bar = page->GetScrollArea()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    QList<QRect> places;
+    for (cChannelStripWithMeters *strip : strips)
+        places << strip->geometry();
+    // At the top the first row shows and the last does not.
+    EXPECT_FALSE(strips.first()->isHidden());
+    EXPECT_TRUE(strips.last()->isHidden());
+
+    bar->setValue(bar->maximum());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(strips.first()->isHidden());
+    EXPECT_FALSE(strips.last()->isHidden());
+    EXPECT_FALSE(strips.last()->visibleRegion().isEmpty());
+    for (int i = 0; i < strips.size(); ++i)
+        EXPECT_EQ(strips[i]->geometry(), places[i]) << i;
+
+    bar->setValue(0);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(strips.first()->isHidden());
+    EXPECT_TRUE(strips.last()->isHidden());
+    for (int i = 0; i < strips.size(); ++i)
+    {
+        EXPECT_EQ(strips[i]->geometry(), places[i]) << i;
+        // Every strip the view shows is shown.
+        const QRect view(-page->GetStripLayout()->pos(), page->GetScrollArea()->viewport()->size());
+        if (places[i].intersects(view))
+            EXPECT_FALSE(strips[i]->isHidden()) << i;
+    }
 }
 
 TEST_P(MeteringScreenTest, TheScreenRendersWithItsStripsInside)
