@@ -135,6 +135,8 @@ protected:
     // For widgets that draw their own artwork instead of the factory's.
     void SetBaseImages(const QImage &inactive, const QImage &active, const QImage &disabled);
     void SetDrawnSliderImage(const QImage &image);
+
+public:
     cUIUtility::eAlignment GetTwinTextAlignment() const { return mTwinTextAlignment; }
     UBYTE GetTwinTextInset() const { return mTwinTextInset; }
 

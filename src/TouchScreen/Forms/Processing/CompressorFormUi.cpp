@@ -48,6 +48,7 @@ namespace CompressorFormUiDetail
 namespace D = DynamicsFormsProtocol;
 namespace S = ChannelSelectorProtocol;
 using P = cDynamicsFormParts;
+constexpr int RATIO_TWIN_TEXT_INSET = 25;
 constexpr UWORD ATTACK_MIN = 8801;
 constexpr UWORD ATTACK_MAX = 32633;
 constexpr UWORD RELEASE_MIN = 27996;
@@ -232,6 +233,9 @@ void cCompressorForm::CreateValueBoxes()
         pair.first->setObjectName(name);
     }
     mRatio->setObjectName(QStringLiteral("CompRatioTextField"));
+    // The ratio's two parts (value and ":1") sit right, clear of the edge.
+    mRatio->SetTwinTextAlignment(cUIUtility::ALIGN_RIGHT,
+                                 UBYTE(qRound(RATIO_TWIN_TEXT_INSET * cScreenScaling::GetScalingFactor())));
 
     mGainComponent = P::Label(mCompPanel, P::CommonText("Gain"), mGain, QPoint(380, 300));
     mKneeComponent = P::Label(mCompPanel, FormText("Soft Knee"), mKnee, QPoint(380, 20));

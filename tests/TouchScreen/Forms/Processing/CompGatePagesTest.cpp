@@ -192,6 +192,9 @@ TEST_P(CompGatePagesTest, TheCompressorPageHasItsFourPanelsAndSize)
     }
     EXPECT_EQ(mComp->GetHistogram()->geometry(), Scaled(83, 34, 305, 80));
     EXPECT_EQ(mComp->GetLibraryButton()->geometry(), Scaled(413, 13, 110, 30));
+    // The ratio reads right-aligned, 25 pixels (scaled) in from the edge.
+    EXPECT_EQ(mComp->GetRatioBox()->GetTwinTextAlignment(), cUIUtility::ALIGN_RIGHT);
+    EXPECT_EQ(mComp->GetRatioBox()->GetTwinTextInset(), qRound(25 * s));
     // Type 1 (manual RMS) is where a new page starts.
     EXPECT_EQ(mComp->GetCurrentType(), 1);
     EXPECT_TRUE(mComp->GetRMSWatermark()->isVisible());
