@@ -74,6 +74,7 @@ public:
     cPermissionBlockingWidget(QWidget *target, cFormBase *form, eUserPermissions permission, bool localPopup);
 
     void SetPermission(eUserPermissions permission);
+    eUserPermissions GetPermission() const { return mPermission; }
     // Stored and re-applied; false never blocks.
     void SetEnabled(bool enabled);
     bool GetEnabled() const { return mEnabled; }

@@ -194,6 +194,20 @@ void cCPRHighlightWidget::ConnectToCopyPasteResetManager()
     manager->ConnectCPRHighlightWidget(this);
 }
 
+cCPRHighlightWidget *cCPRHighlightWidget::MakeOverlay(QWidget *parent, eCopyPasteResetTarget target,
+                                                      const QSize &iconSize, const QString &objectName)
+{
+    auto *overlay = new cCPRHighlightWidget(parent, eCopyPasteResetTarget(0), QString(), QString(), QColor(0, 0, 0, 0));
+    overlay->SetTarget(target);
+    overlay->setFixedSize(parent->size());
+    overlay->SetIndicatorIconSize(iconSize);
+    overlay->setObjectName(objectName);
+    cUIManagerHolder *holder = cUIManagerHolder::Instance();
+    if (holder != nullptr && holder->GetCopyPasteResetManager() != nullptr)
+        overlay->ConnectToCopyPasteResetManager();
+    return overlay;
+}
+
 void cCPRHighlightWidget::SetVisible(bool Visible, eCopyPasteResetTask PendingTask)
 {
     if (IsIgnoringVisibilityChanges())

@@ -32,6 +32,11 @@ public:
     // Registers with the UI manager holder's copy/paste/reset manager;
     // traced when there is none.
     void ConnectToCopyPasteResetManager();
+    // A transparent overlay of the parent's size for `target`, named, with
+    // an indicator icon of `iconSize`, registered with the copy/paste/reset
+    // manager when the program has one.
+    static cCPRHighlightWidget *MakeOverlay(QWidget *parent, eCopyPasteResetTarget target, const QSize &iconSize,
+                                            const QString &objectName);
 
     // Metering ballistics and the undo scene store are always allowed;
     // otherwise a null channel, a missing user profile manager or an unknown

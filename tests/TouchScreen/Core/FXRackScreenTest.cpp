@@ -37,6 +37,10 @@
 #include "../Forms/FormTestControlData.h"
 #include "TouchScreenModel.h"
 
+#include "QVTQtGUIComponents/CPRHighlightWidget.h"
+#include "QVTCommon/UserProfile/UserPermissions.h"
+#include "QtGUIComponents/Widgets/TwinTextLayout.h"
+#include "QVTCommon/Protocol/CopyPasteResetProtocol.h"
 #include <gtest/gtest.h>
 
 #include <QPointer>
@@ -138,6 +142,50 @@ TEST_P(FXRackScreenTest, TheScreenLaysOutSixteenUnitsAboveTheSelectedUnitsPanels
     EXPECT_EQ(mForm->GetUnitStrip(0).mInsertPanel->size(), cQVTScreenScaling::GetScaledGeometry(0, 0, 634, 162).size());
     if (GetParam() == 1.0)
         mForm->grab().save(QStringLiteral("/tmp/fx_rack_screen.png"));
+}
+
+TEST_P(FXRackScreenTest, CopyPasteResetAndPermissionOverlaysCoverTheUnitAndInsertPanels)
+{
+    const auto scaled = [](int w, int h) { return cQVTScreenScaling::GetScaledGeometry(0, 0, w, h).size(); };
+    for (int i = 0; i < cFXForm::NUMBER_OF_FX_UNITS; ++i)
+    {
+        const cFXForm::sUnitStrip &strip = mForm->GetUnitStrip(i);
+        // Named "mCPRFXUnitPEQHighlightWidget[i]"; test-map names drop the member prefix.
+        auto *unitOverlay = strip.mUnitPanel->findChild<cCPRHighlightWidget *>(
+            QStringLiteral("CPRFXUnitPEQHighlightWidget[%1]").arg(i), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(unitOverlay, nullptr) << i;
+        EXPECT_EQ(unitOverlay->GetTarget(), CPR_TARGET_FX_PEQ) << i;
+        EXPECT_EQ(unitOverlay->size(), scaled(80, 162)) << i;
+        // A copy or paste of a PEQ lands on this unit's return, whatever the selection.
+        EXPECT_TRUE(unitOverlay->IsChannelLocked()) << i;
+        EXPECT_EQ(unitOverlay->GetLockedChannel(), (sChannelStripKey{FX_RETURN_CHANNEL, UBYTE(i)})) << i;
+
+        cFXInsertControlForm *insert = strip.mInsertPanel;
+        QWidget *output = insert->GetSubPanel(cFXInsertControlForm::OUTPUT_PANEL);
+        cCPRHighlightWidget *insertOverlay = insert->GetPEQHighlight();
+        ASSERT_NE(insertOverlay, nullptr) << i;
+        EXPECT_EQ(insertOverlay->parentWidget(), output) << i;
+        EXPECT_EQ(insertOverlay->objectName(), QStringLiteral("CPRParametricHighlightWidget")) << i;
+        EXPECT_EQ(insertOverlay->GetTarget(), CPR_TARGET_FX_PEQ) << i;
+        EXPECT_EQ(insertOverlay->size(), output->size()) << i;
+        cPermissionBlockingWidget *block = insert->GetInsertBlock();
+        ASSERT_NE(block, nullptr) << i;
+        EXPECT_EQ(block->parentWidget(), insert->GetSubPanel(cFXInsertControlForm::INSERT_PANEL)) << i;
+        EXPECT_EQ(block->GetPermission(), PERMISSION_31_OUTPUT_AND_FX_PATCHBAY) << i;
+    }
+}
+
+TEST_P(FXRackScreenTest, TheReturnTitleSetsTheDestinationAndItsSuffixOnOneLine)
+{
+    const cFXForm::sUnitStrip &strip = mForm->GetUnitStrip(0);
+    QWidget *holder = strip.mReturnTitle->parentWidget();
+    ASSERT_NE(holder, nullptr);
+    EXPECT_EQ(holder->parentWidget(), strip.mReturnPanel);
+    EXPECT_EQ(holder->geometry(), cQVTScreenScaling::GetScaledGeometry(5, 3, 208, 18));
+    auto *layout = qobject_cast<cTwinTextLayout *>(holder->layout());
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(strip.mReturnSuffix->parentWidget(), holder);
+    EXPECT_EQ(layout->count(), 2);
 }
 
 TEST_P(FXRackScreenTest, SelectingAUnitMovesPanelsLightAndLibraryToIt)

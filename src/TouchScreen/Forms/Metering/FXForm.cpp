@@ -356,13 +356,22 @@ void cFXForm::SetShowingBackPanel(bool back)
 void cFXForm::FrontPanelButton()
 {
     SetHelpTag(QStringLiteral("FXFrontPanel"));
+    HideHelpOnFullScreens();
     SetShowingBackPanel(false);
 }
 
 void cFXForm::BackPanelButton()
 {
     SetHelpTag(QString());
+    HideHelpOnFullScreens();
     SetShowingBackPanel(true);
+}
+
+void cFXForm::HideHelpOnFullScreens() const
+{
+    const int screen = GetTouchScreenType();
+    if (screen == TOUCHSCREEN_SETTINGS || screen == TOUCHSCREEN_UNIFIED)
+        HideUserInterfaceHelp();
 }
 
 bool cFXForm::IsRebuildPending() const { return !mPendingRebuilds.isEmpty(); }

@@ -35,6 +35,7 @@ class cLabeledComponent;
 class cRotaryWidget;
 class cStereoReadyMeterContainer;
 class cStereoReadyMeterDriverWrapper;
+class cCPRHighlightWidget;
 class cStyledPanel;
 class cSwitchControlDriverWrapper;
 class cSwitchWidget;
@@ -85,6 +86,7 @@ public:
         cStereoReadyMeterDriverWrapper *mSendMeterDriver = nullptr;
         cUserControlDriverWrapper *mSendFaderDriver = nullptr;
         cSwitchControlDriverWrapper *mPEQInDriver = nullptr;
+        cCPRHighlightWidget *mPEQHighlight = nullptr;
         cSwitchControlDriverWrapper *mReturnPAFLDriver = nullptr;
         cSwitchControlDriverWrapper *mReturnMuteDriver = nullptr;
         cStereoReadyMeterDriverWrapper *mReturnMeterDriver = nullptr;
@@ -163,6 +165,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // On the settings and unified screens the help viewer goes with a
+    // change of side.
+    void HideHelpOnFullScreens() const;
     void Init();
     void InitTitle();
     void InitButtonPanel();

@@ -12,6 +12,8 @@
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
+#include "QVTCommon/Protocol/CopyPasteResetProtocol.h"
+#include "QVTQtGUIComponents/CPRHighlightWidget.h"
 #include "QVTQtGUIComponents/FaderStyles.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
@@ -29,6 +31,7 @@
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/TwinTextLayout.h"
 #include "QtGUIComponents/Widgets/TwinTextWidget.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Metering/FXInsertControlForm.h"
@@ -221,21 +224,27 @@ void cFXForm::CreateUnitStrip(int i)
     std::snprintf(peqName, sizeof peqName, "FXForm %d", i);
     strip.mPEQPopup = new cFXPEQObject(this, peqName);
     strip.mPEQPopup->SetFXUnit(UBYTE(i));
+    // Copying, pasting or resetting an FX return's PEQ picks its unit here.
+    unitPanel->resize(Scaled(0, 0, 80, 162).size());
+    strip.mPEQHighlight =
+        cCPRHighlightWidget::MakeOverlay(unitPanel, CPR_TARGET_FX_PEQ, Scaled(0, 0, 240, 40).size(),
+                                         QStringLiteral("mCPRFXUnitPEQHighlightWidget[%1]").arg(i));
+    strip.mPEQHighlight->SetChannelLocked(sChannelStripKey{FX_RETURN_CHANNEL, UBYTE(i)});
 
     // Return panel.
     QWidget *ret = strip.mReturnPanel;
     auto *titleHolder = new QWidget(ret);
     titleHolder->setAttribute(Qt::WA_TranslucentBackground);
     titleHolder->setGeometry(Scaled(5, 3, 208, 18));
-    auto *titleLayout = new QHBoxLayout(titleHolder);
-    titleLayout->setContentsMargins(0, 0, 0, 0);
-    titleLayout->setSpacing(0);
-    strip.mReturnTitle = new cTextDisplay(unit != nullptr ? unit->GetPrimaryDestinationName() : QString(), label);
+    // The destination's name and its suffix on one baseline.
+    strip.mReturnTitle =
+        new cTextDisplay(unit != nullptr ? unit->GetPrimaryDestinationName() : QString(), label, titleHolder);
     strip.mReturnTitle->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    strip.mReturnSuffix = new cTextDisplay(QString(), cTouchScreenFontManager::Instance()->mSmallLabelStyle);
+    strip.mReturnSuffix =
+        new cTextDisplay(QString(), cTouchScreenFontManager::Instance()->mSmallLabelStyle, titleHolder);
     strip.mReturnSuffix->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    titleLayout->addWidget(strip.mReturnTitle);
-    titleLayout->addWidget(strip.mReturnSuffix, 1);
+    auto *titleLayout = new cTwinTextLayout(titleHolder);
+    titleLayout->SetTextDisplays(strip.mReturnTitle, strip.mReturnSuffix, cUIUtility::ALIGN_LEFT);
     if (unit != nullptr)
         connect(unit, &cFXUnit::FirstSendPointsPrimaryRecievePointsParentBasedNameChanged, strip.mReturnTitle,
                 &cTextDisplay::SetText);

@@ -13,6 +13,10 @@
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTCommon/Protocol/CopyPasteResetProtocol.h"
+#include "QVTCommon/UserProfile/UserPermissions.h"
+#include "QVTQtGUIComponents/BlockingWidget.h"
+#include "QVTQtGUIComponents/CPRHighlightWidget.h"
 #include "QVTQtGUIComponents/GUIMeteringUtility.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
 #include "QVTQtGUIComponents/StereoReadyMeterContainer.h"
@@ -157,6 +161,8 @@ void cFXInsertControlForm::CreateComponents(const char *name)
     mSecondInSwitch = MakeInSwitch(insert);
     mSecondInSwitch->move(Scaled(39, 112, 1, 1).topLeft());
     mStatusLabel = MakeText(insert, QString(), small, Qt::AlignCenter, Scaled(5, 110, 124, 18));
+    // Patching the insert is the output and FX patchbay's right.
+    mInsertBlock = new cPermissionBlockingWidget(insert, this, PERMISSION_31_OUTPUT_AND_FX_PATCHBAY, true);
 
     QWidget *unit = mPanels[UNIT_PANEL];
     mUnitLabel = MakeText(unit, Tr("FX Unit: "), label, left, Scaled(5, 3, 124, 18));
@@ -185,6 +191,8 @@ void cFXInsertControlForm::CreateComponents(const char *name)
     mPEQButton->SetLabelText(QCoreApplication::translate("cUICommonTr", "PEQ", "Processing control"));
     mPEQButton->setFixedSize(Scaled(0, 0, 55, 30).size());
     mPEQButton->move(Scaled(2, 2, 1, 1).topLeft());
+    mPEQHighlight = cCPRHighlightWidget::MakeOverlay(output, CPR_TARGET_FX_PEQ, Scaled(0, 0, 240, 40).size(),
+                                                     QStringLiteral("CPRParametricHighlightWidget"));
 
     QWidget *mix = mPanels[MIX_PANEL];
     const int flags = int(GetControlFlags());

@@ -15,7 +15,9 @@
 #include <array>
 #include <string>
 
+class cCPRHighlightWidget;
 class cChannel;
+class cPermissionBlockingWidget;
 class cFXUnit;
 class cLabeledComponent;
 class cRotaryWidget;
@@ -61,6 +63,8 @@ public:
     UBYTE GetPEQSwitchState() const;
     void SetPEQSwitchState(UBYTE state);
     cSwitchWidget *GetPEQSwitch() const { return mPEQButton; }
+    cCPRHighlightWidget *GetPEQHighlight() const { return mPEQHighlight; }
+    cPermissionBlockingWidget *GetInsertBlock() const { return mInsertBlock; }
     cStyledPanel *GetSubPanel(eSubPanel panel) const { return mPanels[size_t(panel)]; }
 
     void ResetSendPointMeters(bool stereo);
@@ -125,6 +129,8 @@ private:
     std::array<cStereoReadyMeterDriverWrapper *, NUMBER_OF_METERS> mMeterDrivers{};
     cSwitchableColouredPanel *mPEQIndicator = nullptr;
     cSwitchWidget *mPEQButton = nullptr;
+    cCPRHighlightWidget *mPEQHighlight = nullptr;
+    cPermissionBlockingWidget *mInsertBlock = nullptr;
     cRotaryWidget *mWetDry = nullptr;
     cLabeledComponent *mWetDryComponent = nullptr;
     cValueWidget *mDry = nullptr;
