@@ -6,7 +6,7 @@
 #include <QMetaType>
 #include <QString>
 
-enum eUpdateStates
+enum eUpdateStates : int
 {
     UPDATE_STATE_UNKNOWN = 0,
     UPDATE_STATE_READY = 1,
