@@ -54,15 +54,6 @@ public:
                                cUnitUpdatePageBackend *backend);
     ~cEditorStageBoxQueryWorker() override;
 
-    // The readers of the rack's replies, pure (the fuzz targets call them).
-    // Major and minor are the digit values of the 2nd and 4th characters;
-    // anything else gives -1.
-    static void ReadFirmwareVersion(const QString &text, int &major, int &minor);
-    // False when the body is no JSON object.
-    static bool ReadVersionsReply(const QByteArray &body, QString &firmware, QString &dsp);
-    // The rack's update state; a missing or non-numeric value reads as 0.
-    static int ReadStateReply(const QByteArray &body);
-
     // Worker thread: for tests and diagnostics.
     eUpdateStates GetUpdateState() const { return mUpdateState; }
     bool IsStatePollRunning() const { return mStatePollTimer != 0; }
@@ -154,6 +145,9 @@ private:
     static bool ReplyBody(QNetworkReply *reply, QByteArray &body);
     static bool ReplyTextIs(QNetworkReply *reply, const char *expected);
     QNetworkReply *TakeReply();
+    // The reply that called, released later; false, with the rack state 2
+    // handled, unless its trimmed text is `expected`.
+    bool TakeExpectedReply(const char *expected);
     void HandleUploadReply(QNetworkReply *reply, bool &uploaded, bool archive);
     void DropReply(QNetworkReply *&pending);
 

@@ -4,12 +4,11 @@
 #include "JTNet/Core/Trace.h"
 #include "Updater/Common/UpdateArchiveCheck.h"
 #include "Updater/Common/UpdateFileHelpers.h"
+#include "Updater/Common/UpdateReplyReaders.h"
 #include "Updater/Common/UpdaterEndpoint.h"
 
 #include <QFile>
 #include <QHostAddress>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -27,42 +26,7 @@ namespace EditorStageBoxQueryWorkerHttpDetail
 {
 const char *const TOO_LONG = "kvReplyTooLong";
 const char *const UPLOAD_FILE = "kvUploadFile";
-
-int DigitAt(const QString &text, int index)
-{
-    if (index >= text.size() || !text.at(index).isDigit())
-        return -1;
-    const int value = text.at(index).digitValue();
-    return value >= 0 && value <= 9 ? value : -1;
-}
 } // namespace EditorStageBoxQueryWorkerHttpDetail
-
-void cEditorStageBoxQueryWorker::ReadFirmwareVersion(const QString &text, int &major, int &minor)
-{
-    major = EditorStageBoxQueryWorkerHttpDetail::DigitAt(text, 1);
-    minor = EditorStageBoxQueryWorkerHttpDetail::DigitAt(text, 3);
-}
-
-bool cEditorStageBoxQueryWorker::ReadVersionsReply(const QByteArray &body, QString &firmware, QString &dsp)
-{
-    const QJsonDocument document = QJsonDocument::fromJson(body);
-    if (!document.isObject())
-        return false;
-    const QJsonObject object = document.object();
-    firmware = object.value(QStringLiteral("Firmware Version")).toString();
-    dsp = object.value(QStringLiteral("DSP Firmware Version")).toString();
-    return true;
-}
-
-int cEditorStageBoxQueryWorker::ReadStateReply(const QByteArray &body)
-{
-    const QJsonValue value =
-        QJsonDocument::fromJson(body).object().value(QStringLiteral("Firmware Update Progress"));
-    if (!value.isDouble())
-        return 0;
-    const double number = value.toDouble();
-    return number >= -1000000 && number <= 1000000 ? int(number) : 0;
-}
 
 QNetworkReply *cEditorStageBoxQueryWorker::Get(const char *path, const char *handler)
 {
@@ -298,17 +262,22 @@ void cEditorStageBoxQueryWorker::ExtractFirmware()
         StateChanged(UPDATE_STATE_FAILED);
 }
 
-void cEditorStageBoxQueryWorker::ExtractFirmwareReply()
+bool cEditorStageBoxQueryWorker::TakeExpectedReply(const char *expected)
 {
     QNetworkReply *reply = TakeReply();
     if (!reply)
-        return;
+        return false;
     reply->deleteLater();
-    if (!ReplyTextIs(reply, "extracting"))
-    {
-        StateChanged(UPDATE_STATE_FAILED);
+    if (ReplyTextIs(reply, expected))
+        return true;
+    StateChanged(UPDATE_STATE_FAILED);
+    return false;
+}
+
+void cEditorStageBoxQueryWorker::ExtractFirmwareReply()
+{
+    if (!TakeExpectedReply("extracting"))
         return;
-    }
     if (mUpdateState == UPDATE_STATE_UNKNOWN)
         SetUpdateState(UPDATE_STATE_READY);
     else if (mUpdateState == UPDATE_STATE_UPLOADING)
@@ -326,15 +295,8 @@ void cEditorStageBoxQueryWorker::UpdateFirmware()
 
 void cEditorStageBoxQueryWorker::UpdateFirmwareReply()
 {
-    QNetworkReply *reply = TakeReply();
-    if (!reply)
+    if (!TakeExpectedReply("Started firmware update"))
         return;
-    reply->deleteLater();
-    if (!ReplyTextIs(reply, "Started firmware update"))
-    {
-        StateChanged(UPDATE_STATE_FAILED);
-        return;
-    }
     if (mUpdateState == UPDATE_STATE_EXTRACTING || mUpdateState == UPDATE_STATE_UNKNOWN)
         SetUpdateState(UPDATE_STATE_UPDATING);
 }

@@ -2,6 +2,7 @@
 
 #include "Updater/Common/UpdateArchiveCheck.h"
 #include "Updater/Common/UpdateCommandRunner.h"
+#include "Updater/Common/UpdateReplyReaders.h"
 #include "Updater/Common/UpdaterEndpoint.h"
 
 #include <QCryptographicHash>
@@ -125,14 +126,6 @@ bool WithMode(const QString &destination, const QString &mode, tReplace replace)
     return false;
 }
 } // namespace UpdateFileHelpersDetail
-
-QString ReadStoredChecksum(const QByteArray &firstLine)
-{
-    const int end = firstLine.indexOf('\0');
-    const QString line = QString::fromLatin1(end < 0 ? firstLine : firstLine.left(end));
-    static const QRegularExpression blanks(QStringLiteral("\\s+"));
-    return line.split(blanks).value(0);
-}
 
 bool CheckChecksum(const QString &path) { return CheckChecksumFile(path, path + QStringLiteral(".md5")); }
 

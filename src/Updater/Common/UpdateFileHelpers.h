@@ -15,9 +15,6 @@
 bool CheckChecksum(const QString &path);
 // The same against a checksum file named apart.
 bool CheckChecksumFile(const QString &path, const QString &checksumPath);
-// The first blank-separated piece of an ".md5" file's first line as it is
-// compared (empty when there is none). Exposed for the checksum fuzz target.
-QString ReadStoredChecksum(const QByteArray &firstLine);
 // Creates or empties the file; whether it could be opened for writing.
 bool Touch(const QString &path);
 // The value as decimal text, no line end, in the home folder's progress file.

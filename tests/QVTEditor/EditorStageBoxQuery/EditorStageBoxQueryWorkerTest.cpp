@@ -3,6 +3,8 @@
 #include "QVTEditor/UnitUpdatePageBackend/StageBoxUpdateComponent.h"
 #include "QVTEditor/UnitUpdatePageBackend/UnitUpdatePageBackend.h"
 
+#include "Updater/Common/UpdateReplyReaders.h"
+
 #include "Support/FakeUpdateRack.h"
 #include "Support/QtPrinters.h"
 #include "Support/TestArchives.h"
@@ -378,7 +380,7 @@ TEST(EditorStageBoxQueryWorkerReaders, VersionTextsAndStateReplies)
     {
         int readMajor = 0;
         int readMinor = 0;
-        cWorker::ReadFirmwareVersion(text, readMajor, readMinor);
+        ReadFirmwareVersion(text, readMajor, readMinor);
         EXPECT_EQ(readMajor, major) << qPrintable(text);
         EXPECT_EQ(readMinor, minor) << qPrintable(text);
     }
@@ -388,6 +390,6 @@ TEST(EditorStageBoxQueryWorkerReaders, VersionTextsAndStateReplies)
                                                             {"not json", 0},
                                                             {R"([8])", 0}};
     for (const auto &[body, state] : states)
-        EXPECT_EQ(cWorker::ReadStateReply(body), state) << body.constData();
+        EXPECT_EQ(ReadStateReply(body), state) << body.constData();
 }
 } // namespace EditorStageBoxQueryWorkerTest

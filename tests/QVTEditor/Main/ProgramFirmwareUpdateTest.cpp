@@ -19,18 +19,6 @@
 
 namespace ProgramFixture
 {
-namespace ProgramFirmwareUpdateTest
-{
-QList<QByteArray> ErrorLines(const QByteArray &output)
-{
-    QList<QByteArray> errors;
-    for (const QByteArray &line : output.split('\n'))
-        if (line.contains("ERROR"))
-            errors.append(line);
-    return errors;
-}
-} // namespace ProgramFirmwareUpdateTest
-
 // The editor's own rack answers as a rack's message port does, but has no
 // "RirizOdu Http Control Manager": the update client's search for it ends
 // in "not found" when its time runs out, and nothing in the program breaks.
@@ -87,8 +75,7 @@ TEST_F(KalixVantorProgram, AnUpdateAttemptFindsNoWebServerControlOnTheEditorsOwn
         cUpdaterEndpoint::RestoreDefaults();
     }
     EXPECT_TRUE(program.Stop());
-    EXPECT_TRUE(ProgramFirmwareUpdateTest::ErrorLines(program.Output()).isEmpty())
-        << program.Output().toStdString();
+    EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().toStdString();
 }
 
 } // namespace ProgramFixture
