@@ -116,6 +116,12 @@ void cStageBoxHttpControlClient::EntrypointMessage(cJTNetMessage &message)
     {
     case HttpControlProtocol::P_SERVER_RUNNING:
     case HttpControlProtocol::P_SERVER_CONTROL_DISABLED:
+        // Only the manager's own link speaks for the rack's web server.
+        if (!mFound || message.mConnectionId != mConnectionID)
+        {
+            TRACE("Http control state from connection %d dropped", message.mConnectionId);
+            return;
+        }
         if (message.GetLength() < HttpControlProtocol::STATE_PAYLOAD_SIZE)
         {
             TRACE("Http control state of %d bytes dropped", message.GetLength());

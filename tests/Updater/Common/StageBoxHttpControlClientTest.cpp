@@ -157,4 +157,22 @@ TEST_F(cHttpControlClientTest, AfterAStartRequestTheWebServerIsAskedEveryTwoSeco
     EXPECT_GE(checks[1].mAtMs - checks[0].mAtMs, 1500);
     EXPECT_TRUE(Pump([&] { return mClient->GetServerResponding(); }, 1000));
 }
+
+TEST_F(cHttpControlClientTest, AnyMethodAndPayloadFromAnotherObjectChangesNothing)
+{
+    Make();
+    for (UWORD method : {UWORD(M_REPLY_OK), UWORD(M_REPLY_FAIL), UWORD(0x00FF), HttpControlProtocol::P_SERVER_CONTROL_DISABLED,
+                         HttpControlProtocol::P_SERVER_RUNNING, HttpControlProtocol::M_AUTHENTICATE, UWORD(0xFFFF)})
+        for (const std::vector<UBYTE> &payload : {std::vector<UBYTE>{}, std::vector<UBYTE>(300, 0xA5)})
+            SyscallSendMessage(MakeCoreMessage(LOCAL_CONNECTION_ID, mClient->GetHandle(), 0x0042, method, payload));
+    // Values from anyone but the manager it found say nothing about the rack.
+    PumpFor(3000);
+    EXPECT_FALSE(mClient->GetServerControlDisabled());
+    EXPECT_FALSE(mClient->GetServerRunning());
+    EXPECT_TRUE(mLog.mEntries.isEmpty()) << qPrintable(mLog.mEntries.join(' '));
+    EXPECT_FALSE(mClient->IsFound());
+    // Still able to find the manager afterwards.
+    mClient->FindHttpControlObject();
+    EXPECT_TRUE(Pump([&] { return mLog.Has("Found(1)"); }));
+}
 } // namespace StageBoxHttpControlClientTest
