@@ -372,6 +372,26 @@ TEST_F(cUpdateWorkerTest, AnOversizedVersionsReplyIsAFailedRead)
     EXPECT_TRUE(Pump([&] { return mLog.Has("NotReady"); }, 2000));
 }
 
+TEST_F(cUpdateWorkerTest, ARackLostWhileReadyIsCheckedAndThePageResetWhenItIsGone)
+{
+    ASSERT_NO_FATAL_FAILURE(ConnectUntilReady());
+    // Still answering: a lost report alone changes nothing.
+    emit mBackend->StageBoxLost(Rack("127.0.0.2"));
+    PumpFor(1500);
+    EXPECT_FALSE(mLog.Has("UIReset"));
+    // Gone from its message port too.
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress(QString::fromLatin1(RACK_HOST)), 0));
+    cUpdaterEndpoint::SetMessagePort(closed.serverPort());
+    closed.close();
+    emit mBackend->StageBoxLost(Rack("127.0.0.2"));
+    ASSERT_TRUE(Pump([&] { return mLog.Has("UIReset"); }, 5000)) << qPrintable(mLog.mEntries.join(' '));
+    PumpFor(200);
+    const size_t polls = mWeb->Count(STATE);
+    PumpFor(500);
+    EXPECT_EQ(mWeb->Count(STATE), polls);
+}
+
 TEST(EditorStageBoxQueryWorkerReaders, VersionTextsAndStateReplies)
 {
     const std::vector<std::tuple<QString, int, int>> versions = {
