@@ -65,7 +65,8 @@ public:
                 QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
             }
         });
-        mAnswers["/cgi-bin/getversions.cgi"] = R"({"Firmware Version": "V1.9A", "DSP Firmware Version": "Version 3.4"})";
+        mAnswers["/cgi-bin/getversions.cgi"] =
+            R"({"Firmware Version": "V1.9A", "DSP Firmware Version": "Version 3.4"})";
         mAnswers["/cgi-bin/extractfirmware.cgi"] = "extracting\n";
         mAnswers["/cgi-bin/updatefirmware.cgi"] = "Started firmware update\n";
         mAnswers["/cgi-bin/updatedspfirmware.cgi"] = "{}";
@@ -88,7 +89,7 @@ public:
     size_t Count(const QByteArray &path) const { return Requests(path).size(); }
     void Forget() { mRequests.clear(); }
 
-    int mRackState = 1;                    // "Firmware Update Progress"
+    int mRackState = 1;                        // "Firmware Update Progress"
     std::map<QByteArray, QByteArray> mAnswers; // by path
     std::map<QByteArray, int> mDelayMs;        // answer late, by path
 
@@ -128,9 +129,9 @@ private:
             body = "{\"Firmware Update Progress\": " + QByteArray::number(mRackState) + "}";
         else if (mAnswers.count(request.mPath))
             body = mAnswers[request.mPath];
-        const QByteArray response = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " +
-                                    QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" +
-                                    (request.mMethod == "HEAD" ? QByteArray() : body);
+        const QByteArray response =
+            "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\nContent-Length: " + QByteArray::number(body.size()) +
+            "\r\nConnection: close\r\n\r\n" + (request.mMethod == "HEAD" ? QByteArray() : body);
         QPointer<QTcpSocket> guarded(socket);
         auto answer = [guarded, response] {
             if (!guarded)

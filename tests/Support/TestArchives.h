@@ -16,7 +16,7 @@
 struct sArchiveEntry
 {
     const char *mPath;
-    QByteArray mData;        // a file's content
+    QByteArray mData;            // a file's content
     const char *mLink = nullptr; // a symbolic link's target instead
     bool mFolder = false;
 };
@@ -74,4 +74,3 @@ inline void WriteChecksum(const QString &archive)
     md5.open(QIODevice::WriteOnly);
     md5.write(Md5Of(archive) + "  " + QFileInfo(archive).fileName().toUtf8() + "\n");
 }
-

@@ -56,19 +56,24 @@ void cEditorStageBoxQueryWorker::ConnectBackend()
 {
     cUnitUpdatePageBackend *b = mBackend;
     const Qt::ConnectionType q = Qt::QueuedConnection;
-    connect(this, &cEditorStageBoxQueryWorker::StageBoxReady, b, &cUnitUpdatePageBackend::HandleStageBoxReadyForUpdate, q);
+    connect(this, &cEditorStageBoxQueryWorker::StageBoxReady, b, &cUnitUpdatePageBackend::HandleStageBoxReadyForUpdate,
+            q);
     connect(this, &cEditorStageBoxQueryWorker::StageBoxNotFound, b, &cUnitUpdatePageBackend::HandleStageBoxNotFound, q);
     connect(this, &cEditorStageBoxQueryWorker::UpdateState, b, &cUnitUpdatePageBackend::SetUnitUpdateState, q);
     connect(this, &cEditorStageBoxQueryWorker::FirmwareVersionString, b->GetFirmwareComponent(),
             &cStageBoxUpdateComponent::setCurrentVersion, q);
     connect(this, &cEditorStageBoxQueryWorker::DSPFirmwareVersionString, b->GetMainFirmwareComponent(),
             &cStageBoxUpdateComponent::setCurrentVersion, q);
-    connect(this, &cEditorStageBoxQueryWorker::AuthenticationResult, b, &cUnitUpdatePageBackend::authenticationResult, q);
-    connect(this, &cEditorStageBoxQueryWorker::StageBoxNameChanged, b, &cUnitUpdatePageBackend::HandleStageBoxNameChanged, q);
+    connect(this, &cEditorStageBoxQueryWorker::AuthenticationResult, b, &cUnitUpdatePageBackend::authenticationResult,
+            q);
+    connect(this, &cEditorStageBoxQueryWorker::StageBoxNameChanged, b,
+            &cUnitUpdatePageBackend::HandleStageBoxNameChanged, q);
     connect(this, &cEditorStageBoxQueryWorker::StageBoxIPAddressChanged, b,
             &cUnitUpdatePageBackend::HandleStageBoxIPAddressChanged, q);
-    connect(this, &cEditorStageBoxQueryWorker::FirmwareVersion, b, &cUnitUpdatePageBackend::HandleFirmwareVersionChanged, q);
-    connect(this, &cEditorStageBoxQueryWorker::UpdateComplete, b, &cUnitUpdatePageBackend::HandleStageBoxUpdateComplete, q);
+    connect(this, &cEditorStageBoxQueryWorker::FirmwareVersion, b,
+            &cUnitUpdatePageBackend::HandleFirmwareVersionChanged, q);
+    connect(this, &cEditorStageBoxQueryWorker::UpdateComplete, b, &cUnitUpdatePageBackend::HandleStageBoxUpdateComplete,
+            q);
     connect(this, &cEditorStageBoxQueryWorker::FailedToReadFirmwareVersion, b,
             &cUnitUpdatePageBackend::failedToReadFirmwareVersion, q);
     connect(this, &cEditorStageBoxQueryWorker::NotReadyToUpdate, b,
@@ -193,8 +198,7 @@ void cEditorStageBoxQueryWorker::HandleInitialPingTestResult(bool ok)
 
 void cEditorStageBoxQueryWorker::HandleVodAzuvHttpControlFound(bool Found)
 {
-    if (Found && mControlClient && !mControlClient->GetServerControlDisabled() &&
-        !mControlClient->GetServerRunning())
+    if (Found && mControlClient && !mControlClient->GetServerControlDisabled() && !mControlClient->GetServerRunning())
     {
         mControlClient->AuthenticateUser(mHashedPassword);
         return;
@@ -392,8 +396,7 @@ void cEditorStageBoxQueryWorker::StateChanged(int rackState)
 
 void cEditorStageBoxQueryWorker::UnitFound(sUnit Unit)
 {
-    if (Unit.mFindString != QLatin1String(cRemoteConnectionManagerInterface::RACK_FIND_STRING) ||
-        mTargetName.isEmpty())
+    if (Unit.mFindString != QLatin1String(cRemoteConnectionManagerInterface::RACK_FIND_STRING) || mTargetName.isEmpty())
         return;
     const QString address = EditorStageBoxQueryWorkerDetail::IPv4Text(Unit.mHostAddress);
     if (Unit.mUnitName != mTargetName && address != mTargetName)
@@ -413,8 +416,7 @@ void cEditorStageBoxQueryWorker::UnitFound(sUnit Unit)
 
 void cEditorStageBoxQueryWorker::UnitLost(sUnit Unit)
 {
-    if (Unit.mFindString != QLatin1String(cRemoteConnectionManagerInterface::RACK_FIND_STRING) ||
-        mTargetName.isEmpty())
+    if (Unit.mFindString != QLatin1String(cRemoteConnectionManagerInterface::RACK_FIND_STRING) || mTargetName.isEmpty())
         return;
     const QString address = EditorStageBoxQueryWorkerDetail::IPv4Text(Unit.mHostAddress);
     if (Unit.mUnitName != mTargetName && address != mRackAddress)

@@ -18,7 +18,7 @@ class cUnitUpdatePageBackend : public QObject
 {
     Q_OBJECT
 public:
-    static const char *const FIRMWARE_COMPONENT_NAME;     // "VodAzuv Firmware"
+    static const char *const FIRMWARE_COMPONENT_NAME;      // "VodAzuv Firmware"
     static const char *const MAIN_FIRMWARE_COMPONENT_NAME; // "VodAzuv Main Firmware"
 
     explicit cUnitUpdatePageBackend(QObject *parent = nullptr);

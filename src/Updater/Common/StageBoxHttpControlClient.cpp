@@ -182,9 +182,9 @@ void cStageBoxHttpControlClient::AuthenticateUser(ULONG Password)
 {
     if (!mFound)
         return;
-    const UBYTE payload[HttpControlProtocol::AUTHENTICATE_PAYLOAD_SIZE] = {
-        HttpControlProtocol::ADMINISTRATOR_USER_ID, UBYTE(Password >> 24), UBYTE(Password >> 16),
-        UBYTE(Password >> 8), UBYTE(Password)};
+    const UBYTE payload[HttpControlProtocol::AUTHENTICATE_PAYLOAD_SIZE] = {HttpControlProtocol::ADMINISTRATOR_USER_ID,
+                                                                           UBYTE(Password >> 24), UBYTE(Password >> 16),
+                                                                           UBYTE(Password >> 8), UBYTE(Password)};
     mAuthenticationState = AUTHENTICATION_AWAITED;
     SendToManager(HttpControlProtocol::M_AUTHENTICATE, payload, HttpControlProtocol::AUTHENTICATE_PAYLOAD_SIZE);
 }

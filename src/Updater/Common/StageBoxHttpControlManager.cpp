@@ -29,7 +29,10 @@ cStageBoxHttpControlManager::~cStageBoxHttpControlManager()
     Unregister();
 }
 
-QString cStageBoxHttpControlManager::StartFile() { return cUpdaterEndpoint::HomePath(HttpControlProtocol::START_MARKER); }
+QString cStageBoxHttpControlManager::StartFile()
+{
+    return cUpdaterEndpoint::HomePath(HttpControlProtocol::START_MARKER);
+}
 QString cStageBoxHttpControlManager::StopFile() { return cUpdaterEndpoint::HomePath(HttpControlProtocol::STOP_MARKER); }
 QString cStageBoxHttpControlManager::EnabledFile()
 {
@@ -147,8 +150,7 @@ void cStageBoxHttpControlManager::UpdateNewObject(UWORD connectionId, UWORD hand
         cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
         return;
     }
-    const bool value =
-        sourceMethod == HttpControlProtocol::P_SERVER_RUNNING ? mServerRunning : mServerControlDisabled;
+    const bool value = sourceMethod == HttpControlProtocol::P_SERVER_RUNNING ? mServerRunning : mServerControlDisabled;
     mMessage.SetLength(HttpControlProtocol::STATE_PAYLOAD_SIZE);
     mMessage.SetDataBufferUBYTE(value ? 1 : 0, 0);
     mMessage.mSource = GetHandle();

@@ -33,10 +33,7 @@ QString sUpdateCommand::ToText() const
     return parts.join(QLatin1Char(' '));
 }
 
-void cUpdateCommandRunner::Install(cUpdateCommandRunner *runner)
-{
-    UpdateCommandRunnerDetail::gRunner = runner;
-}
+void cUpdateCommandRunner::Install(cUpdateCommandRunner *runner) { UpdateCommandRunnerDetail::gRunner = runner; }
 
 cUpdateCommandRunner &cUpdateCommandRunner::Current()
 {

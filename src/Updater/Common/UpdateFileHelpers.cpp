@@ -39,8 +39,8 @@ bool RunCommand(const QStringList &command, bool elevated, bool quiet, QString *
         return true;
     if (!quiet)
         qDebug().noquote() << (elevated ? QStringLiteral("Error running command: sudo ")
-                                        : QStringLiteral("Error running command: "))
-                                  + toRun.ToText() + QLatin1Char(' ') + QString::fromUtf8(result.mError);
+                                        : QStringLiteral("Error running command: ")) +
+                                  toRun.ToText() + QLatin1Char(' ') + QString::fromUtf8(result.mError);
     return false;
 }
 
@@ -99,8 +99,7 @@ bool RecoverElevated(const QString &destination, bool clearStaging)
 
 // Runs `replace` with the old mode kept for a failure (the steps of both
 // elevated replacements).
-template <class tReplace>
-bool WithMode(const QString &destination, const QString &mode, tReplace replace)
+template <class tReplace> bool WithMode(const QString &destination, const QString &mode, tReplace replace)
 {
     if (!IsMode(mode))
     {
@@ -111,9 +110,9 @@ bool WithMode(const QString &destination, const QString &mode, tReplace replace)
     QString oldMode;
     if (existed)
     {
-        if (!PerformSudoCommand({QStringLiteral("stat"), QStringLiteral("-c"), QStringLiteral("%a"),
-                                 QStringLiteral("--"), destination},
-                                true, &oldMode))
+        if (!PerformSudoCommand(
+                {QStringLiteral("stat"), QStringLiteral("-c"), QStringLiteral("%a"), QStringLiteral("--"), destination},
+                true, &oldMode))
             return false;
         oldMode = oldMode.trimmed();
         if (!IsMode(oldMode))
@@ -225,8 +224,12 @@ bool PerformParanoidSudoUntar(const QString &archive, const QString &destination
     using namespace UpdateFileHelpersDetail;
     const QFileInfo target(destination);
     const QString folder = target.absolutePath();
-    const QStringList command{QStringLiteral("tar"), QStringLiteral("-x"), QStringLiteral("-v"),
-                              QStringLiteral("-f"),  archive,            QStringLiteral("-C"),
+    const QStringList command{QStringLiteral("tar"),
+                              QStringLiteral("-x"),
+                              QStringLiteral("-v"),
+                              QStringLiteral("-f"),
+                              archive,
+                              QStringLiteral("-C"),
                               folder};
     qDebug().noquote() << QStringLiteral("Running command:") << command.join(QLatin1Char(' '));
 

@@ -36,8 +36,7 @@ bool ReadVersionsReply(const QByteArray &body, QString &firmware, QString &dsp)
 
 int ReadStateReply(const QByteArray &body)
 {
-    const QJsonValue value =
-        QJsonDocument::fromJson(body).object().value(QStringLiteral("Firmware Update Progress"));
+    const QJsonValue value = QJsonDocument::fromJson(body).object().value(QStringLiteral("Firmware Update Progress"));
     if (!value.isDouble())
         return 0;
     const double number = value.toDouble();

@@ -30,10 +30,7 @@ QString cUpdaterEndpoint::HomeFolder()
     return UpdaterEndpointDetail::Home();
 }
 
-QString cUpdaterEndpoint::HomePath(const char *fileName)
-{
-    return HomeFolder() + QString::fromLatin1(fileName);
-}
+QString cUpdaterEndpoint::HomePath(const char *fileName) { return HomeFolder() + QString::fromLatin1(fileName); }
 
 void cUpdaterEndpoint::SetMessagePort(quint16 port) { UpdaterEndpointDetail::gMessagePort = port; }
 void cUpdaterEndpoint::SetHttpPort(quint16 port) { UpdaterEndpointDetail::gHttpPort = port; }

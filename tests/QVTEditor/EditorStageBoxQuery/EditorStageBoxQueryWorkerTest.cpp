@@ -69,12 +69,14 @@ protected:
         mLog.Watch(worker, &cWorker::StageBoxReady, [] { return QString("Ready"); });
         mLog.Watch(worker, &cWorker::StageBoxNotFound, [] { return QString("NotFound"); });
         mLog.Watch(worker, &cWorker::UpdateComplete, [](bool ok) { return QString("Complete(%1)").arg(ok); });
-        mLog.Watch(worker, &cWorker::AuthenticationResult, [](bool ok) { return QString("Authenticated(%1)").arg(ok); });
+        mLog.Watch(worker, &cWorker::AuthenticationResult,
+                   [](bool ok) { return QString("Authenticated(%1)").arg(ok); });
         mLog.Watch(worker, &cWorker::FailedToReadFirmwareVersion, [] { return QString("VersionsFailed"); });
         mLog.Watch(worker, &cWorker::FailedToFindNewFirmwareFiles, [] { return QString("FilesRefused"); });
         mLog.Watch(worker, &cWorker::NotReadyToUpdate, [] { return QString("NotReady"); });
         mLog.Watch(worker, &cWorker::StageBoxNameChanged, [](QString name) { return "Name(" + name + ")"; });
-        mLog.Watch(worker, &cWorker::StageBoxIPAddressChanged, [](QString address) { return "Address(" + address + ")"; });
+        mLog.Watch(worker, &cWorker::StageBoxIPAddressChanged,
+                   [](QString address) { return "Address(" + address + ")"; });
         mLog.Watch(worker, &cWorker::RequestUIReset, [] { return QString("UIReset"); });
         PumpFor(50);
     }
@@ -394,8 +396,8 @@ TEST_F(cUpdateWorkerTest, ARackLostWhileReadyIsCheckedAndThePageResetWhenItIsGon
 
 TEST(EditorStageBoxQueryWorkerReaders, VersionTextsAndStateReplies)
 {
-    const std::vector<std::tuple<QString, int, int>> versions = {
-        {"V1.9A", 1, 9}, {"V2.0.3", 2, 0}, {"V1.10", 1, 1}, {"Vx.y", -1, -1}, {"V1", 1, -1}, {"", -1, -1}};
+    const std::vector<std::tuple<QString, int, int>> versions = {{"V1.9A", 1, 9},  {"V2.0.3", 2, 0}, {"V1.10", 1, 1},
+                                                                 {"Vx.y", -1, -1}, {"V1", 1, -1},    {"", -1, -1}};
     for (const auto &[text, major, minor] : versions)
     {
         int readMajor = 0;

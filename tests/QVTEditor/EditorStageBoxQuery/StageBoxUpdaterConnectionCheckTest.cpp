@@ -65,7 +65,9 @@ TEST_F(cConnectionCheckTest, AnAnsweringRackIsToldGoodbyeInTheMessageProtocol)
             return accepted->state() == QAbstractSocket::UnconnectedState || received.size() >= 7;
         },
         3000));
-    EXPECT_EQ(received, QByteArray("\xE0\x00\x03" "BYE\xE7", 7));
+    EXPECT_EQ(received, QByteArray("\xE0\x00\x03"
+                                   "BYE\xE7",
+                                   7));
     EXPECT_TRUE(PumpUntil([&] { return !mResults.empty(); }, 3000));
     EXPECT_EQ(mResults, std::vector<bool>{true});
 }

@@ -44,8 +44,7 @@ TEST_F(KalixVantorProgram, AnUpdateAttemptFindsNoWebServerControlOnTheEditorsOwn
         cStageBoxUpdaterConnectionCheck check;
         check.SetTimeOutInMilliSec(10000);
         std::vector<bool> results;
-        QObject::connect(&check, &cStageBoxUpdaterConnectionCheck::PingResult,
-                         [&](bool ok) { results.push_back(ok); });
+        QObject::connect(&check, &cStageBoxUpdaterConnectionCheck::PingResult, [&](bool ok) { results.push_back(ok); });
         check.Start("127.0.0.1");
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return !results.empty(); }, 15000));
         EXPECT_EQ(results, std::vector<bool>{true});
@@ -58,8 +57,9 @@ TEST_F(KalixVantorProgram, AnUpdateAttemptFindsNoWebServerControlOnTheEditorsOwn
                 HttpControlProtocol::CLIENT_NAME, QString("127.0.0.1/") + HttpControlProtocol::MANAGER_NAME);
         }
         std::vector<bool> found;
-        QObject::connect(client.get(), &cStageBoxHttpControlClient::VodAzuvHttpControlServerFound, client.get(),
-                         [&](bool isFound) { found.push_back(isFound); }, Qt::QueuedConnection);
+        QObject::connect(
+            client.get(), &cStageBoxHttpControlClient::VodAzuvHttpControlServerFound, client.get(),
+            [&](bool isFound) { found.push_back(isFound); }, Qt::QueuedConnection);
         QElapsedTimer clock;
         clock.start();
         client->FindHttpControlObject();

@@ -22,8 +22,8 @@ protected:
     void Make(const QString &host = QString::fromLatin1(RACK_HOST))
     {
         cSyscallPollLocker lock;
-        mClient = std::make_unique<cStageBoxHttpControlClient>(
-            HttpControlProtocol::CLIENT_NAME, host + "/" + HttpControlProtocol::MANAGER_NAME);
+        mClient = std::make_unique<cStageBoxHttpControlClient>(HttpControlProtocol::CLIENT_NAME,
+                                                               host + "/" + HttpControlProtocol::MANAGER_NAME);
         cStageBoxHttpControlClient *client = mClient.get();
         mLog.Watch(client, &cStageBoxHttpControlClient::VodAzuvHttpControlServerFound,
                    [](bool found) { return QString("Found(%1)").arg(found); });
@@ -114,7 +114,8 @@ TEST_F(cHttpControlClientTest, AnAnswerFromAnotherObjectIsNotTheAuthentication)
         mManager.reset();
     }
     mClient->AuthenticateUser(1234);
-    SyscallSendMessage(MakeCoreMessage(LOCAL_CONNECTION_ID, mClient->GetHandle(), impostor->GetHandle(), M_REPLY_OK, {}));
+    SyscallSendMessage(
+        MakeCoreMessage(LOCAL_CONNECTION_ID, mClient->GetHandle(), impostor->GetHandle(), M_REPLY_OK, {}));
     PumpFor(500);
     EXPECT_FALSE(mLog.Has("Authenticated(1)"));
     EXPECT_FALSE(mClient->IsAuthenticated());
@@ -161,8 +162,9 @@ TEST_F(cHttpControlClientTest, AfterAStartRequestTheWebServerIsAskedEveryTwoSeco
 TEST_F(cHttpControlClientTest, AnyMethodAndPayloadFromAnotherObjectChangesNothing)
 {
     Make();
-    for (UWORD method : {UWORD(M_REPLY_OK), UWORD(M_REPLY_FAIL), UWORD(0x00FF), HttpControlProtocol::P_SERVER_CONTROL_DISABLED,
-                         HttpControlProtocol::P_SERVER_RUNNING, HttpControlProtocol::M_AUTHENTICATE, UWORD(0xFFFF)})
+    for (UWORD method :
+         {UWORD(M_REPLY_OK), UWORD(M_REPLY_FAIL), UWORD(0x00FF), HttpControlProtocol::P_SERVER_CONTROL_DISABLED,
+          HttpControlProtocol::P_SERVER_RUNNING, HttpControlProtocol::M_AUTHENTICATE, UWORD(0xFFFF)})
         for (const std::vector<UBYTE> &payload : {std::vector<UBYTE>{}, std::vector<UBYTE>(300, 0xA5)})
             SyscallSendMessage(MakeCoreMessage(LOCAL_CONNECTION_ID, mClient->GetHandle(), 0x0042, method, payload));
     // Values from anyone but the manager it found say nothing about the rack.

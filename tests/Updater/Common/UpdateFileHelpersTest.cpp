@@ -27,7 +27,9 @@ QByteArray ReadAll(const QString &path)
 
 int ModeOf(const QString &path)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? int(info.st_mode & 07777) : -1;
 }
 
@@ -49,11 +51,18 @@ QStringList Tree(const QString &folder)
 
 TEST(UpdateStates, EveryStateHasItsNameAndAnyOtherValueTheErrorText)
 {
-    const std::vector<std::pair<int, QString>> cases = {
-        {0, "Unknown"},        {2, "Failed"},          {10, "Needs Reboot"},    {15, "Updated DSP"},
-        {18, "Waiting For FW version"}, {21, "JTN Update Failed"}, {22, "JTN Extracted"},
-        {23, "JTN Extracted"}, {24, "JTN Updating DSP"}, {25, "Error: Unexpected / Unknown State"},
-        {-1, "Error: Unexpected / Unknown State"},       {1000, "Error: Unexpected / Unknown State"}};
+    const std::vector<std::pair<int, QString>> cases = {{0, "Unknown"},
+                                                        {2, "Failed"},
+                                                        {10, "Needs Reboot"},
+                                                        {15, "Updated DSP"},
+                                                        {18, "Waiting For FW version"},
+                                                        {21, "JTN Update Failed"},
+                                                        {22, "JTN Extracted"},
+                                                        {23, "JTN Extracted"},
+                                                        {24, "JTN Updating DSP"},
+                                                        {25, "Error: Unexpected / Unknown State"},
+                                                        {-1, "Error: Unexpected / Unknown State"},
+                                                        {1000, "Error: Unexpected / Unknown State"}};
     for (const auto &[value, name] : cases)
         EXPECT_EQ(GetStateAsString(eUpdateStates(value)), name) << value;
 }
@@ -170,8 +179,9 @@ TEST(UpdateFileHelpers, UntarReplacesTheFolderWithTheArchivesOwn)
     cRecordingCommandRunner runner;
     QDir(dir.path()).mkpath("install/app");
     WriteFileIn(dir, "install/app/old.bin", "old");
-    const QString archive = WriteArchive(dir.filePath("Firmware.tar.xz"),
-                                         {{"app", {}, nullptr, true}, {"app/new.bin", "new"}, {"app/lib", {}, "new.bin"}});
+    const QString archive =
+        WriteArchive(dir.filePath("Firmware.tar.xz"),
+                     {{"app", {}, nullptr, true}, {"app/new.bin", "new"}, {"app/lib", {}, "new.bin"}});
     WriteChecksum(archive);
     EXPECT_TRUE(ParanoidSudoUntar(archive, dir.filePath("install/app"), "755"));
     EXPECT_EQ(Tree(dir.filePath("install")), QStringList({"app", "app/lib", "app/new.bin"}));
@@ -232,9 +242,9 @@ TEST(UpdateFileHelpers, AnUntarThatDoesNotMakeTheFolderPutsTheOldOneBack)
 TEST(UpdateArchiveCheck, OnlyAnXzTarOfRelativeEntriesPasses)
 {
     QTemporaryDir dir;
-    EXPECT_TRUE(CheckFirmwareArchive(WriteArchive(dir.filePath("good.tar.xz"),
-                                                  {{"a/b", "x"}, {"a/c", {}, "b"}, {"./d", "y"}}))
-                    .mPassed);
+    EXPECT_TRUE(
+        CheckFirmwareArchive(WriteArchive(dir.filePath("good.tar.xz"), {{"a/b", "x"}, {"a/c", {}, "b"}, {"./d", "y"}}))
+            .mPassed);
     EXPECT_FALSE(CheckFirmwareArchive(WriteArchive(dir.filePath("plain.tar"), {{"a", "x"}}, false)).mPassed);
     EXPECT_FALSE(CheckFirmwareArchive(WriteFileIn(dir, "junk.tar.xz", "not an archive")).mPassed);
     EXPECT_FALSE(CheckFirmwareArchive(dir.filePath("missing.tar.xz")).mPassed);
