@@ -149,6 +149,9 @@ private:
     // handled, unless its trimmed text is `expected`.
     bool TakeExpectedReply(const char *expected);
     void HandleUploadReply(QNetworkReply *reply, bool &uploaded, bool archive);
+    // The reply that called when it is the one `pending` waits for (then no
+    // longer pending), else null; released later either way.
+    QNetworkReply *TakePendingReply(QNetworkReply *&pending);
     void DropReply(QNetworkReply *&pending);
 
     QString mTargetName;

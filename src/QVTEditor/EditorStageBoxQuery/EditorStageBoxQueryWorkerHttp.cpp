@@ -91,6 +91,19 @@ bool cEditorStageBoxQueryWorker::ReplyTextIs(QNetworkReply *reply, const char *e
 
 QNetworkReply *cEditorStageBoxQueryWorker::TakeReply() { return qobject_cast<QNetworkReply *>(sender()); }
 
+QNetworkReply *cEditorStageBoxQueryWorker::TakePendingReply(QNetworkReply *&pending)
+{
+    QNetworkReply *reply = TakeReply();
+    if (!reply)
+        return nullptr;
+    reply->deleteLater();
+    // A reply for a request a reset forgot is not this target's.
+    if (reply != pending)
+        return nullptr;
+    pending = nullptr;
+    return reply;
+}
+
 void cEditorStageBoxQueryWorker::DropReply(QNetworkReply *&pending)
 {
     QNetworkReply *reply = pending;
@@ -111,14 +124,9 @@ void cEditorStageBoxQueryWorker::GetVersions() { SendVersionsRequest(); }
 
 void cEditorStageBoxQueryWorker::ParseGetVersionsReply()
 {
-    QNetworkReply *reply = TakeReply();
+    QNetworkReply *reply = TakePendingReply(mVersionsReply);
     if (!reply)
         return;
-    reply->deleteLater();
-    // A reply for a request a reset forgot is not this target's.
-    if (reply != mVersionsReply)
-        return;
-    mVersionsReply = nullptr;
     QByteArray body;
     QString firmware;
     QString dsp;
@@ -146,13 +154,9 @@ void cEditorStageBoxQueryWorker::GetFirmwareUpdateState()
 
 void cEditorStageBoxQueryWorker::ParseGetStateReply()
 {
-    QNetworkReply *reply = TakeReply();
+    QNetworkReply *reply = TakePendingReply(mStateReply);
     if (!reply)
         return;
-    reply->deleteLater();
-    if (reply != mStateReply)
-        return;
-    mStateReply = nullptr;
     QByteArray body;
     if (!ReplyBody(reply, body))
     {
