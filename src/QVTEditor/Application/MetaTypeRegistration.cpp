@@ -28,6 +28,7 @@
 #include "QVTEditor/SurfaceView/TouchScreenImageCopy.h"
 #include "QVTEditor/SurfaceView/USBDriveSelector.h"
 #include "QVTEditor/SurfaceView/UserInterfaceDialogWrapper.h"
+#include "Updater/Common/UpdateStates.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotMeterDriver.h"
 
@@ -90,7 +91,9 @@ void RegisterMetaTypes()
     qmlRegisterType<cUSBDriveSelector>("JTQml", 1, 0, "USBDriveSelector");
     // 14.  "cRemoteConnectionManager*".
     qRegisterMetaType<cRemoteConnectionManager *>("cRemoteConnectionManager*");
-    // 15-17. "eUpdateStates", "QQmlObjectListModel<cUnitObject>*", "eUpdateState".
+    // 15.  "eUpdateStates".
+    qRegisterMetaType<eUpdateStates>("eUpdateStates");
+    // 16-17. "QQmlObjectListModel<cUnitObject>*", "eUpdateState".
     // 18.  "EditorStageBoxUpdater" 1.0 "StageBoxUpdateComponent".
     // 19.  "sUnit".
     qRegisterMetaType<sUnit>("sUnit");

@@ -1,0 +1,81 @@
+// The running program as the target of a rack firmware update: it is the
+// editor, so its simulated rack carries no web server control, and an update
+// attempt's connection check and control client meet its message port the
+// way they would meet a rack's, without harm to it.
+#include "ProgramFixture.h"
+
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/HttpControlProtocol.h"
+#include "QVTEditor/EditorStageBoxQuery/StageBoxUpdaterConnectionCheck.h"
+#include "Updater/Common/StageBoxHttpControlClient.h"
+#include "Updater/Common/UpdaterEndpoint.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <memory>
+#include <string>
+
+namespace ProgramFixture
+{
+// The editor's own rack answers as a rack's message port does, but has no
+// "RirizOdu Http Control Manager": the update client's search for it ends
+// in "not found" when its time runs out, and nothing in the program breaks.
+TEST_F(KalixVantorProgram, AnUpdateAttemptFindsNoWebServerControlOnTheEditorsOwnRack)
+{
+    {
+        // A fresh home's first boot reports its new storage; the second
+        // boot, the one watched, prints no error of its own.
+        cRunningProgram first(KalixVantor());
+        ASSERT_TRUE(first.Running());
+        EXPECT_TRUE(first.Stop());
+    }
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        EXPECT_NE(finder.Find("127.0.0.1/User Profile Manager"), INVALID_HANDLE);
+        EXPECT_EQ(finder.Find(std::string("127.0.0.1/") + HttpControlProtocol::MANAGER_NAME), INVALID_HANDLE);
+
+        // The connection check of an attempt, on the program's port.
+        cUpdaterEndpoint::SetMessagePort(mPort);
+        cStageBoxUpdaterConnectionCheck check;
+        check.SetTimeOutInMilliSec(10000);
+        std::vector<bool> results;
+        QObject::connect(&check, &cStageBoxUpdaterConnectionCheck::PingResult, [&](bool ok) { results.push_back(ok); });
+        check.Start("127.0.0.1");
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return !results.empty(); }, 15000));
+        EXPECT_EQ(results, std::vector<bool>{true});
+
+        // The attempt's control client, looking for the manager.
+        std::unique_ptr<cStageBoxHttpControlClient> client;
+        {
+            cSyscallPollLocker lock;
+            client = std::make_unique<cStageBoxHttpControlClient>(
+                HttpControlProtocol::CLIENT_NAME, QString("127.0.0.1/") + HttpControlProtocol::MANAGER_NAME);
+        }
+        std::vector<bool> found;
+        QObject::connect(
+            client.get(), &cStageBoxHttpControlClient::VodAzuvHttpControlServerFound, client.get(),
+            [&](bool isFound) { found.push_back(isFound); }, Qt::QueuedConnection);
+        QElapsedTimer clock;
+        clock.start();
+        client->FindHttpControlObject();
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return !found.empty(); }, 15000));
+        EXPECT_EQ(found, std::vector<bool>{false});
+        EXPECT_GE(clock.elapsed(), 1800);
+        {
+            cSyscallPollLocker lock;
+            client.reset();
+        }
+        // The program still serves the peer after both.
+        EXPECT_NE(finder.Find("127.0.0.1/User Profile Manager"), INVALID_HANDLE);
+        cUpdaterEndpoint::RestoreDefaults();
+    }
+    EXPECT_TRUE(program.Stop());
+    EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().toStdString();
+}
+
+} // namespace ProgramFixture
