@@ -618,17 +618,20 @@ cUserControlDriverWrapper *cPravelControlForm::GetPointWrapper(int point) const
 
 void cPravelControlForm::CreateListenHighlights()
 {
+    const double s = cScreenScaling::GetScalingFactor();
+    const QSize icon(qRound(240 * s), qRound(40 * s));
+    // One overlay of its band column's size per band point.
+    const auto listen = [&icon](QWidget *column, int point) {
+        auto *highlight = new cListenHighlightWidget(column, eMonitorSourcePoint(point), QStringLiteral("Listen"));
+        highlight->setGeometry(column->rect());
+        highlight->setFixedSize(column->size());
+        highlight->SetIndicatorIconSize(icon);
+        highlight->ConnectToListenManager();
+        return highlight;
+    };
     for (int b = 0; b < BANDS; ++b)
     {
-        sMBCBand &mbc = mMBC[size_t(b)];
-        mbc.mListen = new cListenHighlightWidget(mbc.mColumn, eMonitorSourcePoint(16 + b), QStringLiteral("Listen"));
-        mbc.mListen->setGeometry(mbc.mColumn->rect());
-        mbc.mListen->setFixedSize(mbc.mColumn->size());
-        mbc.mListen->ConnectToListenManager();
-        sDynEQBand &dynEQ = mDynEQ[size_t(b)];
-        dynEQ.mListen = new cListenHighlightWidget(dynEQ.mColumn, eMonitorSourcePoint(20 + b), QStringLiteral("Listen"));
-        dynEQ.mListen->setGeometry(dynEQ.mColumn->rect());
-        dynEQ.mListen->setFixedSize(dynEQ.mColumn->size());
-        dynEQ.mListen->ConnectToListenManager();
+        mMBC[size_t(b)].mListen = listen(mMBC[size_t(b)].mColumn, 16 + b);
+        mDynEQ[size_t(b)].mListen = listen(mDynEQ[size_t(b)].mColumn, 20 + b);
     }
 }

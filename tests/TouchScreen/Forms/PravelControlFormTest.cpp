@@ -51,6 +51,7 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+#include "QVTQtGUIComponents/ListenHighlightWidget.h"
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -221,6 +222,17 @@ TEST_F(PravelControlFormTest, TheFormIsBuiltToItsLayoutUnderTheUnitsName)
         EXPECT_EQ(mForm->GetDynEQBandColumn(b)->geometry(), QRect(120 + 166 * b, 0, 158, 200)) << b;
         EXPECT_EQ(mForm->GetMBCThreshold(b)->geometry(), QRect(5, 28, 68, 50));
         EXPECT_EQ(mForm->GetMBCGain(b)->geometry(), QRect(105, 7, 48, 40));
+        // Each band column carries its band's listen overlay, filling it.
+        for (auto *column : {static_cast<QWidget *>(mForm->GetMBCBandColumn(b)),
+                             static_cast<QWidget *>(mForm->GetDynEQBandColumn(b))})
+        {
+            auto *listen = column->findChild<cListenHighlightWidget *>(QString(), Qt::FindDirectChildrenOnly);
+            ASSERT_NE(listen, nullptr) << b;
+            EXPECT_EQ(listen->size(), column->size()) << b;
+            EXPECT_EQ(listen->GetIconSize(), QSize(240, 40)) << b;
+            const int first = column == mForm->GetMBCBandColumn(b) ? 16 : 20;
+            EXPECT_EQ(int(listen->GetMonitorSourcePoint()), first + b) << b;
+        }
     }
     EXPECT_EQ(mForm->GetBypassSwitch()->geometry(), QRect(17, 509, 84, 30));
     EXPECT_EQ(mForm->GetMBCLowerPanel()->geometry(), QRect(0, 348, 790, 212));
