@@ -187,7 +187,7 @@ void cShowManagerForm::CancelConfirmTimedOut()
 {
     if (!mCancelPending)
         return;
-    TRACE("The show file manager did not confirm the copy cancel within %d ms", CANCEL_CONFIRM_TIMEOUT_MS);
+    ERR_TRACE("The show file manager did not confirm the copy cancel within %d ms", CANCEL_CONFIRM_TIMEOUT_MS);
     mCancelPending = false;
     EnableTransferButtons(IsUSBPresent() && mCopiesInProgress == 0);
 }
