@@ -11,6 +11,7 @@
 #include "QVTQtGUIComponents/StyledPanel.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "TouchScreen/Core/FormContextMenu.h"
+#include "TouchScreen/Forms/Setup/UtilitySetupForm.h"
 
 #include "Support/PermissionProfiles.h"
 #include "Support/TraceCollector.h"
@@ -38,6 +39,7 @@ TEST_F(cShowManagerFormTest, TheWidgetTreeHasItsNamesStylesLabelsIconsAndSizesAt
         SetScale(s);
         MakeForm();
         EXPECT_EQ(mForm->objectName(), "ShowManagerForm");
+        EXPECT_EQ(mForm->GetActiveHelpTags(), QStringList({"ShowManager"}));
         EXPECT_EQ(mForm->size(), Scaled(780, 500, s));
         EXPECT_EQ(mForm->Panel(F::SIDE_SBC)->GetTitle(), "Kalix Shows");
         EXPECT_EQ(mForm->Panel(F::SIDE_USB)->GetTitle(), "USB Shows") << "the drive is in";
@@ -288,6 +290,27 @@ TEST_F(cShowManagerFormTest, TheFixedPopupsHaveTheirNamesTitlesTextsAndButtons)
     }
     EXPECT_NE(mForm->Popup(F::POPUP_STORING)->GetProgressBar(), nullptr);
     EXPECT_EQ(mForm->Popup(F::POPUP_DELETING)->GetProgressBar(), nullptr);
+}
+
+// Until the utility screen has its tabs, the page is its only one, made
+// when the screen is first shown.
+TEST_F(cShowManagerFormTest, TheUtilityScreenMakesThePageOnFirstShowAndAnswersItsPath)
+{
+    auto *utility = new cUtilitySetupForm(FormTestControlData(), nullptr, nullptr);
+    cFormHolder holder(FormTestControlData(), utility, QSize(790, 600));
+    utility->GoToBookmark(QStringLiteral("Logs"));
+    EXPECT_EQ(utility->GetShowManagerForm(), nullptr);
+    EXPECT_EQ(utility->GetCurrentFormPath(), "Logs");
+    holder.show();
+    utility->AboutToShowForm();
+    cShowManagerForm *page = utility->GetShowManagerForm();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(utility->GetCurrentChild(), page);
+    EXPECT_EQ(page->GetFormHolder(), &holder);
+    EXPECT_EQ(utility->GetCurrentFormPath(), "Memory/ShowManager");
+    utility->AboutToHideForm();
+    utility->AboutToShowForm();
+    EXPECT_EQ(utility->GetShowManagerForm(), page) << "made once";
 }
 
 // ---------------------------------------------------------------- recall
