@@ -357,9 +357,13 @@ TEST_F(cShowManagerFormTest, CopyAllMeasuresTheRoomOfTheDestinationFolderOnThisM
 TEST_F(cShowManagerFormTest, OneClashInACopyAllAsksOnceAndTheAnswerCoversEveryShowAndAnEmptySourceSendsNothing)
 {
     MakeForm();
-    Press("CopyAllToUSBButton");
-    EXPECT_TRUE(Sent().empty());
-    EXPECT_TRUE(Shown().isEmpty()) << "an empty source shows nothing";
+    mFree.insert(DataFolder(), 0);
+    for (const char *button : {"CopyAllToUSBButton", "CopyAllToSBCButton"})
+    {
+        Press(button);
+        EXPECT_TRUE(Sent().empty()) << button;
+        EXPECT_TRUE(Shown().isEmpty()) << button << ": an empty source shows nothing, not even a want of room";
+    }
 
     AddShow("A", SHOW_LOCATION_USER);
     AddShow("B", SHOW_LOCATION_USER);

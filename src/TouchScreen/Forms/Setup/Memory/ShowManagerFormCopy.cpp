@@ -75,6 +75,9 @@ void cShowManagerForm::CopyShowButtonClickedPostDuplicateCheck(eShowCopyAction a
     QList<sShowKey> sources;
     if (mClient != nullptr)
         mClient->GetShows(sources, mCopyAllSource);
+    // Nothing to copy needs no room either.
+    if (sources.isEmpty())
+        return;
     qint64 needed = 0;
     for (const sShowKey &source : sources)
         needed += qint64(source.mSizeKB) * 1024;
