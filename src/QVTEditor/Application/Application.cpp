@@ -41,6 +41,7 @@
 #include "Surface/Core/SurfaceRoleManager/SurfaceRoleManager.h"
 #include "Surface/Core/SurfaceUserIdentification/SurfaceUserIdentification.h"
 #include "TouchScreen/Forms/IO/IOScreenCellSize.h"
+#include "TouchScreen/Forms/Setup/Memory/ShowManagerPageServices.h"
 
 #include <array>
 #include <QBoxLayout>
@@ -275,6 +276,7 @@ cApplication::~cApplication()
         cSyscallPollLocker lock;
         mSceneHeaderGetter.reset();
         mMeteringRepeater.reset();
+        cShowManagerPageServices::Clear();
         mUSBHotPlugFileManager.reset();
         // The discovery objects belong to this pass's router.
         cDiscovery::DeleteInstance();
@@ -453,6 +455,8 @@ void cApplication::StartApplication(QWidget *mainWindow, QObject *remoteConnecti
         cSyscallPollLocker lock;
         mUSBHotPlugFileManager = MakeNetObject<cUSBHotPlugFileManager>(nullptr);
     }
+    cShowManagerPageServices::Install({[this] { return mUSBHotPlugFileManager.get(); },
+                                       [this](bool disable) { DisableScreenTransition(disable); }});
 
     mMainWindow = mainWindow;
     CreateTouchScreen();

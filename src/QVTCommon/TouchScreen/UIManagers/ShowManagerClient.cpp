@@ -36,6 +36,12 @@ void RegisterTypes()
     qRegisterMetaType<SFM::eShowRecallRequestResult>("eShowRecallRequestResult");
     qRegisterMetaType<SFM::eShowRenameResult>("eShowRenameResult");
     qRegisterMetaType<SFM::eShowCopyResult>("eShowCopyResult");
+    // The signals name the protocol's results with their namespace, and a
+    // queued connection looks them up by the name the signal spells.
+    qRegisterMetaType<SFM::eShowArchiveRequestResult>("ShowFileManagerProtocol::eShowArchiveRequestResult");
+    qRegisterMetaType<SFM::eShowRecallRequestResult>("ShowFileManagerProtocol::eShowRecallRequestResult");
+    qRegisterMetaType<SFM::eShowRenameResult>("ShowFileManagerProtocol::eShowRenameResult");
+    qRegisterMetaType<SFM::eShowCopyResult>("ShowFileManagerProtocol::eShowCopyResult");
 }
 
 // The parameters the client mirrors; the sync offer comes last, with sync.
@@ -139,6 +145,15 @@ void cShowManagerClient::SendNow(cJTNetMessage &message, UWORD method)
 
 void cShowManagerClient::CancelPendingTasks()
 {
+    // The manager can only drop the copies it holds; copies still waiting
+    // here for the next tick would go out after the user cancelled them.
+    {
+        QMutexLocker lock(&mTransmitMutex);
+        mTasks.erase(std::remove_if(mTasks.begin(), mTasks.end(),
+                                    [](const sTransmitTask &task) { return task.mTask == TRANSMIT_COPY; }),
+                     mTasks.end());
+        mTransmitPending = !mTasks.isEmpty();
+    }
     // A message of its own: the tick may be filling the object's buffer.
     cJTNetMessage message;
     sShowKey().PutShowKeyInMessage(message, ShowFileManagerProtocol::P_CANCEL_COPIES);

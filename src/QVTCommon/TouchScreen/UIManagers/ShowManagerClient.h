@@ -108,7 +108,7 @@ public:
     // A copy of every show of a location: "*d" when `d`, else "*o".
     void SendCopyAllShowsMessage(eShowLocation location, bool d);
     // Sent at once, not queued; dropped with a trace while the manager is
-    // not known.
+    // not known. The cancel also drops the copies still queued here.
     void CancelPendingTasks();
     void SendDiskSpaceQuery();
 

@@ -1,6 +1,7 @@
 // The utility setup screen: its pages are chosen by screen state and can be
-// bookmarked by path. Until its pages are built it is a plain form that
-// records the page asked for and offers no bookmark places.
+// bookmarked by path. Until its tabs are built it is a plain form that
+// records the page asked for and shows its one page, the show manager,
+// made when the screen is first shown.
 #pragma once
 
 #include "QVTQtGUIComponents/BookmarkCandidate.h"
@@ -8,6 +9,7 @@
 #include "QVTQtGUIComponents/TouchScreenStates.h"
 
 class cEventLogForm;
+class cShowManagerForm;
 
 class cUtilitySetupForm : public cPlainForm
 {
@@ -23,12 +25,19 @@ public:
 
     BookmarkCandidateList GetBookmarkCandidates() const { return {}; }
     void GoToBookmark(const QString &path) { mBookmarkPath = path; }
-    // The path of the page shown below the screen; the last bookmark gone
-    // to while there are no pages.
-    QString GetCurrentFormPath() const { return mBookmarkPath; }
+    // The show manager's path once it is shown; before that the last
+    // bookmark gone to.
+    QString GetCurrentFormPath() const;
+    // Null until the screen is first shown.
+    cShowManagerForm *GetShowManagerForm() const { return mShowManager; }
+
+    void AboutToShowForm() override;
+
+    static constexpr const char *SHOW_MANAGER_PATH = "Memory/ShowManager";
 
 private:
     cEventLogForm *mEventLog;
+    cShowManagerForm *mShowManager = nullptr;
     int mScreenState = -1;
     QString mBookmarkPath;
 };

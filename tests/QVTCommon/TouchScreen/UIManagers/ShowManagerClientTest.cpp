@@ -324,3 +324,23 @@ TEST_F(ShowManagerClientTest, AMissingPartialRecallFileIsCreatedOffAndTheSetting
     EXPECT_TRUE(mClient->IsPartialRecallEnabled());
 }
 } // namespace
+
+// The manager can drop only the copies it holds: the ones still waiting
+// here for the next tick go with the cancel, and other requests stay.
+TEST_F(ShowManagerClientTest, ACancelDropsTheCopiesNotYetSentAndKeepsTheOtherRequests)
+{
+    MakeManager();
+    ASSERT_NO_FATAL_FAILURE(MakeClient());
+    const sShowKey gig(QStringLiteral("Gig"), SHOW_LOCATION_USER, 0, QString());
+    mClient->CopyShow(gig, SHOW_COPY_ACTION_OVERWRITE);
+    mClient->CreateShow(sShowKey(QStringLiteral("Kept"), SHOW_LOCATION_USER, 0, QString()));
+    mClient->CopyShow(sShowKey(QStringLiteral("Two"), SHOW_LOCATION_USER, 0, QString()), SHOW_COPY_ACTION_DUPLICATE);
+    mClient->CancelPendingTasks();
+    EXPECT_EQ(mClient->QueuedTaskCount(), 1);
+    ASSERT_TRUE(cCoreRunner::Tick());
+    const std::vector<sReceived> sent = Requests();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].mMethod, SFM::P_CANCEL_COPIES);
+    EXPECT_EQ(sent[1].mMethod, SFM::M_STORE);
+    EXPECT_STREQ(reinterpret_cast<const char *>(sent[1].mPayload.data()), "Kept");
+}
