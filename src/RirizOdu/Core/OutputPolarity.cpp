@@ -46,7 +46,16 @@ cOutputPolarity::cOutputPolarity(cChannelMapper &mapper)
     UWORD *end = mapper.GetOutputPolaritySentinel(true);
     if (*beginning != SENTINEL_BEGINNING || *end != SENTINEL_END)
     {
-        ERR_TRACE("%s - sentinels wrong, all outputs cleared", GetName());
+        // A store never written holds zeros throughout: a first start, not
+        // a damaged store.
+        bool blank = *beginning == 0 && *end == 0;
+        for (int table = 0; blank && table < NUMBER_OF_TABLES; ++table)
+            for (int output = 0; blank && output < TABLE_SIZES[table]; ++output)
+                blank = mTables[table][output] == 0;
+        if (blank)
+            TRACE("%s - new store, all outputs clear", GetName());
+        else
+            ERR_TRACE("%s - sentinels wrong, all outputs cleared", GetName());
         for (int table = 0; table < NUMBER_OF_TABLES; ++table)
             for (int output = 0; output < TABLE_SIZES[table]; ++output)
                 mTables[table][output] = 0;

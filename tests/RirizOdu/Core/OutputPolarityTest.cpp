@@ -14,7 +14,10 @@
 #include "RirizOdu/Core/ZKIdentification.h"
 #include "Support/CoreHarness.h"
 
+#include <QFile>
 #include <QTemporaryDir>
+#include "Support/TraceCollector.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -135,6 +138,30 @@ protected:
     std::unique_ptr<cListener> mWatcher;
     std::unique_ptr<cListener> mPeer;
 };
+
+TEST_F(cOutputPolarityTest, AFreshStoreStartsClearQuietlyAndADamagedOneIsClearedWithAnError)
+{
+    // A first start on a store that was never written, then a second on it.
+    cTraceCollector traces;
+    ASSERT_TRUE(QFile::remove(mDir.path() + "/Audio Core SRAM"));
+    Start();
+    EXPECT_EQ(traces.Count(QStringLiteral("sentinels wrong")), 0);
+    Start();
+    EXPECT_EQ(traces.Count(QStringLiteral("sentinels wrong")), 0);
+    Send(0x1002, {1});
+    ASSERT_TRUE(Polarity(2));
+
+    {
+        cSyscallPollLocker lock;
+        *mDriver->GetChannelMapper()->GetOutputPolaritySentinel(true) = 0x1234;
+    }
+    Start();
+    EXPECT_EQ(traces.Count(QStringLiteral("sentinels wrong")), 1);
+    EXPECT_FALSE(Polarity(2));
+    // Cleared and marked again: the next start is quiet.
+    Start();
+    EXPECT_EQ(traces.Count(QStringLiteral("sentinels wrong")), 1);
+}
 
 TEST_F(cOutputPolarityTest, ParameterStoresRelaysAndRepatchesTheOutputAndSurvivesARestart)
 {
