@@ -1,0 +1,93 @@
+#include "TouchScreen/Forms/IO/IOCell.h"
+
+#include "QVTCommon/TouchScreen/UIManagers/Channel.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketProxy.h"
+#include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
+#include "TouchScreen/Forms/IO/IOScreenCellSize.h"
+
+cIOCell::cIOCell(cQtSignalSlotSwitchDriver *stateDriver, QQuickItem *parent)
+    : QQuickItem(parent), mStateDriver(stateDriver)
+{
+    setWidth(CellSize());
+    setHeight(CellSize());
+    setFlag(ItemHasContents, true);
+    setAntialiasing(true);
+    if (stateDriver)
+        connect(stateDriver, &cQtSignalSlotSwitchDriver::IntegerValuePropertyChanged, this, &cIOCell::StateChanged);
+}
+
+double cIOCell::CellSize()
+{
+    return cIOScreenCellSize::mIOScreenCellSize;
+}
+
+bool cIOCell::invalid() const
+{
+    return (mSocket && !mSocket->Exists()) || (mSocket2 && !mSocket2->Exists());
+}
+
+void cIOCell::setColumn(int column)
+{
+    setX(column * CellSize());
+}
+
+void cIOCell::setRow(int row)
+{
+    setY(row * CellSize());
+}
+
+void cIOCell::SetStereo(bool stereo)
+{
+    if (stereo == mStereo)
+        return;
+    mStereo = stereo;
+    setWidth(CellSize() * (stereo ? 2 : 1));
+    StateChanged();
+}
+
+void cIOCell::Follow(cSocketProxy *oldSocket, cSocketProxy *newSocket)
+{
+    if (oldSocket)
+        disconnect(oldSocket, &cSocketInterface::ExistsChanged, this, &cIOCell::StateChanged);
+    if (newSocket)
+        connect(newSocket, &cSocketInterface::ExistsChanged, this, &cIOCell::StateChanged);
+}
+
+void cIOCell::setSocket(cSocketProxy *socket)
+{
+    if (socket == mSocket)
+        return;
+    Follow(mSocket, socket);
+    mSocket = socket;
+    emit socketChanged(socket);
+    StateChanged();
+}
+
+void cIOCell::setSocket2(cSocketProxy *socket)
+{
+    if (socket == mSocket2)
+        return;
+    Follow(mSocket2, socket);
+    mSocket2 = socket;
+    emit socket2Changed(socket);
+    StateChanged();
+}
+
+void cIOCell::setChannel(cChannel *channel)
+{
+    if (channel == mChannel)
+        return;
+    if (mChannel)
+        disconnect(mChannel, &cChannel::virtualInputActiveChanged, this, &cIOCell::StateChanged);
+    mChannel = channel;
+    if (channel)
+        connect(channel, &cChannel::virtualInputActiveChanged, this, &cIOCell::StateChanged);
+    emit channelChanged(channel);
+    StateChanged();
+}
+
+void cIOCell::StateChanged()
+{
+    mDirty = true;
+    update();
+}
