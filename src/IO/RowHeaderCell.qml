@@ -100,6 +100,7 @@ Rectangle {
         anchors.margins: 4 * cell.scaling
         height: parent.height - 8 * cell.scaling
         width: height
+        sourceSize: Qt.size(width, height)
         source: "image://graphicsfactory/ICON_TICK"
         MouseArea {
             objectName: "tickArea"

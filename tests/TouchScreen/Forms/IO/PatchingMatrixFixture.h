@@ -137,7 +137,7 @@ class cTestConfig : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool WarnReassign MEMBER mWarnReassign)
-    Q_PROPERTY(bool RadioMode MEMBER mRadioMode)
+    Q_PROPERTY(bool RadioMode MEMBER mRadioMode NOTIFY radioModeChanged)
     Q_PROPERTY(QObject *soundCheckBackend MEMBER mSoundCheckBackend CONSTANT)
 public:
     Q_INVOKABLE void showNameAndColourPopup(QObject *channel) { mNameColourRequests.append(channel); }
@@ -268,6 +268,11 @@ protected:
     }
     void TearDown() override
     {
+        QObject::disconnect(mWarningsConnection);
+        // The matrices' own QML runs without complaint.
+        for (const QString &warning : mQmlWarnings)
+            if (warning.contains(QStringLiteral("qrc:/IO/")))
+                ADD_FAILURE() << warning.toStdString();
         delete mRoot.data();
         mWindow.reset();
         delete mContext.data();
@@ -304,6 +309,10 @@ protected:
     void Build()
     {
         QQmlEngine *engine = cQMLEngineManager::Instance()->GetEngine();
+        mWarningsConnection = QObject::connect(engine, &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
+            for (const QQmlError &warning : list)
+                mQmlWarnings.append(warning.toString());
+        });
         mContext = new QQmlContext(engine->rootContext());
         mContext->setContextProperty(QStringLiteral("_config"), &mConfig);
         mContext->setContextProperty(QStringLiteral("confirmPopup"), &mPopup);
@@ -424,5 +433,7 @@ protected:
     std::unique_ptr<QQuickWindow> mWindow;
     cTestMatrix *mMatrix = nullptr;
     QTouchDevice *mDevice = QTest::createTouchDevice();
+    QStringList mQmlWarnings;
+    QMetaObject::Connection mWarningsConnection;
 };
 } // namespace PatchingMatrixFixture

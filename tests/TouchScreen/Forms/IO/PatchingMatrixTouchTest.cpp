@@ -429,3 +429,76 @@ TEST_F(PatchingMatrixTest, ADragOverPatchedRowsAsksOnceAndAppliesAllOrNone)
     EXPECT_EQ(mMatrix->GetPendingAssignmentCount(), 0);
 }
 } // namespace PatchingMatrixFixture
+
+namespace PatchingMatrixFixture
+{
+// The socket tab bar over the matrix: its sub-tabs open and close their
+// locations, and only one group of sub-tabs is open at a time, each group
+// getting back what it had open.
+TEST_F(PatchingMatrixTest, TheSocketTabBarOpensOneGroupAtATimeAndRemembersItsTabs)
+{
+    ASSERT_NO_FATAL_FAILURE(Build());
+    QQmlComponent component(cQMLEngineManager::Instance()->GetEngine());
+    component.setData("import QtQuick 2.12\nimport \"qrc:/IO\"\nSubTabBar { tabCount1: 2; tabCount2: 1 }",
+                      QUrl(QStringLiteral("qrc:/IOTest/Bar.qml")));
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    QObject *created = component.beginCreate(mContext);
+    auto *bar = qobject_cast<QQuickItem *>(created);
+    ASSERT_NE(bar, nullptr);
+    bar->setProperty("matrix", QVariant::fromValue(static_cast<QObject *>(mMatrix)));
+    component.completeCreate();
+    bar->setParent(mRoot);
+    bar->setParentItem(mRoot);
+    // The bar learns the matrix's state from its answers.
+    mMatrix->socketLocationTabActivated(0, false);
+    mMatrix->socketLocationTabActivated(0, true);
+    QCoreApplication::processEvents();
+
+    const auto tab = [bar](const char *name) {
+        QList<QQuickItem *> items = bar->findChildren<QQuickItem *>(QString::fromLatin1(name));
+        std::function<QQuickItem *(QQuickItem *)> walk = [&](QQuickItem *item) -> QQuickItem * {
+            if (item->objectName() == QLatin1String(name))
+                return item;
+            for (QQuickItem *child : item->childItems())
+                if (QQuickItem *found = walk(child))
+                    return found;
+            return nullptr;
+        };
+        return items.isEmpty() ? walk(bar) : items.first();
+    };
+    const auto press = [](QQuickItem *item) { QMetaObject::invokeMethod(item, "pressed"); };
+    const auto active = [this](cSocket::eSocketLocation location) {
+        return mMatrix->GetColumnHeaderRegion(location)->Active();
+    };
+    ASSERT_NE(tab("subTab1"), nullptr);
+    ASSERT_NE(tab("surfaceGroupTab"), nullptr);
+    EXPECT_DOUBLE_EQ(tab("subTab1")->width(), 66.0);
+    EXPECT_DOUBLE_EQ(tab("subTab1")->height(), 40.0);
+    EXPECT_DOUBLE_EQ(tab("subTab2")->width(), 94.0);
+    EXPECT_EQ(tab("rackGroupTab")->property("subtitle").toString(), QStringLiteral("Input Sockets"));
+
+    press(tab("subTab1"));
+    EXPECT_TRUE(active(cSocket::LOC_SURFACE_LOCAL));
+    EXPECT_TRUE(tab("subTab1")->property("active").toBool());
+    EXPECT_EQ(mMatrix->GetActiveSocketTabCount(), 2);
+
+    // The other group opens with only its first tab; the first group's
+    // two tabs close and come back when it is opened again.
+    press(tab("surfaceGroupTab"));
+    EXPECT_EQ(mMatrix->GetActiveSocketTabCount(), 1);
+    EXPECT_TRUE(active(cSocket::LOC_VODAZUV_IO_PORT_A));
+    EXPECT_FALSE(active(cSocket::LOC_VODAZUV_LOCAL));
+    press(tab("rackGroupTab"));
+    EXPECT_EQ(mMatrix->GetActiveSocketTabCount(), 2);
+    EXPECT_TRUE(active(cSocket::LOC_VODAZUV_LOCAL));
+    EXPECT_TRUE(active(cSocket::LOC_SURFACE_LOCAL));
+    EXPECT_FALSE(active(cSocket::LOC_VODAZUV_IO_PORT_A));
+
+    // Switching to a tab opens its group.
+    QMetaObject::invokeMethod(bar, "switchToTab", Q_ARG(QVariant, 2));
+    EXPECT_TRUE(active(cSocket::LOC_VODAZUV_IO_PORT_A));
+    EXPECT_EQ(mMatrix->GetActiveSocketTabCount(), 1);
+    EXPECT_EQ(bar->property("openGroup").toInt(), 1);
+    delete bar;
+}
+} // namespace PatchingMatrixFixture
