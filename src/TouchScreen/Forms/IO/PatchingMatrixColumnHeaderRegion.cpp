@@ -4,6 +4,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
+#include "TouchScreen/Forms/IO/PatchingMatrixQml.h"
 
 cPatchingMatrixColumnHeaderRegion::cPatchingMatrixColumnHeaderRegion(double cellSize,
                                                                      cSocket::eSocketLocation location,
@@ -71,7 +72,7 @@ void cPatchingMatrixColumnHeaderRegion::CleanupCells()
 void cPatchingMatrixColumnHeaderRegion::UpdateHeaderForPortB()
 {
     if (mGroupHeader)
-        mGroupHeader->setProperty("titleText", Title());
+        PatchingMatrixQml::Set(mGroupHeader, "titleText", Title());
 }
 
 QQuickItem *cPatchingMatrixColumnHeaderRegion::headerItem(cSocketProxy *Socket) const

@@ -80,12 +80,12 @@ QQuickItem *cPatchingMatrixHeaderRegion::CreateCell(const QHash<const char *, QV
             return nullptr;
         }
         cell->setParent(this);
-        cell->setProperty("cellSize", mCellSize);
+        PatchingMatrixQml::Set(cell, "cellSize", mCellSize);
         made = true;
         ++mMadeCells;
     }
     for (auto it = properties.constBegin(); it != properties.constEnd(); ++it)
-        cell->setProperty(it.key(), it.value());
+        PatchingMatrixQml::Set(cell, it.key(), it.value());
     cell->setVisible(visible);
     cell->setParentItem(parent);
     if (made)

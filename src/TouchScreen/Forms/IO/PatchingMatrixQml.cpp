@@ -4,6 +4,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QQmlProperty>
 #include <QQuickItem>
 
 QQmlComponent *PatchingMatrixQml::MakeComponent(QQmlEngine *engine, const QUrl &url, QObject *owner)
@@ -30,13 +31,22 @@ QQuickItem *PatchingMatrixQml::CreateItem(const QUrl &url, QQuickItem *contextIt
         return nullptr;
     }
     item->setParent(owner);
-    item->setProperty("cellSize", cellSize);
+    Set(item, "cellSize", cellSize);
     for (auto it = properties.constBegin(); it != properties.constEnd(); ++it)
-        item->setProperty(it.key(), it.value());
+        Set(item, it.key(), it.value());
     item->setParentItem(owner);
     component->completeCreate();
     delete component;
     return item;
+}
+
+void PatchingMatrixQml::Set(QObject *item, const char *name, const QVariant &value)
+{
+    QQmlProperty property(item, QString::fromLatin1(name));
+    if (property.isValid())
+        property.write(value);
+    else
+        item->setProperty(name, value);
 }
 
 QObject *PatchingMatrixQml::FindInContext(const QQuickItem *item, const QString &name)

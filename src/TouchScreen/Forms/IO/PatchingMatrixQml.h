@@ -20,6 +20,9 @@ QQmlComponent *MakeComponent(QQmlEngine *engine, const QUrl &url, QObject *owner
 // parent and parent item and `cellSize` set; null when it cannot be made.
 QQuickItem *CreateItem(const QUrl &url, QQuickItem *contextItem, QQuickItem *owner, double cellSize,
                        const QHash<const char *, QVariant> &properties);
+// Sets a property of a QML item, replacing any binding it had, so that a
+// value set before the item is complete is not overwritten by its default.
+void Set(QObject *item, const char *name, const QVariant &value);
 // The object a matrix's QML knows by `name` (an id or a context
 // property), searched outward from `item`'s context; null without one.
 QObject *FindInContext(const QQuickItem *item, const QString &name);

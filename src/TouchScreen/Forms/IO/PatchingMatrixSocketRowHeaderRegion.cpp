@@ -4,6 +4,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixRegion.h"
 #include "TouchScreen/Forms/IO/SocketIORow.h"
+#include "TouchScreen/Forms/IO/PatchingMatrixQml.h"
 
 cPatchingMatrixSocketRowHeaderRegion::cPatchingMatrixSocketRowHeaderRegion(double cellSize,
                                                                            cSocket::eSocketLocation location,
@@ -67,7 +68,7 @@ void cPatchingMatrixSocketRowHeaderRegion::CreateCells()
 void cPatchingMatrixSocketRowHeaderRegion::UpdateHeaderForPortB()
 {
     if (mGroupHeader)
-        mGroupHeader->setProperty("titleText", Title());
+        PatchingMatrixQml::Set(mGroupHeader, "titleText", Title());
 }
 
 cIORow *cPatchingMatrixSocketRowHeaderRegion::RowFromRowNumber(int number) const

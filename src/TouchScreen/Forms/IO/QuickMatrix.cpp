@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/IO/QuickMatrix.h"
 
+#include "JTNet/Core/Trace.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIIOCustomNameManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -44,7 +45,15 @@ cQuickMatrix::~cQuickMatrix()
 
 QObject *cQuickMatrix::Config() const
 {
-    return PatchingMatrixQml::FindInContext(this, QStringLiteral("_config"));
+    QObject *config = PatchingMatrixQml::FindInContext(this, QStringLiteral("_config"));
+    // The host publishes it; without one the matrix neither warns nor runs
+    // in radio mode.
+    if (!config && !mConfigMissingTraced)
+    {
+        ERR_TRACE("not wired: _config");
+        mConfigMissingTraced = true;
+    }
+    return config;
 }
 
 void cQuickMatrix::InitSocketTabModel()
@@ -400,12 +409,13 @@ void cQuickMatrix::addChild(QQuickItem *Item)
 
 void cQuickMatrix::ForgetPendingRows()
 {
+    const bool confirming = mPendingConfirmation.mRow || mPendingConfirmation.mSocket;
     CancelDragAssignment();
     cancelPending();
-    const bool confirming = mPendingConfirmation.mRow || mPendingConfirmation.mSocket;
-    mPendingConfirmation = sGuardedAssignment();
+    if (!confirming)
+        return;
     QObject *popup = ConfirmPopup();
-    if (confirming && popup && popup->metaObject()->indexOfMethod("close()") >= 0)
+    if (popup && popup->metaObject()->indexOfMethod("close()") >= 0)
         QMetaObject::invokeMethod(popup, "close");
 }
 

@@ -218,4 +218,6 @@ private:
     QList<sGuardedAssignment> mPendingAssignments;
     bool mPendingAssign = true;
     sGuardedAssignment mPendingConfirmation;
+    mutable bool mConfigMissingTraced = false;
+    mutable bool mPopupMissingTraced = false;
 };

@@ -293,15 +293,15 @@ void cQuickMatrix::ShowHighlighters()
                 return;
             }
             highlighter->setParent(this);
-            highlighter->setProperty("cellSize", mCellSize);
+            PatchingMatrixQml::Set(highlighter, "cellSize", mCellSize);
             highlighter->setParentItem(this);
             mHighlighterComponent->completeCreate();
             mHighlighters.append(highlighter);
         }
-        highlighter->setProperty("column", pair.second);
-        highlighter->setProperty("row", pair.first);
-        highlighter->setProperty("stereo", stereo);
-        highlighter->setProperty("assign", !mAllAssigned);
+        PatchingMatrixQml::Set(highlighter, "column", pair.second);
+        PatchingMatrixQml::Set(highlighter, "row", pair.first);
+        PatchingMatrixQml::Set(highlighter, "stereo", stereo);
+        PatchingMatrixQml::Set(highlighter, "assign", !mAllAssigned);
     }
     while (mHighlighters.size() > mPendingPairs.size())
         delete mHighlighters.takeLast();
@@ -381,7 +381,14 @@ bool cQuickMatrix::Reassigning(cIORow *row, cSocketProxy *socket) const
 
 QObject *cQuickMatrix::ConfirmPopup() const
 {
-    return PatchingMatrixQml::FindInContext(this, QStringLiteral("confirmPopup"));
+    QObject *popup = PatchingMatrixQml::FindInContext(this, QStringLiteral("confirmPopup"));
+    // Without the question nothing that needs it is patched.
+    if (!popup && !mPopupMissingTraced)
+    {
+        ERR_TRACE("not wired: confirmPopup");
+        mPopupMissingTraced = true;
+    }
+    return popup;
 }
 
 void cQuickMatrix::requestAssign(cIORow *Row, cSocketProxy *Socket, bool Assign)
@@ -393,10 +400,7 @@ void cQuickMatrix::requestAssign(cIORow *Row, cSocketProxy *Socket, bool Assign)
     }
     QObject *popup = ConfirmPopup();
     if (!popup)
-    {
-        ERR_TRACE("not wired: confirmPopup");
         return;
-    }
     mPendingConfirmation = {Row, Socket};
     QMetaObject::invokeMethod(popup, "showConfirmationMessage",
                               Q_ARG(QVariant, QVariant::fromValue(static_cast<QObject *>(Row))),
@@ -456,10 +460,7 @@ void cQuickMatrix::requestAssignMultiple(QList<QPair<cIORow *, cSocketProxy *>> 
     {
         QObject *popup = ConfirmPopup();
         if (!popup)
-        {
-            ERR_TRACE("not wired: confirmPopup");
             return;
-        }
         const QString text = tr(QuickMatrixDrag::REASSIGN_TEXT) + lines.join(QLatin1Char('\n'));
         QMetaObject::invokeMethod(popup, "showMultipleConfirmationMessage", Q_ARG(QVariant, text));
         return;
@@ -482,4 +483,5 @@ void cQuickMatrix::assignMultiple()
 void cQuickMatrix::cancelPending()
 {
     mPendingAssignments.clear();
+    mPendingConfirmation = sGuardedAssignment();
 }

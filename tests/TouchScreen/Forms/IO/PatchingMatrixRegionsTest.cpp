@@ -332,3 +332,25 @@ TEST_F(PatchingMatrixTest, OpenGroupTitlesAlternateTheirShade)
     EXPECT_EQ(shade(cSocket::LOC_VODAZUV_IO_PORT_A), Hex(QColor("#20000000")));
 }
 } // namespace PatchingMatrixFixture
+
+namespace PatchingMatrixFixture
+{
+// A title wider than the view keeps to the part of its header in view, and
+// comes back to the centre once the whole header fits.
+TEST_F(PatchingMatrixTest, AGroupTitleStaysInTheVisiblePartOfItsHeader)
+{
+    ASSERT_NO_FATAL_FAILURE(Build());
+    QQuickItem *header = mMatrix->GetColumnHeaderRegion(cSocket::LOC_VODAZUV_LOCAL)->GetGroupHeader();
+    auto *zoom = mRoot->findChild<cQuickPinchZoom *>(QStringLiteral("zoomArea"));
+    ASSERT_GT(header->width(), zoom->width());
+    QQuickItem *title = nullptr;
+    for (QQuickItem *child : header->childItems())
+        if (child->objectName() == QLatin1String("titleText"))
+            title = child;
+    ASSERT_NE(title, nullptr);
+    const auto centre = [title] { return title->x() + title->width() / 2; };
+    EXPECT_NEAR(centre(), zoom->width() / 2, 1.0);
+    zoom->setZoom(0.4);
+    EXPECT_NEAR(centre(), header->width() / 2, 1.0);
+}
+} // namespace PatchingMatrixFixture
