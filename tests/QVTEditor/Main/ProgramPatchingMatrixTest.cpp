@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
-#include <QList>
 
 #include <string>
 
@@ -19,15 +18,6 @@ namespace ProgramPatchingMatrixTest
 {
 constexpr char INTERFACE_BUILT[] = "UID Complete in:";
 constexpr int SETTLE_MS = 3000;
-
-QList<QByteArray> LinesWith(const QByteArray &output, const QByteArray &text)
-{
-    QList<QByteArray> lines;
-    for (const QByteArray &line : output.split('\n'))
-        if (line.contains(text))
-            lines << line;
-    return lines;
-}
 } // namespace ProgramPatchingMatrixTest
 
 TEST_F(KalixVantorProgram, ThePatchingMatrixTypesRegisterAtStartUpWithoutComplaint)
@@ -49,8 +39,7 @@ TEST_F(KalixVantorProgram, ThePatchingMatrixTypesRegisterAtStartUpWithoutComplai
     program.ReadFor(D::SETTLE_MS);
     EXPECT_TRUE(program.Stop());
     const QByteArray output = program.Output();
-    EXPECT_TRUE(D::LinesWith(output, "ERROR").isEmpty()) << D::LinesWith(output, "ERROR").join('\n').constData();
-    for (const char *text : {"qrc:/IO/", "RoutingMatrix", "TabModel", "cQuickMatrix"})
-        EXPECT_TRUE(D::LinesWith(output, text).isEmpty()) << text;
+    for (const char *text : {"ERROR", "qrc:/IO/", "RoutingMatrix", "TabModel", "cQuickMatrix"})
+        EXPECT_FALSE(output.contains(text)) << text << " in:\n" << output.constData();
 }
 } // namespace ProgramFixture

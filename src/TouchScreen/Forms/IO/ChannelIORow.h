@@ -39,9 +39,6 @@ public:
     void setVirtualInputActive(bool active) override;
     QObject *channel() const override { return mObject; }
 
-    static eAudioSourceType TranslateChannelStripTypeToAudioSourceType(eChannelStripType type);
-    static ePatchScreenGroupings GetOutputPatchSourceType(eChannelStripType type);
-
 private:
     ePatchingMatrixType MatrixType() const { return ePatchingMatrixType(mTypeOrOutput); }
 

@@ -1,5 +1,7 @@
 #include "TouchScreen/Forms/IO/IORow.h"
 
+#include "QVTCommon/ChannelMapperBase.h"
+
 #include <QCoreApplication>
 
 cIORow::cIORow(QObject *object, int typeOrOutput, QObject *parent)
@@ -42,4 +44,24 @@ QString cIORow::GetChannelTypeName(ePatchScreenGroupings group)
 void cIORow::CheckAssigned()
 {
     emit AssignedChanged(Assigned());
+}
+
+eAudioSourceType cIORow::TranslateChannelStripTypeToAudioSourceType(eChannelStripType type)
+{
+    // An input's own source is its direct output; every other kind is
+    // patched as the rack's mapper names its source.
+    if (type == INPUT_CHANNEL)
+        return SOURCE_INPUT_DIRECT_OUT;
+    return cChannelMapperBase::TranslateChannelStripTypeToAudioSourceType(type);
+}
+
+ePatchScreenGroupings cIORow::GetOutputPatchSourceType(eChannelStripType type)
+{
+    if (type == INPUT_CHANNEL)
+        return PATCH_GROUP_INPUT_DIRECT_OUT;
+    if (IsMixProcessorStripType(type))
+        return PATCH_GROUP_MIX_OUT;
+    if (type == MONO_WEDGE_CHANNEL || type == STEREO_IEM_CHANNEL)
+        return PATCH_GROUP_PAFL;
+    return PATCH_GROUP_NO_GROUP;
 }

@@ -37,6 +37,10 @@ public:
     cIORow(QObject *object, int typeOrOutput, QObject *parent);
 
     static QString GetChannelTypeName(ePatchScreenGroupings group);
+    // The source type a channel of a strip type is patched as, and the
+    // output matrix's group of such a channel.
+    static eAudioSourceType TranslateChannelStripTypeToAudioSourceType(eChannelStripType type);
+    static ePatchScreenGroupings GetOutputPatchSourceType(eChannelStripType type);
 
 public slots:
     virtual QString Name() const = 0;

@@ -354,3 +354,41 @@ TEST_F(PatchingMatrixTest, AGroupTitleStaysInTheVisiblePartOfItsHeader)
     EXPECT_NEAR(centre(), header->width() / 2, 1.0);
 }
 } // namespace PatchingMatrixFixture
+
+namespace PatchingMatrixFixture
+{
+namespace PatchingMatrixRegionsTest
+{
+struct sStripTypeCase
+{
+    eChannelStripType mStrip;
+    eAudioSourceType mSource;
+    ePatchScreenGroupings mOutputGroup;
+};
+} // namespace PatchingMatrixRegionsTest
+
+TEST(PatchingMatrixRows, AStripTypeIsPatchedAsItsSourceTypeWithinItsOutputGroup)
+{
+    using PatchingMatrixRegionsTest::sStripTypeCase;
+    const std::vector<sStripTypeCase> cases = {
+        {INPUT_CHANNEL, SOURCE_INPUT_DIRECT_OUT, PATCH_GROUP_INPUT_DIRECT_OUT},
+        {STEREO_GROUP_CHANNEL, SOURCE_STEREO_GROUP, PATCH_GROUP_MIX_OUT},
+        {MONO_AUX_CHANNEL, SOURCE_MONO_AUX, PATCH_GROUP_MIX_OUT},
+        {MAIN_CHANNEL, SOURCE_MAIN, PATCH_GROUP_MIX_OUT},
+        {STEREO_MATRIX_CHANNEL, SOURCE_STEREO_MATRIX, PATCH_GROUP_MIX_OUT},
+        {MONO_WEDGE_CHANNEL, SOURCE_WEDGE, PATCH_GROUP_PAFL},
+        {STEREO_IEM_CHANNEL, SOURCE_IEM, PATCH_GROUP_PAFL},
+        {MONO_FX_SEND_CHANNEL, SOURCE_MUTED_CHANNEL, PATCH_GROUP_NO_GROUP},
+        {FX_RETURN_CHANNEL, SOURCE_MUTED_CHANNEL, PATCH_GROUP_NO_GROUP},
+        {eChannelStripType(40), SOURCE_MUTED_CHANNEL, PATCH_GROUP_NO_GROUP},
+    };
+    for (const sStripTypeCase &c : cases)
+    {
+        EXPECT_EQ(cIORow::TranslateChannelStripTypeToAudioSourceType(c.mStrip), c.mSource) << c.mStrip;
+        EXPECT_EQ(cIORow::GetOutputPatchSourceType(c.mStrip), c.mOutputGroup) << c.mStrip;
+    }
+    EXPECT_EQ(cIORow::GetChannelTypeName(PATCH_GROUP_NONE_7), QString());
+    EXPECT_EQ(cIORow::GetChannelTypeName(PATCH_GROUP_NO_GROUP), QString());
+    EXPECT_EQ(cIORow::GetChannelTypeName(PATCH_GROUP_INPUT_DIRECT_OUT), QStringLiteral("Ip Direct Out"));
+}
+} // namespace PatchingMatrixFixture
