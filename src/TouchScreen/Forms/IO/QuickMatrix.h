@@ -178,6 +178,7 @@ private:
     void DeleteHighlighters();
     void ShowHighlighters();
     void SendMouseAsTouch(QMouseEvent *event, QEvent::Type type, Qt::TouchPointState state);
+    QTouchEvent InMatrixCoordinates(const QTouchEvent &event) const;
     QObject *ConfirmPopup() const;
     QString ReassignmentLine(cIORow *row, cSocketProxy *socket);
 

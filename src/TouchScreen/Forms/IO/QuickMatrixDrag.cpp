@@ -103,6 +103,21 @@ void cQuickMatrix::touchEvent(QTouchEvent *event)
         UpdateDragAssignment(mTouchPoints.first());
 }
 
+QTouchEvent cQuickMatrix::InMatrixCoordinates(const QTouchEvent &event) const
+{
+    // A child's touch arrives in the child's coordinates; the grid is the
+    // matrix's.
+    QList<QTouchEvent::TouchPoint> points;
+    for (QTouchEvent::TouchPoint point : event.touchPoints())
+    {
+        point.setPos(mapFromScene(point.scenePos()));
+        point.setStartPos(mapFromScene(point.startScenePos()));
+        point.setLastPos(mapFromScene(point.lastScenePos()));
+        points.append(point);
+    }
+    return QTouchEvent(event.type(), event.device(), event.modifiers(), event.touchPointStates(), points);
+}
+
 bool cQuickMatrix::childMouseEventFilter(QQuickItem *item, QEvent *event)
 {
     if (!mMayAssign)
@@ -113,7 +128,8 @@ bool cQuickMatrix::childMouseEventFilter(QQuickItem *item, QEvent *event)
     case QEvent::TouchUpdate:
     {
         auto *touch = static_cast<QTouchEvent *>(event);
-        touchEvent(touch);
+        QTouchEvent local = InMatrixCoordinates(*touch);
+        touchEvent(&local);
         if (touch->touchPoints().size() == 1)
         {
             touch->accept();
@@ -122,8 +138,11 @@ bool cQuickMatrix::childMouseEventFilter(QQuickItem *item, QEvent *event)
         return false;
     }
     case QEvent::TouchEnd:
-        touchEvent(static_cast<QTouchEvent *>(event));
+    {
+        QTouchEvent local = InMatrixCoordinates(*static_cast<QTouchEvent *>(event));
+        touchEvent(&local);
         return true;
+    }
     default:
         return QQuickItem::childMouseEventFilter(item, event);
     }

@@ -319,6 +319,13 @@ TEST_F(PatchingMatrixTest, TwoFingersOnAChildPassThroughAndTheLowestIdDrives)
     QTest::touchEvent(mWindow.get(), mDevice).press(1, WindowPoint(10, 0), Win()).press(2, WindowPoint(11, 1), Win());
     QTest::touchEvent(mWindow.get(), mDevice).release(1, WindowPoint(10, 0), Win()).release(2, WindowPoint(11, 1), Win());
     EXPECT_EQ(child->property("pressed").toInt(), 2);
+    // The matrix saw the touch too, and the first finger made a tap.
+    EXPECT_EQ(Patched(true), (tCells{{10, 0}}));
+    // One finger on the child is the matrix's, at the cell under it.
+    QTest::touchEvent(mWindow.get(), mDevice).press(1, WindowPoint(11, 2), Win());
+    QTest::touchEvent(mWindow.get(), mDevice).release(1, WindowPoint(11, 2), Win());
+    EXPECT_EQ(child->property("pressed").toInt(), 2);
+    EXPECT_EQ(Patched(true), (tCells{{10, 0}, {11, 2}}));
     delete child;
 
     mMatrix->mCalls.clear();
@@ -432,41 +439,61 @@ TEST_F(PatchingMatrixTest, ADragOverPatchedRowsAsksOnceAndAppliesAllOrNone)
 
 namespace PatchingMatrixFixture
 {
+namespace PatchingMatrixTouchTest
+{
+// A socket tab bar of two rack tabs and one surface tab over the matrix,
+// told the matrix's state.
+QQuickItem *MakeBar(QQmlContext *context, cQuickMatrix *matrix, QQuickItem *parent)
+{
+    QQmlComponent component(cQMLEngineManager::Instance()->GetEngine());
+    component.setData("import QtQuick 2.12\nimport \"qrc:/IO\"\nSubTabBar { tabCount1: 2; tabCount2: 1 }",
+                      QUrl(QStringLiteral("qrc:/IOTest/Bar.qml")));
+    QObject *created = component.isReady() ? component.beginCreate(context) : nullptr;
+    auto *bar = qobject_cast<QQuickItem *>(created);
+    if (!bar)
+    {
+        ADD_FAILURE() << component.errorString().toStdString();
+        delete created;
+        return nullptr;
+    }
+    bar->setProperty("matrix", QVariant::fromValue(static_cast<QObject *>(matrix)));
+    component.completeCreate();
+    bar->setParent(parent);
+    bar->setParentItem(parent);
+    matrix->socketLocationTabActivated(0, false);
+    matrix->socketLocationTabActivated(0, true);
+    QCoreApplication::processEvents();
+    return bar;
+}
+
+QQuickItem *Named(QQuickItem *item, const QString &name)
+{
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems())
+        if (QQuickItem *found = Named(child, name))
+            return found;
+    return nullptr;
+}
+
+void Press(QQuickItem *bar, const char *name)
+{
+    QQuickItem *tab = Named(bar, QString::fromLatin1(name));
+    ASSERT_NE(tab, nullptr) << name;
+    QMetaObject::invokeMethod(tab, "pressed");
+}
+} // namespace PatchingMatrixTouchTest
+
 // The socket tab bar over the matrix: its sub-tabs open and close their
 // locations, and only one group of sub-tabs is open at a time, each group
 // getting back what it had open.
 TEST_F(PatchingMatrixTest, TheSocketTabBarOpensOneGroupAtATimeAndRemembersItsTabs)
 {
+    namespace D = PatchingMatrixTouchTest;
     ASSERT_NO_FATAL_FAILURE(Build());
-    QQmlComponent component(cQMLEngineManager::Instance()->GetEngine());
-    component.setData("import QtQuick 2.12\nimport \"qrc:/IO\"\nSubTabBar { tabCount1: 2; tabCount2: 1 }",
-                      QUrl(QStringLiteral("qrc:/IOTest/Bar.qml")));
-    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
-    QObject *created = component.beginCreate(mContext);
-    auto *bar = qobject_cast<QQuickItem *>(created);
+    QQuickItem *bar = D::MakeBar(mContext, mMatrix, mRoot);
     ASSERT_NE(bar, nullptr);
-    bar->setProperty("matrix", QVariant::fromValue(static_cast<QObject *>(mMatrix)));
-    component.completeCreate();
-    bar->setParent(mRoot);
-    bar->setParentItem(mRoot);
-    // The bar learns the matrix's state from its answers.
-    mMatrix->socketLocationTabActivated(0, false);
-    mMatrix->socketLocationTabActivated(0, true);
-    QCoreApplication::processEvents();
-
-    const auto tab = [bar](const char *name) {
-        QList<QQuickItem *> items = bar->findChildren<QQuickItem *>(QString::fromLatin1(name));
-        std::function<QQuickItem *(QQuickItem *)> walk = [&](QQuickItem *item) -> QQuickItem * {
-            if (item->objectName() == QLatin1String(name))
-                return item;
-            for (QQuickItem *child : item->childItems())
-                if (QQuickItem *found = walk(child))
-                    return found;
-            return nullptr;
-        };
-        return items.isEmpty() ? walk(bar) : items.first();
-    };
-    const auto press = [](QQuickItem *item) { QMetaObject::invokeMethod(item, "pressed"); };
+    const auto tab = [bar](const char *name) { return D::Named(bar, QString::fromLatin1(name)); };
     const auto active = [this](cSocket::eSocketLocation location) {
         return mMatrix->GetColumnHeaderRegion(location)->Active();
     };
@@ -477,18 +504,18 @@ TEST_F(PatchingMatrixTest, TheSocketTabBarOpensOneGroupAtATimeAndRemembersItsTab
     EXPECT_DOUBLE_EQ(tab("subTab2")->width(), 94.0);
     EXPECT_EQ(tab("rackGroupTab")->property("subtitle").toString(), QStringLiteral("Input Sockets"));
 
-    press(tab("subTab1"));
+    ASSERT_NO_FATAL_FAILURE(D::Press(bar, "subTab1"));
     EXPECT_TRUE(active(cSocket::LOC_SURFACE_LOCAL));
     EXPECT_TRUE(tab("subTab1")->property("active").toBool());
     EXPECT_EQ(mMatrix->GetActiveSocketTabCount(), 2);
 
     // The other group opens with only its first tab; the first group's
     // two tabs close and come back when it is opened again.
-    press(tab("surfaceGroupTab"));
+    ASSERT_NO_FATAL_FAILURE(D::Press(bar, "surfaceGroupTab"));
     EXPECT_EQ(mMatrix->GetActiveSocketTabCount(), 1);
     EXPECT_TRUE(active(cSocket::LOC_VODAZUV_IO_PORT_A));
     EXPECT_FALSE(active(cSocket::LOC_VODAZUV_LOCAL));
-    press(tab("rackGroupTab"));
+    ASSERT_NO_FATAL_FAILURE(D::Press(bar, "rackGroupTab"));
     EXPECT_EQ(mMatrix->GetActiveSocketTabCount(), 2);
     EXPECT_TRUE(active(cSocket::LOC_VODAZUV_LOCAL));
     EXPECT_TRUE(active(cSocket::LOC_SURFACE_LOCAL));
@@ -499,6 +526,32 @@ TEST_F(PatchingMatrixTest, TheSocketTabBarOpensOneGroupAtATimeAndRemembersItsTab
     EXPECT_TRUE(active(cSocket::LOC_VODAZUV_IO_PORT_A));
     EXPECT_EQ(mMatrix->GetActiveSocketTabCount(), 1);
     EXPECT_EQ(bar->property("openGroup").toInt(), 1);
+    delete bar;
+}
+} // namespace PatchingMatrixFixture
+
+namespace PatchingMatrixFixture
+{
+// In radio mode a group opens with the one tab it had open, or its first.
+TEST_F(PatchingMatrixTest, InRadioModeTheSocketTabBarKeepsOneTabOfEachGroup)
+{
+    mConfig.mRadioMode = true;
+    ASSERT_NO_FATAL_FAILURE(Build());
+    QQuickItem *bar = PatchingMatrixTouchTest::MakeBar(mContext, mMatrix, mRoot);
+    ASSERT_NE(bar, nullptr);
+    const auto active = [this](cSocket::eSocketLocation location) {
+        return mMatrix->GetColumnHeaderRegion(location)->Active();
+    };
+    ASSERT_NO_FATAL_FAILURE(PatchingMatrixTouchTest::Press(bar, "subTab1"));
+    EXPECT_EQ(mMatrix->GetActiveSocketTabCount(), 1);
+    EXPECT_TRUE(active(cSocket::LOC_SURFACE_LOCAL));
+    ASSERT_NO_FATAL_FAILURE(PatchingMatrixTouchTest::Press(bar, "surfaceGroupTab"));
+    EXPECT_EQ(mMatrix->GetActiveSocketTabCount(), 1);
+    EXPECT_TRUE(active(cSocket::LOC_VODAZUV_IO_PORT_A));
+    ASSERT_NO_FATAL_FAILURE(PatchingMatrixTouchTest::Press(bar, "rackGroupTab"));
+    EXPECT_EQ(mMatrix->GetActiveSocketTabCount(), 1);
+    EXPECT_TRUE(active(cSocket::LOC_SURFACE_LOCAL));
+    EXPECT_FALSE(active(cSocket::LOC_VODAZUV_LOCAL));
     delete bar;
 }
 } // namespace PatchingMatrixFixture
