@@ -392,3 +392,52 @@ TEST(PatchingMatrixRows, AStripTypeIsPatchedAsItsSourceTypeWithinItsOutputGroup)
     EXPECT_EQ(cIORow::GetChannelTypeName(PATCH_GROUP_INPUT_DIRECT_OUT), QStringLiteral("Ip Direct Out"));
 }
 } // namespace PatchingMatrixFixture
+
+namespace PatchingMatrixFixture
+{
+namespace PatchingMatrixRegionsTest
+{
+// A header region whose cell file cannot be made.
+class cBrokenHeaderRegion : public cPatchingMatrixHeaderRegion
+{
+public:
+    explicit cBrokenHeaderRegion(QQuickItem *parent)
+        : cPatchingMatrixHeaderRegion(QUrl(QStringLiteral("qrc:/IO/NoSuchCell.qml")), CELL, PATCHING_MATRIX_INPUT,
+                                      parent)
+    {
+    }
+    void CleanupCells() override {}
+    void CreateCells() override { mCell = CreateCell({{"row", 1}}, this, true); }
+    QQuickItem *mCell = nullptr;
+};
+
+QStringList &CriticalLines()
+{
+    static QStringList lines;
+    return lines;
+}
+
+void CollectCritical(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg)
+        CriticalLines().append(message);
+}
+} // namespace PatchingMatrixRegionsTest
+
+// A cell file with errors is logged as a critical line with the
+// component's error; the region goes on without the cell.
+TEST_F(PatchingMatrixTest, ACellFileWithErrorsIsLoggedAndLeftOut)
+{
+    namespace D = PatchingMatrixRegionsTest;
+    ASSERT_NO_FATAL_FAILURE(Build());
+    D::CriticalLines().clear();
+    const QtMessageHandler previous = qInstallMessageHandler(D::CollectCritical);
+    auto *region = new D::cBrokenHeaderRegion(mMatrix->columnHeaderSurface());
+    region->CreateCells();
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(region->mCell, nullptr);
+    ASSERT_FALSE(D::CriticalLines().isEmpty());
+    EXPECT_TRUE(D::CriticalLines()[0].contains(QStringLiteral("NoSuchCell.qml"))) << D::CriticalLines()[0].toStdString();
+    delete region;
+}
+} // namespace PatchingMatrixFixture
