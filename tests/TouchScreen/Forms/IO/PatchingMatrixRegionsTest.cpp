@@ -305,11 +305,9 @@ TEST_F(PatchingMatrixTest, SocketCellsShowTheirNumberAndState)
     // Missing: black, striped.
     socket->setExists(false);
     QCoreApplication::processEvents();
-    if (!socket->Exists())
-    {
-        EXPECT_EQ(Hex(cell->property("color")), Hex(QColor("black")));
-        EXPECT_TRUE(stripes->isVisible());
-    }
+    ASSERT_FALSE(socket->Exists());
+    EXPECT_EQ(Hex(cell->property("color")), Hex(QColor("black")));
+    EXPECT_TRUE(stripes->isVisible());
 
     // A phantom-powered input shows the red overlay.
     QQuickItem *phantom = Named(cell, QStringLiteral("phantomOverlay"));
@@ -439,5 +437,39 @@ TEST_F(PatchingMatrixTest, ACellFileWithErrorsIsLoggedAndLeftOut)
     ASSERT_FALSE(D::CriticalLines().isEmpty());
     EXPECT_TRUE(D::CriticalLines()[0].contains(QStringLiteral("NoSuchCell.qml"))) << D::CriticalLines()[0].toStdString();
     delete region;
+}
+} // namespace PatchingMatrixFixture
+
+namespace PatchingMatrixFixture
+{
+// A crosspoint cell sits by row and column, doubles its width for a stereo
+// patch once, and is invalid while its socket is missing.
+TEST_F(PatchingMatrixTest, ACellSitsOnItsCrosspointAndFollowsItsSocket)
+{
+    ASSERT_NO_FATAL_FAILURE(Build());
+    cIOCell *cell = mMatrix->CreateCell();
+    EXPECT_EQ(cell->parentItem(), mMatrix);
+    cell->setRow(3);
+    cell->setColumn(5);
+    EXPECT_DOUBLE_EQ(cell->y(), 3 * CELL);
+    EXPECT_DOUBLE_EQ(cell->x(), 5 * CELL);
+    EXPECT_DOUBLE_EQ(cell->width(), CELL);
+    cell->SetStereo(true);
+    EXPECT_DOUBLE_EQ(cell->width(), 2 * CELL);
+    cell->SetStereo(true);
+    EXPECT_DOUBLE_EQ(cell->width(), 2 * CELL);
+    cell->SetStereo(false);
+    EXPECT_DOUBLE_EQ(cell->width(), CELL);
+
+    cSocketProxy *socket = mMatrix->ColumnToSocket(5);
+    ASSERT_NE(socket, nullptr);
+    cell->setSocket(socket);
+    const bool existed = socket->Exists();
+    EXPECT_EQ(cell->invalid(), !existed);
+    socket->setExists(!existed);
+    ASSERT_NE(socket->Exists(), existed);
+    EXPECT_EQ(cell->invalid(), existed);
+    socket->setExists(existed);
+    EXPECT_EQ(cell->invalid(), !existed);
 }
 } // namespace PatchingMatrixFixture
