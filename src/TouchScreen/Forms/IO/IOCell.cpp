@@ -45,32 +45,30 @@ void cIOCell::SetStereo(bool stereo)
     StateChanged();
 }
 
-void cIOCell::Follow(cSocketProxy *oldSocket, cSocketProxy *newSocket)
+bool cIOCell::Replace(QPointer<cSocketProxy> &held, cSocketProxy *socket)
 {
-    if (oldSocket)
-        disconnect(oldSocket, &cSocketInterface::ExistsChanged, this, &cIOCell::StateChanged);
-    if (newSocket)
-        connect(newSocket, &cSocketInterface::ExistsChanged, this, &cIOCell::StateChanged);
+    if (socket == held)
+        return false;
+    // The picture follows whether the socket's connector exists.
+    if (held)
+        disconnect(held, &cSocketInterface::ExistsChanged, this, &cIOCell::StateChanged);
+    if (socket)
+        connect(socket, &cSocketInterface::ExistsChanged, this, &cIOCell::StateChanged);
+    held = socket;
+    StateChanged();
+    return true;
 }
 
 void cIOCell::setSocket(cSocketProxy *socket)
 {
-    if (socket == mSocket)
-        return;
-    Follow(mSocket, socket);
-    mSocket = socket;
-    emit socketChanged(socket);
-    StateChanged();
+    if (Replace(mSocket, socket))
+        emit socketChanged(socket);
 }
 
 void cIOCell::setSocket2(cSocketProxy *socket)
 {
-    if (socket == mSocket2)
-        return;
-    Follow(mSocket2, socket);
-    mSocket2 = socket;
-    emit socket2Changed(socket);
-    StateChanged();
+    if (Replace(mSocket2, socket))
+        emit socket2Changed(socket);
 }
 
 void cIOCell::setChannel(cChannel *channel)

@@ -47,7 +47,8 @@ signals:
     void invalidChanged(bool invalid);
 
 private:
-    void Follow(cSocketProxy *oldSocket, cSocketProxy *newSocket);
+    // True when the socket changed.
+    bool Replace(QPointer<cSocketProxy> &held, cSocketProxy *socket);
     static double CellSize();
 
     QPointer<cQtSignalSlotSwitchDriver> mStateDriver;

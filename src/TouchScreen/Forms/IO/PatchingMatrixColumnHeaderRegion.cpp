@@ -21,10 +21,7 @@ cPatchingMatrixColumnHeaderRegion::~cPatchingMatrixColumnHeaderRegion()
 
 QString cPatchingMatrixColumnHeaderRegion::Title() const
 {
-    QString title = cSocket::GetLocationName(mLocation);
-    if (mLocation != cSocket::LOC_SURFACE_USB)
-        title += SocketLocationSuffix(mType) + GetPortBCardDescription(mLocation);
-    return title;
+    return LocationTitle(mLocation, mType);
 }
 
 void cPatchingMatrixColumnHeaderRegion::CreateCells()

@@ -137,3 +137,12 @@ QString cPatchingMatrixHeaderRegion::GetPortBCardDescription(int location)
     const cOptionCard *card = cards ? cards->GetOptionCard(UBYTE(slot)) : nullptr;
     return card ? QStringLiteral(" - ") + card->GetOptionCardName() : QString();
 }
+
+QString cPatchingMatrixHeaderRegion::LocationTitle(int location, ePatchingMatrixType type)
+{
+    const auto socketLocation = cSocket::eSocketLocation(location);
+    QString title = cSocket::GetLocationName(socketLocation);
+    if (socketLocation != cSocket::LOC_SURFACE_USB)
+        title += SocketLocationSuffix(type) + GetPortBCardDescription(location);
+    return title;
+}

@@ -48,6 +48,9 @@ protected:
     QQuickItem *CreateItem(const QUrl &url, const QHash<const char *, QVariant> &properties);
     // The card fitted behind an I/O port location, as " - <name>".
     static QString GetPortBCardDescription(int location);
+    // A location's title: its name, then (except for USB) the suffix of
+    // the matrix type and the card description.
+    static QString LocationTitle(int location, ePatchingMatrixType type);
 
 private:
     bool mActive = false;

@@ -19,10 +19,8 @@ cPatchingMatrixSocketRowHeaderRegion::~cPatchingMatrixSocketRowHeaderRegion() = 
 
 QString cPatchingMatrixSocketRowHeaderRegion::Title() const
 {
-    QString title = cSocket::GetLocationName(mRowLocation);
-    if (mRowLocation != cSocket::LOC_SURFACE_USB)
-        title += SocketLocationSuffix(PATCHING_MATRIX_INPUT) + GetPortBCardDescription(mRowLocation);
-    return title;
+    // Socket rows are always inputs.
+    return LocationTitle(mRowLocation, PATCHING_MATRIX_INPUT);
 }
 
 void cPatchingMatrixSocketRowHeaderRegion::CleanupCells()

@@ -19,6 +19,62 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 
+#include <functional>
+
+namespace QuickMatrix
+{
+// Lays out the blocks of one direction in tab order: each open header and
+// its cell regions sit where the previous open one ended, with alternating
+// shades; closed ones wait at the next open one's place. The total length.
+template <class tKey, class tHeader, class tCells>
+double LayOutBlocks(const QList<tKey> &order, const QMap<tKey, tHeader *> &headers, const tCells &cells,
+                    bool horizontal)
+{
+    double at = 0.0;
+    bool alternate = false;
+    for (const tKey key : order)
+    {
+        tHeader *region = headers.value(key, nullptr);
+        if (!region)
+            continue;
+        region->setAlternateColour(alternate);
+        horizontal ? region->MoveToX(at) : region->MoveToY(at);
+        for (cSubSurface *block : cells.value(key))
+            horizontal ? block->MoveToX(at) : block->MoveToY(at);
+        if (region->Active())
+        {
+            at += horizontal ? region->width() : region->height();
+            alternate = !alternate;
+        }
+    }
+    return at;
+}
+
+// Radio mode: the first open tab becomes the current one and every later
+// open one closes; with none open the first tab becomes current.
+template <class tKey, class tHeader>
+void KeepFirstOpen(const QMap<int, tKey> &tabs, const QMap<tKey, tHeader *> &headers, int &current,
+                   const std::function<void(int)> &close)
+{
+    bool found = false;
+    for (auto it = tabs.constBegin(); it != tabs.constEnd(); ++it)
+    {
+        const tHeader *region = headers.value(it.value(), nullptr);
+        if (!region || !region->Active())
+            continue;
+        if (!found)
+        {
+            current = it.key();
+            found = true;
+        }
+        else
+            close(it.key());
+    }
+    if (!found && !tabs.isEmpty())
+        current = tabs.firstKey();
+}
+} // namespace QuickMatrix
+
 cQuickMatrix::cQuickMatrix(ePatchingMatrixType type, eUserPermissions permission, QQuickItem *parent)
     : QQuickItem(parent), mType(type), mPermission(permission)
 {
@@ -253,84 +309,24 @@ void cQuickMatrix::radioModeChanged(bool RadioMode)
     mRadioMode = RadioMode;
     if (!RadioMode)
         return;
-    bool found = false;
-    for (auto it = mSocketTabs.constBegin(); it != mSocketTabs.constEnd(); ++it)
-    {
-        const cPatchingMatrixHeaderRegion *region = mColumnHeaders.value(it.value(), nullptr);
-        if (!region || !region->Active())
-            continue;
-        if (!found)
-        {
-            mCurrentSocketTab = it.key();
-            found = true;
-        }
-        else
-            socketLocationTabActivated(it.key(), false, true);
-    }
-    if (!found && !mSocketTabs.isEmpty())
-        mCurrentSocketTab = mSocketTabs.firstKey();
-    found = false;
-    for (auto it = mChannelTabs.constBegin(); it != mChannelTabs.constEnd(); ++it)
-    {
-        const cPatchingMatrixHeaderRegion *region = mRowHeaders.value(it.value(), nullptr);
-        if (!region || !region->Active())
-            continue;
-        if (!found)
-        {
-            mCurrentChannelTab = it.key();
-            found = true;
-        }
-        else
-            channelTypeTabActivated(it.key(), false, true);
-    }
-    if (!found && !mChannelTabs.isEmpty())
-        mCurrentChannelTab = mChannelTabs.firstKey();
+    QuickMatrix::KeepFirstOpen(mSocketTabs, mColumnHeaders, mCurrentSocketTab,
+                               [this](int tab) { socketLocationTabActivated(tab, false, true); });
+    QuickMatrix::KeepFirstOpen(mChannelTabs, mRowHeaders, mCurrentChannelTab,
+                               [this](int tab) { channelTypeTabActivated(tab, false, true); });
     relayoutSubRegionsHorizontally();
     relayoutSubRegionsVertically();
 }
 
 void cQuickMatrix::relayoutSubRegionsHorizontally()
 {
-    double x = 0.0;
-    bool alternate = false;
-    for (const cSocket::eSocketLocation location : mSocketTabs)
-    {
-        cPatchingMatrixColumnHeaderRegion *region = mColumnHeaders.value(location, nullptr);
-        if (!region)
-            continue;
-        region->setAlternateColour(alternate);
-        region->MoveToX(x);
-        for (cPatchingMatrixRegion *cells : mRegionsByLocation.value(location))
-            cells->MoveToX(x);
-        if (region->Active())
-        {
-            x += region->width();
-            alternate = !alternate;
-        }
-    }
+    const double x = QuickMatrix::LayOutBlocks(mSocketTabs.values(), mColumnHeaders, mRegionsByLocation, true);
     setWidth(x);
     setImplicitWidth(x + mCellSize);
 }
 
 void cQuickMatrix::relayoutSubRegionsVertically()
 {
-    double y = 0.0;
-    bool alternate = false;
-    for (const ePatchScreenGroupings group : mChannelTabs)
-    {
-        cPatchingMatrixRowHeaderRegion *region = mRowHeaders.value(group, nullptr);
-        if (!region)
-            continue;
-        region->setAlternateColour(alternate);
-        region->MoveToY(y);
-        for (cPatchingMatrixRegion *cells : mRegionsByGroup.value(group))
-            cells->MoveToY(y);
-        if (region->Active())
-        {
-            y += region->height();
-            alternate = !alternate;
-        }
-    }
+    const double y = QuickMatrix::LayOutBlocks(mChannelTabs.values(), mRowHeaders, mRegionsByGroup, false);
     setHeight(y);
     setImplicitHeight(y + mCellSize);
 }
