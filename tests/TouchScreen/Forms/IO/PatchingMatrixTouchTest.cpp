@@ -261,6 +261,8 @@ TEST_F(PatchingMatrixTest, DiagonalWalksStepOverStereoPairs)
         {"straight up", 4, 1, 1, 1, {{4, 1}, {3, 1}, {2, 1}}},
         {"sideways in an input matrix", 2, 0, 2, 3, {}},
         {"down-right over mono rows", 2, 0, 5, 3, {{2, 0}, {3, 1}, {4, 2}}},
+        {"up-right onto a pair", 3, 0, 0, 3, {{3, 0}, {2, 1}, {1, 2}}},
+        {"up-left onto a pair below a mono row", 3, 6, 0, 3, {{3, 6}, {2, 5}, {1, 2}}},
     };
     for (const sDiagonalCase &c : cases)
     {
@@ -553,5 +555,36 @@ TEST_F(PatchingMatrixTest, InRadioModeTheSocketTabBarKeepsOneTabOfEachGroup)
     EXPECT_TRUE(active(cSocket::LOC_SURFACE_LOCAL));
     EXPECT_FALSE(active(cSocket::LOC_VODAZUV_LOCAL));
     delete bar;
+}
+} // namespace PatchingMatrixFixture
+
+namespace PatchingMatrixFixture
+{
+// The output matrix shows every half of a pair as a mono row, walks no
+// straight column, and walks rows sideways.
+TEST_F(PatchingMatrixTest, OutputDragsWalkEveryRowAsMono)
+{
+    NextLayout().mType = PATCHING_MATRIX_OUTPUT;
+    NextLayout().mChannelTabs = {PATCH_GROUP_INPUT_DIRECT_OUT};
+    NextLayout().mSocketTabs = {cSocket::LOC_VODAZUV_LOCAL};
+    ASSERT_NO_FATAL_FAILURE(Build());
+    mMatrix->setDragAssignActive(true);
+    ASSERT_TRUE(mMatrix->RowToChannel(0)->Stereo());
+    const std::vector<PatchingMatrixTouchTest::sDiagonalCase> cases = {
+        {"down-right over a pair", 0, 0, 3, 3, {{0, 0}, {1, 1}, {2, 2}}},
+        {"straight down", 2, 3, 5, 3, {}},
+        {"sideways", 2, 0, 2, 3, {{2, 0}, {2, 1}, {2, 2}}},
+    };
+    for (const PatchingMatrixTouchTest::sDiagonalCase &c : cases)
+    {
+        mMatrix->mCalls.clear();
+        mMatrix->mPatches.clear();
+        Drag(c.mR0, c.mC0, c.mR1, c.mC1);
+        EXPECT_EQ(Patched(true), c.mExpected) << c.mName;
+    }
+    // A pair's half is highlighted one cell wide.
+    SendTouch(QEvent::TouchBegin, {Point(1, CellPoint(0, 2), CellPoint(0, 2), Qt::TouchPointPressed)});
+    ASSERT_EQ(mMatrix->GetHighlighters().size(), 1);
+    EXPECT_DOUBLE_EQ(mMatrix->GetHighlighters()[0]->width(), CELL);
 }
 } // namespace PatchingMatrixFixture
