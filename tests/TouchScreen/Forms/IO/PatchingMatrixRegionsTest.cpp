@@ -8,6 +8,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIIOCustomNameManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
+#include "TouchScreen/Core/TouchScreenMetaTypes.h"
 #include "TouchScreen/Forms/IO/ChannelIORow.h"
 #include "TouchScreen/Forms/IO/FXUnitIORow.h"
 #include "TouchScreen/Forms/IO/IOCell.h"
@@ -471,5 +472,26 @@ TEST_F(PatchingMatrixTest, ACellSitsOnItsCrosspointAndFollowsItsSocket)
     EXPECT_EQ(cell->invalid(), existed);
     socket->setExists(existed);
     EXPECT_EQ(cell->invalid(), !existed);
+}
+} // namespace PatchingMatrixFixture
+
+
+namespace PatchingMatrixFixture
+{
+// The touch screen's registration, which the program runs at start-up,
+// makes the matrix base known to QML but not creatable there.
+TEST(PatchingMatrixRows, QmlKnowsTheMatrixBaseButOnlyItsDerivedMatricesAreMade)
+{
+    RegisterTouchScreenMetaTypes();
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import JTItems 1.0\nRoutingMatrix {}\n", QUrl());
+    QObject *made = component.create();
+    EXPECT_EQ(made, nullptr);
+    EXPECT_TRUE(component.errorString().contains(QStringLiteral("Only the derived classes may be instantiated")))
+        << component.errorString().toStdString();
+    delete made;
+    for (const char *name : {"ePatchingMatrixType", "ePatchScreenGroupings", "cTabModel*", "cTabInfo*", "cIORow*"})
+        EXPECT_NE(QMetaType::type(name), int(QMetaType::UnknownType)) << name;
 }
 } // namespace PatchingMatrixFixture
