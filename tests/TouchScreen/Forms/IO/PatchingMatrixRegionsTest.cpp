@@ -495,3 +495,23 @@ TEST(PatchingMatrixRows, QmlKnowsTheMatrixBaseButOnlyItsDerivedMatricesAreMade)
         EXPECT_NE(QMetaType::type(name), int(QMetaType::UnknownType)) << name;
 }
 } // namespace PatchingMatrixFixture
+
+namespace PatchingMatrixFixture
+{
+// A region's cells take the region's cell size, not the screen's default
+// that their QML binds to.
+TEST_F(PatchingMatrixTest, CellsTakeTheirRegionsCellSizeOverTheirDefault)
+{
+    ASSERT_NO_FATAL_FAILURE(Build());
+    constexpr double SMALL = 30.0;
+    auto *region = new cPatchingMatrixColumnHeaderRegion(SMALL, cSocket::LOC_VODAZUV_LOCAL, PATCHING_MATRIX_INPUT,
+                                                         mMatrix->columnHeaderSurface());
+    region->CreateCells();
+    QQuickItem *cell = region->headerItem(region->GetSockets()[2]);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_DOUBLE_EQ(cell->width(), SMALL);
+    EXPECT_DOUBLE_EQ(cell->x(), 2 * SMALL);
+    EXPECT_DOUBLE_EQ(region->GetGroupHeader()->height(), SMALL);
+    delete region;
+}
+} // namespace PatchingMatrixFixture
