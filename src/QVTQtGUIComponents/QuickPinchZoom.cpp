@@ -92,6 +92,17 @@ void cQuickPinchZoom::panBy(const QPointF &delta)
     KeepWithinContent();
 }
 
+void cQuickPinchZoom::zoomToAt(double zoom, const QPointF &point)
+{
+    const double before = mZoom;
+    setZoom(zoom);
+    if (before <= 0.0)
+        return;
+    const double ratio = mZoom / before;
+    SetOffset(point - (point - mOffset) * ratio);
+    KeepWithinContent();
+}
+
 void cQuickPinchZoom::KeepWithinContent()
 {
     // Without a content object there is nothing to pan over.

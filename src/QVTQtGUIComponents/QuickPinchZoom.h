@@ -47,6 +47,9 @@ public:
 
     // Moves the content by the delta, kept within the content.
     Q_INVOKABLE void panBy(const QPointF &delta);
+    // Zooms so that what lies at `point` (in the item's coordinates) stays
+    // there, kept within the content.
+    Q_INVOKABLE void zoomToAt(double zoom, const QPointF &point);
 
 signals:
     void zoomChanged(double zoom);

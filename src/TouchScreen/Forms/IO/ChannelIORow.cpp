@@ -1,0 +1,173 @@
+#include "TouchScreen/Forms/IO/ChannelIORow.h"
+
+#include "JTNet/Core/Trace.h"
+#include "QVTCommon/ChannelMapperBase.h"
+#include "QVTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
+#include "QVTCommon/TouchScreen/UIManagers/Channel.h"
+#include "QVTCommon/TouchScreen/UIManagers/Socket.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+
+#include <QCoreApplication>
+
+namespace ChannelIORow
+{
+// The proxy that shows the socket a send point belongs to; null when the
+// point is not a socket's.
+cSocketProxy *ProxyOfSocketParent(const cAudioSendPoint *point)
+{
+    if (!point)
+        return nullptr;
+    const cSocket *socket = dynamic_cast<const cSocket *>(point->GetParent());
+    cSocketProxyManager *proxies = cUIManagerHolder::Instance()->GetSocketProxyManager();
+    if (!socket || !proxies)
+        return nullptr;
+    return proxies->GetProxyForSocket(socket);
+}
+} // namespace ChannelIORow
+
+cChannelIORow::cChannelIORow(cChannel *channel, ePatchingMatrixType type, ePatchScreenGroupings grouping,
+                             QObject *parent)
+    : cIORow(channel, type, parent), mGrouping(grouping)
+{
+    connect(channel, &cChannel::nameChanged, this, [this] { emit NameChanged(Name()); });
+    connect(channel, &cChannel::ShortNameChanged, this, &cIORow::ShortNameChanged);
+    connect(channel, &cChannel::StereoChanged, this, &cIORow::StereoChanged);
+    connect(channel, &cChannel::LeftHandSideChanged, this, &cIORow::LeftHandSideChanged);
+    connect(channel, &cChannel::colourChanged, this, [this] { emit ColourChanged(Colour()); });
+    connect(channel, &cChannel::partChanged, this, &cIORow::partChanged);
+    connect(channel, &cChannel::virtualInputActiveChanged, this, &cIORow::virtualInputActiveChanged);
+    connect(channel, &cChannel::IsValidChanged, this, &cIORow::VisibleChanged);
+    if (type == PATCHING_MATRIX_VIRTUAL_SOUND_CHECK)
+        connect(channel, &cChannel::HasVirtualInputAssignedChanged, this, &cIORow::AssignedChanged);
+    else if (type == PATCHING_MATRIX_INPUT)
+        connect(channel, &cChannel::HasInputAssignedChanged, this, &cChannelIORow::CheckAssigned);
+}
+
+cChannel *cChannelIORow::GetChannel() const
+{
+    return static_cast<cChannel *>(mObject);
+}
+
+QString cChannelIORow::Name() const
+{
+    const cChannel *channel = GetChannel();
+    const cChannel *numbered = channel;
+    if (channel->IsStereo() && !channel->IsLeftHandSide() && channel->GetPairedChannel())
+        numbered = channel->GetPairedChannel();
+    const QString number = QString::number(int(numbered->GetChannelStripKey().mChannelStripNumber) + 1);
+    const QString name = channel->GetName();
+    return name == number ? number : number + QLatin1Char(' ') + name;
+}
+
+QString cChannelIORow::ShortName() const
+{
+    return GetChannel()->ShortName();
+}
+
+QString cChannelIORow::part() const
+{
+    return GetChannel()->GetPart();
+}
+
+bool cChannelIORow::Stereo() const
+{
+    return GetChannel()->IsStereo();
+}
+
+bool cChannelIORow::LeftHandSide() const
+{
+    return GetChannel()->IsLeftHandSide();
+}
+
+QColor cChannelIORow::Colour() const
+{
+    return GetChannel()->GetColour();
+}
+
+bool cChannelIORow::Visible() const
+{
+    return GetChannel()->IsVisible();
+}
+
+eAudioSourceType cChannelIORow::SourceType() const
+{
+    return TranslateChannelStripTypeToAudioSourceType(GetChannel()->GetStripType());
+}
+
+UBYTE cChannelIORow::SourceNumber() const
+{
+    const cChannel *channel = GetChannel();
+    if (channel->GetStripType() == INPUT_CHANNEL)
+        return channel->GetChannelStripKey().mChannelStripNumber;
+    return UBYTE(channel->GetMixSourceNumber());
+}
+
+bool cChannelIORow::Assigned() const
+{
+    const cChannel *channel = GetChannel();
+    switch (MatrixType())
+    {
+    case PATCHING_MATRIX_VIRTUAL_SOUND_CHECK:
+        return channel->HasVirtualInputAssigned();
+    case PATCHING_MATRIX_INPUT:
+        if (mGrouping >= PATCH_GROUP_INPUT_A && mGrouping <= PATCH_GROUP_INPUT_D)
+            return channel->HasActiveInputSourceAssigned(eActiveInputSource(mGrouping + 1));
+        return channel->HasInputAssigned();
+    default:
+        return false;
+    }
+}
+
+QObject *cChannelIORow::raw() const
+{
+    return mObject;
+}
+
+cAudioSendPoint *cChannelIORow::GetInputSource() const
+{
+    if (mGrouping >= PATCH_GROUP_INPUT_A && mGrouping <= PATCH_GROUP_INPUT_D)
+        return GetChannel()->GetInputChannelSource(eActiveInputSource(mGrouping + 1));
+    return GetChannel()->GetInputSource();
+}
+
+cSocketProxy *cChannelIORow::lookupAssignment() const
+{
+    const cChannel *channel = GetChannel();
+    if (MatrixType() == PATCHING_MATRIX_VIRTUAL_SOUND_CHECK)
+    {
+        if (!channel->HasVirtualInputAssigned())
+            return nullptr;
+        if (channel->IsFXSend() || channel->IsPAFL())
+            ERR_TRACE("cChannelIORow:lookupAssignment incorectly asking an FX/PAFL for GetVirtualInputSource");
+        return ChannelIORow::ProxyOfSocketParent(channel->GetVirtualInputSource());
+    }
+    if (MatrixType() == PATCHING_MATRIX_INPUT)
+        return ChannelIORow::ProxyOfSocketParent(GetInputSource());
+    return nullptr;
+}
+
+QString cChannelIORow::AssignmentString() const
+{
+    const cAudioSendPoint *source = MatrixType() == PATCHING_MATRIX_VIRTUAL_SOUND_CHECK
+                                        ? GetChannel()->GetVirtualInputSource()
+                                        : GetInputSource();
+    if (!source)
+        return QCoreApplication::translate("cChannelIORow", "Invalid");
+    return source->GetDescription();
+}
+
+QString cChannelIORow::ChannelNumber() const
+{
+    return GetChannel()->GetChannelNumberString();
+}
+
+bool cChannelIORow::virtualInputActive() const
+{
+    return GetChannel()->virtualInputActive();
+}
+
+void cChannelIORow::setVirtualInputActive(bool active)
+{
+    GetChannel()->setVirtualInputActive(active);
+}

@@ -1,0 +1,78 @@
+#include "TouchScreen/Forms/IO/PatchingMatrixColumnHeaderRegion.h"
+
+#include "QVTCommon/TouchScreen/UIManagers/SocketProxyList.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
+#include "TouchScreen/Forms/IO/PatchingMatrixQml.h"
+
+cPatchingMatrixColumnHeaderRegion::cPatchingMatrixColumnHeaderRegion(double cellSize,
+                                                                     cSocket::eSocketLocation location,
+                                                                     ePatchingMatrixType type, QQuickItem *parent)
+    : cPatchingMatrixHeaderRegion(QUrl(QStringLiteral("qrc:/IO/ColumnHeaderCell.qml")), cellSize, type, parent),
+      mLocation(location)
+{
+}
+
+cPatchingMatrixColumnHeaderRegion::~cPatchingMatrixColumnHeaderRegion()
+{
+    CleanupCells();
+}
+
+QString cPatchingMatrixColumnHeaderRegion::Title() const
+{
+    return LocationTitle(mLocation, mType);
+}
+
+void cPatchingMatrixColumnHeaderRegion::CreateCells()
+{
+    mSockets.clear();
+    const cSocketProxyManager *proxies = cUIManagerHolder::Instance()->GetSocketProxyManager();
+    const cSocketProxyList *list = nullptr;
+    if (proxies && (mType == PATCHING_MATRIX_OUTPUT || mType == PATCHING_MATRIX_TIE_LINE))
+        list = proxies->GetOutputSockets(mLocation);
+    else if (proxies && (mType == PATCHING_MATRIX_INPUT || mType == PATCHING_MATRIX_VIRTUAL_SOUND_CHECK))
+        list = proxies->GetInputSockets(mLocation);
+    if (list)
+        for (auto it = list->constBegin(); it != list->constEnd(); ++it)
+            mSockets.append(it->get());
+    for (int i = 0; i < mSockets.size(); ++i)
+    {
+        QHash<const char *, QVariant> properties;
+        properties.insert("backend", QVariant::fromValue(static_cast<QObject *>(mSockets[i])));
+        if (mType == PATCHING_MATRIX_VIRTUAL_SOUND_CHECK)
+            properties.insert("virtual", true);
+        properties.insert("column", i);
+        if (QQuickItem *cell = CreateCell(properties, this, true))
+            mHeaderItems.insert(mSockets[i], cell);
+    }
+    if (!mCardsFollowed)
+        if (const cUIOptionCardManager *cards = cUIManagerHolder::Instance()->GetOptionCardManager())
+        {
+            connect(cards, &cUIOptionCardManager::PortBCardIDDiscovered, this,
+                    &cPatchingMatrixColumnHeaderRegion::UpdateHeaderForPortB);
+            mCardsFollowed = true;
+        }
+    if (!mGroupHeader)
+        mGroupHeader = CreateItem(QUrl(QStringLiteral("qrc:/IO/GroupHeader.qml")),
+                                  {{"titleText", Title()}, {"widthInCells", mSockets.size()}});
+    setWidth(mSockets.size() * mCellSize);
+    setHeight(2 * mCellSize);
+}
+
+void cPatchingMatrixColumnHeaderRegion::CleanupCells()
+{
+    ReleaseCells(mHeaderItems.values());
+    mHeaderItems.clear();
+}
+
+void cPatchingMatrixColumnHeaderRegion::UpdateHeaderForPortB()
+{
+    if (mGroupHeader)
+        PatchingMatrixQml::Set(mGroupHeader, "titleText", Title());
+}
+
+QQuickItem *cPatchingMatrixColumnHeaderRegion::headerItem(cSocketProxy *Socket) const
+{
+    return mHeaderItems.value(Socket, nullptr);
+}

@@ -1,0 +1,148 @@
+#include "TouchScreen/Forms/IO/PatchingMatrixHeaderRegion.h"
+
+#include "JTNet/Core/Trace.h"
+#include "QVTCommon/TouchScreen/UIManagers/Socket.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
+#include "TouchScreen/Forms/IO/PatchingMatrixQml.h"
+#include "QVTCommon/TouchScreen/OptionCards/OptionCard.h"
+
+#include <QCoreApplication>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+
+cPatchingMatrixHeaderRegion::cPatchingMatrixHeaderRegion(QUrl cellComponent, double cellSize,
+                                                         ePatchingMatrixType type, QQuickItem *parent)
+    : cSubSurface(cellSize, type, parent), mCellUrl(std::move(cellComponent))
+{
+}
+
+cPatchingMatrixHeaderRegion::~cPatchingMatrixHeaderRegion()
+{
+    for (const QPointer<QQuickItem> &cell : mPool)
+        if (cell)
+            cell->deleteLater();
+}
+
+QString cPatchingMatrixHeaderRegion::SocketLocationSuffix(ePatchingMatrixType type)
+{
+    switch (type)
+    {
+    case PATCHING_MATRIX_INPUT:
+        return QCoreApplication::translate("cPatchingMatrixHeaderRegion", " Inputs");
+    case PATCHING_MATRIX_OUTPUT:
+    case PATCHING_MATRIX_TIE_LINE:
+        return QCoreApplication::translate("cPatchingMatrixHeaderRegion", " Outputs");
+    default:
+        return QString();
+    }
+}
+
+void cPatchingMatrixHeaderRegion::setActive(bool active)
+{
+    if (active == mActive)
+        return;
+    mActive = active;
+    emit ActiveChanged(active);
+}
+
+void cPatchingMatrixHeaderRegion::setAlternateColour(bool alternate)
+{
+    if (alternate == mAlternateColour)
+        return;
+    mAlternateColour = alternate;
+    emit alternateColourChanged(alternate);
+}
+
+QQuickItem *cPatchingMatrixHeaderRegion::CreateCell(const QHash<const char *, QVariant> &properties,
+                                                    QQuickItem *parent, bool visible)
+{
+    QQuickItem *cell = nullptr;
+    bool made = false;
+    while (!mPool.isEmpty() && !cell)
+        cell = mPool.takeFirst();
+    if (!cell)
+    {
+        QQmlContext *context = parentItem() ? qmlContext(parentItem()) : nullptr;
+        if (!context)
+        {
+            ERR_TRACE("cPatchingMatrixHeaderRegion: no QML context for %s", qPrintable(mCellUrl.toString()));
+            return nullptr;
+        }
+        if (!mCellComponent)
+            mCellComponent = PatchingMatrixQml::MakeComponent(context->engine(), mCellUrl, this);
+        QObject *object = mCellComponent->beginCreate(context);
+        cell = qobject_cast<QQuickItem *>(object);
+        if (!cell)
+        {
+            delete object;
+            return nullptr;
+        }
+        cell->setParent(this);
+        PatchingMatrixQml::Set(cell, "cellSize", mCellSize);
+        made = true;
+        ++mMadeCells;
+    }
+    for (auto it = properties.constBegin(); it != properties.constEnd(); ++it)
+        PatchingMatrixQml::Set(cell, it.key(), it.value());
+    cell->setVisible(visible);
+    cell->setParentItem(parent);
+    if (made)
+        mCellComponent->completeCreate();
+    return cell;
+}
+
+void cPatchingMatrixHeaderRegion::ReleaseCells(const QList<QQuickItem *> &cells)
+{
+    for (QQuickItem *cell : cells)
+    {
+        if (!cell)
+            continue;
+        cell->setVisible(false);
+        cell->setParentItem(this);
+        mPool.append(cell);
+    }
+}
+
+QQuickItem *cPatchingMatrixHeaderRegion::CreateItem(const QUrl &url, const QHash<const char *, QVariant> &properties)
+{
+    return PatchingMatrixQml::CreateItem(url, parentItem(), this, mCellSize, properties);
+}
+
+QString cPatchingMatrixHeaderRegion::GetPortBCardDescription(int location)
+{
+    int slot = -1;
+    switch (location)
+    {
+    case cSocket::LOC_VODAZUV_IO_PORT_A:
+        slot = 0;
+        break;
+    case cSocket::LOC_VODAZUV_IO_PORT_B:
+        slot = 1;
+        break;
+    case cSocket::LOC_VODAZUV_IO_PORT_C:
+        slot = 2;
+        break;
+    case cSocket::LOC_SURFACE_IO_PORT_A:
+        slot = 3;
+        break;
+    case cSocket::LOC_SURFACE_IO_PORT_B:
+        slot = 4;
+        break;
+    default:
+        return QString();
+    }
+    const cUIOptionCardManager *cards = cUIManagerHolder::Instance()->GetOptionCardManager();
+    const cOptionCard *card = cards ? cards->GetOptionCard(UBYTE(slot)) : nullptr;
+    return card ? QStringLiteral(" - ") + card->GetOptionCardName() : QString();
+}
+
+QString cPatchingMatrixHeaderRegion::LocationTitle(int location, ePatchingMatrixType type)
+{
+    const auto socketLocation = cSocket::eSocketLocation(location);
+    QString title = cSocket::GetLocationName(socketLocation);
+    if (socketLocation != cSocket::LOC_SURFACE_USB)
+        title += SocketLocationSuffix(type) + GetPortBCardDescription(location);
+    return title;
+}

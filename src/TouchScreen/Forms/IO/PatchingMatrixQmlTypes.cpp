@@ -1,0 +1,25 @@
+#include "TouchScreen/Forms/IO/PatchingMatrixQmlTypes.h"
+
+#include "TouchScreen/Forms/IO/IOCell.h"
+#include "TouchScreen/Forms/IO/IORow.h"
+#include "TouchScreen/Forms/IO/QuickMatrix.h"
+#include "TouchScreen/Forms/IO/TabInfo.h"
+#include "TouchScreen/Forms/IO/TabModel.h"
+
+#include <QQmlEngine>
+
+void RegisterPatchingMatrixQmlTypes()
+{
+    qRegisterMetaType<ePatchingMatrixType>("ePatchingMatrixType");
+    qRegisterMetaType<ePatchScreenGroupings>("ePatchScreenGroupings");
+    qRegisterMetaType<cIORow *>("cIORow*");
+    qRegisterMetaType<cTabInfo *>("cTabInfo*");
+    qRegisterMetaType<cTabModel *>("cTabModel*");
+    qmlRegisterUncreatableType<cQuickMatrix>("JTItems", 1, 0, "RoutingMatrix",
+                                             QStringLiteral("Only the derived classes may be instantiated"));
+    qmlRegisterUncreatableType<cTabModel>("JTItems", 1, 0, "TabModel",
+                                          QStringLiteral("Tab models belong to their matrix"));
+    qmlRegisterUncreatableType<cTabInfo>("JTItems", 1, 0, "TabInfo", QStringLiteral("Tabs belong to their model"));
+    qmlRegisterUncreatableType<cIORow>("JTItems", 1, 0, "IORow", QStringLiteral("Rows belong to their region"));
+    qmlRegisterUncreatableType<cIOCell>("JTItems", 1, 0, "IOCell", QStringLiteral("Cells belong to their matrix"));
+}

@@ -1,0 +1,507 @@
+#include "TouchScreen/Forms/IO/QuickMatrix.h"
+
+#include "JTNet/Core/Trace.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIIOCustomNameManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
+#include "TouchScreen/Forms/IO/IOCell.h"
+#include "TouchScreen/Forms/IO/IORow.h"
+#include "TouchScreen/Forms/IO/PatchingMatrixChannelRowHeaderRegion.h"
+#include "TouchScreen/Forms/IO/PatchingMatrixColumnHeaderRegion.h"
+#include "TouchScreen/Forms/IO/PatchingMatrixQml.h"
+#include "TouchScreen/Forms/IO/PatchingMatrixRackFXRowHeaderRegion.h"
+#include "TouchScreen/Forms/IO/PatchingMatrixRegion.h"
+#include "TouchScreen/Forms/IO/TabInfo.h"
+#include "TouchScreen/Forms/IO/TabModel.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+
+#include <functional>
+
+namespace QuickMatrix
+{
+// Lays out the blocks of one direction in tab order: each open header and
+// its cell regions sit where the previous open one ended, with alternating
+// shades; closed ones wait at the next open one's place. The total length.
+template <class tKey, class tHeader, class tCells>
+double LayOutBlocks(const QList<tKey> &order, const QMap<tKey, tHeader *> &headers, const tCells &cells,
+                    bool horizontal)
+{
+    double at = 0.0;
+    bool alternate = false;
+    for (const tKey key : order)
+    {
+        tHeader *region = headers.value(key, nullptr);
+        if (!region)
+            continue;
+        region->setAlternateColour(alternate);
+        horizontal ? region->MoveToX(at) : region->MoveToY(at);
+        for (cSubSurface *block : cells.value(key))
+            horizontal ? block->MoveToX(at) : block->MoveToY(at);
+        if (region->Active())
+        {
+            at += horizontal ? region->width() : region->height();
+            alternate = !alternate;
+        }
+    }
+    return at;
+}
+
+// Radio mode: the first open tab becomes the current one and every later
+// open one closes; with none open the first tab becomes current.
+template <class tKey, class tHeader>
+void KeepFirstOpen(const QMap<int, tKey> &tabs, const QMap<tKey, tHeader *> &headers, int &current,
+                   const std::function<void(int)> &close)
+{
+    bool found = false;
+    for (auto it = tabs.constBegin(); it != tabs.constEnd(); ++it)
+    {
+        const tHeader *region = headers.value(it.value(), nullptr);
+        if (!region || !region->Active())
+            continue;
+        if (!found)
+        {
+            current = it.key();
+            found = true;
+        }
+        else
+            close(it.key());
+    }
+    if (!found && !tabs.isEmpty())
+        current = tabs.firstKey();
+}
+} // namespace QuickMatrix
+
+cQuickMatrix::cQuickMatrix(ePatchingMatrixType type, eUserPermissions permission, QQuickItem *parent)
+    : QQuickItem(parent), mType(type), mPermission(permission)
+{
+    cUIManagerHolder *holder = cUIManagerHolder::Instance();
+    cUIUserProfileManager *profiles = holder->GetUserProfileManager();
+    if (profiles)
+    {
+        mHavePermission = profiles->GetCurrentUserPermission(permission);
+        connect(profiles, &cUIUserProfileManager::PermissionChanged, this, &cQuickMatrix::PermissionChanged);
+    }
+    if (cSocketProxyManager *proxies = holder->GetSocketProxyManager())
+        connect(proxies, &cSocketProxyManager::TopologyChanged, this, &cQuickMatrix::TopologyChanged);
+    setAcceptedMouseButtons(Qt::AllButtons);
+    setAcceptTouchEvents(true);
+    setFiltersChildMouseEvents(true);
+}
+
+cQuickMatrix::~cQuickMatrix()
+{
+    // The regions, spare cells and tab models are Qt children and go with
+    // the matrix.
+    DeleteHighlighters();
+}
+
+QObject *cQuickMatrix::Config() const
+{
+    QObject *config = PatchingMatrixQml::FindInContext(this, QStringLiteral("_config"));
+    // The host publishes it; without one the matrix neither warns nor runs
+    // in radio mode.
+    if (!config && !mConfigMissingTraced)
+    {
+        ERR_TRACE("not wired: _config");
+        mConfigMissingTraced = true;
+    }
+    return config;
+}
+
+void cQuickMatrix::InitSocketTabModel()
+{
+    mSocketTabModel = new cTabModel(this);
+    cUIManagerHolder *holder = cUIManagerHolder::Instance();
+    const cUIIOCustomNameManager *names = holder->GetIOCustomNameManager();
+    const cSocketProxyManager *proxies = holder->GetSocketProxyManager();
+    if (names)
+        connect(names, &cUIIOCustomNameManager::IOCustomNameChanged, this, &cQuickMatrix::CustomNamesChanged,
+                Qt::QueuedConnection);
+    int id = 0;
+    for (const cSocket::eSocketLocation location : mSocketTabs)
+    {
+        const QString name = names ? names->GetCustomLocationName(location) : cSocket::GetLocationName(location);
+        const bool enabled = !(proxies && proxies->IsInvalidIOPort(location));
+        mSocketTabModel->Append(new cTabInfo(name, id++, enabled, true, QVariant()));
+    }
+}
+
+void cQuickMatrix::InitChannelTabModel()
+{
+    mChannelTabModel = new cTabModel(this);
+    int id = 0;
+    for (const ePatchScreenGroupings group : mChannelTabs)
+        mChannelTabModel->Append(new cTabInfo(cIORow::GetChannelTypeName(group), id++, true, true, QVariant()));
+}
+
+void cQuickMatrix::CustomNamesChanged(cSocket::eSocketLocation Location)
+{
+    const cUIIOCustomNameManager *names = cUIManagerHolder::Instance()->GetIOCustomNameManager();
+    if (!names || !mSocketTabModel)
+        return;
+    const QList<int> ids = mSocketTabs.keys();
+    for (int i = ids.size() - 1; i >= 0; --i)
+        if (mSocketTabs.value(ids[i]) == Location)
+            if (cTabInfo *tab = mSocketTabModel->get(i))
+                tab->setName(names->GetCustomLocationName(Location));
+}
+
+void cQuickMatrix::TopologyChanged(eZorvaneConnection)
+{
+    // Only the socket tabs follow the link: the tie-line matrix decides its
+    // channel tabs itself.
+    const cSocketProxyManager *proxies = cUIManagerHolder::Instance()->GetSocketProxyManager();
+    if (!proxies || !mSocketTabModel)
+        return;
+    int index = 0;
+    for (const cSocket::eSocketLocation location : mSocketTabs)
+        if (cTabInfo *tab = mSocketTabModel->get(index++))
+            tab->setEnabled(!proxies->IsInvalidIOPort(location));
+}
+
+void cQuickMatrix::updateChildren()
+{
+    if (QObject *config = Config())
+        mRadioMode = config->property("RadioMode").toBool();
+    CreateChannelHeaders();
+    CreateSubSurfaces();
+    if (QQmlEngine *engine = qmlEngine(this))
+        mHighlighterComponent =
+            PatchingMatrixQml::MakeComponent(engine, QUrl(QStringLiteral("qrc:/IO/CellHighlighter.qml")), this);
+    CreateCells();
+    if (!mSocketTabs.isEmpty())
+    {
+        mCurrentSocketTab = mSocketTabs.firstKey();
+        socketLocationTabActivated(mCurrentSocketTab, true, false);
+    }
+    if (!mChannelTabs.isEmpty())
+    {
+        mCurrentChannelTab = 0;
+        channelTypeTabActivated(0, true, false);
+    }
+    mInitialised = true;
+}
+
+void cQuickMatrix::CreateChannelHeaders()
+{
+    for (const cSocket::eSocketLocation location : mSocketTabs)
+    {
+        auto *region = new cPatchingMatrixColumnHeaderRegion(mCellSize, location, mType, mColumnHeaderSurface);
+        region->setParent(this);
+        mColumnHeaders.insert(location, region);
+        region->CreateCells();
+    }
+    for (const ePatchScreenGroupings group : mChannelTabs)
+    {
+        cPatchingMatrixRowHeaderRegion *region = nullptr;
+        if (group == PATCH_GROUP_RACK_FX)
+            region = new cPatchingMatrixRackFXRowHeaderRegion(mCellSize, group, mType, mRowHeaderSurface);
+        else
+            region = new cPatchingMatrixChannelRowHeaderRegion(mCellSize, group, mType, mRowHeaderSurface);
+        region->setParent(this);
+        mRowHeaders.insert(group, region);
+        region->CreateCells();
+    }
+}
+
+void cQuickMatrix::CreateSubSurfaces()
+{
+    for (const cSocket::eSocketLocation location : mSocketTabs)
+        for (const ePatchScreenGroupings group : mChannelTabs)
+        {
+            auto *region = new cPatchingMatrixRegion(mCellSize, location, group, mType,
+                                                     cSocket::eSocketLocation(cPatchingMatrixRegion::NO_LOCATION));
+            region->setParent(this);
+            region->setParentItem(this);
+            region->UpdateSize();
+            region->CreateCells();
+            mRegionsByLocation[location].insert(group, region);
+            mRegionsByGroup[group].insert(location, region);
+            mRegions.append(region);
+        }
+}
+
+cPatchingMatrixColumnHeaderRegion *cQuickMatrix::GetColumnHeaderRegion(cSocket::eSocketLocation location) const
+{
+    return mColumnHeaders.value(location, nullptr);
+}
+
+cPatchingMatrixRowHeaderRegion *cQuickMatrix::GetRowHeaderRegion(ePatchScreenGroupings group) const
+{
+    return mRowHeaders.value(group, nullptr);
+}
+
+cPatchingMatrixRegion *cQuickMatrix::GetCellRegion(cSocket::eSocketLocation location,
+                                                   ePatchScreenGroupings group) const
+{
+    return mRegionsByLocation.value(location).value(group, nullptr);
+}
+
+void cQuickMatrix::socketLocationTabActivated(int Location, bool Active, bool NoRelayout)
+{
+    SetActive(Location, Active, NoRelayout, true);
+}
+
+void cQuickMatrix::channelTypeTabActivated(int TabIndex, bool Active, bool NoRelayout)
+{
+    SetActive(TabIndex, Active, NoRelayout, false);
+}
+
+void cQuickMatrix::SetActive(int tabId, bool active, bool noRelayout, bool socketTab)
+{
+    if (socketTab)
+        emit socketTabChangeResponse(tabId, active);
+    else
+        emit channelTabChangeResponse(tabId, active);
+    CancelDragAssignment();
+    int &count = socketTab ? mActiveSocketTabs : mActiveChannelTabs;
+    count += active ? 1 : -1;
+    cPatchingMatrixHeaderRegion *region = nullptr;
+    if (socketTab && mSocketTabs.contains(tabId))
+        region = mColumnHeaders.value(mSocketTabs.value(tabId), nullptr);
+    else if (!socketTab && mChannelTabs.contains(tabId))
+        region = mRowHeaders.value(mChannelTabs.value(tabId), nullptr);
+    if (region)
+    {
+        region->setActive(active);
+        if (active)
+            region->FadeIn();
+        else
+            region->FadeOut();
+    }
+    FadeCellRegions();
+    if (noRelayout)
+        return;
+    int &current = socketTab ? mCurrentSocketTab : mCurrentChannelTab;
+    if (mRadioMode && active && tabId != current)
+    {
+        SetActive(current, false, true, socketTab);
+        current = tabId;
+    }
+    if (socketTab)
+        relayoutSubRegionsHorizontally();
+    else
+        relayoutSubRegionsVertically();
+}
+
+void cQuickMatrix::FadeCellRegions()
+{
+    for (auto byLocation = mRegionsByLocation.constBegin(); byLocation != mRegionsByLocation.constEnd(); ++byLocation)
+    {
+        const cPatchingMatrixHeaderRegion *column = mColumnHeaders.value(byLocation.key(), nullptr);
+        for (auto it = byLocation.value().constBegin(); it != byLocation.value().constEnd(); ++it)
+        {
+            const cPatchingMatrixHeaderRegion *row = mRowHeaders.value(it.key(), nullptr);
+            if (column && column->Active() && row && row->Active())
+                it.value()->FadeIn();
+            else
+                it.value()->FadeOut();
+        }
+    }
+}
+
+void cQuickMatrix::radioModeChanged(bool RadioMode)
+{
+    mRadioMode = RadioMode;
+    if (!RadioMode)
+        return;
+    QuickMatrix::KeepFirstOpen(mSocketTabs, mColumnHeaders, mCurrentSocketTab,
+                               [this](int tab) { socketLocationTabActivated(tab, false, true); });
+    QuickMatrix::KeepFirstOpen(mChannelTabs, mRowHeaders, mCurrentChannelTab,
+                               [this](int tab) { channelTypeTabActivated(tab, false, true); });
+    relayoutSubRegionsHorizontally();
+    relayoutSubRegionsVertically();
+}
+
+void cQuickMatrix::relayoutSubRegionsHorizontally()
+{
+    const double x = QuickMatrix::LayOutBlocks(mSocketTabs.values(), mColumnHeaders, mRegionsByLocation, true);
+    setWidth(x);
+    setImplicitWidth(x + mCellSize);
+}
+
+void cQuickMatrix::relayoutSubRegionsVertically()
+{
+    const double y = QuickMatrix::LayOutBlocks(mChannelTabs.values(), mRowHeaders, mRegionsByGroup, false);
+    setHeight(y);
+    setImplicitHeight(y + mCellSize);
+}
+
+cSocketProxy *cQuickMatrix::ColumnToSocket(int column) const
+{
+    if (column < 0)
+        return nullptr;
+    int first = 0;
+    for (const cSocket::eSocketLocation location : mSocketTabs)
+    {
+        const cPatchingMatrixColumnHeaderRegion *region = mColumnHeaders.value(location, nullptr);
+        if (!region || !region->isVisible())
+            continue;
+        const int count = region->GetSocketCount();
+        if (column < first + count)
+            return region->GetSockets().at(column - first);
+        first += count;
+    }
+    return nullptr;
+}
+
+cIORow *cQuickMatrix::RowToChannel(int row) const
+{
+    if (row < 0)
+        return nullptr;
+    int first = 0;
+    for (const ePatchScreenGroupings group : mChannelTabs)
+    {
+        const cPatchingMatrixRowHeaderRegion *region = mRowHeaders.value(group, nullptr);
+        if (!region || !region->isVisible())
+            continue;
+        const int count = region->GetRowCount();
+        if (row < first + count)
+            return region->RowFromRowNumber(row - first);
+        first += count;
+    }
+    return nullptr;
+}
+
+cIOCell *cQuickMatrix::CreateCell()
+{
+    cIOCell *cell = nullptr;
+    while (!mSpareCells.isEmpty() && !cell)
+        cell = mSpareCells.takeFirst();
+    if (!cell)
+    {
+        cQtSignalSlotSwitchDriver *mode = nullptr;
+        if (QObject *config = Config())
+            if (QObject *backend = config->property("soundCheckBackend").value<QObject *>())
+                mode = qobject_cast<cQtSignalSlotSwitchDriver *>(backend->property("modeDriver").value<QObject *>());
+        cell = new cIOCell(mode, this);
+        cell->setParent(this);
+    }
+    cell->setVisible(true);
+    return cell;
+}
+
+void cQuickMatrix::ReleaseCells(const QList<cIOCell *> &cells)
+{
+    for (cIOCell *cell : cells)
+    {
+        if (!cell)
+            continue;
+        cell->setVisible(false);
+        cell->setParentItem(this);
+        mSpareCells.append(cell);
+    }
+}
+
+void cQuickMatrix::addChild(QQuickItem *Item)
+{
+    if (Item)
+        Item->setParentItem(this);
+}
+
+void cQuickMatrix::ForgetPendingRows()
+{
+    const bool confirming = mPendingConfirmation.mRow || mPendingConfirmation.mSocket;
+    CancelDragAssignment();
+    cancelPending();
+    if (!confirming)
+        return;
+    QObject *popup = ConfirmPopup();
+    if (popup && popup->metaObject()->indexOfMethod("close()") >= 0)
+        QMetaObject::invokeMethod(popup, "close");
+}
+
+void cQuickMatrix::mixerConfigurationChanged()
+{
+    ForgetPendingRows();
+    for (const ePatchScreenGroupings group : mChannelTabs)
+    {
+        if (group != PATCH_GROUP_MIX_EXT_IN && group != PATCH_GROUP_INPUT_PAFL && group != PATCH_GROUP_MIX_OUT &&
+            group != PATCH_GROUP_PAFL)
+            continue;
+        if (cPatchingMatrixRowHeaderRegion *region = mRowHeaders.value(group, nullptr))
+            region->MixerConfigurationChanged();
+        for (cPatchingMatrixRegion *cells : mRegionsByGroup.value(group))
+            cells->MixerConfigurationChanged();
+        CleanupCells();
+        CreateCells();
+    }
+    relayoutSubRegionsVertically();
+}
+
+void cQuickMatrix::inputConfigurationChanged()
+{
+    ForgetPendingRows();
+    for (const ePatchScreenGroupings group : mChannelTabs)
+    {
+        if (!PatchingMatrixTypes::IsInputGroup(group))
+            continue;
+        if (cPatchingMatrixRowHeaderRegion *region = mRowHeaders.value(group, nullptr))
+            region->InputConfigurationChanged();
+        for (cPatchingMatrixRegion *cells : mRegionsByGroup.value(group))
+            cells->InputConfigurationChanged();
+        CleanupCells();
+        CreateCells();
+    }
+    relayoutSubRegionsVertically();
+}
+
+void cQuickMatrix::PermissionChanged(bool NewPermission, eUserPermissions Permission)
+{
+    if (Permission == mPermission)
+        setHavePermission(NewPermission);
+}
+
+void cQuickMatrix::setHavePermission(bool havePermission)
+{
+    if (havePermission == mHavePermission)
+        return;
+    mHavePermission = havePermission;
+    emit havePermissionChanged(havePermission);
+}
+
+void cQuickMatrix::setCellSize(double cellSize)
+{
+    if (qFuzzyCompare(cellSize, mCellSize))
+        return;
+    mCellSize = cellSize;
+    emit cellSizeChanged(cellSize);
+}
+
+void cQuickMatrix::setColumnHeaderSurface(QQuickItem *surface)
+{
+    if (surface == mColumnHeaderSurface)
+        return;
+    mColumnHeaderSurface = surface;
+    emit columnHeaderSurfaceChanged(surface);
+}
+
+void cQuickMatrix::setRowHeaderSurface(QQuickItem *surface)
+{
+    if (surface == mRowHeaderSurface)
+        return;
+    mRowHeaderSurface = surface;
+    emit rowHeaderSurfaceChanged(surface);
+}
+
+void cQuickMatrix::setMayAssign(bool mayAssign)
+{
+    if (mayAssign == mMayAssign)
+        return;
+    mMayAssign = mayAssign;
+    if (!mayAssign)
+        CancelDragAssignment();
+    emit mayAssignChanged(mayAssign);
+}
+
+void cQuickMatrix::setDragAssignActive(bool active)
+{
+    if (active == mDragAssignActive)
+        return;
+    mDragAssignActive = active;
+    emit dragAssignActiveChanged(active);
+}

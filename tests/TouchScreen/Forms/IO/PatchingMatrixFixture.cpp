@@ -1,0 +1,2 @@
+// The fixture's QObject classes are compiled once, here.
+#include "PatchingMatrixFixture.h"
