@@ -136,6 +136,11 @@ bool cSoftControlAssignmentHelpersBase::ChannelExists(const sChannelStripKey &ke
     }
 }
 
+bool cSoftControlAssignmentHelpersBase::Reachable(const sChannelStripKey &key) const
+{
+    return ChannelExists(AdjustChannelStripKey(key));
+}
+
 bool cSoftControlAssignmentHelpersBase::IsMixChannel(const sChannelStripKey &key)
 {
     using namespace SoftControlAssignmentHelpersBaseDetail;
@@ -231,7 +236,7 @@ std::string cSoftControlAssignmentHelpersBase::GetNetObjectName(const sChannelSt
     case STEREO_IEM_CHANNEL: object = MonitorMixerProtocol::OBJECT_NAME; break;
     default: HELPER_TRACE("Unsupported channel type"); return std::string();
     }
-    return ChannelExists(key) ? mPrefix + object : std::string();
+    return Reachable(key) ? mPrefix + object : std::string();
 }
 
 std::string cSoftControlAssignmentHelpersBase::GetSendGainNetObjectName(const sChannelStripKey &source,
@@ -285,7 +290,7 @@ bool cSoftControlAssignmentHelpersBase::IsSendGainConfigurationValid(const sChan
                                                                      const sChannelStripKey &destination) const
 {
     using namespace SoftControlAssignmentHelpersBaseDetail;
-    if (!ChannelExists(source) || !ChannelExists(destination))
+    if (!Reachable(source) || !Reachable(destination))
         return false;
     const SLONG from = source.mChannelStripType;
     const SLONG to = destination.mChannelStripType;
@@ -311,7 +316,7 @@ bool cSoftControlAssignmentHelpersBase::IsSendAssignConfigurationValid(const sCh
                                                                        const sChannelStripKey &destination) const
 {
     using namespace SoftControlAssignmentHelpersBaseDetail;
-    if (!ChannelExists(source) || !ChannelExists(destination))
+    if (!Reachable(source) || !Reachable(destination))
         return false;
     const SLONG from = source.mChannelStripType;
     const SLONG to = destination.mChannelStripType;
@@ -355,7 +360,7 @@ UWORD cSoftControlAssignmentHelpersBase::GetMuteParameter(const sChannelStripKey
         HELPER_TRACE("Unsupported channel type");
         return 0;
     }
-    return ChannelExists(key) ? UWORD(blocks.mMute + GetChannelParameterOffset(key)) : UWORD(0);
+    return Reachable(key) ? UWORD(blocks.mMute + GetChannelParameterOffset(key)) : UWORD(0);
 }
 
 UWORD cSoftControlAssignmentHelpersBase::GetGainParameter(const sChannelStripKey &key) const
@@ -366,7 +371,7 @@ UWORD cSoftControlAssignmentHelpersBase::GetGainParameter(const sChannelStripKey
         HELPER_TRACE("Unsupported channel type");
         return 0;
     }
-    return ChannelExists(key) ? UWORD(blocks.mGain + GetChannelParameterOffset(key)) : UWORD(0);
+    return Reachable(key) ? UWORD(blocks.mGain + GetChannelParameterOffset(key)) : UWORD(0);
 }
 
 UWORD cSoftControlAssignmentHelpersBase::GetPanParameter(const sChannelStripKey &key) const
@@ -377,7 +382,7 @@ UWORD cSoftControlAssignmentHelpersBase::GetPanParameter(const sChannelStripKey 
         HELPER_TRACE("Unsupported channel type");
         return 0;
     }
-    if (blocks.mPan == 0 || !ChannelExists(key))
+    if (blocks.mPan == 0 || !Reachable(key))
         return 0;
     return UWORD(blocks.mPan + GetChannelParameterOffset(key));
 }
@@ -402,7 +407,7 @@ UWORD cSoftControlAssignmentHelpersBase::GetPAFLParameter(const sChannelStripKey
         HELPER_TRACE("PAFL %d out of range", int(paflIndex));
         return 0;
     }
-    if (!ChannelExists(key))
+    if (!Reachable(key))
         return 0;
     return MixerBlocksProtocol::PerChannelAndPAFL(blocks.mPAFL, GetChannelParameterOffset(key), paflIndex);
 }

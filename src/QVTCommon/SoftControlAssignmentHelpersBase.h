@@ -83,6 +83,8 @@ private:
     // The main strip whose send the centre takes separately.
     UWORD CentreOffset(const sChannelStripKey &destination) const;
     bool IsStereoInput(UBYTE input) const;
+    // Exists once an input's right-hand half is taken as its pair's left.
+    bool Reachable(const sChannelStripKey &key) const;
 
     sChannelStripKey mDefaultMixChannel{NO_CHANNEL_STRIP, 0};
     sMixerConfigurationSettings mMixerConfiguration;

@@ -56,7 +56,7 @@ void cSoftSettingCodec::Word(UWORD &value)
 
 void cSoftSettingCodec::Bytes(UBYTE *bytes, UWORD count)
 {
-    if (!Fits(count))
+    if (count == 0 || !Fits(count))
         return;
     if (mReading)
         std::memcpy(bytes, mData + mPosition, count);
