@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QSettings>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -149,5 +151,34 @@ TEST_F(KalixVantorProgram, APAFLNumberKeySetsTheSurfacesNumberLightsWhileItHolds
     }
     EXPECT_TRUE(again.Stop());
     EXPECT_FALSE(again.Output().contains("ERROR")) << again.Output().constData();
+}
+// A compact surface has 19 keys: keys 20 to 26 have no switch to link and
+// a press message for one of them is refused.
+TEST_F(KalixVantorProgram, ACompactSurfaceLinksNineteenKeysAndRefusesTheRest)
+{
+    using namespace ProgramSoftKeysTest;
+    {
+        QSettings settings(mHome.path() + QStringLiteral("/.config/Norvik/Kalix Vantor 1.9A.ini"), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Setup/ConsoleID"), 12);
+    }
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        UWORD manager = INVALID_HANDLE;
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
+            manager = finder.Find(OnProgram(P::OBJECT_NAME));
+            return manager != INVALID_HANDLE;
+        }));
+        EXPECT_NE(finder.Find(OnProgram(SurfaceObjectNames::UserSwitch(P::NUMBER_OF_COMPACT_SOFT_KEYS))), INVALID_HANDLE);
+        EXPECT_EQ(finder.Find(OnProgram(SurfaceObjectNames::UserSwitch(P::NUMBER_OF_COMPACT_SOFT_KEYS + 1))),
+                  INVALID_HANDLE);
+        // The finder sends over the connection of its last answer.
+        manager = finder.Find(OnProgram(P::OBJECT_NAME));
+        finder.Send(manager, finder, UWORD(P::P_FIRST_KEY + P::NUMBER_OF_COMPACT_SOFT_KEYS), {1});
+        EXPECT_TRUE(program.WaitForOutput("Received message from invalid Softkey", START_LIMIT_MS));
+    }
+    EXPECT_TRUE(program.Stop());
 }
 } // namespace ProgramFixture

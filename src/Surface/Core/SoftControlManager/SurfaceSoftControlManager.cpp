@@ -315,7 +315,8 @@ void cSurfaceSoftControlManager::KeyMessage(UWORD key, const cJTNetMessage &mess
             mHeldKey = -1;
         return;
     }
-    if (mProgrammingKey == int(key))
+    // Pressing another key leaves the bookmark waiting for its page.
+    if (mProgrammingKey >= 0 && (mProgrammingKey == int(key) || pressed))
         EndBookmarkProgramming();
     if (mHeldKey == int(key))
         mHeldKey = -1;

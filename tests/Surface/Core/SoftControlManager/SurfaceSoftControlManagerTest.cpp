@@ -350,8 +350,16 @@ TEST_F(SurfaceSoftKeys, ABookmarkKeyIsProgrammedWithAPageAndResetByALongPress)
     EXPECT_EQ(Heard(P::P_BOOKMARK_STATE).back(), (tBytes{0, 4, 1}));
     EXPECT_EQ(Setting(4), blank);
     EXPECT_EQ(LEDColours(4).back(), RGB_LED_BLUE);
+    {
+        cSyscallPollLocker lock;
+        EXPECT_EQ(mManager->GetBookmarkProgrammingKey(), 4) << "a reset key waits for its new page";
+    }
+    // A press of another key gives up waiting.
+    mListener->Clear();
+    ASSERT_TRUE(Post(P::P_FIRST_KEY + 9, {1}));
+    EXPECT_EQ(Heard(P::P_CANCEL_BOOKMARK_CONFIG).size(), 1u);
     cSyscallPollLocker lock;
-    EXPECT_EQ(mManager->GetBookmarkProgrammingKey(), 4) << "a reset key waits for its new page";
+    EXPECT_EQ(mManager->GetBookmarkProgrammingKey(), -1);
 }
 
 TEST_F(SurfaceSoftKeys, ACompactSurfaceRefusesKeysItHasNotAndBadMessagesAreTraced)
