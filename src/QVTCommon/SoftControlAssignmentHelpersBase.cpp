@@ -109,7 +109,8 @@ void cSoftControlAssignmentHelpersBase::AssignDefaultMixChannel()
 
 bool cSoftControlAssignmentHelpersBase::IsStereoInput(UBYTE input) const
 {
-    return input / 2 < sInputConfigurationSettings::NUMBER_OF_INPUT_PAIRS && mInputConfiguration.mStereo[input / 2] != 0;
+    const int pair = input / 2;
+    return pair < sInputConfigurationSettings::NUMBER_OF_INPUT_PAIRS && mInputConfiguration.mStereo[pair] != 0;
 }
 
 bool cSoftControlAssignmentHelpersBase::ChannelExists(const sChannelStripKey &key) const

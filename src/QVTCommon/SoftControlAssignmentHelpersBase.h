@@ -24,8 +24,8 @@ public:
     static constexpr UBYTE NUMBER_OF_FX_UNITS = 16;
     static constexpr UBYTE NUMBER_OF_INPUTS = 128;
 
-    cSoftControlAssignmentHelpersBase(const sMixerConfigurationSettings &mixer, const sInputConfigurationSettings &input,
-                                      const std::string &prefix, bool quiet);
+    cSoftControlAssignmentHelpersBase(const sMixerConfigurationSettings &mixer,
+                                      const sInputConfigurationSettings &input, const std::string &prefix, bool quiet);
     virtual ~cSoftControlAssignmentHelpersBase() = default;
 
     void MixerConfigurationChanged(const sMixerConfigurationSettings &mixer);

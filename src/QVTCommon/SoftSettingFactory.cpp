@@ -45,7 +45,8 @@ cSoftSetting *cSoftSettingFactoryBase::CreateBlankSoftSetting(eSoftFunction func
     case SOFT_FUNCTION_PAFL_CLEAR: return new cPAFLClearSoftSetting(0, false, RGB_LED_YELLOW);
     case SOFT_FUNCTION_AMM: return new cAMMSoftSetting(0, 0, 0, RGB_LED_GREEN);
     case SOFT_FUNCTION_STATIC_OUTPUT: return new cLEDOnlySoftSetting(function, RGB_LED_OFF);
-    case SOFT_FUNCTION_SEND_ASSIGN_ON_OFF: return new cSendToggleSoftSetting(function, NO_STRIP, NO_STRIP, RGB_LED_BLUE);
+    case SOFT_FUNCTION_SEND_ASSIGN_ON_OFF:
+        return new cSendToggleSoftSetting(function, NO_STRIP, NO_STRIP, RGB_LED_BLUE);
     case SOFT_FUNCTION_SEND_ASSIGN_OFF: return new cSendToggleSoftSetting(function, NO_STRIP, NO_STRIP, RGB_LED_RED);
     case SOFT_FUNCTION_SOLO_IN_PLACE: return new cSoloInPlaceSoftSetting(RGB_LED_CYAN);
     case SOFT_FUNCTION_TALKBACK_GROUP: return new cTalkbackSoftSetting(0, true, RGB_LED_OFF);

@@ -121,8 +121,8 @@ TEST_F(KalixVantorProgram, APAFLNumberKeySetsTheSurfacesNumberLightsWhileItHolds
             finder.Send(manager, finder, UWORD(P::P_SWITCH_SETTING + KEY), pafl2);
             finder.Send(manager, finder, UWORD(P::P_LED_SETTING + KEY), pafl2);
             EXPECT_TRUE(HeardLast(*listener, HEARS_SWITCH_SETTING, pafl2)) << "the new setting was not passed on";
-            EXPECT_TRUE(cPeerUnit::WaitUntil(
-                [&] { return finder.Find(OnProgram(ControlName(true, KEY, SOFT_FUNCTION_PAFL_SURFACE_NUMBER))) != INVALID_HANDLE; }))
+            const std::string rebuilt = OnProgram(ControlName(true, KEY, SOFT_FUNCTION_PAFL_SURFACE_NUMBER));
+            EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(rebuilt) != INVALID_HANDLE; }))
                 << "the key's LED control was not rebuilt";
             // A press of the key on the surface sets the number and lights the key.
             finder.Send(keySwitch, finder, PARAMETER_BASE, {1});

@@ -130,9 +130,9 @@ void cSurfaceSoftControlManager::RefreshSoftControl(UWORD index)
     // The old control leaves the registry before its successor takes the name.
     mControls[index].reset();
     const bool led = IsLEDType(index);
-    mControls[index] = mControlFactory->FromSoftSetting(mSettings[index].get(), GetTypeIndex(index), led,
-                                                        led ? this : nullptr,
-                                                        SurfaceSoftControlsProtocol::CONTROL_NAME_PREFIX, mHelpers.get());
+    mControls[index] =
+        mControlFactory->FromSoftSetting(mSettings[index].get(), GetTypeIndex(index), led, led ? this : nullptr,
+                                         SurfaceSoftControlsProtocol::CONTROL_NAME_PREFIX, mHelpers.get());
 }
 
 bool cSurfaceSoftControlManager::UpdateSoftSettingIfDifferent(tSettings &settings, const cSoftSetting &setting,

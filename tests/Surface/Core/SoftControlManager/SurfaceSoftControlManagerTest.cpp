@@ -59,8 +59,10 @@ protected:
             mSwitches.push_back(std::make_unique<cProbe>(SurfaceObjectNames::UserSwitch(key).c_str(), 1));
             mLEDs.push_back(std::make_unique<cProbe>(SurfaceObjectNames::UserLED(key).c_str(), 1));
         }
-        mBankSwitcher = std::make_unique<cProbe>(BankSwitcherProtocol::OBJECT_NAME, BankSwitcherProtocol::NUMBER_OF_PARAMETERS);
-        mListener = std::make_unique<cListener>("Soft Keys Test Listener", SurfaceSoftControlsProtocol::NUMBER_OF_PARAMETERS);
+        mBankSwitcher =
+            std::make_unique<cProbe>(BankSwitcherProtocol::OBJECT_NAME, BankSwitcherProtocol::NUMBER_OF_PARAMETERS);
+        mListener =
+            std::make_unique<cListener>("Soft Keys Test Listener", SurfaceSoftControlsProtocol::NUMBER_OF_PARAMETERS);
     }
     void TearDown() override
     {
