@@ -9,13 +9,34 @@
 namespace SurfaceSoftControlsProtocol
 {
 inline constexpr char OBJECT_NAME[] = "Surface Soft Controls";
+constexpr UWORD NUMBER_OF_PARAMETERS = 112; // methods 0x1000 to 0x106F
 constexpr UWORD NUMBER_OF_SOFT_KEYS = 26;
+// The compact models (unit types 12 to 14) have keys 1 to 19 only.
+constexpr UWORD NUMBER_OF_COMPACT_SOFT_KEYS = 19;
+// Setting and control i: key i's switch, then 26 + i its LED.
+constexpr UWORD TOTAL_SOFT_CONTROL_COUNT = 2 * NUMBER_OF_SOFT_KEYS;
+// Its soft controls' names begin with this, and its assignment helper (so
+// spelled) names the mix rack's objects for them.
+inline constexpr char CONTROL_NAME_PREFIX[] = "Surface"; // contract-part: the first word of the controls' names
+inline constexpr char ASSIGNMENT_HELPER_NAME[] = "Surface Soft Control Assignement Helper";
 // The scene status: u8 version, u16 number of switch settings, u16 number
 // of LED settings, then the settings back to back. Version 2 is written,
 // 1 and 2 are read.
 constexpr UBYTE STATUS_VERSION = 2;
 constexpr UBYTE OLDEST_STATUS_VERSION = 1;
 constexpr int STATUS_HEADER_LENGTH = 5;
+
+// The store region: u16 beginning sentinel, 52 records of 42 bytes
+// (switches first, each a setting's storage form zero-filled), u16 end
+// sentinel.
+constexpr UWORD SENTINEL_BEGINNING = 0xDF95;
+constexpr UWORD SENTINEL_END = 0x7F9E;
+constexpr int RECORD_SIZE = 42;
+
+// Received: u8 pressed (1) or released (0) from key i's switch object.
+constexpr UWORD P_FIRST_KEY = 0x1000;
+// Informed to key i's LED object: u8 colour (0 dark).
+constexpr UWORD P_FIRST_LED_COLOUR = 0x101A;
 
 // Key i's switch setting at P_SWITCH_SETTING + i, its LED setting at
 // P_LED_SETTING + i: a packed setting each, sent to a listener linked with
@@ -38,6 +59,10 @@ constexpr UWORD P_BOOKMARK_WAS_RESET = 0x106C;
 // bookmarked page shows on the processing or on the settings screen.
 constexpr UWORD P_PROCESSING_BOOKMARK_PAGE_ACTIVE = 0x106D;
 constexpr UWORD P_SETTINGS_BOOKMARK_PAGE_ACTIVE = 0x106E;
+// Informed: u16 soft key number, u8 state (0 off, 1 not configured or
+// waiting for a page, 2 configured, 3 its page shown).
+constexpr UWORD P_BOOKMARK_STATE = 0x106F;
+constexpr UWORD BOOKMARK_STATE_LENGTH = 3;
 
 constexpr UWORD SET_BOOKMARK_PATH_OFFSET = 3;
 constexpr UWORD GO_TO_BOOKMARK_PATH_OFFSET = 5;

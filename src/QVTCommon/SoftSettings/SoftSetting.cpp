@@ -1,32 +1,118 @@
 #include "QVTCommon/SoftSettings/SoftSetting.h"
 
 #include "JTNet/Core/JTNetMessage.h"
+#include "JTNet/Core/Trace.h"
+#include "QVTCommon/SoftSettings/SoftSettingCodec.h"
 
 #include <cstring>
-#include <utility>
 
-cSoftSetting::cSoftSetting(std::vector<UBYTE> bytes) : mBytes(std::move(bytes))
+void cSoftSetting::Walk(cSoftSettingCodec &codec) const
 {
-    if (mBytes.size() < BASE_SIZE)
-        mBytes.resize(BASE_SIZE, 0);
-}
-
-cSoftSetting *cSoftSetting::CreateNewCopy() const
-{
-    return new cSoftSetting(*this);
+    // Writing only reads the fields: one description serves both ways.
+    const_cast<cSoftSetting *>(this)->Code(codec);
 }
 
 void cSoftSetting::SetLengthAndPackMessage(cJTNetMessage &message) const
 {
     message.SetLength(GetSizeofData());
-    memcpy(message.GetDataBuffer(), mBytes.data(), mBytes.size());
+    UWORD position = 0;
+    PackMessage(message, position);
 }
 
-cUnusedSoftSetting::cUnusedSoftSetting(UBYTE ledColour) : cSoftSetting({0, BASE_VERSION, ledColour, 1})
+void cSoftSetting::PackMessage(cJTNetMessage &message, UWORD &position) const
 {
+    cSoftSettingCodec codec =
+        cSoftSettingCodec::Writer(cSoftSettingCodec::MESSAGE, message.GetDataBuffer(), message.GetLength(), position);
+    Walk(codec);
 }
 
-cSoftSetting *cUnusedSoftSetting::CreateNewCopy() const
+void cSoftSetting::UnpackMessage(const cJTNetMessage &message, UWORD &position)
 {
-    return new cUnusedSoftSetting(GetLEDColour());
+    cSoftSettingCodec codec =
+        cSoftSettingCodec::Reader(cSoftSettingCodec::MESSAGE, message.GetDataBuffer(), message.GetLength(), position);
+    Code(codec);
+}
+
+void cSoftSetting::WriteToBBSRAM(UBYTE *buffer, UWORD &position, size_t size) const
+{
+    if (size < GetSizeofData())
+        ERR_TRACE("GetSizeofData = %d,  Size = %d", int(GetSizeofData()), int(size));
+    const size_t room = size > size_t(0xFFFF - position) ? size_t(0xFFFF - position) : size;
+    std::memset(buffer + position, 0, room);
+    cSoftSettingCodec codec =
+        cSoftSettingCodec::Writer(cSoftSettingCodec::STORAGE, buffer, UWORD(position + room), position);
+    Walk(codec);
+}
+
+void cSoftSetting::ReadFromBBSRAM(const UBYTE *buffer, UWORD &position, size_t size)
+{
+    if (size < GetSizeofData())
+        ERR_TRACE("GetSizeofData = %d,  Size = %d", int(GetSizeofData()), int(size));
+    const size_t room = size > size_t(0xFFFF - position) ? size_t(0xFFFF - position) : size;
+    cSoftSettingCodec codec =
+        cSoftSettingCodec::Reader(cSoftSettingCodec::STORAGE, buffer, UWORD(position + room), position);
+    Code(codec);
+}
+
+std::vector<UBYTE> cSoftSetting::GetBytes() const
+{
+    cJTNetMessage message;
+    SetLengthAndPackMessage(message);
+    return std::vector<UBYTE>(message.GetDataBuffer(), message.GetDataBuffer() + message.GetLength());
+}
+
+bool cSoftSetting::operator==(const cSoftSetting &other) const
+{
+    return mFunction == other.mFunction && mLEDColour == other.mLEDColour;
+}
+
+void cSoftSetting::CodeBaseData(cSoftSettingCodec &codec)
+{
+    codec.LowByte(mFunction);
+    if (codec.IsMessage())
+    {
+        UBYTE version = BASE_VERSION;
+        codec.Byte(version);
+        if (codec.IsReading() && version != BASE_VERSION)
+        {
+            // The colour byte is then left for the family to read as its
+            // version, as older units did.
+            ERR_TRACE(VERSION_MISMATCH, int(version));
+            return;
+        }
+    }
+    codec.LowByte(mLEDColour);
+}
+
+bool cSoftSetting::CodeFamilyVersion(cSoftSettingCodec &codec, UBYTE current, UBYTE oldest, UBYTE &read,
+                                     const char *mismatch)
+{
+    read = current;
+    if (!codec.IsMessage())
+        return true;
+    codec.Byte(read);
+    if (!codec.IsReading() || (read >= oldest && read <= current))
+        return true;
+    ERR_TRACE(mismatch, int(read));
+    return false;
+}
+
+void cSoftSetting::CheckFunction(const cSoftSettingCodec &codec, eSoftFunction own) const
+{
+    CheckFunction(codec, own, own);
+}
+
+void cSoftSetting::CheckFunction(const cSoftSettingCodec &codec, eSoftFunction own, eSoftFunction other) const
+{
+    if (codec.IsReading() && mFunction != own && mFunction != other)
+        ERR_TRACE("mFunction = %d", int(mFunction));
+}
+
+void cUnusedSoftSetting::Code(cSoftSettingCodec &codec)
+{
+    CodeBaseData(codec);
+    if (!CodeFamilyVersion(codec))
+        return;
+    if (!codec.IsMessage())
+        CheckFunction(codec, SOFT_FUNCTION_UNUSED);
 }

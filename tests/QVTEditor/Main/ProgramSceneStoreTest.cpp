@@ -14,7 +14,7 @@
 #include "QVTCommon/QVTSceneStorageManager/QVTSceneStorageManager.h"
 #include "QVTCommon/Surface/SurfaceScene.h"
 #include "Support/CoreHarness.h"
-#include "Surface/Core/Surface/SurfaceSoftControlsStandIn.h"
+#include "Surface/Core/SoftControlManager/SurfaceSoftControlManager.h"
 #include "Surface/Core/SurfaceChannels/StripMIDIController.h"
 
 #include <gtest/gtest.h>
@@ -218,7 +218,7 @@ TEST_F(KalixVantorProgram, ASurfaceSceneStoreIsAnsweredAndFiledAndTheNextRequest
     EXPECT_EQ(StatusOf(scene.mData, "Surface Strip, MIDI 32"), cStripMIDIController::DefaultStatus(31));
     EXPECT_EQ(StatusOf(scene.mData, "Surface Strip, MIDI 01").size(), 44u);
     EXPECT_EQ(StatusOf(scene.mData, SurfaceSoftControlsProtocol::OBJECT_NAME),
-              cSurfaceSoftControlsStandIn::DefaultStatus());
+              cSurfaceSoftControlManager::DefaultStatus());
     EXPECT_EQ(StatusOf(scene.mData, SurfaceSoftControlsProtocol::OBJECT_NAME).size(), 213u);
     EXPECT_EQ(StatusOf(scene.mData, RTAControlProtocol::SURFACE_RTA_CONTROL_NAME).size(), 33u);
 }

@@ -64,13 +64,13 @@
 #include "Surface/Core/SceneSelect/SceneSelectNetObject.h"
 #include "Surface/Core/ShowManagement/SceneImportManager.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
+#include "Surface/Core/SoftControlManager/SurfaceSoftControlManager.h"
 #include "Surface/Core/SoftRotaries/SoftRotaryControlManager.h"
 #include "Surface/Core/SouthConfigManager/SouthConfigManager.h"
 #include "Surface/Core/Surface/SurfaceHardwareDiscovery.h"
 #include "Surface/Core/Surface/SurfaceMirrorStrips.h"
 #include "Surface/Core/Surface/SurfacePSUStatusMonitor.h"
 #include "Surface/Core/Surface/SurfacePlaceholders.h"
-#include "Surface/Core/Surface/SurfaceSoftControlsStandIn.h"
 #include "Surface/Core/Surface/SurfaceSocketFacts.h"
 #include "Surface/Core/SurfaceChannels/SurfaceChannelColours.h"
 #include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
@@ -261,7 +261,7 @@ const cSurface::sObjectEntry cSurface::OBJECT_TABLE[OBJ_COUNT] = {
     {OBJ_WORD_CLOCK_BNC, WordClockOutProtocol::SURFACE_BNC_CONTROLLER_NAME, 1},
     {OBJ_MCA_ACTIVATION, MCAActivationProtocol::OBJECT_NAME, MCAActivationProtocol::NUMBER_OF_PARAMETERS},
     {OBJ_SCENE_SELECT, SceneManagerIntermediateProtocol::SCENE_SELECT_NAME, 10},
-    {OBJ_SOFT_CONTROLS, SurfaceSoftControlsProtocol::OBJECT_NAME, 112},
+    {OBJ_SOFT_CONTROLS, SurfaceSoftControlsProtocol::OBJECT_NAME, SurfaceSoftControlsProtocol::NUMBER_OF_PARAMETERS},
     {OBJ_COPY_PASTE_RESET_MANAGER, CopyPasteResetProtocol::MANAGER_NAME, 11},
     {OBJ_MIX_ASSIGNMENTS_COPY_PASTE_RESET, CopyPasteResetProtocol::MIX_ASSIGNMENTS_NAME, 0},
     {OBJ_COPY_PASTE_RESET_SWITCH_INTERPRETER, CopyPasteResetProtocol::SWITCH_INTERPRETER_NAME, 27},
@@ -607,8 +607,6 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
     CreateMeteringAssignments();
     CreateStageBoxAssignments();
     mObjects[OBJ_SCENE_SELECT] = MakeNetObject<cSceneSelectNetObject>();
-    mObjects[OBJ_SOFT_CONTROLS] = MakeNetObject<cSurfaceSoftControlsStandIn>(
-        OBJECT_TABLE[OBJ_SOFT_CONTROLS].mName, OBJECT_TABLE[OBJ_SOFT_CONTROLS].mParameters);
     CreateCopyPasteReset(rackPrefix);
     mObjects[OBJ_FADER_CALIBRATION] =
         MakeNetObject<cFaderCalibrationManager>([this] { return GetMotorFaderUSBDrivers(); });
@@ -639,12 +637,47 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
         rta->TakeStore(*mStorage);
         rta->CreateAssignments(rackPrefix);
     }
+    // The soft keys' records follow the RTA settings, so that a store written
+    // before they were kept loses none of its regions.
+    CreateSoftControlManager(rackPrefix);
     mObjects[OBJ_IP_CTLR_HOLDER] =
         MakeNetObject<cIPControllerManagerHolder>(IPControllerHolderProtocol::SURFACE_HOLDER_NAME, 8);
     if (cQVTSurfaceSceneManager *scenes = GetSceneManager())
         scenes->CreateAssignments(rackPrefix);
     if (cSurfaceSceneSafeManager *safes = GetSceneSafeManager())
         safes->CreateAssignments(rackPrefix);
+}
+
+void cSurface::CreateSoftControlManager(const std::string &rackPrefix)
+{
+    sSurfaceSoftControlManagerSetup setup;
+    const eUnitType type = mHardwareDiscovery ? mHardwareDiscovery->GetUnitType() : UNIT_TYPE_UNKNOWN;
+    setup.mNumberOfSoftKeys = UBYTE(type >= UNIT_TYPE_L1800 && type <= UNIT_TYPE_L3800
+                                        ? SurfaceSoftControlsProtocol::NUMBER_OF_COMPACT_SOFT_KEYS
+                                        : SurfaceSoftControlsProtocol::NUMBER_OF_SOFT_KEYS);
+    setup.mRackPrefix = rackPrefix;
+    setup.mMixerConfiguration = [this] { return *mMixerConfiguration; };
+    setup.mInputConfiguration = [this] {
+        sInputConfigurationSettings input;
+        if (mSetup.mRackStereoInputPairs)
+        {
+            const std::array<bool, 64> pairs = mSetup.mRackStereoInputPairs();
+            for (size_t pair = 0; pair < pairs.size(); ++pair)
+                input.mStereo[pair] = pairs[pair] ? 1 : 0;
+        }
+        return input;
+    };
+    setup.mUpdateFilter = [this](UBYTE key) {
+        const cQVTSurfaceSceneManager *scenes = GetSceneManager();
+        return scenes != nullptr && key < cSurfaceSceneSafesOrRecallFilter::NUMBER_OF_SOFT_KEYS &&
+               scenes->GetSceneUpdateFilter().mSoftKeys[key].mSoftKey;
+    };
+    mObjects[OBJ_SOFT_CONTROLS] = MakeNetObject<cSurfaceSoftControlManager>(*mStorage, setup);
+}
+
+cSurfaceSoftControlManager *cSurface::GetSoftControlManager() const
+{
+    return static_cast<cSurfaceSoftControlManager *>(mObjects[OBJ_SOFT_CONTROLS].get());
 }
 
 void cSurface::CreateShowFileManager()
@@ -849,6 +882,8 @@ void cSurface::LoadOfflineStrondDevice(UBYTE slot)
 void cSurface::RoleChanged(UBYTE role)
 {
     mRoleId = role;
+    if (cSurfaceSoftControlManager *softKeys = GetSoftControlManager())
+        softKeys->RoleChanged();
     if (cSceneManagerIntermediate *scenes = GetSceneManagerIntermediate())
         scenes->RoleChanged(role);
 }

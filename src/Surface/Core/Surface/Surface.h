@@ -53,6 +53,7 @@ class cSwitchLEDUSBDriver;
 class cRotaryUSBDriver;
 class cLEDBrightnessUSBDriver;
 class cSurfaceRoleManager;
+class cSurfaceSoftControlManager;
 class cShowFileManager;
 class cQuickNameManager;
 class cCustomMeteringManager;
@@ -315,6 +316,7 @@ public:
     // The surface's scenes and scene safes; null when construction ended
     // before them.
     cQVTSurfaceSceneManager *GetSceneManager() const;
+    cSurfaceSoftControlManager *GetSoftControlManager() const;
     cSurfaceSceneSafeManager *GetSceneSafeManager() const;
     // The analysers' controls; null when construction ended before them.
     cSurfaceRTAControlNetObject *GetRTAControl() const;
@@ -398,6 +400,7 @@ private:
     std::unique_ptr<cUSBManager> mLinks[LINK_COUNT];
     std::unique_ptr<cSurfaceHardwareDiscovery> mHardwareDiscovery;
     void ApplyNewMixerConfiguration(bool showRecall, bool changed);
+    void CreateSoftControlManager(const std::string &rackPrefix);
 
     tNetObjectPtr<cNetObject> mObjects[OBJ_COUNT];
     tNetObjectPtr<cShowFileManager> mShowFileManager;

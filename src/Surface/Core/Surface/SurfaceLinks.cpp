@@ -2,6 +2,7 @@
 // other, to its own services and to the mix rack's objects. Every request
 // goes to the system builder, which finds both ends by name.
 #include "Surface/Core/Surface/Surface.h"
+#include "Surface/Core/SoftControlManager/SurfaceSoftControlManager.h"
 #include "QVTCommon/Protocol/MIDIManagerProtocol.h"
 #include "Surface/Core/ChannelSelectorLite/ChannelSelectorLite.h"
 
@@ -245,6 +246,8 @@ void cSurface::ApplyNewMixerConfiguration(bool showRecall, bool changed)
     cBankSwitcherManager *manager = GetBankSwitcherManager();
     if (manager != nullptr)
         manager->MixerConfigurationChanging();
+    if (cSurfaceSoftControlManager *softKeys = GetSoftControlManager())
+        softKeys->MixerConfigurationChanged(false);
     if (mSurfaceChannels)
         mSurfaceChannels->NewMixerConfiguration(showRecall);
     if (manager != nullptr && !showRecall)
@@ -256,6 +259,8 @@ void cSurface::ApplyNewMixerConfiguration(bool showRecall, bool changed)
 
 void cSurface::NewInputConfiguration()
 {
+    if (cSurfaceSoftControlManager *softKeys = GetSoftControlManager())
+        softKeys->InputConfigurationChanged();
     if (cBankSwitcherManager *manager = GetBankSwitcherManager())
         manager->NewInputConfiguration();
     else if (mSurfaceChannels)

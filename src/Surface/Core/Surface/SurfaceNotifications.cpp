@@ -2,6 +2,7 @@
 // and the recall filter in force handed out share by share.
 #include "Surface/Core/Surface/Surface.h"
 #include "Surface/Core/LEDBrightness/LEDBrightnessUSBDriver.h"
+#include "Surface/Core/SoftControlManager/SurfaceSoftControlManager.h"
 #include "Surface/Core/SoftRotaries/SoftRotaryControlManager.h"
 
 #include "Surface/Core/BankSwitcher/BankSwitcherManager.h"
@@ -117,6 +118,9 @@ void cSurface::SetRecallFiltersAndRoleID(const std::vector<UBYTE> &sceneFilter, 
         {
             if (auto *soft = static_cast<cSoftRotaryControlManager *>(mObjects[OBJ_SOFT_ROTARIES].get()))
                 soft->SetRecallSafes(parsed.mSoftRotaries);
+            if (cSurfaceSoftControlManager *softKeys = GetSoftControlManager())
+                for (int key = 0; key < cSurfaceSceneSafesOrRecallFilter::NUMBER_OF_SOFT_KEYS; ++key)
+                    softKeys->SetRecallFilter(UBYTE(key), parsed.mSoftKeys[key].mSoftKey);
             if (mLEDBrightnessDriver)
                 mLEDBrightnessDriver->SetRecallFilter(parsed.mOther.mSurfaceIllumination);
         }

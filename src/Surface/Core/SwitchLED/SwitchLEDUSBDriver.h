@@ -17,6 +17,7 @@
 #include "JTNet/Core/JTNetTypes.h"
 #include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/LCDBacklightColours.h"
+#include "QVTCommon/RGBLEDColours.h"
 #include "QVTCommon/Surface/SurfaceHardwareDiscoveryBase.h"
 #include "QVTCommon/USBManager.h"
 #include "Surface/Core/PreferencesManager/PEQWidthLatchDriver.h"
@@ -38,17 +39,6 @@ class cSwitchDriver;
 struct sSwitchLEDPanelSwitch;
 struct sSwitchLEDPanelLED;
 
-enum eRGBLEDColours : UBYTE
-{
-    RGB_LED_OFF = 0,
-    RGB_LED_RED = 1,
-    RGB_LED_GREEN = 2,
-    RGB_LED_YELLOW = 3,
-    RGB_LED_BLUE = 4,
-    RGB_LED_MAGENTA = 5,
-    RGB_LED_CYAN = 6,
-    RGB_LED_WHITE = 7
-};
 
 // Where one strip's controls sit on the board.
 struct sSwitchLEDStripData

@@ -47,9 +47,13 @@ protected:
                 sent.push_back(got.mPayload);
         return sent;
     }
+    // The setting a peer sends in these bytes.
     static std::unique_ptr<cSoftSetting> Setting(const std::vector<UBYTE> &bytes)
     {
-        return std::make_unique<cSoftSetting>(bytes);
+        cJTNetMessage message(UWORD(bytes.size()));
+        message.SetLength(UWORD(bytes.size()));
+        std::copy(bytes.begin(), bytes.end(), message.GetDataBuffer());
+        return std::unique_ptr<cSoftSetting>(cSurfaceSoftSettingFactory().FromJTNetMessage(message));
     }
 
     cCoreRunner mCore;

@@ -39,6 +39,8 @@
 #include "QVTCommon/Surface/SceneManagement/SurfaceSceneManagerIntermediateData.h"
 #include "Surface/Core/SceneManagerIntermediate/SceneManagerIntermediate.h"
 #include "Surface/Core/SceneSelect/SceneSelectNetObject.h"
+#include "Surface/Core/SoftControlManager/SurfaceSoftControlManager.h"
+#include "QVTCommon/Protocol/SurfaceSoftControlsProtocol.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
 #include "Surface/Core/SurfaceChannels/ChannelStripControl.h"
@@ -722,4 +724,37 @@ TEST_F(SurfaceRoot, AFarEndChangeAnnouncesTheHeadphoneSourceAgain)
     EXPECT_EQ(heard.front().mPayload.size(), 2u);
     EXPECT_EQ(heard.front().mPayload[0], 0);
     Destroy();
+}
+
+// The soft keys' manager comes with the second stage, takes the soft-key
+// share of the recall filters and rebuilds every control on a role change.
+TEST_F(SurfaceRoot, TheSecondStageMakesTheSoftKeysWhichFollowRecallFiltersAndRoles)
+{
+    cSurface *surface = Build();
+    EXPECT_EQ(surface->GetSoftControlManager(), nullptr);
+    Second();
+    cSurfaceSoftControlManager *softKeys = surface->GetSoftControlManager();
+    ASSERT_NE(softKeys, nullptr);
+    EXPECT_EQ(softKeys->GetNumberOfParameters(), SurfaceSoftControlsProtocol::NUMBER_OF_PARAMETERS);
+    EXPECT_EQ(softKeys->GetNumberOfSoftKeys(), SurfaceSoftControlsProtocol::NUMBER_OF_SOFT_KEYS);
+    EXPECT_TRUE(Registered(SurfaceSoftControlsProtocol::ASSIGNMENT_HELPER_NAME));
+    EXPECT_TRUE(Registered("Surface Soft LED Control 25 : Function ID 0"));
+
+    cSurfaceSceneSafesOrRecallFilter filter;
+    filter.mSoftKeys[5].mSoftKey = true;
+    // A handle freed goes to the back of the router's ring, so a rebuilt
+    // control has another.
+    const UWORD before = softKeys->GetControl(30)->GetHandle();
+    {
+        cSyscallPollLocker lock;
+        surface->SetRecallFiltersAndRoleID(filter, 0, false);
+        surface->RoleChanged(2);
+    }
+    EXPECT_TRUE(softKeys->GetSceneSafeRecallFilter(5));
+    EXPECT_FALSE(softKeys->GetSceneSafeRecallFilter(4));
+    EXPECT_NE(softKeys->GetControl(30)->GetHandle(), before) << "the controls were not rebuilt for the new role";
+    EXPECT_TRUE(Registered("Surface Soft LED Control 4 : Function ID 0"));
+    Destroy();
+    EXPECT_FALSE(Registered(SurfaceSoftControlsProtocol::OBJECT_NAME));
+    EXPECT_FALSE(Registered("Surface Soft Switch Control 0 : Function ID 0"));
 }

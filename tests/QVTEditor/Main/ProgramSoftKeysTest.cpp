@@ -1,0 +1,184 @@
+// The surface's soft keys in the running program, as a second unit on
+// loopback meets them: the soft control manager with its assignment helper
+// and the 52 controls, the keys' switches and LEDs linked to it, a key
+// given the surface PAFL number that sets the bank switcher manager's
+// number and lights while it holds, and settings that outlive a restart.
+#include "ProgramFixture.h"
+
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
+#include "QVTCommon/Protocol/SurfaceSoftControlsProtocol.h"
+#include "QVTCommon/SoftSettings/PlainSoftSettings.h"
+#include "QVTCommon/SoftSettings/SoftSetting.h"
+#include "Support/CoreHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <QSettings>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ProgramFixture
+{
+namespace ProgramSoftKeysTest
+{
+namespace P = SurfaceSoftControlsProtocol;
+constexpr const char *PEER = "127.0.0.1/";
+constexpr const char *LISTENER = "Program Test Soft Key Listener";
+// The key the cases give a function: the fourth.
+constexpr UWORD KEY = 3;
+// The listener's parameters.
+constexpr UWORD HEARS_SWITCH_SETTING = PARAMETER_BASE;
+constexpr UWORD HEARS_LED_COLOUR = PARAMETER_BASE + 1;
+constexpr UWORD HEARS_PAFL_NUMBER = PARAMETER_BASE + 2;
+
+std::string OnProgram(const std::string &name) { return PEER + name; }
+
+std::string ControlName(bool led, int index, int function)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, "%s Soft %s Control %d : Function ID %d", P::CONTROL_NAME_PREFIX,
+                  led ? "LED" : "Switch", index, function);
+    return name;
+}
+
+bool HeardLast(cListener &listener, UWORD method, const std::vector<UBYTE> &payload)
+{
+    return cPeerUnit::WaitUntil([&] {
+        const std::vector<sReceived> heard = listener.ReceivedWithMethod(method);
+        return !heard.empty() && heard.back().mPayload == payload;
+    });
+}
+
+// Links the listener to what the cases watch: key KEY's switch setting, the
+// colour the manager sends its LED and the surface's PAFL number.
+std::unique_ptr<cListener> Listen()
+{
+    cSyscallPollLocker lock;
+    auto listener = std::make_unique<cListener>(LISTENER, 4);
+    RequestParameterLink(OnProgram(P::OBJECT_NAME), UWORD(P::P_SWITCH_SETTING + KEY), LISTENER, HEARS_SWITCH_SETTING,
+                         true, false);
+    RequestParameterLink(OnProgram(P::OBJECT_NAME), UWORD(P::P_FIRST_LED_COLOUR + KEY), LISTENER, HEARS_LED_COLOUR,
+                         true, false);
+    RequestParameterLink(OnProgram(BankSwitcherProtocol::OBJECT_NAME), BankSwitcherProtocol::PARAM_PAFL_NUMBER,
+                         LISTENER, HEARS_PAFL_NUMBER, true, false);
+    return listener;
+}
+} // namespace ProgramSoftKeysTest
+
+TEST_F(KalixVantorProgram, APeerFindsTheSoftKeysManagerItsHelperAndEveryKeysTwoControls)
+{
+    using namespace ProgramSoftKeysTest;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(P::OBJECT_NAME)) != INVALID_HANDLE; }));
+        EXPECT_NE(finder.Find(OnProgram(P::ASSIGNMENT_HELPER_NAME)), INVALID_HANDLE);
+        for (int key = 0; key < P::NUMBER_OF_SOFT_KEYS; ++key)
+            for (bool led : {false, true})
+                EXPECT_NE(finder.Find(OnProgram(ControlName(led, key, SOFT_FUNCTION_UNUSED))), INVALID_HANDLE)
+                    << ControlName(led, key, SOFT_FUNCTION_UNUSED);
+        EXPECT_EQ(finder.Find(OnProgram(ControlName(false, P::NUMBER_OF_SOFT_KEYS, 0))), INVALID_HANDLE);
+
+        // A listener of a key's setting gets it at once: unused.
+        std::unique_ptr<cListener> listener = Listen();
+        EXPECT_TRUE(HeardLast(*listener, HEARS_SWITCH_SETTING, cUnusedSoftSetting().GetBytes()));
+        EXPECT_TRUE(HeardLast(*listener, HEARS_LED_COLOUR, {RGB_LED_OFF}));
+        cSyscallPollLocker lock;
+        listener.reset();
+    }
+    EXPECT_TRUE(program.Stop());
+}
+
+TEST_F(KalixVantorProgram, APAFLNumberKeySetsTheSurfacesNumberLightsWhileItHoldsAndOutlivesARestart)
+{
+    using namespace ProgramSoftKeysTest;
+    const std::vector<UBYTE> pafl2 = cSurfacePAFLNumberSoftSetting(2, RGB_LED_YELLOW).GetBytes();
+    {
+        cRunningProgram program(KalixVantor());
+        ASSERT_TRUE(program.Running());
+        {
+            cPeerUnit peer(mPort);
+            cNameFinder &finder = peer.Finder();
+            UWORD manager = INVALID_HANDLE;
+            ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
+                manager = finder.Find(OnProgram(P::OBJECT_NAME));
+                return manager != INVALID_HANDLE;
+            }));
+            const UWORD keySwitch = finder.Find(OnProgram(SurfaceObjectNames::UserSwitch(KEY + 1)));
+            const UWORD bankSwitcher = finder.Find(OnProgram(BankSwitcherProtocol::OBJECT_NAME));
+            ASSERT_NE(keySwitch, INVALID_HANDLE);
+            ASSERT_NE(bankSwitcher, INVALID_HANDLE);
+            std::unique_ptr<cListener> listener = Listen();
+            ASSERT_TRUE(HeardLast(*listener, HEARS_PAFL_NUMBER, {0}));
+            // A user interface gives the key's switch and LED the function;
+            // the manager passes it on to its other listeners.
+            finder.Send(manager, finder, UWORD(P::P_SWITCH_SETTING + KEY), pafl2);
+            finder.Send(manager, finder, UWORD(P::P_LED_SETTING + KEY), pafl2);
+            EXPECT_TRUE(HeardLast(*listener, HEARS_SWITCH_SETTING, pafl2)) << "the new setting was not passed on";
+            const std::string rebuilt = OnProgram(ControlName(true, KEY, SOFT_FUNCTION_PAFL_SURFACE_NUMBER));
+            EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(rebuilt) != INVALID_HANDLE; }))
+                << "the key's LED control was not rebuilt";
+            // A press of the key on the surface sets the number and lights the key.
+            finder.Send(keySwitch, finder, PARAMETER_BASE, {1});
+            EXPECT_TRUE(HeardLast(*listener, HEARS_PAFL_NUMBER, {2}));
+            EXPECT_TRUE(HeardLast(*listener, HEARS_LED_COLOUR, {RGB_LED_YELLOW}));
+            finder.Send(keySwitch, finder, PARAMETER_BASE, {0});
+            // Another number, chosen elsewhere, puts it out.
+            finder.Send(bankSwitcher, finder, BankSwitcherProtocol::PARAM_PAFL_NUMBER, {1});
+            EXPECT_TRUE(HeardLast(*listener, HEARS_LED_COLOUR, {RGB_LED_OFF}));
+            cSyscallPollLocker lock;
+            listener.reset();
+        }
+        EXPECT_TRUE(program.Stop());
+    }
+    cRunningProgram again(KalixVantor());
+    ASSERT_TRUE(again.Running());
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(P::OBJECT_NAME)) != INVALID_HANDLE; }));
+        std::unique_ptr<cListener> listener = Listen();
+        EXPECT_TRUE(HeardLast(*listener, HEARS_SWITCH_SETTING, pafl2)) << "the key's setting was not kept";
+        EXPECT_NE(finder.Find(OnProgram(ControlName(false, KEY, SOFT_FUNCTION_PAFL_SURFACE_NUMBER))), INVALID_HANDLE);
+        cSyscallPollLocker lock;
+        listener.reset();
+    }
+    EXPECT_TRUE(again.Stop());
+    EXPECT_FALSE(again.Output().contains("ERROR")) << again.Output().constData();
+}
+// A compact surface has 19 keys: keys 20 to 26 have no switch to link and
+// a press message for one of them is refused.
+TEST_F(KalixVantorProgram, ACompactSurfaceLinksNineteenKeysAndRefusesTheRest)
+{
+    using namespace ProgramSoftKeysTest;
+    {
+        QSettings settings(mHome.path() + QStringLiteral("/.config/Norvik/Kalix Vantor 1.9A.ini"), QSettings::IniFormat);
+        settings.setValue(QStringLiteral("Setup/ConsoleID"), 12);
+    }
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        UWORD manager = INVALID_HANDLE;
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
+            manager = finder.Find(OnProgram(P::OBJECT_NAME));
+            return manager != INVALID_HANDLE;
+        }));
+        EXPECT_NE(finder.Find(OnProgram(SurfaceObjectNames::UserSwitch(P::NUMBER_OF_COMPACT_SOFT_KEYS))), INVALID_HANDLE);
+        EXPECT_EQ(finder.Find(OnProgram(SurfaceObjectNames::UserSwitch(P::NUMBER_OF_COMPACT_SOFT_KEYS + 1))),
+                  INVALID_HANDLE);
+        // The finder sends over the connection of its last answer.
+        manager = finder.Find(OnProgram(P::OBJECT_NAME));
+        finder.Send(manager, finder, UWORD(P::P_FIRST_KEY + P::NUMBER_OF_COMPACT_SOFT_KEYS), {1});
+        EXPECT_TRUE(program.WaitForOutput("Received message from invalid Softkey", START_LIMIT_MS));
+    }
+    EXPECT_TRUE(program.Stop());
+}
+} // namespace ProgramFixture
