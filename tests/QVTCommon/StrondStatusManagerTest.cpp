@@ -23,8 +23,18 @@ namespace StrondStatusManagerTestDetail
 class cRecordingParent : public cStrondStatusManagerParent
 {
 public:
-    void StrondDeviceStatusChanging(int location) override { Add("changing " + std::to_string(location)); }
-    void StrondDeviceStatusChanged(int location) override { Add("changed " + std::to_string(location)); }
+    void StrondDeviceStatusChanging(int location, const cStrondStatusManager::sStrondDeviceStatus &status) override
+    {
+        Add("changing " + std::to_string(location));
+        mRecords.push_back(status);
+    }
+    void StrondDeviceStatusChanged(int location, const cStrondStatusManager::sStrondDeviceStatus &status) override
+    {
+        Add("changed " + std::to_string(location));
+        mRecords.push_back(status);
+    }
+    // What each call saw, in order (dispatch thread only).
+    std::vector<cStrondStatusManager::sStrondDeviceStatus> mRecords;
     std::vector<std::string> Take()
     {
         std::lock_guard<std::mutex> lock(mMutex);
