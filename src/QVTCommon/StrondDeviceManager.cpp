@@ -863,7 +863,7 @@ bool cStrondDeviceManager::SetUpTransfer()
             return true;
         }
         message.mWaited = 0;
-        message.mTimeout = message.mTimeout + KICK_MS * (message.MessageId() % 5) - KICK_MS;
+        message.mTimeout = ReplyTimeout(message.mTimeout, message.MessageId());
         mStrondMessagesAwaitingReply.push_back(message);
     }
     return true;

@@ -252,6 +252,10 @@ public:
     std::vector<sAwaiting> GetAwaitingReplies() const;
     void SetAdmissionObserver(tAdmissionObserver observer) { mAdmissionObserver = std::move(observer); }
 
+    // How long a sent record with `messageId` waits for its reply: the
+    // ids spread over five 20 ms steps, so that retries do not bunch.
+    static ULONG ReplyTimeout(ULONG timeout, UBYTE messageId) { return timeout + KICK_MS * (messageId % 5) - KICK_MS; }
+
     UBYTE TakeMessageID();
     void ReturnMessageID(UBYTE id);
 

@@ -42,6 +42,7 @@
 #include "QVTCommon/PortBSocketType.h"
 #include "QVTCommon/StrondDeviceManager.h"
 #include "QVTCommon/StrondDriverBase.h"
+#include "QVTCommon/StrondNetObject.h"
 #include "QVTCommon/StrondStatusManager.h"
 #include "QVTCommon/Surface/FindMe.h"
 #include "QVTCommon/USBManager.h"
@@ -930,5 +931,13 @@ cNetObject *cSurface::GetObject(eObject object) const
         return mAudioIO->GetZorvaneStatusObject();
     if (object == OBJ_ZORVANE_ID && mAudioIO)
         return mAudioIO->GetZorvaneIdObject();
+    // The remote I/O links' drivers own their net objects.
+    if ((object == OBJ_STROND_NETOBJECT || object == OBJ_OPTION_CARD_1 || object == OBJ_OPTION_CARD_2) && mAudioIO)
+    {
+        const cStrondDriverBase *link = mAudioIO->GetStrondLink(object == OBJ_STROND_NETOBJECT ? 0
+                                                                : object == OBJ_OPTION_CARD_1 ? 1
+                                                                                              : 2);
+        return link != nullptr ? link->GetNetObject() : nullptr;
+    }
     return mObjects[object].get();
 }
