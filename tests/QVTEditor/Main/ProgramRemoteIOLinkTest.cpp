@@ -296,7 +296,7 @@ TEST_F(KalixVantorProgram, TheSurfacesOfflineBoxIsItsSlotZeroAndItsSlotFourStays
     EXPECT_TRUE(program.Stop());
 }
 
-TEST_F(KalixVantorProgram, ASocketTypeSetOnTheRackReachesTheSurfacesMirror)
+TEST_F(KalixVantorProgram, ASocketTypeSetOnTheRackReachesTheSurfacesMirrorAndTheUserInterface)
 {
     cRunningProgram program(KalixVantor());
     ASSERT_TRUE(program.Running());
@@ -308,6 +308,7 @@ TEST_F(KalixVantorProgram, ASocketTypeSetOnTheRackReachesTheSurfacesMirror)
         const std::string rack = PortBSocketTypeProtocol::ObjectName(PortBSocketTypeProtocol::RACK_NAME_FORMAT, 1);
         const std::string surface =
             PortBSocketTypeProtocol::ObjectName(PortBSocketTypeProtocol::SURFACE_NAME_FORMAT, 1);
+        const std::string client = PortBSocketTypeProtocol::ObjectName(PortBSocketTypeProtocol::CLIENT_NAME_FORMAT, 1);
         std::unique_ptr<cProbe> types;
         std::unique_ptr<cListener> sender;
         {
@@ -316,15 +317,25 @@ TEST_F(KalixVantorProgram, ASocketTypeSetOnTheRackReachesTheSurfacesMirror)
             sender = std::make_unique<cListener>(LISTENER);
             RequestParameterLink(OnProgram(surface), UWORD(PortBSocketTypeProtocol::P_FIRST_CHANNEL + 5),
                                  SOCKET_LISTENER, PARAMETER_BASE, true, false);
+            RequestParameterLink(OnProgram(client), UWORD(PortBSocketTypeProtocol::P_FIRST_CHANNEL + 5),
+                                 SOCKET_LISTENER, UWORD(PARAMETER_BASE + 1), true, false);
         }
-        // The sync value first: none.
-        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !LastStatus(*types, PARAMETER_BASE).empty(); }));
-        EXPECT_EQ(LastStatus(*types, PARAMETER_BASE), std::vector<UBYTE>{PortBSocketTypeProtocol::TYPE_NONE});
+        // The sync values first: none.
+        for (UWORD parameter : {PARAMETER_BASE, UWORD(PARAMETER_BASE + 1)})
+        {
+            ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !LastStatus(*types, parameter).empty(); }));
+            EXPECT_EQ(LastStatus(*types, parameter), std::vector<UBYTE>{PortBSocketTypeProtocol::TYPE_NONE});
+        }
         types->Clear();
+        // The rack's slot 1 takes a preamp on channel 5: the surface's mirror
+        // and then the user interface's client of slot 1 hear it.
         ASSERT_TRUE(SendTo(finder, rack, UWORD(PortBSocketTypeProtocol::P_FIRST_CHANNEL + 5),
                            {PortBSocketTypeProtocol::TYPE_ANALOGUE}, *sender));
-        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !LastStatus(*types, PARAMETER_BASE).empty(); }));
-        EXPECT_EQ(LastStatus(*types, PARAMETER_BASE), std::vector<UBYTE>{PortBSocketTypeProtocol::TYPE_ANALOGUE});
+        for (UWORD parameter : {PARAMETER_BASE, UWORD(PARAMETER_BASE + 1)})
+        {
+            ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !LastStatus(*types, parameter).empty(); })) << parameter;
+            EXPECT_EQ(LastStatus(*types, parameter), std::vector<UBYTE>{PortBSocketTypeProtocol::TYPE_ANALOGUE});
+        }
         cSyscallPollLocker lock;
         types.reset();
         sender.reset();
