@@ -385,3 +385,25 @@ TEST_F(cStrondDeviceManagerTest, AReplyIsWaitedForByItsIdsPlaceInFive)
         EXPECT_EQ(cStrondDeviceManager::ReplyTimeout(400, id), expected[id]) << int(id);
     EXPECT_EQ(cStrondDeviceManager::ReplyTimeout(200, 4), 260u);
 }
+
+TEST_F(cStrondDeviceManagerTest, AnOwnLinkDriverJoinsItsBoardLinkOnceItsUsersExistAndLeavesIt)
+{
+    cSyscallPollLocker lock;
+    cUSBManager board(nullptr, "Version 3.4");
+    {
+        cStrondDriver driver(&board, "Test Joined Strond Link", *mStorage, 0x10, 12, true, false);
+        EXPECT_EQ(board.GetNumberOfDrivers(), 0) << "not before Initialised";
+        driver.Initialised();
+        ASSERT_EQ(board.GetNumberOfDrivers(), 1);
+        EXPECT_EQ(board.GetDriver(0), &driver);
+        EXPECT_EQ(board.GetDriverOrder(0), 33);
+        // The surface's paired headers: the base and the next.
+        EXPECT_EQ(driver.GetMacAddress(0), 0x10u);
+        EXPECT_EQ(driver.GetMacAddress(1), 0x11u);
+        EXPECT_EQ(driver.GetMacAddress(2), 0u);
+        // Without a board the bus never serves it.
+        board.KickerTick();
+        EXPECT_EQ(driver.GetUSBState(), cStrondDriverBase::USB_ETHERNET_HEADERS);
+    }
+    EXPECT_EQ(board.GetNumberOfDrivers(), 0);
+}
