@@ -684,7 +684,10 @@ void cStrondDeviceManager::RunKick()
 {
     using namespace StrondDeviceManagerDetail;
     mBytesSentThisCycle = 0;
-    // Awaiting replies: wait on, retry, or give up.
+    // Awaiting replies: wait on, retry, or give up. What is retried or
+    // dropped is acted on once the list's lock is released.
+    std::vector<sStrondMessage> retries;
+    std::vector<sStrondMessage> expired;
     {
         std::lock_guard<std::recursive_mutex> lock(mAwaitingLock);
         for (auto it = mStrondMessagesAwaitingReply.begin(); it != mStrondMessagesAwaitingReply.end();)
@@ -698,19 +701,24 @@ void cStrondDeviceManager::RunKick()
             }
             if (waiting.mRetries < waiting.mMaximumRetries)
             {
-                sStrondMessage again = waiting;
-                ++again.mRetries;
-                again.mWaited = 0;
-                it = mStrondMessagesAwaitingReply.erase(it);
-                AddMessageToQueue(again, true);
-                continue;
+                // The id travels with the record sent again.
+                retries.push_back(waiting);
+                ++retries.back().mRetries;
+                retries.back().mWaited = 0;
             }
-            if (waiting.Command() == CMD_ASSIGN_ID)
-                DisconnectDevice(waiting.mFrame[10], REASON_ASSIGN_ID_TIMED_OUT, true);
-            if (waiting.MessageId() != NO_MESSAGE_ID)
-                ReturnMessageID(waiting.MessageId());
+            else
+                expired.push_back(waiting);
             it = mStrondMessagesAwaitingReply.erase(it);
         }
+    }
+    for (sStrondMessage &again : retries)
+        AddMessageToQueue(again, true);
+    for (const sStrondMessage &gone : expired)
+    {
+        if (gone.Command() == CMD_ASSIGN_ID)
+            DisconnectDevice(gone.mFrame[10], REASON_ASSIGN_ID_TIMED_OUT, true);
+        if (gone.MessageId() != NO_MESSAGE_ID)
+            ReturnMessageID(gone.MessageId());
     }
     // Once a second: discovery, an update asked for, and the boxes' silence.
     if (++mDiscoveryCounter >= DISCOVERY_EVERY_KICKS)
