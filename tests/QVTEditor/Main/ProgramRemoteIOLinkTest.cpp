@@ -185,12 +185,19 @@ TEST_F(KalixVantorProgram, AnOfflineBoxIsPublishedFromTheSettingsAndAgainWhenIts
         std::unique_ptr<cListener> sender;
         {
             cSyscallPollLocker lock;
-            boxes = std::make_unique<cProbe>(BOX_LISTENER, Link::NUMBER_OF_BOX_SLOTS);
+            boxes = std::make_unique<cProbe>(BOX_LISTENER, Link::NUMBER_OF_BOX_SLOTS + 1);
             sender = std::make_unique<cListener>(LISTENER);
             for (UWORD slot = 0; slot < Link::NUMBER_OF_BOX_SLOTS; ++slot)
                 RequestParameterLink(OnProgram(Link::RACK_LINK_NAME), UWORD(Link::P_FIRST_BOX_STATUS + slot),
                                      BOX_LISTENER, UWORD(PARAMETER_BASE + slot), true, false);
+            RequestParameterLink(OnProgram(Link::RACK_LINK_NAME), Link::P_LOCAL_STATUS, BOX_LISTENER,
+                                 UWORD(PARAMETER_BASE + Link::NUMBER_OF_BOX_SLOTS), true, false);
         }
+        // No link hardware: every link flag is down.
+        ASSERT_TRUE(cPeerUnit::WaitUntil(
+            [&] { return !LastStatus(*boxes, UWORD(PARAMETER_BASE + Link::NUMBER_OF_BOX_SLOTS)).empty(); }));
+        EXPECT_EQ(LastStatus(*boxes, UWORD(PARAMETER_BASE + Link::NUMBER_OF_BOX_SLOTS)),
+                  std::vector<UBYTE>(Link::LOCAL_STATUS_LENGTH, 0));
         ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
             for (UWORD slot = 0; slot < Link::NUMBER_OF_BOX_SLOTS; ++slot)
                 if (LastStatus(*boxes, UWORD(PARAMETER_BASE + slot)).empty())
