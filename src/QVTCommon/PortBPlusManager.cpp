@@ -5,7 +5,7 @@
 #include <cstddef>
 
 cPortBPlusManager::cPortBPlusManager(int numberOfSlots)
-    : mSlots(std::size_t(numberOfSlots > 0 ? numberOfSlots : 0), nullptr), mCardIds(mSlots.size(), 0)
+    : mSlots(std::size_t(numberOfSlots > 0 ? numberOfSlots : 0), nullptr), mCardIds(mSlots.size(), 0), mRedundantModes(mSlots.size(), false)
 {
 }
 

@@ -39,8 +39,20 @@ public:
     // traced and answers 0 (or is left alone).
     UBYTE GetCardID(UBYTE slotIndex) const;
     void SetCardID(UBYTE slotIndex, UBYTE id);
+    // Whether the remote I/O boxes behind a slot's card run their links in
+    // redundant pairs, as the card reports it; false until a card does.
+    bool GetPxRedundantMode(UBYTE slotIndex) const
+    {
+        return slotIndex < mRedundantModes.size() && mRedundantModes[slotIndex];
+    }
+    void SetPxRedundantMode(UBYTE slotIndex, bool redundant)
+    {
+        if (slotIndex < mRedundantModes.size())
+            mRedundantModes[slotIndex] = redundant;
+    }
 
 private:
     std::vector<cPortBPlusCard *> mSlots;
     std::vector<UBYTE> mCardIds;
+    std::vector<bool> mRedundantModes;
 };

@@ -23,8 +23,22 @@ namespace StrondStatusManagerTestDetail
 class cRecordingParent : public cStrondStatusManagerParent
 {
 public:
-    void StrondDeviceStatusChanging(int location) override { Add("changing " + std::to_string(location)); }
-    void StrondDeviceStatusChanged(int location) override { Add("changed " + std::to_string(location)); }
+    void StrondDeviceStatusChanging(int location, const cStrondStatusManager::sStrondDeviceStatus &status) override
+    {
+        Add("changing " + std::to_string(location), status);
+    }
+    void StrondDeviceStatusChanged(int location, const cStrondStatusManager::sStrondDeviceStatus &status) override
+    {
+        Add("changed " + std::to_string(location), status);
+    }
+    // What each call saw, in order.
+    std::vector<cStrondStatusManager::sStrondDeviceStatus> TakeRecords()
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        std::vector<cStrondStatusManager::sStrondDeviceStatus> records;
+        records.swap(mRecords);
+        return records;
+    }
     std::vector<std::string> Take()
     {
         std::lock_guard<std::mutex> lock(mMutex);
@@ -34,13 +48,47 @@ public:
     }
 
 private:
-    void Add(const std::string &call)
+    void Add(const std::string &call, const cStrondStatusManager::sStrondDeviceStatus &status)
     {
         std::lock_guard<std::mutex> lock(mMutex);
         mCalls.push_back(call);
+        mRecords.push_back(status);
     }
     std::mutex mMutex;
     std::vector<std::string> mCalls;
+    std::vector<cStrondStatusManager::sStrondDeviceStatus> mRecords;
+};
+
+// Records each field hook it is called with, as "board 0", "cards 0" ...
+class cRecordingStatusManager : public cStrondStatusManager
+{
+public:
+    using cStrondStatusManager::cStrondStatusManager;
+    std::vector<std::string> Take()
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        std::vector<std::string> hooks;
+        hooks.swap(mHooks);
+        return hooks;
+    }
+
+protected:
+    void InformPresentChanged(UBYTE slot) override { Add("present", slot); }
+    void InformBoardIdChanged(UBYTE slot) override { Add("board", slot); }
+    void InformLockedChanged(UBYTE slot) override { Add("locked", slot); }
+    void InformIOCardsChanged(UBYTE slot) override { Add("cards", slot); }
+    void InformRedundantModeChanged(UBYTE slot) override { Add("redundant", slot); }
+    void InformStatusChanging(UBYTE slot) override { Add("changing", slot); }
+    void InformStatusChanged(UBYTE slot) override { Add("changed", slot); }
+
+private:
+    void Add(const char *hook, UBYTE slot)
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        mHooks.push_back(std::string(hook) + " " + std::to_string(slot));
+    }
+    std::mutex mMutex;
+    std::vector<std::string> mHooks;
 };
 
 // A box status as the link object publishes it.
@@ -105,7 +153,7 @@ protected:
         {
             cSyscallPollLocker lock;
             mLink = std::make_unique<cLinkObject>("Strond Link");
-            mManager = MakeNetObject<cStrondStatusManager>(&mParent, location, "Strond Status", 10);
+            mManager = MakeNetObject<cRecordingStatusManager>(&mParent, location, "Strond Status", 10);
         }
         ASSERT_TRUE(cCoreRunner::Settle());
     }
@@ -131,7 +179,7 @@ protected:
     std::unique_ptr<cCoreRunner> mCore = std::make_unique<cCoreRunner>();
     cRecordingParent mParent;
     std::unique_ptr<cLinkObject> mLink;
-    tNetObjectPtr<cStrondStatusManager> mManager;
+    tNetObjectPtr<cRecordingStatusManager> mManager;
 };
 } // namespace StrondStatusManagerTestDetail
 
@@ -264,4 +312,91 @@ TEST(StrondStatusManagerLocation, TheRacksIOPortSourcesFollowTheSurfaceLinksFarE
                                                                          c.mConnection),
                   c.mExpected)
             << c.mLocation << " " << int(c.mKind) << " " << c.mNumber << " " << c.mConnection;
+}
+
+TEST_F(cStrondStatusManagerTest, ABoardIdAloneIsAFieldHookAndACardChangeTellsTheParentAroundIt)
+{
+    ASSERT_NO_FATAL_FAILURE(Start(0));
+    mLink->PublishStatus(3, Status(true, 0, 48, {1, 1}));
+    ASSERT_NO_FATAL_FAILURE(Link());
+    mParent.Take();
+    mParent.TakeRecords();
+    mManager->Take();
+
+    mLink->PublishStatus(3, Status(true, 0, 48, {1, 1}, 7));
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_EQ(mManager->Take(), std::vector<std::string>{"board 3"});
+    EXPECT_TRUE(mParent.Take().empty());
+
+    mLink->PublishStatus(3, Status(true, 0, 48, {1, 3}, 7));
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_EQ(mManager->Take(), (std::vector<std::string>{"changing 3", "cards 3", "changed 3"}));
+    EXPECT_EQ(mParent.Take(), (std::vector<std::string>{"changing 0", "changed 0"}));
+    const auto records = mParent.TakeRecords();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].mCardIds[1], 1) << "before: the old cards";
+    EXPECT_EQ(records[1].mCardIds[1], 3) << "after: the new ones";
+    cSyscallPollLocker lock;
+    EXPECT_EQ(mManager->GetAudioRackProductType(UBYTE(3)), 0u);
+    EXPECT_EQ(mManager->GetAudioRackProductType(UBYTE(2)), 10u) << "an empty slot";
+    cTraceCollector traces;
+    EXPECT_EQ(mManager->GetAudioRackProductType(cStrondStatusManager::eStrondDevice(12)), 10u) << "slot 0";
+    EXPECT_EQ(traces.Count("Unknown Device 12"), 1);
+}
+
+TEST(StrondStatusManagerQueries, SourcesMapToPortsAndLocationsByTheSurfaceLinksFarEnd)
+{
+    struct sCase
+    {
+        int mConnection;
+        eAudioSourceType mKind;
+        UWORD mIndex;
+        int mPort;
+        int mLocation; // the one location it belongs to, or -1
+        bool mTraced;
+    } const cases[] = {
+        {0, SOURCE_STROND_2_INPUT, 200, 8, 0, false},    {0, SOURCE_ZORVANE_INPUT, 300, 0, -1, true},
+        {0, SOURCE_ZORVANE_INPUT, 171, 127, 5, false},    {3, SOURCE_IO_MODULE_2_INPUT, 20, 8, 4, false},
+        {0, SOURCE_IO_MODULE_2_INPUT, 20, 20, 2, false},  {3, SOURCE_IO_MODULE_2_INPUT, 60, 0, 4, true},
+        {5, SOURCE_IO_MODULE_3_INPUT, 20, 20, -1, false}, {0, SOURCE_STAGEBOX_INPUT, 4, 0, -1, true},
+    };
+    for (const sCase &c : cases)
+    {
+        cStrondStatusManager::ZorvaneConnection = c.mConnection;
+        cTraceCollector traces;
+        const sAudioSource source{c.mKind, c.mIndex, 0};
+        EXPECT_EQ(cStrondStatusManager::GetPortNumberFromAudioSource(source), c.mPort)
+            << int(c.mKind) << " " << c.mIndex << " with " << c.mConnection;
+        EXPECT_EQ(traces.Count("Unhandled Audio"), c.mTraced ? 1 : 0) << int(c.mKind) << " " << c.mIndex;
+        for (int location = 0; location <= 6; ++location)
+            EXPECT_EQ(cStrondStatusManager::IsAudioSourcedFromStrondLocation(location, source),
+                      location == c.mLocation)
+                << int(c.mKind) << " " << c.mIndex << " at " << location << " with " << c.mConnection;
+    }
+    cStrondStatusManager::ZorvaneConnection = 0;
+}
+
+TEST(StrondStatusManagerQueries, LocationsAndDevicesHaveTheirDisplayNames)
+{
+    EXPECT_STREQ(cStrondStatusManager::GetLocationDisplayName(0), "VodAzuv");
+    EXPECT_STREQ(cStrondStatusManager::GetLocationDisplayName(3), "VodAzuv I/O Port 3");
+    EXPECT_STREQ(cStrondStatusManager::GetLocationDisplayName(6), "Surface I/O Port 5");
+    struct sCase
+    {
+        int mLocation;
+        ULONG mDevice;
+        const char *mName;
+    } const cases[] = {{0, 0, "PX 1/2 Primary"}, {0, 5, "PX 3/4 Secondary"}, {0, 2, "PX 2 Primary"},
+                       {4, 1, "PX 5/6 Secondary"}, {4, 4, "PX 3 Primary"},    {2, 0, "PX 1 Primary"},
+                       {5, 7, "PX 4 Secondary"},   {1, 9, "PX Hub 2"}};
+    for (const sCase &c : cases)
+        EXPECT_STREQ(cStrondStatusManager::GetDeviceDisplayName(c.mLocation, c.mDevice), c.mName)
+            << c.mLocation << " " << c.mDevice;
+    cTraceCollector traces;
+    EXPECT_STREQ(cStrondStatusManager::GetLocationDisplayName(7), "Unknown");
+    EXPECT_STREQ(cStrondStatusManager::GetDeviceDisplayName(0, 10), "Unknown");
+    EXPECT_EQ(traces.Count("Invalid Strond Location"), 1);
+    EXPECT_EQ(traces.Count("Invalid Strond Port"), 1);
+    EXPECT_EQ(cStrondStatusManager::GetStrondDeviceFromDeviceID(10), cStrondStatusManager::DEVICE_NONE);
+    EXPECT_EQ(traces.Count("Unknown Device ID 10"), 1);
 }

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "QVTCommon/Protocol/SceneManagerProtocol.h"
+#include "QVTCommon/Protocol/StrondLinkProtocol.h"
 
 namespace IOObjectNames
 {
@@ -32,7 +33,8 @@ inline constexpr const char *RACK_SLOT_DIGITAL_OUTPUT[RACK_OPTION_SLOTS] = {
     "RirizOdu port B Strond Digital Output, Slot 3, Number %02d"};
 inline constexpr char RACK_OUTPUT_POLARITY[] = "Output Socket Polarity";
 inline constexpr char RACK_SCENE_SAFE_MANAGER[] = "Scene safe manager";
-inline constexpr char RACK_STROND_LINK[] = "Stagebox Strond NetObject";
+// The rack's own remote I/O link object, under its older name.
+inline constexpr const char *RACK_STROND_LINK = StrondLinkProtocol::RACK_LINK_NAME;
 
 // Surface.
 inline constexpr char SURFACE_LOCAL_ANALOGUE_INPUT[] = "Surface Analogue Input, Number %02d";

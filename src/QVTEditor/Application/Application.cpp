@@ -24,6 +24,7 @@
 #include "QVTEditor/Application/EditorMeteringRepeater.h"
 #include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTEditor/Application/LocalSceneSync.h"
+#include "QVTEditor/Application/OfflineSystemManager.h"
 #include "QVTEditor/Application/ScreenInfo.h"
 #include "QVTEditor/Application/TouchScreenSizing.h"
 #include "QVTEditor/FileLocations/FileLocations.h"
@@ -355,25 +356,38 @@ sSurfaceSetup cApplication::SurfaceSetup()
     return setup;
 }
 
-// The rack's channel selectors move the preamp links of channels fed from a
-// remote I/O box whose status changes; the surface passes the change on to
-// its small selector and its strips.
-void cApplication::StrondDeviceStatusChanging(int location)
+// A box at a rack location goes to the rack's audio core, whose channel
+// selectors move the preamp links of the channels it feeds; one at a
+// surface location to the surface, which passes it on to its small selector
+// and its strips.
+void cApplication::StrondDeviceStatusChanging(int location, const cStrondStatusManager::sStrondDeviceStatus &)
 {
-    cAudioCoreDM *core = GetZKBox() ? GetZKBox()->GetAudioCoreDM() : nullptr;
-    if (cChannelSelectorManager *selectors = core ? core->GetChannelSelectorManager() : nullptr)
-        selectors->StrondDeviceStatusChanging(location);
-    if (cSurface *surface = GetSurface())
-        surface->StrondDeviceStatusChanging(location);
+    if (cStrondStatusManager::IsVodazuvStrondLocation(location))
+    {
+        if (cAudioCoreDM *core = GetZKBox() ? GetZKBox()->GetAudioCoreDM() : nullptr)
+            core->StrondDeviceStatusChanging(location);
+    }
+    else if (cStrondStatusManager::IsSurfaceStrondLocation(location))
+    {
+        if (cSurface *surface = GetSurface())
+            surface->StrondDeviceStatusChanging(location);
+    }
 }
 
-void cApplication::StrondDeviceStatusChanged(int location)
+void cApplication::StrondDeviceStatusChanged(int location, const cStrondStatusManager::sStrondDeviceStatus &status)
 {
-    cAudioCoreDM *core = GetZKBox() ? GetZKBox()->GetAudioCoreDM() : nullptr;
-    if (cChannelSelectorManager *selectors = core ? core->GetChannelSelectorManager() : nullptr)
-        selectors->StrondDeviceStatusChanged(location);
-    if (cSurface *surface = GetSurface())
-        surface->StrondDeviceStatusChanged(location);
+    TRACE("Remote I/O box at %s: %s, product type %d", cStrondStatusManager::GetLocationDisplayName(location),
+          status.mPresent ? "present" : "absent", int(status.mProductType));
+    if (cStrondStatusManager::IsVodazuvStrondLocation(location))
+    {
+        if (cAudioCoreDM *core = GetZKBox() ? GetZKBox()->GetAudioCoreDM() : nullptr)
+            core->StrondDeviceStatusChanged(location);
+    }
+    else if (cStrondStatusManager::IsSurfaceStrondLocation(location))
+    {
+        if (cSurface *surface = GetSurface())
+            surface->StrondDeviceStatusChanged(location);
+    }
 }
 
 void cApplication::ApplyUpdatePermissions()
@@ -395,6 +409,18 @@ void cApplication::StartApplication(QWidget *mainWindow, QObject *remoteConnecti
             sRackAssemblyPaths{cFileLocations::AudioCoreSRAMFilePath(), cFileLocations::UserProfilesDirectory()},
             this);
         mSurface = std::make_unique<cSurfaceAssembly>(SurfaceSetup());
+        // The offline set-up's boxes: the discovery object of the unit asks
+        // its identification to load the box slot.
+        cOfflineSystemManager::SetVirtualStrondDeviceLoader([](bool rack, UBYTE slot) {
+            cSyscallPollLocker loaderLock;
+            if (rack)
+            {
+                if (cStageBoxDiscoveryObject *discovery = cDiscovery::Instance()->GetStageBoxDiscoveryObject())
+                    discovery->LoadVirtualStrondDevice(slot);
+            }
+            else if (cSurfaceDiscoveryObject *discovery = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject())
+                discovery->LoadVirtualStrondDevice(slot);
+        });
         // The remote connection reaches the local units' scene managers.
         static cLocalSceneSync localSceneSync(
             [] {

@@ -153,8 +153,8 @@ public:
     // Remote I/O status changes of the local rack (dispatch thread). The
     // local rack's audio core keeps no remote I/O routing of its own, so
     // there is nothing to pass on to it.
-    void StrondDeviceStatusChanging(int location) override;
-    void StrondDeviceStatusChanged(int location) override;
+    void StrondDeviceStatusChanging(int location, const cStrondStatusManager::sStrondDeviceStatus &status) override;
+    void StrondDeviceStatusChanged(int location, const cStrondStatusManager::sStrondDeviceStatus &status) override;
 
     // The discovery objects' reports (dispatch thread): the connection id
     // and boot status come from the singletons' current objects.

@@ -35,7 +35,12 @@
 #include "QVTCommon/Protocol/TalkbackSettingsProtocol.h"
 #include "QVTCommon/Protocol/ZerodBInputProtocol.h"
 #include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
+#include "QVTCommon/PortBPlusStrondDriver.h"
+#include "QVTCommon/PortBSocketType.h"
+#include "QVTCommon/StrondDeviceManager.h"
+#include "QVTCommon/StrondDriver.h"
 #include "QVTCommon/USBManager.h"
+#include "RirizOdu/Core/StageBoxMacAddressManager.h"
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
 #include "RirizOdu/Core/MeterLevelTodBConvertLookup.h"
 #include "RirizOdu/Core/MeteringDriver.h"
@@ -160,7 +165,8 @@ constexpr UWORD AUTO_MIC_MIXER_PARAMETERS = 1174;
 constexpr UWORD METERING_SOURCES_PARAMETERS = 3;
 // A remote I/O link object: stereo links, ten box-status parameters and the
 // link's own status.
-constexpr UWORD STROND_LINK_PARAMETERS = 31;
+// The rack's own link is number 33 of its board link.
+constexpr UBYTE RACK_LINK_NUMBER = 33;
 
 // FX DSP start-up: the mailbox words cleared and the four gains at unity.
 constexpr unsigned int FX_DSP_CLEARED_WORDS[] = {0x0002, 0x0003};
@@ -263,7 +269,7 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     // 1 to 5: option-card slots, names and colours, custom I/O names.
     for (int s = 0; s < NUMBER_OF_OPTION_SLOTS; ++s)
         mSocketTypes[s] =
-            MakeAudioCorePlaceholder(sAudioObjectName(PortBSocketTypeProtocol::RACK_NAME_FORMAT, s + 1).c_str());
+            MakeNetObject<cPortBSocketType>(sAudioObjectName(PortBSocketTypeProtocol::RACK_NAME_FORMAT, s + 1).c_str());
     mHSLinkStatusDriver = std::make_unique<cMixFPGAHSLinkStatusDriver>(usbManager);
     // It informs the card ids of its slots on its one parameter.
     mOptionCardManager = MakeAudioCorePlaceholder(OptionCardProtocol::RACK_DISCOVERY_NAME, 1);
@@ -477,7 +483,15 @@ void cAudioCoreDM::CreateRackLinkObjects()
         mMicPreInputs.push_back(
             MakeAudioCorePlaceholder(sAudioObjectName(IOObjectNames::RACK_LOCAL_ANALOGUE_INPUT, i + 1).c_str(),
                                      AudioCoreDMDetail::PREAMP_PARAMETERS));
-    mRackLink = MakeAudioCorePlaceholder(IOObjectNames::RACK_STROND_LINK, AudioCoreDMDetail::STROND_LINK_PARAMETERS);
+    // The own links' driver: its net object publishes the offline boxes its
+    // device manager is asked to load. It joins the board link once the
+    // drivers that use it exist.
+    const unsigned long long expanderMac =
+        mMacAddressManager != nullptr ? mMacAddressManager->GetExpanderMacAddressBase() : 0;
+    mRackLinkDriver = std::make_unique<cStrondDriver>(mUSBManager, StrondLinkProtocol::RACK_LINK_NAME, mStorage,
+                                                      expanderMac, AudioCoreDMDetail::RACK_LINK_NUMBER, false, false);
+    mRackLinkDevices = std::make_unique<cStrondDeviceManager>(mRackLinkDriver.get());
+    mRackLinkDriver->SetDeviceManager(mRackLinkDevices.get());
     for (int i = 0; i < 64; ++i)
         mRackLinkAnalogueInputs.push_back(
             MakeAudioCorePlaceholder(sAudioObjectName(IOObjectNames::RACK_STROND_ANALOGUE_INPUT, i + 1).c_str(),
@@ -488,6 +502,7 @@ void cAudioCoreDM::CreateRackLinkObjects()
     for (int i = 0; i < 64; ++i)
         mRackLinkDigitalOutputs.push_back(
             MakeAudioCorePlaceholder(sAudioObjectName(IOObjectNames::RACK_STROND_DIGITAL_OUTPUT, i + 1).c_str()));
+    mRackLinkDriver->Initialised();
 }
 
 cAudioCoreDM::sSlotLinkSettings cAudioCoreDM::SlotLinkSettingsForCard(UWORD cardId, int slotIndex,
@@ -546,9 +561,11 @@ void cAudioCoreDM::CreateOptionCardSlotLinks()
         const UWORD cardId = 0;
         mSlotLinkSettings[s] = SlotLinkSettingsForCard(cardId, s, previous);
         previous = mSlotLinkSettings[s];
-        mSlotLinks[s] =
-            MakeAudioCorePlaceholder(sAudioObjectName(StrondLinkProtocol::RACK_CARD_NAME_FORMAT, s + 1).c_str(),
-                                     AudioCoreDMDetail::STROND_LINK_PARAMETERS);
+        mSlotLinks[s] = std::make_unique<cPortBPlusStrondDriver>(
+            mUSBManager, sAudioObjectName(StrondLinkProtocol::RACK_CARD_NAME_FORMAT, s + 1).c_str(), mStorage,
+            UBYTE(s), mSocketTypes[s].get());
+        mSlotLinkDevices[s] = std::make_unique<cStrondDeviceManager>(mSlotLinks[s].get(), true, UBYTE(s));
+        mSlotLinks[s]->SetDeviceManager(mSlotLinkDevices[s].get());
     }
     for (int s = 0; s < NUMBER_OF_OPTION_SLOTS; ++s)
     {
@@ -560,6 +577,28 @@ void cAudioCoreDM::CreateOptionCardSlotLinks()
         for (int i = 0; i < SLOT_CHANNELS; ++i)
             mSlotDigitalOutputs[s].push_back(MakeAudioCorePlaceholder(sAudioObjectName(DIGITAL_OUT[s], i + 1).c_str()));
     }
+}
+
+cStrondDriverBase *cAudioCoreDM::GetSlotLinkDriver(int slot) const
+{
+    return slot >= 0 && slot < NUMBER_OF_OPTION_SLOTS ? mSlotLinks[slot].get() : nullptr;
+}
+
+cPortBSocketType *cAudioCoreDM::GetPortBSocketType(int slot) const
+{
+    return slot >= 0 && slot < NUMBER_OF_OPTION_SLOTS ? mSocketTypes[slot].get() : nullptr;
+}
+
+void cAudioCoreDM::StrondDeviceStatusChanging(int location)
+{
+    if (mChannelSelectorManager)
+        mChannelSelectorManager->StrondDeviceStatusChanging(location);
+}
+
+void cAudioCoreDM::StrondDeviceStatusChanged(int location)
+{
+    if (mChannelSelectorManager)
+        mChannelSelectorManager->StrondDeviceStatusChanged(location);
 }
 
 const cAudioCoreDM::sSlotLinkSettings &cAudioCoreDM::GetSlotLinkSettings(int slotIndex) const
@@ -1185,7 +1224,6 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     mFPGADriver.reset();
     mOptionCardManager.reset();
     mHSLinkStatusDriver.reset();
-    AudioCoreDMDetail::ResetAll(mSocketTypes);
     mMainPAFLGains.reset();
     AudioCoreDMDetail::ResetAll(mNameColourManagers);
     mIOCustomNameManager.reset();
@@ -1195,14 +1233,18 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     mRackLinkDigitalOutputs.clear();
     mRackLinkDigitalInputs.clear();
     mRackLinkAnalogueInputs.clear();
-    mRackLink.reset();
+    mRackLinkDriver.reset();
+    mRackLinkDevices.reset();
     for (int s = 0; s < NUMBER_OF_OPTION_SLOTS; ++s)
     {
         mSlotLinks[s].reset();
+        mSlotLinkDevices[s].reset();
         mSlotDigitalOutputs[s].clear();
         mSlotDigitalInputs[s].clear();
         mSlotAnalogueInputs[s].clear();
     }
+    // The slot links tell their socket types of boxes until they go.
+    AudioCoreDMDetail::ResetAll(mSocketTypes);
     mAutoMicMixer.reset();
     mRoleManager.reset();
     mFDSPDiagnosticManager.reset();

@@ -62,6 +62,11 @@ class cPEQAttributesNetObject;
 class cStageBoxMacAddressManager;
 class cStageBoxSceneSafesOrRecallFilter;
 class cStrondStatusManager;
+class cPortBSocketType;
+class cStrondDeviceManager;
+class cStrondDriver;
+class cPortBPlusStrondDriver;
+class cStrondDriverBase;
 class cUSBDriverFDSP;
 class cUSBManager;
 struct sMixerConfigurationSettings;
@@ -233,6 +238,19 @@ public:
     cInputChannel *GetInputChannel(int input) const;
     cMixChannel *GetMixChannel(int mix) const;
     cNetObject *GetSendSourceSelect(int bus) const;
+    // The rack's own remote I/O link and the links behind its three
+    // option-card slots (slot 0 to 2); null for another slot.
+    cStrondDriver *GetRackLinkDriver() const { return mRackLinkDriver.get(); }
+    cStrondDriverBase *GetSlotLinkDriver(int slot) const;
+    // The device manager of the rack's own links, which keeps its offline
+    // boxes.
+    cStrondDeviceManager *GetStrondDeviceManager() const { return mRackLinkDevices.get(); }
+    // Slot 0 to 2's socket types; null for another slot.
+    cPortBSocketType *GetPortBSocketType(int slot) const;
+    // A box at a rack location (0 the own links, 1 to 3 the slots) changes:
+    // the channel selectors move the preamp links of the channels it feeds.
+    void StrondDeviceStatusChanging(int location);
+    void StrondDeviceStatusChanged(int location);
     // Manager 0 (inputs) to 12 (monitors), in creation order.
     cNameColourManager *GetNameColourManager(int index) const;
     // Hands the rack's MIDI manager to the name and colour managers of strip
@@ -325,7 +343,7 @@ private:
     // The meter table; gMeterTodBLookup while it is this one's.
     std::unique_ptr<cMeterLevelTodBConvertLookup> mMeterTodBLookup;
     tNetObjectPtr<cChannelSelectorManager> mChannelSelectorManager;
-    tObject mSocketTypes[NUMBER_OF_OPTION_SLOTS];
+    tNetObjectPtr<cPortBSocketType> mSocketTypes[NUMBER_OF_OPTION_SLOTS];
     std::unique_ptr<cMixFPGAHSLinkStatusDriver> mHSLinkStatusDriver;
     tObject mOptionCardManager;
     tNetObjectPtr<cNameColourManager> mNameColourManagers[NUMBER_OF_NAME_COLOUR_MANAGERS];
@@ -360,11 +378,13 @@ private:
     tObject mRTAControl;
     tNetObjectPtr<cDynamicsManager> mDynamicsManager;
     std::vector<tObject> mMicPreInputs;
-    tObject mRackLink;
+    std::unique_ptr<cStrondDeviceManager> mRackLinkDevices;
+    std::unique_ptr<cStrondDriver> mRackLinkDriver;
     std::vector<tObject> mRackLinkAnalogueInputs;
     std::vector<tObject> mRackLinkDigitalInputs;
     std::vector<tObject> mRackLinkDigitalOutputs;
-    tObject mSlotLinks[NUMBER_OF_OPTION_SLOTS];
+    std::unique_ptr<cStrondDeviceManager> mSlotLinkDevices[NUMBER_OF_OPTION_SLOTS];
+    std::unique_ptr<cPortBPlusStrondDriver> mSlotLinks[NUMBER_OF_OPTION_SLOTS];
     sSlotLinkSettings mSlotLinkSettings[NUMBER_OF_OPTION_SLOTS];
     std::vector<tObject> mSlotAnalogueInputs[NUMBER_OF_OPTION_SLOTS];
     std::vector<tObject> mSlotDigitalInputs[NUMBER_OF_OPTION_SLOTS];

@@ -5,6 +5,9 @@
 // the forwarding operations the patch bay calls.
 #include "RirizOdu/Core/AudioCoreDM.h"
 
+#include "QVTCommon/StrondDriver.h"
+#include "QVTCommon/StrondNetObject.h"
+
 #include "RirizOdu/Core/ChannelGangingMaster.h"
 #include "RirizOdu/Core/PreAmpOptionManager.h"
 #include "RirizOdu/Core/RoleManager.h"
@@ -405,6 +408,9 @@ void cAudioCoreDM::OtherRecallFilterChanged(const sStageBoxOtherSceneSafeRecallF
         global->SetRecallFilter(record.IsSet(sStageBoxOtherSceneSafeRecallFilter::GLOBAL_DIRECT_OUTPUTS));
     if (cChannelGangingMaster *ganging = GetChannelGanging())
         ganging->SetSceneSafe(record.IsSet(sStageBoxOtherSceneSafeRecallFilter::CHANNEL_GANGING));
+    // The own links' stereo links.
+    if (cStrondNetObject *link = mRackLinkDriver ? mRackLinkDriver->GetNetObject() : nullptr)
+        link->SetRecallFilter(record.IsSet(sStageBoxOtherSceneSafeRecallFilter::RACK_LINK));
     for (int c = 0; c < NUMBER_OF_SOURCE_SELECT_CONTROLLERS; ++c)
         if (auto *selector = dynamic_cast<cSourceSelectorController *>(mSourceSelectControllers[c].get()))
             selector->SetSceneSafe(record.IsSet(sStageBoxOtherSceneSafeRecallFilter::FIRST_SOURCE_SELECT_CONTROLLER + c));

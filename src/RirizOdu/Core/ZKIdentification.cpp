@@ -8,6 +8,7 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/ApplicationBase/ProductVersion.h"
 #include "QVTCommon/ApplicationBase/SyncFS.h"
+#include "QVTCommon/StrondDeviceManager.h"
 #include "QVTCommon/Surface/IdentificationProtocol.h"
 #include "QVTCommon/Surface/UnitTypes.h"
 #include "RirizOdu/Core/QVTStageBoxSceneManager.h"
@@ -323,9 +324,13 @@ void cZKIdentification::EntrypointMessage(cJTNetMessage &message)
         SyncFS();
         break;
     case RackIdent::M_RACK_LOAD_VIRTUAL_DEVICE:
-        // Loaded by the audio core's expander manager; without an audio core
+        // Loaded by the own links' device manager; without an audio core
         // there is nothing to load it into.
-        if (IsLongEnough(message, 1, "virtual device") && mAudioCore == nullptr)
+        if (!IsLongEnough(message, 1, "virtual device"))
+            break;
+        if (cStrondDeviceManager *devices = mAudioCore != nullptr ? mAudioCore->GetStrondDeviceManager() : nullptr)
+            devices->LoadOfflineStrondDevice(message.GetDataBufferUBYTE(0));
+        else
             ERR_TRACE("No audio core: virtual device %d not loaded", message.GetDataBufferUBYTE(0));
         break;
     case RackIdent::M_RACK_FIND_JUMPER_SETTINGS:

@@ -43,8 +43,8 @@ constexpr const char *WATCHER_NAME = "Rack Root Watcher";
 class cStatusParentRecord : public cStrondStatusManagerParent
 {
 public:
-    void StrondDeviceStatusChanging(int) override {}
-    void StrondDeviceStatusChanged(int) override {}
+    void StrondDeviceStatusChanging(int, const cStrondStatusManager::sStrondDeviceStatus &) override {}
+    void StrondDeviceStatusChanged(int, const cStrondStatusManager::sStrondDeviceStatus &) override {}
 };
 
 class cZKBoxTest : public testing::Test

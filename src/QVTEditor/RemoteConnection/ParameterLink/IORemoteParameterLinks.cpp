@@ -184,7 +184,7 @@ void cStrondNetObjectRemoteParameterLink::CreateStaticAssignments()
 {
     sParameterLinkingCommand command;
     command.mSync = 1;
-    CreateSourceAndDestForLinkParam(IOObjectNames::RACK_STROND_LINK, command, true);
+    CreateSourceAndDestForLinkParam(StrondLinkProtocol::RACK_LINK_NAME, command, true);
     namespace Link = StrondLinkProtocol;
     for (unsigned parameter = Link::P_FIRST_PAIR; parameter <= Link::P_LAST_PAIR; ++parameter)
         QueueParameter(command, parameter);
@@ -192,7 +192,7 @@ void cStrondNetObjectRemoteParameterLink::CreateStaticAssignments()
         if (NameFixedDirection(name, command, onRack, true))
             LinkAllStrondDevices(command);
     };
-    fromUnit(IOObjectNames::RACK_STROND_LINK, true);
+    fromUnit(StrondLinkProtocol::RACK_LINK_NAME, true);
     auto card = [](const char *format, int slot) {
         char name[MAX_FORMATTED_NAME + 1] = {};
         std::snprintf(name, sizeof(name), format, slot);

@@ -6,7 +6,9 @@
 #include <utility>
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QVTCommon/Protocol/OptionCardProtocol.h"
-#include "QVTCommon/StrondDriverBase.h"
+#include "QVTCommon/PortBPlusStrondDriver.h"
+#include "QVTCommon/Protocol/StrondLinkProtocol.h"
+#include "QVTCommon/StrondDriver.h"
 #include "QVTCommon/WordClockBNCController.h"
 #include "Surface/Core/AudioIO/SurfaceAESSampleRateSelector.h"
 #include "Surface/Core/AudioIO/SurfaceClockDrivers.h"
@@ -24,7 +26,8 @@ const char *const cSurfaceAudioIO::ZORVANE_ID_NAME = "Surface Zorvane ID";
 
 struct cSurfaceAudioIO::sStrondLink
 {
-    cStrondDriverBase mLink;
+    std::unique_ptr<cStrondDriverBase> mLink;
+    std::unique_ptr<cStrondDeviceManager> mDevices;
     std::unique_ptr<cSurfaceStrondAnalogueInputDriver> mAnalogueInputs;
     std::unique_ptr<cSurfaceStrondDigitalInputDriver> mDigitalInputs;
     std::unique_ptr<cSurfaceStrondDigitalOutputDriver> mDigitalOutputs;
@@ -79,19 +82,33 @@ cSurfaceAudioIO::~cSurfaceAudioIO()
     mHSLinkStatus.reset();
 }
 
-void cSurfaceAudioIO::CreateStrondDrivers(int link)
+void cSurfaceAudioIO::CreateStrondDrivers(int link, unsigned long long expanderMac, cPortBSocketType *socketTypes)
 {
     if (link < 0 || link >= NUMBER_OF_LINKS || mLinks[link])
         return;
     const SurfaceAudioIODetail::sLinkNames &names = SurfaceAudioIODetail::LINK_NAMES[link];
     auto created = std::make_unique<sStrondLink>();
+    // The own links' driver, or the one behind option slot 4 or 5 (system
+    // slots 3 and 4), each with its device manager.
+    if (link == 0)
+        created->mLink = std::make_unique<cStrondDriver>(mAudioLink, StrondLinkProtocol::SURFACE_LINK_NAME, mStorage,
+                                                         expanderMac, SURFACE_LINK_NUMBER, true, false);
+    else
+        created->mLink = std::make_unique<cPortBPlusStrondDriver>(
+            mAudioLink, StrondLinkProtocol::SURFACE_CARD_NAMES[link - 1], mStorage,
+            UBYTE(FIRST_SURFACE_CARD_SLOT + link - 1), socketTypes);
+    created->mDevices = std::make_unique<cStrondDeviceManager>(created->mLink.get(), link != 0,
+                                                               UBYTE(FIRST_SURFACE_CARD_SLOT + link - 1));
+    created->mLink->SetDeviceManager(created->mDevices.get());
     created->mAnalogueInputs = std::make_unique<cSurfaceStrondAnalogueInputDriver>(
-        &created->mLink, mStorage, mChannelMapper, names.mAnalogue, UWORD(names.mChannels), link != 0,
+        created->mLink.get(), mStorage, mChannelMapper, names.mAnalogue, UWORD(names.mChannels), link != 0,
         UBYTE(link == 2 ? 1 : 0));
     created->mDigitalInputs = std::make_unique<cSurfaceStrondDigitalInputDriver>(
-        &created->mLink, mStorage, names.mDigitalInput, UWORD(names.mChannels));
+        created->mLink.get(), mStorage, names.mDigitalInput, UWORD(names.mChannels));
     created->mDigitalOutputs = std::make_unique<cSurfaceStrondDigitalOutputDriver>(
-        &created->mLink, mStorage, names.mDigitalOutput, UWORD(names.mChannels));
+        created->mLink.get(), mStorage, names.mDigitalOutput, UWORD(names.mChannels));
+    if (link == 0)
+        static_cast<cStrondDriver *>(created->mLink.get())->Initialised();
     mLinks[link] = std::move(created);
 }
 
@@ -163,7 +180,7 @@ void cSurfaceAudioIO::SetRecallFilters(const std::vector<UBYTE> &filter, cSurfac
 
 cStrondDriverBase *cSurfaceAudioIO::GetStrondLink(int link) const
 {
-    return link >= 0 && link < NUMBER_OF_LINKS && mLinks[link] ? &mLinks[link]->mLink : nullptr;
+    return link >= 0 && link < NUMBER_OF_LINKS && mLinks[link] ? mLinks[link]->mLink.get() : nullptr;
 }
 
 cSurfaceStrondAnalogueInputDriver *cSurfaceAudioIO::GetStrondAnalogueInputs(int link) const

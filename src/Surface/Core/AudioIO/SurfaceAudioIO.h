@@ -19,6 +19,7 @@
 
 class cNetObject;
 class cNonVolatileStorageManager;
+class cPortBSocketType;
 class cStrondDriverBase;
 class cSurfaceAESSampleRateSelectorDriver;
 class cSurfaceChannelMapper;
@@ -44,6 +45,9 @@ public:
     static const char *const ZORVANE_STATUS_NAME; // "Surface Zorvane Status"
     static const char *const ZORVANE_ID_NAME;     // "Surface Zorvane ID"
     static constexpr UBYTE ZORVANE_VALUE = 10;
+    static constexpr UBYTE SURFACE_LINK_NUMBER = 12;
+    // The system-wide option-card slot of link 1.
+    static constexpr int FIRST_SURFACE_CARD_SLOT = 3;
     // Where the shares of the recall filter lie.
     static constexpr int FILTER_POLARITY = 6;
     static constexpr int FILTER_LINK_DIGITAL_OUTPUTS = 7;
@@ -57,8 +61,10 @@ public:
     cSurfaceAudioIO(const cSurfaceAudioIO &) = delete;
     cSurfaceAudioIO &operator=(const cSurfaceAudioIO &) = delete;
 
-    // The expander drivers of one link (0 own link, 1 slot 4, 2 slot 5).
-    void CreateStrondDrivers(int link);
+    // The link's driver and device manager, then the expander drivers of
+    // one link (0 own link, with the expanders' MAC base; 1 slot 4 and 2
+    // slot 5, with the slot's socket types, which may be null).
+    void CreateStrondDrivers(int link, unsigned long long expanderMac = 0, cPortBSocketType *socketTypes = nullptr);
     // The link card's driver ("Surface Zorvane Status", "Surface Zorvane
     // ID"), which reports a new far end (previous, new) on a tick.
     void CreateZorvaneDriver(unsigned long long macAddress, std::function<void(int, int)> farEndChanged);

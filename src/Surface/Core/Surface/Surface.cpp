@@ -39,6 +39,10 @@
 #include "QVTCommon/Protocol/UserProfileManagerProtocol.h"
 #include "QVTCommon/Protocol/WordClockOutProtocol.h"
 #include "QVTCommon/QVTSceneStorageManager/QVTSceneStorageManager.h"
+#include "QVTCommon/PortBSocketType.h"
+#include "QVTCommon/StrondDeviceManager.h"
+#include "QVTCommon/StrondDriverBase.h"
+#include "QVTCommon/StrondNetObject.h"
 #include "QVTCommon/StrondStatusManager.h"
 #include "QVTCommon/Surface/FindMe.h"
 #include "QVTCommon/USBManager.h"
@@ -92,11 +96,11 @@
 
 namespace SurfaceDetail
 {
-constexpr UWORD STROND_STATUS_PARAMETERS = 10;
+constexpr UWORD STROND_STATUS_PARAMETERS = StrondLinkProtocol::STATUS_MANAGER_PARAMETERS;
 constexpr const char *STROND_SOURCE = StrondLinkProtocol::SURFACE_LINK_NAME;
 constexpr const char *OPTION_CARD_SOURCE_1 = StrondLinkProtocol::SURFACE_CARD_NAMES[0];
 constexpr const char *OPTION_CARD_SOURCE_2 = StrondLinkProtocol::SURFACE_CARD_NAMES[1];
-constexpr const char *RACK_STROND_SOURCE = IOObjectNames::RACK_STROND_LINK;
+constexpr const char *RACK_STROND_SOURCE = StrondLinkProtocol::RACK_LINK_NAME;
 constexpr const char *FIND_TEXT = "QVT Surface Find";
 constexpr int MIDI_STRIPS = 32;
 // The far end of the link card as its driver reports it once made.
@@ -223,15 +227,16 @@ const cSurface::sObjectEntry cSurface::OBJECT_TABLE[OBJ_COUNT] = {
     {OBJ_SOCKET_TYPE_4, PortBSocketTypeProtocol::SURFACE_NAMES[3], PortBSocketTypeProtocol::NUMBER_OF_CHANNELS},
     {OBJ_SOCKET_TYPE_5, PortBSocketTypeProtocol::SURFACE_NAMES[4], PortBSocketTypeProtocol::NUMBER_OF_CHANNELS},
     {OBJ_OPTION_CARD_DISCOVERY, OptionCardProtocol::SURFACE_DISCOVERY_NAME, 32},
-    {OBJ_STROND_STATUS_4, "Surface Strond Status Manager", SurfaceDetail::STROND_STATUS_PARAMETERS},
-    {OBJ_STROND_STATUS_5, "Surface PortB Strond Status Manager, 1", SurfaceDetail::STROND_STATUS_PARAMETERS},
-    {OBJ_STROND_STATUS_6, "Surface PortB Strond Status Manager, 2", SurfaceDetail::STROND_STATUS_PARAMETERS},
+    {OBJ_STROND_STATUS_4, StrondLinkProtocol::SURFACE_STATUS_NAME, SurfaceDetail::STROND_STATUS_PARAMETERS},
+    {OBJ_STROND_STATUS_5, StrondLinkProtocol::SURFACE_SLOT_STATUS_NAMES[0], SurfaceDetail::STROND_STATUS_PARAMETERS},
+    {OBJ_STROND_STATUS_6, StrondLinkProtocol::SURFACE_SLOT_STATUS_NAMES[1], SurfaceDetail::STROND_STATUS_PARAMETERS},
     {OBJ_AES_SAMPLE_RATE, IOObjectNames::SURFACE_AES_SAMPLE_RATE, 1},
     {OBJ_PSU_STATUS, SurfaceObjectNames::PSU_STATUS, 2},
-    {OBJ_STROND_NETOBJECT, StrondLinkProtocol::SURFACE_LINK_NAME, 32},
-    {OBJ_OPTION_CARD_1, StrondLinkProtocol::SURFACE_CARD_NAMES[0], 32},
-    {OBJ_OPTION_CARD_2, StrondLinkProtocol::SURFACE_CARD_NAMES[1], 32},
-    {OBJ_STROND_STATUS_0, "Surface Stagebox Strond Status Manager", SurfaceDetail::STROND_STATUS_PARAMETERS},
+    // The audio IO's link drivers own these three.
+    {OBJ_STROND_NETOBJECT, StrondLinkProtocol::SURFACE_LINK_NAME, StrondLinkProtocol::NUMBER_OF_PARAMETERS},
+    {OBJ_OPTION_CARD_1, StrondLinkProtocol::SURFACE_CARD_NAMES[0], StrondLinkProtocol::NUMBER_OF_PARAMETERS},
+    {OBJ_OPTION_CARD_2, StrondLinkProtocol::SURFACE_CARD_NAMES[1], StrondLinkProtocol::NUMBER_OF_PARAMETERS},
+    {OBJ_STROND_STATUS_0, StrondLinkProtocol::SURFACE_RACK_STATUS_NAME, SurfaceDetail::STROND_STATUS_PARAMETERS},
     {OBJ_DIAGNOSTIC_MODE_MANAGER, cDiagnosticModeManager::OBJECT_NAME, cDiagnosticModeManager::NUMBER_OF_PARAMETERS},
     {OBJ_TALKBACK_SETTINGS, cTalkbackSettings::OBJECT_NAME, cTalkbackSettings::NUMBER_OF_PARAMETERS},
     {OBJ_SCENE_MANAGER, SurfaceObjectNames::SCENE_MANAGER, 40},
@@ -352,11 +357,12 @@ void cSurface::Construct()
     mAudioIO = std::make_unique<cSurfaceAudioIO>(audioLink, *mStorage, mChannelMapperDriver->GetChannelMapper());
     mPSUStatusMonitor = std::make_unique<cSurfacePSUStatusMonitor>(audioLink);
     mObjects[OBJ_PSU_STATUS] = MakeNetObject<cSurfacePSUStatusMonitorNetObject>(*mPSUStatusMonitor);
-    Create(OBJ_STROND_NETOBJECT);
-    Create(OBJ_OPTION_CARD_1);
-    Create(OBJ_OPTION_CARD_2);
-    for (int link = 0; link < cSurfaceAudioIO::NUMBER_OF_LINKS; ++link)
-        mAudioIO->CreateStrondDrivers(link);
+    // The own links' driver ("Surface Strond NetObject") takes the
+    // expanders' addresses from the MAC base; those behind option slots 4
+    // and 5 keep the slots' socket types in step.
+    mAudioIO->CreateStrondDrivers(0, mMacAddressManager->GetExpanderMacAddressBase());
+    for (int link = 1; link < cSurfaceAudioIO::NUMBER_OF_LINKS; ++link)
+        mAudioIO->CreateStrondDrivers(link, 0, GetPortBSocketType(cSurfaceAudioIO::FIRST_SURFACE_CARD_SLOT + link - 1));
     GetStrondStatusManager(4)->CreateAssignments(STROND_SOURCE);
     GetStrondStatusManager(5)->CreateAssignments(OPTION_CARD_SOURCE_1);
     GetStrondStatusManager(6)->CreateAssignments(OPTION_CARD_SOURCE_2);
@@ -525,6 +531,12 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
     mObjects[OBJ_USER_IDENTIFICATION] = std::move(userIdentification);
     if (cStrondStatusManager *rackStatus = GetStrondStatusManager(0))
         rackStatus->CreateAssignments((rackPrefix + SurfaceDetail::RACK_STROND_SOURCE).c_str());
+    // Socket types 01 to 03 mirror the rack's three slots.
+    for (int slot = 0; slot < PortBSocketTypeProtocol::NUMBER_OF_RACK_SLOTS; ++slot)
+        if (cPortBSocketType *types = GetPortBSocketType(slot))
+            types->CreateAssignments(
+                (rackPrefix + PortBSocketTypeProtocol::ObjectName(PortBSocketTypeProtocol::RACK_NAME_FORMAT, slot + 1))
+                    .c_str());
     // What the bank switcher manager holds: the strips, with PAFL bus 0,
     // then the channel colours, then the strips of the rack's configuration.
     mSurfaceChannels = std::make_unique<cSurfaceChannels>(
@@ -874,9 +886,11 @@ void cSurface::SetSurfaceLock(bool locked)
 
 void cSurface::LoadOfflineStrondDevice(UBYTE slot)
 {
-    // The surface's remote I/O device manager, which keeps the offline
-    // devices, is not carried yet: the request is refused.
-    ERR_TRACE("No remote I/O device manager to load an offline device into slot %d", slot);
+    const cStrondDriverBase *link = mAudioIO ? mAudioIO->GetStrondLink(0) : nullptr;
+    if (cStrondDeviceManager *devices = link != nullptr ? link->GetDeviceManager() : nullptr)
+        devices->LoadOfflineStrondDevice(slot);
+    else
+        ERR_TRACE("No remote I/O device manager to load an offline device into slot %d", slot);
 }
 
 void cSurface::RoleChanged(UBYTE role)
@@ -952,5 +966,13 @@ cNetObject *cSurface::GetObject(eObject object) const
         return mAudioIO->GetZorvaneStatusObject();
     if (object == OBJ_ZORVANE_ID && mAudioIO)
         return mAudioIO->GetZorvaneIdObject();
+    // The remote I/O links' drivers own their net objects.
+    if ((object == OBJ_STROND_NETOBJECT || object == OBJ_OPTION_CARD_1 || object == OBJ_OPTION_CARD_2) && mAudioIO)
+    {
+        const cStrondDriverBase *link = mAudioIO->GetStrondLink(object == OBJ_STROND_NETOBJECT ? 0
+                                                                : object == OBJ_OPTION_CARD_1 ? 1
+                                                                                              : 2);
+        return link != nullptr ? link->GetNetObject() : nullptr;
+    }
     return mObjects[object].get();
 }

@@ -1,6 +1,8 @@
 // Events that concern the whole surface, passed on to the parts that react,
 // and the recall filter in force handed out share by share.
 #include "Surface/Core/Surface/Surface.h"
+
+#include "QVTCommon/StrondStatusManager.h"
 #include "Surface/Core/LEDBrightness/LEDBrightnessUSBDriver.h"
 #include "Surface/Core/SoftControlManager/SurfaceSoftControlManager.h"
 #include "Surface/Core/SoftRotaries/SoftRotaryControlManager.h"
@@ -220,6 +222,8 @@ void cSurface::SetSuppressEditorLocalDependencies(bool suppress)
 
 void cSurface::FarEndZorvaneIdChanged(int previous, int connection)
 {
+    // Which rack port's sources the surface's boxes stand for.
+    cStrondStatusManager::ZorvaneConnection = connection;
     auto *mirror = static_cast<cKX6200ChannelMapperDiscovery *>(mObjects[OBJ_CHANNEL_MAPPER_DISCOVERY].get());
     if (mirror != nullptr)
         mirror->FarEndZorvaneIdChanging(previous);

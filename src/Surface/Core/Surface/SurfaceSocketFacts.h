@@ -51,12 +51,12 @@ public:
         : mChanging(std::move(changing)), mChanged(std::move(changed))
     {
     }
-    void StrondDeviceStatusChanging(int location) override
+    void StrondDeviceStatusChanging(int location, const cStrondStatusManager::sStrondDeviceStatus &) override
     {
         if (mChanging)
             mChanging(location);
     }
-    void StrondDeviceStatusChanged(int location) override
+    void StrondDeviceStatusChanged(int location, const cStrondStatusManager::sStrondDeviceStatus &) override
     {
         if (mChanged)
             mChanged(location);
