@@ -33,6 +33,8 @@ cStageBoxHttpControlClient::cStageBoxHttpControlClient(const char *name, const Q
     mFindTimer->setInterval(FIND_TIMEOUT_MS);
     mResponseCheckTimer->setInterval(RESPONSE_CHECK_MS);
     mRunningReportTimer->setSingleShot(true);
+    // A coarse timer may fire up to a twentieth early; the delay is a promise.
+    mRunningReportTimer->setTimerType(Qt::PreciseTimer);
     mRunningReportTimer->setInterval(RUNNING_REPORT_DELAY_MS);
 
     connect(mFindTimer.get(), &QTimer::timeout, this, [this] {

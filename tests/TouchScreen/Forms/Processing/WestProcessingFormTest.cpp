@@ -584,10 +584,16 @@ TEST_F(WestProcessingFormTest, TheOnSurfaceFlagAndTheMetersFollowTheSelectedChan
     EXPECT_EQ(mForm->GetOnSurfaceParameter(), UWORD(0x1004));
     EXPECT_TRUE(mForm->GetTrimMeterDriver()->IsLeftLinked());
     EXPECT_TRUE(mForm->GetPreampModelMeterDriver()->IsLeftLinked());
-    Peers().mOptions->ChangeByte(0x1004, 1);
-    EXPECT_TRUE(M::Until([&] { return mForm->GetGainValue()->testAttribute(Qt::WA_TransparentForMouseEvents); }));
-    Peers().mOptions->ChangeByte(0x1004, 0);
-    EXPECT_TRUE(M::Until([&] { return !mForm->GetGainValue()->testAttribute(Qt::WA_TransparentForMouseEvents); }));
+    // The link to the option manager is made by the builder on its own
+    // time: the manager's change is repeated until the link carries it.
+    EXPECT_TRUE(M::Until([&] {
+        Peers().mOptions->ChangeByte(0x1004, 1);
+        return mForm->GetGainValue()->testAttribute(Qt::WA_TransparentForMouseEvents);
+    }));
+    EXPECT_TRUE(M::Until([&] {
+        Peers().mOptions->ChangeByte(0x1004, 0);
+        return !mForm->GetGainValue()->testAttribute(Qt::WA_TransparentForMouseEvents);
+    }));
 
     // A mix: the link goes, the model meter is unlinked, the trim meter
     // stays on the mix's own point.
