@@ -64,8 +64,10 @@ bool cRecallSceneSafesForm::IsForShownScene(UWORD index, const char *unit) const
 
 void cRecallSceneSafesForm::StageBoxSceneRecallFilterReceived(UWORD SceneNumber)
 {
+    if (!IsForShownScene(SceneNumber, "Rack"))
+        return;
     cStageBoxSceneManagerIntermediateData *data = mClient ? mClient->GetRackData() : nullptr;
-    if (data == nullptr || !IsForShownScene(SceneNumber, "Rack"))
+    if (data == nullptr)
         return;
     mStageBoxRecallFilter = data->GetStageBoxRecallFilter();
     // A scene stored under another configuration: its flags are re-laid for
@@ -77,8 +79,10 @@ void cRecallSceneSafesForm::StageBoxSceneRecallFilterReceived(UWORD SceneNumber)
 
 void cRecallSceneSafesForm::SurfaceSceneRecallFilterReceived(UWORD SceneNumber)
 {
+    if (!IsForShownScene(SceneNumber, "Surface"))
+        return;
     cSurfaceSceneManagerIntermediateData *data = mClient ? mClient->GetSurfaceDataObject() : nullptr;
-    if (data == nullptr || !IsForShownScene(SceneNumber, "Surface"))
+    if (data == nullptr)
         return;
     mSurfaceRecallFilter = data->GetSurfaceRecallFilter();
     if (mSceneSafeManager)
