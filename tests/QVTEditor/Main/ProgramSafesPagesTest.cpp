@@ -7,6 +7,7 @@
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/RoleManagerProtocol.h"
 #include "QVTCommon/Protocol/UISceneSafeProtocol.h"
 #include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
 #include "QVTCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
@@ -131,6 +132,24 @@ TEST_F(KalixVantorProgram, TheSafesPagesMirrorsFollowTheUnitsScenesSafeManagers)
         ASSERT_NE(roleSurface, INVALID_HANDLE);
         finder.Send(roleSurface, *role, UWORD(SurfaceSceneSafeManagerProtocol::P_MIDI_STRIP_ALL_SAFE + 5), {1});
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return MIDIStripSafe(*role, 5); }));
+
+        // The surface's current role becomes role 2 (id 1): the page moves
+        // its links to role 2's managers.
+        const UWORD roles = finder.Find(OnProgram(RoleManagerProtocol::SURFACE_OBJECT_NAME));
+        ASSERT_NE(roles, INVALID_HANDLE);
+        finder.Send(roles, *role, RoleManagerProtocol::SURFACE_PARAM_ROLE, {1});
+        const UWORD secondRack = finder.Find(RoleManager(P::RACK_ROLE_MANAGER_FORMAT, 2));
+        ASSERT_NE(secondRack, INVALID_HANDLE);
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+            finder.Send(secondRack, *role, SceneSafeManagerProtocol::InputAllSafe(7), {1});
+            cPeerUnit::WaitUntil([] { return false; }, 200);
+            return InputMuteSafe(*role, P::Method(P::P_INPUT_AREA), 7);
+        }));
+        role->Take();
+        finder.Find(RoleManager(P::RACK_ROLE_MANAGER_FORMAT, 1));
+        finder.Send(roleRack, *role, SceneSafeManagerProtocol::InputAllSafe(11), {1});
+        cPeerUnit::WaitUntil([] { return false; }, 1000);
+        EXPECT_FALSE(InputMuteSafe(*role, P::Method(P::P_INPUT_AREA), 11));
 
         cSyscallPollLocker lock;
         global.reset();
