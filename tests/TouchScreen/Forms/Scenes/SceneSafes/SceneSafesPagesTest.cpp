@@ -12,7 +12,12 @@
 
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/RegistryRouter.h"
+#include "QVTCommon/Protocol/SceneManagerIntermediateProtocol.h"
+#include "QVTCommon/Protocol/SceneManagerProtocol.h"
 #include "QVTCommon/Protocol/UISceneSafeProtocol.h"
+#include "QVTCommon/RirizOdu/StageBoxFilterParts.h"
+#include "QVTCommon/Surface/SceneManagement/StageBoxSceneManagerIntermediateData.h"
+#include "QVTCommon/Surface/SceneManagement/SurfaceSceneManagerIntermediateData.h"
 #include "QVTCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTQtGUIComponents/FormHolder.h"
@@ -466,6 +471,117 @@ TEST_F(RecallSceneSafes, OnlyADifferenceHoldsTheTabAndEachAnswerIsForTheHost)
     emit mRecall->GetQuickScenesWidget()->apply();
     ASSERT_EQ(close.count(), 1);
     EXPECT_TRUE(close[0][0].toBool());
+}
+
+// The real scene client of this process's units, whose scene managers are
+// stand-ins that hold no scene header and answer a recall filter request
+// with the filters given, in their message form.
+class RecallSceneSafesFromUnits : public SceneSafesPages
+{
+protected:
+    void SetUp() override
+    {
+        SceneSafesPages::SetUp();
+        mRackFilter = std::make_unique<cStageBoxSceneSafesOrRecallFilter>();
+        {
+            cSyscallPollLocker lock;
+            mIntermediate = std::make_unique<cProbe>(SceneManagerIntermediateProtocol::OBJECT_NAME,
+                                                     SceneManagerIntermediateProtocol::NUMBER_OF_PARAMETERS);
+            mRackManager = std::make_unique<cProbe>(SceneManagerProtocol::RACK_OBJECT_NAME,
+                                                    SceneManagerProtocol::NUMBER_OF_PARAMETERS);
+            mSurfaceManager = std::make_unique<cProbe>(SceneManagerProtocol::SURFACE_OBJECT_NAME,
+                                                       SceneManagerProtocol::NUMBER_OF_PARAMETERS);
+            mRackManager->mOnMessage = [this](cJTNetMessage &message) { Answer(*mRackManager, message, true); };
+            mSurfaceManager->mOnMessage = [this](cJTNetMessage &message) { Answer(*mSurfaceManager, message, false); };
+            mClient = MakeNetObject<cSceneManagerIntermediateClient>(std::string(), std::string(), nullptr);
+        }
+        ASSERT_TRUE(WaitFor(
+            [&] {
+                for (cSceneManagerIntermediateData *data :
+                     {static_cast<cSceneManagerIntermediateData *>(mClient->GetRackData()),
+                      static_cast<cSceneManagerIntermediateData *>(mClient->GetSurfaceDataObject())})
+                    if (data->GetState() != cSceneManagerIntermediateData::STATE_IDLE ||
+                        data->IsHeaderFetchPending(499))
+                        return false;
+                return true;
+            },
+            20000));
+        cUIManagerHolder::Instance()->SetSceneManagerClient(mClient.get());
+        mRecall = std::make_unique<cRecallSceneSafesForm>(&Manager(), FormTestControlData(), nullptr);
+    }
+    void TearDown() override
+    {
+        mRecall.reset();
+        cUIManagerHolder::Instance()->SetSceneManagerClient(nullptr);
+        {
+            cSyscallPollLocker lock;
+            mClient.reset();
+            mSurfaceManager.reset();
+            mRackManager.reset();
+            mIntermediate.reset();
+        }
+        SceneSafesPages::TearDown();
+    }
+    // Dispatch thread.
+    void Answer(cProbe &manager, const cJTNetMessage &message, bool rack)
+    {
+        const auto reply = [&](cJTNetMessage &answer, UWORD method) {
+            answer.mConnectionId = message.mConnectionId;
+            answer.mDestination = message.mSource;
+            answer.mSource = manager.GetHandle();
+            answer.mMethod = method;
+            SyscallSendMessage(answer);
+        };
+        cJTNetMessage answer;
+        if (message.mMethod == SceneManagerProtocol::M_GET_SCENE_HEADER)
+            reply(answer, M_REPLY_FAIL);
+        if (message.mMethod != SceneManagerProtocol::M_GET_RECALL_FILTERS)
+            return;
+        if (!rack)
+        {
+            answer.SetLength(UWORD(cSurfaceSceneSafesOrRecallFilter::MESSAGE_LENGTH));
+            int offset = 0;
+            mSurfaceFilter.AddSceneSafesOrRecallFilterToJTNetMessage(answer, offset);
+            reply(answer, M_REPLY_OK);
+            return;
+        }
+        for (int part = StageBoxFilterParts::FIRST_PART; part <= StageBoxFilterParts::MIXER_CONFIGURATION_PART;
+             ++part)
+        {
+            StageBoxFilterParts::Write(*mRackFilter, part, answer);
+            reply(answer, M_REPLY_OK);
+        }
+    }
+
+    std::unique_ptr<cStageBoxSceneSafesOrRecallFilter> mRackFilter;
+    cSurfaceSceneSafesOrRecallFilter mSurfaceFilter;
+    std::unique_ptr<cProbe> mIntermediate;
+    std::unique_ptr<cProbe> mRackManager;
+    std::unique_ptr<cProbe> mSurfaceManager;
+    tNetObjectPtr<cSceneManagerIntermediateClient> mClient;
+    std::unique_ptr<cRecallSceneSafesForm> mRecall;
+};
+
+TEST_F(RecallSceneSafesFromUnits, TheScenesFiltersLoadAsRecallFiltersAndAreHandedBackFromTheTree)
+{
+    mRackFilter->mInputs[3].mMute = true;
+    mSurfaceFilter.mSoftKeys[4].mSoftKey = true;
+    cSceneSafeCell *softKey = Manager().GetCell(SOFTKEY_COL_SOFTKEYS, 0, SOFTKEY_ROW_SOFT_KEY, 4);
+    mRecall->SetScene(7);
+    ASSERT_TRUE(cCoreRunner::Tick());
+    EXPECT_TRUE(Pump([&] {
+        return InputCell(3)->onRF() == cSceneSafeNode::On && softKey->onRF() == cSceneSafeNode::On;
+    }));
+    EXPECT_EQ(InputCell(3)->onGS(), cSceneSafeNode::Off);
+    // Nothing differs from what arrived until the user edits.
+    EXPECT_TRUE(mRecall->TabCanClose());
+
+    InputCell(2)->setOnRF(cSceneSafeNode::On);
+    const cStageBoxSceneSafesOrRecallFilter *stored = mRecall->GetStageBoxSceneSafesOrRecallFilter();
+    EXPECT_TRUE(stored->mInputs[2].mMute);
+    EXPECT_TRUE(stored->mInputs[3].mMute);
+    EXPECT_TRUE(mRecall->GetSurfaceSceneSafesOrRecallFilter()->mSoftKeys[4].mSoftKey);
+    EXPECT_TRUE(mRecall->TabCanClose());
 }
 
 TEST_F(SceneSafesPages, TheUpdateScopeIsStoredFromTheTreeAndResetClearsIt)
