@@ -10,10 +10,6 @@ cScenesTabForm::cScenesTabForm(const cControlData &controlData, QWidget *parent)
     : cPlainForm(controlData, parent, 790, 600)
 {
     setObjectName(QStringLiteral("ScenesTabForm"));
-    // Until the other pages have their tabs, the scene manager is the page.
-    mScenesForm = new cScenesForm(*this, cUIManagerHolder::Instance()->GetSceneManagerClient(), this);
-    mScenesForm->setGeometry(cQVTScreenScaling::GetScaledGeometry(0, 30, 790, 570));
-    AddChildForm(mScenesForm);
     // The safes pages below the title bar too; the role filter page waits
     // for its tab.
     mGlobalSceneSafesForm = new cGlobalSceneSafesForm(*this, this);
@@ -29,8 +25,15 @@ cScenesTabForm::cScenesTabForm(const cControlData &controlData, QWidget *parent)
 void cScenesTabForm::SetScreenState(eScreenState state)
 {
     mScreenState = state;
-    if (state == SCREEN_STATE_SCENES_MANAGER)
-        ShowPage(mScenesForm);
+    // Until the scenes pages have their tabs, every scenes state opens the
+    // scene manager page, made on first use.
+    if (mScenesForm == nullptr)
+    {
+        mScenesForm = new cScenesForm(*this, cUIManagerHolder::Instance()->GetSceneManagerClient(), this);
+        mScenesForm->setGeometry(cQVTScreenScaling::GetScaledGeometry(0, 30, 790, 570));
+        AddChildForm(mScenesForm);
+    }
+    ShowPage(mScenesForm);
 }
 
 void cScenesTabForm::ShowPage(cFormBase *page)

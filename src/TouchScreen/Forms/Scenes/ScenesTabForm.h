@@ -15,12 +15,13 @@ public:
     // GUI thread, all of it.
     cScenesTabForm(const cControlData &controlData, QWidget *parent);
 
-    // The page asked for last; -1 before any. The scene manager state shows
-    // the scene manager page; until then the global safes page is shown.
+    // The page asked for last; -1 before any. A scenes state shows the scene
+    // manager page; until the first the global safes page is shown.
     void SetScreenState(eScreenState state);
     int GetScreenState() const { return mScreenState; }
 
-    // The scene manager page, shown below the title bar.
+    // The scene manager page, shown below the title bar; null until the
+    // first scenes state.
     cScenesForm *GetScenesForm() const { return mScenesForm; }
     cGlobalSceneSafesForm *GetGlobalSceneSafesForm() const { return mGlobalSceneSafesForm; }
     cRoleFilterForm *GetRoleFilterForm() const { return mRoleFilterForm; }
