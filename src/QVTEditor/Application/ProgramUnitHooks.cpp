@@ -19,6 +19,7 @@
 #include "TouchScreen/Core/LibraryFormIntermediate.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/Ganging/GangingManager.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 
 bool cProgramUnitHooks::ConnectStageBoxDiscovery(const std::string &hostName, bool atStart)
 {
@@ -128,6 +129,12 @@ void cProgramUnitHooks::BuildUserInterface()
         [](const cUIManagerHolder::sHeldObjectContext &context) -> QObject * {
             cSyscallPollLocker lock;
             return new cLibraryFormIntermediate(context.mHolder, context.mSurfacePrefix);
+        });
+    // The one safes tree that every safes page edits.
+    cUIManagerHolder::SetHeldObjectFactory(
+        cUIManagerHolder::HELD_SAFES_MODEL_MANAGER,
+        [](const cUIManagerHolder::sHeldObjectContext &context) -> QObject * {
+            return new cSafesModelManager(context.mHolder);
         });
     cApplication *application = cApplication::Instance();
     auto *remote = application != nullptr

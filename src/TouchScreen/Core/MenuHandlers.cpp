@@ -132,6 +132,8 @@ QString cMeteringMenuHandler::GetCurrentFormPath()
 cScenesMenuHandler::cScenesMenuHandler(cMenuHandlerParent *parent)
     : cFormMenuHandler(parent, "ScenesFormHolder", MenuHandlersDetail::MAIN_AREA, true)
 {
+    // The safes pages' net objects mirror the units from the start.
+    CreateForm();
 }
 
 cFormBase *cScenesMenuHandler::MakeForm()

@@ -257,6 +257,8 @@ public:
     cUIUserProfileManager *GetUserProfileManager() const;
     void SetUserProfileManager(cUIUserProfileManager *manager);
     cUIRoleManager *GetUIRoleManager() const;
+    // A safes model manager handed in (not owned), for a test of the pages.
+    void SetSafesModelManager(QObject *manager) { SetHeld(HELD_SAFES_MODEL_MANAGER, manager); }
     cShowManagerClient *GetShowManagerClient() const;
     cLibraryManagerClient *GetLibraryManagerClient() const;
     cSceneImportManagerClient *GetSceneImportManagerClient() const;

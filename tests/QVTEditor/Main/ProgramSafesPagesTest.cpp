@@ -1,0 +1,232 @@
+// The running program's safes mirrors, as a second unit on loopback meets
+// them: the global safes page's and the role filter page's net objects are
+// published, linked both ways to the rack's and the surface's scene safe
+// managers (the role page to role 1's), so what the units change reaches
+// them and what they send reaches the rack, which keeps it over a restart.
+#include "ProgramFixture.h"
+
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/RoleManagerProtocol.h"
+#include "QVTCommon/Protocol/UISceneSafeProtocol.h"
+#include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
+#include "QVTCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
+#include "Support/CoreHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ProgramFixture
+{
+namespace ProgramSafesPagesTest
+{
+namespace P = UISceneSafeProtocol;
+constexpr const char *PEER = "127.0.0.1/";
+constexpr const char *LISTENER = "Program Test Safes Listener";
+
+std::string OnProgram(const std::string &name)
+{
+    return PEER + name;
+}
+// The unified screen's page objects.
+std::string GlobalMirror()
+{
+    return OnProgram(std::string("Un ") + P::GLOBAL_SAFES_OBJECT_NAME);
+}
+std::string RoleMirror()
+{
+    return OnProgram(std::string("Un ") + P::ROLE_FILTERS_OBJECT_NAME);
+}
+std::string RoleManager(const char *format, int number)
+{
+    return OnProgram(QString::asprintf(format, number).toStdString());
+}
+
+// The flags of the last input area heard, or null.
+std::unique_ptr<cStageBoxSceneSafesOrRecallFilter> LastInputArea(cListener &listener, UWORD method)
+{
+    const std::vector<sReceived> heard = listener.ReceivedWithMethod(method);
+    if (heard.empty())
+        return nullptr;
+    const cJTNetMessage message = MakeCoreMessage(0, 0, 0, method, heard.back().mPayload);
+    auto record = std::make_unique<cStageBoxSceneSafesOrRecallFilter>();
+    if (!record->GetInputSceneSafesOrRecallFilterFromJTNetMessage(message, 0))
+        return nullptr;
+    return record;
+}
+bool InputMuteSafe(cListener &listener, UWORD method, int input)
+{
+    const auto record = LastInputArea(listener, method);
+    return record && record->mInputs[input].mMute;
+}
+bool FXUnitSafe(cListener &listener, int unit)
+{
+    const std::vector<sReceived> heard = listener.ReceivedWithMethod(P::Method(P::P_FX_AREA));
+    if (heard.empty())
+        return false;
+    const cJTNetMessage message = MakeCoreMessage(0, 0, 0, 0, heard.back().mPayload);
+    cStageBoxSceneSafesOrRecallFilter record;
+    return record.GetFXSceneSafesOrRecallFilterFromJTNetMessage(message, 0) && record.mFXUnits[unit].mUnit;
+}
+bool MIDIStripSafe(cListener &listener, int strip)
+{
+    const std::vector<sReceived> heard = listener.ReceivedWithMethod(P::Method(P::P_SURFACE_AREA));
+    if (heard.empty())
+        return false;
+    const cJTNetMessage message = MakeCoreMessage(0, 0, 0, 0, heard.back().mPayload);
+    cSurfaceSceneSafesOrRecallFilter record;
+    int offset = 0;
+    return record.GetSceneSafesOrRecallFilterFromJTNetMessage(message, offset) && record.mMIDIStrips[strip].mMIDI;
+}
+} // namespace ProgramSafesPagesTest
+
+TEST_F(KalixVantorProgram, TheSafesPagesMirrorsFollowTheUnitsScenesSafeManagers)
+{
+    using namespace ProgramSafesPagesTest;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        ASSERT_TRUE(finder.Appears(GlobalMirror()));
+        ASSERT_TRUE(finder.Appears(RoleMirror()));
+        std::unique_ptr<cListener> global;
+        std::unique_ptr<cListener> role;
+        {
+            cSyscallPollLocker lock;
+            global = std::make_unique<cListener>(LISTENER, P::NUMBER_OF_PARAMETERS);
+            role = std::make_unique<cListener>("Program Test Role Safes Listener", P::NUMBER_OF_PARAMETERS);
+            for (UWORD p = 0; p < P::NUMBER_OF_PARAMETERS; ++p)
+            {
+                RequestParameterLink(GlobalMirror(), P::Method(p), LISTENER, P::Method(p), false, false);
+                RequestParameterLink(RoleMirror(), P::Method(p), "Program Test Role Safes Listener", P::Method(p),
+                                     false, false);
+            }
+        }
+        ASSERT_TRUE(cPeerUnit::WaitUntil([] { return !gSystemBuilder->IsBusy(); }));
+
+        // A whole-input switch on the rack: the rack sends its input area to
+        // the page's mirror, which passes it on.
+        const UWORD rack = finder.Find(OnProgram(P::RACK_GLOBAL_MANAGER));
+        ASSERT_NE(rack, INVALID_HANDLE);
+        finder.Send(rack, *global, SceneSafeManagerProtocol::InputAllSafe(4), {1});
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return InputMuteSafe(*global, P::Method(P::P_INPUT_AREA), 4); }));
+
+        const UWORD surface = finder.Find(OnProgram(P::SURFACE_GLOBAL_MANAGER));
+        ASSERT_NE(surface, INVALID_HANDLE);
+        finder.Send(surface, *global, UWORD(SurfaceSceneSafeManagerProtocol::P_MIDI_STRIP_ALL_SAFE + 2), {1});
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return MIDIStripSafe(*global, 2); }));
+
+        // The role page is linked to role 1's managers (role id 0).
+        const UWORD roleRack = finder.Find(RoleManager(P::RACK_ROLE_MANAGER_FORMAT, 1));
+        ASSERT_NE(roleRack, INVALID_HANDLE);
+        finder.Send(roleRack, *role, SceneSafeManagerProtocol::InputAllSafe(6), {1});
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return InputMuteSafe(*role, P::Method(P::P_INPUT_AREA), 6); }));
+        EXPECT_FALSE(InputMuteSafe(*global, P::Method(P::P_INPUT_AREA), 6));
+        const UWORD roleSurface = finder.Find(RoleManager(P::SURFACE_ROLE_MANAGER_FORMAT, 1));
+        ASSERT_NE(roleSurface, INVALID_HANDLE);
+        finder.Send(roleSurface, *role, UWORD(SurfaceSceneSafeManagerProtocol::P_MIDI_STRIP_ALL_SAFE + 5), {1});
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return MIDIStripSafe(*role, 5); }));
+
+        // The surface's current role becomes role 2 (id 1): the page moves
+        // its links to role 2's managers.
+        const UWORD roles = finder.Find(OnProgram(RoleManagerProtocol::SURFACE_OBJECT_NAME));
+        ASSERT_NE(roles, INVALID_HANDLE);
+        finder.Send(roles, *role, RoleManagerProtocol::SURFACE_PARAM_ROLE, {1});
+        const UWORD secondRack = finder.Find(RoleManager(P::RACK_ROLE_MANAGER_FORMAT, 2));
+        ASSERT_NE(secondRack, INVALID_HANDLE);
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+            finder.Send(secondRack, *role, SceneSafeManagerProtocol::InputAllSafe(7), {1});
+            cPeerUnit::WaitUntil([] { return false; }, 200);
+            return InputMuteSafe(*role, P::Method(P::P_INPUT_AREA), 7);
+        }));
+        role->Take();
+        finder.Find(RoleManager(P::RACK_ROLE_MANAGER_FORMAT, 1));
+        finder.Send(roleRack, *role, SceneSafeManagerProtocol::InputAllSafe(11), {1});
+        cPeerUnit::WaitUntil([] { return false; }, 1000);
+        EXPECT_FALSE(InputMuteSafe(*role, P::Method(P::P_INPUT_AREA), 11));
+
+        cSyscallPollLocker lock;
+        global.reset();
+        role.reset();
+    }
+    EXPECT_TRUE(program.Stop());
+    EXPECT_FALSE(program.Output().contains("Safes link")) << program.Output().constData();
+    EXPECT_FALSE(program.Output().contains("not wired: the safes model manager")) << program.Output().constData();
+}
+
+TEST_F(KalixVantorProgram, WhatTheGlobalSafesPageSendsTheRackKeepsOverARestart)
+{
+    using namespace ProgramSafesPagesTest;
+    {
+        cRunningProgram program(KalixVantor());
+        ASSERT_TRUE(program.Running());
+        {
+            cPeerUnit peer(mPort);
+            cNameFinder &finder = peer.Finder();
+            ASSERT_TRUE(finder.Appears(GlobalMirror()));
+            const UWORD mirror = finder.Find(GlobalMirror());
+            ASSERT_NE(mirror, INVALID_HANDLE);
+            std::unique_ptr<cListener> sender;
+            {
+                cSyscallPollLocker lock;
+                sender = std::make_unique<cListener>(LISTENER, P::NUMBER_OF_PARAMETERS);
+            }
+            // An FX unit area as the page's Apply sends it through its mirror.
+            auto applied = std::make_unique<cStageBoxSceneSafesOrRecallFilter>();
+            applied->mFXUnits[3].mUnit = true;
+            cJTNetMessage area;
+            applied->AddFXSceneSafesOrRecallFilterToJTNetMessage(area);
+            const std::vector<UBYTE> bytes(area.GetDataBuffer(), area.GetDataBuffer() + area.GetLength());
+            // The rack answers a new listener with what it holds.
+            std::unique_ptr<cListener> rack;
+            {
+                cSyscallPollLocker lock;
+                rack = std::make_unique<cListener>("Program Test Rack Safes Listener", 8);
+            }
+            // Sent again until it arrives: the page's links are made after
+            // the program reports up.
+            EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+                finder.Send(mirror, *sender, P::Method(P::P_FX_AREA), bytes);
+                {
+                    cSyscallPollLocker lock;
+                    RequestParameterLink(OnProgram(P::RACK_GLOBAL_MANAGER), P::RACK_LINKS[P::P_FX_AREA].mUnitMethod,
+                                         "Program Test Rack Safes Listener", P::Method(P::P_FX_AREA), true, false);
+                }
+                cPeerUnit::WaitUntil([&] { return !rack->ReceivedWithMethod(P::Method(P::P_FX_AREA)).empty(); }, 2000);
+                return FXUnitSafe(*rack, 3);
+            }));
+            cSyscallPollLocker lock;
+            rack.reset();
+            sender.reset();
+        }
+        EXPECT_TRUE(program.Stop());
+    }
+    cRunningProgram again(KalixVantor());
+    ASSERT_TRUE(again.Running());
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        ASSERT_TRUE(finder.Appears(GlobalMirror()));
+        std::unique_ptr<cListener> rack;
+        {
+            cSyscallPollLocker lock;
+            rack = std::make_unique<cListener>("Program Test Rack Safes Listener", 8);
+            RequestParameterLink(OnProgram(P::RACK_GLOBAL_MANAGER), P::RACK_LINKS[P::P_FX_AREA].mUnitMethod,
+                                 "Program Test Rack Safes Listener", P::Method(P::P_FX_AREA), true, false);
+        }
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return !rack->ReceivedWithMethod(P::Method(P::P_FX_AREA)).empty(); }));
+        EXPECT_TRUE(FXUnitSafe(*rack, 3));
+        EXPECT_FALSE(FXUnitSafe(*rack, 2));
+        cSyscallPollLocker lock;
+        rack.reset();
+    }
+    EXPECT_TRUE(again.Stop());
+    EXPECT_FALSE(again.Output().contains("ERROR")) << again.Output().constData();
+}
+} // namespace ProgramFixture
