@@ -375,10 +375,31 @@ void cMIDIManager::OffNodeMessage(const cJTNetMessage &message)
     if (IsDisabled() || length == 0)
         return;
     const UBYTE *payload = message.GetDataBuffer();
+    // Unhandled messages that follow one another in the payload go to the
+    // port in one write; anything written another way flushes them first,
+    // so the port sees the order of the payload.
+    int passStart = 0;
+    int passEnd = 0;
+    auto flush = [&] {
+        if (passEnd > passStart)
+            TxMIDIData(payload + passStart, UWORD(passEnd - passStart));
+        passStart = passEnd = 0;
+    };
+    auto pass = [&](int start, int end) {
+        if (passEnd > passStart && passEnd == start)
+        {
+            passEnd = end;
+            return;
+        }
+        flush();
+        passStart = start;
+        passEnd = end;
+    };
     UBYTE runningStatus = 0;
     int at = 0;
     while (at < length)
     {
+        const int start = at;
         UBYTE status = payload[at];
         const bool explicitStatus = IsStatus(status);
         if (explicitStatus)
@@ -388,17 +409,19 @@ void cMIDIManager::OffNodeMessage(const cJTNetMessage &message)
         else
         {
             if (runningStatus == 0)
-                return;
+                break;
             status = runningStatus;
         }
 
         if (IsDefinedRealtime(status))
         {
-            OffNodeRealtime(status);
+            if (!SystemRealtime(status))
+                pass(start, at);
             continue;
         }
         if (status == 0xF4 || status == 0xF5 || status == 0xF9 || status == 0xFD)
         {
+            flush();
             char text[48];
             std::snprintf(text, sizeof(text), "Invalid MIDI status byte: 0x%X", unsigned(status));
             if (cEventLogger *logger = cEventLogger::Instance())
@@ -408,6 +431,7 @@ void cMIDIManager::OffNodeMessage(const cJTNetMessage &message)
         if (status == SYSEX_START)
         {
             runningStatus = 0;
+            flush();
             if (!HandleOffNodeSystemExclusive(payload, length, at))
                 return;
             continue;
@@ -421,7 +445,7 @@ void cMIDIManager::OffNodeMessage(const cJTNetMessage &message)
         {
             runningStatus = 0;
             if (!TuneRequest())
-                TxMIDIData(&status, 1);
+                pass(start, at);
             continue;
         }
 
@@ -432,14 +456,20 @@ void cMIDIManager::OffNodeMessage(const cJTNetMessage &message)
         UBYTE bytes[3] = {status, 0, 0};
         int taken = 0;
         bool interrupted = false;
+        bool realtimeInside = false;
         while (taken < dataLength)
         {
             if (at >= length)
-                return; // incomplete at the end: dropped
+            {
+                flush(); // incomplete at the end: dropped
+                return;
+            }
             const UBYTE byte = payload[at];
             if (IsDefinedRealtime(byte))
             {
+                flush();
                 OffNodeRealtime(byte);
+                realtimeInside = true;
                 ++at;
                 continue;
             }
@@ -453,21 +483,16 @@ void cMIDIManager::OffNodeMessage(const cJTNetMessage &message)
         }
         if (interrupted)
             continue;
-        bool handled;
-        if (status < SYSEX_START)
-        {
-            handled = DispatchChannelMessage(status, bytes[1], bytes[2], true);
-        }
+        const bool handled =
+            status < SYSEX_START ? DispatchChannelMessage(status, bytes[1], bytes[2], true) : DispatchSysCommon(bytes);
+        if (handled)
+            continue;
+        if (!realtimeInside)
+            pass(start, at);
+        else if (explicitStatus)
+            TxMIDIData(bytes, UWORD(1 + dataLength));
         else
-        {
-            handled = DispatchSysCommon(bytes);
-        }
-        if (!handled)
-        {
-            if (explicitStatus)
-                TxMIDIData(bytes, UWORD(1 + dataLength));
-            else
-                TxMIDIData(bytes + 1, UWORD(dataLength));
-        }
+            TxMIDIData(bytes + 1, UWORD(dataLength));
     }
+    flush();
 }
