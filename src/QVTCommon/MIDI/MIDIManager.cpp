@@ -315,8 +315,29 @@ bool cMIDIManager::HandleOffNodeSystemExclusive(const UBYTE *payload, int length
         if (end > runStart)
             TxMIDIData(payload + runStart, UWORD(end - runStart));
     };
+    auto becomeOverLong = [&] {
+        overLong = true;
+        TxMIDIData(mSysexBuffer, count);
+        runStart = at;
+    };
     while (at < length)
     {
+        // A run of data bytes, copied while it fits.
+        int end = at;
+        while (end < length && !IsStatus(payload[end]))
+            ++end;
+        if (!overLong)
+        {
+            const int fits = std::min(end - at, PARSE_BUFFER_SIZE - int(count));
+            std::memcpy(mSysexBuffer + count, payload + at, size_t(fits));
+            count = UWORD(count + fits);
+            at += fits;
+            if (at < end)
+                becomeOverLong();
+        }
+        at = end;
+        if (at >= length)
+            break;
         const UBYTE byte = payload[at];
         if (IsDefinedRealtime(byte))
         {
@@ -326,7 +347,7 @@ bool cMIDIManager::HandleOffNodeSystemExclusive(const UBYTE *payload, int length
             runStart = ++at;
             continue;
         }
-        if (IsStatus(byte) && byte != SYSEX_END)
+        if (byte != SYSEX_END)
         {
             // Another status ends it unfinished: dropped, and that byte
             // starts the next message. An over-long one already went on.
@@ -334,32 +355,19 @@ bool cMIDIManager::HandleOffNodeSystemExclusive(const UBYTE *payload, int length
                 passRun(at);
             return true;
         }
+        if (!overLong && count >= PARSE_BUFFER_SIZE)
+            becomeOverLong();
+        ++at;
         if (overLong)
         {
-            ++at;
-            if (byte == SYSEX_END)
-            {
-                passRun(at);
-                return true;
-            }
-            continue;
-        }
-        if (count >= PARSE_BUFFER_SIZE)
-        {
-            overLong = true;
-            TxMIDIData(mSysexBuffer, count);
-            runStart = at;
-            continue;
-        }
-        mSysexBuffer[count++] = byte;
-        ++at;
-        if (byte == SYSEX_END)
-        {
-            mSysexLength = count;
-            if (!ProcessSysex())
-                TxMIDIData(mSysexBuffer, count);
+            passRun(at);
             return true;
         }
+        mSysexBuffer[count++] = byte;
+        mSysexLength = count;
+        if (!ProcessSysex())
+            TxMIDIData(mSysexBuffer, count);
+        return true;
     }
     if (overLong)
         passRun(at);
