@@ -21,6 +21,7 @@
 #include "RirizOdu/Core/ZKIdentification.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace StageBoxMIDIManager
 {
@@ -116,8 +117,9 @@ void cStageBoxMIDIManager::TakeStoredChannel(cNonVolatileStorageManager &storage
         SetBaseMIDIChannel(*mStoredChannel);
         return;
     }
-    *mStoreBeginning = STORE_BEGINNING_SENTINEL;
-    *mStoreEnd = STORE_END_SENTINEL;
+    // A store laid out without alignment may put a sentinel at an odd address.
+    std::memcpy(mStoreBeginning, &STORE_BEGINNING_SENTINEL, sizeof(UWORD));
+    std::memcpy(mStoreEnd, &STORE_END_SENTINEL, sizeof(UWORD));
     SetBaseMIDIChannel(DEFAULT_BASE_CHANNEL);
     StoreChannel();
 }
