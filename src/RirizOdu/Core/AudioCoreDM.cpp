@@ -75,6 +75,7 @@
 #include "RirizOdu/Core/GlobalDirectOutputs.h"
 #include "RirizOdu/Core/GlobalGainTrackingManager.h"
 #include "RirizOdu/Core/GraphicEQ/GraphicEqIntermediate.h"
+#include "RirizOdu/Core/HighPassFilter/HighPassFilter.h"
 #include "RirizOdu/Core/HighPassFilter/HighPassFilterIntermediate.h"
 #include "RirizOdu/Core/InputChannel.h"
 #include "RirizOdu/Core/InputMixer.h"
@@ -92,6 +93,7 @@
 #include "RirizOdu/Core/ParametricEQ/ParametricEQDriver.h"
 #include "RirizOdu/Core/ParametricEQ/ParametricEQIntermediate.h"
 #include "RirizOdu/Core/ParametricEQ/ParametricEQUnit.h"
+#include "RirizOdu/Core/StageBoxMIDIManager.h"
 #include "RirizOdu/Core/PreAmpOptionManager.h"
 #include "RirizOdu/Core/PreampModelIntermediate.h"
 #include "RirizOdu/Core/RoleManager.h"
@@ -447,6 +449,37 @@ void cAudioCoreDM::SetNameColourMIDIManager(cChannelNameMIDISender *manager)
     for (int m = 0; m < NUMBER_OF_NAME_COLOUR_MANAGERS; ++m)
         if (m != AudioCoreDMDetail::NCM_MONITOR && mNameColourManagers[m])
             mNameColourManagers[m]->SetStageBoxMIDIManager(manager);
+}
+
+void cAudioCoreDM::SetStageBoxMIDIManager(cStageBoxMIDIManager *manager)
+{
+    mStageBoxMIDIManager = manager;
+    SetNameColourMIDIManager(manager);
+    for (int n = 0; n < NUMBER_OF_INPUTS; ++n)
+    {
+        const cInputChannel *input = mInputChannels[n].get();
+        if (!input)
+            continue;
+        if (cHighPassFilter *filter = input->GetHPFUnit())
+            filter->SetStageBoxMIDIManager(manager, INPUT_CHANNEL, UBYTE(n));
+        if (cParametricEQUnit *peq = input->GetParametricEQUnit())
+            peq->SetStageBoxMIDIManager(manager, INPUT_CHANNEL, UBYTE(n));
+    }
+    const sMixerConfigurationSettings &configuration = AudioCoreDMDetail::RackMixerConfiguration();
+    for (int mix = 0; mix < NUMBER_OF_MIXES; ++mix)
+    {
+        const cMixChannel *channel = mMixChannels[mix].get();
+        // A stereo strip's right side would send the left side's values again.
+        if (!channel || (configuration.IsMixChannelStereo(UBYTE(mix)) && !configuration.IsMixChannelStereoLHS(UBYTE(mix))))
+            continue;
+        const sChannelStripKey key = configuration.GetChannelStripKeyFromMixNumber(UBYTE(mix));
+        if (cParametricEQUnit *peq = channel->GetParametricEQUnit())
+            peq->SetStageBoxMIDIManager(key.mChannelStripType != 0 ? manager : nullptr, key.mChannelStripType,
+                                        key.mChannelStripNumber);
+    }
+    for (int fxReturn = 0; fxReturn < NUMBER_OF_FX; ++fxReturn)
+        if (cParametricEQUnit *peq = GetFXReturnParametricEQUnit(UBYTE(fxReturn)))
+            peq->SetStageBoxMIDIManager(manager, FX_RETURN_CHANNEL, UBYTE(fxReturn));
 }
 
 void cAudioCoreDM::CreateFXManagers(cDSPManager *dspManager)

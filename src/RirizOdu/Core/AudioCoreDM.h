@@ -48,6 +48,7 @@ class cInputChannel;
 class cMixChannel;
 class cMixFPGAHSLinkStatusDriver;
 class cChannelNameMIDISender;
+class cStageBoxMIDIManager;
 class cNameColourManager;
 class cMeterLevelTodBConvertLookup;
 class cMeteringDriver;
@@ -256,6 +257,11 @@ public:
     // Hands the rack's MIDI manager to the name and colour managers of strip
     // types 1 to 13 (the monitor manager sends no MIDI).
     void SetNameColourMIDIManager(cChannelNameMIDISender *manager);
+    // Hands the rack's MIDI manager (null: none) to the name and colour
+    // managers and to every input's high-pass filter and parametric EQ, each
+    // mix's and each FX return's parametric EQ; mix channels made again for
+    // a new configuration get it too.
+    void SetStageBoxMIDIManager(cStageBoxMIDIManager *manager);
     cNetObject *GetInputIntermediate(eInputIntermediate kind, int input) const;
     cNetObject *GetMixIntermediate(eMixIntermediate kind, int mix) const;
     const std::vector<sMixLayoutEntry> &GetMixLayout() const { return mMixLayout; }
@@ -406,6 +412,7 @@ private:
     std::vector<sMixLayoutEntry> mMixLayout;
     std::vector<sSendSourceSelectEntry> mBusLayout;
     std::unique_ptr<cMixChannel> mMixChannels[NUMBER_OF_MIXES];
+    cStageBoxMIDIManager *mStageBoxMIDIManager = nullptr;
     std::unique_ptr<cSendSourceSelectDriver> mSendSourceSelects[NUMBER_OF_MIXES];
     tObject mMixIntermediates[NUMBER_OF_MIX_INTERMEDIATES][NUMBER_OF_MIXES];
 

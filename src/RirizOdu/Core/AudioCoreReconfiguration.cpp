@@ -176,6 +176,8 @@ void cAudioCoreDM::NewMixerConfiguration(const sMixerConfigurationSettings &old)
     CreateAndResetMixChannels(old);
     mStorage.SetNextFreeOffset(nextFree);
     CreateMixIntermediates();
+    if (mStageBoxMIDIManager)
+        SetStageBoxMIDIManager(mStageBoxMIDIManager);
 
     // 7 to 13: everything that depends on the mixes.
     for (const std::unique_ptr<cInputChannel> &input : mInputChannels)

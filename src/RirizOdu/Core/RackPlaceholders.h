@@ -1,5 +1,5 @@
 // The rack's hardware-facing managers, scene services, remote I/O status
-// managers, MIDI services and custom-controller service, as
+// managers, MIDI machine control and scene MIDI, and custom-controller service, as
 // far as this program's rack carries them: each registers its net object
 // under the name the protocol gives it, with its parameter count, and holds
 // what it is constructed with. Without a board none of them has anything to
@@ -46,21 +46,6 @@ private:
 
 // ------------------------------------------------------------ MIDI
 
-// The rack's MIDI interface: "MIDI Manager".
-class cStageBoxMIDIManagerNetObject : public cNetObject
-{
-public:
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 5;
-    cStageBoxMIDIManagerNetObject(const char *name, cAudioCoreDM *audioCore, cNonVolatileStorageManager &storage);
-    ~cStageBoxMIDIManagerNetObject() override;
-    // No MIDI port is open, so a new listener has nothing to catch up on.
-    void UpdateNewObject(UWORD, UWORD, UWORD, UWORD) override {}
-
-private:
-    cAudioCoreDM *mAudioCore;
-    cNonVolatileStorageManager &mStorage;
-};
-
 // MIDI machine control: parameter 0x1006 out, 0x1007 in.
 class cMIDIMMCMediatorNetObj : public cNetObject
 {
@@ -71,6 +56,13 @@ public:
     static constexpr UWORD P_MMC_IN = MIDIManagerProtocol::MEDIATOR_P_MMC_IN;
     cMIDIMMCMediatorNetObj();
     ~cMIDIMMCMediatorNetObj() override;
+    // Machine control in: the MIDI manager's base channel, which its
+    // machine control goes out on.
+    void EntrypointMessage(cJTNetMessage &message) override;
+    UBYTE GetMIDIChannel() const { return mMIDIChannel; }
+
+private:
+    UBYTE mMIDIChannel = MIDIManagerProtocol::DEFAULT_BASE_CHANNEL;
 };
 
 // The MIDI bytes a scene carries, sent through the named MIDI manager.

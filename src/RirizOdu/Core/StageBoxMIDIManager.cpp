@@ -1,32 +1,212 @@
 #include "RirizOdu/Core/StageBoxMIDIManager.h"
 
+#include "Common/Misc/NonVolatileStorageManager.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/MIDIManagerProtocol.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/SceneManagerProtocol.h"
+#include "RirizOdu/Core/AudioCoreDM.h"
+#include "RirizOdu/Core/DCALevelsAndMutes.h"
+#include "RirizOdu/Core/FXMixer.h"
+#include "RirizOdu/Core/FXMixerDriver.h"
+#include "RirizOdu/Core/FXSendMixer.h"
+#include "RirizOdu/Core/FXSendMixerDriver.h"
+#include "RirizOdu/Core/InputMixer.h"
+#include "RirizOdu/Core/InputMixerDriver.h"
 #include "RirizOdu/Core/MIDIByteSink.h"
+#include "RirizOdu/Core/MixMixer.h"
+#include "RirizOdu/Core/MixMixerDriver.h"
+#include "RirizOdu/Core/ZKIdentification.h"
+
+#include <algorithm>
+#include <cstring>
 
 namespace StageBoxMIDIManager
 {
 constexpr UWORD LEVEL_FLOOR_WORD = 0x4A00; // -54 dB
 constexpr UWORD LEVEL_TOP_WORD = 0x89FF;   // +10 dB
 constexpr UWORD LEVEL_STEP = 129;
-constexpr UBYTE NRPN_MAIN_GAIN = 0x17;
-constexpr UBYTE NRPN_MAIN_ON = 0x18;
-constexpr UBYTE NRPN_DCA_ASSIGN = 0x40;
-constexpr UBYTE SYSEX_SEND_LEVEL = 0x0D;
-constexpr UBYTE SYSEX_MIX_ON = 0x0E;
-constexpr UBYTE SYSEX_CHANNEL_NAME = 0x02;
-constexpr int CHANNEL_NAME_BYTES = 8;
-// The maker's identifier and the product bytes that open every frame.
-constexpr UBYTE SYSEX_HEADER[] = {0xF0, 0x00, 0x00, 0x1A, 0x50, 0x10, 0x01, 0x00};
-constexpr int PENDING_PER_KIND = cStageBoxMIDIManager::NUMBER_OF_INPUTS * cStageBoxMIDIManager::NUMBER_OF_MIXES +
-                                 cStageBoxMIDIManager::NUMBER_OF_FX_RETURNS * cStageBoxMIDIManager::NUMBER_OF_MIXES;
+constexpr int PREAMP_GAIN_OFFSET = 162560; // 1280 x 127
+constexpr int PREAMP_GAIN_SPAN = 14080;
+constexpr UBYTE MIDI_ON = 0x7F;
+constexpr UBYTE MIDI_OFF = 0x00;
+constexpr UBYTE MIDI_HALF = 0x3F; // "not muted", "send off", "filter bypassed"
+constexpr UBYTE NUMBER_OF_DCAS = 32;
+constexpr UBYTE NUMBER_OF_MAINS = 6;
+constexpr int PENDING_STRIPS =
+    cStageBoxMIDIManager::NUMBER_OF_INPUTS + cStageBoxMIDIManager::NUMBER_OF_FX_RETURNS + cStageBoxMIDIManager::NUMBER_OF_MIXES;
+constexpr int PENDING_PER_KIND = PENDING_STRIPS * cStageBoxMIDIManager::NUMBER_OF_MIXES;
+
+UBYTE Clamp7(int value) { return UBYTE(std::clamp(value, 0, 127)); }
 } // namespace StageBoxMIDIManager
 
-cStageBoxMIDIManager::cStageBoxMIDIManager()
-    : mPending(size_t(NUMBER_OF_PENDING_KINDS) * StageBoxMIDIManager::PENDING_PER_KIND, false)
+cStageBoxMIDIManager::cStageBoxMIDIManager(const char *name)
+    : cMIDIManager(name, nullptr, MIDIManagerProtocol::RACK_NUMBER_OF_PARAMETERS)
+    , mPending(size_t(NUMBER_OF_PENDING_KINDS) * StageBoxMIDIManager::PENDING_PER_KIND, false)
 {
 }
 
-cStageBoxMIDIManager::~cStageBoxMIDIManager() = default;
+cStageBoxMIDIManager::cStageBoxMIDIManager(const char *name, cInputMixerDriver *inputMixer, cMixMixerDriver *mixMixer,
+                                           cDCALevelsAndMutes *dcaLevelsAndMutes, cAudioCoreDM *audioCore,
+                                           cFXMixerDriver *fxMixer, cFXSendMixerDriver *fxSendMixer,
+                                           cChannelMapper *channelMapper, cNonVolatileStorageManager &storage)
+    : cStageBoxMIDIManager(name)
+{
+    mInputMixer = inputMixer ? inputMixer->GetInputMixer() : nullptr;
+    mMixMixer = mixMixer ? mixMixer->GetMixMixer() : nullptr;
+    mDCALevelsAndMutes = dcaLevelsAndMutes;
+    mChannelMapper = channelMapper;
+    mAudioCore = audioCore;
+    mFXMixer = fxMixer ? fxMixer->GetFXMixer() : nullptr;
+    mFXSendMixer = fxSendMixer ? fxSendMixer->GetFXSendMixer() : nullptr;
+    // The configuration in force: the rack identification's, which the
+    // mixers work to as well.
+    if (gZKIdentification)
+        mConfiguration = &gZKIdentification->GetMixerConfiguration();
+    Register(this);
+    CreateAssignments(RackObjectNames::SCENE_MANAGER);
+    TakeStoredChannel(storage);
+}
+
+cStageBoxMIDIManager::~cStageBoxMIDIManager()
+{
+    // The mixers call in from the dispatch thread: they let go under its lock.
+    cSyscallPollLocker lock;
+    Unregister();
+    Register(nullptr);
+}
+
+void cStageBoxMIDIManager::Register(cStageBoxMIDIManager *manager)
+{
+    if (mInputMixer)
+        mInputMixer->SetMIDIManager(manager);
+    if (mDCALevelsAndMutes)
+        mDCALevelsAndMutes->SetMIDIManager(manager);
+    if (mMixMixer)
+        mMixMixer->SetMIDIManager(manager);
+    if (mFXMixer)
+        mFXMixer->SetMIDIManager(manager);
+    if (mFXSendMixer)
+        mFXSendMixer->SetMIDIManager(manager);
+    if (mAudioCore)
+        mAudioCore->SetStageBoxMIDIManager(manager);
+}
+
+void cStageBoxMIDIManager::SetAsMainMIDIManager() { Register(this); }
+
+void cStageBoxMIDIManager::CreateAssignments(const char *sceneManagerName)
+{
+    // Optional: a rack without a scene manager (a test bench) must not hold
+    // up every link queued after this one.
+    RequestOptionalParameterLink(sceneManagerName, SceneManagerProtocol::P_RECALL_ROLE_0, GetName(),
+                                 MIDIManagerProtocol::P_SCENE, 1, true);
+}
+
+void cStageBoxMIDIManager::TakeStoredChannel(cNonVolatileStorageManager &storage)
+{
+    using namespace MIDIManagerProtocol;
+    mStoreBeginning = static_cast<UWORD *>(storage.AllocateBBSRAM(sizeof(UWORD)));
+    mStoredChannel = static_cast<UBYTE *>(storage.AllocateBBSRAM(sizeof(UBYTE)));
+    mStoreEnd = static_cast<UWORD *>(storage.AllocateBBSRAM(sizeof(UWORD)));
+    if (storage.AreSentinelsCorrect(mStoreBeginning, STORE_BEGINNING_SENTINEL, mStoreEnd, STORE_END_SENTINEL,
+                                    GetName()) &&
+        *mStoredChannel < RACK_CHANNEL_LIMIT)
+    {
+        SetBaseMIDIChannel(*mStoredChannel);
+        return;
+    }
+    // A store laid out without alignment may put a sentinel at an odd address.
+    std::memcpy(mStoreBeginning, &STORE_BEGINNING_SENTINEL, sizeof(UWORD));
+    std::memcpy(mStoreEnd, &STORE_END_SENTINEL, sizeof(UWORD));
+    SetBaseMIDIChannel(DEFAULT_BASE_CHANNEL);
+    StoreChannel();
+}
+
+void cStageBoxMIDIManager::StoreChannel()
+{
+    if (mStoredChannel)
+        *mStoredChannel = GetBaseMIDIChannel();
+}
+
+void cStageBoxMIDIManager::SetMIDIChannelNumber(const cJTNetMessage &message)
+{
+    UBYTE channel = message.GetDataBufferUBYTE(0);
+    if (channel >= MIDIManagerProtocol::RACK_CHANNEL_LIMIT)
+    {
+        ERR_TRACE("MIDI Channel Out of range");
+        channel = 0;
+    }
+    SetBaseMIDIChannel(channel);
+    StoreChannel();
+}
+
+void cStageBoxMIDIManager::EntrypointMessage(cJTNetMessage &message)
+{
+    switch (message.mMethod)
+    {
+    case MIDIManagerProtocol::P_SCENE:
+        CurrentSceneNumber(message);
+        break;
+    case MIDIManagerProtocol::P_MIDI_CHANNEL:
+        if (message.GetLength() < 1)
+        {
+            ERR_TRACE("%s: empty MIDI channel refused", GetName());
+            break;
+        }
+        SetMIDIChannelNumber(message);
+        // The listeners hear the channel now in force, not a refused one.
+        mChannelMessage = message;
+        mChannelMessage.SetLength(1);
+        mChannelMessage.SetDataBufferUBYTE(GetBaseMIDIChannel(), 0);
+        InformOtherObjects(mChannelMessage);
+        break;
+    default:
+        cMIDIManager::EntrypointMessage(message);
+        break;
+    }
+}
+
+void cStageBoxMIDIManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
+                                           UWORD sourceMethod)
+{
+    if (sourceMethod == MIDIManagerProtocol::P_TEMPO)
+    {
+        mMessage.SetLength(2);
+        mMessage.SetDataBufferUWORD(mTempo, 0);
+        SendReply(connectionId, handle, destinationMethod);
+        return;
+    }
+    if (sourceMethod == MIDIManagerProtocol::P_SCENE || sourceMethod == MIDIManagerProtocol::P_MIDI ||
+        sourceMethod == MIDIManagerProtocol::P_SURFACE_MIDI)
+        return; // a stream and a scene link have nothing to catch up on
+    cMIDIManager::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
+}
+
+void cStageBoxMIDIManager::CurrentSceneNumber(const cJTNetMessage &message)
+{
+    if (message.GetLength() < 2)
+    {
+        ERR_TRACE("%s: short scene number refused", GetName());
+        return;
+    }
+    const UWORD scene = message.GetDataBufferUWORD(0);
+    if (scene >= MIDIManagerProtocol::SCENE_LIMIT)
+        return;
+    mBank = UBYTE(scene >> 7);
+    const UBYTE channel = GetBaseMIDIChannel();
+    const UBYTE bankSelect[] = {UBYTE(0xB0 | channel), 0x00, mBank};
+    Transmit(bankSelect, int(sizeof(bankSelect)));
+    const UBYTE programChange[] = {UBYTE(0xC0 | channel), UBYTE(scene & 0x7F)};
+    Transmit(programChange, int(sizeof(programChange)));
+}
+
+void cStageBoxMIDIManager::SetMixerConfiguration(const sMixerConfigurationSettings &configuration)
+{
+    mOwnConfiguration = configuration;
+    mConfiguration = &mOwnConfiguration;
+}
 
 UBYTE cStageBoxMIDIManager::GetMIDILevel(UWORD gainWord)
 {
@@ -38,7 +218,7 @@ UBYTE cStageBoxMIDIManager::GetMIDILevel(UWORD gainWord)
     // Any level that is not off sends at least 1, so the scale never drops
     // to off on its way down.
     const int level = gainWord <= LEVEL_FLOOR_WORD ? 1 : (gainWord - LEVEL_FLOOR_WORD) / LEVEL_STEP;
-    return UBYTE(level < 1 ? 1 : level);
+    return UBYTE(std::clamp(level, 1, 127));
 }
 
 UWORD cStageBoxMIDIManager::GetGainWordFromMIDILevel(UBYTE level)
@@ -48,41 +228,49 @@ UWORD cStageBoxMIDIManager::GetGainWordFromMIDILevel(UBYTE level)
     return UWORD((level & 0x7F) * StageBoxMIDIManager::LEVEL_STEP + StageBoxMIDIManager::LEVEL_FLOOR_WORD);
 }
 
+UBYTE cStageBoxMIDIManager::GetMIDIPreampGain(SWORD gain)
+{
+    using namespace StageBoxMIDIManager;
+    return Clamp7((int(gain) * 127 - PREAMP_GAIN_OFFSET) / PREAMP_GAIN_SPAN);
+}
+
 UBYTE cStageBoxMIDIManager::GetMIDIChannelForChannelType(eChannelStripType type) const
 {
-    int offset;
+    using namespace MIDIManagerProtocol;
+    UBYTE offset;
     switch (type)
     {
     case INPUT_CHANNEL:
-        offset = 0;
+        offset = CHANNEL_OFFSET_INPUT;
         break;
     case MONO_GROUP_CHANNEL:
     case STEREO_GROUP_CHANNEL:
-        offset = 1;
+        offset = CHANNEL_OFFSET_GROUP;
         break;
     case MONO_AUX_CHANNEL:
     case STEREO_AUX_CHANNEL:
-        offset = 2;
+        offset = CHANNEL_OFFSET_AUX;
         break;
     case MONO_MATRIX_CHANNEL:
     case STEREO_MATRIX_CHANNEL:
-        offset = 3;
+        offset = CHANNEL_OFFSET_MATRIX;
         break;
     case MONO_FX_SEND_CHANNEL:
     case STEREO_FX_SEND_CHANNEL:
     case FX_RETURN_CHANNEL:
     case MAIN_CHANNEL:
     case DCA_CHANNEL:
-        offset = 4;
+        offset = CHANNEL_OFFSET_OTHERS;
         break;
     default:
         return NO_MIDI;
     }
-    return UBYTE((mBaseChannel + offset) & 0x0F);
+    return UBYTE((GetBaseMIDIChannel() + offset) & 0x0F);
 }
 
 UBYTE cStageBoxMIDIManager::GetNoteNumberForChannel(const sChannelStripKey &key) const
 {
+    using namespace MIDIManagerProtocol;
     const UBYTE n = key.mChannelStripNumber;
     switch (key.mChannelStripType)
     {
@@ -95,18 +283,36 @@ UBYTE cStageBoxMIDIManager::GetNoteNumberForChannel(const sChannelStripKey &key)
     case STEREO_GROUP_CHANNEL:
     case STEREO_AUX_CHANNEL:
     case STEREO_MATRIX_CHANNEL:
-        return UBYTE((n + 64) & 0x7F);
+        return UBYTE((n + NOTE_OFFSET_STEREO_MIX) & 0x7F);
     case STEREO_FX_SEND_CHANNEL:
-        return UBYTE((n + 16) & 0x7F);
+        return UBYTE((n + NOTE_OFFSET_STEREO_FX_SEND) & 0x7F);
     case FX_RETURN_CHANNEL:
-        return UBYTE((n + 32) & 0x7F);
+        return UBYTE((n + NOTE_OFFSET_FX_RETURN) & 0x7F);
     case MAIN_CHANNEL:
-        return UBYTE((n + 48) & 0x7F);
+        return UBYTE((n + NOTE_OFFSET_MAIN) & 0x7F);
     case DCA_CHANNEL:
-        return UBYTE((n + 54) & 0x7F);
+        return UBYTE((n + NOTE_OFFSET_DCA) & 0x7F);
     default:
         return NO_MIDI;
     }
+}
+
+UBYTE cStageBoxMIDIManager::ChannelOrZero(eChannelStripType type) const
+{
+    const UBYTE channel = GetMIDIChannelForChannelType(type);
+    if (channel != NO_MIDI)
+        return channel;
+    ERR_TRACE("Trying to get MIDI channel for an invalid MIDI Channel: %d", int(type));
+    return 0;
+}
+
+UBYTE cStageBoxMIDIManager::NoteOrZero(const sChannelStripKey &key) const
+{
+    const UBYTE note = GetNoteNumberForChannel(key);
+    if (note != NO_MIDI)
+        return note;
+    ERR_TRACE("Trying to get note number for an invalid MIDI Channel: %d", int(key.mChannelStripType));
+    return 0;
 }
 
 bool cStageBoxMIDIManager::IsValidForMIDI(const sChannelStripKey &key) const
@@ -118,7 +324,7 @@ bool cStageBoxMIDIManager::IsValidForMIDI(const sChannelStripKey &key) const
     case FX_RETURN_CHANNEL:
         return key.mChannelStripNumber < NUMBER_OF_FX_RETURNS;
     case DCA_CHANNEL:
-        return key.mChannelStripNumber < 32;
+        return key.mChannelStripNumber < StageBoxMIDIManager::NUMBER_OF_DCAS;
     case MONO_GROUP_CHANNEL:
     case STEREO_GROUP_CHANNEL:
     case MONO_AUX_CHANNEL:
@@ -128,49 +334,69 @@ bool cStageBoxMIDIManager::IsValidForMIDI(const sChannelStripKey &key) const
     case MAIN_CHANNEL:
     case MONO_MATRIX_CHANNEL:
     case STEREO_MATRIX_CHANNEL:
-        return mMixerConfiguration.DoesMixChannelExist(key);
+        return mConfiguration->DoesMixChannelExist(key);
     default:
         return false;
     }
 }
 
+bool cStageBoxMIDIManager::GetPairedMainChannel(const sChannelStripKey &key, sChannelStripKey &partner) const
+{
+    if (key.mChannelStripType != MAIN_CHANNEL)
+    {
+        ERR_TRACE("Asking for paired main for a channel that isn't a main");
+        return false;
+    }
+    const UBYTE main = key.mChannelStripNumber;
+    // Mains 2 and 3 (centre, sub) never pair.
+    if (!mConfiguration->mMainLRStereo || main >= StageBoxMIDIManager::NUMBER_OF_MAINS || main == 2 || main == 3)
+        return false;
+    partner = {MAIN_CHANNEL, UBYTE(main ^ 1)};
+    return true;
+}
+
 void cStageBoxMIDIManager::Transmit(const UBYTE *bytes, int length)
 {
+    if (length <= 0)
+        return;
     if (mSink)
         mSink->TxMIDIData(bytes, length);
+    TxMIDIData(bytes, UWORD(length));
+    SendOffNodeMessage(bytes, UWORD(length));
+}
+
+void cStageBoxMIDIManager::SendNRPNBytes(UBYTE channel, UBYTE note, UBYTE parameter, UBYTE value)
+{
+    // Controller 99 (strip), 98 (parameter), 6 (value) in running status.
+    const UBYTE bytes[] = {UBYTE(0xB0 | (channel & 0x0F)), 0x63, UBYTE(note & 0x7F), 0x62, UBYTE(parameter & 0x7F),
+                           0x06, StageBoxMIDIManager::Clamp7(value)};
+    Transmit(bytes, int(sizeof(bytes)));
 }
 
 void cStageBoxMIDIManager::SendNRPN(const sChannelStripKey &key, UBYTE parameter, UBYTE value)
 {
     if (!IsValidForMIDI(key))
         return;
-    const UBYTE bytes[] = {UBYTE(0xB0 | GetMIDIChannelForChannelType(key.mChannelStripType)),
-                           0x63,
-                           GetNoteNumberForChannel(key),
-                           0x62,
-                           parameter,
-                           0x06,
-                           UBYTE(value & 0x7F)};
-    Transmit(bytes, int(sizeof(bytes)));
+    SendNRPNBytes(GetMIDIChannelForChannelType(key.mChannelStripType), GetNoteNumberForChannel(key), parameter, value);
 }
 
 void cStageBoxMIDIManager::SendMainGain(const sChannelStripKey &key, UWORD gainWord)
 {
     DiscardPending(PENDING_MAIN_GAIN, key);
-    SendNRPN(key, StageBoxMIDIManager::NRPN_MAIN_GAIN, GetMIDILevel(gainWord));
+    SendNRPN(key, MIDIManagerProtocol::NRPN_LEVEL, GetMIDILevel(gainWord));
 }
 
 void cStageBoxMIDIManager::SendMainOn(const sChannelStripKey &key, bool on)
 {
     DiscardPending(PENDING_MAIN_ON, key);
-    SendNRPN(key, StageBoxMIDIManager::NRPN_MAIN_ON, on ? 0x7F : 0x00);
+    SendNRPN(key, MIDIManagerProtocol::NRPN_MAIN_ON, on ? StageBoxMIDIManager::MIDI_ON : StageBoxMIDIManager::MIDI_OFF);
 }
 
 void cStageBoxMIDIManager::SendDCAGroupAssign(const sChannelStripKey &key, UBYTE dca, bool assigned)
 {
-    if (dca >= 32)
+    if (dca >= StageBoxMIDIManager::NUMBER_OF_DCAS)
         return;
-    SendNRPN(key, StageBoxMIDIManager::NRPN_DCA_ASSIGN, UBYTE(assigned ? dca + 0x40 : dca));
+    SendNRPN(key, MIDIManagerProtocol::NRPN_DCA_ASSIGN, UBYTE(assigned ? dca + 0x40 : dca));
 }
 
 void cStageBoxMIDIManager::SendMute(const sChannelStripKey &key, bool muted)
@@ -180,17 +406,51 @@ void cStageBoxMIDIManager::SendMute(const sChannelStripKey &key, bool muted)
     const UBYTE note = GetNoteNumberForChannel(key);
     // Note on with the velocity, then the same note off in running status.
     const UBYTE bytes[] = {UBYTE(0x90 | GetMIDIChannelForChannelType(key.mChannelStripType)), note,
-                           UBYTE(muted ? 0x7F : 0x3F), note, 0x00};
+                           UBYTE(muted ? StageBoxMIDIManager::MIDI_ON : StageBoxMIDIManager::MIDI_HALF), note, 0x00};
     Transmit(bytes, int(sizeof(bytes)));
+}
+
+void cStageBoxMIDIManager::SendHPFFreq(eChannelStripType stripType, UBYTE channel, UBYTE value)
+{
+    const sChannelStripKey key{stripType, channel};
+    if (stripType == INPUT_CHANNEL)
+        DiscardPending(PENDING_HPF_FREQUENCY, key);
+    else
+        ERR_TRACE("Unhandled ChannelStripType!");
+    SendNRPNBytes(ChannelOrZero(stripType), NoteOrZero(key), MIDIManagerProtocol::NRPN_HPF_FREQUENCY, value);
+}
+
+void cStageBoxMIDIManager::SendHPFBypassed(eChannelStripType stripType, UBYTE channel, bool bypassed)
+{
+    const sChannelStripKey key{stripType, channel};
+    if (stripType == INPUT_CHANNEL)
+        DiscardPending(PENDING_HPF_BYPASS, key);
+    else
+        ERR_TRACE("Unhandled ChannelStripType!");
+    SendNRPNBytes(ChannelOrZero(stripType), NoteOrZero(key), MIDIManagerProtocol::NRPN_HPF_IN,
+                  bypassed ? StageBoxMIDIManager::MIDI_HALF : StageBoxMIDIManager::MIDI_ON);
+}
+
+void cStageBoxMIDIManager::SendPEQParameters(eChannelStripType stripType, UBYTE channel, UBYTE band, UBYTE parameter,
+                                             UBYTE value)
+{
+    // Four bands of four parameters fit the NRPN numbers.
+    if (stripType == 0 || band >= 4 || parameter >= 4)
+        return;
+    const sChannelStripKey key{stripType, channel};
+    DiscardPending(PENDING_PEQ, key, UBYTE(4 * band + parameter));
+    SendNRPNBytes(ChannelOrZero(stripType), NoteOrZero(key), MIDIManagerProtocol::NRPNPEQParameter(band, parameter),
+                  value);
 }
 
 void cStageBoxMIDIManager::SendSysEx(UBYTE channel, UBYTE command, const UBYTE *data, int length)
 {
-    UBYTE bytes[32];
+    using namespace MIDIManagerProtocol;
+    UBYTE bytes[SYSEX_HEADER_LENGTH + 2 + CHANNEL_NAME_BYTES + 2];
     int at = 0;
-    for (UBYTE byte : StageBoxMIDIManager::SYSEX_HEADER)
+    for (UBYTE byte : SYSEX_HEADER)
         bytes[at++] = byte;
-    bytes[at++] = channel;
+    bytes[at++] = UBYTE(channel & 0x0F);
     bytes[at++] = command;
     for (int i = 0; i < length && at < int(sizeof(bytes)) - 1; ++i)
         bytes[at++] = UBYTE(data[i] & 0x7F);
@@ -205,7 +465,7 @@ void cStageBoxMIDIManager::SendSendLevel(const sChannelStripKey &source, const s
         return;
     const UBYTE data[] = {GetNoteNumberForChannel(source), GetMIDIChannelForChannelType(destination.mChannelStripType),
                           GetNoteNumberForChannel(destination), GetMIDILevel(gainWord)};
-    SendSysEx(GetMIDIChannelForChannelType(source.mChannelStripType), StageBoxMIDIManager::SYSEX_SEND_LEVEL, data,
+    SendSysEx(GetMIDIChannelForChannelType(source.mChannelStripType), MIDIManagerProtocol::SYSEX_SEND_LEVEL, data,
               int(sizeof(data)));
 }
 
@@ -215,9 +475,38 @@ void cStageBoxMIDIManager::SendInputMixOn(const sChannelStripKey &source, const 
     if (!IsValidForMIDI(source) || !IsValidForMIDI(destination))
         return;
     const UBYTE data[] = {GetNoteNumberForChannel(source), GetMIDIChannelForChannelType(destination.mChannelStripType),
-                          GetNoteNumberForChannel(destination), UBYTE(on ? 0x7F : 0x3F)};
-    SendSysEx(GetMIDIChannelForChannelType(source.mChannelStripType), StageBoxMIDIManager::SYSEX_MIX_ON, data,
+                          GetNoteNumberForChannel(destination),
+                          UBYTE(on ? StageBoxMIDIManager::MIDI_ON : StageBoxMIDIManager::MIDI_HALF)};
+    SendSysEx(GetMIDIChannelForChannelType(source.mChannelStripType), MIDIManagerProtocol::SYSEX_SEND_ON, data,
               int(sizeof(data)));
+}
+
+void cStageBoxMIDIManager::SendInputSendGain(UBYTE input, UBYTE mix, UWORD gainWord)
+{
+    const sChannelStripKey source{INPUT_CHANNEL, input};
+    DiscardPending(PENDING_SEND_LEVEL, source, mix);
+    SendSendLevel(source, mConfiguration->GetChannelStripKeyFromMixNumber(mix), gainWord);
+}
+
+void cStageBoxMIDIManager::SendMixSendGain(UBYTE mix, UBYTE destinationMix, UWORD gainWord)
+{
+    const sChannelStripKey source = mConfiguration->GetChannelStripKeyFromMixNumber(mix);
+    DiscardPending(PENDING_SEND_LEVEL, source, destinationMix);
+    SendSendLevel(source, mConfiguration->GetChannelStripKeyFromMixNumber(destinationMix), gainWord);
+}
+
+void cStageBoxMIDIManager::SendFXReturnSendGain(UBYTE fxReturn, UBYTE mix, UWORD gainWord)
+{
+    const sChannelStripKey source{FX_RETURN_CHANNEL, fxReturn};
+    DiscardPending(PENDING_SEND_LEVEL, source, mix);
+    SendSendLevel(source, mConfiguration->GetChannelStripKeyFromMixNumber(mix), gainWord);
+}
+
+void cStageBoxMIDIManager::SendInputMixOn(UBYTE input, UBYTE mix, bool on)
+{
+    const sChannelStripKey source{INPUT_CHANNEL, input};
+    DiscardPending(PENDING_MIX_ON, source, mix);
+    SendInputMixOn(source, mConfiguration->GetChannelStripKeyFromMixNumber(mix), on);
 }
 
 int cStageBoxMIDIManager::PendingIndex(ePending kind, const sChannelStripKey &key, UBYTE mix) const
@@ -226,11 +515,20 @@ int cStageBoxMIDIManager::PendingIndex(ePending kind, const sChannelStripKey &ke
         return -1;
     int strip;
     if (key.mChannelStripType == INPUT_CHANNEL && key.mChannelStripNumber < NUMBER_OF_INPUTS)
+    {
         strip = key.mChannelStripNumber;
+    }
     else if (key.mChannelStripType == FX_RETURN_CHANNEL && key.mChannelStripNumber < NUMBER_OF_FX_RETURNS)
+    {
         strip = NUMBER_OF_INPUTS + key.mChannelStripNumber;
+    }
     else
-        return -1;
+    {
+        const UBYTE mixNumber = mConfiguration->GetNumberOfMixChannel(key);
+        if (mixNumber >= NUMBER_OF_MIXES)
+            return -1;
+        strip = NUMBER_OF_INPUTS + NUMBER_OF_FX_RETURNS + mixNumber;
+    }
     return kind * StageBoxMIDIManager::PENDING_PER_KIND + strip * NUMBER_OF_MIXES + mix;
 }
 
@@ -256,57 +554,50 @@ void cStageBoxMIDIManager::DiscardPending(ePending kind, const sChannelStripKey 
 
 void cStageBoxMIDIManager::SendMixMainGain(UBYTE mix, UWORD gainWord)
 {
-    SendMainGain(mMixerConfiguration.GetChannelStripKeyFromMixNumber(mix), gainWord);
+    SendMainGain(mConfiguration->GetChannelStripKeyFromMixNumber(mix), gainWord);
 }
 
 void cStageBoxMIDIManager::SendMixMute(UBYTE mix, bool muted)
 {
-    SendMute(mMixerConfiguration.GetChannelStripKeyFromMixNumber(mix), muted);
+    SendMute(mConfiguration->GetChannelStripKeyFromMixNumber(mix), muted);
 }
 
 void cStageBoxMIDIManager::SendMixMainOn(UBYTE mix, bool on)
 {
-    SendMainOn(mMixerConfiguration.GetChannelStripKeyFromMixNumber(mix), on);
+    SendMainOn(mConfiguration->GetChannelStripKeyFromMixNumber(mix), on);
 }
 
 void cStageBoxMIDIManager::SendMixDCAGroupAssign(UBYTE mix, UBYTE dca, bool assigned)
 {
-    SendDCAGroupAssign(mMixerConfiguration.GetChannelStripKeyFromMixNumber(mix), dca, assigned);
+    SendDCAGroupAssign(mConfiguration->GetChannelStripKeyFromMixNumber(mix), dca, assigned);
 }
 
 void cStageBoxMIDIManager::SendChannelName(const sChannelStripKey &key, const char *text)
 {
-    UBYTE channel = GetMIDIChannelForChannelType(key.mChannelStripType);
-    if (channel == NO_MIDI)
-    {
-        ERR_TRACE("Trying to get MIDI channel for an invalid MIDI Channel: %d", int(key.mChannelStripType));
-        channel = 0;
-    }
-    UBYTE data[1 + StageBoxMIDIManager::CHANNEL_NAME_BYTES] = {};
-    data[0] = GetNoteNumberForChannel(key);
-    if (data[0] == NO_MIDI)
-    {
-        ERR_TRACE("Trying to get note number for an invalid MIDI Channel: %d", int(key.mChannelStripType));
-        data[0] = 0;
-    }
-    for (int i = 0; text && i < StageBoxMIDIManager::CHANNEL_NAME_BYTES && text[i] != 0; ++i)
-        data[1 + i] = UBYTE(text[i]);
-    SendSysEx(channel, StageBoxMIDIManager::SYSEX_CHANNEL_NAME, data, int(sizeof(data)));
+    using namespace MIDIManagerProtocol;
+    const UBYTE channel = ChannelOrZero(key.mChannelStripType);
+    UBYTE data[1 + CHANNEL_NAME_BYTES] = {};
+    data[0] = NoteOrZero(key);
+    // A name typed on the screen may hold UTF-8; its bytes above 0x7F would
+    // read as status bytes to every receiver.
+    for (int i = 0; text && i < CHANNEL_NAME_BYTES && text[i] != 0; ++i)
+        data[1 + i] = UBYTE(text[i]) < 0x80 ? UBYTE(text[i]) : UBYTE('?');
+    SendSysEx(channel, SYSEX_CHANNEL_NAME, data, int(sizeof(data)));
 }
 
 void cStageBoxMIDIManager::SendFXSendGain(UBYTE send, UWORD gainWord)
 {
-    SendMainGain(mMixerConfiguration.GetChannelStripKeyFromFXNumber(send), gainWord);
+    SendMainGain(mConfiguration->GetChannelStripKeyFromFXNumber(send), gainWord);
 }
 
 void cStageBoxMIDIManager::SendFXSendMute(UBYTE send, bool muted)
 {
-    SendMute(mMixerConfiguration.GetChannelStripKeyFromFXNumber(send), muted);
+    SendMute(mConfiguration->GetChannelStripKeyFromFXNumber(send), muted);
 }
 
 void cStageBoxMIDIManager::SendFXSendDCAGroupAssign(UBYTE send, UBYTE dca, bool assigned)
 {
-    SendDCAGroupAssign(mMixerConfiguration.GetChannelStripKeyFromFXNumber(send), dca, assigned);
+    SendDCAGroupAssign(mConfiguration->GetChannelStripKeyFromFXNumber(send), dca, assigned);
 }
 
 void cStageBoxMIDIManager::SendDCAGain(UBYTE dca, UWORD gainWord)
@@ -315,3 +606,23 @@ void cStageBoxMIDIManager::SendDCAGain(UBYTE dca, UWORD gainWord)
 }
 
 void cStageBoxMIDIManager::SendDCAMute(UBYTE dca, bool muted) { SendMute(sChannelStripKey{DCA_CHANNEL, dca}, muted); }
+
+void cStageBoxMIDIManager::SendPreampGain(UBYTE socket, SWORD gain)
+{
+    if (socket > 0x7F)
+        return;
+    const UBYTE bytes[] = {UBYTE(0xE0 | GetBaseMIDIChannel()), socket, GetMIDIPreampGain(gain)};
+    Transmit(bytes, int(sizeof(bytes)));
+}
+
+void cStageBoxMIDIManager::SendPreampPad(UBYTE socket, bool on)
+{
+    const UBYTE data[] = {socket, on ? StageBoxMIDIManager::MIDI_ON : StageBoxMIDIManager::MIDI_OFF};
+    SendSysEx(GetBaseMIDIChannel(), MIDIManagerProtocol::SYSEX_PAD, data, int(sizeof(data)));
+}
+
+void cStageBoxMIDIManager::SendPreampPhPwr(UBYTE socket, bool on)
+{
+    const UBYTE data[] = {socket, on ? StageBoxMIDIManager::MIDI_ON : StageBoxMIDIManager::MIDI_OFF};
+    SendSysEx(GetBaseMIDIChannel(), MIDIManagerProtocol::SYSEX_PHANTOM, data, int(sizeof(data)));
+}

@@ -27,6 +27,7 @@
 #include "RirizOdu/Core/PSUStatusMonitorDriver.h"
 #include "RirizOdu/Core/QVTStageBoxSceneManager.h"
 #include "RirizOdu/Core/RackPlaceholders.h"
+#include "RirizOdu/Core/StageBoxMIDIManager.h"
 #include "RirizOdu/Core/StageBoxMacAddressManager.h"
 #include "RirizOdu/Core/TCPMidiServerThread.h"
 #include "RirizOdu/Core/UserProfileManager/UserProfileManager.h"
@@ -181,7 +182,10 @@ void cZKBox::Construct(const sZKBoxSetup &setup, cStrondStatusManagerParent *par
     for (int slot = 0; slot < NUMBER_OF_SLOTS; ++slot)
         mSlotStrondStatusManagers[slot]->CreateAssignments(Numbered(SLOT_STROND_SOURCE_FORMAT, slot + 1).constData());
 
-    mMIDIManager = MakeNetObject<cStageBoxMIDIManagerNetObject>(MIDI_MANAGER_NAME, mAudioCoreDM.get(), *mStorage);
+    mMIDIManager = MakeNetObject<cStageBoxMIDIManager>(
+        MIDI_MANAGER_NAME, mAudioCoreDM->GetInputMixerDriver(), mAudioCoreDM->GetMixMixerDriver(),
+        mAudioCoreDM->GetDCALevelsAndMutes(), mAudioCoreDM.get(), mAudioCoreDM->GetFXMixerDriver(),
+        mAudioCoreDM->GetFXSendMixerDriver(), mAudioCoreDM->GetChannelMapper(), *mStorage);
     mMMCMediator = MakeNetObject<cMIDIMMCMediatorNetObj>();
     mClockSourceSelector = std::make_unique<cClockSourceSelectorDriver>(mUSBManager.get(), *mStorage);
     mWordClockOutSelector = std::make_unique<cWordClockOutSelectorDriver>(mUSBManager.get(), *mStorage);

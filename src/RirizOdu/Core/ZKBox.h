@@ -37,7 +37,7 @@ class cQVTSceneStorageManager;
 class cQVTStageBoxSceneManager;
 class cSceneCustomMIDI;
 class cStageBoxMacAddressManager;
-class cStageBoxMIDIManagerNetObject;
+class cStageBoxMIDIManager;
 class cStageBoxSceneSafesOrRecallFilter;
 class cStrondStatusManager;
 class cStrondStatusManagerParent;
@@ -135,7 +135,7 @@ private:
     tNetObjectPtr<cStrondStatusManager> mRackStrondStatusManager;
     tNetObjectPtr<cStrondStatusManager> mSlotStrondStatusManagers[NUMBER_OF_SLOTS];
     std::unique_ptr<cAudioCoreDM> mAudioCoreDM;
-    tNetObjectPtr<cStageBoxMIDIManagerNetObject> mMIDIManager;
+    tNetObjectPtr<cStageBoxMIDIManager> mMIDIManager;
     tNetObjectPtr<cMIDIMMCMediatorNetObj> mMMCMediator;
     std::unique_ptr<cClockSourceSelectorDriver> mClockSourceSelector;
     std::unique_ptr<cWordClockOutSelectorDriver> mWordClockOutSelector;

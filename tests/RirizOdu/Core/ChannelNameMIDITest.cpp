@@ -13,6 +13,7 @@ namespace
 class cNameTestMIDIManager : public cStageBoxMIDIManager
 {
   public:
+    cNameTestMIDIManager() : cStageBoxMIDIManager("Name Test MIDI Manager") { SetBaseMIDIChannel(0); }
     void SendHPFFreq(eChannelStripType, UBYTE, UBYTE) override {}
     void SendHPFBypassed(eChannelStripType, UBYTE, bool) override {}
     void SendPEQParameters(eChannelStripType, UBYTE, UBYTE, UBYTE, UBYTE) override {}

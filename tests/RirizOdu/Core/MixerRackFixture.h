@@ -79,6 +79,8 @@ class cFakeGanging : public cChannelGangingLink
 class cTestMIDIManager : public cStageBoxMIDIManager
 {
   public:
+    // On channel 0, so that a strip's channel is its offset.
+    cTestMIDIManager() : cStageBoxMIDIManager("Test MIDI Manager") { SetBaseMIDIChannel(0); }
     void SendHPFFreq(eChannelStripType, UBYTE, UBYTE) override {}
     void SendHPFBypassed(eChannelStripType, UBYTE, bool) override {}
     void SendPEQParameters(eChannelStripType, UBYTE, UBYTE, UBYTE, UBYTE) override {}

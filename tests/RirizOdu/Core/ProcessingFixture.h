@@ -38,6 +38,7 @@ struct sMIDISent
 class cRecordingMIDIManager : public cStageBoxMIDIManager
 {
 public:
+    cRecordingMIDIManager() : cStageBoxMIDIManager("Recording MIDI Manager") { SetBaseMIDIChannel(0); }
     void SendHPFFreq(eChannelStripType stripType, UBYTE channel, UBYTE value) override
     {
         mSent.push_back({'F', stripType, channel, 0, 0, value});

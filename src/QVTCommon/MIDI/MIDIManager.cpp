@@ -1,0 +1,506 @@
+#include "QVTCommon/MIDI/MIDIManager.h"
+
+#include "JTNet/Core/Trace.h"
+#include "QVTCommon/FileEventLogger/EventLogger.h"
+#include "QVTCommon/MIDI/AbstractMIDISendReceiver.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace MIDIManager
+{
+constexpr UBYTE SYSEX_START = 0xF0;
+constexpr UBYTE SYSEX_END = 0xF7;
+constexpr UBYTE TUNE_REQUEST = 0xF6;
+
+bool IsStatus(UBYTE byte) { return (byte & 0x80) != 0; }
+
+// Real-time bytes may stand anywhere in a stream, even inside a message.
+bool IsRealtime(UBYTE byte) { return byte >= 0xF8; }
+
+// The real-time bytes MIDI defines; F9 and FD are left undefined.
+bool IsDefinedRealtime(UBYTE byte) { return IsRealtime(byte) && byte != 0xF9 && byte != 0xFD; }
+
+// Data bytes of a channel message: one for program change and channel
+// pressure, two for the others.
+int ChannelDataLength(UBYTE status)
+{
+    const UBYTE kind = status & 0xF0;
+    return kind == 0xC0 || kind == 0xD0 ? 1 : 2;
+}
+} // namespace MIDIManager
+
+cMIDIManager::cMIDIManager(const char *name, cAbstractMIDISendReceiver *port, UWORD numberOfParameters)
+    : cNetObject(name, numberOfParameters, true, false)
+    , mPort(port)
+{
+    // Reserved once: a tick of running-status messages can double in size
+    // when each gets its status byte back.
+    mEcho.reserve(MAX_ECHO_LENGTH + 1);
+}
+
+cMIDIManager::~cMIDIManager() { Unregister(); }
+
+UBYTE cMIDIManager::GetExpectedSysCommonLength(UBYTE status)
+{
+    switch (status)
+    {
+    case 0xF1:
+    case 0xF3:
+        return 2;
+    case 0xF2:
+        return 3;
+    case MIDIManager::TUNE_REQUEST:
+        return 1;
+    default:
+        return 0;
+    }
+}
+
+void cMIDIManager::ActionTick()
+{
+    if (IsDisabled() || !mPort)
+        return;
+    const unsigned short count = std::min<unsigned short>(mPort->GetData(mReceiveBuffer), PARSE_BUFFER_SIZE);
+    for (unsigned short i = 0; i < count; ++i)
+        ProcessMessage(mReceiveBuffer[i]);
+    FlushEcho();
+}
+
+void cMIDIManager::EntrypointMessage(cJTNetMessage &message)
+{
+    switch (message.mMethod)
+    {
+    case MIDIManagerProtocol::P_SURFACE_MIDI:
+        // Parsed here only: a derived manager's own handling is for the
+        // node's MIDI parameter.
+        cMIDIManager::OffNodeMessage(message);
+        InformOtherObjects(message);
+        break;
+    case MIDIManagerProtocol::P_MIDI:
+        OffNodeMessage(message);
+        InformOtherObjects(message);
+        break;
+    default:
+        cNetObject::EntrypointMessage(message);
+        break;
+    }
+}
+
+void cMIDIManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)
+{
+    if (sourceMethod != MIDIManagerProtocol::P_MIDI_CHANNEL)
+    {
+        cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
+        return;
+    }
+    mMessage.SetLength(1);
+    mMessage.SetDataBufferUBYTE(mBaseChannel, 0);
+    SendReply(connectionId, handle, destinationMethod);
+}
+
+void cMIDIManager::TxMIDIData(const UBYTE *data, UWORD length)
+{
+    if (mPort && data && length)
+        mPort->SendData(data, length);
+}
+
+void cMIDIManager::SendOffNodeMessage(const UBYTE *data, UWORD length)
+{
+    if (!HasListeners(MIDIManagerProtocol::P_MIDI))
+        return;
+    mOutgoing.SetLength(length);
+    if (length)
+        std::memcpy(mOutgoing.GetDataBuffer(), data, length);
+    Publish(MIDIManagerProtocol::P_MIDI, mOutgoing);
+}
+
+void cMIDIManager::SendAtOnce(UBYTE byte) { SendOffNodeMessage(&byte, 1); }
+
+void cMIDIManager::FlushEcho()
+{
+    if (mEcho.empty())
+        return;
+    SendOffNodeMessage(mEcho.data(), UWORD(mEcho.size()));
+    mEcho.clear();
+}
+
+void cMIDIManager::EchoOffNodeMessage()
+{
+    if (mEcho.size() + mParseLength > size_t(MAX_ECHO_LENGTH))
+        FlushEcho();
+    mEcho.insert(mEcho.end(), mParseBuffer, mParseBuffer + mParseLength);
+}
+
+bool cMIDIManager::DispatchChannelMessage(UBYTE status, UBYTE first, UBYTE second, bool offNode)
+{
+    const UBYTE channel = GetMIDIChannel(status);
+    if ((status & 0xF0) == 0xC0)
+        return MIDIChannelIsBaseChannel(status) && ProcessProgramChange(first);
+    if (!MIDIChannelIsValid(status))
+        return false;
+    switch (status & 0xF0)
+    {
+    case 0x80:
+        return ProcessNoteOff(channel, first, second);
+    case 0x90:
+        return ProcessNoteOn(channel, first, second);
+    case 0xA0:
+        return ProcessPolyphonicKeyPressure(channel, first, second);
+    case 0xB0:
+        return ProcessControlChange(channel, first, second, offNode);
+    case 0xD0:
+        return ProcessChannelPressure(channel, first);
+    case 0xE0:
+        return ProcessPitchChange(channel, first, second);
+    default:
+        return false;
+    }
+}
+
+bool cMIDIManager::ProcessSysCommon() { return DispatchSysCommon(mParseBuffer); }
+
+bool cMIDIManager::DispatchSysCommon(const UBYTE *bytes)
+{
+    switch (bytes[0])
+    {
+    case 0xF1:
+        return ProcessMTCQFrame(bytes[1]);
+    case 0xF2:
+        return ProcessSongPositionPointer(bytes[1], bytes[2]);
+    case 0xF3:
+        return ProcessSongSelect(bytes[1]);
+    case MIDIManager::TUNE_REQUEST:
+        return TuneRequest();
+    default:
+        return false;
+    }
+}
+
+void cMIDIManager::ProcessMessage(UBYTE byte)
+{
+    using namespace MIDIManager;
+    if (!IsStatus(byte))
+    {
+        const UBYTE runningStatus = mParseBuffer[0];
+        if (runningStatus == 0)
+            return;
+        if (runningStatus >= SYSEX_START && !mInSysex && !mInSysCommon)
+            return;
+        // mParseLength stays below the buffer: collecting stops when it
+        // reaches the end, and other messages are three bytes at most.
+        mParseBuffer[mParseLength++] = byte;
+        if (mInSysex)
+        {
+            // An over-long system exclusive is abandoned; the rest of it
+            // is ignored as data without a status.
+            if (mParseLength >= PARSE_BUFFER_SIZE)
+                mInSysex = false;
+            return;
+        }
+        if (mInSysCommon)
+        {
+            if (mParseLength >= mExpectedSysCommonLength)
+            {
+                if (!ProcessSysCommon())
+                    EchoOffNodeMessage();
+                mInSysCommon = false;
+                mParseLength = 1;
+            }
+            return;
+        }
+        if (mParseLength < 1 + ChannelDataLength(runningStatus))
+            return;
+        if (!DispatchChannelMessage(runningStatus, mParseBuffer[1], mParseLength > 2 ? mParseBuffer[2] : 0, false))
+            EchoOffNodeMessage();
+        mParseLength = 1;
+        return;
+    }
+
+    if (byte < SYSEX_START)
+    {
+        mParseBuffer[0] = byte;
+        mParseLength = 1;
+        mInSysex = false;
+        mInSysCommon = false;
+        return;
+    }
+    if (IsRealtime(byte))
+    {
+        if (!SystemRealtime(byte))
+            SendAtOnce(byte);
+        return;
+    }
+    switch (byte)
+    {
+    case SYSEX_START:
+        mParseBuffer[0] = byte;
+        mParseLength = 1;
+        mInSysex = true;
+        mInSysCommon = false;
+        return;
+    case SYSEX_END:
+        if (!mInSysex)
+            return;
+        mParseBuffer[mParseLength++] = byte;
+        mInSysex = false;
+        std::memcpy(mSysexBuffer, mParseBuffer, mParseLength);
+        mSysexLength = mParseLength;
+        if (!ProcessSysex())
+            EchoOffNodeMessage();
+        return;
+    case 0xF1:
+    case 0xF2:
+    case 0xF3:
+        mParseBuffer[0] = byte;
+        mParseLength = 1;
+        mInSysex = false;
+        mInSysCommon = true;
+        mExpectedSysCommonLength = GetExpectedSysCommonLength(byte);
+        return;
+    default:
+        // F4, F5 and F6 go on alone; data after them has no status.
+        mParseBuffer[0] = byte;
+        mParseLength = 1;
+        mInSysex = false;
+        mInSysCommon = false;
+        EchoOffNodeMessage();
+        return;
+    }
+}
+
+bool cMIDIManager::OffNodeRealtime(UBYTE byte)
+{
+    if (!SystemRealtime(byte))
+        TxMIDIData(&byte, 1);
+    return true;
+}
+
+bool cMIDIManager::ProcessSystemExclusive(const cJTNetMessage &message, UWORD &position, UWORD &count)
+{
+    const UBYTE *payload = message.GetDataBuffer();
+    while (position < message.GetLength())
+    {
+        if (count >= PARSE_BUFFER_SIZE)
+            return false;
+        const UBYTE byte = payload[position];
+        mSysexBuffer[count++] = byte;
+        if (!MIDIManager::IsStatus(byte))
+        {
+            ++position;
+            continue;
+        }
+        if (byte != MIDIManager::SYSEX_END)
+            return true;
+        ++position;
+        mSysexLength = count;
+        return ProcessSysex();
+    }
+    return false;
+}
+
+// From the byte after the F0 at `at`; leaves `at` on the first byte not taken. Answers
+// false when the rest of the payload is to be dropped.
+bool cMIDIManager::HandleOffNodeSystemExclusive(const UBYTE *payload, int length, int &at)
+{
+    using namespace MIDIManager;
+    mSysexBuffer[0] = SYSEX_START;
+    UWORD count = 1;
+    // Past the buffer the message is no longer collected but passed on
+    // as it came, in runs between the real-time bytes taken out of it.
+    bool overLong = false;
+    int runStart = at;
+    auto passRun = [&](int end) {
+        if (end > runStart)
+            TxMIDIData(payload + runStart, UWORD(end - runStart));
+    };
+    auto becomeOverLong = [&] {
+        overLong = true;
+        TxMIDIData(mSysexBuffer, count);
+        runStart = at;
+    };
+    while (at < length)
+    {
+        // A run of data bytes, copied while it fits.
+        int end = at;
+        while (end < length && !IsStatus(payload[end]))
+            ++end;
+        if (!overLong)
+        {
+            const int fits = std::min(end - at, PARSE_BUFFER_SIZE - int(count));
+            std::memcpy(mSysexBuffer + count, payload + at, size_t(fits));
+            count = UWORD(count + fits);
+            at += fits;
+            if (at < end)
+                becomeOverLong();
+        }
+        at = end;
+        if (at >= length)
+            break;
+        const UBYTE byte = payload[at];
+        if (IsDefinedRealtime(byte))
+        {
+            if (overLong)
+                passRun(at);
+            OffNodeRealtime(byte);
+            runStart = ++at;
+            continue;
+        }
+        if (byte != SYSEX_END)
+        {
+            // Another status ends it unfinished: dropped, and that byte
+            // starts the next message. An over-long one already went on.
+            if (overLong)
+                passRun(at);
+            return true;
+        }
+        if (!overLong && count >= PARSE_BUFFER_SIZE)
+            becomeOverLong();
+        ++at;
+        if (overLong)
+        {
+            passRun(at);
+            return true;
+        }
+        mSysexBuffer[count++] = byte;
+        mSysexLength = count;
+        if (!ProcessSysex())
+            TxMIDIData(mSysexBuffer, count);
+        return true;
+    }
+    if (overLong)
+        passRun(at);
+    else
+        TxMIDIData(mSysexBuffer, count);
+    return false;
+}
+
+void cMIDIManager::OffNodeMessage(const cJTNetMessage &message)
+{
+    using namespace MIDIManager;
+    const int length = message.GetLength();
+    if (IsDisabled() || length == 0)
+        return;
+    const UBYTE *payload = message.GetDataBuffer();
+    // Unhandled messages that follow one another in the payload go to the
+    // port in one write; anything written another way flushes them first,
+    // so the port sees the order of the payload.
+    int passStart = 0;
+    int passEnd = 0;
+    auto flush = [&] {
+        if (passEnd > passStart)
+            TxMIDIData(payload + passStart, UWORD(passEnd - passStart));
+        passStart = passEnd = 0;
+    };
+    auto pass = [&](int start, int end) {
+        if (passEnd > passStart && passEnd == start)
+        {
+            passEnd = end;
+            return;
+        }
+        flush();
+        passStart = start;
+        passEnd = end;
+    };
+    UBYTE runningStatus = 0;
+    int at = 0;
+    while (at < length)
+    {
+        const int start = at;
+        UBYTE status = payload[at];
+        const bool explicitStatus = IsStatus(status);
+        if (explicitStatus)
+        {
+            ++at;
+        }
+        else
+        {
+            if (runningStatus == 0)
+                break;
+            status = runningStatus;
+        }
+
+        if (IsDefinedRealtime(status))
+        {
+            if (!SystemRealtime(status))
+                pass(start, at);
+            continue;
+        }
+        if (status == 0xF4 || status == 0xF5 || status == 0xF9 || status == 0xFD)
+        {
+            flush();
+            char text[48];
+            std::snprintf(text, sizeof(text), "Invalid MIDI status byte: 0x%X", unsigned(status));
+            if (cEventLogger *logger = cEventLogger::Instance())
+                logger->EventLoggerReportExplicitErrorEvent(text);
+            return;
+        }
+        if (status == SYSEX_START)
+        {
+            runningStatus = 0;
+            flush();
+            if (!HandleOffNodeSystemExclusive(payload, length, at))
+                return;
+            continue;
+        }
+        if (status == SYSEX_END)
+        {
+            runningStatus = 0;
+            continue;
+        }
+        if (status == TUNE_REQUEST)
+        {
+            runningStatus = 0;
+            if (!TuneRequest())
+                pass(start, at);
+            continue;
+        }
+
+        // A channel message (80 to EF) or F1, F2, F3: status and data as
+        // they came, real-time bytes taken out on the way.
+        const int dataLength = status < SYSEX_START ? ChannelDataLength(status) : GetExpectedSysCommonLength(status) - 1;
+        runningStatus = status;
+        UBYTE bytes[3] = {status, 0, 0};
+        int taken = 0;
+        bool interrupted = false;
+        bool realtimeInside = false;
+        while (taken < dataLength)
+        {
+            if (at >= length)
+            {
+                flush(); // incomplete at the end: dropped
+                return;
+            }
+            const UBYTE byte = payload[at];
+            if (IsDefinedRealtime(byte))
+            {
+                flush();
+                OffNodeRealtime(byte);
+                realtimeInside = true;
+                ++at;
+                continue;
+            }
+            if (IsStatus(byte))
+            {
+                interrupted = true; // dropped; the status starts the next one
+                break;
+            }
+            bytes[1 + taken++] = byte;
+            ++at;
+        }
+        if (interrupted)
+            continue;
+        const bool handled =
+            status < SYSEX_START ? DispatchChannelMessage(status, bytes[1], bytes[2], true) : DispatchSysCommon(bytes);
+        if (handled)
+            continue;
+        if (!realtimeInside)
+            pass(start, at);
+        else if (explicitStatus)
+            TxMIDIData(bytes, UWORD(1 + dataLength));
+        else
+            TxMIDIData(bytes + 1, UWORD(dataLength));
+    }
+    flush();
+}

@@ -1,0 +1,111 @@
+// Joins one MIDI byte stream to the net objects. Bytes from the port (MIDI
+// that arrived at this node) and raw MIDI in messages from other objects
+// (parameters 0x1001 and 0x1002) are parsed with running status and each
+// whole message is offered to a hook; what no hook takes is passed on:
+// MIDI from the port to the listeners of 0x1001, MIDI from a message to the
+// port. The hooks take nothing here, so a plain manager is a transparent
+// bridge; derived managers handle what they understand.
+//
+// Everything runs on the message-dispatch thread except SetDisabled, which
+// the transport may call from its own thread when its connection ends.
+#pragma once
+
+#include "JTNet/Core/NetObject.h"
+#include "QVTCommon/Protocol/MIDIManagerProtocol.h"
+
+#include <atomic>
+#include <vector>
+
+class cAbstractMIDISendReceiver;
+
+class cMIDIManager : public cNetObject
+{
+public:
+    static constexpr int PARSE_BUFFER_SIZE = 1024;
+    // One message to the listeners of 0x1001 never holds more than this.
+    static constexpr int MAX_ECHO_LENGTH = 39999;
+
+    // `port` may be null and is not owned.
+    cMIDIManager(const char *name, cAbstractMIDISendReceiver *port, UWORD numberOfParameters);
+    ~cMIDIManager() override;
+
+    void EntrypointMessage(cJTNetMessage &message) override;
+    void ActionTick() override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
+
+    // The on-node parser: one byte from the port.
+    virtual void ProcessMessage(UBYTE byte);
+    // The off-node parser: a message's payload of raw MIDI.
+    virtual void OffNodeMessage(const cJTNetMessage &message);
+
+    // To the port, if there is one.
+    virtual void TxMIDIData(const UBYTE *data, UWORD length);
+    // To the listeners of 0x1001: how a derived manager publishes MIDI it
+    // makes itself.
+    void SendOffNodeMessage(const UBYTE *data, UWORD length);
+
+    // Any thread.
+    void SetDisabled(bool disabled) { mDisabled.store(disabled); }
+    bool IsDisabled() const { return mDisabled.load(); }
+
+    UBYTE GetBaseMIDIChannel() const { return mBaseChannel; }
+    static UBYTE GetMIDIChannel(UBYTE status) { return UBYTE(status & 0x0F); }
+    bool MIDIChannelIsBaseChannel(UBYTE status) const { return GetMIDIChannel(status) == mBaseChannel; }
+    virtual bool MIDIChannelIsValid(UBYTE status) const { return MIDIChannelIsBaseChannel(status); }
+    // Status byte included; 0 for a status that takes no data.
+    static UBYTE GetExpectedSysCommonLength(UBYTE status);
+
+protected:
+    // Each returns true when it has handled the message; none does here.
+    virtual bool ProcessNoteOff(UBYTE, UBYTE, UBYTE) { return false; }
+    virtual bool ProcessNoteOn(UBYTE, UBYTE, UBYTE) { return false; }
+    virtual bool ProcessPolyphonicKeyPressure(UBYTE, UBYTE, UBYTE) { return false; }
+    virtual bool ProcessControlChange(UBYTE, UBYTE, UBYTE, bool) { return false; }
+    virtual bool ProcessProgramChange(UBYTE) { return false; }
+    virtual bool ProcessChannelPressure(UBYTE, UBYTE) { return false; }
+    virtual bool ProcessPitchChange(UBYTE, UBYTE, UBYTE) { return false; }
+    virtual bool ProcessMTCQFrame(UBYTE) { return false; }
+    virtual bool ProcessSongPositionPointer(UBYTE, UBYTE) { return false; }
+    virtual bool ProcessSongSelect(UBYTE) { return false; }
+    virtual bool TuneRequest() { return false; }
+    virtual bool SystemRealtime(UBYTE) { return false; }
+    // The message, F0 to F7, is in GetSysexBuffer().
+    virtual bool ProcessSysex() { return false; }
+    // The system-common message collected in the parse buffer.
+    virtual bool ProcessSysCommon();
+
+    void SetBaseMIDIChannel(UBYTE channel) { mBaseChannel = UBYTE(channel & 0x0F); }
+    const UBYTE *GetSysexBuffer() const { return mSysexBuffer; }
+    UWORD GetSysexLength() const { return mSysexLength; }
+    // Copies system-exclusive bytes of `message` from `position` after the
+    // `count` already collected, up to and including the next status byte,
+    // never past the buffer. On F7 steps past it and answers ProcessSysex;
+    // on another status byte answers true and stays on it; at the end of
+    // the payload, or past the buffer, answers false.
+    bool ProcessSystemExclusive(const cJTNetMessage &message, UWORD &position, UWORD &count);
+
+    // Hands a whole channel message to its hook under the channel rules.
+    bool DispatchChannelMessage(UBYTE status, UBYTE first, UBYTE second, bool offNode);
+
+private:
+    void EchoOffNodeMessage();
+    bool DispatchSysCommon(const UBYTE *bytes);
+    void FlushEcho();
+    void SendAtOnce(UBYTE byte);
+    bool OffNodeRealtime(UBYTE byte);
+    bool HandleOffNodeSystemExclusive(const UBYTE *payload, int length, int &at);
+
+    cAbstractMIDISendReceiver *mPort;
+    std::vector<UBYTE> mEcho;
+    cJTNetMessage mOutgoing;
+    UWORD mParseLength = 0;
+    bool mInSysex = false;
+    bool mInSysCommon = false;
+    UBYTE mExpectedSysCommonLength = 0;
+    std::atomic<bool> mDisabled{false};
+    UBYTE mBaseChannel = MIDIManagerProtocol::DEFAULT_BASE_CHANNEL;
+    UBYTE mParseBuffer[PARSE_BUFFER_SIZE] = {};
+    UBYTE mSysexBuffer[PARSE_BUFFER_SIZE] = {};
+    UWORD mSysexLength = 0;
+    UBYTE mReceiveBuffer[PARSE_BUFFER_SIZE] = {};
+};
