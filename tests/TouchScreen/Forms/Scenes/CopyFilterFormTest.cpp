@@ -13,6 +13,7 @@
 #include "QVTCommon/Protocol/SceneManagerIntermediateProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTQtGUIComponents/PopupMessage.h"
 #include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "QVTQtGUIComponents/SceneListItemPainters.h"
@@ -345,5 +346,20 @@ TEST_F(CopyFilterFormTest, ThePageOpensTheCopyFilterForTheSelectedSceneAndClosin
     EXPECT_EQ(page.GetActiveHelpTags(), QStringList{"SceneManagerOnly"});
     EXPECT_TRUE(filter->GetTargetScenes().isEmpty()) << "targets and source are cleared for the next opening";
     EXPECT_TRUE(Child<QWidget>(&page, "ListPanel")->isVisible());
+}
+TEST_F(CopyFilterFormTest, TheCopyShowsItsProgressPopupUntilTheClientReportsItComplete)
+{
+    cScenesForm page(FormTestControlData(), mClient.get(), nullptr);
+    EXPECT_EQ(page.CopyProgressPopup(), nullptr);
+    emit mClient->CopyFilterStarted();
+    Settle();
+    cPopupMessage *progress = page.CopyProgressPopup();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_NE(progress->GetProgressBar(), nullptr);
+    emit mClient->CopyFilterProgressUpdated(40);
+    emit mClient->CopyFilterComplete();
+    Settle();
+    EXPECT_EQ(page.CopyProgressPopup(), nullptr);
+    EXPECT_TRUE(page.TabCanClose()) << "no recall filter editor holds the tab";
 }
 } // namespace CopyFilterFormTest
