@@ -11,6 +11,12 @@ inline constexpr char SCENES_LIST_NAME[] = "Scenes List";
 inline constexpr char CROSS_FADE_NAME[] = "Scene Cross Fade TextField";
 // The options menu's choice of the rack's start-up scene.
 inline constexpr char STARTUP_SCENE_SELECTOR_NAME[] = "UI Startup Scene Selector";
+// The scene range popup's two fields, "%s" being the popup's own name.
+inline constexpr char RANGE_START_FIELD_FORMAT[] = "Scene Range Form Start Field %s";
+inline constexpr char RANGE_END_FIELD_FORMAT[] = "Scene Range Form End Field %s";
+// The copy filter screen: its target list and the name of its range popup.
+inline constexpr char COPY_FILTER_SCENES_LIST_NAME[] = "Scenes Copy Filter Scenes List";
+inline constexpr char COPY_FILTER_RANGE_NAME[] = "Copy Filter"; // contract-part: the range popup's name suffix
 // 1/256 s; 5120 is 20 s.
 constexpr UWORD CROSS_FADE_MAXIMUM = 5120;
 } // namespace ScenesScreenProtocol

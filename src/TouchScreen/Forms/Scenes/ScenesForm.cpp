@@ -37,6 +37,7 @@
 #include "TouchScreen/Forms/Home/CornerForms.h"
 #include "TouchScreen/Forms/KeyboardForm.h"
 #include "TouchScreen/Forms/Scenes/EmbeddedPatchRecallForm.h"
+#include "TouchScreen/Forms/Scenes/ScenesScreenParts.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -88,11 +89,13 @@ cScenesForm::cScenesForm(const cControlData &controlData, cSceneManagerIntermedi
 
     BuildLayout();
     CreateSetupMenuPopup();
+    CreateOverlays();
     CreatePermissionCovers();
     ApplyRoleRange();
     RebuildCueRows();
     AllScenesListSelected();
     Connect();
+    ConnectOverlays();
     if (mClient != nullptr)
     {
         LastRecalledSceneNumberChanged(mClient->GetLastSceneRecalled());
@@ -117,11 +120,7 @@ cScenesForm::~cScenesForm()
 cSwitchWidget *cScenesForm::MakeButton(QWidget *parent, const QString &label, const char *style,
                                        const char *objectName)
 {
-    auto *button = new cSwitchWidget(parent);
-    SetSwitchStyleAndFonts(button, QString::fromLatin1(style));
-    button->SetLabelText(label);
-    button->setObjectName(QString::fromLatin1(objectName));
-    return button;
+    return ScenesScreenParts::MakeButton(parent, label, style, objectName);
 }
 
 void cScenesForm::BuildLayout()
@@ -230,15 +229,26 @@ void cScenesForm::BuildLayout()
     modifyPanel->SetStyle(QStringLiteral("SIDE_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER"));
     modifyPanel->SetTitle(Own("Modify"), UBYTE(32 * scale), Qt::Vertical);
     modifyPanel->setGeometry(Scaled(10, 375, 379, 165));
+    // Two columns of four rows; the left column also takes the filter and
+    // custom MIDI commands.
+    const auto cell = [](int row, int column) { return Scaled(column == 0 ? 42 : 212, 6 + 39 * row, 150, 34); };
     mStoreButton = MakeButton(modifyPanel, Label("Store"), "MOMENTARY_YELLOW_ICON_STORE_BUTTON", "mStoreButton");
-    mStoreButton->setGeometry(Scaled(42, 8, 150, 70));
+    mStoreButton->setGeometry(cell(0, 0));
     mDeleteButton = MakeButton(modifyPanel, Label("Delete"), "MOMENTARY_RED_ICON_DELETE_BUTTON", "mDeleteButton");
-    mDeleteButton->setGeometry(Scaled(212, 8, 150, 70));
+    mDeleteButton->setGeometry(cell(0, 2));
     mLockButton = MakeButton(modifyPanel, Label("Lock"), "MOMENTARY_DEFAULT_ICON_LOCK_BUTTON", "mLockButton");
-    mLockButton->setGeometry(Scaled(212, 86, 150, 70));
+    mLockButton->setGeometry(cell(1, 2));
     mEmbeddedPatchRecallButton =
         MakeButton(modifyPanel, Label("Embedded Recall"), "MOMENTARY_GREEN", "mEmbeddedPatchRecallButton");
-    mEmbeddedPatchRecallButton->setGeometry(Scaled(42, 86, 150, 70));
+    mEmbeddedPatchRecallButton->setGeometry(cell(2, 2));
+    mRecallSafesButton =
+        MakeButton(modifyPanel, Label("Recall Filter"), "MOMENTARY_BLUE_ICON_FILTER_BUTTON", "mRecallSafesButton");
+    mRecallSafesButton->setGeometry(cell(1, 0));
+    mCopyFilterButton = MakeButton(modifyPanel, Label("Copy Filter To..."), "MOMENTARY_BLUE", "mCopyFilterButton");
+    mCopyFilterButton->setGeometry(cell(2, 0));
+    mCustomMidiStringButton =
+        MakeButton(modifyPanel, Label("Custom MIDI"), "MOMENTARY_GREEN", "mCustomMidiStringButton");
+    mCustomMidiStringButton->setGeometry(cell(3, 0));
     mEmbeddedRecall = new cEmbeddedPatchRecallForm(this);
 
     // The reset (undo of the last store) is offered over the Store button.
@@ -246,6 +256,11 @@ void cScenesForm::BuildLayout()
     mStoreHighlight->SetTarget(CPR_TARGET_SCENE_STORE_UNDO);
     mStoreHighlight->setObjectName(QStringLiteral("UndoStoreSceneCPRWidget"));
     mStoreHighlight->setGeometry(mStoreButton->geometry());
+    // The indicator alone says "undo": no text over the Store label.
+    mStoreHighlight->SetIndicatorIconSize(QSize(int(120 * scale), int(20 * scale)));
+    mStoreHighlight->SetText(QString());
+    mStoreHighlight->SetTextVisible(false);
+    mStoreHighlight->SetImageOffset(-10);
     if (cUIManagerHolder::Instance()->GetCopyPasteResetManager() != nullptr)
         mStoreHighlight->ConnectToCopyPasteResetManager();
 
@@ -273,6 +288,8 @@ void cScenesForm::CreatePermissionCovers()
     const std::pair<QWidget *, eUserPermissions> covers[] = {
         {mNameEdit, PERMISSION_33_SCENE_EDIT},
         {mDescriptionEdit, PERMISSION_33_SCENE_EDIT},
+        {mRecallSafesButton, PERMISSION_33_SCENE_EDIT},
+        {mCopyFilterButton, PERMISSION_33_SCENE_EDIT},
         {mDeleteButton, PERMISSION_33_SCENE_EDIT},
         {mCopyButton, PERMISSION_33_SCENE_EDIT},
         {mPasteButton, PERMISSION_33_SCENE_EDIT},
@@ -336,17 +353,7 @@ void cScenesForm::Connect()
 
 void cScenesForm::ApplyRoleRange()
 {
-    UWORD start = 0;
-    UWORD end = NUMBER_OF_SCENES - 1;
-    if (cUIRoleManager *roles = cUIManagerHolder::Instance()->GetUIRoleManager())
-    {
-        start = roles->GetCurrentRoleAllowedScenesStartNumber();
-        end = roles->GetCurrentRoleAllowedScenesEndNumber();
-    }
-    if (start >= NUMBER_OF_SCENES)
-        start = 0;
-    if (end >= NUMBER_OF_SCENES - 1)
-        end = NUMBER_OF_SCENES - 1;
+    const auto [start, end] = ScenesScreenParts::CurrentRoleRange();
     mSceneList->SetAllowedScenesRange(start, end);
     mSceneList->update();
 }
@@ -417,13 +424,7 @@ void cScenesForm::CuelistChanged()
 
 void cScenesForm::SwitchToCueListEditor()
 {
-    auto *host = dynamic_cast<cScreenStateHost *>(GetUserInterfaceDialog());
-    if (host == nullptr)
-    {
-        ERR_TRACE("No dialog to open the cue list editor");
-        return;
-    }
-    host->SetScreenState(SCREEN_STATE_SCENES_CUE_LIST);
+    ScenesScreenParts::OpenCueListEditor(*this);
 }
 
 void cScenesForm::SelectedListChanged(cSwitchWidget *button)
@@ -553,7 +554,8 @@ void cScenesForm::UpdateForLock(bool locked)
     if (mButtonsEnabled)
     {
         for (QWidget *widget : {static_cast<QWidget *>(mDeleteButton), static_cast<QWidget *>(mPasteButton),
-                                static_cast<QWidget *>(mNameEdit), static_cast<QWidget *>(mDescriptionEdit)})
+                                static_cast<QWidget *>(mNameEdit), static_cast<QWidget *>(mDescriptionEdit),
+                                static_cast<QWidget *>(mCustomMidiStringButton)})
             widget->setEnabled(!locked);
     }
     mLockButton->SetLabelText(locked ? Label("Unlock") : Label("Lock"));
@@ -585,7 +587,9 @@ void cScenesForm::SetButtonsEnabled(bool enabled)
                             static_cast<QWidget *>(mUndoRecallButton), static_cast<QWidget *>(mStoreButton),
                             static_cast<QWidget *>(mDeleteButton), static_cast<QWidget *>(mCopyButton),
                             static_cast<QWidget *>(mPasteButton), static_cast<QWidget *>(mLockButton),
-                            static_cast<QWidget *>(mEmbeddedPatchRecallButton), static_cast<QWidget *>(mNameEdit), static_cast<QWidget *>(mDescriptionEdit)})
+                            static_cast<QWidget *>(mEmbeddedPatchRecallButton), static_cast<QWidget *>(mNameEdit),
+                            static_cast<QWidget *>(mDescriptionEdit), static_cast<QWidget *>(mRecallSafesButton),
+                            static_cast<QWidget *>(mCopyFilterButton), static_cast<QWidget *>(mCustomMidiStringButton)})
         widget->setEnabled(enabled);
     if (!enabled)
     {
@@ -704,6 +708,8 @@ void cScenesForm::Confirm(eConfirmation kind, UWORD scene)
     mConfirmation->Display(eUILayer(CONFIRMATION_LAYER));
     if (mClient != nullptr)
         mClient->InformWaitingForSceneEditConfirmation(true);
+    HideHelpOnFullScreens();
+    BlockScreenTransitions(true);
 }
 
 void cScenesForm::ActionPopupResult(cPopupMessage *source, eMessageResult result)
@@ -730,6 +736,7 @@ void cScenesForm::ActionPopupResult(cPopupMessage *source, eMessageResult result
     }
     if (mClient != nullptr)
         mClient->InformWaitingForSceneEditConfirmation(false);
+    BlockScreenTransitions(false);
     if (isVisible())
         AttachListToController(true);
 }
@@ -969,6 +976,7 @@ void cScenesForm::EmbeddedPatchRecallButtonPressed()
 void cScenesForm::EmbeddedPatchRecallFormState(bool showing)
 {
     mEmbeddedRecallOpen = showing;
+    HideHelpOnFullScreens();
     SetHelpTag(showing ? QStringLiteral("EmbeddedPatchRecall") : QStringLiteral("SceneManagerOnly"));
     AttachListToController(!showing && isVisible());
 }

@@ -6,12 +6,15 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "QVTCommon/UserProfile/UserPermissions.h"
 #include "QVTQtGUIComponents/FormBase.h"
 
 #include <QVector>
 
 #include <array>
+#include <vector>
 
+class cCopyFilterForm;
 class cEmbeddedPatchRecallForm;
 class cFormContextMenu;
 class cKeyboardForm;
@@ -20,6 +23,7 @@ class cPermissionBlockingWidget;
 class cPopupMessage;
 class cRadioButtonContainer;
 class cSceneListWidgetPainter;
+class cSceneRecallCustomMIDIForm;
 class cSceneManagerIntermediateClient;
 class cSceneListSelectionWidget;
 class cSceneStoreCPRHighlightWidget;
@@ -46,7 +50,8 @@ public:
 
     void AboutToShowForm() override;
     void AboutToHideForm() override;
-    bool TabCanClose() const { return true; }
+    // A tab change waits for an open recall filter editor.
+    bool TabCanClose() const;
 
     // The scene of the list's selected row, or NO_SELECTED_SCENE (traced).
     UWORD SelectedScene() const;
@@ -67,6 +72,11 @@ public:
     int EditMode() const { return mEditMode; }
     // The confirmation on show, or null.
     cPopupMessage *OpenConfirmation() const { return mConfirmation; }
+    cCopyFilterForm *CopyFilter() const { return mCopyFilter; }
+    bool CopyFilterOpen() const { return mCopyFilterOpen; }
+    cPopupMessage *CopyProgressPopup() const { return mCopyProgress; }
+    cSceneRecallCustomMIDIForm *CustomMIDIPopup() const { return mCustomMIDI; }
+    bool RecallFilterOpen() const { return mRecallFilterOpen; }
 
 signals:
     void PowerUpSceneChanged(UWORD NewPUScene);
@@ -85,6 +95,15 @@ public slots:
     void EmbeddedPatchRecallButtonPressed();
     void EmbeddedPatchRecallFormState(bool showing);
     void DescriptionButtonPressed();
+    void CopyFilterButtonPressed();
+    void CopyFilterFormClosing(bool apply);
+    void CopyFilterStarted();
+    void CopyFilterComplete();
+    void CustomMidiStringButtonPressed();
+    void CustomMidiStringApply(std::vector<UBYTE> string);
+    void RecallSafesPressed();
+    void RecallSafesClosing(bool apply);
+    void PermissionChanged(bool granted, eUserPermissions permission, bool initial);
     void KeyboardResult(cKeyboardForm *keyboard, eMessageResult result);
     void SceneListItemClicked(int index);
 
@@ -109,6 +128,7 @@ public slots:
 private slots:
     void SelectedSceneListChangedExternally(bool CueList);
     void SwitchToCueListEditor();
+    void InputOrMixerConfigurationChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -128,6 +148,14 @@ private:
     void BuildLayout();
     void CreateSetupMenuPopup();
     void CreatePermissionCovers();
+    void CreateOverlays();
+    void ConnectOverlays();
+    // Popups and overlays on the full screens hide the help and hold back
+    // screen changes while they are open.
+    void HideHelpOnFullScreens() const;
+    void BlockScreenTransitions(bool block) const;
+    // Back to the page after an overlay closes.
+    void ShowPageAfterOverlay();
     void CreateStartupSceneSelector(QWidget *menuPanel);
     cSwitchWidget *MakeButton(QWidget *parent, const QString &label, const char *style, const char *objectName);
     void Connect();
@@ -186,6 +214,14 @@ private:
     cSwitchWidget *mEmbeddedPatchRecallButton = nullptr;
     cSceneStoreCPRHighlightWidget *mStoreHighlight = nullptr;
     cEmbeddedPatchRecallForm *mEmbeddedRecall = nullptr;
+    cSwitchWidget *mRecallSafesButton = nullptr;
+    cSwitchWidget *mCopyFilterButton = nullptr;
+    cSwitchWidget *mCustomMidiStringButton = nullptr;
+    cCopyFilterForm *mCopyFilter = nullptr;
+    bool mCopyFilterOpen = false;
+    bool mRecallFilterOpen = false;
+    cPopupMessage *mCopyProgress = nullptr;
+    cSceneRecallCustomMIDIForm *mCustomMIDI = nullptr;
     bool mEmbeddedRecallOpen = false;
 
     cListboxControlDriverWrapper *mListDriver = nullptr;

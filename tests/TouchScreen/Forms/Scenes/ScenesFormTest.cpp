@@ -379,6 +379,8 @@ TEST_F(ScenesFormTest, TheStoreHighlightFollowsStoresUndosAndDeletes)
     ASSERT_NE(highlight, nullptr);
     EXPECT_EQ(highlight->objectName(), "UndoStoreSceneCPRWidget");
     EXPECT_EQ(highlight->GetTarget(), CPR_TARGET_SCENE_STORE_UNDO);
+    EXPECT_EQ(highlight->GetIconSize(), QSize(120, 20));
+    EXPECT_EQ(highlight->GetText(), QString());
     EXPECT_EQ(highlight->geometry(), Child<QWidget>("StoreButton")->geometry());
     EXPECT_FALSE(highlight->IsSceneStored());
     mClient->SceneStored(4);

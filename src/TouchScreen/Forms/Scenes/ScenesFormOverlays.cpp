@@ -1,0 +1,217 @@
+// The scene manager page's overlays and popups beyond the confirmations:
+// the copy filter screen with its progress popup, the custom MIDI popup and
+// the page's half of the recall filter editor.
+#include "TouchScreen/Forms/Scenes/ScenesForm.h"
+
+#include "Constants/PopupButtons.h"
+#include "JTNet/Core/Trace.h"
+#include "QVTCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QVTQtGUIComponents/PopupMessage.h"
+#include "QVTQtGUIComponents/ScenesListboxWidget.h"
+#include "QVTQtGUIComponents/StyledPanel.h"
+#include "QtGUIComponents/JTNetDrivers/ExternalControllerManagerBase.h"
+#include "QtGUIComponents/Widgets/RadioButtonContainer.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "TouchScreen/Core/UISceneCustomMIDI.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "TouchScreen/Forms/Scenes/CopyFilterForm.h"
+#include "TouchScreen/Forms/Scenes/EmbeddedPatchRecallForm.h"
+#include "TouchScreen/Forms/Scenes/SceneRecallCustomMIDIForm.h"
+
+#include <QCoreApplication>
+
+namespace ScenesFormOverlaysDetail
+{
+constexpr int PROGRESS_LAYER = 13;
+
+bool FullScreen(int screen) { return screen == TOUCHSCREEN_SETTINGS || screen == TOUCHSCREEN_UNIFIED; }
+} // namespace ScenesFormOverlaysDetail
+
+void cScenesForm::CreateOverlays()
+{
+    mCopyFilter = new cCopyFilterForm(*this, this);
+    mCopyFilter->setGeometry(rect());
+    mCopyFilter->hide();
+    mCustomMIDI = new cSceneRecallCustomMIDIForm(this);
+    // The external screen has no recall filter editor.
+    mRecallSafesButton->setVisible(GetTouchScreenType() != TOUCHSCREEN_EXTERNAL);
+}
+
+void cScenesForm::ConnectOverlays()
+{
+    using C = cScenesForm;
+    const Qt::ConnectionType queued = Qt::QueuedConnection;
+    connect(mCopyFilterButton, &cSwitchWidget::Released, this, &C::CopyFilterButtonPressed);
+    connect(mCopyFilter, &cCopyFilterForm::RequestToClose, this, &C::CopyFilterFormClosing);
+    connect(mCustomMidiStringButton, &cSwitchWidget::Released, this, &C::CustomMidiStringButtonPressed);
+    connect(mCustomMIDI, &cSceneRecallCustomMIDIForm::ActionApply, this, &C::CustomMidiStringApply, queued);
+    connect(mRecallSafesButton, &cSwitchWidget::Released, this, &C::RecallSafesPressed, queued);
+    if (mClient != nullptr)
+    {
+        using S = cSceneManagerIntermediateClient;
+        connect(mClient, &S::CopyFilterStarted, this, &C::CopyFilterStarted, queued);
+        connect(mClient, &S::CopyFilterComplete, this, &C::CopyFilterComplete, queued);
+        connect(mClient, &S::CopyFilterProgressUpdated, this,
+                [this](UBYTE progress) {
+                    if (mCopyProgress != nullptr)
+                        mCopyProgress->UpdateProgress(progress);
+                },
+                queued);
+    }
+    if (cUIUserProfileManager *users = cUIManagerHolder::Instance()->GetUserProfileManager())
+        connect(users, &cUIUserProfileManager::PermissionChanged, this,
+                [this](bool granted, eUserPermissions permission) { PermissionChanged(granted, permission, false); });
+    cUIManagerHolder *holder = cUIManagerHolder::Instance();
+    connect(holder, &cUIManagerHolder::InputConfigurationChanged, this, &C::InputOrMixerConfigurationChanged);
+    connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this, &C::InputOrMixerConfigurationChanged);
+}
+
+void cScenesForm::HideHelpOnFullScreens() const
+{
+    if (ScenesFormOverlaysDetail::FullScreen(GetTouchScreenType()))
+        HideUserInterfaceHelp();
+}
+
+void cScenesForm::BlockScreenTransitions(bool block) const
+{
+    if (!ScenesFormOverlaysDetail::FullScreen(GetTouchScreenType()))
+        return;
+    if (auto *dialog = dynamic_cast<cUserInterfaceDialog *>(GetUserInterfaceDialog()))
+        dialog->DisableScreenTransition(block, true);
+}
+
+void cScenesForm::ShowPageAfterOverlay()
+{
+    HideHelpOnFullScreens();
+    SetHelpTag(QStringLiteral("SceneManagerOnly"));
+    mListPanel->show();
+    mControlsPanel->show();
+    if (mConfirmation == nullptr && !mEmbeddedRecallOpen && !mCopyFilterOpen && !mRecallFilterOpen && isVisible())
+        AttachListToController(true);
+}
+
+void cScenesForm::CopyFilterButtonPressed()
+{
+    const UWORD scene = SelectedScene();
+    if (scene >= NUMBER_OF_SCENES)
+        return;
+    HideHelpOnFullScreens();
+    SetHelpTag(QStringLiteral("CopyFilters"));
+    if (cExternalControllerManagerBase *manager = GetExternalControllerManager())
+        manager->DisconnectCurrentWidget();
+    AttachListToController(false);
+    mCopyFilter->SetFormHolder(GetFormHolder());
+    mCopyFilter->SetSourceScene(scene);
+    if (mListGroup->GetSelectedButton() == mCurrentPlaylistButton)
+        mCopyFilter->SwitchToCueList();
+    else
+        mCopyFilter->SwitchToAllScenesList();
+    mCopyFilter->SetListPos(mSceneList->GetPosition());
+    mCopyFilterOpen = true;
+    mListPanel->hide();
+    mControlsPanel->hide();
+    mCopyFilter->AboutToShowForm();
+    mCopyFilter->show();
+    mCopyFilter->raise();
+}
+
+void cScenesForm::CopyFilterFormClosing(bool apply)
+{
+    if (cExternalControllerManagerBase *manager = GetExternalControllerManager())
+        manager->DisconnectCurrentWidget();
+    if (apply && mClient != nullptr)
+        mClient->CopySceneRecallFilters(mCopyFilter->GetSourceScene(), mCopyFilter->GetTargetScenes());
+    mCopyFilter->ClearTargets(true);
+    mCopyFilter->AboutToHideForm();
+    mCopyFilter->hide();
+    mCopyFilterOpen = false;
+    ShowPageAfterOverlay();
+}
+
+void cScenesForm::CopyFilterStarted()
+{
+    delete mCopyProgress;
+    mCopyProgress = new cPopupMessage(this, QCoreApplication::translate("cScenesForm", "Copying recall filter"),
+                                      QCoreApplication::translate("cScenesForm", "Please wait..."), BUTTONS_NONE,
+                                      MESSAGE_ICON_INFORMATION, true, true, this, true);
+    mCopyProgress->Display(eUILayer(ScenesFormOverlaysDetail::PROGRESS_LAYER));
+}
+
+void cScenesForm::CopyFilterComplete()
+{
+    if (mCopyProgress == nullptr)
+        return;
+    mCopyProgress->Close();
+    mCopyProgress->deleteLater();
+    mCopyProgress = nullptr;
+}
+
+void cScenesForm::CustomMidiStringButtonPressed()
+{
+    auto *dialog = dynamic_cast<cUserInterfaceDialog *>(GetUserInterfaceDialog());
+    cUISceneCustomMIDI *midi = dialog != nullptr ? dialog->GetSceneCustomMIDI() : nullptr;
+    if (midi == nullptr)
+    {
+        ERR_TRACE("No scene custom MIDI object to read scene %d from", int(mCurrentSceneNumber));
+        return;
+    }
+    if (mCurrentSceneNumber >= NUMBER_OF_SCENES)
+    {
+        ERR_TRACE("No Scene Selected");
+        return;
+    }
+    // The dialog's object outlives the page; one connection serves every
+    // opening.
+    connect(midi, &cUISceneCustomMIDI::MIDIStringSetFromScene, mCustomMIDI,
+            &cSceneRecallCustomMIDIForm::SetCustomMIDIString, Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+    mCustomMIDI->SetEnableApply(false);
+    midi->RequestMIDIString(mCurrentSceneNumber);
+    mCustomMIDI->Display();
+}
+
+void cScenesForm::CustomMidiStringApply(std::vector<UBYTE> string)
+{
+    auto *dialog = dynamic_cast<cUserInterfaceDialog *>(GetUserInterfaceDialog());
+    cUISceneCustomMIDI *midi = dialog != nullptr ? dialog->GetSceneCustomMIDI() : nullptr;
+    if (midi == nullptr || mCurrentSceneNumber >= NUMBER_OF_SCENES)
+    {
+        ERR_TRACE("Custom MIDI for scene %d not stored: no scene custom MIDI object", int(mCurrentSceneNumber));
+        return;
+    }
+    midi->SetMIDIString(mCurrentSceneNumber, string);
+}
+
+void cScenesForm::RecallSafesPressed()
+{
+    if (GetTouchScreenType() == TOUCHSCREEN_EXTERNAL)
+        return;
+    static bool noted = false;
+    if (!noted)
+        TRACE("not wired: the recall filter editor");
+    noted = true;
+}
+
+void cScenesForm::RecallSafesClosing(bool)
+{
+    if (cExternalControllerManagerBase *manager = GetExternalControllerManager())
+        manager->DisconnectCurrentWidget();
+    mRecallFilterOpen = false;
+    ShowPageAfterOverlay();
+}
+
+bool cScenesForm::TabCanClose() const { return !mRecallFilterOpen; }
+
+void cScenesForm::PermissionChanged(bool granted, eUserPermissions permission, bool initial)
+{
+    // Losing the right to edit scenes keeps the edits already made.
+    if (!granted && !initial && permission == PERMISSION_33_SCENE_EDIT && mRecallFilterOpen)
+        RecallSafesClosing(true);
+}
+
+void cScenesForm::InputOrMixerConfigurationChanged()
+{
+    if (mRecallFilterOpen)
+        RecallSafesClosing(false);
+}

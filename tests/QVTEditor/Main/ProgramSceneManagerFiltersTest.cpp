@@ -1,0 +1,95 @@
+// The scene manager page's filter screens in the running program, as a
+// second unit on loopback meets them: once the scenes screen is opened the
+// copy filter screen's target list and its range popup's two fields are
+// published under the screen's prefix, one of each, and a boot that opens
+// the screen twice over one home traces no error for them.
+#include "ProgramFixture.h"
+
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/SceneManagerIntermediateProtocol.h"
+#include "QVTCommon/Protocol/ScenesScreenProtocol.h"
+#include "Support/CoreHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <memory>
+#include <string>
+
+namespace ProgramFixture
+{
+namespace ProgramSceneManagerFiltersTest
+{
+constexpr const char *LISTENER = "Program Scene Manager Filters Test Listener";
+constexpr int BOOT_LIMIT_MS = 30000;
+
+std::string OnScreen(const std::string &name) { return "127.0.0.1/Un " + name; }
+
+std::string RangeField(const char *format)
+{
+    return QString::asprintf(format, ScenesScreenProtocol::COPY_FILTER_RANGE_NAME).toStdString();
+}
+
+// The update key, relayed to the scene client, opens the scenes screen.
+void OpenScenesScreen(cNameFinder &finder)
+{
+    std::unique_ptr<cListener> listener;
+    {
+        cSyscallPollLocker lock;
+        listener = std::make_unique<cListener>(LISTENER, 2);
+    }
+    const UWORD client =
+        finder.Find(std::string("127.0.0.1/") + SceneManagerIntermediateProtocol::CLIENT_OBJECT_NAME);
+    ASSERT_NE(client, INVALID_HANDLE);
+    finder.Send(client, *listener, SceneManagerIntermediateProtocol::P_UPDATE_KEY, {1});
+    ASSERT_TRUE(finder.Appears(OnScreen(ScenesScreenProtocol::SCENES_LIST_NAME)));
+    cSyscallPollLocker lock;
+    listener.reset();
+}
+
+std::vector<std::string> FilterDrivers()
+{
+    namespace P = ScenesScreenProtocol;
+    return {P::COPY_FILTER_SCENES_LIST_NAME, RangeField(P::RANGE_START_FIELD_FORMAT),
+            RangeField(P::RANGE_END_FIELD_FORMAT)};
+}
+} // namespace ProgramSceneManagerFiltersTest
+
+TEST_F(KalixVantorProgram, TheCopyFilterScreensDriversAppearWithTheScenesScreen)
+{
+    using namespace ProgramSceneManagerFiltersTest;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput("Remote scene-update scope: ", BOOT_LIMIT_MS));
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        for (const std::string &name : FilterDrivers())
+            EXPECT_EQ(finder.Find(OnScreen(name)), INVALID_HANDLE) << name << " before the screen is made";
+        ASSERT_NO_FATAL_FAILURE(OpenScenesScreen(finder));
+        for (const std::string &name : FilterDrivers())
+            EXPECT_TRUE(finder.Appears(OnScreen(name))) << name;
+    }
+    EXPECT_TRUE(program.Stop());
+}
+
+TEST_F(KalixVantorProgram, OpeningTheScenesScreenOnASecondBootTracesNoError)
+{
+    using namespace ProgramSceneManagerFiltersTest;
+    for (int boot = 0; boot < 2; ++boot)
+    {
+        cRunningProgram program(KalixVantor());
+        ASSERT_TRUE(program.Running());
+        ASSERT_TRUE(program.WaitForOutput("Remote scene-update scope: ", BOOT_LIMIT_MS));
+        {
+            cPeerUnit peer(mPort);
+            ASSERT_NO_FATAL_FAILURE(OpenScenesScreen(peer.Finder()));
+            EXPECT_TRUE(peer.Finder().Appears(OnScreen(ScenesScreenProtocol::COPY_FILTER_SCENES_LIST_NAME)));
+        }
+        EXPECT_TRUE(program.Stop());
+        if (boot == 1)
+            EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().constData();
+    }
+}
+} // namespace ProgramFixture
