@@ -54,6 +54,7 @@ class cMeteringDriver;
 class cMeteringRepeaterBase;
 class cNetObject;
 class cRoleManager;
+class cRTAControlDriver;
 class cSceneSafeManager;
 class cNonVolatileStorageManager;
 class cParametricEQDriver;
@@ -222,6 +223,7 @@ public:
     cFPGAMixProc *GetFPGAMixProc() const { return mFPGAMixProc.get(); }
     cFPGADynProc *GetFPGADynProc() const { return mFPGADynProc.get(); }
     cDynamicsManager *GetDynamicsManager() const { return mDynamicsManager.get(); }
+    cRTAControlDriver *GetRTAControlDriver() const { return mRTAControlDriver.get(); }
     cFPGAMonitorProc *GetFPGAMonitorProc() const { return mFPGAMonitorProc.get(); }
     cFXGlobalTapTempo *GetFXGlobalTapTempo() const { return mFXGlobalTapTempo.get(); }
     // FX units 0..15; null for any other.
@@ -357,7 +359,7 @@ private:
     std::unique_ptr<cFXManagerDriver> mFXManagers[NUMBER_OF_FX];
     std::unique_ptr<cChannelMapperUSBDriver> mChannelMapperDriver;
     tObject mOutputPolarity;
-    tObject mRTAControl;
+    std::unique_ptr<cRTAControlDriver> mRTAControlDriver;
     tNetObjectPtr<cDynamicsManager> mDynamicsManager;
     std::vector<tObject> mMicPreInputs;
     tObject mRackLink;

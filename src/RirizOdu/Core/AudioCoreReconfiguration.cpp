@@ -35,6 +35,7 @@
 #include "RirizOdu/Core/InputChannel.h"
 #include "RirizOdu/Core/InputMixerDriver.h"
 #include "RirizOdu/Core/MixChannel.h"
+#include "RirizOdu/Core/RTAControlNetObject/RTAControlDriver.h"
 #include "RirizOdu/Core/MixMixerDriver.h"
 #include "RirizOdu/Core/MonitorManager.h"
 #include "RirizOdu/Core/OutputPolarity.h"
@@ -190,6 +191,9 @@ void cAudioCoreDM::NewMixerConfiguration(const sMixerConfigurationSettings &old)
         mChannelSelectorManager->NewMixerConfigurationPart2();
     if (mDynamicsManager)
         mDynamicsManager->NewMixerConfiguration();
+    // After the patch bay, so the analysers' inputs take the new layout.
+    if (mRTAControlDriver)
+        mRTAControlDriver->NewMixerConfiguration();
     for (const tObject &controller : mSourceSelectControllers)
         if (auto *selector = dynamic_cast<cSourceSelectorController *>(controller.get()))
             selector->NewMixerConfiguration(now);
@@ -239,6 +243,8 @@ void cAudioCoreDM::NewInputStereoConfiguration(const sInputConfigurationSettings
         mapper->NewInputStereoConfiguration();
     if (mChannelSelectorManager)
         mChannelSelectorManager->NewInputStereoConfiguration();
+    if (mRTAControlDriver)
+        mRTAControlDriver->NewInputStereoConfiguration();
     for (int n = 0; n < NUMBER_OF_INPUTS; ++n)
         if (mInputChannels[n])
         {
@@ -405,6 +411,8 @@ void cAudioCoreDM::OtherRecallFilterChanged(const sStageBoxOtherSceneSafeRecallF
         global->SetRecallFilter(record.IsSet(sStageBoxOtherSceneSafeRecallFilter::GLOBAL_DIRECT_OUTPUTS));
     if (cChannelGangingMaster *ganging = GetChannelGanging())
         ganging->SetSceneSafe(record.IsSet(sStageBoxOtherSceneSafeRecallFilter::CHANNEL_GANGING));
+    if (mRTAControlDriver)
+        mRTAControlDriver->SetRecallFilter(record.IsSet(sStageBoxOtherSceneSafeRecallFilter::RTA));
     for (int c = 0; c < NUMBER_OF_SOURCE_SELECT_CONTROLLERS; ++c)
         if (auto *selector = dynamic_cast<cSourceSelectorController *>(mSourceSelectControllers[c].get()))
             selector->SetSceneSafe(record.IsSet(sStageBoxOtherSceneSafeRecallFilter::FIRST_SOURCE_SELECT_CONTROLLER + c));
@@ -523,6 +531,8 @@ void cAudioCoreDM::SetSuppressEditorLocalDependencies(bool suppress, bool)
         mDCALevelsAndMutes->SetSuppressEditorLocalDependencies(suppress);
     if (mFXSendMixerDriver)
         mFXSendMixerDriver->SetSuppressEditorLocalDependencies(suppress);
+    if (mRTAControlDriver)
+        mRTAControlDriver->SetEditorSuppressionActive(suppress);
     // The editor's own links stand in for the gangs' while it suppresses.
     if (cChannelGangingMaster *ganging = GetChannelGanging())
         ganging->SetPreventGangLinking(suppress);
