@@ -415,8 +415,11 @@ QColor cSonogramImageManager::GetColourForMeterGain(GAIN value, GAIN minimum, GA
 QColor cSonogramImageManager::GetColourForIntensity(double intensity, bool alternative) const
 {
     const double scaled = intensity * INTENSITY_STEPS;
-    const int index =
-        scaled != scaled ? 0 : std::clamp(int(std::clamp(scaled, -1.0, double(INTENSITY_STEPS + 1))), 0, INTENSITY_STEPS);
+    // Not a number paints as nothing; the clamp before the cast keeps the
+    // conversion defined.
+    const int index = scaled != scaled
+                          ? 0
+                          : std::clamp(int(std::clamp(scaled, -1.0, double(INTENSITY_STEPS + 1))), 0, INTENSITY_STEPS);
     return alternative ? mAlternativeColourTable[index] : mColourTable[index];
 }
 

@@ -124,12 +124,21 @@ cRTAControlNetObject::~cRTAControlNetObject() = default;
 
 void cRTAControlNetObject::AllocateStore(cNonVolatileStorageManager &storage)
 {
-    mSentinelBeginning = static_cast<UWORD *>(storage.AllocateBBSRAM(sizeof(UWORD)));
-    mStoredLinked = static_cast<UBYTE *>(storage.AllocateBBSRAM(1));
-    mStoredMaster = static_cast<UBYTE *>(storage.AllocateBBSRAM(1));
-    mStoredSources = static_cast<UBYTE *>(storage.AllocateBBSRAM(NUMBER_OF_RTAS * SOURCE_SLOT_SIZE));
-    mStoredControls = static_cast<UBYTE *>(storage.AllocateBBSRAM(NUMBER_OF_RTAS * CONTROL_SLOT_SIZE));
-    mSentinelEnd = static_cast<UWORD *>(storage.AllocateBBSRAM(sizeof(UWORD)));
+    // One region, carved in the order of its blocks: it takes its 86 bytes
+    // and no rounding between them.
+    UBYTE *region = static_cast<UBYTE *>(storage.AllocateBBSRAM(REGION_SIZE));
+    int offset = 0;
+    const auto take = [&](int size) {
+        UBYTE *block = region + offset;
+        offset += size;
+        return block;
+    };
+    mSentinelBeginning = reinterpret_cast<UWORD *>(take(sizeof(UWORD)));
+    mStoredLinked = take(1);
+    mStoredMaster = take(1);
+    mStoredSources = take(NUMBER_OF_RTAS * SOURCE_SLOT_SIZE);
+    mStoredControls = take(NUMBER_OF_RTAS * CONTROL_SLOT_SIZE);
+    mSentinelEnd = reinterpret_cast<UWORD *>(take(sizeof(UWORD)));
 }
 
 void cRTAControlNetObject::LoadStore()

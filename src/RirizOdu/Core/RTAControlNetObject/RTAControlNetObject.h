@@ -38,6 +38,10 @@ public:
     // region's size does not depend on how a compiler lays out a struct.
     static constexpr int SOURCE_SLOT_SIZE = 16;
     static constexpr int CONTROL_SLOT_SIZE = 24;
+    // Sentinels, linking, master, two sources and two smoothing records.
+    static constexpr int REGION_SIZE =
+        2 + 1 + 1 + NUMBER_OF_RTAS * SOURCE_SLOT_SIZE + NUMBER_OF_RTAS * CONTROL_SLOT_SIZE + 2;
+    static_assert(REGION_SIZE == 86, "the stored region keeps its size");
     static constexpr int METER_FRAME_RESET_COUNT = 25;
     static constexpr int METER_FRAME_RESET_DELAY_IN_MS = 500;
     static constexpr int NUMBER_OF_BANDS = sRTAProcessedMeterData::NUMBER_OF_BANDS;

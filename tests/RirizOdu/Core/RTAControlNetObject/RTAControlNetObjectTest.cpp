@@ -442,6 +442,8 @@ TEST_F(RackRTAControl, SettingsSurviveARestartAndABrokenRegionTakesTheDefaults)
     Close();
     Open();
     EXPECT_EQ(Status(), before);
+    // One region of 86 bytes: later regions keep their places.
+    EXPECT_EQ(mStorage->GetNextFreeOffset(), cRTAControlNetObject::REGION_SIZE);
     EXPECT_EQ(Active(0), (sChannelStripKey{MONO_GROUP_CHANNEL, 2}));
 
     Close();
@@ -453,5 +455,45 @@ TEST_F(RackRTAControl, SettingsSurviveARestartAndABrokenRegionTakesTheDefaults)
     }
     Open();
     EXPECT_EQ(Status(), DefaultStatus());
+}
+} // namespace RTAControlNetObjectTestDetail
+
+namespace RTAControlNetObjectTestDetail
+{
+TEST_F(RackRTAControl, ANewMixerConfigurationClearsTheSelectionsAndPatchesBothAgain)
+{
+    ASSERT_TRUE(Send(P::P_LAST_CHANNEL, {2, 3}));
+    ASSERT_EQ(Active(0), (sChannelStripKey{MONO_GROUP_CHANNEL, 3}));
+    TakePatches();
+    {
+        cSyscallPollLocker lock;
+        mControl->NewMixerConfiguration();
+    }
+    EXPECT_EQ(Active(0), UNUSED_CHANNEL_KEY);
+    EXPECT_EQ(Active(1), (sChannelStripKey{MAIN_CHANNEL, 0}));
+    // Forced: the unchanged second analyser is patched again too.
+    const std::vector<sPatch> patches = TakePatches();
+    ASSERT_EQ(patches.size(), 2u);
+    EXPECT_TRUE(SameSource(patches[0].mLeft, SOURCE_MUTED_CHANNEL, 0));
+    EXPECT_EQ(patches[1].mFirst, 4);
+    EXPECT_TRUE(SameSource(patches[1].mLeft, SOURCE_MAIN, 0));
+}
+
+TEST_F(RackRTAControl, UnderEditorSuppressionNothingIsRecomputedOrPatched)
+{
+    TakePatches();
+    {
+        cSyscallPollLocker lock;
+        mControl->SetEditorSuppressionActive(true);
+    }
+    ASSERT_TRUE(Send(P::P_LAST_CHANNEL, {1, 2}));
+    EXPECT_EQ(Active(0), UNUSED_CHANNEL_KEY);
+    EXPECT_TRUE(TakePatches().empty());
+    // A connected unit's active channel is mirrored as it comes.
+    Listen(P::P_CURRENT_CHANNEL_SOURCE);
+    ASSERT_TRUE(Send(P::P_ACTIVE_CHANNEL_MIRROR, {1, 9}));
+    EXPECT_EQ(Active(0), (sChannelStripKey{INPUT_CHANNEL, 9}));
+    EXPECT_EQ(Heard(P::P_CURRENT_CHANNEL_SOURCE), (std::vector<tBytes>{{1, 9}}));
+    EXPECT_TRUE(TakePatches().empty());
 }
 } // namespace RTAControlNetObjectTestDetail
