@@ -30,7 +30,7 @@ constexpr int TARGET_NONE = 3;
 QPoint Rounded(const QPointF &point) { return QPoint(qRound(point.x()), qRound(point.y())); }
 } // namespace RTAWidgetColourScaleDetail
 
-QImage cRTAWidget::SonogramScaledHeatMapUtil(cSonogramImageManager *, const QRect &bar, int margin, int labelsWidth,
+QImage cRTAWidget::SonogramScaledHeatMapUtil(cSonogramImageManager *images, const QRect &bar, int margin, int labelsWidth,
                                              int labelsHeight, int imageWidth, int imageHeight, int fontHeight,
                                              short low, short high, short scaleMin, short scaleMax, bool difference,
                                              const QFont &font, int labelX, int textWidth, bool withUnit)
@@ -50,7 +50,8 @@ QImage cRTAWidget::SonogramScaledHeatMapUtil(cSonogramImageManager *, const QRec
             intensity = 1;
         else if (i < m - 1)
             intensity = v != 0 ? (1 - double(i) / m - u) / v : 0;
-        column.setPixelColor(0, i, cSonogramImageManager::GetColourForIntensity(intensity, difference));
+        column.setPixelColor(0, i, images != nullptr ? images->GetColourForIntensity(intensity, difference)
+                                                    : QColor(Qt::black));
     }
     QImage labels(std::max(1, labelsWidth), std::max(1, labelsHeight), QImage::Format_ARGB32);
     labels.fill(Qt::transparent);

@@ -5,6 +5,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIRTAControlManager.h"
 #include "QVTQtGUIComponents/ProjectFontManager.h"
+#include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "Support/CoreHarness.h"
@@ -48,6 +49,9 @@ protected:
         mFactor = cScreenScaling::GetScalingFactor();
         cScreenScaling::SetScalingFactor(1.0);
         cProjectFontManager::Init(1.0f);
+        // As the program does at start, before the manager exists.
+        cSonogramImageManager::SetColourLookups(&cProjectUIUtility::GetSonogramColour,
+                                                &cProjectUIUtility::GetAlternativeSonogramColour);
         {
             cSyscallPollLocker lock;
             mRepeater = std::make_unique<cListener>(P::METERING_REPEATER_NAME, 0x1CCC);

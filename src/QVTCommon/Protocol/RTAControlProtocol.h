@@ -15,9 +15,16 @@ constexpr UWORD UI_RTA_CONTROL_PARAMETERS = 66;
 inline constexpr char SURFACE_RTA_CONTROL_NAME[] = "Surface RTA Control";
 constexpr UWORD SURFACE_RTA_CONTROL_PARAMETERS = 66;
 inline constexpr char RACK_RTA_CONTROL_NAME[] = "RTA Control Manager";
+constexpr UWORD RACK_RTA_CONTROL_PARAMETERS = 37;
 inline constexpr char METERING_REPEATER_NAME[] = "Metering Repeater";
 
 constexpr int NUMBER_OF_RTAS = 2;
+// The analyser (0 or 1) a per-analyser parameter of the block at `base`
+// addresses, or -1 for a parameter outside the block.
+constexpr int AnalyserOf(UWORD method, UWORD base)
+{
+    return method >= base && method < base + NUMBER_OF_RTAS ? method - base : -1;
+}
 
 constexpr UWORD P_SOURCE_DATA = 0x1000;            // + n: sRTASourceData, 6 bytes
 constexpr UWORD P_CURRENT_CHANNEL_SOURCE = 0x1004; // + n: u8 strip type, u8 number
@@ -35,6 +42,10 @@ constexpr UWORD P_STATUS = 0x1014;                 // the whole status
 constexpr UWORD P_ACTIVE_CHANNEL_MIRROR = 0x1015;  // + n: a connected unit's active channel, mirrored in
 constexpr UWORD P_STORED_LAST_CHANNEL = 0x1017;    // + n: the stored last selected channel
 constexpr UWORD P_RESET_DONE = 0x1019;             // + n: u8 1, meter data was reset
+constexpr UWORD P_CONTROL_RESET_ALL = 0x1011;      // u8 bool: reset both analysers' meter data
+constexpr UWORD P_PAFL_ACTIVE = 0x101B;            // + k (k = 0..9): u8 bool, PAFL bus k active
+constexpr int NUMBER_OF_PAFL_ACTIVE = 10;
+constexpr UWORD PAFLActive(int pafl) { return UWORD(P_PAFL_ACTIVE + pafl); }
 constexpr UWORD P_FOLLOW_ENABLE = 0x1025;          // + n: u8 bool
 constexpr UWORD P_VISUALISATION_MODE = 0x1027;     // + n: u8
 constexpr UWORD P_SONOGRAM_MODE = 0x1029;          // + n: u8
@@ -87,6 +98,19 @@ constexpr UBYTE SURFACE_RTA_CONTROL_VERSION_1 = 1;
 constexpr UBYTE CURRENT_SURFACE_RTA_CONTROL_VERSION = SURFACE_RTA_CONTROL_VERSION_1;
 constexpr UWORD SURFACE_STATUS_LENGTH = 33;
 constexpr UWORD SURFACE_ONE_RTA_STATUS_LENGTH = 14;
+
+// The rack's status, version 0: the whole form (linked, master, both
+// sources, both smoothing records) and one analyser's smoothing record.
+constexpr UBYTE RTA_CONTROL_VERSION_1 = 0;
+constexpr UBYTE CURRENT_RTA_CONTROL_VERSION = RTA_CONTROL_VERSION_1;
+constexpr UWORD RACK_STATUS_LENGTH = 31;
+constexpr UWORD RACK_ONE_RTA_STATUS_LENGTH = 9;
+// The analysers' frames: both processed records, then the sonogram frame.
+constexpr UWORD METER_DATA_LENGTH = 747;
+constexpr UWORD SONOGRAM_FRAME_LENGTH = 249;
+// The first of the four analyser inputs of each analyser on the patch bay,
+// which are also its first channel of band filters.
+constexpr UBYTE FirstAnalyserInput(int rta) { return UBYTE(rta == 0 ? 0 : 4); }
 
 constexpr UWORD CONTROLS_LINKED_LENGTH = 2;
 constexpr UWORD CURRENT_CHANNEL_SOURCE_LENGTH = 2;

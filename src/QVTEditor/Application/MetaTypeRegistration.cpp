@@ -21,6 +21,7 @@
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/UISettings.h"
 #include "QVTQtGUIComponents/SocketSwitchDriverBinding.h"
+#include "QVTCommon/TouchScreen/UIManagers/SonogramImageManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/SourceSelectorClient.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "QVTQtGUIComponents/SourceListItems.h"
@@ -47,6 +48,11 @@ void RegisterMetaTypes()
     //      thread needs before anything else. Form holders pass layer
     //      requests as "sLayeredWidgetDetail".
     RegisterTouchScreenMetaTypes();
+    //      The sonogram frames the analysers' image builder hands from the
+    //      network side to the GUI thread, and the colours it paints with.
+    qRegisterMetaType<sRTASonogramCombinedMeterData>("sRTASonogramCombinedMeterData");
+    cSonogramImageManager::SetColourLookups(&cProjectUIUtility::GetSonogramColour,
+                                            &cProjectUIUtility::GetAlternativeSonogramColour);
     qRegisterMetaType<sLayeredWidgetDetail>("sLayeredWidgetDetail");
     //      It registers the QML drivers, "JTCCFormat" and the value texts,
     //      the graph back ends, the copy, paste and reset highlight back end

@@ -64,6 +64,7 @@
 #include "RirizOdu/Core/FPGADelayUnit.h"
 #include "RirizOdu/Core/FPGAMixer.h"
 #include "RirizOdu/Core/FPGAMonitorProc.h"
+#include "RirizOdu/Core/RTAControlNetObject/RTAControlDriver.h"
 #include "RirizOdu/Core/FXGlobalTapTempo.h"
 #include "RirizOdu/Core/FXManagerDriver.h"
 #include "RirizOdu/Core/FXMixer.h"
@@ -355,15 +356,17 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     mChannelMapperDriver =
         std::make_unique<cChannelMapperUSBDriver>(usbManager, mStorage, this, rackLink, slotLinks, sceneFilter);
     mOutputPolarity = MakeNetObject<cOutputPolarity>(*mChannelMapperDriver->GetChannelMapper());
-    // As many parameters as the analysers' control has, so the screens' links land.
-    mRTAControl = MakeAudioCorePlaceholder(RTAControlProtocol::RACK_RTA_CONTROL_NAME, 37);
+    // The analysers' filter banks are set before their control patches them.
+    cRTAControlDriver::InitaliseAllRTA(mFPGAMonitorProc.get());
+    mRTAControlDriver = std::make_unique<cRTAControlDriver>(RTAControlProtocol::RACK_RTA_CONTROL_NAME,
+                                                            mChannelMapperDriver->GetChannelMapper(), mStorage);
     mDynamicsManager =
         MakeNetObject<cDynamicsManager>(mFPGADynProc.get(), mChannelMapperDriver->GetChannelMapper(), mStorage);
     CreateRackLinkObjects();
     CreateOptionCardSlotLinks();
-    // Read on every tick; no RTA processor until the analysers' control
-    // has one.
+    // Read on every tick; the analysers' frames go to their control.
     mMeteringDriver = std::make_unique<cMeteringDriver>(MeteringProtocol::METERING_SOURCES_NAME, usbManager);
+    mMeteringDriver->SetRTAMeterDataProcessor(mRTAControlDriver->GetRTAMeterDataProcessor());
     mDelaySettings = MakeNetObject<cDelaySettings>(mStorage);
     mPEQAttributes[0] = MakeNetObject<cPEQAttributesNetObject>(ParametricEQProtocol::INPUT_ATTRIBUTES_NAME, mStorage, false);
     mPEQAttributes[1] = MakeNetObject<cPEQAttributesNetObject>(ParametricEQProtocol::MIX_ATTRIBUTES_NAME, mStorage, false);
@@ -1226,7 +1229,9 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     DestroyFXReturnPEQ();
     DestroyMixIntermediates();
     mDynamicsManager.reset();
-    mRTAControl.reset();
+    if (mMeteringDriver)
+        mMeteringDriver->SetRTAMeterDataProcessor(nullptr);
+    mRTAControlDriver.reset();
     // The channels and units below never call the mapper on their way out.
     mChannelMapperDriver.reset();
     mOutputPolarity.reset();

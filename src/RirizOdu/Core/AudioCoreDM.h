@@ -55,6 +55,7 @@ class cMeteringDriver;
 class cMeteringRepeaterBase;
 class cNetObject;
 class cRoleManager;
+class cRTAControlDriver;
 class cSceneSafeManager;
 class cNonVolatileStorageManager;
 class cParametricEQDriver;
@@ -228,6 +229,7 @@ public:
     cFPGAMixProc *GetFPGAMixProc() const { return mFPGAMixProc.get(); }
     cFPGADynProc *GetFPGADynProc() const { return mFPGADynProc.get(); }
     cDynamicsManager *GetDynamicsManager() const { return mDynamicsManager.get(); }
+    cRTAControlDriver *GetRTAControlDriver() const { return mRTAControlDriver.get(); }
     cFPGAMonitorProc *GetFPGAMonitorProc() const { return mFPGAMonitorProc.get(); }
     cFXGlobalTapTempo *GetFXGlobalTapTempo() const { return mFXGlobalTapTempo.get(); }
     // FX units 0..15; null for any other.
@@ -381,7 +383,7 @@ private:
     std::unique_ptr<cFXManagerDriver> mFXManagers[NUMBER_OF_FX];
     std::unique_ptr<cChannelMapperUSBDriver> mChannelMapperDriver;
     tObject mOutputPolarity;
-    tObject mRTAControl;
+    std::unique_ptr<cRTAControlDriver> mRTAControlDriver;
     tNetObjectPtr<cDynamicsManager> mDynamicsManager;
     std::vector<tObject> mMicPreInputs;
     std::unique_ptr<cStrondDeviceManager> mRackLinkDevices;

@@ -38,6 +38,7 @@
 #include "RirizOdu/Core/InputChannel.h"
 #include "RirizOdu/Core/InputMixerDriver.h"
 #include "RirizOdu/Core/MixChannel.h"
+#include "RirizOdu/Core/RTAControlNetObject/RTAControlDriver.h"
 #include "RirizOdu/Core/MixMixerDriver.h"
 #include "RirizOdu/Core/MonitorManager.h"
 #include "RirizOdu/Core/OutputPolarity.h"
@@ -195,6 +196,9 @@ void cAudioCoreDM::NewMixerConfiguration(const sMixerConfigurationSettings &old)
         mChannelSelectorManager->NewMixerConfigurationPart2();
     if (mDynamicsManager)
         mDynamicsManager->NewMixerConfiguration();
+    // After the patch bay, so the analysers' inputs take the new layout.
+    if (mRTAControlDriver)
+        mRTAControlDriver->NewMixerConfiguration();
     for (const tObject &controller : mSourceSelectControllers)
         if (auto *selector = dynamic_cast<cSourceSelectorController *>(controller.get()))
             selector->NewMixerConfiguration(now);
@@ -244,6 +248,8 @@ void cAudioCoreDM::NewInputStereoConfiguration(const sInputConfigurationSettings
         mapper->NewInputStereoConfiguration();
     if (mChannelSelectorManager)
         mChannelSelectorManager->NewInputStereoConfiguration();
+    if (mRTAControlDriver)
+        mRTAControlDriver->NewInputStereoConfiguration();
     for (int n = 0; n < NUMBER_OF_INPUTS; ++n)
         if (mInputChannels[n])
         {
@@ -413,6 +419,8 @@ void cAudioCoreDM::OtherRecallFilterChanged(const sStageBoxOtherSceneSafeRecallF
     // The own links' stereo links.
     if (cStrondNetObject *link = mRackLinkDriver ? mRackLinkDriver->GetNetObject() : nullptr)
         link->SetRecallFilter(record.IsSet(sStageBoxOtherSceneSafeRecallFilter::RACK_LINK));
+    if (mRTAControlDriver)
+        mRTAControlDriver->SetRecallFilter(record.IsSet(sStageBoxOtherSceneSafeRecallFilter::RTA));
     for (int c = 0; c < NUMBER_OF_SOURCE_SELECT_CONTROLLERS; ++c)
         if (auto *selector = dynamic_cast<cSourceSelectorController *>(mSourceSelectControllers[c].get()))
             selector->SetSceneSafe(record.IsSet(sStageBoxOtherSceneSafeRecallFilter::FIRST_SOURCE_SELECT_CONTROLLER + c));
@@ -531,6 +539,8 @@ void cAudioCoreDM::SetSuppressEditorLocalDependencies(bool suppress, bool)
         mDCALevelsAndMutes->SetSuppressEditorLocalDependencies(suppress);
     if (mFXSendMixerDriver)
         mFXSendMixerDriver->SetSuppressEditorLocalDependencies(suppress);
+    if (mRTAControlDriver)
+        mRTAControlDriver->SetEditorSuppressionActive(suppress);
     // The editor's own links stand in for the gangs' while it suppresses.
     if (cChannelGangingMaster *ganging = GetChannelGanging())
         ganging->SetPreventGangLinking(suppress);

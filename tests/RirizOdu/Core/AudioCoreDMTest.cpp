@@ -18,6 +18,7 @@
 #include "QVTCommon/Protocol/ParametricEQProtocol.h"
 #include "QVTCommon/Protocol/PreAmpOptionProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
+#include "RirizOdu/Core/RTAControlNetObject/RTAControlDriver.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/Protocol/RoleManagerProtocol.h"
 #include "QVTCommon/Protocol/SignalGeneratorProtocol.h"
@@ -814,8 +815,8 @@ TEST_F(AudioCoreDMTest, FPGAProcessorsGetHeaderProgramAndStartUpWordsInOrder)
     // processor at the talkback base; the talkback and the eight external
     // talk-to-PAFL attenuators write their trims, the monitor mixer its
     // wedge, IEM and eight PFL trim coefficients, the signal generator its
-    // levels and filters, the global tap tempo its counter offset; nothing
-    // else is written.
+    // levels and filters, the global tap tempo its counter offset, the
+    // analysers their filter banks; nothing else is written.
     // Its own header, program and constants come first.
     std::set<UWORD> monitorTrims;
     for (const sFDSPCommand &c : byProcessor[FPGA_MONITOR_PROCESSOR])
@@ -840,6 +841,16 @@ TEST_F(AudioCoreDMTest, FPGAProcessorsGetHeaderProgramAndStartUpWordsInOrder)
         for (int e : {2, 3, 4, 5})
             expectedMonitorTrims.insert(mCore->GetFPGAMonitorProc()->GetSigGenParameterList(g)->mEntries[e]);
     expectedMonitorTrims.insert(mCore->GetFPGAMonitorProc()->GetGTTCounterOffsetParamAddress(0));
+    // The analysers' filter banks: a band-pass biquad per band of each
+    // analyser, on its four RTA channels.
+    for (int first : {0, cRTAControlDriver::CHANNELS_PER_RTA})
+        for (int band = 0; band < cRTAControlDriver::NUMBER_OF_BANDS; ++band)
+        {
+            int channel = 0;
+            int slot = 0;
+            cRTAControlDriver::BandPlace(first, band, channel, slot);
+            expectedMonitorTrims.insert(mCore->GetFPGAMonitorProc()->GetRTABandCoefBaseAddress(channel, slot));
+        }
     EXPECT_EQ(monitorTrims, expectedMonitorTrims);
 
     // Processors in creation order: mixer, mix, input, dynamics, monitor.

@@ -7,6 +7,7 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
+#include "QVTCommon/RTAControlMessage.h"
 
 #include <cstring>
 #include <type_traits>
@@ -15,6 +16,9 @@
 
 namespace SurfaceRTAControlNetObjectDetail
 {
+using RTAControlMessage::KeyAt;
+using RTAControlMessage::LongEnough;
+using RTAControlProtocol::AnalyserOf;
 namespace P = RTAControlProtocol;
 
 constexpr UWORD DEFAULT_SONOGRAM_DB_RANGE_MIN = 0x4400;        // -60 dB
@@ -26,27 +30,7 @@ constexpr UWORD DEFAULT_PEQ_RTA_OPACITY = 70;
 constexpr UWORD DEFAULT_PEQ_RTA_BOTTOM_Y_FRACTION = 0xFFFF;
 constexpr UWORD KEY_LENGTH = 2;
 
-// The analyser of a per-analyser parameter, or -1.
-int AnalyserOf(UWORD method, UWORD base)
-{
-    return method >= base && method < base + cSurfaceRTAControlNetObject::NUMBER_OF_RTAS ? method - base : -1;
-}
-
-bool LongEnough(const cJTNetMessage &message, int length, const char *name)
-{
-    if (message.GetLength() >= length)
-        return true;
-    ERR_TRACE("%s: 0x%04X of %d bytes dropped, %d needed", name, unsigned(message.mMethod), int(message.GetLength()),
-              length);
-    return false;
-}
-
 bool BoolAt(const cJTNetMessage &message, int offset) { return UBYTEToBool(message.GetDataBufferUBYTE(offset)); }
-
-sChannelStripKey KeyAt(const cJTNetMessage &message, int offset)
-{
-    return {eChannelStripType(message.GetDataBufferUBYTE(offset)), message.GetDataBufferUBYTE(offset + 1)};
-}
 
 } // namespace SurfaceRTAControlNetObjectDetail
 
