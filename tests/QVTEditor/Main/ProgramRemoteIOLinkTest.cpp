@@ -78,10 +78,9 @@ std::vector<UBYTE> LastStatus(cProbe &probe, UWORD method)
 std::vector<sReceived> Replies(cListener &listener, UWORD method) { return listener.ReceivedWithMethod(method); }
 } // namespace ProgramRemoteIOLinkTest
 
-using namespace ProgramRemoteIOLinkTest;
-
 TEST_F(KalixVantorProgram, TheRemoteIOLinksStatusManagersAndSocketTypesAreThereByName)
 {
+    using namespace ProgramRemoteIOLinkTest;
     cRunningProgram program(KalixVantor());
     ASSERT_TRUE(program.Running());
     {
@@ -106,6 +105,7 @@ TEST_F(KalixVantorProgram, TheRemoteIOLinksStatusManagersAndSocketTypesAreThereB
 
 TEST_F(KalixVantorProgram, TheRackLinkKeepsItsStereoLinksAndRefusesAnotherVersion)
 {
+    using namespace ProgramRemoteIOLinkTest;
     {
         cRunningProgram program(KalixVantor());
         ASSERT_TRUE(program.Running());
@@ -173,6 +173,7 @@ TEST_F(KalixVantorProgram, TheRackLinkKeepsItsStereoLinksAndRefusesAnotherVersio
 
 TEST_F(KalixVantorProgram, AnOfflineBoxIsPublishedFromTheSettingsAndAgainWhenItsSlotIsLoaded)
 {
+    using namespace ProgramRemoteIOLinkTest;
     namespace B = Link::BoxStatus;
     // Box 0 not connected, with a digital input card in its first slot.
     WriteOfflineBox(mHome.path(), 0, {false, {3}});
@@ -258,6 +259,7 @@ TEST_F(KalixVantorProgram, AnOfflineBoxIsPublishedFromTheSettingsAndAgainWhenIts
 
 TEST_F(KalixVantorProgram, TheSurfacesOfflineBoxIsItsSlotZeroAndItsSlotFourStaysEmpty)
 {
+    using namespace ProgramRemoteIOLinkTest;
     namespace B = Link::BoxStatus;
     WriteOfflineBox(mHome.path(), 2, {false, {}});
     cRunningProgram program(KalixVantor());
@@ -305,6 +307,7 @@ TEST_F(KalixVantorProgram, TheSurfacesOfflineBoxIsItsSlotZeroAndItsSlotFourStays
 
 TEST_F(KalixVantorProgram, ASocketTypeSetOnTheRackReachesTheSurfacesMirrorAndTheUserInterface)
 {
+    using namespace ProgramRemoteIOLinkTest;
     cRunningProgram program(KalixVantor());
     ASSERT_TRUE(program.Running());
     {
