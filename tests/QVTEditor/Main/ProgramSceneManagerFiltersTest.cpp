@@ -72,6 +72,8 @@ TEST_F(KalixVantorProgram, TheCopyFilterScreensDriversAppearWithTheScenesScreen)
             EXPECT_TRUE(finder.Appears(OnScreen(name))) << name;
     }
     EXPECT_TRUE(program.Stop());
+    // The page found the safes tree its recall filter editor works on.
+    EXPECT_FALSE(program.Output().contains("not wired: the recall filter editor")) << program.Output().constData();
 }
 
 TEST_F(KalixVantorProgram, OpeningTheScenesScreenOnASecondBootTracesNoError)

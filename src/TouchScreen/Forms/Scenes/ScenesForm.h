@@ -15,6 +15,7 @@
 #include <vector>
 
 class cCopyFilterForm;
+class cRecallSceneSafesForm;
 class cEmbeddedPatchRecallForm;
 class cFormContextMenu;
 class cKeyboardForm;
@@ -73,6 +74,7 @@ public:
     // The confirmation on show, or null.
     cPopupMessage *OpenConfirmation() const { return mConfirmation; }
     cCopyFilterForm *CopyFilter() const { return mCopyFilter; }
+    cRecallSceneSafesForm *RecallFilterEditor() const { return mRecallFilter; }
     bool CopyFilterOpen() const { return mCopyFilterOpen; }
     cPopupMessage *CopyProgressPopup() const { return mCopyProgress; }
     cSceneRecallCustomMIDIForm *CustomMIDIPopup() const { return mCustomMIDI; }
@@ -103,6 +105,7 @@ public slots:
     void CustomMidiStringApply(std::vector<UBYTE> string);
     void RecallSafesPressed();
     void RecallSafesClosing(bool apply);
+    void StageBoxSceneRecallFilterReceived(UWORD scene);
     void PermissionChanged(bool granted, eUserPermissions permission, bool initial);
     void KeyboardResult(cKeyboardForm *keyboard, eMessageResult result);
     void SceneListItemClicked(int index);
@@ -218,6 +221,9 @@ private:
     cSwitchWidget *mCopyFilterButton = nullptr;
     cSwitchWidget *mCustomMidiStringButton = nullptr;
     cCopyFilterForm *mCopyFilter = nullptr;
+    cRecallSceneSafesForm *mRecallFilter = nullptr;
+    // The editor asked for a scene's filters and opens on the answer.
+    bool mRecallFilterPending = false;
     bool mCopyFilterOpen = false;
     bool mRecallFilterOpen = false;
     cPopupMessage *mCopyProgress = nullptr;

@@ -19,6 +19,12 @@
 #include "TouchScreen/Forms/Scenes/CopyFilterForm.h"
 #include "TouchScreen/Forms/Scenes/EmbeddedPatchRecallForm.h"
 #include "TouchScreen/Forms/Scenes/SceneRecallCustomMIDIForm.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/RecallSceneSafesForm.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
+#include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
+#include "QVTCommon/Surface/SceneManagement/StageBoxSceneManagerIntermediateData.h"
+#include "QVTCommon/Surface/SceneManagement/SurfaceSceneManagerIntermediateData.h"
+#include "QVTCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
 
 #include <QCoreApplication>
 
@@ -37,6 +43,20 @@ void cScenesForm::CreateOverlays()
     mCustomMIDI = new cSceneRecallCustomMIDIForm(this);
     // The external screen has no recall filter editor.
     mRecallSafesButton->setVisible(GetTouchScreenType() != TOUCHSCREEN_EXTERNAL);
+    if (GetTouchScreenType() == TOUCHSCREEN_EXTERNAL)
+        return;
+    // The editor works on the safes tree of the holder's safes model manager.
+    cUIManagerHolder *holder = cUIManagerHolder::Instance();
+    auto *models = holder != nullptr ? holder->GetHeld<cSafesModelManager>(cUIManagerHolder::HELD_SAFES_MODEL_MANAGER)
+                                     : nullptr;
+    if (models == nullptr || models->GetSceneSafeManager() == nullptr)
+    {
+        TRACE("not wired: the recall filter editor (no safes model manager)");
+        return;
+    }
+    mRecallFilter = new cRecallSceneSafesForm(models->GetSceneSafeManager(), *this, this);
+    mRecallFilter->setGeometry(rect());
+    mRecallFilter->hide();
 }
 
 void cScenesForm::ConnectOverlays()
@@ -48,9 +68,12 @@ void cScenesForm::ConnectOverlays()
     connect(mCustomMidiStringButton, &cSwitchWidget::Released, this, &C::CustomMidiStringButtonPressed);
     connect(mCustomMIDI, &cSceneRecallCustomMIDIForm::ActionApply, this, &C::CustomMidiStringApply, queued);
     connect(mRecallSafesButton, &cSwitchWidget::Released, this, &C::RecallSafesPressed, queued);
+    if (mRecallFilter != nullptr)
+        connect(mRecallFilter, &cRecallSceneSafesForm::RequestToClose, this, &C::RecallSafesClosing);
     if (mClient != nullptr)
     {
         using S = cSceneManagerIntermediateClient;
+        connect(mClient, &S::StageBoxSceneRecallFilterReceived, this, &C::StageBoxSceneRecallFilterReceived, queued);
         connect(mClient, &S::CopyFilterStarted, this, &C::CopyFilterStarted, queued);
         connect(mClient, &S::CopyFilterComplete, this, &C::CopyFilterComplete, queued);
         connect(mClient, &S::CopyFilterProgressUpdated, this,
@@ -185,18 +208,60 @@ void cScenesForm::CustomMidiStringApply(std::vector<UBYTE> string)
 
 void cScenesForm::RecallSafesPressed()
 {
-    if (GetTouchScreenType() == TOUCHSCREEN_EXTERNAL)
+    if (GetTouchScreenType() == TOUCHSCREEN_EXTERNAL || mRecallFilter == nullptr)
         return;
-    static bool noted = false;
-    if (!noted)
-        TRACE("not wired: the recall filter editor");
-    noted = true;
+    const UWORD scene = SelectedScene();
+    if (scene >= NUMBER_OF_SCENES)
+    {
+        TRACE("Recall filter: no scene selected");
+        return;
+    }
+    if (cExternalControllerManagerBase *manager = GetExternalControllerManager())
+        manager->DisconnectCurrentWidget();
+    // The editor asks for the scene's filters; the rack's answer opens it.
+    mRecallFilterPending = true;
+    mRecallFilter->SetScene(UWORD(scene + 1));
+    mRecallFilter->SetLocked(mShownSceneLocked);
 }
 
-void cScenesForm::RecallSafesClosing(bool)
+void cScenesForm::StageBoxSceneRecallFilterReceived(UWORD scene)
+{
+    // Only the answer to the editor's own question opens it.
+    if (mRecallFilter == nullptr || !mRecallFilterPending || UWORD(scene + 1) != mRecallFilter->GetSceneNumber())
+        return;
+    mRecallFilterPending = false;
+    mListPanel->hide();
+    mControlsPanel->hide();
+    mRecallFilter->SetFormHolder(GetFormHolder());
+    mRecallFilter->AboutToShowForm();
+    mRecallFilter->show();
+    mRecallFilter->raise();
+    HideHelpOnFullScreens();
+    SetHelpTag(QStringLiteral("RecallFilter"));
+    mRecallFilterOpen = true;
+}
+
+void cScenesForm::RecallSafesClosing(bool apply)
 {
     if (cExternalControllerManagerBase *manager = GetExternalControllerManager())
         manager->DisconnectCurrentWidget();
+    mRecallFilterPending = false;
+    if (mRecallFilter != nullptr)
+    {
+        const UWORD number = mRecallFilter->GetSceneNumber();
+        if (apply && mRecallFilterOpen && mClient != nullptr && number >= 1 && number <= NUMBER_OF_SCENES)
+        {
+            const UWORD scene = UWORD(number - 1);
+            if (cStageBoxSceneManagerIntermediateData *rack = mClient->GetRackData())
+                if (const cStageBoxSceneSafesOrRecallFilter *filter = mRecallFilter->GetStageBoxSceneSafesOrRecallFilter())
+                    rack->SetStageBoxRecallFilter(scene, *filter);
+            if (cSurfaceSceneManagerIntermediateData *surface = mClient->GetSurfaceDataObject())
+                if (const cSurfaceSceneSafesOrRecallFilter *filter = mRecallFilter->GetSurfaceSceneSafesOrRecallFilter())
+                    surface->SetSurfaceRecallFilter(scene, *filter);
+        }
+        mRecallFilter->AboutToHideForm();
+        mRecallFilter->hide();
+    }
     mRecallFilterOpen = false;
     ShowPageAfterOverlay();
 }

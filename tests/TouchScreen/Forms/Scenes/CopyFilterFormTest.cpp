@@ -25,6 +25,8 @@
 #include "TouchScreen/Forms/Scenes/SceneRecallCustomMIDIForm.h"
 #include "TouchScreen/Forms/Scenes/SceneUpdateSelectRangeForm.h"
 #include "TouchScreen/Forms/Scenes/ScenesForm.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/RecallSceneSafesForm.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 #include "TouchScreen/Forms/Setup/Control/CustomMIDIForm.h"
 
 #include "Support/CoreHarness.h"
@@ -361,5 +363,48 @@ TEST_F(CopyFilterFormTest, TheCopyShowsItsProgressPopupUntilTheClientReportsItCo
     Settle();
     EXPECT_EQ(page.CopyProgressPopup(), nullptr);
     EXPECT_TRUE(page.TabCanClose()) << "no recall filter editor holds the tab";
+}
+TEST_F(CopyFilterFormTest, TheRecallFilterEditorOpensOnTheRacksAnswerForTheSelectedSceneOnly)
+{
+    cSafesModelManager models(nullptr);
+    cUIManagerHolder::Instance()->SetSafesModelManager(&models);
+    {
+        cScenesForm page(FormTestControlData(), mClient.get(), nullptr);
+        page.show();
+        Settle();
+        cRecallSceneSafesForm *editor = page.RecallFilterEditor();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_FALSE(editor->isVisible());
+
+        // An answer nobody asked for opens nothing.
+        emit mClient->StageBoxSceneRecallFilterReceived(3);
+        Settle();
+        EXPECT_FALSE(page.RecallFilterOpen());
+
+        mClient->SetSceneIndexes(3, 3);
+        Settle();
+        Press(&page, "RecallSafesButton");
+        EXPECT_EQ(editor->GetSceneNumber(), 4) << "the editor asks for the selected scene, counted from 1";
+        EXPECT_FALSE(page.RecallFilterOpen()) << "it opens on the rack's answer";
+        emit mClient->StageBoxSceneRecallFilterReceived(8);
+        Settle();
+        EXPECT_FALSE(page.RecallFilterOpen()) << "another scene's answer is not the one asked for";
+        emit mClient->StageBoxSceneRecallFilterReceived(3);
+        Settle();
+        ASSERT_TRUE(page.RecallFilterOpen());
+        EXPECT_TRUE(editor->isVisible());
+        EXPECT_FALSE(Child<QWidget>(&page, "ListPanel")->isVisible());
+        EXPECT_EQ(page.GetActiveHelpTags(), QStringList{"RecallFilter"});
+        EXPECT_FALSE(page.TabCanClose()) << "the open editor holds the tab";
+
+        emit editor->RequestToClose(false);
+        Settle();
+        EXPECT_FALSE(page.RecallFilterOpen());
+        EXPECT_FALSE(editor->isVisible());
+        EXPECT_TRUE(Child<QWidget>(&page, "ListPanel")->isVisible());
+        EXPECT_EQ(page.GetActiveHelpTags(), QStringList{"SceneManagerOnly"});
+        EXPECT_TRUE(page.TabCanClose());
+    }
+    cUIManagerHolder::Instance()->SetSafesModelManager(nullptr);
 }
 } // namespace CopyFilterFormTest
