@@ -72,8 +72,11 @@ TEST_F(KalixVantorProgram, TheCopyFilterScreensDriversAppearWithTheScenesScreen)
             EXPECT_TRUE(finder.Appears(OnScreen(name))) << name;
     }
     EXPECT_TRUE(program.Stop());
-    // The page found the safes tree its recall filter editor works on.
+    // The page found the safes tree its recall filter editor works on, and
+    // the client's rack scene data its crossfade time links to.
     EXPECT_FALSE(program.Output().contains("not wired: the recall filter editor")) << program.Output().constData();
+    EXPECT_FALSE(program.Output().contains("Crossfade time not linked")) << program.Output().constData();
+    EXPECT_FALSE(program.Output().contains("Can't find")) << program.Output().constData();
 }
 
 TEST_F(KalixVantorProgram, OpeningTheScenesScreenOnASecondBootTracesNoError)

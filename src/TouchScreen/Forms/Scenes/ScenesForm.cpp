@@ -8,6 +8,7 @@
 #include "QVTCommon/Surface/SceneManagement/SurfaceSceneManagerIntermediateData.h"
 #include "QVTCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
+#include "QVTCommon/Protocol/SceneManagerIntermediateDataProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIRoleManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
@@ -274,12 +275,16 @@ void cScenesForm::BuildLayout()
                                                      GetExternalControllerManager());
     mCrossFadeDriver->setParent(this);
     mCrossFadeValue->ConnectToValueInterpreter(mCrossFadeDriver->GetValueInterpreter());
-    // The crossfade parameter belongs to the rack scene data object of the
-    // surface's intermediate, which this program does not make yet.
-    static bool noted = false;
-    if (!noted)
-        TRACE("not wired: the crossfade time's link to the rack scene data");
-    noted = true;
+    // The current scene's crossfade time lives in the rack scene data of
+    // the scene client: it answers the link with the time and queues the
+    // control's changes for the rack's scene manager.
+    cStageBoxSceneManagerIntermediateData *rack = mClient != nullptr ? mClient->GetRackData() : nullptr;
+    if (rack == nullptr)
+    {
+        TRACE("Crossfade time not linked: no rack scene data");
+        return;
+    }
+    mCrossFadeDriver->Link(rack->GetName(), SceneManagerIntermediateDataProtocol::P_CROSS_FADE_TIME, 0, true);
 }
 
 void cScenesForm::CreatePermissionCovers()
