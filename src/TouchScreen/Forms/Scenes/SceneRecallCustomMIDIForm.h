@@ -4,6 +4,8 @@
 // A touch outside leaves it open: an edit is only ever applied or cancelled.
 #pragma once
 
+#include "TouchScreen/Core/UISceneCustomMIDI.h"
+
 #include "JTNet/Core/JTNetTypes.h"
 #include "QVTQtGUIComponents/ControlData.h"
 
@@ -22,7 +24,9 @@ class cSceneRecallCustomMIDIForm : public QWidget, public cControlData
 {
     Q_OBJECT
 public:
-    static constexpr UBYTE MAXIMUM_LENGTH = 50;
+    // A scene's entry could hold 50 bytes, but the rack's scene custom MIDI
+    // object keeps 49: the editor takes no byte that could not be stored.
+    static constexpr UBYTE MAXIMUM_LENGTH = UBYTE(cUISceneCustomMIDI::MAX_STORED_LENGTH);
 
     // GUI thread, all of it. Built hidden on the parent form.
     explicit cSceneRecallCustomMIDIForm(cFormBase *parent);

@@ -22,6 +22,7 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
+#include "TouchScreen/Core/UISceneCustomMIDI.h"
 #include "TouchScreen/Forms/Scenes/SceneRecallCustomMIDIForm.h"
 #include "TouchScreen/Forms/Scenes/SceneUpdateSelectRangeForm.h"
 #include "TouchScreen/Forms/Scenes/ScenesForm.h"
@@ -305,8 +306,9 @@ TEST_F(CopyFilterFormTest, TheCustomMIDIPopupAppliesOnlyAfterTheScenesStringArri
     Settle();
     ASSERT_EQ(applied.size(), 1u);
     const std::vector<UBYTE> &sent = applied.front();
-    ASSERT_EQ(sent.size(), 50u) << "at most 50 bytes";
-    EXPECT_EQ(std::vector<UBYTE>(string.begin(), string.begin() + 50), sent);
+    // As many bytes as the rack's scene custom MIDI object keeps.
+    ASSERT_EQ(sent.size(), size_t(cUISceneCustomMIDI::MAX_STORED_LENGTH)) << "at most 49 bytes";
+    EXPECT_EQ(std::vector<UBYTE>(string.begin(), string.begin() + cUISceneCustomMIDI::MAX_STORED_LENGTH), sent);
     EXPECT_FALSE(popup->IsDisplaying());
 
     popup->Display();
