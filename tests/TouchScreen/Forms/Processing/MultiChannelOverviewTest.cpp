@@ -13,6 +13,7 @@
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelWidget.h"
 
 #include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
@@ -96,19 +97,22 @@ protected:
             [](const QString &) -> std::unique_ptr<cSocketSwitchDriver> { return std::make_unique<cHeldSwitch>(); });
         const cSurfaceHardwareDiscoveryBase *description = &mDescription;
         using H = cUIManagerHolder;
-        mModel = std::make_unique<cTouchScreenModel>(
-            1.0, std::vector<cTouchScreenModel::tExtra>{
-                     {H::HELD_UI_BANK_SWITCHER_MANAGER,
-                      [description](const H::sHeldObjectContext &) -> QObject * {
-                          return new cUIBankSwitcherManager(cUIBankSwitcherManager::OBJECT_NAME, "", description);
-                      }},
-                     {H::HELD_UI_CHANNEL_SELECT_LISTENER, {}}});
+        std::vector<cTouchScreenModel::tExtra> held{
+            {H::HELD_UI_BANK_SWITCHER_MANAGER,
+             [description](const H::sHeldObjectContext &) -> QObject * {
+                 return new cUIBankSwitcherManager(cUIBankSwitcherManager::OBJECT_NAME, "", description);
+             }},
+            {H::HELD_UI_CHANNEL_SELECT_LISTENER, {}}};
+        for (const cTouchScreenModel::tExtra &more : MoreHeld())
+            held.push_back(more);
+        mModel = std::make_unique<cTouchScreenModel>(1.0, held);
         {
             cSyscallPollLocker lock;
             for (eBank bank : mDescription.GetBankList())
                 mSwitchers[bank] = std::make_unique<cProbe>(mDescription.GetBankSwitcherName(bank).c_str(), 0x600);
             mHome = std::make_unique<cProbe>(SurfaceObjectNames::HOME_SWITCH, 1);
             mMapper = std::make_unique<cProbe>(ChannelMapperProtocol::OBJECT_NAME, 0x100);
+            MakeStandIns();
             // The widget counts a bank's strips from the surface's description.
             cSurfaceDiscovery::Instance()->Connect("", nullptr);
             cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject()->GetSurfaceHardwareDiscovery()->SetSurfaceUnitType(
@@ -135,6 +139,11 @@ protected:
         // Past the window of the first rebuild.
         QTest::qWait(W::THROTTLE_PERIOD_MS + 50);
     }
+    // What a fixture of its own adds to the user interface, and the rack
+    // objects that play its far ends (made under the dispatch lock).
+    virtual std::vector<cTouchScreenModel::tExtra> MoreHeld() const { return {}; }
+    virtual void MakeStandIns() {}
+
     void TearDown() override
     {
         mHolder.reset();
@@ -537,6 +546,36 @@ TEST_F(MultiChannelOverviewTest, PressingAnotherStripSelectsItsChannelAndTheSele
     EXPECT_EQ(borderColour(1), QColor(0, 0, 0));
 }
 
+TEST_F(MultiChannelOverviewTest, ATwoFingerPressSelectsNoStripAndAOneFingerPressDoes)
+{
+    ShowMiddleBank();
+    Holder()->SetSelectedChannel(Channel(INPUT_CHANNEL, 0));
+    QCoreApplication::processEvents();
+    QQuickItem *fifth = Item("SelectArea 5");
+    QQuickItem *sixth = Item("SelectArea 6");
+    ASSERT_NE(fifth, nullptr);
+    ASSERT_NE(sixth, nullptr);
+    const QPoint onFifth = fifth->mapToScene(QPointF(fifth->width() / 2, fifth->height() / 2)).toPoint();
+    const QPoint onSixth = sixth->mapToScene(QPointF(sixth->width() / 2, sixth->height() / 2)).toPoint();
+    static QTouchDevice *const screen = QTest::createTouchDevice();
+    QWidget *surface = mWidget;
+
+    // A second finger lands while the first is down on the fifth strip.
+    QTest::touchEvent(surface, screen).press(0, onFifth, surface);
+    QTest::touchEvent(surface, screen).stationary(0).press(1, onSixth, surface);
+    EXPECT_TRUE(mWidget->GetMultiTouchActive());
+    QTest::touchEvent(surface, screen).stationary(0).release(1, onSixth, surface);
+    QTest::touchEvent(surface, screen).release(0, onFifth, surface);
+    QTest::qWait(100);
+    EXPECT_FALSE(mWidget->GetMultiTouchActive());
+    EXPECT_EQ(Holder()->GetSelectedChannel(), Channel(INPUT_CHANNEL, 0));
+
+    // One finger alone selects.
+    QTest::touchEvent(surface, screen).press(0, onFifth, surface);
+    QTest::touchEvent(surface, screen).release(0, onFifth, surface);
+    ASSERT_TRUE(Until([] { return Holder()->GetSelectedChannel() == Channel(INPUT_CHANNEL, 4); }));
+}
+
 TEST_F(MultiChannelOverviewTest, SelectionIgnoresBlankAndUnknownSlotsAndWaitsWhileHighlightsShow)
 {
     ShowMiddleBank();
@@ -882,6 +921,67 @@ TEST_F(MultiChannelOverviewTest, AnInputStripShowsThePanOfTheCurrentMix)
     EXPECT_FALSE(panBlock->isVisible());
     Holder()->SetCurrentMixChannel(Channel(MAIN_CHANNEL, 0));
     EXPECT_TRUE(panBlock->isVisible());
+}
+
+// With the automatic mic mixer manager, whose rack objects stand-ins play.
+class MultiChannelOverviewAMMTest : public MultiChannelOverviewTest
+{
+protected:
+    void MakeStandIns() override
+    {
+        mRackAMM = std::make_unique<cProbe>(AutoMicMixerProtocol::RACK_OBJECT_NAME, AutoMicMixerProtocol::RACK_PARAMETERS);
+        mMeteringSources = std::make_unique<cProbe>(AutoMicMixerProtocol::METERING_SOURCES_NAME, 8);
+    }
+    void TearDown() override
+    {
+        MultiChannelOverviewTest::TearDown();
+        cSyscallPollLocker lock;
+        mRackAMM.reset();
+        mMeteringSources.reset();
+    }
+    std::vector<cTouchScreenModel::tExtra> MoreHeld() const override
+    {
+        return {{cUIManagerHolder::HELD_UI_AUTO_MIC_MIXER_MANAGER, {}}};
+    }
+    std::unique_ptr<cProbe> mRackAMM;
+    std::unique_ptr<cProbe> mMeteringSources;
+};
+
+TEST_F(MultiChannelOverviewAMMTest, AnInputInAnAutomaticMicMixerFollowsItsBypassAndLosesItWhenMovedOut)
+{
+    using namespace StripBackEnd;
+    ShowMiddleBank();
+    tBackEnd *backEnd = InputBackEnd(Item("InputStripLoader 2"));
+    ASSERT_NE(backEnd, nullptr);
+    EXPECT_EQ(backEnd->GetAMMNumber(), tBackEnd::NO_AMM);
+    EXPECT_TRUE(backEnd->GroupLinks(tBackEnd::GROUP_AMM_BYPASS).empty());
+    auto *amm = Holder()->GetHeld<cUIAutoMicMixerManager>(cUIManagerHolder::HELD_UI_AUTO_MIC_MIXER_MANAGER);
+    ASSERT_NE(amm, nullptr);
+    QObject *strip = QQmlProperty::read(Item("InputStripLoader 2"), "item").value<QObject *>();
+    QQuickItem *meter = Find(qobject_cast<QQuickItem *>(strip), "AMMMeter");
+    ASSERT_NE(meter, nullptr);
+
+    // Four mixers of 16 channels; input 2 into the third: its bypass is
+    // 0x128F + 2.
+    amm->SetNumberOfAMMs(4);
+    amm->SetAMMInput(eAMMNumber(2), 0, Input(1));
+    EXPECT_EQ(backEnd->GetAMMNumber(), 2);
+    EXPECT_TRUE(backEnd->GetAssignedToAMM());
+    const auto &bypass = backEnd->GroupLinks(tBackEnd::GROUP_AMM_BYPASS);
+    ASSERT_EQ(bypass.size(), 1u);
+    EXPECT_EQ(bypass[0].mSource, cUIAutoMicMixerManager::OBJECT_NAME);
+    EXPECT_EQ(bypass[0].mSourceParameter, 0x1291);
+    EXPECT_EQ(bypass[0].mDestination, "MultiChannel Ip AMM Bypass 1");
+    EXPECT_EQ(bypass[0].mSync, 1);
+    EXPECT_TRUE(meter->isVisible());
+    EXPECT_EQ(QQmlProperty::read(meter, "border.color").value<QColor>(), QColor(206, 0, 174));
+
+    // Out again: no bypass link, no mixer, no frame.
+    amm->SetAMMInput(eAMMNumber(2), 0, sChannelStripKey{NO_CHANNEL_STRIP, 0});
+    EXPECT_EQ(backEnd->GetAMMNumber(), 4);
+    EXPECT_FALSE(backEnd->GetAssignedToAMM());
+    EXPECT_TRUE(backEnd->GroupLinks(tBackEnd::GROUP_AMM_BYPASS).empty());
+    EXPECT_FALSE(meter->isVisible());
 }
 
 TEST_F(MultiChannelOverviewTest, AMonoInputMakesNoRightMeterLinksAndAStereoOneTakesThemFromItsPair)
