@@ -921,6 +921,14 @@ TEST_F(MultiChannelOverviewTest, AnInputStripShowsThePanOfTheCurrentMix)
     EXPECT_FALSE(panBlock->isVisible());
     Holder()->SetCurrentMixChannel(Channel(MAIN_CHANNEL, 0));
     EXPECT_TRUE(panBlock->isVisible());
+    // The faders carrying the graphic EQ: neither pan nor surround shows.
+    QQuickItem *surround = Find(qobject_cast<QQuickItem *>(strip), "SurroundBlock");
+    ASSERT_NE(surround, nullptr);
+    EXPECT_FALSE(surround->isVisible()) << "no 5.1 main here";
+    Banks()->GEQFlipActiveChangedSignal(true);
+    EXPECT_TRUE(backEnd->GetGEQFlipActive());
+    EXPECT_FALSE(panBlock->isVisible());
+    EXPECT_FALSE(surround->isVisible());
 }
 
 // With the automatic mic mixer manager, whose rack objects stand-ins play.

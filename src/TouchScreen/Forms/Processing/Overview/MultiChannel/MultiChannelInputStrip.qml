@@ -16,8 +16,9 @@ Item {
     property bool selected: false
     readonly property alias backEnd: backEnd
     readonly property real blockHeight: multiChannel.blockHeight
-    readonly property bool surroundShown: backEnd.isMainMixSelected
-                                          && (backEnd.isMainMixMode5P1 || backEnd.isMainMixModeLCRPlus)
+    // In 5.1 the main's surround controls take the pan's place.
+    readonly property bool surroundShown: backEnd.isMainMixMode5P1 && backEnd.panType === MultiChannelInputStripBackEnd.MainPan
+                                          && !backEnd.GEQFlipActive
 
     QtSignalSlotMeterDriver { id: preampMeterLeft }
     QtSignalSlotMeterDriver { id: preampMeterRight }
@@ -235,6 +236,22 @@ Item {
                 height: parent.height
                 color: "white"
                 x: (parent.width - width) * pan.networkValue / 74
+            }
+        }
+
+        Item {
+            id: surroundBlock
+            objectName: "SurroundBlock"
+            width: strip.width
+            height: strip.blockHeight / 2
+            visible: strip.surroundShown
+            Rectangle {
+                objectName: "SurroundPosition"
+                width: 4 * multiChannel.scaling
+                height: 4 * multiChannel.scaling
+                color: "white"
+                x: (parent.width - width) * surroundX.value
+                y: (parent.height - height) * surroundY.value
             }
         }
 
