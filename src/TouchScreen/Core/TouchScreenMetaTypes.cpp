@@ -25,6 +25,7 @@
 #include "QVTQtGUIComponents/QmlBackEnds/QMLContinuousControllerBackend.h"
 #include "QVTQtGUIComponents/QmlBackEnds/QMLListBoxBackend.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelInputStripBackEnd.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannelMixOutputStripBackEnd.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelWidget.h"
 #include "TouchScreen/Forms/Routing/FollowPanSetting.h"
 #include "TouchScreen/Forms/Routing/MixGrouping.h"
@@ -141,6 +142,7 @@ void RegisterTouchScreenMetaTypes()
     RegisterPatchingMatrixQmlTypes();
     // The overview's strip back ends, one per strip its QML loads.
     qmlRegisterType<cMultiChannelInputStripBackEnd>("JTQml", 1, 0, "MultiChannelInputStripBackEnd");
+    qmlRegisterType<cMultiChannelMixOutputStripBackEnd>("JTQml", 1, 0, "MultiChannelMixOutputStripBackEnd");
     qRegisterMetaType<QQmlObjectListModel<cFollowPanSetting> *>("QQmlObjectListModel<cFollowPanSetting>*");
     qRegisterMetaType<QQmlObjectListModel<cMixGrouping> *>("QQmlObjectListModel<cMixGrouping>*");
 }

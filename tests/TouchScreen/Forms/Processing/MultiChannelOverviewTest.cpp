@@ -7,9 +7,13 @@
 // their popups and permissions.
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelInputStripBackEnd.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannelMixOutputStripBackEnd.h"
+#include "QVTCommon/MeteringUtility.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelWidget.h"
 
 #include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
@@ -93,19 +97,22 @@ protected:
             [](const QString &) -> std::unique_ptr<cSocketSwitchDriver> { return std::make_unique<cHeldSwitch>(); });
         const cSurfaceHardwareDiscoveryBase *description = &mDescription;
         using H = cUIManagerHolder;
-        mModel = std::make_unique<cTouchScreenModel>(
-            1.0, std::vector<cTouchScreenModel::tExtra>{
-                     {H::HELD_UI_BANK_SWITCHER_MANAGER,
-                      [description](const H::sHeldObjectContext &) -> QObject * {
-                          return new cUIBankSwitcherManager(cUIBankSwitcherManager::OBJECT_NAME, "", description);
-                      }},
-                     {H::HELD_UI_CHANNEL_SELECT_LISTENER, {}}});
+        std::vector<cTouchScreenModel::tExtra> held{
+            {H::HELD_UI_BANK_SWITCHER_MANAGER,
+             [description](const H::sHeldObjectContext &) -> QObject * {
+                 return new cUIBankSwitcherManager(cUIBankSwitcherManager::OBJECT_NAME, "", description);
+             }},
+            {H::HELD_UI_CHANNEL_SELECT_LISTENER, {}}};
+        for (const cTouchScreenModel::tExtra &more : MoreHeld())
+            held.push_back(more);
+        mModel = std::make_unique<cTouchScreenModel>(1.0, held);
         {
             cSyscallPollLocker lock;
             for (eBank bank : mDescription.GetBankList())
                 mSwitchers[bank] = std::make_unique<cProbe>(mDescription.GetBankSwitcherName(bank).c_str(), 0x600);
             mHome = std::make_unique<cProbe>(SurfaceObjectNames::HOME_SWITCH, 1);
             mMapper = std::make_unique<cProbe>(ChannelMapperProtocol::OBJECT_NAME, 0x100);
+            MakeStandIns();
             // The widget counts a bank's strips from the surface's description.
             cSurfaceDiscovery::Instance()->Connect("", nullptr);
             cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject()->GetSurfaceHardwareDiscovery()->SetSurfaceUnitType(
@@ -132,6 +139,11 @@ protected:
         // Past the window of the first rebuild.
         QTest::qWait(W::THROTTLE_PERIOD_MS + 50);
     }
+    // What a fixture of its own adds to the user interface, and the rack
+    // objects that play its far ends (made under the dispatch lock).
+    virtual std::vector<cTouchScreenModel::tExtra> MoreHeld() const { return {}; }
+    virtual void MakeStandIns() {}
+
     void TearDown() override
     {
         mHolder.reset();
@@ -534,6 +546,36 @@ TEST_F(MultiChannelOverviewTest, PressingAnotherStripSelectsItsChannelAndTheSele
     EXPECT_EQ(borderColour(1), QColor(0, 0, 0));
 }
 
+TEST_F(MultiChannelOverviewTest, ATwoFingerPressSelectsNoStripAndAOneFingerPressDoes)
+{
+    ShowMiddleBank();
+    Holder()->SetSelectedChannel(Channel(INPUT_CHANNEL, 0));
+    QCoreApplication::processEvents();
+    QQuickItem *fifth = Item("SelectArea 5");
+    QQuickItem *sixth = Item("SelectArea 6");
+    ASSERT_NE(fifth, nullptr);
+    ASSERT_NE(sixth, nullptr);
+    const QPoint onFifth = fifth->mapToScene(QPointF(fifth->width() / 2, fifth->height() / 2)).toPoint();
+    const QPoint onSixth = sixth->mapToScene(QPointF(sixth->width() / 2, sixth->height() / 2)).toPoint();
+    static QTouchDevice *const screen = QTest::createTouchDevice();
+    QWidget *surface = mWidget;
+
+    // A second finger lands while the first is down on the fifth strip.
+    QTest::touchEvent(surface, screen).press(0, onFifth, surface);
+    QTest::touchEvent(surface, screen).stationary(0).press(1, onSixth, surface);
+    EXPECT_TRUE(mWidget->GetMultiTouchActive());
+    QTest::touchEvent(surface, screen).stationary(0).release(1, onSixth, surface);
+    QTest::touchEvent(surface, screen).release(0, onFifth, surface);
+    QTest::qWait(100);
+    EXPECT_FALSE(mWidget->GetMultiTouchActive());
+    EXPECT_EQ(Holder()->GetSelectedChannel(), Channel(INPUT_CHANNEL, 0));
+
+    // One finger alone selects.
+    QTest::touchEvent(surface, screen).press(0, onFifth, surface);
+    QTest::touchEvent(surface, screen).release(0, onFifth, surface);
+    ASSERT_TRUE(Until([] { return Holder()->GetSelectedChannel() == Channel(INPUT_CHANNEL, 4); }));
+}
+
 TEST_F(MultiChannelOverviewTest, SelectionIgnoresBlankAndUnknownSlotsAndWaitsWhileHighlightsShow)
 {
     ShowMiddleBank();
@@ -761,6 +803,22 @@ tBackEnd *InputBackEnd(QQuickItem *loader)
     return strip != nullptr ? QQmlProperty::read(strip, "backEnd").value<tBackEnd *>() : nullptr;
 }
 
+using tMixBackEnd = cMultiChannelMixOutputStripBackEnd;
+tMixBackEnd *MixBackEnd(QQuickItem *loader)
+{
+    QObject *strip = loader != nullptr ? QQmlProperty::read(loader, "item").value<QObject *>() : nullptr;
+    return strip != nullptr ? QQmlProperty::read(strip, "backEnd").value<tMixBackEnd *>() : nullptr;
+}
+
+// The destination driver of each link, in order.
+std::vector<std::string> Destinations(const std::vector<cMultiChannelStripLinks::sLink> &links)
+{
+    std::vector<std::string> names;
+    for (const cMultiChannelStripLinks::sLink &link : links)
+        names.push_back(link.mDestination);
+    return names;
+}
+
 // The source object and parameter of each link, in order.
 std::vector<std::pair<std::string, UWORD>> Sources(const std::vector<cMultiChannelStripLinks::sLink> &links)
 {
@@ -863,6 +921,255 @@ TEST_F(MultiChannelOverviewTest, AnInputStripShowsThePanOfTheCurrentMix)
     EXPECT_FALSE(panBlock->isVisible());
     Holder()->SetCurrentMixChannel(Channel(MAIN_CHANNEL, 0));
     EXPECT_TRUE(panBlock->isVisible());
+    // The faders carrying the graphic EQ: neither pan nor surround shows.
+    QQuickItem *surround = Find(qobject_cast<QQuickItem *>(strip), "SurroundBlock");
+    ASSERT_NE(surround, nullptr);
+    EXPECT_FALSE(surround->isVisible()) << "no 5.1 main here";
+    Banks()->GEQFlipActiveChangedSignal(true);
+    EXPECT_TRUE(backEnd->GetGEQFlipActive());
+    EXPECT_FALSE(panBlock->isVisible());
+    EXPECT_FALSE(surround->isVisible());
+}
+
+// With the automatic mic mixer manager, whose rack objects stand-ins play.
+class MultiChannelOverviewAMMTest : public MultiChannelOverviewTest
+{
+protected:
+    void MakeStandIns() override
+    {
+        mRackAMM = std::make_unique<cProbe>(AutoMicMixerProtocol::RACK_OBJECT_NAME, AutoMicMixerProtocol::RACK_PARAMETERS);
+        mMeteringSources = std::make_unique<cProbe>(AutoMicMixerProtocol::METERING_SOURCES_NAME, 8);
+    }
+    void TearDown() override
+    {
+        MultiChannelOverviewTest::TearDown();
+        cSyscallPollLocker lock;
+        mRackAMM.reset();
+        mMeteringSources.reset();
+    }
+    std::vector<cTouchScreenModel::tExtra> MoreHeld() const override
+    {
+        return {{cUIManagerHolder::HELD_UI_AUTO_MIC_MIXER_MANAGER, {}}};
+    }
+    std::unique_ptr<cProbe> mRackAMM;
+    std::unique_ptr<cProbe> mMeteringSources;
+};
+
+TEST_F(MultiChannelOverviewAMMTest, AnInputInAnAutomaticMicMixerFollowsItsBypassAndLosesItWhenMovedOut)
+{
+    using namespace StripBackEnd;
+    ShowMiddleBank();
+    tBackEnd *backEnd = InputBackEnd(Item("InputStripLoader 2"));
+    ASSERT_NE(backEnd, nullptr);
+    EXPECT_EQ(backEnd->GetAMMNumber(), tBackEnd::NO_AMM);
+    EXPECT_TRUE(backEnd->GroupLinks(tBackEnd::GROUP_AMM_BYPASS).empty());
+    auto *amm = Holder()->GetHeld<cUIAutoMicMixerManager>(cUIManagerHolder::HELD_UI_AUTO_MIC_MIXER_MANAGER);
+    ASSERT_NE(amm, nullptr);
+    QObject *strip = QQmlProperty::read(Item("InputStripLoader 2"), "item").value<QObject *>();
+    QQuickItem *meter = Find(qobject_cast<QQuickItem *>(strip), "AMMMeter");
+    ASSERT_NE(meter, nullptr);
+
+    // Four mixers of 16 channels; input 2 into the third: its bypass is
+    // 0x128F + 2.
+    amm->SetNumberOfAMMs(4);
+    amm->SetAMMInput(eAMMNumber(2), 0, Input(1));
+    EXPECT_EQ(backEnd->GetAMMNumber(), 2);
+    EXPECT_TRUE(backEnd->GetAssignedToAMM());
+    const auto &bypass = backEnd->GroupLinks(tBackEnd::GROUP_AMM_BYPASS);
+    ASSERT_EQ(bypass.size(), 1u);
+    EXPECT_EQ(bypass[0].mSource, cUIAutoMicMixerManager::OBJECT_NAME);
+    EXPECT_EQ(bypass[0].mSourceParameter, 0x1291);
+    EXPECT_EQ(bypass[0].mDestination, "MultiChannel Ip AMM Bypass 1");
+    EXPECT_EQ(bypass[0].mSync, 1);
+    EXPECT_TRUE(meter->isVisible());
+    EXPECT_EQ(QQmlProperty::read(meter, "border.color").value<QColor>(), QColor(206, 0, 174));
+
+    // Out again: no bypass link, no mixer, no frame.
+    amm->SetAMMInput(eAMMNumber(2), 0, sChannelStripKey{NO_CHANNEL_STRIP, 0});
+    EXPECT_EQ(backEnd->GetAMMNumber(), 4);
+    EXPECT_FALSE(backEnd->GetAssignedToAMM());
+    EXPECT_TRUE(backEnd->GroupLinks(tBackEnd::GROUP_AMM_BYPASS).empty());
+    EXPECT_FALSE(meter->isVisible());
+}
+
+TEST_F(MultiChannelOverviewTest, AMonoInputMakesNoRightMeterLinksAndAStereoOneTakesThemFromItsPair)
+{
+    using namespace StripBackEnd;
+    ShowMiddleBank();
+    tBackEnd *backEnd = InputBackEnd(Item("InputStripLoader 1"));
+    ASSERT_NE(backEnd, nullptr);
+    cChannel *mono = Channel(INPUT_CHANNEL, 0);
+    ASSERT_FALSE(mono->IsStereo());
+    EXPECT_FALSE(backEnd->GroupLinks(tBackEnd::GROUP_PREAMP_METER_LEFT).empty());
+    EXPECT_FALSE(backEnd->GroupLinks(tBackEnd::GROUP_CHANNEL_METER_LEFT).empty());
+    EXPECT_TRUE(backEnd->GroupLinks(tBackEnd::GROUP_PREAMP_METER_RIGHT).empty());
+    EXPECT_TRUE(backEnd->GroupLinks(tBackEnd::GROUP_CHANNEL_METER_RIGHT).empty());
+    EXPECT_EQ(Destinations(backEnd->GroupLinks(tBackEnd::GROUP_PREAMP_METER_LEFT)),
+              std::vector<std::string>{"MultiChannel Ip Preamp Meter Left 0"});
+    EXPECT_EQ(backEnd->GroupLinks(tBackEnd::GROUP_PREAMP_METER_LEFT)[0].mSync, 0);
+    EXPECT_EQ(backEnd->GroupLinks(tBackEnd::GROUP_PREAMP_METER_LEFT)[0].mDestinationParameter, 0x1001);
+
+    // Inputs 1 and 2 made a stereo pair: the right meters follow input 2.
+    sInputConfigurationSettings pairs;
+    pairs.mStereo[0] = 1;
+    Holder()->GetChannelManager()->NewInputConfiguration(pairs);
+    // What the holder tells its listeners once it has rebuilt its tables.
+    Holder()->NewInputConfiguration();
+    ASSERT_TRUE(Until([&] { return !backEnd->GroupLinks(tBackEnd::GROUP_CHANNEL_METER_RIGHT).empty(); }));
+    cChannel *right = Channel(INPUT_CHANNEL, 1);
+    ASSERT_TRUE(mono->IsStereo());
+    ASSERT_EQ(mono->GetPairedChannel(), right);
+    const auto &channelRight = backEnd->GroupLinks(tBackEnd::GROUP_CHANNEL_METER_RIGHT);
+    EXPECT_EQ(channelRight[0].mSourceParameter, cMeteringUtility::GetParamPoint(right->GetMainMeterPoint()));
+    EXPECT_EQ(channelRight[0].mDestination, "MultiChannel Ip Channel Meter Right 0");
+    EXPECT_EQ(backEnd->GroupLinks(tBackEnd::GROUP_PREAMP_METER_RIGHT)[0].mSourceParameter,
+              cMeteringUtility::GetParamPoint(right->GetPostPreampModelMeterPoint()));
+}
+
+TEST_F(MultiChannelOverviewTest, AMixStripNamesItsDriversAfterItsSlotAndLinksThemToTheMixItShows)
+{
+    using namespace StripBackEnd;
+    Holder()->GetChannelManager()->NewMixerConfiguration(MakeMixerConfiguration(6, 2, 2, 2, 2, 2, 1, true, 1, 1, 2),
+                                                         sInputConfigurationSettings(), false);
+    // The mix whose number is 5 in the middle bank's first slot.
+    cChannel *five = nullptr;
+    for (int type = MONO_GROUP_CHANNEL; type <= STEREO_MATRIX_CHANNEL; ++type)
+        for (int number = 0; number < 16 && five == nullptr; ++number)
+        {
+            cChannel *mix = Channel(eChannelStripType(type), number);
+            if (mix != nullptr && mix->IsVisible() && mix->GetChannelNumber() == 5)
+                five = mix;
+        }
+    ASSERT_NE(five, nullptr);
+    const sChannelStripKey key = five->GetChannelStripKey();
+    ShowTable(BANK_MIDDLE, [&](int, int strip) { return strip == 2 ? key : Input(strip); });
+    NextTick();
+    Holder()->SetCurrentlySelectedStrip(0, BANK_MIDDLE, 0);
+    NextTick();
+    ASSERT_EQ(mWidget->GetSlotChannel(2), five);
+    tMixBackEnd *backEnd = MixBackEnd(Item("MixOutputStripLoader 3"));
+    ASSERT_NE(backEnd, nullptr);
+    EXPECT_EQ(backEnd->GetStripIndex(), 2);
+    EXPECT_EQ(backEnd->GetMixOutputChannel(), five);
+    EXPECT_EQ(backEnd->TrimDriver()->netObjectName(), "MultiChannel Mo Trim 2");
+    EXPECT_EQ(backEnd->CompGraphTypeDriver()->netObjectName(), "MultiChannel Mo Comp Type 2");
+
+    const auto &pan = backEnd->GroupLinks(tMixBackEnd::GROUP_PAN);
+    ASSERT_EQ(pan.size(), 7u);
+    EXPECT_EQ(Sources(pan), (std::vector<std::pair<std::string, UWORD>>{{BankSwitcherProtocol::MIDDLE_BANK_SWITCHER, 0x10A3},
+                                                                         {"Mix Mixer", 0x2185},
+                                                                         {"Mix Mixer", 0x21C5},
+                                                                         {"Mix Mixer", 0x2105},
+                                                                         {"Mix Mixer", 0x2145},
+                                                                         {"Mix Mixer", 0x2205},
+                                                                         {"Mix Mixer", 0x2245}}));
+    EXPECT_EQ(pan[3].mDestination, "MultiChannel Mo Surround X 2");
+    const std::string comp = five->GetCompIntermediateName();
+    EXPECT_EQ(Sources(backEnd->GroupLinks(tMixBackEnd::GROUP_COMP_GRAPH)),
+              (std::vector<std::pair<std::string, UWORD>>{{comp, 0x1008}, {comp, 0x1000}, {comp, 0x1006}, {comp, 0x1002},
+                                                           {comp, 0x100D}, {comp, 0x1001}, {comp, 0x100F}, {comp, 0x1012},
+                                                           {comp, 0x1013}, {comp, 0x1014}, {comp, 0x1007}}));
+    const std::string attenuator = five->GetDigitalAttenuatorName().toStdString();
+    EXPECT_EQ(Sources(backEnd->GroupLinks(tMixBackEnd::GROUP_DE_ATTEN)),
+              (std::vector<std::pair<std::string, UWORD>>{{attenuator, 0x1001}, {attenuator, 0x1000}}));
+    const UWORD postAtten = cMeteringUtility::GetParamPoint(five->GetPostDigitalAttenMeterPoint());
+    if (postAtten != 0)
+        EXPECT_EQ(backEnd->GroupLinks(tMixBackEnd::GROUP_PREAMP_METER_LEFT)[0].mSourceParameter, postAtten);
+
+    // An FX send, an FX return or a DCA given to the strip makes no links.
+    for (cChannel *other : {Channel(STEREO_FX_SEND_CHANNEL, 0), Channel(FX_RETURN_CHANNEL, 0), Channel(DCA_CHANNEL, 0)})
+    {
+        ASSERT_NE(other, nullptr);
+        Holder()->SetCurrentMixChannel(Channel(MAIN_CHANNEL, 0));
+        backEnd->setMixOutputChannel(other);
+        for (int group = 0; group < tMixBackEnd::NUMBER_OF_GROUPS; ++group)
+            EXPECT_TRUE(backEnd->GroupLinks(tMixBackEnd::eGroup(group)).empty()) << group;
+        EXPECT_EQ(backEnd->GetPanType(), tMixBackEnd::NoPan);
+    }
+    // Back to the mix: its links again, once.
+    backEnd->setMixOutputChannel(five);
+    EXPECT_EQ(backEnd->GroupLinks(tMixBackEnd::GROUP_PAN).size(), 7u);
+}
+
+TEST_F(MultiChannelOverviewTest, AMixStripShowsThePanItsKindTakesUnderTheCurrentMix)
+{
+    using namespace StripBackEnd;
+    Holder()->GetChannelManager()->NewMixerConfiguration(MakeMixerConfiguration(2, 2, 2, 2, 2, 2, 1, true, 1, 1, 2),
+                                                         sInputConfigurationSettings(), false);
+    ShowTable(BANK_MIDDLE, [&](int, int strip) { return strip == 2 ? sChannelStripKey{STEREO_GROUP_CHANNEL, 0} : Input(strip); });
+    NextTick();
+    Holder()->SetCurrentlySelectedStrip(0, BANK_MIDDLE, 0);
+    NextTick();
+    tMixBackEnd *backEnd = MixBackEnd(Item("MixOutputStripLoader 3"));
+    ASSERT_NE(backEnd, nullptr);
+    struct sCase
+    {
+        eChannelStripType mOwn;
+        eChannelStripType mCurrent;
+        tMixBackEnd::ePanType mPan;
+    };
+    const sCase cases[] = {{STEREO_GROUP_CHANNEL, MAIN_CHANNEL, tMixBackEnd::MainPan},
+                           {STEREO_GROUP_CHANNEL, MONO_MATRIX_CHANNEL, tMixBackEnd::NoPan},
+                           {STEREO_GROUP_CHANNEL, STEREO_AUX_CHANNEL, tMixBackEnd::AuxPan},
+                           {STEREO_AUX_CHANNEL, INPUT_CHANNEL, tMixBackEnd::InputPan},
+                           {STEREO_AUX_CHANNEL, FX_RETURN_CHANNEL, tMixBackEnd::FXReturnPan},
+                           {STEREO_AUX_CHANNEL, DCA_CHANNEL, tMixBackEnd::AuxPan},
+                           {MAIN_CHANNEL, MAIN_CHANNEL, tMixBackEnd::MainPan},
+                           {MAIN_CHANNEL, MONO_MATRIX_CHANNEL, tMixBackEnd::NoPan},
+                           {MONO_AUX_CHANNEL, MAIN_CHANNEL, tMixBackEnd::NoPan}};
+    QObject *strip = QQmlProperty::read(Item("MixOutputStripLoader 3"), "item").value<QObject *>();
+    QQuickItem *panBlock = Find(qobject_cast<QQuickItem *>(strip), "PanBlock");
+    ASSERT_NE(panBlock, nullptr);
+    for (const sCase &c : cases)
+    {
+        cChannel *own = Channel(c.mOwn, 0);
+        cChannel *current = Channel(c.mCurrent, 0);
+        ASSERT_NE(own, nullptr) << c.mOwn;
+        ASSERT_NE(current, nullptr) << c.mCurrent;
+        backEnd->setMixOutputChannel(own);
+        Holder()->SetCurrentMixChannel(current);
+        EXPECT_EQ(backEnd->GetPanType(), c.mPan) << c.mOwn << " under " << c.mCurrent;
+        EXPECT_EQ(panBlock->isVisible(), c.mPan != tMixBackEnd::NoPan) << c.mOwn << " under " << c.mCurrent;
+    }
+    // The strip's "Lur3" block is never drawn.
+    QQuickItem *lur3 = Find(qobject_cast<QQuickItem *>(strip), "Lur3Block");
+    ASSERT_NE(lur3, nullptr);
+    EXPECT_FALSE(lur3->isVisible());
+}
+
+TEST_F(MultiChannelOverviewTest, ACompressorModelTheGraphCannotDrawShowsItsLogo)
+{
+    using namespace StripBackEnd;
+    ShowMiddleBank();
+    tBackEnd *backEnd = InputBackEnd(Item("InputStripLoader 1"));
+    ASSERT_NE(backEnd, nullptr);
+    QObject *strip = QQmlProperty::read(Item("InputStripLoader 1"), "item").value<QObject *>();
+    QQuickItem *logo = Find(qobject_cast<QQuickItem *>(strip), "CompLogo");
+    QQuickItem *graph = Find(qobject_cast<QQuickItem *>(strip), "CompThreshold");
+    ASSERT_NE(logo, nullptr);
+    ASSERT_NE(graph, nullptr);
+    struct sCase
+    {
+        int mType;
+        bool mBypass;
+        const char *mLogo; // empty: the graph shows
+    };
+    const sCase cases[] = {{0, true, ""},
+                           {5, false, ""},
+                           {6, true, "image://processingimages/COMP_GRAPH_45_LOGO_1176_ON"},
+                           {2, false, "image://processingimages/COMP_GRAPH_45_LOGO_OPTO_OFF"},
+                           {9, true, "image://processingimages/COMP_GRAPH_45_LOGO_BUS_ON"}};
+    for (const sCase &c : cases)
+    {
+        backEnd->CompGraphTypeDriver()->SetValue(c.mType);
+        backEnd->CompGraphBypassDriver()->setValue(c.mBypass);
+        const bool logoShown = c.mLogo[0] != '\0';
+        EXPECT_EQ(backEnd->GetHasCompGraphType(), !logoShown) << c.mType;
+        EXPECT_EQ(QQmlProperty::read(logo, "visible").toBool(), logoShown) << c.mType;
+        EXPECT_EQ(QQmlProperty::read(graph, "visible").toBool(), !logoShown) << c.mType;
+        if (logoShown)
+            EXPECT_EQ(QQmlProperty::read(logo, "source").toUrl().toString(), QString::fromLatin1(c.mLogo)) << c.mType;
+    }
 }
 
 } // namespace MultiChannelOverviewTest

@@ -9,10 +9,6 @@
 #include "QVTCommon/Protocol/MultiChannelStripProtocol.h"
 #include "QVTCommon/Protocol/PreampModelProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
-#include "QVTCommon/Surface/Discovery.h"
-#include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
-#include "QVTCommon/Surface/SurfaceDiscovery.h"
-#include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/Socket.h"
@@ -21,6 +17,8 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "TouchScreen/Forms/Ganging/GangingManager.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannelStripSupport.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelWidget.h"
 
 namespace MultiChannelInputStripBackEndDetail
@@ -57,39 +55,16 @@ tBackEnd::eGroup GroupOf(tBackEnd::eDriver driver)
     return tBackEnd::GROUP_PAN;
 }
 
-std::string SurfacePrefix()
-{
-    const cSurfaceDiscoveryObject *surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
-    return surface != nullptr ? surface->GetNamePrefix() : std::string();
-}
-
 cUIAutoMicMixerManager *AutoMicMixerManager()
 {
     return qobject_cast<cUIAutoMicMixerManager *>(
         cUIManagerHolder::Instance()->GetHeldObject(cUIManagerHolder::HELD_UI_AUTO_MIC_MIXER_MANAGER));
 }
 
-void NameDriver(QObject *driver, const QString &name)
-{
-    if (auto *control = qobject_cast<cQtSignalSlotContinuousControllerDriver *>(driver))
-        control->setNetObjectName(name);
-    else if (auto *button = qobject_cast<cQtSignalSlotSwitchDriver *>(driver))
-        button->setNetObjectName(name, true);
-    else if (auto *meter = qobject_cast<cQtSignalSlotMeterDriver *>(driver))
-        meter->setNetObjectName(name);
-}
-
-int MainMixMode()
-{
-    const cStageBoxDiscoveryObject *rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
-    return rack != nullptr ? int(rack->GetMixerConfiguration().mMainMixMode) : 0;
-}
-
-int IntegerValue(const QObject *driver)
-{
-    const auto *button = qobject_cast<const cQtSignalSlotSwitchDriver *>(driver);
-    return button != nullptr ? button->GetIntegerValue() : -1;
-}
+using MultiChannelStripSupport::IntegerValue;
+using MultiChannelStripSupport::MainMixMode;
+using MultiChannelStripSupport::NameDriver;
+using MultiChannelStripSupport::SurfacePrefix;
 } // namespace MultiChannelInputStripBackEndDetail
 
 cMultiChannelInputStripBackEnd::cMultiChannelInputStripBackEnd(QObject *parent)
@@ -116,6 +91,8 @@ cMultiChannelInputStripBackEnd::cMultiChannelInputStripBackEnd(QObject *parent)
     if (cUIBankSwitcherManager *banks = holder->GetBankSwitcherManager())
         connect(banks, &cUIBankSwitcherManager::GEQFlipActiveChangedSignal, this,
                 &cMultiChannelInputStripBackEnd::GEQFlipActiveChangedSlot);
+    if (auto *gangs = holder->GetHeld<cGangingManager>(cUIManagerHolder::HELD_GANGING_MANAGER))
+        connect(gangs, &cGangingManager::GangSettingsUpdated, this, &cMultiChannelInputStripBackEnd::SetGangingNumber);
     UpdatePanVisibility();
 }
 
@@ -278,6 +255,7 @@ void cMultiChannelInputStripBackEnd::setInputChannel(cChannel *channel)
     UpdateAMMBypassAssignment();
     UpdatePanVisibility();
     UpdateFlags();
+    SetGangingNumber();
     // No wait for the link builder here: it carries the commands out in the
     // order they were queued, so the old channel's removals still go first,
     // and a far end that never answers must not freeze the screen.
@@ -590,6 +568,12 @@ void cMultiChannelInputStripBackEnd::SetGateType()
     SetFlag(mHasGateGraphType, type >= -1 && type <= 2, &cMultiChannelInputStripBackEnd::hasGateGraphTypeChanged);
 }
 
+void cMultiChannelInputStripBackEnd::SetGangingNumber()
+{
+    SetFlag(mGangNumber, IsInputChannel() ? MultiChannelStripSupport::GangNumber(mChannel) : 0,
+            &cMultiChannelInputStripBackEnd::gangNumberChanged);
+}
+
 void cMultiChannelInputStripBackEnd::GEQFlipActiveChangedSlot(bool active)
 {
     SetFlag(mGEQFlipActive, active, &cMultiChannelInputStripBackEnd::GEQFlipActiveChanged);
@@ -618,13 +602,11 @@ void cMultiChannelInputStripBackEnd::ReceivePointUpdated()
 
 void cMultiChannelInputStripBackEnd::MixerConfigurationChanged()
 {
-    const int mode = MultiChannelInputStripBackEndDetail::MainMixMode();
-    if (mode == mMainMixMode)
-        return;
+    const int mode = MultiChannelStripSupport::MainMixMode();
     const int old = mMainMixMode;
     mMainMixMode = mode;
-    if (old == 5 || mode == 5)
+    if (MultiChannelStripSupport::ConcernsMode(old, mode, 5))
         emit isMainMixMode5P1Changed();
-    if (old == 6 || mode == 6)
+    if (MultiChannelStripSupport::ConcernsMode(old, mode, 6))
         emit isMainMixModeLCRPlusChanged();
 }

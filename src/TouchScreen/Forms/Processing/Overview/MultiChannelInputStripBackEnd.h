@@ -86,6 +86,7 @@ class cMultiChannelInputStripBackEnd : public QObject
     Q_PROPERTY(bool assignedToAMM READ GetAssignedToAMM NOTIFY assignedToAMMChanged)
     Q_PROPERTY(int ammNumber READ GetAMMNumber NOTIFY ammNumberChanged)
     Q_PROPERTY(bool GEQFlipActive READ GetGEQFlipActive NOTIFY GEQFlipActiveChanged)
+    Q_PROPERTY(int gangNumber READ GetGangNumber NOTIFY gangNumberChanged)
 public:
     enum ePanType
     {
@@ -265,6 +266,7 @@ public:
     bool GetAssignedToAMM() const { return mAMMNumber != NO_AMM; }
     int GetAMMNumber() const { return mAMMNumber; }
     bool GetGEQFlipActive() const { return mGEQFlipActive; }
+    int GetGangNumber() const { return mGangNumber; }
 
     // The links a group has in place, for whoever checks the wiring.
     const std::vector<cMultiChannelStripLinks::sLink> &GroupLinks(eGroup group) const { return mLinks.Links(group); }
@@ -328,6 +330,7 @@ signals:
     void assignedToAMMChanged();
     void ammNumberChanged();
     void GEQFlipActiveChanged();
+    void gangNumberChanged();
 
 public slots:
     void UpdatePanVisibility();
@@ -339,6 +342,7 @@ public slots:
     void SetPrempModelType();
     void SetCompressorType();
     void SetGateType();
+    void SetGangingNumber();
     void GEQFlipActiveChangedSlot(bool active);
 
 private:
@@ -386,4 +390,5 @@ private:
     int mAMMNumber = NO_AMM;
     int mMainMixMode = 0;
     bool mGEQFlipActive = false;
+    int mGangNumber = 0;
 };

@@ -29,6 +29,7 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QTimer>
+#include <QTouchEvent>
 
 #include <cstdio>
 
@@ -671,7 +672,43 @@ bool cMultiChannelWidget::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == this && event->type() == QEvent::Move)
         UpdateBackgroundOffset();
+    if (watched == this)
+        FollowTouch(event);
     return cQQuickWidgetWithOwnContext::eventFilter(watched, event);
+}
+
+void cMultiChannelWidget::FollowTouch(const QEvent *event)
+{
+    switch (event->type())
+    {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    {
+        int down = 0;
+        for (const QTouchEvent::TouchPoint &point : static_cast<const QTouchEvent *>(event)->touchPoints())
+            if (point.state() != Qt::TouchPointReleased)
+                ++down;
+        if (down > 1)
+            SetMultiTouchActive(true);
+        break;
+    }
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        // The scene turns the last finger's lift into a mouse release while
+        // the event is handled; that release must still see the press as a
+        // multi-touch one, so the state ends after it.
+        QMetaObject::invokeMethod(this, [this] { SetMultiTouchActive(false); }, Qt::QueuedConnection);
+        break;
+    default: break;
+    }
+}
+
+void cMultiChannelWidget::SetMultiTouchActive(bool active)
+{
+    if (active == mMultiTouchActive)
+        return;
+    mMultiTouchActive = active;
+    emit multiTouchActiveChanged();
 }
 
 void cMultiChannelWidget::ReleaseUpdateThrottle()

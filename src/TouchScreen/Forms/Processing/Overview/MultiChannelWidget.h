@@ -46,6 +46,9 @@ class cMultiChannelWidget : public cQQuickWidgetWithOwnContext, public cBankConf
     Q_PROPERTY(int backgroundOffsetX READ GetBackgroundOffsetX NOTIFY backgroundOffsetXChanged)
     Q_PROPERTY(int backgroundOffsetY READ GetBackgroundOffsetY NOTIFY backgroundOffsetYChanged)
     Q_PROPERTY(bool highlightWidgetsVisible READ GetHighlightWidgetsVisible NOTIFY highlightWidgetsVisibleChanged)
+    // True from the moment a second finger touches the widget until every
+    // finger has left it: a strip is not selected by such a press.
+    Q_PROPERTY(bool multiTouchActive READ GetMultiTouchActive NOTIFY multiTouchActiveChanged)
     Q_PROPERTY(int virtualSoundCheckMode READ GetVirtualSoundCheckMode NOTIFY virtualSoundCheckModeChanged)
     Q_PROPERTY(double screenScalingFactor READ GetScreenScalingFactor CONSTANT)
 public:
@@ -120,6 +123,7 @@ signals:
     void backgroundOffsetXChanged();
     void backgroundOffsetYChanged();
     void highlightWidgetsVisibleChanged();
+    void multiTouchActiveChanged();
     void virtualSoundCheckModeChanged();
 
     void ShowForceDCAFadertoZeroDBPopup(cChannel *Channel);
@@ -151,7 +155,14 @@ private slots:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+public:
+    bool GetMultiTouchActive() const { return mMultiTouchActive; }
+
 private:
+    void FollowTouch(const QEvent *event);
+    void SetMultiTouchActive(bool active);
+    bool mMultiTouchActive = false;
+
     void SetUp();
     void LoadQml();
     void ConnectSignals();

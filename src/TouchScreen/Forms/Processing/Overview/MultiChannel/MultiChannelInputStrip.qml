@@ -6,6 +6,7 @@
 import QtQuick 2.15
 import JTDrivers 1.0
 import JTQml 1.0
+import "MultiChannelStripLooks.js" as Looks
 
 Item {
     id: strip
@@ -15,8 +16,9 @@ Item {
     property bool selected: false
     readonly property alias backEnd: backEnd
     readonly property real blockHeight: multiChannel.blockHeight
-    readonly property bool surroundShown: backEnd.isMainMixSelected
-                                          && (backEnd.isMainMixMode5P1 || backEnd.isMainMixModeLCRPlus)
+    // In 5.1 the main's surround controls take the pan's place.
+    readonly property bool surroundShown: backEnd.isMainMixMode5P1 && backEnd.panType === MultiChannelInputStripBackEnd.MainPan
+                                          && !backEnd.GEQFlipActive
 
     QtSignalSlotMeterDriver { id: preampMeterLeft }
     QtSignalSlotMeterDriver { id: preampMeterRight }
@@ -110,6 +112,22 @@ Item {
             objectName: "PreampBlock"
             width: strip.width
             height: strip.blockHeight
+            Rectangle {
+                objectName: "GangBox"
+                visible: backEnd.gangNumber !== 0
+                anchors.right: parent.right
+                width: 18 * multiChannel.scaling
+                height: 16 * multiChannel.scaling
+                color: "transparent"
+                border.color: Qt.rgba(218 / 255, 165 / 255, 32 / 255, 1)
+                Text {
+                    anchors.centerIn: parent
+                    text: backEnd.gangNumber
+                    font.bold: true
+                    font.pixelSize: 12
+                    color: parent.border.color
+                }
+            }
             Column {
                 anchors.centerIn: parent
                 Text {
@@ -157,6 +175,12 @@ Item {
                 color: gateBypass.value ? "grey" : "white"
                 font.family: multiChannel.fontFamily
             }
+            Image {
+                objectName: "GateLogo"
+                anchors.centerIn: parent
+                visible: gateType.integerValue === 3
+                source: visible ? Looks.gateLogo(gateBypass.value) : ""
+            }
             MultiChannelStripGlowSelect {
                 anchors.fill: parent
                 // Only the selected strip's blocks take presses: on the
@@ -181,6 +205,12 @@ Item {
                 text: compThreshold.networkValue
                 color: compBypass.value ? "grey" : "white"
                 font.family: multiChannel.fontFamily
+            }
+            Image {
+                objectName: "CompLogo"
+                anchors.centerIn: parent
+                visible: !backEnd.hasCompGraphType
+                source: visible ? Looks.compLogo(compType.integerValue, compBypass.value) : ""
             }
             MultiChannelStripGlowSelect {
                 anchors.fill: parent
@@ -209,6 +239,22 @@ Item {
             }
         }
 
+        Item {
+            id: surroundBlock
+            objectName: "SurroundBlock"
+            width: strip.width
+            height: strip.blockHeight / 2
+            visible: strip.surroundShown
+            Rectangle {
+                objectName: "SurroundPosition"
+                width: 4 * multiChannel.scaling
+                height: 4 * multiChannel.scaling
+                color: "white"
+                x: (parent.width - width) * surroundX.value
+                y: (parent.height - height) * surroundY.value
+            }
+        }
+
         Row {
             objectName: "ChannelMeters"
             spacing: 2 * multiChannel.scaling
@@ -228,6 +274,8 @@ Item {
             Rectangle {
                 objectName: "AMMMeter"
                 visible: backEnd.assignedToAMM
+                border.width: 1
+                border.color: Looks.ammFrameColour(backEnd.ammNumber)
                 width: multiChannel.thinMeterWidth
                 height: multiChannel.meterHeight * (backEnd.ammMeterDriver !== null ? backEnd.ammMeterDriver.value : 0)
                 color: "cyan"

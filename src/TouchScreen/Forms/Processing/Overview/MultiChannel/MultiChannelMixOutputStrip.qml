@@ -1,7 +1,13 @@
-// The strip of one slot while it shows its kind of channel. It draws
-// nothing yet: the slot gives it its index, its channel ("localMyChannel",
-// null while the slot shows another kind) and whether it is selected.
+// The strip of one slot while it shows a group, aux, main or matrix: the
+// preamp and trim of the mix's external input, its compressor, pan and
+// meters, each driven by a driver the back end names after the slot and
+// links to the mix shown. The slot gives it its index, its mix
+// ("localMyChannel", null while the slot shows another kind) and whether it
+// is selected.
 import QtQuick 2.15
+import JTDrivers 1.0
+import JTQml 1.0
+import "MultiChannelStripLooks.js" as Looks
 
 Item {
     id: strip
@@ -9,4 +15,253 @@ Item {
     property var localMyChannel: null
     property int stripIndex: -1
     property bool selected: false
+    readonly property alias backEnd: backEnd
+    readonly property real blockHeight: multiChannel.blockHeight
+    readonly property bool surroundShown: backEnd.isMainMixMode5P1 && backEnd.panType === MultiChannelMixOutputStripBackEnd.MainPan
+                                          && !backEnd.GEQFlipActive
+
+    QtSignalSlotMeterDriver { id: preampMeterLeft }
+    QtSignalSlotMeterDriver { id: preampMeterRight }
+    QtSignalSlotContinuousControllerDriver { id: preamp }
+    QtSignalSlotSwitchDriver { id: pad }
+    QtSignalSlotSwitchDriver { id: phantomPower }
+    QtSignalSlotSwitchDriver { id: pol }
+    QtSignalSlotSwitchDriver { id: srcBypass }
+    QtSignalSlotContinuousControllerDriver { id: trim }
+    QtSignalSlotMeterDriver { id: compGRMeter }
+    QtSignalSlotContinuousControllerDriver { id: compThreshold }
+    QtSignalSlotContinuousControllerDriver { id: compGain }
+    QtSignalSlotContinuousControllerDriver { id: compRatio }
+    QtSignalSlotContinuousControllerDriver { id: compDepth }
+    QtSignalSlotContinuousControllerDriver { id: compA76Input }
+    QtSignalSlotContinuousControllerDriver { id: compA76Output }
+    QtSignalSlotSwitchDriver { id: compKnee }
+    QtSignalSlotSwitchDriver { id: compBypass }
+    QtSignalSlotSwitchDriver { id: compType }
+    QtSignalSlotSwitchDriver { id: compA76Ratio }
+    QtSignalSlotSwitchDriver { id: compAB }
+    QtSignalSlotContinuousControllerDriver { id: pan }
+    QtSignalSlotSwitchDriver { id: lcrMode }
+    QtSignalSlotContinuousControllerDriver { id: divergence }
+    QtSignalSlotContinuousControllerDriver { id: surroundX }
+    QtSignalSlotContinuousControllerDriver { id: surroundY }
+    QtSignalSlotContinuousControllerDriver { id: lfe }
+    QtSignalSlotContinuousControllerDriver { id: nonLfe }
+    QtSignalSlotMeterDriver { id: channelMeterLeft }
+    QtSignalSlotMeterDriver { id: channelMeterRight }
+
+    MultiChannelMixOutputStripBackEnd {
+        id: backEnd
+        objectName: "MixOutputStripBackEnd"
+        stripIndex: strip.stripIndex
+        mixOutputChannel: strip.localMyChannel
+        multiChannelWidget: owner
+        preampMeterLeftDriver: preampMeterLeft
+        preampMeterRightDriver: preampMeterRight
+        preampDriver: preamp
+        padDriver: pad
+        phantomPowerDriver: phantomPower
+        polDriver: pol
+        srcBypassDriver: srcBypass
+        trimDriver: trim
+        compGRMeterDriver: compGRMeter
+        compGraphThresholdDriver: compThreshold
+        compGraphGainDriver: compGain
+        compGraphRatioDriver: compRatio
+        compGraphDepthDriver: compDepth
+        compGraphA76InputDriver: compA76Input
+        compGraphA76OutputDriver: compA76Output
+        compGraphKneeDriver: compKnee
+        compGraphBypassDriver: compBypass
+        compGraphTypeDriver: compType
+        compGraphA76RatioDriver: compA76Ratio
+        compGraphABDriver: compAB
+        panDriver: pan
+        lcrModeDriver: lcrMode
+        divergenceDriver: divergence
+        mixToMainPanXDriver: surroundX
+        mixToMainPanYDriver: surroundY
+        lfeDriver: lfe
+        nonLfeDriver: nonLfe
+        channelMeterLeftDriver: channelMeterLeft
+        channelMeterRightDriver: channelMeterRight
+    }
+
+    Column {
+        anchors.fill: parent
+        spacing: 2 * multiChannel.scaling
+
+        Item {
+            id: preampBlock
+            objectName: "PreampBlock"
+            width: strip.width
+            height: strip.blockHeight
+            Rectangle {
+                objectName: "GangBox"
+                visible: backEnd.gangNumber !== 0
+                anchors.right: parent.right
+                width: 18 * multiChannel.scaling
+                height: 16 * multiChannel.scaling
+                color: "transparent"
+                border.color: Qt.rgba(218 / 255, 165 / 255, 32 / 255, 1)
+                Text {
+                    anchors.centerIn: parent
+                    text: backEnd.gangNumber
+                    font.bold: true
+                    font.pixelSize: 12
+                    color: parent.border.color
+                }
+            }
+            Column {
+                anchors.centerIn: parent
+                Text {
+                    objectName: "Gain"
+                    visible: backEnd.hasPreamp
+                    text: preamp.networkValue
+                    color: "white"
+                    font.family: multiChannel.fontFamily
+                }
+                Text { objectName: "Trim"; visible: backEnd.isSourceAssigned; text: "Trim " + trim.networkValue
+                       color: "white"; font.family: multiChannel.fontFamily }
+                Text { objectName: "PhantomPower"; visible: backEnd.hasPreamp; text: "+48V"
+                       color: phantomPower.value ? "red" : "grey"; font.family: multiChannel.fontFamily }
+                Text { objectName: "Pad"; visible: backEnd.hasPreamp; text: "Pad"
+                       color: pad.value ? "yellow" : "grey"; font.family: multiChannel.fontFamily }
+                Text { objectName: "SRCBypass"; visible: backEnd.hasSRCBypass; text: "SRC"
+                       color: srcBypass.value ? "yellow" : "grey"; font.family: multiChannel.fontFamily }
+                Text { objectName: "Polarity"; text: "Pol"; color: pol.value ? "yellow" : "grey"
+                       font.family: multiChannel.fontFamily }
+            }
+            MultiChannelStripGlowSelect {
+                anchors.fill: parent
+                // Only the selected strip's blocks take presses: on the
+                // others a press selects the strip underneath.
+                enabled: strip.selected
+                selected: strip.selected
+                stripIndex: strip.stripIndex
+                onClicked: owner.preampMousePressed(strip.localMyChannel)
+            }
+        }
+
+        Item {
+            id: eqBlock
+            objectName: "EQBlock"
+            width: strip.width
+            height: strip.blockHeight * 0.72
+            MultiChannelStripGlowSelect {
+                anchors.fill: parent
+                enabled: strip.selected
+                selected: strip.selected
+                stripIndex: strip.stripIndex
+                onClicked: owner.peqMousePressed(strip.localMyChannel)
+            }
+        }
+
+        Item {
+            id: compBlock
+            objectName: "CompBlock"
+            width: strip.width
+            height: strip.blockHeight
+            visible: strip.localMyChannel !== null && strip.localMyChannel.hasComp
+            Text {
+                objectName: "CompThreshold"
+                anchors.centerIn: parent
+                visible: backEnd.hasCompGraphType
+                text: compThreshold.networkValue
+                color: compBypass.value ? "grey" : "white"
+                font.family: multiChannel.fontFamily
+            }
+            Image {
+                objectName: "CompLogo"
+                anchors.centerIn: parent
+                visible: !backEnd.hasCompGraphType
+                source: visible ? Looks.compLogo(compType.integerValue, compBypass.value) : ""
+            }
+            MultiChannelStripGlowSelect {
+                anchors.fill: parent
+                enabled: strip.selected
+                selected: strip.selected
+                stripIndex: strip.stripIndex
+                onClicked: owner.compMousePressed(strip.localMyChannel)
+            }
+        }
+
+        Item {
+            id: panBlock
+            objectName: "PanBlock"
+            width: strip.width
+            height: strip.blockHeight / 2
+            visible: backEnd.panType !== MultiChannelMixOutputStripBackEnd.NoPan && !backEnd.GEQFlipActive
+                     && !strip.surroundShown
+            Image {
+                objectName: "PanImage"
+                anchors.fill: parent
+                source: Looks.panImage(backEnd.panType === MultiChannelMixOutputStripBackEnd.MainPan ? "main"
+                                       : backEnd.panType === MultiChannelMixOutputStripBackEnd.StereoMatrixPan ? "matrix" : "aux")
+            }
+            Rectangle {
+                objectName: "PanPosition"
+                width: 4 * multiChannel.scaling
+                height: parent.height
+                color: "white"
+                x: (parent.width - width) * pan.networkValue / 74
+            }
+            Text {
+                objectName: "PanLabel"
+                anchors.right: parent.right
+                color: "white"
+                font.family: multiChannel.fontFamily
+                text: {
+                    switch (backEnd.panType) {
+                    case MultiChannelMixOutputStripBackEnd.AuxPan: return "Aux"
+                    case MultiChannelMixOutputStripBackEnd.StereoMatrixPan: return "Mtx"
+                    case MultiChannelMixOutputStripBackEnd.InputPan: return "Ip"
+                    case MultiChannelMixOutputStripBackEnd.FXReturnPan: return "FXRet"
+                    case MultiChannelMixOutputStripBackEnd.FXPan: return "FX"
+                    case MultiChannelMixOutputStripBackEnd.GroupPan: return "Grp"
+                    default: return "Main"
+                    }
+                }
+            }
+        }
+
+        Item {
+            id: surroundBlock
+            objectName: "SurroundBlock"
+            width: strip.width
+            height: strip.blockHeight / 2
+            visible: strip.surroundShown
+            Rectangle {
+                objectName: "SurroundPosition"
+                width: 4 * multiChannel.scaling
+                height: 4 * multiChannel.scaling
+                color: "white"
+                x: (parent.width - width) * surroundX.value
+                y: (parent.height - height) * surroundY.value
+            }
+        }
+
+        Item {
+            objectName: "Lur3Block"
+            visible: false
+        }
+
+        Row {
+            objectName: "ChannelMeters"
+            spacing: 2 * multiChannel.scaling
+            Rectangle {
+                objectName: "ChannelMeterLeft"
+                width: multiChannel.meterWidth
+                height: multiChannel.meterHeight * Math.max(0, Math.min(1, channelMeterLeft.value))
+                color: "lime"
+            }
+            Rectangle {
+                objectName: "ChannelMeterRight"
+                visible: strip.localMyChannel !== null && strip.localMyChannel.stereo
+                width: multiChannel.meterWidth
+                height: multiChannel.meterHeight * Math.max(0, Math.min(1, channelMeterRight.value))
+                color: "lime"
+            }
+        }
+    }
 }

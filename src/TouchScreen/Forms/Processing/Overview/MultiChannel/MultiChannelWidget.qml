@@ -196,7 +196,7 @@ Item {
                     onPressed: { selectedByHold = false; holdTimer.restart() }
                     onReleased: {
                         holdTimer.stop()
-                        if (!selectedByHold)
+                        if (!selectedByHold && !owner.multiTouchActive)
                             owner.selectStrip(slot.slotIndex)
                     }
                     onCanceled: holdTimer.stop()

@@ -1,0 +1,34 @@
+// Looks the input and mix-output strips share: which logo stands for a
+// compressor model the graph cannot draw, and the frame of each automatic
+// mic mixer.
+.pragma library
+
+var compLogoWords = ["PEAK", "RMS", "OPTO", "27J", "27VU", "DUCKER", "1176", "DYNA_COMP", "LEVEL_AMP", "BUS"]
+
+function compLogo(type, bypassed) {
+    if (type < 0 || type >= compLogoWords.length)
+        return ""
+    return "image://processingimages/COMP_GRAPH_45_LOGO_" + compLogoWords[type] + (bypassed ? "_ON" : "_OFF")
+}
+
+function gateLogo(bypassed) {
+    return "image://processingimages/GATE_GRAPH_45_LOGO_SRCEXP_" + (bypassed ? "ON" : "OFF")
+}
+
+// AMM 0 to 3; anything else draws no frame.
+function ammFrameColour(amm) {
+    switch (amm) {
+    case 0: return Qt.rgba(255 / 255, 74 / 255, 0, 1)
+    case 1: return Qt.rgba(179 / 255, 255 / 255, 139 / 255, 1)
+    case 2: return Qt.rgba(206 / 255, 0, 174 / 255, 1)
+    case 3: return Qt.rgba(227 / 255, 199 / 255, 0, 1)
+    default: return "transparent"
+    }
+}
+
+// The pan's base image by pan kind: none, the main's, a matrix's or an aux's.
+function panImage(kind) {
+    if (kind === "none")
+        return ""
+    return "image://graphicsfactory/PAN_INACTIVE" + (kind === "main" ? "" : kind === "matrix" ? "_MTX" : "_AUX")
+}

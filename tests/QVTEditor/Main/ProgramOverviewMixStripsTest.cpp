@@ -1,0 +1,128 @@
+// The running program's overview mix-output strips as a second unit on
+// loopback meets them: once the left bank's first layer is given a group and
+// an aux, their slots have named mix-strip drivers (and an input slot's name
+// is not reused), and a surround position the rack's mix mixer is given
+// reaches the slot's surround driver.
+#include "ProgramFixture.h"
+
+#include "JTNet/Core/ContinuousController.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/MixMixerProtocol.h"
+#include "QVTCommon/Protocol/MultiChannelStripProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
+#include "Support/CoreHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ProgramFixture
+{
+namespace ProgramOverviewMixStripsTest
+{
+namespace S = MultiChannelStripProtocol;
+constexpr const char *PEER = "127.0.0.1/";
+constexpr const char *LISTENER = "Program Overview Mix Strips Test Listener";
+constexpr int WAIT_MS = 20000;
+constexpr int LAYERS = 6;
+constexpr int STRIPS = 12;
+constexpr int MIXES = 64;
+constexpr UWORD HEARD = PARAMETER_BASE;
+
+std::string OnProgram(const std::string &name)
+{
+    return PEER + name;
+}
+
+std::string Driver(const char *prefix, const char *function, int slot)
+{
+    return OnProgram(std::string(prefix) + function + " " + std::to_string(slot));
+}
+
+// The left bank's strips: a mono group and a mono aux in the first two
+// slots of layer 0, inputs everywhere else.
+std::vector<UBYTE> StripsWithMixes()
+{
+    std::vector<UBYTE> bytes;
+    for (int layer = 0; layer < LAYERS; ++layer)
+        for (int strip = 0; strip < STRIPS; ++strip)
+        {
+            sChannelStripKey key{INPUT_CHANNEL, UBYTE(layer * STRIPS + strip)};
+            if (layer == 0 && strip == 0)
+                key = {MONO_GROUP_CHANNEL, 0};
+            else if (layer == 0 && strip == 1)
+                key = {MONO_AUX_CHANNEL, 0};
+            bytes.push_back(UBYTE(key.mChannelStripType));
+            bytes.push_back(key.mChannelStripNumber);
+        }
+    return bytes;
+}
+
+// The pan positions a mixer ramps to are its own: any new value heard is
+// the link at work.
+bool HeardAny(cProbe &listener)
+{
+    return !listener.ReceivedWithMethod(HEARD).empty();
+}
+} // namespace ProgramOverviewMixStripsTest
+
+TEST_F(KalixVantorProgram, TheOverviewsMixSlotsHaveTheirOwnDriversLinkedToTheMixMixer)
+{
+    using namespace ProgramOverviewMixStripsTest;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        std::unique_ptr<cProbe> listener;
+        {
+            cSyscallPollLocker lock;
+            listener = std::make_unique<cProbe>(LISTENER, 4);
+        }
+        ASSERT_TRUE(program.WaitForOutput("MultiChannel overview shows bank 0 layer 0 with 12 strips", WAIT_MS))
+            << program.Output().constData();
+        const UWORD bank = finder.Find(OnProgram(BankSwitcherProtocol::LEFT_BANK_SWITCHER));
+        ASSERT_NE(bank, INVALID_HANDLE);
+        finder.Send(bank, finder, BankSwitcherProtocol::BANK_PARAM_STRIP_SETTINGS, StripsWithMixes());
+        ASSERT_TRUE(program.WaitForOutput(QByteArray("with 12 strips, first ") + QByteArray::number(MONO_GROUP_CHANNEL) +
+                                              ":0",
+                                          WAIT_MS))
+            << program.Output().constData();
+        for (int slot : {0, 1})
+            for (const char *function : {S::DRIVER_WORDS[2], S::DRIVER_WORDS[7], S::DRIVER_WORDS[17],
+                                         S::DRIVER_WORDS[28], S::DRIVER_WORDS[31]})
+                EXPECT_TRUE(finder.Appears(Driver(S::MIX_OUTPUT_PREFIX, function, slot))) << function << " " << slot;
+
+        // The group's surround position comes from the rack's mix mixer.
+        const std::string surroundX = Driver(S::MIX_OUTPUT_PREFIX, S::DRIVER_WORDS[31], 0);
+        ASSERT_TRUE(finder.Appears(surroundX));
+        {
+            cSyscallPollLocker lock;
+            RequestOptionalParameterLink(surroundX, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, LISTENER,
+                                         HEARD, 0, false);
+        }
+        const UWORD mixer = finder.Find(OnProgram(MixMixerProtocol::OBJECT_NAME));
+        ASSERT_NE(mixer, INVALID_HANDLE);
+        const UWORD position = 20;
+        program.ReadFor(500);
+        listener->Clear();
+        const bool heard = cPeerUnit::WaitUntil(
+            [&] {
+                for (int n = 0; n < MIXES; ++n)
+                    finder.Send(mixer, *listener, UWORD(MixMixerProtocol::IMAGE_CONTROL_1 + n),
+                                {UBYTE(position >> 8), UBYTE(position & 0xFF)});
+                return cPeerUnit::WaitUntil([&] { return HeardAny(*listener); }, 1000);
+            },
+            WAIT_MS);
+        EXPECT_TRUE(heard) << "the mix mixer's surround position did not reach the group's slot";
+        cSyscallPollLocker lock;
+        listener.reset();
+    }
+    EXPECT_TRUE(program.Stop());
+    EXPECT_FALSE(program.Output().contains("ERROR: Unknown bank")) << program.Output().constData();
+}
+} // namespace ProgramFixture
