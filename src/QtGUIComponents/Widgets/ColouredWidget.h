@@ -34,6 +34,7 @@ public:
     // Flagged corners take the first radius, the others the second.
     void SetCornerRadius(int first, int second);
     void SetRoundedCornerFlags(int flags);
+    int GetRoundedCornerFlags() const { return mRoundedCornerFlags; }
     // Paints opaquely exactly when fully opaque and square.
     void SetOpacity();
     bool HasAlpha() const;

@@ -262,6 +262,8 @@ void cScenesForm::BuildLayout()
     mStoreHighlight->SetText(QString());
     mStoreHighlight->SetTextVisible(false);
     mStoreHighlight->SetImageOffset(-10);
+    mStoreHighlight->SetRoundedCornerFlags(cColouredWidget::CORNER_TOP_LEFT | cColouredWidget::CORNER_TOP_RIGHT |
+                                           cColouredWidget::CORNER_BOTTOM_LEFT | cColouredWidget::CORNER_BOTTOM_RIGHT);
     if (cUIManagerHolder::Instance()->GetCopyPasteResetManager() != nullptr)
         mStoreHighlight->ConnectToCopyPasteResetManager();
 

@@ -382,6 +382,7 @@ TEST_F(ScenesFormTest, TheStoreHighlightFollowsStoresUndosAndDeletes)
     EXPECT_EQ(highlight->GetIconSize(), QSize(120, 20));
     EXPECT_EQ(highlight->GetText(), QString());
     EXPECT_EQ(highlight->geometry(), Child<QWidget>("StoreButton")->geometry());
+    EXPECT_EQ(highlight->GetRoundedCornerFlags(), 15) << "all four corners curved, as the button's";
     EXPECT_FALSE(highlight->IsSceneStored());
     mClient->SceneStored(4);
     Settle();
