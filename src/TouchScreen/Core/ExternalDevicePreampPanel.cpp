@@ -4,6 +4,8 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIExternalDevice.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIExternalDeviceManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTQtGUIComponents/FormBase.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
 
 cExternalDevicePreampPanel::cExternalDevicePreampPanel(QWidget *parent, cFormBase *form) : QWidget(parent), mForm(form)
 {
@@ -34,12 +36,34 @@ bool cExternalDevicePreampPanel::HasValidDeviceChannel() const
     return mDevice != nullptr && mDevice->IsChannelValid(mDeviceChannel);
 }
 
+namespace ExternalDevicePreampPanel
+{
+cUserInterfaceDialog *Dialog(const cFormBase *form)
+{
+    return qobject_cast<cUserInterfaceDialog *>(form != nullptr ? form->GetUserInterfaceDialog() : nullptr);
+}
+} // namespace ExternalDevicePreampPanel
+
 void cExternalDevicePreampPanel::DisplayDetailedPopup()
 {
-    mDetailedPopupDisplayed = HasValidDeviceChannel();
+    // One push per display, so the close that follows pops exactly it.
+    if (mDetailedPopupDisplayed || !HasValidDeviceChannel())
+        return;
+    SetHelp();
+    mDetailedPopupDisplayed = true;
 }
 
 void cExternalDevicePreampPanel::CloseDetailedPopup()
 {
+    if (!mDetailedPopupDisplayed)
+        return;
     mDetailedPopupDisplayed = false;
+    if (cUserInterfaceDialog *dialog = ExternalDevicePreampPanel::Dialog(mForm))
+        dialog->PopOverrideHelpTagGroup();
+}
+
+void cExternalDevicePreampPanel::SetHelp()
+{
+    if (cUserInterfaceDialog *dialog = ExternalDevicePreampPanel::Dialog(mForm))
+        dialog->PushOverrideHelpTag(QStringLiteral("ExternalDevicePreampPopupForm"));
 }

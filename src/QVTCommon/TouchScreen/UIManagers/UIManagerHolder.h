@@ -259,6 +259,8 @@ public:
     cUIRoleManager *GetUIRoleManager() const;
     // A safes model manager handed in (not owned), for a test of the pages.
     void SetSafesModelManager(QObject *manager) { SetHeld(HELD_SAFES_MODEL_MANAGER, manager); }
+    // Tests: a manager the caller owns (null clears it).
+    void SetUIExternalDeviceManager(QObject *manager) { SetHeld(HELD_UI_EXTERNAL_DEVICE_MANAGER, manager); }
     cShowManagerClient *GetShowManagerClient() const;
     cLibraryManagerClient *GetLibraryManagerClient() const;
     cSceneImportManagerClient *GetSceneImportManagerClient() const;

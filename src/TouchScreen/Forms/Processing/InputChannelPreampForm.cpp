@@ -488,6 +488,15 @@ void cInputChannelPreampForm::VirtualSoundCheckModeChanged()
 
 void cInputChannelPreampForm::SetupHelpTags()
 {
+    // An open device popup's help sits on top of the dialog's stack: take
+    // it off while the page's own tags change, and put it back after.
+    const bool externalOpen = mExternalDevicePanel != nullptr && mExternalDevicePanel->IsDetailedPopupDisplayed();
+    const bool receiverOpen = mSennheiserPanel != nullptr && mSennheiserPanel->IsDetailedPopupDisplayed();
+    cUserInterfaceDialog *dialog = Dialog();
+    if (externalOpen && dialog != nullptr)
+        dialog->PopOverrideHelpTagGroup();
+    if (receiverOpen)
+        mSennheiserPanel->UnSetHelp();
     const QString before = GetActiveHelpTags().isEmpty() ? QString() : GetActiveHelpTags().first();
     const QString beforeName = GetHelpName();
     if (mSourcePopup != nullptr && mSourcePopup->isVisible())
@@ -502,11 +511,12 @@ void cInputChannelPreampForm::SetupHelpTags()
         SetActiveHelpTags({abcd ? QStringLiteral("PreampABCDEnabled") : QStringLiteral("PreampABCDDisabled")});
     }
     const QString after = GetActiveHelpTags().isEmpty() ? QString() : GetActiveHelpTags().first();
-    if (before != after || beforeName != GetHelpName())
-    {
-        if (cUserInterfaceDialog *dialog = Dialog())
-            dialog->HideHelp();
-    }
+    if ((before != after || beforeName != GetHelpName()) && dialog != nullptr)
+        dialog->HideHelp();
+    if (externalOpen)
+        mExternalDevicePanel->SetHelp();
+    if (receiverOpen)
+        mSennheiserPanel->SetHelp();
 }
 
 void cInputChannelPreampForm::SourceSelectPressed()

@@ -28,6 +28,7 @@
 #include <QRect>
 
 #include <array>
+#include <vector>
 #include <string>
 
 class cAudioSendPoint;
@@ -188,6 +189,11 @@ public:
     cStyledPanel *GetEmptyModelFace() const { return mEmptyModelFace; }
     cImageWidget *GetDSVFace() const { return mDSVFace; }
     cImageWidget *GetTSVFace() const { return mTSVFace; }
+    std::vector<cRotaryWidget *> GetDSVRotaries() const
+    {
+        return {mHarmonicRotary, mBiasRotary, mGridRotary, mOutTrimRotary};
+    }
+    std::vector<cRotaryWidget *> GetTSVRotaries() const { return {mTSVTypeRotary, mTSVDriveRotary, mTSVLevelRotary}; }
     eModelFace GetModelFace() const;
     eTSVLabel GetTSVLabelState() const { return eTSVLabel(mTSVLabelState); }
     cImageWidget *GetTSVDriveLabel() const { return mTSVDriveLabel; }

@@ -223,12 +223,12 @@ void cInputChannelPreampForm::ReleaseModelRotaries(bool dsv, bool tsv)
 {
     if (dsv)
     {
-        for (cRotaryWidget *rotary : {mHarmonicRotary, mBiasRotary, mGridRotary, mOutTrimRotary})
+        for (cRotaryWidget *rotary : GetDSVRotaries())
             rotary->PublicRequestDisconnection();
     }
     if (tsv)
     {
-        for (cRotaryWidget *rotary : {mTSVTypeRotary, mTSVDriveRotary, mTSVLevelRotary})
+        for (cRotaryWidget *rotary : GetTSVRotaries())
             rotary->PublicRequestDisconnection();
     }
 }

@@ -27,6 +27,10 @@
 #include "QVTCommon/TouchScreen/UIManagers/SocketProxyList.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
+#include "QVTCommon/Protocol/ExternalDeviceProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIExternalDevice.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIExternalDeviceManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/UISennheiserMediaControlDevice.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISennheiserMediaControlManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/VirtualSoundCheckRange.h"
 #include "QVTQtGUIComponents/BlockingWidget.h"
@@ -46,8 +50,12 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "TouchScreen/Core/ExternalDeviceAssociatePreampPopupForm.h"
+#include "TouchScreen/Core/ExternalDevicePreampPanel.h"
+#include "TouchScreen/Core/SennheiserMediaControlDevicePreampPanel.h"
+#include "TouchScreen/Forms/Processing/InputSourceAssignPopup.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/LibraryForm.h"
+#include "QtGUIComponents/Widgets/RotaryWidget.h"
 
 #include "Support/CoreHarness.h"
 #include "Support/HeldSocketSwitch.h"
@@ -58,6 +66,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -1032,4 +1041,314 @@ TEST_F(InputChannelPreampFormSwitchTest, AChannelHearingItsVirtualSourceLosesIts
     mHolder.reset();
     mForm = nullptr;
     cTouchScreenModel::Holder()->SetVirtualSoundCheckRange(nullptr);
+}
+
+TEST_F(InputChannelPreampFormTest, EachModelFaceReleasesTheRotariesOfTheFacesItHides)
+{
+    // Controls the console's encoders can take.
+    static cControlData::cControlDataInternal record{nullptr, cControlData::CONTROL_FLAG_EXTERNAL_CONNECT,
+                                                      TOUCHSCREEN_PROCESSING, nullptr};
+    cTouchScreenModel::Holder()->SetSelectedChannel(Input(0));
+    mForm = new cForm(cControlData(&record), nullptr);
+    mHolder = std::make_unique<cFormHolder>(cControlData(&record), mForm, QSize(790, 560));
+    mHolder->AboutToShowForm();
+    mHolder->show();
+    Settle();
+    std::vector<std::unique_ptr<QSignalSpy>> dsv;
+    std::vector<std::unique_ptr<QSignalSpy>> tsv;
+    for (cRotaryWidget *rotary : mForm->GetDSVRotaries())
+    {
+        ASSERT_TRUE(rotary->IsConnectable());
+        dsv.push_back(std::make_unique<QSignalSpy>(rotary, &cUserControl::DisconnectionRequested));
+    }
+    for (cRotaryWidget *rotary : mForm->GetTSVRotaries())
+    {
+        ASSERT_TRUE(rotary->IsConnectable());
+        tsv.push_back(std::make_unique<QSignalSpy>(rotary, &cUserControl::DisconnectionRequested));
+    }
+    const auto released = [](const std::vector<std::unique_ptr<QSignalSpy>> &spies) {
+        int count = 0;
+        for (const auto &spy : spies)
+            count += spy->isEmpty() ? 0 : 1;
+        return count;
+    };
+    struct sCase
+    {
+        UBYTE mMode;
+        cForm::eModelFace mFace;
+        int mDSVReleased;
+        int mTSVReleased;
+    };
+    const sCase cases[] = {
+        {1, cForm::MODEL_FACE_DSV, 0, 3},
+        {2, cForm::MODEL_FACE_TSV, 4, 0},
+        {0, cForm::MODEL_FACE_EMPTY, 4, 3},
+    };
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(int(c.mMode));
+        for (auto *spies : {&dsv, &tsv})
+            for (const auto &spy : *spies)
+                spy->clear();
+        mSelector->SendByte(ChannelSelectorProtocol::PARAM_MODEL_MODE, c.mMode);
+        ASSERT_TRUE(cTouchScreenModel::Until([&] {
+            QCoreApplication::processEvents();
+            return mForm->GetModelFace() == c.mFace;
+        }));
+        EXPECT_EQ(released(dsv), c.mDSVReleased);
+        EXPECT_EQ(released(tsv), c.mTSVReleased);
+    }
+}
+
+TEST_F(InputChannelPreampFormTest, EveryLinkModeMarksTheEntriesItForbidsInBothListsAndFreesThemAgain)
+{
+    cChannel *input = Input(0);
+    Patch(input, ACTIVE_INPUT_SOURCE_A, RackInput(cSocket::LOC_VODAZUV_LOCAL, 1));
+    MakeForm(input);
+    cPanel *panel = mForm->GetSourcePanel();
+    const auto inactive = [](cListSelectionWidget *list) {
+        QList<int> items;
+        for (int index = 0; index < cPanel::NUMBER_OF_SELECTIONS; ++index)
+            if (list->GetUserControl()->IsItemInactive(index))
+                items << index;
+        return items;
+    };
+    struct sMode
+    {
+        eZorvaneConnection mMode;
+        QList<int> mGreyed; // in index order
+    };
+    const sMode modes[] = {
+        {ZORVANE_NOT_CONNECTED, {14}},
+        {ZORVANE_VODAZUV_MAIN, {14}},
+        {ZORVANE_VODAZUV_IO_PORT_A, {4, 5, 6, 9, 14}},
+        {ZORVANE_VODAZUV_IO_PORT_B, {4, 5, 6, 10, 14}},
+        {ZORVANE_VODAZUV_IO_PORT_C, {4, 5, 6, 11, 14}},
+        {ZORVANE_SURFACE_1, {}},
+        {ZORVANE_VODAZUV_MAIN, {14}},
+    };
+    for (const sMode &m : modes)
+    {
+        SCOPED_TRACE(int(m.mMode));
+        emit mProxies->TopologyChanged(m.mMode);
+        Settle();
+        EXPECT_EQ(inactive(panel->GetMonoSourceSelect()), m.mGreyed);
+        EXPECT_EQ(inactive(panel->GetStereoSourceSelect()), m.mGreyed);
+    }
+    // The socket is read again and stays the channel's.
+    EXPECT_EQ(panel->GetSourceSelectWidgetCurrentIndex(), cPanel::VODAZUV_INPUT_SOCKET_SELECTION);
+    EXPECT_TRUE(Clean());
+}
+
+// The wireless-device faces and popups, with the real receiver managers
+// standing in for the wireless subsystem, on a real dialog.
+class InputChannelPreampFormDeviceTest : public InputChannelPreampFormTest
+{
+protected:
+    void SetUp() override
+    {
+        InputChannelPreampFormTest::SetUp();
+        {
+            cSyscallPollLocker lock;
+            // The rack's device manager, which the mirror links to.
+            mRackDevices = std::make_unique<cStandIn>(ExternalDeviceProtocol::MANAGER_NAME,
+                                                      ExternalDeviceProtocol::MANAGER_PARAMETERS);
+            mExternal = MakeNetObject<cUIExternalDeviceManager>();
+        }
+        cUIManagerHolder *holder = cTouchScreenModel::Holder();
+        holder->SetUIExternalDeviceManager(mExternal.get());
+        holder->SetUISennheiserMediaControlManager(&mReceivers);
+        mDialog = std::make_unique<cUserInterfaceDialog>(TOUCHSCREEN_PROCESSING, cControlData::ExternalControlFlags(),
+                                                         nullptr);
+        InputChannelPreampFormTestDetail::gDialog = mDialog.get();
+        SetUserInterfaceDialogGetter(&InputChannelPreampFormTestDetail::DialogForType);
+        mInput = Input(0);
+        Patch(mInput, ACTIVE_INPUT_SOURCE_A, RackInput(cSocket::LOC_VODAZUV_LOCAL, 7));
+        cTouchScreenModel::Holder()->SetSelectedChannel(mInput);
+        mForm = new cForm(*mDialog, nullptr);
+        mHolder = std::make_unique<cFormHolder>(*mDialog, mForm, QSize(790, 560));
+        mHolder->AboutToShowForm();
+        mHolder->show();
+        Settle();
+        mBefore = mDialog->GetOverrideHelpTags();
+    }
+    void TearDown() override
+    {
+        mHolder.reset();
+        mForm = nullptr;
+        SetUserInterfaceDialogGetter(nullptr);
+        InputChannelPreampFormTestDetail::gDialog = nullptr;
+        mDialog.reset();
+        cUIManagerHolder *holder = cTouchScreenModel::Holder();
+        holder->SetUISennheiserMediaControlManager(nullptr);
+        holder->SetUIExternalDeviceManager(nullptr);
+        {
+            cSyscallPollLocker lock;
+            mExternal.reset();
+            mRackDevices.reset();
+        }
+        InputChannelPreampFormTest::TearDown();
+    }
+    sAudioSource Socket(int index) const { return RackInput(cSocket::LOC_VODAZUV_LOCAL, index)->GetSource(); }
+    sAudioSource ChannelSocket() const { return Socket(7); }
+    // The receiver in slot 2 reports the source it feeds, and the manager
+    // passes the news on.
+    void ReceiverFeeds(const sAudioSource &source, UBYTE typeValid)
+    {
+        cUISennheiserMediaControlDevice *receiver = mReceivers.GetExternalDevice(2);
+        receiver->SetDeviceTypeValid(typeValid);
+        receiver->SetAudioSource(source);
+        mReceivers.AudioSourceChanged(2, 0, source);
+        QCoreApplication::processEvents();
+    }
+    // Channel 1 of external device 4, valid, feeds the source.
+    void ExternalFeeds(const sAudioSource &source)
+    {
+        cUIExternalDevice *device = mExternal->GetExternalDevice(4);
+        device->SetChannelValidity(1, true);
+        device->SetAudioSource(1, source);
+        QCoreApplication::processEvents();
+    }
+    // The rack's answer with every input's active source, the page's input
+    // on `source`.
+    void RackSaysABCD(eActiveInputSource source)
+    {
+        cJTNetMessage message(ActiveInputChannelProtocol::NUMBER_OF_INPUT_CHANNELS);
+        message.mMethod = ActiveInputChannelProtocol::P_ACTIVE_INPUT_SOURCES;
+        message.SetLength(ActiveInputChannelProtocol::NUMBER_OF_INPUT_CHANNELS);
+        for (int i = 0; i < ActiveInputChannelProtocol::NUMBER_OF_INPUT_CHANNELS; ++i)
+            message.SetDataBufferUBYTE(UBYTE(i == 0 ? source : ACTIVE_INPUT_SOURCE_NONE), i);
+        {
+            cSyscallPollLocker lock;
+            mActive->ActiveInputChannelSources(message);
+        }
+        Settle();
+    }
+    bool ExternalOpen() const { return mForm->GetExternalDevicePanel()->IsDetailedPopupDisplayed(); }
+    bool ReceiverOpen() const { return mForm->GetSennheiserPanel()->IsDetailedPopupDisplayed(); }
+    // The dialog's override tags: the page's own, plus the open popup's.
+    QStringList TagsWith(const char *tag) const
+    {
+        QStringList tags = mBefore;
+        if (tag != nullptr)
+            tags << tag;
+        return tags;
+    }
+
+    std::unique_ptr<cStandIn> mRackDevices;
+    tNetObjectPtr<cUIExternalDeviceManager> mExternal;
+    cUISennheiserMediaControlManager mReceivers;
+    std::unique_ptr<cUserInterfaceDialog> mDialog;
+    cChannel *mInput = nullptr;
+    QStringList mBefore;
+};
+
+TEST_F(InputChannelPreampFormDeviceTest, AnInEarTransmitterOnTheSocketShowsTheNoticeAndAPressOffersTheAssociation)
+{
+    ReceiverFeeds(ChannelSocket(), 0);
+    ASSERT_TRUE(mForm->GetSennheiserPanel()->IsAssociated());
+    EXPECT_TRUE(Visible(mForm->GetTransmitterText()));
+    EXPECT_EQ(mForm->GetTransmitterText()->GetText(),
+              "Sennheiser IEM Transmitter associated\n\nPress here to associate an RF Receiver");
+    EXPECT_FALSE(Visible(mForm->GetSennheiserPanel()));
+    EXPECT_FALSE(Visible(mForm->GetExternalDevicePanel()));
+    EXPECT_FALSE(Visible(mForm->GetAssociateText()));
+    EXPECT_EQ(mForm->GetRFInfoPanel()->GetTitle(), "") << "the notice keeps the title as it was";
+    ASSERT_TRUE(Visible(mForm->GetPressArea()));
+    Click(mForm->GetPressArea());
+    ASSERT_NE(mForm->GetAssociatePopup(), nullptr);
+    EXPECT_TRUE(mForm->GetAssociatePopup()->IsDisplaying());
+
+    // The same slot turns out to be a receiver: its status replaces the
+    // notice, and the association popup goes.
+    mReceivers.GetExternalDevice(2)->SetDeviceTypeValid(1);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Visible(mForm->GetSennheiserPanel()));
+    EXPECT_FALSE(Visible(mForm->GetTransmitterText()));
+    EXPECT_FALSE(Visible(mForm->GetPressArea()));
+    EXPECT_EQ(mForm->GetRFInfoPanel()->GetTitle(), "RF Info");
+    EXPECT_FALSE(mForm->GetAssociatePopup()->IsDisplaying());
+    EXPECT_EQ(mDialog->GetOverrideHelpTags(), mBefore);
+}
+
+TEST_F(InputChannelPreampFormDeviceTest, TheDetailedPopupMovesToWhicheverDeviceNowHasTheSocket)
+{
+    ExternalFeeds(ChannelSocket());
+    ASSERT_TRUE(Visible(mForm->GetExternalDevicePanel()));
+    mForm->GetExternalDevicePanel()->DisplayDetailedPopup();
+    ASSERT_TRUE(ExternalOpen());
+    EXPECT_EQ(mDialog->GetOverrideHelpTags(), TagsWith("ExternalDevicePreampPopupForm"));
+
+    struct sStep
+    {
+        const char *mWhat;
+        std::function<void()> mChange;
+        bool mExternalOpen;
+        bool mReceiverOpen;
+        const char *mTopTag;
+    };
+    const sStep steps[] = {
+        {"a receiver takes the socket", [this] { ReceiverFeeds(ChannelSocket(), 1); }, false, true,
+         "SennheiserMediaControlDevicePreampPopupForm"},
+        {"the external device moves away", [this] { ExternalFeeds(Socket(2)); }, false, true,
+         "SennheiserMediaControlDevicePreampPopupForm"},
+        {"the external device comes back", [this] { ExternalFeeds(ChannelSocket()); }, true, false,
+         "ExternalDevicePreampPopupForm"},
+        {"the receiver moves away", [this] { ReceiverFeeds(Socket(3), 1); }, true, false,
+         "ExternalDevicePreampPopupForm"},
+        {"the external device moves away too", [this] { ExternalFeeds(Socket(2)); }, false, false, nullptr},
+    };
+    for (const sStep &step : steps)
+    {
+        SCOPED_TRACE(step.mWhat);
+        step.mChange();
+        EXPECT_EQ(ExternalOpen(), step.mExternalOpen);
+        EXPECT_EQ(ReceiverOpen(), step.mReceiverOpen);
+        // One help entry for the one open popup, never a stale one.
+        EXPECT_EQ(mDialog->GetOverrideHelpTags(), TagsWith(step.mTopTag));
+    }
+}
+
+TEST_F(InputChannelPreampFormDeviceTest, AnOpenDevicePopupKeepsItsHelpOnTopWhileThePageChangesItsOwn)
+{
+    struct sOpen
+    {
+        const char *mTag;
+        std::function<void()> mOpen;
+        std::function<void()> mClose;
+    };
+    const sOpen popups[] = {
+        {"ExternalDevicePreampPopupForm",
+         [this] {
+             ExternalFeeds(ChannelSocket());
+             mForm->GetExternalDevicePanel()->DisplayDetailedPopup();
+         },
+         [this] { mForm->GetExternalDevicePanel()->CloseDetailedPopup(); }},
+        {"SennheiserMediaControlDevicePreampPopupForm",
+         [this] {
+             ReceiverFeeds(ChannelSocket(), 1);
+             mForm->GetSennheiserPanel()->DisplayDetailedPopup();
+         },
+         [this] { mForm->GetSennheiserPanel()->CloseDetailedPopup(); }},
+    };
+    for (const sOpen &popup : popups)
+    {
+        SCOPED_TRACE(popup.mTag);
+        popup.mOpen();
+        ASSERT_EQ(mDialog->GetOverrideHelpTags(), TagsWith(popup.mTag));
+        // The rack turns ABCD on and off: the page's tags follow, the
+        // popup's help stays on top.
+        for (eActiveInputSource abcd : {ACTIVE_INPUT_SOURCE_A, ACTIVE_INPUT_SOURCE_NONE})
+        {
+            RackSaysABCD(abcd);
+            EXPECT_EQ(mForm->GetActiveHelpTags(), QStringList{abcd != ACTIVE_INPUT_SOURCE_NONE
+                                                                  ? "PreampABCDEnabled"
+                                                                  : "PreampABCDDisabled"});
+            EXPECT_EQ(mDialog->GetOverrideHelpTags(), TagsWith(popup.mTag));
+        }
+        popup.mClose();
+        EXPECT_EQ(mDialog->GetOverrideHelpTags(), mBefore);
+        ExternalFeeds(Socket(2));
+        ReceiverFeeds(Socket(3), 1);
+    }
 }
