@@ -5,6 +5,7 @@
 #include "QVTCommon/MIDI/AbstractMIDISendReceiver.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -21,6 +22,22 @@ bool IsRealtime(UBYTE byte) { return byte >= 0xF8; }
 
 // The real-time bytes MIDI defines; F9 and FD are left undefined.
 bool IsDefinedRealtime(UBYTE byte) { return IsRealtime(byte) && byte != 0xF9 && byte != 0xFD; }
+
+// Where the next status byte from `at` is, or `length`; eight bytes a step
+// through the long data runs of a system exclusive.
+int FirstStatus(const UBYTE *bytes, int at, int length)
+{
+    constexpr uint64_t STATUS_BITS = 0x8080808080808080ULL;
+    for (uint64_t word; length - at >= 8; at += 8)
+    {
+        std::memcpy(&word, bytes + at, sizeof(word));
+        if (word & STATUS_BITS)
+            break;
+    }
+    while (at < length && !IsStatus(bytes[at]))
+        ++at;
+    return at;
+}
 
 // Data bytes of a channel message: one for program change and channel
 // pressure, two for the others.
@@ -300,9 +317,10 @@ bool cMIDIManager::ProcessSystemExclusive(const cJTNetMessage &message, UWORD &p
     return false;
 }
 
-// From the byte after the F0 at `at`; leaves `at` on the first byte not taken. Answers
-// false when the rest of the payload is to be dropped.
-bool cMIDIManager::HandleOffNodeSystemExclusive(const UBYTE *payload, int length, int &at)
+// From the byte after the F0 at `at`; answers the first byte not taken, or
+// -1 when the rest of the payload is to be dropped. The position comes back
+// by value so the caller's stays in a register across the hooks' calls.
+int cMIDIManager::HandleOffNodeSystemExclusive(const UBYTE *payload, int length, int at)
 {
     using namespace MIDIManager;
     mSysexBuffer[0] = SYSEX_START;
@@ -323,9 +341,7 @@ bool cMIDIManager::HandleOffNodeSystemExclusive(const UBYTE *payload, int length
     while (at < length)
     {
         // A run of data bytes, copied while it fits.
-        int end = at;
-        while (end < length && !IsStatus(payload[end]))
-            ++end;
+        const int end = FirstStatus(payload, at, length);
         if (!overLong)
         {
             const int fits = std::min(end - at, PARSE_BUFFER_SIZE - int(count));
@@ -353,7 +369,7 @@ bool cMIDIManager::HandleOffNodeSystemExclusive(const UBYTE *payload, int length
             // starts the next message. An over-long one already went on.
             if (overLong)
                 passRun(at);
-            return true;
+            return at;
         }
         if (!overLong && count >= PARSE_BUFFER_SIZE)
             becomeOverLong();
@@ -361,19 +377,19 @@ bool cMIDIManager::HandleOffNodeSystemExclusive(const UBYTE *payload, int length
         if (overLong)
         {
             passRun(at);
-            return true;
+            return at;
         }
         mSysexBuffer[count++] = byte;
         mSysexLength = count;
         if (!ProcessSysex())
             TxMIDIData(mSysexBuffer, count);
-        return true;
+        return at;
     }
     if (overLong)
         passRun(at);
     else
         TxMIDIData(mSysexBuffer, count);
-    return false;
+    return -1;
 }
 
 void cMIDIManager::OffNodeMessage(const cJTNetMessage &message)
@@ -421,6 +437,27 @@ void cMIDIManager::OffNodeMessage(const cJTNetMessage &message)
             status = runningStatus;
         }
 
+        // Nearly every message is a channel message whose data bytes are all
+        // there with nothing between them: taken straight from the payload.
+        // Anything else goes the long way below.
+        if (status < SYSEX_START)
+        {
+            const int dataLength = ChannelDataLength(status);
+            if (length - at >= dataLength)
+            {
+                const UBYTE first = payload[at];
+                const UBYTE second = dataLength == 2 ? payload[at + 1] : 0;
+                if (!IsStatus(UBYTE(first | second)))
+                {
+                    runningStatus = status;
+                    at += dataLength;
+                    if (!DispatchChannelMessage(status, first, second, true))
+                        pass(start, at);
+                    continue;
+                }
+            }
+        }
+
         if (IsDefinedRealtime(status))
         {
             if (!SystemRealtime(status))
@@ -440,7 +477,20 @@ void cMIDIManager::OffNodeMessage(const cJTNetMessage &message)
         {
             runningStatus = 0;
             flush();
-            if (!HandleOffNodeSystemExclusive(payload, length, at))
+            // Whole, short enough and with nothing inside: collected in one
+            // copy, and if no hook takes it, passed on with what follows.
+            const int end = FirstStatus(payload, at, length);
+            if (end < length && payload[end] == SYSEX_END && end + 1 - start <= PARSE_BUFFER_SIZE)
+            {
+                at = end + 1;
+                mSysexLength = UWORD(at - start);
+                std::memcpy(mSysexBuffer, payload + start, mSysexLength);
+                if (!ProcessSysex())
+                    pass(start, at);
+                continue;
+            }
+            at = HandleOffNodeSystemExclusive(payload, length, at);
+            if (at < 0)
                 return;
             continue;
         }

@@ -93,7 +93,7 @@ private:
     void FlushEcho();
     void SendAtOnce(UBYTE byte);
     bool OffNodeRealtime(UBYTE byte);
-    bool HandleOffNodeSystemExclusive(const UBYTE *payload, int length, int &at);
+    int HandleOffNodeSystemExclusive(const UBYTE *payload, int length, int at);
 
     cAbstractMIDISendReceiver *mPort;
     std::vector<UBYTE> mEcho;
