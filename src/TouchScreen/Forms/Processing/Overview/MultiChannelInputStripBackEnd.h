@@ -9,6 +9,7 @@
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelStripLinks.h"
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/PEQQmlDriverWrapper.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotContinuousControllerDriver.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotMeterDriver.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
@@ -47,6 +48,8 @@ class cMultiChannelInputStripBackEnd : public QObject
     Q_PROPERTY(cQtSignalSlotContinuousControllerDriver *gateGraphDepthDriver READ GateGraphDepthDriver WRITE setGateGraphDepthDriver NOTIFY gateGraphDepthDriverChanged)
     Q_PROPERTY(cQtSignalSlotSwitchDriver *gateGraphByPassDriver READ GateGraphByPassDriver WRITE setGateGraphByPassDriver NOTIFY gateGraphByPassDriverChanged)
     Q_PROPERTY(cQtSignalSlotSwitchDriver *gateGraphTypeDriver READ GateGraphTypeDriver WRITE setGateGraphTypeDriver NOTIFY gateGraphTypeDriverChanged)
+    Q_PROPERTY(cPEQQmlDriverWrapper *filtersGraphDriverWrapper READ FiltersGraphDriverWrapper WRITE setFiltersGraphDriverWrapper NOTIFY filtersGraphDriverWrapperChanged)
+    Q_PROPERTY(cPEQQmlDriverWrapper *peqGraphDriverWrapper READ PeqGraphDriverWrapper WRITE setPeqGraphDriverWrapper NOTIFY peqGraphDriverWrapperChanged)
     Q_PROPERTY(cQtSignalSlotMeterDriver *compGRMeterDriver READ CompGRMeterDriver WRITE setCompGRMeterDriver NOTIFY compGRMeterDriverChanged)
     Q_PROPERTY(cQtSignalSlotContinuousControllerDriver *compGraphThresholdDriver READ CompGraphThresholdDriver WRITE setCompGraphThresholdDriver NOTIFY compGraphThresholdDriverChanged)
     Q_PROPERTY(cQtSignalSlotContinuousControllerDriver *compGraphGainDriver READ CompGraphGainDriver WRITE setCompGraphGainDriver NOTIFY compGraphGainDriverChanged)
@@ -147,6 +150,8 @@ public:
         GROUP_PREAMP_MODEL_TYPE,
         GROUP_PREAMP_METER_LEFT,
         GROUP_PREAMP_METER_RIGHT,
+        GROUP_FILTERS_GRAPH,
+        GROUP_EQ,
         GROUP_GATE_GRAPH,
         GROUP_GATE_GR_METER,
         GROUP_COMP_GRAPH,
@@ -205,6 +210,10 @@ public:
     void setGateGraphByPassDriver(cQtSignalSlotSwitchDriver *driver) { SetDriver(D_GATE_GRAPH_BY_PASS, driver); }
     cQtSignalSlotSwitchDriver *GateGraphTypeDriver() const { return static_cast<cQtSignalSlotSwitchDriver *>(Driver(D_GATE_GRAPH_TYPE).data()); }
     void setGateGraphTypeDriver(cQtSignalSlotSwitchDriver *driver) { SetDriver(D_GATE_GRAPH_TYPE, driver); }
+    cPEQQmlDriverWrapper *FiltersGraphDriverWrapper() const { return mFiltersGraph; }
+    void setFiltersGraphDriverWrapper(cPEQQmlDriverWrapper *wrapper) { SetGraph(mFiltersGraph, wrapper, GROUP_FILTERS_GRAPH); }
+    cPEQQmlDriverWrapper *PeqGraphDriverWrapper() const { return mPEQGraph; }
+    void setPeqGraphDriverWrapper(cPEQQmlDriverWrapper *wrapper) { SetGraph(mPEQGraph, wrapper, GROUP_EQ); }
     cQtSignalSlotMeterDriver *CompGRMeterDriver() const { return static_cast<cQtSignalSlotMeterDriver *>(Driver(D_COMP_GR_METER).data()); }
     void setCompGRMeterDriver(cQtSignalSlotMeterDriver *driver) { SetDriver(D_COMP_GR_METER, driver); }
     cQtSignalSlotContinuousControllerDriver *CompGraphThresholdDriver() const { return static_cast<cQtSignalSlotContinuousControllerDriver *>(Driver(D_COMP_GRAPH_THRESHOLD).data()); }
@@ -291,6 +300,8 @@ signals:
     void gateGraphDepthDriverChanged();
     void gateGraphByPassDriverChanged();
     void gateGraphTypeDriverChanged();
+    void filtersGraphDriverWrapperChanged();
+    void peqGraphDriverWrapperChanged();
     void compGRMeterDriverChanged();
     void compGraphThresholdDriverChanged();
     void compGraphGainDriverChanged();
@@ -349,6 +360,8 @@ private:
     QPointer<QObject> Driver(eDriver which) const { return mDrivers[size_t(which)]; }
     void SetDriver(eDriver which, QObject *driver);
     void EmitDriverChanged(eDriver which);
+    void SetGraph(QPointer<cPEQQmlDriverWrapper> &held, cPEQQmlDriverWrapper *wrapper, eGroup group);
+    QString GraphName(eGroup group) const;
     void CreateRemoveAllAssignments(bool remove);
     void CreateRemoveGroup(eGroup group, bool remove);
     std::vector<cMultiChannelStripLinks::sLink> GroupLinksFor(eGroup group) const;
@@ -368,6 +381,8 @@ private:
     QPointer<cChannel> mChannel;
     QPointer<cMultiChannelWidget> mWidget;
     std::array<QPointer<QObject>, NUMBER_OF_DRIVERS> mDrivers;
+    QPointer<cPEQQmlDriverWrapper> mFiltersGraph;
+    QPointer<cPEQQmlDriverWrapper> mPEQGraph;
     std::unique_ptr<cQtSignalSlotContinuousControllerDriver> mAMMMeterDriver;
     std::unique_ptr<cQtSignalSlotSwitchDriver> mAMMBypassedDriver;
     std::unique_ptr<cQtSignalSlotSwitchDriver> mAMMMuteDriver;

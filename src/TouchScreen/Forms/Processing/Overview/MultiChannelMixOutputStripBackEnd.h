@@ -9,6 +9,7 @@
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelStripLinks.h"
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/PEQQmlDriverWrapper.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotContinuousControllerDriver.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotMeterDriver.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
@@ -38,6 +39,7 @@ class cMultiChannelMixOutputStripBackEnd : public QObject
     Q_PROPERTY(cQtSignalSlotSwitchDriver *polDriver READ PolDriver WRITE setPolDriver NOTIFY polDriverChanged)
     Q_PROPERTY(cQtSignalSlotSwitchDriver *srcBypassDriver READ SrcBypassDriver WRITE setSrcBypassDriver NOTIFY srcBypassDriverChanged)
     Q_PROPERTY(cQtSignalSlotContinuousControllerDriver *trimDriver READ TrimDriver WRITE setTrimDriver NOTIFY trimDriverChanged)
+    Q_PROPERTY(cPEQQmlDriverWrapper *peqGraphDriverWrapper READ PeqGraphDriverWrapper WRITE setPeqGraphDriverWrapper NOTIFY peqGraphDriverWrapperChanged)
     Q_PROPERTY(cQtSignalSlotMeterDriver *compGRMeterDriver READ CompGRMeterDriver WRITE setCompGRMeterDriver NOTIFY compGRMeterDriverChanged)
     Q_PROPERTY(cQtSignalSlotContinuousControllerDriver *compGraphThresholdDriver READ CompGraphThresholdDriver WRITE setCompGraphThresholdDriver NOTIFY compGraphThresholdDriverChanged)
     Q_PROPERTY(cQtSignalSlotContinuousControllerDriver *compGraphGainDriver READ CompGraphGainDriver WRITE setCompGraphGainDriver NOTIFY compGraphGainDriverChanged)
@@ -122,6 +124,7 @@ public:
         GROUP_SRC_BYPASS,
         GROUP_PREAMP_METER_LEFT,
         GROUP_PREAMP_METER_RIGHT,
+        GROUP_EQ,
         GROUP_COMP_GRAPH,
         GROUP_COMP_GR_METER,
         GROUP_CHANNEL_METER_LEFT,
@@ -157,6 +160,8 @@ public:
     void setSrcBypassDriver(cQtSignalSlotSwitchDriver *driver) { SetDriver(D_SRC_BYPASS, driver); }
     cQtSignalSlotContinuousControllerDriver *TrimDriver() const { return static_cast<cQtSignalSlotContinuousControllerDriver *>(mDrivers[size_t(D_TRIM)].data()); }
     void setTrimDriver(cQtSignalSlotContinuousControllerDriver *driver) { SetDriver(D_TRIM, driver); }
+    cPEQQmlDriverWrapper *PeqGraphDriverWrapper() const { return mPEQGraph; }
+    void setPeqGraphDriverWrapper(cPEQQmlDriverWrapper *wrapper);
     cQtSignalSlotMeterDriver *CompGRMeterDriver() const { return static_cast<cQtSignalSlotMeterDriver *>(mDrivers[size_t(D_COMP_GR_METER)].data()); }
     void setCompGRMeterDriver(cQtSignalSlotMeterDriver *driver) { SetDriver(D_COMP_GR_METER, driver); }
     cQtSignalSlotContinuousControllerDriver *CompGraphThresholdDriver() const { return static_cast<cQtSignalSlotContinuousControllerDriver *>(mDrivers[size_t(D_COMP_GRAPH_THRESHOLD)].data()); }
@@ -225,6 +230,7 @@ signals:
     void polDriverChanged();
     void srcBypassDriverChanged();
     void trimDriverChanged();
+    void peqGraphDriverWrapperChanged();
     void compGRMeterDriverChanged();
     void compGraphThresholdDriverChanged();
     void compGraphGainDriverChanged();
@@ -279,12 +285,14 @@ private:
     void WatchProxy();
     void UpdateFlags();
     QString DriverName(eDriver which) const;
+    QString GraphName() const;
     template <typename T> void SetFlag(T &flag, T value, void (cMultiChannelMixOutputStripBackEnd::*changed)());
 
     int mStripIndex = -1;
     QPointer<cChannel> mChannel;
     QPointer<cMultiChannelWidget> mWidget;
     std::array<QPointer<QObject>, NUMBER_OF_DRIVERS> mDrivers;
+    QPointer<cPEQQmlDriverWrapper> mPEQGraph;
     cMultiChannelStripLinks mLinks;
     // Guarded: the proxy list can be rebuilt while a strip shows the mix.
     QPointer<cSocketProxy> mProxy;

@@ -148,6 +148,12 @@ Item {
             objectName: "EQBlock"
             width: strip.width
             height: strip.blockHeight * 0.72
+            MultiChannelStripEQGraph {
+                objectName: "EQGraph"
+                anchors.fill: parent
+                visible: strip.localMyChannel !== null
+                Component.onCompleted: backEnd.peqGraphDriverWrapper = driverWrapper
+            }
             MultiChannelStripGlowSelect {
                 anchors.fill: parent
                 enabled: strip.selected
@@ -163,13 +169,32 @@ Item {
             width: strip.width
             height: strip.blockHeight
             visible: strip.localMyChannel !== null && strip.localMyChannel.hasComp
-            Text {
+            Rectangle {
+                objectName: "CompBackground"
+                anchors.fill: parent
+                color: Qt.rgba(25 / 255, 28 / 255, 33 / 255, 1)
+            }
+            Item {
                 objectName: "CompThreshold"
                 anchors.centerIn: parent
+                width: multiChannel.dynamicsGraphSize
+                height: width
                 visible: backEnd.hasCompGraphType
-                text: compThreshold.networkValue
-                color: compBypass.value ? "grey" : "white"
-                font.family: multiChannel.fontFamily
+                MultiChannelStripCompGraph {
+                    objectName: "MultiChannel Mo Comp Graph " + strip.stripIndex
+                    anchors.fill: parent
+                    thresholdDriver: compThreshold
+                    gainDriver: compGain
+                    ratioDriver: compRatio
+                    depthDriver: compDepth
+                    a76InputDriver: compA76Input
+                    a76OutputDriver: compA76Output
+                    kneeDriver: compKnee
+                    bypassDriver: compBypass
+                    typeDriver: compType
+                    a76RatioDriver: compA76Ratio
+                    abDriver: compAB
+                }
             }
             Image {
                 objectName: "CompLogo"
