@@ -288,6 +288,7 @@ void cMultiChannelInputStripBackEnd::setInputChannel(cChannel *channel)
     UpdatePanVisibility();
     UpdateFlags();
     SetGangingNumber();
+    RefreshDevice();
     // No wait for the link builder here: it carries the commands out in the
     // order they were queued, so the old channel's removals still go first,
     // and a far end that never answers must not freeze the screen.
@@ -640,6 +641,7 @@ void cMultiChannelInputStripBackEnd::RefreshSocketPreamp()
 void cMultiChannelInputStripBackEnd::ReceivePointUpdated()
 {
     RefreshSocketPreamp();
+    RefreshDevice();
 }
 
 void cMultiChannelInputStripBackEnd::MixerConfigurationChanged()
@@ -651,4 +653,10 @@ void cMultiChannelInputStripBackEnd::MixerConfigurationChanged()
         emit isMainMixMode5P1Changed();
     if (MultiChannelStripSupport::ConcernsMode(old, mode, 6))
         emit isMainMixModeLCRPlusChanged();
+}
+
+void cMultiChannelInputStripBackEnd::RefreshDevice()
+{
+    mDeviceStatus->SetChannel(IsInputChannel() ? mChannel.data() : nullptr);
+    mDeviceStatus->RefreshExternalDevices();
 }

@@ -6,6 +6,7 @@
 // channel, and works out the flags the QML shows or hides blocks by.
 #pragma once
 
+#include "TouchScreen/Forms/Processing/Overview/MultiChannelStripDeviceStatus.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelStripLinks.h"
 
 #include "JTNet/Core/JTNetTypes.h"
@@ -90,6 +91,8 @@ class cMultiChannelInputStripBackEnd : public QObject
     Q_PROPERTY(int ammNumber READ GetAMMNumber NOTIFY ammNumberChanged)
     Q_PROPERTY(bool GEQFlipActive READ GetGEQFlipActive NOTIFY GEQFlipActiveChanged)
     Q_PROPERTY(int gangNumber READ GetGangNumber NOTIFY gangNumberChanged)
+    // The wireless microphone feeding the channel, if one does.
+    Q_PROPERTY(QObject *deviceStatus READ GetDeviceStatus CONSTANT)
 public:
     enum ePanType
     {
@@ -276,6 +279,8 @@ public:
     int GetAMMNumber() const { return mAMMNumber; }
     bool GetGEQFlipActive() const { return mGEQFlipActive; }
     int GetGangNumber() const { return mGangNumber; }
+    QObject *GetDeviceStatus() const { return mDeviceStatus; }
+    cMultiChannelStripDeviceStatus *DeviceStatus() const { return mDeviceStatus; }
 
     // The links a group has in place, for whoever checks the wiring.
     const std::vector<cMultiChannelStripLinks::sLink> &GroupLinks(eGroup group) const { return mLinks.Links(group); }
@@ -372,6 +377,7 @@ private:
     bool IsShownChannel() const;
     cSocketProxy *SourceProxy() const;
     void WatchProxy();
+    void RefreshDevice();
     void UpdateFlags();
     void NameOwnedDrivers();
     QString DriverName(const char *function) const;
@@ -388,6 +394,7 @@ private:
     std::unique_ptr<cQtSignalSlotSwitchDriver> mAMMMuteDriver;
     std::unique_ptr<cQtSignalSlotSwitchDriver> mAMMOnDriver;
     cMultiChannelStripLinks mLinks;
+    cMultiChannelStripDeviceStatus *mDeviceStatus = new cMultiChannelStripDeviceStatus(this);
     // The socket watched for its preamp; guarded, since the proxy list can
     // be rebuilt while a strip still shows the channel.
     QPointer<cSocketProxy> mProxy;

@@ -270,6 +270,7 @@ void cMultiChannelMixOutputStripBackEnd::setMixOutputChannel(cChannel *channel)
     UpdatePanVisibility();
     UpdateFlags();
     SetGangingNumber();
+    RefreshDevice();
     // No wait for the link builder: it keeps queue order, so the removals
     // above still go before the new links, and a far end that never answers
     // must not freeze the screen.
@@ -510,6 +511,7 @@ void cMultiChannelMixOutputStripBackEnd::RefreshSocketPreamp()
 void cMultiChannelMixOutputStripBackEnd::ReceivePointUpdated()
 {
     RefreshSocketPreamp();
+    RefreshDevice();
 }
 
 void cMultiChannelMixOutputStripBackEnd::MixerConfigurationChanged()
@@ -523,4 +525,10 @@ void cMultiChannelMixOutputStripBackEnd::MixerConfigurationChanged()
         emit isMainMixMode5P1Changed();
     if (MultiChannelStripSupport::ConcernsMode(old, mode, 6))
         emit isMainMixModeLCRPlusChanged();
+}
+
+void cMultiChannelMixOutputStripBackEnd::RefreshDevice()
+{
+    mDeviceStatus->SetChannel(IsEligibleChannel() && mChannel->HasChannelTypeGotPreamp() ? mChannel.data() : nullptr);
+    mDeviceStatus->RefreshExternalDevices();
 }

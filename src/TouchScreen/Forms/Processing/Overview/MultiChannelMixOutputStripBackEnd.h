@@ -6,6 +6,7 @@
 // meters - moving every link when the strip is given another mix.
 #pragma once
 
+#include "TouchScreen/Forms/Processing/Overview/MultiChannelStripDeviceStatus.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelStripLinks.h"
 
 #include "JTNet/Core/JTNetTypes.h"
@@ -70,6 +71,8 @@ class cMultiChannelMixOutputStripBackEnd : public QObject
     Q_PROPERTY(bool isSourceAssigned READ GetIsSourceAssigned NOTIFY isSourceAssignedChanged)
     Q_PROPERTY(bool GEQFlipActive READ GetGEQFlipActive NOTIFY GEQFlipActiveChanged)
     Q_PROPERTY(int gangNumber READ GetGangNumber NOTIFY gangNumberChanged)
+    // The wireless microphone feeding the channel, if one does.
+    Q_PROPERTY(QObject *deviceStatus READ GetDeviceStatus CONSTANT)
 public:
     enum ePanType
     {
@@ -214,6 +217,8 @@ public:
     bool GetIsSourceAssigned() const { return mIsSourceAssigned; }
     bool GetGEQFlipActive() const { return mGEQFlipActive; }
     int GetGangNumber() const { return mGangNumber; }
+    QObject *GetDeviceStatus() const { return mDeviceStatus; }
+    cMultiChannelStripDeviceStatus *DeviceStatus() const { return mDeviceStatus; }
 
     // The links a group has in place, for whoever checks the wiring.
     const std::vector<cMultiChannelStripLinks::sLink> &GroupLinks(eGroup group) const { return mLinks.Links(group); }
@@ -283,6 +288,7 @@ private:
     bool IsEligibleChannel() const;
     cSocketProxy *SourceProxy() const;
     void WatchProxy();
+    void RefreshDevice();
     void UpdateFlags();
     QString DriverName(eDriver which) const;
     QString GraphName() const;
@@ -294,6 +300,7 @@ private:
     std::array<QPointer<QObject>, NUMBER_OF_DRIVERS> mDrivers;
     QPointer<cPEQQmlDriverWrapper> mPEQGraph;
     cMultiChannelStripLinks mLinks;
+    cMultiChannelStripDeviceStatus *mDeviceStatus = new cMultiChannelStripDeviceStatus(this);
     // Guarded: the proxy list can be rebuilt while a strip shows the mix.
     QPointer<cSocketProxy> mProxy;
     QMetaObject::Connection mProxyConnection;

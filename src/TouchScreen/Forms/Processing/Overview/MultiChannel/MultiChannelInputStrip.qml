@@ -143,11 +143,16 @@ Item {
                        color: "white"; font.family: multiChannel.fontFamily }
                 Text { objectName: "PhantomPower"; visible: backEnd.hasPreamp; text: "+48V"
                        color: phantomPower.value ? "red" : "grey"; font.family: multiChannel.fontFamily }
-                Text { objectName: "Pad"; visible: backEnd.hasPreamp; text: "Pad"
+                Text { objectName: "Pad"; visible: backEnd.hasPreamp && !deviceBlock.shown; text: "Pad"
                        color: pad.value ? "yellow" : "grey"; font.family: multiChannel.fontFamily }
                 Text { objectName: "SRCBypass"; visible: backEnd.hasSRCBypass; text: "SRC"
                        color: srcBypass.value ? "yellow" : "grey"; font.family: multiChannel.fontFamily }
-                Text { objectName: "Polarity"; text: "Pol"; color: pol.value ? "yellow" : "grey"
+                MultiChannelStripDeviceBlock {
+                    id: deviceBlock
+                    objectName: "DeviceBlock"
+                    status: backEnd.deviceStatus
+                }
+                Text { objectName: "Polarity"; visible: !deviceBlock.shown; text: "Pol"; color: pol.value ? "yellow" : "grey"
                        font.family: multiChannel.fontFamily }
             }
             MultiChannelStripGlowSelect {
