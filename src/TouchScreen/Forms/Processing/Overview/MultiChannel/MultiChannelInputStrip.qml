@@ -131,6 +131,7 @@ Item {
             Column {
                 anchors.centerIn: parent
                 Text {
+                    id: gainText
                     objectName: "Gain"
                     visible: backEnd.hasPreamp
                              && !(owner.virtualSoundCheckMode === 2 && strip.localMyChannel !== null
@@ -163,6 +164,13 @@ Item {
                 selected: strip.selected
                 stripIndex: strip.stripIndex
                 onClicked: owner.preampMousePressed(strip.localMyChannel)
+            }
+            MultiChannelStripHighlights {
+                objectName: "PreampHighlights"
+                anchors.fill: parent
+                channel: strip.localMyChannel
+                target: (gainText.visible ? TargetHighlightBackEnd.PREAMP_TARGET : TargetHighlightBackEnd.DIGITAL_ATTENUATOR_TARGET)
+                listenPoint: ListenHighlightBackEnd.MONITOR_PREAMP
             }
         }
 
@@ -205,6 +213,13 @@ Item {
                 selected: strip.selected
                 stripIndex: strip.stripIndex
                 onClicked: owner.gateMousePressed(strip.localMyChannel)
+            }
+            MultiChannelStripHighlights {
+                objectName: "GateHighlights"
+                anchors.fill: parent
+                channel: strip.localMyChannel
+                target: TargetHighlightBackEnd.GATE_TARGET
+                listenPoint: ListenHighlightBackEnd.MONITOR_GATE
             }
         }
 
@@ -257,6 +272,13 @@ Item {
                 stripIndex: strip.stripIndex
                 onClicked: owner.filtersMousePressed(strip.localMyChannel)
             }
+            MultiChannelStripHighlights {
+                objectName: "FiltersHighlights"
+                anchors.fill: parent
+                channel: strip.localMyChannel
+                target: TargetHighlightBackEnd.HPF_LPF_TARGET
+                listenPoint: ListenHighlightBackEnd.MONITOR_HPF
+            }
         }
 
         Item {
@@ -276,6 +298,13 @@ Item {
                 selected: strip.selected
                 stripIndex: strip.stripIndex
                 onClicked: owner.peqMousePressed(strip.localMyChannel)
+            }
+            MultiChannelStripHighlights {
+                objectName: "PeqHighlights"
+                anchors.fill: parent
+                channel: strip.localMyChannel
+                target: TargetHighlightBackEnd.CHANNEL_PEQ_TARGET
+                listenPoint: ListenHighlightBackEnd.MONITOR_PEQ
             }
         }
 
@@ -327,6 +356,13 @@ Item {
                 selected: strip.selected
                 stripIndex: strip.stripIndex
                 onClicked: owner.compMousePressed(strip.localMyChannel)
+            }
+            MultiChannelStripHighlights {
+                objectName: "CompHighlights"
+                anchors.fill: parent
+                channel: strip.localMyChannel
+                target: TargetHighlightBackEnd.COMPRESSOR_TARGET
+                listenPoint: ListenHighlightBackEnd.MONITOR_COMP
             }
         }
 

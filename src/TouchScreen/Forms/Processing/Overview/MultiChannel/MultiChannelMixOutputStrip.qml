@@ -115,6 +115,7 @@ Item {
             Column {
                 anchors.centerIn: parent
                 Text {
+                    id: gainText
                     objectName: "Gain"
                     visible: backEnd.hasPreamp
                     text: preamp.networkValue
@@ -146,6 +147,13 @@ Item {
                 stripIndex: strip.stripIndex
                 onClicked: owner.preampMousePressed(strip.localMyChannel)
             }
+            MultiChannelStripHighlights {
+                objectName: "PreampHighlights"
+                anchors.fill: parent
+                channel: strip.localMyChannel
+                target: (gainText.visible ? TargetHighlightBackEnd.PREAMP_TARGET : TargetHighlightBackEnd.DIGITAL_ATTENUATOR_TARGET)
+                listenPoint: ListenHighlightBackEnd.MONITOR_PREAMP
+            }
         }
 
         Item {
@@ -165,6 +173,13 @@ Item {
                 selected: strip.selected
                 stripIndex: strip.stripIndex
                 onClicked: owner.peqMousePressed(strip.localMyChannel)
+            }
+            MultiChannelStripHighlights {
+                objectName: "PeqHighlights"
+                anchors.fill: parent
+                channel: strip.localMyChannel
+                target: TargetHighlightBackEnd.CHANNEL_PEQ_TARGET
+                listenPoint: ListenHighlightBackEnd.MONITOR_PEQ
             }
         }
 
@@ -213,6 +228,13 @@ Item {
                 selected: strip.selected
                 stripIndex: strip.stripIndex
                 onClicked: owner.compMousePressed(strip.localMyChannel)
+            }
+            MultiChannelStripHighlights {
+                objectName: "CompHighlights"
+                anchors.fill: parent
+                channel: strip.localMyChannel
+                target: TargetHighlightBackEnd.COMPRESSOR_TARGET
+                listenPoint: ListenHighlightBackEnd.MONITOR_COMP
             }
         }
 
