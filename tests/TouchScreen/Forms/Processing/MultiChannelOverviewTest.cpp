@@ -23,6 +23,10 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "QVTQtGUIComponents/FormHolder.h"
+#include "QVTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
+#include "QVTCommon/TouchScreen/UIManagers/UISennheiserMediaControlDevice.h"
+#include "QVTCommon/TouchScreen/UIManagers/UISennheiserMediaControlManager.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannelStripDeviceStatus.h"
 #include "QVTQtGUIComponents/TargetHighlightBackEnd.h"
 #include "QVTCommon/Protocol/MonitorManagerProtocol.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/PEQNetObject.h"
@@ -1264,6 +1268,7 @@ sRackConfiguration TestRack()
 class MultiChannelOverviewSourceTest : public testing::Test
 {
 protected:
+    virtual std::vector<cTouchScreenModel::tExtra> MoreHeld() const { return {}; }
     void SetUp() override
     {
         const sRackConfiguration rack = TestRack();
@@ -1271,7 +1276,7 @@ protected:
         cSocketSwitchDriver::SetFactory([](const QString &) -> std::unique_ptr<cSocketSwitchDriver> {
             return std::make_unique<MultiChannelOverviewTest::cHeldSwitch>();
         });
-        mModel = std::make_unique<cTouchScreenModel>(1.0);
+        mModel = std::make_unique<cTouchScreenModel>(1.0, MoreHeld());
         cProjectUIUtility::Init();
         {
             cSyscallPollLocker lock;
@@ -1356,6 +1361,52 @@ TEST_F(MultiChannelOverviewSourceTest, AStripShowsItsSourceAndAPairBothNumbers)
         EXPECT_EQ(W::DoesChannelHavePreamp(c.mChannel), c.mHasPreamp) << c.mWhat;
     }
 }
+class MultiChannelOverviewReceiverTest : public MultiChannelOverviewSourceTest
+{
+protected:
+    std::vector<cTouchScreenModel::tExtra> MoreHeld() const override
+    {
+        return {{cUIManagerHolder::HELD_UI_SENNHEISER_MEDIA_CONTROL_MANAGER, {}}};
+    }
+};
+
+TEST_F(MultiChannelOverviewReceiverTest, AStripFollowsTheReceiverOnEitherSideOfItsPairUntilTheReceiverMoves)
+{
+    Patch(2, SOURCE_STAGEBOX_INPUT, 2);
+    Patch(3, SOURCE_STAGEBOX_INPUT, 3);
+    auto *receivers = cTouchScreenModel::Holder()->GetHeld<cUISennheiserMediaControlManager>(
+        cUIManagerHolder::HELD_UI_SENNHEISER_MEDIA_CONTROL_MANAGER);
+    ASSERT_NE(receivers, nullptr);
+    ASSERT_NE(Input(3)->GetInputSource(), nullptr);
+    const sAudioSource right = Input(3)->GetInputSource()->GetSource();
+    cUISennheiserMediaControlDevice *receiver = receivers->GetExternalDevice(4);
+    receiver->SetBatteryPercentage(100);
+    receiver->SetConnected(true);
+    receiver->SetDeviceTypeValid(1);
+    receiver->SetAudioSource(right);
+
+    // The left half of the pair finds the receiver on its right half's socket.
+    cMultiChannelStripDeviceStatus status;
+    status.SetChannel(Input(2));
+    status.RefreshExternalDevices();
+    EXPECT_TRUE(status.GetDisplay());
+    EXPECT_EQ(status.GetBatteryBars(), 5);
+    EXPECT_TRUE(status.GetShowBars());
+
+    // Patched to another socket, the receiver leaves this strip and another
+    // strip whose source it now is picks it up.
+    cMultiChannelStripDeviceStatus other;
+    other.SetChannel(Input(0));
+    other.RefreshExternalDevices();
+    EXPECT_FALSE(other.GetDisplay());
+    Patch(0, SOURCE_STAGEBOX_INPUT, 7);
+    const sAudioSource moved = Input(0)->GetInputSource()->GetSource();
+    receiver->SetAudioSource(moved);
+    receivers->AudioSourceChanged(4, 0, moved);
+    EXPECT_FALSE(status.GetDisplay());
+    EXPECT_TRUE(other.GetDisplay());
+}
+
 } // namespace MultiChannelOverviewSourceTest
 
 namespace MultiChannelOverviewInTheDialogTest
