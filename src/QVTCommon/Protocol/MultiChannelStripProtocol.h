@@ -56,6 +56,16 @@ constexpr UWORD COMP_AB = 0x1012;
 constexpr UWORD COMP_A76_INPUT = 0x1013;
 constexpr UWORD COMP_A76_OUTPUT = 0x1014;
 
+// The EQ graphs' net objects.
+inline constexpr char FILTERS_GRAPH_WORD[] = "HPF";  // contract-part: a function word
+inline constexpr char PEQ_GRAPH_WORD[] = "PEQ";  // contract-part: a function word
+
+// The low-pass band of the filters graph has no range or type parameter:
+// 20 Hz to 20 kHz in frequency words, drawn as a low pass.
+constexpr UWORD LPF_GRAPH_MINIMUM = 10699;
+constexpr UWORD LPF_GRAPH_MAXIMUM = 56622;
+constexpr UBYTE LPF_GRAPH_TYPE = 3;
+
 // The sync byte of each kind of link: controls are brought up to date at
 // once, meters are not, the automatic mic mixer's mirror answers once.
 constexpr UBYTE CONTROL_SYNC = 255;

@@ -324,6 +324,59 @@ void cPEQNetObject::Receive(eBlock block, UBYTE band, const cJTNetMessage &messa
     }
 }
 
+void cPEQNetObject::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod)
+{
+    const int offset = int(sourceMethod) - (PARAMETER_BASE + 1);
+    const bool bandParameter = mNumberOfBands != 0 && offset >= 0 && offset < NUMBER_OF_BLOCKS * mNumberOfBands;
+    if (sourceMethod != M_FULLY_BYPASSED && !bandParameter)
+    {
+        cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
+        return;
+    }
+    const eBlock block = bandParameter ? eBlock(offset / mNumberOfBands) : BYPASS_BLOCK;
+    const UBYTE band = bandParameter ? UBYTE(offset % mNumberOfBands) : 0;
+    if (block == CONST_Q_BLOCK || block == Q_RANGES_BLOCK)
+    {
+        cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
+        return;
+    }
+    if (!bandParameter)
+    {
+        mMessage.SetLength(1);
+        mMessage.SetDataBufferUBYTE(mFullyBypassed.load() ? 1 : 0, 0);
+    }
+    else
+        switch (block)
+        {
+        case GAIN_BLOCK:
+            mMessage.SetLength(2);
+            mMessage.SetDataBufferUWORD(GainToUWORD(mGains[band].load()), 0);
+            break;
+        case FREQ_BLOCK:
+            mMessage.SetLength(2);
+            mMessage.SetDataBufferUWORD(mFreqs[band].load(), 0);
+            break;
+        case WIDTH_BLOCK:
+            mMessage.SetLength(2);
+            mMessage.SetDataBufferUWORD(mWidths[band].load(), 0);
+            break;
+        case TYPE_BLOCK:
+            mMessage.SetLength(1);
+            mMessage.SetDataBufferUBYTE(mTypes[band].load(), 0);
+            break;
+        case FREQ_RANGE_BLOCK:
+            mMessage.SetLength(4);
+            mMessage.SetDataBufferUWORD(mFreqMins[band].load(), 0);
+            mMessage.SetDataBufferUWORD(mFreqMaxs[band].load(), 2);
+            break;
+        default:
+            mMessage.SetLength(1);
+            mMessage.SetDataBufferUBYTE(mBypassed[band].load() ? 1 : 0, 0);
+            break;
+        }
+    SendReply(connectionId, handle, destinationMethod);
+}
+
 void cPEQNetObject::EntrypointMessage(cJTNetMessage &message)
 {
     if (message.mMethod == M_FULLY_BYPASSED)

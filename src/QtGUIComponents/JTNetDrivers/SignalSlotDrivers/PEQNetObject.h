@@ -75,6 +75,8 @@ public:
                   UWORD defaultWidth, GAIN defaultGain, UBYTE defaultType);
 
     void EntrypointMessage(cJTNetMessage &message) override;
+    // A listener linked with sync is sent the parameter's current value.
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
 
 signals:
     void numberOfBandsChanged();

@@ -23,6 +23,13 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "QVTQtGUIComponents/FormHolder.h"
+#include "QVTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
+#include "QVTCommon/TouchScreen/UIManagers/UISennheiserMediaControlDevice.h"
+#include "QVTCommon/TouchScreen/UIManagers/UISennheiserMediaControlManager.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannelStripDeviceStatus.h"
+#include "QVTQtGUIComponents/TargetHighlightBackEnd.h"
+#include "QVTCommon/Protocol/MonitorManagerProtocol.h"
+#include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/PEQNetObject.h"
 #include "QVTCommon/TouchScreen/UIManagers/ActiveInputChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
@@ -1172,6 +1179,77 @@ TEST_F(MultiChannelOverviewTest, ACompressorModelTheGraphCannotDrawShowsItsLogo)
     }
 }
 
+TEST_F(MultiChannelOverviewTest, AnInputStripsEQGraphsLinkBothWaysToItsInputsRelaysAndEachBlockHasItsHighlights)
+{
+    using namespace StripBackEnd;
+    ShowMiddleBank();
+    tBackEnd *backEnd = InputBackEnd(Item("InputStripLoader 2"));
+    ASSERT_NE(backEnd, nullptr);
+    ASSERT_NE(backEnd->PeqGraphDriverWrapper(), nullptr);
+    ASSERT_NE(backEnd->FiltersGraphDriverWrapper(), nullptr);
+    EXPECT_EQ(backEnd->PeqGraphDriverWrapper()->netObjectName(), "MultiChannel Ip PEQ 1");
+    EXPECT_EQ(backEnd->FiltersGraphDriverWrapper()->netObjectName(), "MultiChannel Ip HPF 1");
+    cChannel *input = Channel(INPUT_CHANNEL, 1);
+    // The EQ's bypass, then per band bypass, range, frequency, width, gain
+    // and type; range and type come one way only.
+    const std::string eq = input->GetPEQIntermediateName();
+    const auto &peq = backEnd->GroupLinks(tBackEnd::GROUP_EQ);
+    ASSERT_EQ(peq.size(), 25u);
+    EXPECT_EQ(Sources({peq.begin(), peq.begin() + 7}),
+              (std::vector<std::pair<std::string, UWORD>>{
+                  {eq, 0x1000}, {eq, 0x101A}, {eq, 0x101E}, {eq, 0x100A}, {eq, 0x100E}, {eq, 0x1006}, {eq, 0x1012}}));
+    EXPECT_EQ(Sources({peq.end() - 1, peq.end()}), (std::vector<std::pair<std::string, UWORD>>{{eq, 0x1015}}));
+    const bool bothWays[] = {true, true, false, true, true, true, false};
+    for (size_t n = 0; n < 7; ++n)
+        EXPECT_EQ(peq[n].mBidirectional, bothWays[n]) << n;
+    EXPECT_EQ(peq[0].mDestination, "MultiChannel Ip PEQ 1");
+    EXPECT_EQ(peq[0].mSync, 255);
+    const std::string highPass = input->GetHPFIntermediateName();
+    const std::string lowPass = input->GetLPFIntermediateName();
+    EXPECT_EQ(Sources(backEnd->GroupLinks(tBackEnd::GROUP_FILTERS_GRAPH)),
+              (std::vector<std::pair<std::string, UWORD>>{
+                  {highPass, 0x1000}, {highPass, 0x1001}, {highPass, 0x1002}, {lowPass, 0x1000}, {lowPass, 0x1004}}));
+    // The low pass has no range or type of its own: 20 Hz to 20 kHz, a low pass.
+    const cPEQNetObject *filters = backEnd->FiltersGraphDriverWrapper()->driver();
+    ASSERT_NE(filters, nullptr);
+    EXPECT_EQ(filters->GetFreqMin(1), 10699);
+    EXPECT_EQ(filters->GetFreqMax(1), 56622);
+    EXPECT_EQ(filters->GetType(1), 3);
+
+    // Another layer moves the graphs' links to input 10's relays.
+    ChangeLayer(BANK_MIDDLE, 1);
+    NextTick();
+    ASSERT_EQ(backEnd->GetInputChannel(), Channel(INPUT_CHANNEL, 9));
+    EXPECT_EQ(backEnd->GroupLinks(tBackEnd::GROUP_EQ).front().mSource,
+              Channel(INPUT_CHANNEL, 9)->GetPEQIntermediateName());
+
+    QQuickItem *strip = qobject_cast<QQuickItem *>(QQmlProperty::read(Item("InputStripLoader 2"), "item").value<QObject *>());
+    EXPECT_NE(Find(strip, "Multichannel IP Gate Graph 1"), nullptr);
+    EXPECT_NE(Find(strip, "Multichannel Ip Comp Graph 1"), nullptr);
+    const struct
+    {
+        const char *mBlock;
+        int mTarget;
+        int mListen;
+    } highlights[] = {{"GateHighlights", cTargetHighlightBackEnd::GATE_TARGET, MONITOR_GATE},
+                      {"FiltersHighlights", cTargetHighlightBackEnd::HPF_LPF_TARGET, MONITOR_HPF},
+                      {"PeqHighlights", cTargetHighlightBackEnd::CHANNEL_PEQ_TARGET, MONITOR_PEQ},
+                      {"CompHighlights", cTargetHighlightBackEnd::COMPRESSOR_TARGET, MONITOR_COMP}};
+    for (const auto &h : highlights)
+    {
+        QQuickItem *item = Find(strip, QString::fromLatin1(h.mBlock));
+        ASSERT_NE(item, nullptr) << h.mBlock;
+        EXPECT_EQ(QQmlProperty::read(item, "target").toInt(), h.mTarget) << h.mBlock;
+        EXPECT_EQ(QQmlProperty::read(item, "listenPoint").toInt(), h.mListen) << h.mBlock;
+    }
+    // Without a gain rotary the preamp block's target is the trim's.
+    QQuickItem *preamp = Find(strip, QStringLiteral("PreampHighlights"));
+    ASSERT_NE(preamp, nullptr);
+    const bool gainShown = Find(strip, QStringLiteral("Gain"))->isVisible();
+    EXPECT_EQ(QQmlProperty::read(preamp, "target").toInt(),
+              gainShown ? int(cTargetHighlightBackEnd::PREAMP_TARGET) : int(cTargetHighlightBackEnd::DIGITAL_ATTENUATOR_TARGET));
+}
+
 } // namespace MultiChannelOverviewTest
 
 namespace MultiChannelOverviewSourceTest
@@ -1190,6 +1268,7 @@ sRackConfiguration TestRack()
 class MultiChannelOverviewSourceTest : public testing::Test
 {
 protected:
+    virtual std::vector<cTouchScreenModel::tExtra> MoreHeld() const { return {}; }
     void SetUp() override
     {
         const sRackConfiguration rack = TestRack();
@@ -1197,7 +1276,7 @@ protected:
         cSocketSwitchDriver::SetFactory([](const QString &) -> std::unique_ptr<cSocketSwitchDriver> {
             return std::make_unique<MultiChannelOverviewTest::cHeldSwitch>();
         });
-        mModel = std::make_unique<cTouchScreenModel>(1.0);
+        mModel = std::make_unique<cTouchScreenModel>(1.0, MoreHeld());
         cProjectUIUtility::Init();
         {
             cSyscallPollLocker lock;
@@ -1282,6 +1361,52 @@ TEST_F(MultiChannelOverviewSourceTest, AStripShowsItsSourceAndAPairBothNumbers)
         EXPECT_EQ(W::DoesChannelHavePreamp(c.mChannel), c.mHasPreamp) << c.mWhat;
     }
 }
+class MultiChannelOverviewReceiverTest : public MultiChannelOverviewSourceTest
+{
+protected:
+    std::vector<cTouchScreenModel::tExtra> MoreHeld() const override
+    {
+        return {{cUIManagerHolder::HELD_UI_SENNHEISER_MEDIA_CONTROL_MANAGER, {}}};
+    }
+};
+
+TEST_F(MultiChannelOverviewReceiverTest, AStripFollowsTheReceiverOnEitherSideOfItsPairUntilTheReceiverMoves)
+{
+    Patch(2, SOURCE_STAGEBOX_INPUT, 2);
+    Patch(3, SOURCE_STAGEBOX_INPUT, 3);
+    auto *receivers = cTouchScreenModel::Holder()->GetHeld<cUISennheiserMediaControlManager>(
+        cUIManagerHolder::HELD_UI_SENNHEISER_MEDIA_CONTROL_MANAGER);
+    ASSERT_NE(receivers, nullptr);
+    ASSERT_NE(Input(3)->GetInputSource(), nullptr);
+    const sAudioSource right = Input(3)->GetInputSource()->GetSource();
+    cUISennheiserMediaControlDevice *receiver = receivers->GetExternalDevice(4);
+    receiver->SetBatteryPercentage(100);
+    receiver->SetConnected(true);
+    receiver->SetDeviceTypeValid(1);
+    receiver->SetAudioSource(right);
+
+    // The left half of the pair finds the receiver on its right half's socket.
+    cMultiChannelStripDeviceStatus status;
+    status.SetChannel(Input(2));
+    status.RefreshExternalDevices();
+    EXPECT_TRUE(status.GetDisplay());
+    EXPECT_EQ(status.GetBatteryBars(), 5);
+    EXPECT_TRUE(status.GetShowBars());
+
+    // Patched to another socket, the receiver leaves this strip and another
+    // strip whose source it now is picks it up.
+    cMultiChannelStripDeviceStatus other;
+    other.SetChannel(Input(0));
+    other.RefreshExternalDevices();
+    EXPECT_FALSE(other.GetDisplay());
+    Patch(0, SOURCE_STAGEBOX_INPUT, 7);
+    const sAudioSource moved = Input(0)->GetInputSource()->GetSource();
+    receiver->SetAudioSource(moved);
+    receivers->AudioSourceChanged(4, 0, moved);
+    EXPECT_FALSE(status.GetDisplay());
+    EXPECT_TRUE(other.GetDisplay());
+}
+
 } // namespace MultiChannelOverviewSourceTest
 
 namespace MultiChannelOverviewInTheDialogTest

@@ -133,6 +133,9 @@ void cMultiChannelInputStripBackEnd::setStripIndex(int index)
     for (int which = 0; which < NUMBER_OF_DRIVERS; ++which)
         if (mDrivers[size_t(which)])
             NameDriver(mDrivers[size_t(which)], DriverName(P::DRIVER_WORDS[which]));
+    for (const eGroup graph : {GROUP_FILTERS_GRAPH, GROUP_EQ})
+        if (cPEQQmlDriverWrapper *wrapper = graph == GROUP_EQ ? mPEQGraph.data() : mFiltersGraph.data())
+            wrapper->setNetObjectName(GraphName(graph));
     CreateRemoveAllAssignments(false);
     UpdateAMMBypassAssignment();
     emit stripIndexChanged();
@@ -191,6 +194,35 @@ void cMultiChannelInputStripBackEnd::SetDriver(eDriver which, QObject *driver)
         CreateRemoveGroup(GroupOf(which), false);
     }
     EmitDriverChanged(which);
+}
+
+QString cMultiChannelInputStripBackEnd::GraphName(eGroup group) const
+{
+    namespace P = MultiChannelStripProtocol;
+    return DriverName(group == GROUP_EQ ? P::PEQ_GRAPH_WORD : P::FILTERS_GRAPH_WORD);
+}
+
+void cMultiChannelInputStripBackEnd::SetGraph(QPointer<cPEQQmlDriverWrapper> &held, cPEQQmlDriverWrapper *wrapper,
+                                              eGroup group)
+{
+    if (held == wrapper)
+        return;
+    if (held)
+        disconnect(held, nullptr, this, nullptr);
+    held = wrapper;
+    if (wrapper != nullptr)
+    {
+        if (mStripIndex != -1)
+            wrapper->setNetObjectName(GraphName(group));
+        // The wrapper makes its net object only once it also knows how many
+        // bands the graph has, which QML may tell it later.
+        connect(wrapper, &cPEQQmlDriverWrapper::driverChanged, this, [this, group] { CreateRemoveGroup(group, false); });
+        CreateRemoveGroup(group, false);
+    }
+    if (group == GROUP_EQ)
+        emit peqGraphDriverWrapperChanged();
+    else
+        emit filtersGraphDriverWrapperChanged();
 }
 
 void cMultiChannelInputStripBackEnd::EmitDriverChanged(eDriver which)
@@ -256,6 +288,7 @@ void cMultiChannelInputStripBackEnd::setInputChannel(cChannel *channel)
     UpdatePanVisibility();
     UpdateFlags();
     SetGangingNumber();
+    RefreshDevice();
     // No wait for the link builder here: it carries the commands out in the
     // order they were queued, so the old channel's removals still go first,
     // and a far end that never answers must not freeze the screen.
@@ -383,6 +416,14 @@ std::vector<cMultiChannelStripLinks::sLink> cMultiChannelInputStripBackEnd::Grou
         if (paired != nullptr)
             meter(D_PREAMP_METER_RIGHT, localRepeater, paired->GetPostPreampModelMeterPoint());
         break;
+    case GROUP_FILTERS_GRAPH:
+        if (IsShownChannel() && mFiltersGraph && mFiltersGraph->driver() != nullptr)
+            links = MultiChannelStripSupport::FiltersGraphLinks(*channel, *mFiltersGraph->driver());
+        break;
+    case GROUP_EQ:
+        if (IsShownChannel() && mPEQGraph && mPEQGraph->driver() != nullptr)
+            links = MultiChannelStripSupport::PEQGraphLinks(*channel, *mPEQGraph->driver());
+        break;
     case GROUP_GATE_GRAPH:
         if (IsShownChannel() && AllSet({D_GATE_GRAPH_TYPE, D_GATE_GRAPH_THRESHOLD, D_GATE_EXPANDER_UPPER_THRESHOLD,
                                         D_GATE_EXPANDER_LOWER_THRESHOLD, D_GATE_GRAPH_DEPTH, D_GATE_GRAPH_BY_PASS}))
@@ -471,9 +512,11 @@ std::vector<cMultiChannelStripLinks::sLink> cMultiChannelInputStripBackEnd::Grou
 
 void cMultiChannelInputStripBackEnd::CreateRemoveGroup(eGroup group, bool remove)
 {
+    // A group in place is left as it is; working its links out again would
+    // also put the graphs' defaults back over the values they were sent.
     if (remove)
         mLinks.Remove(group);
-    else
+    else if (!mLinks.HasLinks(group))
         mLinks.Create(group, GroupLinksFor(group));
 }
 
@@ -598,6 +641,7 @@ void cMultiChannelInputStripBackEnd::RefreshSocketPreamp()
 void cMultiChannelInputStripBackEnd::ReceivePointUpdated()
 {
     RefreshSocketPreamp();
+    RefreshDevice();
 }
 
 void cMultiChannelInputStripBackEnd::MixerConfigurationChanged()
@@ -609,4 +653,10 @@ void cMultiChannelInputStripBackEnd::MixerConfigurationChanged()
         emit isMainMixMode5P1Changed();
     if (MultiChannelStripSupport::ConcernsMode(old, mode, 6))
         emit isMainMixModeLCRPlusChanged();
+}
+
+void cMultiChannelInputStripBackEnd::RefreshDevice()
+{
+    mDeviceStatus->SetChannel(IsInputChannel() ? mChannel.data() : nullptr);
+    mDeviceStatus->RefreshExternalDevices();
 }

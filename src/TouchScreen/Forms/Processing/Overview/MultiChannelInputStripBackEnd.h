@@ -6,9 +6,11 @@
 // channel, and works out the flags the QML shows or hides blocks by.
 #pragma once
 
+#include "TouchScreen/Forms/Processing/Overview/MultiChannelStripDeviceStatus.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelStripLinks.h"
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/PEQQmlDriverWrapper.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotContinuousControllerDriver.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotMeterDriver.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
@@ -47,6 +49,8 @@ class cMultiChannelInputStripBackEnd : public QObject
     Q_PROPERTY(cQtSignalSlotContinuousControllerDriver *gateGraphDepthDriver READ GateGraphDepthDriver WRITE setGateGraphDepthDriver NOTIFY gateGraphDepthDriverChanged)
     Q_PROPERTY(cQtSignalSlotSwitchDriver *gateGraphByPassDriver READ GateGraphByPassDriver WRITE setGateGraphByPassDriver NOTIFY gateGraphByPassDriverChanged)
     Q_PROPERTY(cQtSignalSlotSwitchDriver *gateGraphTypeDriver READ GateGraphTypeDriver WRITE setGateGraphTypeDriver NOTIFY gateGraphTypeDriverChanged)
+    Q_PROPERTY(cPEQQmlDriverWrapper *filtersGraphDriverWrapper READ FiltersGraphDriverWrapper WRITE setFiltersGraphDriverWrapper NOTIFY filtersGraphDriverWrapperChanged)
+    Q_PROPERTY(cPEQQmlDriverWrapper *peqGraphDriverWrapper READ PeqGraphDriverWrapper WRITE setPeqGraphDriverWrapper NOTIFY peqGraphDriverWrapperChanged)
     Q_PROPERTY(cQtSignalSlotMeterDriver *compGRMeterDriver READ CompGRMeterDriver WRITE setCompGRMeterDriver NOTIFY compGRMeterDriverChanged)
     Q_PROPERTY(cQtSignalSlotContinuousControllerDriver *compGraphThresholdDriver READ CompGraphThresholdDriver WRITE setCompGraphThresholdDriver NOTIFY compGraphThresholdDriverChanged)
     Q_PROPERTY(cQtSignalSlotContinuousControllerDriver *compGraphGainDriver READ CompGraphGainDriver WRITE setCompGraphGainDriver NOTIFY compGraphGainDriverChanged)
@@ -87,6 +91,8 @@ class cMultiChannelInputStripBackEnd : public QObject
     Q_PROPERTY(int ammNumber READ GetAMMNumber NOTIFY ammNumberChanged)
     Q_PROPERTY(bool GEQFlipActive READ GetGEQFlipActive NOTIFY GEQFlipActiveChanged)
     Q_PROPERTY(int gangNumber READ GetGangNumber NOTIFY gangNumberChanged)
+    // The wireless microphone feeding the channel, if one does.
+    Q_PROPERTY(QObject *deviceStatus READ GetDeviceStatus CONSTANT)
 public:
     enum ePanType
     {
@@ -147,6 +153,8 @@ public:
         GROUP_PREAMP_MODEL_TYPE,
         GROUP_PREAMP_METER_LEFT,
         GROUP_PREAMP_METER_RIGHT,
+        GROUP_FILTERS_GRAPH,
+        GROUP_EQ,
         GROUP_GATE_GRAPH,
         GROUP_GATE_GR_METER,
         GROUP_COMP_GRAPH,
@@ -205,6 +213,10 @@ public:
     void setGateGraphByPassDriver(cQtSignalSlotSwitchDriver *driver) { SetDriver(D_GATE_GRAPH_BY_PASS, driver); }
     cQtSignalSlotSwitchDriver *GateGraphTypeDriver() const { return static_cast<cQtSignalSlotSwitchDriver *>(Driver(D_GATE_GRAPH_TYPE).data()); }
     void setGateGraphTypeDriver(cQtSignalSlotSwitchDriver *driver) { SetDriver(D_GATE_GRAPH_TYPE, driver); }
+    cPEQQmlDriverWrapper *FiltersGraphDriverWrapper() const { return mFiltersGraph; }
+    void setFiltersGraphDriverWrapper(cPEQQmlDriverWrapper *wrapper) { SetGraph(mFiltersGraph, wrapper, GROUP_FILTERS_GRAPH); }
+    cPEQQmlDriverWrapper *PeqGraphDriverWrapper() const { return mPEQGraph; }
+    void setPeqGraphDriverWrapper(cPEQQmlDriverWrapper *wrapper) { SetGraph(mPEQGraph, wrapper, GROUP_EQ); }
     cQtSignalSlotMeterDriver *CompGRMeterDriver() const { return static_cast<cQtSignalSlotMeterDriver *>(Driver(D_COMP_GR_METER).data()); }
     void setCompGRMeterDriver(cQtSignalSlotMeterDriver *driver) { SetDriver(D_COMP_GR_METER, driver); }
     cQtSignalSlotContinuousControllerDriver *CompGraphThresholdDriver() const { return static_cast<cQtSignalSlotContinuousControllerDriver *>(Driver(D_COMP_GRAPH_THRESHOLD).data()); }
@@ -267,6 +279,8 @@ public:
     int GetAMMNumber() const { return mAMMNumber; }
     bool GetGEQFlipActive() const { return mGEQFlipActive; }
     int GetGangNumber() const { return mGangNumber; }
+    QObject *GetDeviceStatus() const { return mDeviceStatus; }
+    cMultiChannelStripDeviceStatus *DeviceStatus() const { return mDeviceStatus; }
 
     // The links a group has in place, for whoever checks the wiring.
     const std::vector<cMultiChannelStripLinks::sLink> &GroupLinks(eGroup group) const { return mLinks.Links(group); }
@@ -291,6 +305,8 @@ signals:
     void gateGraphDepthDriverChanged();
     void gateGraphByPassDriverChanged();
     void gateGraphTypeDriverChanged();
+    void filtersGraphDriverWrapperChanged();
+    void peqGraphDriverWrapperChanged();
     void compGRMeterDriverChanged();
     void compGraphThresholdDriverChanged();
     void compGraphGainDriverChanged();
@@ -349,6 +365,8 @@ private:
     QPointer<QObject> Driver(eDriver which) const { return mDrivers[size_t(which)]; }
     void SetDriver(eDriver which, QObject *driver);
     void EmitDriverChanged(eDriver which);
+    void SetGraph(QPointer<cPEQQmlDriverWrapper> &held, cPEQQmlDriverWrapper *wrapper, eGroup group);
+    QString GraphName(eGroup group) const;
     void CreateRemoveAllAssignments(bool remove);
     void CreateRemoveGroup(eGroup group, bool remove);
     std::vector<cMultiChannelStripLinks::sLink> GroupLinksFor(eGroup group) const;
@@ -359,6 +377,7 @@ private:
     bool IsShownChannel() const;
     cSocketProxy *SourceProxy() const;
     void WatchProxy();
+    void RefreshDevice();
     void UpdateFlags();
     void NameOwnedDrivers();
     QString DriverName(const char *function) const;
@@ -368,11 +387,14 @@ private:
     QPointer<cChannel> mChannel;
     QPointer<cMultiChannelWidget> mWidget;
     std::array<QPointer<QObject>, NUMBER_OF_DRIVERS> mDrivers;
+    QPointer<cPEQQmlDriverWrapper> mFiltersGraph;
+    QPointer<cPEQQmlDriverWrapper> mPEQGraph;
     std::unique_ptr<cQtSignalSlotContinuousControllerDriver> mAMMMeterDriver;
     std::unique_ptr<cQtSignalSlotSwitchDriver> mAMMBypassedDriver;
     std::unique_ptr<cQtSignalSlotSwitchDriver> mAMMMuteDriver;
     std::unique_ptr<cQtSignalSlotSwitchDriver> mAMMOnDriver;
     cMultiChannelStripLinks mLinks;
+    cMultiChannelStripDeviceStatus *mDeviceStatus = new cMultiChannelStripDeviceStatus(this);
     // The socket watched for its preamp; guarded, since the proxy list can
     // be rebuilt while a strip still shows the channel.
     QPointer<cSocketProxy> mProxy;

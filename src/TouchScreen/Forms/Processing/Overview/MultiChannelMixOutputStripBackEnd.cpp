@@ -137,6 +137,31 @@ QString cMultiChannelMixOutputStripBackEnd::DriverName(eDriver which) const
            QStringLiteral(" %1").arg(mStripIndex);
 }
 
+QString cMultiChannelMixOutputStripBackEnd::GraphName() const
+{
+    namespace S = MultiChannelStripProtocol;
+    return QString::fromLatin1(S::MIX_OUTPUT_PREFIX) + QString::fromLatin1(S::PEQ_GRAPH_WORD) +
+           QStringLiteral(" %1").arg(mStripIndex);
+}
+
+void cMultiChannelMixOutputStripBackEnd::setPeqGraphDriverWrapper(cPEQQmlDriverWrapper *wrapper)
+{
+    if (mPEQGraph == wrapper)
+        return;
+    if (mPEQGraph)
+        disconnect(mPEQGraph, nullptr, this, nullptr);
+    mPEQGraph = wrapper;
+    if (wrapper != nullptr)
+    {
+        if (mStripIndex != -1)
+            wrapper->setNetObjectName(GraphName());
+        // The net object comes once the wrapper also knows its bands.
+        connect(wrapper, &cPEQQmlDriverWrapper::driverChanged, this, [this] { CreateRemoveGroup(GROUP_EQ, false); });
+        CreateRemoveGroup(GROUP_EQ, false);
+    }
+    emit peqGraphDriverWrapperChanged();
+}
+
 void cMultiChannelMixOutputStripBackEnd::setStripIndex(int index)
 {
     // A mix strip takes every new position; drivers already named keep
@@ -150,6 +175,8 @@ void cMultiChannelMixOutputStripBackEnd::setStripIndex(int index)
         for (int which = 0; which < NUMBER_OF_DRIVERS; ++which)
             if (mDrivers[size_t(which)])
                 MultiChannelStripSupport::NameDriver(mDrivers[size_t(which)], DriverName(eDriver(which)));
+        if (mPEQGraph)
+            mPEQGraph->setNetObjectName(GraphName());
         CreateRemoveAllAssignments(false);
     }
     emit stripIndexChanged();
@@ -243,6 +270,7 @@ void cMultiChannelMixOutputStripBackEnd::setMixOutputChannel(cChannel *channel)
     UpdatePanVisibility();
     UpdateFlags();
     SetGangingNumber();
+    RefreshDevice();
     // No wait for the link builder: it keeps queue order, so the removals
     // above still go before the new links, and a far end that never answers
     // must not freeze the screen.
@@ -349,6 +377,10 @@ std::vector<cMultiChannelStripLinks::sLink> cMultiChannelMixOutputStripBackEnd::
         if (paired != nullptr)
             meter(D_PREAMP_METER_RIGHT, localRepeater, paired->GetPostDigitalAttenMeterPoint());
         break;
+    case GROUP_EQ:
+        if (mPEQGraph && mPEQGraph->driver() != nullptr)
+            links = MultiChannelStripSupport::PEQGraphLinks(*channel, *mPEQGraph->driver());
+        break;
     case GROUP_COMP_GRAPH:
         if (AllSet({D_COMP_GRAPH_TYPE, D_COMP_GRAPH_THRESHOLD, D_COMP_GRAPH_GAIN, D_COMP_GRAPH_RATIO, D_COMP_GRAPH_DEPTH,
                     D_COMP_GRAPH_KNEE, D_COMP_GRAPH_A76_RATIO, D_COMP_GRAPH_AB, D_COMP_GRAPH_A76_INPUT,
@@ -409,7 +441,7 @@ void cMultiChannelMixOutputStripBackEnd::CreateRemoveGroup(eGroup group, bool re
 {
     if (remove)
         mLinks.Remove(group);
-    else
+    else if (!mLinks.HasLinks(group))
         mLinks.Create(group, GroupLinksFor(group));
 }
 
@@ -479,6 +511,7 @@ void cMultiChannelMixOutputStripBackEnd::RefreshSocketPreamp()
 void cMultiChannelMixOutputStripBackEnd::ReceivePointUpdated()
 {
     RefreshSocketPreamp();
+    RefreshDevice();
 }
 
 void cMultiChannelMixOutputStripBackEnd::MixerConfigurationChanged()
@@ -492,4 +525,10 @@ void cMultiChannelMixOutputStripBackEnd::MixerConfigurationChanged()
         emit isMainMixMode5P1Changed();
     if (MultiChannelStripSupport::ConcernsMode(old, mode, 6))
         emit isMainMixModeLCRPlusChanged();
+}
+
+void cMultiChannelMixOutputStripBackEnd::RefreshDevice()
+{
+    mDeviceStatus->SetChannel(IsEligibleChannel() && mChannel->HasChannelTypeGotPreamp() ? mChannel.data() : nullptr);
+    mDeviceStatus->RefreshExternalDevices();
 }

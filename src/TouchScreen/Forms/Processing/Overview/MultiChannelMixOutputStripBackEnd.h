@@ -6,9 +6,11 @@
 // meters - moving every link when the strip is given another mix.
 #pragma once
 
+#include "TouchScreen/Forms/Processing/Overview/MultiChannelStripDeviceStatus.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelStripLinks.h"
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/PEQQmlDriverWrapper.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotContinuousControllerDriver.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotMeterDriver.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
@@ -38,6 +40,7 @@ class cMultiChannelMixOutputStripBackEnd : public QObject
     Q_PROPERTY(cQtSignalSlotSwitchDriver *polDriver READ PolDriver WRITE setPolDriver NOTIFY polDriverChanged)
     Q_PROPERTY(cQtSignalSlotSwitchDriver *srcBypassDriver READ SrcBypassDriver WRITE setSrcBypassDriver NOTIFY srcBypassDriverChanged)
     Q_PROPERTY(cQtSignalSlotContinuousControllerDriver *trimDriver READ TrimDriver WRITE setTrimDriver NOTIFY trimDriverChanged)
+    Q_PROPERTY(cPEQQmlDriverWrapper *peqGraphDriverWrapper READ PeqGraphDriverWrapper WRITE setPeqGraphDriverWrapper NOTIFY peqGraphDriverWrapperChanged)
     Q_PROPERTY(cQtSignalSlotMeterDriver *compGRMeterDriver READ CompGRMeterDriver WRITE setCompGRMeterDriver NOTIFY compGRMeterDriverChanged)
     Q_PROPERTY(cQtSignalSlotContinuousControllerDriver *compGraphThresholdDriver READ CompGraphThresholdDriver WRITE setCompGraphThresholdDriver NOTIFY compGraphThresholdDriverChanged)
     Q_PROPERTY(cQtSignalSlotContinuousControllerDriver *compGraphGainDriver READ CompGraphGainDriver WRITE setCompGraphGainDriver NOTIFY compGraphGainDriverChanged)
@@ -68,6 +71,8 @@ class cMultiChannelMixOutputStripBackEnd : public QObject
     Q_PROPERTY(bool isSourceAssigned READ GetIsSourceAssigned NOTIFY isSourceAssignedChanged)
     Q_PROPERTY(bool GEQFlipActive READ GetGEQFlipActive NOTIFY GEQFlipActiveChanged)
     Q_PROPERTY(int gangNumber READ GetGangNumber NOTIFY gangNumberChanged)
+    // The wireless microphone feeding the channel, if one does.
+    Q_PROPERTY(QObject *deviceStatus READ GetDeviceStatus CONSTANT)
 public:
     enum ePanType
     {
@@ -122,6 +127,7 @@ public:
         GROUP_SRC_BYPASS,
         GROUP_PREAMP_METER_LEFT,
         GROUP_PREAMP_METER_RIGHT,
+        GROUP_EQ,
         GROUP_COMP_GRAPH,
         GROUP_COMP_GR_METER,
         GROUP_CHANNEL_METER_LEFT,
@@ -157,6 +163,8 @@ public:
     void setSrcBypassDriver(cQtSignalSlotSwitchDriver *driver) { SetDriver(D_SRC_BYPASS, driver); }
     cQtSignalSlotContinuousControllerDriver *TrimDriver() const { return static_cast<cQtSignalSlotContinuousControllerDriver *>(mDrivers[size_t(D_TRIM)].data()); }
     void setTrimDriver(cQtSignalSlotContinuousControllerDriver *driver) { SetDriver(D_TRIM, driver); }
+    cPEQQmlDriverWrapper *PeqGraphDriverWrapper() const { return mPEQGraph; }
+    void setPeqGraphDriverWrapper(cPEQQmlDriverWrapper *wrapper);
     cQtSignalSlotMeterDriver *CompGRMeterDriver() const { return static_cast<cQtSignalSlotMeterDriver *>(mDrivers[size_t(D_COMP_GR_METER)].data()); }
     void setCompGRMeterDriver(cQtSignalSlotMeterDriver *driver) { SetDriver(D_COMP_GR_METER, driver); }
     cQtSignalSlotContinuousControllerDriver *CompGraphThresholdDriver() const { return static_cast<cQtSignalSlotContinuousControllerDriver *>(mDrivers[size_t(D_COMP_GRAPH_THRESHOLD)].data()); }
@@ -209,6 +217,8 @@ public:
     bool GetIsSourceAssigned() const { return mIsSourceAssigned; }
     bool GetGEQFlipActive() const { return mGEQFlipActive; }
     int GetGangNumber() const { return mGangNumber; }
+    QObject *GetDeviceStatus() const { return mDeviceStatus; }
+    cMultiChannelStripDeviceStatus *DeviceStatus() const { return mDeviceStatus; }
 
     // The links a group has in place, for whoever checks the wiring.
     const std::vector<cMultiChannelStripLinks::sLink> &GroupLinks(eGroup group) const { return mLinks.Links(group); }
@@ -225,6 +235,7 @@ signals:
     void polDriverChanged();
     void srcBypassDriverChanged();
     void trimDriverChanged();
+    void peqGraphDriverWrapperChanged();
     void compGRMeterDriverChanged();
     void compGraphThresholdDriverChanged();
     void compGraphGainDriverChanged();
@@ -277,15 +288,19 @@ private:
     bool IsEligibleChannel() const;
     cSocketProxy *SourceProxy() const;
     void WatchProxy();
+    void RefreshDevice();
     void UpdateFlags();
     QString DriverName(eDriver which) const;
+    QString GraphName() const;
     template <typename T> void SetFlag(T &flag, T value, void (cMultiChannelMixOutputStripBackEnd::*changed)());
 
     int mStripIndex = -1;
     QPointer<cChannel> mChannel;
     QPointer<cMultiChannelWidget> mWidget;
     std::array<QPointer<QObject>, NUMBER_OF_DRIVERS> mDrivers;
+    QPointer<cPEQQmlDriverWrapper> mPEQGraph;
     cMultiChannelStripLinks mLinks;
+    cMultiChannelStripDeviceStatus *mDeviceStatus = new cMultiChannelStripDeviceStatus(this);
     // Guarded: the proxy list can be rebuilt while a strip shows the mix.
     QPointer<cSocketProxy> mProxy;
     QMetaObject::Connection mProxyConnection;

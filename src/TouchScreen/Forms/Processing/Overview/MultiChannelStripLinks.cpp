@@ -40,7 +40,6 @@ const std::vector<cMultiChannelStripLinks::sLink> &cMultiChannelStripLinks::Link
 
 void cMultiChannelStripLinks::Queue(const sLink &link, bool remove)
 {
-    // One way, from the engine's parameter to the driver's.
     RequestOptionalParameterLink(link.mSource, link.mSourceParameter, link.mDestination, link.mDestinationParameter,
-                                 link.mSync, false, remove);
+                                 link.mSync, link.mBidirectional, remove);
 }

@@ -20,6 +20,9 @@ public:
         std::string mDestination;
         UWORD mDestinationParameter = 0;
         UBYTE mSync = 0;
+        // The graphs' controls go both ways; everything else only from the
+        // engine to the driver.
+        bool mBidirectional = false;
     };
 
     // GUI thread. Queues the links of a group that has none in place and

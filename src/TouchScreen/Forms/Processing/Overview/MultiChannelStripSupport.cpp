@@ -1,15 +1,22 @@
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelStripSupport.h"
 
+#include "QVTCommon/Protocol/HighPassFilterProtocol.h"
+#include "QVTCommon/Protocol/MultiChannelStripProtocol.h"
+#include "QVTCommon/Protocol/ParametricEQProtocol.h"
 #include "QVTCommon/Surface/Discovery.h"
 #include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/PEQNetObject.h"
+#include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/PEQQmlDriverWrapper.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotContinuousControllerDriver.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotMeterDriver.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "TouchScreen/Forms/Ganging/GangingManager.h"
+
+#include <utility>
 
 void MultiChannelStripSupport::NameDriver(QObject *driver, const QString &name)
 {
@@ -19,6 +26,8 @@ void MultiChannelStripSupport::NameDriver(QObject *driver, const QString &name)
         button->setNetObjectName(name, true);
     else if (auto *meter = qobject_cast<cQtSignalSlotMeterDriver *>(driver))
         meter->setNetObjectName(name);
+    else if (auto *graph = qobject_cast<cPEQQmlDriverWrapper *>(driver))
+        graph->setNetObjectName(name);
 }
 
 std::string MultiChannelStripSupport::SurfacePrefix()
@@ -51,4 +60,71 @@ int MultiChannelStripSupport::GangNumber(const cChannel *channel)
 bool MultiChannelStripSupport::ConcernsMode(int before, int after, int mode)
 {
     return before != after && (before == mode || after == mode);
+}
+
+namespace MultiChannelStripSupportDetail
+{
+// One graph parameter of a band; bypass, frequency, width and gain can be
+// dragged on other screens, so they go both ways.
+void AddGraphLink(std::vector<cMultiChannelStripLinks::sLink> &links, const char *source, UWORD sourceParameter,
+                  const cPEQNetObject &graph, cPEQNetObject::eBlock block, UBYTE band)
+{
+    const bool bothWays = block != cPEQNetObject::FREQ_RANGE_BLOCK && block != cPEQNetObject::TYPE_BLOCK;
+    links.push_back({source, sourceParameter, graph.GetName(), graph.ParameterOf(block, band),
+                     MultiChannelStripProtocol::CONTROL_SYNC, bothWays});
+}
+
+bool Named(const char *name)
+{
+    return name != nullptr && name[0] != '\0';
+}
+} // namespace MultiChannelStripSupportDetail
+
+std::vector<cMultiChannelStripLinks::sLink> MultiChannelStripSupport::FiltersGraphLinks(cChannel &channel,
+                                                                                         cPEQNetObject &graph)
+{
+    namespace P = MultiChannelStripProtocol;
+    namespace HPF = HighPassFilterProtocol;
+    using MultiChannelStripSupportDetail::AddGraphLink;
+    using MultiChannelStripSupportDetail::Named;
+    std::vector<cMultiChannelStripLinks::sLink> links;
+    const char *highPass = channel.GetHPFIntermediateName();
+    const char *lowPass = channel.GetLPFIntermediateName();
+    if (graph.GetNumberOfBands() < 2 || !Named(highPass) || !Named(lowPass))
+        return links;
+    // Only the defaults: every source parameter is 0, so nothing is queued.
+    graph.LinkBand(0, highPass, 0, 0, 0, 0, 0, 0, 0, false, 0, 0, 0, 0, 0, 0);
+    graph.LinkBand(1, lowPass, 0, 0, 0, 0, 0, 0, 0, false, P::LPF_GRAPH_MINIMUM, P::LPF_GRAPH_MAXIMUM, 0, 0, 0,
+                   P::LPF_GRAPH_TYPE);
+    AddGraphLink(links, highPass, HPF::P_BYPASS, graph, cPEQNetObject::BYPASS_BLOCK, 0);
+    AddGraphLink(links, highPass, HPF::P_FREQUENCY, graph, cPEQNetObject::FREQ_BLOCK, 0);
+    AddGraphLink(links, highPass, HPF::P_TYPE, graph, cPEQNetObject::TYPE_BLOCK, 0);
+    // The low pass is a one-band member of the parametric EQ family.
+    namespace EQ = ParametricEQProtocol;
+    AddGraphLink(links, lowPass, EQ::P_BYPASS, graph, cPEQNetObject::BYPASS_BLOCK, 1);
+    AddGraphLink(links, lowPass, EQ::IntermediateBandParameter(EQ::FIELD_FREQUENCY, 1, 0), graph,
+                 cPEQNetObject::FREQ_BLOCK, 1);
+    return links;
+}
+
+std::vector<cMultiChannelStripLinks::sLink> MultiChannelStripSupport::PEQGraphLinks(cChannel &channel,
+                                                                                     const cPEQNetObject &graph)
+{
+    namespace P = MultiChannelStripProtocol;
+    using MultiChannelStripSupportDetail::AddGraphLink;
+    std::vector<cMultiChannelStripLinks::sLink> links;
+    const char *eq = channel.GetPEQIntermediateName();
+    if (!MultiChannelStripSupportDetail::Named(eq))
+        return links;
+    namespace EQ = ParametricEQProtocol;
+    links.push_back({eq, EQ::P_BYPASS, graph.GetName(), cPEQNetObject::M_FULLY_BYPASSED, P::CONTROL_SYNC, true});
+    const UBYTE bands = channel.GetNumberOfParamEQBands();
+    const std::pair<EQ::eBandField, cPEQNetObject::eBlock> fields[] = {
+        {EQ::FIELD_BYPASS, cPEQNetObject::BYPASS_BLOCK}, {EQ::FIELD_RANGE, cPEQNetObject::FREQ_RANGE_BLOCK},
+        {EQ::FIELD_FREQUENCY, cPEQNetObject::FREQ_BLOCK}, {EQ::FIELD_WIDTH, cPEQNetObject::WIDTH_BLOCK},
+        {EQ::FIELD_GAIN, cPEQNetObject::GAIN_BLOCK},      {EQ::FIELD_TYPE, cPEQNetObject::TYPE_BLOCK}};
+    for (UBYTE band = 0; band < bands && band < graph.GetNumberOfBands(); ++band)
+        for (const auto &[field, block] : fields)
+            AddGraphLink(links, eq, EQ::IntermediateBandParameter(field, bands, band), graph, block, band);
+    return links;
 }

@@ -1,15 +1,19 @@
 // What the input and mix-output strips of the multi-channel overview share
 // beyond their link records: naming a driver the QML handed over, the
 // surface's name prefix, the rack's main mix mode, a type switch's value
-// and the gang a channel is in.
+// and the gang a channel is in, and the links of the EQ graphs.
 #pragma once
+
+#include "TouchScreen/Forms/Processing/Overview/MultiChannelStripLinks.h"
 
 #include <QString>
 
 #include <string>
+#include <vector>
 
 class QObject;
 class cChannel;
+class cPEQNetObject;
 
 namespace MultiChannelStripSupport
 {
@@ -26,4 +30,11 @@ int GangNumber(const cChannel *channel);
 // Whether a change of the main mix mode from `before` to `after` concerns
 // 5.1 or LCR+ (the two modes a strip shows controls for).
 bool ConcernsMode(int before, int after, int mode);
+// The links that draw a channel's high- and low-pass filters as the two
+// bands of a graph. What the filters have no parameter for (ranges, widths,
+// gains, the low pass's type) is set on the graph at once instead.
+std::vector<cMultiChannelStripLinks::sLink> FiltersGraphLinks(cChannel &channel, cPEQNetObject &graph);
+// The links that draw a channel's parametric EQ on a graph, band for band
+// as far as both have bands.
+std::vector<cMultiChannelStripLinks::sLink> PEQGraphLinks(cChannel &channel, const cPEQNetObject &graph);
 } // namespace MultiChannelStripSupport

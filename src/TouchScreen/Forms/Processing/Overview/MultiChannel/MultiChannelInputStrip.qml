@@ -6,6 +6,8 @@
 import QtQuick 2.15
 import JTDrivers 1.0
 import JTQml 1.0
+import "qrc:/qml/JTQml"
+import "qrc:/qml/JTQml/JTNet"
 import "MultiChannelStripLooks.js" as Looks
 
 Item {
@@ -30,12 +32,10 @@ Item {
     QtSignalSlotContinuousControllerDriver { id: trim }
     QtSignalSlotSwitchDriver { id: preampModelType }
     QtSignalSlotMeterDriver { id: gateGRMeter }
-    QtSignalSlotContinuousControllerDriver { id: gateThreshold }
-    QtSignalSlotContinuousControllerDriver { id: gateUpperThreshold }
-    QtSignalSlotContinuousControllerDriver { id: gateLowerThreshold }
-    QtSignalSlotContinuousControllerDriver { id: gateDepth }
-    QtSignalSlotSwitchDriver { id: gateBypass }
-    QtSignalSlotSwitchDriver { id: gateType }
+    // The gate graph holds its own six drivers.
+    readonly property QtObject gateThreshold: gateGraph.thresholdDriverAlias
+    readonly property QtObject gateBypass: gateGraph.bypassDriverAlias
+    readonly property QtObject gateType: gateGraph.typeDriverAlias
     QtSignalSlotMeterDriver { id: compGRMeter }
     QtSignalSlotContinuousControllerDriver { id: compThreshold }
     QtSignalSlotContinuousControllerDriver { id: compGain }
@@ -74,12 +74,12 @@ Item {
         trimDriver: trim
         prempModelTypeDriver: preampModelType
         gateGRMeterDriver: gateGRMeter
-        gateGraphThresholdDriver: gateThreshold
-        gateExpanderUpperThresholdDriver: gateUpperThreshold
-        gateExpanderLowerThresholdDriver: gateLowerThreshold
-        gateGraphDepthDriver: gateDepth
-        gateGraphByPassDriver: gateBypass
-        gateGraphTypeDriver: gateType
+        gateGraphThresholdDriver: gateGraph.thresholdDriverAlias
+        gateExpanderUpperThresholdDriver: gateGraph.upperThresholdDriverAlias
+        gateExpanderLowerThresholdDriver: gateGraph.lowerThresholdDriverAlias
+        gateGraphDepthDriver: gateGraph.depthDriverAlias
+        gateGraphByPassDriver: gateGraph.bypassDriverAlias
+        gateGraphTypeDriver: gateGraph.typeDriverAlias
         compGRMeterDriver: compGRMeter
         compGraphThresholdDriver: compThreshold
         compGraphGainDriver: compGain
@@ -131,6 +131,7 @@ Item {
             Column {
                 anchors.centerIn: parent
                 Text {
+                    id: gainText
                     objectName: "Gain"
                     visible: backEnd.hasPreamp
                              && !(owner.virtualSoundCheckMode === 2 && strip.localMyChannel !== null
@@ -143,11 +144,16 @@ Item {
                        color: "white"; font.family: multiChannel.fontFamily }
                 Text { objectName: "PhantomPower"; visible: backEnd.hasPreamp; text: "+48V"
                        color: phantomPower.value ? "red" : "grey"; font.family: multiChannel.fontFamily }
-                Text { objectName: "Pad"; visible: backEnd.hasPreamp; text: "Pad"
+                Text { objectName: "Pad"; visible: backEnd.hasPreamp && !deviceBlock.shown; text: "Pad"
                        color: pad.value ? "yellow" : "grey"; font.family: multiChannel.fontFamily }
                 Text { objectName: "SRCBypass"; visible: backEnd.hasSRCBypass; text: "SRC"
                        color: srcBypass.value ? "yellow" : "grey"; font.family: multiChannel.fontFamily }
-                Text { objectName: "Polarity"; text: "Pol"; color: pol.value ? "yellow" : "grey"
+                MultiChannelStripDeviceBlock {
+                    id: deviceBlock
+                    objectName: "DeviceBlock"
+                    status: backEnd.deviceStatus
+                }
+                Text { objectName: "Polarity"; visible: !deviceBlock.shown; text: "Pol"; color: pol.value ? "yellow" : "grey"
                        font.family: multiChannel.fontFamily }
             }
             MultiChannelStripGlowSelect {
@@ -159,6 +165,13 @@ Item {
                 stripIndex: strip.stripIndex
                 onClicked: owner.preampMousePressed(strip.localMyChannel)
             }
+            MultiChannelStripHighlights {
+                objectName: "PreampHighlights"
+                anchors.fill: parent
+                channel: strip.localMyChannel
+                target: (gainText.visible ? TargetHighlightBackEnd.PREAMP_TARGET : TargetHighlightBackEnd.DIGITAL_ATTENUATOR_TARGET)
+                listenPoint: ListenHighlightBackEnd.MONITOR_PREAMP
+            }
         }
 
         Item {
@@ -167,13 +180,24 @@ Item {
             width: strip.width
             height: strip.blockHeight
             visible: strip.localMyChannel !== null && strip.localMyChannel.isVisible
-            Text {
+            Rectangle {
+                objectName: "GateBackground"
+                anchors.fill: parent
+                visible: strip.localMyChannel !== null && strip.localMyChannel.hasGate
+                color: Qt.rgba(25 / 255, 28 / 255, 33 / 255, 1)
+            }
+            Item {
                 objectName: "GateThreshold"
                 anchors.centerIn: parent
-                visible: backEnd.hasGateGraphType
-                text: gateThreshold.networkValue
-                color: gateBypass.value ? "grey" : "white"
-                font.family: multiChannel.fontFamily
+                width: multiChannel.dynamicsGraphSize
+                height: width
+                visible: strip.localMyChannel !== null && strip.localMyChannel.hasGate && backEnd.hasGateGraphType
+                GateGraph {
+                    id: gateGraph
+                    objectName: "Multichannel IP Gate Graph " + strip.stripIndex
+                    anchors.fill: parent
+                    color: "transparent"
+                }
             }
             Image {
                 objectName: "GateLogo"
@@ -190,6 +214,98 @@ Item {
                 stripIndex: strip.stripIndex
                 onClicked: owner.gateMousePressed(strip.localMyChannel)
             }
+            MultiChannelStripHighlights {
+                objectName: "GateHighlights"
+                anchors.fill: parent
+                channel: strip.localMyChannel
+                target: TargetHighlightBackEnd.GATE_TARGET
+                listenPoint: ListenHighlightBackEnd.MONITOR_GATE
+            }
+        }
+
+        Item {
+            id: filtersBlock
+            objectName: "FiltersBlock"
+            width: strip.width
+            height: strip.blockHeight * 0.732
+            visible: strip.localMyChannel !== null && strip.localMyChannel.isVisible
+            JTNetPEQ {
+                id: filtersGraph
+                objectName: "FiltersGraph"
+                anchors.fill: parent
+                visible: strip.localMyChannel !== null && strip.localMyChannel.hasHPF && strip.localMyChannel.hasLPF
+                color: "transparent"
+                overviewMode: true
+                drawScale: false
+                showDragHandles: false
+                drawCombinedCurve: false
+                allowSizeChanges: false
+                gainRangeMin: -25
+                gainRangeMax: 6
+                bandList: [
+                    HPFQmlBand {
+                        frequencyRangeMin: 20
+                        frequencyRangeMax: 2000
+                        bandLineColor: Qt.rgba(215 / 255, 223 / 255, 38 / 255, 1)
+                        bandLineWidth: 3
+                        bandFillColor: Qt.rgba(65 / 255, 108 / 255, 50 / 255, 0.7)
+                    },
+                    PEQQmlBand {
+                        type: PEQQmlBand.LPASS
+                        frequencyRangeMin: 20
+                        frequencyRangeMax: 20000
+                        bandLineColor: Qt.rgba(215 / 255, 223 / 255, 38 / 255, 1)
+                        bandLineWidth: 2.5
+                        bandFillColor: Qt.rgba(215 / 255, 223 / 255, 38 / 255, 0.4)
+                    }
+                ]
+                // Handed over once the bands exist, so the net object it
+                // makes has both of them.
+                Component.onCompleted: backEnd.filtersGraphDriverWrapper = driverWrapper
+            }
+            MultiChannelStripGlowSelect {
+                anchors.fill: parent
+                // Only the selected strip's blocks take presses: on the
+                // others a press selects the strip underneath.
+                enabled: strip.selected
+                selected: strip.selected
+                stripIndex: strip.stripIndex
+                onClicked: owner.filtersMousePressed(strip.localMyChannel)
+            }
+            MultiChannelStripHighlights {
+                objectName: "FiltersHighlights"
+                anchors.fill: parent
+                channel: strip.localMyChannel
+                target: TargetHighlightBackEnd.HPF_LPF_TARGET
+                listenPoint: ListenHighlightBackEnd.MONITOR_HPF
+            }
+        }
+
+        Item {
+            id: eqBlock
+            objectName: "EQBlock"
+            width: strip.width
+            height: strip.blockHeight * 0.72
+            visible: strip.localMyChannel !== null && strip.localMyChannel.isVisible
+            MultiChannelStripEQGraph {
+                objectName: "EQGraph"
+                anchors.fill: parent
+                Component.onCompleted: backEnd.peqGraphDriverWrapper = driverWrapper
+            }
+            MultiChannelStripGlowSelect {
+                anchors.fill: parent
+                enabled: strip.selected
+                selected: strip.selected
+                stripIndex: strip.stripIndex
+                onClicked: owner.peqMousePressed(strip.localMyChannel)
+            }
+            MultiChannelStripHighlights {
+                objectName: "PeqHighlights"
+                anchors.fill: parent
+                channel: strip.localMyChannel
+                target: TargetHighlightBackEnd.CHANNEL_PEQ_TARGET
+                listenPoint: ListenHighlightBackEnd.MONITOR_PEQ
+            }
         }
 
         Item {
@@ -198,13 +314,33 @@ Item {
             width: strip.width
             height: strip.blockHeight
             visible: strip.localMyChannel !== null && strip.localMyChannel.isVisible
-            Text {
+            Rectangle {
+                objectName: "CompBackground"
+                anchors.fill: parent
+                visible: strip.localMyChannel !== null && strip.localMyChannel.hasComp
+                color: Qt.rgba(25 / 255, 28 / 255, 33 / 255, 1)
+            }
+            Item {
                 objectName: "CompThreshold"
                 anchors.centerIn: parent
+                width: multiChannel.dynamicsGraphSize
+                height: width
                 visible: backEnd.hasCompGraphType
-                text: compThreshold.networkValue
-                color: compBypass.value ? "grey" : "white"
-                font.family: multiChannel.fontFamily
+                MultiChannelStripCompGraph {
+                    objectName: "Multichannel Ip Comp Graph " + strip.stripIndex
+                    anchors.fill: parent
+                    thresholdDriver: compThreshold
+                    gainDriver: compGain
+                    ratioDriver: compRatio
+                    depthDriver: compDepth
+                    a76InputDriver: compA76Input
+                    a76OutputDriver: compA76Output
+                    kneeDriver: compKnee
+                    bypassDriver: compBypass
+                    typeDriver: compType
+                    a76RatioDriver: compA76Ratio
+                    abDriver: compAB
+                }
             }
             Image {
                 objectName: "CompLogo"
@@ -220,6 +356,13 @@ Item {
                 selected: strip.selected
                 stripIndex: strip.stripIndex
                 onClicked: owner.compMousePressed(strip.localMyChannel)
+            }
+            MultiChannelStripHighlights {
+                objectName: "CompHighlights"
+                anchors.fill: parent
+                channel: strip.localMyChannel
+                target: TargetHighlightBackEnd.COMPRESSOR_TARGET
+                listenPoint: ListenHighlightBackEnd.MONITOR_COMP
             }
         }
 

@@ -115,6 +115,7 @@ Item {
             Column {
                 anchors.centerIn: parent
                 Text {
+                    id: gainText
                     objectName: "Gain"
                     visible: backEnd.hasPreamp
                     text: preamp.networkValue
@@ -125,11 +126,16 @@ Item {
                        color: "white"; font.family: multiChannel.fontFamily }
                 Text { objectName: "PhantomPower"; visible: backEnd.hasPreamp; text: "+48V"
                        color: phantomPower.value ? "red" : "grey"; font.family: multiChannel.fontFamily }
-                Text { objectName: "Pad"; visible: backEnd.hasPreamp; text: "Pad"
+                Text { objectName: "Pad"; visible: backEnd.hasPreamp && !deviceBlock.shown; text: "Pad"
                        color: pad.value ? "yellow" : "grey"; font.family: multiChannel.fontFamily }
                 Text { objectName: "SRCBypass"; visible: backEnd.hasSRCBypass; text: "SRC"
                        color: srcBypass.value ? "yellow" : "grey"; font.family: multiChannel.fontFamily }
-                Text { objectName: "Polarity"; text: "Pol"; color: pol.value ? "yellow" : "grey"
+                MultiChannelStripDeviceBlock {
+                    id: deviceBlock
+                    objectName: "DeviceBlock"
+                    status: backEnd.deviceStatus
+                }
+                Text { objectName: "Polarity"; visible: !deviceBlock.shown; text: "Pol"; color: pol.value ? "yellow" : "grey"
                        font.family: multiChannel.fontFamily }
             }
             MultiChannelStripGlowSelect {
@@ -141,6 +147,13 @@ Item {
                 stripIndex: strip.stripIndex
                 onClicked: owner.preampMousePressed(strip.localMyChannel)
             }
+            MultiChannelStripHighlights {
+                objectName: "PreampHighlights"
+                anchors.fill: parent
+                channel: strip.localMyChannel
+                target: (gainText.visible ? TargetHighlightBackEnd.PREAMP_TARGET : TargetHighlightBackEnd.DIGITAL_ATTENUATOR_TARGET)
+                listenPoint: ListenHighlightBackEnd.MONITOR_PREAMP
+            }
         }
 
         Item {
@@ -148,12 +161,25 @@ Item {
             objectName: "EQBlock"
             width: strip.width
             height: strip.blockHeight * 0.72
+            MultiChannelStripEQGraph {
+                objectName: "EQGraph"
+                anchors.fill: parent
+                visible: strip.localMyChannel !== null
+                Component.onCompleted: backEnd.peqGraphDriverWrapper = driverWrapper
+            }
             MultiChannelStripGlowSelect {
                 anchors.fill: parent
                 enabled: strip.selected
                 selected: strip.selected
                 stripIndex: strip.stripIndex
                 onClicked: owner.peqMousePressed(strip.localMyChannel)
+            }
+            MultiChannelStripHighlights {
+                objectName: "PeqHighlights"
+                anchors.fill: parent
+                channel: strip.localMyChannel
+                target: TargetHighlightBackEnd.CHANNEL_PEQ_TARGET
+                listenPoint: ListenHighlightBackEnd.MONITOR_PEQ
             }
         }
 
@@ -163,13 +189,32 @@ Item {
             width: strip.width
             height: strip.blockHeight
             visible: strip.localMyChannel !== null && strip.localMyChannel.hasComp
-            Text {
+            Rectangle {
+                objectName: "CompBackground"
+                anchors.fill: parent
+                color: Qt.rgba(25 / 255, 28 / 255, 33 / 255, 1)
+            }
+            Item {
                 objectName: "CompThreshold"
                 anchors.centerIn: parent
+                width: multiChannel.dynamicsGraphSize
+                height: width
                 visible: backEnd.hasCompGraphType
-                text: compThreshold.networkValue
-                color: compBypass.value ? "grey" : "white"
-                font.family: multiChannel.fontFamily
+                MultiChannelStripCompGraph {
+                    objectName: "MultiChannel Mo Comp Graph " + strip.stripIndex
+                    anchors.fill: parent
+                    thresholdDriver: compThreshold
+                    gainDriver: compGain
+                    ratioDriver: compRatio
+                    depthDriver: compDepth
+                    a76InputDriver: compA76Input
+                    a76OutputDriver: compA76Output
+                    kneeDriver: compKnee
+                    bypassDriver: compBypass
+                    typeDriver: compType
+                    a76RatioDriver: compA76Ratio
+                    abDriver: compAB
+                }
             }
             Image {
                 objectName: "CompLogo"
@@ -183,6 +228,13 @@ Item {
                 selected: strip.selected
                 stripIndex: strip.stripIndex
                 onClicked: owner.compMousePressed(strip.localMyChannel)
+            }
+            MultiChannelStripHighlights {
+                objectName: "CompHighlights"
+                anchors.fill: parent
+                channel: strip.localMyChannel
+                target: TargetHighlightBackEnd.COMPRESSOR_TARGET
+                listenPoint: ListenHighlightBackEnd.MONITOR_COMP
             }
         }
 

@@ -32,3 +32,8 @@ function panImage(kind) {
         return ""
     return "image://graphicsfactory/PAN_INACTIVE" + (kind === "main" ? "" : kind === "matrix" ? "_MTX" : "_AUX")
 }
+
+// An offset gain word (1/256 dB, 0x8000 for 0 dB) in dB; 0 stands for off.
+function gainWordToDb(word) {
+    return word === 0 ? -144 : (word - 0x8000) / 256
+}

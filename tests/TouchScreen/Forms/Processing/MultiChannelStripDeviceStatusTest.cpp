@@ -1,0 +1,108 @@
+// The wireless microphone state of an overview strip against real device
+// models: the conversions of RF level and battery, and what a followed
+// receiver or external device channel shows and keeps showing as it
+// changes.
+#include "TouchScreen/Forms/Processing/Overview/MultiChannelStripDeviceStatus.h"
+
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIExternalDevice.h"
+#include "QVTCommon/TouchScreen/UIManagers/UISennheiserMediaControlDevice.h"
+#include "Support/CoreHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace MultiChannelStripDeviceStatusTest
+{
+using tStatus = cMultiChannelStripDeviceStatus;
+
+TEST(MultiChannelStripDeviceStatus, BatteryPercentagesGiveWholeBarsAndNoReadingAboveFive)
+{
+    const struct
+    {
+        int mPercent;
+        int mBars;
+    } cases[] = {{0, 0}, {9, 0}, {10, 1}, {29, 1}, {30, 2}, {89, 4}, {90, 5}, {100, 5}, {109, 5}, {110, 255}, {255, 255}};
+    for (const auto &c : cases)
+        EXPECT_EQ(tStatus::BatteryBarsFromPercent(c.mPercent), c.mBars) << c.mPercent;
+}
+
+TEST(MultiChannelStripDeviceStatus, RFLevelsAreScaledToTheBarAndLimited)
+{
+    EXPECT_FLOAT_EQ(tStatus::RFLevelFromDb(-80), 0.5F);
+    EXPECT_FLOAT_EQ(tStatus::RFLevelFromDb(-100), 0.0F);
+    EXPECT_FLOAT_EQ(tStatus::RFLevelFromDb(-90), 0.0F);
+    EXPECT_FLOAT_EQ(tStatus::RFLevelFromDb(-70), 1.0F);
+    EXPECT_FLOAT_EQ(tStatus::RFLevelFromDb(-20), 1.0F);
+    EXPECT_FLOAT_EQ(tStatus::RFLevelFromPercent(50), 0.5F);
+    EXPECT_FLOAT_EQ(tStatus::RFLevelFromPercent(150), 1.0F);
+    EXPECT_FLOAT_EQ(tStatus::RFLevelFromPercent(-5), 0.0F);
+}
+
+TEST(MultiChannelStripDeviceStatus, AFollowedReceiverShowsItsBarsUntilItsBatteryHasNoReading)
+{
+    cUISennheiserMediaControlDevice receiver(3);
+    receiver.SetBatteryPercentage(100);
+    receiver.SetRFLevel(50);
+    receiver.SetConnected(true);
+    receiver.SetDeviceTypeValid(1);
+    tStatus status;
+    status.SubscribeToSennheiserMediaControlDevice(&receiver, 3, true);
+    EXPECT_TRUE(status.GetDisplay());
+    EXPECT_EQ(status.GetBatteryBars(), 5);
+    EXPECT_FLOAT_EQ(status.GetRFLevel(), 0.5F);
+    EXPECT_TRUE(status.GetShowBars());
+    EXPECT_FALSE(status.GetShowExt()) << "a receiver is battery powered";
+
+    receiver.SetBatteryPercentage(255);
+    EXPECT_EQ(status.GetBatteryBars(), tStatus::BATTERY_BARS_INVALID);
+    EXPECT_FALSE(status.GetShowBars());
+    receiver.SetMute(1);
+    EXPECT_TRUE(status.GetMute());
+
+    // Shown no more: its changes stop reaching the strip.
+    status.SubscribeToSennheiserMediaControlDevice(nullptr, tStatus::NONE, false);
+    EXPECT_FALSE(status.GetDisplay());
+    receiver.SetMute(0);
+    EXPECT_TRUE(status.GetMute());
+}
+
+TEST(MultiChannelStripDeviceStatus, AnExternalDeviceOnMainsPowerShowsTheExternalImageAndOnlyItsChannel)
+{
+    cCoreRunner core;
+    std::unique_ptr<cUIExternalDevice> device;
+    {
+        cSyscallPollLocker lock;
+        device = std::make_unique<cUIExternalDevice>(7);
+    }
+    device->SetChannelValidity(2, true);
+    device->SetConnected(true);
+    device->SetPowerSource(2, 0);
+    device->SetBatteryBars(2, 3);
+    device->SetRFLevel(2, -80);
+    {
+        tStatus status;
+        status.SubscribeToExternalDevice(device.get(), 7, 2, true);
+        EXPECT_TRUE(status.GetDisplay());
+        EXPECT_FLOAT_EQ(status.GetRFLevel(), 0.5F);
+        EXPECT_TRUE(status.GetShowExt());
+        EXPECT_FALSE(status.GetShowBars());
+
+        // Another channel of the device is not the strip's.
+        device->SetRFLevel(1, -70);
+        EXPECT_FLOAT_EQ(status.GetRFLevel(), 0.5F);
+        device->SetRFLevel(2, -100);
+        EXPECT_FLOAT_EQ(status.GetRFLevel(), 0.0F);
+        // On batteries it shows its bars.
+        device->SetPowerSource(2, 1);
+        EXPECT_TRUE(status.GetShowBars());
+        EXPECT_FALSE(status.GetShowExt());
+        device->SetChannelValidity(2, false);
+        EXPECT_FALSE(status.GetDisplay());
+        EXPECT_FALSE(status.GetShowBars());
+    }
+    cSyscallPollLocker lock;
+    device.reset();
+}
+} // namespace MultiChannelStripDeviceStatusTest
