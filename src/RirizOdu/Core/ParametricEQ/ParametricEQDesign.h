@@ -24,6 +24,12 @@ constexpr UWORD HIGHEST_DESIGN_FREQUENCY = 56622;
 // The width value of a width word: its high byte indexes the table,
 // indexes above 24 reading 24.
 double WidthValue(UWORD widthWord);
+// The word a band stores for a received width: one past the table reads
+// as its last entry, so what is kept and reported stays within it.
+constexpr UWORD StoredWidthWord(UWORD widthWord)
+{
+    return (widthWord >> 8) > NUMBER_OF_WIDTHS - 1 ? UWORD((NUMBER_OF_WIDTHS - 1) << 8) : widthWord;
+}
 // Hertz of a frequency code, limited to the highest design frequency.
 double DesignFrequency(UWORD code);
 

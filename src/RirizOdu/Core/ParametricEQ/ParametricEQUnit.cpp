@@ -368,9 +368,9 @@ bool cParametricEQUnit::StoreEchoedFields(UBYTE band, const sBandRecord &record)
         changed = true;
         SendMIDI(band, MIDI_FREQUENCY);
     }
-    if (record.mWidth != mStore.mWidths[band])
+    if (StoredWidthWord(record.mWidth) != mStore.mWidths[band])
     {
-        mStore.mWidths[band] = record.mWidth;
+        mStore.mWidths[band] = StoredWidthWord(record.mWidth);
         changed = true;
         SendMIDI(band, MIDI_WIDTH);
     }
@@ -423,6 +423,7 @@ void cParametricEQUnit::SetBandWidthIndex(UBYTE band, UWORD word)
     if (band >= mBands)
         return;
     MarkChanged();
+    word = StoredWidthWord(word);
     if (word != mStore.mWidths[band])
     {
         mStore.mWidths[band] = word;

@@ -254,6 +254,7 @@ bool cSideChainPEQUnit::SetBandFrequency(UBYTE band, UWORD code)
 
 bool cSideChainPEQUnit::SetBandWidthIndex(UBYTE band, UWORD word)
 {
+    word = ParametricEQDesign::StoredWidthWord(word);
     if (band >= mBands || word == mStore.mWidths[band])
         return false;
     mStore.mWidths[band] = word;

@@ -389,6 +389,29 @@ TEST_F(ParametricEQ, UnsafeFrequenciesAndTypesWithoutDesignsWriteNoGarbage)
     EXPECT_EQ(unit->GetBand(0).mGain, 1536);
 }
 
+TEST_F(ParametricEQ, AWidthBeyondTheTableIsKeptAsItsLastEntry)
+{
+    // A peer may send any word; the band keeps and reports only widths the
+    // table has, so no reader meets an index past it.
+    cParametricEQUnit *unit = InputPEQ();
+    struct
+    {
+        UWORD mSent;
+        UWORD mKept;
+    } cases[] = {{0x0500, 0x0500}, {0x18FF, 0x18FF}, {0x1900, 0x1800}, {0xFFFF, 0x1800}};
+    for (const auto &c : cases)
+    {
+        Send(unit, UnitBandParameter(FIELD_WIDTH, 4, 1), cBytes().U16(c.mSent));
+        EXPECT_EQ(unit->GetBand(1).mWidth, c.mKept) << std::hex << c.mSent;
+    }
+    cBytes record;
+    record.U16(GainToUWORD(0)).U16(30000).U16(0xFFFF).U8(0).U8(0).U8(0);
+    for (ULONG w : {0x100u, 0x200u, 0x300u, 0x400u, 0x500u})
+        record.U32(w);
+    Send(unit, UnitBandParameter(FIELD_DATA, 4, 2), record);
+    EXPECT_EQ(unit->GetBand(2).mWidth, 0x1800);
+}
+
 TEST_F(ParametricEQ, RestartKeepsTheStoredWords)
 {
     sParametricEQSettings settings;
