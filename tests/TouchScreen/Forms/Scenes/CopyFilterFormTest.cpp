@@ -31,6 +31,7 @@
 #include "TouchScreen/Forms/Setup/Control/CustomMIDIForm.h"
 
 #include "Support/CoreHarness.h"
+#include "Support/QmlEngineTeardown.h"
 #include "Support/QtPrinters.h"
 
 #include <gtest/gtest.h>
