@@ -33,14 +33,13 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QPainter>
-#include <QPointer>
 #include <QSet>
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 #include <ctime>
 #include <memory>
-#include <set>
 #include <vector>
 
 namespace
