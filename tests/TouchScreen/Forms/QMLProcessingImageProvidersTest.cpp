@@ -72,6 +72,11 @@ TEST_F(QMLProcessingImageProvidersTest, EveryCompressorAndGateKeyGivesItsCachesL
     // Off and on differ, and no two types share a logo.
     EXPECT_NE(comp->GetGraph45LogoOptoOff(), comp->GetGraph45LogoOptoOn());
     EXPECT_NE(comp->GetGraph45LogoOptoOff(), comp->GetGraph45LogoBusOff());
+    QSize size;
+    EXPECT_EQ(mProcessing.requestImage(QStringLiteral("COMP_GRAPH_45_LOGO_OPTO_ON"), &size, QSize()),
+              QImage(QStringLiteral(":/CompGraphLogos/GraphLogos/Opto_On_45x45.png")));
+    EXPECT_EQ(mProcessing.requestImage(QStringLiteral("COMP_GRAPH_45_LOGO_DYNA_COMP_OFF"), &size, QSize()),
+              QImage(QStringLiteral(":/CompGraphLogos/GraphLogos/Bruvik_Off_45x45.png")));
 }
 
 TEST_F(QMLProcessingImageProvidersTest, AnUnknownIdIsTracedAndLeavesTheSizeAlone)
