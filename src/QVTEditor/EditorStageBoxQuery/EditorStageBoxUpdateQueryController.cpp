@@ -8,6 +8,8 @@ cEditorStageBoxUpdateQueryController::cEditorStageBoxUpdateQueryController(const
     : cThreadController(QThread::LowestPriority)
     , mWorker(new cEditorStageBoxQueryWorker(archivePath, checksumPath, backend))
 {
+    // Named, so the thread can be told apart in the system's thread list.
+    mThread.setObjectName(QStringLiteral("Unit Update"));
     SetThreadWorkerAndStartThread(mWorker);
 }
 
