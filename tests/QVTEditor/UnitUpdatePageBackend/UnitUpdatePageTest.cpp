@@ -28,7 +28,8 @@ using C = cStageBoxUpdateComponent;
 class cPage
 {
 public:
-    explicit cPage(std::unique_ptr<cUnitUpdatePageBackend> backend = nullptr)
+    explicit cPage(std::unique_ptr<cUnitUpdatePageBackend> backend = nullptr,
+                   const QUrl &source = QUrl(QStringLiteral("qrc:/qml/UnitUpdatePage.qml")))
         : mBackend(backend ? std::move(backend) : std::make_unique<cUnitUpdatePageBackend>())
     {
         static const bool registered = [] {
@@ -39,11 +40,12 @@ public:
         (void)registered;
         mView.setResizeMode(QQuickWidget::SizeRootObjectToView);
         mView.resize(1356, 708);
-        mView.setSource(QUrl(QStringLiteral("qrc:/qml/UnitUpdatePage.qml")));
+        mView.setSource(source);
         mRoot = mView.rootObject();
         if (mRoot == nullptr)
             return;
-        mRoot->setProperty("connectionInterface", QVariant::fromValue<QObject *>(&mInterface));
+        mRoot->setProperty(source.fileName() == "UnitUpdatePage.qml" ? "connectionInterface" : "backEnd",
+                           QVariant::fromValue<QObject *>(&mInterface));
         mRoot->setProperty("updateBackend", QVariant::fromValue<QObject *>(mBackend.get()));
         mView.show();
         QTest::qWaitForWindowExposed(&mView);
@@ -248,6 +250,51 @@ TEST(UnitUpdatePage, StatusRowsShowTheStateTextAndIcon)
     EXPECT_TRUE(page.Shown("mainFirmwareRow"));
 }
 
+// The system page inside a scene that has the main scene's two flags.
+TEST(UnitUpdatePage, TheSystemPageBlocksEveryTabWhileAnUpdateRunsAndSaysWhy)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile scene(folder.filePath("Scene.qml"));
+    ASSERT_TRUE(scene.open(QIODevice::WriteOnly));
+    scene.write("import QtQuick 2.15\n"
+                "import \"qrc:/qml\"\n"
+                "SystemSetupPage {\n"
+                "    id: page\n"
+                "    property bool connectedStateFlag: false\n"
+                "    property bool tabBarBlocked: false\n"
+                "    mainScene: page\n"
+                "}\n");
+    scene.close();
+    cPage page(nullptr, QUrl::fromLocalFile(scene.fileName()));
+    ASSERT_NE(page.mRoot, nullptr);
+    cUnitUpdatePageBackend *b = page.mBackend.get();
+    EXPECT_FALSE(page.mRoot->property("tabBarBlocked").toBool());
+    EXPECT_FALSE(page.Shown("unitUpdatePage"));
+    page.Click("systemTab1");
+    EXPECT_TRUE(page.Shown("unitUpdatePage"));
+    EXPECT_EQ(page.Find("unitUpdatePage")->property("updateBackend").value<QObject *>(), b);
+
+    b->updateRequested("127.0.0.2", "");
+    EXPECT_TRUE(page.mRoot->property("tabBarBlocked").toBool());
+    page.Click("systemTab0");
+    EXPECT_TRUE(page.Shown("unitUpdatePage")) << "the tab stays";
+    EXPECT_TRUE(page.Shown("updateBlockedMessage"));
+    EXPECT_EQ(page.Text("updateBlockedText"), "Complete or cancel update before\nselecting Online state");
+    page.Click("updateBlockedMessage");
+    EXPECT_FALSE(page.Shown("updateBlockedMessage"));
+    // The main scene's blocker asks the page the same way.
+    QMetaObject::invokeMethod(page.mRoot, "blockedTouch");
+    EXPECT_TRUE(page.Shown("updateBlockedMessage"));
+    page.Click("updateBlockedMessage");
+
+    b->reset();
+    EXPECT_FALSE(page.mRoot->property("tabBarBlocked").toBool());
+    page.Click("systemTab0");
+    EXPECT_FALSE(page.Shown("updateBlockedMessage"));
+    EXPECT_TRUE(page.Shown("systemSetupState"));
+}
+
 class UnitUpdatePageOnARack : public cFakeUpdateRackTest
 {
 protected:
@@ -342,6 +389,22 @@ TEST_F(UnitUpdatePageOnARack, ACancelDuringTheVersionWaitLeavesThePageIdle)
     EXPECT_FALSE(mPage->Shown("updateButton"));
     EXPECT_EQ(mPage->Text("targetAddressText"), "(Not Connected)");
     EXPECT_TRUE(mPage->Enabled("connectButton"));
+}
+
+TEST_F(UnitUpdatePageOnARack, MissingFirmwareFilesAreReportedAndNothingIsSent)
+{
+    QFile::remove(mArchive);
+    cUnitUpdatePageBackend *b = mPage->mBackend.get();
+    ConnectByAddress();
+    ASSERT_TRUE(Pump([&] { return b->canUpdate(); }, 15000));
+    mPage->Click("updateButton");
+    ASSERT_TRUE(Pump([&] { return mPage->Shown("messageLayer"); }));
+    EXPECT_EQ(mPage->Text("messageText"), "Failed to open new Firmware update files");
+    QSignalSpy resets(b, &cUnitUpdatePageBackend::resetStageBoxQueryRequest);
+    mPage->Click("messageOk");
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(mWeb->Count("/cgi-bin/uploadfirmware.cgi"), 0u);
+    EXPECT_EQ(mWeb->Count("/cgi-bin/uploadfirmwarechecksum.cgi"), 0u);
 }
 
 TEST_F(UnitUpdatePageOnARack, AWrongPasswordIsReportedAndItsOkResetsThePage)
