@@ -41,9 +41,7 @@ protected:
     {
         cFakeUpdateRackTest::SetUp();
         ASSERT_TRUE(mFirmware.isValid());
-        mArchive = WriteArchive(mFirmware.filePath("Firmware.tar.xz"),
-                                {{"firmware", {}, nullptr, true}, {"firmware/main.bin", QByteArray(5000, 'm')}});
-        WriteChecksum(mArchive);
+        mArchive = WriteFirmwareFiles(mFirmware.path());
         mChecksum = mArchive + ".md5";
     }
     void TearDown() override

@@ -302,9 +302,7 @@ protected:
     {
         cFakeUpdateRackTest::SetUp();
         ASSERT_TRUE(mFirmware.isValid());
-        mArchive = WriteArchive(mFirmware.filePath("Firmware.tar.xz"),
-                                {{"firmware", {}, nullptr, true}, {"firmware/main.bin", QByteArray(5000, 'm')}});
-        WriteChecksum(mArchive);
+        mArchive = WriteFirmwareFiles(mFirmware.path());
         mPage = std::make_unique<cPage>(std::make_unique<cUnitUpdatePageBackend>(mArchive, mArchive + ".md5"));
         ASSERT_NE(mPage->mRoot, nullptr);
     }
