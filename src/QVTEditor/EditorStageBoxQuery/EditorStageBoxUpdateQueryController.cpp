@@ -2,6 +2,8 @@
 
 #include "QVTEditor/EditorStageBoxQuery/EditorStageBoxQueryWorker.h"
 
+const char *const cEditorStageBoxUpdateQueryController::THREAD_NAME = "Unit Update";
+
 cEditorStageBoxUpdateQueryController::cEditorStageBoxUpdateQueryController(const QString &archivePath,
                                                                            const QString &checksumPath,
                                                                            cUnitUpdatePageBackend *backend)
@@ -9,7 +11,7 @@ cEditorStageBoxUpdateQueryController::cEditorStageBoxUpdateQueryController(const
     , mWorker(new cEditorStageBoxQueryWorker(archivePath, checksumPath, backend))
 {
     // Named, so the thread can be told apart in the system's thread list.
-    mThread.setObjectName(QStringLiteral("Unit Update"));
+    mThread.setObjectName(QString::fromLatin1(THREAD_NAME));
     SetThreadWorkerAndStartThread(mWorker);
 }
 

@@ -6,6 +6,8 @@
 #include "ProgramFixture.h"
 
 #include "QVTCommon/Protocol/HttpControlProtocol.h"
+#include "QVTCommon/Protocol/UserProfileManagerProtocol.h"
+#include "QVTEditor/EditorStageBoxQuery/EditorStageBoxUpdateQueryController.h"
 
 #include <gtest/gtest.h>
 
@@ -47,13 +49,14 @@ TEST_F(KalixVantorProgram, TheUnitUpdateWorkerRunsForTheProgramsLifeAndThePageLo
     cRunningProgram program(KalixVantor());
     ASSERT_TRUE(program.Running());
     const qint64 pid = program.Process().processId();
-    EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return ThreadNames(pid).contains("Unit Update"); }, 30000))
+    const QString worker = QString::fromLatin1(cEditorStageBoxUpdateQueryController::THREAD_NAME);
+    EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return ThreadNames(pid).contains(worker); }, 30000))
         << ThreadNames(pid).join(", ").toStdString();
-    EXPECT_EQ(ThreadNames(pid).count("Unit Update"), 1);
+    EXPECT_EQ(ThreadNames(pid).count(worker), 1);
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
-        EXPECT_NE(finder.Find("127.0.0.1/User Profile Manager"), INVALID_HANDLE);
+        EXPECT_NE(finder.Find(std::string("127.0.0.1/") + UserProfileManagerProtocol::OBJECT_NAME), INVALID_HANDLE);
         // The control client exists only while an attempt runs, and the
         // editor's own rack has no web server control.
         EXPECT_EQ(finder.Find(std::string("127.0.0.1/") + HttpControlProtocol::CLIENT_NAME), INVALID_HANDLE);

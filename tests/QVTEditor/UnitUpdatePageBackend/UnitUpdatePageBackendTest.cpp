@@ -9,6 +9,7 @@
 #include "Common/Misc/Encryption.h"
 #include "Constants/SettingsKeys.h"
 #include "QVTEditor/FileLocations/FileLocations.h"
+#include "QVTEditor/RemoteConnection/RemoteConnectionManagerInterface.h"
 
 #include "Support/QtPrinters.h"
 #include "Support/TraceCollector.h"
@@ -22,7 +23,8 @@ namespace UnitUpdatePageBackendTest
 {
 using C = cStageBoxUpdateComponent;
 
-sUnit Rack(const QString &name, const QString &address, const QString &findString = "QVT Find")
+sUnit Rack(const QString &name, const QString &address,
+           const QString &findString = QLatin1String(cRemoteConnectionManagerInterface::RACK_FIND_STRING))
 {
     sUnit unit;
     unit.mHostAddress = QHostAddress(address);
@@ -102,7 +104,8 @@ TEST_F(UnitUpdatePageBackendTest, RacksAreListedByCharacterCodeAfterCustomOncePe
     backend.HandleUnitFinderUnitFound(Rack("Beta", "127.0.0.4")); // heard again
     backend.HandleUnitFinderUnitFound(Rack("Beta", "127.0.0.5")); // another rack of that name
     backend.HandleUnitFinderUnitFound(Rack("0 first", "127.0.0.6"));
-    backend.HandleUnitFinderUnitFound(Rack("A surface", "127.0.0.7", "QVT Surface Find"));
+    backend.HandleUnitFinderUnitFound(Rack("A surface", "127.0.0.7",
+                                            QLatin1String(cRemoteConnectionManagerInterface::SURFACE_FIND_STRING)));
     EXPECT_EQ(Names(backend), (QStringList{"Custom", "0 first", "Beta", "Beta", "alpha"}));
     EXPECT_EQ(found.count(), 4);
     EXPECT_EQ(SelectedIndex(backend), 0);

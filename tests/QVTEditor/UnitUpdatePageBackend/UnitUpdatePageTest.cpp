@@ -110,7 +110,7 @@ sUnit Rack(const QString &name, const QString &address)
     sUnit unit;
     unit.mHostAddress = QHostAddress(address);
     unit.mUnitName = name;
-    unit.mFindString = "QVT Find";
+    unit.mFindString = QLatin1String(cRemoteConnectionManagerInterface::RACK_FIND_STRING);
     return unit;
 }
 
