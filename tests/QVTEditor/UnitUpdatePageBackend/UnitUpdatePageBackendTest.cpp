@@ -9,6 +9,7 @@
 #include "Common/Misc/Encryption.h"
 #include "Constants/SettingsKeys.h"
 #include "QVTEditor/FileLocations/FileLocations.h"
+#include "Updater/Common/UpdaterEndpoint.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionManagerInterface.h"
 
 #include "Support/QtPrinters.h"
@@ -17,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <QSettings>
+#include <QTcpServer>
 #include <QSignalSpy>
 
 namespace UnitUpdatePageBackendTest
@@ -234,6 +236,27 @@ TEST_F(UnitUpdatePageBackendTest, AConnectionRequestNamesTheListedRackAndCarries
         EXPECT_EQ(traces.Count("Password is too long"), 0);
         EXPECT_EQ(traces.Count(p.mTyped), 0);
     }
+}
+
+// The page may ask as soon as it exists: the worker's thread may not have
+// started yet, and the request must still reach it.
+TEST_F(UnitUpdatePageBackendTest, ARequestMadeRightAfterConstructionReachesTheWorker)
+{
+    QTcpServer closed;
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+    cUpdaterEndpoint::SetMessagePort(closed.serverPort());
+    closed.close();
+    for (int attempt = 0; attempt < 5; ++attempt)
+    {
+        SCOPED_TRACE(attempt);
+        cUnitUpdatePageBackend backend;
+        QSignalSpy notFound(&backend, &cUnitUpdatePageBackend::stageBoxNotFound);
+        backend.updateRequested("127.0.0.1", "");
+        EXPECT_TRUE(notFound.wait(5000));
+        EXPECT_FALSE(backend.connectingToStageBox());
+        EXPECT_FALSE(backend.updateActive());
+    }
+    cUpdaterEndpoint::RestoreDefaults();
 }
 
 TEST_F(UnitUpdatePageBackendTest, ARackIsOfferedAnUpdateOnlyFromVersionOnePointNine)
