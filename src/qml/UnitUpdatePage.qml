@@ -117,7 +117,8 @@ Item {
                     }
                     enabled: !root.connecting && !root.connected
                     onActivated: if (root.updateBackend) root.updateBackend.userChangedSelectedUnit(index)
-                    Component.onCompleted: {
+                    // The back end's choice, when the list first comes.
+                    function showSelected() {
                         var list = root.updateBackend ? root.updateBackend.stageBoxNames : null
                         if (!list)
                             return
@@ -125,6 +126,8 @@ Item {
                             if (list.get(i).selected)
                                 currentIndex = i
                     }
+                    onModelChanged: showSelected()
+                    Component.onCompleted: showSelected()
                 }
             }
             TextField {
@@ -191,14 +194,16 @@ Item {
                     spacing: 20
                     Text {
                         objectName: "targetText"
-                        text: qsTr("Target VodAzuv: ") + (root.updateBackend ? root.updateBackend.targetVodAzuvString : "")
+                        text: qsTr("Target VodAzuv: ")
+                              + (root.updateBackend ? root.updateBackend.targetVodAzuvString : "")
                         color: "white"
                         font { family: "Arial"; pixelSize: 44 }
                     }
                     Text {
                         objectName: "targetAddressText"
-                        text: root.connected ? qsTr("(Connected at ") + root.updateBackend.targetVodAzuvIPAddressString + ")"
-                                             : qsTr("(Not Connected)")
+                        text: root.connected
+                              ? qsTr("(Connected at ") + root.updateBackend.targetVodAzuvIPAddressString + ")"
+                              : qsTr("(Not Connected)")
                         color: root.connected ? Qt.rgba(1 / 255, 173 / 255, 239 / 255, 1) : "grey"
                         font { family: "Arial"; pixelSize: 44 }
                     }

@@ -152,6 +152,38 @@ TEST_F(UnitUpdatePageBackendTest, TheRememberedRackIsSelectedWhenReportedAndCust
     EXPECT_EQ(SelectedIndex(backend), 1);
 }
 
+// The application's unit finder, on loopback: the racks it already knows
+// fill the list at once, the ones it hears later and loses follow.
+TEST_F(UnitUpdatePageBackendTest, TheListFollowsTheApplicationsUnitFinder)
+{
+    cMultiUnitFinder finder(nullptr, sUnitDiscoveryNetwork::Loopback(0, 0));
+    cMultiUnitFinder *previous = gMultiUnitFinder.exchange(&finder);
+    finder.UnitSeen(Rack("Rack B", "127.0.0.4"));
+    finder.UnitSeen(Rack("Rack A", "127.0.0.3"));
+    finder.UnitSeen(
+        Rack("A surface", "127.0.0.5", QLatin1String(cRemoteConnectionManagerInterface::SURFACE_FIND_STRING)));
+    QSettings().setValue(SETTINGS_LAST_CONNECTED_UNIT, "Rack B");
+    {
+        cUnitUpdatePageBackend backend;
+        EXPECT_EQ(Names(backend), (QStringList{"Custom", "Rack A", "Rack B"}));
+        EXPECT_EQ(SelectedIndex(backend), 2);
+
+        QSignalSpy found(&backend, &cUnitUpdatePageBackend::StageBoxFound);
+        finder.UnitSeen(Rack("Rack AA", "127.0.0.6"));
+        EXPECT_EQ(Names(backend), (QStringList{"Custom", "Rack A", "Rack AA", "Rack B"}));
+        EXPECT_EQ(found.count(), 1);
+
+        // Not heard again: every rack is lost after the finder's life count.
+        QSignalSpy lost(&backend, &cUnitUpdatePageBackend::StageBoxLost);
+        for (int tick = 0; tick <= cMultiUnitFinder::LIFE_COUNT; ++tick)
+            finder.TimerFired();
+        EXPECT_EQ(Names(backend), QStringList{"Custom"});
+        EXPECT_EQ(SelectedIndex(backend), 0);
+        EXPECT_EQ(lost.count(), 3);
+    }
+    gMultiUnitFinder.store(previous);
+}
+
 TEST_F(UnitUpdatePageBackendTest, ASelectionReportFromAnythingButAListEntryIsTracedAndIgnored)
 {
     cUnitUpdatePageBackend backend;

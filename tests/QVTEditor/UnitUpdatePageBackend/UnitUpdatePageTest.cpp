@@ -145,6 +145,7 @@ TEST(UnitUpdatePage, ConnectIsOfferedForAValidAddressOrAListedRackAndSendsWhatWa
 
     // A listed rack, chosen in the list, goes by its name.
     page.mBackend->Reset();
+    EXPECT_EQ(page.Find("unitList")->property("displayText").toString(), "Custom");
     page.mBackend->HandleUnitFinderUnitFound(Rack("Rack One", "127.0.0.3"));
     page.mBackend->userChangedSelectedUnit(1);
     QTest::qWait(50);
