@@ -218,7 +218,6 @@ public:
     // Null until the user interface exists.
     QObject *surfaceQmlBackEnd() const;
     QObject *unitUpdatePageBackend() const;
-    cUnitUpdatePageBackend *GetUnitUpdatePageBackend() const { return mUnitUpdatePageBackend; }
     float widthScalingFactor() const { return mWidthScalingFactor; }
     void setWidthScalingFactor(float value);
     float heightScalingFactor() const { return mHeightScalingFactor; }
