@@ -1,13 +1,19 @@
 import QtQuick 2.15
 
-// The system set-up page: the connection state of its back end. While a
-// connection is being made only this page may be used; while a unit is
-// connected the scene shows it on the tab.
+// The system set-up page: the connection state of its back end on its
+// first tab, the unit update page on its second. While a connection is
+// being made or a rack is being updated only this page may be used; while
+// an update runs not even its own tabs change. While a unit is connected
+// the scene shows it on the tab.
 Rectangle {
     id: root
     property QtObject backEnd: null
+    property QtObject updateBackend: null
     property Item mainScene: null
+    property int currentTab: 0
     readonly property int connectionState: backEnd && backEnd.connectionState !== undefined ? backEnd.connectionState : 0
+    readonly property bool updateActive: updateBackend ? updateBackend.updateActive : false
+    readonly property real s: Math.max(0.01, width / 2732)
 
     color: Qt.rgba(19 / 255, 22 / 255, 28 / 255, 1)
 
@@ -15,18 +21,93 @@ Rectangle {
         if (!mainScene)
             return
         mainScene.connectedStateFlag = connectionState === 2
-        mainScene.tabBarBlocked = connectionState === 1
+        mainScene.tabBarBlocked = connectionState === 1 || updateActive
+    }
+    // A touch on a blocked tab bar while an update runs.
+    function blockedTouch() {
+        if (updateActive)
+            updateBlockedMessage.visible = true
     }
     onConnectionStateChanged: follow()
+    onUpdateActiveChanged: follow()
     onMainSceneChanged: follow()
     Component.onCompleted: follow()
 
-    Text {
-        objectName: "systemSetupState"
-        anchors.centerIn: parent
-        color: "white"
-        font { family: "Arial"; pixelSize: 40 }
-        text: root.connectionState === 2 ? qsTr("Connected") : (root.connectionState === 1 ? qsTr("Connecting")
-                                                                                          : qsTr("Offline"))
+    Row {
+        id: tabs
+        objectName: "systemTabs"
+        x: 20 * root.s
+        height: 80 * root.s
+        spacing: 10 * root.s
+        Repeater {
+            model: [qsTr("Online"), qsTr("Unit Update")]
+            Rectangle {
+                objectName: "systemTab" + index
+                readonly property bool selected: root.currentTab === index
+                width: tabTitle.implicitWidth + 60 * root.s
+                height: tabs.height
+                color: selected ? Qt.rgba(30 / 255, 34 / 255, 42 / 255, 1) : "transparent"
+                Text {
+                    id: tabTitle
+                    anchors.centerIn: parent
+                    text: modelData
+                    color: parent.selected ? Qt.rgba(1 / 255, 173 / 255, 239 / 255, 1) : "white"
+                    font { family: "Arial"; bold: parent.selected; pixelSize: Math.max(1, 32 * root.s) }
+                }
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: {
+                        if (root.updateActive)
+                            root.blockedTouch()
+                        else
+                            root.currentTab = index
+                    }
+                }
+            }
+        }
+    }
+
+    Item {
+        id: pages
+        y: tabs.height
+        width: root.width
+        height: root.height - y
+
+        Text {
+            objectName: "systemSetupState"
+            anchors.centerIn: parent
+            visible: root.currentTab === 0
+            color: "white"
+            font { family: "Arial"; pixelSize: 40 }
+            text: root.connectionState === 2 ? qsTr("Connected") : (root.connectionState === 1 ? qsTr("Connecting")
+                                                                                              : qsTr("Offline"))
+        }
+        UnitUpdatePage {
+            objectName: "unitUpdatePage"
+            anchors.fill: parent
+            visible: root.currentTab === 1
+            updateBackend: root.updateBackend
+            connectionInterface: root.backEnd
+        }
+    }
+
+    Rectangle {
+        id: updateBlockedMessage
+        objectName: "updateBlockedMessage"
+        anchors.fill: parent
+        visible: false
+        color: "#aa191919"
+        MouseArea {
+            anchors.fill: parent
+            onClicked: updateBlockedMessage.visible = false
+        }
+        Text {
+            objectName: "updateBlockedText"
+            anchors.centerIn: parent
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTr("Complete or cancel update before\nselecting Online state")
+            color: "white"
+            font { family: "Arial"; pixelSize: Math.max(1, 40 * root.s) }
+        }
     }
 }

@@ -97,12 +97,15 @@ Rectangle {
     }
 
     SystemSetupPage {
+        id: systemPage
         objectName: "systemTab"
         y: root.tabBarHeight
         width: root.width
         height: root.height - y
         visible: root.currentTab === 1
         backEnd: connectionInterface
+        updateBackend: root.application && root.application.unitUpdatePageBackend
+                       ? root.application.unitUpdatePageBackend : null
         mainScene: root
     }
 
@@ -168,12 +171,14 @@ Rectangle {
         netObjectName: QmlAssignmentsUtility.qmlControlSurfaceHomeSwitchName()
     }
 
-    // Only the connection page may be used while a connection is made.
+    // Only the system page may be used while a connection is made or a
+    // rack is updated; the page says why when touched then.
     MouseArea {
         objectName: "tabBarBlocker"
         width: root.width
         height: root.tabBarHeight
         enabled: root.tabBarBlocked
         visible: enabled
+        onClicked: systemPage.blockedTouch()
     }
 }

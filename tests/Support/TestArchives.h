@@ -74,3 +74,13 @@ inline void WriteChecksum(const QString &archive)
     md5.open(QIODevice::WriteOnly);
     md5.write(Md5Of(archive) + "  " + QFileInfo(archive).fileName().toUtf8() + "\n");
 }
+
+// A sound firmware update in `folder`: "Firmware.tar.xz" with one folder
+// and a file in it, and its ".md5". The archive's path.
+inline QString WriteFirmwareFiles(const QString &folder)
+{
+    const QString archive = WriteArchive(folder + "/Firmware.tar.xz",
+                                         {{"firmware", {}, nullptr, true}, {"firmware/main.bin", QByteArray(5000, 'm')}});
+    WriteChecksum(archive);
+    return archive;
+}

@@ -31,6 +31,7 @@
 #include "QVTEditor/RemoteConnection/RemoteConnectionLocalSystem.h"
 #include "QVTEditor/SurfaceView/QmlAssignmentsUtility.h"
 #include "QVTEditor/SurfaceView/SurfaceQmlBackEnd.h"
+#include "QVTEditor/UnitUpdatePageBackend/UnitUpdatePageBackend.h"
 #include "QVTQtGUIComponents/QQuickWidgetWithOwnContext.h"
 #include "RirizOdu/Core/Assembly/RackAssembly.h"
 #include "RirizOdu/Core/AudioCoreDM.h"
@@ -254,8 +255,13 @@ cApplication::cApplication(eAppType appType)
     }
 }
 
+QObject *cApplication::unitUpdatePageBackend() const { return mUnitUpdatePageBackend; }
+
 cApplication::~cApplication()
 {
+    // The update worker's thread ends before anything it might reach goes.
+    delete mUnitUpdatePageBackend;
+    mUnitUpdatePageBackend = nullptr;
     // Links asked for while this pass winds down wait for the next one.
     cQmlAssignmentsUtility::ResetDelayedAssignments();
     // Its drivers' objects leave the router while the ticks still run.
@@ -483,6 +489,8 @@ void cApplication::StartApplication(QWidget *mainWindow, QObject *remoteConnecti
     }
     cShowManagerPageServices::Install({[this] { return mUSBHotPlugFileManager.get(); },
                                        [this](bool disable) { DisableScreenTransition(disable); }});
+    if (mUnitUpdatePageBackend == nullptr)
+        mUnitUpdatePageBackend = new cUnitUpdatePageBackend(this);
 
     mMainWindow = mainWindow;
     CreateTouchScreen();

@@ -46,6 +46,7 @@ class cSurfaceAssembly;
 class cSurfaceQmlBackEnd;
 struct sSurfaceSetup;
 class cUSBHotPlugFileManager;
+class cUnitUpdatePageBackend;
 class cUserProfile;
 class cZKBox;
 
@@ -216,7 +217,7 @@ public:
     // QML.
     // Null until the user interface exists.
     QObject *surfaceQmlBackEnd() const;
-    QObject *unitUpdatePageBackend() const { return nullptr; }
+    QObject *unitUpdatePageBackend() const;
     float widthScalingFactor() const { return mWidthScalingFactor; }
     void setWidthScalingFactor(float value);
     float heightScalingFactor() const { return mHeightScalingFactor; }
@@ -291,6 +292,9 @@ private:
     std::unique_ptr<cRackAssembly> mRack;
     std::unique_ptr<cSurfaceAssembly> mSurface;
     tNetObjectPtr<cUSBHotPlugFileManager> mUSBHotPlugFileManager;
+    // The unit update page's back end and, through it, the update worker's
+    // thread; a Qt child, made once the hot-plug manager exists.
+    cUnitUpdatePageBackend *mUnitUpdatePageBackend = nullptr;
     bool mIncubationSeen = false;
     QWidget *mMainWindow = nullptr;
     QObject *mRemoteConnectionManager = nullptr;

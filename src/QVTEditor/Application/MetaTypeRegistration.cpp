@@ -29,6 +29,8 @@
 #include "QVTEditor/SurfaceView/TouchScreenImageCopy.h"
 #include "QVTEditor/SurfaceView/USBDriveSelector.h"
 #include "QVTEditor/SurfaceView/UserInterfaceDialogWrapper.h"
+#include "QVTEditor/UnitUpdatePageBackend/StageBoxUpdateComponent.h"
+#include "QVTEditor/UnitUpdatePageBackend/UnitUpdatePageBackend.h"
 #include "Updater/Common/UpdateStates.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotMeterDriver.h"
@@ -95,12 +97,16 @@ void RegisterMetaTypes()
     qmlRegisterType<cRemoteConnectionManagerInterface>("JTQml", 1, 0, "RemoteConnectionManagerInterface");
     qmlRegisterType<cTouchScreenImageCopy>("JTQml", 1, 0, "TouchScreenImageCopy");
     qmlRegisterType<cUSBDriveSelector>("JTQml", 1, 0, "USBDriveSelector");
+    qmlRegisterType<cUnitUpdatePageBackend>("JTQml", 1, 0, "UnitUpdatePageBackend");
     // 14.  "cRemoteConnectionManager*".
     qRegisterMetaType<cRemoteConnectionManager *>("cRemoteConnectionManager*");
     // 15.  "eUpdateStates".
     qRegisterMetaType<eUpdateStates>("eUpdateStates");
     // 16-17. "QQmlObjectListModel<cUnitObject>*", "eUpdateState".
+    qRegisterMetaType<QQmlObjectListModel<cUnitObject> *>("QQmlObjectListModel<cUnitObject>*");
+    qRegisterMetaType<cStageBoxUpdateComponent::eUpdateState>("cStageBoxUpdateComponent::eUpdateState");
     // 18.  "EditorStageBoxUpdater" 1.0 "StageBoxUpdateComponent".
+    qmlRegisterType<cStageBoxUpdateComponent>("EditorStageBoxUpdater", 1, 0, "StageBoxUpdateComponent");
     // 19.  "sUnit".
     qRegisterMetaType<sUnit>("sUnit");
     // 20.  The sockets' enumerations, which their queued signals and QML

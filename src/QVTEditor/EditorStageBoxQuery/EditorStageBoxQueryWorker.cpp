@@ -40,6 +40,11 @@ cEditorStageBoxQueryWorker::cEditorStageBoxQueryWorker(const QString &archivePat
     qRegisterMetaType<eUpdateStates>("eUpdateStates");
     qRegisterMetaType<sUnit>("sUnit");
     qRegisterMetaType<ULONG>("ULONG");
+    // Connected here, on the back end's thread, so that a request the page
+    // makes before this thread has started waits in its queue instead of
+    // going nowhere; the thread's start runs before its queue.
+    if (mBackend)
+        ConnectBackend();
 }
 
 cEditorStageBoxQueryWorker::~cEditorStageBoxQueryWorker() { CleanUpOnThread(); }
@@ -48,7 +53,6 @@ void cEditorStageBoxQueryWorker::InitOnThread()
 {
     if (!mBackend)
         return;
-    ConnectBackend();
     Initialisation();
 }
 

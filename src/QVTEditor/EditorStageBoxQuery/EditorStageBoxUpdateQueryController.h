@@ -13,6 +13,9 @@ class cEditorStageBoxUpdateQueryController : public cThreadController
 {
     Q_OBJECT
 public:
+    // The thread's name, as the system's thread list shows it.
+    static const char *const THREAD_NAME; // "Unit Update"
+
     // GUI thread. Starts the worker's thread at once.
     cEditorStageBoxUpdateQueryController(const QString &archivePath, const QString &checksumPath,
                                          cUnitUpdatePageBackend *backend);

@@ -41,14 +41,11 @@ protected:
     {
         cFakeUpdateRackTest::SetUp();
         ASSERT_TRUE(mFirmware.isValid());
-        mArchive = WriteArchive(mFirmware.filePath("Firmware.tar.xz"),
-                                {{"firmware", {}, nullptr, true}, {"firmware/main.bin", QByteArray(5000, 'm')}});
-        WriteChecksum(mArchive);
+        mArchive = WriteFirmwareFiles(mFirmware.path());
         mChecksum = mArchive + ".md5";
     }
     void TearDown() override
     {
-        mController.reset();
         mBackend.reset();
         cFakeUpdateRackTest::TearDown();
     }
@@ -58,9 +55,8 @@ protected:
     void Start()
     {
         mLog.Restart();
-        mBackend = std::make_unique<cUnitUpdatePageBackend>();
-        mController = std::make_unique<cEditorStageBoxUpdateQueryController>(mArchive, mChecksum, mBackend.get());
-        cWorker *worker = mController->GetWorker();
+        mBackend = std::make_unique<cUnitUpdatePageBackend>(mArchive, mChecksum);
+        cWorker *worker = mBackend->GetUpdateController()->GetWorker();
         mLog.Watch(worker, &cWorker::UpdateState, [](eUpdateStates state) { return QString("State(%1)").arg(state); });
         mLog.Watch(worker, &cWorker::FirmwareVersion,
                    [](int major, int minor) { return QString("Version(%1,%2)").arg(major).arg(minor); });
@@ -131,7 +127,6 @@ protected:
     QString mArchive;
     QString mChecksum;
     std::unique_ptr<cUnitUpdatePageBackend> mBackend;
-    std::unique_ptr<cEditorStageBoxUpdateQueryController> mController;
     cSignalLog mLog;
 };
 
