@@ -72,7 +72,14 @@ void cFlickableScrollArea::setWidget(QWidget *widget)
         widget->installEventFilter(this);
         mOverlay->resize(widget->size());
     }
+    // The overlay takes the input over the content from beneath it: the
+    // viewport lets mouse and touch through to it. With no widget stacked
+    // above the content, a control there that paints itself whole (a meter,
+    // fifty times a second) is repainted on its own, not with every widget
+    // over it.
     mOverlay->raise();
+    viewport()->raise();
+    viewport()->setAttribute(Qt::WA_TransparentForMouseEvents, true);
 }
 
 void cFlickableScrollArea::StopScroll()
@@ -204,7 +211,9 @@ bool cFlickableScrollArea::CheckClickPassThroughPermission(bool, QWidget *)
 void cFlickableScrollArea::FindTarget(const QPoint &overlayPoint)
 {
     mOverlay->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    viewport()->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     QWidget *found = childAt(overlayPoint + mOverlay->pos());
+    viewport()->setAttribute(Qt::WA_TransparentForMouseEvents, true);
     mOverlay->setAttribute(Qt::WA_TransparentForMouseEvents, false);
     mTarget = found == mOverlay ? nullptr : found;
 }

@@ -199,12 +199,13 @@ void cRTAWidget::PaintLine(QPainter &painter, const QColor &colour, const GAIN *
         gradient.setColorAt(0, RTAWidgetPaintDetail::RMS_FILL_TOP);
         gradient.setColorAt(1, RTAWidgetPaintDetail::RMS_FILL_BOTTOM);
         // The antialiasing rasteriser slows down as a row holds more edge
-        // cells, which a curve across the whole graph gives it. So the
-        // shape under the curve is filled in strips cut at band centres
-        // (whole pixels, so each pixel falls in one strip and keeps its
-        // coverage), and the rows wholly below the curve, fully covered,
-        // as one rectangle of the same gradient. The pixels are those of
-        // filling the whole shape at once.
+        // cells, which a curve across the whole graph gives it, and as the
+        // shape it fills grows. So the shape under the curve is filled in
+        // strips cut at band centres (whole pixels, so each pixel falls in
+        // one strip and keeps its coverage), each only down to the first
+        // whole row below its own part of the curve; the rows below that,
+        // fully covered, are rectangles of the same gradient. The pixels
+        // are those of filling the whole shape at once.
         const double split = std::min(std::ceil(lowest), bottom);
         painter.setPen(Qt::NoPen);
         painter.setBrush(gradient);
@@ -214,10 +215,19 @@ void cRTAWidget::PaintLine(QPainter &painter, const QColor &colour, const GAIN *
         {
             const int last = std::min(first + RTAWidgetPaintDetail::BANDS_PER_STRIP, curve.size() - 1);
             strip.clear();
+            double stripLowest = curve[first].y();
             for (int i = first; i <= last; ++i)
+            {
                 strip << curve[i];
-            strip << QPointF(curve[last].x(), split) << QPointF(curve[first].x(), split);
+                stripLowest = std::max(stripLowest, curve[i].y());
+            }
+            const double stripSplit = std::min(std::ceil(stripLowest), split);
+            strip << QPointF(curve[last].x(), stripSplit) << QPointF(curve[first].x(), stripSplit);
             painter.drawPolygon(strip);
+            if (stripSplit < split)
+                painter.fillRect(QRectF(curve[first].x(), stripSplit, curve[last].x() - curve[first].x(),
+                                        split - stripSplit),
+                                 gradient);
         }
         painter.setBrush(Qt::NoBrush);
         if (split < bottom)

@@ -12,6 +12,7 @@
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 
 #include "Support/CoreHarness.h"
+#include "Support/PaintCounter.h"
 #include "Support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +123,44 @@ TEST_F(FlickableScrollAreaTest, WithoutFlickEveryTapPassesThrough)
     EXPECT_EQ(Types(), (std::vector<QEvent::Type>{QEvent::MouseButtonPress, QEvent::MouseMove,
                                                   QEvent::MouseButtonRelease}));
     EXPECT_EQ(mControl->mEvents.front().second, QPoint(10, 10));
+}
+
+TEST_F(FlickableScrollAreaTest, ATapOnTheWindowOverTheContentStillReachesTheControlThroughTheOverlay)
+{
+    Build(new cFlickableScrollArea, QSize(200, 1000));
+    EXPECT_EQ(mArea->childAt(QPoint(20, 20)), mArea->GetOverlay()) << "the overlay takes the input over the content";
+    QTest::mousePress(mArea->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    QTest::mouseRelease(mArea->windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    QApplication::processEvents();
+    ASSERT_FALSE(mControl->mEvents.empty());
+    EXPECT_EQ(mControl->mEvents.front(), std::make_pair(QEvent::MouseButtonPress, QPoint(10, 10)));
+    EXPECT_EQ(mControl->mEvents.back().first, QEvent::MouseButtonRelease);
+}
+
+TEST_F(FlickableScrollAreaTest, AControlThatPaintsItselfWholeIsRepaintedAloneNotWithTheOverlay)
+{
+    Build(new cFlickableScrollArea, QSize(200, 1000));
+    // As a meter makes itself opaque under the area's see-through style.
+    auto *meter = new QWidget(mArea->widget());
+    meter->setStyleSheet(QStringLiteral("background-color: rgb(77, 77, 79);"));
+    meter->setAttribute(Qt::WA_OpaquePaintEvent);
+    meter->setGeometry(20, 60, 10, 100);
+    meter->show();
+    QTest::qWait(50);
+    cPaintCounter meterPaints;
+    cPaintCounter overlayPaints;
+    cPaintCounter contentPaints;
+    meter->installEventFilter(&meterPaints);
+    mArea->GetOverlay()->installEventFilter(&overlayPaints);
+    mArea->widget()->installEventFilter(&contentPaints);
+    for (int frame = 0; frame < 5; ++frame)
+    {
+        meter->update(0, frame * 10, 10, 10);
+        QTest::qWait(30);
+    }
+    EXPECT_EQ(meterPaints.mPaints, 5);
+    EXPECT_EQ(overlayPaints.mPaints, 0);
+    EXPECT_EQ(contentPaints.mPaints, 0);
 }
 
 TEST_F(FlickableScrollAreaTest, ADragPastTheThresholdScrollsAndTheControlForgetsThePress)

@@ -4,6 +4,8 @@
 #include "QVTCommon/FileEventLogger/EventLogger.h"
 #include "QVTCommon/MIDI/AbstractMIDISendReceiver.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -46,6 +48,66 @@ int ChannelDataLength(UBYTE status)
     const UBYTE kind = status & 0xF0;
     return kind == 0xC0 || kind == 0xD0 ? 1 : 2;
 }
+
+// What a byte in a status position starts. The kinds up to
+// SYSTEM_COMMON_TWO are messages of a fixed length, DataLength data bytes
+// after the status; the message parser tests them first.
+enum eKind : UBYTE
+{
+    CHANNEL_ONE,
+    CHANNEL_TWO,
+    SYSTEM_COMMON_ONE,
+    SYSTEM_COMMON_TWO,
+    REALTIME,
+    SYSTEM_EXCLUSIVE,
+    INVALID,
+    OTHER, // data, F6, F7
+};
+
+constexpr int DataLength(eKind kind)
+{
+    return kind == CHANNEL_ONE || kind == SYSTEM_COMMON_ONE ? 1 : 2;
+}
+
+constexpr eKind KindOf(int byte)
+{
+    if (byte < 0x80)
+        return OTHER;
+    if (byte < 0xF0)
+        return (byte & 0xF0) == 0xC0 || (byte & 0xF0) == 0xD0 ? CHANNEL_ONE : CHANNEL_TWO;
+    switch (byte)
+    {
+    case 0xF0:
+        return SYSTEM_EXCLUSIVE;
+    case 0xF1:
+    case 0xF3:
+        return SYSTEM_COMMON_ONE;
+    case 0xF2:
+        return SYSTEM_COMMON_TWO;
+    case 0xF4:
+    case 0xF5:
+    case 0xF9:
+    case 0xFD:
+        return INVALID;
+    case 0xF6:
+    case 0xF7:
+        return OTHER;
+    default:
+        return REALTIME;
+    }
+}
+
+struct sKindTable
+{
+    eKind mKinds[256];
+    constexpr sKindTable() : mKinds()
+    {
+        for (int byte = 0; byte < 256; ++byte)
+            mKinds[byte] = KindOf(byte);
+    }
+    constexpr eKind operator[](UBYTE byte) const { return mKinds[byte]; }
+};
+constexpr sKindTable KIND;
 } // namespace MIDIManager
 
 cMIDIManager::cMIDIManager(const char *name, cAbstractMIDISendReceiver *port, UWORD numberOfParameters)
@@ -152,6 +214,11 @@ void cMIDIManager::EchoOffNodeMessage()
 
 bool cMIDIManager::DispatchChannelMessage(UBYTE status, UBYTE first, UBYTE second, bool offNode)
 {
+    return Dispatch(status, first, second, offNode);
+}
+
+Q_ALWAYS_INLINE bool cMIDIManager::Dispatch(UBYTE status, UBYTE first, UBYTE second, bool offNode)
+{
     const UBYTE channel = GetMIDIChannel(status);
     if ((status & 0xF0) == 0xC0)
         return MIDIChannelIsBaseChannel(status) && ProcessProgramChange(first);
@@ -177,6 +244,19 @@ bool cMIDIManager::DispatchChannelMessage(UBYTE status, UBYTE first, UBYTE secon
 }
 
 bool cMIDIManager::ProcessSysCommon() { return DispatchSysCommon(mParseBuffer); }
+
+Q_ALWAYS_INLINE bool cMIDIManager::DispatchCommon(UBYTE status, UBYTE first, UBYTE second)
+{
+    switch (status)
+    {
+    case 0xF1:
+        return ProcessMTCQFrame(first);
+    case 0xF2:
+        return ProcessSongPositionPointer(first, second);
+    default:
+        return ProcessSongSelect(first);
+    }
+}
 
 bool cMIDIManager::DispatchSysCommon(const UBYTE *bytes)
 {
@@ -401,16 +481,17 @@ void cMIDIManager::OffNodeMessage(const cJTNetMessage &message)
     const UBYTE *payload = message.GetDataBuffer();
     // Unhandled messages that follow one another in the payload go to the
     // port in one write; anything written another way flushes them first,
-    // so the port sees the order of the payload.
-    int passStart = 0;
-    int passEnd = 0;
+    // so the port sees the order of the payload. No run is pending while
+    // its end is before the payload.
+    int passStart = -1;
+    int passEnd = -1;
     auto flush = [&] {
         if (passEnd > passStart)
             TxMIDIData(payload + passStart, UWORD(passEnd - passStart));
-        passStart = passEnd = 0;
+        passStart = passEnd = -1;
     };
     auto pass = [&](int start, int end) {
-        if (passEnd > passStart && passEnd == start)
+        if (passEnd == start)
         {
             passEnd = end;
             return;
@@ -436,44 +517,37 @@ void cMIDIManager::OffNodeMessage(const cJTNetMessage &message)
                 break;
             status = runningStatus;
         }
+        const eKind kind = KIND[status];
 
-        // Nearly every message is a channel message whose data bytes are all
-        // there with nothing between them: taken straight from the payload.
-        // Anything else goes the long way below.
-        if (status < SYSEX_START)
+        // Nearly every message is whole, with nothing between its bytes:
+        // taken straight from the payload. Anything else goes the long way
+        // below.
+        if (kind <= SYSTEM_COMMON_TWO)
         {
-            const int dataLength = ChannelDataLength(status);
+            const int dataLength = DataLength(kind);
             if (length - at >= dataLength)
             {
-                const UBYTE first = payload[at];
+                const UBYTE first = dataLength > 0 ? payload[at] : 0;
                 const UBYTE second = dataLength == 2 ? payload[at + 1] : 0;
                 if (!IsStatus(UBYTE(first | second)))
                 {
                     runningStatus = status;
                     at += dataLength;
-                    if (!DispatchChannelMessage(status, first, second, true))
+                    const bool handled = kind <= CHANNEL_TWO ? Dispatch(status, first, second, true)
+                                                              : DispatchCommon(status, first, second);
+                    if (!handled)
                         pass(start, at);
                     continue;
                 }
             }
         }
-
-        if (IsDefinedRealtime(status))
+        else if (kind == REALTIME)
         {
             if (!SystemRealtime(status))
                 pass(start, at);
             continue;
         }
-        if (status == 0xF4 || status == 0xF5 || status == 0xF9 || status == 0xFD)
-        {
-            flush();
-            char text[48];
-            std::snprintf(text, sizeof(text), "Invalid MIDI status byte: 0x%X", unsigned(status));
-            if (cEventLogger *logger = cEventLogger::Instance())
-                logger->EventLoggerReportExplicitErrorEvent(text);
-            return;
-        }
-        if (status == SYSEX_START)
+        else if (kind == SYSTEM_EXCLUSIVE)
         {
             runningStatus = 0;
             flush();
@@ -494,12 +568,21 @@ void cMIDIManager::OffNodeMessage(const cJTNetMessage &message)
                 return;
             continue;
         }
-        if (status == SYSEX_END)
+        else if (kind == INVALID)
+        {
+            flush();
+            char text[48];
+            std::snprintf(text, sizeof(text), "Invalid MIDI status byte: 0x%X", unsigned(status));
+            if (cEventLogger *logger = cEventLogger::Instance())
+                logger->EventLoggerReportExplicitErrorEvent(text);
+            return;
+        }
+        else if (status == SYSEX_END)
         {
             runningStatus = 0;
             continue;
         }
-        if (status == TUNE_REQUEST)
+        else if (status == TUNE_REQUEST)
         {
             runningStatus = 0;
             if (!TuneRequest())
@@ -507,9 +590,10 @@ void cMIDIManager::OffNodeMessage(const cJTNetMessage &message)
             continue;
         }
 
-        // A channel message (80 to EF) or F1, F2, F3: status and data as
-        // they came, real-time bytes taken out on the way.
-        const int dataLength = status < SYSEX_START ? ChannelDataLength(status) : GetExpectedSysCommonLength(status) - 1;
+        // A channel message (80 to EF) or F1, F2, F3 that is cut short or
+        // has real-time bytes inside: status and data as they came,
+        // real-time bytes taken out on the way.
+        const int dataLength = DataLength(kind);
         runningStatus = status;
         UBYTE bytes[3] = {status, 0, 0};
         int taken = 0;
@@ -542,7 +626,7 @@ void cMIDIManager::OffNodeMessage(const cJTNetMessage &message)
         if (interrupted)
             continue;
         const bool handled =
-            status < SYSEX_START ? DispatchChannelMessage(status, bytes[1], bytes[2], true) : DispatchSysCommon(bytes);
+            kind <= CHANNEL_TWO ? Dispatch(status, bytes[1], bytes[2], true) : DispatchSysCommon(bytes);
         if (handled)
             continue;
         if (!realtimeInside)

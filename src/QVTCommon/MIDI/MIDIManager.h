@@ -90,6 +90,9 @@ protected:
 private:
     void EchoOffNodeMessage();
     bool DispatchSysCommon(const UBYTE *bytes);
+    // The message parser's own: expanded where they are called.
+    bool Dispatch(UBYTE status, UBYTE first, UBYTE second, bool offNode);
+    bool DispatchCommon(UBYTE status, UBYTE first, UBYTE second);
     void FlushEcho();
     void SendAtOnce(UBYTE byte);
     bool OffNodeRealtime(UBYTE byte);
