@@ -1,10 +1,13 @@
 // The I/O patching screen, shown full screen: the patching matrices'
-// QML host fills it.
+// QML host fills it, and its setup menu holds the patching options, which
+// the host follows.
 #pragma once
 
 #include "QVTQtGUIComponents/PlainForm.h"
 #include "QVTQtGUIComponents/TouchScreenStates.h"
 
+class cFormContextMenu;
+class cIOOptionsForm;
 class cPatchingMatrixWidget;
 
 class cIOForm : public cPlainForm
@@ -22,9 +25,13 @@ public:
     Q_INVOKABLE void InitFullScreen();
     bool IsFullScreenInitialised() const { return mFullScreenInitialised; }
     cPatchingMatrixWidget *GetMatrixWidget() const { return mMatrixWidget; }
+    cIOOptionsForm *GetOptionsForm() const { return mOptions; }
+    cFormContextMenu *GetSetupMenu() const { return mSetupMenu; }
 
 private:
     int mScreenState = -1;
     bool mFullScreenInitialised = false;
     cPatchingMatrixWidget *mMatrixWidget = nullptr;
+    cFormContextMenu *mSetupMenu = nullptr;
+    cIOOptionsForm *mOptions = nullptr;
 };
