@@ -15,7 +15,9 @@ Item {
     property Item popupParent: null
     property bool inputs: true
     property int rackTabCount: 6
-    property alias zoomFactor: zoomArea.zoom
+    property alias zoomFactor: pinch.zoom
+    // The header cells zoom in through it when tapped while zoomed out.
+    readonly property Item zoomArea: pinch
     property alias socketTabs: socketTabBar
     readonly property real s: typeof _screenScalingFactor === "undefined" ? 1 : _screenScalingFactor
     readonly property real cell: typeof _ioCellSize === "undefined" ? 50 : _ioCellSize
@@ -27,7 +29,7 @@ Item {
     readonly property Item columnHeaderSurface: columnHeaderContent
     readonly property Item rowHeaderSurface: rowHeaderContent
 
-    function zoomTo(z) { zoomArea.zoom = z }
+    function zoomTo(z) { pinch.zoom = z }
     // The matrix closes an open question when its rows are built again.
     function close() { confirmPopup.hideMessage() }
 
@@ -69,12 +71,12 @@ Item {
         reverseOrder: true
         scaleFactor: frame.s
         tabModel: frame.matrix ? frame.matrix.channelTabModel : null
-        anchors { top: zoomArea.top; left: parent.left }
+        anchors { top: pinch.top; left: parent.left }
         onTabPressed: if (frame.matrix) frame.matrix.channelTypeTabActivated(tabId, active)
     }
 
     PinchZoom {
-        id: zoomArea
+        id: pinch
         objectName: "zoomArea"
         anchors { top: socketTabBar.bottom; left: channelTabBar.right; right: parent.right; bottom: parent.bottom
                   margins: 12 * frame.s }
@@ -93,45 +95,45 @@ Item {
         Item {
             id: matrixClip
             clip: true
-            x: 6 * frame.cell * zoomArea.zoom
-            y: 2 * frame.cell * zoomArea.zoom
+            x: 6 * frame.cell * pinch.zoom
+            y: 2 * frame.cell * pinch.zoom
             width: parent.width - x
             height: parent.height - y
             Item {
                 id: matrixHolder
                 transform: [
-                    Scale { origin.x: zoomArea.origin.x; origin.y: zoomArea.origin.y; xScale: zoomArea.zoom; yScale: zoomArea.zoom },
-                    Translate { x: zoomArea.offset.x; y: zoomArea.offset.y }
+                    Scale { origin.x: pinch.origin.x; origin.y: pinch.origin.y; xScale: pinch.zoom; yScale: pinch.zoom },
+                    Translate { x: pinch.offset.x; y: pinch.offset.y }
                 ]
             }
         }
         Item {
             id: rowHeaderClip
             clip: true
-            y: 2 * frame.cell * zoomArea.zoom
-            width: 6 * frame.cell * zoomArea.zoom
+            y: 2 * frame.cell * pinch.zoom
+            width: 6 * frame.cell * pinch.zoom
             height: parent.height - y
             Item {
                 id: rowHeaderContent
                 objectName: "rowHeaders"
                 transform: [
-                    Scale { origin.y: zoomArea.origin.y; xScale: zoomArea.zoom; yScale: zoomArea.zoom },
-                    Translate { y: zoomArea.offset.y }
+                    Scale { origin.y: pinch.origin.y; xScale: pinch.zoom; yScale: pinch.zoom },
+                    Translate { y: pinch.offset.y }
                 ]
             }
         }
         Item {
             id: columnHeaderClip
             clip: true
-            x: 6 * frame.cell * zoomArea.zoom
+            x: 6 * frame.cell * pinch.zoom
             width: parent.width - x
-            height: 2 * frame.cell * zoomArea.zoom
+            height: 2 * frame.cell * pinch.zoom
             Item {
                 id: columnHeaderContent
                 objectName: "columnHeaders"
                 transform: [
-                    Scale { origin.x: zoomArea.origin.x; xScale: zoomArea.zoom; yScale: zoomArea.zoom },
-                    Translate { x: zoomArea.offset.x }
+                    Scale { origin.x: pinch.origin.x; xScale: pinch.zoom; yScale: pinch.zoom },
+                    Translate { x: pinch.offset.x }
                 ]
             }
         }

@@ -11,6 +11,7 @@
 #include "QVTQtGUIComponents/SmallWidgetQmlRegistration.h"
 #include "TouchScreen/Forms/IO/IOCell.h"
 #include "TouchScreen/Forms/IO/IOPatchingContentObject.h"
+#include "TouchScreen/Forms/IO/PatchingMatrixColumnHeaderRegion.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixRegion.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixRowHeaderRegion.h"
 #include "TouchScreen/Forms/IO/QuickInputMatrix.h"
@@ -29,7 +30,7 @@ namespace PatchingMatricesTest
 const char *const HOST = R"(
 import QtQuick 2.12
 Item {
-    id: host
+    id: ioRoot
     width: 1600; height: 1200
     Loader { objectName: "loader"; anchors.fill: parent; source: _matrixUrl }
 }
@@ -459,6 +460,61 @@ TEST_F(PatchingMatricesQmlTest, IndexBasedOutputPatchingChecksItsNumbers)
     const cIORow *fx = matrix->lookupSocketAssignment(RackOutput(7));
     ASSERT_NE(fx, nullptr);
     EXPECT_EQ(matrix->GetRowHeaderRegion(PATCH_GROUP_RACK_FX)->RowNumberFromRow(const_cast<cIORow *>(fx)), 5);
+}
+
+TEST_F(PatchingMatricesQmlTest, AnOutputHeaderTellsWhatFeedsItsSocketAndOffersItsControls)
+{
+    cQuickOutputMatrix *matrix = Show<cQuickOutputMatrix>("qrc:/IO/OutputPatchingMatrix.qml");
+    ASSERT_NE(matrix, nullptr);
+    ASSERT_TRUE(matrix->AssignForSquish(1, 4, uint(cSocket::LOC_VODAZUV_VJ), 1, true));
+    Settle();
+    matrix->socketLocationTabActivated(0, false);
+    matrix->socketLocationTabActivated(3, true);
+    Settle();
+    const struct
+    {
+        int mIndex;
+        const char *mPartner;
+    } cases[] = {{0, "Stereo Link also affects Output 2"}, {1, "Stereo Link also affects Output 1"}};
+    for (const auto &c : cases)
+    {
+        cSocketProxy *socket = mProxies->GetOutputSockets(cSocket::LOC_VODAZUV_VJ)->At(c.mIndex);
+        socket->setExists(true);
+        QQuickItem *header = matrix->GetColumnHeaderRegion(cSocket::LOC_VODAZUV_VJ)->headerItem(socket);
+        ASSERT_NE(header, nullptr) << c.mIndex;
+        QQuickItem *area = header->findChild<QQuickItem *>(QStringLiteral("cellArea"));
+        ASSERT_NE(area, nullptr);
+        const QPoint at = area->mapToScene(QPointF(area->width() / 2, area->height() / 2)).toPoint();
+        QTest::mouseClick(mWindow.get(), Qt::LeftButton, Qt::NoModifier, at);
+        Settle();
+        QList<QQuickItem *> popups = ItemsOf<QQuickItem>(QStringLiteral("socketInfoPopup"));
+        ASSERT_EQ(popups.size(), 1) << c.mIndex;
+        QQuickItem *popup = popups.first();
+        EXPECT_TRUE(popup->isVisible());
+        const auto text = [&](const char *name) {
+            QQuickItem *item = popup->findChild<QQuickItem *>(QString::fromLatin1(name));
+            return item ? item->property("text").toString() : QStringLiteral("<none>");
+        };
+        const auto shown = [&](const char *name) {
+            QQuickItem *item = popup->findChild<QQuickItem *>(QString::fromLatin1(name));
+            return item && item->isVisible();
+        };
+        EXPECT_EQ(text("socketInfoTitle"), socket->GetName() + " Information");
+        EXPECT_EQ(text("socketInfoText"), "Assignments:\n" + socket->GetAssignmentsDescription());
+        EXPECT_TRUE(shown("stereoLinkColumn"));
+        EXPECT_EQ(text("stereoLinkText"), QString::fromLatin1(c.mPartner));
+        // The host offers no rate back end: no Sample Rate row.
+        EXPECT_FALSE(shown("sampleRateColumn"));
+        EXPECT_EQ(shown("polarityColumn"), socket->HasPolarity());
+        EXPECT_FALSE(shown("notAvailableText"));
+        // A socket that is gone says why.
+        socket->setExists(false);
+        EXPECT_TRUE(shown("notAvailableText"));
+        EXPECT_TRUE(text("notAvailableText").startsWith(QStringLiteral("This output socket is not available because ")));
+        QMetaObject::invokeMethod(popup, "hideMessage");
+        Settle();
+    }
+    EXPECT_TRUE(mProxies->GetOutputSockets(cSocket::LOC_VODAZUV_VJ)->At(1)->GetAssignmentsDescription().size() > 0);
 }
 
 TEST_F(PatchingMatricesQmlTest, TheContentSizeIsTheMatrixPlusItsHeaderBands)
