@@ -83,7 +83,7 @@ Item {
         minZoom: 0.1
         maxZoom: 1.0
         cellSize: frame.cell
-        enabled: !frame.assignMode
+        navigationEnabled: !frame.assignMode
         originOffset: Qt.point(5 * frame.cell, 2 * frame.cell)
         contentObject: IOPatchingContentObject {
             objectName: "contentObject"

@@ -32,6 +32,8 @@ import QtQuick 2.12
 Item {
     id: ioRoot
     width: 1600; height: 1200
+    // A patch button held.
+    property bool assignMode: false
     Loader { objectName: "loader"; anchors.fill: parent; source: _matrixUrl }
 }
 )";
@@ -316,6 +318,61 @@ TEST_F(PatchingMatricesQmlTest, IndexBasedInputPatchingChecksItsNumbers)
     EXPECT_EQ(Input(12)->GetInputChannelSource(ACTIVE_INPUT_SOURCE_A), RackInput(2));
     EXPECT_EQ(Input(13)->GetInputChannelSource(ACTIVE_INPUT_SOURCE_C), RackInput(2));
     EXPECT_NE(Input(13)->GetInputChannelSource(ACTIVE_INPUT_SOURCE_A), RackInput(2));
+}
+
+TEST_F(PatchingMatricesQmlTest, WithThePatchButtonModeTapsPatchOnlyWhileTheButtonIsHeld)
+{
+    mConfig.mAssignMode = true;
+    cQuickInputMatrix *matrix = Show<cQuickInputMatrix>("qrc:/IO/InputPatchingMatrix.qml");
+    ASSERT_NE(matrix, nullptr);
+    EXPECT_FALSE(matrix->mayAssign());
+    EXPECT_FALSE(matrix->dragAssignActive());
+    Tap(matrix, 2, 3);
+    EXPECT_FALSE(Input(4)->HasInputAssigned());
+    // Held: taps patch, and drags patch runs.
+    mRoot->setProperty("assignMode", true);
+    EXPECT_TRUE(matrix->mayAssign());
+    EXPECT_TRUE(matrix->dragAssignActive());
+    Tap(matrix, 2, 3);
+    EXPECT_EQ(Input(4)->GetInputChannelSource(ACTIVE_INPUT_SOURCE_A), RackInput(3));
+    // The mode off again: every tap patches, and drags do not run.
+    mConfig.mAssignMode = false;
+    emit mConfig.AssignModeChanged(false);
+    mRoot->setProperty("assignMode", false);
+    EXPECT_TRUE(matrix->mayAssign());
+    EXPECT_FALSE(matrix->dragAssignActive());
+}
+
+TEST_F(PatchingMatricesQmlTest, WithoutTheInputPatchbayPermissionNothingPatches)
+{
+    cQuickInputMatrix *matrix = Show<cQuickInputMatrix>("qrc:/IO/InputPatchingMatrix.qml");
+    ASSERT_NE(matrix, nullptr);
+    matrix->PermissionChanged(false, eUserPermissions(31));
+    EXPECT_TRUE(matrix->havePermission());
+    matrix->PermissionChanged(false, eUserPermissions(30));
+    EXPECT_FALSE(matrix->havePermission());
+    Tap(matrix, 2, 3);
+    EXPECT_FALSE(Input(4)->HasInputAssigned());
+}
+
+TEST_F(PatchingMatricesQmlTest, TheZoomButtonsAndTheHostsUSBRequests)
+{
+    cQuickInputMatrix *input = Show<cQuickInputMatrix>("qrc:/IO/InputPatchingMatrix.qml");
+    ASSERT_NE(input, nullptr);
+    QList<QQuickItem *> zoom = ItemsOf<QQuickItem>(QStringLiteral("zoomArea"));
+    ASSERT_EQ(zoom.size(), 1);
+    for (const auto &button : {std::make_pair("zoomOutButton", 0.2), std::make_pair("zoomInButton", 0.8)})
+    {
+        QList<QQuickItem *> found = ItemsOf<QQuickItem>(QString::fromLatin1(button.first));
+        ASSERT_EQ(found.size(), 1) << button.first;
+        EXPECT_DOUBLE_EQ(found.first()->width(), 38.0);
+        QMetaObject::invokeMethod(found.first(), "clicked");
+        EXPECT_DOUBLE_EQ(zoom.first()->property("zoom").toDouble(), button.second) << button.first;
+    }
+    // The USB record request opens the surface's USB inputs.
+    emit mConfig.usbInputStateRequested();
+    Settle();
+    EXPECT_TRUE(input->GetColumnHeaderRegion(cSocket::LOC_SURFACE_USB)->Active());
 }
 
 TEST_F(PatchingMatricesQmlTest, DragDirectionsKeepEachMatrixToItsOwnRule)
