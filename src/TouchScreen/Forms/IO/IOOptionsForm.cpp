@@ -300,25 +300,27 @@ void cIOOptionsForm::RadioModeChangedSlot(bool on)
 
 bool cIOOptionsForm::GetWarnReassign() const
 {
-    const cSwitchWidget *button = mSwitches.value(PREF_IO_CONFIRM_REASSIGN, nullptr);
-    return button && button->GetState() != 0;
+    return SwitchOn(PREF_IO_CONFIRM_REASSIGN);
 }
 
 bool cIOOptionsForm::GetAssignMode() const
 {
-    const cSwitchWidget *button = mSwitches.value(PREF_IO_ASSIGN_MODE, nullptr);
-    return button && button->GetState() != 0;
+    return SwitchOn(PREF_IO_ASSIGN_MODE);
 }
 
 bool cIOOptionsForm::GetRadioMode() const
 {
-    const cSwitchWidget *button = mSwitches.value(PREF_IO_RADIO_MODE, nullptr);
-    return button && button->GetState() != 0;
+    return SwitchOn(PREF_IO_RADIO_MODE);
 }
 
 bool cIOOptionsForm::GetFullScreen() const
 {
-    const cSwitchWidget *button = mSwitches.value(PREF_IO_FULLSCREEN, nullptr);
+    return SwitchOn(PREF_IO_FULLSCREEN);
+}
+
+bool cIOOptionsForm::SwitchOn(int preference) const
+{
+    const cSwitchWidget *button = mSwitches.value(preference, nullptr);
     return button && button->GetState() != 0;
 }
 

@@ -75,6 +75,7 @@ private:
     // The switch shows the preference; the form passes it on.
     void ShowPreference(int preference, bool on);
     QString NameShown(cSocket::eSocketLocation location) const;
+    bool SwitchOn(int preference) const;
 
     cFormContextMenu *mMenu;
     cStyledPanel *mOptionsPanel = nullptr;

@@ -174,6 +174,10 @@ TEST_F(PatchingMatricesQmlTest, TheInputMatrixTabsFollowTheSourceSelection)
     ASSERT_EQ(matrix->socketTabModel()->rowCount(), 11);
     EXPECT_EQ(matrix->GetColumnHeaderRegion(cSocket::LOC_VODAZUV_VJ), nullptr);
     EXPECT_NE(matrix->GetColumnHeaderRegion(cSocket::LOC_SURFACE_USB), nullptr);
+    QList<QQuickItem *> bar = ItemsOf<QQuickItem>(QStringLiteral("socketTabBar"));
+    ASSERT_EQ(bar.size(), 1);
+    EXPECT_EQ(bar.first()->property("tabCount1").toInt(), 6);
+    EXPECT_EQ(bar.first()->property("tabCount2").toInt(), 5);
 
     // Selection on shows the four sources by name.
     QMetaObject::invokeMethod(matrix, "AnyInputABCDUpdate", Q_ARG(bool, true));
@@ -293,6 +297,27 @@ TEST_F(PatchingMatricesQmlTest, ATapOnAPatchedRowAsksBeforeReassigning)
     QMetaObject::invokeMethod(keys.first(), "activated");
     Settle();
     EXPECT_EQ(Input(4)->GetInputChannelSource(ACTIVE_INPUT_SOURCE_A), RackInput(1));
+}
+
+TEST_F(PatchingMatricesQmlTest, RowsBuiltAgainCloseAnOpenQuestion)
+{
+    mConfig.mWarnReassign = true;
+    cQuickInputMatrix *matrix = Show<cQuickInputMatrix>("qrc:/IO/InputPatchingMatrix.qml");
+    ASSERT_NE(matrix, nullptr);
+    ASSERT_NO_FATAL_FAILURE(PatchInput(4, 9));
+    Tap(matrix, 2, 1);
+    QQuickItem *popup = Popup();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(popup->isVisible());
+    emit mConfig.inputConfigurationChanged();
+    Settle();
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(Input(4)->GetInputChannelSource(ACTIVE_INPUT_SOURCE_A), RackInput(9));
+    // The cells were built again and still show the patch.
+    cIOCell *cell = matrix->CellOf(PATCH_GROUP_INPUT_A, 2);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->isVisible());
+    EXPECT_DOUBLE_EQ(cell->x(), 9 * CELL);
 }
 
 TEST_F(PatchingMatricesQmlTest, IndexBasedInputPatchingChecksItsNumbers)
