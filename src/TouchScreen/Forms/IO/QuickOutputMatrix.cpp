@@ -238,15 +238,12 @@ void cQuickOutputMatrix::CreateCells()
 
 void cQuickOutputMatrix::CleanupCells()
 {
+    // The sockets' connections stay: a socket may already be gone, the
+    // rebuild connects each one once, and a change finds its cell by sender.
     QList<cIOCell *> cells;
-    for (auto it = mCells.constBegin(); it != mCells.constEnd(); ++it)
-    {
-        if (it.key())
-            disconnect(it.key(), &cSocketInterface::SocketAudioChanged, this,
-                       &cQuickOutputMatrix::OutputAssignmentChanged);
-        if (it.value())
-            cells.append(it.value());
-    }
+    for (const QPointer<cIOCell> &cell : qAsConst(mCells))
+        if (cell)
+            cells.append(cell);
     mCells.clear();
     ReleaseCells(cells);
 }
