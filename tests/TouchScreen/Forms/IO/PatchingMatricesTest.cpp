@@ -11,7 +11,9 @@
 #include "QVTQtGUIComponents/SmallWidgetQmlRegistration.h"
 #include "TouchScreen/Forms/IO/IOCell.h"
 #include "TouchScreen/Forms/IO/IOPatchingContentObject.h"
+#include "../FormTestControlData.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixColumnHeaderRegion.h"
+#include "TouchScreen/Forms/IO/PatchingMatrixWidget.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixRegion.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixRowHeaderRegion.h"
 #include "TouchScreen/Forms/IO/QuickInputMatrix.h"
@@ -597,6 +599,52 @@ TEST_F(PatchingMatricesQmlTest, AnOutputHeaderTellsWhatFeedsItsSocketAndOffersIt
         Settle();
     }
     EXPECT_TRUE(mProxies->GetOutputSockets(cSocket::LOC_VODAZUV_VJ)->At(1)->GetAssignmentsDescription().size() > 0);
+}
+
+TEST_F(PatchingMatricesQmlTest, TheIOScreenHostHoldsBothMatricesAndChoosesTheirTabs)
+{
+    QQmlEngine *engine = cQMLEngineManager::Instance()->GetEngine();
+    mWarningsConnection = QObject::connect(engine, &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
+        for (const QQmlError &warning : list)
+            mQmlWarnings.append(warning.toString());
+    });
+    cTraceCollector traces;
+    auto widget = std::make_unique<cPatchingMatrixWidget>(FormTestControlData(), nullptr);
+    widget->resize(1024, 768);
+    widget->show();
+    Settle();
+    ASSERT_NE(widget->rootObject(), nullptr);
+    const QList<cQuickInputMatrix *> inputs = widget->rootObject()->findChildren<cQuickInputMatrix *>();
+    const QList<cQuickOutputMatrix *> outputs = widget->rootObject()->findChildren<cQuickOutputMatrix *>();
+    ASSERT_EQ(inputs.size(), 1);
+    ASSERT_EQ(outputs.size(), 1);
+    EXPECT_TRUE(inputs.first()->IsInitialised());
+    EXPECT_TRUE(outputs.first()->IsInitialised());
+    // The host is every matrix's "_config".
+    EXPECT_EQ(traces.Count(QStringLiteral("not wired: _config")), 0);
+    widget->setWarnReassign(true);
+    ASSERT_NO_FATAL_FAILURE(PatchInput(4, 9));
+    inputs.first()->requestAssign(inputs.first()->RowToChannel(2), inputs.first()->ColumnToSocket(1), true);
+    EXPECT_EQ(Input(4)->GetInputChannelSource(ACTIVE_INPUT_SOURCE_A), RackInput(9)) << "asked first";
+
+    QSignalSpy tabs(widget.get(), &cPatchingMatrixWidget::InputOutputTabChanged);
+    QQuickItem *inputsLoader = widget->rootObject()->findChild<QQuickItem *>(QStringLiteral("inputsLoader"));
+    ASSERT_NE(inputsLoader, nullptr);
+    EXPECT_FALSE(inputsLoader->isVisible());
+    // The USB playback request shows the inputs on the surface's USB tab.
+    emit widget->usbInputStateRequested();
+    Settle();
+    EXPECT_EQ(widget->TabIndex(), 1);
+    EXPECT_TRUE(inputsLoader->isVisible());
+    EXPECT_TRUE(inputs.first()->GetColumnHeaderRegion(cSocket::LOC_SURFACE_USB)->Active());
+    ASSERT_EQ(tabs.count(), 1);
+    widget->setTabIndex(1);
+    EXPECT_EQ(tabs.count(), 1);
+    widget->setTabIndex(7);
+    EXPECT_EQ(tabs.count(), 1);
+    EXPECT_EQ(traces.Count(QStringLiteral("Unknown tab id 7")), 1);
+    widget.reset();
+    Settle();
 }
 
 TEST_F(PatchingMatricesQmlTest, TheContentSizeIsTheMatrixPlusItsHeaderBands)
