@@ -638,13 +638,69 @@ TEST_F(PatchingMatricesQmlTest, TheIOScreenHostHoldsBothMatricesAndChoosesTheirT
     EXPECT_TRUE(inputsLoader->isVisible());
     EXPECT_TRUE(inputs.first()->GetColumnHeaderRegion(cSocket::LOC_SURFACE_USB)->Active());
     ASSERT_EQ(tabs.count(), 1);
-    widget->setTabIndex(1);
-    EXPECT_EQ(tabs.count(), 1);
+    // The USB record request shows the outputs on their USB tab.
+    emit widget->usbOutputStateRequested();
+    Settle();
+    EXPECT_EQ(widget->TabIndex(), 0);
+    EXPECT_TRUE(outputs.first()->GetColumnHeaderRegion(cSocket::LOC_SURFACE_USB)->Active());
+    ASSERT_EQ(tabs.count(), 2);
+    widget->setTabIndex(0);
+    EXPECT_EQ(tabs.count(), 2);
     widget->setTabIndex(7);
-    EXPECT_EQ(tabs.count(), 1);
+    EXPECT_EQ(tabs.count(), 2);
     EXPECT_EQ(traces.Count(QStringLiteral("Unknown tab id 7")), 1);
     widget.reset();
     Settle();
+}
+
+TEST_F(PatchingMatricesQmlTest, AMissingOutputSaysWhyBySlotAndLocation)
+{
+    cQuickOutputMatrix *matrix = Show<cQuickOutputMatrix>("qrc:/IO/OutputPatchingMatrix.qml");
+    ASSERT_NE(matrix, nullptr);
+    QQmlComponent component(cQMLEngineManager::Instance()->GetEngine(), QUrl(QStringLiteral("qrc:/IO/OutputSocketInfoPopup.qml")));
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    std::unique_ptr<QObject> popup(component.create(mContext));
+    ASSERT_NE(popup, nullptr);
+    cSocketProxy *port = mProxies->GetOutputSockets(cSocket::LOC_VODAZUV_IO_PORT_A)->At(0);
+    cSocketProxy *local = RackOutput(0);
+    ASSERT_NE(port, nullptr);
+    const struct
+    {
+        cSocketProxy *mSocket;
+        bool mOtherFitted;
+        int mSlot;
+        bool mOutOfRange;
+        const char *mReason;
+    } cases[] = {
+        {port, true, cSocket::StrondInputSlot, false, "an input card is fitted instead."},
+        {port, true, cSocket::StrondOutputSlot, false, "an output card is fitted instead."},
+        {port, true, cSocket::Strond2440Slot, false, "the device only has eight outputs."},
+        {port, true, cSocket::Strond2660Slot, false, "the device only has four outputs."},
+        {port, true, cSocket::StrondEmptySlot, false, "there is no card fitted."},
+        {port, true, cSocket::Strond036Slot, false, "of an unknown error."},
+        // A port without a card counts as a remote I/O link, whose device is away.
+        {port, false, cSocket::StrondEmptySlot, false, "the device is not connected."},
+        {local, false, cSocket::StrondEmptySlot, false, "the VodAzuv does not support this many channels."},
+    };
+    for (const auto &c : cases)
+    {
+        c.mSocket->setExists(false);
+        c.mSocket->setOtherTypeFitted(c.mOtherFitted);
+        c.mSocket->setSlotType(cSocket::eStrondSlotType(c.mSlot));
+        c.mSocket->setSocketOutOfRange(c.mOutOfRange);
+        popup->setProperty("backend", QVariant::fromValue(static_cast<QObject *>(c.mSocket)));
+        QVariant reason;
+        ASSERT_TRUE(QMetaObject::invokeMethod(popup.get(), "unavailableReason", Q_RETURN_ARG(QVariant, reason)));
+        EXPECT_EQ(reason.toString(), QString::fromLatin1(c.mReason)) << c.mReason;
+    }
+    // While virtual sound check records through a socket, the popup says so.
+    popup->setProperty("visible", true);
+    local->setVirtualRecordSendActive(true);
+    QQuickItem *warning = popup->findChild<QQuickItem *>(QStringLiteral("recordSendText"));
+    ASSERT_NE(warning, nullptr);
+    EXPECT_TRUE(warning->property("visible").toBool());
+    EXPECT_EQ(warning->property("text").toString(),
+              QStringLiteral("This socket is currently in use for Virtual SoundCheck record sends."));
 }
 
 TEST_F(PatchingMatricesQmlTest, TheContentSizeIsTheMatrixPlusItsHeaderBands)
