@@ -128,7 +128,7 @@ Rectangle {
                 detailsPopupLoader.setSource("qrc:/IO/InputSocketInfoPopup.qml",
                                              { "parent": ioRoot, "socket": cell.backend })
             else
-                detailsPopupLoader.setSource("qrc:/IO/OutputSocketInfoPopup.qml", { "parent": ioRoot })
+                detailsPopupLoader.setSource("qrc:/IO/OutputSocketInfoPopup.qml", { "parent": ioRoot, "backend": cell.backend })
         }
     }
 }

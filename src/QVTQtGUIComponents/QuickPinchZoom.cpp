@@ -133,8 +133,23 @@ void cQuickPinchZoom::SetMoving(bool moving)
     emit movingChanged(moving);
 }
 
+void cQuickPinchZoom::setNavigationEnabled(bool enabled)
+{
+    if (enabled == mNavigationEnabled)
+        return;
+    mNavigationEnabled = enabled;
+    if (!enabled)
+        SetMoving(false);
+    emit navigationEnabledChanged(enabled);
+}
+
 void cQuickPinchZoom::wheelEvent(QWheelEvent *event)
 {
+    if (!mNavigationEnabled)
+    {
+        event->ignore();
+        return;
+    }
     const int notches = event->angleDelta().y() / 120;
     if (notches == 0)
     {
@@ -147,6 +162,11 @@ void cQuickPinchZoom::wheelEvent(QWheelEvent *event)
 
 void cQuickPinchZoom::mousePressEvent(QMouseEvent *event)
 {
+    if (!mNavigationEnabled)
+    {
+        event->ignore();
+        return;
+    }
     mLastDragPosition = event->localPos();
     event->accept();
 }
@@ -179,6 +199,8 @@ void cQuickPinchZoom::geometryChanged(const QRectF &newGeometry, const QRectF &o
 bool cQuickPinchZoom::childMouseEventFilter(QQuickItem *item, QEvent *event)
 {
     Q_UNUSED(item);
+    if (!mNavigationEnabled)
+        return false;
     switch (event->type())
     {
     case QEvent::MouseButtonPress:

@@ -24,6 +24,9 @@ class cQuickPinchZoom : public QQuickItem
     Q_PROPERTY(QPointF offset READ offset NOTIFY offsetChanged)
     Q_PROPERTY(QPointF origin READ origin NOTIFY originChanged)
     Q_PROPERTY(bool moving READ moving NOTIFY movingChanged)
+    // Off, the wheel and drags pass to the content instead of panning it.
+    Q_PROPERTY(bool navigationEnabled READ navigationEnabled WRITE setNavigationEnabled NOTIFY
+                   navigationEnabledChanged)
 
 public:
     explicit cQuickPinchZoom(QQuickItem *parent = nullptr);
@@ -37,6 +40,8 @@ public:
     QPointF offset() const { return mOffset; }
     QPointF origin() const { return mOrigin; }
     bool moving() const { return mMoving; }
+    bool navigationEnabled() const { return mNavigationEnabled; }
+    void setNavigationEnabled(bool enabled);
 
     void setZoom(double zoom);
     void setMinZoom(double zoom);
@@ -61,6 +66,7 @@ signals:
     void offsetChanged(QPointF offset);
     void originChanged(QPointF origin);
     void movingChanged(bool moving);
+    void navigationEnabledChanged(bool enabled);
 
 protected:
     void wheelEvent(QWheelEvent *event) override;
@@ -88,6 +94,7 @@ private:
     QPointF mOffset;
     QPointF mOrigin;
     bool mMoving = false;
+    bool mNavigationEnabled = true;
     QPointF mLastDragPosition;
     QPointF mChildPressPosition;
     bool mChildPressed = false;

@@ -19,6 +19,8 @@ QString TypeTitle(eLibraryType type)
         return QStringLiteral("FX PEQ Library");
     case LIBRARY_TYPE_RTA:
         return QStringLiteral("RTA Library");
+    case LIBRARY_TYPE_IO:
+        return QStringLiteral("I/O Library");
     default:
         return QStringLiteral("Library");
     }
@@ -57,6 +59,7 @@ void cLibraryForm::Open()
     show();
     raise();
     emit Opened();
+    emit IsOpenHasChanged(true);
 }
 
 void cLibraryForm::Close()
@@ -66,6 +69,7 @@ void cLibraryForm::Close()
     mOpen = false;
     hide();
     emit Closed();
+    emit IsOpenHasChanged(false);
 }
 
 void cLibraryForm::LibrarySwitchStatusChanged(bool Status)

@@ -32,6 +32,10 @@ public:
     void Open();
     void Close();
     bool IsOpen() const { return mOpen; }
+    // Whether opening and closing slide the popup; it appears at once
+    // while off.
+    void SetAnimate(bool animate) { mAnimate = animate; }
+    bool IsAnimated() const { return mAnimate; }
     void IgnoreLibrarySwitch(bool ignore) { mIgnoreLibrarySwitch = ignore; }
     void DisableLibrarySwitchAction(bool disable) { mLibrarySwitchActionDisabled = disable; }
     bool IsIgnoringLibrarySwitch() const { return mIgnoreLibrarySwitch; }
@@ -43,6 +47,8 @@ public:
 signals:
     void Opened();
     void Closed();
+    // Opened (true) or closed (false), after Opened or Closed.
+    void IsOpenHasChanged(bool open);
 
 public slots:
     // The Libraries switch on (open) or off (close), unless this popup
@@ -55,6 +61,7 @@ private:
     std::string mLibraryObjectName;
     UBYTE mIndex;
     bool mOpen = false;
+    bool mAnimate = true;
     bool mIgnoreLibrarySwitch = false;
     bool mLibrarySwitchActionDisabled = false;
     cStyledPanel *mPanel = nullptr;

@@ -1,7 +1,10 @@
 #include "QVTCommon/TouchScreen/UIManagers/SocketProxy.h"
 
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/TouchScreen/UIManagers/AudioReceivePoint.h"
+#include "QVTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 
 namespace SocketProxyMapping
 {
@@ -621,4 +624,18 @@ bool cSocketProxy::IsConsistent() const
 QString cSocketProxy::GetConsistentUniqueName() const
 {
     return mRealSocket ? mRealSocket->GetName() : QString();
+}
+
+void cSocketProxy::AddSetOutputSourceTask(cAudioSendPoint *source,
+                                          QList<cAudioSendReceivePointManager::sASRPMTask> &tasks) const
+{
+    const cAudioSendReceivePointManager *points = cUIManagerHolder::Instance()->GetAudioSendReceivePointManager();
+    const cAudioReceivePoint *target = mRealSocket && !mRealSocket->IsInput() ? mRealSocket->GetReceivePoint() : nullptr;
+    if (!points || !source || !target || target == points->GetUnassignedReceivePoint())
+    {
+        ERR_TRACE("Output source of %s not set", qPrintable(GetName()));
+        return;
+    }
+    tasks.append(points->CreateTaskSetTargetToHaveSource(target->GetTargetType(), target->GetTargetNumber(),
+                                                         source->GetSourceType(), source->GetSourceNumber()));
 }

@@ -8,6 +8,7 @@
 // comes from the rack side. GUI thread.
 #pragma once
 
+#include "QVTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/Socket.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketKey.h"
 
@@ -127,6 +128,12 @@ public:
     // own name where the mode gives it no rack socket.
     QString GetSendPointDescription() const;
     QString GetReceivePointDescription() const;
+
+    // Appends the task that feeds this output connector from `source`;
+    // nothing for an input, a position that reaches no rack socket, or
+    // without a point manager. The caller runs the list in one go.
+    void AddSetOutputSourceTask(cAudioSendPoint *source,
+                                QList<cAudioSendReceivePointManager::sASRPMTask> &tasks) const;
 
     // True unless the followed socket sits somewhere other than the real key.
     bool IsConsistent() const;

@@ -1,8 +1,11 @@
 #include "TouchScreen/Forms/IO/PatchingMatrixQmlTypes.h"
 
 #include "TouchScreen/Forms/IO/IOCell.h"
+#include "TouchScreen/Forms/IO/IOPatchingContentObject.h"
 #include "TouchScreen/Forms/IO/IORow.h"
+#include "TouchScreen/Forms/IO/QuickInputMatrix.h"
 #include "TouchScreen/Forms/IO/QuickMatrix.h"
+#include "TouchScreen/Forms/IO/QuickOutputMatrix.h"
 #include "TouchScreen/Forms/IO/TabInfo.h"
 #include "TouchScreen/Forms/IO/TabModel.h"
 
@@ -17,6 +20,11 @@ void RegisterPatchingMatrixQmlTypes()
     qRegisterMetaType<cTabModel *>("cTabModel*");
     qmlRegisterUncreatableType<cQuickMatrix>("JTItems", 1, 0, "RoutingMatrix",
                                              QStringLiteral("Only the derived classes may be instantiated"));
+    qRegisterMetaType<cQuickMatrix *>("cQuickMatrix*");
+    qRegisterMetaType<cSocketProxy *>("cSocketProxy*");
+    qmlRegisterType<cQuickInputMatrix>("JTItems", 1, 0, "InputMatrix");
+    qmlRegisterType<cQuickOutputMatrix>("JTItems", 1, 0, "OutputMatrix");
+    qmlRegisterType<cIOPatchingContentObject>("JTItems", 1, 0, "IOPatchingContentObject");
     qmlRegisterUncreatableType<cTabModel>("JTItems", 1, 0, "TabModel",
                                           QStringLiteral("Tab models belong to their matrix"));
     qmlRegisterUncreatableType<cTabInfo>("JTItems", 1, 0, "TabInfo", QStringLiteral("Tabs belong to their model"));

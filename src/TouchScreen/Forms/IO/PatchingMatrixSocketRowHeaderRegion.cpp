@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/IO/PatchingMatrixSocketRowHeaderRegion.h"
 
+#include "QVTCommon/TouchScreen/UIManagers/SocketProxy.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixRegion.h"

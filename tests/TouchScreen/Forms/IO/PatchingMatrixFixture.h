@@ -139,11 +139,13 @@ class cTestConfig : public QObject
     Q_PROPERTY(bool WarnReassign MEMBER mWarnReassign)
     Q_PROPERTY(bool RadioMode MEMBER mRadioMode NOTIFY radioModeChanged)
     Q_PROPERTY(QObject *soundCheckBackend MEMBER mSoundCheckBackend CONSTANT)
+    Q_PROPERTY(bool AssignMode MEMBER mAssignMode NOTIFY AssignModeChanged)
 public:
     Q_INVOKABLE void showNameAndColourPopup(QObject *channel) { mNameColourRequests.append(channel); }
 
     bool mWarnReassign = false;
     bool mRadioMode = false;
+    bool mAssignMode = false;
     QObject *mSoundCheckBackend = nullptr;
     QList<QObject *> mNameColourRequests;
 
@@ -151,6 +153,9 @@ signals:
     void radioModeChanged(bool radioMode);
     void mixerConfigurationChanged();
     void inputConfigurationChanged();
+    void AssignModeChanged(bool assignMode);
+    void usbInputStateRequested();
+    void usbOutputStateRequested();
 };
 
 class cFakeConfirmPopup : public QObject

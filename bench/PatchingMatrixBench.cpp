@@ -1,0 +1,369 @@
+// The input patching matrix at its largest on the I/O screen's own host:
+// 128 inputs (16 stereo pairs), every input patched, every socket tab and
+// both channel tabs open, offscreen with the software Quick backend at
+// factor 1. Two figures: one forced full frame (a grab of the view), and
+// one patch change (assign() of one crosspoint through the channel model
+// and the send/receive point manager, until the moved cell is drawn in
+// the next frame). The baseline in the same binary is a plain QML grid in
+// a view of the same size: one Rectangle per patched cell and a Rectangle
+// and Text per header cell over the same tiled empty-cell image; one full
+// frame, and one Rectangle moved plus one frame. Targets: the full frame at
+// most 1.5 times the baseline frame; the patch change at most 2 times the
+// baseline move and under 16 ms.
+#include "NetObjectShapeBench.h"
+#include "QVTCommon/TouchScreen/UIManagers/ActiveInputChannelManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketProxyList.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTQtGUIComponents/ControlData.h"
+#include "QVTQtGUIComponents/ProjectFontManager.h"
+#include "QVTQtGUIComponents/ProjectSwitchImageFactory.h"
+#include "QVTQtGUIComponents/ProjectUIUtility.h"
+#include "QVTQtGUIComponents/RackConfiguration.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/SwitchImageFactory.h"
+#include "TouchScreen/Core/TouchScreenFontManager.h"
+#include "TouchScreen/Forms/IO/IORow.h"
+#include "TouchScreen/Forms/IO/IOScreenCellSize.h"
+#include "TouchScreen/Forms/IO/PatchingMatrixWidget.h"
+#include "TouchScreen/Forms/IO/QuickInputMatrix.h"
+#include "TouchScreen/Forms/IO/TabModel.h"
+
+#include "Support/ComparingReporter.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+
+namespace
+{
+namespace PatchingMatrixBenchDetail
+{
+using namespace NetObjectShapeBench;
+using H = cUIManagerHolder;
+
+constexpr int WIDTH = 1024;
+constexpr int HEIGHT = 768;
+constexpr int INPUTS = 128;
+constexpr int PAIRS = 16;
+constexpr double FRAME_TARGET = 1.5;
+constexpr double MOVE_TARGET = 2.0;
+constexpr double MOVE_BUDGET_MS = 16.0;
+
+void Settle()
+{
+    for (int i = 0; i < 20; ++i)
+    {
+        QCoreApplication::processEvents();
+        WaitUntilBuilderIdle();
+    }
+}
+
+// The touch screen's channel, socket and patch-point model, every input
+// patched to a rack socket, and the I/O screen's host showing the inputs.
+class cMatrixRig
+{
+public:
+    cMatrixRig()
+    {
+        cScreenScaling::SetScalingFactor(1.0);
+        cProjectFontManager::Init(1.0f);
+        cTouchScreenFontManager::Init(1.0f);
+        gProjectSwitchImageFactory = &mSwitchImages;
+        sRackConfiguration rack;
+        rack.mMixerConfiguration = sMixerConfigurationSettings::Default();
+        sInputConfigurationSettings pairs;
+        for (int pair = 0; pair < PAIRS; ++pair)
+        {
+            rack.mStereoInputPairs[size_t(pair)] = 1;
+            pairs.mStereo[pair] = 1;
+        }
+        sRackConfiguration::SetReader([rack] { return rack; });
+        cSocketSwitchDriver::SetFactory([](const QString &) { return std::unique_ptr<cSocketSwitchDriver>(); });
+        H::DeleteInstance();
+        for (int which = 0; which < H::NUMBER_OF_HELD_OBJECTS; ++which)
+            H::SetHeldObjectFactory(H::eHeldObject(which),
+                                    [](const H::sHeldObjectContext &) -> QObject * { return nullptr; });
+        for (H::eHeldObject which : {H::HELD_UI_NAME_COLOUR_MANAGER, H::HELD_CHANNEL_MANAGER,
+                                     H::HELD_NOTIFICATION_POPUP_PROXY, H::HELD_QUICK_NAME_MANAGER_CLIENT})
+            H::SetHeldObjectFactory(which, {});
+        StandInForMissingPeers([] { H::Instance()->InitialEnquiryComplete(); }, [] {}, mPeers);
+        {
+            cSyscallPollLocker lock;
+            mPoints = MakeNetObject<cAudioSendReceivePointManager>("Bench Send Receive Point Manager");
+            mActive.reset(new cActiveInputChannelManager("Bench Active Input Channel Manager"));
+        }
+        cProjectUIUtility::Init();
+        H *holder = H::Instance();
+        holder->SetAudioSendReceivePointManager(mPoints.get());
+        mChannels.reset(new cChannelManager(rack.mMixerConfiguration, pairs, holder->GetUINameColourManager(),
+                                            mPoints.get(), mActive.get()));
+        holder->SetChannelManager(mChannels.get());
+        mSockets.reset(new cSocketManager);
+        mProxies.reset(new cSocketProxyManager(mSockets.get(), ZORVANE_NOT_CONNECTED));
+        holder->SetSocketManager(mSockets.get());
+        holder->SetSocketProxyManager(mProxies.get());
+        cIOScreenCellSize::mIOScreenCellSize = 50;
+        const int sockets = mProxies->GetInputSockets(cSocket::LOC_VODAZUV_LOCAL)->Count();
+        for (int input = 0; input < INPUTS; ++input)
+            mPoints->PerformTaskSetTargetToHaveSource(TARGET_INPUT_SOURCE_A, UWORD(input), SOURCE_STAGEBOX_INPUT,
+                                                      UWORD(input % sockets));
+        Settle();
+        mRecord = {nullptr, 0, TOUCHSCREEN_PROCESSING, nullptr};
+        mWidget = std::make_unique<cPatchingMatrixWidget>(cControlData(&mRecord), nullptr);
+        mWidget->resize(WIDTH, HEIGHT);
+        mWidget->setTabIndex(1);
+        mWidget->show();
+        Settle();
+        mMatrix = mWidget->rootObject() ? mWidget->rootObject()->findChild<cQuickInputMatrix *>() : nullptr;
+        if (!mMatrix)
+            return;
+        // Every tab open.
+        for (int tab = 1; tab < mMatrix->socketTabModel()->rowCount(); ++tab)
+            mMatrix->socketLocationTabActivated(tab, true);
+        mMatrix->channelTypeTabActivated(4, true);
+        Settle();
+    }
+    ~cMatrixRig()
+    {
+        mWidget.reset();
+        H *holder = H::Instance();
+        holder->SetSocketProxyManager(nullptr);
+        holder->SetSocketManager(nullptr);
+        holder->SetChannelManager(nullptr);
+        mProxies.reset();
+        mSockets.reset();
+        mChannels.reset();
+        holder->SetAudioSendReceivePointManager(nullptr);
+        H::DeleteInstance();
+        for (int which = 0; which < H::NUMBER_OF_HELD_OBJECTS; ++which)
+            H::SetHeldObjectFactory(H::eHeldObject(which), {});
+        {
+            cSyscallPollLocker lock;
+            mActive.reset();
+            mPoints.reset();
+            mPeers.clear();
+        }
+        cSocketSwitchDriver::SetFactory({});
+        cProjectUIUtility::CleanUp();
+        sRackConfiguration::SetReader({});
+        cSwitchImageFactory::DeleteInstance();
+        gProjectSwitchImageFactory = nullptr;
+    }
+
+    cQuickInputMatrix *Matrix() const { return mMatrix; }
+    QQuickWidget *View() const { return mWidget.get(); }
+    cSocketProxy *RackInput(int index) const { return mProxies->GetInputSockets(cSocket::LOC_VODAZUV_LOCAL)->At(index); }
+
+private:
+    cProjectSwitchImageFactory mSwitchImages;
+    std::vector<std::unique_ptr<cPlainObject>> mPeers;
+    tNetObjectPtr<cAudioSendReceivePointManager> mPoints;
+    std::unique_ptr<cActiveInputChannelManager> mActive;
+    std::unique_ptr<cChannelManager> mChannels;
+    std::unique_ptr<cSocketManager> mSockets;
+    std::unique_ptr<cSocketProxyManager> mProxies;
+    cControlData::cControlDataInternal mRecord{nullptr, 0, TOUCHSCREEN_PROCESSING, nullptr};
+    std::unique_ptr<cPatchingMatrixWidget> mWidget;
+    cQuickInputMatrix *mMatrix = nullptr;
+};
+
+cBenchCore *gCore = nullptr;
+cMatrixRig *gRig = nullptr;
+
+cMatrixRig &Rig()
+{
+    if (!gCore)
+        gCore = new cBenchCore;
+    if (!gRig)
+        gRig = new cMatrixRig;
+    return *gRig;
+}
+
+// A forced full frame of a view.
+double FrameMs(QQuickWidget *view)
+{
+    view->update();
+    QElapsedTimer timer;
+    timer.start();
+    const QImage frame = view->grabFramebuffer();
+    (void)frame;
+    return double(timer.nsecsElapsed()) * 1e-6;
+}
+
+void BM_InputMatrixFullFrame(benchmark::State &state)
+{
+    cMatrixRig &rig = Rig();
+    if (!rig.Matrix())
+    {
+        state.SkipWithError("the I/O screen has no input matrix");
+        return;
+    }
+    for (auto _ : state)
+        state.SetIterationTime(FrameMs(rig.View()) * 1e-3);
+}
+BENCHMARK(BM_InputMatrixFullFrame)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_InputMatrixOnePatchChange(benchmark::State &state)
+{
+    cMatrixRig &rig = Rig();
+    cQuickInputMatrix *matrix = rig.Matrix();
+    // Input 33 (a mono row past the pairs) between two rack sockets.
+    cIORow *row = matrix ? matrix->RowToChannel(PAIRS + 16) : nullptr;
+    if (!row)
+    {
+        state.SkipWithError("no row to patch");
+        return;
+    }
+    int socket = 40;
+    for (auto _ : state)
+    {
+        socket = socket == 40 ? 41 : 40;
+        QElapsedTimer timer;
+        timer.start();
+        matrix->assign(row, rig.RackInput(socket), true);
+        QCoreApplication::processEvents();
+        const QImage frame = rig.View()->grabFramebuffer();
+        (void)frame;
+        state.SetIterationTime(double(timer.nsecsElapsed()) * 1e-9);
+    }
+}
+BENCHMARK(BM_InputMatrixOnePatchChange)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The plain grid: the same visible area of cells and headers.
+const char *const BASELINE = R"(
+import QtQuick 2.12
+Item {
+    id: root
+    width: 1024; height: 768
+    property int cell: 50
+    Image { x: 6 * cell; y: 2 * cell; width: parent.width; height: parent.height; fillMode: Image.Tile
+            source: "qrc:/IOScreen/IO/EmptyCell.svg" }
+    Repeater {
+        model: 20
+        Rectangle { x: 6 * root.cell + index * root.cell; y: 0; width: root.cell; height: 2 * root.cell; color: "#303030"
+            Text { anchors.centerIn: parent; text: index + 1; color: "white" } }
+    }
+    Repeater {
+        model: 13
+        Rectangle { x: 0; y: 2 * root.cell + index * root.cell; width: 6 * root.cell; height: root.cell; color: "#303030"
+            Text { anchors.centerIn: parent; text: "Input " + (index + 1); color: "white" } }
+    }
+    Repeater {
+        id: cells
+        model: 13
+        Rectangle { objectName: "cell" + index; x: 6 * root.cell + (index % 20) * root.cell
+                    y: 2 * root.cell + index * root.cell; width: root.cell; height: root.cell; radius: 6; color: "#4080ff" }
+    }
+}
+)";
+
+class cBaseline
+{
+public:
+    cBaseline()
+    {
+        QFile file(mDir.filePath(QStringLiteral("Baseline.qml")));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(BASELINE);
+        file.close();
+        mView.setResizeMode(QQuickWidget::SizeRootObjectToView);
+        mView.resize(WIDTH, HEIGHT);
+        mView.setSource(QUrl::fromLocalFile(file.fileName()));
+        mView.show();
+        Settle();
+    }
+    QQuickWidget mView;
+    QTemporaryDir mDir;
+};
+
+cBaseline *gBaseline = nullptr;
+
+cBaseline &Baseline()
+{
+    Rig();
+    if (!gBaseline)
+        gBaseline = new cBaseline;
+    return *gBaseline;
+}
+
+void BM_BaselineFullFrame(benchmark::State &state)
+{
+    cBaseline &baseline = Baseline();
+    for (auto _ : state)
+        state.SetIterationTime(FrameMs(&baseline.mView) * 1e-3);
+}
+BENCHMARK(BM_BaselineFullFrame)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_BaselineOneMove(benchmark::State &state)
+{
+    cBaseline &baseline = Baseline();
+    QQuickItem *cell = nullptr;
+    if (QQuickItem *root = baseline.mView.rootObject())
+        for (QQuickItem *item : root->childItems())
+            if (item->objectName() == QLatin1String("cell3"))
+                cell = item;
+    if (!cell)
+    {
+        state.SkipWithError("no baseline cell");
+        return;
+    }
+    double x = cell->x();
+    for (auto _ : state)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        x = x == cell->x() ? x + 50 : x - 50;
+        cell->setX(x);
+        QCoreApplication::processEvents();
+        const QImage frame = baseline.mView.grabFramebuffer();
+        (void)frame;
+        state.SetIterationTime(double(timer.nsecsElapsed()) * 1e-9);
+    }
+}
+BENCHMARK(BM_BaselineOneMove)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+class cMatrixReporter : public cComparingReporter
+{
+protected:
+    void PrintComparisons() override
+    {
+        const double frame = mSeconds["BM_InputMatrixFullFrame"] * 1e3;
+        const double change = mSeconds["BM_InputMatrixOnePatchChange"] * 1e3;
+        const double baseFrame = mSeconds["BM_BaselineFullFrame"] * 1e3;
+        const double baseMove = mSeconds["BM_BaselineOneMove"] * 1e3;
+        if (baseFrame > 0)
+            std::printf("full frame %.3f ms, baseline frame %.3f ms: ratio %.2fx (target at most %.1fx)\n", frame,
+                        baseFrame, frame / baseFrame, FRAME_TARGET);
+        if (baseMove > 0)
+            std::printf("one patch change %.3f ms, baseline move %.3f ms: ratio %.2fx (target at most %.1fx and "
+                        "under %.0f ms)\n",
+                        change, baseMove, change / baseMove, MOVE_TARGET, MOVE_BUDGET_MS);
+    }
+};
+} // namespace PatchingMatrixBenchDetail
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+    QApplication application(argc, argv);
+    const int result = RunComparingBenchmarks<PatchingMatrixBenchDetail::cMatrixReporter>(&argc, argv);
+    delete PatchingMatrixBenchDetail::gBaseline;
+    delete PatchingMatrixBenchDetail::gRig;
+    delete PatchingMatrixBenchDetail::gCore;
+    return result;
+}

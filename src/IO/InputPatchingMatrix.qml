@@ -1,0 +1,40 @@
+import QtQuick 2.12
+import JTItems 1.0
+
+// The "Inputs" tab of the I/O screen: input sockets to input channels
+// (sources A to D) and to the external inputs of mixes.
+PatchingMatrixFrame {
+    id: root
+    property alias patchMatrixType: inputMatrix.type
+    property alias havePermission: inputMatrix.havePermission
+    readonly property Item confirmPopup: root
+    matrix: inputMatrix
+    inputs: true
+    rackTabCount: 6
+
+    function zoomIn() { zoomTo(0.8) }
+    function zoomOut() { zoomTo(0.2) }
+
+    InputMatrix {
+        id: inputMatrix
+        cellSize: root.cell
+        mayAssign: root.mayAssign
+        dragAssignActive: root.dragAssignActive
+        columnHeaderSurface: root.columnHeaderSurface
+        rowHeaderSurface: root.rowHeaderSurface
+        Component.onCompleted: {
+            inputMatrix.updateChildren()
+            if (typeof _config !== "undefined" && _config !== null) {
+                _config.inputConfigurationChanged.connect(inputMatrix.inputConfigurationChanged)
+                _config.mixerConfigurationChanged.connect(inputMatrix.mixerConfigurationChanged)
+                _config.radioModeChanged.connect(inputMatrix.radioModeChanged)
+            }
+        }
+    }
+
+    Connections {
+        target: typeof _config !== "undefined" ? _config : null
+        ignoreUnknownSignals: true
+        function onUsbInputStateRequested() { root.socketTabs.switchToTab(10) }
+    }
+}

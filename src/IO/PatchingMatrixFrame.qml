@@ -1,0 +1,170 @@
+import QtQuick 2.12
+import JTItems 1.0
+import "qrc:/qml/JTQml"
+import "qrc:/qml"
+
+// What the input and output matrices share on screen: the socket tab bar
+// at the top, the channel tabs down the left, the zoom area with the
+// matrix and its two header bands, the zoom buttons and the reassignment
+// question. The matrix itself is the frame's content.
+Item {
+    id: frame
+    anchors.fill: parent
+    default property alias content: matrixHolder.data
+    property var matrix: null
+    property Item popupParent: null
+    property bool inputs: true
+    property int rackTabCount: 6
+    property alias zoomFactor: pinch.zoom
+    // The header cells zoom in through it when tapped while zoomed out.
+    readonly property Item zoomArea: pinch
+    property alias socketTabs: socketTabBar
+    readonly property real s: typeof _screenScalingFactor === "undefined" ? 1 : _screenScalingFactor
+    readonly property real cell: typeof _ioCellSize === "undefined" ? 50 : _ioCellSize
+    readonly property bool assignMode: typeof ioRoot !== "undefined" && ioRoot !== null && ioRoot.assignMode === true
+    readonly property bool assignModeOn: typeof _config !== "undefined" && _config !== null && _config.AssignMode === true
+    readonly property bool mayAssign: assignMode || !assignModeOn
+    readonly property bool dragAssignActive: assignModeOn && assignMode
+    // The matrix's surfaces for its header cells.
+    readonly property Item columnHeaderSurface: columnHeaderContent
+    readonly property Item rowHeaderSurface: rowHeaderContent
+
+    function zoomTo(z) { pinch.zoom = z }
+    // The matrix closes an open question when its rows are built again.
+    function close() { confirmPopup.hideMessage() }
+
+    // Asked by the matrix when a tap would take a patched source away.
+    function showConfirmationMessage(channel, socket) {
+        confirmPopup.showMessage(qsTr("Reassignment"), function() {
+            return socket.Name + qsTr(" is already assigned to ") + channel.AssignmentString
+                    + qsTr("!\nDo you want to reassign it to ") + channel.ShortName + "?"
+        }, "QUESTION", true, function() { frame.matrix.assign(channel, socket, true) }, null,
+        qsTr("Reassign"), qsTr("Cancel"), false)
+    }
+    function showOutputConfirmationMessage(channel, socket) {
+        confirmPopup.showMessage(qsTr("Reassignment"), function() {
+            return socket.Name + qsTr(" is already assigned to ") + socket.AssignmentsDescription
+                    + qsTr("!\nDo you want to reassign it to ") + channel.ShortName + " (\"" + channel.name + "\")?"
+        }, "QUESTION", true, function() { frame.matrix.assign(channel, socket, true) }, null,
+        qsTr("Reassign"), qsTr("Cancel"), false)
+    }
+    function showMultipleConfirmationMessage(messageString) {
+        confirmPopup.showMessage(qsTr("Reassignment"), function() { return messageString }, "QUESTION", true,
+                                 function() { frame.matrix.assignMultiple() },
+                                 function() { frame.matrix.cancelPending() }, qsTr("Reassign"), qsTr("Cancel"), false)
+    }
+
+    SubTabBar {
+        id: socketTabBar
+        objectName: "socketTabBar"
+        matrix: frame.matrix
+        inputs: frame.inputs
+        tabCount1: frame.rackTabCount
+        scaleFactor: frame.s
+        anchors { top: parent.top; left: channelTabBar.right; margins: 4 * frame.s; leftMargin: 0 }
+    }
+
+    MultiTabBar {
+        id: channelTabBar
+        objectName: "channelTabBar"
+        vertical: true
+        reverseOrder: true
+        scaleFactor: frame.s
+        tabModel: frame.matrix ? frame.matrix.channelTabModel : null
+        anchors { top: pinch.top; left: parent.left }
+        onTabPressed: if (frame.matrix) frame.matrix.channelTypeTabActivated(tabId, active)
+    }
+
+    PinchZoom {
+        id: pinch
+        objectName: "zoomArea"
+        anchors { top: socketTabBar.bottom; left: channelTabBar.right; right: parent.right; bottom: parent.bottom
+                  margins: 12 * frame.s }
+        minZoom: 0.1
+        maxZoom: 1.0
+        cellSize: frame.cell
+        navigationEnabled: !frame.assignMode
+        originOffset: Qt.point(5 * frame.cell, 2 * frame.cell)
+        contentObject: IOPatchingContentObject {
+            objectName: "contentObject"
+            contentMatrix: frame.matrix
+            columnHeaderHeight: 2
+            rowHeaderWidth: 5
+        }
+
+        Item {
+            id: matrixClip
+            clip: true
+            x: 6 * frame.cell * pinch.zoom
+            y: 2 * frame.cell * pinch.zoom
+            width: parent.width - x
+            height: parent.height - y
+            Item {
+                id: matrixHolder
+                transform: [
+                    Scale { origin.x: pinch.origin.x; origin.y: pinch.origin.y; xScale: pinch.zoom; yScale: pinch.zoom },
+                    Translate { x: pinch.offset.x; y: pinch.offset.y }
+                ]
+            }
+        }
+        Item {
+            id: rowHeaderClip
+            clip: true
+            y: 2 * frame.cell * pinch.zoom
+            width: 6 * frame.cell * pinch.zoom
+            height: parent.height - y
+            Item {
+                id: rowHeaderContent
+                objectName: "rowHeaders"
+                transform: [
+                    Scale { origin.y: pinch.origin.y; xScale: pinch.zoom; yScale: pinch.zoom },
+                    Translate { y: pinch.offset.y }
+                ]
+            }
+        }
+        Item {
+            id: columnHeaderClip
+            clip: true
+            x: 6 * frame.cell * pinch.zoom
+            width: parent.width - x
+            height: 2 * frame.cell * pinch.zoom
+            Item {
+                id: columnHeaderContent
+                objectName: "columnHeaders"
+                transform: [
+                    Scale { origin.x: pinch.origin.x; xScale: pinch.zoom; yScale: pinch.zoom },
+                    Translate { x: pinch.offset.x }
+                ]
+            }
+        }
+    }
+
+    Row {
+        anchors { top: parent.top; right: parent.right; margins: 4 * frame.s }
+        spacing: 8 * frame.s
+        FactoryButton {
+            objectName: "zoomInButton"
+            width: 38 * frame.s; height: 38 * frame.s
+            scaleFactor: frame.s
+            style: "ROUND_ICON_DEFAULT_PLUS"
+            text: ""
+            onClicked: frame.zoomTo(0.8)
+        }
+        FactoryButton {
+            objectName: "zoomOutButton"
+            width: 38 * frame.s; height: 38 * frame.s
+            scaleFactor: frame.s
+            style: "ROUND_ICON_DEFAULT_MINUS"
+            text: ""
+            onClicked: frame.zoomTo(0.2)
+        }
+    }
+
+    PopupMessage {
+        id: confirmPopup
+        objectName: "confirmPopup"
+        parent: frame.popupParent ? frame.popupParent : frame
+        positiveText: qsTr("Reassign")
+        icon: "QUESTION"
+    }
+}

@@ -1,0 +1,141 @@
+#include "TouchScreen/Forms/IO/PatchingMatrixWidget.h"
+
+#include "JTNet/Core/Trace.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QVTQtGUIComponents/SmallWidgetQmlRegistration.h"
+#include "TouchScreen/Forms/IO/IOScreenCellSize.h"
+#include "TouchScreen/Forms/IO/PatchingMatrixQmlTypes.h"
+
+#include <QQmlContext>
+
+namespace PatchingMatrixWidget
+{
+bool Permitted(eUserPermissions permission)
+{
+    const cUIUserProfileManager *profiles = cUIManagerHolder::Instance()->GetUserProfileManager();
+    return profiles && profiles->GetCurrentUserPermission(permission);
+}
+
+template <class tSignal>
+void Store(cPatchingMatrixWidget *widget, bool &held, bool on, tSignal signal)
+{
+    if (held == on)
+        return;
+    held = on;
+    emit(widget->*signal)(on);
+}
+} // namespace PatchingMatrixWidget
+
+cPatchingMatrixWidget::cPatchingMatrixWidget(const cControlData &controlData, QWidget *parent)
+    : cQQuickWidgetWithOwnContext(parent), cControlData(controlData)
+{
+    if (parent)
+        setGeometry(parent->geometry());
+    setAttribute(Qt::WA_AcceptTouchEvents);
+    setObjectName(QStringLiteral("PatchingMatrixWidget"));
+    // The screen's QML types, whoever started the user interface.
+    static const bool registered = [] {
+        RegisterPatchingMatrixQmlTypes();
+        RegisterSmallWidgetQmlTypes();
+        return true;
+    }();
+    (void)registered;
+    QQmlContext *context = GetContext();
+    context->setContextProperty(QStringLiteral("_ioCellSize"), cIOScreenCellSize::mIOScreenCellSize);
+    context->setContextProperty(QStringLiteral("_config"), this);
+    context->setContextProperty(QStringLiteral("_load"), false);
+    setResizeMode(QQuickWidget::SizeRootObjectToView);
+    setSource(QUrl(QStringLiteral("qrc:/IO/IOScreen.qml")));
+    QMetaObject::invokeMethod(this, "load", Qt::QueuedConnection);
+
+    cUIManagerHolder *holder = cUIManagerHolder::Instance();
+    connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
+            &cPatchingMatrixWidget::MixerConfigurationChanged);
+    connect(holder, &cUIManagerHolder::InputConfigurationChanged, this,
+            &cPatchingMatrixWidget::inputConfigurationChanged);
+    if (cUIUserProfileManager *profiles = holder->GetUserProfileManager())
+        connect(profiles, &cUIUserProfileManager::PermissionChanged, this, &cPatchingMatrixWidget::PermissionChanged);
+}
+
+cPatchingMatrixWidget::~cPatchingMatrixWidget()
+{
+    // The matrices go while their host is still whole.
+    setSource(QUrl());
+    GetContext()->setContextProperty(QStringLiteral("_config"), nullptr);
+}
+
+void cPatchingMatrixWidget::load()
+{
+    GetContext()->setContextProperty(QStringLiteral("_load"), true);
+}
+
+bool cPatchingMatrixWidget::haveInputPreAmpPermission() const
+{
+    return PatchingMatrixWidget::Permitted(eUserPermissions(10));
+}
+
+bool cPatchingMatrixWidget::haveOutputInsertFXRoutingPermission() const
+{
+    return PatchingMatrixWidget::Permitted(eUserPermissions(31));
+}
+
+bool cPatchingMatrixWidget::haveAudioPermission() const
+{
+    return PatchingMatrixWidget::Permitted(eUserPermissions(0));
+}
+
+void cPatchingMatrixWidget::setWarnReassign(bool on)
+{
+    PatchingMatrixWidget::Store(this, mWarnReassign, on, &cPatchingMatrixWidget::WarnReassignChanged);
+}
+
+void cPatchingMatrixWidget::setAssignMode(bool on)
+{
+    PatchingMatrixWidget::Store(this, mAssignMode, on, &cPatchingMatrixWidget::AssignModeChanged);
+}
+
+void cPatchingMatrixWidget::setFullScreen(bool on)
+{
+    PatchingMatrixWidget::Store(this, mFullScreen, on, &cPatchingMatrixWidget::FullScreenChanged);
+}
+
+void cPatchingMatrixWidget::setRadioMode(bool on)
+{
+    PatchingMatrixWidget::Store(this, mRadioMode, on, &cPatchingMatrixWidget::radioModeChanged);
+}
+
+void cPatchingMatrixWidget::setTabIndex(int id)
+{
+    if (id == mTabIndex)
+        return;
+    mTabIndex = id;
+    if (id >= TAB_OUTPUTS && id <= TAB_VIRTUAL_SOUND_CHECK)
+        emit InputOutputTabChanged(eTabType(id));
+    else
+        ERR_TRACE("Unknown tab id %d", id);
+    emit TabIndexChanged(id);
+}
+
+void cPatchingMatrixWidget::MixerConfigurationChanged(bool)
+{
+    emit mixerConfigurationChanged();
+}
+
+void cPatchingMatrixWidget::PermissionChanged(bool NewPermission, eUserPermissions Permission)
+{
+    switch (int(Permission))
+    {
+    case 0:
+        emit haveAudioPermissionChanged(NewPermission);
+        break;
+    case 10:
+        emit haveInputPreAmpPermissionChanged(NewPermission);
+        break;
+    case 31:
+        emit haveOutputInsertFXRoutingPermissionChanged(NewPermission);
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,86 @@
+// The QML host of the I/O screen: it publishes itself as "_config" to the
+// patching matrices, carries the screen's options (reassignment warning,
+// patch-button mode, full screen, one tab at a time) and the current
+// user's patch permissions, and loads the I/O screen with a loader per
+// matrix. This form holds the outputs and inputs matrices; the tie-line
+// and virtual sound-check tabs and the socket pop-ups' back ends are not
+// here yet, so "_config" offers no sound-check back end and the matrices
+// leave those marks off. GUI thread.
+#pragma once
+
+#include "Constants/UserPermissionTexts.h"
+#include "QVTQtGUIComponents/ControlData.h"
+#include "QVTQtGUIComponents/QQuickWidgetWithOwnContext.h"
+
+class cPatchingMatrixWidget : public cQQuickWidgetWithOwnContext, public cControlData
+{
+    Q_OBJECT
+    Q_PROPERTY(bool WarnReassign READ WarnReassign WRITE setWarnReassign NOTIFY WarnReassignChanged)
+    Q_PROPERTY(bool AssignMode READ AssignMode WRITE setAssignMode NOTIFY AssignModeChanged)
+    Q_PROPERTY(bool fullScreen READ fullScreen WRITE setFullScreen NOTIFY FullScreenChanged)
+    Q_PROPERTY(bool RadioMode READ RadioMode WRITE setRadioMode NOTIFY radioModeChanged)
+    Q_PROPERTY(int TabIndex READ TabIndex WRITE setTabIndex NOTIFY TabIndexChanged)
+    Q_PROPERTY(QObject *soundCheckBackend READ soundCheckBackend CONSTANT)
+    Q_PROPERTY(bool haveInputPreAmpPermission READ haveInputPreAmpPermission NOTIFY haveInputPreAmpPermissionChanged)
+    Q_PROPERTY(bool haveOutputInsertFXRoutingPermission READ haveOutputInsertFXRoutingPermission NOTIFY
+                   haveOutputInsertFXRoutingPermissionChanged)
+    Q_PROPERTY(bool haveAudioPermission READ haveAudioPermission NOTIFY haveAudioPermissionChanged)
+public:
+    enum eTabType
+    {
+        TAB_OUTPUTS = 0,
+        TAB_INPUTS = 1,
+        TAB_TIE_LINES = 2,
+        TAB_VIRTUAL_SOUND_CHECK = 3
+    };
+    Q_ENUM(eTabType)
+
+    cPatchingMatrixWidget(const cControlData &controlData, QWidget *parent);
+    ~cPatchingMatrixWidget() override;
+
+    bool WarnReassign() const { return mWarnReassign; }
+    bool AssignMode() const { return mAssignMode; }
+    bool fullScreen() const { return mFullScreen; }
+    bool RadioMode() const { return mRadioMode; }
+    int TabIndex() const { return mTabIndex; }
+    QObject *soundCheckBackend() const { return nullptr; }
+    bool haveInputPreAmpPermission() const;
+    bool haveOutputInsertFXRoutingPermission() const;
+    bool haveAudioPermission() const;
+
+public slots:
+    void setWarnReassign(bool on);
+    void setAssignMode(bool on);
+    void setFullScreen(bool on);
+    void setRadioMode(bool on);
+    void setTabIndex(int id);
+    void MixerConfigurationChanged(bool);
+    void PermissionChanged(bool NewPermission, eUserPermissions Permission);
+
+signals:
+    void WarnReassignChanged(bool arg);
+    void AssignModeChanged(bool arg);
+    void FullScreenChanged(bool arg);
+    void radioModeChanged(bool arg);
+    void TabIndexChanged(int arg);
+    void haveInputPreAmpPermissionChanged(bool arg);
+    void haveOutputInsertFXRoutingPermissionChanged(bool arg);
+    void haveAudioPermissionChanged(bool arg);
+    void forceTabSettingSignal(int whichTab, int whichSubTab);
+    void inputConfigurationChanged();
+    void mixerConfigurationChanged();
+    void InputOutputTabChanged(cPatchingMatrixWidget::eTabType TabType);
+    void usbOutputStateRequested();
+    void usbInputStateRequested();
+    void virtualSoundCheckStateRequested();
+
+protected:
+    Q_INVOKABLE void load();
+
+private:
+    bool mWarnReassign = false;
+    bool mAssignMode = false;
+    bool mFullScreen = false;
+    bool mRadioMode = false;
+    int mTabIndex = 0;
+};

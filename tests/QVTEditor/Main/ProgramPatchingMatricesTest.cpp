@@ -1,0 +1,118 @@
+// The running program's I/O screen holds the input and output patching
+// matrices, built from the touch screen's model when the user interface
+// is: a second unit on loopback repatches input 1's source A on the rack's
+// patch bay, and the input matrix moves that row's cell to the new socket;
+// the old patch takes it back. A second boot of a fresh home still prints
+// no ERROR line and nothing about the matrices' QML.
+#include "ProgramFixture.h"
+
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/AudioSource.h"
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "Support/CoreHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ProgramFixture
+{
+namespace ProgramPatchingMatricesTest
+{
+constexpr const char *PEER = "127.0.0.1/";
+constexpr const char *TABLE_LISTENER = "Program Test Matrix Source A Table";
+constexpr const char *SENDER = "Program Test Matrix Patch Sender";
+constexpr int LIMIT_MS = 30000;
+
+std::string OnProgram(const std::string &name)
+{
+    return PEER + name;
+}
+
+std::vector<UBYTE> Last(cListener &listener)
+{
+    const std::vector<sReceived> heard = listener.ReceivedWithMethod(PARAMETER_BASE);
+    return heard.empty() ? std::vector<UBYTE>() : heard.back().mPayload;
+}
+} // namespace ProgramPatchingMatricesTest
+
+TEST_F(KalixVantorProgram, TheInputMatrixFollowsARepatchOfTheRacksPatchBay)
+{
+    using namespace ProgramPatchingMatricesTest;
+    namespace M = ChannelMapperProtocol;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    // Both matrices are built with the user interface, each with its tabs.
+    ASSERT_TRUE(program.WaitForOutput("Input patching matrix: ", LIMIT_MS)) << program.Output().constData();
+    ASSERT_TRUE(program.WaitForOutput("rows, 11 socket tabs", LIMIT_MS)) << program.Output().constData();
+    ASSERT_TRUE(program.WaitForOutput("sockets, 12 socket tabs", LIMIT_MS)) << program.Output().constData();
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        UWORD mapper = INVALID_HANDLE;
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
+            mapper = finder.Find(OnProgram(M::OBJECT_NAME));
+            return mapper != INVALID_HANDLE;
+        }));
+        std::unique_ptr<cListener> table;
+        std::unique_ptr<cListener> sender;
+        {
+            cSyscallPollLocker lock;
+            table = std::make_unique<cListener>(TABLE_LISTENER, 1);
+            sender = std::make_unique<cListener>(SENDER, 1);
+            RequestParameterLink(OnProgram(M::OBJECT_NAME), M::P_INPUT_SOURCE_A, TABLE_LISTENER, PARAMETER_BASE, true,
+                                 false);
+        }
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return Last(*table).size() == size_t(M::INPUT_SOURCE_TABLE_LENGTH); }))
+            << "the patch bay's source A table never came";
+        const std::vector<UBYTE> before = Last(*table);
+        // Input 1 from the rack's local input 3.
+        std::vector<UBYTE> patched = before;
+        patched[0] = UBYTE(SOURCE_STAGEBOX_INPUT);
+        patched[1] = 0;
+        patched[2] = 2;
+        ASSERT_NE(patched, before) << int(before[0]) << " " << int(before[1]) << " " << int(before[2]);
+        finder.Send(mapper, *sender, M::P_INPUT_SOURCE_A, patched);
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Last(*table) == patched; })) << "the patch bay kept its table";
+        EXPECT_TRUE(program.WaitForOutput("Input patching matrix: Input A 1 fed from ", LIMIT_MS))
+            << program.Output().constData();
+        const QByteArray moved = program.Output();
+        const int at = moved.indexOf("Input patching matrix: Input A 1 fed from ");
+        ASSERT_GE(at, 0);
+        EXPECT_TRUE(moved.mid(at, 80).contains(" 3")) << moved.mid(at, 80).constData();
+
+        finder.Send(mapper, *sender, M::P_INPUT_SOURCE_A, before);
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Last(*table) == before; }));
+        {
+            cSyscallPollLocker lock;
+            table.reset();
+            sender.reset();
+        }
+    }
+    EXPECT_TRUE(program.Stop());
+}
+
+TEST_F(KalixVantorProgram, ASecondBootWithTheMatricesPrintsNoError)
+{
+    using namespace ProgramPatchingMatricesTest;
+    {
+        cRunningProgram first(KalixVantor());
+        ASSERT_TRUE(first.Running());
+        ASSERT_TRUE(first.WaitForOutput("sockets, 12 socket tabs", LIMIT_MS));
+        EXPECT_TRUE(first.Stop());
+    }
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput("sockets, 12 socket tabs", LIMIT_MS));
+    program.ReadFor(2000);
+    EXPECT_TRUE(program.Stop());
+    const QByteArray output = program.Output();
+    for (const char *text : {"ERROR", "qrc:/IO/", "not wired: _config"})
+        EXPECT_FALSE(output.contains(text)) << text << " in:\n" << output.constData();
+}
+} // namespace ProgramFixture
