@@ -3,6 +3,9 @@
 // bookmark paths and candidates, help tags, and the pages that follow the
 // UI manager holder.
 #include "TouchScreen/Forms/Setup/SurfaceSetupForm.h"
+#include "TouchScreen/Forms/Setup/UtilitySetupForm.h"
+#include "TouchScreen/Forms/Setup/Memory/ShowManagerForm.h"
+#include "QVTQtGUIComponents/FormHolder.h"
 #include "TouchScreen/Forms/Setup/VodazuvSetupForm.h"
 
 #include "QVTCommon/TouchScreen/UIManagers/IPCtlrUIManager.h"
@@ -421,6 +424,29 @@ TEST_P(SetupContainersTest, ATopologyChangeIsRecordedAndChangesNothingOnScreen)
                               Q_ARG(eZorvaneConnection, eZorvaneConnection(2)));
     EXPECT_EQ(form->GetLinkTopology(), eZorvaneConnection(2));
     EXPECT_EQ(form->GetCurrentFormPath(), QStringLiteral("Audio/SIP"));
+}
+
+TEST_F(SetupContainersAtOneTest, TheUtilityScreenShowsTheShowManagerPageInTheSameFrame)
+{
+    auto *utility = new cUtilitySetupForm(FormTestControlData(), nullptr, nullptr);
+    cFormHolder holder(FormTestControlData(), utility, QSize(790, 600));
+    EXPECT_EQ(utility->GetShowManagerForm(), nullptr);
+    holder.show();
+    utility->AboutToShowForm();
+    cShowManagerForm *page = utility->GetShowManagerForm();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(utility->GetPageTabWidget()->GetPane()->GetCurrentTabContents(), page);
+    EXPECT_EQ(utility->GetCurrentFormPath(), QStringLiteral("Memory/ShowManager"));
+    EXPECT_EQ(utility->GetMainTabWidget()->objectName(), QStringLiteral("MainTabWidget"));
+    auto *title = utility->findChild<cTitleToolbar *>(QStringLiteral("mTitleToolbar"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetTitle(), QStringLiteral("Utility"));
+    QCoreApplication::processEvents();
+    QStringList paths;
+    for (const sBookmarkCandidate &candidate : utility->GetBookmarkCandidates())
+        paths << candidate.mPath;
+    EXPECT_TRUE(paths.contains(QStringLiteral("Memory/ShowManager"))) << paths.join(QLatin1Char(' ')).toStdString();
+    utility->AboutToHideForm();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, SetupContainersTest, testing::Values(1.0, 1.25));
