@@ -8,6 +8,7 @@
 #include "ProgramFixture.h"
 
 #include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/MixerConfigScreenProtocol.h"
 #include "QVTCommon/Protocol/MuteGroupsScreenProtocol.h"
 #include "QVTCommon/Protocol/TouchScreenTalkbackProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -121,5 +123,31 @@ TEST_F(KalixVantorProgram, TheMuteGroupsPageIsMadeWhenItsTabFirstShowsAndLinksTo
     EXPECT_FALSE(output.contains("not unique")) << output.constData();
     EXPECT_FALSE(output.contains("Trying to link to invalid channel")) << output.constData();
     EXPECT_FALSE(output.contains("Invalid Mute Group")) << output.constData();
+}
+
+TEST_F(KalixVantorProgram, TheMixerConfigurationPageOpensFirstWithItsFieldDriversForTheRotary)
+{
+    using namespace ProgramSetupScreensTest;
+    namespace MC = MixerConfigScreenProtocol;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        // The mix rack screen shows Config / Mixer Config from the start.
+        for (const char *text : MC::FIELD_TEXTS)
+        {
+            char name[64];
+            std::snprintf(name, sizeof name, MC::FIELD_NAME_FORMAT, text);
+            EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(PEER + Named(name)) != INVALID_HANDLE; }))
+                << name;
+        }
+        EXPECT_NE(finder.Find(PEER + Named(MC::MAINS_COMBO_NAME)), INVALID_HANDLE);
+    }
+    EXPECT_TRUE(program.Stop());
+    const QByteArray output = program.Output();
+    EXPECT_FALSE(output.contains("MainsCombo")) << output.constData();
+    EXPECT_FALSE(output.contains("mix config")) << output.constData();
 }
 } // namespace ProgramFixture

@@ -4,18 +4,13 @@
 // and changes made elsewhere with and without pending edits.
 #include "TouchScreen/Forms/Setup/Config/StereoConfigForm.h"
 
-#include "Common/Misc/LockedSingleton.h"
-#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
-#include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
-#include "QVTCommon/Protocol/RackObjectNames.h"
-#include "QVTCommon/Surface/ApplicationStageboxInterface.h"
 #include "QVTCommon/Surface/Discovery.h"
 #include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
 #include "QVTQtGUIComponents/PopupMessage.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
-#include "QVTCommon/Surface/FakeIdentification.h"
+#include "TouchScreen/Forms/Setup/RackDiscoveryFixture.h"
 #include "Support/QtPrinters.h"
 #include "TouchScreen/Core/TouchScreenModel.h"
 #include "TouchScreen/Forms/FormTestControlData.h"
@@ -30,27 +25,13 @@
 
 namespace StereoConfigFormTestDetail
 {
-// The identification methods the page's apply reaches.
+// The identification method the page's apply reaches.
 constexpr UWORD SET_INPUT_CONFIGURATION = 265;
-constexpr UWORD INPUT_CONFIGURATION = 0x1003;
-
-class cQuietOwner : public cApplicationStageboxInterface
-{
-public:
-    void NewMixerConfiguration(bool, bool) override {}
-    void NewInputConfiguration() override { emit cUIManagerHolder::Instance()->InputConfigurationChanged(); }
-    void StageBoxInitialEnquiryComplete() override {}
-    void StageBoxConnectionTimeout(cDiscoveryObjectBase *) override {}
-    void StageBoxVersionMissmatch(cDiscoveryObjectBase *) override {}
-    void StageBoxUnitTypeInvalid(cDiscoveryObjectBase *) override {}
-};
+constexpr UWORD INPUT_CONFIGURATION = cRackDiscoveryFixture::INPUT_CONFIGURATION;
 
 tIdentificationBytes Table(std::initializer_list<int> stereoPairs)
 {
-    tIdentificationBytes table(64, 0);
-    for (int pair : stereoPairs)
-        table[size_t(pair)] = 1;
-    return table;
+    return cRackDiscoveryFixture::Table(stereoPairs);
 }
 
 class StereoConfigFormTest : public testing::TestWithParam<double>
@@ -59,75 +40,27 @@ protected:
     void SetUp() override
     {
         mModel = std::make_unique<cTouchScreenModel>(GetParam());
-        {
-            cSyscallPollLocker lock;
-            mIdentification = std::make_unique<cFakeIdentification>("ZK Box Identification", 8);
-            mIdentification->mReplies = {
-                {256, cFakeIdentification::Text("QVTHV20StageboxV1.9A - Rev. 81794")},
-                {258, cFakeIdentification::Text("V1.9A - Rev. 81794")},
-                {259, cFakeIdentification::Text("Main Rack", 16)},
-                {261, tIdentificationBytes(49, ' ')},
-                {263, cFakeIdentification::Text("DSP-1.9.81794")},
-                {274, {1, 0, 1, 0}},
-                {275, {5, 0, 0}},
-                {257, {0}},
-            };
-            mIdentification->mCommands = {{264, true}, {265, true}, {272, true}, {273, true}, {260, true}, {262, true}};
-            // The mixer configuration ends the initial enquiry (10 mono
-            // groups, 10 mono auxes, mode 1, stereo mains, one PAFL bus).
-            mIdentification->mParameters = {
-                {0x1004, {1}}, {0x1002, {10, 0, 0, 0, 10, 0, 0, 0, 1, 1, 1, 0xFF}}, {INPUT_CONFIGURATION, Table({3})}};
-            mMapper = std::make_unique<cProbe>(ChannelMapperProtocol::OBJECT_NAME, 320);
-            mMIDI = std::make_unique<cProbe>(RackObjectNames::MIDI_MANAGER, 1);
-        }
-        cDiscovery::Instance()->Connect("", &mOwner, false);
-        ASSERT_TRUE(RackReports(Table({3})));
+        ASSERT_TRUE(mRack.Start(cRackDiscoveryFixture::MixerConfiguration(), Table({3})));
         mForm = std::make_unique<cStereoConfigForm>(FormTestControlData(), nullptr);
         mForm->show();
     }
     void TearDown() override
     {
         mForm.reset();
-        cDiscovery::DeleteInstance();
-        {
-            cSyscallPollLocker lock;
-            mIdentification.reset();
-            mMapper.reset();
-            mMIDI.reset();
-        }
+        mRack.Stop();
         mModel.reset();
     }
-    // Until the rack's discovery object holds the table.
-    bool RackReports(const tIdentificationBytes &table)
-    {
-        return WaitFor(
-            [&]
-            {
-                cCoreRunner::Tick();
-                QCoreApplication::processEvents();
-                cSyscallPollLocker lock;
-                const cStageBoxDiscoveryObject *rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
-                return rack != nullptr && std::equal(table.begin(), table.end(), rack->GetInputConfiguration().begin());
-            },
-            10000);
-    }
+    static bool RackReports(const tIdentificationBytes &table) { return cRackDiscoveryFixture::RackReports(table); }
     static void Toggle(cSwitchWidget *widget)
     {
         QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
         QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     }
-    int Sent()
-    {
-        cSyscallPollLocker lock;
-        return mIdentification->CountOf(SET_INPUT_CONFIGURATION);
-    }
+    int Sent() { return mRack.CountOf(SET_INPUT_CONFIGURATION); }
 
     std::unique_ptr<cTouchScreenModel> mModel;
     cFormTestSwitchImages mImages;
-    cQuietOwner mOwner;
-    std::unique_ptr<cFakeIdentification> mIdentification;
-    std::unique_ptr<cProbe> mMapper;
-    std::unique_ptr<cProbe> mMIDI;
+    cRackDiscoveryFixture mRack;
     std::unique_ptr<cStereoConfigForm> mForm;
 };
 } // namespace StereoConfigFormTestDetail
@@ -187,22 +120,14 @@ TEST_P(StereoConfigFormTest, ConfirmingSendsTheWholeTableOnceAndHoldsTheButtonsU
     EXPECT_EQ(Sent(), 0);
     mForm->ActionPopupResult(mForm->GetConfirmationPopup(), MESSAGE_RESULT_POSITIVE);
     ASSERT_TRUE(WaitFor([&] { return Sent() == 1; }));
-    {
-        cSyscallPollLocker lock;
-        const tIdentificationBytes *sent = mIdentification->Last(SET_INPUT_CONFIGURATION);
-        ASSERT_NE(sent, nullptr);
-        tIdentificationBytes expected = Table({3, 10});
-        expected.push_back(0);
-        EXPECT_EQ(*sent, expected);
-    }
+    tIdentificationBytes expected = Table({3, 10});
+    expected.push_back(0);
+    EXPECT_EQ(mRack.Last(SET_INPUT_CONFIGURATION), expected);
     EXPECT_FALSE(mForm->GetApplyButton()->isEnabled());
     EXPECT_FALSE(mForm->GetResetButton()->isEnabled());
 
     // The rack takes it: the page reloads and has nothing pending.
-    {
-        cSyscallPollLocker lock;
-        mIdentification->Change(INPUT_CONFIGURATION, Table({3, 10}));
-    }
+    mRack.Change(INPUT_CONFIGURATION, Table({3, 10}));
     ASSERT_TRUE(RackReports(Table({3, 10})));
     EXPECT_TRUE(cTouchScreenModel::Until([&] { return !mForm->GetOutsideChangePopup()->IsDisplaying(); }));
     EXPECT_FALSE(mForm->HasPendingChanges());
@@ -212,19 +137,13 @@ TEST_P(StereoConfigFormTest, ConfirmingSendsTheWholeTableOnceAndHoldsTheButtonsU
 
 TEST_P(StereoConfigFormTest, AChangeElsewhereReloadsSilentlyOrAsksFirstWhileEditsArePending)
 {
-    {
-        cSyscallPollLocker lock;
-        mIdentification->Change(INPUT_CONFIGURATION, Table({3, 5}));
-    }
+    mRack.Change(INPUT_CONFIGURATION, Table({3, 5}));
     ASSERT_TRUE(RackReports(Table({3, 5})));
     ASSERT_TRUE(cTouchScreenModel::Until([&] { return mForm->GetPairSwitch(5)->GetState() == 1; }));
     EXPECT_FALSE(mForm->GetOutsideChangePopup()->IsDisplaying());
 
     Toggle(mForm->GetPairSwitch(20));
-    {
-        cSyscallPollLocker lock;
-        mIdentification->Change(INPUT_CONFIGURATION, Table({6}));
-    }
+    mRack.Change(INPUT_CONFIGURATION, Table({6}));
     ASSERT_TRUE(RackReports(Table({6})));
     ASSERT_TRUE(cTouchScreenModel::Until([&] { return mForm->GetOutsideChangePopup()->IsDisplaying(); }));
     // "Yes" keeps the edits.
