@@ -26,6 +26,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
+#include "TouchScreen/Forms/Setup/Config/ConfigPageConditions.h"
 
 #include <QCoreApplication>
 
@@ -90,14 +91,7 @@ cMixerConfigForm::cMixerConfigForm(const cControlData &controlData, QWidget *par
     setObjectName(QStringLiteral("MixerConfigForm"));
     SetHelpName(QStringLiteral("MixerConfig"));
     cUIManagerHolder *holder = cUIManagerHolder::Instance();
-    cSceneManagerIntermediateClient *scenes = holder->GetSceneManagerClient();
-    if (scenes != nullptr)
-    {
-        const int automatic = cSceneManagerIntermediateClient::SCENE_UPDATE_AUTOMATIC;
-        mSceneAutoUpdate =
-            scenes->GetLocalSceneUpdateState() == automatic || scenes->GetRemoteSceneUpdateState() == automatic;
-        mScenePreview = scenes->GetPreviewMode();
-    }
+    cConfigPageConditions::ReadSceneFlags(mSceneAutoUpdate, mScenePreview);
     resize(788, 510);
     setStyleSheet(QStringLiteral("color: white; font: 13pt \"Swis721 BlkCn BT\"; font-weight: bold;"));
     mTaskTimer.setSingleShot(true);
@@ -105,15 +99,7 @@ cMixerConfigForm::cMixerConfigForm(const cControlData &controlData, QWidget *par
     connect(&mTaskTimer, &QTimer::timeout, this, &cMixerConfigForm::TaskWaitExpired);
     CreateUI();
     connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this, &cMixerConfigForm::MixerConfigurationChanged);
-    if (cSystemBusyStatusClient *busy = holder->GetSystemBusyStatusClient())
-        connect(busy, &cSystemBusyStatusClient::SystemBusyChanged, this, &cMixerConfigForm::SystemBusyNotification);
-    if (scenes != nullptr)
-    {
-        connect(scenes, &cSceneManagerIntermediateClient::AutoUpdateStatusChangedSignal, this,
-                &cMixerConfigForm::SceneAutoUpdateStatusChangedSlot);
-        connect(scenes, &cSceneManagerIntermediateClient::PreviewModeStatusChangedSignal, this,
-                &cMixerConfigForm::ScenePreviewModeStatusChangedSlot);
-    }
+    cConfigPageConditions::Follow(this);
     InitialiseComponents();
 }
 
@@ -302,8 +288,7 @@ void cMixerConfigForm::SetNumberOfRemainingMixes(cTextDisplay *field, short coun
 
 bool cMixerConfigForm::SystemBusy() const
 {
-    const cSystemBusyStatusClient *busy = cUIManagerHolder::Instance()->GetSystemBusyStatusClient();
-    return busy != nullptr && busy->IsSystemBusy();
+    return cConfigPageConditions::SystemBusy();
 }
 
 void cMixerConfigForm::FieldChanged()

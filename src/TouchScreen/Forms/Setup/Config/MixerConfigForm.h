@@ -32,6 +32,8 @@ class cValueWidget;
 class cMixerConfigForm : public cFormBase
 {
     Q_OBJECT
+    friend class cConfigPageConditions;
+
 public:
     enum eField
     {

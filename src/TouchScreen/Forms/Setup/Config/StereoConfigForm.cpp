@@ -15,6 +15,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
+#include "TouchScreen/Forms/Setup/Config/ConfigPageConditions.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -55,27 +56,12 @@ cStereoConfigForm::cStereoConfigForm(const cControlData &controlData, cFormBase 
     resize(788, 520);
     setWindowTitle(QString());
     cUIManagerHolder *holder = cUIManagerHolder::Instance();
-    cSceneManagerIntermediateClient *scenes = holder->GetSceneManagerClient();
-    if (scenes != nullptr)
-    {
-        const int automatic = cSceneManagerIntermediateClient::SCENE_UPDATE_AUTOMATIC;
-        mSceneAutoUpdate =
-            scenes->GetLocalSceneUpdateState() == automatic || scenes->GetRemoteSceneUpdateState() == automatic;
-        mScenePreview = scenes->GetPreviewMode();
-    }
+    cConfigPageConditions::ReadSceneFlags(mSceneAutoUpdate, mScenePreview);
     CreateUI();
     connect(holder, &cUIManagerHolder::InputConfigurationChanged, this, &cStereoConfigForm::InputConfigurationChanged);
-    if (scenes != nullptr)
-    {
-        connect(scenes, &cSceneManagerIntermediateClient::AutoUpdateStatusChangedSignal, this,
-                &cStereoConfigForm::SceneAutoUpdateStatusChangedSlot);
-        connect(scenes, &cSceneManagerIntermediateClient::PreviewModeStatusChangedSignal, this,
-                &cStereoConfigForm::ScenePreviewModeStatusChangedSlot);
-    }
+    cConfigPageConditions::Follow(this);
     InitialiseComponents();
     ConnectUISwitches();
-    if (cSystemBusyStatusClient *busy = holder->GetSystemBusyStatusClient())
-        connect(busy, &cSystemBusyStatusClient::SystemBusyChanged, this, &cStereoConfigForm::SystemBusyNotification);
     UpdateButtons();
 }
 
@@ -187,8 +173,7 @@ bool cStereoConfigForm::DiffersFromRack() const
 
 bool cStereoConfigForm::SystemBusy() const
 {
-    const cSystemBusyStatusClient *busy = cUIManagerHolder::Instance()->GetSystemBusyStatusClient();
-    return busy != nullptr && busy->IsSystemBusy();
+    return cConfigPageConditions::SystemBusy();
 }
 
 bool cStereoConfigForm::ApplyAllowed() const

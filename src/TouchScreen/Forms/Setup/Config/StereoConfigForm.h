@@ -20,6 +20,8 @@ class cSwitchWidget;
 class cStereoConfigForm : public cFormBase
 {
     Q_OBJECT
+    friend class cConfigPageConditions;
+
 public:
     static constexpr int NUMBER_OF_PAIRS = sInputConfigurationSettings::NUMBER_OF_INPUT_PAIRS;
     static constexpr int COLUMNS = 8;
