@@ -11,6 +11,7 @@ const QString FONT_MS_SHELL_DLG_2 = QStringLiteral("MS Shell Dlg 2");
 const QString FONT_SWIS721_BT = QStringLiteral("Swis721 BT");
 const QString FONT_SWIS721_LTCN_BT = QStringLiteral("Swis721 LtCn BT");
 const QString FONT_SWIS721_CN_BT = QStringLiteral("Swis721 Cn BT");
+const QString FONT_SWIS721_BLKCN_BT = QStringLiteral("Swis721 BlkCn BT");
 const QString FONT_ERAS_ITC_TEEMED = QStringLiteral("ErasItcTEEMed");
 const QString FONT_ERASMEDIUM_ITC = QStringLiteral("Eras Medium ITC");
 const QString FONT_HANDWRITING = QStringLiteral("Handwriting");

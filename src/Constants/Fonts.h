@@ -13,6 +13,7 @@ extern const QString FONT_MS_SHELL_DLG_2;
 extern const QString FONT_SWIS721_BT;
 extern const QString FONT_SWIS721_LTCN_BT;
 extern const QString FONT_SWIS721_CN_BT;
+extern const QString FONT_SWIS721_BLKCN_BT;
 // One family under two names; both are asked for.
 extern const QString FONT_ERAS_ITC_TEEMED;
 extern const QString FONT_ERASMEDIUM_ITC;

@@ -254,6 +254,9 @@ void cProjectFontManager::InstallFontSubstitutes()
     QFont::insertSubstitutions(FONT_ARIAL_NARROW, {narrow, sans});
     QFont::insertSubstitutions(FONT_SWIS721_CN_BT, {narrow, sans});
     QFont::insertSubstitutions(FONT_SWIS721_LTCN_BT, {narrow, sans});
+    // The black condensed face: the narrow family, its weight from the
+    // style that asks for it.
+    QFont::insertSubstitutions(FONT_SWIS721_BLKCN_BT, {narrow, sans});
     QFont::insertSubstitutions(FONT_MS_SHELL_DLG_2, {QStringLiteral("Tahoma"), sans});
     QFont::insertSubstitutions(FONT_DIGITAL_7, sevenSegment);
     QFont::insertSubstitutions(FONT_DIGITAL_7_MONO, sevenSegment);

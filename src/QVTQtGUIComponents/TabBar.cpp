@@ -466,11 +466,16 @@ void cTabBar::UpdateFixedDimension()
     const int needed = tabsLength + TabBarDetail::Rounded(3 * s) + TabBarDetail::Rounded(10 * s);
     const bool horizontal = mStyle->mOrientation == sTabWidgetStyle::HORIZONTAL;
     int length = needed;
+    // Tabs are shared between the groups a bar shows: each showing sets
+    // their length again, narrowed or not.
+    unsigned short each = mStyle->mTabLength;
     if (mMaximumLength != 0 && mMaximumLength < needed)
     {
-        const auto each =
-            static_cast<unsigned short>(static_cast<unsigned short>(mMaximumLength - (n - 1) * mStyle->mTabSpacing) /
-                                        static_cast<unsigned short>(n));
+        each = static_cast<unsigned short>(static_cast<unsigned short>(mMaximumLength - (n - 1) * mStyle->mTabSpacing) /
+                                           static_cast<unsigned short>(n));
+        length = mMaximumLength;
+    }
+    if (mMaximumLength != 0)
         for (cStyledTab *styled : qAsConst(mShownTabs))
         {
             if (horizontal)
@@ -478,8 +483,6 @@ void cTabBar::UpdateFixedDimension()
             else
                 styled->setFixedHeight(each);
         }
-        length = mMaximumLength;
-    }
     if (horizontal)
         setFixedWidth(length);
     else

@@ -58,6 +58,9 @@ public:
     void SetMousePressRedirect(bool redirect);
     void SetPaneMargins(int left, int top, int right, int bottom);
     cTabPane *GetPane() const { return mPane; }
+    // Puts a tab's page into the pane without showing it, for a page made
+    // before its tab is chosen.
+    void StoreTabContents(cTab *tab) { HandleTabStorage(tab); }
 
 signals:
     void DisconnectTFTRotarys();

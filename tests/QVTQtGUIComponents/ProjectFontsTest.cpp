@@ -62,6 +62,16 @@ TEST(ProjectFontManager, ThreadSafeScaledFontFollowsTheSameRule)
     EXPECT_EQ(font.weight(), 63);
 }
 
+TEST(ProjectFontManager, TheBlackCondensedFaceOfStyleSheetsIsTheNarrowFamilyInBold)
+{
+    cProjectFontManager::Init(1.0f);
+    QFont font(QStringLiteral("Swis721 BlkCn BT"), 13);
+    font.setBold(true);
+    const QFontInfo info(font);
+    EXPECT_EQ(info.family(), QStringLiteral("Liberation Sans Narrow"));
+    EXPECT_TRUE(info.bold());
+}
+
 TEST(ProjectFontManager, SubstitutesKeepTheMetricsTheProgramAsksFor)
 {
     cProjectFontManager::Init(1.0f);

@@ -158,10 +158,30 @@ cFormBase *cVodazuvSetupMenuHandler::MakeForm()
     return new cVodazuvSetupForm(*this, nullptr);
 }
 
-void cVodazuvSetupMenuHandler::SetScreenState(eScreenState state)
+cVodazuvSetupForm *cVodazuvSetupMenuHandler::GetVodazuvSetupForm()
 {
     CreateForm();
-    static_cast<cVodazuvSetupForm *>(GetFormIfMade())->SetScreenState(state);
+    return static_cast<cVodazuvSetupForm *>(GetFormIfMade());
+}
+
+void cVodazuvSetupMenuHandler::SetScreenState(eScreenState state)
+{
+    GetVodazuvSetupForm()->SetScreenState(state);
+}
+
+BookmarkCandidateList cVodazuvSetupMenuHandler::GetBookmarkCandidates()
+{
+    return GetVodazuvSetupForm()->GetBookmarkCandidates();
+}
+
+void cVodazuvSetupMenuHandler::GoToBookmark(const QString &path, sChannelStripKey)
+{
+    GetVodazuvSetupForm()->GoToBookmark(path);
+}
+
+QString cVodazuvSetupMenuHandler::GetCurrentFormPath()
+{
+    return GetVodazuvSetupForm()->GetCurrentFormPath();
 }
 
 cSurfaceSetupMenuHandler::cSurfaceSetupMenuHandler(cMenuHandlerParent *parent)
@@ -189,6 +209,26 @@ void cSurfaceSetupMenuHandler::SetScreenState(eScreenState state)
 void cSurfaceSetupMenuHandler::ConnectTFTBrightnessControl()
 {
     GetSurfaceSetupForm()->ConnectTFTBrightnessControl();
+}
+
+BookmarkCandidateList cSurfaceSetupMenuHandler::GetBookmarkCandidates()
+{
+    return GetSurfaceSetupForm()->GetBookmarkCandidates();
+}
+
+void cSurfaceSetupMenuHandler::GoToBookmark(const QString &path, sChannelStripKey)
+{
+    GetSurfaceSetupForm()->GoToBookmark(path);
+}
+
+QString cSurfaceSetupMenuHandler::GetCurrentFormPath()
+{
+    return GetSurfaceSetupForm()->GetCurrentFormPath();
+}
+
+bool cSurfaceSetupMenuHandler::CanGoToBookmark(const QString &path, sChannelStripKey)
+{
+    return cSurfaceSetupForm::CanGoToBookmark(path);
 }
 
 cOutputsMenuHandler::cOutputsMenuHandler(cMenuHandlerParent *parent)

@@ -100,7 +100,11 @@ class cVodazuvSetupMenuHandler : public cFormMenuHandler
     Q_OBJECT
 public:
     explicit cVodazuvSetupMenuHandler(cMenuHandlerParent *parent);
+    cVodazuvSetupForm *GetVodazuvSetupForm();
     void SetScreenState(eScreenState state);
+    BookmarkCandidateList GetBookmarkCandidates() override;
+    void GoToBookmark(const QString &path, sChannelStripKey channel) override;
+    QString GetCurrentFormPath() override;
 
 protected:
     cFormBase *MakeForm() override;
@@ -115,6 +119,10 @@ public:
     cSurfaceSetupForm *GetSurfaceSetupForm();
     void SetScreenState(eScreenState state);
     void ConnectTFTBrightnessControl();
+    BookmarkCandidateList GetBookmarkCandidates() override;
+    void GoToBookmark(const QString &path, sChannelStripKey channel) override;
+    QString GetCurrentFormPath() override;
+    bool CanGoToBookmark(const QString &path, sChannelStripKey channel) override;
 
 protected:
     cFormBase *MakeForm() override;

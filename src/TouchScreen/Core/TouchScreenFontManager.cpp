@@ -119,6 +119,14 @@ const sTabWidgetStyle *cTabWidgetStyles::GetMainFixedWidthTabWidgetStyle()
     return mMainFixedWidthTabWidgetStyle;
 }
 
+const sTabWidgetStyle *cTabWidgetStyles::GetMainTabWidgetStyle()
+{
+    if (mMainTabWidgetStyle == nullptr)
+        mMainTabWidgetStyle = TouchScreenFontManagerTabDetail::MakeTabStyle(
+            "MAIN", 0, 6, 0, false, sTabWidgetStyle::HORIZONTAL, "TAB_PANE_TRANSPARENT_BLUE_BORDER", 0);
+    return mMainTabWidgetStyle;
+}
+
 cTouchScreenFontManager::cTouchScreenFontManager()
 {
     using namespace TouchScreenFontManagerDetail;

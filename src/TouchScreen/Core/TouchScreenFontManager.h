@@ -120,6 +120,8 @@ public:
     static const sTabWidgetStyle *GetTitleTabWidgetStyle();
     // Fixed-width tabs of 130 along the top of a blue-bordered pane.
     static const sTabWidgetStyle *GetMainFixedWidthTabWidgetStyle();
+    // The same pane with tabs of their natural widths.
+    static const sTabWidgetStyle *GetMainTabWidgetStyle();
 };
 
 // The shared channel-strip styles that the strip pages build on first use

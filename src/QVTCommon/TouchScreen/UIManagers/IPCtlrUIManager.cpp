@@ -4,10 +4,32 @@
 
 #include <utility>
 
-cIPCtlrUIManager::cIPCtlrUIManager(int numberOfLayers, int stripsPerLayer)
-    : mNumberOfLayers(numberOfLayers > 0 ? numberOfLayers : 0), mStripsPerLayer(stripsPerLayer > 0 ? stripsPerLayer : 0),
+cIPCtlrUIManager::cIPCtlrUIManager(int numberOfLayers, int stripsPerLayer, QObject *parent)
+    : QObject(parent), mNumberOfLayers(numberOfLayers > 0 ? numberOfLayers : 0), mStripsPerLayer(stripsPerLayer > 0 ? stripsPerLayer : 0),
       mStrips(size_t(mNumberOfLayers), std::vector<sStripAssignment>(size_t(mStripsPerLayer)))
 {
+}
+
+void cIPCtlrUIManager::SelectUnit(int unit, eIPControllerManagerType type)
+{
+    {
+        QMutexLocker lock(&mSelectionMutex);
+        mSelectedUnit = unit;
+        mManagerType = type;
+    }
+    emit SelectedUnitChanged();
+}
+
+int cIPCtlrUIManager::GetSelectedUnit() const
+{
+    QMutexLocker lock(&mSelectionMutex);
+    return mSelectedUnit;
+}
+
+eIPControllerManagerType cIPCtlrUIManager::GetManagerType() const
+{
+    QMutexLocker lock(&mSelectionMutex);
+    return mManagerType;
 }
 
 bool cIPCtlrUIManager::CheckLayer(UBYTE layer) const

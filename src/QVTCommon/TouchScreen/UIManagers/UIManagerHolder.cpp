@@ -48,6 +48,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIExternalDeviceManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/IPCtlrUIManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UINetworkSettingsManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIRoleManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
@@ -536,6 +537,8 @@ cUIManagerHolder::cUIManagerHolder() : QObject(nullptr)
     qRegisterMetaType<sNotificationLookAndFeel>("sNotificationLookAndFeel");
     qRegisterMetaType<eNotificationTaskType>("eNotificationTaskType");
     mClockTimer = startTimer(CLOCK_PERIOD_MS, Qt::CoarseTimer);
+    mRackIPCtlrUIManager = new cIPCtlrUIManager(IPCTLR_LAYERS, IPCTLR_STRIPS_PER_LAYER, this);
+    mSurfaceIPCtlrUIManager = new cIPCtlrUIManager(IPCTLR_LAYERS, IPCTLR_STRIPS_PER_LAYER, this);
 }
 
 void cUIManagerHolder::Init()
@@ -1109,6 +1112,15 @@ void cUIManagerHolder::ReplaceNetworkSettings(cUINetworkSettingsManager *&slot, 
     }
     if (unit != nullptr)
         slot = new cUINetworkSettingsManager(unit, rack, this);
+    EmitNetworkSettingsChanged(rack);
+}
+
+void cUIManagerHolder::EmitNetworkSettingsChanged(bool rack)
+{
+    if (rack)
+        emit VodAzuvNetworkSettingsManagerChanged();
+    else
+        emit SurfaceNetworkSettingsManagerChanged();
 }
 
 void cUIManagerHolder::EditorRemoteVodAzuvDisconnected()
@@ -1117,6 +1129,7 @@ void cUIManagerHolder::EditorRemoteVodAzuvDisconnected()
     delete mRackNetworkSettings;
     mRackNetworkSettings = nullptr;
     mEditorRemoteRackConnected = false;
+    EmitNetworkSettingsChanged(true);
     if (cDateTimeNTPClient *clock = GetDateTimeNTPClient())
         clock->SetHostAddress(QHostAddress());
 }
@@ -1146,6 +1159,7 @@ void cUIManagerHolder::EditorRemoteSurfaceDisconnected()
     SetSurfaceNetworkConnectionCounter(nullptr);
     delete mSurfaceNetworkSettings;
     mSurfaceNetworkSettings = nullptr;
+    EmitNetworkSettingsChanged(false);
 }
 
 // ------------------------------------------------------------ UI state

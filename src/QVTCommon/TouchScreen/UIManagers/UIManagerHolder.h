@@ -55,6 +55,7 @@ class cSourceSelectorManager;
 class cStageBoxDiscoveryObject;
 class cSurfaceDiscoveryObjectBase;
 class cUINetworkSettingsManager;
+class cIPCtlrUIManager;
 class cSurfaceDiscoveryObject;
 class cShowRecallActivationClient;
 class cSystemBusyStatusClient;
@@ -202,6 +203,9 @@ public:
     };
 
     static constexpr int CLOCK_PERIOD_MS = 1000;
+    // The IP controllers' layers and strips per layer.
+    static constexpr int IPCTLR_LAYERS = 8;
+    static constexpr int IPCTLR_STRIPS_PER_LAYER = 8;
     // The selected strip's bank before any strip is selected.
     static constexpr eBank NO_BANK = eBank(3);
     static const char *const OBJECT_NAME;          // "UIManagerHolder"
@@ -337,6 +341,10 @@ public:
     // The connected units' network settings; null while not connected.
     cUINetworkSettingsManager *GetVodAzuvNetworkSettingsManager() const { return mRackNetworkSettings; }
     cUINetworkSettingsManager *GetSurfaceNetworkSettingsManager() const { return mSurfaceNetworkSettings; }
+    // The IP controllers' user-interface side of each unit; made with the
+    // holder, never null.
+    cIPCtlrUIManager *GetVodAzuvIPCtlrUIManager() const { return mRackIPCtlrUIManager; }
+    cIPCtlrUIManager *GetSurfaceIPCtlrUIManager() const { return mSurfaceIPCtlrUIManager; }
 
     // The selected channel, the selected mix and the spilt channel: a
     // stereo pair is held by its left half; each setter announces a change.
@@ -387,6 +395,10 @@ signals:
     void RecallingShow();
     void VodAzuvNetworkConnectionCounterChanged();
     void SurfaceNetworkConnectionCounterChanged();
+    // After the settings manager was replaced or dropped (the new one may be
+    // null).
+    void VodAzuvNetworkSettingsManagerChanged();
+    void SurfaceNetworkSettingsManagerChanged();
     void TimeSignal(QString Time);
     // Declared for starting the GUI test object map.
     void CreateSquishObjectMap();
@@ -418,6 +430,7 @@ private:
     // Remakes the unit's network settings manager for the remote unit now
     // connected (none without one).
     void ReplaceNetworkSettings(cUINetworkSettingsManager *&slot, bool rack);
+    void EmitNetworkSettingsChanged(bool rack);
 
     std::array<QPointer<QObject>, NUMBER_OF_HELD_OBJECTS> mHeld;
     std::array<bool, NUMBER_OF_HELD_OBJECTS> mOwned{};
@@ -434,6 +447,8 @@ private:
     bool mEditorRemoteRackConnected = false;
     cUINetworkSettingsManager *mRackNetworkSettings = nullptr;   // a child of the holder
     cUINetworkSettingsManager *mSurfaceNetworkSettings = nullptr; // a child of the holder
+    cIPCtlrUIManager *mRackIPCtlrUIManager = nullptr;    // a child of the holder
+    cIPCtlrUIManager *mSurfaceIPCtlrUIManager = nullptr; // a child of the holder
     // Guarded: the overlay sits on the dialog's global layer, and a dialog
     // that goes first takes its children with it.
     QPointer<QObject> mFPSWidget;

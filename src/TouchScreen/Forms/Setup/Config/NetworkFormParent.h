@@ -1,0 +1,37 @@
+// The network page of one unit: the unit's network settings when both its
+// connection counter and its network settings manager exist, else the
+// notice that its network settings are unavailable. The objects are
+// borrowed from the UI manager holder, which replaces them on connection
+// changes and then hands the new ones over through SetNetworkObjects.
+// Until its controls are built it records which of the two views it shows.
+#pragma once
+
+#include "QVTQtGUIComponents/PlainForm.h"
+
+class cNetworkConnectionCounter;
+class cUINetworkSettingsManager;
+
+class cNetworkFormParent : public cPlainForm
+{
+    Q_OBJECT
+public:
+    // GUI thread, all of it. `parentForm` lends its control data and must
+    // not be null; either object may be. `unconnected` is the flavour of
+    // the screens shown while the units are not connected.
+    cNetworkFormParent(cNetworkConnectionCounter *counter, cUINetworkSettingsManager *settings, cFormBase *parentForm,
+                       bool flag, bool unconnected);
+
+    void SetNetworkObjects(cNetworkConnectionCounter *counter, cUINetworkSettingsManager *settings, bool flag);
+
+    // True while the settings view shows; false while the unavailable one.
+    bool ShowsNetworkSettings() const { return mCounter != nullptr && mSettings != nullptr; }
+    cNetworkConnectionCounter *GetConnectionCounter() const { return mCounter; }
+    cUINetworkSettingsManager *GetNetworkSettingsManager() const { return mSettings; }
+    // How often the objects were handed over, the first time included.
+    int GetAssignCount() const { return mAssignCount; }
+
+private:
+    cNetworkConnectionCounter *mCounter = nullptr;
+    cUINetworkSettingsManager *mSettings = nullptr;
+    int mAssignCount = 0;
+};

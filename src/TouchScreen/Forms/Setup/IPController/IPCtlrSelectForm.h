@@ -1,0 +1,19 @@
+// The IP controllers' device manager page: the controllers of one unit and
+// the one selected. Until its controls are built it is a plain
+// page of the setup screens' page area.
+#pragma once
+
+#include "QVTQtGUIComponents/PlainForm.h"
+
+class cIPCtlrSelectForm : public cPlainForm
+{
+    Q_OBJECT
+public:
+    // GUI thread, all of it. `vodazuv` picks the mix rack's controllers,
+    // else the surface's.
+    cIPCtlrSelectForm(bool vodazuv, const cControlData &controlData, QWidget *parent);
+    bool IsForVodAzuv() const { return mVodAzuv; }
+
+private:
+    bool mVodAzuv;
+};

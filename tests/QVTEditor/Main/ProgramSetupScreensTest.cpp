@@ -1,0 +1,153 @@
+// The running program's mix rack and surface setup screens, as a second
+// unit on loopback meets them: nothing of the mute groups page exists at
+// start, while the PAFL page's target object does; a soft key's bookmark
+// into the mix rack screen's mute groups opens the page, whose drivers and
+// grid entries then appear under the unified screen's prefix, linked
+// without a trace of a missing object; a bookmark to a path the surface
+// screen lacks opens nothing.
+#include "ProgramFixture.h"
+
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/MixerConfigScreenProtocol.h"
+#include "QVTCommon/Protocol/MuteGroupsScreenProtocol.h"
+#include "QVTCommon/Protocol/TouchScreenTalkbackProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
+#include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace ProgramFixture
+{
+namespace ProgramSetupScreensTest
+{
+namespace MG = MuteGroupsScreenProtocol;
+constexpr const char *PEER = "127.0.0.1/";
+constexpr const char *SCREEN = "Un ";
+constexpr char INTERFACE_BUILT[] = "UID Complete in:";
+// The first input's membership switch of the grid, named as the entries
+// name their drivers: "<what> <word> <routing type> <strip type>.<number>".
+const std::string FIRST_INPUT_ENTRY = std::string(SCREEN) + "Routing Send On " + MG::SEND_ENTRY_WORD + " 6 1.0";
+
+std::string Named(const char *name)
+{
+    return std::string(SCREEN) + name;
+}
+
+::testing::AssertionResult SendTo(cNameFinder &finder, const std::string &name, UWORD method,
+                                  const std::vector<UBYTE> &payload)
+{
+    const UWORD handle = finder.Find(PEER + name);
+    if (handle == INVALID_HANDLE)
+        return ::testing::AssertionFailure() << name << " not found";
+    const UWORD connection = finder.GetConnectionId();
+    cSyscallPollLocker lock;
+    cJTNetMessage message(UWORD(payload.size()));
+    message.mConnectionId = connection;
+    message.mDestination = handle;
+    message.mSource = finder.GetHandle();
+    message.mMethod = method;
+    message.SetLength(UWORD(payload.size()));
+    if (!payload.empty())
+        std::memcpy(message.GetDataBuffer(), payload.data(), payload.size());
+    SyscallSendMessage(message);
+    return ::testing::AssertionSuccess();
+}
+
+// A bookmark key's press: soft key 0, no channel, the page.
+std::vector<UBYTE> GoToBookmark(const char *path)
+{
+    std::vector<UBYTE> payload{0, 0, 0, 0, 0};
+    payload.insert(payload.end(), path, path + std::strlen(path) + 1);
+    return payload;
+}
+
+// Presses the bookmark until the object appears (the screen takes
+// bookmarks once it is built).
+::testing::AssertionResult Open(cNameFinder &finder, const char *path, const std::string &object)
+{
+    const std::string softKeys = cUISoftControlManager::OBJECT_NAME;
+    if (!cPeerUnit::WaitUntil([&] { return finder.Find(PEER + softKeys) != INVALID_HANDLE; }))
+        return ::testing::AssertionFailure() << "the touch screen's soft key manager never came";
+    for (int press = 0; press < 30; ++press)
+    {
+        if (!SendTo(finder, softKeys, cUISoftControlManager::P_GO_TO_BOOKMARK, GoToBookmark(path)))
+            return ::testing::AssertionFailure() << "no soft key manager";
+        if (cPeerUnit::WaitUntil([&] { return finder.Find(PEER + object) != INVALID_HANDLE; }, 2000))
+            return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << object << " never came after " << path;
+}
+} // namespace ProgramSetupScreensTest
+
+TEST_F(KalixVantorProgram, TheMuteGroupsPageIsMadeWhenItsTabFirstShowsAndLinksToTheRack)
+{
+    using namespace ProgramSetupScreensTest;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        // The surface screen's PAFL page keeps its target object from the
+        // start; the mute groups page is not made yet.
+        EXPECT_NE(finder.Find(PEER + Named(TouchScreenTalkbackProtocol::PAFL_TARGET_OBJECT_NAME)), INVALID_HANDLE);
+        for (const char *name : {MG::MUTE_SWITCH_NAME, MG::PAFL_SWITCH_NAME, MG::SURFACE_PAFL_DRIVER_NAME})
+            EXPECT_EQ(finder.Find(PEER + Named(name)), INVALID_HANDLE) << name;
+        EXPECT_EQ(finder.Find(PEER + FIRST_INPUT_ENTRY), INVALID_HANDLE);
+
+        // Another page of the screen makes none of them.
+        const std::string softKeys = cUISoftControlManager::OBJECT_NAME;
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(PEER + softKeys) != INVALID_HANDLE; }));
+        ASSERT_TRUE(SendTo(finder, softKeys, cUISoftControlManager::P_GO_TO_BOOKMARK,
+                           GoToBookmark("VodAzuv/Talkback/Settings")));
+        EXPECT_FALSE(cPeerUnit::WaitUntil(
+            [&] { return finder.Find(PEER + Named(MG::MUTE_SWITCH_NAME)) != INVALID_HANDLE; }, 1500));
+
+        ASSERT_TRUE(Open(finder, "VodAzuv/MuteGroups/3", Named(MG::MUTE_SWITCH_NAME))) << program.Output().constData();
+        for (const char *name : {MG::PAFL_SWITCH_NAME, MG::SURFACE_PAFL_DRIVER_NAME})
+            EXPECT_NE(finder.Find(PEER + Named(name)), INVALID_HANDLE) << name;
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(PEER + FIRST_INPUT_ENTRY) != INVALID_HANDLE; }))
+            << FIRST_INPUT_ENTRY;
+        // Another group's tab shows the same page.
+        ASSERT_TRUE(Open(finder, "VodAzuv/MuteGroups/6", Named(MG::MUTE_SWITCH_NAME)));
+    }
+    EXPECT_TRUE(program.Stop());
+    const QByteArray output = program.Output();
+    EXPECT_FALSE(output.contains("Can't find")) << output.constData();
+    EXPECT_FALSE(output.contains("not unique")) << output.constData();
+    EXPECT_FALSE(output.contains("Trying to link to invalid channel")) << output.constData();
+    EXPECT_FALSE(output.contains("Invalid Mute Group")) << output.constData();
+}
+
+TEST_F(KalixVantorProgram, TheMixerConfigurationPageOpensFirstWithItsFieldDriversForTheRotary)
+{
+    using namespace ProgramSetupScreensTest;
+    namespace MC = MixerConfigScreenProtocol;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        // The mix rack screen shows Config / Mixer Config from the start.
+        for (const char *text : MC::FIELD_TEXTS)
+        {
+            char name[64];
+            std::snprintf(name, sizeof name, MC::FIELD_NAME_FORMAT, text);
+            EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(PEER + Named(name)) != INVALID_HANDLE; }))
+                << name;
+        }
+        EXPECT_NE(finder.Find(PEER + Named(MC::MAINS_COMBO_NAME)), INVALID_HANDLE);
+    }
+    EXPECT_TRUE(program.Stop());
+    const QByteArray output = program.Output();
+    EXPECT_FALSE(output.contains("MainsCombo")) << output.constData();
+    EXPECT_FALSE(output.contains("mix config")) << output.constData();
+}
+} // namespace ProgramFixture

@@ -1,0 +1,201 @@
+// The mixer configuration page offscreen against the real rack discovery
+// object: loading the rack's counts, the remaining mixes and FX sends with
+// the buttons they allow, the mode list's items, and the apply task with
+// the bytes that reach the rack, its refusal while running and its bound
+// wait.
+#include "TouchScreen/Forms/Setup/Config/MixerConfigForm.h"
+
+#include "JTNet/Core/RegistryRouter.h"
+#include "QVTCommon/Protocol/MixerConfigScreenProtocol.h"
+#include "QVTQtGUIComponents/ListSelectionWidget.h"
+#include "QVTQtGUIComponents/PopupMessage.h"
+#include "QtGUIComponents/JTNetDrivers/JTCCValueInterpreterQObject.h"
+#include "QtGUIComponents/JTNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+
+#include "Support/QtPrinters.h"
+#include "TouchScreen/Core/TouchScreenModel.h"
+#include "TouchScreen/Forms/FormTestControlData.h"
+#include "TouchScreen/Forms/Setup/RackDiscoveryFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace MixerConfigFormTestDetail
+{
+using F = cMixerConfigForm;
+constexpr UWORD SET_MIXER_CONFIGURATION = 264;
+
+class MixerConfigFormTest : public testing::TestWithParam<double>
+{
+protected:
+    void SetUp() override
+    {
+        mModel = std::make_unique<cTouchScreenModel>(GetParam());
+        // 11 mono groups: the page can show only pairs.
+        ASSERT_TRUE(mRack.Start(cRackDiscoveryFixture::MixerConfiguration(11), cRackDiscoveryFixture::Table({})));
+        mForm = std::make_unique<F>(FormTestControlData(), nullptr);
+        mForm->show();
+        ASSERT_TRUE(Shows(F::FIELD_GROUP_MONO, 5));
+    }
+    void TearDown() override
+    {
+        mForm.reset();
+        mRack.Stop();
+        mModel.reset();
+    }
+    // Until the field's control value is `value` and the page has
+    // validated it.
+    bool Shows(F::eField field, int value)
+    {
+        return WaitFor(
+            [&]
+            {
+                cCoreRunner::Tick();
+                QCoreApplication::processEvents();
+                return mForm->GetFieldDriver(field)->GetValueInterpreter()->GetCurrentValue() == value;
+            },
+            5000);
+    }
+    bool Set(F::eField field, int value)
+    {
+        mForm->GetFieldDriver(field)->PostContinuousControllerValue(UWORD(value));
+        return Shows(field, value);
+    }
+    void Confirm() { mForm->ActionPopupResult(mForm->GetConfirmationPopup(), MESSAGE_RESULT_POSITIVE); }
+
+    std::unique_ptr<cTouchScreenModel> mModel;
+    cFormTestSwitchImages mImages;
+    cRackDiscoveryFixture mRack;
+    std::unique_ptr<F> mForm;
+};
+} // namespace MixerConfigFormTestDetail
+
+namespace
+{
+using namespace MixerConfigFormTestDetail;
+
+TEST_P(MixerConfigFormTest, AnOddRackCountLoadsAsTheLowerPairSoThePageDiffersAndMayApply)
+{
+    EXPECT_EQ(mForm->objectName(), QStringLiteral("MixerConfigForm"));
+    EXPECT_EQ(mForm->GetEditedConfiguration().mNumberOfMonoGroups, 10);
+    EXPECT_EQ(mForm->GetEditedConfiguration().mNumberOfMonoAuxes, 10);
+    EXPECT_EQ(mForm->GetEditedConfiguration().mMainMixMode, MAIN_MIX_MODE_LR);
+    EXPECT_TRUE(mForm->GetGangedButton()->GetIsOn());
+    // 10 + 10 + LR 2 + one PAFL pair 2.
+    EXPECT_EQ(mForm->GetMixesRemainingField()->GetText(), QStringLiteral("40"));
+    EXPECT_EQ(mForm->GetFXRemainingField()->GetText(), QStringLiteral("16"));
+    EXPECT_FALSE(mForm->GetMixesRemainingImage()->isVisible());
+    EXPECT_TRUE(mForm->GetApplyButton()->isEnabled());
+    EXPECT_TRUE(mForm->GetResetButton()->isEnabled());
+    // The drivers are there for the surface's rotary, under the screen's prefix.
+    for (const char *text : MixerConfigScreenProtocol::FIELD_TEXTS)
+    {
+        const std::string name = std::string("Pr Mixer Config Form ") + text + " Field";
+        cSyscallPollLocker lock;
+        EXPECT_NE(gRegistryRouter->FindObjectByName(name.c_str()), nullptr) << name;
+    }
+    cSyscallPollLocker lock;
+    EXPECT_NE(gRegistryRouter->FindObjectByName("Pr MixerConfig Mains Combo"), nullptr);
+}
+
+TEST_P(MixerConfigFormTest, TooManyMixesOrFXSendsShowTheOverrunWithTheCrossAndCannotApply)
+{
+    for (auto field : {F::FIELD_GROUP_MONO, F::FIELD_AUX_MONO})
+        ASSERT_TRUE(Set(field, 0));
+    ASSERT_TRUE(Set(F::FIELD_GROUP_STEREO, 32));
+    // 64 + LR 2 + one PAFL pair 2.
+    EXPECT_EQ(mForm->GetMixesRemainingField()->GetText(), QStringLiteral("-4"));
+    EXPECT_TRUE(mForm->GetMixesRemainingImage()->isVisible());
+    EXPECT_FALSE(mForm->GetApplyButton()->isEnabled());
+    EXPECT_TRUE(mForm->GetResetButton()->isEnabled());
+
+    ASSERT_TRUE(Set(F::FIELD_GROUP_STEREO, 0));
+    ASSERT_TRUE(Set(F::FIELD_FX_MONO, 8));
+    ASSERT_TRUE(Set(F::FIELD_FX_STEREO, 1));
+    EXPECT_EQ(mForm->GetFXRemainingField()->GetText(), QStringLiteral("-1"));
+    EXPECT_TRUE(mForm->GetFXRemainingImage()->isVisible());
+    EXPECT_FALSE(mForm->GetApplyButton()->isEnabled());
+}
+
+TEST_P(MixerConfigFormTest, TheModeListCarriesModesSixAndFiveOnItsLastTwoItemsAndNoneHidesTheMainStrips)
+{
+    struct sCase
+    {
+        int mItem;
+        eMainMixMode mMode;
+    };
+    for (const sCase &c : {sCase{0, MAIN_MIX_MODE_NONE}, sCase{1, MAIN_MIX_MODE_LR}, sCase{4, MAIN_MIX_MODE_LCR},
+                           sCase{5, MAIN_MIX_MODE_LCR_PLUS}, sCase{6, MAIN_MIX_MODE_5P1_SURROUND}})
+    {
+        mForm->GetMainsSelect()->SetCurrentIndex(c.mItem);
+        EXPECT_EQ(mForm->GetMainsSelectSelectedItem(), c.mMode) << c.mItem;
+        mForm->SetMainsSelectSelectedItem(c.mMode);
+        EXPECT_EQ(mForm->GetMainsSelect()->CurrentIndex(), c.mItem) << c.mItem;
+    }
+    mForm->GetMainsSelect()->SetCurrentIndex(0);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(mForm->GetMainChannelStripsLabel()->isVisible());
+    EXPECT_FALSE(mForm->GetGangedButton()->isVisible());
+    mForm->GetMainsSelect()->SetCurrentIndex(1);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(mForm->GetMainChannelStripsLabel()->isVisible());
+
+    testing::internal::CaptureStdout();
+    mForm->SetMainsSelectSelectedItem(eMainMixMode(9));
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("MainsCombo attempt to set item out of range"), std::string::npos) << out;
+    EXPECT_EQ(mForm->GetMainsSelect()->CurrentIndex(), 1);
+}
+
+TEST_P(MixerConfigFormTest, ApplySendsTheElevenBytesAndTheTaskEndsWhenTheConfigurationComesBack)
+{
+    ASSERT_TRUE(Set(F::FIELD_GROUP_MONO, 6));
+    testing::internal::CaptureStdout();
+    Confirm();
+    ASSERT_TRUE(WaitFor([&] { return mRack.CountOf(SET_MIXER_CONFIGURATION) == 1; }));
+    EXPECT_EQ(mForm->GetTaskState(), F::TASK_SENT);
+    EXPECT_TRUE(mForm->GetProgressPopup()->IsDisplaying());
+    // 12 mono groups, the rest as the rack has them, flag 0.
+    EXPECT_EQ(mRack.Last(SET_MIXER_CONFIGURATION), (tIdentificationBytes{12, 0, 0, 0, 10, 0, 0, 0, 1, 1, 1, 0}));
+    // A second confirmation during the task is refused.
+    Confirm();
+    mRack.Change(cRackDiscoveryFixture::MIXER_CONFIGURATION, {12, 0, 0, 0, 10, 0, 0, 0, 1, 1, 1, 0xFF});
+    const bool ended = cTouchScreenModel::Until(
+        [&]
+        {
+            cCoreRunner::Tick();
+            return mForm->GetTaskState() == F::TASK_IDLE;
+        });
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(ended);
+    EXPECT_NE(out.find("Cannot apply mix config - form is busy"), std::string::npos) << out;
+    EXPECT_FALSE(mForm->GetProgressPopup()->IsDisplaying());
+    EXPECT_EQ(mRack.CountOf(SET_MIXER_CONFIGURATION), 1);
+    EXPECT_FALSE(mForm->GetApplyButton()->isEnabled());
+}
+
+TEST_P(MixerConfigFormTest, ARackThatNeverAnswersEndsTheTaskAfterItsWaitAndReloads)
+{
+    mForm->SetTaskWaitForTest(300);
+    ASSERT_TRUE(Set(F::FIELD_GROUP_MONO, 7));
+    testing::internal::CaptureStdout();
+    Confirm();
+    ASSERT_TRUE(WaitFor([&] { return mRack.CountOf(SET_MIXER_CONFIGURATION) == 1; }));
+    const bool ended = cTouchScreenModel::Until([&] { return mForm->GetTaskState() == F::TASK_IDLE; });
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(ended);
+    EXPECT_NE(out.find("Mix config task gave up waiting in state 3"), std::string::npos) << out;
+    EXPECT_FALSE(mForm->GetProgressPopup()->IsDisplaying());
+    EXPECT_TRUE(Shows(F::FIELD_GROUP_MONO, 5));
+    // A late configuration is an outside change now: the page just reloads.
+    mRack.Change(cRackDiscoveryFixture::MIXER_CONFIGURATION, cRackDiscoveryFixture::MixerConfiguration(8));
+    EXPECT_TRUE(Shows(F::FIELD_GROUP_MONO, 4));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, MixerConfigFormTest, testing::Values(1.0, 1.25));
+} // namespace
