@@ -1,0 +1,137 @@
+// The compressor page's model skins in the running program, as a second
+// unit on loopback meets them: their control and meter drivers come with
+// the page when its tab first shows, under the unified screen's prefix,
+// and a second boot of the same home traces no error.
+#include "ProgramFixture.h"
+
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/CompressorSkinsProtocol.h"
+#include "QVTCommon/Protocol/DynamicsFormsProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
+#include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace ProgramFixture
+{
+namespace ProgramCompressorSkinsTest
+{
+namespace D = DynamicsFormsProtocol;
+namespace K = CompressorSkinsProtocol;
+constexpr const char *PEER = "127.0.0.1/";
+// The editor's unified touch screen names its drivers after itself.
+constexpr const char *SCREEN = "Un ";
+
+std::string OnProgram(const char *name)
+{
+    return std::string(PEER) + SCREEN + name;
+}
+
+// One driver of each kind on every skin.
+const char *const SKIN_DRIVERS[] = {
+    K::COMP_27J_THRESHOLD,        K::COMP_27J_KNEE,           K::COMP_27J_IN_OUT_STRIP,
+    K::COMP_27J_GR_STRIP,         K::COMP_27J_THRESHOLD_METER, K::COMP_27VU_RATIO,
+    K::COMP_27VU_GR_METER,        K::COMP_27VU_THRESHOLD_METER, K::COMP_OPTO_GAIN,
+    K::COMP_OPTO_ATTACK,          K::COMP_OPTO_TRANSIENT,     K::COMP_OPTO_GR_METER,
+    K::COMP_76_INPUT,             K::COMP_76_RELEASE,         K::COMP_76_RATIO,
+    K::COMP_76_AB,                K::COMP_76_OUTPUT_PLUS_8_METER, K::COMP_DYNA_IN_OUT_STRIP,
+    K::COMP_DYNA_GR_STRIP,        K::COMP_DYNA_LEFT_PEAK,     K::COMP_DYNA_RIGHT_PEAK,
+    K::COMP_DYNA_DETECTOR,        K::COMP_DYNA_THRESHOLD,     K::COMP_DYNA_RELEASE,
+    K::COMP_LEVEL_AMP_LIMIT,      K::COMP_LEVEL_AMP_R37,      K::COMP_LEVEL_AMP_AB,
+    K::COMP_LEVEL_AMP_GR_METER,   K::COMP_LEVEL_AMP_OUT_PLUS_10_METER, K::COMP_LEVEL_AMP_SELECTOR,
+    K::COMP_BUS_ATTACK,           K::COMP_BUS_GAIN,           K::COMP_BUS_GR_METER,
+    K::COMP_BUS_INPUT_METER,      K::COMP_BUS_RIGHT_OUTPUT_METER,
+};
+
+::testing::AssertionResult PressBookmark(cNameFinder &finder, const char *path)
+{
+    const UWORD handle = finder.Find(std::string(PEER) + cUISoftControlManager::OBJECT_NAME);
+    if (handle == INVALID_HANDLE)
+        return ::testing::AssertionFailure() << "no soft key manager";
+    // Soft key 0, input 1 with its channel, the page.
+    std::vector<UBYTE> payload{0, 0, UBYTE(INPUT_CHANNEL), 0, 1};
+    payload.insert(payload.end(), path, path + std::strlen(path) + 1);
+    const UWORD connection = finder.GetConnectionId();
+    cSyscallPollLocker lock;
+    cJTNetMessage message(UWORD(payload.size()));
+    message.mConnectionId = connection;
+    message.mDestination = handle;
+    message.mSource = finder.GetHandle();
+    message.mMethod = cUISoftControlManager::P_GO_TO_BOOKMARK;
+    message.SetLength(UWORD(payload.size()));
+    std::memcpy(message.GetDataBuffer(), payload.data(), payload.size());
+    SyscallSendMessage(message);
+    return ::testing::AssertionSuccess();
+}
+
+// A line the skins would print: from their own files, or a refusal by the
+// widgets and drivers they are made of.
+bool IsSkinLine(const QByteArray &line)
+{
+    for (const char *mark : {"Processing/Compressor/", "before Setup", "unconstructed label", "out of range",
+                             "Unhandled", "Unahndled", "not wired", "NON_LINEAR"})
+        if (line.contains(mark))
+            return true;
+    return false;
+}
+
+// Opens the Comp tab (pressing again until the screen takes bookmarks)
+// until the page's own graph is there.
+::testing::AssertionResult OpenCompTab(cNameFinder &finder)
+{
+    const std::string softKeys = std::string(PEER) + cUISoftControlManager::OBJECT_NAME;
+    if (!cPeerUnit::WaitUntil([&] { return finder.Find(softKeys) != INVALID_HANDLE; }))
+        return ::testing::AssertionFailure() << "the touch screen's soft key manager never came";
+    for (int press = 0; press < 30; ++press)
+    {
+        if (!PressBookmark(finder, "Processing/Comp"))
+            return ::testing::AssertionFailure() << "no soft key manager";
+        if (cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(D::COMP_GRAPH)) != INVALID_HANDLE; }, 2000))
+            return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "the compressor page never came";
+}
+} // namespace ProgramCompressorSkinsTest
+
+TEST_F(KalixVantorProgram, TheCompressorSkinsDriversComeWithTheCompTabAndASecondBootTracesNoError)
+{
+    using namespace ProgramCompressorSkinsTest;
+    {
+        cRunningProgram program(KalixVantor());
+        ASSERT_TRUE(program.Running());
+        {
+            cPeerUnit peer(mPort);
+            cNameFinder &finder = peer.Finder();
+            ASSERT_TRUE(cPeerUnit::WaitUntil(
+                [&] { return finder.Find(std::string(PEER) + cUISoftControlManager::OBJECT_NAME) != INVALID_HANDLE; }));
+            // Nothing of the skins before the tab first shows.
+            EXPECT_EQ(finder.Find(OnProgram(K::COMP_27J_THRESHOLD)), INVALID_HANDLE);
+            ASSERT_TRUE(OpenCompTab(finder)) << program.Output().constData();
+            for (const char *name : SKIN_DRIVERS)
+                EXPECT_NE(finder.Find(OnProgram(name)), INVALID_HANDLE) << name;
+        }
+        EXPECT_TRUE(program.Stop());
+    }
+    cRunningProgram again(KalixVantor());
+    ASSERT_TRUE(again.Running());
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        ASSERT_TRUE(OpenCompTab(finder)) << again.Output().constData();
+        EXPECT_NE(finder.Find(OnProgram(K::COMP_27J_THRESHOLD)), INVALID_HANDLE);
+    }
+    EXPECT_TRUE(again.Stop());
+    // The page's own side-chain panel has lines of its own; none is the
+    // skins'.
+    QByteArray errors;
+    for (const QByteArray &line : again.Output().split('\n'))
+        if (line.contains("ERROR") && IsSkinLine(line))
+            errors += line + '\n';
+    EXPECT_TRUE(errors.isEmpty()) << errors.constData();
+}
+} // namespace ProgramFixture
