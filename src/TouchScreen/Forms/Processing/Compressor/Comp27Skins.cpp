@@ -222,9 +222,8 @@ void cCompressorForm::Comp27VUThresholdChanged()
 void cCompressorForm::Comp27JInputStateChanged(UBYTE State)
 {
     namespace M = MeteringProtocol;
-    // The strip shows one level: the link to the other goes first, or both
-    // would feed it and it would show the larger.
-    m27J.mInOutStripDriver->Unlink();
+    // The strip shows one level: the wrapper drops its link to the other
+    // before it makes this one, or both would feed it.
     m27J.mInOutStripDriver->Link(M::METERING_REPEATER_NAME,
                                  State == 0 ? M::P_SELECTED_COMPRESSOR_SIDE_CHAIN_RAW : M::P_SELECTED_COMPRESSOR_OUTPUT,
                                  0);
