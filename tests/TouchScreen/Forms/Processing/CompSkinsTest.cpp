@@ -24,6 +24,7 @@
 #include "QtGUIComponents/Widgets/VUMeterWidget.h"
 #include "TouchScreen/Forms/Processing/Compressor/CompLookupDiagnostics.h"
 #include "TouchScreen/Forms/Processing/Compressor/CompStripLEDWidgetDriver.h"
+#include "TouchScreen/Forms/Processing/Compressor/CompThresholdMeterWidget.h"
 #include "TouchScreen/Forms/Processing/CompressorForm.h"
 
 #include "Support/CoreHarness.h"
@@ -244,6 +245,44 @@ TEST_F(CompSkinsTest, The27JKneeSwitchAlsoSetsTheStandardKneeAndTheLampsWindow)
     skin.mKnee->SetState(0);
     Settle();
     EXPECT_EQ(mComp->GetKneeSwitch()->GetState(), 0);
+}
+
+TEST_F(CompSkinsTest, The27JLampsCompareTheInputWithTheThresholdAndTheKnee)
+{
+    using namespace CompSkinsTestDetail;
+    Open(3);
+    const sComp27JSkin &skin = mComp->Get27JSkin();
+    constexpr short DB = 256;
+    constexpr short THRESHOLD = -20 * DB;
+    // The input level on the meter's scale, dB above the threshold.
+    const auto above = [&](double dB) {
+        return SWORD(THRESHOLD - cCompThresholdMeterWidget::METER_OFFSET + short(dB * DB));
+    };
+    mLite->ChangeWord(ChannelSelectorProtocol::PARAM_COMPRESSOR_THRESHOLD, UWORD(0x8000 + THRESHOLD));
+    Tick();
+    const struct
+    {
+        UBYTE mKnee;
+        double mAbove;
+        bool mGreen;
+        bool mOrange;
+        bool mRed;
+    } cases[] = {{0, -1, true, false, false}, {0, 1, false, false, true},  {1, -7, true, false, false},
+                 {1, -1, false, true, false}, {1, 1, false, true, false},  {1, 5.9, false, true, false},
+                 {1, 6, false, false, true}};
+    for (const auto &c : cases)
+    {
+        skin.mKnee->SetState(c.mKnee);
+        // Long enough for the meter's fall to reach a lower level.
+        for (int tick = 0; tick < 12; ++tick)
+        {
+            mRepeater->Level(MeteringProtocol::P_SELECTED_COMPRESSOR_SIDE_CHAIN_RAW, above(c.mAbove));
+            Tick();
+        }
+        EXPECT_EQ(skin.mThresholdLEDs[0]->GetState(), c.mGreen) << int(c.mKnee) << " " << c.mAbove;
+        EXPECT_EQ(skin.mThresholdLEDs[1]->GetState(), c.mOrange) << int(c.mKnee) << " " << c.mAbove;
+        EXPECT_EQ(skin.mThresholdLEDs[2]->GetState(), c.mRed) << int(c.mKnee) << " " << c.mAbove;
+    }
 }
 
 TEST_F(CompSkinsTest, The27VUSwitchesChooseOneMeter)

@@ -146,6 +146,7 @@ void cCompressorForm::Create27JSkin()
     m27J.mInputLED->SetLED(true);
     m27J.mOutputLED->SetLED(false);
     m27J.mInputOutputSwitch->SetState(0);
+    Comp27JThresholdChanged();
 }
 
 void cCompressorForm::Create27VUSkin()
@@ -207,6 +208,7 @@ void cCompressorForm::Create27VUSkin()
     connect(m27VU.mOutputSwitch, &cSwitchWidget::Pressed, this, &cCompressorForm::Comp27VUOutputPressed);
     connect(m27VU.mGainSwitch, &cSwitchWidget::Pressed, this, &cCompressorForm::Comp27VUGainPressed);
     Comp27VUGainPressed();
+    Comp27VUThresholdChanged();
 }
 
 void cCompressorForm::Comp27JThresholdChanged()
