@@ -1,10 +1,12 @@
 // The compressor page's model skins in the running program, as a second
 // unit on loopback meets them: their control and meter drivers come with
-// the page when its tab first shows, under the unified screen's prefix,
-// and a second boot of the same home traces no error.
+// the page when its tab first shows, under the unified screen's prefix;
+// every model the lite passes on is shown without a word, and a second
+// boot of the same home traces no error of the skins'.
 #include "ProgramFixture.h"
 
 #include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/CompressorSkinsProtocol.h"
 #include "QVTCommon/Protocol/DynamicsFormsProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
@@ -48,25 +50,33 @@ const char *const SKIN_DRIVERS[] = {
     K::COMP_BUS_INPUT_METER,      K::COMP_BUS_RIGHT_OUTPUT_METER,
 };
 
-::testing::AssertionResult PressBookmark(cNameFinder &finder, const char *path)
+// Sends `payload` as method `method` to the program's object `name`.
+::testing::AssertionResult SendTo(cNameFinder &finder, const std::string &name, UWORD method,
+                                  const std::vector<UBYTE> &payload)
 {
-    const UWORD handle = finder.Find(std::string(PEER) + cUISoftControlManager::OBJECT_NAME);
+    const UWORD handle = finder.Find(std::string(PEER) + name);
     if (handle == INVALID_HANDLE)
-        return ::testing::AssertionFailure() << "no soft key manager";
-    // Soft key 0, input 1 with its channel, the page.
-    std::vector<UBYTE> payload{0, 0, UBYTE(INPUT_CHANNEL), 0, 1};
-    payload.insert(payload.end(), path, path + std::strlen(path) + 1);
+        return ::testing::AssertionFailure() << name << " not found";
     const UWORD connection = finder.GetConnectionId();
     cSyscallPollLocker lock;
     cJTNetMessage message(UWORD(payload.size()));
     message.mConnectionId = connection;
     message.mDestination = handle;
     message.mSource = finder.GetHandle();
-    message.mMethod = cUISoftControlManager::P_GO_TO_BOOKMARK;
+    message.mMethod = method;
     message.SetLength(UWORD(payload.size()));
-    std::memcpy(message.GetDataBuffer(), payload.data(), payload.size());
+    if (!payload.empty())
+        std::memcpy(message.GetDataBuffer(), payload.data(), payload.size());
     SyscallSendMessage(message);
     return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult PressBookmark(cNameFinder &finder, const char *path)
+{
+    // Soft key 0, input 1 with its channel, the page.
+    std::vector<UBYTE> payload{0, 0, UBYTE(INPUT_CHANNEL), 0, 1};
+    payload.insert(payload.end(), path, path + std::strlen(path) + 1);
+    return SendTo(finder, cUISoftControlManager::OBJECT_NAME, cUISoftControlManager::P_GO_TO_BOOKMARK, payload);
 }
 
 // A line the skins would print: from their own files, or a refusal by the
@@ -78,6 +88,17 @@ bool IsSkinLine(const QByteArray &line)
         if (line.contains(mark))
             return true;
     return false;
+}
+
+// The error lines of `output` that are the skins'. The page's own
+// side-chain panel has lines of its own; none is the skins'.
+QByteArray SkinErrors(const QByteArray &output)
+{
+    QByteArray errors;
+    for (const QByteArray &line : output.split('\n'))
+        if (line.contains("ERROR") && IsSkinLine(line))
+            errors += line + '\n';
+    return errors;
 }
 
 // Opens the Comp tab (pressing again until the screen takes bookmarks)
@@ -114,8 +135,17 @@ TEST_F(KalixVantorProgram, TheCompressorSkinsDriversComeWithTheCompTabAndASecond
             ASSERT_TRUE(OpenCompTab(finder)) << program.Output().constData();
             for (const char *name : SKIN_DRIVERS)
                 EXPECT_NE(finder.Find(OnProgram(name)), INVALID_HANDLE) << name;
+            // The lite passes each model on to the page, which shows its skin.
+            for (UBYTE type = 2; type <= 10; ++type)
+                ASSERT_TRUE(SendTo(finder, ChannelSelectorProtocol::LITE_OBJECT_NAME,
+                                   ChannelSelectorProtocol::PARAM_COMPRESSOR_TYPE, {UBYTE(type % 10)}));
+            ASSERT_NE(finder.Find(OnProgram(K::COMP_BUS_GR_METER)), INVALID_HANDLE);
+            // Time for the page to go through them on its own thread.
+            program.ReadFor(1500);
         }
         EXPECT_TRUE(program.Stop());
+        EXPECT_EQ(program.Output().count("Unhandled compressor type"), 0);
+        EXPECT_TRUE(SkinErrors(program.Output()).isEmpty()) << SkinErrors(program.Output()).constData();
     }
     cRunningProgram again(KalixVantor());
     ASSERT_TRUE(again.Running());
@@ -126,12 +156,6 @@ TEST_F(KalixVantorProgram, TheCompressorSkinsDriversComeWithTheCompTabAndASecond
         EXPECT_NE(finder.Find(OnProgram(K::COMP_27J_THRESHOLD)), INVALID_HANDLE);
     }
     EXPECT_TRUE(again.Stop());
-    // The page's own side-chain panel has lines of its own; none is the
-    // skins'.
-    QByteArray errors;
-    for (const QByteArray &line : again.Output().split('\n'))
-        if (line.contains("ERROR") && IsSkinLine(line))
-            errors += line + '\n';
-    EXPECT_TRUE(errors.isEmpty()) << errors.constData();
+    EXPECT_TRUE(SkinErrors(again.Output()).isEmpty()) << SkinErrors(again.Output()).constData();
 }
 } // namespace ProgramFixture
