@@ -149,6 +149,7 @@ void cCompressorForm::ChangeChannel(cChannel *Channel)
     SetHelpTag(Channel->IsInput() ? QStringLiteral("CompressorInput") : QString());
     mSideChain->SetChannel(Channel);
     mOutputMeterDriver->SetStereo(Channel->IsStereo());
+    SetSkinsStereo(Channel->IsStereo());
     UpdatePermissionsBlocks();
     UpdateTFTConnectedControls();
 }
@@ -257,8 +258,7 @@ void cCompressorForm::ShowSideChainPanel(bool show)
 
 void cCompressorForm::CompressorIn()
 {
-    // The Opto and DynaComp backgrounds change with the in switch once the
-    // skins bring their pictures; until then there is nothing to swap.
+    ShowSkinBackgrounds();
 }
 
 void cCompressorForm::ApplyPositions(bool ducker)
@@ -287,6 +287,7 @@ void cCompressorForm::SetToCompressorType()
     mDuckerLogo->hide();
     mHold->PublicRequestDisconnection();
     mDepth->PublicRequestDisconnection();
+    ReleaseSkinRotaries();
     if (cTextDisplay *caption = Caption(mInOutComponent))
         caption->SetText(QCoreApplication::translate("cCompressorForm", "Comp"));
 

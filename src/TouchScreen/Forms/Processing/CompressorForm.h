@@ -18,6 +18,7 @@
 #include "JTNet/Core/NetObjectPtr.h"
 #include "QVTQtGUIComponents/CompressorGraphWidget.h"
 #include "QVTQtGUIComponents/FormBase.h"
+#include "TouchScreen/Forms/Processing/Compressor/CompSkinWidgets.h"
 
 #include <array>
 #include <string>
@@ -112,6 +113,26 @@ public:
     cCPRHighlightWidget *GetCPRHighlight() const { return mCPRHighlight; }
     QString GetInOutCaption() const;
 
+    // The model skins' widgets and drivers.
+    const sComp27JSkin &Get27JSkin() const { return m27J; }
+    const sComp27VUSkin &Get27VUSkin() const { return m27VU; }
+    const sCompOptoSkin &GetOptoSkin() const { return mOpto; }
+    const sCompA76Skin &GetA76Skin() const { return mA76; }
+    const sCompDynaCompSkin &GetDynaCompSkin() const { return mDynaComp; }
+    const sCompLevelAmpSkin &GetLevelAmpSkin() const { return mLevelAmp; }
+    const sCompBusSkin &GetBusSkin() const { return mBus; }
+
+    // The A76 ratio buttons' index: 0 all buttons in, then 4, 8, 12, 20.
+    enum eAmplifier76Ratio : int
+    {
+        AMPLIFIER_76_RATIO_ALL = 0,
+        AMPLIFIER_76_RATIO_4 = 1,
+        AMPLIFIER_76_RATIO_8 = 2,
+        AMPLIFIER_76_RATIO_12 = 3,
+        AMPLIFIER_76_RATIO_20 = 4
+    };
+    void SetAmplifier76ToRatio(eAmplifier76Ratio ratio);
+
 signals:
     void RequestGraphDragPointSelection(cCompressorGraphWidget::eCompDragPoint DragPoint);
 
@@ -126,7 +147,50 @@ public slots:
     void CompressorTypeChanged();
     void CompressorIn();
 
+    void Comp27JThresholdChanged();
+    void Comp27VUThresholdChanged();
+    void Comp27JInputStateChanged(UBYTE State);
+    void Comp27VUInputPressed();
+    void Comp27VUOutputPressed();
+    void Comp27VUGainPressed();
+    void CompOptoVUMeterStateChanged(UBYTE State);
+    void CompOptoAttackStateChanged();
+    void CompOptoRecoveryStateChanged();
+    void CompOptoBurnStateChanged();
+    void CompOptoTransientStateChanged();
+
+    void SetAmplifier76AB(UBYTE AB);
+    void SetAmplifier76Ratio(UBYTE Ratio);
+    void Amplifier76TransparentRatio20Pressed();
+    void Amplifier76TransparentRatio12Pressed();
+    void Amplifier76TransparentRatio8Pressed();
+    void Amplifier76TransparentRatio4Pressed();
+    void Amplifier76TransparentRatioAllPressed();
+    void Amplifier76InputRotaryConnectionChanged(bool Connected);
+    void Amplifier76OutputRotaryConnectionChanged(bool Connected);
+    void Amplifier76AttackRotaryConnectionChanged(bool Connected);
+    void Amplifier76ReleaseRotaryConnectionChanged(bool Connected);
+    void SetAmplifier76VUMode(UBYTE Mode);
+    void SetLevelAmpVUMode();
+    void SetLevelAmpABState();
+
 private:
+    void CreateSkins();
+    void Create27JSkin();
+    void Create27VUSkin();
+    void CreateOptoSkin();
+    void CreateA76Skin();
+    void CreateDynaCompSkin();
+    void CreateLevelAmpSkin();
+    void CreateBusSkin();
+    void InitialiseSkins();
+    void ReleaseSkinRotaries();
+    void SetSkinsStereo(bool stereo);
+    void SetBusStereo(bool stereo);
+    void ShowSkinBackgrounds();
+    void Amplifier76Lamp(int rotary, bool connected);
+    void ApplyAmplifier76Look();
+
     void CreateUI();
     void CreatePanels();
     void CreateStandardLayout();
@@ -215,4 +279,12 @@ private:
     cCPRHighlightWidget *mCPRHighlight = nullptr;
     std::array<cListenHighlightWidget *, 8> mListenHighlights{};
     cPermissionBlockingWidget *mBlock = nullptr;
+
+    sComp27JSkin m27J;
+    sComp27VUSkin m27VU;
+    sCompOptoSkin mOpto;
+    sCompA76Skin mA76;
+    sCompDynaCompSkin mDynaComp;
+    sCompLevelAmpSkin mLevelAmp;
+    sCompBusSkin mBus;
 };

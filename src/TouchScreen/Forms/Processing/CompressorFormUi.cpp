@@ -120,6 +120,7 @@ void cCompressorForm::CreateUI()
     CreateValueBoxes();
     CreateParallelPath();
     CreateInOutStrip();
+    CreateSkins();
     cQVTScreenScaling::ScaleWidgetUIChildren(this);
     CreateOverlays();
     mLibrary = new cLibraryForm(this, LIBRARY_TYPE_COMP, std::string(), cLibraryForm::NO_INDEX);

@@ -1,0 +1,161 @@
+// The compressor page's model skins in the running program, as a second
+// unit on loopback meets them: their control and meter drivers come with
+// the page when its tab first shows, under the unified screen's prefix;
+// every model the lite passes on is shown without a word, and a second
+// boot of the same home traces no error of the skins'.
+#include "ProgramFixture.h"
+
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
+#include "QVTCommon/Protocol/CompressorSkinsProtocol.h"
+#include "QVTCommon/Protocol/DynamicsFormsProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
+#include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace ProgramFixture
+{
+namespace ProgramCompressorSkinsTest
+{
+namespace D = DynamicsFormsProtocol;
+namespace K = CompressorSkinsProtocol;
+constexpr const char *PEER = "127.0.0.1/";
+// The editor's unified touch screen names its drivers after itself.
+constexpr const char *SCREEN = "Un ";
+
+std::string OnProgram(const char *name)
+{
+    return std::string(PEER) + SCREEN + name;
+}
+
+// One driver of each kind on every skin.
+const char *const SKIN_DRIVERS[] = {
+    K::COMP_27J_THRESHOLD,        K::COMP_27J_KNEE,           K::COMP_27J_IN_OUT_STRIP,
+    K::COMP_27J_GR_STRIP,         K::COMP_27J_THRESHOLD_METER, K::COMP_27VU_RATIO,
+    K::COMP_27VU_GR_METER,        K::COMP_27VU_THRESHOLD_METER, K::COMP_OPTO_GAIN,
+    K::COMP_OPTO_ATTACK,          K::COMP_OPTO_TRANSIENT,     K::COMP_OPTO_GR_METER,
+    K::COMP_76_INPUT,             K::COMP_76_RELEASE,         K::COMP_76_RATIO,
+    K::COMP_76_AB,                K::COMP_76_OUTPUT_PLUS_8_METER, K::COMP_DYNA_IN_OUT_STRIP,
+    K::COMP_DYNA_GR_STRIP,        K::COMP_DYNA_LEFT_PEAK,     K::COMP_DYNA_RIGHT_PEAK,
+    K::COMP_DYNA_DETECTOR,        K::COMP_DYNA_THRESHOLD,     K::COMP_DYNA_RELEASE,
+    K::COMP_LEVEL_AMP_LIMIT,      K::COMP_LEVEL_AMP_R37,      K::COMP_LEVEL_AMP_AB,
+    K::COMP_LEVEL_AMP_GR_METER,   K::COMP_LEVEL_AMP_OUT_PLUS_10_METER, K::COMP_LEVEL_AMP_SELECTOR,
+    K::COMP_BUS_ATTACK,           K::COMP_BUS_GAIN,           K::COMP_BUS_GR_METER,
+    K::COMP_BUS_INPUT_METER,      K::COMP_BUS_RIGHT_OUTPUT_METER,
+};
+
+// Sends `payload` as method `method` to the program's object `name`.
+::testing::AssertionResult SendTo(cNameFinder &finder, const std::string &name, UWORD method,
+                                  const std::vector<UBYTE> &payload)
+{
+    const UWORD handle = finder.Find(std::string(PEER) + name);
+    if (handle == INVALID_HANDLE)
+        return ::testing::AssertionFailure() << name << " not found";
+    const UWORD connection = finder.GetConnectionId();
+    cSyscallPollLocker lock;
+    cJTNetMessage message(UWORD(payload.size()));
+    message.mConnectionId = connection;
+    message.mDestination = handle;
+    message.mSource = finder.GetHandle();
+    message.mMethod = method;
+    message.SetLength(UWORD(payload.size()));
+    if (!payload.empty())
+        std::memcpy(message.GetDataBuffer(), payload.data(), payload.size());
+    SyscallSendMessage(message);
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult PressBookmark(cNameFinder &finder, const char *path)
+{
+    // Soft key 0, input 1 with its channel, the page.
+    std::vector<UBYTE> payload{0, 0, UBYTE(INPUT_CHANNEL), 0, 1};
+    payload.insert(payload.end(), path, path + std::strlen(path) + 1);
+    return SendTo(finder, cUISoftControlManager::OBJECT_NAME, cUISoftControlManager::P_GO_TO_BOOKMARK, payload);
+}
+
+// A line the skins would print: from their own files, or a refusal by the
+// widgets and drivers they are made of.
+bool IsSkinLine(const QByteArray &line)
+{
+    for (const char *mark : {"Processing/Compressor/", "before Setup", "unconstructed label", "out of range",
+                             "Unhandled", "Unahndled", "not wired", "NON_LINEAR"})
+        if (line.contains(mark))
+            return true;
+    return false;
+}
+
+// The error lines of `output` that are the skins'. The page's own
+// side-chain panel has lines of its own; none is the skins'.
+QByteArray SkinErrors(const QByteArray &output)
+{
+    QByteArray errors;
+    for (const QByteArray &line : output.split('\n'))
+        if (line.contains("ERROR") && IsSkinLine(line))
+            errors += line + '\n';
+    return errors;
+}
+
+// Opens the Comp tab (pressing again until the screen takes bookmarks)
+// until the page's own graph is there.
+::testing::AssertionResult OpenCompTab(cNameFinder &finder)
+{
+    const std::string softKeys = std::string(PEER) + cUISoftControlManager::OBJECT_NAME;
+    if (!cPeerUnit::WaitUntil([&] { return finder.Find(softKeys) != INVALID_HANDLE; }))
+        return ::testing::AssertionFailure() << "the touch screen's soft key manager never came";
+    for (int press = 0; press < 30; ++press)
+    {
+        if (!PressBookmark(finder, "Processing/Comp"))
+            return ::testing::AssertionFailure() << "no soft key manager";
+        if (cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(D::COMP_GRAPH)) != INVALID_HANDLE; }, 2000))
+            return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "the compressor page never came";
+}
+} // namespace ProgramCompressorSkinsTest
+
+TEST_F(KalixVantorProgram, TheCompressorSkinsDriversComeWithTheCompTabAndASecondBootTracesNoError)
+{
+    using namespace ProgramCompressorSkinsTest;
+    {
+        cRunningProgram program(KalixVantor());
+        ASSERT_TRUE(program.Running());
+        {
+            cPeerUnit peer(mPort);
+            cNameFinder &finder = peer.Finder();
+            ASSERT_TRUE(cPeerUnit::WaitUntil(
+                [&] { return finder.Find(std::string(PEER) + cUISoftControlManager::OBJECT_NAME) != INVALID_HANDLE; }));
+            // Nothing of the skins before the tab first shows.
+            EXPECT_EQ(finder.Find(OnProgram(K::COMP_27J_THRESHOLD)), INVALID_HANDLE);
+            ASSERT_TRUE(OpenCompTab(finder)) << program.Output().constData();
+            for (const char *name : SKIN_DRIVERS)
+                EXPECT_NE(finder.Find(OnProgram(name)), INVALID_HANDLE) << name;
+            // The lite passes each model on to the page, which shows its skin.
+            for (UBYTE type = 2; type <= 10; ++type)
+                ASSERT_TRUE(SendTo(finder, ChannelSelectorProtocol::LITE_OBJECT_NAME,
+                                   ChannelSelectorProtocol::PARAM_COMPRESSOR_TYPE, {UBYTE(type % 10)}));
+            ASSERT_NE(finder.Find(OnProgram(K::COMP_BUS_GR_METER)), INVALID_HANDLE);
+            // Time for the page to go through them on its own thread.
+            program.ReadFor(1500);
+        }
+        EXPECT_TRUE(program.Stop());
+        EXPECT_EQ(program.Output().count("Unhandled compressor type"), 0);
+        EXPECT_TRUE(SkinErrors(program.Output()).isEmpty()) << SkinErrors(program.Output()).constData();
+    }
+    cRunningProgram again(KalixVantor());
+    ASSERT_TRUE(again.Running());
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        ASSERT_TRUE(OpenCompTab(finder)) << again.Output().constData();
+        EXPECT_NE(finder.Find(OnProgram(K::COMP_27J_THRESHOLD)), INVALID_HANDLE);
+    }
+    EXPECT_TRUE(again.Stop());
+    EXPECT_TRUE(SkinErrors(again.Output()).isEmpty()) << SkinErrors(again.Output()).constData();
+}
+} // namespace ProgramFixture
