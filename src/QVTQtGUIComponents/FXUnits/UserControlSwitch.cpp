@@ -1,7 +1,9 @@
 #include "QVTQtGUIComponents/FXUnits/UserControlSwitch.h"
 
 #include "JTNet/Core/Trace.h"
+#include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QtGUIComponents/Widgets/SwitchImages.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -72,8 +74,66 @@ void cUserControlSwitch::UpdateToPos(float position)
 
 void cUserControlSwitch::StateChanged()
 {
+    UpdateLabel();
     emit StateChangedSignal(GetCurrentState());
     update();
+}
+
+void cUserControlSwitch::SetInverted(bool inverted)
+{
+    mInverted = inverted;
+    UpdateLabel();
+    update();
+}
+
+void cUserControlSwitch::SetOffsets(int top, int right, int bottom, int left)
+{
+    mOffsets = QMargins(left, top, right, bottom);
+    update();
+}
+
+void cUserControlSwitch::SetFonts(const sFontStyle &off, const sFontStyle &on) { SetFonts(off, on, off); }
+
+void cUserControlSwitch::SetFonts(const sFontStyle &off, const sFontStyle &on, const sFontStyle &disabled)
+{
+    mOffFont = &off;
+    mOnFont = &on;
+    mDisabledFont = &disabled;
+    if (mLabel == nullptr)
+    {
+        mLabel = new cTextDisplay(QString(), off, this);
+        mLabel->setObjectName(QStringLiteral("SwitchLabel"));
+        mLabel->SetAlignment(Qt::AlignCenter);
+        mLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+        mLabel->setGeometry(2, 1, width() - 4, height() - 2);
+    }
+    UpdateLabel();
+}
+
+void cUserControlSwitch::SetLabelText(const QString &off, const QString &on)
+{
+    if (mLabel == nullptr)
+    {
+        ERR_TRACE("Call to SetLabelText() for unconstructed label! (use SetFonts() initially). Using default styles "
+                  "for now.");
+        const cProjectFontManager *fonts = cProjectFontManager::Instance();
+        SetFonts(fonts->Style(23), fonts->Style(67), fonts->Style(23));
+    }
+    mOffText = off;
+    mOnText = on;
+    UpdateLabel();
+}
+
+void cUserControlSwitch::UpdateLabel()
+{
+    if (mLabel == nullptr)
+        return;
+    // The label reads as the artwork does.
+    const bool on = (GetCurrentState() != 0) != mInverted;
+    mLabel->SetText(on ? mOnText : mOffText);
+    const sFontStyle *style = !isEnabled() ? mDisabledFont : (on ? mOnFont : mOffFont);
+    if (style != nullptr)
+        mLabel->SetFontStyle(*style);
 }
 
 void cUserControlSwitch::BeginGesture(QPoint)
@@ -110,12 +170,21 @@ void cUserControlSwitch::paintEvent(QPaintEvent *)
 {
     if (mImages == nullptr)
         return;
-    const UBYTE state = GetCurrentState();
+    UBYTE state = GetCurrentState();
+    if (mInverted && mImages->GetNumberOfStates() == 2)
+        state = UBYTE(1 - state);
     const QImage image = !isEnabled() ? mImages->GetDisabledPixmap(state)
                          : mPressed != 0 ? mImages->GetDownPixmap(state)
                                          : mImages->GetUpPixmap(state);
     if (image.isNull())
         return;
     QPainter painter(this);
-    painter.drawImage(rect(), image);
+    painter.drawImage(rect().marginsRemoved(mOffsets), image);
+}
+
+void cUserControlSwitch::resizeEvent(QResizeEvent *event)
+{
+    cUserControl::resizeEvent(event);
+    if (mLabel != nullptr)
+        mLabel->setGeometry(2, 1, width() - 4, height() - 2);
 }

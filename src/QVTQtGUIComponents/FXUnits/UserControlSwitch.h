@@ -9,7 +9,12 @@
 #include "QVTQtGUIComponents/FXUnits/StateMapable.h"
 #include "QtGUIComponents/Widgets/UserControl.h"
 
+#include <QMargins>
+#include <QString>
+
 class cSwitchImages;
+class cTextDisplay;
+struct sFontStyle;
 
 class cUserControlSwitch : public cUserControl, public cStateMapable
 {
@@ -24,6 +29,18 @@ public:
     cSwitchImages *GetSwitchImages() const { return mImages; }
     void SetMomentary(bool momentary) { mMomentary = momentary; }
     void SetPressActivated(bool pressActivated) { mPressActivated = pressActivated; }
+    // A two-state switch whose artwork reads the other way round: state 0
+    // shows state 1's pictures.
+    void SetInverted(bool inverted);
+    bool IsInverted() const { return mInverted; }
+    // Insets of the artwork within the switch, in pixels.
+    void SetOffsets(int top, int right, int bottom, int left);
+    QMargins GetOffsets() const { return mOffsets; }
+    // The label's look in the off and on states (and disabled).
+    void SetFonts(const sFontStyle &off, const sFontStyle &on);
+    void SetFonts(const sFontStyle &off, const sFontStyle &on, const sFontStyle &disabled);
+    void SetLabelText(const QString &off, const QString &on);
+    cTextDisplay *GetLabel() const { return mLabel; }
     UBYTE GetCurrentState() const { return GetCurrentIndex(GetPosition()); }
     UBYTE NextState() const;
 
@@ -43,15 +60,25 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void BeginGesture(QPoint point) override;
     void UpdateGesture(QPoint) override {}
     void EndGesture(QPoint point) override;
 
 private:
     void StateChanged();
+    void UpdateLabel();
 
     cSwitchImages *mImages = nullptr;
     bool mPressActivated = true;
     bool mMomentary = false;
     UBYTE mPressed = 0;
+    bool mInverted = false;
+    QMargins mOffsets;
+    cTextDisplay *mLabel = nullptr;
+    const sFontStyle *mOffFont = nullptr;
+    const sFontStyle *mOnFont = nullptr;
+    const sFontStyle *mDisabledFont = nullptr;
+    QString mOffText;
+    QString mOnText;
 };
