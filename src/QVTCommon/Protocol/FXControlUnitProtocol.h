@@ -9,7 +9,7 @@
 
 namespace FXControlUnitProtocol
 {
-// The FX screen's panels.
+// The FX screen, which names its panels and library form after itself.
 inline constexpr char FX_SCREEN_HOST[] = "FXForm";
 // %s %d %d: unit name, FX unit from 1, control number (FX parameter + 1 for
 // a parameter's first control, above 48 for its further ones).

@@ -67,7 +67,7 @@ cFXForm::cFXForm(const cControlData &controlData, QWidget *parent) : cFormBase(c
 {
     SetHelpName(QStringLiteral("FX"));
     SetHelpTag(QStringLiteral("FXFrontPanel"));
-    setObjectName(QStringLiteral("FXForm"));
+    setObjectName(QLatin1String(FXControlUnitProtocol::FX_SCREEN_HOST));
     {
         cSyscallPollLocker lock;
         const cSurfaceDiscoveryObject *surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
