@@ -69,7 +69,7 @@ cBucketBrigadeControlUnit::cBucketBrigadeControlUnit(const char *name, cFormBase
     : cFXControlUnitBase(name, parentForm, unit, eFXUnitType(32))
 {
     mTapMeterStep[0] = cFXTapUtility::GetTapDelayMeterOnThreshold(IFX_BUCKET_BRIGADE_DELAY);
-    auto *images = cUIManagerHolder::Instance()->GetHeld<cFXImages>(cUIManagerHolder::HELD_FX_IMAGES);
+    cFXImages *images = Artwork();
     if (images != nullptr)
         CreateBackgroundPixmap(images->GetBucketBrigadeFXUnitBackground());
     CreateComponents();
@@ -107,7 +107,7 @@ cUserControlSwitch *cBucketBrigadeControlUnit::MakeSwitch(cSwitchImages *images)
 void cBucketBrigadeControlUnit::CreateComponents()
 {
     using namespace BucketBrigadeControlUnitDetail;
-    cFXImages *images = cUIManagerHolder::Instance()->GetHeld<cFXImages>(cUIManagerHolder::HELD_FX_IMAGES);
+    cFXImages *images = Artwork();
     const cFXGUIFontManager *fonts = cFXGUIFontManager::Instance();
     const int flags = int(GetControlFlags());
 

@@ -2,6 +2,7 @@
 
 #include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/JTNetTypes.h"
+#include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/FX/FXTapUtility.h"
 #include "QVTCommon/MeteringUtility.h"
@@ -106,7 +107,7 @@ void cFXControlUnitBase::ShowPlate()
     mLogo = new cImageWidget(mPanel);
     mLogo->setObjectName(QStringLiteral("FX Unit Logo"));
     mLogo->move(cQVTScreenScaling::GetScaledGeometry(20, 50, 1, 1).topLeft());
-    auto *images = cUIManagerHolder::Instance()->GetHeld<cFXImages>(cUIManagerHolder::HELD_FX_IMAGES);
+    cFXImages *images = Artwork();
     if (images != nullptr)
         mLogo->SetImage(images->GetFXUnitLogo(mType), cImageWidget::FIXED_TO_IMAGE);
     mName = new cTextDisplay(::GetFXUnitType(mType).mName, cProjectFontManager::Instance()->TitleStyle(), mPanel);
@@ -114,11 +115,41 @@ void cFXControlUnitBase::ShowPlate()
     mName->setGeometry(cQVTScreenScaling::GetScaledGeometry(160, 50, 300, 30));
 }
 
+cFXImages *cFXControlUnitBase::Artwork()
+{
+    cUIManagerHolder *holder = cUIManagerHolder::Instance();
+    return holder != nullptr ? holder->GetHeld<cFXImages>(cUIManagerHolder::HELD_FX_IMAGES) : nullptr;
+}
+
 int cFXControlUnitBase::GetUnitNumber() const { return mUnit != nullptr ? int(mUnit->GetNumber()) + 1 : 0; }
 
 void cFXControlUnitBase::ResetControlUnit()
 {
     ++mResets;
+    RefreshControls();
+}
+
+void cFXControlUnitBase::RefreshControls()
+{
+    cSyscallPollLocker lock;
+    for (const sBinding &binding : mBindings)
+        if (binding.mControl != nullptr)
+            ApplyDefinition(binding.mControl, binding.mIndex);
+}
+
+void cFXControlUnitBase::ApplyDefinition(cUserControl *control, UWORD index)
+{
+    if (mUnit == nullptr)
+        return;
+    const eIFXDSPProgType program = mUnit->GetIFXDSPProgType();
+    const sIFXCCParameter parameter = cFXProgramDefine::GetIFXParameter(program, index);
+    const sIFXParameterType record = cFXProgramDefine::GetParameterType(parameter);
+    if (auto *userSwitch = qobject_cast<cUserControlSwitch *>(control))
+        userSwitch->SetStateMapForLinearOffsetParam(record);
+    else if (auto *note = qobject_cast<cFXTapNoteWidget *>(control))
+        note->SetStateMapForLinearOffsetParam(record);
+    // A fixed parameter is never a surface control's.
+    control->SetExternalControlSuspended(parameter.mControlMode == cFXProgramDefine::CONTROL_FIXED);
 }
 
 void cFXControlUnitBase::CreateBackgroundPixmap(const QImage &image)
@@ -201,12 +232,8 @@ cUserControlDriverWrapper *cFXControlUnitBase::BindControl(cUserControl *control
     wrapper->Link(target.c_str(), mUnit->GetFXCCValueParamToLinkTo(index), 0, true);
     if (auto *value = qobject_cast<cValueWidgetBase *>(control))
         value->ConnectToValueInterpreter(wrapper->GetValueInterpreter());
-    else if (auto *userSwitch = qobject_cast<cUserControlSwitch *>(control))
-        userSwitch->SetStateMapForLinearOffsetParam(record);
-    else if (auto *note = qobject_cast<cFXTapNoteWidget *>(control))
-        note->SetStateMapForLinearOffsetParam(record);
-    if (parameter.mControlMode == cFXProgramDefine::CONTROL_FIXED)
-        control->SetExternalControlSuspended(true);
+    ApplyDefinition(control, index);
+    mBindings.push_back({control, index});
     return wrapper;
 }
 

@@ -14,7 +14,11 @@
 #include "QtGUIComponents/Widgets/UserControl.h"
 
 #include <QPixmap>
+#include <QPointer>
 
+#include <vector>
+
+class cFXImages;
 class cFXLibraryScroller;
 class cFXUnit;
 class cImageWidget;
@@ -51,6 +55,8 @@ public:
     const char *GetUnitName() const { return mUnitName; }
     // Shown and used in names from 1.
     int GetUnitNumber() const;
+    // Applies the definitions of the unit's new program to the bound
+    // controls: state maps and which of them a surface control may take.
     virtual void ResetControlUnit();
     virtual void CreateBackgroundPixmap(const QImage &image);
     const QPixmap &GetBackgroundPixmap() const { return mBackground; }
@@ -85,6 +91,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
+    // The FX artwork registry; null without a holder or registry.
+    static cFXImages *Artwork();
     // A rectangle of the 790 x 272 design at the screen scaling.
     static QRect Design(int x, int y, int width, int height);
     // Geometry and artwork insets of a switch: the two corner rectangles
@@ -100,6 +108,10 @@ protected:
     // fixed parameter. `format` overrides the parameter's value format.
     cUserControlDriverWrapper *BindControl(cUserControl *control, UWORD index, int number,
                                            cUserControl::eContinuousControllerType type, int format = PARAMETER_FORMAT);
+    // The definitions of the unit's current program again, on every
+    // control BindControl bound; under the dispatch lock, so no lookup on
+    // the dispatch thread meets a map half refilled.
+    void RefreshControls();
     // A button on the rack's global tap tempo, as control "AltControl n".
     cUserControlDriverWrapper *BindGlobalTap(cUserControl *control, int number, int format);
     // The tap-button behaviour of a value display.
@@ -119,7 +131,14 @@ protected:
                               const sMeterWidgetImages *images, SWORD attack, SWORD decay);
 
 private:
+    struct sBinding
+    {
+        QPointer<cUserControl> mControl;
+        UWORD mIndex;
+    };
     void Construct(const char *name, eFXUnitType type);
+    // State map and suspension of a control from its parameter's definition.
+    void ApplyDefinition(cUserControl *control, UWORD index);
     void ShowPlate();
 
     cFXUnit *mUnit;
@@ -133,4 +152,5 @@ private:
     cTextDisplay *mName = nullptr;
     cPermissionBlockingWidget *mPermission = nullptr;
     cUserControlDriverWrapper *mLibraryWrapper = nullptr;
+    std::vector<sBinding> mBindings;
 };

@@ -38,11 +38,10 @@ void cStateMapable::SetStateMapForLinearOffsetParam(eIFXDSPParamFormat format, U
     const int span = Step(maximum) - Step(minimum);
     if (span <= 0)
     {
-        // Bounds within one step (or upside down) hold no second state.
+        // Bounds within one step (or upside down) hold no second state: the
+        // map keeps what it had rather than putting states at infinity.
         ERR_TRACE("State map for eIFXDSPParamType: %d has no steps between 0x%X and 0x%X", int(parameterType),
                   unsigned(minimum), unsigned(maximum));
-        for (float &position : mMap)
-            position = 0.0f;
         return;
     }
     const double k = 1.0 / double(span);

@@ -23,8 +23,8 @@ public:
     void SetStateMap(const float *positions);
     // State i stands for step i of a linear-offset parameter (0x8000 + 16
     // a step) over minimum to maximum; another format is traced and the map
-    // filled all the same. Bounds less than a step apart put every state
-    // at 0, traced.
+    // filled all the same. Bounds less than a step apart (or upside
+    // down) leave the map as it was, traced.
     void SetStateMapForLinearOffsetParam(eIFXDSPParamFormat format, UWORD minimum, UWORD maximum, UWORD parameterType);
     void SetStateMapForLinearOffsetParam(const sPravelParamTypeRecord &record);
     void SetStateMapForLinearOffsetParam(const sIFXParameterType &record);

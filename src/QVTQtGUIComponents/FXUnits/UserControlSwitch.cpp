@@ -5,6 +5,7 @@
 #include "QtGUIComponents/Widgets/SwitchImages.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -36,7 +37,7 @@ cUserControlSwitch::~cUserControlSwitch() { SignalDeletion(); }
 void cUserControlSwitch::SetSwitchImages(cSwitchImages *images)
 {
     mImages = images;
-    update();
+    Repaint();
 }
 
 UBYTE cUserControlSwitch::NextState() const
@@ -76,6 +77,12 @@ void cUserControlSwitch::StateChanged()
 {
     UpdateLabel();
     emit StateChangedSignal(GetCurrentState());
+    Repaint();
+}
+
+void cUserControlSwitch::Repaint()
+{
+    ++mRepaints;
     update();
 }
 
@@ -128,30 +135,48 @@ void cUserControlSwitch::UpdateLabel()
 {
     if (mLabel == nullptr)
         return;
-    // The label reads as the artwork does.
-    const bool on = (GetCurrentState() != 0) != mInverted;
+    // The text follows the state; only the artwork is inverted.
+    const bool on = GetCurrentState() != 0;
     mLabel->SetText(on ? mOnText : mOffText);
     const sFontStyle *style = !isEnabled() ? mDisabledFont : (on ? mOnFont : mOffFont);
     if (style != nullptr)
         mLabel->SetFontStyle(*style);
 }
 
+void cUserControlSwitch::Advance()
+{
+    if (GetNumberOfStateMapStates() < 2)
+        return;
+    // A radio switch that is on stays on; the group turns it off.
+    if (mRadio && GetCurrentState() != 0)
+        return;
+    AdvanceState();
+}
+
 void cUserControlSwitch::BeginGesture(QPoint)
 {
     mPressed = 1;
     emit Pressed();
-    if (mPressActivated && !mMomentary)
-        AdvanceState();
-    update();
+    if (mMomentary)
+        SetState(1 < GetNumberOfStateMapStates() ? 1 : 0);
+    else if (mPressActivated)
+        Advance();
+    Repaint();
 }
 
-void cUserControlSwitch::EndGesture(QPoint)
+void cUserControlSwitch::EndGesture(QPoint point)
 {
     mPressed = 0;
-    emit Released();
-    if (!mPressActivated && !mMomentary)
-        AdvanceState();
-    update();
+    // A release well away from the switch is the finger leaving it.
+    const QRect reach = rect().adjusted(-RELEASE_MARGIN, -RELEASE_MARGIN, RELEASE_MARGIN, RELEASE_MARGIN);
+    const bool inside = reach.contains(point);
+    if (mMomentary)
+        SetState(0);
+    else if (!mPressActivated && inside)
+        Advance();
+    if (inside || mPressActivated || mMomentary)
+        emit Released();
+    Repaint();
 }
 
 void cUserControlSwitch::mousePressEvent(QMouseEvent *event)
@@ -180,6 +205,16 @@ void cUserControlSwitch::paintEvent(QPaintEvent *)
         return;
     QPainter painter(this);
     painter.drawImage(rect().marginsRemoved(mOffsets), image);
+}
+
+void cUserControlSwitch::changeEvent(QEvent *event)
+{
+    cUserControl::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+    {
+        UpdateLabel();
+        Repaint();
+    }
 }
 
 void cUserControlSwitch::resizeEvent(QResizeEvent *event)

@@ -27,8 +27,20 @@ public:
 
     void SetSwitchImages(cSwitchImages *images);
     cSwitchImages *GetSwitchImages() const { return mImages; }
+    // Pixels beyond the switch a release may land and still count.
+    static constexpr int RELEASE_MARGIN = 20;
+
+    // On only while held: a press shows state 1, the release state 0.
     void SetMomentary(bool momentary) { mMomentary = momentary; }
+    // Latching on the press (the default) or on the release.
     void SetPressActivated(bool pressActivated) { mPressActivated = pressActivated; }
+    // One of a group: a press on the switch that is on keeps it on.
+    void SetRadio(bool radio) { mRadio = radio; }
+    bool IsMomentary() const { return mMomentary; }
+    bool IsPressActivated() const { return mPressActivated; }
+    bool IsRadio() const { return mRadio; }
+    // How many times the switch asked to be painted (tests read it).
+    int GetRepaintRequests() const { return mRepaints; }
     // A two-state switch whose artwork reads the other way round: state 0
     // shows state 1's pictures.
     void SetInverted(bool inverted);
@@ -60,6 +72,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void BeginGesture(QPoint point) override;
     void UpdateGesture(QPoint) override {}
@@ -68,10 +81,15 @@ protected:
 private:
     void StateChanged();
     void UpdateLabel();
+    void Repaint();
+    // The press or release moves the switch on as its kind says.
+    void Advance();
 
     cSwitchImages *mImages = nullptr;
     bool mPressActivated = true;
     bool mMomentary = false;
+    bool mRadio = false;
+    int mRepaints = 0;
     UBYTE mPressed = 0;
     bool mInverted = false;
     QMargins mOffsets;
