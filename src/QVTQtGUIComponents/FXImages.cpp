@@ -1,6 +1,7 @@
 #include "QVTQtGUIComponents/FXImages.h"
 
 #include "Constants/FXTypes.h"
+#include "QVTQtGUIComponents/FXImageCatalogue.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTQtGUIComponents/FXUnits/FXTapNoteWidgetImages.h"
 #include "QVTQtGUIComponents/MeterWidget.h"
@@ -16,44 +17,43 @@
 #include <QMutexLocker>
 #include <QPainter>
 
-namespace FXImagesDetail
+QImage cFXImages::ByType(int unitType, int which)
 {
-QImage DrawLogo(const QString &name)
-{
-    QImage logo(cFXImages::LOGO_WIDTH, cFXImages::LOGO_HEIGHT, QImage::Format_ARGB32_Premultiplied);
-    logo.fill(Qt::transparent);
-    QPainter painter(&logo);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(QColor(45, 45, 50));
-    painter.setPen(QColor(150, 150, 160));
-    painter.drawRoundedRect(QRectF(0.5, 0.5, logo.width() - 1, logo.height() - 1), 5, 5);
-    QFont font(QStringLiteral("Arial"));
-    font.setPixelSize(12);
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(QColor(230, 231, 232));
-    painter.drawText(logo.rect().adjusted(4, 2, -4, -2), Qt::AlignCenter | Qt::TextWordWrap, name);
-    return logo;
-}
-} // namespace FXImagesDetail
-
-QImage cFXImages::GetFXUnitLogo(int unitType)
-{
-    if (unitType < 0 || unitType >= NUMBER_OF_UNIT_TYPES)
+    using namespace FXImageCatalogue;
+    const sUnitTypeImages *row = FindUnitType(unitType);
+    if (row == nullptr)
     {
         ERR_TRACE("Unandled EFXUnitType: %d", unitType);
-        return GetNullUnitLabelOn();
+        // Even the logo of an unknown type is the empty slot's lit label.
+        return which == BUTTON_OFF ? GetNullUnitLabelOff() : GetNullUnitLabelOn();
     }
-    QMutexLocker lock(&mMutex);
-    QImage &logo = mLogos[unitType];
-    if (logo.isNull())
-    {
-        logo = FXImagesDetail::DrawLogo(GetFXUnitType(unitType).mName);
-    }
-    return logo;
+    const char *path = which == LOGO ? row->mLogo : which == BUTTON_ON ? row->mButtonOn : row->mButtonOff;
+    return Image(QLatin1String(path));
 }
 
-QImage cFXImages::GetNullUnitLabelOn() { return GetFXUnitLogo(0); }
+QImage cFXImages::GetFXUnitLogo(int unitType) { return ByType(unitType, LOGO); }
+QImage cFXImages::GetFXUnitButtonLogoOn(int unitType) { return ByType(unitType, BUTTON_ON); }
+QImage cFXImages::GetFXUnitButtonLogoOff(int unitType) { return ByType(unitType, BUTTON_OFF); }
+QImage cFXImages::GetNullUnitLogo() { return Image(QLatin1String(FXImageCatalogue::NULL_LOGO)); }
+QImage cFXImages::GetNullUnitLabelOn() { return Image(QLatin1String(FXImageCatalogue::NULL_LABEL_ON)); }
+QImage cFXImages::GetNullUnitLabelOff() { return Image(QLatin1String(FXImageCatalogue::NULL_LABEL_OFF)); }
+QImage cFXImages::GetFXUnitLabelNumberOn() { return Image(QLatin1String(FXImageCatalogue::NUMBER_LABEL_ON)); }
+QImage cFXImages::GetFXUnitLabelNumberOff() { return Image(QLatin1String(FXImageCatalogue::NUMBER_LABEL_OFF)); }
+QImage cFXImages::GetNullFXUnitBackground() { return Image(QLatin1String(FXImageCatalogue::NULL_BACKGROUND)); }
+
+QImage cFXImages::NullRearPanel(QImage &kept)
+{
+    // No file of its own: a copy of the empty slot's front, kept.
+    const QImage front = GetNullFXUnitBackground();
+    QMutexLocker lock(&mMutex);
+    if (kept.isNull())
+        kept = front;
+    return kept;
+}
+
+QImage cFXImages::GetNullBackpanelSystemFXBackground() { return NullRearPanel(mNullSystemRear); }
+QImage cFXImages::GetNullBackpanelInsertFXBackground() { return NullRearPanel(mNullInsertRear); }
+QImage cFXImages::GetNullBackpanelExpandedIOBackground() { return NullRearPanel(mNullExpandedIORear); }
 
 namespace FXImagesDetail
 {

@@ -1,6 +1,7 @@
-// The FX units' front-panel logos: one per FX unit type (0 to 35), the
-// unit's name on a dark plate, drawn on first use and kept. The UI manager
-// holder owns the one instance. Any thread.
+// The FX artwork: every picture and image set of the FX screens, each
+// loaded from the program's resources on first use and kept (a missing
+// file is tried again at the next call). The UI manager holder owns the one
+// instance. Image getters any thread; the tap-note sets GUI thread only.
 #pragma once
 
 #include <QHash>
@@ -25,14 +26,24 @@ public:
     cFXImages();
     ~cFXImages() override;
 
-    static constexpr int LOGO_WIDTH = 120;
-    static constexpr int LOGO_HEIGHT = 36;
     static constexpr int NUMBER_OF_UNIT_TYPES = 36;
 
-    // A type above 35 is traced and gets the empty unit's logo.
+    // By FX unit type: the front-panel logo and the FX unit button's lit
+    // and unlit pictures. A type without pictures of its own is traced and
+    // has the empty slot's labels (its lit label for the logo too).
     QImage GetFXUnitLogo(int unitType);
-    // The empty unit's (type 0) logo.
+    QImage GetFXUnitButtonLogoOn(int unitType);
+    QImage GetFXUnitButtonLogoOff(int unitType);
+    // The empty slot's.
+    QImage GetNullUnitLogo();
     QImage GetNullUnitLabelOn();
+    QImage GetNullUnitLabelOff();
+    QImage GetFXUnitLabelNumberOn();
+    QImage GetFXUnitLabelNumberOff();
+    QImage GetNullFXUnitBackground();
+    QImage GetNullBackpanelSystemFXBackground();
+    QImage GetNullBackpanelInsertFXBackground();
+    QImage GetNullBackpanelExpandedIOBackground();
     // The dynamic-EQ band controls of the dynamics page: the cut/boost pot
     // and the frequency box, drawn on first use; owned by the store.
     const sAffinePotImages *GetDynamicEQTFTControlAffinePot();
@@ -71,6 +82,14 @@ public:
     int GetFileReads(const QString &path) const;
 
 private:
+    enum eByType
+    {
+        LOGO,
+        BUTTON_ON,
+        BUTTON_OFF
+    };
+    QImage ByType(int unitType, int which);
+    QImage NullRearPanel(QImage &kept);
     // Loads and keeps the file's image; the lock is taken here.
     QImage Image(const QString &path);
     QImage ReadImage(const QString &path);
@@ -92,7 +111,9 @@ private:
     std::unique_ptr<sMeterWidgetImages> mBucketBrigadeMeter;
     std::unique_ptr<cFXTapNoteWidgetImages> mBucketBrigadeNotes;
     std::unique_ptr<cFXTapNoteWidgetImages> mBucketBrigadeFractions;
-    QHash<int, QImage> mLogos;
+    QImage mNullSystemRear;
+    QImage mNullInsertRear;
+    QImage mNullExpandedIORear;
     std::shared_ptr<sAffinePotImages> mDynamicEQPot;
     std::shared_ptr<sValueWidgetImages> mDynamicEQBox;
 };

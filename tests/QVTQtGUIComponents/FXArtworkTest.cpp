@@ -1,0 +1,161 @@
+// The FX artwork registry against the program's own resources: the logo
+// and FX unit button pictures of every unit type, the empty slot's
+// pictures, the bucket-brigade panel's sets, what a missing file gives, and
+// that every picture is read once and then shared.
+#include "QVTQtGUIComponents/FXImages.h"
+#include "QVTQtGUIComponents/FXUnits/FXTapNoteWidgetImages.h"
+#include "QVTQtGUIComponents/MeterWidget.h"
+#include "QtGUIComponents/Widgets/AffinePotImages.h"
+#include "QtGUIComponents/Widgets/SwitchImages.h"
+#include "QtGUIComponents/Widgets/ValueWidgetBase.h"
+
+#include "Support/TraceCollector.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+
+#include <string>
+#include <vector>
+
+namespace FXArtworkTestDetail
+{
+struct sTypeRow
+{
+    int mType;
+    const char *mLogo; // empty: the model has no logo among the resources
+    const char *mOn;
+    const char *mOff;
+};
+
+// Typed from the table of logos and FX unit buttons by type.
+const std::vector<sTypeRow> TYPES = {
+    {0, ":/FXImages/Null/Null_Logo.png", ":/FXImages/Null/Null_ON.png", ":/FXImages/Null/Null_OFF.png"},
+    {1, ":/FXImages/QRV1/QRV_Logo.png", ":/FXImages/QRV1/QRV_Button_ON.png", ":/FXImages/QRV1/QRV_Button_OFF.png"},
+    {2, "", ":/FXIDigitalDelay/DigitalDelay/DD_SubTs_Button_ON.png",
+     ":/FXIDigitalDelay/DigitalDelay/DD_SubTs_Button_OFF.png"},
+    {5, ":/FXIModulator/Modulator/Doubler/ADT-Doubler_Logo.png", ":/FXIModulator/Modulator/Doubler/ADT_ON_But.png",
+     ":/FXIModulator/Modulator/Doubler/ADT_OFF_But.png"},
+    {12, ":/FXIModulator/Modulator/Phaser/ModulatorPhaser_Logo.png",
+     ":/FXIModulator/Modulator/Phaser/ModulatorPhaserFXUnitButton_ON.png",
+     ":/FXIModulator/Modulator/Phaser/ModulatorPhaserFXUnitButton_OFF.png"},
+    {14, ":/FXImages/FXVersion3/FX_V3_ON_But.png", ":/FXImages/FXVersion3/FX_V3_ON_But.png",
+     ":/FXImages/FXVersion3/FX_V3_OFF_But.png"},
+    {16, "", ":/FXISDRAMTest/SDRAMTestV2/SDRAM_ON.png", ":/FXISDRAMTest/SDRAMTestV2/SDRAM_OFF.png"},
+    {21, ":/FXImages/DeEsser/DeEsser_Logo.png", ":/FXImages/DeEsser/DeEsserFXUnitButton_ON.png",
+     ":/FXImages/DeEsser/DeEsserFXUnitButton_OFF.png"},
+    {24, ":/FXIDistTrans/TransientDesigner/Transient_Logo.png",
+     ":/FXIDistTrans/TransientDesigner/TransientFXUnitButton_ON.png",
+     ":/FXIDistTrans/TransientDesigner/TransientFXUnitButton_OFF.png"},
+    {27, ":/FXIMBCompDynEQ/MultiBandCompressor/MultiBCompThree_Logo.png",
+     ":/FXIMBCompDynEQ/MultiBandCompressor/MultiBCompThreeFXUnitButton_ON.png",
+     ":/FXIMBCompDynEQ/MultiBandCompressor/MultiBCompThreeFXUnitButton_OFF.png"},
+    {29, "", ":/FXIDistTrans/Distortion/DistortionFXUnitButton_ON.png",
+     ":/FXIDistTrans/Distortion/DistortionFXUnitButton_OFF.png"},
+    {31, "", ":/FXIEchoAndDelay/TapeDelay/TapeDelayFXUnitButton_ON.png",
+     ":/FXIEchoAndDelay/TapeDelay/TapeDelayFXUnitButton_OFF.png"},
+    {32, ":/FXIEchoAndDelay/BucketBrigade/BucketBrigade_Logo.png",
+     ":/FXIEchoAndDelay/BucketBrigade/BucketBrigadeFXUnitButton_ON.png",
+     ":/FXIEchoAndDelay/BucketBrigade/BucketBrigadeFXUnitButton_OFF.png"},
+    {34, ":/FXIEchoAndDelay/Echo/Echo_Logo.png", ":/FXIEchoAndDelay/Echo/EchoFXUnitButton_ON.png",
+     ":/FXIEchoAndDelay/Echo/EchoFXUnitButton_OFF.png"},
+    {35, ":/FXIDimension/Dimension/Dimension_Logo.png", ":/FXIDimension/Dimension/Dimension_ON_But.png",
+     ":/FXIDimension/Dimension/Dimension_OFF_But.png"},
+};
+} // namespace FXArtworkTestDetail
+
+TEST(FXArtworkTest, EveryUnitTypeHasItsLogoAndButtonPicturesAtTheirPaths)
+{
+    using namespace FXArtworkTestDetail;
+    cFXImages images;
+    for (const sTypeRow &row : TYPES)
+    {
+        const QImage logo = images.GetFXUnitLogo(row.mType);
+        if (std::string(row.mLogo).empty())
+            EXPECT_TRUE(logo.isNull()) << row.mType << ": no logo among the resources";
+        else
+        {
+            ASSERT_TRUE(QFile::exists(QLatin1String(row.mLogo))) << row.mLogo;
+            EXPECT_EQ(logo, QImage(QLatin1String(row.mLogo))) << row.mType;
+            EXPECT_EQ(logo.size(), row.mType == 14 ? QSize(68, 45) : QSize(56, 45)) << row.mType;
+        }
+        for (const char *button : {row.mOn, row.mOff})
+            ASSERT_TRUE(QFile::exists(QLatin1String(button))) << button;
+        EXPECT_EQ(images.GetFXUnitButtonLogoOn(row.mType), QImage(QLatin1String(row.mOn))) << row.mType;
+        EXPECT_EQ(images.GetFXUnitButtonLogoOff(row.mType), QImage(QLatin1String(row.mOff))) << row.mType;
+        EXPECT_EQ(images.GetFXUnitButtonLogoOn(row.mType).size(), QSize(68, 45)) << row.mType;
+    }
+    EXPECT_NE(images.GetFXUnitLogo(12), images.GetFXUnitLogo(0));
+    EXPECT_EQ(images.GetFXUnitLabelNumberOn().size(), QSize(24, 45));
+    EXPECT_EQ(images.GetNullFXUnitBackground().size(), QSize(790, 272));
+}
+
+TEST(FXArtworkTest, ATypeWithoutPicturesIsTracedAndHasTheEmptySlotsLabels)
+{
+    cFXImages images;
+    {
+        cTraceCollector traces;
+        EXPECT_EQ(images.GetFXUnitLogo(6), images.GetNullUnitLabelOn()) << "the lit label, not the slot's logo";
+        EXPECT_EQ(traces.Count(QStringLiteral("Unandled EFXUnitType: 6")), 1);
+    }
+    {
+        cTraceCollector traces;
+        EXPECT_EQ(images.GetFXUnitButtonLogoOff(28), images.GetNullUnitLabelOff());
+        EXPECT_EQ(traces.Count(QStringLiteral("Unandled EFXUnitType: 28")), 1);
+    }
+    cTraceCollector traces;
+    EXPECT_EQ(images.GetFXUnitLogo(0), images.GetNullUnitLogo());
+    EXPECT_EQ(traces.Count(QStringLiteral("Unandled")), 0) << "the empty slot is no unknown type";
+}
+
+TEST(FXArtworkTest, PicturesAreReadOnceAndSharedAndMissingOnesAreTriedAgain)
+{
+    cFXImages images;
+    const QImage first = images.GetBucketBrigadeFXUnitBackground();
+    const QImage second = images.GetBucketBrigadeFXUnitBackground();
+    EXPECT_FALSE(first.isNull());
+    EXPECT_EQ(first.constBits(), second.constBits()) << "one picture, shared";
+    const QString path = QStringLiteral(":/FXIEchoAndDelay/BucketBrigade/BucketBrigadeFXUnitBackground.png");
+    EXPECT_EQ(images.GetFileReads(path), 1);
+    const QString tape = QStringLiteral(":/FXIEchoAndDelay/TapeDelay/TapeDelay_Logo.png");
+    EXPECT_TRUE(images.GetFXUnitLogo(31).isNull());
+    EXPECT_TRUE(images.GetFXUnitLogo(31).isNull());
+    EXPECT_EQ(images.GetFileReads(tape), 2) << "a missing logo is looked for at every call";
+    // The empty slot's rear panels are copies of its front and read nothing.
+    EXPECT_EQ(images.GetNullBackpanelInsertFXBackground(), images.GetNullFXUnitBackground());
+    EXPECT_EQ(images.GetFileReads(QStringLiteral(":/FXImages/Null/NullFXUnitBackground.png")), 1);
+}
+
+TEST(FXArtworkTest, TheBucketBrigadeSetsAreBuiltOnceWithTheirStatesAndValues)
+{
+    cFXImages images;
+    sAffinePotImages *pot = images.GetBucketBrigadeSmallTFTControlAffinePot();
+    ASSERT_NE(pot, nullptr);
+    EXPECT_EQ(pot, images.GetBucketBrigadeSmallTFTControlAffinePot());
+    EXPECT_EQ(pot->mStep, 135);
+    EXPECT_EQ(pot->mPointerOffset, 225);
+    EXPECT_EQ(pot->mOff, pot->mDisabled) << "the body is its own disabled overlay";
+    EXPECT_EQ(pot->mOff.size(), QSize(44, 44));
+    cSwitchImages *three = images.GetBucketBrigadeVerticalThreeSwitch();
+    ASSERT_EQ(three->GetNumberOfStates(), 3);
+    EXPECT_NE(three->GetUpPixmap(0), three->GetUpPixmap(2)) << "the states read differently";
+    EXPECT_EQ(three->GetDisabledPixmap(1).size(), three->GetUpPixmap(1).size());
+    sMeterWidgetImages *meter = images.GetBucketBrigadeMeterImages();
+    EXPECT_FALSE(meter->mActive.isNull());
+    EXPECT_TRUE(meter->mAlternativeActive.isNull());
+    cFXTapNoteWidgetImages *notes = images.GetBucketBrigadeNoteImages();
+    ASSERT_NE(notes, nullptr);
+    EXPECT_EQ(notes, images.GetBucketBrigadeNoteImages());
+    ASSERT_EQ(notes->GetNumberOfImages(), 15);
+    EXPECT_TRUE(notes->IsDragInverted());
+    EXPECT_EQ(notes->GetPath(8, true), QStringLiteral(":/FXIEchoAndDelay/BucketBrigade/NoteControl/IM-1-2t.png"));
+    EXPECT_EQ(notes->GetPath(14, true), notes->GetPath(14, false));
+    EXPECT_EQ(notes->GetPath(6, true), notes->GetPath(6, false));
+    for (int i = 0; i < 15; ++i)
+    {
+        EXPECT_EQ(notes->GetImage(i, false).size(), QSize(48, 76)) << i;
+        EXPECT_FALSE(notes->GetImage(i, true).isNull()) << i;
+    }
+    EXPECT_EQ(notes->GetOverlay().size(), QSize(48, 76));
+}
