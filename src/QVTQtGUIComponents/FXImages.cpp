@@ -31,6 +31,13 @@ QImage cFXImages::ByType(int unitType, int which)
     return Image(QLatin1String(path));
 }
 
+QImage cFXImages::Standard(int model, int element)
+{
+    using namespace FXImageCatalogue;
+    return Image(QLatin1String(StandardFolder(model)) + QLatin1String(StandardPrefix(model)) +
+                 QLatin1String(StandardSuffix(element)));
+}
+
 QImage cFXImages::GetFXUnitLogo(int unitType) { return ByType(unitType, LOGO); }
 QImage cFXImages::GetFXUnitButtonLogoOn(int unitType) { return ByType(unitType, BUTTON_ON); }
 QImage cFXImages::GetFXUnitButtonLogoOff(int unitType) { return ByType(unitType, BUTTON_OFF); }

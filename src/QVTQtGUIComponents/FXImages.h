@@ -4,11 +4,12 @@
 // instance. Image getters any thread; the tap-note sets GUI thread only.
 #pragma once
 
+#include "QVTQtGUIComponents/FXImageCatalogue.h"
+
 #include <QHash>
 #include <QImage>
 #include <QMutex>
 #include <QObject>
-
 #include <QString>
 
 #include <memory>
@@ -48,6 +49,51 @@ public:
     // and the frequency box, drawn on first use; owned by the store.
     const sAffinePotImages *GetDynamicEQTFTControlAffinePot();
     const sValueWidgetImages *GetDynamicEQTFTControlImages();
+
+    // The six standard pictures of the models that follow the one rule.
+#define KV_FX_STANDARD_SIX(Model)                                                                                      \
+    QImage Get##Model##Logo() { return Standard(FXImageCatalogue::STANDARD_##Model, FXImageCatalogue::ELEMENT_LOGO); }   \
+    QImage Get##Model##BackpanelSystemFXBackground()                                                                   \
+    {                                                                                                                  \
+        return Standard(FXImageCatalogue::STANDARD_##Model, FXImageCatalogue::ELEMENT_SYSTEM_REAR);                    \
+    }                                                                                                                  \
+    QImage Get##Model##BackpanelInsertFXBackground()                                                                   \
+    {                                                                                                                  \
+        return Standard(FXImageCatalogue::STANDARD_##Model, FXImageCatalogue::ELEMENT_INSERT_REAR);                    \
+    }                                                                                                                  \
+    QImage Get##Model##ButtonOFF()                                                                                     \
+    {                                                                                                                  \
+        return Standard(FXImageCatalogue::STANDARD_##Model, FXImageCatalogue::ELEMENT_BUTTON_OFF);                     \
+    }                                                                                                                  \
+    QImage Get##Model##ButtonON()                                                                                      \
+    {                                                                                                                  \
+        return Standard(FXImageCatalogue::STANDARD_##Model, FXImageCatalogue::ELEMENT_BUTTON_ON);                      \
+    }                                                                                                                  \
+    QImage Get##Model##FXUnitBackground()                                                                              \
+    {                                                                                                                  \
+        return Standard(FXImageCatalogue::STANDARD_##Model, FXImageCatalogue::ELEMENT_FRONT);                          \
+    }
+    KV_FX_STANDARD_SIX(ModulatorSymph)
+    KV_FX_STANDARD_SIX(ModulatorChorus)
+    KV_FX_STANDARD_SIX(ModulatorFlanger)
+    KV_FX_STANDARD_SIX(ModulatorPhaser)
+    KV_FX_STANDARD_SIX(SubHarmonic)
+    KV_FX_STANDARD_SIX(GatedVerb)
+    KV_FX_STANDARD_SIX(VocalShift)
+    KV_FX_STANDARD_SIX(PitchDoubler)
+    KV_FX_STANDARD_SIX(RotarySpeaker)
+    KV_FX_STANDARD_SIX(DeEsser)
+    KV_FX_STANDARD_SIX(MultiBCompThree)
+    KV_FX_STANDARD_SIX(MultiBCompFour)
+    KV_FX_STANDARD_SIX(DynamicEQ)
+    KV_FX_STANDARD_SIX(Distortion)
+    KV_FX_STANDARD_SIX(Transient)
+    KV_FX_STANDARD_SIX(BeatDelay)
+    KV_FX_STANDARD_SIX(TapeDelay)
+    KV_FX_STANDARD_SIX(Echo)
+#undef KV_FX_STANDARD_SIX
+    // One of the standard six pictures.
+    QImage Standard(int model, int element);
 
     // The bucket-brigade delay's panel: images come back as shared copies,
     // sets as pointers the store keeps. A missing file gives a null image,

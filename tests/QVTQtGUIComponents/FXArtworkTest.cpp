@@ -159,3 +159,74 @@ TEST(FXArtworkTest, TheBucketBrigadeSetsAreBuiltOnceWithTheirStatesAndValues)
     }
     EXPECT_EQ(notes->GetOverlay().size(), QSize(48, 76));
 }
+
+namespace FXArtworkTestDetail
+{
+using tGetter = QImage (cFXImages::*)();
+struct sStandardRow
+{
+    const char *mFolder;
+    const char *mPrefix;
+    tGetter mGetters[6]; // logo, system rear, insert rear, unlit, lit, front
+};
+#define KV_ROW(folder, Model)                                                                                          \
+    {                                                                                                                  \
+        folder, #Model,                                                                                                \
+        {                                                                                                              \
+            &cFXImages::Get##Model##Logo, &cFXImages::Get##Model##BackpanelSystemFXBackground,                         \
+                &cFXImages::Get##Model##BackpanelInsertFXBackground, &cFXImages::Get##Model##ButtonOFF,               \
+                &cFXImages::Get##Model##ButtonON, &cFXImages::Get##Model##FXUnitBackground                            \
+        }                                                                                                              \
+    }
+const std::vector<sStandardRow> STANDARD = {
+    KV_ROW(":/FXIModulator/Modulator/Symph/", ModulatorSymph),
+    KV_ROW(":/FXIModulator/Modulator/Chorus/", ModulatorChorus),
+    KV_ROW(":/FXIModulator/Modulator/Flanger/", ModulatorFlanger),
+    KV_ROW(":/FXIModulator/Modulator/Phaser/", ModulatorPhaser),
+    KV_ROW(":/FXImages/SubHarmonic/", SubHarmonic),
+    KV_ROW(":/FXImages/GatedVerb/", GatedVerb),
+    KV_ROW(":/FXImages/VocalShift/", VocalShift),
+    KV_ROW(":/FXImages/PitchDoubler/", PitchDoubler),
+    KV_ROW(":/FXImages/RotarySpeaker/", RotarySpeaker),
+    KV_ROW(":/FXImages/DeEsser/", DeEsser),
+    KV_ROW(":/FXIMBCompDynEQ/MultiBandCompressor/", MultiBCompThree),
+    KV_ROW(":/FXIMBCompDynEQ/MultiBandCompressor/", MultiBCompFour),
+    KV_ROW(":/FXIMBCompDynEQ/DynamicEQ/", DynamicEQ),
+    KV_ROW(":/FXIDistTrans/Distortion/", Distortion),
+    KV_ROW(":/FXIDistTrans/TransientDesigner/", Transient),
+    KV_ROW(":/FXIEchoAndDelay/BeatDelay/", BeatDelay),
+    KV_ROW(":/FXIEchoAndDelay/TapeDelay/", TapeDelay),
+    KV_ROW(":/FXIEchoAndDelay/Echo/", Echo),
+};
+#undef KV_ROW
+const char *const SUFFIXES[6] = {"_Logo.png",           "_Rear.png",           "_Rear_02.png",
+                                 "FXUnitButton_OFF.png", "FXUnitButton_ON.png", "FXUnitBackground.png"};
+const QSize SIZES[6] = {QSize(56, 45), QSize(790, 272), QSize(790, 272), QSize(68, 45), QSize(68, 45), QSize(790, 272)};
+} // namespace FXArtworkTestDetail
+
+TEST(FXArtworkTest, TheStandardSixOfEveryModelAreAtTheirPathsAndSizes)
+{
+    using namespace FXArtworkTestDetail;
+    cFXImages images;
+    for (const sStandardRow &row : STANDARD)
+        for (int e = 0; e < 6; ++e)
+        {
+            const QString path = QLatin1String(row.mFolder) + QLatin1String(row.mPrefix) + QLatin1String(SUFFIXES[e]);
+            const QImage image = (images.*row.mGetters[e])();
+            // The distortion's and the tape delay's logos are not among the
+            // resources.
+            const bool missing = e == 0 && (std::string(row.mPrefix) == "Distortion" ||
+                                            std::string(row.mPrefix) == "TapeDelay");
+            EXPECT_EQ(QFile::exists(path), !missing) << path.toStdString();
+            EXPECT_EQ(image.isNull(), missing) << path.toStdString();
+            if (!missing)
+            {
+                EXPECT_EQ(image.size(), SIZES[e]) << path.toStdString();
+                EXPECT_EQ((images.*row.mGetters[e])().constBits(), image.constBits()) << path.toStdString();
+                EXPECT_EQ(images.GetFileReads(path), 1) << path.toStdString();
+            }
+        }
+    EXPECT_EQ(images.GetEchoBackpanelInsertFXBackground(),
+              QImage(QStringLiteral(":/FXIEchoAndDelay/Echo/Echo_Rear_02.png")));
+    EXPECT_EQ(images.GetDeEsserButtonON(), QImage(QStringLiteral(":/FXImages/DeEsser/DeEsserFXUnitButton_ON.png")));
+}
