@@ -15,7 +15,10 @@
 
 #include <QFile>
 #include <QImage>
+#include <QThread>
 
+#include <atomic>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -229,4 +232,30 @@ TEST(FXArtworkTest, TheStandardSixOfEveryModelAreAtTheirPathsAndSizes)
     EXPECT_EQ(images.GetEchoBackpanelInsertFXBackground(),
               QImage(QStringLiteral(":/FXIEchoAndDelay/Echo/Echo_Rear_02.png")));
     EXPECT_EQ(images.GetDeEsserButtonON(), QImage(QStringLiteral(":/FXImages/DeEsser/DeEsserFXUnitButton_ON.png")));
+}
+
+// The QML image thread asks for logos while the GUI thread asks for its
+// own pictures: every file is still read once and every caller gets it whole.
+TEST(FXArtworkTest, LogosAskedForOnSeveralThreadsAreReadOnce)
+{
+    cFXImages images;
+    const QImage expected(QStringLiteral(":/FXIModulator/Modulator/Phaser/ModulatorPhaser_Logo.png"));
+    std::vector<std::unique_ptr<QThread>> threads;
+    std::atomic<int> wrong{0};
+    for (int t = 0; t < 4; ++t)
+        threads.emplace_back(QThread::create([&] {
+            for (int i = 0; i < 200; ++i)
+                if (images.GetFXUnitLogo(12) != expected)
+                    ++wrong;
+        }));
+    for (auto &thread : threads)
+        thread->start();
+    for (int i = 0; i < 200; ++i)
+        images.GetFXUnitButtonLogoOn(12);
+    for (auto &thread : threads)
+        thread->wait();
+    EXPECT_EQ(wrong.load(), 0);
+    EXPECT_EQ(images.GetFileReads(QStringLiteral(":/FXIModulator/Modulator/Phaser/ModulatorPhaser_Logo.png")), 1);
+    EXPECT_EQ(images.GetFileReads(QStringLiteral(":/FXIModulator/Modulator/Phaser/ModulatorPhaserFXUnitButton_ON.png")),
+              1);
 }
