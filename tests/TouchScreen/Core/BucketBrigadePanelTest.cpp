@@ -284,3 +284,34 @@ TEST_P(BucketBrigadePanelTest, TheSourceNameAndProgramNameFollowTheUnit)
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, BucketBrigadePanelTest, testing::Values(1.0, 1.5));
+
+namespace BucketBrigadePanelTestDetail
+{
+bool Exists(const char *name)
+{
+    cSyscallPollLocker lock;
+    return gRegistryRouter->FindObjectByName(name) != nullptr;
+}
+} // namespace BucketBrigadePanelTestDetail
+
+// A panel for the last unit carries 16 in its names; deleting a panel takes
+// every net object it made with it.
+TEST_P(BucketBrigadePanelTest, NamesCarryTheUnitAndThePanelTakesItsObjectsWithIt)
+{
+    using namespace BucketBrigadePanelTestDetail;
+    EXPECT_TRUE(Exists("Un FXForm Bucket Brigade 1 ParamControl 1"));
+    EXPECT_TRUE(Exists("Un FXForm Bucket Brigade 1 AltControl 3"));
+    EXPECT_TRUE(Exists("Un FXForm Bucket Brigade 1 Left Tap Meter"));
+    EXPECT_TRUE(Exists("Un FXForm Bucket Brigade Library Driver 1"));
+    mPanel.reset();
+    for (const char *name : {"Un FXForm Bucket Brigade 1 ParamControl 1", "Un FXForm Bucket Brigade 1 ParamControl 159",
+                             "Un FXForm Bucket Brigade 1 AltControl 3", "Un FXForm Bucket Brigade 1 Left Tap Meter",
+                             "Un FXForm Bucket Brigade 1 Right Tap Meter", "Un FXForm Bucket Brigade Library Driver 1"})
+        EXPECT_FALSE(Exists(name)) << name;
+
+    Unit(15)->SetFXUnitType(32);
+    std::unique_ptr<cFXControlUnitBase> last(cFXForm::CreateFXControlUnit("FXForm", mHost.get(), Unit(15)));
+    EXPECT_EQ(last->objectName(), QStringLiteral("FXControlUnitBase:FXForm Bucket Brigade:16"));
+    EXPECT_TRUE(Exists("Un FXForm Bucket Brigade 16 ParamControl 18"));
+    EXPECT_TRUE(Exists("Un FXForm Bucket Brigade 16 Right Tap Meter"));
+}
