@@ -12,6 +12,7 @@
 #include "QVTEditor/Application/TouchScreenSizing.h"
 #include "QVTEditor/SurfaceView/QmlAssignmentsUtility.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
+#include "QVTQtGUIComponents/FXUnits/FXGUIFontManager.h"
 #include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
 #include "QVTQtGUIComponents/QQuickWidgetWithOwnContext.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
@@ -86,6 +87,8 @@ void cApplication::SetScreenScalingFactor()
     // The screens' fonts are built for this factor; a font manager that
     // exists already keeps its own (a size change cleans it up first).
     cTouchScreenFontManager::Init(float(double(quantised) / cScreenScaling::GetPlatformDpiFontScale()));
+    // The FX panels' styles point into the fonts just made.
+    cFXGUIFontManager::Init(float(double(quantised) / cScreenScaling::GetPlatformDpiFontScale()));
     cQQuickWidgetWithOwnContext::ReloadScreenScaling();
 }
 
@@ -178,6 +181,7 @@ void cApplication::RecreateTouchScreen(bool windowedChanged, bool sizeChanged)
     }
     if (sizeChanged)
     {
+        cFXGUIFontManager::Cleanup();
         cTouchScreenFontManager::Cleanup();
         SetScreenScalingFactor();
     }

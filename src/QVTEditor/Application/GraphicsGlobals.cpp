@@ -2,6 +2,7 @@
 
 #include "QVTEditor/Application/Application.h"
 #include "QVTQtGUIComponents/ControlData.h"
+#include "QVTQtGUIComponents/FXUnits/FXGUIFontManager.h"
 #include "QVTQtGUIComponents/ImageManager.h"
 #include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
@@ -77,7 +78,8 @@ void Clearup()
     //    were built).
     cTouchScreenFontManager::Cleanup();
     cProjectFontManager::Cleanup();
-    // 2. cFXGUIFontManager::Cleanup()
+    // 2. The FX panels' styles, which pointed into those fonts.
+    cFXGUIFontManager::Cleanup();
     // 3. The resource image store.
     cImageManager::DeleteInstance();
     // 4. cApplicationUtility::UnRegisterFonts(): the program registers no

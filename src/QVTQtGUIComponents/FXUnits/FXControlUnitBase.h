@@ -1,46 +1,156 @@
 // The front panel of one FX unit, built for the effect type its unit runs:
-// the FX panel size, named as its host asks, with the program's logo and
-// model name on a styled panel. Each effect's panel derives from it and
-// adds its controls; ResetControlUnit shows a new program of the same type.
-// GUI thread.
+// the FX panel size, named after its host and the model, painted with the
+// model's artwork, and the one way every panel binds its controls to the
+// unit's FX parameters, names its drivers, arms its tap buttons and feeds
+// its meters. Each effect's panel derives from it and builds its controls
+// in CreateComponents, LayoutComponents and CreateControls. A panel without
+// artwork of its own yet shows the model's logo and name on a plain plate.
+// ResetControlUnit shows a new program of the same type. GUI thread.
 #pragma once
 
+#include "Constants/FXTypes.h"
+#include "QVTCommon/FX/FXProgramDefine.h"
 #include "QVTQtGUIComponents/FormBase.h"
+#include "QtGUIComponents/Widgets/UserControl.h"
 
+#include <QPixmap>
+#include <QPointer>
+
+#include <vector>
+
+class cFXImages;
+class cFXLibraryScroller;
 class cFXUnit;
 class cImageWidget;
+class cMeterWidget;
+class cMeterWidgetDriverWrapper;
 class cPermissionBlockingWidget;
 class cStyledPanel;
 class cTextDisplay;
+class cUserControlDriverWrapper;
+class cUserControlSwitch;
+class cValueWidgetBase;
+struct sFontStyle;
+struct sMeterWidgetImages;
 
 class cFXControlUnitBase : public cFormBase
 {
     Q_OBJECT
 public:
-    // `prefix` names the panel and its net objects ("FXForm", "Insert A FX 3").
-    cFXControlUnitBase(const char *prefix, cFormBase *parentForm, cFXUnit *unit);
+    static constexpr int UNIT_NAME_SIZE = 64;
+    // Controls and drivers leave the parameter's own range alone.
+    static constexpr int PARAMETER_FORMAT = -1;
+
+    // `name` is the host's ("FXForm", "Insert A FX 3"); the panel's unit
+    // name is it, a blank and the model's display name.
+    cFXControlUnitBase(const char *name, cFormBase *parentForm, cFXUnit *unit);
+    cFXControlUnitBase(const char *name, cFormBase *parentForm, cFXUnit *unit, eFXUnitType type);
+    ~cFXControlUnitBase() override;
 
     cFXUnit *GetFXUnit() const { return mUnit; }
     // The effect type the panel was built for.
     int GetFXUnitType() const { return mType; }
     const QString &GetPrefix() const { return mPrefix; }
+    // "FXForm Bucket Brigade": the start of every name the panel makes.
+    const char *GetUnitName() const { return mUnitName; }
+    // Shown and used in names from 1.
+    int GetUnitNumber() const;
+    // Applies the definitions of the unit's new program to the bound
+    // controls: state maps and which of them a surface control may take.
     virtual void ResetControlUnit();
+    virtual void CreateBackgroundPixmap(const QImage &image);
+    const QPixmap &GetBackgroundPixmap() const { return mBackground; }
     int GetResetCount() const { return mResets; }
     void AboutToShowForm() override;
     // Null until the factory guards the panel.
     cPermissionBlockingWidget *GetPermissionOverlay() const { return mPermission; }
     void SetPermissionOverlay(cPermissionBlockingWidget *overlay) { mPermission = overlay; }
 
+    // A press on a tap button: armed flag and last press time (ms).
+    struct sTapButton
+    {
+        bool mArmed = false;
+        qint64 mLastPress = 0;
+    };
+    // Interval taps: the second of two presses posts the time between them
+    // in milliseconds (TapPressed) or as a protocol time word
+    // (TimeWordTapPressed), pulled down to `upper` when up to `tolerance`
+    // beyond it; outside the bounds nothing is posted. Whether it posted.
+    static bool TapPressed(sTapButton &tap, qint64 time, cUserControlDriverWrapper *wrapper, UWORD lower, UWORD upper,
+                           double tolerance);
+    static bool TimeWordTapPressed(sTapButton &tap, qint64 time, cUserControlDriverWrapper *wrapper, UWORD lower,
+                                   UWORD upper, double tolerance);
+    // A button that lost its surface control is disarmed.
+    static void TapConnectionChanged(sTapButton &tap, bool connected);
+
+public slots:
+    // The fixed size again after the screen scaling changed.
+    void Resize();
+
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
+    // The FX artwork registry; null without a holder or registry.
+    static cFXImages *Artwork();
+    // A rectangle of the 790 x 272 design at the screen scaling.
+    static QRect Design(int x, int y, int width, int height);
+    // Geometry and artwork insets of a switch: the two corner rectangles
+    // scale as the switch's corners do; a 0-high rectangle gives 0.
+    static void PlaceSwitch(cUserControlSwitch *control, const QRect &design, const QSize &topLeft,
+                            const QSize &bottomRight);
+    static QMargins CornerInsets(const QRect &design, const QSize &topLeft, const QSize &bottomRight);
+
+    // Binds `control` to FX parameter `index` (0 to 47) of the unit's
+    // program as control `number`: the named driver, the range and value
+    // links to the unit's FX manager or intermediate, the value display,
+    // the state map of a switch or note selector and the suspension of a
+    // fixed parameter. `format` overrides the parameter's value format.
+    cUserControlDriverWrapper *BindControl(cUserControl *control, UWORD index, int number,
+                                           cUserControl::eContinuousControllerType type, int format = PARAMETER_FORMAT);
+    // The definitions of the unit's current program again, on every
+    // control BindControl bound; under the dispatch lock, so no lookup on
+    // the dispatch thread meets a map half refilled.
+    void RefreshControls();
+    // A button on the rack's global tap tempo, as control "AltControl n".
+    cUserControlDriverWrapper *BindGlobalTap(cUserControl *control, int number, int format);
+    // The tap-button behaviour of a value display.
+    static void SetUpTapButton(cValueWidgetBase *button);
+    // "<touch-screen prefix> <unit name> <unit> <what> <n>", cut to 63.
+    QByteArray ControlName(const char *what, int number) const;
+
+    // The source feeding the unit, centred, following the unit.
+    cTextDisplay *CreateSourceNameDisplay(const sFontStyle &style);
+    // The program display, steerable by a surface control and linked to
+    // nothing.
+    cFXLibraryScroller *CreateLibraryScroller(const sFontStyle &style);
+    cUserControlDriverWrapper *GetLibraryWrapper() const { return mLibraryWrapper; }
+    // A stepped meter on the "Metering Repeater" point of `meterType` for
+    // this unit, driven by "<unit name> <unit> <what>".
+    cMeterWidget *CreateMeter(const char *what, SLONG meterType, int steps, const short *thresholds,
+                              const sMeterWidgetImages *images, SWORD attack, SWORD decay);
+
 private:
+    struct sBinding
+    {
+        QPointer<cUserControl> mControl;
+        UWORD mIndex;
+    };
+    void Construct(const char *name, eFXUnitType type);
+    // State map and suspension of a control from its parameter's definition.
+    void ApplyDefinition(cUserControl *control, UWORD index);
+    void ShowPlate();
+
     cFXUnit *mUnit;
     int mType;
     QString mPrefix;
+    char mUnitName[UNIT_NAME_SIZE] = {};
+    QPixmap mBackground;
     int mResets = 0;
     cStyledPanel *mPanel = nullptr;
     cImageWidget *mLogo = nullptr;
     cTextDisplay *mName = nullptr;
     cPermissionBlockingWidget *mPermission = nullptr;
+    cUserControlDriverWrapper *mLibraryWrapper = nullptr;
+    std::vector<sBinding> mBindings;
 };

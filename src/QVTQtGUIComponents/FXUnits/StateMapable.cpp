@@ -9,8 +9,11 @@ constexpr eIFXDSPParamFormat LINEAR_OFFSET = eIFXDSPParamFormat(4);
 int Step(UWORD value) { return int(SWORD(UWORD(value - 0x8000))) / 16; }
 } // namespace StateMapableDetail
 
-cStateMapable::cStateMapable(UWORD numberOfStates) : mMap(numberOfStates, 0.0f)
+cStateMapable::cStateMapable(UWORD numberOfStates) : mMap(numberOfStates > MAX_STATES ? MAX_STATES : numberOfStates, 0.0f)
 {
+    if (numberOfStates > MAX_STATES)
+        ERR_TRACE("A state map holds at most %d states, not %d", int(MAX_STATES), int(numberOfStates));
+    numberOfStates = UWORD(mMap.size());
     for (UWORD state = 1; state < numberOfStates; ++state)
         mMap[state] = float(state) / float(numberOfStates - 1);
 }
@@ -30,10 +33,18 @@ void cStateMapable::SetStateMapForLinearOffsetParam(eIFXDSPParamFormat format, U
     if (format != LINEAR_OFFSET)
         ERR_TRACE("SetStateMapForParam cannot handle eIFXDSPParamFormat: %d  for eIFXDSPParamType: %d", int(format),
                   int(parameterType));
-    const UWORD span = UWORD(Step(maximum) - Step(minimum));
-    const double k = 1.0 / double(span);
     if (mMap.empty())
         return;
+    const int span = Step(maximum) - Step(minimum);
+    if (span <= 0)
+    {
+        // Bounds within one step (or upside down) hold no second state: the
+        // map keeps what it had rather than putting states at infinity.
+        ERR_TRACE("State map for eIFXDSPParamType: %d has no steps between 0x%X and 0x%X", int(parameterType),
+                  unsigned(minimum), unsigned(maximum));
+        return;
+    }
+    const double k = 1.0 / double(span);
     mMap[0] = 0.0f;
     for (size_t state = 1; state < mMap.size(); ++state)
         mMap[state] = float(double(state) * k);
@@ -42,6 +53,11 @@ void cStateMapable::SetStateMapForLinearOffsetParam(eIFXDSPParamFormat format, U
 void cStateMapable::SetStateMapForLinearOffsetParam(const sPravelParamTypeRecord &record)
 {
     SetStateMapForLinearOffsetParam(record.mFormat, record.mMinimum, record.mMaximum, UWORD(record.mType));
+}
+
+void cStateMapable::SetStateMapForLinearOffsetParam(const sIFXParameterType &record)
+{
+    SetStateMapForLinearOffsetParam(eIFXDSPParamFormat(record.mFormat), record.mMin, record.mMax, UWORD(record.mType));
 }
 
 UBYTE cStateMapable::GetCurrentIndex(float position) const

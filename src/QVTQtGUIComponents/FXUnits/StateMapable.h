@@ -14,6 +14,8 @@
 class cStateMapable
 {
 public:
+    // States are counted in a byte.
+    static constexpr UWORD MAX_STATES = 255;
     // The default map spreads the states evenly from 0 to 1.
     explicit cStateMapable(UWORD numberOfStates);
     virtual ~cStateMapable() = default;
@@ -21,9 +23,11 @@ public:
     void SetStateMap(const float *positions);
     // State i stands for step i of a linear-offset parameter (0x8000 + 16
     // a step) over minimum to maximum; another format is traced and the map
-    // filled all the same.
+    // filled all the same. Bounds less than a step apart (or upside
+    // down) leave the map as it was, traced.
     void SetStateMapForLinearOffsetParam(eIFXDSPParamFormat format, UWORD minimum, UWORD maximum, UWORD parameterType);
     void SetStateMapForLinearOffsetParam(const sPravelParamTypeRecord &record);
+    void SetStateMapForLinearOffsetParam(const sIFXParameterType &record);
     // The last state whose position does not exceed `position`, clamped.
     UBYTE GetCurrentIndex(float position) const;
     float GetStatePosition(UBYTE state) const;

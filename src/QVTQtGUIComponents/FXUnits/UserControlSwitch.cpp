@@ -1,8 +1,11 @@
 #include "QVTQtGUIComponents/FXUnits/UserControlSwitch.h"
 
 #include "JTNet/Core/Trace.h"
+#include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QtGUIComponents/Widgets/SwitchImages.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -34,7 +37,7 @@ cUserControlSwitch::~cUserControlSwitch() { SignalDeletion(); }
 void cUserControlSwitch::SetSwitchImages(cSwitchImages *images)
 {
     mImages = images;
-    update();
+    Repaint();
 }
 
 UBYTE cUserControlSwitch::NextState() const
@@ -72,26 +75,108 @@ void cUserControlSwitch::UpdateToPos(float position)
 
 void cUserControlSwitch::StateChanged()
 {
+    UpdateLabel();
     emit StateChangedSignal(GetCurrentState());
+    Repaint();
+}
+
+void cUserControlSwitch::Repaint()
+{
+    ++mRepaints;
     update();
+}
+
+void cUserControlSwitch::SetInverted(bool inverted)
+{
+    mInverted = inverted;
+    UpdateLabel();
+    update();
+}
+
+void cUserControlSwitch::SetOffsets(int top, int right, int bottom, int left)
+{
+    mOffsets = QMargins(left, top, right, bottom);
+    update();
+}
+
+void cUserControlSwitch::SetFonts(const sFontStyle &off, const sFontStyle &on) { SetFonts(off, on, off); }
+
+void cUserControlSwitch::SetFonts(const sFontStyle &off, const sFontStyle &on, const sFontStyle &disabled)
+{
+    mOffFont = &off;
+    mOnFont = &on;
+    mDisabledFont = &disabled;
+    if (mLabel == nullptr)
+    {
+        mLabel = new cTextDisplay(QString(), off, this);
+        mLabel->setObjectName(QStringLiteral("SwitchLabel"));
+        mLabel->SetAlignment(Qt::AlignCenter);
+        mLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
+        mLabel->setGeometry(2, 1, width() - 4, height() - 2);
+    }
+    UpdateLabel();
+}
+
+void cUserControlSwitch::SetLabelText(const QString &off, const QString &on)
+{
+    if (mLabel == nullptr)
+    {
+        ERR_TRACE("Call to SetLabelText() for unconstructed label! (use SetFonts() initially). Using default styles "
+                  "for now.");
+        const cProjectFontManager *fonts = cProjectFontManager::Instance();
+        SetFonts(fonts->Style(23), fonts->Style(67), fonts->Style(23));
+    }
+    mOffText = off;
+    mOnText = on;
+    UpdateLabel();
+}
+
+void cUserControlSwitch::UpdateLabel()
+{
+    if (mLabel == nullptr)
+        return;
+    // The text follows the state; only the artwork is inverted.
+    const bool on = GetCurrentState() != 0;
+    mLabel->SetText(on ? mOnText : mOffText);
+    const sFontStyle *style = !isEnabled() ? mDisabledFont : (on ? mOnFont : mOffFont);
+    if (style != nullptr)
+        mLabel->SetFontStyle(*style);
+}
+
+void cUserControlSwitch::Advance()
+{
+    if (GetNumberOfStateMapStates() < 2)
+        return;
+    // A radio switch that is on stays on; the group turns it off.
+    if (mRadio && GetCurrentState() != 0)
+        return;
+    AdvanceState();
 }
 
 void cUserControlSwitch::BeginGesture(QPoint)
 {
     mPressed = 1;
     emit Pressed();
-    if (mPressActivated && !mMomentary)
-        AdvanceState();
-    update();
+    if (mMomentary)
+        SetState(1 < GetNumberOfStateMapStates() ? 1 : 0);
+    else if (mPressActivated)
+        Advance();
+    Repaint();
 }
 
-void cUserControlSwitch::EndGesture(QPoint)
+void cUserControlSwitch::EndGesture(QPoint point)
 {
     mPressed = 0;
-    emit Released();
-    if (!mPressActivated && !mMomentary)
-        AdvanceState();
-    update();
+    // A release well away from the switch is the finger leaving it.
+    const QRect reach = rect().adjusted(-RELEASE_MARGIN, -RELEASE_MARGIN, RELEASE_MARGIN, RELEASE_MARGIN);
+    const bool inside = reach.contains(point);
+    if (mMomentary)
+        SetState(0);
+    else if (!mPressActivated && inside)
+        Advance();
+    if (inside || mPressActivated || mMomentary)
+        emit Released();
+    Repaint();
 }
 
 void cUserControlSwitch::mousePressEvent(QMouseEvent *event)
@@ -110,12 +195,31 @@ void cUserControlSwitch::paintEvent(QPaintEvent *)
 {
     if (mImages == nullptr)
         return;
-    const UBYTE state = GetCurrentState();
+    UBYTE state = GetCurrentState();
+    if (mInverted && mImages->GetNumberOfStates() == 2)
+        state = UBYTE(1 - state);
     const QImage image = !isEnabled() ? mImages->GetDisabledPixmap(state)
                          : mPressed != 0 ? mImages->GetDownPixmap(state)
                                          : mImages->GetUpPixmap(state);
     if (image.isNull())
         return;
     QPainter painter(this);
-    painter.drawImage(rect(), image);
+    painter.drawImage(rect().marginsRemoved(mOffsets), image);
+}
+
+void cUserControlSwitch::changeEvent(QEvent *event)
+{
+    cUserControl::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+    {
+        UpdateLabel();
+        Repaint();
+    }
+}
+
+void cUserControlSwitch::resizeEvent(QResizeEvent *event)
+{
+    cUserControl::resizeEvent(event);
+    if (mLabel != nullptr)
+        mLabel->setGeometry(2, 1, width() - 4, height() - 2);
 }

@@ -9,7 +9,12 @@
 #include "QVTQtGUIComponents/FXUnits/StateMapable.h"
 #include "QtGUIComponents/Widgets/UserControl.h"
 
+#include <QMargins>
+#include <QString>
+
 class cSwitchImages;
+class cTextDisplay;
+struct sFontStyle;
 
 class cUserControlSwitch : public cUserControl, public cStateMapable
 {
@@ -22,8 +27,32 @@ public:
 
     void SetSwitchImages(cSwitchImages *images);
     cSwitchImages *GetSwitchImages() const { return mImages; }
+    // Pixels beyond the switch a release may land and still count.
+    static constexpr int RELEASE_MARGIN = 20;
+
+    // On only while held: a press shows state 1, the release state 0.
     void SetMomentary(bool momentary) { mMomentary = momentary; }
+    // Latching on the press (the default) or on the release.
     void SetPressActivated(bool pressActivated) { mPressActivated = pressActivated; }
+    // One of a group: a press on the switch that is on keeps it on.
+    void SetRadio(bool radio) { mRadio = radio; }
+    bool IsMomentary() const { return mMomentary; }
+    bool IsPressActivated() const { return mPressActivated; }
+    bool IsRadio() const { return mRadio; }
+    // How many times the switch asked to be painted (tests read it).
+    int GetRepaintRequests() const { return mRepaints; }
+    // A two-state switch whose artwork reads the other way round: state 0
+    // shows state 1's pictures.
+    void SetInverted(bool inverted);
+    bool IsInverted() const { return mInverted; }
+    // Insets of the artwork within the switch, in pixels.
+    void SetOffsets(int top, int right, int bottom, int left);
+    QMargins GetOffsets() const { return mOffsets; }
+    // The label's look in the off and on states (and disabled).
+    void SetFonts(const sFontStyle &off, const sFontStyle &on);
+    void SetFonts(const sFontStyle &off, const sFontStyle &on, const sFontStyle &disabled);
+    void SetLabelText(const QString &off, const QString &on);
+    cTextDisplay *GetLabel() const { return mLabel; }
     UBYTE GetCurrentState() const { return GetCurrentIndex(GetPosition()); }
     UBYTE NextState() const;
 
@@ -43,15 +72,31 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void BeginGesture(QPoint point) override;
     void UpdateGesture(QPoint) override {}
     void EndGesture(QPoint point) override;
 
 private:
     void StateChanged();
+    void UpdateLabel();
+    void Repaint();
+    // The press or release moves the switch on as its kind says.
+    void Advance();
 
     cSwitchImages *mImages = nullptr;
     bool mPressActivated = true;
     bool mMomentary = false;
+    bool mRadio = false;
+    int mRepaints = 0;
     UBYTE mPressed = 0;
+    bool mInverted = false;
+    QMargins mOffsets;
+    cTextDisplay *mLabel = nullptr;
+    const sFontStyle *mOffFont = nullptr;
+    const sFontStyle *mOnFont = nullptr;
+    const sFontStyle *mDisabledFont = nullptr;
+    QString mOffText;
+    QString mOnText;
 };

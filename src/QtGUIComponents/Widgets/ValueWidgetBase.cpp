@@ -8,13 +8,13 @@
 #include "QtGUIComponents/Widgets/ValueInterpreterQObject.h"
 
 #include <QCursor>
-#include <QDateTime>
 #include <QEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace ValueWidgetBaseDetail
@@ -309,7 +309,10 @@ void cValueWidgetBase::BeginGesture(QPoint point)
         setCursor(Qt::BlankCursor);
     }
     if (mReportMousePressTimes)
-        emit MousePressTime(long(QDateTime::currentMSecsSinceEpoch()));
+        // Taps measure intervals: a clock the wall time cannot move.
+        emit MousePressTime(long(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                     std::chrono::steady_clock::now().time_since_epoch())
+                                     .count()));
     mLastGesturePoint = point;
     if (!mDragging && (IsMouseControlForced() || !IsMouseControlSuspended()))
     {

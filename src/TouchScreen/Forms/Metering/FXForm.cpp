@@ -4,6 +4,7 @@
 #include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/FX/FXTapUtility.h"
+#include "QVTCommon/Protocol/FXControlUnitProtocol.h"
 #include "QVTCommon/Protocol/FXManagerProtocol.h"
 #include "QVTCommon/Protocol/FXRackScreenProtocol.h"
 #include "QVTCommon/Surface/Discovery.h"
@@ -66,7 +67,7 @@ cFXForm::cFXForm(const cControlData &controlData, QWidget *parent) : cFormBase(c
 {
     SetHelpName(QStringLiteral("FX"));
     SetHelpTag(QStringLiteral("FXFrontPanel"));
-    setObjectName(QStringLiteral("FXForm"));
+    setObjectName(QLatin1String(FXControlUnitProtocol::FX_SCREEN_HOST));
     {
         cSyscallPollLocker lock;
         const cSurfaceDiscoveryObject *surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
@@ -259,7 +260,7 @@ void cFXForm::CreateFXFrontPanel(cFXUnit *unit)
     if (unit == nullptr)
         return;
     sUnitStrip &strip = mStrips[unit->GetNumber()];
-    strip.mFrontPanel = CreateFXControlUnit("FXForm", this, unit);
+    strip.mFrontPanel = CreateFXControlUnit(FXControlUnitProtocol::FX_SCREEN_HOST, this, unit);
     strip.mFrontPanel->hide();
     strip.mFrontPanel->move(0, int(FXFormDetail::PANEL_TOP * cScreenScaling::GetScalingFactor()));
     AddChildForm(strip.mFrontPanel);

@@ -5,6 +5,7 @@
 
 #include "Common/Misc/FaderLookup.h"
 #include "Constants/FaderMeterLookups.h"
+#include "QVTCommon/Protocol/FXControlUnitProtocol.h"
 #include "QVTCommon/Protocol/FXRackScreenProtocol.h"
 #include "QVTCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioReceivePoint.h"
@@ -123,7 +124,7 @@ int OutputTarget(const cFXUnit *unit)
 void cFXForm::InitBottomPanels()
 {
     using namespace FXFormBottomPanelsDetail;
-    mLibraryForm = new cFXLibraryForm("FXForm", 130, 162, *this, this);
+    mLibraryForm = new cFXLibraryForm(FXControlUnitProtocol::FX_SCREEN_HOST, 130, 162, *this, this);
     AddChildForm(mLibraryForm);
     for (int i = 0; i < NUMBER_OF_FX_UNITS; ++i)
     {

@@ -1,0 +1,36 @@
+// The net objects an FX front panel makes for its controls and meters, as
+// other units find them: every name starts with the touch screen's prefix
+// and the panel's unit name (the host's name, a blank and the model's
+// display name, "FXForm Bucket Brigade"), then the FX unit from 1.
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+namespace FXControlUnitProtocol
+{
+// The FX screen, which names its panels and library form after itself.
+inline constexpr char FX_SCREEN_HOST[] = "FXForm";
+// %s %d %d: unit name, FX unit from 1, control number (FX parameter + 1 for
+// a parameter's first control, above 48 for its further ones).
+inline constexpr char PARAM_CONTROL_FORMAT[] = "%s %d ParamControl %d";
+// %s %d %d: unit name, FX unit from 1, the panel's global tap button from 1.
+inline constexpr char ALT_CONTROL_FORMAT[] = "%s %d AltControl %d";
+// %s %d: unit name, FX unit from 1.
+inline constexpr char LIBRARY_DRIVER_FORMAT[] = "%s Library Driver %d";
+// %s %d %s: unit name, FX unit from 1, the meter's own name.
+inline constexpr char METER_FORMAT[] = "%s %d %s";
+inline constexpr char LEFT_TAP_METER[] = "Left Tap Meter";
+inline constexpr char RIGHT_TAP_METER[] = "Right Tap Meter";
+inline constexpr char PARAM_CONTROL[] = "ParamControl"; // contract-part: the word of PARAM_CONTROL_FORMAT
+inline constexpr char ALT_CONTROL[] = "AltControl";     // contract-part: the word of ALT_CONTROL_FORMAT
+
+// "<unit name> <unit + 1> <word> <number>", as a name before the touch
+// screen's prefix.
+inline std::string ControlName(const std::string &unitName, int unit, const char *word, int number)
+{
+    char name[160];
+    std::snprintf(name, sizeof name, "%s %d %s %d", unitName.c_str(), unit + 1, word, number);
+    return name;
+}
+} // namespace FXControlUnitProtocol

@@ -1,0 +1,158 @@
+// The running program's FX front panels, as a second unit on loopback meets
+// them: once the FX screen is built, the rack's FX unit 1 loading the
+// bucket-brigade program makes the screen put that model's panel up, whose
+// controls, global taps, library driver and tap meters the peer finds by
+// name, and whose controls follow the rack's FX manager.
+#include "ProgramFixture.h"
+
+#include "Constants/FXTypes.h"
+#include "JTNet/Core/ContinuousController.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/FX/FXProgramDefine.h"
+#include "QVTCommon/Protocol/FXControlUnitProtocol.h"
+#include "QVTCommon/Protocol/FXManagerProtocol.h"
+#include "QVTCommon/Protocol/FXRackScreenProtocol.h"
+#include "QVTCommon/Protocol/TouchScreenShellProtocol.h"
+#include "QVTQtGUIComponents/TouchScreenStates.h"
+#include "Support/CoreHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ProgramFixture
+{
+namespace ProgramFXPanelsTestDetail
+{
+namespace C = FXControlUnitProtocol;
+namespace M = FXManagerProtocol;
+constexpr char LISTENER[] = "Program Test FX Panels Listener";
+const std::string UNIT = "127.0.0.1/";
+const std::string SCREEN = UNIT + "Un ";
+constexpr char INTERFACE_BUILT[] = "UID Complete in:";
+constexpr int BUCKET_BRIGADE_TYPE = 32;
+// The input high-pass filter of the bucket-brigade program, at a value
+// between its bounds.
+constexpr int HPF = 5;
+constexpr UWORD FREQUENCY = 20000;
+
+std::string UnitName() { return std::string(C::FX_SCREEN_HOST) + " " + GetFXUnitType(BUCKET_BRIGADE_TYPE).mName.toStdString(); }
+
+std::string Control(const char *word, int number) { return SCREEN + C::ControlName(UnitName(), 0, word, number); }
+
+std::string Named(const char *format, const char *what)
+{
+    char name[128];
+    std::snprintf(name, sizeof name, format, UnitName().c_str(), 1, what);
+    return SCREEN + name;
+}
+
+void PutWord(std::vector<UBYTE> &bytes, int at, UWORD word)
+{
+    bytes[size_t(at)] = UBYTE(word >> 8);
+    bytes[size_t(at) + 1] = UBYTE(word & 0xFF);
+}
+
+// A whole status of the program: every value at its parameter's minimum
+// but parameter `index`, at `value`.
+std::vector<UBYTE> Status(UWORD program, int index, UWORD value)
+{
+    std::vector<UBYTE> bytes(M::STATUS_LENGTH, 0);
+    bytes[M::STATUS_VERSION] = M::STATUS_VERSION_LATEST;
+    PutWord(bytes, M::STATUS_PROGRAM_TYPE, program);
+    std::snprintf(reinterpret_cast<char *>(&bytes[M::STATUS_NAME]), M::NAME_BYTES, "Tap Test");
+    for (int i = 0; i < M::NUMBER_OF_VALUES; ++i)
+    {
+        const UWORD minimum = cFXProgramDefine::GetParameterType(program, ULONG(i)).mMin;
+        const int at = i < M::NUMBER_OF_VALUES / 2 ? M::STATUS_VALUES_0 + 2 * i
+                                                   : M::STATUS_VALUES_24 + 2 * (i - M::NUMBER_OF_VALUES / 2);
+        PutWord(bytes, at, i == index ? value : minimum);
+    }
+    return bytes;
+}
+
+bool Heard(cListener &listener, UWORD method, UWORD value)
+{
+    for (const sReceived &record : listener.ReceivedWithMethod(method))
+        if (record.mPayload == std::vector<UBYTE>{UBYTE(value >> 8), UBYTE(value & 0xFF)})
+            return true;
+    return false;
+}
+} // namespace ProgramFXPanelsTestDetail
+
+TEST_F(KalixVantorProgram, TheBucketBrigadeProgramPutsItsPanelOnTheFXScreenWithControlsThatFollowTheRack)
+{
+    using namespace ProgramFXPanelsTestDetail;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        std::unique_ptr<cListener> listener;
+        {
+            cSyscallPollLocker lock;
+            listener = std::make_unique<cListener>(LISTENER, 4);
+        }
+        const UWORD keys = finder.Find(UNIT + TouchScreenShellProtocol::TFT_SWITCH_ROTARY_MANAGER_NAME);
+        ASSERT_NE(keys, INVALID_HANDLE);
+        finder.Send(keys, *listener, UWORD(TouchScreenShellProtocol::P_TFT_SWITCH_FIRST + TFT_SWITCH_FX), {1});
+        ASSERT_TRUE(cPeerUnit::WaitUntil(
+            [&] { return finder.Find(SCREEN + FXRackScreenProtocol::DIRECT_OUT_SOURCE_NAME) != INVALID_HANDLE; }))
+            << "the FX key built no FX rack screen";
+        // An empty rack's panel has no controls.
+        EXPECT_EQ(finder.Find(Control(C::PARAM_CONTROL, 1)), INVALID_HANDLE);
+
+        char managerName[32];
+        std::snprintf(managerName, sizeof managerName, M::UNIT_NAME, 1);
+        const UWORD manager = finder.Find(UNIT + managerName);
+        ASSERT_NE(manager, INVALID_HANDLE);
+        finder.Send(manager, *listener, M::P_STATUS, Status(IFX_BUCKET_BRIGADE_DELAY, HPF, FREQUENCY));
+        ASSERT_TRUE(finder.Appears(Control(C::PARAM_CONTROL, 1))) << "no bucket-brigade panel for FX unit 1";
+
+        std::vector<std::string> names;
+        for (int k : {1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 49, 50, 63, 111, 112, 159})
+            names.push_back(Control(C::PARAM_CONTROL, k));
+        for (int k : {1, 2, 3})
+            names.push_back(Control(C::ALT_CONTROL, k));
+        char library[128];
+        std::snprintf(library, sizeof library, C::LIBRARY_DRIVER_FORMAT, UnitName().c_str(), 1);
+        names.push_back(SCREEN + library);
+        names.push_back(Named(C::METER_FORMAT, C::LEFT_TAP_METER));
+        names.push_back(Named(C::METER_FORMAT, C::RIGHT_TAP_METER));
+        for (const std::string &name : names)
+            EXPECT_TRUE(finder.Appears(name)) << name;
+        // Index 9 holds no parameter, so no control 10; no unit 2 panel.
+        EXPECT_EQ(finder.Find(Control(C::PARAM_CONTROL, 10)), INVALID_HANDLE);
+        EXPECT_EQ(finder.Find(SCREEN + C::ControlName(UnitName(), 1, C::PARAM_CONTROL, 1)), INVALID_HANDLE);
+
+        // The input high-pass rotary holds the rack's parameter 5, as a
+        // listener synced to the rotary's driver hears.
+        bool followed = false;
+        for (int attempt = 0; attempt < 4 && !followed; ++attempt)
+        {
+            const UWORD method = UWORD(PARAMETER_BASE + attempt);
+            {
+                cSyscallPollLocker lock;
+                RequestParameterLink(Control(C::PARAM_CONTROL, HPF + 1),
+                                     cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, LISTENER, method, true, false);
+            }
+            followed = cPeerUnit::WaitUntil([&] { return Heard(*listener, method, FREQUENCY); }, 5000);
+        }
+        EXPECT_TRUE(followed) << "the high-pass rotary never took the rack's FX unit 1's value";
+        cSyscallPollLocker lock;
+        listener.reset();
+    }
+    program.ReadFor(300);
+    EXPECT_TRUE(program.Stop());
+    // The panel's parameters all have the switch format, and it made its
+    // controls without a complaint.
+    EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().constData();
+    EXPECT_FALSE(program.Output().contains("SetStateMapForParam cannot handle")) << program.Output().constData();
+    EXPECT_FALSE(program.Output().contains("No FX font style")) << program.Output().constData();
+}
+} // namespace ProgramFixture
