@@ -4,13 +4,16 @@
 
 #include "Constants/MeterPoints.h"
 #include "Constants/UserPermissionTexts.h"
+#include "JTNet/Core/ContinuousController.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
+#include "JTNet/Core/SwitchObject.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MeteringUtility.h"
 #include "QVTCommon/Protocol/ChannelObjectNames.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/CompressorProtocol.h"
+#include "QVTCommon/Protocol/DynamicsFormsProtocol.h"
 #include "QVTCommon/Protocol/EastAreaProtocol.h"
 #include "QVTCommon/Protocol/GateProtocol.h"
 #include "QVTCommon/Protocol/MeteringProtocol.h"
@@ -24,6 +27,7 @@
 #include "QVTQtGUIComponents/CompressorTypeWatcher.h"
 #include "QVTQtGUIComponents/GateTypeWatcher.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
+#include "QtGUIComponents/JTNetDrivers/NonLinearContCntrDriver.h"
 #include "QtGUIComponents/JTNetDrivers/SwitchControlDriverWrapper.h"
 #include "QtGUIComponents/JTNetDrivers/UserControlDataRepresenter.h"
 #include "QtGUIComponents/JTNetDrivers/UserControlDriverWrapper.h"
@@ -52,10 +56,6 @@ constexpr int PERMISSION_DYNAMICS = 13;
 constexpr int PERMISSION_COMPRESSOR = 20;
 constexpr int PERMISSION_PARAMETERS = 26;
 constexpr int PERMISSION_SCENE_RECALL = 35;
-constexpr UWORD DRIVER_VALUE = PARAMETER_BASE;
-constexpr UWORD DRIVER_DELTA = PARAMETER_BASE + 4;
-constexpr UWORD DRIVER_NON_LINEAR_VALUE = PARAMETER_BASE + 4;
-constexpr UWORD DRIVER_NON_LINEAR_RANGE = PARAMETER_BASE + 5;
 
 // Per control kind: the parameter of the locked channel's intermediate and
 // of the surface's channel selector it links to (with the gain's range
@@ -151,6 +151,36 @@ void LinkBy(const std::string &source, UWORD sourceParameter, const std::string 
     RequestOptionalParameterLink(source, sourceParameter, destination, destinationParameter, sync, bothWays,
                                  remove != 0);
 }
+// The block's drivers link to objects of other units (a locked channel's
+// intermediate on the rack, the surface's selector) that may be missing:
+// every link goes as an optional one, so that a missing object drops its
+// link instead of holding up the screen's later links.
+std::string DriverName(const cUserControlDriverWrapper &driver)
+{
+    return driver.GetAudioObject() != nullptr ? driver.GetAudioObject()->GetName() : std::string();
+}
+UWORD DriverValue(const cUserControlDriverWrapper &driver)
+{
+    return driver.GetType() == cUserControl::NON_LINEAR ? cNonLinearContCntrNetObject::M_CONTROLLER_VALUE
+                                                        : cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE;
+}
+void LinkDriverValue(const cUserControlDriverWrapper &driver, const std::string &source, UWORD parameter)
+{
+    LinkBy(source, parameter, DriverName(driver), DriverValue(driver), 1, true, 0);
+}
+void LinkDriverRange(const cUserControlDriverWrapper &driver, const std::string &source, UWORD parameter)
+{
+    LinkBy(source, parameter, DriverName(driver), cContinuousController::M_CONTINUOUS_CONTROLLER_RANGE, 1, false, 0);
+}
+void LinkWatcher(const cNetObject &watcher, const std::string &source, UWORD parameter)
+{
+    LinkBy(source, parameter, watcher.GetName(), DynamicsFormsProtocol::P_WATCHER_TYPE, 1, false, 0);
+}
+void LinkSwitch(const cSwitchControlDriverWrapper &wrapper, const std::string &source, UWORD parameter)
+{
+    if (wrapper.GetAudioObject() != nullptr)
+        LinkBy(source, parameter, wrapper.GetAudioObject()->GetName(), cSwitchObject::M_SWITCH_VALUE, 1, true, 0);
+}
 } // namespace EastComponentBlockLinksDetail
 
 bool cEastComponentBlock::ManagerWired() const
@@ -199,11 +229,10 @@ bool cEastComponentBlock::ChannelLockedLink(eSoftRotaryControlType kind, UBYTE i
         return false;
     }
     const sValueLink link = ValueLinkOf(kind);
-    cUserControlDriverWrapper *driver = mParamControlWrappers[index];
-    cSyscallPollLocker lock;
+    const cUserControlDriverWrapper &driver = *mParamControlWrappers[index];
     if (link.mLockedRange != NONE)
-        driver->LinkRange(object.c_str(), link.mLockedRange, 0);
-    driver->Link(object.c_str(), link.mLocked, 0, true);
+        LinkDriverRange(driver, object, link.mLockedRange);
+    LinkDriverValue(driver, object, link.mLocked);
     return true;
 }
 
@@ -217,11 +246,10 @@ bool cEastComponentBlock::FollowSelLink(eSoftRotaryControlType kind, UBYTE index
         return false;
     }
     const std::string selector = Selector();
-    cUserControlDriverWrapper *driver = mParamControlWrappers[index];
-    cSyscallPollLocker lock;
+    const cUserControlDriverWrapper &driver = *mParamControlWrappers[index];
     if (link.mSelectedRange != NONE)
-        driver->LinkRange(selector.c_str(), link.mSelectedRange, 0);
-    driver->Link(selector.c_str(), link.mSelected, 0, true);
+        LinkDriverRange(driver, selector, link.mSelectedRange);
+    LinkDriverValue(driver, selector, link.mSelected);
     return true;
 }
 
@@ -251,9 +279,8 @@ bool cEastComponentBlock::AttemptToLinkGateTypeWatchers()
     case SOFT_ROTARY_BEHAVIOUR_FOLLOW_MIX: return false;
     default: ERR_TRACE("AttemptToLink Unknown behaviour: %d", int(mControlBlock.Behaviour())); return false;
     }
-    cSyscallPollLocker lock;
-    mGateTypeWatcher->Link(object.c_str(), type, 0, 1);
-    mGateInSwitchWrapper->Link(object.c_str(), in, 0, 1);
+    LinkWatcher(*mGateTypeWatcher, object, type);
+    LinkSwitch(*mGateInSwitchWrapper, object, in);
     return true;
 }
 
@@ -285,9 +312,8 @@ bool cEastComponentBlock::AttemptToLinkCompressorStateWatchers()
     case SOFT_ROTARY_BEHAVIOUR_FOLLOW_MIX: return false;
     default: ERR_TRACE("AttemptToLink Unknown behaviour: %d", int(mControlBlock.Behaviour())); return false;
     }
-    cSyscallPollLocker lock;
-    mCompressorTypeWatcher->Link(object.c_str(), type, 0, 1);
-    mCompressorInSwitchWrapper->Link(object.c_str(), in, 0, 1);
+    LinkWatcher(*mCompressorTypeWatcher, object, type);
+    LinkSwitch(*mCompressorInSwitchWrapper, object, in);
     return true;
 }
 
@@ -517,27 +543,17 @@ void cEastComponentBlock::CreatePhysicalRotaryLinks(UBYTE index, UBYTE remove)
     if (driver == nullptr || driver->GetAudioObject() == nullptr)
         return;
     const std::string manager = mManager->GetName();
-    const std::string self = driver->GetAudioObject()->GetName();
+    const std::string self = DriverName(*driver);
     const UWORD range = cTFTSoftRotaryManager::RotaryRangeParameter(mIsTop, index);
     const UWORD value = cTFTSoftRotaryManager::RotaryValueParameter(mIsTop, index);
-    switch (driver->GetType())
+    if (driver->GetType() == cUserControl::NON_LINEAR)
     {
-    case cUserControl::DELTA:
-        LinkBy(manager, cTFTSoftRotaryManager::RotaryDeltaParameter(mIsTop, index), self, DRIVER_DELTA, 0, false,
-               remove);
-        break;
-    case cUserControl::NON_LINEAR:
-        LinkBy(self, DRIVER_NON_LINEAR_RANGE, manager, range, 1, false, remove);
-        LinkBy(self, DRIVER_NON_LINEAR_VALUE, manager, value, 1, true, remove);
-        break;
-    default:
-    {
-        cSyscallPollLocker lock;
-        driver->ReverseLinkRange(manager.c_str(), range, remove);
-        driver->ReverseLink(manager.c_str(), value, remove, true);
-        break;
+        LinkBy(self, cNonLinearContCntrNetObject::M_LINEAR_RANGE, manager, range, 1, false, remove);
+        LinkBy(self, cNonLinearContCntrNetObject::M_LINEAR_VALUE, manager, value, 1, true, remove);
+        return;
     }
-    }
+    LinkBy(self, cContinuousController::M_CONTINUOUS_CONTROLLER_RANGE, manager, range, 1, false, remove);
+    LinkBy(self, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, manager, value, 1, true, remove);
 }
 
 void cEastComponentBlock::CreateAllSoftRotaryLinks(UBYTE remove)

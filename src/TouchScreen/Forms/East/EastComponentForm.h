@@ -6,6 +6,7 @@
 // pages' set-up.
 #pragma once
 
+#include "JTNet/Core/JTNetTypes.h"
 #include "QVTQtGUIComponents/FormBase.h"
 
 #include <QRect>
