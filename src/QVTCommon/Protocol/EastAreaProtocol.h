@@ -48,6 +48,12 @@ constexpr UWORD PEAK_P_STATE = 0x1002;       // u8 peak light
 constexpr SWORD PEAK_LEVEL = -767;           // -3 dB and above lights
 constexpr UBYTE PEAK_HOLD = 19;              // quieter levels before it goes out
 
+// A send from main 3 (the mono main) into a channel that is not a matrix
+// sits at these offsets from the send's own, by the receiving kind.
+constexpr UWORD MAIN_3_SEND_INTO_INPUT = 0x3400;     // contract-part: an offset, not a parameter
+constexpr UWORD MAIN_3_SEND_INTO_MIX = 0x2200;       // contract-part: an offset, not a parameter
+constexpr UWORD MAIN_3_SEND_INTO_FX_RETURN = 0x1900; // contract-part: an offset, not a parameter
+
 inline std::string BlockName(const char *format, int page, bool top)
 {
     char name[64];

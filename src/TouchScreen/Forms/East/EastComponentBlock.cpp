@@ -536,6 +536,10 @@ void cEastComponentBlock::CreateUserControlDriver(UBYTE index)
     delete mParamControlWrappers[index];
     mParamControlWrappers[index] = nullptr;
     mControlLinked[index] = false;
+    // A send link dies with the driver's object.
+    mSendLinkObject[index].clear();
+    mSendLinkParameter[index] = 0;
+    mSendLinkMade[index] = false;
     const Kind kind = GetControlKind(index);
     const sKindDriver driver = DriverOf(kind);
     cValueWidget *value = mValueWidgets[index];

@@ -24,6 +24,7 @@
 #include <QString>
 
 #include <memory>
+#include <string>
 
 class cChannel;
 class cCompressorTypeWatcher;
@@ -123,6 +124,10 @@ public:
     cRotaryWidget *GetRotary(UBYTE index) const { return mRotaries[index % CONTROLS]; }
     cUserControlDriverWrapper *GetParamControl(UBYTE index) const { return mParamControlWrappers[index % CONTROLS]; }
     bool IsControlLinked(UBYTE index) const { return mControlLinked[index % CONTROLS]; }
+    // The send a send-level control is linked to: object and parameter;
+    // empty while none stands.
+    const std::string &GetSendLinkObject(UBYTE index) const { return mSendLinkObject[index % CONTROLS]; }
+    UWORD GetSendLinkParameter(UBYTE index) const { return mSendLinkParameter[index % CONTROLS]; }
     cEastSwitchIntermediate *GetInSwitchIntermediate() const { return mInSwitchIntermediate.get(); }
     cEastPeakIntermediate *GetPeakIntermediate() const { return mPeakIntermediate.get(); }
     cEastSpecialBlock *GetSpecialBlock() const { return mSpecialBlock; }
@@ -168,6 +173,9 @@ private:
     bool AttemptToLink(eSoftRotaryControlType kind, UBYTE index);
     bool ChannelLockedLink(eSoftRotaryControlType kind, UBYTE index);
     bool FollowSelLink(eSoftRotaryControlType kind, UBYTE index);
+    cChannel *SendChannel(UBYTE index) const;
+    bool CreateSendLevelLink(cChannel *configured, cChannel *followed, UBYTE index, UBYTE remove);
+    void RelinkSends(cChannel *followed);
     void CreateAllSoftRotaryLinks(UBYTE remove);
     void CreatePhysicalRotaryLinks(UBYTE index, UBYTE remove);
     void CreateInAndPeakDrivers();
@@ -200,6 +208,9 @@ private:
     cRotaryWidget *mRotaries[CONTROLS] = {};
     cUserControlDriverWrapper *mParamControlWrappers[CONTROLS] = {};
     bool mControlLinked[CONTROLS] = {};
+    std::string mSendLinkObject[CONTROLS];
+    UWORD mSendLinkParameter[CONTROLS] = {};
+    bool mSendLinkMade[CONTROLS] = {};
     cChannel *mSelectedChannel = nullptr;
     cChannel *mMixChannel = nullptr;
     cChannel *mNamedChannel = nullptr;

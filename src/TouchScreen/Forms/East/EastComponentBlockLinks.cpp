@@ -22,6 +22,8 @@
 #include "QVTCommon/Surface/Discovery.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/RoutingManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QVTQtGUIComponents/CompressorTypeWatcher.h"
@@ -194,14 +196,118 @@ bool cEastComponentBlock::ManagerWired() const
     return false;
 }
 
+cChannel *cEastComponentBlock::SendChannel(UBYTE index) const
+{
+    cUIManagerHolder *holder = cUIManagerHolder::Instance();
+    cChannelManager *channels = holder != nullptr ? holder->GetChannelManager() : nullptr;
+    return channels != nullptr ? channels->GetChannel(eChannelStripType(mControlBlock.SendStripType(index)),
+                                                      mControlBlock.SendStripNumber(index))
+                               : nullptr;
+}
+
+bool cEastComponentBlock::CreateSendLevelLink(cChannel *configured, cChannel *followed, UBYTE index, UBYTE remove)
+{
+    using namespace EastComponentBlockLinksDetail;
+    cUserControlDriverWrapper *driver = mParamControlWrappers[index];
+    if (driver == nullptr)
+        return false;
+    if (remove != 0)
+    {
+        if (!mSendLinkMade[index])
+            return false;
+        LinkBy(mSendLinkObject[index], mSendLinkParameter[index], DriverName(*driver), DriverValue(*driver), 1, true,
+               remove);
+        mSendLinkObject[index].clear();
+        mSendLinkParameter[index] = 0;
+        mSendLinkMade[index] = false;
+        return true;
+    }
+    const auto left = [](cChannel *channel)
+    {
+        return channel != nullptr && !channel->IsLeftHandSide() && channel->GetPairedChannel() != nullptr
+                   ? channel->GetPairedChannel()
+                   : channel;
+    };
+    configured = left(configured);
+    followed = left(followed);
+    if (configured == nullptr || followed == nullptr || !configured->IsValid() || !followed->IsValid())
+        return false;
+    cUIManagerHolder *holder = cUIManagerHolder::Instance();
+    cRoutingManager *routing = holder != nullptr ? holder->GetRoutingManager() : nullptr;
+    if (routing == nullptr)
+        return false;
+    const eChannelStripType configuredType = configured->GetStripType();
+    const bool configuredIsMix =
+        configuredType == MONO_MATRIX_CHANNEL || configuredType == STEREO_MATRIX_CHANNEL ||
+        ((configuredType == MONO_GROUP_CHANNEL || configuredType == STEREO_GROUP_CHANNEL) && followed->IsFXSend());
+    cChannel *source = configuredIsMix ? followed : configured;
+    cChannel *mix = configuredIsMix ? configured : followed;
+    const sRoutingParams params = routing->GetRoutingInfo(source, mix);
+    std::string object;
+    const int offset = params.GetParamOffset(source, mix, &object);
+    if (params.mSendLevelBlock == 0 || object.empty())
+        return false;
+    int parameter = params.mSendLevelBlock + offset;
+    if (source->IsMain() && !mix->IsMatrix())
+    {
+        const int main = source->GetChannelNumber();
+        switch (main)
+        {
+        case 0:
+        case 1: break;
+        case 3:
+            if (mix->IsInput())
+                parameter = offset + EastAreaProtocol::MAIN_3_SEND_INTO_INPUT;
+            else if (mix->IsMixOutput() && !mix->IsFXSend())
+                parameter = offset + EastAreaProtocol::MAIN_3_SEND_INTO_MIX;
+            else if (mix->IsFXReturn())
+                parameter = offset + EastAreaProtocol::MAIN_3_SEND_INTO_FX_RETURN;
+            else
+                return false;
+            break;
+        case 2:
+        case 4:
+        case 5: return false;
+        default: ERR_TRACE("Unhandled Main ChannelStripTypeNumber: %d", main); return false;
+        }
+    }
+    mSendLinkObject[index] = object;
+    mSendLinkParameter[index] = UWORD(parameter);
+    LinkBy(object, UWORD(parameter), DriverName(*driver), DriverValue(*driver), 1, true, 0);
+    mSendLinkMade[index] = true;
+    return true;
+}
+
+void cEastComponentBlock::RelinkSends(cChannel *followed)
+{
+    if (mControlBlock.Type() != SOFT_ROTARY_BLOCK_SENDS)
+        return;
+    for (UBYTE i = 0; i < CONTROLS; ++i)
+    {
+        CreateSendLevelLink(nullptr, nullptr, i, 0xFF);
+        mControlLinked[i] = CreateSendLevelLink(SendChannel(i), followed, i, 0);
+    }
+}
+
 bool cEastComponentBlock::AttemptToLink(eSoftRotaryControlType kind, UBYTE index)
 {
+    if (kind == SOFT_ROTARY_CONTROL_SEND_LEVEL)
+    {
+        switch (mControlBlock.Behaviour())
+        {
+        case SOFT_ROTARY_BEHAVIOUR_CHANNEL_LOCKED:
+            return CreateSendLevelLink(SendChannel(index), LockedChannel(), index, 0);
+        case SOFT_ROTARY_BEHAVIOUR_FOLLOW_SEL:
+            return CreateSendLevelLink(SendChannel(index), mSelectedChannel, index, 0);
+        case SOFT_ROTARY_BEHAVIOUR_FOLLOW_MIX: return CreateSendLevelLink(SendChannel(index), mMixChannel, index, 0);
+        default: break;
+        }
+    }
     switch (mControlBlock.Behaviour())
     {
     case SOFT_ROTARY_BEHAVIOUR_CHANNEL_LOCKED: return ChannelLockedLink(kind, index);
     case SOFT_ROTARY_BEHAVIOUR_FOLLOW_SEL: return FollowSelLink(kind, index);
     case SOFT_ROTARY_BEHAVIOUR_FOLLOW_MIX:
-        // Send links into the selected mix are not built in this screen yet.
         ERR_TRACE("SoftRotaryControlType: %d FollowMixLink is NYI/Invalid", int(kind));
         return false;
     default: ERR_TRACE("AttemptToLink Unknown behaviour: %d", int(mControlBlock.Behaviour())); return false;
@@ -450,11 +556,22 @@ bool cEastComponentBlock::CouldControlBeConnected(UBYTE index, bool ignorePermis
             return channel != nullptr && channel->HasComp() && (comp == 0 || comp == 1 || comp == 5);
         }
         return true;
-    case SOFT_ROTARY_BEHAVIOUR_FOLLOW_MIX: return true;
+    case SOFT_ROTARY_BEHAVIOUR_FOLLOW_MIX:
+        if (kind == SOFT_ROTARY_CONTROL_SEND_LEVEL)
+        {
+            cChannel *send = SendChannel(index);
+            return send != nullptr && send->IsValid() && send->IsLeftHandSide();
+        }
+        return true;
     case SOFT_ROTARY_BEHAVIOUR_FOLLOW_SEL:
     {
         if (kind == SOFT_ROTARY_CONTROL_FX_PARAMETER)
             return true;
+        if (kind == SOFT_ROTARY_CONTROL_SEND_LEVEL)
+        {
+            cChannel *send = SendChannel(index);
+            return send != nullptr && send->IsValid() && send->IsLeftHandSide();
+        }
         cChannel *channel = mSelectedChannel;
         if (channel == nullptr)
             return false;
@@ -691,6 +808,7 @@ void cEastComponentBlock::ChangeChannel(cChannel *channel)
     mSelectedChannel = channel;
     if (mSpecialBlock != nullptr)
         mSpecialBlock->SetSelectedChannel(channel);
+    RelinkSends(mSelectedChannel);
     SetChannelNameInfo();
     if (mLinked)
         CreateAllSoftRotaryLinks(0);
@@ -706,6 +824,7 @@ void cEastComponentBlock::MixChannelChanged(cChannel *channel)
         CreateAllSoftRotaryLinks(0xFF);
     DisconnectChannelNameConnection();
     mMixChannel = channel;
+    RelinkSends(mMixChannel);
     SetChannelNameInfo();
     if (mLinked)
         CreateAllSoftRotaryLinks(0);

@@ -8,10 +8,11 @@
 #include "TouchScreen/Forms/East/EastComponentForm.h"
 
 #include "JTNet/Core/NetObjectPtr.h"
-#include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/Core/Syscall.h"
+#include "JTNet/Core/SystemBuilder.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/TFTSoftRotaryProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/RoutingManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
 #include "QVTQtGUIComponents/CPRHighlightWidget.h"
 #include "QVTQtGUIComponents/ListenHighlightWidget.h"
@@ -462,4 +463,57 @@ TEST_F(EastSlideTest, ALockedGateOnAMixChannelLinksNothingAndLeavesTheInLightOff
     cEastComponentBlock &compressor = *first.GetBottomBlock();
     EXPECT_TRUE(compressor.IsControlLinked(1));
     EXPECT_NE(compressor.GetPeakIntermediate(), nullptr);
+}
+
+namespace EastComponentFormTestDetail
+{
+// A sends block following the selected mix, sending input 1, input 2's
+// right-hand partner (absent here: input 2 is mono) and aux 1.
+std::array<UBYTE, 14> SendsBlock()
+{
+    return {7, 2, 0, 0, 0, UBYTE(INPUT_CHANNEL), 0, UBYTE(INPUT_CHANNEL), 1, UBYTE(MONO_AUX_CHANNEL), 0, 6, 3, 1};
+}
+} // namespace EastComponentFormTestDetail
+
+TEST_F(EastSlideTest, AFollowMixSendsBlockLinksEachSendIntoTheSelectedMixAndLetsGoWithoutOne)
+{
+    cUIManagerHolder *holder = cTouchScreenModel::Holder();
+    cChannel *aux = cTouchScreenModel::Channel(MONO_AUX_CHANNEL, 1);
+    ASSERT_NE(aux, nullptr);
+    holder->SetCurrentMixChannel(aux);
+    mModel.mSurface->ChangePage(0, SendsBlock(), SendsBlock());
+    cEastComponentPage &first = *mModel.Page(0);
+    ASSERT_TRUE(mModel.Until(
+        [&] { return first.GetTopBlock() != nullptr && first.GetTopBlock()->GetControlBlock().Type() == 7; }));
+    cEastComponentBlock &block = *first.GetTopBlock();
+    EXPECT_EQ(block.GetTitleDisplay()->GetText(), QStringLiteral("Send"));
+    // Input 1 into aux 2: where the routing manager puts that send.
+    cChannel *input = cTouchScreenModel::Channel(INPUT_CHANNEL, 0);
+    const sRoutingParams params = holder->GetRoutingManager()->GetRoutingInfo(input, aux);
+    std::string object;
+    const int offset = params.GetParamOffset(input, aux, &object);
+    ASSERT_NE(params.mSendLevelBlock, 0);
+    EXPECT_TRUE(block.IsControlLinked(0));
+    EXPECT_EQ(block.GetSendLinkObject(0), object);
+    EXPECT_EQ(block.GetSendLinkParameter(0), UWORD(params.mSendLevelBlock + offset));
+    EXPECT_FALSE(block.GetLabel(0)->GetText().isEmpty());
+    EXPECT_TRUE(block.GetRotary(0)->isVisibleTo(&block));
+    // Aux 1 into aux 2 is no send.
+    EXPECT_FALSE(block.IsControlLinked(2));
+    EXPECT_FALSE(block.GetRotary(2)->isVisibleTo(&block));
+
+    // Another mix: the send follows it.
+    cChannel *other = cTouchScreenModel::Channel(MONO_AUX_CHANNEL, 2);
+    ASSERT_NE(other, nullptr);
+    holder->SetCurrentMixChannel(other);
+    const sRoutingParams next = holder->GetRoutingManager()->GetRoutingInfo(input, other);
+    const int nextOffset = next.GetParamOffset(input, other, nullptr);
+    EXPECT_TRUE(
+        mModel.Until([&] { return block.GetSendLinkParameter(0) == UWORD(next.mSendLevelBlock + nextOffset); }));
+    // No mix selected: no send stands, the controls and texts go.
+    holder->SetCurrentMixChannel(nullptr);
+    EXPECT_TRUE(mModel.Until([&] { return !block.IsControlLinked(0); }));
+    EXPECT_TRUE(block.GetSendLinkObject(0).empty());
+    EXPECT_FALSE(block.GetRotary(0)->isVisibleTo(&block));
+    EXPECT_TRUE(block.GetChannelNameDisplay()->GetText().isEmpty());
 }
