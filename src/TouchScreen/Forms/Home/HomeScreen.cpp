@@ -2,6 +2,8 @@
 
 #include "QVTCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "TouchScreen/Forms/Home/SurfaceSystemNode.h"
+#include "TouchScreen/Forms/Home/VodAzuvSystemNode.h"
 
 #include <QPointer>
 
@@ -15,6 +17,11 @@ cHomeScreen::cHomeScreen(const cControlData &controlData, QWidget *parent) : cPl
         QPointer<cHomeScreen> self(this);
         state->SetHomeScreenVisibleQuery([self] { return self != nullptr && self->isVisible(); });
     }
+    // The editor starts offline: the units' link and power lines wait for
+    // a remote connection.
+    mSystemTree = BuildSystemTree(this);
+    mSystemTree.mRack->SetEditorOffline(true);
+    mSystemTree.mSurface->SetEditorOffline(true);
 }
 
 void cHomeScreen::NotificationReported(eEventLogSources source, const QString &text, int screenState)
