@@ -4,6 +4,7 @@
 #include "ProgramFixture.h"
 
 #include "QVTCommon/Protocol/HomeScreenStatusProtocol.h"
+#include "QVTCommon/Protocol/StrondLinkProtocol.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,13 @@ constexpr const char *PEER = "127.0.0.1/";
 std::string OnProgram(const std::string &name)
 {
     return PEER + name;
+}
+
+std::string Numbered(const char *format, int number)
+{
+    char name[128];
+    std::snprintf(name, sizeof name, format, number);
+    return name;
 }
 } // namespace ProgramSystemStatusTest
 
@@ -38,6 +46,16 @@ TEST_F(KalixVantorProgram, APeerFindsTheSystemStatusNodesOfTheRackTheSurfaceAndT
             EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(name)) != INVALID_HANDLE; }))
                 << name;
         EXPECT_EQ(finder.Find(OnProgram(H::IOPortNodeName(H::IO_PORTS))), INVALID_HANDLE);
+        // The touch screen's mirrors of the remote I/O boxes, one per location.
+        namespace L = StrondLinkProtocol;
+        std::vector<std::string> managers{L::TOUCH_SCREEN_RACK_STATUS_NAME, L::TOUCH_SCREEN_SURFACE_STATUS_NAME};
+        for (int port = 1; port <= 3; ++port)
+            managers.push_back(Numbered(L::TOUCH_SCREEN_RACK_PORT_STATUS_FORMAT, port));
+        for (int port = 1; port <= 2; ++port)
+            managers.push_back(Numbered(L::TOUCH_SCREEN_SURFACE_PORT_STATUS_FORMAT, port));
+        for (const std::string &name : managers)
+            EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(name)) != INVALID_HANDLE; }))
+                << name;
 
         // A report without its byte is refused, not read.
         const UWORD rack = finder.Find(OnProgram(H::RACK_NODE_NAME));
