@@ -8,6 +8,7 @@
 #include "QVTCommon/Surface/Discovery.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTCommon/TouchScreen/OptionCards/OptionCard.h"
+#include "QVTCommon/TouchScreen/OptionCards/TouchScreenStrondStatusManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
 
@@ -27,11 +28,15 @@ cUIOptionCardManager *Cards()
 }
 } // namespace IOPortSystemNodeDetail
 
-cIOPortSystemNode::cIOPortSystemNode(UBYTE port, const char *netObjectName, QObject *parent)
+cIOPortSystemNode::cIOPortSystemNode(UBYTE port, const char *netObjectName, cTouchScreenStrondStatusManager *manager,
+                                     QObject *parent)
     : cNonPXSystemNode(QStringLiteral("I/O Port %1").arg(int(port) + 1),
                        cOptionCard::GetOptionCardName(eOptionCardType(0), 0), netObjectName, parent),
-      mPort(port)
+      mPort(port), mManager(manager)
 {
+    if (mManager != nullptr)
+        connect(mManager, &cTouchScreenStrondStatusManager::HasPXHubsConnectedChanged, this,
+                &cIOPortSystemNode::HubsChanged);
     if (cUIOptionCardManager *cards = IOPortSystemNodeDetail::Cards())
         connect(cards, &cUIOptionCardManager::PortBCardIDDiscovered, this, &cIOPortSystemNode::UpdateIOPortType);
     UpdateIOPortType(port);
@@ -120,15 +125,23 @@ void cIOPortSystemNode::setOstrenaModeSwitch(int mode)
     }
 }
 
-void cIOPortSystemNode::UpdatePXHubPresence(bool)
+void cIOPortSystemNode::HubsChanged()
 {
-    // Which boxes hang behind the hub is the port's remote I/O status
-    // manager's to say; without it the subtitle is the card's name.
-    static bool traced = false;
-    if (!traced)
-        TRACE("not wired: I/O port remote I/O status manager");
-    traced = true;
-    setSubtitle(cOptionCard::GetOptionCardName(eOptionCardType(mCardType), 0));
+    cUIOptionCardManager *cards = IOPortSystemNodeDetail::Cards();
+    const cOptionCard *card = cards != nullptr ? cards->GetOptionCard(mPort) : nullptr;
+    // No card in the port counts as not in Pellorn mode.
+    UpdatePXHubPresence(card != nullptr && card->IsInPellornMode());
+}
+
+void cIOPortSystemNode::UpdatePXHubPresence(bool inPellornMode)
+{
+    const QString card = cOptionCard::GetOptionCardName(eOptionCardType(mCardType), 0);
+    QString subtitle = card;
+    if (inPellornMode && mManager != nullptr && mManager->HasWK36Connected())
+        subtitle = QStringLiteral("%1 : WK3612").arg(card);
+    else if (inPellornMode && mManager != nullptr && mManager->HasPXHubsConnected())
+        subtitle = QStringLiteral("%1 : PX Hub").arg(card);
+    QMetaObject::invokeMethod(this, "setSubtitle", Qt::QueuedConnection, Q_ARG(QString, subtitle));
 }
 
 void cIOPortSystemNode::QueueByte(const char *slot, const cJTNetMessage &message)

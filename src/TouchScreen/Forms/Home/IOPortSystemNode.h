@@ -6,6 +6,8 @@
 
 #include "TouchScreen/Forms/Home/NonPXSystemNode.h"
 
+class cTouchScreenStrondStatusManager;
+
 class cIOPortSystemNode : public cNonPXSystemNode
 {
     Q_OBJECT
@@ -14,9 +16,8 @@ public:
     static constexpr int CARD_OSTRENA = 9;
     static constexpr int CARD_PX_LINK = 15;
 
-    // The remote I/O status manager of the port is not there yet: the hub
-    // line of the subtitle waits for it.
-    cIOPortSystemNode(UBYTE port, const char *netObjectName, QObject *parent);
+    // `manager` is the port's mirror of its remote I/O boxes (may be null).
+    cIOPortSystemNode(UBYTE port, const char *netObjectName, cTouchScreenStrondStatusManager *manager, QObject *parent);
 
     void CreateStatusAssignments(UBYTE remove);
     void SetEditorOffline(bool offline) override;
@@ -33,7 +34,10 @@ private:
     static bool HasLink(int card) { return card == CARD_ZORVANE || card == CARD_OSTRENA; }
     void QueueByte(const char *slot, const cJTNetMessage &message);
 
+    void HubsChanged();
+
     UBYTE mPort;
+    cTouchScreenStrondStatusManager *mManager;
     int mCardType = 0;
     bool mOnline = false;
     bool mLinksQueued = false;
