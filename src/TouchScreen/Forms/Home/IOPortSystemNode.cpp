@@ -11,6 +11,7 @@
 #include "QVTCommon/TouchScreen/OptionCards/TouchScreenStrondStatusManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
+#include "TouchScreen/Forms/Home/PXSubsystemNode.h"
 
 #include <QMetaObject>
 
@@ -60,6 +61,14 @@ void cIOPortSystemNode::UpdateIOPortType(UBYTE port)
             AddStatus(mLinkStatus);
         if (!mLinksQueued)
             CreateStatusAssignments(0);
+    }
+    // The boxes behind a link card hang below the port once, however often
+    // the card changes.
+    if ((HasLink(card) || card == CARD_PX_LINK) && !mPairsBuilt)
+    {
+        for (UBYTE position = 0; position < PAIRS * 2; position += 2)
+            cPXSubsystemNode::AddPair(*this, mManager, position);
+        mPairsBuilt = true;
     }
     emit visibleChanged();
 }

@@ -15,6 +15,8 @@ public:
     static constexpr int CARD_ZORVANE = 7;
     static constexpr int CARD_OSTRENA = 9;
     static constexpr int CARD_PX_LINK = 15;
+    // Box pairs behind a link card: 0+1, 2+3, 4+5, 6+7.
+    static constexpr UBYTE PAIRS = 4;
 
     // `manager` is the port's mirror of its remote I/O boxes (may be null).
     cIOPortSystemNode(UBYTE port, const char *netObjectName, cTouchScreenStrondStatusManager *manager, QObject *parent);
@@ -41,4 +43,5 @@ private:
     int mCardType = 0;
     bool mOnline = false;
     bool mLinksQueued = false;
+    bool mPairsBuilt = false;
 };
