@@ -9,6 +9,7 @@
 #include "QVTCommon/TouchScreen/OptionCards/TouchScreenStrondStatusManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "TouchScreen/Forms/Home/IOPortSubsystemNode.h"
+#include "TouchScreen/Forms/Home/NonPXSystemNode.h"
 #include "TouchScreen/Forms/Home/PXSubsystemNode.h"
 #include "TouchScreen/Forms/Home/SurfaceSystemNode.h"
 #include "TouchScreen/Forms/Home/VodAzuvSystemNode.h"
@@ -36,4 +37,19 @@ sSystemTree BuildSystemTree(QObject *parent)
         new cPXSubsystemNode(manager(HO::HELD_SURFACE_STROND_STATUS_MANAGER), QList<UBYTE>{0}, tree.mSurface));
     tree.mSurface->AddChild(new cIOPortSubsystemNode(H::FIRST_SURFACE_IO_PORT, H::IO_PORTS, tree.mSurface));
     return tree;
+}
+
+bool ClearUnitMessagesOnRemoteChanges(const sSystemTree &tree, QObject *source)
+{
+    if (source == nullptr || source->metaObject()->indexOfSignal("RemoteConnectionStateChanging()") < 0)
+        return false;
+    QList<cNonPXSystemNode *> nodes;
+    for (cNonPXSystemNode *top :
+         {static_cast<cNonPXSystemNode *>(tree.mRack), static_cast<cNonPXSystemNode *>(tree.mSurface)})
+        if (top != nullptr)
+            nodes << top << top->findChildren<cNonPXSystemNode *>();
+    for (cNonPXSystemNode *node : nodes)
+        QObject::connect(source, SIGNAL(RemoteConnectionStateChanging()), node, SLOT(clearMessages()),
+                         Qt::UniqueConnection);
+    return true;
 }

@@ -4,6 +4,7 @@
 // going online resets the links, and reports still queued for a node that
 // goes are dropped.
 #include "TouchScreen/Forms/Home/SurfaceSystemNode.h"
+#include "TouchScreen/Forms/Home/SystemTree.h"
 #include "TouchScreen/Forms/Home/VodAzuvSystemNode.h"
 
 #include "JTNet/Core/Syscall.h"
@@ -58,6 +59,15 @@ QStringList NodeLines(const cSystemNode &node)
         texts << status->GetName();
     return texts;
 }
+
+// Stands in for the screen's dialog, which relays the remote connection's
+// changes.
+class cRemoteConnectionRelay : public QObject
+{
+    Q_OBJECT
+signals:
+    void RemoteConnectionStateChanging();
+};
 
 class UnitStatusNodesTest : public testing::Test
 {
@@ -178,3 +188,24 @@ TEST_F(UnitStatusNodesTest, AnEmptyReportIsRefusedAndReportsQueuedForANodeThatGo
     QCoreApplication::processEvents();
     SUCCEED();
 }
+
+TEST_F(UnitStatusNodesTest, AChangeOfTheRemoteConnectionClearsTheUnitsMessages)
+{
+    MakeRack(1);
+    ASSERT_TRUE(Settle());
+    mZorvane->Report(H::SOURCE_FIRST, 1);
+    mZorvane->Report(H::SOURCE_FIRST, 0);
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(NodeMessages(*mNode), QStringList{"Zorvane A down"});
+    cRemoteConnectionRelay relay;
+    sSystemTree tree;
+    tree.mRack = mNode.get();
+    QObject plain;
+    EXPECT_FALSE(ClearUnitMessagesOnRemoteChanges(tree, &plain));
+    ASSERT_TRUE(ClearUnitMessagesOnRemoteChanges(tree, &relay));
+    emit relay.RemoteConnectionStateChanging();
+    EXPECT_TRUE(NodeMessages(*mNode).isEmpty());
+    EXPECT_EQ(mNode->GetLinkStatus()->GetStatusA(), S::DEVICE_ERROR) << "the statuses stay as they are";
+}
+
+#include "UnitStatusNodesTest.moc"
