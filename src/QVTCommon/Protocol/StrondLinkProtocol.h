@@ -83,4 +83,11 @@ inline constexpr const char *SURFACE_SLOT_STATUS_NAMES[SURFACE_CARD_SLOTS] = {
     "Surface PortB Strond Status Manager, 1", "Surface PortB Strond Status Manager, 2"};
 // The surface's mirror of the rack's own link.
 inline constexpr char SURFACE_RACK_STATUS_NAME[] = "Surface Stagebox Strond Status Manager";
+// The touch screen's mirrors: the rack's own links and its three option-card
+// ports, the surface's own links and its two (%d from 1).
+inline constexpr char TOUCH_SCREEN_RACK_STATUS_NAME[] = "TouchScreen RirizOdu Strond Status Manager";
+inline constexpr char TOUCH_SCREEN_RACK_PORT_STATUS_FORMAT[] = "TouchScreen RirizOdu Port B Strond Status Manager, %d";
+inline constexpr char TOUCH_SCREEN_SURFACE_STATUS_NAME[] = "TouchScreen Surface Strond Status Manager";
+inline constexpr char TOUCH_SCREEN_SURFACE_PORT_STATUS_FORMAT[] =
+    "TouchScreen Surface Port B Strond Status Manager, %d";
 } // namespace StrondLinkProtocol

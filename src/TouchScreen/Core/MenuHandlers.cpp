@@ -5,6 +5,7 @@
 #include "QVTQtGUIComponents/MenuHandlerParent.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/East/EastComponentForm.h"
 #include "TouchScreen/Forms/Ganging/GangingForm.h"
 #include "TouchScreen/Forms/Home/ImageForm.h"
@@ -43,7 +44,8 @@ cEastMenuHandler::cEastMenuHandler(cMenuHandlerParent *parent)
 
 cFormBase *cEastMenuHandler::MakeForm()
 {
-    return new cEastComponentForm(*this, nullptr);
+    auto *dialog = dynamic_cast<cUserInterfaceDialog *>(GetParent());
+    return new cEastComponentForm(*this, nullptr, dialog != nullptr ? dialog->GetTFTSoftRotaryManager() : nullptr);
 }
 
 cSouthMenuHandler::cSouthMenuHandler(cMenuHandlerParent *parent)

@@ -118,6 +118,7 @@ cUserInterfaceDialog::cUserInterfaceDialog(eTouchScreenType type, ExternalContro
         mFullScreen.insert(state, false);
     connect(this, &cUserInterfaceDialog::AddToGlobalLayer, this, &cUserInterfaceDialog::AddingToGlobalLayer);
     connect(this, &cUserInterfaceDialog::RemoveFromGlobalLayer, this, &cUserInterfaceDialog::RemovingFromGlobalLayer);
+    RelayRemoteConnectionChanges();
     CreateLayout();
     CreateHelpViewer();
 
@@ -355,4 +356,14 @@ void cUserInterfaceDialog::mousePressEvent(QMouseEvent *event)
 void cUserInterfaceDialog::mouseReleaseEvent(QMouseEvent *event)
 {
     mMouseRedirect->RedirectMouseReleaseEvent(event);
+}
+
+void cUserInterfaceDialog::RelayRemoteConnectionChanges()
+{
+    const cUIManagerHolder::sRemoteConnection remote = cUIManagerHolder::GetRemoteConnection();
+    if (remote.mManager == nullptr ||
+        remote.mManager->metaObject()->indexOfSignal("RemoteConnectionStateChanging()") < 0)
+        return;
+    connect(remote.mManager, SIGNAL(RemoteConnectionStateChanging()), this, SIGNAL(RemoteConnectionStateChanging()),
+            Qt::UniqueConnection);
 }

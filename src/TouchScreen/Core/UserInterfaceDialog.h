@@ -308,6 +308,9 @@ public:
     cGainShareNotification *GetGainShareNotification() const { return mGainShare; }
 
 signals:
+    // The remote connection is about to change (relayed from the remote
+    // connection manager).
+    void RemoteConnectionStateChanging();
     void AddToGlobalLayer(const sLayeredWidgetDetail &detail);
     void RemoveFromGlobalLayer(QWidget *widget);
     void TabPressed();
@@ -397,6 +400,7 @@ private:
     // The area an external screen shows for its application type.
     void ConfigureExternalAppTFTSwitchState();
     void CreateCommonNetObjects();
+    void RelayRemoteConnectionChanges();
     void CreateExternalAppUserInterface();
     void ConnectHelpHideSignals();
     void LinkHelpSwitchDriver();

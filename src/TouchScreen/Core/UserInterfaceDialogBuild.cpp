@@ -243,6 +243,8 @@ void cUserInterfaceDialog::CreateMainWidget()
 
 void cUserInterfaceDialog::CreateUserInterface()
 {
+    // The remote connection may have been set up after this dialog.
+    RelayRemoteConnectionChanges();
     const int type = GetTouchScreenType();
     switch (type)
     {

@@ -66,6 +66,9 @@ public:
     }
     // Whether the card carries remote I/O boxes.
     virtual bool IsStrond() const { return mType == OPTION_CARD_PX_LINK; }
+    // Whether a link card runs its far end's remote I/O boxes; the link
+    // cards that can say so answer themselves.
+    virtual bool IsInPellornMode() const { return false; }
 
 public slots:
     void UpdateVersionString(QString version);

@@ -46,6 +46,8 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIListenManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
+#include "QVTCommon/TouchScreen/OptionCards/TouchScreenStrondStatusManager.h"
+#include "QVTCommon/Protocol/StrondLinkProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIExternalDeviceManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/IPCtlrUIManager.h"
@@ -131,6 +133,53 @@ sInputConfigurationSettings InputConfigurationOf(const cStageBoxDiscoveryObject 
 }
 
 // The objects this layer can make itself.
+// The touch screen's mirror of one location's remote I/O boxes, linked to
+// the location's link object on its unit.
+QObject *MakeStrondStatusManager(tHeld which, const cUIManagerHolder::sHeldObjectContext &c)
+{
+    namespace L = StrondLinkProtocol;
+    using H = cUIManagerHolder;
+    const auto numbered = [](const char *format, int number) {
+        char text[128];
+        std::snprintf(text, sizeof text, format, number);
+        return std::string(text);
+    };
+    int location = 0;
+    std::string name;
+    std::string source;
+    switch (which)
+    {
+    case H::HELD_RACK_STROND_STATUS_MANAGER:
+        name = L::TOUCH_SCREEN_RACK_STATUS_NAME;
+        source = c.mRackPrefix + L::RACK_LINK_NAME;
+        break;
+    case H::HELD_RACK_PORT_B_STROND_STATUS_MANAGER_1:
+    case H::HELD_RACK_PORT_B_STROND_STATUS_MANAGER_2:
+    case H::HELD_RACK_PORT_B_STROND_STATUS_MANAGER_3:
+        location = 1 + int(which) - int(H::HELD_RACK_PORT_B_STROND_STATUS_MANAGER_1);
+        name = numbered(L::TOUCH_SCREEN_RACK_PORT_STATUS_FORMAT, location);
+        source = c.mRackPrefix + numbered(L::RACK_CARD_NAME_FORMAT, location);
+        break;
+    case H::HELD_SURFACE_STROND_STATUS_MANAGER:
+        location = cStrondStatusManager::LOCATION_SURFACE;
+        name = L::TOUCH_SCREEN_SURFACE_STATUS_NAME;
+        source = c.mSurfacePrefix + L::SURFACE_LINK_NAME;
+        break;
+    default:
+    {
+        const int port = 1 + int(which) - int(H::HELD_SURFACE_PORT_B_STROND_STATUS_MANAGER_1);
+        location = cStrondStatusManager::LOCATION_SURFACE + port;
+        name = numbered(L::TOUCH_SCREEN_SURFACE_PORT_STATUS_FORMAT, port);
+        source = c.mSurfacePrefix + numbered(L::SURFACE_CARD_NAME_FORMAT, port);
+        break;
+    }
+    }
+    cSyscallPollLocker lock;
+    auto *manager = new cTouchScreenStrondStatusManager(location, name.c_str());
+    manager->CreateAssignments(source.c_str());
+    return manager;
+}
+
 tFactory BuiltInFactory(tHeld which)
 {
     using H = cUIManagerHolder;
@@ -351,6 +400,14 @@ tFactory BuiltInFactory(tHeld which)
             // Made in a region that holds the dispatch lock.
             return new cUIOptionCardManager(c.mRackPrefix, c.mSurfacePrefix);
         };
+    case H::HELD_RACK_STROND_STATUS_MANAGER:
+    case H::HELD_RACK_PORT_B_STROND_STATUS_MANAGER_1:
+    case H::HELD_RACK_PORT_B_STROND_STATUS_MANAGER_2:
+    case H::HELD_RACK_PORT_B_STROND_STATUS_MANAGER_3:
+    case H::HELD_SURFACE_STROND_STATUS_MANAGER:
+    case H::HELD_SURFACE_PORT_B_STROND_STATUS_MANAGER_1:
+    case H::HELD_SURFACE_PORT_B_STROND_STATUS_MANAGER_2:
+        return [which](const H::sHeldObjectContext &c) -> QObject * { return MakeStrondStatusManager(which, c); };
     case H::HELD_PAFL_MANAGER:
         return [](const H::sHeldObjectContext &c) -> QObject * {
             cChannelManager *channels = c.mHolder->GetChannelManager();

@@ -40,17 +40,9 @@ sSoftControlBlock MakeBlock(const sDefaultBlock &entry)
     return block;
 }
 
-// The kind fields, which carry 9 as 8.
-bool IsKindField(int field) { return field == 2 || field == 5 || field == 7 || field == 9; }
-
 bool *ProcessingFlags(sSoftRotarySceneSafeRecallFilters &filters) { return filters.mLeft; }
 bool *SettingsFlags(sSoftRotarySceneSafeRecallFilters &filters) { return filters.mRight; }
 } // namespace SoftRotaryControlManagerDetail
-
-bool sSoftControlBlock::operator==(const sSoftControlBlock &other) const
-{
-    return std::memcmp(mFields, other.mFields, sizeof mFields) == 0;
-}
 
 cSoftRotaryControlManager::cSoftRotaryControlManager(const char *name, cNonVolatileStorageManager &storage,
                                                      tUpdateScopeFilter updateScope)
@@ -128,20 +120,13 @@ void cSoftRotaryControlManager::InformObjectsOfNewSettings()
 void cSoftRotaryControlManager::GetSoftPageFromJTNetMessage(const cJTNetMessage &message, int &offset,
                                                             sSoftControlBlock &block)
 {
-    for (int field = 0; field < sSoftControlBlock::NUMBER_OF_FIELDS; ++field)
-    {
-        UBYTE value = message.GetDataBufferUBYTE(offset++);
-        if (SoftRotaryControlManagerDetail::IsKindField(field) && value == 9)
-            value = 8;
-        block.mFields[field] = value;
-    }
+    sSoftControlBlock::Read(message, offset, block);
 }
 
 void cSoftRotaryControlManager::AddSoftPageToJTNetMessage(cJTNetMessage &message, int &offset,
                                                           const sSoftControlBlock &block)
 {
-    for (int field = 0; field < sSoftControlBlock::NUMBER_OF_FIELDS; ++field)
-        message.SetDataBufferUBYTE(UBYTE(block.mFields[field] & 0xFF), offset++);
+    sSoftControlBlock::Write(message, offset, block);
 }
 
 bool cSoftRotaryControlManager::SetSoftPage(const cJTNetMessage &message, sSoftPage *pages, int page, bool *changed)

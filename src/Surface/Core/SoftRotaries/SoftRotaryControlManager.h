@@ -24,29 +24,6 @@
 
 class cNonVolatileStorageManager;
 
-// One block of a soft page: 14 fields, each in a 32-bit slot in memory and
-// in the store (fields 3, 4, 6, 8 and 10 use its low byte), one byte each
-// on the wire. Fields 2, 5, 7 and 9 store a received 9 as 8.
-struct sSoftControlBlock
-{
-    static constexpr int NUMBER_OF_FIELDS = 14;
-    static constexpr int WIRE_SIZE = NUMBER_OF_FIELDS;
-    ULONG mFields[NUMBER_OF_FIELDS];
-    bool operator==(const sSoftControlBlock &other) const;
-    bool operator!=(const sSoftControlBlock &other) const { return !(*this == other); }
-};
-static_assert(sizeof(sSoftControlBlock) == 56, "a soft control block takes 56 bytes");
-
-struct sSoftPage
-{
-    static constexpr int WIRE_SIZE = 2 * sSoftControlBlock::WIRE_SIZE; // 28
-    sSoftControlBlock mUpper;
-    sSoftControlBlock mLower;
-    bool operator==(const sSoftPage &other) const { return mUpper == other.mUpper && mLower == other.mLower; }
-    bool operator!=(const sSoftPage &other) const { return !(*this == other); }
-};
-static_assert(sizeof(sSoftPage) == 112, "a soft page takes 112 bytes");
-
 class cSoftRotaryControlManager : public cNetObject
 {
 public:

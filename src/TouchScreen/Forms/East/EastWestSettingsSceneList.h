@@ -17,6 +17,11 @@ public:
                                const QString &objectName, const cControlData &controlData, QWidget *parent);
     const QString &GetViewName() const { return mViewName; }
 
+signals:
+    // A swipe across the list, for the area that pages.
+    void SwipeLeft();
+    void SwipeRight();
+
 private:
     QString mViewName;
 };

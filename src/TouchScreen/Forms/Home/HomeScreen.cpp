@@ -2,6 +2,9 @@
 
 #include "QVTCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTQtGUIComponents/UserInterfaceDialogLookup.h"
+#include "TouchScreen/Forms/Home/SurfaceSystemNode.h"
+#include "TouchScreen/Forms/Home/VodAzuvSystemNode.h"
 
 #include <QPointer>
 
@@ -15,6 +18,15 @@ cHomeScreen::cHomeScreen(const cControlData &controlData, QWidget *parent) : cPl
         QPointer<cHomeScreen> self(this);
         state->SetHomeScreenVisibleQuery([self] { return self != nullptr && self->isVisible(); });
     }
+    // The editor starts offline: the units' link and power lines wait for
+    // a remote connection.
+    mSystemTree = BuildSystemTree(this);
+    mSystemTree.mRack->SetEditorOffline(true);
+    mSystemTree.mSurface->SetEditorOffline(true);
+    // The screen's dialog relays the remote connection's changes; without a
+    // dialog the remote connection manager is asked itself.
+    if (!ClearUnitMessagesOnRemoteChanges(mSystemTree, GetUserInterfaceDialogForType(GetTouchScreenType())))
+        ClearUnitMessagesOnRemoteChanges(mSystemTree, cUIManagerHolder::GetRemoteConnection().mManager);
 }
 
 void cHomeScreen::NotificationReported(eEventLogSources source, const QString &text, int screenState)

@@ -6,6 +6,7 @@
 
 #include "QVTQtGUIComponents/PlainForm.h"
 #include "TouchScreen/Core/EventLogSources.h"
+#include "TouchScreen/Forms/Home/SystemTree.h"
 
 #include <QList>
 #include <QString>
@@ -29,8 +30,11 @@ public:
 
     const QList<sNotification> &GetNotifications() const { return mNotifications; }
     const QList<eEventLogSources> &GetErrorSources() const { return mErrorSources; }
+    // The system status tree; its view comes with the home screen's panel.
+    const sSystemTree &GetSystemTree() const { return mSystemTree; }
 
 private:
     QList<sNotification> mNotifications;
     QList<eEventLogSources> mErrorSources;
+    sSystemTree mSystemTree;
 };

@@ -1,0 +1,55 @@
+#include "TouchScreen/Forms/Home/SystemTree.h"
+
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/HomeScreenStatusProtocol.h"
+#include "QVTCommon/Surface/Discovery.h"
+#include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
+#include "QVTCommon/Surface/SurfaceDiscovery.h"
+#include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
+#include "QVTCommon/TouchScreen/OptionCards/TouchScreenStrondStatusManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "TouchScreen/Forms/Home/IOPortSubsystemNode.h"
+#include "TouchScreen/Forms/Home/NonPXSystemNode.h"
+#include "TouchScreen/Forms/Home/PXSubsystemNode.h"
+#include "TouchScreen/Forms/Home/SurfaceSystemNode.h"
+#include "TouchScreen/Forms/Home/VodAzuvSystemNode.h"
+
+sSystemTree BuildSystemTree(QObject *parent)
+{
+    namespace H = HomeScreenStatusProtocol;
+    cDiscovery *discovery = cDiscovery::Instance();
+    cSurfaceDiscovery *surfaceDiscovery = cSurfaceDiscovery::Instance();
+    const cStageBoxDiscoveryObject *rack = discovery != nullptr ? discovery->GetStageBoxDiscoveryObject() : nullptr;
+    const cSurfaceDiscoveryObject *surface =
+        surfaceDiscovery != nullptr ? surfaceDiscovery->GetSurfaceDiscoveryObject() : nullptr;
+    sSystemTree tree;
+    cSyscallPollLocker lock;
+    using HO = cUIManagerHolder;
+    HO *holder = HO::Instance();
+    const auto manager = [holder](HO::eHeldObject which)
+    { return holder != nullptr ? holder->GetHeld<cTouchScreenStrondStatusManager>(which) : nullptr; };
+    tree.mRack = new cVodAzuvSystemNode(rack != nullptr ? int(rack->GetUnitType()) : 0, parent);
+    tree.mRack->AddChild(
+        new cPXSubsystemNode(manager(HO::HELD_RACK_STROND_STATUS_MANAGER), QList<UBYTE>{0, 4}, tree.mRack));
+    tree.mRack->AddChild(new cIOPortSubsystemNode(0, H::FIRST_SURFACE_IO_PORT, tree.mRack));
+    tree.mSurface = new cSurfaceSystemNode(surface != nullptr ? int(surface->GetUnitType()) : 0, parent);
+    tree.mSurface->AddChild(
+        new cPXSubsystemNode(manager(HO::HELD_SURFACE_STROND_STATUS_MANAGER), QList<UBYTE>{0}, tree.mSurface));
+    tree.mSurface->AddChild(new cIOPortSubsystemNode(H::FIRST_SURFACE_IO_PORT, H::IO_PORTS, tree.mSurface));
+    return tree;
+}
+
+bool ClearUnitMessagesOnRemoteChanges(const sSystemTree &tree, QObject *source)
+{
+    if (source == nullptr || source->metaObject()->indexOfSignal("RemoteConnectionStateChanging()") < 0)
+        return false;
+    QList<cNonPXSystemNode *> nodes;
+    for (cNonPXSystemNode *top :
+         {static_cast<cNonPXSystemNode *>(tree.mRack), static_cast<cNonPXSystemNode *>(tree.mSurface)})
+        if (top != nullptr)
+            nodes << top << top->findChildren<cNonPXSystemNode *>();
+    for (cNonPXSystemNode *node : nodes)
+        QObject::connect(source, SIGNAL(RemoteConnectionStateChanging()), node, SLOT(clearMessages()),
+                         Qt::UniqueConnection);
+    return true;
+}

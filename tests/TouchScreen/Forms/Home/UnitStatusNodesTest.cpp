@@ -1,0 +1,211 @@
+// The rack's and the surface's status nodes on a running core, linked to
+// stand-ins of their units' status sources under the real names: reports
+// become status changes on the GUI thread, compact racks report one side,
+// going online resets the links, and reports still queued for a node that
+// goes are dropped.
+#include "TouchScreen/Forms/Home/SurfaceSystemNode.h"
+#include "TouchScreen/Forms/Home/SystemTree.h"
+#include "TouchScreen/Forms/Home/VodAzuvSystemNode.h"
+
+#include "JTNet/Core/Syscall.h"
+#include "JTNet/Core/SystemBuilder.h"
+#include "QVTCommon/Protocol/ClockSourceProtocol.h"
+#include "QVTCommon/Protocol/HomeScreenStatusProtocol.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
+#include "Support/CoreHarness.h"
+#include "Support/TraceCollector.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+#include <memory>
+
+namespace UnitStatusNodesTestDetail
+{
+namespace H = HomeScreenStatusProtocol;
+using S = cStatus;
+
+// A unit's status source: sends a one-byte report on one of its parameters.
+class cSource : public cListener
+{
+public:
+    explicit cSource(const char *name) : cListener(name, 4) {}
+    void Report(UWORD parameter, UBYTE value)
+    {
+        cJTNetMessage change;
+        change.mConnectionId = 0xFFFF;
+        change.mSource = 0xFFFF;
+        change.mMethod = parameter;
+        change.SetLength(1);
+        change.SetDataBufferUBYTE(value, 0);
+        cSyscallPollLocker lock;
+        InformOtherObjects(change);
+    }
+};
+
+QStringList NodeMessages(const cSystemNode &node)
+{
+    QStringList texts;
+    for (const cStatus *message : node.GetMessages()->toList())
+        texts << message->GetName();
+    return texts;
+}
+
+QStringList NodeLines(const cSystemNode &node)
+{
+    QStringList texts;
+    for (const cStatus *status : node.GetStatuses()->toList())
+        texts << status->GetName();
+    return texts;
+}
+
+// Stands in for the screen's dialog, which relays the remote connection's
+// changes.
+class cRemoteConnectionRelay : public QObject
+{
+    Q_OBJECT
+signals:
+    void RemoteConnectionStateChanging();
+};
+
+class UnitStatusNodesTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        cSyscallPollLocker lock;
+        mZorvane = std::make_unique<cSource>(RackObjectNames::ZORVANE_STATUS);
+        mPower = std::make_unique<cSource>(RackObjectNames::PSU_STATUS);
+        mClock = std::make_unique<cSource>(ClockSourceProtocol::RACK_PLL_LOCKED_NAME);
+    }
+    void TearDown() override
+    {
+        {
+            cSyscallPollLocker lock;
+            mNode.reset();
+        }
+        cSyscallPollLocker lock;
+        mZorvane.reset();
+        mPower.reset();
+        mClock.reset();
+    }
+    void MakeRack(int unitType)
+    {
+        cSyscallPollLocker lock;
+        mNode = std::make_unique<cVodAzuvSystemNode>(unitType, nullptr);
+    }
+    // Links made, reports delivered and the queued status changes run.
+    static bool Settle()
+    {
+        const bool settled = cCoreRunner::WaitFor(
+            []
+            {
+                cCoreRunner::Tick();
+                return !gSystemBuilder->IsBusy();
+            });
+        cCoreRunner::Settle();
+        QCoreApplication::processEvents();
+        return settled;
+    }
+
+    cCoreRunner mCore;
+    std::unique_ptr<cSource> mZorvane, mPower, mClock;
+    std::unique_ptr<cVodAzuvSystemNode> mNode;
+};
+} // namespace UnitStatusNodesTestDetail
+
+using namespace UnitStatusNodesTestDetail;
+
+TEST_F(UnitStatusNodesTest, TheRacksReportsBecomeItsStatusesAndItsMessagesCarryItsName)
+{
+    MakeRack(1);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(mNode->cSystemNode::GetName(), QStringLiteral("VodAzuv"));
+    EXPECT_EQ(NodeLines(*mNode), (QStringList{"Zorvane", "Power", "Audio Sync Lock"}));
+    EXPECT_EQ(mNode->GetAudioSyncStatus()->GetDesiredScreenState(), SCREEN_STATE_RACK_AUDIO_SYNC);
+    EXPECT_EQ(mNode->GetLinkStatus()->GetDesiredScreenState(), SCREEN_STATE_NOTHING);
+
+    // The clock locks: sync OK without a message.
+    mClock->Report(H::SOURCE_FIRST, 1);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(mNode->GetAudioSyncStatus()->GetStatusA(), S::DEVICE_OK);
+    EXPECT_TRUE(NodeMessages(*mNode).isEmpty());
+
+    cTraceCollector traces;
+    mZorvane->Report(H::SOURCE_FIRST, 1);
+    mZorvane->Report(H::SOURCE_FIRST, 0);
+    mPower->Report(H::SOURCE_SECOND, 1);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(mNode->GetLinkStatus()->GetStatusA(), S::DEVICE_ERROR);
+    EXPECT_EQ(mNode->GetPowerStatus()->GetStatusB(), S::DEVICE_OK);
+    EXPECT_EQ(NodeMessages(*mNode), QStringList{"Zorvane A down"});
+    EXPECT_EQ(traces.Count(QStringLiteral("VodAzuv: Zorvane A down")), 1);
+    EXPECT_EQ(mNode->combinedStatus(), S::DEVICE_ERROR);
+
+    // Offline the link and power lines go; online they return with the
+    // link sides unknown and the messages gone.
+    mNode->SetEditorOffline(true);
+    EXPECT_EQ(NodeLines(*mNode), QStringList{"Audio Sync Lock"});
+    mNode->SetEditorOffline(false);
+    EXPECT_EQ(NodeLines(*mNode), (QStringList{"Audio Sync Lock", "Zorvane", "Power"}));
+    EXPECT_EQ(mNode->GetLinkStatus()->GetStatusA(), S::DEVICE_UNKNOWN_REDUNDANT);
+    EXPECT_TRUE(NodeMessages(*mNode).isEmpty());
+}
+
+TEST_F(UnitStatusNodesTest, ACompactRackReportsOneLinkAndOneSupply)
+{
+    MakeRack(5);
+    ASSERT_TRUE(Settle());
+    mZorvane->Report(H::SOURCE_SECOND, 1);
+    mPower->Report(H::SOURCE_FIRST, 1);
+    mPower->Report(H::SOURCE_SECOND, 1);
+    mZorvane->Report(H::SOURCE_FIRST, 1);
+    ASSERT_TRUE(Settle());
+    EXPECT_EQ(mNode->GetLinkStatus()->GetStatusA(), S::DEVICE_OK) << "its one link reports as side A";
+    EXPECT_EQ(mNode->GetLinkStatus()->GetStatusB(), S::DEVICE_UNKNOWN_REDUNDANT);
+    EXPECT_EQ(mNode->GetPowerStatus()->GetStatusA(), S::DEVICE_OK);
+    EXPECT_EQ(mNode->GetPowerStatus()->GetStatusB(), S::DEVICE_UNKNOWN_REDUNDANT);
+}
+
+TEST_F(UnitStatusNodesTest, AnEmptyReportIsRefusedAndReportsQueuedForANodeThatGoesAreDropped)
+{
+    MakeRack(1);
+    ASSERT_TRUE(Settle());
+    ASSERT_NO_FATAL_FAILURE(ExpectEachRefusedWithOneTrace(
+        mNode->GetHandle(), {{"empty power", H::M_POWER_1, {}}, {"empty sync", H::M_AUDIO_SYNC, {}}}));
+    EXPECT_EQ(mNode->GetPowerStatus()->GetStatusA(), S::DEVICE_UNKNOWN_REDUNDANT);
+
+    // Reports delivered, their status changes still queued, then the node
+    // goes: nothing runs on what is gone.
+    mClock->Report(H::SOURCE_FIRST, 1);
+    mZorvane->Report(H::SOURCE_FIRST, 1);
+    ASSERT_TRUE(cCoreRunner::Settle());
+    {
+        cSyscallPollLocker lock;
+        mNode.reset();
+    }
+    QCoreApplication::processEvents();
+    SUCCEED();
+}
+
+TEST_F(UnitStatusNodesTest, AChangeOfTheRemoteConnectionClearsTheUnitsMessages)
+{
+    MakeRack(1);
+    ASSERT_TRUE(Settle());
+    mZorvane->Report(H::SOURCE_FIRST, 1);
+    mZorvane->Report(H::SOURCE_FIRST, 0);
+    ASSERT_TRUE(Settle());
+    ASSERT_EQ(NodeMessages(*mNode), QStringList{"Zorvane A down"});
+    cRemoteConnectionRelay relay;
+    sSystemTree tree;
+    tree.mRack = mNode.get();
+    QObject plain;
+    EXPECT_FALSE(ClearUnitMessagesOnRemoteChanges(tree, &plain));
+    ASSERT_TRUE(ClearUnitMessagesOnRemoteChanges(tree, &relay));
+    emit relay.RemoteConnectionStateChanging();
+    EXPECT_TRUE(NodeMessages(*mNode).isEmpty());
+    EXPECT_EQ(mNode->GetLinkStatus()->GetStatusA(), S::DEVICE_ERROR) << "the statuses stay as they are";
+}
+
+#include "UnitStatusNodesTest.moc"
