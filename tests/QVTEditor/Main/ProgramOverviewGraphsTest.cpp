@@ -14,6 +14,7 @@
 #include "QVTCommon/Protocol/HighPassFilterProtocol.h"
 #include "QVTCommon/Protocol/MultiChannelStripProtocol.h"
 #include "QVTCommon/Protocol/ParametricEQProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/PEQNetObject.h"
 #include "Support/CoreHarness.h"
 
