@@ -1,6 +1,8 @@
 // Pieces of the overview strips rendered on their own offscreen at factor 1
 // in a QML view of the shared engine: the wireless status block with the
-// battery images it picks, as a grab shows them.
+// battery images it picks, as a grab shows them; what the pan block shows
+// for each main mode; the divergence pan and the 5.1 surround controls on
+// real drivers.
 #include "QVTCommon/TouchScreen/UIManagers/UISennheiserMediaControlDevice.h"
 #include "QVTQtGUIComponents/QQuickWidgetWithOwnContext.h"
 #include "TouchScreen/Core/TouchScreenMetaTypes.h"
@@ -13,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QMetaObject>
+#include <QVariant>
 #include <QImage>
 #include <QQmlContext>
 #include <QQmlProperty>
@@ -21,6 +25,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace MultiChannelStripViewsTest
@@ -41,17 +46,20 @@ public:
             mView.GetContext()->setContextProperty(property.first, property.second);
         QFile file(mDir.filePath(QStringLiteral("Piece.qml")));
         file.open(QIODevice::WriteOnly);
-        file.write(QStringLiteral("import QtQuick 2.15\nimport \"qrc:/Processing/Overview\"\n"
-                                  "Rectangle { color: \"black\"; width: 60; height: 60\n%1\n}\n")
+        file.write(QStringLiteral("import QtQuick 2.15\nimport JTDrivers 1.0\nimport \"qrc:/Processing/Overview\"\n"
+                                  "import \"qrc:/Processing/Overview/MultiChannelStripLooks.js\" as Looks\n"
+                                  "Rectangle { color: \"black\"; width: 120; height: 60\n"
+                                  "function call(name, args) { return Looks[name].apply(null, args) }\n%1\n}\n")
                        .arg(body)
                        .toUtf8());
         file.close();
-        mView.resize(60, 60);
+        mView.resize(120, 60);
         mView.setSource(QUrl::fromLocalFile(file.fileName()));
         mView.show();
         QCoreApplication::processEvents();
     }
     QQuickItem *Root() const { return mView.rootObject(); }
+    QObject *Object(const QString &name) const { return Root()->findChild<QObject *>(name); }
     QQuickItem *Find(const QString &name) const { return Find(Root(), name); }
     QImage Grab() { return mView.grabFramebuffer(); }
 
@@ -154,5 +162,152 @@ TEST(MultiChannelStripViews, AReceiversStatusBlockShowsItsBatteryBarsAndTheirLos
     receiver.SetBatteryPercentage(255);
     QCoreApplication::processEvents();
     EXPECT_FALSE(battery->isVisible());
+}
+// The rules the two strips bind their pan block to.
+TEST(MultiChannelStripViews, ThePanBlockShowsThePanTheSurroundOrTheDivergenceAsTheMainsModeSays)
+{
+    cCoreRunner core;
+    cPieceView view(QString(), {});
+    ASSERT_NE(view.Root(), nullptr);
+    struct sCase
+    {
+        const char *mWhat;
+        const char *mRule;
+        QVariantList mArguments;
+        bool mShown;
+    };
+    const sCase cases[] = {
+        // panShown(hasPan, mainPan, main5P1, geqFlip)
+        {"a pan to the main", "panShown", {true, true, false, false}, true},
+        {"a pan to an aux", "panShown", {true, false, false, false}, true},
+        {"no pan", "panShown", {false, false, false, false}, false},
+        {"the faders carry the graphic EQ", "panShown", {true, false, false, true}, false},
+        {"a pan to a 5.1 main", "panShown", {true, true, true, false}, false},
+        {"a pan to an aux beside a 5.1 main", "panShown", {true, false, true, false}, true},
+        // surroundShown(mainPan, main5P1, geqFlip)
+        {"surround on a 5.1 main", "surroundShown", {true, true, false}, true},
+        {"surround with the graphic EQ on the faders", "surroundShown", {true, true, true}, false},
+        {"surround for an aux", "surroundShown", {false, true, false}, false},
+        {"surround on a stereo main", "surroundShown", {true, false, false}, false},
+        // inputDivergenceShown(lcrPlus, surroundMode, mainPan)
+        {"an input to an LCR+ main in mode 2", "inputDivergenceShown", {true, 2, true}, true},
+        {"an input to an LCR+ main in mode 1", "inputDivergenceShown", {true, 1, true}, false},
+        {"an input to an aux on an LCR+ desk", "inputDivergenceShown", {true, 2, false}, false},
+        {"an input in mode 2 without LCR+", "inputDivergenceShown", {false, 2, true}, false},
+        // mixDivergenceShown(lcrPlus, surroundMode, hasPan, geqFlip)
+        {"a mix to an LCR+ main in mode 2", "mixDivergenceShown", {true, 2, true, false}, true},
+        {"a mix without a pan", "mixDivergenceShown", {true, 2, false, false}, false},
+        {"a mix with the graphic EQ on the faders", "mixDivergenceShown", {true, 2, true, true}, false},
+        {"a mix in mode 0", "mixDivergenceShown", {true, 0, true, false}, false},
+    };
+    for (const sCase &c : cases)
+    {
+        QVariant result;
+        ASSERT_TRUE(QMetaObject::invokeMethod(view.Root(), "call", Q_RETURN_ARG(QVariant, result),
+                                              Q_ARG(QVariant, QString::fromLatin1(c.mRule)),
+                                              Q_ARG(QVariant, QVariant(c.mArguments))))
+            << c.mWhat;
+        EXPECT_EQ(result.toBool(), c.mShown) << c.mWhat;
+    }
+}
+
+TEST(MultiChannelStripViews, TheDivergencePanStandsBesideThePanOnItsOwnDriver)
+{
+    cCoreRunner core;
+    cPieceView view(QStringLiteral("QtSignalSlotContinuousControllerDriver { id: pan; objectName: \"PanDriver\" }\n"
+                                   "QtSignalSlotContinuousControllerDriver { id: spread; objectName: \"SpreadDriver\" }\n"
+                                   "property bool spreading: false\n"
+                                   "MultiChannelStripPanArea { anchors.fill: parent; panDriver: pan; divergenceDriver: spread\n"
+                                   "  panImage: Looks.panImage(\"main\"); label: \"Main\"; divergenceShown: parent.spreading\n"
+                                   "  divergenceImage: \"image://graphicsfactory/PAN_DIVERGENCE\" }"),
+                    {});
+    QQuickItem *pan = view.Find(QStringLiteral("Pan"));
+    QQuickItem *divergence = view.Find(QStringLiteral("DivergencePan"));
+    ASSERT_NE(pan, nullptr);
+    ASSERT_NE(divergence, nullptr);
+    EXPECT_TRUE(pan->isVisible());
+    EXPECT_FALSE(divergence->isVisible());
+    EXPECT_EQ(QQmlProperty::read(pan, "panBaseImage.source").toUrl().toString(), "image://graphicsfactory/PAN_INACTIVE");
+    EXPECT_EQ(QQmlProperty::read(view.Find(QStringLiteral("PanLabel")), "text").toString(), "Main");
+
+    QQmlProperty::write(view.Root(), "spreading", true);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(divergence->isVisible());
+    EXPECT_EQ(QQmlProperty::read(divergence, "panBaseImage.source").toUrl().toString(),
+              "image://graphicsfactory/PAN_DIVERGENCE");
+    EXPECT_LE(pan->x() + pan->width(), divergence->x()) << "side by side";
+    // Each pan turns with its own driver: full left, centre, full right.
+    QQmlProperty::write(view.Object(QStringLiteral("PanDriver")), "value", 0.5);
+    const struct
+    {
+        double mValue;
+        double mAngle;
+    } turns[] = {{0.0, -30.0}, {0.5, 0.0}, {1.0, 30.0}};
+    for (const auto &turn : turns)
+    {
+        QQmlProperty::write(view.Object(QStringLiteral("SpreadDriver")), "value", turn.mValue);
+        QCoreApplication::processEvents();
+        EXPECT_NEAR(QQmlProperty::read(divergence, "angle").toDouble() * 180 / M_PI, turn.mAngle, 0.01) << turn.mValue;
+        EXPECT_NEAR(QQmlProperty::read(pan, "angle").toDouble(), 0.0, 0.01) << "the pan stays centred";
+    }
+}
+
+TEST(MultiChannelStripViews, TheSurroundControlsShowThePlaceTheModeAndTheThreeLevels)
+{
+    cCoreRunner core;
+    cPieceView view(QStringLiteral("QtSignalSlotSwitchDriver { id: mode; objectName: \"Mode\" }\n"
+                                   "QtSignalSlotContinuousControllerDriver { id: x; objectName: \"X\" }\n"
+                                   "QtSignalSlotContinuousControllerDriver { id: y; objectName: \"Y\" }\n"
+                                   "QtSignalSlotContinuousControllerDriver { id: spread; objectName: \"Spread\" }\n"
+                                   "QtSignalSlotContinuousControllerDriver { id: lfe; objectName: \"LFE\" }\n"
+                                   "QtSignalSlotContinuousControllerDriver { id: rest; objectName: \"Rest\" }\n"
+                                   "MultiChannelStripSurround { modeDriver: mode; xDriver: x; yDriver: y\n"
+                                   "  divergenceDriver: spread; lfeDriver: lfe; nonLfeDriver: rest }"),
+                    {});
+    QQuickItem *square = view.Find(QStringLiteral("SurroundPosition"));
+    QQuickItem *point = view.Find(QStringLiteral("SurroundPoint"));
+    ASSERT_NE(square, nullptr);
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(square->size(), QSizeF(36, 36));
+    const auto set = [&](const char *driver, const char *property, const QVariant &value) {
+        ASSERT_TRUE(QQmlProperty::write(view.Object(QString::fromLatin1(driver)), QString::fromLatin1(property), value));
+        QCoreApplication::processEvents();
+    };
+    set("X", "value", 0.0);
+    set("Y", "value", 0.0);
+    EXPECT_EQ(point->position(), QPointF(0, 0)) << "front left";
+    set("X", "value", 1.0);
+    set("Y", "value", 1.0);
+    EXPECT_EQ(point->position(), QPointF(36 - point->width(), 36 - point->height())) << "back right";
+    const struct
+    {
+        int mMode;
+        const char *mName;
+    } modes[] = {{0, "L R"}, {1, "L C R"}, {2, "L C R +"}, {7, ""}};
+    for (const auto &mode : modes)
+    {
+        set("Mode", "integerValue", mode.mMode);
+        EXPECT_EQ(QQmlProperty::read(view.Find(QStringLiteral("SurroundMode")), "text").toString(), mode.mName)
+            << mode.mMode;
+    }
+    const struct
+    {
+        const char *mDriver;
+        const char *mBar;
+    } levels[] = {{"Spread", "SurroundDivergenceBar"}, {"LFE", "SurroundLFEBar"}, {"Rest", "SurroundNonLFEBar"}};
+    for (const auto &level : levels)
+    {
+        QQuickItem *bar = view.Find(QString::fromLatin1(level.mBar));
+        ASSERT_NE(bar, nullptr) << level.mBar;
+        const double full = bar->parentItem()->width() - 2;
+        set(level.mDriver, "value", 0.25);
+        EXPECT_NEAR(bar->width(), full * 0.25, 0.01) << level.mBar;
+        set(level.mDriver, "value", 1.0);
+        EXPECT_NEAR(bar->width(), full, 0.01) << level.mBar;
+    }
+    // What the user sees: the point in the back right corner, in its blue.
+    const QImage grab = view.Grab();
+    const QPointF centre = point->mapToScene(QPointF(point->width() / 2, point->height() / 2));
+    EXPECT_EQ(grab.pixelColor(centre.toPoint()), QColor("#28aae1"));
 }
 } // namespace MultiChannelStripViewsTest

@@ -19,8 +19,9 @@ Item {
     readonly property alias backEnd: backEnd
     readonly property real blockHeight: multiChannel.blockHeight
     // In 5.1 the main's surround controls take the pan's place.
-    readonly property bool surroundShown: backEnd.isMainMixMode5P1 && backEnd.panType === MultiChannelInputStripBackEnd.MainPan
-                                          && !backEnd.GEQFlipActive
+    readonly property bool mainPan: backEnd.panType === MultiChannelInputStripBackEnd.MainPan
+    readonly property bool hasPan: backEnd.panType !== MultiChannelInputStripBackEnd.NoPan
+    readonly property bool surroundShown: Looks.surroundShown(strip.mainPan, backEnd.isMainMixMode5P1, backEnd.GEQFlipActive)
 
     QtSignalSlotMeterDriver { id: preampMeterLeft }
     QtSignalSlotMeterDriver { id: preampMeterRight }
@@ -371,14 +372,25 @@ Item {
             objectName: "PanBlock"
             width: strip.width
             height: strip.blockHeight / 2
-            visible: backEnd.panType !== MultiChannelInputStripBackEnd.NoPan && !strip.surroundShown
-                     && !backEnd.GEQFlipActive
-            Rectangle {
-                objectName: "PanPosition"
-                width: 4 * multiChannel.scaling
-                height: parent.height
-                color: "white"
-                x: (parent.width - width) * pan.networkValue / 74
+            visible: Looks.panShown(strip.hasPan, strip.mainPan, backEnd.isMainMixMode5P1, backEnd.GEQFlipActive)
+            MultiChannelStripPanArea {
+                objectName: "PanArea"
+                anchors.fill: parent
+                scaling: multiChannel.scaling
+                panDriver: pan
+                divergenceDriver: divergence
+                panImage: Looks.panImage(backEnd.panType === MultiChannelInputStripBackEnd.MainPan ? "main"
+                                         : backEnd.panType === MultiChannelInputStripBackEnd.StereoMatrixPan ? "matrix" : "aux")
+                label: {
+                    switch (backEnd.panType) {
+                    case MultiChannelInputStripBackEnd.StereoMatrixPan: return "Mtx"
+                    case MultiChannelInputStripBackEnd.StereoAuxPan: return "Aux"
+                    case MultiChannelInputStripBackEnd.StereoFXPan: return "FX"
+                    default: return "Main"
+                    }
+                }
+                divergenceShown: Looks.inputDivergenceShown(backEnd.isMainMixModeLCRPlus, lcrMode.integerValue, strip.mainPan)
+                divergenceImage: "image://graphicsfactory/PAN_DIVERGENCE"
             }
         }
 
@@ -388,13 +400,15 @@ Item {
             width: strip.width
             height: strip.blockHeight / 2
             visible: strip.surroundShown
-            Rectangle {
-                objectName: "SurroundPosition"
-                width: 4 * multiChannel.scaling
-                height: 4 * multiChannel.scaling
-                color: "white"
-                x: (parent.width - width) * surroundX.value
-                y: (parent.height - height) * surroundY.value
+            MultiChannelStripSurround {
+                anchors.centerIn: parent
+                scaling: multiChannel.scaling
+                modeDriver: lcrMode
+                xDriver: surroundX
+                yDriver: surroundY
+                divergenceDriver: divergence
+                lfeDriver: lfe
+                nonLfeDriver: nonLfe
             }
         }
 

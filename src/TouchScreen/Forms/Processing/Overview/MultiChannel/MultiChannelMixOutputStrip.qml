@@ -17,8 +17,9 @@ Item {
     property bool selected: false
     readonly property alias backEnd: backEnd
     readonly property real blockHeight: multiChannel.blockHeight
-    readonly property bool surroundShown: backEnd.isMainMixMode5P1 && backEnd.panType === MultiChannelMixOutputStripBackEnd.MainPan
-                                          && !backEnd.GEQFlipActive
+    readonly property bool mainPan: backEnd.panType === MultiChannelMixOutputStripBackEnd.MainPan
+    readonly property bool hasPan: backEnd.panType !== MultiChannelMixOutputStripBackEnd.NoPan
+    readonly property bool surroundShown: Looks.surroundShown(strip.mainPan, backEnd.isMainMixMode5P1, backEnd.GEQFlipActive)
 
     QtSignalSlotMeterDriver { id: preampMeterLeft }
     QtSignalSlotMeterDriver { id: preampMeterRight }
@@ -243,27 +244,16 @@ Item {
             objectName: "PanBlock"
             width: strip.width
             height: strip.blockHeight / 2
-            visible: backEnd.panType !== MultiChannelMixOutputStripBackEnd.NoPan && !backEnd.GEQFlipActive
-                     && !strip.surroundShown
-            Image {
-                objectName: "PanImage"
+            visible: Looks.panShown(strip.hasPan, strip.mainPan, backEnd.isMainMixMode5P1, backEnd.GEQFlipActive)
+            MultiChannelStripPanArea {
+                objectName: "PanArea"
                 anchors.fill: parent
-                source: Looks.panImage(backEnd.panType === MultiChannelMixOutputStripBackEnd.MainPan ? "main"
-                                       : backEnd.panType === MultiChannelMixOutputStripBackEnd.StereoMatrixPan ? "matrix" : "aux")
-            }
-            Rectangle {
-                objectName: "PanPosition"
-                width: 4 * multiChannel.scaling
-                height: parent.height
-                color: "white"
-                x: (parent.width - width) * pan.networkValue / 74
-            }
-            Text {
-                objectName: "PanLabel"
-                anchors.right: parent.right
-                color: "white"
-                font.family: multiChannel.fontFamily
-                text: {
+                scaling: multiChannel.scaling
+                panDriver: pan
+                divergenceDriver: divergence
+                panImage: Looks.panImage(backEnd.panType === MultiChannelMixOutputStripBackEnd.MainPan ? "main"
+                                         : backEnd.panType === MultiChannelMixOutputStripBackEnd.StereoMatrixPan ? "matrix" : "aux")
+                label: {
                     switch (backEnd.panType) {
                     case MultiChannelMixOutputStripBackEnd.AuxPan: return "Aux"
                     case MultiChannelMixOutputStripBackEnd.StereoMatrixPan: return "Mtx"
@@ -274,6 +264,9 @@ Item {
                     default: return "Main"
                     }
                 }
+                divergenceShown: Looks.mixDivergenceShown(backEnd.isMainMixModeLCRPlus, lcrMode.integerValue, strip.hasPan,
+                                                          backEnd.GEQFlipActive)
+                divergenceImage: "image://graphicsfactory/PAN_INACTIVE_DIVERGENCE"
             }
         }
 
@@ -283,13 +276,15 @@ Item {
             width: strip.width
             height: strip.blockHeight / 2
             visible: strip.surroundShown
-            Rectangle {
-                objectName: "SurroundPosition"
-                width: 4 * multiChannel.scaling
-                height: 4 * multiChannel.scaling
-                color: "white"
-                x: (parent.width - width) * surroundX.value
-                y: (parent.height - height) * surroundY.value
+            MultiChannelStripSurround {
+                anchors.centerIn: parent
+                scaling: multiChannel.scaling
+                modeDriver: lcrMode
+                xDriver: surroundX
+                yDriver: surroundY
+                divergenceDriver: divergence
+                lfeDriver: lfe
+                nonLfeDriver: nonLfe
             }
         }
 

@@ -37,3 +37,32 @@ function panImage(kind) {
 function gainWordToDb(word) {
     return word === 0 ? -144 : (word - 0x8000) / 256
 }
+
+// The surround modes of a channel on a 5.1 main, by the mode driver's value.
+var surroundModeNames = ["L R", "L C R", "L C R +"]
+
+function surroundModeName(mode) {
+    return mode >= 0 && mode < surroundModeNames.length ? surroundModeNames[mode] : ""
+}
+
+// What the pan block shows, from the strip's pan kind (a main, another
+// mix or none), the main's mode and whether the faders carry the graphic
+// EQ. In 5.1 the surround controls stand in for a pan to the main.
+function panShown(hasPan, mainPan, main5P1, geqFlip) {
+    return hasPan && !geqFlip && !(main5P1 && mainPan)
+}
+
+function surroundShown(mainPan, main5P1, geqFlip) {
+    return main5P1 && mainPan && !geqFlip
+}
+
+// The LCR+ main spreads a channel panned to it over its centre in
+// surround mode 2: an input only when it pans to the main, a mix whenever
+// it pans at all.
+function inputDivergenceShown(lcrPlus, surroundMode, mainPan) {
+    return lcrPlus && surroundMode === 2 && mainPan
+}
+
+function mixDivergenceShown(lcrPlus, surroundMode, hasPan, geqFlip) {
+    return lcrPlus && surroundMode === 2 && hasPan && !geqFlip
+}
