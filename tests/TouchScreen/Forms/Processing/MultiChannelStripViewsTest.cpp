@@ -2,13 +2,24 @@
 // in a QML view of the shared engine: the wireless status block with the
 // battery images it picks, as a grab shows them; what the pan block shows
 // for each main mode; the divergence pan and the 5.1 surround controls on
-// real drivers.
+// real drivers; the split of a two-target block's highlights under the
+// real copy/paste/reset and listen managers.
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
+#include "QVTCommon/Protocol/CopyPasteResetProtocol.h"
+#include "QVTCommon/Protocol/MonitorManagerProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/Channel.h"
+#include "QVTCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIListenManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISennheiserMediaControlDevice.h"
 #include "QVTQtGUIComponents/QQuickWidgetWithOwnContext.h"
 #include "TouchScreen/Core/TouchScreenMetaTypes.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelStripDeviceStatus.h"
 
 #include "Support/CoreHarness.h"
+#include "Support/PermissionProfiles.h"
+#include "TouchScreen/Core/TouchScreenModel.h"
 #include "Support/QmlEngineTeardown.h"
 #include "Support/QtPrinters.h"
 
@@ -21,6 +32,7 @@
 #include <QQmlContext>
 #include <QQmlProperty>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -48,6 +60,7 @@ public:
         file.open(QIODevice::WriteOnly);
         file.write(QStringLiteral("import QtQuick 2.15\nimport JTDrivers 1.0\nimport \"qrc:/Processing/Overview\"\n"
                                   "import \"qrc:/Processing/Overview/MultiChannelStripLooks.js\" as Looks\n"
+                                  "import JTQml 1.0\n"
                                   "Rectangle { color: \"black\"; width: 120; height: 60\n"
                                   "function call(name, args) { return Looks[name].apply(null, args) }\n%1\n}\n")
                        .arg(body)
@@ -62,6 +75,12 @@ public:
     QObject *Object(const QString &name) const { return Root()->findChild<QObject *>(name); }
     QQuickItem *Find(const QString &name) const { return Find(Root(), name); }
     QImage Grab() { return mView.grabFramebuffer(); }
+    void Press(const QPoint &point)
+    {
+        QTest::mousePress(&mView, Qt::LeftButton, Qt::NoModifier, point);
+        QTest::mouseRelease(&mView, Qt::LeftButton, Qt::NoModifier, point);
+        QCoreApplication::processEvents();
+    }
 
 private:
     static QQuickItem *Find(QQuickItem *item, const QString &name)
@@ -309,5 +328,192 @@ TEST(MultiChannelStripViews, TheSurroundControlsShowThePlaceTheModeAndTheThreeLe
     const QImage grab = view.Grab();
     const QPointF centre = point->mapToScene(QPointF(point->width() / 2, point->height() / 2));
     EXPECT_EQ(grab.pixelColor(centre.toPoint()), QColor("#28aae1"));
+}
+// The copy/paste/reset and listen managers of the program on the model's
+// channels, with stand-ins of the far ends they link to.
+class MultiChannelStripSplitHighlightsTest : public testing::Test
+{
+protected:
+    using H = cUIManagerHolder;
+    void SetUp() override
+    {
+        mModel = std::make_unique<cTouchScreenModel>(
+            1.0, std::vector<cTouchScreenModel::tExtra>{{H::HELD_UI_COPY_PASTE_RESET_MANAGER, {}},
+                                                        {H::HELD_UI_LISTEN_MANAGER, {}}});
+        {
+            cSyscallPollLocker lock;
+            mProfiles = std::make_unique<cPermissionProfiles>();
+            mInterpreter = std::make_unique<cProbe>(CopyPasteResetProtocol::SWITCH_INTERPRETER_NAME, 0x40);
+            mCopyManager = std::make_unique<cProbe>(CopyPasteResetProtocol::MANAGER_NAME, 0x20);
+            mMonitor = std::make_unique<cProbe>(MonitorManagerProtocol::OBJECT_NAME, 0x20);
+            mSelector = std::make_unique<cProbe>(ChannelSelectorProtocol::LITE_OBJECT_NAME, 0x100);
+        }
+        ASSERT_NE(cTouchScreenModel::Holder()->GetCopyPasteResetManager(), nullptr);
+        mInput = cTouchScreenModel::Channel(INPUT_CHANNEL, 0);
+        ASSERT_NE(mInput, nullptr);
+        cTouchScreenModel::Holder()->SetSelectedChannel(mInput);
+        mView = std::make_unique<cPieceView>(
+            QStringLiteral("MultiChannelStripSplitHighlights { objectName: \"Split\"; anchors.fill: parent\n"
+                           "  channel: theChannel; target: TargetHighlightBackEnd.HPF_LPF_TARGET\n"
+                           "  upperTarget: TargetHighlightBackEnd.HPF_TARGET; lowerTarget: TargetHighlightBackEnd.LPF_TARGET\n"
+                           "  listenPoint: ListenHighlightBackEnd.MONITOR_HPF; upperListenPoint: ListenHighlightBackEnd.MONITOR_HPF\n"
+                           "  lowerListenPoint: ListenHighlightBackEnd.MONITOR_LPF; upperName: \"HPF\"; lowerName: \"LPF\" }"),
+            std::vector<std::pair<QString, QObject *>>{{QStringLiteral("theChannel"), mInput}});
+        ASSERT_NE(Item("Split"), nullptr);
+    }
+    void TearDown() override
+    {
+        mView.reset();
+        cTouchScreenModel::Holder()->SetSelectedChannel(nullptr);
+        mProfiles.reset();
+        {
+            cSyscallPollLocker lock;
+            mSelector.reset();
+            mMonitor.reset();
+            mCopyManager.reset();
+            mInterpreter.reset();
+        }
+        mModel.reset();
+    }
+    void SetTask(eCopyPasteResetTask task)
+    {
+        cUICopyPasteResetManager *manager = cTouchScreenModel::Holder()->GetCopyPasteResetManager();
+        {
+            cSyscallPollLocker lock;
+            manager->PendingTaskChanged(UBYTE(task));
+        }
+        // A paste offers only the target copied last, as the manager tells
+        // once a copy has completed on the surface.
+        if (task == CPR_TASK_PASTE)
+        {
+            QCoreApplication::processEvents();
+            emit manager->MostRecentCopiedTarget(CPR_TARGET_FILTER);
+        }
+        ASSERT_TRUE(cTouchScreenModel::Until([&] {
+            return QQmlProperty::read(Item("TargetHighlight"), "backEndVisible").toBool() == (task != CPR_TASK_NONE);
+        }));
+    }
+    void SetListen(bool on)
+    {
+        {
+            cSyscallPollLocker lock;
+            cTouchScreenModel::Holder()->GetUIListenManager()->ListenSwitchStateChanged(on);
+        }
+        ASSERT_TRUE(cTouchScreenModel::Until(
+            [&] { return QQmlProperty::read(Item("ListenHighlight"), "backEndVisible").toBool() == on; }));
+    }
+    QQuickItem *Item(const char *name) const { return mView->Find(QString::fromLatin1(name)); }
+    bool Shows(const char *name) const { return Item(name)->isVisible(); }
+    QString Split() const { return QQmlProperty::read(Item("Split"), "splitKind").toString(); }
+    void Press(const char *name)
+    {
+        QQuickItem *item = Item(name);
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        mView->Press(centre.toPoint());
+    }
+    QObject *CombinedBackEnd() const
+    {
+        return QQmlProperty::read(Item("TargetHighlight"), "backEnd").value<QObject *>();
+    }
+
+    std::unique_ptr<cTouchScreenModel> mModel;
+    std::unique_ptr<cPermissionProfiles> mProfiles;
+    std::unique_ptr<cProbe> mInterpreter;
+    std::unique_ptr<cProbe> mCopyManager;
+    std::unique_ptr<cProbe> mMonitor;
+    std::unique_ptr<cProbe> mSelector;
+    cChannel *mInput = nullptr;
+    std::unique_ptr<cPieceView> mView;
+};
+
+TEST_F(MultiChannelStripSplitHighlightsTest, ACopyOrResetPressSplitsTheTargetsAndAPasteCountsWhole)
+{
+    struct sCase
+    {
+        eCopyPasteResetTask mTask;
+        bool mSplits;
+        bool mCounts;
+    };
+    const sCase cases[] = {{CPR_TASK_COPY, true, true}, {CPR_TASK_RESET, true, false}, {CPR_TASK_PASTE, false, true}};
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(int(c.mTask));
+        // Each task from none, as the surface's keys give them.
+        SetTask(CPR_TASK_NONE);
+        SetTask(c.mTask);
+        ASSERT_TRUE(Shows("TargetHighlight"));
+        EXPECT_FALSE(Shows("UpperTargetHighlight"));
+        QSignalSpy counted(CombinedBackEnd(), SIGNAL(MousePressed(eCopyPasteResetTarget, sChannelStripKey)));
+        Press("TargetHighlight");
+        EXPECT_EQ(counted.count(), c.mCounts ? 1 : 0);
+        EXPECT_EQ(Split(), c.mSplits ? "target" : "");
+        EXPECT_EQ(Shows("UpperTargetHighlight"), c.mSplits);
+        EXPECT_EQ(Shows("LowerTargetHighlight"), c.mSplits);
+        EXPECT_EQ(Shows("SplitCover"), c.mSplits);
+        EXPECT_EQ(Shows("TargetHighlight"), !c.mSplits);
+        if (!c.mSplits)
+            continue;
+        // The halves slide from the whole block into place, named.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Item("LowerTargetHighlight")->y() == 30; }, 2000));
+        EXPECT_EQ(Item("UpperTargetHighlight")->y(), 0);
+        EXPECT_EQ(Item("UpperTargetHighlight")->height(), 30);
+        EXPECT_EQ(Item("LowerTargetHighlight")->height(), 30);
+        EXPECT_TRUE(QQmlProperty::read(Item("UpperTargetHighlight"), "text.text").toString().endsWith("\nHPF"));
+        EXPECT_TRUE(QQmlProperty::read(Item("LowerTargetHighlight"), "text.text").toString().endsWith("\nLPF"));
+        // A press on the cover puts the whole highlight back.
+        mView->Press(QPoint(2, 2));
+        EXPECT_EQ(Split(), "");
+        EXPECT_TRUE(Shows("TargetHighlight"));
+        EXPECT_FALSE(Shows("SplitCover"));
+    }
+}
+
+TEST_F(MultiChannelStripSplitHighlightsTest, TheSplitEndsWhenTheManagerTakesTheHighlightAway)
+{
+    SetTask(CPR_TASK_COPY);
+    Press("TargetHighlight");
+    ASSERT_EQ(Split(), "target");
+    SetTask(CPR_TASK_NONE);
+    EXPECT_EQ(Split(), "");
+    EXPECT_FALSE(Shows("SplitCover"));
+    EXPECT_FALSE(Shows("UpperTargetHighlight"));
+}
+
+TEST_F(MultiChannelStripSplitHighlightsTest, AListenPressSplitsIntoTheTwoListenPoints)
+{
+    SetListen(true);
+    ASSERT_TRUE(Shows("ListenHighlight"));
+    Press("ListenHighlight");
+    EXPECT_EQ(Split(), "listen");
+    EXPECT_TRUE(Shows("UpperListenHighlight"));
+    EXPECT_TRUE(Shows("LowerListenHighlight"));
+    EXPECT_FALSE(Shows("UpperTargetHighlight"));
+    EXPECT_TRUE(Shows("SplitCover"));
+    EXPECT_EQ(QQmlProperty::read(Item("LowerListenHighlight"), "sourcePoint").toInt(), int(MONITOR_LPF));
+    SetListen(false);
+    EXPECT_EQ(Split(), "");
+}
+// The preamp block splits into a preamp half only while its gain shows
+// and a trim half only while no wireless status takes the trim's place.
+TEST_F(MultiChannelStripSplitHighlightsTest, AHalfTheBlockDoesNotShowStaysOutOfTheSplit)
+{
+    SetTask(CPR_TASK_COPY);
+    const struct
+    {
+        bool mUpper;
+        bool mLower;
+    } cases[] = {{false, true}, {true, false}, {true, true}};
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.mUpper << c.mLower);
+        QQmlProperty::write(Item("Split"), "upperShown", c.mUpper);
+        QQmlProperty::write(Item("Split"), "lowerShown", c.mLower);
+        Press("TargetHighlight");
+        ASSERT_EQ(Split(), "target");
+        EXPECT_EQ(Shows("UpperTargetHighlight"), c.mUpper);
+        EXPECT_EQ(Shows("LowerTargetHighlight"), c.mLower);
+        mView->Press(QPoint(2, 2));
+        ASSERT_EQ(Split(), "");
+    }
 }
 } // namespace MultiChannelStripViewsTest

@@ -166,12 +166,20 @@ Item {
                 stripIndex: strip.stripIndex
                 onClicked: owner.preampMousePressed(strip.localMyChannel)
             }
-            MultiChannelStripHighlights {
+            MultiChannelStripSplitHighlights {
                 objectName: "PreampHighlights"
                 anchors.fill: parent
                 channel: strip.localMyChannel
                 target: (gainText.visible ? TargetHighlightBackEnd.PREAMP_TARGET : TargetHighlightBackEnd.DIGITAL_ATTENUATOR_TARGET)
+                upperTarget: TargetHighlightBackEnd.PREAMP_TARGET
+                lowerTarget: TargetHighlightBackEnd.DIGITAL_ATTENUATOR_TARGET
                 listenPoint: ListenHighlightBackEnd.MONITOR_PREAMP
+                upperListenPoint: ListenHighlightBackEnd.MONITOR_PREAMP
+                lowerListenPoint: ListenHighlightBackEnd.MONITOR_TRIM
+                upperName: "Preamp"
+                lowerName: "Trim"
+                upperShown: gainText.visible
+                lowerShown: !deviceBlock.shown
             }
         }
 
@@ -273,12 +281,18 @@ Item {
                 stripIndex: strip.stripIndex
                 onClicked: owner.filtersMousePressed(strip.localMyChannel)
             }
-            MultiChannelStripHighlights {
+            MultiChannelStripSplitHighlights {
                 objectName: "FiltersHighlights"
                 anchors.fill: parent
                 channel: strip.localMyChannel
                 target: TargetHighlightBackEnd.HPF_LPF_TARGET
+                upperTarget: TargetHighlightBackEnd.HPF_TARGET
+                lowerTarget: TargetHighlightBackEnd.LPF_TARGET
                 listenPoint: ListenHighlightBackEnd.MONITOR_HPF
+                upperListenPoint: ListenHighlightBackEnd.MONITOR_HPF
+                lowerListenPoint: ListenHighlightBackEnd.MONITOR_LPF
+                upperName: "HPF"
+                lowerName: "LPF"
             }
         }
 

@@ -148,12 +148,20 @@ Item {
                 stripIndex: strip.stripIndex
                 onClicked: owner.preampMousePressed(strip.localMyChannel)
             }
-            MultiChannelStripHighlights {
+            MultiChannelStripSplitHighlights {
                 objectName: "PreampHighlights"
                 anchors.fill: parent
                 channel: strip.localMyChannel
                 target: (gainText.visible ? TargetHighlightBackEnd.PREAMP_TARGET : TargetHighlightBackEnd.DIGITAL_ATTENUATOR_TARGET)
+                upperTarget: TargetHighlightBackEnd.PREAMP_TARGET
+                lowerTarget: TargetHighlightBackEnd.DIGITAL_ATTENUATOR_TARGET
                 listenPoint: ListenHighlightBackEnd.MONITOR_PREAMP
+                upperListenPoint: ListenHighlightBackEnd.MONITOR_PREAMP
+                lowerListenPoint: ListenHighlightBackEnd.MONITOR_TRIM
+                upperName: "Preamp"
+                lowerName: "Trim"
+                upperShown: gainText.visible
+                lowerShown: !deviceBlock.shown
             }
         }
 
