@@ -210,6 +210,7 @@ protected:
         holder->SetAudioSendReceivePointManager(nullptr);
         {
             cSyscallPollLocker lock;
+            mRack.reset();
             mSafes.reset();
             mMapper.reset();
             mOptions.reset();
@@ -280,6 +281,42 @@ protected:
             return mForm->GetPreampOption() == value;
         }));
     }
+    // A rack that hears the page's active source requests.
+    void ListenToActiveSourceRequests()
+    {
+        {
+            cSyscallPollLocker lock;
+            mRack = std::make_unique<cStandIn>("Test ABCD Rack", 4);
+            RequestParameterLink("Test Active Input Channel Manager",
+                                 ActiveInputChannelProtocol::P_SET_CHANNEL_ACTIVE_INPUT_SOURCE, "Test ABCD Rack",
+                                 PARAMETER_BASE, false, false);
+        }
+        Settle();
+    }
+    // Waits for the request of that source, then answers it as the rack
+    // does, with every input's active source (the others none).
+    void AnswerActiveSource(int input, eActiveInputSource source)
+    {
+        ASSERT_TRUE(cTouchScreenModel::Until([&] {
+            cCoreRunner::Tick();
+            return mRack->GotByte(PARAMETER_BASE, UBYTE(source));
+        }));
+        mRack->Clear();
+        SetActiveSources(input, source);
+    }
+    void SetActiveSources(int input, eActiveInputSource source)
+    {
+        cJTNetMessage message(ActiveInputChannelProtocol::NUMBER_OF_INPUT_CHANNELS);
+        message.mMethod = ActiveInputChannelProtocol::P_ACTIVE_INPUT_SOURCES;
+        message.SetLength(ActiveInputChannelProtocol::NUMBER_OF_INPUT_CHANNELS);
+        for (int i = 0; i < ActiveInputChannelProtocol::NUMBER_OF_INPUT_CHANNELS; ++i)
+            message.SetDataBufferUBYTE(UBYTE(i == input ? source : ACTIVE_INPUT_SOURCE_NONE), i);
+        {
+            cSyscallPollLocker lock;
+            mActive->ActiveInputChannelSources(message);
+        }
+        Settle();
+    }
     // A press and release at the control's centre.
     static void Click(QWidget *widget)
     {
@@ -299,6 +336,7 @@ protected:
     std::unique_ptr<cStandIn> mSelector;
     std::unique_ptr<cStandIn> mRepeater;
     std::unique_ptr<cStandIn> mTracking;
+    std::unique_ptr<cStandIn> mRack;
     std::unique_ptr<cChannelManager> mChannels;
     std::unique_ptr<cSocketManager> mSockets;
     std::unique_ptr<cSocketProxyManager> mProxies;

@@ -246,31 +246,8 @@ TEST_F(InputChannelPreampFormTest, ABCDShowsItsPanelLightsTheActiveSourceAndSets
     MakeForm(input);
     // The rack hears the page's requests and answers with every input's
     // active source.
-    cStandIn rack("Test ABCD Rack", 4);
-    {
-        cSyscallPollLocker lock;
-        RequestParameterLink("Test Active Input Channel Manager",
-                             ActiveInputChannelProtocol::P_SET_CHANNEL_ACTIVE_INPUT_SOURCE, "Test ABCD Rack",
-                             PARAMETER_BASE, false, false);
-    }
-    Settle();
-    const auto answer = [&](eActiveInputSource source) {
-        ASSERT_TRUE(cTouchScreenModel::Until([&] {
-            cCoreRunner::Tick();
-            return rack.GotByte(PARAMETER_BASE, UBYTE(source));
-        }));
-        rack.Clear();
-        cJTNetMessage message(ActiveInputChannelProtocol::NUMBER_OF_INPUT_CHANNELS);
-        message.mMethod = ActiveInputChannelProtocol::P_ACTIVE_INPUT_SOURCES;
-        message.SetLength(ActiveInputChannelProtocol::NUMBER_OF_INPUT_CHANNELS);
-        for (int i = 0; i < ActiveInputChannelProtocol::NUMBER_OF_INPUT_CHANNELS; ++i)
-            message.SetDataBufferUBYTE(UBYTE(i == 1 ? source : ACTIVE_INPUT_SOURCE_NONE), i);
-        {
-            cSyscallPollLocker lock;
-            mActive->ActiveInputChannelSources(message);
-        }
-        Settle();
-    };
+    ListenToActiveSourceRequests();
+    const auto answer = [&](eActiveInputSource source) { AnswerActiveSource(1, source); };
     EXPECT_EQ(mForm->GetHelpName(), "Preamp");
     EXPECT_EQ(mForm->GetActiveHelpTags(), QStringList{"PreampABCDDisabled"});
     Click(mForm->GetEnableABCDButton());

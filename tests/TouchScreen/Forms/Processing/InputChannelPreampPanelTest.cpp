@@ -1,7 +1,8 @@
 // The input preamp page's socket preamp panel beyond its contents: its
 // title band on a scaled screen, a protected gain that the surface's
-// rotary already holds, and the copy/paste/reset and listen highlights
-// over the panel while it has nothing to show.
+// rotary already holds, the copy/paste/reset and listen highlights over
+// the panel while it has nothing to show, and the question before ABCD is
+// switched off.
 #include "InputChannelPreampFormFixture.h"
 
 #include "QVTCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
@@ -252,4 +253,41 @@ TEST_F(InputChannelPreampPanelHighlightTest, WithNoModeOnAReturningPreampBringsN
     EXPECT_TRUE(Visible(Highlight("CPRPreampHighlightWidget")));
     SetListen(true);
     EXPECT_TRUE(Visible(Highlight("ListenPreampHighlightWidget")));
+}
+
+TEST_F(InputChannelPreampFormTest, SwitchingABCDOffAwayFromANamesSourceAAndOnlyYesActs)
+{
+    cChannel *input = Input(1);
+    cAudioSendPoint *a = RackInput(cSocket::LOC_VODAZUV_LOCAL, 3);
+    Patch(input, ACTIVE_INPUT_SOURCE_A, a);
+    MakeForm(input);
+    ListenToActiveSourceRequests();
+    SetActiveSources(1, ACTIVE_INPUT_SOURCE_C);
+    ASSERT_EQ(input->GetActiveInputSource(), ACTIVE_INPUT_SOURCE_C);
+    ASSERT_TRUE(Visible(mForm->GetABCDDisableButton()));
+
+    Click(mForm->GetABCDDisableButton());
+    ASSERT_NE(mForm->GetDisableABCDPopup(), nullptr);
+    const QString texts = InputChannelPreampFormTestDetail::PopupTexts(mForm->GetDisableABCDPopup());
+    EXPECT_TRUE(texts.contains("Disable ABCD")) << texts.toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("This channel will change to|A: %1|Continue?").arg(a->GetDescription())))
+        << texts.toStdString();
+    // No leaves the source as it is.
+    mForm->ActionPopupResult(mForm->GetDisableABCDPopup(), MESSAGE_RESULT_NEGATIVE);
+    for (int tick = 0; tick < 3; ++tick)
+        ASSERT_TRUE(cCoreRunner::Tick());
+    EXPECT_FALSE(mRack->GotByte(PARAMETER_BASE, UBYTE(ACTIVE_INPUT_SOURCE_NONE)));
+    // Yes switches ABCD off.
+    Click(mForm->GetABCDDisableButton());
+    ASSERT_NE(mForm->GetDisableABCDPopup(), nullptr);
+    mForm->ActionPopupResult(mForm->GetDisableABCDPopup(), MESSAGE_RESULT_POSITIVE);
+    AnswerActiveSource(1, ACTIVE_INPUT_SOURCE_NONE);
+    EXPECT_EQ(input->GetActiveInputSource(), ACTIVE_INPUT_SOURCE_NONE);
+
+    // From A nothing is asked: ABCD goes off at once.
+    SetActiveSources(1, ACTIVE_INPUT_SOURCE_A);
+    delete mForm->GetDisableABCDPopup();
+    Click(mForm->GetABCDDisableButton());
+    EXPECT_EQ(mForm->GetDisableABCDPopup(), nullptr);
+    AnswerActiveSource(1, ACTIVE_INPUT_SOURCE_NONE);
 }
