@@ -2,7 +2,7 @@
 // in a QML view of the shared engine: the wireless status block with the
 // battery images it picks, as a grab shows them; what the pan block shows
 // for each main mode; the divergence pan and the 5.1 surround controls on
-// real drivers; the split of a two-target block's highlights under the
+// real drivers; the preamp block's rotaries and boxes; the split of a two-target block's highlights under the
 // real copy/paste/reset and listen managers.
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
@@ -329,6 +329,74 @@ TEST(MultiChannelStripViews, TheSurroundControlsShowThePlaceTheModeAndTheThreeLe
     const QPointF centre = point->mapToScene(QPointF(point->width() / 2, point->height() / 2));
     EXPECT_EQ(grab.pixelColor(centre.toPoint()), QColor("#28aae1"));
 }
+TEST(MultiChannelStripViews, ThePreampRotariesShowTheirDriversInDecibelsAndTheBoxesLightWithTheirSwitches)
+{
+    cCoreRunner core;
+    cPieceView view(QStringLiteral("QtSignalSlotContinuousControllerDriver { id: gain; objectName: \"GainDriver\" }\n"
+                                   "QtSignalSlotContinuousControllerDriver { id: trim; objectName: \"TrimDriver\" }\n"
+                                   "QtSignalSlotSwitchDriver { id: phantom; objectName: \"PhantomDriver\" }\n"
+                                   "QtSignalSlotSwitchDriver { id: src; objectName: \"SRCDriver\" }\n"
+                                   "property bool preampShown: true\n"
+                                   "MultiChannelStripPreamp { anchors.fill: parent; gainDriver: gain; trimDriver: trim\n"
+                                   "  phantomPowerDriver: phantom; srcBypassDriver: src; gainShown: parent.preampShown\n"
+                                   "  trimShown: true; padShown: parent.preampShown; srcShown: !parent.preampShown }"),
+                    {});
+    QObject *gain = view.Object(QStringLiteral("GainDriver"));
+    QObject *trim = view.Object(QStringLiteral("TrimDriver"));
+    ASSERT_NE(gain, nullptr);
+    // The gain covers +5 to +60 dB and the trim -24 to +24 dB.
+    EXPECT_EQ(QQmlProperty::read(gain, "min").toInt(), 0x8000 + 5 * 256);
+    EXPECT_EQ(QQmlProperty::read(gain, "max").toInt(), 0x8000 + 60 * 256);
+    EXPECT_EQ(QQmlProperty::read(trim, "min").toInt(), 0x8000 - 24 * 256);
+    EXPECT_EQ(QQmlProperty::read(trim, "max").toInt(), 0x8000 + 24 * 256);
+    const struct
+    {
+        QObject *mDriver;
+        const char *mText;
+        int mWord;
+        const char *mShows;
+    } values[] = {{gain, "GainText", 0x8000 + 35 * 256, "+35"},
+                  {trim, "TrimText", 0x8000 - 3 * 256 - 128, "-3.5"},
+                  {trim, "TrimText", 0x8000, "0.0"},
+                  {trim, "TrimText", 0x8000 + 24 * 256, "+24.0"}};
+    for (const auto &v : values)
+    {
+        ASSERT_TRUE(QQmlProperty::write(v.mDriver, "networkValue", v.mWord));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QQmlProperty::read(view.Find(QString::fromLatin1(v.mText)), "text").toString(), v.mShows) << v.mShows;
+    }
+    // The gain at the top of its range turns its rotary fully clockwise.
+    QQmlProperty::write(gain, "networkValue", 0x8000 + 60 * 256);
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(QQmlProperty::read(view.Find(QStringLiteral("GainRotary")), "angle").toDouble(), 135.0, 0.5);
+
+    // +48V lights with its switch.
+    QQuickItem *phantom = view.Find(QStringLiteral("PhantomPower"));
+    EXPECT_NEAR(QQmlProperty::read(phantom, "border.color").value<QColor>().alphaF(), 0.2, 0.01);
+    QQmlProperty::write(view.Object(QStringLiteral("PhantomDriver")), "integerValue", 1);
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(QQmlProperty::read(phantom, "border.color").value<QColor>().alphaF(), 1.0, 0.01);
+
+    // Without a preamp: no gain, +48V or pad, the trim still, and the SRC box.
+    QQmlProperty::write(view.Root(), "preampShown", false);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(view.Find(QStringLiteral("Gain"))->isVisible());
+    EXPECT_FALSE(phantom->isVisible());
+    EXPECT_FALSE(view.Find(QStringLiteral("Pad"))->isVisible());
+    EXPECT_TRUE(view.Find(QStringLiteral("Trim"))->isVisible());
+    ASSERT_TRUE(view.Find(QStringLiteral("SRCBypass"))->isVisible());
+    QQmlProperty::write(view.Object(QStringLiteral("SRCDriver")), "integerValue", 1);
+    QCoreApplication::processEvents();
+    // The bypass stroke runs from the bottom left to the top right, lit.
+    QQuickItem *stroke = view.Find(QStringLiteral("SRCStroke"));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        const QImage grab = view.Grab();
+        const QPointF middle = stroke->mapToScene(QPointF(stroke->width() / 2, stroke->height() / 2));
+        const QColor colour = grab.pixelColor(middle.toPoint());
+        return colour.red() > 200 && colour.green() > 140 && colour.blue() < 120;
+    }, 2000));
+}
+
 // The copy/paste/reset and listen managers of the program on the model's
 // channels, with stand-ins of the far ends they link to.
 class MultiChannelStripSplitHighlightsTest : public testing::Test

@@ -113,31 +113,33 @@ Item {
                     color: parent.border.color
                 }
             }
-            Column {
-                anchors.centerIn: parent
-                Text {
-                    id: gainText
-                    objectName: "Gain"
-                    visible: backEnd.hasPreamp
-                    text: preamp.networkValue
-                    color: "white"
-                    font.family: multiChannel.fontFamily
-                }
-                Text { objectName: "Trim"; visible: backEnd.isSourceAssigned; text: "Trim " + trim.networkValue
-                       color: "white"; font.family: multiChannel.fontFamily }
-                Text { objectName: "PhantomPower"; visible: backEnd.hasPreamp; text: "+48V"
-                       color: phantomPower.value ? "red" : "grey"; font.family: multiChannel.fontFamily }
-                Text { objectName: "Pad"; visible: backEnd.hasPreamp && !deviceBlock.shown; text: "Pad"
-                       color: pad.value ? "yellow" : "grey"; font.family: multiChannel.fontFamily }
-                Text { objectName: "SRCBypass"; visible: backEnd.hasSRCBypass; text: "SRC"
-                       color: srcBypass.value ? "yellow" : "grey"; font.family: multiChannel.fontFamily }
-                MultiChannelStripDeviceBlock {
-                    id: deviceBlock
-                    objectName: "DeviceBlock"
-                    status: backEnd.deviceStatus
-                }
-                Text { objectName: "Polarity"; visible: !deviceBlock.shown; text: "Pol"; color: pol.value ? "yellow" : "grey"
-                       font.family: multiChannel.fontFamily }
+            MultiChannelStripPreamp {
+                id: preampControls
+                objectName: "PreampControls"
+                anchors.fill: parent
+                anchors.margins: 2 * multiChannel.scaling
+                scaling: multiChannel.scaling
+                rotaryWidth: strip.width * multiChannel.preampPotWidthCoeff
+                fontFamily: multiChannel.fontFamily
+                gainDriver: preamp
+                trimDriver: trim
+                phantomPowerDriver: phantomPower
+                padDriver: pad
+                srcBypassDriver: srcBypass
+                polDriver: pol
+                gainShown: backEnd.hasPreamp
+                trimShown: backEnd.isSourceAssigned
+                padShown: gainShown && !deviceBlock.shown
+                srcShown: backEnd.hasSRCBypass
+                polShown: !deviceBlock.shown
+            }
+            MultiChannelStripDeviceBlock {
+                id: deviceBlock
+                objectName: "DeviceBlock"
+                anchors.bottom: parent.bottom
+                anchors.right: parent.right
+                anchors.margins: 2 * multiChannel.scaling
+                status: backEnd.deviceStatus
             }
             MultiChannelStripGlowSelect {
                 anchors.fill: parent
@@ -152,7 +154,7 @@ Item {
                 objectName: "PreampHighlights"
                 anchors.fill: parent
                 channel: strip.localMyChannel
-                target: (gainText.visible ? TargetHighlightBackEnd.PREAMP_TARGET : TargetHighlightBackEnd.DIGITAL_ATTENUATOR_TARGET)
+                target: (preampControls.gainShown ? TargetHighlightBackEnd.PREAMP_TARGET : TargetHighlightBackEnd.DIGITAL_ATTENUATOR_TARGET)
                 upperTarget: TargetHighlightBackEnd.PREAMP_TARGET
                 lowerTarget: TargetHighlightBackEnd.DIGITAL_ATTENUATOR_TARGET
                 listenPoint: ListenHighlightBackEnd.MONITOR_PREAMP
@@ -160,7 +162,7 @@ Item {
                 lowerListenPoint: ListenHighlightBackEnd.MONITOR_TRIM
                 upperName: "Preamp"
                 lowerName: "Trim"
-                upperShown: gainText.visible
+                upperShown: preampControls.gainShown
                 lowerShown: !deviceBlock.shown
             }
         }

@@ -66,3 +66,18 @@ function inputDivergenceShown(lcrPlus, surroundMode, mainPan) {
 function mixDivergenceShown(lcrPlus, surroundMode, hasPan, geqFlip) {
     return lcrPlus && surroundMode === 2 && hasPan && !geqFlip
 }
+
+// A gain in dB as the offset word the preamp and trim carry.
+function gainWord(db) {
+    return 0x8000 + db * 256
+}
+
+// An offset gain word as the strip writes it: signed, with this many
+// decimals, and 0 without a sign.
+function gainText(word, decimals) {
+    var db = (word - 0x8000) / 256
+    var text = db.toFixed(decimals)
+    if (Number(text) === 0)
+        return (0).toFixed(decimals)
+    return (db > 0 ? "+" : "") + text
+}
