@@ -26,6 +26,7 @@
 #include "QVTQtGUIComponents/QmlBackEnds/QMLListBoxBackend.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelDCAStripBackEnd.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelInputStripBackEnd.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannelMonitorStripBackEnd.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelMixOutputStripBackEnd.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelWidget.h"
 #include "TouchScreen/Forms/Routing/FollowPanSetting.h"
@@ -145,6 +146,7 @@ void RegisterTouchScreenMetaTypes()
     qmlRegisterType<cMultiChannelInputStripBackEnd>("JTQml", 1, 0, "MultiChannelInputStripBackEnd");
     qmlRegisterType<cMultiChannelMixOutputStripBackEnd>("JTQml", 1, 0, "MultiChannelMixOutputStripBackEnd");
     qmlRegisterType<cMultiChannelDCAStripBackEnd>("JTQml", 1, 0, "MultiChannelDCAStripBackEnd");
+    qmlRegisterType<cMultiChannelMonitorStripBackEnd>("JTQml", 1, 0, "MultiChannelMonitorStripBackEnd");
     qRegisterMetaType<QQmlObjectListModel<cFollowPanSetting> *>("QQmlObjectListModel<cFollowPanSetting>*");
     qRegisterMetaType<QQmlObjectListModel<cMixGrouping> *>("QQmlObjectListModel<cMixGrouping>*");
 }

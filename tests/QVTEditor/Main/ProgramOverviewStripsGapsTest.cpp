@@ -4,7 +4,8 @@
 // without a QML complaint, and no view reports an empty scene address on
 // the way; every driver of the first strip is there for a second unit on
 // loopback. A DCA given to the first slot names its strip's two MCA
-// switches after the slot.
+// switches after the slot, and the first follows the surface's setting; a
+// wedge in the second slot has its member switches.
 #include "ProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -41,15 +42,17 @@ std::string SlotObject(const char *name, int slot)
     return PEER + std::string(name) + " " + std::to_string(slot);
 }
 
-// The left bank's six layers of twelve strips: DCA 2 first, then inputs.
+// The left bank's six layers of twelve strips: DCA 2, wedge 1, then inputs.
 std::vector<UBYTE> StripsFromADCA()
 {
     std::vector<UBYTE> bytes;
     for (int strip = 0; strip < 6 * 12; ++strip)
     {
-        const bool dca = strip == 0;
-        bytes.push_back(UBYTE(dca ? DCA_CHANNEL : INPUT_CHANNEL));
-        bytes.push_back(UBYTE(dca ? 1 : strip));
+        const sChannelStripKey key = strip == 0   ? sChannelStripKey{DCA_CHANNEL, 1}
+                                     : strip == 1 ? sChannelStripKey{MONO_WEDGE_CHANNEL, 0}
+                                                  : sChannelStripKey{INPUT_CHANNEL, UBYTE(strip)};
+        bytes.push_back(UBYTE(key.mChannelStripType));
+        bytes.push_back(key.mChannelStripNumber);
     }
     return bytes;
 }
@@ -78,7 +81,7 @@ TEST_F(KalixVantorProgram, TheOverviewStripsLoadCleanlyOnEveryBoot)
         EXPECT_FALSE(output.contains("ERROR")) << output.constData();
     }
 }
-TEST_F(KalixVantorProgram, ADCAInAnOverviewSlotNamesItsMCASwitchesAfterTheSlot)
+TEST_F(KalixVantorProgram, ADCAAndAMonitorInOverviewSlotsHaveTheirSwitchesNamedAfterTheSlot)
 {
     namespace T = ProgramOverviewStripsGapsTest;
     namespace S = MultiChannelStripProtocol;
@@ -97,6 +100,8 @@ TEST_F(KalixVantorProgram, ADCAInAnOverviewSlotNamesItsMCASwitchesAfterTheSlot)
         const std::string allow = T::SlotObject(S::DCA_ALLOW_MCA, 0);
         ASSERT_TRUE(finder.Appears(allow));
         EXPECT_TRUE(finder.Appears(T::SlotObject(S::DCA_MCA_FORCE_ON_MIX, 0)));
+        // The wedge's strip has a switch for each candidate, the first an input.
+        EXPECT_TRUE(finder.Appears(T::PEER + std::string(S::MONITOR_MEMBER) + " 1 0"));
         // The allow switch follows the surface's setting.
         std::unique_ptr<cProbe> listener;
         {

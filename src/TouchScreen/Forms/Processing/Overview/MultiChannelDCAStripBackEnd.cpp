@@ -54,14 +54,8 @@ cMultiChannelDCAStripBackEnd::~cMultiChannelDCAStripBackEnd()
 
 void cMultiChannelDCAStripBackEnd::setStripIndex(int index)
 {
-    if (index == -1 || index == mStripIndex)
+    if (!MultiChannelStripSupport::TakeFirstStripIndex(mStripIndex, index))
         return;
-    if (mStripIndex != -1)
-    {
-        ERR_TRACE("Strip index should not be changed");
-        return;
-    }
-    mStripIndex = index;
     NameDrivers();
     CreateLevelsAndMutesAssignment(false);
     emit stripIndexChanged();

@@ -1,8 +1,12 @@
-// The back end of an overview DCA strip on the model's channels with the
-// program's DCA driver holder: its two switches linked both ways to the
-// surface's MCA activation manager while a DCA is shown, and its member
-// list in the holder's order as membership changes arrive.
+// The back ends of the overview strips that list members, on the model's
+// channels with stand-ins of the rack's mixers: a DCA strip with the
+// program's DCA driver holder (its two switches linked both ways to the
+// surface's MCA activation manager while a DCA is shown, its member list in
+// the holder's order as membership changes arrive), and a monitor strip
+// (one switch per candidate channel, linked to its send to the monitor
+// shown, remade on a configuration change).
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelDCAStripBackEnd.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannelMonitorStripBackEnd.h"
 
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/MCAActivationProtocol.h"
@@ -19,16 +23,33 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QSignalSpy>
 
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-namespace MultiChannelDCAStripTest
+namespace MultiChannelMemberStripsTest
 {
 using H = cUIManagerHolder;
 namespace M = MCAActivationProtocol;
+using tRack = std::map<std::string, std::unique_ptr<cProbe>>;
+
+// Stand-ins of the rack objects that hold the sends of these channels to
+// the target, with room for the mixers' parameter blocks. Under the
+// dispatch lock.
+void AddRackObjects(tRack &rack, const QList<cChannel *> &channels, cChannel *target)
+{
+    cRoutingManager *routing = cTouchScreenModel::Holder()->GetRoutingManager();
+    for (cChannel *channel : channels)
+    {
+        std::string object;
+        routing->GetRoutingInfo(channel, target).GetParamOffset(channel, target, &object);
+        if (!object.empty() && rack.count(object) == 0)
+            rack[object] = std::make_unique<cProbe>(object.c_str(), 0xE000);
+    }
+}
 
 class MultiChannelDCAStripTest : public testing::Test
 {
@@ -48,13 +69,7 @@ protected:
         ASSERT_NE(routing, nullptr);
         cSyscallPollLocker lock;
         for (int dca : {1, 4})
-            for (cChannel *channel : mDrivers->GetRelevantChannels())
-            {
-                std::string object;
-                routing->GetRoutingInfo(channel, Channel(DCA_CHANNEL, dca)).GetParamOffset(channel, Channel(DCA_CHANNEL, dca), &object);
-                if (!object.empty() && mRack.count(object) == 0)
-                    mRack[object] = std::make_unique<cProbe>(object.c_str(), 0xE000);
-            }
+            AddRackObjects(mRack, mDrivers->GetRelevantChannels(), Channel(DCA_CHANNEL, dca));
         mAllow = std::make_unique<cQtSignalSlotSwitchDriver>();
         mForce = std::make_unique<cQtSignalSlotSwitchDriver>();
     }
@@ -112,7 +127,7 @@ protected:
     std::unique_ptr<cQtSignalSlotSwitchDriver> mAllow;
     std::unique_ptr<cQtSignalSlotSwitchDriver> mForce;
     std::unique_ptr<cMultiChannelDCAStripBackEnd> mBackEnd;
-    std::map<std::string, std::unique_ptr<cProbe>> mRack;
+    tRack mRack;
 };
 
 TEST_F(MultiChannelDCAStripTest, TheSwitchesAreNamedAfterTheSlotAndFollowTheMCASettingsWhileADCAShows)
@@ -187,4 +202,91 @@ TEST_F(MultiChannelDCAStripTest, MembersListInTheHoldersOrderWhateverOrderTheyJo
     EXPECT_NE(Channel(INPUT_CHANNEL, 1), nullptr);
     EXPECT_FALSE(Channel(INPUT_CHANNEL, 1)->GetName().isNull());
 }
-} // namespace MultiChannelDCAStripTest
+class MultiChannelMonitorStripTest : public MultiChannelDCAStripTest
+{
+protected:
+    void SetUp() override
+    {
+        MultiChannelDCAStripTest::SetUp();
+        mMonitor = std::make_unique<cMultiChannelMonitorStripBackEnd>();
+        ASSERT_FALSE(mMonitor->GetRelevantChannels().isEmpty());
+        cSyscallPollLocker lock;
+        AddRackObjects(mRack, mMonitor->GetRelevantChannels(), Channel(MONO_WEDGE_CHANNEL, 0));
+    }
+    void TearDown() override
+    {
+        mMonitor.reset();
+        MultiChannelDCAStripTest::TearDown();
+    }
+    // Where the rack holds the send of the channel to wedge 1.
+    std::pair<cProbe *, UWORD> Send(cChannel *channel)
+    {
+        cChannel *wedge = Channel(MONO_WEDGE_CHANNEL, 0);
+        const sRoutingParams routes = cTouchScreenModel::Holder()->GetRoutingManager()->GetRoutingInfo(channel, wedge);
+        std::string object;
+        const int offset = routes.GetParamOffset(channel, wedge, &object);
+        return {mRack.at(object).get(), UWORD(routes.mSendSwitchBlock + offset)};
+    }
+    std::unique_ptr<cMultiChannelMonitorStripBackEnd> mMonitor;
+};
+
+TEST_F(MultiChannelMonitorStripTest, EveryCandidateHasASwitchThatFollowsItsSendToTheMonitorShown)
+{
+    const QList<cChannel *> candidates = mMonitor->GetRelevantChannels();
+    ASSERT_EQ(mMonitor->GetDrivers().size(), candidates.size());
+    ASSERT_TRUE(candidates.contains(Channel(INPUT_CHANNEL, 0)));
+    mMonitor->setStripIndex(2);
+    EXPECT_EQ(mMonitor->GetDrivers().at(0)->netObjectName(), "MultiChannel Monitor Member 2 0");
+    EXPECT_EQ(mMonitor->GetDrivers().last()->netObjectName(),
+              QStringLiteral("MultiChannel Monitor Member 2 %1").arg(candidates.size() - 1));
+
+    // No monitor yet: no links. A DCA is no monitor.
+    mMonitor->setMonitorChannel(Channel(DCA_CHANNEL, 0));
+    EXPECT_EQ(mMonitor->GetMonitorChannel(), nullptr);
+    EXPECT_FALSE(mMonitor->AreLinksMade());
+
+    mMonitor->setMonitorChannel(Channel(MONO_WEDGE_CHANNEL, 0));
+    ASSERT_TRUE(Settle());
+    EXPECT_TRUE(mMonitor->AreLinksMade());
+    const int input = int(candidates.indexOf(Channel(INPUT_CHANNEL, 0)));
+    const auto send = Send(Channel(INPUT_CHANNEL, 0));
+    {
+        cSyscallPollLocker lock;
+        EXPECT_EQ(send.first->GetNumberOfInformListItems(send.second), 1u);
+    }
+    // The rack assigns input 1: its row's switch goes on, nothing is rebuilt.
+    QSignalSpy rebuilt(mMonitor.get(), &cMultiChannelMonitorStripBackEnd::driversChanged);
+    {
+        cSyscallPollLocker lock;
+        cJTNetMessage change(1);
+        change.SetLength(1);
+        change.SetDataBufferUBYTE(1, 0);
+        send.first->Publish(send.second, change);
+    }
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return mMonitor->GetDrivers().at(input)->GetValue(); }));
+    EXPECT_EQ(rebuilt.count(), 0);
+    for (int other = 0; other < candidates.size(); ++other)
+        if (other != input)
+            EXPECT_FALSE(mMonitor->GetDrivers().at(other)->GetValue()) << other;
+
+    // A new configuration: new switches, the same names, linked again.
+    const cQtSignalSlotSwitchDriver *before = mMonitor->GetDrivers().at(input);
+    emit cTouchScreenModel::Holder()->MixerConfigurationChanged(false);
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return rebuilt.count() == 1; }));
+    ASSERT_TRUE(Settle());
+    EXPECT_NE(mMonitor->GetDrivers().at(input), before);
+    EXPECT_EQ(mMonitor->GetDrivers().at(input)->netObjectName(), QStringLiteral("MultiChannel Monitor Member 2 %1").arg(input));
+    EXPECT_TRUE(mMonitor->AreLinksMade());
+    {
+        cSyscallPollLocker lock;
+        EXPECT_EQ(send.first->GetNumberOfInformListItems(send.second), 1u);
+    }
+
+    // Another kind shown: the links go.
+    mMonitor->setMonitorChannel(nullptr);
+    ASSERT_TRUE(Settle());
+    EXPECT_FALSE(mMonitor->AreLinksMade());
+    cSyscallPollLocker lock;
+    EXPECT_EQ(send.first->GetNumberOfInformListItems(send.second), 0u);
+}
+} // namespace MultiChannelMemberStripsTest
