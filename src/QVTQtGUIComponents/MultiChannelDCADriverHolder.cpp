@@ -153,16 +153,9 @@ void cMultiChannelDCADriverHolder::CreateDriverAssignments(int DCA)
         ERR_TRACE("NULL DCA Channel");
         return;
     }
+    // A pair without a membership switch keeps an unlinked driver.
     for (int index = 0; index < mRelevantChannels.size(); ++index)
-    {
-        const sRoutingParams routes = routing->GetRoutingInfo(mRelevantChannels.at(index), dca);
-        // A pair without a membership switch keeps an unlinked driver.
-        if (routes.mSendSwitchBlock == 0)
-            continue;
-        std::string object;
-        const int offset = routes.GetParamOffset(mRelevantChannels.at(index), dca, &object);
-        drivers.at(index)->Link(object.c_str(), UWORD(routes.mSendSwitchBlock + offset), false, true, true);
-    }
+        routing->LinkSendSwitch(*drivers.at(index), mRelevantChannels.at(index), dca, false);
 }
 
 void cMultiChannelDCADriverHolder::CreateAllDrivers()

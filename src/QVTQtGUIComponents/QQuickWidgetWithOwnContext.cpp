@@ -36,6 +36,10 @@ void cQQuickWidgetWithOwnContext::setSource(const QUrl &url)
     QQuickWidget::setSource(QUrl());
     mContext->setContextProperty(QStringLiteral("_sourceUrl"), url);
     mContext->setContextProperty(QStringLiteral("_visible"), isVisible());
+    // No file is no scene: a host that empties its view is not loading
+    // anything, and there is nothing to report.
+    if (url.isEmpty())
+        return;
     auto *component = new QQmlComponent(engine(), url, this);
     if (!component->isReady())
     {

@@ -31,7 +31,7 @@ public:
 public slots:
     // Deletes the scene loaded before, then builds the QML in this view's
     // context and shows it; a QML file that does not build is logged and
-    // leaves the view empty.
+    // leaves the view empty. An empty URL only empties the view.
     void setSource(const QUrl &url);
     // A hook for hosts that rebuild their scene.
     virtual void ReloadQml() {}

@@ -27,6 +27,7 @@ public:
     void SetTitle(const QString &title, unsigned char titleHeight = 40, Qt::Orientation orientation = Qt::Horizontal,
                   Qt::Alignment alignment = Qt::AlignCenter);
     QString GetTitle() const { return mTitle; }
+    int GetTitleHeight() const { return mTitleHeight; }
     bool IsTitled() const { return mTitled; }
     bool IsSideTitle() const { return mSideTitle; }
     void SetTitleMargin(unsigned char margin);

@@ -167,6 +167,32 @@ TEST_F(QMLEngineManagerTest, QmlThatDoesNotBuildLeavesTheViewEmpty)
     EXPECT_EQ(view.rootObject(), nullptr);
 }
 
+// What Qt reports while a view is emptied.
+QStringList gEmptiedViewReports;
+void ReportWhileEmptying(QtMsgType, const QMessageLogContext &, const QString &message)
+{
+    gEmptiedViewReports << message;
+}
+
+TEST_F(QMLEngineManagerTest, EmptyingAViewUnloadsItsSceneAndReportsNothing)
+{
+    QTemporaryDir dir;
+    const QString qml = WriteFileIn(dir, QStringLiteral("Scene.qml"), "import QtQuick 2.15\nItem { objectName: \"scene\" }\n");
+    cQQuickWidgetWithOwnContext view;
+    view.setSource(QUrl::fromLocalFile(qml));
+    ASSERT_NE(view.rootObject(), nullptr);
+    gEmptiedViewReports.clear();
+    const QtMessageHandler before = qInstallMessageHandler(ReportWhileEmptying);
+    view.setSource(QUrl());
+    qInstallMessageHandler(before);
+    EXPECT_EQ(view.rootObject(), nullptr);
+    EXPECT_TRUE(gEmptiedViewReports.isEmpty()) << gEmptiedViewReports.join('\n').toStdString();
+    // And it loads again afterwards.
+    view.setSource(QUrl::fromLocalFile(qml));
+    ASSERT_NE(view.rootObject(), nullptr);
+    EXPECT_EQ(view.rootObject()->objectName(), "scene");
+}
+
 TEST(XcbHelper, NullWidgetIsTraced)
 {
     testing::internal::CaptureStdout();

@@ -10,6 +10,13 @@ namespace MultiChannelStripProtocol
 {
 inline constexpr char INPUT_PREFIX[] = "MultiChannel Ip ";
 inline constexpr char MIX_OUTPUT_PREFIX[] = "MultiChannel Mo ";
+// A DCA strip's two switches, followed by " " and the strip's position;
+// both follow the surface's MCA activation settings.
+inline constexpr char DCA_ALLOW_MCA[] = "MultiChannel DCA Allow MCA";
+inline constexpr char DCA_MCA_FORCE_ON_MIX[] = "MultiChannel DCA MCA Force On Mix";
+// A monitor strip's switch of one candidate channel, followed by " ", the
+// strip's position, " " and the candidate's position.
+inline constexpr char MONITOR_MEMBER[] = "MultiChannel Monitor Member";
 
 // Function words, in the input back end's driver order.
 inline constexpr const char *DRIVER_WORDS[] = {

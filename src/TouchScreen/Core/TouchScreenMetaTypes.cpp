@@ -24,7 +24,9 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIExternalDevice.h"
 #include "QVTQtGUIComponents/QmlBackEnds/QMLContinuousControllerBackend.h"
 #include "QVTQtGUIComponents/QmlBackEnds/QMLListBoxBackend.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannelDCAStripBackEnd.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelInputStripBackEnd.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannelMonitorStripBackEnd.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelMixOutputStripBackEnd.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelWidget.h"
 #include "TouchScreen/Forms/Routing/FollowPanSetting.h"
@@ -143,6 +145,8 @@ void RegisterTouchScreenMetaTypes()
     // The overview's strip back ends, one per strip its QML loads.
     qmlRegisterType<cMultiChannelInputStripBackEnd>("JTQml", 1, 0, "MultiChannelInputStripBackEnd");
     qmlRegisterType<cMultiChannelMixOutputStripBackEnd>("JTQml", 1, 0, "MultiChannelMixOutputStripBackEnd");
+    qmlRegisterType<cMultiChannelDCAStripBackEnd>("JTQml", 1, 0, "MultiChannelDCAStripBackEnd");
+    qmlRegisterType<cMultiChannelMonitorStripBackEnd>("JTQml", 1, 0, "MultiChannelMonitorStripBackEnd");
     qRegisterMetaType<QQmlObjectListModel<cFollowPanSetting> *>("QQmlObjectListModel<cFollowPanSetting>*");
     qRegisterMetaType<QQmlObjectListModel<cMixGrouping> *>("QQmlObjectListModel<cMixGrouping>*");
 }

@@ -1,5 +1,6 @@
 #include "QVTCommon/TouchScreen/UIManagers/RoutingManager.h"
 
+#include "JTNet/Core/SwitchBaseDriver.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
@@ -387,4 +388,16 @@ std::vector<eChannelStripType> cRoutingManager::GetRelevantChannelTypesOut(eChan
 std::vector<eChannelStripType> cRoutingManager::GetRelevantChannelTypesDCA(eChannelStripType type) const
 {
     return RelevantTypes(type, 2, false);
+}
+
+bool cRoutingManager::LinkSendSwitch(cSwitchBaseDriver &driver, const cChannel *channel, const cChannel *other,
+                                     bool remove) const
+{
+    const sRoutingParams routes = GetRoutingInfo(channel, other);
+    if (routes.mSendSwitchBlock == 0)
+        return false;
+    std::string object;
+    const int offset = routes.GetParamOffset(channel, other, &object);
+    driver.Link(object.c_str(), UWORD(routes.mSendSwitchBlock + offset), remove, true, true);
+    return true;
 }

@@ -11,6 +11,8 @@
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 
+class cSwitchBaseDriver;
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -77,6 +79,10 @@ public:
     // The record of the pair (null `other`: the main), without its
     // alternative; the default record when either strip type has no kind.
     sRoutingParams GetRoutingInfo(const cChannel *channel, const cChannel *other) const;
+    // Links (or unlinks) the switch both ways, synced, to the rack's switch
+    // of the channel's send to the other; false for a pair without one,
+    // whose switch stays unlinked.
+    bool LinkSendSwitch(cSwitchBaseDriver &driver, const cChannel *channel, const cChannel *other, bool remove) const;
     // The record numbers of the kind's row of the pair table (zeros when
     // the strip type has no kind).
     std::vector<int> GetRelevantChannels(eChannelStripType type) const;

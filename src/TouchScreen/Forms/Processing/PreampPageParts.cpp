@@ -9,6 +9,7 @@
 #include "QVTQtGUIComponents/StyledPanel.h"
 #include "QVTQtGUIComponents/SwitchStyleAndFonts.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/ExternalDevicePreampPanel.h"
@@ -21,6 +22,8 @@ namespace PreampPagePartsDetail
 constexpr unsigned ASSOCIABLE_LOCATIONS = 0x2EFD;
 constexpr int PERMISSION_PREAMP = 10;
 constexpr int PERMISSION_EXT_IN = 17;
+// A panel title's band in design pixels.
+constexpr double TITLE_HEIGHT = 32.0;
 } // namespace PreampPagePartsDetail
 
 namespace PreampPageParts
@@ -41,7 +44,9 @@ cStyledPanel *MakePanel(QWidget *parent, const char *name, const QString &title,
 void SetPanelTitle(cStyledPanel *panel, const QString &title)
 {
     const QString name = panel->objectName();
-    panel->SetTitle(title, 32, Qt::Horizontal, Qt::AlignHCenter);
+    // The band grows with the screen like the rest of the page's geometry.
+    const int height = int(PreampPagePartsDetail::TITLE_HEIGHT * cScreenScaling::GetScalingFactor());
+    panel->SetTitle(title, static_cast<unsigned char>(qBound(0, height, 255)), Qt::Horizontal, Qt::AlignHCenter);
     panel->setObjectName(name);
 }
 

@@ -1,5 +1,7 @@
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelStripSupport.h"
 
+#include "JTNet/Core/Trace.h"
+
 #include "QVTCommon/Protocol/HighPassFilterProtocol.h"
 #include "QVTCommon/Protocol/MultiChannelStripProtocol.h"
 #include "QVTCommon/Protocol/ParametricEQProtocol.h"
@@ -28,6 +30,19 @@ void MultiChannelStripSupport::NameDriver(QObject *driver, const QString &name)
         meter->setNetObjectName(name);
     else if (auto *graph = qobject_cast<cPEQQmlDriverWrapper *>(driver))
         graph->setNetObjectName(name);
+}
+
+bool MultiChannelStripSupport::TakeFirstStripIndex(int &held, int index)
+{
+    if (index == -1 || index == held)
+        return false;
+    if (held != -1)
+    {
+        ERR_TRACE("Strip index should not be changed");
+        return false;
+    }
+    held = index;
+    return true;
 }
 
 std::string MultiChannelStripSupport::SurfacePrefix()

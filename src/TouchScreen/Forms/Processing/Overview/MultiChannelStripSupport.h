@@ -19,6 +19,10 @@ namespace MultiChannelStripSupport
 {
 // Names the driver's net object; switches tick so their value is polled.
 void NameDriver(QObject *driver, const QString &name);
+// A strip that lists members keeps the first position it is given: true
+// when `index` is that first one (now held), false for -1, the same one or
+// a later one (traced).
+bool TakeFirstStripIndex(int &held, int index);
 // Empty before the surface has been found.
 std::string SurfacePrefix();
 // 0 before the rack has been found.

@@ -19,8 +19,9 @@ Item {
     readonly property alias backEnd: backEnd
     readonly property real blockHeight: multiChannel.blockHeight
     // In 5.1 the main's surround controls take the pan's place.
-    readonly property bool surroundShown: backEnd.isMainMixMode5P1 && backEnd.panType === MultiChannelInputStripBackEnd.MainPan
-                                          && !backEnd.GEQFlipActive
+    readonly property bool mainPan: backEnd.panType === MultiChannelInputStripBackEnd.MainPan
+    readonly property bool hasPan: backEnd.panType !== MultiChannelInputStripBackEnd.NoPan
+    readonly property bool surroundShown: Looks.surroundShown(strip.mainPan, backEnd.isMainMixMode5P1, backEnd.GEQFlipActive)
 
     QtSignalSlotMeterDriver { id: preampMeterLeft }
     QtSignalSlotMeterDriver { id: preampMeterRight }
@@ -128,33 +129,37 @@ Item {
                     color: parent.border.color
                 }
             }
-            Column {
-                anchors.centerIn: parent
-                Text {
-                    id: gainText
-                    objectName: "Gain"
-                    visible: backEnd.hasPreamp
-                             && !(owner.virtualSoundCheckMode === 2 && strip.localMyChannel !== null
-                                  && strip.localMyChannel.virtualInputActive)
-                    text: preamp.networkValue
-                    color: "white"
-                    font.family: multiChannel.fontFamily
-                }
-                Text { objectName: "Trim"; visible: backEnd.isSourceAssigned; text: "Trim " + trim.networkValue
-                       color: "white"; font.family: multiChannel.fontFamily }
-                Text { objectName: "PhantomPower"; visible: backEnd.hasPreamp; text: "+48V"
-                       color: phantomPower.value ? "red" : "grey"; font.family: multiChannel.fontFamily }
-                Text { objectName: "Pad"; visible: backEnd.hasPreamp && !deviceBlock.shown; text: "Pad"
-                       color: pad.value ? "yellow" : "grey"; font.family: multiChannel.fontFamily }
-                Text { objectName: "SRCBypass"; visible: backEnd.hasSRCBypass; text: "SRC"
-                       color: srcBypass.value ? "yellow" : "grey"; font.family: multiChannel.fontFamily }
-                MultiChannelStripDeviceBlock {
-                    id: deviceBlock
-                    objectName: "DeviceBlock"
-                    status: backEnd.deviceStatus
-                }
-                Text { objectName: "Polarity"; visible: !deviceBlock.shown; text: "Pol"; color: pol.value ? "yellow" : "grey"
-                       font.family: multiChannel.fontFamily }
+            MultiChannelStripPreamp {
+                id: preampControls
+                objectName: "PreampControls"
+                anchors.fill: parent
+                anchors.margins: 2 * multiChannel.scaling
+                scaling: multiChannel.scaling
+                rotaryWidth: strip.width * multiChannel.preampPotWidthCoeff
+                fontFamily: multiChannel.fontFamily
+                gainDriver: preamp
+                trimDriver: trim
+                phantomPowerDriver: phantomPower
+                padDriver: pad
+                srcBypassDriver: srcBypass
+                polDriver: pol
+                gainShown: backEnd.hasPreamp
+                           && !(owner.virtualSoundCheckMode === 2 && strip.localMyChannel !== null
+                                && strip.localMyChannel.virtualInputActive)
+                trimShown: backEnd.isSourceAssigned
+                padShown: gainShown && !deviceBlock.shown
+                srcShown: backEnd.hasSRCBypass
+                polShown: !deviceBlock.shown
+                modelLogo: backEnd.hasPrempModelDSVType ? "image://processingimages/PREAMP_MODEL_DSV_LOGO"
+                           : backEnd.hasPrempModelSSVType ? "image://processingimages/PREAMP_MODEL_SSV_LOGO" : ""
+            }
+            MultiChannelStripDeviceBlock {
+                id: deviceBlock
+                objectName: "DeviceBlock"
+                anchors.bottom: parent.bottom
+                anchors.right: parent.right
+                anchors.margins: 2 * multiChannel.scaling
+                status: backEnd.deviceStatus
             }
             MultiChannelStripGlowSelect {
                 anchors.fill: parent
@@ -165,12 +170,20 @@ Item {
                 stripIndex: strip.stripIndex
                 onClicked: owner.preampMousePressed(strip.localMyChannel)
             }
-            MultiChannelStripHighlights {
+            MultiChannelStripSplitHighlights {
                 objectName: "PreampHighlights"
                 anchors.fill: parent
                 channel: strip.localMyChannel
-                target: (gainText.visible ? TargetHighlightBackEnd.PREAMP_TARGET : TargetHighlightBackEnd.DIGITAL_ATTENUATOR_TARGET)
+                target: (preampControls.gainShown ? TargetHighlightBackEnd.PREAMP_TARGET : TargetHighlightBackEnd.DIGITAL_ATTENUATOR_TARGET)
+                upperTarget: TargetHighlightBackEnd.PREAMP_TARGET
+                lowerTarget: TargetHighlightBackEnd.DIGITAL_ATTENUATOR_TARGET
                 listenPoint: ListenHighlightBackEnd.MONITOR_PREAMP
+                upperListenPoint: ListenHighlightBackEnd.MONITOR_PREAMP
+                lowerListenPoint: ListenHighlightBackEnd.MONITOR_TRIM
+                upperName: "Preamp"
+                lowerName: "Trim"
+                upperShown: preampControls.gainShown
+                lowerShown: !deviceBlock.shown
             }
         }
 
@@ -272,12 +285,18 @@ Item {
                 stripIndex: strip.stripIndex
                 onClicked: owner.filtersMousePressed(strip.localMyChannel)
             }
-            MultiChannelStripHighlights {
+            MultiChannelStripSplitHighlights {
                 objectName: "FiltersHighlights"
                 anchors.fill: parent
                 channel: strip.localMyChannel
                 target: TargetHighlightBackEnd.HPF_LPF_TARGET
+                upperTarget: TargetHighlightBackEnd.HPF_TARGET
+                lowerTarget: TargetHighlightBackEnd.LPF_TARGET
                 listenPoint: ListenHighlightBackEnd.MONITOR_HPF
+                upperListenPoint: ListenHighlightBackEnd.MONITOR_HPF
+                lowerListenPoint: ListenHighlightBackEnd.MONITOR_LPF
+                upperName: "HPF"
+                lowerName: "LPF"
             }
         }
 
@@ -371,14 +390,25 @@ Item {
             objectName: "PanBlock"
             width: strip.width
             height: strip.blockHeight / 2
-            visible: backEnd.panType !== MultiChannelInputStripBackEnd.NoPan && !strip.surroundShown
-                     && !backEnd.GEQFlipActive
-            Rectangle {
-                objectName: "PanPosition"
-                width: 4 * multiChannel.scaling
-                height: parent.height
-                color: "white"
-                x: (parent.width - width) * pan.networkValue / 74
+            visible: Looks.panShown(strip.hasPan, strip.mainPan, backEnd.isMainMixMode5P1, backEnd.GEQFlipActive)
+            MultiChannelStripPanArea {
+                objectName: "PanArea"
+                anchors.fill: parent
+                scaling: multiChannel.scaling
+                panDriver: pan
+                divergenceDriver: divergence
+                panImage: Looks.panImage(backEnd.panType === MultiChannelInputStripBackEnd.MainPan ? "main"
+                                         : backEnd.panType === MultiChannelInputStripBackEnd.StereoMatrixPan ? "matrix" : "aux")
+                label: {
+                    switch (backEnd.panType) {
+                    case MultiChannelInputStripBackEnd.StereoMatrixPan: return "Mtx"
+                    case MultiChannelInputStripBackEnd.StereoAuxPan: return "Aux"
+                    case MultiChannelInputStripBackEnd.StereoFXPan: return "FX"
+                    default: return "Main"
+                    }
+                }
+                divergenceShown: Looks.inputDivergenceShown(backEnd.isMainMixModeLCRPlus, lcrMode.integerValue, strip.mainPan)
+                divergenceImage: "image://graphicsfactory/PAN_DIVERGENCE"
             }
         }
 
@@ -388,13 +418,15 @@ Item {
             width: strip.width
             height: strip.blockHeight / 2
             visible: strip.surroundShown
-            Rectangle {
-                objectName: "SurroundPosition"
-                width: 4 * multiChannel.scaling
-                height: 4 * multiChannel.scaling
-                color: "white"
-                x: (parent.width - width) * surroundX.value
-                y: (parent.height - height) * surroundY.value
+            MultiChannelStripSurround {
+                anchors.centerIn: parent
+                scaling: multiChannel.scaling
+                modeDriver: lcrMode
+                xDriver: surroundX
+                yDriver: surroundY
+                divergenceDriver: divergence
+                lfeDriver: lfe
+                nonLfeDriver: nonLfe
             }
         }
 

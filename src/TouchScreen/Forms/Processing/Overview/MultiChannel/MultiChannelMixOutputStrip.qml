@@ -17,8 +17,9 @@ Item {
     property bool selected: false
     readonly property alias backEnd: backEnd
     readonly property real blockHeight: multiChannel.blockHeight
-    readonly property bool surroundShown: backEnd.isMainMixMode5P1 && backEnd.panType === MultiChannelMixOutputStripBackEnd.MainPan
-                                          && !backEnd.GEQFlipActive
+    readonly property bool mainPan: backEnd.panType === MultiChannelMixOutputStripBackEnd.MainPan
+    readonly property bool hasPan: backEnd.panType !== MultiChannelMixOutputStripBackEnd.NoPan
+    readonly property bool surroundShown: Looks.surroundShown(strip.mainPan, backEnd.isMainMixMode5P1, backEnd.GEQFlipActive)
 
     QtSignalSlotMeterDriver { id: preampMeterLeft }
     QtSignalSlotMeterDriver { id: preampMeterRight }
@@ -112,31 +113,33 @@ Item {
                     color: parent.border.color
                 }
             }
-            Column {
-                anchors.centerIn: parent
-                Text {
-                    id: gainText
-                    objectName: "Gain"
-                    visible: backEnd.hasPreamp
-                    text: preamp.networkValue
-                    color: "white"
-                    font.family: multiChannel.fontFamily
-                }
-                Text { objectName: "Trim"; visible: backEnd.isSourceAssigned; text: "Trim " + trim.networkValue
-                       color: "white"; font.family: multiChannel.fontFamily }
-                Text { objectName: "PhantomPower"; visible: backEnd.hasPreamp; text: "+48V"
-                       color: phantomPower.value ? "red" : "grey"; font.family: multiChannel.fontFamily }
-                Text { objectName: "Pad"; visible: backEnd.hasPreamp && !deviceBlock.shown; text: "Pad"
-                       color: pad.value ? "yellow" : "grey"; font.family: multiChannel.fontFamily }
-                Text { objectName: "SRCBypass"; visible: backEnd.hasSRCBypass; text: "SRC"
-                       color: srcBypass.value ? "yellow" : "grey"; font.family: multiChannel.fontFamily }
-                MultiChannelStripDeviceBlock {
-                    id: deviceBlock
-                    objectName: "DeviceBlock"
-                    status: backEnd.deviceStatus
-                }
-                Text { objectName: "Polarity"; visible: !deviceBlock.shown; text: "Pol"; color: pol.value ? "yellow" : "grey"
-                       font.family: multiChannel.fontFamily }
+            MultiChannelStripPreamp {
+                id: preampControls
+                objectName: "PreampControls"
+                anchors.fill: parent
+                anchors.margins: 2 * multiChannel.scaling
+                scaling: multiChannel.scaling
+                rotaryWidth: strip.width * multiChannel.preampPotWidthCoeff
+                fontFamily: multiChannel.fontFamily
+                gainDriver: preamp
+                trimDriver: trim
+                phantomPowerDriver: phantomPower
+                padDriver: pad
+                srcBypassDriver: srcBypass
+                polDriver: pol
+                gainShown: backEnd.hasPreamp
+                trimShown: backEnd.isSourceAssigned
+                padShown: gainShown && !deviceBlock.shown
+                srcShown: backEnd.hasSRCBypass
+                polShown: !deviceBlock.shown
+            }
+            MultiChannelStripDeviceBlock {
+                id: deviceBlock
+                objectName: "DeviceBlock"
+                anchors.bottom: parent.bottom
+                anchors.right: parent.right
+                anchors.margins: 2 * multiChannel.scaling
+                status: backEnd.deviceStatus
             }
             MultiChannelStripGlowSelect {
                 anchors.fill: parent
@@ -147,12 +150,20 @@ Item {
                 stripIndex: strip.stripIndex
                 onClicked: owner.preampMousePressed(strip.localMyChannel)
             }
-            MultiChannelStripHighlights {
+            MultiChannelStripSplitHighlights {
                 objectName: "PreampHighlights"
                 anchors.fill: parent
                 channel: strip.localMyChannel
-                target: (gainText.visible ? TargetHighlightBackEnd.PREAMP_TARGET : TargetHighlightBackEnd.DIGITAL_ATTENUATOR_TARGET)
+                target: (preampControls.gainShown ? TargetHighlightBackEnd.PREAMP_TARGET : TargetHighlightBackEnd.DIGITAL_ATTENUATOR_TARGET)
+                upperTarget: TargetHighlightBackEnd.PREAMP_TARGET
+                lowerTarget: TargetHighlightBackEnd.DIGITAL_ATTENUATOR_TARGET
                 listenPoint: ListenHighlightBackEnd.MONITOR_PREAMP
+                upperListenPoint: ListenHighlightBackEnd.MONITOR_PREAMP
+                lowerListenPoint: ListenHighlightBackEnd.MONITOR_TRIM
+                upperName: "Preamp"
+                lowerName: "Trim"
+                upperShown: preampControls.gainShown
+                lowerShown: !deviceBlock.shown
             }
         }
 
@@ -243,27 +254,16 @@ Item {
             objectName: "PanBlock"
             width: strip.width
             height: strip.blockHeight / 2
-            visible: backEnd.panType !== MultiChannelMixOutputStripBackEnd.NoPan && !backEnd.GEQFlipActive
-                     && !strip.surroundShown
-            Image {
-                objectName: "PanImage"
+            visible: Looks.panShown(strip.hasPan, strip.mainPan, backEnd.isMainMixMode5P1, backEnd.GEQFlipActive)
+            MultiChannelStripPanArea {
+                objectName: "PanArea"
                 anchors.fill: parent
-                source: Looks.panImage(backEnd.panType === MultiChannelMixOutputStripBackEnd.MainPan ? "main"
-                                       : backEnd.panType === MultiChannelMixOutputStripBackEnd.StereoMatrixPan ? "matrix" : "aux")
-            }
-            Rectangle {
-                objectName: "PanPosition"
-                width: 4 * multiChannel.scaling
-                height: parent.height
-                color: "white"
-                x: (parent.width - width) * pan.networkValue / 74
-            }
-            Text {
-                objectName: "PanLabel"
-                anchors.right: parent.right
-                color: "white"
-                font.family: multiChannel.fontFamily
-                text: {
+                scaling: multiChannel.scaling
+                panDriver: pan
+                divergenceDriver: divergence
+                panImage: Looks.panImage(backEnd.panType === MultiChannelMixOutputStripBackEnd.MainPan ? "main"
+                                         : backEnd.panType === MultiChannelMixOutputStripBackEnd.StereoMatrixPan ? "matrix" : "aux")
+                label: {
                     switch (backEnd.panType) {
                     case MultiChannelMixOutputStripBackEnd.AuxPan: return "Aux"
                     case MultiChannelMixOutputStripBackEnd.StereoMatrixPan: return "Mtx"
@@ -274,6 +274,9 @@ Item {
                     default: return "Main"
                     }
                 }
+                divergenceShown: Looks.mixDivergenceShown(backEnd.isMainMixModeLCRPlus, lcrMode.integerValue, strip.hasPan,
+                                                          backEnd.GEQFlipActive)
+                divergenceImage: "image://graphicsfactory/PAN_INACTIVE_DIVERGENCE"
             }
         }
 
@@ -283,13 +286,15 @@ Item {
             width: strip.width
             height: strip.blockHeight / 2
             visible: strip.surroundShown
-            Rectangle {
-                objectName: "SurroundPosition"
-                width: 4 * multiChannel.scaling
-                height: 4 * multiChannel.scaling
-                color: "white"
-                x: (parent.width - width) * surroundX.value
-                y: (parent.height - height) * surroundY.value
+            MultiChannelStripSurround {
+                anchors.centerIn: parent
+                scaling: multiChannel.scaling
+                modeDriver: lcrMode
+                xDriver: surroundX
+                yDriver: surroundY
+                divergenceDriver: divergence
+                lfeDriver: lfe
+                nonLfeDriver: nonLfe
             }
         }
 

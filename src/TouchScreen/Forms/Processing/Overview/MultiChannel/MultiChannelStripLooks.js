@@ -37,3 +37,47 @@ function panImage(kind) {
 function gainWordToDb(word) {
     return word === 0 ? -144 : (word - 0x8000) / 256
 }
+
+// The surround modes of a channel on a 5.1 main, by the mode driver's value.
+var surroundModeNames = ["L R", "L C R", "L C R +"]
+
+function surroundModeName(mode) {
+    return mode >= 0 && mode < surroundModeNames.length ? surroundModeNames[mode] : ""
+}
+
+// What the pan block shows, from the strip's pan kind (a main, another
+// mix or none), the main's mode and whether the faders carry the graphic
+// EQ. In 5.1 the surround controls stand in for a pan to the main.
+function panShown(hasPan, mainPan, main5P1, geqFlip) {
+    return hasPan && !geqFlip && !(main5P1 && mainPan)
+}
+
+function surroundShown(mainPan, main5P1, geqFlip) {
+    return main5P1 && mainPan && !geqFlip
+}
+
+// The LCR+ main spreads a channel panned to it over its centre in
+// surround mode 2: an input only when it pans to the main, a mix whenever
+// it pans at all.
+function inputDivergenceShown(lcrPlus, surroundMode, mainPan) {
+    return lcrPlus && surroundMode === 2 && mainPan
+}
+
+function mixDivergenceShown(lcrPlus, surroundMode, hasPan, geqFlip) {
+    return lcrPlus && surroundMode === 2 && hasPan && !geqFlip
+}
+
+// A gain in dB as the offset word the preamp and trim carry.
+function gainWord(db) {
+    return 0x8000 + db * 256
+}
+
+// An offset gain word as the strip writes it: signed, with this many
+// decimals, and 0 without a sign.
+function gainText(word, decimals) {
+    var db = (word - 0x8000) / 256
+    var text = db.toFixed(decimals)
+    if (Number(text) === 0)
+        return (0).toFixed(decimals)
+    return (db > 0 ? "+" : "") + text
+}

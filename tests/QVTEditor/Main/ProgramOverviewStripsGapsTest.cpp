@@ -1,0 +1,135 @@
+// The running program's overview strips as a user meets them on two boots
+// of one home: once the left bank's inputs show, the strip files (their pan,
+// surround, split highlight and wireless status pieces among them) load
+// without a QML complaint, and no view reports an empty scene address on
+// the way; every driver of the first strip is there for a second unit on
+// loopback. A DCA given to the first slot names its strip's two MCA
+// switches after the slot, and the first follows the surface's setting; a
+// wedge in the second slot has its member switches.
+#include "ProgramFixture.h"
+
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "JTNet/Core/SwitchObject.h"
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/MCAActivationProtocol.h"
+#include "QVTCommon/Protocol/MultiChannelStripProtocol.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ProgramFixture
+{
+namespace ProgramOverviewStripsGapsTest
+{
+constexpr const char *PEER = "127.0.0.1/";
+constexpr int WAIT_MS = 30000;
+constexpr const char *LISTENER = "Program Overview Strips Gaps Test Listener";
+// Long enough for the slots' strip files to load after the bank shows.
+constexpr int LOAD_MS = 4000;
+constexpr char SHOWN[] = "MultiChannel overview shows bank 0 layer 0 with 12 strips";
+
+std::string InputObject(const char *function, int slot)
+{
+    return PEER + std::string(MultiChannelStripProtocol::INPUT_PREFIX) + function + " " + std::to_string(slot);
+}
+
+std::string SlotObject(const char *name, int slot)
+{
+    return PEER + std::string(name) + " " + std::to_string(slot);
+}
+
+// The left bank's six layers of twelve strips: DCA 2, wedge 1, then inputs.
+std::vector<UBYTE> StripsFromADCA()
+{
+    std::vector<UBYTE> bytes;
+    for (int strip = 0; strip < 6 * 12; ++strip)
+    {
+        const sChannelStripKey key = strip == 0   ? sChannelStripKey{DCA_CHANNEL, 1}
+                                     : strip == 1 ? sChannelStripKey{MONO_WEDGE_CHANNEL, 0}
+                                                  : sChannelStripKey{INPUT_CHANNEL, UBYTE(strip)};
+        bytes.push_back(UBYTE(key.mChannelStripType));
+        bytes.push_back(key.mChannelStripNumber);
+    }
+    return bytes;
+}
+} // namespace ProgramOverviewStripsGapsTest
+
+TEST_F(KalixVantorProgram, TheOverviewStripsLoadCleanlyOnEveryBoot)
+{
+    namespace T = ProgramOverviewStripsGapsTest;
+    for (int boot = 0; boot < 2; ++boot)
+    {
+        SCOPED_TRACE(boot);
+        cRunningProgram program(KalixVantor());
+        ASSERT_TRUE(program.Running());
+        ASSERT_TRUE(program.WaitForOutput(T::SHOWN, T::WAIT_MS)) << program.Output().constData();
+        program.ReadFor(T::LOAD_MS);
+        {
+            cPeerUnit peer(mPort);
+            cNameFinder &finder = peer.Finder();
+            for (const char *function : MultiChannelStripProtocol::DRIVER_WORDS)
+                EXPECT_NE(finder.Find(T::InputObject(function, 0)), INVALID_HANDLE) << function;
+        }
+        EXPECT_TRUE(program.Stop());
+        const QByteArray output = program.Output();
+        EXPECT_FALSE(output.contains("Invalid empty URL")) << output.constData();
+        EXPECT_FALSE(output.contains(".qml:")) << output.constData();
+        EXPECT_FALSE(output.contains("ERROR")) << output.constData();
+    }
+}
+TEST_F(KalixVantorProgram, ADCAAndAMonitorInOverviewSlotsHaveTheirSwitchesNamedAfterTheSlot)
+{
+    namespace T = ProgramOverviewStripsGapsTest;
+    namespace S = MultiChannelStripProtocol;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput(T::SHOWN, T::WAIT_MS)) << program.Output().constData();
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        const UWORD bank = finder.Find(T::PEER + std::string(BankSwitcherProtocol::LEFT_BANK_SWITCHER));
+        ASSERT_NE(bank, INVALID_HANDLE);
+        finder.Send(bank, finder, BankSwitcherProtocol::BANK_PARAM_STRIP_SETTINGS, T::StripsFromADCA());
+        ASSERT_TRUE(program.WaitForOutput(QByteArray("with 12 strips, first ") + QByteArray::number(DCA_CHANNEL) + ":1",
+                                          T::WAIT_MS))
+            << program.Output().constData();
+        const std::string allow = T::SlotObject(S::DCA_ALLOW_MCA, 0);
+        ASSERT_TRUE(finder.Appears(allow));
+        EXPECT_TRUE(finder.Appears(T::SlotObject(S::DCA_MCA_FORCE_ON_MIX, 0)));
+        // The wedge's strip has a switch for each candidate, the first an input.
+        EXPECT_TRUE(finder.Appears(T::PEER + std::string(S::MONITOR_MEMBER) + " 1 0"));
+        // The allow switch follows the surface's setting.
+        std::unique_ptr<cProbe> listener;
+        {
+            cSyscallPollLocker lock;
+            listener = std::make_unique<cProbe>(T::LISTENER, 4);
+            RequestOptionalParameterLink(allow, cSwitchObject::M_SWITCH_VALUE, T::LISTENER, PARAMETER_BASE, 0, false);
+        }
+        const UWORD manager = finder.Find(T::PEER + std::string(MCAActivationProtocol::OBJECT_NAME));
+        ASSERT_NE(manager, INVALID_HANDLE);
+        const bool heard = cPeerUnit::WaitUntil(
+            [&] {
+                finder.Send(manager, *listener, MCAActivationProtocol::P_GLOBAL_ALLOW, {1});
+                return cPeerUnit::WaitUntil(
+                    [&] {
+                        for (const sReceived &received : listener->ReceivedWithMethod(PARAMETER_BASE))
+                            if (!received.mPayload.empty() && received.mPayload.back() == 1)
+                                return true;
+                        return false;
+                    },
+                    1000);
+            },
+            T::WAIT_MS);
+        EXPECT_TRUE(heard) << "the surface's MCA setting did not reach the DCA strip's switch";
+        cSyscallPollLocker lock;
+        listener.reset();
+    }
+    EXPECT_TRUE(program.Stop());
+    EXPECT_FALSE(program.Output().contains(".qml:")) << program.Output().constData();
+    EXPECT_FALSE(program.Output().contains("Couldn't get driver holder")) << program.Output().constData();
+}
+} // namespace ProgramFixture
