@@ -20,7 +20,7 @@ cPravelGraphBase::cPravelGraphBase(QWidget *parent, tNetObjectPtr<cDynamicsBandM
     : QWidget(parent), mMeters(std::move(meters))
 {
     if (mMeters)
-        connect(mMeters.get(), &cDynamicsBandMeterNetObject::LevelsChanged, this,
+        connect(mMeters.get(), &cDynamicsBandMeterNetObject::RepaintWanted, this,
                 static_cast<void (QWidget::*)()>(&QWidget::update), Qt::QueuedConnection);
 }
 

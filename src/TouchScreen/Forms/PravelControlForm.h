@@ -35,6 +35,7 @@ class cFXMouseRedirectingValueWidget;
 class cImageWidget;
 class cListenHighlightWidget;
 class cMeterWidget;
+class cMeterWidgetBase;
 class cMeterWidgetDriverWrapper;
 class cPopupMessage;
 class cRadioButtonContainer;
@@ -87,11 +88,11 @@ public:
     void ActionPopupResult(cPopupMessage *source, eMessageResult result) override;
 
     // iDynamicsDynEQGraphDriver, iDynamicsMultiBComp*Driver
-    void DynEQFrequencyDragged(int band, UWORD frequency) override;
-    void DynEQFrequencyDragpointActive(int band, bool active) override;
-    void DynEQCutBoostDragged(int band, UWORD cutBoost) override;
-    void DynEQCutBoostDragpointActive(int band, bool active) override;
-    double DynEQGetRatioForCutBoost(int index) override;
+    void DynEQFrequencyDragged(ePravelDynEQBandSubType band, UWORD frequency) override;
+    void DynEQFrequencyDragpointActive(ePravelDynEQBandSubType band) override;
+    void DynEQCutBoostDragged(ePravelDynEQBandSubType band, UWORD cutBoost) override;
+    void DynEQCutBoostDragpointActive(ePravelDynEQBandSubType band) override;
+    double DynEQGetRatioForCutBoost(signed char index) override;
     void MultiBandCompGainDragged(int band, UWORD gain) override;
     void MultiBandCompGainDragpointActive(int band, bool active) override;
     void MultiBCompFrequencyDragged(int crossover, UWORD frequency) override;
@@ -226,7 +227,7 @@ private:
     // Binds point p to its control (Algorithms of linking, steps 1 to 4).
     void LinkPoint(int point);
     void LinkTarget(cUserControlDriverWrapper *wrapper, int point);
-    cMeterWidgetDriverWrapper *MakeMeter(cMeterWidget *widget, const std::string &name, SLONG meterType, int unit);
+    cMeterWidgetDriverWrapper *MakeMeter(cMeterWidgetBase *widget, const std::string &name, SLONG meterType, int unit);
     void LinkGraphMeters(const std::string &object, SLONG firstMeterType);
     void ReleaseExternalControl();
     void SetSideChainImage(bool active);

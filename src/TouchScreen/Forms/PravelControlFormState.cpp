@@ -105,7 +105,7 @@ void cPravelControlForm::LayoutGraphsByMode(UBYTE Page)
     mDynEQLowerPanel->hide();
     mMBCGraph->DeSelectGainBand();
     mMBCGraph->DeSelectFreq();
-    mDynEQGraph->SelectBand(cDynamicsDynEQWidget::NO_BAND);
+    mDynEQGraph->SelectBand(nullptr);
     const double s = cScreenScaling::GetScalingFactor();
     const QPoint lowerKey(int(13 * s), int(97 * s));
     switch (Page)
@@ -335,7 +335,7 @@ void cPravelControlForm::LinkMultiBCompSignalsAndInit()
     SetMultiBCompControlMode(MBC_CONTROL_NORMAL);
 }
 
-void cPravelControlForm::ConnectDynEQ4SignalsAndInitStates() { mDynEQGraph->SelectBand(cDynamicsDynEQWidget::NO_BAND); }
+void cPravelControlForm::ConnectDynEQ4SignalsAndInitStates() { mDynEQGraph->SelectBand(nullptr); }
 
 void cPravelControlForm::MultiBCompLinkPressed()
 {
@@ -351,11 +351,17 @@ void cPravelControlForm::MultiBCompSlopeStateChanged() { mMBCSlopeSwitch->SetSta
 
 void cPravelControlForm::MultiBCompTypeStateChanged() { mMBCTypeSwitch->SetState(mMBCTypeState->GetCurrentState()); }
 
-void cPravelControlForm::DynEQFrequencyDragged(int, UWORD) { PravelControlFormStateDetail::NotWired("DynEQFrequencyDragged"); }
-void cPravelControlForm::DynEQFrequencyDragpointActive(int, bool) {}
-void cPravelControlForm::DynEQCutBoostDragged(int, UWORD) { PravelControlFormStateDetail::NotWired("DynEQCutBoostDragged"); }
-void cPravelControlForm::DynEQCutBoostDragpointActive(int, bool) {}
-double cPravelControlForm::DynEQGetRatioForCutBoost(int index)
+void cPravelControlForm::DynEQFrequencyDragged(ePravelDynEQBandSubType, UWORD)
+{
+    PravelControlFormStateDetail::NotWired("DynEQFrequencyDragged");
+}
+void cPravelControlForm::DynEQFrequencyDragpointActive(ePravelDynEQBandSubType) {}
+void cPravelControlForm::DynEQCutBoostDragged(ePravelDynEQBandSubType, UWORD)
+{
+    PravelControlFormStateDetail::NotWired("DynEQCutBoostDragged");
+}
+void cPravelControlForm::DynEQCutBoostDragpointActive(ePravelDynEQBandSubType) {}
+double cPravelControlForm::DynEQGetRatioForCutBoost(signed char index)
 {
     // 109 steps from -0.96 to +0.96 around no dynamic action at 54.
     const int clamped = index < 0 ? 0 : (index > 108 ? 108 : index);
