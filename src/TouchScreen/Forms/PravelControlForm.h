@@ -146,6 +146,8 @@ public:
     cFXMouseRedirectingValueWidget *GetMBCRelControl() const { return mMBCRelControl; }
     cValueWidget *GetDynEQFrequency(int band) const { return mDynEQ[size_t(band)].mFrequency; }
     cRotaryWidget *GetDynEQCutBoost(int band) const { return mDynEQ[size_t(band)].mCutBoost; }
+    cDynamicsThresholdMeterWidget *GetDynEQThresholdMeter(int band) const { return mDynEQ[size_t(band)].mThresholdMeter; }
+    cColouredWidget *GetDynEQShade(int band) const { return mDynEQ[size_t(band)].mShade; }
     cValueWidget *GetMasterTrim() const { return mMasterTrim; }
     // The control bound to parameter point p, and its driver wrapper.
     cUserControl *GetPointControl(int point) const;
@@ -221,6 +223,17 @@ private:
     void CreateDynEQ4Controls();
     void LinkMultiBCompSignalsAndInit();
     void ConnectDynEQ4SignalsAndInitStates();
+    // The dynamic-EQ band's values into its graph band and threshold meter.
+    void DynEQ4BandAboveBelowChanged(int band);
+    void DynEQ4BandCutBoostChanged(int band);
+    void DynEQ4BandFrequencyChanged(int band);
+    void DynEQ4BandWidthChanged(int band);
+    void DynEQ4BandThresholdChanged(int band);
+    void BlockDynEQ4Band(int band);
+    // The current value of a point's control; 0 without one.
+    UWORD PointValue(int point) const;
+    // Traces a band beyond the fourth.
+    static bool DynEQBandValid(int band);
     void CreateSideChain(cDynamicsImages *images);
     void CreateListenHighlights();
 

@@ -335,8 +335,6 @@ void cPravelControlForm::LinkMultiBCompSignalsAndInit()
     SetMultiBCompControlMode(MBC_CONTROL_NORMAL);
 }
 
-void cPravelControlForm::ConnectDynEQ4SignalsAndInitStates() { mDynEQGraph->SelectBand(nullptr); }
-
 void cPravelControlForm::MultiBCompLinkPressed()
 {
     SetMultiBCompControlMode(mMBCControlMode == MBC_CONTROL_LINKED ? MBC_CONTROL_NORMAL : MBC_CONTROL_LINKED);
@@ -351,22 +349,6 @@ void cPravelControlForm::MultiBCompSlopeStateChanged() { mMBCSlopeSwitch->SetSta
 
 void cPravelControlForm::MultiBCompTypeStateChanged() { mMBCTypeSwitch->SetState(mMBCTypeState->GetCurrentState()); }
 
-void cPravelControlForm::DynEQFrequencyDragged(ePravelDynEQBandSubType, UWORD)
-{
-    PravelControlFormStateDetail::NotWired("DynEQFrequencyDragged");
-}
-void cPravelControlForm::DynEQFrequencyDragpointActive(ePravelDynEQBandSubType) {}
-void cPravelControlForm::DynEQCutBoostDragged(ePravelDynEQBandSubType, UWORD)
-{
-    PravelControlFormStateDetail::NotWired("DynEQCutBoostDragged");
-}
-void cPravelControlForm::DynEQCutBoostDragpointActive(ePravelDynEQBandSubType) {}
-double cPravelControlForm::DynEQGetRatioForCutBoost(signed char index)
-{
-    // 109 steps from -0.96 to +0.96 around no dynamic action at 54.
-    const int clamped = index < 0 ? 0 : (index > 108 ? 108 : index);
-    return (clamped - 54) * 0.96 / 54.0;
-}
 void cPravelControlForm::MultiBandCompGainDragged(int, UWORD) { PravelControlFormStateDetail::NotWired("MultiBandCompGainDragged"); }
 void cPravelControlForm::MultiBandCompGainDragpointActive(int, bool) {}
 void cPravelControlForm::MultiBCompFrequencyDragged(int, UWORD)

@@ -18,6 +18,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
 #include "QVTQtGUIComponents/Dynamics/DynamicsDynEQWidget.h"
 #include "QVTQtGUIComponents/Dynamics/DynamicsMultiBCompWidget.h"
+#include "QVTQtGUIComponents/Dynamics/DynamicsThresholdMeterWidget.h"
 #include "QVTQtGUIComponents/DynamicsImages.h"
 #include "QVTQtGUIComponents/FXCCFormat.h"
 #include "QVTQtGUIComponents/FXImages.h"
@@ -46,6 +47,7 @@
 
 #include "Support/MixerConfigurations.h"
 #include "Support/QtPrinters.h"
+#include "Support/TraceCollector.h"
 #include "TouchScreen/Core/TouchScreenModel.h"
 #include "TouchScreen/Forms/FormTestControlData.h"
 
@@ -179,6 +181,17 @@ protected:
         ASSERT_TRUE(cTouchScreenModel::Until([&] { return mWriter->GetNumberOfInformListItems(PARAMETER_BASE) > 0; }));
         cSyscallPollLocker lock;
         mWriter->Change(PARAMETER_BASE, value);
+    }
+    // As WriteUnit, then the writer lets go of the parameter, so that the
+    // next write reaches only its own.
+    void WriteUnitOnce(UWORD parameter, UWORD value)
+    {
+        WriteUnit(parameter, value);
+        {
+            cSyscallPollLocker lock;
+            RequestParameterLink(mWriter->GetName(), PARAMETER_BASE, mUnit->GetName(), parameter, false, false, true);
+        }
+        ASSERT_TRUE(cTouchScreenModel::Until([&] { return mWriter->GetNumberOfInformListItems(PARAMETER_BASE) == 0; }));
     }
     bool UnitHears(UWORD parameter, std::vector<UBYTE> payload)
     {
@@ -522,6 +535,105 @@ TEST_F(PravelControlFormTest, TheCurrentPagesGraphMarksWhatTheExternalController
         Settle();
         EXPECT_EQ(mForm->GetTFTGraphMode(), 0) << c.mWhat;
     }
+}
+
+TEST_F(PravelControlFormTest, TheUnitsDynamicEQValuesReachTheGraphAndTheThresholdMeters)
+{
+    Make();
+    cDynamicsDynEQWidget *graph = mForm->GetDynEQGraph();
+    auto point = [](int first, int band) { return UWORD(D::P_POINT_VALUE + first + band); };
+    // The unit's defaults: every band in, cut/boost 54 (no action).
+    for (int b = 0; b < 4; ++b)
+    {
+        EXPECT_TRUE(graph->GetBand(b)->GetBandIn()) << b;
+        EXPECT_DOUBLE_EQ(graph->GetBand(b)->GetRatioG(), 0.0) << b;
+    }
+    WriteUnitOnce(point(PRAVEL_POINT_DYN_EQ_THRESHOLD, 1), 0x7E00);
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return graph->GetBand(1)->GetThreshold() == -34.0; }));
+    // The meter takes the level (-16 dB) and holds it 18 dB lower.
+    EXPECT_EQ(mForm->GetDynEQThresholdMeter(1)->GetThresholdLevelProperty(), -4096 - 4608);
+    struct sCutBoost
+    {
+        UWORD mIndex;
+        double mRatio;
+    };
+    for (const sCutBoost &c : {sCutBoost{1, -(1 - 1 / 23.0)}, sCutBoost{108, 0.96}, sCutBoost{39, -(1 - 1 / 1.4)}, sCutBoost{54, 0.0}})
+    {
+        WriteUnitOnce(point(PRAVEL_POINT_DYN_EQ_CUT_BOOST, 2), c.mIndex);
+        EXPECT_TRUE(cTouchScreenModel::Until([&] { return graph->GetBand(2)->GetRatioIndex() == c.mIndex; })) << c.mIndex;
+        EXPECT_NEAR(graph->GetBand(2)->GetRatioG(), c.mRatio, 1e-12) << c.mIndex;
+    }
+    EXPECT_DOUBLE_EQ(mForm->DynEQGetRatioForCutBoost(-3), -0.96);
+    EXPECT_DOUBLE_EQ(mForm->DynEQGetRatioForCutBoost(120), 0.96);
+    struct sWidth
+    {
+        int mBand;
+        UWORD mRaw;
+        cDynamicsDynEQBand::ePravelDynEQBandType mShape;
+        int mQ;
+    };
+    using B = cDynamicsDynEQBand;
+    const sWidth widths[] = {{0, 0x8000, B::PRAVEL_DYN_EQ_LOW_SHELF, 148}, {3, 0x8000, B::PRAVEL_DYN_EQ_HIGH_SHELF, 148},
+                             {1, 0x8000, B::PRAVEL_DYN_EQ_BELL, 148},      {2, 0x8000, B::PRAVEL_DYN_EQ_BELL, 148},
+                             {0, 0x8200, B::PRAVEL_DYN_EQ_BELL, 3077},     {3, 0x8050, B::PRAVEL_DYN_EQ_BELL, 256}};
+    for (const sWidth &w : widths)
+    {
+        WriteUnitOnce(point(PRAVEL_POINT_DYN_EQ_WIDTH, w.mBand), w.mRaw);
+        EXPECT_TRUE(cTouchScreenModel::Until([&] { return graph->GetBand(w.mBand)->GetQ() == w.mQ; }))
+            << w.mBand << " " << w.mRaw;
+        EXPECT_EQ(graph->GetBand(w.mBand)->GetEQType(), w.mShape) << w.mBand << " " << w.mRaw;
+    }
+    WriteUnitOnce(point(PRAVEL_POINT_DYN_EQ_FREQUENCY, 3), 40000);
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return graph->GetBand(3)->GetFreq() == 40000; }));
+    WriteUnitOnce(point(PRAVEL_POINT_DYN_EQ_ABOVE_BELOW, 0), 0x8010);
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return !graph->GetBand(0)->GetAboveBelow(); }));
+    WriteUnitOnce(point(PRAVEL_POINT_DYN_EQ_ABOVE_BELOW, 0), 0x8000);
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return graph->GetBand(0)->GetAboveBelow(); }));
+
+    // A band switched out is shaded and drawn out; bypass shades them all.
+    WriteUnitOnce(point(PRAVEL_POINT_DYN_EQ_BAND_IN, 1), 0x8000);
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return !graph->GetBand(1)->GetBandIn(); }));
+    EXPECT_TRUE(mForm->GetDynEQShade(1)->isVisibleTo(mForm->GetDynEQBandColumn(1)));
+    EXPECT_FALSE(mForm->GetDynEQShade(0)->isVisibleTo(mForm->GetDynEQBandColumn(0)));
+    WriteUnitOnce(point(PRAVEL_POINT_BYPASS, 0), 0x8010);
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return graph->GetBypass(); }));
+    for (int b = 0; b < 4; ++b)
+        EXPECT_TRUE(mForm->GetDynEQShade(b)->isVisibleTo(mForm->GetDynEQBandColumn(b))) << b;
+}
+
+TEST_F(PravelControlFormTest, DynamicEQGraphDragsReachTheUnitAndAPickedBandTakesTheExternalController)
+{
+    Make();
+    mForm->DynEQFrequencyDragged(PRAVEL_DYN_EQ_BAND_2, 40000);
+    EXPECT_TRUE(UnitHears(UWORD(D::P_POINT_VALUE + PRAVEL_POINT_DYN_EQ_FREQUENCY + 2), {0x9C, 0x40}));
+    mForm->DynEQCutBoostDragged(PRAVEL_DYN_EQ_BAND_1, 70);
+    EXPECT_TRUE(UnitHears(UWORD(D::P_POINT_VALUE + PRAVEL_POINT_DYN_EQ_CUT_BOOST + 1), {0x00, 70}));
+    // The unit's echo moves the graph.
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return mForm->GetDynEQGraph()->GetBand(2)->GetFreq() == 40000; }));
+    {
+        cTraceCollector traces;
+        mForm->DynEQFrequencyDragged(ePravelDynEQBandSubType(4), 30000);
+        mForm->DynEQCutBoostDragged(ePravelDynEQBandSubType(4), 3);
+        mForm->DynEQCutBoostDragpointActive(ePravelDynEQBandSubType(4));
+        EXPECT_EQ(traces.Count("Unhandled Band Index: 4"), 3);
+    }
+    Click(mForm->GetModeSwitch(cPravelControlForm::PAGE_DYN_EQ));
+    Settle();
+    mForm->DynEQCutBoostDragpointActive(PRAVEL_DYN_EQ_BAND_3);
+    Settle();
+    EXPECT_EQ(mManager.GetCurrentWidget(), mForm->GetDynEQCutBoost(3));
+    mManager.DisconnectCurrentWidget();
+    Settle();
+    // In frequency mode a pick takes the frequency control.
+    if (mForm->GetDynEQHoverTextMode() != 0)
+        QTest::mousePress(mForm->GetDynEQDragModeImage()->findChild<cColouredWidget *>(), Qt::LeftButton,
+                          Qt::NoModifier, QPoint(3, 3));
+    mManager.DisconnectCurrentWidget();
+    Settle();
+    ASSERT_EQ(mForm->GetDynEQHoverTextMode(), 0);
+    mForm->DynEQFrequencyDragpointActive(PRAVEL_DYN_EQ_BAND_0);
+    Settle();
+    EXPECT_EQ(mManager.GetCurrentWidget(), mForm->GetDynEQFrequency(0));
 }
 
 TEST_F(PravelControlFormTest, OnlyYesOnTheUnassignPopupResetsTheUnit)

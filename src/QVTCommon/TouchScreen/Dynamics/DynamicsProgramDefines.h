@@ -149,4 +149,14 @@ public:
     static UWORD GetToOffsetHalved(double dB);
     // Compared signed on the 32-bit value.
     static UWORD RangeLimitValue(int value, UWORD minimum, UWORD maximum);
+
+    // The dynamic ratio of a cut/boost index: -(1 - 1/R) for the cuts 0 to
+    // 53, 0 at 54, +(1 - 1/R) for the boosts up to 108 (-0.96 to +0.96). An
+    // index below 0 or above 108 answers the ratio of 0 or 108.
+    static constexpr int DYN_EQ_CUT_BOOST_ENTRIES = 109;
+    static double GetDynEQRatioForCutBoost(int index);
+    // The Q (1/256, 256 = Q 1) of a dynamic-EQ width step 0 to 32; a step
+    // outside is held to the nearer end.
+    static constexpr int DYN_EQ_WIDTH_STEPS = 33;
+    static UWORD GetDynEQQForWidthStep(int step);
 };
