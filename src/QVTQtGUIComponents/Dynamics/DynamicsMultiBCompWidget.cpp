@@ -12,15 +12,6 @@
 #include <algorithm>
 #include <cmath>
 
-const double cDynamicsMultiBCompWidget::DYNAMCIS_MULTI_B_COMP_RATIO_LOOKUP[RATIO_ENTRIES] = {
-    1 - 1 / 1.0,   1 - 1 / 1.025, 1 - 1 / 1.05, 1 - 1 / 1.075, 1 - 1 / 1.1, 1 - 1 / 1.125, 1 - 1 / 1.15,
-    1 - 1 / 1.175, 1 - 1 / 1.2,   1 - 1 / 1.25, 1 - 1 / 1.3,   1 - 1 / 1.35, 1 - 1 / 1.4, 1 - 1 / 1.45,
-    1 - 1 / 1.5,   1 - 1 / 1.55,  1 - 1 / 1.6,  1 - 1 / 1.65,  1 - 1 / 1.7, 1 - 1 / 1.75, 1 - 1 / 1.8,
-    1 - 1 / 1.9,   1 - 1 / 2.0,   1 - 1 / 2.1,  1 - 1 / 2.2,   1 - 1 / 2.3, 1 - 1 / 2.4,  1 - 1 / 2.5,
-    1 - 1 / 2.6,   1 - 1 / 2.8,   1 - 1 / 3.0,  1 - 1 / 3.2,   1 - 1 / 3.4, 1 - 1 / 3.6,  1 - 1 / 3.8,
-    1 - 1 / 4.0,   1 - 1 / 4.2,   1 - 1 / 4.4,  1 - 1 / 4.6,   1 - 1 / 4.8, 1 - 1 / 5.0,  1 - 1 / 5.2,
-    1 - 1 / 5.5,   1 - 1 / 6.0,   1 - 1 / 6.5,  1 - 1 / 7.0,   1 - 1 / 7.5, 1 - 1 / 8.0,  1 - 1 / 9.0,
-    1 - 1 / 10.0,  1 - 1 / 12.0,  1 - 1 / 16.0, 1 - 1 / 20.0};
 const UBYTE cDynamicsMultiBCompWidget::MBC4_BAND_0_SUB_BANDS[2] = {0, 1};
 const UBYTE cDynamicsMultiBCompWidget::MBC4_BAND_1_SUB_BANDS[4] = {2, 3, 4, 5};
 const UBYTE cDynamicsMultiBCompWidget::MBC4_BAND_2_SUB_BANDS[4] = {6, 7, 8, 9};
@@ -95,6 +86,12 @@ cDynamicsMultiBCompWidget::cDynamicsMultiBCompWidget(QWidget *parent, const char
 }
 
 cDynamicsMultiBCompWidget::~cDynamicsMultiBCompWidget() = default;
+
+double cDynamicsMultiBCompWidget::RatioMultiplier(int index)
+{
+    const int clamped = std::max(0, std::min(RATIO_ENTRIES - 1, index));
+    return 1.0 - 1.0 / cDynamicsProgramDefines::MBC_RATIOS[clamped];
+}
 
 bool cDynamicsMultiBCompWidget::BandIndexValid(int band) const
 {
@@ -351,7 +348,7 @@ void cDynamicsMultiBCompWidget::SetRatio(int band, UWORD index)
         ERR_TRACE("Ratio index out of range! MBCBand: %d Index: %d", band, int(index));
         index = RATIO_ENTRIES - 1;
     }
-    if (mBands[size_t(band)]->SetRatioMultiplier(DYNAMCIS_MULTI_B_COMP_RATIO_LOOKUP[index]))
+    if (mBands[size_t(band)]->SetRatioMultiplier(RatioMultiplier(index)))
         update();
 }
 

@@ -49,10 +49,10 @@ public:
     static constexpr double MBC_HIGHER_FREQ_BARRIER = 2.414;
     static constexpr int MBC3_8PEQ_BANDS = 8;
     static constexpr int MBC4_12PEQ_BANDS = 12;
-    static constexpr int RATIO_ENTRIES = 53;
+    static constexpr int RATIO_ENTRIES = cDynamicsProgramDefines::MBC_RATIO_STEPS;
     static constexpr double ZERO_MAGNITUDE_DB = -80.0;
-    // 1 - 1/R for the unit's 53 ratios.
-    static const double DYNAMCIS_MULTI_B_COMP_RATIO_LOOKUP[RATIO_ENTRIES];
+    // 1 - 1/R of one of the unit's ratio steps, held to the table.
+    static double RatioMultiplier(int index);
     static const UBYTE MBC4_BAND_0_SUB_BANDS[2];
     static const UBYTE MBC4_BAND_1_SUB_BANDS[4];
     static const UBYTE MBC4_BAND_2_SUB_BANDS[4];

@@ -91,15 +91,6 @@ struct sBandGroup
 constexpr sBandGroup MBC_BAND_GROUPS[] = {{1, 1}, {2, 23}, {3, 27}, {4, 9}, {5, 13}, {12, 5}};
 constexpr sBandGroup DYN_EQ_BAND_GROUPS[] = {{13, 31}, {14, 35}, {15, 39}, {16, 43}, {17, 47}, {18, 51}, {19, 55}};
 
-// The ratios R of the cut/boost steps, strongest first; the cuts run down
-// from index 53 to 0, the boosts up from 55 to 108.
-constexpr double DYN_EQ_RATIOS[54] = {25,   23,   21,   19,   18,   17,  16,   15,   14,   13,   12,   11,   10,   9,
-                                      8,    7,    6,    5,    4.5,  4,   3.75, 3.5,  3.25, 3,    2.75, 2.6,  2.45, 2.3,
-                                      2.15, 2,    1.85, 1.8,  1.75, 1.7, 1.65, 1.6,  1.55, 1.5,  1.45, 1.4,  1.36, 1.32,
-                                      1.29, 1.26, 1.23, 1.2,  1.18, 1.16, 1.14, 1.12, 1.1, 1.08, 1.06, 1.04};
-constexpr UWORD DYN_EQ_WIDTH_TO_Q[cDynamicsProgramDefines::DYN_EQ_WIDTH_STEPS] = {
-    148, 161, 179, 204, 230, 256, 281, 307, 320, 332,  345,  358,  371,  384,  396,  409, 422,
-    455, 473, 493, 512, 549, 588, 667, 817, 960, 1116, 1280, 1475, 1817, 2215, 2560, 3077};
 } // namespace DynamicsProgramDefinesDetail
 
 using namespace DynamicsProgramDefinesDetail;
@@ -211,11 +202,11 @@ double cDynamicsProgramDefines::GetDynEQRatioForCutBoost(int index)
     const int middle = DYN_EQ_CUT_BOOST_ENTRIES / 2;
     if (clamped == middle)
         return 0.0;
-    const double action = 1.0 - 1.0 / DYN_EQ_RATIOS[clamped < middle ? clamped : DYN_EQ_CUT_BOOST_ENTRIES - 1 - clamped];
+    const double action = 1.0 - 1.0 / cDynamicsProgramDefines::DYN_EQ_RATIOS[clamped < middle ? clamped : DYN_EQ_CUT_BOOST_ENTRIES - 1 - clamped];
     return clamped < middle ? -action : action;
 }
 
 UWORD cDynamicsProgramDefines::GetDynEQQForWidthStep(int step)
 {
-    return DYN_EQ_WIDTH_TO_Q[step < 0 ? 0 : step > DYN_EQ_WIDTH_STEPS - 1 ? DYN_EQ_WIDTH_STEPS - 1 : step];
+    return DYN_EQ_WIDTH_Q[step < 0 ? 0 : step > DYN_EQ_WIDTH_STEPS - 1 ? DYN_EQ_WIDTH_STEPS - 1 : step];
 }
