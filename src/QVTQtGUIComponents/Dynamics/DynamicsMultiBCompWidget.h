@@ -29,12 +29,9 @@ class cDynamicsMultiBCompWidget : public cPravelGraphBase
 {
     Q_OBJECT
 public:
-    enum eDynMBCFreqParam
-    {
-        MBC_FREQ_1 = 0,
-        MBC_FREQ_2 = 1,
-        MBC_FREQ_3 = 2
-    };
+    static constexpr eDynMBCFreqParam MBC_FREQ_1 = MBC_FREQ_PARAM_1;
+    static constexpr eDynMBCFreqParam MBC_FREQ_2 = MBC_FREQ_PARAM_2;
+    static constexpr eDynMBCFreqParam MBC_FREQ_3 = MBC_FREQ_PARAM_3;
 
     static constexpr int CROSSOVERS = 3;
     // The codes of 10 Hz and 20 kHz, as constants so that no start-up order

@@ -93,10 +93,10 @@ public:
     void DynEQCutBoostDragged(ePravelDynEQBandSubType band, UWORD cutBoost) override;
     void DynEQCutBoostDragpointActive(ePravelDynEQBandSubType band) override;
     double DynEQGetRatioForCutBoost(signed char index) override;
-    void MultiBandCompGainDragged(int band, UWORD gain) override;
-    void MultiBandCompGainDragpointActive(int band, bool active) override;
-    void MultiBCompFrequencyDragged(int crossover, UWORD frequency) override;
-    void MultiBCompFrequencyDragpointActive(int crossover, bool active) override;
+    void MultiBandCompGainDragged(ePravelMBCBandSubType band, UWORD code) override;
+    void MultiBandCompGainDragpointActive(ePravelMBCBandSubType band) override;
+    void MultiBCompFrequencyDragged(eDynMBCFreqParam crossover, UWORD code) override;
+    void MultiBCompFrequencyDragpointActive(eDynMBCFreqParam crossover) override;
 
     void SetDynamicsUnitStereo(bool stereo);
     void SetDynamicsLibraryPanelCanShow() { mLibraryPanelCanShow = true; }
@@ -148,6 +148,8 @@ public:
     cRotaryWidget *GetDynEQCutBoost(int band) const { return mDynEQ[size_t(band)].mCutBoost; }
     cDynamicsThresholdMeterWidget *GetDynEQThresholdMeter(int band) const { return mDynEQ[size_t(band)].mThresholdMeter; }
     cColouredWidget *GetDynEQShade(int band) const { return mDynEQ[size_t(band)].mShade; }
+    cDynamicsThresholdMeterWidget *GetMBCThresholdMeter(int band) const { return mMBC[size_t(band)].mThresholdMeter; }
+    cColouredWidget *GetMBCShade(int band) const { return mMBC[size_t(band)].mShade; }
     cValueWidget *GetMasterTrim() const { return mMasterTrim; }
     // The control bound to parameter point p, and its driver wrapper.
     cUserControl *GetPointControl(int point) const;
@@ -223,6 +225,14 @@ private:
     void CreateDynEQ4Controls();
     void LinkMultiBCompSignalsAndInit();
     void ConnectDynEQ4SignalsAndInitStates();
+    // The compressor band's values into the compressor graph and its
+    // threshold meter.
+    void ConnectMultiBCompValues();
+    void MultiBCompBandThresholdChanged(int band);
+    void MultiBCompFrequencyChanged(int crossover);
+    void MultiBCompBandGainChanged(int band);
+    void MultiBCompBandRatioChanged(int band);
+    void MultiBCompBlockBand(int band);
     // The dynamic-EQ band's values into its graph band and threshold meter.
     void DynEQ4BandAboveBelowChanged(int band);
     void DynEQ4BandCutBoostChanged(int band);
@@ -233,7 +243,7 @@ private:
     // The current value of a point's control; 0 without one.
     UWORD PointValue(int point) const;
     // Traces a band beyond the fourth.
-    static bool DynEQBandValid(int band);
+    static bool GraphBandValid(int band);
     void CreateSideChain(cDynamicsImages *images);
     void CreateListenHighlights();
 

@@ -27,7 +27,7 @@ constexpr UWORD FIRST_ENTRY_LOWEST = 0x7FF1;
 constexpr UWORD FIRST_ENTRY_HIGHEST = 0x800F;
 } // namespace PravelControlFormDynEQDetail
 
-bool cPravelControlForm::DynEQBandValid(int band)
+bool cPravelControlForm::GraphBandValid(int band)
 {
     if (band >= 0 && band < BANDS)
         return true;
@@ -124,19 +124,19 @@ void cPravelControlForm::BlockDynEQ4Band(int band)
 
 void cPravelControlForm::DynEQFrequencyDragged(ePravelDynEQBandSubType band, UWORD frequency)
 {
-    if (DynEQBandValid(band))
+    if (GraphBandValid(band))
         GetPointWrapper(PRAVEL_POINT_DYN_EQ_FREQUENCY + band)->PostContinuousControllerValue(frequency);
 }
 
 void cPravelControlForm::DynEQCutBoostDragged(ePravelDynEQBandSubType band, UWORD index)
 {
-    if (DynEQBandValid(band))
+    if (GraphBandValid(band))
         GetPointWrapper(PRAVEL_POINT_DYN_EQ_CUT_BOOST + band)->PostContinuousControllerValue(index);
 }
 
 void cPravelControlForm::DynEQFrequencyDragpointActive(ePravelDynEQBandSubType band)
 {
-    if (DynEQBandValid(band))
+    if (GraphBandValid(band))
     {
         cUserControl *control = nullptr;
         if (mDynEQHoverTextMode == 1)
@@ -154,7 +154,7 @@ void cPravelControlForm::DynEQFrequencyDragpointActive(ePravelDynEQBandSubType b
 
 void cPravelControlForm::DynEQCutBoostDragpointActive(ePravelDynEQBandSubType band)
 {
-    if (DynEQBandValid(band))
+    if (GraphBandValid(band))
         mDynEQ[size_t(band)].mCutBoost->PublicRequestConnection();
     mMBCGraph->DeSelectGainBand();
     mMBCGraph->DeSelectFreq();

@@ -47,17 +47,6 @@ void HideHelpBubble(const cFormBase *form)
         QMetaObject::invokeMethod(dialog, "HideHelp", Qt::DirectConnection);
 }
 
-// The editing of the two pages' drags comes with the editing of the form;
-// until then a drag reports once that it goes nowhere.
-void NotWired(const char *hook)
-{
-    static QSet<QByteArray> reported;
-    if (!reported.contains(hook))
-    {
-        reported.insert(hook);
-        ERR_TRACE("not wired: %s", hook);
-    }
-}
 } // namespace PravelControlFormStateDetail
 
 // ------------------------------------------------------------- pages
@@ -333,6 +322,7 @@ void cPravelControlForm::LinkMultiBCompSignalsAndInit()
 {
     mMBCControlMode = MBC_CONTROL_LINKED;
     SetMultiBCompControlMode(MBC_CONTROL_NORMAL);
+    ConnectMultiBCompValues();
 }
 
 void cPravelControlForm::MultiBCompLinkPressed()
@@ -345,17 +335,14 @@ void cPravelControlForm::MultiBCompRelativePressed()
     SetMultiBCompControlMode(mMBCControlMode == MBC_CONTROL_RELATIVE ? MBC_CONTROL_NORMAL : MBC_CONTROL_RELATIVE);
 }
 
-void cPravelControlForm::MultiBCompSlopeStateChanged() { mMBCSlopeSwitch->SetState(mMBCSlopeState->GetCurrentState()); }
+void cPravelControlForm::MultiBCompSlopeStateChanged()
+{
+    mMBCSlopeSwitch->SetState(mMBCSlopeState->GetCurrentState());
+    mMBCGraph->SetMBCSlopeMode(ePravelMBCompSlopeMode(mMBCSlopeState->GetCurrentState()));
+}
 
 void cPravelControlForm::MultiBCompTypeStateChanged() { mMBCTypeSwitch->SetState(mMBCTypeState->GetCurrentState()); }
 
-void cPravelControlForm::MultiBandCompGainDragged(int, UWORD) { PravelControlFormStateDetail::NotWired("MultiBandCompGainDragged"); }
-void cPravelControlForm::MultiBandCompGainDragpointActive(int, bool) {}
-void cPravelControlForm::MultiBCompFrequencyDragged(int, UWORD)
-{
-    PravelControlFormStateDetail::NotWired("MultiBCompFrequencyDragged");
-}
-void cPravelControlForm::MultiBCompFrequencyDragpointActive(int, bool) {}
 
 // ------------------------------------------------------------- unit state
 

@@ -6,6 +6,7 @@
 // graphs highlight for the external controller, and the side-chain popup.
 #include "TouchScreen/Forms/PravelControlForm.h"
 
+#include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/ContinuousController.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "QVTCommon/MeteringUtility.h"
@@ -634,6 +635,68 @@ TEST_F(PravelControlFormTest, DynamicEQGraphDragsReachTheUnitAndAPickedBandTakes
     mForm->DynEQFrequencyDragpointActive(PRAVEL_DYN_EQ_BAND_0);
     Settle();
     EXPECT_EQ(mManager.GetCurrentWidget(), mForm->GetDynEQFrequency(0));
+}
+
+TEST_F(PravelControlFormTest, TheUnitsCompressorValuesReachTheGraphAndTheThresholdMeters)
+{
+    Make();
+    cDynamicsMultiBCompWidget *graph = mForm->GetMBCGraph();
+    auto point = [](int first, int band) { return UWORD(D::P_POINT_VALUE + first + band); };
+    WriteUnitOnce(point(PRAVEL_POINT_MBC_THRESHOLD, 2), 0x7E00);
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return graph->GetBand(2)->GetThreshold() == -34.0; }));
+    EXPECT_EQ(mForm->GetMBCThresholdMeter(2)->GetThresholdLevelProperty(), -4096 - 4608);
+    WriteUnitOnce(point(PRAVEL_POINT_MBC_RATIO, 1), 0x81A0);
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return graph->GetBand(1)->GetRatioMultiplier() == 1.0 - 1.0 / 2.4; }));
+    WriteUnitOnce(point(PRAVEL_POINT_MBC_GAIN, 3), 0x8046);
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return graph->GetBand(3)->GetGainCode() == 0x8046; }));
+    EXPECT_DOUBLE_EQ(graph->GetBand(3)->GetGainDB(), 7.0);
+    WriteUnitOnce(point(PRAVEL_POINT_MBC_SLOPE, 0), 0x8020);
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return graph->GetMBCSlopeMode() == PRAVEL_MBC_SLOPE_TWENTY_FOUR; }));
+    const UWORD f2 = FreqToUWORD(2000.0);
+    WriteUnitOnce(point(PRAVEL_POINT_MBC_FREQ_2, 0), f2);
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return graph->GetFreq(1) == f2; }));
+    // Out bands and bypass shade the band columns.
+    WriteUnitOnce(point(PRAVEL_POINT_MBC_BAND_IN, 0), 0x8000);
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return mForm->GetMBCShade(0)->isVisibleTo(mForm->GetMBCBandColumn(0)); }));
+    EXPECT_FALSE(mForm->GetMBCShade(1)->isVisibleTo(mForm->GetMBCBandColumn(1)));
+}
+
+TEST_F(PravelControlFormTest, CompressorGraphDragsReachTheUnitThroughTheSpacingRule)
+{
+    Make();
+    mForm->MultiBandCompGainDragged(PRAVEL_MBC_BAND_2, 0x8050);
+    EXPECT_TRUE(UnitHears(UWORD(D::P_POINT_VALUE + PRAVEL_POINT_MBC_GAIN + 2), {0x80, 0x50}));
+    // Crossover 1 to 150 Hz with crossover 2 at the unit's default: what the
+    // rule leaves of it is what crossover 1's control sends.
+    std::unique_ptr<cListener> sent;
+    {
+        cSyscallPollLocker lock;
+        sent = std::make_unique<cListener>("Pravel Test Crossover Listener", 1);
+        RequestParameterLink(F::ParamControlName(mForm->GetName(), PRAVEL_POINT_MBC_FREQ_1),
+                             cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, sent->GetName(), PARAMETER_BASE,
+                             false, false);
+    }
+    Settle();
+    const UWORD f1 = FreqToUWORD(150.0);
+    mForm->MultiBCompFrequencyDragged(MBC_FREQ_PARAM_1, f1);
+    const UWORD f2 = cDynamicsProgramDefines::GetDefaultValueForParamPoint(0, PRAVEL_POINT_MBC_FREQ_2);
+    ASSERT_GT(2.414 * 150.0, UWORDToFreq(f2));
+    const UWORD expected = FreqToUWORD(0.414 * 2.414 * UWORDToFreq(f1));
+    EXPECT_TRUE(cTouchScreenModel::Until([&] {
+        for (const sReceived &record : sent->ReceivedWithMethod(PARAMETER_BASE))
+            if (record.mPayload == std::vector<UBYTE>{UBYTE(expected >> 8), UBYTE(expected)})
+                return true;
+        return false;
+    })) << expected;
+    {
+        cSyscallPollLocker lock;
+        sent.reset();
+    }
+    cTraceCollector traces;
+    mForm->MultiBandCompGainDragged(ePravelMBCBandSubType(4), 0x8050);
+    mForm->MultiBandCompGainDragpointActive(ePravelMBCBandSubType(4));
+    mForm->MultiBCompFrequencyDragpointActive(eDynMBCFreqParam(3));
+    EXPECT_EQ(traces.Count("Unhandled Band Index: "), 3);
 }
 
 TEST_F(PravelControlFormTest, OnlyYesOnTheUnassignPopupResetsTheUnit)
