@@ -150,6 +150,8 @@ public:
     cColouredWidget *GetDynEQShade(int band) const { return mDynEQ[size_t(band)].mShade; }
     cDynamicsThresholdMeterWidget *GetMBCThresholdMeter(int band) const { return mMBC[size_t(band)].mThresholdMeter; }
     cColouredWidget *GetMBCShade(int band) const { return mMBC[size_t(band)].mShade; }
+    cFXMouseRedirectingValueWidget *GetMBCAttack(int band) const { return mMBC[size_t(band)].mAttack; }
+    cFXMouseRedirectingValueWidget *GetMBCRelease(int band) const { return mMBC[size_t(band)].mRelease; }
     cValueWidget *GetMasterTrim() const { return mMasterTrim; }
     // The control bound to parameter point p, and its driver wrapper.
     cUserControl *GetPointControl(int point) const;

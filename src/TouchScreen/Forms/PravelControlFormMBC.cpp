@@ -52,6 +52,7 @@ void cPravelControlForm::ConnectMultiBCompValues()
             (this->*group.mChanged)(k);
     }
     MultiBCompSlopeStateChanged();
+    MultiBCompTypeStateChanged();
 }
 
 void cPravelControlForm::MultiBCompBandThresholdChanged(int band)

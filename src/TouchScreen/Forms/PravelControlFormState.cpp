@@ -341,7 +341,28 @@ void cPravelControlForm::MultiBCompSlopeStateChanged()
     mMBCGraph->SetMBCSlopeMode(ePravelMBCompSlopeMode(mMBCSlopeState->GetCurrentState()));
 }
 
-void cPravelControlForm::MultiBCompTypeStateChanged() { mMBCTypeSwitch->SetState(mMBCTypeState->GetCurrentState()); }
+void cPravelControlForm::MultiBCompTypeStateChanged()
+{
+    const UBYTE type = mMBCTypeState->GetCurrentState();
+    mMBCTypeSwitch->SetState(type);
+    // The automatic ballistics set their own times: attack and release let
+    // go of the external controller and take no input; peak and RMS use them.
+    if (type >= 2 && type <= 5)
+    {
+        if (mMBCActiveControl == MBC_ACTIVE_ATTACK || mMBCActiveControl == MBC_ACTIVE_RELEASE)
+            SetMultiBCompActiveControl(MBC_ACTIVE_NONE);
+        for (sMBCBand &band : mMBC)
+            for (cFXMouseRedirectingValueWidget *control : {band.mAttack, band.mRelease})
+            {
+                control->PublicRequestDisconnection();
+                control->setEnabled(false);
+            }
+    }
+    else if (type <= 1)
+        for (sMBCBand &band : mMBC)
+            for (cFXMouseRedirectingValueWidget *control : {band.mAttack, band.mRelease})
+                control->setEnabled(true);
+}
 
 
 // ------------------------------------------------------------- unit state

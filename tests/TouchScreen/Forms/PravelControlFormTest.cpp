@@ -661,6 +661,28 @@ TEST_F(PravelControlFormTest, TheUnitsCompressorValuesReachTheGraphAndTheThresho
     EXPECT_FALSE(mForm->GetMBCShade(1)->isVisibleTo(mForm->GetMBCBandColumn(1)));
 }
 
+TEST_F(PravelControlFormTest, AutomaticBallisticsTypesDisableAttackAndRelease)
+{
+    Make();
+    auto point = UWORD(D::P_POINT_VALUE + PRAVEL_POINT_MBC_ATTACK_RELEASE_TYPE);
+    struct sCase
+    {
+        UWORD mRaw;
+        bool mEnabled;
+    };
+    // Peak, auto punch, RMS, fast auto.
+    for (const sCase &c : {sCase{0x8000, true}, sCase{0x8020, false}, sCase{0x8010, true}, sCase{0x8050, false}})
+    {
+        WriteUnitOnce(point, c.mRaw);
+        for (int b = 0; b < 4; ++b)
+        {
+            EXPECT_TRUE(cTouchScreenModel::Until([&] { return mForm->GetMBCAttack(b)->isEnabled() == c.mEnabled; }))
+                << c.mRaw << " band " << b;
+            EXPECT_EQ(mForm->GetMBCRelease(b)->isEnabled(), c.mEnabled) << c.mRaw << " band " << b;
+        }
+    }
+}
+
 TEST_F(PravelControlFormTest, CompressorGraphDragsReachTheUnitThroughTheSpacingRule)
 {
     Make();
