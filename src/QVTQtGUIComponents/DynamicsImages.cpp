@@ -1,5 +1,6 @@
 #include "QVTQtGUIComponents/DynamicsImages.h"
 
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 
 const char *const cDynamicsImages::RESOURCE_ROOT = ":/DynamicsImages/";
@@ -44,6 +45,13 @@ template <size_t N> constexpr unsigned char Count(const tFiles (&)[N]) { return 
 cDynamicsImages::cDynamicsImages(const QString &root) : mRoot(root) {}
 
 cDynamicsImages::~cDynamicsImages() = default;
+
+QImage cDynamicsImages::HeldTFTHollowCentre16()
+{
+    cUIManagerHolder *holder = cUIManagerHolder::Instance();
+    auto *images = holder != nullptr ? holder->GetHeld<cDynamicsImages>(cUIManagerHolder::HELD_DYNAMICS_IMAGES) : nullptr;
+    return images != nullptr ? images->GetPravelTFTHollowCentre16() : QImage();
+}
 
 QImage cDynamicsImages::Load(const char *file) const
 {

@@ -48,6 +48,8 @@ public:
     QImage GetDynEQGainTFTActive() { return Single("Gain_btn.png"); }
     QImage GetDynEQGainTFTInactive() { return Single("Gain_btn_off.png"); }
     QImage GetPravelTFTHollowCentre16() { return Single("HollowCentre16.png"); }
+    // The hollow marker of the UI manager holder's store; null without one.
+    static QImage HeldTFTHollowCentre16();
 
     cSwitchImages *GetPravelBypassSwitch();
     cSwitchImages *GetPravelOverallModeSwitch();

@@ -38,7 +38,7 @@ protected:
     void SetUp() override
     {
         mCore = std::make_unique<cCoreRunner>();
-        mGraph = std::make_unique<cDynamicsMultiBCompWidget>(nullptr, "Test MBC Meter Netobject", nullptr, nullptr);
+        mGraph = std::make_unique<cDynamicsMultiBCompWidget>(nullptr, nullptr, "Test MBC Meter Netobject", nullptr, nullptr, nullptr);
         mGraph->resize(664, 320); // 665 pixel columns
         QApplication::processEvents();
         mF1 = FreqToUWORD(100.0);

@@ -3,10 +3,11 @@
 #include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/TouchScreen/Dynamics/DynamicsDynEQMeterNetObject.h"
-#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTQtGUIComponents/Dynamics/DynamicsGraphTouchFollower.h"
 #include "QVTQtGUIComponents/DynamicsImages.h"
 #include "QtGUIComponents/JTNetDrivers/ValueFormats.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
+#include "QtGUIComponents/Widgets/FontUtility.h"
 #include "QtGUIComponents/Widgets/JTCCTextHover.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/UIUtility.h"
@@ -45,13 +46,6 @@ constexpr double HOVER_GAP = 13.0;
 const QColor HOVER_TEXT_COLOUR(255, 255, 255);
 
 double Scaling() { return cScreenScaling::GetScalingFactor(); }
-
-QImage HollowCentre()
-{
-    cUIManagerHolder *holder = cUIManagerHolder::Instance();
-    auto *images = holder != nullptr ? holder->GetHeld<cDynamicsImages>(cUIManagerHolder::HELD_DYNAMICS_IMAGES) : nullptr;
-    return images != nullptr ? images->GetPravelTFTHollowCentre16() : QImage();
-}
 } // namespace DynamicsDynEQWidgetDetail
 
 cDynamicsDynEQWidget::cDynamicsDynEQWidget(iDynamicsDynEQGraphDriver *driver, const char *meterName,
@@ -369,54 +363,17 @@ void cDynamicsDynEQWidget::resizeEvent(QResizeEvent *event)
 
 bool cDynamicsDynEQWidget::event(QEvent *event)
 {
-    switch (event->type())
-    {
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
-        touchEvent(static_cast<QTouchEvent *>(event));
-        return true;
-    default:
+    if (!cDynamicsGraphTouchFollower::IsTouchEvent(event))
         return QWidget::event(event);
-    }
+    touchEvent(static_cast<QTouchEvent *>(event));
+    return true;
 }
 
 void cDynamicsDynEQWidget::touchEvent(QTouchEvent *event)
 {
-    event->accept();
-    if (event->type() == QEvent::TouchCancel)
-        return;
-    const QList<QTouchEvent::TouchPoint> &points = event->touchPoints();
-    const QTouchEvent::TouchPoint *followed = nullptr;
-    for (const QTouchEvent::TouchPoint &point : points)
-        if (!mTouchActive || point.id() == mTouchId)
-            followed = &point;
-    if (followed == nullptr)
-    {
-        mTouchActive = false;
-        return;
-    }
-    mTouchId = followed->id();
-    mTouchActive = true;
-    const QPoint position = followed->pos().toPoint();
-    switch (event->type())
-    {
-    case QEvent::TouchBegin:
-        if (mDrawDragPoints)
-            BeginGesture(position);
-        break;
-    case QEvent::TouchUpdate:
-        if (mDrawDragPoints)
-            UpdateGesture(position);
-        break;
-    case QEvent::TouchEnd:
-        mTouchActive = false;
-        mTouchId = -2;
-        break;
-    default:
-        break;
-    }
+    mTouch.Handle(
+        *event, mDrawDragPoints, [this](const QPoint &point) { BeginGesture(point); },
+        [this](const QPoint &point) { UpdateGesture(point); });
 }
 
 void cDynamicsDynEQWidget::mousePressEvent(QMouseEvent *event)
@@ -567,13 +524,7 @@ void cDynamicsDynEQWidget::DrawScale()
     mScalePixmap.fill(mStyle.mBackgroundColour);
     const sFont &font = mStyle.mFont;
     const QFontMetrics metrics(font.mFont);
-    if (!font.mMetricsCached)
-    {
-        font.mAscent = metrics.ascent();
-        font.mDescent = metrics.descent();
-        font.mHeight = font.mAscent + font.mDescent + 1;
-        font.mMetricsCached = true;
-    }
+    cFontUtility::CacheMetrics(font);
     int widest = 0;
     for (int i = 0; i < mLines.mNumGainLegends && mLines.mGainLegends != nullptr; ++i)
         widest = std::max(widest, metrics.horizontalAdvance(mLines.mGainLegends[i].mText));
@@ -771,7 +722,7 @@ void cDynamicsDynEQWidget::PaintDragPoints(QPainter &painter)
             painter.setPen(QPen(band->GetDragPointColour(), 3));
             painter.setBrush(TFT_BAND_FILL);
             painter.drawEllipse(centre, radius, radius);
-            const QImage marker = HollowCentre();
+            const QImage marker = cDynamicsImages::HeldTFTHollowCentre16();
             if (!marker.isNull())
             {
                 const QSizeF size = QSizeF(marker.size()) * s;

@@ -15,6 +15,7 @@
 #include "JTNet/Core/NetObjectPtr.h"
 #include "QVTQtGUIComponents/Dynamics/DynamicsDynEQBand.h"
 #include "QVTQtGUIComponents/Dynamics/DynamicsDynEQGraphDriver.h"
+#include "QVTQtGUIComponents/Dynamics/DynamicsGraphTouchFollower.h"
 #include "QtGUIComponents/Widgets/GraphStyleData.h"
 
 #include <QPixmap>
@@ -156,6 +157,5 @@ private:
     bool mBypassed = false;
     bool mDrawDragPoints = false;
     bool mDragModeIsGain = false;
-    bool mTouchActive = false;
-    int mTouchId = -2;
+    cDynamicsGraphTouchFollower mTouch;
 };

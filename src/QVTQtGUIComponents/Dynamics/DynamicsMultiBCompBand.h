@@ -46,6 +46,7 @@ public:
     bool SetRatioMultiplier(double multiplier);
 
     ePravelMBCBandSubType GetBand() const { return mBand; }
+    bool GetBandIn() const { return mBandIn; }
     UWORD GetGainCode() const { return mGainCode; }
     double GetGainDB() const { return mGainDB; }
     double GetLinearGain() const { return mLinearGain; }

@@ -51,12 +51,16 @@ void WriteBack(UWORD &code, double before, double after)
 }
 } // namespace DynamicsMultiBCompWidgetDetail
 
-cDynamicsMultiBCompWidget::cDynamicsMultiBCompWidget(QWidget *parent, const char *meterObjectName,
+cDynamicsMultiBCompWidget::cDynamicsMultiBCompWidget(iDynamicsMultiBCompFreqDriver *freqDriver,
                                                      iDynamicsMultiBCompGainDriver *gainDriver,
-                                                     iDynamicsMultiBCompFreqDriver *freqDriver)
+                                                     const char *meterObjectName, const sGraphStyleData *style,
+                                                     const sGainFreqGraphLineDataWithLegend *lines, QWidget *parent)
     : cPravelGraphBase(parent, MakeNetObject<cDynamicsMultiBCompMeterNetObject>(meterObjectName)),
       mGainDriver(gainDriver), mFreqDriver(freqDriver)
 {
+    if (style != nullptr)
+        SetGraphStyle(*style);
+    SetGridLines(lines);
     using namespace DynamicsMultiBCompWidgetDetail;
     setObjectName(QStringLiteral("MBC Graph"));
     mFreqs = {cDynamicsProgramDefines::GetParameterType(PRAVEL_TYPE_MBC_FREQ_1).mMinimum,
@@ -82,6 +86,7 @@ cDynamicsMultiBCompWidget::cDynamicsMultiBCompWidget(QWidget *parent, const char
         mBands[size_t(b)]->SetColours(MBC_BAND_COLORS[b], MBC_BAND_COLORS[b], MBC_BAND_POLY_COLORS_TOP[b],
                                       MBC_BAND_POLY_COLORS_BOTTOM[b]);
     }
+    mCrossOverView = new cDynamicsMultiBCompCrossOverWidget(freqDriver, this, style, lines);
     InitBasedOnSize();
 }
 
@@ -178,11 +183,26 @@ void cDynamicsMultiBCompWidget::WriteSectionFrequencies(int first, int last, UWO
 
 void cDynamicsMultiBCompWidget::SetFreqsTFTActive(bool first, bool second, bool third)
 {
+    mCrossOverView->SetFreqsTFTActive(first, second, third);
     const std::array<bool, CROSSOVERS> flags{first, second, third};
     if (flags == mTFTFreqs)
         return;
     mTFTFreqs = flags;
     update();
+}
+
+void cDynamicsMultiBCompWidget::DeSelectFreq() { mCrossOverView->SelectFreq(-1); }
+
+void cDynamicsMultiBCompWidget::SetBypass(bool bypass)
+{
+    cPravelGraphBase::SetBypass(bypass);
+    mCrossOverView->SetBypass(bypass);
+}
+
+void cDynamicsMultiBCompWidget::SetDrawDragPoints(bool draw)
+{
+    cPravelGraphBase::SetDrawDragPoints(draw);
+    mCrossOverView->SetDrawDragPoints(draw);
 }
 
 void cDynamicsMultiBCompWidget::SetNumberOfActiveBands(bool threeBands, UWORD f1, UWORD f2, UWORD f3)
@@ -193,6 +213,7 @@ void cDynamicsMultiBCompWidget::SetNumberOfActiveBands(bool threeBands, UWORD f1
         QMutexLocker lock(&mLock);
         mThreeBands = threeBands;
     }
+    mCrossOverView->HideFreq2TextHover(threeBands);
     mFreqs = {f1, f2, f3};
     UpdateFreqPositions(true);
     {
@@ -396,6 +417,11 @@ void cDynamicsMultiBCompWidget::UpdateFreqPositions(bool setSections)
         mBands[2]->SetDragPointX(x[1] + (x[2] - x[1]) / 2);
     }
     mBands[3]->SetDragPointX(x[2] + (n - x[2]) / 2);
+    if (mCrossOverView != nullptr)
+    {
+        mCrossOverView->SetFreqDragPoints(x[0], x[1], x[2]);
+        mCrossOverView->SetFreqValues(mFreqs[0], mFreqs[1], mFreqs[2], !setSections);
+    }
     if (!setSections)
         return;
     QMutexLocker lock(&mLock);
@@ -445,12 +471,15 @@ void cDynamicsMultiBCompWidget::InitBasedOnSize()
 
 void cDynamicsMultiBCompWidget::Resizeing()
 {
+    const int gainHeight = int(height() * 0.75);
+    mCrossOverView->setGeometry(0, gainHeight, width(), height() - gainHeight);
     InitBasedOnSize();
     {
         QMutexLocker lock(&mLock);
         MarkActiveSectionsDirty();
     }
     mStaticCurveDirty = mMeteredCurveDirty = mPotentialCurveDirty = true;
+    mCrossOverView->SetScaleDirty();
     update();
 }
 
@@ -601,7 +630,7 @@ void cDynamicsMultiBCompWidget::UpdateMBCBandsForOverallGainCurve()
         crossOverDirty = crossOverDirty || band->mCrossOverYDirty;
     }
     if (crossOverDirty)
-        update();
+        mCrossOverView->update();
 }
 
 // ------------------------------------------------------------ painting
@@ -626,34 +655,17 @@ void cDynamicsMultiBCompWidget::paintEvent(QPaintEvent *event)
 {
     UpdatePEQBBands();
     UpdateMBCBandsForOverallGainCurve();
-    UpdateMBCBandsForCrossOver();
     cPravelGraphBase::paintEvent(event);
 }
 
 void cDynamicsMultiBCompWidget::PaintCurves(QPainter &painter)
 {
-    // Each band's crossover magnitude in the lower quarter.
-    const int top = int(height() * 0.75);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    for (cDynamicsMultiBCompBand *band : ActiveBands())
-    {
-        const std::vector<double> &curve = band->mCrossOverY;
-        if (curve.empty())
-            continue;
-        QPainterPath path;
-        path.moveTo(0, height());
-        for (size_t i = 0; i < curve.size(); ++i)
-            path.lineTo(double(i), top + std::min(double(height() - top), curve[i]));
-        path.lineTo(double(curve.size() - 1), height());
-        path.closeSubpath();
-        painter.fillPath(path, GetBypass() || !band->mBandIn ? MBC_CROSSOVER_OUT_COLOUR_ALPHA : band->mFillTopColour);
-    }
     for (int crossover = 0; crossover < CROSSOVERS; ++crossover)
     {
         if (mThreeBands && crossover == 1)
             continue;
         const int x = int(CrossoverFraction(crossover) * width());
         painter.setPen(QPen(mTFTFreqs[size_t(crossover)] ? QColor(230, 160, 0) : QColor(0, 145, 160), 2));
-        painter.drawLine(x, 0, x, height());
+        painter.drawLine(x, 0, x, int(height() * 0.75));
     }
 }

@@ -14,6 +14,7 @@
 
 #include "Constants/MultiBandCompConstants.h"
 #include "QVTQtGUIComponents/Dynamics/DynamicsMultiBCompBand.h"
+#include "QVTQtGUIComponents/Dynamics/DynamicsMultiBCompCrossOverWidget.h"
 #include "QVTQtGUIComponents/Dynamics/DynamicsMultiBCompDrivers.h"
 #include "QVTQtGUIComponents/Dynamics/DynamicsMultiBCompSPlanePEQBand.h"
 #include "QVTQtGUIComponents/Dynamics/PravelGraphBase.h"
@@ -61,14 +62,20 @@ public:
     static const QColor MBC_BAND_POLY_COLORS_TOP[BANDS];
     static const QColor MBC_BAND_POLY_COLORS_BOTTOM[BANDS];
 
-    cDynamicsMultiBCompWidget(QWidget *parent, const char *meterObjectName, iDynamicsMultiBCompGainDriver *gainDriver,
-                              iDynamicsMultiBCompFreqDriver *freqDriver);
+    // The style and grid are copied; the drivers are not owned.
+    cDynamicsMultiBCompWidget(iDynamicsMultiBCompFreqDriver *freqDriver, iDynamicsMultiBCompGainDriver *gainDriver,
+                              const char *meterObjectName, const sGraphStyleData *style,
+                              const sGainFreqGraphLineDataWithLegend *lines, QWidget *parent);
     ~cDynamicsMultiBCompWidget() override;
 
     void SetFreqsTFTActive(bool first, bool second, bool third);
     std::array<bool, CROSSOVERS> GetFreqsTFTActive() const { return mTFTFreqs; }
     void DeSelectGainBand() { mSelectedGainBand = -1; update(); }
-    void DeSelectFreq() { mSelectedFreq = -1; update(); }
+    void DeSelectFreq();
+    // Both views.
+    void SetBypass(bool bypass);
+    void SetDrawDragPoints(bool draw);
+    cDynamicsMultiBCompCrossOverWidget *GetCrossOverView() const { return mCrossOverView; }
 
     // An unchanged layout does nothing; the codes are stored as given.
     void SetNumberOfActiveBands(bool threeBands, UWORD f1, UWORD f2, UWORD f3);
@@ -143,7 +150,7 @@ private:
     iDynamicsMultiBCompFreqDriver *mFreqDriver;
     std::array<bool, CROSSOVERS> mTFTFreqs{};
     int mSelectedGainBand = -1;
-    int mSelectedFreq = -1;
+    cDynamicsMultiBCompCrossOverWidget *mCrossOverView = nullptr;
     bool mThreeBands = false;
     std::array<std::unique_ptr<cDynamicsMultiBCompSPlanePEQBand>, MBC3_8PEQ_BANDS> mThreeBandSections;
     std::array<std::unique_ptr<cDynamicsMultiBCompSPlanePEQBand>, MBC4_12PEQ_BANDS> mFourBandSections;

@@ -263,9 +263,8 @@ void cPravelControlForm::CreateGraphs()
     using namespace PravelControlFormDetail;
     const std::string mbcMeters = P::Named(P::MBC_METER_OBJECT_FORMAT, mName.c_str());
     const std::string dynEQMeters = P::Named(P::DYN_EQ_METER_OBJECT_FORMAT, mName.c_str());
-    mMBCGraph = new cDynamicsMultiBCompWidget(mBackground, mbcMeters.c_str(), this, this);
-    mMBCGraph->SetGraphStyle(GraphStyle());
-    mMBCGraph->SetGridLines(&PRAVEL_MBC_GRAPH_LINE_DATA_WITH_LEGEND);
+    mMBCGraph = new cDynamicsMultiBCompWidget(this, this, mbcMeters.c_str(), &GraphStyle(),
+                                              &PRAVEL_MBC_GRAPH_LINE_DATA_WITH_LEGEND, mBackground);
     LinkGraphMeters(mbcMeters, P::METER_MBC_GAIN_REDUCTION);
     mDynEQGraph = new cDynamicsDynEQWidget(this, dynEQMeters.c_str(), &GraphStyle(),
                                            &PRAVEL_DYN_EQ_GRAPH_LINE_DATA_WITH_LEGEND, mBackground);
