@@ -51,7 +51,7 @@ double Scaling() { return cScreenScaling::GetScalingFactor(); }
 cDynamicsDynEQWidget::cDynamicsDynEQWidget(iDynamicsDynEQGraphDriver *driver, const char *meterName,
                                            const sGraphStyleData *style,
                                            const sGainFreqGraphLineDataWithLegend *lines, QWidget *parent)
-    : QWidget(parent), mDriver(driver),
+    : cDynamicsGraphView(parent), mDriver(driver),
       mStyle(style != nullptr ? *style
                               : sGraphStyleData(sFont(), 0, 0, 0, 0, QColor(0, 70, 80), QColor(0, 89, 99),
                                                 QColor(0, 0, 0, 0), QColor(0, 145, 160))),
@@ -78,7 +78,6 @@ cDynamicsDynEQWidget::cDynamicsDynEQWidget(iDynamicsDynEQGraphDriver *driver, co
     // The request may come on the dispatch thread; Update queues it here.
     connect(mMeterObject.get(), &cDynamicsBandMeterNetObject::RepaintWanted, this,
             [this] { cDrawingUtility::Update(this); }, Qt::DirectConnection);
-    setAttribute(Qt::WA_AcceptTouchEvents);
 }
 
 cDynamicsDynEQWidget::~cDynamicsDynEQWidget()
@@ -361,43 +360,10 @@ void cDynamicsDynEQWidget::resizeEvent(QResizeEvent *event)
 
 // ------------------------------------------------------------ input
 
-bool cDynamicsDynEQWidget::event(QEvent *event)
+void cDynamicsDynEQWidget::EndMouseGesture()
 {
-    if (!cDynamicsGraphTouchFollower::IsTouchEvent(event))
-        return QWidget::event(event);
-    touchEvent(static_cast<QTouchEvent *>(event));
-    return true;
-}
-
-void cDynamicsDynEQWidget::touchEvent(QTouchEvent *event)
-{
-    mTouch.Handle(
-        *event, mDrawDragPoints, [this](const QPoint &point) { BeginGesture(point); },
-        [this](const QPoint &point) { UpdateGesture(point); });
-}
-
-void cDynamicsDynEQWidget::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton)
-        BeginGesture(event->pos());
-    event->accept();
-}
-
-void cDynamicsDynEQWidget::mouseMoveEvent(QMouseEvent *event)
-{
-    if (event->buttons() & Qt::LeftButton)
-        UpdateGesture(event->pos());
-    event->accept();
-}
-
-void cDynamicsDynEQWidget::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton)
-    {
-        mSelectedBand = nullptr;
-        update();
-    }
-    event->accept();
+    mSelectedBand = nullptr;
+    update();
 }
 
 void cDynamicsDynEQWidget::BeginGesture(const QPoint &point)
@@ -515,16 +481,10 @@ void cDynamicsDynEQWidget::DragCutBoost(cDynamicsDynEQBand &band, const QPointF 
 void cDynamicsDynEQWidget::DrawScale()
 {
     mScaleDirty = false;
-    if (mW <= 0 || mH <= 0)
-    {
-        mScalePixmap = QPixmap();
+    if (!StartScale(mScalePixmap, QSize(mW, mH), mStyle))
         return;
-    }
-    mScalePixmap = QPixmap(mW, mH);
-    mScalePixmap.fill(mStyle.mBackgroundColour);
     const sFont &font = mStyle.mFont;
     const QFontMetrics metrics(font.mFont);
-    cFontUtility::CacheMetrics(font);
     int widest = 0;
     for (int i = 0; i < mLines.mNumGainLegends && mLines.mGainLegends != nullptr; ++i)
         widest = std::max(widest, metrics.horizontalAdvance(mLines.mGainLegends[i].mText));
@@ -533,26 +493,16 @@ void cDynamicsDynEQWidget::DrawScale()
     QPainter painter(&mScalePixmap);
     painter.setFont(font.mFont);
     const int freqBottom = mH - (font.mHeight + mStyle.mFreqLegendTopSpace + mStyle.mFreqLegendBottomSpace);
-    auto drawLines = [&](const unsigned short *freqs, int freqCount, const int *gains, int gainCount) {
-        for (int i = 0; i < freqCount && freqs != nullptr; ++i)
-        {
-            const int x = int(GetGraphPosFromFreq(freqs[i]));
-            painter.drawLine(x, 0, x, freqBottom);
-        }
-        for (int i = 0; i < gainCount && gains != nullptr; ++i)
-        {
-            const int y = int(GetGraphPosFromGain(gains[i]));
-            painter.drawLine(mLeftScaleWidth, y, mW - 1, y);
-        }
-    };
-    if (const sGainFreqGraphLineData *lines = mLines.mLineData)
-    {
-        painter.setPen(mStyle.mDarkLineColour);
-        drawLines(lines->mFreqLinesDark, lines->mNumFreqLinesDark, lines->mGainLinesDark, lines->mNumGainLinesDark);
-        painter.setPen(mStyle.mLightLineColour);
-        drawLines(lines->mFreqLinesLight, lines->mNumFreqLinesLight, lines->mGainLinesLight,
-                  lines->mNumGainLinesLight);
-    }
+    DrawGrid(
+        painter, mLines, mStyle,
+        [&](QPainter &p, unsigned short code) {
+            const int x = int(GetGraphPosFromFreq(code));
+            p.drawLine(x, 0, x, freqBottom);
+        },
+        [&](QPainter &p, int gain) {
+            const int y = int(GetGraphPosFromGain(gain));
+            p.drawLine(mLeftScaleWidth, y, mW - 1, y);
+        });
     painter.setPen(mStyle.mTextColour);
     for (int i = 0; i < mLines.mNumFreqLegends && mLines.mFreqLegends != nullptr; ++i)
     {

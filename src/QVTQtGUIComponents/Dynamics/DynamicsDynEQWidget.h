@@ -15,7 +15,7 @@
 #include "JTNet/Core/NetObjectPtr.h"
 #include "QVTQtGUIComponents/Dynamics/DynamicsDynEQBand.h"
 #include "QVTQtGUIComponents/Dynamics/DynamicsDynEQGraphDriver.h"
-#include "QVTQtGUIComponents/Dynamics/DynamicsGraphTouchFollower.h"
+#include "QVTQtGUIComponents/Dynamics/DynamicsGraphView.h"
 #include "QtGUIComponents/Widgets/GraphStyleData.h"
 
 #include <QPixmap>
@@ -30,7 +30,7 @@ class cDynamicsDynEQMeterNetObject;
 class cJTCCTextHover;
 class QTouchEvent;
 
-class cDynamicsDynEQWidget : public QWidget
+class cDynamicsDynEQWidget : public cDynamicsGraphView
 {
     Q_OBJECT
 public:
@@ -68,7 +68,6 @@ public:
     void SetBypass(bool bypass);
     bool GetBypass() const { return mBypassed; }
     void SetDrawDragPoints(bool draw);
-    bool GetDrawDragPoints() const { return mDrawDragPoints; }
     void SelectBand(cDynamicsDynEQBand *band);
     void SetTFTBand(cDynamicsDynEQBand *band);
     void SelectTFTBand(int band);
@@ -106,10 +105,9 @@ public slots:
     void UpdateScale();
 
 protected:
-    bool event(QEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    void BeginGesture(const QPoint &point) override;
+    void UpdateGesture(const QPoint &point) override;
+    void EndMouseGesture() override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -118,9 +116,6 @@ private:
     // Stores a static-gain input under the band's lock; `store` says whether
     // it changed, and only a change marks the gain dirty and repaints.
     template <typename tStore> void SetStaticGainInput(int band, const char *what, tStore store);
-    void touchEvent(QTouchEvent *event);
-    void BeginGesture(const QPoint &point);
-    void UpdateGesture(const QPoint &point);
     void DragFrequency(cDynamicsDynEQBand &band, const QPointF &target);
     void DragCutBoost(cDynamicsDynEQBand &band, const QPointF &target);
     void PlaceHover(int band, bool animate);
@@ -155,7 +150,5 @@ private:
     int mLeftScaleWidth = 0;
     QPointF mDragOffset;
     bool mBypassed = false;
-    bool mDrawDragPoints = false;
     bool mDragModeIsGain = false;
-    cDynamicsGraphTouchFollower mTouch;
 };

@@ -28,7 +28,6 @@ struct sDynamicsMBCompSPlaneStruct
     sDynamicsMBCompSPlaneStruct() = default;
     sDynamicsMBCompSPlaneStruct(const cDynamicsMultiBCompSPlanePEQBand *section,
                                 const sDynamicsMBCompSlopeMode *mode);
-    sDynamicsMBCompSPlaneStruct(const sDynamicsMBCompSPlaneStruct &other) = default;
 
     // H(jw) for w and w squared.
     std::complex<double> SPlaneFunction(double w, double wSquared) const;

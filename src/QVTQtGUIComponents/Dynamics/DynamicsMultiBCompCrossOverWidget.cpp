@@ -33,7 +33,7 @@ cDynamicsMultiBCompCrossOverWidget::cDynamicsMultiBCompCrossOverWidget(iDynamics
                                                                        cDynamicsMultiBCompWidget *graph,
                                                                        const sGraphStyleData *style,
                                                                        const sGainFreqGraphLineDataWithLegend *lines)
-    : QWidget(graph), mDriver(driver), mGraph(graph),
+    : cDynamicsGraphView(graph), mDriver(driver), mGraph(graph),
       mStyle(style != nullptr ? *style
                               : sGraphStyleData(sFont(), 0, 0, 0, 0, QColor(0, 70, 80), QColor(0, 89, 99),
                                                 QColor(0, 0, 0, 0), QColor(0, 145, 160))),
@@ -41,7 +41,6 @@ cDynamicsMultiBCompCrossOverWidget::cDynamicsMultiBCompCrossOverWidget(iDynamics
 {
     setObjectName(QStringLiteral("MBC Cross Over View"));
     CreateLabels();
-    setAttribute(Qt::WA_AcceptTouchEvents);
 }
 
 void cDynamicsMultiBCompCrossOverWidget::CreateLabels()
@@ -154,39 +153,24 @@ void cDynamicsMultiBCompCrossOverWidget::CreateScale()
     const int n = mGraph->GetPixelCount();
     for (QPointF &point : mDragPoints)
         point.setY(h / 2);
-    if (w <= 0 || h <= 0)
-    {
-        mScale = QPixmap();
+    if (!StartScale(mScale, QSize(w, h), mStyle))
         return;
-    }
-    mScale = QPixmap(w, h);
-    mScale.fill(mStyle.mBackgroundColour);
     const sFont &font = mStyle.mFont;
     const QFontMetrics metrics(font.mFont);
-    cFontUtility::CacheMetrics(font);
     QPainter painter(&mScale);
     painter.setFont(font.mFont);
     const int yb = h - font.mHeight - mStyle.mFreqLegendTopSpace - mStyle.mFreqLegendBottomSpace;
     const double perDB = mGraph->GetCrossOverPixelsPerDB();
-    auto lines = [&](const unsigned short *freqs, int freqCount, const int *gains, int gainCount) {
-        for (int i = 0; i < freqCount && freqs != nullptr; ++i)
-        {
-            const double x = cDynamicsMultiBCompWidget::GetGraphPosFromFreq(freqs[i], n);
-            painter.drawLine(QPointF(x, 0), QPointF(x, yb));
-        }
-        for (int i = 0; i < gainCount && gains != nullptr; ++i)
-        {
-            const double y = (0.0 - gains[i]) * perDB;
-            painter.drawLine(QPointF(0, y), QPointF(n - 1, y));
-        }
-    };
-    if (const sGainFreqGraphLineData *grid = mLines.mLineData)
-    {
-        painter.setPen(mStyle.mDarkLineColour);
-        lines(grid->mFreqLinesDark, grid->mNumFreqLinesDark, grid->mGainLinesDark, grid->mNumGainLinesDark);
-        painter.setPen(mStyle.mLightLineColour);
-        lines(grid->mFreqLinesLight, grid->mNumFreqLinesLight, grid->mGainLinesLight, grid->mNumGainLinesLight);
-    }
+    DrawGrid(
+        painter, mLines, mStyle,
+        [&](QPainter &p, unsigned short code) {
+            const double x = cDynamicsMultiBCompWidget::GetGraphPosFromFreq(code, n);
+            p.drawLine(QPointF(x, 0), QPointF(x, yb));
+        },
+        [&](QPainter &p, int gain) {
+            const double y = (0.0 - gain) * perDB;
+            p.drawLine(QPointF(0, y), QPointF(n - 1, y));
+        });
     painter.setPen(mStyle.mTextColour);
     for (int i = 0; i < mLines.mNumFreqLegends && mLines.mFreqLegends != nullptr; ++i)
     {
@@ -242,25 +226,13 @@ void cDynamicsMultiBCompCrossOverWidget::paintEvent(QPaintEvent *)
             PaintBandCurve(mGraph->GetBand(b), painter);
     if (mDrawDragPoints)
     {
-        const double s = cScreenScaling::GetScalingFactor();
         const QImage marker = cDynamicsImages::HeldTFTHollowCentre16();
         for (int k = 0; k < CROSSOVERS; ++k)
         {
             if (!CrossoverUsed(k))
                 continue;
-            const int x = int(mDragPoints[size_t(k)].x());
-            const int y = int(mDragPoints[size_t(k)].y());
-            const bool highlighted = mHighlighted[size_t(k)];
-            const int r = int((highlighted ? 9 : 8) * s);
-            painter.setPen(QPen(DRAG_POINT_PEN, highlighted ? 3 : 2, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-            painter.setBrush(highlighted ? HIGHLIGHTED_FILL : QColor(0, 0, 0, 0));
-            painter.drawEllipse(QRect(x - r, y - r, 2 * r, 2 * r));
-            if (highlighted && !marker.isNull())
-            {
-                const QSize size(int(marker.width() * s), int(marker.height() * s));
-                painter.drawImage(QRect(x - size.width() / 2, y - size.height() / 2, size.width(), size.height()),
-                                  marker);
-            }
+            PaintDragPoint(painter, mDragPoints[size_t(k)].toPoint(), DRAG_POINT_PEN, mHighlighted[size_t(k)],
+                           HIGHLIGHTED_FILL, marker);
         }
     }
     const int w = width();
@@ -277,37 +249,8 @@ void cDynamicsMultiBCompCrossOverWidget::paintEvent(QPaintEvent *)
 
 // ------------------------------------------------------------ input
 
-bool cDynamicsMultiBCompCrossOverWidget::event(QEvent *event)
+void cDynamicsMultiBCompCrossOverWidget::EndMouseGesture()
 {
-    if (!cDynamicsGraphTouchFollower::IsTouchEvent(event))
-        return QWidget::event(event);
-    touchEvent(static_cast<QTouchEvent *>(event));
-    return true;
-}
-
-void cDynamicsMultiBCompCrossOverWidget::touchEvent(QTouchEvent *event)
-{
-    mTouch.Handle(
-        *event, mDrawDragPoints, [this](const QPoint &point) { BeginGesture(point); },
-        [this](const QPoint &point) { UpdateGesture(point); });
-}
-
-void cDynamicsMultiBCompCrossOverWidget::mousePressEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton)
-        BeginGesture(event->pos());
-}
-
-void cDynamicsMultiBCompCrossOverWidget::mouseMoveEvent(QMouseEvent *event)
-{
-    if (event->buttons() & Qt::LeftButton)
-        UpdateGesture(event->pos());
-}
-
-void cDynamicsMultiBCompCrossOverWidget::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
     mSelection = -1;
     update();
 }

@@ -6,7 +6,7 @@
 // comes back through the graph. GUI thread.
 #pragma once
 
-#include "QVTQtGUIComponents/Dynamics/DynamicsGraphTouchFollower.h"
+#include "QVTQtGUIComponents/Dynamics/DynamicsGraphView.h"
 #include "QVTQtGUIComponents/Dynamics/DynamicsMultiBCompDrivers.h"
 #include "QtGUIComponents/Widgets/GraphStyleData.h"
 
@@ -21,7 +21,7 @@ class cDynamicsMultiBCompWidget;
 class cJTCCTextHover;
 class QTouchEvent;
 
-class cDynamicsMultiBCompCrossOverWidget : public QWidget
+class cDynamicsMultiBCompCrossOverWidget : public cDynamicsGraphView
 {
     Q_OBJECT
 public:
@@ -39,7 +39,6 @@ public:
     void SetBypass(bool bypass);
     bool GetBypass() const { return mBypass; }
     void SetDrawDragPoints(bool draw);
-    bool GetDrawDragPoints() const { return mDrawDragPoints; }
     void SelectFreq(int crossover);
     int GetSelection() const { return mSelection; }
     void SetFreqDragPoints(int x1, int x2, int x3);
@@ -51,11 +50,9 @@ public:
     cJTCCTextHover *GetHover(int crossover) const;
 
 protected:
-    bool event(QEvent *event) override;
-    virtual void touchEvent(QTouchEvent *event);
-    void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseReleaseEvent(QMouseEvent *event) override;
+    void BeginGesture(const QPoint &point) override;
+    void UpdateGesture(const QPoint &point) override;
+    void EndMouseGesture() override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -63,8 +60,6 @@ private:
     void CreateLabels();
     void CreateScale();
     void PaintBandCurve(const cDynamicsMultiBCompBand *band, QPainter &painter) const;
-    void BeginGesture(const QPoint &point);
-    void UpdateGesture(const QPoint &point);
     bool CrossoverUsed(int crossover) const;
 
     iDynamicsMultiBCompFreqDriver *mDriver;
@@ -72,7 +67,6 @@ private:
     sGraphStyleData mStyle;
     sGainFreqGraphLineDataWithLegend mLines;
     bool mBypass = false;
-    bool mDrawDragPoints = false;
     QPixmap mScale;
     bool mScaleDirty = true;
     std::array<QPointF, CROSSOVERS> mDragPoints{};
@@ -80,5 +74,4 @@ private:
     std::array<cJTCCTextHover *, CROSSOVERS> mHovers{};
     QPointF mDragOffset;
     int mSelection = -1;
-    cDynamicsGraphTouchFollower mTouch;
 };

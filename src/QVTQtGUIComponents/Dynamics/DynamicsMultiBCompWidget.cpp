@@ -86,7 +86,13 @@ cDynamicsMultiBCompWidget::cDynamicsMultiBCompWidget(iDynamicsMultiBCompFreqDriv
         mBands[size_t(b)]->SetColours(MBC_BAND_COLORS[b], MBC_BAND_COLORS[b], MBC_BAND_POLY_COLORS_TOP[b],
                                       MBC_BAND_POLY_COLORS_BOTTOM[b]);
     }
+    mGainCurveView = new cDynamicsMultiBCompOverallGainCurveWidget(gainDriver, this, style, lines);
     mCrossOverView = new cDynamicsMultiBCompCrossOverWidget(freqDriver, this, style, lines);
+    // Meter messages arrive on the dispatch thread; the view queues its own
+    // repaint.
+    cDynamicsMultiBCompOverallGainCurveWidget *view = mGainCurveView;
+    connect(GetMeterObject(), &cDynamicsBandMeterNetObject::RepaintWanted, view, [view] { view->RepaintMeters(); },
+            Qt::DirectConnection);
     InitBasedOnSize();
 }
 
@@ -96,6 +102,12 @@ double cDynamicsMultiBCompWidget::RatioMultiplier(int index)
 {
     const int clamped = std::max(0, std::min(RATIO_ENTRIES - 1, index));
     return 1.0 - 1.0 / cDynamicsProgramDefines::MBC_RATIOS[clamped];
+}
+
+void cDynamicsMultiBCompWidget::RepaintViews()
+{
+    mGainCurveView->update();
+    mCrossOverView->update();
 }
 
 bool cDynamicsMultiBCompWidget::BandIndexValid(int band) const
@@ -188,21 +200,43 @@ void cDynamicsMultiBCompWidget::SetFreqsTFTActive(bool first, bool second, bool 
     if (flags == mTFTFreqs)
         return;
     mTFTFreqs = flags;
-    update();
+    RepaintViews();
 }
 
 void cDynamicsMultiBCompWidget::DeSelectFreq() { mCrossOverView->SelectFreq(-1); }
+
+void cDynamicsMultiBCompWidget::DeSelectGainBand() { mGainCurveView->DeSelectBand(); }
+
+void cDynamicsMultiBCompWidget::SelectTFTBand(int band)
+{
+    cPravelGraphBase::SelectTFTBand(band);
+    mGainCurveView->SetTFTBand(GetBand(band), false);
+}
+
+void cDynamicsMultiBCompWidget::SelectAllTFTBands()
+{
+    cPravelGraphBase::SelectAllTFTBands();
+    mGainCurveView->SetTFTBand(nullptr, true);
+}
+
+void cDynamicsMultiBCompWidget::DeSelectTFTBand()
+{
+    cPravelGraphBase::DeSelectTFTBand();
+    mGainCurveView->SetTFTBand(nullptr, false);
+}
 
 void cDynamicsMultiBCompWidget::SetBypass(bool bypass)
 {
     cPravelGraphBase::SetBypass(bypass);
     mCrossOverView->SetBypass(bypass);
+    mGainCurveView->SetBypass(bypass);
 }
 
 void cDynamicsMultiBCompWidget::SetDrawDragPoints(bool draw)
 {
     cPravelGraphBase::SetDrawDragPoints(draw);
     mCrossOverView->SetDrawDragPoints(draw);
+    mGainCurveView->SetDrawDragPoints(draw);
 }
 
 void cDynamicsMultiBCompWidget::SetNumberOfActiveBands(bool threeBands, UWORD f1, UWORD f2, UWORD f3)
@@ -214,13 +248,14 @@ void cDynamicsMultiBCompWidget::SetNumberOfActiveBands(bool threeBands, UWORD f1
         mThreeBands = threeBands;
     }
     mCrossOverView->HideFreq2TextHover(threeBands);
+    mGainCurveView->HideBand3TextHover(threeBands);
     mFreqs = {f1, f2, f3};
     UpdateFreqPositions(true);
     {
         QMutexLocker lock(&mLock);
         MarkActiveSectionsDirty();
     }
-    update();
+    RepaintViews();
 }
 
 void cDynamicsMultiBCompWidget::RangeLimitThreeBandFreqs(eDynMBCFreqParam param, UWORD &f1, UWORD &f3) const
@@ -326,7 +361,7 @@ UWORD cDynamicsMultiBCompWidget::SetBandFreqs(eDynMBCFreqParam param, UWORD f1, 
         else if (param == MBC_FREQ_3)
             WriteSectionFrequencies(mThreeBands ? 4 : 8, mThreeBands ? 7 : 11, mFreqs[2]);
     }
-    update();
+    RepaintViews();
     return param == MBC_FREQ_3 ? mFreqs[2] : param == MBC_FREQ_2 ? mFreqs[1] : mFreqs[0];
 }
 
@@ -340,15 +375,17 @@ void cDynamicsMultiBCompWidget::SetMBCSlopeMode(ePravelMBCompSlopeMode mode)
             MarkActiveSectionsDirty();
         }
     }
-    update();
+    RepaintViews();
 }
 
 void cDynamicsMultiBCompWidget::SetGain(int band, UWORD code)
 {
     if (!BandIndexValid(band))
         return;
-    if (mBands[size_t(band)]->SetGain(code))
-        update();
+    if (!mBands[size_t(band)]->SetGain(code))
+        return;
+    mGainCurveView->UpdateTextHover(ePravelMBCBandSubType(band), false);
+    mGainCurveView->update();
 }
 
 void cDynamicsMultiBCompWidget::SetThreshold(int band, double v)
@@ -356,7 +393,7 @@ void cDynamicsMultiBCompWidget::SetThreshold(int band, double v)
     if (!BandIndexValid(band))
         return;
     if (mBands[size_t(band)]->SetThreshold((v - 4608.0) * 0.00390625))
-        update();
+        RepaintViews();
 }
 
 void cDynamicsMultiBCompWidget::SetRatio(int band, UWORD index)
@@ -370,7 +407,7 @@ void cDynamicsMultiBCompWidget::SetRatio(int band, UWORD index)
         index = RATIO_ENTRIES - 1;
     }
     if (mBands[size_t(band)]->SetRatioMultiplier(RatioMultiplier(index)))
-        update();
+        RepaintViews();
 }
 
 void cDynamicsMultiBCompWidget::SetMBCBandIn(int band, bool in)
@@ -385,7 +422,7 @@ void cDynamicsMultiBCompWidget::SetMBCBandIn(int band, bool in)
         QMutexLocker lock(&b.mStaticLock);
         b.mStaticDirty = true;
     }
-    update();
+    RepaintViews();
 }
 
 // ------------------------------------------------------------ geometry
@@ -417,6 +454,9 @@ void cDynamicsMultiBCompWidget::UpdateFreqPositions(bool setSections)
         mBands[2]->SetDragPointX(x[1] + (x[2] - x[1]) / 2);
     }
     mBands[3]->SetDragPointX(x[2] + (n - x[2]) / 2);
+    if (mGainCurveView != nullptr)
+        for (cDynamicsMultiBCompBand *band : ActiveBands())
+            mGainCurveView->UpdateTextHover(band->GetBand(), true);
     if (mCrossOverView != nullptr)
     {
         mCrossOverView->SetFreqDragPoints(x[0], x[1], x[2]);
@@ -466,21 +506,25 @@ void cDynamicsMultiBCompWidget::InitBasedOnSize()
         section->SetPixelWidth(UWORD(n));
     for (auto &band : mBands)
         band->SetPixelWidth(UWORD(n));
+    if (mGainCurveView != nullptr)
+        mGainCurveView->SetPixelWidth(UWORD(n));
     UpdateFreqPositions(true);
 }
 
 void cDynamicsMultiBCompWidget::Resizeing()
 {
     const int gainHeight = int(height() * 0.75);
+    mGainCurveView->setGeometry(0, 0, width(), gainHeight);
     mCrossOverView->setGeometry(0, gainHeight, width(), height() - gainHeight);
     InitBasedOnSize();
     {
         QMutexLocker lock(&mLock);
         MarkActiveSectionsDirty();
     }
-    mStaticCurveDirty = mMeteredCurveDirty = mPotentialCurveDirty = true;
+    mGainCurveView->MarkStaticDirty();
+    mGainCurveView->MarkPotentialDirty();
+    mGainCurveView->SetScaleDirty();
     mCrossOverView->SetScaleDirty();
-    update();
 }
 
 void cDynamicsMultiBCompWidget::resizeEvent(QResizeEvent *event)
@@ -572,8 +616,7 @@ void cDynamicsMultiBCompWidget::UpdateMBCStaticGainFunctionStash(cDynamicsMultiB
         QMutexLocker lock(&band->mPotentialLock);
         band->mPotentialFunctionDirty = true;
     }
-    mStaticCurveDirty = true;
-    mMeteredCurveDirty = true;
+    mGainCurveView->MarkStaticDirty();
 }
 
 void cDynamicsMultiBCompWidget::UpdateMBCPotentialGain(cDynamicsMultiBCompBand *band)
@@ -601,7 +644,7 @@ void cDynamicsMultiBCompWidget::UpdateMBCPotentialGainFunctionStash(cDynamicsMul
     const size_t n = std::min(band->mPotentialFunction.size(), band->mStaticFunction.size());
     for (size_t i = 0; i < n; ++i)
         band->mPotentialFunction[i] = DynamicsMBCompComplex::Multiply(band->mStaticFunction[i], band->mPotentialGain);
-    mPotentialCurveDirty = true;
+    mGainCurveView->MarkPotentialDirty();
 }
 
 void cDynamicsMultiBCompWidget::UpdateMBCBandsForCrossOver()
@@ -615,7 +658,7 @@ void cDynamicsMultiBCompWidget::UpdateMBCBandsForCrossOver()
         staticDirty = staticDirty || band->mStaticDirty;
     }
     if (staticDirty)
-        update();
+        mGainCurveView->update();
 }
 
 void cDynamicsMultiBCompWidget::UpdateMBCBandsForOverallGainCurve()
@@ -631,41 +674,4 @@ void cDynamicsMultiBCompWidget::UpdateMBCBandsForOverallGainCurve()
     }
     if (crossOverDirty)
         mCrossOverView->update();
-}
-
-// ------------------------------------------------------------ painting
-
-double cDynamicsMultiBCompWidget::CrossoverFraction(int crossover) const
-{
-    const double fraction = GetGraphPosFromFreq(mFreqs[size_t(crossover)], 1);
-    return std::min(1.0, std::max(0.0, fraction));
-}
-
-std::pair<double, double> cDynamicsMultiBCompWidget::BandSpan(int band) const
-{
-    auto edge = [this](int crossover) {
-        return mThreeBands && crossover == 1 ? CrossoverFraction(0) : CrossoverFraction(crossover);
-    };
-    const double left = band == 0 ? 0.0 : edge(band - 1);
-    const double right = band == BANDS - 1 ? 1.0 : edge(band);
-    return {left, right};
-}
-
-void cDynamicsMultiBCompWidget::paintEvent(QPaintEvent *event)
-{
-    UpdatePEQBBands();
-    UpdateMBCBandsForOverallGainCurve();
-    cPravelGraphBase::paintEvent(event);
-}
-
-void cDynamicsMultiBCompWidget::PaintCurves(QPainter &painter)
-{
-    for (int crossover = 0; crossover < CROSSOVERS; ++crossover)
-    {
-        if (mThreeBands && crossover == 1)
-            continue;
-        const int x = int(CrossoverFraction(crossover) * width());
-        painter.setPen(QPen(mTFTFreqs[size_t(crossover)] ? QColor(230, 160, 0) : QColor(0, 145, 160), 2));
-        painter.drawLine(x, 0, x, int(height() * 0.75));
-    }
 }

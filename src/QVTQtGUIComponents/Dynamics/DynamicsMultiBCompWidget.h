@@ -15,6 +15,7 @@
 #include "Constants/MultiBandCompConstants.h"
 #include "QVTQtGUIComponents/Dynamics/DynamicsMultiBCompBand.h"
 #include "QVTQtGUIComponents/Dynamics/DynamicsMultiBCompCrossOverWidget.h"
+#include "QVTQtGUIComponents/Dynamics/DynamicsMultiBCompOverallGainCurveWidget.h"
 #include "QVTQtGUIComponents/Dynamics/DynamicsMultiBCompDrivers.h"
 #include "QVTQtGUIComponents/Dynamics/DynamicsMultiBCompSPlanePEQBand.h"
 #include "QVTQtGUIComponents/Dynamics/PravelGraphBase.h"
@@ -70,12 +71,17 @@ public:
 
     void SetFreqsTFTActive(bool first, bool second, bool third);
     std::array<bool, CROSSOVERS> GetFreqsTFTActive() const { return mTFTFreqs; }
-    void DeSelectGainBand() { mSelectedGainBand = -1; update(); }
+    void DeSelectGainBand();
     void DeSelectFreq();
+    // The gain-curve view's highlight, as well as the base's record of it.
+    void SelectTFTBand(int band);
+    void SelectAllTFTBands();
+    void DeSelectTFTBand();
     // Both views.
     void SetBypass(bool bypass);
     void SetDrawDragPoints(bool draw);
     cDynamicsMultiBCompCrossOverWidget *GetCrossOverView() const { return mCrossOverView; }
+    cDynamicsMultiBCompOverallGainCurveWidget *GetGainCurveView() const { return mGainCurveView; }
 
     // An unchanged layout does nothing; the codes are stored as given.
     void SetNumberOfActiveBands(bool threeBands, UWORD f1, UWORD f2, UWORD f3);
@@ -126,31 +132,26 @@ public:
     const std::vector<double> &GetCrossOverY(int band) const;
     const std::vector<std::complex<double>> &GetStaticFunction(int band) const;
     const std::vector<std::complex<double>> &GetPotentialFunction(int band) const;
-    // What the gain-curve view must redraw.
-    bool IsStaticCurveDirty() const { return mStaticCurveDirty; }
-    bool IsMeteredCurveDirty() const { return mMeteredCurveDirty; }
-    bool IsPotentialCurveDirty() const { return mPotentialCurveDirty; }
 
 protected:
-    std::pair<double, double> BandSpan(int band) const override;
-    void PaintCurves(QPainter &painter) override;
-    void paintEvent(QPaintEvent *event) override;
+    // The two views draw everything.
+    void paintEvent(QPaintEvent *) override {}
     void resizeEvent(QResizeEvent *event) override;
 
 private:
     bool BandIndexValid(int band) const;
+    void RepaintViews();
     // The bands the active layout uses, lowest first.
     std::vector<cDynamicsMultiBCompBand *> ActiveBands() const;
     std::vector<cDynamicsMultiBCompSPlanePEQBand *> ActiveSections() const;
     void MarkActiveSectionsDirty();
     void WriteSectionFrequencies(int first, int last, UWORD code);
-    double CrossoverFraction(int crossover) const;
 
     iDynamicsMultiBCompGainDriver *mGainDriver;
     iDynamicsMultiBCompFreqDriver *mFreqDriver;
     std::array<bool, CROSSOVERS> mTFTFreqs{};
-    int mSelectedGainBand = -1;
     cDynamicsMultiBCompCrossOverWidget *mCrossOverView = nullptr;
+    cDynamicsMultiBCompOverallGainCurveWidget *mGainCurveView = nullptr;
     bool mThreeBands = false;
     std::array<std::unique_ptr<cDynamicsMultiBCompSPlanePEQBand>, MBC3_8PEQ_BANDS> mThreeBandSections;
     std::array<std::unique_ptr<cDynamicsMultiBCompSPlanePEQBand>, MBC4_12PEQ_BANDS> mFourBandSections;
@@ -163,7 +164,4 @@ private:
     double mGainPixelsPerDB = 1.0;
     std::vector<double> mOmega;
     std::vector<double> mOmegaSquared;
-    bool mStaticCurveDirty = true;
-    bool mMeteredCurveDirty = true;
-    bool mPotentialCurveDirty = true;
 };

@@ -11,6 +11,7 @@
 // widget is visible. Everything else runs on the GUI thread.
 #pragma once
 
+#include "JTNet/Core/JTNetTypes.h"
 #include "QtGUIComponents/Widgets/MeterWidgetBase.h"
 
 #include <QImage>
