@@ -3,18 +3,13 @@
 // dynamic curve only); (b), the baseline, after a frequency change on all
 // four bands (all-pass tables, static and dynamic curves of every band).
 // Target: (a) at most 0.25 x (b).
-#include "JTNet/Core/JTNetMessage.h"
-#include "JTNet/Core/RegistryRouter.h"
 #include "JTNet/Core/Syscall.h"
-#include "QVTCommon/Protocol/DynamicsFormProtocol.h"
 #include "QVTCommon/TouchScreen/Dynamics/DynamicsBandMeterNetObject.h"
 #include "QVTQtGUIComponents/Dynamics/DynamicsDynEQWidget.h"
 
-#include "Support/ComparingReporter.h"
+#include "Support/GraphBench.h"
 
 #include <benchmark/benchmark.h>
-
-#include <QApplication>
 
 #include <cstdio>
 #include <memory>
@@ -58,16 +53,6 @@ void Release(std::unique_ptr<cDynamicsDynEQWidget> &graph)
     graph.reset();
 }
 
-cJTNetMessage MeterMessage(int band, SWORD level)
-{
-    cJTNetMessage message;
-    message.mMethod = UWORD(DynamicsFormProtocol::M_BAND_METER + band);
-    message.SetLength(2);
-    message.SetDataBufferUBYTE(UBYTE(UWORD(level) >> 8), 0);
-    message.SetDataBufferUBYTE(UBYTE(level), 1);
-    return message;
-}
-
 void BaselineFrequencyChangeOnAllBands(benchmark::State &state)
 {
     cNoDriver driver;
@@ -88,9 +73,9 @@ void FourMeterMessagesChangingOneBand(benchmark::State &state)
     cNoDriver driver;
     std::unique_ptr<cDynamicsDynEQWidget> graph = MakeGraph(driver);
     cDynamicsBandMeterNetObject *meters = graph->GetMeterObject();
-    cJTNetMessage still[3] = {MeterMessage(0, -4608), MeterMessage(1, -4608), MeterMessage(2, -4608)};
-    cJTNetMessage low = MeterMessage(3, -4608 - 2560);
-    cJTNetMessage high = MeterMessage(3, -4608 + 2560);
+    cJTNetMessage still[3] = {BandMeterMessage(0, -4608), BandMeterMessage(1, -4608), BandMeterMessage(2, -4608)};
+    cJTNetMessage low = BandMeterMessage(3, -4608 - 2560);
+    cJTNetMessage high = BandMeterMessage(3, -4608 + 2560);
     bool odd = false;
     for (auto _ : state)
     {
@@ -124,15 +109,4 @@ protected:
 };
 } // namespace
 
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    // The meter object registers by name; no dispatch thread runs, the
-    // benchmark hands it the messages itself.
-    gRegistryRouter = new cRegistryRouter;
-    const int result = RunComparingBenchmarks<cDynEQGraphReporter>(&argc, argv);
-    delete gRegistryRouter;
-    gRegistryRouter = nullptr;
-    return result;
-}
+int main(int argc, char **argv) { return RunGraphBenchmarks<cDynEQGraphReporter>(argc, argv); }
