@@ -106,7 +106,26 @@ public:
     void UpdateToCurrentDynamicsTFTGraphMode();
     void UpdateToCurrentDynamicsDynEQHoverTextMode(bool useSelectedBand);
     void SetMultiBCompControlMode(ePravelMBCControlMode mode);
-    void SetMultiBCompActiveControl(ePravelMBCActiveControl control);
+    // A kind without a band hands the joint control no value.
+    void SetMultiBCompActiveControl(ePravelMBCActiveControl control) { SetMultiBCompActiveControl(control, -1); }
+    void SetMultiBCompActiveControl(ePravelMBCActiveControl control, signed char band);
+    void MultiBCompLinkedControlChange();
+    void MultiBCompRelativeControlChange();
+    void MultiBCompLinkRelConectionChanged(bool connected);
+    void SetAllMultiBCompControlsDisplayAsDisconnectedFromExternalControl();
+    // The relative step on three or four band wrappers: every band moves by
+    // the same amount within the range, or none moves.
+    static void SetMultiBComp3ToRelativeValue(cUserControlDriverWrapper *w1, cUserControlDriverWrapper *w2,
+                                              cUserControlDriverWrapper *w3, int step, UWORD minimum, UWORD maximum);
+    static void SetMultiBComp4ToRelativeValue(cUserControlDriverWrapper *w1, cUserControlDriverWrapper *w2,
+                                              cUserControlDriverWrapper *w3, cUserControlDriverWrapper *w4, int step,
+                                              UWORD minimum, UWORD maximum);
+    cUserControlDriverWrapper *GetMBCLinkWrapper() const { return mMBCLinkWrapper; }
+    cUserControlDriverWrapper *GetMBCRelWrapper() const { return mMBCRelWrapper; }
+    cSwitchWidget *GetMBCLinkSwitch() const { return mMBCLinkSwitch; }
+    cSwitchWidget *GetMBCRelSwitch() const { return mMBCRelSwitch; }
+    ePravelMBCControlMode GetMultiBCompControlMode() const { return mMBCControlMode; }
+    ePravelMBCActiveControl GetMultiBCompActiveControl() const { return mMBCActiveControl; }
 
     // What the page shows, for its host and its tests.
     const std::string &GetName() const { return mName; }
@@ -230,6 +249,12 @@ private:
     // The compressor band's values into the compressor graph and its
     // threshold meter.
     void ConnectMultiBCompValues();
+    void ConnectMultiBCompJointEditing();
+    // The point of a joint kind's band control, and its parameter type.
+    static int JointPoint(ePravelMBCActiveControl kind, int band);
+    static ePravelParamType JointType(ePravelMBCActiveControl kind);
+    cUserControl *JointControl(ePravelMBCActiveControl kind, int band) const;
+    bool ExternalControlBit() const;
     void MultiBCompBandThresholdChanged(int band);
     void MultiBCompFrequencyChanged(int crossover);
     void MultiBCompBandGainChanged(int band);
@@ -268,7 +293,7 @@ private:
     ePravelMBCBandSubType mMBCActiveBand = PRAVEL_MBC_BAND_0;
     ePravelMBCControlMode mMBCControlMode = MBC_CONTROL_NORMAL;
     ePravelMBCActiveControl mMBCActiveControl = MBC_ACTIVE_NONE;
-    SWORD mLastLinkedValue = 0;
+    UWORD mLastLinkedValue = 0;
     bool mLinkedValuePending = false;
     UWORD mLastRelativeValue = 0;
     UBYTE mPage = PAGE_OVERVIEW;

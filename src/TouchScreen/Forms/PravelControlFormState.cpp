@@ -306,22 +306,11 @@ void cPravelControlForm::TFTConnectionRemoved()
     }
 }
 
-void cPravelControlForm::SetMultiBCompControlMode(ePravelMBCControlMode mode)
-{
-    mMBCControlMode = mode;
-    TFTConnectionEstablished();
-}
-
-void cPravelControlForm::SetMultiBCompActiveControl(ePravelMBCActiveControl control)
-{
-    mMBCActiveControl = control;
-    TFTConnectionEstablished();
-}
-
 void cPravelControlForm::LinkMultiBCompSignalsAndInit()
 {
     mMBCControlMode = MBC_CONTROL_LINKED;
     SetMultiBCompControlMode(MBC_CONTROL_NORMAL);
+    ConnectMultiBCompJointEditing();
     ConnectMultiBCompValues();
 }
 

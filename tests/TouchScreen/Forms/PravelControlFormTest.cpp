@@ -34,6 +34,7 @@
 #include "QVTQtGUIComponents/StyledPanel.h"
 #include "QtGUIComponents/JTNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/JTNetDrivers/MeterWidgetDrivers.h"
+#include "QtGUIComponents/JTNetDrivers/JTCCValueInterpreterQObject.h"
 #include "QtGUIComponents/JTNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
@@ -719,6 +720,65 @@ TEST_F(PravelControlFormTest, CompressorGraphDragsReachTheUnitThroughTheSpacingR
     mForm->MultiBandCompGainDragpointActive(ePravelMBCBandSubType(4));
     mForm->MultiBCompFrequencyDragpointActive(eDynMBCFreqParam(3));
     EXPECT_EQ(traces.Count("Unhandled Band Index: "), 3);
+}
+
+TEST_F(PravelControlFormTest, LinkedModeGivesTheTouchedBandsValueToEveryBand)
+{
+    Make();
+    const UWORD gains[] = {0x8014, 0x8028, 0x803C, 0x8050}; // +2, +4, +6, +8 dB
+    for (int b = 0; b < 4; ++b)
+        WriteUnitOnce(UWORD(D::P_POINT_VALUE + PRAVEL_POINT_MBC_GAIN + b), gains[b]);
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return mForm->GetMBCGraph()->GetBand(3)->GetGainCode() == 0x8050; }));
+    mForm->SetMultiBCompControlMode(cPravelControlForm::MBC_CONTROL_LINKED);
+    mForm->SetMultiBCompActiveControl(cPravelControlForm::MBC_ACTIVE_GAIN, 3);
+    Settle();
+    cUserControlDriverWrapper *link = mForm->GetMBCLinkWrapper();
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return link->GetValueInterpreter()->GetCurrentValue() == 0x8050; }));
+    EXPECT_EQ(link->GetControllerRangeLower(), 0x7FC4);
+    EXPECT_EQ(link->GetControllerRangeUpper(), 0x80B4);
+    // The hand-over's echo moved no band.
+    Settle();
+    EXPECT_EQ(LastHeard(*mHeard, UWORD(D::P_POINT_VALUE + PRAVEL_POINT_MBC_GAIN)), (std::vector<UBYTE>{0x80, 0x14}));
+    link->PostContinuousControllerValue(0x8046); // +7 dB
+    for (int b = 0; b < 4; ++b)
+        EXPECT_TRUE(UnitHears(UWORD(D::P_POINT_VALUE + PRAVEL_POINT_MBC_GAIN + b), {0x80, 0x46})) << b;
+    // The link switch shows linked; pressing it again returns to normal.
+    EXPECT_EQ(mForm->GetMultiBCompActiveControl(), cPravelControlForm::MBC_ACTIVE_GAIN);
+    EXPECT_EQ(mForm->GetMBCLinkSwitch()->GetState(), 1);
+    Click(mForm->GetMBCLinkSwitch());
+    EXPECT_EQ(mForm->GetMultiBCompControlMode(), cPravelControlForm::MBC_CONTROL_NORMAL);
+    EXPECT_EQ(mForm->GetMBCLinkSwitch()->GetState(), 0);
+    EXPECT_EQ(mForm->GetMultiBCompActiveControl(), cPravelControlForm::MBC_ACTIVE_NONE);
+}
+
+TEST_F(PravelControlFormTest, RelativeModeMovesEveryBandByTheSameStepWithinTheRange)
+{
+    Make();
+    const UWORD gains[] = {0x8000, 0x8010, 0x8020, 0x80A0};
+    for (int b = 0; b < 4; ++b)
+        WriteUnitOnce(UWORD(D::P_POINT_VALUE + PRAVEL_POINT_MBC_GAIN + b), gains[b]);
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return mForm->GetMBCGraph()->GetBand(3)->GetGainCode() == 0x80A0; }));
+    Click(mForm->GetMBCRelSwitch());
+    ASSERT_EQ(mForm->GetMultiBCompControlMode(), cPravelControlForm::MBC_CONTROL_RELATIVE);
+    EXPECT_EQ(mForm->GetMBCRelSwitch()->GetState(), 1);
+    mForm->SetMultiBCompActiveControl(cPravelControlForm::MBC_ACTIVE_GAIN, 0);
+    cUserControlDriverWrapper *relative = mForm->GetMBCRelWrapper();
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return relative->GetValueInterpreter()->GetCurrentValue() == 0x8000; }));
+    // +0x20 would take band 3 past 0x80B4: all move by +0x14.
+    relative->PostContinuousControllerValue(0x8020);
+    const UWORD moved[] = {0x8014, 0x8024, 0x8034, 0x80B4};
+    for (int b = 0; b < 4; ++b)
+        EXPECT_TRUE(UnitHears(UWORD(D::P_POINT_VALUE + PRAVEL_POINT_MBC_GAIN + b), {UBYTE(moved[b] >> 8), UBYTE(moved[b])}))
+            << b;
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return mForm->GetMBCGraph()->GetBand(3)->GetGainCode() == 0x80B4; }));
+    // With band 3 at the top a further rise moves nobody.
+    relative->PostContinuousControllerValue(0x8030);
+    Settle();
+    EXPECT_EQ(LastHeard(*mHeard, UWORD(D::P_POINT_VALUE + PRAVEL_POINT_MBC_GAIN)), (std::vector<UBYTE>{0x80, 0x14}));
+    // Pressing an attack control returns to normal with nothing active.
+    mForm->SetMultiBCompActiveControl(cPravelControlForm::MBC_ACTIVE_ATTACK, 1);
+    EXPECT_EQ(mForm->GetMultiBCompControlMode(), cPravelControlForm::MBC_CONTROL_NORMAL);
+    EXPECT_EQ(mForm->GetMultiBCompActiveControl(), cPravelControlForm::MBC_ACTIVE_NONE);
 }
 
 TEST_F(PravelControlFormTest, OnlyYesOnTheUnassignPopupResetsTheUnit)
