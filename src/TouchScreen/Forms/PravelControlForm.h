@@ -12,6 +12,8 @@
 // construction. GUI thread; the client's signals arrive queued.
 #pragma once
 
+#include <QElapsedTimer>
+
 #include "QVTCommon/TouchScreen/Dynamics/DynamicsProgramDefines.h"
 #include "QVTQtGUIComponents/Dynamics/DynamicsDynEQGraphDriver.h"
 #include "QVTQtGUIComponents/Dynamics/DynamicsMultiBCompDrivers.h"
@@ -36,6 +38,7 @@ class cImageWidget;
 class cListenHighlightWidget;
 class cMeterWidget;
 class cMeterWidgetBase;
+class QTimer;
 class cMeterWidgetDriverWrapper;
 class cPopupMessage;
 class cRadioButtonContainer;
@@ -255,6 +258,9 @@ private:
     static ePravelParamType JointType(ePravelMBCActiveControl kind);
     cUserControl *JointControl(ePravelMBCActiveControl kind, int band) const;
     bool ExternalControlBit() const;
+    // Steps 3 to 5 of making a kind active, once the controller has let go.
+    void CompleteActiveControl(ePravelMBCActiveControl kind, signed char band);
+    void HandOverWhenIdle();
     void MultiBCompBandThresholdChanged(int band);
     void MultiBCompFrequencyChanged(int crossover);
     void MultiBCompBandGainChanged(int band);
@@ -296,6 +302,13 @@ private:
     UWORD mLastLinkedValue = 0;
     bool mLinkedValuePending = false;
     UWORD mLastRelativeValue = 0;
+    // An activation waiting for the system builder after the controller let
+    // go of the joint control: re-checked every few milliseconds, at most a
+    // second; a newer activation replaces it.
+    QTimer *mHandOverTimer = nullptr;
+    QElapsedTimer mHandOverClock;
+    ePravelMBCActiveControl mPendingKind = MBC_ACTIVE_NONE;
+    signed char mPendingBand = -1;
     UBYTE mPage = PAGE_OVERVIEW;
 
     cImageWidget *mBackground = nullptr;

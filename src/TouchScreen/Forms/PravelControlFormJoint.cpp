@@ -6,6 +6,8 @@
 // thread.
 #include "TouchScreen/Forms/PravelControlForm.h"
 
+#include "JTNet/Core/SystemBuilder.h"
+#include "JTNet/Core/Trace.h"
 #include "QVTCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
 #include "QVTQtGUIComponents/FXUnits/FXMouseRedirectingValueWidget.h"
 #include "QVTQtGUIComponents/FXUnits/UserControlSwitch.h"
@@ -14,11 +16,18 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 
+#include <QTimer>
+
 #include <algorithm>
 #include <vector>
 
 namespace PravelControlFormJointDetail
 {
+constexpr int HAND_OVER_RECHECK_MS = 5;
+constexpr qint64 HAND_OVER_LIMIT_MS = 1000;
+
+bool BuilderBusy() { return gSystemBuilder != nullptr && gSystemBuilder->IsBusy(); }
+
 UWORD CurrentValue(const cUserControlDriverWrapper *wrapper)
 {
     const cJTCCValueInterpreterQObject *value = wrapper != nullptr ? wrapper->GetValueInterpreter() : nullptr;
@@ -87,6 +96,10 @@ cUserControl *cPravelControlForm::JointControl(ePravelMBCActiveControl kind, int
 
 void cPravelControlForm::ConnectMultiBCompJointEditing()
 {
+    mHandOverTimer = new QTimer(this);
+    mHandOverTimer->setSingleShot(true);
+    mHandOverTimer->setInterval(PravelControlFormJointDetail::HAND_OVER_RECHECK_MS);
+    connect(mHandOverTimer, &QTimer::timeout, this, &cPravelControlForm::HandOverWhenIdle);
     const ePravelMBCActiveControl kinds[] = {MBC_ACTIVE_ATTACK, MBC_ACTIVE_RELEASE, MBC_ACTIVE_THRESHOLD,
                                              MBC_ACTIVE_GAIN, MBC_ACTIVE_RATIO};
     for (int b = 0; b < BANDS; ++b)
@@ -116,6 +129,8 @@ void cPravelControlForm::SetMultiBCompControlMode(ePravelMBCControlMode mode)
 {
     if (mode == mMBCControlMode)
         return;
+    if (mHandOverTimer != nullptr)
+        mHandOverTimer->stop();
     for (cUserControl *target : {static_cast<cUserControl *>(mMBCLinkControl), static_cast<cUserControl *>(mMBCRelControl)})
         if (target->IsControlConnected())
             target->PublicRequestDisconnection();
@@ -150,9 +165,10 @@ void cPravelControlForm::SetMultiBCompControlMode(ePravelMBCControlMode mode)
 
 void cPravelControlForm::SetMultiBCompActiveControl(ePravelMBCActiveControl kind, signed char band)
 {
+    if (mHandOverTimer != nullptr)
+        mHandOverTimer->stop();
     const bool timing = kind == MBC_ACTIVE_ATTACK || kind == MBC_ACTIVE_RELEASE;
     cUserControl *target = nullptr;
-    cUserControlDriverWrapper *wrapper = nullptr;
     if (mMBCControlMode == MBC_CONTROL_NORMAL)
         kind = MBC_ACTIVE_NONE;
     else if (mMBCControlMode == MBC_CONTROL_RELATIVE && timing)
@@ -160,28 +176,67 @@ void cPravelControlForm::SetMultiBCompActiveControl(ePravelMBCActiveControl kind
         SetMultiBCompControlMode(MBC_CONTROL_NORMAL);
         kind = MBC_ACTIVE_NONE;
     }
-    else if (mMBCControlMode == MBC_CONTROL_RELATIVE)
-    {
-        target = mMBCRelControl;
-        wrapper = mMBCRelWrapper;
-    }
     else
-    {
-        target = mMBCLinkControl;
-        wrapper = mMBCLinkWrapper;
-    }
+        target = mMBCControlMode == MBC_CONTROL_RELATIVE ? static_cast<cUserControl *>(mMBCRelControl)
+                                                         : static_cast<cUserControl *>(mMBCLinkControl);
+    bool detached = false;
     if (ExternalControlBit())
     {
-        // The hand-over comes after the controller has let go of the target.
         if (target != nullptr && target->IsControlConnected())
+        {
             target->PublicRequestDisconnection();
+            detached = true;
+        }
     }
     else
     {
         mMBCActiveControl = MBC_ACTIVE_NONE;
         SetAllMultiBCompControlsDisplayAsDisconnectedFromExternalControl();
     }
-    if (kind != MBC_ACTIVE_NONE && target != nullptr)
+    // The links of the hand-over must not cross the detaching ones, so a
+    // busy builder is waited for, from a timer and never for long: a link
+    // to an object that went away keeps it busy for good.
+    if (detached && kind != MBC_ACTIVE_NONE && mHandOverTimer != nullptr && PravelControlFormJointDetail::BuilderBusy())
+    {
+        mPendingKind = kind;
+        mPendingBand = band;
+        mHandOverClock.start();
+        mHandOverTimer->start();
+        return;
+    }
+    CompleteActiveControl(kind, band);
+}
+
+void cPravelControlForm::HandOverWhenIdle()
+{
+    if (PravelControlFormJointDetail::BuilderBusy())
+    {
+        if (mHandOverClock.elapsed() < PravelControlFormJointDetail::HAND_OVER_LIMIT_MS)
+        {
+            mHandOverTimer->start();
+            return;
+        }
+        ERR_TRACE("%s: the system builder stayed busy for %d ms; handing the joint control over", mName.c_str(),
+                  int(PravelControlFormJointDetail::HAND_OVER_LIMIT_MS));
+    }
+    CompleteActiveControl(mPendingKind, mPendingBand);
+}
+
+void cPravelControlForm::CompleteActiveControl(ePravelMBCActiveControl kind, signed char band)
+{
+    cUserControl *target = nullptr;
+    cUserControlDriverWrapper *wrapper = nullptr;
+    if (kind != MBC_ACTIVE_NONE && mMBCControlMode == MBC_CONTROL_RELATIVE)
+    {
+        target = mMBCRelControl;
+        wrapper = mMBCRelWrapper;
+    }
+    else if (kind != MBC_ACTIVE_NONE && mMBCControlMode == MBC_CONTROL_LINKED)
+    {
+        target = mMBCLinkControl;
+        wrapper = mMBCLinkWrapper;
+    }
+    if (target != nullptr)
     {
         if (band >= 0 && band < BANDS)
         {
@@ -200,6 +255,8 @@ void cPravelControlForm::SetMultiBCompActiveControl(ePravelMBCActiveControl kind
         for (int b = 0; b < BANDS; ++b)
             JointControl(kind, b)->DisplayAsConnectedToExternalControl();
     }
+    else
+        kind = MBC_ACTIVE_NONE;
     mMBCActiveControl = kind;
     TFTConnectionEstablished();
 }

@@ -9,6 +9,7 @@
 #include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/ContinuousController.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
+#include "JTNet/Core/SystemBuilder.h"
 #include "QVTCommon/MeteringUtility.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/DynamicsFormProtocol.h"
@@ -53,6 +54,7 @@
 #include "TouchScreen/Core/TouchScreenModel.h"
 #include "TouchScreen/Forms/FormTestControlData.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include "QVTQtGUIComponents/ListenHighlightWidget.h"
@@ -779,6 +781,32 @@ TEST_F(PravelControlFormTest, RelativeModeMovesEveryBandByTheSameStepWithinTheRa
     mForm->SetMultiBCompActiveControl(cPravelControlForm::MBC_ACTIVE_ATTACK, 1);
     EXPECT_EQ(mForm->GetMultiBCompControlMode(), cPravelControlForm::MBC_CONTROL_NORMAL);
     EXPECT_EQ(mForm->GetMultiBCompActiveControl(), cPravelControlForm::MBC_ACTIVE_NONE);
+}
+
+TEST_F(PravelControlFormTest, ABusySystemBuilderDelaysTheJointHandOverWithoutHoldingTheScreen)
+{
+    Make();
+    mForm->SetMultiBCompControlMode(cPravelControlForm::MBC_CONTROL_LINKED);
+    Attach(mForm->GetMBCLinkControl());
+    ASSERT_EQ(mManager.GetCurrentWidget(), mForm->GetMBCLinkControl());
+    {
+        // A link to an object that is not there keeps the builder busy.
+        cSyscallPollLocker lock;
+        RequestParameterLink("Pravel Test Missing Object", PARAMETER_BASE, mHeard->GetName(), PARAMETER_BASE, false,
+                             false);
+    }
+    ASSERT_TRUE(cTouchScreenModel::Until([] { return gSystemBuilder != nullptr && gSystemBuilder->IsBusy(); }));
+    cTraceCollector traces;
+    QElapsedTimer clock;
+    clock.start();
+    mForm->SetMultiBCompActiveControl(cPravelControlForm::MBC_ACTIVE_GAIN, 3);
+    // It returned at once and waits from a timer.
+    EXPECT_LT(clock.elapsed(), 500);
+    EXPECT_EQ(mForm->GetMultiBCompActiveControl(), cPravelControlForm::MBC_ACTIVE_NONE);
+    EXPECT_TRUE(cTouchScreenModel::Until(
+        [&] { return mForm->GetMultiBCompActiveControl() == cPravelControlForm::MBC_ACTIVE_GAIN; }, 3000));
+    EXPECT_GE(clock.elapsed(), 1000);
+    EXPECT_EQ(traces.Count("the system builder stayed busy for 1000 ms"), 1);
 }
 
 TEST_F(PravelControlFormTest, OnlyYesOnTheUnassignPopupResetsTheUnit)
