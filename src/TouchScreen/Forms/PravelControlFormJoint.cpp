@@ -100,6 +100,11 @@ void cPravelControlForm::ConnectMultiBCompJointEditing()
     mHandOverTimer->setSingleShot(true);
     mHandOverTimer->setInterval(PravelControlFormJointDetail::HAND_OVER_RECHECK_MS);
     connect(mHandOverTimer, &QTimer::timeout, this, &cPravelControlForm::HandOverWhenIdle);
+    // The unit is about to take a stored status or its defaults: joint
+    // editing would spread values that are about to change.
+    if (mClient != nullptr)
+        connect(mClient, &cDynamicsUnitClient::SetStatusWarning, this,
+                [this] { SetMultiBCompControlMode(MBC_CONTROL_NORMAL); });
     const ePravelMBCActiveControl kinds[] = {MBC_ACTIVE_ATTACK, MBC_ACTIVE_RELEASE, MBC_ACTIVE_THRESHOLD,
                                              MBC_ACTIVE_GAIN, MBC_ACTIVE_RATIO};
     for (int b = 0; b < BANDS; ++b)

@@ -781,6 +781,12 @@ TEST_F(PravelControlFormTest, RelativeModeMovesEveryBandByTheSameStepWithinTheRa
     mForm->SetMultiBCompActiveControl(cPravelControlForm::MBC_ACTIVE_ATTACK, 1);
     EXPECT_EQ(mForm->GetMultiBCompControlMode(), cPravelControlForm::MBC_CONTROL_NORMAL);
     EXPECT_EQ(mForm->GetMultiBCompActiveControl(), cPravelControlForm::MBC_ACTIVE_NONE);
+    // So does the client's notice that the unit takes a new state.
+    Click(mForm->GetMBCLinkSwitch());
+    ASSERT_EQ(mForm->GetMultiBCompControlMode(), cPravelControlForm::MBC_CONTROL_LINKED);
+    ASSERT_TRUE(cCoreRunner::Post(Client()->GetHandle(), D::P_CLIENT_NEW_STATE_NOTICE, {}));
+    EXPECT_TRUE(cTouchScreenModel::Until(
+        [&] { return mForm->GetMultiBCompControlMode() == cPravelControlForm::MBC_CONTROL_NORMAL; }));
 }
 
 TEST_F(PravelControlFormTest, ABusySystemBuilderDelaysTheJointHandOverWithoutHoldingTheScreen)
