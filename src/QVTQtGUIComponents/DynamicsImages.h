@@ -1,10 +1,16 @@
-// The dynamics screens' images: the multiband dynamics (Kiv6) unit's logo
-// and the pictures of its control page, read from ":/DynamicsImages/" on
-// first use and kept. Single images are returned as copies; switch and value
-// box sets as pointers the store owns and widgets only borrow (up and down
-// from one file, the disabled picture derived from the up one). A missing
-// resource gives null pictures and no error. The UI manager holder owns the
-// one instance. GUI thread.
+// The artwork of the multiband dynamics (Kiv6) pages: logos, background and
+// panels, the buttons of the compressor and dynamic-EQ pages, the images of
+// their value controls and the hollow marker the dynamics graphs draw on a
+// drag point. Each getter reads its files from ":/DynamicsImages/" on its
+// first call and keeps them. Single images come back as copies of one
+// shared image; a single image whose file did not load stays null and is
+// read again on the next call. Switch and value-control sets come back as
+// pointers the store owns and widgets only borrow, built once: a file
+// missing from a set stays null for the store's life. Unless a getter says
+// otherwise a switch state's up and down images are one file and its
+// disabled image is derived from the up one. The UI manager holder owns
+// the one instance and replaces it with its other image caches, so widgets
+// holding its pointers must go first. GUI thread.
 #pragma once
 
 #include "QVTQtGUIComponents/ResourceImageCache.h"
@@ -13,65 +19,119 @@
 
 #include <QObject>
 
-#include <map>
 #include <memory>
-#include <string>
 
 class cDynamicsImages : public QObject
 {
     Q_OBJECT
 public:
-    static const char *const KIV6_LOGO_PATH; // ":/DynamicsImages/Kiv6_logo.png"
+    static const char *const RESOURCE_ROOT; // ":/DynamicsImages/"
 
-    QImage GetKiv6Logo() { return mImages.Get(QString::fromLatin1(KIV6_LOGO_PATH)); }
-    QImage GetPravelBackground() { return Single("Pravel_background"); }
-    QImage GetPravelOverviewSidePanel() { return Single("Pravel_overview_side_panel"); }
-    QImage GetPravelMBC4LowerPanel() { return Single("Pravel_MBC4_lower_panel"); }
-    QImage GetPravelMBC3LowerPanel() { return Single("Pravel_MBC3_lower_panel"); }
-    QImage GetPravelDynEQLowerPanel() { return Single("Pravel_DynEQ_lower_panel"); }
-    QImage GetPravelSideChain() { return Single("Pravel_side_chain"); }
-    QImage GetPravelSideChainActive() { return Single("Pravel_side_chain_active"); }
-    QImage GetKiv6MasterTrim() { return Single("Kiv6_master_trim"); }
-    QImage GetDynEQGainTFTActive() { return Single("DynEQ_gain_btn_on"); }
-    QImage GetDynEQGainTFTInactive() { return Single("Gain_btn_off"); }
-    QImage GetDynEQFreqTFTActive() { return Single("Freq_btn"); }
-    QImage GetDynEQFreqTFTInactive() { return Single("Freq_btn_off"); }
+    // Files are read from `root` (the program's resources unless a caller
+    // points the store at a folder of its own).
+    explicit cDynamicsImages(const QString &root = QString::fromLatin1(RESOURCE_ROOT));
+    ~cDynamicsImages() override;
 
-    cSwitchImages *GetPravelOverallModeSwitch() { return Switch("GetPravelOverallModeSwitch", "Mode_switch", 2); }
-    cSwitchImages *GetPravelMBC4ModeSwitch() { return Switch("GetPravelMBC4ModeSwitch", "Switch_2", 2); }
-    cSwitchImages *GetPravelMBC3ModeSwitch() { return Switch("GetPravelMBC3ModeSwitch", "Switch_2", 2); }
-    cSwitchImages *GetPravelDynEQModeSwitch() { return Switch("GetPravelDynEQModeSwitch", "Switch_2", 2); }
-    cSwitchImages *GetPravelBypassSwitch() { return Switch("GetPravelBypassSwitch", "Switch_2", 2); }
-    cSwitchImages *GetPravelLFSwitch() { return Switch("GetPravelLFSwitch", "Switch_2", 2); }
-    cSwitchImages *GetPravelLMSwitch() { return Switch("GetPravelLMSwitch", "Switch_2", 2); }
-    cSwitchImages *GetPravelHMSwitch() { return Switch("GetPravelHMSwitch", "Switch_2", 2); }
-    cSwitchImages *GetPravelHFSwitch() { return Switch("GetPravelHFSwitch", "Switch_2", 2); }
-    cSwitchImages *GetPravelMFSwitch() { return Switch("GetPravelMFSwitch", "Switch_2", 2); }
-    cSwitchImages *GetPravelSelfExtSideChainSwitch() { return Switch("GetPravelSelfExtSideChainSwitch", "Switch_2", 2); }
-    cSwitchImages *GetPravelWideSplitSideChainSwitch() { return Switch("GetPravelWideSplitSideChainSwitch", "Switch_2", 2); }
-    cSwitchImages *GetPravelSlopeSwitch() { return Switch("GetPravelSlopeSwitch", "Switch_3", 3); }
-    cSwitchImages *GetPravelMBCTypeSwitch() { return Switch("GetPravelMBCTypeSwitch", "Switch_6", 6); }
-    cSwitchImages *GetPravelKneeSwitch() { return Switch("GetPravelKneeSwitch", "Switch_2", 2); }
-    cSwitchImages *GetPravelLinkSwitch() { return Switch("GetPravelLinkSwitch", "Switch_2", 2); }
-    cSwitchImages *GetPravelRelSwitch() { return Switch("GetPravelRelSwitch", "Switch_2", 2); }
-    cSwitchImages *GetPravelAboveBelowSwitch() { return Switch("GetPravelAboveBelowSwitch", "Switch_2", 2); }
-    cSwitchImages *GetDynEQBalisticsSwitch() { return Switch("GetDynEQBalisticsSwitch", "Switch_2", 2); }
+    QImage GetKiv6Logo() { return Single("Kiv6_logo.png"); }
+    QImage GetKiv6LogoSmall() { return Single("Kiv6_logo_small.png"); }
+    QImage GetKiv6LogoTiny() { return Single("Kiv6_logo_tiny.png"); }
+    QImage GetPravelBackground() { return Single("Background.png"); }
+    QImage GetPravelOverviewSidePanel() { return Single("Screen1_side_panel.png"); }
+    QImage GetPravelMBC4LowerPanel() { return Single("Screen3_btm_panel.png"); }
+    QImage GetPravelMBC3LowerPanel() { return Single("Screen3_bottom_panel_MB3.png"); }
+    QImage GetPravelDynEQLowerPanel() { return Single("Screen2_bottom_panel.png"); }
+    QImage GetPravelSideChain() { return Single("External_key_source_button.png"); }
+    QImage GetPravelSideChainActive() { return Single("External_key_source_button_active.png"); }
+    QImage GetKiv6MasterTrim() { return Single("Master_trim.png"); }
+    QImage GetDynEQFreqTFTActive() { return Single("Freq_btn.png"); }
+    QImage GetDynEQFreqTFTInactive() { return Single("Freq_btn_off.png"); }
+    QImage GetDynEQGainTFTActive() { return Single("Gain_btn.png"); }
+    QImage GetDynEQGainTFTInactive() { return Single("Gain_btn_off.png"); }
+    QImage GetPravelTFTHollowCentre16() { return Single("HollowCentre16.png"); }
+    // The hollow marker of the UI manager holder's store; null without one.
+    static QImage HeldTFTHollowCentre16();
 
-    const sValueWidgetImages *GetMasterTrimTFTControlImages() { return Box("GetMasterTrimTFTControlImages"); }
-    const sValueWidgetImages *GetMBCThresholdTFTControlImages() { return Box("GetMBCThresholdTFTControlImages"); }
-    const sValueWidgetImages *GetMBCGainTFTControlImages() { return Box("GetMBCGainTFTControlImages"); }
-    const sValueWidgetImages *GetMBCRatioTFTControlImages() { return Box("GetMBCRatioTFTControlImages"); }
-    const sValueWidgetImages *GetMBCAttackTFTControlImages() { return Box("GetMBCAttackTFTControlImages"); }
-    const sValueWidgetImages *GetMBCReleaseTFTControlImages() { return Box("GetMBCReleaseTFTControlImages"); }
-    const sValueWidgetImages *GetDynEQWidthTFTControlImages() { return Box("GetDynEQWidthTFTControlImages"); }
+    cSwitchImages *GetPravelBypassSwitch();
+    cSwitchImages *GetPravelOverallModeSwitch();
+    cSwitchImages *GetPravelDynEQModeSwitch();
+    cSwitchImages *GetPravelMBC4ModeSwitch();
+    cSwitchImages *GetPravelMBC3ModeSwitch();
+    cSwitchImages *GetPravelLFSwitch();
+    cSwitchImages *GetPravelLMSwitch();
+    cSwitchImages *GetPravelMFSwitch();
+    cSwitchImages *GetPravelHMSwitch();
+    cSwitchImages *GetPravelHFSwitch();
+    cSwitchImages *GetPravelLinkSwitch();
+    cSwitchImages *GetPravelRelSwitch();
+    cSwitchImages *GetPravelAboveBelowSwitch();
+    cSwitchImages *GetPravelSlopeSwitch();
+    cSwitchImages *GetPravelMBCTypeSwitch();
+    cSwitchImages *GetPravelWideSplitSideChainSwitch();
+    cSwitchImages *GetPravelKneeSwitch();
+    cSwitchImages *GetDynEQBalisticsSwitch();
+    cSwitchImages *GetPravelSelfExtSideChainSwitch();
+
+    const sValueWidgetImages *GetMasterTrimTFTControlImages();
+    const sValueWidgetImages *GetMBCThresholdTFTControlImages();
+    const sValueWidgetImages *GetMBCGainTFTControlImages();
+    const sValueWidgetImages *GetMBCRatioTFTControlImages();
+    const sValueWidgetImages *GetMBCAttackTFTControlImages();
+    const sValueWidgetImages *GetMBCReleaseTFTControlImages();
+    const sValueWidgetImages *GetDynEQWidthTFTControlImages();
+
+    // One switch state's files; a null down or disabled file means the
+    // up file serves as the down image, or the disabled image is derived.
+    struct sStateFiles
+    {
+        const char *mUp;
+        const char *mDown;
+        const char *mDisabled;
+    };
 
 private:
-    QImage Single(const char *file);
-    // `file` holds the states one above the other.
-    cSwitchImages *Switch(const char *key, const char *file, int states);
-    const sValueWidgetImages *Box(const char *key);
+    enum eSwitchSet
+    {
+        SWITCH_BYPASS,
+        SWITCH_OVERALL_MODE,
+        SWITCH_DYN_EQ_MODE,
+        SWITCH_MBC4_MODE,
+        SWITCH_MBC3_MODE,
+        SWITCH_LF,
+        SWITCH_LM,
+        SWITCH_MF,
+        SWITCH_HM,
+        SWITCH_HF,
+        SWITCH_LINK,
+        SWITCH_REL,
+        SWITCH_ABOVE_BELOW,
+        SWITCH_SLOPE,
+        SWITCH_MBC_TYPE,
+        SWITCH_WIDE_SPLIT,
+        SWITCH_KNEE,
+        SWITCH_DYN_EQ_BALLISTICS,
+        SWITCH_SELF_EXT,
+        NUMBER_OF_SWITCH_SETS
+    };
+    enum eValueSet
+    {
+        VALUE_MASTER_TRIM,
+        VALUE_MBC_THRESHOLD,
+        VALUE_MBC_GAIN,
+        VALUE_MBC_RATIO,
+        VALUE_MBC_ATTACK,
+        VALUE_MBC_RELEASE,
+        VALUE_DYN_EQ_WIDTH,
+        NUMBER_OF_VALUE_SETS
+    };
 
+    QString PathOf(const char *file) const { return mRoot + QLatin1String(file); }
+    QImage Single(const char *file) { return mImages.Get(PathOf(file)); }
+    QImage Load(const char *file) const;
+    cSwitchImages *Switch(eSwitchSet set, const sStateFiles *states, unsigned char count);
+    const sValueWidgetImages *Values(eValueSet set, const char *inactive, const char *active, const char *disabled);
+
+    const QString mRoot;
     cResourceImageCache mImages;
-    std::map<std::string, std::unique_ptr<cSwitchImages>> mSwitches;
-    std::map<std::string, std::unique_ptr<sValueWidgetImages>> mBoxes;
+    std::unique_ptr<cSwitchImages> mSwitches[NUMBER_OF_SWITCH_SETS];
+    std::unique_ptr<sValueWidgetImages> mValues[NUMBER_OF_VALUE_SETS];
 };

@@ -1,22 +1,36 @@
 // How the multiband compressor graph reports what the user drags on it: a
-// band's gain, or a crossover frequency, and whether its drag point is
-// held. The control form implements both. GUI thread.
+// band's gain code or a crossover's frequency code, and which band's or
+// crossover's drag point was grabbed. The control form implements both.
+// GUI thread.
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "QVTCommon/TouchScreen/Dynamics/DynamicsProgramDefines.h"
+
+// The three crossover frequencies, lowest first.
+enum eDynMBCFreqParam
+{
+    MBC_FREQ_PARAM_1 = 0,
+    MBC_FREQ_PARAM_2 = 1,
+    MBC_FREQ_PARAM_3 = 2
+};
 
 class iDynamicsMultiBCompGainDriver
 {
 public:
-    virtual ~iDynamicsMultiBCompGainDriver() = default;
-    virtual void MultiBandCompGainDragged(int band, UWORD gain) = 0;
-    virtual void MultiBandCompGainDragpointActive(int band, bool active) = 0;
+    virtual void MultiBandCompGainDragged(ePravelMBCBandSubType band, UWORD code) = 0;
+    virtual void MultiBandCompGainDragpointActive(ePravelMBCBandSubType band) = 0;
+
+protected:
+    ~iDynamicsMultiBCompGainDriver() = default;
 };
 
 class iDynamicsMultiBCompFreqDriver
 {
 public:
-    virtual ~iDynamicsMultiBCompFreqDriver() = default;
-    virtual void MultiBCompFrequencyDragged(int crossover, UWORD frequency) = 0;
-    virtual void MultiBCompFrequencyDragpointActive(int crossover, bool active) = 0;
+    virtual void MultiBCompFrequencyDragged(eDynMBCFreqParam crossover, UWORD code) = 0;
+    virtual void MultiBCompFrequencyDragpointActive(eDynMBCFreqParam crossover) = 0;
+
+protected:
+    ~iDynamicsMultiBCompFreqDriver() = default;
 };

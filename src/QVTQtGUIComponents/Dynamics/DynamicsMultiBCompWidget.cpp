@@ -1,56 +1,677 @@
 #include "QVTQtGUIComponents/Dynamics/DynamicsMultiBCompWidget.h"
 
+#include "AES-Standards/ValueConversions.h"
+#include "JTNet/Core/Trace.h"
 #include "QVTCommon/TouchScreen/Dynamics/DynamicsMultiBCompMeterNetObject.h"
+#include "QVTQtGUIComponents/Dynamics/DynamicsMBCompComplex.h"
 
+#include <QMutexLocker>
 #include <QPainter>
+#include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
-cDynamicsMultiBCompWidget::cDynamicsMultiBCompWidget(QWidget *parent, const char *meterObjectName,
+const UBYTE cDynamicsMultiBCompWidget::MBC4_BAND_0_SUB_BANDS[2] = {0, 1};
+const UBYTE cDynamicsMultiBCompWidget::MBC4_BAND_1_SUB_BANDS[4] = {2, 3, 4, 5};
+const UBYTE cDynamicsMultiBCompWidget::MBC4_BAND_2_SUB_BANDS[4] = {6, 7, 8, 9};
+const UBYTE cDynamicsMultiBCompWidget::MBC4_BAND_3_SUB_BANDS[2] = {10, 11};
+const UBYTE cDynamicsMultiBCompWidget::MBC3_BAND_0_SUB_BANDS[2] = {0, 1};
+const UBYTE cDynamicsMultiBCompWidget::MBC3_BAND_1_SUB_BANDS[4] = {2, 3, 4, 5};
+const UBYTE cDynamicsMultiBCompWidget::MBC3_BAND_2_SUB_BANDS[2] = {6, 7};
+const QColor cDynamicsMultiBCompWidget::MBC_BAND_COLORS[BANDS] = {QColor(194, 0, 149), QColor(0, 206, 189),
+                                                                 QColor(0, 60, 255), QColor(255, 57, 0)};
+const QColor cDynamicsMultiBCompWidget::MBC_BAND_POLY_COLORS_TOP[BANDS] = {
+    QColor(255, 82, 189, 120), QColor(159, 221, 189, 120), QColor(54, 101, 255, 120), QColor(255, 131, 52, 120)};
+const QColor cDynamicsMultiBCompWidget::MBC_BAND_POLY_COLORS_BOTTOM[BANDS] = {
+    QColor(195, 0, 149, 120), QColor(0, 206, 189, 120), QColor(0, 60, 255, 120), QColor(255, 57, 0, 120)};
+
+namespace DynamicsMultiBCompWidgetDetail
+{
+constexpr int FREQUENCY_SPAN = cDynamicsMultiBCompWidget::AES_FREQ_MAX - cDynamicsMultiBCompWidget::AES_FREQ_MIN;
+constexpr double PI = 3.141592654;
+// Each band's four-band and three-band section lists.
+struct sLists
+{
+    const UBYTE *mFour;
+    UBYTE mFourLength;
+    const UBYTE *mThree;
+    UBYTE mThreeLength;
+};
+
+double Hz(UWORD code) { return UWORDToFreq(code); }
+double MinHz(ePravelParamType type) { return Hz(cDynamicsProgramDefines::GetParameterType(type).mMinimum); }
+double MaxHz(ePravelParamType type) { return Hz(cDynamicsProgramDefines::GetParameterType(type).mMaximum); }
+
+// Writes the frequency back only when the rule moved it.
+void WriteBack(UWORD &code, double before, double after)
+{
+    if (after != before)
+        code = FreqToUWORD(after);
+}
+} // namespace DynamicsMultiBCompWidgetDetail
+
+cDynamicsMultiBCompWidget::cDynamicsMultiBCompWidget(iDynamicsMultiBCompFreqDriver *freqDriver,
                                                      iDynamicsMultiBCompGainDriver *gainDriver,
-                                                     iDynamicsMultiBCompFreqDriver *freqDriver)
+                                                     const char *meterObjectName, const sGraphStyleData *style,
+                                                     const sGainFreqGraphLineDataWithLegend *lines, QWidget *parent)
     : cPravelGraphBase(parent, MakeNetObject<cDynamicsMultiBCompMeterNetObject>(meterObjectName)),
       mGainDriver(gainDriver), mFreqDriver(freqDriver)
 {
+    if (style != nullptr)
+        SetGraphStyle(*style);
+    SetGridLines(lines);
+    using namespace DynamicsMultiBCompWidgetDetail;
     setObjectName(QStringLiteral("MBC Graph"));
+    mFreqs = {cDynamicsProgramDefines::GetParameterType(PRAVEL_TYPE_MBC_FREQ_1).mMinimum,
+              cDynamicsProgramDefines::GetParameterType(PRAVEL_TYPE_MBC_FREQ_2).mMinimum,
+              cDynamicsProgramDefines::GetParameterType(PRAVEL_TYPE_MBC_FREQ_3).mMinimum};
+    // Section i always has slot i; two sections per band edge.
+    const UBYTE threeOwners[MBC3_8PEQ_BANDS] = {0, 0, 1, 1, 1, 1, 3, 3};
+    const UBYTE fourOwners[MBC4_12PEQ_BANDS] = {0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3};
+    for (int i = 0; i < MBC3_8PEQ_BANDS; ++i)
+        mThreeBandSections[size_t(i)] = std::make_unique<cDynamicsMultiBCompSPlanePEQBand>(UBYTE(i), threeOwners[i]);
+    for (int i = 0; i < MBC4_12PEQ_BANDS; ++i)
+        mFourBandSections[size_t(i)] = std::make_unique<cDynamicsMultiBCompSPlanePEQBand>(UBYTE(i), fourOwners[i]);
+    const sLists lists[BANDS] = {{MBC4_BAND_0_SUB_BANDS, 2, MBC3_BAND_0_SUB_BANDS, 2},
+                                 {MBC4_BAND_1_SUB_BANDS, 4, MBC3_BAND_1_SUB_BANDS, 4},
+                                 {MBC4_BAND_2_SUB_BANDS, 4, MBC3_BAND_2_SUB_BANDS, 2},
+                                 {MBC4_BAND_3_SUB_BANDS, 2, MBC3_BAND_2_SUB_BANDS, 2}};
+    for (int b = 0; b < BANDS; ++b)
+    {
+        const sLists &l = lists[b];
+        mBands[size_t(b)] = std::make_unique<cDynamicsMultiBCompBand>(this, l.mFour, l.mFourLength, l.mThree,
+                                                                      l.mThreeLength, ePravelMBCBandSubType(b));
+        mBands[size_t(b)]->SetRange(SWORD(-6.5 * 256), SWORD(18 * 256));
+        mBands[size_t(b)]->SetColours(MBC_BAND_COLORS[b], MBC_BAND_COLORS[b], MBC_BAND_POLY_COLORS_TOP[b],
+                                      MBC_BAND_POLY_COLORS_BOTTOM[b]);
+    }
+    mGainCurveView = new cDynamicsMultiBCompOverallGainCurveWidget(gainDriver, this, style, lines);
+    mCrossOverView = new cDynamicsMultiBCompCrossOverWidget(freqDriver, this, style, lines);
+    // Meter messages arrive on the dispatch thread; the view queues its own
+    // repaint.
+    cDynamicsMultiBCompOverallGainCurveWidget *view = mGainCurveView;
+    connect(GetMeterObject(), &cDynamicsBandMeterNetObject::RepaintWanted, view, [view] { view->RepaintMeters(); },
+            Qt::DirectConnection);
+    InitBasedOnSize();
 }
+
+cDynamicsMultiBCompWidget::~cDynamicsMultiBCompWidget() = default;
+
+double cDynamicsMultiBCompWidget::RatioMultiplier(int index)
+{
+    const int clamped = std::max(0, std::min(RATIO_ENTRIES - 1, index));
+    return 1.0 - 1.0 / cDynamicsProgramDefines::MBC_RATIOS[clamped];
+}
+
+void cDynamicsMultiBCompWidget::RepaintViews()
+{
+    mGainCurveView->update();
+    mCrossOverView->update();
+}
+
+bool cDynamicsMultiBCompWidget::BandIndexValid(int band) const
+{
+    if (band >= 0 && band < BANDS)
+        return true;
+    ERR_TRACE("Band out of range! MBCBand: %d", band);
+    return false;
+}
+
+UWORD cDynamicsMultiBCompWidget::GetFreq(int crossover) const
+{
+    return crossover >= 0 && crossover < CROSSOVERS ? mFreqs[size_t(crossover)] : 0;
+}
+
+cDynamicsMultiBCompBand *cDynamicsMultiBCompWidget::GetBand(int band) const
+{
+    return band >= 0 && band < BANDS ? mBands[size_t(band)].get() : nullptr;
+}
+
+cDynamicsMultiBCompSPlanePEQBand *cDynamicsMultiBCompWidget::GetSection(bool threeBands, int section) const
+{
+    if (threeBands)
+        return section >= 0 && section < MBC3_8PEQ_BANDS ? mThreeBandSections[size_t(section)].get() : nullptr;
+    return section >= 0 && section < MBC4_12PEQ_BANDS ? mFourBandSections[size_t(section)].get() : nullptr;
+}
+
+const std::vector<std::complex<double>> &cDynamicsMultiBCompWidget::GetCrossOverResponse(int band) const
+{
+    return mBands[size_t(std::max(0, std::min(BANDS - 1, band)))]->mCrossOverResponse;
+}
+
+const std::vector<double> &cDynamicsMultiBCompWidget::GetCrossOverY(int band) const
+{
+    return mBands[size_t(std::max(0, std::min(BANDS - 1, band)))]->mCrossOverY;
+}
+
+const std::vector<std::complex<double>> &cDynamicsMultiBCompWidget::GetStaticFunction(int band) const
+{
+    return mBands[size_t(std::max(0, std::min(BANDS - 1, band)))]->mStaticFunction;
+}
+
+const std::vector<std::complex<double>> &cDynamicsMultiBCompWidget::GetPotentialFunction(int band) const
+{
+    return mBands[size_t(std::max(0, std::min(BANDS - 1, band)))]->mPotentialFunction;
+}
+
+std::vector<cDynamicsMultiBCompBand *> cDynamicsMultiBCompWidget::ActiveBands() const
+{
+    std::vector<cDynamicsMultiBCompBand *> bands;
+    for (int b = 0; b < BANDS; ++b)
+        if (!(mThreeBands && b == PRAVEL_MBC_BAND_2))
+            bands.push_back(mBands[size_t(b)].get());
+    return bands;
+}
+
+std::vector<cDynamicsMultiBCompSPlanePEQBand *> cDynamicsMultiBCompWidget::ActiveSections() const
+{
+    std::vector<cDynamicsMultiBCompSPlanePEQBand *> sections;
+    if (mThreeBands)
+        for (const auto &section : mThreeBandSections)
+            sections.push_back(section.get());
+    else
+        for (const auto &section : mFourBandSections)
+            sections.push_back(section.get());
+    return sections;
+}
+
+// Under the lock.
+void cDynamicsMultiBCompWidget::MarkActiveSectionsDirty()
+{
+    for (cDynamicsMultiBCompSPlanePEQBand *section : ActiveSections())
+        section->SetSPlaneStructDirty();
+}
+
+// Under the lock: sections first..last of the active layout take the code.
+void cDynamicsMultiBCompWidget::WriteSectionFrequencies(int first, int last, UWORD code)
+{
+    const std::vector<cDynamicsMultiBCompSPlanePEQBand *> sections = ActiveSections();
+    for (int i = first; i <= last && i < int(sections.size()); ++i)
+        sections[size_t(i)]->SetFreq(code);
+}
+
+// ------------------------------------------------------------ setters
 
 void cDynamicsMultiBCompWidget::SetFreqsTFTActive(bool first, bool second, bool third)
 {
-    mTFTFreqs = {first, second, third};
-    update();
+    mCrossOverView->SetFreqsTFTActive(first, second, third);
+    const std::array<bool, CROSSOVERS> flags{first, second, third};
+    if (flags == mTFTFreqs)
+        return;
+    mTFTFreqs = flags;
+    RepaintViews();
 }
 
-void cDynamicsMultiBCompWidget::SetNumberOfActiveBands(bool threeBands, UWORD first, UWORD second, UWORD third)
+void cDynamicsMultiBCompWidget::DeSelectFreq() { mCrossOverView->SelectFreq(-1); }
+
+void cDynamicsMultiBCompWidget::DeSelectGainBand() { mGainCurveView->DeSelectBand(); }
+
+void cDynamicsMultiBCompWidget::SelectTFTBand(int band)
 {
-    mThreeBands = threeBands;
-    mCrossovers = {first, second, third};
-    update();
+    cPravelGraphBase::SelectTFTBand(band);
+    mGainCurveView->SetTFTBand(GetBand(band), false);
 }
 
-double cDynamicsMultiBCompWidget::CrossoverFraction(int crossover) const
+void cDynamicsMultiBCompWidget::SelectAllTFTBands()
 {
-    const UWORD word = mCrossovers[size_t(crossover)];
-    if (word == 0)
-        return double(crossover + 1) / BANDS;
-    return std::min(1.0, std::max(0.0, FrequencyFraction(4.0 * std::pow(2.0, word / 4608.0))));
+    cPravelGraphBase::SelectAllTFTBands();
+    mGainCurveView->SetTFTBand(nullptr, true);
 }
 
-std::pair<double, double> cDynamicsMultiBCompWidget::BandSpan(int band) const
+void cDynamicsMultiBCompWidget::DeSelectTFTBand()
 {
-    const double left = band == 0 ? 0.0 : CrossoverFraction(band - 1);
-    const double right = band == BANDS - 1 ? 1.0 : CrossoverFraction(band);
-    return {left, right};
+    cPravelGraphBase::DeSelectTFTBand();
+    mGainCurveView->SetTFTBand(nullptr, false);
 }
 
-void cDynamicsMultiBCompWidget::PaintCurves(QPainter &painter)
+void cDynamicsMultiBCompWidget::SetBypass(bool bypass)
 {
-    for (int crossover = 0; crossover < CROSSOVERS; ++crossover)
+    cPravelGraphBase::SetBypass(bypass);
+    mCrossOverView->SetBypass(bypass);
+    mGainCurveView->SetBypass(bypass);
+}
+
+void cDynamicsMultiBCompWidget::SetDrawDragPoints(bool draw)
+{
+    cPravelGraphBase::SetDrawDragPoints(draw);
+    mCrossOverView->SetDrawDragPoints(draw);
+    mGainCurveView->SetDrawDragPoints(draw);
+}
+
+void cDynamicsMultiBCompWidget::SetNumberOfActiveBands(bool threeBands, UWORD f1, UWORD f2, UWORD f3)
+{
+    if (threeBands == mThreeBands)
+        return;
     {
-        if (mThreeBands && crossover == 1)
-            continue;
-        const int x = int(CrossoverFraction(crossover) * width());
-        painter.setPen(QPen(mTFTFreqs[size_t(crossover)] ? QColor(230, 160, 0) : QColor(0, 145, 160), 2));
-        painter.drawLine(x, 0, x, height());
+        QMutexLocker lock(&mLock);
+        mThreeBands = threeBands;
     }
+    mCrossOverView->HideFreq2TextHover(threeBands);
+    mGainCurveView->HideBand3TextHover(threeBands);
+    mFreqs = {f1, f2, f3};
+    UpdateFreqPositions(true);
+    {
+        QMutexLocker lock(&mLock);
+        MarkActiveSectionsDirty();
+    }
+    RepaintViews();
+}
+
+void cDynamicsMultiBCompWidget::RangeLimitThreeBandFreqs(eDynMBCFreqParam param, UWORD &f1, UWORD &f3) const
+{
+    using namespace DynamicsMultiBCompWidgetDetail;
+    const double l = MBC_LOWER_FREQ_BARRIER;
+    const double h = MBC_HIGHER_FREQ_BARRIER;
+    const double hz1 = Hz(f1);
+    const double hz3 = Hz(f3);
+    if (param == MBC_FREQ_1 && h * hz1 > hz3)
+    {
+        const double new3 = std::min(MaxHz(PRAVEL_TYPE_MBC_FREQ_3), h * hz1);
+        const double new1 = std::min(l * new3, hz1);
+        WriteBack(f3, hz3, new3);
+        WriteBack(f1, hz1, new1);
+    }
+    else if (param == MBC_FREQ_3 && hz1 > l * hz3)
+    {
+        const double new1 = std::max(MinHz(PRAVEL_TYPE_MBC_FREQ_1), l * hz3);
+        const double new3 = std::max(h * new1, hz3);
+        WriteBack(f1, hz1, new1);
+        WriteBack(f3, hz3, new3);
+    }
+}
+
+void cDynamicsMultiBCompWidget::RangeLimitFourBandFreqs(eDynMBCFreqParam param, UWORD &f1, UWORD &f2, UWORD &f3) const
+{
+    using namespace DynamicsMultiBCompWidgetDetail;
+    const double l = MBC_LOWER_FREQ_BARRIER;
+    const double h = MBC_HIGHER_FREQ_BARRIER;
+    const double hz1 = Hz(f1);
+    const double hz2 = Hz(f2);
+    const double hz3 = Hz(f3);
+    switch (param)
+    {
+    case MBC_FREQ_1:
+        if (h * hz1 > hz2)
+        {
+            const double pushed2 = std::min(MaxHz(PRAVEL_TYPE_MBC_FREQ_2), h * hz1);
+            double new2 = pushed2;
+            if (h * pushed2 > hz3)
+            {
+                const double new3 = std::min(MaxHz(PRAVEL_TYPE_MBC_FREQ_3), h * pushed2);
+                new2 = std::min(l * new3, pushed2);
+                WriteBack(f3, hz3, new3);
+            }
+            WriteBack(f2, hz2, new2);
+            WriteBack(f1, hz1, std::min(l * new2, hz1));
+        }
+        break;
+    case MBC_FREQ_3:
+        if (hz2 > l * hz3)
+        {
+            const double pushed2 = std::max(MinHz(PRAVEL_TYPE_MBC_FREQ_2), l * hz3);
+            double new2 = pushed2;
+            if (hz1 > l * pushed2)
+            {
+                const double new1 = std::max(MinHz(PRAVEL_TYPE_MBC_FREQ_1), l * pushed2);
+                new2 = std::max(h * new1, pushed2);
+                WriteBack(f1, hz1, new1);
+            }
+            WriteBack(f2, hz2, new2);
+            WriteBack(f3, hz3, std::max(h * new2, hz3));
+        }
+        break;
+    case MBC_FREQ_2:
+        if (hz1 > l * hz2)
+        {
+            const double new1 = std::max(MinHz(PRAVEL_TYPE_MBC_FREQ_1), l * hz2);
+            WriteBack(f1, hz1, new1);
+            WriteBack(f2, hz2, std::max(h * new1, hz2));
+        }
+        else if (h * hz2 > hz3)
+        {
+            const double new3 = std::min(MaxHz(PRAVEL_TYPE_MBC_FREQ_3), h * hz2);
+            WriteBack(f3, hz3, new3);
+            WriteBack(f2, hz2, std::min(l * new3, hz2));
+        }
+        break;
+    }
+}
+
+UWORD cDynamicsMultiBCompWidget::SetBandFreqs(eDynMBCFreqParam param, UWORD f1, UWORD f2, UWORD f3)
+{
+    if (mThreeBands)
+        RangeLimitThreeBandFreqs(param, f1, f3);
+    else
+        RangeLimitFourBandFreqs(param, f1, f2, f3);
+    const ePravelParamType types[CROSSOVERS] = {PRAVEL_TYPE_MBC_FREQ_1, PRAVEL_TYPE_MBC_FREQ_2, PRAVEL_TYPE_MBC_FREQ_3};
+    const UWORD codes[CROSSOVERS] = {f1, f2, f3};
+    for (int k = 0; k < CROSSOVERS; ++k)
+    {
+        const sPravelParamTypeRecord &range = cDynamicsProgramDefines::GetParameterType(types[k]);
+        mFreqs[size_t(k)] = cDynamicsProgramDefines::RangeLimitValue(codes[k], range.mMinimum, range.mMaximum);
+    }
+    UpdateFreqPositions(false);
+    {
+        QMutexLocker lock(&mLock);
+        if (param == MBC_FREQ_1)
+            WriteSectionFrequencies(0, 3, mFreqs[0]);
+        else if (param == MBC_FREQ_2 && !mThreeBands)
+            WriteSectionFrequencies(4, 7, mFreqs[1]);
+        else if (param == MBC_FREQ_3)
+            WriteSectionFrequencies(mThreeBands ? 4 : 8, mThreeBands ? 7 : 11, mFreqs[2]);
+    }
+    RepaintViews();
+    return param == MBC_FREQ_3 ? mFreqs[2] : param == MBC_FREQ_2 ? mFreqs[1] : mFreqs[0];
+}
+
+void cDynamicsMultiBCompWidget::SetMBCSlopeMode(ePravelMBCompSlopeMode mode)
+{
+    {
+        QMutexLocker lock(&mLock);
+        if (mode != mSlopeMode)
+        {
+            mSlopeMode = mode;
+            MarkActiveSectionsDirty();
+        }
+    }
+    RepaintViews();
+}
+
+void cDynamicsMultiBCompWidget::SetGain(int band, UWORD code)
+{
+    if (!BandIndexValid(band))
+        return;
+    if (!mBands[size_t(band)]->SetGain(code))
+        return;
+    mGainCurveView->UpdateTextHover(ePravelMBCBandSubType(band), false);
+    mGainCurveView->update();
+}
+
+void cDynamicsMultiBCompWidget::SetThreshold(int band, double v)
+{
+    if (!BandIndexValid(band))
+        return;
+    if (mBands[size_t(band)]->SetThreshold((v - 4608.0) * 0.00390625))
+        RepaintViews();
+}
+
+void cDynamicsMultiBCompWidget::SetRatio(int band, UWORD index)
+{
+    if (!BandIndexValid(band))
+        return;
+    if (index >= RATIO_ENTRIES)
+    {
+        // A remote unit may send any word; the table has 53 entries.
+        ERR_TRACE("Ratio index out of range! MBCBand: %d Index: %d", band, int(index));
+        index = RATIO_ENTRIES - 1;
+    }
+    if (mBands[size_t(band)]->SetRatioMultiplier(RatioMultiplier(index)))
+        RepaintViews();
+}
+
+void cDynamicsMultiBCompWidget::SetMBCBandIn(int band, bool in)
+{
+    if (!BandIndexValid(band))
+        return;
+    cDynamicsMultiBCompBand &b = *mBands[size_t(band)];
+    if (b.mBandIn == in)
+        return;
+    b.mBandIn = in;
+    {
+        QMutexLocker lock(&b.mStaticLock);
+        b.mStaticDirty = true;
+    }
+    RepaintViews();
+}
+
+// ------------------------------------------------------------ geometry
+
+double cDynamicsMultiBCompWidget::GetGraphPosFromFreq(int code, int n)
+{
+    return double(n) * double(code - AES_FREQ_MIN) / double(DynamicsMultiBCompWidgetDetail::FREQUENCY_SPAN);
+}
+
+UWORD cDynamicsMultiBCompWidget::GetFreqFromGraphPos(int x, int n)
+{
+    if (n <= 0)
+        return AES_FREQ_MIN;
+    return UWORD(AES_FREQ_MIN + (x * DynamicsMultiBCompWidgetDetail::FREQUENCY_SPAN) / n);
+}
+
+void cDynamicsMultiBCompWidget::UpdateFreqPositions(bool setSections)
+{
+    const int n = mPixelCount;
+    std::array<int, CROSSOVERS> x{};
+    for (int k = 0; k < CROSSOVERS; ++k)
+        x[size_t(k)] = int(double((int(mFreqs[size_t(k)]) - AES_FREQ_MIN) * n) / 50530.0);
+    mBands[0]->SetDragPointX(x[0] / 2);
+    if (mThreeBands)
+        mBands[1]->SetDragPointX(x[0] + (x[2] - x[0]) / 2);
+    else
+    {
+        mBands[1]->SetDragPointX(x[0] + (x[1] - x[0]) / 2);
+        mBands[2]->SetDragPointX(x[1] + (x[2] - x[1]) / 2);
+    }
+    mBands[3]->SetDragPointX(x[2] + (n - x[2]) / 2);
+    if (mGainCurveView != nullptr)
+        for (cDynamicsMultiBCompBand *band : ActiveBands())
+            mGainCurveView->UpdateTextHover(band->GetBand(), true);
+    if (mCrossOverView != nullptr)
+    {
+        mCrossOverView->SetFreqDragPoints(x[0], x[1], x[2]);
+        mCrossOverView->SetFreqValues(mFreqs[0], mFreqs[1], mFreqs[2], !setSections);
+    }
+    if (!setSections)
+        return;
+    QMutexLocker lock(&mLock);
+    if (mThreeBands)
+    {
+        WriteSectionFrequencies(0, 3, mFreqs[0]);
+        WriteSectionFrequencies(4, 7, mFreqs[2]);
+    }
+    else
+    {
+        WriteSectionFrequencies(0, 3, mFreqs[0]);
+        WriteSectionFrequencies(4, 7, mFreqs[1]);
+        WriteSectionFrequencies(8, 11, mFreqs[2]);
+    }
+}
+
+void cDynamicsMultiBCompWidget::InitBasedOnSize()
+{
+    using namespace DynamicsMultiBCompWidgetDetail;
+    const int n = std::max(0, width() + 1);
+    mPixelCount = UWORD(n);
+    // The gain-curve view takes the upper three quarters, the crossover
+    // view the rest.
+    const int gainHeight = int(height() * 0.75);
+    const int crossOverHeight = height() - gainHeight;
+    if (crossOverHeight > 0)
+        mCrossOverPixelsPerDB = crossOverHeight / 6.0;
+    if (gainHeight > 0)
+        mGainPixelsPerDB = gainHeight / 44.0;
+    mOmega.assign(size_t(n), 0.0);
+    mOmegaSquared.assign(size_t(n), 0.0);
+    for (int i = 0; i < n; ++i)
+    {
+        const int code = AES_FREQ_MIN + (FREQUENCY_SPAN * i) / n;
+        const double f = UWORDToFreq(UWORD(code));
+        mOmega[size_t(i)] = (f + f) * PI;
+        mOmegaSquared[size_t(i)] = mOmega[size_t(i)] * mOmega[size_t(i)];
+    }
+    for (auto &section : mThreeBandSections)
+        section->SetPixelWidth(UWORD(n));
+    for (auto &section : mFourBandSections)
+        section->SetPixelWidth(UWORD(n));
+    for (auto &band : mBands)
+        band->SetPixelWidth(UWORD(n));
+    if (mGainCurveView != nullptr)
+        mGainCurveView->SetPixelWidth(UWORD(n));
+    UpdateFreqPositions(true);
+}
+
+void cDynamicsMultiBCompWidget::Resizeing()
+{
+    const int gainHeight = int(height() * 0.75);
+    mGainCurveView->setGeometry(0, 0, width(), gainHeight);
+    mCrossOverView->setGeometry(0, gainHeight, width(), height() - gainHeight);
+    InitBasedOnSize();
+    {
+        QMutexLocker lock(&mLock);
+        MarkActiveSectionsDirty();
+    }
+    mGainCurveView->MarkStaticDirty();
+    mGainCurveView->MarkPotentialDirty();
+    mGainCurveView->SetScaleDirty();
+    mCrossOverView->SetScaleDirty();
+}
+
+void cDynamicsMultiBCompWidget::resizeEvent(QResizeEvent *event)
+{
+    cPravelGraphBase::resizeEvent(event);
+    Resizeing();
+}
+
+// ------------------------------------------------------------ computation
+
+void cDynamicsMultiBCompWidget::UpdatePEQBBands()
+{
+    std::vector<cDynamicsMultiBCompSPlanePEQBand *> sections;
+    {
+        QMutexLocker lock(&mLock);
+        sections = ActiveSections();
+        for (cDynamicsMultiBCompSPlanePEQBand *section : sections)
+            section->UpdateSPlaneStruct(mSlopeMode);
+    }
+    for (cDynamicsMultiBCompSPlanePEQBand *section : sections)
+        if (section->mResponseDirty)
+            UpdateSplaneFunction(section);
+}
+
+void cDynamicsMultiBCompWidget::UpdateSplaneFunction(cDynamicsMultiBCompSPlanePEQBand *section)
+{
+    if (section == nullptr || !section->mResponseDirty)
+        return;
+    section->mResponseDirty = false;
+    const size_t n = std::min({section->mResponse.size(), mOmega.size(), mOmegaSquared.size()});
+    for (size_t i = 0; i < n; ++i)
+        section->mResponse[i] = section->mCoefficients.SPlaneFunction(mOmega[i], mOmegaSquared[i]);
+    if (section->mBand < BANDS)
+        mBands[section->mBand]->mFunctionDirty = true;
+}
+
+void cDynamicsMultiBCompWidget::UpdateMBCFunctionStash(cDynamicsMultiBCompBand *band)
+{
+    if (band == nullptr || !band->mFunctionDirty)
+        return;
+    band->mFunctionDirty = false;
+    const UBYTE *list = mThreeBands ? band->mThreeBandList : band->mFourBandList;
+    const UBYTE length = mThreeBands ? band->mThreeBandLength : band->mFourBandLength;
+    const std::vector<cDynamicsMultiBCompSPlanePEQBand *> sections = ActiveSections();
+    for (size_t i = 0; i < band->mCrossOverResponse.size(); ++i)
+    {
+        std::complex<double> product = MultiBandCompConstants::ZERO_GAIN_ABS_COMPLEX;
+        for (UBYTE s = 0; s < length; ++s)
+        {
+            const cDynamicsMultiBCompSPlanePEQBand *section = list[s] < sections.size() ? sections[list[s]] : nullptr;
+            if (section == nullptr || i >= section->mResponse.size())
+                continue;
+            product = s == 0 ? section->mResponse[i] : DynamicsMBCompComplex::Multiply(product, section->mResponse[i]);
+        }
+        band->mCrossOverResponse[i] = product;
+    }
+    band->mCrossOverYDirty = true;
+    QMutexLocker lock(&band->mStaticLock);
+    band->mStaticDirty = true;
+}
+
+void cDynamicsMultiBCompWidget::UpdateMBCCrossOverPixelY(cDynamicsMultiBCompBand *band)
+{
+    if (band == nullptr || !band->mCrossOverYDirty)
+        return;
+    band->mCrossOverYDirty = false;
+    const size_t n = std::min(band->mCrossOverY.size(), band->mCrossOverResponse.size());
+    for (size_t i = 0; i < n; ++i)
+        band->mCrossOverY[i] =
+            GetCrossOverGraphPosFromGain(DynamicsMBCompComplex::Decibels(band->mCrossOverResponse[i], ZERO_MAGNITUDE_DB));
+}
+
+void cDynamicsMultiBCompWidget::UpdateMBCStaticGainFunctionStash(cDynamicsMultiBCompBand *band)
+{
+    if (band == nullptr)
+        return;
+    {
+        QMutexLocker lock(&band->mStaticLock);
+        if (!band->mStaticDirty)
+            return;
+        band->mStaticDirty = false;
+        const std::complex<double> gain =
+            band->mBandIn ? std::complex<double>(band->mLinearGain, 0.0) : MultiBandCompConstants::ZERO_GAIN_ABS_COMPLEX;
+        const size_t n = std::min(band->mStaticFunction.size(), band->mCrossOverResponse.size());
+        for (size_t i = 0; i < n; ++i)
+            band->mStaticFunction[i] = DynamicsMBCompComplex::Multiply(band->mCrossOverResponse[i], gain);
+    }
+    {
+        QMutexLocker lock(&band->mPotentialLock);
+        band->mPotentialFunctionDirty = true;
+    }
+    mGainCurveView->MarkStaticDirty();
+}
+
+void cDynamicsMultiBCompWidget::UpdateMBCPotentialGain(cDynamicsMultiBCompBand *band)
+{
+    if (band == nullptr)
+        return;
+    QMutexLocker lock(&band->mPotentialLock);
+    if (!band->mPotentialValueDirty)
+        return;
+    band->mPotentialValueDirty = false;
+    const double change = std::max(cDynamicsMultiBCompBand::POTENTIAL_FLOOR_DB,
+                                   band->mThreshold * band->mRatioMultiplier);
+    band->mPotentialGain = std::complex<double>(std::pow(10.0, change / 20.0), 0.0);
+    band->mPotentialFunctionDirty = true;
+}
+
+void cDynamicsMultiBCompWidget::UpdateMBCPotentialGainFunctionStash(cDynamicsMultiBCompBand *band)
+{
+    if (band == nullptr)
+        return;
+    QMutexLocker lock(&band->mPotentialLock);
+    if (!band->mPotentialFunctionDirty)
+        return;
+    band->mPotentialFunctionDirty = false;
+    const size_t n = std::min(band->mPotentialFunction.size(), band->mStaticFunction.size());
+    for (size_t i = 0; i < n; ++i)
+        band->mPotentialFunction[i] = DynamicsMBCompComplex::Multiply(band->mStaticFunction[i], band->mPotentialGain);
+    mGainCurveView->MarkPotentialDirty();
+}
+
+void cDynamicsMultiBCompWidget::UpdateMBCBandsForCrossOver()
+{
+    bool staticDirty = false;
+    for (cDynamicsMultiBCompBand *band : ActiveBands())
+    {
+        UpdateMBCFunctionStash(band);
+        UpdateMBCCrossOverPixelY(band);
+        QMutexLocker lock(&band->mStaticLock);
+        staticDirty = staticDirty || band->mStaticDirty;
+    }
+    if (staticDirty)
+        mGainCurveView->update();
+}
+
+void cDynamicsMultiBCompWidget::UpdateMBCBandsForOverallGainCurve()
+{
+    bool crossOverDirty = false;
+    for (cDynamicsMultiBCompBand *band : ActiveBands())
+    {
+        UpdateMBCFunctionStash(band);
+        UpdateMBCStaticGainFunctionStash(band);
+        UpdateMBCPotentialGain(band);
+        UpdateMBCPotentialGainFunctionStash(band);
+        crossOverDirty = crossOverDirty || band->mCrossOverYDirty;
+    }
+    if (crossOverDirty)
+        mCrossOverView->update();
 }

@@ -1,7 +1,190 @@
 #include "QVTQtGUIComponents/Dynamics/DynamicsThresholdMeterWidget.h"
 
-cDynamicsThresholdMeterWidget::cDynamicsThresholdMeterWidget(SWORD minimum, SWORD maximum, QWidget *parent)
-    : cMeterWidget(parent), mMinimum(minimum), mMaximum(maximum)
+#include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
+#include "QtGUIComponents/Widgets/GraphicsFactoryInterface.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace DynamicsThresholdMeterWidgetDetail
 {
-    Init(minimum, maximum, SQUARE_GREEN_METER, nullptr, 4608);
+const QColor BORDER_COLOUR(0, 100, 110);
+
+// The two outer rings in the border colour and the third in black.
+void AddBorder(QImage &image)
+{
+    if (image.isNull())
+        return;
+    QPainter painter(&image);
+    const QRect whole = image.rect();
+    for (int inset = 0; inset < 3; ++inset)
+    {
+        const QRect ring = whole.adjusted(inset, inset, -inset, -inset);
+        if (ring.isEmpty())
+            break;
+        painter.setPen(inset < 2 ? BORDER_COLOUR : QColor(Qt::black));
+        painter.drawRect(ring.adjusted(0, 0, -1, -1));
+    }
+}
+
+void Segment(QPainter &painter, int x1, int x2, int y)
+{
+    if (x2 < x1)
+        return;
+    painter.drawLine(x1, y, x2, y);
+}
+} // namespace DynamicsThresholdMeterWidgetDetail
+
+cDynamicsThresholdMeterWidget::cDynamicsThresholdMeterWidget(short minimum, short maximum, QWidget *parent)
+    : cMeterWidgetBase(parent), mMaximumLevel(maximum), mMinimumLevel(minimum)
+{
+    resize(DEFAULT_WIDTH, DEFAULT_HEIGHT);
+    setStyleSheet(QStringLiteral("background-color: rgb(50, 250, 50);"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    connect(this, &cDynamicsThresholdMeterWidget::UpdateThisRect, this, &cDynamicsThresholdMeterWidget::UpdateRect);
+    SetScale();
+    mSetUp.store(true);
+    UpdateMeter();
+}
+
+void cDynamicsThresholdMeterWidget::SetScale()
+{
+    const int w = width();
+    const int h = height();
+    mWidth.store(w);
+    mHeight.store(h);
+    const int span = std::abs(int(mMaximumLevel) - int(mMinimumLevel));
+    const float scale = span == 0 ? 0.0f : float(h) / float(span);
+    mScale.store(scale);
+    mThresholdY = int((int(mMaximumLevel) - int(mThresholdLevel)) * scale);
+    mBarLeft = w < 4 ? 0 : w / 2 - 2;
+    mBarRight = std::min(w / 2 + 2, w);
+    GetPixmapsFromGraphicsFactory();
+}
+
+void cDynamicsThresholdMeterWidget::GetPixmapsFromGraphicsFactory()
+{
+    using tFactory = cGraphicsFactoryInterface<cProjectGraphicsFactory>;
+    const QString key = QStringLiteral("SQUARE_THREE_COLOUR_METER Min:**%1** Max:**%2** ")
+                            .arg(SWORD(mMinimumLevel + LEVEL_OFFSET))
+                            .arg(SWORD(mMaximumLevel + LEVEL_OFFSET));
+    tFactory *factory = tFactory::Instance();
+    mInactiveImage = factory->GetImage<cProjectGraphicsFactory::MeterGradient>(size(), key + QStringLiteral("INACTIVE"))
+                         .convertToFormat(QImage::Format_ARGB32);
+    mActiveImage = factory->GetImage<cProjectGraphicsFactory::MeterGradient>(size(), key + QStringLiteral("ACTIVE"))
+                       .convertToFormat(QImage::Format_ARGB32);
+    DynamicsThresholdMeterWidgetDetail::AddBorder(mInactiveImage);
+    DynamicsThresholdMeterWidgetDetail::AddBorder(mActiveImage);
+    if (isVisible())
+        CallUpdateRect(rect());
+}
+
+void cDynamicsThresholdMeterWidget::NewMeterValueLog(short value, short)
+{
+    mMeterLevel.store(value);
+    UpdateMeter();
+}
+
+void cDynamicsThresholdMeterWidget::UpdateMeter()
+{
+    const int h = mHeight.load();
+    const int w = mWidth.load();
+    const short level = mMeterLevel.load();
+    int bar = 0;
+    if (level <= mMinimumLevel)
+        bar = 0;
+    else if (level >= mMaximumLevel)
+        bar = h;
+    else
+        bar = std::max(0, std::min(h, int((int(level) - int(mMinimumLevel)) * mScale.load())));
+    const int old = mBarHeight.exchange(bar);
+    if (old == bar || w <= 6)
+        return;
+    // Emitted whatever the visibility: the slot, on the GUI thread, asks.
+    emit UpdateThisRect(QRect(QPoint(3, h - std::max(old, bar)), QPoint(w - 4, h - std::min(old, bar))));
+}
+
+void cDynamicsThresholdMeterWidget::SetThreshold(short level)
+{
+    const short threshold = short(level - LEVEL_OFFSET);
+    if (threshold == mThresholdLevel)
+        return;
+    mThresholdLevel = threshold;
+    const int old = mThresholdY;
+    mThresholdY = int((int(mMaximumLevel) - int(mThresholdLevel)) * mScale.load());
+    CallUpdateRect(QRect(QPoint(0, std::min(old, mThresholdY) - 4), QPoint(width() - 1, std::max(old, mThresholdY) + 4)));
+}
+
+void cDynamicsThresholdMeterWidget::SetConnected(bool connected)
+{
+    mDisconnected.store(!connected);
+    CallUpdateRect(rect());
+}
+
+void cDynamicsThresholdMeterWidget::CallUpdateRect(const QRect &rect)
+{
+    if (rect.isValid() && isVisible())
+        emit UpdateThisRect(rect);
+}
+
+void cDynamicsThresholdMeterWidget::UpdateRect(QRect rect)
+{
+    if (isVisible())
+        update(rect);
+}
+
+void cDynamicsThresholdMeterWidget::resizeEvent(QResizeEvent *event)
+{
+    cMeterWidgetBase::resizeEvent(event);
+    SetScale();
+    UpdateMeter();
+}
+
+void cDynamicsThresholdMeterWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const int h = height();
+    const int bar = mBarHeight.load();
+    if (mDisconnected.load() || bar <= 0)
+        painter.drawImage(0, 0, mInactiveImage);
+    else
+    {
+        painter.drawImage(QPoint(0, 0), mInactiveImage, QRect(0, 0, width(), h - bar));
+        painter.drawImage(QPoint(0, h - bar), mActiveImage, QRect(0, h - bar, width(), bar));
+    }
+    PaintThresholdMarker(painter);
+}
+
+void cDynamicsThresholdMeterWidget::PaintThresholdMarker(QPainter &painter) const
+{
+    using DynamicsThresholdMeterWidgetDetail::Segment;
+    const int t = mThresholdY;
+    const int l = mBarLeft;
+    const int r = mBarRight;
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(Qt::black, 1));
+    Segment(painter, l - 1, l, t);
+    Segment(painter, r, r + 1, t);
+    for (int k = 1; k <= 3; ++k)
+        for (int y : {t - k, t + k})
+        {
+            Segment(painter, l - 1 - k, l - k, y);
+            Segment(painter, r + k, r + 1 + k, y);
+        }
+    for (int y : {t - 4, t + 4})
+    {
+        Segment(painter, 0, l - 4, y);
+        Segment(painter, r + 4, l + r, y);
+    }
+    painter.setPen(QPen(Qt::white, 1));
+    Segment(painter, 0, l - 2, t);
+    Segment(painter, r + 2, l + r, t);
+    for (int k = 1; k <= 3; ++k)
+        for (int y : {t - k, t + k})
+        {
+            Segment(painter, 0, l - 2 - k, y);
+            Segment(painter, r + 2 + k, l + r, y);
+        }
 }

@@ -1,19 +1,89 @@
-// The narrow threshold meter beside a dynamics band's threshold box: a bar
-// of the band's detector level over a fixed range (1/256 dB), fed by a meter
-// driver like any meter widget. GUI thread; levels from the driver queued.
+// The narrow level meter beside each band of the multiband dynamics pages,
+// with the band's threshold marked by two arrowheads pointing at the bar.
+// Levels (1/256 dB) come through the meter-driver interface, the threshold
+// from the control form. Only the strip of the bar that changed, or the
+// rows round a moved threshold, is repainted.
+//
+// Threads: NewMeterValueLog runs on the message-dispatch thread. It writes
+// the level and the bar height, which paint reads, so both are atomic, and
+// it never repaints from there: it emits UpdateThisRect, which reaches
+// UpdateRect queued on the GUI thread, and the slot decides whether the
+// widget is visible. Everything else runs on the GUI thread.
 #pragma once
 
-#include "QVTQtGUIComponents/MeterWidget.h"
+#include "JTNet/Core/JTNetTypes.h"
+#include "QtGUIComponents/Widgets/MeterWidgetBase.h"
 
-class cDynamicsThresholdMeterWidget : public cMeterWidget
+#include <QImage>
+#include <QRect>
+
+#include <atomic>
+
+class cDynamicsThresholdMeterWidget : public cMeterWidgetBase
 {
     Q_OBJECT
+    Q_PROPERTY(short MeterLevel READ GetMeterLevelProperty)
+    Q_PROPERTY(short ThresholdLevel READ GetThresholdLevelProperty)
 public:
-    cDynamicsThresholdMeterWidget(SWORD minimum, SWORD maximum, QWidget *parent);
-    SWORD GetMinimum() const { return mMinimum; }
-    SWORD GetMaximum() const { return mMaximum; }
+    static constexpr int DEFAULT_WIDTH = 15;
+    static constexpr int DEFAULT_HEIGHT = 73;
+    // Thresholds and the factory's range words are 18 dB above the meter's
+    // levels.
+    static constexpr SWORD LEVEL_OFFSET = 4608;
+
+    cDynamicsThresholdMeterWidget(short minimum, short maximum, QWidget *parent);
+
+    // Meter-driver interface; any thread. The second value is not used.
+    void NewMeterValueLog(short value, short) override;
+    void SetName(const char *name) override { cMeterWidgetBase::SetName(name); }
+    bool UseDisplayValueNoBallistics() override { return false; }
+    void SetConnected(bool connected) override;
+    void IgnoreMeterSuppression(bool) override {}
+
+    // GUI thread. The band's threshold in the unit's scale (level + 4608).
+    void SetThreshold(short level);
+    void SetScale();
+    void CallUpdateRect(const QRect &rect);
+
+    short GetMeterLevelProperty() const { return mMeterLevel.load(); }
+    short GetThresholdLevelProperty() const { return mThresholdLevel; }
+    int GetBarHeight() const { return mBarHeight.load(); }
+    int GetThresholdY() const { return mThresholdY; }
+    int GetBarLeft() const { return mBarLeft; }
+    int GetBarRight() const { return mBarRight; }
+    bool IsDisconnected() const { return mDisconnected.load(); }
+    const QImage &GetInactiveImage() const { return mInactiveImage; }
+    const QImage &GetActiveImage() const { return mActiveImage; }
+
+signals:
+    void UpdateThisRect(QRect DirtyRect);
+
+public slots:
+    void UpdateRect(QRect rect);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    SWORD mMinimum;
-    SWORD mMaximum;
+    void GetPixmapsFromGraphicsFactory();
+    void UpdateMeter();
+    void PaintThresholdMarker(QPainter &painter) const;
+
+    const short mMaximumLevel;
+    const short mMinimumLevel;
+    short mThresholdLevel = 0;
+    std::atomic<short> mMeterLevel{0};
+    std::atomic<int> mBarHeight{0};
+    std::atomic<bool> mDisconnected{true};
+    // Written on the GUI thread only (resize); the dispatch thread reads the
+    // height and scale through these copies.
+    std::atomic<float> mScale{0.0f};
+    std::atomic<int> mWidth{0};
+    std::atomic<int> mHeight{0};
+    int mThresholdY = 0;
+    int mBarLeft = 0;
+    int mBarRight = 0;
+    QImage mInactiveImage;
+    QImage mActiveImage;
 };

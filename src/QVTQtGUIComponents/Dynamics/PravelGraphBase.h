@@ -1,8 +1,9 @@
-// What the two multi-band dynamics graphs share until each draws its own curves: the
-// style and the gain-over-frequency grid, the band meter object the
-// metering repeater feeds (owned here, named by the form), whether drag
-// points are drawn, bypass, and which bands the external controller drives.
-// GUI thread; the meter object's levels arrive queued.
+// What the multiband compressor graph keeps for its two views: the style
+// and the gain-over-frequency grid, the band meter object the metering
+// repeater feeds (owned here, named by the form), whether drag points are
+// drawn, bypass, and which bands the external controller drives. The views
+// draw; this widget draws nothing itself. GUI thread; the meter object's
+// levels arrive on the dispatch thread.
 #pragma once
 
 #include "JTNet/Core/NetObjectPtr.h"
@@ -38,16 +39,7 @@ public:
     std::array<bool, BANDS> GetTFTBands() const { return mTFTBands; }
     cDynamicsBandMeterNetObject *GetMeterObject() const { return mMeters.get(); }
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-    // A band's span across the graph, as fractions of the width.
-    virtual std::pair<double, double> BandSpan(int band) const;
-    virtual void PaintCurves(QPainter &) {}
-    static double FrequencyFraction(double hertz);
-
 private:
-    void PaintGrid(QPainter &painter);
-
     tNetObjectPtr<cDynamicsBandMeterNetObject> mMeters;
     std::unique_ptr<sGraphStyleData> mStyle;
     const sGainFreqGraphLineDataWithLegend *mGrid = nullptr;

@@ -91,20 +91,6 @@ constexpr SLONG A0_HARD_KNEE = 0;
 constexpr SLONG A1_HARD_KNEE = 0x10000000;
 constexpr SLONG A2_HARD_KNEE = 0;
 
-// Compressor ratios of the ratio steps.
-constexpr double MBC_RATIOS[cDynamicsUnit::MBC_RATIO_STEPS] = {
-    1,   1.025, 1.05, 1.075, 1.1, 1.125, 1.15, 1.175, 1.2, 1.25, 1.3, 1.35, 1.4, 1.45, 1.5, 1.55, 1.6, 1.65,
-    1.7, 1.75,  1.8,  1.9,   2,   2.1,   2.2,  2.3,   2.4, 2.5,  2.6, 2.8,  3,   3.2,  3.4, 3.6,  3.8, 4,
-    4.2, 4.4,   4.6,  4.8,   5,   5.2,   5.5,  6,     6.5, 7,    7.5, 8,    9,   10,   12,  16,   20};
-// Dynamic-EQ ratios of indexes 0 to 53; 54 is flat, 55 to 108 mirror them.
-constexpr double DYN_EQ_RATIOS[54] = {25,   23,   21,   19,  18,   17,   16,   15,   14,   13,   12,  11,   10,   9,
-                                      8,    7,    6,    5,   4.5,  4,    3.75, 3.5,  3.25, 3,    2.75, 2.6, 2.45, 2.3,
-                                      2.15, 2,    1.85, 1.8, 1.75, 1.7,  1.65, 1.6,  1.55, 1.5,  1.45, 1.4, 1.36, 1.32,
-                                      1.29, 1.26, 1.23, 1.2, 1.18, 1.16, 1.14, 1.12, 1.1,  1.08, 1.06, 1.04};
-constexpr int DYN_EQ_WIDTH_Q[cDynamicsUnit::DYN_EQ_WIDTH_STEPS] = {
-    148, 161, 179, 204, 230, 256, 281, 307, 320, 332,  345,  358,  371,  384,  396,  409,  422,
-    455, 473, 493, 512, 549, 588, 667, 817, 960, 1116, 1280, 1475, 1817, 2215, 2560, 3077};
-
 struct sTables
 {
     std::array<SLONG, cDynamicsUnit::MBC_RATIO_STEPS> mMBCRatio;
@@ -112,10 +98,10 @@ struct sTables
     sTables()
     {
         for (int n = 0; n < cDynamicsUnit::MBC_RATIO_STEPS; ++n)
-            mMBCRatio[size_t(n)] = SLONG(std::trunc((1.0 / MBC_RATIOS[n] - 1.0) * TWO_28));
+            mMBCRatio[size_t(n)] = SLONG(std::trunc((1.0 / cDynamicsProgramDefines::MBC_RATIOS[n] - 1.0) * TWO_28));
         for (int n = 0; n < 54; ++n)
         {
-            mDynEQRatio[size_t(n)] = 1.0 / DYN_EQ_RATIOS[n] - 1.0;
+            mDynEQRatio[size_t(n)] = 1.0 / cDynamicsProgramDefines::DYN_EQ_RATIOS[n] - 1.0;
             mDynEQRatio[size_t(108 - n)] = -mDynEQRatio[size_t(n)];
         }
         mDynEQRatio[54] = 0.0;
@@ -160,7 +146,7 @@ double cDynamicsUnit::DynEQRatio(int index)
     return Tables().mDynEQRatio[size_t(ClampIndex(index, DYN_EQ_RATIO_STEPS))];
 }
 
-double cDynamicsUnit::DynEQWidthQ(int step) { return DYN_EQ_WIDTH_Q[ClampIndex(step, DYN_EQ_WIDTH_STEPS)] / 256.0; }
+double cDynamicsUnit::DynEQWidthQ(int step) { return cDynamicsProgramDefines::DYN_EQ_WIDTH_Q[ClampIndex(step, DYN_EQ_WIDTH_STEPS)] / 256.0; }
 
 SLONG cDynamicsUnit::ConvertTimeToExpCoeff(UWORD code)
 {

@@ -263,13 +263,11 @@ void cPravelControlForm::CreateGraphs()
     using namespace PravelControlFormDetail;
     const std::string mbcMeters = P::Named(P::MBC_METER_OBJECT_FORMAT, mName.c_str());
     const std::string dynEQMeters = P::Named(P::DYN_EQ_METER_OBJECT_FORMAT, mName.c_str());
-    mMBCGraph = new cDynamicsMultiBCompWidget(mBackground, mbcMeters.c_str(), this, this);
-    mMBCGraph->SetGraphStyle(GraphStyle());
-    mMBCGraph->SetGridLines(&PRAVEL_MBC_GRAPH_LINE_DATA_WITH_LEGEND);
+    mMBCGraph = new cDynamicsMultiBCompWidget(this, this, mbcMeters.c_str(), &GraphStyle(),
+                                              &PRAVEL_MBC_GRAPH_LINE_DATA_WITH_LEGEND, mBackground);
     LinkGraphMeters(mbcMeters, P::METER_MBC_GAIN_REDUCTION);
-    mDynEQGraph = new cDynamicsDynEQWidget(mBackground, dynEQMeters.c_str(), this);
-    mDynEQGraph->SetGraphStyle(GraphStyle());
-    mDynEQGraph->SetGridLines(&PRAVEL_DYN_EQ_GRAPH_LINE_DATA_WITH_LEGEND);
+    mDynEQGraph = new cDynamicsDynEQWidget(this, dynEQMeters.c_str(), &GraphStyle(),
+                                           &PRAVEL_DYN_EQ_GRAPH_LINE_DATA_WITH_LEGEND, mBackground);
     LinkGraphMeters(dynEQMeters, P::METER_DYN_EQ_BAND);
 }
 
@@ -282,7 +280,7 @@ void cPravelControlForm::LinkGraphMeters(const std::string &object, SLONG firstM
                              UWORD(P::M_BAND_METER + band), false, false);
 }
 
-cMeterWidgetDriverWrapper *cPravelControlForm::MakeMeter(cMeterWidget *widget, const std::string &name,
+cMeterWidgetDriverWrapper *cPravelControlForm::MakeMeter(cMeterWidgetBase *widget, const std::string &name,
                                                          SLONG meterType, int unit)
 {
     auto *wrapper = new cMeterWidgetDriverWrapper(widget, name.c_str(), 0x7FFF, -384, false, 0);

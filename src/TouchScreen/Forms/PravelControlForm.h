@@ -12,6 +12,8 @@
 // construction. GUI thread; the client's signals arrive queued.
 #pragma once
 
+#include <QElapsedTimer>
+
 #include "QVTCommon/TouchScreen/Dynamics/DynamicsProgramDefines.h"
 #include "QVTQtGUIComponents/Dynamics/DynamicsDynEQGraphDriver.h"
 #include "QVTQtGUIComponents/Dynamics/DynamicsMultiBCompDrivers.h"
@@ -35,6 +37,8 @@ class cFXMouseRedirectingValueWidget;
 class cImageWidget;
 class cListenHighlightWidget;
 class cMeterWidget;
+class cMeterWidgetBase;
+class QTimer;
 class cMeterWidgetDriverWrapper;
 class cPopupMessage;
 class cRadioButtonContainer;
@@ -87,15 +91,15 @@ public:
     void ActionPopupResult(cPopupMessage *source, eMessageResult result) override;
 
     // iDynamicsDynEQGraphDriver, iDynamicsMultiBComp*Driver
-    void DynEQFrequencyDragged(int band, UWORD frequency) override;
-    void DynEQFrequencyDragpointActive(int band, bool active) override;
-    void DynEQCutBoostDragged(int band, UWORD cutBoost) override;
-    void DynEQCutBoostDragpointActive(int band, bool active) override;
-    double DynEQGetRatioForCutBoost(int index) override;
-    void MultiBandCompGainDragged(int band, UWORD gain) override;
-    void MultiBandCompGainDragpointActive(int band, bool active) override;
-    void MultiBCompFrequencyDragged(int crossover, UWORD frequency) override;
-    void MultiBCompFrequencyDragpointActive(int crossover, bool active) override;
+    void DynEQFrequencyDragged(ePravelDynEQBandSubType band, UWORD frequency) override;
+    void DynEQFrequencyDragpointActive(ePravelDynEQBandSubType band) override;
+    void DynEQCutBoostDragged(ePravelDynEQBandSubType band, UWORD cutBoost) override;
+    void DynEQCutBoostDragpointActive(ePravelDynEQBandSubType band) override;
+    double DynEQGetRatioForCutBoost(signed char index) override;
+    void MultiBandCompGainDragged(ePravelMBCBandSubType band, UWORD code) override;
+    void MultiBandCompGainDragpointActive(ePravelMBCBandSubType band) override;
+    void MultiBCompFrequencyDragged(eDynMBCFreqParam crossover, UWORD code) override;
+    void MultiBCompFrequencyDragpointActive(eDynMBCFreqParam crossover) override;
 
     void SetDynamicsUnitStereo(bool stereo);
     void SetDynamicsLibraryPanelCanShow() { mLibraryPanelCanShow = true; }
@@ -105,7 +109,26 @@ public:
     void UpdateToCurrentDynamicsTFTGraphMode();
     void UpdateToCurrentDynamicsDynEQHoverTextMode(bool useSelectedBand);
     void SetMultiBCompControlMode(ePravelMBCControlMode mode);
-    void SetMultiBCompActiveControl(ePravelMBCActiveControl control);
+    // A kind without a band hands the joint control no value.
+    void SetMultiBCompActiveControl(ePravelMBCActiveControl control) { SetMultiBCompActiveControl(control, -1); }
+    void SetMultiBCompActiveControl(ePravelMBCActiveControl control, signed char band);
+    void MultiBCompLinkedControlChange();
+    void MultiBCompRelativeControlChange();
+    void MultiBCompLinkRelConectionChanged(bool connected);
+    void SetAllMultiBCompControlsDisplayAsDisconnectedFromExternalControl();
+    // The relative step on three or four band wrappers: every band moves by
+    // the same amount within the range, or none moves.
+    static void SetMultiBComp3ToRelativeValue(cUserControlDriverWrapper *w1, cUserControlDriverWrapper *w2,
+                                              cUserControlDriverWrapper *w3, int step, UWORD minimum, UWORD maximum);
+    static void SetMultiBComp4ToRelativeValue(cUserControlDriverWrapper *w1, cUserControlDriverWrapper *w2,
+                                              cUserControlDriverWrapper *w3, cUserControlDriverWrapper *w4, int step,
+                                              UWORD minimum, UWORD maximum);
+    cUserControlDriverWrapper *GetMBCLinkWrapper() const { return mMBCLinkWrapper; }
+    cUserControlDriverWrapper *GetMBCRelWrapper() const { return mMBCRelWrapper; }
+    cSwitchWidget *GetMBCLinkSwitch() const { return mMBCLinkSwitch; }
+    cSwitchWidget *GetMBCRelSwitch() const { return mMBCRelSwitch; }
+    ePravelMBCControlMode GetMultiBCompControlMode() const { return mMBCControlMode; }
+    ePravelMBCActiveControl GetMultiBCompActiveControl() const { return mMBCActiveControl; }
 
     // What the page shows, for its host and its tests.
     const std::string &GetName() const { return mName; }
@@ -145,6 +168,12 @@ public:
     cFXMouseRedirectingValueWidget *GetMBCRelControl() const { return mMBCRelControl; }
     cValueWidget *GetDynEQFrequency(int band) const { return mDynEQ[size_t(band)].mFrequency; }
     cRotaryWidget *GetDynEQCutBoost(int band) const { return mDynEQ[size_t(band)].mCutBoost; }
+    cDynamicsThresholdMeterWidget *GetDynEQThresholdMeter(int band) const { return mDynEQ[size_t(band)].mThresholdMeter; }
+    cColouredWidget *GetDynEQShade(int band) const { return mDynEQ[size_t(band)].mShade; }
+    cDynamicsThresholdMeterWidget *GetMBCThresholdMeter(int band) const { return mMBC[size_t(band)].mThresholdMeter; }
+    cColouredWidget *GetMBCShade(int band) const { return mMBC[size_t(band)].mShade; }
+    cFXMouseRedirectingValueWidget *GetMBCAttack(int band) const { return mMBC[size_t(band)].mAttack; }
+    cFXMouseRedirectingValueWidget *GetMBCRelease(int band) const { return mMBC[size_t(band)].mRelease; }
     cValueWidget *GetMasterTrim() const { return mMasterTrim; }
     // The control bound to parameter point p, and its driver wrapper.
     cUserControl *GetPointControl(int point) const;
@@ -220,13 +249,41 @@ private:
     void CreateDynEQ4Controls();
     void LinkMultiBCompSignalsAndInit();
     void ConnectDynEQ4SignalsAndInitStates();
+    // The compressor band's values into the compressor graph and its
+    // threshold meter.
+    void ConnectMultiBCompValues();
+    void ConnectMultiBCompJointEditing();
+    // The point of a joint kind's band control, and its parameter type.
+    static int JointPoint(ePravelMBCActiveControl kind, int band);
+    static ePravelParamType JointType(ePravelMBCActiveControl kind);
+    cUserControl *JointControl(ePravelMBCActiveControl kind, int band) const;
+    bool ExternalControlBit() const;
+    // Steps 3 to 5 of making a kind active, once the controller has let go.
+    void CompleteActiveControl(ePravelMBCActiveControl kind, signed char band);
+    void HandOverWhenIdle();
+    void MultiBCompBandThresholdChanged(int band);
+    void MultiBCompFrequencyChanged(int crossover);
+    void MultiBCompBandGainChanged(int band);
+    void MultiBCompBandRatioChanged(int band);
+    void MultiBCompBlockBand(int band);
+    // The dynamic-EQ band's values into its graph band and threshold meter.
+    void DynEQ4BandAboveBelowChanged(int band);
+    void DynEQ4BandCutBoostChanged(int band);
+    void DynEQ4BandFrequencyChanged(int band);
+    void DynEQ4BandWidthChanged(int band);
+    void DynEQ4BandThresholdChanged(int band);
+    void BlockDynEQ4Band(int band);
+    // The current value of a point's control; 0 without one.
+    UWORD PointValue(int point) const;
+    // Traces a band beyond the fourth.
+    static bool GraphBandValid(int band);
     void CreateSideChain(cDynamicsImages *images);
     void CreateListenHighlights();
 
     // Binds point p to its control (Algorithms of linking, steps 1 to 4).
     void LinkPoint(int point);
     void LinkTarget(cUserControlDriverWrapper *wrapper, int point);
-    cMeterWidgetDriverWrapper *MakeMeter(cMeterWidget *widget, const std::string &name, SLONG meterType, int unit);
+    cMeterWidgetDriverWrapper *MakeMeter(cMeterWidgetBase *widget, const std::string &name, SLONG meterType, int unit);
     void LinkGraphMeters(const std::string &object, SLONG firstMeterType);
     void ReleaseExternalControl();
     void SetSideChainImage(bool active);
@@ -242,9 +299,16 @@ private:
     ePravelMBCBandSubType mMBCActiveBand = PRAVEL_MBC_BAND_0;
     ePravelMBCControlMode mMBCControlMode = MBC_CONTROL_NORMAL;
     ePravelMBCActiveControl mMBCActiveControl = MBC_ACTIVE_NONE;
-    SWORD mLastLinkedValue = 0;
+    UWORD mLastLinkedValue = 0;
     bool mLinkedValuePending = false;
     UWORD mLastRelativeValue = 0;
+    // An activation waiting for the system builder after the controller let
+    // go of the joint control: re-checked every few milliseconds, at most a
+    // second; a newer activation replaces it.
+    QTimer *mHandOverTimer = nullptr;
+    QElapsedTimer mHandOverClock;
+    ePravelMBCActiveControl mPendingKind = MBC_ACTIVE_NONE;
+    signed char mPendingBand = -1;
     UBYTE mPage = PAGE_OVERVIEW;
 
     cImageWidget *mBackground = nullptr;

@@ -47,17 +47,6 @@ void HideHelpBubble(const cFormBase *form)
         QMetaObject::invokeMethod(dialog, "HideHelp", Qt::DirectConnection);
 }
 
-// The editing of the two pages' drags comes with the editing of the form;
-// until then a drag reports once that it goes nowhere.
-void NotWired(const char *hook)
-{
-    static QSet<QByteArray> reported;
-    if (!reported.contains(hook))
-    {
-        reported.insert(hook);
-        ERR_TRACE("not wired: %s", hook);
-    }
-}
 } // namespace PravelControlFormStateDetail
 
 // ------------------------------------------------------------- pages
@@ -105,7 +94,7 @@ void cPravelControlForm::LayoutGraphsByMode(UBYTE Page)
     mDynEQLowerPanel->hide();
     mMBCGraph->DeSelectGainBand();
     mMBCGraph->DeSelectFreq();
-    mDynEQGraph->SelectBand(cDynamicsDynEQWidget::NO_BAND);
+    mDynEQGraph->SelectBand(nullptr);
     const double s = cScreenScaling::GetScalingFactor();
     const QPoint lowerKey(int(13 * s), int(97 * s));
     switch (Page)
@@ -317,25 +306,13 @@ void cPravelControlForm::TFTConnectionRemoved()
     }
 }
 
-void cPravelControlForm::SetMultiBCompControlMode(ePravelMBCControlMode mode)
-{
-    mMBCControlMode = mode;
-    TFTConnectionEstablished();
-}
-
-void cPravelControlForm::SetMultiBCompActiveControl(ePravelMBCActiveControl control)
-{
-    mMBCActiveControl = control;
-    TFTConnectionEstablished();
-}
-
 void cPravelControlForm::LinkMultiBCompSignalsAndInit()
 {
     mMBCControlMode = MBC_CONTROL_LINKED;
     SetMultiBCompControlMode(MBC_CONTROL_NORMAL);
+    ConnectMultiBCompJointEditing();
+    ConnectMultiBCompValues();
 }
-
-void cPravelControlForm::ConnectDynEQ4SignalsAndInitStates() { mDynEQGraph->SelectBand(cDynamicsDynEQWidget::NO_BAND); }
 
 void cPravelControlForm::MultiBCompLinkPressed()
 {
@@ -347,27 +324,35 @@ void cPravelControlForm::MultiBCompRelativePressed()
     SetMultiBCompControlMode(mMBCControlMode == MBC_CONTROL_RELATIVE ? MBC_CONTROL_NORMAL : MBC_CONTROL_RELATIVE);
 }
 
-void cPravelControlForm::MultiBCompSlopeStateChanged() { mMBCSlopeSwitch->SetState(mMBCSlopeState->GetCurrentState()); }
-
-void cPravelControlForm::MultiBCompTypeStateChanged() { mMBCTypeSwitch->SetState(mMBCTypeState->GetCurrentState()); }
-
-void cPravelControlForm::DynEQFrequencyDragged(int, UWORD) { PravelControlFormStateDetail::NotWired("DynEQFrequencyDragged"); }
-void cPravelControlForm::DynEQFrequencyDragpointActive(int, bool) {}
-void cPravelControlForm::DynEQCutBoostDragged(int, UWORD) { PravelControlFormStateDetail::NotWired("DynEQCutBoostDragged"); }
-void cPravelControlForm::DynEQCutBoostDragpointActive(int, bool) {}
-double cPravelControlForm::DynEQGetRatioForCutBoost(int index)
+void cPravelControlForm::MultiBCompSlopeStateChanged()
 {
-    // 109 steps from -0.96 to +0.96 around no dynamic action at 54.
-    const int clamped = index < 0 ? 0 : (index > 108 ? 108 : index);
-    return (clamped - 54) * 0.96 / 54.0;
+    mMBCSlopeSwitch->SetState(mMBCSlopeState->GetCurrentState());
+    mMBCGraph->SetMBCSlopeMode(ePravelMBCompSlopeMode(mMBCSlopeState->GetCurrentState()));
 }
-void cPravelControlForm::MultiBandCompGainDragged(int, UWORD) { PravelControlFormStateDetail::NotWired("MultiBandCompGainDragged"); }
-void cPravelControlForm::MultiBandCompGainDragpointActive(int, bool) {}
-void cPravelControlForm::MultiBCompFrequencyDragged(int, UWORD)
+
+void cPravelControlForm::MultiBCompTypeStateChanged()
 {
-    PravelControlFormStateDetail::NotWired("MultiBCompFrequencyDragged");
+    const UBYTE type = mMBCTypeState->GetCurrentState();
+    mMBCTypeSwitch->SetState(type);
+    // The automatic ballistics set their own times: attack and release let
+    // go of the external controller and take no input; peak and RMS use them.
+    if (type >= 2 && type <= 5)
+    {
+        if (mMBCActiveControl == MBC_ACTIVE_ATTACK || mMBCActiveControl == MBC_ACTIVE_RELEASE)
+            SetMultiBCompActiveControl(MBC_ACTIVE_NONE);
+        for (sMBCBand &band : mMBC)
+            for (cFXMouseRedirectingValueWidget *control : {band.mAttack, band.mRelease})
+            {
+                control->PublicRequestDisconnection();
+                control->setEnabled(false);
+            }
+    }
+    else if (type <= 1)
+        for (sMBCBand &band : mMBC)
+            for (cFXMouseRedirectingValueWidget *control : {band.mAttack, band.mRelease})
+                control->setEnabled(true);
 }
-void cPravelControlForm::MultiBCompFrequencyDragpointActive(int, bool) {}
+
 
 // ------------------------------------------------------------- unit state
 

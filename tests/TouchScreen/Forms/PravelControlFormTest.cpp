@@ -6,8 +6,10 @@
 // graphs highlight for the external controller, and the side-chain popup.
 #include "TouchScreen/Forms/PravelControlForm.h"
 
+#include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/ContinuousController.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
+#include "JTNet/Core/SystemBuilder.h"
 #include "QVTCommon/MeteringUtility.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/DynamicsFormProtocol.h"
@@ -18,6 +20,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
 #include "QVTQtGUIComponents/Dynamics/DynamicsDynEQWidget.h"
 #include "QVTQtGUIComponents/Dynamics/DynamicsMultiBCompWidget.h"
+#include "QVTQtGUIComponents/Dynamics/DynamicsThresholdMeterWidget.h"
 #include "QVTQtGUIComponents/DynamicsImages.h"
 #include "QVTQtGUIComponents/FXCCFormat.h"
 #include "QVTQtGUIComponents/FXImages.h"
@@ -32,6 +35,7 @@
 #include "QVTQtGUIComponents/StyledPanel.h"
 #include "QtGUIComponents/JTNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/JTNetDrivers/MeterWidgetDrivers.h"
+#include "QtGUIComponents/JTNetDrivers/JTCCValueInterpreterQObject.h"
 #include "QtGUIComponents/JTNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
@@ -46,9 +50,11 @@
 
 #include "Support/MixerConfigurations.h"
 #include "Support/QtPrinters.h"
+#include "Support/TraceCollector.h"
 #include "TouchScreen/Core/TouchScreenModel.h"
 #include "TouchScreen/Forms/FormTestControlData.h"
 
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 #include "QVTQtGUIComponents/ListenHighlightWidget.h"
@@ -179,6 +185,17 @@ protected:
         ASSERT_TRUE(cTouchScreenModel::Until([&] { return mWriter->GetNumberOfInformListItems(PARAMETER_BASE) > 0; }));
         cSyscallPollLocker lock;
         mWriter->Change(PARAMETER_BASE, value);
+    }
+    // As WriteUnit, then the writer lets go of the parameter, so that the
+    // next write reaches only its own.
+    void WriteUnitOnce(UWORD parameter, UWORD value)
+    {
+        WriteUnit(parameter, value);
+        {
+            cSyscallPollLocker lock;
+            RequestParameterLink(mWriter->GetName(), PARAMETER_BASE, mUnit->GetName(), parameter, false, false, true);
+        }
+        ASSERT_TRUE(cTouchScreenModel::Until([&] { return mWriter->GetNumberOfInformListItems(PARAMETER_BASE) == 0; }));
     }
     bool UnitHears(UWORD parameter, std::vector<UBYTE> payload)
     {
@@ -522,6 +539,280 @@ TEST_F(PravelControlFormTest, TheCurrentPagesGraphMarksWhatTheExternalController
         Settle();
         EXPECT_EQ(mForm->GetTFTGraphMode(), 0) << c.mWhat;
     }
+}
+
+TEST_F(PravelControlFormTest, TheUnitsDynamicEQValuesReachTheGraphAndTheThresholdMeters)
+{
+    Make();
+    cDynamicsDynEQWidget *graph = mForm->GetDynEQGraph();
+    auto point = [](int first, int band) { return UWORD(D::P_POINT_VALUE + first + band); };
+    // The unit's defaults: every band in, cut/boost 54 (no action).
+    for (int b = 0; b < 4; ++b)
+    {
+        EXPECT_TRUE(graph->GetBand(b)->GetBandIn()) << b;
+        EXPECT_DOUBLE_EQ(graph->GetBand(b)->GetRatioG(), 0.0) << b;
+    }
+    WriteUnitOnce(point(PRAVEL_POINT_DYN_EQ_THRESHOLD, 1), 0x7E00);
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return graph->GetBand(1)->GetThreshold() == -34.0; }));
+    // The meter takes the level (-16 dB) and holds it 18 dB lower.
+    EXPECT_EQ(mForm->GetDynEQThresholdMeter(1)->GetThresholdLevelProperty(), -4096 - 4608);
+    struct sCutBoost
+    {
+        UWORD mIndex;
+        double mRatio;
+    };
+    for (const sCutBoost &c : {sCutBoost{1, -(1 - 1 / 23.0)}, sCutBoost{108, 0.96}, sCutBoost{39, -(1 - 1 / 1.4)}, sCutBoost{54, 0.0}})
+    {
+        WriteUnitOnce(point(PRAVEL_POINT_DYN_EQ_CUT_BOOST, 2), c.mIndex);
+        EXPECT_TRUE(cTouchScreenModel::Until([&] { return graph->GetBand(2)->GetRatioIndex() == c.mIndex; })) << c.mIndex;
+        EXPECT_NEAR(graph->GetBand(2)->GetRatioG(), c.mRatio, 1e-12) << c.mIndex;
+    }
+    EXPECT_DOUBLE_EQ(mForm->DynEQGetRatioForCutBoost(-3), -0.96);
+    EXPECT_DOUBLE_EQ(mForm->DynEQGetRatioForCutBoost(120), 0.96);
+    struct sWidth
+    {
+        int mBand;
+        UWORD mRaw;
+        cDynamicsDynEQBand::ePravelDynEQBandType mShape;
+        int mQ;
+    };
+    using B = cDynamicsDynEQBand;
+    const sWidth widths[] = {{0, 0x8000, B::PRAVEL_DYN_EQ_LOW_SHELF, 148}, {3, 0x8000, B::PRAVEL_DYN_EQ_HIGH_SHELF, 148},
+                             {1, 0x8000, B::PRAVEL_DYN_EQ_BELL, 148},      {2, 0x8000, B::PRAVEL_DYN_EQ_BELL, 148},
+                             {0, 0x8200, B::PRAVEL_DYN_EQ_BELL, 3077},     {3, 0x8050, B::PRAVEL_DYN_EQ_BELL, 256}};
+    for (const sWidth &w : widths)
+    {
+        WriteUnitOnce(point(PRAVEL_POINT_DYN_EQ_WIDTH, w.mBand), w.mRaw);
+        EXPECT_TRUE(cTouchScreenModel::Until([&] { return graph->GetBand(w.mBand)->GetQ() == w.mQ; }))
+            << w.mBand << " " << w.mRaw;
+        EXPECT_EQ(graph->GetBand(w.mBand)->GetEQType(), w.mShape) << w.mBand << " " << w.mRaw;
+    }
+    WriteUnitOnce(point(PRAVEL_POINT_DYN_EQ_FREQUENCY, 3), 40000);
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return graph->GetBand(3)->GetFreq() == 40000; }));
+    WriteUnitOnce(point(PRAVEL_POINT_DYN_EQ_ABOVE_BELOW, 0), 0x8010);
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return !graph->GetBand(0)->GetAboveBelow(); }));
+    WriteUnitOnce(point(PRAVEL_POINT_DYN_EQ_ABOVE_BELOW, 0), 0x8000);
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return graph->GetBand(0)->GetAboveBelow(); }));
+
+    // A band switched out is shaded and drawn out; bypass shades them all.
+    WriteUnitOnce(point(PRAVEL_POINT_DYN_EQ_BAND_IN, 1), 0x8000);
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return !graph->GetBand(1)->GetBandIn(); }));
+    EXPECT_TRUE(mForm->GetDynEQShade(1)->isVisibleTo(mForm->GetDynEQBandColumn(1)));
+    EXPECT_FALSE(mForm->GetDynEQShade(0)->isVisibleTo(mForm->GetDynEQBandColumn(0)));
+    WriteUnitOnce(point(PRAVEL_POINT_BYPASS, 0), 0x8010);
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return graph->GetBypass(); }));
+    for (int b = 0; b < 4; ++b)
+        EXPECT_TRUE(mForm->GetDynEQShade(b)->isVisibleTo(mForm->GetDynEQBandColumn(b))) << b;
+}
+
+TEST_F(PravelControlFormTest, DynamicEQGraphDragsReachTheUnitAndAPickedBandTakesTheExternalController)
+{
+    Make();
+    mForm->DynEQFrequencyDragged(PRAVEL_DYN_EQ_BAND_2, 40000);
+    EXPECT_TRUE(UnitHears(UWORD(D::P_POINT_VALUE + PRAVEL_POINT_DYN_EQ_FREQUENCY + 2), {0x9C, 0x40}));
+    mForm->DynEQCutBoostDragged(PRAVEL_DYN_EQ_BAND_1, 70);
+    EXPECT_TRUE(UnitHears(UWORD(D::P_POINT_VALUE + PRAVEL_POINT_DYN_EQ_CUT_BOOST + 1), {0x00, 70}));
+    // The unit's echo moves the graph.
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return mForm->GetDynEQGraph()->GetBand(2)->GetFreq() == 40000; }));
+    {
+        cTraceCollector traces;
+        mForm->DynEQFrequencyDragged(ePravelDynEQBandSubType(4), 30000);
+        mForm->DynEQCutBoostDragged(ePravelDynEQBandSubType(4), 3);
+        mForm->DynEQCutBoostDragpointActive(ePravelDynEQBandSubType(4));
+        EXPECT_EQ(traces.Count("Unhandled Band Index: 4"), 3);
+    }
+    Click(mForm->GetModeSwitch(cPravelControlForm::PAGE_DYN_EQ));
+    Settle();
+    mForm->DynEQCutBoostDragpointActive(PRAVEL_DYN_EQ_BAND_3);
+    Settle();
+    EXPECT_EQ(mManager.GetCurrentWidget(), mForm->GetDynEQCutBoost(3));
+    mManager.DisconnectCurrentWidget();
+    Settle();
+    // In frequency mode a pick takes the frequency control.
+    if (mForm->GetDynEQHoverTextMode() != 0)
+        QTest::mousePress(mForm->GetDynEQDragModeImage()->findChild<cColouredWidget *>(), Qt::LeftButton,
+                          Qt::NoModifier, QPoint(3, 3));
+    mManager.DisconnectCurrentWidget();
+    Settle();
+    ASSERT_EQ(mForm->GetDynEQHoverTextMode(), 0);
+    mForm->DynEQFrequencyDragpointActive(PRAVEL_DYN_EQ_BAND_0);
+    Settle();
+    EXPECT_EQ(mManager.GetCurrentWidget(), mForm->GetDynEQFrequency(0));
+}
+
+TEST_F(PravelControlFormTest, TheUnitsCompressorValuesReachTheGraphAndTheThresholdMeters)
+{
+    Make();
+    cDynamicsMultiBCompWidget *graph = mForm->GetMBCGraph();
+    auto point = [](int first, int band) { return UWORD(D::P_POINT_VALUE + first + band); };
+    WriteUnitOnce(point(PRAVEL_POINT_MBC_THRESHOLD, 2), 0x7E00);
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return graph->GetBand(2)->GetThreshold() == -34.0; }));
+    EXPECT_EQ(mForm->GetMBCThresholdMeter(2)->GetThresholdLevelProperty(), -4096 - 4608);
+    WriteUnitOnce(point(PRAVEL_POINT_MBC_RATIO, 1), 0x81A0);
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return graph->GetBand(1)->GetRatioMultiplier() == 1.0 - 1.0 / 2.4; }));
+    WriteUnitOnce(point(PRAVEL_POINT_MBC_GAIN, 3), 0x8046);
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return graph->GetBand(3)->GetGainCode() == 0x8046; }));
+    EXPECT_DOUBLE_EQ(graph->GetBand(3)->GetGainDB(), 7.0);
+    WriteUnitOnce(point(PRAVEL_POINT_MBC_SLOPE, 0), 0x8020);
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return graph->GetMBCSlopeMode() == PRAVEL_MBC_SLOPE_TWENTY_FOUR; }));
+    const UWORD f2 = FreqToUWORD(2000.0);
+    WriteUnitOnce(point(PRAVEL_POINT_MBC_FREQ_2, 0), f2);
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return graph->GetFreq(1) == f2; }));
+    // Out bands and bypass shade the band columns.
+    WriteUnitOnce(point(PRAVEL_POINT_MBC_BAND_IN, 0), 0x8000);
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return mForm->GetMBCShade(0)->isVisibleTo(mForm->GetMBCBandColumn(0)); }));
+    EXPECT_FALSE(mForm->GetMBCShade(1)->isVisibleTo(mForm->GetMBCBandColumn(1)));
+}
+
+TEST_F(PravelControlFormTest, AutomaticBallisticsTypesDisableAttackAndRelease)
+{
+    Make();
+    auto point = UWORD(D::P_POINT_VALUE + PRAVEL_POINT_MBC_ATTACK_RELEASE_TYPE);
+    struct sCase
+    {
+        UWORD mRaw;
+        bool mEnabled;
+    };
+    // Peak, auto punch, RMS, fast auto.
+    for (const sCase &c : {sCase{0x8000, true}, sCase{0x8020, false}, sCase{0x8010, true}, sCase{0x8050, false}})
+    {
+        WriteUnitOnce(point, c.mRaw);
+        for (int b = 0; b < 4; ++b)
+        {
+            EXPECT_TRUE(cTouchScreenModel::Until([&] { return mForm->GetMBCAttack(b)->isEnabled() == c.mEnabled; }))
+                << c.mRaw << " band " << b;
+            EXPECT_EQ(mForm->GetMBCRelease(b)->isEnabled(), c.mEnabled) << c.mRaw << " band " << b;
+        }
+    }
+}
+
+TEST_F(PravelControlFormTest, CompressorGraphDragsReachTheUnitThroughTheSpacingRule)
+{
+    Make();
+    mForm->MultiBandCompGainDragged(PRAVEL_MBC_BAND_2, 0x8050);
+    EXPECT_TRUE(UnitHears(UWORD(D::P_POINT_VALUE + PRAVEL_POINT_MBC_GAIN + 2), {0x80, 0x50}));
+    // Crossover 1 to 150 Hz with crossover 2 at the unit's default: what the
+    // rule leaves of it is what crossover 1's control sends.
+    std::unique_ptr<cListener> sent;
+    {
+        cSyscallPollLocker lock;
+        sent = std::make_unique<cListener>("Pravel Test Crossover Listener", 1);
+        RequestParameterLink(F::ParamControlName(mForm->GetName(), PRAVEL_POINT_MBC_FREQ_1),
+                             cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, sent->GetName(), PARAMETER_BASE,
+                             false, false);
+    }
+    Settle();
+    const UWORD f1 = FreqToUWORD(150.0);
+    mForm->MultiBCompFrequencyDragged(MBC_FREQ_PARAM_1, f1);
+    const UWORD f2 = cDynamicsProgramDefines::GetDefaultValueForParamPoint(0, PRAVEL_POINT_MBC_FREQ_2);
+    ASSERT_GT(2.414 * 150.0, UWORDToFreq(f2));
+    const UWORD expected = FreqToUWORD(0.414 * 2.414 * UWORDToFreq(f1));
+    EXPECT_TRUE(cTouchScreenModel::Until([&] {
+        for (const sReceived &record : sent->ReceivedWithMethod(PARAMETER_BASE))
+            if (record.mPayload == std::vector<UBYTE>{UBYTE(expected >> 8), UBYTE(expected)})
+                return true;
+        return false;
+    })) << expected;
+    {
+        cSyscallPollLocker lock;
+        sent.reset();
+    }
+    cTraceCollector traces;
+    mForm->MultiBandCompGainDragged(ePravelMBCBandSubType(4), 0x8050);
+    mForm->MultiBandCompGainDragpointActive(ePravelMBCBandSubType(4));
+    mForm->MultiBCompFrequencyDragpointActive(eDynMBCFreqParam(3));
+    EXPECT_EQ(traces.Count("Unhandled Band Index: "), 3);
+}
+
+TEST_F(PravelControlFormTest, LinkedModeGivesTheTouchedBandsValueToEveryBand)
+{
+    Make();
+    const UWORD gains[] = {0x8014, 0x8028, 0x803C, 0x8050}; // +2, +4, +6, +8 dB
+    for (int b = 0; b < 4; ++b)
+        WriteUnitOnce(UWORD(D::P_POINT_VALUE + PRAVEL_POINT_MBC_GAIN + b), gains[b]);
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return mForm->GetMBCGraph()->GetBand(3)->GetGainCode() == 0x8050; }));
+    mForm->SetMultiBCompControlMode(cPravelControlForm::MBC_CONTROL_LINKED);
+    mForm->SetMultiBCompActiveControl(cPravelControlForm::MBC_ACTIVE_GAIN, 3);
+    Settle();
+    cUserControlDriverWrapper *link = mForm->GetMBCLinkWrapper();
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return link->GetValueInterpreter()->GetCurrentValue() == 0x8050; }));
+    EXPECT_EQ(link->GetControllerRangeLower(), 0x7FC4);
+    EXPECT_EQ(link->GetControllerRangeUpper(), 0x80B4);
+    // The hand-over's echo moved no band.
+    Settle();
+    EXPECT_EQ(LastHeard(*mHeard, UWORD(D::P_POINT_VALUE + PRAVEL_POINT_MBC_GAIN)), (std::vector<UBYTE>{0x80, 0x14}));
+    link->PostContinuousControllerValue(0x8046); // +7 dB
+    for (int b = 0; b < 4; ++b)
+        EXPECT_TRUE(UnitHears(UWORD(D::P_POINT_VALUE + PRAVEL_POINT_MBC_GAIN + b), {0x80, 0x46})) << b;
+    // The link switch shows linked; pressing it again returns to normal.
+    EXPECT_EQ(mForm->GetMultiBCompActiveControl(), cPravelControlForm::MBC_ACTIVE_GAIN);
+    EXPECT_EQ(mForm->GetMBCLinkSwitch()->GetState(), 1);
+    Click(mForm->GetMBCLinkSwitch());
+    EXPECT_EQ(mForm->GetMultiBCompControlMode(), cPravelControlForm::MBC_CONTROL_NORMAL);
+    EXPECT_EQ(mForm->GetMBCLinkSwitch()->GetState(), 0);
+    EXPECT_EQ(mForm->GetMultiBCompActiveControl(), cPravelControlForm::MBC_ACTIVE_NONE);
+}
+
+TEST_F(PravelControlFormTest, RelativeModeMovesEveryBandByTheSameStepWithinTheRange)
+{
+    Make();
+    const UWORD gains[] = {0x8000, 0x8010, 0x8020, 0x80A0};
+    for (int b = 0; b < 4; ++b)
+        WriteUnitOnce(UWORD(D::P_POINT_VALUE + PRAVEL_POINT_MBC_GAIN + b), gains[b]);
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return mForm->GetMBCGraph()->GetBand(3)->GetGainCode() == 0x80A0; }));
+    Click(mForm->GetMBCRelSwitch());
+    ASSERT_EQ(mForm->GetMultiBCompControlMode(), cPravelControlForm::MBC_CONTROL_RELATIVE);
+    EXPECT_EQ(mForm->GetMBCRelSwitch()->GetState(), 1);
+    mForm->SetMultiBCompActiveControl(cPravelControlForm::MBC_ACTIVE_GAIN, 0);
+    cUserControlDriverWrapper *relative = mForm->GetMBCRelWrapper();
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return relative->GetValueInterpreter()->GetCurrentValue() == 0x8000; }));
+    // +0x20 would take band 3 past 0x80B4: all move by +0x14.
+    relative->PostContinuousControllerValue(0x8020);
+    const UWORD moved[] = {0x8014, 0x8024, 0x8034, 0x80B4};
+    for (int b = 0; b < 4; ++b)
+        EXPECT_TRUE(UnitHears(UWORD(D::P_POINT_VALUE + PRAVEL_POINT_MBC_GAIN + b), {UBYTE(moved[b] >> 8), UBYTE(moved[b])}))
+            << b;
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return mForm->GetMBCGraph()->GetBand(3)->GetGainCode() == 0x80B4; }));
+    // With band 3 at the top a further rise moves nobody.
+    relative->PostContinuousControllerValue(0x8030);
+    Settle();
+    EXPECT_EQ(LastHeard(*mHeard, UWORD(D::P_POINT_VALUE + PRAVEL_POINT_MBC_GAIN)), (std::vector<UBYTE>{0x80, 0x14}));
+    // Pressing an attack control returns to normal with nothing active.
+    mForm->SetMultiBCompActiveControl(cPravelControlForm::MBC_ACTIVE_ATTACK, 1);
+    EXPECT_EQ(mForm->GetMultiBCompControlMode(), cPravelControlForm::MBC_CONTROL_NORMAL);
+    EXPECT_EQ(mForm->GetMultiBCompActiveControl(), cPravelControlForm::MBC_ACTIVE_NONE);
+    // So does the client's notice that the unit takes a new state.
+    Click(mForm->GetMBCLinkSwitch());
+    ASSERT_EQ(mForm->GetMultiBCompControlMode(), cPravelControlForm::MBC_CONTROL_LINKED);
+    ASSERT_TRUE(cCoreRunner::Post(Client()->GetHandle(), D::P_CLIENT_NEW_STATE_NOTICE, {}));
+    EXPECT_TRUE(cTouchScreenModel::Until(
+        [&] { return mForm->GetMultiBCompControlMode() == cPravelControlForm::MBC_CONTROL_NORMAL; }));
+}
+
+TEST_F(PravelControlFormTest, ABusySystemBuilderDelaysTheJointHandOverWithoutHoldingTheScreen)
+{
+    Make();
+    mForm->SetMultiBCompControlMode(cPravelControlForm::MBC_CONTROL_LINKED);
+    Attach(mForm->GetMBCLinkControl());
+    ASSERT_EQ(mManager.GetCurrentWidget(), mForm->GetMBCLinkControl());
+    {
+        // A link to an object that is not there keeps the builder busy.
+        cSyscallPollLocker lock;
+        RequestParameterLink("Pravel Test Missing Object", PARAMETER_BASE, mHeard->GetName(), PARAMETER_BASE, false,
+                             false);
+    }
+    ASSERT_TRUE(cTouchScreenModel::Until([] { return gSystemBuilder != nullptr && gSystemBuilder->IsBusy(); }));
+    cTraceCollector traces;
+    QElapsedTimer clock;
+    clock.start();
+    mForm->SetMultiBCompActiveControl(cPravelControlForm::MBC_ACTIVE_GAIN, 3);
+    // It returned at once and waits from a timer.
+    EXPECT_LT(clock.elapsed(), 500);
+    EXPECT_EQ(mForm->GetMultiBCompActiveControl(), cPravelControlForm::MBC_ACTIVE_NONE);
+    EXPECT_TRUE(cTouchScreenModel::Until(
+        [&] { return mForm->GetMultiBCompActiveControl() == cPravelControlForm::MBC_ACTIVE_GAIN; }, 3000));
+    EXPECT_GE(clock.elapsed(), 1000);
+    EXPECT_EQ(traces.Count("the system builder stayed busy for 1000 ms"), 1);
 }
 
 TEST_F(PravelControlFormTest, OnlyYesOnTheUnassignPopupResetsTheUnit)

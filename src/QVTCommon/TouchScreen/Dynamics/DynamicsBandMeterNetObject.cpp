@@ -3,12 +3,14 @@
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/Trace.h"
 
-cDynamicsBandMeterNetObject::cDynamicsBandMeterNetObject(const char *name)
-    : QObject(nullptr), cNetObject(name, DynamicsFormProtocol::BAND_METER_PARAMETERS)
+cDynamicsBandMeterNetObject::cDynamicsBandMeterNetObject(const char *name, SWORD valueOffset)
+    : QObject(nullptr), cNetObject(name, DynamicsFormProtocol::BAND_METER_PARAMETERS), mValueOffset(valueOffset)
 {
     setObjectName(QString::fromLatin1(name));
     for (auto &level : mLevels)
         level.store(NO_SIGNAL);
+    for (auto &value : mValues)
+        value.store(0);
 }
 
 void cDynamicsBandMeterNetObject::EntrypointMessage(cJTNetMessage &message)
@@ -19,13 +21,31 @@ void cDynamicsBandMeterNetObject::EntrypointMessage(cJTNetMessage &message)
         cNetObject::EntrypointMessage(message);
         return;
     }
-    if (message.GetLength() < 2)
+    MeterValue(message, UBYTE(band));
+}
+
+void cDynamicsBandMeterNetObject::MeterValue(cJTNetMessage &message, UBYTE band)
+{
+    if (band >= DynamicsFormProtocol::BANDS)
     {
-        ERR_TRACE("%s: band meter %d of %d bytes dropped", GetName(), band, int(message.GetLength()));
+        ERR_TRACE("%s: band meter %d out of range", GetName(), int(band));
         return;
     }
-    mLevels[size_t(band)].store(message.GetDataBufferSWORD(0));
-    emit LevelsChanged();
+    if (message.GetLength() < 2)
+    {
+        ERR_TRACE("%s: band meter %d of %d bytes dropped", GetName(), int(band), int(message.GetLength()));
+        return;
+    }
+    const SWORD level = message.GetDataBufferSWORD(0);
+    mLevels[band].store(level);
+    const SWORD value = SWORD(UWORD(level) + UWORD(mValueOffset));
+    if (mValues[band].exchange(value) != value)
+        mChanged.store(true);
+    // Only the dispatch thread counts, so the read-modify-write needs no loop.
+    const int count = mMessageCount.load() + 1;
+    mMessageCount.store(count >= MESSAGES_PER_REPAINT ? 0 : count);
+    if (count >= MESSAGES_PER_REPAINT && mChanged.exchange(false))
+        emit RepaintWanted();
 }
 
 SWORD cDynamicsBandMeterNetObject::GetLevel(int band) const
@@ -33,4 +53,11 @@ SWORD cDynamicsBandMeterNetObject::GetLevel(int band) const
     if (band < 0 || band >= DynamicsFormProtocol::BANDS)
         return NO_SIGNAL;
     return mLevels[size_t(band)].load();
+}
+
+SWORD cDynamicsBandMeterNetObject::GetMeterValue(UBYTE band) const
+{
+    if (band >= DynamicsFormProtocol::BANDS)
+        return 0;
+    return mValues[band].load();
 }

@@ -1,5 +1,7 @@
-// The dynamic-EQ graph's band levels: "<form> DynEQ Meter Netobject", fed by the
-// metering repeater. Owned by its graph through tNetObjectPtr.
+// The dynamic-EQ graph's band meters: "<form> DynEQ Meter Netobject", fed by
+// the metering repeater. The graph takes each level plus 4608 (18 dB), the
+// level offset of the dynamics pages.
+// Owned by its graph through tNetObjectPtr.
 #pragma once
 
 #include "QVTCommon/TouchScreen/Dynamics/DynamicsBandMeterNetObject.h"
@@ -8,5 +10,7 @@ class cDynamicsDynEQMeterNetObject : public cDynamicsBandMeterNetObject
 {
     Q_OBJECT
 public:
-    explicit cDynamicsDynEQMeterNetObject(const char *name) : cDynamicsBandMeterNetObject(name) {}
+    static constexpr SWORD VALUE_OFFSET = 4608;
+
+    explicit cDynamicsDynEQMeterNetObject(const char *name) : cDynamicsBandMeterNetObject(name, VALUE_OFFSET) {}
 };

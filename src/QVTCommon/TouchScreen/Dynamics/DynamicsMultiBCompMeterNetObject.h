@@ -8,5 +8,5 @@ class cDynamicsMultiBCompMeterNetObject : public cDynamicsBandMeterNetObject
 {
     Q_OBJECT
 public:
-    explicit cDynamicsMultiBCompMeterNetObject(const char *name) : cDynamicsBandMeterNetObject(name) {}
+    explicit cDynamicsMultiBCompMeterNetObject(const char *name) : cDynamicsBandMeterNetObject(name, 0) {}
 };

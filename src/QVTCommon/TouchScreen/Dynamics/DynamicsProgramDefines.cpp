@@ -90,6 +90,7 @@ struct sBandGroup
 };
 constexpr sBandGroup MBC_BAND_GROUPS[] = {{1, 1}, {2, 23}, {3, 27}, {4, 9}, {5, 13}, {12, 5}};
 constexpr sBandGroup DYN_EQ_BAND_GROUPS[] = {{13, 31}, {14, 35}, {15, 39}, {16, 43}, {17, 47}, {18, 51}, {19, 55}};
+
 } // namespace DynamicsProgramDefinesDetail
 
 using namespace DynamicsProgramDefinesDetail;
@@ -193,4 +194,19 @@ UWORD cDynamicsProgramDefines::GetToOffsetHalved(double dB)
 UWORD cDynamicsProgramDefines::RangeLimitValue(int value, UWORD minimum, UWORD maximum)
 {
     return value > int(maximum) ? maximum : value < int(minimum) ? minimum : UWORD(value);
+}
+
+double cDynamicsProgramDefines::GetDynEQRatioForCutBoost(int index)
+{
+    const int clamped = index < 0 ? 0 : index > DYN_EQ_CUT_BOOST_ENTRIES - 1 ? DYN_EQ_CUT_BOOST_ENTRIES - 1 : index;
+    const int middle = DYN_EQ_CUT_BOOST_ENTRIES / 2;
+    if (clamped == middle)
+        return 0.0;
+    const double action = 1.0 - 1.0 / cDynamicsProgramDefines::DYN_EQ_RATIOS[clamped < middle ? clamped : DYN_EQ_CUT_BOOST_ENTRIES - 1 - clamped];
+    return clamped < middle ? -action : action;
+}
+
+UWORD cDynamicsProgramDefines::GetDynEQQForWidthStep(int step)
+{
+    return DYN_EQ_WIDTH_Q[step < 0 ? 0 : step > DYN_EQ_WIDTH_STEPS - 1 ? DYN_EQ_WIDTH_STEPS - 1 : step];
 }

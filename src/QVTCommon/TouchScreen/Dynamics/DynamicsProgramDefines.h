@@ -149,4 +149,31 @@ public:
     static UWORD GetToOffsetHalved(double dB);
     // Compared signed on the 32-bit value.
     static UWORD RangeLimitValue(int value, UWORD minimum, UWORD maximum);
+
+    // The dynamic ratio of a cut/boost index: -(1 - 1/R) for the cuts 0 to
+    // 53, 0 at 54, +(1 - 1/R) for the boosts up to 108 (-0.96 to +0.96). An
+    // index below 0 or above 108 answers the ratio of 0 or 108.
+    static constexpr int DYN_EQ_CUT_BOOST_ENTRIES = 109;
+    static double GetDynEQRatioForCutBoost(int index);
+    // The Q (1/256, 256 = Q 1) of a dynamic-EQ width step 0 to 32; a step
+    // outside is held to the nearer end.
+    static constexpr int DYN_EQ_WIDTH_STEPS = 33;
+    static UWORD GetDynEQQForWidthStep(int step);
+
+    // The ratios R of the unit's tables, which the rack's units and the
+    // screens share: the compressor's 53 ratio steps, the dynamic-EQ's cut
+    // (and mirrored boost) steps strongest first, and the width steps' Q.
+    static constexpr int MBC_RATIO_STEPS = 53;
+    static constexpr double MBC_RATIOS[MBC_RATIO_STEPS] = {
+        1,   1.025, 1.05, 1.075, 1.1, 1.125, 1.15, 1.175, 1.2, 1.25, 1.3, 1.35, 1.4, 1.45, 1.5, 1.55, 1.6, 1.65,
+        1.7, 1.75,  1.8,  1.9,   2,   2.1,   2.2,  2.3,   2.4, 2.5,  2.6, 2.8,  3,   3.2,  3.4, 3.6,  3.8, 4,
+        4.2, 4.4,   4.6,  4.8,   5,   5.2,   5.5,  6,     6.5, 7,    7.5, 8,    9,   10,   12,  16,   20};
+    static constexpr int DYN_EQ_CUT_STEPS = 54;
+    static constexpr double DYN_EQ_RATIOS[DYN_EQ_CUT_STEPS] = {
+        25,   23,  21,   19,   18,   17,   16,   15,   14,   13,   12,   11,   10,  9,    8,    7,    6,    5,
+        4.5,  4,   3.75, 3.5,  3.25, 3,    2.75, 2.6,  2.45, 2.3,  2.15, 2,    1.85, 1.8, 1.75, 1.7,  1.65, 1.6,
+        1.55, 1.5, 1.45, 1.4,  1.36, 1.32, 1.29, 1.26, 1.23, 1.2,  1.18, 1.16, 1.14, 1.12, 1.1, 1.08, 1.06, 1.04};
+    static constexpr UWORD DYN_EQ_WIDTH_Q[DYN_EQ_WIDTH_STEPS] = {
+        148, 161, 179, 204, 230, 256, 281, 307, 320, 332,  345,  358,  371,  384,  396,  409,  422,
+        455, 473, 493, 512, 549, 588, 667, 817, 960, 1116, 1280, 1475, 1817, 2215, 2560, 3077};
 };
