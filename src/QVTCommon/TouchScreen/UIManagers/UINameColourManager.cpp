@@ -1,5 +1,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
 
+#include <QThread>
+
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
@@ -447,16 +449,77 @@ QList<cUINameColourManager::sColourEvent> cUINameColourManager::CreateColourChan
     return CreateChangeEvents<sColourEvent>(keys, mColourListenerMutex, mColourListeners, mColours);
 }
 
+// The events are a copy taken before the call: a listener that stopped
+// listening since is skipped. The check and the mark of a running call are
+// one step under the call-state lock, and a stop removes the listener and
+// then waits for its marked calls on other threads, so once a stop returns
+// no call to that listener is running or will start. No lock is held while
+// the listener runs.
 void cUINameColourManager::ProcessNameChangeEvents(const QList<sNameEvent> &events)
 {
     for (const sNameEvent &event : events)
-        event.mListener->NameChanged(event.mKey, event.mName);
+        if (BeginCall(mNameListenerMutex, mNameListeners, event.mListener, event.mKey))
+        {
+            event.mListener->NameChanged(event.mKey, event.mName);
+            EndCall(event.mListener);
+        }
 }
 
 void cUINameColourManager::ProcessColourChangeEvents(const QList<sColourEvent> &events)
 {
     for (const sColourEvent &event : events)
-        event.mListener->ColourChanged(event.mKey, event.mColour);
+        if (BeginCall(mColourListenerMutex, mColourListeners, event.mListener, event.mKey))
+        {
+            event.mListener->ColourChanged(event.mKey, event.mColour);
+            EndCall(event.mListener);
+        }
+}
+
+template <class tListener>
+bool cUINameColourManager::BeginCall(QMutex &mutex, const QVector<QList<tListener *>> &lists, tListener *listener,
+                                     const sChannelStripKey &key)
+{
+    const int index = IndexOf(key);
+    if (index < 0)
+        return false;
+    QMutexLocker state(&mCallStateMutex);
+    {
+        QMutexLocker lock(&mutex);
+        if (!lists[index].contains(listener))
+            return false;
+    }
+    mRunningCalls.append(sRunningCall{listener, QThread::currentThreadId()});
+    return true;
+}
+
+void cUINameColourManager::EndCall(const void *listener)
+{
+    QMutexLocker state(&mCallStateMutex);
+    const Qt::HANDLE thread = QThread::currentThreadId();
+    for (int at = mRunningCalls.size() - 1; at >= 0; --at)
+        if (mRunningCalls[at].mListener == listener && mRunningCalls[at].mThread == thread)
+        {
+            mRunningCalls.removeAt(at);
+            break;
+        }
+    mCallEnded.wakeAll();
+}
+
+void cUINameColourManager::WaitForCallsOn(const void *listener)
+{
+    // A call on this thread is the caller itself, stopping from inside its
+    // own notice: waiting for it would never end.
+    const Qt::HANDLE thread = QThread::currentThreadId();
+    QMutexLocker state(&mCallStateMutex);
+    const auto running = [&]()
+    {
+        for (const sRunningCall &call : mRunningCalls)
+            if (call.mListener == listener && call.mThread != thread)
+                return true;
+        return false;
+    };
+    while (running())
+        mCallEnded.wait(&mCallStateMutex);
 }
 
 // ---------------------------------------------------------- listeners
@@ -473,11 +536,15 @@ void cUINameColourManager::Register(QMutex &mutex, QVector<QList<tListener *>> &
     const int index = IndexOf(key);
     if (index < 0 || listener == nullptr)
         return;
-    QMutexLocker lock(&mutex);
-    if (add)
-        UINameColourManagerDetail::AppendOnce(lists[index], listener);
-    else
-        lists[index].removeAll(listener);
+    {
+        QMutexLocker lock(&mutex);
+        if (add)
+            UINameColourManagerDetail::AppendOnce(lists[index], listener);
+        else
+            lists[index].removeAll(listener);
+    }
+    if (!add)
+        WaitForCallsOn(listener);
 }
 
 void cUINameColourManager::ListenToNameChanges(cNameChangeListener *listener, const sChannelStripKey &key)

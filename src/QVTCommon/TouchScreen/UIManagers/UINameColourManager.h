@@ -13,7 +13,9 @@
 // Threads: the GUI thread reads, changes and registers; the dispatch thread
 // receives changes from the units and sends on ticks. Lock order: the
 // dispatch lock, then name (colour) data, then the listener or to-send lock.
-// Listeners are called with none of these locks held.
+// Listeners are called with none of these locks held; stopping a listener
+// waits for a call to it running on another thread and skips the calls
+// still to come.
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
@@ -24,6 +26,7 @@
 #include <QColor>
 #include <QList>
 #include <QMutex>
+#include <QWaitCondition>
 #include <QObject>
 #include <QString>
 #include <QVector>
@@ -184,8 +187,21 @@ private:
     template <class tListener>
     void Register(QMutex &mutex, QVector<QList<tListener *>> &lists, tListener *listener, const sChannelStripKey &key,
                   bool add, const char *muteGroupRefusal);
-    static void ProcessNameChangeEvents(const QList<sNameEvent> &events);
-    static void ProcessColourChangeEvents(const QList<sColourEvent> &events);
+    void ProcessNameChangeEvents(const QList<sNameEvent> &events);
+    void ProcessColourChangeEvents(const QList<sColourEvent> &events);
+    struct sRunningCall
+    {
+        const void *mListener;
+        Qt::HANDLE mThread;
+    };
+    // Whether the listener still listens to the key, marking its call as
+    // running when it does; EndCall clears the mark.
+    template <class tListener>
+    bool BeginCall(QMutex &mutex, const QVector<QList<tListener *>> &lists, tListener *listener,
+                   const sChannelStripKey &key);
+    void EndCall(const void *listener);
+    // Returns once no call to the listener runs on another thread.
+    void WaitForCallsOn(const void *listener);
     void QueueNames(const QList<sChannelStripKey> &keys);
     void QueueColours(const QList<sChannelStripKey> &keys);
     void CreateNameMessage(const sChannelStripKey &key);
@@ -202,6 +218,10 @@ private:
     mutable QMutex mColourListenerMutex;
     QMutex mNamesToSendMutex;
     QMutex mColoursToSendMutex;
+    // Taken before a listener lock, never with a data lock held.
+    QMutex mCallStateMutex;
+    QWaitCondition mCallEnded;
+    QList<sRunningCall> mRunningCalls;
     QVector<QString> mNames;
     QVector<eLCDBacklightColours> mColours;
     QVector<QList<cNameChangeListener *>> mNameListeners;

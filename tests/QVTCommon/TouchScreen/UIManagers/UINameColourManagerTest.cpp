@@ -16,9 +16,12 @@
 #include <QMutexLocker>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace
@@ -348,5 +351,73 @@ TEST(UINameColourManagerNames, DefaultsFollowTheStripType)
     EXPECT_EQ(cUINameColourManager::NameParameter({MIDI_STRIP_CHANNEL, 31}), 0x13FF);
     EXPECT_EQ(cUINameColourManager::ColourParameter({MIDI_STRIP_CHANNEL, 31}), 0x141F);
     EXPECT_EQ(cUINameColourManager::NameParameter({DCA_CHANNEL, 24}), 0);
+}
+
+// Stops another listener of the same channel from inside its own notice.
+class cStoppingListener : public cNameChangeListener
+{
+public:
+    cStoppingListener(cUINameColourManager &manager, cNameChangeListener &other) : mManager(manager), mOther(other) {}
+    void NameChanged(sChannelStripKey key, QString) override { mManager.StopListeningToNameChanges(&mOther, key); }
+
+private:
+    cUINameColourManager &mManager;
+    cNameChangeListener &mOther;
+};
+
+TEST_F(UINameColourManager, AListenerStoppedDuringABatchHearsNoMoreOfIt)
+{
+    cNameColourRecorder later;
+    cStoppingListener first(*mManager, later);
+    mManager->ListenToNameChanges(&first, NCM_INPUT_1);
+    mManager->ListenToNameChanges(&later, NCM_INPUT_1);
+
+    mManager->SetName(NCM_INPUT_1, QStringLiteral("Snare"));
+    EXPECT_TRUE(later.Names().empty()) << "told after it stopped listening";
+    EXPECT_TRUE(mManager->GetNameListeners(NCM_INPUT_1) == QList<cNameChangeListener *>{&first});
+    mManager->StopListeningToNameChanges(&first, NCM_INPUT_1);
+}
+
+// Holds its notice until released, so a stop can meet it running.
+class cHeldListener : public cColourChangeListener
+{
+public:
+    void ColourChanged(sChannelStripKey, eLCDBacklightColours) override
+    {
+        mEntered = true;
+        for (int waited = 0; !mRelease && waited < 5000; waited += 5)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        mLeft = true;
+    }
+    std::atomic<bool> mEntered{false};
+    std::atomic<bool> mRelease{false};
+    std::atomic<bool> mLeft{false};
+};
+
+TEST_F(UINameColourManager, StoppingWaitsForANoticeRunningOnAnotherThread)
+{
+    cHeldListener held;
+    mManager->ListenToColourChanged(&held, NCM_INPUT_1);
+    std::thread changer([this]() { mManager->SetColour(NCM_INPUT_1, LCD_BACKLIGHT_BLUE); });
+    for (int waited = 0; !held.mEntered && waited < 5000; waited += 5)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_TRUE(held.mEntered);
+
+    std::atomic<bool> stopped{false};
+    bool leftWhenStopped = false;
+    std::thread stopper(
+        [&]()
+        {
+            mManager->StopListeningToColourChanged(&held, NCM_INPUT_1);
+            leftWhenStopped = held.mLeft;
+            stopped = true;
+        });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(stopped) << "the stop returned while the notice was still running";
+    held.mRelease = true;
+    stopper.join();
+    changer.join();
+    EXPECT_TRUE(stopped);
+    EXPECT_TRUE(leftWhenStopped);
 }
 } // namespace

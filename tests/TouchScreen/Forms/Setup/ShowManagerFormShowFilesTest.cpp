@@ -25,6 +25,7 @@
 #include "QVTQtGUIComponents/PopupMessage.h"
 #include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QVTQtGUIComponents/QVTListboxWidget.h"
+#include "QtGUIComponents/Widgets/AbstractListItem.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
