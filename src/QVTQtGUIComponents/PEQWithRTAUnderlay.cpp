@@ -10,6 +10,7 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIRTAControlManager.h"
+#include "QVTQtGUIComponents/GraphicEQFreqResponseGraph.h"
 #include "QVTQtGUIComponents/PEQGraph.h"
 #include "QVTQtGUIComponents/RTAWidget.h"
 
@@ -50,23 +51,6 @@ int MeterUnits(UWORD setting)
     return int(setting) - 32768 - METER_OFFSET;
 }
 
-QString SourceText(const sChannelStripKey &key)
-{
-    switch (key.mChannelStripType)
-    {
-    case INPUT_CHANNEL: return QStringLiteral("Input %1");
-    case MONO_GROUP_CHANNEL: return QStringLiteral("Mono Group %1");
-    case STEREO_GROUP_CHANNEL: return QStringLiteral("Stereo Group %1");
-    case MONO_AUX_CHANNEL: return QStringLiteral("Mono Aux %1");
-    case STEREO_AUX_CHANNEL: return QStringLiteral("Stereo Aux %1");
-    case MAIN_CHANNEL: return QStringLiteral("Main %1");
-    case MONO_MATRIX_CHANNEL: return QStringLiteral("Mono Matrix %1");
-    case STEREO_MATRIX_CHANNEL: return QStringLiteral("Stereo Matrix %1");
-    case FX_RETURN_CHANNEL: return QStringLiteral("FX Return %1");
-    case STEREO_PAFL_CHANNEL: return QStringLiteral("PAFL %1");
-    default: return QString();
-    }
-}
 } // namespace PEQWithRTAUnderlayDetail
 
 void cPEQWithRTAWidget::InitRTA()
@@ -246,10 +230,10 @@ void cPEQWithRTAWidget::PaintRTA(QPainter &painter)
         mRTACaption.clear();
         return;
     }
-    const QString source = SourceText(key);
-    mRTACaption = source.isEmpty()
-                      ? QStringLiteral("RTA%1 Source: No Source").arg(int(rta) + 1)
-                      : QStringLiteral("RTA%1 Source: %2").arg(int(rta) + 1).arg(source.arg(int(key.mChannelStripNumber) + 1));
+    const QString source = cGraphicEQFreqResponseGraph::GetChannelText(key);
+    mRTACaption = QStringLiteral("RTA%1 Source: %2")
+                      .arg(int(rta) + 1)
+                      .arg(source.isEmpty() ? QStringLiteral("No Source") : source);
     if (mRTAHeight <= 0)
         return;
     painter.save();

@@ -5,14 +5,7 @@
 // new ones, and the scale shows, holds and goes as the settings change.
 #include "QVTQtGUIComponents/PEQWithRTAWidget.h"
 
-#include "QVTCommon/Protocol/RTAControlProtocol.h"
-#include "QVTCommon/TouchScreen/UIManagers/SonogramImageManager.h"
-#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
-#include "QVTCommon/TouchScreen/UIManagers/UIRTAControlManager.h"
-#include "QVTQtGUIComponents/ProjectFontManager.h"
-#include "QVTQtGUIComponents/ProjectUIUtility.h"
-#include "QtGUIComponents/Widgets/ScreenScaling.h"
-#include "Support/CoreHarness.h"
+#include "RTAManagerFixture.h"
 #include "Support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -28,34 +21,9 @@
 
 namespace PEQWithRTAUnderlayTest
 {
-namespace P = RTAControlProtocol;
-using H = cUIManagerHolder;
 constexpr int WIDTH = 748;
 constexpr int HEIGHT = 334;
 const sChannelStripKey INPUT_3{INPUT_CHANNEL, 2};
-
-std::vector<UBYTE> MeterMessage(const sRTACombinedMeterData &data)
-{
-    cJTNetMessage message(sRTACombinedMeterData::SIZE_OF_DATA);
-    message.SetLength(sRTACombinedMeterData::SIZE_OF_DATA);
-    UWORD cursor = 0;
-    data.PackMessage(message, cursor);
-    return std::vector<UBYTE>(message.GetDataBuffer(), message.GetDataBuffer() + message.GetLength());
-}
-
-// Analyser 0 on input 3 with every band's levels at `level` (1/256 dB).
-sRTACombinedMeterData InputThreeData(GAIN level)
-{
-    sRTACombinedMeterData data;
-    data.SetChannelStripKey(INPUT_3, 0);
-    for (int band = 0; band < sRTAProcessedMeterData::NUMBER_OF_BANDS; ++band)
-    {
-        data.mRTAData[0].mRMS[band] = level;
-        data.mRTAData[0].mCurrentPeak[band] = level;
-        data.mRTAData[0].mMax[band] = level;
-    }
-    return data;
-}
 
 int Differing(const QImage &a, const QImage &b, const QRect &area)
 {
@@ -66,30 +34,12 @@ int Differing(const QImage &a, const QImage &b, const QRect &area)
     return count;
 }
 
-class Underlay : public testing::Test
+class Underlay : public cRTAManagerFixture
 {
 protected:
     void SetUp() override
     {
-        mFactor = cScreenScaling::GetScalingFactor();
-        cScreenScaling::SetScalingFactor(1.0);
-        cProjectFontManager::Init(1.0f);
-        cSonogramImageManager::SetColourLookups(&cProjectUIUtility::GetSonogramColour,
-                                                &cProjectUIUtility::GetAlternativeSonogramColour);
-        {
-            cSyscallPollLocker lock;
-            mRepeater = std::make_unique<cListener>(P::METERING_REPEATER_NAME, 0x1CCC);
-            mSurface = std::make_unique<cListener>(P::SURFACE_RTA_CONTROL_NAME, 0x42);
-        }
-        H::DeleteInstance();
-        for (int which = 0; which < H::NUMBER_OF_HELD_OBJECTS; ++which)
-            H::SetHeldObjectFactory(H::eHeldObject(which),
-                                    [](const H::sHeldObjectContext &) -> QObject * { return nullptr; });
-        H::SetHeldObjectFactory(H::HELD_UI_RTA_CONTROL_MANAGER, {});
-        H::Instance()->InitialEnquiryComplete();
-        mManager = H::Instance()->GetUIRTAControlManager();
-        ASSERT_NE(mManager, nullptr);
-        ASSERT_TRUE(cCoreRunner::Settle());
+        cRTAManagerFixture::SetUp();
         mWidget = std::make_unique<cPEQWithRTAWidget>(nullptr, DEFAULT_CONTROL_DATA, true);
         mWidget->resize(WIDTH, HEIGHT);
         mWidget->Init("Underlay Test", cPEQWithRTAWidget::RTA_PEQ_MODE_CHANNEL);
@@ -104,28 +54,7 @@ protected:
     void TearDown() override
     {
         mWidget.reset();
-        QApplication::processEvents();
-        H::DeleteInstance();
-        for (int which = 0; which < H::NUMBER_OF_HELD_OBJECTS; ++which)
-            H::SetHeldObjectFactory(H::eHeldObject(which), {});
-        {
-            cSyscallPollLocker lock;
-            mRepeater.reset();
-            mSurface.reset();
-        }
-        cScreenScaling::SetScalingFactor(mFactor);
-    }
-    void Feed(const sRTACombinedMeterData &data)
-    {
-        ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), P::P_METER_DATA, MeterMessage(data),
-                                      mRepeater->GetHandle()));
-        Settle();
-    }
-    static void Settle()
-    {
-        cCoreRunner::Settle();
-        for (int i = 0; i < 5; ++i)
-            QApplication::processEvents();
+        cRTAManagerFixture::TearDown();
     }
     QImage Render() const { return mWidget->grab().toImage(); }
     QRect Strip() const
@@ -133,11 +62,6 @@ protected:
         return QRect(0, mWidget->GetRTATop(), WIDTH, mWidget->GetRTABottom() - mWidget->GetRTATop());
     }
 
-    cCoreRunner mCore;
-    double mFactor = 1.0;
-    std::unique_ptr<cListener> mRepeater;
-    std::unique_ptr<cListener> mSurface;
-    cUIRTAControlManager *mManager = nullptr;
     std::unique_ptr<cPEQWithRTAWidget> mWidget;
 };
 
@@ -148,7 +72,7 @@ TEST_F(Underlay, TheMeterDataNamesTheAnalyserOfTheChannelAndItsBarsRise)
     // Nothing arrived yet: no caption, nothing in the strip.
     EXPECT_EQ(mWidget->GetRTACaption(), QString());
 
-    Feed(InputThreeData(-2560)); // -10 dB, well inside the default range
+    Feed(AnalyserZeroOn(INPUT_3, -2560)); // -10 dB, well inside the default range
     const QImage after = Render();
     EXPECT_EQ(mWidget->GetRTACaption(), QStringLiteral("RTA1 Source: Input 3"));
     EXPECT_EQ(mWidget->GetRTANumber(), 0);
@@ -160,7 +84,7 @@ TEST_F(Underlay, TheMeterDataNamesTheAnalyserOfTheChannelAndItsBarsRise)
 
     // The same data again changes nothing and reports nothing new.
     const int reported = sources.count();
-    Feed(InputThreeData(-2560));
+    Feed(AnalyserZeroOn(INPUT_3, -2560));
     EXPECT_EQ(sources.count(), reported);
 }
 
@@ -169,7 +93,7 @@ TEST_F(Underlay, AChannelNoAnalyserAppliesToShowsNoCaptionAndNoBars)
     mWidget->ChangeChannel(sChannelStripKey{INPUT_CHANNEL, 4});
     Settle();
     const QImage before = Render();
-    Feed(InputThreeData(-2560));
+    Feed(AnalyserZeroOn(INPUT_3, -2560));
     const QImage after = Render();
     EXPECT_EQ(mWidget->GetRTACaption(), QString());
     EXPECT_EQ(mWidget->GetRTANumber(), cPEQWithRTAWidget::NO_RTA);
@@ -178,7 +102,7 @@ TEST_F(Underlay, AChannelNoAnalyserAppliesToShowsNoCaptionAndNoBars)
 
 TEST_F(Underlay, ALevelBelowTheRangeIsHiddenAndOneAboveFillsTheStrip)
 {
-    Feed(InputThreeData(-30000));
+    Feed(AnalyserZeroOn(INPUT_3, -30000));
     const QImage low = Render();
     mManager->NetworkSetRTAShowCurrentPeak(0, false);
     Settle();
