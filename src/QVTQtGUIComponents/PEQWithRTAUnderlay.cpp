@@ -14,6 +14,8 @@
 #include "QVTQtGUIComponents/PEQGraph.h"
 #include "QVTQtGUIComponents/RTAWidget.h"
 
+#include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -170,6 +172,51 @@ void cPEQWithRTAWidget::SetRTADBScale()
     for (int band = 0; band < RTA_NUMBER_OF_BANDS; ++band)
         mBandX[band] = int(graph->GetGraphPosFromFreq(FreqToUWORD(float(cRTAWidget::BAND_FREQUENCIES[band]))));
     CreateRTABarMeterPixmaps();
+    UpdateRTAScalePixmap();
+}
+
+int cPEQWithRTAWidget::RTAScaleLabelStep(int highest, int lowest, int height, int textHeight)
+{
+    const int rows = std::max(1, height / std::max(1, 2 * textHeight));
+    const int n = (std::max(0, highest - lowest) + rows - 1) / rows;
+    for (int step : {1, 5, 10, 20, 40})
+        if (n < (step == 1 ? 2 : step + 1))
+            return step;
+    return 40;
+}
+
+void cPEQWithRTAWidget::UpdateRTAScalePixmap()
+{
+    using namespace PEQWithRTAUnderlayDetail;
+    if (mRTAHeight < 0)
+        return;
+    const QFontMetrics metrics(font());
+    const int labelWidth = metrics.horizontalAdvance(QStringLiteral("-60"));
+    mRTAScaleTextHeight = metrics.height();
+    QImage image(labelWidth + Scaled(5.0) + Scaled(4.0), 2 * mRTAScaleTextHeight + mRTAHeight,
+                 QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    // Back in the dB of the range settings.
+    const int highest = int(std::floor((mRangeMax + METER_OFFSET) / 256.0));
+    const int lowest = int(std::ceil((mRangeMin + METER_OFFSET) / 256.0));
+    const int step = RTAScaleLabelStep(highest, lowest, mRTAHeight, mRTAScaleTextHeight);
+    QPainter painter(&image);
+    painter.setPen(Qt::white);
+    for (int dB = lowest; dB <= highest; ++dB)
+    {
+        const int y = mRTAScaleTextHeight + (RowOf(dB * 256 - METER_OFFSET) - mRTATop);
+        int length = dB % 5 == 0 ? Scaled(5.0) : Scaled(2.0);
+        const int penWidth = dB % 10 == 0 ? Scaled(2.0) : 1;
+        const bool labelled = dB % step == 0;
+        if (labelled)
+            length = Scaled(5.0);
+        painter.setPen(QPen(Qt::white, penWidth));
+        painter.drawLine(0, y, length, y);
+        if (labelled)
+            painter.drawText(QRect(Scaled(4.0) + length, y - mRTAScaleTextHeight / 2, labelWidth, mRTAScaleTextHeight),
+                             Qt::AlignLeft | Qt::AlignVCenter, QString::number(dB));
+    }
+    mRTAScalePixmap = QPixmap::fromImage(image);
 }
 
 void cPEQWithRTAWidget::CreateRTABarMeterPixmaps()
@@ -311,6 +358,16 @@ void cPEQWithRTAWidget::PaintRTACaption(QPainter &painter) const
     painter.setPen(Qt::white);
     painter.drawText(QRect(margin, margin, Scaled(PAFL_LABEL_WIDTH), Scaled(PAFL_LABEL_HEIGHT)),
                      Qt::AlignLeft | Qt::AlignVCenter, mRTACaption);
+}
+
+void cPEQWithRTAWidget::PaintRTAScale(QPainter &painter) const
+{
+    if (mRTAScaleOpacity <= 0 || mRTAScalePixmap.isNull())
+        return;
+    painter.save();
+    painter.setOpacity(mRTAScaleOpacity / 255.0);
+    painter.drawPixmap(width() - mRTAScalePixmap.width(), mRTATop - mRTAScaleTextHeight, mRTAScalePixmap);
+    painter.restore();
 }
 
 void cPEQWithRTAWidget::PaintRTAStrip(QPainter &painter) const

@@ -198,6 +198,7 @@ void cPEQWithRTAWidget::paintEvent(QPaintEvent *)
         PaintRTACaption(painter);
     if (mAdjustingRTAScale)
         PaintRTAStrip(painter);
+    PaintRTAScale(painter);
 }
 
 void cPEQWithRTAWidget::PaintCurves(QPainter &painter)

@@ -108,6 +108,10 @@ public:
     // 0 hidden to 255 fully shown.
     int GetRTAScaleOpacity() const { return mRTAScaleOpacity; }
     bool IsRTAScaleHeld() const { return mRTAScaleHeld; }
+    const QPixmap &GetRTAScalePixmap() const { return mRTAScalePixmap; }
+    // The scale's label step for whole dB from `lowest` to `highest` over a
+    // strip of `height` rows with labels `textHeight` high: 1, 5, 10, 20 or 40.
+    static int RTAScaleLabelStep(int highest, int lowest, int height, int textHeight);
 
 signals:
     void RTASourceChanged(UBYTE RTANumber, sChannelStripKey Channel);
@@ -145,10 +149,12 @@ private:
     void SetRTADBRange();
     void SetRTADBScale();
     void CreateRTABarMeterPixmaps();
+    void UpdateRTAScalePixmap();
     void PaintRTA(QPainter &painter);
     void PaintBarRTA(QPainter &painter) const;
     void PaintLineRTA(QPainter &painter) const;
     void PaintRTAStrip(QPainter &painter) const;
+    void PaintRTAScale(QPainter &painter) const;
     void PaintRTACaption(QPainter &painter) const;
     int RowOf(int value) const;
     void ShowRTAScale();
@@ -195,6 +201,8 @@ private:
     QPixmap mBandMaxMeter;
     QPixmap mPeakBandMeterOn;
     QPixmap mPeakBandMeterOff;
+    QPixmap mRTAScalePixmap;
+    int mRTAScaleTextHeight = 0;
     bool mAdjustingRTAScale = false;
     QString mRTACaption;
     int mRTAScaleOpacity = 0;

@@ -172,3 +172,34 @@ TEST_F(Underlay, ARangeChangeShowsTheScaleAdjustingHoldsItAndShowRTAOffHidesItAt
     EXPECT_EQ(mWidget->GetRTAScaleOpacity(), 0);
 }
 } // namespace PEQWithRTAUnderlayTest
+
+namespace PEQWithRTAUnderlayTest
+{
+TEST(UnderlayScale, TheLabelStepFollowsTheRowsThatFit)
+{
+    // -60 to 0 dB, labels 10 rows high: a label row is 20 rows of the strip.
+    const struct
+    {
+        int labelRows;
+        int step;
+    } cases[] = {{60, 1}, {12, 5}, {20, 5}, {6, 10}, {3, 20}, {2, 40}, {1, 40}};
+    for (const auto &c : cases)
+        EXPECT_EQ(cPEQWithRTAWidget::RTAScaleLabelStep(0, -60, c.labelRows * 20, 10), c.step) << c.labelRows;
+    // Equal bounds and a strip too low for one label still give a step.
+    EXPECT_EQ(cPEQWithRTAWidget::RTAScaleLabelStep(-10, -10, 300, 10), 1);
+    EXPECT_EQ(cPEQWithRTAWidget::RTAScaleLabelStep(0, -60, 0, 10), 40);
+}
+
+TEST_F(Underlay, TheScaleIsDrawnAtTheStripsRightEdgeWhileItShows)
+{
+    const QImage hidden = Render();
+    mManager->NetworkSetPEQRTADBRangeMin(0x5000);
+    Settle();
+    ASSERT_EQ(mWidget->GetRTAScaleOpacity(), 255);
+    const QImage shown = Render();
+    const int scaleWidth = mWidget->GetRTAScalePixmap().width();
+    ASSERT_GT(scaleWidth, 10);
+    EXPECT_GT(Differing(hidden, shown, QRect(WIDTH - scaleWidth, 0, scaleWidth, HEIGHT)), 50);
+    EXPECT_EQ(Differing(hidden, shown, QRect(0, 0, WIDTH - scaleWidth - 1, HEIGHT)), 0);
+}
+} // namespace PEQWithRTAUnderlayTest
