@@ -1,9 +1,13 @@
 #include "QVTQtGUIComponents/PEQWithRTAWidget.h"
 
 #include "AES-Standards/ValueConversions.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "JTNet/Core/SwitchObject.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/PEQGraphWidgetProtocol.h"
+#include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIRTAControlManager.h"
 #include "QVTQtGUIComponents/HPFBand.h"
@@ -13,15 +17,19 @@
 #include "QVTQtGUIComponents/PEQBand.h"
 #include "QVTQtGUIComponents/PEQGraph.h"
 #include "QVTQtGUIComponents/ParametricWidgetDriver.h"
+#include "QtGUIComponents/JTNetDrivers/SwitchWidgetDriver.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 
 #include <QPainter>
+
+#include <cmath>
 
 namespace PEQWithRTAWidgetDetail
 {
 constexpr GAIN BAND_GAIN_LIMIT = 0xF00; // 15 dB
 constexpr UWORD FREQUENCY_LOW = 10699;  // 20 Hz
 constexpr UWORD FREQUENCY_HIGH = 56622; // 20 kHz
+constexpr double FLAT_DB = 0.05;
 const QColor BAND_COLOURS[cPEQWithRTAWidget::NUMBER_OF_BANDS] = {
     QColor(192, 70, 255), QColor(50, 190, 190), QColor(50, 100, 190), QColor(250, 60, 60)};
 
@@ -53,6 +61,8 @@ cPEQWithRTAWidget::cPEQWithRTAWidget(QWidget *parent, const cControlData &contro
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_AcceptTouchEvents);
     setEnabled(enabled);
+    mRTAScaleTimer.setSingleShot(true);
+    connect(&mRTAScaleTimer, &QTimer::timeout, this, &cPEQWithRTAWidget::StepRTAScale);
 }
 
 cPEQWithRTAWidget::~cPEQWithRTAWidget()
@@ -61,6 +71,8 @@ cPEQWithRTAWidget::~cPEQWithRTAWidget()
     mPEQObject.reset();
     mHPFObject.reset();
     mLPFObject.reset();
+    cSyscallPollLocker lock;
+    mPAFLObject.reset();
 }
 
 void cPEQWithRTAWidget::Init(const char *kind, eRTAPEQModes mode)
@@ -89,14 +101,26 @@ void cPEQWithRTAWidget::Init(const char *kind, eRTAPEQModes mode)
             MakeNetObject<cHPFWidgetDriver>(ObjectName(PEQGraphWidgetProtocol::HPF_NAME, kind).constData(), this);
         mLPFObject =
             MakeNetObject<cLPFWidgetDriver>(ObjectName(PEQGraphWidgetProtocol::LPF_NAME, kind).constData(), this);
+        mPAFLObject = std::make_unique<cSwitchWidgetDriver>(
+            ObjectName(PEQGraphWidgetProtocol::PAFL_NUMBER_NAME, kind).constData(), nullptr, nullptr);
         mPEQObject->ReSend();
         mHPFObject->ReSend();
         mLPFObject->ReSend();
+        // The surface's PAFL number decides which analyser a PAFL source
+        // shows; it is kept in step both ways.
+        const std::string banks = cSurfaceDiscovery::NamePrefix() + BankSwitcherProtocol::OBJECT_NAME;
+        // Optional: a graph shown without a surface must not hold up the
+        // links queued after it.
+        RequestOptionalParameterLink(banks, BankSwitcherProtocol::PARAM_PAFL_NUMBER,
+                                     mPAFLObject->GetAudioObject()->GetName(), cSwitchObject::M_SWITCH_VALUE, 1, true);
     }
+    connect(mPAFLObject.get(), &cSwitchWidgetDriver::Pressed, this, &cPEQWithRTAWidget::SurfacePAFLChanged,
+            Qt::QueuedConnection);
     if (cUIManagerHolder *holder = cUIManagerHolder::Instance())
         if (cUIRTAControlManager *rta = holder->GetUIRTAControlManager())
             connect(rta, &cUIRTAControlManager::RTACurrentChannelSourceUpdated, this,
                     &cPEQWithRTAWidget::UpdateRTASource);
+    InitRTA();
 }
 
 void cPEQWithRTAWidget::ChangeChannel(sChannelStripKey key)
@@ -161,11 +185,83 @@ void cPEQWithRTAWidget::paintEvent(QPaintEvent *)
     if (!IsSetUp())
         return;
     cDrawingUtility::SetHighQuality(painter);
-    if (mRTANumber != NO_RTA)
+    RecalculateCurves();
+    if (mShowRTA && mRTAManager != nullptr)
     {
-        painter.setPen(QColor(255, 200, 0));
-        painter.drawText(rect().adjusted(8, 6, -8, -6), Qt::AlignTop | Qt::AlignRight,
-                         QStringLiteral("RTA %1").arg(int(mRTANumber) + 1));
+        mRTAManager->SetUIMeterDataToLatest(mRTAData);
+        PaintRTA(painter);
     }
-    DrawControlPoints(painter);
+    PaintCurves(painter);
+    if (!mAdjustingRTAScale)
+        DrawControlPoints(painter);
+    if (mShowRTA)
+        PaintRTACaption(painter);
+    if (mAdjustingRTAScale)
+        PaintRTAStrip(painter);
+    PaintRTAScale(painter);
+}
+
+void cPEQWithRTAWidget::PaintCurves(QPainter &painter)
+{
+    using namespace PEQWithRTAWidgetDetail;
+    const cPEQGraph *graph = GetGraph();
+    const double zero = graph->YOrigin() + 0.5;
+    const auto path = [&](const QVector<float> &rows) {
+        QPainterPath result;
+        result.moveTo(0.0, zero);
+        for (int i = 0; i < rows.size(); ++i)
+            result.lineTo(i, rows[i]);
+        result.lineTo(width(), zero);
+        result.closeSubpath();
+        return result;
+    };
+    const QColor overview(255, 255, 120);
+    const QColor bypassed(82, 87, 92);
+    if (!mBandPass)
+    {
+        // Bypassed filters first, so that the active ones lie on top.
+        for (bool pass : {true, false})
+            for (cPFBand *filter : {static_cast<cPFBand *>(mHPFBand.get()), static_cast<cPFBand *>(mLPFBand.get())})
+                // A filter without a frequency from its unit yet has nothing to show.
+                if (filter != nullptr && filter->IsVisible() && filter->GetFreq() != 0 && filter->IsBypassed() == pass)
+                {
+                    QColor colour = pass ? bypassed : mFillSeparateCurves ? filter->GetColour() : overview;
+                    colour.setAlpha(pass ? 150 : 100);
+                    painter.fillPath(path(filter->GetPositions()), colour);
+                }
+        if (mFillSeparateCurves)
+            for (const std::unique_ptr<cPEQBand> &band : mBands)
+            {
+                QColor colour = band->GetColour();
+                colour.setAlpha(100);
+                painter.fillPath(path(band->GetPositions()), mBypass || band->GetBandBypass() != 0
+                                                                 ? QColor(82, 87, 92, 150)
+                                                                 : colour);
+            }
+    }
+    if (mBands.empty())
+        return;
+    // The sum of the active bands, column by column.
+    const int columns = graph->GetWidth();
+    QVector<float> rows(columns, float(zero));
+    bool flat = true;
+    for (int i = 0; i < columns; ++i)
+    {
+        double sum = 0.0;
+        for (const std::unique_ptr<cPEQBand> &band : mBands)
+            if (band->GetBandBypass() == 0 && i < band->GetResponse().size())
+                sum += band->GetResponse()[i];
+        flat = flat && std::abs(sum) < FLAT_DB;
+        rows[i] = float((graph->GetGainTop() - sum) * graph->GetPixelsPerDB() + 0.5);
+    }
+    // A flat EQ lies on the 0 dB line, which the scale already draws.
+    if (flat && !mBandPass)
+        return;
+    QColor pen = mBypass ? bypassed : overview;
+    if (!mBypass)
+        pen.setAlpha(180);
+    const QPainterPath sum = path(rows);
+    if (mBandPass || !mFillSeparateCurves)
+        painter.fillPath(sum, mBypass ? QColor(200, 200, 200, 80) : QColor(255, 255, 120, 60));
+    painter.strokePath(sum, QPen(pen, 2));
 }

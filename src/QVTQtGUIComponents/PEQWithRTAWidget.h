@@ -20,9 +20,18 @@
 #include "QVTQtGUIComponents/ControlData.h"
 #include "QVTQtGUIComponents/ParametricGraphBase.h"
 
+#include "QVTCommon/RTAProcessedMeterData.h"
+
+#include <QPainterPath>
 #include <QPixmap>
+#include <QTimer>
+#include <QVector>
+
+#include <memory>
 
 class cHPFWidgetDriver;
+class cSwitchWidgetDriver;
+class cUIRTAControlManager;
 class cLPFWidgetDriver;
 class cParametricWidgetDriver;
 
@@ -41,6 +50,22 @@ public:
     static constexpr signed char GAIN_SPAN = 18;
     static const QColor BACKGROUND;
     static const QColor GRID;
+    // The analyser strip's two height handles.
+    static constexpr SWORD RTA_TOP_SELECTED = -5;
+    static constexpr SWORD RTA_BOTTOM_SELECTED = -6;
+    // The strip's reach as fractions of the widget's height.
+    static constexpr float RTA_TOP_PAD_FRACTION = 0.041916169f;
+    static constexpr double RTA_BOTTOM_PAD_FRACTION = 0.059880238;
+    static constexpr double RTA_MINIMUM_HEIGHT_FRACTION = 0.149700597;
+    static constexpr int RTA_NUMBER_OF_BANDS = sRTAProcessedMeterData::NUMBER_OF_BANDS;
+    // The caption box, unscaled.
+    static constexpr int PAFL_LABEL_WIDTH = 200;
+    static constexpr int PAFL_LABEL_MARGIN = 3;
+    static constexpr int PAFL_LABEL_HEIGHT = 11;
+    // The scale's hold, fade step and fade decrement.
+    static constexpr int RTA_SCALE_HOLD_MS = 2000;
+    static constexpr int RTA_SCALE_FADE_STEP_MS = 20;
+    static constexpr int RTA_SCALE_FADE_DECREMENT = 3;
 
     cPEQWithRTAWidget(QWidget *parent, const cControlData &controlData, bool enabled);
     ~cPEQWithRTAWidget() override;
@@ -53,6 +78,7 @@ public:
     cParametricWidgetDriver *GetPEQObject() const { return mPEQObject.get(); }
     cHPFWidgetDriver *GetHPFObject() const { return mHPFObject.get(); }
     cLPFWidgetDriver *GetLPFObject() const { return mLPFObject.get(); }
+    cSwitchWidgetDriver *GetPAFLObject() const { return mPAFLObject.get(); }
     eRTAPEQModes GetMode() const { return mMode; }
     sChannelStripKey GetChannel() const { return mChannel; }
     UBYTE GetSurfacePAFL() const { return mSurfacePAFL; }
@@ -64,6 +90,29 @@ public:
     // Reports a new analyser for the channel when it differs from the last.
     void SetRTASource(UBYTE rtaNumber, sChannelStripKey channel);
 
+    // The analyser strip, in rows of this widget.
+    int GetRTAMinYTop() const;
+    int GetRTAMaxYTop() const;
+    int GetRTAMinYBottom() const;
+    int GetRTAMaxYBottom() const;
+    int GetRTATopYPosFromFraction() const;
+    int GetRTABottomYPosFromFraction() const;
+    UWORD GetRTAYTopFraction(int y) const;
+    UWORD GetRTAYBottomFraction(int y) const;
+    int GetRTATop() const { return mRTATop; }
+    int GetRTABottom() const { return mRTABottom; }
+    // Rows above the strip's bottom that a level in 1/256 dB fills.
+    int CalculatePixelLevel(int value) const;
+    const QString &GetRTACaption() const { return mRTACaption; }
+    bool IsAdjustingRTAScale() const { return mAdjustingRTAScale; }
+    // 0 hidden to 255 fully shown.
+    int GetRTAScaleOpacity() const { return mRTAScaleOpacity; }
+    bool IsRTAScaleHeld() const { return mRTAScaleHeld; }
+    const QPixmap &GetRTAScalePixmap() const { return mRTAScalePixmap; }
+    // The scale's label step for whole dB from `lowest` to `highest` over a
+    // strip of `height` rows with labels `textHeight` high: 1, 5, 10, 20 or 40.
+    static int RTAScaleLabelStep(int highest, int lowest, int height, int textHeight);
+
 signals:
     void RTASourceChanged(UBYTE RTANumber, sChannelStripKey Channel);
 
@@ -71,12 +120,46 @@ public slots:
     // Which analyser has the graph's channel as its source.
     void UpdateRTASource();
     void SurfacePAFLChanged(UBYTE SurfacePAFL);
+    void RTAMeterDataUpdated();
+    void RTAFollowEnableUpdated(UBYTE RTANumber, bool FollowEnable);
+    void PEQRTADBRangeMinUpdated(UWORD DBRangeMin);
+    void PEQRTADBRangeMaxUpdated(UWORD DBRangeMax);
+    void PEQRTAOpacityUpdated(UWORD Opacity);
+    void PEQRTATypeUpdated(bool Type);
+    void PEQRTAShowRTAUpdated(bool ShowRTA);
+    void PEQRTATopYFractionUpdated(UWORD TopYFraction);
+    void PEQRTABottomYFractionUpdated(UWORD BottomYFraction);
+    void SetAdjustingRTAScale(bool AdjustingRTAScale);
+    void RTAShowRMSUpdated(UBYTE RTANumber, bool ShowRMS);
+    void RTAShowCurrentPeakUpdated(UBYTE RTANumber, bool CurrentPeak);
+    void RTAShowMaxUpdated(UBYTE RTANumber, bool ShowMax);
+    void ShowMaxRTAOnPeakLedUpdated(bool ShowMaxRTAOnPeakLed);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void BeginGesture(QPoint point) override;
+    void UpdateGesture(QPoint point) override;
 
 private:
     void CreateScale();
+    void PaintCurves(QPainter &painter);
+    // The analyser underlay.
+    void InitRTA();
+    void SetRTADBRange();
+    void SetRTADBScale();
+    void CreateRTABarMeterPixmaps();
+    void UpdateRTAScalePixmap();
+    void PaintRTA(QPainter &painter);
+    void PaintBarRTA(QPainter &painter) const;
+    void PaintLineRTA(QPainter &painter) const;
+    void PaintRTAStrip(QPainter &painter) const;
+    void PaintRTAScale(QPainter &painter) const;
+    void PaintRTACaption(QPainter &painter) const;
+    int RowOf(int value) const;
+    void ShowRTAScale();
+    void StepRTAScale();
+    void TakeShowFlags();
 
     eRTAPEQModes mMode = RTA_PEQ_MODE_CHANNEL;
     sChannelStripKey mChannel = UNUSED_CHANNEL_KEY;
@@ -87,4 +170,42 @@ private:
     tNetObjectPtr<cParametricWidgetDriver> mPEQObject;
     tNetObjectPtr<cHPFWidgetDriver> mHPFObject;
     tNetObjectPtr<cLPFWidgetDriver> mLPFObject;
+    // Not a net object itself: created and deleted under the poll lock.
+    std::unique_ptr<cSwitchWidgetDriver> mPAFLObject;
+
+    cUIRTAControlManager *mRTAManager = nullptr;
+    sRTACombinedMeterData mRTAData;
+    UBYTE mRTAInUse = NO_RTA;
+    sChannelStripKey mRTAShownKey = UNUSED_CHANNEL_KEY;
+    bool mFollow[sRTACombinedMeterData::NUMBER_OF_RTAS] = {false, false};
+    UWORD mDBRangeMin = 0x4400;
+    UWORD mDBRangeMax = 0x9200;
+    UWORD mOpacity = 70;
+    bool mLineType = true;
+    bool mShowRTA = false;
+    UWORD mTopFraction = 0;
+    UWORD mBottomFraction = 0;
+    bool mShowRMS = false;
+    bool mShowCurrentPeak = false;
+    bool mShowMax = false;
+    bool mShowMaxOnPeakLed = false;
+    // The range in 1/256 dB of the meters, 18 dB below the settings' gains.
+    int mRangeMin = 0;
+    int mRangeMax = 0;
+    int mRTATop = 0;
+    int mRTABottom = 0;
+    int mRTAHeight = 0;
+    float mPixelsPerUnit = 0.0f;
+    int mBandX[RTA_NUMBER_OF_BANDS] = {};
+    QPixmap mBandMeter;
+    QPixmap mBandMaxMeter;
+    QPixmap mPeakBandMeterOn;
+    QPixmap mPeakBandMeterOff;
+    QPixmap mRTAScalePixmap;
+    int mRTAScaleTextHeight = 0;
+    bool mAdjustingRTAScale = false;
+    QString mRTACaption;
+    int mRTAScaleOpacity = 0;
+    bool mRTAScaleHeld = false;
+    QTimer mRTAScaleTimer;
 };

@@ -12,6 +12,9 @@ namespace PEQGraphWidgetProtocol
 constexpr const char *PEQ_NAME = "%s PEQ Graph Widget";
 constexpr const char *HPF_NAME = "%s HPF Graph Widget";
 constexpr const char *LPF_NAME = "%s LPF Graph Widget";
+// The switch that mirrors the surface's PAFL number for the graph's
+// analyser, linked both ways to the surface's bank switcher manager.
+constexpr const char *PAFL_NUMBER_NAME = "%s PEQ RTA Pafl Number";
 
 // The PEQ driver of n bands: 7 n + 3 parameters.
 constexpr UWORD NumberOfParameters(UBYTE bands)

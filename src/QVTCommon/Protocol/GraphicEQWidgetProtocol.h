@@ -1,0 +1,20 @@
+// Names and parameters of the graphic EQ displays' net objects on the touch
+// screen (the fader bank and the response graph): the driver that takes the
+// channel's graphic EQ bypass, one band's biquad and the invalidate request,
+// and the response graph's PAFL number switch. Payloads are big-endian.
+#pragma once
+
+#include "JTNet/Core/JTNetTypes.h"
+
+namespace GraphicEQWidgetProtocol
+{
+// %s: the display's base name.
+constexpr const char *RESPONSE_GRAPH_NAME = "%s GEQ Freq Response Graph";
+constexpr const char *RESPONSE_PAFL_NUMBER_NAME = "%s GEQ Freq Response Pafl Number";
+
+constexpr UWORD DRIVER_PARAMETERS = 3;
+constexpr UWORD P_BYPASS = 0x1000;     // UBYTE, non-zero bypassed
+constexpr UWORD P_GRAPH_DATA = 0x1001; // UBYTE band, SLONG b0, b1, b2, a1, a2 (4.28 fixed point)
+constexpr UWORD GRAPH_DATA_LENGTH = 21;
+constexpr UWORD P_INVALIDATE = 0x1002; // no payload used
+} // namespace GraphicEQWidgetProtocol

@@ -1,0 +1,163 @@
+// The graphic EQ response graph, rendered offscreen with the real RTA
+// control manager over a running core, fed through its driver's messages as
+// the rack sends them: the incremental sum of the band curves, a zero band,
+// the messages it must refuse, and the analyser's source text and bars.
+#include "QVTQtGUIComponents/GraphicEQFreqResponseGraph.h"
+
+#include "QVTCommon/Protocol/GraphicEQWidgetProtocol.h"
+#include "QVTQtGUIComponents/GraphicEQWidgetDriver.h"
+#include "RTAManagerFixture.h"
+#include "Support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace GraphicEQFreqResponseGraphTest
+{
+namespace G = GraphicEQWidgetProtocol;
+constexpr SLONG ONE = 1 << 28;
+
+std::vector<UBYTE> BandMessage(int band, SLONG b0, SLONG b1 = 0, SLONG b2 = 0, SLONG a1 = 0, SLONG a2 = 0)
+{
+    std::vector<UBYTE> bytes{UBYTE(band)};
+    for (SLONG word : {b0, b1, b2, a1, a2})
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes.push_back(UBYTE(ULONG(word) >> shift));
+    return bytes;
+}
+
+class ResponseGraph : public cRTAManagerFixture
+{
+protected:
+    void SetUp() override
+    {
+        cRTAManagerFixture::SetUp();
+        mGraph = std::make_unique<cGraphicEQFreqResponseGraph>(cControlData(&mControl));
+        mGraph->resize(600, 240);
+        mGraph->Init(QStringLiteral("Response Test"));
+        ASSERT_NE(mGraph->GetDriver(), nullptr);
+    }
+    void TearDown() override
+    {
+        mGraph.reset();
+        cRTAManagerFixture::TearDown();
+    }
+    void Send(UWORD method, const std::vector<UBYTE> &payload)
+    {
+        ASSERT_TRUE(cCoreRunner::Post(mGraph->GetDriver()->GetHandle(), method, payload));
+        Settle();
+    }
+    // The sum at every column lies within 0.01 dB of `dB`.
+    ::testing::AssertionResult SumIs(double dB) const
+    {
+        const QVector<double> &sum = mGraph->GetSumDB();
+        if (sum.size() != 600)
+            return ::testing::AssertionFailure() << sum.size() << " columns";
+        for (int x = 0; x < sum.size(); ++x)
+            if (std::abs(sum[x] - dB) > 0.01)
+                return ::testing::AssertionFailure() << "column " << x << ": " << sum[x];
+        return ::testing::AssertionSuccess();
+    }
+
+    cControlData::cControlDataInternal mControl{nullptr, 0, TOUCHSCREEN_PROCESSING, nullptr};
+    std::unique_ptr<cGraphicEQFreqResponseGraph> mGraph;
+};
+
+TEST_F(ResponseGraph, TheSumFollowsEachBandOnceAndAZeroBandFallsToMinusEighty)
+{
+    EXPECT_EQ(mGraph->objectName(), QStringLiteral("Response Test GEQ Freq Response Graph"));
+    ASSERT_TRUE(SumIs(0.0));
+    Send(G::P_GRAPH_DATA, BandMessage(3, ONE)); // unity
+    EXPECT_TRUE(SumIs(0.0));
+    // Twice the gain, sent twice: +6.02 dB once.
+    Send(G::P_GRAPH_DATA, BandMessage(3, 2 * ONE));
+    Send(G::P_GRAPH_DATA, BandMessage(3, 2 * ONE));
+    EXPECT_TRUE(SumIs(20.0 * std::log10(2.0)));
+    // Band 5 with no response at all.
+    Send(G::P_GRAPH_DATA, BandMessage(5, 0));
+    EXPECT_EQ(mGraph->GetBandDB(5).first(), -80.0);
+    EXPECT_TRUE(SumIs(20.0 * std::log10(2.0) - 80.0));
+    // The sum's curve is the sum's row.
+    EXPECT_FLOAT_EQ(mGraph->GetSumRows()[100], float(mGraph->GetGraphPosFromGain(mGraph->GetSumDB()[100])));
+}
+
+TEST_F(ResponseGraph, MessagesItCannotTakeAreRefusedAndChangeNothing)
+{
+    Send(G::P_GRAPH_DATA, BandMessage(2, 2 * ONE));
+    const struct
+    {
+        const char *what;
+        UWORD method;
+        std::vector<UBYTE> payload;
+    } cases[] = {
+        {"band 28", G::P_GRAPH_DATA, BandMessage(28, 0)},
+        {"band 255", G::P_GRAPH_DATA, BandMessage(255, 0)},
+        {"20 bytes", G::P_GRAPH_DATA, std::vector<UBYTE>(20, 0)},
+        {"empty graph data", G::P_GRAPH_DATA, {}},
+        {"empty bypass", G::P_BYPASS, {}},
+    };
+    for (const auto &c : cases)
+    {
+        Send(c.method, c.payload);
+        EXPECT_TRUE(SumIs(20.0 * std::log10(2.0))) << c.what;
+        EXPECT_FALSE(mGraph->IsBypassed()) << c.what;
+    }
+    Send(G::P_BYPASS, {1});
+    EXPECT_TRUE(mGraph->IsBypassed());
+}
+
+TEST_F(ResponseGraph, WithoutAnalyserDataNoTextAndNoBarAndADCASourceHasNoSource)
+{
+    const sChannelStripKey dca{DCA_CHANNEL, 0};
+    mGraph->ChangeChannel(dca);
+    const QImage empty = mGraph->grab().toImage();
+    EXPECT_EQ(mGraph->GetSourceText(), QString());
+    const QRect bar = mGraph->GetRTABandRect(10);
+    ASSERT_GT(bar.height(), 20);
+    // No bar rises: the bottom of the band's column shows no bar colour.
+    const QColor green(0, 120, 0);
+    EXPECT_NE(empty.pixelColor(bar.left() + 1, bar.bottom() - 5), green);
+
+    mManager->NetworkSetRTAFollowEnable(0, true);
+    Feed(AnalyserZeroOn(dca, -1280));
+    const QImage fed = mGraph->grab().toImage();
+    EXPECT_EQ(mGraph->GetSourceText(), QStringLiteral("RTA 1 Source: No Source"));
+    EXPECT_EQ(fed.pixelColor(bar.left() + 1, bar.bottom() - 5), green);
+}
+
+TEST(ResponseGraphText, EveryStripTypeWithATextAndTheRestEmpty)
+{
+    const struct
+    {
+        eChannelStripType type;
+        const char *text;
+    } cases[] = {
+        {INPUT_CHANNEL, "Input 3"},          {MONO_GROUP_CHANNEL, "Mono Group 3"}, {STEREO_GROUP_CHANNEL, "Stereo Group 3"},
+        {MONO_AUX_CHANNEL, "Mono Aux 3"},    {STEREO_AUX_CHANNEL, "Stereo Aux 3"}, {MAIN_CHANNEL, "Main 3"},
+        {MONO_MATRIX_CHANNEL, "Mono Matrix 3"}, {STEREO_MATRIX_CHANNEL, "Stereo Matrix 3"},
+        {FX_RETURN_CHANNEL, "FX Return 3"},  {STEREO_PAFL_CHANNEL, "PAFL 3"},     {DCA_CHANNEL, ""},
+        {MONO_FX_SEND_CHANNEL, ""},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(cGraphicEQFreqResponseGraph::GetChannelText(sChannelStripKey{c.type, 2}), QString::fromLatin1(c.text))
+            << int(c.type);
+}
+
+TEST(ResponseGraphSize, UnderTwoColumnsItBuildsNoTables)
+{
+    cGraphicEQFreqResponseGraph graph(DEFAULT_CONTROL_DATA);
+    graph.resize(1, 100);
+    graph.SetGraphMinFreq(30.0f);
+    graph.CalculateBiQuad(0, 2.0, 0, 0, 0, 0);
+    EXPECT_TRUE(graph.GetSumDB().isEmpty());
+    graph.resize(50, 100);
+    graph.SetGraphMinFreq(40.0f);
+    EXPECT_EQ(graph.GetSumDB().size(), 50);
+}
+} // namespace GraphicEQFreqResponseGraphTest

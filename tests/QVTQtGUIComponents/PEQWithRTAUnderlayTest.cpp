@@ -1,0 +1,205 @@
+// The analyser under the PEQ page's graph, rendered offscreen at the page's
+// size with the real RTA control manager over a running core: the meter
+// data decides the analyser and its caption, a channel no analyser applies
+// to shows nothing, the strip follows its fractions and its handles post
+// new ones, and the scale shows, holds and goes as the settings change.
+#include "QVTQtGUIComponents/PEQWithRTAWidget.h"
+
+#include "RTAManagerFixture.h"
+#include "Support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+namespace PEQWithRTAUnderlayTest
+{
+constexpr int WIDTH = 748;
+constexpr int HEIGHT = 334;
+const sChannelStripKey INPUT_3{INPUT_CHANNEL, 2};
+
+int Differing(const QImage &a, const QImage &b, const QRect &area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+    return count;
+}
+
+class Underlay : public cRTAManagerFixture
+{
+protected:
+    void SetUp() override
+    {
+        cRTAManagerFixture::SetUp();
+        mWidget = std::make_unique<cPEQWithRTAWidget>(nullptr, DEFAULT_CONTROL_DATA, true);
+        mWidget->resize(WIDTH, HEIGHT);
+        mWidget->Init("Underlay Test", cPEQWithRTAWidget::RTA_PEQ_MODE_CHANNEL);
+        mWidget->ChangeChannel(INPUT_3);
+        mManager->NetworkSetPEQRTAShowRTA(true);
+        mManager->NetworkSetPEQRTAType(false); // bars
+        mManager->NetworkSetRTAFollowEnable(0, true);
+        mManager->NetworkSetRTAShowCurrentPeak(0, true);
+        mManager->NetworkSetPEQRTABottomYFraction(0xFFFF);
+        Settle();
+    }
+    void TearDown() override
+    {
+        mWidget.reset();
+        cRTAManagerFixture::TearDown();
+    }
+    QImage Render() const { return mWidget->grab().toImage(); }
+    QRect Strip() const
+    {
+        return QRect(0, mWidget->GetRTATop(), WIDTH, mWidget->GetRTABottom() - mWidget->GetRTATop());
+    }
+
+    std::unique_ptr<cPEQWithRTAWidget> mWidget;
+};
+
+TEST_F(Underlay, TheMeterDataNamesTheAnalyserOfTheChannelAndItsBarsRise)
+{
+    QSignalSpy sources(mWidget.get(), &cPEQWithRTAWidget::RTASourceChanged);
+    const QImage before = Render();
+    // Nothing arrived yet: no caption, nothing in the strip.
+    EXPECT_EQ(mWidget->GetRTACaption(), QString());
+
+    Feed(AnalyserZeroOn(INPUT_3, -2560)); // -10 dB, well inside the default range
+    const QImage after = Render();
+    EXPECT_EQ(mWidget->GetRTACaption(), QStringLiteral("RTA1 Source: Input 3"));
+    EXPECT_EQ(mWidget->GetRTANumber(), 0);
+    ASSERT_FALSE(sources.isEmpty());
+    EXPECT_EQ(sources.last().at(0).value<UBYTE>(), 0);
+    // The caption box and the bars inside the strip appear.
+    EXPECT_GT(Differing(before, after, QRect(3, 3, 200, 11)), 20);
+    EXPECT_GT(Differing(before, after, Strip()), 61 * 7 * 20);
+
+    // The same data again changes nothing and reports nothing new.
+    const int reported = sources.count();
+    Feed(AnalyserZeroOn(INPUT_3, -2560));
+    EXPECT_EQ(sources.count(), reported);
+}
+
+TEST_F(Underlay, AChannelNoAnalyserAppliesToShowsNoCaptionAndNoBars)
+{
+    mWidget->ChangeChannel(sChannelStripKey{INPUT_CHANNEL, 4});
+    Settle();
+    const QImage before = Render();
+    Feed(AnalyserZeroOn(INPUT_3, -2560));
+    const QImage after = Render();
+    EXPECT_EQ(mWidget->GetRTACaption(), QString());
+    EXPECT_EQ(mWidget->GetRTANumber(), cPEQWithRTAWidget::NO_RTA);
+    EXPECT_EQ(Differing(before, after, QRect(0, 0, WIDTH, HEIGHT)), 0);
+}
+
+TEST_F(Underlay, ALevelBelowTheRangeIsHiddenAndOneAboveFillsTheStrip)
+{
+    Feed(AnalyserZeroOn(INPUT_3, -30000));
+    const QImage low = Render();
+    mManager->NetworkSetRTAShowCurrentPeak(0, false);
+    Settle();
+    const QImage none = Render();
+    EXPECT_EQ(Differing(low, none, Strip()), 0);
+    EXPECT_EQ(mWidget->CalculatePixelLevel(30000), mWidget->GetRTABottom() - mWidget->GetRTATop());
+    EXPECT_EQ(mWidget->CalculatePixelLevel(-30000), 0);
+}
+
+TEST_F(Underlay, TheStripFollowsItsFractionsAndItsTopHandlePushesTheBottom)
+{
+    mManager->NetworkSetPEQRTATopYFraction(0);
+    Settle();
+    EXPECT_EQ(mWidget->GetRTATop(), 14);
+    EXPECT_EQ(mWidget->GetRTABottom(), 314);
+
+    // Bottom at row 200, then the top handle dragged to row 180: the strip
+    // keeps its 50 rows and both fractions go to the manager.
+    mManager->NetworkSetPEQRTABottomYFraction(UWORD((200 - 64) * 65535 / 250 + 1));
+    mManager->PEQRTASetAdjustingPosition(1);
+    Settle();
+    ASSERT_TRUE(mWidget->IsAdjustingRTAScale());
+    ASSERT_EQ(mWidget->GetRTABottom(), 200);
+    mWidget->show();
+    QApplication::processEvents();
+    QTest::mousePress(mWidget.get(), Qt::LeftButton, Qt::NoModifier, QPoint(WIDTH / 2, 16));
+    ASSERT_EQ(mWidget->GetSelectedBand(), cPEQWithRTAWidget::RTA_TOP_SELECTED);
+    QMouseEvent move(QEvent::MouseMove, QPointF(WIDTH / 2, 180), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(mWidget.get(), &move);
+    Settle();
+    EXPECT_EQ(mManager->GetPEQRTATopYFraction(), (180 - 14) * 65535 / 250);
+    EXPECT_EQ(mManager->GetPEQRTABottomYFraction(), (230 - 64) * 65535 / 250);
+
+    // Past the maximum top it stops there.
+    QMouseEvent far(QEvent::MouseMove, QPointF(WIDTH / 2, 330), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(mWidget.get(), &far);
+    Settle();
+    EXPECT_EQ(mManager->GetPEQRTATopYFraction(), 65535);
+}
+
+TEST_F(Underlay, ARangeChangeShowsTheScaleAdjustingHoldsItAndShowRTAOffHidesItAtOnce)
+{
+    EXPECT_EQ(mWidget->GetRTAScaleOpacity(), 0);
+    mManager->NetworkSetPEQRTADBRangeMin(0x5000);
+    Settle();
+    EXPECT_EQ(mWidget->GetRTAScaleOpacity(), 255);
+
+    mManager->PEQRTASetAdjustingPosition(1);
+    Settle();
+    QTest::qWait(100);
+    EXPECT_EQ(mWidget->GetRTAScaleOpacity(), 255);
+    // Let go: it fades in steps of 3 until it is gone.
+    mManager->PEQRTASetAdjustingPosition(0);
+    Settle();
+    QElapsedTimer clock;
+    clock.start();
+    while (mWidget->GetRTAScaleOpacity() == 255 && clock.elapsed() < 5000)
+        QTest::qWait(10);
+    EXPECT_LT(mWidget->GetRTAScaleOpacity(), 255);
+    EXPECT_EQ(mWidget->GetRTAScaleOpacity() % 3, 0);
+
+    mManager->NetworkSetPEQRTADBRangeMax(0x9000);
+    Settle();
+    EXPECT_EQ(mWidget->GetRTAScaleOpacity(), 255);
+    mManager->NetworkSetPEQRTAShowRTA(false);
+    Settle();
+    EXPECT_EQ(mWidget->GetRTAScaleOpacity(), 0);
+}
+} // namespace PEQWithRTAUnderlayTest
+
+namespace PEQWithRTAUnderlayTest
+{
+TEST(UnderlayScale, TheLabelStepFollowsTheRowsThatFit)
+{
+    // -60 to 0 dB, labels 10 rows high: a label row is 20 rows of the strip.
+    const struct
+    {
+        int labelRows;
+        int step;
+    } cases[] = {{60, 1}, {12, 5}, {20, 5}, {6, 10}, {3, 20}, {2, 40}, {1, 40}};
+    for (const auto &c : cases)
+        EXPECT_EQ(cPEQWithRTAWidget::RTAScaleLabelStep(0, -60, c.labelRows * 20, 10), c.step) << c.labelRows;
+    // Equal bounds and a strip too low for one label still give a step.
+    EXPECT_EQ(cPEQWithRTAWidget::RTAScaleLabelStep(-10, -10, 300, 10), 1);
+    EXPECT_EQ(cPEQWithRTAWidget::RTAScaleLabelStep(0, -60, 0, 10), 40);
+}
+
+TEST_F(Underlay, TheScaleIsDrawnAtTheStripsRightEdgeWhileItShows)
+{
+    const QImage hidden = Render();
+    mManager->NetworkSetPEQRTADBRangeMin(0x5000);
+    Settle();
+    ASSERT_EQ(mWidget->GetRTAScaleOpacity(), 255);
+    const QImage shown = Render();
+    const int scaleWidth = mWidget->GetRTAScalePixmap().width();
+    ASSERT_GT(scaleWidth, 10);
+    EXPECT_GT(Differing(hidden, shown, QRect(WIDTH - scaleWidth, 0, scaleWidth, HEIGHT)), 50);
+    EXPECT_EQ(Differing(hidden, shown, QRect(0, 0, WIDTH - scaleWidth - 1, HEIGHT)), 0);
+}
+} // namespace PEQWithRTAUnderlayTest
