@@ -251,3 +251,14 @@ TEST_F(GateGraphTest, AGraphTooSmallToDrawIgnoresPresses)
     EXPECT_EQ(selected.count(), 0);
     EXPECT_FLOAT_EQ(mGraph->GetDepth(), 0.0f);
 }
+
+TEST_F(GateGraphTest, ASecondSetUpIsTracedAndKeepsTheFirstDriver)
+{
+    const cDynamicsGraphDriver *first = mGraph->GetDriver();
+    cTraceCollector traces;
+    mGraph->Init("Another Gate Graph Name");
+    EXPECT_EQ(traces.Count(QStringLiteral("Trying to setup Another Gate Graph Name on a previously set up cGateGraph!")),
+              1);
+    EXPECT_EQ(mGraph->GetDriver(), first);
+    EXPECT_EQ(mGraph->objectName(), GateGraphTestDetail::GRAPH);
+}
