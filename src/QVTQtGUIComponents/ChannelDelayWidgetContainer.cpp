@@ -19,10 +19,15 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace ChannelDelayWidgetContainerDetail
 {
 constexpr int INPUT_DELAY_PERMISSION = 14;
 constexpr int MIX_DELAY_PERMISSION = 21;
+// What a container of any other first type asks for. The permission table
+// holds no such entry, so the check fails and the tiles stay blocked.
+constexpr int UNLISTED_DELAY_PERMISSION = 54;
 // The screen's height less the strip a selected tile keeps clear of the
 // bottom edge, unscaled.
 constexpr int VISIBLE_HEIGHT = 600;
@@ -120,8 +125,11 @@ void cChannelDelayWidgetContainer::CreateUI()
         grid->setHorizontalSpacing(mHorizontalSpacing);
     else
         // A scroll bar takes room at the side.
-        grid->setHorizontalSpacing(UBYTE(
-            (width() - ChannelDelayWidgetContainerDetail::Scaled(20) - mTileSize.width() * mColumns) / mColumns));
+        // held in one byte: a grid wider than the container would wrap to a
+        // wide gap, so it is clamped instead.
+        grid->setHorizontalSpacing(std::max(
+            0, std::min(255, (width() - ChannelDelayWidgetContainerDetail::Scaled(20) - mTileSize.width() * mColumns) /
+                                 int(mColumns))));
     row->addItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
     outer->addItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
@@ -228,15 +236,24 @@ bool cChannelDelayWidgetContainer::IsEverythingZero() const
 eUserPermissions cChannelDelayWidgetContainer::GetUserPermission() const
 {
     using namespace ChannelDelayWidgetContainerDetail;
-    // The wedge and in-ear mixes and an empty list take the mix delays'
-    // permission.
     const eChannelStripType first = mTypes.isEmpty() ? NO_CHANNEL_STRIP : mTypes.first();
     switch (first)
     {
     case INPUT_CHANNEL:
     case MONO_GROUP_CHANNEL:
     case STEREO_GROUP_CHANNEL: return eUserPermissions(INPUT_DELAY_PERMISSION);
-    default: return eUserPermissions(MIX_DELAY_PERMISSION);
+    case MONO_AUX_CHANNEL:
+    case STEREO_AUX_CHANNEL:
+    case MAIN_CHANNEL:
+    case MONO_MATRIX_CHANNEL:
+    case STEREO_MATRIX_CHANNEL: return eUserPermissions(MIX_DELAY_PERMISSION);
+    default:
+        if (!mUnlistedPermissionTraced)
+        {
+            mUnlistedPermissionTraced = true;
+            ERR_TRACE("Delay tiles of channel type %d have no permission of their own", int(first));
+        }
+        return eUserPermissions(UNLISTED_DELAY_PERMISSION);
     }
 }
 

@@ -96,4 +96,5 @@ private:
     int mHorizontalSpacing;
     int mVerticalSpacing;
     int mConfigurationCount = 0;
+    mutable bool mUnlistedPermissionTraced = false;
 };

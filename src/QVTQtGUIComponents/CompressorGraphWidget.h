@@ -26,6 +26,11 @@ public:
 
     void Init(const char *name);
 
+    // Nothing here reads the values yet, and nothing can be dragged, so a
+    // tick sends nothing.
+    void DriverValueReceived(int) override {}
+    void DriverTick(cDynamicsGraphDriver &) override {}
+
 signals:
     void DragPointSelected(cCompressorGraphWidget::eCompDragPoint DragPoint);
 

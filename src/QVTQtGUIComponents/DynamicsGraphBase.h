@@ -25,6 +25,13 @@ public:
     cDynamicsGraphDriver *GetDriver() const { return mDriver.get(); }
     int GetCurrentDragPoint() const { return mCurrentDragPoint; }
 
+    // Dispatch thread: the driver has taken a value of the parameter at
+    // 0x1000 + index; it has already stored it.
+    virtual void DriverValueReceived(int index) = 0;
+    // Dispatch thread: the driver's tick, when a graph sends what the user
+    // dragged since the last one.
+    virtual void DriverTick(cDynamicsGraphDriver &driver) = 0;
+
 protected:
     // Once; a second call is traced and changes nothing.
     void InitDriver(const char *name, const std::vector<UBYTE> &widths);

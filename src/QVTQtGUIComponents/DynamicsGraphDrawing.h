@@ -4,11 +4,19 @@
 // for the thinner pens of the east screen's small graphs. GUI thread.
 #pragma once
 
+#include "JTNet/Core/JTNetTypes.h"
+
+#include <QColor>
 #include <QPainterPath>
 #include <QPen>
 #include <QString>
 
-// The rounded rectangle over the whole graph.
+// The area under a straight-line curve while the graph is active or
+// bypassed.
+QColor GetDynamicsGraphActiveFillColour();
+QColor GetDynamicsGraphBypassedFillColour();
+
+// The rectangle over the whole graph.
 QPainterPath GetDynamicsGraphOuterPath(int width, int height, const QString &styleName);
 // The plot area: the outline inset by the margin on every side.
 QPainterPath GetDynamicsGraphInnerPath(int width, int height, int margin, const QString &styleName);

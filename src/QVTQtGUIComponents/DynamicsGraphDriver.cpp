@@ -2,10 +2,13 @@
 
 #include "JTNet/Core/ControlMessage.h"
 #include "JTNet/Core/JTNetMessage.h"
+#include "QVTQtGUIComponents/DynamicsGraphBase.h"
+#include "QVTQtGUIComponents/PassFilterDriverMessages.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 
-cDynamicsGraphDriver::cDynamicsGraphDriver(const char *name, const std::vector<UBYTE> &widths, QWidget *graph)
-    : cNetObject(name, UWORD(widths.size()), false, false), mWidths(widths),
+cDynamicsGraphDriver::cDynamicsGraphDriver(const char *name, const std::vector<UBYTE> &widths,
+                                           cDynamicsGraphBase *graph)
+    : cNetObject(name, UWORD(widths.size()), true, false), mWidths(widths),
       mValues(new std::atomic<int>[widths.size()]), mGraph(graph)
 {
     for (size_t i = 0; i < mWidths.size(); ++i)
@@ -25,9 +28,26 @@ void cDynamicsGraphDriver::EntrypointMessage(cJTNetMessage &message)
     const UBYTE width = mWidths[size_t(index)];
     if (!ControlMessageHasLength(*this, message, width))
         return;
-    mValues[size_t(index)] = width == 1 ? int(message.GetDataBufferUBYTE(0)) : int(message.GetDataBufferUWORD(0));
+    const int value = width == 1 ? int(message.GetDataBufferUBYTE(0)) : int(message.GetDataBufferUWORD(0));
+    mValues[size_t(index)] = value;
+    if (mGraph == nullptr)
+        return;
+    mGraph->DriverValueReceived(index);
+    cDrawingUtility::Update(mGraph);
+}
+
+void cDynamicsGraphDriver::ActionTick()
+{
     if (mGraph != nullptr)
-        cDrawingUtility::Update(mGraph);
+        mGraph->DriverTick(*this);
+}
+
+void cDynamicsGraphDriver::SendWord(int index, UWORD word)
+{
+    if (index < 0 || index >= int(mWidths.size()))
+        return;
+    mValues[size_t(index)] = int(word);
+    PassFilterDriverMessages::PublishWord(*this, mMessage, UWORD(PARAMETER_BASE + index), word);
 }
 
 int cDynamicsGraphDriver::GetValue(int index) const

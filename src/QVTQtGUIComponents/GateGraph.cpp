@@ -1,18 +1,431 @@
 #include "QVTQtGUIComponents/GateGraph.h"
 
+#include "AES-Standards/ValueConversions.h"
+#include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/DynamicsFormsProtocol.h"
+#include "QVTQtGUIComponents/DynamicsGraphDrawing.h"
+#include "QVTQtGUIComponents/DynamicsGraphDriver.h"
+#include "QtGUIComponents/Widgets/DrawingUtility.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace GateGraphDetail
+{
+namespace D = DynamicsFormsProtocol;
+
+constexpr int IN = D::P_GATE_GRAPH_IN - PARAMETER_BASE;
+constexpr int DEPTH = D::P_GATE_GRAPH_DEPTH - PARAMETER_BASE;
+constexpr int THRESHOLD = D::P_GATE_GRAPH_THRESHOLD - PARAMETER_BASE;
+constexpr int TYPE = D::P_GATE_GRAPH_TYPE - PARAMETER_BASE;
+
+const char STYLE[] = "Processing";
+const QColor DEPTH_COLOUR(237, 28, 36);
+const QColor THRESHOLD_COLOUR(255, 242, 0);
+const QColor PLOT_COLOUR(11, 11, 11);
+const QColor GRID_COLOUR(29, 29, 29);
+const QColor LABEL_COLOUR(167, 169, 172);
+constexpr int LABEL_WIDTH = 19;
+constexpr int LABEL_HEIGHT = 15;
+
+double S() { return cScreenScaling::GetScalingFactor(); }
+
+float HeldDepth(float dB) { return std::min(cGateGraph::MAX_DEPTH_DB, std::max(cGateGraph::MIN_DEPTH_DB, dB)); }
+float HeldThreshold(float dB)
+{
+    return std::min(cGateGraph::MAX_THRESHOLD_DB, std::max(cGateGraph::MIN_THRESHOLD_DB, dB));
+}
+
+float WordToDB(int word) { return float(UWORDToGain(UWORD(word))) / 256.0f; }
+
+// What a drag sends: the level in 1/256 dB, truncated to 16 bits.
+UWORD DBToWord(float dB) { return GainToUWORD(GAIN(SWORD(int(dB * 256.0f)))); }
+
+// Distance from a point to the 16s square drawn for a control point.
+double DistanceToPoint(const QPoint &pointer, const QPoint &point)
+{
+    const double half = 8.0 * S();
+    const double dx = std::max(0.0, std::abs(double(pointer.x() - point.x())) - half);
+    const double dy = std::max(0.0, std::abs(double(pointer.y() - point.y())) - half);
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+UWORD DistanceBetween(const QPoint &a, const QPoint &b)
+{
+    const double dx = a.x() - b.x();
+    const double dy = a.y() - b.y();
+    return UWORD(std::sqrt(dx * dx + dy * dy));
+}
+
+void DrawPoint(QPainter &painter, const QPoint &centre, const QColor &colour, bool selected)
+{
+    const double s = S();
+    painter.setPen(QPen(colour, 2.0 * s));
+    QColor fill = selected ? colour.lighter(150) : QColor(Qt::transparent);
+    if (selected)
+        fill.setAlpha(150);
+    painter.setBrush(fill);
+    const int half = int(8.0 * s);
+    painter.drawEllipse(QRect(centre - QPoint(half, half), centre + QPoint(half - 1, half - 1)));
+}
+} // namespace GateGraphDetail
+
+const signed char cGateGraph::DB_LINES[cGateGraph::NUMBER_DB_LINES] = {0, -20, -40, -60};
+
 cGateGraph::cGateGraph(QWidget *parent) : cDynamicsGraphBase(parent)
 {
+    SetCurrentDragPoint(GATE_POINT_NONE);
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 cGateGraph::~cGateGraph() = default;
 
 void cGateGraph::Init(const char *name)
 {
+    if (IsInitialised())
+    {
+        ERR_TRACE("Trying to setup %s on a previously set up cGateGraph!", name != nullptr ? name : "");
+        return;
+    }
     // In, depth, threshold, type.
     InitDriver(name, {1, 2, 2, 1});
+    if (name != nullptr)
+        setObjectName(QString::fromLatin1(name));
+    const QString style = QString::fromLatin1(GateGraphDetail::STYLE);
+    mPrimaryPen = GetDynamicsGraphPrimaryPen(style);
+    mSecondaryPen = GetDynamicsGraphSecondaryPen(style);
+    cDrawingUtility::Update(this);
+}
+
+void cGateGraph::SetBypass(bool bypass)
+{
+    mBypass = bypass;
+    cDrawingUtility::Update(this);
+}
+
+void cGateGraph::SetType(int type)
+{
+    mType = type;
+    cDrawingUtility::Update(this);
+}
+
+void cGateGraph::ChangeValue(float depth, float threshold)
+{
+    SetDepth(depth);
+    SetThreshold(threshold);
+    cDrawingUtility::Update(this);
+}
+
+void cGateGraph::SetThreshold(float dB) { mThreshold = GateGraphDetail::HeldThreshold(dB); }
+
+void cGateGraph::SetDepth(float dB) { mDepth = GateGraphDetail::HeldDepth(dB); }
+
+void cGateGraph::SetDrawScale(bool draw)
+{
+    mDrawScale = draw;
+    UpdateScale();
+}
+
+void cGateGraph::SetOpaqueCornerColour(const QColor &colour)
+{
+    mCornerColour = colour;
+    mCornerColour.setAlpha(255);
+    UpdateScale();
+}
+
+void cGateGraph::UpdateScale()
+{
+    mGraphicsDirty = true;
+    update();
 }
 
 void cGateGraph::ExternalSetCurrentDragpoint(cGateGraph::eGateDragPoint DragPoint)
 {
     SetCurrentDragPoint(int(DragPoint));
+}
+
+void cGateGraph::FlushDriverValues()
+{
+    using namespace GateGraphDetail;
+    const cDynamicsGraphDriver *driver = GetDriver();
+    if (driver == nullptr)
+        return;
+    SetDepth(WordToDB(driver->GetValue(DEPTH)));
+    SetThreshold(WordToDB(driver->GetValue(THRESHOLD)));
+}
+
+void cGateGraph::DriverValueReceived(int index)
+{
+    using namespace GateGraphDetail;
+    const cDynamicsGraphDriver *driver = GetDriver();
+    if (driver == nullptr)
+        return;
+    switch (index)
+    {
+    case IN: mBypass = driver->GetValue(IN) == 0; break;
+    case DEPTH:
+    case THRESHOLD: FlushDriverValues(); break;
+    case TYPE: mType = driver->GetValue(TYPE); break;
+    default: break;
+    }
+}
+
+void cGateGraph::DriverTick(cDynamicsGraphDriver &driver)
+{
+    using namespace GateGraphDetail;
+    // A value the user never dragged is the rack's: it is not sent back.
+    const struct
+    {
+        bool mUntouched;
+        float mDB;
+        int mIndex;
+    } rows[] = {{mDepthUntouched, GetDepth(), DEPTH}, {mThresholdUntouched, GetThreshold(), THRESHOLD}};
+    for (const auto &row : rows)
+    {
+        if (row.mUntouched)
+            continue;
+        const UWORD word = DBToWord(row.mDB);
+        if (int(word) != driver.GetValue(row.mIndex))
+            driver.SendWord(row.mIndex, word);
+    }
+}
+
+bool cGateGraph::Drawable() const
+{
+    const QRect plot = PlotRect();
+    return plot.width() >= 2 && plot.height() >= 2;
+}
+
+void cGateGraph::CreateScalePixmap()
+{
+    using namespace GateGraphDetail;
+    const QRect plot = PlotRect();
+    const int w = plot.width();
+    const int h = plot.height();
+    const double s = S();
+    mScalePixmap = QPixmap(std::max(1, w), std::max(1, h));
+    mScalePixmap.fill(mCornerColour);
+    QPainter painter(&mScalePixmap);
+    painter.fillPath(GetDynamicsGraphOuterPath(w, h, QString::fromLatin1(STYLE)), PLOT_COLOUR);
+    if (mDrawScale)
+    {
+        painter.setPen(QPen(GRID_COLOUR, s));
+        for (signed char level : DB_LINES)
+        {
+            const int c = int((20 - level) * w / 92.0);
+            const int y = int((20 - level) * h / 92.0);
+            painter.drawLine(QPointF(w - c + s / 2.0, 0), QPointF(w - c + s / 2.0, h));
+            painter.drawLine(QPointF(0, y + s / 2.0), QPointF(w, y + s / 2.0));
+        }
+        if (isEnabled())
+        {
+            painter.setFont(cFontManager::Instance()->mScaledFont8.mFont);
+            painter.setPen(LABEL_COLOUR);
+            for (signed char level : DB_LINES)
+            {
+                const int c = int((20 - level) * w / 92.0);
+                const int y = int((20 - level) * h / 92.0);
+                const QString text = QString::number(int(level));
+                painter.drawText(QRect(1, y - LABEL_HEIGHT / 2, LABEL_WIDTH, LABEL_HEIGHT),
+                                 Qt::AlignRight | Qt::AlignVCenter, text);
+                painter.drawText(QRect(w - c - LABEL_WIDTH / 2, h - 14, LABEL_WIDTH, LABEL_HEIGHT), Qt::AlignCenter,
+                                 text);
+            }
+        }
+    }
+    mGraphicsDirty = false;
+}
+
+void cGateGraph::DrawLines(QPainter &painter) const
+{
+    const QRect plot = PlotRect();
+    const int w = plot.width();
+    const int h = plot.height();
+    const float threshold = GetThreshold();
+    const int xt = int((20.0f - threshold) * w / 92.0f);
+    const int depth = int(GetDepth() * h / 92.0f);
+    const int type = GetType();
+    const bool bypassed = IsBypassed();
+    QPainterPath path;
+    for (int x = 0; x <= w; ++x)
+    {
+        int offset = 0;
+        if (type == GATE_TYPE_GATE && x < w - xt)
+            offset = depth;
+        else if (type == GATE_TYPE_DUCKER && x >= w - xt)
+            offset = depth;
+        const QPointF point(x, h - double(x) * h / w + offset);
+        if (x == 0)
+            path.moveTo(point);
+        else
+            path.lineTo(point);
+    }
+    const QPen &pen = bypassed ? mSecondaryPen : mPrimaryPen;
+    path.lineTo(w + pen.widthF(), 0);
+    path.lineTo(w + pen.widthF(), h);
+    path.closeSubpath();
+    painter.fillPath(path, bypassed ? GetDynamicsGraphBypassedFillColour() : GetDynamicsGraphActiveFillColour());
+    painter.strokePath(path, pen);
+}
+
+void cGateGraph::DrawControlPoints(QPainter &painter)
+{
+    using namespace GateGraphDetail;
+    const QRect plot = PlotRect();
+    const int w = plot.width();
+    const int h = plot.height();
+    const double s = S();
+    const float threshold = GetThreshold();
+    const int xt = int((20.0f - threshold) * w / 92.0f);
+    const int y = int((20.0f - threshold) * h / 92.0f);
+    mThresholdPosition = QPoint(w - xt, y);
+    mDepthPosition = QPoint(w - xt, std::min(h, y + int(GetDepth() * h / 92.0f)));
+
+    painter.setPen(QPen(THRESHOLD_COLOUR, 2.0 * s));
+    painter.setBrush(Qt::NoBrush);
+    const QPointF tip(s, y);
+    const QPointF top(6.0 * s, y - 5.0 * s);
+    const QPointF bottom(6.0 * s, y + 5.0 * s);
+    painter.drawLine(tip, top);
+    painter.drawLine(top, bottom);
+    painter.drawLine(bottom, tip);
+
+    const int current = GetCurrentDragPoint();
+    DrawPoint(painter, mDepthPosition, DEPTH_COLOUR, current == GATE_POINT_DEPTH || current == GATE_POINT_BOTH);
+    DrawPoint(painter, mThresholdPosition, THRESHOLD_COLOUR,
+              current == GATE_POINT_THRESHOLD || current == GATE_POINT_BOTH);
+}
+
+void cGateGraph::paintEvent(QPaintEvent *)
+{
+    if (!Drawable())
+        return;
+    if (mGraphicsDirty || mScalePixmap.size() != PlotRect().size())
+        CreateScalePixmap();
+    QPainter painter(this);
+    const QRect plot = PlotRect();
+    painter.translate(plot.topLeft());
+    painter.drawPixmap(0, 0, mScalePixmap);
+    if (!IsInitialised())
+        return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipPath(GetDynamicsGraphOuterPath(plot.width(), plot.height(), QString::fromLatin1(GateGraphDetail::STYLE)));
+    DrawLines(painter);
+    if (isEnabled())
+        DrawControlPoints(painter);
+}
+
+void cGateGraph::resizeEvent(QResizeEvent *event)
+{
+    cDynamicsGraphBase::resizeEvent(event);
+    mGraphicsDirty = true;
+    if (IsInitialised())
+        FlushDriverValues();
+    update();
+}
+
+void cGateGraph::changeEvent(QEvent *event)
+{
+    cDynamicsGraphBase::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        UpdateScale();
+}
+
+cGateGraph::eGateDragPoint cGateGraph::FindNearestDragPoint(const QPoint &point) const
+{
+    using namespace GateGraphDetail;
+    const double s = S();
+    eGateDragPoint result = GATE_POINT_NONE;
+    double best = 32.0 * s;
+    const bool paired = DistanceBetween(mDepthPosition, mThresholdPosition) < 16.0 * s;
+    if (!mDepthPosition.isNull())
+    {
+        const double distance = DistanceToPoint(point, mDepthPosition);
+        if (distance < best)
+        {
+            if (paired)
+                return GATE_POINT_BOTH;
+            result = GATE_POINT_DEPTH;
+            best = distance;
+        }
+    }
+    if (!mThresholdPosition.isNull() && DistanceToPoint(point, mThresholdPosition) < best)
+        result = paired ? GATE_POINT_BOTH : GATE_POINT_THRESHOLD;
+    return result;
+}
+
+void cGateGraph::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton || !IsInitialised() || !isEnabled() || !Drawable())
+        return;
+    const QPoint pointer = event->pos() - PlotRect().topLeft();
+    mDepthAtStart = GetDepth();
+    const eGateDragPoint nearest = FindNearestDragPoint(pointer);
+    if (nearest == GATE_POINT_DEPTH || nearest == GATE_POINT_THRESHOLD || nearest == GATE_POINT_BOTH)
+    {
+        const QPoint at = nearest == GATE_POINT_DEPTH ? mDepthPosition : mThresholdPosition;
+        mOffset = at - pointer;
+        mLastPosition = at;
+    }
+    if (nearest != GetCurrentDragPoint())
+    {
+        SetCurrentDragPoint(nearest);
+        emit DragPointSelected(nearest);
+    }
+    update();
+}
+
+void cGateGraph::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!(event->buttons() & Qt::LeftButton) || !IsInitialised() || !Drawable())
+        return;
+    const int current = GetCurrentDragPoint();
+    if (current == GATE_POINT_NONE)
+        return;
+    const QRect plot = PlotRect();
+    const float perDbX = -float(plot.width()) / 92.0f;
+    const float perDbY = -float(plot.height()) / 92.0f;
+    const QPoint p = event->pos() - plot.topLeft() + mOffset;
+    float depth = GetDepth();
+    float threshold = GetThreshold();
+    if (current == GATE_POINT_DEPTH)
+    {
+        depth -= float(SWORD(p.y() - mLastPosition.y())) / perDbY;
+        mDepthUntouched = false;
+    }
+    if (current == GATE_POINT_THRESHOLD || current == GATE_POINT_BOTH)
+    {
+        threshold -= float(SWORD(p.x() - mLastPosition.x())) / perDbX;
+        mThresholdUntouched = false;
+    }
+    if (current == GATE_POINT_BOTH)
+    {
+        const double diagonal = plot.height() - double(p.x()) * plot.height() / plot.width();
+        depth = mDepthAtStart - float(SWORD(int(p.y() - diagonal))) / perDbY;
+        mDepthUntouched = false;
+    }
+    SetDepth(depth);
+    SetThreshold(threshold);
+    mLastPosition = p;
+    update();
+}
+
+void cGateGraph::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (GetCurrentDragPoint() == GATE_POINT_BOTH)
+    {
+        const eGateDragPoint nearest = FindNearestDragPoint(event->pos() - PlotRect().topLeft());
+        SetCurrentDragPoint(nearest);
+        emit DragPointSelected(nearest);
+    }
+    update();
 }

@@ -1,4 +1,6 @@
-// The gate transfer graph as the gate page places it.
+// The gate graph as the gate page places it: framed by a gradient border
+// as wide as the screen's scaling (at least one pixel), with the graph
+// inset by it.
 #pragma once
 
 #include "QVTQtGUIComponents/GateGraph.h"
@@ -9,4 +11,11 @@ class cGateGraphWidget : public cGateGraph
 public:
     explicit cGateGraphWidget(QWidget *parent);
     ~cGateGraphWidget() override;
+
+    int BorderWidth() const;
+    void SetBorderColour(const QColor &colour);
+
+protected:
+    QRect PlotRect() const override;
+    void paintEvent(QPaintEvent *event) override;
 };

@@ -1,0 +1,264 @@
+// The gate graph offscreen, with its net object on a running core: the
+// levels it takes from the network and holds to their ranges, the line of
+// a gate, a ducker and the expander types, the points it drags and what it
+// sends back (only what was dragged), and its frame.
+#include "AES-Standards/ValueConversions.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/DynamicsFormsProtocol.h"
+#include "QVTQtGUIComponents/DynamicsGraphDriver.h"
+#include "QVTQtGUIComponents/GateGraphWidget.h"
+#include "QVTQtGUIComponents/ProjectFontManager.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "Support/CoreHarness.h"
+#include "Support/LeftButtonDrag.h"
+#include "Support/TraceCollector.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+namespace GateGraphTestDetail
+{
+namespace D = DynamicsFormsProtocol;
+constexpr const char *GRAPH = "Test Gate Graph Widget";
+constexpr const char *PEER = "Test Gate Graph Peer";
+
+std::vector<UBYTE> GainWord(float dB)
+{
+    const UWORD word = GainToUWORD(GAIN(dB * 256.0f));
+    return {UBYTE(word >> 8), UBYTE(word)};
+}
+} // namespace GateGraphTestDetail
+
+class GateGraphTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        cProjectFontManager::Init(1.0f);
+        mCore = std::make_unique<cCoreRunner>();
+        {
+            cSyscallPollLocker lock;
+            mPeer = std::make_unique<cListener>(GateGraphTestDetail::PEER, 4);
+        }
+        mGraph = std::make_unique<cGateGraphWidget>(nullptr);
+        mGraph->resize(232, 232);
+        mGraph->Init(GateGraphTestDetail::GRAPH);
+        mGraph->show();
+        QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        mGraph.reset();
+        {
+            cSyscallPollLocker lock;
+            mPeer.reset();
+        }
+        mCore.reset();
+    }
+    void LinkPeer()
+    {
+        using namespace GateGraphTestDetail;
+        {
+            cSyscallPollLocker lock;
+            for (UWORD parameter : {D::P_GATE_GRAPH_DEPTH, D::P_GATE_GRAPH_THRESHOLD})
+                RequestParameterLink(GRAPH, parameter, PEER, parameter, false, false);
+        }
+        ASSERT_TRUE(cCoreRunner::Settle());
+    }
+    void Receive(UWORD method, const std::vector<UBYTE> &payload)
+    {
+        ASSERT_TRUE(cCoreRunner::Post(mGraph->GetDriver()->GetHandle(), method, payload));
+    }
+    QImage Paint() { return mGraph->grab().toImage(); }
+    // A pixel of the plot, in plot coordinates.
+    QColor PlotPixel(const QImage &image, int x, int y) const
+    {
+        const int b = mGraph->BorderWidth();
+        return image.pixelColor(x + b, y + b);
+    }
+    QPoint InWidget(const QPoint &plot) const { return plot + QPoint(mGraph->BorderWidth(), mGraph->BorderWidth()); }
+
+    std::unique_ptr<cCoreRunner> mCore;
+    std::unique_ptr<cListener> mPeer;
+    std::unique_ptr<cGateGraphWidget> mGraph;
+};
+
+TEST_F(GateGraphTest, ReceivedLevelsAreHeldToTheirRanges)
+{
+    using namespace GateGraphTestDetail;
+    struct sCase
+    {
+        UWORD mMethod;
+        float mSent;
+        float mShown;
+    };
+    for (const sCase &c : {sCase{D::P_GATE_GRAPH_THRESHOLD, 18.0f, 12.0f}, sCase{D::P_GATE_GRAPH_THRESHOLD, -80.0f, -72.0f},
+                           sCase{D::P_GATE_GRAPH_THRESHOLD, -30.0f, -30.0f}, sCase{D::P_GATE_GRAPH_DEPTH, 70.0f, 60.0f},
+                           sCase{D::P_GATE_GRAPH_DEPTH, 25.0f, 25.0f}})
+    {
+        Receive(c.mMethod, GainWord(c.mSent));
+        const float shown = c.mMethod == D::P_GATE_GRAPH_DEPTH ? mGraph->GetDepth() : mGraph->GetThreshold();
+        EXPECT_FLOAT_EQ(shown, c.mShown) << c.mSent;
+    }
+    Receive(D::P_GATE_GRAPH_IN, {0});
+    EXPECT_TRUE(mGraph->IsBypassed());
+    Receive(D::P_GATE_GRAPH_IN, {1});
+    EXPECT_FALSE(mGraph->IsBypassed());
+    Receive(D::P_GATE_GRAPH_TYPE, {1});
+    EXPECT_EQ(mGraph->GetType(), cGateGraph::GATE_TYPE_DUCKER);
+}
+
+TEST_F(GateGraphTest, ShortPayloadsAreTracedAndChangeNothing)
+{
+    using namespace GateGraphTestDetail;
+    Receive(D::P_GATE_GRAPH_THRESHOLD, GainWord(-20.0f));
+    cTraceCollector traces;
+    Receive(D::P_GATE_GRAPH_THRESHOLD, {0x80});
+    Receive(D::P_GATE_GRAPH_DEPTH, {});
+    Receive(D::P_GATE_GRAPH_TYPE, {});
+    EXPECT_EQ(traces.Count(QStringLiteral("too short")), 3);
+    EXPECT_FLOAT_EQ(mGraph->GetThreshold(), -20.0f);
+}
+
+TEST_F(GateGraphTest, AGateLowersTheLineLeftOfTheThresholdAndADuckerRightOfIt)
+{
+    // Threshold -26 dB sits half-way across; depth 20 dB is 50 pixels on a
+    // 230 pixel plot.
+    const int w = mGraph->PlotSize().width();
+    ASSERT_EQ(w, 230);
+    mGraph->ChangeValue(20.0f, -26.0f);
+    struct sCase
+    {
+        int mType;
+        bool mLeftLowered;
+        bool mRightLowered;
+    };
+    for (const sCase &c : {sCase{cGateGraph::GATE_TYPE_GATE, true, false}, sCase{cGateGraph::GATE_TYPE_DUCKER, false, true},
+                           sCase{cGateGraph::GATE_TYPE_DUAL_EXPANDER, false, false},
+                           sCase{cGateGraph::GATE_TYPE_SOURCE_EXPANDER, false, false}})
+    {
+        SCOPED_TRACE(c.mType);
+        mGraph->SetType(c.mType);
+        const QImage image = Paint();
+        for (int x : {60, 190})
+        {
+            const bool lowered = x < 115 ? c.mLeftLowered : c.mRightLowered;
+            const int diagonal = w - x;
+            const QColor below = PlotPixel(image, x, diagonal + 25);
+            // Under the line the plot is filled; a line lowered by 50
+            // pixels leaves the dark plot 25 pixels below the diagonal.
+            EXPECT_EQ(below.blue() > 60, !lowered) << x << " " << below.name().toStdString();
+        }
+    }
+}
+
+TEST_F(GateGraphTest, OverlappingPointsDragTogetherAndReleaseReselectsTheNearer)
+{
+    mGraph->ChangeValue(0.0f, -26.0f);
+    Paint();
+    const QPoint threshold = mGraph->GetThresholdPointPosition();
+    ASSERT_EQ(threshold, mGraph->GetDepthPointPosition());
+    QSignalSpy selected(mGraph.get(), &cGateGraph::DragPointSelected);
+    LeftButtonDrag::Press(mGraph.get(), InWidget(threshold));
+    EXPECT_EQ(mGraph->GetCurrentDragPoint(), cGateGraph::GATE_POINT_BOTH);
+    LeftButtonDrag::MoveTo(mGraph.get(), InWidget(threshold + QPoint(25, 60)));
+    EXPECT_GT(mGraph->GetThreshold(), -26.0f);
+    EXPECT_GT(mGraph->GetDepth(), 0.0f);
+    Paint();
+    const QPoint depthAt = mGraph->GetDepthPointPosition();
+    QTest::mouseRelease(mGraph.get(), Qt::LeftButton, Qt::NoModifier, InWidget(depthAt));
+    EXPECT_EQ(mGraph->GetCurrentDragPoint(), cGateGraph::GATE_POINT_DEPTH);
+    ASSERT_GE(selected.count(), 2);
+}
+
+TEST_F(GateGraphTest, DragsStopAtTheLimits)
+{
+    mGraph->ChangeValue(20.0f, -26.0f);
+    Paint();
+    const QPoint threshold = mGraph->GetThresholdPointPosition();
+    LeftButtonDrag::Press(mGraph.get(), InWidget(threshold));
+    ASSERT_EQ(mGraph->GetCurrentDragPoint(), cGateGraph::GATE_POINT_THRESHOLD);
+    LeftButtonDrag::MoveTo(mGraph.get(), InWidget(threshold + QPoint(600, 0)));
+    QTest::mouseRelease(mGraph.get(), Qt::LeftButton);
+    EXPECT_FLOAT_EQ(mGraph->GetThreshold(), 12.0f);
+    Paint();
+    const QPoint depth = mGraph->GetDepthPointPosition();
+    LeftButtonDrag::Press(mGraph.get(), InWidget(depth));
+    ASSERT_EQ(mGraph->GetCurrentDragPoint(), cGateGraph::GATE_POINT_DEPTH);
+    LeftButtonDrag::MoveTo(mGraph.get(), InWidget(depth + QPoint(0, 900)));
+    QTest::mouseRelease(mGraph.get(), Qt::LeftButton);
+    EXPECT_FLOAT_EQ(mGraph->GetDepth(), 60.0f);
+}
+
+TEST_F(GateGraphTest, OnlyDraggedValuesGoOutAndReceivedOnesNeverComeBack)
+{
+    using namespace GateGraphTestDetail;
+    ASSERT_NO_FATAL_FAILURE(LinkPeer());
+    Receive(D::P_GATE_GRAPH_THRESHOLD, GainWord(-30.0f));
+    Receive(D::P_GATE_GRAPH_DEPTH, GainWord(20.0f));
+    mGraph->SetDepth(35.0f);
+    mPeer->Clear();
+    ASSERT_TRUE(cCoreRunner::Tick());
+    ASSERT_TRUE(cCoreRunner::Tick());
+    EXPECT_TRUE(mPeer->Received().empty()) << "a received or set value was sent back";
+
+    Paint();
+    const QPoint threshold = mGraph->GetThresholdPointPosition();
+    LeftButtonDrag::Press(mGraph.get(), InWidget(threshold));
+    ASSERT_EQ(mGraph->GetCurrentDragPoint(), cGateGraph::GATE_POINT_THRESHOLD);
+    LeftButtonDrag::MoveTo(mGraph.get(), InWidget(threshold + QPoint(20, 0)));
+    QTest::mouseRelease(mGraph.get(), Qt::LeftButton);
+    ASSERT_TRUE(cCoreRunner::Tick());
+    const std::vector<sReceived> heard = mPeer->Received();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].mMethod, D::P_GATE_GRAPH_THRESHOLD);
+    EXPECT_EQ(heard[0].Word(0), GainToUWORD(GAIN(SWORD(int(mGraph->GetThreshold() * 256.0f)))));
+    EXPECT_GT(mGraph->GetThreshold(), -30.0f);
+    ASSERT_TRUE(cCoreRunner::Tick());
+    EXPECT_EQ(mPeer->Received().size(), 1u);
+}
+
+TEST_F(GateGraphTest, TheFrameIsAGradientAndTheCornersStayOpaque)
+{
+    mGraph->SetBorderColour(QColor(10, 20, 30, 40));
+    EXPECT_EQ(mGraph->GetCornerColour(), QColor(10, 20, 30, 255));
+    const QImage image = Paint();
+    EXPECT_EQ(mGraph->BorderWidth(), std::max(1, int(cScreenScaling::GetScalingFactor())));
+    EXPECT_EQ(image.pixelColor(0, 100), QColor(167, 169, 172));
+    const QColor middle = image.pixelColor(116, 0);
+    EXPECT_GT(middle.red(), 220);
+    // The plot background inside.
+    EXPECT_EQ(PlotPixel(image, 5, 5), QColor(11, 11, 11));
+}
+
+TEST_F(GateGraphTest, AGraphTooSmallToDrawIgnoresPresses)
+{
+    mGraph->resize(3, 3);
+    QApplication::processEvents();
+    Paint();
+    QSignalSpy selected(mGraph.get(), &cGateGraph::DragPointSelected);
+    QTest::mousePress(mGraph.get(), Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+    QTest::mouseMove(mGraph.get(), QPoint(2, 2));
+    QTest::mouseRelease(mGraph.get(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    EXPECT_EQ(selected.count(), 0);
+    EXPECT_FLOAT_EQ(mGraph->GetDepth(), 0.0f);
+}
+
+TEST_F(GateGraphTest, ASecondSetUpIsTracedAndKeepsTheFirstDriver)
+{
+    const cDynamicsGraphDriver *first = mGraph->GetDriver();
+    cTraceCollector traces;
+    mGraph->Init("Another Gate Graph Name");
+    EXPECT_EQ(traces.Count(QStringLiteral("Trying to setup Another Gate Graph Name on a previously set up cGateGraph!")),
+              1);
+    EXPECT_EQ(mGraph->GetDriver(), first);
+    EXPECT_EQ(mGraph->objectName(), GateGraphTestDetail::GRAPH);
+}
