@@ -2,6 +2,7 @@
 
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/Protocol/LibraryFormProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTCommon/Surface/Discovery.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
@@ -191,7 +192,7 @@ std::string cLibraryForm::ListDriverName() const
         name += " " + std::to_string(int(mIndex));
     if (mForm != nullptr)
         name += " " + mForm->objectName().toStdString();
-    return name + " Library List Box";
+    return name + LibraryFormProtocol::LIST_BOX_SUFFIX;
 }
 
 sLibraryKey cLibraryForm::GetSelectedLibrary() const
