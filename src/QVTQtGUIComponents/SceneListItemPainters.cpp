@@ -6,6 +6,7 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 
 #include <QImage>
+#include <algorithm>
 #include <QPainter>
 
 namespace SceneListItemPaintersDetail
@@ -259,4 +260,35 @@ void cSceneHeaderListWidgetPainter::CustomPaint(QPainter &painter, QRect &rect)
         DrawIcon(painter, cSceneListWidgetPainter::IconSlot(rect, 4), QStringLiteral("CROSSFADE"));
     if (mHasEmbeddedRecalls)
         DrawIcon(painter, cSceneListWidgetPainter::IconSlot(rect, 5), QStringLiteral("EMBEDDED_RECALL_LIST"));
+}
+
+cLibraryListWidgetPainter::cLibraryListWidgetPainter(const sLibraryKey &key, QObject *parent)
+    : cIconListItem(parent), mKey(key)
+{
+}
+
+QString cLibraryListWidgetPainter::LocationMark(eLibraryLocation location)
+{
+    switch (location)
+    {
+    case LIBRARY_LOCATION_FACTORY:
+        return QStringLiteral("FACTORY");
+    case LIBRARY_LOCATION_USER:
+        return QStringLiteral("USER");
+    case LIBRARY_LOCATION_USB:
+        return QStringLiteral("USB");
+    default:
+        return QString();
+    }
+}
+
+void cLibraryListWidgetPainter::CustomPaint(QPainter &painter, QRect &rect)
+{
+    const double s = cScreenScaling::GetScalingFactor();
+    const int markWidth = int(70 * s);
+    const QRect textRect(rect.left() + int(8 * s), rect.top(), std::max(0, rect.width() - markWidth - int(12 * s)),
+                         rect.height());
+    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, mKey.mName);
+    const QRect markRect(rect.right() - markWidth, rect.top(), markWidth, rect.height());
+    painter.drawText(markRect, Qt::AlignRight | Qt::AlignVCenter, LocationMark(mKey.mLocation));
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "QVTCommon/Surface/LibraryKey.h"
 #include "QVTQtGUIComponents/IconListItem.h"
 
 #include <string>
@@ -122,4 +123,22 @@ private:
     bool mHasData;
     bool mHasRecallFilters;
     bool mHasEmbeddedRecalls;
+};
+
+// A row of a library list: the library's name and where it is kept
+// (FACTORY, USER or USB) at the right.
+class cLibraryListWidgetPainter : public cIconListItem
+{
+    Q_OBJECT
+public:
+    cLibraryListWidgetPainter(const sLibraryKey &key, QObject *parent = nullptr);
+
+    const sLibraryKey &GetLibraryKey() const { return mKey; }
+    QString GetDescription() const override { return mKey.mName; }
+    void CustomPaint(QPainter &painter, QRect &rect) override;
+    // "FACTORY", "USER" or "USB"; empty for the invalid location.
+    static QString LocationMark(eLibraryLocation location);
+
+private:
+    sLibraryKey mKey;
 };

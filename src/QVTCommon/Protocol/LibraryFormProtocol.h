@@ -1,6 +1,10 @@
 // The surface's Libraries switch as the touch screens' "Library Form
 // Intermediate" relays it: the switch state both ways on 0x1000 (1 on),
-// and the intermediate's own request to set the switch on 0x1002.
+// and the intermediate's own request to set the switch on 0x1002. Each
+// library popup's list box driver is named by the target prefix and the
+// type's alias (every "/" dropped), the instance number when it has one,
+// its form's object name and LIST_BOX_SUFFIX, after the touch-screen
+// prefix.
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
@@ -15,4 +19,6 @@ constexpr UWORD P_SET_SWITCH = 0x1002;     // u8, addressed to itself
 
 inline constexpr const char *LIBRARIES_SWITCH_NAME = SurfaceObjectNames::LIBRARIES_SWITCH;
 constexpr UWORD SWITCH_P_STATE = 0x1000;
+
+inline constexpr char LIST_BOX_SUFFIX[] = " Library List Box"; // contract-part: ends each popup's list driver name
 } // namespace LibraryFormProtocol

@@ -376,7 +376,7 @@ void cIOOptionsForm::KeyboardResult(cKeyboardForm *Keyboard, eMessageResult Resu
 
 void cIOOptionsForm::LibraryButtonPressed()
 {
-    mLibrary->LibrarySwitchStatusChanged(true);
+    mLibrary->Open();
 }
 
 void cIOOptionsForm::LibraryIsOpenHasChanged(bool open)

@@ -688,7 +688,7 @@ void cParametricForm::GraphRepresentedTextFieldSelected(bool ConnectedToExternal
 
 void cParametricForm::PEQLibraryButtonPressed()
 {
-    mPEQLibrary->LibrarySwitchStatusChanged(true);
+    mPEQLibrary->Open();
 }
 
 // ------------------------------------------------------------ band types

@@ -174,6 +174,8 @@ TEST_F(ParametricFormRTATest, TheOpenLibraryMovesWithTheAnalyser)
 
 TEST_F(ParametricFormRTATest, TheLibrariesSwitchOpensThePEQLibraryOnThePEQTabOnly)
 {
+    // The switch reaches a library only for a channel it suits.
+    mForm->GetPEQLibrary()->ChangeChannel(Channel(INPUT_CHANNEL, 0));
     mForm->GetPEQLibrary()->LibrarySwitchStatusChanged(true);
     EXPECT_TRUE(mForm->GetPEQLibrary()->IsOpen());
     mForm->GetPEQLibrary()->LibrarySwitchStatusChanged(false);

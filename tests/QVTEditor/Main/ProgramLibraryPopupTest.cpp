@@ -1,0 +1,51 @@
+// The running program's library popups, as a second unit on loopback meets
+// them: the parametric EQ page, built at start, publishes the list drivers
+// of its EQ library and of its two analysers' libraries.
+#include "ProgramFixture.h"
+
+#include "QVTCommon/Protocol/LibraryFormProtocol.h"
+#include "QVTCommon/Surface/LibraryKey.h"
+#include "Support/CoreHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace ProgramFixture
+{
+namespace ProgramLibraryPopupTest
+{
+
+std::string ListDriver(const char *screen, const std::string &target)
+{
+    return std::string("127.0.0.1/") + screen + target + " ChannelParametricForm" + LibraryFormProtocol::LIST_BOX_SUFFIX;
+}
+} // namespace ProgramLibraryPopupTest
+
+TEST_F(KalixVantorProgram, APeerFindsThePEQPagesLibraryListDrivers)
+{
+    using namespace ProgramLibraryPopupTest;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        const std::string peq = sLibraryKey::GetTypeAlias(LIBRARY_TYPE_PEQ, false).toStdString();
+        const std::string rta = "PEQ " + sLibraryKey::GetTypeAlias(LIBRARY_TYPE_RTA, false).toStdString();
+        for (const std::string &target : {peq, rta + " 0", rta + " 1"})
+        {
+            // Published by whichever screen has the page, after its prefix.
+            EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+                for (const char *screen : {"Pr ", "Se ", "Un ", "Ex "})
+                    if (finder.Find(ListDriver(screen, target)) != INVALID_HANDLE)
+                        return true;
+                return false;
+            })) << target;
+        }
+    }
+    EXPECT_TRUE(program.Stop());
+    // None of the popups the screens build at start traces a fault.
+    for (const QByteArray &line : program.Output().split('\n'))
+        EXPECT_FALSE(line.contains("ERROR") && line.contains("LibraryForm")) << line.constData();
+}
+} // namespace ProgramFixture
