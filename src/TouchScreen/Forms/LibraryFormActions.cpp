@@ -81,9 +81,11 @@ bool cLibraryForm::IsChannelValidForLibraryType(const cChannel *channel) const
     }
 }
 
+// Whether the option is shown for this type, not whether the panel is on a
+// window at this moment: a recall must not depend on where the panel sits.
 bool cLibraryForm::IsRecallPreampOn() const
 {
-    return mRecallPreamp->isVisible() && mRecallPreamp->isEnabled() && mRecallPreamp->GetIsOn();
+    return mRecallPreamp->isVisibleTo(this) && mRecallPreamp->isEnabled() && mRecallPreamp->GetIsOn();
 }
 
 QList<QString> cLibraryForm::GetLibraryObjectTargetNames(eLibraryObject object, bool forStore) const

@@ -6,10 +6,25 @@
 
 #include "FormTestControlData.h"
 #include "Constants/PopupButtons.h"
+#include "JTNet/Core/NetObjectPtr.h"
+#include "JTNet/Core/SyscallThread.h"
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/Protocol/LibraryFileManagerProtocol.h"
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
+#include "QVTCommon/Surface/Discovery.h"
 #include "QVTCommon/Surface/LibraryData.h"
+#include "QVTCommon/Surface/SurfaceDiscovery.h"
+#include "QVTCommon/TouchScreen/UIManagers/Socket.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QVTCommon/UserProfile/UserPermissions.h"
+#include "QVTCommon/UserProfile/UserProfile.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/LibraryManagerClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTQtGUIComponents/BlockingWidget.h"
 #include "QVTQtGUIComponents/FormHolder.h"
 #include "QVTQtGUIComponents/PlainForm.h"
 #include "QVTQtGUIComponents/PopupMessage.h"
@@ -28,6 +43,8 @@
 #include <QSignalSpy>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace LibraryFormTest
 {
@@ -451,5 +468,267 @@ TEST_F(LibraryFormTest, TheSwitchOpensOnlyTheFollowingPanelAndTheParentReportsTh
     peq->ChangeChannel(&input);
     EXPECT_EQ(reported.size(), 4) << "a hidden parent keeps the switch off";
     peq->ChangeChannel(nullptr);
+}
+
+// The surface's library file manager and the processing objects a recall
+// writes to, on a running core: each records what reaches it, so a recall
+// is checked by the blocks and flags each target is sent.
+class cRecallTargets
+{
+public:
+    cRecallTargets()
+    {
+        mDispatch.StartSyscall();
+        cSyscallPollLocker lock;
+        mManager = std::make_unique<cProbe>(LibraryFileManagerProtocol::OBJECT_NAME,
+                                            LibraryFileManagerProtocol::NUMBER_OF_PARAMETERS);
+    }
+    ~cRecallTargets()
+    {
+        {
+            cSyscallPollLocker lock;
+            mTargets.clear();
+            mManager.reset();
+        }
+    }
+    void Add(const QString &name)
+    {
+        cSyscallPollLocker lock;
+        mNames.push_back(name.toStdString());
+        mTargets.push_back(std::make_unique<cProbe>(mNames.back().c_str()));
+    }
+    // Ticks the client until its queue is empty.
+    static bool Run(cLibraryManagerClient *client)
+    {
+        for (int i = 0; i < 400; ++i)
+        {
+            if (client->IsManagerFound() && client->QueuedCommandCount() == 0)
+                return cCoreRunner::Tick();
+            if (!cCoreRunner::Tick())
+                return false;
+        }
+        return false;
+    }
+    // Every write a target got: the method and the payload.
+    std::vector<std::pair<UWORD, std::vector<UBYTE>>> Writes(const QString &name)
+    {
+        std::vector<std::pair<UWORD, std::vector<UBYTE>>> writes;
+        for (size_t i = 0; i < mNames.size(); ++i)
+            if (mNames[i] == name.toStdString())
+                for (const sReceived &r : mTargets[i]->Received())
+                    if (r.mMethod == M_ALL_SET_CURRENT_STORE ||
+                        r.mMethod == LibraryFileManagerProtocol::M_SET_STATUS_WITH_FLAGS)
+                        writes.push_back({r.mMethod, r.mPayload});
+        return writes;
+    }
+
+private:
+    cSyscallThread mDispatch;
+    std::unique_ptr<cProbe> mManager;
+    std::vector<std::string> mNames;
+    std::vector<std::unique_ptr<cProbe>> mTargets;
+};
+
+using tWrites = std::vector<std::pair<UWORD, std::vector<UBYTE>>>;
+
+TEST_F(LibraryFormTest, ARecallWritesEachBlockToItsTargetsWithThePanelsFlags)
+{
+    namespace LFMP = LibraryFileManagerProtocol;
+    const QString rack = QString::fromStdString(cDiscovery::NamePrefix() + RTAControlProtocol::RACK_RTA_CONTROL_NAME);
+    const QString surface =
+        QString::fromStdString(cSurfaceDiscovery::NamePrefix() + RTAControlProtocol::SURFACE_RTA_CONTROL_NAME);
+    const QString mapper = QString::fromStdString(cDiscovery::NamePrefix() + ChannelMapperProtocol::OBJECT_NAME);
+    cRecallTargets targets;
+    for (const QString &name : {rack, surface, mapper})
+        targets.Add(name);
+    Add(QStringLiteral("Room"), LIBRARY_LOCATION_USER, LIBRARY_TYPE_RTA, 2);
+    Add(QStringLiteral("Stage"), LIBRARY_LOCATION_USER, LIBRARY_TYPE_IO, 1);
+
+    // The second analyser's panel: its flag only; the rack's block, then the surface's.
+    cLibraryForm *rta = Form(LIBRARY_TYPE_RTA, "PEQ ", 1);
+    rta->Open();
+    Click(rta->GetRecallButton());
+    ASSERT_TRUE(cRecallTargets::Run(mClient));
+    EXPECT_EQ(targets.Writes(rack), (tWrites{{LFMP::M_SET_STATUS_WITH_FLAGS, {0, 1, 1}}}));
+    EXPECT_EQ(targets.Writes(surface), (tWrites{{LFMP::M_SET_STATUS_WITH_FLAGS, {0, 1, 2}}}));
+    EXPECT_FALSE(rta->IsOpen());
+
+    // The patching with only the insert patchbay chosen: the others are
+    // flagged to be left as they are.
+    cLibraryForm *io = Form(LIBRARY_TYPE_IO);
+    cSwitchWidget *insert = io->GetRecallOptionSwitch(cLibraryForm::RECALL_INSERT_PATCHBAY);
+    insert->SetState(1);
+    emit insert->StateChangedSignal(1);
+    io->Open();
+    Click(io->GetRecallButton());
+    ASSERT_TRUE(cRecallTargets::Run(mClient));
+    EXPECT_EQ(targets.Writes(mapper), (tWrites{{LFMP::M_SET_STATUS_WITH_FLAGS, {1, 0, 1, 1}}}));
+    EXPECT_EQ(targets.Writes(rack).size(), 1u);
+}
+
+// An input library's trim and preamp blocks reach the channel only with
+// "Recall Preamp" on, and then the stereo partner's preamp as well.
+TEST_F(LibraryFormTest, AnInputRecallTakesTheTrimAndBothPairedPreampsOnlyWithRecallPreamp)
+{
+    cSocketSwitchDriver::SetFactory([](const QString &) { return std::unique_ptr<cSocketSwitchDriver>(); });
+    auto sockets = std::make_unique<cSocketManager>();
+    auto proxies = std::make_unique<cSocketProxyManager>(sockets.get(), ZORVANE_NOT_CONNECTED);
+    UIH::Instance()->SetSocketProxyManager(proxies.get());
+    cSocket *leftSocket = sockets->GetInputSockets(cSocket::LOC_VODAZUV_LOCAL).at(0);
+    cSocket *rightSocket = sockets->GetInputSockets(cSocket::LOC_VODAZUV_LOCAL).at(1);
+    {
+        cRecallTargets targets;
+        cChannel left(sChannelStripKey{INPUT_CHANNEL, 0}, cChannel::INPUT_KIND);
+        cChannel right(sChannelStripKey{INPUT_CHANNEL, 1}, cChannel::INPUT_KIND);
+        cChannel unpatched(sChannelStripKey{INPUT_CHANNEL, 2}, cChannel::INPUT_KIND);
+        left.SetPairedChannel(&right);
+        right.SetPairedChannel(&left);
+        cLibraryForm *input = Form(LIBRARY_TYPE_INPUT);
+        cSwitchWidget *recallPreamp = input->GetRecallPreampSwitch();
+
+        // Without a preamp the option is off limits.
+        input->ChangeChannel(&unpatched);
+        EXPECT_FALSE(recallPreamp->isEnabled());
+        // A preamp arriving under the selected channel gives it back.
+        unpatched.SetInputSource(new QObject(sockets->GetInputSockets(cSocket::LOC_VODAZUV_LOCAL).at(2)));
+        emit unpatched.HasPreampChanged();
+        EXPECT_TRUE(recallPreamp->isEnabled());
+
+        left.SetInputSource(new QObject(leftSocket));
+        right.SetInputSource(new QObject(rightSocket));
+        ASSERT_TRUE(left.HasPreamp());
+        ASSERT_TRUE(right.HasPreamp());
+        const QString trim = left.GetDigitalAttenuatorName();
+        const QString leftPreamp = QString::fromStdString(leftSocket->GetPreampName());
+        const QString rightPreamp = QString::fromStdString(rightSocket->GetPreampName());
+        const QString peq = left.GetPEQAudioObjectName();
+        ASSERT_NE(leftPreamp, rightPreamp);
+        for (const QString &name : {trim, leftPreamp, rightPreamp, peq})
+            targets.Add(name);
+        // One numbered block per object, in the input library's order.
+        Add(QStringLiteral("Lead"), LIBRARY_LOCATION_USER, LIBRARY_TYPE_INPUT,
+            sLibraryKey::GetLibraryObjects(LIBRARY_TYPE_INPUT).size());
+        emit mClient->LibraryChangedSignal(LIBRARY_LOCATION_USER);
+        Settle();
+        const auto block = [](eLibraryObject object) {
+            return std::vector<UBYTE>{UBYTE(sLibraryKey::GetLibraryObjects(LIBRARY_TYPE_INPUT).indexOf(object) + 1)};
+        };
+        input->ChangeChannel(&left);
+        ASSERT_TRUE(recallPreamp->isEnabled());
+
+        input->Open();
+        Click(input->GetRecallButton());
+        ASSERT_TRUE(cRecallTargets::Run(mClient));
+        EXPECT_EQ(targets.Writes(peq), (tWrites{{M_ALL_SET_CURRENT_STORE, block(LIBRARY_OBJECT_CHANNEL_PEQ)}}));
+        for (const QString &name : {trim, leftPreamp, rightPreamp})
+            EXPECT_TRUE(targets.Writes(name).empty()) << name.toStdString();
+
+        recallPreamp->SetState(1);
+        emit recallPreamp->StateChangedSignal(1);
+        input->Open();
+        Click(input->GetRecallButton());
+        ASSERT_TRUE(cRecallTargets::Run(mClient));
+        EXPECT_EQ(targets.Writes(trim), (tWrites{{M_ALL_SET_CURRENT_STORE, block(LIBRARY_OBJECT_TRIM)}}));
+        for (const QString &name : {leftPreamp, rightPreamp})
+            EXPECT_EQ(targets.Writes(name), (tWrites{{M_ALL_SET_CURRENT_STORE, block(LIBRARY_OBJECT_PREAMP)}}))
+                << name.toStdString();
+        EXPECT_EQ(targets.Writes(peq).size(), 2u);
+        input->ChangeChannel(nullptr);
+    }
+    UIH::Instance()->SetSocketProxyManager(nullptr);
+    proxies.reset();
+    sockets.reset();
+    cSocketSwitchDriver::SetFactory({});
+}
+
+// Users on the running core's profile manager: without the libraries
+// permission the whole panel is covered, Recall asks the permission of the
+// type and channel, and a change of user closes the panel.
+TEST_F(LibraryFormTest, ThePanelNeedsTheLibrariesPermissionAndRecallTheTypesOwn)
+{
+    tNetObjectPtr<cUIUserProfileManager> users = MakeNetObject<cUIUserProfileManager>("");
+    UIH::Instance()->SetUserProfileManager(users.get());
+    UWORD nextUser = 1;
+    // Logs in a user who lacks just `permission`.
+    const auto loginWithout = [&](eUserPermissions permission) {
+        cUserProfile profile;
+        profile.SetActive(true);
+        profile.SetPermission(false, permission);
+        const UWORD id = UWORD(1 + nextUser++ % (cUIUserProfileManager::NUMBER_OF_USERS - 1));
+        users->SetUserProfile(id, profile);
+        Post(LOCAL_CONNECTION_ID, users->GetHandle(), 0, cUIUserProfileManager::PARAM_CURRENT_USER,
+             {UBYTE(id >> 8), UBYTE(id)});
+        Drain();
+        Settle();
+        ASSERT_EQ(users->GetCurrentUserID(), id);
+    };
+    cChannel input(sChannelStripKey{INPUT_CHANNEL, 0}, cChannel::INPUT_KIND);
+    cChannel group(sChannelStripKey{MONO_GROUP_CHANNEL, 0}, cChannel::MIX_KIND);
+    cChannel aux(sChannelStripKey{MONO_AUX_CHANNEL, 0}, cChannel::MIX_KIND);
+    cChannel fxReturn(sChannelStripKey{FX_RETURN_CHANNEL, 0}, cChannel::FX_RETURN_KIND);
+    struct sRow
+    {
+        eLibraryType mType;
+        cChannel *mChannel;
+        eUserPermissions mRecall;
+    };
+    const sRow rows[] = {
+        {LIBRARY_TYPE_GATE, &input, PERMISSION_13_DYNAMICS},
+        {LIBRARY_TYPE_COMP, &input, PERMISSION_13_DYNAMICS},
+        {LIBRARY_TYPE_COMP, &aux, PERMISSION_20_COMPRESSOR},
+        {LIBRARY_TYPE_PEQ, &input, PERMISSION_12_EQ},
+        {LIBRARY_TYPE_PEQ, &group, PERMISSION_12_EQ},
+        {LIBRARY_TYPE_PEQ, &aux, PERMISSION_18_PEQ},
+        {LIBRARY_TYPE_NEQ, &aux, PERMISSION_19_NEQ},
+        {LIBRARY_TYPE_NEQ, &group, PERMISSION_12_EQ},
+        {LIBRARY_TYPE_FX_PEQ, &fxReturn, PERMISSION_26_FX_PARAMETERS},
+        {LIBRARY_TYPE_PREAMP_MODEL, &input, PERMISSION_10_PREAMP},
+        {LIBRARY_TYPE_RTA, nullptr, PERMISSION_52_RTA_SETUP},
+    };
+    for (const sRow &row : rows)
+    {
+        const std::string what = sLibraryKey::GetTypeAlias(row.mType, false).toStdString() + " on " +
+                                 (row.mChannel != nullptr ? row.mChannel->objectName().toStdString() : "none") +
+                                 " needs " + std::to_string(int(row.mRecall));
+        Add(QStringLiteral("Row %1").arg(nextUser), LIBRARY_LOCATION_USER, row.mType);
+        cLibraryForm *form = Form(row.mType);
+        form->ChangeChannel(row.mChannel);
+        loginWithout(row.mRecall);
+        EXPECT_TRUE(form->GetRecallPermission()->IsBlocking()) << what;
+        EXPECT_FALSE(form->GetPermissionCover()->IsBlocking()) << what;
+        loginWithout(row.mRecall == PERMISSION_12_EQ ? PERMISSION_13_DYNAMICS : PERMISSION_12_EQ);
+        EXPECT_FALSE(form->GetRecallPermission()->IsBlocking()) << what;
+        delete form;
+    }
+    // Types whose recall asks nothing beyond the panel's own permission.
+    for (eLibraryType type : {LIBRARY_TYPE_IO, LIBRARY_TYPE_BALLISTICS, LIBRARY_TYPE_INPUT, LIBRARY_TYPE_MIX})
+    {
+        cLibraryForm *form = Form(type);
+        form->ChangeChannel(type == LIBRARY_TYPE_MIX ? &aux : &input);
+        for (eUserPermissions permission : {PERMISSION_10_PREAMP, PERMISSION_12_EQ, PERMISSION_13_DYNAMICS,
+                                            PERMISSION_20_COMPRESSOR, PERMISSION_26_FX_PARAMETERS})
+        {
+            loginWithout(permission);
+            EXPECT_FALSE(form->GetRecallPermission()->IsBlocking()) << int(type);
+        }
+        delete form;
+    }
+
+    // The panel's cover follows the libraries permission; a new user closes it.
+    cLibraryForm *rta = Form(LIBRARY_TYPE_RTA);
+    rta->Open();
+    ASSERT_TRUE(rta->IsOpen());
+    loginWithout(PERMISSION_32_LIBRARIES);
+    EXPECT_TRUE(rta->GetPermissionCover()->IsBlocking());
+    EXPECT_FALSE(rta->IsOpen()) << "a change of user closes the panel";
+    cLibraryForm *later = Form(LIBRARY_TYPE_RTA);
+    EXPECT_TRUE(later->GetPermissionCover()->IsBlocking()) << "a panel built for that user";
+    loginWithout(PERMISSION_12_EQ);
+    EXPECT_FALSE(rta->GetPermissionCover()->IsBlocking());
+    EXPECT_FALSE(later->GetPermissionCover()->IsBlocking());
+    delete later;
+    delete rta;
+    UIH::Instance()->SetUserProfileManager(nullptr);
+    users.reset();
 }
 } // namespace LibraryFormTest
