@@ -18,6 +18,14 @@ inline constexpr char DCA_MCA_FORCE_ON_MIX[] = "MultiChannel DCA MCA Force On Mi
 // strip's position, " " and the candidate's position.
 inline constexpr char MONITOR_MEMBER[] = "MultiChannel Monitor Member";
 
+// An FX strip's drivers: FX_PREFIX + function word + " " + the strip's
+// position, the words in the FX back end's driver order.
+inline constexpr char FX_PREFIX[] = "MultiChannel FX ";
+inline constexpr const char *FX_DRIVER_WORDS[] = {
+    "Channel Pan", "Ret Surround Mode", "Ret Divergence", "Ret Surround X", "Ret Surround Y",  // contract-part: a function word
+    "Ret LFE", "Ret Non LFE", "Channel Meter Left", "Channel Meter Right"};  // contract-part: a function word
+inline constexpr char FX_RETURN_PEQ_WORD[] = "Return PEQ";  // contract-part: a function word
+
 // Function words, in the input back end's driver order.
 inline constexpr const char *DRIVER_WORDS[] = {
     "Preamp Meter Left", "Preamp Meter Right", "Preamp", "Pad", "48V", "Pol", "SRC Bypass", "Trim",  // contract-part: a function word

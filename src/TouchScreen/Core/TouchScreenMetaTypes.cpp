@@ -25,6 +25,7 @@
 #include "QVTQtGUIComponents/QmlBackEnds/QMLContinuousControllerBackend.h"
 #include "QVTQtGUIComponents/QmlBackEnds/QMLListBoxBackend.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelDCAStripBackEnd.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannelFXStripBackEnd.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelInputStripBackEnd.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelMonitorStripBackEnd.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelMixOutputStripBackEnd.h"
@@ -146,6 +147,7 @@ void RegisterTouchScreenMetaTypes()
     qmlRegisterType<cMultiChannelInputStripBackEnd>("JTQml", 1, 0, "MultiChannelInputStripBackEnd");
     qmlRegisterType<cMultiChannelMixOutputStripBackEnd>("JTQml", 1, 0, "MultiChannelMixOutputStripBackEnd");
     qmlRegisterType<cMultiChannelDCAStripBackEnd>("JTQml", 1, 0, "MultiChannelDCAStripBackEnd");
+    qmlRegisterType<cMultiChannelFXStripBackEnd>("JTQml", 1, 0, "MultiChannelFXStripBackEnd");
     qmlRegisterType<cMultiChannelMonitorStripBackEnd>("JTQml", 1, 0, "MultiChannelMonitorStripBackEnd");
     qRegisterMetaType<QQmlObjectListModel<cFollowPanSetting> *>("QQmlObjectListModel<cFollowPanSetting>*");
     qRegisterMetaType<QQmlObjectListModel<cMixGrouping> *>("QQmlObjectListModel<cMixGrouping>*");

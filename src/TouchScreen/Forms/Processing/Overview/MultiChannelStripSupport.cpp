@@ -125,15 +125,19 @@ std::vector<cMultiChannelStripLinks::sLink> MultiChannelStripSupport::FiltersGra
 std::vector<cMultiChannelStripLinks::sLink> MultiChannelStripSupport::PEQGraphLinks(cChannel &channel,
                                                                                      const cPEQNetObject &graph)
 {
+    return PEQGraphLinks(channel.GetPEQIntermediateName(), channel.GetNumberOfParamEQBands(), graph);
+}
+
+std::vector<cMultiChannelStripLinks::sLink> MultiChannelStripSupport::PEQGraphLinks(const char *eq, UBYTE bands,
+                                                                                     const cPEQNetObject &graph)
+{
     namespace P = MultiChannelStripProtocol;
     using MultiChannelStripSupportDetail::AddGraphLink;
     std::vector<cMultiChannelStripLinks::sLink> links;
-    const char *eq = channel.GetPEQIntermediateName();
     if (!MultiChannelStripSupportDetail::Named(eq))
         return links;
     namespace EQ = ParametricEQProtocol;
     links.push_back({eq, EQ::P_BYPASS, graph.GetName(), cPEQNetObject::M_FULLY_BYPASSED, P::CONTROL_SYNC, true});
-    const UBYTE bands = channel.GetNumberOfParamEQBands();
     const std::pair<EQ::eBandField, cPEQNetObject::eBlock> fields[] = {
         {EQ::FIELD_BYPASS, cPEQNetObject::BYPASS_BLOCK}, {EQ::FIELD_RANGE, cPEQNetObject::FREQ_RANGE_BLOCK},
         {EQ::FIELD_FREQUENCY, cPEQNetObject::FREQ_BLOCK}, {EQ::FIELD_WIDTH, cPEQNetObject::WIDTH_BLOCK},

@@ -6,6 +6,8 @@
 
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelStripLinks.h"
 
+#include "JTNet/Core/JTNetTypes.h"
+
 #include <QString>
 
 #include <string>
@@ -41,4 +43,7 @@ std::vector<cMultiChannelStripLinks::sLink> FiltersGraphLinks(cChannel &channel,
 // The links that draw a channel's parametric EQ on a graph, band for band
 // as far as both have bands.
 std::vector<cMultiChannelStripLinks::sLink> PEQGraphLinks(cChannel &channel, const cPEQNetObject &graph);
+// The same for any parametric EQ intermediate of `bands` bands (an FX
+// return's EQ is not the channel's own).
+std::vector<cMultiChannelStripLinks::sLink> PEQGraphLinks(const char *eq, UBYTE bands, const cPEQNetObject &graph);
 } // namespace MultiChannelStripSupport

@@ -1,7 +1,13 @@
-// The strip of one slot while it shows its kind of channel. It draws
-// nothing yet: the slot gives it its index, its channel ("localMyChannel",
-// null while the slot shows another kind) and whether it is selected.
+// The strip of one slot while it shows an FX send or return: the logo of
+// the effect loaded in its FX unit, for a return its four-band EQ and the
+// surround controls on a 5.1 main, the pan for the mix selected in the user
+// interface, and the output meters. The slot gives it its index, its
+// channel ("localMyChannel", null while the slot shows another kind) and
+// whether it is selected.
 import QtQuick 2.15
+import JTDrivers 1.0
+import JTQml 1.0
+import "MultiChannelStripLooks.js" as Looks
 
 Item {
     id: strip
@@ -9,4 +15,149 @@ Item {
     property var localMyChannel: null
     property int stripIndex: -1
     property bool selected: false
+    readonly property alias backEnd: backEnd
+    readonly property real blockHeight: multiChannel.blockHeight
+    readonly property bool isReturn: strip.localMyChannel !== null && strip.localMyChannel.isFXReturn
+    readonly property bool mainPan: backEnd.panType === MultiChannelFXStripBackEnd.MainPan
+    readonly property bool hasPan: backEnd.panType !== MultiChannelFXStripBackEnd.NoPan
+    readonly property bool surroundShown: strip.isReturn
+                                          && Looks.surroundShown(strip.mainPan, backEnd.isMainMixMode5P1, backEnd.GEQFlipActive)
+    readonly property string panLabel: {
+        switch (backEnd.panType) {
+        case MultiChannelFXStripBackEnd.StereoAuxPan: return "Aux"
+        case MultiChannelFXStripBackEnd.InputPan: return "Ip"
+        case MultiChannelFXStripBackEnd.FXReturnPan: return "FXRet"
+        case MultiChannelFXStripBackEnd.GroupPan: return "Grp"
+        case MultiChannelFXStripBackEnd.StereoMatrixPan: return "Mtx"
+        case MultiChannelFXStripBackEnd.StereoFXPan: return "FX"
+        default: return "Main"
+        }
+    }
+    readonly property string panImage: Looks.panImage(backEnd.panType === MultiChannelFXStripBackEnd.StereoMatrixPan ? "matrix"
+                                                      : backEnd.panType === MultiChannelFXStripBackEnd.MainPan ? "main" : "aux")
+    readonly property string logo: backEnd.fxUnitType >= 0
+                                   ? "image://fximages/FX_BUTTON_LOGO_OFF UnitType: **" + backEnd.fxUnitType + "**" : ""
+
+    // Named and linked by the back end.
+    QtSignalSlotContinuousControllerDriver { id: pan }
+    QtSignalSlotSwitchDriver { id: surroundMode }
+    QtSignalSlotContinuousControllerDriver { id: divergence }
+    QtSignalSlotContinuousControllerDriver { id: surroundX }
+    QtSignalSlotContinuousControllerDriver { id: surroundY }
+    QtSignalSlotContinuousControllerDriver { id: lfe }
+    QtSignalSlotContinuousControllerDriver { id: nonLfe }
+    QtSignalSlotMeterDriver { id: channelMeterLeft }
+    QtSignalSlotMeterDriver { id: channelMeterRight }
+
+    MultiChannelFXStripBackEnd {
+        id: backEnd
+        objectName: "FXStripBackEnd"
+        fxChannel: strip.localMyChannel
+        multiChannelWidget: owner
+    }
+    Component.onCompleted: {
+        backEnd.stripIndex = strip.stripIndex
+        backEnd.panDriver = pan
+        backEnd.surroundModeDriver = surroundMode
+        backEnd.divergenceDriver = divergence
+        backEnd.surroundXDriver = surroundX
+        backEnd.surroundYDriver = surroundY
+        backEnd.lfeDriver = lfe
+        backEnd.nonLfeDriver = nonLfe
+        backEnd.channelMeterLeftDriver = channelMeterLeft
+        backEnd.channelMeterRightDriver = channelMeterRight
+    }
+
+    Column {
+        anchors.fill: parent
+        spacing: 2 * multiChannel.scaling
+
+        Item {
+            objectName: "LogoBlock"
+            width: strip.width
+            height: strip.blockHeight
+            Image {
+                objectName: "FXLogo"
+                anchors.centerIn: parent
+                visible: strip.logo.length > 0
+                source: strip.logo
+            }
+            Text {
+                objectName: "NoFXText"
+                anchors.centerIn: parent
+                visible: strip.logo.length === 0
+                horizontalAlignment: Text.AlignHCenter
+                text: "No FX\nAssigned"
+                color: Qt.rgba(209 / 255, 211 / 255, 212 / 255, 1)
+                font.pixelSize: 12 * multiChannel.scaling
+                font.family: multiChannel.fontFamily
+            }
+        }
+
+        Item {
+            objectName: "EQBlock"
+            width: strip.width
+            height: strip.blockHeight * 0.72
+            visible: strip.isReturn
+            MultiChannelStripEQGraph {
+                objectName: "EQGraph"
+                anchors.fill: parent
+                Component.onCompleted: backEnd.peqGraphDriverWrapper = driverWrapper
+            }
+        }
+
+        Item {
+            objectName: "PanBlock"
+            width: strip.width
+            height: strip.blockHeight / 2
+            visible: Looks.panShown(strip.hasPan, strip.mainPan, backEnd.isMainMixMode5P1, backEnd.GEQFlipActive)
+            MultiChannelStripPanArea {
+                objectName: "PanArea"
+                anchors.fill: parent
+                scaling: multiChannel.scaling
+                panDriver: pan
+                divergenceDriver: divergence
+                panImage: strip.panImage
+                label: strip.panLabel
+                divergenceShown: backEnd.isMainMixModeLCRPlus && strip.mainPan && surroundMode.integerValue === 2
+                                 && !backEnd.GEQFlipActive
+                divergenceImage: "image://graphicsfactory/PAN_DIVERGENCE"
+            }
+        }
+
+        Item {
+            objectName: "SurroundBlock"
+            width: strip.width
+            height: strip.blockHeight / 2
+            visible: strip.surroundShown
+            MultiChannelStripSurround {
+                anchors.centerIn: parent
+                scaling: multiChannel.scaling
+                modeDriver: surroundMode
+                xDriver: surroundX
+                yDriver: surroundY
+                divergenceDriver: divergence
+                lfeDriver: lfe
+                nonLfeDriver: nonLfe
+            }
+        }
+
+        Row {
+            objectName: "ChannelMeters"
+            spacing: 2 * multiChannel.scaling
+            Rectangle {
+                objectName: "ChannelMeterLeft"
+                width: multiChannel.meterWidth
+                height: multiChannel.meterHeight * Math.max(0, Math.min(1, channelMeterLeft.value))
+                color: "lime"
+            }
+            Rectangle {
+                objectName: "ChannelMeterRight"
+                visible: strip.localMyChannel !== null && strip.localMyChannel.stereo
+                width: multiChannel.meterWidth
+                height: multiChannel.meterHeight * Math.max(0, Math.min(1, channelMeterRight.value))
+                color: "lime"
+            }
+        }
+    }
 }

@@ -1,0 +1,113 @@
+// The running program's overview FX strips as a second unit on loopback
+// meets them: once the left bank's first slot is given an FX return, the
+// slot has the FX strip's named drivers (its EQ graph among them), and a
+// surround position the rack's FX return mixer is given reaches the slot.
+#include "ProgramFixture.h"
+
+#include "JTNet/Core/ContinuousController.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
+#include "QVTCommon/Protocol/MultiChannelStripProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
+#include "Support/CoreHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ProgramFixture
+{
+namespace ProgramOverviewFXStripTest
+{
+namespace S = MultiChannelStripProtocol;
+constexpr const char *PEER = "127.0.0.1/";
+constexpr const char *LISTENER = "Program Overview FX Strip Test Listener";
+constexpr int WAIT_MS = 20000;
+constexpr int LAYERS = 6;
+constexpr int STRIPS = 12;
+constexpr UWORD HEARD = PARAMETER_BASE;
+
+std::string FXDriver(const char *function, int slot)
+{
+    return PEER + std::string(S::FX_PREFIX) + function + " " + std::to_string(slot);
+}
+
+// The left bank's strips: FX return 1 in the first slot of layer 0, inputs
+// everywhere else.
+std::vector<UBYTE> StripsWithFX()
+{
+    std::vector<UBYTE> bytes;
+    for (int layer = 0; layer < LAYERS; ++layer)
+        for (int strip = 0; strip < STRIPS; ++strip)
+        {
+            sChannelStripKey key{INPUT_CHANNEL, UBYTE(layer * STRIPS + strip)};
+            if (layer == 0 && strip == 0)
+                key = {FX_RETURN_CHANNEL, 0};
+            bytes.push_back(UBYTE(key.mChannelStripType));
+            bytes.push_back(key.mChannelStripNumber);
+        }
+    return bytes;
+}
+} // namespace ProgramOverviewFXStripTest
+
+TEST_F(KalixVantorProgram, AnFXReturnInAnOverviewSlotHasItsDriversAndFollowsTheReturnMixer)
+{
+    using namespace ProgramOverviewFXStripTest;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        std::unique_ptr<cProbe> listener;
+        {
+            cSyscallPollLocker lock;
+            listener = std::make_unique<cProbe>(LISTENER, 4);
+        }
+        ASSERT_TRUE(program.WaitForOutput("MultiChannel overview shows bank 0 layer 0 with 12 strips", WAIT_MS))
+            << program.Output().constData();
+        const UWORD bank = finder.Find(PEER + std::string(BankSwitcherProtocol::LEFT_BANK_SWITCHER));
+        ASSERT_NE(bank, INVALID_HANDLE);
+        finder.Send(bank, finder, BankSwitcherProtocol::BANK_PARAM_STRIP_SETTINGS, StripsWithFX());
+        ASSERT_TRUE(program.WaitForOutput(QByteArray("with 12 strips, first ") + QByteArray::number(FX_RETURN_CHANNEL) +
+                                              ":0",
+                                          WAIT_MS))
+            << program.Output().constData();
+        for (const char *function : S::FX_DRIVER_WORDS)
+            EXPECT_TRUE(finder.Appears(FXDriver(function, 0))) << function;
+        EXPECT_TRUE(finder.Appears(FXDriver(S::FX_RETURN_PEQ_WORD, 0)));
+
+        // The return's surround position comes from the rack's FX return mixer.
+        const std::string surroundX = FXDriver(S::FX_DRIVER_WORDS[3], 0);
+        ASSERT_TRUE(finder.Appears(surroundX));
+        {
+            cSyscallPollLocker lock;
+            RequestOptionalParameterLink(surroundX, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, LISTENER,
+                                         HEARD, 0, false);
+        }
+        const UWORD mixer = finder.Find(PEER + std::string(FXReturnMixerProtocol::OBJECT_NAME));
+        ASSERT_NE(mixer, INVALID_HANDLE);
+        const UWORD position = 20;
+        program.ReadFor(500);
+        listener->Clear();
+        const bool heard = cPeerUnit::WaitUntil(
+            [&] {
+                for (int n = 0; n < FXReturnMixerProtocol::NUMBER_OF_INPUTS; ++n)
+                    finder.Send(mixer, *listener, UWORD(FXReturnMixerProtocol::IMAGE_CONTROL_1 + n),
+                                {UBYTE(position >> 8), UBYTE(position & 0xFF)});
+                return cPeerUnit::WaitUntil([&] { return !listener->ReceivedWithMethod(HEARD).empty(); }, 1000);
+            },
+            WAIT_MS);
+        EXPECT_TRUE(heard) << "the FX return mixer's surround position did not reach the return's slot";
+        cSyscallPollLocker lock;
+        listener.reset();
+    }
+    EXPECT_TRUE(program.Stop());
+    const QByteArray output = program.Output();
+    EXPECT_FALSE(output.contains(".qml:")) << output.constData();
+    EXPECT_FALSE(output.contains("Unknown bank")) << output.constData();
+}
+} // namespace ProgramFixture

@@ -1,0 +1,228 @@
+// The back end of the overview's FX strip on the model's channels and the
+// user interface's FX rack: the pan it shows for the mix selected, the
+// drivers named after the slot, the return's surround links made
+// and taken down as the strip's channel changes, and the effect type of the
+// FX unit shown followed only while that unit shows.
+#include "TouchScreen/Forms/Processing/Overview/MultiChannelFXStripBackEnd.h"
+
+#include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
+#include "QVTCommon/Protocol/MultiChannelStripProtocol.h"
+#include "QVTCommon/TouchScreen/FXUnits/FXRack.h"
+#include "QVTCommon/TouchScreen/FXUnits/FXUnit.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotContinuousControllerDriver.h"
+#include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotMeterDriver.h"
+#include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
+
+#include "JTNet/Core/Syscall.h"
+#include "Support/CoreHarness.h"
+#include "Support/MixerConfigurations.h"
+#include "Support/TraceCollector.h"
+#include "TouchScreen/Core/TouchScreenModel.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace MultiChannelFXStripTest
+{
+using tBackEnd = cMultiChannelFXStripBackEnd;
+
+class MultiChannelFXStripTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        using H = cUIManagerHolder;
+        // The user interface's own FX rack, as the program makes it.
+        mModel = std::make_unique<cTouchScreenModel>(1.0, std::vector<cTouchScreenModel::tExtra>{{H::HELD_FX_RACK, {}}});
+        // Two of every mix kind, FX sends mono and stereo among them.
+        const sInputConfigurationSettings input;
+        cTouchScreenModel::Holder()->GetChannelManager()->NewMixerConfiguration(
+            MakeMixerConfiguration(2, 2, 2, 2, 2, 2, MAIN_MIX_MODE_LR, true, 2, 2, 1), input, false);
+        cSyscallPollLocker lock;
+        for (auto &control : mControls)
+            control = std::make_unique<cQtSignalSlotContinuousControllerDriver>();
+        mMode = std::make_unique<cQtSignalSlotSwitchDriver>();
+        for (auto &meter : mMeters)
+            meter = std::make_unique<cQtSignalSlotMeterDriver>();
+    }
+    void TearDown() override
+    {
+        mBackEnd.reset();
+        {
+            cSyscallPollLocker lock;
+            for (auto &control : mControls)
+                control.reset();
+            mMode.reset();
+            for (auto &meter : mMeters)
+                meter.reset();
+        }
+        mModel.reset();
+    }
+    // A back end as the strip file makes it: the channel, the position,
+    // then the drivers.
+    void Make(int strip, cChannel *channel)
+    {
+        mBackEnd = std::make_unique<tBackEnd>();
+        mBackEnd->setFXChannel(channel);
+        mBackEnd->setStripIndex(strip);
+        mBackEnd->setPanDriver(mControls[0].get());
+        mBackEnd->setSurroundModeDriver(mMode.get());
+        mBackEnd->setDivergenceDriver(mControls[1].get());
+        mBackEnd->setSurroundXDriver(mControls[2].get());
+        mBackEnd->setSurroundYDriver(mControls[3].get());
+        mBackEnd->setLfeDriver(mControls[4].get());
+        mBackEnd->setNonLfeDriver(mControls[5].get());
+        mBackEnd->setChannelMeterLeftDriver(mMeters[0].get());
+        mBackEnd->setChannelMeterRightDriver(mMeters[1].get());
+    }
+    static cChannel *Channel(eChannelStripType type, int number)
+    {
+        return cTouchScreenModel::Channel(type, UBYTE(number));
+    }
+    // The first of the type the configuration has, if any.
+    static cChannel *First(eChannelStripType type)
+    {
+        for (int number = 0; number < 128; ++number)
+            if (cChannel *channel = Channel(type, number))
+                return channel;
+        return nullptr;
+    }
+    const std::vector<cMultiChannelStripLinks::sLink> &Links(tBackEnd::eGroup group) const
+    {
+        return mBackEnd->GroupLinks(group);
+    }
+
+    std::unique_ptr<cTouchScreenModel> mModel;
+    std::unique_ptr<cQtSignalSlotContinuousControllerDriver> mControls[6];
+    std::unique_ptr<cQtSignalSlotSwitchDriver> mMode;
+    std::unique_ptr<cQtSignalSlotMeterDriver> mMeters[2];
+    std::unique_ptr<tBackEnd> mBackEnd;
+};
+
+TEST_F(MultiChannelFXStripTest, ThePanFollowsTheMixSelectedInTheUserInterface)
+{
+    struct sCase
+    {
+        eChannelStripType mOwn;
+        eChannelStripType mMix;
+        tBackEnd::ePanType mPan;
+    };
+    const sCase cases[] = {
+        {MONO_FX_SEND_CHANNEL, STEREO_GROUP_CHANNEL, tBackEnd::NoPan},
+        {STEREO_FX_SEND_CHANNEL, STEREO_GROUP_CHANNEL, tBackEnd::GroupPan},
+        {STEREO_FX_SEND_CHANNEL, MONO_GROUP_CHANNEL, tBackEnd::GroupPan},
+        {STEREO_FX_SEND_CHANNEL, MAIN_CHANNEL, tBackEnd::NoPan},
+        {STEREO_FX_SEND_CHANNEL, FX_RETURN_CHANNEL, tBackEnd::FXReturnPan},
+        {FX_RETURN_CHANNEL, STEREO_MATRIX_CHANNEL, tBackEnd::StereoMatrixPan},
+        {FX_RETURN_CHANNEL, STEREO_AUX_CHANNEL, tBackEnd::StereoAuxPan},
+        {FX_RETURN_CHANNEL, STEREO_FX_SEND_CHANNEL, tBackEnd::StereoFXPan},
+        {FX_RETURN_CHANNEL, MAIN_CHANNEL, tBackEnd::MainPan},
+        {FX_RETURN_CHANNEL, MONO_GROUP_CHANNEL, tBackEnd::NoPan},
+    };
+    Make(0, nullptr);
+    cUIManagerHolder *holder = cTouchScreenModel::Holder();
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << c.mOwn << " under " << c.mMix);
+        cChannel *mix = First(c.mMix);
+        cChannel *own = First(c.mOwn);
+        ASSERT_NE(mix, nullptr);
+        ASSERT_NE(own, nullptr);
+        holder->SetCurrentMixChannel(mix);
+        mBackEnd->setFXChannel(own);
+        ASSERT_NE(mBackEnd->GetFXChannel(), nullptr);
+        EXPECT_EQ(mBackEnd->GetPanType(), c.mPan);
+        mBackEnd->setFXChannel(nullptr);
+        EXPECT_EQ(mBackEnd->GetPanType(), tBackEnd::NoPan);
+    }
+}
+
+TEST_F(MultiChannelFXStripTest, AReturnsSurroundIsLinkedToItsMixerAndGoesWhenTheStripShowsAnotherChannel)
+{
+    namespace R = FXReturnMixerProtocol;
+    cChannel *fxReturn = Channel(FX_RETURN_CHANNEL, 2);
+    ASSERT_NE(fxReturn, nullptr);
+    // The position comes after the channel: the drivers are named then,
+    // and the links go to named drivers only.
+    Make(4, fxReturn);
+    EXPECT_EQ(mControls[2]->netObjectName(), "MultiChannel FX Ret Surround X 4");
+    EXPECT_EQ(mMode->netObjectName(), "MultiChannel FX Ret Surround Mode 4");
+    EXPECT_EQ(mMeters[1]->netObjectName(), "MultiChannel FX Channel Meter Right 4");
+
+    const std::vector<cMultiChannelStripLinks::sLink> &surround = Links(tBackEnd::GROUP_SURROUND);
+    ASSERT_EQ(surround.size(), 6u);
+    const int n = fxReturn->GetChannelNumber();
+    bool sawX = false;
+    for (const cMultiChannelStripLinks::sLink &link : surround)
+    {
+        EXPECT_EQ(link.mSource, fxReturn->GetMixerName());
+        EXPECT_EQ(link.mSync, MultiChannelStripProtocol::CONTROL_SYNC);
+        if (link.mDestination == "MultiChannel FX Ret Surround X 4")
+        {
+            sawX = true;
+            EXPECT_EQ(link.mSourceParameter, UWORD(R::IMAGE_CONTROL_1 + n));
+        }
+    }
+    EXPECT_TRUE(sawX);
+
+    // A mono send has no surround and no right meter.
+    cChannel *send = First(MONO_FX_SEND_CHANNEL);
+    ASSERT_NE(send, nullptr);
+    mBackEnd->setFXChannel(send);
+    EXPECT_EQ(mBackEnd->GetFXChannel(), send);
+    EXPECT_TRUE(Links(tBackEnd::GROUP_SURROUND).empty());
+    EXPECT_TRUE(Links(tBackEnd::GROUP_CHANNEL_METER_RIGHT).empty());
+    // An input is not the FX strip's: nothing shown, nothing linked.
+    mBackEnd->setFXChannel(Channel(INPUT_CHANNEL, 0));
+    EXPECT_EQ(mBackEnd->GetFXChannel(), nullptr);
+    for (int group = 0; group < tBackEnd::NUMBER_OF_GROUPS; ++group)
+        EXPECT_TRUE(Links(tBackEnd::eGroup(group)).empty()) << group;
+
+    cTraceCollector traces;
+    mBackEnd->setStripIndex(7);
+    EXPECT_EQ(mBackEnd->GetStripIndex(), 4);
+    EXPECT_EQ(traces.Count("Strip index should not be changed"), 1);
+}
+
+TEST_F(MultiChannelFXStripTest, TheEffectTypeFollowsTheFXUnitShownAndOnlyThatOne)
+{
+    cFXRack *rack = cTouchScreenModel::Holder()->GetFXRack();
+    ASSERT_NE(rack, nullptr);
+    cChannel *first = Channel(FX_RETURN_CHANNEL, 0);
+    cChannel *second = Channel(FX_RETURN_CHANNEL, 1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    cFXUnit *firstUnit = rack->GetFXUnit(first->GetFXUnitNumber());
+    cFXUnit *secondUnit = rack->GetFXUnit(second->GetFXUnitNumber());
+    ASSERT_NE(firstUnit, nullptr);
+    ASSERT_NE(secondUnit, nullptr);
+    ASSERT_NE(firstUnit, secondUnit);
+
+    Make(0, first);
+    EXPECT_EQ(mBackEnd->GetFXUnitType(), firstUnit->GetFXUnitType());
+    QSignalSpy changes(mBackEnd.get(), &tBackEnd::fxUnitTypeChanged);
+    const int type = firstUnit->GetFXUnitType() == 3 ? 4 : 3;
+    firstUnit->SetFXUnitType(type);
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return mBackEnd->GetFXUnitType() == type; }));
+    EXPECT_EQ(changes.count(), 1);
+
+    // Another unit shows: its type is taken, the first one's changes no
+    // longer arrive.
+    mBackEnd->setFXChannel(second);
+    const int secondType = secondUnit->GetFXUnitType();
+    EXPECT_EQ(mBackEnd->GetFXUnitType(), secondType);
+    firstUnit->SetFXUnitType(type == 3 ? 5 : 6);
+    cTouchScreenModel::Until([] { return false; }, 200);
+    EXPECT_EQ(mBackEnd->GetFXUnitType(), secondType);
+    // Nothing shown: no unit type.
+    mBackEnd->setFXChannel(nullptr);
+    EXPECT_EQ(mBackEnd->GetFXUnitType(), -1);
+}
+} // namespace MultiChannelFXStripTest
