@@ -1,5 +1,7 @@
 #include "QVTQtGUIComponents/FXUnits/FXMouseRedirectingValueWidget.h"
 
+#include <QMouseEvent>
+
 cFXMouseRedirectingValueWidget::cFXMouseRedirectingValueWidget(const sFontStyle &valueStyle,
                                                                const sFontStyle &unitsStyle,
                                                                const sValueWidgetImages *images, int controlFlags,
@@ -16,4 +18,77 @@ cFXMouseRedirectingValueWidget::cFXMouseRedirectingValueWidget(const sFontStyle 
 {
     SetMousePressRedirect(true);
     SetMouseReleaseRedirect(true);
+}
+
+void cFXMouseRedirectingValueWidget::EventRedirectTo(cFXMouseRedirectingValueWidget *partner, bool connect)
+{
+    if (partner == nullptr || partner == this)
+        return;
+    using W = cFXMouseRedirectingValueWidget;
+    if (connect)
+    {
+        QObject::connect(this, &W::RedirectingMousePressEvent, partner, &W::RedirectedMousePressEvent,
+                         Qt::UniqueConnection);
+        QObject::connect(this, &W::RedirectingMouseReleaseEvent, partner, &W::RedirectedMouseReleaseEvent,
+                         Qt::UniqueConnection);
+        QObject::connect(this, &W::RedirectingMouseMoveEvent, partner, &W::RedirectedMouseMoveEvent,
+                         Qt::UniqueConnection);
+        return;
+    }
+    QObject::disconnect(this, &W::RedirectingMousePressEvent, partner, &W::RedirectedMousePressEvent);
+    QObject::disconnect(this, &W::RedirectingMouseReleaseEvent, partner, &W::RedirectedMouseReleaseEvent);
+    QObject::disconnect(this, &W::RedirectingMouseMoveEvent, partner, &W::RedirectedMouseMoveEvent);
+}
+
+void cFXMouseRedirectingValueWidget::RedirectedMousePressEvent(QMouseEvent *event)
+{
+    if (event != nullptr)
+        cValueWidget::mousePressEvent(event);
+}
+
+void cFXMouseRedirectingValueWidget::RedirectedMouseReleaseEvent(QMouseEvent *event)
+{
+    if (event != nullptr)
+        cValueWidget::mouseReleaseEvent(event);
+}
+
+void cFXMouseRedirectingValueWidget::RedirectedMouseMoveEvent(QMouseEvent *event)
+{
+    if (event != nullptr)
+        cValueWidget::mouseMoveEvent(event);
+}
+
+void cFXMouseRedirectingValueWidget::mousePressEvent(QMouseEvent *event)
+{
+    if (!mRedirectingEnabled)
+    {
+        cValueWidget::mousePressEvent(event);
+        return;
+    }
+    if (event->button() != Qt::LeftButton)
+        return;
+    emit RedirectingMousePressEvent(event);
+    emit Pressed();
+}
+
+void cFXMouseRedirectingValueWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (!mRedirectingEnabled)
+    {
+        cValueWidget::mouseReleaseEvent(event);
+        return;
+    }
+    if (event->button() == Qt::LeftButton)
+        emit RedirectingMouseReleaseEvent(event);
+}
+
+void cFXMouseRedirectingValueWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    if (!mRedirectingEnabled)
+    {
+        cValueWidget::mouseMoveEvent(event);
+        return;
+    }
+    if ((event->buttons() & Qt::LeftButton) != 0)
+        emit RedirectingMouseMoveEvent(event);
 }

@@ -102,6 +102,17 @@ public:
     void MultiBCompFrequencyDragpointActive(eDynMBCFreqParam crossover) override;
 
     void SetDynamicsUnitStereo(bool stereo);
+    // A band's side chain as its switches show it (a switch shows the
+    // inverse of the flag); a band beyond the fourth counts as self-keyed
+    // and wide, and setting it does nothing. Nothing goes to the unit.
+    bool IsSelectedMBCBandSelfKeyed(ePravelMBCBandSubType band) const;
+    bool IsSelectedDynEQBandSelfKeyed(ePravelDynEQBandSubType band) const;
+    bool IsSelectedMBCBandWide(ePravelMBCBandSubType band) const;
+    bool IsSelectedDynEQBandWide(ePravelDynEQBandSubType band) const;
+    void SetSelectedMBCBandSelfKeyed(ePravelMBCBandSubType band, bool selfKeyed);
+    void SetSelectedDynEQBandSelfKeyed(ePravelDynEQBandSubType band, bool selfKeyed);
+    void SetSelectedMBCBandWide(ePravelMBCBandSubType band, bool wide);
+    void SetSelectedDynEQBandWide(ePravelDynEQBandSubType band, bool wide);
     void SetDynamicsLibraryPanelCanShow() { mLibraryPanelCanShow = true; }
     void SetDynamicsLibraryPanelMustHide();
     void ClosePopups();
@@ -163,6 +174,7 @@ public:
     cTransparentMouseWidget *GetDynEQBandColumn(int band) const { return mDynEQ[size_t(band)].mColumn; }
     cFXMouseRedirectingValueWidget *GetMBCThreshold(int band) const { return mMBC[size_t(band)].mThreshold; }
     cFXMouseRedirectingValueWidget *GetMBCGain(int band) const { return mMBC[size_t(band)].mGain; }
+    cFXMouseRedirectingValueWidget *GetMBCRatio(int band) const { return mMBC[size_t(band)].mRatio; }
     cValueWidget *GetMBCCrossover(int crossover) const { return mMBCCrossover[size_t(crossover)]; }
     cFXMouseRedirectingValueWidget *GetMBCLinkControl() const { return mMBCLinkControl; }
     cFXMouseRedirectingValueWidget *GetMBCRelControl() const { return mMBCRelControl; }

@@ -110,8 +110,18 @@ void cPravelControlForm::ConnectMultiBCompJointEditing()
     for (int b = 0; b < BANDS; ++b)
         for (ePravelMBCActiveControl kind : kinds)
             if (auto *control = qobject_cast<cFXMouseRedirectingValueWidget *>(JointControl(kind, b)))
+            {
                 connect(control, &cValueWidgetBase::Pressed, this,
                         [this, kind, b] { SetMultiBCompActiveControl(kind, static_cast<signed char>(b)); });
+                // Without an external controller the touch itself drives the
+                // joint control; the control mode decides when it passes on.
+                if (!ExternalControlBit())
+                {
+                    control->EventRedirectTo(mMBCLinkControl, true);
+                    if (kind != MBC_ACTIVE_ATTACK && kind != MBC_ACTIVE_RELEASE)
+                        control->EventRedirectTo(mMBCRelControl, true);
+                }
+            }
     for (cUserControl *control : {static_cast<cUserControl *>(mMBCLinkControl),
                                   static_cast<cUserControl *>(mMBCRelControl)})
         connect(control, &cUserControl::ConnectionChanged, this, &cPravelControlForm::MultiBCompLinkRelConectionChanged);
@@ -153,6 +163,15 @@ void cPravelControlForm::SetMultiBCompControlMode(ePravelMBCControlMode mode)
             band.mGain->SetExternalControlSuspended(joint);
             band.mThreshold->SetExternalControlSuspended(joint);
             band.mRatio->SetExternalControlSuspended(joint);
+        }
+    else
+        for (sMBCBand &band : mMBC)
+        {
+            band.mAttack->SetMouseRedirectingEnabled(linked);
+            band.mRelease->SetMouseRedirectingEnabled(linked);
+            band.mGain->SetMouseRedirectingEnabled(joint);
+            band.mThreshold->SetMouseRedirectingEnabled(joint);
+            band.mRatio->SetMouseRedirectingEnabled(joint);
         }
     if (joint)
         for (cValueWidget *crossover : mMBCCrossover)

@@ -404,10 +404,11 @@ void cPravelControlForm::SetDynamicsUnitBypassed()
     const bool bypassed = mBypassSwitch->GetCurrentState() != 0;
     mMBCGraph->SetBypass(bypassed);
     mDynEQGraph->SetBypass(bypassed);
-    for (sMBCBand &band : mMBC)
-        band.mShade->setVisible(bypassed || band.mBandIn->GetCurrentState() == 0);
-    for (sDynEQBand &band : mDynEQ)
-        band.mShade->setVisible(bypassed || band.mBandIn->GetCurrentState() == 0);
+    for (int b = 0; b < BANDS; ++b)
+    {
+        MultiBCompBlockBand(b);
+        BlockDynEQ4Band(b);
+    }
 }
 
 void cPravelControlForm::DynamicsTypeChanged()
@@ -555,6 +556,72 @@ void cPravelControlForm::UpdateSideChainBands()
         dynEQWide[b] = mDynEQ[size_t(b)].mWide->GetState() == 0;
     }
     mClient->SetSideChainChannel(mbcSelf, dynEQSelf, mbcWide, dynEQWide, mClient->GetSideChain().mSource);
+}
+
+namespace PravelControlFormStateDetail
+{
+// The band's switch when the band is one of the four, else none.
+template <typename tBands, typename tSwitch>
+cSwitchWidget *BandSwitch(const tBands &bands, int band, tSwitch member)
+{
+    return band >= 0 && band < int(bands.size()) ? bands[size_t(band)].*member : nullptr;
+}
+
+bool ShowsOff(const cSwitchWidget *control) { return control == nullptr || control->GetState() == 0; }
+
+void ShowOff(cSwitchWidget *control, bool off)
+{
+    if (control != nullptr)
+        control->SetState(off ? 0 : 1);
+}
+} // namespace PravelControlFormStateDetail
+
+bool cPravelControlForm::IsSelectedMBCBandSelfKeyed(ePravelMBCBandSubType band) const
+{
+    using namespace PravelControlFormStateDetail;
+    return ShowsOff(BandSwitch(mMBC, int(band), &sMBCBand::mSideChain));
+}
+
+bool cPravelControlForm::IsSelectedDynEQBandSelfKeyed(ePravelDynEQBandSubType band) const
+{
+    using namespace PravelControlFormStateDetail;
+    return ShowsOff(BandSwitch(mDynEQ, int(band), &sDynEQBand::mSideChain));
+}
+
+bool cPravelControlForm::IsSelectedMBCBandWide(ePravelMBCBandSubType band) const
+{
+    using namespace PravelControlFormStateDetail;
+    return ShowsOff(BandSwitch(mMBC, int(band), &sMBCBand::mWide));
+}
+
+bool cPravelControlForm::IsSelectedDynEQBandWide(ePravelDynEQBandSubType band) const
+{
+    using namespace PravelControlFormStateDetail;
+    return ShowsOff(BandSwitch(mDynEQ, int(band), &sDynEQBand::mWide));
+}
+
+void cPravelControlForm::SetSelectedMBCBandSelfKeyed(ePravelMBCBandSubType band, bool selfKeyed)
+{
+    using namespace PravelControlFormStateDetail;
+    ShowOff(BandSwitch(mMBC, int(band), &sMBCBand::mSideChain), selfKeyed);
+}
+
+void cPravelControlForm::SetSelectedDynEQBandSelfKeyed(ePravelDynEQBandSubType band, bool selfKeyed)
+{
+    using namespace PravelControlFormStateDetail;
+    ShowOff(BandSwitch(mDynEQ, int(band), &sDynEQBand::mSideChain), selfKeyed);
+}
+
+void cPravelControlForm::SetSelectedMBCBandWide(ePravelMBCBandSubType band, bool wide)
+{
+    using namespace PravelControlFormStateDetail;
+    ShowOff(BandSwitch(mMBC, int(band), &sMBCBand::mWide), wide);
+}
+
+void cPravelControlForm::SetSelectedDynEQBandWide(ePravelDynEQBandSubType band, bool wide)
+{
+    using namespace PravelControlFormStateDetail;
+    ShowOff(BandSwitch(mDynEQ, int(band), &sDynEQBand::mWide), wide);
 }
 
 // ------------------------------------------------------------- popups

@@ -815,6 +815,84 @@ TEST_F(PravelControlFormTest, ABusySystemBuilderDelaysTheJointHandOverWithoutHol
     EXPECT_EQ(traces.Count("the system builder stayed busy for 1000 ms"), 1);
 }
 
+// Which band controls pass their touch on in each mode.
+TEST_F(PravelControlFormTest, TheControlModeChoosesWhichBandControlsPassTheirTouchOn)
+{
+    struct sCase
+    {
+        cPravelControlForm::ePravelMBCControlMode mMode;
+        bool mAttackPasses;
+        bool mGainPasses;
+    };
+    const sCase cases[] = {
+        {cPravelControlForm::MBC_CONTROL_LINKED, true, true},
+        {cPravelControlForm::MBC_CONTROL_RELATIVE, false, true},
+        {cPravelControlForm::MBC_CONTROL_NORMAL, false, false},
+        {cPravelControlForm::MBC_CONTROL_LINKED, true, true},
+    };
+    mRecord.mControlFlags = 0;
+    Make();
+    for (const sCase &c : cases)
+    {
+        mForm->SetMultiBCompControlMode(c.mMode);
+        for (int b = 0; b < 4; ++b)
+        {
+            EXPECT_EQ(mForm->GetMBCAttack(b)->IsMouseRedirectingEnabled(), c.mAttackPasses) << c.mMode << b;
+            EXPECT_EQ(mForm->GetMBCRelease(b)->IsMouseRedirectingEnabled(), c.mAttackPasses) << c.mMode << b;
+            EXPECT_EQ(mForm->GetMBCGain(b)->IsMouseRedirectingEnabled(), c.mGainPasses) << c.mMode << b;
+            EXPECT_EQ(mForm->GetMBCThreshold(b)->IsMouseRedirectingEnabled(), c.mGainPasses) << c.mMode << b;
+            EXPECT_EQ(mForm->GetMBCRatio(b)->IsMouseRedirectingEnabled(), c.mGainPasses) << c.mMode << b;
+        }
+    }
+}
+
+// With an external controller the joint modes suspend the band controls
+// instead, and a touch stays on the control touched.
+TEST_F(PravelControlFormTest, WithAnExternalControllerNoBandControlPassesItsTouchOn)
+{
+    Make();
+    mForm->SetMultiBCompControlMode(cPravelControlForm::MBC_CONTROL_LINKED);
+    for (int b = 0; b < 4; ++b)
+    {
+        EXPECT_FALSE(mForm->GetMBCAttack(b)->IsMouseRedirectingEnabled()) << b;
+        EXPECT_FALSE(mForm->GetMBCGain(b)->IsMouseRedirectingEnabled()) << b;
+    }
+}
+
+// The form's own view of a band's side chain: a switch shows the inverse of
+// the flag, a fifth band counts as self-keyed and wide, and nothing of this
+// reaches the unit.
+TEST_F(PravelControlFormTest, TheSelectedBandsSideChainIsReadAndSetOnItsSwitchesOnly)
+{
+    Make();
+    Settle();
+    mHeard->Clear();
+    for (int b = 0; b < 4; ++b)
+    {
+        mForm->SetSelectedMBCBandSelfKeyed(ePravelMBCBandSubType(b), true);
+        mForm->SetSelectedDynEQBandWide(ePravelDynEQBandSubType(b), true);
+    }
+    mForm->SetSelectedMBCBandSelfKeyed(ePravelMBCBandSubType(2), false);
+    mForm->SetSelectedMBCBandWide(ePravelMBCBandSubType(0), false);
+    mForm->SetSelectedDynEQBandSelfKeyed(ePravelDynEQBandSubType(3), false);
+    mForm->SetSelectedDynEQBandWide(ePravelDynEQBandSubType(1), false);
+    mForm->SetSelectedDynEQBandWide(ePravelDynEQBandSubType(4), false);
+    mForm->SetSelectedMBCBandSelfKeyed(ePravelMBCBandSubType(4), false);
+    for (int b = 0; b < 4; ++b)
+    {
+        EXPECT_EQ(mForm->IsSelectedMBCBandSelfKeyed(ePravelMBCBandSubType(b)), b != 2) << b;
+        EXPECT_EQ(mForm->IsSelectedDynEQBandSelfKeyed(ePravelDynEQBandSubType(b)), b != 3) << b;
+        EXPECT_EQ(mForm->IsSelectedDynEQBandWide(ePravelDynEQBandSubType(b)), b != 1) << b;
+    }
+    EXPECT_FALSE(mForm->IsSelectedMBCBandWide(ePravelMBCBandSubType(0)));
+    EXPECT_TRUE(mForm->IsSelectedMBCBandSelfKeyed(ePravelMBCBandSubType(4)));
+    EXPECT_TRUE(mForm->IsSelectedMBCBandWide(ePravelMBCBandSubType(4)));
+    EXPECT_TRUE(mForm->IsSelectedDynEQBandSelfKeyed(ePravelDynEQBandSubType(4)));
+    EXPECT_TRUE(mForm->IsSelectedDynEQBandWide(ePravelDynEQBandSubType(4)));
+    Settle();
+    EXPECT_TRUE(mHeard->ReceivedWithMethod(D::P_SIDE_CHAIN_SOURCE).empty());
+}
+
 TEST_F(PravelControlFormTest, OnlyYesOnTheUnassignPopupResetsTheUnit)
 {
     Make();
