@@ -24,7 +24,8 @@ namespace ProgramMultiChannelOverviewTest
 namespace B = BankSwitcherProtocol;
 constexpr const char *PEER = "127.0.0.1/";
 constexpr const char *DRIVER = "MultiChannel Virtual SoundCheck Mode";
-constexpr int WAIT_MS = 20000;
+// The overview first shows once the start-up links are made: part of booting.
+constexpr int WAIT_MS = START_LIMIT_MS;
 
 std::string OnProgram(const std::string &name)
 {

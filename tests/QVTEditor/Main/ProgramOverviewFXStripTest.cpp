@@ -26,7 +26,8 @@ namespace ProgramOverviewFXStripTest
 namespace S = MultiChannelStripProtocol;
 constexpr const char *PEER = "127.0.0.1/";
 constexpr const char *LISTENER = "Program Overview FX Strip Test Listener";
-constexpr int WAIT_MS = 20000;
+// The overview first shows once the start-up links are made: part of booting.
+constexpr int WAIT_MS = START_LIMIT_MS;
 constexpr int LAYERS = 6;
 constexpr int STRIPS = 12;
 constexpr UWORD HEARD = PARAMETER_BASE;

@@ -32,7 +32,8 @@ namespace S = MultiChannelStripProtocol;
 namespace EQ = ParametricEQProtocol;
 constexpr const char *PEER = "127.0.0.1/";
 constexpr const char *LISTENER = "Program Overview Graphs Test Listener";
-constexpr int WAIT_MS = 20000;
+// The overview first shows once the start-up links are made: part of booting.
+constexpr int WAIT_MS = START_LIMIT_MS;
 constexpr UWORD HEARD = PARAMETER_BASE;
 constexpr UBYTE EQ_BANDS = 4;
 

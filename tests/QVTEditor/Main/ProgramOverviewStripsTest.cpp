@@ -30,7 +30,8 @@ namespace ProgramOverviewStripsTest
 namespace S = MultiChannelStripProtocol;
 constexpr const char *PEER = "127.0.0.1/";
 constexpr const char *LISTENER = "Program Overview Strips Test Listener";
-constexpr int WAIT_MS = 20000;
+// The overview first shows once the start-up links are made: part of booting.
+constexpr int WAIT_MS = START_LIMIT_MS;
 constexpr int SLOTS = 12;
 constexpr UWORD TRIM_HEARD = PARAMETER_BASE;
 
