@@ -23,6 +23,9 @@
 #include "TouchScreen/Core/TFTSwitchRotaryManager.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Home/HomeScreen.h"
+#include "TouchScreen/Forms/Home/VodAzuvSystemNode.h"
+#include "TouchScreen/Forms/Home/SurfaceSystemNode.h"
+#include "TouchScreen/Forms/Home/StatusMessage.h"
 #include "TouchScreen/Forms/IO/IOForm.h"
 #include "TouchScreen/Forms/Scenes/ScenesTabForm.h"
 #include "TouchScreen/Forms/Setup/SurfaceSetupForm.h"
@@ -51,6 +54,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
+#include <QQmlEngine>
+#include <QQmlComponent>
 #include <QTest>
 
 #include <memory>
@@ -545,6 +550,97 @@ TEST_F(UserInterfaceShellTest, TheHomeHandlerPassesNotificationsAndErrorsOn)
     EXPECT_EQ(got[1].mScreenState, 2);
     EXPECT_EQ(got[2].mScreenState, 2);
     EXPECT_EQ(screen->GetErrorSources(), (QList<eEventLogSources>{EL_SOURCE_SELF, EL_SOURCE_REMOTE_VODAZUV}));
+}
+
+TEST_F(UserInterfaceShellTest, LoggedNotificationsAndErrorsReachTheUnitNodeThatLoggedThem)
+{
+    cUserInterfaceDialog dialog(TOUCHSCREEN_UNIFIED, ExternalControlFlags(), nullptr);
+    cHomeMenuHandler home(&dialog);
+    auto *screen = qobject_cast<cHomeScreen *>(home.GetFormIfMade());
+    ASSERT_NE(screen, nullptr);
+    const sSystemTree &tree = screen->GetSystemTree();
+    ASSERT_NE(tree.mRack, nullptr);
+    ASSERT_NE(tree.mSurface, nullptr);
+    auto event = [](int level, SLONG value, const char *text) {
+        sTraceEvent e;
+        e.mLevel = EventLogger::eEventLogLevel(level);
+        e.mValue = value;
+        e.SetText(text);
+        return e;
+    };
+    auto messages = [](const cSystemNode *node) {
+        QStringList texts;
+        for (const cStatus *message : node->GetMessages()->toList())
+            texts << message->GetName();
+        return texts;
+    };
+    home.EventOccurred(event(1, 17, "From the rack"), EL_SOURCE_VODAZUV);
+    home.EventOccurred(event(1, 9, "From the touch screen"), EL_SOURCE_REMOTE_TOUCHSCREEN);
+    home.EventOccurred(event(1, 9, "From nowhere"), eEventLogSources(NUMBER_OF_EVENT_LOG_SOURCES + 1));
+    EXPECT_EQ(messages(tree.mRack), QStringList{"From the rack"});
+    EXPECT_EQ(messages(tree.mSurface), QStringList{"From the touch screen"});
+    auto *posted = qobject_cast<cStatusMessage *>(tree.mRack->GetMessages()->toList().value(0));
+    ASSERT_NE(posted, nullptr);
+    EXPECT_EQ(posted->GetStatus(), cStatus::DEVICE_INFORMATION);
+    EXPECT_EQ(posted->GetDesiredScreenState(), 17);
+    // Read and acknowledged, it goes for good.
+    QPointer<cStatusMessage> gone(posted);
+    tree.mRack->acknowledgeMessage(posted);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(gone.isNull());
+    EXPECT_TRUE(messages(tree.mRack).isEmpty());
+
+    // Errors list the unit's "Internal Error", opening that unit's error page.
+    struct sCase
+    {
+        eEventLogSources mSource;
+        const cNonPXSystemNode *mNode;
+        const cNonPXSystemNode *mOther;
+        int mScreenState;
+    };
+    const sCase cases[] = {{EL_SOURCE_REMOTE_VODAZUV, tree.mRack, tree.mSurface, SCREEN_STATE_UTILITY_ERROR_1},
+                           {EL_SOURCE_VODAZUV, tree.mRack, tree.mSurface, SCREEN_STATE_UTILITY_ERROR_1},
+                           {EL_SOURCE_SELF, tree.mSurface, tree.mRack, SCREEN_STATE_UTILITY_ERROR_2},
+                           {EL_SOURCE_REMOTE_SURFACE, tree.mSurface, tree.mRack, SCREEN_STATE_UTILITY_ERROR_2}};
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(int(c.mSource));
+        home.EventOccurred(event(4, 0, "Failed"), c.mSource);
+        EXPECT_TRUE(c.mNode->GetStatuses()->toList().contains(c.mNode->GetInternalErrorStatus()));
+        EXPECT_FALSE(c.mOther->GetStatuses()->toList().contains(c.mOther->GetInternalErrorStatus()));
+        EXPECT_EQ(c.mNode->GetInternalErrorStatus()->GetDesiredScreenState(), c.mScreenState);
+        EXPECT_EQ(c.mNode->combinedStatus(), cStatus::DEVICE_ERROR);
+        screen->ClearErrorNotifications();
+        EXPECT_FALSE(c.mNode->GetStatuses()->toList().contains(c.mNode->GetInternalErrorStatus()));
+    }
+}
+
+TEST_F(UserInterfaceShellTest, TheHomeScreensQmlKnowsTheSystemTreesTypesButCannotMakeThem)
+{
+    cUserInterfaceDialog dialog(TOUCHSCREEN_UNIFIED, ExternalControlFlags(), nullptr);
+    cHomeMenuHandler home(&dialog);
+    auto *screen = qobject_cast<cHomeScreen *>(home.GetFormIfMade());
+    ASSERT_NE(screen, nullptr);
+    QQmlEngine *engine = cQMLEngineManager::Instance()->GetEngine();
+    ASSERT_NE(engine, nullptr);
+    QQmlComponent uses(engine);
+    uses.setData("import QtQml 2.15\nimport JTItems 1.0\n"
+                 "QtObject { property SystemNode node: null; property Status status: null;"
+                 " property StatusMessage message: null; readonly property bool ok: node === null }",
+                 QUrl());
+    std::unique_ptr<QObject> made(uses.create());
+    ASSERT_NE(made, nullptr) << uses.errorString().toStdString();
+    made->setProperty("node", QVariant::fromValue(static_cast<QObject *>(screen->GetSystemTree().mRack)));
+    EXPECT_EQ(made->property("node").value<QObject *>(), screen->GetSystemTree().mRack);
+    for (const char *type : {"Status", "StatusMessage", "SystemNode"})
+    {
+        SCOPED_TRACE(type);
+        QQmlComponent makes(engine);
+        makes.setData(QByteArray("import JTItems 1.0\n") + type + " {}", QUrl());
+        std::unique_ptr<QObject> none(makes.create());
+        EXPECT_EQ(none, nullptr);
+        EXPECT_TRUE(makes.errorString().contains("No")) << makes.errorString().toStdString();
+    }
 }
 } // namespace
 

@@ -20,6 +20,7 @@ cHomeScreen::cHomeScreen(const cControlData &controlData, QWidget *parent) : cPl
     }
     // The editor starts offline: the units' link and power lines wait for
     // a remote connection.
+    RegisterSystemTreeQmlTypes();
     mSystemTree = BuildSystemTree(this);
     mSystemTree.mRack->SetEditorOffline(true);
     mSystemTree.mSurface->SetEditorOffline(true);
@@ -32,10 +33,17 @@ cHomeScreen::cHomeScreen(const cControlData &controlData, QWidget *parent) : cPl
 void cHomeScreen::NotificationReported(eEventLogSources source, const QString &text, int screenState)
 {
     mNotifications.append({source, text, screenState});
+    PostUnitNotification(mSystemTree, source, text, screenState);
 }
 
 void cHomeScreen::ErrorReported(eEventLogSources source)
 {
     if (!mErrorSources.contains(source))
         mErrorSources.append(source);
+    PostUnitError(mSystemTree, source);
+}
+
+void cHomeScreen::ClearErrorNotifications()
+{
+    ClearUnitErrors(mSystemTree);
 }

@@ -27,6 +27,8 @@ public:
 
     void NotificationReported(eEventLogSources source, const QString &text, int screenState);
     void ErrorReported(eEventLogSources source);
+    // Unlists the units' "Internal Error" lines once the log has been read.
+    void ClearErrorNotifications();
 
     const QList<sNotification> &GetNotifications() const { return mNotifications; }
     const QList<eEventLogSources> &GetErrorSources() const { return mErrorSources; }

@@ -18,4 +18,5 @@ public:
 
 private:
     cStatus *mAudioSync;
+    const bool mCompact;
 };

@@ -11,8 +11,31 @@
 #include "TouchScreen/Forms/Home/IOPortSubsystemNode.h"
 #include "TouchScreen/Forms/Home/NonPXSystemNode.h"
 #include "TouchScreen/Forms/Home/PXSubsystemNode.h"
+#include "TouchScreen/Forms/Home/StatusMessage.h"
 #include "TouchScreen/Forms/Home/SurfaceSystemNode.h"
 #include "TouchScreen/Forms/Home/VodAzuvSystemNode.h"
+
+#include <QtQml>
+
+namespace SystemTreeDetail
+{
+bool IsKnown(eEventLogSources source)
+{
+    return source >= 0 && source < NUMBER_OF_EVENT_LOG_SOURCES;
+}
+
+bool IsRacks(eEventLogSources source)
+{
+    return source == EL_SOURCE_VODAZUV || source == EL_SOURCE_REMOTE_VODAZUV;
+}
+
+cNonPXSystemNode *NodeOf(const sSystemTree &tree, eEventLogSources source)
+{
+    if (IsRacks(source))
+        return tree.mRack;
+    return tree.mSurface;
+}
+} // namespace SystemTreeDetail
 
 sSystemTree BuildSystemTree(QObject *parent)
 {
@@ -52,4 +75,48 @@ bool ClearUnitMessagesOnRemoteChanges(const sSystemTree &tree, QObject *source)
         QObject::connect(source, SIGNAL(RemoteConnectionStateChanging()), node, SLOT(clearMessages()),
                          Qt::UniqueConnection);
     return true;
+}
+
+void PostUnitNotification(const sSystemTree &tree, eEventLogSources source, const QString &text, int screenState)
+{
+    using namespace SystemTreeDetail;
+    cNonPXSystemNode *node = IsKnown(source) ? NodeOf(tree, source) : nullptr;
+    if (node == nullptr)
+        return;
+    // The node keeps what it lists: a message nobody acknowledges goes with it.
+    auto *message =
+        new cStatusMessage(text, cStatus::DEVICE_INFORMATION, eScreenState(screenState), nullptr, false, true);
+    message->setParent(node);
+    node->AddMessage(message);
+}
+
+void PostUnitError(const sSystemTree &tree, eEventLogSources source)
+{
+    using namespace SystemTreeDetail;
+    cNonPXSystemNode *node = IsKnown(source) ? NodeOf(tree, source) : nullptr;
+    if (node != nullptr)
+        node->AddErrorNotification(IsRacks(source) ? SCREEN_STATE_UTILITY_ERROR_1 : SCREEN_STATE_UTILITY_ERROR_2);
+}
+
+void ClearUnitErrors(const sSystemTree &tree)
+{
+    for (cNonPXSystemNode *node :
+         {static_cast<cNonPXSystemNode *>(tree.mRack), static_cast<cNonPXSystemNode *>(tree.mSurface)})
+        if (node != nullptr)
+            node->clearError();
+}
+
+void RegisterSystemTreeQmlTypes()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    qRegisterMetaType<SystemNodeList *>("SystemNodeList*");
+    qRegisterMetaType<StatusModel *>("StatusModel*");
+    qRegisterMetaType<cStatusMessage *>("cStatusMessage*");
+    const QString reason = QStringLiteral("No");
+    qmlRegisterUncreatableType<cStatus>("JTItems", 1, 0, "Status", reason);
+    qmlRegisterUncreatableType<cStatusMessage>("JTItems", 1, 0, "StatusMessage", reason);
+    qmlRegisterUncreatableType<cSystemNode>("JTItems", 1, 0, "SystemNode", reason);
 }

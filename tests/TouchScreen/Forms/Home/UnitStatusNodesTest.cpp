@@ -11,7 +11,9 @@
 #include "JTNet/Core/SystemBuilder.h"
 #include "QVTCommon/Protocol/ClockSourceProtocol.h"
 #include "QVTCommon/Protocol/HomeScreenStatusProtocol.h"
+#include "QVTCommon/Protocol/OptionCardProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Support/CoreHarness.h"
 #include "Support/TraceCollector.h"
 
@@ -206,6 +208,44 @@ TEST_F(UnitStatusNodesTest, AChangeOfTheRemoteConnectionClearsTheUnitsMessages)
     emit relay.RemoteConnectionStateChanging();
     EXPECT_TRUE(NodeMessages(*mNode).isEmpty());
     EXPECT_EQ(mNode->GetLinkStatus()->GetStatusA(), S::DEVICE_ERROR) << "the statuses stay as they are";
+}
+
+TEST_F(UnitStatusNodesTest, OnlyAFullSizeSurfaceReportsItsSecondLinkAndSupply)
+{
+    struct sCase
+    {
+        int mUnitType;
+        cStatus::eDeviceStatus mSideB;
+    };
+    // V4200 full size; L1800 and L3800 compact.
+    const sCase cases[] = {{9, S::DEVICE_OK}, {12, S::DEVICE_UNKNOWN_REDUNDANT}, {14, S::DEVICE_UNKNOWN_REDUNDANT}};
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mUnitType);
+        std::unique_ptr<cSource> zorvane, power;
+        std::unique_ptr<cSurfaceSystemNode> surface;
+        {
+            cSyscallPollLocker lock;
+            zorvane = std::make_unique<cSource>(OptionCardProtocol::SURFACE_ZORVANE_STATUS_NAME);
+            power = std::make_unique<cSource>(SurfaceObjectNames::PSU_STATUS);
+            surface = std::make_unique<cSurfaceSystemNode>(c.mUnitType, nullptr);
+        }
+        ASSERT_TRUE(Settle());
+        for (UWORD source : {H::SOURCE_FIRST, H::SOURCE_SECOND})
+        {
+            zorvane->Report(source, 1);
+            power->Report(source, 1);
+        }
+        ASSERT_TRUE(Settle());
+        EXPECT_EQ(surface->GetLinkStatus()->GetStatusA(), S::DEVICE_OK);
+        EXPECT_EQ(surface->GetPowerStatus()->GetStatusA(), S::DEVICE_OK);
+        EXPECT_EQ(surface->GetLinkStatus()->GetStatusB(), c.mSideB);
+        EXPECT_EQ(surface->GetPowerStatus()->GetStatusB(), c.mSideB);
+        cSyscallPollLocker lock;
+        surface.reset();
+        zorvane.reset();
+        power.reset();
+    }
 }
 
 #include "UnitStatusNodesTest.moc"
