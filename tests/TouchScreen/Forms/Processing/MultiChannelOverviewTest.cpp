@@ -777,6 +777,21 @@ TEST_F(MultiChannelOverviewAMMTest, AnInputInAnAutomaticMicMixerFollowsItsBypass
     EXPECT_EQ(bypass[0].mSync, 1);
     EXPECT_TRUE(meter->isVisible());
     EXPECT_EQ(QQmlProperty::read(meter, "border.color").value<QColor>(), QColor(206, 0, 174));
+    // The meter's fill: grey while bypassed, black while off or muted.
+    const struct
+    {
+        int mBypassed, mOn, mMute;
+        QColor mFill;
+    } fills[] = {{1, 1, 0, QColor(64, 64, 64)}, {0, 0, 0, QColor(Qt::black)}, {0, 1, 1, QColor(Qt::black)},
+                 {0, 1, 0, QColor(Qt::cyan)}};
+    for (const auto &f : fills)
+    {
+        QQmlProperty::write(backEnd->AmmBypassedDriver(), "integerValue", f.mBypassed);
+        QQmlProperty::write(backEnd->AmmOnDriver(), "integerValue", f.mOn);
+        QQmlProperty::write(backEnd->AmmMuteDriver(), "integerValue", f.mMute);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QQmlProperty::read(meter, "color").value<QColor>(), f.mFill) << f.mBypassed << f.mOn << f.mMute;
+    }
 
     // Out again: no bypass link, no mixer, no frame.
     amm->SetAMMInput(eAMMNumber(2), 0, sChannelStripKey{NO_CHANNEL_STRIP, 0});

@@ -458,7 +458,11 @@ Item {
                 border.color: Looks.ammFrameColour(backEnd.ammNumber)
                 width: multiChannel.thinMeterWidth
                 height: multiChannel.meterHeight * (backEnd.ammMeterDriver !== null ? backEnd.ammMeterDriver.value : 0)
-                color: "cyan"
+                // Grey while the mixer passes the channel by, dark while it
+                // is off or muted, lit otherwise.
+                color: backEnd.ammBypassedDriver !== null && backEnd.ammBypassedDriver.value ? Qt.rgba(64 / 255, 64 / 255, 64 / 255, 1)
+                       : (backEnd.ammOnDriver !== null && !backEnd.ammOnDriver.value)
+                         || (backEnd.ammMuteDriver !== null && backEnd.ammMuteDriver.value) ? "black" : "cyan"
             }
         }
     }
