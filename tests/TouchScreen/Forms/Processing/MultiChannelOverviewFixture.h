@@ -15,7 +15,9 @@
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
+#include "QVTCommon/Surface/Discovery.h"
 #include "QVTCommon/Surface/RemoteSurfaceHardwareDiscovery.h"
+#include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
@@ -159,7 +161,36 @@ protected:
             mMapper.reset();
         }
         mModel.reset();
+        if (mRackConnected)
+            cDiscovery::DeleteInstance();
         cSocketSwitchDriver::SetFactory({});
+    }
+
+    // The rack's discovery object of this process holding `configuration`,
+    // and the model told of it as the rack connection tells it.
+    void ConfigureRackMixer(const sMixerConfigurationSettings &configuration)
+    {
+        if (!mRackConnected)
+            cDiscovery::Instance()->Connect("", nullptr, false);
+        mRackConnected = true;
+        UWORD handle;
+        {
+            cSyscallPollLocker lock;
+            handle = cDiscovery::Instance()->GetStageBoxDiscoveryObject()->GetHandle();
+        }
+        cJTNetMessage packed(sMixerConfigurationSettings::MESSAGE_LENGTH + 1);
+        packed.SetLength(sMixerConfigurationSettings::MESSAGE_LENGTH + 1);
+        const UWORD end = configuration.PackJTNetMessage(packed, 0);
+        packed.SetDataBufferUBYTE(0, end);
+        const std::vector<UBYTE> bytes(packed.GetDataBuffer(), packed.GetDataBuffer() + packed.GetLength());
+        {
+            cSyscallPollLocker lock;
+            SyscallSendMessage(MakeCoreMessage(LOCAL_CONNECTION_ID, handle, 0,
+                                               cStageBoxDiscoveryObjectBase::P_MIXER_CONFIGURATION, bytes));
+        }
+        Settle();
+        Holder()->NewMixerConfiguration(false);
+        Settle();
     }
 
     // The links to the surface objects no stand-in plays stay queued, so
@@ -272,6 +303,7 @@ protected:
     }
 
     cSurfaceHardwareDiscoveryBase mDescription;
+    bool mRackConnected = false;
     std::unique_ptr<cTouchScreenModel> mModel;
     std::unique_ptr<cTraceCollector> mTraces;
     std::map<eBank, std::unique_ptr<cProbe>> mSwitchers;

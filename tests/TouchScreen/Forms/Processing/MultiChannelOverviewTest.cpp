@@ -664,6 +664,67 @@ TEST_F(MultiChannelOverviewTest, AnInputStripShowsThePanOfTheCurrentMix)
     EXPECT_FALSE(surround->isVisible());
 }
 
+// Under a 5.1 main the surround controls stand in for the pan to the main;
+// under an LCR+ main the pan stays and, in surround mode 2, the
+// divergence pan joins it. Another mix current: the plain pan rules.
+TEST_F(MultiChannelOverviewTest, AnInputStripUnderASurroundMainShowsTheControlsItsModeCallsFor)
+{
+    using namespace StripBackEnd;
+    struct sCase
+    {
+        UBYTE mMode;
+        eChannelStripType mMix;
+        bool mPan;
+        bool mSurround;
+        bool mDivergence;
+    };
+    const sCase cases[] = {{5, MAIN_CHANNEL, false, true, false},
+                           {5, STEREO_AUX_CHANNEL, true, false, false},
+                           {6, MAIN_CHANNEL, true, false, true},
+                           {6, STEREO_AUX_CHANNEL, true, false, false},
+                           {1, MAIN_CHANNEL, true, false, false}};
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << "mode " << int(c.mMode) << " mix " << c.mMix);
+        ConfigureRackMixer(MakeMixerConfiguration(2, 2, 2, 2, 2, 2, c.mMode, true, 1, 1, 2));
+        ShowMiddleBank();
+        tBackEnd *backEnd = InputBackEnd(Item("InputStripLoader 1"));
+        ASSERT_NE(backEnd, nullptr);
+        EXPECT_EQ(backEnd->GetIsMainMixMode5P1(), c.mMode == 5);
+        EXPECT_EQ(backEnd->GetIsMainMixModeLCRPlus(), c.mMode == 6);
+        Holder()->SetCurrentMixChannel(Channel(c.mMix, 0));
+        QObject *strip = QQmlProperty::read(Item("InputStripLoader 1"), "item").value<QObject *>();
+        ASSERT_NE(strip, nullptr);
+        QQuickItem *root = qobject_cast<QQuickItem *>(strip);
+        // The divergence shows in the channel's surround mode 2 only.
+        QObject *mode = backEnd->LcrModeDriver();
+        ASSERT_NE(mode, nullptr);
+        QQmlProperty::write(mode, "integerValue", 2);
+        QCoreApplication::processEvents();
+        QQuickItem *pan = Find(root, "PanBlock");
+        QQuickItem *surround = Find(root, "SurroundBlock");
+        QQuickItem *divergence = Find(root, "DivergencePan");
+        ASSERT_TRUE(pan && surround && divergence);
+        EXPECT_EQ(pan->isVisible(), c.mPan);
+        EXPECT_EQ(surround->isVisible(), c.mSurround);
+        EXPECT_EQ(divergence->isVisible(), c.mDivergence);
+        if (c.mDivergence)
+        {
+            QQmlProperty::write(mode, "integerValue", 1);
+            QCoreApplication::processEvents();
+            EXPECT_FALSE(divergence->isVisible()) << "surround mode 1";
+        }
+        if (c.mSurround)
+        {
+            // The faders carrying the graphic EQ: neither shows.
+            Banks()->GEQFlipActiveChangedSignal(true);
+            EXPECT_FALSE(surround->isVisible());
+            EXPECT_FALSE(pan->isVisible());
+            Banks()->GEQFlipActiveChangedSignal(false);
+        }
+    }
+}
+
 // With the automatic mic mixer manager, whose rack objects stand-ins play.
 class MultiChannelOverviewAMMTest : public MultiChannelOverviewTest
 {
@@ -716,6 +777,21 @@ TEST_F(MultiChannelOverviewAMMTest, AnInputInAnAutomaticMicMixerFollowsItsBypass
     EXPECT_EQ(bypass[0].mSync, 1);
     EXPECT_TRUE(meter->isVisible());
     EXPECT_EQ(QQmlProperty::read(meter, "border.color").value<QColor>(), QColor(206, 0, 174));
+    // The meter's fill: grey while bypassed, black while off or muted.
+    const struct
+    {
+        int mBypassed, mOn, mMute;
+        QColor mFill;
+    } fills[] = {{1, 1, 0, QColor(64, 64, 64)}, {0, 0, 0, QColor(Qt::black)}, {0, 1, 1, QColor(Qt::black)},
+                 {0, 1, 0, QColor(Qt::cyan)}};
+    for (const auto &f : fills)
+    {
+        QQmlProperty::write(backEnd->AmmBypassedDriver(), "integerValue", f.mBypassed);
+        QQmlProperty::write(backEnd->AmmOnDriver(), "integerValue", f.mOn);
+        QQmlProperty::write(backEnd->AmmMuteDriver(), "integerValue", f.mMute);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QQmlProperty::read(meter, "color").value<QColor>(), f.mFill) << f.mBypassed << f.mOn << f.mMute;
+    }
 
     // Out again: no bypass link, no mixer, no frame.
     amm->SetAMMInput(eAMMNumber(2), 0, sChannelStripKey{NO_CHANNEL_STRIP, 0});

@@ -397,6 +397,122 @@ TEST(MultiChannelStripViews, ThePreampRotariesShowTheirDriversInDecibelsAndTheBo
     }, 2000));
 }
 
+// The pad moves the gain's figure down 20 dB; the thin preamp meters stand
+// beside the rotaries only while a source is assigned, the right one only
+// for a stereo channel, in the strip's meter style over -48 to 0 dB.
+TEST(MultiChannelStripViews, ThePadLowersTheGainFigureAndThinMetersStandBesideTheRotaries)
+{
+    cCoreRunner core;
+    cPieceView view(QStringLiteral("QtSignalSlotContinuousControllerDriver { id: gain; objectName: \"GainDriver\" }\n"
+                                   "QtSignalSlotSwitchDriver { id: pad; objectName: \"PadDriver\" }\n"
+                                   "QtSignalSlotMeterDriver { id: left; objectName: \"LeftDriver\" }\n"
+                                   "QtSignalSlotMeterDriver { id: right; objectName: \"RightDriver\" }\n"
+                                   "property bool assigned: true\n"
+                                   "property bool stereo: false\n"
+                                   "MultiChannelStripPreamp { anchors.fill: parent; gainDriver: gain; padDriver: pad\n"
+                                   "  meterLeftDriver: left; meterRightDriver: right; stereo: parent.stereo\n"
+                                   "  gainShown: true; trimShown: parent.assigned; padShown: true }"),
+                    {});
+    QObject *gain = view.Object(QStringLiteral("GainDriver"));
+    QObject *pad = view.Object(QStringLiteral("PadDriver"));
+    ASSERT_NE(gain, nullptr);
+    ASSERT_NE(pad, nullptr);
+    QQuickItem *text = view.Find(QStringLiteral("GainText"));
+    const struct
+    {
+        int mPad;
+        int mWord;
+        const char *mShows;
+    } cases[] = {{0, 0x8000 + 35 * 256, "+35"}, {1, 0x8000 + 35 * 256, "+15"}, {1, 0x8000 + 20 * 256, "0"},
+                 {1, 0x8000 + 5 * 256, "-15"}, {0, 0x8000 + 5 * 256, "+5"}};
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.mShows);
+        QQmlProperty::write(pad, "integerValue", c.mPad);
+        ASSERT_TRUE(QQmlProperty::write(gain, "networkValue", c.mWord));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QQmlProperty::read(text, "text").toString(), c.mShows);
+    }
+
+    QQuickItem *meters = view.Find(QStringLiteral("PreampMeters"));
+    QQuickItem *leftMeter = view.Find(QStringLiteral("PreampMeterLeft"));
+    QQuickItem *rightMeter = view.Find(QStringLiteral("PreampMeterRight"));
+    ASSERT_NE(meters, nullptr);
+    ASSERT_NE(leftMeter, nullptr);
+    ASSERT_NE(rightMeter, nullptr);
+    EXPECT_TRUE(leftMeter->isVisible());
+    EXPECT_FALSE(rightMeter->isVisible());
+    EXPECT_EQ(leftMeter->size(), QSizeF(6, 50));
+    EXPECT_EQ(QQmlProperty::read(leftMeter, "style").toString(), "DEFAULT_TINY_METER");
+    EXPECT_EQ(QQmlProperty::read(leftMeter, "peakThickness").toInt(), 2);
+    // The drivers report levels over the meter's own range.
+    for (const char *name : {"LeftDriver", "RightDriver"})
+    {
+        QObject *driver = view.Object(QString::fromLatin1(name));
+        EXPECT_EQ(QQmlProperty::read(driver, "bottomOfMeter").toInt(), -48 * 256) << name;
+        EXPECT_EQ(QQmlProperty::read(driver, "topOfMeter").toInt(), 0) << name;
+    }
+    // Both meters lie left of the gain rotary, beside it.
+    QQuickItem *rotary = view.Find(QStringLiteral("GainRotary"));
+    QQmlProperty::write(view.Root(), "stereo", true);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(rightMeter->isVisible());
+    const qreal rotaryLeft = rotary->mapToScene(QPointF(0, 0)).x();
+    EXPECT_LE(rightMeter->mapToScene(QPointF(rightMeter->width(), 0)).x(), rotaryLeft);
+    EXPECT_LT(rotary->mapToScene(QPointF(0, 0)).y(), leftMeter->mapToScene(QPointF(0, leftMeter->height())).y());
+
+    QQmlProperty::write(view.Root(), "assigned", false);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(meters->isVisible());
+}
+
+// The status block's peak and mute boxes fill with their colour when lit;
+// the RF bar fills to its level and dims while the receiver is away.
+TEST(MultiChannelStripViews, TheStatusBoxesFillWhenLitAndTheRFBarDimsWhileDisconnected)
+{
+    cCoreRunner core;
+    cUISennheiserMediaControlDevice receiver(4);
+    receiver.SetBatteryPercentage(100);
+    receiver.SetRFLevel(50);
+    receiver.SetConnected(true);
+    receiver.SetDeviceTypeValid(1);
+    cMultiChannelStripDeviceStatus status;
+    status.SubscribeToSennheiserMediaControlDevice(&receiver, 4, true);
+    ASSERT_TRUE(status.GetDisplay());
+    cPieceView view(QStringLiteral("MultiChannelStripDeviceBlock { objectName: \"DeviceBlock\"; status: theStatus }"),
+                    {{QStringLiteral("theStatus"), &status}});
+    QQuickItem *peak = view.Find(QStringLiteral("DevicePeak"));
+    QQuickItem *mute = view.Find(QStringLiteral("DeviceMute"));
+    QQuickItem *rf = view.Find(QStringLiteral("DeviceRF"));
+    QQuickItem *bar = view.Find(QStringLiteral("DeviceRFBar"));
+    QQuickItem *level = view.Find(QStringLiteral("DeviceRFLevel"));
+    ASSERT_TRUE(peak && mute && rf && bar && level);
+
+    const auto fill = [](QQuickItem *box) { return QQmlProperty::read(box, "color").value<QColor>(); };
+    EXPECT_EQ(fill(peak).alpha(), 0);
+    EXPECT_EQ(fill(mute).alpha(), 0);
+    EXPECT_GT(QQmlProperty::read(peak, "border.color").value<QColor>().alpha(), 0);
+
+    receiver.SetAudioSourceClip(1);
+    receiver.SetMute(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fill(peak), QColor(Qt::red));
+    EXPECT_EQ(fill(mute), QColor(Qt::yellow));
+    // A lit box shows in the grab, filled at its middle.
+    const QImage grab = view.Grab();
+    const QColor middle = grab.pixelColor(peak->mapToScene(QPointF(2, peak->height() / 2)).toPoint());
+    EXPECT_GT(middle.red(), 200);
+    EXPECT_LT(middle.green(), 60);
+
+    EXPECT_NEAR(level->height(), bar->height() * status.GetRFLevel(), 0.01);
+    EXPECT_GT(level->height(), 0);
+    EXPECT_DOUBLE_EQ(rf->opacity(), 1.0);
+    receiver.SetConnected(false);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(status.GetDisplay());
+    EXPECT_LT(rf->opacity(), 0.5);
+}
+
 // The copy/paste/reset and listen managers of the program on the model's
 // channels, with stand-ins of the far ends they link to.
 class MultiChannelStripSplitHighlightsTest : public testing::Test

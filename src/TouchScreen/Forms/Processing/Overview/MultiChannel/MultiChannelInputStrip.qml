@@ -142,6 +142,11 @@ Item {
                 phantomPowerDriver: phantomPower
                 padDriver: pad
                 srcBypassDriver: srcBypass
+                meterLeftDriver: preampMeterLeft
+                meterRightDriver: preampMeterRight
+                stereo: strip.localMyChannel !== null && strip.localMyChannel.stereo
+                thinMeterWidth: multiChannel.thinMeterWidth
+                meterHeight: multiChannel.meterHeight
                 polDriver: pol
                 gainShown: backEnd.hasPreamp
                            && !(owner.virtualSoundCheckMode === 2 && strip.localMyChannel !== null
@@ -433,18 +438,18 @@ Item {
         Row {
             objectName: "ChannelMeters"
             spacing: 2 * multiChannel.scaling
-            Rectangle {
+            MultiChannelStripMeter {
                 objectName: "ChannelMeterLeft"
                 width: multiChannel.meterWidth
-                height: multiChannel.meterHeight * Math.max(0, Math.min(1, channelMeterLeft.value))
-                color: "lime"
+                height: multiChannel.meterHeight
+                driver: channelMeterLeft
             }
-            Rectangle {
+            MultiChannelStripMeter {
                 objectName: "ChannelMeterRight"
                 visible: strip.localMyChannel !== null && strip.localMyChannel.stereo
                 width: multiChannel.meterWidth
-                height: multiChannel.meterHeight * Math.max(0, Math.min(1, channelMeterRight.value))
-                color: "lime"
+                height: multiChannel.meterHeight
+                driver: channelMeterRight
             }
             Rectangle {
                 objectName: "AMMMeter"
@@ -453,7 +458,11 @@ Item {
                 border.color: Looks.ammFrameColour(backEnd.ammNumber)
                 width: multiChannel.thinMeterWidth
                 height: multiChannel.meterHeight * (backEnd.ammMeterDriver !== null ? backEnd.ammMeterDriver.value : 0)
-                color: "cyan"
+                // Grey while the mixer passes the channel by, dark while it
+                // is off or muted, lit otherwise.
+                color: backEnd.ammBypassedDriver !== null && backEnd.ammBypassedDriver.value ? Qt.rgba(64 / 255, 64 / 255, 64 / 255, 1)
+                       : (backEnd.ammOnDriver !== null && !backEnd.ammOnDriver.value)
+                         || (backEnd.ammMuteDriver !== null && backEnd.ammMuteDriver.value) ? "black" : "cyan"
             }
         }
     }

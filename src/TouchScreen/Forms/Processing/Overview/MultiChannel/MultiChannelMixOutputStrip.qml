@@ -126,6 +126,11 @@ Item {
                 phantomPowerDriver: phantomPower
                 padDriver: pad
                 srcBypassDriver: srcBypass
+                meterLeftDriver: preampMeterLeft
+                meterRightDriver: preampMeterRight
+                stereo: strip.localMyChannel !== null && strip.localMyChannel.stereo
+                thinMeterWidth: multiChannel.thinMeterWidth
+                meterHeight: multiChannel.meterHeight
                 polDriver: pol
                 gainShown: backEnd.hasPreamp
                 trimShown: backEnd.isSourceAssigned
@@ -306,18 +311,18 @@ Item {
         Row {
             objectName: "ChannelMeters"
             spacing: 2 * multiChannel.scaling
-            Rectangle {
+            MultiChannelStripMeter {
                 objectName: "ChannelMeterLeft"
                 width: multiChannel.meterWidth
-                height: multiChannel.meterHeight * Math.max(0, Math.min(1, channelMeterLeft.value))
-                color: "lime"
+                height: multiChannel.meterHeight
+                driver: channelMeterLeft
             }
-            Rectangle {
+            MultiChannelStripMeter {
                 objectName: "ChannelMeterRight"
                 visible: strip.localMyChannel !== null && strip.localMyChannel.stereo
                 width: multiChannel.meterWidth
-                height: multiChannel.meterHeight * Math.max(0, Math.min(1, channelMeterRight.value))
-                color: "lime"
+                height: multiChannel.meterHeight
+                driver: channelMeterRight
             }
         }
     }

@@ -26,33 +26,60 @@ Row {
     }
     visible: shown
     spacing: 2
-    Column {
-        spacing: 2
+    // A lit box is full colour, an unlit one a faint outline of it.
+    component StatusBox: Rectangle {
+        property string label: ""
+        property color tone: "white"
+        property bool lit: false
+        width: 22
+        height: 11
+        color: lit ? tone : "transparent"
+        border.color: Qt.rgba(tone.r, tone.g, tone.b, lit ? 1 : 0.3)
         Text {
-            objectName: "DevicePeak"
-            text: "Pk!"
-            color: block.shown && block.status.externalDevicePk ? "red" : Qt.rgba(1, 0, 0, 0.2)
-            font.pixelSize: 9
-        }
-        Text {
-            objectName: "DeviceMute"
-            text: "Mute"
-            color: block.shown && block.status.externalDeviceMute ? "yellow" : Qt.rgba(1, 1, 0, 0.2)
-            font.pixelSize: 9
+            anchors.centerIn: parent
+            text: parent.label
+            color: parent.lit ? "black" : parent.border.color
+            font.pixelSize: 8
         }
     }
-    Rectangle {
+    Column {
+        spacing: 2
+        StatusBox {
+            objectName: "DevicePeak"
+            label: "Pk!"
+            tone: "red"
+            lit: block.shown && block.status.externalDevicePk
+        }
+        StatusBox {
+            objectName: "DeviceMute"
+            label: "Mute"
+            tone: "yellow"
+            lit: block.shown && block.status.externalDeviceMute
+        }
+    }
+    Column {
         objectName: "DeviceRF"
-        width: 4
-        height: 24
-        color: "transparent"
-        border.color: "grey"
+        spacing: 1
         opacity: block.shown && block.status.externalDeviceConnected ? 1 : 0.3
         Rectangle {
-            anchors.bottom: parent.bottom
-            width: parent.width
-            height: parent.height * (block.shown ? block.status.externalDeviceRFLevelFloat : 0)
-            color: "lime"
+            objectName: "DeviceRFBar"
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: 4
+            height: 16
+            color: "transparent"
+            border.color: "grey"
+            Rectangle {
+                objectName: "DeviceRFLevel"
+                anchors.bottom: parent.bottom
+                width: parent.width
+                height: parent.height * (block.shown ? block.status.externalDeviceRFLevelFloat : 0)
+                color: "lime"
+            }
+        }
+        Text {
+            text: "RF"
+            color: "white"
+            font.pixelSize: 7
         }
     }
     Image {

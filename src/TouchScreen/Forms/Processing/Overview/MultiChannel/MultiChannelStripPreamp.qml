@@ -2,8 +2,10 @@
 // (yellow) rotaries with their values, the +48V and pad boxes, the SRC box
 // struck through while bypassed, and polarity with the preamp model's logo.
 // A display: the rotaries never take touch. The strip says what shows.
+// Thin preamp meters stand beside the rotaries while a source is assigned.
 import QtQuick 2.15
 import "qrc:/qml/JTQml"
+import "qrc:/Gains.js" as Gains
 import "MultiChannelStripLooks.js" as Looks
 
 Item {
@@ -14,6 +16,11 @@ Item {
     property QtObject padDriver: null
     property QtObject srcBypassDriver: null
     property QtObject polDriver: null
+    property QtObject meterLeftDriver: null
+    property QtObject meterRightDriver: null
+    property bool stereo: false
+    property real thinMeterWidth: 6
+    property real meterHeight: 50
     property bool gainShown: false
     property bool trimShown: false
     property bool padShown: false
@@ -23,6 +30,10 @@ Item {
     property real scaling: 1
     property real rotaryWidth: 28
     property string fontFamily: "Arial"
+
+    // The pad drops the signal 20 dB ahead of the gain, so the gain's
+    // figure reads what reaches the converter.
+    readonly property int gainExponent: padDriver !== null && padDriver.value ? Gains.MINUS_20_DB : Gains.ZERO_DB
 
     function lit(driver) {
         return driver !== null && driver.value ? 1 : 0.2
@@ -35,6 +46,24 @@ Item {
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
         spacing: 2 * preamp.scaling
+        Row {
+            objectName: "PreampMeters"
+            visible: preamp.trimShown
+            spacing: 1
+            MultiChannelStripMeter {
+                objectName: "PreampMeterLeft"
+                width: preamp.thinMeterWidth
+                height: preamp.meterHeight
+                driver: preamp.meterLeftDriver
+            }
+            MultiChannelStripMeter {
+                objectName: "PreampMeterRight"
+                visible: preamp.stereo
+                width: preamp.thinMeterWidth
+                height: preamp.meterHeight
+                driver: preamp.meterRightDriver
+            }
+        }
         Column {
             objectName: "Gain"
             visible: preamp.gainShown
@@ -53,7 +82,7 @@ Item {
                 color: "white"
                 font.family: preamp.fontFamily
                 font.pixelSize: 9 * preamp.scaling
-                text: preamp.gainDriver !== null ? Looks.gainText(preamp.gainDriver.networkValue, 0) : ""
+                text: preamp.gainDriver !== null ? Looks.gainText(preamp.gainDriver.networkValue + preamp.gainExponent, 0) : ""
             }
         }
         Column {
