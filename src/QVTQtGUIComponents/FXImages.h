@@ -11,12 +11,14 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
 class cFXTapNoteWidgetImages;
 class cSwitchImages;
 struct sAffinePotImages;
+struct sLEDImages;
 struct sMeterWidgetImages;
 struct sValueWidgetImages;
 
@@ -124,6 +126,154 @@ public:
     cFXTapNoteWidgetImages *GetBucketBrigadeNoteImages();
     cFXTapNoteWidgetImages *GetBucketBrigadeFractionImages();
 
+    // The panels' control sets, by kind. Each getter builds its set once
+    // from its own files and keeps it; the store owns every set.
+#define KV_FX_POT_SETS(X)                                                                                              \
+    X(DigitalDelayTFTControlAffinePot)                                                                                 \
+    X(DigitalDelayTFTControlAffineRotary)                                                                              \
+    X(ModulatorSymphAffinePot)                                                                                         \
+    X(ModulatorDoublerRedAffinePot)                                                                                    \
+    X(ModulatorDoublerBlueAffinePot)                                                                                   \
+    X(ModulatorChorusBigAffinePot)                                                                                     \
+    X(ModulatorChorusSmallAffinePot)                                                                                   \
+    X(ModulatorFlangerAffinePot)                                                                                       \
+    X(GatedVerbAffinePot)                                                                                              \
+    X(GatedVerb360AffinePot)                                                                                           \
+    X(ModulatorPhaserAffinePot)                                                                                        \
+    X(ModulatorPhaser180AffinePot)                                                                                     \
+    X(ModulatorPhaser150AffinePot)                                                                                     \
+    X(VocalShiftAffinePot)                                                                                             \
+    X(VocalShiftSmallAffinePot)                                                                                        \
+    X(RotarySpeakerAffinePot)                                                                                          \
+    X(DeEsserRedAffinePot)                                                                                             \
+    X(DeEsserGreenAffinePot)                                                                                           \
+    X(DeEsserBlackAffinePot)                                                                                           \
+    X(DistortionRedAffinePot)                                                                                          \
+    X(TransientLargeAffinePot)                                                                                         \
+    X(TransientSmallAffinePot)                                                                                         \
+    X(BeatDelayTFTControlAffinePot)                                                                                    \
+    X(EchoAffinePot)                                                                                                   \
+    X(EchoLargeAffinePot)
+#define KV_FX_SWITCH_SETS(X)                                                                                           \
+    X(DigitalDelayScatterSwitch)                                                                                       \
+    X(DigitalDelayLinkSwitch)                                                                                          \
+    X(DoublerHorizontalSwitch)                                                                                         \
+    X(ChorusVerticalSwitch)                                                                                            \
+    X(ChorusHorizontalSwitch)                                                                                          \
+    X(ModulatorFlangerSwitch)                                                                                          \
+    X(QRV1ExpertSwitch)                                                                                                \
+    X(QRV1PageSwitch)                                                                                                  \
+    X(SubHarmonicSwitch)                                                                                               \
+    X(ModulatorPhaserSwitch)                                                                                           \
+    X(VocalShiftSwitch)                                                                                                \
+    X(PitchDoublerSwitch)                                                                                              \
+    X(RotarySpeakerOnOffSwitch)                                                                                        \
+    X(RotarySpeakerCurrentSwitch)                                                                                      \
+    X(RotarySpeakerThreeStateSwitch)                                                                                   \
+    X(DeEsserSwitch)                                                                                                   \
+    X(DeEsserFilterSwitch)                                                                                             \
+    X(DeEsserListenSwitch)                                                                                             \
+    X(MBCGreyGreenMomentrySwitch)                                                                                      \
+    X(MBCGreyGreenLatchingSwitch)                                                                                      \
+    X(MBCGreyRedLatchingSwitch)                                                                                        \
+    X(MBCPFLSwitch)                                                                                                    \
+    X(MBCInSwitch)                                                                                                     \
+    X(MBCLinkSwitch)                                                                                                   \
+    X(MBCRelativeSwitch)                                                                                               \
+    X(DynamicEQGreySwitch)                                                                                             \
+    X(DynamicEQGreyGreenSwitch)                                                                                        \
+    X(DynamicEQGreyRedSwitch)                                                                                          \
+    X(DynamicEQInSwitch)                                                                                               \
+    X(DynamicEQReleaseSwitch)                                                                                          \
+    X(DynamicEQAboveBelowSwitch)                                                                                       \
+    X(DistortionSwitch)                                                                                                \
+    X(TransientGreenSwitch)                                                                                            \
+    X(TransientYellowSwitch)                                                                                           \
+    X(TransientToggleSwitch)                                                                                           \
+    X(BeatDelayLinkSwitch)                                                                                             \
+    X(BeatDelayScatterSwitch)                                                                                          \
+    X(BeatDelayVerticalSwitch)                                                                                         \
+    X(EchoNoiseSwitch)                                                                                                 \
+    X(DimensionSwitch1)                                                                                                \
+    X(DimensionSwitch2)                                                                                                \
+    X(DimensionSwitch3)                                                                                                \
+    X(DimensionSwitch4)                                                                                                \
+    X(DimensionSwitchE)                                                                                                \
+    X(DimensionOffSwitch)                                                                                              \
+    X(DimensionInsertSendSwitch)
+#define KV_FX_VALUE_SETS(X)                                                                                            \
+    X(DigitalDelayTapImages)                                                                                           \
+    X(QRV1MainTFTControlImages)                                                                                        \
+    X(QRV1DarkTFTControlImages)                                                                                        \
+    X(MBCFrequencyTFTControlImages)                                                                                    \
+    X(MBCSmallTFTControlImages)                                                                                        \
+    X(MBCSquareTFTControlImages)                                                                                       \
+    X(MBCAttackRelTFTControlImages)                                                                                    \
+    X(MBCTrimTFTControlImages)                                                                                         \
+    X(DynamicEQSmallTFTControlImages)                                                                                  \
+    X(DynamicEQSquareTFTControlImages)                                                                                 \
+    X(BeatDelayTapImages)
+#define KV_FX_METER_SETS(X)                                                                                            \
+    X(DigitalDelayMeterImages)                                                                                         \
+    X(SubHarmonicMeterImages)                                                                                          \
+    X(SDRAMTestPassedMeterImages)                                                                                      \
+    X(SDRAMTestFailedMeterImages)                                                                                      \
+    X(SDRAMTestRunningMeterImages)                                                                                     \
+    X(SDRAMTestV2PassedMeterImages)                                                                                    \
+    X(SDRAMTestV2FailedMeterImages)                                                                                    \
+    X(SDRAMTestV2RunningMeterImages)                                                                                   \
+    X(SDRAMTestV3PassedMeterImages)                                                                                    \
+    X(SDRAMTestV3FailedMeterImages)                                                                                    \
+    X(SDRAMTestV3RunningMeterImages)                                                                                   \
+    X(SDRAMTestV4PassedMeterImages)                                                                                    \
+    X(SDRAMTestV4FailedMeterImages)                                                                                    \
+    X(SDRAMTestV4RunningMeterImages)                                                                                   \
+    X(DeEsserMeterImages)                                                                                              \
+    X(TransientMeterImages)                                                                                            \
+    X(BeatDelayMeterImages)                                                                                            \
+    X(EchoLEDMeterImages)                                                                                              \
+    X(DimensionMeterImages)
+#define KV_FX_LED_SETS(X)                                                                                              \
+    X(ModulatorFlangerGreenLED)                                                                                        \
+    X(ModulatorFlangerRedLED)                                                                                          \
+    X(ModulatorFlangerYellowLED)                                                                                       \
+    X(ModulatorFlangerRedGreenLED)
+
+#define KV_FX_SET_ID(Name) SET_##Name,
+    enum ePotSet { KV_FX_POT_SETS(KV_FX_SET_ID) NUMBER_OF_POT_SETS };
+    enum eSwitchSet { KV_FX_SWITCH_SETS(KV_FX_SET_ID) NUMBER_OF_SWITCH_SETS };
+    enum eValueSet { KV_FX_VALUE_SETS(KV_FX_SET_ID) NUMBER_OF_VALUE_SETS };
+    enum eMeterSet { KV_FX_METER_SETS(KV_FX_SET_ID) NUMBER_OF_METER_SETS };
+    enum eLEDSet { KV_FX_LED_SETS(KV_FX_SET_ID) NUMBER_OF_LED_SETS };
+#undef KV_FX_SET_ID
+#define KV_FX_POT_GETTER(Name) sAffinePotImages *Get##Name() { return PotSet(SET_##Name); }
+#define KV_FX_SWITCH_GETTER(Name) cSwitchImages *Get##Name() { return SwitchSet(SET_##Name); }
+#define KV_FX_VALUE_GETTER(Name) sValueWidgetImages *Get##Name() { return ValueSet(SET_##Name); }
+#define KV_FX_METER_GETTER(Name) sMeterWidgetImages *Get##Name() { return MeterSet(SET_##Name); }
+#define KV_FX_LED_GETTER(Name) sLEDImages *Get##Name() { return LEDSet(SET_##Name); }
+    KV_FX_POT_SETS(KV_FX_POT_GETTER)
+    KV_FX_SWITCH_SETS(KV_FX_SWITCH_GETTER)
+    KV_FX_VALUE_SETS(KV_FX_VALUE_GETTER)
+    KV_FX_METER_SETS(KV_FX_METER_GETTER)
+    KV_FX_LED_SETS(KV_FX_LED_GETTER)
+#undef KV_FX_POT_GETTER
+#undef KV_FX_SWITCH_GETTER
+#undef KV_FX_VALUE_GETTER
+#undef KV_FX_METER_GETTER
+#undef KV_FX_LED_GETTER
+    sAffinePotImages *PotSet(int set);
+    cSwitchImages *SwitchSet(int set);
+    sValueWidgetImages *ValueSet(int set);
+    sMeterWidgetImages *MeterSet(int set);
+    sLEDImages *LEDSet(int set);
+    // The files a set reads, in the order it reads them (tests check the
+    // paths against the resources).
+    static QStringList PotFiles(int set);
+    static QStringList SwitchFiles(int set);
+    static QStringList ValueFiles(int set);
+    static QStringList MeterFiles(int set);
+    static QStringList LEDFiles(int set);
+
     // How many times a file was read (tests count reads per role).
     int GetFileReads(const QString &path) const;
 
@@ -157,6 +307,11 @@ private:
     std::unique_ptr<sMeterWidgetImages> mBucketBrigadeMeter;
     std::unique_ptr<cFXTapNoteWidgetImages> mBucketBrigadeNotes;
     std::unique_ptr<cFXTapNoteWidgetImages> mBucketBrigadeFractions;
+    std::unique_ptr<sAffinePotImages> mPotSets[NUMBER_OF_POT_SETS];
+    std::unique_ptr<cSwitchImages> mSwitchSets[NUMBER_OF_SWITCH_SETS];
+    std::unique_ptr<sValueWidgetImages> mValueSets[NUMBER_OF_VALUE_SETS];
+    std::unique_ptr<sMeterWidgetImages> mMeterSets[NUMBER_OF_METER_SETS];
+    std::unique_ptr<sLEDImages> mLEDSets[NUMBER_OF_LED_SETS];
     QImage mNullSystemRear;
     QImage mNullInsertRear;
     QImage mNullExpandedIORear;
