@@ -8,6 +8,10 @@
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "QtGUIComponents/Widgets/AffinePotImages.h"
 #include "QtGUIComponents/Widgets/LEDWidget.h"
+#include "QtGUIComponents/Widgets/LEDMeterWidgets.h"
+#include "QtGUIComponents/Widgets/VUMeterWidget.h"
+#include "QtGUIComponents/Widgets/DrawingUtility.h"
+#include "Constants/FaderMeterLookups.h"
 #include "QtGUIComponents/Widgets/SwitchImages.h"
 #include "QtGUIComponents/Widgets/ValueWidgetBase.h"
 
@@ -183,14 +187,21 @@ cSwitchImages *cFXImages::Switch(std::unique_ptr<cSwitchImages> &kept, const QSt
     return kept.get();
 }
 
+bool cFXImages::OnGuiThread(const char *what)
+{
+    if (QCoreApplication::instance() == nullptr || QThread::currentThread() != QCoreApplication::instance()->thread())
+    {
+        ERR_TRACE("%s artwork asked for off the GUI thread", what);
+        return false;
+    }
+    return true;
+}
+
 cFXTapNoteWidgetImages *cFXImages::TapNotes(std::unique_ptr<cFXTapNoteWidgetImages> &kept, const QString &folder)
 {
     using namespace FXImagesDetail;
-    if (QCoreApplication::instance() == nullptr || QThread::currentThread() != QCoreApplication::instance()->thread())
-    {
-        ERR_TRACE("Tap note artwork asked for off the GUI thread");
+    if (!OnGuiThread("Tap note"))
         return nullptr;
-    }
     QMutexLocker lock(&mMutex);
     if (!kept)
     {
@@ -685,4 +696,106 @@ sLEDImages *cFXImages::LEDSet(int set)
         kept->mOn = ReadImage(files[1]);
     }
     return kept.get();
+}
+
+cFXTapNoteWidgetImages *cFXImages::GetBeatDelayNoteImages()
+{
+    return TapNotes(mBeatDelayNotes, QLatin1String(FXImagesDetail::BEAT_DELAY) + QStringLiteral("NoteControl/"));
+}
+
+cFXTapNoteWidgetImages *cFXImages::GetBeatDelayFractionImages()
+{
+    return TapNotes(mBeatDelayFractions, QLatin1String(FXImagesDetail::BEAT_DELAY) + QStringLiteral("FractionControl/"));
+}
+
+namespace FXImagesDetail
+{
+constexpr int ECHO_VU_FRAMES = 63;
+constexpr unsigned short PULSING_LED_FRAMES = 40;
+} // namespace FXImagesDetail
+
+sVUMeterImages *cFXImages::GetEchoVUImages()
+{
+    using namespace FXImagesDetail;
+    QMutexLocker lock(&mMutex);
+    if (!mEchoVU)
+    {
+        // Frames are numbered from 1; the meter reads each as it needs it.
+        QString names[ECHO_VU_FRAMES];
+        for (int n = 1; n <= ECHO_VU_FRAMES; ++n)
+            names[n - 1] = QStringLiteral(":/FXIEchoAndDelay/Echo/VUMeter/VUMeter") + QStringLiteral("_%1").arg(n) +
+                           QStringLiteral(".png");
+        mEchoVU = std::make_unique<sVUMeterImages>(ECHO_VU_FRAMES, &ECHO_VU_METER_LOOKUP, names);
+    }
+    return mEchoVU.get();
+}
+
+cSwitchImages *cFXImages::GetGatedVerbSwitch()
+{
+    using namespace FXImagesDetail;
+    QMutexLocker lock(&mMutex);
+    if (!mGatedVerbSwitch)
+    {
+        const QString folder = QLatin1String(GATED_VERB);
+        const QImage unlit = ReadImage(folder + QStringLiteral("GV_LED_OFF.png"));
+        const QImage lit = ReadImage(folder + QStringLiteral("GV_LED_ON.png"));
+        const QImage down = ReadImage(folder + QStringLiteral("GV_Switch_Down.png"));
+        const QImage up = ReadImage(folder + QStringLiteral("GV_Switch_UP.png"));
+        const QPoint leds[3] = {QPoint(25, 5), QPoint(25, 22), QPoint(25, 39)};
+        mGatedVerbSwitch = std::make_unique<cSwitchImages>(3);
+        for (int state = 0; state < 3; ++state)
+            for (int display : {cSwitchImages::DISPLAY_STATE_UP, cSwitchImages::DISPLAY_STATE_DOWN})
+            {
+                QImage composed = (display == cSwitchImages::DISPLAY_STATE_UP ? up : down)
+                                      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+                if (!composed.isNull())
+                {
+                    QPainter painter(&composed);
+                    cDrawingUtility::SetHighQuality(painter);
+                    for (int led = 0; led < 3; ++led)
+                        painter.drawImage(leds[led], led == state ? lit : unlit);
+                }
+                mGatedVerbSwitch->SetPixmap(state, static_cast<cSwitchImages::eDisplayState>(display), composed);
+            }
+        cProjectUIUtility::SetDisabledPixmapsFromUpPixmaps(mGatedVerbSwitch.get());
+    }
+    return mGatedVerbSwitch.get();
+}
+
+sPulsingLEDImages *cFXImages::Pulsing(std::unique_ptr<sPulsingLEDImages> &kept, const QString &folder)
+{
+    if (!OnGuiThread("Pulsing LED"))
+        return nullptr;
+    QMutexLocker lock(&mMutex);
+    if (!kept)
+    {
+        const QImage off = ReadImage(folder + QStringLiteral("LED_Off.png"));
+        kept = std::make_unique<sPulsingLEDImages>(off, ReadImage(folder + QStringLiteral("LED_On.png")),
+                                                   FXImagesDetail::PULSING_LED_FRAMES);
+    }
+    return kept.get();
+}
+
+sPulsingLEDImages *cFXImages::GetModulatorPhaserLED() { return Pulsing(mPhaserLED, QLatin1String(FXImagesDetail::PHASER)); }
+sPulsingLEDImages *cFXImages::GetRotarySpeakerLED()
+{
+    return Pulsing(mRotarySpeakerLED, QLatin1String(FXImagesDetail::ROTARY_SPEAKER));
+}
+
+sMultiLEDImages *cFXImages::GetTransientMultiLED()
+{
+    if (!OnGuiThread("Multi-state LED"))
+        return nullptr;
+    QMutexLocker lock(&mMutex);
+    if (!mTransientLED)
+    {
+        // Levels in the units of the meter value that drives the LED.
+        const QString folder = QLatin1String(FXImagesDetail::TRANSIENT);
+        mTransientLED = std::make_unique<sMultiLEDImages>(4);
+        mTransientLED->AddTransition(ReadImage(folder + QStringLiteral("Led_Green_Off.png")), -25600, 0);
+        mTransientLED->AddTransition(ReadImage(folder + QStringLiteral("Led_Green_On.png")), -7680, 1);
+        mTransientLED->AddTransition(ReadImage(folder + QStringLiteral("Led_Yellow_On.png")), -3840, 2);
+        mTransientLED->AddTransition(ReadImage(folder + QStringLiteral("Led_Orange_On.png")), -2560, 3);
+    }
+    return mTransientLED.get();
 }

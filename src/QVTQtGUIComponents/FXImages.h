@@ -19,6 +19,9 @@ class cFXTapNoteWidgetImages;
 class cSwitchImages;
 struct sAffinePotImages;
 struct sLEDImages;
+struct sMultiLEDImages;
+struct sPulsingLEDImages;
+struct sVUMeterImages;
 struct sMeterWidgetImages;
 struct sValueWidgetImages;
 
@@ -274,6 +277,49 @@ public:
     static QStringList MeterFiles(int set);
     static QStringList LEDFiles(int set);
 
+    // Single pictures of the panels beyond the standard six.
+    QImage GetDigitalDelaySubTsBackpanelSystemFXBackground() { return Image(QStringLiteral(":/FXIDigitalDelay/DigitalDelay/2TapDelay_Rear.png")); }
+    QImage GetDigitalDelaySubTsBackpanelInsertFXBackground() { return Image(QStringLiteral(":/FXIDigitalDelay/DigitalDelay/2TapDelay_Rear_02.png")); }
+    QImage GetDigitalDelaySubTsFXUnitBackground() { return Image(QStringLiteral(":/FXIDigitalDelay/DigitalDelay/DigitalDelaySubTsFXUnitBackground.png")); }
+    QImage GetStereoDelayFXUnitBackground() { return Image(QStringLiteral(":/FXIDigitalDelay/DigitalDelay/StereoDelayFXUnitBackground.png")); }
+    QImage GetQRV1PageNameSpacer() { return Image(QStringLiteral(":/FXImages/QRV1/QRV1PageNameSpacer_light.png")); }
+    QImage GetPitchDoublerBlockingImage() { return Image(QStringLiteral(":/FXImages/PitchDoubler/PitchDoubler_Shade.png")); }
+    QImage GetPitchDoublerFaderImage() { return Image(QStringLiteral(":/FXImages/PitchDoubler/PitchDoubler_Fader.png")); }
+    QImage GetPitchDoublerFaderTFTImage() { return Image(QStringLiteral(":/FXImages/PitchDoubler/PitchDoubler_Fader_Select.png")); }
+    QImage GetRotarySpeakerSeperationActiveImage() { return Image(QStringLiteral(":/FXImages/RotarySpeaker/SpereationActive.png")); }
+    QImage GetMBCAttackRelPanelFade() { return Image(QStringLiteral(":/FXIMBCompDynEQ/MultiBandCompressor/AttackRelPanelFade.png")); }
+    QImage GetMBCBandPanelFade() { return Image(QStringLiteral(":/FXIMBCompDynEQ/MultiBandCompressor/BandPanelFade.png")); }
+    QImage GetMultiBCompLargeGraphBackground() { return Image(QStringLiteral(":/FXIMBCompDynEQ/MultiBandCompressor/LargeGraphBackground.png")); }
+    QImage GetDynamicEQPotMarks() { return Image(QStringLiteral(":/FXIMBCompDynEQ/DynamicEQ/Pot/Marks.png")); }
+    QImage GetDynamicEQPanelFade() { return Image(QStringLiteral(":/FXIMBCompDynEQ/DynamicEQ/Fade.png")); }
+    QImage GetDynamicEQLargeGraphBackground() { return Image(QStringLiteral(":/FXIMBCompDynEQ/DynamicEQ/LargeGraphBackground.png")); }
+    QImage GetTransientPanelFade() { return Image(QStringLiteral(":/FXIDistTrans/TransientDesigner/ShadowAlpha.png")); }
+    QImage GetEchoVUCompoundBackground() { return Image(QStringLiteral(":/FXIEchoAndDelay/Echo/VUCompoundBackground.png")); }
+    QImage GetBeatDelayLabel_L() { return Image(QStringLiteral(":/FXIEchoAndDelay/BeatDelay/Label_L.png")); }
+    QImage GetBeatDelayLabel_R() { return Image(QStringLiteral(":/FXIEchoAndDelay/BeatDelay/Label_R.png")); }
+    QImage GetBeatDelayLabel_L_TAP() { return Image(QStringLiteral(":/FXIEchoAndDelay/BeatDelay/Label_L_TAP.png")); }
+    QImage GetBeatDelayLabel_R_TAP() { return Image(QStringLiteral(":/FXIEchoAndDelay/BeatDelay/Label_R_TAP.png")); }
+    QImage GetBeatDelayLabel_TAP() { return Image(QStringLiteral(":/FXIEchoAndDelay/BeatDelay/Label_TAP.png")); }
+    QImage GetBeatDelayLabel_Note() { return Image(QStringLiteral(":/FXIEchoAndDelay/BeatDelay/Label_Note.png")); }
+    QImage GetBeatDelayLabel_Fraction() { return Image(QStringLiteral(":/FXIEchoAndDelay/BeatDelay/Label_Fraction.png")); }
+    QImage GetDimensionLogo() { return Image(QStringLiteral(":/FXIDimension/Dimension/Dimension_Logo.png")); }
+    QImage GetDimensionButtonOFF() { return Image(QStringLiteral(":/FXIDimension/Dimension/Dimension_OFF_But.png")); }
+    QImage GetDimensionButtonON() { return Image(QStringLiteral(":/FXIDimension/Dimension/Dimension_ON_But.png")); }
+    QImage GetDimensionFXUnitBackground() { return Image(QStringLiteral(":/FXIDimension/Dimension/Front.png")); }
+    QImage GetDimensionBackpanelSystemFXBackground() { return Image(QStringLiteral(":/FXIDimension/Dimension/Rear1.png")); }
+    QImage GetDimensionBackpanelInsertFXBackground() { return Image(QStringLiteral(":/FXIDimension/Dimension/Rear2.png")); }
+
+    // The echo's VU frames, read by the meter as it shows them.
+    sVUMeterImages *GetEchoVUImages();
+    // The gated reverb's lever with its three position LEDs.
+    cSwitchImages *GetGatedVerbSwitch();
+    // GUI thread only: these sets hold pixmaps.
+    cFXTapNoteWidgetImages *GetBeatDelayNoteImages();
+    cFXTapNoteWidgetImages *GetBeatDelayFractionImages();
+    sPulsingLEDImages *GetModulatorPhaserLED();
+    sPulsingLEDImages *GetRotarySpeakerLED();
+    sMultiLEDImages *GetTransientMultiLED();
+
     // How many times a file was read (tests count reads per role).
     int GetFileReads(const QString &path) const;
 
@@ -293,6 +339,8 @@ private:
                           const char *on, const char *pointer);
     cSwitchImages *Switch(std::unique_ptr<cSwitchImages> &kept, const QString &folder,
                           std::initializer_list<const char *> states);
+    static bool OnGuiThread(const char *what);
+    sPulsingLEDImages *Pulsing(std::unique_ptr<sPulsingLEDImages> &kept, const QString &folder);
     cFXTapNoteWidgetImages *TapNotes(std::unique_ptr<cFXTapNoteWidgetImages> &kept, const QString &folder);
 
     mutable QMutex mMutex;
@@ -312,6 +360,13 @@ private:
     std::unique_ptr<sValueWidgetImages> mValueSets[NUMBER_OF_VALUE_SETS];
     std::unique_ptr<sMeterWidgetImages> mMeterSets[NUMBER_OF_METER_SETS];
     std::unique_ptr<sLEDImages> mLEDSets[NUMBER_OF_LED_SETS];
+    std::unique_ptr<sVUMeterImages> mEchoVU;
+    std::unique_ptr<cSwitchImages> mGatedVerbSwitch;
+    std::unique_ptr<cFXTapNoteWidgetImages> mBeatDelayNotes;
+    std::unique_ptr<cFXTapNoteWidgetImages> mBeatDelayFractions;
+    std::unique_ptr<sPulsingLEDImages> mPhaserLED;
+    std::unique_ptr<sPulsingLEDImages> mRotarySpeakerLED;
+    std::unique_ptr<sMultiLEDImages> mTransientLED;
     QImage mNullSystemRear;
     QImage mNullInsertRear;
     QImage mNullExpandedIORear;

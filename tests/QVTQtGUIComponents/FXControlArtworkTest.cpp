@@ -5,7 +5,10 @@
 #include "QVTQtGUIComponents/FXImages.h"
 #include "QVTQtGUIComponents/MeterWidget.h"
 #include "QtGUIComponents/Widgets/AffinePotImages.h"
+#include "QVTQtGUIComponents/FXUnits/FXTapNoteWidgetImages.h"
+#include "QtGUIComponents/Widgets/LEDMeterWidgets.h"
 #include "QtGUIComponents/Widgets/LEDWidget.h"
+#include "QtGUIComponents/Widgets/VUMeterWidget.h"
 #include "QtGUIComponents/Widgets/SwitchImages.h"
 #include "QtGUIComponents/Widgets/ValueWidgetBase.h"
 
@@ -171,4 +174,97 @@ TEST(FXControlArtworkTest, ValueMeterAndLEDSetsHoldTheirImages)
     EXPECT_EQ(redGreen->mOff, images.GetModulatorFlangerRedLED()->mOn) << "red lit when off";
     EXPECT_EQ(redGreen->mOn, images.GetModulatorFlangerGreenLED()->mOn) << "green lit when on";
     EXPECT_NE(images.GetModulatorFlangerYellowLED()->mOff, images.GetModulatorFlangerYellowLED()->mOn);
+}
+
+TEST(FXControlArtworkTest, TheGatedReverbLeverLightsTheLEDOfItsState)
+{
+    using FXControlArtworkTestDetail::File;
+    cFXImages images;
+    const cSwitchImages *lever = images.GetGatedVerbSwitch();
+    ASSERT_NE(lever, nullptr);
+    EXPECT_EQ(images.GetGatedVerbSwitch(), lever);
+    const QImage lit = File(":/FXImages/GatedVerb/GV_LED_ON.png");
+    const QImage unlit = File(":/FXImages/GatedVerb/GV_LED_OFF.png");
+    const int centre = lit.width() / 2;
+    ASSERT_NE(lit.pixel(centre, centre), unlit.pixel(centre, centre));
+    // State 1 up lights the middle LED over the lever-up picture.
+    const QImage middle = lever->GetUpPixmap(1);
+    EXPECT_EQ(middle.pixel(25 + centre, 22 + centre), lit.pixel(centre, centre));
+    EXPECT_EQ(middle.pixel(25 + centre, 5 + centre), unlit.pixel(centre, centre));
+    const QImage up = File(":/FXImages/GatedVerb/GV_Switch_UP.png");
+    EXPECT_EQ(middle.pixel(12, 10), up.pixel(12, 10)) << "the lever-up picture";
+    // State 2 down lights the bottom LED over the lever-down picture.
+    const QImage bottom = lever->GetDownPixmap(2);
+    const QImage down = File(":/FXImages/GatedVerb/GV_Switch_Down.png");
+    EXPECT_EQ(bottom.pixel(25 + centre, 39 + centre), lit.pixel(centre, centre));
+    EXPECT_EQ(bottom.pixel(25 + centre, 22 + centre), unlit.pixel(centre, centre));
+    EXPECT_EQ(bottom.pixel(12, down.height() - 12), down.pixel(12, down.height() - 12)) << "the lever-down picture";
+    EXPECT_EQ(lever->GetDisabledPixmap(0).size(), lever->GetUpPixmap(0).size());
+}
+
+TEST(FXControlArtworkTest, EchoVUBeatDelayNotesAndLEDSetsAreBuiltOnceFromTheirFiles)
+{
+    cFXImages images;
+    const sVUMeterImages *vu = images.GetEchoVUImages();
+    ASSERT_NE(vu, nullptr);
+    EXPECT_EQ(images.GetEchoVUImages(), vu);
+    for (int n = 1; n <= 63; ++n)
+    {
+        const QString frame = QStringLiteral(":/FXIEchoAndDelay/Echo/VUMeter/VUMeter_%1.png").arg(n);
+        EXPECT_EQ(QImage(frame).size(), QSize(106, 47)) << n;
+        EXPECT_EQ(images.GetFileReads(frame), 0) << "the meter reads its frames itself";
+    }
+    EXPECT_FALSE(QFile::exists(QStringLiteral(":/FXIEchoAndDelay/Echo/VUMeter/VUMeter_0.png")));
+    EXPECT_NE(QImage(QStringLiteral(":/FXIEchoAndDelay/Echo/VUMeter/VUMeter_1.png")),
+              QImage(QStringLiteral(":/FXIEchoAndDelay/Echo/VUMeter/VUMeter_63.png")));
+
+    cFXTapNoteWidgetImages *notes = images.GetBeatDelayNoteImages();
+    ASSERT_NE(notes, nullptr);
+    EXPECT_EQ(images.GetBeatDelayNoteImages(), notes);
+    EXPECT_NE(images.GetBeatDelayFractionImages(), notes);
+    for (const char *file : {"NoteControl/A-1-16t.png", "NoteControl/NM-1.png", "FractionControl/O-1dot.png",
+                             "FractionControl/overlay.png"})
+        EXPECT_EQ(QImage(QStringLiteral(":/FXIEchoAndDelay/BeatDelay/") + QLatin1String(file)).size(), QSize(48, 76))
+            << file;
+
+    const sPulsingLEDImages *phaser = images.GetModulatorPhaserLED();
+    ASSERT_NE(phaser, nullptr);
+    EXPECT_EQ(phaser->FrameCount(), 40);
+    EXPECT_EQ(images.GetModulatorPhaserLED(), phaser);
+    EXPECT_NE(images.GetRotarySpeakerLED(), nullptr);
+
+    const sMultiLEDImages *transient = images.GetTransientMultiLED();
+    ASSERT_NE(transient, nullptr);
+    EXPECT_EQ(transient->GetLEDImageIndex(-25600), 0);
+    EXPECT_EQ(transient->GetLEDImageIndex(-7680), 1);
+    EXPECT_EQ(transient->GetLEDImageIndex(-3840), 2);
+    EXPECT_EQ(transient->GetLEDImageIndex(-2560), 3);
+    EXPECT_EQ(images.GetFileReads(QStringLiteral(":/FXIDistTrans/TransientDesigner/Led_Orange_On.png")), 1);
+}
+
+TEST(FXControlArtworkTest, PanelPicturesAreAtTheirPathsAndSizes)
+{
+    cFXImages images;
+    struct sPicture
+    {
+        QImage (cFXImages::*mGetter)();
+        QSize mSize;
+    };
+    const sPicture pictures[] = {
+        {&cFXImages::GetBeatDelayLabel_R_TAP, QSize(40, 9)},
+        {&cFXImages::GetDimensionFXUnitBackground, QSize(790, 272)},
+        {&cFXImages::GetDimensionBackpanelInsertFXBackground, QSize(790, 272)},
+        {&cFXImages::GetDimensionLogo, QSize(56, 45)},
+        {&cFXImages::GetDimensionButtonON, QSize(68, 45)},
+        {&cFXImages::GetStereoDelayFXUnitBackground, QSize(790, 272)},
+        {&cFXImages::GetDigitalDelaySubTsBackpanelSystemFXBackground, QSize(790, 272)},
+        {&cFXImages::GetRotarySpeakerSeperationActiveImage, QSize(64, 64)},
+        {&cFXImages::GetTransientPanelFade, QSize(64, 64)},
+    };
+    for (const sPicture &picture : pictures)
+    {
+        const QImage image = (images.*picture.mGetter)();
+        EXPECT_EQ(image.size(), picture.mSize);
+        EXPECT_EQ((images.*picture.mGetter)().constBits(), image.constBits());
+    }
 }
