@@ -294,6 +294,14 @@ public:
     QImage GetDynamicEQPanelFade() { return Image(QStringLiteral(":/FXIMBCompDynEQ/DynamicEQ/Fade.png")); }
     QImage GetDynamicEQLargeGraphBackground() { return Image(QStringLiteral(":/FXIMBCompDynEQ/DynamicEQ/LargeGraphBackground.png")); }
     QImage GetTransientPanelFade() { return Image(QStringLiteral(":/FXIDistTrans/TransientDesigner/ShadowAlpha.png")); }
+    QImage GetMultiBCompHFAttackBox() { return Image(QStringLiteral(":/FXIMBCompDynEQ/MultiBandCompressor/HFAttackBox.png")); }
+    QImage GetMultiBCompHMAttackBox() { return Image(QStringLiteral(":/FXIMBCompDynEQ/MultiBandCompressor/HMAttackBox.png")); }
+    QImage GetMultiBCompLFAttackBox() { return Image(QStringLiteral(":/FXIMBCompDynEQ/MultiBandCompressor/LFAttackBox.png")); }
+    QImage GetMultiBCompLMAttackBox() { return Image(QStringLiteral(":/FXIMBCompDynEQ/MultiBandCompressor/LMAttackBox.png")); }
+    QImage GetMultiBCompMFAttackBox() { return Image(QStringLiteral(":/FXIMBCompDynEQ/MultiBandCompressor/MFAttackBox.png")); }
+    QImage GetFXVersion3_TFT_Control() { return Image(QStringLiteral(":/FXImages/FXVersion3/TFTControl.png")); }
+    QImage GetFXVersion3_TFT_Control_Active() { return Image(QStringLiteral(":/FXImages/FXVersion3/TFTControlActive.png")); }
+    QImage GetFXVersion3_TFT_Control_Disabled() { return Image(QStringLiteral(":/FXImages/FXVersion3/TFTControlDisabled.png")); }
     QImage GetEchoVUCompoundBackground() { return Image(QStringLiteral(":/FXIEchoAndDelay/Echo/VUCompoundBackground.png")); }
     QImage GetBeatDelayLabel_L() { return Image(QStringLiteral(":/FXIEchoAndDelay/BeatDelay/Label_L.png")); }
     QImage GetBeatDelayLabel_R() { return Image(QStringLiteral(":/FXIEchoAndDelay/BeatDelay/Label_R.png")); }

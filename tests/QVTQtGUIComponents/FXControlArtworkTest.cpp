@@ -260,6 +260,9 @@ TEST(FXControlArtworkTest, PanelPicturesAreAtTheirPathsAndSizes)
         {&cFXImages::GetDigitalDelaySubTsBackpanelSystemFXBackground, QSize(790, 272)},
         {&cFXImages::GetRotarySpeakerSeperationActiveImage, QSize(64, 64)},
         {&cFXImages::GetTransientPanelFade, QSize(64, 64)},
+        {&cFXImages::GetMultiBCompHFAttackBox, QSize(64, 64)},
+        {&cFXImages::GetMultiBCompMFAttackBox, QSize(64, 64)},
+        {&cFXImages::GetFXVersion3_TFT_Control_Disabled, QSize(64, 64)},
     };
     for (const sPicture &picture : pictures)
     {
