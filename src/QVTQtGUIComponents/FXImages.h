@@ -11,12 +11,17 @@
 #include <QMutex>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
 class cFXTapNoteWidgetImages;
 class cSwitchImages;
 struct sAffinePotImages;
+struct sLEDImages;
+struct sMultiLEDImages;
+struct sPulsingLEDImages;
+struct sVUMeterImages;
 struct sMeterWidgetImages;
 struct sValueWidgetImages;
 
@@ -124,6 +129,205 @@ public:
     cFXTapNoteWidgetImages *GetBucketBrigadeNoteImages();
     cFXTapNoteWidgetImages *GetBucketBrigadeFractionImages();
 
+    // The panels' control sets, by kind. Each getter builds its set once
+    // from its own files and keeps it; the store owns every set.
+#define KV_FX_POT_SETS(X)                                                                                              \
+    X(DigitalDelayTFTControlAffinePot)                                                                                 \
+    X(DigitalDelayTFTControlAffineRotary)                                                                              \
+    X(ModulatorSymphAffinePot)                                                                                         \
+    X(ModulatorDoublerRedAffinePot)                                                                                    \
+    X(ModulatorDoublerBlueAffinePot)                                                                                   \
+    X(ModulatorChorusBigAffinePot)                                                                                     \
+    X(ModulatorChorusSmallAffinePot)                                                                                   \
+    X(ModulatorFlangerAffinePot)                                                                                       \
+    X(GatedVerbAffinePot)                                                                                              \
+    X(GatedVerb360AffinePot)                                                                                           \
+    X(ModulatorPhaserAffinePot)                                                                                        \
+    X(ModulatorPhaser180AffinePot)                                                                                     \
+    X(ModulatorPhaser150AffinePot)                                                                                     \
+    X(VocalShiftAffinePot)                                                                                             \
+    X(VocalShiftSmallAffinePot)                                                                                        \
+    X(RotarySpeakerAffinePot)                                                                                          \
+    X(DeEsserRedAffinePot)                                                                                             \
+    X(DeEsserGreenAffinePot)                                                                                           \
+    X(DeEsserBlackAffinePot)                                                                                           \
+    X(DistortionRedAffinePot)                                                                                          \
+    X(TransientLargeAffinePot)                                                                                         \
+    X(TransientSmallAffinePot)                                                                                         \
+    X(BeatDelayTFTControlAffinePot)                                                                                    \
+    X(EchoAffinePot)                                                                                                   \
+    X(EchoLargeAffinePot)
+#define KV_FX_SWITCH_SETS(X)                                                                                           \
+    X(DigitalDelayScatterSwitch)                                                                                       \
+    X(DigitalDelayLinkSwitch)                                                                                          \
+    X(DoublerHorizontalSwitch)                                                                                         \
+    X(ChorusVerticalSwitch)                                                                                            \
+    X(ChorusHorizontalSwitch)                                                                                          \
+    X(ModulatorFlangerSwitch)                                                                                          \
+    X(QRV1ExpertSwitch)                                                                                                \
+    X(QRV1PageSwitch)                                                                                                  \
+    X(SubHarmonicSwitch)                                                                                               \
+    X(ModulatorPhaserSwitch)                                                                                           \
+    X(VocalShiftSwitch)                                                                                                \
+    X(PitchDoublerSwitch)                                                                                              \
+    X(RotarySpeakerOnOffSwitch)                                                                                        \
+    X(RotarySpeakerCurrentSwitch)                                                                                      \
+    X(RotarySpeakerThreeStateSwitch)                                                                                   \
+    X(DeEsserSwitch)                                                                                                   \
+    X(DeEsserFilterSwitch)                                                                                             \
+    X(DeEsserListenSwitch)                                                                                             \
+    X(MBCGreyGreenMomentrySwitch)                                                                                      \
+    X(MBCGreyGreenLatchingSwitch)                                                                                      \
+    X(MBCGreyRedLatchingSwitch)                                                                                        \
+    X(MBCPFLSwitch)                                                                                                    \
+    X(MBCInSwitch)                                                                                                     \
+    X(MBCLinkSwitch)                                                                                                   \
+    X(MBCRelativeSwitch)                                                                                               \
+    X(DynamicEQGreySwitch)                                                                                             \
+    X(DynamicEQGreyGreenSwitch)                                                                                        \
+    X(DynamicEQGreyRedSwitch)                                                                                          \
+    X(DynamicEQInSwitch)                                                                                               \
+    X(DynamicEQReleaseSwitch)                                                                                          \
+    X(DynamicEQAboveBelowSwitch)                                                                                       \
+    X(DistortionSwitch)                                                                                                \
+    X(TransientGreenSwitch)                                                                                            \
+    X(TransientYellowSwitch)                                                                                           \
+    X(TransientToggleSwitch)                                                                                           \
+    X(BeatDelayLinkSwitch)                                                                                             \
+    X(BeatDelayScatterSwitch)                                                                                          \
+    X(BeatDelayVerticalSwitch)                                                                                         \
+    X(EchoNoiseSwitch)                                                                                                 \
+    X(DimensionSwitch1)                                                                                                \
+    X(DimensionSwitch2)                                                                                                \
+    X(DimensionSwitch3)                                                                                                \
+    X(DimensionSwitch4)                                                                                                \
+    X(DimensionSwitchE)                                                                                                \
+    X(DimensionOffSwitch)                                                                                              \
+    X(DimensionInsertSendSwitch)
+#define KV_FX_VALUE_SETS(X)                                                                                            \
+    X(DigitalDelayTapImages)                                                                                           \
+    X(QRV1MainTFTControlImages)                                                                                        \
+    X(QRV1DarkTFTControlImages)                                                                                        \
+    X(MBCFrequencyTFTControlImages)                                                                                    \
+    X(MBCSmallTFTControlImages)                                                                                        \
+    X(MBCSquareTFTControlImages)                                                                                       \
+    X(MBCAttackRelTFTControlImages)                                                                                    \
+    X(MBCTrimTFTControlImages)                                                                                         \
+    X(DynamicEQSmallTFTControlImages)                                                                                  \
+    X(DynamicEQSquareTFTControlImages)                                                                                 \
+    X(BeatDelayTapImages)
+#define KV_FX_METER_SETS(X)                                                                                            \
+    X(DigitalDelayMeterImages)                                                                                         \
+    X(SubHarmonicMeterImages)                                                                                          \
+    X(SDRAMTestPassedMeterImages)                                                                                      \
+    X(SDRAMTestFailedMeterImages)                                                                                      \
+    X(SDRAMTestRunningMeterImages)                                                                                     \
+    X(SDRAMTestV2PassedMeterImages)                                                                                    \
+    X(SDRAMTestV2FailedMeterImages)                                                                                    \
+    X(SDRAMTestV2RunningMeterImages)                                                                                   \
+    X(SDRAMTestV3PassedMeterImages)                                                                                    \
+    X(SDRAMTestV3FailedMeterImages)                                                                                    \
+    X(SDRAMTestV3RunningMeterImages)                                                                                   \
+    X(SDRAMTestV4PassedMeterImages)                                                                                    \
+    X(SDRAMTestV4FailedMeterImages)                                                                                    \
+    X(SDRAMTestV4RunningMeterImages)                                                                                   \
+    X(DeEsserMeterImages)                                                                                              \
+    X(TransientMeterImages)                                                                                            \
+    X(BeatDelayMeterImages)                                                                                            \
+    X(EchoLEDMeterImages)                                                                                              \
+    X(DimensionMeterImages)
+#define KV_FX_LED_SETS(X)                                                                                              \
+    X(ModulatorFlangerGreenLED)                                                                                        \
+    X(ModulatorFlangerRedLED)                                                                                          \
+    X(ModulatorFlangerYellowLED)                                                                                       \
+    X(ModulatorFlangerRedGreenLED)
+
+#define KV_FX_SET_ID(Name) SET_##Name,
+    enum ePotSet { KV_FX_POT_SETS(KV_FX_SET_ID) NUMBER_OF_POT_SETS };
+    enum eSwitchSet { KV_FX_SWITCH_SETS(KV_FX_SET_ID) NUMBER_OF_SWITCH_SETS };
+    enum eValueSet { KV_FX_VALUE_SETS(KV_FX_SET_ID) NUMBER_OF_VALUE_SETS };
+    enum eMeterSet { KV_FX_METER_SETS(KV_FX_SET_ID) NUMBER_OF_METER_SETS };
+    enum eLEDSet { KV_FX_LED_SETS(KV_FX_SET_ID) NUMBER_OF_LED_SETS };
+#undef KV_FX_SET_ID
+#define KV_FX_POT_GETTER(Name) sAffinePotImages *Get##Name() { return PotSet(SET_##Name); }
+#define KV_FX_SWITCH_GETTER(Name) cSwitchImages *Get##Name() { return SwitchSet(SET_##Name); }
+#define KV_FX_VALUE_GETTER(Name) sValueWidgetImages *Get##Name() { return ValueSet(SET_##Name); }
+#define KV_FX_METER_GETTER(Name) sMeterWidgetImages *Get##Name() { return MeterSet(SET_##Name); }
+#define KV_FX_LED_GETTER(Name) sLEDImages *Get##Name() { return LEDSet(SET_##Name); }
+    KV_FX_POT_SETS(KV_FX_POT_GETTER)
+    KV_FX_SWITCH_SETS(KV_FX_SWITCH_GETTER)
+    KV_FX_VALUE_SETS(KV_FX_VALUE_GETTER)
+    KV_FX_METER_SETS(KV_FX_METER_GETTER)
+    KV_FX_LED_SETS(KV_FX_LED_GETTER)
+#undef KV_FX_POT_GETTER
+#undef KV_FX_SWITCH_GETTER
+#undef KV_FX_VALUE_GETTER
+#undef KV_FX_METER_GETTER
+#undef KV_FX_LED_GETTER
+    sAffinePotImages *PotSet(int set);
+    cSwitchImages *SwitchSet(int set);
+    sValueWidgetImages *ValueSet(int set);
+    sMeterWidgetImages *MeterSet(int set);
+    sLEDImages *LEDSet(int set);
+    // The files a set reads, in the order it reads them (tests check the
+    // paths against the resources).
+    static QStringList PotFiles(int set);
+    static QStringList SwitchFiles(int set);
+    static QStringList ValueFiles(int set);
+    static QStringList MeterFiles(int set);
+    static QStringList LEDFiles(int set);
+
+    // Single pictures of the panels beyond the standard six.
+    QImage GetDigitalDelaySubTsBackpanelSystemFXBackground() { return Image(QStringLiteral(":/FXIDigitalDelay/DigitalDelay/2TapDelay_Rear.png")); }
+    QImage GetDigitalDelaySubTsBackpanelInsertFXBackground() { return Image(QStringLiteral(":/FXIDigitalDelay/DigitalDelay/2TapDelay_Rear_02.png")); }
+    QImage GetDigitalDelaySubTsFXUnitBackground() { return Image(QStringLiteral(":/FXIDigitalDelay/DigitalDelay/DigitalDelaySubTsFXUnitBackground.png")); }
+    QImage GetStereoDelayFXUnitBackground() { return Image(QStringLiteral(":/FXIDigitalDelay/DigitalDelay/StereoDelayFXUnitBackground.png")); }
+    QImage GetQRV1PageNameSpacer() { return Image(QStringLiteral(":/FXImages/QRV1/QRV1PageNameSpacer_light.png")); }
+    QImage GetPitchDoublerBlockingImage() { return Image(QStringLiteral(":/FXImages/PitchDoubler/PitchDoubler_Shade.png")); }
+    QImage GetPitchDoublerFaderImage() { return Image(QStringLiteral(":/FXImages/PitchDoubler/PitchDoubler_Fader.png")); }
+    QImage GetPitchDoublerFaderTFTImage() { return Image(QStringLiteral(":/FXImages/PitchDoubler/PitchDoubler_Fader_Select.png")); }
+    QImage GetRotarySpeakerSeperationActiveImage() { return Image(QStringLiteral(":/FXImages/RotarySpeaker/SpereationActive.png")); }
+    QImage GetMBCAttackRelPanelFade() { return Image(QStringLiteral(":/FXIMBCompDynEQ/MultiBandCompressor/AttackRelPanelFade.png")); }
+    QImage GetMBCBandPanelFade() { return Image(QStringLiteral(":/FXIMBCompDynEQ/MultiBandCompressor/BandPanelFade.png")); }
+    QImage GetMultiBCompLargeGraphBackground() { return Image(QStringLiteral(":/FXIMBCompDynEQ/MultiBandCompressor/LargeGraphBackground.png")); }
+    QImage GetDynamicEQPotMarks() { return Image(QStringLiteral(":/FXIMBCompDynEQ/DynamicEQ/Pot/Marks.png")); }
+    QImage GetDynamicEQPanelFade() { return Image(QStringLiteral(":/FXIMBCompDynEQ/DynamicEQ/Fade.png")); }
+    QImage GetDynamicEQLargeGraphBackground() { return Image(QStringLiteral(":/FXIMBCompDynEQ/DynamicEQ/LargeGraphBackground.png")); }
+    QImage GetTransientPanelFade() { return Image(QStringLiteral(":/FXIDistTrans/TransientDesigner/ShadowAlpha.png")); }
+    QImage GetMultiBCompHFAttackBox() { return Image(QStringLiteral(":/FXIMBCompDynEQ/MultiBandCompressor/HFAttackBox.png")); }
+    QImage GetMultiBCompHMAttackBox() { return Image(QStringLiteral(":/FXIMBCompDynEQ/MultiBandCompressor/HMAttackBox.png")); }
+    QImage GetMultiBCompLFAttackBox() { return Image(QStringLiteral(":/FXIMBCompDynEQ/MultiBandCompressor/LFAttackBox.png")); }
+    QImage GetMultiBCompLMAttackBox() { return Image(QStringLiteral(":/FXIMBCompDynEQ/MultiBandCompressor/LMAttackBox.png")); }
+    QImage GetMultiBCompMFAttackBox() { return Image(QStringLiteral(":/FXIMBCompDynEQ/MultiBandCompressor/MFAttackBox.png")); }
+    QImage GetFXVersion3_TFT_Control() { return Image(QStringLiteral(":/FXImages/FXVersion3/TFTControl.png")); }
+    QImage GetFXVersion3_TFT_Control_Active() { return Image(QStringLiteral(":/FXImages/FXVersion3/TFTControlActive.png")); }
+    QImage GetFXVersion3_TFT_Control_Disabled() { return Image(QStringLiteral(":/FXImages/FXVersion3/TFTControlDisabled.png")); }
+    QImage GetEchoVUCompoundBackground() { return Image(QStringLiteral(":/FXIEchoAndDelay/Echo/VUCompoundBackground.png")); }
+    QImage GetBeatDelayLabel_L() { return Image(QStringLiteral(":/FXIEchoAndDelay/BeatDelay/Label_L.png")); }
+    QImage GetBeatDelayLabel_R() { return Image(QStringLiteral(":/FXIEchoAndDelay/BeatDelay/Label_R.png")); }
+    QImage GetBeatDelayLabel_L_TAP() { return Image(QStringLiteral(":/FXIEchoAndDelay/BeatDelay/Label_L_TAP.png")); }
+    QImage GetBeatDelayLabel_R_TAP() { return Image(QStringLiteral(":/FXIEchoAndDelay/BeatDelay/Label_R_TAP.png")); }
+    QImage GetBeatDelayLabel_TAP() { return Image(QStringLiteral(":/FXIEchoAndDelay/BeatDelay/Label_TAP.png")); }
+    QImage GetBeatDelayLabel_Note() { return Image(QStringLiteral(":/FXIEchoAndDelay/BeatDelay/Label_Note.png")); }
+    QImage GetBeatDelayLabel_Fraction() { return Image(QStringLiteral(":/FXIEchoAndDelay/BeatDelay/Label_Fraction.png")); }
+    QImage GetDimensionLogo() { return Image(QStringLiteral(":/FXIDimension/Dimension/Dimension_Logo.png")); }
+    QImage GetDimensionButtonOFF() { return Image(QStringLiteral(":/FXIDimension/Dimension/Dimension_OFF_But.png")); }
+    QImage GetDimensionButtonON() { return Image(QStringLiteral(":/FXIDimension/Dimension/Dimension_ON_But.png")); }
+    QImage GetDimensionFXUnitBackground() { return Image(QStringLiteral(":/FXIDimension/Dimension/Front.png")); }
+    QImage GetDimensionBackpanelSystemFXBackground() { return Image(QStringLiteral(":/FXIDimension/Dimension/Rear1.png")); }
+    QImage GetDimensionBackpanelInsertFXBackground() { return Image(QStringLiteral(":/FXIDimension/Dimension/Rear2.png")); }
+
+    // The echo's VU frames, read by the meter as it shows them.
+    sVUMeterImages *GetEchoVUImages();
+    // The gated reverb's lever with its three position LEDs.
+    cSwitchImages *GetGatedVerbSwitch();
+    // GUI thread only: these sets hold pixmaps.
+    cFXTapNoteWidgetImages *GetBeatDelayNoteImages();
+    cFXTapNoteWidgetImages *GetBeatDelayFractionImages();
+    sPulsingLEDImages *GetModulatorPhaserLED();
+    sPulsingLEDImages *GetRotarySpeakerLED();
+    sMultiLEDImages *GetTransientMultiLED();
+
     // How many times a file was read (tests count reads per role).
     int GetFileReads(const QString &path) const;
 
@@ -143,6 +347,8 @@ private:
                           const char *on, const char *pointer);
     cSwitchImages *Switch(std::unique_ptr<cSwitchImages> &kept, const QString &folder,
                           std::initializer_list<const char *> states);
+    static bool OnGuiThread(const char *what);
+    sPulsingLEDImages *Pulsing(std::unique_ptr<sPulsingLEDImages> &kept, const QString &folder);
     cFXTapNoteWidgetImages *TapNotes(std::unique_ptr<cFXTapNoteWidgetImages> &kept, const QString &folder);
 
     mutable QMutex mMutex;
@@ -157,6 +363,18 @@ private:
     std::unique_ptr<sMeterWidgetImages> mBucketBrigadeMeter;
     std::unique_ptr<cFXTapNoteWidgetImages> mBucketBrigadeNotes;
     std::unique_ptr<cFXTapNoteWidgetImages> mBucketBrigadeFractions;
+    std::unique_ptr<sAffinePotImages> mPotSets[NUMBER_OF_POT_SETS];
+    std::unique_ptr<cSwitchImages> mSwitchSets[NUMBER_OF_SWITCH_SETS];
+    std::unique_ptr<sValueWidgetImages> mValueSets[NUMBER_OF_VALUE_SETS];
+    std::unique_ptr<sMeterWidgetImages> mMeterSets[NUMBER_OF_METER_SETS];
+    std::unique_ptr<sLEDImages> mLEDSets[NUMBER_OF_LED_SETS];
+    std::unique_ptr<sVUMeterImages> mEchoVU;
+    std::unique_ptr<cSwitchImages> mGatedVerbSwitch;
+    std::unique_ptr<cFXTapNoteWidgetImages> mBeatDelayNotes;
+    std::unique_ptr<cFXTapNoteWidgetImages> mBeatDelayFractions;
+    std::unique_ptr<sPulsingLEDImages> mPhaserLED;
+    std::unique_ptr<sPulsingLEDImages> mRotarySpeakerLED;
+    std::unique_ptr<sMultiLEDImages> mTransientLED;
     QImage mNullSystemRear;
     QImage mNullInsertRear;
     QImage mNullExpandedIORear;
