@@ -14,6 +14,7 @@
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/MCAActivationProtocol.h"
 #include "QVTCommon/Protocol/MultiChannelStripProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 
 #include <gtest/gtest.h>
 
