@@ -8,6 +8,9 @@
 
 namespace GraphicEQWidgetProtocol
 {
+// The base name the graphic EQ page gives its displays.
+constexpr const char *FORM_BASE_NAME = "Channel"; // contract-part: the %s of the names below
+
 // %s: the display's base name.
 constexpr const char *RESPONSE_GRAPH_NAME = "%s GEQ Freq Response Graph";
 constexpr const char *RESPONSE_PAFL_NUMBER_NAME = "%s GEQ Freq Response Pafl Number";
@@ -17,4 +20,8 @@ constexpr UWORD P_BYPASS = 0x1000;     // UBYTE, non-zero bypassed
 constexpr UWORD P_GRAPH_DATA = 0x1001; // UBYTE band, SLONG b0, b1, b2, a1, a2 (4.28 fixed point)
 constexpr UWORD GRAPH_DATA_LENGTH = 21;
 constexpr UWORD P_INVALIDATE = 0x1002; // no payload used
+
+// The GEQ type driver of a graphic EQ page: the channel's GEQ type.
+constexpr UWORD TYPE_DRIVER_PARAMETERS = 1;
+constexpr UWORD P_GEQ_TYPE = 0x1000; // UBYTE eGEQType
 } // namespace GraphicEQWidgetProtocol

@@ -273,7 +273,7 @@ cProcessingMenuHandler::cProcessingMenuHandler(cMenuHandlerParent *parent)
     // others are made when their tabs first show.
     using P = cProcessingForm;
     GetProcessingForm()->CreateForms({P::PAGE_CHANNEL_PEQ, P::PAGE_INSERT_A, P::PAGE_INSERT_B, P::PAGE_INPUT_DELAY,
-                                      P::PAGE_PREAMP, P::PAGE_MIDI_STRIP});
+                                      P::PAGE_PREAMP, P::PAGE_MIDI_STRIP, P::PAGE_GEQ});
 }
 
 cFormBase *cProcessingMenuHandler::MakeForm()

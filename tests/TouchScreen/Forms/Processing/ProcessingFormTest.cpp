@@ -477,7 +477,7 @@ TEST(ProcessingScreen, TheHandlerBuildsThePagesTheUnitsReachAndEnteringShowsTheA
     cProcessingMenuHandler *handler = model.mDialog->GetProcessingMenuHandler();
     P *form = handler->GetProcessingForm();
     const std::vector<P::ePage> made{P::PAGE_BANK,        P::PAGE_CHANNEL_PEQ, P::PAGE_INSERT_A, P::PAGE_INSERT_B,
-                                     P::PAGE_INPUT_DELAY, P::PAGE_PREAMP,      P::PAGE_MIDI_STRIP};
+                                     P::PAGE_INPUT_DELAY, P::PAGE_PREAMP,      P::PAGE_MIDI_STRIP, P::PAGE_GEQ};
     const auto count = [form] {
         int pages = 0;
         for (int page = 0; page < P::NUMBER_OF_PAGES; ++page)

@@ -1,0 +1,173 @@
+// The graphic EQ fader bank over a running core, rendered offscreen at
+// scaling factor 1, and the GEQ type driver's looks: the faders and their
+// controller objects, the centred bank, the labels, the style and bypass
+// rules, the looks, and the messages the drivers take.
+#include "QVTQtGUIComponents/GraphicEQWidget.h"
+
+#include "QVTCommon/Protocol/GraphicEQWidgetProtocol.h"
+#include "QVTQtGUIComponents/GraphicEQTypeDriver.h"
+#include "QVTQtGUIComponents/GraphicEQWidgetDriver.h"
+#include "QtGUIComponents/Widgets/FaderWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "RTAManagerFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace GraphicEQWidgetTest
+{
+namespace G = GraphicEQWidgetProtocol;
+
+class FaderBank : public cRTAManagerFixture
+{
+protected:
+    void SetUp() override
+    {
+        cRTAManagerFixture::SetUp();
+        mBank = std::make_unique<cGraphicEQWidget>(cControlData(&mControl));
+        mBank->resize(548, 300);
+    }
+    void TearDown() override
+    {
+        mBank.reset();
+        cRTAManagerFixture::TearDown();
+    }
+    void Send(UWORD method, const std::vector<UBYTE> &payload)
+    {
+        ASSERT_TRUE(cCoreRunner::Post(mBank->GetDriver()->GetHandle(), method, payload));
+        Settle();
+    }
+    cControlData::cControlDataInternal mControl{nullptr, 0, TOUCHSCREEN_PROCESSING, nullptr};
+    std::unique_ptr<cGraphicEQWidget> mBank;
+};
+
+TEST_F(FaderBank, TwentyEightLabelledFadersShareTheWidthAndStayCentred)
+{
+    mBank->Init("Bank Test", 28, QStringLiteral("BACK_IN_BLACK_FADER"), true);
+    mBank->show();
+    Settle();
+    // 548 less two padded gain labels of 24 leaves 500: 17 per fader.
+    EXPECT_EQ(mBank->GetTotalFaderWidth(), 476);
+    ASSERT_NE(mBank->GetFader(0), nullptr);
+    ASSERT_NE(mBank->GetFader(27), nullptr);
+    EXPECT_EQ(mBank->GetFader(0)->width(), 17);
+    const int left = mBank->GetFader(0)->x();
+    const int right = mBank->width() - (mBank->GetFader(27)->x() + mBank->GetFader(27)->width());
+    EXPECT_LE(std::abs(left - right), 1) << left << " " << right;
+    EXPECT_EQ(mBank->GetLabel(0)->GetText(), QStringLiteral("31"));
+    EXPECT_EQ(mBank->GetLabel(27)->GetText(), QStringLiteral("16k"));
+    EXPECT_EQ(mBank->GetFader(28), nullptr);
+    EXPECT_STREQ(mBank->GetBandFaderNetObjectName(0), "Bank Test Fader 01");
+    EXPECT_STREQ(mBank->GetBandFaderNetObjectName(27), "Bank Test Fader 28");
+    EXPECT_EQ(mBank->GetBandFaderNetObjectName(28), nullptr);
+    EXPECT_EQ(mBank->objectName(), QStringLiteral("Bank Test"));
+}
+
+TEST_F(FaderBank, WithoutLabelsThereAreNoLabelsAndTooManyLabelledBandsShowNone)
+{
+    mBank->Init("Bank Test", 30, QStringLiteral("BRUSHED_ALU_FADER"), true);
+    Settle();
+    EXPECT_EQ(mBank->GetLabel(0), nullptr);
+    EXPECT_NE(mBank->GetFader(29), nullptr);
+    mBank->FaderConnectedToExternalControlChanged(0); // nothing to restyle
+}
+
+TEST_F(FaderBank, SetUpOnceStyleOnceAndTheFirstBypassAlwaysApplies)
+{
+    EXPECT_EQ(mBank->GetBandFaderNetObjectName(0), nullptr); // before set-up
+    mBank->SetStyle(QStringLiteral("BRUSHED_ALU_FADER"));
+    EXPECT_EQ(mBank->GetStyle(), QStringLiteral("INVALID_FADER"));
+    mBank->Init("Bank Test", 4, QStringLiteral("BACK_IN_BLACK_FADER"), false);
+    mBank->Init("Bank Again", 8, QStringLiteral("BRUSHED_ALU_FADER"), false);
+    EXPECT_EQ(mBank->GetBandCount(), 4);
+    EXPECT_EQ(mBank->GetStyle(), QStringLiteral("BACK_IN_BLACK_FADER"));
+
+    // A bypass from the rack arrives on the dispatch thread and reaches the
+    // faders on the GUI thread; the first value is applied even when it is
+    // the faders' own.
+    mBank->GetFader(2)->SetBypassed(true);
+    Send(G::P_BYPASS, {0});
+    EXPECT_FALSE(mBank->GetFader(2)->IsBypassed());
+    Send(G::P_BYPASS, {1});
+    EXPECT_TRUE(mBank->GetFader(2)->IsBypassed());
+    mBank->GetFader(2)->SetBypassed(false);
+    Send(G::P_BYPASS, {1}); // the same value again leaves the faders alone
+    EXPECT_FALSE(mBank->GetFader(2)->IsBypassed());
+    Send(G::P_BYPASS, {}); // an empty bypass is refused
+    EXPECT_FALSE(mBank->GetFader(2)->IsBypassed());
+}
+
+TEST_F(FaderBank, EveryLookPaintsTheWholeBankAndTheBlackLookFillsItsFace)
+{
+    mBank->Init("Bank Test", 12, QStringLiteral("BAD_SCIENCE_FADER"), true);
+    for (const char *style : {"BACK_IN_BLACK_FADER", "BRUSHED_ALU_FADER", "MINORITY_REPORT_EDITOR_FADER",
+                              "BAD_SCIENCE_OVERVIEW_FADER", "PLASTIC_ALIEN_FADER", "SIMPLE_OVERVIEW_FADER"})
+    {
+        mBank->SetStyle(QString::fromLatin1(style));
+        const QImage image = mBank->grab().toImage();
+        EXPECT_EQ(image.size(), mBank->size()) << style;
+    }
+    // The black look fills its face.
+    mBank->SetStyle(QStringLiteral("BACK_IN_BLACK_FADER"));
+    const QImage image = mBank->grab().toImage();
+    EXPECT_EQ(QColor(image.pixel(3, 100)), QColor(40, 40, 40));
+}
+
+struct sTypeCase
+{
+    UBYTE type;
+    const char *normal;
+    const char *editor;
+    const char *overview;
+};
+
+TEST(GraphicEQTypeDriver, EachTypeHasItsLookInEveryView)
+{
+    const sTypeCase cases[] = {
+        {0, "BACK_IN_BLACK_FADER", "BACK_IN_BLACK_EDITOR_FADER", "BACK_IN_BLACK_OVERVIEW_FADER"},
+        {1, "BRUSHED_ALU_FADER", "BRUSHED_ALU_EDITOR_FADER", "BRUSHED_ALU_OVERVIEW_FADER"},
+        {2, "MINORITY_REPORT_FADER", "MINORITY_REPORT_EDITOR_FADER", "MINORITY_REPORT_OVERVIEW_FADER"},
+        {3, "BAD_SCIENCE_FADER", "BAD_SCIENCE_EDITOR_FADER", "BAD_SCIENCE_OVERVIEW_FADER"},
+        {4, "BACK_IN_BLACK_FADER", "BACK_IN_BLACK_EDITOR_FADER", "BACK_IN_BLACK_OVERVIEW_FADER"},
+        {5, "BACK_IN_BLACK_FADER", "BACK_IN_BLACK_EDITOR_FADER", "BACK_IN_BLACK_OVERVIEW_FADER"},
+        {255, "BACK_IN_BLACK_FADER", "BACK_IN_BLACK_EDITOR_FADER", "BACK_IN_BLACK_OVERVIEW_FADER"},
+    };
+    for (const sTypeCase &c : cases)
+    {
+        const eGEQType type = eGEQType(c.type);
+        EXPECT_EQ(cGraphicEQTypeDriver::GetFaderStyleFromGEQType(type), QString::fromLatin1(c.normal)) << int(c.type);
+        EXPECT_EQ(cGraphicEQTypeDriver::GetEditorFaderStyleFromGEQType(type), QString::fromLatin1(c.editor));
+        EXPECT_EQ(cGraphicEQTypeDriver::GetOverviewFaderStyleFromGEQType(type), QString::fromLatin1(c.overview));
+    }
+}
+
+class cHeardType : public cGraphicEQTypeDriver
+{
+public:
+    cHeardType() : cGraphicEQTypeDriver("GEQ Type Test") {}
+    void NewGEQType(eGEQType type) override { mHeard.push_back(int(type)); }
+    std::vector<int> mHeard;
+};
+
+TEST_F(FaderBank, TheTypeDriverHandsOnOneByteAndRefusesAnEmptyMessage)
+{
+    std::unique_ptr<cHeardType> driver;
+    {
+        cSyscallPollLocker lock;
+        driver = std::make_unique<cHeardType>();
+    }
+    ASSERT_TRUE(cCoreRunner::Post(driver->GetHandle(), G::P_GEQ_TYPE, {3}));
+    ASSERT_TRUE(cCoreRunner::Post(driver->GetHandle(), G::P_GEQ_TYPE, {}));
+    ASSERT_TRUE(cCoreRunner::Post(driver->GetHandle(), G::P_GEQ_TYPE, {1, 9}));
+    Settle();
+    EXPECT_EQ(driver->mHeard, (std::vector<int>{3, 1}));
+    cSyscallPollLocker lock;
+    driver.reset();
+}
+} // namespace GraphicEQWidgetTest
