@@ -1,8 +1,7 @@
 // The running program's compressor graph on the processing screen's Comp
-// tab, as a second unit on loopback meets it: it computes its curve from
-// what it is sent (an unknown "76" ratio button and an unknown model are
-// traced as it draws them), drops a ratio row it does not have, and sends
-// nothing back to a peer that listens to it.
+// tab, as a second unit on loopback meets it: it takes every setting it
+// is sent, out of range or not, refuses a short one with its trace, and
+// sends nothing back to a peer that listens to its draggable values.
 #include "ProgramFixture.h"
 
 #include "AES-Standards/ValueConversions.h"
@@ -15,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QString>
 
 #include <cstring>
 #include <memory>
@@ -57,7 +57,7 @@ std::vector<UBYTE> Level(float dB)
 }
 } // namespace ProgramCompressorGraphTest
 
-TEST_F(KalixVantorProgram, TheCompressorGraphDrawsWhatItIsSentAndSendsNothingBack)
+TEST_F(KalixVantorProgram, TheCompressorGraphTakesItsSettingsAndSendsNothingBack)
 {
     using namespace ProgramCompressorGraphTest;
     cRunningProgram program(KalixVantor());
@@ -85,9 +85,12 @@ TEST_F(KalixVantorProgram, TheCompressorGraphDrawsWhatItIsSentAndSendsNothingBac
         finder.Send(handle, *listener, D::P_COMP_GRAPH_DEPTH, Level(80.0f));
         finder.Send(handle, *listener, D::P_COMP_GRAPH_TYPE, {6});
         finder.Send(handle, *listener, D::P_COMP_GRAPH_76_RATIO, {7});
-        EXPECT_TRUE(program.WaitForOutput("Unhandled A76 Ratio: 7", 20000));
-        finder.Send(handle, *listener, D::P_COMP_GRAPH_TYPE, {12});
-        EXPECT_TRUE(program.WaitForOutput("Unhandled mCompressType: 12", 20000));
+        finder.Send(handle, *listener, D::P_COMP_GRAPH_KNEE, {});
+        const QByteArray tooShort =
+            QString::asprintf("Message 0x%X too short for \"%s\"", unsigned(D::P_COMP_GRAPH_KNEE),
+                              (std::string(SCREEN) + D::COMP_GRAPH).c_str())
+                .toLatin1();
+        EXPECT_TRUE(program.WaitForOutput(tooShort, 20000));
         program.ReadFor(1500);
         {
             cSyscallPollLocker lock;
