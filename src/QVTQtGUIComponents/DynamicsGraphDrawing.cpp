@@ -1,9 +1,15 @@
 #include "QVTQtGUIComponents/DynamicsGraphDrawing.h"
 
+#include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 
 #include <QColor>
+#include <QPainter>
+#include <QPoint>
 #include <QRectF>
+
+#include <algorithm>
+#include <cmath>
 
 namespace DynamicsGraphDrawingDetail
 {
@@ -66,4 +72,60 @@ QPen GetDynamicsGraphPrimaryPen(const QString &styleName)
 QPen GetDynamicsGraphSecondaryPen(const QString &styleName)
 {
     return DynamicsGraphDrawingDetail::CurvePen(DynamicsGraphDrawingDetail::SECONDARY_COLOUR, styleName);
+}
+
+namespace DynamicsGraphDrawingDetail
+{
+const QColor GRID_COLOUR(29, 29, 29);
+const QColor LABEL_COLOUR(167, 169, 172);
+constexpr int LABEL_WIDTH = 19;
+constexpr int LABEL_HEIGHT = 15;
+const signed char DB_LINES[] = {0, -20, -40, -60};
+} // namespace DynamicsGraphDrawingDetail
+
+void PaintDynamicsGraphScale(QPainter &painter, int w, int h, bool labels)
+{
+    using namespace DynamicsGraphDrawingDetail;
+    const double s = Factor();
+    painter.setPen(QPen(GRID_COLOUR, s));
+    for (signed char level : DB_LINES)
+    {
+        const int c = int((20 - level) * w / 92.0);
+        const int y = int((20 - level) * h / 92.0);
+        painter.drawLine(QPointF(w - c + s / 2.0, 0), QPointF(w - c + s / 2.0, h));
+        painter.drawLine(QPointF(0, y + s / 2.0), QPointF(w, y + s / 2.0));
+    }
+    if (!labels)
+        return;
+    painter.setFont(cFontManager::Instance()->mScaledFont8.mFont);
+    painter.setPen(LABEL_COLOUR);
+    for (signed char level : DB_LINES)
+    {
+        const int c = int((20 - level) * w / 92.0);
+        const int y = int((20 - level) * h / 92.0);
+        const QString text = QString::number(int(level));
+        painter.drawText(QRect(1, y - LABEL_HEIGHT / 2, LABEL_WIDTH, LABEL_HEIGHT), Qt::AlignRight | Qt::AlignVCenter,
+                         text);
+        painter.drawText(QRect(w - c - LABEL_WIDTH / 2, h - 14, LABEL_WIDTH, LABEL_HEIGHT), Qt::AlignCenter, text);
+    }
+}
+
+void DrawDynamicsGraphPoint(QPainter &painter, const QPoint &centre, const QColor &colour, bool selected)
+{
+    const double s = DynamicsGraphDrawingDetail::Factor();
+    painter.setPen(QPen(colour, 2.0 * s));
+    QColor fill = selected ? colour.lighter(150) : QColor(Qt::transparent);
+    if (selected)
+        fill.setAlpha(150);
+    painter.setBrush(fill);
+    const int half = int(8.0 * s);
+    painter.drawEllipse(QRect(centre - QPoint(half, half), centre + QPoint(half - 1, half - 1)));
+}
+
+double DynamicsGraphPointDistance(const QPoint &pointer, const QPoint &point)
+{
+    const double half = 8.0 * DynamicsGraphDrawingDetail::Factor();
+    const double dx = std::max(0.0, std::abs(double(pointer.x() - point.x())) - half);
+    const double dy = std::max(0.0, std::abs(double(pointer.y() - point.y())) - half);
+    return std::sqrt(dx * dx + dy * dy);
 }

@@ -22,3 +22,14 @@ QPainterPath GetDynamicsGraphOuterPath(int width, int height, const QString &sty
 QPainterPath GetDynamicsGraphInnerPath(int width, int height, int margin, const QString &styleName);
 QPen GetDynamicsGraphPrimaryPen(const QString &styleName);
 QPen GetDynamicsGraphSecondaryPen(const QString &styleName);
+
+class QPainter;
+class QPoint;
+
+// The grid at 0, -20, -40 and -60 dB over a w x h plot of the -72..+20 dB
+// axes, with their labels when `labels` (an enabled graph).
+void PaintDynamicsGraphScale(QPainter &painter, int w, int h, bool labels);
+// A control point: a 16s circle, filled lighter while selected.
+void DrawDynamicsGraphPoint(QPainter &painter, const QPoint &centre, const QColor &colour, bool selected);
+// Distance from a pointer to the 16s square a control point covers.
+double DynamicsGraphPointDistance(const QPoint &pointer, const QPoint &point);

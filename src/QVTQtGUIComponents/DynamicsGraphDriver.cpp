@@ -56,3 +56,9 @@ int cDynamicsGraphDriver::GetValue(int index) const
         return -1;
     return mValues[size_t(index)].load();
 }
+
+void cDynamicsGraphDriver::SetStartValue(int index, int value)
+{
+    if (index >= 0 && index < int(mWidths.size()))
+        mValues[size_t(index)] = value;
+}

@@ -31,6 +31,10 @@ public:
     // sends it to every listener.
     void SendWord(int index, UWORD word);
 
+    // Before any message: what the graph starts with, so a flush before the
+    // rack has spoken keeps the graph's own start values.
+    void SetStartValue(int index, int value);
+
     // The last value of the parameter at 0x1000 + index, 0 before any;
     // -1 for an index outside the run.
     int GetValue(int index) const;

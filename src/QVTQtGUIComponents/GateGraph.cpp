@@ -30,10 +30,6 @@ const char STYLE[] = "Processing";
 const QColor DEPTH_COLOUR(237, 28, 36);
 const QColor THRESHOLD_COLOUR(255, 242, 0);
 const QColor PLOT_COLOUR(11, 11, 11);
-const QColor GRID_COLOUR(29, 29, 29);
-const QColor LABEL_COLOUR(167, 169, 172);
-constexpr int LABEL_WIDTH = 19;
-constexpr int LABEL_HEIGHT = 15;
 
 double S() { return cScreenScaling::GetScalingFactor(); }
 
@@ -48,15 +44,6 @@ float WordToDB(int word) { return float(UWORDToGain(UWORD(word))) / 256.0f; }
 // What a drag sends: the level in 1/256 dB, truncated to 16 bits.
 UWORD DBToWord(float dB) { return GainToUWORD(GAIN(SWORD(int(dB * 256.0f)))); }
 
-// Distance from a point to the 16s square drawn for a control point.
-double DistanceToPoint(const QPoint &pointer, const QPoint &point)
-{
-    const double half = 8.0 * S();
-    const double dx = std::max(0.0, std::abs(double(pointer.x() - point.x())) - half);
-    const double dy = std::max(0.0, std::abs(double(pointer.y() - point.y())) - half);
-    return std::sqrt(dx * dx + dy * dy);
-}
-
 UWORD DistanceBetween(const QPoint &a, const QPoint &b)
 {
     const double dx = a.x() - b.x();
@@ -64,17 +51,6 @@ UWORD DistanceBetween(const QPoint &a, const QPoint &b)
     return UWORD(std::sqrt(dx * dx + dy * dy));
 }
 
-void DrawPoint(QPainter &painter, const QPoint &centre, const QColor &colour, bool selected)
-{
-    const double s = S();
-    painter.setPen(QPen(colour, 2.0 * s));
-    QColor fill = selected ? colour.lighter(150) : QColor(Qt::transparent);
-    if (selected)
-        fill.setAlpha(150);
-    painter.setBrush(fill);
-    const int half = int(8.0 * s);
-    painter.drawEllipse(QRect(centre - QPoint(half, half), centre + QPoint(half - 1, half - 1)));
-}
 } // namespace GateGraphDetail
 
 const signed char cGateGraph::DB_LINES[cGateGraph::NUMBER_DB_LINES] = {0, -20, -40, -60};
@@ -209,37 +185,12 @@ void cGateGraph::CreateScalePixmap()
     const QRect plot = PlotRect();
     const int w = plot.width();
     const int h = plot.height();
-    const double s = S();
     mScalePixmap = QPixmap(std::max(1, w), std::max(1, h));
     mScalePixmap.fill(mCornerColour);
     QPainter painter(&mScalePixmap);
     painter.fillPath(GetDynamicsGraphOuterPath(w, h, QString::fromLatin1(STYLE)), PLOT_COLOUR);
     if (mDrawScale)
-    {
-        painter.setPen(QPen(GRID_COLOUR, s));
-        for (signed char level : DB_LINES)
-        {
-            const int c = int((20 - level) * w / 92.0);
-            const int y = int((20 - level) * h / 92.0);
-            painter.drawLine(QPointF(w - c + s / 2.0, 0), QPointF(w - c + s / 2.0, h));
-            painter.drawLine(QPointF(0, y + s / 2.0), QPointF(w, y + s / 2.0));
-        }
-        if (isEnabled())
-        {
-            painter.setFont(cFontManager::Instance()->mScaledFont8.mFont);
-            painter.setPen(LABEL_COLOUR);
-            for (signed char level : DB_LINES)
-            {
-                const int c = int((20 - level) * w / 92.0);
-                const int y = int((20 - level) * h / 92.0);
-                const QString text = QString::number(int(level));
-                painter.drawText(QRect(1, y - LABEL_HEIGHT / 2, LABEL_WIDTH, LABEL_HEIGHT),
-                                 Qt::AlignRight | Qt::AlignVCenter, text);
-                painter.drawText(QRect(w - c - LABEL_WIDTH / 2, h - 14, LABEL_WIDTH, LABEL_HEIGHT), Qt::AlignCenter,
-                                 text);
-            }
-        }
-    }
+        PaintDynamicsGraphScale(painter, w, h, isEnabled());
     mGraphicsDirty = false;
 }
 
@@ -298,8 +249,8 @@ void cGateGraph::DrawControlPoints(QPainter &painter)
     painter.drawLine(bottom, tip);
 
     const int current = GetCurrentDragPoint();
-    DrawPoint(painter, mDepthPosition, DEPTH_COLOUR, current == GATE_POINT_DEPTH || current == GATE_POINT_BOTH);
-    DrawPoint(painter, mThresholdPosition, THRESHOLD_COLOUR,
+    DrawDynamicsGraphPoint(painter, mDepthPosition, DEPTH_COLOUR, current == GATE_POINT_DEPTH || current == GATE_POINT_BOTH);
+    DrawDynamicsGraphPoint(painter, mThresholdPosition, THRESHOLD_COLOUR,
               current == GATE_POINT_THRESHOLD || current == GATE_POINT_BOTH);
 }
 
@@ -347,7 +298,7 @@ cGateGraph::eGateDragPoint cGateGraph::FindNearestDragPoint(const QPoint &point)
     const bool paired = DistanceBetween(mDepthPosition, mThresholdPosition) < 16.0 * s;
     if (!mDepthPosition.isNull())
     {
-        const double distance = DistanceToPoint(point, mDepthPosition);
+        const double distance = DynamicsGraphPointDistance(point, mDepthPosition);
         if (distance < best)
         {
             if (paired)
@@ -356,7 +307,7 @@ cGateGraph::eGateDragPoint cGateGraph::FindNearestDragPoint(const QPoint &point)
             best = distance;
         }
     }
-    if (!mThresholdPosition.isNull() && DistanceToPoint(point, mThresholdPosition) < best)
+    if (!mThresholdPosition.isNull() && DynamicsGraphPointDistance(point, mThresholdPosition) < best)
         result = paired ? GATE_POINT_BOTH : GATE_POINT_THRESHOLD;
     return result;
 }

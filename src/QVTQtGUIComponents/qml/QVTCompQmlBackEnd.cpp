@@ -2,6 +2,7 @@
 
 #include "Constants/PeakLimiter76Points.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTQtGUIComponents/CompressorCurveModel.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 
 #include <algorithm>
@@ -9,14 +10,6 @@
 
 namespace QVTCompQmlBackEndDetail
 {
-// Per "76" ratio index, without and with the A/B state: ratio and
-// threshold (dB).
-const double A76_RATIOS[2][cQVTCompQmlBackEnd::NUMBER_OF_76_RATIOS] = {{-0.2, -2.0, -1.0, -0.8, -0.5},
-                                                                         {-1.0, -5.0, -2.0, -1.5, -1.0}};
-const double A76_THRESHOLDS[2][cQVTCompQmlBackEnd::NUMBER_OF_76_RATIOS] = {{-6.0, -7.5, -6.0, -4.5, -3.0},
-                                                                             {-6.0, -6.0, -4.5, -3.0, -1.0}};
-// The fixed 80:1 limiter.
-constexpr double FIXED_EXPONENT = -0.9875;
 // The curve is drawn with the threshold shifted by this much.
 constexpr double THRESHOLD_SHIFT_DB = 18.0;
 constexpr double SOFT_A = 0.52649117;
@@ -162,29 +155,22 @@ void cQVTCompQmlBackEnd::UpdateAsCompressorGraphLine()
     case OPTO:
     case OPTO_2:
     case MODEL_27J:
-        model.mExponent = 1.0 / cProjectUIUtility::GetCompressorRatio(mType, mRatio) - 1.0;
+        model.mExponent = sCompressorCurveModel::SlopeOfRatio(cProjectUIUtility::GetCompressorRatio(mType, mRatio));
         model.mSoftKnee = mSoftKnee;
         break;
     case MODEL_27J_VU:
-        model.mExponent = 1.0 / cProjectUIUtility::GetCompressorRatio(mType, mRatio) - 1.0;
+        model.mExponent = sCompressorCurveModel::SlopeOfRatio(cProjectUIUtility::GetCompressorRatio(mType, mRatio));
         break;
     case DUCKER:
         break;
     case AMPLIFIER_76:
-        if (m76Ratio < 0 || m76Ratio >= NUMBER_OF_76_RATIOS)
-            ERR_TRACE("Unhandled A76 Ratio: %d", m76Ratio);
-        else
-        {
-            const int ab = m76ABState ? 1 : 0;
-            model.mExponent = 1.0 / A76_RATIOS[ab][m76Ratio] - 1.0;
-            model.mThreshold = A76_THRESHOLDS[ab][m76Ratio];
-        }
+        sCompressorCurveModel::Get76Model(m76Ratio, m76ABState, model.mExponent, model.mThreshold);
         break;
     case FIXED_80_TO_1:
-        model.mExponent = FIXED_EXPONENT;
+        model.mExponent = sCompressorCurveModel::FIXED_80_TO_1_SLOPE;
         break;
     default:
-        model.mExponent = 1.0 / cProjectUIUtility::GetCompressorRatio(mType, mRatio) - 1.0;
+        model.mExponent = sCompressorCurveModel::SlopeOfRatio(cProjectUIUtility::GetCompressorRatio(mType, mRatio));
         model.mSoftKnee = mSoftKnee;
         break;
     }

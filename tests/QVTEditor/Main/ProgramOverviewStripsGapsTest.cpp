@@ -8,6 +8,8 @@
 // wedge in the second slot has its member switches.
 #include "ProgramFixture.h"
 
+#include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
+
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/SwitchObject.h"
 #include "JTNet/Core/Syscall.h"
