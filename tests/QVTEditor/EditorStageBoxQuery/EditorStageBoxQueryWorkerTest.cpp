@@ -167,11 +167,11 @@ TEST_F(cUpdateWorkerTest, AFullUpdateUploadsInstallsRebootsAndSeesTheRackAgain)
     EXPECT_TRUE(InOrder({"Ready", "State(3)", "State(7)"}));
 
     ASSERT_NO_FATAL_FAILURE(RackReports(8, "State(9)"));
-    EXPECT_TRUE(Pump([&] { return mWeb->Count(UPDATE) == 1; }, 2000));
+    EXPECT_TRUE(Pump([&] { return mWeb->Count(UPDATE) == 1; }));
     ASSERT_NO_FATAL_FAILURE(RackReports(13, "State(14)"));
-    EXPECT_TRUE(Pump([&] { return mWeb->Count(UPDATE_DSP) == 1; }, 2000));
+    EXPECT_TRUE(Pump([&] { return mWeb->Count(UPDATE_DSP) == 1; }));
     ASSERT_NO_FATAL_FAILURE(RackReports(15, "State(11)"));
-    EXPECT_TRUE(Pump([&] { return mWeb->Count(REBOOT) == 1; }, 2000));
+    EXPECT_TRUE(Pump([&] { return mWeb->Count(REBOOT) == 1; }));
 
     // The rack leaves the network and comes back.
     const size_t versionsBefore = mWeb->Count(VERSIONS);
@@ -182,7 +182,7 @@ TEST_F(cUpdateWorkerTest, AFullUpdateUploadsInstallsRebootsAndSeesTheRackAgain)
     emit mBackend->StageBoxFound(Rack("127.0.0.2"));
     ASSERT_TRUE(Pump([&] { return mLog.Has("Complete(1)"); })) << qPrintable(mLog.mEntries.join(' '));
     EXPECT_TRUE(InOrder({"State(11)", "Complete(1)", "State(0)"}));
-    EXPECT_TRUE(Pump([&] { return mWeb->Count(VERSIONS) == versionsBefore + 1; }, 2000));
+    EXPECT_TRUE(Pump([&] { return mWeb->Count(VERSIONS) == versionsBefore + 1; }));
     EXPECT_FALSE(mLog.Has("State(2)"));
 }
 
@@ -190,7 +190,7 @@ TEST_F(cUpdateWorkerTest, AFailureBeforeTheDSPUpdateRebootsTheRackAndOneAfterDoe
 {
     ASSERT_NO_FATAL_FAILURE(UpdateUntilExtracting());
     ASSERT_NO_FATAL_FAILURE(RackReports(2, "State(2)"));
-    EXPECT_TRUE(Pump([&] { return mWeb->Count(REBOOT) == 1; }, 2000));
+    EXPECT_TRUE(Pump([&] { return mWeb->Count(REBOOT) == 1; }));
     EXPECT_FALSE(mLog.Has("Complete(0)"));
     // Seen again after the reboot: the update has failed.
     emit mBackend->StageBoxFound(Rack("127.0.0.2"));
@@ -235,7 +235,10 @@ TEST_F(cUpdateWorkerTest, TheExtractAnswerIsComparedTrimmedAndCaseSensitive)
         ASSERT_NO_FATAL_FAILURE(ConnectUntilReady());
         emit mBackend->updateStageBoxRequest();
         EXPECT_TRUE(Pump([&] { return mLog.Has(c.mThen); })) << qPrintable(mLog.mEntries.join(' '));
-        EXPECT_EQ(mLog.Has("State(2)"), mWeb->Count(REBOOT) == 1);
+        // A failed extract asks for the reboot after it reports the state.
+        const bool failed = mLog.Has("State(2)");
+        EXPECT_TRUE(Pump([&] { return (mWeb->Count(REBOOT) == 1) == failed; }));
+        EXPECT_EQ(failed, mWeb->Count(REBOOT) == 1);
     }
 }
 
@@ -328,7 +331,7 @@ TEST_F(cUpdateWorkerTest, ANewTargetDuringAnUpdateOnlyReplacesThePassword)
     ASSERT_NO_FATAL_FAILURE(UpdateUntilExtracting());
     mLog.Restart();
     Connect("Rack Two", "127.0.0.3");
-    ASSERT_TRUE(Pump([&] { return mLog.Has("Version(0,0)"); }, 2000));
+    ASSERT_TRUE(Pump([&] { return mLog.Has("Version(0,0)"); }));
     PumpFor(300);
     EXPECT_EQ(mLog.mEntries, QStringList{"Version(0,0)"});
     ASSERT_NO_FATAL_FAILURE(RackReports(8, "State(9)"));
@@ -366,7 +369,7 @@ TEST_F(cUpdateWorkerTest, AnOversizedVersionsReplyIsAFailedRead)
     ASSERT_TRUE(Pump([&] { return mLog.Has("VersionsFailed"); }, 15000)) << qPrintable(mLog.mEntries.join(' '));
     EXPECT_FALSE(mLog.Has("Ready"));
     emit mBackend->updateStageBoxRequest();
-    EXPECT_TRUE(Pump([&] { return mLog.Has("NotReady"); }, 2000));
+    EXPECT_TRUE(Pump([&] { return mLog.Has("NotReady"); }));
 }
 
 TEST_F(cUpdateWorkerTest, ARackLostWhileReadyIsCheckedAndThePageResetWhenItIsGone)

@@ -4,6 +4,7 @@
 // changes.
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelStripDeviceStatus.h"
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIExternalDevice.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISennheiserMediaControlDevice.h"
@@ -71,10 +72,10 @@ TEST(MultiChannelStripDeviceStatus, AFollowedReceiverShowsItsBarsUntilItsBattery
 TEST(MultiChannelStripDeviceStatus, AnExternalDeviceOnMainsPowerShowsTheExternalImageAndOnlyItsChannel)
 {
     cCoreRunner core;
-    std::unique_ptr<cUIExternalDevice> device;
+    tNetObjectPtr<cUIExternalDevice> device;
     {
         cSyscallPollLocker lock;
-        device = std::make_unique<cUIExternalDevice>(7);
+        device = MakeNetObject<cUIExternalDevice>(7);
     }
     device->SetChannelValidity(2, true);
     device->SetConnected(true);
@@ -102,7 +103,7 @@ TEST(MultiChannelStripDeviceStatus, AnExternalDeviceOnMainsPowerShowsTheExternal
         EXPECT_FALSE(status.GetDisplay());
         EXPECT_FALSE(status.GetShowBars());
     }
-    cSyscallPollLocker lock;
+    // Out of the router first: the dispatch thread may be looking it up.
     device.reset();
 }
 } // namespace MultiChannelStripDeviceStatusTest
