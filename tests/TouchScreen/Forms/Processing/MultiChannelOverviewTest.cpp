@@ -786,10 +786,15 @@ TEST_F(MultiChannelOverviewAMMTest, AnInputInAnAutomaticMicMixerFollowsItsBypass
                  {0, 1, 0, QColor(Qt::cyan)}};
     for (const auto &f : fills)
     {
-        QQmlProperty::write(backEnd->AmmBypassedDriver(), "integerValue", f.mBypassed);
-        QQmlProperty::write(backEnd->AmmOnDriver(), "integerValue", f.mOn);
-        QQmlProperty::write(backEnd->AmmMuteDriver(), "integerValue", f.mMute);
-        QCoreApplication::processEvents();
+        // The mixer's own first values may still arrive over the new links:
+        // the states are written again until they are the ones shown.
+        EXPECT_TRUE(Until([&] {
+            QQmlProperty::write(backEnd->AmmBypassedDriver(), "integerValue", f.mBypassed);
+            QQmlProperty::write(backEnd->AmmOnDriver(), "integerValue", f.mOn);
+            QQmlProperty::write(backEnd->AmmMuteDriver(), "integerValue", f.mMute);
+            QCoreApplication::processEvents();
+            return QQmlProperty::read(meter, "color").value<QColor>() == f.mFill;
+        })) << f.mBypassed << f.mOn << f.mMute;
         EXPECT_EQ(QQmlProperty::read(meter, "color").value<QColor>(), f.mFill) << f.mBypassed << f.mOn << f.mMute;
     }
 
