@@ -4,6 +4,7 @@
 #include "Constants/SettingsKeys.h"
 #include "JTNet/Core/NotWiredTrace.h"
 #include "JTNet/Core/Syscall.h"
+#include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/Core/Trace.h"
 #include "JTNet/QT/JTNetTCPServer.h"
 #include "JTNet/QT/NetworkConnection.h"
@@ -628,6 +629,10 @@ void cApplication::StopApplication()
     // The dispatch thread still runs: without the lock a driver's message
     // could reach a widget while this thread destroys it.
     cSyscallPollLocker lock;
+    // Links still queued would look for the screens' objects once these are
+    // gone and report each as missing; nothing is linked at the end of a pass.
+    if (gSystemBuilder)
+        gSystemBuilder->AbortAllLinksAndExitbusy();
     if (mTouchScreenDialog != nullptr)
     {
         delete mTouchScreenDialog.data();

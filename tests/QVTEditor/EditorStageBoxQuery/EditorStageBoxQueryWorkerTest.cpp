@@ -182,7 +182,11 @@ TEST_F(cUpdateWorkerTest, AFullUpdateUploadsInstallsRebootsAndSeesTheRackAgain)
     emit mBackend->StageBoxFound(Rack("127.0.0.2"));
     ASSERT_TRUE(Pump([&] { return mLog.Has("Complete(1)"); })) << qPrintable(mLog.mEntries.join(' '));
     EXPECT_TRUE(InOrder({"State(11)", "Complete(1)", "State(0)"}));
-    EXPECT_TRUE(Pump([&] { return mWeb->Count(VERSIONS) == versionsBefore + 1; }));
+    // The worker asks for the new versions at once, but the page's reset on
+    // success follows close behind and may abort that request before it is
+    // sent: what must happen is that the worker then forgets the rack.
+    EXPECT_TRUE(Pump([&] { return InOrder({"Complete(1)", "Name()"}); })) << qPrintable(mLog.mEntries.join(' '));
+    EXPECT_LE(mWeb->Count(VERSIONS), versionsBefore + 1);
     EXPECT_FALSE(mLog.Has("State(2)"));
 }
 
