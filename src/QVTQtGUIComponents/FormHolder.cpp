@@ -25,6 +25,13 @@ cFormHolder::cFormHolder(const cControlData &controlData, cFormBase *form, QSize
     cUIUtility::SetTransparent(this);
 }
 
+cFormHolder::~cFormHolder()
+{
+    // The form's popups leave this holder's layers as the form goes, so
+    // the form goes while the holder is still whole, not with its children.
+    delete mForm.data();
+}
+
 cFormBase *cFormHolder::GetForm() const
 {
     return mForm.data();

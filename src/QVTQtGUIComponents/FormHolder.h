@@ -22,6 +22,7 @@ public:
     // GUI thread, all of it. The form becomes the holder's child: the
     // holder's destruction destroys it.
     cFormHolder(const cControlData &controlData, cFormBase *form, QSize size);
+    ~cFormHolder() override;
 
     cFormBase *GetForm() const;
     cLayeredWidgetLayout *GetLayout() const { return mLayout; }

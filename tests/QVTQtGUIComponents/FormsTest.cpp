@@ -27,6 +27,7 @@
 
 #include <QMutex>
 #include <QPointer>
+#include "Support/TraceCollector.h"
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStringList>
@@ -110,6 +111,17 @@ public:
     void PermissionBlocked() override { ++mBlocked; }
     std::vector<std::pair<cPopupMessage *, eMessageResult>> mAnswers;
     int mBlocked = 0;
+};
+
+// A form that takes its own popup down as it goes, as forms that keep
+// their questions do.
+class cPopupKeepingForm : public cAnsweringForm
+{
+    Q_OBJECT
+public:
+    using cAnsweringForm::cAnsweringForm;
+    ~cPopupKeepingForm() override { delete mPopup.data(); }
+    QPointer<cPopupMessage> mPopup;
 };
 
 class FormsTest : public cCoreTest
@@ -436,6 +448,19 @@ TEST_F(FormsTest, FormsAndHoldersGoWhilePopupsAreShown)
     popup->Display();
     EXPECT_EQ(popup->parentWidget(), form);
     holder.reset();
+
+    // A shown form whose own destructor closes its popup: the popup leaves
+    // the holder's layer while the holder is still whole.
+    auto *keeping = new cPopupKeepingForm(*mDialog, nullptr);
+    auto keepingHolder = std::make_unique<cFormHolder>(*mDialog, keeping, QSize(200, 200));
+    keepingHolder->AboutToShowForm();
+    keeping->mPopup = new cPopupMessage(keeping, QStringLiteral("Kept"), QStringLiteral("x"), BUTTONS_OK,
+                                        MESSAGE_ICON_NONE, true, true, nullptr, false);
+    keeping->mPopup->Display();
+    ASSERT_TRUE(keeping->mPopup->IsDisplaying());
+    cTraceCollector traces;
+    keepingHolder.reset();
+    EXPECT_EQ(traces.Count("mFormHolder is NULL"), 0);
 }
 
 TEST_F(FormsTest, IconProgressAndAnExplicitReceiver)

@@ -798,12 +798,37 @@ TEST_F(MultiChannelOverviewAMMTest, AnInputInAnAutomaticMicMixerFollowsItsBypass
         EXPECT_EQ(QQmlProperty::read(meter, "color").value<QColor>(), f.mFill) << f.mBypassed << f.mOn << f.mMute;
     }
 
-    // Out again: no bypass link, no mixer, no frame.
+    // The meter's clip indicator goes while the mixer passes the channel by.
+    QQuickItem *clip = Find(meter, "clipItem");
+    ASSERT_NE(clip, nullptr);
+    EXPECT_TRUE(clip->isVisible());
+    EXPECT_TRUE(Until([&] {
+        QQmlProperty::write(backEnd->AmmBypassedDriver(), "integerValue", 1);
+        QCoreApplication::processEvents();
+        return !clip->isVisible();
+    }));
+    // The mixer's logo beside it, and the channel meter moved to the right.
+    QQuickItem *logo = Find(qobject_cast<QQuickItem *>(strip), "AMMLogo");
+    ASSERT_NE(logo, nullptr);
+    EXPECT_TRUE(logo->isVisible());
+    EXPECT_EQ(QQmlProperty::read(logo, "source").toUrl(), QUrl("qrc:/Icons/AMM_icon.png"));
+    EXPECT_GT(QQmlProperty::read(logo, "status").toInt(), 0) << "the logo is in the program's resources";
+    QQuickItem *meters = Find(qobject_cast<QQuickItem *>(strip), "ChannelMeters");
+    QQuickItem *left = Find(qobject_cast<QQuickItem *>(strip), "ChannelMeterLeft");
+    ASSERT_NE(meters, nullptr);
+    ASSERT_NE(left, nullptr);
+    const auto leftX = [&] { return left->mapToItem(meters, QPointF()).x(); };
+    EXPECT_TRUE(Until([&] { return leftX() > meters->width() / 2; })) << leftX() << " of " << meters->width();
+    EXPECT_GE(leftX(), logo->mapToItem(meters, QPointF(logo->width(), 0)).x());
+
+    // Out again: no bypass link, no mixer, no frame, the meter back at the left.
     amm->SetAMMInput(eAMMNumber(2), 0, sChannelStripKey{NO_CHANNEL_STRIP, 0});
     EXPECT_EQ(backEnd->GetAMMNumber(), 4);
     EXPECT_FALSE(backEnd->GetAssignedToAMM());
     EXPECT_TRUE(backEnd->GroupLinks(tBackEnd::GROUP_AMM_BYPASS).empty());
     EXPECT_FALSE(meter->isVisible());
+    EXPECT_FALSE(logo->isVisible());
+    EXPECT_TRUE(Until([&] { return leftX() == 0; })) << leftX();
 }
 
 TEST_F(MultiChannelOverviewTest, AMonoInputMakesNoRightMeterLinksAndAStereoOneTakesThemFromItsPair)

@@ -435,34 +435,59 @@ Item {
             }
         }
 
-        Row {
+        // The channel meters, and while the channel is in an automatic mic
+        // mixer that mixer's logo and meter on the left with the channel
+        // meters moved to the right.
+        Item {
             objectName: "ChannelMeters"
-            spacing: 2 * multiChannel.scaling
-            MultiChannelStripMeter {
-                objectName: "ChannelMeterLeft"
-                width: multiChannel.meterWidth
-                height: multiChannel.meterHeight
-                driver: channelMeterLeft
-            }
-            MultiChannelStripMeter {
-                objectName: "ChannelMeterRight"
-                visible: strip.localMyChannel !== null && strip.localMyChannel.stereo
-                width: multiChannel.meterWidth
-                height: multiChannel.meterHeight
-                driver: channelMeterRight
-            }
-            Rectangle {
-                objectName: "AMMMeter"
+            width: strip.width
+            height: multiChannel.meterHeight
+            readonly property real spacing: 2 * multiChannel.scaling
+            Row {
+                objectName: "AMMBlock"
                 visible: backEnd.assignedToAMM
-                border.width: 1
-                border.color: Looks.ammFrameColour(backEnd.ammNumber)
-                width: multiChannel.thinMeterWidth
-                height: multiChannel.meterHeight * (backEnd.ammMeterDriver !== null ? backEnd.ammMeterDriver.value : 0)
-                // Grey while the mixer passes the channel by, dark while it
-                // is off or muted, lit otherwise.
-                color: backEnd.ammBypassedDriver !== null && backEnd.ammBypassedDriver.value ? Qt.rgba(64 / 255, 64 / 255, 64 / 255, 1)
-                       : (backEnd.ammOnDriver !== null && !backEnd.ammOnDriver.value)
-                         || (backEnd.ammMuteDriver !== null && backEnd.ammMuteDriver.value) ? "black" : "cyan"
+                spacing: parent.spacing
+                height: parent.height
+                ClipMeter {
+                    id: ammMeter
+                    objectName: "AMMMeter"
+                    readonly property bool bypassed: backEnd.ammBypassedDriver !== null && backEnd.ammBypassedDriver.value
+                    width: multiChannel.thinMeterWidth
+                    height: parent.height
+                    driver: backEnd.ammMeterDriver
+                    border.width: 1
+                    border.color: Looks.ammFrameColour(backEnd.ammNumber)
+                    // Grey while the mixer passes the channel by, dark while
+                    // it is off or muted, lit otherwise.
+                    color: bypassed ? Qt.rgba(64 / 255, 64 / 255, 64 / 255, 1)
+                           : (backEnd.ammOnDriver !== null && !backEnd.ammOnDriver.value)
+                             || (backEnd.ammMuteDriver !== null && backEnd.ammMuteDriver.value) ? "black" : "cyan"
+                    clipRectangle.visible: !bypassed
+                }
+                Image {
+                    objectName: "AMMLogo"
+                    anchors.bottom: parent.bottom
+                    source: "qrc:/Icons/AMM_icon.png"
+                }
+            }
+            Row {
+                objectName: "ChannelMeterRow"
+                spacing: parent.spacing
+                height: parent.height
+                x: backEnd.assignedToAMM ? parent.width - width : 0
+                MultiChannelStripMeter {
+                    objectName: "ChannelMeterLeft"
+                    width: multiChannel.meterWidth
+                    height: multiChannel.meterHeight
+                    driver: channelMeterLeft
+                }
+                MultiChannelStripMeter {
+                    objectName: "ChannelMeterRight"
+                    visible: strip.localMyChannel !== null && strip.localMyChannel.stereo
+                    width: multiChannel.meterWidth
+                    height: multiChannel.meterHeight
+                    driver: channelMeterRight
+                }
             }
         }
     }
