@@ -1,7 +1,8 @@
 // The running program's overview FX strips as a second unit on loopback
 // meets them: once the left bank's first slot is given an FX return, the
 // slot has the FX strip's named drivers (its EQ graph among them), and a
-// surround position the rack's FX return mixer is given reaches the slot.
+// surround position the rack's FX return mixer is given reaches the slot,
+// as a band gain of the FX unit's PEQ reaches the slot's EQ graph.
 #include "ProgramFixture.h"
 
 #include "JTNet/Core/ContinuousController.h"
@@ -10,11 +11,13 @@
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/MultiChannelStripProtocol.h"
+#include "QVTCommon/Protocol/ParametricEQProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 #include "Support/CoreHarness.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +34,10 @@ constexpr int WAIT_MS = START_LIMIT_MS;
 constexpr int LAYERS = 6;
 constexpr int STRIPS = 12;
 constexpr UWORD HEARD = PARAMETER_BASE;
+// The FX unit's PEQ has four bands; the graph numbers its gains first,
+// after its bypass.
+constexpr UBYTE FX_RETURN_EQ_BANDS = 4;
+constexpr UWORD GRAPH_GAIN_OF_BAND_0 = PARAMETER_BASE + 1;
 
 std::string FXDriver(const char *function, int slot)
 {
@@ -103,6 +110,38 @@ TEST_F(KalixVantorProgram, AnFXReturnInAnOverviewSlotHasItsDriversAndFollowsTheR
             },
             WAIT_MS);
         EXPECT_TRUE(heard) << "the FX return mixer's surround position did not reach the return's slot";
+
+        // The return's EQ graph follows the FX unit's PEQ: a band gain the
+        // intermediate is given is what the graph then holds (it answers a
+        // new listener with it).
+        char eqName[64];
+        std::snprintf(eqName, sizeof(eqName), ParametricEQProtocol::PREFIXED_FX_RETURN_PEQ_INTERMEDIATE_NAME, "", 1);
+        const UWORD eq = finder.Find(PEER + std::string(eqName));
+        ASSERT_NE(eq, INVALID_HANDLE) << eqName;
+        const std::string graph = FXDriver(S::FX_RETURN_PEQ_WORD, 0);
+        const UWORD gain = 0x8600; // +6 dB
+        const UWORD bandGain = ParametricEQProtocol::IntermediateBandParameter(ParametricEQProtocol::FIELD_GAIN,
+                                                                              FX_RETURN_EQ_BANDS, 0);
+        const bool followed = cPeerUnit::WaitUntil(
+            [&] {
+                finder.Send(eq, *listener, bandGain, {UBYTE(gain >> 8), UBYTE(gain & 0xFF)});
+                program.ReadFor(200);
+                listener->Clear();
+                {
+                    cSyscallPollLocker lock;
+                    RequestOptionalParameterLink(graph, GRAPH_GAIN_OF_BAND_0, LISTENER, HEARD + 1, 1, false);
+                }
+                return cPeerUnit::WaitUntil(
+                    [&] {
+                        for (const sReceived &heardGain : listener->ReceivedWithMethod(HEARD + 1))
+                            if (heardGain.mPayload.size() == 2 && heardGain.Word(0) == gain)
+                                return true;
+                        return false;
+                    },
+                    1000);
+            },
+            WAIT_MS);
+        EXPECT_TRUE(followed) << "the FX unit's PEQ gain did not reach the return's EQ graph";
         cSyscallPollLocker lock;
         listener.reset();
     }
