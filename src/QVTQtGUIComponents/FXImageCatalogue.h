@@ -20,6 +20,7 @@ inline constexpr char NULL_LABEL_OFF[] = ":/FXImages/Null/Null_OFF.png";
 inline constexpr char NUMBER_LABEL_ON[] = ":/FXImages/Null/Number_ON.png";
 inline constexpr char NUMBER_LABEL_OFF[] = ":/FXImages/Null/Number_OFF.png";
 inline constexpr char NULL_BACKGROUND[] = ":/FXImages/Null/NullFXUnitBackground.png";
+inline constexpr char NULL_THUMBNAIL[] = ":/FXImages/Null/NullFXThumbnail.png";
 
 // The models whose six standard pictures follow one rule: the model's
 // folder and file prefix, then "_Logo.png", "_Rear.png" (rear panel in a

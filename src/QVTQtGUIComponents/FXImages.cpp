@@ -55,6 +55,7 @@ QImage cFXImages::GetNullUnitLabelOff() { return Image(QLatin1String(FXImageCata
 QImage cFXImages::GetFXUnitLabelNumberOn() { return Image(QLatin1String(FXImageCatalogue::NUMBER_LABEL_ON)); }
 QImage cFXImages::GetFXUnitLabelNumberOff() { return Image(QLatin1String(FXImageCatalogue::NUMBER_LABEL_OFF)); }
 QImage cFXImages::GetNullFXUnitBackground() { return Image(QLatin1String(FXImageCatalogue::NULL_BACKGROUND)); }
+QImage cFXImages::GetNullFXUnitThumbnail() { return Image(QLatin1String(FXImageCatalogue::NULL_THUMBNAIL)); }
 
 QImage cFXImages::NullRearPanel(QImage &kept)
 {
@@ -72,41 +73,40 @@ QImage cFXImages::GetNullBackpanelExpandedIOBackground() { return NullRearPanel(
 
 namespace FXImagesDetail
 {
-QImage Plate(int width, int height, const QColor &fill, const QColor &border)
-{
-    QImage image(width, height, QImage::Format_ARGB32);
-    image.fill(fill);
-    QPainter painter(&image);
-    painter.setPen(border);
-    painter.drawRect(0, 0, width - 1, height - 1);
-    return image;
-}
+// The cut/boost pot turns 288 degrees in 48 steps of 6 from 216.
+constexpr quint16 DYNAMIC_EQ_POT_DEGREES_PER_STEP = 6;
+constexpr quint16 DYNAMIC_EQ_POT_START_ANGLE = 216;
+constexpr quint16 DYNAMIC_EQ_POT_STEPS = 48;
 } // namespace FXImagesDetail
 
 const sAffinePotImages *cFXImages::GetDynamicEQTFTControlAffinePot()
 {
+    using namespace FXImagesDetail;
     QMutexLocker lock(&mMutex);
     if (!mDynamicEQPot)
     {
-        using FXImagesDetail::Plate;
-        mDynamicEQPot = std::make_shared<sAffinePotImages>(
-            Plate(64, 24, QColor(20, 40, 46), QColor(0, 145, 160)), Plate(64, 24, QColor(0, 70, 80), QColor(0, 220, 235)),
-            Plate(64, 24, QColor(40, 40, 40), QColor(90, 90, 90)), Plate(2, 10, QColor(255, 255, 255), QColor(255, 255, 255)),
-            3, 0, 0, 0, 108);
+        // Body, connected body, disabled overlay (the body's own file), pointer.
+        const QString folder = QStringLiteral(":/FXIMBCompDynEQ/DynamicEQ/Pot/");
+        const QImage body = ReadImage(folder + QStringLiteral("Base_Off.png"));
+        const QImage on = ReadImage(folder + QStringLiteral("Base_On.png"));
+        const QImage overlay = ReadImage(folder + QStringLiteral("Base_Off.png"));
+        const QImage pointer = ReadImage(folder + QStringLiteral("AffinePointer.png"));
+        mDynamicEQPot = std::make_shared<sAffinePotImages>(body, on, overlay, pointer, DYNAMIC_EQ_POT_DEGREES_PER_STEP,
+                                                           DYNAMIC_EQ_POT_START_ANGLE, 0, 0, DYNAMIC_EQ_POT_STEPS);
     }
     return mDynamicEQPot.get();
 }
 
 const sValueWidgetImages *cFXImages::GetDynamicEQTFTControlImages()
 {
+    using namespace FXImagesDetail;
     QMutexLocker lock(&mMutex);
     if (!mDynamicEQBox)
     {
-        using FXImagesDetail::Plate;
         mDynamicEQBox = std::make_shared<sValueWidgetImages>();
-        mDynamicEQBox->mInactive = Plate(75, 27, QColor(12, 24, 28), QColor(0, 145, 160));
-        mDynamicEQBox->mActive = Plate(75, 27, QColor(0, 60, 70), QColor(0, 220, 235));
-        mDynamicEQBox->mDisabled = Plate(75, 27, QColor(40, 40, 40), QColor(90, 90, 90));
+        mDynamicEQBox->mInactive = ReadImage(QStringLiteral(":/FXIMBCompDynEQ/DynamicEQ/TFTControl.png"));
+        mDynamicEQBox->mActive = ReadImage(QStringLiteral(":/FXIMBCompDynEQ/DynamicEQ/TFTControlActive.png"));
+        mDynamicEQBox->mDisabled = ReadImage(QStringLiteral(":/FXIMBCompDynEQ/DynamicEQ/TFTControl.png"));
     }
     return mDynamicEQBox.get();
 }

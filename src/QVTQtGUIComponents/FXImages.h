@@ -47,6 +47,7 @@ public:
     QImage GetFXUnitLabelNumberOn();
     QImage GetFXUnitLabelNumberOff();
     QImage GetNullFXUnitBackground();
+    QImage GetNullFXUnitThumbnail();
     QImage GetNullBackpanelSystemFXBackground();
     QImage GetNullBackpanelInsertFXBackground();
     QImage GetNullBackpanelExpandedIOBackground();
@@ -276,6 +277,22 @@ public:
     static QStringList ValueFiles(int set);
     static QStringList MeterFiles(int set);
     static QStringList LEDFiles(int set);
+
+    // The memory-test panels: four models, one folder each, the same file
+    // names. Their logo is drawn by no one: a null image.
+#define KV_FX_SDRAM_PICTURES(Model, Folder)                                                                            \
+    QImage Get##Model##Logo() { return Image(QStringLiteral(":/FXISDRAMTest/" Folder "/SDRAM_Logo.png")); }            \
+    QImage Get##Model##ButtonOFF() { return Image(QStringLiteral(":/FXISDRAMTest/" Folder "/SDRAM_OFF.png")); }        \
+    QImage Get##Model##ButtonON() { return Image(QStringLiteral(":/FXISDRAMTest/" Folder "/SDRAM_ON.png")); }          \
+    QImage Get##Model##FXUnitBackground()                                                                              \
+    {                                                                                                                  \
+        return Image(QStringLiteral(":/FXISDRAMTest/" Folder "/SDRAMFXUnitBackground.png"));                           \
+    }
+    KV_FX_SDRAM_PICTURES(SDRAMTest, "SDRAMTest")
+    KV_FX_SDRAM_PICTURES(SDRAMTestV2, "SDRAMTestV2")
+    KV_FX_SDRAM_PICTURES(SDRAMTestV3, "SDRAMTestV3")
+    KV_FX_SDRAM_PICTURES(SDRAMTestV4, "SDRAMTestV4")
+#undef KV_FX_SDRAM_PICTURES
 
     // Single pictures of the panels beyond the standard six.
     QImage GetDigitalDelaySubTsBackpanelSystemFXBackground() { return Image(QStringLiteral(":/FXIDigitalDelay/DigitalDelay/2TapDelay_Rear.png")); }

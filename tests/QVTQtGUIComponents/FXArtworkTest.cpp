@@ -92,6 +92,40 @@ TEST(FXArtworkTest, EveryUnitTypeHasItsLogoAndButtonPicturesAtTheirPaths)
     EXPECT_NE(images.GetFXUnitLogo(12), images.GetFXUnitLogo(0));
     EXPECT_EQ(images.GetFXUnitLabelNumberOn().size(), QSize(24, 45));
     EXPECT_EQ(images.GetNullFXUnitBackground().size(), QSize(790, 272));
+    EXPECT_EQ(images.GetNullFXUnitThumbnail(), QImage(QStringLiteral(":/FXImages/Null/NullFXThumbnail.png")));
+    EXPECT_FALSE(images.GetNullFXUnitThumbnail().isNull());
+}
+
+// The four memory-test models have their pictures by name, each in its
+// own folder; none has a logo.
+TEST(FXArtworkTest, TheMemoryTestModelsHaveTheirPicturesByName)
+{
+    cFXImages images;
+    struct sModel
+    {
+        const char *mFolder;
+        QImage mLogo, mOff, mOn, mFront;
+    };
+    const sModel models[] = {
+        {"SDRAMTest", images.GetSDRAMTestLogo(), images.GetSDRAMTestButtonOFF(), images.GetSDRAMTestButtonON(),
+         images.GetSDRAMTestFXUnitBackground()},
+        {"SDRAMTestV2", images.GetSDRAMTestV2Logo(), images.GetSDRAMTestV2ButtonOFF(), images.GetSDRAMTestV2ButtonON(),
+         images.GetSDRAMTestV2FXUnitBackground()},
+        {"SDRAMTestV3", images.GetSDRAMTestV3Logo(), images.GetSDRAMTestV3ButtonOFF(), images.GetSDRAMTestV3ButtonON(),
+         images.GetSDRAMTestV3FXUnitBackground()},
+        {"SDRAMTestV4", images.GetSDRAMTestV4Logo(), images.GetSDRAMTestV4ButtonOFF(), images.GetSDRAMTestV4ButtonON(),
+         images.GetSDRAMTestV4FXUnitBackground()}};
+    for (const sModel &model : models)
+    {
+        const QString folder = QStringLiteral(":/FXISDRAMTest/%1/").arg(QLatin1String(model.mFolder));
+        EXPECT_TRUE(model.mLogo.isNull()) << model.mFolder;
+        EXPECT_EQ(model.mOff, QImage(folder + "SDRAM_OFF.png")) << model.mFolder;
+        EXPECT_EQ(model.mOn, QImage(folder + "SDRAM_ON.png")) << model.mFolder;
+        EXPECT_EQ(model.mFront, QImage(folder + "SDRAMFXUnitBackground.png")) << model.mFolder;
+        EXPECT_FALSE(model.mOn.isNull()) << model.mFolder;
+        EXPECT_EQ(model.mFront.size(), QSize(790, 272)) << model.mFolder;
+    }
+    EXPECT_NE(models[0].mFront, models[3].mFront) << "each model its own front";
 }
 
 TEST(FXArtworkTest, ATypeWithoutPicturesIsTracedAndHasTheEmptySlotsLabels)

@@ -107,6 +107,22 @@ TEST(FXControlArtworkTest, PotsCarryTheirTravelAndTheirOwnOverlay)
     EXPECT_EQ(images.GetDigitalDelayTFTControlAffineRotary()->mDisabled,
               File(":/FXIDigitalDelay/DigitalDelay/DDR_Disabled.png"));
     EXPECT_EQ(images.GetModulatorDoublerRedAffinePot()->mOff.size(), QSize(67, 68));
+
+    // The dynamic EQ's cut/boost pot: 288 degrees in 48 steps of 6 from
+    // 216, from its files, as its frequency box.
+    const sAffinePotImages *cutBoost = images.GetDynamicEQTFTControlAffinePot();
+    EXPECT_EQ(cutBoost->mAngle, 6);
+    EXPECT_EQ(cutBoost->mPointerOffset, 216);
+    EXPECT_EQ(cutBoost->mStep, 48);
+    EXPECT_EQ(cutBoost->mOff, File(":/FXIMBCompDynEQ/DynamicEQ/Pot/Base_Off.png"));
+    EXPECT_EQ(cutBoost->mOn, File(":/FXIMBCompDynEQ/DynamicEQ/Pot/Base_On.png"));
+    EXPECT_EQ(cutBoost->mDisabled, cutBoost->mOff);
+    EXPECT_EQ(cutBoost->mPointer, File(":/FXIMBCompDynEQ/DynamicEQ/Pot/AffinePointer.png"));
+    EXPECT_EQ(images.GetDynamicEQTFTControlAffinePot(), cutBoost) << "built once";
+    const sValueWidgetImages *frequency = images.GetDynamicEQTFTControlImages();
+    EXPECT_EQ(frequency->mInactive, File(":/FXIMBCompDynEQ/DynamicEQ/TFTControl.png"));
+    EXPECT_EQ(frequency->mActive, File(":/FXIMBCompDynEQ/DynamicEQ/TFTControlActive.png"));
+    EXPECT_EQ(frequency->mDisabled, frequency->mInactive);
 }
 
 TEST(FXControlArtworkTest, SwitchStatesShowTheirFilesAndDeriveTheirDisabledLook)
