@@ -981,6 +981,11 @@ void cUIManagerHolder::SetSceneManagerClient(cSceneManagerIntermediateClient *cl
     SetHeld(HELD_SCENE_MANAGER_INTERMEDIATE_CLIENT, client);
 }
 
+void cUIManagerHolder::SetDateTimeNTPClient(cDateTimeNTPClient *client)
+{
+    SetHeld(HELD_DATE_TIME_NTP_CLIENT, client);
+}
+
 cUICopyPasteResetManager *cUIManagerHolder::GetCopyPasteResetManager() const
 {
     return GetHeld<cUICopyPasteResetManager>(HELD_UI_COPY_PASTE_RESET_MANAGER);
