@@ -6,6 +6,7 @@
 
 #include "JTNet/Core/NetObject.h"
 #include "JTNet/Core/NetObjectPtr.h"
+#include "JTNet/Core/NotWiredTrace.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/FileEventLogger/BaseEventLogger.h"
@@ -85,6 +86,13 @@ cUIManagerHolder::sRemoteConnection &RemoteConnection()
 {
     static cUIManagerHolder::sRemoteConnection connection;
     return connection;
+}
+
+// Alt+F without a factory: said once, not silently ignored.
+cNotWiredTrace &FPSNotWired()
+{
+    static cNotWiredTrace trace;
+    return trace;
 }
 
 std::function<QObject *()> &FPSWidgetFactory()
@@ -1418,6 +1426,8 @@ void cUIManagerHolder::ToggleFPSAnalysis()
     }
     if (factory)
         mFPSWidget = factory();
+    else
+        UIManagerHolderDetail::FPSNotWired().Trace("frames-per-second widget factory");
 }
 
 void cUIManagerHolder::RemoveFPS()
