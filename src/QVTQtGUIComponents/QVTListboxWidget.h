@@ -16,6 +16,9 @@ public:
     using tListFontStyles = std::array<sFontStyle, 4>;
     using tListFontStylesGetter = tListFontStyles (*)();
     static void SetListFontStylesGetter(tListFontStylesGetter getter);
+    // The installed styles; false, leaving `styles` alone, before the
+    // shell installs its getter.
+    static bool GetListFontStyles(tListFontStyles &styles);
 
     // GUI thread, all of it.
     cQVTListboxWidget(int controlFlags, QWidget *parent);

@@ -96,25 +96,10 @@ void cSceneListWidgetPainter::PaintSceneRow(QPainter &painter, const QRect &rect
     const cSceneHeaderStates &rack = client->GetMixRackSceneData();
     const cSceneHeaderStates &surface = client->GetSurfaceSceneData();
     if (mAttributes.mCrossFadeProgress && rack.GetCrossFadeTime(mSceneIndex) != 0)
-    {
-        const int remaining = client->GetCrossFadeRemainingTime(mSceneIndex);
-        const int total = client->GetCrossFadeTotalTime(mSceneIndex);
-        double fraction = 0.0;
-        if (remaining > 0 && total > 0)
-            fraction = static_cast<double>(total - remaining) / total;
-        else if (remaining < 0)
-            fraction = 1.0;
-        if (fraction > 0.0)
-        {
-            const QRect outer(QPoint(rect.left() + T(4 * s), rect.top() + T(4 * s)),
-                              QPoint(rect.right() - T(6 * s), rect.bottom() - T(4 * s)));
-            painter.fillRect(outer, QColor(85, 85, 85, 175));
-            const QRect inner(QPoint(outer.left() + 1, outer.top() + 1),
-                              QPoint(outer.left() + T((outer.right() - outer.left() - 1) * fraction),
-                                     outer.bottom() - 1));
-            painter.fillRect(inner, QColor(100, 200, 100, 180));
-        }
-    }
+        PaintCrossFadeBar(painter,
+                          QRect(QPoint(rect.left() + T(4 * s), rect.top() + T(4 * s)),
+                                QPoint(rect.right() - T(6 * s), rect.bottom() - T(4 * s))),
+                          CrossFadeFraction(*client, mSceneIndex));
     PaintDescription(painter, rect, GetDescription());
     if (mAttributes.mDimWhenNotAllowed)
         painter.setOpacity(client->GetSceneIsAllowed(mSceneIndex) ? 1.0 : 0.5);
@@ -136,6 +121,29 @@ void cSceneListWidgetPainter::PaintSceneRow(QPainter &painter, const QRect &rect
     if (mAttributes.mUpdating && client->GetScenesToUpdate().contains(i))
         DrawIcon(painter, IconSlot(rect, 3), QStringLiteral("UPDATING"));
     painter.setOpacity(1.0);
+}
+
+double cSceneListWidgetPainter::CrossFadeFraction(const cSceneManagerIntermediateClient &client, UWORD scene)
+{
+    // The client's counters are atomics its message handler writes on the
+    // dispatch thread; each is read once.
+    const int remaining = client.GetCrossFadeRemainingTime(scene);
+    const int total = client.GetCrossFadeTotalTime(scene);
+    if (remaining < 0)
+        return 1.0;
+    if (remaining > 0 && total > 0)
+        return static_cast<double>(total - remaining) / total;
+    return 0.0;
+}
+
+void cSceneListWidgetPainter::PaintCrossFadeBar(QPainter &painter, const QRect &outer, double fraction)
+{
+    if (fraction <= 0.0)
+        return;
+    painter.fillRect(outer, QColor(85, 85, 85, 175));
+    const QRect inner(QPoint(outer.left() + 1, outer.top() + 1),
+                      QPoint(outer.left() + T((outer.right() - outer.left() - 1) * fraction), outer.bottom() - 1));
+    painter.fillRect(inner, QColor(100, 200, 100, 180));
 }
 
 // ---------------------------------------------------------------- with delete
@@ -262,9 +270,15 @@ void cSceneHeaderListWidgetPainter::CustomPaint(QPainter &painter, QRect &rect)
         DrawIcon(painter, cSceneListWidgetPainter::IconSlot(rect, 5), QStringLiteral("EMBEDDED_RECALL_LIST"));
 }
 
-cLibraryListWidgetPainter::cLibraryListWidgetPainter(const sLibraryKey &key, QObject *parent)
-    : cIconListItem(parent), mKey(key)
+cLibraryListWidgetPainter::cLibraryListWidgetPainter(const sLibraryKey &key, bool showType)
+    : cIconListItem(nullptr), mKey(key), mShowType(showType)
 {
+}
+
+bool cLibraryListWidgetPainter::CaseInsensitiveLibraryCompare(const cLibraryListWidgetPainter *a,
+                                                              const cLibraryListWidgetPainter *b)
+{
+    return sLibraryKey::CaseInsensitiveLibraryCompare(a->mKey, b->mKey);
 }
 
 QString cLibraryListWidgetPainter::LocationMark(eLibraryLocation location)
@@ -284,11 +298,23 @@ QString cLibraryListWidgetPainter::LocationMark(eLibraryLocation location)
 
 void cLibraryListWidgetPainter::CustomPaint(QPainter &painter, QRect &rect)
 {
-    const double s = cScreenScaling::GetScalingFactor();
-    const int markWidth = int(70 * s);
-    const QRect textRect(rect.left() + int(8 * s), rect.top(), std::max(0, rect.width() - markWidth - int(12 * s)),
-                         rect.height());
-    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, mKey.mName);
-    const QRect markRect(rect.right() - markWidth, rect.top(), markWidth, rect.height());
-    painter.drawText(markRect, Qt::AlignRight | Qt::AlignVCenter, LocationMark(mKey.mLocation));
+    const double s = Scale();
+    const QRect nameRect(T(rect.left() + 30 * s), rect.top(),
+                         std::max(0, T(rect.width() - 10 * s - 30 * s - (mShowType ? 76 * s : 0))), rect.height());
+    painter.drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter, mKey.mName);
+    if (mShowType)
+    {
+        const QFont font = painter.font();
+        QFont italic = font;
+        italic.setItalic(true);
+        painter.setFont(italic);
+        const QRect typeRect(T(rect.right() - 76 * s), rect.top(), std::max(0, T(76 * s - 4 * s)), rect.height());
+        painter.drawText(typeRect, Qt::AlignRight | Qt::AlignVCenter, mKey.GetTypeAlias(true));
+        painter.setFont(font);
+    }
+    const QString icon = LocationMark(mKey.mLocation);
+    if (icon.isEmpty())
+        return;
+    const int side = T(20 * s);
+    DrawIcon(painter, QRect(rect.left() + qRound(7 * s), rect.top() + qRound(7 * s), side, side), icon);
 }

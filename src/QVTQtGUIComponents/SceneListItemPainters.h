@@ -12,6 +12,7 @@
 #include <string>
 
 class cSceneHeader;
+class cSceneManagerIntermediateClient;
 
 struct sSceneListWidgetAttributes
 {
@@ -46,6 +47,12 @@ public:
     static void PaintDescription(QPainter &painter, const QRect &rect, const QString &text);
     // The rectangle of icon slot k, 1 the rightmost.
     static QRect IconSlot(const QRect &rect, int slot);
+    // How far the scene's cross-fade has run: 0 none (or none running),
+    // 1 done; the running fraction otherwise.
+    static double CrossFadeFraction(const cSceneManagerIntermediateClient &client, UWORD scene);
+    // The grey bar in `outer` with its green fill up to `fraction`;
+    // nothing for a fraction of 0 or less.
+    static void PaintCrossFadeBar(QPainter &painter, const QRect &outer, double fraction);
 
 public slots:
     void SceneNameChanged(UWORD Index);
@@ -125,20 +132,25 @@ private:
     bool mHasEmbeddedRecalls;
 };
 
-// A row of a library list: the library's name and where it is kept
-// (FACTORY, USER or USB) at the right.
+// A row of a library list: where the library is kept as an icon (FACTORY,
+// USER or USB) at the left, its name, and, when asked for, its type's
+// alias in italic at the right.
 class cLibraryListWidgetPainter : public cIconListItem
 {
     Q_OBJECT
 public:
-    cLibraryListWidgetPainter(const sLibraryKey &key, QObject *parent = nullptr);
+    explicit cLibraryListWidgetPainter(const sLibraryKey &key, bool showType = false);
 
     const sLibraryKey &GetLibraryKey() const { return mKey; }
+    bool GetShowType() const { return mShowType; }
     QString GetDescription() const override { return mKey.mName; }
     void CustomPaint(QPainter &painter, QRect &rect) override;
     // "FACTORY", "USER" or "USB"; empty for the invalid location.
     static QString LocationMark(eLibraryLocation location);
+    // The library lists' sort order: by name, ignoring case.
+    static bool CaseInsensitiveLibraryCompare(const cLibraryListWidgetPainter *a, const cLibraryListWidgetPainter *b);
 
 private:
     sLibraryKey mKey;
+    bool mShowType;
 };

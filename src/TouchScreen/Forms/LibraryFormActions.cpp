@@ -232,9 +232,7 @@ void cLibraryForm::RefreshLibraryLists()
     qDeleteAll(mPainters);
     mPainters.clear();
     // Stable, so equal names keep factory, user, USB order on every refill.
-    std::stable_sort(keys.begin(), keys.end(), [](const sLibraryKey &a, const sLibraryKey &b) {
-        return a.mName.toLower() < b.mName.toLower();
-    });
+    std::stable_sort(keys.begin(), keys.end(), &sLibraryKey::CaseInsensitiveLibraryCompare);
     for (const sLibraryKey &key : keys)
     {
         auto *row = new cLibraryListWidgetPainter(key);

@@ -6,6 +6,7 @@
 
 #include "JTNet/Core/NetObject.h"
 #include "JTNet/Core/NetObjectPtr.h"
+#include "JTNet/Core/NotWiredTrace.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/FileEventLogger/BaseEventLogger.h"
@@ -85,6 +86,13 @@ cUIManagerHolder::sRemoteConnection &RemoteConnection()
 {
     static cUIManagerHolder::sRemoteConnection connection;
     return connection;
+}
+
+// Alt+F without a factory: said once, not silently ignored.
+cNotWiredTrace &FPSNotWired()
+{
+    static cNotWiredTrace trace;
+    return trace;
 }
 
 std::function<QObject *()> &FPSWidgetFactory()
@@ -981,6 +989,11 @@ void cUIManagerHolder::SetSceneManagerClient(cSceneManagerIntermediateClient *cl
     SetHeld(HELD_SCENE_MANAGER_INTERMEDIATE_CLIENT, client);
 }
 
+void cUIManagerHolder::SetDateTimeNTPClient(cDateTimeNTPClient *client)
+{
+    SetHeld(HELD_DATE_TIME_NTP_CLIENT, client);
+}
+
 cUICopyPasteResetManager *cUIManagerHolder::GetCopyPasteResetManager() const
 {
     return GetHeld<cUICopyPasteResetManager>(HELD_UI_COPY_PASTE_RESET_MANAGER);
@@ -1413,6 +1426,8 @@ void cUIManagerHolder::ToggleFPSAnalysis()
     }
     if (factory)
         mFPSWidget = factory();
+    else
+        UIManagerHolderDetail::FPSNotWired().Trace("frames-per-second widget factory");
 }
 
 void cUIManagerHolder::RemoveFPS()

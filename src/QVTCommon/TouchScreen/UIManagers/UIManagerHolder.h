@@ -289,6 +289,8 @@ public:
     cUIRTAControlManager *GetUIRTAControlManager() const;
     cSceneManagerIntermediateClient *GetSceneManagerClient() const;
     void SetSceneManagerClient(cSceneManagerIntermediateClient *client);
+    // Not owned; the clock widgets read the connected system's time from it.
+    void SetDateTimeNTPClient(cDateTimeNTPClient *client);
     // The unified screen's north-west corner, which the scenes page quiets
     // while it shows; not owned, and set back to null by the dialog when
     // the corner goes.

@@ -418,6 +418,20 @@ TEST_F(UIManagerHolder, AltFTogglesTheFramesWidgetAndF12ReleasesAreConsumed)
     EXPECT_EQ(holder->GetFPSWidget()->objectName(), QStringLiteral("Global FPS Widget"));
 }
 
+TEST_F(UIManagerHolder, AltFWithoutAFramesWidgetFactorySaysSoOnce)
+{
+    cTraceCollector traces;
+    cUIManagerHolder *holder = UIH::Instance();
+    for (int press = 0; press < 3; ++press)
+    {
+        QKeyEvent event(QEvent::KeyPress, Qt::Key_F, Qt::AltModifier);
+        QObject target;
+        EXPECT_TRUE(holder->eventFilter(&target, &event));
+        EXPECT_EQ(holder->GetFPSWidget(), nullptr);
+    }
+    EXPECT_EQ(traces.Count(QStringLiteral("not wired: frames-per-second widget factory")), 1);
+}
+
 TEST_F(UIManagerHolder, TheClockTicksWithTheComputersTimeWithoutAClient)
 {
     cUIManagerHolder *holder = UIH::Instance();
