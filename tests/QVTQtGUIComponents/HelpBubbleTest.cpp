@@ -328,3 +328,18 @@ TEST_F(HelpBubbleTest, ImagesComeFromTheFactoryOrTheHelpFolderOnly)
     }
     SetServicePaths(old);
 }
+
+TEST_F(HelpBubbleTest, ScreenshotOfBubblesOnSeveralSides)
+{
+    const QString folder = qEnvironmentVariable("KV_HELP_SCREENSHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "set KV_HELP_SCREENSHOTS to a folder to write it";
+    mHost->setStyleSheet(QStringLiteral("background-color: #303438"));
+    Make(QStringLiteral("<b>Above left</b><br />points up"), QPoint(180, 60), false, 120, 150)->SetShown(true);
+    Make(QStringLiteral("<h2>Heading</h2>Right lower side"), QPoint(700, 330), false, 420, 200)->SetShown(true);
+    Make(QStringLiteral("Below, right half"), QPoint(330, 700), false, 220, 520)->SetShown(true);
+    Make(QStringLiteral("Left edge <img src=\":HELP_EDIT_NEW\" /> icon"), QPoint(560, 600), false, 700, 560)
+        ->SetShown(true);
+    Make(QStringLiteral("No tail"), QPoint(880, 120), false, 850, 100)->SetShown(true);
+    ASSERT_TRUE(mHost->grab().save(folder + QStringLiteral("/help-bubbles.png")));
+}

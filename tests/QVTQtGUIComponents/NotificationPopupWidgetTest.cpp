@@ -158,3 +158,16 @@ TEST_F(NotificationPopupWidgetTest, APressDarkensTheClickablePanelAndOnlyAReleas
     QTest::mouseRelease(&popup, Qt::LeftButton, Qt::NoModifier, QPoint(100, 30));
     EXPECT_EQ(released.count(), 1);
 }
+
+TEST_F(NotificationPopupWidgetTest, ScreenshotOfAListenNotification)
+{
+    using namespace NotificationPopupWidgetTestDetail;
+    const QString folder = qEnvironmentVariable("KV_HELP_SCREENSHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "set KV_HELP_SCREENSHOTS to a folder to write it";
+    cNotificationPopupWidget popup(cNotificationPopupWidget::POSITION_LEFT, 1);
+    popup.SetLookAndFeel(Look(NOTIFICATION_TASK_LISTEN_RESET, "WARNING", false, true));
+    popup.SetText(QStringLiteral("Touch highlighted area to listen..."));
+    popup.show();
+    ASSERT_TRUE(popup.grab().save(folder + QStringLiteral("/notification.png")));
+}
