@@ -224,7 +224,9 @@ void cQuickPinchZoom::setNavigationEnabled(bool enabled)
 
 void cQuickPinchZoom::wheelEvent(QWheelEvent *event)
 {
-    if (!mNavigationEnabled)
+    // Wheel events the system makes up (a touch pad's scrolling) are not
+    // a wheel turned by the user.
+    if (!mNavigationEnabled || event->source() != Qt::MouseEventNotSynthesized)
     {
         event->ignore();
         return;

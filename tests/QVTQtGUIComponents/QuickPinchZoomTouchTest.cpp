@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTouchDevice>
+#include <QWheelEvent>
 
 #include <memory>
 #include <vector>
@@ -281,4 +282,19 @@ TEST_F(QuickPinchZoomTouchTest, WithNavigationOffTouchesPassButZoomToStillAnimat
     EXPECT_TRUE(mZoom->moving());
     ASSERT_TRUE(Settled());
     EXPECT_NEAR(mZoom->zoom(), 0.8, 1e-9);
+}
+
+TEST_F(QuickPinchZoomTouchTest, AWheelEventTheSystemMadeUpDoesNothing)
+{
+    UseContent(5000, 5000);
+    mZoom->setZoom(0.5);
+    QSignalSpy zoomed(mZoom, &cQuickPinchZoom::zoomChanged);
+    QWheelEvent madeUp(QPointF(100, 100), QPointF(100, 100), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                       Qt::NoScrollPhase, false, Qt::MouseEventSynthesizedBySystem);
+    QCoreApplication::sendEvent(mZoom, &madeUp);
+    EXPECT_EQ(zoomed.count(), 0);
+    QWheelEvent turned(QPointF(100, 100), QPointF(100, 100), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                       Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(mZoom, &turned);
+    EXPECT_EQ(zoomed.count(), 1);
 }
