@@ -298,3 +298,54 @@ TEST_F(QuickPinchZoomTouchTest, AWheelEventTheSystemMadeUpDoesNothing)
     QCoreApplication::sendEvent(mZoom, &turned);
     EXPECT_EQ(zoomed.count(), 1);
 }
+
+namespace QuickPinchZoomTouchTestDetail
+{
+// A touch-pad event of two fingers, the phases taken from their states.
+void SendPad(QQuickItem *item, QTouchDevice *pad, QEvent::Type type, const QPointF &a, const QPointF &b,
+             Qt::TouchPointState state, ulong time)
+{
+    QList<QTouchEvent::TouchPoint> points;
+    int id = 0;
+    for (const QPointF &at : {a, b})
+    {
+        QTouchEvent::TouchPoint point(id++);
+        point.setState(state);
+        point.setScenePos(at);
+        point.setPos(at);
+        points.append(point);
+    }
+    QTouchEvent event(type, pad, Qt::NoModifier, state, points);
+    event.setTimestamp(time);
+    QCoreApplication::sendEvent(item, &event);
+}
+} // namespace QuickPinchZoomTouchTestDetail
+
+TEST_F(QuickPinchZoomTouchTest, ATouchPadGestureEitherPansAtTwiceTheFingersOrOnlyZooms)
+{
+    using namespace QuickPinchZoomTouchTestDetail;
+    QTouchDevice *pad = QTest::createTouchDevice(QTouchDevice::TouchPad);
+    UseContent(5000, 5000);
+    mZoom->setZoom(0.5);
+    mZoom->setCellSize(0);
+    SendPad(mZoom, pad, QEvent::TouchBegin, {300, 300}, {400, 300}, Qt::TouchPointPressed, 1000);
+    const QPointF start = mZoom->offset();
+    // Both fingers 10 to the left: pan only, twice as far.
+    SendPad(mZoom, pad, QEvent::TouchUpdate, {290, 300}, {390, 300}, Qt::TouchPointMoved, 1016);
+    EXPECT_EQ(mZoom->offset() - start, QPointF(-20, 0));
+    EXPECT_DOUBLE_EQ(mZoom->zoom(), 0.5);
+    // Spreading now changes nothing of the zoom: the gesture chose to pan.
+    SendPad(mZoom, pad, QEvent::TouchUpdate, {250, 300}, {430, 300}, Qt::TouchPointMoved, 1032);
+    EXPECT_DOUBLE_EQ(mZoom->zoom(), 0.5);
+    SendPad(mZoom, pad, QEvent::TouchEnd, {250, 300}, {430, 300}, Qt::TouchPointReleased, 1048);
+    ASSERT_TRUE(Settled());
+
+    // A gesture that spreads at once only zooms.
+    SendPad(mZoom, pad, QEvent::TouchBegin, {300, 300}, {400, 300}, Qt::TouchPointPressed, 2000);
+    const QPointF before = mZoom->offset();
+    SendPad(mZoom, pad, QEvent::TouchUpdate, {280, 300}, {440, 300}, Qt::TouchPointMoved, 2016);
+    EXPECT_GT(mZoom->zoom(), 0.5);
+    EXPECT_EQ(mZoom->offset(), before) << "no pan in a zoom-only gesture";
+    SendPad(mZoom, pad, QEvent::TouchEnd, {280, 300}, {440, 300}, Qt::TouchPointReleased, 2032);
+    EXPECT_TRUE(Settled());
+}
