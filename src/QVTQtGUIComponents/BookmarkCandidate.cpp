@@ -1,51 +1,54 @@
 #include "QVTQtGUIComponents/BookmarkCandidate.h"
 
 #include <QQuickItem>
-#include <QQuickWindow>
 #include <QWidget>
+
+#include <cmath>
 
 namespace BookmarkCandidateDetail
 {
 // Bookmark targets may be a few pixels outside the area they belong to.
 constexpr int MARGIN = 5;
+// QML widths are fractional; a width a little under a half still rounds up.
+constexpr double WIDTH_ROUNDING_BIAS = 0.3;
 
-QRect VisibleWidgetRect(const QWidget *root, const QString &name)
+void VisitWidgets(const QWidget *widget, QList<const QWidget *> &widgets)
 {
-    if (root == nullptr || name.isEmpty())
-        return QRect();
-    // Several widgets may share a name (tabs of groups that are not shown):
-    // the visible one counts.
-    for (const QWidget *widget : root->findChildren<QWidget *>(name))
-        if (widget->isVisible())
-            return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-    return QRect();
-}
-
-const QQuickItem *FindVisibleItem(const QQuickItem *item, const QString &name)
-{
-    for (const QQuickItem *child : item->childItems())
+    for (QObject *child : widget->children())
     {
-        if (!child->isVisible())
+        if (!child->isWidgetType())
             continue;
-        if (child->objectName() == name)
-            return child;
-        if (const QQuickItem *found = FindVisibleItem(child, name))
-            return found;
+        const auto *childWidget = static_cast<const QWidget *>(child);
+        widgets.append(childWidget);
+        VisitWidgets(childWidget, widgets);
     }
-    return nullptr;
 }
 
-QRect VisibleItemRect(const QQuickItem *root, const QString &name)
+void Match(QList<sBookmarkCandidate> &working, const QString &name, const QRect &where, const QRect &area,
+           QList<sBookmarkCandidate> &placed)
 {
-    if (root == nullptr || name.isEmpty() || root->window() == nullptr)
-        return QRect();
-    const QQuickItem *item = FindVisibleItem(root, name);
-    if (item == nullptr)
-        return QRect();
-    const QRect scene = item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).toAlignedRect();
-    return QRect(root->window()->mapToGlobal(scene.topLeft()), scene.size());
+    if (!area.contains(where, true))
+        return;
+    for (sBookmarkCandidate &candidate : working)
+    {
+        if (candidate.mObjectName != name)
+            continue;
+        candidate.mRect = where;
+        placed.append(candidate);
+        candidate.mPath.clear();
+    }
 }
 } // namespace BookmarkCandidateDetail
+
+void sBookmarkCandidate::GetVisibleNamedQQuickItems(QQuickItem *item, QList<QQuickItem *> &items)
+{
+    if (item == nullptr)
+        return;
+    if (item->isVisible() && !item->objectName().isEmpty())
+        items.append(item);
+    for (QQuickItem *child : item->childItems())
+        GetVisibleNamedQQuickItems(child, items);
+}
 
 QList<sBookmarkCandidate> sBookmarkCandidate::PositionVisibleCandidates(const QList<sBookmarkCandidate> &candidates,
                                                                         const QRect &rect, const QWidget *widget,
@@ -53,17 +56,30 @@ QList<sBookmarkCandidate> sBookmarkCandidate::PositionVisibleCandidates(const QL
 {
     using namespace BookmarkCandidateDetail;
     const QRect area = rect.adjusted(-MARGIN, -MARGIN, MARGIN, MARGIN);
+    QList<sBookmarkCandidate> working = candidates;
     QList<sBookmarkCandidate> placed;
-    for (const sBookmarkCandidate &candidate : candidates)
+    if (widget != nullptr)
     {
-        QRect where = VisibleWidgetRect(widget, candidate.mObjectName);
-        if (where.isEmpty())
-            where = VisibleItemRect(item, candidate.mObjectName);
-        if (where.isEmpty() || !area.contains(where))
-            continue;
-        sBookmarkCandidate positioned = candidate;
-        positioned.mRect = where;
-        placed.append(positioned);
+        QList<const QWidget *> widgets;
+        VisitWidgets(widget, widgets);
+        for (const QWidget *child : qAsConst(widgets))
+        {
+            if (!child->isVisible() || child->objectName().isEmpty())
+                continue;
+            Match(working, child->objectName(), QRect(child->mapToGlobal(QPoint(0, 0)), child->size()), area,
+                  placed);
+        }
+    }
+    if (item != nullptr)
+    {
+        QList<QQuickItem *> items;
+        GetVisibleNamedQQuickItems(const_cast<QQuickItem *>(item), items);
+        for (const QQuickItem *child : qAsConst(items))
+        {
+            const QPoint corner = child->mapToScene(QPointF(0, 0)).toPoint();
+            const QSize size(int(std::round(child->width() + WIDTH_ROUNDING_BIAS)), int(std::round(child->height())));
+            Match(working, child->objectName(), QRect(corner, size), area, placed);
+        }
     }
     return placed;
 }

@@ -19,14 +19,19 @@ struct sBookmarkCandidate
     QRect mRect;
     bool mChannelSpecific = false;
 
-    // GUI thread. The candidates whose widget (the first visible one of
-    // that object name among the widget's descendants) or QML item (among
-    // the item's descendants) lies wholly within `rect`, grown by 5 pixels
-    // on every side, with mRect set to its place; all in global
-    // coordinates. Either root may be null.
+    // GUI thread. Where the candidates are drawn: every visible, named
+    // descendant widget of `widget` (depth first, global coordinates), then
+    // every visible, named item from `item` down (scene coordinates), that
+    // lies strictly inside `rect` grown by 5 pixels on every side gives a
+    // copy of each candidate of its object name with mRect set to its
+    // place, in the order found. A name matched once again yields a copy
+    // with an empty path. Either root may be null.
     static QList<sBookmarkCandidate> PositionVisibleCandidates(const QList<sBookmarkCandidate> &candidates,
                                                                const QRect &rect, const QWidget *widget,
                                                                const QQuickItem *item);
+    // Appends the item when it is visible and named, then its child items
+    // the same way, depth first in stacking order.
+    static void GetVisibleNamedQQuickItems(QQuickItem *item, QList<QQuickItem *> &items);
 };
 
 using BookmarkCandidateList = QList<sBookmarkCandidate>;

@@ -1,5 +1,6 @@
 #include "QVTQtGUIComponents/MenuHandlerBase.h"
 
+#include "JTNet/Core/Trace.h"
 #include "QVTQtGUIComponents/ChangeMenuLayerWrapper.h"
 #include "QVTQtGUIComponents/FormHolder.h"
 #include "QVTQtGUIComponents/MenuHandlerParent.h"
@@ -17,13 +18,44 @@ cMenuHandlerBase::cMenuHandlerBase(cMenuHandlerParent *parent)
 
 cMenuHandlerBase::~cMenuHandlerBase()
 {
-    ClearWrappers();
+    // The holders are the derived handler's, which may reuse them: they
+    // are not freed here.
+    ClearChangeMenuLayerWrappers();
+}
+
+void cMenuHandlerBase::TraceNotWired(const char *hook)
+{
+    if (mNotWiredTraced)
+        return;
+    mNotWiredTraced = true;
+    ERR_TRACE("not wired: %s of '%s'", hook, metaObject()->className());
+}
+
+cFormHolder *cMenuHandlerBase::GetCurrentForm()
+{
+    TraceNotWired("GetCurrentForm");
+    return nullptr;
+}
+
+void cMenuHandlerBase::ResetStateToDefault()
+{
+    TraceNotWired("ResetStateToDefault");
+}
+
+void cMenuHandlerBase::SetCurrentFormHolder(cFormHolder *holder)
+{
+    mCurrentFormHolder = holder;
+}
+
+cFormHolder *cMenuHandlerBase::GetCurrentFormHolder() const
+{
+    return static_cast<cFormHolder *>(mCurrentFormHolder.data());
 }
 
 void cMenuHandlerBase::RequestFormChange(int formIndex)
 {
-    if (mCurrentFormHolder != nullptr)
-        mCurrentFormHolder->FormCanClose(this, formIndex);
+    if (cFormHolder *holder = GetCurrentFormHolder())
+        holder->FormCanClose(this, formIndex);
     else
         SetCurrentForm((unsigned char)formIndex);
 }
@@ -32,6 +64,7 @@ void cMenuHandlerBase::SetCurrentForm(unsigned char formIndex)
 {
     mCurrentFormIndex = formIndex;
     cFormHolder *holder = GetCurrentForm();
+    mCurrentFormHolder = holder;
     if (mParent != nullptr && holder != nullptr)
         mParent->ShowForm(holder, FORM_POSITION_MAIN);
 }
@@ -42,7 +75,7 @@ void cMenuHandlerBase::AddWrapper(cChangeMenuLayerWrapper *wrapper)
         mWrappers.append(wrapper);
 }
 
-void cMenuHandlerBase::ClearWrappers()
+void cMenuHandlerBase::ClearChangeMenuLayerWrappers()
 {
     for (const QPointer<cChangeMenuLayerWrapper> &wrapper : qAsConst(mWrappers))
         if (wrapper != nullptr)
@@ -55,6 +88,10 @@ void cMenuHandlerBase::HideCurrentFormAndNullParent()
     cFormHolder *holder = GetCurrentFormHolder();
     if (holder == nullptr)
         return;
-    holder->hide();
+    if (holder->isVisible())
+    {
+        holder->AboutToHideForm();
+        holder->hide();
+    }
     holder->setParent(nullptr);
 }

@@ -31,13 +31,15 @@ public:
     // GUI thread, all of it. Asks the current holder's form FormCanClose;
     // without a holder the change goes ahead at once.
     void RequestFormChange(int formIndex);
-    // Stores the index and shows the current form in the dialog's main
-    // area; the form that closes calls it once it agrees.
+    // Stores the index, takes the holder of that form as the current one
+    // and shows it in the dialog's main area; the form that closes calls it
+    // once it agrees.
     virtual void SetCurrentForm(unsigned char formIndex);
-    // The holder of the area's form; handlers that make their form on
-    // demand make it here. None in the base.
-    virtual cFormHolder *GetCurrentForm() { return nullptr; }
-    virtual void ResetStateToDefault() {}
+    // The holder of the current form, made on demand. The holders belong
+    // to the derived handler, which keeps them for reuse and frees them.
+    // A handler that has none traces that it is not wired.
+    virtual cFormHolder *GetCurrentForm();
+    virtual void ResetStateToDefault();
 
     // Bookmarks of the area: the places its current form offers, going to
     // a path below the area (with the channel stored with it) and the path
@@ -47,27 +49,33 @@ public:
     virtual bool CanGoToBookmark(const QString & /*path*/, sChannelStripKey /*channel*/) { return true; }
     virtual QString GetCurrentFormPath() { return QString(); }
 
-    // Hides the current holder and takes it off its parent widget, so that
-    // the handler and its form outlive the widget it was shown on.
+    // Hides the current holder (telling its form first) and takes it off
+    // its parent widget, so that the handler and its form outlive the
+    // widget it was shown on.
     void HideCurrentFormAndNullParent();
 
-    void SetCurrentFormHolder(cFormHolder *holder) { mCurrentFormHolder = holder; }
-    cFormHolder *GetCurrentFormHolder() const { return mCurrentFormHolder; }
+    void SetCurrentFormHolder(cFormHolder *holder);
+    // Null once the holder is gone, whoever freed it.
+    cFormHolder *GetCurrentFormHolder() const;
     cMenuHandlerParent *GetParent() const { return mParent; }
     unsigned char GetCurrentFormIndex() const { return mCurrentFormIndex; }
 
     // The handler keeps the wrappers that change its forms; clearing the
     // list disconnects each (they belong to their source widgets).
     void AddWrapper(cChangeMenuLayerWrapper *wrapper);
-    void ClearWrappers();
+    void ClearChangeMenuLayerWrappers();
+    void ClearWrappers() { ClearChangeMenuLayerWrappers(); }
     int WrapperCount() const { return mWrappers.size(); }
 
 signals:
     void FormStateForBookmarkActiveChanged();
 
 private:
+    void TraceNotWired(const char *hook);
+
     cMenuHandlerParent *mParent = nullptr;
-    cFormHolder *mCurrentFormHolder = nullptr;
+    bool mNotWiredTraced = false;
+    QPointer<QObject> mCurrentFormHolder; // a cFormHolder
     unsigned char mCurrentFormIndex = 0;
     QList<QPointer<cChangeMenuLayerWrapper>> mWrappers; // a wrapper goes with its source
 };

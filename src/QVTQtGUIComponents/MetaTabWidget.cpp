@@ -25,6 +25,8 @@ void cMetaTabWidget::Init(cTabGroup *group, cTabControllerAbstractQWidget *pane,
     }
     mPane = pane;
     auto *bar = new cTabBar(this);
+    if (height() > 0)
+        bar->setFixedHeight(height());
     bar->SetStyle(style);
     bar->SetTabController(this);
     SetTabBar(bar);
@@ -35,6 +37,17 @@ void cMetaTabWidget::Init(cTabGroup *group, cTabControllerAbstractQWidget *pane,
     SetSetUp();
     AddTabGroup(group);
     ShowTabGroup(group);
+    if (pane != nullptr)
+        connect(this, &cTabControllerAbstractQWidget::TabChangeRequestBlocked, pane,
+                &cTabControllerAbstractQWidget::TabChangeRequestBlocked);
+}
+
+void cMetaTabWidget::ResumeTabChange()
+{
+    if (IsTabChangePaused() || mPane == nullptr)
+        cTabControllerAbstractQWidget::ResumeTabChange();
+    else
+        mPane->ResumeTabChange();
 }
 
 void cMetaTabWidget::DisplayTabContents(cTab *tab)

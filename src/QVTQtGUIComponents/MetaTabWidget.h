@@ -1,7 +1,7 @@
 // The upper row of a two-level tabbed screen: each of its tabs stands for a
 // group of page tabs that another tab controller (the pane) shows. Choosing
 // a tab here shows its group there, which changes the pane to that group's
-// current tab.
+// current tab. A change the pane refuses is announced by the pane.
 #pragma once
 
 #include "QVTQtGUIComponents/TabController.h"
@@ -20,6 +20,10 @@ public:
     // Every tab of the group is linked to a group that `pane` holds. Once.
     void Init(cTabGroup *group, cTabControllerAbstractQWidget *pane, const sTabWidgetStyle *style);
     cTabControllerAbstractQWidget *GetPane() const { return mPane; }
+
+    // A change paused in this row resumes here; otherwise the pane
+    // completes the group change it paused.
+    void ResumeTabChange() override;
 
 protected:
     void HandleTabStorage(cTab *) override {}

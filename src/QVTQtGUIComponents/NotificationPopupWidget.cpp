@@ -1,12 +1,15 @@
 #include "QVTQtGUIComponents/NotificationPopupWidget.h"
 
 #include "JTNet/Core/Trace.h"
+#include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/UIUtility.h"
 
+#include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -19,6 +22,9 @@ constexpr int FIRST_X = 182;
 constexpr int SCREEN_HEIGHT = 768;
 // The task whose look carries an icon row above the text.
 constexpr int ICON_ROW_TASK = 4;
+constexpr int ICON_WIDTH = 90;
+constexpr int ICON_HEIGHT = 15;
+constexpr int ICON_TOP = 5;
 
 sFontStyle PopupTextStyle()
 {
@@ -67,15 +73,64 @@ cNotificationPopupWidget::cNotificationPopupWidget(eNotificationPosition positio
     mSlide->setDuration(SLIDE_MS);
     mSlide->setEasingCurve(QEasingCurve::OutCubic);
     connect(mSlide, &QPropertyAnimation::finished, this, &cNotificationPopupWidget::TransitionComplete);
+
+    mIcon = new cImageWidget(this);
+    mIcon->setObjectName(QStringLiteral("NotificationPopupIcon"));
+    mIconOpacity = new QGraphicsOpacityEffect(mIcon);
+    mIconOpacity->setOpacity(1.0);
+    mIcon->setGraphicsEffect(mIconOpacity);
+    mIconAnimation = new QPropertyAnimation(mIconOpacity, "opacity", this);
+    mIconAnimation->setDuration(ICON_PULSE_MS);
+    mIconAnimation->setStartValue(1.0);
+    mIconAnimation->setEndValue(0.0);
+    mIconAnimation->setEasingCurve(QEasingCurve::Linear);
+    connect(mIconAnimation, &QPropertyAnimation::finished, this,
+            &cNotificationPopupWidget::ChangeIconAnimationDirection);
 }
 
 cNotificationPopupWidget::~cNotificationPopupWidget() = default;
 
 void cNotificationPopupWidget::SetLookAndFeel(const sNotificationLookAndFeel &look)
 {
+    using namespace NotificationPopupWidgetDetail;
     mLook = look;
+    const double factor = cScreenScaling::GetScalingFactor();
+    // A look without an icon shows an empty one.
+    QImage icon;
+    if (!look.mIcon.isEmpty())
+        icon = cGraphicsFactory::Instance()->GetImage<cProjectGraphicsFactory::Icon>(
+            QSize(qRound(ICON_WIDTH * factor), qRound(ICON_HEIGHT * factor)), look.mIcon);
+    SetIndicatorIcon(icon, look.mAnimateIcon);
     LayOutText();
     Redraw();
+}
+
+void cNotificationPopupWidget::SetIndicatorIcon(const QImage &image, bool animate)
+{
+    mIcon->SetImage(image, cImageWidget::NATURAL_SIZE);
+    mIcon->setGeometry((width() - image.width()) / 2, NotificationPopupWidgetDetail::ICON_TOP, image.width(),
+                       image.height());
+    mIcon->setVisible(!image.isNull());
+    if (animate)
+        mIconAnimation->start();
+}
+
+void cNotificationPopupWidget::ChangeIconAnimationDirection()
+{
+    mIconAnimation->setDirection(mIconAnimation->direction() == QAbstractAnimation::Forward
+                                     ? QAbstractAnimation::Backward
+                                     : QAbstractAnimation::Forward);
+    mIconAnimation->start();
+}
+
+void cNotificationPopupWidget::StopIconAnimation()
+{
+    mIconAnimation->stop();
+}
+
+bool cNotificationPopupWidget::IsIconPulsing() const
+{
+    return mIconAnimation->state() == QAbstractAnimation::Running;
 }
 
 QString cNotificationPopupWidget::GetText() const
@@ -120,6 +175,7 @@ void cNotificationPopupWidget::StartTransitionToHidden()
 {
     emit TransitioningToHidden(mPopupId);
     SlideTo(mHiddenPosition);
+    StopIconAnimation();
 }
 
 void cNotificationPopupWidget::Redraw()

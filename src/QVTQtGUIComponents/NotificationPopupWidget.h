@@ -2,7 +2,8 @@
 // with a one-line notification. It only draws and slides; the notification
 // popup manager decides what is shown, when and for how long, and drives
 // each panel by its TransitionComplete() signal. Three slots side by side
-// along the bottom edge (positions 0 to 2). A touchable look reports a
+// along the bottom edge (positions 0 to 2). A look may carry an indicator
+// icon that pulses; a touchable look darkens while pressed and reports a
 // touch released on the panel with the look's task. GUI thread.
 #pragma once
 
@@ -13,7 +14,9 @@
 #include <QPoint>
 #include <QWidget>
 
+class cImageWidget;
 class cTextDisplay;
+class QGraphicsOpacityEffect;
 class QPropertyAnimation;
 
 class cNotificationPopupWidget : public QWidget
@@ -29,12 +32,21 @@ public:
     static constexpr int WIDTH = 220;
     static constexpr int HEIGHT = 66;
     static constexpr int SLIDE_MS = 250;
+    static constexpr int ICON_PULSE_MS = 750;
 
     // Starts hidden, just below the bottom edge of the scaled screen.
     cNotificationPopupWidget(eNotificationPosition position, int popupId, QWidget *parent = nullptr);
     ~cNotificationPopupWidget() override;
 
+    // Takes the look's icon from the graphics factory and pulses it when
+    // the look says so.
     void SetLookAndFeel(const sNotificationLookAndFeel &look);
+    void SetIndicatorIcon(const QImage &image, bool animate);
+    void StopIconAnimation();
+    bool IsIconPulsing() const;
+    cImageWidget *GetIcon() const { return mIcon; }
+    QPropertyAnimation *GetIconAnimation() const { return mIconAnimation; }
+    QPropertyAnimation *GetSlideAnimation() const { return mSlide; }
     const sNotificationLookAndFeel &GetLookAndFeel() const { return mLook; }
     QString GetText() const;
     int GetPopupId() const { return mPopupId; }
@@ -54,6 +66,9 @@ public slots:
     void SetText(QString Message);
     void StartTransitionToVisible();
     void StartTransitionToHidden();
+
+private slots:
+    void ChangeIconAnimationDirection();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -75,4 +90,7 @@ private:
     bool mPixmapDirty = true;
     cTextDisplay *mText = nullptr;          // a child
     QPropertyAnimation *mSlide = nullptr;   // a child
+    cImageWidget *mIcon = nullptr;          // a child
+    QGraphicsOpacityEffect *mIconOpacity = nullptr; // the icon's
+    QPropertyAnimation *mIconAnimation = nullptr;   // a child
 };

@@ -64,6 +64,11 @@ struct sServicePaths
     // line is the version the firmware report shows.
     QString mFactoryShowsVersionFilePath;
     QString mFactoryLibrariesVersionFilePath;
+    // The factory help folder (bubbles and their version file), ending in a
+    // separator, and the help-editing marker relative to the USB drive's
+    // folder.
+    QString mHelpDirectory;
+    QString mHelpEnableEditFileUSBPath;
 };
 
 // Any thread; copies the paths under a lock.

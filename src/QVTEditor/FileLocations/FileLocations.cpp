@@ -253,5 +253,7 @@ void cFileLocations::InstallServicePaths()
     paths.mCustomMetersDirectory = CustomMetersDirectory();
     paths.mFactoryShowsVersionFilePath = FactoryShowsVersionFile();
     paths.mFactoryLibrariesVersionFilePath = FactoryLibrariesVersionFile();
+    paths.mHelpDirectory = HelpDirectory();
+    paths.mHelpEnableEditFileUSBPath = HelpEnableEditFileUSBPath();
     SetServicePaths(paths);
 }

@@ -207,6 +207,10 @@ void cUserInterfaceDialog::CreateVirtualSoundCheckNotification()
 
 void cUserInterfaceDialog::CreateLayout()
 {
+    // The viewer's bubbles stand on the old layout; it is made again with
+    // the new one.
+    delete mHelpViewer;
+    mHelpViewer = nullptr;
     delete mLayout;
     const QRect screen = cQVTScreenScaling::GetScaledGeometry(0, 0, 1024, 768);
     mLayout = new cLayeredWidgetLayout(screen, this);

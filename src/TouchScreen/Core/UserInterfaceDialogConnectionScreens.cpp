@@ -54,8 +54,9 @@ void cUserInterfaceDialog::ClearUI()
     mTFTManager.reset();
     delete mVirtualSoundCheck;
     mVirtualSoundCheck = nullptr;
-    DeleteAndClear(mLayout);
+    // The help bubbles stand on the layout's layers: they go first.
     DeleteAndClear(mHelpViewer);
+    DeleteAndClear(mLayout);
     mFormHolders.fill(nullptr);
     // Every other child goes but the splashes, which are shown again
     // after the screens are rebuilt.

@@ -2,6 +2,7 @@
 // push over the path of the forms shown, and the surface's help key.
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 
+#include "QVTCommon/TouchScreen/UIManagers/UIFirmwareVersions.h"
 #include "QVTQtGUIComponents/FormHolder.h"
 #include "QVTQtGUIComponents/HelpViewer.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
@@ -12,6 +13,7 @@ void cUserInterfaceDialog::CreateHelpViewer()
     if (mHelpViewer != nullptr)
         return;
     mHelpViewer = new cHelpViewer(mLayout, nullptr);
+    cUIFirmwareVersions::SetHelpVersionSource(&cHelpViewer::GetHelpVersion);
     connect(mHelpViewer, &cHelpViewer::AllHelpTurnedOff, this, &cUserInterfaceDialog::TurnHelpSwitchOff);
 }
 
