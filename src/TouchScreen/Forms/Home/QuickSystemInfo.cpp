@@ -51,7 +51,8 @@ cQuickSystemInfo::cQuickSystemInfo(QWidget *parent) : cQQuickWidgetWithOwnContex
     mModel->append(mSystemTree.mSurface);
     if (cSceneManagerIntermediateClient *scenes = SceneClient())
     {
-        mPowerUpSceneName = scenes->GetSceneName(scenes->PowerUpSceneIndex());
+        mPowerUpSceneIndex = scenes->PowerUpSceneIndex();
+        mPowerUpSceneName = scenes->GetSceneName(mPowerUpSceneIndex);
         mLastScene = scenes->GetSceneName(scenes->GetLastSceneRecalled());
     }
     if (cShowManagerClient *shows = Holder() != nullptr ? Holder()->GetShowManagerClient() : nullptr)
@@ -153,12 +154,6 @@ QString cQuickSystemInfo::currentRole() const
     return name.isEmpty() ? tr("Role %1").arg(roles->GetCurrentRoleID()) : name;
 }
 
-int cQuickSystemInfo::powerUpSceneNumber() const
-{
-    cSceneManagerIntermediateClient *scenes = QuickSystemInfoDetail::SceneClient();
-    return scenes != nullptr ? scenes->PowerUpSceneIndex() + 1 : 0;
-}
-
 void cQuickSystemInfo::NotificationReported(eEventLogSources source, const QString &text, eScreenState state)
 {
     PostUnitNotification(mSystemTree, source, text, state);
@@ -235,6 +230,7 @@ void cQuickSystemInfo::HideIfOffline()
 
 void cQuickSystemInfo::PowerUpSceneIndexChanged(UWORD Index)
 {
+    mPowerUpSceneIndex = Index;
     SetPowerUpSceneName(QuickSystemInfoDetail::SceneName(Index));
     emit powerUpSceneNumberChanged(Index + 1);
 }
@@ -244,7 +240,7 @@ void cQuickSystemInfo::SceneHeaderChanged(UWORD Index)
     cSceneManagerIntermediateClient *scenes = QuickSystemInfoDetail::SceneClient();
     if (scenes == nullptr)
         return;
-    if (Index == scenes->PowerUpSceneIndex())
+    if (Index == mPowerUpSceneIndex)
         SetPowerUpSceneName(scenes->GetSceneName(Index));
     if (Index == scenes->GetLastSceneRecalled())
         SetLastSceneRecalledName(scenes->GetSceneName(Index));

@@ -46,7 +46,7 @@ public:
     bool IsShownFlag() const { return mShown; }
     QString systemTime() const { return mSystemTime; }
     QString powerUpSceneName() const { return mPowerUpSceneName; }
-    int powerUpSceneNumber() const;
+    int powerUpSceneNumber() const { return mPowerUpSceneIndex + 1; }
 
     const sSystemTree &GetSystemTree() const { return mSystemTree; }
 
@@ -93,6 +93,8 @@ private:
     void ShowRecalled(const QString &name);
 
     QString mPowerUpSceneName;
+    // The power-up scene as the scene client last reported it.
+    UWORD mPowerUpSceneIndex = 0xFFFF;
     QString mLastScene;
     QString mSystemTime;
     SystemNodeList *mModel = nullptr;

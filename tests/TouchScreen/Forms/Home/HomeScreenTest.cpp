@@ -19,7 +19,13 @@
 
 #include "TouchScreen/Forms/Home/HomeScreenFixture.h"
 
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/TouchScreen/UIManagers/ShowManagerClient.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIRoleManager.h"
+
 #include <QLineEdit>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QQuickWindow>
 
 namespace HomeScreenTestDetail
@@ -176,6 +182,107 @@ TEST_P(HomeScreenTest, TheRoleRowShowsOnlyWithARoleAndANamelessRoleIsNumbered)
 {
     EXPECT_FALSE(mView->userRoleSet());
     EXPECT_EQ(Named(mView, QStringLiteral("currentRoleValue")), nullptr);
+    cUIRoleManager *roles = cUIManagerHolder::Instance()->GetUIRoleManager();
+    ASSERT_NE(roles, nullptr);
+    cJTNetMessage message;
+    message.mMethod = cUIRoleManager::PARAM_ROLE;
+    message.SetLength(1);
+    message.SetDataBufferUBYTE(2, 0);
+    {
+        cSyscallPollLocker lock;
+        roles->EntrypointMessage(message);
+    }
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return Named(mView, QStringLiteral("currentRoleValue")) != nullptr; }));
+    Settle();
+    EXPECT_EQ(Named(mView, QStringLiteral("currentRoleValue"))->property("text").toString(), QStringLiteral("Role 2"));
+    EXPECT_TRUE(DrawnTexts(Named(mView, QStringLiteral("infoPanel"))).contains("Current Role:"));
+}
+
+TEST_P(HomeScreenTest, TheCentreFollowsTheRecalledShowAndSceneAndNamesTheStartupScene)
+{
+    cSceneManagerIntermediateClient *scenes = cHomeScreenModel::Scenes();
+    scenes->SetSceneName(3, QStringLiteral("Opening"));
+    scenes->SetSceneName(5, QStringLiteral("Encore"));
+    emit scenes->PowerUpSceneChangedSignal(3);
+    scenes->SetLastSceneRecalled(3);
+    emit cUIManagerHolder::Instance()->GetShowManagerClient()->ShowRecalled(QStringLiteral("Gig"));
+    Settle();
+    EXPECT_EQ(Named(mView, QStringLiteral("lastShowValue"))->property("text").toString(), QStringLiteral("Gig"));
+    EXPECT_EQ(Named(mView, QStringLiteral("lastSceneValue"))->property("text").toString(), QStringLiteral("Opening"));
+    QQuickItem *notice = Named(mView, QStringLiteral("startupSceneNotice"));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(DrawnTexts(notice), (QStringList{"VodAzuv startup scene active:", "4) Opening"}));
+    // A new name of the scene is followed; another scene hides the notice.
+    scenes->SetSceneName(3, QStringLiteral("Doors"));
+    Settle();
+    EXPECT_EQ(DrawnTexts(notice), (QStringList{"VodAzuv startup scene active:", "4) Doors"}));
+    scenes->SetLastSceneRecalled(5);
+    Settle();
+    EXPECT_EQ(Named(mView, QStringLiteral("lastSceneValue"))->property("text").toString(), QStringLiteral("Encore"));
+    EXPECT_EQ(Named(mView, QStringLiteral("startupSceneNotice")), nullptr);
+}
+
+TEST_P(HomeScreenTest, EachSeverityHasItsIconAndTheUpdatingArrowTurns)
+{
+    QQmlComponent component(mView->engine(), QUrl(QStringLiteral("qrc:/Home/StatusIcon.qml")));
+    std::unique_ptr<QObject> icon(component.create(mView->rootContext()));
+    ASSERT_NE(icon, nullptr) << component.errorString().toStdString();
+    const char *const expected[] = {"Red_cross", "Green_tick", "Information", "Warning",
+                                    "Red_cross", "Red_cross",  "Blue_arrow",  "Question"};
+    for (int status = 0; status < 8; ++status)
+    {
+        SCOPED_TRACE(status);
+        icon->setProperty("status", status);
+        EXPECT_EQ(icon->property("source").toUrl().toString(),
+                  QStringLiteral("qrc:/Icons/%1.svg").arg(QString::fromLatin1(expected[status])));
+        auto *turn = icon->findChild<QObject *>(QStringLiteral("updatingTurn"));
+        ASSERT_NE(turn, nullptr);
+        EXPECT_EQ(turn->property("running").toBool(), status == 6);
+        EXPECT_EQ(turn->property("duration").toInt(), 1000);
+    }
+}
+
+TEST_P(HomeScreenTest, AUnitInSyncShowsAGreenTick)
+{
+    for (cStatus *status : Tree().mRack->GetStatuses()->toList())
+        if (status->GetName() == QStringLiteral("Audio Sync Lock"))
+            status->setStatusAFromBool(true);
+    Settle();
+    QQuickItem *tab = Tab(QStringLiteral("VodAzuv"));
+    ASSERT_NE(tab, nullptr);
+    QQuickItem *icon = Inside(tab, QStringLiteral("tabStatus"));
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->property("source").toUrl().toString(), QStringLiteral("qrc:/Icons/Green_tick.svg"));
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return icon->property("status").toInt() == cStatus::DEVICE_OK; }));
+    QTest::qWait(50);
+    const QImage shot = mView->grabFramebuffer();
+    // Some pixel of the tick is clearly green.
+    const QRectF area = icon->mapRectToScene(QRectF(0, 0, icon->width(), icon->height()));
+    bool green = false;
+    for (int y = int(area.top()); y < int(area.bottom()) && !green; ++y)
+        for (int x = int(area.left()); x < int(area.right()) && !green; ++x)
+        {
+            const QColor c = shot.pixelColor(x, y);
+            green = c.green() > 120 && c.green() > c.red() + 50 && c.green() > c.blue() + 50;
+        }
+    EXPECT_TRUE(green);
+}
+
+TEST_P(HomeScreenTest, GoingWithThePasswordKeyboardOpenLeavesNothingOnALayer)
+{
+    cUserProfile pat = Profile("Pat", QStringLiteral("secret"));
+    cHomeScreenModel::Users()->SetUserProfile(2, pat);
+    ASSERT_TRUE(cHomeScreenModel::Users()->LoginUser(2, pat.GetPasswordValue(), nullptr));
+    emit mView->lockSurfaceButtonPressed();
+    Press(PopupButton(mPanel->GetLockSurfacePopup(), QStringLiteral("Yes")));
+    ASSERT_NE(mPanel->GetPasswordKeyboard(), nullptr);
+    ASSERT_EQ(OnLayer(UI_LAYER_KEYBOARD).size(), 1);
+    delete mHome;
+    mHome = nullptr;
+    Settle();
+    for (int layer = 1; layer < UI_LAYER_COUNT; ++layer)
+        EXPECT_TRUE(OnLayer(layer).isEmpty()) << layer;
+    EXPECT_EQ(cUIManagerHolder::Instance()->GetHomeScreen(), nullptr);
 }
 
 TEST_P(HomeScreenTest, ATabOpensOnPressClosesOnTheNextAndTheOpenNodeListsItsStatusesAndMessages)
