@@ -154,11 +154,13 @@ inline cSwitchWidget *PopupButton(const cPopupMessage *popup, const QString &cap
 class cHomeScreenModel
 {
 public:
+    // The rack's remote I/O status manager too, as the program makes it.
     explicit cHomeScreenModel(double factor)
         : mModel(factor, {{cUIManagerHolder::HELD_UI_USER_PROFILE_MANAGER, {}},
                           {cUIManagerHolder::HELD_UI_ROLE_MANAGER, {}},
                           {cUIManagerHolder::HELD_SCENE_MANAGER_INTERMEDIATE_CLIENT, {}},
-                          {cUIManagerHolder::HELD_SHOW_MANAGER_CLIENT, {}}})
+                          {cUIManagerHolder::HELD_SHOW_MANAGER_CLIENT, {}},
+                          {cUIManagerHolder::HELD_RACK_STROND_STATUS_MANAGER, {}}})
     {
     }
 

@@ -20,6 +20,8 @@
 #include "TouchScreen/Forms/Home/HomeScreenFixture.h"
 
 #include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/StrondLinkProtocol.h"
+#include "QVTCommon/TouchScreen/OptionCards/TouchScreenStrondStatusManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/ShowManagerClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIRoleManager.h"
 
@@ -329,6 +331,64 @@ TEST_P(HomeScreenTest, ATabOpensOnPressClosesOnTheNextAndTheOpenNodeListsItsStat
     const double s = GetParam();
     EXPECT_NEAR(list->height(), 3 * 30 * s, 1.0);
     EXPECT_GT(list->property("contentHeight").toDouble(), list->height());
+}
+
+TEST_P(HomeScreenTest, ABoxOpensInTheSlideOutAndAGoneBoxOffersToBeDismissed)
+{
+    auto *manager = cUIManagerHolder::Instance()->GetHeld<cTouchScreenStrondStatusManager>(
+        cUIManagerHolder::HELD_RACK_STROND_STATUS_MANAGER);
+    ASSERT_NE(manager, nullptr);
+    const cSystemNode *first = Tree().mRack->GetChildren()->at(0)->GetChildren()->at(0);
+    auto report = [&](bool present) {
+        std::vector<UBYTE> status(cStrondStatusManager::STATUS_MESSAGE_LENGTH, 0);
+        status[StrondLinkProtocol::BoxStatus::PRESENT] = present ? 1 : 0;
+        status[StrondLinkProtocol::BoxStatus::BOARD_ID] = 1;
+        status[StrondLinkProtocol::BoxStatus::PRODUCT_TYPE] = PRODUCT_PX40;
+        // The holder's links to the absent units keep the builder busy:
+        // the report goes straight in.
+        SyscallSendMessage(MakeCoreMessage(LOCAL_CONNECTION_ID, manager->GetHandle(), 0, PARAMETER_BASE, status));
+        const cSystemNode::eExistance expected = present ? cSystemNode::Exists : cSystemNode::Existed;
+        ASSERT_TRUE(cTouchScreenModel::Until([&] { return first->GetExistance() == expected; }));
+        Settle();
+    };
+    ASSERT_NO_FATAL_FAILURE(report(true));
+    Click(mView, Tab(QStringLiteral("VodAzuv")));
+    Settle();
+    QQuickItem *ports = Tab(QStringLiteral("PX Ports"));
+    ASSERT_NE(ports, nullptr) << "a box shows its container";
+    EXPECT_EQ(Tab(QStringLiteral("I/O Ports")), nullptr);
+    Click(mView, ports);
+    Settle();
+    QQuickItem *box = Tab(QStringLiteral("PX40"));
+    ASSERT_NE(box, nullptr);
+    Click(mView, box);
+    Settle();
+    QQuickItem *slide = Named(mView, QStringLiteral("slideOut"));
+    ASSERT_NE(slide, nullptr);
+    // It slides out from under the tree's panel and stops beside it.
+    QQuickItem *left = Named(mView, QStringLiteral("systemStatusPanel"));
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return slide->x() >= left->x() + left->width() - 0.5; }, 2000));
+    QTest::qWait(50);
+    EXPECT_NEAR(slide->x(), left->x() + left->width(), 0.5);
+    const double s = GetParam();
+    EXPECT_NEAR(slide->width(), 264 * s, 0.5);
+    QQuickItem *detail = Named(mView, QStringLiteral("portDetail"));
+    ASSERT_NE(detail, nullptr);
+    for (const char *line : {"statusRow_Link", "statusRow_Power", "statusRow_Audio Sync Lock"})
+        EXPECT_NE(Inside(detail, QString::fromLatin1(line)), nullptr) << line;
+
+    // Gone: it says so and offers to be dismissed; dismissed, its tab closes.
+    ASSERT_NO_FATAL_FAILURE(report(false));
+    EXPECT_TRUE(DrawnTexts(detail).contains("PX Device Disconnected")) << DrawnTexts(detail).join('|').toStdString();
+    QQuickItem *dismiss = Inside(detail, QStringLiteral("dismissButton"));
+    ASSERT_NE(dismiss, nullptr);
+    EXPECT_EQ(dismiss->property("text").toString(), QStringLiteral("Dismiss"));
+    Click(mView, dismiss);
+    Settle();
+    EXPECT_EQ(first->GetExistance(), cSystemNode::DoesntExist);
+    // The slide-out goes back under the tree.
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return Named(mView, QStringLiteral("portDetail")) == nullptr; }, 2000));
+    EXPECT_EQ(Tab(QStringLiteral("Disconnected")), nullptr);
 }
 
 TEST_P(HomeScreenTest, ErrorsListInternalErrorOnTheUnitThatLoggedThemAndPressingOneOpensItsPage)

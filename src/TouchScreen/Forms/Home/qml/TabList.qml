@@ -11,7 +11,9 @@ Column {
     // need to exist or to have existed.
     property bool needsExistence: false
     property int openIndex: -1
-    readonly property var openNode: nodes && openIndex >= 0 && openIndex < nodes.count ? nodes.get(openIndex) : null
+    readonly property var candidate: nodes && openIndex >= 0 && openIndex < nodes.count ? nodes.get(openIndex) : null
+    // A node that is no longer shown is not open, whatever closed it.
+    readonly property var openNode: candidate && shows(candidate) ? candidate : null
 
     function shows(node) {
         if (!node || !node.visible)
@@ -19,7 +21,14 @@ Column {
         return !needsExistence || node.existance === SystemNode.Exists || node.existance === SystemNode.Existed
     }
 
-    onNodesChanged: openIndex = -1
+    // Another list closes the open tab; the same list told again does not.
+    property var shownNodes: null
+    onNodesChanged: {
+        if (nodes !== shownNodes) {
+            shownNodes = nodes
+            openIndex = -1
+        }
+    }
 
     Repeater {
         objectName: "tabRepeater"
