@@ -15,7 +15,9 @@
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/UIUtility.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
+#include "TouchScreen/Forms/Home/HomeManagers.h"
 #include "TouchScreen/Forms/Home/UserProfileDisplayListItem.h"
 #include "TouchScreen/Forms/KeyboardForm.h"
 
@@ -40,18 +42,6 @@ constexpr UWORD LISTED_USERS = 10;
 int Scaled(int value)
 {
     return cQVTScreenScaling::GetScaledGeometry(0, 0, value, value).width();
-}
-
-cUIUserProfileManager *Users()
-{
-    cUIManagerHolder *holder = cUIManagerHolder::Instance();
-    return holder != nullptr ? holder->GetUserProfileManager() : nullptr;
-}
-
-cSceneManagerIntermediateClient *Scenes()
-{
-    cUIManagerHolder *holder = cUIManagerHolder::Instance();
-    return holder != nullptr ? holder->GetSceneManagerClient() : nullptr;
 }
 
 cStyledPanel *TitledPanel(const QString &title, QWidget *parent)
@@ -203,13 +193,13 @@ void cLoginForm::ConnectSignalSlots()
     connect(mUserList, &cListboxWidget::SelectedItemChanged, this, &cLoginForm::UserProfileSelectionChanged);
     connect(mLoginButton, &cSwitchWidget::Released, this, &cLoginForm::LoginButtonPressed, Qt::QueuedConnection);
     connect(mCancelButton, &cSwitchWidget::Released, this, &cLoginForm::Close);
-    if (cUIUserProfileManager *users = LoginFormDetail::Users())
+    if (cUIUserProfileManager *users = HomeManagers::Users())
     {
         connect(users, &cUIUserProfileManager::UserProfileChanged, this, &cLoginForm::UserProfileChanged);
         // The marks follow the new user; outside global mode so does Login.
         connect(users, &cUIUserProfileManager::CurrentUserChanged, this, &cLoginForm::UpdateLoginEnabled);
     }
-    if (cSceneManagerIntermediateClient *scenes = LoginFormDetail::Scenes())
+    if (cSceneManagerIntermediateClient *scenes = HomeManagers::Scenes())
         connect(scenes, qOverload<UWORD>(&cSceneManagerIntermediateClient::SceneHeaderChanged), this, &cLoginForm::SceneNameChanged,
                 Qt::QueuedConnection);
     RefreshUsersList();
@@ -219,7 +209,7 @@ void cLoginForm::RefreshUsersList()
 {
     using namespace LoginFormDetail;
     mUserList->RemoveAndDeleteAllItems();
-    cUIUserProfileManager *users = Users();
+    cUIUserProfileManager *users = HomeManagers::Users();
     if (users == nullptr)
         return;
     const UWORD current = users->GetCurrentUserID();
@@ -254,7 +244,7 @@ void cLoginForm::UserProfileSelectionChanged(bool)
         return;
     mSelectedPosition = mUserList->GetSelectedIndex();
     mSelectedUserId = row->GetUserId();
-    if (cUIUserProfileManager *users = LoginFormDetail::Users())
+    if (cUIUserProfileManager *users = HomeManagers::Users())
         mSelectedProfile = users->GetUserProfile(mSelectedUserId);
     SetUIFromUserProfile(mSelectedProfile);
     UpdateLoginEnabled();
@@ -264,7 +254,7 @@ void cLoginForm::UpdateLoginEnabled()
 {
     if (mGlobalMode)
         return;
-    cUIUserProfileManager *users = LoginFormDetail::Users();
+    cUIUserProfileManager *users = HomeManagers::Users();
     mLoginButton->setEnabled(users == nullptr || users->GetCurrentUserID() != mSelectedUserId);
 }
 
@@ -283,7 +273,7 @@ void cLoginForm::SetUISceneNameFromUserProfile(const cUserProfile &profile)
         mScene->SetText(tr("No Scene Recall"));
         return;
     }
-    cSceneManagerIntermediateClient *scenes = LoginFormDetail::Scenes();
+    cSceneManagerIntermediateClient *scenes = HomeManagers::Scenes();
     const QString name = scenes != nullptr ? scenes->GetSceneName(scene) : QString();
     mScene->SetText(QStringLiteral("%1)  %2").arg(scene + 1).arg(name));
 }
@@ -304,7 +294,12 @@ void cLoginForm::LoginButtonPressed()
         return;
     }
     mEnteredPassword = mSelectedProfile.GetPasswordValue();
-    cUIUserProfileManager *users = LoginFormDetail::Users();
+    AskOrLogIn();
+}
+
+void cLoginForm::AskOrLogIn()
+{
+    cUIUserProfileManager *users = HomeManagers::Users();
     if (users != nullptr && users->LoginWillCauseSceneRecall(mSelectedUserId))
         mLoginQuestionPopup->Display(UI_LAYER_POPUP);
     else
@@ -342,11 +337,7 @@ void cLoginForm::KeyboardResult(cKeyboardForm *keyboard, eMessageResult result)
         ResetEnteredPassword();
         return;
     }
-    cUIUserProfileManager *users = LoginFormDetail::Users();
-    if (users != nullptr && users->LoginWillCauseSceneRecall(mSelectedUserId))
-        mLoginQuestionPopup->Display(UI_LAYER_POPUP);
-    else
-        PerformLogin();
+    AskOrLogIn();
 }
 
 void cLoginForm::ActionPopupResult(cPopupMessage *source, eMessageResult result)
@@ -361,7 +352,7 @@ void cLoginForm::ActionPopupResult(cPopupMessage *source, eMessageResult result)
 
 void cLoginForm::PerformLogin()
 {
-    cUIUserProfileManager *users = LoginFormDetail::Users();
+    cUIUserProfileManager *users = HomeManagers::Users();
     const bool loggedIn =
         users != nullptr && users->LoginUser(mSelectedUserId, mEnteredPassword, mGlobalMode ? nullptr : this);
     if (!loggedIn)
@@ -382,7 +373,7 @@ void cLoginForm::LoginResult(UWORD user, bool success)
 
 QString cLoginForm::GetLoginString(UWORD user) const
 {
-    cUIUserProfileManager *users = LoginFormDetail::Users();
+    cUIUserProfileManager *users = HomeManagers::Users();
     const QString name = users != nullptr ? users->GetUserProfile(user).GetName() : QString();
     //: %1:User name
     return tr("The user %1 has logged in").arg(name);
@@ -476,19 +467,11 @@ void cLoginForm::SetBackgroundMargin(int margin)
 
 bool cLoginForm::event(QEvent *event)
 {
-    switch (event->type())
+    // What lies beneath the form must not take a touch meant for it.
+    if (cUIUtility::IsPointerEvent(event))
     {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
         event->accept();
         return true;
-    default:
-        return cFormBase::event(event);
     }
+    return cFormBase::event(event);
 }

@@ -90,6 +90,8 @@ private:
     void RefreshUsersList();
     void SetUIFromUserProfile(const cUserProfile &profile);
     void SetUISceneNameFromUserProfile(const cUserProfile &profile);
+    // "Login?" first when the login recalls the user's scene.
+    void AskOrLogIn();
     void PerformLogin();
     void DisplayPasswordKeyboard();
     void ShowKeyboard();

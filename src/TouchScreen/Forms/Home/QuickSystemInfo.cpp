@@ -8,6 +8,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIRoleManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QVTQtGUIComponents/UserInterfaceDialogLookup.h"
+#include "TouchScreen/Forms/Home/HomeManagers.h"
 #include "TouchScreen/Forms/Home/SurfaceSystemNode.h"
 #include "TouchScreen/Forms/Home/VodAzuvSystemNode.h"
 
@@ -25,8 +26,7 @@ cUIManagerHolder *Holder()
 
 cSceneManagerIntermediateClient *SceneClient()
 {
-    cUIManagerHolder *holder = Holder();
-    return holder != nullptr ? holder->GetSceneManagerClient() : nullptr;
+    return HomeManagers::Scenes();
 }
 
 QString SceneName(UWORD index)
@@ -132,8 +132,7 @@ QString cQuickSystemInfo::firmwareVersion() const
 
 QString cQuickSystemInfo::currentUser() const
 {
-    cUIManagerHolder *holder = QuickSystemInfoDetail::Holder();
-    cUIUserProfileManager *users = holder != nullptr ? holder->GetUserProfileManager() : nullptr;
+    cUIUserProfileManager *users = HomeManagers::Users();
     return users != nullptr ? users->GetCurrentUserProfile().GetName() : QString();
 }
 
@@ -201,8 +200,7 @@ void cQuickSystemInfo::StatusChanged()
     const cStatus::eDeviceStatus rack = mSystemTree.mRack->combinedStatus();
     const cStatus::eDeviceStatus surface = mSystemTree.mSurface->combinedStatus();
     const cStatus::eDeviceStatus worst = rack > surface ? rack : surface;
-    cUIManagerHolder *holder = QuickSystemInfoDetail::Holder();
-    cNotificationWidgetState *state = holder != nullptr ? holder->GetNotificationWidgetState() : nullptr;
+    cNotificationWidgetState *state = HomeManagers::Notifications();
     if (state == nullptr)
         return;
     if (worst == cStatus::DEVICE_ERROR)

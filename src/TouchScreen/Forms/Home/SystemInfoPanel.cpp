@@ -12,6 +12,7 @@
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
 #include "QVTQtGUIComponents/ScreenStateHost.h"
 #include "QVTQtGUIComponents/UserInterfaceDialogLookup.h"
+#include "TouchScreen/Forms/Home/HomeManagers.h"
 #include "TouchScreen/Forms/Home/LoginForm.h"
 #include "TouchScreen/Forms/Home/QuickSystemInfo.h"
 #include "TouchScreen/Forms/KeyboardForm.h"
@@ -27,18 +28,6 @@ constexpr int LOGIN_WIDTH = 700;
 constexpr int LOGIN_HEIGHT = 500;
 constexpr int PANEL_WIDTH = 790;
 constexpr int PANEL_HEIGHT = 600;
-
-cUIUserProfileManager *Users()
-{
-    cUIManagerHolder *holder = cUIManagerHolder::Instance();
-    return holder != nullptr ? holder->GetUserProfileManager() : nullptr;
-}
-
-cNotificationWidgetState *NotificationState()
-{
-    cUIManagerHolder *holder = cUIManagerHolder::Instance();
-    return holder != nullptr ? holder->GetNotificationWidgetState() : nullptr;
-}
 
 // The TFT switch state a page of a status leads to; -1 leaves it as it is.
 int TFTStateFor(eScreenState state)
@@ -119,7 +108,7 @@ void cSystemInfoPanel::AboutToHideForm()
 void cSystemInfoPanel::AboutToShowForm()
 {
     cFormBase::AboutToShowForm();
-    cNotificationWidgetState *state = SystemInfoPanelDetail::NotificationState();
+    cNotificationWidgetState *state = HomeManagers::Notifications();
     if (state != nullptr && (state->IsNotificationReported() || state->IsErrorReported()))
     {
         ShowProblemDeviceStatusPanel();
@@ -139,7 +128,7 @@ void cSystemInfoPanel::ActionPopupResult(cPopupMessage *source, eMessageResult r
     }
     else if (source == mLockSurfacePopup)
     {
-        cUIUserProfileManager *users = SystemInfoPanelDetail::Users();
+        cUIUserProfileManager *users = HomeManagers::Users();
         if (users == nullptr)
             return;
         if (users->GetCurrentUserProfile().GetPasswordValue() == cLoginForm::EmptyPasswordValue())
@@ -153,14 +142,14 @@ void cSystemInfoPanel::ActionPopupResult(cPopupMessage *source, eMessageResult r
 
 void cSystemInfoPanel::NotificationReported(eEventLogSources source, const QString &text, eScreenState state)
 {
-    if (cNotificationWidgetState *notifications = SystemInfoPanelDetail::NotificationState())
+    if (cNotificationWidgetState *notifications = HomeManagers::Notifications())
         notifications->NotificationReported();
     mView->NotificationReported(source, text, state);
 }
 
 void cSystemInfoPanel::ErrorReported(eEventLogSources source)
 {
-    if (cNotificationWidgetState *notifications = SystemInfoPanelDetail::NotificationState())
+    if (cNotificationWidgetState *notifications = HomeManagers::Notifications())
         notifications->ErrorReported();
     mView->ErrorReported(source);
 }
@@ -213,8 +202,7 @@ void cSystemInfoPanel::NotificationClicked(eScreenState state)
 
 void cSystemInfoPanel::PowerDownButtonPressed()
 {
-    cUIManagerHolder *holder = cUIManagerHolder::Instance();
-    cSceneManagerIntermediateClient *scenes = holder != nullptr ? holder->GetSceneManagerClient() : nullptr;
+    cSceneManagerIntermediateClient *scenes = HomeManagers::Scenes();
     GetShutdownPopup(scenes != nullptr && scenes->GetPreviewMode())->Display(UI_LAYER_POPUP);
 }
 
@@ -237,7 +225,7 @@ void cSystemInfoPanel::DisplaySurfaceLockPasswordKeyboard()
         mKeyboard->SetPasswordEchoMode(true);
         connect(mKeyboard, &cKeyboardForm::KeyboardResult, this, &cSystemInfoPanel::KeyboardResult);
     }
-    cUIUserProfileManager *users = SystemInfoPanelDetail::Users();
+    cUIUserProfileManager *users = HomeManagers::Users();
     const QString name = users != nullptr ? users->GetCurrentUserProfile().GetName() : QString();
     //: %1:User name
     mKeyboard->SetTitleText(tr("Enter Password for %1").arg(name));
@@ -252,7 +240,7 @@ void cSystemInfoPanel::KeyboardResult(cKeyboardForm *keyboard, eMessageResult re
         return;
     if (result == MESSAGE_RESULT_POSITIVE)
     {
-        cUIUserProfileManager *users = SystemInfoPanelDetail::Users();
+        cUIUserProfileManager *users = HomeManagers::Users();
         const ULONG typed = cProjectUIUtility::EncryptPassword(keyboard->GetText());
         if (users != nullptr && typed == users->GetCurrentUserProfile().GetPasswordValue())
             LockSurface();

@@ -5,6 +5,7 @@
 #include "QVTQtGUIComponents/ListboxWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "TouchScreen/Forms/Home/HomeManagers.h"
 #include "TouchScreen/Forms/Home/LoginForm.h"
 
 #include <QPainter>
@@ -16,16 +17,10 @@ constexpr int ICON_SLOT = 30;
 constexpr int DIVIDER = 2;
 constexpr int MARGIN = 6;
 
-cUIUserProfileManager *Users()
-{
-    cUIManagerHolder *holder = cUIManagerHolder::Instance();
-    return holder != nullptr ? holder->GetUserProfileManager() : nullptr;
-}
-
 // The user the marks point at: the logged-in one, else the last one.
 UWORD MarkedUser(UWORD current)
 {
-    cUIUserProfileManager *users = Users();
+    cUIUserProfileManager *users = HomeManagers::Users();
     if (current == cUIUserProfileManager::NO_USER && users != nullptr)
         return users->GetPreviousUserID();
     return current;
@@ -37,7 +32,7 @@ cUserProfileDisplayListItem::cUserProfileDisplayListItem(const cUserProfile &pro
 {
     using namespace UserProfileDisplayListItemDetail;
     SetUserProfile(profile);
-    cUIUserProfileManager *users = Users();
+    cUIUserProfileManager *users = HomeManagers::Users();
     if (users == nullptr)
         return;
     connect(users, &cUIUserProfileManager::UserProfileChanged, this, &cUserProfileDisplayListItem::UserProfileChanged);
@@ -54,7 +49,7 @@ void cUserProfileDisplayListItem::SetUserProfile(const cUserProfile &profile)
 
 void cUserProfileDisplayListItem::UserProfileChanged(UWORD id)
 {
-    cUIUserProfileManager *users = UserProfileDisplayListItemDetail::Users();
+    cUIUserProfileManager *users = HomeManagers::Users();
     if (id != mId || users == nullptr)
         return;
     SetUserProfile(users->GetUserProfile(id));

@@ -18,6 +18,7 @@
 
 #include "TouchScreen/Core/TouchScreenModel.h"
 #include "TouchScreen/Forms/FormTestControlData.h"
+#include "TouchScreen/Forms/PopupReading.h"
 
 #include <gtest/gtest.h>
 
@@ -109,33 +110,6 @@ inline void Click(QQuickWidget *view, QQuickItem *item)
     ASSERT_NE(item, nullptr);
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-}
-
-inline QStringList PopupTexts(const cPopupMessage *popup)
-{
-    QStringList texts;
-    if (popup == nullptr)
-        return texts;
-    if (auto *title = popup->findChild<cTextDisplay *>(QStringLiteral("Title Label")))
-        texts << title->GetText();
-    for (int line = 1;; ++line)
-    {
-        auto *label = popup->findChild<cTextDisplay *>(QStringLiteral("Message Label Line %1").arg(line));
-        if (label == nullptr)
-            break;
-        texts << label->GetText();
-    }
-    return texts;
-}
-
-inline QStringList PopupButtons(const cPopupMessage *popup)
-{
-    QStringList captions;
-    if (popup == nullptr)
-        return captions;
-    for (const cSwitchWidget *button : popup->findChildren<cSwitchWidget *>())
-        captions << button->GetLabelText();
-    return captions;
 }
 
 inline void Press(cSwitchWidget *button)
