@@ -168,6 +168,7 @@ TEST_P(HomeScreenTest, ThePanelFillsTheHomeScreenAndTheViewShowsTheUnitsUserAndC
     QQuickItem *clock = Named(mView, QStringLiteral("clockText"), false);
     ASSERT_NE(clock, nullptr);
     EXPECT_EQ(clock->property("color").value<QColor>(), QColor("#00ccff"));
+    EXPECT_EQ(clock->property("font").value<QFont>().family(), QStringLiteral("Digital-7 Mono"));
     emit cUIManagerHolder::Instance()->TimeSignal(QStringLiteral("12:34:56"));
     Settle();
     EXPECT_EQ(clock->property("text").toString(), QStringLiteral("12:34:56"));
