@@ -7,6 +7,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIRoleManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QVTQtGUIComponents/ControlData.h"
 #include "QVTQtGUIComponents/UserInterfaceDialogLookup.h"
 #include "TouchScreen/Forms/Home/HomeManagers.h"
 #include "TouchScreen/Forms/Home/SurfaceSystemNode.h"
@@ -117,10 +118,8 @@ void cQuickSystemInfo::ConnectSources()
         connect(remote, SIGNAL(ConnectionStateChanged()), this, SLOT(HideIfOffline()), Qt::QueuedConnection);
     // The screen's dialog relays the remote connection's changes; without a
     // dialog the remote connection manager is asked itself.
-    QWidget *dialog = nullptr;
-    for (QWidget *widget = parentWidget(); widget != nullptr && dialog == nullptr; widget = widget->parentWidget())
-        if (widget->metaObject()->indexOfSignal("RemoteConnectionStateChanging()") >= 0)
-            dialog = widget;
+    const auto *form = dynamic_cast<const cControlData *>(parentWidget());
+    QWidget *dialog = form != nullptr ? GetUserInterfaceDialogForType(form->GetTouchScreenType()) : nullptr;
     if (!ClearUnitMessagesOnRemoteChanges(mSystemTree, dialog))
         ClearUnitMessagesOnRemoteChanges(mSystemTree, remote);
 }

@@ -32,7 +32,9 @@ class cQuickSystemInfo : public cQQuickWidgetWithOwnContext
 public:
     static const char *const QML_SOURCE; // "qrc:/Home/SystemInfoPanel.qml"
 
-    // Takes its parent's size; builds the tree and loads the QML.
+    // Takes its parent's size; builds the tree and loads the QML. The
+    // parent form's screen type names the dialog that relays the remote
+    // connection's changes.
     explicit cQuickSystemInfo(QWidget *parent);
     ~cQuickSystemInfo() override;
 

@@ -49,6 +49,9 @@ public:
     std::vector<int> mTFT;
     std::vector<int> mScreen;
     int mShutDowns = 0;
+
+signals:
+    void RemoteConnectionStateChanging();
 };
 
 cRecordingDialog *gDialog = nullptr;
@@ -414,6 +417,16 @@ TEST_P(HomeScreenTest, ErrorsListInternalErrorOnTheUnitThatLoggedThemAndPressing
          {static_cast<const cNonPXSystemNode *>(Tree().mRack), static_cast<const cNonPXSystemNode *>(Tree().mSurface)})
         EXPECT_FALSE(node->GetStatuses()->toList().contains(node->GetInternalErrorStatus()));
     EXPECT_EQ(Named(mView, QStringLiteral("statusRow_Internal Error")), nullptr);
+}
+
+TEST_P(HomeScreenTest, AChangeOfTheRemoteConnectionThatTheDialogRelaysClearsTheUnitsMessages)
+{
+    mPanel->NotificationReported(EL_SOURCE_VODAZUV, QStringLiteral("Rack note"), eScreenState(2));
+    mPanel->NotificationReported(EL_SOURCE_REMOTE_SURFACE, QStringLiteral("Surface note"), eScreenState(2));
+    ASSERT_EQ(Messages(Tree().mRack), QStringList{"Rack note"});
+    emit mDialog.RemoteConnectionStateChanging();
+    EXPECT_TRUE(Messages(Tree().mRack).isEmpty());
+    EXPECT_TRUE(Messages(Tree().mSurface).isEmpty());
 }
 
 TEST_P(HomeScreenTest, APressedStatusMovesTheScreenToItsPage)
