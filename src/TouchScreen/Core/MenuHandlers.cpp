@@ -354,11 +354,8 @@ cFormBase *cLoginMenuHandler::MakeForm()
     if (MenuHandlersDetail::ShowsLoginForm(GetParent()))
         return new cLoginForm(true, false, QStringLiteral("Main Login Form"), *this, nullptr);
     auto *form = new cImageForm(*this, nullptr);
-    const QPixmap splash(QStringLiteral("://Backgrounds/Splash screen.png"));
+    const QImage splash(QStringLiteral("://Backgrounds/Splash screen.png"));
     if (!splash.isNull())
-    {
-        const QSize scaled = cQVTScreenScaling::GetScaledGeometry(0, 0, splash.width(), splash.height()).size();
-        form->SetImage(splash.scaled(scaled, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    }
+        form->SetImage(splash);
     return form;
 }

@@ -236,7 +236,7 @@ public:
     void ClearUI();
 
     // Requests that complete after the caller's popup has closed.
-    void ShutDown();
+    Q_INVOKABLE void ShutDown();
     void RestartApplication();
     void RestartSBC();
 

@@ -23,6 +23,7 @@
 #include "TouchScreen/Core/TFTSwitchRotaryManager.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Home/HomeScreen.h"
+#include "TouchScreen/Forms/Home/SystemTree.h"
 #include "TouchScreen/Forms/Home/VodAzuvSystemNode.h"
 #include "TouchScreen/Forms/Home/SurfaceSystemNode.h"
 #include "TouchScreen/Forms/Home/StatusMessage.h"
@@ -231,11 +232,13 @@ TEST_F(UserInterfaceShellTest, StaysBlackUntilTheUnitsAnswerThenShowsHomeEastAnd
     EXPECT_STREQ(mDialog->GetExternalControllerManager()->GetExternalControlNetObjectName(),
                  SurfaceObjectNames::SETTINGS_TFT_ROTARY);
 
-    // The forms are dark; between them the screen's backdrop shows.
+    // The forms still without controls are dark, the home screen is not;
+    // between them the screen's backdrop shows.
     mDialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(mDialog.get()));
     const QImage shot = mDialog->grab().toImage();
-    EXPECT_EQ(shot.pixelColor(200, 100), cPlainForm::BackgroundColour());
+    EXPECT_EQ(shot.pixelColor(200, 340), cPlainForm::BackgroundColour());
+    EXPECT_NE(shot.pixelColor(200, 100), cPlainForm::BackgroundColour());
     const QImage backdrop(QStringLiteral(":/Backgrounds/Background01.png"));
     ASSERT_EQ(backdrop.size(), QSize(1024, 768));
     // Stretched over the screen, so near the artwork's own pixel there.
@@ -542,14 +545,18 @@ TEST_F(UserInterfaceShellTest, TheHomeHandlerPassesNotificationsAndErrorsOn)
                              true, EL_SOURCE_REMOTE_SURFACE);
     home.EventOccurred(event(2, 0, "Error"), EL_SOURCE_SELF);
     home.EventOccurred(event(4, 0, "Explicit"), EL_SOURCE_REMOTE_VODAZUV);
-    const QList<cHomeScreen::sNotification> &got = screen->GetNotifications();
+    // The surface logged them: they are its node's messages.
+    const sSystemTree &tree = screen->GetSystemTree();
+    const QList<cStatus *> got = tree.mSurface->GetMessages()->toList();
     ASSERT_EQ(got.size(), 3);
-    EXPECT_EQ(got[0].mScreenState, 17);
-    EXPECT_EQ(got[0].mText, QStringLiteral("SIP"));
-    EXPECT_EQ(got[0].mSource, EL_SOURCE_REMOTE_SURFACE);
-    EXPECT_EQ(got[1].mScreenState, 2);
-    EXPECT_EQ(got[2].mScreenState, 2);
-    EXPECT_EQ(screen->GetErrorSources(), (QList<eEventLogSources>{EL_SOURCE_SELF, EL_SOURCE_REMOTE_VODAZUV}));
+    EXPECT_EQ(got[0]->GetDesiredScreenState(), 17);
+    EXPECT_EQ(got[0]->GetName(), QStringLiteral("SIP"));
+    EXPECT_EQ(got[1]->GetDesiredScreenState(), 2);
+    EXPECT_EQ(got[2]->GetDesiredScreenState(), 2);
+    EXPECT_TRUE(tree.mRack->GetMessages()->toList().isEmpty());
+    // Each unit that logged an error lists its "Internal Error".
+    EXPECT_TRUE(tree.mSurface->GetStatuses()->toList().contains(tree.mSurface->GetInternalErrorStatus()));
+    EXPECT_TRUE(tree.mRack->GetStatuses()->toList().contains(tree.mRack->GetInternalErrorStatus()));
 }
 
 TEST_F(UserInterfaceShellTest, LoggedNotificationsAndErrorsReachTheUnitNodeThatLoggedThem)

@@ -71,6 +71,7 @@ class cUIRTAControlManager;
 class cUIIOCustomNameManager;
 class cUIListenManager;
 class cUINameColourManager;
+class cHomeScreen;
 class cNorthWestCornerForm;
 class cUIOptionCardManager;
 class cUIRoleManager;
@@ -296,6 +297,11 @@ public:
     // the corner goes.
     cNorthWestCornerForm *GetNorthWestCornerForm() const { return mNorthWestCornerForm; }
     void SetNorthWestCornerForm(cNorthWestCornerForm *form) { mNorthWestCornerForm = form; }
+    // The touch screen's home screen, which the event-log page tells when
+    // the log has been read; not owned, and set back to null by the home
+    // screen when it goes.
+    cHomeScreen *GetHomeScreen() const { return mHomeScreen; }
+    void SetHomeScreen(cHomeScreen *screen) { mHomeScreen = screen; }
     cPreferencesManagerClient *GetPreferencesManagerClient() const;
     void SetPreferencesManagerClient(cPreferencesManagerClient *client);
     // Null when none was created.
@@ -410,6 +416,7 @@ protected:
 
 private:
     cNorthWestCornerForm *mNorthWestCornerForm = nullptr;
+    cHomeScreen *mHomeScreen = nullptr;
 
     cUIManagerHolder();
     ~cUIManagerHolder() override;

@@ -2,48 +2,73 @@
 
 #include "QVTCommon/TouchScreen/UIManagers/NotificationWidgetState.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
-#include "QVTQtGUIComponents/UserInterfaceDialogLookup.h"
-#include "TouchScreen/Forms/Home/SurfaceSystemNode.h"
-#include "TouchScreen/Forms/Home/VodAzuvSystemNode.h"
+#include "QVTQtGUIComponents/QVTScreenScaling.h"
+#include "TouchScreen/Forms/Home/QuickSystemInfo.h"
+#include "TouchScreen/Forms/Home/SystemInfoPanel.h"
 
 #include <QPointer>
 
-cHomeScreen::cHomeScreen(const cControlData &controlData, QWidget *parent) : cPlainForm(controlData, parent, 790, 600)
+cHomeScreen::cHomeScreen(const cControlData &controlData, QWidget *parent) : cFormBase(controlData, parent)
 {
     setObjectName(QStringLiteral("HomeScreen"));
+    resize(cQVTScreenScaling::GetScaledGeometry(0, 0, 790, 600).size());
+    setFocusPolicy(Qt::ClickFocus);
+    cUIManagerHolder *holder = cUIManagerHolder::Instance();
+    if (holder != nullptr)
+        holder->SetHomeScreen(this);
     // The notification flags ignore new reports while the user is looking
     // at this screen.
-    if (cNotificationWidgetState *state = cUIManagerHolder::Instance()->GetNotificationWidgetState())
+    if (cNotificationWidgetState *state = holder != nullptr ? holder->GetNotificationWidgetState() : nullptr)
     {
         QPointer<cHomeScreen> self(this);
         state->SetHomeScreenVisibleQuery([self] { return self != nullptr && self->isVisible(); });
     }
-    // The editor starts offline: the units' link and power lines wait for
-    // a remote connection.
-    RegisterSystemTreeQmlTypes();
-    mSystemTree = BuildSystemTree(this);
-    mSystemTree.mRack->SetEditorOffline(true);
-    mSystemTree.mSurface->SetEditorOffline(true);
-    // The screen's dialog relays the remote connection's changes; without a
-    // dialog the remote connection manager is asked itself.
-    if (!ClearUnitMessagesOnRemoteChanges(mSystemTree, GetUserInterfaceDialogForType(GetTouchScreenType())))
-        ClearUnitMessagesOnRemoteChanges(mSystemTree, cUIManagerHolder::GetRemoteConnection().mManager);
+    mPanel = new cSystemInfoPanel(*this, this);
+}
+
+cHomeScreen::~cHomeScreen()
+{
+    cUIManagerHolder *holder = cUIManagerHolder::Instance();
+    if (holder != nullptr && holder->GetHomeScreen() == this)
+        holder->SetHomeScreen(nullptr);
+}
+
+void cHomeScreen::AboutToHideForm()
+{
+    cFormBase::AboutToHideForm();
+    mPanel->AboutToHideForm();
+}
+
+void cHomeScreen::AboutToShowForm()
+{
+    cFormBase::AboutToShowForm();
+    mPanel->AboutToShowForm();
+}
+
+void cHomeScreen::SetFormHolder(cFormHolder *holder)
+{
+    cFormBase::SetFormHolder(holder);
+    mPanel->SetFormHolder(holder);
+}
+
+void cHomeScreen::ActionPopupResult(cPopupMessage *, eMessageResult) {}
+
+const sSystemTree &cHomeScreen::GetSystemTree() const
+{
+    return mPanel->GetView()->GetSystemTree();
 }
 
 void cHomeScreen::NotificationReported(eEventLogSources source, const QString &text, int screenState)
 {
-    mNotifications.append({source, text, screenState});
-    PostUnitNotification(mSystemTree, source, text, screenState);
+    mPanel->NotificationReported(source, text, eScreenState(screenState));
 }
 
 void cHomeScreen::ErrorReported(eEventLogSources source)
 {
-    if (!mErrorSources.contains(source))
-        mErrorSources.append(source);
-    PostUnitError(mSystemTree, source);
+    mPanel->ErrorReported(source);
 }
 
 void cHomeScreen::ClearErrorNotifications()
 {
-    ClearUnitErrors(mSystemTree);
+    mPanel->ClearErrorNotifications();
 }

@@ -1,23 +1,22 @@
 #include "TouchScreen/Forms/Home/ImageForm.h"
 
-#include <QPainter>
+#include "QVTQtGUIComponents/QVTScreenScaling.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
 
-cImageForm::cImageForm(const cControlData &controlData, QWidget *parent) : cPlainForm(controlData, parent, 1024, 768)
+#include <QVBoxLayout>
+
+cImageForm::cImageForm(const cControlData &controlData, QWidget *parent)
+    : cFormBase(controlData, parent), mImage(new cImageWidget(this))
 {
     setObjectName(QStringLiteral("ImageForm"));
+    resize(cQVTScreenScaling::GetScaledGeometry(0, 0, 1024, 768).size());
+    mImage->setObjectName(QStringLiteral("ImageFormImage"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(mImage);
 }
 
-void cImageForm::SetImage(const QPixmap &image)
+void cImageForm::SetImage(const QImage &image)
 {
-    mImage = image;
-    update();
-}
-
-void cImageForm::paintEvent(QPaintEvent *event)
-{
-    cPlainForm::paintEvent(event);
-    if (mImage.isNull())
-        return;
-    QPainter painter(this);
-    painter.drawPixmap(0, 0, mImage);
+    mImage->SetImage(image, cImageWidget::STRETCHED);
 }

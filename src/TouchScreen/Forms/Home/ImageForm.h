@@ -1,24 +1,22 @@
-// A full-screen form that shows one image, scaled to the form.
+// A full-screen form that shows one image over its whole area.
 #pragma once
 
-#include "QVTQtGUIComponents/PlainForm.h"
+#include "QVTQtGUIComponents/FormBase.h"
 
-#include <QPixmap>
+#include <QImage>
 
-class cImageForm : public cPlainForm
+class cImageWidget;
+
+class cImageForm : public cFormBase
 {
     Q_OBJECT
 public:
     // GUI thread, all of it.
     cImageForm(const cControlData &controlData, QWidget *parent);
 
-    // The image is drawn at the form's top left.
-    void SetImage(const QPixmap &image);
-    const QPixmap &GetImage() const { return mImage; }
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
+    void SetImage(const QImage &image);
+    cImageWidget *GetImageWidget() const { return mImage; }
 
 private:
-    QPixmap mImage;
+    cImageWidget *mImage;
 };

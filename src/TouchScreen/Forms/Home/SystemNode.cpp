@@ -114,6 +114,7 @@ void cSystemNode::AddChainedChild(cSystemNode *chained)
     mChainedChild = chained;
     connect(chained, &cSystemNode::combinedStatusChanged, this, &cSystemNode::combinedStatusChanged);
     UpdateFlattenedChildren();
+    emit chainedChildChanged(mFlattenedChildren);
 }
 
 cStatus::eDeviceStatus cSystemNode::displayStatus() const

@@ -39,6 +39,11 @@ public:
     Q_PROPERTY(QString subtitle READ GetSubtitle WRITE setSubtitle NOTIFY subtitleChanged)
     Q_PROPERTY(cStatus::eDeviceStatus displayStatus READ displayStatus NOTIFY combinedStatusChanged)
     Q_PROPERTY(cStatus::eDeviceStatus combinedStatus READ combinedStatus NOTIFY combinedStatusChanged)
+    Q_PROPERTY(StatusModel *statuses READ GetStatuses CONSTANT)
+    Q_PROPERTY(StatusModel *messages READ GetMessages CONSTANT)
+    Q_PROPERTY(SystemNodeList *children READ GetChildren CONSTANT)
+    Q_PROPERTY(SystemNodeList *flattenedChildren READ GetFlattenedChildren CONSTANT)
+    Q_PROPERTY(cSystemNode *chainedChild READ GetChainedChild NOTIFY chainedChildChanged)
     Q_PROPERTY(int depth READ GetDepth WRITE setDepth NOTIFY depthChanged)
     Q_PROPERTY(eTabPosition tabPosition READ GetTabPosition WRITE setTabPosition NOTIFY tabPositionChanged)
     Q_PROPERTY(eExistance existance READ GetExistance WRITE setExistance NOTIFY existanceChanged)
@@ -102,6 +107,7 @@ signals:
     void descriptionChanged(QString description);
     void visibleChanged();
     void requestFocus();
+    void chainedChildChanged(SystemNodeList *chainedChildren);
 
 protected:
     // A message withdrawn for good: one without an owning status (a

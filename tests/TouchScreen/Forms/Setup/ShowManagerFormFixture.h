@@ -9,6 +9,7 @@
 #include "TouchScreen/Forms/Setup/Memory/ShowManagerForm.h"
 
 #include "../FormTestControlData.h"
+#include "../PopupReading.h"
 
 #include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/Syscall.h"
@@ -54,35 +55,6 @@ inline std::vector<UBYTE> KeyBytes(const QString &name, eShowLocation location, 
     sShowKey(name, location, sizeKB, QStringLiteral("2026-12-19 20:00")).PutShowKeyInMessage(message,
                                                                                             SFM::P_SHOW_ADDED);
     return std::vector<UBYTE>(message.GetDataBuffer(), message.GetDataBuffer() + message.GetLength());
-}
-
-// The texts a popup shows: its title, then its lines.
-inline QStringList PopupTexts(const cPopupMessage *popup)
-{
-    QStringList texts;
-    if (popup == nullptr)
-        return texts;
-    if (auto *title = popup->findChild<cTextDisplay *>(QStringLiteral("Title Label")))
-        texts << title->GetText();
-    for (int line = 1;; ++line)
-    {
-        auto *label = popup->findChild<cTextDisplay *>(QStringLiteral("Message Label Line %1").arg(line));
-        if (label == nullptr)
-            break;
-        texts << label->GetText();
-    }
-    return texts;
-}
-
-// The captions of a popup's buttons, left to right.
-inline QStringList PopupButtons(const cPopupMessage *popup)
-{
-    QStringList captions;
-    if (popup == nullptr)
-        return captions;
-    for (const cSwitchWidget *button : popup->findChildren<cSwitchWidget *>())
-        captions << button->GetLabelText();
-    return captions;
 }
 
 class cShowManagerFormTest : public testing::Test
