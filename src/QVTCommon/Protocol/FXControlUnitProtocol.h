@@ -22,6 +22,15 @@ inline constexpr char LIBRARY_DRIVER_FORMAT[] = "%s Library Driver %d";
 inline constexpr char METER_FORMAT[] = "%s %d %s";
 inline constexpr char LEFT_TAP_METER[] = "Left Tap Meter";
 inline constexpr char RIGHT_TAP_METER[] = "Right Tap Meter";
+// The generic parameter pages' and the memory-test lamps' meters, named
+// without the touch screen's prefix. %s %d: unit name, FX unit from 1 (and
+// %d the output from 1).
+inline constexpr char OUTPUT_METER_FORMAT[] = "%s %d Output Meter %d";
+inline constexpr char LEFT_TAP_LED_METER_FORMAT[] = "%s FXUnit %d Left Tap Led Meter";
+inline constexpr char RIGHT_TAP_LED_METER_FORMAT[] = "%s FXUnit %d Right Tap LED Meter";
+inline constexpr char PASSED_LAMP_FORMAT[] = "%s FXUnit %d Passed Meter";
+inline constexpr char FAILED_LAMP_FORMAT[] = "%s FXUnit %d Failed Meter";
+inline constexpr char RUNNING_LAMP_FORMAT[] = "%s FXUnit %d Runing Meter";
 inline constexpr char PARAM_CONTROL[] = "ParamControl"; // contract-part: the word of PARAM_CONTROL_FORMAT
 inline constexpr char ALT_CONTROL[] = "AltControl";     // contract-part: the word of ALT_CONTROL_FORMAT
 

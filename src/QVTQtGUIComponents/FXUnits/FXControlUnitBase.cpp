@@ -134,10 +134,10 @@ void cFXControlUnitBase::RefreshControls()
     cSyscallPollLocker lock;
     for (const sBinding &binding : mBindings)
         if (binding.mControl != nullptr)
-            ApplyDefinition(binding.mControl, binding.mIndex);
+            ApplyDefinition(binding.mControl, binding.mIndex, binding.mHonourFixed);
 }
 
-void cFXControlUnitBase::ApplyDefinition(cUserControl *control, UWORD index)
+void cFXControlUnitBase::ApplyDefinition(cUserControl *control, UWORD index, bool honourFixed)
 {
     if (mUnit == nullptr)
         return;
@@ -149,7 +149,8 @@ void cFXControlUnitBase::ApplyDefinition(cUserControl *control, UWORD index)
     else if (auto *note = qobject_cast<cFXTapNoteWidget *>(control))
         note->SetStateMapForLinearOffsetParam(record);
     // A fixed parameter is never a surface control's.
-    control->SetExternalControlSuspended(parameter.mControlMode == cFXProgramDefine::CONTROL_FIXED);
+    if (honourFixed)
+        control->SetExternalControlSuspended(parameter.mControlMode == cFXProgramDefine::CONTROL_FIXED);
 }
 
 void cFXControlUnitBase::CreateBackgroundPixmap(const QImage &image)
@@ -213,7 +214,8 @@ QByteArray cFXControlUnitBase::ControlName(const char *what, int number) const
 }
 
 cUserControlDriverWrapper *cFXControlUnitBase::BindControl(cUserControl *control, UWORD index, int number,
-                                                           cUserControl::eContinuousControllerType type, int format)
+                                                           cUserControl::eContinuousControllerType type, int format,
+                                                           bool honourFixed)
 {
     if (control == nullptr || mUnit == nullptr)
         return nullptr;
@@ -232,8 +234,8 @@ cUserControlDriverWrapper *cFXControlUnitBase::BindControl(cUserControl *control
     wrapper->Link(target.c_str(), mUnit->GetFXCCValueParamToLinkTo(index), 0, true);
     if (auto *value = qobject_cast<cValueWidgetBase *>(control))
         value->ConnectToValueInterpreter(wrapper->GetValueInterpreter());
-    ApplyDefinition(control, index);
-    mBindings.push_back({control, index});
+    ApplyDefinition(control, index, honourFixed);
+    mBindings.push_back({control, index, honourFixed});
     return wrapper;
 }
 
@@ -299,7 +301,7 @@ cTextDisplay *cFXControlUnitBase::CreateSourceNameDisplay(const sFontStyle &styl
     return display;
 }
 
-cFXLibraryScroller *cFXControlUnitBase::CreateLibraryScroller(const sFontStyle &style)
+cFXLibraryScroller *cFXControlUnitBase::CreateLibraryScroller(const sFontStyle &style, bool prefixed)
 {
     using namespace FXControlUnitBaseDetail;
     const eIFXDSPProgType program = mUnit != nullptr ? mUnit->GetIFXDSPProgType() : IFX_EMPTY_RACK;
@@ -307,24 +309,36 @@ cFXLibraryScroller *cFXControlUnitBase::CreateLibraryScroller(const sFontStyle &
     auto *scroller = new cFXLibraryScroller(GetControlFlags(), this, mUnit, type, style);
     char name[2 * UNIT_NAME_SIZE];
     std::snprintf(name, sizeof name, FXControlUnitProtocol::LIBRARY_DRIVER_FORMAT, mUnitName, GetUnitNumber());
+    const QByteArray driverName = prefixed ? QByteArray(ApplyPrefix(GetTouchScreenType(), name).mName) : QByteArray(name);
     mLibraryWrapper = new cUserControlDriverWrapper(sFXCCFormat::GetJTCCFormat(DEFAULT_FORMAT), scroller,
-                                                    ApplyPrefix(GetTouchScreenType(), name).mName, 0, LIBRARY_RANGE,
-                                                    false, GetExternalControllerManager(), cUserControl::DELTA);
+                                                    driverName.constData(), 0, LIBRARY_RANGE, false,
+                                                    GetExternalControllerManager(), cUserControl::DELTA);
     return scroller;
 }
 
 cMeterWidget *cFXControlUnitBase::CreateMeter(const char *what, SLONG meterType, int steps, const short *thresholds,
-                                              const sMeterWidgetImages *images, SWORD attack, SWORD decay)
+                                              const sMeterWidgetImages *images, SWORD attack, SWORD decay,
+                                              short minimum)
+{
+    char name[2 * UNIT_NAME_SIZE];
+    std::snprintf(name, sizeof name, FXControlUnitProtocol::METER_FORMAT, mUnitName, GetUnitNumber(), what);
+    return CreateNamedMeter(QByteArray(ApplyPrefix(GetTouchScreenType(), name).mName), meterType, steps, thresholds,
+                            images, attack, decay, minimum);
+}
+
+cMeterWidget *cFXControlUnitBase::CreateNamedMeter(const QByteArray &driverName, SLONG meterType, int steps,
+                                                   const short *thresholds, const sMeterWidgetImages *images,
+                                                   SWORD attack, SWORD decay, short minimum)
 {
     using namespace FXControlUnitBaseDetail;
     auto *meter = new cMeterWidget(this);
-    meter->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    meter->SetStepped(UBYTE(steps), thresholds, cBasicMeterWidget::VERTICAL);
-    meter->Init(-12288, 0, cMeterWidget::DEFAULT_METER_BALLISTICS, images, 4608);
-    char name[2 * UNIT_NAME_SIZE];
-    std::snprintf(name, sizeof name, FXControlUnitProtocol::METER_FORMAT, mUnitName, GetUnitNumber(), what);
-    auto *driver = new cMeterWidgetDriverWrapper(meter, ApplyPrefix(GetTouchScreenType(), name).mName, INITIAL_ATTACK,
-                                                 INITIAL_DECAY, false, 0);
+    if (steps > 0)
+    {
+        meter->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        meter->SetStepped(UBYTE(steps), thresholds, cBasicMeterWidget::VERTICAL);
+    }
+    meter->Init(minimum, 0, cMeterWidget::DEFAULT_METER_BALLISTICS, images, 4608);
+    auto *driver = new cMeterWidgetDriverWrapper(meter, driverName.constData(), INITIAL_ATTACK, INITIAL_DECAY, false, 0);
     driver->SetAttackAndDecayStep(attack, decay);
     const UBYTE unit = mUnit != nullptr ? mUnit->GetNumber() : 0;
     // A meter without a point stays unlinked.
@@ -332,4 +346,11 @@ cMeterWidget *cFXControlUnitBase::CreateMeter(const char *what, SLONG meterType,
     if (point != 0)
         driver->Link(RTAControlProtocol::METERING_REPEATER_NAME, point, 0);
     return meter;
+}
+
+QByteArray cFXControlUnitBase::UnitFormat(const char *format) const
+{
+    char name[2 * UNIT_NAME_SIZE];
+    std::snprintf(name, sizeof name, format, mUnitName, GetUnitNumber());
+    return QByteArray(name);
 }

@@ -40,6 +40,8 @@ public:
     static constexpr int UNIT_NAME_SIZE = 64;
     // Controls and drivers leave the parameter's own range alone.
     static constexpr int PARAMETER_FORMAT = -1;
+    // The meters' floor: -48 dB in 1/256 dB.
+    static constexpr short DEFAULT_METER_MINIMUM = -12288;
 
     // `name` is the host's ("FXForm", "Insert A FX 3"); the panel's unit
     // name is it, a blank and the model's display name.
@@ -83,6 +85,21 @@ public:
     // A button that lost its surface control is disarmed.
     static void TapConnectionChanged(sTapButton &tap, bool connected);
 
+    // A meter on the "Metering Repeater" point of `meterType` for this unit
+    // whose driver has exactly `driverName`; stepped when `steps` is above 0.
+    cMeterWidget *CreateNamedMeter(const QByteArray &driverName, SLONG meterType, int steps, const short *thresholds,
+                                   const sMeterWidgetImages *images, SWORD attack, SWORD decay,
+                                   short minimum = DEFAULT_METER_MINIMUM);
+    // A name of `format` (one %s and one %d) with the unit name and the unit
+    // from 1, without the touch screen's prefix.
+    QByteArray UnitFormat(const char *format) const;
+    // The program display, steerable by a surface control and linked to
+    // nothing; its driver named with the touch screen's prefix or without.
+    cFXLibraryScroller *CreateLibraryScroller(const sFontStyle &style, bool prefixed = true);
+    cUserControlDriverWrapper *GetLibraryWrapper() const { return mLibraryWrapper; }
+    // The FX artwork registry; null without a holder or registry.
+    static cFXImages *Artwork();
+
 public slots:
     // The fixed size again after the screen scaling changed.
     void Resize();
@@ -91,8 +108,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
-    // The FX artwork registry; null without a holder or registry.
-    static cFXImages *Artwork();
     // A rectangle of the 790 x 272 design at the screen scaling.
     static QRect Design(int x, int y, int width, int height);
     // Geometry and artwork insets of a switch: the two corner rectangles
@@ -106,8 +121,11 @@ protected:
     // links to the unit's FX manager or intermediate, the value display,
     // the state map of a switch or note selector and the suspension of a
     // fixed parameter. `format` overrides the parameter's value format.
+    // `honourFixed` false leaves a fixed parameter's control to a surface
+    // control as well.
     cUserControlDriverWrapper *BindControl(cUserControl *control, UWORD index, int number,
-                                           cUserControl::eContinuousControllerType type, int format = PARAMETER_FORMAT);
+                                           cUserControl::eContinuousControllerType type, int format = PARAMETER_FORMAT,
+                                           bool honourFixed = true);
     // The definitions of the unit's current program again, on every
     // control BindControl bound; under the dispatch lock, so no lookup on
     // the dispatch thread meets a map half refilled.
@@ -121,24 +139,22 @@ protected:
 
     // The source feeding the unit, centred, following the unit.
     cTextDisplay *CreateSourceNameDisplay(const sFontStyle &style);
-    // The program display, steerable by a surface control and linked to
-    // nothing.
-    cFXLibraryScroller *CreateLibraryScroller(const sFontStyle &style);
-    cUserControlDriverWrapper *GetLibraryWrapper() const { return mLibraryWrapper; }
     // A stepped meter on the "Metering Repeater" point of `meterType` for
     // this unit, driven by "<unit name> <unit> <what>".
     cMeterWidget *CreateMeter(const char *what, SLONG meterType, int steps, const short *thresholds,
-                              const sMeterWidgetImages *images, SWORD attack, SWORD decay);
+                              const sMeterWidgetImages *images, SWORD attack, SWORD decay,
+                              short minimum = DEFAULT_METER_MINIMUM);
 
 private:
     struct sBinding
     {
         QPointer<cUserControl> mControl;
         UWORD mIndex;
+        bool mHonourFixed;
     };
     void Construct(const char *name, eFXUnitType type);
     // State map and suspension of a control from its parameter's definition.
-    void ApplyDefinition(cUserControl *control, UWORD index);
+    void ApplyDefinition(cUserControl *control, UWORD index, bool honourFixed);
     void ShowPlate();
 
     cFXUnit *mUnit;

@@ -1,12 +1,21 @@
-// The front panel of its effect; its controls are built on the base's panel.
+// The FX memory test V4's panel: its passed, failed and running lamps on
+// its own artwork. A program change of the same type leaves it as it is.
 // GUI thread.
 #pragma once
 
 #include "QVTQtGUIComponents/FXUnits/FXControlUnitBase.h"
+#include "QVTQtGUIComponents/FXUnits/SDRAMTestLamps.h"
 
 class cSDRAMTestV4FXControlUnit : public cFXControlUnitBase
 {
-    Q_OBJECT
 public:
-    cSDRAMTestV4FXControlUnit(const char *prefix, cFormBase *parentForm, cFXUnit *unit);
+    static constexpr int FX_UNIT_TYPE = 18;
+
+    cSDRAMTestV4FXControlUnit(const char *name, cFormBase *parentForm, cFXUnit *unit);
+    ~cSDRAMTestV4FXControlUnit() override = default;
+
+    const sSDRAMTestLamps &GetLamps() const { return mLamps; }
+
+private:
+    sSDRAMTestLamps mLamps;
 };

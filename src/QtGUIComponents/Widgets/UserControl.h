@@ -82,6 +82,7 @@ public:
     eContinuousControllerType GetContinuousControllerType() const { return mContinuousControllerType; }
     // While connected, suspending asks for disconnection.
     void SetExternalControlSuspended(bool suspended);
+    bool IsExternalControlSuspended() const { return mExternalControlSuspended; }
     void EnableExternalControlEffect(bool enabled);
     // Any thread.
     void ThreadSafeShow();

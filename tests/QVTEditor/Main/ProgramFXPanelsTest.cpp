@@ -155,4 +155,91 @@ TEST_F(KalixVantorProgram, TheBucketBrigadeProgramPutsItsPanelOnTheFXScreenWithC
     EXPECT_FALSE(program.Output().contains("SetStateMapForParam cannot handle")) << program.Output().constData();
     EXPECT_FALSE(program.Output().contains("No FX font style")) << program.Output().constData();
 }
+
+namespace ProgramFXPanelsTestDetail
+{
+// A model's unit name on the FX screen.
+std::string ModelName(int type) { return std::string(C::FX_SCREEN_HOST) + " " + GetFXUnitType(type).mName.toStdString(); }
+std::string Plain(const std::string &model, const char *word, int number)
+{
+    return UNIT + C::ControlName(model, 0, word, number);
+}
+std::string PlainFormat(const char *format, const std::string &model, int number = 0)
+{
+    char name[160];
+    std::snprintf(name, sizeof name, format, model.c_str(), 1, number);
+    return UNIT + name;
+}
+} // namespace ProgramFXPanelsTestDetail
+
+// One after the other, FX unit 1 runs the sub-harmonic synth, the tape
+// delay, the digital delay (which has no panel of its own) and the memory
+// test: each time the FX screen puts up that program's panel, whose drivers
+// the peer finds by their names.
+TEST_F(KalixVantorProgram, EachProgramOfFXUnit1PutsItsOwnPanelUpWithItsNamedDrivers)
+{
+    using namespace ProgramFXPanelsTestDetail;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        std::unique_ptr<cListener> listener;
+        {
+            cSyscallPollLocker lock;
+            listener = std::make_unique<cListener>(LISTENER, 4);
+        }
+        const UWORD keys = finder.Find(UNIT + TouchScreenShellProtocol::TFT_SWITCH_ROTARY_MANAGER_NAME);
+        ASSERT_NE(keys, INVALID_HANDLE);
+        finder.Send(keys, *listener, UWORD(TouchScreenShellProtocol::P_TFT_SWITCH_FIRST + TFT_SWITCH_FX), {1});
+        ASSERT_TRUE(cPeerUnit::WaitUntil(
+            [&] { return finder.Find(SCREEN + FXRackScreenProtocol::DIRECT_OUT_SOURCE_NAME) != INVALID_HANDLE; }))
+            << "the FX key built no FX rack screen";
+        char managerName[32];
+        std::snprintf(managerName, sizeof managerName, M::UNIT_NAME, 1);
+        const UWORD manager = finder.Find(UNIT + managerName);
+        ASSERT_NE(manager, INVALID_HANDLE);
+        const auto load = [&](UWORD programType) {
+            finder.Send(manager, *listener, M::P_STATUS, Status(programType, 0, cFXProgramDefine::GetParameterType(programType, 0).mMin));
+        };
+
+        // The sub-harmonic synth: five controls, two tap meters and the
+        // library driver, with the touch screen's prefix.
+        load(IFX_SUB_HARMONIC_SYNTH);
+        const std::string sub = ModelName(9);
+        for (int n = 1; n <= 5; ++n)
+            EXPECT_TRUE(finder.Appears(SCREEN + C::ControlName(sub, 0, C::PARAM_CONTROL, n))) << n;
+        char name[160];
+        std::snprintf(name, sizeof name, C::METER_FORMAT, sub.c_str(), 1, C::LEFT_TAP_METER);
+        EXPECT_TRUE(finder.Appears(SCREEN + name));
+        std::snprintf(name, sizeof name, C::LIBRARY_DRIVER_FORMAT, sub.c_str(), 1);
+        EXPECT_TRUE(finder.Appears(SCREEN + name));
+
+        // The tape delay: 48 slots and eight output meters, without it.
+        load(IFX_TAPE_DELAY);
+        const std::string tape = ModelName(31);
+        for (int n : {1, 24, 25, 48})
+            EXPECT_TRUE(finder.Appears(Plain(tape, C::PARAM_CONTROL, n))) << n;
+        EXPECT_TRUE(finder.Appears(PlainFormat(C::OUTPUT_METER_FORMAT, tape, 8)));
+
+        // The digital delay: the test panel, with its tap LED meters.
+        load(IFX_TWO_TAP_DELAY);
+        const std::string delay = ModelName(2);
+        EXPECT_TRUE(finder.Appears(Plain(delay, C::PARAM_CONTROL, 48)));
+        EXPECT_TRUE(finder.Appears(PlainFormat(C::LEFT_TAP_LED_METER_FORMAT, delay)));
+
+        // The memory test: three lamps.
+        load(IFX_SDRAM_TEST);
+        const std::string test = ModelName(15);
+        EXPECT_TRUE(finder.Appears(PlainFormat(C::RUNNING_LAMP_FORMAT, test)));
+        EXPECT_TRUE(finder.Appears(PlainFormat(C::PASSED_LAMP_FORMAT, test)));
+        cSyscallPollLocker lock;
+        listener.reset();
+    }
+    program.ReadFor(300);
+    EXPECT_TRUE(program.Stop());
+    EXPECT_FALSE(program.Output().contains("No FX font style")) << program.Output().constData();
+    EXPECT_FALSE(program.Output().contains("Audio object not created")) << program.Output().constData();
+}
 } // namespace ProgramFixture
