@@ -306,6 +306,11 @@ void cLibraryForm::LibrarySwitchStatusChanged(bool Status)
 {
     if (mIgnoreLibrarySwitch || mLibrarySwitchActionDisabled)
         return;
+    // No channel ever takes the switch from the ballistics' or the I/O
+    // popup: until its page has shown, a press on another page's switch
+    // would open it unseen behind that page.
+    if (IsChannelIndependent() && !mParentShown)
+        return;
     if (Status)
         Open();
     else
