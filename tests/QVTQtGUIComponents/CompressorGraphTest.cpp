@@ -10,6 +10,7 @@
 #include "QVTQtGUIComponents/DynamicsGraphDriver.h"
 #include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QtGUIComponents/Widgets/FontStyle.h"
+#include "GraphLabelPixels.h"
 #include "Support/CoreHarness.h"
 #include "Support/LeftButtonDrag.h"
 #include "Support/TraceCollector.h"
@@ -375,19 +376,9 @@ TEST_F(CompressorGraphTest, TheSeventySixModelsGainPointStaysWhereTheRackPutsIt)
 // graph has); without the scale there is nothing of it.
 TEST_F(CompressorGraphTest, TheScaleLabelsTakeTheFontStylesColour)
 {
-    auto greenPixels = [&] {
-        const QImage image = Paint();
-        int count = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < 30; ++x)
-            {
-                const QColor c = image.pixelColor(x, y);
-                count += c.green() > 200 && c.red() < 60 && c.blue() < 60 ? 1 : 0;
-            }
-        return count;
-    };
-    EXPECT_EQ(greenPixels(), 0);
     static const QColor green(0, 255, 0);
+    auto greenPixels = [&] { return CountPixelsNear(Paint(), 30, green); };
+    EXPECT_EQ(greenPixels(), 0);
     mGraph->SetFontStyle(sFontStyle{nullptr, &green});
     EXPECT_GT(greenPixels(), 0);
     mGraph->SetDrawScale(false);

@@ -11,6 +11,7 @@
 #include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QtGUIComponents/Widgets/FontStyle.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "GraphLabelPixels.h"
 #include "Support/CoreHarness.h"
 #include "Support/LeftButtonDrag.h"
 #include "Support/TraceCollector.h"
@@ -330,19 +331,9 @@ TEST_F(GateGraphTest, TheStyleChoosesThePenAndTheFontStyleTheLabels)
     mGraph->SetStyle(QStringLiteral("Processing"));
     EXPECT_LT(lineRed(), 40);
 
-    auto redPixels = [&] {
-        const QImage image = Paint();
-        int count = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < 22; ++x)
-            {
-                const QColor c = image.pixelColor(x, y);
-                count += c.red() > 200 && c.green() < 60 && c.blue() < 60 ? 1 : 0;
-            }
-        return count;
-    };
-    EXPECT_EQ(redPixels(), 0);
     static const QColor red(255, 0, 0);
+    auto redPixels = [&] { return CountPixelsNear(Paint(), 22, red); };
+    EXPECT_EQ(redPixels(), 0);
     mGraph->SetFontStyle(sFontStyle{nullptr, &red});
     EXPECT_GT(redPixels(), 0) << "the labels kept their colour";
     EXPECT_EQ(mGraph->GetScaleTextColour(), red);
