@@ -1105,6 +1105,47 @@ TEST_F(PravelControlFormTest, AnInsertBypassedOnTheChannelIsShownOnThePage)
     }
 }
 
+// Without a valid source a band's side-chain press area points the user to
+// the external-key button; the library panel's must-hide (once) and going
+// away close the popups and put the button's picture back.
+TEST_F(PravelControlFormTest, TheKeyButtonPointsToTheSourceAndTheLibraryPanelOrGoingAwayClosesThePopups)
+{
+    Make();
+    UnitReports(SideChain(NO_CHANNEL_STRIP, 0));
+    auto *images = cTouchScreenModel::Holder()->GetHeld<cDynamicsImages>(H::HELD_DYNAMICS_IMAGES);
+    ASSERT_NE(images, nullptr);
+    auto *picture = mForm->findChild<cImageWidget *>("Side Chain Image");
+    ASSERT_NE(picture, nullptr);
+    auto *area = mForm->GetMBCBandColumn(1)->findChild<cColouredWidget *>("MBC Side Chain Press Area");
+    ASSERT_NE(area, nullptr);
+    QTest::mousePress(area, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    EXPECT_EQ(picture->GetImage(), images->GetPravelSideChainActive());
+    QTest::mouseRelease(area, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    EXPECT_EQ(picture->GetImage(), images->GetPravelSideChain());
+
+    cDynamicsSideChainSelectPopup *popup = mForm->GetSideChainSelectPopup();
+    Click(mForm->GetSideChainSwitch());
+    ASSERT_TRUE(popup->IsDisplaying());
+    QTest::mousePress(area, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    mForm->SetDynamicsLibraryPanelMustHide();
+    EXPECT_FALSE(popup->IsDisplaying());
+    EXPECT_EQ(picture->GetImage(), images->GetPravelSideChain());
+    EXPECT_FALSE(mForm->GetLibraryPanelCanShow());
+    // Only the first must-hide closes them, until the panel may show again.
+    popup->Display();
+    mForm->SetDynamicsLibraryPanelMustHide();
+    EXPECT_TRUE(popup->IsDisplaying());
+    mForm->SetDynamicsLibraryPanelCanShow();
+    mForm->SetDynamicsLibraryPanelMustHide();
+    EXPECT_FALSE(popup->IsDisplaying());
+
+    popup->Display();
+    QTest::mousePress(area, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    mForm->AboutToHideForm();
+    EXPECT_FALSE(popup->IsDisplaying());
+    EXPECT_EQ(picture->GetImage(), images->GetPravelSideChain());
+}
+
 TEST_F(PravelControlFormTest, OnlyYesOnTheUnassignPopupResetsTheUnit)
 {
     Make();
