@@ -854,6 +854,46 @@ TEST_F(PravelControlFormTest, ABusySystemBuilderDelaysTheJointHandOverWithoutHol
     EXPECT_EQ(traces.Count("the system builder stayed busy for 1000 ms"), 1);
 }
 
+// With an external controller, joint editing keeps the band controls of
+// the joint kinds from taking it: attack and release while linked, gain,
+// threshold and ratio in either joint mode.
+TEST_F(PravelControlFormTest, TheJointModesKeepTheExternalControllerFromTheirBandControls)
+{
+    struct sCase
+    {
+        cPravelControlForm::ePravelMBCControlMode mMode;
+        bool mAttackTakes;
+        bool mGainTakes;
+    };
+    const sCase cases[] = {
+        {cPravelControlForm::MBC_CONTROL_LINKED, false, false},
+        {cPravelControlForm::MBC_CONTROL_NORMAL, true, true},
+        {cPravelControlForm::MBC_CONTROL_RELATIVE, true, false},
+        {cPravelControlForm::MBC_CONTROL_NORMAL, true, true},
+    };
+    Make();
+    for (const sCase &c : cases)
+    {
+        mForm->SetMultiBCompControlMode(c.mMode);
+        const struct
+        {
+            cUserControl *mControl;
+            bool mTakes;
+        } controls[] = {{mForm->GetMBCAttack(1), c.mAttackTakes}, {mForm->GetMBCRelease(2), c.mAttackTakes},
+                        {mForm->GetMBCGain(1), c.mGainTakes},     {mForm->GetMBCThreshold(3), c.mGainTakes},
+                        {mForm->GetMBCRatio(0), c.mGainTakes}};
+        for (const auto &control : controls)
+        {
+            if (QObject *current = mManager.GetCurrentWidget())
+                mManager.DisconnectWidget(current);
+            control.mControl->PublicRequestConnection();
+            Settle();
+            EXPECT_EQ(mManager.GetCurrentWidget() == control.mControl, control.mTakes)
+                << c.mMode << " " << control.mControl->objectName().toStdString();
+        }
+    }
+}
+
 // Which band controls pass their touch on in each mode.
 TEST_F(PravelControlFormTest, TheControlModeChoosesWhichBandControlsPassTheirTouchOn)
 {
