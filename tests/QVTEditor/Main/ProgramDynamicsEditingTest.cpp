@@ -7,6 +7,7 @@
 #include "JTNet/Core/ContinuousController.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Surface/IdentificationProtocol.h"
 #include "QVTCommon/TouchScreen/Dynamics/DynamicsProgramDefines.h"
 #include "Support/CoreHarness.h"
 
@@ -101,6 +102,41 @@ TEST_F(KalixVantorProgram, APeerMovingTheDynamicsPagesBandControlsMovesTheRacksU
             return cPeerUnit::WaitUntil([&] { return Heard(*listener, PARAMETER_BASE, payload); }, 1000);
         }, 15000);
         EXPECT_TRUE(shown) << "band 0's gain control never took the unit's gain";
+        cSyscallPollLocker lock;
+        listener.reset();
+    }
+    EXPECT_TRUE(program.Stop());
+    EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().toStdString();
+}
+
+// Inputs 1 and 2 made a stereo pair on the rack: unit 1's page is the
+// pair's, and its right meters (on the pair's right unit) are there for a
+// peer to find.
+TEST_F(KalixVantorProgram, AStereoInputPairsPageHasItsRightMeters)
+{
+    using namespace ProgramDynamicsPage;
+    using namespace ProgramDynamicsEditingTest;
+    namespace F = DynamicsFormProtocol;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        std::unique_ptr<cListener> listener;
+        {
+            cSyscallPollLocker lock;
+            listener = std::make_unique<cListener>(LISTENER, 1);
+        }
+        const UWORD rack = finder.Find(OnProgram(IdentificationProtocol::RACK_IDENTIFICATION_NAME));
+        ASSERT_NE(rack, INVALID_HANDLE);
+        // The first pair stereo, the rest mono, then the flag byte.
+        std::vector<UBYTE> pairs(65, 0);
+        pairs[0] = 1;
+        finder.Send(rack, *listener, IdentificationProtocol::M_RACK_SET_INPUT_CONFIGURATION, pairs);
+        ASSERT_TRUE(ShowUnitOnesPage(finder, *listener)) << "input 1's insert A page never showed unit 1";
+        const std::string form = F::FormName(HOST, 0);
+        for (const char *format : {F::RIGHT_IN_METER_FORMAT, F::RIGHT_OUT_METER_FORMAT})
+            EXPECT_TRUE(finder.Appears(OnProgram(F::Named(format, form.c_str())))) << format;
         cSyscallPollLocker lock;
         listener.reset();
     }
