@@ -211,6 +211,12 @@ void cCompressorGraphWidget::SetDrawScale(bool draw)
     UpdateScale();
 }
 
+void cCompressorGraphWidget::ScaleFontStyleChanged()
+{
+    if (mDrawScale && isEnabled())
+        UpdateScale();
+}
+
 void cCompressorGraphWidget::UpdateScale()
 {
     mGraphicsDirty = true;
@@ -220,6 +226,12 @@ void cCompressorGraphWidget::UpdateScale()
 void cCompressorGraphWidget::ExternalSetCurrentDragpoint(cCompressorGraphWidget::eCompDragPoint DragPoint)
 {
     SetCurrentDragPoint(int(DragPoint));
+}
+
+bool cCompressorGraphWidget::DriverValueAcceptable(int index, int value) const
+{
+    // A row the tables do not have is dropped.
+    return index != CompressorGraphWidgetDetail::RATIO || value <= CompressorGraphWidgetDetail::LAST_RATIO;
 }
 
 void cCompressorGraphWidget::DriverValueReceived(int index)
@@ -236,8 +248,7 @@ void cCompressorGraphWidget::DriverValueReceived(int index)
     case GAIN_INDEX: mGain = WordToDB(value); break;
     case THRESHOLD: mThreshold = WordToDB(value); break;
     case RATIO:
-        // A row the tables do not have is dropped.
-        if (value > LAST_RATIO)
+        if (!DriverValueAcceptable(index, value))
             return;
         mRatio = value;
         break;
@@ -352,7 +363,7 @@ void cCompressorGraphWidget::CreateGraphics()
     if (mDrawScale)
     {
         QPainter painter(&mScalePixmap);
-        PaintDynamicsGraphScale(painter, mSize, mSize, isEnabled());
+        PaintDynamicsGraphScale(painter, mSize, mSize, isEnabled(), GetScaleFont(), GetScaleTextColour());
     }
     mGraphicsDirty = false;
 }

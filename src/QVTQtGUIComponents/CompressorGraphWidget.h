@@ -99,6 +99,7 @@ public:
     void SetStyle(const QString &styleName);
     void SetDrawScale(bool draw);
 
+    bool DriverValueAcceptable(int index, int value) const override;
     void DriverValueReceived(int index) override;
     void DriverTick(cDynamicsGraphDriver &driver) override;
 
@@ -111,6 +112,7 @@ public slots:
     void UpdateScale();
 
 protected:
+    void ScaleFontStyleChanged() override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;

@@ -4,6 +4,7 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTQtGUIComponents/DynamicsGraphDrawing.h"
 #include "QVTQtGUIComponents/DynamicsGraphDriver.h"
+#include "QtGUIComponents/Widgets/FontStyle.h"
 
 #include <QPainter>
 
@@ -12,8 +13,18 @@ namespace DynamicsGraphBaseDetail
 const char STYLE[] = "Processing";
 } // namespace DynamicsGraphBaseDetail
 
-cDynamicsGraphBase::cDynamicsGraphBase(QWidget *parent) : QWidget(parent)
+cDynamicsGraphBase::cDynamicsGraphBase(QWidget *parent)
+    : QWidget(parent), mScaleFont(GetDynamicsGraphScaleFont()), mScaleTextColour(GetDynamicsGraphScaleTextColour())
 {
+}
+
+void cDynamicsGraphBase::SetFontStyle(const sFontStyle &style)
+{
+    if (style.mFont != nullptr)
+        mScaleFont = style.mFont->mFont;
+    if (style.mColour != nullptr)
+        mScaleTextColour = *style.mColour;
+    ScaleFontStyleChanged();
 }
 
 cDynamicsGraphBase::~cDynamicsGraphBase()

@@ -6,11 +6,14 @@
 #include "JTNet/Core/JTNetTypes.h"
 #include "JTNet/Core/NetObjectPtr.h"
 
+#include <QColor>
+#include <QFont>
 #include <QWidget>
 
 #include <vector>
 
 class cDynamicsGraphDriver;
+struct sFontStyle;
 
 class cDynamicsGraphBase : public QWidget
 {
@@ -25,6 +28,15 @@ public:
     cDynamicsGraphDriver *GetDriver() const { return mDriver.get(); }
     int GetCurrentDragPoint() const { return mCurrentDragPoint; }
 
+    // The scale labels' font and colour; a style without one keeps the
+    // current one. Labels already drawn are redrawn.
+    void SetFontStyle(const sFontStyle &style);
+    const QFont &GetScaleFont() const { return mScaleFont; }
+    const QColor &GetScaleTextColour() const { return mScaleTextColour; }
+
+    // Dispatch thread: whether the driver takes a value that arrived for the
+    // parameter at 0x1000 + index; one refused leaves its copy as it was.
+    virtual bool DriverValueAcceptable(int index, int value) const = 0;
     // Dispatch thread: the driver has taken a value of the parameter at
     // 0x1000 + index; it has already stored it.
     virtual void DriverValueReceived(int index) = 0;
@@ -33,6 +45,9 @@ public:
     virtual void DriverTick(cDynamicsGraphDriver &driver) = 0;
 
 protected:
+    // The scale's font or colour changed: a graph showing its labels
+    // rebuilds them.
+    virtual void ScaleFontStyleChanged() = 0;
     // Once; a second call is traced and changes nothing.
     void InitDriver(const char *name, const std::vector<UBYTE> &widths);
     void SetCurrentDragPoint(int point);
@@ -41,4 +56,6 @@ protected:
 private:
     tNetObjectPtr<cDynamicsGraphDriver> mDriver;
     int mCurrentDragPoint = NO_DRAG_POINT;
+    QFont mScaleFont;
+    QColor mScaleTextColour;
 };

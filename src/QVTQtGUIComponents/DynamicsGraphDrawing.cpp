@@ -83,7 +83,11 @@ constexpr int LABEL_HEIGHT = 15;
 const signed char DB_LINES[] = {0, -20, -40, -60};
 } // namespace DynamicsGraphDrawingDetail
 
-void PaintDynamicsGraphScale(QPainter &painter, int w, int h, bool labels)
+QFont GetDynamicsGraphScaleFont() { return cFontManager::Instance()->mScaledFont8.mFont; }
+
+QColor GetDynamicsGraphScaleTextColour() { return DynamicsGraphDrawingDetail::LABEL_COLOUR; }
+
+void PaintDynamicsGraphScale(QPainter &painter, int w, int h, bool labels, const QFont &font, const QColor &colour)
 {
     using namespace DynamicsGraphDrawingDetail;
     const double s = Factor();
@@ -97,8 +101,8 @@ void PaintDynamicsGraphScale(QPainter &painter, int w, int h, bool labels)
     }
     if (!labels)
         return;
-    painter.setFont(cFontManager::Instance()->mScaledFont8.mFont);
-    painter.setPen(LABEL_COLOUR);
+    painter.setFont(font);
+    painter.setPen(colour);
     for (signed char level : DB_LINES)
     {
         const int c = int((20 - level) * w / 92.0);

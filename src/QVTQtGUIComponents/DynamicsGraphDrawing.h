@@ -23,12 +23,18 @@ QPainterPath GetDynamicsGraphInnerPath(int width, int height, int margin, const 
 QPen GetDynamicsGraphPrimaryPen(const QString &styleName);
 QPen GetDynamicsGraphSecondaryPen(const QString &styleName);
 
+class QFont;
 class QPainter;
 class QPoint;
 
+// The font and colour the scale labels take until a graph is given others.
+QFont GetDynamicsGraphScaleFont();
+QColor GetDynamicsGraphScaleTextColour();
+
 // The grid at 0, -20, -40 and -60 dB over a w x h plot of the -72..+20 dB
-// axes, with their labels when `labels` (an enabled graph).
-void PaintDynamicsGraphScale(QPainter &painter, int w, int h, bool labels);
+// axes, with their labels in the font and colour given when `labels` (an
+// enabled graph).
+void PaintDynamicsGraphScale(QPainter &painter, int w, int h, bool labels, const QFont &font, const QColor &colour);
 // A control point: a 16s circle, filled lighter while selected.
 void DrawDynamicsGraphPoint(QPainter &painter, const QPoint &centre, const QColor &colour, bool selected);
 // Distance from a pointer to the 16s square a control point covers.

@@ -29,6 +29,10 @@ void cDynamicsGraphDriver::EntrypointMessage(cJTNetMessage &message)
     if (!ControlMessageHasLength(*this, message, width))
         return;
     const int value = width == 1 ? int(message.GetDataBufferUBYTE(0)) : int(message.GetDataBufferUWORD(0));
+    // A refused value must not stand in the copy either: the tick would
+    // take it for a change of the graph's and send the graph's value back.
+    if (mGraph != nullptr && !mGraph->DriverValueAcceptable(index, value))
+        return;
     mValues[size_t(index)] = value;
     if (mGraph == nullptr)
         return;

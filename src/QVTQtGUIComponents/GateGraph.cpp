@@ -26,7 +26,6 @@ constexpr int DEPTH = D::P_GATE_GRAPH_DEPTH - PARAMETER_BASE;
 constexpr int THRESHOLD = D::P_GATE_GRAPH_THRESHOLD - PARAMETER_BASE;
 constexpr int TYPE = D::P_GATE_GRAPH_TYPE - PARAMETER_BASE;
 
-const char STYLE[] = "Processing";
 const QColor DEPTH_COLOUR(237, 28, 36);
 const QColor THRESHOLD_COLOUR(255, 242, 0);
 const QColor PLOT_COLOUR(11, 11, 11);
@@ -43,13 +42,6 @@ float WordToDB(int word) { return float(UWORDToGain(UWORD(word))) / 256.0f; }
 
 // What a drag sends: the level in 1/256 dB, truncated to 16 bits.
 UWORD DBToWord(float dB) { return GainToUWORD(GAIN(SWORD(int(dB * 256.0f)))); }
-
-UWORD DistanceBetween(const QPoint &a, const QPoint &b)
-{
-    const double dx = a.x() - b.x();
-    const double dy = a.y() - b.y();
-    return UWORD(std::sqrt(dx * dx + dy * dy));
-}
 
 } // namespace GateGraphDetail
 
@@ -74,10 +66,40 @@ void cGateGraph::Init(const char *name)
     InitDriver(name, {1, 2, 2, 1});
     if (name != nullptr)
         setObjectName(QString::fromLatin1(name));
-    const QString style = QString::fromLatin1(GateGraphDetail::STYLE);
-    mPrimaryPen = GetDynamicsGraphPrimaryPen(style);
-    mSecondaryPen = GetDynamicsGraphSecondaryPen(style);
+    mPrimaryPen = GetDynamicsGraphPrimaryPen(mStyleName);
+    mSecondaryPen = GetDynamicsGraphSecondaryPen(mStyleName);
     cDrawingUtility::Update(this);
+}
+
+void cGateGraph::SetStyle(const QString &styleName)
+{
+    mStyleName = styleName;
+    mPrimaryPen = GetDynamicsGraphPrimaryPen(mStyleName);
+    mSecondaryPen = GetDynamicsGraphSecondaryPen(mStyleName);
+    UpdateScale();
+}
+
+void cGateGraph::ScaleFontStyleChanged()
+{
+    if (mDrawScale && isEnabled())
+        UpdateScale();
+}
+
+float cGateGraph::MouseDeltaToThreshold(SWORD delta) const
+{
+    return GetThreshold() - float(delta) / (-float(width()) / DB_RANGE);
+}
+
+float cGateGraph::MouseDeltaToDepth(SWORD delta) const
+{
+    return GetDepth() - float(delta) / (-float(height()) / DB_RANGE);
+}
+
+UWORD cGateGraph::GetDistanceBetweenPointsAsScalar(const QPoint &a, const QPoint &b)
+{
+    const double dx = a.x() - b.x();
+    const double dy = a.y() - b.y();
+    return UWORD(std::sqrt(dx * dx + dy * dy));
 }
 
 void cGateGraph::SetBypass(bool bypass)
@@ -105,6 +127,8 @@ void cGateGraph::SetDepth(float dB) { mDepth = GateGraphDetail::HeldDepth(dB); }
 
 void cGateGraph::SetDrawScale(bool draw)
 {
+    if (mDrawScale == draw)
+        return;
     mDrawScale = draw;
     UpdateScale();
 }
@@ -135,6 +159,13 @@ void cGateGraph::FlushDriverValues()
         return;
     SetDepth(WordToDB(driver->GetValue(DEPTH)));
     SetThreshold(WordToDB(driver->GetValue(THRESHOLD)));
+}
+
+bool cGateGraph::DriverValueAcceptable(int, int) const
+{
+    // Every level is shown held to its range; a type the graph does not
+    // know draws the diagonal.
+    return true;
 }
 
 void cGateGraph::DriverValueReceived(int index)
@@ -173,32 +204,26 @@ void cGateGraph::DriverTick(cDynamicsGraphDriver &driver)
     }
 }
 
-bool cGateGraph::Drawable() const
-{
-    const QRect plot = PlotRect();
-    return plot.width() >= 2 && plot.height() >= 2;
-}
+bool cGateGraph::Drawable() const { return width() >= 2 && height() >= 2; }
 
 void cGateGraph::CreateScalePixmap()
 {
     using namespace GateGraphDetail;
-    const QRect plot = PlotRect();
-    const int w = plot.width();
-    const int h = plot.height();
+    const int w = width();
+    const int h = height();
     mScalePixmap = QPixmap(std::max(1, w), std::max(1, h));
     mScalePixmap.fill(mCornerColour);
     QPainter painter(&mScalePixmap);
-    painter.fillPath(GetDynamicsGraphOuterPath(w, h, QString::fromLatin1(STYLE)), PLOT_COLOUR);
+    painter.fillPath(GetDynamicsGraphOuterPath(w, h, mStyleName), PLOT_COLOUR);
     if (mDrawScale)
-        PaintDynamicsGraphScale(painter, w, h, isEnabled());
+        PaintDynamicsGraphScale(painter, w, h, isEnabled(), GetScaleFont(), GetScaleTextColour());
     mGraphicsDirty = false;
 }
 
 void cGateGraph::DrawLines(QPainter &painter) const
 {
-    const QRect plot = PlotRect();
-    const int w = plot.width();
-    const int h = plot.height();
+    const int w = width();
+    const int h = height();
     const float threshold = GetThreshold();
     const int xt = int((20.0f - threshold) * w / 92.0f);
     const int depth = int(GetDepth() * h / 92.0f);
@@ -229,9 +254,8 @@ void cGateGraph::DrawLines(QPainter &painter) const
 void cGateGraph::DrawControlPoints(QPainter &painter)
 {
     using namespace GateGraphDetail;
-    const QRect plot = PlotRect();
-    const int w = plot.width();
-    const int h = plot.height();
+    const int w = width();
+    const int h = height();
     const double s = S();
     const float threshold = GetThreshold();
     const int xt = int((20.0f - threshold) * w / 92.0f);
@@ -258,16 +282,14 @@ void cGateGraph::paintEvent(QPaintEvent *)
 {
     if (!Drawable())
         return;
-    if (mGraphicsDirty || mScalePixmap.size() != PlotRect().size())
+    if (mGraphicsDirty || mScalePixmap.size() != size())
         CreateScalePixmap();
     QPainter painter(this);
-    const QRect plot = PlotRect();
-    painter.translate(plot.topLeft());
     painter.drawPixmap(0, 0, mScalePixmap);
     if (!IsInitialised())
         return;
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setClipPath(GetDynamicsGraphOuterPath(plot.width(), plot.height(), QString::fromLatin1(GateGraphDetail::STYLE)));
+    painter.setClipPath(GetDynamicsGraphOuterPath(width(), height(), mStyleName));
     DrawLines(painter);
     if (isEnabled())
         DrawControlPoints(painter);
@@ -295,7 +317,7 @@ cGateGraph::eGateDragPoint cGateGraph::FindNearestDragPoint(const QPoint &point)
     const double s = S();
     eGateDragPoint result = GATE_POINT_NONE;
     double best = 32.0 * s;
-    const bool paired = DistanceBetween(mDepthPosition, mThresholdPosition) < 16.0 * s;
+    const bool paired = GetDistanceBetweenPointsAsScalar(mDepthPosition, mThresholdPosition) < 16.0 * s;
     if (!mDepthPosition.isNull())
     {
         const double distance = DynamicsGraphPointDistance(point, mDepthPosition);
@@ -316,7 +338,7 @@ void cGateGraph::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton || !IsInitialised() || !isEnabled() || !Drawable())
         return;
-    const QPoint pointer = event->pos() - PlotRect().topLeft();
+    const QPoint pointer = event->pos();
     mDepthAtStart = GetDepth();
     const eGateDragPoint nearest = FindNearestDragPoint(pointer);
     if (nearest == GATE_POINT_DEPTH || nearest == GATE_POINT_THRESHOLD || nearest == GATE_POINT_BOTH)
@@ -340,26 +362,23 @@ void cGateGraph::mouseMoveEvent(QMouseEvent *event)
     const int current = GetCurrentDragPoint();
     if (current == GATE_POINT_NONE)
         return;
-    const QRect plot = PlotRect();
-    const float perDbX = -float(plot.width()) / 92.0f;
-    const float perDbY = -float(plot.height()) / 92.0f;
-    const QPoint p = event->pos() - plot.topLeft() + mOffset;
+    const QPoint p = event->pos() + mOffset;
     float depth = GetDepth();
     float threshold = GetThreshold();
     if (current == GATE_POINT_DEPTH)
     {
-        depth -= float(SWORD(p.y() - mLastPosition.y())) / perDbY;
+        depth = MouseDeltaToDepth(SWORD(p.y() - mLastPosition.y()));
         mDepthUntouched = false;
     }
     if (current == GATE_POINT_THRESHOLD || current == GATE_POINT_BOTH)
     {
-        threshold -= float(SWORD(p.x() - mLastPosition.x())) / perDbX;
+        threshold = MouseDeltaToThreshold(SWORD(p.x() - mLastPosition.x()));
         mThresholdUntouched = false;
     }
     if (current == GATE_POINT_BOTH)
     {
-        const double diagonal = plot.height() - double(p.x()) * plot.height() / plot.width();
-        depth = mDepthAtStart - float(SWORD(int(p.y() - diagonal))) / perDbY;
+        const double diagonal = height() - double(p.x()) * height() / width();
+        depth = mDepthAtStart - float(SWORD(int(p.y() - diagonal))) / (-float(height()) / DB_RANGE);
         mDepthUntouched = false;
     }
     SetDepth(depth);
@@ -374,7 +393,7 @@ void cGateGraph::mouseReleaseEvent(QMouseEvent *event)
         return;
     if (GetCurrentDragPoint() == GATE_POINT_BOTH)
     {
-        const eGateDragPoint nearest = FindNearestDragPoint(event->pos() - PlotRect().topLeft());
+        const eGateDragPoint nearest = FindNearestDragPoint(event->pos());
         SetCurrentDragPoint(nearest);
         emit DragPointSelected(nearest);
     }

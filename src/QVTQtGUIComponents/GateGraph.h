@@ -17,6 +17,7 @@
 #include <QPen>
 #include <QPixmap>
 #include <QPoint>
+#include <QString>
 
 #include <atomic>
 
@@ -69,7 +70,17 @@ public:
     int GetType() const { return mType.load(std::memory_order_relaxed); }
     bool IsBypassed() const { return mBypass.load(std::memory_order_relaxed); }
 
+    // The level or threshold a pointer moved by `delta` pixels would give,
+    // from the current one, without taking it.
+    float MouseDeltaToThreshold(SWORD delta) const;
+    float MouseDeltaToDepth(SWORD delta) const;
+    // The straight-line distance in whole pixels.
+    static UWORD GetDistanceBetweenPointsAsScalar(const QPoint &a, const QPoint &b);
+
     // GUI thread.
+    // A name containing "East" draws the thin lines of the east screen.
+    void SetStyle(const QString &styleName);
+    const QString &GetStyleName() const { return mStyleName; }
     void SetDrawScale(bool draw);
     // The corner colour is always opaque.
     void SetOpaqueCornerColour(const QColor &colour);
@@ -77,9 +88,9 @@ public:
     // The points as the last paint placed them, in the plot; (0, 0) before.
     QPoint GetDepthPointPosition() const { return mDepthPosition; }
     QPoint GetThresholdPointPosition() const { return mThresholdPosition; }
-    // The plot's size: the widget less any frame.
-    QSize PlotSize() const { return PlotRect().size(); }
+    QSize PlotSize() const { return size(); }
 
+    bool DriverValueAcceptable(int index, int value) const override;
     void DriverValueReceived(int index) override;
     void DriverTick(cDynamicsGraphDriver &driver) override;
 
@@ -92,8 +103,7 @@ public slots:
     void UpdateScale();
 
 protected:
-    // Where the graph draws inside the widget; a framing widget insets it.
-    virtual QRect PlotRect() const { return rect(); }
+    void ScaleFontStyleChanged() override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -125,6 +135,7 @@ private:
     bool mGraphicsDirty = true;
     bool mDrawScale = true;
     QColor mCornerColour{167, 169, 172};
+    QString mStyleName;
     QPen mPrimaryPen;
     QPen mSecondaryPen;
     QPixmap mScalePixmap;

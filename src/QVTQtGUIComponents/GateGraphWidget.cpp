@@ -13,9 +13,10 @@ const QColor FRAME_EDGE(167, 169, 172);
 const QColor FRAME_MIDDLE(230, 230, 230);
 } // namespace GateGraphWidgetDetail
 
-cGateGraphWidget::cGateGraphWidget(QWidget *parent) : cGateGraph(parent)
+cGateGraphWidget::cGateGraphWidget(QWidget *parent) : QWidget(parent), mGraph(new cGateGraph(this))
 {
-    SetOpaqueCornerColour(GateGraphWidgetDetail::FRAME_EDGE);
+    mGraph->SetOpaqueCornerColour(mBorderColour);
+    connect(mGraph, &cGateGraph::DragPointSelected, this, &cGateGraphWidget::GateGraphDragPointSelected);
 }
 
 cGateGraphWidget::~cGateGraphWidget() = default;
@@ -27,25 +28,46 @@ int cGateGraphWidget::BorderWidth() const
 
 void cGateGraphWidget::SetBorderColour(const QColor &colour)
 {
-    SetOpaqueCornerColour(colour);
+    mBorderColour = colour;
+    mGraph->SetOpaqueCornerColour(colour);
+    mBorderDirty = true;
+    update();
 }
 
-QRect cGateGraphWidget::PlotRect() const
+void cGateGraphWidget::ExternalSetCurrentDragpoint(cGateGraph::eGateDragPoint DragPoint)
 {
-    const int b = BorderWidth();
-    return QRect(b, b, std::max(0, width() - 2 * b), std::max(0, height() - 2 * b));
+    mGraph->ExternalSetCurrentDragpoint(DragPoint);
+    mGraph->update();
 }
 
-void cGateGraphWidget::paintEvent(QPaintEvent *event)
+void cGateGraphWidget::GateGraphDragPointSelected(cGateGraph::eGateDragPoint DragPoint)
+{
+    emit DragPointSelected(DragPoint);
+}
+
+void cGateGraphWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    const int b = BorderWidth();
+    mGraph->setGeometry(b, b, std::max(0, width() - 2 * b), std::max(0, height() - 2 * b));
+    mBorderDirty = true;
+}
+
+void cGateGraphWidget::paintEvent(QPaintEvent *)
 {
     using namespace GateGraphWidgetDetail;
+    if (mBorderDirty || mBorder.size() != size())
     {
-        QPainter painter(this);
+        mBorder = QPixmap(std::max(1, width()), std::max(1, height()));
+        mBorder.fill(Qt::transparent);
+        QPainter border(&mBorder);
         QLinearGradient gradient(0, 0, width(), 0);
         gradient.setColorAt(0.0, FRAME_EDGE);
         gradient.setColorAt(0.5, FRAME_MIDDLE);
         gradient.setColorAt(1.0, FRAME_EDGE);
-        painter.fillRect(rect(), gradient);
+        border.fillRect(rect(), gradient);
+        mBorderDirty = false;
     }
-    cGateGraph::paintEvent(event);
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, mBorder);
 }

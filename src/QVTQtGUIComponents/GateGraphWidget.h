@@ -1,21 +1,43 @@
-// The gate graph as the gate page places it: framed by a gradient border
-// as wide as the screen's scaling (at least one pixel), with the graph
-// inset by it.
+// The gate graph as the gate page places it: a frame with a gradient
+// border as wide as the screen's scaling (at least one pixel), with the
+// graph inset by it. The frame passes the graph's point selection on and
+// gives it the border colour for its corners.
 #pragma once
 
 #include "QVTQtGUIComponents/GateGraph.h"
 
-class cGateGraphWidget : public cGateGraph
+#include <QColor>
+#include <QPixmap>
+#include <QWidget>
+
+class cGateGraphWidget : public QWidget
 {
     Q_OBJECT
 public:
     explicit cGateGraphWidget(QWidget *parent);
     ~cGateGraphWidget() override;
 
+    cGateGraph *GetGraph() const { return mGraph; }
     int BorderWidth() const;
     void SetBorderColour(const QColor &colour);
+    QColor GetBorderColour() const { return mBorderColour; }
+
+signals:
+    void DragPointSelected(cGateGraph::eGateDragPoint DragPoint);
+
+public slots:
+    void ExternalSetCurrentDragpoint(cGateGraph::eGateDragPoint DragPoint);
+
+private slots:
+    void GateGraphDragPointSelected(cGateGraph::eGateDragPoint DragPoint);
 
 protected:
-    QRect PlotRect() const override;
+    void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    cGateGraph *mGraph;
+    QColor mBorderColour{167, 169, 172};
+    QPixmap mBorder;
+    bool mBorderDirty = true;
 };

@@ -9,6 +9,8 @@
 #include "QVTQtGUIComponents/CompressorGraphWidget.h"
 #include "QVTQtGUIComponents/DynamicsGraphDriver.h"
 #include "QVTQtGUIComponents/ProjectFontManager.h"
+#include "QtGUIComponents/Widgets/FontStyle.h"
+#include "GraphLabelPixels.h"
 #include "Support/CoreHarness.h"
 #include "Support/LeftButtonDrag.h"
 #include "Support/TraceCollector.h"
@@ -325,4 +327,60 @@ TEST_F(CompressorGraphTest, ASecondSetUpIsTracedAndATinyGraphIgnoresPresses)
     QSignalSpy selected(mGraph.get(), &cCompressorGraphWidget::DragPointSelected);
     LeftButtonDrag::Press(mGraph.get(), QPoint(0, 0));
     EXPECT_EQ(selected.count(), 0);
+}
+
+// A ratio row the tables lack is dropped by the driver too: once the user
+// has dragged the ratio, a refused row must not look like a change of the
+// graph's and bring the graph's row back out on the next tick.
+TEST_F(CompressorGraphTest, ADroppedRatioRowLeavesTheDriverAsItWasAndSendsNothing)
+{
+    using namespace CompressorGraphTestDetail;
+    ASSERT_NO_FATAL_FAILURE(LinkPeer());
+    Receive(D::P_COMP_GRAPH_THRESHOLD, GainWord(-20.0f));
+    Receive(D::P_COMP_GRAPH_RATIO, {0, 12});
+    ASSERT_NO_FATAL_FAILURE(Drag(cCompressorGraphWidget::COMP_POINT_RATIO, QPoint(0, -400)));
+    ASSERT_TRUE(cCoreRunner::Tick());
+    ASSERT_EQ(mGraph->GetDriver()->GetValue(D::P_COMP_GRAPH_RATIO - PARAMETER_BASE), 0);
+    mPeer->Clear();
+    for (UBYTE row : {41, 200})
+    {
+        Receive(D::P_COMP_GRAPH_RATIO, {0, row});
+        EXPECT_EQ(mGraph->GetDriver()->GetValue(D::P_COMP_GRAPH_RATIO - PARAMETER_BASE), 0) << int(row);
+        EXPECT_EQ(mGraph->GetRatio(), 0) << int(row);
+        ASSERT_TRUE(cCoreRunner::Tick());
+        EXPECT_TRUE(mPeer->Received().empty()) << "row " << int(row) << " brought the graph's row back out";
+    }
+    // A row it has is taken as before.
+    Receive(D::P_COMP_GRAPH_RATIO, {0, 40});
+    EXPECT_EQ(mGraph->GetRatio(), 40);
+    ASSERT_TRUE(cCoreRunner::Tick());
+    EXPECT_TRUE(mPeer->Received().empty());
+}
+
+// The "76" model's output line follows its output gain, which the graph
+// cannot send: a drag of its gain point changes and sends nothing.
+TEST_F(CompressorGraphTest, TheSeventySixModelsGainPointStaysWhereTheRackPutsIt)
+{
+    using namespace CompressorGraphTestDetail;
+    ASSERT_NO_FATAL_FAILURE(LinkPeer());
+    mGraph->SetCompressType(cCompressorGraphWidget::COMP_A76);
+    mGraph->SetGain(6.0f);
+    mPeer->Clear();
+    ASSERT_NO_FATAL_FAILURE(Drag(cCompressorGraphWidget::COMP_POINT_GAIN, QPoint(0, -40)));
+    EXPECT_FLOAT_EQ(mGraph->GetGain(), 6.0f);
+    ASSERT_TRUE(cCoreRunner::Tick());
+    EXPECT_TRUE(mPeer->Received().empty());
+}
+
+// The scale labels take the font style's colour (a green no point of the
+// graph has); without the scale there is nothing of it.
+TEST_F(CompressorGraphTest, TheScaleLabelsTakeTheFontStylesColour)
+{
+    static const QColor green(0, 255, 0);
+    auto greenPixels = [&] { return CountPixelsNear(Paint(), 30, green); };
+    EXPECT_EQ(greenPixels(), 0);
+    mGraph->SetFontStyle(sFontStyle{nullptr, &green});
+    EXPECT_GT(greenPixels(), 0);
+    mGraph->SetDrawScale(false);
+    EXPECT_EQ(greenPixels(), 0);
 }

@@ -96,9 +96,9 @@ TEST_F(DynamicsTypeWatcherTest, AGraphKeepsEachParameterByItsWidthAndRefusesShor
     mCompGraph = std::make_unique<cCompressorGraphWidget>(nullptr);
     mCompGraph->Init("Test Comp Graph");
     mGateGraph = std::make_unique<cGateGraphWidget>(nullptr);
-    mGateGraph->Init("Test Gate Graph");
+    mGateGraph->GetGraph()->Init("Test Gate Graph");
     cDynamicsGraphDriver *comp = mCompGraph->GetDriver();
-    cDynamicsGraphDriver *gate = mGateGraph->GetDriver();
+    cDynamicsGraphDriver *gate = mGateGraph->GetGraph()->GetDriver();
     ASSERT_NE(comp, nullptr);
     ASSERT_NE(gate, nullptr);
     EXPECT_EQ(comp->GetNumberOfParameters(), D::COMP_GRAPH_PARAMETERS);

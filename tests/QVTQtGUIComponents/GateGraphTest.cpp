@@ -9,7 +9,9 @@
 #include "QVTQtGUIComponents/DynamicsGraphDriver.h"
 #include "QVTQtGUIComponents/GateGraphWidget.h"
 #include "QVTQtGUIComponents/ProjectFontManager.h"
+#include "QtGUIComponents/Widgets/FontStyle.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "GraphLabelPixels.h"
 #include "Support/CoreHarness.h"
 #include "Support/LeftButtonDrag.h"
 #include "Support/TraceCollector.h"
@@ -21,6 +23,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -48,15 +51,17 @@ protected:
             cSyscallPollLocker lock;
             mPeer = std::make_unique<cListener>(GateGraphTestDetail::PEER, 4);
         }
-        mGraph = std::make_unique<cGateGraphWidget>(nullptr);
-        mGraph->resize(232, 232);
+        mFrame = std::make_unique<cGateGraphWidget>(nullptr);
+        mGraph = mFrame->GetGraph();
+        mFrame->resize(232, 232);
         mGraph->Init(GateGraphTestDetail::GRAPH);
-        mGraph->show();
+        mFrame->show();
         QApplication::processEvents();
     }
     void TearDown() override
     {
-        mGraph.reset();
+        mGraph = nullptr;
+        mFrame.reset();
         {
             cSyscallPollLocker lock;
             mPeer.reset();
@@ -77,18 +82,18 @@ protected:
     {
         ASSERT_TRUE(cCoreRunner::Post(mGraph->GetDriver()->GetHandle(), method, payload));
     }
-    QImage Paint() { return mGraph->grab().toImage(); }
+    QImage Paint() { return mFrame->grab().toImage(); }
     // A pixel of the plot, in plot coordinates.
     QColor PlotPixel(const QImage &image, int x, int y) const
     {
-        const int b = mGraph->BorderWidth();
+        const int b = mFrame->BorderWidth();
         return image.pixelColor(x + b, y + b);
     }
-    QPoint InWidget(const QPoint &plot) const { return plot + QPoint(mGraph->BorderWidth(), mGraph->BorderWidth()); }
 
     std::unique_ptr<cCoreRunner> mCore;
     std::unique_ptr<cListener> mPeer;
-    std::unique_ptr<cGateGraphWidget> mGraph;
+    std::unique_ptr<cGateGraphWidget> mFrame;
+    cGateGraph *mGraph = nullptr;
 };
 
 TEST_F(GateGraphTest, ReceivedLevelsAreHeldToTheirRanges)
@@ -166,15 +171,15 @@ TEST_F(GateGraphTest, OverlappingPointsDragTogetherAndReleaseReselectsTheNearer)
     Paint();
     const QPoint threshold = mGraph->GetThresholdPointPosition();
     ASSERT_EQ(threshold, mGraph->GetDepthPointPosition());
-    QSignalSpy selected(mGraph.get(), &cGateGraph::DragPointSelected);
-    LeftButtonDrag::Press(mGraph.get(), InWidget(threshold));
+    QSignalSpy selected(mGraph, &cGateGraph::DragPointSelected);
+    LeftButtonDrag::Press(mGraph, threshold);
     EXPECT_EQ(mGraph->GetCurrentDragPoint(), cGateGraph::GATE_POINT_BOTH);
-    LeftButtonDrag::MoveTo(mGraph.get(), InWidget(threshold + QPoint(25, 60)));
+    LeftButtonDrag::MoveTo(mGraph, threshold + QPoint(25, 60));
     EXPECT_GT(mGraph->GetThreshold(), -26.0f);
     EXPECT_GT(mGraph->GetDepth(), 0.0f);
     Paint();
     const QPoint depthAt = mGraph->GetDepthPointPosition();
-    QTest::mouseRelease(mGraph.get(), Qt::LeftButton, Qt::NoModifier, InWidget(depthAt));
+    QTest::mouseRelease(mGraph, Qt::LeftButton, Qt::NoModifier, depthAt);
     EXPECT_EQ(mGraph->GetCurrentDragPoint(), cGateGraph::GATE_POINT_DEPTH);
     ASSERT_GE(selected.count(), 2);
 }
@@ -184,17 +189,17 @@ TEST_F(GateGraphTest, DragsStopAtTheLimits)
     mGraph->ChangeValue(20.0f, -26.0f);
     Paint();
     const QPoint threshold = mGraph->GetThresholdPointPosition();
-    LeftButtonDrag::Press(mGraph.get(), InWidget(threshold));
+    LeftButtonDrag::Press(mGraph, threshold);
     ASSERT_EQ(mGraph->GetCurrentDragPoint(), cGateGraph::GATE_POINT_THRESHOLD);
-    LeftButtonDrag::MoveTo(mGraph.get(), InWidget(threshold + QPoint(600, 0)));
-    QTest::mouseRelease(mGraph.get(), Qt::LeftButton);
+    LeftButtonDrag::MoveTo(mGraph, threshold + QPoint(600, 0));
+    QTest::mouseRelease(mGraph, Qt::LeftButton);
     EXPECT_FLOAT_EQ(mGraph->GetThreshold(), 12.0f);
     Paint();
     const QPoint depth = mGraph->GetDepthPointPosition();
-    LeftButtonDrag::Press(mGraph.get(), InWidget(depth));
+    LeftButtonDrag::Press(mGraph, depth);
     ASSERT_EQ(mGraph->GetCurrentDragPoint(), cGateGraph::GATE_POINT_DEPTH);
-    LeftButtonDrag::MoveTo(mGraph.get(), InWidget(depth + QPoint(0, 900)));
-    QTest::mouseRelease(mGraph.get(), Qt::LeftButton);
+    LeftButtonDrag::MoveTo(mGraph, depth + QPoint(0, 900));
+    QTest::mouseRelease(mGraph, Qt::LeftButton);
     EXPECT_FLOAT_EQ(mGraph->GetDepth(), 60.0f);
 }
 
@@ -212,10 +217,10 @@ TEST_F(GateGraphTest, OnlyDraggedValuesGoOutAndReceivedOnesNeverComeBack)
 
     Paint();
     const QPoint threshold = mGraph->GetThresholdPointPosition();
-    LeftButtonDrag::Press(mGraph.get(), InWidget(threshold));
+    LeftButtonDrag::Press(mGraph, threshold);
     ASSERT_EQ(mGraph->GetCurrentDragPoint(), cGateGraph::GATE_POINT_THRESHOLD);
-    LeftButtonDrag::MoveTo(mGraph.get(), InWidget(threshold + QPoint(20, 0)));
-    QTest::mouseRelease(mGraph.get(), Qt::LeftButton);
+    LeftButtonDrag::MoveTo(mGraph, threshold + QPoint(20, 0));
+    QTest::mouseRelease(mGraph, Qt::LeftButton);
     ASSERT_TRUE(cCoreRunner::Tick());
     const std::vector<sReceived> heard = mPeer->Received();
     ASSERT_EQ(heard.size(), 1u);
@@ -228,10 +233,10 @@ TEST_F(GateGraphTest, OnlyDraggedValuesGoOutAndReceivedOnesNeverComeBack)
 
 TEST_F(GateGraphTest, TheFrameIsAGradientAndTheCornersStayOpaque)
 {
-    mGraph->SetBorderColour(QColor(10, 20, 30, 40));
+    mFrame->SetBorderColour(QColor(10, 20, 30, 40));
     EXPECT_EQ(mGraph->GetCornerColour(), QColor(10, 20, 30, 255));
     const QImage image = Paint();
-    EXPECT_EQ(mGraph->BorderWidth(), std::max(1, int(cScreenScaling::GetScalingFactor())));
+    EXPECT_EQ(mFrame->BorderWidth(), std::max(1, int(cScreenScaling::GetScalingFactor())));
     EXPECT_EQ(image.pixelColor(0, 100), QColor(167, 169, 172));
     const QColor middle = image.pixelColor(116, 0);
     EXPECT_GT(middle.red(), 220);
@@ -241,13 +246,13 @@ TEST_F(GateGraphTest, TheFrameIsAGradientAndTheCornersStayOpaque)
 
 TEST_F(GateGraphTest, AGraphTooSmallToDrawIgnoresPresses)
 {
-    mGraph->resize(3, 3);
+    mFrame->resize(3, 3);
     QApplication::processEvents();
     Paint();
-    QSignalSpy selected(mGraph.get(), &cGateGraph::DragPointSelected);
-    QTest::mousePress(mGraph.get(), Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
-    QTest::mouseMove(mGraph.get(), QPoint(2, 2));
-    QTest::mouseRelease(mGraph.get(), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    QSignalSpy selected(mGraph, &cGateGraph::DragPointSelected);
+    QTest::mousePress(mGraph, Qt::LeftButton, Qt::NoModifier, QPoint(1, 1));
+    QTest::mouseMove(mGraph, QPoint(2, 2));
+    QTest::mouseRelease(mGraph, Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
     EXPECT_EQ(selected.count(), 0);
     EXPECT_FLOAT_EQ(mGraph->GetDepth(), 0.0f);
 }
@@ -261,4 +266,77 @@ TEST_F(GateGraphTest, ASecondSetUpIsTracedAndKeepsTheFirstDriver)
               1);
     EXPECT_EQ(mGraph->GetDriver(), first);
     EXPECT_EQ(mGraph->objectName(), GateGraphTestDetail::GRAPH);
+}
+
+// The frame holds the graph inset by its border and passes the graph's
+// point selection on, both ways.
+TEST_F(GateGraphTest, TheFrameInsetsTheGraphAndPassesItsPointSelectionOn)
+{
+    const int b = mFrame->BorderWidth();
+    EXPECT_EQ(mGraph->parentWidget(), mFrame.get());
+    EXPECT_EQ(mGraph->geometry(), QRect(b, b, 232 - 2 * b, 232 - 2 * b));
+    mGraph->ChangeValue(30.0f, -26.0f);
+    Paint();
+    std::vector<cGateGraph::eGateDragPoint> selected;
+    QObject::connect(mFrame.get(), &cGateGraphWidget::DragPointSelected,
+                     [&](cGateGraph::eGateDragPoint point) { selected.push_back(point); });
+    LeftButtonDrag::Press(mGraph, mGraph->GetThresholdPointPosition());
+    QTest::mouseRelease(mGraph, Qt::LeftButton);
+    EXPECT_EQ(selected, std::vector<cGateGraph::eGateDragPoint>{cGateGraph::GATE_POINT_THRESHOLD});
+    mFrame->ExternalSetCurrentDragpoint(cGateGraph::GATE_POINT_DEPTH);
+    EXPECT_EQ(mGraph->GetCurrentDragPoint(), cGateGraph::GATE_POINT_DEPTH);
+    EXPECT_EQ(selected.size(), 1u) << "a selection from outside was reported back";
+}
+
+// A pointer's move in pixels as levels: 92 dB over the 230 pixel plot, a
+// move right or down lowering nothing but raising the threshold or depth.
+TEST_F(GateGraphTest, APointerMoveConvertsToLevelsWithoutTakingThem)
+{
+    mGraph->ChangeValue(10.0f, -30.0f);
+    const struct
+    {
+        SWORD mDelta;
+        float mThreshold;
+        float mDepth;
+    } cases[] = {{23, -20.8f, 19.2f}, {-23, -39.2f, 0.8f}, {0, -30.0f, 10.0f}};
+    for (const auto &c : cases)
+    {
+        EXPECT_NEAR(mGraph->MouseDeltaToThreshold(c.mDelta), c.mThreshold, 1e-4) << c.mDelta;
+        EXPECT_NEAR(mGraph->MouseDeltaToDepth(c.mDelta), c.mDepth, 1e-4) << c.mDelta;
+    }
+    EXPECT_FLOAT_EQ(mGraph->GetThreshold(), -30.0f);
+    EXPECT_FLOAT_EQ(mGraph->GetDepth(), 10.0f);
+    EXPECT_EQ(cGateGraph::GetDistanceBetweenPointsAsScalar(QPoint(0, 0), QPoint(3, 4)), 5);
+    EXPECT_EQ(cGateGraph::GetDistanceBetweenPointsAsScalar(QPoint(10, 10), QPoint(11, 11)), 1);
+}
+
+// The style name chooses the line's pen; the font style the scale labels'
+// colour.
+TEST_F(GateGraphTest, TheStyleChoosesThePenAndTheFontStyleTheLabels)
+{
+    mGraph->ChangeValue(0.0f, -72.0f);
+    mGraph->SetType(cGateGraph::GATE_TYPE_DUAL_EXPANDER);
+    // The reddest pixel across the diagonal at x = 60: the thin east pen
+    // is light blue with red in it, the processing pen has none.
+    auto lineRed = [&] {
+        const QImage image = Paint();
+        int red = 0;
+        for (int y = 230 - 60 - 3; y <= 230 - 60 + 3; ++y)
+            red = std::max(red, PlotPixel(image, 60, y).red());
+        return red;
+    };
+    EXPECT_LT(lineRed(), 40);
+    mGraph->SetStyle(QStringLiteral("East Small"));
+    EXPECT_GT(lineRed(), 60);
+    mGraph->SetStyle(QStringLiteral("Processing"));
+    EXPECT_LT(lineRed(), 40);
+
+    static const QColor red(255, 0, 0);
+    auto redPixels = [&] { return CountPixelsNear(Paint(), 22, red); };
+    EXPECT_EQ(redPixels(), 0);
+    mGraph->SetFontStyle(sFontStyle{nullptr, &red});
+    EXPECT_GT(redPixels(), 0) << "the labels kept their colour";
+    EXPECT_EQ(mGraph->GetScaleTextColour(), red);
+    mGraph->SetDrawScale(false);
+    EXPECT_EQ(redPixels(), 0);
 }

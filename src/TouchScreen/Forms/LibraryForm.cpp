@@ -232,10 +232,18 @@ void cLibraryForm::ConnectSignals()
         {
             connect(intermediate, &cLibraryFormIntermediate::LibrarySwitchStatusChanged, this,
                     &cLibraryForm::LibrarySwitchStatusChanged, Qt::QueuedConnection);
-            connect(this, &cPopupMenuBase::IsClosedHasChanged, intermediate,
-                    &cLibraryFormIntermediate::SetLibrarySwitchOff);
+            // Only the popup that follows the switch keeps its lamp: the
+            // others of the same page (the analysers' beside the EQ's) would
+            // put it out while the EQ's popup is open.
+            connect(this, &cPopupMenuBase::IsClosedHasChanged, intermediate, [this, intermediate](bool closed) {
+                if (!mIgnoreLibrarySwitch)
+                    intermediate->SetLibrarySwitchOff(closed);
+            });
             connect(this, &cLibraryForm::LibrarySwitchDisabled, intermediate,
-                    &cLibraryFormIntermediate::SetLibrarySwitchDisabled);
+                    [this, intermediate](eTouchScreenType screen, bool disabled, bool open) {
+                        if (!mIgnoreLibrarySwitch)
+                            intermediate->SetLibrarySwitchDisabled(screen, disabled, open);
+                    });
         }
     if (holder != nullptr)
         if (cUIUserProfileManager *profiles = holder->GetUserProfileManager())
@@ -297,6 +305,11 @@ void cLibraryForm::ReleaseListControl()
 void cLibraryForm::LibrarySwitchStatusChanged(bool Status)
 {
     if (mIgnoreLibrarySwitch || mLibrarySwitchActionDisabled)
+        return;
+    // No channel ever takes the switch from the ballistics' or the I/O
+    // popup: until its page has shown, a press on another page's switch
+    // would open it unseen behind that page.
+    if (IsChannelIndependent() && !mParentShown)
         return;
     if (Status)
         Open();

@@ -172,6 +172,7 @@ public:
     cImageWidget *GetDynEQDragModeImage() const { return mDynEQDragModeImage; }
     cTransparentMouseWidget *GetMBCBandColumn(int band) const { return mMBC[size_t(band)].mColumn; }
     cTransparentMouseWidget *GetDynEQBandColumn(int band) const { return mDynEQ[size_t(band)].mColumn; }
+    cUserControlSwitch *GetMBCBandInSwitch(int band) const { return mMBC[size_t(band)].mBandIn; }
     cFXMouseRedirectingValueWidget *GetMBCThreshold(int band) const { return mMBC[size_t(band)].mThreshold; }
     cFXMouseRedirectingValueWidget *GetMBCGain(int band) const { return mMBC[size_t(band)].mGain; }
     cFXMouseRedirectingValueWidget *GetMBCRatio(int band) const { return mMBC[size_t(band)].mRatio; }

@@ -3,18 +3,12 @@
 // mapper, the insert page shows the unit's page, whose controls, meters and
 // graph meter objects a second unit finds by name, and whose controls follow
 // the rack's unit.
-#include "ProgramFixture.h"
+#include "ProgramDynamicsPage.h"
 
 #include "JTNet/Core/ContinuousController.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
-#include "QVTCommon/AudioSource.h"
-#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
-#include "QVTCommon/Protocol/DynamicsFormProtocol.h"
-#include "QVTCommon/Protocol/DynamicsUnitProtocol.h"
 #include "QVTCommon/TouchScreen/Dynamics/DynamicsProgramDefines.h"
-#include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
-#include "QVTCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "Support/CoreHarness.h"
 
 #include <gtest/gtest.h>
@@ -27,28 +21,12 @@ namespace ProgramFixture
 {
 namespace ProgramDynamicsFormTest
 {
-constexpr const char *PEER = "127.0.0.1/";
 constexpr const char *LISTENER = "Program Test Dynamics Form Listener";
-constexpr const char *HOST = "Insert A";
-
-std::vector<UBYTE> PatchTable(int count, int index, eAudioSourceType type, UWORD number)
-{
-    std::vector<UBYTE> table;
-    for (int n = 0; n < count; ++n)
-    {
-        const bool patched = n == index;
-        table.push_back(UBYTE(patched ? type : SOURCE_MUTED_CHANNEL));
-        table.push_back(UBYTE(patched ? number >> 8 : 0));
-        table.push_back(UBYTE(patched ? number & 0xFF : 0));
-    }
-    return table;
-}
-
-std::string OnProgram(const std::string &name) { return PEER + name; }
 } // namespace ProgramDynamicsFormTest
 
 TEST_F(KalixVantorProgram, PatchingInputOnesInsertAIntoUnitOneShowsThatUnitsControlPage)
 {
+    using namespace ProgramDynamicsPage;
     using namespace ProgramDynamicsFormTest;
     namespace D = DynamicsUnitProtocol;
     namespace F = DynamicsFormProtocol;
@@ -57,33 +35,16 @@ TEST_F(KalixVantorProgram, PatchingInputOnesInsertAIntoUnitOneShowsThatUnitsCont
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
-        ASSERT_TRUE(finder.Appears(OnProgram(D::ClientName(0))));
         std::unique_ptr<cListener> listener;
         {
             cSyscallPollLocker lock;
             listener = std::make_unique<cListener>(LISTENER, 1);
         }
-        const UWORD mapper = finder.Find(OnProgram(ChannelMapperProtocol::OBJECT_NAME));
-        ASSERT_NE(mapper, INVALID_HANDLE);
-        finder.Send(mapper, *listener, ChannelMapperProtocol::P_DYNAMICS_UNIT_PATCH,
-                    PatchTable(D::NUMBER_OF_UNITS, 0, SOURCE_INPUT_INSERT_SEND_1, 0));
-        finder.Send(mapper, *listener, ChannelMapperProtocol::P_INPUT_INSERT_RETURN_1_PATCH,
-                    PatchTable(128, 0, SOURCE_DYNAMICS_UNIT, 0));
-
         const std::string form = F::FormName(HOST, 0);
         ASSERT_EQ(form, "Insert A: Unit: 1");
-        // The surface's selection of input 1 (after another input, so that it
-        // is a new one) reaches the user interface; its insert A page then
-        // shows the unit.
-        ASSERT_TRUE(finder.Appears(OnProgram(cUIChannelSelectListener::OBJECT_NAME)));
-        const UWORD banks = finder.Find(OnProgram(cUIChannelSelectListener::OBJECT_NAME));
-        ASSERT_NE(banks, INVALID_HANDLE);
-        const std::string firstControl = OnProgram(F::ParamControlName(form, 0));
-        const bool shown = cPeerUnit::WaitUntil([&] {
-            finder.Send(banks, *listener, cUIChannelSelectListener::PARAM_SELECTED_CHANNEL, {UBYTE(INPUT_CHANNEL), 1});
-            finder.Send(banks, *listener, cUIChannelSelectListener::PARAM_SELECTED_CHANNEL, {UBYTE(INPUT_CHANNEL), 0});
-            return cPeerUnit::WaitUntil([&] { return finder.Find(firstControl) != INVALID_HANDLE; }, 2000);
-        }, 20000);
+        // The surface's selection of input 1 reaches the user interface; its
+        // insert A page then shows the unit.
+        const bool shown = ShowUnitOnesPage(finder, *listener);
         ASSERT_TRUE(shown) << "input 1's insert A page never showed unit 1";
         for (int point = 0; point < D::NUMBER_OF_POINTS; ++point)
             ASSERT_TRUE(finder.Appears(OnProgram(F::ParamControlName(form, point))));

@@ -2,7 +2,7 @@
 // loopback meets them: each is published under its own name once the rack
 // has answered, and mirrors what a peer changes on the rack's unit it is
 // linked to.
-#include "ProgramFixture.h"
+#include "ProgramDynamicsPage.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
@@ -28,19 +28,7 @@ constexpr const char *SIDE_CHAIN_LISTENER = "Program Test Dynamics Side Chain Li
 constexpr const char *NOTICE_LISTENER = "Program Test Dynamics Notice Listener";
 constexpr const char *BYPASS_LISTENER = "Program Test Dynamics Insert Bypass Listener";
 
-// A patch table of `count` unpatched records with one source put in.
-std::vector<UBYTE> PatchTable(int count, int index, eAudioSourceType type, UWORD number)
-{
-    std::vector<UBYTE> table;
-    for (int n = 0; n < count; ++n)
-    {
-        const bool patched = n == index;
-        table.push_back(UBYTE(patched ? type : SOURCE_MUTED_CHANNEL));
-        table.push_back(UBYTE(patched ? number >> 8 : 0));
-        table.push_back(UBYTE(patched ? number & 0xFF : 0));
-    }
-    return table;
-}
+using ProgramDynamicsPage::PatchTable;
 
 std::string OnProgram(const std::string &name)
 {

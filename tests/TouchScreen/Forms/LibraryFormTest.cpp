@@ -470,6 +470,28 @@ TEST_F(LibraryFormTest, TheSwitchOpensOnlyTheFollowingPanelAndTheParentReportsTh
     peq->ChangeChannel(nullptr);
 }
 
+// The ballistics' and the I/O popups keep the switch whatever the channel,
+// so they follow it only while their own page shows: a press on another
+// page does not open them unseen.
+TEST_F(LibraryFormTest, AChannelFreePopupFollowsTheSwitchOnlyWhileItsPageShows)
+{
+    for (eLibraryType type : {LIBRARY_TYPE_IO, LIBRARY_TYPE_BALLISTICS})
+    {
+        cLibraryForm *form = Form(type);
+        form->LibrarySwitchStatusChanged(true);
+        EXPECT_FALSE(form->IsOpen()) << int(type) << ": opened before its page showed";
+        emit mHost->AboutToShowFormSignal();
+        form->LibrarySwitchStatusChanged(true);
+        EXPECT_TRUE(form->IsOpen()) << int(type);
+        form->LibrarySwitchStatusChanged(false);
+        EXPECT_FALSE(form->IsOpen()) << int(type);
+        emit mHost->AboutToHideFormSignal();
+        form->LibrarySwitchStatusChanged(true);
+        EXPECT_FALSE(form->IsOpen()) << int(type) << ": opened with its page away";
+        delete form;
+    }
+}
+
 // The surface's library file manager and the processing objects a recall
 // writes to, on a running core: each records what reaches it, so a recall
 // is checked by the blocks and flags each target is sent.

@@ -55,6 +55,7 @@
 #include "TouchScreen/Forms/FormTestControlData.h"
 
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
 #include "QVTQtGUIComponents/ListenHighlightWidget.h"
@@ -206,6 +207,44 @@ protected:
         mManager.ConnectWidget(control, "Pravel Test Control", PARAMETER_BASE, PARAMETER_BASE + 2,
                                cExternalControllerManagerBase::ABSOLUTE_VALUE);
         Settle();
+    }
+    // The unit's side chain as the rack reports it.
+    void UnitReports(const std::vector<UBYTE> &payload)
+    {
+        {
+            cSyscallPollLocker lock;
+            Client()->SetTargetHostNameAndLink("");
+        }
+        ASSERT_TRUE(cTouchScreenModel::Until(
+            [&] { return mUnit->GetNumberOfInformListItems(D::P_SIDE_CHAIN_SOURCE) > 1; }));
+        cJTNetMessage message;
+        message.SetLength(UWORD(payload.size()));
+        for (size_t n = 0; n < payload.size(); ++n)
+            message.SetDataBufferUBYTE(payload[n], int(n));
+        message.mConnectionId = 0xFFFF;
+        message.mSource = 0xFFFF;
+        message.mMethod = D::P_SIDE_CHAIN_SOURCE;
+        {
+            cSyscallPollLocker lock;
+            mUnit->EntrypointMessage(message);
+        }
+        ASSERT_TRUE(cTouchScreenModel::Until([&] {
+            return Client()->GetSideChain().mSource.mChannelStripType == eChannelStripType(payload[16]) &&
+                   Client()->GetSideChain().mSource.mChannelStripNumber == payload[17];
+        }));
+        Settle();
+    }
+    static std::vector<UBYTE> SideChain(UBYTE type, UBYTE number, bool someBandKeyed = true)
+    {
+        std::vector<UBYTE> payload(18, 0);
+        for (int n = 0; n < 8; ++n)
+            payload[size_t(n)] = 1;
+        if (someBandKeyed)
+            payload[0] = 0;
+        payload[9] = 1;
+        payload[16] = type;
+        payload[17] = number;
+        return payload;
     }
     void SaveGrab(const char *file) { mForm->grab().save(QStringLiteral("/tmp/%1").arg(QLatin1String(file))); }
 
@@ -815,6 +854,46 @@ TEST_F(PravelControlFormTest, ABusySystemBuilderDelaysTheJointHandOverWithoutHol
     EXPECT_EQ(traces.Count("the system builder stayed busy for 1000 ms"), 1);
 }
 
+// With an external controller, joint editing keeps the band controls of
+// the joint kinds from taking it: attack and release while linked, gain,
+// threshold and ratio in either joint mode.
+TEST_F(PravelControlFormTest, TheJointModesKeepTheExternalControllerFromTheirBandControls)
+{
+    struct sCase
+    {
+        cPravelControlForm::ePravelMBCControlMode mMode;
+        bool mAttackTakes;
+        bool mGainTakes;
+    };
+    const sCase cases[] = {
+        {cPravelControlForm::MBC_CONTROL_LINKED, false, false},
+        {cPravelControlForm::MBC_CONTROL_NORMAL, true, true},
+        {cPravelControlForm::MBC_CONTROL_RELATIVE, true, false},
+        {cPravelControlForm::MBC_CONTROL_NORMAL, true, true},
+    };
+    Make();
+    for (const sCase &c : cases)
+    {
+        mForm->SetMultiBCompControlMode(c.mMode);
+        const struct
+        {
+            cUserControl *mControl;
+            bool mTakes;
+        } controls[] = {{mForm->GetMBCAttack(1), c.mAttackTakes}, {mForm->GetMBCRelease(2), c.mAttackTakes},
+                        {mForm->GetMBCGain(1), c.mGainTakes},     {mForm->GetMBCThreshold(3), c.mGainTakes},
+                        {mForm->GetMBCRatio(0), c.mGainTakes}};
+        for (const auto &control : controls)
+        {
+            if (QObject *current = mManager.GetCurrentWidget())
+                mManager.DisconnectWidget(current);
+            control.mControl->PublicRequestConnection();
+            Settle();
+            EXPECT_EQ(mManager.GetCurrentWidget() == control.mControl, control.mTakes)
+                << c.mMode << " " << control.mControl->objectName().toStdString();
+        }
+    }
+}
+
 // Which band controls pass their touch on in each mode.
 TEST_F(PravelControlFormTest, TheControlModeChoosesWhichBandControlsPassTheirTouchOn)
 {
@@ -843,6 +922,64 @@ TEST_F(PravelControlFormTest, TheControlModeChoosesWhichBandControlsPassTheirTou
             EXPECT_EQ(mForm->GetMBCThreshold(b)->IsMouseRedirectingEnabled(), c.mGainPasses) << c.mMode << b;
             EXPECT_EQ(mForm->GetMBCRatio(b)->IsMouseRedirectingEnabled(), c.mGainPasses) << c.mMode << b;
         }
+    }
+}
+
+// Without an external controller the touch itself drives joint editing: a
+// drag on one band's gain moves the hidden joint control of the mode, and
+// its value reaches the unit's gains as that mode spreads it.
+TEST_F(PravelControlFormTest, WithoutAnExternalControllerADragOnOneGainReachesTheBandsAsTheModeSays)
+{
+    struct sCase
+    {
+        cPravelControlForm::ePravelMBCControlMode mMode;
+        int mBand;
+        UWORD mGains[4];
+        UWORD mAfter[4];
+    };
+    // A drag of 54 pixels to the right is a fifth of the drag range: 48
+    // codes of the gain range 0x7FC4..0x80B4.
+    const sCase cases[] = {
+        {cPravelControlForm::MBC_CONTROL_NORMAL, 3, {0x8014, 0x8028, 0x803C, 0x8050}, {0x8014, 0x8028, 0x803C, 0x8080}},
+        {cPravelControlForm::MBC_CONTROL_LINKED, 3, {0x8014, 0x8028, 0x803C, 0x8050}, {0x8080, 0x8080, 0x8080, 0x8080}},
+        {cPravelControlForm::MBC_CONTROL_RELATIVE, 0, {0x8000, 0x8010, 0x8020, 0x8030}, {0x8030, 0x8040, 0x8050, 0x8060}},
+    };
+    mRecord.mControlFlags = 0;
+    Make();
+    for (const sCase &c : cases)
+    {
+        mForm->SetMultiBCompControlMode(cPravelControlForm::MBC_CONTROL_NORMAL);
+        for (int b = 0; b < 4; ++b)
+            WriteUnitOnce(UWORD(D::P_POINT_VALUE + PRAVEL_POINT_MBC_GAIN + b), c.mGains[b]);
+        ASSERT_TRUE(cTouchScreenModel::Until(
+            [&] { return mForm->GetMBCGraph()->GetBand(3)->GetGainCode() == c.mGains[3]; })) << c.mMode;
+        mForm->SetMultiBCompControlMode(c.mMode);
+        // The controls are read on the core's ticks; the first only primes them.
+        ASSERT_TRUE(cCoreRunner::Tick());
+        cFXMouseRedirectingValueWidget *gain = mForm->GetMBCGain(c.mBand);
+        QTest::mousePress(gain, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        if (c.mMode != cPravelControlForm::MBC_CONTROL_NORMAL)
+        {
+            EXPECT_EQ(mForm->GetMultiBCompActiveControl(), cPravelControlForm::MBC_ACTIVE_GAIN) << c.mMode;
+            cUserControlDriverWrapper *joint = c.mMode == cPravelControlForm::MBC_CONTROL_LINKED
+                                                   ? mForm->GetMBCLinkWrapper()
+                                                   : mForm->GetMBCRelWrapper();
+            ASSERT_TRUE(cTouchScreenModel::Until(
+                [&] { return joint->GetValueInterpreter()->GetCurrentValue() == c.mGains[c.mBand]; }))
+                << c.mMode;
+        }
+        QMouseEvent move(QEvent::MouseMove, QPointF(64, 10), gain->mapToGlobal(QPoint(64, 10)), Qt::NoButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(gain, &move);
+        ASSERT_TRUE(cCoreRunner::Tick());
+        QTest::mouseRelease(gain, Qt::LeftButton, Qt::NoModifier, QPoint(64, 10));
+        for (int b = 0; b < 4; ++b)
+            EXPECT_TRUE(cTouchScreenModel::Until(
+                [&] { return mForm->GetMBCGraph()->GetBand(b)->GetGainCode() == c.mAfter[b]; }, 3000))
+                << c.mMode << " band " << b << " shows " << std::hex << mForm->GetMBCGraph()->GetBand(b)->GetGainCode();
+        EXPECT_EQ(LastHeard(*mHeard, UWORD(D::P_POINT_VALUE + PRAVEL_POINT_MBC_GAIN + 3)),
+                  (std::vector<UBYTE>{UBYTE(c.mAfter[3] >> 8), UBYTE(c.mAfter[3])}))
+            << c.mMode;
     }
 }
 
@@ -893,6 +1030,162 @@ TEST_F(PravelControlFormTest, TheSelectedBandsSideChainIsReadAndSetOnItsSwitches
     EXPECT_TRUE(mHeard->ReceivedWithMethod(D::P_SIDE_CHAIN_SOURCE).empty());
 }
 
+// The band switches of the side chain can key a band only from a source
+// that exists: no source, or a group the mixer lacks, shows every band as
+// Self and locks the switches behind their press areas. The wide switches
+// follow the unit's flags whatever the source.
+TEST_F(PravelControlFormTest, TheSideChainSwitchesFollowTheSourceAndATogglePostsTheWholeSideChain)
+{
+    struct sCase
+    {
+        UBYTE mType;
+        UBYTE mNumber;
+        bool mValid;
+    };
+    const sCase cases[] = {
+        {NO_CHANNEL_STRIP, 0, false},
+        {INPUT_CHANNEL, 3, true},
+        {MONO_GROUP_CHANNEL, 9, false}, // four groups in this mixer
+        {MONO_GROUP_CHANNEL, 1, true},
+        {FX_RETURN_CHANNEL, 2, true},
+        {INPUT_CHANNEL, 5, true},
+    };
+    Make();
+    auto column = [&](int b, const char *name) {
+        return mForm->GetMBCBandColumn(b)->findChild<cSwitchWidget *>(QLatin1String(name));
+    };
+    for (const sCase &c : cases)
+    {
+        UnitReports(SideChain(c.mType, c.mNumber));
+        for (int b = 0; b < 4; ++b)
+        {
+            // Band 0 of the compressor is keyed by the source in SideChain().
+            cSwitchWidget *selfExt = column(b, "MBC Side Chain Switch");
+            ASSERT_NE(selfExt, nullptr);
+            EXPECT_EQ(selfExt->isEnabled(), c.mValid) << int(c.mType) << " band " << b;
+            EXPECT_EQ(selfExt->GetState(), c.mValid && b == 0 ? 1 : 0) << int(c.mType) << " band " << b;
+            EXPECT_EQ(mForm->GetMBCBandColumn(b)->findChild<cColouredWidget *>("MBC Side Chain Press Area")->isHidden(),
+                      c.mValid)
+                << int(c.mType) << " band " << b;
+            cSwitchWidget *dynEQ = mForm->GetDynEQBandColumn(b)->findChild<cSwitchWidget *>("DynEQ Side Chain Switch");
+            EXPECT_EQ(dynEQ->isEnabled(), c.mValid) << int(c.mType) << " band " << b;
+            EXPECT_EQ(dynEQ->GetState(), 0) << int(c.mType) << " band " << b;
+            EXPECT_EQ(column(b, "MBC Side Chain Wide Switch")->GetState(), b == 1 ? 0 : 1) << int(c.mType) << " band " << b;
+        }
+    }
+    // Band 2 of the compressor goes to Ext: the unit gets all sixteen flags
+    // with that one cleared, and the source it has.
+    mHeard->Clear();
+    Click(column(2, "MBC Side Chain Switch"));
+    std::vector<UBYTE> expected = SideChain(INPUT_CHANNEL, 5);
+    expected[2] = 0;
+    EXPECT_TRUE(UnitHears(D::P_SIDE_CHAIN_SOURCE, expected));
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return !Client()->GetSideChain().mFlags[2]; }));
+}
+
+// The unit's type lays out the compressor page: three bands hide band 2
+// and let the external controller go from its controls; a type the page
+// does not know is traced and changes nothing.
+TEST_F(PravelControlFormTest, TheThreeBandTypeHidesBandTwoAndAnUnknownTypeKeepsTheLayout)
+{
+    Make();
+    Attach(mForm->GetMBCGain(2));
+    ASSERT_EQ(mManager.GetCurrentWidget(), mForm->GetMBCGain(2));
+    const double s = cScreenScaling::GetScalingFactor();
+    auto scaled = [s](int x, int y, int w, int h) {
+        return QRect(int(x * s), int(y * s), int(w * s), int(h * s));
+    };
+    QWidget *bandSwitch1 = mForm->GetMBCBandInSwitch(1);
+    QWidget *bandSwitch2 = mForm->GetMBCBandInSwitch(2);
+    ASSERT_TRUE(cCoreRunner::Post(Client()->GetHandle(), D::P_CLIENT_TYPE, {UBYTE(DYNAMICS_TYPE_MBC_3_BAND)}));
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return mForm->GetMBCGraph()->IsThreeBand(); }));
+    Settle();
+    EXPECT_EQ(mForm->GetMBCBandColumn(0)->geometry(), scaled(165, 0, 158, 200));
+    EXPECT_EQ(mForm->GetMBCBandColumn(1)->geometry(), scaled(368, 0, 158, 200));
+    EXPECT_EQ(mForm->GetMBCBandColumn(3)->geometry(), scaled(571, 0, 158, 200));
+    EXPECT_TRUE(mForm->GetMBCBandColumn(2)->isHidden());
+    EXPECT_TRUE(bandSwitch2->isHidden());
+    EXPECT_EQ(bandSwitch1->geometry(), scaled(0, 56, 98, 34));
+    EXPECT_EQ(mManager.GetCurrentWidget(), nullptr) << "band 2's gain kept the external controller";
+    // The unit's own type follows the client.
+    EXPECT_TRUE(UnitHears(D::P_TYPE, {UBYTE(DYNAMICS_TYPE_MBC_3_BAND)}));
+
+    cTraceCollector traces;
+    ASSERT_TRUE(cCoreRunner::Post(Client()->GetHandle(), D::P_CLIENT_TYPE, {2}));
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return traces.Count("Unhandled eDynamicsType: 2") == 1; }));
+    Settle();
+    EXPECT_TRUE(mForm->GetMBCGraph()->IsThreeBand());
+    EXPECT_TRUE(mForm->GetMBCBandColumn(2)->isHidden());
+    EXPECT_EQ(mForm->GetMBCBandColumn(1)->geometry(), scaled(368, 0, 158, 200));
+
+    ASSERT_TRUE(cCoreRunner::Post(Client()->GetHandle(), D::P_CLIENT_TYPE, {UBYTE(DYNAMICS_TYPE_MBC_4_BAND)}));
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return !mForm->GetMBCGraph()->IsThreeBand(); }));
+    Settle();
+    for (int b = 0; b < 4; ++b)
+        EXPECT_EQ(mForm->GetMBCBandColumn(b)->geometry(), scaled(120 + 166 * b, 0, 158, 200)) << b;
+    EXPECT_FALSE(mForm->GetMBCBandColumn(2)->isHidden());
+    EXPECT_FALSE(bandSwitch2->isHidden());
+    EXPECT_EQ(bandSwitch1->geometry(), scaled(0, 39, 98, 34));
+}
+
+// The channel's insert bypass, as the insert's intermediate tells the client.
+TEST_F(PravelControlFormTest, AnInsertBypassedOnTheChannelIsShownOnThePage)
+{
+    Make();
+    const struct
+    {
+        UBYTE mBypass;
+        const char *mText;
+    } cases[] = {{1, "Insert Bypassed"}, {0, ""}, {0xFF, "Insert Bypassed"}};
+    for (const auto &c : cases)
+    {
+        ASSERT_TRUE(cCoreRunner::Post(Client()->GetHandle(), D::P_CLIENT_INSERT_BYPASS, {c.mBypass}));
+        EXPECT_TRUE(cTouchScreenModel::Until([&] { return mForm->GetInsertBypassedLabel()->GetText() == c.mText; }))
+            << int(c.mBypass) << ": " << mForm->GetInsertBypassedLabel()->GetText().toStdString();
+    }
+}
+
+// Without a valid source a band's side-chain press area points the user to
+// the external-key button; the library panel's must-hide (once) and going
+// away close the popups and put the button's picture back.
+TEST_F(PravelControlFormTest, TheKeyButtonPointsToTheSourceAndTheLibraryPanelOrGoingAwayClosesThePopups)
+{
+    Make();
+    UnitReports(SideChain(NO_CHANNEL_STRIP, 0));
+    auto *images = cTouchScreenModel::Holder()->GetHeld<cDynamicsImages>(H::HELD_DYNAMICS_IMAGES);
+    ASSERT_NE(images, nullptr);
+    auto *picture = mForm->findChild<cImageWidget *>("Side Chain Image");
+    ASSERT_NE(picture, nullptr);
+    auto *area = mForm->GetMBCBandColumn(1)->findChild<cColouredWidget *>("MBC Side Chain Press Area");
+    ASSERT_NE(area, nullptr);
+    QTest::mousePress(area, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    EXPECT_EQ(picture->GetImage(), images->GetPravelSideChainActive());
+    QTest::mouseRelease(area, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    EXPECT_EQ(picture->GetImage(), images->GetPravelSideChain());
+
+    cDynamicsSideChainSelectPopup *popup = mForm->GetSideChainSelectPopup();
+    Click(mForm->GetSideChainSwitch());
+    ASSERT_TRUE(popup->IsDisplaying());
+    QTest::mousePress(area, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    mForm->SetDynamicsLibraryPanelMustHide();
+    EXPECT_FALSE(popup->IsDisplaying());
+    EXPECT_EQ(picture->GetImage(), images->GetPravelSideChain());
+    EXPECT_FALSE(mForm->GetLibraryPanelCanShow());
+    // Only the first must-hide closes them, until the panel may show again.
+    popup->Display();
+    mForm->SetDynamicsLibraryPanelMustHide();
+    EXPECT_TRUE(popup->IsDisplaying());
+    mForm->SetDynamicsLibraryPanelCanShow();
+    mForm->SetDynamicsLibraryPanelMustHide();
+    EXPECT_FALSE(popup->IsDisplaying());
+
+    popup->Display();
+    QTest::mousePress(area, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    mForm->AboutToHideForm();
+    EXPECT_FALSE(popup->IsDisplaying());
+    EXPECT_EQ(picture->GetImage(), images->GetPravelSideChain());
+}
+
 TEST_F(PravelControlFormTest, OnlyYesOnTheUnassignPopupResetsTheUnit)
 {
     Make();
@@ -940,45 +1233,6 @@ protected:
         mPopup->SetDynamicsUnit(client);
         mPopup->NotifySourceText();
     }
-    // The unit's side chain as the rack reports it.
-    void UnitReports(const std::vector<UBYTE> &payload)
-    {
-        {
-            cSyscallPollLocker lock;
-            Client()->SetTargetHostNameAndLink("");
-        }
-        ASSERT_TRUE(cTouchScreenModel::Until(
-            [&] { return mUnit->GetNumberOfInformListItems(D::P_SIDE_CHAIN_SOURCE) > 1; }));
-        cJTNetMessage message;
-        message.SetLength(UWORD(payload.size()));
-        for (size_t n = 0; n < payload.size(); ++n)
-            message.SetDataBufferUBYTE(payload[n], int(n));
-        message.mConnectionId = 0xFFFF;
-        message.mSource = 0xFFFF;
-        message.mMethod = D::P_SIDE_CHAIN_SOURCE;
-        {
-            cSyscallPollLocker lock;
-            mUnit->EntrypointMessage(message);
-        }
-        ASSERT_TRUE(cTouchScreenModel::Until([&] {
-            return Client()->GetSideChain().mSource.mChannelStripType == eChannelStripType(payload[16]) &&
-                   Client()->GetSideChain().mSource.mChannelStripNumber == payload[17];
-        }));
-        Settle();
-    }
-    static std::vector<UBYTE> SideChain(UBYTE type, UBYTE number, bool someBandKeyed = true)
-    {
-        std::vector<UBYTE> payload(18, 0);
-        for (int n = 0; n < 8; ++n)
-            payload[size_t(n)] = 1;
-        if (someBandKeyed)
-            payload[0] = 0;
-        payload[9] = 1;
-        payload[16] = type;
-        payload[17] = number;
-        return payload;
-    }
-
     cDynamicsSideChainSelectPopup *mPopup = nullptr;
     QStringList mTexts;
 };

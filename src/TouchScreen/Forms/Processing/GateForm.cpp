@@ -297,11 +297,11 @@ void cGateForm::CreateOverlays()
 void cGateForm::CreateGateGraphPanel()
 {
     using namespace GateFormDetail;
-    mGraph->Init(Prefixed(D::GATE_GRAPH).c_str());
-    connect(mGraph, &cGateGraph::DragPointSelected, this, &cGateForm::GraphDragPointSelected);
+    mGraph->GetGraph()->Init(Prefixed(D::GATE_GRAPH).c_str());
+    connect(mGraph, &cGateGraphWidget::DragPointSelected, this, &cGateForm::GraphDragPointSelected);
     for (cValueWidget *widget : {mThreshold, mDepth})
         connect(widget, &cValueWidget::ConnectionChanged, this, &cGateForm::GraphRepresentedTextFieldSelected);
-    connect(this, &cGateForm::RequestGraphDragPointSelection, mGraph, &cGateGraph::ExternalSetCurrentDragpoint);
+    connect(this, &cGateForm::RequestGraphDragPointSelection, mGraph, &cGateGraphWidget::ExternalSetCurrentDragpoint);
 }
 
 void cGateForm::CreateStaticAssignments()

@@ -453,7 +453,7 @@ TEST_P(CompGatePagesTest, TheGatesValuesReachTheBoxesAndTheGraph)
 {
     using namespace CompGatePagesTestDetail;
     mGate = Make<cGateForm>();
-    cDynamicsGraphDriver *graph = mGate->GetGraph()->GetDriver();
+    cDynamicsGraphDriver *graph = mGate->GetGraph()->GetGraph()->GetDriver();
     ASSERT_NE(graph, nullptr);
     Word(S::PARAM_GATE_THRESHOLD, 0x8000 - 30 * 256);
     EXPECT_EQ(mGate->GetThresholdBox()->GetText(), Text("-30.0  dB"));

@@ -1,0 +1,72 @@
+// What the program tests of the multiband dynamics page share: a peer
+// patches input 1's insert A into unit 1 through the rack's channel mapper
+// and selects input 1, so that the insert page shows unit 1's control page.
+#pragma once
+
+#include "ProgramFixture.h"
+
+#include "QVTCommon/AudioSource.h"
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/Protocol/DynamicsFormProtocol.h"
+#include "QVTCommon/Protocol/DynamicsUnitProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
+
+#include <string>
+#include <vector>
+
+namespace ProgramFixture
+{
+namespace ProgramDynamicsPage
+{
+constexpr const char *PEER = "127.0.0.1/";
+constexpr const char *HOST = "Insert A";
+
+inline std::string OnProgram(const std::string &name) { return PEER + name; }
+
+// A patch table of `count` entries with only entry `index` patched.
+inline std::vector<UBYTE> PatchTable(int count, int index, eAudioSourceType type, UWORD number)
+{
+    std::vector<UBYTE> table;
+    for (int n = 0; n < count; ++n)
+    {
+        const bool patched = n == index;
+        table.push_back(UBYTE(patched ? type : SOURCE_MUTED_CHANNEL));
+        table.push_back(UBYTE(patched ? number >> 8 : 0));
+        table.push_back(UBYTE(patched ? number & 0xFF : 0));
+    }
+    return table;
+}
+
+// Patches unit 1 into input 1's insert A and selects input 1 (after another
+// input, so that it is a new selection) until the page's first control
+// appears; false when it never does.
+inline bool ShowUnitOnesPage(cNameFinder &finder, const cNetObject &sender)
+{
+    namespace D = DynamicsUnitProtocol;
+    namespace F = DynamicsFormProtocol;
+    if (!finder.Appears(OnProgram(D::ClientName(0))))
+        return false;
+    const UWORD mapper = finder.Find(OnProgram(ChannelMapperProtocol::OBJECT_NAME));
+    if (mapper == INVALID_HANDLE)
+        return false;
+    finder.Send(mapper, sender, ChannelMapperProtocol::P_DYNAMICS_UNIT_PATCH,
+                PatchTable(D::NUMBER_OF_UNITS, 0, SOURCE_INPUT_INSERT_SEND_1, 0));
+    finder.Send(mapper, sender, ChannelMapperProtocol::P_INPUT_INSERT_RETURN_1_PATCH,
+                PatchTable(128, 0, SOURCE_DYNAMICS_UNIT, 0));
+    if (!finder.Appears(OnProgram(cUIChannelSelectListener::OBJECT_NAME)))
+        return false;
+    const UWORD banks = finder.Find(OnProgram(cUIChannelSelectListener::OBJECT_NAME));
+    if (banks == INVALID_HANDLE)
+        return false;
+    const std::string firstControl = OnProgram(F::ParamControlName(F::FormName(HOST, 0), 0));
+    return cPeerUnit::WaitUntil(
+        [&] {
+            finder.Send(banks, sender, cUIChannelSelectListener::PARAM_SELECTED_CHANNEL, {UBYTE(INPUT_CHANNEL), 1});
+            finder.Send(banks, sender, cUIChannelSelectListener::PARAM_SELECTED_CHANNEL, {UBYTE(INPUT_CHANNEL), 0});
+            return cPeerUnit::WaitUntil([&] { return finder.Find(firstControl) != INVALID_HANDLE; }, 2000);
+        },
+        20000);
+}
+} // namespace ProgramDynamicsPage
+} // namespace ProgramFixture
