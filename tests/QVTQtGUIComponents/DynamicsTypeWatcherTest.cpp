@@ -13,6 +13,8 @@
 #include "Support/CoreHarness.h"
 #include "Support/TraceCollector.h"
 
+#include "QVTQtGUIComponents/ProjectFontManager.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -29,7 +31,12 @@ namespace D = DynamicsFormsProtocol;
 class DynamicsTypeWatcherTest : public testing::Test
 {
 protected:
-    void SetUp() override { mCore = std::make_unique<cCoreRunner>(); }
+    void SetUp() override
+    {
+        // The graphs' scale labels take the project's fonts.
+        cProjectFontManager::Init(1.0f);
+        mCore = std::make_unique<cCoreRunner>();
+    }
     void TearDown() override
     {
         {
