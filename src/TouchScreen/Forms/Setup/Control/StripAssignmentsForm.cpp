@@ -699,7 +699,7 @@ void cStripAssignmentsForm::BankSwitcherLayerPressed(eBank bank, UBYTE layer, bo
         return;
     if (layer >= NUMBER_OF_LAYERS)
     {
-        TRACE("Layer %d of bank %d is no layer of the page", int(layer), int(bank));
+        ERR_TRACE("Layer %d of bank %d is no layer of the page", int(layer), int(bank));
         return;
     }
     mDestinationTabWidget->RequestTabChange(UBYTE(mBankTabIndexes.value(bank, 0)));
