@@ -37,6 +37,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
 #include "Support/CoreHarness.h"
 #include "Support/HeldSocketSwitch.h"
+#include "Support/PermissionProfiles.h"
 #include "Support/QtPrinters.h"
 #include "Support/TraceCollector.h"
 #include "TouchScreen/Core/TouchScreenModel.h"
@@ -71,6 +72,8 @@ struct sBuild
     std::vector<int> mStereoPairs;
     // The surface's preference when the page is made (on by default).
     bool mSync = false;
+    // A real user profile manager, nobody logged in.
+    bool mProfiles = false;
 };
 
 class cStripAssignmentsFormFixture : public testing::TestWithParam<double>
@@ -80,6 +83,7 @@ protected:
     {
         mHolder.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        mProfiles.reset();
         {
             cSyscallPollLocker lock;
             mSwitchers.clear();
@@ -148,6 +152,11 @@ protected:
             return Holder()->GetPreferencesManagerClient()->GetBoolPreference(
                        PREF_SYNC_STRIP_ASSIGNS_LAYERS_WITH_SURFACE) == build.mSync;
         }));
+        if (build.mProfiles)
+        {
+            cSyscallPollLocker lock;
+            mProfiles = std::make_unique<cPermissionProfiles>();
+        }
         mForm = new cStripAssignmentsForm(FormTestControlData(), nullptr);
         mHolder = std::make_unique<cFormHolder>(FormTestControlData(), mForm, QSize(785, 543) * GetParam());
         mHolder->show();
@@ -286,6 +295,7 @@ protected:
     std::map<eBank, std::unique_ptr<cProbe>> mSwitchers;
     std::unique_ptr<cProbe> mHome;
     std::unique_ptr<cProbe> mSurfacePreferences;
+    std::unique_ptr<cPermissionProfiles> mProfiles;
     cStripAssignmentsForm *mForm = nullptr; // the holder's
     std::unique_ptr<cFormHolder> mHolder;
 };

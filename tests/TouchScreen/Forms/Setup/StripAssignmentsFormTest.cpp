@@ -6,6 +6,7 @@
 #include "TouchScreen/Forms/Setup/StripAssignmentsFormFixture.h"
 
 #include "JTNet/Core/SystemBuilder.h"
+#include "QVTQtGUIComponents/BlockingWidget.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
@@ -457,6 +458,21 @@ TEST_P(StripAssignmentsPage, ABankChangeWaitsForTheBusySystemBuilderOnATimer)
     EXPECT_TRUE(cTouchScreenModel::Until([&] { return !mForm->IsBankChangePending(); }, 2000));
     EXPECT_EQ(mForm->GetLayerRadio()->GetSelectedButton(), mForm->GetLayerButton(0));
     EXPECT_EQ(mForm->GetBankWidget(BANK_LEFT)->GetSelectedLayer(), 3);
+}
+
+TEST_P(StripAssignmentsPage, WithoutTheControlSetupPermissionThePageIsBlocked)
+{
+    sBuild build;
+    build.mProfiles = true;
+    Build(build);
+    cPermissionBlockingWidget *cover = mForm->GetPermissionBlocker();
+    ASSERT_NE(cover, nullptr);
+    EXPECT_EQ(cover->GetTarget(), mForm);
+    EXPECT_EQ(cover->GetPermission(), eUserPermissions(1));
+    EXPECT_FALSE(cover->IsBlocking()) << "nobody logged in holds every permission";
+    mProfiles->Refuse({1});
+    Settle();
+    EXPECT_TRUE(cover->IsBlocking());
 }
 
 INSTANTIATE_TEST_SUITE_P(Scalings, StripAssignmentsPage, testing::Values(1.0, 1.25));
