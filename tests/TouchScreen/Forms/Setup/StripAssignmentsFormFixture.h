@@ -74,6 +74,8 @@ struct sBuild
     bool mSync = false;
     // A real user profile manager, nobody logged in.
     bool mProfiles = false;
+    // Whether this process's surface discovery object exists.
+    bool mConnectSurface = true;
 };
 
 class cStripAssignmentsFormFixture : public testing::TestWithParam<double>
@@ -129,9 +131,14 @@ protected:
                 mSwitchers[bank] = std::make_unique<cProbe>(mDescription.GetBankSwitcherName(bank).c_str(), 0x600);
             mHome = std::make_unique<cProbe>(SurfaceObjectNames::HOME_SWITCH, 1);
             mSurfacePreferences = std::make_unique<cProbe>(PreferencesManagerProtocol::OBJECT_NAME, 0x40);
-            cSurfaceDiscovery::Instance()->Connect("", nullptr);
-            cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject()->GetSurfaceHardwareDiscovery()->SetSurfaceUnitType(
-                build.mSurface);
+            if (build.mConnectSurface)
+            {
+                cSurfaceDiscovery::Instance()->Connect("", nullptr);
+                cSurfaceDiscovery::Instance()
+                    ->GetSurfaceDiscoveryObject()
+                    ->GetSurfaceHardwareDiscovery()
+                    ->SetSurfaceUnitType(build.mSurface);
+            }
         }
         ASSERT_TRUE(mRack.Start(build.mMixer, Pairs(build.mStereoPairs)));
         mRackStarted = true;

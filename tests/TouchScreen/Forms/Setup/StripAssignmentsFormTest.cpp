@@ -431,8 +431,12 @@ TEST_P(StripAssignmentsPage, ConfigurationChangesRebuildOnlyTheirSources)
     EXPECT_EQ(ObjectNames(mForm->GetMIDIFrame()->GetSources()), midi);
     EXPECT_EQ(Receiver(BANK_MIDDLE, 3, 7)->GetChannelStripKey(), Input(17));
 
+    Banks()->PerformStripAssignTasks({tEvent{BANK_RIGHT, 5, 0, Input(33)}}, mForm);
+    QCoreApplication::processEvents();
+    ASSERT_NE(Receiver(BANK_RIGHT, 5, 0)->GetChannelStripKey(), Input(33));
     Holder()->NewInputConfiguration();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(Receiver(BANK_RIGHT, 5, 0)->GetChannelStripKey(), Input(33));
     EXPECT_TRUE(inputSource.isNull());
     EXPECT_FALSE(dca.isNull());
     EXPECT_EQ(mForm->GetInputFrame(0)->GetSources().size(), 32);
@@ -458,6 +462,57 @@ TEST_P(StripAssignmentsPage, ABankChangeWaitsForTheBusySystemBuilderOnATimer)
     EXPECT_TRUE(cTouchScreenModel::Until([&] { return !mForm->IsBankChangePending(); }, 2000));
     EXPECT_EQ(mForm->GetLayerRadio()->GetSelectedButton(), mForm->GetLayerButton(0));
     EXPECT_EQ(mForm->GetBankWidget(BANK_LEFT)->GetSelectedLayer(), 3);
+}
+
+// Only FX sends among the mixes: the Mix tab has no range tabs to show.
+TEST_P(StripAssignmentsPage, AMixListOfOnlyFXSendsShowsNoMixRangeTabs)
+{
+    sBuild build;
+    build.mMixer = {0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 1, 0xFF};
+    Build(build);
+    ASSERT_EQ(Holder()->GetChannelManager()->GetVisibleFXSendChannels().size(), 2);
+    ASSERT_EQ(Holder()->GetChannelManager()->GetVisibleMixOutputChannels().size(), 2);
+    EXPECT_EQ(mForm->GetNumberOfMixFrames(), 0);
+    EXPECT_EQ(mForm->GetMixRangeTabWidget()->GetActiveGroup(), nullptr);
+    EXPECT_EQ(mForm->GetFxFrame()->GetSources().size() - Holder()->GetChannelManager()->GetVisibleFXReturnChannels().size(),
+              2);
+}
+
+// Without a surface to ask, the page has its sources and no bank tabs.
+TEST_P(StripAssignmentsPage, WithoutASurfaceThePageHasSourcesAndNoBanks)
+{
+    sBuild build;
+    build.mConnectSurface = false;
+    cTraceCollector traces;
+    Build(build);
+    EXPECT_EQ(traces.Count("No surface banks: the strip assignment page shows its sources only"), 1);
+    EXPECT_TRUE(mForm->GetBankWidgets().isEmpty());
+    EXPECT_TRUE(Labels(mForm->GetDestinationTabWidget()).isEmpty());
+    EXPECT_EQ(mForm->GetInputFrame(0)->GetSources().size(), 32);
+    // Nothing to follow, and nothing breaks.
+    Publish(mHome.get(), PARAMETER_BASE, {1});
+    Tap(mForm->GetLayerButton(2));
+    mForm->TabChanged(1);
+    mForm->BankSpiltChanged(BANK_LEFT);
+    EXPECT_EQ(mForm->GetCurrentBank(), BANK_LEFT);
+}
+
+// A frame pads itself with one expanding column and row beyond its strips.
+TEST_P(StripAssignmentsPage, AFramePadsItsGridBeyondItsStrips)
+{
+    Build();
+    cStripDragSourcesFrame frame(mForm->GetDragAndDropFramework(), 0, 0);
+    for (int i = 0; i < 16; ++i)
+        frame.AddStrip(i, new cChannelStripDragSource(Input(i), int(34 * S())), i / 8, i % 8);
+    ASSERT_EQ(frame.GetGrid()->columnCount(), 8);
+    ASSERT_EQ(frame.GetGrid()->rowCount(), 2);
+    frame.FillRemainingSpace(2, 8);
+    EXPECT_EQ(frame.GetGrid()->columnCount(), 9);
+    EXPECT_EQ(frame.GetGrid()->rowCount(), 3);
+    EXPECT_EQ(frame.GetBlock(frame.GetSources().at(7), frame.GetSources().at(3)).size(), 5);
+    frame.Clear();
+    EXPECT_TRUE(frame.GetSources().isEmpty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_P(StripAssignmentsPage, WithoutTheControlSetupPermissionThePageIsBlocked)

@@ -4,6 +4,11 @@
 // surface's bank switchers, home switch and preferences manager.
 #include "TouchScreen/Forms/Setup/StripAssignmentsFormFixture.h"
 
+#include "QVTQtGUIComponents/QVTScreenScaling.h"
+#include "QVTQtGUIComponents/StyledPanel.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Core/FormContextMenu.h"
+
 #include <QSignalSpy>
 
 namespace StripAssignmentsFormFixture
@@ -179,6 +184,17 @@ TEST_P(StripAssignmentsLayers, TheSyncSwitchAndTheSurfacesPreferenceFollowEachOt
     ASSERT_NE(sync, nullptr);
     EXPECT_EQ(sync->GetState(), 0);
     EXPECT_EQ(sync->size(), QSize(int(55 * S() + 0.5), int(30 * S() + 0.5)));
+    // In the page's set-up menu, under its two-line label.
+    auto *menu = mForm->findChild<cFormContextMenu *>();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->GetHelpTag(), QStringLiteral("StripAssignmentOptions"));
+    EXPECT_TRUE(menu->GetMenuPanel()->isAncestorOf(sync));
+    QWidget *component = sync->parentWidget();
+    EXPECT_EQ(component->geometry(), cQVTScreenScaling::GetScaledGeometry(50, 50, 140, 100));
+    QStringList texts;
+    for (const cTextDisplay *text : component->findChildren<cTextDisplay *>())
+        texts << text->GetText();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Sync Selected\nLayer With Surface"))) << texts.join('|').toStdString();
     Tap(sync);
     Settle();
     const std::vector<sReceived> sent = mSurfacePreferences->ReceivedWithMethod(PREF_SYNC_STRIP_ASSIGNS_LAYERS_WITH_SURFACE);

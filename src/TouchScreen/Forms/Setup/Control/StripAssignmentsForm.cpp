@@ -110,7 +110,7 @@ cStripAssignmentsForm::cStripAssignmentsForm(const cControlData &controlData, QW
     SetHelpTag(QStringLiteral("StripAssignment"));
     setFocusPolicy(Qt::ClickFocus);
     if (mSurfaceHardware == nullptr || mSurfaceHardware->GetNumberOfBanks() == 0)
-        TRACE("No surface banks: the strip assignment page shows its sources only");
+        ERR_TRACE("No surface banks: the strip assignment page shows its sources only");
 
     cChannelManager *channels = Channels();
     mNumberOfInputFrames = channels != nullptr ? FramesFor(channels->GetVisibleInputChannels().size()) : 0;
@@ -801,7 +801,6 @@ void cStripAssignmentsForm::CreateDynamicAssignments(UBYTE remove)
         disconnect(banks, &cUIBankSwitcherManager::BankSpiltChanged, this, &cStripAssignmentsForm::BankSpiltChanged);
         disconnect(this, &cStripAssignmentsForm::LayerSelectionChangedSignal, banks,
                    &cUIBankSwitcherManager::ChangeBankSwitcherLayerIfNotSpilt);
-        mSyncConnected = false;
         return;
     }
     // Each once, however the option came to be on.
@@ -811,5 +810,4 @@ void cStripAssignmentsForm::CreateDynamicAssignments(UBYTE remove)
             Qt::UniqueConnection);
     connect(this, &cStripAssignmentsForm::LayerSelectionChangedSignal, banks,
             &cUIBankSwitcherManager::ChangeBankSwitcherLayerIfNotSpilt, Qt::UniqueConnection);
-    mSyncConnected = true;
 }

@@ -148,7 +148,6 @@ private:
     eBank mCurrentBank = eBank(3);
     bool mIgnoreLayerSelection = false;
     bool mSyncLayersWithSurface = false;
-    bool mSyncConnected = false;
     cSwitchWidget *mSyncLayersSwitch = nullptr;
 
     QTimer *mBankChangeTimer = nullptr;
