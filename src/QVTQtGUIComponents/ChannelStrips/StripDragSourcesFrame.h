@@ -10,6 +10,7 @@
 #include "QVTQtGUIComponents/TabController.h"
 
 #include <QList>
+#include <QPointer>
 
 class cChannelBlockDragSource;
 class cChannelStripDragSource;
@@ -55,7 +56,8 @@ private:
     void StripPressed(cChannelStripDragSource *source);
     void ClearBlock();
 
-    cDragAndDropFramework *mFramework;
+    // The page may delete its framework before its frames.
+    QPointer<cDragAndDropFramework> mFramework;
     QList<cChannelStripDragSource *> mSources;
     // The first strip of a block being chosen, until the block is chosen.
     cChannelStripDragSource *mBlockAnchor = nullptr;
