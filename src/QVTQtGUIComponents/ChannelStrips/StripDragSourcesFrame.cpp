@@ -84,7 +84,6 @@ void cStripDragSourcesFrame::Clear()
     {
         source->removeEventFilter(this);
         mGrid->removeWidget(source);
-        source->hide();
         source->deleteLater();
     }
     while (QLayoutItem *item = mGrid->takeAt(0))

@@ -497,6 +497,36 @@ TEST_P(StripAssignmentsPage, WithoutASurfaceThePageHasSourcesAndNoBanks)
     EXPECT_EQ(mForm->GetCurrentBank(), BANK_LEFT);
 }
 
+// A mixer configuration change while a mix strip is being dragged: the
+// old strip stays until the drag is over, and its drop still assigns.
+TEST_P(StripAssignmentsPage, AReconfigurationDuringADragKeepsTheDraggedStripUntilItEnds)
+{
+    Build();
+    mForm->GetSourceTabWidget()->RequestTabChange(UBYTE(2)); // "Mix"
+    QCoreApplication::processEvents();
+    QPointer<cChannelStripDragSource> mix = Source(mForm->GetMixFrame(0), 1);
+    ASSERT_TRUE(mix->isVisible());
+    ASSERT_FALSE(mix.isNull());
+    const sChannelStripKey key = mix->GetChannelStripKey();
+    cChannelStripDropReceiver *place = Receiver(BANK_LEFT, 0, 3);
+    Drag(mix, place, [&] {
+        EXPECT_NE(mForm->GetDragAndDropFramework()->GetDragImage(), nullptr);
+        EXPECT_EQ(mForm->GetDragAndDropFramework()->GetTarget(), place);
+        Holder()->NewMixerConfiguration(false);
+        QCoreApplication::processEvents();
+        ASSERT_FALSE(mix.isNull());
+        // The pointer goes on moving over the place.
+        MoveHeld(mix, place);
+        EXPECT_NE(mForm->GetDragAndDropFramework()->GetDragImage(), nullptr);
+        EXPECT_EQ(mForm->GetDragAndDropFramework()->GetTarget(), place);
+    });
+    EXPECT_EQ(Banks()->GetAssignedChannelStripKey(BANK_LEFT, 0, 3), key);
+    EXPECT_EQ(mForm->GetDragAndDropFramework()->GetDragImage(), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(mix.isNull());
+    EXPECT_EQ(mForm->GetMixFrame(0)->GetSources().at(1)->GetChannelStripKey(), key);
+}
+
 // A frame pads itself with one expanding column and row beyond its strips.
 TEST_P(StripAssignmentsPage, AFramePadsItsGridBeyondItsStrips)
 {

@@ -380,13 +380,14 @@ cChannelStripDragSource *cStripAssignmentsForm::MakeSource(cChannel *channel, co
 cTabWidget *cStripAssignmentsForm::MakeRangeTabs(bool inputs)
 {
     cTabWidget *&tabs = inputs ? mInputRangeTabWidget : mMixRangeTabWidget;
+    cTabLinkedSquishableWidget *container = inputs ? mInputsWidget : mMixesWidget;
     if (tabs != nullptr)
     {
-        // Not under the handler of a pointer that may be over one of its strips.
-        tabs->hide();
+        // Later, and shown till then: the pointer may be dragging one of
+        // its strips, whose release must still reach it.
+        container->layout()->removeWidget(tabs);
         tabs->deleteLater();
     }
-    cTabLinkedSquishableWidget *container = inputs ? mInputsWidget : mMixesWidget;
     tabs = new cTabWidget(container);
     tabs->Init(40, 5, cTabWidgetStyles::GetFreeFixedWidthTabWidgetStyle());
     tabs->SetObjectName(inputs ? QStringLiteral("Input") : QStringLiteral("Mixes"));
