@@ -311,19 +311,19 @@ TEST_F(ChannelStripDragTest, ABlockOnTwoRowsIsWrapped)
 
 TEST_F(ChannelStripDragTest, ABlockOverALayerSaysWhetherItFits)
 {
-    // Two layers of four bank strips.
+    // Two layers of four bank strips, the first running on into the second.
     cLayerWidget *layers[2];
-    QList<cTarget *> targets[2];
+    QList<cChannelStripDropReceiver *> targets[2];
+    layers[1] = new cLayerWidget(nullptr, mHost.get());
+    layers[0] = new cLayerWidget(layers[1], mHost.get());
     for (int l = 0; l < 2; ++l)
     {
-        layers[l] = new cLayerWidget(l, 2, 4, mHost.get());
-        layers[l]->setGeometry(10, 300 + 120 * l, 200, 110);
-        auto *row = new QHBoxLayout(layers[l]);
-        row->setContentsMargins(0, 0, 0, 0);
+        layers[l]->setGeometry(10, 300 + 140 * l, 420, 130);
         for (int s = 0; s < 4; ++s)
         {
-            targets[l].append(new cTarget(layers[l]));
-            row->addWidget(targets[l].last());
+            targets[l].append(
+                new cChannelStripDropReceiver(BANK_LEFT, UBYTE(l), UBYTE(s), Key(0, 0), STRIP_WIDTH, layers[l]));
+            layers[l]->AddStrip(UBYTE(s), targets[l].last());
             mFramework->RegisterReceiver(targets[l].last());
         }
         layers[l]->show();

@@ -1,8 +1,10 @@
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
+#include "QVTQtGUIComponents/ChannelStrips/StripDragSourcesFrame.h"
 #include "QVTQtGUIComponents/FlickableScrollArea.h"
 #include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "TouchScreen/Forms/Setup/Control/BankWidget.h"
 
 #include "Support/QtPrinters.h"
 
@@ -12,22 +14,6 @@
 #include <QHBoxLayout>
 #include <QSpacerItem>
 #include <QWidget>
-
-// Stand-ins named like the widgets that lay themselves out for the factor;
-// the scaler recognises them by class name.
-class cStripDragSourcesFrame : public QWidget
-{
-    Q_OBJECT
-public:
-    using QWidget::QWidget;
-};
-
-class cBankWidget : public QWidget
-{
-    Q_OBJECT
-public:
-    using QWidget::QWidget;
-};
 
 namespace
 {
@@ -109,7 +95,7 @@ TEST_F(QVTScreenScaling, SelfLayingWidgetsAndTheirChildrenAreLeftAlone)
     cScreenScaling::SetScalingFactor(2.0);
     cProjectFontManager::Init(1.0f);
     QWidget form;
-    QWidget *strips[] = {EmptyStrip(&form), new cStripDragSourcesFrame(&form), new cBankWidget(&form),
+    QWidget *strips[] = {EmptyStrip(&form), new cStripDragSourcesFrame(nullptr, 0, 0, &form), new cBankWidget(BANK_LEFT, &form),
                          new cFlickableScrollArea(&form), new cDerivedStripStandIn(&form)};
     QWidget *children[5] = {};
     for (int index = 0; index < 5; ++index)

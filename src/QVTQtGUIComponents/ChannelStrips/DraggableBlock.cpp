@@ -1,5 +1,6 @@
 #include "QVTQtGUIComponents/ChannelStrips/DraggableBlock.h"
 
+#include "QVTQtGUIComponents/ChannelStrips/ChannelStripDropReceiverBase.h"
 #include "QVTQtGUIComponents/ChannelStrips/LayerWidgetBase.h"
 #include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
@@ -53,8 +54,9 @@ cDraggableBlock::~cDraggableBlock()
 void cDraggableBlock::HoverEnter(cDropReceiver *receiver)
 {
     QWidget *widget = receiver != nullptr ? receiver->GetReceiverWidget() : nullptr;
-    if (auto *layer = dynamic_cast<cLayerWidgetBase *>(widget != nullptr ? widget->parentWidget() : nullptr))
-        mHoverState = layer->DoLayersHaveSpace(receiver, mCount);
+    auto *strip = qobject_cast<cChannelStripDropReceiverBase *>(widget);
+    if (auto *layer = qobject_cast<cLayerWidgetBase *>(widget != nullptr ? widget->parentWidget() : nullptr))
+        mHoverState = layer->DoLayersHaveSpace(strip, mCount);
     UpdateHoverState();
 }
 

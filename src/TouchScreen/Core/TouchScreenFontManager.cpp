@@ -127,6 +127,26 @@ const sTabWidgetStyle *cTabWidgetStyles::GetMainTabWidgetStyle()
     return mMainTabWidgetStyle;
 }
 
+const sTabWidgetStyle *cTabWidgetStyles::GetTopEdgeShortTabWidgetStyle()
+{
+    if (mTopEdgeShortTabWidgetStyle == nullptr)
+        mTopEdgeShortTabWidgetStyle = TouchScreenFontManagerTabDetail::MakeTabStyle(
+            "TOP_EDGE", 100, 6, 0, false, sTabWidgetStyle::HORIZONTAL, "TAB_PANE_GREY_BLUE_BACKGROUND_BLUE_BORDER", 5);
+    return mTopEdgeShortTabWidgetStyle;
+}
+
+const sTabWidgetStyle *cTabWidgetStyles::GetFreeFixedWidthTabWidgetStyle()
+{
+    if (mFreeFixedWidthTabWidgetStyle == nullptr)
+    {
+        mFreeFixedWidthTabWidgetStyle = TouchScreenFontManagerTabDetail::MakeTabStyle(
+            "FREE", 0, 6, 3, false, sTabWidgetStyle::HORIZONTAL, "TRANSPARENT", 0);
+        // The tab width does not follow the scaling.
+        mFreeFixedWidthTabWidgetStyle->mTabLength = 70;
+    }
+    return mFreeFixedWidthTabWidgetStyle;
+}
+
 cTouchScreenFontManager::cTouchScreenFontManager()
 {
     using namespace TouchScreenFontManagerDetail;

@@ -122,6 +122,10 @@ public:
     static const sTabWidgetStyle *GetMainFixedWidthTabWidgetStyle();
     // The same pane with tabs of their natural widths.
     static const sTabWidgetStyle *GetMainTabWidgetStyle();
+    // Short top-edge tabs of 100 on a grey-blue pane.
+    static const sTabWidgetStyle *GetTopEdgeShortTabWidgetStyle();
+    // Free tabs of a fixed 70 pixels, whatever the scaling, on no pane.
+    static const sTabWidgetStyle *GetFreeFixedWidthTabWidgetStyle();
 };
 
 // The shared channel-strip styles that the strip pages build on first use

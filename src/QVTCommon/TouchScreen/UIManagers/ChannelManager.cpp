@@ -1,5 +1,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
 
+#include <algorithm>
+
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
@@ -266,4 +268,22 @@ void cChannelManager::AddChannel(cChannel *channel)
 {
     if (channel)
         mAdded.insert(KeyIndex(channel->GetChannelStripKey()), channel);
+}
+
+QList<cChannel *> cChannelManager::GetVisibleFXSendChannels() const
+{
+    QList<cChannel *> sends;
+    for (cChannel *channel : GetVisibleMixOutputChannels())
+        if (channel != nullptr && (channel->GetStripType() == MONO_FX_SEND_CHANNEL ||
+                                   channel->GetStripType() == STEREO_FX_SEND_CHANNEL))
+            sends.append(channel);
+    return sends;
+}
+
+void cChannelManager::FilterChannelsByType(QList<cChannel *> &channels, eChannelStripType type) const
+{
+    channels.erase(std::remove_if(channels.begin(), channels.end(),
+                                  [type](const cChannel *channel)
+                                  { return channel != nullptr && channel->GetStripType() == type; }),
+                   channels.end());
 }

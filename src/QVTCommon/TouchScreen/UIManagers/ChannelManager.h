@@ -71,6 +71,10 @@ public:
     QList<cChannel *> GetVisibleInputChannels() const { return GetVisibleChannels(mInputs); }
     QList<cChannel *> GetVisibleMixOutputChannels() const { return GetVisibleChannels(mMixes); }
     QList<cChannel *> GetVisibleFXReturnChannels() const { return GetVisibleChannels(mFXReturns); }
+    // The visible mono then stereo FX sends, as the mix outputs hold them.
+    QList<cChannel *> GetVisibleFXSendChannels() const;
+    // Takes every channel of the strip type out of the list.
+    void FilterChannelsByType(QList<cChannel *> &channels, eChannelStripType type) const;
     QList<cChannel *> GetVisibleMonitorChannels() const { return mVisibleMonitors; }
     const QList<cChannel *> &GetAllInputChannels() const { return mInputs; }
     const QList<cChannel *> &GetAllMixOutputChannels() const { return mMixes; }

@@ -11,6 +11,7 @@
 #include "QVTCommon/Surface/RemoteSurfaceHardwareDiscovery.h"
 
 #include <QMutexLocker>
+#include <QThread>
 
 namespace UIBankSwitcherManagerDetail
 {
@@ -323,8 +324,20 @@ void cUIBankSwitcherManager::NotifyListeners(const QList<sUIStripAssignmentEvent
     }
     for (cBankConfigurationChangeListener *listener : qAsConst(listeners))
     {
-        if (leaveOut == nullptr || listener != leaveOut)
-            listener->BankConfigurationChanged(events);
+        if (leaveOut != nullptr && listener == leaveOut)
+            continue;
+        const QPair<cBankConfigurationChangeListener *, QThread *> call(listener, QThread::currentThread());
+        {
+            // One that stopped listening since the copy is not called.
+            QMutexLocker lock(&mListenerMutex);
+            if (!mListeners.contains(listener))
+                continue;
+            mCalls.append(call);
+        }
+        listener->BankConfigurationChanged(events);
+        QMutexLocker lock(&mListenerMutex);
+        mCalls.removeOne(call);
+        mCallEnded.wakeAll();
     }
 }
 
@@ -339,6 +352,15 @@ void cUIBankSwitcherManager::StopListeningToBankConfigurationChanges(cBankConfig
 {
     QMutexLocker lock(&mListenerMutex);
     mListeners.removeOne(listener);
+    // A call on this thread is the caller's own, further up its stack.
+    auto calledElsewhere = [this, listener] {
+        for (const auto &call : qAsConst(mCalls))
+            if (call.first == listener && call.second != QThread::currentThread())
+                return true;
+        return false;
+    };
+    while (calledElsewhere())
+        mCallEnded.wait(&mListenerMutex);
 }
 
 void cUIBankSwitcherManager::ActionTick()

@@ -15,6 +15,8 @@
 #include <QList>
 #include <QMutex>
 #include <QObject>
+#include <QPair>
+#include <QWaitCondition>
 
 #include <atomic>
 #include <string>
@@ -46,6 +48,7 @@ private:
 };
 
 class cBankConfigurationChangeListener;
+class QThread;
 
 class cUIBankSwitcherManager : public QObject, public cNetObject
 {
@@ -110,6 +113,8 @@ public:
     QList<sUIStripAssignmentEvent> PerformStripAssignTask(const sUIStripAssignmentEvent &event,
                                                           cBankConfigurationChangeListener *sender);
     void ListenToBankConfigurationChanges(cBankConfigurationChangeListener *listener);
+    // Any thread. Does not return while another thread is inside a call to
+    // the listener, so that its owner may be deleted right afterwards.
     void StopListeningToBankConfigurationChanges(cBankConfigurationChangeListener *listener);
 
     // Dispatch thread.
@@ -163,6 +168,9 @@ private:
     tTables mVisible;
     tTables mSpill;
     QList<cBankConfigurationChangeListener *> mListeners;
+    // The calls to listeners under way, with the thread making each.
+    QList<QPair<cBankConfigurationChangeListener *, QThread *>> mCalls;
+    QWaitCondition mCallEnded;
     const cSurfaceHardwareDiscoveryBase *mHardware = nullptr;
     bool mLayerLinked[cSurfaceHardwareDiscoveryBase::NUMBER_OF_BANK_SLOTS] = {false, false, false};
     bool mNoSendsOnFaders = false;

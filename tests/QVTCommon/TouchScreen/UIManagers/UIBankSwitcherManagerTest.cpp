@@ -15,7 +15,10 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <map>
+#include <thread>
 #include <memory>
 #include <string>
 #include <vector>
@@ -294,5 +297,76 @@ TEST_F(UIBankSwitcherManagerTest, SpillsLayersAndTheGraphicEQFollowTheBankSwitch
     Send(middle, 0x1006, {3});
     ASSERT_EQ(pressed.count(), 1);
     EXPECT_EQ(pressed.at(0).at(2).toBool(), true) << "the bank is spilt";
+}
+
+namespace UIBankSwitcherManagerTestLifetime
+{
+// A listener whose call from the dispatch thread holds on until released,
+// as a page would be mid-call when its owner deletes it.
+class cHeldListener : public cBankConfigurationChangeListener
+{
+public:
+    void BankConfigurationChanged(QList<tEvent>) override
+    {
+        mEntered = true;
+        for (int waited = 0; !mRelease && waited < 5000; waited += 5)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        mLeft = true;
+    }
+    std::atomic<bool> mEntered{false};
+    std::atomic<bool> mRelease{false};
+    std::atomic<bool> mLeft{false};
+};
+
+// One that stops listening from inside its own call.
+class cLeavingListener : public cBankConfigurationChangeListener
+{
+public:
+    explicit cLeavingListener(cUIBankSwitcherManager *banks) : mBanks(banks) {}
+    void BankConfigurationChanged(QList<tEvent>) override
+    {
+        ++mCalls;
+        mBanks->StopListeningToBankConfigurationChanges(this);
+    }
+    cUIBankSwitcherManager *mBanks;
+    int mCalls = 0;
+};
+} // namespace UIBankSwitcherManagerTestLifetime
+
+TEST_F(UIBankSwitcherManagerTest, StoppingToListenWaitsForACallUnderWayOnAnotherThread)
+{
+    using namespace UIBankSwitcherManagerTestLifetime;
+    cHeldListener held;
+    mBanks->ListenToBankConfigurationChanges(&held);
+    {
+        cSyscallPollLocker lock;
+        cJTNetMessage change(2 * 6 * STRIPS);
+        change.SetLength(2 * 6 * STRIPS);
+        const std::vector<UBYTE> table = Table([](int, int strip) { return Input(strip); });
+        for (size_t i = 0; i < table.size(); ++i)
+            change.SetDataBufferUBYTE(table[i], int(i));
+        mSwitchers[BANK_LEFT]->Publish(0x1001, change);
+    }
+    ASSERT_TRUE(WaitFor([&] { return held.mEntered.load(); }));
+    std::atomic<bool> stopped{false};
+    std::thread owner([&] {
+        mBanks->StopListeningToBankConfigurationChanges(&held);
+        stopped = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_FALSE(stopped.load()) << "returned while the listener was still being called";
+    held.mRelease = true;
+    owner.join();
+    EXPECT_TRUE(stopped.load());
+    EXPECT_TRUE(held.mLeft.load());
+    ASSERT_TRUE(cCoreRunner::Settle());
+
+    // Stopping from inside its own call returns at once, and the listener
+    // hears nothing more.
+    cLeavingListener leaving(mBanks.get());
+    mBanks->ListenToBankConfigurationChanges(&leaving);
+    mBanks->PerformStripAssignTask({BANK_LEFT, 0, 0, Input(40)}, nullptr);
+    mBanks->PerformStripAssignTask({BANK_LEFT, 0, 1, Input(41)}, nullptr);
+    EXPECT_EQ(leaving.mCalls, 1);
 }
 } // namespace

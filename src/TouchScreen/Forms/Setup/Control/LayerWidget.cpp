@@ -1,47 +1,42 @@
 #include "TouchScreen/Forms/Setup/Control/LayerWidget.h"
 
-#include "JTNet/Core/Trace.h"
-#include "QtGUIComponents/Widgets/DragAndDropFramework.h"
-#include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
+#include "QVTQtGUIComponents/ChannelStrips/ChannelStripDropReceiver.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
 
-#include <QLayout>
+#include <QHBoxLayout>
+#include <QSpacerItem>
 
-cLayerWidget::cLayerWidget(int layerIndex, int layerCount, int stripsPerLayer, QWidget *parent)
-    : cLayerWidgetBase(parent), mLayerIndex(layerIndex), mLayerCount(layerCount), mStripsPerLayer(stripsPerLayer)
+namespace LayerWidgetDetail
 {
+// Room for the layer buttons beside the row.
+constexpr int RIGHT_MARGIN = 200;
+} // namespace LayerWidgetDetail
+
+cLayerWidget::cLayerWidget(cLayerWidget *nextLayer, QWidget *parent)
+    : cLayerWidgetBase(nextLayer, parent), mLayout(new QHBoxLayout(this))
+{
+    mLayout->setContentsMargins(0, 0, int(LayerWidgetDetail::RIGHT_MARGIN * cScreenScaling::GetScalingFactor()), 0);
+    mLayout->setSpacing(0);
+    mLayout->addSpacerItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Fixed));
+    mLayout->addSpacerItem(new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Fixed));
 }
 
-int cLayerWidget::StripOf(cDropReceiver *receiver) const
+void cLayerWidget::AddStrip(unsigned char position, cChannelStripDropReceiverBase *receiver)
 {
-    QWidget *widget = receiver != nullptr ? receiver->GetReceiverWidget() : nullptr;
-    if (widget == nullptr || widget->parentWidget() != this || layout() == nullptr)
-        return -1;
-    return layout()->indexOf(widget);
+    cLayerWidgetBase::AddStrip(position, receiver);
+    if (receiver != nullptr)
+        mLayout->insertWidget(mReceivers.size(), receiver);
 }
 
-int cLayerWidget::DoLayersHaveSpace(cDropReceiver *receiver, int count) const
+void cLayerWidget::UpdateStrips(const QList<sChannelStripKey> &keys)
 {
-    const int strip = StripOf(receiver);
-    if (strip < 0)
-        return SHORT;
-    const int hereLeft = mStripsPerLayer - strip;
-    if (count <= hereLeft)
-        return FITS;
-    const int laterLayers = mLayerCount - 1 - mLayerIndex;
-    if (laterLayers <= 0)
-        return SHORT;
-    return count <= hereLeft + laterLayers * mStripsPerLayer ? WRAPS : WRAPS_SHORT;
+    for (auto it = mReceivers.cbegin(); it != mReceivers.cend(); ++it)
+        if (it.key() < keys.size())
+            it.value()->InputOrMixConfigChanged(keys.at(it.key()));
 }
 
-void cLayerWidget::AssignFromBlockSource(cDropReceiver *, cChannelBlockDragSource *)
+void cLayerWidget::BankConfigChanged(const cUIBankSwitcherManager::sUIStripAssignmentEvent &event)
 {
-    // Block assignment goes through the bank strip receivers, which the
-    // strip assignment screen connects; until then a block drop is refused
-    // loudly rather than lost quietly.
-    static bool traced = false;
-    if (!traced)
-    {
-        traced = true;
-        ERR_TRACE("not wired: AssignFromBlockSource");
-    }
+    if (auto *receiver = qobject_cast<cChannelStripDropReceiver *>(mReceivers.value(event.mStrip, nullptr)))
+        receiver->BankConfigChanged(event);
 }

@@ -1,25 +1,28 @@
-// One surface layer of bank strips on the strip assignment screen: its
-// strip receivers sit in one row in strip order, and a dragged block that
-// starts on one of them runs on into the layers after it.
+// One layer of a surface bank on the strip assignment page: the bank's
+// strip receivers in one row, centred in the space left of the page's
+// layer buttons, each showing the strip assigned to its position.
 // GUI thread, all of it.
 #pragma once
 
+#include "QVTCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "QVTQtGUIComponents/ChannelStrips/LayerWidgetBase.h"
+
+class QHBoxLayout;
 
 class cLayerWidget : public cLayerWidgetBase
 {
     Q_OBJECT
 public:
-    cLayerWidget(int layerIndex, int layerCount, int stripsPerLayer, QWidget *parent = nullptr);
+    explicit cLayerWidget(cLayerWidget *nextLayer, QWidget *parent = nullptr);
 
-    void AssignFromBlockSource(cDropReceiver *receiver, cChannelBlockDragSource *block) override;
-    int DoLayersHaveSpace(cDropReceiver *receiver, int count) const override;
+    // Also places the receiver in the row, after those added before it.
+    void AddStrip(unsigned char position, cChannelStripDropReceiverBase *receiver) override;
+    // One key per strip of the bank, in strip order.
+    void UpdateStrips(const QList<sChannelStripKey> &keys);
+    void BankConfigChanged(const cUIBankSwitcherManager::sUIStripAssignmentEvent &event);
 
-    // The receiver's strip within the layer, or -1 when it is not here.
-    int StripOf(cDropReceiver *receiver) const;
+    QHBoxLayout *GetLayout() const { return mLayout; }
 
 private:
-    int mLayerIndex;
-    int mLayerCount;
-    int mStripsPerLayer;
+    QHBoxLayout *mLayout;
 };

@@ -1,0 +1,167 @@
+// The running program's strip assignment page, as a second unit on loopback
+// meets it through the program's own surface: the page is made with the
+// surface screen and follows the surface's option to sync its selected
+// layer. With the option on, a bank whose spill ends goes back to the
+// layer the page shows for it; with it off, the bank keeps its layer.
+#include "ProgramFixture.h"
+
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
+#include "QVTCommon/Protocol/PreferencesManagerProtocol.h"
+#include "QVTCommon/Surface/SurfaceHardwareDiscoveryBase.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
+#include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
+#include "Support/CoreHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ProgramFixture
+{
+namespace ProgramStripAssignmentTest
+{
+namespace B = BankSwitcherProtocol;
+constexpr const char *PEER = "127.0.0.1/";
+constexpr char INTERFACE_BUILT[] = "UID Complete in:";
+constexpr const char *PAGE_PATH = "Surface/StripAssign";
+constexpr const char *LISTENER = "Program Strip Assignment Test Listener";
+constexpr UWORD LEFT_LAYER = PARAMETER_BASE;
+constexpr UWORD MEMBERSHIP = PARAMETER_BASE + 1;
+constexpr UWORD LEFT_SPILT = PARAMETER_BASE + 2;
+constexpr UBYTE DCA = 0;
+constexpr UBYTE MEMBERS[] = {80, 100};
+constexpr UBYTE SURFACE_LAYER = 2; // C, where the page shows A
+
+std::string OnProgram(const std::string &name)
+{
+    return PEER + name;
+}
+
+std::string LeftBank()
+{
+    return cSurfaceHardwareDiscoveryBase().GetBankSwitcherName(BANK_LEFT);
+}
+
+::testing::AssertionResult SendTo(cNameFinder &finder, const std::string &name, UWORD method,
+                                  const std::vector<UBYTE> &payload, const cNetObject &source)
+{
+    const UWORD handle = finder.Find(OnProgram(name));
+    if (handle == INVALID_HANDLE)
+        return ::testing::AssertionFailure() << name << " not found";
+    finder.Send(handle, source, method, payload);
+    return ::testing::AssertionSuccess();
+}
+
+// A press of soft key 0 bound to a bookmark: no channel, then the path.
+std::vector<UBYTE> Bookmark(const char *path)
+{
+    std::vector<UBYTE> payload{0, 0, 0, 0, 0};
+    payload.insert(payload.end(), path, path + std::strlen(path) + 1);
+    return payload;
+}
+
+bool LastIs(cListener &listener, UWORD method, const std::vector<UBYTE> &value)
+{
+    const std::vector<sReceived> heard = listener.ReceivedWithMethod(method);
+    return !heard.empty() && heard.back().mPayload == value;
+}
+
+// The surface's own bank switcher turned to a layer, not through its key.
+::testing::AssertionResult TurnLeftBank(cNameFinder &finder, cListener &listener, UBYTE layer)
+{
+    if (::testing::AssertionResult sent = SendTo(finder, LeftBank(), B::BANK_PARAM_LAYER, {layer}, listener); !sent)
+        return sent;
+    if (!cPeerUnit::WaitUntil([&] { return LastIs(listener, LEFT_LAYER, {layer}); }, 10000))
+        return ::testing::AssertionFailure() << "the left bank never took layer " << int(layer);
+    return ::testing::AssertionSuccess();
+}
+
+// The DCA spilled onto the left bank, then the spill ended.
+::testing::AssertionResult SpillAndEnd(cNameFinder &finder, cListener &listener)
+{
+    for (const auto &step : {std::make_pair(B::PARAM_SPILL_ACTIVE, std::vector<UBYTE>{1}),
+                             std::make_pair(B::PARAM_SELECTED_MIX, std::vector<UBYTE>{UBYTE(DCA_CHANNEL), DCA, 0})})
+        if (::testing::AssertionResult sent = SendTo(finder, B::OBJECT_NAME, step.first, step.second, listener); !sent)
+            return sent;
+    if (!cPeerUnit::WaitUntil([&] { return LastIs(listener, LEFT_SPILT, {1}); }, 20000))
+        return ::testing::AssertionFailure() << "the DCA never spilled onto the left bank";
+    if (::testing::AssertionResult sent = SendTo(finder, B::OBJECT_NAME, B::PARAM_SPILL_ACTIVE, {0}, listener); !sent)
+        return sent;
+    if (!cPeerUnit::WaitUntil([&] { return LastIs(listener, LEFT_SPILT, {0}); }, 20000))
+        return ::testing::AssertionFailure() << "the left bank's spill never ended";
+    return ::testing::AssertionSuccess();
+}
+} // namespace ProgramStripAssignmentTest
+
+TEST_F(KalixVantorProgram, TheStripAssignmentPageReturnsABankLeavingASpillToItsLayerWhileSyncIsOn)
+{
+    using namespace ProgramStripAssignmentTest;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        std::unique_ptr<cListener> state;
+        ASSERT_TRUE(SurfaceReportsConnected(state)) << "the surface never came up";
+        std::unique_ptr<cListener> listener;
+        {
+            cSyscallPollLocker lock;
+            listener = std::make_unique<cListener>(LISTENER, 3);
+            RequestParameterLink(OnProgram(LeftBank()), B::BANK_PARAM_LAYER, LISTENER, LEFT_LAYER, true, false);
+            RequestParameterLink(OnProgram(InputMixerProtocol::OBJECT_NAME),
+                                 InputMixerProtocol::InDCAGroup(MEMBERS[1], DCA), LISTENER, MEMBERSHIP, true, false);
+            RequestParameterLink(OnProgram(LeftBank()), B::BANK_PARAM_SPILT, LISTENER, LEFT_SPILT, true, false);
+        }
+        for (UBYTE member : MEMBERS)
+            ASSERT_TRUE(SendTo(finder, InputMixerProtocol::OBJECT_NAME, InputMixerProtocol::InDCAGroup(member, DCA),
+                               {1}, finder));
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return LastIs(*listener, MEMBERSHIP, {1}); }))
+            << "the rack never took the DCA membership";
+
+        // The option off on the surface: the bank keeps the layer it had.
+        ASSERT_TRUE(SendTo(finder, PreferencesManagerProtocol::OBJECT_NAME,
+                           PREF_SYNC_STRIP_ASSIGNS_LAYERS_WITH_SURFACE, {0}, *listener));
+        ASSERT_TRUE(TurnLeftBank(finder, *listener, SURFACE_LAYER));
+        ASSERT_TRUE(SpillAndEnd(finder, *listener));
+        EXPECT_FALSE(cPeerUnit::WaitUntil([&] { return LastIs(*listener, LEFT_LAYER, {0}); }, 2000))
+            << "the bank went to layer A with the option off";
+
+        // On (the surface's default): the page sends the layer it shows for
+        // the bank, A, when the spill ends.
+        ASSERT_TRUE(SendTo(finder, PreferencesManagerProtocol::OBJECT_NAME,
+                           PREF_SYNC_STRIP_ASSIGNS_LAYERS_WITH_SURFACE, {1}, *listener));
+        ASSERT_TRUE(TurnLeftBank(finder, *listener, SURFACE_LAYER));
+        ASSERT_TRUE(SpillAndEnd(finder, *listener));
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return LastIs(*listener, LEFT_LAYER, {0}); }, 10000))
+            << "the left bank never went back to the page's layer A";
+
+        // A bookmark to the page shows it; the page was made with the
+        // surface screen and stays as it is.
+        const std::string softKeys = cUISoftControlManager::OBJECT_NAME;
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(softKeys)) != INVALID_HANDLE; }));
+        ASSERT_TRUE(SendTo(finder, softKeys, cUISoftControlManager::P_GO_TO_BOOKMARK, Bookmark(PAGE_PATH), finder));
+        ASSERT_TRUE(TurnLeftBank(finder, *listener, SURFACE_LAYER));
+        ASSERT_TRUE(SpillAndEnd(finder, *listener));
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return LastIs(*listener, LEFT_LAYER, {0}); }, 10000))
+            << "the shown page no longer drives the bank";
+        {
+            cSyscallPollLocker lock;
+            listener.reset();
+            state.reset();
+        }
+    }
+    EXPECT_TRUE(program.Stop());
+    const QByteArray output = program.Output();
+    for (const char *text : {"Null BankSwitcherManager", "Unhandled case", "not wired: AssignFromBlockSource",
+                             "No surface banks", "is no layer of the page"})
+        EXPECT_FALSE(output.contains(text)) << text;
+}
+} // namespace ProgramFixture
