@@ -113,6 +113,7 @@ cGraphicEQForm::cGraphicEQForm(const cControlData &controlData, QWidget *parent)
         ChangeChannel(holder->GetSelectedChannel());
     }
     // The type comes on the dispatch thread; its consequences are the GUI's.
+    qRegisterMetaType<eGEQType>("eGEQType");
     connect(this, &cGraphicEQForm::GEQTypeChanged, this, &cGraphicEQForm::HandleGEQTypeChanged);
     ConnectNEQ12Band();
     CreateStaticAssignments();
