@@ -3,6 +3,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTQtGUIComponents/BlockingWidget.h"
+#include "QVTQtGUIComponents/SwitchStyleAndFonts.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
@@ -19,7 +20,7 @@ cDCASettingsMenu::cDCASettingsMenu(const cControlData &controlData, QWidget *par
     mZeroLabel->SetFontStyle(cTouchScreenFontManager::Instance()->mLabelStyle);
     mZeroLabel->SetAlignment(Qt::AlignCenter);
     mZeroLabel->SetText(tr("DCA Fader\nto Zero dB"));
-    mZeroSwitch->SetStyle(QStringLiteral("LATCHING_GREY_GREEN"));
+    SetSwitchStyleAndFonts(mZeroSwitch, QStringLiteral("LATCHING_GREY_GREEN"));
     mZeroSwitch->SetLabelText(tr("Off"), tr("On"));
     connect(mZeroSwitch, &cSwitchWidget::Pressed, this, &cDCASettingsMenu::DCAFaderForcedToZeroPressed);
     mBlocker = new cPermissionBlockingWidget(this, eUserPermissions(DCASettingsMenuDetail::PERMISSION_DCA_OPTION), true);

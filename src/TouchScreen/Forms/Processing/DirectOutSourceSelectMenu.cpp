@@ -9,6 +9,7 @@
 #include "QVTQtGUIComponents/BlockingWidget.h"
 #include "QVTQtGUIComponents/ListSelectionWidget.h"
 #include "QVTQtGUIComponents/ListboxControlDriverWrapper.h"
+#include "QVTQtGUIComponents/SwitchStyleAndFonts.h"
 #include "QtGUIComponents/JTNetDrivers/SwitchControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
@@ -54,6 +55,7 @@ cDirectOutSourceSelectMenu::cDirectOutSourceSelectMenu(const cControlData &contr
     mSourceList->UpdateList();
     mSourceList->SetCurrentIndex(0);
     mSourcePoint = UBYTE(DIRECT_OUT_SOURCE_CHOICES[0].mId);
+    mReportedPoint = mSourcePoint;
     connect(mSourceList, &cListSelectionWidget::CurrentIndexChanged, this,
             &cDirectOutSourceSelectMenu::SourcePointComboChanged);
     connect(this, &cDirectOutSourceSelectMenu::PrivateUpdateSourcePoint, this,
@@ -77,7 +79,7 @@ cDirectOutSourceSelectMenu::cDirectOutSourceSelectMenu(const cControlData &contr
     mFollowMuteLabel->SetText(QStringLiteral("Follow Ch Mute"));
     for (cSwitchWidget *widget : {mFollowTotalMainGain, mFollowFader, mFollowMute})
     {
-        widget->SetStyle(QStringLiteral("LATCHING_GREY_GREEN"));
+        SetSwitchStyleAndFonts(widget, QStringLiteral("LATCHING_GREY_GREEN"));
         widget->SetLabelText(tr("Off"), tr("On"));
     }
     mFollowFaderDriver = new cSwitchControlDriverWrapper(mFollowFader, Prefixed(*this, P::FOLLOW_FADER_SWITCH));
@@ -175,11 +177,24 @@ void cDirectOutSourceSelectMenu::EntrypointMessage(cJTNetMessage &message)
         ERR_TRACE("%s: a source point without its byte is dropped", GetName());
         return;
     }
-    emit PrivateUpdateSourcePoint(message.GetDataBufferUBYTE(0));
-    // Only the menu's own posts are choices to pass on: a value that came
-    // from the rack is not sent back to it.
-    if (message.mConnectionId == 0 && message.mSource == GetHandle())
-        InformOtherObjects(message);
+    mReportedPoint = message.GetDataBufferUBYTE(0);
+    emit PrivateUpdateSourcePoint(mReportedPoint);
+    // A local choice goes to the rack; the rack's value to the other
+    // listeners. Neither goes back to where it came from.
+    InformOtherObjects(message);
+}
+
+void cDirectOutSourceSelectMenu::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
+                                                 UWORD sourceMethod)
+{
+    if (sourceMethod != DirectOutSourceMenuProtocol::P_SOURCE_POINT)
+    {
+        cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
+        return;
+    }
+    mMessage.SetLength(DirectOutSourceMenuProtocol::SOURCE_POINT_LENGTH);
+    mMessage.SetDataBufferUBYTE(mReportedPoint, 0);
+    SendReply(connectionId, handle, destinationMethod);
 }
 
 void cDirectOutSourceSelectMenu::NewSourcePoint(UBYTE Value)
