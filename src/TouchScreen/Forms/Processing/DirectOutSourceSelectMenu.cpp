@@ -69,7 +69,7 @@ cDirectOutSourceSelectMenu::cDirectOutSourceSelectMenu(const cControlData &contr
     mSourceListDriver->setParent(this);
 
     for (cTextDisplay *label : {mGlobalLabel, mFollowTotalMainGainLabel, mFollowFaderLabel, mFollowMuteLabel})
-        label->SetFontStyle(fonts->mLabelStyle);
+        label->SetFontStyle(fonts->mSmallLabelStyle);
     mGlobalLabel->SetAlignment(Qt::AlignCenter);
     for (cTextDisplay *label : {mFollowTotalMainGainLabel, mFollowFaderLabel, mFollowMuteLabel})
         label->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
