@@ -4,6 +4,7 @@
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/CopyPasteResetProtocol.h"
 #include "QVTCommon/Protocol/FiltersFormProtocol.h"
+#include "QVTCommon/Protocol/HighPassFilterProtocol.h"
 #include "QVTCommon/Protocol/MonitorManagerProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTQtGUIComponents/BlockingWidget.h"
@@ -164,11 +165,9 @@ void cFiltersForm::CreateUI()
     mHPFTypeSelect->Init(this, this, fonts->mListboxStyle1, fonts->mListboxStyle2, fonts->mListboxStyle1,
                          fonts->mListboxStyle3, fonts->mListboxInactiveStyle);
     AddListSelectionWidget(mHPFTypeSelect);
-    for (const char *slope : {QT_TRANSLATE_NOOP("HPF Type", "12dB Butterworth"),
-                              QT_TRANSLATE_NOOP("HPF Type", "18dB Butterworth"),
-                              QT_TRANSLATE_NOOP("HPF Type", "24dB Butterworth"),
-                              QT_TRANSLATE_NOOP("HPF Type", "18dB Bessel")})
-        mHPFTypeSelect->AddItem(tr(slope, "HPF Type"), false);
+    // The slopes in the order of the type exchanged with the selector.
+    for (const char *slope : HighPassFilterProtocol::TYPE_CAPTIONS)
+        mHPFTypeSelect->AddItem(QCoreApplication::translate("HPF Type", slope), false);
     mHPFTypeSelect->UpdateList();
     mHPFTypeSelect->setObjectName(QStringLiteral("HPFTypeSelect"));
     mHPFTypeCombo->Init(tr("Slope"), fonts->mLabelStyle, mHPFTypeSelect, LABEL_SPACING, LABEL_ALIGNMENT_ABOVE);

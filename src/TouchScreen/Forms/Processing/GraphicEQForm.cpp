@@ -55,7 +55,7 @@ constexpr int METER_WIDTH = 20;
 constexpr int METER_HEIGHT = 286;
 constexpr const char *PANEL_STYLE_SHEET = "background-color: rgb(158, 165, 255);";
 // The analyser libraries' target name; the index tells them apart.
-constexpr const char *RTA_LIBRARY_TARGET = "NEQ "; // contract-literal: a library target name, not an object
+constexpr const char *RTA_LIBRARY_TARGET = "NEQ ";
 
 // By eGEQType, the help tag after "GEQ".
 constexpr const char *TYPE_HELP_TAGS[] = {"GEQConstQ", "GEQProportionalQ", "GEQDigiGEQ", "GEQHybrid"};
