@@ -53,8 +53,8 @@ std::string Format(const char *format, const char *word)
 ::testing::AssertionResult SendTo(cNameFinder &finder, const std::string &name, UWORD method,
                                   const std::vector<UBYTE> &payload)
 {
-    const UWORD handle = finder.Find(OnProgram(name));
-    if (handle == INVALID_HANDLE)
+    UWORD handle = INVALID_HANDLE;
+    if (!cPeerUnit::WaitUntil([&] { return (handle = finder.Find(OnProgram(name))) != INVALID_HANDLE; }, 20000))
         return ::testing::AssertionFailure() << name << " not found";
     finder.Send(handle, finder, method, payload);
     return ::testing::AssertionSuccess();
@@ -130,7 +130,7 @@ TEST_F(KalixVantorProgram, TheDirectOutputMenuIsThereAtBootAndPassesOnTheRacksSo
         ASSERT_TRUE(finder.Appears(OnProgram(menu)));
         for (const char *name : {P::SOURCE_LIST, P::FOLLOW_FADER_SWITCH, P::FOLLOW_MUTE_SWITCH,
                                  P::FOLLOW_TOTAL_MAIN_GAIN_SWITCH})
-            EXPECT_NE(finder.Find(OnProgram(SCREEN + std::string(name))), INVALID_HANDLE) << name;
+            EXPECT_TRUE(finder.Appears(OnProgram(SCREEN + std::string(name)))) << name;
 
         // A fresh rack takes its direct outputs after the gate (2); the menu
         // heard it over its link and answers a synced listener with it.
@@ -166,7 +166,7 @@ TEST_F(KalixVantorProgram, TheGraphicEQPagesObjectsAreThereAndTheLiteReachesItsT
               bank, bank + " Fader 01", bank + " Fader 28",
               meter + ChannelStripMeterProtocol::STEREO_LEFT_SUFFIX,
               meter + ChannelStripMeterProtocol::STEREO_RIGHT_SUFFIX})
-            EXPECT_NE(finder.Find(OnProgram(name)), INVALID_HANDLE) << name;
+            EXPECT_TRUE(finder.Appears(OnProgram(name))) << name;
         // What the lite passes on of the type reaches the page's type
         // driver, which refuses an empty one; a whole one it takes.
         ASSERT_TRUE(SendTo(finder, S::LITE_OBJECT_NAME, S::PARAM_GEQ_TYPE, {}));
@@ -196,7 +196,7 @@ TEST_F(KalixVantorProgram, TheFiltersPageIsMadeByItsTabAndTheLiteReachesItsContr
         for (const std::string &name : {lpfGraph, hpfField, Format(F::LPF_FREQUENCY_FORMAT, F::FREQUENCY_BASE_NAME),
                                         std::string(F::HPF_IN_SWITCH), std::string(F::LPF_IN_SWITCH),
                                         std::string(F::HPF_TYPE_SELECT)})
-            EXPECT_NE(finder.Find(OnProgram(name)), INVALID_HANDLE) << name;
+            EXPECT_TRUE(finder.Appears(OnProgram(name))) << name;
         // A one-byte frequency from the lite reaches the graph's HPF driver
         // and the HPF box, which refuse it.
         ASSERT_TRUE(SendTo(finder, S::LITE_OBJECT_NAME, S::PARAM_HPF_FREQUENCY, {0x50}));
@@ -220,8 +220,8 @@ TEST_F(KalixVantorProgram, TheInputDelayUnitsFormIsLinkedToTheRacksDelaySettings
         const std::string temperature = SCREEN + Format(U::TEMPERATURE_FORMAT, U::INPUT_WORD);
         ASSERT_TRUE(finder.Appears(OnProgram(temperature)));
         // The input units list alone takes no prefix.
-        EXPECT_NE(finder.Find(OnProgram(Format(U::INPUT_UNITS_FORMAT, U::INPUT_WORD))), INVALID_HANDLE);
-        EXPECT_NE(finder.Find(OnProgram(SCREEN + Format(U::MIX_UNITS_FORMAT, U::INPUT_WORD))), INVALID_HANDLE);
+        EXPECT_TRUE(finder.Appears(OnProgram(Format(U::INPUT_UNITS_FORMAT, U::INPUT_WORD))));
+        EXPECT_TRUE(finder.Appears(OnProgram(SCREEN + Format(U::MIX_UNITS_FORMAT, U::INPUT_WORD))));
         // The box holds the rack's temperature (20 degrees on a fresh rack),
         // and follows a change there.
         std::unique_ptr<cListener> listener;
