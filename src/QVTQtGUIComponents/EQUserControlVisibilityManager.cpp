@@ -4,6 +4,8 @@
 #include "QVTQtGUIComponents/CPRHighlightWidget.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 
+#include <QThread>
+
 namespace EQUserControlVisibilityManagerDetail
 {
 bool UsesWidth(UBYTE type)
@@ -35,15 +37,27 @@ void cEQUserControlVisibilityManager::Init(cValueWidget *frequency, cValueWidget
 
 void cEQUserControlVisibilityManager::SetState(UBYTE type)
 {
-    using namespace EQUserControlVisibilityManagerDetail;
     if (!mInitialised || type > PEQ_HF_SHELF_FIXED)
         return;
+    // Widgets are shown and hidden on the GUI thread only; a queued call
+    // keeps the types in the order they came.
+    if (QThread::currentThread() != thread())
+    {
+        QMetaObject::invokeMethod(
+            this, [this, type]() { ApplyState(type); }, Qt::QueuedConnection);
+        return;
+    }
+    ApplyState(type);
+}
+
+void cEQUserControlVisibilityManager::ApplyState(UBYTE type)
+{
+    using namespace EQUserControlVisibilityManagerDetail;
     mState = type;
     const bool gain = UsesGain(type);
     SetControlVisibilty(mFrequency, true);
     SetControlVisibilty(mWidth, UsesWidth(type));
     SetControlVisibilty(mGain, gain);
-    cCPRHighlightWidget *highlight = mHighlight.data();
-    if (highlight != nullptr)
-        QMetaObject::invokeMethod(highlight, "setEnabled", Qt::QueuedConnection, Q_ARG(bool, gain));
+    if (cCPRHighlightWidget *highlight = mHighlight.data())
+        highlight->setEnabled(gain);
 }

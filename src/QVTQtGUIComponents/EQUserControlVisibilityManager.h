@@ -9,8 +9,8 @@
 //
 // Threads: Init on the GUI thread before a driver can call SetState (or
 // under the dispatch lock); SetState may come from the dispatch thread (a
-// visibility driver), so the controls and the highlight change on the GUI
-// thread.
+// visibility driver): it is then carried over to the GUI thread whole, in
+// the order the types came, and applied there.
 #pragma once
 
 #include "QtGUIComponents/Widgets/UserControl.h"
@@ -38,6 +38,9 @@ public:
     UBYTE GetState() const { return mState.load(); }
 
 private:
+    // GUI thread.
+    void ApplyState(UBYTE type);
+
     cUserControl *mFrequency = nullptr;
     cUserControl *mWidth = nullptr;
     cUserControl *mGain = nullptr;

@@ -5,6 +5,7 @@
 
 #include "JTNet/Core/NetObject.h"
 
+#include <QMetaType>
 #include <QString>
 
 enum eGEQType : UBYTE
@@ -15,6 +16,9 @@ enum eGEQType : UBYTE
     GEQ_HYBRID = 3,
     GEQ_TWELVE_BAND_PEQ = 4,
 };
+
+// The pages carry a type from the dispatch thread to the GUI thread.
+Q_DECLARE_METATYPE(eGEQType)
 
 class cGraphicEQTypeDriver : public cNetObject
 {

@@ -331,7 +331,7 @@ public slots:
     void ChangeChannel(cChannel *channel);
     // Shortcuts of other screens into the processing screen (see above).
     void ChangeProccessingTab(eProcessingState state);
-    void TryToTFTConnectFilter(bool highPass);
+    void TryToTFTConnectFilter(bool lpf);
     void InitialLoginComplete();
     void VgaSplashScreenAtLogin();
     void RecallingShow() {}

@@ -331,10 +331,10 @@ void cUserInterfaceDialog::ChangeProccessingTab(eProcessingState state)
         form->ChangeProccessingTab(state);
 }
 
-void cUserInterfaceDialog::TryToTFTConnectFilter(bool highPass)
+void cUserInterfaceDialog::TryToTFTConnectFilter(bool lpf)
 {
     if (cProcessingForm *form = GetVisibleProcessingForm(mCurrentChannel))
-        form->TryToTFTConnectFilter(highPass);
+        form->TryToTFTConnectFilter(lpf);
 }
 
 void cUserInterfaceDialog::ForceProcessingMultiChannelTabForChannelType(cChannel *channel)

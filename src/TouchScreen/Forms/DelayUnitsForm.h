@@ -1,10 +1,21 @@
 // The delay screens' choice of display units (time, metres, feet or
-// samples) and, for distances, of the air temperature. It reports each
-// choice to the screen that owns it.
+// samples) and, for distances, of the air temperature. Both belong to the
+// rack's "Delay Settings", to which the form's controls are linked; the
+// form reports each change to the screen that owns it. The input form sets
+// the input units and shows the mix units; the mix form the reverse; the
+// PAFL form has one list, which sets the mix units.
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
 #include "QVTQtGUIComponents/FormBase.h"
+
+#include <string>
+
+class cLabeledComponent;
+class cListSelectionWidget;
+class cListboxControlDriverWrapper;
+class cUserControlDriverWrapper;
+class cValueWidget;
 
 class cDelayUnitsForm : public cFormBase
 {
@@ -18,14 +29,28 @@ public:
     };
     // The temperature's word: degrees Celsius times 256 plus 0x8000.
     static constexpr UWORD TEMPERATURE_ZERO = 0x8000;
+    static constexpr UWORD TEMPERATURE_MIN = 0x6C00; // -20 degrees Celsius
+    static constexpr UWORD TEMPERATURE_MAX = 0xA800; // +40 degrees Celsius
+    static constexpr int WIDTH = 300;
+    static constexpr int HEIGHT = 300;
 
     // GUI thread, all of it.
     cDelayUnitsForm(eDelayUnitsChannelType type, const cControlData &controlData, QWidget *parent);
+    ~cDelayUnitsForm() override;
 
     eDelayUnitsChannelType GetChannelType() const { return mType; }
     int GetDelayUnits() const { return mUnits; }
     // Takes a temperature word as the temperature control reports it.
     void SetTemperatureWord(UWORD word);
+
+    cListSelectionWidget *GetInputUnitsList() const { return mInputUnits; }
+    cListSelectionWidget *GetMixUnitsList() const { return mMixUnits; }
+    cLabeledComponent *GetInputUnitsComponent() const { return mInputUnitsCombo; }
+    cLabeledComponent *GetMixUnitsComponent() const { return mMixUnitsCombo; }
+    cValueWidget *GetTemperatureField() const { return mTemperature; }
+    cUserControlDriverWrapper *GetTemperatureDriver() const { return mTemperatureDriver; }
+    cListboxControlDriverWrapper *GetInputUnitsDriver() const { return mInputUnitsDriver; }
+    cListboxControlDriverWrapper *GetMixUnitsDriver() const { return mMixUnitsDriver; }
 
 signals:
     void DelayUnitsChanged(UBYTE Units);
@@ -36,7 +61,24 @@ public slots:
     void TemperatureFieldChanged();
 
 private:
+    void SetupUi();
+    void CreateUI(eDelayUnitsChannelType type);
+    void CreateAssignments(eDelayUnitsChannelType type);
+    cListSelectionWidget *MakeUnitsList(cLabeledComponent *component, const char *nameFormat, bool prefixed,
+                                        cListboxControlDriverWrapper **driver);
+    std::string Name(const char *format, bool prefixed) const;
+    void EmitTemperature(UWORD word);
+
     eDelayUnitsChannelType mType;
     int mUnits = 0;
     UWORD mTemperatureWord = TEMPERATURE_ZERO + 20 * 256;
+    cLabeledComponent *mInputUnitsCombo = nullptr;
+    cLabeledComponent *mMixUnitsCombo = nullptr;
+    cLabeledComponent *mTemperatureComponent = nullptr;
+    cListSelectionWidget *mInputUnits = nullptr;
+    cListSelectionWidget *mMixUnits = nullptr;
+    cValueWidget *mTemperature = nullptr;
+    cUserControlDriverWrapper *mTemperatureDriver = nullptr;
+    cListboxControlDriverWrapper *mInputUnitsDriver = nullptr;
+    cListboxControlDriverWrapper *mMixUnitsDriver = nullptr;
 };

@@ -598,12 +598,12 @@ void cProcessingForm::ForceMultiChannelTabForChannelType(cChannel *channel)
         GetTabGroup(eGroup(group))->SetActiveTab(GetTab(PAGE_BANK));
 }
 
-void cProcessingForm::TryToTFTConnectFilter(bool highPass)
+void cProcessingForm::TryToTFTConnectFilter(bool lpf)
 {
     if (mChannel == nullptr || !mChannel->IsInput())
         return;
     if (auto *filters = static_cast<cFiltersForm *>(GetPage(PAGE_FILTER)))
-        filters->TryToTFTConnectFilter(highPass);
+        filters->TryToTFTConnectFilter(lpf);
 }
 
 void cProcessingForm::SetScreenState(eScreenState state)

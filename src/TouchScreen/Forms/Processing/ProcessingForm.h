@@ -114,7 +114,7 @@ public:
     void ShowMIDIStripTab() {}
     // "Bank" becomes the current tab of the channel's group; nothing shows.
     void ForceMultiChannelTabForChannelType(cChannel *channel);
-    void TryToTFTConnectFilter(bool highPass);
+    void TryToTFTConnectFilter(bool lpf);
     // The processing screen has no screen states: traced as an error.
     void SetScreenState(eScreenState state);
 

@@ -11,14 +11,20 @@
 
 #include <string>
 
+class cNetObject;
+
 namespace ProcessingLinks
 {
 std::string RackPrefix();
 std::string SurfacePrefix();
 // The discovered surface's unit type, 0 while none is known.
 int SurfaceUnitType();
+// An object's registered name; empty for none, or for an object whose name
+// was taken by another (which the registry has traced).
+std::string NameOf(const cNetObject *object);
 // Queues a link from the source's parameter to the destination's, and back
-// when `bidirectional`; synced unless told otherwise.
+// when `bidirectional`; synced unless told otherwise. A link with an empty
+// name at either end is not queued.
 void Queue(const std::string &source, UWORD sourceParameter, const std::string &destination,
            UWORD destinationParameter, bool bidirectional, bool sync = true);
 } // namespace ProcessingLinks

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 
 #include <memory>
+#include <vector>
 
 namespace EQTypeSwitchDriverTestDetail
 {
@@ -82,5 +83,39 @@ TEST(EQTypeSwitchDriverTest, ASideChainSwitchShowsEveryTypeAndSendsItsOwnTwo)
         QCoreApplication::processEvents();
         cSyscallPollLocker lock;
         filter.reset();
+    }
+}
+
+namespace EQTypeSwitchDriverTestDetail
+{
+// By frequency (the last one out of range): the type each state sends and
+// the state each received type 0 to 7 shows as.
+struct sTableCase
+{
+    int mFrequency;
+    std::vector<UBYTE> mTypeOfState;
+    int mStateOfType[8];
+};
+const sTableCase TABLE[] = {
+    {0, {1, 0, 4}, {1, 0, 0, 0, 2, 0, 0, 0}},
+    {1, {2, 0, 3}, {1, 0, 0, 2, 0, 0, 0, 0}},
+    {2, {4, 6}, {0, 0, 0, 0, 0, 0, 1, 0}},
+    {3, {3, 7}, {0, 0, 0, 0, 0, 0, 0, 1}},
+    {4, {0}, {0, 0, 0, 0, 0, 0, 0, 0}},
+};
+} // namespace EQTypeSwitchDriverTestDetail
+
+TEST(EQTypeSwitchDriverTest, EachFrequencysTableTranslatesStatesAndTypes)
+{
+    using namespace EQTypeSwitchDriverTestDetail;
+    using D = cEQTypeSwitchDriver;
+    for (const sTableCase &c : TABLE)
+    {
+        SCOPED_TRACE(c.mFrequency);
+        const auto frequency = D::eEQFrequency(c.mFrequency);
+        for (size_t state = 0; state < c.mTypeOfState.size(); ++state)
+            EXPECT_EQ(int(D::TypeForState(frequency, UBYTE(state))), int(c.mTypeOfState[state])) << state;
+        for (UBYTE type = 0; type < 8; ++type)
+            EXPECT_EQ(int(D::StateForType(frequency, type)), c.mStateOfType[type]) << int(type);
     }
 }

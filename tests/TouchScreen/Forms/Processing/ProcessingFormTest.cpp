@@ -456,7 +456,7 @@ TEST_F(ProcessingFormTest, VisibleTabsAreTheBookmarkCandidatesAndTheFilterPageTa
     EXPECT_EQ(filters->GetTFTConnectRequests(), 0);
     mForm->TryToTFTConnectFilter(false);
     EXPECT_EQ(filters->GetTFTConnectRequests(), 1);
-    EXPECT_FALSE(filters->GetLastTFTConnectHighPass());
+    EXPECT_FALSE(filters->GetLastTFTConnectLowPass());
     Select(Channel(MONO_GROUP_CHANNEL, 0));
     mForm->TryToTFTConnectFilter(true);
     EXPECT_EQ(filters->GetTFTConnectRequests(), 1);

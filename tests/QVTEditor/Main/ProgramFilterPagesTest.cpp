@@ -1,0 +1,236 @@
+// The running program's filters and graphic EQ pages, its input delay
+// units form and its routing screen's direct output menu, as a second unit
+// on loopback meets them: each object is there under its name once its
+// page is made, and what the program linked it to reaches it: the surface's
+// channel selector lite for the pages, the rack's delay settings and
+// global direct outputs for the forms.
+#include "ProgramFixture.h"
+
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
+#include "QVTCommon/Protocol/ChannelStripMeterProtocol.h"
+#include "QVTCommon/Protocol/DelaySettingsProtocol.h"
+#include "QVTCommon/Protocol/DelayUnitsFormProtocol.h"
+#include "QVTCommon/Protocol/DirectOutSourceMenuProtocol.h"
+#include "QVTCommon/Protocol/DirectOutputProtocol.h"
+#include "QVTCommon/Protocol/FiltersFormProtocol.h"
+#include "QVTCommon/Protocol/GraphicEQWidgetProtocol.h"
+#include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
+#include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ProgramFixture
+{
+namespace ProgramFilterPagesTest
+{
+namespace S = ChannelSelectorProtocol;
+constexpr const char *PEER = "127.0.0.1/";
+// The editor's unified touch screen prefixes the names that take one.
+constexpr const char *SCREEN = "Un ";
+constexpr const char *LISTENER = "Program Filter Pages Listener";
+
+std::string OnProgram(const std::string &name)
+{
+    return PEER + name;
+}
+
+std::string Format(const char *format, const char *word)
+{
+    return QString::asprintf(format, word).toStdString();
+}
+
+// Sends `payload` as `method` to the program's object `name`.
+::testing::AssertionResult SendTo(cNameFinder &finder, const std::string &name, UWORD method,
+                                  const std::vector<UBYTE> &payload)
+{
+    UWORD handle = INVALID_HANDLE;
+    if (!cPeerUnit::WaitUntil([&] { return (handle = finder.Find(OnProgram(name))) != INVALID_HANDLE; }, 20000))
+        return ::testing::AssertionFailure() << name << " not found";
+    finder.Send(handle, finder, method, payload);
+    return ::testing::AssertionSuccess();
+}
+
+// A bookmark key's press: soft key 0, input 1 with its channel, the page.
+std::vector<UBYTE> GoToBookmark(const char *path)
+{
+    std::vector<UBYTE> payload{0, 0, UBYTE(INPUT_CHANNEL), 0, 1};
+    payload.insert(payload.end(), path, path + std::strlen(path) + 1);
+    return payload;
+}
+
+// Presses the bookmark until the object appears (the screen takes
+// bookmarks once it is built; a press before then is only traced).
+::testing::AssertionResult Open(cNameFinder &finder, const char *path, const std::string &object)
+{
+    const std::string softKeys = cUISoftControlManager::OBJECT_NAME;
+    if (!finder.Appears(OnProgram(softKeys)))
+        return ::testing::AssertionFailure() << "the touch screen's soft key manager never came";
+    for (int press = 0; press < 30; ++press)
+    {
+        if (!SendTo(finder, softKeys, cUISoftControlManager::P_GO_TO_BOOKMARK, GoToBookmark(path)))
+            return ::testing::AssertionFailure() << "no soft key manager";
+        if (cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(object)) != INVALID_HANDLE; }, 2000))
+            return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << object << " never came after " << path;
+}
+
+// Links a listener of this unit to the program's `name` with sync and
+// waits for a value equal to `expected`.
+::testing::AssertionResult Hears(std::unique_ptr<cListener> &listener, const std::string &name, UWORD parameter,
+                                 const std::vector<UBYTE> &expected)
+{
+    {
+        cSyscallPollLocker lock;
+        if (!listener)
+        {
+            listener = std::make_unique<cListener>(LISTENER, 1);
+            RequestParameterLink(OnProgram(name), parameter, LISTENER, PARAMETER_BASE, true, false);
+        }
+    }
+    const bool heard = cPeerUnit::WaitUntil(
+        [&] {
+            for (const sReceived &record : listener->ReceivedWithMethod(PARAMETER_BASE))
+                if (record.mPayload == expected)
+                    return true;
+            return false;
+        },
+        30000);
+    if (heard)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << name << " never told " << expected.size() << " bytes expected";
+}
+
+QByteArray TooShort(UWORD method, const std::string &name)
+{
+    return QString::asprintf("Message 0x%X too short for \"%s\"", unsigned(method), name.c_str()).toLatin1();
+}
+} // namespace ProgramFilterPagesTest
+
+TEST_F(KalixVantorProgram, TheDirectOutputMenuIsThereAtBootAndPassesOnTheRacksSourcePoint)
+{
+    using namespace ProgramFilterPagesTest;
+    namespace P = DirectOutSourceMenuProtocol;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        const std::string menu = SCREEN + std::string(P::MENU_NAME);
+        ASSERT_TRUE(finder.Appears(OnProgram(menu)));
+        for (const char *name : {P::SOURCE_LIST, P::FOLLOW_FADER_SWITCH, P::FOLLOW_MUTE_SWITCH,
+                                 P::FOLLOW_TOTAL_MAIN_GAIN_SWITCH})
+            EXPECT_TRUE(finder.Appears(OnProgram(SCREEN + std::string(name)))) << name;
+
+        // A fresh rack takes its direct outputs after the gate (2); the menu
+        // heard it over its link and answers a synced listener with it.
+        std::unique_ptr<cListener> listener;
+        EXPECT_TRUE(Hears(listener, menu, P::P_SOURCE_POINT, {2}));
+        // A change at the rack reaches the menu, which passes it on.
+        ASSERT_TRUE(SendTo(finder, RackObjectNames::GLOBAL_DIRECT_OUTPUTS, DirectOutputProtocol::GLOBAL_P_PICK_OFF_POINT,
+                           {7}));
+        EXPECT_TRUE(Hears(listener, menu, P::P_SOURCE_POINT, {7}));
+        // An empty source point is dropped.
+        ASSERT_TRUE(SendTo(finder, menu, P::P_SOURCE_POINT, {}));
+        EXPECT_TRUE(program.WaitForOutput(QByteArray::fromStdString(menu + ": a source point without its byte"), 10000));
+        cSyscallPollLocker lock;
+        listener.reset();
+    }
+    EXPECT_TRUE(program.Stop());
+}
+
+TEST_F(KalixVantorProgram, TheGraphicEQPagesObjectsAreThereAndTheLiteReachesItsTypeDriver)
+{
+    using namespace ProgramFilterPagesTest;
+    namespace G = GraphicEQWidgetProtocol;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        ASSERT_TRUE(finder.Appears(OnProgram(G::FORM_TYPE_DRIVER)));
+        const std::string bank = Format(G::FADER_BANK_NAME, G::FORM_BASE_NAME);
+        const std::string meter = Format(G::OUT_METER_NAME, G::FORM_BASE_NAME);
+        for (const std::string &name :
+             {std::string(G::IN_OUT_SWITCH), std::string(G::TYPE_SELECT_COMBO), std::string(G::FADER_FLIP_SWITCH),
+              bank, bank + " Fader 01", bank + " Fader 28",
+              meter + ChannelStripMeterProtocol::STEREO_LEFT_SUFFIX,
+              meter + ChannelStripMeterProtocol::STEREO_RIGHT_SUFFIX})
+            EXPECT_TRUE(finder.Appears(OnProgram(name))) << name;
+        // What the lite passes on of the type reaches the page's type
+        // driver, which refuses an empty one; a whole one it takes.
+        ASSERT_TRUE(SendTo(finder, S::LITE_OBJECT_NAME, S::PARAM_GEQ_TYPE, {}));
+        EXPECT_TRUE(program.WaitForOutput(
+            QByteArray(G::FORM_TYPE_DRIVER) + ": an empty GEQ type message is ignored", 20000));
+        ASSERT_TRUE(SendTo(finder, S::LITE_OBJECT_NAME, S::PARAM_GEQ_TYPE, {4}));
+        ASSERT_TRUE(SendTo(finder, S::LITE_OBJECT_NAME, S::PARAM_GEQ_TYPE, {7}));
+        EXPECT_TRUE(program.WaitForOutput("UnhandledGEQType", 20000));
+    }
+    EXPECT_TRUE(program.Stop());
+    EXPECT_FALSE(program.Output().contains("Cannot queue arguments"));
+}
+
+TEST_F(KalixVantorProgram, TheFiltersPageIsMadeByItsTabAndTheLiteReachesItsControlsAndGraph)
+{
+    using namespace ProgramFilterPagesTest;
+    namespace F = FiltersFormProtocol;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    const std::string hpfGraph = Format(F::HPF_GRAPH_FORMAT, F::GRAPH_BASE_NAME);
+    const std::string lpfGraph = Format(F::LPF_GRAPH_FORMAT, F::GRAPH_BASE_NAME);
+    const std::string hpfField = Format(F::HPF_FREQUENCY_FORMAT, F::FREQUENCY_BASE_NAME);
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        ASSERT_TRUE(Open(finder, "Processing/Filter", hpfGraph)) << program.Output().constData();
+        for (const std::string &name : {lpfGraph, hpfField, Format(F::LPF_FREQUENCY_FORMAT, F::FREQUENCY_BASE_NAME),
+                                        std::string(F::HPF_IN_SWITCH), std::string(F::LPF_IN_SWITCH),
+                                        std::string(F::HPF_TYPE_SELECT)})
+            EXPECT_TRUE(finder.Appears(OnProgram(name))) << name;
+        // A one-byte frequency from the lite reaches the graph's HPF driver
+        // and the HPF box, which refuse it.
+        ASSERT_TRUE(SendTo(finder, S::LITE_OBJECT_NAME, S::PARAM_HPF_FREQUENCY, {0x50}));
+        ASSERT_TRUE(SendTo(finder, S::LITE_OBJECT_NAME, S::PARAM_LPF_IN, {}));
+        EXPECT_TRUE(program.WaitForOutput(TooShort(PARAMETER_BASE + 1, hpfGraph), 20000));
+        EXPECT_TRUE(program.WaitForOutput(TooShort(PARAMETER_BASE, lpfGraph), 20000));
+    }
+    EXPECT_TRUE(program.Stop());
+}
+
+TEST_F(KalixVantorProgram, TheInputDelayUnitsFormIsLinkedToTheRacksDelaySettings)
+{
+    using namespace ProgramFilterPagesTest;
+    namespace U = DelayUnitsFormProtocol;
+    namespace D = DelaySettingsProtocol;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        const std::string temperature = SCREEN + Format(U::TEMPERATURE_FORMAT, U::INPUT_WORD);
+        ASSERT_TRUE(finder.Appears(OnProgram(temperature)));
+        // The input units list alone takes no prefix.
+        EXPECT_TRUE(finder.Appears(OnProgram(Format(U::INPUT_UNITS_FORMAT, U::INPUT_WORD))));
+        EXPECT_TRUE(finder.Appears(OnProgram(SCREEN + Format(U::MIX_UNITS_FORMAT, U::INPUT_WORD))));
+        // The box holds the rack's temperature (20 degrees on a fresh rack),
+        // and follows a change there.
+        std::unique_ptr<cListener> listener;
+        EXPECT_TRUE(Hears(listener, temperature, PARAMETER_BASE, {0x94, 0x00}));
+        ASSERT_TRUE(SendTo(finder, D::OBJECT_NAME, D::P_TEMPERATURE, {0x6C, 0x00}));
+        EXPECT_TRUE(Hears(listener, temperature, PARAMETER_BASE, {0x6C, 0x00}));
+        cSyscallPollLocker lock;
+        listener.reset();
+    }
+    EXPECT_TRUE(program.Stop());
+}
+} // namespace ProgramFixture

@@ -1,0 +1,277 @@
+// The routing screen's setup menu offscreen at factor 1 on the real channel
+// model: the DCA settings menu while a DCA is selected and the direct
+// output source menu while an input is, the latter linked to the rack's
+// real "Global Direct Outputs" in this process (its store in a temporary
+// folder).
+#include "TouchScreen/Forms/Routing/RoutingForm.h"
+
+#include "Common/Misc/NonVolatileStorageManager.h"
+#include "JTNet/Core/NetObjectPtr.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "QVTCommon/Protocol/DirectOutSourceMenuProtocol.h"
+#include "QVTCommon/Protocol/DirectOutputProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/Channel.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
+#include "QVTQtGUIComponents/BlockingWidget.h"
+#include "QVTQtGUIComponents/ListSelectionWidget.h"
+#include "QVTQtGUIComponents/ListboxWidget.h"
+#include "QVTQtGUIComponents/StyledPanel.h"
+#include "QtGUIComponents/Widgets/AbstractListItem.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "RirizOdu/Core/GlobalDirectOutputs.h"
+#include "TouchScreen/Core/FormContextMenu.h"
+#include "TouchScreen/Forms/Processing/DCASettingsMenu.h"
+#include "TouchScreen/Forms/Processing/DirectOutSourceSelectMenu.h"
+
+#include "../FormTestControlData.h"
+#include "Support/HeldSocketSwitch.h"
+#include "Support/QtPrinters.h"
+#include "Support/TraceCollector.h"
+#include "TouchScreen/Core/TouchScreenModel.h"
+
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+namespace RoutingOptionsMenuTestDetail
+{
+namespace D = DirectOutputProtocol;
+namespace P = DirectOutSourceMenuProtocol;
+
+class RoutingOptionsMenuTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(mDir.isValid());
+        // The DCAs' fader-to-zero switches hold their values.
+        cSocketSwitchDriver::SetFactory(
+            [](const QString &) -> std::unique_ptr<cSocketSwitchDriver> { return std::make_unique<cHeldSocketSwitch>(); });
+        mModel = std::make_unique<cTouchScreenModel>(1.0);
+        mStorage = std::make_unique<cNonVolatileStorageManager>(mDir.filePath("Audio Core SRAM"), 0x40000, false, true);
+        {
+            cSyscallPollLocker lock;
+            // The direct outputs the global settings are pushed to.
+            for (int channel = 1; channel <= 128; ++channel)
+                mOutputs.emplace_back(
+                    new cListener(QString::asprintf(D::UNIT_NAME, channel).toLatin1().constData(), D::NUMBER_OF_PARAMETERS));
+            mGlobal = MakeNetObject<cDirectOutputGlobal>(*mStorage);
+        }
+        mScreen.resize(790, 600);
+        mForm = std::make_unique<cRoutingForm>(FormTestControlData(), &mScreen);
+        ASSERT_TRUE(cCoreRunner::Settle());
+        ASSERT_TRUE(cCoreRunner::Tick());
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        mForm.reset();
+        QCoreApplication::sendPostedEvents();
+        cTouchScreenModel::Holder()->SetSelectedChannel(nullptr);
+        {
+            cSyscallPollLocker lock;
+            mSpy.reset();
+            mGlobal.reset();
+            mOutputs.clear();
+        }
+        mStorage.reset();
+        mModel.reset();
+        cSocketSwitchDriver::SetFactory({});
+    }
+    static void Select(cChannel *channel)
+    {
+        cTouchScreenModel::Holder()->SetSelectedChannel(channel);
+        QCoreApplication::processEvents();
+    }
+    cDCASettingsMenu *DCAMenu() const { return mForm->GetDCASettingsMenu(); }
+    cDirectOutSourceSelectMenu *OutMenu() const { return mForm->GetDirectOutSourceSelectMenu(); }
+    // A message to an object in this process, from no object.
+    static void Post(UWORD handle, UWORD method, const std::vector<UBYTE> &payload)
+    {
+        cSyscallPollLocker lock;
+        cJTNetMessage message(UWORD(payload.size()));
+        message.mConnectionId = 0;
+        message.mDestination = handle;
+        message.mSource = 0xFFFF;
+        message.mMethod = method;
+        message.SetLength(UWORD(payload.size()));
+        for (size_t i = 0; i < payload.size(); ++i)
+            message.SetDataBufferUBYTE(payload[i], int(i));
+        SyscallSendMessage(message);
+    }
+    // A listener of what the menu passes on from its source point.
+    void ListenToTheMenu()
+    {
+        {
+            cSyscallPollLocker lock;
+            mSpy = std::make_unique<cListener>("Routing Options Spy", 1);
+        }
+        {
+            cSyscallPollLocker lock;
+            RequestOptionalParameterLink(OutMenu()->GetName(), P::P_SOURCE_POINT, "Routing Options Spy",
+                                         PARAMETER_BASE, 0, false);
+        }
+        ASSERT_TRUE(cTouchScreenModel::Until([&] {
+            cSyscallPollLocker lock;
+            return OutMenu()->GetNumberOfInformListItems(P::P_SOURCE_POINT) == 2;
+        }));
+    }
+
+    cFormTestSwitchImages mSwitchImages;
+    QTemporaryDir mDir;
+    std::unique_ptr<cTouchScreenModel> mModel;
+    std::unique_ptr<cNonVolatileStorageManager> mStorage;
+    tNetObjectPtr<cDirectOutputGlobal> mGlobal;
+    std::unique_ptr<cListener> mSpy;
+    std::vector<std::unique_ptr<cListener>> mOutputs;
+    QWidget mScreen;
+    std::unique_ptr<cRoutingForm> mForm;
+};
+
+TEST_F(RoutingOptionsMenuTest, TheSetupMenuHoldsTheMenuOfTheSelectedChannelsKind)
+{
+    auto *menu = dynamic_cast<cFormContextMenu *>(mForm->GetContextMenu());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu, mForm->GetSetupMenu());
+    for (cFormBase *form : {static_cast<cFormBase *>(DCAMenu()), static_cast<cFormBase *>(OutMenu())})
+    {
+        EXPECT_TRUE(mForm->ChildForms().contains(form));
+        EXPECT_TRUE(menu->GetMenuPanel()->isAncestorOf(form));
+        EXPECT_EQ(form->geometry(), QRect(0, 0, 270, 300));
+    }
+    EXPECT_EQ(DCAMenu()->objectName(), "DCASettingsMenu");
+    EXPECT_EQ(OutMenu()->objectName(), "DirectOutSourceSelectMenu");
+    EXPECT_EQ(DCAMenu()->GetPermissionBlocker()->GetPermission(), eUserPermissions(24));
+    EXPECT_EQ(OutMenu()->GetPermissionBlocker()->GetPermission(), eUserPermissions(0));
+    EXPECT_EQ(DCAMenu()->GetZeroLabel()->GetText(), "DCA Fader\nto Zero dB");
+    EXPECT_STREQ(OutMenu()->GetName(), "Pr Direct Out Source Menu");
+
+    struct sCase
+    {
+        eChannelStripType mType;
+        bool mDCA;
+        bool mInput;
+    };
+    for (const sCase &c : {sCase{DCA_CHANNEL, true, false}, sCase{INPUT_CHANNEL, false, true},
+                           sCase{MONO_GROUP_CHANNEL, false, false}, sCase{DCA_CHANNEL, true, false}})
+    {
+        Select(cTouchScreenModel::Channel(c.mType, 0));
+        EXPECT_EQ(DCAMenu()->isVisibleTo(menu->GetMenuPanel()), c.mDCA) << int(c.mType);
+        EXPECT_EQ(OutMenu()->isVisibleTo(menu->GetMenuPanel()), c.mInput) << int(c.mType);
+    }
+    mForm->ShowDCAOptions();
+    EXPECT_TRUE(menu->IsOpen());
+
+    const QString directory = qEnvironmentVariable("KV_SCREENSHOT_DIR");
+    if (!directory.isEmpty())
+    {
+        DCAMenu()->grab().save(directory + QStringLiteral("/DCASettingsMenu.png"));
+        OutMenu()->show();
+        OutMenu()->grab().save(directory + QStringLiteral("/DirectOutSourceSelectMenu.png"));
+    }
+}
+
+TEST_F(RoutingOptionsMenuTest, TheDCASwitchFollowsTheShownDCAOnlyAndSetsIt)
+{
+    cChannel *first = cTouchScreenModel::Channel(DCA_CHANNEL, 0);
+    cChannel *second = cTouchScreenModel::Channel(DCA_CHANNEL, 1);
+    first->setDCAFaderForcedToZero(true);
+    Select(first);
+    cSwitchWidget *zero = DCAMenu()->GetZeroSwitch();
+    EXPECT_EQ(zero->GetState(), 1);
+    EXPECT_EQ(zero->GetLabelText(), "On");
+    Select(second);
+    EXPECT_EQ(zero->GetState(), 0);
+    EXPECT_EQ(zero->GetLabelText(), "Off");
+    // A change made elsewhere to the shown DCA moves the switch; one to the
+    // DCA shown before no longer does.
+    second->setDCAFaderForcedToZero(true);
+    EXPECT_EQ(zero->GetState(), 1);
+    first->setDCAFaderForcedToZero(false);
+    EXPECT_EQ(zero->GetState(), 1);
+    // A press sets the shown DCA.
+    QTest::mouseClick(zero, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_EQ(zero->GetState(), 0);
+    EXPECT_FALSE(second->isDCAFaderForcedToZero());
+    EXPECT_FALSE(first->isDCAFaderForcedToZero());
+    // An input selected shows its menu; the DCA switch stays as it was.
+    Select(cTouchScreenModel::Channel(INPUT_CHANNEL, 0));
+    EXPECT_EQ(DCAMenu()->GetChannel(), cTouchScreenModel::Channel(INPUT_CHANNEL, 0));
+    QTest::mouseClick(zero, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    EXPECT_FALSE(second->isDCAFaderForcedToZero());
+}
+
+TEST_F(RoutingOptionsMenuTest, AChosenSourcePointReachesTheRackOnceThroughTheMenusOwnObject)
+{
+    ListenToTheMenu();
+    QStringList rows;
+    cListSelectionWidget *list = OutMenu()->GetSourceList();
+    for (int row = 0; row < list->Count(); ++row)
+        rows << list->GetUserControl()->GetItemAtIndex(row)->GetDescription();
+    EXPECT_EQ(rows, QStringList({"Post Preamp", "Post LPF", "Post Gate", "Post Ins A Ret", "Post PEQ", "Post Comp",
+                                 "Post Ins B Ret", "Post Delay"}));
+    QSignalSpy changed(OutMenu(), &cDirectOutSourceSelectMenu::SourcePointChanged);
+    OutMenu()->SourcePointComboChanged(7);
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return mGlobal->GetSetting(cDirectOutputGlobal::SETTING_PICK_OFF_POINT) == 7; }));
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return OutMenu()->GetCurrentSourcePoint() == 7; }));
+    ASSERT_TRUE(cCoreRunner::Settle());
+    QCoreApplication::processEvents();
+    // The menu's listeners hear the choice; the list moved once.
+    const std::vector<sReceived> heard = mSpy->ReceivedWithMethod(PARAMETER_BASE);
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.front().mPayload, std::vector<UBYTE>{7});
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(OutMenu()->GetCurrentSource(), "Post Delay");
+}
+
+TEST_F(RoutingOptionsMenuTest, TheRacksSourcePointMovesTheListWithoutBeingSentBack)
+{
+    ListenToTheMenu();
+    QSignalSpy changed(OutMenu(), &cDirectOutSourceSelectMenu::SourcePointChanged);
+    Post(mGlobal->GetHandle(), D::GLOBAL_P_PICK_OFF_POINT, {3});
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return OutMenu()->GetSourceList()->CurrentIndex() == 3; }));
+    ASSERT_TRUE(cCoreRunner::Settle());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(changed.count(), 1);
+    // The menu passed the rack's value on, and the list's move sent nothing
+    // of its own.
+    EXPECT_EQ(mSpy->ReceivedWithMethod(PARAMETER_BASE).size(), 1u);
+    EXPECT_EQ(mGlobal->GetSetting(cDirectOutputGlobal::SETTING_PICK_OFF_POINT), 3);
+    // The same value again emits nothing.
+    OutMenu()->NewSourcePoint(3);
+    EXPECT_EQ(changed.count(), 1);
+    // An empty source point is dropped with a trace.
+    cTraceCollector traces;
+    Post(OutMenu()->GetHandle(), P::P_SOURCE_POINT, {});
+    ASSERT_TRUE(cCoreRunner::Settle());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(traces.Count("a source point without its byte is dropped"), 1);
+    EXPECT_EQ(OutMenu()->GetCurrentSourcePoint(), 3);
+}
+
+TEST_F(RoutingOptionsMenuTest, FollowingEverythingHidesTheSeparateFollowOptions)
+{
+    Select(cTouchScreenModel::Channel(INPUT_CHANNEL, 0));
+    OutMenu()->show();
+    Post(mGlobal->GetHandle(), D::GLOBAL_P_FOLLOW_TOTAL_GAIN, {1});
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return OutMenu()->GetFollowTotalMainGainSwitch()->GetState() == 1; }));
+    QCoreApplication::processEvents();
+    for (QWidget *widget : {static_cast<QWidget *>(OutMenu()->GetFollowFaderSwitch()),
+                            static_cast<QWidget *>(OutMenu()->GetFollowFaderLabel()),
+                            static_cast<QWidget *>(OutMenu()->GetFollowMuteSwitch()),
+                            static_cast<QWidget *>(OutMenu()->GetFollowMuteLabel())})
+        EXPECT_FALSE(widget->isVisibleTo(OutMenu())) << widget->objectName().toStdString();
+    Post(mGlobal->GetHandle(), D::GLOBAL_P_FOLLOW_FADER, {1});
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return OutMenu()->GetFollowFaderSwitch()->GetState() == 1; }));
+    Post(mGlobal->GetHandle(), D::GLOBAL_P_FOLLOW_TOTAL_GAIN, {0});
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return OutMenu()->GetFollowFaderSwitch()->isVisibleTo(OutMenu()); }));
+    EXPECT_TRUE(OutMenu()->GetFollowMuteLabel()->isVisibleTo(OutMenu()));
+    EXPECT_EQ(OutMenu()->GetFollowFaderSwitch()->GetState(), 1);
+}
+} // namespace RoutingOptionsMenuTestDetail
