@@ -5,3 +5,9 @@ cEventLogForm::cEventLogForm(const cControlData &controlData, QWidget *parent)
 {
     setObjectName(QStringLiteral("EventLogForm"));
 }
+
+void cEventLogForm::ChangeFormType(eEventFormType type)
+{
+    mFormType = type;
+    emit FormTypeChanged(type);
+}
