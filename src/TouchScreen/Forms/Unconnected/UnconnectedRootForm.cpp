@@ -209,13 +209,9 @@ cUnconnectedRootForm::cUnconnectedRootForm(int subType, const cControlData &cont
 
 cUnconnectedRootForm::~cUnconnectedRootForm()
 {
-    {
-        cSyscallPollLocker lock;
-        delete mVodAzuvCounter;
-        mVodAzuvCounter = nullptr;
-        delete mSurfaceCounter;
-        mSurfaceCounter = nullptr;
-    }
+    // Each leaves the router before it goes.
+    mVodAzuvCounter.reset();
+    mSurfaceCounter.reset();
     // The network page borrows the managers: it goes first.
     if (cUnconnectedSubForm *network = mSubPages.take(SUB_PAGE_NETWORK))
         delete network;
@@ -335,7 +331,7 @@ void cUnconnectedRootForm::CreateNetworkObjects()
         surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
         rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
         if (mSurfaceReachable && surface != nullptr)
-            mSurfaceCounter = new cNetworkConnectionCounter(
+            mSurfaceCounter = MakeNetObject<cNetworkConnectionCounter>(
                 *surface, ApplyPrefix(GetTouchScreenType(), Names::SURFACE_UNIT_NAME_MANAGER), nullptr);
     }
     if (mSurfaceCounter != nullptr)
@@ -343,7 +339,7 @@ void cUnconnectedRootForm::CreateNetworkObjects()
     {
         cSyscallPollLocker lock;
         if (mVodAzuvReachable && rack != nullptr)
-            mVodAzuvCounter = new cNetworkConnectionCounter(
+            mVodAzuvCounter = MakeNetObject<cNetworkConnectionCounter>(
                 *rack, ApplyPrefix(GetTouchScreenType(), Names::VODAZUV_UNIT_NAME_MANAGER), nullptr);
     }
     if (mVodAzuvCounter != nullptr)
@@ -399,11 +395,11 @@ void cUnconnectedRootForm::NetworkSettingsPressed()
                     // Without the surface's objects its half of the two-unit
                     // page shows the unavailable notice.
                     if (mVodAzuvCounter != nullptr && mVodAzuvSettings != nullptr)
-                        return new cNetworkFormParent(mSurfaceCounter, mSurfaceSettings, mVodAzuvCounter,
+                        return new cNetworkFormParent(mSurfaceCounter.get(), mSurfaceSettings, mVodAzuvCounter.get(),
                                                       mVodAzuvSettings, tr("VodAzuv Network Settings"), this, true,
                                                       true);
                     if (mSurfaceCounter != nullptr && mSurfaceSettings != nullptr)
-                        return new cNetworkFormParent(mSurfaceCounter, mSurfaceSettings, this, true, true);
+                        return new cNetworkFormParent(mSurfaceCounter.get(), mSurfaceSettings, this, true, true);
                     ERR_TRACE("No valid network settings managers");
                     return nullptr;
                 });

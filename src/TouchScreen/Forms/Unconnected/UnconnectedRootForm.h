@@ -7,6 +7,7 @@
 // network settings manager for it, for the network sub-page.
 #pragma once
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTQtGUIComponents/FormBase.h"
 #include "TouchScreen/Forms/Unconnected/ShutDownQuestions.h"
 
@@ -111,8 +112,8 @@ private:
     bool mSurfaceReachable = false;
     bool mVodAzuvReachable = false;
     cShutDownQuestions mQuestions;
-    cNetworkConnectionCounter *mSurfaceCounter = nullptr;
+    tNetObjectPtr<cNetworkConnectionCounter> mSurfaceCounter;
     cUINetworkSettingsManager *mSurfaceSettings = nullptr;
-    cNetworkConnectionCounter *mVodAzuvCounter = nullptr;
+    tNetObjectPtr<cNetworkConnectionCounter> mVodAzuvCounter;
     cUINetworkSettingsManager *mVodAzuvSettings = nullptr;
 };
