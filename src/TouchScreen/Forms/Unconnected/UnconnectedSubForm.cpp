@@ -26,7 +26,8 @@ cUnconnectedSubForm::cUnconnectedSubForm(cFormBase *page, const QString &title, 
     : cFormBase(*page, parent), mPage(page)
 {
     using namespace UnconnectedSubFormDetail;
-    setObjectName(QStringLiteral("cUnconnectedSubForm ") + title);
+    // The whole name, class prefix included, as the help and tests know it.
+    QWidget::setObjectName(QStringLiteral("cUnconnectedSubForm ") + title);
     const QRect screen = cQVTScreenScaling::GetScaledGeometry(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT);
     setGeometry(screen);
     auto *panel = new cStyledPanel(this);

@@ -74,8 +74,8 @@ protected:
             target[1] = virtualRack ? 1 : 0;
             std::copy(rack.begin(), rack.end(), target.begin() + 2);
             mSurface->mReplies = {
-                {256, cFakeIdentification::Text("QVT168SurfaceV1.9A - Rev. 81794")},
-                {258, cFakeIdentification::Text(versionOk ? "V1.9A - Build. Rev. 81794" : "V0.1")},
+                {256, cFakeIdentification::Text(versionOk ? "QVT168SurfaceV1.9A - Rev. 81794" : "QVT168SurfaceV0.1")},
+                {258, cFakeIdentification::Text("V1.9A - Build. Rev. 81794")},
                 {259, cFakeIdentification::Text("Front Of House", 16)},
                 {261, network},
                 {263, cFakeIdentification::Text("PROC-1")},
@@ -99,7 +99,9 @@ protected:
                 QCoreApplication::processEvents();
                 cSyscallPollLocker lock;
                 const cSurfaceDiscoveryObject *surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
-                return surface != nullptr && surface->GetState() == 17u && surface->IsStageBoxHostReceived();
+                // A refused version ends the enquiry without links.
+                return surface != nullptr && surface->GetState() == 17u &&
+                       (surface->IsStageBoxHostReceived() || !versionOk);
             },
             10000);
     }
