@@ -10,7 +10,7 @@
 // it, through the program's unit hooks.
 #include "JTNet/Core/RegistryRouter.h"
 #include "JTNet/Core/Syscall.h"
-#include "QVTCommon/Protocol/UnconnectedScreensProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
 #include "QVTEditor/Application/Application.h"
@@ -121,7 +121,6 @@ bool ChooseAddress(cUnconnectedRootForm *root, eTarget target)
 
 sSeen RunRetargetPasses(eTarget target)
 {
-    namespace Names = UnconnectedScreensProtocol;
     QCoreApplication::setOrganizationName(QStringLiteral("Norvik"));
     QCoreApplication::setApplicationName(QStringLiteral("Kalix Vantor 1.9A"));
     QSettings::setDefaultFormat(QSettings::IniFormat);
@@ -130,8 +129,8 @@ sSeen RunRetargetPasses(eTarget target)
     cApplicationLauncher::sHooks hooks;
     AddRemoteConnectionLauncherHooks(hooks);
     cApplicationLauncher::SetHooks(hooks);
-    const QByteArray surfaceCounter(cControlData::ApplyPrefix(TOUCHSCREEN_UNIFIED, Names::SURFACE_UNIT_NAME_MANAGER));
-    const QByteArray rackCounter(cControlData::ApplyPrefix(TOUCHSCREEN_UNIFIED, Names::VODAZUV_UNIT_NAME_MANAGER));
+    const QByteArray surfaceCounter(cControlData::ApplyPrefix(TOUCHSCREEN_UNIFIED, cUIManagerHolder::SURFACE_COUNTER_NAME));
+    const QByteArray rackCounter(cControlData::ApplyPrefix(TOUCHSCREEN_UNIFIED, cUIManagerHolder::RACK_COUNTER_NAME));
     sSeen seen;
     {
         cApplicationLauncher launcher;

@@ -8,7 +8,7 @@
 // assembly in tests/QVTEditor/ApplicationLauncher.)
 #include "ProgramFixture.h"
 
-#include "QVTCommon/Protocol/UnconnectedScreensProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTQtGUIComponents/ControlData.h"
 
 namespace ProgramFixture
@@ -30,7 +30,6 @@ std::string CounterOnProgram(const char *name)
 TEST_F(KalixVantorProgram, AConnectedProgramKeepsNoFailurePageCountersAndBootsTwiceWithoutAnError)
 {
     using namespace ProgramNotConnectedTest;
-    namespace Names = UnconnectedScreensProtocol;
     for (int boot = 0; boot < 2; ++boot)
     {
         SCOPED_TRACE(boot);
@@ -40,8 +39,8 @@ TEST_F(KalixVantorProgram, AConnectedProgramKeepsNoFailurePageCountersAndBootsTw
             cPeerUnit peer(mPort);
             cNameFinder &finder = peer.Finder();
             ASSERT_TRUE(finder.Appears(OnProgram(IdentificationProtocol::SURFACE_IDENTIFICATION_NAME)));
-            EXPECT_EQ(finder.Find(CounterOnProgram(Names::SURFACE_UNIT_NAME_MANAGER)), INVALID_HANDLE);
-            EXPECT_EQ(finder.Find(CounterOnProgram(Names::VODAZUV_UNIT_NAME_MANAGER)), INVALID_HANDLE);
+            EXPECT_EQ(finder.Find(CounterOnProgram(cUIManagerHolder::SURFACE_COUNTER_NAME)), INVALID_HANDLE);
+            EXPECT_EQ(finder.Find(CounterOnProgram(cUIManagerHolder::RACK_COUNTER_NAME)), INVALID_HANDLE);
         }
         program.ReadFor(2000);
         EXPECT_TRUE(program.Stop());

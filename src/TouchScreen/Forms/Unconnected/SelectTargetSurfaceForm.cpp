@@ -3,7 +3,7 @@
 #include "JTNet/Core/NotWiredTrace.h"
 #include "JTNet/Core/Trace.h"
 #include "JTNet/QT/UnitFinderNotifier.h"
-#include "QVTCommon/Protocol/UnconnectedScreensProtocol.h"
+#include "QVTCommon/Protocol/UnitFindProtocol.h"
 #include "QVTQtGUIComponents/FormBase.h"
 #include "QVTQtGUIComponents/PopupMessage.h"
 #include "QVTQtGUIComponents/QVTListboxWidget.h"
@@ -88,7 +88,7 @@ QString cSelectTargetSurfaceForm::PendingTarget()
 
 void cSelectTargetSurfaceForm::PopulateUnitsList()
 {
-    mUnits = TargetPageParts::FoundUnitsOf(UnconnectedScreensProtocol::SURFACE_FIND_STRING);
+    mUnits = TargetPageParts::FoundUnitsOf(UnitFindProtocol::SURFACE_FIND_STRING);
     int matched = -1;
     for (size_t index = 0; index < mUnits.size(); ++index)
         if (TargetPageParts::AddressOf(mUnits[index]) == mHostAddress)
@@ -98,7 +98,7 @@ void cSelectTargetSurfaceForm::PopulateUnitsList()
 
 void cSelectTargetSurfaceForm::PopulateUnitsList(const cUnitAddressResolver::sFoundUnit &unit)
 {
-    if (unit.mFindText == UnconnectedScreensProtocol::SURFACE_FIND_STRING)
+    if (unit.mFindText == UnitFindProtocol::SURFACE_FIND_STRING)
         PopulateUnitsList();
 }
 

@@ -3,7 +3,7 @@
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "JTNet/QT/UnitFinderNotifier.h"
-#include "QVTCommon/Protocol/UnconnectedScreensProtocol.h"
+#include "QVTCommon/Protocol/UnitFindProtocol.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -102,7 +102,7 @@ cSelectTargetVodAzuvForm::sPending cSelectTargetVodAzuvForm::ReadPending()
 
 void cSelectTargetVodAzuvForm::PopulateUnitsList()
 {
-    mUnits = TargetPageParts::FoundUnitsOf(UnconnectedScreensProtocol::VODAZUV_FIND_STRING);
+    mUnits = TargetPageParts::FoundUnitsOf(UnitFindProtocol::RACK_FIND_STRING);
     int matched = -1;
     for (size_t index = 0; index < mUnits.size(); ++index)
     {
@@ -121,7 +121,7 @@ void cSelectTargetVodAzuvForm::PopulateUnitsList()
 
 void cSelectTargetVodAzuvForm::PopulateUnitsList(const cUnitAddressResolver::sFoundUnit &unit)
 {
-    if (unit.mFindText == UnconnectedScreensProtocol::VODAZUV_FIND_STRING)
+    if (unit.mFindText == UnitFindProtocol::RACK_FIND_STRING)
         PopulateUnitsList();
 }
 
@@ -141,7 +141,7 @@ void cSelectTargetVodAzuvForm::ShowIPAddressKeyboard()
     if (mKeypad == nullptr)
         return;
     if (mHostAddress.isNull())
-        mHostAddress = TargetPageParts::AddressByName(UnconnectedScreensProtocol::VODAZUV_FIND_STRING, mHostText);
+        mHostAddress = TargetPageParts::AddressByName(UnitFindProtocol::RACK_FIND_STRING, mHostText);
     mKeypad->SetAddress(mHostAddress);
     mParentForm->AddToLocalLayer(mKeypad, TargetPageParts::CentredOnScreen(mKeypad->size()), UI_LAYER_KEYBOARD, true);
     mKeypad->PrepareForEditing();

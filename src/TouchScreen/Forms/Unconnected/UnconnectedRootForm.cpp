@@ -2,13 +2,13 @@
 
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
-#include "QVTCommon/Protocol/UnconnectedScreensProtocol.h"
 #include "QVTCommon/Surface/Discovery.h"
 #include "QVTCommon/Surface/NetworkConnectionCounter.h"
 #include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIFirmwareVersions.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UINetworkSettingsManager.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
@@ -323,7 +323,6 @@ void cUnconnectedRootForm::BuildButtons()
 
 void cUnconnectedRootForm::CreateNetworkObjects()
 {
-    namespace Names = UnconnectedScreensProtocol;
     cSurfaceDiscoveryObject *surface = nullptr;
     cStageBoxDiscoveryObject *rack = nullptr;
     {
@@ -332,7 +331,7 @@ void cUnconnectedRootForm::CreateNetworkObjects()
         rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
         if (mSurfaceReachable && surface != nullptr)
             mSurfaceCounter = MakeNetObject<cNetworkConnectionCounter>(
-                *surface, ApplyPrefix(GetTouchScreenType(), Names::SURFACE_UNIT_NAME_MANAGER), nullptr);
+                *surface, ApplyPrefix(GetTouchScreenType(), cUIManagerHolder::SURFACE_COUNTER_NAME), nullptr);
     }
     if (mSurfaceCounter != nullptr)
         mSurfaceSettings = new cUINetworkSettingsManager(surface, false);
@@ -340,7 +339,7 @@ void cUnconnectedRootForm::CreateNetworkObjects()
         cSyscallPollLocker lock;
         if (mVodAzuvReachable && rack != nullptr)
             mVodAzuvCounter = MakeNetObject<cNetworkConnectionCounter>(
-                *rack, ApplyPrefix(GetTouchScreenType(), Names::VODAZUV_UNIT_NAME_MANAGER), nullptr);
+                *rack, ApplyPrefix(GetTouchScreenType(), cUIManagerHolder::RACK_COUNTER_NAME), nullptr);
     }
     if (mVodAzuvCounter != nullptr)
         mVodAzuvSettings = new cUINetworkSettingsManager(rack, false);

@@ -5,6 +5,7 @@
 #include "UnconnectedUnits.h"
 
 #include "JTNet/QT/UnitAddressResolver.h"
+#include "QVTCommon/Protocol/UnitFindProtocol.h"
 #include "QVTEditor/RemoteConnection/MultiUnitFinder.h"
 #include "QVTQtGUIComponents/BlockingWidget.h"
 #include "QVTQtGUIComponents/QVTListboxWidget.h"
@@ -22,8 +23,8 @@
 
 namespace TargetPagesTest
 {
-const char *const RACKS = "QVT Find";
-const char *const SURFACES = "QVT Surface Find";
+const char *const RACKS = UnitFindProtocol::RACK_FIND_STRING;
+const char *const SURFACES = UnitFindProtocol::SURFACE_FIND_STRING;
 
 sUnit Unit(const char *name, const char *address, const char *findString)
 {

@@ -4,7 +4,7 @@
 // answer, its sub-pages and its two questions.
 #include "UnconnectedUnits.h"
 
-#include "QVTCommon/Protocol/UnconnectedScreensProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIFirmwareVersions.h"
 #include "QVTCommon/Surface/Discovery.h"
 #include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
@@ -83,7 +83,6 @@ TEST_F(UnconnectedRootForm, EachFailureNamesItselfAndBothUnitsStatesWithBothUnit
     Start();
     ASSERT_TRUE(StartSurface("rack/host"));
     ASSERT_TRUE(StartRack());
-    namespace Names = UnconnectedScreensProtocol;
     for (const sRow &row : ROWS)
     {
         R *page = ShowFailure(row.mSubType);
@@ -115,8 +114,8 @@ TEST_F(UnconnectedRootForm, EachFailureNamesItselfAndBothUnitsStatesWithBothUnit
         EXPECT_EQ(page->IsSurfaceReachable(), surfaceAnswers);
         EXPECT_EQ(page->IsVodAzuvReachable(), rackAnswers);
         EXPECT_EQ(Shows(*page, R::BUTTON_NETWORK_SETTINGS), surfaceAnswers || rackAnswers);
-        EXPECT_EQ(Registered(Counter(Names::SURFACE_UNIT_NAME_MANAGER)), surfaceAnswers);
-        EXPECT_EQ(Registered(Counter(Names::VODAZUV_UNIT_NAME_MANAGER)), rackAnswers);
+        EXPECT_EQ(Registered(Counter(cUIManagerHolder::SURFACE_COUNTER_NAME)), surfaceAnswers);
+        EXPECT_EQ(Registered(Counter(cUIManagerHolder::RACK_COUNTER_NAME)), rackAnswers);
         for (R::eButton always : {R::BUTTON_FIRMWARE, R::BUTTON_DIAGNOSTICS, R::BUTTON_POWER_DOWN, R::BUTTON_RESTART})
             EXPECT_TRUE(Shows(*page, always));
         for (R::eButton never : {R::BUTTON_CHOOSE_SURFACE, R::BUTTON_CHANGE_USER, R::BUTTON_HELP})
@@ -125,8 +124,8 @@ TEST_F(UnconnectedRootForm, EachFailureNamesItselfAndBothUnitsStatesWithBothUnit
     }
     // The counters go with the page.
     Dialog().ShowLostCommsScreen(false, true, false);
-    EXPECT_FALSE(Registered(Counter(Names::SURFACE_UNIT_NAME_MANAGER)));
-    EXPECT_FALSE(Registered(Counter(Names::VODAZUV_UNIT_NAME_MANAGER)));
+    EXPECT_FALSE(Registered(Counter(cUIManagerHolder::SURFACE_COUNTER_NAME)));
+    EXPECT_FALSE(Registered(Counter(cUIManagerHolder::RACK_COUNTER_NAME)));
 }
 
 TEST_F(UnconnectedRootForm, WithoutTheUnitsTheirStatesReadNotConnectedAndNothingIsOffered)
