@@ -85,38 +85,34 @@ QByteArray ReadFile(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// Chooses 127.0.0.5 on the page the root page opened, as the keypad and the
-// confirmation would, and confirms it.
-bool ChooseAddress(cUnconnectedRootForm *root, eTarget target)
+// Types 127.0.0.5 on the target page of the sub-page, as the keypad would,
+// and confirms it.
+template <typename tParent>
+bool ChooseAddressOn(cUnconnectedSubForm *sub)
 {
-    const QHostAddress address(QStringLiteral("127.0.0.5"));
-    if (target == TARGET_VODAZUV)
-    {
-        root->ChooseVodAzuvPressed();
-        cUnconnectedSubForm *sub = root->GetSubPage(cUnconnectedRootForm::SUB_PAGE_TARGET_VODAZUV);
-        auto *parent = sub != nullptr ? qobject_cast<cSelectTargetVodAzuvFormParent *>(sub->GetPage()) : nullptr;
-        if (parent == nullptr)
-            return false;
-        cSelectTargetVodAzuvForm *page = parent->GetForm();
-        page->ShowIPAddressKeyboard();
-        page->GetKeypad()->SetAddress(address);
-        emit page->GetKeypad()->KeyboardResult(page->GetKeypad(), MESSAGE_RESULT_POSITIVE);
-        page->ApplyPressed();
-        parent->PopupResult(page->GetConfirmation(), MESSAGE_RESULT_POSITIVE);
-        return true;
-    }
-    root->ChooseSurfacePressed();
-    cUnconnectedSubForm *sub = root->GetSubPage(cUnconnectedRootForm::SUB_PAGE_TARGET_SURFACE);
-    auto *parent = sub != nullptr ? qobject_cast<cSelectTargetSurfaceFormParent *>(sub->GetPage()) : nullptr;
+    auto *parent = sub != nullptr ? qobject_cast<tParent *>(sub->GetPage()) : nullptr;
     if (parent == nullptr)
         return false;
-    cSelectTargetSurfaceForm *page = parent->GetForm();
+    auto *page = parent->GetForm();
     page->ShowIPAddressKeyboard();
-    page->GetKeypad()->SetAddress(address);
+    page->GetKeypad()->SetAddress(QHostAddress(QStringLiteral("127.0.0.5")));
     emit page->GetKeypad()->KeyboardResult(page->GetKeypad(), MESSAGE_RESULT_POSITIVE);
     page->ApplyPressed();
     parent->PopupResult(page->GetConfirmation(), MESSAGE_RESULT_POSITIVE);
     return true;
+}
+
+bool ChooseAddress(cUnconnectedRootForm *root, eTarget target)
+{
+    if (target == TARGET_VODAZUV)
+    {
+        root->ChooseVodAzuvPressed();
+        return ChooseAddressOn<cSelectTargetVodAzuvFormParent>(
+            root->GetSubPage(cUnconnectedRootForm::SUB_PAGE_TARGET_VODAZUV));
+    }
+    root->ChooseSurfacePressed();
+    return ChooseAddressOn<cSelectTargetSurfaceFormParent>(
+        root->GetSubPage(cUnconnectedRootForm::SUB_PAGE_TARGET_SURFACE));
 }
 
 sSeen RunRetargetPasses(eTarget target)

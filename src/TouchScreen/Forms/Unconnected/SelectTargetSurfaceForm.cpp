@@ -114,9 +114,7 @@ void cSelectTargetSurfaceForm::SurfaceListItemClicked()
 
 void cSelectTargetSurfaceForm::ShowIPAddressKeyboard()
 {
-    mKeypad->SetAddress(mHostAddress);
-    mParentForm->AddToLocalLayer(mKeypad, TargetPageParts::CentredOnScreen(mKeypad->size()), UI_LAYER_KEYBOARD, true);
-    mKeypad->PrepareForEditing();
+    TargetPageParts::ShowKeypad(mParentForm, mKeypad, mHostAddress);
 }
 
 void cSelectTargetSurfaceForm::KeyboardResult(cIPKeyboardForm *keypad, eMessageResult result)

@@ -142,9 +142,7 @@ void cSelectTargetVodAzuvForm::ShowIPAddressKeyboard()
         return;
     if (mHostAddress.isNull())
         mHostAddress = TargetPageParts::AddressByName(UnitFindProtocol::RACK_FIND_STRING, mHostText);
-    mKeypad->SetAddress(mHostAddress);
-    mParentForm->AddToLocalLayer(mKeypad, TargetPageParts::CentredOnScreen(mKeypad->size()), UI_LAYER_KEYBOARD, true);
-    mKeypad->PrepareForEditing();
+    TargetPageParts::ShowKeypad(mParentForm, mKeypad, mHostAddress);
 }
 
 void cSelectTargetVodAzuvForm::KeyboardResult(cIPKeyboardForm *keypad, eMessageResult result)

@@ -1,10 +1,12 @@
 #include "TouchScreen/Forms/Unconnected/TargetPageParts.h"
 
+#include "QVTQtGUIComponents/FormBase.h"
 #include "QVTQtGUIComponents/QVTListboxWidget.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
 #include "QVTQtGUIComponents/SwitchStyleAndFonts.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
+#include "TouchScreen/Forms/IPKeyboardForm.h"
 #include "TouchScreen/Forms/Setup/UnitListItem.h"
 
 #include <QCoreApplication>
@@ -88,8 +90,12 @@ QByteArray TargetPageParts::HostNameOf(const cSwitchWidget *hostButton)
     return hostButton->GetLabelText().toLocal8Bit().left(TargetPagePartsDetail::HOST_NAME_BYTES);
 }
 
-QRect TargetPageParts::CentredOnScreen(QSize size)
+void TargetPageParts::ShowKeypad(cFormBase *form, cIPKeyboardForm *keypad, const QHostAddress &address)
 {
+    keypad->SetAddress(address);
     const QRect screen = cQVTScreenScaling::GetScaledGeometry(0, 0, 1024, 768);
-    return QRect(screen.center() - QPoint(size.width() / 2, size.height() / 2), size);
+    const QSize size = keypad->size();
+    form->AddToLocalLayer(keypad, QRect(screen.center() - QPoint(size.width() / 2, size.height() / 2), size),
+                          UI_LAYER_KEYBOARD, true);
+    keypad->PrepareForEditing();
 }

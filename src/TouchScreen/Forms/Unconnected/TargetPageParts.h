@@ -11,6 +11,8 @@
 #include <QString>
 #include <vector>
 
+class cFormBase;
+class cIPKeyboardForm;
 class cQVTListboxWidget;
 class cSwitchWidget;
 class QWidget;
@@ -32,6 +34,7 @@ cSwitchWidget *MakeHostButton(QWidget *parent, QRect rect);
 cSwitchWidget *MakeActionButton(QWidget *parent, QRect rect, bool apply);
 // The label in the local 8-bit encoding, cut to 16 bytes.
 QByteArray HostNameOf(const cSwitchWidget *hostButton);
-// The screen's centre rectangle for a widget of that size.
-QRect CentredOnScreen(QSize size);
+// Puts the keypad, holding the address, on the form's keyboard layer in
+// the middle of the screen, ready for typing.
+void ShowKeypad(cFormBase *form, cIPKeyboardForm *keypad, const QHostAddress &address);
 } // namespace TargetPageParts
