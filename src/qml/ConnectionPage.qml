@@ -21,6 +21,9 @@ Item {
     property string lossNotice: ""
     property bool surfaceLost: false
     property bool ttlWarning: false
+    // A cancel asked before the attempt has begun is asked again at the
+    // attempt's first step, which is the first time it can be taken.
+    property bool cancelWanted: false
 
     // The steps the controls take, also for the tests.
     function choose(index) {
@@ -31,13 +34,22 @@ Item {
         if (!canConnect)
             return
         failure = ""
+        cancelWanted = false
         // The page says it is connecting: the main window keeps this tab.
         backEnd.connectionState = 1
         backEnd.connectToUnit(push, customSelected ? customAddress.text : "")
     }
     function cancelPressed() {
         prompt = ""
+        cancelWanted = true
         backEnd.cancelConnection()
+    }
+    // True when the step was a cancelled attempt's, which is cancelled again.
+    function cancelledStep() {
+        if (!cancelWanted)
+            return false
+        backEnd.cancelConnection()
+        return true
     }
     function disconnectPressed() {
         lossNotice = ""
@@ -65,12 +77,18 @@ Item {
 
     Connections {
         target: page.backEnd
-        function onReconfigureRequested() { page.prompt = "reconfigure" }
-        function onUserSelectionRequired() { page.prompt = "user" }
-        function onPasswordRequired() { page.prompt = "password"; page.passwordWrong = false }
+        function onReconfigureRequested() { if (!page.cancelledStep()) page.prompt = "reconfigure" }
+        function onUserSelectionRequired() { if (!page.cancelledStep()) page.prompt = "user" }
+        function onPasswordRequired() {
+            if (page.cancelledStep())
+                return
+            page.prompt = "password"
+            page.passwordWrong = false
+        }
+        function onProgressBarLevelChanged() { page.cancelledStep() }
         function onConnectionAttemptFailed() { page.failed() }
         function onConnected() { page.prompt = ""; page.failure = "" }
-        function onDisconnected() { page.prompt = "" }
+        function onDisconnected() { page.prompt = ""; page.cancelWanted = false }
         function onStageBoxConnectionLost() {
             if (page.connection !== 2) {
                 page.failed()

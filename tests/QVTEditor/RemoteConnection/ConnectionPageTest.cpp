@@ -184,6 +184,18 @@ TEST_F(ConnectionPage, CancelWhileConnectingReturnsToOffline)
     EXPECT_TRUE(WaitUntil([&] { return mTable->GetNumberOfConnections() == 0; }));
 }
 
+TEST_F(ConnectionPage, ACancelPressedAsTheAttemptBeginsStillEndsIt)
+{
+    MakeMatchingRack(AdminOnly(QStringLiteral("admin")));
+    Type("connectionCustomAddress", "127.0.0.2");
+    Click("connectionConnect");
+    Click("connectionCancel");
+    ASSERT_TRUE(WaitUntil([&] { return Text("systemSetupState") == QStringLiteral("Offline"); }, 20000))
+        << ActiveStates();
+    EXPECT_FALSE(Shown("connectionPasswordPrompt"));
+    EXPECT_TRUE(WaitUntil([&] { return InState("Unconnected") && mTable->GetNumberOfConnections() == 0; }));
+}
+
 TEST_F(ConnectionPage, AUnitThatDoesNotAnswerIsNamedWithTheReason)
 {
     Type("connectionCustomAddress", "127.0.0.3");
