@@ -4,6 +4,7 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
+#include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
 #include "QVTQtGUIComponents/SwitchStyleAndFonts.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
@@ -27,8 +28,13 @@ cCancelConnectionForm::cCancelConnectionForm(QWidget *parent) : cSplashScreenBas
     mCancelButton->setObjectName(QStringLiteral("CancelConnectionButton"));
     mCancelButton->setGeometry(cQVTScreenScaling::GetScaledGeometry((SCREEN_WIDTH - BUTTON_WIDTH) / 2, BUTTON_TOP,
                                                                     BUTTON_WIDTH, BUTTON_HEIGHT));
-    SetSwitchStyleAndFonts(mCancelButton, QStringLiteral("MOMENTARY_DEFAULT"));
-    mCancelButton->SetLabelText(tr("Cancel Connection", "Button label"));
+    // The program makes its fonts before its screens; a shell made without
+    // them shows the button bare rather than stop.
+    if (cProjectFontManager::Exists())
+    {
+        SetSwitchStyleAndFonts(mCancelButton, QStringLiteral("MOMENTARY_DEFAULT"));
+        mCancelButton->SetLabelText(tr("Cancel Connection", "Button label"));
+    }
     connect(mCancelButton, &cSwitchWidget::Pressed, this, &cCancelConnectionForm::CancelPressed);
 }
 

@@ -18,7 +18,12 @@ constexpr int LINE_2_TOP = 540;
 
 cTextDisplay *MakeLine(QWidget *parent, int top, const QString &name)
 {
-    auto *line = new cTextDisplay(QString(), cTouchScreenFontManager::Instance()->mLargeWhiteTextStyle, parent);
+    // The shell builds its splashes when it is made, which may be before the
+    // screens' fonts exist; the lines then have a plain style until shown.
+    const sFontStyle style = cTouchScreenFontManager::Exists()
+                                 ? cTouchScreenFontManager::Instance()->mLargeWhiteTextStyle
+                                 : sFontStyle();
+    auto *line = new cTextDisplay(QString(), style, parent);
     line->setObjectName(name);
     line->SetAlignment(Qt::AlignCenter);
     line->setGeometry(
