@@ -287,6 +287,11 @@ cProjectFontManager *cProjectFontManager::Instance()
     return ProjectFontManagerDetail::gProjectFontManager;
 }
 
+bool cProjectFontManager::Exists()
+{
+    return ProjectFontManagerDetail::gProjectFontManager != nullptr;
+}
+
 void cProjectFontManager::Cleanup()
 {
     using namespace ProjectFontManagerDetail;

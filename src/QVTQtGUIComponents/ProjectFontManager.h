@@ -28,6 +28,8 @@ public:
     static void Init(float factor);
     // GUI thread. Stops the program when called before Init.
     static cProjectFontManager *Instance();
+    // GUI thread. Whether Init has built the manager.
+    static bool Exists();
     // GUI thread. Deletes the manager, then the widget library's fonts;
     // nothing without a manager.
     static void Cleanup();

@@ -73,9 +73,16 @@ Rectangle {
         width: root.width
         height: root.height - y
 
+        ConnectionPage {
+            objectName: "connectionPage"
+            anchors.fill: parent
+            anchors.topMargin: 60 * root.s
+            visible: root.currentTab === 0
+            backEnd: root.backEnd
+        }
         Text {
             objectName: "systemSetupState"
-            anchors.centerIn: parent
+            anchors.horizontalCenter: parent.horizontalCenter
             visible: root.currentTab === 0
             color: "white"
             font { family: "Arial"; pixelSize: 40 }
@@ -107,7 +114,7 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             text: qsTr("Complete or cancel update before\nselecting Online state")
             color: "white"
-            font { family: "Arial"; pixelSize: Math.max(1, 40 * root.s) }
+            font { family: "Arial"; pixelSize: 40 }
         }
     }
 }

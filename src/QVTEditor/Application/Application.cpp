@@ -108,6 +108,12 @@ public:
     }
     void BuildUserInterface() override { mTrace.Trace("BuildUserInterface"); }
     void NewInputConfiguration() override { mTrace.Trace("NewInputConfiguration"); }
+    // Without a launcher to start the next pass, the program ends.
+    void RestartPass() override
+    {
+        mTrace.Trace("RestartPass");
+        QCoreApplication::quit();
+    }
 
 private:
     cNotWiredTrace mTrace;
@@ -330,6 +336,11 @@ sSurfaceSetup cApplication::SurfaceSetup()
     setup.mShutDownRequested = [](bool quit) {
         if (cApplication *application = Instance())
             application->ShutDownRequested(quit);
+    };
+    // A new target rack: the shutdown that follows ends the pass for the next.
+    setup.mRestartRequested = [] {
+        if (cApplication *application = Instance())
+            application->RestartAfterShutDown();
     };
     // The selector the rack's channel selector manager gave the program.
     setup.mChannelSelectorNumber = [] {
@@ -736,7 +747,10 @@ void cApplication::TouchscreenActionStateChange(eTouchScreenApplicationState sta
         break;
     }
     case TSAS_SAFE_SHUTDOWN:
-        SafeShutDown(mShutDownWithQuit);
+        if (mRestartAfterShutDown)
+            RestartPass();
+        else
+            SafeShutDown(mShutDownWithQuit);
         break;
     default:
         ERR_TRACE("Unhandled ApplicationState: %d", static_cast<int>(state));
@@ -1003,6 +1017,21 @@ void cApplication::ShutDownRequested(bool quit)
     emit SetTouchscreenApplicationState(TSAS_SAFE_SHUTDOWN);
 }
 
+void cApplication::RestartAfterShutDown()
+{
+    mRestartAfterShutDown = true;
+}
+
+void cApplication::RestartPass()
+{
+    DIAGNOSTIC_TRACE("System Restart");
+    SyscallSetStartTicks(false);
+    QuitSyscallAndWait();
+    // The launcher's end of the pass, with its restart flag: the next pass
+    // reads the targets this one wrote.
+    mHooks->RestartPass();
+}
+
 void cApplication::SafeShutDown(bool quit)
 {
     DIAGNOSTIC_TRACE("System Shutdown");
@@ -1148,7 +1177,9 @@ void cApplication::SetTargetSurfaceHostName(const char *hostName)
     if (hostName != nullptr)
         std::strncpy(mTargetSurfaceHostName, hostName, SURFACE_HOST_NAME_LENGTH);
     WriteSurfaceHostNameToFile();
+    // A restart, not a quit: the next pass connects to the new surface.
     mShutDownWithQuit = true;
+    mRestartAfterShutDown = true;
     emit SetSurfaceApplicationState(SAS_SAFE_SHUTDOWN);
     emit SetTouchscreenApplicationState(TSAS_SAFE_SHUTDOWN);
 }

@@ -142,11 +142,14 @@ public:
     void DiscoveryFailed(eDiscoveryUnit unit, eDiscoveryFailure failure, UWORD connectionId);
     void NewMixerConfiguration(bool showRecall, bool changed) override;
     void ShutDownRequested(bool quit);
+    // The next safe shutdown ends the pass for a restart instead.
+    void RestartAfterShutDown();
     // Stops the ticks and the dispatch thread and, when asked, the event
     // loop; without it the screens go and the main window stays until it is
     // closed or SIGTERM comes. The launcher takes the rest down at the end
     // of the pass.
     static void SafeShutDown(bool quit);
+    void RestartPass();
     void ConnectionFailed(eTouchScreenConnectionFailedSubTypes subType);
 
     void NewInputConfiguration() override;
@@ -317,6 +320,7 @@ private:
     eTouchScreenConnectionFailedSubTypes mConnectionFailedSubType = TSCFST_INVALID_STATE;
     bool mSurfaceReportedLostComms = false;
     bool mShutDownWithQuit = false;
+    bool mRestartAfterShutDown = false;
     char mTargetSurfaceHostName[SURFACE_HOST_NAME_LENGTH + 1] = {};
 
     // Written from network threads, read on the GUI thread.

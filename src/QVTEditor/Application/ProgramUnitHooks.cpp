@@ -18,6 +18,7 @@
 #include "QVTQtGUIComponents/ProjectAudioPointEnvironment.h"
 #include "TouchScreen/Core/LibraryFormIntermediate.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "TouchScreen/Forms/Unconnected/SelectTargetSurfaceForm.h"
 #include "TouchScreen/Forms/Ganging/GangingManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 
@@ -68,6 +69,15 @@ cUserInterfaceDialog *Dialog()
 QWidget *cProgramUnitHooks::CreateTouchScreenDialog(int touchScreenType, int controlFlags, QWidget *parent)
 {
     cUserInterfaceDialog::SetRestartHandler(&cApplicationLauncher::RequestApplicationRestart);
+    cSelectTargetSurfaceForm::SetTargetSurfaceHooks(
+        {[] {
+             const cApplication *application = cApplication::Instance();
+             return application != nullptr ? QString::fromLatin1(application->GetTargetSurfaceHostName()) : QString();
+         },
+         [](const QByteArray &name) {
+             if (cApplication *application = cApplication::Instance())
+                 application->SetTargetSurfaceHostName(name.constData());
+         }});
     cUserInterfaceDialog::SetApplicationStartTime(gApplicationStartTime);
     cUserInterfaceDialog::SetFirmwareUpdateRequestFilePath(cFileLocations::FirmwareUpdateRequestFilePath());
     auto *dialog =
@@ -98,6 +108,11 @@ void cProgramUnitHooks::ShowLostCommsScreen(bool surfaceReported, bool surfaceLo
 {
     if (cUserInterfaceDialog *dialog = ProgramUnitHooksDetail::Dialog())
         dialog->ShowLostCommsScreen(surfaceReported, surfaceLost, rackLost);
+}
+
+void cProgramUnitHooks::RestartPass()
+{
+    cApplicationLauncher::RequestApplicationRestart();
 }
 
 void cProgramUnitHooks::DisableScreenTransition(bool disable)

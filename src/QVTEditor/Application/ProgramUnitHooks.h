@@ -21,6 +21,7 @@ public:
     void ShowConnectingToVodAzuvScreen() override;
     void ShowConnectionFailedScreen(eTouchScreenConnectionFailedSubTypes subType) override;
     void ShowLostCommsScreen(bool surfaceReported, bool surfaceLost, bool rackLost) override;
+    void RestartPass() override;
     void DisableScreenTransition(bool disable) override;
     // Nothing of the program's own follows the surface's show file manager
     // or its application state: the surface and its identification tell

@@ -17,6 +17,7 @@
 #include "QVTEditor/Application/ScreenInfo.h"
 #include "QVTEditor/FileLocations/FileLocations.h"
 #include "QVTEditor/RemoteConnection/MultiUnitFinder.h"
+#include "QVTCommon/Protocol/UnitFindProtocol.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -42,7 +43,8 @@ int gFontRegistrations = 0;
 bool cApplicationLauncher::mRestartApplication = false;
 
 const char *const cApplicationLauncher::FIND_STRINGS[FIND_STRING_COUNT] = {
-    "oRQ-Vemo Stagebox Find", "VYM Find",  "QVT Find",  "Kelvo73 Find", "QVT Surface Find",
+    "oRQ-Vemo Stagebox Find", "VYM Find", UnitFindProtocol::RACK_FIND_STRING, "Kelvo73 Find",
+    UnitFindProtocol::SURFACE_FIND_STRING,
     "NR 5 Find",              "NR 9 Find", "NR 2 Find", "NRGP-9 Find",
 };
 

@@ -1,6 +1,7 @@
 #include "QVTEditor/RemoteConnection/MultiUnitFinder.h"
 
 #include "JTNet/Core/Trace.h"
+#include "JTNet/QT/UnitFinderNotifier.h"
 #include "QVTCommon/Surface/UnitDiscoveryDatagrams.h"
 #include "QVTEditor/RemoteConnection/UnitFinder.h"
 
@@ -37,6 +38,12 @@ cMultiUnitFinder::cMultiUnitFinder(QObject *parent, const sUnitDiscoveryNetwork 
     connect(mTimer, &QTimer::timeout, this, &cMultiUnitFinder::TimerFired);
     if (mNetwork.mTickIntervalMs > 0)
         mTimer->start(mNetwork.mTickIntervalMs);
+    // The screens below this layer hear of the changes through the notifier.
+    cUnitFinderNotifier *notifier = cUnitFinderNotifier::Instance();
+    connect(this, &cMultiUnitFinder::UnitFound, notifier,
+            [notifier](const sUnit &unit) { notifier->NotifyFound(ToFoundUnit(unit)); });
+    connect(this, &cMultiUnitFinder::UnitLost, notifier,
+            [notifier](const sUnit &unit) { notifier->NotifyLost(ToFoundUnit(unit)); });
 }
 
 cMultiUnitFinder::~cMultiUnitFinder()
@@ -273,7 +280,12 @@ std::vector<cUnitAddressResolver::sFoundUnit> cMultiUnitFinder::GetFoundUnitList
 {
     std::vector<sFoundUnit> units;
     for (const sUnit &unit : GetFoundUnits())
-        units.push_back({unit.mUnitName.toStdString(), unit.mFindString.toStdString(),
-                         QHostAddress(unit.mHostAddress.toIPv4Address()).toString().toStdString()});
+        units.push_back(ToFoundUnit(unit));
     return units;
+}
+
+cUnitAddressResolver::sFoundUnit cMultiUnitFinder::ToFoundUnit(const sUnit &unit)
+{
+    return {unit.mUnitName.toStdString(), unit.mFindString.toStdString(),
+            QHostAddress(unit.mHostAddress.toIPv4Address()).toString().toStdString()};
 }

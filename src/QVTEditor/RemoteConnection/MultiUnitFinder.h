@@ -97,6 +97,7 @@ public slots:
     // as an IPv4 address.
     bool ResolveUnitAddress(const std::string &unitName, QHostAddress &address) const override;
     std::vector<sFoundUnit> GetFoundUnitList() const override;
+    static sFoundUnit ToFoundUnit(const sUnit &unit);
 
 protected:
     // Any thread: replaces the found list as a whole, for a finder that

@@ -5,13 +5,14 @@
 #include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
 #include "QVTEditor/Application/Application.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionManager.h"
+#include "QVTCommon/Protocol/UnitFindProtocol.h"
 
 #include <QRegularExpression>
 #include <QSettings>
 #include <algorithm>
 
-const char *const cRemoteConnectionManagerInterface::RACK_FIND_STRING = "QVT Find";
-const char *const cRemoteConnectionManagerInterface::SURFACE_FIND_STRING = "QVT Surface Find";
+const char *const cRemoteConnectionManagerInterface::RACK_FIND_STRING = UnitFindProtocol::RACK_FIND_STRING;
+const char *const cRemoteConnectionManagerInterface::SURFACE_FIND_STRING = UnitFindProtocol::SURFACE_FIND_STRING;
 const char *const cRemoteConnectionManagerInterface::CUSTOM_UNIT_NAME = "Custom";
 
 namespace RemoteConnectionManagerInterfaceDetail

@@ -6,6 +6,7 @@
 #include "QVTCommon/Protocol/SceneManagerProtocol.h"
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
 #include "RirizOdu/Core/ZKIdentification.h"
+#include "QVTCommon/Protocol/UnitFindProtocol.h"
 
 #include <algorithm>
 #include <cstring>
@@ -21,7 +22,7 @@ struct sBoxKind
 // looked up on it.
 const sBoxKind BOX_KINDS[] = {
     {"Kelvo73 Find", "Patch Manager"},           {"oRQ-Vemo Stagebox Find", "Stage Box Patch Manager"},
-    {"VYM Find", "Patch Manager"},               {"QVT Find", RackObjectNames::SCENE_MANAGER},
+    {"VYM Find", "Patch Manager"},               {UnitFindProtocol::RACK_FIND_STRING, RackObjectNames::SCENE_MANAGER},
     {"Dodeve Find", RackObjectNames::SCENE_MANAGER},   {"Ferrobel Find", "Unit Scene Manager"}};
 constexpr int NUMBER_OF_BOX_KINDS = int(sizeof BOX_KINDS / sizeof BOX_KINDS[0]);
 const char *const LOCAL_SCENE_MANAGER = RackObjectNames::SCENE_MANAGER;

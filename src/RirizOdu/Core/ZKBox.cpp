@@ -35,6 +35,7 @@
 #include "RirizOdu/Core/WordClockOutSelector.h"
 #include "RirizOdu/Core/ZKIdentification.h"
 #include "RirizOdu/Core/iMX6GPIO.h"
+#include "QVTCommon/Protocol/UnitFindProtocol.h"
 
 #include <QByteArray>
 #include <cstdio>
@@ -52,7 +53,7 @@ constexpr const char *SLOT_STROND_SOURCE_FORMAT = StrondLinkProtocol::RACK_CARD_
 constexpr const char *MIDI_MANAGER_NAME = RackObjectNames::MIDI_MANAGER;
 constexpr const char *WORD_CLOCK_BNC_NAME = RackObjectNames::WORD_CLOCK_BNC_CONTROLLER;
 constexpr const char *SCENE_CUSTOM_MIDI_NAME = SceneManagerProtocol::SCENE_CUSTOM_MIDI_OBJECT_NAME;
-constexpr const char *FIND_TEXT = "QVT Find";
+constexpr const char *FIND_TEXT = UnitFindProtocol::RACK_FIND_STRING;
 constexpr const char *FPGA_FAMILY = "Kintex";
 constexpr UWORD STROND_STATUS_PARAMETERS = StrondLinkProtocol::STATUS_MANAGER_PARAMETERS;
 constexpr UBYTE ETHERNET_SWITCH_ENDPOINT = 16;

@@ -21,8 +21,8 @@
 #include "TouchScreen/Core/UISceneCustomMIDI.h"
 #include "TouchScreen/Core/UserInterfaceDialogShared.h"
 #include "TouchScreen/Forms/Setup/EventLogForm.h"
-#include "TouchScreen/Forms/Setup/ShowRecallSplashScreen.h"
-#include "TouchScreen/Forms/Setup/UnconnectedDisplayDriver.h"
+#include "TouchScreen/Forms/Unconnected/ShowRecallSplashScreen.h"
+#include "TouchScreen/Forms/Unconnected/UnconnectedDisplayDriver.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -47,7 +47,7 @@
 #include "TouchScreen/Forms/Scenes/SceneConfirmationPopupsForm.h"
 #include "TouchScreen/Forms/Setup/EventLogForm.h"
 #include "TouchScreen/Forms/Setup/TalkbackAssignmentForm.h"
-#include "TouchScreen/Forms/Setup/UnconnectedDisplayDriver.h"
+#include "TouchScreen/Forms/Unconnected/UnconnectedDisplayDriver.h"
 
 #include <QDateTime>
 #include <QLabel>

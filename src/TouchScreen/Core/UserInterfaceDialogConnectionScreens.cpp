@@ -12,8 +12,8 @@
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "TouchScreen/Core/TFTSwitchRotaryManager.h"
 #include "TouchScreen/Core/UserInterfaceDialogShared.h"
-#include "TouchScreen/Forms/Setup/ShowRecallSplashScreen.h"
-#include "TouchScreen/Forms/Setup/UnconnectedDisplayDriver.h"
+#include "TouchScreen/Forms/Unconnected/ShowRecallSplashScreen.h"
+#include "TouchScreen/Forms/Unconnected/UnconnectedDisplayDriver.h"
 
 #include <QLabel>
 #include <QTimer>

@@ -6,7 +6,7 @@
 #include "QVTQtGUIComponents/FormHolder.h"
 #include "QVTQtGUIComponents/HelpViewer.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
-#include "TouchScreen/Forms/Setup/UnconnectedDisplayDriver.h"
+#include "TouchScreen/Forms/Unconnected/UnconnectedDisplayDriver.h"
 
 void cUserInterfaceDialog::CreateHelpViewer()
 {

@@ -14,7 +14,7 @@
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "TouchScreen/Core/LibraryFormIntermediate.h"
 #include "TouchScreen/Core/UserInterfaceDialogShared.h"
-#include "TouchScreen/Forms/Setup/ShowRecallSplashScreen.h"
+#include "TouchScreen/Forms/Unconnected/ShowRecallSplashScreen.h"
 
 #include <QDateTime>
 #include <QTimer>

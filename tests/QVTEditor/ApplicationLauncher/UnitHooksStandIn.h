@@ -23,4 +23,5 @@ public:
     void SurfaceApplicationStateChanged(eSurfaceApplicationState, eSurfaceConnectionFailedSubTypes) override {}
     void BuildUserInterface() override {}
     void NewInputConfiguration() override {}
+    void RestartPass() override {}
 };

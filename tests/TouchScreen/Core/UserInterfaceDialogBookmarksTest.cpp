@@ -8,7 +8,7 @@
 #include "TouchScreen/Core/BookMarkWidget.h"
 #include "TouchScreen/Core/FakeBookmarkScreens.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
-#include "TouchScreen/Forms/Setup/UnconnectedDisplayDriver.h"
+#include "TouchScreen/Forms/Unconnected/UnconnectedDisplayDriver.h"
 
 #include "Support/QtPrinters.h"
 #include "TouchScreen/Core/TouchScreenModel.h"

@@ -4,7 +4,7 @@
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TouchScreen/Core/ExternalControllerManager.h"
-#include "TouchScreen/Forms/Setup/UnconnectedDisplayDriver.h"
+#include "TouchScreen/Forms/Unconnected/UnconnectedDisplayDriver.h"
 #include "QVTCommon/ApplicationBase/ServicePaths.h"
 #include "Support/TraceCollector.h"
 

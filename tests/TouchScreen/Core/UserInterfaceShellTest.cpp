@@ -39,9 +39,9 @@
 #include "TouchScreen/Core/UtilitySetupMenuHandler.h"
 #include "TouchScreen/Core/WestMenuHandler.h"
 #include "TouchScreen/Forms/Setup/EventLogForm.h"
-#include "TouchScreen/Forms/Setup/ShowRecallSplashScreen.h"
+#include "TouchScreen/Forms/Unconnected/ShowRecallSplashScreen.h"
 #include "TouchScreen/Forms/Setup/TalkbackAssignmentForm.h"
-#include "TouchScreen/Forms/Setup/UnconnectedDisplayDriver.h"
+#include "TouchScreen/Forms/Unconnected/UnconnectedDisplayDriver.h"
 #include "TouchScreen/Forms/Setup/UtilitySetupForm.h"
 
 #include "Support/QmlEngineTeardown.h"

@@ -93,6 +93,7 @@
 #include "Surface/Core/SwitchLED/SwitchLEDUSBDriver.h"
 #include "Surface/Core/USBAudio/SurfaceUSBAudioDriver.h"
 #include "Surface/Core/USBAudio/USBAudioSurfaceNetObject.h"
+#include "QVTCommon/Protocol/UnitFindProtocol.h"
 
 namespace SurfaceDetail
 {
@@ -101,7 +102,7 @@ constexpr const char *STROND_SOURCE = StrondLinkProtocol::SURFACE_LINK_NAME;
 constexpr const char *OPTION_CARD_SOURCE_1 = StrondLinkProtocol::SURFACE_CARD_NAMES[0];
 constexpr const char *OPTION_CARD_SOURCE_2 = StrondLinkProtocol::SURFACE_CARD_NAMES[1];
 constexpr const char *RACK_STROND_SOURCE = StrondLinkProtocol::RACK_LINK_NAME;
-constexpr const char *FIND_TEXT = "QVT Surface Find";
+constexpr const char *FIND_TEXT = UnitFindProtocol::SURFACE_FIND_STRING;
 constexpr int MIDI_STRIPS = 32;
 // The far end of the link card as its driver reports it once made.
 constexpr int INITIAL_ZORVANE_CONNECTION = 1;
@@ -871,6 +872,12 @@ void cSurface::ShutDownRequested(bool quit)
 {
     if (mSetup.mShutDownRequested)
         mSetup.mShutDownRequested(quit);
+}
+
+void cSurface::RestartRequested()
+{
+    if (mSetup.mRestartRequested)
+        mSetup.mRestartRequested();
 }
 
 void cSurface::SetSurfaceLock(bool locked)

@@ -276,7 +276,10 @@ void cSurfaceIdentification::SetTargetRack(const cJTNetMessage &message)
     WriteStageBoxFiles();
     InformOtherObjects(message);
     if (message.GetDataBufferUBYTE(0) != 0 && mHandler != nullptr)
+    {
+        mHandler->RestartRequested();
         mHandler->ShutDownRequested(true);
+    }
 }
 
 void cSurfaceIdentification::EntrypointMessage(cJTNetMessage &message)

@@ -29,6 +29,9 @@ public:
     virtual ~cSurfaceIdentificationHandler() = default;
     // The editor asks the surface to shut down, quitting when `quit`.
     virtual void ShutDownRequested(bool quit) = 0;
+    // A new target rack is stored and the software is to start again for
+    // it; the shutdown request follows at once.
+    virtual void RestartRequested() = 0;
     virtual void StageboxConnectionCancelRequested() = 0;
     virtual void SetSurfaceLock(bool locked) = 0;
     // Loads the offline remote I/O device of `slot`.

@@ -16,3 +16,9 @@ void cEventLogForm::AboutToShowForm()
     if (cHomeScreen *home = holder != nullptr ? holder->GetHomeScreen() : nullptr)
         home->ClearErrorNotifications();
 }
+
+void cEventLogForm::ChangeFormType(eEventFormType type)
+{
+    mFormType = type;
+    emit FormTypeChanged(type);
+}

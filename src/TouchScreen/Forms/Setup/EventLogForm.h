@@ -1,7 +1,7 @@
 // The event log page of the utility setup screen. Until its list is built
-// it is a plain form; it outlives the setup screens it is shown in, which
-// borrow it. Showing it means the log has been read: the home screen stops
-// listing the units' errors.
+// it is a plain form that keeps which view it shows; it outlives the setup
+// screens it is shown in, which borrow it. Showing it means the log has been
+// read: the home screen stops listing the units' errors.
 #pragma once
 
 #include "QVTQtGUIComponents/PlainForm.h"
@@ -10,8 +10,26 @@ class cEventLogForm : public cPlainForm
 {
     Q_OBJECT
 public:
-    // GUI thread.
+    enum eEventFormType
+    {
+        EVENT_FORM_HISTORY = 0,
+        EVENT_FORM_EVENT_LOG = 1
+    };
+
+    // GUI thread, all of it.
     cEventLogForm(const cControlData &controlData, QWidget *parent);
 
     void AboutToShowForm() override;
+
+    eEventFormType GetFormType() const { return mFormType; }
+    // Sets the view quietly.
+    void SetFormType(eEventFormType type) { mFormType = type; }
+    // Sets the view and tells the listeners.
+    void ChangeFormType(eEventFormType type);
+
+signals:
+    void FormTypeChanged(cEventLogForm::eEventFormType type);
+
+private:
+    eEventFormType mFormType = EVENT_FORM_HISTORY;
 };

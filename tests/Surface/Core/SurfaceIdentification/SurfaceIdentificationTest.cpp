@@ -28,6 +28,7 @@ class cRecordingHandler : public cSurfaceIdentificationHandler
 {
 public:
     void ShutDownRequested(bool quit) override { mShutDowns.push_back(quit); }
+    void RestartRequested() override { ++mRestarts; }
     void StageboxConnectionCancelRequested() override { ++mCancels; }
     void SetSurfaceLock(bool locked) override { mLocks.push_back(locked); }
     void LoadOfflineStrondDevice(UBYTE slot) override { mDevices.push_back(slot); }
@@ -35,6 +36,7 @@ public:
 
     std::vector<bool> mShutDowns;
     int mCancels = 0;
+    int mRestarts = 0;
     std::vector<bool> mLocks;
     std::vector<UBYTE> mDevices;
     int mWatches = 0;
@@ -240,6 +242,8 @@ TEST_F(SurfaceIdentification, TheTargetRackIsStoredWrittenPassedOnAndMayAskForAS
     EXPECT_EQ(Read(mFiles.mStageBoxHostNameFile), QByteArray("r"));
     EXPECT_EQ(Read(mFiles.mStageBoxOfflineModeFile), QByteArray("offline"));
     EXPECT_EQ(mHandler.mShutDowns, std::vector<bool>{true});
+    // The shutdown is one for a restart: the next pass reads the new target.
+    EXPECT_EQ(mHandler.mRestarts, 1);
     // Too short to carry the flags: dropped.
     testing::internal::CaptureStdout();
     Ask(0x1003, {1});
@@ -347,6 +351,7 @@ TEST_F(SurfaceIdentification, ShutDownsAndTargetRacksAreTakenOnlyFromThisProgram
     sendAll(5); // a new peer on the same link
     const std::string refused = testing::internal::GetCapturedStdout();
     EXPECT_TRUE(mHandler.mShutDowns.empty());
+    EXPECT_EQ(mHandler.mRestarts, 0);
     EXPECT_STREQ(mIdentification->GetStageBoxHostName(), "oldrack");
     EXPECT_FALSE(mIdentification->GetStageBoxOfflineMode());
     EXPECT_EQ(Read(mFiles.mStageBoxHostNameFile), QByteArray("oldrack"));

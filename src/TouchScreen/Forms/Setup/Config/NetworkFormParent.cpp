@@ -9,6 +9,19 @@ cNetworkFormParent::cNetworkFormParent(cNetworkConnectionCounter *counter, cUINe
     SetNetworkObjects(counter, settings, flag);
 }
 
+cNetworkFormParent::cNetworkFormParent(cNetworkConnectionCounter *counter1, cUINetworkSettingsManager *settings1,
+                                       cNetworkConnectionCounter *counter2, cUINetworkSettingsManager *settings2,
+                                       const QString &text, cFormBase *parentForm, bool flag, bool unconnected)
+    : cNetworkFormParent(counter1, settings1, parentForm, flag, unconnected)
+{
+    if (unconnected)
+        SetHelpName(QStringLiteral("UnconnectedNetworkVodazuvSurface"));
+    mTwoUnits = true;
+    mSecondCounter = counter2;
+    mSecondSettings = settings2;
+    mSecondText = text;
+}
+
 void cNetworkFormParent::SetNetworkObjects(cNetworkConnectionCounter *counter, cUINetworkSettingsManager *settings,
                                            bool)
 {

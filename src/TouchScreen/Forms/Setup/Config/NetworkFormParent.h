@@ -20,6 +20,12 @@ public:
     // the screens shown while the units are not connected.
     cNetworkFormParent(cNetworkConnectionCounter *counter, cUINetworkSettingsManager *settings, cFormBase *parentForm,
                        bool flag, bool unconnected);
+    // The page of two units: the first unit's settings above the text, the
+    // second's below it. Either unit's objects may be null; that half shows
+    // the unavailable notice.
+    cNetworkFormParent(cNetworkConnectionCounter *counter1, cUINetworkSettingsManager *settings1,
+                       cNetworkConnectionCounter *counter2, cUINetworkSettingsManager *settings2,
+                       const QString &text, cFormBase *parentForm, bool flag, bool unconnected);
 
     void SetNetworkObjects(cNetworkConnectionCounter *counter, cUINetworkSettingsManager *settings, bool flag);
 
@@ -29,9 +35,19 @@ public:
     cUINetworkSettingsManager *GetNetworkSettingsManager() const { return mSettings; }
     // How often the objects were handed over, the first time included.
     int GetAssignCount() const { return mAssignCount; }
+    // The second unit of the two-unit page; null on the one-unit page.
+    bool ShowsSecondUnit() const { return mTwoUnits; }
+    bool ShowsSecondNetworkSettings() const { return mSecondCounter != nullptr && mSecondSettings != nullptr; }
+    cNetworkConnectionCounter *GetSecondConnectionCounter() const { return mSecondCounter; }
+    cUINetworkSettingsManager *GetSecondNetworkSettingsManager() const { return mSecondSettings; }
+    const QString &GetSecondUnitText() const { return mSecondText; }
 
 private:
     cNetworkConnectionCounter *mCounter = nullptr;
     cUINetworkSettingsManager *mSettings = nullptr;
     int mAssignCount = 0;
+    bool mTwoUnits = false;
+    cNetworkConnectionCounter *mSecondCounter = nullptr;
+    cUINetworkSettingsManager *mSecondSettings = nullptr;
+    QString mSecondText;
 };

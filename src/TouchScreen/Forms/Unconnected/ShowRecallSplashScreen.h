@@ -2,15 +2,12 @@
 // recalled and its screens are rebuilt.
 #pragma once
 
-#include <QWidget>
+#include "TouchScreen/Forms/Unconnected/SplashScreenBase.h"
 
-class cShowRecallSplashScreen : public QWidget
+class cShowRecallSplashScreen : public cSplashScreenBase
 {
     Q_OBJECT
 public:
     // GUI thread.
     explicit cShowRecallSplashScreen(QWidget *parent);
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
 };

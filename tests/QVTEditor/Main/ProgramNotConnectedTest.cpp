@@ -1,0 +1,51 @@
+// The unconnected touch-screen pages in the running program. Offline, the
+// program connects both discovery objects to its own units at start, so its
+// touch screen passes its connecting pages and never shows the failure
+// page: the failure page's network-connection counters, which live only
+// while that page is shown, are absent from a program that is up, and a
+// fresh home boots twice without an error line. (The failure page and the
+// restart a new target brings are driven through the program's own
+// assembly in tests/QVTEditor/ApplicationLauncher.)
+#include "ProgramFixture.h"
+
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTQtGUIComponents/ControlData.h"
+
+namespace ProgramFixture
+{
+namespace ProgramNotConnectedTest
+{
+std::string OnProgram(const char *name)
+{
+    return std::string("127.0.0.1/") + name;
+}
+
+std::string CounterOnProgram(const char *name)
+{
+    // The program's touch screen is the unified one.
+    return OnProgram(cControlData::ApplyPrefix(TOUCHSCREEN_UNIFIED, name));
+}
+} // namespace ProgramNotConnectedTest
+
+TEST_F(KalixVantorProgram, AConnectedProgramKeepsNoFailurePageCountersAndBootsTwiceWithoutAnError)
+{
+    using namespace ProgramNotConnectedTest;
+    for (int boot = 0; boot < 2; ++boot)
+    {
+        SCOPED_TRACE(boot);
+        cRunningProgram program(KalixVantor());
+        ASSERT_TRUE(program.Running());
+        {
+            cPeerUnit peer(mPort);
+            cNameFinder &finder = peer.Finder();
+            ASSERT_TRUE(finder.Appears(OnProgram(IdentificationProtocol::SURFACE_IDENTIFICATION_NAME)));
+            EXPECT_EQ(finder.Find(CounterOnProgram(cUIManagerHolder::SURFACE_COUNTER_NAME)), INVALID_HANDLE);
+            EXPECT_EQ(finder.Find(CounterOnProgram(cUIManagerHolder::RACK_COUNTER_NAME)), INVALID_HANDLE);
+        }
+        program.ReadFor(2000);
+        EXPECT_TRUE(program.Stop());
+        if (boot == 1)
+            EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().constData();
+    }
+}
+} // namespace ProgramFixture
