@@ -49,6 +49,41 @@ cSceneSafeCell *cUISceneSafeManager::cFlatIndex::Find(quint32 key) const
     }
 }
 
+namespace UISceneSafeManagerDetail
+{
+void NotWired(bool &traced, const char *what)
+{
+    if (traced)
+        return;
+    traced = true;
+    TRACE("not wired: %s", what);
+}
+} // namespace UISceneSafeManagerDetail
+
+void cUISceneSafeManager::SetStaticTwins()
+{
+    static bool traced = false;
+    UISceneSafeManagerDetail::NotWired(traced, "the safes areas' static twins");
+}
+
+void cUISceneSafeManager::SetDynamicTwins(const cChannelProxyManager &, const cSocketProxyManager &)
+{
+    static bool traced = false;
+    UISceneSafeManagerDetail::NotWired(traced, "the safes areas' preamp twins");
+}
+
+void cUISceneSafeManager::UpdateMainPans(const cChannelProxyManager &, const sMixerConfigurationSettings &)
+{
+    static bool traced = false;
+    UISceneSafeManagerDetail::NotWired(traced, "the safes mixes' main pans");
+}
+
+void cUISceneSafeManager::HideExtraGPIOs()
+{
+    static bool traced = false;
+    UISceneSafeManagerDetail::NotWired(traced, "the safes controllers' extra GPIO cells");
+}
+
 void cUISceneSafeManager::MixerConfigChanged(const sMixerConfigurationSettings &configuration)
 {
     mMixerConfiguration = configuration;
