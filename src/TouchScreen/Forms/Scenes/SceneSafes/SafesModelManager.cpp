@@ -70,8 +70,16 @@ void cSafesModelManager::Reconfigure(const sMixerConfigurationSettings &configur
                                      const cSurfaceHardwareDiscoveryBase &surface, const cSocketProxyManager *sockets)
 {
     mSceneSafeManager->MixerConfigChanged(configuration);
+    int cells = 0;
     for (int i = 0; i < mSafesModels->count(); ++i)
-        mSafesModels->at(i)->Rebuild(channels, surface);
+    {
+        cSafesModel *model = mSafesModels->at(i);
+        model->Rebuild(channels, surface);
+        cells += model->cells().size();
+    }
+    // Rare (a configuration change), and what a support log needs to tell a
+    // tree that was never rebuilt from one that was.
+    TRACE("Safes areas rebuilt: %d areas, %d cells", mSafesModels->count(), cells);
     mSceneSafeManager->SetStaticTwins();
     if (sockets != nullptr)
         mSceneSafeManager->SetDynamicTwins(channels, *sockets);
