@@ -13,7 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
-#include <QList>
 
 #include <memory>
 #include <string>
@@ -30,14 +29,6 @@ constexpr int AREA_CELLS = 39 * 12 + 46 * 9 + 3 * 2 + 20 * 3 + 26 * 2 + 15 * 2 +
                            2 * 2 + 2 * 20 + 2 * 34;
 constexpr const char *SOURCE = "Program Test Safes Grid Source";
 
-QList<QByteArray> LinesWith(const QByteArray &output, const QByteArray &text)
-{
-    QList<QByteArray> lines;
-    for (const QByteArray &line : output.split('\n'))
-        if (line.contains(text))
-            lines << line;
-    return lines;
-}
 // Method 264 to the rack's identification with `monoMatrices` mono
 // matrices; the byte after the settings tells a show restore.
 void SetMixerConfiguration(cNameFinder &finder, UWORD identification, const cNetObject &source, UBYTE monoMatrices,
@@ -81,17 +72,16 @@ TEST_F(KalixVantorProgram, TheUserInterfaceBuildsTheThirteenSafesAreasWithoutAnE
         }
         ASSERT_TRUE(program.Stop());
         const QByteArray &output = program.Output();
-        const QList<QByteArray> rebuilt = LinesWith(output, REBUILT);
-        ASSERT_EQ(rebuilt.size(), 1) << output.constData();
-        EXPECT_TRUE(rebuilt.front().contains(Rebuilt())) << rebuilt.front().constData();
+        EXPECT_EQ(output.count(REBUILT), 1) << output.constData();
+        EXPECT_EQ(output.count(Rebuilt()), 1);
         for (const char *text : {"All cell not found", "CreateCell on non-leaf headers", "made already",
                                  "Too many children", "Not a header of this area"})
-            EXPECT_TRUE(LinesWith(output, text).isEmpty()) << text;
+            EXPECT_FALSE(output.contains(text)) << text;
         // The twins and the existence the configuration rules are named as
         // not there yet, once each, and not as errors.
-        const QList<QByteArray> twins = LinesWith(output, "not wired: the safes areas' static twins");
-        ASSERT_EQ(twins.size(), 1);
-        EXPECT_FALSE(twins.front().startsWith("ERROR"));
+        const QByteArray twins = "not wired: the safes areas' static twins";
+        EXPECT_EQ(output.count(twins), 1);
+        EXPECT_FALSE(output.contains("ERROR: " + twins));
     }
 }
 
@@ -123,16 +113,15 @@ TEST_F(KalixVantorProgram, ANewMixerConfigurationRebuildsTheSafesAreas)
         }
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
             program.ReadFor(50);
-            return LinesWith(program.Output(), REBUILT).size() >= 2;
+            return program.Output().count(REBUILT) >= 2;
         })) << "the safes areas were not rebuilt for the new configuration";
         cSyscallPollLocker lock;
         source.reset();
     }
     ASSERT_TRUE(program.Stop());
-    const QList<QByteArray> rebuilt = LinesWith(program.Output(), REBUILT);
-    ASSERT_EQ(rebuilt.size(), 2) << "at start and for the change, not for the show restore";
-    for (const QByteArray &line : rebuilt)
-        EXPECT_TRUE(line.contains(Rebuilt())) << line.constData();
-    EXPECT_TRUE(LinesWith(program.Output(), "All cell not found").isEmpty());
+    const QByteArray &output = program.Output();
+    EXPECT_EQ(output.count(REBUILT), 2) << "at start and for the change, not for the show restore";
+    EXPECT_EQ(output.count(Rebuilt()), 2);
+    EXPECT_FALSE(output.contains("All cell not found"));
 }
 } // namespace ProgramFixture

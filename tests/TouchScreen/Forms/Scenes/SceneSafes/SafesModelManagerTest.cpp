@@ -1,12 +1,8 @@
 // The manager of the thirteen safes areas over their stand-in trees: the
 // areas in tab order with their names, every area built with its lattice
 // and its leaf cells filed, rebuilt by the holder's configuration signals
-// (not by a show restore), and the safes editor screen rendered offscreen
-// over them with a tab per shown area and a grid under each.
-#include "Support/QmlEngineTeardown.h"
-#include "TouchScreen/Core/TouchScreenMetaTypes.h"
-#include "TouchScreen/Forms/IO/IOScreenCellSize.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/QuickScenesWidget.h"
+// (not by a show restore). The editor screen over them is rendered with
+// the other screen cases.
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafeTypes.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeHeader.h"
@@ -17,9 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QQuickItem>
 #include <QSignalSpy>
-#include <QTest>
 
 #include <memory>
 #include <vector>
@@ -157,60 +151,4 @@ TEST(SafesModelManager, ARebuildKeepsWhatTheUserSetOnTheCells)
     EXPECT_EQ(manager.GetSafesModels()->at(0)->allNode()->onGS(), cSceneSafeNode::Partial);
 }
 
-class SafesModelManagerScreen : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        static const bool registered = (RegisterTouchScreenMetaTypes(), true);
-        (void)registered;
-        mCellSize = cIOScreenCellSize::mIOScreenCellSize;
-        cIOScreenCellSize::mIOScreenCellSize = 50;
-    }
-    void TearDown() override { cIOScreenCellSize::mIOScreenCellSize = mCellSize; }
-
-    static QQuickItem *FindItem(QQuickItem *item, const QString &name)
-    {
-        if (!item)
-            return nullptr;
-        if (item->objectName() == name)
-            return item;
-        for (QQuickItem *child : item->childItems())
-            if (QQuickItem *found = FindItem(child, name))
-                return found;
-        return nullptr;
-    }
-
-    int mCellSize = 50;
-};
-
-// The global safes editor over the areas: a tab per area, "Preamps" hidden,
-// and the current area's grid loaded with its cells.
-TEST_F(SafesModelManagerScreen, TheEditorShowsATabPerShownAreaAndTheirGrids)
-{
-    cSafesModelManager manager(nullptr);
-    cQuickScenesWidget widget(manager.GetSceneSafeManager(), manager.GetSafesModels(), cSceneSafeNode::GlobalSafe,
-                              false, false, nullptr);
-    widget.resize(1024, 768);
-    widget.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
-    for (int i = 0; i < 13; ++i)
-    {
-        QQuickItem *tab = FindItem(widget.rootObject(), QStringLiteral("tab_") + NAMES[i]);
-        ASSERT_NE(tab, nullptr) << NAMES[i];
-        EXPECT_EQ(tab->isVisible(), i != 11) << NAMES[i];
-    }
-    QQuickItem *matrix = nullptr;
-    for (int turn = 0; turn < 100 && matrix == nullptr; ++turn)
-    {
-        matrix = FindItem(widget.rootObject(), QStringLiteral("matrix_Inputs"));
-        if (matrix == nullptr)
-            QTest::qWait(20);
-    }
-    ASSERT_NE(matrix, nullptr);
-    QQuickItem *grid = FindItem(matrix, QStringLiteral("grid"));
-    ASSERT_NE(grid, nullptr);
-    EXPECT_TRUE(grid->isVisible());
-    EXPECT_EQ(FindItem(widget.rootObject(), QStringLiteral("matrix_Preamps")), nullptr) << "no grid for a hidden area";
-}
 } // namespace SafesModelManagerTest
