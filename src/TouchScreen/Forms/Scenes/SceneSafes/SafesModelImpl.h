@@ -106,12 +106,16 @@ public:
             cell = mCells.erase(cell);
         }
         FindAllNode();
+        // Most cells of a rebuild are in place already.
         for (cSceneSafeCell *cell : qAsConst(mCells))
         {
-            cell->setParent(this);
-            if (cSceneSafeRowHeader *row = cell->rowHeader())
+            if (cell->parent() != this)
+                cell->setParent(this);
+            cSceneSafeRowHeader *row = cell->rowHeader();
+            if (row != nullptr && !row->hasChild(cell))
                 row->addChild(cell);
-            if (cSceneSafeColumnHeader *column = cell->columnHeader())
+            cSceneSafeColumnHeader *column = cell->columnHeader();
+            if (column != nullptr && !column->hasChild(cell))
                 column->addChild(cell);
             Register(cell);
         }

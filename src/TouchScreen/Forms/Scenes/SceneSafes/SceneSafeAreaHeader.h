@@ -27,6 +27,9 @@ public:
                          cSceneSafeNode::eOrientation orientation, QObject *parent)
         : Base(std::move(displayName), std::move(name), children, orientation, true, parent)
     {
+        // A header that goes takes its key out of the group's.
+        for (cSceneSafeHeader *child : this->ChildHeaders())
+            QObject::connect(child, &QObject::destroyed, this, [this] { ForgetHash(); });
     }
 
     Type GetType() const { return mType; }
@@ -35,14 +38,25 @@ public:
     {
         mType = type;
         mNumber = number;
+        mHash.clear();
     }
 
+    // Kept once made: every cell key of a rebuild is made from two of them,
+    // and a group's spans all its headers.
     QString hash() const override
     {
+        if (!mHash.isEmpty())
+            return mHash;
         if (!this->hasChildren())
-            return HashHeaderData(UBYTE(mType), mNumber);
-        const QVector<cSceneSafeHeader *> children = this->ChildHeaders();
-        return HashOf(children.constData(), children.size());
+        {
+            mHash = HashHeaderData(UBYTE(mType), mNumber);
+        }
+        else
+        {
+            const QVector<cSceneSafeHeader *> children = this->ChildHeaders();
+            mHash = HashOf(children.constData(), children.size());
+        }
+        return mHash;
     }
 
     // "_" and the key of every header, in order. Anything that is not a
@@ -65,7 +79,16 @@ public:
     }
 
 private:
+    // And the keys of the groups above, which are made of it.
+    void ForgetHash()
+    {
+        mHash.clear();
+        if (auto *group = dynamic_cast<cSceneSafeAreaHeader *>(this->parentHeader()))
+            group->ForgetHash();
+    }
+
     // Held 32 bits wide; a key takes it as an 8-bit number.
     Type mType = Type(0);
     UBYTE mNumber = 0;
+    mutable QString mHash;
 };

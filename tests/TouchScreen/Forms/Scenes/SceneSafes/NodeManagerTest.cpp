@@ -99,6 +99,22 @@ TEST_F(NodeManager, GroupKeysNameTheirHeadersInOrderNestedGroupsIncluded)
     EXPECT_EQ(swapped->hash(), "_2,1;2,0;");
 }
 
+// A group's key is made over the headers it still holds.
+TEST_F(NodeManager, AGroupsKeyDropsAHeaderThatHasGone)
+{
+    auto *a0 = mPool.GetRowHeader(QString(), QString(), ROW_B, 0);
+    auto *a1 = mPool.GetRowHeader(QString(), QString(), ROW_B, 1);
+    auto *pair = mPool.GetRowGroupHeader(QString(), QString(), NodeList{a0, a1});
+    auto *outer = mPool.GetRowGroupHeader(QString(), QString(), NodeList{pair});
+    ASSERT_EQ(outer->hash(), "__2,0;2,1;");
+    delete a1;
+    EXPECT_EQ(pair->hash(), "_2,0;");
+    EXPECT_EQ(outer->hash(), "__2,0;");
+    EXPECT_EQ(HashRowHeaders<eRow>(NodeList{a0}), "_2,0;");
+    delete a0;
+    EXPECT_EQ(pair->hash(), "_");
+}
+
 TEST_F(NodeManager, ColumnAndRowHeadersOfTheSameKeyAreApart)
 {
     auto *column = mPool.GetColumnHeader(QStringLiteral("x"), QString(), COLUMN_B, 1);
