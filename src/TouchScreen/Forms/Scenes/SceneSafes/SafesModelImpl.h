@@ -244,10 +244,15 @@ cSceneSafeNode *GetOrCreateCell(cSceneSafeColumnHeaderImpl<ColumnType> *column, 
                 child->setColumnParentNode(cell);
             cell->addChild(child);
         }
-        // Met again in this pass: its parents are already walked.
+        // Met again in this pass: its parents are already walked. Met for
+        // the first time, its parents are found anew: the old ones may be
+        // on their way out, and a cell still linked to one would not be
+        // taken for the all cell.
         if (cell->isOrphaned())
         {
             cell->adopt();
+            cell->setColumnParentNode(nullptr);
+            cell->setRowParentNode(nullptr);
             CreateParentCells<ColumnType, RowType>(cell, cells);
         }
         return cell;

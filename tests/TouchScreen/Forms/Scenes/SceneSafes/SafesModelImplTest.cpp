@@ -359,6 +359,28 @@ TEST(SafesModelImpl, ARebuildWithoutAColumnDropsItsHeaderAndItsCells)
     EXPECT_EQ(area.Pool().ColumnHeaders().size(), 2);
 }
 
+// A column kept as the new root was the QObject child of the group that is
+// dropped: it stays, and no cell is made for the group on its way out.
+TEST(SafesModelImpl, AColumnKeptAsTheRootOutlivesTheGroupItLeft)
+{
+    tTestArea area(nullptr, TwoColumns(), ThreeRows());
+    area.RebuildNow();
+    RunEventLoop();
+    cSceneSafeNode *level = area.cells().value("0,0;|0,0;")->columnHeader();
+    cGone gone;
+    gone.WatchAll(area);
+    area.SetTrees(Leaf(COL_LEVEL, 0), ThreeRows());
+    area.RebuildNow();
+    RunEventLoop();
+    EXPECT_FALSE(gone.Gone(level));
+    EXPECT_EQ(area.columns(), level);
+    EXPECT_EQ(area.cells().size(), 4);
+    for (cSceneSafeCell *cell : area.cells())
+        EXPECT_EQ(cell->columnHeader(), level);
+    ASSERT_NE(area.allNode(), nullptr);
+    EXPECT_EQ(area.allNode()->rowHeader(), area.rows());
+}
+
 TEST(SafesModelImpl, LeafCellsAreFiledUnderTheirHeadersAddressesAndGoWithTheModel)
 {
     cUISceneSafeManager manager(nullptr);
