@@ -79,9 +79,12 @@ TEST_F(KalixVantorProgram, TheUserInterfaceBuildsTheThirteenSafesAreasWithoutAnE
             EXPECT_FALSE(output.contains(text)) << text;
         // The twins and the existence the configuration rules are named as
         // not there yet, once each, and not as errors.
-        const QByteArray twins = "not wired: the safes areas' static twins";
-        EXPECT_EQ(output.count(twins), 1);
-        EXPECT_FALSE(output.contains("ERROR: " + twins));
+        for (const char *left : {"static twins", "preamp twins", "main pans", "extra GPIO cells"})
+        {
+            const QByteArray line = QByteArray("Not built yet, left out of the safes areas: ") + left;
+            EXPECT_EQ(output.count(line), 1) << left;
+            EXPECT_FALSE(output.contains("ERROR: " + line)) << left;
+        }
     }
 }
 
