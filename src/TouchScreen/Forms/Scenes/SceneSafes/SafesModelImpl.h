@@ -315,6 +315,8 @@ void CreateCell(cSceneSafeColumnHeaderImpl<ColumnType> *column, cSceneSafeRowHea
     }
     cSceneSafeNode *cell =
         GetOrCreateCell<ColumnType, RowType>(column, row, cSceneSafeNode::Column, cells, QVector<cSceneSafeNode *>());
-    row->addChild(cell);
-    column->addChild(cell);
+    if (!row->hasChild(cell))
+        row->addChild(cell);
+    if (!column->hasChild(cell))
+        column->addChild(cell);
 }
