@@ -1,16 +1,17 @@
-// Cell addresses of the "Dynamics" safes area: its column and row types. The
-// values, not the names, are what the rest of the system shares (header
-// keys, the cell tables of the scene-safe manager, the filter conversions),
-// and they travel as 8-bit numbers; do not renumber them.
-// One row per dynamics processor, row index 0 to 63.
+// The "Kiv6" safes area, on stand-in trees until its own are built.
+// GUI thread only.
 #pragma once
 
-enum eDynamicsSafeColumnType
-{
-    DYNAMICS_COL_DYNAMICS = 0,
-};
+#include "TouchScreen/Forms/Scenes/SceneSafes/DynamicsSafeTypes.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/PlaceholderSafesModel.h"
 
-enum eDynamicsSafeRowType
+template <>
+QString cSafesModelImpl<eDynamicsSafeColumnType, eDynamicsSafeRowType>::ModelName();
+template <>
+bool cSafesModelImpl<eDynamicsSafeColumnType, eDynamicsSafeRowType>::StaticExists(eDynamicsSafeColumnType column, eDynamicsSafeRowType row);
+
+class cDynamicsSafesModel : public cPlaceholderSafesModel<eDynamicsSafeColumnType, eDynamicsSafeRowType>
 {
-    DYNAMICS_ROW_KIV6 = 0,
+public:
+    using cPlaceholderSafesModel::cPlaceholderSafesModel;
 };

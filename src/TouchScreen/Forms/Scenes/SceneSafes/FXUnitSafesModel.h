@@ -1,17 +1,17 @@
-// Cell addresses of the "FX Units" safes area: its column and row types. The
-// values, not the names, are what the rest of the system shares (header
-// keys, the cell tables of the scene-safe manager, the filter conversions),
-// and they travel as 8-bit numbers; do not renumber them.
-// One row per FX unit, row index 0 to 15.
+// The "FX Units" safes area, on stand-in trees until its own are built.
+// GUI thread only.
 #pragma once
 
-enum eFXUnitSafeColumnType
-{
-    FXUNIT_COL_UNIT = 0,
-    FXUNIT_COL_FX_PEQ = 1,
-};
+#include "TouchScreen/Forms/Scenes/SceneSafes/FXUnitSafeTypes.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/PlaceholderSafesModel.h"
 
-enum eFXUnitSafeRowType
+template <>
+QString cSafesModelImpl<eFXUnitSafeColumnType, eFXUnitSafeRowType>::ModelName();
+template <>
+bool cSafesModelImpl<eFXUnitSafeColumnType, eFXUnitSafeRowType>::StaticExists(eFXUnitSafeColumnType column, eFXUnitSafeRowType row);
+
+class cFXUnitSafesModel : public cPlaceholderSafesModel<eFXUnitSafeColumnType, eFXUnitSafeRowType>
 {
-    FXUNIT_ROW_FX = 0,
+public:
+    using cPlaceholderSafesModel::cPlaceholderSafesModel;
 };

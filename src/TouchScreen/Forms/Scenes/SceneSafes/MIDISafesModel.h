@@ -1,17 +1,17 @@
-// Cell addresses of the "MIDI" safes area: its column and row types. The
-// values, not the names, are what the rest of the system shares (header
-// keys, the cell tables of the scene-safe manager, the filter conversions),
-// and they travel as 8-bit numbers; do not renumber them.
-// One row per left-hand MIDI strip, at the strip's number.
+// The "MIDI" safes area, on stand-in trees until its own are built.
+// GUI thread only.
 #pragma once
 
-enum eMIDISafeColumnType
-{
-    MIDI_COL_MIDI = 0,
-    MIDI_COL_NAME_AND_COLOUR = 1,
-};
+#include "TouchScreen/Forms/Scenes/SceneSafes/MIDISafeTypes.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/PlaceholderSafesModel.h"
 
-enum eMIDISafeRowType
+template <>
+QString cSafesModelImpl<eMIDISafeColumnType, eMIDISafeRowType>::ModelName();
+template <>
+bool cSafesModelImpl<eMIDISafeColumnType, eMIDISafeRowType>::StaticExists(eMIDISafeColumnType column, eMIDISafeRowType row);
+
+class cMIDISafesModel : public cPlaceholderSafesModel<eMIDISafeColumnType, eMIDISafeRowType>
 {
-    MIDI_ROW_MIDI_STRIP = 0,
+public:
+    using cPlaceholderSafesModel::cPlaceholderSafesModel;
 };

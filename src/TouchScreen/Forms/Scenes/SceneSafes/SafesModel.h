@@ -9,6 +9,9 @@
 #include <QObject>
 #include <QString>
 
+class cChannelProxyManager;
+class cSurfaceHardwareDiscoveryBase;
+
 typedef QHash<QString, cSceneSafeCell *> CellModel;
 
 class cSafesModel : public QObject
@@ -22,28 +25,30 @@ class cSafesModel : public QObject
     Q_PROPERTY(bool shouldShow READ shouldShow CONSTANT)
 
 public:
-    cSafesModel(const QString &name, bool shouldShow, QObject *parent);
+    explicit cSafesModel(QObject *parent);
 
-    QString name() const { return mName; }
-    bool shouldShow() const { return mShouldShow; }
-
+    // The area's tab name.
+    virtual QString name() const = 0;
+    // A copy of the area's cells by key text.
+    virtual CellModel cells() const = 0;
     // The root headers (cSceneSafeHeader) of the area's two trees.
     virtual cSceneSafeNode *columns() const = 0;
     virtual cSceneSafeNode *rows() const = 0;
-    // A copy of the area's cells by key text.
-    virtual CellModel cells() const = 0;
     // The cell whose state is that of the whole area, or none.
     virtual cSceneSafeCell *allNode() const = 0;
+    // Whether the screens give the area a tab and a grid.
+    virtual bool shouldShow() const { return true; }
+    // Builds the area's trees and cells anew for the channels and surface,
+    // keeping every header and cell whose key is unchanged.
+    virtual void Rebuild(const cChannelProxyManager &channels, const cSurfaceHardwareDiscoveryBase &surface) = 0;
+    // The name of the cell under the key, empty when there is none.
+    virtual QString CellName(const QString &hash) const = 0;
 
 signals:
     void columnsChanged();
     void rowsChanged();
     void cellsChanged();
     void allNodeChanged();
-
-private:
-    QString mName;
-    bool mShouldShow;
 };
 
 Q_DECLARE_METATYPE(CellModel)

@@ -1,8 +1,9 @@
-// The one safes tree of the touch screens: the scene-safe manager every
-// safes page edits through, and the list of safes areas in tab order that
-// every page's editor shows. Each mixer or input configuration change that
-// is not part of a show restore reconfigures it, before the pages reload
-// their filters onto it. GUI thread only.
+// The one safes tree of the touch screens: the thirteen safes areas in tab
+// order, in the list every page's editor shows, and the scene-safe manager
+// that files their leaf cells and every page edits through. Each mixer
+// configuration change that is not part of a show restore, and each input
+// configuration change, rebuilds every area, before the pages reload their
+// filters onto it. GUI thread only.
 #pragma once
 
 #include "QVTCommon/MixerConfigurationSettings.h"
@@ -10,6 +11,8 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModel.h"
 
 #include <QObject>
+
+#include <memory>
 
 class cChannelProxyManager;
 class cSocketProxyManager;
@@ -20,17 +23,24 @@ class cSafesModelManager : public QObject
 {
     Q_OBJECT
 public:
-    // Follows the holder's configuration signals, and takes the rack's
-    // configuration as it is now.
+    // Creates the areas, builds them for the rack and surface as they are
+    // now, and follows the holder's configuration signals.
     explicit cSafesModelManager(QObject *parent);
     ~cSafesModelManager() override;
 
     cUISceneSafeManager *GetSceneSafeManager() const { return mSceneSafeManager; }
     QQmlObjectListModel<cSafesModel> *GetSafesModels() const { return mSafesModels; }
 
-    // Rebuilds the tree for the configuration.
-    void Reconfigure(const sMixerConfigurationSettings &configuration, cChannelProxyManager *channels,
-                     cSurfaceHardwareDiscoveryBase *surface, cSocketProxyManager *sockets);
+    // The areas are made once, by the constructor: a later call is traced
+    // and does nothing. Init only reconfigures.
+    void CreateModels();
+    void Init(const sMixerConfigurationSettings &configuration, const cChannelProxyManager &channels,
+              const cSurfaceHardwareDiscoveryBase &surface, const cSocketProxyManager *sockets);
+    // Rebuilds every area for the objects, then refreshes the twins and the
+    // cells whose existence follows the configuration. Without socket
+    // proxies (none made yet) the preamp twins wait for the next rebuild.
+    void Reconfigure(const sMixerConfigurationSettings &configuration, const cChannelProxyManager &channels,
+                     const cSurfaceHardwareDiscoveryBase &surface, const cSocketProxyManager *sockets);
 
 public slots:
     // A show restore brings its own input configuration change, after
@@ -41,6 +51,10 @@ public slots:
 private:
     void ReconfigureFromRack();
 
-    cUISceneSafeManager *mSceneSafeManager;
     QQmlObjectListModel<cSafesModel> *mSafesModels;
+    cUISceneSafeManager *mSceneSafeManager;
+    // Stand in for the holder's proxies and the surface's description while
+    // there are none (before the first enquiry), so the areas always build.
+    std::unique_ptr<cChannelProxyManager> mNoChannels;
+    std::unique_ptr<cSurfaceHardwareDiscoveryBase> mNoSurface;
 };

@@ -495,5 +495,6 @@ QString HashHeaderData(UBYTE type, UBYTE number)
 
 QString HashHeaderPair(cSceneSafeColumnHeader *column, cSceneSafeRowHeader *row)
 {
-    return QStringLiteral("%1|%2").arg(column ? column->hash() : QString(), row ? row->hash() : QString());
+    // Made for every cell of every rebuild: joined, not formatted.
+    return (column ? column->hash() : QString()) + QLatin1Char('|') + (row ? row->hash() : QString());
 }

@@ -1,16 +1,17 @@
-// Cell addresses of the "SoftKeys" safes area: its column and row types. The
-// values, not the names, are what the rest of the system shares (header
-// keys, the cell tables of the scene-safe manager, the filter conversions),
-// and they travel as 8-bit numbers; do not renumber them.
-// One row per soft key, row index 0 to 25.
+// The "SoftKeys" safes area, on stand-in trees until its own are built.
+// GUI thread only.
 #pragma once
 
-enum eSoftKeySafeColumnType
-{
-    SOFTKEY_COL_SOFTKEYS = 0,
-};
+#include "TouchScreen/Forms/Scenes/SceneSafes/SoftKeySafeTypes.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/PlaceholderSafesModel.h"
 
-enum eSoftKeySafeRowType
+template <>
+QString cSafesModelImpl<eSoftKeySafeColumnType, eSoftKeySafeRowType>::ModelName();
+template <>
+bool cSafesModelImpl<eSoftKeySafeColumnType, eSoftKeySafeRowType>::StaticExists(eSoftKeySafeColumnType column, eSoftKeySafeRowType row);
+
+class cSoftKeySafesModel : public cPlaceholderSafesModel<eSoftKeySafeColumnType, eSoftKeySafeRowType>
 {
-    SOFTKEY_ROW_SOFT_KEY = 0,
+public:
+    using cPlaceholderSafesModel::cPlaceholderSafesModel;
 };

@@ -49,6 +49,43 @@ cSceneSafeCell *cUISceneSafeManager::cFlatIndex::Find(quint32 key) const
     }
 }
 
+namespace UISceneSafeManagerDetail
+{
+// What the areas do not do yet is named once, as a note: the cells are
+// there, only these settings of them are not made.
+void NotBuiltYet(bool &traced, const char *what)
+{
+    if (traced)
+        return;
+    traced = true;
+    TRACE("Not built yet, left out of the safes areas: %s", what);
+}
+} // namespace UISceneSafeManagerDetail
+
+void cUISceneSafeManager::SetStaticTwins()
+{
+    static bool traced = false;
+    UISceneSafeManagerDetail::NotBuiltYet(traced, "static twins");
+}
+
+void cUISceneSafeManager::SetDynamicTwins(const cChannelProxyManager &, const cSocketProxyManager &)
+{
+    static bool traced = false;
+    UISceneSafeManagerDetail::NotBuiltYet(traced, "preamp twins");
+}
+
+void cUISceneSafeManager::UpdateMainPans(const cChannelProxyManager &, const sMixerConfigurationSettings &)
+{
+    static bool traced = false;
+    UISceneSafeManagerDetail::NotBuiltYet(traced, "main pans");
+}
+
+void cUISceneSafeManager::HideExtraGPIOs()
+{
+    static bool traced = false;
+    UISceneSafeManagerDetail::NotBuiltYet(traced, "extra GPIO cells");
+}
+
 void cUISceneSafeManager::MixerConfigChanged(const sMixerConfigurationSettings &configuration)
 {
     mMixerConfiguration = configuration;

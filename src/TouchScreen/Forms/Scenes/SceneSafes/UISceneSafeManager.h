@@ -10,27 +10,31 @@
 #pragma once
 
 #include "QVTCommon/MixerConfigurationSettings.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/DCASafesModel.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/DynamicsSafesModel.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/FXReturnSafesModel.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/FXSendSafesModel.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/FXUnitSafesModel.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/IPControllerSafesModel.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/InputSafesModel.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/MIDISafesModel.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/MixSafesModel.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/MuteGroupSafesModel.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/OtherSafesModel.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/DCASafeTypes.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/DynamicsSafeTypes.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/FXReturnSafeTypes.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/FXSendSafeTypes.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/FXUnitSafeTypes.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/IPControllerSafeTypes.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/InputSafeTypes.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/MIDISafeTypes.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/MixSafeTypes.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/MuteGroupSafeTypes.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/OtherSafeTypes.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeNode.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/SocketSafesModel.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/SoftKeySafesModel.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SocketSafeTypes.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SoftKeySafeTypes.h"
 
 #include <QHash>
 #include <QObject>
 
 #include <tuple>
+#include <type_traits>
 #include <utility>
 #include <vector>
+
+class cChannelProxyManager;
+class cSocketProxyManager;
 
 class cUISceneSafeManager : public QObject
 {
@@ -74,6 +78,50 @@ public:
         return index.mCells.Find(Key(columnType, columnIndex, rowType, rowIndex));
     }
 
+    // Whether the manager keeps a table for the area of these two types.
+    template <typename ColumnType, typename RowType>
+    static constexpr bool KeepsArea()
+    {
+        return sHolds<tCells<ColumnType, RowType>, decltype(mCells)>::value;
+    }
+
+    // Files a leaf cell under its address, replacing what was there.
+    template <typename ColumnType, typename RowType>
+    void RegisterCell(ColumnType columnType, UBYTE columnIndex, RowType rowType, UBYTE rowIndex,
+                      cSceneSafeCell *cell)
+    {
+        GetCells<ColumnType, RowType>()[columnType][columnIndex][rowType][rowIndex] = cell;
+    }
+    // Drops the entry at the address while it is still this cell's, leaving
+    // the tables above it in place; creates nothing.
+    template <typename ColumnType, typename RowType>
+    void UnregisterCell(ColumnType columnType, UBYTE columnIndex, RowType rowType, UBYTE rowIndex,
+                        const cSceneSafeCell *cell)
+    {
+        tCells<ColumnType, RowType> &cells = GetCells<ColumnType, RowType>();
+        auto column = cells.find(columnType);
+        if (column == cells.end())
+            return;
+        auto number = column->find(columnIndex);
+        if (number == column->end())
+            return;
+        auto row = number->find(rowType);
+        if (row == number->end())
+            return;
+        auto entry = row->find(rowIndex);
+        if (entry != row->end() && *entry == cell)
+            row->erase(entry);
+    }
+
+    // Run after every rebuild of the areas, over the cells just filed: the
+    // twins of cells that stand for one setting in two areas, the preamp
+    // twins that follow the patching, the main pans and the GPIO cells that
+    // do not exist.
+    void SetStaticTwins();
+    void SetDynamicTwins(const cChannelProxyManager &channels, const cSocketProxyManager &sockets);
+    void UpdateMainPans(const cChannelProxyManager &channels, const sMixerConfigurationSettings &configuration);
+    void HideExtraGPIOs();
+
     // Keeps a copy: every traversal from now on follows it.
     void MixerConfigChanged(const sMixerConfigurationSettings &configuration);
     const sMixerConfigurationSettings &GetMixerConfiguration() const { return mMixerConfiguration; }
@@ -87,6 +135,13 @@ public:
                                                const sMixerConfigurationSettings &configuration);
 
 private:
+    template <typename T, typename Tuple>
+    struct sHolds;
+    template <typename T, typename... Types>
+    struct sHolds<T, std::tuple<Types...>> : std::disjunction<std::is_same<T, Types>...>
+    {
+    };
+
     // A converter walk looks up some 25,000 cells. One probe of an open
     // table by the packed address costs far less than the four nested
     // QHash look-ups, whose nodes lie all over the heap: a load that writes

@@ -9,6 +9,7 @@
 #include "TouchScreen/Core/TouchScreenMetaTypes.h"
 #include "TouchScreen/Forms/IO/IOScreenCellSize.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/QuickScenesWidget.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneCell.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneHeaderIndicator.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/TreeInstantiator.h"
@@ -420,5 +421,29 @@ TEST_F(QuickScenesWidget, TheScreenRendersItsPanelTabsAndMatrix)
     QQuickItem *empty = In<QQuickItem>(Find(*widget, "tab_Other"), "stateImage");
     const QPoint ring = empty->mapToScene(QPointF(4.5, empty->height() / 2)).toPoint();
     EXPECT_GT(frame.pixelColor(ring).red(), 100) << ring.x() << "," << ring.y();
+}
+// The editor over the manager's thirteen areas: a tab per area, "Preamps"
+// hidden with no grid, and the current area's grid loaded.
+TEST_F(QuickScenesWidget, TheManagersAreasShowATabEachButPreampsAndTheirGrids)
+{
+    cSafesModelManager manager(nullptr);
+    cQuickScenesWidget widget(manager.GetSceneSafeManager(), manager.GetSafesModels(), cSceneSafeNode::GlobalSafe,
+                              false, false, nullptr);
+    widget.resize(1024, 768);
+    widget.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
+    for (const char *name : {"Inputs", "Mixes", "FX Units", "FX Sends", "FX Returns", "DCAs", "Mute Groups",
+                             "SoftKeys", "MIDI", "Controllers", "Kiv6", "Preamps", "Other"})
+    {
+        QQuickItem *tab = Find(widget, QStringLiteral("tab_") + name);
+        ASSERT_NE(tab, nullptr) << name;
+        EXPECT_EQ(tab->isVisible(), QByteArray(name) != "Preamps") << name;
+    }
+    QQuickItem *matrix = Matrix(widget, "Inputs");
+    ASSERT_NE(matrix, nullptr);
+    QQuickItem *grid = In<QQuickItem>(matrix, "grid");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->isVisible());
+    EXPECT_EQ(Find(widget, "matrix_Preamps"), nullptr) << "no grid for a hidden area";
 }
 } // namespace QuickScenesWidgetTest

@@ -17,15 +17,23 @@ class cTestModel : public cSafesModel
 public:
     cTestModel(const QString &name, bool shouldShow, cSceneSafeHeader *columns, cSceneSafeHeader *rows,
                CellModel cells, cSceneSafeCell *all)
-        : cSafesModel(name, shouldShow, nullptr), mColumns(columns), mRows(rows), mCells(cells), mAll(all)
+        : cSafesModel(nullptr), mName(name), mShouldShow(shouldShow), mColumns(columns), mRows(rows), mCells(cells),
+          mAll(all)
     {
     }
+    QString name() const override { return mName; }
+    bool shouldShow() const override { return mShouldShow; }
+    // The areas are fixed: nothing to rebuild.
+    void Rebuild(const cChannelProxyManager &, const cSurfaceHardwareDiscoveryBase &) override {}
+    QString CellName(const QString &) const override { return QString(); }
     cSceneSafeNode *columns() const override { return mColumns; }
     cSceneSafeNode *rows() const override { return mRows; }
     CellModel cells() const override { return mCells; }
     cSceneSafeCell *allNode() const override { return mAll; }
 
 private:
+    QString mName;
+    bool mShouldShow;
     cSceneSafeHeader *mColumns;
     cSceneSafeHeader *mRows;
     CellModel mCells;

@@ -1,0 +1,130 @@
+// The running program's safes tree, seen from outside: once its user
+// interface is built it holds the thirteen safes areas, each with the whole
+// lattice of cells over its trees, and says so without an error; a new
+// mixer configuration that a second unit gives the rack rebuilds them. The
+// tree is the user interface's own: no net object of it is published.
+#include "ProgramFixture.h"
+
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/Surface/IdentificationProtocol.h"
+#include "Support/CoreHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+
+#include <memory>
+#include <string>
+
+namespace ProgramFixture
+{
+namespace ProgramSafesGridTest
+{
+constexpr char INTERFACE_BUILT[] = "UID Complete in:";
+constexpr char REBUILT[] = "Safes areas rebuilt: ";
+// Thirteen areas on a root over a line per type each way: (columns + 1) x
+// (rows + 1) cells each.
+constexpr int AREA_CELLS = 39 * 12 + 46 * 9 + 3 * 2 + 20 * 3 + 26 * 2 + 15 * 2 + 13 * 2 + 2 * 2 + 3 * 2 + 9 * 2 +
+                           2 * 2 + 2 * 20 + 2 * 34;
+constexpr const char *SOURCE = "Program Test Safes Grid Source";
+
+// Method 264 to the rack's identification with `monoMatrices` mono
+// matrices; the byte after the settings tells a show restore.
+void SetMixerConfiguration(cNameFinder &finder, UWORD identification, const cNetObject &source, UBYTE monoMatrices,
+                           bool showRestore)
+{
+    sMixerConfigurationSettings configuration = sMixerConfigurationSettings::Default();
+    configuration.mNumberOfMonoMatrices = monoMatrices;
+    const int length = sMixerConfigurationSettings::MESSAGE_LENGTH + 1;
+    cJTNetMessage message(length);
+    message.SetLength(UWORD(length));
+    const UWORD flagOffset = configuration.PackJTNetMessage(message, 0);
+    message.SetDataBufferUBYTE(showRestore ? 1 : 0, flagOffset);
+    message.mConnectionId = finder.GetConnectionId();
+    message.mDestination = identification;
+    message.mSource = source.GetHandle();
+    message.mMethod = IdentificationProtocol::M_RACK_SET_MIXER_CONFIGURATION;
+    SyscallSendMessage(message);
+}
+QByteArray Rebuilt()
+{
+    return QByteArray(REBUILT) + "13 areas, " + QByteArray::number(AREA_CELLS) + " cells";
+}
+} // namespace ProgramSafesGridTest
+
+// Twice on one home: each boot builds the areas once at start, whole, with
+// no error from the tree, and publishes none of it.
+TEST_F(KalixVantorProgram, TheUserInterfaceBuildsTheThirteenSafesAreasWithoutAnError)
+{
+    using namespace ProgramSafesGridTest;
+    for (int boot = 1; boot <= 2; ++boot)
+    {
+        SCOPED_TRACE(boot);
+        cRunningProgram program(KalixVantor());
+        ASSERT_TRUE(program.Running());
+        ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
+        {
+            cPeerUnit peer(mPort);
+            cNameFinder &finder = peer.Finder();
+            for (const char *name : {"cSafesModel Inputs", "cSafesModel Preamps", "cSafesModelManager"})
+                EXPECT_EQ(finder.Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
+        }
+        ASSERT_TRUE(program.Stop());
+        const QByteArray &output = program.Output();
+        EXPECT_EQ(output.count(REBUILT), 1) << output.constData();
+        EXPECT_EQ(output.count(Rebuilt()), 1);
+        for (const char *text : {"All cell not found", "CreateCell on non-leaf headers", "made already",
+                                 "Too many children", "Not a header of this area"})
+            EXPECT_FALSE(output.contains(text)) << text;
+        // The twins and the existence the configuration rules are named as
+        // not there yet, once each, and not as errors.
+        for (const char *left : {"static twins", "preamp twins", "main pans", "extra GPIO cells"})
+        {
+            const QByteArray line = QByteArray("Not built yet, left out of the safes areas: ") + left;
+            EXPECT_EQ(output.count(line), 1) << left;
+            EXPECT_FALSE(output.contains("ERROR: " + line)) << left;
+        }
+    }
+}
+
+// A second unit sets the rack's mixer configuration: the rack reconfigures,
+// the user interface follows and the safes areas are rebuilt over the same
+// keys, the same number of cells; a change that is part of a show restore
+// leaves them to the restore's own input configuration change.
+TEST_F(KalixVantorProgram, ANewMixerConfigurationRebuildsTheSafesAreas)
+{
+    using namespace ProgramSafesGridTest;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
+    ASSERT_TRUE(program.WaitForOutput(REBUILT));
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        const UWORD identification =
+            finder.Find(std::string("127.0.0.1/") + IdentificationProtocol::RACK_IDENTIFICATION_NAME);
+        ASSERT_NE(identification, INVALID_HANDLE);
+        std::unique_ptr<cListener> source;
+        {
+            cSyscallPollLocker lock;
+            source = std::make_unique<cListener>(SOURCE);
+            // First as part of a show restore, then as a change of its own:
+            // only the second rebuilds the tree.
+            SetMixerConfiguration(finder, identification, *source, 2, true);
+            SetMixerConfiguration(finder, identification, *source, 3, false);
+        }
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+            program.ReadFor(50);
+            return program.Output().count(REBUILT) >= 2;
+        })) << "the safes areas were not rebuilt for the new configuration";
+        cSyscallPollLocker lock;
+        source.reset();
+    }
+    ASSERT_TRUE(program.Stop());
+    const QByteArray &output = program.Output();
+    EXPECT_EQ(output.count(REBUILT), 2) << "at start and for the change, not for the show restore";
+    EXPECT_EQ(output.count(Rebuilt()), 2);
+    EXPECT_FALSE(output.contains("All cell not found"));
+}
+} // namespace ProgramFixture

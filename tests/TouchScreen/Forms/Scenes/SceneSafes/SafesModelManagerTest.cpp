@@ -1,0 +1,154 @@
+// The manager of the thirteen safes areas over their stand-in trees: the
+// areas in tab order with their names, every area built with its lattice
+// and its leaf cells filed, rebuilt by the holder's configuration signals
+// (not by a show restore). The editor screen over them is rendered with
+// the other screen cases.
+#include "TouchScreen/Forms/Scenes/SceneSafes/SafeTypes.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeHeader.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/UISceneSafeManager.h"
+
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+
+#include <memory>
+#include <vector>
+
+namespace SafesModelManagerTest
+{
+const char *const NAMES[] = {"Inputs",  "Mixes", "FX Units",    "FX Sends", "FX Returns", "DCAs",   "Mute Groups",
+                             "SoftKeys", "MIDI",  "Controllers", "Kiv6",     "Preamps",    "Other"};
+
+struct sTypes
+{
+    int columns;
+    int rows;
+};
+const sTypes TYPES[] = {{38, 11}, {45, 8}, {2, 1}, {19, 2}, {25, 1}, {14, 1}, {12, 1},
+                        {1, 1},   {2, 1},  {8, 1}, {1, 1},  {1, 19}, {1, 33}};
+
+// One spy per area on its cells.
+std::vector<std::unique_ptr<QSignalSpy>> SpyOnCells(const cSafesModelManager &manager)
+{
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    QQmlObjectListModel<cSafesModel> *models = manager.GetSafesModels();
+    for (int i = 0; i < models->count(); ++i)
+        spies.push_back(std::make_unique<QSignalSpy>(models->at(i), &cSafesModel::cellsChanged));
+    return spies;
+}
+int Rebuilt(const std::vector<std::unique_ptr<QSignalSpy>> &spies)
+{
+    int rebuilt = 0;
+    for (const auto &spy : spies)
+        rebuilt += spy->count() == 1 ? 1 : 0;
+    return rebuilt;
+}
+
+void RunEventLoop()
+{
+    for (int turn = 0; turn < 10; ++turn)
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST(SafesModelManager, HoldsTheThirteenAreasInTabOrderEachBuiltAndFiled)
+{
+    cSafesModelManager manager(nullptr);
+    QQmlObjectListModel<cSafesModel> *models = manager.GetSafesModels();
+    ASSERT_EQ(models->count(), 13);
+    EXPECT_EQ(models->parent(), &manager);
+    EXPECT_EQ(manager.GetSceneSafeManager()->parent(), &manager);
+    for (int i = 0; i < 13; ++i)
+    {
+        SCOPED_TRACE(NAMES[i]);
+        cSafesModel *model = models->at(i);
+        EXPECT_EQ(model->name(), NAMES[i]);
+        EXPECT_EQ(model->objectName(), QStringLiteral("cSafesModel ") + NAMES[i]);
+        EXPECT_EQ(model->shouldShow(), i != 11);
+        EXPECT_EQ(model->parent(), models);
+        // A root over a line per type each way: every pair of lines at any
+        // level has its cell.
+        EXPECT_EQ(model->cells().size(), (TYPES[i].columns + 1) * (TYPES[i].rows + 1));
+        ASSERT_NE(model->allNode(), nullptr);
+        EXPECT_TRUE(model->allNode()->isAllCell());
+        auto *columns = qobject_cast<cSceneSafeHeader *>(model->columns());
+        auto *rows = qobject_cast<cSceneSafeHeader *>(model->rows());
+        ASSERT_TRUE(columns && rows);
+        EXPECT_EQ(columns->ChildHeaders().size(), TYPES[i].columns);
+        EXPECT_EQ(rows->ChildHeaders().size(), TYPES[i].rows);
+    }
+    const cUISceneSafeManager &safes = *manager.GetSceneSafeManager();
+    // Number 0 of the last type each way, in a shown area and in the hidden
+    // one.
+    EXPECT_NE(safes.GetCell(MIX_COL_SOURCE_POINT, 0, MIX_ROW_MAIN, 0), nullptr);
+    EXPECT_NE(safes.GetCell(SOCKET_COL_PREAMP, 0, SOCKET_ROW_SURFACE_PX56_SLOT_4, 0), nullptr);
+    EXPECT_NE(safes.GetCell(OTHER_COL_COLUMN_1, 0, eOtherSafeRowType(32), 0), nullptr);
+    EXPECT_EQ(safes.GetCell(MIX_COL_SOURCE_POINT, 1, MIX_ROW_MAIN, 0), nullptr);
+    EXPECT_EQ(safes.GetCell(MIX_COL_SOURCE_POINT, 0, MIX_ROW_NONE, 0), nullptr);
+
+    // Made once: asked again, nothing is added.
+    manager.CreateModels();
+    EXPECT_EQ(models->count(), 13);
+}
+
+TEST(SafesModelManager, TheHoldersConfigurationSignalsRebuildEveryAreaButAShowRestoreDoesNot)
+{
+    cSafesModelManager manager(nullptr);
+    cUIManagerHolder *holder = cUIManagerHolder::Instance();
+    ASSERT_NE(holder, nullptr);
+    QQmlObjectListModel<cSafesModel> *models = manager.GetSafesModels();
+    std::vector<cSceneSafeCell *> alls;
+    for (int i = 0; i < models->count(); ++i)
+        alls.push_back(models->at(i)->allNode());
+
+    {
+        const auto spies = SpyOnCells(manager);
+        emit holder->MixerConfigurationChanged(true);
+        EXPECT_EQ(Rebuilt(spies), 0) << "a show restore rebuilds nothing";
+    }
+    {
+        const auto spies = SpyOnCells(manager);
+        emit holder->MixerConfigurationChanged(false);
+        EXPECT_EQ(Rebuilt(spies), 13);
+    }
+    {
+        const auto spies = SpyOnCells(manager);
+        emit holder->InputConfigurationChanged();
+        EXPECT_EQ(Rebuilt(spies), 13);
+    }
+    {
+        const auto spies = SpyOnCells(manager);
+        manager.MixerConfigChanged(true);
+        EXPECT_EQ(Rebuilt(spies), 0);
+        manager.InputConfigChanged();
+        EXPECT_EQ(Rebuilt(spies), 13);
+    }
+    RunEventLoop();
+    // The same keys each time: the same cells stay.
+    for (int i = 0; i < models->count(); ++i)
+        EXPECT_EQ(models->at(i)->allNode(), alls[size_t(i)]) << NAMES[i];
+}
+
+// The cells filed follow the state the user set over a rebuild.
+TEST(SafesModelManager, ARebuildKeepsWhatTheUserSetOnTheCells)
+{
+    cSafesModelManager manager(nullptr);
+    cUISceneSafeManager &safes = *manager.GetSceneSafeManager();
+    cSceneSafeCell *mute = safes.GetCell(INPUT_COL_MUTE, 0, INPUT_ROW_INPUTS_13_24, 0);
+    ASSERT_NE(mute, nullptr);
+    mute->setOnGS(cSceneSafeNode::On);
+    RunEventLoop();
+    manager.InputConfigChanged();
+    RunEventLoop();
+    EXPECT_EQ(safes.GetCell(INPUT_COL_MUTE, 0, INPUT_ROW_INPUTS_13_24, 0), mute);
+    EXPECT_EQ(mute->onGS(), cSceneSafeNode::On);
+    EXPECT_EQ(manager.GetSafesModels()->at(0)->allNode()->onGS(), cSceneSafeNode::Partial);
+}
+
+} // namespace SafesModelManagerTest
