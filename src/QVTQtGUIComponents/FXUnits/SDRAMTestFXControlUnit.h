@@ -8,6 +8,7 @@
 
 class cSDRAMTestFXControlUnit : public cFXControlUnitBase
 {
+    Q_OBJECT
 public:
     static constexpr int FX_UNIT_TYPE = 15;
 

@@ -8,6 +8,7 @@
 
 class cSDRAMTestV3FXControlUnit : public cFXControlUnitBase
 {
+    Q_OBJECT
 public:
     static constexpr int FX_UNIT_TYPE = 17;
 

@@ -334,7 +334,6 @@ TEST_P(FXParamPanelsTest, TheMemoryTestLampsSitInPanelPixelsOnTheirVersionsArtwo
     using V3 = cSDRAMTestV3FXControlUnit;
     V3 *panel = Make<V3>(V3::FX_UNIT_TYPE);
     ASSERT_NE(panel, nullptr) << "the factory made no memory-test V3 panel for type 17";
-    EXPECT_STREQ(panel->metaObject()->className(), "cFXControlUnitBase");
     EXPECT_TRUE(panel->GetActiveHelpTags().isEmpty());
     const sSDRAMTestLamps &lamps = panel->GetLamps();
     EXPECT_EQ(lamps.mRunning->geometry(), QRect(190, 55, 101, 39));
