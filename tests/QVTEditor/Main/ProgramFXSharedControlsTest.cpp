@@ -1,0 +1,149 @@
+// The controls every FX panel of the running program shares, as a second
+// unit on loopback meets them: an FX library of the model FX unit 1 runs,
+// stored on the surface's library file manager, is what the panel's
+// library scroller steps to when its driver moves, and the rack's FX
+// manager ends up holding that library's settings.
+#include "ProgramFixture.h"
+
+#include "JTNet/Core/ContinuousController.h"
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/FX/FXProgramDefine.h"
+#include "QVTCommon/Protocol/FXControlUnitProtocol.h"
+#include "QVTCommon/Protocol/FXManagerProtocol.h"
+#include "QVTCommon/Protocol/FXRackScreenProtocol.h"
+#include "QVTCommon/Protocol/LibraryFileManagerProtocol.h"
+#include "QVTCommon/Protocol/TouchScreenShellProtocol.h"
+#include "QVTCommon/Surface/LibraryData.h"
+#include "QVTQtGUIComponents/TouchScreenStates.h"
+#include "Constants/FXTypes.h"
+#include "Support/CoreHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ProgramFixture
+{
+namespace ProgramFXSharedControlsTestDetail
+{
+namespace C = FXControlUnitProtocol;
+namespace M = FXManagerProtocol;
+namespace LFMP = LibraryFileManagerProtocol;
+constexpr char LISTENER[] = "Program Test FX Shared Controls Listener";
+const std::string UNIT = "127.0.0.1/";
+const std::string SCREEN = UNIT + "Un ";
+constexpr char INTERFACE_BUILT[] = "UID Complete in:";
+constexpr int BUCKET_BRIGADE_TYPE = 32;
+constexpr int STORE_LIMIT_MS = 30000;
+
+std::string UnitName()
+{
+    return std::string(C::FX_SCREEN_HOST) + " " + GetFXUnitType(BUCKET_BRIGADE_TYPE).mName.toStdString();
+}
+
+// A whole bucket-brigade status named `name`, every value at its minimum.
+std::vector<UBYTE> Status(const char *name)
+{
+    const UWORD program = IFX_BUCKET_BRIGADE_DELAY;
+    std::vector<UBYTE> bytes(M::STATUS_LENGTH, 0);
+    bytes[M::STATUS_VERSION] = M::STATUS_VERSION_LATEST;
+    bytes[M::STATUS_PROGRAM_TYPE] = UBYTE(program >> 8);
+    bytes[M::STATUS_PROGRAM_TYPE + 1] = UBYTE(program & 0xFF);
+    std::snprintf(reinterpret_cast<char *>(&bytes[M::STATUS_NAME]), M::NAME_BYTES, "%s", name);
+    for (int i = 0; i < M::NUMBER_OF_VALUES; ++i)
+    {
+        const UWORD minimum = cFXProgramDefine::GetParameterType(program, ULONG(i)).mMin;
+        const int at = i < M::NUMBER_OF_VALUES / 2 ? M::STATUS_VALUES_0 + 2 * i
+                                                   : M::STATUS_VALUES_24 + 2 * (i - M::NUMBER_OF_VALUES / 2);
+        bytes[size_t(at)] = UBYTE(minimum >> 8);
+        bytes[size_t(at) + 1] = UBYTE(minimum & 0xFF);
+    }
+    return bytes;
+}
+
+std::vector<UBYTE> UserFXLibrary(const char *name, const std::vector<UBYTE> &status)
+{
+    cLibraryData library(QString::fromLatin1(name), LIBRARY_LOCATION_USER, LIBRARY_TYPE_FX);
+    library.AddLibraryData(QList<UBYTE>(status.begin(), status.end()), LIBRARY_OBJECT_FX_UNIT);
+    cJTNetMessage message;
+    library.PutLibraryInMessage(message, LFMP::P_USER_CREATE);
+    return std::vector<UBYTE>(message.GetDataBuffer(), message.GetDataBuffer() + message.GetLength());
+}
+
+bool HoldsName(const std::vector<UBYTE> &payload, const char *name)
+{
+    const size_t length = std::strlen(name);
+    return payload.size() >= size_t(M::STATUS_NAME) + length &&
+           std::memcmp(&payload[size_t(M::STATUS_NAME)], name, length) == 0;
+}
+} // namespace ProgramFXSharedControlsTestDetail
+
+TEST_F(KalixVantorProgram, TheLibraryScrollerRecallsTheStoredLibraryOfItsModelIntoTheFXManager)
+{
+    using namespace ProgramFXSharedControlsTestDetail;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        std::unique_ptr<cListener> listener;
+        {
+            cSyscallPollLocker lock;
+            listener = std::make_unique<cListener>(LISTENER, 4);
+        }
+        const UWORD keys = finder.Find(UNIT + TouchScreenShellProtocol::TFT_SWITCH_ROTARY_MANAGER_NAME);
+        ASSERT_NE(keys, INVALID_HANDLE);
+        finder.Send(keys, *listener, UWORD(TouchScreenShellProtocol::P_TFT_SWITCH_FIRST + TFT_SWITCH_FX), {1});
+        ASSERT_TRUE(cPeerUnit::WaitUntil(
+            [&] { return finder.Find(SCREEN + FXRackScreenProtocol::DIRECT_OUT_SOURCE_NAME) != INVALID_HANDLE; }))
+            << "the FX key built no FX rack screen";
+
+        char managerName[32];
+        std::snprintf(managerName, sizeof managerName, M::UNIT_NAME, 1);
+        const UWORD manager = finder.Find(UNIT + managerName);
+        ASSERT_NE(manager, INVALID_HANDLE);
+        finder.Send(manager, *listener, M::P_STATUS, Status("Loaded"));
+        char library[128];
+        std::snprintf(library, sizeof library, C::LIBRARY_DRIVER_FORMAT, UnitName().c_str(), 1);
+        ASSERT_TRUE(finder.Appears(SCREEN + library)) << "no bucket-brigade panel for FX unit 1";
+
+        // The library is stored after the panel was made: the scroller
+        // takes it from the library list's change.
+        const UWORD files = finder.Find(UNIT + LFMP::OBJECT_NAME);
+        ASSERT_NE(files, INVALID_HANDLE);
+        finder.Send(files, *listener, LFMP::P_USER_CREATE, UserFXLibrary("Scrolled Delay", Status("Scrolled In")));
+        ASSERT_TRUE(program.WaitForOutput("Library \"Scrolled Delay\" held in User", STORE_LIMIT_MS));
+
+        const UWORD driver = finder.Find(SCREEN + library);
+        ASSERT_NE(driver, INVALID_HANDLE);
+        bool recalled = false;
+        for (int attempt = 0; attempt < 20 && !recalled; ++attempt)
+        {
+            finder.Send(driver, *listener, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE,
+                        {UBYTE(attempt % 2 ? 0 : 0xFF), 0x80});
+            listener->Clear();
+            finder.Send(manager, *listener, M_ALL_GET_CURRENT_STORE, {});
+            recalled = cPeerUnit::WaitUntil(
+                [&] {
+                    for (const sReceived &r : listener->Received())
+                        if (HoldsName(r.mPayload, "Scrolled In"))
+                            return true;
+                    return false;
+                },
+                1000);
+        }
+        EXPECT_TRUE(recalled) << "the FX manager never took the library the scroller stepped to";
+        cSyscallPollLocker lock;
+        listener.reset();
+    }
+    program.ReadFor(300);
+    EXPECT_TRUE(program.Stop());
+    EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().constData();
+    EXPECT_FALSE(program.Output().contains("not wired: the FX library scroller")) << program.Output().constData();
+}
+} // namespace ProgramFixture
