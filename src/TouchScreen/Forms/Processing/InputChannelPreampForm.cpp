@@ -1,5 +1,7 @@
 #include "TouchScreen/Forms/Processing/InputChannelPreampForm.h"
 
+#include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
+
 #include "Constants/PopupButtons.h"
 #include "JTNet/Core/NetObject.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
