@@ -11,8 +11,12 @@ cNetworkConnectionCounter::cNetworkConnectionCounter(const cDiscoveryObjectBase 
     , cNetObject(objectName, 1)
 {
     qRegisterMetaType<UBYTE>("UBYTE");
-    RequestParameterLink(discovery.GetIdentificationObjectName(), IdentificationProtocol::P_RACK_NUMBER_OF_CONNECTIONS,
-                         objectName, PARAMETER_BASE, true, false);
+    // A counter may go before its link is made (a failure page replaced by
+    // the next one): an end not found drops the link rather than hold up
+    // every later one.
+    RequestOptionalParameterLink(discovery.GetIdentificationObjectName(),
+                                 IdentificationProtocol::P_RACK_NUMBER_OF_CONNECTIONS, objectName, PARAMETER_BASE, 1,
+                                 false);
 }
 
 cNetworkConnectionCounter::~cNetworkConnectionCounter() = default;
