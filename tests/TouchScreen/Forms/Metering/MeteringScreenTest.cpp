@@ -338,23 +338,31 @@ TEST_P(MeteringScreenTest, AReportedTypeIsPassedOnOnceAndOnlyAPickIsSent)
         other = std::make_unique<cListener>("Other Screen Mix Menu", 2);
     }
     const UWORD handle = other->GetHandle();
+    int listeners = 0;
+    {
+        cSyscallPollLocker lock;
+        listeners = menu->GetNumberOfInformListItems(M::P_MIX_METER_TYPE);
+    }
     SyscallSendMessage(MakeCoreMessage(
         LOCAL_CONNECTION_ID, menu->GetHandle(), handle, M_OBJECT_ADD_TO_INFORM_LIST,
         {UBYTE(LOCAL_CONNECTION_ID >> 8), UBYTE(LOCAL_CONNECTION_ID), UBYTE(handle >> 8), UBYTE(handle),
          UBYTE(M::P_MIX_METER_TYPE >> 8), UBYTE(M::P_MIX_METER_TYPE & 0xFF), UBYTE(M::P_MIX_METER_TYPE >> 8),
          UBYTE(M::P_MIX_METER_TYPE & 0xFF), 0, 0}));
     // The rack's report of type 12 is passed on to the other listener, and
-    // the list it moves sends nothing of its own.
+    // the list it moves sends nothing of its own. It is sent once the other
+    // listener is in the menu's list, so that one report is all there is.
     ASSERT_TRUE(cTouchScreenModel::Until([&] {
-        if (!other->ReceivedWithMethod(M::P_MIX_METER_TYPE).empty())
-            return true;
+        cSyscallPollLocker lock;
+        return menu->GetNumberOfInformListItems(M::P_MIX_METER_TYPE) > listeners;
+    }));
+    {
         cJTNetMessage message(1);
         message.mMethod = M::P_MIX_METER_TYPE;
         message.SetDataBufferUBYTE(12, 0);
         cSyscallPollLocker lock;
         menu->EntrypointMessage(message);
-        return false;
-    }));
+    }
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return !other->ReceivedWithMethod(M::P_MIX_METER_TYPE).empty(); }));
     ASSERT_TRUE(cTouchScreenModel::Until([&] { return menu->GetMixList()->CurrentIndex() == 2; }));
     for (int i = 0; i < 50; ++i)
         QCoreApplication::processEvents();
