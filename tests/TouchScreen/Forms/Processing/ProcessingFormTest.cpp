@@ -34,6 +34,9 @@
 #include <QtGlobal>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <memory>
 #include <vector>
 
@@ -433,8 +436,15 @@ TEST_F(ProcessingFormTest, VisibleTabsAreTheBookmarkCandidatesAndTheFilterPageTa
     mHolder->show();
     Select(Channel(INPUT_CHANNEL, 0));
     QCoreApplication::processEvents();
-    QStringList paths;
+    // The candidates come in the order the widgets are visited; read left to
+    // right they are the tabs as the bar shows them.
+    std::vector<sBookmarkCandidate> candidates;
     for (const sBookmarkCandidate &candidate : mForm->GetBookmarkCandidates())
+        candidates.push_back(candidate);
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const sBookmarkCandidate &a, const sBookmarkCandidate &b) { return a.mRect.x() < b.mRect.x(); });
+    QStringList paths;
+    for (const sBookmarkCandidate &candidate : candidates)
     {
         paths.append(candidate.mPath);
         EXPECT_TRUE(QRect(mForm->mapToGlobal(QPoint(0, 0)), mForm->size()).contains(candidate.mRect))
@@ -443,8 +453,10 @@ TEST_F(ProcessingFormTest, VisibleTabsAreTheBookmarkCandidatesAndTheFilterPageTa
         EXPECT_EQ(candidate.mChannelSpecific, candidate.mPath != QLatin1String("Bank"))
             << candidate.mPath.toStdString();
     }
-    EXPECT_EQ(paths, (QStringList{"Bank", "Overview", "Preamp", "Filter", "Gate", "InsertA", "PEQ", "Comp", "InsertB",
-                                  "Delay"}));
+    // The PEQ and compressor tabs stand in the channel's processing order.
+    const bool peqFirst = mForm->GetChannelPEQComp();
+    EXPECT_EQ(paths, (QStringList{"Bank", "Overview", "Preamp", "Filter", "Gate", "InsertA", peqFirst ? "PEQ" : "Comp",
+                                  peqFirst ? "Comp" : "PEQ", "InsertB", "Delay"}));
     // The bar keeps the larger of its minimum and maximum heights.
     EXPECT_EQ(mForm->GetTabBar()->height(), 36);
 
