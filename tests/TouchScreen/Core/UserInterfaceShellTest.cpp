@@ -49,6 +49,8 @@
 #include "Support/QtPrinters.h"
 #include "DialogPeers.h"
 
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -91,6 +93,8 @@ protected:
         mMCAActivation.reset(new cListener(SurfaceObjectNames::MCA_ACTIVATION_MANAGER, 28));
         mEcho.reset(new cScreenStateEcho());
         mOtherScreen.reset(new cListener(TouchScreenShellProtocol::PROCESSING_SCREEN_STATE_NAME, 1));
+        // The local metering repeater the pages' meters link to.
+        mMeteringRepeater.reset(new cListener(RTAControlProtocol::METERING_REPEATER_NAME, 0x2000));
         RequestParameterLink(SurfaceServicesProtocol::SCREEN_STATE_ECHO_NAME, 0x1000,
                              TouchScreenShellProtocol::PROCESSING_SCREEN_STATE_NAME, 0x1000, false, true);
     }
@@ -107,6 +111,7 @@ protected:
             mMCAActivation.reset();
             mEcho.reset();
             mOtherScreen.reset();
+            mMeteringRepeater.reset();
         }
         cUIManagerHolder::DeleteInstance();
         mCore.reset();
@@ -174,6 +179,7 @@ protected:
     std::unique_ptr<cListener> mMCAActivation;
     tNetObjectPtr<cScreenStateEcho> mEcho;
     std::unique_ptr<cListener> mOtherScreen;
+    std::unique_ptr<cListener> mMeteringRepeater;
     std::unique_ptr<cUserInterfaceDialog> mDialog;
 };
 
