@@ -78,7 +78,7 @@ bool LastIs(cListener &listener, UWORD method, const std::vector<UBYTE> &value)
 {
     if (::testing::AssertionResult sent = SendTo(finder, LeftBank(), B::BANK_PARAM_LAYER, {layer}, listener); !sent)
         return sent;
-    if (!cPeerUnit::WaitUntil([&] { return LastIs(listener, LEFT_LAYER, {layer}); }, 10000))
+    if (!cPeerUnit::WaitUntil([&] { return LastIs(listener, LEFT_LAYER, {layer}); }, START_LIMIT_MS))
         return ::testing::AssertionFailure() << "the left bank never took layer " << int(layer);
     return ::testing::AssertionSuccess();
 }
@@ -90,7 +90,7 @@ bool LastIs(cListener &listener, UWORD method, const std::vector<UBYTE> &value)
                              std::make_pair(B::PARAM_SELECTED_MIX, std::vector<UBYTE>{UBYTE(DCA_CHANNEL), DCA, 0})})
         if (::testing::AssertionResult sent = SendTo(finder, B::OBJECT_NAME, step.first, step.second, listener); !sent)
             return sent;
-    if (!cPeerUnit::WaitUntil([&] { return LastIs(listener, LEFT_SPILT, {1}); }, 20000))
+    if (!cPeerUnit::WaitUntil([&] { return LastIs(listener, LEFT_SPILT, {1}); }, START_LIMIT_MS))
         return ::testing::AssertionFailure() << "the DCA never spilled onto the left bank";
     if (::testing::AssertionResult sent = SendTo(finder, B::OBJECT_NAME, B::PARAM_SPILL_ACTIVE, {0}, listener); !sent)
         return sent;
