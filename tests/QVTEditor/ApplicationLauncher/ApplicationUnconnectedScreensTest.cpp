@@ -154,6 +154,12 @@ sSeen RunRetargetPasses(eTarget target)
             if (seen.mConnected || application == nullptr ||
                 application->GetTouchscreenApplicationState() != TSAS_CONNECTED || !SurfaceTargetKnown())
                 return;
+            // The connected screens take the connecting page's place once the
+            // user profiles are in; a failure page shown before then would go
+            // with it, and the target chosen on it with the page.
+            auto *connectedDialog = qobject_cast<cUserInterfaceDialog *>(application->GetUserInterfaceDialog());
+            if (connectedDialog == nullptr || connectedDialog->GetMainWidget() == nullptr)
+                return;
             seen.mConnected = true;
             // What the application's state 5 asks of the program, twice: the
             // second page takes the first one's place and counter name.
