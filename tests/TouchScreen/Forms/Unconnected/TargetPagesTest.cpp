@@ -11,6 +11,7 @@
 #include "QVTQtGUIComponents/QVTListboxWidget.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "Support/PermissionProfiles.h"
 #include "Support/QtPrinters.h"
 #include "TouchScreen/Forms/IPKeyboardForm.h"
 #include "TouchScreen/Forms/Setup/UnitListItem.h"
@@ -222,6 +223,25 @@ TEST_F(TargetPages, AVirtualRackTargetLeavesThePageReadOnly)
     for (QWidget *control : std::initializer_list<QWidget *>{page->GetHostButton(), page->GetUnitList(),
                                                              page->GetApplyButton(), page->GetCancelButton()})
         EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+}
+
+TEST_F(TargetPages, AUserWithoutTheConfigurationPermissionCannotRetargetTheRack)
+{
+    ASSERT_TRUE(StartSurface());
+    std::unique_ptr<cPermissionProfiles> profiles;
+    {
+        cSyscallPollLocker lock;
+        profiles = std::make_unique<cPermissionProfiles>();
+    }
+    cSelectTargetVodAzuvFormParent *parent = OpenVodAzuvPage();
+    cPermissionBlockingWidget *cover = parent->GetPermissionOverlay();
+    ASSERT_NE(cover, nullptr);
+    EXPECT_EQ(cover->GetPermission(), PERMISSION_4_CONFIGURATION);
+    EXPECT_FALSE(cover->IsBlocking()) << "nobody logged in holds every permission";
+    profiles->Refuse({PERMISSION_4_CONFIGURATION});
+    EXPECT_TRUE(Settled([&] { return cover->IsBlocking(); }));
+    EXPECT_TRUE(cover->isVisible());
+    profiles.reset();
 }
 
 TEST_F(TargetPages, TheTwoVariantsOfTheRackPage)
