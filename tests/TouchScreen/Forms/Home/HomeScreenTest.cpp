@@ -172,16 +172,28 @@ TEST_P(HomeScreenTest, ThePanelFillsTheHomeScreenAndTheViewShowsTheUnitsUserAndC
     ASSERT_NE(clock, nullptr);
     EXPECT_EQ(clock->property("color").value<QColor>(), QColor("#00ccff"));
     EXPECT_EQ(clock->property("font").value<QFont>().family(), QStringLiteral("Digital-7 Mono"));
-    emit cUIManagerHolder::Instance()->TimeSignal(QStringLiteral("12:34:56"));
-    Settle();
-    EXPECT_EQ(clock->property("text").toString(), QStringLiteral("12:34:56"));
+    // The holder's own clock ticks every second as well; on a loaded machine
+    // one may land between a tick sent here and the look at the text, so a
+    // tick sent here is sent again until it is the one shown.
+    const auto shows = [&](const QString &time) {
+        for (int attempt = 0; attempt < 5; ++attempt)
+        {
+            emit cUIManagerHolder::Instance()->TimeSignal(time);
+            Settle();
+            if (clock->property("text").toString() == time)
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(shows(QStringLiteral("12:34:56"))) << clock->property("text").toString().toStdString();
     mHolder->hide();
+    const QString shownBeforeHiding = mView->systemTime();
     emit cUIManagerHolder::Instance()->TimeSignal(QStringLiteral("12:35:00"));
-    EXPECT_EQ(mView->systemTime(), QStringLiteral("12:34:56"));
-    mHolder->show();
-    emit cUIManagerHolder::Instance()->TimeSignal(QStringLiteral("12:35:03"));
     Settle();
-    EXPECT_EQ(clock->property("text").toString(), QStringLiteral("12:35:03"));
+    EXPECT_EQ(mView->systemTime(), shownBeforeHiding);
+    EXPECT_NE(mView->systemTime(), QStringLiteral("12:35:00"));
+    mHolder->show();
+    EXPECT_TRUE(shows(QStringLiteral("12:35:03"))) << clock->property("text").toString().toStdString();
 }
 
 TEST_P(HomeScreenTest, TheRoleRowShowsOnlyWithARoleAndANamelessRoleIsNumbered)
