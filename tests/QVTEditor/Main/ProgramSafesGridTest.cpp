@@ -77,14 +77,14 @@ TEST_F(KalixVantorProgram, TheUserInterfaceBuildsTheThirteenSafesAreasWithoutAnE
         for (const char *text : {"All cell not found", "CreateCell on non-leaf headers", "made already",
                                  "Too many children", "Not a header of this area"})
             EXPECT_FALSE(output.contains(text)) << text;
-        // The twins and the existence the configuration rules are named as
-        // not there yet, once each, and not as errors.
+        // The twins and the existence the configuration rules are made:
+        // none of them is named as left out.
         for (const char *left : {"static twins", "preamp twins", "main pans", "extra GPIO cells"})
         {
             const QByteArray line = QByteArray("Not built yet, left out of the safes areas: ") + left;
-            EXPECT_EQ(output.count(line), 1) << left;
-            EXPECT_FALSE(output.contains("ERROR: " + line)) << left;
+            EXPECT_EQ(output.count(line), 0) << left;
         }
+        EXPECT_FALSE(output.contains("Not built yet, left out of the safes areas"));
     }
 }
 
