@@ -289,6 +289,23 @@ TEST_F(SceneSafePreampTwins, EachReportRepairsOnceHoweverOftenTheTwinsAreSet)
     EXPECT_EQ(taken, 2);
 }
 
+// A rebuild adopts the cells it keeps, which takes them out of the twin
+// sets; the twins set afterwards hold each of them once again.
+TEST_F(SceneSafePreampTwins, ACellKeptByARebuildFollowsItsSocketOnceAgain)
+{
+    Patch(3, SOURCE_STAGEBOX_INPUT, 2);
+    Twin();
+    Preamp(3)->markOrphaned();
+    Preamp(3)->adopt();
+    EXPECT_FALSE(RackSocket(2)->twins().contains(Preamp(3)));
+    Twin();
+    Twin();
+    EXPECT_EQ(RackSocket(2)->twins().size(), 1);
+    EXPECT_TRUE(RackSocket(2)->twins().contains(Preamp(3)));
+    RackSocket(2)->setOnRF(cSceneSafeNode::On);
+    EXPECT_EQ(Preamp(3)->onRF(), cSceneSafeNode::On);
+}
+
 TEST_F(SceneSafePreampTwins, AMixWithoutAProxyIsTracedAndAMonoMixHasNoRightExternalInput)
 {
     cTraceCollector traces;
