@@ -8,6 +8,7 @@
 
 #include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/InputConfigurationSettings.h"
+#include "QVTCommon/Protocol/OptionCardProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/ActiveInputChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
@@ -16,9 +17,11 @@
 #include "QVTCommon/TouchScreen/UIManagers/Socket.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketProxy.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketProxyList.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
 #include "Support/CoreHarness.h"
 #include "Support/MixerConfigurations.h"
 #include "Support/TraceCollector.h"
@@ -261,6 +264,65 @@ TEST_F(SceneSafePreampTwins, ARemoteBoxSocketsCellFollowsItsPresence)
     EXPECT_TRUE(Preamp(3)->exists());
     socket->setOnGS(cSceneSafeNode::On);
     EXPECT_EQ(Preamp(3)->onGS(), cSceneSafeNode::On);
+}
+
+// A socket a channel's preamp safe cannot follow: the surface's own digital
+// inputs, and an I/O port's inputs on a card that is neither a Dante card
+// nor a remote I/O box link, even where they carry a converter bypass.
+TEST_F(SceneSafePreampTwins, SocketsAChannelCannotFollowLeaveItsCellUnpairedAndAbsent)
+{
+    Patch(3, SOURCE_STAGEBOX_INPUT, 2);
+    Twin();
+    ASSERT_EQ(Preamp(3)->uniqueTwin(), RackSocket(2));
+
+    mSockets->GetInputSockets(cSocket::LOC_SURFACE_LOCAL).at(8)->setExists(true);
+    cSocketProxy *digital = mSocketProxies->GetInputSockets(cSocket::LOC_SURFACE_LOCAL)->At(8);
+    ASSERT_TRUE(digital->HasSRCBypass());
+    ASSERT_TRUE(digital->IsSurfaceLocalDigitalSocket());
+    mManager.PairPreampWithChannel(digital, Preamp(3));
+    EXPECT_EQ(Preamp(3)->uniqueTwin(), nullptr);
+    EXPECT_FALSE(Preamp(3)->exists());
+    EXPECT_FALSE(RackSocket(2)->twins().contains(Preamp(3)));
+    EXPECT_TRUE(RackSocket(2)->exists()) << "the channel's cell does not reach the socket's";
+
+    // Rack I/O port A; while no card is known its sockets count as a remote
+    // box's, which a channel follows.
+    auto *portCell = new tSocketCell(nullptr, nullptr, true, &mOwner);
+    mManager.RegisterCell(SOCKET_COL_PREAMP, 0, SOCKET_ROW_VODAZUV_IO_PORT_1, 0, portCell);
+    cSocketProxy *port = mSocketProxies->GetInputSockets(cSocket::LOC_VODAZUV_IO_PORT_A)->At(0);
+    mManager.PairPreampWithChannel(port, Preamp(3));
+    EXPECT_EQ(Preamp(3)->uniqueTwin(), portCell);
+
+    std::unique_ptr<cListener> rack;
+    std::unique_ptr<cListener> surface;
+    tNetObjectPtr<cUIOptionCardManager> cards;
+    {
+        cSyscallPollLocker lock;
+        rack.reset(new cListener(OptionCardProtocol::RACK_DISCOVERY_NAME, 1));
+        surface.reset(new cListener(OptionCardProtocol::SURFACE_DISCOVERY_NAME, 1));
+        cards.reset(new cUIOptionCardManager);
+    }
+    cUIManagerHolder::Instance()->SetSocketManager(mSockets.get());
+    cUIManagerHolder::Instance()->SetOptionCardManager(cards.get());
+    cards->OptionCardIDReceived(0, 29); // two AES inputs
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(port->HasSRCBypass());
+    ASSERT_FALSE(port->IsStrondSocket());
+    ASSERT_FALSE(port->IsDanteSocket());
+    mManager.PairPreampWithChannel(port, Preamp(3));
+    EXPECT_EQ(Preamp(3)->uniqueTwin(), nullptr);
+    EXPECT_FALSE(Preamp(3)->exists());
+    EXPECT_FALSE(portCell->twins().contains(Preamp(3)));
+
+    cUIManagerHolder::Instance()->SetOptionCardManager(nullptr);
+    cUIManagerHolder::Instance()->SetSocketManager(nullptr);
+    {
+        cSyscallPollLocker lock;
+        cards.reset();
+        rack.reset();
+        surface.reset();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // However often the twins are set, each report of a channel re-pairs it
