@@ -266,6 +266,22 @@ TEST_F(SceneSafePreampTwins, ARemoteBoxSocketsCellFollowsItsPresence)
     EXPECT_EQ(Preamp(3)->onGS(), cSceneSafeNode::On);
 }
 
+// A socket whose area has no cell for it (the rack's ninth socket here):
+// the channel's cell is let go of the socket it followed before, whose cell
+// keeps its existence.
+TEST_F(SceneSafePreampTwins, ASocketWithoutACellLetsTheChannelsCellGoOfItsOldSocket)
+{
+    Patch(3, SOURCE_STAGEBOX_INPUT, 2);
+    Twin();
+    ASSERT_EQ(Preamp(3)->uniqueTwin(), RackSocket(2));
+    Patch(3, SOURCE_STAGEBOX_INPUT, 8);
+    ASSERT_EQ(mManager.GetCell(SOCKET_COL_PREAMP, 0, SOCKET_ROW_VODAZUV_ANALOGUE, 8), nullptr);
+    EXPECT_EQ(Preamp(3)->uniqueTwin(), nullptr);
+    EXPECT_FALSE(Preamp(3)->exists());
+    EXPECT_FALSE(RackSocket(2)->twins().contains(Preamp(3)));
+    EXPECT_TRUE(RackSocket(2)->exists());
+}
+
 // A socket a channel's preamp safe cannot follow: the surface's own digital
 // inputs, and an I/O port's inputs on a card that is neither a Dante card
 // nor a remote I/O box link, even where they carry a converter bypass.
