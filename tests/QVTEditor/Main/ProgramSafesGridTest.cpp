@@ -4,6 +4,7 @@
 // mixer configuration that a second unit gives the rack rebuilds them. The
 // tree is the user interface's own: no net object of it is published.
 #include "ProgramFixture.h"
+#include "ProgramSafesPeer.h"
 
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
@@ -29,23 +30,13 @@ constexpr int AREA_CELLS = 39 * 12 + 46 * 9 + 3 * 2 + 20 * 3 + 26 * 2 + 15 * 2 +
                            2 * 2 + 2 * 20 + 2 * 34;
 constexpr const char *SOURCE = "Program Test Safes Grid Source";
 
-// Method 264 to the rack's identification with `monoMatrices` mono
-// matrices; the byte after the settings tells a show restore.
+// The rack's default configuration with `monoMatrices` mono matrices.
 void SetMixerConfiguration(cNameFinder &finder, UWORD identification, const cNetObject &source, UBYTE monoMatrices,
                            bool showRestore)
 {
     sMixerConfigurationSettings configuration = sMixerConfigurationSettings::Default();
     configuration.mNumberOfMonoMatrices = monoMatrices;
-    const int length = sMixerConfigurationSettings::MESSAGE_LENGTH + 1;
-    cJTNetMessage message(length);
-    message.SetLength(UWORD(length));
-    const UWORD flagOffset = configuration.PackJTNetMessage(message, 0);
-    message.SetDataBufferUBYTE(showRestore ? 1 : 0, flagOffset);
-    message.mConnectionId = finder.GetConnectionId();
-    message.mDestination = identification;
-    message.mSource = source.GetHandle();
-    message.mMethod = IdentificationProtocol::M_RACK_SET_MIXER_CONFIGURATION;
-    SyscallSendMessage(message);
+    ProgramSafesPeer::SetMixerConfiguration(finder, identification, source, configuration, showRestore);
 }
 QByteArray Rebuilt()
 {
@@ -77,14 +68,14 @@ TEST_F(KalixVantorProgram, TheUserInterfaceBuildsTheThirteenSafesAreasWithoutAnE
         for (const char *text : {"All cell not found", "CreateCell on non-leaf headers", "made already",
                                  "Too many children", "Not a header of this area"})
             EXPECT_FALSE(output.contains(text)) << text;
-        // The twins and the existence the configuration rules are named as
-        // not there yet, once each, and not as errors.
+        // The twins and the existence the configuration rules are made:
+        // none of them is named as left out.
         for (const char *left : {"static twins", "preamp twins", "main pans", "extra GPIO cells"})
         {
             const QByteArray line = QByteArray("Not built yet, left out of the safes areas: ") + left;
-            EXPECT_EQ(output.count(line), 1) << left;
-            EXPECT_FALSE(output.contains("ERROR: " + line)) << left;
+            EXPECT_EQ(output.count(line), 0) << left;
         }
+        EXPECT_FALSE(output.contains("Not built yet, left out of the safes areas"));
     }
 }
 

@@ -50,7 +50,9 @@ enum eInputSafeColumnType
     INPUT_COL_NAME_AND_COLOUR = 37,
 };
 
-enum eInputSafeRowType
+// 32 bits wide: the grouping of a number no input has (255 gives 21) is a
+// value of the type, not undefined behaviour.
+enum eInputSafeRowType : int
 {
     INPUT_ROW_INPUTS_1_12 = 0,
     INPUT_ROW_INPUTS_13_24 = 1,

@@ -32,7 +32,8 @@ public:
     {
         return GetLeaf<tColumnHeader>(mColumnHeaders, std::move(displayName), std::move(name), type, number);
     }
-    tColumnHeader *GetColumnGroupHeader(QString displayName, QString name, const NodeList &children)
+    // The children go by value, as the models build them in place.
+    tColumnHeader *GetColumnGroupHeader(QString displayName, QString name, NodeList children)
     {
         return GetGroup<tColumnHeader>(mColumnHeaders, std::move(displayName), std::move(name), children);
     }
@@ -40,7 +41,7 @@ public:
     {
         return GetLeaf<tRowHeader>(mRowHeaders, std::move(displayName), std::move(name), type, number);
     }
-    tRowHeader *GetRowGroupHeader(QString displayName, QString name, const NodeList &children)
+    tRowHeader *GetRowGroupHeader(QString displayName, QString name, NodeList children)
     {
         return GetGroup<tRowHeader>(mRowHeaders, std::move(displayName), std::move(name), children);
     }

@@ -23,6 +23,8 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/SoftKeySafesModel.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/UISceneSafeManager.h"
 
+#include <QSet>
+
 // The list first, so that the areas (its children) go before the manager
 // they are filed in.
 cSafesModelManager::cSafesModelManager(QObject *parent)
@@ -71,15 +73,25 @@ void cSafesModelManager::Reconfigure(const sMixerConfigurationSettings &configur
 {
     mSceneSafeManager->MixerConfigChanged(configuration);
     int cells = 0;
+    int kept = 0;
     for (int i = 0; i < mSafesModels->count(); ++i)
     {
         cSafesModel *model = mSafesModels->at(i);
+        // The cells a rebuild drops go later, so none of the new ones can
+        // take an old one's address.
+        QSet<cSceneSafeCell *> before;
+        for (cSceneSafeCell *cell : model->cells())
+            before.insert(cell);
         model->Rebuild(channels, surface);
-        cells += model->cells().size();
+        const CellModel after = model->cells();
+        cells += after.size();
+        for (cSceneSafeCell *cell : after)
+            kept += before.contains(cell) ? 1 : 0;
     }
     // Rare (a configuration change), and what a support log needs to tell a
-    // tree that was never rebuilt from one that was.
-    TRACE("Safes areas rebuilt: %d areas, %d cells", mSafesModels->count(), cells);
+    // tree that was never rebuilt from one that was, and one whose cells
+    // (and the safes the user set on them) were kept from one made anew.
+    TRACE("Safes areas rebuilt: %d areas, %d cells, %d kept", mSafesModels->count(), cells, kept);
     mSceneSafeManager->SetStaticTwins();
     if (sockets != nullptr)
         mSceneSafeManager->SetDynamicTwins(channels, *sockets);

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/TouchScreen/UIManagers/Socket.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/DCASafeTypes.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/DynamicsSafeTypes.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/FXReturnSafeTypes.h"
@@ -33,7 +34,9 @@
 #include <utility>
 #include <vector>
 
+class cChannelProxy;
 class cChannelProxyManager;
+class cSocketProxy;
 class cSocketProxyManager;
 
 class cUISceneSafeManager : public QObject
@@ -113,14 +116,38 @@ public:
             row->erase(entry);
     }
 
-    // Run after every rebuild of the areas, over the cells just filed: the
-    // twins of cells that stand for one setting in two areas, the preamp
-    // twins that follow the patching, the main pans and the GPIO cells that
-    // do not exist.
+    // Run after every rebuild of the areas, over the cells just filed, in
+    // this order.
+    // Pairs the cells that stand for one setting in two areas: a send seen
+    // from its source and from its destination, a DCA or mute group
+    // membership seen from the member and from the group. The counts come
+    // from the stored configuration; a pair with a cell missing is skipped.
     void SetStaticTwins();
+    // Ties every channel's preamp cells to the cell of the socket that feeds
+    // it, sets the stereo image and socket cells that exist, and follows
+    // later patching and preamp changes (each signal connected once however
+    // often this runs).
     void SetDynamicTwins(const cChannelProxyManager &channels, const cSocketProxyManager &sockets);
+    // A main's pan cell exists on a stereo main's left half only.
     void UpdateMainPans(const cChannelProxyManager &channels, const sMixerConfigurationSettings &configuration);
+    // Controllers 9 to 16 have no GPIO units.
     void HideExtraGPIOs();
+
+    // Each becomes the other's paired twin; nothing when either is null.
+    void PairCells(cSceneSafeCell *a, cSceneSafeCell *b);
+    // The channel's preamp cell follows the socket's cell and takes its
+    // flags, or, for a socket that cannot carry a preamp safe, is unpaired
+    // and does not exist.
+    void PairPreampWithChannel(cSocketProxy *socket, cSceneSafeCell *channelCell);
+    void UpdateInputChannelPreampTwin(cChannelProxy *channel);
+    void UpdateMixChannelPreampTwin(cChannelProxy *channel);
+    // The socket's cell exists while the socket can carry a preamp safe.
+    void UpdateSocketPreamp(cSocketProxy *socket);
+
+    // The sockets row type of the socket `number` at `location`, and through
+    // `index` its row index. SOCKET_ROW_NONE, traced and with `index` left
+    // alone, for a socket that has no preamp row.
+    static eSocketSafeRowType GetRowTypeAndOffset(cSocket::eSocketLocation location, int number, UBYTE &index);
 
     // Keeps a copy: every traversal from now on follows it.
     void MixerConfigChanged(const sMixerConfigurationSettings &configuration);
@@ -134,7 +161,25 @@ public:
     static eMixSafeRowType GetMixTypeAndOffset(UBYTE mix, UBYTE &number,
                                                const sMixerConfigurationSettings &configuration);
 
+public slots:
+    // For the channel or socket proxy that sent the signal.
+    void UpdateInputChannelPreampTwinSlot();
+    void UpdateMixChannelPreampTwinSlot();
+    void UpdateSocketPreampSlot();
+
 private:
+    // A cell goes its own way again: out of the twin set that held it,
+    // unpaired, not existing.
+    static void Unpair(cSceneSafeCell *cell);
+    // The sends of the inputs and FX returns, and those between mixes.
+    int PairChannelSends();
+    int PairMixSends();
+    // The members of each DCA, or of each mute group, with the cells of the
+    // members' own areas that show the same membership.
+    template <typename GroupColumnType, typename GroupRowType>
+    int PairGroupMembers(int groups, eInputSafeColumnType inputColumn, eFXReturnSafeColumnType fxReturnColumn,
+                         eMixSafeColumnType mixColumn, eFXSendSafeColumnType fxSendColumn);
+
     template <typename T, typename Tuple>
     struct sHolds;
     template <typename T, typename... Types>

@@ -5,7 +5,12 @@
 // node asks of another coalesced into one posted event per flag.
 #include "SafesArea.h"
 
+#include "TouchScreen/Forms/Scenes/SceneSafes/DynamicsSafesModel.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/NodeManager.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/UISceneSafeManager.h"
+
+#include "QVTCommon/Surface/SurfaceHardwareDiscoveryBase.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelProxy.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeCellImpl.h"
 
 #include <gtest/gtest.h>
@@ -206,5 +211,34 @@ TEST_F(NodeManager, ACellOfTheAreasHeadersReadsThemBack)
     EXPECT_EQ(cell.columnHeader(), column);
     EXPECT_EQ(cell.rowHeader(), row);
     EXPECT_EQ(HashHeaderPair(cell.columnHeader(), cell.rowHeader()), "3,2;|2,7;");
+}
+
+// An area of one column: its root is a group over that column, keyed apart
+// from it, so the pool never hands the column back as the root. Both are
+// the same objects after a rebuild.
+TEST(NodeManagerAreas, AOneColumnAreasRootIsAGroupKeyedApartFromItsColumn)
+{
+    cUISceneSafeManager manager(nullptr);
+    cDynamicsSafesModel area(&manager, nullptr);
+    cChannelProxyManager channels(nullptr, sMixerConfigurationSettings());
+    cSurfaceHardwareDiscoveryBase surface;
+    area.Rebuild(channels, surface);
+    auto *root = qobject_cast<cSceneSafeHeader *>(area.columns());
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->ChildHeaders().size(), 1);
+    cSceneSafeHeader *column = root->ChildHeaders().first();
+    EXPECT_EQ(root->hash(), "_0,0;");
+    EXPECT_EQ(column->hash(), "0,0;");
+    EXPECT_NE(root, column);
+    EXPECT_TRUE(root->hasChildren());
+    EXPECT_FALSE(column->hasChildren());
+
+    area.Rebuild(channels, surface);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(area.columns(), root);
+    ASSERT_EQ(root->ChildHeaders().size(), 1);
+    EXPECT_EQ(root->ChildHeaders().first(), column);
+    EXPECT_FALSE(root->isOrphaned());
+    EXPECT_FALSE(column->isOrphaned());
 }
 } // namespace NodeManagerTest
