@@ -1,7 +1,8 @@
-// The pinch-zoom item in a real Qt Quick window, fed by touch-screen
-// events: what it leaves to the child under the finger, the axis lock, the
-// pinch past the limit and the settle back, the tap that zooms in and the
-// rests of narrow and wide content.
+// The pinch-zoom item in a real Qt Quick window, fed by touch-screen,
+// mouse and wheel events: what it leaves to the child under the finger or
+// the pointer, the axis lock, the pinch past the limit and the settle back,
+// the tap that zooms in, the rests of narrow and wide content, the wheel's
+// steps and the values a new item starts with.
 #include "QVTQtGUIComponents/QuickPinchZoom.h"
 
 #include "Support/QtPrinters.h"
