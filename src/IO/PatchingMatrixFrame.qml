@@ -29,7 +29,8 @@ Item {
     readonly property Item columnHeaderSurface: columnHeaderContent
     readonly property Item rowHeaderSurface: rowHeaderContent
 
-    function zoomTo(z) { pinch.zoom = z }
+    // The fixed zoom steps animate there about the middle of the view.
+    function zoomTo(z) { pinch.zoomTo(z) }
     // The matrix closes an open question when its rows are built again.
     function close() { confirmPopup.hideMessage() }
 

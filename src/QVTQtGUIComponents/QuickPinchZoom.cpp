@@ -2,13 +2,11 @@
 
 #include "JTNet/Core/Trace.h"
 
-#include <QGuiApplication>
 #include <QMouseEvent>
-#include <QParallelAnimationGroup>
+#include <QQuickWindow>
 #include <QPropertyAnimation>
 #include <QSequentialAnimationGroup>
 #include <QTouchDevice>
-#include <QStyleHints>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -16,9 +14,9 @@
 
 namespace QuickPinchZoom
 {
-// One wheel notch (120 eighths of a degree) changes the zoom by this much.
-constexpr double ZOOM_PER_NOTCH = 0.05;
-
+// A wheel delta in eighths of a degree becomes this much zoom: 120 a notch,
+// so 0.125 a notch.
+constexpr double WHEEL_DELTA_PER_ZOOM = 960.0;
 // A finger that has moved this far (|dx| + |dy|) pans instead of tapping.
 constexpr double DRAG_DISTANCE = 20.0;
 // The axis lock lets go once the sideways distance reaches half the main
@@ -27,6 +25,25 @@ constexpr double AXIS_LOCK_LIMIT = 60.0;
 // Zoomed out below this, a tap zooms in to it.
 constexpr double TAP_ZOOM = 0.4;
 constexpr int SETTLE_MS = 200;
+// The touch point that stands for the mouse.
+constexpr int MOUSE_POINT_ID = -1;
+// The grid pitch at a scaling of 1, until the screens' cell size is known.
+constexpr int UNSCALED_CELL_SIZE = 50;
+
+int (*gScreenCellSizeSource)() = nullptr;
+
+int ScreenCellSize()
+{
+    if (gScreenCellSizeSource == nullptr)
+    {
+        static bool told = false;
+        if (!told)
+            TRACE("not wired: the screens' cell size for the zoom items");
+        told = true;
+        return UNSCALED_CELL_SIZE;
+    }
+    return gScreenCellSizeSource();
+}
 
 double Clamped(double value, double low, double high)
 {
@@ -57,300 +74,57 @@ double Deviation(const QList<QPointF> &points)
     return deviation;
 }
 
-bool IsMouseFromTouch(const QEvent *event)
-{
-    switch (event->type())
-    {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseMove:
-        return static_cast<const QMouseEvent *>(event)->source() != Qt::MouseEventNotSynthesized;
-    default:
-        return false;
-    }
-}
-
 double Manhattan(const QPointF &point)
 {
     return std::abs(point.x()) + std::abs(point.y());
 }
 } // namespace QuickPinchZoom
 
-cQuickPinchZoom::cQuickPinchZoom(QQuickItem *parent) : QQuickItem(parent)
+cQuickPinchZoom::cQuickPinchZoom(QQuickItem *parent)
+    : QQuickItem(parent), mCellSize(QuickPinchZoom::ScreenCellSize()), mMousePoint(QuickPinchZoom::MOUSE_POINT_ID)
 {
-    setAcceptedMouseButtons(Qt::LeftButton);
+    mMousePoint.setState(Qt::TouchPointReleased);
+    setAcceptedMouseButtons(Qt::AllButtons);
     setAcceptTouchEvents(true);
     setFiltersChildMouseEvents(true);
 }
 
+void cQuickPinchZoom::SetScreenCellSizeSource(int (*source)())
+{
+    QuickPinchZoom::gScreenCellSizeSource = source;
+}
+
+// ------------------------------------------------------------ properties
+
 void cQuickPinchZoom::setZoom(double zoom)
 {
-    const double bounded = QuickPinchZoom::Clamped(zoom, mMinZoom, std::max(mMinZoom, mMaxZoom));
-    if (qFuzzyCompare(bounded, mZoom))
+    // The origin arithmetic divides by the zoom.
+    if (!(zoom > 0.0))
+    {
+        ERR_TRACE("Zoom %f refused: it must be above 0", zoom);
         return;
-    mZoom = bounded;
+    }
+    if (zoom == mZoom)
+        return;
+    mZoom = zoom;
     emit zoomChanged(mZoom);
-    KeepWithinContent();
 }
 
 void cQuickPinchZoom::setMinZoom(double zoom)
 {
-    if (qFuzzyCompare(zoom, mMinZoom))
+    if (zoom == mMinZoom)
         return;
     mMinZoom = zoom;
     emit minZoomChanged(zoom);
-    setZoom(mZoom);
 }
 
 void cQuickPinchZoom::setMaxZoom(double zoom)
 {
-    if (qFuzzyCompare(zoom, mMaxZoom))
+    if (zoom == mMaxZoom)
         return;
     mMaxZoom = zoom;
     emit maxZoomChanged(zoom);
-    setZoom(mZoom);
 }
-
-void cQuickPinchZoom::setCellSize(int size)
-{
-    if (size == mCellSize)
-        return;
-    mCellSize = size;
-    emit cellSizeChanged(size);
-}
-
-void cQuickPinchZoom::setOriginOffset(const QPointF &offset)
-{
-    if (offset == mOriginOffset)
-        return;
-    mOriginOffset = offset;
-    emit originOffsetChanged(offset);
-}
-
-void cQuickPinchZoom::setContentObject(cZoomedContentObject *content)
-{
-    if (content == mContentObject)
-        return;
-    if (mContentObject)
-        disconnect(mContentObject, nullptr, this, nullptr);
-    mContentObject = content;
-    if (content)
-    {
-        connect(content, &cZoomedContentObject::contentWidthChanged, this, &cQuickPinchZoom::KeepWithinContent,
-                Qt::UniqueConnection);
-        connect(content, &cZoomedContentObject::contentHeightChanged, this, &cQuickPinchZoom::KeepWithinContent,
-                Qt::UniqueConnection);
-    }
-    emit contentObjectChanged(content);
-    KeepWithinContent();
-}
-
-void cQuickPinchZoom::panBy(const QPointF &delta)
-{
-    SetOffset(mOffset + delta);
-    KeepWithinContent();
-}
-
-void cQuickPinchZoom::zoomToAt(double zoom, const QPointF &point)
-{
-    const double before = mZoom;
-    setZoom(zoom);
-    if (before <= 0.0)
-        return;
-    const double ratio = mZoom / before;
-    SetOffset(point - (point - mOffset) * ratio);
-    KeepWithinContent();
-}
-
-void cQuickPinchZoom::KeepWithinContent()
-{
-    // Without a content object there is nothing to pan over.
-    if (!mContentObject)
-    {
-        SetOffset(QPointF());
-        return;
-    }
-    const double spareX = std::min(0.0, width() - mContentObject->contentWidth(mZoom));
-    const double spareY = std::min(0.0, height() - mContentObject->contentHeight(mZoom));
-    SetOffset(QPointF(QuickPinchZoom::Clamped(mOffset.x(), spareX, 0.0),
-                      QuickPinchZoom::Clamped(mOffset.y(), spareY, 0.0)));
-}
-
-void cQuickPinchZoom::SetOffset(const QPointF &offset)
-{
-    if (offset == mOffset)
-        return;
-    mOffset = offset;
-    emit offsetChanged(offset);
-}
-
-void cQuickPinchZoom::SetMoving(bool moving)
-{
-    const bool before = this->moving();
-    mMoving = moving;
-    EmitMovingIfChanged(before);
-}
-
-void cQuickPinchZoom::SetGesturing(bool gesturing)
-{
-    const bool before = moving();
-    mGesturing = gesturing;
-    EmitMovingIfChanged(before);
-}
-
-void cQuickPinchZoom::SetAnimating(bool animating)
-{
-    const bool before = moving();
-    mAnimating = animating;
-    EmitMovingIfChanged(before);
-}
-
-void cQuickPinchZoom::EmitMovingIfChanged(bool before)
-{
-    if (moving() != before)
-        emit movingChanged(moving());
-}
-
-void cQuickPinchZoom::setNavigationEnabled(bool enabled)
-{
-    if (enabled == mNavigationEnabled)
-        return;
-    mNavigationEnabled = enabled;
-    if (!enabled)
-        SetMoving(false);
-    emit navigationEnabledChanged(enabled);
-}
-
-void cQuickPinchZoom::wheelEvent(QWheelEvent *event)
-{
-    // Wheel events the system makes up (a touch pad's scrolling) are not
-    // a wheel turned by the user.
-    if (!mNavigationEnabled || event->source() != Qt::MouseEventNotSynthesized)
-    {
-        event->ignore();
-        return;
-    }
-    const int notches = event->angleDelta().y() / 120;
-    if (notches == 0)
-    {
-        event->ignore();
-        return;
-    }
-    setZoom(mZoom + notches * QuickPinchZoom::ZOOM_PER_NOTCH);
-    event->accept();
-}
-
-void cQuickPinchZoom::mousePressEvent(QMouseEvent *event)
-{
-    if (QuickPinchZoom::IsMouseFromTouch(event))
-    {
-        event->ignore();
-        return;
-    }
-    if (!mNavigationEnabled)
-    {
-        event->ignore();
-        return;
-    }
-    mLastDragPosition = event->localPos();
-    event->accept();
-}
-
-void cQuickPinchZoom::mouseMoveEvent(QMouseEvent *event)
-{
-    if (QuickPinchZoom::IsMouseFromTouch(event))
-    {
-        event->ignore();
-        return;
-    }
-    SetMoving(true);
-    panBy(event->localPos() - mLastDragPosition);
-    mLastDragPosition = event->localPos();
-    event->accept();
-}
-
-void cQuickPinchZoom::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (QuickPinchZoom::IsMouseFromTouch(event))
-    {
-        event->ignore();
-        return;
-    }
-    SetMoving(false);
-    event->accept();
-}
-
-void cQuickPinchZoom::mouseUngrabEvent()
-{
-    SetMoving(false);
-}
-
-void cQuickPinchZoom::geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry)
-{
-    QQuickItem::geometryChanged(newGeometry, oldGeometry);
-    KeepWithinContent();
-}
-
-bool cQuickPinchZoom::childMouseEventFilter(QQuickItem *item, QEvent *event)
-{
-    if (!mNavigationEnabled)
-        return false;
-    // A touch reaches this item as touch: its mouse copy is left alone.
-    if (QuickPinchZoom::IsMouseFromTouch(event))
-        return false;
-    switch (event->type())
-    {
-    case QEvent::MouseButtonPress:
-    {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        mChildPressPosition = mapFromScene(mouse->windowPos());
-        mChildPressed = true;
-        return false;
-    }
-    case QEvent::MouseMove:
-    {
-        auto *mouse = static_cast<QMouseEvent *>(event);
-        if (!mChildPressed || mMoving)
-            return false;
-        const QPointF here = mapFromScene(mouse->windowPos());
-        if ((here - mChildPressPosition).manhattanLength() < QGuiApplication::styleHints()->startDragDistance())
-            return false;
-        mChildPressed = false;
-        grabMouse();
-        SetMoving(true);
-        mLastDragPosition = mChildPressPosition;
-        panBy(here - mLastDragPosition);
-        mLastDragPosition = here;
-        return true;
-    }
-    case QEvent::MouseButtonRelease:
-        mChildPressed = false;
-        return false;
-    case QEvent::TouchBegin:
-    case QEvent::TouchUpdate:
-    {
-        auto *touch = static_cast<QTouchEvent *>(event);
-        touchEvent(touch);
-        if (!IsEventWanted(touch))
-            return false;
-        // The child lets go of what it took for a tap.
-        QCoreApplication::postEvent(item, new QTouchEvent(QEvent::TouchCancel));
-        return true;
-    }
-    case QEvent::TouchEnd:
-    case QEvent::TouchCancel:
-    {
-        auto *touch = static_cast<QTouchEvent *>(event);
-        touchEvent(touch);
-        return mZoom < QuickPinchZoom::TAP_ZOOM || IsEventWanted(touch);
-    }
-    default:
-        return false;
-    }
-}
-
-// ------------------------------------------------------------ touch and settling
 
 void cQuickPinchZoom::setMinZoomOvershoot(double zoom)
 {
@@ -376,11 +150,6 @@ void cQuickPinchZoom::setScaleFactor(double factor)
     emit scaleFactorChanged(factor);
 }
 
-void cQuickPinchZoom::setOffset(const QPointF &offset)
-{
-    SetOffset(offset);
-}
-
 void cQuickPinchZoom::setOrigin(const QPointF &origin)
 {
     if (origin == mOrigin)
@@ -391,18 +160,77 @@ void cQuickPinchZoom::setOrigin(const QPointF &origin)
     emit offsetChanged(mOffset);
 }
 
-void cQuickPinchZoom::StoreZoom(double zoom)
+void cQuickPinchZoom::setOffset(const QPointF &offset)
 {
-    // The origin arithmetic divides by the zoom.
-    if (!(zoom > 0.0))
+    if (offset == mOffset)
+        return;
+    mOffset = offset;
+    emit offsetChanged(offset);
+}
+
+void cQuickPinchZoom::setOriginOffset(const QPointF &offset)
+{
+    if (offset == mOriginOffset)
+        return;
+    mOriginOffset = offset;
+    emit originOffsetChanged(offset);
+}
+
+void cQuickPinchZoom::setCellSize(int size)
+{
+    if (size == mCellSize)
+        return;
+    mCellSize = size;
+    emit cellSizeChanged(size);
+}
+
+void cQuickPinchZoom::setNavigationEnabled(bool enabled)
+{
+    if (enabled == mNavigationEnabled)
+        return;
+    mNavigationEnabled = enabled;
+    emit navigationEnabledChanged(enabled);
+}
+
+void cQuickPinchZoom::setContentObject(cZoomedContentObject *content)
+{
+    if (content == mContentObject)
+        return;
+    if (mContentObject)
+        disconnect(mContentObject, nullptr, this, nullptr);
+    mContentObject = content;
+    if (content)
     {
-        ERR_TRACE("Zoom %f refused: it must be above 0", zoom);
-        return;
+        connect(content, &cZoomedContentObject::contentWidthChanged, this, &cQuickPinchZoom::ContentChangedSlot);
+        connect(content, &cZoomedContentObject::contentHeightChanged, this, &cQuickPinchZoom::ContentChangedSlot);
     }
-    if (zoom == mZoom)
+    emit contentObjectChanged(content);
+}
+
+void cQuickPinchZoom::setGesturing(bool gesturing)
+{
+    if (gesturing == mGesturing)
         return;
-    mZoom = zoom;
-    emit zoomChanged(mZoom);
+    const bool before = moving();
+    mGesturing = gesturing;
+    if (moving() != before)
+        emit movingChanged();
+}
+
+void cQuickPinchZoom::SetAnimating(bool animating)
+{
+    if (animating == mAnimating)
+        return;
+    const bool before = moving();
+    mAnimating = animating;
+    if (moving() != before)
+        emit movingChanged();
+}
+
+void cQuickPinchZoom::ContentChangedSlot()
+{
+    if (!mGesturing && !mAnimating)
+        StartGroup(ClampOffsetAndZoom(mOffset, mZoom));
 }
 
 double cQuickPinchZoom::ContentWidth(double zoom) const
@@ -421,15 +249,156 @@ QPointF cQuickPinchZoom::MapTouchPoint(const QPointF &scenePoint) const
     return mapFromScene(scenePoint) + mapToScene(QPointF(0, 0));
 }
 
-void cQuickPinchZoom::NormaliseOriginKeepingPlace()
+void cQuickPinchZoom::NormaliseOrigin()
 {
     if (qFuzzyIsNull(mOrigin.x()) && qFuzzyIsNull(mOrigin.y()))
         return;
-    mOffset += mOrigin * (1.0 - mZoom);
-    mOrigin = QPointF();
-    emit originChanged(mOrigin);
-    emit offsetChanged(mOffset);
+    setOrigin(QPointF());
 }
+
+// ------------------------------------------------------------ input
+
+void cQuickPinchZoom::wheelEvent(QWheelEvent *event)
+{
+    // Wheel events the system makes up (a touch pad's scrolling) are not
+    // a wheel turned by the user.
+    if (event->source() != Qt::MouseEventNotSynthesized)
+    {
+        event->ignore();
+        return;
+    }
+    const QPoint angle = event->angleDelta();
+    const int delta = std::abs(angle.x()) > std::abs(angle.y()) ? angle.x() : angle.y();
+    zoomToAt(mZoom + delta / QuickPinchZoom::WHEEL_DELTA_PER_ZOOM, event->position(), QEasingCurve::Linear);
+    event->accept();
+}
+
+QTouchEvent cQuickPinchZoom::ConstructTouchEvent(QMouseEvent *event)
+{
+    // A touch reaches this item as touch: its mouse copy is left alone.
+    if (event->source() != Qt::MouseEventNotSynthesized)
+        return QTouchEvent(QEvent::None);
+    const QPointF at(std::round(event->globalPos().x()), std::round(event->globalPos().y()));
+    QEvent::Type type = QEvent::None;
+    switch (event->type())
+    {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        mMousePoint.setState(Qt::TouchPointPressed);
+        mMousePoint.setPos(at);
+        mMousePoint.setScenePos(at);
+        mMousePoint.setScreenPos(at);
+        mMousePoint.setLastPos(at);
+        mMousePoint.setStartPos(at);
+        type = QEvent::TouchBegin;
+        break;
+    case QEvent::MouseMove:
+        mMousePoint.setState(Qt::TouchPointMoved);
+        mMousePoint.setLastPos(mMousePoint.pos());
+        mMousePoint.setPos(at);
+        mMousePoint.setScenePos(at);
+        mMousePoint.setScreenPos(at);
+        type = QEvent::TouchUpdate;
+        break;
+    case QEvent::MouseButtonRelease:
+        mMousePoint.setState(Qt::TouchPointReleased);
+        type = QEvent::TouchEnd;
+        break;
+    default:
+        return QTouchEvent(QEvent::None);
+    }
+    QTouchEvent touch(type, nullptr, Qt::NoModifier, mMousePoint.state(), {mMousePoint});
+    touch.setTimestamp(event->timestamp());
+    return touch;
+}
+
+bool cQuickPinchZoom::childMouseEventFilter(QQuickItem *item, QEvent *event)
+{
+    if (!mNavigationEnabled)
+        return false;
+    switch (event->type())
+    {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease:
+    {
+        QTouchEvent touch = ConstructTouchEvent(static_cast<QMouseEvent *>(event));
+        if (touch.type() == QEvent::None)
+            return false;
+        return FilterTouch(item, &touch, true);
+    }
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+        return FilterTouch(item, static_cast<QTouchEvent *>(event), false);
+    default:
+        return false;
+    }
+}
+
+bool cQuickPinchZoom::FilterTouch(QQuickItem *item, QTouchEvent *touch, bool fromMouse)
+{
+    touchEvent(touch);
+    if (touch->type() == QEvent::TouchEnd || touch->type() == QEvent::TouchCancel)
+        return mZoom < QuickPinchZoom::TAP_ZOOM || IsEventWanted(touch);
+    if (!IsEventWanted(touch))
+        return false;
+    // The child lets go of what it took for a tap.
+    QCoreApplication::postEvent(item, new QTouchEvent(QEvent::TouchCancel));
+    // A child that took the press as a mouse press still holds the mouse
+    // and would take the release as a click: the item takes the mouse, as
+    // the window hands a touch over to a filtering parent.
+    if (fromMouse && window() != nullptr && window()->mouseGrabberItem() != this)
+        grabMouse();
+    return true;
+}
+
+void cQuickPinchZoom::TakeMouse(QMouseEvent *event)
+{
+    if (!mNavigationEnabled)
+    {
+        event->ignore();
+        return;
+    }
+    QTouchEvent touch = ConstructTouchEvent(event);
+    if (touch.type() == QEvent::None)
+    {
+        event->ignore();
+        return;
+    }
+    touchEvent(&touch);
+    event->accept();
+}
+
+void cQuickPinchZoom::mousePressEvent(QMouseEvent *event)
+{
+    TakeMouse(event);
+}
+
+void cQuickPinchZoom::mouseMoveEvent(QMouseEvent *event)
+{
+    TakeMouse(event);
+}
+
+void cQuickPinchZoom::mouseReleaseEvent(QMouseEvent *event)
+{
+    TakeMouse(event);
+}
+
+void cQuickPinchZoom::mouseUngrabEvent()
+{
+    // The mouse taken away mid-drag (a popup, the window losing it) ends
+    // the gesture, so the item does not stay moving.
+    if (mMousePoint.state() == Qt::TouchPointReleased)
+        return;
+    mMousePoint.setState(Qt::TouchPointReleased);
+    QTouchEvent touch(QEvent::TouchEnd, nullptr, Qt::NoModifier, Qt::TouchPointReleased, {mMousePoint});
+    touchEvent(&touch);
+}
+
+// ------------------------------------------------------------ touch and settling
 
 void cQuickPinchZoom::touchEvent(QTouchEvent *event)
 {
@@ -494,7 +463,7 @@ void cQuickPinchZoom::BeginGesture(const QList<QTouchEvent::TouchPoint> &points)
     using namespace QuickPinchZoom;
     mTouchPadMode = 0;
     CancelAnimations();
-    NormaliseOriginKeepingPlace();
+    NormaliseOrigin();
     mLastZoomRatio = 1.0;
     QList<QPointF> unreleased;
     for (const QTouchEvent::TouchPoint &point : points)
@@ -533,7 +502,7 @@ void cQuickPinchZoom::UpdateGesture(const QList<QTouchEvent::TouchPoint> &points
     const QPointF delta = Centre(now) - Centre(before);
     QPointF pan = mTouchPadGesture ? delta * 2 : delta;
     if (!mGesturing && (Manhattan(pan) > DRAG_DISTANCE || now.size() >= 2))
-        SetGesturing(true);
+        setGesturing(true);
     if (!mAxisLockReleased)
     {
         const QPointF travel = Centre(now) - mGestureStartCentre;
@@ -581,10 +550,10 @@ void cQuickPinchZoom::UpdateGesture(const QList<QTouchEvent::TouchPoint> &points
             mTouchPadMode = 1;
     }
     if (!(mTouchPadGesture && mTouchPadMode == 2))
-        SetOffset(mOffset + pan);
+        setOffset(mOffset + pan);
     if (!(mTouchPadGesture && mTouchPadMode == 1))
     {
-        StoreZoom(g * mZoom);
+        setZoom(g * mZoom);
         mLastZoomRatio = g;
     }
     mStartPoints.clear();
@@ -607,7 +576,7 @@ void cQuickPinchZoom::EndGesture(const QList<QTouchEvent::TouchPoint> &points)
         Flick();
     mAxisLockReleased = false;
     if (mGesturing)
-        SetGesturing(false);
+        setGesturing(false);
     mTouchPadMode = 0;
 }
 
@@ -623,7 +592,7 @@ void cQuickPinchZoom::Flick()
     if (zoomAnimated)
     {
         parallel = new QParallelAnimationGroup(this);
-        parallel->addAnimation(AnimateZoomTo(z, QEasingCurve::OutQuad));
+        parallel->addAnimation(AnimateZoomTo(z, this, QEasingCurve::OutQuad));
     }
     const double distance = Manhattan(target - mOffset);
     QSequentialAnimationGroup *sequence = nullptr;
@@ -631,12 +600,12 @@ void cQuickPinchZoom::Flick()
     {
         if (parallel == nullptr)
             parallel = new QParallelAnimationGroup(this);
-        parallel->addAnimation(AnimateOffsetTo(target, QEasingCurve::OutQuad));
+        parallel->addAnimation(AnimateOffsetTo(target, this, QEasingCurve::OutQuad));
         sequence = new QSequentialAnimationGroup(this);
         sequence->addAnimation(parallel);
     }
     if (distance <= DRAG_DISTANCE && target != mOffset)
-        SetOffset(target);
+        setOffset(target);
     QParallelAnimationGroup *clamp = ClampOffsetAndZoom(distance > DRAG_DISTANCE ? target : mOffset,
                                                         zoomAnimated ? z : mZoom);
     if (clamp != nullptr)
@@ -684,7 +653,7 @@ QPointF cQuickPinchZoom::SnapPointToCellAtZoom(const QPointF &point, double zoom
     return QPointF(SnapValueToCell(point.x(), mOrigin.x(), zoom), SnapValueToCell(point.y(), mOrigin.y(), zoom));
 }
 
-QParallelAnimationGroup *cQuickPinchZoom::ClampOffsetAndZoom(const QPointF &offset, double zoom)
+QParallelAnimationGroup *cQuickPinchZoom::ClampOffsetAndZoom(QPointF offset, double zoom)
 {
     using namespace QuickPinchZoom;
     const double limited = Clamped(zoom, mMinZoom, std::max(mMinZoom, mMaxZoom));
@@ -693,7 +662,7 @@ QParallelAnimationGroup *cQuickPinchZoom::ClampOffsetAndZoom(const QPointF &offs
     if (limited != zoom)
     {
         group = new QParallelAnimationGroup(this);
-        group->addAnimation(AnimateZoomTo(limited, QEasingCurve::InOutQuad));
+        group->addAnimation(AnimateZoomTo(limited, this, QEasingCurve::InOutQuad));
     }
     if (target == offset)
         return group;
@@ -701,27 +670,28 @@ QParallelAnimationGroup *cQuickPinchZoom::ClampOffsetAndZoom(const QPointF &offs
     {
         if (group == nullptr)
             group = new QParallelAnimationGroup(this);
-        group->addAnimation(AnimateOffsetTo(target, QEasingCurve::InOutQuad));
+        group->addAnimation(AnimateOffsetTo(target, this, QEasingCurve::InOutQuad));
     }
     else
     {
-        SetOffset(target);
+        setOffset(target);
     }
     return group;
 }
 
-QAbstractAnimation *cQuickPinchZoom::AnimateZoomTo(double zoom, QEasingCurve::Type curve)
+QAbstractAnimation *cQuickPinchZoom::AnimateZoomTo(double zoom, QObject *target, QEasingCurve::Type curve)
 {
-    auto *animation = new QPropertyAnimation(this, "animatedZoom", this);
+    auto *animation = new QPropertyAnimation(target, "zoom", target);
     animation->setEasingCurve(curve);
     animation->setEndValue(zoom);
     animation->setDuration(QuickPinchZoom::SETTLE_MS);
     return animation;
 }
 
-QAbstractAnimation *cQuickPinchZoom::AnimateOffsetTo(const QPointF &offset, QEasingCurve::Type curve)
+QAbstractAnimation *cQuickPinchZoom::AnimateOffsetTo(const QPointF &offset, QObject *target,
+                                                     QEasingCurve::Type curve)
 {
-    auto *animation = new QPropertyAnimation(this, "offset", this);
+    auto *animation = new QPropertyAnimation(target, "offset", target);
     animation->setEasingCurve(curve);
     animation->setEndValue(offset);
     animation->setDuration(QuickPinchZoom::SETTLE_MS);
@@ -763,14 +733,14 @@ void cQuickPinchZoom::AnimationFinished()
 void cQuickPinchZoom::zoomToAt(double NewZoom, QPointF Centre, QEasingCurve::Type CurveType)
 {
     CancelAnimations();
-    NormaliseOriginKeepingPlace();
+    NormaliseOrigin();
     const QPointF origin = (Centre - mOffset) / mZoom - mOriginOffset / 2;
     setOrigin(origin);
     const QPointF target = SnapPointToCellAtZoom(
         ClampOffsetValue(QPointF(width() / 2, height() / 2) - origin, NewZoom), NewZoom);
     auto *group = new QParallelAnimationGroup(this);
-    group->addAnimation(AnimateOffsetTo(target, CurveType));
-    group->addAnimation(AnimateZoomTo(NewZoom, CurveType));
+    group->addAnimation(AnimateOffsetTo(target, this, CurveType));
+    group->addAnimation(AnimateZoomTo(NewZoom, this, CurveType));
     StartGroup(group);
 }
 

@@ -1,11 +1,12 @@
-// The zoom and pan item of the zoomable screens: wheel input zooms between
-// the limits, a left-button drag pans, and the pan is kept within the
-// content size its content object reports at the current zoom. Content
-// drawn inside it translates itself by offset + origin x (1 - zoom).
-// Touch drives it too: one finger pans (locked to its first axis until it
-// has moved sideways far enough), two pinch, past the zoom limits up to the
-// overshoot bounds; released, it settles back into the limits with the
-// offset snapped to the cell grid, and a tap while zoomed far out zooms in.
+// The zoom and pan item of the zoomable grids. It draws nothing: the screen
+// applies zoom about origin, then offset, to its content, whose size at a
+// zoom the content object reports. Touch drives it: one finger pans (locked
+// to its first axis until it has moved sideways far enough), two pinch,
+// past the zoom limits up to the overshoot bounds; released, it settles back
+// into the limits with the offset snapped to the cell grid, and a tap while
+// zoomed far out zooms in. A mouse on the content counts as one finger; the
+// wheel zooms about the pointer even while navigation is off. The limits
+// hold at rest, not for a value set directly.
 // GUI thread only.
 #pragma once
 
@@ -13,6 +14,7 @@
 
 #include <QEasingCurve>
 #include <QMap>
+#include <QParallelAnimationGroup>
 #include <QPointF>
 #include <QPointer>
 #include <QQuickItem>
@@ -20,7 +22,7 @@
 
 class QAbstractAnimation;
 class QAnimationGroup;
-class QParallelAnimationGroup;
+class QMouseEvent;
 
 class cQuickPinchZoom : public QQuickItem
 {
@@ -28,68 +30,67 @@ class cQuickPinchZoom : public QQuickItem
     Q_PROPERTY(double zoom READ zoom WRITE setZoom NOTIFY zoomChanged)
     Q_PROPERTY(double minZoom READ minZoom WRITE setMinZoom NOTIFY minZoomChanged)
     Q_PROPERTY(double maxZoom READ maxZoom WRITE setMaxZoom NOTIFY maxZoomChanged)
-    Q_PROPERTY(int cellSize READ cellSize WRITE setCellSize NOTIFY cellSizeChanged)
-    Q_PROPERTY(QPointF originOffset READ originOffset WRITE setOriginOffset NOTIFY originOffsetChanged)
-    Q_PROPERTY(cZoomedContentObject *contentObject READ contentObject WRITE setContentObject NOTIFY
-                   contentObjectChanged)
     Q_PROPERTY(double minZoomOvershoot READ minZoomOvershoot WRITE setMinZoomOvershoot NOTIFY
                    minZoomOvershootChanged)
     Q_PROPERTY(double maxZoomOvershoot READ maxZoomOvershoot WRITE setMaxZoomOvershoot NOTIFY
                    maxZoomOvershootChanged)
     Q_PROPERTY(double scaleFactor READ scaleFactor WRITE setScaleFactor NOTIFY scaleFactorChanged)
-    Q_PROPERTY(QPointF offset READ offset WRITE setOffset NOTIFY offsetChanged)
     // Moving the origin moves the offset with it: nothing moves on screen.
     Q_PROPERTY(QPointF origin READ origin WRITE setOrigin NOTIFY originChanged)
-    // What the settling animations drive: the zoom without the rest limits.
-    Q_PROPERTY(double animatedZoom READ zoom WRITE StoreZoom)
-    Q_PROPERTY(bool moving READ moving NOTIFY movingChanged)
-    // Off, the wheel and drags pass to the content instead of panning it.
+    Q_PROPERTY(QPointF offset READ offset WRITE setOffset NOTIFY offsetChanged)
+    Q_PROPERTY(QPointF originOffset READ originOffset WRITE setOriginOffset NOTIFY originOffsetChanged)
+    Q_PROPERTY(int cellSize READ cellSize WRITE setCellSize NOTIFY cellSizeChanged)
+    // Off, touches and mouse drags pass to the content; the wheel and
+    // zoomTo still zoom.
     Q_PROPERTY(bool navigationEnabled READ navigationEnabled WRITE setNavigationEnabled NOTIFY
                    navigationEnabledChanged)
+    Q_PROPERTY(bool moving READ moving NOTIFY movingChanged)
+    Q_PROPERTY(cZoomedContentObject *contentObject READ contentObject WRITE setContentObject NOTIFY
+                   contentObjectChanged)
 
 public:
     explicit cQuickPinchZoom(QQuickItem *parent = nullptr);
 
+    // The grid pitch a new item starts with is the screens' cell size, which
+    // only the layer that knows the screen scaling can tell; it hands it in
+    // at start.
+    static void SetScreenCellSizeSource(int (*source)());
+
     double zoom() const { return mZoom; }
     double minZoom() const { return mMinZoom; }
     double maxZoom() const { return mMaxZoom; }
-    int cellSize() const { return mCellSize; }
-    QPointF originOffset() const { return mOriginOffset; }
-    cZoomedContentObject *contentObject() const { return mContentObject; }
-    QPointF offset() const { return mOffset; }
-    QPointF origin() const { return mOrigin; }
-    bool moving() const { return mMoving || mGesturing || mAnimating; }
-    bool gesturing() const { return mGesturing; }
-    bool animating() const { return mAnimating; }
     double minZoomOvershoot() const { return mMinZoomOvershoot; }
     double maxZoomOvershoot() const { return mMaxZoomOvershoot; }
     double scaleFactor() const { return mScaleFactor; }
-    void setMinZoomOvershoot(double zoom);
-    void setMaxZoomOvershoot(double zoom);
-    void setScaleFactor(double factor);
-    void setOffset(const QPointF &offset);
-    void setOrigin(const QPointF &origin);
+    QPointF origin() const { return mOrigin; }
+    QPointF offset() const { return mOffset; }
+    QPointF originOffset() const { return mOriginOffset; }
+    int cellSize() const { return mCellSize; }
     bool navigationEnabled() const { return mNavigationEnabled; }
-    void setNavigationEnabled(bool enabled);
+    bool moving() const { return mGesturing || mAnimating; }
+    bool gesturing() const { return mGesturing; }
+    bool animating() const { return mAnimating; }
+    cZoomedContentObject *contentObject() const { return mContentObject; }
 
+    // A zoom of 0 or less is refused: the origin arithmetic divides by it.
     void setZoom(double zoom);
     void setMinZoom(double zoom);
     void setMaxZoom(double zoom);
-    void setCellSize(int size);
+    void setMinZoomOvershoot(double zoom);
+    void setMaxZoomOvershoot(double zoom);
+    void setScaleFactor(double factor);
+    void setOrigin(const QPointF &origin);
+    void setOffset(const QPointF &offset);
     void setOriginOffset(const QPointF &offset);
+    void setCellSize(int size);
+    void setNavigationEnabled(bool enabled);
     void setContentObject(cZoomedContentObject *content);
 
-    // Moves the content by the delta, kept within the content.
-    Q_INVOKABLE void panBy(const QPointF &delta);
-    // Zooms so that what lies at `point` (in the item's coordinates) stays
-    // there, kept within the content.
-    Q_INVOKABLE void zoomToAt(double zoom, const QPointF &point);
-
 public slots:
-    // Animate (200 ms) to the zoom with the content under the centre, less
-    // half the header size, brought to the middle of the item; the limits
-    // apply once the animation ends.
-    void zoomToAt(double NewZoom, QPointF Centre, QEasingCurve::Type CurveType);
+    // Animate (200 ms) to the zoom with the content under the centre (item
+    // coordinates), less half the header size, brought to the middle of the
+    // item; the limits apply once the animation ends.
+    void zoomToAt(double NewZoom, QPointF Centre, QEasingCurve::Type CurveType = QEasingCurve::OutQuad);
     void zoomTo(double NewZoom);
     void AnimationFinished();
 
@@ -97,73 +98,73 @@ signals:
     void zoomChanged(double zoom);
     void minZoomChanged(double zoom);
     void maxZoomChanged(double zoom);
-    void cellSizeChanged(int size);
-    void originOffsetChanged(QPointF offset);
-    void contentObjectChanged(cZoomedContentObject *content);
-    void offsetChanged(QPointF offset);
     void minZoomOvershootChanged(double zoom);
     void maxZoomOvershootChanged(double zoom);
     void scaleFactorChanged(double factor);
     void originChanged(QPointF origin);
-    void movingChanged(bool moving);
+    void offsetChanged(QPointF offset);
+    void originOffsetChanged(QPointF offset);
+    void cellSizeChanged(int size);
     void navigationEnabledChanged(bool enabled);
+    void movingChanged();
+    void contentObjectChanged(cZoomedContentObject *content);
+    // Part of the item's QML face; the content object reports sizes.
+    void contentWidthChanged(double width);
+    void contentHeightChanged(double height);
 
 protected:
+    void touchEvent(QTouchEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    // A press on a child stays the child's until the finger or mouse has
+    // moved past the drag distance; then the item takes the gesture and the
+    // child is told to let go, so a pan never taps what lies under it.
+    bool childMouseEventFilter(QQuickItem *item, QEvent *event) override;
+    // The mouse on the item itself, or on a child once the item has taken
+    // the drag from it, is the one finger of a touch gesture.
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseUngrabEvent() override;
-    void geometryChanged(const QRectF &newGeometry, const QRectF &oldGeometry) override;
-    // A press on a child stays the child's until it moves past the drag
-    // distance; then the drag becomes a pan and the child's press is
-    // cancelled, so a pan never taps what lies under it.
-    bool childMouseEventFilter(QQuickItem *item, QEvent *event) override;
-    void touchEvent(QTouchEvent *event) override;
+
+private slots:
+    QParallelAnimationGroup *ClampOffsetAndZoom(QPointF Offset, double Zoom);
+    void NormaliseOrigin();
+    void ContentChangedSlot();
 
 private:
-    void StoreZoom(double zoom);
-    void SetGesturing(bool gesturing);
+    void setGesturing(bool gesturing);
     void SetAnimating(bool animating);
-    void EmitMovingIfChanged(bool before);
     void BeginGesture(const QList<QTouchEvent::TouchPoint> &points);
     void UpdateGesture(const QList<QTouchEvent::TouchPoint> &points);
     void EndGesture(const QList<QTouchEvent::TouchPoint> &points);
     void Flick();
-    void NormaliseOriginKeepingPlace();
     void CancelAnimations();
     void StartGroup(QAnimationGroup *group);
-    QParallelAnimationGroup *ClampOffsetAndZoom(const QPointF &offset, double zoom);
     QPointF ClampOffsetValue(const QPointF &offset, double zoom) const;
     double SnapValueToCell(double value, double originComponent, double zoom) const;
     QPointF SnapPointToCellAtZoom(const QPointF &point, double zoom) const;
-    QAbstractAnimation *AnimateZoomTo(double zoom, QEasingCurve::Type curve);
-    QAbstractAnimation *AnimateOffsetTo(const QPointF &offset, QEasingCurve::Type curve);
+    QAbstractAnimation *AnimateZoomTo(double zoom, QObject *target, QEasingCurve::Type curve);
+    QAbstractAnimation *AnimateOffsetTo(const QPointF &offset, QObject *target, QEasingCurve::Type curve);
     bool IsEventWanted(QTouchEvent *event);
+    QTouchEvent ConstructTouchEvent(QMouseEvent *event);
+    bool FilterTouch(QQuickItem *item, QTouchEvent *event, bool fromMouse);
+    void TakeMouse(QMouseEvent *event);
     QPointF MapTouchPoint(const QPointF &scenePoint) const;
     double ContentWidth(double zoom) const;
     double ContentHeight(double zoom) const;
 
-    void KeepWithinContent();
-    void SetOffset(const QPointF &offset);
-    void SetMoving(bool moving);
-
-    double mZoom = 1.0;
-    double mMinZoom = 0.1;
+    double mZoom = 0.4;
+    double mMinZoom = 0.2;
     double mMaxZoom = 1.0;
-    int mCellSize = 50;
-    QPointF mOriginOffset;
-    QPointer<cZoomedContentObject> mContentObject;
-    QPointF mOffset;
-    QPointF mOrigin;
-    bool mMoving = false;
-    bool mNavigationEnabled = true;
-    QPointF mLastDragPosition;
-    QPointF mChildPressPosition;
-    bool mChildPressed = false;
     double mMinZoomOvershoot = 0.15;
     double mMaxZoomOvershoot = 1.2;
     double mScaleFactor = 100.0;
+    QPointF mOrigin;
+    QPointF mOffset;
+    QPointF mOriginOffset;
+    int mCellSize;
+    bool mNavigationEnabled = true;
+    QPointer<cZoomedContentObject> mContentObject;
     bool mGesturing = false;
     bool mAnimating = false;
     bool mAxisLockReleased = false;
@@ -174,4 +175,5 @@ private:
     double mSmoothedInterval = 0.0;
     bool mTouchPadGesture = false;
     int mTouchPadMode = 0; // 0 undecided, 1 pan only, 2 zoom only
+    QTouchEvent::TouchPoint mMousePoint;
 };

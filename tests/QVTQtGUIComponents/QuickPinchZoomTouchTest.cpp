@@ -1,7 +1,8 @@
-// The pinch-zoom item in a real Qt Quick window, fed by touch-screen
-// events: what it leaves to the child under the finger, the axis lock, the
-// pinch past the limit and the settle back, the tap that zooms in and the
-// rests of narrow and wide content.
+// The pinch-zoom item in a real Qt Quick window, fed by touch-screen,
+// mouse and wheel events: what it leaves to the child under the finger or
+// the pointer, the axis lock, the pinch past the limit and the settle back,
+// the tap that zooms in, the rests of narrow and wide content, the wheel's
+// steps and the values a new item starts with.
 #include "QVTQtGUIComponents/QuickPinchZoom.h"
 
 #include "Support/QtPrinters.h"
@@ -135,7 +136,7 @@ TEST_F(QuickPinchZoomTouchTest, PropertiesEmitOnlyOnChangeAndTheOriginMovesNothi
     EXPECT_EQ(OnItem(*mZoom, QPointF(300, 200)), before);
 
     cTraceCollector traces;
-    mZoom->setProperty("animatedZoom", 0.0);
+    mZoom->setZoom(0.0);
     EXPECT_DOUBLE_EQ(mZoom->zoom(), 0.5);
     EXPECT_EQ(traces.Count(QStringLiteral("must be above 0")), 1);
 }
@@ -296,7 +297,9 @@ TEST_F(QuickPinchZoomTouchTest, AWheelEventTheSystemMadeUpDoesNothing)
     QWheelEvent turned(QPointF(100, 100), QPointF(100, 100), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
                        Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(mZoom, &turned);
-    EXPECT_EQ(zoomed.count(), 1);
+    ASSERT_TRUE(Settled());
+    EXPECT_GT(zoomed.count(), 1) << "animated";
+    EXPECT_NEAR(mZoom->zoom(), 0.625, 1e-9);
 }
 
 namespace QuickPinchZoomTouchTestDetail
@@ -348,4 +351,205 @@ TEST_F(QuickPinchZoomTouchTest, ATouchPadGestureEitherPansAtTwiceTheFingersOrOnl
     EXPECT_EQ(mZoom->offset(), before) << "no pan in a zoom-only gesture";
     SendPad(mZoom, pad, QEvent::TouchEnd, {280, 300}, {440, 300}, Qt::TouchPointReleased, 2032);
     EXPECT_TRUE(Settled());
+}
+
+TEST_F(QuickPinchZoomTouchTest, ANewItemStartsZoomedOutOnTheScreensCellGridAndTakesAnyZoomItIsGiven)
+{
+    cQuickPinchZoom plain;
+    EXPECT_DOUBLE_EQ(plain.zoom(), 0.4);
+    EXPECT_DOUBLE_EQ(plain.minZoom(), 0.2);
+    EXPECT_DOUBLE_EQ(plain.maxZoom(), 1.0);
+    EXPECT_EQ(plain.origin(), QPointF());
+    EXPECT_EQ(plain.offset(), QPointF());
+    EXPECT_TRUE(plain.navigationEnabled());
+    EXPECT_FALSE(plain.moving());
+
+    cQuickPinchZoom::SetScreenCellSizeSource([] { return 75; });
+    cQuickPinchZoom scaled;
+    cQuickPinchZoom::SetScreenCellSizeSource(nullptr);
+    EXPECT_EQ(scaled.cellSize(), 75) << "the screens' cell size when it was made";
+    {
+        cTraceCollector traces;
+        cQuickPinchZoom unscaled;
+        EXPECT_EQ(unscaled.cellSize(), 50);
+    }
+
+    // Outside the limits is where a gesture or an animation may take it;
+    // nothing pulls it back until it is let go.
+    QSignalSpy zoomed(&plain, &cQuickPinchZoom::zoomChanged);
+    plain.setZoom(1.1);
+    plain.setZoom(0.05);
+    EXPECT_DOUBLE_EQ(plain.zoom(), 0.05);
+    EXPECT_EQ(zoomed.count(), 2);
+    QSignalSpy limits(&plain, &cQuickPinchZoom::minZoomChanged);
+    plain.setMinZoom(0.3);
+    EXPECT_EQ(limits.count(), 1);
+    EXPECT_DOUBLE_EQ(plain.zoom(), 0.05) << "a new limit moves nothing by itself";
+}
+
+TEST_F(QuickPinchZoomTouchTest, ASizeChangeOfTheContentAtRestSettlesItBackWithoutAGap)
+{
+    using namespace QuickPinchZoomTouchTestDetail;
+    UseContent(2000, 2000);
+    mZoom->setZoom(0.5);
+    mZoom->setCellSize(0);
+    mZoom->setOffset(QPointF(-900, -50));
+    EXPECT_EQ(mZoom->offset(), QPointF(-900, -50)) << "an offset set directly is taken as it is";
+    mContent->mWidth = 1200; // 600 wide now: narrower than the item
+    emit mContent->contentWidthChanged();
+    EXPECT_TRUE(mZoom->animating()) << "a long way back is animated";
+    ASSERT_TRUE(Settled());
+    EXPECT_NEAR(OnItem(*mZoom, QPointF(0, 0)).x(), 0.0, 1e-6) << "against the left edge";
+    EXPECT_NEAR(OnItem(*mZoom, QPointF(0, 0)).y(), -50.0, 1e-6) << "the wide side keeps its place";
+}
+
+namespace QuickPinchZoomTouchTestDetail
+{
+struct sWheelCase
+{
+    const char *name;
+    double start;
+    QPoint angle;
+    bool navigation;
+    double reached; // the furthest the animation goes
+    double rest;
+};
+
+const sWheelCase WHEEL_CASES[] = {
+    {"one notch in", 0.5, QPoint(0, 120), true, 0.625, 0.625},
+    {"two notches out", 0.75, QPoint(0, -240), true, 0.5, 0.5},
+    {"a sideways wheel", 0.5, QPoint(120, 10), true, 0.625, 0.625},
+    {"past the maximum and back", 1.0, QPoint(0, 120), true, 1.125, 1.0},
+    {"past the minimum and back", 0.25, QPoint(0, -120), true, 0.125, 0.2},
+    {"navigation off", 0.5, QPoint(0, 120), false, 0.625, 0.625},
+};
+} // namespace QuickPinchZoomTouchTestDetail
+
+TEST_F(QuickPinchZoomTouchTest, EachWheelNotchAnimatesAnEighthOfZoomAroundThePointer)
+{
+    using namespace QuickPinchZoomTouchTestDetail;
+    UseContent(10000, 10000);
+    mZoom->setCellSize(0);
+    for (const sWheelCase &wheel : WHEEL_CASES)
+    {
+        mZoom->setNavigationEnabled(wheel.navigation);
+        mZoom->setZoom(wheel.start);
+        mZoom->setOrigin(QPointF());
+        // The content under the pointer, far enough inside that no clamp
+        // moves it, is drawn at the middle of the item once it has settled.
+        const QPointF under(5000, 5000);
+        const QPointF pointer(300, 200);
+        mZoom->setOffset(pointer - under * wheel.start);
+        double furthest = wheel.start;
+        QMetaObject::Connection watch = QObject::connect(mZoom, &cQuickPinchZoom::zoomChanged, [&](double zoom) {
+            if (std::abs(zoom - wheel.start) > std::abs(furthest - wheel.start))
+                furthest = zoom;
+        });
+        QWheelEvent event(pointer, mWindow->mapToGlobal(pointer.toPoint()), QPoint(), wheel.angle, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(mZoom, &event);
+        EXPECT_TRUE(mZoom->moving()) << wheel.name;
+        EXPECT_DOUBLE_EQ(mZoom->zoom(), wheel.start) << wheel.name << ": animated, not at once";
+        ASSERT_TRUE(Settled()) << wheel.name;
+        QObject::disconnect(watch);
+        EXPECT_NEAR(furthest, wheel.reached, 1e-9) << wheel.name;
+        EXPECT_NEAR(mZoom->zoom(), wheel.rest, 1e-9) << wheel.name;
+        const QPointF drawn = OnItem(*mZoom, under + mZoom->originOffset() / 2);
+        EXPECT_NEAR(drawn.x(), 400.0, 1e-6) << wheel.name;
+        EXPECT_NEAR(drawn.y(), 300.0, 1e-6) << wheel.name;
+    }
+}
+
+namespace QuickPinchZoomTouchTestDetail
+{
+// A cell that takes the mouse for its clicks and records what reaches it.
+class cClickedChild : public QQuickItem
+{
+public:
+    explicit cClickedChild(QQuickItem *parent) : QQuickItem(parent) { setAcceptedMouseButtons(Qt::LeftButton); }
+    int mPresses = 0;
+    int mReleases = 0;
+    int mUngrabs = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        ++mPresses;
+        event->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        ++mReleases;
+        event->accept();
+    }
+    void mouseUngrabEvent() override { ++mUngrabs; }
+};
+} // namespace QuickPinchZoomTouchTestDetail
+
+// The window's content, a cell that takes the mouse in place of the one
+// that takes touches.
+class QuickPinchZoomMouseTest : public QuickPinchZoomTouchTest
+{
+protected:
+    QuickPinchZoomTouchTestDetail::cClickedChild *UseClickedChild()
+    {
+        delete mChild;
+        mChild = nullptr;
+        auto *child = new QuickPinchZoomTouchTestDetail::cClickedChild(mZoom);
+        child->setSize(QSizeF(800, 600));
+        return child;
+    }
+};
+
+TEST_F(QuickPinchZoomMouseTest, AMouseDragOnTheContentIsAOneFingerGestureAndTheChildMissesTheClick)
+{
+    using namespace QuickPinchZoomTouchTestDetail;
+    cClickedChild *child = UseClickedChild();
+    UseContent(5000, 5000);
+    mZoom->setZoom(0.5);
+    mZoom->setCellSize(0);
+    QTest::mousePress(mWindow.get(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 400));
+    EXPECT_EQ(child->mPresses, 1) << "a press is the child's";
+    const QPointF start = mZoom->offset();
+    QTest::mouseMove(mWindow.get(), QPoint(395, 340));
+    EXPECT_EQ(mZoom->offset() - start, QPointF(0, -60)) << "vertical only, as a finger";
+    EXPECT_TRUE(mZoom->moving());
+    EXPECT_EQ(child->mUngrabs, 1) << "the child lets go of the press";
+    QTest::mouseMove(mWindow.get(), QPoint(340, 300));
+    EXPECT_EQ(mZoom->offset() - start, QPointF(-55, -100)) << "far enough sideways: free";
+    QTest::mouseRelease(mWindow.get(), Qt::LeftButton, Qt::NoModifier, QPoint(340, 300));
+    EXPECT_EQ(child->mReleases, 0) << "no click at the end of a pan";
+    ASSERT_TRUE(Settled());
+
+    // A short drag stays the child's: a click.
+    QTest::mousePress(mWindow.get(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 400));
+    QTest::mouseMove(mWindow.get(), QPoint(405, 405));
+    QTest::mouseRelease(mWindow.get(), Qt::LeftButton, Qt::NoModifier, QPoint(405, 405));
+    EXPECT_EQ(child->mPresses, 2);
+    EXPECT_EQ(child->mReleases, 1);
+
+    // With navigation off the drag is the child's alone.
+    mZoom->setNavigationEnabled(false);
+    const QPointF before = mZoom->offset();
+    QTest::mousePress(mWindow.get(), Qt::LeftButton, Qt::NoModifier, QPoint(400, 400));
+    QTest::mouseMove(mWindow.get(), QPoint(300, 300));
+    QTest::mouseRelease(mWindow.get(), Qt::LeftButton, Qt::NoModifier, QPoint(300, 300));
+    EXPECT_EQ(mZoom->offset(), before);
+    EXPECT_EQ(child->mReleases, 2);
+}
+
+TEST_F(QuickPinchZoomMouseTest, AMouseClickWhileZoomedFarOutZoomsInInsteadOfClicking)
+{
+    using namespace QuickPinchZoomTouchTestDetail;
+    cClickedChild *child = UseClickedChild();
+    UseContent(5000, 5000);
+    mZoom->setZoom(0.3);
+    QSignalSpy zoomed(mZoom, &cQuickPinchZoom::zoomChanged);
+    QTest::mouseClick(mWindow.get(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 150));
+    EXPECT_EQ(child->mPresses, 1);
+    EXPECT_EQ(child->mReleases, 0);
+    EXPECT_TRUE(mZoom->animating());
+    ASSERT_TRUE(Settled());
+    EXPECT_NEAR(mZoom->zoom(), 0.4, 1e-9);
+    EXPECT_GE(zoomed.count(), 2) << "animated, not set at once";
 }

@@ -32,11 +32,13 @@
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelWidget.h"
 #include "TouchScreen/Forms/Routing/FollowPanSetting.h"
 #include "TouchScreen/Forms/Routing/MixGrouping.h"
+#include "TouchScreen/Forms/IO/IOScreenCellSize.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixQmlTypes.h"
 #include "TouchScreen/Forms/Routing/RoutingQuickWidget.h"
 #include "TouchScreen/Forms/Routing/RoutingSendData.h"
 #include "TouchScreen/Forms/Routing/RoutingType.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafesContentObject.h"
+#include "QVTQtGUIComponents/QuickPinchZoom.h"
 #include "QVTQtGUIComponents/SmallWidgetQmlRegistration.h"
 #include "QVTQtGUIComponents/TargetHighlightBackEnd.h"
 #include "QVTQtGUIComponents/ListenHighlightBackEnd.h"
@@ -137,6 +139,8 @@ void RegisterTouchScreenMetaTypes()
     RegisterTargetHighlightQmlTypes();
     RegisterListenHighlightQmlTypes();
     RegisterSmallWidgetQmlTypes();
+    // The grids' zoom items start on the screens' cell grid.
+    cQuickPinchZoom::SetScreenCellSizeSource([] { return cIOScreenCellSize::mIOScreenCellSize; });
     qmlRegisterType<cSceneSafesContentObject>("JTItems", 1, 0, "SceneSafesContentObject");
     // The routing screen's back end and its entries, made only by the back end.
     const QString routingReason = QStringLiteral("Should be created by the cRoutingQuickWidget");

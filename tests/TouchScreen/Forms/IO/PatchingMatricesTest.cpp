@@ -394,6 +394,9 @@ TEST_F(PatchingMatricesQmlTest, TheZoomButtonsAndTheHostsUSBRequests)
         ASSERT_EQ(found.size(), 1) << button.first;
         EXPECT_DOUBLE_EQ(found.first()->width(), 38.0);
         QMetaObject::invokeMethod(found.first(), "clicked");
+        QQuickItem *area = zoom.first();
+        EXPECT_TRUE(QTest::qWaitFor([area] { return !area->property("moving").toBool(); }, 3000))
+            << "the zoom animates there";
         EXPECT_DOUBLE_EQ(zoom.first()->property("zoom").toDouble(), button.second) << button.first;
     }
     // The USB record request opens the surface's USB inputs.

@@ -197,7 +197,7 @@ Item {
     id: ioRoot
     width: 1600; height: 1200
     property real zoomFactor: zoomArea.zoom
-    PinchZoom { id: zoomArea; objectName: "zoomArea"; anchors.fill: parent; minZoom: 0.1; maxZoom: 1.0 }
+    PinchZoom { id: zoomArea; objectName: "zoomArea"; anchors.fill: parent; minZoom: 0.1; maxZoom: 1.0; zoom: 1.0 }
     Item { id: columnHeaders; objectName: "columnHeaders"; x: 350; y: 0; width: 1200; height: 100 }
     Item { id: rowHeaders; objectName: "rowHeaders"; x: 0; y: 100; width: 350; height: 1100 }
     TestMatrix {

@@ -242,6 +242,7 @@ TEST_F(PatchingMatrixTest, RowCellsShowTheRowAndClickThroughToItsChannelOrItsAss
     auto *zoom = mRoot->findChild<cQuickPinchZoom *>(QStringLiteral("zoomArea"));
     zoom->setZoom(0.3);
     Click(mWindow.get(), Named(mono, QStringLiteral("cellArea")));
+    EXPECT_TRUE(QTest::qWaitFor([zoom] { return !zoom->moving(); }, 3000)) << "the zoom animates there";
     EXPECT_DOUBLE_EQ(zoom->zoom(), 0.8);
     EXPECT_EQ(mConfig.mNameColourRequests.size(), 1);
 }

@@ -30,10 +30,9 @@
 namespace QuickScenesWidgetTest
 {
 // A held left button moved from one point to another in steps.
-void Drag(QWidget *widget, QPoint from, QPoint to, bool release = true)
+void Drag(QWidget *widget, QPoint from, QPoint to, bool release = true, int steps = 10)
 {
     QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, from);
-    const int steps = 10;
     for (int i = 1; i <= steps; ++i)
     {
         const QPoint at = from + (to - from) * i / steps;
@@ -328,6 +327,8 @@ TEST_F(QuickScenesWidget, AHeaderTapFoldsAndADragDoesNot)
     const QPoint again = delegate->mapToScene(QPointF(5, 5)).toPoint();
     Drag(&widget, again, again + QPoint(31, 0));
     EXPECT_FALSE(group->folded()) << "a drag never folds";
+    // The pan settles onto the grid before the headers take taps again.
+    EXPECT_TRUE(QTest::qWaitFor([matrix] { return !matrix->property("moving").toBool(); }, 3000));
     QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, again);
     EXPECT_TRUE(group->folded()) << "a second tap folds again";
 }
@@ -348,12 +349,14 @@ TEST_F(QuickScenesWidget, AGridTapTogglesACellAndAPanEndingOnOneDoesNot)
     EXPECT_EQ(mAreas.inputs.leaf[0][0]->onGS(), cSceneSafeNode::Off);
 
     const QPoint start = grid->mapToScene(QPointF(0.5 * step, 0.5 * step)).toPoint();
-    Drag(widget.get(), start + QPoint(40, 0), start, false);
+    // A quick drag: 40 pixels between two events.
+    Drag(widget.get(), start + QPoint(40, 0), start, false, 1);
     EXPECT_TRUE(matrix->property("moving").toBool()) << "the drag became a pan";
     EXPECT_FALSE(grid->isEnabled()) << "cells take no taps while the view moves";
     QTest::mouseRelease(widget.get(), Qt::LeftButton, Qt::NoModifier, start);
     SafesArea::RunPosted();
-    EXPECT_FALSE(matrix->property("moving").toBool());
+    // The pan settles onto the grid before the view stands still.
+    EXPECT_TRUE(QTest::qWaitFor([matrix] { return !matrix->property("moving").toBool(); }, 3000));
     EXPECT_EQ(mAreas.inputs.leaf[0][0]->onGS(), cSceneSafeNode::Off) << "the pan ended on it";
     EXPECT_EQ(mAreas.inputs.leaf[1][0]->onGS(), cSceneSafeNode::On) << "where it started";
     EXPECT_TRUE(grid->isEnabled());

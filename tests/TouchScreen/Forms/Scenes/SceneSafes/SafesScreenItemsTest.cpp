@@ -26,6 +26,8 @@
 #include <QTest>
 #include <QTouchEvent>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace SafesScreenItemsTest
@@ -50,6 +52,31 @@ void TouchEnd(QQuickItem *item, QPointF at)
     point.setScreenPos(at);
     QTouchEvent end(QEvent::TouchEnd, device, Qt::NoModifier, Qt::TouchPointReleased, {point});
     QCoreApplication::sendEvent(item, &end);
+}
+
+// One finger on the zoom item, its position in the item's coordinates.
+void Finger(QQuickItem *item, QEvent::Type type, Qt::TouchPointState state, QPointF at)
+{
+    QTouchDevice *device = QTest::createTouchDevice();
+    QTouchEvent::TouchPoint point(1);
+    point.setState(state);
+    point.setPos(at);
+    point.setScenePos(at);
+    point.setScreenPos(at);
+    QTouchEvent event(type, device, Qt::NoModifier, state, {point});
+    QCoreApplication::sendEvent(item, &event);
+}
+
+// A one-finger drag by the distance in steps of at most 100 pixels each
+// way, let go and left to settle.
+bool DragAndSettle(cQuickPinchZoom &zoom, QPointF from, QPointF by)
+{
+    Finger(&zoom, QEvent::TouchBegin, Qt::TouchPointPressed, from);
+    const int steps = int(std::ceil(std::max(std::abs(by.x()), std::abs(by.y())) / 100.0));
+    for (int step = 1; step <= steps; ++step)
+        Finger(&zoom, QEvent::TouchUpdate, Qt::TouchPointMoved, from + by * step / steps);
+    Finger(&zoom, QEvent::TouchEnd, Qt::TouchPointReleased, from + by);
+    return QTest::qWaitFor([&] { return !zoom.moving(); }, 3000);
 }
 
 // A cell that tells whether anything listens to one of its signals.
@@ -242,10 +269,8 @@ TEST_F(SafesScreenItems, AnIndicatorTogglesItsHeadersLineButNotWhileTheViewMoves
     QQuickItem delegate;
     auto *indicator = new cSceneHeaderIndicator(&textures[0], &textures[1], &textures[2], area.row[0], 0,
                                                 cSceneSafeNode::Row, cSceneSafeNode::GlobalSafe, &zoom, &delegate);
-    QMouseEvent down(QEvent::MouseButtonPress, QPointF(10, 10), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&zoom, &down);
-    QMouseEvent drag(QEvent::MouseMove, QPointF(14, 12), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&zoom, &drag);
+    Finger(&zoom, QEvent::TouchBegin, Qt::TouchPointPressed, QPointF(10, 10));
+    Finger(&zoom, QEvent::TouchUpdate, Qt::TouchPointMoved, QPointF(40, 12));
     ASSERT_TRUE(zoom.moving());
     Tap(indicator, QPoint(50, 50), QPoint(50, 50));
     SafesArea::RunPosted();
@@ -253,9 +278,9 @@ TEST_F(SafesScreenItems, AnIndicatorTogglesItsHeadersLineButNotWhileTheViewMoves
     TouchEnd(indicator, QPointF(5, 5));
     SafesArea::RunPosted();
     EXPECT_EQ(area.row[0]->onGS(), cSceneSafeNode::Off) << "a touch end while the view moves";
-    QMouseEvent up(QEvent::MouseButtonRelease, QPointF(14, 12), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(&zoom, &up);
-    EXPECT_FALSE(zoom.moving());
+    Finger(&zoom, QEvent::TouchEnd, Qt::TouchPointReleased, QPointF(40, 12));
+    // The pan settles onto the grid before the view stands still.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !zoom.moving(); }, 3000));
     TouchEnd(indicator, QPointF(5, 5));
     SafesArea::RunPosted();
     EXPECT_EQ(area.row[0]->onGS(), cSceneSafeNode::On);
@@ -284,26 +309,41 @@ TEST_F(SafesScreenItems, TheContentSizeFollowsTheRootSpansAndKeepsThePanWithinIt
 
     cQuickPinchZoom zoom;
     zoom.setMinZoom(0.3);
+    zoom.setZoom(1.0);
     zoom.setSize(QSizeF(400, 300));
     zoom.setContentObject(&content);
-    zoom.panBy(QPointF(-1000, -1000));
-    EXPECT_EQ(zoom.offset(), QPointF(400 - 750, 0)) << "no further than the content's right edge";
-    zoom.panBy(QPointF(5000, 0));
-    EXPECT_EQ(zoom.offset(), QPointF(0, 0));
-    zoom.panBy(QPointF(-1000, 0));
-    zoom.setZoom(0.3);
+    // Where the content's near edge comes to rest on the item; the rest is
+    // snapped to the 50-pixel grid, to within the pixel the snap rounds by.
+    const auto edge = [&zoom] { return zoom.offset() + zoom.origin() * (1 - zoom.zoom()); };
+    ASSERT_TRUE(DragAndSettle(zoom, QPointF(350, 250), QPointF(-1000, -1000)));
+    EXPECT_NEAR(edge().x(), 400 - 750, 1.0) << "no further than the content's right edge";
+    EXPECT_NEAR(edge().y(), 0, 1.0);
+    ASSERT_TRUE(DragAndSettle(zoom, QPointF(50, 150), QPointF(5000, 0)));
+    EXPECT_NEAR(edge().x(), 0, 1.0);
+    EXPECT_NEAR(edge().y(), 0, 1.0);
+    ASSERT_TRUE(DragAndSettle(zoom, QPointF(350, 150), QPointF(-1000, 0)));
+    zoom.zoomTo(0.3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !zoom.moving(); }, 3000));
     ASSERT_LT(content.contentWidth(0.3), 400.0);
-    EXPECT_EQ(zoom.offset(), QPointF(0, 0)) << "zoomed out until it fits: the pan goes back to the start";
+    EXPECT_NEAR(edge().x(), 0, 1.0) << "zoomed out until it fits: the pan goes back to the start";
+    EXPECT_NEAR(edge().y(), 0, 1.0);
 
+    // A zoom set directly is taken as it is; the limits hold at rest.
     QSignalSpy zoomed(&zoom, &cQuickPinchZoom::zoomChanged);
     zoom.setZoom(0.1);
-    EXPECT_DOUBLE_EQ(zoom.zoom(), 0.3) << "not below the minimum";
-    EXPECT_EQ(zoomed.count(), 0);
+    EXPECT_DOUBLE_EQ(zoom.zoom(), 0.1);
+    EXPECT_EQ(zoomed.count(), 1);
     QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 240), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(&zoom, &wheel);
-    EXPECT_NEAR(zoom.zoom(), 0.4, 1e-9);
-    EXPECT_EQ(zoomed.count(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !zoom.moving(); }, 3000));
+    EXPECT_NEAR(zoom.zoom(), 0.35, 1e-9) << "two notches of 0.125";
+    EXPECT_GT(zoomed.count(), 2) << "animated, not set at once";
+    QWheelEvent out(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(&zoom, &out);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !zoom.moving(); }, 3000));
+    EXPECT_NEAR(zoom.zoom(), 0.3, 1e-9) << "not below the minimum at rest";
 }
 
 const char HEADER_DELEGATE[] = R"(
