@@ -38,6 +38,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <cstdio>
@@ -407,6 +408,46 @@ TEST_P(BucketBrigadeLinksTest, DeletingThePanelRemovesEveryObjectItMade)
         EXPECT_EQ(before.count(name), 1u) << "left behind: " << name;
     Sends(Manager(), UWORD(M::P_FIRST_VALUE + B::LEVEL_PARAM), Word(0x8100));
     Pump([] { return false; }, 200);
+}
+
+namespace BucketBrigadeLinksTestDetail
+{
+// Controls a surface control may take.
+cControlData ConnectableControlData()
+{
+    static cControlData::cControlDataInternal record{nullptr, 1, TOUCHSCREEN_UNIFIED, nullptr};
+    return cControlData(&record);
+}
+} // namespace BucketBrigadeLinksTestDetail
+
+// Every change of a mode switch, from the rack or a touch, first asks each
+// tap and selector to leave its surface control, then rearranges them.
+TEST_P(BucketBrigadeLinksTest, AModeChangeFirstTakesEveryTapAndSelectorFromItsSurfaceControl)
+{
+    using namespace BucketBrigadeLinksTestDetail;
+    ASSERT_TRUE(StandInsComplete());
+    mHost = std::make_unique<cFormBase>(ConnectableControlData(), nullptr);
+    ASSERT_NE(Make(), nullptr);
+    ASSERT_TRUE(AllLinked());
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    for (int t = 0; t < B::NUMBER_OF_TAPS; ++t)
+        spies.push_back(std::make_unique<QSignalSpy>(mPanel->GetTap(B::eTap(t)), &cUserControl::DisconnectionRequested));
+    for (int n = 0; n < B::NUMBER_OF_SELECTORS; ++n)
+        spies.push_back(
+            std::make_unique<QSignalSpy>(mPanel->GetSelector(B::eSelector(n)), &cUserControl::DisconnectionRequested));
+
+    // The rack turns BPM mode on (the switch reads the other way round).
+    Sends(Manager(), UWORD(M::P_FIRST_VALUE + B::BPM_MS_MODE_PARAM), Word(0x8010));
+    ASSERT_TRUE(Pump([&] { return mPanel->GetTap(B::BPM_TAP)->isVisibleTo(mPanel.get()); }))
+        << "BPM mode never showed its tap";
+    for (size_t k = 0; k < spies.size(); ++k)
+        EXPECT_EQ(spies[k]->count(), 1) << "control " << k;
+    // A touch on the link switch does the same again.
+    cUserControlSwitch *link = mPanel->GetLinkSwitch();
+    QTest::mouseClick(link, Qt::LeftButton, Qt::NoModifier, link->rect().center());
+    EXPECT_TRUE(Pump([&] { return mPanel->GetSelector(B::LEFT_LINKED_FRACTION)->isVisibleTo(mPanel.get()); }));
+    for (size_t k = 0; k < spies.size(); ++k)
+        EXPECT_EQ(spies[k]->count(), 2) << "control " << k;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, BucketBrigadeLinksTest, testing::Values(1.0, 1.5));
