@@ -187,7 +187,7 @@ TEST_F(FXPanelControlsTest, RadioMomentaryAndOneStateSwitchesKeepTheirOwnRules)
     auto images = Images(2);
     cUserControlSwitch radio(images.get(), cControlData::ExternalControlFlags(), nullptr);
     radio.resize(40, 30);
-    radio.SetRadio(true);
+    radio.SetRadioSwitch(true);
     QTest::mouseClick(&radio, Qt::LeftButton, {}, QPoint(5, 5));
     QTest::mouseClick(&radio, Qt::LeftButton, {}, QPoint(5, 5));
     EXPECT_EQ(radio.GetCurrentState(), 1) << "a press on the one that is on keeps it on";
@@ -247,6 +247,116 @@ TEST_F(FXPanelControlsTest, DisabledInvertedAndOutOfRangeSwitches)
     EXPECT_EQ(Shown(&inverted), QColor(90, 0, 0)) << "state 0 shows state 1's picture";
     EXPECT_EQ(inverted.GetLabel()->GetText(), QStringLiteral("Off")) << "with the off text";
     EXPECT_EQ(inverted.GetLabel()->geometry(), QRect(2, 1, 36, 28));
+}
+
+namespace FXPanelControlsTestDetail
+{
+// A switch's kind and what one touch (a press at the centre, the release
+// `releaseOffset` px to the right of the switch's last column) does to it.
+struct sTouchCase
+{
+    const char *mName;
+    int mStates;
+    bool mPressActivated;
+    bool mMomentary;
+    bool mMouseKeptOff;
+    int mReleaseOffset;
+    int mStateAfterPress;
+    int mStateAfterRelease;
+    int mReleased;
+};
+
+// The touch's press and release as the gestures a finger makes.
+class cTouchedSwitch : public cUserControlSwitch
+{
+public:
+    using cUserControlSwitch::cUserControlSwitch;
+    using cUserControlSwitch::BeginGesture;
+    using cUserControlSwitch::EndGesture;
+};
+} // namespace FXPanelControlsTestDetail
+
+TEST_F(FXPanelControlsTest, OneTouchMovesEachKindOfSwitchAsItsRulesSay)
+{
+    using namespace FXPanelControlsTestDetail;
+    const std::vector<sTouchCase> cases = {
+        {"latching, released inside", 2, true, false, false, -20, 1, 1, 1},
+        {"latching, released far away", 2, true, false, false, 21, 1, 1, 0},
+        {"on the release, within reach", 3, false, false, false, 20, 0, 1, 1},
+        {"momentary, released far away", 2, true, true, false, 40, 1, 0, 0},
+        {"mouse kept off: signals only", 2, true, false, true, -20, 0, 0, 1},
+        {"momentary, mouse kept off", 2, true, true, true, -20, 0, 0, 1},
+    };
+    for (const sTouchCase &c : cases)
+    {
+        auto images = Images(c.mStates);
+        cTouchedSwitch control(images.get(), cControlData::ExternalControlFlags(), nullptr);
+        control.resize(40, 30);
+        control.SetPressActivated(c.mPressActivated);
+        control.SetMomentary(c.mMomentary);
+        if (c.mMouseKeptOff)
+        {
+            control.SetMouseControlForced(false);
+            control.SetMouseControlSuspended(true);
+        }
+        QSignalSpy pressed(&control, &cUserControlSwitch::Pressed);
+        QSignalSpy released(&control, &cUserControlSwitch::Released);
+        control.BeginGesture(QPoint(20, 15));
+        EXPECT_EQ(control.GetCurrentState(), c.mStateAfterPress) << c.mName;
+        EXPECT_EQ(pressed.count(), 1) << c.mName;
+        control.EndGesture(QPoint(39 + c.mReleaseOffset, 15));
+        EXPECT_EQ(control.GetCurrentState(), c.mStateAfterRelease) << c.mName;
+        EXPECT_EQ(released.count(), c.mReleased) << c.mName;
+    }
+}
+
+TEST_F(FXPanelControlsTest, APressReportsItselfAfterTheStateItMadeAndADisabledSwitchIgnoresGestures)
+{
+    using namespace FXPanelControlsTestDetail;
+    auto images = Images(2);
+    cTouchedSwitch control(images.get(), cControlData::ExternalControlFlags(), nullptr);
+    control.resize(40, 30);
+    std::vector<QString> heard;
+    QObject::connect(&control, &cUserControlSwitch::StateChangedSignal,
+                     [&](UBYTE state) { heard.push_back(QStringLiteral("state %1").arg(state)); });
+    QObject::connect(&control, &cUserControlSwitch::Pressed, [&] { heard.push_back(QStringLiteral("pressed")); });
+    control.BeginGesture(QPoint(5, 5));
+    EXPECT_EQ(heard, (std::vector<QString>{QStringLiteral("state 1"), QStringLiteral("pressed")}));
+    control.EndGesture(QPoint(5, 5));
+
+    heard.clear();
+    control.setEnabled(false);
+    QSignalSpy released(&control, &cUserControlSwitch::Released);
+    control.BeginGesture(QPoint(5, 5));
+    control.EndGesture(QPoint(5, 5));
+    EXPECT_TRUE(heard.empty()) << "a touch by way of the gestures too";
+    EXPECT_EQ(released.count(), 0);
+    EXPECT_EQ(control.GetCurrentState(), 1);
+}
+
+TEST_F(FXPanelControlsTest, AnInvertedSwitchShowsTheNextStatesPictureWhateverItsNumberOfStates)
+{
+    using namespace FXPanelControlsTestDetail;
+    auto images = Images(3);
+    cUserControlSwitch control(images.get(), cControlData::ExternalControlFlags(), nullptr);
+    control.resize(40, 30);
+    control.SetInverted(true);
+    // Up pictures: red 30, 90, 150 for states 0, 1, 2.
+    const std::vector<std::pair<int, int>> shown = {{0, 90}, {1, 150}, {2, 30}};
+    for (const auto &entry : shown)
+    {
+        control.SetState(UBYTE(entry.first));
+        EXPECT_EQ(Shown(&control), QColor(entry.second, 0, 0)) << "state " << entry.first;
+    }
+    // Both insets from one pair, and the label's place again.
+    control.SetOffsets(4, 3);
+    EXPECT_EQ(control.GetOffsets(), QMargins(4, 3, 4, 3));
+    control.SetLabelText(QStringLiteral("Same"));
+    ASSERT_NE(control.GetLabel(), nullptr);
+    control.GetLabel()->setGeometry(0, 0, 1, 1);
+    control.SetLabelLocation();
+    EXPECT_EQ(control.GetLabel()->geometry(), QRect(2, 1, 36, 28));
+    EXPECT_EQ(control.GetLabel()->GetText(), QStringLiteral("Same"));
 }
 
 TEST_F(FXPanelControlsTest, ALabelBeforeItsFontsFallsBackToTheProjectStyles)
@@ -397,4 +507,24 @@ TEST_F(FXPanelControlsTest, AMissingNotePictureLeavesItsStateBlankAndACopyHasThe
     const cFXTapNoteWidgetImages copy(*set.mImages);
     EXPECT_FLOAT_EQ(copy.GetStatePosition(7), 0.5f);
     EXPECT_TRUE(copy.IsDragInverted());
+}
+
+TEST_F(FXPanelControlsTest, PrimaryInitPutsAUsedSelectorBackAsItWasBuilt)
+{
+    using namespace FXPanelControlsTestDetail;
+    sNoteSet set;
+    cFXTapNoteWidget selector(cControlData::ExternalControlFlags(), nullptr);
+    selector.Init(set.mImages.get(), true);
+    selector.UpdateToPos(0.0f);
+    selector.SetMouseMoveControlEnabled(false);
+    selector.SetMousePressRedirect(true);
+    selector.PrimaryInit();
+    EXPECT_EQ(selector.GetImages(), nullptr);
+    EXPECT_EQ(selector.GetPosition(), 1.0f);
+    EXPECT_TRUE(selector.IsMouseMoveControlEnabled());
+    EXPECT_FALSE(selector.CanMousePressRedirect());
+    EXPECT_EQ(selector.sizePolicy().horizontalPolicy(), QSizePolicy::MinimumExpanding);
+    EXPECT_EQ(selector.sizePolicy().verticalPolicy(), QSizePolicy::Maximum);
+    // Without a set nothing is painted and the state is the first.
+    EXPECT_EQ(selector.GetCurrentState(), 0);
 }

@@ -12,6 +12,15 @@
 cFXTapNoteWidget::cFXTapNoteWidget(cControlData::ExternalControlFlags flags, QWidget *parent)
     : cUserControl(int(flags), parent)
 {
+    PrimaryInit();
+}
+
+void cFXTapNoteWidget::PrimaryInit()
+{
+    mImages = nullptr;
+    mMouseMoveControlEnabled = true;
+    mPressPointer = QPoint();
+    mLastGesturePoint = QPoint();
     // Until the first value arrives the drum rests on its last note.
     mPosition.store(1.0f);
     SetMousePressRedirect(false);

@@ -27,6 +27,9 @@ public:
     cFXTapNoteWidget(cControlData::ExternalControlFlags flags, QWidget *parent);
     ~cFXTapNoteWidget() override;
 
+    // An existing selector as it was built: no set, mouse-move control on,
+    // the last note, no press or release redirection.
+    void PrimaryInit();
     // The set is shared, not owned. Starts at the highest global tempo; with
     // `fixedSize` the widget takes the overlay's size.
     void Init(cFXTapNoteWidgetImages *images, bool fixedSize);
@@ -40,6 +43,7 @@ public:
     bool IsLimitReached() const { return mLimitReached.load(); }
     void MakeRigid(int width, int height);
     void SetMouseMoveControlEnabled(bool enabled) { mMouseMoveControlEnabled = enabled; }
+    bool IsMouseMoveControlEnabled() const { return mMouseMoveControlEnabled; }
     UBYTE GetCurrentState() const;
     cFXTapNoteWidgetImages *GetImages() const { return mImages; }
     // How many times a repaint was asked for (tests read it).

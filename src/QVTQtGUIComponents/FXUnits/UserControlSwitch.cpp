@@ -99,6 +99,8 @@ void cUserControlSwitch::SetOffsets(int top, int right, int bottom, int left)
     update();
 }
 
+void cUserControlSwitch::SetOffsets(int horizontal, int vertical) { SetOffsets(vertical, horizontal, vertical, horizontal); }
+
 void cUserControlSwitch::SetFonts(const sFontStyle &off, const sFontStyle &on) { SetFonts(off, on, off); }
 
 void cUserControlSwitch::SetFonts(const sFontStyle &off, const sFontStyle &on, const sFontStyle &disabled)
@@ -112,9 +114,15 @@ void cUserControlSwitch::SetFonts(const sFontStyle &off, const sFontStyle &on, c
         mLabel->setObjectName(QStringLiteral("SwitchLabel"));
         mLabel->SetAlignment(Qt::AlignCenter);
         mLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
-        mLabel->setGeometry(2, 1, width() - 4, height() - 2);
+        SetLabelLocation();
     }
     UpdateLabel();
+}
+
+void cUserControlSwitch::SetLabelLocation()
+{
+    if (mLabel != nullptr)
+        mLabel->setGeometry(2, 1, width() - 4, height() - 2);
 }
 
 void cUserControlSwitch::SetLabelText(const QString &off, const QString &on)
@@ -155,39 +163,50 @@ void cUserControlSwitch::Advance()
 
 void cUserControlSwitch::BeginGesture(QPoint)
 {
-    mPressed = 1;
+    // Touches reach a disabled switch by way of the gestures too.
+    if (!isEnabled())
+        return;
+    if (TakesTouches())
+    {
+        mPressed = 1;
+        if (mMomentary)
+            SetState(1 < GetNumberOfStateMapStates() ? 1 : 0);
+        else if (mPressActivated)
+            Advance();
+    }
     emit Pressed();
-    if (mMomentary)
-        SetState(1 < GetNumberOfStateMapStates() ? 1 : 0);
-    else if (mPressActivated)
-        Advance();
     Repaint();
 }
 
 void cUserControlSwitch::EndGesture(QPoint point)
 {
+    if (!isEnabled())
+        return;
     mPressed = 0;
     // A release well away from the switch is the finger leaving it.
     const QRect reach = rect().adjusted(-RELEASE_MARGIN, -RELEASE_MARGIN, RELEASE_MARGIN, RELEASE_MARGIN);
     const bool inside = reach.contains(point);
-    if (mMomentary)
-        SetState(0);
-    else if (!mPressActivated && inside)
-        Advance();
-    if (inside || mPressActivated || mMomentary)
+    if (TakesTouches())
+    {
+        if (mMomentary)
+            SetState(0);
+        else if (!mPressActivated && inside)
+            Advance();
+    }
+    if (inside)
         emit Released();
     Repaint();
 }
 
 void cUserControlSwitch::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && isEnabled())
+    if (event->button() == Qt::LeftButton)
         BeginGesture(event->pos());
 }
 
 void cUserControlSwitch::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && isEnabled())
+    if (event->button() == Qt::LeftButton)
         EndGesture(event->pos());
 }
 
@@ -195,9 +214,7 @@ void cUserControlSwitch::paintEvent(QPaintEvent *)
 {
     if (mImages == nullptr)
         return;
-    UBYTE state = GetCurrentState();
-    if (mInverted && mImages->GetNumberOfStates() == 2)
-        state = UBYTE(1 - state);
+    const UBYTE state = mInverted ? NextState() : GetCurrentState();
     const QImage image = !isEnabled() ? mImages->GetDisabledPixmap(state)
                          : mPressed != 0 ? mImages->GetDownPixmap(state)
                                          : mImages->GetUpPixmap(state);
@@ -220,6 +237,5 @@ void cUserControlSwitch::changeEvent(QEvent *event)
 void cUserControlSwitch::resizeEvent(QResizeEvent *event)
 {
     cUserControl::resizeEvent(event);
-    if (mLabel != nullptr)
-        mLabel->setGeometry(2, 1, width() - 4, height() - 2);
+    SetLabelLocation();
 }

@@ -35,23 +35,31 @@ public:
     // Latching on the press (the default) or on the release.
     void SetPressActivated(bool pressActivated) { mPressActivated = pressActivated; }
     // One of a group: a press on the switch that is on keeps it on.
-    void SetRadio(bool radio) { mRadio = radio; }
+    void SetRadioSwitch(bool radio) { mRadio = radio; }
     bool IsMomentary() const { return mMomentary; }
     bool IsPressActivated() const { return mPressActivated; }
     bool IsRadio() const { return mRadio; }
     // How many times the switch asked to be painted (tests read it).
     int GetRepaintRequests() const { return mRepaints; }
-    // A two-state switch whose artwork reads the other way round: state 0
-    // shows state 1's pictures.
+    // Artwork that reads the other way round: each state shows the next
+    // state's pictures (on a two-state switch, state 0 shows state 1's).
     void SetInverted(bool inverted);
     bool IsInverted() const { return mInverted; }
     // Insets of the artwork within the switch, in pixels.
     void SetOffsets(int top, int right, int bottom, int left);
+    // The same inset left and right, and the same top and bottom.
+    void SetOffsets(int horizontal, int vertical);
     QMargins GetOffsets() const { return mOffsets; }
     // The label's look in the off and on states (and disabled).
     void SetFonts(const sFontStyle &off, const sFontStyle &on);
     void SetFonts(const sFontStyle &off, const sFontStyle &on, const sFontStyle &disabled);
     void SetLabelText(const QString &off, const QString &on);
+    void SetLabelText(const QString &text) { SetLabelText(text, text); }
+    // The label's place again: the switch inset by 2 px at the sides and
+    // 1 px at the top and bottom.
+    void SetLabelLocation();
+    // The label's text and font for the state and the enabled look.
+    void UpdateLabel();
     cTextDisplay *GetLabel() const { return mLabel; }
     UBYTE GetCurrentState() const { return GetCurrentIndex(GetPosition()); }
     UBYTE NextState() const;
@@ -80,8 +88,9 @@ protected:
 
 private:
     void StateChanged();
-    void UpdateLabel();
     void Repaint();
+    // Touches move the switch unless the mouse is kept off it.
+    bool TakesTouches() const { return IsMouseControlForced() || !IsMouseControlSuspended(); }
     // The press or release moves the switch on as its kind says.
     void Advance();
 

@@ -168,6 +168,14 @@ TEST_F(FXPanelBindingTest, ARackElsewhereIsReachedThroughOneRelayPerParameterTha
     EXPECT_EQ(unit->GetCCIntermediate(LINK_PARAMETER), made) << "the second panel reuses the relay";
     EXPECT_EQ(LinksTo(relay).size(), relayLinks);
     EXPECT_EQ(LinksTo("Un FXUnitForm Bucket Brigade 3 ParamControl 5").size(), 2u);
+
+    // The panels go; the relay stays with the unit for the next panel.
+    mPanels.clear();
+    EXPECT_EQ(unit->GetCCIntermediate(LINK_PARAMETER), made);
+    cSyscallPollLocker lock;
+    EXPECT_NE(gRegistryRouter->FindObjectByName(relay.c_str()), nullptr);
+    EXPECT_EQ(gRegistryRouter->FindObjectByName("Un FXForm Bucket Brigade 3 ParamControl 5"), nullptr);
+    EXPECT_EQ(gRegistryRouter->FindObjectByName("Un FXUnitForm Bucket Brigade 3 ParamControl 5"), nullptr);
 }
 
 TEST_F(FXPanelBindingTest, FormatsMapsAndNamesFollowTheParametersDefinition)

@@ -1,0 +1,153 @@
+// The running program's bucket-brigade panel, as a second unit on loopback
+// meets it, in the direction from the panel to the rack: once FX unit 1
+// runs the bucket-brigade program, a value given to one of the panel's
+// control drivers reaches the rack's FX manager of that unit, and a value
+// given to one of its global tap drivers reaches the rack's global tap
+// tempo, through the links the panel queued.
+#include "ProgramFixture.h"
+
+#include "Constants/FXTypes.h"
+#include "JTNet/Core/ContinuousController.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/FX/FXProgramDefine.h"
+#include "QVTCommon/Protocol/FXControlUnitProtocol.h"
+#include "QVTCommon/Protocol/FXManagerProtocol.h"
+#include "QVTCommon/Protocol/FXRackScreenProtocol.h"
+#include "QVTCommon/Protocol/TouchScreenShellProtocol.h"
+#include "QVTQtGUIComponents/TouchScreenStates.h"
+#include "Support/CoreHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ProgramFixture
+{
+namespace ProgramFXControlUnitBaseTestDetail
+{
+namespace C = FXControlUnitProtocol;
+namespace M = FXManagerProtocol;
+constexpr char LISTENER[] = "Program Test FX Control Unit Listener";
+const std::string UNIT = "127.0.0.1/";
+const std::string SCREEN = UNIT + "Un ";
+constexpr char INTERFACE_BUILT[] = "UID Complete in:";
+constexpr int BUCKET_BRIGADE_TYPE = 32;
+// The bucket brigade's level, and a value between its bounds.
+constexpr int LEVEL = 2;
+constexpr UWORD LEVEL_VALUE = 33000;
+// A delay the global tap tempo takes.
+constexpr UWORD TEMPO_MS = 640;
+
+std::string UnitName()
+{
+    return std::string(C::FX_SCREEN_HOST) + " " + GetFXUnitType(BUCKET_BRIGADE_TYPE).mName.toStdString();
+}
+
+std::string Control(const char *word, int number) { return SCREEN + C::ControlName(UnitName(), 0, word, number); }
+
+void PutWord(std::vector<UBYTE> &bytes, int at, UWORD word)
+{
+    bytes[size_t(at)] = UBYTE(word >> 8);
+    bytes[size_t(at) + 1] = UBYTE(word & 0xFF);
+}
+
+// A whole status of the program with every value at its minimum.
+std::vector<UBYTE> Status(UWORD program)
+{
+    std::vector<UBYTE> bytes(M::STATUS_LENGTH, 0);
+    bytes[M::STATUS_VERSION] = M::STATUS_VERSION_LATEST;
+    PutWord(bytes, M::STATUS_PROGRAM_TYPE, program);
+    std::snprintf(reinterpret_cast<char *>(&bytes[M::STATUS_NAME]), M::NAME_BYTES, "Panel Test");
+    for (int i = 0; i < M::NUMBER_OF_VALUES; ++i)
+    {
+        const UWORD minimum = cFXProgramDefine::GetParameterType(program, ULONG(i)).mMin;
+        const int at = i < M::NUMBER_OF_VALUES / 2 ? M::STATUS_VALUES_0 + 2 * i
+                                                   : M::STATUS_VALUES_24 + 2 * (i - M::NUMBER_OF_VALUES / 2);
+        PutWord(bytes, at, minimum);
+    }
+    return bytes;
+}
+
+std::vector<UBYTE> Word(UWORD value) { return {UBYTE(value >> 8), UBYTE(value & 0xFF)}; }
+
+bool Heard(cListener &listener, UWORD method, UWORD value)
+{
+    for (const sReceived &record : listener.ReceivedWithMethod(method))
+        if (record.mPayload == Word(value))
+            return true;
+    return false;
+}
+
+// The listener's `method` follows `source`'s `parameter` on the program.
+void Follow(const std::string &source, UWORD parameter, UWORD method)
+{
+    cSyscallPollLocker lock;
+    RequestParameterLink(source, parameter, LISTENER, method, true, false);
+}
+} // namespace ProgramFXControlUnitBaseTestDetail
+
+TEST_F(KalixVantorProgram, TheBucketBrigadePanelsDriversSetTheRacksFXUnitAndGlobalTapTempo)
+{
+    using namespace ProgramFXControlUnitBaseTestDetail;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        std::unique_ptr<cListener> listener;
+        {
+            cSyscallPollLocker lock;
+            listener = std::make_unique<cListener>(LISTENER, 4);
+        }
+        const UWORD keys = finder.Find(UNIT + TouchScreenShellProtocol::TFT_SWITCH_ROTARY_MANAGER_NAME);
+        ASSERT_NE(keys, INVALID_HANDLE);
+        finder.Send(keys, *listener, UWORD(TouchScreenShellProtocol::P_TFT_SWITCH_FIRST + TFT_SWITCH_FX), {1});
+        ASSERT_TRUE(cPeerUnit::WaitUntil(
+            [&] { return finder.Find(SCREEN + FXRackScreenProtocol::DIRECT_OUT_SOURCE_NAME) != INVALID_HANDLE; }))
+            << "the FX key built no FX rack screen";
+        char managerName[32];
+        std::snprintf(managerName, sizeof managerName, M::UNIT_NAME, 1);
+        const UWORD manager = finder.Find(UNIT + managerName);
+        ASSERT_NE(manager, INVALID_HANDLE);
+        finder.Send(manager, *listener, M::P_STATUS, Status(IFX_BUCKET_BRIGADE_DELAY));
+        ASSERT_TRUE(finder.Appears(Control(C::PARAM_CONTROL, LEVEL + 1))) << "no bucket-brigade panel for FX unit 1";
+
+        // The rack's level of FX unit 1 and its global tempo, as the
+        // listener hears them.
+        const UWORD levelHeard = PARAMETER_BASE + 0;
+        const UWORD tempoHeard = PARAMETER_BASE + 1;
+        Follow(UNIT + managerName, UWORD(M::P_FIRST_VALUE + LEVEL), levelHeard);
+        Follow(UNIT + M::TAP_TEMPO_NAME, M::P_TAP_GLOBAL_MS, tempoHeard);
+
+        // The level driver is given a value: the panel's link carries it to
+        // the rack. Sent again until heard, as the panel's links may still
+        // be in the making.
+        const UWORD level = finder.Find(Control(C::PARAM_CONTROL, LEVEL + 1));
+        ASSERT_NE(level, INVALID_HANDLE);
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+            finder.Send(level, *listener, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, Word(LEVEL_VALUE));
+            return cPeerUnit::WaitUntil([&] { return Heard(*listener, levelHeard, LEVEL_VALUE); }, 500);
+        }))
+            << "the rack's FX unit 1 never took the level the panel's driver was given";
+
+        // The global left tap's driver sets the rack's tempo.
+        const UWORD tap = finder.Find(Control(C::ALT_CONTROL, 1));
+        ASSERT_NE(tap, INVALID_HANDLE);
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+            finder.Send(tap, *listener, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, Word(TEMPO_MS));
+            return cPeerUnit::WaitUntil([&] { return Heard(*listener, tempoHeard, TEMPO_MS); }, 500);
+        }))
+            << "the rack's global tap tempo never took the global tap's value";
+        cSyscallPollLocker lock;
+        listener.reset();
+    }
+    program.ReadFor(300);
+    EXPECT_TRUE(program.Stop());
+    EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().constData();
+}
+} // namespace ProgramFixture
