@@ -17,6 +17,7 @@
 #include "QVTQtGUIComponents/PEQBand.h"
 #include "QVTQtGUIComponents/PEQGraph.h"
 #include "QVTQtGUIComponents/ParametricWidgetDriver.h"
+#include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
 #include "QtGUIComponents/JTNetDrivers/SwitchWidgetDriver.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 
@@ -30,8 +31,8 @@ constexpr GAIN BAND_GAIN_LIMIT = 0xF00; // 15 dB
 constexpr UWORD FREQUENCY_LOW = 10699;  // 20 Hz
 constexpr UWORD FREQUENCY_HIGH = 56622; // 20 kHz
 constexpr double FLAT_DB = 0.05;
-const QColor BAND_COLOURS[cPEQWithRTAWidget::NUMBER_OF_BANDS] = {
-    QColor(192, 70, 255), QColor(50, 190, 190), QColor(50, 100, 190), QColor(250, 60, 60)};
+const UBYTE LOW_SHELF_TYPES[3] = {1, 0, 4};
+const UBYTE HIGH_SHELF_TYPES[3] = {2, 0, 3};
 
 QByteArray ObjectName(const char *format, const char *kind)
 {
@@ -41,9 +42,10 @@ QByteArray ObjectName(const char *format, const char *kind)
 
 const QColor cPEQWithRTAWidget::BACKGROUND(12, 14, 18);
 const QColor cPEQWithRTAWidget::GRID(60, 64, 72);
+const QColor cPEQWithRTAWidget::PEQ_PLUS_GRID(40, 40, 40);
 
-cPEQWithRTAWidget::cPEQWithRTAWidget(QWidget *parent, const cControlData &controlData, bool enabled)
-    : cParametricGraphBase(parent), cControlData(controlData)
+cPEQWithRTAWidget::cPEQWithRTAWidget(QWidget *parent, const cControlData &controlData, bool peqPlus)
+    : cParametricGraphBase(parent), cControlData(controlData), mPEQPlus(peqPlus)
 {
     using namespace PEQWithRTAWidgetDetail;
     // The page's filters and bands exist before Init: the page shows or
@@ -55,12 +57,12 @@ cPEQWithRTAWidget::cPEQWithRTAWidget(QWidget *parent, const cControlData &contro
     {
         // The page's range links narrow each band once linked.
         mBands[size_t(band)]->SetRange(FREQUENCY_LOW, FREQUENCY_HIGH, -BAND_GAIN_LIMIT, BAND_GAIN_LIMIT);
-        mBands[size_t(band)]->SetColour(BAND_COLOURS[band]);
+        mBands[size_t(band)]->SetColour(
+            cProjectGraphicsFactory::GetEqBandColour(QStringLiteral("PEQ_BAND_%1").arg(band + 1)));
     }
     GetGraph()->SetGainRange(-GAIN_SPAN, GAIN_SPAN);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_AcceptTouchEvents);
-    setEnabled(enabled);
     mRTAScaleTimer.setSingleShot(true);
     connect(&mRTAScaleTimer, &QTimer::timeout, this, &cPEQWithRTAWidget::StepRTAScale);
 }
@@ -84,28 +86,38 @@ void cPEQWithRTAWidget::Init(const char *kind, eRTAPEQModes mode)
         return;
     }
     mMode = mode;
-    // An FX unit has no preamp: its filter points must not be picked.
-    if (mode == RTA_PEQ_MODE_FX_UNIT)
+    // Only a channel has a preamp: elsewhere its filter points must not be
+    // picked.
+    const bool filters = mode != RTA_PEQ_MODE_FX_UNIT && mode != RTA_PEQ_MODE_TWELVE_BANDS;
+    if (!filters)
     {
         mHPFBand->SetVisible(false);
         mLPFBand->SetVisible(false);
     }
+    if (mode == RTA_PEQ_MODE_TWELVE_BANDS)
+        SetUpTwelveBands();
     InitBasedOnSize();
     mScaleDirty = true;
     CompleteSetUp();
     {
         cSyscallPollLocker lock;
         mPEQObject = MakeNetObject<cParametricWidgetDriver>(
-            ObjectName(PEQGraphWidgetProtocol::PEQ_NAME, kind).constData(), UBYTE(NUMBER_OF_BANDS), this);
-        mHPFObject =
-            MakeNetObject<cHPFWidgetDriver>(ObjectName(PEQGraphWidgetProtocol::HPF_NAME, kind).constData(), this);
-        mLPFObject =
-            MakeNetObject<cLPFWidgetDriver>(ObjectName(PEQGraphWidgetProtocol::LPF_NAME, kind).constData(), this);
+            ObjectName(PEQGraphWidgetProtocol::PEQ_NAME, kind).constData(), UBYTE(mBands.size()), this);
+        // The twelve-band EQ has no filters to drive.
+        if (mode != RTA_PEQ_MODE_TWELVE_BANDS)
+        {
+            mHPFObject =
+                MakeNetObject<cHPFWidgetDriver>(ObjectName(PEQGraphWidgetProtocol::HPF_NAME, kind).constData(), this);
+            mLPFObject =
+                MakeNetObject<cLPFWidgetDriver>(ObjectName(PEQGraphWidgetProtocol::LPF_NAME, kind).constData(), this);
+        }
         mPAFLObject = std::make_unique<cSwitchWidgetDriver>(
             ObjectName(PEQGraphWidgetProtocol::PAFL_NUMBER_NAME, kind).constData(), nullptr, nullptr);
         mPEQObject->ReSend();
-        mHPFObject->ReSend();
-        mLPFObject->ReSend();
+        if (mHPFObject != nullptr)
+            mHPFObject->ReSend();
+        if (mLPFObject != nullptr)
+            mLPFObject->ReSend();
         // The surface's PAFL number decides which analyser a PAFL source
         // shows; it is kept in step both ways.
         const std::string banks = cSurfaceDiscovery::NamePrefix() + BankSwitcherProtocol::OBJECT_NAME;
@@ -121,6 +133,23 @@ void cPEQWithRTAWidget::Init(const char *kind, eRTAPEQModes mode)
             connect(rta, &cUIRTAControlManager::RTACurrentChannelSourceUpdated, this,
                     &cPEQWithRTAWidget::UpdateRTASource);
     InitRTA();
+}
+
+void cPEQWithRTAWidget::SetUpTwelveBands()
+{
+    using namespace PEQWithRTAWidgetDetail;
+    InitBasedOnNumberOfBands(UBYTE(TWELVE_BANDS));
+    for (int i = 0; i < TWELVE_BANDS; ++i)
+    {
+        cPEQBand *band = mBands[size_t(i)].get();
+        if (i == 0)
+            band->SetAvailableEQTypes(3, LOW_SHELF_TYPES);
+        else if (i == TWELVE_BANDS - 1)
+            band->SetAvailableEQTypes(3, HIGH_SHELF_TYPES);
+        band->SetRange(FREQUENCY_LOW, FREQUENCY_HIGH, -BAND_GAIN_LIMIT, BAND_GAIN_LIMIT);
+        const QString colour = QStringLiteral("PEQ_12BAND_%1").arg(i, 2, 10, QLatin1Char('0'));
+        band->SetColour(cProjectGraphicsFactory::GetEqBandColour(colour));
+    }
 }
 
 void cPEQWithRTAWidget::ChangeChannel(sChannelStripKey key)
@@ -166,7 +195,7 @@ void cPEQWithRTAWidget::CreateScale()
     QPainter painter(&mScale);
     const cPEQGraph *graph = GetGraph();
     // Decade lines at 100 Hz, 1 kHz and 10 kHz, and the 0 dB line.
-    painter.setPen(GRID);
+    painter.setPen(mPEQPlus ? PEQ_PLUS_GRID : GRID);
     for (float hz : {100.0f, 1000.0f, 10000.0f})
     {
         const int x = int(graph->GetGraphPosFromFreq(FreqToUWORD(hz)));

@@ -39,17 +39,23 @@ class cPEQWithRTAWidget : public cParametricGraphBase, public cControlData
 {
     Q_OBJECT
 public:
+    // Four bands (an FX unit's PEQ), twelve bands (the 12-band mix PEQ);
+    // any other mode is a channel's: the preamp's two filters and four bands.
     enum eRTAPEQModes : int
     {
         RTA_PEQ_MODE_FX_UNIT = 0,
-        RTA_PEQ_MODE_CHANNEL = 1
+        RTA_PEQ_MODE_CHANNEL = 1,
+        RTA_PEQ_MODE_TWELVE_BANDS = 2
     };
     static constexpr UBYTE NO_RTA = 255;
     static constexpr int NUMBER_OF_BANDS = 4;
+    static constexpr int TWELVE_BANDS = 12;
     // The drawn gain span, whole dB either side of 0.
     static constexpr signed char GAIN_SPAN = 18;
     static const QColor BACKGROUND;
     static const QColor GRID;
+    // The extended PEQ view's grid lies darker under its own controls.
+    static const QColor PEQ_PLUS_GRID;
     // The analyser strip's two height handles.
     static constexpr SWORD RTA_TOP_SELECTED = -5;
     static constexpr SWORD RTA_BOTTOM_SELECTED = -6;
@@ -67,12 +73,18 @@ public:
     static constexpr int RTA_SCALE_FADE_STEP_MS = 20;
     static constexpr int RTA_SCALE_FADE_DECREMENT = 3;
 
-    cPEQWithRTAWidget(QWidget *parent, const cControlData &controlData, bool enabled);
+    // `peqPlus`: the graph of the extended PEQ view, whose grid is darker,
+    // whose analyser caption starts "PEQ+" and whose strip shows no height
+    // handles.
+    cPEQWithRTAWidget(QWidget *parent, const cControlData &controlData, bool peqPlus);
     ~cPEQWithRTAWidget() override;
 
     // Once; a second call is traced and ignored. Makes the three objects
     // named with `kind`.
     void Init(const char *kind, eRTAPEQModes mode);
+    // The twelve-band mode's bands: the outer two shelves, all over the
+    // whole range.
+    void SetUpTwelveBands();
     void ChangeChannel(sChannelStripKey key);
 
     cParametricWidgetDriver *GetPEQObject() const { return mPEQObject.get(); }
@@ -80,6 +92,7 @@ public:
     cLPFWidgetDriver *GetLPFObject() const { return mLPFObject.get(); }
     cSwitchWidgetDriver *GetPAFLObject() const { return mPAFLObject.get(); }
     eRTAPEQModes GetMode() const { return mMode; }
+    bool IsPEQPlus() const { return mPEQPlus; }
     sChannelStripKey GetChannel() const { return mChannel; }
     UBYTE GetSurfacePAFL() const { return mSurfacePAFL; }
     // The analyser whose source is the graph's channel, and that channel.
@@ -161,6 +174,7 @@ private:
     void StepRTAScale();
     void TakeShowFlags();
 
+    const bool mPEQPlus;
     eRTAPEQModes mMode = RTA_PEQ_MODE_CHANNEL;
     sChannelStripKey mChannel = UNUSED_CHANNEL_KEY;
     UBYTE mSurfacePAFL = 0;

@@ -40,7 +40,7 @@ protected:
     void SetUp() override
     {
         cRTAManagerFixture::SetUp();
-        mWidget = std::make_unique<cPEQWithRTAWidget>(nullptr, DEFAULT_CONTROL_DATA, true);
+        mWidget = std::make_unique<cPEQWithRTAWidget>(nullptr, DEFAULT_CONTROL_DATA, false);
         mWidget->resize(WIDTH, HEIGHT);
         mWidget->Init("Underlay Test", cPEQWithRTAWidget::RTA_PEQ_MODE_CHANNEL);
         mWidget->ChangeChannel(INPUT_3);
@@ -201,5 +201,70 @@ TEST_F(Underlay, TheScaleIsDrawnAtTheStripsRightEdgeWhileItShows)
     ASSERT_GT(scaleWidth, 10);
     EXPECT_GT(Differing(hidden, shown, QRect(WIDTH - scaleWidth, 0, scaleWidth, HEIGHT)), 50);
     EXPECT_EQ(Differing(hidden, shown, QRect(0, 0, WIDTH - scaleWidth - 1, HEIGHT)), 0);
+}
+} // namespace PEQWithRTAUnderlayTest
+
+namespace PEQWithRTAUnderlayTest
+{
+// The extended PEQ view's graph: the same analyser, its caption marked, its
+// strip edited without handles on it, over a darker grid.
+class PEQPlusUnderlay : public Underlay
+{
+protected:
+    void SetUp() override
+    {
+        Underlay::SetUp();
+        mPlus = std::make_unique<cPEQWithRTAWidget>(nullptr, DEFAULT_CONTROL_DATA, true);
+        mPlus->resize(WIDTH, HEIGHT);
+        mPlus->Init("Underlay Plus Test", cPEQWithRTAWidget::RTA_PEQ_MODE_CHANNEL);
+        mPlus->ChangeChannel(INPUT_3);
+        Settle();
+    }
+    void TearDown() override
+    {
+        mPlus.reset();
+        Underlay::TearDown();
+    }
+    std::unique_ptr<cPEQWithRTAWidget> mPlus;
+};
+
+TEST_F(PEQPlusUnderlay, ItsCaptionStartsPEQPlusAndItsStripHasNoHandles)
+{
+    EXPECT_TRUE(mPlus->IsPEQPlus());
+    EXPECT_FALSE(mWidget->IsPEQPlus());
+    Feed(AnalyserZeroOn(INPUT_3, -2560));
+    mPlus->grab();
+    Render();
+    EXPECT_EQ(mPlus->GetRTACaption(), QStringLiteral("PEQ+RTA1 Source: Input 3"));
+    EXPECT_EQ(mWidget->GetRTACaption(), QStringLiteral("RTA1 Source: Input 3"));
+
+    // While the strip is adjusted the page's graph draws a handle at the
+    // centre of the strip's top; the extended view's draws none.
+    mManager->PEQRTASetAdjustingPosition(1);
+    Settle();
+    ASSERT_TRUE(mPlus->IsAdjustingRTAScale());
+    const QImage page = Render();
+    const QImage plus = mPlus->grab().toImage();
+    const QPoint handle(WIDTH / 2 + 8, mWidget->GetRTATop() + 1); // on the circle's right edge
+    ASSERT_EQ(mPlus->GetRTATop(), mWidget->GetRTATop());
+    const auto yellow = [](QColor c) { return c.red() > 150 && c.green() > 150 && c.blue() < c.red() - 40; };
+    EXPECT_TRUE(yellow(page.pixelColor(handle))) << page.pixelColor(handle).name().toStdString();
+    EXPECT_FALSE(yellow(plus.pixelColor(handle))) << plus.pixelColor(handle).name().toStdString();
+}
+
+TEST_F(PEQPlusUnderlay, ItsGridIsDarkerThanThePagesGraphs)
+{
+    const auto count = [](const QImage &image, const QColor &colour) {
+        int n = 0;
+        for (int y = 0; y < image.height(); y += 7)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixelColor(x, y).rgb() == colour.rgb() ? 1 : 0;
+        return n;
+    };
+    const QImage page = Render();
+    const QImage plus = mPlus->grab().toImage();
+    EXPECT_GT(count(page, cPEQWithRTAWidget::GRID), 20);
+    EXPECT_EQ(count(plus, cPEQWithRTAWidget::GRID), 0);
+    EXPECT_GT(count(plus, cPEQWithRTAWidget::PEQ_PLUS_GRID), 20);
 }
 } // namespace PEQWithRTAUnderlayTest
