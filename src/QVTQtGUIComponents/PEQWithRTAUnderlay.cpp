@@ -357,7 +357,8 @@ void cPEQWithRTAWidget::PaintRTACaption(QPainter &painter) const
     if (mRTACaption.isEmpty())
         return;
     const int margin = Scaled(PAFL_LABEL_MARGIN);
-    painter.setPen(Qt::white);
+    painter.setFont(mScaleGrid.mFont);
+    painter.setPen(mScaleGrid.mTextColour);
     painter.drawText(QRect(margin, margin, Scaled(PAFL_LABEL_WIDTH), Scaled(PAFL_LABEL_HEIGHT)),
                      Qt::AlignLeft | Qt::AlignVCenter, mRTACaption);
 }

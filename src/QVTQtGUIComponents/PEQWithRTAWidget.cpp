@@ -10,6 +10,7 @@
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIRTAControlManager.h"
+#include "QVTQtGUIComponents/EQGraphGrid.h"
 #include "QVTQtGUIComponents/HPFBand.h"
 #include "QVTQtGUIComponents/HPFWidgetDriver.h"
 #include "QVTQtGUIComponents/LPFBand.h"
@@ -20,9 +21,11 @@
 #include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
 #include "QtGUIComponents/JTNetDrivers/SwitchWidgetDriver.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace PEQWithRTAWidgetDetail
@@ -40,9 +43,11 @@ QByteArray ObjectName(const char *format, const char *kind)
 }
 } // namespace PEQWithRTAWidgetDetail
 
-const QColor cPEQWithRTAWidget::BACKGROUND(12, 14, 18);
-const QColor cPEQWithRTAWidget::GRID(60, 64, 72);
+const QColor cPEQWithRTAWidget::BACKGROUND(11, 11, 11);
+const QColor cPEQWithRTAWidget::GRID(90, 90, 90);
 const QColor cPEQWithRTAWidget::PEQ_PLUS_GRID(40, 40, 40);
+const int cPEQWithRTAWidget::SCALE_VALUES[NUMBER_SCALE_VALUES] = {12, 6, 0, -6, -12};
+const float cPEQWithRTAWidget::FREQ_VALUES[NUMBER_FREQ_VALUES] = {50, 100, 200, 500, 1000, 2000, 5000, 10000};
 
 cPEQWithRTAWidget::cPEQWithRTAWidget(QWidget *parent, const cControlData &controlData, bool peqPlus)
     : cParametricGraphBase(parent), cControlData(controlData), mPEQPlus(peqPlus)
@@ -61,6 +66,16 @@ cPEQWithRTAWidget::cPEQWithRTAWidget(QWidget *parent, const cControlData &contro
             cProjectGraphicsFactory::GetEqBandColour(QStringLiteral("PEQ_BAND_%1").arg(band + 1)));
     }
     GetGraph()->SetGainRange(-GAIN_SPAN, GAIN_SPAN);
+    // One pen for every frequency line, the five gains labelled.
+    mScaleGrid.mBorderWidth = std::max(1.0, double(cScreenScaling::GetScalingFactor()));
+    mScaleGrid.mGrid = mPEQPlus ? PEQ_PLUS_GRID : GRID;
+    mScaleGrid.mDimGrid = mScaleGrid.mGrid;
+    mScaleGrid.mGains = SCALE_VALUES;
+    mScaleGrid.mGainCount = NUMBER_SCALE_VALUES;
+    mScaleGrid.mFrequencies = FREQ_VALUES;
+    mScaleGrid.mFrequencyCount = NUMBER_FREQ_VALUES;
+    mScaleGrid.UseProjectScaleStyle();
+    setStyleSheet(QStringLiteral("background-color: rgb(50, 250, 50);"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_AcceptTouchEvents);
     mRTAScaleTimer.setSingleShot(true);
@@ -193,16 +208,10 @@ void cPEQWithRTAWidget::CreateScale()
     mScale = QPixmap(size().expandedTo(QSize(1, 1)));
     mScale.fill(BACKGROUND);
     QPainter painter(&mScale);
-    const cPEQGraph *graph = GetGraph();
-    // Decade lines at 100 Hz, 1 kHz and 10 kHz, and the 0 dB line.
-    painter.setPen(mPEQPlus ? PEQ_PLUS_GRID : GRID);
-    for (float hz : {100.0f, 1000.0f, 10000.0f})
-    {
-        const int x = int(graph->GetGraphPosFromFreq(FreqToUWORD(hz)));
-        painter.drawLine(x, 0, x, height());
-    }
-    const int zero = int(graph->YOrigin());
-    painter.drawLine(0, zero, width(), zero);
+    sEQGraphGrid grid = mScaleGrid;
+    grid.mWidth = width();
+    grid.mHeight = height();
+    grid.Paint(painter, *GetGraph());
 }
 
 void cPEQWithRTAWidget::paintEvent(QPaintEvent *)

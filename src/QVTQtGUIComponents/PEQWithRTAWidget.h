@@ -18,6 +18,7 @@
 #include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 #include "QVTQtGUIComponents/ControlData.h"
+#include "QVTQtGUIComponents/EQGraphGrid.h"
 #include "QVTQtGUIComponents/ParametricGraphBase.h"
 
 #include "QVTCommon/RTAProcessedMeterData.h"
@@ -51,7 +52,12 @@ public:
     static constexpr int NUMBER_OF_BANDS = 4;
     static constexpr int TWELVE_BANDS = 12;
     // The drawn gain span, whole dB either side of 0.
-    static constexpr signed char GAIN_SPAN = 18;
+    static constexpr signed char GAIN_SPAN = 20;
+    // The labelled gains and frequencies of the scale.
+    static constexpr int NUMBER_SCALE_VALUES = 5;
+    static const int SCALE_VALUES[NUMBER_SCALE_VALUES];
+    static constexpr int NUMBER_FREQ_VALUES = 8;
+    static const float FREQ_VALUES[NUMBER_FREQ_VALUES];
     static const QColor BACKGROUND;
     static const QColor GRID;
     // The extended PEQ view's grid lies darker under its own controls.
@@ -181,6 +187,8 @@ private:
     UBYTE mRTANumber = NO_RTA;
     sChannelStripKey mRTAChannel = UNUSED_CHANNEL_KEY;
     QPixmap mScale;
+    // The grid and labels of the scale; also the caption's font and colour.
+    sEQGraphGrid mScaleGrid;
     tNetObjectPtr<cParametricWidgetDriver> mPEQObject;
     tNetObjectPtr<cHPFWidgetDriver> mHPFObject;
     tNetObjectPtr<cLPFWidgetDriver> mLPFObject;

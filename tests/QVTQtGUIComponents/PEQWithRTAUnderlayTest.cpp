@@ -2,9 +2,12 @@
 // size with the real RTA control manager over a running core: the meter
 // data decides the analyser and its caption, a channel no analyser applies
 // to shows nothing, the strip follows its fractions and its handles post
-// new ones, and the scale shows, holds and goes as the settings change.
+// new ones, the scale shows, holds and goes as the settings change, and the
+// graph's own scale names its frequencies and gains.
 #include "QVTQtGUIComponents/PEQWithRTAWidget.h"
 
+#include "AES-Standards/ValueConversions.h"
+#include "QVTQtGUIComponents/PEQGraph.h"
 #include "RTAManagerFixture.h"
 #include "Support/QtPrinters.h"
 
@@ -266,5 +269,41 @@ TEST_F(PEQPlusUnderlay, ItsGridIsDarkerThanThePagesGraphs)
     EXPECT_GT(count(page, cPEQWithRTAWidget::GRID), 20);
     EXPECT_EQ(count(plus, cPEQWithRTAWidget::GRID), 0);
     EXPECT_GT(count(plus, cPEQWithRTAWidget::PEQ_PLUS_GRID), 20);
+}
+} // namespace PEQWithRTAUnderlayTest
+
+namespace PEQWithRTAUnderlayTest
+{
+// The page's graph at the page's size: a line at every step of each
+// decade, the frequencies named along the bottom and the gains at the left
+// of a scale from -20 to +20 dB.
+TEST_F(Underlay, TheScaleNamesItsFrequenciesAndGainsOverLinesAtEveryStep)
+{
+    const QImage image = Render();
+    const cPEQGraph *graph = mWidget->GetGraph();
+    EXPECT_NEAR(graph->GetGraphPosFromGain(20), 0.0, 1.0);
+    EXPECT_NEAR(graph->GetGraphPosFromGain(-20), HEIGHT, 1.0);
+    const auto bright = [&](const QRect &box) {
+        int count = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                count += image.pixelColor(x, y).lightness() > 120 ? 1 : 0;
+        return count;
+    };
+    for (float hz : {50.0f, 1000.0f, 10000.0f})
+    {
+        const int x = int(graph->GetGraphPosFromFreq(FreqToUWORD(hz)));
+        EXPECT_GT(bright(QRect(x - 11, HEIGHT - 13, 23, 10)), 5) << hz;
+    }
+    for (int gain : {12, 0, -6})
+    {
+        const int y = int(graph->GetGraphPosFromGain(gain));
+        EXPECT_GT(bright(QRect(3, y - 5, 15, 10)), 3) << gain;
+    }
+    for (float hz : {30.0f, 300.0f, 3000.0f})
+    {
+        const int x = int(graph->GetGraphPosFromFreq(FreqToUWORD(hz)));
+        EXPECT_EQ(image.pixelColor(x, 100).rgb(), cPEQWithRTAWidget::GRID.rgb()) << hz;
+    }
 }
 } // namespace PEQWithRTAUnderlayTest
