@@ -22,9 +22,9 @@ void sEQGraphGrid::UseProjectScaleStyle()
 {
     using namespace EQGraphGridDetail;
     mTextColour = QColor(206, 207, 206);
-    if (const cProjectFontManager *fonts = cProjectFontManager::Instance())
+    if (cProjectFontManager::Exists())
     {
-        const sFontStyle &style = fonts->Style(SCALE_STYLE);
+        const sFontStyle &style = cProjectFontManager::Instance()->Style(SCALE_STYLE);
         if (style.mFont != nullptr)
             mFont = style.mFont->mFont;
         if (style.mColour != nullptr)

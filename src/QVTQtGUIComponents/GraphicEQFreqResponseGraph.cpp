@@ -68,8 +68,9 @@ const char *const cGraphicEQFreqResponseGraph::TWENTY_EIGHT_FREQ_LABELS_NO_DECIM
 cGraphicEQFreqResponseGraph::cGraphicEQFreqResponseGraph(const cControlData &controlData, QWidget *parent)
     : cSquishableWidget(parent), cControlData(controlData)
 {
-    if (const cProjectFontManager *fonts = cProjectFontManager::Instance())
-        mFontStyle = fonts->Style(GraphicEQFreqResponseGraphDetail::LABEL_STYLE);
+    // A graph made before the fonts (tests of its tables) keeps the plain font.
+    if (cProjectFontManager::Exists())
+        mFontStyle = cProjectFontManager::Instance()->Style(GraphicEQFreqResponseGraphDetail::LABEL_STYLE);
 }
 
 void cGraphicEQFreqResponseGraph::SetFontStyle(const sFontStyle &style)
