@@ -30,12 +30,7 @@
 
 namespace PEQWithRTAWidgetDetail
 {
-constexpr GAIN BAND_GAIN_LIMIT = 0xF00; // 15 dB
-constexpr UWORD FREQUENCY_LOW = 10699;  // 20 Hz
-constexpr UWORD FREQUENCY_HIGH = 56622; // 20 kHz
 constexpr double FLAT_DB = 0.05;
-const UBYTE LOW_SHELF_TYPES[3] = {1, 0, 4};
-const UBYTE HIGH_SHELF_TYPES[3] = {2, 0, 3};
 
 QByteArray ObjectName(const char *format, const char *kind)
 {
@@ -57,14 +52,7 @@ cPEQWithRTAWidget::cPEQWithRTAWidget(QWidget *parent, const cControlData &contro
     // hides the filter curves as the channel changes.
     mHPFBand = std::make_unique<cHPFBand>(this, true);
     mLPFBand = std::make_unique<cLPFBand>(this, true);
-    InitBasedOnNumberOfBands(UBYTE(NUMBER_OF_BANDS));
-    for (int band = 0; band < NUMBER_OF_BANDS; ++band)
-    {
-        // The page's range links narrow each band once linked.
-        mBands[size_t(band)]->SetRange(FREQUENCY_LOW, FREQUENCY_HIGH, -BAND_GAIN_LIMIT, BAND_GAIN_LIMIT);
-        mBands[size_t(band)]->SetColour(
-            cProjectGraphicsFactory::GetEqBandColour(QStringLiteral("PEQ_BAND_%1").arg(band + 1)));
-    }
+    SetUpFourBands();
     GetGraph()->SetGainRange(-GAIN_SPAN, GAIN_SPAN);
     // One pen for every frequency line, the five gains labelled.
     mScaleGrid.mBorderWidth = std::max(1.0, double(cScreenScaling::GetScalingFactor()));
@@ -148,23 +136,6 @@ void cPEQWithRTAWidget::Init(const char *kind, eRTAPEQModes mode)
             connect(rta, &cUIRTAControlManager::RTACurrentChannelSourceUpdated, this,
                     &cPEQWithRTAWidget::UpdateRTASource);
     InitRTA();
-}
-
-void cPEQWithRTAWidget::SetUpTwelveBands()
-{
-    using namespace PEQWithRTAWidgetDetail;
-    InitBasedOnNumberOfBands(UBYTE(TWELVE_BANDS));
-    for (int i = 0; i < TWELVE_BANDS; ++i)
-    {
-        cPEQBand *band = mBands[size_t(i)].get();
-        if (i == 0)
-            band->SetAvailableEQTypes(3, LOW_SHELF_TYPES);
-        else if (i == TWELVE_BANDS - 1)
-            band->SetAvailableEQTypes(3, HIGH_SHELF_TYPES);
-        band->SetRange(FREQUENCY_LOW, FREQUENCY_HIGH, -BAND_GAIN_LIMIT, BAND_GAIN_LIMIT);
-        const QString colour = QStringLiteral("PEQ_12BAND_%1").arg(i, 2, 10, QLatin1Char('0'));
-        band->SetColour(cProjectGraphicsFactory::GetEqBandColour(colour));
-    }
 }
 
 void cPEQWithRTAWidget::ChangeChannel(sChannelStripKey key)

@@ -50,7 +50,6 @@ public:
     };
     static constexpr UBYTE NO_RTA = 255;
     static constexpr int NUMBER_OF_BANDS = 4;
-    static constexpr int TWELVE_BANDS = 12;
     // The drawn gain span, whole dB either side of 0.
     static constexpr signed char GAIN_SPAN = 20;
     // The labelled gains and frequencies of the scale.
@@ -88,9 +87,6 @@ public:
     // Once; a second call is traced and ignored. Makes the three objects
     // named with `kind`.
     void Init(const char *kind, eRTAPEQModes mode);
-    // The twelve-band mode's bands: the outer two shelves, all over the
-    // whole range.
-    void SetUpTwelveBands();
     void ChangeChannel(sChannelStripKey key);
 
     cParametricWidgetDriver *GetPEQObject() const { return mPEQObject.get(); }

@@ -105,7 +105,8 @@ TEST_F(cPEQWithRTAWidgetBandsTest, OnlyThePEQPointsAreDrawnAndTheSelectedOneIsFi
 }
 
 // What each mode sets up: its bands, whether the preamp's filters show and
-// are driven, and the first and last band's look and type.
+// are driven, the first and last band's look and shelf type, and the four
+// bands' reach.
 TEST(cPEQWithRTAWidgetModes, EachModeHasItsBandsAndOnlyAChannelsHasFilters)
 {
     cProjectFontManager::Init(1.0f);
@@ -121,8 +122,8 @@ TEST(cPEQWithRTAWidgetModes, EachModeHasItsBandsAndOnlyAChannelsHasFilters)
         UBYTE firstType;
         UBYTE lastType;
     } cases[] = {
-        {cPEQWithRTAWidget::RTA_PEQ_MODE_FX_UNIT, "Modes FX", 4, false, {192, 70, 255}, {250, 60, 60}, 0, 0},
-        {cPEQWithRTAWidget::RTA_PEQ_MODE_CHANNEL, "Modes Channel", 4, true, {192, 70, 255}, {250, 60, 60}, 0, 0},
+        {cPEQWithRTAWidget::RTA_PEQ_MODE_FX_UNIT, "Modes FX", 4, false, {192, 70, 255}, {250, 60, 60}, 1, 2},
+        {cPEQWithRTAWidget::RTA_PEQ_MODE_CHANNEL, "Modes Channel", 4, true, {192, 70, 255}, {250, 60, 60}, 1, 2},
         {cPEQWithRTAWidget::RTA_PEQ_MODE_TWELVE_BANDS, "Modes Twelve", 12, false, {109, 0, 123}, {255, 44, 0}, 1, 2},
     };
     for (const auto &c : cases)
@@ -139,6 +140,12 @@ TEST(cPEQWithRTAWidgetModes, EachModeHasItsBandsAndOnlyAChannelsHasFilters)
         EXPECT_EQ(widget.GetBand(c.bands - 1)->GetColour(), c.last) << c.name;
         EXPECT_EQ(widget.GetBand(0)->GetEQType(), c.firstType) << c.name;
         EXPECT_EQ(widget.GetBand(c.bands - 1)->GetEQType(), c.lastType) << c.name;
+        if (c.bands == 4)
+        {
+            // The low shelf reaches 200 Hz, the high shelf down to 2 kHz.
+            EXPECT_EQ(widget.GetFreqRangeMax(0), 26007) << c.name;
+            EXPECT_EQ(widget.GetFreqRangeMin(3), 41314) << c.name;
+        }
         if (c.mode == cPEQWithRTAWidget::RTA_PEQ_MODE_TWELVE_BANDS)
         {
             // Nothing to drive for the filters the twelve-band EQ lacks.
