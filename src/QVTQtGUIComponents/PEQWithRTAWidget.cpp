@@ -11,6 +11,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIRTAControlManager.h"
 #include "QVTQtGUIComponents/EQGraphGrid.h"
+#include "QVTQtGUIComponents/FillStyle.h"
 #include "QVTQtGUIComponents/HPFBand.h"
 #include "QVTQtGUIComponents/HPFWidgetDriver.h"
 #include "QVTQtGUIComponents/LPFBand.h"
@@ -179,10 +180,22 @@ void cPEQWithRTAWidget::CreateScale()
     mScale = QPixmap(size().expandedTo(QSize(1, 1)));
     mScale.fill(BACKGROUND);
     QPainter painter(&mScale);
+    // A silver border around the graph area, which holds the grid.
+    static const sFillStyle border(false, QColor(167, 169, 172), QColor(230, 230, 230), QColor(167, 169, 172));
+    painter.fillRect(rect(), border.CreateBrush(QRectF(rect())));
+    const QRectF area = GraphArea();
+    painter.fillRect(area, BACKGROUND);
+    painter.setClipRect(area);
     sEQGraphGrid grid = mScaleGrid;
     grid.mWidth = width();
     grid.mHeight = height();
     grid.Paint(painter, *GetGraph());
+}
+
+QRectF cPEQWithRTAWidget::GraphArea() const
+{
+    const double inset = mScaleGrid.mBorderWidth;
+    return QRectF(rect()).adjusted(inset, inset, -inset, -inset);
 }
 
 void cPEQWithRTAWidget::paintEvent(QPaintEvent *)
@@ -200,7 +213,10 @@ void cPEQWithRTAWidget::paintEvent(QPaintEvent *)
         mRTAManager->SetUIMeterDataToLatest(mRTAData);
         PaintRTA(painter);
     }
+    painter.save();
+    painter.setClipRect(GraphArea());
     PaintCurves(painter);
+    painter.restore();
     if (!mAdjustingRTAScale)
         DrawControlPoints(painter);
     if (mShowRTA)

@@ -24,6 +24,7 @@
 #include "QVTCommon/RTAProcessedMeterData.h"
 
 #include <QPainterPath>
+#include <QRectF>
 #include <QPixmap>
 #include <QTimer>
 #include <QVector>
@@ -158,6 +159,8 @@ protected:
 
 private:
     void CreateScale();
+    // Inside the border: the grid's and the curves' area.
+    QRectF GraphArea() const;
     void PaintCurves(QPainter &painter);
     // The analyser underlay.
     void InitRTA();

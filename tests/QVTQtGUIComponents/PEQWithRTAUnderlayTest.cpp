@@ -276,7 +276,7 @@ namespace PEQWithRTAUnderlayTest
 {
 // The page's graph at the page's size: a line at every step of each
 // decade, the frequencies named along the bottom and the gains at the left
-// of a scale from -20 to +20 dB.
+// of a scale from -20 to +20 dB, inside a silver border.
 TEST_F(Underlay, TheScaleNamesItsFrequenciesAndGainsOverLinesAtEveryStep)
 {
     const QImage image = Render();
@@ -305,5 +305,9 @@ TEST_F(Underlay, TheScaleNamesItsFrequenciesAndGainsOverLinesAtEveryStep)
         const int x = int(graph->GetGraphPosFromFreq(FreqToUWORD(hz)));
         EXPECT_EQ(image.pixelColor(x, 100).rgb(), cPEQWithRTAWidget::GRID.rgb()) << hz;
     }
+    // A silver border frames the graph area.
+    for (const QPoint &edge : {QPoint(0, 100), QPoint(WIDTH - 1, 200), QPoint(300, 0), QPoint(400, HEIGHT - 1)})
+        EXPECT_GT(image.pixelColor(edge).lightness(), 150) << edge.x() << "," << edge.y();
+    EXPECT_EQ(image.pixelColor(2, 100).rgb(), cPEQWithRTAWidget::BACKGROUND.rgb());
 }
 } // namespace PEQWithRTAUnderlayTest
