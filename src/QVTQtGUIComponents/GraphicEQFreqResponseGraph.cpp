@@ -10,6 +10,8 @@
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIRTAControlManager.h"
+#include "QVTQtGUIComponents/ImageManager.h"
+#include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QtGUIComponents/JTNetDrivers/SwitchWidgetDriver.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
@@ -36,8 +38,10 @@ const QColor PEAK_BAR(180, 0, 0);
 const QColor SUM(255, 255, 120, 180);
 const QColor BYPASSED_SUM(82, 87, 92);
 const QColor BORDER(167, 169, 172);
-const QColor LED_UNLIT(40, 40, 40);
-const QColor LED_LIT(255, 40, 40);
+// The project font style of the labels and the source text until the page
+// gives one: white, size 8.
+constexpr int LABEL_STYLE = 20;
+constexpr int FALLBACK_FONT_PIXELS = 8;
 
 double Scaling()
 {
@@ -64,6 +68,21 @@ const char *const cGraphicEQFreqResponseGraph::TWENTY_EIGHT_FREQ_LABELS_NO_DECIM
 cGraphicEQFreqResponseGraph::cGraphicEQFreqResponseGraph(const cControlData &controlData, QWidget *parent)
     : cSquishableWidget(parent), cControlData(controlData)
 {
+    // A graph made before the fonts (tests of its tables) keeps the plain font.
+    if (cProjectFontManager::Exists())
+        mFontStyle = cProjectFontManager::Instance()->Style(GraphicEQFreqResponseGraphDetail::LABEL_STYLE);
+}
+
+void cGraphicEQFreqResponseGraph::SetFontStyle(const sFontStyle &style)
+{
+    mFontStyle = style;
+    mScaleDirty = true;
+    cDrawingUtility::Update(this);
+}
+
+QColor cGraphicEQFreqResponseGraph::TextColour() const
+{
+    return mFontStyle.mColour != nullptr ? *mFontStyle.mColour : QColor(Qt::white);
 }
 
 cGraphicEQFreqResponseGraph::~cGraphicEQFreqResponseGraph()
@@ -328,16 +347,21 @@ void cGraphicEQFreqResponseGraph::UpdateScalePixmap()
     mScale = QPixmap(size().expandedTo(QSize(1, 1)));
     mScale.fill(BACKGROUND);
     QPainter painter(&mScale);
-    QFont font = painter.font();
-    font.setPixelSize(8);
-    painter.setFont(font);
+    if (mFontStyle.mFont != nullptr)
+        painter.setFont(mFontStyle.mFont->mFont);
+    else
+    {
+        QFont font = painter.font();
+        font.setPixelSize(FALLBACK_FONT_PIXELS);
+        painter.setFont(font);
+    }
     const auto pen = [](const QColor &colour) { return QPen(colour, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin); };
     for (int band = 0; band < NUMBER_OF_BANDS; ++band)
     {
         const int x = int(std::floor(GetGraphPosFromFreq(float(BAND_CENTRES[band])) + 0.5));
         painter.setPen(pen(MINOR_GRID));
         painter.drawLine(QPointF(x + 0.5, 0), QPointF(x + 0.5, mHeight - RTA_METER_BOTTOM_PADDING));
-        painter.setPen(Qt::white);
+        painter.setPen(TextColour());
         painter.drawText(QRect(QPoint(x - 12, mHeight - 13), QPoint(x + 12, mHeight - 4)), Qt::AlignCenter,
                          QString::fromLatin1(TWENTY_EIGHT_FREQ_LABELS_NO_DECIMAL[band]));
     }
@@ -348,11 +372,17 @@ void cGraphicEQFreqResponseGraph::UpdateScalePixmap()
         painter.drawLine(QPointF(SCALE_Y_LINE_START, y + 0.5), QPointF(mWidth, y + 0.5));
         if (gain == 0 || std::abs(gain) == 12)
         {
-            painter.setPen(Qt::white);
+            painter.setPen(TextColour());
             painter.drawText(QRect(QPoint(3, y - 5), QPoint(14, y + 4)), Qt::AlignRight | Qt::AlignVCenter,
                              QString::number(std::abs(gain)));
         }
     }
+}
+
+QImage cGraphicEQFreqResponseGraph::GetRTALEDImage(bool lit) const
+{
+    const cImageManager *images = cImageManager::Instance();
+    return lit ? images->mRTALEDOn : images->mRTALEDOff;
 }
 
 void cGraphicEQFreqResponseGraph::UpdateRTAPixmap()
@@ -401,7 +431,10 @@ void cGraphicEQFreqResponseGraph::UpdateRTAPixmap()
             painter.fillRect(QRect(rect.left(), rect.top() + offset(peak), rect.width(), 1), colour);
         const QRect led(rect.left() - 1, rect.top() + 2, 5, 5);
         painter.fillRect(led, Qt::white);
-        painter.fillRect(led.adjusted(1, 1, -1, -1), peakBand ? LED_LIT : LED_UNLIT);
+        // The LED's round artwork lies over the white square.
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.drawImage(led, GetRTALEDImage(peakBand));
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
     }
 }
 
@@ -450,7 +483,9 @@ void cGraphicEQFreqResponseGraph::paintEvent(QPaintEvent *)
     painter.drawPixmap(0, 0, mScale);
     painter.drawPixmap(0, 0, mRTA);
     painter.drawPixmap(0, 0, mGraph);
-    painter.setPen(Qt::white);
+    if (mFontStyle.mFont != nullptr)
+        painter.setFont(mFontStyle.mFont->mFont);
+    painter.setPen(TextColour());
     painter.drawText(QRectF(mWidth - (PAFL_LABEL_WIDTH + PAFL_LABEL_MARGIN) * s, PAFL_LABEL_MARGIN * s,
                             PAFL_LABEL_WIDTH * s, PAFL_LABEL_HEIGHT * s),
                      Qt::AlignRight | Qt::AlignVCenter, mSourceText);

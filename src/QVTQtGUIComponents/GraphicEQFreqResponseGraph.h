@@ -15,8 +15,11 @@
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 #include "QVTQtGUIComponents/ControlData.h"
 #include "QVTQtGUIComponents/GraphicEQWidgetBase.h"
+#include "QtGUIComponents/Widgets/FontStyle.h"
 #include "QtGUIComponents/Widgets/SquishableWidget.h"
 
+#include <QColor>
+#include <QImage>
 #include <QRect>
 #include <QString>
 #include <QVector>
@@ -66,12 +69,16 @@ public:
     void RequestInvalidateGraph() override;
 
     void ChangeChannel(sChannelStripKey key);
+    // The labels' and the source text's font and colour.
+    void SetFontStyle(const sFontStyle &style);
     void SetGraphMinFreq(float frequency);
     void SetGraphMaxFreq(float frequency);
 
     double GetGraphPosFromGain(double dB) const;
     double GetGraphPosFromFreq(float frequency) const;
     static QString GetChannelText(const sChannelStripKey &key);
+    // A band's peak LED: lit for the peak band while the surface shows it.
+    QImage GetRTALEDImage(bool lit) const;
 
     bool IsBypassed() const { return mBypassed; }
     const QString &GetSourceText() const { return mSourceText; }
@@ -108,6 +115,7 @@ private:
     void UpdateRTAPixmap();
     void UpdateGraphPixmap();
     float RowOf(double dB) const;
+    QColor TextColour() const;
 
     int mWidth = 0;
     int mHeight = 0;
@@ -136,6 +144,7 @@ private:
     bool mShowPeakBand = false;
     int mPeakBand = -1;
     QString mSourceText;
+    sFontStyle mFontStyle;
     // Not a net object itself: created and deleted under the poll lock.
     std::unique_ptr<cSwitchWidgetDriver> mPAFLObject;
 };

@@ -2,9 +2,12 @@
 
 #include "JTNet/Core/NetObject.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/GraphicEQWidgetProtocol.h"
 #include "QVTQtGUIComponents/FaderStyles.h"
 #include "QVTQtGUIComponents/GraphicEQFreqResponseGraph.h"
+#include "QVTQtGUIComponents/GraphicEQLookImages.h"
 #include "QVTQtGUIComponents/ProjectFontManager.h"
+#include "QtGUIComponents/JTNetDrivers/JTCCFormat.h"
 #include "QtGUIComponents/JTNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/JTNetDrivers/ValueFormats.h"
 #include "QtGUIComponents/Widgets/FaderWidget.h"
@@ -21,17 +24,18 @@
 namespace GraphicEQWidgetDetail
 {
 // The label font styles of the project font manager, normal and for a band
-// held by an external controller, per group of looks.
+// held by an external controller, per group of looks: white over the dark
+// faces, near black over the light ones, and grey when held.
 struct sLabelFonts
 {
     int mNormal;
     int mConnected;
 };
-constexpr sLabelFonts LARGE_LIGHT{27, 48};
-constexpr sLabelFonts SMALL_LIGHT{26, 47};
-constexpr sLabelFonts LARGE_DARK{27, 48};
-constexpr sLabelFonts SMALL_DARK{26, 47};
-constexpr sLabelFonts OTHER{27, 48};
+constexpr sLabelFonts LARGE_LIGHT{27, 48}; // white bold / grey, size 12
+constexpr sLabelFonts SMALL_LIGHT{26, 47}; // white, size 12 / grey, size 10
+constexpr sLabelFonts LARGE_DARK{13, 11};  // near black, size 13 / grey, size 12
+constexpr sLabelFonts SMALL_DARK{9, 11};   // near black / grey, size 12
+constexpr sLabelFonts OTHER{23, 47};       // white / grey, size 10
 
 constexpr UWORD THREE_GEQ_GAIN_POINTS[] = {0x7400, 0x8000, 0x8C00};
 constexpr UWORD FIVE_GEQ_GAIN_POINTS[] = {0x7400, 0x7A00, 0x8000, 0x8600, 0x8C00};
@@ -99,7 +103,8 @@ void cGraphicEQWidget::Init(const char *name, UBYTE bandCount, const QString &st
             column->addWidget(label, 0);
             mLabels.push_back(label);
         }
-        const QByteArray faderName = QString::asprintf("%s Fader %02d", name, band + 1).toUtf8();
+        const QByteArray faderName =
+            QString::asprintf(GraphicEQWidgetProtocol::BAND_FADER_NAME, name, band + 1).toUtf8();
         mDrivers.push_back(new cUserControlDriverWrapper(&CC_FORMAT_GAIN_DB_1DP, fader, faderName.constData(),
                                                          FADER_MIN_GAIN, FADER_MAX_GAIN, false,
                                                          GetExternalControllerManager(), cUserControl::LINEAR));
@@ -304,6 +309,9 @@ void cGraphicEQWidget::UpdateBackgroundPixmap()
     outline.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
     painter.setClipPath(outline);
     const QString family = Family();
+    const double s = cScreenScaling::GetScalingFactor();
+    // The label strip's distance from the top differs by look.
+    int stripTop = cGraphicEQLookImages::LABEL_STRIP_TOP;
     if (family == "BACK_IN_BLACK" || mStyle == "SIMPLE_OVERVIEW_FADER")
     {
         if (mShowLabels)
@@ -313,6 +321,20 @@ void cGraphicEQWidget::UpdateBackgroundPixmap()
         }
         else
             painter.fillRect(rect(), QColor(40, 40, 40));
+    }
+    else
+    {
+        painter.drawImage(0, 0, cGraphicEQLookImages::Texture(family, size()));
+        if (family == "MINORITY_REPORT")
+            stripTop = cGraphicEQLookImages::LABEL_STRIP_TOP + 1;
+        else if (family == "BAD_SCIENCE")
+            stripTop = cGraphicEQLookImages::LABEL_STRIP_TOP + 2;
+    }
+    if (mShowLabels)
+    {
+        const int side = int(cGraphicEQLookImages::LABEL_STRIP_SIDE * s);
+        const QSize strip(width() - 2 * side, int(cGraphicEQLookImages::LABEL_STRIP_HEIGHT * s));
+        painter.drawImage(side, int(stripTop * s), cGraphicEQLookImages::LabelStrip(family, strip));
     }
     painter.setClipping(false);
     painter.setPen(family == "MINORITY_REPORT" ? QColor(28, 28, 28) : QColor(Qt::black));
@@ -371,6 +393,21 @@ void cGraphicEQWidget::UpdateScalePixmap()
     const double unit = first->width();
     const double line = factor * s;
     const double centre = width() / 2.0;
+    if (mShowLabels)
+    {
+        painter.setFont(mLabelStyle.mFont != nullptr ? mLabelStyle.mFont->mFont : font());
+        painter.setPen(mLabelStyle.mColour != nullptr ? *mLabelStyle.mColour : QColor(Qt::white));
+        const bool small = IsSmallStyle();
+        const int labelWidth = small ? GEQ_GAIN_LABEL_EDITOR_WIDTH : GEQ_GAIN_LABEL_WIDTH;
+        const int padded = small ? GEQ_GAIN_LABEL_PADDED_EDITOR_WIDTH : GEQ_GAIN_LABEL_PADDED_WIDTH;
+        for (UWORD gain : THREE_GEQ_GAIN_POINTS)
+        {
+            const QString text = JTCCValueInterpreter::GetOffsetGainString(gain, 1.0f);
+            for (double x : {3 * s, width() - (2 + padded) * s})
+                painter.drawText(QRectF(x, yOf(gain) - 10, labelWidth * s, GEQ_GAIN_LABEL_HEIGHT),
+                                 Qt::AlignRight | Qt::AlignVCenter, text);
+        }
+    }
     if (mode == 0)
     {
         const double half = mBandCount / 2 * unit - unit / 2;
@@ -402,20 +439,5 @@ void cGraphicEQWidget::UpdateScalePixmap()
             painter.setPen(QPen(zeroDB ? zero : other, widthPx, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
             painter.drawLine(QPointF(x - length / 2.0, yOf(gain)), QPointF(x + length / 2.0, yOf(gain)));
         }
-    }
-    if (!mShowLabels)
-        return;
-    painter.setFont(mLabelStyle.mFont != nullptr ? mLabelStyle.mFont->mFont : font());
-    painter.setPen(mLabelStyle.mColour != nullptr ? *mLabelStyle.mColour : QColor(Qt::white));
-    const bool small = IsSmallStyle();
-    const int labelWidth = small ? GEQ_GAIN_LABEL_EDITOR_WIDTH : GEQ_GAIN_LABEL_WIDTH;
-    const int padded = small ? GEQ_GAIN_LABEL_PADDED_EDITOR_WIDTH : GEQ_GAIN_LABEL_PADDED_WIDTH;
-    for (UWORD gain : THREE_GEQ_GAIN_POINTS)
-    {
-        const double dB = (int(gain) - ZERO_DB) / 256.0;
-        const QString text = dB > 0 ? QStringLiteral("+%1").arg(dB) : QString::number(dB);
-        for (double x : {3 * s, width() - (2 + padded) * s})
-            painter.drawText(QRectF(x, yOf(gain) - 10, labelWidth * s, GEQ_GAIN_LABEL_HEIGHT),
-                             Qt::AlignRight | Qt::AlignVCenter, text);
     }
 }

@@ -53,6 +53,10 @@ public:
     cFaderWidget *GetFader(int band) const;
     cTextDisplay *GetLabel(int band) const;
     bool GetBypassed() const { return mBypassed; }
+    // The two layers the last paint drew: the look's face, and the scale
+    // (gain lines or ticks and gain labels) over it.
+    const QPixmap &GetBackgroundPixmap() const { return mBackground; }
+    const QPixmap &GetScalePixmap() const { return mScale; }
 
 public slots:
     void FaderConnectedToExternalControlChanged(int band);

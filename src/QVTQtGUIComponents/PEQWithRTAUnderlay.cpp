@@ -281,6 +281,8 @@ void cPEQWithRTAWidget::PaintRTA(QPainter &painter)
     mRTACaption = QStringLiteral("RTA%1 Source: %2")
                       .arg(int(rta) + 1)
                       .arg(source.isEmpty() ? QStringLiteral("No Source") : source);
+    if (mPEQPlus)
+        mRTACaption.prepend(QStringLiteral("PEQ+"));
     if (mRTAHeight <= 0)
         return;
     painter.save();
@@ -355,7 +357,8 @@ void cPEQWithRTAWidget::PaintRTACaption(QPainter &painter) const
     if (mRTACaption.isEmpty())
         return;
     const int margin = Scaled(PAFL_LABEL_MARGIN);
-    painter.setPen(Qt::white);
+    painter.setFont(mScaleGrid.mFont);
+    painter.setPen(mScaleGrid.mTextColour);
     painter.drawText(QRect(margin, margin, Scaled(PAFL_LABEL_WIDTH), Scaled(PAFL_LABEL_HEIGHT)),
                      Qt::AlignLeft | Qt::AlignVCenter, mRTACaption);
 }
@@ -376,6 +379,9 @@ void cPEQWithRTAWidget::PaintRTAStrip(QPainter &painter) const
     painter.setPen(Qt::white);
     painter.setBrush(QColor(150, 150, 150, 130));
     painter.drawRect(QRect(0, mRTATop, width() - 1, mRTAHeight));
+    // The extended view sets the strip's height elsewhere.
+    if (mPEQPlus)
+        return;
     QColor handle(255, 255, 120, 180);
     const int radius = Scaled(8.0);
     for (const auto &[row, which] : {std::pair<int, SWORD>{mRTATop, RTA_TOP_SELECTED}, {mRTABottom, RTA_BOTTOM_SELECTED}})

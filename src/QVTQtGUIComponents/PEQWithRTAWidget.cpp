@@ -10,6 +10,8 @@
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIRTAControlManager.h"
+#include "QVTQtGUIComponents/EQGraphGrid.h"
+#include "QVTQtGUIComponents/FillStyle.h"
 #include "QVTQtGUIComponents/HPFBand.h"
 #include "QVTQtGUIComponents/HPFWidgetDriver.h"
 #include "QVTQtGUIComponents/LPFBand.h"
@@ -17,21 +19,19 @@
 #include "QVTQtGUIComponents/PEQBand.h"
 #include "QVTQtGUIComponents/PEQGraph.h"
 #include "QVTQtGUIComponents/ParametricWidgetDriver.h"
+#include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
 #include "QtGUIComponents/JTNetDrivers/SwitchWidgetDriver.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
 
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace PEQWithRTAWidgetDetail
 {
-constexpr GAIN BAND_GAIN_LIMIT = 0xF00; // 15 dB
-constexpr UWORD FREQUENCY_LOW = 10699;  // 20 Hz
-constexpr UWORD FREQUENCY_HIGH = 56622; // 20 kHz
 constexpr double FLAT_DB = 0.05;
-const QColor BAND_COLOURS[cPEQWithRTAWidget::NUMBER_OF_BANDS] = {
-    QColor(192, 70, 255), QColor(50, 190, 190), QColor(50, 100, 190), QColor(250, 60, 60)};
 
 QByteArray ObjectName(const char *format, const char *kind)
 {
@@ -39,28 +39,34 @@ QByteArray ObjectName(const char *format, const char *kind)
 }
 } // namespace PEQWithRTAWidgetDetail
 
-const QColor cPEQWithRTAWidget::BACKGROUND(12, 14, 18);
-const QColor cPEQWithRTAWidget::GRID(60, 64, 72);
+const QColor cPEQWithRTAWidget::BACKGROUND(11, 11, 11);
+const QColor cPEQWithRTAWidget::GRID(90, 90, 90);
+const QColor cPEQWithRTAWidget::PEQ_PLUS_GRID(40, 40, 40);
+const int cPEQWithRTAWidget::SCALE_VALUES[NUMBER_SCALE_VALUES] = {12, 6, 0, -6, -12};
+const float cPEQWithRTAWidget::FREQ_VALUES[NUMBER_FREQ_VALUES] = {50, 100, 200, 500, 1000, 2000, 5000, 10000};
 
-cPEQWithRTAWidget::cPEQWithRTAWidget(QWidget *parent, const cControlData &controlData, bool enabled)
-    : cParametricGraphBase(parent), cControlData(controlData)
+cPEQWithRTAWidget::cPEQWithRTAWidget(QWidget *parent, const cControlData &controlData, bool peqPlus)
+    : cParametricGraphBase(parent), cControlData(controlData), mPEQPlus(peqPlus)
 {
     using namespace PEQWithRTAWidgetDetail;
     // The page's filters and bands exist before Init: the page shows or
     // hides the filter curves as the channel changes.
     mHPFBand = std::make_unique<cHPFBand>(this, true);
     mLPFBand = std::make_unique<cLPFBand>(this, true);
-    InitBasedOnNumberOfBands(UBYTE(NUMBER_OF_BANDS));
-    for (int band = 0; band < NUMBER_OF_BANDS; ++band)
-    {
-        // The page's range links narrow each band once linked.
-        mBands[size_t(band)]->SetRange(FREQUENCY_LOW, FREQUENCY_HIGH, -BAND_GAIN_LIMIT, BAND_GAIN_LIMIT);
-        mBands[size_t(band)]->SetColour(BAND_COLOURS[band]);
-    }
+    SetUpFourBands();
     GetGraph()->SetGainRange(-GAIN_SPAN, GAIN_SPAN);
+    // One pen for every frequency line, the five gains labelled.
+    mScaleGrid.mBorderWidth = std::max(1.0, double(cScreenScaling::GetScalingFactor()));
+    mScaleGrid.mGrid = mPEQPlus ? PEQ_PLUS_GRID : GRID;
+    mScaleGrid.mDimGrid = mScaleGrid.mGrid;
+    mScaleGrid.mGains = SCALE_VALUES;
+    mScaleGrid.mGainCount = NUMBER_SCALE_VALUES;
+    mScaleGrid.mFrequencies = FREQ_VALUES;
+    mScaleGrid.mFrequencyCount = NUMBER_FREQ_VALUES;
+    mScaleGrid.UseProjectScaleStyle();
+    setStyleSheet(QStringLiteral("background-color: rgb(50, 250, 50);"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_AcceptTouchEvents);
-    setEnabled(enabled);
     mRTAScaleTimer.setSingleShot(true);
     connect(&mRTAScaleTimer, &QTimer::timeout, this, &cPEQWithRTAWidget::StepRTAScale);
 }
@@ -84,28 +90,38 @@ void cPEQWithRTAWidget::Init(const char *kind, eRTAPEQModes mode)
         return;
     }
     mMode = mode;
-    // An FX unit has no preamp: its filter points must not be picked.
-    if (mode == RTA_PEQ_MODE_FX_UNIT)
+    // Only a channel has a preamp: elsewhere its filter points must not be
+    // picked.
+    const bool filters = mode != RTA_PEQ_MODE_FX_UNIT && mode != RTA_PEQ_MODE_TWELVE_BANDS;
+    if (!filters)
     {
         mHPFBand->SetVisible(false);
         mLPFBand->SetVisible(false);
     }
+    if (mode == RTA_PEQ_MODE_TWELVE_BANDS)
+        SetUpTwelveBands();
     InitBasedOnSize();
     mScaleDirty = true;
     CompleteSetUp();
     {
         cSyscallPollLocker lock;
         mPEQObject = MakeNetObject<cParametricWidgetDriver>(
-            ObjectName(PEQGraphWidgetProtocol::PEQ_NAME, kind).constData(), UBYTE(NUMBER_OF_BANDS), this);
-        mHPFObject =
-            MakeNetObject<cHPFWidgetDriver>(ObjectName(PEQGraphWidgetProtocol::HPF_NAME, kind).constData(), this);
-        mLPFObject =
-            MakeNetObject<cLPFWidgetDriver>(ObjectName(PEQGraphWidgetProtocol::LPF_NAME, kind).constData(), this);
+            ObjectName(PEQGraphWidgetProtocol::PEQ_NAME, kind).constData(), UBYTE(mBands.size()), this);
+        // The twelve-band EQ has no filters to drive.
+        if (mode != RTA_PEQ_MODE_TWELVE_BANDS)
+        {
+            mHPFObject =
+                MakeNetObject<cHPFWidgetDriver>(ObjectName(PEQGraphWidgetProtocol::HPF_NAME, kind).constData(), this);
+            mLPFObject =
+                MakeNetObject<cLPFWidgetDriver>(ObjectName(PEQGraphWidgetProtocol::LPF_NAME, kind).constData(), this);
+        }
         mPAFLObject = std::make_unique<cSwitchWidgetDriver>(
             ObjectName(PEQGraphWidgetProtocol::PAFL_NUMBER_NAME, kind).constData(), nullptr, nullptr);
         mPEQObject->ReSend();
-        mHPFObject->ReSend();
-        mLPFObject->ReSend();
+        if (mHPFObject != nullptr)
+            mHPFObject->ReSend();
+        if (mLPFObject != nullptr)
+            mLPFObject->ReSend();
         // The surface's PAFL number decides which analyser a PAFL source
         // shows; it is kept in step both ways.
         const std::string banks = cSurfaceDiscovery::NamePrefix() + BankSwitcherProtocol::OBJECT_NAME;
@@ -164,16 +180,22 @@ void cPEQWithRTAWidget::CreateScale()
     mScale = QPixmap(size().expandedTo(QSize(1, 1)));
     mScale.fill(BACKGROUND);
     QPainter painter(&mScale);
-    const cPEQGraph *graph = GetGraph();
-    // Decade lines at 100 Hz, 1 kHz and 10 kHz, and the 0 dB line.
-    painter.setPen(GRID);
-    for (float hz : {100.0f, 1000.0f, 10000.0f})
-    {
-        const int x = int(graph->GetGraphPosFromFreq(FreqToUWORD(hz)));
-        painter.drawLine(x, 0, x, height());
-    }
-    const int zero = int(graph->YOrigin());
-    painter.drawLine(0, zero, width(), zero);
+    // A silver border around the graph area, which holds the grid.
+    static const sFillStyle border(false, QColor(167, 169, 172), QColor(230, 230, 230), QColor(167, 169, 172));
+    painter.fillRect(rect(), border.CreateBrush(QRectF(rect())));
+    const QRectF area = GraphArea();
+    painter.fillRect(area, BACKGROUND);
+    painter.setClipRect(area);
+    sEQGraphGrid grid = mScaleGrid;
+    grid.mWidth = width();
+    grid.mHeight = height();
+    grid.Paint(painter, *GetGraph());
+}
+
+QRectF cPEQWithRTAWidget::GraphArea() const
+{
+    const double inset = mScaleGrid.mBorderWidth;
+    return QRectF(rect()).adjusted(inset, inset, -inset, -inset);
 }
 
 void cPEQWithRTAWidget::paintEvent(QPaintEvent *)
@@ -191,7 +213,10 @@ void cPEQWithRTAWidget::paintEvent(QPaintEvent *)
         mRTAManager->SetUIMeterDataToLatest(mRTAData);
         PaintRTA(painter);
     }
+    painter.save();
+    painter.setClipRect(GraphArea());
     PaintCurves(painter);
+    painter.restore();
     if (!mAdjustingRTAScale)
         DrawControlPoints(painter);
     if (mShowRTA)

@@ -18,11 +18,13 @@
 #include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 #include "QVTQtGUIComponents/ControlData.h"
+#include "QVTQtGUIComponents/EQGraphGrid.h"
 #include "QVTQtGUIComponents/ParametricGraphBase.h"
 
 #include "QVTCommon/RTAProcessedMeterData.h"
 
 #include <QPainterPath>
+#include <QRectF>
 #include <QPixmap>
 #include <QTimer>
 #include <QVector>
@@ -39,17 +41,27 @@ class cPEQWithRTAWidget : public cParametricGraphBase, public cControlData
 {
     Q_OBJECT
 public:
+    // Four bands (an FX unit's PEQ), twelve bands (the 12-band mix PEQ);
+    // any other mode is a channel's: the preamp's two filters and four bands.
     enum eRTAPEQModes : int
     {
         RTA_PEQ_MODE_FX_UNIT = 0,
-        RTA_PEQ_MODE_CHANNEL = 1
+        RTA_PEQ_MODE_CHANNEL = 1,
+        RTA_PEQ_MODE_TWELVE_BANDS = 2
     };
     static constexpr UBYTE NO_RTA = 255;
     static constexpr int NUMBER_OF_BANDS = 4;
     // The drawn gain span, whole dB either side of 0.
-    static constexpr signed char GAIN_SPAN = 18;
+    static constexpr signed char GAIN_SPAN = 20;
+    // The labelled gains and frequencies of the scale.
+    static constexpr int NUMBER_SCALE_VALUES = 5;
+    static const int SCALE_VALUES[NUMBER_SCALE_VALUES];
+    static constexpr int NUMBER_FREQ_VALUES = 8;
+    static const float FREQ_VALUES[NUMBER_FREQ_VALUES];
     static const QColor BACKGROUND;
     static const QColor GRID;
+    // The extended PEQ view's grid lies darker under its own controls.
+    static const QColor PEQ_PLUS_GRID;
     // The analyser strip's two height handles.
     static constexpr SWORD RTA_TOP_SELECTED = -5;
     static constexpr SWORD RTA_BOTTOM_SELECTED = -6;
@@ -67,7 +79,10 @@ public:
     static constexpr int RTA_SCALE_FADE_STEP_MS = 20;
     static constexpr int RTA_SCALE_FADE_DECREMENT = 3;
 
-    cPEQWithRTAWidget(QWidget *parent, const cControlData &controlData, bool enabled);
+    // `peqPlus`: the graph of the extended PEQ view, whose grid is darker,
+    // whose analyser caption starts "PEQ+" and whose strip shows no height
+    // handles.
+    cPEQWithRTAWidget(QWidget *parent, const cControlData &controlData, bool peqPlus);
     ~cPEQWithRTAWidget() override;
 
     // Once; a second call is traced and ignored. Makes the three objects
@@ -80,6 +95,7 @@ public:
     cLPFWidgetDriver *GetLPFObject() const { return mLPFObject.get(); }
     cSwitchWidgetDriver *GetPAFLObject() const { return mPAFLObject.get(); }
     eRTAPEQModes GetMode() const { return mMode; }
+    bool IsPEQPlus() const { return mPEQPlus; }
     sChannelStripKey GetChannel() const { return mChannel; }
     UBYTE GetSurfacePAFL() const { return mSurfacePAFL; }
     // The analyser whose source is the graph's channel, and that channel.
@@ -143,6 +159,8 @@ protected:
 
 private:
     void CreateScale();
+    // Inside the border: the grid's and the curves' area.
+    QRectF GraphArea() const;
     void PaintCurves(QPainter &painter);
     // The analyser underlay.
     void InitRTA();
@@ -161,12 +179,15 @@ private:
     void StepRTAScale();
     void TakeShowFlags();
 
+    const bool mPEQPlus;
     eRTAPEQModes mMode = RTA_PEQ_MODE_CHANNEL;
     sChannelStripKey mChannel = UNUSED_CHANNEL_KEY;
     UBYTE mSurfacePAFL = 0;
     UBYTE mRTANumber = NO_RTA;
     sChannelStripKey mRTAChannel = UNUSED_CHANNEL_KEY;
     QPixmap mScale;
+    // The grid and labels of the scale; also the caption's font and colour.
+    sEQGraphGrid mScaleGrid;
     tNetObjectPtr<cParametricWidgetDriver> mPEQObject;
     tNetObjectPtr<cHPFWidgetDriver> mHPFObject;
     tNetObjectPtr<cLPFWidgetDriver> mLPFObject;

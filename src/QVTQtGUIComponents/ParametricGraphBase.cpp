@@ -8,11 +8,38 @@
 #include "QVTQtGUIComponents/LPFBand.h"
 #include "QVTQtGUIComponents/PEQBand.h"
 #include "QVTQtGUIComponents/PEQGraph.h"
+#include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
 
 #include <QEvent>
 #include <QMetaObject>
 #include <QThread>
+
+namespace ParametricGraphBaseDetail
+{
+constexpr GAIN BAND_GAIN_LIMIT = 0xF00; // 15 dB
+constexpr UWORD FREQUENCY_LOW = 10699;  // 20 Hz
+constexpr UWORD FREQUENCY_HIGH = 56622; // 20 kHz
+constexpr int FOUR_BANDS = 4;
+constexpr int TWELVE_BANDS = 12;
+// A shelf band offers its shelf first, then bell and the pass filter.
+constexpr UBYTE SHELF_TYPE_COUNT = 3;
+const UBYTE LOW_SHELF_TYPES[SHELF_TYPE_COUNT] = {1, 0, 4};
+const UBYTE HIGH_SHELF_TYPES[SHELF_TYPE_COUNT] = {2, 0, 3};
+
+struct sFourBand
+{
+    const UBYTE *mTypes; // nullptr: bell only
+    UWORD mFreqMin;
+    UWORD mFreqMax;
+};
+const sFourBand FOUR_BAND_SET_UPS[FOUR_BANDS] = {
+    {LOW_SHELF_TYPES, 10699, 26007},  // 20 to 200 Hz
+    {nullptr, 14420, 36707},          // 35 Hz to 1 kHz
+    {nullptr, 32098, 54709},          // 500 Hz to 15 kHz
+    {HIGH_SHELF_TYPES, 41314, 56622}, // 2 to 20 kHz
+};
+} // namespace ParametricGraphBaseDetail
 
 cParametricGraphBase::cParametricGraphBase(QWidget *parent) : cParametricWidgetBase(parent) {}
 
@@ -45,6 +72,38 @@ void cParametricGraphBase::InitBasedOnNumberOfBands(UBYTE bands)
         fresh.push_back(std::make_unique<cPEQBand>(this));
     cSyscallPollLocker lock;
     mBands.swap(fresh);
+}
+
+void cParametricGraphBase::SetUpFourBands()
+{
+    using namespace ParametricGraphBaseDetail;
+    InitBasedOnNumberOfBands(UBYTE(FOUR_BANDS));
+    for (int i = 0; i < FOUR_BANDS; ++i)
+    {
+        const sFourBand &setUp = FOUR_BAND_SET_UPS[i];
+        cPEQBand *band = mBands[size_t(i)].get();
+        if (setUp.mTypes != nullptr)
+            band->SetAvailableEQTypes(SHELF_TYPE_COUNT, setUp.mTypes);
+        band->SetRange(setUp.mFreqMin, setUp.mFreqMax, -BAND_GAIN_LIMIT, BAND_GAIN_LIMIT);
+        band->SetColour(cProjectGraphicsFactory::GetEqBandColour(QStringLiteral("PEQ_BAND_%1").arg(i + 1)));
+    }
+}
+
+void cParametricGraphBase::SetUpTwelveBands()
+{
+    using namespace ParametricGraphBaseDetail;
+    InitBasedOnNumberOfBands(UBYTE(TWELVE_BANDS));
+    for (int i = 0; i < TWELVE_BANDS; ++i)
+    {
+        cPEQBand *band = mBands[size_t(i)].get();
+        if (i == 0)
+            band->SetAvailableEQTypes(SHELF_TYPE_COUNT, LOW_SHELF_TYPES);
+        else if (i == TWELVE_BANDS - 1)
+            band->SetAvailableEQTypes(SHELF_TYPE_COUNT, HIGH_SHELF_TYPES);
+        band->SetRange(FREQUENCY_LOW, FREQUENCY_HIGH, -BAND_GAIN_LIMIT, BAND_GAIN_LIMIT);
+        const QString colour = QStringLiteral("PEQ_12BAND_%1").arg(i, 2, 10, QLatin1Char('0'));
+        band->SetColour(cProjectGraphicsFactory::GetEqBandColour(colour));
+    }
 }
 
 void cParametricGraphBase::InitBasedOnSize()

@@ -53,6 +53,12 @@ public:
 
     // Replaces every band with `bands` fresh ones owned by this widget.
     void InitBasedOnNumberOfBands(UBYTE bands);
+    // The two standard band sets, each band in its own colour: four bands
+    // (a low shelf over 20-200 Hz, bells over 35 Hz-1 kHz and 500 Hz-15 kHz,
+    // a high shelf over 2-20 kHz), and twelve over the whole range with
+    // shelves at the ends; every gain within 15 dB.
+    void SetUpFourBands();
+    void SetUpTwelveBands();
     // Every size: the graph, every curve's columns and the band-pass point.
     virtual void InitBasedOnSize();
     void SelectBand(SWORD band, bool emitSignal);

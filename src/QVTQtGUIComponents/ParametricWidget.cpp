@@ -26,8 +26,6 @@ constexpr GAIN BAND_GAIN_LIMIT = 0xF00; // 15 dB
 constexpr int SCALE_STYLE = 5; // light grey, 10 pixels
 constexpr int SCALE_FONT_PIXELS = 9;
 
-const UBYTE LOW_SHELF_TYPES[3] = {1, 0, 4};
-const UBYTE HIGH_SHELF_TYPES[3] = {2, 0, 3};
 const UBYTE SIDE_CHAIN_LOW_TYPES[2] = {4, 6};
 const UBYTE SIDE_CHAIN_HIGH_TYPES[2] = {3, 7};
 const UBYTE HIGH_PASS_TYPES[1] = {4};
@@ -45,23 +43,12 @@ struct sBandSetUp
     QColor mColour;
 };
 
-const sBandSetUp FOUR_BANDS[4] = {
-    {3, LOW_SHELF_TYPES, 10699, 26007, -BAND_GAIN_LIMIT, BAND_GAIN_LIMIT, QColor(192, 70, 255)},
-    {0, nullptr, 14420, 36707, -BAND_GAIN_LIMIT, BAND_GAIN_LIMIT, QColor(50, 190, 190)},
-    {0, nullptr, 32098, 54709, -BAND_GAIN_LIMIT, BAND_GAIN_LIMIT, QColor(50, 100, 190)},
-    {3, HIGH_SHELF_TYPES, 41314, 56622, -BAND_GAIN_LIMIT, BAND_GAIN_LIMIT, QColor(250, 60, 60)},
-};
 const sBandSetUp SIDE_CHAIN_BANDS[2] = {
     {2, SIDE_CHAIN_LOW_TYPES, 10699, 47406, -BAND_GAIN_LIMIT, BAND_GAIN_LIMIT, QColor(60, 230, 60)},
     {2, SIDE_CHAIN_HIGH_TYPES, 22611, 56622, -BAND_GAIN_LIMIT, BAND_GAIN_LIMIT, QColor(250, 60, 60)},
 };
 const sBandSetUp HIGH_PASS_BAND[1] = {
     {1, HIGH_PASS_TYPES, 10699, 41314, -20 * 256, 5 * 256, QColor(192, 70, 255)},
-};
-const QColor TWELVE_BAND_COLOURS[12] = {
-    QColor(109, 0, 123),   QColor(0, 100, 0),   QColor(0, 65, 194),   QColor(160, 0, 0),
-    QColor(152, 0, 207),   QColor(0, 164, 0),   QColor(0, 140, 255),  QColor(226, 0, 0),
-    QColor(192, 90, 225),  QColor(0, 216, 94),  QColor(59, 224, 255), QColor(255, 44, 0),
 };
 
 bool HasFilledFilters(int mode)
@@ -132,10 +119,7 @@ void cParametricWidget::CreateCurves(ePEQModes mode)
     const sBandSetUp *setUps = nullptr;
     int count = 0;
     if (filled || mode == PEQ_MODE_FOUR_BANDS)
-    {
-        setUps = FOUR_BANDS;
-        count = 4;
-    }
+        SetUpFourBands();
     else if (mode == PEQ_MODE_SIDE_CHAIN)
     {
         setUps = SIDE_CHAIN_BANDS;
@@ -159,19 +143,7 @@ void cParametricWidget::CreateCurves(ePEQModes mode)
         }
     }
     else if (mode == PEQ_MODE_TWELVE_BANDS)
-    {
-        InitBasedOnNumberOfBands(12);
-        for (int i = 0; i < 12; ++i)
-        {
-            cPEQBand *band = mBands[size_t(i)].get();
-            if (i == 0)
-                band->SetAvailableEQTypes(3, LOW_SHELF_TYPES);
-            else if (i == 11)
-                band->SetAvailableEQTypes(3, HIGH_SHELF_TYPES);
-            band->SetRange(10699, 56622, -BAND_GAIN_LIMIT, BAND_GAIN_LIMIT);
-            band->SetColour(TWELVE_BAND_COLOURS[i]);
-        }
-    }
+        SetUpTwelveBands();
 }
 
 void cParametricWidget::Init(const char *name, ePEQModes mode, const char *hpfName, const char *lpfName)

@@ -1,16 +1,14 @@
 // The parametric widget's scale and curves.
 #include "QVTQtGUIComponents/ParametricWidget.h"
 
-#include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTQtGUIComponents/EQGraphGrid.h"
 #include "QVTQtGUIComponents/FillStyle.h"
 #include "QVTQtGUIComponents/HPFBand.h"
 #include "QVTQtGUIComponents/LPFBand.h"
 #include "QVTQtGUIComponents/PEQBand.h"
 #include "QVTQtGUIComponents/PEQGraph.h"
-#include "QtGUIComponents/JTNetDrivers/JTCCFormat.h"
 #include "QtGUIComponents/Widgets/DrawingUtility.h"
-#include "QtGUIComponents/Widgets/ScreenScaling.h"
 
 #include <QPainter>
 
@@ -32,11 +30,6 @@ const sFillStyle &BorderFill()
 {
     static const sFillStyle fill(false, QColor(167, 169, 172), QColor(230, 230, 230), QColor(167, 169, 172));
     return fill;
-}
-
-double Scaling()
-{
-    return cScreenScaling::GetScalingFactor();
 }
 } // namespace ParametricWidgetPaintDetail
 
@@ -66,78 +59,22 @@ void cParametricWidget::CreateScale()
 void cParametricWidget::DrawGrid(QPainter &painter) const
 {
     using namespace ParametricWidgetPaintDetail;
-    const cPEQGraph *graph = GetGraph();
-    const double penWidth = std::max(1.0, Scaling());
-    const double top = mBorderWidth;
-    const double bottom = height() - mBorderWidth;
-    const bool labelled = isEnabled() || mAlwaysLabelAxes;
-    painter.setFont(mScaleFont);
-
-    // Frequency lines: 20, 30 ... 90, 100, 200 ... each decade a major line.
-    std::vector<double> minor;
-    std::vector<double> major;
-    const double low = graph->GetFreqMinHz();
-    const double high = graph->GetFreqMaxHz();
-    for (double decade = std::pow(10.0, std::floor(std::log10(std::max(low, 1.0)))); decade < high; decade *= 10.0)
-        for (int step = 1; step <= 9; ++step)
-        {
-            const double hz = decade * step;
-            if (hz < low - 1e-9 || hz >= high)
-                continue;
-            const double x = int(graph->GetGraphPosFromFreq(FreqToUWORD(hz))) + penWidth / 2.0;
-            if (x < mBorderWidth)
-                continue;
-            (step == 1 ? major : minor).push_back(x);
-        }
-    const int *gains = mCutType ? CUT_TYPE_SCALE_VALUES : SCALE_VALUES;
-    const int gainCount = mCutType ? CUT_TYPE_NUMBER_SCALE_VALUES : NUMBER_SCALE_VALUES;
-    const auto gainLine = [&](int gain) {
-        const double y = graph->GetGraphPosFromGain(gain);
-        painter.drawLine(QPointF(mBorderWidth, y), QPointF(width() - mBorderWidth, y));
-    };
-    if (mDimMinorGridLines)
-    {
-        painter.setPen(QPen(DIM_GRID, penWidth));
-        for (double x : minor)
-            painter.drawLine(QPointF(x, top), QPointF(x, bottom));
-        for (int i = 0; i < gainCount; ++i)
-            if (gains[i] != 0)
-                gainLine(gains[i]);
-    }
-    painter.setPen(QPen(GRID, penWidth));
-    for (double x : major)
-        painter.drawLine(QPointF(x, top), QPointF(x, bottom));
-    if (!mDimMinorGridLines)
-        for (double x : minor)
-            painter.drawLine(QPointF(x, top), QPointF(x, bottom));
-
-    if (labelled)
-    {
-        painter.setPen(mScaleTextColour);
-        const float *values = mUseAltFreqValues ? ALT_FREQ_VALUES : FREQ_VALUES;
-        const int count = mUseAltFreqValues ? ALT_NUMBER_FREQ_VALUES : NUMBER_FREQ_VALUES;
-        for (int i = 0; i < count; ++i)
-        {
-            const int x = int(graph->GetGraphPosFromFreq(FreqToUWORD(values[i])));
-            painter.drawText(QRect(x - 11, height() - 13, 23, 10), Qt::AlignCenter,
-                             JTCCValueInterpreter::GetFrequencyString(values[i], true));
-        }
-    }
-    for (int i = 0; i < gainCount; ++i)
-    {
-        if (gains[i] == 0 || !mDimMinorGridLines)
-        {
-            painter.setPen(QPen(GRID, penWidth));
-            gainLine(gains[i]);
-        }
-        if (isEnabled())
-        {
-            const int y = int(graph->GetGraphPosFromGain(gains[i]));
-            painter.setPen(mScaleTextColour);
-            painter.drawText(QRect(3, y - 5, 15, 10), Qt::AlignRight | Qt::AlignVCenter,
-                             QString::number(std::abs(gains[i])));
-        }
-    }
+    sEQGraphGrid grid;
+    grid.mBorderWidth = mBorderWidth;
+    grid.mWidth = width();
+    grid.mHeight = height();
+    grid.mGrid = GRID;
+    grid.mDimGrid = DIM_GRID;
+    grid.mDimMinorLines = mDimMinorGridLines;
+    grid.mGains = mCutType ? CUT_TYPE_SCALE_VALUES : SCALE_VALUES;
+    grid.mGainCount = mCutType ? CUT_TYPE_NUMBER_SCALE_VALUES : NUMBER_SCALE_VALUES;
+    grid.mFrequencies = mUseAltFreqValues ? ALT_FREQ_VALUES : FREQ_VALUES;
+    grid.mFrequencyCount = mUseAltFreqValues ? ALT_NUMBER_FREQ_VALUES : NUMBER_FREQ_VALUES;
+    grid.mLabelFrequencies = isEnabled() || mAlwaysLabelAxes;
+    grid.mLabelGains = isEnabled();
+    grid.mFont = mScaleFont;
+    grid.mTextColour = mScaleTextColour;
+    grid.Paint(painter, *GetGraph());
 }
 
 // ------------------------------------------------------------ curves

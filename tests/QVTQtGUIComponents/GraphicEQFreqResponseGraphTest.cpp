@@ -6,6 +6,7 @@
 
 #include "QVTCommon/Protocol/GraphicEQWidgetProtocol.h"
 #include "QVTQtGUIComponents/GraphicEQWidgetDriver.h"
+#include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "RTAManagerFixture.h"
 #include "Support/QtPrinters.h"
 
@@ -129,6 +130,56 @@ TEST_F(ResponseGraph, WithoutAnalyserDataNoTextAndNoBarAndADCASourceHasNoSource)
     const QImage fed = mGraph->grab().toImage();
     EXPECT_EQ(mGraph->GetSourceText(), QStringLiteral("RTA 1 Source: No Source"));
     EXPECT_EQ(fed.pixelColor(bar.left() + 1, bar.bottom() - 5), green);
+}
+
+// Each band's LED is the artwork's: unlit, and lit for the record's
+// dominant band while the surface shows the peak band.
+TEST_F(ResponseGraph, ThePeakBandsLEDIsLitAndTheOthersUnlit)
+{
+    const sChannelStripKey input{INPUT_CHANNEL, 0};
+    mGraph->ChangeChannel(input);
+    mManager->NetworkSetRTAFollowEnable(0, true);
+    mManager->NetworkSetShowMaxRTAOnPeakLed(true);
+    sRTACombinedMeterData data = AnalyserZeroOn(input, -1280);
+    data.mRTAData[0].mDominantGEQBand = 7;
+    Feed(data);
+    const QImage image = mGraph->grab().toImage();
+    ASSERT_EQ(mGraph->GetPeakBand(), 7);
+    const QImage lit = mGraph->GetRTALEDImage(true);
+    const QImage unlit = mGraph->GetRTALEDImage(false);
+    ASSERT_EQ(lit.size(), QSize(5, 5));
+    ASSERT_EQ(unlit.size(), QSize(5, 5));
+    ASSERT_NE(lit.pixelColor(2, 2), unlit.pixelColor(2, 2));
+    const auto centre = [&](int band) {
+        const QRect rect = mGraph->GetRTABandRect(band);
+        return image.pixelColor(rect.left() - 1 + 2, rect.top() + 2 + 2);
+    };
+    EXPECT_EQ(centre(7), lit.pixelColor(2, 2));
+    for (int band : {0, 6, 8, 27})
+        EXPECT_EQ(centre(band), unlit.pixelColor(2, 2)) << band;
+}
+
+// The band and gain labels take the font style the page gives the graph.
+TEST_F(ResponseGraph, TheLabelsTakeTheGivenFontStyle)
+{
+    const auto reddish = [](const QImage &image) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+            {
+                const QColor c = image.pixelColor(x, y);
+                count += c.red() > 150 && c.green() < 90 && c.blue() < 90 ? 1 : 0;
+            }
+        return count;
+    };
+    EXPECT_EQ(reddish(mGraph->grab().toImage()), 0);
+    const cProjectFontManager *fonts = cProjectFontManager::Instance();
+    ASSERT_NE(fonts, nullptr);
+    const sFontStyle &red = fonts->Style(72); // red, size 10
+    ASSERT_NE(red.mColour, nullptr);
+    ASSERT_EQ(*red.mColour, QColor(255, 0, 0));
+    mGraph->SetFontStyle(red);
+    EXPECT_GT(reddish(mGraph->grab().toImage()), 50);
 }
 
 TEST(ResponseGraphText, EveryStripTypeWithATextAndTheRestEmpty)

@@ -10,12 +10,14 @@
 #include "QtGUIComponents/Widgets/FaderWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "RTAManagerFixture.h"
+#include "Support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 
 #include <atomic>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -117,6 +119,115 @@ TEST_F(FaderBank, EveryLookPaintsTheWholeBankAndTheBlackLookFillsItsFace)
     mBank->SetStyle(QStringLiteral("BACK_IN_BLACK_FADER"));
     const QImage image = mBank->grab().toImage();
     EXPECT_EQ(QColor(image.pixel(3, 100)), QColor(40, 40, 40));
+}
+
+int Distance(const QColor &a, const QColor &b)
+{
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+}
+
+std::string Rgb(const QColor &c)
+{
+    return QStringLiteral("(%1, %2, %3, %4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha()).toStdString();
+}
+
+int OpaquePixels(const QImage &image, const QRect &area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += qAlpha(image.pixel(x, y)) > 0 ? 1 : 0;
+    return count;
+}
+
+struct sLookCase
+{
+    const char *style;
+    bool textured;
+    int stripTop; // -1: no label strip
+};
+
+// Each look's face and, with labels, its label strip across the top, whose
+// inside stands out from the face just above it.
+TEST_F(FaderBank, EachLookHasItsFaceAndItsLabelStrip)
+{
+    const sLookCase cases[] = {
+        {"BACK_IN_BLACK_FADER", false, 6}, {"BRUSHED_ALU_FADER", true, 6},  {"MINORITY_REPORT_FADER", true, 7},
+        {"BAD_SCIENCE_FADER", true, 8},    {"PLASTIC_ALIEN_FADER", true, -1}, {"BRUSHED_ALU_EDITOR_FADER", true, 6},
+    };
+    mBank->Init("Bank Test", 28, QStringLiteral("SIMPLE_OVERVIEW_FADER"), true);
+    for (const sLookCase &c : cases)
+    {
+        mBank->SetStyle(QString::fromLatin1(c.style));
+        mBank->grab();
+        const QImage face = mBank->GetBackgroundPixmap().toImage();
+        ASSERT_EQ(face.size(), mBank->size()) << c.style;
+        if (c.textured)
+        {
+            // The face is covered wall to wall, inside the rounded corners.
+            EXPECT_EQ(OpaquePixels(face, QRect(6, 30, mBank->width() - 12, mBank->height() - 36)),
+                      (mBank->width() - 12) * (mBank->height() - 36))
+                << c.style;
+        }
+        if (c.stripTop < 0)
+            continue;
+        const int x = mBank->width() - 30; // clear of the strip's logo
+        const QColor above = face.pixelColor(x, 2);
+        const QColor inside = face.pixelColor(x, c.stripTop + 2);
+        EXPECT_EQ(inside.alpha(), 255) << c.style;
+        EXPECT_GT(Distance(above, inside), 20) << c.style << " " << Rgb(above) << " " << Rgb(inside);
+    }
+    // Looks of different families have faces of their own.
+    mBank->SetStyle(QStringLiteral("BRUSHED_ALU_FADER"));
+    mBank->grab();
+    const QColor alu = mBank->GetBackgroundPixmap().toImage().pixelColor(100, 200);
+    mBank->SetStyle(QStringLiteral("BAD_SCIENCE_FADER"));
+    mBank->grab();
+    const QColor red = mBank->GetBackgroundPixmap().toImage().pixelColor(100, 200);
+    EXPECT_GT(Distance(alu, red), 60) << Rgb(alu) << " " << Rgb(red);
+}
+
+// The gain labels stand in the room left and right of the bank in every
+// look, the lined looks included.
+TEST_F(FaderBank, TheGainLabelsStandBesideTheBankInEveryLook)
+{
+    mBank->Init("Bank Test", 28, QStringLiteral("SIMPLE_OVERVIEW_FADER"), true);
+    mBank->show();
+    Settle();
+    for (const char *style : {"BACK_IN_BLACK_FADER", "BRUSHED_ALU_FADER", "MINORITY_REPORT_FADER",
+                              "BAD_SCIENCE_FADER", "PLASTIC_ALIEN_FADER", "SIMPLE_OVERVIEW_FADER"})
+    {
+        mBank->SetStyle(QString::fromLatin1(style));
+        mBank->grab();
+        const QImage scale = mBank->GetScalePixmap().toImage();
+        const int left = mBank->GetFader(0)->x();
+        ASSERT_GE(left, 20) << style;
+        const int right = mBank->GetFader(27)->x() + mBank->GetFader(27)->width();
+        EXPECT_GT(OpaquePixels(scale, QRect(0, 0, left - 1, mBank->height())), 10) << style;
+        EXPECT_GT(OpaquePixels(scale, QRect(right + 1, 0, mBank->width() - right - 2, mBank->height())), 10) << style;
+    }
+}
+
+// The frequency labels read against each face: dark over the light
+// aluminium and the blue coat, light over the black and red ones.
+TEST_F(FaderBank, TheLabelsAreDarkOverTheLightFacesAndLightOverTheDarkOnes)
+{
+    const struct
+    {
+        const char *style;
+        bool dark;
+    } cases[] = {{"BRUSHED_ALU_FADER", true},          {"MINORITY_REPORT_FADER", true},
+                 {"BRUSHED_ALU_EDITOR_FADER", true},   {"MINORITY_REPORT_EDITOR_FADER", true},
+                 {"BACK_IN_BLACK_FADER", false},       {"BAD_SCIENCE_FADER", false},
+                 {"BACK_IN_BLACK_EDITOR_FADER", false}, {"PLASTIC_ALIEN_FADER", false}};
+    mBank->Init("Bank Test", 28, QStringLiteral("SIMPLE_OVERVIEW_FADER"), true);
+    for (const auto &c : cases)
+    {
+        mBank->SetStyle(QString::fromLatin1(c.style));
+        const sFontStyle &style = mBank->GetLabel(3)->GetFontStyle();
+        ASSERT_NE(style.mColour, nullptr) << c.style;
+        EXPECT_EQ(style.mColour->lightness() < 100, c.dark) << c.style << " " << Rgb(*style.mColour);
+    }
 }
 
 struct sTypeCase

@@ -52,7 +52,7 @@ std::unique_ptr<cParametricGraphBase> MakePlain()
 
 std::unique_ptr<cParametricGraphBase> MakeOverAnalyser()
 {
-    auto widget = std::make_unique<cPEQWithRTAWidget>(nullptr, DEFAULT_CONTROL_DATA, true);
+    auto widget = std::make_unique<cPEQWithRTAWidget>(nullptr, DEFAULT_CONTROL_DATA, false);
     widget->resize(400, 200);
     widget->Init("Shared Test", cPEQWithRTAWidget::RTA_PEQ_MODE_CHANNEL);
     return widget;
@@ -297,7 +297,7 @@ TEST_F(cPEQWithRTAWidgetTest, TheFilterPointsAreDrawnOnlyWhileTheirCurvesShow)
 
 TEST_F(cPEQWithRTAWidgetTest, AnFXUnitsGraphHasNoFilterPointToPick)
 {
-    cPEQWithRTAWidget fx(nullptr, DEFAULT_CONTROL_DATA, true);
+    cPEQWithRTAWidget fx(nullptr, DEFAULT_CONTROL_DATA, false);
     fx.resize(400, 200);
     fx.Init("Shared FX Test", cPEQWithRTAWidget::RTA_PEQ_MODE_FX_UNIT);
     EXPECT_FALSE(fx.GetPreampHPFBand()->IsVisible());

@@ -2,9 +2,12 @@
 // size with the real RTA control manager over a running core: the meter
 // data decides the analyser and its caption, a channel no analyser applies
 // to shows nothing, the strip follows its fractions and its handles post
-// new ones, and the scale shows, holds and goes as the settings change.
+// new ones, the scale shows, holds and goes as the settings change, and the
+// graph's own scale names its frequencies and gains.
 #include "QVTQtGUIComponents/PEQWithRTAWidget.h"
 
+#include "AES-Standards/ValueConversions.h"
+#include "QVTQtGUIComponents/PEQGraph.h"
 #include "RTAManagerFixture.h"
 #include "Support/QtPrinters.h"
 
@@ -40,7 +43,7 @@ protected:
     void SetUp() override
     {
         cRTAManagerFixture::SetUp();
-        mWidget = std::make_unique<cPEQWithRTAWidget>(nullptr, DEFAULT_CONTROL_DATA, true);
+        mWidget = std::make_unique<cPEQWithRTAWidget>(nullptr, DEFAULT_CONTROL_DATA, false);
         mWidget->resize(WIDTH, HEIGHT);
         mWidget->Init("Underlay Test", cPEQWithRTAWidget::RTA_PEQ_MODE_CHANNEL);
         mWidget->ChangeChannel(INPUT_3);
@@ -201,5 +204,110 @@ TEST_F(Underlay, TheScaleIsDrawnAtTheStripsRightEdgeWhileItShows)
     ASSERT_GT(scaleWidth, 10);
     EXPECT_GT(Differing(hidden, shown, QRect(WIDTH - scaleWidth, 0, scaleWidth, HEIGHT)), 50);
     EXPECT_EQ(Differing(hidden, shown, QRect(0, 0, WIDTH - scaleWidth - 1, HEIGHT)), 0);
+}
+} // namespace PEQWithRTAUnderlayTest
+
+namespace PEQWithRTAUnderlayTest
+{
+// The extended PEQ view's graph: the same analyser, its caption marked, its
+// strip edited without handles on it, over a darker grid.
+class PEQPlusUnderlay : public Underlay
+{
+protected:
+    void SetUp() override
+    {
+        Underlay::SetUp();
+        mPlus = std::make_unique<cPEQWithRTAWidget>(nullptr, DEFAULT_CONTROL_DATA, true);
+        mPlus->resize(WIDTH, HEIGHT);
+        mPlus->Init("Underlay Plus Test", cPEQWithRTAWidget::RTA_PEQ_MODE_CHANNEL);
+        mPlus->ChangeChannel(INPUT_3);
+        Settle();
+    }
+    void TearDown() override
+    {
+        mPlus.reset();
+        Underlay::TearDown();
+    }
+    std::unique_ptr<cPEQWithRTAWidget> mPlus;
+};
+
+TEST_F(PEQPlusUnderlay, ItsCaptionStartsPEQPlusAndItsStripHasNoHandles)
+{
+    EXPECT_TRUE(mPlus->IsPEQPlus());
+    EXPECT_FALSE(mWidget->IsPEQPlus());
+    Feed(AnalyserZeroOn(INPUT_3, -2560));
+    mPlus->grab();
+    Render();
+    EXPECT_EQ(mPlus->GetRTACaption(), QStringLiteral("PEQ+RTA1 Source: Input 3"));
+    EXPECT_EQ(mWidget->GetRTACaption(), QStringLiteral("RTA1 Source: Input 3"));
+
+    // While the strip is adjusted the page's graph draws a handle at the
+    // centre of the strip's top; the extended view's draws none.
+    mManager->PEQRTASetAdjustingPosition(1);
+    Settle();
+    ASSERT_TRUE(mPlus->IsAdjustingRTAScale());
+    const QImage page = Render();
+    const QImage plus = mPlus->grab().toImage();
+    const QPoint handle(WIDTH / 2 + 8, mWidget->GetRTATop() + 1); // on the circle's right edge
+    ASSERT_EQ(mPlus->GetRTATop(), mWidget->GetRTATop());
+    const auto yellow = [](QColor c) { return c.red() > 150 && c.green() > 150 && c.blue() < c.red() - 40; };
+    EXPECT_TRUE(yellow(page.pixelColor(handle))) << page.pixelColor(handle).name().toStdString();
+    EXPECT_FALSE(yellow(plus.pixelColor(handle))) << plus.pixelColor(handle).name().toStdString();
+}
+
+TEST_F(PEQPlusUnderlay, ItsGridIsDarkerThanThePagesGraphs)
+{
+    const auto count = [](const QImage &image, const QColor &colour) {
+        int n = 0;
+        for (int y = 0; y < image.height(); y += 7)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixelColor(x, y).rgb() == colour.rgb() ? 1 : 0;
+        return n;
+    };
+    const QImage page = Render();
+    const QImage plus = mPlus->grab().toImage();
+    EXPECT_GT(count(page, cPEQWithRTAWidget::GRID), 20);
+    EXPECT_EQ(count(plus, cPEQWithRTAWidget::GRID), 0);
+    EXPECT_GT(count(plus, cPEQWithRTAWidget::PEQ_PLUS_GRID), 20);
+}
+} // namespace PEQWithRTAUnderlayTest
+
+namespace PEQWithRTAUnderlayTest
+{
+// The page's graph at the page's size: a line at every step of each
+// decade, the frequencies named along the bottom and the gains at the left
+// of a scale from -20 to +20 dB, inside a silver border.
+TEST_F(Underlay, TheScaleNamesItsFrequenciesAndGainsOverLinesAtEveryStep)
+{
+    const QImage image = Render();
+    const cPEQGraph *graph = mWidget->GetGraph();
+    EXPECT_NEAR(graph->GetGraphPosFromGain(20), 0.0, 1.0);
+    EXPECT_NEAR(graph->GetGraphPosFromGain(-20), HEIGHT, 1.0);
+    const auto bright = [&](const QRect &box) {
+        int count = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                count += image.pixelColor(x, y).lightness() > 120 ? 1 : 0;
+        return count;
+    };
+    for (float hz : {50.0f, 1000.0f, 10000.0f})
+    {
+        const int x = int(graph->GetGraphPosFromFreq(FreqToUWORD(hz)));
+        EXPECT_GT(bright(QRect(x - 11, HEIGHT - 13, 23, 10)), 5) << hz;
+    }
+    for (int gain : {12, 0, -6})
+    {
+        const int y = int(graph->GetGraphPosFromGain(gain));
+        EXPECT_GT(bright(QRect(3, y - 5, 15, 10)), 3) << gain;
+    }
+    for (float hz : {30.0f, 300.0f, 3000.0f})
+    {
+        const int x = int(graph->GetGraphPosFromFreq(FreqToUWORD(hz)));
+        EXPECT_EQ(image.pixelColor(x, 100).rgb(), cPEQWithRTAWidget::GRID.rgb()) << hz;
+    }
+    // A silver border frames the graph area.
+    for (const QPoint &edge : {QPoint(0, 100), QPoint(WIDTH - 1, 200), QPoint(300, 0), QPoint(400, HEIGHT - 1)})
+        EXPECT_GT(image.pixelColor(edge).lightness(), 150) << edge.x() << "," << edge.y();
+    EXPECT_EQ(image.pixelColor(2, 100).rgb(), cPEQWithRTAWidget::BACKGROUND.rgb());
 }
 } // namespace PEQWithRTAUnderlayTest

@@ -3,6 +3,10 @@
 // repaints even for the same channel, and the PEQ control points are drawn
 // alone with the selected one filled.
 #include "QVTQtGUIComponents/PEQWithRTAWidget.h"
+#include "QVTQtGUIComponents/HPFBand.h"
+#include "QVTQtGUIComponents/LPFBand.h"
+#include "QVTQtGUIComponents/PEQBand.h"
+#include "QVTQtGUIComponents/ParametricWidgetDriver.h"
 #include "QVTQtGUIComponents/ProjectFontManager.h"
 
 #include "Support/CoreHarness.h"
@@ -37,7 +41,7 @@ protected:
     {
         cProjectFontManager::Init(1.0f);
         mCore = std::make_unique<cCoreRunner>();
-        mWidget = std::make_unique<cPEQWithRTAWidget>(nullptr, DEFAULT_CONTROL_DATA, true);
+        mWidget = std::make_unique<cPEQWithRTAWidget>(nullptr, DEFAULT_CONTROL_DATA, false);
         mWidget->resize(400, 200);
         mWidget->Init("Bands Test", cPEQWithRTAWidget::RTA_PEQ_MODE_CHANNEL);
         mWidget->show();
@@ -98,4 +102,55 @@ TEST_F(cPEQWithRTAWidgetBandsTest, OnlyThePEQPointsAreDrawnAndTheSelectedOneIsFi
     EXPECT_GT(CountColour(image, QColor(192, 70, 255)), 0);
     // Not the filters: the high-pass's yellow appears nowhere.
     EXPECT_EQ(CountColour(image, QColor(230, 230, 25)), 0);
+}
+
+// What each mode sets up: its bands, whether the preamp's filters show and
+// are driven, the first and last band's look and shelf type, and the four
+// bands' reach.
+TEST(cPEQWithRTAWidgetModes, EachModeHasItsBandsAndOnlyAChannelsHasFilters)
+{
+    cProjectFontManager::Init(1.0f);
+    cCoreRunner core;
+    const struct
+    {
+        cPEQWithRTAWidget::eRTAPEQModes mode;
+        const char *name;
+        int bands;
+        bool filters;
+        QColor first;
+        QColor last;
+        UBYTE firstType;
+        UBYTE lastType;
+    } cases[] = {
+        {cPEQWithRTAWidget::RTA_PEQ_MODE_FX_UNIT, "Modes FX", 4, false, {192, 70, 255}, {250, 60, 60}, 1, 2},
+        {cPEQWithRTAWidget::RTA_PEQ_MODE_CHANNEL, "Modes Channel", 4, true, {192, 70, 255}, {250, 60, 60}, 1, 2},
+        {cPEQWithRTAWidget::RTA_PEQ_MODE_TWELVE_BANDS, "Modes Twelve", 12, false, {109, 0, 123}, {255, 44, 0}, 1, 2},
+    };
+    for (const auto &c : cases)
+    {
+        cPEQWithRTAWidget widget(nullptr, DEFAULT_CONTROL_DATA, false);
+        widget.resize(400, 200);
+        widget.Init(c.name, c.mode);
+        ASSERT_EQ(widget.GetNumberOfBands(), c.bands) << c.name;
+        ASSERT_NE(widget.GetPEQObject(), nullptr);
+        EXPECT_EQ(widget.GetPEQObject()->GetNumberOfBands(), c.bands) << c.name;
+        EXPECT_EQ(widget.GetPreampHPFBand()->IsVisible(), c.filters) << c.name;
+        EXPECT_EQ(widget.GetPreampLPFBand()->IsVisible(), c.filters) << c.name;
+        EXPECT_EQ(widget.GetBand(0)->GetColour(), c.first) << c.name;
+        EXPECT_EQ(widget.GetBand(c.bands - 1)->GetColour(), c.last) << c.name;
+        EXPECT_EQ(widget.GetBand(0)->GetEQType(), c.firstType) << c.name;
+        EXPECT_EQ(widget.GetBand(c.bands - 1)->GetEQType(), c.lastType) << c.name;
+        if (c.bands == 4)
+        {
+            // The low shelf reaches 200 Hz, the high shelf down to 2 kHz.
+            EXPECT_EQ(widget.GetFreqRangeMax(0), 26007) << c.name;
+            EXPECT_EQ(widget.GetFreqRangeMin(3), 41314) << c.name;
+        }
+        if (c.mode == cPEQWithRTAWidget::RTA_PEQ_MODE_TWELVE_BANDS)
+        {
+            // Nothing to drive for the filters the twelve-band EQ lacks.
+            EXPECT_EQ(widget.GetHPFObject(), nullptr);
+            EXPECT_EQ(widget.GetLPFObject(), nullptr);
+        }
+    }
 }

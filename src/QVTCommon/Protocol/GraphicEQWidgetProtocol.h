@@ -25,6 +25,9 @@ constexpr UWORD P_INVALIDATE = 0x1002; // no payload used
 // above), its output meter, its type driver, in/out, fader-flip and type
 // controls (each a driver on 0x1000).
 constexpr const char *FADER_BANK_NAME = "%s GEQ Widget";
+// A band's fader controller (0x1000, gain word 0x7400..0x8C00): %s the
+// bank's name, %02d the band counted from 1.
+constexpr const char *BAND_FADER_NAME = "%s Fader %02d";
 constexpr const char *OUT_METER_NAME = "%s GEQ Out Meter";
 inline constexpr char FORM_TYPE_DRIVER[] = "GEQ Form Type Driver";
 inline constexpr char IN_OUT_SWITCH[] = "GEQ In Out Switch";

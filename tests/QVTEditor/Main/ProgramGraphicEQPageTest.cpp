@@ -1,17 +1,25 @@
 // The running program's graphic EQ page as a second unit on loopback meets
 // it: the page's response graph publishes its driver and its PAFL number
 // switch once the touch screen is up, and what the surface's channel
-// selector relays for the graphic EQ reaches the graph's driver.
+// selector relays for the graphic EQ reaches the graph's driver; the page's
+// fader bank has a controller per band that the selector's band gains and
+// a moved fader keep in step.
 #include "ProgramFixture.h"
 
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/GraphicEQWidgetProtocol.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "JTNet/Core/Syscall.h"
 #include "Support/CoreHarness.h"
 
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <QElapsedTimer>
+#include <QThread>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,6 +37,42 @@ std::string OnProgram(const std::string &name)
 std::string PageName(const char *format)
 {
     return QString::asprintf(format, GraphicEQWidgetProtocol::FORM_BASE_NAME).toStdString();
+}
+
+// The controller of a band's fader, 0-based.
+std::string FaderName(int band)
+{
+    const std::string bank = PageName(GraphicEQWidgetProtocol::FADER_BANK_NAME);
+    return QString::asprintf(GraphicEQWidgetProtocol::BAND_FADER_NAME, bank.c_str(), band + 1).toStdString();
+}
+
+// Sends again every half second until `arrived` holds: the page's links to
+// the selector are made a while after its objects appear.
+bool SendUntil(const std::function<void()> &send, const std::function<bool()> &arrived, int limitMs = 30000)
+{
+    QElapsedTimer sent;
+    bool first = true;
+    return cPeerUnit::WaitUntil(
+        [&] {
+            if (arrived())
+                return true;
+            if (first || sent.elapsed() > 500)
+            {
+                send();
+                sent.start();
+                first = false;
+            }
+            return false;
+        },
+        limitMs);
+}
+
+bool Heard(cListener &listener, UWORD method, const std::vector<UBYTE> &payload)
+{
+    for (const sReceived &received : listener.ReceivedWithMethod(method))
+        if (received.mPayload == payload)
+            return true;
+    return false;
 }
 } // namespace ProgramGraphicEQPageTest
 
@@ -61,6 +105,56 @@ TEST_F(KalixVantorProgram, TheGraphicEQPagesResponseGraphHearsTheChannelSelector
         band[1] = 0x10; // b0 = 1.0
         finder.Send(selector, finder, S::PARAM_GEQ_GRAPH, band);
         EXPECT_TRUE(program.WaitForOutput(QByteArray::fromStdString(graph + ": graph data for band 40 of 28"), 5000));
+    }
+    EXPECT_TRUE(program.Stop());
+}
+
+TEST_F(KalixVantorProgram, TheGraphicEQPagesFadersAndTheSelectorsBandGainsKeepInStep)
+{
+    using namespace ProgramGraphicEQPageTest;
+    namespace S = ChannelSelectorProtocol;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        ASSERT_TRUE(finder.Appears(OnProgram(FaderName(0))));
+        EXPECT_EQ(finder.Find(OnProgram(FaderName(28))), INVALID_HANDLE); // 28 bands, no more
+        const std::string selector = OnProgram(S::LITE_OBJECT_NAME);
+        ASSERT_NE(finder.Find(selector), INVALID_HANDLE);
+
+        // The peer hears the selector's gain of band 5 and the fader of
+        // band 9, as the rack and a second screen would.
+        constexpr const char *LISTENER = "Program GEQ Fader Listener";
+        constexpr UWORD SELECTOR_SLOT = PARAMETER_BASE;
+        constexpr UWORD FADER_SLOT = PARAMETER_BASE + 1;
+        std::unique_ptr<cListener> listener;
+        {
+            cSyscallPollLocker lock;
+            listener = std::make_unique<cListener>(LISTENER, 2);
+            RequestParameterLink(selector, UWORD(S::PARAM_GEQ_FIRST_GAIN + 4), LISTENER, SELECTOR_SLOT, false, false);
+            RequestParameterLink(OnProgram(FaderName(8)), PARAMETER_BASE, LISTENER, FADER_SLOT, false, false);
+        }
+        ASSERT_NE(finder.Find(OnProgram(FaderName(8))), INVALID_HANDLE);
+        QThread::msleep(300);
+
+        // Band 5's fader moved to +3 dB: the selector's gain of band 5 follows.
+        const UWORD fader = finder.Find(OnProgram(FaderName(4)));
+        ASSERT_NE(fader, INVALID_HANDLE);
+        EXPECT_TRUE(SendUntil([&] { finder.Send(fader, finder, PARAMETER_BASE, {0x83, 0x00}); },
+                              [&] { return Heard(*listener, SELECTOR_SLOT, {0x83, 0x00}); }))
+            << "band 5's fader never reached the selector";
+
+        // The selector's gain of band 9 at -6 dB: band 9's fader follows.
+        const UWORD lite = finder.Find(selector);
+        ASSERT_NE(lite, INVALID_HANDLE);
+        EXPECT_TRUE(SendUntil([&] { finder.Send(lite, finder, UWORD(S::PARAM_GEQ_FIRST_GAIN + 8), {0x7A, 0x00}); },
+                              [&] { return Heard(*listener, FADER_SLOT, {0x7A, 0x00}); }))
+            << "the selector's band 9 never reached its fader";
+        {
+            cSyscallPollLocker lock;
+            listener.reset();
+        }
     }
     EXPECT_TRUE(program.Stop());
 }

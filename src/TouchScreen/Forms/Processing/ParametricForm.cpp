@@ -382,7 +382,7 @@ void cParametricForm::CreateUI()
 {
     using namespace ParametricFormDetail;
     const double s = cScreenScaling::GetScalingFactor();
-    mGraph = new cPEQWithRTAWidget(this, *this, true);
+    mGraph = new cPEQWithRTAWidget(this, *this, false);
     // The page's own name for the graph, kept whole: the touch widget's
     // setObjectName would drop its leading letter.
     mGraph->QWidget::setObjectName(QStringLiteral("mPEQGraph"));
