@@ -581,9 +581,6 @@ void cDynamicsUnit::InformPayload(UWORD method)
     mMessage.mDestination = INVALID_HANDLE;
     mMessage.mMethod = method;
     InformOtherObjects(mMessage);
-    // The message is also what replies go out in: a store's answer must
-    // come from this unit, or the asker (a library store) drops it.
-    mMessage.mSource = GetHandle();
 }
 
 void cDynamicsUnit::InformOtherObjectsOfNewParameterSetting(int point)
