@@ -1,41 +1,52 @@
 // The Kiv6 library pull-out of the insert page in the running program: once
 // a peer patches input 1's insert A into unit 1 and selects input 1, the
-// pull-out's list is on the network under its own name, the surface's
-// Libraries switch opens it (its lamp lights) and closes it, and nothing
-// is left unbuilt or goes wrong on the way.
+// pull-out's list is on the network under its own name. A Kiv6 library the
+// peer stores on the program's library file manager, made of unit 1's own
+// settings, reaches the library client the pull-out lists from, and
+// nothing on the way is left unbuilt or goes wrong.
 #include "ProgramDynamicsPage.h"
 
 #include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/LibraryFileManagerProtocol.h"
 #include "QVTCommon/Protocol/LibraryFormProtocol.h"
+#include "QVTCommon/Surface/LibraryData.h"
 #include "QVTCommon/Surface/LibraryKey.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ProgramFixture
 {
 namespace ProgramDynamicsLibraryTest
 {
 constexpr const char *LISTENER = "Program Test Dynamics Library Listener";
+// Stores in a sanitizer build on a loaded machine take seconds.
+constexpr int STORE_LIMIT_MS = 30000;
 
-// The last lamp state the Libraries switch relay told its listeners, or -1.
-int LastLamp(cListener &listener)
+// A user Kiv6 library holding one unit's current store.
+std::vector<UBYTE> UserKiv6Library(const char *name, const std::vector<UBYTE> &store)
 {
-    const std::vector<sReceived> records = listener.ReceivedWithMethod(PARAMETER_BASE);
-    for (auto record = records.rbegin(); record != records.rend(); ++record)
-        if (record->mPayload.size() == 1)
-            return record->mPayload[0];
-    return -1;
+    cLibraryData library(QString::fromLatin1(name), LIBRARY_LOCATION_USER, LIBRARY_TYPE_KIV6);
+    QList<UBYTE> block;
+    for (UBYTE byte : store)
+        block.append(byte);
+    library.AddLibraryData(block, LIBRARY_OBJECT_KIV6);
+    cJTNetMessage message;
+    library.PutLibraryInMessage(message, LibraryFileManagerProtocol::P_USER_CREATE);
+    return std::vector<UBYTE>(message.GetDataBuffer(), message.GetDataBuffer() + message.GetLength());
 }
 } // namespace ProgramDynamicsLibraryTest
 
-TEST_F(KalixVantorProgram, TheKiv6LibraryListIsOnTheNetworkAndTheLibrariesSwitchOpensIt)
+TEST_F(KalixVantorProgram, TheKiv6LibraryListIsOnTheNetworkAndAStoredKiv6LibraryReachesItsClient)
 {
     using namespace ProgramDynamicsPage;
     using namespace ProgramDynamicsLibraryTest;
+    namespace D = DynamicsUnitProtocol;
     namespace L = LibraryFormProtocol;
+    namespace LFMP = LibraryFileManagerProtocol;
     cRunningProgram program(KalixVantor());
     ASSERT_TRUE(program.Running());
     {
@@ -50,24 +61,22 @@ TEST_F(KalixVantorProgram, TheKiv6LibraryListIsOnTheNetworkAndTheLibrariesSwitch
         const std::string alias = sLibraryKey::GetTypeAlias(LIBRARY_TYPE_KIV6, false).toStdString();
         EXPECT_TRUE(finder.Appears(OnProgram(L::UnitListBoxName(alias.c_str(), HOST))));
 
-        // The relay tells its listeners the lamp; a press while the page
-        // shows a unit opens the pull-out, which keeps the lamp lit.
-        const std::string relay = OnProgram(L::INTERMEDIATE_NAME);
-        ASSERT_TRUE(finder.Appears(relay));
-        {
-            cSyscallPollLocker lock;
-            RequestParameterLink(relay, L::P_SWITCH_STATE, LISTENER, PARAMETER_BASE, false, false);
-        }
-        const UWORD handle = finder.Find(relay);
-        ASSERT_NE(handle, INVALID_HANDLE);
-        const bool lit = cPeerUnit::WaitUntil([&] {
-            finder.Send(handle, *listener, L::P_SWITCH_STATE, {1});
-            return cPeerUnit::WaitUntil([&] { return LastLamp(*listener) == 1; }, 1000);
-        });
-        EXPECT_TRUE(lit) << "the Libraries switch never opened the pull-out";
+        // Unit 1's settings, as a store of the pull-out would take them.
+        const UWORD unit = finder.Find(OnProgram(D::UnitName("", 0)));
+        ASSERT_NE(unit, INVALID_HANDLE);
         listener->Take();
-        finder.Send(handle, *listener, L::P_SWITCH_STATE, {0});
-        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return LastLamp(*listener) == 0; }, 20000));
+        finder.AskForCurrentStore(unit, *listener);
+        std::vector<UBYTE> store;
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
+            for (const sReceived &record : listener->ReceivedWithMethod(M_REPLY_OK))
+                store = record.mPayload;
+            return !store.empty();
+        })) << "unit 1 never gave its settings";
+
+        const UWORD manager = finder.Find(OnProgram(LFMP::OBJECT_NAME));
+        ASSERT_NE(manager, INVALID_HANDLE);
+        finder.Send(manager, *listener, LFMP::P_USER_CREATE, UserKiv6Library("Peer Vox", store));
+        EXPECT_TRUE(program.WaitForOutput("Library \"Peer Vox\" held in User", STORE_LIMIT_MS));
         cSyscallPollLocker lock;
         listener.reset();
     }
