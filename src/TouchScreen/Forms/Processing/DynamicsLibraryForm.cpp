@@ -447,8 +447,7 @@ void cDynamicsLibraryForm::PerformAdd(const QString &name)
         {
             SelectLibraryByNameAndLocation(user);
             CreateConfirmOverwriteMessage(user);
-            mList->PublicRequestDisconnection();
-            mOverwriteConfirmation->Display(UI_LAYER_POPUP);
+            ShowQuestion(mOverwriteConfirmation);
             return;
         }
     ActionAdd(name, targets);
@@ -463,34 +462,37 @@ void cDynamicsLibraryForm::ActionAdd(const QString &name, const QList<QString> &
     SelectLibraryByNameAndLocation(key);
 }
 
-void cDynamicsLibraryForm::OverwriteButtonClicked()
+sLibraryKey cDynamicsLibraryForm::SelectedChangeable(ePopup error)
 {
     const sLibraryKey key = GetSelectedLibrary();
     if (!key.IsValid())
-    {
-        ShowPopup(POPUP_OVERWRITE_ERROR);
-        return;
-    }
-    if (key.mLocation == LIBRARY_LOCATION_FACTORY)
+        ShowPopup(error);
+    // Factory libraries are never changed, and nobody is told.
+    return key.IsValid() && key.mLocation != LIBRARY_LOCATION_FACTORY ? key : sLibraryKey();
+}
+
+void cDynamicsLibraryForm::ShowQuestion(cPopupMessage *question)
+{
+    mList->PublicRequestDisconnection();
+    question->Display(UI_LAYER_POPUP);
+}
+
+void cDynamicsLibraryForm::OverwriteButtonClicked()
+{
+    const sLibraryKey key = SelectedChangeable(POPUP_OVERWRITE_ERROR);
+    if (!key.IsValid())
         return;
     CreateConfirmOverwriteMessage(key);
-    mList->PublicRequestDisconnection();
-    mOverwriteConfirmation->Display(UI_LAYER_POPUP);
+    ShowQuestion(mOverwriteConfirmation);
 }
 
 void cDynamicsLibraryForm::DeleteButtonClicked()
 {
-    const sLibraryKey key = GetSelectedLibrary();
+    const sLibraryKey key = SelectedChangeable(POPUP_DELETE_ERROR);
     if (!key.IsValid())
-    {
-        ShowPopup(POPUP_DELETE_ERROR);
-        return;
-    }
-    if (key.mLocation == LIBRARY_LOCATION_FACTORY)
         return;
     CreateConfirmDeleteMessage(key);
-    mList->PublicRequestDisconnection();
-    mDeleteConfirmation->Display(UI_LAYER_POPUP);
+    ShowQuestion(mDeleteConfirmation);
 }
 
 void cDynamicsLibraryForm::CreateConfirmOverwriteMessage(const sLibraryKey &key)
@@ -526,13 +528,8 @@ void cDynamicsLibraryForm::PerformOverwrite()
     const QList<QString> targets = GetAllLibraryObjectTargetNamesForStore();
     if (targets.isEmpty() || !mRecallButton->isEnabled())
         return;
-    const sLibraryKey key = GetSelectedLibrary();
+    const sLibraryKey key = SelectedChangeable(POPUP_OVERWRITE_ERROR);
     if (!key.IsValid())
-    {
-        ShowPopup(POPUP_OVERWRITE_ERROR);
-        return;
-    }
-    if (key.mLocation == LIBRARY_LOCATION_FACTORY)
         return;
     if (cLibraryManagerClient *client = Client())
         client->UpdateLibrary(key, targets, QList<bool>());
@@ -540,13 +537,8 @@ void cDynamicsLibraryForm::PerformOverwrite()
 
 void cDynamicsLibraryForm::PerformDelete()
 {
-    const sLibraryKey key = GetSelectedLibrary();
+    const sLibraryKey key = SelectedChangeable(POPUP_DELETE_ERROR);
     if (!key.IsValid())
-    {
-        ShowPopup(POPUP_DELETE_ERROR);
-        return;
-    }
-    if (key.mLocation == LIBRARY_LOCATION_FACTORY)
         return;
     if (cLibraryManagerClient *client = Client())
         client->DeleteLibrary(key);

@@ -122,6 +122,11 @@ private:
     void CreateMessagePopups();
     void ConnectSignals();
     void ShowPopup(ePopup popup);
+    // The selected row's key when it may be overwritten or deleted; the
+    // invalid key otherwise, after the error popup when no row is selected.
+    sLibraryKey SelectedChangeable(ePopup error);
+    // Off external control while the question is up.
+    void ShowQuestion(cPopupMessage *question);
     void AskAbout(cPopupMessage *&question, const char *title, const char *text, const sLibraryKey &key);
     void EmitSwitchDisabled(bool disabled);
     cLibraryManagerClient *Client() const;
