@@ -10,6 +10,9 @@
 #include "JTNet/Core/JTNetTypes.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 
+#include <cstdio>
+#include <string>
+
 namespace LibraryFormProtocol
 {
 inline constexpr char INTERMEDIATE_NAME[] = "Library Form Intermediate";
@@ -21,4 +24,17 @@ inline constexpr const char *LIBRARIES_SWITCH_NAME = SurfaceObjectNames::LIBRARI
 constexpr UWORD SWITCH_P_STATE = 0x1000;
 
 inline constexpr char LIST_BOX_SUFFIX[] = " Library List Box"; // contract-part: ends each popup's list driver name
+
+// The dynamics insert's library popup names its list driver from the type's
+// alias and the insert form's name, without a touch-screen prefix:
+// "Kiv6 Library List Box Insert A".
+inline constexpr char UNIT_LIST_BOX_FORMAT[] = "%s Library List Box %s";
+
+inline std::string UnitListBoxName(const char *alias, const char *formName)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, UNIT_LIST_BOX_FORMAT, alias != nullptr ? alias : "",
+                  formName != nullptr ? formName : "");
+    return name;
+}
 } // namespace LibraryFormProtocol

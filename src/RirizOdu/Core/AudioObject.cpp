@@ -24,7 +24,13 @@ void cAudioObject::InformAll(UWORD method)
 void cAudioObject::GetStatus(UWORD connectionId, UWORD handle)
 {
     PackageStatus();
+    // Some objects send their informs from the same message with another
+    // source; a store's answer must come from this object, or the asker (a
+    // library store) drops it. Their informs stay as they were.
+    const UWORD informSource = mMessage.mSource;
+    mMessage.mSource = GetHandle();
     SendReply(connectionId, handle, M_REPLY_OK);
+    mMessage.mSource = informSource;
 }
 
 bool cAudioObject::HandleStoreMethod(cJTNetMessage &message)

@@ -21,6 +21,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/LibraryFormIntermediate.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
+#include "TouchScreen/Forms/LibraryListRows.h"
 
 #include <QCoreApplication>
 
@@ -114,12 +115,7 @@ cLibraryForm::cLibraryForm(cFormBase *form, eLibraryType type, const std::string
     ChangeChannel(holder != nullptr ? holder->GetSelectedChannel() : nullptr);
 }
 
-cLibraryForm::~cLibraryForm()
-{
-    if (mList != nullptr)
-        mList->RemoveAllItems();
-    qDeleteAll(mPainters);
-}
+cLibraryForm::~cLibraryForm() = default;
 
 void cLibraryForm::CreateUI()
 {
@@ -144,6 +140,7 @@ void cLibraryForm::CreateUI()
     if (fonts != nullptr)
         mList->SetFontStyles(fonts->mListboxStyle1, fonts->mListboxStyle2, fonts->mListboxStyle3,
                              fonts->mListboxInactiveStyle);
+    mRows = std::make_unique<cLibraryListRows>(mList);
 
     mRecallButton = Button(mPanel, QStringLiteral("mRecallButton"), "MOMENTARY_GREEN", "Recall",
                            QRect(230, 42, 110, 50), 1);

@@ -19,12 +19,13 @@
 #include <QPoint>
 #include <QString>
 
+#include <memory>
 #include <string>
 
 class cChannel;
 class cFormBase;
 class cKeyboardForm;
-class cLibraryListWidgetPainter;
+class cLibraryListRows;
 class cLibraryManagerClient;
 class cListboxControlDriverWrapper;
 class cPermissionBlockingWidget;
@@ -190,5 +191,5 @@ private:
     cPopupMessage *mDeleteConfirmation = nullptr;
     // The library a shown confirmation asks about.
     sLibraryKey mConfirmationKey;
-    QList<cLibraryListWidgetPainter *> mPainters; // owned
+    std::unique_ptr<cLibraryListRows> mRows;
 };

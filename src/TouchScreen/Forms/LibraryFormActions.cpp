@@ -18,6 +18,7 @@
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Forms/KeyboardForm.h"
+#include "TouchScreen/Forms/LibraryListRows.h"
 
 #include <QCoreApplication>
 
@@ -199,16 +200,12 @@ std::string cLibraryForm::ListDriverName() const
 
 sLibraryKey cLibraryForm::GetSelectedLibrary() const
 {
-    auto *row = dynamic_cast<cLibraryListWidgetPainter *>(mList->GetSelectedItem());
-    return row != nullptr ? row->GetLibraryKey() : sLibraryKey();
+    return mRows->Selected();
 }
 
 QList<sLibraryKey> cLibraryForm::GetListedLibraries() const
 {
-    QList<sLibraryKey> keys;
-    for (const cLibraryListWidgetPainter *row : mPainters)
-        keys.append(row->GetLibraryKey());
-    return keys;
+    return mRows->Listed();
 }
 
 void cLibraryForm::LibrariesChanged()
@@ -219,47 +216,14 @@ void cLibraryForm::LibrariesChanged()
 void cLibraryForm::RefreshLibraryLists()
 {
     disconnect(mList, &cListboxWidget::SelectedItemChanged, this, &cLibraryForm::SelectedLibraryChanged);
-    const sLibraryKey selected = GetSelectedLibrary();
-    QList<sLibraryKey> keys;
-    if (cLibraryManagerClient *client = Client())
-        for (eLibraryLocation location : {LIBRARY_LOCATION_FACTORY, LIBRARY_LOCATION_USER, LIBRARY_LOCATION_USB})
-        {
-            QList<sLibraryKey> stored;
-            client->GetLibraries(stored, location, mType);
-            keys += stored;
-        }
-    mList->RemoveAllItems();
-    qDeleteAll(mPainters);
-    mPainters.clear();
-    // Stable, so equal names keep factory, user, USB order on every refill.
-    std::stable_sort(keys.begin(), keys.end(), &sLibraryKey::CaseInsensitiveLibraryCompare);
-    for (const sLibraryKey &key : keys)
-    {
-        auto *row = new cLibraryListWidgetPainter(key);
-        mPainters.append(row);
-        mList->AddItemLater(row);
-    }
-    mList->UpdateList();
-    SelectLibraryByNameAndLocation(selected);
+    mRows->Refill(Client(), mType);
     connect(mList, &cListboxWidget::SelectedItemChanged, this, &cLibraryForm::SelectedLibraryChanged);
     ResetEnabledStatus();
 }
 
 void cLibraryForm::SelectLibraryByNameAndLocation(const sLibraryKey &key)
 {
-    int index = 0;
-    if (key.IsValid())
-        for (int row = 0; row < mPainters.size(); ++row)
-        {
-            const sLibraryKey &listed = mPainters[row]->GetLibraryKey();
-            if (listed.mLocation == key.mLocation && listed.mName == key.mName)
-            {
-                index = row;
-                break;
-            }
-        }
-    if (!mPainters.isEmpty())
-        mList->SetIndex(index, true);
+    mRows->Select(key);
 }
 
 void cLibraryForm::SelectedLibraryChanged()
@@ -426,8 +390,8 @@ void cLibraryForm::PerformAdd(const QString &name)
         return;
     }
     const sLibraryKey key(name, LIBRARY_LOCATION_USER, mType);
-    for (const cLibraryListWidgetPainter *row : mPainters)
-        if (row->GetLibraryKey() == key)
+    for (const sLibraryKey &listed : GetListedLibraries())
+        if (listed == key)
         {
             SelectLibraryByNameAndLocation(key);
             ReleaseListControl();
@@ -481,13 +445,7 @@ void cLibraryForm::DeleteButtonClicked()
 
 cPopupMessage *cLibraryForm::RebuildConfirmation(cPopupMessage *old, const QString &title, const QString &text)
 {
-    if (old != nullptr)
-    {
-        if (old->IsDisplaying())
-            old->Close();
-        delete old;
-    }
-    auto *popup = new cPopupMessage(mForm, title, text, BUTTONS_YES_NO, MESSAGE_ICON_QUESTION, true, true, this, false);
+    cPopupMessage *popup = cLibraryListRows::ReplaceQuestion(old, mForm, this, title, text);
     popup->Display(UI_LAYER_POPUP);
     return popup;
 }

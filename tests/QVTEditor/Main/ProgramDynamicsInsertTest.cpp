@@ -1,6 +1,6 @@
 // The Kiv6 insert page in the running program: once a peer patches input
-// 1's insert A into unit 1 and selects input 1, the page hands the shown
-// unit to its library pull-out, which says it has no list yet.
+// 1's insert A into unit 1 and selects input 1, the page shows the unit's
+// control form beside its library pull-out.
 #include "ProgramDynamicsPage.h"
 
 #include "JTNet/Core/Syscall.h"
@@ -37,12 +37,11 @@ TEST_F(KalixVantorProgram, ShowingUnitOnesInsertPageHandsTheUnitToItsLibraryPull
         ASSERT_TRUE(ShowUnitOnesPage(finder, *listener)) << "input 1's insert A page never showed unit 1";
         // The unit's page is the insert page's own child, under the insert's name.
         EXPECT_TRUE(finder.Appears(OnProgram(F::ParamControlName(F::FormName(HOST, 0), 0))));
-        EXPECT_TRUE(program.WaitForOutput("not wired: Kiv6 library list and commands", 20000));
         cSyscallPollLocker lock;
         listener.reset();
     }
     EXPECT_TRUE(program.Stop());
-    EXPECT_EQ(program.Output().count("not wired: Kiv6 library list"), 1);
+    EXPECT_FALSE(program.Output().contains("not wired: Kiv6 library list"));
     EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().constData();
 }
 

@@ -449,6 +449,20 @@ TEST_F(DynamicsUnit, StatusRoundTripsAndAShortOneIsDroppedWithATrace)
               Cleared(std::log(std::pow(10.0, (-16 * 256 - 7690) / 5120.0)) * 0.0625 * 268435456.0));
 }
 
+// A library store asks for the status and takes only an answer that comes
+// from the unit it asked, also after the unit has told its listeners of a
+// change.
+TEST_F(DynamicsUnit, TheStatusAnswerComesFromTheUnitAfterItsInforms)
+{
+    cDynamicsUnit *unit = Start();
+    SetPoint(unit, 2, 0x7F00);
+    mClients[unit]->Clear();
+    Send(unit, M_ALL_GET_CURRENT_STORE, {}, mClients[unit]->GetHandle());
+    const auto replies = mClients[unit]->ReceivedWithMethod(M_REPLY_OK);
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0].mSource, unit->GetHandle());
+}
+
 TEST_F(DynamicsUnit, ARecalledBypassToActiveChangeHoldsTheUnitInTemporaryBypass)
 {
     cDynamicsUnit *unit = Start();

@@ -59,7 +59,7 @@ void cDynamicsInsertForm::CreateComponents(cChannel::eInsertPoint point, const c
         PutUpUnit(unit, channel);
 
     if (mLibraryForm == nullptr)
-        mLibraryForm = new cDynamicsLibraryForm(this, mName);
+        mLibraryForm = new cDynamicsLibraryForm(*this, this, mName);
     mLibraryForm->SetDynamicsUnit(mShownForm != nullptr ? mShownForm->GetUnitNumber() : -1);
     mLibraryPanelCanShow = true;
 
