@@ -324,10 +324,15 @@ TEST_F(LibraryManagerClientTest, ObjectsThatRefuseStaySilentOrAreMissingDoNotSto
     cProcessingObject &good = AddObject("Good", ANSWER_STATUS, {5});
     const sLibraryKey refused("Refused", LIBRARY_LOCATION_USER, LIBRARY_TYPE_COMP);
     const sLibraryKey quiet("Quiet", LIBRARY_LOCATION_USER, LIBRARY_TYPE_GATE);
-    mClient->CreateLibrary(refused, {"Refusing"}, {true, false});
-    mClient->CreateLibrary(quiet, {"Silent", "Nobody Here"}, {});
-    mClient->CreateLibrary({"Fine", LIBRARY_LOCATION_USER, LIBRARY_TYPE_COMP}, {"Good"}, {});
-    EXPECT_EQ(mClient->QueuedCommandCount(), 4);
+    {
+        // The dispatch thread starts on the queue as soon as it may: counted
+        // under its lock, nothing has left the queue yet.
+        cSyscallPollLocker lock;
+        mClient->CreateLibrary(refused, {"Refusing"}, {true, false});
+        mClient->CreateLibrary(quiet, {"Silent", "Nobody Here"}, {});
+        mClient->CreateLibrary({"Fine", LIBRARY_LOCATION_USER, LIBRARY_TYPE_COMP}, {"Good"}, {});
+        EXPECT_EQ(mClient->QueuedCommandCount(), 4);
+    }
     ASSERT_TRUE(RunCommands());
     ASSERT_EQ(refusing.StatusTraffic().size(), 1u);
     EXPECT_EQ(refusing.StatusTraffic()[0].mMethod, LFMP::M_GET_STATUS_WITH_FLAGS);
