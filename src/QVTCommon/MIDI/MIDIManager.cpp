@@ -151,8 +151,8 @@ struct sScan
 // the parser's long way writes them in. Answers where the message ends, or
 // -1 (nothing written) when it is not such a one.
 template <class tWrite>
-Q_NEVER_INLINE int PassAroundRealtime(const UBYTE *payload, int length, int runStart, int at, int data, int dataLength,
-                                      UBYTE status, tWrite &write)
+int PassAroundRealtime(const UBYTE *payload, int length, int runStart, int at, int data, int dataLength,
+                       UBYTE status, tWrite &write)
 {
     constexpr int MOST_INSIDE = 8;
     UBYTE bytes[MOST_INSIDE + 3];
