@@ -1,7 +1,9 @@
 // The off-node MIDI parser on a 40,000-byte payload of every kind of
 // message, against a plain switch on status bytes that finds the same
 // message boundaries with no hooks and no port; and the on-node parser on
-// four ticks of 1024 bytes from a port.
+// four ticks of 1024 bytes from a port. The parsing manager has no hooks,
+// as the rack's has none; a second one that has every hook (each answering
+// "not handled") shows what the calls cost.
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/MIDI/AbstractMIDISendReceiver.h"
@@ -111,18 +113,21 @@ struct sRig
         InitialiseSyscall(CONNECTION_TERMINATED_DROP_UNIT_LINKS, false);
         mStream = ComposedStream();
         mPort.mStream = &mStream;
-        mManager = new cMIDIManager("Bench MIDI Manager", &mPort, 3);
+        mManager = new cMIDIManager("Bench MIDI Manager", &mPort, 3, cMIDIManager::NO_HOOKS);
+        mHooked = new cMIDIManager("Bench Hooked MIDI Manager", &mPort, 3, cMIDIManager::EVERY_HOOK);
         mMessage.SetLength(UWORD(mStream.size()));
         std::memcpy(mMessage.GetDataBuffer(), mStream.data(), mStream.size());
     }
     ~sRig()
     {
+        delete mHooked;
         delete mManager;
         UninitialiseSyscall();
     }
     std::vector<UBYTE> mStream;
     cSinkPort mPort;
     cMIDIManager *mManager = nullptr;
+    cMIDIManager *mHooked = nullptr;
     cJTNetMessage mMessage;
 };
 
@@ -137,6 +142,14 @@ void BM_OffNodeParse(benchmark::State &state)
     sRig &rig = Rig();
     for (auto _ : state)
         rig.mManager->OffNodeMessage(rig.mMessage);
+    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(rig.mStream.size()));
+}
+
+void BM_OffNodeParseEveryHook(benchmark::State &state)
+{
+    sRig &rig = Rig();
+    for (auto _ : state)
+        rig.mHooked->OffNodeMessage(rig.mMessage);
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(rig.mStream.size()));
 }
 
@@ -165,6 +178,7 @@ void BM_OnNodeFourTicks(benchmark::State &state)
 }
 
 BENCHMARK(BM_OffNodeParse)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OffNodeParseEveryHook)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReferenceParse)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OnNodeFourTicks)->Unit(benchmark::kMicrosecond);
 
@@ -175,10 +189,13 @@ protected:
     {
         const double parse = mSeconds["BM_OffNodeParse"];
         const double reference = mSeconds["BM_ReferenceParse"];
+        const double everyHook = mSeconds["BM_OffNodeParseEveryHook"];
         const double onNode = mSeconds["BM_OnNodeFourTicks"];
         if (parse > 0 && reference > 0)
             printf("Off-node parse of %zu bytes %.1f us, reference %.1f us, ratio %.2fx (target at most 2x)\n",
                    PAYLOAD, parse * 1e6, reference * 1e6, parse / reference);
+        if (everyHook > 0 && reference > 0)
+            printf("Off-node parse with every hook %.1f us, ratio %.2fx\n", everyHook * 1e6, everyHook / reference);
         if (onNode > 0)
             printf("On-node parse of 4 x 1024 bytes %.1f us\n", onNode * 1e6);
     }

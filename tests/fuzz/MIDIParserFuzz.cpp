@@ -38,6 +38,7 @@ public:
 
 cFuzzPort *gPort = nullptr;
 cMIDIManager *gManager = nullptr;
+cMIDIManager *gBridge = nullptr;
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -45,7 +46,10 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     cSilentEventLogger::Install();
     gRegistryRouter = new cRegistryRouter;
     gPort = new cFuzzPort;
-    gManager = new cMIDIManager("Fuzz MIDI Manager", gPort, 3);
+    // One that has every hook, so every call the parsers make is made, and
+    // one that has none, so everything is passed on without them.
+    gManager = new cMIDIManager("Fuzz MIDI Manager", gPort, 3, cMIDIManager::EVERY_HOOK);
+    gBridge = new cMIDIManager("Fuzz MIDI Bridge", gPort, 3, cMIDIManager::NO_HOOKS);
     return 0;
 }
 
@@ -57,13 +61,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     gPort->mLength = size - 1;
     gPort->mAt = 0;
     gPort->mChunk = 1 + data[0] * 5;
+    cMIDIManager *onNode = data[0] & 2 ? gBridge : gManager;
     while (gPort->mAt < gPort->mLength)
-        gManager->ActionTick();
+        onNode->ActionTick();
 
     cJTNetMessage message{UWORD(size - 1)};
     if (size > 1)
         memcpy(message.GetDataBuffer(), data + 1, size - 1);
     message.mMethod = data[0] & 1 ? 0x1001 : 0x1002;
     gManager->OffNodeMessage(message);
+    gBridge->OffNodeMessage(message);
     return 0;
 }

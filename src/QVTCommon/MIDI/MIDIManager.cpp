@@ -4,6 +4,7 @@
 #include "QVTCommon/FileEventLogger/EventLogger.h"
 #include "QVTCommon/MIDI/AbstractMIDISendReceiver.h"
 
+#include <QtAlgorithms>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -33,8 +34,15 @@ int FirstStatus(const UBYTE *bytes, int at, int length)
     for (uint64_t word; length - at >= 8; at += 8)
     {
         std::memcpy(&word, bytes + at, sizeof(word));
-        if (word & STATUS_BITS)
+        if (const uint64_t status = word & STATUS_BITS)
+        {
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+            // The lowest set bit is the first byte's in memory.
+            return at + int(qCountTrailingZeroBits(status) / 8);
+#else
             break;
+#endif
+        }
     }
     while (at < length && !IsStatus(bytes[at]))
         ++at;
@@ -108,12 +116,169 @@ struct sKindTable
     constexpr eKind operator[](UBYTE byte) const { return mKinds[byte]; }
 };
 constexpr sKindTable KIND;
+
+// The hook of a channel message (80 to EF) and of F1 to F3.
+constexpr UWORD ChannelHook(UBYTE status) { return UWORD(1u << ((status >> 4) - 8)); }
+constexpr UWORD CommonHook(UBYTE status) { return UWORD(1u << (7 + (status & 0x0F))); }
+static_assert(ChannelHook(0x80) == cMIDIManager::NOTE_OFF_HOOK && ChannelHook(0xEF) == cMIDIManager::PITCH_CHANGE_HOOK,
+              "channel hooks follow their status bytes");
+static_assert(CommonHook(0xF1) == cMIDIManager::MTC_QUARTER_FRAME_HOOK &&
+                  CommonHook(0xF3) == cMIDIManager::SONG_SELECT_HOOK,
+              "system-common hooks follow their status bytes");
+
+// What the pass-through scan does with a status byte of a manager without
+// its hook: a message of PASS_ONE or PASS_TWO data bytes, a real-time byte,
+// a system exclusive; anything else goes the parser's long way.
+enum ePass : UBYTE
+{
+    PASS_REALTIME,
+    PASS_ONE,
+    PASS_TWO,
+    PASS_SYSTEM_EXCLUSIVE,
+    PASS_NOT,
+};
+
+struct sScan
+{
+    int mAt;
+    UBYTE mRunningStatus;
+    int mRunStart; // [mRunStart, mAt) is passed on and not yet written
+};
+
+// A channel or system-common message of `dataLength` data bytes from
+// `data` with a few real-time bytes inside and nothing else: writes the
+// run [runStart, at), then the real-time bytes and the message, the order
+// the parser's long way writes them in. Answers where the message ends, or
+// -1 (nothing written) when it is not such a one.
+template <class tWrite>
+int PassAroundRealtime(const UBYTE *payload, int length, int runStart, int at, int data, int dataLength,
+                       UBYTE status, tWrite &write)
+{
+    constexpr int MOST_INSIDE = 8;
+    UBYTE bytes[MOST_INSIDE + 3];
+    UBYTE message[3] = {status, 0, 0};
+    int inside = 0;
+    int taken = 0;
+    int end = data;
+    while (taken < dataLength)
+    {
+        if (end >= length)
+            return -1;
+        const UBYTE byte = payload[end++];
+        if (!IsStatus(byte))
+            message[1 + taken++] = byte;
+        else if (IsDefinedRealtime(byte) && inside < MOST_INSIDE)
+            bytes[inside++] = byte;
+        else
+            return -1;
+    }
+    if (at > runStart)
+        write(payload + runStart, at - runStart);
+    const int first = data > at ? 0 : 1;
+    const int count = 1 + dataLength - first;
+    std::memcpy(bytes + inside, message + first, size_t(count));
+    write(bytes, inside + count);
+    return end;
+}
+
+// From `at`, past every message no hook is offered, as the parser would
+// take them one by one: whole ones go on as they came, in one run from
+// `runStart` that is left to the caller to write; a message with real-time
+// bytes inside is written as the parser's long way writes it, after the
+// run. It stops three bytes short of the end, so a message's data are
+// always in the payload, and leaves the last few and anything else to the
+// parser. With `hooked`, a hook may write to the port later, so a system
+// exclusive starts a write of its own, as it does in the parser.
+template <class tWrite>
+Q_ALWAYS_INLINE sScan ScanPassing(const UBYTE *passing, const UBYTE *payload, int length, int at, int runStart,
+                                  UBYTE runningStatus, bool hooked, tWrite write)
+{
+    const bool realtimePasses = passing[0xF8] == PASS_REALTIME;
+    // Branches, not arithmetic, on what a byte is: on a stream of a few
+    // repeating shapes they are foreseen, where arithmetic would wait for
+    // each load. What the running status passes as is kept at hand.
+    UBYTE runningPass = passing[runningStatus];
+    const int last = length - 3;
+    while (at <= last)
+    {
+        const UBYTE byte = payload[at];
+        UBYTE status = runningStatus;
+        UBYTE pass = runningPass;
+        int data = at;
+        if (IsStatus(byte))
+        {
+            status = byte;
+            pass = passing[byte];
+            ++data;
+        }
+        if (pass == PASS_TWO || pass == PASS_ONE)
+        {
+            // Both data bytes are in the payload; the second counts for two.
+            const unsigned pair = unsigned(payload[data]) | unsigned(payload[data + 1]) << 8;
+            if (pair & (pass == PASS_TWO ? 0x8080u : 0x0080u))
+            {
+                const int end =
+                    realtimePasses ? PassAroundRealtime(payload, length, runStart, at, data, pass, status, write) : -1;
+                if (end < 0)
+                    break;
+                at = runStart = end;
+            }
+            else
+            {
+                at = data + pass;
+            }
+            runningStatus = status;
+            runningPass = pass;
+        }
+        else if (pass == PASS_REALTIME)
+        {
+            at = data;
+        }
+        else if (pass == PASS_SYSTEM_EXCLUSIVE)
+        {
+            const int end = FirstStatus(payload, data, length);
+            if (end >= length || payload[end] != SYSEX_END || end + 1 - at > cMIDIManager::PARSE_BUFFER_SIZE)
+                break;
+            if (hooked && at > runStart)
+            {
+                write(payload + runStart, at - runStart);
+                runStart = at;
+            }
+            at = end + 1;
+            runningStatus = 0;
+            runningPass = PASS_NOT;
+        }
+        else
+        {
+            break;
+        }
+    }
+    return {at, runningStatus, runStart};
+}
 } // namespace MIDIManager
 
-cMIDIManager::cMIDIManager(const char *name, cAbstractMIDISendReceiver *port, UWORD numberOfParameters)
+cMIDIManager::cMIDIManager(const char *name, cAbstractMIDISendReceiver *port, UWORD numberOfParameters,
+                           UWORD hooks)
     : cNetObject(name, numberOfParameters, true, false)
     , mPort(port)
+    , mHooks(UWORD(hooks & EVERY_HOOK))
 {
+    using namespace MIDIManager;
+    for (int status = 0; status < 256; ++status)
+    {
+        UBYTE pass = PASS_NOT;
+        const eKind kind = KIND[UBYTE(status)];
+        if (kind <= CHANNEL_TWO && !Offered(ChannelHook(UBYTE(status))))
+            pass = kind == CHANNEL_ONE ? PASS_ONE : PASS_TWO;
+        else if ((kind == SYSTEM_COMMON_ONE || kind == SYSTEM_COMMON_TWO) && !Offered(CommonHook(UBYTE(status))))
+            pass = kind == SYSTEM_COMMON_ONE ? PASS_ONE : PASS_TWO;
+        else if (kind == REALTIME && !Offered(SYSTEM_REALTIME_HOOK))
+            pass = PASS_REALTIME;
+        else if (kind == SYSTEM_EXCLUSIVE && !Offered(SYSTEM_EXCLUSIVE_HOOK))
+            pass = PASS_SYSTEM_EXCLUSIVE;
+        mPassing[status] = pass;
+        mScans = mScans || pass != PASS_NOT;
+    }
     // Reserved once: a tick of running-status messages can double in size
     // when each gets its status byte back.
     mEcho.reserve(MAX_ECHO_LENGTH + 1);
@@ -219,6 +384,8 @@ bool cMIDIManager::DispatchChannelMessage(UBYTE status, UBYTE first, UBYTE secon
 
 Q_ALWAYS_INLINE bool cMIDIManager::Dispatch(UBYTE status, UBYTE first, UBYTE second, bool offNode)
 {
+    if (!Offered(MIDIManager::ChannelHook(status)))
+        return false;
     const UBYTE channel = GetMIDIChannel(status);
     if ((status & 0xF0) == 0xC0)
         return MIDIChannelIsBaseChannel(status) && ProcessProgramChange(first);
@@ -247,6 +414,8 @@ bool cMIDIManager::ProcessSysCommon() { return DispatchSysCommon(mParseBuffer); 
 
 Q_ALWAYS_INLINE bool cMIDIManager::DispatchCommon(UBYTE status, UBYTE first, UBYTE second)
 {
+    if (!Offered(MIDIManager::CommonHook(status)))
+        return false;
     switch (status)
     {
     case 0xF1:
@@ -263,17 +432,21 @@ bool cMIDIManager::DispatchSysCommon(const UBYTE *bytes)
     switch (bytes[0])
     {
     case 0xF1:
-        return ProcessMTCQFrame(bytes[1]);
     case 0xF2:
-        return ProcessSongPositionPointer(bytes[1], bytes[2]);
     case 0xF3:
-        return ProcessSongSelect(bytes[1]);
+        return DispatchCommon(bytes[0], bytes[1], bytes[2]);
     case MIDIManager::TUNE_REQUEST:
-        return TuneRequest();
+        return OfferTuneRequest();
     default:
         return false;
     }
 }
+
+bool cMIDIManager::OfferTuneRequest() { return Offered(TUNE_REQUEST_HOOK) && TuneRequest(); }
+
+bool cMIDIManager::OfferRealtime(UBYTE byte) { return Offered(SYSTEM_REALTIME_HOOK) && SystemRealtime(byte); }
+
+bool cMIDIManager::OfferSysex() { return Offered(SYSTEM_EXCLUSIVE_HOOK) && ProcessSysex(); }
 
 void cMIDIManager::ProcessMessage(UBYTE byte)
 {
@@ -325,7 +498,7 @@ void cMIDIManager::ProcessMessage(UBYTE byte)
     }
     if (IsRealtime(byte))
     {
-        if (!SystemRealtime(byte))
+        if (!OfferRealtime(byte))
             SendAtOnce(byte);
         return;
     }
@@ -344,7 +517,7 @@ void cMIDIManager::ProcessMessage(UBYTE byte)
         mInSysex = false;
         std::memcpy(mSysexBuffer, mParseBuffer, mParseLength);
         mSysexLength = mParseLength;
-        if (!ProcessSysex())
+        if (!OfferSysex())
             EchoOffNodeMessage();
         return;
     case 0xF1:
@@ -369,7 +542,7 @@ void cMIDIManager::ProcessMessage(UBYTE byte)
 
 bool cMIDIManager::OffNodeRealtime(UBYTE byte)
 {
-    if (!SystemRealtime(byte))
+    if (!OfferRealtime(byte))
         TxMIDIData(&byte, 1);
     return true;
 }
@@ -392,7 +565,7 @@ bool cMIDIManager::ProcessSystemExclusive(const cJTNetMessage &message, UWORD &p
             return true;
         ++position;
         mSysexLength = count;
-        return ProcessSysex();
+        return OfferSysex();
     }
     return false;
 }
@@ -461,7 +634,7 @@ int cMIDIManager::HandleOffNodeSystemExclusive(const UBYTE *payload, int length,
         }
         mSysexBuffer[count++] = byte;
         mSysexLength = count;
-        if (!ProcessSysex())
+        if (!OfferSysex())
             TxMIDIData(mSysexBuffer, count);
         return at;
     }
@@ -504,6 +677,29 @@ void cMIDIManager::OffNodeMessage(const cJTNetMessage &message)
     int at = 0;
     while (at < length)
     {
+        // Messages no hook is offered go on as they came, in one scan.
+        if (mScans)
+        {
+            // A pending run that ends here goes on in the scan's; one that
+            // ends before is written before anything the scan writes.
+            int runStart = at;
+            if (passEnd == at)
+            {
+                runStart = passStart;
+                passStart = passEnd = -1;
+            }
+            const sScan scan = ScanPassing(mPassing, payload, length, at, runStart, runningStatus, mHooks != NO_HOOKS,
+                                           [&](const UBYTE *bytes, int count) {
+                                               flush();
+                                               TxMIDIData(bytes, UWORD(count));
+                                           });
+            if (scan.mAt > scan.mRunStart)
+                pass(scan.mRunStart, scan.mAt);
+            at = scan.mAt;
+            runningStatus = scan.mRunningStatus;
+            if (at >= length)
+                break;
+        }
         const int start = at;
         UBYTE status = payload[at];
         const bool explicitStatus = IsStatus(status);
@@ -543,7 +739,7 @@ void cMIDIManager::OffNodeMessage(const cJTNetMessage &message)
         }
         else if (kind == REALTIME)
         {
-            if (!SystemRealtime(status))
+            if (!OfferRealtime(status))
                 pass(start, at);
             continue;
         }
@@ -557,6 +753,11 @@ void cMIDIManager::OffNodeMessage(const cJTNetMessage &message)
             if (end < length && payload[end] == SYSEX_END && end + 1 - start <= PARSE_BUFFER_SIZE)
             {
                 at = end + 1;
+                if (!Offered(SYSTEM_EXCLUSIVE_HOOK))
+                {
+                    pass(start, at);
+                    continue;
+                }
                 mSysexLength = UWORD(at - start);
                 std::memcpy(mSysexBuffer, payload + start, mSysexLength);
                 if (!ProcessSysex())
@@ -585,7 +786,7 @@ void cMIDIManager::OffNodeMessage(const cJTNetMessage &message)
         else if (status == TUNE_REQUEST)
         {
             runningStatus = 0;
-            if (!TuneRequest())
+            if (!OfferTuneRequest())
                 pass(start, at);
             continue;
         }

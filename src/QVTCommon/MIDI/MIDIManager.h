@@ -4,7 +4,10 @@
 // whole message is offered to a hook; what no hook takes is passed on:
 // MIDI from the port to the listeners of 0x1001, MIDI from a message to the
 // port. The hooks take nothing here, so a plain manager is a transparent
-// bridge; derived managers handle what they understand.
+// bridge; derived managers handle what they understand, and say at
+// construction which hooks they have: a message whose hook a manager does
+// not have is passed on without a call, so MIDI a manager ignores costs it
+// no more than the parse.
 //
 // Everything runs on the message-dispatch thread except SetDisabled, which
 // the transport may call from its own thread when its connection ends.
@@ -25,8 +28,33 @@ public:
     // One message to the listeners of 0x1001 never holds more than this.
     static constexpr int MAX_ECHO_LENGTH = 39999;
 
-    // `port` may be null and is not owned.
-    cMIDIManager(const char *name, cAbstractMIDISendReceiver *port, UWORD numberOfParameters);
+    // The hooks a manager overrides, one bit each. The channel hooks' bits
+    // follow their status bytes (80 to E0), so do the system-common ones'
+    // (F1 to F3).
+    enum eHooks : UWORD
+    {
+        NO_HOOKS = 0,
+        NOTE_OFF_HOOK = 1 << 0,
+        NOTE_ON_HOOK = 1 << 1,
+        POLYPHONIC_KEY_PRESSURE_HOOK = 1 << 2,
+        CONTROL_CHANGE_HOOK = 1 << 3,
+        PROGRAM_CHANGE_HOOK = 1 << 4,
+        CHANNEL_PRESSURE_HOOK = 1 << 5,
+        PITCH_CHANGE_HOOK = 1 << 6,
+        MTC_QUARTER_FRAME_HOOK = 1 << 8,
+        SONG_POSITION_POINTER_HOOK = 1 << 9,
+        SONG_SELECT_HOOK = 1 << 10,
+        TUNE_REQUEST_HOOK = 1 << 11,
+        SYSTEM_REALTIME_HOOK = 1 << 12,
+        SYSTEM_EXCLUSIVE_HOOK = 1 << 13,
+        CHANNEL_HOOKS = 0x7F,
+        EVERY_HOOK = 0x3F7F,
+    };
+
+    // `port` may be null and is not owned. `hooks` names the hooks the
+    // manager overrides (eHooks); only those are ever called, and
+    // MIDIChannelIsValid only for a message one of them would take.
+    cMIDIManager(const char *name, cAbstractMIDISendReceiver *port, UWORD numberOfParameters, UWORD hooks);
     ~cMIDIManager() override;
 
     void EntrypointMessage(cJTNetMessage &message) override;
@@ -69,11 +97,12 @@ protected:
     virtual bool ProcessSongSelect(UBYTE) { return false; }
     virtual bool TuneRequest() { return false; }
     virtual bool SystemRealtime(UBYTE) { return false; }
-    // The message, F0 to F7, is in GetSysexBuffer().
+    // The message, F0 to F7, is in GetSysexBuffer() while this runs.
     virtual bool ProcessSysex() { return false; }
     // The system-common message collected in the parse buffer.
     virtual bool ProcessSysCommon();
 
+    UWORD GetHooks() const { return mHooks; }
     void SetBaseMIDIChannel(UBYTE channel) { mBaseChannel = UBYTE(channel & 0x0F); }
     const UBYTE *GetSysexBuffer() const { return mSysexBuffer; }
     UWORD GetSysexLength() const { return mSysexLength; }
@@ -95,10 +124,16 @@ private:
     bool DispatchCommon(UBYTE status, UBYTE first, UBYTE second);
     void FlushEcho();
     void SendAtOnce(UBYTE byte);
+    bool OfferTuneRequest();
+    bool OfferRealtime(UBYTE byte);
+    bool OfferSysex();
     bool OffNodeRealtime(UBYTE byte);
     int HandleOffNodeSystemExclusive(const UBYTE *payload, int length, int at);
 
+    bool Offered(UWORD hook) const { return (mHooks & hook) != 0; }
+
     cAbstractMIDISendReceiver *mPort;
+    const UWORD mHooks;
     std::vector<UBYTE> mEcho;
     cJTNetMessage mOutgoing;
     UWORD mParseLength = 0;
@@ -111,4 +146,8 @@ private:
     UBYTE mSysexBuffer[PARSE_BUFFER_SIZE] = {};
     UWORD mSysexLength = 0;
     UBYTE mReceiveBuffer[PARSE_BUFFER_SIZE] = {};
+    // Per status byte, what the message parser may pass on without a look
+    // at the hooks (MIDIManager::ePass).
+    UBYTE mPassing[256] = {};
+    bool mScans = false; // some status byte's messages pass so
 };

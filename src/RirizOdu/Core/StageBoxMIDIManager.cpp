@@ -43,7 +43,8 @@ UBYTE Clamp7(int value) { return UBYTE(std::clamp(value, 0, 127)); }
 } // namespace StageBoxMIDIManager
 
 cStageBoxMIDIManager::cStageBoxMIDIManager(const char *name)
-    : cMIDIManager(name, nullptr, MIDIManagerProtocol::RACK_NUMBER_OF_PARAMETERS)
+    // It makes MIDI and takes none in yet: it has no parser hooks.
+    : cMIDIManager(name, nullptr, MIDIManagerProtocol::RACK_NUMBER_OF_PARAMETERS, NO_HOOKS)
     , mPending(size_t(NUMBER_OF_PENDING_KINDS) * StageBoxMIDIManager::PENDING_PER_KIND, false)
 {
 }

@@ -71,7 +71,7 @@ private:
 class cHookedManager : public cMIDIManager
 {
 public:
-    cHookedManager(cAbstractMIDISendReceiver *port) : cMIDIManager(MANAGER_NAME, port, 3) {}
+    cHookedManager(cAbstractMIDISendReceiver *port) : cMIDIManager(MANAGER_NAME, port, 3, EVERY_HOOK) {}
     bool mTake = false;
     std::vector<tBytes> mHooks;
 
@@ -527,6 +527,164 @@ TEST_F(cMIDIManagerTest, HostileStreamsNeverCrashNorOverrun)
             EXPECT_LE(echo.size(), size_t(cMIDIManager::MAX_ECHO_LENGTH));
         cSyscallPollLocker lock;
         mListener->Clear();
+    }
+}
+
+// Says which hooks it has, and answers only through the `answering` ones:
+// "handled" by a hash of the message, and now and then it writes to the
+// port from inside the hook, so where such writes fall among the bytes
+// passed on counts too. The others decline, as a manager's unmade hooks do.
+class cDeclaringManager : public cMIDIManager
+{
+public:
+    cDeclaringManager(const char *name, cAbstractMIDISendReceiver *port, UWORD hooks, UWORD answering)
+        : cMIDIManager(name, port, 3, hooks)
+        , mAnswering(answering)
+    {
+    }
+    bool MIDIChannelIsValid(UBYTE status) const override
+    {
+        return cMIDIManager::MIDIChannelIsValid(status) || GetMIDIChannel(status) == 5;
+    }
+    std::vector<tBytes> mOffered;
+    int mCallsOfHooksItHasNot = 0;
+
+protected:
+    bool Offer(UWORD hook, tBytes bytes)
+    {
+        if (!(GetHooks() & hook))
+            ++mCallsOfHooksItHasNot;
+        if (!(mAnswering & hook))
+            return false;
+        unsigned hash = 0;
+        for (UBYTE b : bytes)
+            hash = hash * 31 + b;
+        if (hash % 7 == 1)
+        {
+            const UBYTE own[2] = {0xFE, UBYTE(hash & 0x7F)};
+            TxMIDIData(own, 2);
+        }
+        mOffered.push_back(std::move(bytes));
+        return hash % 3 == 0;
+    }
+    bool ProcessNoteOff(UBYTE c, UBYTE n, UBYTE v) override { return Offer(NOTE_OFF_HOOK, {UBYTE(0x80 | c), n, v}); }
+    bool ProcessNoteOn(UBYTE c, UBYTE n, UBYTE v) override { return Offer(NOTE_ON_HOOK, {UBYTE(0x90 | c), n, v}); }
+    bool ProcessPolyphonicKeyPressure(UBYTE c, UBYTE n, UBYTE p) override
+    {
+        return Offer(POLYPHONIC_KEY_PRESSURE_HOOK, {UBYTE(0xA0 | c), n, p});
+    }
+    bool ProcessControlChange(UBYTE c, UBYTE n, UBYTE v, bool) override
+    {
+        return Offer(CONTROL_CHANGE_HOOK, {UBYTE(0xB0 | c), n, v});
+    }
+    bool ProcessProgramChange(UBYTE p) override { return Offer(PROGRAM_CHANGE_HOOK, {0xC0, p}); }
+    bool ProcessChannelPressure(UBYTE c, UBYTE p) override { return Offer(CHANNEL_PRESSURE_HOOK, {UBYTE(0xD0 | c), p}); }
+    bool ProcessPitchChange(UBYTE c, UBYTE l, UBYTE m) override { return Offer(PITCH_CHANGE_HOOK, {UBYTE(0xE0 | c), l, m}); }
+    bool ProcessMTCQFrame(UBYTE d) override { return Offer(MTC_QUARTER_FRAME_HOOK, {0xF1, d}); }
+    bool ProcessSongPositionPointer(UBYTE l, UBYTE m) override { return Offer(SONG_POSITION_POINTER_HOOK, {0xF2, l, m}); }
+    bool ProcessSongSelect(UBYTE s) override { return Offer(SONG_SELECT_HOOK, {0xF3, s}); }
+    bool TuneRequest() override { return Offer(TUNE_REQUEST_HOOK, {0xF6}); }
+    bool SystemRealtime(UBYTE b) override { return Offer(SYSTEM_REALTIME_HOOK, {b}); }
+    bool ProcessSysex() override
+    {
+        return Offer(SYSTEM_EXCLUSIVE_HOOK, tBytes(GetSysexBuffer(), GetSysexBuffer() + GetSysexLength()));
+    }
+
+private:
+    const UWORD mAnswering;
+};
+
+// Raw MIDI as other nodes may send it: status-heavy streams on the base
+// channel and another, data without status, real-time and undefined bytes
+// anywhere, system exclusives around the collecting buffer's size, finished
+// or not.
+tBytes RandomMIDI(std::mt19937 &random)
+{
+    static const UBYTE STATUSES[] = {0x8B, 0x9B, 0x95, 0xAB, 0xBB, 0xB5, 0xCB, 0xC5, 0xDB, 0xEB, 0xE0, 0x90,
+                                     0xF0, 0xF1, 0xF2, 0xF3, 0xF6, 0xF7, 0xF8, 0xFE, 0xFA, 0xF9, 0xF4, 0xFD};
+    constexpr size_t DEFINED = sizeof(STATUSES) - 3;
+    tBytes out;
+    const unsigned shape = random() % 4;
+    const size_t size = shape == 3 ? random() % 5000 : random() % 300;
+    while (out.size() < size)
+    {
+        const unsigned pick = random() % 100;
+        if (shape == 0 || pick < 8)
+            out.push_back(UBYTE(random()));
+        else if (pick < 60)
+            out.push_back(STATUSES[random() % (random() % 8 ? DEFINED : sizeof(STATUSES))]);
+        else if (pick < 62)
+        {
+            out.push_back(0xF0);
+            const size_t length = 1018 + random() % 12 + (random() % 4 == 0 ? random() % 2000 : 0);
+            for (size_t i = 0; i < length; ++i)
+                out.push_back(random() % 200 == 0 ? 0xF8 : UBYTE(random() & 0x7F));
+            if (random() % 4)
+                out.push_back(0xF7);
+        }
+        else
+            out.push_back(UBYTE(random() & 0x7F));
+        if (shape == 2 && random() % 10 == 0)
+            out.push_back(UBYTE(0xF8 + random() % 8));
+    }
+    return out;
+}
+
+struct sHooksCase
+{
+    const char *mWhat;
+    UWORD mHooks;
+};
+
+TEST_F(cMIDIManagerTest, AManagerIsOfferedOnlyTheHooksItHasAndPassesOnWhatOneWithEveryHookDecliningWould)
+{
+    using M = cMIDIManager;
+    const sHooksCase cases[] = {
+        {"none", M::NO_HOOKS},
+        {"the channel ones", M::CHANNEL_HOOKS},
+        {"real-time", M::SYSTEM_REALTIME_HOOK},
+        {"system exclusive", M::SYSTEM_EXCLUSIVE_HOOK},
+        {"notes, controllers and programs", M::NOTE_ON_HOOK | M::CONTROL_CHANGE_HOOK | M::PROGRAM_CHANGE_HOOK},
+        {"system common", M::MTC_QUARTER_FRAME_HOOK | M::SONG_POSITION_POINTER_HOOK | M::SONG_SELECT_HOOK |
+                              M::TUNE_REQUEST_HOOK},
+        {"every other one", 0x2A55},
+        {"the rest", 0x1563},
+        {"every one", M::EVERY_HOOK},
+    };
+    cExplicitErrors log;
+    std::mt19937 random(139);
+    for (const sHooksCase &c : cases)
+    {
+        SCOPED_TRACE(c.mWhat);
+        cRecordingPort everyPort;
+        cRecordingPort ownPort;
+        tNetObjectPtr<cDeclaringManager> every;
+        tNetObjectPtr<cDeclaringManager> own;
+        {
+            cSyscallPollLocker lock;
+            every = MakeNetObject<cDeclaringManager>("Test Every Hook MIDI Manager", &everyPort, M::EVERY_HOOK, c.mHooks);
+            own = MakeNetObject<cDeclaringManager>("Test Own Hooks MIDI Manager", &ownPort, c.mHooks, c.mHooks);
+        }
+        std::vector<tBytes> payloads = {EveryKind().Bytes()};
+        for (int i = 0; i < 150; ++i)
+            payloads.push_back(RandomMIDI(random));
+        for (size_t p = 0; p < payloads.size(); ++p)
+        {
+            SCOPED_TRACE(p);
+            cJTNetMessage message(UWORD(payloads[p].size() + 1));
+            message.SetLength(UWORD(payloads[p].size()));
+            std::copy(payloads[p].begin(), payloads[p].end(), message.GetDataBuffer());
+            cSyscallPollLocker lock;
+            every->OffNodeMessage(message);
+            own->OffNodeMessage(message);
+            ASSERT_EQ(own->mOffered, every->mOffered);
+            ASSERT_EQ(ownPort.Sent(), everyPort.Sent());
+        }
+        EXPECT_EQ(own->mCallsOfHooksItHasNot, 0);
+        EXPECT_FALSE(everyPort.Sent().empty());
+        cSyscallPollLocker lock;
+        own.reset();
+        every.reset();
     }
 }
 } // namespace MIDIManagerTest
