@@ -15,6 +15,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTQtGUIComponents/FXUnits/FXGUIFontManager.h"
 #include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
@@ -63,6 +64,8 @@ public:
         cProjectFontManager::Init(1.0f);
         // The keyboards' key and title styles.
         cTouchScreenFontManager::Init(1.0f);
+        // The FX and dynamics panels' numbered styles, made at start-up.
+        cFXGUIFontManager::Init(1.0f);
         mCore = std::make_unique<cCoreRunner>();
         {
             cSyscallPollLocker lock;

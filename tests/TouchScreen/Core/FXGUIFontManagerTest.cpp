@@ -1,0 +1,82 @@
+// The FX screens' numbered font styles: 1 to 78, made at start-up with the
+// project fonts they point into, fatal before, and taken down with them.
+#include "QVTQtGUIComponents/FXUnits/FXGUIFontManager.h"
+
+#include "QVTQtGUIComponents/ProjectFontManager.h"
+#include "TouchScreen/Core/TouchScreenFontManager.h"
+
+#include "Support/TraceCollector.h"
+
+#include <gtest/gtest.h>
+
+TEST(FXGUIFontManagerDeathTest, StylesBeforeInitEndTheProgram)
+{
+    testing::FLAGS_gtest_death_test_style = "threadsafe";
+    cTouchScreenFontManager::Cleanup();
+    cFXGUIFontManager::Cleanup();
+    EXPECT_DEATH(cFXGUIFontManager::Instance(), "FXGUIFontManager.cpp Cannot use fonts before Init in main e.g. globals");
+}
+
+// The touch-screen styles point into the project fonts these tests take
+// down: they go first, as the program takes them down.
+class FXGUIFontManagerTest : public testing::Test
+{
+protected:
+    void SetUp() override { cTouchScreenFontManager::Cleanup(); }
+    void TearDown() override
+    {
+        cTouchScreenFontManager::Cleanup();
+        cFXGUIFontManager::Cleanup();
+    }
+};
+
+TEST_F(FXGUIFontManagerTest, StylesAreNumberedFromOneToSeventyEight)
+{
+    cFXGUIFontManager::Init(1.0f);
+    const cFXGUIFontManager *fonts = cFXGUIFontManager::Instance();
+    cTraceCollector traces;
+    const sFontStyle &first = fonts->GetStyle(1);
+    const sFontStyle &last = fonts->GetStyle(78);
+    EXPECT_EQ(traces.Count("No FX font style"), 0);
+    EXPECT_NE(first.mFont, nullptr);
+    EXPECT_NE(last.mFont, nullptr);
+    EXPECT_NE(&first, &last);
+    struct sCase
+    {
+        int mNumber;
+    };
+    for (const sCase &c : {sCase{0}, sCase{79}, sCase{-1}})
+    {
+        cTraceCollector outside;
+        EXPECT_EQ(&fonts->GetStyle(c.mNumber), &first) << c.mNumber;
+        EXPECT_EQ(outside.Count("No FX font style"), 1) << c.mNumber;
+    }
+}
+
+TEST_F(FXGUIFontManagerTest, TheBackPanelsPairsAreTheirNameStyleAndTheNext)
+{
+    // A family's label style follows its name style; both point into the
+    // project's fonts, so the styles of one pair are distinct records.
+    cFXGUIFontManager::Init(1.0f);
+    const cFXGUIFontManager *fonts = cFXGUIFontManager::Instance();
+    for (int name : {1, 4, 7, 10, 14, 17, 28, 31, 34, 37, 41, 44, 47, 50, 57, 65, 68, 71, 74})
+    {
+        EXPECT_NE(&fonts->GetStyle(name), &fonts->GetStyle(name + 1)) << name;
+        EXPECT_NE(fonts->GetStyle(name + 1).mColour, nullptr) << name;
+    }
+}
+
+TEST_F(FXGUIFontManagerTest, InitTwiceKeepsTheFirstAndCleanupTakesTheProjectFontsWithIt)
+{
+    cFXGUIFontManager::Init(1.0f);
+    const cFXGUIFontManager *first = cFXGUIFontManager::Instance();
+    const sFont *font = cFXGUIFontManager::Instance()->GetStyle(1).mFont;
+    cFXGUIFontManager::Init(1.25f);
+    EXPECT_EQ(cFXGUIFontManager::Instance(), first);
+    EXPECT_EQ(cFXGUIFontManager::Instance()->GetStyle(1).mFont, font);
+    ASSERT_TRUE(cProjectFontManager::Exists());
+    cFXGUIFontManager::Cleanup();
+    EXPECT_FALSE(cProjectFontManager::Exists());
+    cFXGUIFontManager::Init(1.25f);
+    EXPECT_TRUE(cProjectFontManager::Exists());
+}
