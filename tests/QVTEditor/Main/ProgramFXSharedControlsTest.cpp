@@ -8,6 +8,7 @@
 #include "JTNet/Core/ContinuousController.h"
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/FX/FXProgramDefine.h"
+#include "QVTCommon/Protocol/FXBackPanelProtocol.h"
 #include "QVTCommon/Protocol/FXControlUnitProtocol.h"
 #include "QVTCommon/Protocol/FXListenSwitchProtocol.h"
 #include "QVTCommon/Protocol/FXManagerProtocol.h"
@@ -245,5 +246,32 @@ TEST_F(KalixVantorProgram, TheDeEsserPanelsListenSwitchesAreMadeAndDropTheReport
     EXPECT_TRUE(program.Running());
     EXPECT_TRUE(program.Stop());
     EXPECT_EQ(OtherErrors(program.Output(), "is dropped"), std::vector<std::string>{}) << program.Output().constData();
+}
+TEST_F(KalixVantorProgram, TheFXScreenMakesEveryUnitsBackPanelWithItsPatchingLists)
+{
+    using namespace ProgramFXSharedControlsTestDetail;
+    namespace BP = FXBackPanelProtocol;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        std::unique_ptr<cListener> listener;
+        {
+            cSyscallPollLocker lock;
+            listener = std::make_unique<cListener>(LISTENER, 4);
+        }
+        ASSERT_TRUE(OpenFXScreen(finder, *listener)) << "the FX key built no FX rack screen";
+        // Hidden, before the back side is ever shown.
+        for (int unit = 1; unit <= M::NUMBER_OF_FX_UNITS; ++unit)
+            for (const char *list : {BP::PATCHING_TYPE_LIST, BP::SYSTEM_FX_CHANNEL_TYPE_LIST, BP::INSERT_FX_CHANNEL_TYPE_LIST})
+                EXPECT_TRUE(finder.Appears(SCREEN + Named(list, unit))) << Named(list, unit);
+        cSyscallPollLocker lock;
+        listener.reset();
+    }
+    program.ReadFor(300);
+    EXPECT_TRUE(program.Stop());
+    EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().constData();
 }
 } // namespace ProgramFixture
