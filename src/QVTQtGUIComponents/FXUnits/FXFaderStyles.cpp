@@ -1,8 +1,8 @@
 #include "QVTQtGUIComponents/FXUnits/FXFaderStyles.h"
 
 #include "JTNet/Core/Trace.h"
-#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTQtGUIComponents/FXImages.h"
+#include "QVTQtGUIComponents/FXUnits/FXControlUnitBase.h"
 
 #include <QPainter>
 
@@ -84,8 +84,7 @@ const sFXStyle &Tall()
 
 cFXImages *Artwork()
 {
-    cUIManagerHolder *holder = cUIManagerHolder::Instance();
-    cFXImages *images = holder != nullptr ? holder->GetHeld<cFXImages>(cUIManagerHolder::HELD_FX_IMAGES) : nullptr;
+    cFXImages *images = cFXControlUnitBase::Artwork();
     if (images == nullptr)
     {
         static bool traced = false;

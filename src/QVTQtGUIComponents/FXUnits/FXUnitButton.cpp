@@ -7,6 +7,8 @@
 #include "QVTCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTQtGUIComponents/FXImages.h"
+#include "QVTQtGUIComponents/FXUnits/FXControlUnitBackPanelBase.h"
+#include "QVTQtGUIComponents/FXUnits/FXControlUnitBase.h"
 #include "QVTQtGUIComponents/FXUnits/FXUnitParent.h"
 #include "QVTQtGUIComponents/MeterWidget.h"
 #include "QVTQtGUIComponents/ProjectFontManager.h"
@@ -43,11 +45,10 @@ bool OneOf(int value, std::initializer_list<int> values)
     return false;
 }
 
-// What a system FX send takes its feed from: inputs, direct outputs and
-// the mixes themselves.
-bool IsSystemFXSource(int type)
+// A unit fed as a system FX: from inputs, direct outputs or the mixes.
+bool IsSystemFXSource(eAudioSourceType type)
 {
-    return OneOf(type, {0, 2, 3, 4, 7, 28, 29}) || (type >= 12 && type <= 18);
+    return cFXControlUnitBackPanelBase::PatchingTypeOf(type) == cFXControlUnitBackPanelBase::PATCHING_SYSTEM_FX;
 }
 
 // The channel inputs: input channel sources, the FX return input and the
@@ -55,12 +56,6 @@ bool IsSystemFXSource(int type)
 bool IsChannelInput(int type)
 {
     return OneOf(type, {8, 12, 38, 39, 40}) || (type >= 23 && type <= 32);
-}
-
-cFXImages *Artwork()
-{
-    cUIManagerHolder *holder = cUIManagerHolder::Instance();
-    return holder != nullptr ? holder->GetHeld<cFXImages>(cUIManagerHolder::HELD_FX_IMAGES) : nullptr;
 }
 } // namespace FXUnitButtonDetail
 
@@ -72,7 +67,7 @@ cFXUnitButton::cFXUnitButton(cFXUnitParent *host, cFXUnit *unit, const cControlD
     namespace P = FXRackScreenProtocol;
     const float factor = cScreenScaling::GetScalingFactor();
     setFixedSize(int(float(WIDTH) * factor), int(float(HEIGHT) * factor));
-    if (cFXImages *images = Artwork())
+    if (cFXImages *images = cFXControlUnitBase::Artwork())
     {
         mLabelNumberOff = QPixmap::fromImage(images->GetFXUnitLabelNumberOff());
         mLabelNumberOn = QPixmap::fromImage(images->GetFXUnitLabelNumberOn());
@@ -160,7 +155,7 @@ void cFXUnitButton::SetFXProgramName(const QString &name)
 
 void cFXUnitButton::SetButtonPixmaps()
 {
-    cFXImages *images = FXUnitButtonDetail::Artwork();
+    cFXImages *images = cFXControlUnitBase::Artwork();
     if (images == nullptr)
         return;
     mLogoOff = QPixmap::fromImage(images->GetFXUnitButtonLogoOff(mUnitType));
@@ -179,7 +174,7 @@ void cFXUnitButton::ShowHideMeters()
     }
     const sAudioSource source = mUnit->GetAudioSourceForFirstAudioReceivePoint();
     const sAudioTarget target = mUnit->GetAudioTargetForPrimaryReceivePointForFirstAudioSendPoint();
-    if (IsSystemFXSource(int(source.mSourceType)) && !IsChannelInput(int(target.mTargetType)))
+    if (IsSystemFXSource(source.mSourceType) && !IsChannelInput(int(target.mTargetType)))
     {
         mLeftMeter->hide();
         mRightMeter->hide();
