@@ -55,8 +55,10 @@ const sFontStyle &cFXGUIFontManager::GetStyle(int n) const
 
 void cFXGUIFontManager::Init(float scale)
 {
-    if (sInstance)
+    if (sInstance && cProjectFontManager::Exists())
         return;
+    // Styles that outlived the project fonts point at nothing: made again.
+    sInstance.reset();
     cProjectFontManager::Init(scale);
     sInstance = std::make_unique<cFXGUIFontManager>(scale);
 }

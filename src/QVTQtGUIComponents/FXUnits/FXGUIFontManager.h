@@ -21,7 +21,7 @@ public:
     static constexpr int NUMBER_OF_STYLES = 78;
 
     // Builds the project fonts at `scale` and then the styles; while the
-    // styles exist later calls keep them (and the fonts they point into).
+    // styles and the fonts they point into exist, later calls keep them.
     static void Init(float scale);
     // Stops the program when called before Init: every style points into
     // fonts only Init makes, so a caller that comes first is a start-up

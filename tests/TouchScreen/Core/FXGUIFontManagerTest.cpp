@@ -3,6 +3,7 @@
 #include "QVTQtGUIComponents/FXUnits/FXGUIFontManager.h"
 
 #include "QVTQtGUIComponents/ProjectFontManager.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 
 #include "Support/TraceCollector.h"
@@ -79,4 +80,15 @@ TEST_F(FXGUIFontManagerTest, InitTwiceKeepsTheFirstAndCleanupTakesTheProjectFont
     EXPECT_FALSE(cProjectFontManager::Exists());
     cFXGUIFontManager::Init(1.25f);
     EXPECT_TRUE(cProjectFontManager::Exists());
+}
+
+TEST_F(FXGUIFontManagerTest, StylesThatOutlivedTheProjectFontsAreMadeAgain)
+{
+    // As a test that takes the touch-screen fonts down leaves them.
+    cFXGUIFontManager::Init(1.0f);
+    cProjectFontManager::Cleanup();
+    cFXGUIFontManager::Init(1.0f);
+    ASSERT_TRUE(cProjectFontManager::Exists());
+    // Style 1 is the smallest font, in the live widget library's fonts.
+    EXPECT_EQ(cFXGUIFontManager::Instance()->GetStyle(1).mFont, &cFontManager::Instance()->mScaledFont6);
 }

@@ -61,11 +61,12 @@ public:
     {
         mFactor = cScreenScaling::GetScalingFactor();
         cScreenScaling::SetScalingFactor(factor);
+        // The FX and dynamics panels' numbered styles, made at start-up with
+        // the project fonts (again, after a test took those down).
+        cFXGUIFontManager::Init(1.0f);
         cProjectFontManager::Init(1.0f);
         // The keyboards' key and title styles.
         cTouchScreenFontManager::Init(1.0f);
-        // The FX and dynamics panels' numbered styles, made at start-up.
-        cFXGUIFontManager::Init(1.0f);
         mCore = std::make_unique<cCoreRunner>();
         {
             cSyscallPollLocker lock;
