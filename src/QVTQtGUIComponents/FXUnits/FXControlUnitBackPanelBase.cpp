@@ -11,7 +11,11 @@
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/UserProfile/UserPermissions.h"
+#include "Constants/PopupButtons.h"
+#include "QVTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 #include "QVTQtGUIComponents/BlockingWidget.h"
+#include "QVTQtGUIComponents/PopupMessage.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QVTQtGUIComponents/FXGUIIdentity.h"
 #include "QVTQtGUIComponents/ListSelectionWidget.h"
 #include "QVTQtGUIComponents/ListboxControlDriverWrapper.h"
@@ -67,6 +71,7 @@ cFXControlUnitBackPanelBase::cFXControlUnitBackPanelBase(cFormBase *parentForm, 
     Resize();
     if (cUIManagerHolder *holder = cUIManagerHolder::Instance())
     {
+        mPoints = holder->GetAudioSendReceivePointManager();
         connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
                 &cFXControlUnitBackPanelBase::MixerConfigurationChanged);
         connect(holder, &cUIManagerHolder::InputConfigurationChanged, this,
@@ -128,6 +133,14 @@ void cFXControlUnitBackPanelBase::CreateControls()
     mInsertNumberLabel = Text(this, Tr("Channel Number"), Qt::AlignCenter);
     mInsertLeftDescription = Text(this, QString(), Qt::AlignCenter);
     mInsertRightDescription = Text(this, QString(), Qt::AlignCenter);
+    mUnassignButton = new cSwitchWidget(this);
+    mUnassignButton->SetStyle(QStringLiteral("MOMENTARY_DEFAULT"));
+    mUnassignButton->SetLabelText(Tr("Unassign"));
+    connect(mUnassignButton, &cSwitchWidget::Released, this, &cFXControlUnitBackPanelBase::UnassignOutputsPressed);
+    mUnassignPopup = new cPopupMessage(
+        this, Tr("Unassign Outputs?"),
+        Tr("Unassign all outputs from FX Unit %1.\nContinue?").arg(mUnit != nullptr ? mUnit->GetNumber() + 1 : 0),
+        BUTTONS_YES_NO, MESSAGE_ICON_QUESTION, true, true, nullptr, false);
     // Over every patching control made so far.
     mPermission = new cPermissionBlockingWidget(this, PERMISSION_31_OUTPUT_AND_FX_PATCHBAY, true);
     connect(mPatchingTypeList, &cListSelectionWidget::CurrentIndexChanged, this,
@@ -149,6 +162,7 @@ void cFXControlUnitBackPanelBase::LayoutControls()
     place(mInsertNumberLabel, 415, 40, 160, 22);
     place(mInsertLeftDescription, 415, 115, 160, 22);
     place(mInsertRightDescription, 415, 201, 160, 22);
+    place(mUnassignButton, 441, 153, 110, 30);
     mPermission->setGeometry(rect());
 }
 
@@ -256,7 +270,8 @@ void cFXControlUnitBackPanelBase::PatchingTypeChanged(int index)
 
 void cFXControlUnitBackPanelBase::ShowSystemFXControls(bool show)
 {
-    for (QWidget *widget : {static_cast<QWidget *>(mPatchFromLabel), static_cast<QWidget *>(mSystemFXChannelTypeList)})
+    for (QWidget *widget : {static_cast<QWidget *>(mPatchFromLabel), static_cast<QWidget *>(mSystemFXChannelTypeList),
+                            static_cast<QWidget *>(mUnassignButton)})
         widget->setVisible(show);
     // The number and its texts come with a chosen mix.
     const bool numbered = show && mSystemFXChannelTypeList->CurrentIndex() > 0;
@@ -293,4 +308,28 @@ void cFXControlUnitBackPanelBase::paintEvent(QPaintEvent *)
     const QImage &background = GetPatchingType() == PATCHING_INSERT ? mInsertBackground : mSystemFXBackground;
     if (!background.isNull())
         painter.drawImage(rect(), background);
+}
+
+void cFXControlUnitBackPanelBase::UnassignOutputsPressed() { mUnassignPopup->Display(eUILayer(13)); }
+
+void cFXControlUnitBackPanelBase::ActionPopupResult(cPopupMessage *source, eMessageResult result)
+{
+    if (source != mUnassignPopup)
+    {
+        cFormBase::ActionPopupResult(source, result);
+        return;
+    }
+    if (int(result) == BUTTON_YES.mResult)
+        UnassignOutputs();
+}
+
+void cFXControlUnitBackPanelBase::UnassignOutputs()
+{
+    if (mUnit == nullptr || mUnit->GetAudioSendPoint(0) == nullptr || mUnit->GetAudioSendPoint(1) == nullptr ||
+        mPoints == nullptr)
+    {
+        ERR_TRACE("FX back panel %s: the unit lacks a send point, its outputs are left alone", qPrintable(objectName()));
+        return;
+    }
+    mPoints->PerformTasks(mUnit->CreateUnassignSendPointTasks());
 }

@@ -14,7 +14,10 @@
 class cFXUnit;
 class cListSelectionWidget;
 class cListboxControlDriverWrapper;
+class cAudioSendReceivePointManager;
 class cPermissionBlockingWidget;
+class cPopupMessage;
+class cSwitchWidget;
 class cTextDisplay;
 struct sFontStyle;
 
@@ -60,6 +63,9 @@ public:
     cTextDisplay *GetSystemFXNumberLabel() const { return mSystemFXNumberLabel; }
     cTextDisplay *GetSystemFXDescription() const { return mSystemFXDescription; }
     cPermissionBlockingWidget *GetPermissionBlock() const { return mPermission; }
+    cSwitchWidget *GetUnassignButton() const { return mUnassignButton; }
+    cPopupMessage *GetUnassignPopup() const { return mUnassignPopup; }
+    void ActionPopupResult(cPopupMessage *source, eMessageResult result) override;
     const QImage &GetSystemFXBackground() const { return mSystemFXBackground; }
     const QImage &GetInsertBackground() const { return mInsertBackground; }
 
@@ -71,6 +77,7 @@ public slots:
     void MixerConfigurationChanged(bool);
     void InputConfigurationChanged();
     void Resize();
+    void UnassignOutputsPressed();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -86,7 +93,12 @@ protected:
 private:
     cListSelectionWidget *MakeList(const char *driverFormat, cListboxControlDriverWrapper *&driver);
 
+    // Every output of the unit to nothing, in one call; traced and left
+    // alone when the unit lacks either send point.
+    void UnassignOutputs();
+
     cFXUnit *mUnit;
+    cAudioSendReceivePointManager *mPoints = nullptr;
     bool mUpdating = false;
     cListSelectionWidget *mPatchingTypeList = nullptr;
     cListSelectionWidget *mSystemFXChannelTypeList = nullptr;
@@ -101,5 +113,7 @@ private:
     cTextDisplay *mInsertNumberLabel = nullptr;
     cTextDisplay *mInsertLeftDescription = nullptr;
     cTextDisplay *mInsertRightDescription = nullptr;
+    cSwitchWidget *mUnassignButton = nullptr;
+    cPopupMessage *mUnassignPopup = nullptr;
     cPermissionBlockingWidget *mPermission = nullptr;
 };

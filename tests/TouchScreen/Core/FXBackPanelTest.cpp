@@ -10,13 +10,18 @@
 #include "QVTCommon/Protocol/FXManagerProtocol.h"
 #include "QVTCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QVTCommon/TouchScreen/FXUnits/FXUnit.h"
+#include "QVTCommon/TouchScreen/UIManagers/AudioReceivePoint.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
 #include "QVTQtGUIComponents/BlockingWidget.h"
 #include "QVTQtGUIComponents/FXGUIIdentity.h"
 #include "QVTQtGUIComponents/FXImages.h"
 #include "QVTQtGUIComponents/FXUnits/FXGUIFontManager.h"
+#include "Constants/PopupButtons.h"
 #include "QVTQtGUIComponents/ListSelectionWidget.h"
+#include "QVTQtGUIComponents/PopupMessage.h"
+#include "QVTQtGUIComponents/ProjectSwitchImageFactory.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
@@ -55,6 +60,8 @@ protected:
     {
         using H = FXBackPanelTestDetail::H;
         cSocketSwitchDriver::SetFactory([](const QString &) { return std::unique_ptr<cSocketSwitchDriver>(); });
+        // The switch styles the program installs.
+        gProjectSwitchImageFactory = &mSwitchFactory;
         mModel = std::make_unique<cTouchScreenModel>(
             GetParam(), std::vector<cTouchScreenModel::tExtra>{{H::HELD_AUDIO_SEND_RECEIVE_POINT_MANAGER, {}},
                                                                {H::HELD_FX_RACK, {}},
@@ -70,6 +77,7 @@ protected:
         mPanel.reset();
         mHost.reset();
         mModel.reset();
+        gProjectSwitchImageFactory = nullptr;
         cSocketSwitchDriver::SetFactory({});
     }
     void Make(int unit)
@@ -88,6 +96,7 @@ protected:
                                  fx->GetAudioReceivePoint(1), Points()->GetSendPoint(source, number)}});
     }
 
+    cProjectSwitchImageFactory mSwitchFactory;
     std::unique_ptr<cTouchScreenModel> mModel;
     std::unique_ptr<cFormBase> mHost;
     std::unique_ptr<cFXUniversalBackPanel> mPanel;
@@ -119,6 +128,7 @@ TEST_P(FXBackPanelTest, ThePanelIsNamedForItsUnitAndItsControlsSitAtTheirRectang
         {"insert number label", mPanel->GetInsertNumberLabel(), QRect(415, 40, 160, 22)},
         {"insert left description", mPanel->GetInsertLeftDescription(), QRect(415, 115, 160, 22)},
         {"insert right description", mPanel->GetInsertRightDescription(), QRect(415, 201, 160, 22)},
+        {"Unassign", mPanel->GetUnassignButton(), QRect(441, 153, 110, 30)},
     };
     const QList<QObject *> children = mPanel->children();
     const int cover = children.indexOf(mPanel->GetPermissionBlock());
@@ -242,6 +252,30 @@ TEST_P(FXBackPanelTest, APanelWithoutItsUnitsReceivePointsTracesAndLeavesThePatc
     sAudioSource first = NO_AUDIO_SOURCE;
     sAudioSource second = NO_AUDIO_SOURCE;
     EXPECT_FALSE(mPanel->GetCurrentSources(first, second));
+}
+
+TEST_P(FXBackPanelTest, UnassigningTheOutputsAsksFirstAndNoKeepsThem)
+{
+    using namespace FXBackPanelTestDetail;
+    Make(4);
+    cAudioReceivePoint *matrix = Points()->GetReceivePoint(TARGET_MONO_MATRIX_EXTERNAL_INPUT, 0);
+    Points()->PerformTasks(
+        {{cAudioSendReceivePointManager::TASK_SET_TARGET_TO_HAVE_SOURCE, matrix, Unit(4)->GetAudioSendPoint(0)}});
+    ASSERT_EQ(matrix->GetSendPoint(), Unit(4)->GetAudioSendPoint(0));
+    EXPECT_EQ(mPanel->GetUnassignButton()->GetLabelText(), QStringLiteral("Unassign"));
+    mPanel->UnassignOutputsPressed();
+    mPanel->ActionPopupResult(mPanel->GetUnassignPopup(), eMessageResult(BUTTON_NO.mResult));
+    EXPECT_EQ(matrix->GetSendPoint(), Unit(4)->GetAudioSendPoint(0)) << "No performs nothing";
+    mPanel->ActionPopupResult(mPanel->GetUnassignPopup(), eMessageResult(BUTTON_YES.mResult));
+    EXPECT_NE(matrix->GetSendPoint(), Unit(4)->GetAudioSendPoint(0));
+}
+
+TEST_P(FXBackPanelTest, APanelWithoutItsUnitsSendPointsTracesAndUnassignsNothing)
+{
+    mPanel = std::make_unique<cFXUniversalBackPanel>(mHost.get(), nullptr);
+    cTraceCollector traces;
+    mPanel->ActionPopupResult(mPanel->GetUnassignPopup(), eMessageResult(BUTTON_YES.mResult));
+    EXPECT_EQ(traces.Count("lacks a send point"), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, FXBackPanelTest, testing::Values(1.0, 1.25));
