@@ -135,6 +135,8 @@ void cFXControlUnitBackPanelBase::CreateControls()
     mInsertRightDescription = Text(this, QString(), Qt::AlignCenter);
     mUnassignButton = new cSwitchWidget(this);
     mUnassignButton->SetStyle(QStringLiteral("MOMENTARY_DEFAULT"));
+    const sFontStyle &buttonStyle = cProjectFontManager::Instance()->Style(LIST_FONT);
+    mUnassignButton->SetFonts(buttonStyle, buttonStyle);
     mUnassignButton->SetLabelText(Tr("Unassign"));
     connect(mUnassignButton, &cSwitchWidget::Released, this, &cFXControlUnitBackPanelBase::UnassignOutputsPressed);
     mUnassignPopup = new cPopupMessage(
