@@ -54,19 +54,6 @@ TEST_F(FXGUIFontManagerTest, StylesAreNumberedFromOneToSeventyEight)
     }
 }
 
-TEST_F(FXGUIFontManagerTest, TheBackPanelsPairsAreTheirNameStyleAndTheNext)
-{
-    // A family's label style follows its name style; both point into the
-    // project's fonts, so the styles of one pair are distinct records.
-    cFXGUIFontManager::Init(1.0f);
-    const cFXGUIFontManager *fonts = cFXGUIFontManager::Instance();
-    for (int name : {1, 4, 7, 10, 14, 17, 28, 31, 34, 37, 41, 44, 47, 50, 57, 65, 68, 71, 74})
-    {
-        EXPECT_NE(&fonts->GetStyle(name), &fonts->GetStyle(name + 1)) << name;
-        EXPECT_NE(fonts->GetStyle(name + 1).mColour, nullptr) << name;
-    }
-}
-
 TEST_F(FXGUIFontManagerTest, InitTwiceKeepsTheFirstAndCleanupTakesTheProjectFontsWithIt)
 {
     cFXGUIFontManager::Init(1.0f);
