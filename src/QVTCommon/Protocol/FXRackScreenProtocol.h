@@ -18,6 +18,11 @@ inline constexpr char DIRECT_OUT_FOLLOW_MUTE_NAME[] = "FX Direct Out Follow Mute
 inline constexpr char SURFACE_PAFL_DRIVER_NAME[] = "FX Surface PAFL Driver";
 inline constexpr char GLOBAL_TAP_TEMPO_NAME[] = "Touchscreen FX Global Tap Tempo";
 
+// %02d: the unit from 1; the FX return meters of its unit button, linked to
+// the "Metering Repeater" (under the screen's prefix).
+inline constexpr char UNIT_BUTTON_METER_LEFT[] = "FX Unit %02d Button Meter Left";
+inline constexpr char UNIT_BUTTON_METER_RIGHT[] = "FX Unit %02d Button Meter Right";
+
 // %d: the unit from 1. A control's name is "<panel> <control>".
 inline constexpr char SEND_PANEL[] = "FXSend %d Control";
 inline constexpr char RETURN_PANEL[] = "FXReturn %d Control";

@@ -181,8 +181,10 @@ void cApplication::RecreateTouchScreen(bool windowedChanged, bool sizeChanged)
     }
     if (sizeChanged)
     {
-        cFXGUIFontManager::Cleanup();
+        // The touch-screen styles first, then the FX styles and the project
+        // fonts both point into, as at exit.
         cTouchScreenFontManager::Cleanup();
+        cFXGUIFontManager::Cleanup();
         SetScreenScalingFactor();
     }
     CreateTouchScreen();

@@ -21,9 +21,9 @@
 namespace BucketBrigadeControlUnitDetail
 {
 using B = cBucketBrigadeControlUnit;
-constexpr int SOURCE_FONT = 70;
-constexpr int LIBRARY_FONT = 71;
-constexpr int TAP_FONT = 72;
+constexpr int SOURCE_FONT = 71;
+constexpr int LIBRARY_FONT = 72;
+constexpr int TAP_FONT = 73;
 // Milliseconds, and milliseconds shown as beats per minute.
 constexpr int MS_FORMAT = 3;
 constexpr int BPM_FORMAT = 28;

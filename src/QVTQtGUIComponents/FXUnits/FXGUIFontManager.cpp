@@ -6,9 +6,12 @@
 
 std::unique_ptr<cFXGUIFontManager> cFXGUIFontManager::sInstance;
 
-cFXGUIFontManager::cFXGUIFontManager()
+// The scale is the one the two font managers were made for: the styles hold
+// their fonts and need no size of their own.
+cFXGUIFontManager::cFXGUIFontManager(float /*scale*/)
+    : mFontManager(cFontManager::Instance()), mProjectFontManager(cProjectFontManager::Instance())
 {
-    const cFontManager *fonts = cFontManager::Instance();
+    const cFontManager *fonts = mFontManager;
     mValueStyle = {&fonts->mScaledFont10Bold, &mWhite};
     mUnitsStyle = {&fonts->mScaledFont8, &mGrey};
     mLabelStyle = {&fonts->mScaledFont9Bold, &mWhite};
@@ -19,7 +22,7 @@ cFXGUIFontManager::cFXGUIFontManager()
 
 void cFXGUIFontManager::BuildSequence()
 {
-    const cFontManager *f = cFontManager::Instance();
+    const cFontManager *f = mFontManager;
     // Sizes climb through the sequence in runs of one colour each, so a
     // panel that wants "the next size in silver" finds it beside the last.
     const sFont *sizes[] = {&f->mScaledFont6,  &f->mScaledFont7,      &f->mScaledFont8,  &f->mScaledFont8Bold,
@@ -32,42 +35,43 @@ void cFXGUIFontManager::BuildSequence()
     for (int n = 0; n < NUMBER_OF_STYLES; ++n)
         mStyles[size_t(n)] = {sizes[n % SIZES], colours[(n / SIZES) % RUNS]};
     // The tap delays' source name, program name and tap figures.
-    mStyles[70] = {&f->mScaledFont9Bold, &mSilver};
-    mStyles[71] = {&f->mScaledFont10Bold, &mGreen};
-    mStyles[72] = {&f->mScaledFont10Bold, &mSignal};
+    Style(71) = {&f->mScaledFont9Bold, &mSilver};
+    Style(72) = {&f->mScaledFont10Bold, &mGreen};
+    Style(73) = {&f->mScaledFont10Bold, &mSignal};
     // Warnings and clip marks.
-    mStyles[73] = {&f->mScaledFont9Bold, &mCrimson};
-    mStyles[74] = {&f->mScaledFont9Bold, &mRed};
+    Style(74) = {&f->mScaledFont9Bold, &mCrimson};
+    Style(75) = {&f->mScaledFont9Bold, &mRed};
 }
 
 const sFontStyle &cFXGUIFontManager::GetStyle(int n) const
 {
-    if (n < 0 || n >= NUMBER_OF_STYLES)
+    if (n < FIRST_STYLE || n >= FIRST_STYLE + NUMBER_OF_STYLES)
     {
         ERR_TRACE("No FX font style %d", n);
-        return mStyles[0];
+        n = FIRST_STYLE;
     }
-    return mStyles[size_t(n)];
+    return mStyles[size_t(n - FIRST_STYLE)];
 }
 
 void cFXGUIFontManager::Init(float scale)
 {
-    if (sInstance)
+    if (sInstance && cProjectFontManager::Exists())
         return;
+    // Styles that outlived the project fonts point at nothing: made again.
+    sInstance.reset();
     cProjectFontManager::Init(scale);
-    sInstance.reset(new cFXGUIFontManager());
-}
-
-void cFXGUIFontManager::Init()
-{
-    if (!sInstance)
-        sInstance.reset(new cFXGUIFontManager());
+    sInstance = std::make_unique<cFXGUIFontManager>(scale);
 }
 
 cFXGUIFontManager *cFXGUIFontManager::Instance()
 {
-    Init();
+    if (!sInstance)
+        qFatal("%s Cannot use fonts before Init in main e.g. globals", __FILE__);
     return sInstance.get();
 }
 
-void cFXGUIFontManager::Cleanup() { sInstance.reset(); }
+void cFXGUIFontManager::Cleanup()
+{
+    sInstance.reset();
+    cProjectFontManager::Cleanup();
+}

@@ -1,7 +1,7 @@
 // The font styles of the FX and dynamics screens: the named styles the
-// dynamics pages use and the numbered sequence (0 to 77) the FX panels
-// take theirs from, built once from the widget library's and the project's
-// fonts (which must be made first). GUI thread.
+// dynamics pages use and the numbered sequence (1 to 78) the FX panels
+// and back panels take theirs from, built once from the widget library's
+// and the project's fonts. GUI thread.
 #pragma once
 
 #include "QtGUIComponents/Widgets/FontStyle.h"
@@ -11,21 +11,27 @@
 #include <array>
 #include <memory>
 
+class cFontManager;
+class cProjectFontManager;
+
 class cFXGUIFontManager
 {
 public:
+    static constexpr int FIRST_STYLE = 1;
     static constexpr int NUMBER_OF_STYLES = 78;
 
-    // Builds the styles on the first call (the project fonts at `scale`
-    // when they are not made yet); later calls keep them.
+    // Builds the project fonts at `scale` and then the styles; while the
+    // styles and the fonts they point into exist, later calls keep them.
     static void Init(float scale);
-    static void Init();
-    // Init on first use as well.
+    // Stops the program when called before Init: every style points into
+    // fonts only Init makes, so a caller that comes first is a start-up
+    // order fault, not something to paper over.
     static cFXGUIFontManager *Instance();
-    // Drops the styles; the next Init builds them again.
+    // Drops the styles and then the project fonts they point into; the
+    // next Init builds both again.
     static void Cleanup();
 
-    // Style `n` of the sequence, 0 to 77; another n is traced and gives 0.
+    // Style `n` of the sequence, 1 to 78; another n is traced and gives 1.
     const sFontStyle &GetStyle(int n) const;
 
     sFontStyle mValueStyle;
@@ -34,10 +40,14 @@ public:
     sFontStyle mSmallLabelStyle;
     sFontStyle mSwitchStyle;
 
-private:
-    cFXGUIFontManager();
-    void BuildSequence();
+    explicit cFXGUIFontManager(float scale);
 
+private:
+    void BuildSequence();
+    sFontStyle &Style(int n) { return mStyles[size_t(n - FIRST_STYLE)]; }
+
+    const cFontManager *mFontManager;
+    const cProjectFontManager *mProjectFontManager;
     QColor mWhite{255, 255, 255};
     QColor mGrey{190, 200, 205};
     QColor mTeal{0, 200, 215};

@@ -1,24 +1,22 @@
-// The back panel of an FX unit: where its inputs and outputs are patched.
-// For now an empty panel of the FX panel size bound to its unit; the
-// patching controls are built on it. GUI thread.
+// The back panel the FX rack screen makes for every FX unit: the base's
+// patching, dressed for the effect the unit runs now (its two backgrounds
+// and its name and label styles). GUI thread.
 #pragma once
 
-#include "QVTQtGUIComponents/FormBase.h"
+#include "QVTQtGUIComponents/FXUnits/FXControlUnitBackPanelBase.h"
 
 class cFXUnit;
+struct sFontStyle;
 
-class cFXUniversalBackPanel : public cFormBase
+class cFXUniversalBackPanel : public cFXControlUnitBackPanelBase
 {
     Q_OBJECT
 public:
     // A child form of `parentForm`, 790 x 272 design pixels times the scaling.
     cFXUniversalBackPanel(cFormBase *parentForm, cFXUnit *unit);
 
-    cFXUnit *GetFXUnit() const { return mUnit; }
-
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    cFXUnit *mUnit;
+    void SetFxUnitBackPaneStyle() override;
+    void AssignFxUnitBackPanelImages();
+    const sFontStyle *GetBackPaneReceivePointNameStyle() const;
+    const sFontStyle *GetBackPanelTextLabelStyle() const;
 };

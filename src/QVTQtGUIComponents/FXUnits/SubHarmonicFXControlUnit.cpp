@@ -15,8 +15,8 @@ const short cSubHarmonicFXControlUnit::METER_STEP[NUMBER_OF_METER_STEPS] = {-138
 namespace SubHarmonicFXControlUnitDetail
 {
 // The FX font sequence counted from 0: styles 29 and 30 counted from 1.
-constexpr int SOURCE_FONT = 28;
-constexpr int LIBRARY_FONT = 29;
+constexpr int SOURCE_FONT = 29;
+constexpr int LIBRARY_FONT = 30;
 // The tap meters' floor, -56 dB, and their ballistics.
 constexpr short METER_MINIMUM = -14336;
 constexpr SWORD METER_ATTACK = 0x7FFF;

@@ -108,7 +108,6 @@ cPravelControlForm::cPravelControlForm(const char *name, cFormBase *parent, cDyn
       mName(DynamicsFormProtocol::FormName(name, mUnitNumber)), mClient(client)
 {
     using namespace PravelControlFormDetail;
-    cFXGUIFontManager::Init();
     setObjectName(QStringLiteral("PravelControlForm: %1").arg(QString::fromStdString(mName)));
     setStyleSheet(QStringLiteral("background-color: rgb(50, 250, 50);"));
     setAttribute(Qt::WA_OpaquePaintEvent);

@@ -8,12 +8,16 @@
 #include "JTNet/Core/ContinuousController.h"
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/FX/FXProgramDefine.h"
+#include "QVTCommon/Protocol/FXBackPanelProtocol.h"
 #include "QVTCommon/Protocol/FXControlUnitProtocol.h"
+#include "QVTCommon/Protocol/FXListenSwitchProtocol.h"
 #include "QVTCommon/Protocol/FXManagerProtocol.h"
 #include "QVTCommon/Protocol/FXRackScreenProtocol.h"
 #include "QVTCommon/Protocol/LibraryFileManagerProtocol.h"
+#include "QVTCommon/Protocol/MonitorManagerProtocol.h"
 #include "QVTCommon/Protocol/TouchScreenShellProtocol.h"
 #include "QVTCommon/Surface/LibraryData.h"
+#include "QVTQtGUIComponents/FXGUIIdentity.h"
 #include "QVTQtGUIComponents/TouchScreenStates.h"
 #include "Constants/FXTypes.h"
 #include "Support/CoreHarness.h"
@@ -45,10 +49,9 @@ std::string UnitName()
     return std::string(C::FX_SCREEN_HOST) + " " + GetFXUnitType(BUCKET_BRIGADE_TYPE).mName.toStdString();
 }
 
-// A whole bucket-brigade status named `name`, every value at its minimum.
-std::vector<UBYTE> Status(const char *name)
+// A whole status of `program` named `name`, every value at its minimum.
+std::vector<UBYTE> Status(const char *name, UWORD program = IFX_BUCKET_BRIGADE_DELAY)
 {
-    const UWORD program = IFX_BUCKET_BRIGADE_DELAY;
     std::vector<UBYTE> bytes(M::STATUS_LENGTH, 0);
     bytes[M::STATUS_VERSION] = M::STATUS_VERSION_LATEST;
     bytes[M::STATUS_PROGRAM_TYPE] = UBYTE(program >> 8);
@@ -74,6 +77,35 @@ std::vector<UBYTE> UserFXLibrary(const char *name, const std::vector<UBYTE> &sta
     return std::vector<UBYTE>(message.GetDataBuffer(), message.GetDataBuffer() + message.GetLength());
 }
 
+// The peer's view of the running program's FX screen: the FX key pressed,
+// and the screen's rack objects there.
+bool OpenFXScreen(cNameFinder &finder, cListener &listener)
+{
+    const UWORD keys = finder.Find(UNIT + TouchScreenShellProtocol::TFT_SWITCH_ROTARY_MANAGER_NAME);
+    if (keys == INVALID_HANDLE)
+        return false;
+    finder.Send(keys, listener, UWORD(TouchScreenShellProtocol::P_TFT_SWITCH_FIRST + TFT_SWITCH_FX), {1});
+    return cPeerUnit::WaitUntil(
+        [&] { return finder.Find(SCREEN + FXRackScreenProtocol::DIRECT_OUT_SOURCE_NAME) != INVALID_HANDLE; });
+}
+
+std::string Named(const char *format, int number)
+{
+    char name[128];
+    std::snprintf(name, sizeof name, format, number);
+    return name;
+}
+
+// Every line of the output that reports an error, but those of `expected`.
+std::vector<std::string> OtherErrors(const QByteArray &output, const char *expected)
+{
+    std::vector<std::string> lines;
+    for (const QByteArray &line : output.split('\n'))
+        if (line.contains("ERROR") && !line.contains(expected))
+            lines.push_back(line.toStdString());
+    return lines;
+}
+
 bool HoldsName(const std::vector<UBYTE> &payload, const char *name)
 {
     const size_t length = std::strlen(name);
@@ -96,12 +128,7 @@ TEST_F(KalixVantorProgram, TheLibraryScrollerRecallsTheStoredLibraryOfItsModelIn
             cSyscallPollLocker lock;
             listener = std::make_unique<cListener>(LISTENER, 4);
         }
-        const UWORD keys = finder.Find(UNIT + TouchScreenShellProtocol::TFT_SWITCH_ROTARY_MANAGER_NAME);
-        ASSERT_NE(keys, INVALID_HANDLE);
-        finder.Send(keys, *listener, UWORD(TouchScreenShellProtocol::P_TFT_SWITCH_FIRST + TFT_SWITCH_FX), {1});
-        ASSERT_TRUE(cPeerUnit::WaitUntil(
-            [&] { return finder.Find(SCREEN + FXRackScreenProtocol::DIRECT_OUT_SOURCE_NAME) != INVALID_HANDLE; }))
-            << "the FX key built no FX rack screen";
+        ASSERT_TRUE(OpenFXScreen(finder, *listener)) << "the FX key built no FX rack screen";
 
         char managerName[32];
         std::snprintf(managerName, sizeof managerName, M::UNIT_NAME, 1);
@@ -145,5 +172,106 @@ TEST_F(KalixVantorProgram, TheLibraryScrollerRecallsTheStoredLibraryOfItsModelIn
     EXPECT_TRUE(program.Stop());
     EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().constData();
     EXPECT_FALSE(program.Output().contains("not wired: the FX library scroller")) << program.Output().constData();
+}
+TEST_F(KalixVantorProgram, TheFXScreensUnitButtonsMakeTheirReturnMetersForEveryUnit)
+{
+    using namespace ProgramFXSharedControlsTestDetail;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        std::unique_ptr<cListener> listener;
+        {
+            cSyscallPollLocker lock;
+            listener = std::make_unique<cListener>(LISTENER, 4);
+        }
+        ASSERT_TRUE(OpenFXScreen(finder, *listener)) << "the FX key built no FX rack screen";
+        for (int unit = 1; unit <= M::NUMBER_OF_FX_UNITS; ++unit)
+        {
+            EXPECT_TRUE(finder.Appears(SCREEN + Named(FXRackScreenProtocol::UNIT_BUTTON_METER_LEFT, unit))) << unit;
+            EXPECT_TRUE(finder.Appears(SCREEN + Named(FXRackScreenProtocol::UNIT_BUTTON_METER_RIGHT, unit))) << unit;
+        }
+        cSyscallPollLocker lock;
+        listener.reset();
+    }
+    program.ReadFor(300);
+    EXPECT_TRUE(program.Stop());
+    EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().constData();
+}
+
+TEST_F(KalixVantorProgram, TheDeEsserPanelsListenSwitchesAreMadeAndDropTheReportsAPeerSendsTooShort)
+{
+    using namespace ProgramFXSharedControlsTestDetail;
+    namespace L = FXListenSwitchProtocol;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        std::unique_ptr<cListener> listener;
+        {
+            cSyscallPollLocker lock;
+            listener = std::make_unique<cListener>(LISTENER, 4);
+        }
+        ASSERT_TRUE(OpenFXScreen(finder, *listener)) << "the FX key built no FX rack screen";
+        const UWORD manager = finder.Find(UNIT + Named(M::UNIT_NAME, 1));
+        ASSERT_NE(manager, INVALID_HANDLE);
+        finder.Send(manager, *listener, M::P_STATUS, Status("Esses", IFX_DEESSER));
+        const std::string unitName = std::string(C::FX_SCREEN_HOST) + " " + cFXGUIIdentity::GetSFXUnitType(IFX_DEESSER).mName.toStdString();
+        std::vector<UWORD> switches;
+        for (int point : {MONITOR_FX_POINT_3, MONITOR_FX_POINT_4})
+        {
+            char name[128];
+            std::snprintf(name, sizeof name, L::NAME_FORMAT, unitName.c_str(), 1, point);
+            ASSERT_TRUE(finder.Appears(SCREEN + name)) << name;
+            switches.push_back(finder.Find(SCREEN + name));
+        }
+        // A peer's reports without their bytes: traced and dropped, and the
+        // program goes on.
+        finder.Send(switches[0], *listener, L::P_SOURCE, {});
+        EXPECT_TRUE(program.WaitForOutput("an empty listen source of PAFL bus 0 is dropped"));
+        finder.Send(switches[1], *listener, UWORD(L::P_SOURCE + 1), {});
+        EXPECT_TRUE(program.WaitForOutput("an empty listen source of PAFL bus 1 is dropped"));
+        finder.Send(switches[1], *listener, L::P_PAFL_NUMBER, {});
+        EXPECT_TRUE(program.WaitForOutput("an empty PAFL number is dropped"));
+        // A whole report is taken.
+        finder.Send(switches[0], *listener, L::P_SOURCE, {MONITOR_FX_POINT_3, 0, 0, 0});
+        cSyscallPollLocker lock;
+        listener.reset();
+    }
+    program.ReadFor(300);
+    EXPECT_TRUE(program.Running());
+    EXPECT_TRUE(program.Stop());
+    EXPECT_EQ(OtherErrors(program.Output(), "is dropped"), std::vector<std::string>{}) << program.Output().constData();
+}
+TEST_F(KalixVantorProgram, TheFXScreenMakesEveryUnitsBackPanelWithItsPatchingLists)
+{
+    using namespace ProgramFXSharedControlsTestDetail;
+    namespace BP = FXBackPanelProtocol;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        std::unique_ptr<cListener> listener;
+        {
+            cSyscallPollLocker lock;
+            listener = std::make_unique<cListener>(LISTENER, 4);
+        }
+        ASSERT_TRUE(OpenFXScreen(finder, *listener)) << "the FX key built no FX rack screen";
+        // Hidden, before the back side is ever shown.
+        for (int unit = 1; unit <= M::NUMBER_OF_FX_UNITS; ++unit)
+            for (const char *list : {BP::PATCHING_TYPE_LIST, BP::SYSTEM_FX_CHANNEL_TYPE_LIST, BP::INSERT_FX_CHANNEL_TYPE_LIST})
+                EXPECT_TRUE(finder.Appears(SCREEN + Named(list, unit))) << Named(list, unit);
+        cSyscallPollLocker lock;
+        listener.reset();
+    }
+    program.ReadFor(300);
+    EXPECT_TRUE(program.Stop());
+    EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().constData();
 }
 } // namespace ProgramFixture

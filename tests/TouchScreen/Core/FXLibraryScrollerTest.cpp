@@ -105,7 +105,7 @@ protected:
     void Make(eFXUnitType type = FXLibraryScrollerTestDetail::TYPE_2)
     {
         mScroller = std::make_unique<cFXLibraryScroller>(cControlData::ExternalControlFlags(1), mHost.get(), Unit(),
-                                                         type, cFXGUIFontManager::Instance()->GetStyle(0));
+                                                         type, cFXGUIFontManager::Instance()->GetStyle(1));
         mManager = MakeNetObject<FXLibraryScrollerTestDetail::cFXManagerRecorder>(mScroller->GetFXManagerName());
     }
     // The libraries the FX manager has been given so far, once `count`

@@ -15,6 +15,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTQtGUIComponents/FXUnits/FXGUIFontManager.h"
 #include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
@@ -60,6 +61,9 @@ public:
     {
         mFactor = cScreenScaling::GetScalingFactor();
         cScreenScaling::SetScalingFactor(factor);
+        // The FX and dynamics panels' numbered styles, made at start-up with
+        // the project fonts (again, after a test took those down).
+        cFXGUIFontManager::Init(1.0f);
         cProjectFontManager::Init(1.0f);
         // The keyboards' key and title styles.
         cTouchScreenFontManager::Init(1.0f);

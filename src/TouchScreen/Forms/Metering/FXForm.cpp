@@ -112,6 +112,10 @@ void cFXForm::Init()
         mStrips[0].mFrontPanel->show();
         UpdateActiveChildAndInform(mStrips[0].mFrontPanel);
     }
+    // Every unit's back panel, hidden: each follows its unit's patching
+    // from the start.
+    for (int i = 0; i < NUMBER_OF_FX_UNITS; ++i)
+        CreateFXBackPanel(Unit(i));
     {
         namespace P = FXRackScreenProtocol;
         cSyscallPollLocker lock;

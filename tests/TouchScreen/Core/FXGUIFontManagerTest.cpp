@@ -1,0 +1,81 @@
+// The FX screens' numbered font styles: 1 to 78, made at start-up with the
+// project fonts they point into, fatal before, and taken down with them.
+#include "QVTQtGUIComponents/FXUnits/FXGUIFontManager.h"
+
+#include "QVTQtGUIComponents/ProjectFontManager.h"
+#include "QtGUIComponents/Widgets/FontManager.h"
+#include "TouchScreen/Core/TouchScreenFontManager.h"
+
+#include "Support/TraceCollector.h"
+
+#include <gtest/gtest.h>
+
+TEST(FXGUIFontManagerDeathTest, StylesBeforeInitEndTheProgram)
+{
+    testing::FLAGS_gtest_death_test_style = "threadsafe";
+    cTouchScreenFontManager::Cleanup();
+    cFXGUIFontManager::Cleanup();
+    EXPECT_DEATH(cFXGUIFontManager::Instance(), "FXGUIFontManager.cpp Cannot use fonts before Init in main e.g. globals");
+}
+
+// The touch-screen styles point into the project fonts these tests take
+// down: they go first, as the program takes them down.
+class FXGUIFontManagerTest : public testing::Test
+{
+protected:
+    void SetUp() override { cTouchScreenFontManager::Cleanup(); }
+    void TearDown() override
+    {
+        cTouchScreenFontManager::Cleanup();
+        cFXGUIFontManager::Cleanup();
+    }
+};
+
+TEST_F(FXGUIFontManagerTest, StylesAreNumberedFromOneToSeventyEight)
+{
+    cFXGUIFontManager::Init(1.0f);
+    const cFXGUIFontManager *fonts = cFXGUIFontManager::Instance();
+    cTraceCollector traces;
+    const sFontStyle &first = fonts->GetStyle(1);
+    const sFontStyle &last = fonts->GetStyle(78);
+    EXPECT_EQ(traces.Count("No FX font style"), 0);
+    EXPECT_NE(first.mFont, nullptr);
+    EXPECT_NE(last.mFont, nullptr);
+    EXPECT_NE(&first, &last);
+    struct sCase
+    {
+        int mNumber;
+    };
+    for (const sCase &c : {sCase{0}, sCase{79}, sCase{-1}})
+    {
+        cTraceCollector outside;
+        EXPECT_EQ(&fonts->GetStyle(c.mNumber), &first) << c.mNumber;
+        EXPECT_EQ(outside.Count("No FX font style"), 1) << c.mNumber;
+    }
+}
+
+TEST_F(FXGUIFontManagerTest, InitTwiceKeepsTheFirstAndCleanupTakesTheProjectFontsWithIt)
+{
+    cFXGUIFontManager::Init(1.0f);
+    const cFXGUIFontManager *first = cFXGUIFontManager::Instance();
+    const sFont *font = cFXGUIFontManager::Instance()->GetStyle(1).mFont;
+    cFXGUIFontManager::Init(1.25f);
+    EXPECT_EQ(cFXGUIFontManager::Instance(), first);
+    EXPECT_EQ(cFXGUIFontManager::Instance()->GetStyle(1).mFont, font);
+    ASSERT_TRUE(cProjectFontManager::Exists());
+    cFXGUIFontManager::Cleanup();
+    EXPECT_FALSE(cProjectFontManager::Exists());
+    cFXGUIFontManager::Init(1.25f);
+    EXPECT_TRUE(cProjectFontManager::Exists());
+}
+
+TEST_F(FXGUIFontManagerTest, StylesThatOutlivedTheProjectFontsAreMadeAgain)
+{
+    // As a test that takes the touch-screen fonts down leaves them.
+    cFXGUIFontManager::Init(1.0f);
+    cProjectFontManager::Cleanup();
+    cFXGUIFontManager::Init(1.0f);
+    ASSERT_TRUE(cProjectFontManager::Exists());
+    // Style 1 is the smallest font, in the live widget library's fonts.
+    EXPECT_EQ(cFXGUIFontManager::Instance()->GetStyle(1).mFont, &cFontManager::Instance()->mScaledFont6);
+}
