@@ -39,6 +39,8 @@
 #include "TouchScreen/Core/TFTSoftRotaryManager.h"
 #include "TouchScreen/Forms/East/EastComponentBlock.h"
 #include "TouchScreen/Forms/East/EastComponentPage.h"
+#include "TouchScreen/Forms/East/EastWestSettingsSceneList.h"
+#include "QVTQtGUIComponents/ScenesListboxWidget.h"
 #include "TouchScreen/Forms/East/SoftRotaryControlPageNetObject.h"
 
 #include "Support/MixerConfigurations.h"
@@ -900,4 +902,35 @@ TEST_F(EastFXTest, TheProgramsThatWorkFreeRotariesLightThemWhite)
             }
     }
     EXPECT_GT(free, 0) << "none of these programs left a rotary free";
+}
+
+TEST_F(EastSlideTest, AScenesPageListsTheScenesUnderItsTitleAndASwipeOnTheListPages)
+{
+    cEastComponentPage &first = *mModel.Page(0);
+    mModel.mSurface->ChangePage(0, Block(8), Block(8));
+    ASSERT_TRUE(mModel.Until([&] { return first.GetSceneList() != nullptr; }));
+    cEastWestSettingsSceneList &list = *first.GetSceneList();
+    char name[64];
+    std::snprintf(name, sizeof name, EastAreaProtocol::SCENES_LIST_NAME, 1, "Pr");
+    EXPECT_EQ(list.objectName(), QString::fromLatin1(name));
+    ASSERT_NE(list.GetTitle(), nullptr);
+    EXPECT_EQ(list.GetTitle()->GetText(), QStringLiteral("Scenes"));
+    cScenesListboxWidget *box = list.GetSceneListBox();
+    ASSERT_NE(box, nullptr);
+    // No cue list here: every scene, each a row.
+    EXPECT_FALSE(list.IsCueListSelected());
+    EXPECT_EQ(box->Count(), cEastWestSettingsSceneList::SCENES);
+    EXPECT_EQ(box->geometry(), QRect(5, 27, list.width() - 10, list.height() - 5 - 27));
+    box->SetIndex(41, false);
+    EXPECT_EQ(list.GetSelectedSceneNumber(), 41);
+    {
+        cTraceCollector traces;
+        box->SetNoSelectedItem();
+        EXPECT_EQ(list.GetSelectedSceneNumber(), 0xFFFF);
+        EXPECT_EQ(traces.Count(QStringLiteral("No Scene Selected")), 1);
+    }
+
+    // A swipe to the left on the list asks for the next page.
+    emit box->SwipeLeft();
+    EXPECT_TRUE(mModel.Until([&] { return mModel.mForm->GetCurrentPageIndex() == 1; }));
 }
