@@ -35,6 +35,16 @@
 
 #include <QCoreApplication>
 
+// A font style with a colour of its own, which the style points at.
+struct sEastFontStyle
+{
+    sEastFontStyle(const sFont *font, const QColor &colour) : mColour(colour) { mStyle = {font, &mColour}; }
+    sEastFontStyle(const sEastFontStyle &) = delete;
+    sEastFontStyle &operator=(const sEastFontStyle &) = delete;
+    QColor mColour;
+    sFontStyle mStyle;
+};
+
 namespace EastComponentBlockDetail
 {
 using Kind = cEastComponentBlock::eSoftRotaryControlType;
@@ -332,6 +342,14 @@ cEastComponentBlock::cEastComponentBlock(UBYTE pageIndex, bool top, const sSoftC
 
 cEastComponentBlock::~cEastComponentBlock()
 {
+    // The texts that point at the block's styles go before the styles do.
+    for (UBYTE i = 0; i < CONTROLS; ++i)
+    {
+        delete mValueWidgets[i];
+        delete mSubLabels[i];
+        mValueWidgets[i] = nullptr;
+        mSubLabels[i] = nullptr;
+    }
     cSyscallPollLocker lock;
     mInSwitchIntermediate.reset();
     mPeakIntermediate.reset();
@@ -563,12 +581,44 @@ ULONG cEastComponentBlock::ConnectedLightColour(UBYTE index) const
     return ControlColour(index);
 }
 
+bool cEastComponentBlock::HasForcedColour(UBYTE index) const
+{
+    switch (mControlBlock.Type())
+    {
+    case SOFT_ROTARY_BLOCK_COMP_1: return (mCompressorType == 5 || mCompressorType == 6) && index == 1;
+    case SOFT_ROTARY_BLOCK_COMP_2: return mCompressorType == 5 && index == 2;
+    default: return false;
+    }
+}
+
 void cEastComponentBlock::SetFontColours(UBYTE index)
 {
+    using namespace EastComponentBlockDetail;
     const ULONG colour = ControlColour(index);
     if (const sAffinePotImages *images = EnumToPotImages(colour))
         mRotaries[index]->SetAffinePotImages(images, true);
     const QColor screen = EnumToColour(colour);
+    const sFont *font = cTouchScreenFontManager::Instance()->mSmallLabelStyle.mFont;
+    std::unique_ptr<sEastFontStyle> *value = &mValueStyles[index];
+    std::unique_ptr<sEastFontStyle> *units = &mUnitsStyles[index];
+    if (HasForcedColour(index))
+    {
+        value = &mSpecialValueStyle;
+        units = &mSpecialUnitsStyle;
+    }
+    // The texts point at their styles: the new pair is in place before the
+    // old one goes.
+    std::unique_ptr<sEastFontStyle> oldValue, oldUnits;
+    if (*value == nullptr || (*value)->mColour != screen || HasForcedColour(index))
+    {
+        oldValue = std::move(*value);
+        oldUnits = std::move(*units);
+        *value = std::make_unique<sEastFontStyle>(font, screen);
+        *units = std::make_unique<sEastFontStyle>(font, screen);
+    }
+    mValueWidgets[index]->GetTextDisplay()->SetFontStyle((*value)->mStyle);
+    mValueWidgets[index]->GetUnitsTextDisplay()->SetFontStyle((*units)->mStyle);
+    mSubLabels[index]->SetFontStyle((*value)->mStyle);
     mValueWidgets[index]->GetTextDisplay()->SetActiveColour(screen);
     mValueWidgets[index]->GetUnitsTextDisplay()->SetActiveColour(screen);
     mSubLabels[index]->SetActiveColour(screen);

@@ -42,6 +42,7 @@ class cTextDisplay;
 class cUserControlDriverWrapper;
 class cValueWidget;
 struct sAffinePotImages;
+struct sEastFontStyle;
 struct sIFXCCParameter;
 
 class cEastComponentBlock : public cSquishableWidget, public cControlData
@@ -111,6 +112,8 @@ public:
     // The colour a control shows and lights its ring with.
     ULONG ControlColour(UBYTE index) const;
     ULONG ConnectedLightColour(UBYTE index) const;
+    // A compressor model that shows one control in a colour of its own.
+    bool HasForcedColour(UBYTE index) const;
 
     bool CouldControlBeConnected(UBYTE index, bool ignorePermission) const;
     bool HavePermission() const;
@@ -265,4 +268,10 @@ private:
     QRect mPart1SpecialRect, mPart2SpecialRect;
     int mSwipeThreshold;
     mutable std::unique_ptr<cRotaryImages> mRotaryImages;
+    // The value and units texts' styles in each control's colour, and the
+    // pair a compressor model's forced colour uses.
+    std::unique_ptr<sEastFontStyle> mValueStyles[CONTROLS];
+    std::unique_ptr<sEastFontStyle> mUnitsStyles[CONTROLS];
+    std::unique_ptr<sEastFontStyle> mSpecialValueStyle;
+    std::unique_ptr<sEastFontStyle> mSpecialUnitsStyle;
 };

@@ -934,3 +934,55 @@ TEST_F(EastSlideTest, AScenesPageListsTheScenesUnderItsTitleAndASwipeOnTheListPa
     emit box->SwipeLeft();
     EXPECT_TRUE(mModel.Until([&] { return mModel.mForm->GetCurrentPageIndex() == 1; }));
 }
+
+namespace EastComponentFormTestDetail
+{
+struct sStyleCase
+{
+    UBYTE mCompressorType;
+    ULONG mColours[3]; // the value texts' colours
+    bool mForced[3];   // shown in the model's own style
+};
+// Own colours cyan, red, blue.
+const sStyleCase STYLE_CASES[] = {
+    {0, {6, 1, 4}, {false, false, false}},
+    {5, {6, 3, 4}, {false, true, false}},
+    {3, {6, 4, 1}, {false, false, false}},
+    {6, {6, 3, 4}, {false, true, false}},
+};
+} // namespace EastComponentFormTestDetail
+
+TEST_F(EastSlideTest, EachValueTextTakesItsControlsColourAndAForcedColourHasAStyleOfItsOwn)
+{
+    cEastComponentPage &first = *mModel.Page(0);
+    const std::array<UBYTE, 14> compressor = {3, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6, 1, 4};
+    mModel.mSurface->ChangePage(0, compressor, Block(0));
+    ASSERT_TRUE(mModel.Until(
+        [&] { return first.GetTopBlock() != nullptr && first.GetTopBlock()->GetControlBlock().Type() == 3; }));
+    cEastComponentBlock &block = *first.GetTopBlock();
+    for (const sStyleCase &c : STYLE_CASES)
+    {
+        SCOPED_TRACE(int(c.mCompressorType));
+        mModel.mSelector->ChangeByte(S::PARAM_COMPRESSOR_TYPE, c.mCompressorType);
+        ASSERT_TRUE(mModel.Until([&] { return block.GetCompressorType() == c.mCompressorType; }));
+        const sFontStyle *forced = nullptr;
+        for (UBYTE i = 0; i < 3; ++i)
+        {
+            SCOPED_TRACE(int(i));
+            const sFontStyle &value = block.GetValueWidget(i)->GetTextDisplay()->GetFontStyle();
+            const sFontStyle &units = block.GetValueWidget(i)->GetUnitsTextDisplay()->GetFontStyle();
+            ASSERT_NE(value.mColour, nullptr);
+            ASSERT_NE(units.mColour, nullptr);
+            EXPECT_EQ(*value.mColour, cEastComponentBlock::EnumToColour(c.mColours[i]));
+            EXPECT_EQ(*units.mColour, cEastComponentBlock::EnumToColour(c.mColours[i]));
+            EXPECT_EQ(block.HasForcedColour(i), c.mForced[i]);
+            if (c.mForced[i])
+                forced = &value;
+        }
+        // The forced style is none of the controls' own.
+        if (forced != nullptr)
+            for (UBYTE i = 0; i < 3; ++i)
+                if (!c.mForced[i])
+                    EXPECT_NE(block.GetValueWidget(i)->GetTextDisplay()->GetFontStyle().mColour, forced->mColour);
+    }
+}
