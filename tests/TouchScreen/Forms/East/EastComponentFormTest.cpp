@@ -53,6 +53,7 @@
 #include "TouchScreen/Forms/FormTestControlData.h"
 
 #include <QPropertyAnimation>
+#include <QSignalSpy>
 #include <QTest>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -149,7 +150,8 @@ public:
 class cEastTestModel
 {
 public:
-    explicit cEastTestModel(double factor, const std::vector<cTouchScreenModel::tExtra> &extra = {})
+    explicit cEastTestModel(double factor, const std::vector<cTouchScreenModel::tExtra> &extra = {},
+                            const cControlData &controlData = FormTestControlData())
         : mModel((SetSocketSwitchFactory(), factor), extra)
     {
         sInputConfigurationSettings input;
@@ -172,7 +174,7 @@ public:
                 mFXManagers.emplace_back(std::make_unique<cSendHolderStandIn>(name, FXManagerProtocol::NUMBER_OF_PARAMETERS));
             }
         }
-        mForm = std::make_unique<cEastComponentForm>(FormTestControlData(), nullptr, mManager.get());
+        mForm = std::make_unique<cEastComponentForm>(controlData, nullptr, mManager.get());
         mForm->show();
         EXPECT_TRUE(Until(
             [&]
@@ -933,6 +935,35 @@ TEST_F(EastSlideTest, AScenesPageListsTheScenesUnderItsTitleAndASwipeOnTheListPa
     // A swipe to the left on the list asks for the next page.
     emit box->SwipeLeft();
     EXPECT_TRUE(mModel.Until([&] { return mModel.mForm->GetCurrentPageIndex() == 1; }));
+}
+
+namespace EastComponentFormTestDetail
+{
+// The control data of a screen whose controls an external controller can
+// take over.
+cControlData ConnectableControlData()
+{
+    static cControlData::cControlDataInternal record{nullptr, cControlData::CONTROL_FLAG_EXTERNAL_CONNECT,
+                                                     TOUCHSCREEN_PROCESSING, nullptr};
+    return cControlData(&record);
+}
+class EastConnectableTest : public testing::Test
+{
+protected:
+    cEastTestModel mModel{1.0, {}, ConnectableControlData()};
+};
+} // namespace EastComponentFormTestDetail
+
+TEST_F(EastConnectableTest, AScenesPageThatGoesLetsGoOfItsListsExternalControl)
+{
+    cEastComponentPage &first = *mModel.Page(0);
+    mModel.mSurface->ChangePage(0, Block(8), Block(8));
+    ASSERT_TRUE(mModel.Until([&] { return first.GetSceneList() != nullptr; }));
+    cScenesListboxWidget *box = first.GetSceneList()->GetSceneListBox();
+    ASSERT_TRUE(box->IsConnectable());
+    QSignalSpy disconnections(box, &cUserControl::DisconnectionRequested);
+    ASSERT_TRUE(mModel.GoTo(1));
+    EXPECT_GE(disconnections.count(), 1);
 }
 
 namespace EastComponentFormTestDetail
