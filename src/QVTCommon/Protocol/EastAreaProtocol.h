@@ -32,6 +32,10 @@ inline constexpr char COMP_IN_OUT_SWITCH[] = "East Page %d %s Comp In Out Switch
 inline constexpr char IN_SWITCH[] = "East Page %d %s In Switch";
 inline constexpr char PEAK_LED[] = "East Page %d %s Peak LED";
 inline constexpr char PAN_CONTROL[] = "East Page %d %s PanControl %d";
+// The ring colour the surface shows for white.
+constexpr UBYTE RING_WHITE = 7;
+// A send's pan runs from full left (0) to full right.
+constexpr UWORD SEND_PAN_MAXIMUM = 74;
 // These two carry the prefix themselves: prefix, page, row, control from 1.
 inline constexpr char PARAM_CONTROL[] = "%s East Page %d %s ParamControl %d";
 inline constexpr char SEND_VALUE[] = "%s East Page %d %s SendValue %d";

@@ -10,7 +10,12 @@
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTQtGUIComponents/CompressorTypeWatcher.h"
+#include "QVTCommon/FX/FXProgramDefine.h"
+#include "QVTCommon/TouchScreen/FXUnits/FXRack.h"
+#include "QVTCommon/TouchScreen/FXUnits/FXUnit.h"
+#include "QVTQtGUIComponents/FXGUIIdentity.h"
 #include "QVTQtGUIComponents/GateTypeWatcher.h"
+#include "QVTQtGUIComponents/PanWidget.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
 #include "QVTQtGUIComponents/RotaryImages.h"
@@ -30,10 +35,29 @@
 
 #include <QCoreApplication>
 
+// A font style with a colour of its own, which the style points at.
+struct sEastFontStyle
+{
+    sEastFontStyle(const sFont *font, const QColor &colour) : mColour(colour) { mStyle = {font, &mColour}; }
+    sEastFontStyle(const sEastFontStyle &) = delete;
+    sEastFontStyle &operator=(const sEastFontStyle &) = delete;
+    QColor mColour;
+    sFontStyle mStyle;
+};
+
 namespace EastComponentBlockDetail
 {
 using Kind = cEastComponentBlock::eSoftRotaryControlType;
 const QColor CONTROL_BACKGROUND(82, 87, 92);
+const QColor SEND_INDICATOR(209, 211, 212);
+constexpr float SEND_ZERO_POINT = 0.8f;
+
+std::string PanControlName(const char *format, int page, const char *row, int control)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, format, page, row, control);
+    return name;
+}
 
 enum eDriver
 {
@@ -156,7 +180,7 @@ QRect Scaled(int x, int y, int w, int h)
 QString TypeAndNumber(const cChannel &channel)
 {
     if (channel.IsMain())
-        return cProjectUIUtility::GetMainChannelTypeDescription(UBYTE(channel.GetChannelNumber()));
+        return cProjectUIUtility::GetMainChannelTypeDescription(channel.GetChannelStripKey().mChannelStripNumber);
     return QCoreApplication::translate("cEastComponentBlock", "%1 %2", "%1:Channel type, %2:Channel number")
         .arg(cProjectUIUtility::GetChannelTypeShortName(channel.GetStripType(), true),
              channel.GetChannelNumberString());
@@ -263,6 +287,17 @@ cEastComponentBlock::cEastComponentBlock(UBYTE pageIndex, bool top, const sSoftC
         mSpecialBlock->CompressorStateChanged(mCompressorType, mCompressorIn);
     }
 
+    if (cFXUnit *unit = IsFXBlock() ? FXUnit() : nullptr)
+    {
+        mFXName->SetText(unit->GetProgramName());
+        mFXProgramType = ULONG(unit->GetIFXDSPProgType());
+        connect(unit, &cFXUnit::ProgramNameChanged, mFXName, &cTextDisplay::TextChanged);
+        cFXRack *rack = cUIManagerHolder::Instance()->GetFXRack();
+        for (UBYTE n = 0; n < cFXRack::NUMBER_OF_FX_UNITS; ++n)
+            if (cFXUnit *each = rack->GetFXUnit(n))
+                connect(each, &cFXUnit::IFXDSPProgTypeChanged, this, &cEastComponentBlock::IFXDSPProgTypeChanged);
+    }
+
     for (UBYTE i = 0; i < CONTROLS; ++i)
     {
         mRotaries[i] = new cRotaryWidget(int(GetControlFlags()), this);
@@ -276,6 +311,7 @@ cEastComponentBlock::cEastComponentBlock(UBYTE pageIndex, bool top, const sSoftC
         mSubLabels[i]->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         mSubLabels[i]->setFixedSize(int(70 * s), int(30 * s));
         mSubLabels[i]->SetBackground(CONTROL_BACKGROUND);
+        ListenToLabelChanges(i);
         mValueWidgets[i] = new cValueWidget(int(GetControlFlags()), this);
         mValueWidgets[i]->Init(fonts->mSmallLabelStyle, cValueWidget::TEXT_ONLY);
         mValueWidgets[i]->setFixedSize(int(70 * s), int(20 * s));
@@ -283,6 +319,13 @@ cEastComponentBlock::cEastComponentBlock(UBYTE pageIndex, bool top, const sSoftC
         mValueWidgets[i]->GetUnitsTextDisplay()->SetBackground(CONTROL_BACKGROUND);
         mValueWidgets[i]->setAttribute(Qt::WA_TransparentForMouseEvents);
         SetFontColours(i);
+        if (mControlBlock.Type() == SOFT_ROTARY_BLOCK_SENDS)
+        {
+            mPanWidgets[i] = new cPanWidget(int(GetControlFlags()), this);
+            mPanWidgets[i]->setObjectName(QStringLiteral("SendPan%1").arg(i));
+            mPanWidgets[i]->Init();
+            mPanWidgets[i]->setFixedSize(int(47 * s), int(36 * s));
+        }
         CreateUserControlDriver(i);
         HideControlsComponents(i);
     }
@@ -299,6 +342,14 @@ cEastComponentBlock::cEastComponentBlock(UBYTE pageIndex, bool top, const sSoftC
 
 cEastComponentBlock::~cEastComponentBlock()
 {
+    // The texts that point at the block's styles go before the styles do.
+    for (UBYTE i = 0; i < CONTROLS; ++i)
+    {
+        delete mValueWidgets[i];
+        delete mSubLabels[i];
+        mValueWidgets[i] = nullptr;
+        mSubLabels[i] = nullptr;
+    }
     cSyscallPollLocker lock;
     mInSwitchIntermediate.reset();
     mPeakIntermediate.reset();
@@ -405,17 +456,18 @@ QString cEastComponentBlock::GetControlLabel(UBYTE index) const
     const Kind kind = GetControlKind(index);
     if (kind == Kind::SOFT_ROTARY_CONTROL_SEND_LEVEL)
     {
-        cUIManagerHolder *holder = cUIManagerHolder::Instance();
-        cChannelManager *channels = holder != nullptr ? holder->GetChannelManager() : nullptr;
-        cChannel *send = channels != nullptr
-                             ? channels->GetChannel(eChannelStripType(mControlBlock.SendStripType(index)),
-                                                    mControlBlock.SendStripNumber(index))
-                             : nullptr;
+        cChannel *send = SendChannel(index);
         if (send == nullptr || !send->IsValid() || !send->IsLeftHandSide())
             return QString();
         return TypeAndNumber(*send);
     }
-    // FX parameter names come with the FX soft-rotary slots, not built here.
+    if (kind == Kind::SOFT_ROTARY_CONTROL_FX_PARAMETER)
+    {
+        cFXUnit *unit = FXUnit();
+        return unit != nullptr && HasFXParameter(index)
+                   ? cFXGUIIdentity::GetUIParameterNameAsQString(unit->GetIFXDSPProgType(), FXParameter(index))
+                   : QString();
+    }
     return Text(LabelOf(kind));
 }
 
@@ -423,14 +475,27 @@ QString cEastComponentBlock::GetControlLabel2(UBYTE index) const
 {
     if (GetControlKind(index) != SOFT_ROTARY_CONTROL_SEND_LEVEL)
         return QString();
-    cUIManagerHolder *holder = cUIManagerHolder::Instance();
-    cChannelManager *channels = holder != nullptr ? holder->GetChannelManager() : nullptr;
-    cChannel *send = channels != nullptr ? channels->GetChannel(eChannelStripType(mControlBlock.SendStripType(index)),
-                                                                mControlBlock.SendStripNumber(index))
-                                         : nullptr;
+    cChannel *send = SendChannel(index);
     if (send == nullptr || !send->IsValid() || !send->IsLeftHandSide())
         return QString();
     return send->GetName();
+}
+
+void cEastComponentBlock::ListenToLabelChanges(UBYTE index)
+{
+    if (GetControlKind(index) != SOFT_ROTARY_CONTROL_SEND_LEVEL)
+        return;
+    cChannel *send = SendChannel(index);
+    if (send == nullptr || !send->IsValid() || !send->IsLeftHandSide())
+        return;
+    connect(send, &cChannel::ChannelNameChanged, this, &cEastComponentBlock::ResetControlLabel2s,
+            Qt::UniqueConnection);
+}
+
+void cEastComponentBlock::ResetControlLabel2s()
+{
+    for (UBYTE i = 0; i < CONTROLS; ++i)
+        mSubLabels[i]->SetText(GetControlLabel2(i));
 }
 
 bool cEastComponentBlock::IsValueWidgetVisible(UBYTE index) const
@@ -439,7 +504,7 @@ bool cEastComponentBlock::IsValueWidgetVisible(UBYTE index) const
     if (kind >= SOFT_ROTARY_CONTROL_COMP6_INPUT && kind <= SOFT_ROTARY_CONTROL_COMP7_RELEASE)
         return false;
     if (kind == SOFT_ROTARY_CONTROL_FX_PARAMETER)
-        return mParamControlWrappers[index % CONTROLS] != nullptr;
+        return HasFXParameter(index) && cFXGUIIdentity::IsUIParameterValueVisible(FXParameter(index));
     return true;
 }
 
@@ -516,12 +581,44 @@ ULONG cEastComponentBlock::ConnectedLightColour(UBYTE index) const
     return ControlColour(index);
 }
 
+bool cEastComponentBlock::HasForcedColour(UBYTE index) const
+{
+    switch (mControlBlock.Type())
+    {
+    case SOFT_ROTARY_BLOCK_COMP_1: return (mCompressorType == 5 || mCompressorType == 6) && index == 1;
+    case SOFT_ROTARY_BLOCK_COMP_2: return mCompressorType == 5 && index == 2;
+    default: return false;
+    }
+}
+
 void cEastComponentBlock::SetFontColours(UBYTE index)
 {
+    using namespace EastComponentBlockDetail;
     const ULONG colour = ControlColour(index);
     if (const sAffinePotImages *images = EnumToPotImages(colour))
         mRotaries[index]->SetAffinePotImages(images, true);
     const QColor screen = EnumToColour(colour);
+    const sFont *font = cTouchScreenFontManager::Instance()->mSmallLabelStyle.mFont;
+    std::unique_ptr<sEastFontStyle> *value = &mValueStyles[index];
+    std::unique_ptr<sEastFontStyle> *units = &mUnitsStyles[index];
+    if (HasForcedColour(index))
+    {
+        value = &mSpecialValueStyle;
+        units = &mSpecialUnitsStyle;
+    }
+    // The texts point at their styles: the new pair is in place before the
+    // old one goes.
+    std::unique_ptr<sEastFontStyle> oldValue, oldUnits;
+    if (*value == nullptr || (*value)->mColour != screen || HasForcedColour(index))
+    {
+        oldValue = std::move(*value);
+        oldUnits = std::move(*units);
+        *value = std::make_unique<sEastFontStyle>(font, screen);
+        *units = std::make_unique<sEastFontStyle>(font, screen);
+    }
+    mValueWidgets[index]->GetTextDisplay()->SetFontStyle((*value)->mStyle);
+    mValueWidgets[index]->GetUnitsTextDisplay()->SetFontStyle((*units)->mStyle);
+    mSubLabels[index]->SetFontStyle((*value)->mStyle);
     mValueWidgets[index]->GetTextDisplay()->SetActiveColour(screen);
     mValueWidgets[index]->GetUnitsTextDisplay()->SetActiveColour(screen);
     mSubLabels[index]->SetActiveColour(screen);
@@ -530,16 +627,25 @@ void cEastComponentBlock::SetFontColours(UBYTE index)
 void cEastComponentBlock::CreateUserControlDriver(UBYTE index)
 {
     using namespace EastComponentBlockDetail;
+    const char *row = mIsTop ? EastAreaProtocol::TOP : EastAreaProtocol::BOTTOM;
+    const char *prefix = GetTouchScreenTypeString(GetTouchScreenType());
     char name[64];
-    std::snprintf(name, sizeof name, EastAreaProtocol::PARAM_CONTROL, GetTouchScreenTypeString(GetTouchScreenType()),
-                  mPageIndex + 1, mIsTop ? EastAreaProtocol::TOP : EastAreaProtocol::BOTTOM, index + 1);
-    delete mParamControlWrappers[index];
-    mParamControlWrappers[index] = nullptr;
+    std::snprintf(name, sizeof name, EastAreaProtocol::PARAM_CONTROL, prefix, mPageIndex + 1, row, index + 1);
+    for (cUserControlDriverWrapper **driver :
+         {&mParamControlWrappers[index], &mSendValueWrappers[index], &mPanControlWrappers[index]})
+    {
+        delete *driver;
+        *driver = nullptr;
+    }
     mControlLinked[index] = false;
-    // A send link dies with the driver's object.
+    mPanLinked[index] = false;
+    // Send and pan links die with the drivers' objects.
     mSendLinkObject[index].clear();
     mSendLinkParameter[index] = 0;
     mSendLinkMade[index] = false;
+    mPanLinkObject[index].clear();
+    mPanLinkParameter[index] = 0;
+    mPanLinkMade[index] = false;
     const Kind kind = GetControlKind(index);
     const sKindDriver driver = DriverOf(kind);
     cValueWidget *value = mValueWidgets[index];
@@ -567,10 +673,36 @@ void cEastComponentBlock::CreateUserControlDriver(UBYTE index)
         value->GetUnitsTextDisplay()->SetText(QString());
         break;
     }
-    case DRIVER_NONE: break;
+    case DRIVER_NONE:
+        if (kind == SOFT_ROTARY_CONTROL_FX_PARAMETER)
+            mParamControlWrappers[index] = CreateFXDriver(index, name);
+        break;
     }
-    if (mParamControlWrappers[index] != nullptr && driver.mDriver != DRIVER_REPRESENTED &&
-        kind != SOFT_ROTARY_CONTROL_COMP9_THRESHOLD)
+    if (kind == SOFT_ROTARY_CONTROL_SEND_LEVEL)
+    {
+        // The value shows the send's level as the rack holds it; only the
+        // rotary and the pan drive the send.
+        mRotaries[index]->SetIndicatorStyle(cRotaryWidget::ARC_FROM_MINIMUM);
+        mRotaries[index]->SetZeroPoint(SEND_ZERO_POINT);
+        mRotaries[index]->SetColour(SEND_INDICATOR);
+        char sendValue[64];
+        std::snprintf(sendValue, sizeof sendValue, EastAreaProtocol::SEND_VALUE, prefix, mPageIndex + 1,
+                      mIsTop ? EastAreaProtocol::TOP_VALUE : EastAreaProtocol::BOTTOM_VALUE, index + 1);
+        mSendValueWrappers[index] =
+            new cUserControlDriverWrapper(&CC_FORMAT_GAIN_DB_1DP, value, sendValue, 0, 0xFFFF, true, nullptr);
+        value->ConnectToValueInterpreter(mSendValueWrappers[index]->GetValueInterpreter());
+        if (mPanWidgets[index] != nullptr)
+        {
+            const sNetObjectName pan = ApplyPrefix(
+                GetTouchScreenType(),
+                PanControlName(EastAreaProtocol::PAN_CONTROL, mPageIndex + 1, row, index + 1).c_str());
+            mPanControlWrappers[index] = new cUserControlDriverWrapper(
+                &CC_FORMAT_GAIN_DB_1DP, mPanWidgets[index], pan.mName, 0, EastAreaProtocol::SEND_PAN_MAXIMUM, false,
+                GetExternalControllerManager());
+        }
+    }
+    else if (mParamControlWrappers[index] != nullptr && driver.mDriver != DRIVER_REPRESENTED &&
+             kind != SOFT_ROTARY_CONTROL_COMP9_THRESHOLD)
         value->ConnectToValueInterpreter(mParamControlWrappers[index]->GetValueInterpreter());
     if (kind == SOFT_ROTARY_CONTROL_COMP9_THRESHOLD)
     {
@@ -580,10 +712,17 @@ void cEastComponentBlock::CreateUserControlDriver(UBYTE index)
     // The drivers name their controls after themselves.
     mRotaries[index]->setObjectName(QStringLiteral("Control Rotary %1").arg(index));
     value->setObjectName(QStringLiteral("ControlValue%1").arg(index));
+    if (mPanWidgets[index] != nullptr)
+        mPanWidgets[index]->setObjectName(QStringLiteral("SendPan%1").arg(index));
     if (mParamControlWrappers[index] != nullptr)
         mControlLinked[index] = AttemptToLink(kind, index);
+    if (mPanControlWrappers[index] != nullptr)
+        mPanLinked[index] = AttemptToLinkSendPan(kind, index);
     // Only the on-screen rotary takes touch.
     value->SetMouseControlSuspended(true);
+    if (mPanWidgets[index] != nullptr)
+        mPanWidgets[index]->SetMouseControlSuspended(true);
+    mRotaries[index]->SetMouseControlSuspended(false);
 }
 
 void cEastComponentBlock::RebuildControls()
@@ -608,6 +747,8 @@ void cEastComponentBlock::LayoutControls(const QPoint (&positions)[CONTROLS][3],
         mValueWidgets[i]->move(at(positions[i][1]));
         mRotaries[i]->move(at(positions[i][2]));
         mSubLabels[i]->move(at(positions[i][0] + QPoint(0, 17)));
+        if (mPanWidgets[i] != nullptr)
+            mPanWidgets[i]->move(at(QPoint(0, positions[i][0].y())));
     }
     if (mSpecialBlock != nullptr)
         mSpecialBlock->setGeometry(part1 ? mPart1SpecialRect : mPart2SpecialRect);

@@ -31,6 +31,7 @@ class cCompressorTypeWatcher;
 class cEastPeakIntermediate;
 class cEastSpecialBlock;
 class cEastSwitchIntermediate;
+class cFXUnit;
 class cGateTypeWatcher;
 class cPanWidget;
 class cRotaryImages;
@@ -41,6 +42,8 @@ class cTextDisplay;
 class cUserControlDriverWrapper;
 class cValueWidget;
 struct sAffinePotImages;
+struct sEastFontStyle;
+struct sIFXCCParameter;
 
 class cEastComponentBlock : public cSquishableWidget, public cControlData
 {
@@ -109,6 +112,8 @@ public:
     // The colour a control shows and lights its ring with.
     ULONG ControlColour(UBYTE index) const;
     ULONG ConnectedLightColour(UBYTE index) const;
+    // A compressor model that shows one control in a colour of its own.
+    bool HasForcedColour(UBYTE index) const;
 
     bool CouldControlBeConnected(UBYTE index, bool ignorePermission) const;
     bool HavePermission() const;
@@ -119,7 +124,10 @@ public:
     cTextDisplay *GetTitleDisplay() const { return mTitle; }
     cTextDisplay *GetChannelNameDisplay() const { return mChannelName; }
     cTextDisplay *GetChannelTypeDisplay() const { return mChannelTypeNumber; }
+    cTextDisplay *GetFXNameDisplay() const { return mFXName; }
+    ULONG GetFXProgramType() const { return mFXProgramType; }
     cTextDisplay *GetLabel(UBYTE index) const { return mLabels[index % CONTROLS]; }
+    cTextDisplay *GetSubLabel(UBYTE index) const { return mSubLabels[index % CONTROLS]; }
     cValueWidget *GetValueWidget(UBYTE index) const { return mValueWidgets[index % CONTROLS]; }
     cRotaryWidget *GetRotary(UBYTE index) const { return mRotaries[index % CONTROLS]; }
     cUserControlDriverWrapper *GetParamControl(UBYTE index) const { return mParamControlWrappers[index % CONTROLS]; }
@@ -128,6 +136,14 @@ public:
     // empty while none stands.
     const std::string &GetSendLinkObject(UBYTE index) const { return mSendLinkObject[index % CONTROLS]; }
     UWORD GetSendLinkParameter(UBYTE index) const { return mSendLinkParameter[index % CONTROLS]; }
+    // A send's pan: the needle, its driver and the pan it is linked to;
+    // none for other kinds, and no link into a mix that has no pan.
+    cPanWidget *GetPanWidget(UBYTE index) const { return mPanWidgets[index % CONTROLS]; }
+    cUserControlDriverWrapper *GetPanControl(UBYTE index) const { return mPanControlWrappers[index % CONTROLS]; }
+    cUserControlDriverWrapper *GetSendValue(UBYTE index) const { return mSendValueWrappers[index % CONTROLS]; }
+    bool IsPanLinked(UBYTE index) const { return mPanLinked[index % CONTROLS]; }
+    const std::string &GetPanLinkObject(UBYTE index) const { return mPanLinkObject[index % CONTROLS]; }
+    UWORD GetPanLinkParameter(UBYTE index) const { return mPanLinkParameter[index % CONTROLS]; }
     cEastSwitchIntermediate *GetInSwitchIntermediate() const { return mInSwitchIntermediate.get(); }
     cEastPeakIntermediate *GetPeakIntermediate() const { return mPeakIntermediate.get(); }
     cEastSpecialBlock *GetSpecialBlock() const { return mSpecialBlock; }
@@ -140,9 +156,12 @@ signals:
     void PageRight();
 
 public slots:
+    void IFXDSPProgTypeChanged(cFXUnit *unit);
     void ChangeChannel(cChannel *channel);
     void MixChannelChanged(cChannel *channel);
     void ChannelNameChanged(QString name);
+    // The send channels' names under their labels, again after a rename.
+    void ResetControlLabel2s();
     void CompressorStateChanged();
     void GateStateChanged();
 
@@ -153,12 +172,21 @@ protected:
 
 private:
     bool IsGateBlock() const;
+    bool IsFXBlock() const;
+    // The block's FX unit, and the program parameter a control's slot
+    // holds (FX part 2 takes slots 3 to 5); empty without one.
+    cFXUnit *FXUnit() const;
+    sIFXCCParameter FXParameter(UBYTE index) const;
+    bool HasFXParameter(UBYTE index) const;
+    cUserControlDriverWrapper *CreateFXDriver(UBYTE index, const char *name);
+    bool FXChannelLockedLink(UBYTE index);
     bool IsCompressorBlock() const;
     cChannel *LockedChannel() const;
     cChannel *BlockChannel() const;
     void CreateUserControlDriver(UBYTE index);
     void RebuildControls();
     void SetFontColours(UBYTE index);
+    void ListenToLabelChanges(UBYTE index);
     const sAffinePotImages *EnumToPotImages(ULONG colour) const;
     void Layout();
     void LayoutControls(const QPoint (&positions)[CONTROLS][3], bool part1);
@@ -175,6 +203,9 @@ private:
     bool FollowSelLink(eSoftRotaryControlType kind, UBYTE index);
     cChannel *SendChannel(UBYTE index) const;
     bool CreateSendLevelLink(cChannel *configured, cChannel *followed, UBYTE index, UBYTE remove);
+    bool AttemptToLinkSendPan(eSoftRotaryControlType kind, UBYTE index);
+    bool CreateSendPanLink(cChannel *configured, cChannel *followed, UBYTE index, UBYTE remove);
+    void DisconnectPans();
     void RelinkSends(cChannel *followed);
     void CreateAllSoftRotaryLinks(UBYTE remove);
     void CreatePhysicalRotaryLinks(UBYTE index, UBYTE remove);
@@ -182,6 +213,8 @@ private:
     bool AttemptToLinkGateTypeWatchers();
     bool AttemptToLinkCompressorStateWatchers();
     bool ManagerWired() const;
+    // A tap on a gate or compressor block that follows the selected channel.
+    void OpenProcessingTab(int state);
 
     UBYTE mPageIndex;
     bool mIsTop;
@@ -191,6 +224,8 @@ private:
     cTextDisplay *mChannelName = nullptr;
     cTextDisplay *mChannelTypeNumber = nullptr;
     cTextDisplay *mFXName = nullptr;
+    ULONG mFXProgramType = 0;
+    UWORD mFXParameterIndex[CONTROLS] = {};
     cEastSpecialBlock *mSpecialBlock = nullptr;
     tNetObjectPtr<cCompressorTypeWatcher> mCompressorTypeWatcher;
     int mCompressorType = 0;
@@ -208,9 +243,16 @@ private:
     cRotaryWidget *mRotaries[CONTROLS] = {};
     cUserControlDriverWrapper *mParamControlWrappers[CONTROLS] = {};
     bool mControlLinked[CONTROLS] = {};
+    cPanWidget *mPanWidgets[CONTROLS] = {};
+    cUserControlDriverWrapper *mSendValueWrappers[CONTROLS] = {};
+    cUserControlDriverWrapper *mPanControlWrappers[CONTROLS] = {};
+    bool mPanLinked[CONTROLS] = {};
     std::string mSendLinkObject[CONTROLS];
     UWORD mSendLinkParameter[CONTROLS] = {};
     bool mSendLinkMade[CONTROLS] = {};
+    std::string mPanLinkObject[CONTROLS];
+    UWORD mPanLinkParameter[CONTROLS] = {};
+    bool mPanLinkMade[CONTROLS] = {};
     cChannel *mSelectedChannel = nullptr;
     cChannel *mMixChannel = nullptr;
     cChannel *mNamedChannel = nullptr;
@@ -226,4 +268,10 @@ private:
     QRect mPart1SpecialRect, mPart2SpecialRect;
     int mSwipeThreshold;
     mutable std::unique_ptr<cRotaryImages> mRotaryImages;
+    // The value and units texts' styles in each control's colour, and the
+    // pair a compressor model's forced colour uses.
+    std::unique_ptr<sEastFontStyle> mValueStyles[CONTROLS];
+    std::unique_ptr<sEastFontStyle> mUnitsStyles[CONTROLS];
+    std::unique_ptr<sEastFontStyle> mSpecialValueStyle;
+    std::unique_ptr<sEastFontStyle> mSpecialUnitsStyle;
 };

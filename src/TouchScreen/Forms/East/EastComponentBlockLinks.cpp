@@ -28,6 +28,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QVTQtGUIComponents/CompressorTypeWatcher.h"
 #include "QVTQtGUIComponents/GateTypeWatcher.h"
+#include "QVTQtGUIComponents/PanWidget.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "QtGUIComponents/JTNetDrivers/NonLinearContCntrDriver.h"
 #include "QtGUIComponents/JTNetDrivers/SwitchControlDriverWrapper.h"
@@ -36,7 +37,11 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "QVTQtGUIComponents/UserInterfaceDialogLookup.h"
+#include "TouchScreen/Core/MenuHandlers.h"
 #include "TouchScreen/Core/TFTSoftRotaryManager.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
+#include "TouchScreen/Forms/Processing/ProcessingForm.h"
 #include "TouchScreen/Forms/East/EastPeakIntermediate.h"
 #include "TouchScreen/Forms/East/EastSpecialBlock.h"
 #include "TouchScreen/Forms/East/EastSwitchIntermediate.h"
@@ -183,6 +188,43 @@ void LinkSwitch(const cSwitchControlDriverWrapper &wrapper, const std::string &s
     if (wrapper.GetAudioObject() != nullptr)
         LinkBy(source, parameter, wrapper.GetAudioObject()->GetName(), cSwitchObject::M_SWITCH_VALUE, 1, true, 0);
 }
+struct sSend
+{
+    cChannel *mSource = nullptr;
+    cChannel *mMix = nullptr;
+    sRoutingParams mParams;
+    int mOffset = 0;
+    std::string mObject;
+};
+constexpr size_t SEND_OBJECT_NAME_LIMIT = 127;
+// The send between a block's configured channel and the channel it follows:
+// which sends into which, the routing record and where the send lives.
+sSend FindSend(cChannel *configured, cChannel *followed)
+{
+    sSend send;
+    cUIManagerHolder *holder = cUIManagerHolder::Instance();
+    cRoutingManager *routing = holder != nullptr ? holder->GetRoutingManager() : nullptr;
+    if (routing == nullptr)
+        return send;
+    // A matrix, or a group feeding an FX send, is the mix the followed
+    // channel sends into; otherwise the configured channel sends into it.
+    const eChannelStripType configuredType = configured->GetStripType();
+    const bool configuredIsMix =
+        configuredType == MONO_MATRIX_CHANNEL || configuredType == STEREO_MATRIX_CHANNEL ||
+        ((configuredType == MONO_GROUP_CHANNEL || configuredType == STEREO_GROUP_CHANNEL) && followed->IsFXSend());
+    send.mSource = configuredIsMix ? followed : configured;
+    send.mMix = configuredIsMix ? configured : followed;
+    send.mParams = routing->GetRoutingInfo(send.mSource, send.mMix);
+    send.mOffset = send.mParams.GetParamOffset(send.mSource, send.mMix, &send.mObject);
+    // Names from the routing table are bounded as every net-object name is.
+    if (send.mObject.size() > SEND_OBJECT_NAME_LIMIT)
+        send.mObject.resize(SEND_OBJECT_NAME_LIMIT);
+    return send;
+}
+bool IsWhiteRingProgram(ULONG program)
+{
+    return program == 19 || program == 22 || program == 23 || program == 24;
+}
 } // namespace EastComponentBlockLinksDetail
 
 bool cEastComponentBlock::ManagerWired() const
@@ -217,6 +259,9 @@ bool cEastComponentBlock::CreateSendLevelLink(cChannel *configured, cChannel *fo
             return false;
         LinkBy(mSendLinkObject[index], mSendLinkParameter[index], DriverName(*driver), DriverValue(*driver), 1, true,
                remove);
+        if (mSendValueWrappers[index] != nullptr)
+            LinkBy(mSendLinkObject[index], mSendLinkParameter[index], DriverName(*mSendValueWrappers[index]),
+                   DriverValue(*mSendValueWrappers[index]), 1, false, remove);
         mSendLinkObject[index].clear();
         mSendLinkParameter[index] = 0;
         mSendLinkMade[index] = false;
@@ -232,25 +277,17 @@ bool cEastComponentBlock::CreateSendLevelLink(cChannel *configured, cChannel *fo
     followed = left(followed);
     if (configured == nullptr || followed == nullptr || !configured->IsValid() || !followed->IsValid())
         return false;
-    cUIManagerHolder *holder = cUIManagerHolder::Instance();
-    cRoutingManager *routing = holder != nullptr ? holder->GetRoutingManager() : nullptr;
-    if (routing == nullptr)
+    const sSend send = FindSend(configured, followed);
+    if (send.mMix == nullptr || send.mParams.mSendLevelBlock == 0 || send.mObject.empty())
         return false;
-    const eChannelStripType configuredType = configured->GetStripType();
-    const bool configuredIsMix =
-        configuredType == MONO_MATRIX_CHANNEL || configuredType == STEREO_MATRIX_CHANNEL ||
-        ((configuredType == MONO_GROUP_CHANNEL || configuredType == STEREO_GROUP_CHANNEL) && followed->IsFXSend());
-    cChannel *source = configuredIsMix ? followed : configured;
-    cChannel *mix = configuredIsMix ? configured : followed;
-    const sRoutingParams params = routing->GetRoutingInfo(source, mix);
-    std::string object;
-    const int offset = params.GetParamOffset(source, mix, &object);
-    if (params.mSendLevelBlock == 0 || object.empty())
-        return false;
-    int parameter = params.mSendLevelBlock + offset;
+    cChannel *source = send.mSource;
+    cChannel *mix = send.mMix;
+    const int offset = send.mOffset;
+    const std::string &object = send.mObject;
+    int parameter = send.mParams.mSendLevelBlock + offset;
     if (source->IsMain() && !mix->IsMatrix())
     {
-        const int main = source->GetChannelNumber();
+        const int main = source->GetChannelStripKey().mChannelStripNumber;
         switch (main)
         {
         case 0:
@@ -274,9 +311,89 @@ bool cEastComponentBlock::CreateSendLevelLink(cChannel *configured, cChannel *fo
     mSendLinkObject[index] = object;
     mSendLinkParameter[index] = UWORD(parameter);
     LinkBy(object, UWORD(parameter), DriverName(*driver), DriverValue(*driver), 1, true, 0);
+    if (mSendValueWrappers[index] != nullptr)
+        LinkBy(object, UWORD(parameter), DriverName(*mSendValueWrappers[index]),
+               DriverValue(*mSendValueWrappers[index]), 1, false, 0);
     mSendLinkMade[index] = true;
     return true;
 }
+
+bool cEastComponentBlock::AttemptToLinkSendPan(eSoftRotaryControlType kind, UBYTE index)
+{
+    if (kind != SOFT_ROTARY_CONTROL_SEND_LEVEL)
+        return false;
+    cChannel *followed = nullptr;
+    switch (mControlBlock.Behaviour())
+    {
+    case SOFT_ROTARY_BEHAVIOUR_CHANNEL_LOCKED:
+    {
+        cUIManagerHolder *holder = cUIManagerHolder::Instance();
+        cChannelManager *channels = holder != nullptr ? holder->GetChannelManager() : nullptr;
+        followed = channels != nullptr ? channels->GetChannel(eChannelStripType(mControlBlock.LockedStripType()),
+                                                              mControlBlock.LockedStripNumber())
+                                       : nullptr;
+        break;
+    }
+    case SOFT_ROTARY_BEHAVIOUR_FOLLOW_SEL: followed = mSelectedChannel; break;
+    case SOFT_ROTARY_BEHAVIOUR_FOLLOW_MIX: followed = mMixChannel; break;
+    default: ERR_TRACE("AttemptToLinkSendPan Unknown behaviour: %d", int(mControlBlock.Behaviour())); return false;
+    }
+    return CreateSendPanLink(SendChannel(index), followed, index, 0);
+}
+
+bool cEastComponentBlock::CreateSendPanLink(cChannel *configured, cChannel *followed, UBYTE index, UBYTE remove)
+{
+    using namespace EastComponentBlockLinksDetail;
+    cUserControlDriverWrapper *driver = mPanControlWrappers[index];
+    if (driver == nullptr)
+        return false;
+    if (remove != 0)
+    {
+        if (!mPanLinkMade[index])
+            return false;
+        LinkBy(mPanLinkObject[index], mPanLinkParameter[index], DriverName(*driver), DriverValue(*driver), 1, true,
+               remove);
+        mPanLinkObject[index].clear();
+        mPanLinkParameter[index] = 0;
+        mPanLinkMade[index] = false;
+        return true;
+    }
+    // A right-hand member has no pan of its own: it is not swapped for its
+    // partner here.
+    const auto usable = [](const cChannel *channel)
+    { return channel != nullptr && channel->IsValid() && channel->IsLeftHandSide(); };
+    if (!usable(configured) || !usable(followed))
+        return false;
+    const sSend send = FindSend(configured, followed);
+    if (send.mMix == nullptr || send.mParams.mPanBlock == 0 || send.mObject.empty())
+        return false;
+    // A send into a kind the record does not name pans when the mix is
+    // stereo; into the kind it names, when the source is.
+    bool stereo = false;
+    if (send.mParams.mSourceType != sRoutingParams::Translate(send.mMix->GetStripType()))
+        stereo = send.mMix->IsStereo();
+    else if (send.mSource->IsMain() && !send.mMix->IsMatrix())
+    {
+        const int main = send.mSource->GetChannelStripKey().mChannelStripNumber;
+        if (main > 5)
+        {
+            ERR_TRACE("Unhandled Main ChannelStripTypeNumber: %d", main);
+            return false;
+        }
+        stereo = main <= 1;
+    }
+    else
+        stereo = send.mSource->IsStereo();
+    if (!stereo)
+        return false;
+    const UWORD parameter = UWORD(send.mParams.mPanBlock + send.mOffset);
+    mPanLinkObject[index] = send.mObject;
+    mPanLinkParameter[index] = parameter;
+    LinkBy(send.mObject, parameter, DriverName(*driver), DriverValue(*driver), 1, true, 0);
+    mPanLinkMade[index] = true;
+    return true;
+}
+
 
 void cEastComponentBlock::RelinkSends(cChannel *followed)
 {
@@ -286,7 +403,16 @@ void cEastComponentBlock::RelinkSends(cChannel *followed)
     {
         CreateSendLevelLink(nullptr, nullptr, i, 0xFF);
         mControlLinked[i] = CreateSendLevelLink(SendChannel(i), followed, i, 0);
+        CreateSendPanLink(nullptr, nullptr, i, 0xFF);
+        mPanLinked[i] = CreateSendPanLink(SendChannel(i), followed, i, 0);
     }
+}
+
+void cEastComponentBlock::DisconnectPans()
+{
+    for (cPanWidget *pan : mPanWidgets)
+        if (pan != nullptr)
+            pan->PublicRequestDisconnection();
 }
 
 bool cEastComponentBlock::AttemptToLink(eSoftRotaryControlType kind, UBYTE index)
@@ -317,8 +443,9 @@ bool cEastComponentBlock::AttemptToLink(eSoftRotaryControlType kind, UBYTE index
 bool cEastComponentBlock::ChannelLockedLink(eSoftRotaryControlType kind, UBYTE index)
 {
     using namespace EastComponentBlockLinksDetail;
-    if (kind == SOFT_ROTARY_CONTROL_NONE || kind > SOFT_ROTARY_CONTROL_LAST ||
-        kind == SOFT_ROTARY_CONTROL_FX_PARAMETER || kind == SOFT_ROTARY_CONTROL_SEND_LEVEL)
+    if (kind == SOFT_ROTARY_CONTROL_FX_PARAMETER)
+        return FXChannelLockedLink(index);
+    if (kind == SOFT_ROTARY_CONTROL_NONE || kind > SOFT_ROTARY_CONTROL_LAST || kind == SOFT_ROTARY_CONTROL_SEND_LEVEL)
         return false;
     cChannel *channel = LockedChannel();
     if (channel == nullptr)
@@ -663,6 +790,12 @@ void cEastComponentBlock::CreatePhysicalRotaryLinks(UBYTE index, UBYTE remove)
     const std::string self = DriverName(*driver);
     const UWORD range = cTFTSoftRotaryManager::RotaryRangeParameter(mIsTop, index);
     const UWORD value = cTFTSoftRotaryManager::RotaryValueParameter(mIsTop, index);
+    if (driver->GetType() == cUserControl::DELTA)
+    {
+        LinkBy(manager, cTFTSoftRotaryManager::RotaryDeltaParameter(mIsTop, index), self,
+               cContinuousControllerWithDelta::M_CONTINUOUS_CONTROLLER_DELTA, 0, false, remove);
+        return;
+    }
     if (driver->GetType() == cUserControl::NON_LINEAR)
     {
         LinkBy(self, cNonLinearContCntrNetObject::M_LINEAR_RANGE, manager, range, 1, false, remove);
@@ -685,9 +818,10 @@ void cEastComponentBlock::CreateAllSoftRotaryLinks(UBYTE remove)
         if (connected)
             CreatePhysicalRotaryLinks(i, remove);
         ULONG colour = connected && remove == 0 ? ConnectedLightColour(i) : 0;
-        if (!connected && remove == 0 &&
-            (mControlBlock.Type() == SOFT_ROTARY_BLOCK_FX_1 || mControlBlock.Type() == SOFT_ROTARY_BLOCK_FX_2))
-            colour = 0;
+        // These programs work the rotaries that have no parameter of their
+        // own: their rings light white.
+        if (!connected && remove == 0 && IsFXBlock() && IsWhiteRingProgram(mFXProgramType))
+            colour = EastAreaProtocol::RING_WHITE;
         mManager->SetRotaryLEDColour(mIsTop, i, UBYTE(colour));
     }
     if (CouldInSwitchBeConnected())
@@ -728,12 +862,14 @@ void cEastComponentBlock::Unlink()
         return;
     mLinked = false;
     CreateAllSoftRotaryLinks(0xFF);
+    DisconnectPans();
     ShowHideControls();
 }
 
 void cEastComponentBlock::DisconnectControls()
 {
     CreateAllSoftRotaryLinks(0xFF);
+    DisconnectPans();
 }
 
 void cEastComponentBlock::ForceControls(bool force)
@@ -750,6 +886,8 @@ void cEastComponentBlock::ShowControlsComponents(UBYTE index)
     mSubLabels[index]->setVisible(mControlBlock.Type() == SOFT_ROTARY_BLOCK_SENDS);
     mValueWidgets[index]->setVisible(IsValueWidgetVisible(index));
     mRotaries[index]->show();
+    if (mPanWidgets[index] != nullptr)
+        mPanWidgets[index]->setVisible(mPanLinked[index]);
 }
 
 void cEastComponentBlock::HideControlsComponents(UBYTE index)
@@ -758,6 +896,8 @@ void cEastComponentBlock::HideControlsComponents(UBYTE index)
     mSubLabels[index]->hide();
     mValueWidgets[index]->hide();
     mRotaries[index]->hide();
+    if (mPanWidgets[index] != nullptr)
+        mPanWidgets[index]->hide();
 }
 
 void cEastComponentBlock::ShowHideControls()
@@ -803,7 +943,10 @@ void cEastComponentBlock::ChangeChannel(cChannel *channel)
     if (mControlBlock.Behaviour() != SOFT_ROTARY_BEHAVIOUR_FOLLOW_SEL)
         return;
     if (mLinked)
+    {
         CreateAllSoftRotaryLinks(0xFF);
+        DisconnectPans();
+    }
     DisconnectChannelNameConnection();
     mSelectedChannel = channel;
     if (mSpecialBlock != nullptr)
@@ -821,7 +964,10 @@ void cEastComponentBlock::MixChannelChanged(cChannel *channel)
     if (mControlBlock.Behaviour() != SOFT_ROTARY_BEHAVIOUR_FOLLOW_MIX)
         return;
     if (mLinked)
+    {
         CreateAllSoftRotaryLinks(0xFF);
+        DisconnectPans();
+    }
     DisconnectChannelNameConnection();
     mMixChannel = channel;
     RelinkSends(mMixChannel);
@@ -843,7 +989,10 @@ void cEastComponentBlock::CompressorStateChanged()
     mSpecialBlock->CompressorStateChanged(type, in);
     const bool typeChanged = type != mCompressorType;
     if (typeChanged && mLinked)
+    {
         CreateAllSoftRotaryLinks(0xFF);
+        DisconnectPans();
+    }
     const int old = mCompressorType;
     mCompressorType = type;
     mCompressorIn = in;
@@ -874,7 +1023,10 @@ void cEastComponentBlock::GateStateChanged()
     mSpecialBlock->GateStateChanged(type, in);
     const bool typeChanged = type != mGateType;
     if (typeChanged && mLinked)
+    {
         CreateAllSoftRotaryLinks(0xFF);
+        DisconnectPans();
+    }
     const int old = mGateType;
     mGateType = type;
     mGateIn = in;
@@ -924,7 +1076,24 @@ void cEastComponentBlock::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    // Opening the processing tab on a tap waits for the processing screen's
-    // tab seam; the press only pages for now.
+    if (!mSwiped && mControlBlock.Behaviour() == SOFT_ROTARY_BEHAVIOUR_FOLLOW_SEL &&
+        (IsGateBlock() || IsCompressorBlock()))
+        OpenProcessingTab(IsGateBlock() ? PROCESSING_STATE_GATE : PROCESSING_STATE_COMP);
     mSwiped = false;
+}
+
+void cEastComponentBlock::OpenProcessingTab(int state)
+{
+    // The block follows what the processing screen shows: a tap takes that
+    // screen to the block's tab, when it is up.
+    auto *dialog = qobject_cast<cUserInterfaceDialog *>(GetUserInterfaceDialogForType(TOUCHSCREEN_PROCESSING));
+    if (dialog == nullptr)
+        return;
+    const int type = dialog->GetTouchScreenType();
+    if (type == TOUCHSCREEN_SETTINGS || type == TOUCHSCREEN_EXTERNAL)
+        return;
+    cProcessingMenuHandler *handler = dialog->GetProcessingMenuHandler();
+    cProcessingForm *form = handler != nullptr ? handler->GetProcessingForm() : nullptr;
+    if (form != nullptr && form->isVisible())
+        form->ChangeProccessingTab(eProcessingState(state));
 }

@@ -371,6 +371,9 @@ void cEastComponentPage::Unlink()
     for (cEastComponentBlock *block : {mTopBlock, mBottomBlock})
         if (block != nullptr)
             block->Unlink();
+    // A page no longer shown lets go of the surface's control of its list.
+    if (mSceneList != nullptr)
+        mSceneList->RequestDisconnection();
 }
 
 void cEastComponentPage::SetVisible(bool visible)

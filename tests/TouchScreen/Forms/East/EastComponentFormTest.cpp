@@ -10,27 +10,51 @@
 #include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/SystemBuilder.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
+#include "QVTCommon/Protocol/FXManagerProtocol.h"
+#include "QVTCommon/Protocol/DelayProtocol.h"
+#include "QVTCommon/Protocol/DynamicsUnitProtocol.h"
+#include "QVTCommon/Protocol/EventLogProtocol.h"
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
+#include "QVTCommon/Protocol/SurfaceServicesProtocol.h"
+#include "QVTCommon/Protocol/EastAreaProtocol.h"
 #include "QVTCommon/Protocol/TFTSoftRotaryProtocol.h"
+#include "QVTCommon/FX/FXSoftRotaryUtility.h"
+#include "QVTCommon/TouchScreen/FXUnits/FXRack.h"
+#include "QVTCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QVTCommon/TouchScreen/UIManagers/RoutingManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
 #include "QVTQtGUIComponents/CPRHighlightWidget.h"
 #include "QVTQtGUIComponents/ListenHighlightWidget.h"
+#include "QVTQtGUIComponents/PanWidget.h"
+#include "QtGUIComponents/JTNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/PageControl.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "TouchScreen/Core/TFTSoftRotaryManager.h"
 #include "TouchScreen/Forms/East/EastComponentBlock.h"
 #include "TouchScreen/Forms/East/EastComponentPage.h"
+#include "TouchScreen/Forms/East/EastWestSettingsSceneList.h"
+#include "QVTQtGUIComponents/ScenesListboxWidget.h"
 #include "TouchScreen/Forms/East/SoftRotaryControlPageNetObject.h"
 
 #include "Support/MixerConfigurations.h"
+#include "QVTQtGUIComponents/UserInterfaceDialogLookup.h"
+#include "Support/QmlEngineTeardown.h"
+#include "TouchScreen/Core/DialogPeers.h"
+#include "TouchScreen/Forms/Processing/InsertsTestModel.h"
 #include "Support/TraceCollector.h"
 #include "TouchScreen/Core/TouchScreenModel.h"
 #include "TouchScreen/Forms/FormTestControlData.h"
 
 #include <QPropertyAnimation>
+#include <QSignalSpy>
+#include <QTest>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -104,10 +128,31 @@ private:
     std::vector<UBYTE> mPages[T::CONTROL_MANAGER_EAST_PAGES];
 };
 
+// A rack object (a send's holder, an FX manager), changing a word as a
+// user at another screen would.
+class cSendHolderStandIn : public cSurfaceStandIn
+{
+public:
+    cSendHolderStandIn(const char *name, UWORD parameters = 0xD000) : cSurfaceStandIn(name, parameters) {}
+    void ChangeWord(UWORD method, UWORD value)
+    {
+        cJTNetMessage change;
+        change.mConnectionId = 0xFFFF;
+        change.mSource = 0xFFFF;
+        change.mMethod = method;
+        change.SetLength(2);
+        change.SetDataBufferUWORD(value, 0);
+        cSyscallPollLocker lock;
+        InformOtherObjects(change);
+    }
+};
+
 class cEastTestModel
 {
 public:
-    explicit cEastTestModel(double factor) : mModel((SetSocketSwitchFactory(), factor))
+    explicit cEastTestModel(double factor, const std::vector<cTouchScreenModel::tExtra> &extra = {},
+                            const cControlData &controlData = FormTestControlData())
+        : mModel((SetSocketSwitchFactory(), factor), extra)
     {
         sInputConfigurationSettings input;
         cChannelManager *channels = cTouchScreenModel::Holder()->GetChannelManager();
@@ -120,8 +165,16 @@ public:
             mSurface = std::make_unique<cControlManagerStandIn>();
             mSelector = std::make_unique<cSurfaceStandIn>(S::LITE_OBJECT_NAME, S::NUMBER_OF_SURFACE_PARAMETERS);
             mManager = MakeNetObject<cTFTSoftRotaryManager>(TOUCHSCREEN_PROCESSING);
+            // The FX units of a model with an FX rack link to these first.
+            mChannelMapper = std::make_unique<cListener>(ChannelMapperProtocol::OBJECT_NAME, ChannelMapperProtocol::NUMBER_OF_PARAMETERS);
+            for (int unit = 1; unit <= FXManagerProtocol::NUMBER_OF_FX_UNITS; ++unit)
+            {
+                char name[32];
+                std::snprintf(name, sizeof name, FXManagerProtocol::UNIT_NAME, unit);
+                mFXManagers.emplace_back(std::make_unique<cSendHolderStandIn>(name, FXManagerProtocol::NUMBER_OF_PARAMETERS));
+            }
         }
-        mForm = std::make_unique<cEastComponentForm>(FormTestControlData(), nullptr, mManager.get());
+        mForm = std::make_unique<cEastComponentForm>(controlData, nullptr, mManager.get());
         mForm->show();
         EXPECT_TRUE(Until(
             [&]
@@ -139,6 +192,8 @@ public:
         mForm.reset();
         cSyscallPollLocker lock;
         mManager.reset();
+        mFXManagers.clear();
+        mChannelMapper.reset();
         mSelector.reset();
         mSurface.reset();
         cSocketSwitchDriver::SetFactory({});
@@ -177,6 +232,8 @@ public:
     cTouchScreenModel mModel;
     std::unique_ptr<cControlManagerStandIn> mSurface;
     std::unique_ptr<cSurfaceStandIn> mSelector;
+    std::vector<std::unique_ptr<cSendHolderStandIn>> mFXManagers;
+    std::unique_ptr<cListener> mChannelMapper;
     tNetObjectPtr<cTFTSoftRotaryManager> mManager;
     std::unique_ptr<cEastComponentForm> mForm;
 };
@@ -516,4 +573,447 @@ TEST_F(EastSlideTest, AFollowMixSendsBlockLinksEachSendIntoTheSelectedMixAndLets
     EXPECT_TRUE(block.GetSendLinkObject(0).empty());
     EXPECT_FALSE(block.GetRotary(0)->isVisibleTo(&block));
     EXPECT_TRUE(block.GetChannelNameDisplay()->GetText().isEmpty());
+}
+
+namespace EastComponentFormTestDetail
+{
+// A sends block following the selected channel: into stereo aux 1, from
+// input 4 (the right-hand side of the pair 3/4), and into mono aux 1.
+std::array<UBYTE, 14> StereoSendsBlock()
+{
+    return {7, 1, 0, 0, 0, UBYTE(STEREO_AUX_CHANNEL), 0, UBYTE(INPUT_CHANNEL), 3, UBYTE(MONO_AUX_CHANNEL), 0, 6, 3, 1};
+}
+
+struct sSendAt
+{
+    std::string mObject;
+    UWORD mLevel;
+    UWORD mPan;
+};
+sSendAt SendAt(cChannel *source, cChannel *mix)
+{
+    const sRoutingParams params = cTouchScreenModel::Holder()->GetRoutingManager()->GetRoutingInfo(source, mix);
+    sSendAt at;
+    const int offset = params.GetParamOffset(source, mix, &at.mObject);
+    at.mLevel = UWORD(params.mSendLevelBlock + offset);
+    at.mPan = params.mPanBlock != 0 ? UWORD(params.mPanBlock + offset) : 0;
+    return at;
+}
+} // namespace EastComponentFormTestDetail
+
+TEST_F(EastSlideTest, ASendIntoAStereoMixHasAPanAndItsValueShowsTheLevelTheRackHolds)
+{
+    cChannel *input = cTouchScreenModel::Channel(INPUT_CHANNEL, 0);
+    cChannel *stereo = cTouchScreenModel::Channel(STEREO_AUX_CHANNEL, 0);
+    // Inputs 3 and 4 a stereo pair.
+    sInputConfigurationSettings pairs;
+    pairs.mStereo[1] = 1;
+    cTouchScreenModel::Holder()->GetChannelManager()->NewInputConfiguration(pairs);
+    emit cTouchScreenModel::Holder()->InputConfigurationChanged();
+    cChannel *right = cTouchScreenModel::Channel(INPUT_CHANNEL, 3);
+    cChannel *mono = cTouchScreenModel::Channel(MONO_AUX_CHANNEL, 0);
+    ASSERT_TRUE(input != nullptr && stereo != nullptr && right != nullptr && mono != nullptr);
+    ASSERT_TRUE(stereo->IsStereo() && stereo->IsLeftHandSide());
+    ASSERT_FALSE(right->IsLeftHandSide());
+    const sSendAt intoStereo = SendAt(input, stereo);
+    const sSendAt intoMono = SendAt(input, mono);
+    ASSERT_NE(intoStereo.mPan, 0);
+    std::unique_ptr<cSendHolderStandIn> rack;
+    {
+        cSyscallPollLocker lock;
+        rack = std::make_unique<cSendHolderStandIn>(intoStereo.mObject.c_str());
+    }
+    ASSERT_EQ(intoMono.mObject, intoStereo.mObject);
+
+    cEastComponentPage &first = *mModel.Page(0);
+    mModel.mSurface->ChangePage(0, StereoSendsBlock(), Block(0));
+    ASSERT_TRUE(mModel.Until(
+        [&] { return first.GetTopBlock() != nullptr && first.GetTopBlock()->GetControlBlock().Type() == 7; }));
+    cEastComponentBlock &block = *first.GetTopBlock();
+    ASSERT_TRUE(block.IsLinked());
+
+    // Into the stereo aux: level, read-out and pan, each on its own object.
+    EXPECT_TRUE(block.IsControlLinked(0));
+    EXPECT_TRUE(block.IsPanLinked(0));
+    EXPECT_EQ(block.GetPanLinkObject(0), intoStereo.mObject);
+    EXPECT_EQ(block.GetPanLinkParameter(0), intoStereo.mPan);
+    ASSERT_NE(block.GetSendValue(0), nullptr);
+    ASSERT_NE(block.GetPanControl(0), nullptr);
+    char name[64];
+    std::snprintf(name, sizeof name, EastAreaProtocol::SEND_VALUE, "Pr", 1, EastAreaProtocol::TOP_VALUE, 1);
+    EXPECT_EQ(std::string(block.GetSendValue(0)->GetAudioObject()->GetName()), name);
+    std::snprintf(name, sizeof name, EastAreaProtocol::PAN_CONTROL, 1, EastAreaProtocol::TOP, 1);
+    EXPECT_EQ(std::string(block.GetPanControl(0)->GetAudioObject()->GetName()), std::string("Pr ") + name);
+    EXPECT_TRUE(block.GetPanWidget(0)->isVisibleTo(&block));
+    // The right-hand side of the pair is no send of its own.
+    EXPECT_TRUE(block.GetLabel(1)->GetText().isEmpty());
+    EXPECT_FALSE(block.IsControlLinked(1));
+    EXPECT_FALSE(block.IsPanLinked(1));
+    EXPECT_FALSE(block.GetPanWidget(1)->isVisibleTo(&block));
+    // A mono mix has no pan to show.
+    EXPECT_TRUE(block.IsControlLinked(2));
+    EXPECT_FALSE(block.IsPanLinked(2));
+    EXPECT_TRUE(block.GetLabel(2)->isVisibleTo(&block));
+    EXPECT_FALSE(block.GetPanWidget(2)->isVisibleTo(&block));
+
+    // The rack's level and pan reach the read-out and the needle.
+    rack->ChangeWord(intoStereo.mLevel, 0x8000);
+    EXPECT_TRUE(mModel.Until([&] { return block.GetValueWidget(0)->GetTextDisplay()->GetText() == "0.0"; }))
+        << block.GetValueWidget(0)->GetTextDisplay()->GetText().toStdString();
+    rack->ChangeWord(intoStereo.mPan, 0);
+    EXPECT_TRUE(mModel.Until([&] { return block.GetPanWidget(0)->GetPosition() < 0.01f; }));
+    rack->ChangeWord(intoStereo.mPan, EastAreaProtocol::SEND_PAN_MAXIMUM);
+    EXPECT_TRUE(mModel.Until([&] { return block.GetPanWidget(0)->GetPosition() > 0.99f; }));
+
+    // Another channel selected: the pan follows it to its own send.
+    cChannel *second = cTouchScreenModel::Channel(INPUT_CHANNEL, 1);
+    ASSERT_NE(second, nullptr);
+    cTouchScreenModel::Holder()->SetSelectedChannel(second);
+    const sSendAt next = SendAt(second, stereo);
+    EXPECT_TRUE(mModel.Until([&] { return block.GetPanLinkParameter(0) == next.mPan; }));
+    EXPECT_TRUE(block.IsPanLinked(0));
+    EXPECT_EQ(block.GetSendLinkParameter(0), next.mLevel);
+
+    // A renamed send channel: its name under the label follows.
+    EXPECT_EQ(block.GetSubLabel(0)->GetText(), stereo->GetName());
+    stereo->SetName(QStringLiteral("Wedges"));
+    mono->SetName(QStringLiteral("Drum fill"));
+    EXPECT_EQ(block.GetSubLabel(0)->GetText(), QStringLiteral("Wedges"));
+    EXPECT_EQ(block.GetSubLabel(2)->GetText(), QStringLiteral("Drum fill"));
+    EXPECT_TRUE(block.GetSubLabel(1)->GetText().isEmpty());
+    {
+        cSyscallPollLocker lock;
+        rack.reset();
+    }
+}
+
+namespace EastComponentFormTestDetail
+{
+cUserInterfaceDialog *gTapDialog = nullptr;
+} // namespace EastComponentFormTestDetail
+
+// The column in the processing screen's dialog: a tap on a gate or
+// compressor block that follows the selected channel opens that tab of the
+// processing screen; a swipe, or a block locked to a channel, does not.
+TEST(EastBlockTap, ATapOnAFollowSelectedDynamicsBlockOpensItsTabOfTheProcessingScreen)
+{
+    cFormTestSwitchImages images;
+    cInsertsTestModel model;
+    // The far ends of the dialog's links, so that its links all go through.
+    std::unique_ptr<cControlManagerStandIn> surface;
+    sDialogPeers peers;
+    std::vector<std::unique_ptr<cListener>> others;
+    {
+        cSyscallPollLocker lock;
+        surface = std::make_unique<cControlManagerStandIn>();
+        peers.Make();
+        others.emplace_back(new cListener(EventLogProtocol::OBJECT_NAME, 16));
+        others.emplace_back(new cListener(SurfaceObjectNames::SWITCH_MANAGER, 8));
+        others.emplace_back(new cListener(BankSwitcherProtocol::OBJECT_NAME, 36));
+        others.emplace_back(new cListener(SurfaceObjectNames::MCA_ACTIVATION_MANAGER, 28));
+        others.emplace_back(new cListener(RTAControlProtocol::METERING_REPEATER_NAME, 0x2000));
+        for (int unit = 1; unit <= 16; ++unit)
+        {
+            char name[32];
+            std::snprintf(name, sizeof name, FXManagerProtocol::UNIT_NAME, unit);
+            others.emplace_back(new cListener(name, FXManagerProtocol::NUMBER_OF_PARAMETERS));
+        }
+        others.emplace_back(new cListener(SurfaceServicesProtocol::SCREEN_STATE_ECHO_NAME, 1));
+        others.emplace_back(new cListener(SurfaceObjectNames::PROCESSING_HELP_SWITCH, 1));
+        // The input delay page links every input's delay.
+        for (int input = 1; input <= cChannelManager::NUMBER_OF_INPUTS; ++input)
+        {
+            char delay[64];
+            std::snprintf(delay, sizeof delay, DelayProtocol::INPUT_INTERMEDIATE_NAME, input);
+            others.emplace_back(new cListener(delay, DelayProtocol::INTERMEDIATE_NUMBER_OF_PARAMETERS));
+        }
+        for (int unit = 1; unit <= DynamicsUnitProtocol::NUMBER_OF_UNITS; ++unit)
+        {
+            char name[32];
+            std::snprintf(name, sizeof name, DynamicsUnitProtocol::UNIT_NAME_FORMAT, unit);
+            others.emplace_back(new cListener(name, DynamicsUnitProtocol::NUMBER_OF_PARAMETERS));
+        }
+    }
+    // The screens again, now that the surface's page keeper is there to
+    // answer the pages, once the first screens' links have found their ends.
+    ASSERT_TRUE(cEastTestModel::Until([] { return gSystemBuilder != nullptr && !gSystemBuilder->IsBusy(); }));
+    model.mDialog.reset();
+    model.mDialog = std::make_unique<cUserInterfaceDialog>(TOUCHSCREEN_PROCESSING,
+                                                           cControlData::ExternalControlFlags(), nullptr);
+    model.mDialog->InitialEnquiryComplete();
+    cUserInterfaceDialog *dialog = model.mDialog.get();
+    gTapDialog = dialog;
+    SetUserInterfaceDialogGetter([](int) -> QWidget * { return gTapDialog; });
+    dialog->show();
+    QCoreApplication::processEvents();
+    auto *form = dialog->findChild<cEastComponentForm *>();
+    ASSERT_NE(form, nullptr);
+    // Page 1 gate over compressor, following the selected channel; page 2
+    // a compressor locked to input 2. Both built before a channel is
+    // selected, as the processing screen's links for it hold up the builder
+    // here.
+    cEastComponentPage &first = *form->GetPage(0);
+    cEastComponentPage &second = *form->GetPage(1);
+    surface->ChangePage(1, Block(3, 0, INPUT_CHANNEL, 1), Block(4, 0, INPUT_CHANNEL, 1));
+    ASSERT_TRUE(cEastTestModel::Until(
+        [&]
+        {
+            return first.GetBottomBlock() != nullptr && second.GetTopBlock() != nullptr &&
+                   second.GetTopBlock()->GetControlBlock().Behaviour() == SOFT_ROTARY_BEHAVIOUR_CHANNEL_LOCKED;
+        }));
+    cInsertsTestModel::Holder()->SetSelectedChannel(cInsertsTestModel::Input(0));
+    QCoreApplication::processEvents();
+    cProcessingMenuHandler *handler = dialog->GetProcessingMenuHandler();
+    ASSERT_TRUE(model.ProcessingForm()->isVisible());
+    model.ProcessingForm()->ChangeProccessingTab(PROCESSING_STATE_PEQ);
+    ASSERT_EQ(handler->GetCurrentFormPath(), "PEQ");
+
+    const auto tap = [](QWidget *block)
+    {
+        const QPoint at(2, block->height() - 2);
+        QTest::mousePress(block, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(block, Qt::LeftButton, Qt::NoModifier, at);
+        QCoreApplication::processEvents();
+    };
+    tap(first.GetBottomBlock());
+    EXPECT_EQ(handler->GetCurrentFormPath(), "Comp");
+    tap(first.GetTopBlock());
+    EXPECT_EQ(handler->GetCurrentFormPath(), "Gate");
+
+    // A swipe pages and opens nothing.
+    cEastComponentBlock *compressor = first.GetBottomBlock();
+    const QPoint from(compressor->width() / 2, compressor->height() / 2);
+    QTest::mousePress(compressor, Qt::LeftButton, Qt::NoModifier, from);
+    QMouseEvent move(QEvent::MouseMove, QPointF(from + QPoint(compressor->GetSwipeThreshold() + 5, 0)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(compressor, &move);
+    QTest::mouseRelease(compressor, Qt::LeftButton, Qt::NoModifier, from);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(handler->GetCurrentFormPath(), "Gate");
+
+    // Locked to input 2, a compressor block leaves the screen as it is.
+    tap(second.GetTopBlock());
+    EXPECT_EQ(handler->GetCurrentFormPath(), "Gate");
+
+    SetUserInterfaceDialogGetter(nullptr);
+    cInsertsTestModel::Holder()->SetSelectedChannel(nullptr);
+    model.mDialog.reset();
+    cSyscallPollLocker lock;
+    others.clear();
+    peers.Clear();
+    surface.reset();
+}
+
+namespace EastComponentFormTestDetail
+{
+class EastFXTest : public testing::Test
+{
+protected:
+    cEastTestModel mModel{1.0, {{cUIManagerHolder::HELD_FX_RACK, {}}}};
+};
+
+// An FX block on FX unit 1 (index 0), locked to it.
+std::array<UBYTE, 14> FXBlock(UBYTE type)
+{
+    return {type, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6, 3, 1};
+}
+
+// The first program with parameters on every soft-rotary slot but with
+// none of the white-ring programs' layout, and the first program whose
+// slot 0 has no parameter.
+bool SlotHasParameter(ULONG program, UBYTE slot)
+{
+    const sIFXCCParameter parameter = cFXSoftRotaryUtility::GetSoftRotaryIFXParameter(program, slot);
+    return parameter.mType != 0 && parameter.mControlMode != cFXProgramDefine::CONTROL_FIXED;
+}
+} // namespace EastComponentFormTestDetail
+
+TEST_F(EastFXTest, AnFXBlockShowsItsProgramsParametersDrivesThemAndRebuildsOnAProgramChange)
+{
+    cFXUnit *unit = cTouchScreenModel::Holder()->GetFXRack()->GetFXUnit(0);
+    ASSERT_NE(unit, nullptr);
+    ULONG full = cFXProgramDefine::NUMBER_OF_PROGRAMS;
+    for (ULONG program = 1; program < cFXProgramDefine::NUMBER_OF_PROGRAMS && full == cFXProgramDefine::NUMBER_OF_PROGRAMS;
+         ++program)
+        if (SlotHasParameter(program, 0) && SlotHasParameter(program, 1) && SlotHasParameter(program, 3))
+            full = program;
+    ASSERT_LT(full, cFXProgramDefine::NUMBER_OF_PROGRAMS);
+    cSendHolderStandIn &manager = *mModel.mFXManagers[0];
+    // The rack loads the program on unit 1.
+    manager.ChangeWord(FXManagerProtocol::P_PROGRAM_TYPE, UWORD(full));
+    ASSERT_TRUE(mModel.Until([&] { return ULONG(unit->GetIFXDSPProgType()) == full; }));
+
+    cEastComponentPage &first = *mModel.Page(0);
+    mModel.mSurface->ChangePage(0, FXBlock(5), FXBlock(6));
+    ASSERT_TRUE(mModel.Until(
+        [&] { return first.GetTopBlock() != nullptr && first.GetTopBlock()->GetControlBlock().Type() == 5; }));
+    cEastComponentBlock &top = *first.GetTopBlock();
+    cEastComponentBlock &bottom = *first.GetBottomBlock();
+    EXPECT_EQ(top.GetTitleDisplay()->GetText(), QStringLiteral("FX: 1"));
+    EXPECT_EQ(top.GetFXNameDisplay()->GetText(), unit->GetProgramName());
+    EXPECT_EQ(top.GetFXProgramType(), full);
+    // Slot 0 on the upper block, slot 3 on the lower.
+    EXPECT_FALSE(top.GetLabel(0)->GetText().isEmpty());
+    EXPECT_FALSE(bottom.GetLabel(0)->GetText().isEmpty());
+    ASSERT_NE(top.GetParamControl(0), nullptr);
+    EXPECT_TRUE(top.IsControlLinked(0));
+    EXPECT_TRUE(top.GetRotary(0)->isVisibleTo(&top));
+    // The program's parameter on the rack moves the on-screen rotary.
+    const UBYTE index = cFXProgramDefine::GetParameterIndex(full, cFXSoftRotaryUtility::GetSoftRotaryIFXParameter(full, 0).mType,
+                                                            cFXSoftRotaryUtility::GetSoftRotaryIFXParameter(full, 0).mSubType);
+    const UWORD upper = top.GetParamControl(0)->GetControllerRangeUpper();
+    manager.ChangeWord(UWORD(FXManagerProtocol::P_FIRST_VALUE + index), upper);
+    EXPECT_TRUE(mModel.Until([&] { return top.GetRotary(0)->GetPosition() > 0.99f; }))
+        << top.GetRotary(0)->GetPosition();
+
+    // A program without a parameter on slot 0: that control goes, its ring
+    // dark unless the program lights free rings white.
+    ULONG sparse = cFXProgramDefine::NUMBER_OF_PROGRAMS;
+    for (ULONG program = 1; program < cFXProgramDefine::NUMBER_OF_PROGRAMS && sparse == cFXProgramDefine::NUMBER_OF_PROGRAMS;
+         ++program)
+        if (!SlotHasParameter(program, 0))
+            sparse = program;
+    ASSERT_LT(sparse, cFXProgramDefine::NUMBER_OF_PROGRAMS);
+    manager.ChangeWord(FXManagerProtocol::P_PROGRAM_TYPE, UWORD(sparse));
+    ASSERT_TRUE(mModel.Until([&] { return top.GetFXProgramType() == sparse; }));
+    EXPECT_TRUE(top.GetLabel(0)->GetText().isEmpty());
+    EXPECT_EQ(top.GetParamControl(0), nullptr);
+    EXPECT_FALSE(top.GetRotary(0)->isVisibleTo(&top));
+    const bool white = sparse == 19 || sparse == 22 || sparse == 23 || sparse == 24;
+    EXPECT_EQ(mModel.mManager->GetRotaryLEDColour(true, 0), white ? 7 : 0);
+}
+
+TEST_F(EastFXTest, TheProgramsThatWorkFreeRotariesLightThemWhite)
+{
+    cSendHolderStandIn &manager = *mModel.mFXManagers[0];
+    cEastComponentPage &first = *mModel.Page(0);
+    mModel.mSurface->ChangePage(0, FXBlock(5), FXBlock(6));
+    ASSERT_TRUE(mModel.Until(
+        [&] { return first.GetTopBlock() != nullptr && first.GetTopBlock()->GetControlBlock().Type() == 5; }));
+    int free = 0;
+    for (ULONG program : {19u, 22u, 23u, 24u})
+    {
+        SCOPED_TRACE(program);
+        manager.ChangeWord(FXManagerProtocol::P_PROGRAM_TYPE, UWORD(program));
+        ASSERT_TRUE(mModel.Until([&] { return first.GetTopBlock()->GetFXProgramType() == program; }));
+        for (UBYTE i = 0; i < 3; ++i)
+            if (!first.GetTopBlock()->CouldControlBeConnected(i, false))
+            {
+                ++free;
+                EXPECT_EQ(mModel.mManager->GetRotaryLEDColour(true, i), 7) << int(i);
+            }
+    }
+    EXPECT_GT(free, 0) << "none of these programs left a rotary free";
+}
+
+TEST_F(EastSlideTest, AScenesPageListsTheScenesUnderItsTitleAndASwipeOnTheListPages)
+{
+    cEastComponentPage &first = *mModel.Page(0);
+    mModel.mSurface->ChangePage(0, Block(8), Block(8));
+    ASSERT_TRUE(mModel.Until([&] { return first.GetSceneList() != nullptr; }));
+    cEastWestSettingsSceneList &list = *first.GetSceneList();
+    char name[64];
+    std::snprintf(name, sizeof name, EastAreaProtocol::SCENES_LIST_NAME, 1, "Pr");
+    EXPECT_EQ(list.objectName(), QString::fromLatin1(name));
+    ASSERT_NE(list.GetTitle(), nullptr);
+    EXPECT_EQ(list.GetTitle()->GetText(), QStringLiteral("Scenes"));
+    cScenesListboxWidget *box = list.GetSceneListBox();
+    ASSERT_NE(box, nullptr);
+    // No cue list here: every scene, each a row.
+    EXPECT_FALSE(list.IsCueListSelected());
+    EXPECT_EQ(box->Count(), cEastWestSettingsSceneList::SCENES);
+    EXPECT_EQ(box->geometry(), QRect(5, 27, list.width() - 10, list.height() - 5 - 27));
+    box->SetIndex(41, false);
+    EXPECT_EQ(list.GetSelectedSceneNumber(), 41);
+    {
+        cTraceCollector traces;
+        box->SetNoSelectedItem();
+        EXPECT_EQ(list.GetSelectedSceneNumber(), 0xFFFF);
+        EXPECT_EQ(traces.Count(QStringLiteral("No Scene Selected")), 1);
+    }
+
+    // A swipe to the left on the list asks for the next page.
+    emit box->SwipeLeft();
+    EXPECT_TRUE(mModel.Until([&] { return mModel.mForm->GetCurrentPageIndex() == 1; }));
+}
+
+namespace EastComponentFormTestDetail
+{
+// The control data of a screen whose controls an external controller can
+// take over.
+cControlData ConnectableControlData()
+{
+    static cControlData::cControlDataInternal record{nullptr, cControlData::CONTROL_FLAG_EXTERNAL_CONNECT,
+                                                     TOUCHSCREEN_PROCESSING, nullptr};
+    return cControlData(&record);
+}
+class EastConnectableTest : public testing::Test
+{
+protected:
+    cEastTestModel mModel{1.0, {}, ConnectableControlData()};
+};
+} // namespace EastComponentFormTestDetail
+
+TEST_F(EastConnectableTest, AScenesPageThatGoesLetsGoOfItsListsExternalControl)
+{
+    cEastComponentPage &first = *mModel.Page(0);
+    mModel.mSurface->ChangePage(0, Block(8), Block(8));
+    ASSERT_TRUE(mModel.Until([&] { return first.GetSceneList() != nullptr; }));
+    cScenesListboxWidget *box = first.GetSceneList()->GetSceneListBox();
+    ASSERT_TRUE(box->IsConnectable());
+    QSignalSpy disconnections(box, &cUserControl::DisconnectionRequested);
+    ASSERT_TRUE(mModel.GoTo(1));
+    EXPECT_GE(disconnections.count(), 1);
+}
+
+namespace EastComponentFormTestDetail
+{
+struct sStyleCase
+{
+    UBYTE mCompressorType;
+    ULONG mColours[3]; // the value texts' colours
+    bool mForced[3];   // shown in the model's own style
+};
+// Own colours cyan, red, blue.
+const sStyleCase STYLE_CASES[] = {
+    {0, {6, 1, 4}, {false, false, false}},
+    {5, {6, 3, 4}, {false, true, false}},
+    {3, {6, 4, 1}, {false, false, false}},
+    {6, {6, 3, 4}, {false, true, false}},
+};
+} // namespace EastComponentFormTestDetail
+
+TEST_F(EastSlideTest, EachValueTextTakesItsControlsColourAndAForcedColourHasAStyleOfItsOwn)
+{
+    cEastComponentPage &first = *mModel.Page(0);
+    const std::array<UBYTE, 14> compressor = {3, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6, 1, 4};
+    mModel.mSurface->ChangePage(0, compressor, Block(0));
+    ASSERT_TRUE(mModel.Until(
+        [&] { return first.GetTopBlock() != nullptr && first.GetTopBlock()->GetControlBlock().Type() == 3; }));
+    cEastComponentBlock &block = *first.GetTopBlock();
+    for (const sStyleCase &c : STYLE_CASES)
+    {
+        SCOPED_TRACE(int(c.mCompressorType));
+        mModel.mSelector->ChangeByte(S::PARAM_COMPRESSOR_TYPE, c.mCompressorType);
+        ASSERT_TRUE(mModel.Until([&] { return block.GetCompressorType() == c.mCompressorType; }));
+        const sFontStyle *forced = nullptr;
+        for (UBYTE i = 0; i < 3; ++i)
+        {
+            SCOPED_TRACE(int(i));
+            const sFontStyle &value = block.GetValueWidget(i)->GetTextDisplay()->GetFontStyle();
+            const sFontStyle &units = block.GetValueWidget(i)->GetUnitsTextDisplay()->GetFontStyle();
+            ASSERT_NE(value.mColour, nullptr);
+            ASSERT_NE(units.mColour, nullptr);
+            EXPECT_EQ(*value.mColour, cEastComponentBlock::EnumToColour(c.mColours[i]));
+            EXPECT_EQ(*units.mColour, cEastComponentBlock::EnumToColour(c.mColours[i]));
+            EXPECT_EQ(block.HasForcedColour(i), c.mForced[i]);
+            if (c.mForced[i])
+                forced = &value;
+        }
+        // The forced style is none of the controls' own.
+        if (forced != nullptr)
+            for (UBYTE i = 0; i < 3; ++i)
+                if (!c.mForced[i])
+                    EXPECT_NE(block.GetValueWidget(i)->GetTextDisplay()->GetFontStyle().mColour, forced->mColour);
+    }
 }

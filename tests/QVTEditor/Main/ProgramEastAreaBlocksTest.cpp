@@ -1,0 +1,305 @@
+// The running program's east blocks as a second unit on loopback drives
+// them: a page of sends set on the program's page objects, whose level,
+// read-out and pan drivers are joined to the rack's sends of the selected
+// channel.
+#include "ProgramFixture.h"
+
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/FX/FXProgramDefine.h"
+#include "QVTCommon/FX/FXSoftRotaryUtility.h"
+#include "QVTCommon/Protocol/EastAreaProtocol.h"
+#include "QVTCommon/Protocol/FXManagerProtocol.h"
+#include "QVTCommon/Protocol/MIDIManagerProtocol.h"
+#include "QVTCommon/Protocol/TFTSoftRotaryProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
+#include "Support/CoreHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ProgramFixture
+{
+namespace ProgramEastAreaBlocksTest
+{
+namespace E = EastAreaProtocol;
+constexpr const char *PEER = "127.0.0.1/";
+constexpr const char *LISTENER = "Program East Blocks Listener";
+// The program's one screen is the unified one.
+constexpr const char *SCREEN = "Un";
+constexpr UWORD HEARS_LEVEL = PARAMETER_BASE;
+constexpr UWORD HEARS_PAN = PARAMETER_BASE + 1;
+// How many looks between two turns of a control.
+constexpr int TURN_EVERY = 40;
+
+std::string OnProgram(const std::string &name)
+{
+    return PEER + name;
+}
+
+// The lower block's level control and read-out, the upper block's pan.
+std::string ParamControl(int page, int control)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, E::PARAM_CONTROL, SCREEN, page, E::BOTTOM, control);
+    return name;
+}
+std::string SendValue(int page, int control)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, E::SEND_VALUE, SCREEN, page, E::BOTTOM_VALUE, control);
+    return name;
+}
+std::string PanControl(int page, int control)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, E::PAN_CONTROL, page, E::TOP, control);
+    return std::string(SCREEN) + " " + name;
+}
+
+// A soft page of sends from inputs 1 to 3: into the selected channel
+// above, into aux 1 below (locked to it).
+std::vector<UBYTE> SendsPage()
+{
+    std::vector<UBYTE> page = {7, 1, 0, 0, 0, UBYTE(INPUT_CHANNEL), 0, UBYTE(INPUT_CHANNEL), 1,
+                               UBYTE(INPUT_CHANNEL), 2, 6, 3, 1,
+                               7, 0, UBYTE(MONO_AUX_CHANNEL), 0, 0, UBYTE(INPUT_CHANNEL), 0, UBYTE(INPUT_CHANNEL), 1,
+                               UBYTE(INPUT_CHANNEL), 2, 6, 3, 1};
+    return page;
+}
+
+UWORD Word(const std::vector<UBYTE> &payload)
+{
+    return payload.size() >= 2 ? UWORD((payload[0] << 8) | payload[1]) : 0xFFFF;
+}
+bool Heard(cListener &listener, UWORD method, UWORD value)
+{
+    for (const sReceived &heard : listener.ReceivedWithMethod(method))
+        if (Word(heard.mPayload) == value)
+            return true;
+    return false;
+}
+std::string HeardWords(cListener &listener, UWORD method)
+{
+    std::string words;
+    for (const sReceived &heard : listener.ReceivedWithMethod(method))
+        words += std::to_string(Word(heard.mPayload)) + " ";
+    return words;
+}
+// The first program whose first soft-rotary slot has a parameter of its own.
+ULONG ProgramWithAFirstSlot()
+{
+    for (ULONG program = 1; program < cFXProgramDefine::NUMBER_OF_PROGRAMS; ++program)
+    {
+        const sIFXCCParameter parameter = cFXSoftRotaryUtility::GetSoftRotaryIFXParameter(program, 0);
+        if (parameter.mType != 0 && parameter.mControlMode != cFXProgramDefine::CONTROL_FIXED)
+            return program;
+    }
+    return 0;
+}
+
+// The rack's whole status of an FX unit as a library recall sends it: the
+// program, an empty name and every value 0.
+std::vector<UBYTE> FXStatus(ULONG program)
+{
+    namespace F = FXManagerProtocol;
+    std::vector<UBYTE> status(F::STATUS_LENGTH, 0);
+    status[F::STATUS_VERSION] = F::STATUS_VERSION_LATEST;
+    status[F::STATUS_PROGRAM_TYPE] = UBYTE(program >> 8);
+    status[F::STATUS_PROGRAM_TYPE + 1] = UBYTE(program & 0xFF);
+    return status;
+}
+// The program's ERROR lines, leaving out those about the named object.
+int ErrorLinesBut(const QByteArray &output, const char *object)
+{
+    int lines = 0;
+    for (const QByteArray &line : output.split('\n'))
+        if (line.contains("ERROR") && !line.contains(QByteArray("\"") + object + "\""))
+            ++lines;
+    return lines;
+}
+} // namespace ProgramEastAreaBlocksTest
+
+TEST_F(KalixVantorProgram, APeersSendsPageJoinsTheLevelReadOutAndPanToTheRacksSendsOfTheSelectedChannel)
+{
+    using namespace ProgramEastAreaBlocksTest;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        std::unique_ptr<cListener> listener;
+        {
+            cSyscallPollLocker lock;
+            listener = std::make_unique<cListener>(LISTENER, 4);
+        }
+        for (int page = 1; page <= 2; ++page)
+            ASSERT_TRUE(cPeerUnit::WaitUntil(
+                [&] { return finder.Find(OnProgram(E::PageObjectName(page, SCREEN))) != INVALID_HANDLE; }));
+        // Main L selected: the upper block's sends go into it, the stereo
+        // main giving each a pan.
+        const UWORD select = finder.Find(OnProgram(cUIChannelSelectListener::OBJECT_NAME));
+        ASSERT_NE(select, INVALID_HANDLE);
+        finder.Send(select, *listener, cUIChannelSelectListener::PARAM_SELECTED_CHANNEL, {UBYTE(MAIN_CHANNEL), 0});
+        // The same page of sends on pages 1 and 2, as the surface would set them.
+        for (int page = 1; page <= 2; ++page)
+            finder.Send(finder.Find(OnProgram(E::PageObjectName(page, SCREEN))), *listener, E::PAGE_P_PAGE,
+                        SendsPage());
+        for (const std::string &name :
+             {ParamControl(2, 1), SendValue(1, 1), PanControl(1, 1), SendValue(2, 1), PanControl(2, 1)})
+            ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(name)) != INVALID_HANDLE; }))
+                << name;
+        {
+            cSyscallPollLocker lock;
+            RequestParameterLink(OnProgram(SendValue(1, 1)), PARAMETER_BASE, LISTENER, HEARS_LEVEL, true, false);
+            RequestParameterLink(OnProgram(PanControl(2, 1)), PARAMETER_BASE, LISTENER, HEARS_PAN, true, false);
+        }
+        // Page 2's level control (a page not shown, so not on the surface's
+        // rotaries) moves the rack's send into aux 1; page 1's read-out shows
+        // what the rack then holds. The controls' links to the rack are made
+        // after the controls appear: the peer turns until the rack answers.
+        const UWORD level = 0x7A00;
+        const UWORD levelControl = finder.Find(OnProgram(ParamControl(2, 1)));
+        int turns = 0;
+        EXPECT_TRUE(cPeerUnit::WaitUntil(
+            [&]
+            {
+                if (turns++ % TURN_EVERY == 0)
+                    finder.Send(levelControl, *listener, PARAMETER_BASE, {UBYTE(level >> 8), UBYTE(level & 0xFF)});
+                return Heard(*listener, HEARS_LEVEL, level);
+            }))
+            << "the send level never came back through the rack: " << HeardWords(*listener, HEARS_LEVEL);
+        // Page 1's pan moves the rack's pan, which page 2's pan follows.
+        const UWORD pan = 20;
+        const UWORD panControl = finder.Find(OnProgram(PanControl(1, 1)));
+        turns = 0;
+        EXPECT_TRUE(cPeerUnit::WaitUntil(
+            [&]
+            {
+                if (turns++ % TURN_EVERY == 0)
+                    finder.Send(panControl, *listener, PARAMETER_BASE, {0, UBYTE(pan)});
+                return Heard(*listener, HEARS_PAN, pan);
+            }))
+            << "the send pan never reached the rack: " << HeardWords(*listener, HEARS_PAN);
+        // The program's controls keep talking to the listener until told
+        // otherwise: the links go before the listener does.
+        {
+            cSyscallPollLocker lock;
+            RequestParameterLink(OnProgram(SendValue(1, 1)), PARAMETER_BASE, LISTENER, HEARS_LEVEL, true, false, true);
+            RequestParameterLink(OnProgram(PanControl(2, 1)), PARAMETER_BASE, LISTENER, HEARS_PAN, true, false, true);
+        }
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(PanControl(2, 1))) != INVALID_HANDLE; }));
+        {
+            cSyscallPollLocker lock;
+            listener.reset();
+        }
+    }
+    EXPECT_TRUE(program.Stop());
+    // A change of an input's aux send on the rack makes the surface's MIDI
+    // manager trace an unknown method, whoever changes it (a peer writing
+    // the rack's send does the same): that line is not this screen's.
+    EXPECT_EQ(ErrorLinesBut(program.Output(), MIDIManagerProtocol::SURFACE_OBJECT_NAME), 0)
+        << program.Output().constData();
+}
+
+TEST_F(KalixVantorProgram, AnFXPageTakesTheProgramTheRackLoadsAndItsControlDrivesTheRacksParameter)
+{
+    using namespace ProgramEastAreaBlocksTest;
+    const ULONG fxProgram = ProgramWithAFirstSlot();
+    ASSERT_NE(fxProgram, 0u);
+    const sIFXCCParameter parameter = cFXSoftRotaryUtility::GetSoftRotaryIFXParameter(fxProgram, 0);
+    const UWORD valueParameter = UWORD(FXManagerProtocol::P_FIRST_VALUE +
+                                       cFXProgramDefine::GetParameterIndex(fxProgram, parameter.mType,
+                                                                           parameter.mSubType));
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        std::unique_ptr<cListener> listener;
+        {
+            cSyscallPollLocker lock;
+            listener = std::make_unique<cListener>(LISTENER, 4);
+        }
+        char manager[32];
+        std::snprintf(manager, sizeof manager, FXManagerProtocol::UNIT_NAME, 1);
+        const UWORD fx = finder.Find(OnProgram(manager));
+        ASSERT_NE(fx, INVALID_HANDLE);
+        ASSERT_TRUE(cPeerUnit::WaitUntil(
+            [&] { return finder.Find(OnProgram(E::PageObjectName(1, SCREEN))) != INVALID_HANDLE; }));
+        // An FX block locked to FX unit 1 over its second half.
+        std::vector<UBYTE> page(2 * 14, 0);
+        page[0] = UBYTE(SOFT_ROTARY_BLOCK_FX_1);
+        page[14] = UBYTE(SOFT_ROTARY_BLOCK_FX_2);
+        finder.Send(finder.Find(OnProgram(E::PageObjectName(1, SCREEN))), *listener, E::PAGE_P_PAGE, page);
+        // The rack loads a program with a parameter on the first slot.
+        finder.Send(fx, *listener, FXManagerProtocol::P_STATUS, FXStatus(fxProgram));
+        char control[64];
+        std::snprintf(control, sizeof control, E::PARAM_CONTROL, SCREEN, 1, E::TOP, 1);
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(control)) != INVALID_HANDLE; }))
+            << "the FX block never took the program's first parameter";
+        {
+            cSyscallPollLocker lock;
+            RequestParameterLink(OnProgram(manager), valueParameter, LISTENER, HEARS_LEVEL, true, false);
+        }
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !listener->ReceivedWithMethod(HEARS_LEVEL).empty(); }));
+        // Turning the block's first control to the top of the parameter's
+        // range moves the program's parameter there.
+        const UWORD value = cFXProgramDefine::GetParameterType(parameter.mType).mMax;
+        const UWORD handle = finder.Find(OnProgram(control));
+        int turns = 0;
+        EXPECT_TRUE(cPeerUnit::WaitUntil(
+            [&]
+            {
+                if (turns++ % TURN_EVERY == 0)
+                    finder.Send(handle, *listener, PARAMETER_BASE, {UBYTE(value >> 8), UBYTE(value & 0xFF)});
+                return Heard(*listener, HEARS_LEVEL, value);
+            }))
+            << "the FX parameter never moved: " << HeardWords(*listener, HEARS_LEVEL);
+        {
+            cSyscallPollLocker lock;
+            listener.reset();
+        }
+    }
+    EXPECT_TRUE(program.Stop());
+    EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().constData();
+}
+
+TEST_F(KalixVantorProgram, AScenesPageBuildsTheCompactSceneListWithItsDriver)
+{
+    using namespace ProgramEastAreaBlocksTest;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        std::unique_ptr<cListener> listener;
+        {
+            cSyscallPollLocker lock;
+            listener = std::make_unique<cListener>(LISTENER, 4);
+        }
+        ASSERT_TRUE(cPeerUnit::WaitUntil(
+            [&] { return finder.Find(OnProgram(E::PageObjectName(1, SCREEN))) != INVALID_HANDLE; }));
+        char list[64];
+        std::snprintf(list, sizeof list, E::SCENES_LIST_NAME, 1, SCREEN);
+        EXPECT_EQ(finder.Find(OnProgram(list)), INVALID_HANDLE);
+        std::vector<UBYTE> page(2 * 14, 0);
+        page[0] = UBYTE(SOFT_ROTARY_BLOCK_SCENES);
+        page[14] = UBYTE(SOFT_ROTARY_BLOCK_SCENES);
+        finder.Send(finder.Find(OnProgram(E::PageObjectName(1, SCREEN))), *listener, E::PAGE_P_PAGE, page);
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(list)) != INVALID_HANDLE; }))
+            << "the scenes page never built its list";
+        {
+            cSyscallPollLocker lock;
+            listener.reset();
+        }
+    }
+    EXPECT_TRUE(program.Stop());
+    EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().constData();
+}
+} // namespace ProgramFixture
