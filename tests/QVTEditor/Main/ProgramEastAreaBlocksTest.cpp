@@ -10,7 +10,6 @@
 #include "QVTCommon/FX/FXSoftRotaryUtility.h"
 #include "QVTCommon/Protocol/EastAreaProtocol.h"
 #include "QVTCommon/Protocol/FXManagerProtocol.h"
-#include "QVTCommon/Protocol/MIDIManagerProtocol.h"
 #include "QVTCommon/Protocol/TFTSoftRotaryProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
@@ -114,15 +113,6 @@ std::vector<UBYTE> FXStatus(ULONG program)
     status[F::STATUS_PROGRAM_TYPE + 1] = UBYTE(program & 0xFF);
     return status;
 }
-// The program's ERROR lines, leaving out those about the named object.
-int ErrorLinesBut(const QByteArray &output, const char *object)
-{
-    int lines = 0;
-    for (const QByteArray &line : output.split('\n'))
-        if (line.contains("ERROR") && !line.contains(QByteArray("\"") + object + "\""))
-            ++lines;
-    return lines;
-}
 } // namespace ProgramEastAreaBlocksTest
 
 TEST_F(KalixVantorProgram, APeersSendsPageJoinsTheLevelReadOutAndPanToTheRacksSendsOfTheSelectedChannel)
@@ -200,11 +190,9 @@ TEST_F(KalixVantorProgram, APeersSendsPageJoinsTheLevelReadOutAndPanToTheRacksSe
         }
     }
     EXPECT_TRUE(program.Stop());
-    // A change of an input's aux send on the rack makes the surface's MIDI
-    // manager trace an unknown method, whoever changes it (a peer writing
-    // the rack's send does the same): that line is not this screen's.
-    EXPECT_EQ(ErrorLinesBut(program.Output(), MIDIManagerProtocol::SURFACE_OBJECT_NAME), 0)
-        << program.Output().constData();
+    // A change of an input's aux send goes out from the rack as MIDI too,
+    // which the surface's MIDI manager takes without complaint.
+    EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().constData();
 }
 
 TEST_F(KalixVantorProgram, AnFXPageTakesTheProgramTheRackLoadsAndItsControlDrivesTheRacksParameter)

@@ -1,5 +1,7 @@
 #include "Surface/Core/Surface/Surface.h"
 
+#include "Surface/Core/SurfaceMIDIManager/SurfaceMIDIManager.h"
+
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
@@ -245,7 +247,7 @@ const cSurface::sObjectEntry cSurface::OBJECT_TABLE[OBJ_COUNT] = {
     {OBJ_MIDI_STRIP_NAME_COLOUR, ChannelNameColourProtocol::MIDI_STRIP_OBJECT, 2 * SurfaceDetail::MIDI_STRIPS},
     {OBJ_SCENE_IMPORT_MANAGER, SceneImportManagerProtocol::OBJECT_NAME, 502},
     {OBJ_SOFT_ROTARIES, cSoftRotaryControlManager::OBJECT_NAME, cSoftRotaryControlManager::NUMBER_OF_PARAMETERS},
-    {OBJ_MIDI_MANAGER, MIDIManagerProtocol::SURFACE_OBJECT_NAME, 8},
+    {OBJ_MIDI_MANAGER, MIDIManagerProtocol::SURFACE_OBJECT_NAME, MIDIManagerProtocol::BASE_NUMBER_OF_PARAMETERS},
     {OBJ_ZORVANE_STATUS, OptionCardProtocol::SURFACE_ZORVANE_STATUS_NAME, 5},
     {OBJ_ZORVANE_ID, "Surface Zorvane ID", 0},
     {OBJ_USB_AUDIO_MANAGER, USBAudioProtocol::MANAGER_NAME, USBAudioProtocol::NUMBER_OF_PARAMETERS},
@@ -474,7 +476,7 @@ void cSurface::Construct()
             return scenes != nullptr ? scenes->GetSceneUpdateFilter().mSoftRotaries
                                      : sSoftRotarySceneSafeRecallFilters{};
         });
-    Create(OBJ_MIDI_MANAGER);
+    mObjects[OBJ_MIDI_MANAGER] = MakeNetObject<cSurfaceMIDIManager>();
     mAudioIO->CreateZorvaneDriver(mMacAddressManager->GetLinkMacAddress(),
                                   [this](int previous, int connection) { FarEndZorvaneIdChanged(previous, connection); });
     mUSBAudioDriver = std::make_unique<cSurfaceUSBAudioDriver>(audioLink, GetServicePaths().mPlaybackModeFilePath);
