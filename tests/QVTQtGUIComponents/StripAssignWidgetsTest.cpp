@@ -2,6 +2,8 @@
 // running core: taps and the main-mix confirmation, the hidden switches'
 // drivers and their links to a rack object's per-mix parameters, texts,
 // colours, and the invisible indicator lamp.
+#include "QVTQtGUIComponents/ChannelStrips/ChannelStripAssignContainerWidget.h"
+#include "QVTQtGUIComponents/ChannelStrips/ChannelStripAssignContainerWidgetStereoPairScrollable.h"
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripAssignWidget.h"
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripAssignWidgetStereoPair.h"
 #include "QVTQtGUIComponents/ChannelStrips/StripWidgetIndicator.h"
@@ -13,7 +15,9 @@
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
+#include "QVTQtGUIComponents/FlickableScrollArea.h"
 #include "QVTQtGUIComponents/HighlightWidget.h"
+#include "QVTQtGUIComponents/StyledPanel.h"
 #include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "QVTQtGUIComponents/RackConfiguration.h"
@@ -27,6 +31,8 @@
 #include "Support/TraceCollector.h"
 
 #include <QCoreApplication>
+#include <QGridLayout>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -135,6 +141,32 @@ protected:
                                                              true, asOne);
         pair->show();
         return pair;
+    }
+    cChannelStripAssignContainerWidget *Container(QList<eChannelStripType> types, int perRow = 8)
+    {
+        auto *container = new cChannelStripAssignContainerWidget(
+            QRect(0, 0, 400, 300), "Assign Test", StripAssignWidgetsTestDetail::MAPPER,
+            StripAssignWidgetsTestDetail::OFFSET, mControl, mHost.get(), types, UBYTE(perRow), 40, 30, true, true);
+        container->show();
+        return container;
+    }
+    // The tiles of a grid in reading order.
+    template <class tTile> static QList<tTile *> Tiles(QGridLayout *grid)
+    {
+        QList<tTile *> tiles;
+        for (int row = 0; row < grid->rowCount(); ++row)
+            for (int column = 0; column < grid->columnCount(); ++column)
+                if (QLayoutItem *item = grid->itemAtPosition(row, column))
+                    if (auto *tile = qobject_cast<tTile *>(item->widget()))
+                        tiles << tile;
+        return tiles;
+    }
+    static QList<cChannel *> ChannelsOf(const QList<cChannelStripAssignWidget *> &tiles)
+    {
+        QList<cChannel *> channels;
+        for (cChannelStripAssignWidget *tile : tiles)
+            channels << tile->GetChannel();
+        return channels;
     }
     // The builder makes links on ticks; the switch drivers' first tick
     // only learns their switches.
@@ -448,3 +480,127 @@ TEST_F(StripAssignWidgetsTest, TheIndicatorTellsOnlyChangesOfItsState)
     EXPECT_FALSE(indicator.isVisible());
 }
 
+
+// ------------------------------------------------------------ containers
+
+TEST_F(StripAssignWidgetsTest, AContainerWithDCAsAmongItsTypesShowsOnlyTheDCAs)
+{
+    cChannelStripAssignContainerWidget *container = Container({MONO_AUX_CHANNEL, DCA_CHANNEL});
+    const QList<cChannelStripAssignWidget *> tiles = Tiles<cChannelStripAssignWidget>(container->GetGrid());
+    ASSERT_FALSE(tiles.isEmpty());
+    EXPECT_EQ(ChannelsOf(tiles), mChannels->GetDCAChannels());
+    // A DCA lights orange.
+    tiles.front()->Pressed();
+    EXPECT_EQ(tiles.front()->GetLED()->GetColour(), QColor(251, 176, 64));
+    EXPECT_EQ(container->GetPanel()->GetStyle(), QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
+}
+
+TEST_F(StripAssignWidgetsTest, AContainerShowsItsTypesInTheirOrderAndWrapsItsRows)
+{
+    struct sCase
+    {
+        const char *mWhat;
+        QList<eChannelStripType> mTypes;
+        int mPerRow;
+    };
+    const sCase cases[] = {
+        {"auxes then matrices, three a row", {MONO_AUX_CHANNEL, MONO_MATRIX_CHANNEL, STEREO_MATRIX_CHANNEL}, 3},
+        {"matrices then groups, three a row",
+         {STEREO_MATRIX_CHANNEL, MONO_MATRIX_CHANNEL, MONO_GROUP_CHANNEL, STEREO_GROUP_CHANNEL},
+         3},
+        {"DCAs, eight a row", {DCA_CHANNEL}, 8},
+    };
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mWhat);
+        QList<cChannel *> expected;
+        if (c.mTypes.contains(DCA_CHANNEL))
+            expected = mChannels->GetDCAChannels();
+        else
+            for (eChannelStripType type : c.mTypes)
+                for (cChannel *channel : mChannels->GetVisibleMixOutputChannels())
+                    if (channel->GetStripType() == type)
+                        expected << channel;
+        ASSERT_GT(expected.size(), c.mPerRow);
+        cChannelStripAssignContainerWidget *container = Container(c.mTypes, c.mPerRow);
+        QGridLayout *grid = container->GetGrid();
+        EXPECT_EQ(ChannelsOf(Tiles<cChannelStripAssignWidget>(grid)), expected);
+        EXPECT_EQ(grid->rowCount(), (expected.size() + c.mPerRow - 1) / c.mPerRow);
+        // The last row holds the rest.
+        int last = 0;
+        for (int column = 0; column < grid->columnCount(); ++column)
+            last += grid->itemAtPosition(grid->rowCount() - 1, column) != nullptr ? 1 : 0;
+        EXPECT_EQ(last, expected.size() - (grid->rowCount() - 1) * c.mPerRow);
+        delete container;
+    }
+}
+
+TEST_F(StripAssignWidgetsTest, AContainersTilesAreNamedAfterThePrefixAndFollowTheirMixParameter)
+{
+    using StripAssignWidgetsTestDetail::OFFSET;
+    cChannelStripAssignContainerWidget *container = Container({MONO_AUX_CHANNEL});
+    const QList<cChannelStripAssignWidget *> tiles = Tiles<cChannelStripAssignWidget>(container->GetGrid());
+    ASSERT_EQ(tiles.size(), 2);
+    const QString expected = QStringLiteral("Un Assign Test %1 1")
+                                 .arg(cProjectUIUtility::GetChannelTypeShortName(MONO_AUX_CHANNEL, true));
+    EXPECT_EQ(QString::fromLatin1(tiles[1]->mDriverWrapper->GetAudioObject()->GetName()), expected);
+    SettleLinks();
+    const UBYTE mix = mRack.mMixerConfiguration.GetNumberOfMixChannel(StripAssignWidgetsTestDetail::Key(MONO_AUX_CHANNEL, 1));
+    mMapper->ChangeByte(UWORD(OFFSET + mix), 1);
+    EXPECT_TRUE(Until([&] { return tiles[1]->GetIsOn(); }));
+    EXPECT_FALSE(tiles[0]->GetIsOn());
+}
+
+TEST_F(StripAssignWidgetsTest, AContainerRelaysTheMainMixQuestionAndAnswer)
+{
+    cChannelStripAssignContainerWidget *container = Container({MAIN_CHANNEL});
+    const QList<cChannelStripAssignWidget *> tiles = Tiles<cChannelStripAssignWidget>(container->GetGrid());
+    ASSERT_EQ(tiles.size(), 1);
+    QSignalSpy asked(container, &cChannelStripAssignContainerWidget::MainsChannelSelectedSignal);
+    tiles.front()->Pressed();
+    EXPECT_EQ(asked.count(), 1);
+    EXPECT_FALSE(tiles.front()->GetIsOn());
+    emit container->MainsChannelSelectConfirmSignal(1);
+    EXPECT_TRUE(tiles.front()->GetIsOn());
+}
+
+TEST_F(StripAssignWidgetsTest, AMixerChangeThatRemovesAMixRemovesItsTile)
+{
+    cChannelStripAssignContainerWidget *container = Container({MONO_AUX_CHANNEL});
+    ASSERT_EQ(Tiles<cChannelStripAssignWidget>(container->GetGrid()).size(), 2);
+    // One mono aux fewer.
+    mRack.mMixerConfiguration = MakeMixerConfiguration(2, 2, 0, 0, 1, 0, MAIN_MIX_MODE_LR, true, 1, 1, 2);
+    mChannels->NewMixerConfiguration(mRack.mMixerConfiguration, mChannels->GetInputConfiguration(), false);
+    cUIManagerHolder::Instance()->NewMixerConfiguration(false);
+    const QList<cChannelStripAssignWidget *> tiles = Tiles<cChannelStripAssignWidget>(container->GetGrid());
+    ASSERT_EQ(tiles.size(), 1);
+    EXPECT_EQ(tiles.front()->GetChannel()->GetChannelStripKey(), StripAssignWidgetsTestDetail::Key(MONO_AUX_CHANNEL, 0));
+}
+
+TEST_F(StripAssignWidgetsTest, TheScrollFormSplitsPairsAndFlicksBothWaysInsideItsMargin)
+{
+    auto *container = new cChannelStripAssignContainerWidgetStereoPairScrollable(
+        QRect(0, 0, 400, 300), "Assign Test", StripAssignWidgetsTestDetail::MAPPER, StripAssignWidgetsTestDetail::OFFSET,
+        mControl, nullptr, {MONO_AUX_CHANNEL, STEREO_GROUP_CHANNEL}, 3, 60, 50);
+    container->setParent(mHost.get());
+    container->show();
+    cFlickableScrollAreaPermissionBlocking *area = container->GetScrollArea();
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->geometry(), QRect(6, 6, 400 - 12, 300 - 12));
+    EXPECT_TRUE(area->mVerticalFlickEnabled);
+    EXPECT_TRUE(area->mHorizontalFlickEnabled);
+    EXPECT_EQ(area->mVerticalThreshold, 0);
+    EXPECT_EQ(area->mHorizontalThreshold, 0);
+    EXPECT_EQ(area->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QGridLayout *grid = container->GetGrid();
+    EXPECT_EQ(Tiles<cChannelStripAssignWidget>(grid).size(), 2);
+    const QList<cChannelStripAssignWidgetStereoPair *> pairs = Tiles<cChannelStripAssignWidgetStereoPair>(grid);
+    ASSERT_EQ(pairs.size(), 2);
+    for (cChannelStripAssignWidgetStereoPair *pair : pairs)
+        EXPECT_TRUE(pair->IsSplit());
+    EXPECT_STREQ(pairs.front()->GetRightDriverWrapper()->GetAudioObject()->GetName(),
+                 QStringLiteral("Un Assign Test %1 0 R")
+                     .arg(cProjectUIUtility::GetChannelTypeShortName(STEREO_GROUP_CHANNEL, true))
+                     .toLatin1()
+                     .constData());
+}

@@ -4,6 +4,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTQtGUIComponents/HighlightWidget.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
+#include "QVTQtGUIComponents/RackConfiguration.h"
 #include "QtGUIComponents/JTNetDrivers/SwitchControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
@@ -174,6 +175,14 @@ void cChannelStripAssignWidget::CreateSwitchDriver(const char *name)
         return;
     }
     mDriverWrapper = new cSwitchControlDriverWrapper(mSwitch, ApplyPrefix(GetTouchScreenType(), name != nullptr ? name : ""));
+}
+
+UBYTE cChannelStripAssignWidget::MixNumberOf(const cChannel *channel)
+{
+    if (channel == nullptr || !(sMixerConfigurationSettings::IsCountedMixType(channel->GetStripType()) ||
+                                channel->GetStripType() == MAIN_CHANNEL))
+        return NO_MIX_NUMBER;
+    return sRackConfiguration::Current().mMixerConfiguration.GetNumberOfMixChannel(channel->GetChannelStripKey());
 }
 
 bool cChannelStripAssignWidget::GetIsOn() const

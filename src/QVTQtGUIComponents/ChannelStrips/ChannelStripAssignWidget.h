@@ -40,6 +40,12 @@ public:
     void SetWarningForMains(bool warn) { mWarnForMains = warn; }
     bool GetIsOn() const;
 
+    // The channel's mix number in the rack's current mixer configuration;
+    // NO_MIX_NUMBER for a channel that is no mix of it (an input, an FX
+    // return, a DCA), whose tile has no parameter of its own.
+    static constexpr UBYTE NO_MIX_NUMBER = 255;
+    static UBYTE MixNumberOf(const cChannel *channel);
+
     cChannel *GetChannel() const { return mChannel; }
     cHighlightWidget *GetHighlight() const { return mHighlight; }
     cColouredWidget *GetLED() const { return mLED; }

@@ -6,6 +6,7 @@
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
+#include "QVTQtGUIComponents/ChannelStrips/ChannelStripAssignWidget.h"
 #include "QVTQtGUIComponents/HighlightWidget.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "QVTQtGUIComponents/RackConfiguration.h"
@@ -25,7 +26,6 @@ const QColor LAMP_ON(0, 255, 0);
 const QColor TILE(70, 70, 70, 255);
 const QColor MAIN_BORDER(255, 0, 0);
 constexpr int CHANNEL_ALPHA = 102;
-constexpr UBYTE NO_MIX_NUMBER = 255;
 constexpr int TOUCH_MARGIN = 30;
 
 double Scale()
@@ -195,11 +195,7 @@ void cChannelStripAssignWidgetStereoPair::SetLamp(cColouredWidget *lamp, bool on
 
 UBYTE cChannelStripAssignWidgetStereoPair::MixNumberOf(const cChannel *channel) const
 {
-    // Inputs, FX returns and DCAs are no mixes.
-    if (channel == nullptr || !(sMixerConfigurationSettings::IsCountedMixType(channel->GetStripType()) ||
-                                channel->GetStripType() == MAIN_CHANNEL))
-        return ChannelStripAssignWidgetStereoPairDetail::NO_MIX_NUMBER;
-    return sRackConfiguration::Current().mMixerConfiguration.GetNumberOfMixChannel(channel->GetChannelStripKey());
+    return cChannelStripAssignWidget::MixNumberOf(channel);
 }
 
 void cChannelStripAssignWidgetStereoPair::LinkSwitches(UBYTE remove)
@@ -207,7 +203,7 @@ void cChannelStripAssignWidgetStereoPair::LinkSwitches(UBYTE remove)
     // Offset + 255 is some other channel's parameter: a tile without a mix
     // number stays unlinked.
     if (mLeftDriverWrapper == nullptr || mLinkObjectName.empty() ||
-        mLeftMixNumber == ChannelStripAssignWidgetStereoPairDetail::NO_MIX_NUMBER)
+        mLeftMixNumber == cChannelStripAssignWidget::NO_MIX_NUMBER)
         return;
     // Optional links: a unit without the object drops them.
     cSyscallPollLocker lock;
@@ -264,7 +260,7 @@ void cChannelStripAssignWidgetStereoPair::TakeMixNumbers()
 {
     mLeftMixNumber = MixNumberOf(mChannel);
     mRightMixNumber = UBYTE(mLeftMixNumber + 1);
-    const bool known = mLeftMixNumber != ChannelStripAssignWidgetStereoPairDetail::NO_MIX_NUMBER;
+    const bool known = mLeftMixNumber != cChannelStripAssignWidget::NO_MIX_NUMBER;
     if (!known && mLeftDriverWrapper != nullptr)
         NOTIF_TRACE("%s: channel has no mix number, left unlinked",
                   mLeftDriverWrapper->GetAudioObject()->GetName());
