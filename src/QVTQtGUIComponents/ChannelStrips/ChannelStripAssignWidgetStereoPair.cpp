@@ -6,6 +6,8 @@
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
+#include "QVTQtGUIComponents/ChannelStrips/ChannelStripAssignWidget.h"
+#include "QVTQtGUIComponents/HighlightWidget.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "QVTQtGUIComponents/RackConfiguration.h"
 #include "QtGUIComponents/JTNetDrivers/SwitchControlDriverWrapper.h"
@@ -22,6 +24,8 @@ namespace ChannelStripAssignWidgetStereoPairDetail
 const QColor LAMP_OFF(50, 50, 50, 255);
 const QColor LAMP_ON(0, 255, 0);
 const QColor TILE(70, 70, 70, 255);
+const QColor MAIN_BORDER(255, 0, 0);
+constexpr int CHANNEL_ALPHA = 102;
 constexpr int TOUCH_MARGIN = 30;
 
 double Scale()
@@ -43,7 +47,7 @@ cChannelStripAssignWidgetStereoPair::cChannelStripAssignWidgetStereoPair(QSize s
                                                                          QWidget *parent, bool useChannelColour,
                                                                          bool treatStereoAsOne)
     : QWidget(parent), cControlData(controlData), mOrientation(orientation), mUseChannelColour(useChannelColour),
-      mTreatStereoAsOne(treatStereoAsOne)
+      mTreatStereoAsOne(treatStereoAsOne), mOverrideColour(cProjectUIUtility::GetQColour(eLCDBacklightColours(1)))
 {
     using namespace ChannelStripAssignWidgetStereoPairDetail;
     setFixedSize(size);
@@ -54,11 +58,11 @@ cChannelStripAssignWidgetStereoPair::cChannelStripAssignWidgetStereoPair(QSize s
     mRightSwitch->setObjectName(QStringLiteral("RightAssignSwitch"));
     mRightSwitch->hide();
 
-    mHighlight = new cColouredWidget(this, TILE);
+    mHighlight = new cHighlightWidget(this, QString(), QString(), TILE, true, false);
     mHighlight->setGeometry(0, 0, size.width(), size.height());
-    mLeftHighlight = new cColouredWidget(mHighlight, QColor(0, 0, 0, 0));
+    mLeftHighlight = new cHighlightWidget(mHighlight, QString(), QString(), QColor(0, 0, 0, 0), false, false);
     mLeftHighlight->setObjectName(QStringLiteral("LeftAssignArea"));
-    mRightHighlight = new cColouredWidget(mHighlight, QColor(0, 0, 0, 0));
+    mRightHighlight = new cHighlightWidget(mHighlight, QString(), QString(), QColor(0, 0, 0, 0), false, false);
     mRightHighlight->setObjectName(QStringLiteral("RightAssignArea"));
     // The tap areas report releases near them.
     mLeftHighlight->SetMouseReportingEnabled(true);
@@ -77,9 +81,9 @@ cChannelStripAssignWidgetStereoPair::cChannelStripAssignWidgetStereoPair(QSize s
     mNameText = new cTextDisplay(mHighlight);
     mNameText->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    connect(mLeftHighlight, &cColouredWidget::Released, this,
+    connect(mLeftHighlight, &cHighlightWidget::Released, this,
             qOverload<QPoint>(&cChannelStripAssignWidgetStereoPair::LeftPressed));
-    connect(mRightHighlight, &cColouredWidget::Released, this,
+    connect(mRightHighlight, &cHighlightWidget::Released, this,
             qOverload<QPoint>(&cChannelStripAssignWidgetStereoPair::RightPressed));
     connect(mLeftSwitch, &cSwitchWidget::StateChangedSignal, this,
             &cChannelStripAssignWidgetStereoPair::LeftSwitchStateChanged);
@@ -94,12 +98,16 @@ cChannelStripAssignWidgetStereoPair::~cChannelStripAssignWidgetStereoPair() = de
 void cChannelStripAssignWidgetStereoPair::TakeChannel(cChannel *channel)
 {
     disconnect(mNameConnection);
+    disconnect(mColourConnection);
     mChannel = channel;
     mSplit = channel != nullptr && channel->IsStereo() && !mTreatStereoAsOne;
     mPairedChannel = mSplit ? channel->GetPairedChannel() : nullptr;
-    if (channel != nullptr)
-        mNameConnection = connect(channel, &cChannel::ChannelNameChanged, this,
-                                  &cChannelStripAssignWidgetStereoPair::ChannelNameChanged);
+    if (channel == nullptr)
+        return;
+    mNameConnection = connect(channel, &cChannel::ChannelNameChanged, this,
+                              &cChannelStripAssignWidgetStereoPair::ChannelNameChanged);
+    mColourConnection = connect(channel, &cChannel::ChannelColourChanged, this,
+                                &cChannelStripAssignWidgetStereoPair::ChannelColourChanged);
 }
 
 void cChannelStripAssignWidgetStereoPair::UpdateUI()
@@ -108,9 +116,10 @@ void cChannelStripAssignWidgetStereoPair::UpdateUI()
     const double s = Scale();
     const int w = width();
     const int h = height();
-    QColor colour = mChannel != nullptr ? mChannel->GetColour() : TILE;
-    colour.setAlpha(102);
-    mHighlight->SetColour(mUseChannelColour ? colour : TILE);
+    mChannelColour = mChannel != nullptr ? mChannel->GetColour() : TILE;
+    mHighlight->setGeometry(0, 0, w, h);
+    mHighlight->SetBorderLineWidth(int(std::ceil(2 * s)));
+    SetWidgetColour(mShowOverrideColour ? mOverrideColour : mChannelColour);
     const int lampWidth = int(20 * s);
     const int lampHeight = int(10 * s);
     if (mSplit)
@@ -133,6 +142,7 @@ void cChannelStripAssignWidgetStereoPair::UpdateUI()
     mRightLED->setVisible(mSplit);
     SetLamp(mLeftLED, mLeftSwitch->GetIsOn());
     SetLamp(mRightLED, mRightSwitch->GetIsOn());
+    mHighlight->Highlight(mLeftSwitch->GetIsOn() || mRightSwitch->GetIsOn());
     UpdateChannelText();
 }
 
@@ -157,8 +167,11 @@ void cChannelStripAssignWidgetStereoPair::UpdateChannelText()
     mTypeText->SetAlignment(Qt::AlignCenter);
     mTypeText->SetText(type);
     const int rest = height() - (int(14 * s) + h - 1) - int(5 * s);
-    const int nameHeight = std::max(0, std::min(rest, int(20 * s)));
-    const int nameWidth = width() - 2 * int(std::ceil(2 * s));
+    const bool vertical = mOrientation == Qt::Vertical;
+    const int nameHeight = std::max(0, vertical ? rest : std::min(rest, int(20 * s)));
+    const int nameWidth = vertical ? std::min(width(), int(20 * s)) : width() - 2 * int(std::ceil(2 * s));
+    mNameText->SetCornerRadius(int(3 * s));
+    mNameText->SetTextOrientation(mOrientation);
     mNameText->setGeometry((width() - nameWidth) / 2, height() - (int(6 * s) + nameHeight), nameWidth, nameHeight);
     mNameText->SetAlignment(Qt::AlignCenter);
     mNameText->SetText(mChannel->GetName());
@@ -182,14 +195,15 @@ void cChannelStripAssignWidgetStereoPair::SetLamp(cColouredWidget *lamp, bool on
 
 UBYTE cChannelStripAssignWidgetStereoPair::MixNumberOf(const cChannel *channel) const
 {
-    if (channel == nullptr)
-        return 255;
-    return sRackConfiguration::Current().mMixerConfiguration.GetNumberOfMixChannel(channel->GetChannelStripKey());
+    return cChannelStripAssignWidget::MixNumberOf(channel);
 }
 
 void cChannelStripAssignWidgetStereoPair::LinkSwitches(UBYTE remove)
 {
-    if (mLeftDriverWrapper == nullptr || mLinkObjectName.empty())
+    // Offset + 255 is some other channel's parameter: a tile without a mix
+    // number stays unlinked.
+    if (mLeftDriverWrapper == nullptr || mLinkObjectName.empty() ||
+        mLeftMixNumber == cChannelStripAssignWidget::NO_MIX_NUMBER)
         return;
     // Optional links: a unit without the object drops them.
     cSyscallPollLocker lock;
@@ -226,8 +240,7 @@ void cChannelStripAssignWidgetStereoPair::CreateAndLinkChannelSwitchDrivers(cons
         mRightDriverWrapper =
             new cSwitchControlDriverWrapper(mRightSwitch, ApplyPrefix(GetTouchScreenType(), right.constData()));
     mParameterOffset = parameterOffset;
-    mLeftMixNumber = MixNumberOf(mChannel);
-    mRightMixNumber = UBYTE(mLeftMixNumber + 1);
+    TakeMixNumbers();
     LinkSwitches(0);
 }
 
@@ -239,9 +252,19 @@ void cChannelStripAssignWidgetStereoPair::ChangeAssignedChannel(cChannel *channe
     mRightConfirmPending = false;
     TakeChannel(channel);
     UpdateUI();
+    TakeMixNumbers();
+    LinkSwitches(0);
+}
+
+void cChannelStripAssignWidgetStereoPair::TakeMixNumbers()
+{
     mLeftMixNumber = MixNumberOf(mChannel);
     mRightMixNumber = UBYTE(mLeftMixNumber + 1);
-    LinkSwitches(0);
+    const bool known = mLeftMixNumber != cChannelStripAssignWidget::NO_MIX_NUMBER;
+    if (!known && mLeftDriverWrapper != nullptr)
+        NOTIF_TRACE("%s: channel has no mix number, left unlinked",
+                  mLeftDriverWrapper->GetAudioObject()->GetName());
+    setEnabled(known);
 }
 
 bool cChannelStripAssignWidgetStereoPair::GetIsOn(UBYTE component) const
@@ -331,14 +354,50 @@ void cChannelStripAssignWidgetStereoPair::ChannelNameChanged(QString NewName, cC
         UpdateChannelText();
 }
 
+void cChannelStripAssignWidgetStereoPair::ChannelColourChanged(eLCDBacklightColours LCDColour, QColor Colour,
+                                                               cChannel *Channel)
+{
+    Q_UNUSED(LCDColour)
+    if (Channel == nullptr || Channel != mChannel)
+        return;
+    if (!mShowOverrideColour)
+        SetWidgetColour(Colour);
+    mChannelColour = Colour;
+}
+
+void cChannelStripAssignWidgetStereoPair::ChannelColourOverrideChanged(bool ShowOverrideColour)
+{
+    mShowOverrideColour = ShowOverrideColour;
+    SetWidgetColour(ShowOverrideColour ? mOverrideColour : mChannelColour);
+}
+
+void cChannelStripAssignWidgetStereoPair::SetWidgetColour(QColor colour)
+{
+    using namespace ChannelStripAssignWidgetStereoPairDetail;
+    QColor faded = colour;
+    faded.setAlpha(CHANNEL_ALPHA);
+    mHighlight->SetHighlightColour(mUseChannelColour ? faded : TILE);
+    mHighlight->SetBorderColour(faded);
+    mHighlight->SetBorderHighlightColour(mChannel != nullptr && mChannel->IsMain() ? MAIN_BORDER : colour);
+    mHighlight->update();
+}
+
 void cChannelStripAssignWidgetStereoPair::LeftSwitchStateChanged(UBYTE State)
 {
+    if (State != 0)
+        mHighlight->Highlight(true);
+    else if (!mRightSwitch->GetIsOn())
+        mHighlight->Highlight(false);
     SetLamp(mLeftLED, State != 0);
     emit SwitchStateChanged(State, LeftComponent());
 }
 
 void cChannelStripAssignWidgetStereoPair::RightSwitchStateChanged(UBYTE State)
 {
+    if (State != 0)
+        mHighlight->Highlight(true);
+    else if (!mLeftSwitch->GetIsOn())
+        mHighlight->Highlight(false);
     SetLamp(mRightLED, State != 0);
     emit SwitchStateChanged(State, CHANNEL_TYPE_RIGHT);
 }

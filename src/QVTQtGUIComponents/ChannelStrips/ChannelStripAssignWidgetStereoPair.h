@@ -9,6 +9,7 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "QVTCommon/LCDBacklightColours.h"
 #include "QVTQtGUIComponents/ControlData.h"
 
 #include <QMetaObject>
@@ -20,6 +21,7 @@
 
 class cChannel;
 class cColouredWidget;
+class cHighlightWidget;
 class cSwitchControlDriverWrapper;
 class cSwitchWidget;
 class cTextDisplay;
@@ -48,6 +50,8 @@ public:
     // named object. Once.
     void CreateAndLinkChannelSwitchDrivers(const char *name, const char *linkObjectName, UWORD parameterOffset);
     // Unlinks from the old channel's parameters and links to the new one's.
+    // A channel without a mix number has no parameter of its own: it is
+    // traced, left unlinked and the tile disabled.
     void ChangeAssignedChannel(cChannel *channel);
     // 0 or 1 the left (or only) switch, 2 the right.
     bool GetIsOn(UBYTE component) const;
@@ -61,6 +65,12 @@ public:
     cSwitchControlDriverWrapper *GetRightDriverWrapper() const { return mRightDriverWrapper; }
     QString GetTypeText() const;
     QString GetNameText() const;
+    cHighlightWidget *GetHighlight() const { return mHighlight; }
+    cColouredWidget *GetLeftLED() const { return mLeftLED; }
+    cColouredWidget *GetRightLED() const { return mRightLED; }
+    cTextDisplay *GetNameTextDisplay() const { return mNameText; }
+    UBYTE GetLeftMixNumber() const { return mLeftMixNumber; }
+    UBYTE GetRightMixNumber() const { return mRightMixNumber; }
 
 signals:
     void StateChanged(UBYTE State, cChannelStripAssignWidgetStereoPair::eChannelType Component);
@@ -70,6 +80,8 @@ signals:
 public slots:
     void MainsChannelSelectedConfirmSlot(UBYTE State);
     void ChannelNameChanged(QString NewName, cChannel *Channel);
+    void ChannelColourChanged(eLCDBacklightColours LCDColour, QColor Colour, cChannel *Channel);
+    void ChannelColourOverrideChanged(bool ShowOverrideColour);
     void LeftSwitchStateChanged(UBYTE State);
     void RightSwitchStateChanged(UBYTE State);
     void LeftPressed(QPoint MousePos);
@@ -86,6 +98,8 @@ private:
     eChannelType LeftComponent() const { return mSplit ? CHANNEL_TYPE_LEFT : CHANNEL_TYPE_WHOLE; }
     bool AskForMains(const cChannel *channel) const;
     void SetLamp(cColouredWidget *lamp, bool on);
+    void SetWidgetColour(QColor colour);
+    void TakeMixNumbers();
 
     cChannel *mChannel = nullptr;
     cChannel *mPairedChannel = nullptr;
@@ -99,11 +113,13 @@ private:
     bool mWarnForMains = true;
     bool mLeftConfirmPending = false;
     bool mRightConfirmPending = false;
-    bool mLinked = false;
+    bool mShowOverrideColour = false;
+    QColor mOverrideColour;
+    QColor mChannelColour;
 
-    cColouredWidget *mHighlight = nullptr;
-    cColouredWidget *mLeftHighlight = nullptr;
-    cColouredWidget *mRightHighlight = nullptr;
+    cHighlightWidget *mHighlight = nullptr;
+    cHighlightWidget *mLeftHighlight = nullptr;
+    cHighlightWidget *mRightHighlight = nullptr;
     cColouredWidget *mLeftLED = nullptr;
     cColouredWidget *mRightLED = nullptr;
     cTextDisplay *mTypeText = nullptr;
@@ -114,4 +130,5 @@ private:
     cSwitchControlDriverWrapper *mRightDriverWrapper = nullptr;
     std::string mLinkObjectName;
     QMetaObject::Connection mNameConnection;
+    QMetaObject::Connection mColourConnection;
 };

@@ -1,5 +1,6 @@
 #include "QVTQtGUIComponents/ChannelStrips/RotaryAssignWidget.h"
 
+#include "JTNet/Core/Syscall.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
@@ -8,6 +9,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QThread>
 
 #include <algorithm>
 #include <cmath>
@@ -39,6 +41,10 @@ cRotaryAssignWidget::cRotaryAssignWidget(QSize size, QWidget *parent) : QWidget(
 
 cRotaryAssignWidget::~cRotaryAssignWidget()
 {
+    // Changes from the rack reach the listeners while the dispatch thread
+    // holds this lock: with it held, none is half-way through this tile,
+    // and what it already queued dies with the tile.
+    cSyscallPollLocker lock;
     StopListeningToNameAndColourChanges();
 }
 
@@ -107,12 +113,26 @@ QString cRotaryAssignWidget::GetNameText() const
 
 void cRotaryAssignWidget::NameChanged(sChannelStripKey key, QString name)
 {
+    // The manager calls on the dispatch thread for the rack's changes;
+    // widgets are laid out on their own thread only.
+    if (QThread::currentThread() != thread())
+    {
+        QMetaObject::invokeMethod(
+            this, [this, key, name] { NameChanged(key, name); }, Qt::QueuedConnection);
+        return;
+    }
     if (key == mKey)
         UpdateChannelText(name);
 }
 
 void cRotaryAssignWidget::ColourChanged(sChannelStripKey key, eLCDBacklightColours colour)
 {
+    if (QThread::currentThread() != thread())
+    {
+        QMetaObject::invokeMethod(
+            this, [this, key, colour] { ColourChanged(key, colour); }, Qt::QueuedConnection);
+        return;
+    }
     if (key == mKey)
         UpdateChannelColour(colour);
 }

@@ -48,6 +48,14 @@ cStripDragSourcesFrame::cStripDragSourcesFrame(cDragAndDropFramework *framework,
         mFramework->RegisterSource(mBlockSource);
 }
 
+cStripDragSourcesFrame::cStripDragSourcesFrame(QWidget *parent)
+    : cTabLinkedWidget(parent), mGrid(new QGridLayout(this)), mBlockSource(new cChannelBlockDragSource(this))
+{
+    mGrid->setContentsMargins(0, 0, 0, 0);
+    mGrid->setSpacing(0);
+    mBlockSource->lower();
+}
+
 cStripDragSourcesFrame::~cStripDragSourcesFrame()
 {
     if (mFramework != nullptr)

@@ -25,6 +25,9 @@ public:
     // The block source is registered with the framework here.
     cStripDragSourcesFrame(cDragAndDropFramework *framework, int topMargin, int columnSpacing,
                            QWidget *parent = nullptr);
+    // No margins and no spacing; the block source is made but left out of
+    // any framework.
+    explicit cStripDragSourcesFrame(QWidget *parent);
     ~cStripDragSourcesFrame() override;
 
     // The frame takes the strip into its grid; the index orders the block.

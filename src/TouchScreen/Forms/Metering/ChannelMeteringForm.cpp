@@ -183,7 +183,8 @@ void cChannelMeteringForm::ShowStripsInView()
     const int bottom = top + mScrollArea->viewport()->height() - 1;
     for (cChannelStripWithMeters *strip : qAsConst(mStrips))
     {
-        const QRect place = strip->geometry();
+        // Strips sit in rows: their place in the layout is what scrolls.
+        const QRect place(strip->mapTo(mStripLayout, QPoint(0, 0)), strip->size());
         const bool inView = place.bottom() >= top && place.top() <= bottom;
         if (!inView && strip->isVisibleTo(mStripLayout))
         {

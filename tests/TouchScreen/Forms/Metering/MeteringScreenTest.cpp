@@ -47,6 +47,11 @@ int RowOf(cStripLayoutManager *layout, QWidget *strip)
             return row;
     return -1;
 }
+// A strip's place in the strip layout (strips sit in the layout's rows).
+QRect PlaceIn(QWidget *layout, QWidget *strip)
+{
+    return QRect(strip->mapTo(layout, QPoint(0, 0)), strip->size());
+}
 } // namespace MeteringScreenTestDetail
 
 class MeteringScreenTest : public testing::TestWithParam<double>
@@ -436,7 +441,7 @@ TEST_P(MeteringScreenTest, StripsOutOfTheViewAreHiddenAndKeepTheirPlacesWhileThe
     ASSERT_GT(bar->maximum(), 0);
     QList<QRect> places;
     for (cChannelStripWithMeters *strip : strips)
-        places << strip->geometry();
+        places << MeteringScreenTestDetail::PlaceIn(page->GetStripLayout(), strip);
     // At the top the first row shows and the last does not.
     EXPECT_FALSE(strips.first()->isHidden());
     EXPECT_TRUE(strips.last()->isHidden());
@@ -447,7 +452,7 @@ TEST_P(MeteringScreenTest, StripsOutOfTheViewAreHiddenAndKeepTheirPlacesWhileThe
     EXPECT_FALSE(strips.last()->isHidden());
     EXPECT_FALSE(strips.last()->visibleRegion().isEmpty());
     for (int i = 0; i < strips.size(); ++i)
-        EXPECT_EQ(strips[i]->geometry(), places[i]) << i;
+        EXPECT_EQ(MeteringScreenTestDetail::PlaceIn(page->GetStripLayout(), strips[i]), places[i]) << i;
 
     bar->setValue(0);
     QCoreApplication::processEvents();
@@ -455,7 +460,7 @@ TEST_P(MeteringScreenTest, StripsOutOfTheViewAreHiddenAndKeepTheirPlacesWhileThe
     EXPECT_TRUE(strips.last()->isHidden());
     for (int i = 0; i < strips.size(); ++i)
     {
-        EXPECT_EQ(strips[i]->geometry(), places[i]) << i;
+        EXPECT_EQ(MeteringScreenTestDetail::PlaceIn(page->GetStripLayout(), strips[i]), places[i]) << i;
         // Every strip the view shows is shown.
         const QRect view(-page->GetStripLayout()->pos(), page->GetScrollArea()->viewport()->size());
         if (places[i].intersects(view))
