@@ -58,14 +58,12 @@ void Press(cNameFinder &finder, UWORD softKeys)
 }
 
 // The error lines of the output, less those of presses made before the
-// screen took bookmarks and of the main's processing title (an out-of-range
-// main description that other widgets of the page trace).
+// screen took bookmarks.
 QStringList Errors(const QByteArray &output)
 {
     QStringList errors;
     for (const QByteArray &line : output.split('\n'))
-        if (line.contains("ERROR") && !line.contains("No dialog to show bookmark") &&
-            !line.contains("GetMainChannelTypeDescription out of range"))
+        if (line.contains("ERROR") && !line.contains("No dialog to show bookmark"))
             errors << QString::fromUtf8(line);
     return errors;
 }
