@@ -1,6 +1,6 @@
-// The manager of the thirteen safes areas over their stand-in trees: the
-// areas in tab order with their names, every area built with its lattice
-// and its leaf cells filed, rebuilt by the holder's configuration signals
+// The manager of the thirteen safes areas (the inputs over their channels,
+// the others over stand-in trees): the areas in tab order with their
+// names, every area built with its lattice and its leaf cells filed, rebuilt by the holder's configuration signals
 // (not by a show restore). The editor screen over them is rendered with
 // the other screen cases.
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafeTypes.h"
