@@ -24,9 +24,16 @@ namespace ProgramSafesGridTest
 {
 constexpr char INTERFACE_BUILT[] = "UID Complete in:";
 constexpr char REBUILT[] = "Safes areas rebuilt: ";
-// Thirteen areas on a root over a line per type each way: (columns + 1) x
-// (rows + 1) cells each.
-constexpr int AREA_CELLS = 39 * 12 + 46 * 9 + 3 * 2 + 20 * 3 + 26 * 2 + 15 * 2 + 13 * 2 + 2 * 2 + 3 * 2 + 9 * 2 +
+// The inputs' lattice on the default configuration: 80 leaf columns under
+// 19 groups (the root among them) by 128 rows in 11 blocks under the root.
+constexpr int INPUT_COLUMN_NODES = 80 + 19;
+constexpr int INPUT_ROW_NODES = 128 + 11 + 1;
+// Each mono matrix adds its two sends and their group, and the matrices
+// together one range.
+constexpr int INPUT_COLUMN_NODES_PER_MATRIX = 3;
+// Twelve areas on a root over a line per type each way: (columns + 1) x
+// (rows + 1) cells each; the inputs over their own trees.
+constexpr int AREA_CELLS = INPUT_COLUMN_NODES * INPUT_ROW_NODES + 46 * 9 + 3 * 2 + 20 * 3 + 26 * 2 + 15 * 2 + 13 * 2 + 2 * 2 + 3 * 2 + 9 * 2 +
                            2 * 2 + 2 * 20 + 2 * 34;
 constexpr const char *SOURCE = "Program Test Safes Grid Source";
 
@@ -38,9 +45,12 @@ void SetMixerConfiguration(cNameFinder &finder, UWORD identification, const cNet
     configuration.mNumberOfMonoMatrices = monoMatrices;
     ProgramSafesPeer::SetMixerConfiguration(finder, identification, source, configuration, showRestore);
 }
-QByteArray Rebuilt()
+// The rebuild line with `monoMatrices` more than the default (one range of
+// them, more than one).
+QByteArray Rebuilt(int monoMatrices = 0)
 {
-    return QByteArray(REBUILT) + "13 areas, " + QByteArray::number(AREA_CELLS) + " cells";
+    const int added = monoMatrices > 1 ? (monoMatrices * INPUT_COLUMN_NODES_PER_MATRIX + 1) * INPUT_ROW_NODES : 0;
+    return QByteArray(REBUILT) + "13 areas, " + QByteArray::number(AREA_CELLS + added) + " cells";
 }
 } // namespace ProgramSafesGridTest
 
@@ -81,7 +91,7 @@ TEST_F(KalixVantorProgram, TheUserInterfaceBuildsTheThirteenSafesAreasWithoutAnE
 
 // A second unit sets the rack's mixer configuration: the rack reconfigures,
 // the user interface follows and the safes areas are rebuilt over the same
-// keys, the same number of cells; a change that is part of a show restore
+// keys, the inputs with the sends to the new matrices; a change that is part of a show restore
 // leaves them to the restore's own input configuration change.
 TEST_F(KalixVantorProgram, ANewMixerConfigurationRebuildsTheSafesAreas)
 {
@@ -115,7 +125,8 @@ TEST_F(KalixVantorProgram, ANewMixerConfigurationRebuildsTheSafesAreas)
     ASSERT_TRUE(program.Stop());
     const QByteArray &output = program.Output();
     EXPECT_EQ(output.count(REBUILT), 2) << "at start and for the change, not for the show restore";
-    EXPECT_EQ(output.count(Rebuilt()), 2);
+    EXPECT_EQ(output.count(Rebuilt()), 1);
+    EXPECT_EQ(output.count(Rebuilt(3)), 1) << "the inputs' sends to the three matrices";
     EXPECT_FALSE(output.contains("All cell not found"));
 }
 } // namespace ProgramFixture

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelProxy.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/NodeManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModel.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeCellImpl.h"
@@ -130,7 +131,154 @@ protected:
 
     cNodeManager<ColumnType, RowType> &Nodes() { return *mNodeManager; }
 
+    // The proxies of one strip list in blocks of twelve strip numbers, each
+    // block a group "<prefix> <first>-<last>" over the nodes that T::Construct
+    // makes for its left-hand sides (the right half of a stereo pair has no
+    // node of its own, it only widens its block). A list with one left-hand
+    // side gives that node alone, and only when it leads the list.
+    template <typename T>
+    NodeList ConstructColumnGroups(const cChannelProxyList &list, const QString &prefix)
+    {
+        return ConstructGroups<T>(list, prefix, [this](const QString &caption, const NodeList &range) {
+            return Nodes().GetColumnGroupHeader(caption, caption, range);
+        });
+    }
+    template <typename T>
+    NodeList ConstructRowGroups(const cChannelProxyList &list, const QString &prefix)
+    {
+        return ConstructGroups<T>(list, prefix, [this](const QString &caption, const NodeList &range) {
+            return Nodes().GetRowGroupHeader(caption, caption, range);
+        });
+    }
+    // The same blocks over the numbers 0 to count - 1, every one with a node
+    // (mute groups, which have no proxies).
+    template <typename T>
+    NodeList ConstructCountedColumnGroups(int count, const QString &prefix)
+    {
+        NodeList result;
+        if (count < 2)
+        {
+            if (count == 1)
+                result.append(T::Construct(mNodeManager, UBYTE(0)));
+            return result;
+        }
+        NodeList range;
+        int start = 1;
+        for (int i = 0; i < count; ++i)
+        {
+            range.append(T::Construct(mNodeManager, UBYTE(i)));
+            if ((i + 1) % 12 == 0)
+            {
+                result.append(CloseRange(prefix, start, i + 1, range));
+                start = i + 2;
+            }
+        }
+        if (count % 12 != 0)
+            result.append(CloseRange(prefix, start, count, range));
+        return result;
+    }
+
+    // A strip's header follows the user's renames without a rebuild. A
+    // header kept by a rebuild is connected again; the unique connection
+    // keeps that to one call per rename however many rebuilds it survives.
+    template <typename Header>
+    static Header *FollowRenames(cChannelProxy *proxy, Header *header)
+    {
+        QObject::connect(proxy, &cChannelProxy::nameChanged, header, &cSceneSafeHeader::setDisplayName,
+                         Qt::UniqueConnection);
+        return header;
+    }
+    // The strip's leaf column: its name shown, its type-and-number name kept.
+    static tColumnHeader *ChannelColumn(cNodeManager<ColumnType, RowType> *nodes, cChannelProxy *proxy,
+                                        ColumnType type)
+    {
+        return FollowRenames(proxy, nodes->GetColumnHeader(proxy->name(), proxy->GetConsistentUniqueName(), type,
+                                                           StripNumber(proxy)));
+    }
+    static tRowHeader *ChannelRow(cNodeManager<ColumnType, RowType> *nodes, cChannelProxy *proxy, RowType type)
+    {
+        return FollowRenames(proxy, nodes->GetRowHeader(proxy->name(), proxy->GetConsistentUniqueName(), type,
+                                                        StripNumber(proxy)));
+    }
+    // The columns of a send to one mix: "Sends", "On" and, where the kind
+    // has one, "Pan", under a group named after the mix that follows its
+    // renames (the leaves keep their fixed captions).
+    static tColumnHeader *RoutingGroup(cNodeManager<ColumnType, RowType> *nodes, cChannelProxy *proxy,
+                                       ColumnType sends, ColumnType on, const ColumnType *pan)
+    {
+        const UBYTE number = StripNumber(proxy);
+        NodeList leaves{nodes->GetColumnHeader(QStringLiteral("Sends"), QStringLiteral("Sends"), sends, number),
+                        nodes->GetColumnHeader(QStringLiteral("On"), QStringLiteral("On"), on, number)};
+        if (pan != nullptr)
+            leaves.append(nodes->GetColumnHeader(QStringLiteral("Pan"), QStringLiteral("Pan"), *pan, number));
+        return FollowRenames(proxy, nodes->GetColumnGroupHeader(proxy->name(), proxy->GetConsistentUniqueName(),
+                                                                leaves));
+    }
+    // A fixed column: its caption is both its names.
+    tColumnHeader *Column(const QString &caption, ColumnType type, UBYTE number = 0)
+    {
+        return Nodes().GetColumnHeader(caption, caption, type, number);
+    }
+    tColumnHeader *ColumnGroup(const QString &caption, const NodeList &children)
+    {
+        return Nodes().GetColumnGroupHeader(caption, caption, children);
+    }
+    tRowHeader *RowGroup(const QString &caption, const NodeList &children)
+    {
+        return Nodes().GetRowGroupHeader(caption, caption, children);
+    }
+    static UBYTE StripNumber(const cChannelProxy *proxy) { return proxy->GetChannelStripKey().mChannelStripNumber; }
+
 private:
+    template <typename T, typename MakeGroup>
+    NodeList ConstructGroups(const cChannelProxyList &list, const QString &prefix, MakeGroup makeGroup)
+    {
+        NodeList result;
+        if (list.constBegin() == list.constEnd())
+            return result;
+        int leftHandSides = 0;
+        for (auto proxy = list.constBegin(); proxy != list.constEnd(); ++proxy)
+            leftHandSides += (*proxy)->IsLeftHandSide() ? 1 : 0;
+        if (leftHandSides == 0)
+            return result;
+        if (leftHandSides == 1)
+        {
+            cChannelProxy *first = *list.constBegin();
+            if (first->IsLeftHandSide())
+                result.append(T::Construct(mNodeManager, first));
+            return result;
+        }
+        NodeList range;
+        UBYTE start = UBYTE(StripNumber(*list.constBegin()) + 1);
+        UBYTE last = 0;
+        for (auto proxy = list.constBegin(); proxy != list.constEnd(); ++proxy)
+        {
+            if ((*proxy)->IsLeftHandSide())
+                range.append(T::Construct(mNodeManager, *proxy));
+            last = StripNumber(*proxy);
+            if ((last + 1) % 12 == 0 && !range.isEmpty())
+            {
+                result.append(makeGroup(RangeCaption(prefix, start, last + 1), range));
+                range.clear();
+                start = UBYTE(last + 2);
+            }
+        }
+        if ((last + 1) % 12 != 0 && !range.isEmpty())
+            result.append(makeGroup(RangeCaption(prefix, start, last + 1), range));
+        return result;
+    }
+    static QString RangeCaption(const QString &prefix, int first, int last)
+    {
+        return QStringLiteral("%1 %2-%3").arg(prefix).arg(first).arg(last);
+    }
+    cSceneSafeNode *CloseRange(const QString &prefix, int first, int last, NodeList &range)
+    {
+        const QString caption = RangeCaption(prefix, first, last);
+        cSceneSafeNode *group = Nodes().GetColumnGroupHeader(caption, caption, range);
+        range.clear();
+        return group;
+    }
+
     static void Orphan(cSceneSafeHeader *header)
     {
         if (header == nullptr)

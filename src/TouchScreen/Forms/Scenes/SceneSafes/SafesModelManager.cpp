@@ -24,6 +24,25 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/UISceneSafeManager.h"
 
 #include <QSet>
+#include <QStringList>
+
+namespace SafesModelManager
+{
+// The lines of a header tree: its leaves (a root without any has none).
+int Lines(const cSceneSafeNode *node)
+{
+    const auto *header = qobject_cast<const cSceneSafeHeader *>(node);
+    if (header == nullptr)
+        return 0;
+    const QVector<cSceneSafeHeader *> children = header->ChildHeaders();
+    if (children.isEmpty())
+        return header->parentHeader() != nullptr ? 1 : 0;
+    int lines = 0;
+    for (const cSceneSafeHeader *child : children)
+        lines += Lines(child);
+    return lines;
+}
+} // namespace SafesModelManager
 
 // The list first, so that the areas (its children) go before the manager
 // they are filed in.
@@ -74,6 +93,7 @@ void cSafesModelManager::Reconfigure(const sMixerConfigurationSettings &configur
     mSceneSafeManager->MixerConfigChanged(configuration);
     int cells = 0;
     int kept = 0;
+    QStringList sizes;
     for (int i = 0; i < mSafesModels->count(); ++i)
     {
         cSafesModel *model = mSafesModels->at(i);
@@ -87,11 +107,16 @@ void cSafesModelManager::Reconfigure(const sMixerConfigurationSettings &configur
         cells += after.size();
         for (cSceneSafeCell *cell : after)
             kept += before.contains(cell) ? 1 : 0;
+        sizes << QStringLiteral("%1 %2x%3")
+                     .arg(model->name())
+                     .arg(SafesModelManager::Lines(model->columns()))
+                     .arg(SafesModelManager::Lines(model->rows()));
     }
     // Rare (a configuration change), and what a support log needs to tell a
     // tree that was never rebuilt from one that was, and one whose cells
     // (and the safes the user set on them) were kept from one made anew.
     TRACE("Safes areas rebuilt: %d areas, %d cells, %d kept", mSafesModels->count(), cells, kept);
+    TRACE("Safes area columns x rows: %s", sizes.join(QStringLiteral(", ")).toLocal8Bit().constData());
     mSceneSafeManager->SetStaticTwins();
     if (sockets != nullptr)
         mSceneSafeManager->SetDynamicTwins(channels, *sockets);

@@ -1,6 +1,6 @@
-// The manager of the thirteen safes areas over their stand-in trees: the
-// areas in tab order with their names, every area built with its lattice
-// and its leaf cells filed, rebuilt by the holder's configuration signals
+// The manager of the thirteen safes areas (the inputs over their channels,
+// the others over stand-in trees): the areas in tab order with their
+// names, every area built with its lattice and its leaf cells filed, rebuilt by the holder's configuration signals
 // (not by a show restore). The editor screen over them is rendered with
 // the other screen cases.
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafeTypes.h"
@@ -8,6 +8,11 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeHeader.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/UISceneSafeManager.h"
 
+#include "QVTCommon/InputConfigurationSettings.h"
+#include "QVTCommon/Surface/SurfaceHardwareDiscoveryBase.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelProxy.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 
 #include <gtest/gtest.h>
@@ -72,14 +77,24 @@ TEST(SafesModelManager, HoldsTheThirteenAreasInTabOrderEachBuiltAndFiled)
         EXPECT_EQ(model->objectName(), QStringLiteral("cSafesModel ") + NAMES[i]);
         EXPECT_EQ(model->shouldShow(), i != 11);
         EXPECT_EQ(model->parent(), models);
+        auto *columns = qobject_cast<cSceneSafeHeader *>(model->columns());
+        auto *rows = qobject_cast<cSceneSafeHeader *>(model->rows());
+        ASSERT_TRUE(columns && rows);
+        if (i == 0)
+        {
+            // Before the first enquiry no input has a channel: the inputs
+            // have their columns (no main, no mix) but no row, so no cell.
+            EXPECT_EQ(columns->ChildHeaders().size(), 8);
+            EXPECT_TRUE(rows->ChildHeaders().isEmpty());
+            EXPECT_TRUE(model->cells().isEmpty());
+            EXPECT_EQ(model->allNode(), nullptr);
+            continue;
+        }
         // A root over a line per type each way: every pair of lines at any
         // level has its cell.
         EXPECT_EQ(model->cells().size(), (TYPES[i].columns + 1) * (TYPES[i].rows + 1));
         ASSERT_NE(model->allNode(), nullptr);
         EXPECT_TRUE(model->allNode()->isAllCell());
-        auto *columns = qobject_cast<cSceneSafeHeader *>(model->columns());
-        auto *rows = qobject_cast<cSceneSafeHeader *>(model->rows());
-        ASSERT_TRUE(columns && rows);
         EXPECT_EQ(columns->ChildHeaders().size(), TYPES[i].columns);
         EXPECT_EQ(rows->ChildHeaders().size(), TYPES[i].rows);
     }
@@ -138,17 +153,25 @@ TEST(SafesModelManager, TheHoldersConfigurationSignalsRebuildEveryAreaButAShowRe
 // The cells filed follow the state the user set over a rebuild.
 TEST(SafesModelManager, ARebuildKeepsWhatTheUserSetOnTheCells)
 {
+    // The inputs' rows come from their channels.
+    cSocketSwitchDriver::SetFactory([](const QString &) { return std::unique_ptr<cSocketSwitchDriver>(); });
+    const sMixerConfigurationSettings mixer = sMixerConfigurationSettings::Default();
+    cChannelManager channels(mixer, sInputConfigurationSettings(), nullptr);
+    cChannelProxyManager proxies(&channels, mixer);
+    const cSurfaceHardwareDiscoveryBase surface;
     cSafesModelManager manager(nullptr);
+    manager.Init(mixer, proxies, surface, nullptr);
     cUISceneSafeManager &safes = *manager.GetSceneSafeManager();
-    cSceneSafeCell *mute = safes.GetCell(INPUT_COL_MUTE, 0, INPUT_ROW_INPUTS_13_24, 0);
+    cSceneSafeCell *mute = safes.GetCell(INPUT_COL_MUTE, 0, INPUT_ROW_INPUTS_13_24, 12);
     ASSERT_NE(mute, nullptr);
     mute->setOnGS(cSceneSafeNode::On);
     RunEventLoop();
-    manager.InputConfigChanged();
+    manager.Reconfigure(mixer, proxies, surface, nullptr);
     RunEventLoop();
-    EXPECT_EQ(safes.GetCell(INPUT_COL_MUTE, 0, INPUT_ROW_INPUTS_13_24, 0), mute);
+    EXPECT_EQ(safes.GetCell(INPUT_COL_MUTE, 0, INPUT_ROW_INPUTS_13_24, 12), mute);
     EXPECT_EQ(mute->onGS(), cSceneSafeNode::On);
     EXPECT_EQ(manager.GetSafesModels()->at(0)->allNode()->onGS(), cSceneSafeNode::Partial);
+    cSocketSwitchDriver::SetFactory({});
 }
 
 } // namespace SafesModelManagerTest
