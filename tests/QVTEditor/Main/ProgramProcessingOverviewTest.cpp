@@ -7,7 +7,7 @@
 
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/DelayProtocol.h"
-#include "QVTCommon/Protocol/DelaySettingsProtocol.h"
+#include "QVTCommon/Protocol/FiltersFormProtocol.h"
 #include "QVTCommon/Protocol/ProcessingOverviewProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
@@ -127,7 +127,11 @@ TEST_F(KalixVantorProgram, TheInputOverviewsPanelsAreThereAndItsDelayFollowsTheS
         cNameFinder &finder = peer.Finder();
         ASSERT_TRUE(Open(finder, INPUT_CHANNEL, insertA)) << program.Output().constData();
         for (const std::string &name : {Named(O::INSERT_DRIVER_FORMAT, O::INPUT_INSERT_B_PANEL_NAME), driver, field,
-                                        Named(O::DELAY_BYPASS_FORMAT, O::INPUT_PANEL_NAME)})
+                                        Named(O::DELAY_BYPASS_FORMAT, O::INPUT_PANEL_NAME),
+                                        Named(FiltersFormProtocol::HPF_GRAPH_FORMAT, O::INPUT_PANEL_NAME),
+                                        Named(FiltersFormProtocol::LPF_GRAPH_FORMAT, O::INPUT_PANEL_NAME),
+                                        Named(FiltersFormProtocol::HPF_FREQUENCY_FORMAT, O::INPUT_PANEL_NAME),
+                                        Named(FiltersFormProtocol::LPF_FREQUENCY_FORMAT, O::INPUT_PANEL_NAME)})
             EXPECT_TRUE(finder.Appears(OnProgram(name))) << name;
         // The bookmark selected input 1: a delay set on its relay at the rack
         // reaches the panel's value.

@@ -7,6 +7,7 @@
 // selected channel.
 #include "TouchScreen/Forms/Processing/Overview/DelayOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/DelayOverviewFormDriver.h"
+#include "TouchScreen/Forms/Processing/Overview/FiltersOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/InputOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/InsertOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/InsertOverviewFormDriver.h"
@@ -24,6 +25,9 @@
 #include "QVTCommon/Surface/LibraryKey.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTQtGUIComponents/FormHolder.h"
+#include "QVTQtGUIComponents/HPFWidgetDriver.h"
+#include "QVTQtGUIComponents/LPFWidgetDriver.h"
+#include "QVTQtGUIComponents/ParametricWidget.h"
 #include "QVTQtGUIComponents/ProjectCCFormat.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
 #include "QVTQtGUIComponents/TabWidget.h"
@@ -451,5 +455,33 @@ TEST_F(ProcessingOverviewTest, TheDelayPanelMovesItsLinksToTheSelectedChannelsRe
     Select(Channel(MONO_GROUP_CHANNEL, 0));
     EXPECT_TRUE(Until([&] { return linked(*mMixRelays[0]) == 2; }));
     EXPECT_EQ(linked(*mMixRelays[1]), 0);
+}
+TEST_F(ProcessingOverviewTest, TheFiltersPanelShowsTheLitesFrequenciesAndLeavesThemOnAChannelChange)
+{
+    Build(1.0);
+    Select(Channel(INPUT_CHANNEL, 0));
+    cInputOverviewForm *input = InputPage();
+    ASSERT_NE(input, nullptr);
+    cFiltersOverviewForm *filters = input->GetFilters();
+    EXPECT_EQ(filters->GetPanel()->GetTitle(), QStringLiteral("Filter"));
+    EXPECT_STREQ(filters->GetGraph()->GetHPFDriver()->GetName(), "Input Preamp HPF Graph");
+    EXPECT_STREQ(filters->GetGraph()->GetLPFDriver()->GetName(), "Input Preamp LPF Graph");
+    EXPECT_FALSE(filters->GetGraph()->isEnabled());
+    const auto hpf = [&] { return filters->GetHPFDriver()->GetValueInterpreter()->GetCurrentValue(); };
+    const auto lpf = [&] { return filters->GetLPFDriver()->GetValueInterpreter()->GetCurrentValue(); };
+    // 20 Hz and the top of each range.
+    for (const std::pair<UWORD, UWORD> &words : {std::make_pair(UWORD(10699), UWORD(56622)),
+                                                 std::make_pair(UWORD(41314), UWORD(10699))})
+    {
+        mSelector->SendWord(S::PARAM_HPF_FREQUENCY, words.first);
+        mSelector->SendWord(S::PARAM_LPF_FREQUENCY, words.second);
+        EXPECT_TRUE(Until([&] { return hpf() == words.first && lpf() == words.second; }))
+            << words.first << " " << hpf() << " " << lpf();
+    }
+    // Another channel leaves the panel as the lite left it.
+    Select(Channel(INPUT_CHANNEL, 1));
+    Select(Channel(MONO_GROUP_CHANNEL, 0));
+    EXPECT_EQ(hpf(), 41314);
+    EXPECT_EQ(lpf(), 10699);
 }
 } // namespace ProcessingOverviewTestDetail

@@ -7,6 +7,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Forms/LibraryForm.h"
 #include "TouchScreen/Forms/Processing/Overview/DelayOverviewForm.h"
+#include "TouchScreen/Forms/Processing/Overview/FiltersOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/InsertOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/OverviewBlockPanel.h"
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
@@ -34,7 +35,7 @@ cInputOverviewForm::cInputOverviewForm(const cControlData &controlData, cProcess
 
     mPreamp = new cOverviewBlockPanel(Tr("Preamp"), QSize(120, 267), this);
     Place(this, mPreamp, "PreampOverview", QRect(10, 10, 120, 267));
-    mFilters = new cOverviewBlockPanel(Tr("Filter"), QSize(195, 267), this);
+    mFilters = new cFiltersOverviewForm(*this, this);
     Place(this, mFilters, "FiltersOverview", QRect(135, 10, 195, 267));
     mGate = new cOverviewBlockPanel(Tr("Gate"), QSize(320, 267), this);
     Place(this, mGate, "GateOverview", QRect(335, 10, 320, 267));
@@ -52,6 +53,7 @@ cInputOverviewForm::cInputOverviewForm(const cControlData &controlData, cProcess
     mLibraryButton = OverviewPageParts::MakeLibraryButton(this);
     connect(mLibraryButton, &cSwitchWidget::Pressed, this, &cInputOverviewForm::LibraryButtonPressed);
 
+    mFilters->Init(QString::fromLatin1(P::INPUT_PANEL_NAME), Tr("Filter"));
     mInsertA->Init(QString::fromLatin1(P::INPUT_INSERT_A_PANEL_NAME), cChannel::INSERT_A, Tr("Insert A"));
     mInsertB->Init(QString::fromLatin1(P::INPUT_INSERT_B_PANEL_NAME), cChannel::INSERT_B, Tr("Insert B"));
     mDelay->Init(QString::fromLatin1(P::INPUT_PANEL_NAME));

@@ -9,6 +9,7 @@
 #include <map>
 
 class cDelayOverviewForm;
+class cFiltersOverviewForm;
 class cInsertOverviewForm;
 class cLibraryForm;
 class cOverviewBlockPanel;
@@ -26,7 +27,7 @@ public:
 
     cProcessingForm *GetProcessingForm() const { return mProcessingForm; }
     cOverviewBlockPanel *GetPreamp() const { return mPreamp; }
-    cOverviewBlockPanel *GetFilters() const { return mFilters; }
+    cFiltersOverviewForm *GetFilters() const { return mFilters; }
     cOverviewBlockPanel *GetGate() const { return mGate; }
     cOverviewBlockPanel *GetPEQ() const { return mPEQ; }
     cOverviewBlockPanel *GetCompressor() const { return mCompressor; }
@@ -44,7 +45,7 @@ public slots:
 private:
     cProcessingForm *mProcessingForm;
     cOverviewBlockPanel *mPreamp = nullptr;
-    cOverviewBlockPanel *mFilters = nullptr;
+    cFiltersOverviewForm *mFilters = nullptr;
     cOverviewBlockPanel *mGate = nullptr;
     cOverviewBlockPanel *mPEQ = nullptr;
     cOverviewBlockPanel *mCompressor = nullptr;

@@ -3,8 +3,13 @@
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/ProcessingOverviewProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/AudioPointParents.h"
+#include "QVTCommon/TouchScreen/UIManagers/AudioReceivePoint.h"
+#include "QVTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTQtGUIComponents/DynamicsImages.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Processing/Overview/InsertOverviewFormDriver.h"
@@ -72,6 +77,20 @@ void cInsertOverviewForm::CreateUI(const QString &title)
         if (const sFontStyle *font = InsertOverviewFormDetail::Font(false))
             label->SetFontStyle(*font);
     }
+    mDynamicsLogo = new cImageWidget(this);
+    mDynamicsLogo->setObjectName(QStringLiteral("InsertDynamicsLogo"));
+    mDynamicsLogo->setGeometry(36, mCompact ? 97 : 165, 48, 24);
+    cUIManagerHolder *holder = cUIManagerHolder::Instance();
+    if (auto *images = holder != nullptr ? holder->GetHeld<cDynamicsImages>(cUIManagerHolder::HELD_DYNAMICS_IMAGES)
+                                         : nullptr)
+    {
+        const QImage logo = images->GetKiv6LogoSmall();
+        mDynamicsLogo->SetImage(logo, cImageWidget::NATURAL_SIZE);
+        if (!logo.isNull())
+            mDynamicsLogo->setFixedSize(logo.size());
+    }
+    mDynamicsLogo->setAttribute(Qt::WA_TransparentForMouseEvents);
+    mDynamicsLogo->hide();
     InsertSignaledAssigned(false);
     InsertSignaledBypassed(false);
 }
@@ -108,5 +127,45 @@ void cInsertOverviewForm::ChangeChannel(cChannel *Channel)
 {
     if (Channel == nullptr || !Channel->HasInserts())
         return;
+    if (mChannel != nullptr)
+    {
+        disconnect(mChannel, &cChannel::InsertSendPointUpdated, this, &cInsertOverviewForm::SendPointUpdated);
+        disconnect(mChannel, &cChannel::InsertReturnReceivePointUpdated, this,
+                   &cInsertOverviewForm::ReceivePointUpdated);
+    }
     mChannel = Channel;
+    // Mixes have no second insert: the labels stay as they were.
+    if (!Channel->IsInput() && mPoint == cChannel::INSERT_B)
+        return;
+    connect(Channel, &cChannel::InsertSendPointUpdated, this, &cInsertOverviewForm::SendPointUpdated);
+    connect(Channel, &cChannel::InsertReturnReceivePointUpdated, this, &cInsertOverviewForm::ReceivePointUpdated);
+    SetDynamicsIcon();
+}
+
+void cInsertOverviewForm::SendPointUpdated(cChannel *Channel)
+{
+    if (Channel == mChannel)
+        SetDynamicsIcon();
+}
+
+void cInsertOverviewForm::ReceivePointUpdated(cChannel *Channel)
+{
+    if (Channel == mChannel)
+        SetDynamicsIcon();
+}
+
+const cAudioSendPointParent *cInsertOverviewForm::GetCurrentDynamicsUnit() const
+{
+    if (mChannel == nullptr || !mChannel->HasInserts(mPoint))
+        return nullptr;
+    const cAudioReceivePoint *back = mChannel->GetInsertReturnPoint(mPoint);
+    const cAudioSendPoint *source = back != nullptr ? back->GetSendPoint() : nullptr;
+    if (source == nullptr || source->GetParentType() != AUDIO_POINT_PARENT_DYNAMICS_UNIT)
+        return nullptr;
+    return source->GetParent();
+}
+
+void cInsertOverviewForm::SetDynamicsIcon()
+{
+    mDynamicsLogo->setVisible(GetCurrentDynamicsUnit() != nullptr);
 }

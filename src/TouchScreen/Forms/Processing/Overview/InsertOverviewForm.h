@@ -11,6 +11,8 @@
 #include <QString>
 #include <QWidget>
 
+class cAudioSendPointParent;
+class cImageWidget;
 class cInsertOverviewFormDriver;
 class cStyledPanel;
 class cTextDisplay;
@@ -32,6 +34,10 @@ public:
     cStyledPanel *GetPanel() const { return mPanel; }
     cTextDisplay *GetAssignedLabel() const { return mAssigned; }
     cTextDisplay *GetBypassedLabel() const { return mBypassed; }
+    cImageWidget *GetDynamicsLogo() const { return mDynamicsLogo; }
+    // The dynamics unit whose output feeds the shown insert's return; null
+    // for none.
+    const cAudioSendPointParent *GetCurrentDynamicsUnit() const;
 
 signals:
     // Any thread (the driver's); queued to the labels.
@@ -42,8 +48,11 @@ private slots:
     void InsertSignaledAssigned(bool Assigned);
     void InsertSignaledBypassed(bool Bypassed);
     void ChangeChannel(cChannel *Channel);
+    void SendPointUpdated(cChannel *Channel);
+    void ReceivePointUpdated(cChannel *Channel);
 
 private:
+    void SetDynamicsIcon();
     void CreateUI(const QString &title);
     void CreateStaticAssignments();
 
@@ -54,4 +63,5 @@ private:
     cStyledPanel *mPanel = nullptr;
     cTextDisplay *mBypassed = nullptr;
     cTextDisplay *mAssigned = nullptr;
+    cImageWidget *mDynamicsLogo = nullptr;
 };
