@@ -456,6 +456,27 @@ TEST_F(ProcessingOverviewTest, TheDelayPanelMovesItsLinksToTheSelectedChannelsRe
     EXPECT_TRUE(Until([&] { return linked(*mMixRelays[0]) == 2; }));
     EXPECT_EQ(linked(*mMixRelays[1]), 0);
 }
+TEST_F(ProcessingOverviewTest, InsertPanelsAdoptOnlyChannelsWithInsertsAndInsertBKeepsItsLabelsForAMix)
+{
+    Build(1.0);
+    Select(Channel(INPUT_CHANNEL, 0));
+    cInputOverviewForm *input = InputPage();
+    ASSERT_NE(input, nullptr);
+    cInsertOverviewForm *b = input->GetInsertB();
+    EXPECT_EQ(b->GetChannel(), Channel(INPUT_CHANNEL, 0));
+    mSelector->Send(0x1031, {1});
+    ASSERT_TRUE(Until([&] { return b->GetAssignedLabel()->GetText() == QStringLiteral("Assigned"); }));
+    // A mix is held, but has no second insert: the labels stay and no
+    // dynamics logo shows.
+    Select(Channel(MONO_GROUP_CHANNEL, 0));
+    EXPECT_EQ(b->GetChannel(), Channel(MONO_GROUP_CHANNEL, 0));
+    EXPECT_EQ(b->GetAssignedLabel()->GetText(), QStringLiteral("Assigned"));
+    EXPECT_EQ(b->GetCurrentDynamicsUnit(), nullptr);
+    // A channel without inserts leaves the panel on the last one.
+    Select(Channel(FX_RETURN_CHANNEL, 0));
+    EXPECT_EQ(input->GetInsertA()->GetChannel(), Channel(MONO_GROUP_CHANNEL, 0));
+}
+
 TEST_F(ProcessingOverviewTest, TheFiltersPanelShowsTheLitesFrequenciesAndLeavesThemOnAChannelChange)
 {
     Build(1.0);
