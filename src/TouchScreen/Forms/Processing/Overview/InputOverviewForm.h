@@ -1,9 +1,20 @@
-// The "Overview" page of the processing screen for input channels: the channel's processing at a glance, each part leading to its own page.
+// The "Overview" page of the processing screen for input channels: the
+// channel's processing at a glance, each block a read-only panel whose
+// press opens the block's own page, and the channel library button.
 #pragma once
 
 #include "QVTQtGUIComponents/FormBase.h"
+#include "TouchScreen/Forms/Processing/Overview/OverviewPageParts.h"
 
+#include <map>
+
+class cDelayOverviewForm;
+class cFiltersOverviewForm;
+class cInsertOverviewForm;
+class cLibraryForm;
+class cOverviewBlockPanel;
 class cProcessingForm;
+class cSwitchWidget;
 
 class cInputOverviewForm : public cFormBase
 {
@@ -12,9 +23,36 @@ public:
     // GUI thread, all of it. The processing form takes the page's tab
     // requests.
     cInputOverviewForm(const cControlData &controlData, cProcessingForm *processingForm, QWidget *parent);
+    ~cInputOverviewForm() override;
 
     cProcessingForm *GetProcessingForm() const { return mProcessingForm; }
+    cOverviewBlockPanel *GetPreamp() const { return mPreamp; }
+    cFiltersOverviewForm *GetFilters() const { return mFilters; }
+    cOverviewBlockPanel *GetGate() const { return mGate; }
+    cOverviewBlockPanel *GetPEQ() const { return mPEQ; }
+    cOverviewBlockPanel *GetCompressor() const { return mCompressor; }
+    cInsertOverviewForm *GetInsertA() const { return mInsertA; }
+    cInsertOverviewForm *GetInsertB() const { return mInsertB; }
+    cDelayOverviewForm *GetDelay() const { return mDelay; }
+    cSwitchWidget *GetLibraryButton() const { return mLibraryButton; }
+    cLibraryForm *GetLibrary() const { return mLibrary; }
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+public slots:
+    void LibraryButtonPressed();
 
 private:
     cProcessingForm *mProcessingForm;
+    cOverviewBlockPanel *mPreamp = nullptr;
+    cFiltersOverviewForm *mFilters = nullptr;
+    cOverviewBlockPanel *mGate = nullptr;
+    cOverviewBlockPanel *mPEQ = nullptr;
+    cOverviewBlockPanel *mCompressor = nullptr;
+    cInsertOverviewForm *mInsertA = nullptr;
+    cInsertOverviewForm *mInsertB = nullptr;
+    cDelayOverviewForm *mDelay = nullptr;
+    cSwitchWidget *mLibraryButton = nullptr;
+    cLibraryForm *mLibrary = nullptr;
+    std::map<const QObject *, OverviewPageParts::tTabRequest> mRequests;
 };

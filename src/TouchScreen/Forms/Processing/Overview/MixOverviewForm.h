@@ -1,9 +1,19 @@
-// The "Overview" page of the processing screen for mix channels: the channel's processing at a glance, each part leading to its own page.
+// The "Overview" page of the processing screen for mix channels: the
+// channel's processing at a glance, each block a read-only panel whose
+// press opens the block's own page, and the channel library button.
 #pragma once
 
 #include "QVTQtGUIComponents/FormBase.h"
+#include "TouchScreen/Forms/Processing/Overview/OverviewPageParts.h"
 
+#include <map>
+
+class cDelayOverviewForm;
+class cInsertOverviewForm;
+class cLibraryForm;
+class cOverviewBlockPanel;
 class cProcessingForm;
+class cSwitchWidget;
 
 class cMixOverviewForm : public cFormBase
 {
@@ -12,9 +22,32 @@ public:
     // GUI thread, all of it. The processing form takes the page's tab
     // requests.
     cMixOverviewForm(const cControlData &controlData, cProcessingForm *processingForm, QWidget *parent);
+    ~cMixOverviewForm() override;
 
     cProcessingForm *GetProcessingForm() const { return mProcessingForm; }
+    cOverviewBlockPanel *GetExternalInput() const { return mExternalInput; }
+    cOverviewBlockPanel *GetPEQ() const { return mPEQ; }
+    cOverviewBlockPanel *GetGEQ() const { return mGEQ; }
+    cOverviewBlockPanel *GetCompressor() const { return mCompressor; }
+    cInsertOverviewForm *GetInsert() const { return mInsert; }
+    cDelayOverviewForm *GetDelay() const { return mDelay; }
+    cSwitchWidget *GetLibraryButton() const { return mLibraryButton; }
+    cLibraryForm *GetLibrary() const { return mLibrary; }
+
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+public slots:
+    void LibraryButtonPressed();
 
 private:
     cProcessingForm *mProcessingForm;
+    cOverviewBlockPanel *mExternalInput = nullptr;
+    cOverviewBlockPanel *mPEQ = nullptr;
+    cOverviewBlockPanel *mGEQ = nullptr;
+    cOverviewBlockPanel *mCompressor = nullptr;
+    cInsertOverviewForm *mInsert = nullptr;
+    cDelayOverviewForm *mDelay = nullptr;
+    cSwitchWidget *mLibraryButton = nullptr;
+    cLibraryForm *mLibrary = nullptr;
+    std::map<const QObject *, OverviewPageParts::tTabRequest> mRequests;
 };

@@ -1,0 +1,33 @@
+// The net objects of the processing screen's overview pages: the insert
+// panels' drivers, which the surface's channel selector lite tells whether
+// the selected channel's insert is assigned and bypassed, and the delay
+// panels' drivers, which follow the rack's delay settings (temperature and
+// display units). %s is the page's panel name ("Input", "Input Ins A",
+// "Input Ins B", "Mix").
+#pragma once
+
+#include "JTNet/Core/JTNetTypes.h"
+
+namespace ProcessingOverviewProtocol
+{
+inline constexpr char INPUT_PANEL_NAME[] = "Input"; // contract-part: the start of the page's driver names
+inline constexpr char INPUT_INSERT_A_PANEL_NAME[] = "Input Ins A"; // contract-part: the start of the page's driver names
+inline constexpr char INPUT_INSERT_B_PANEL_NAME[] = "Input Ins B"; // contract-part: the start of the page's driver names
+inline constexpr char MIX_PANEL_NAME[] = "Mix"; // contract-part: the start of the page's driver names
+
+// Insert driver: one byte each, read as a boolean.
+inline constexpr char INSERT_DRIVER_FORMAT[] = "%s Insert Overview Form";
+constexpr UWORD INSERT_DRIVER_PARAMETERS = 2;
+constexpr UWORD P_INSERT_ASSIGNED = 0x1000;
+constexpr UWORD P_INSERT_BYPASSED = 0x1001;
+
+// Delay driver: the temperature word (0x8000 + 256 x degrees Celsius) and
+// the delay units index (0 ms, 1 m, 2 ft, 3 samples).
+inline constexpr char DELAY_DRIVER_FORMAT[] = "%s Delay Overview Form Driver";
+constexpr UWORD DELAY_DRIVER_PARAMETERS = 2;
+constexpr UWORD P_DELAY_TEMPERATURE = 0x1000;
+constexpr UWORD P_DELAY_UNITS = 0x1001;
+// The delay panel's own controls, linked to the channel's delay relay.
+inline constexpr char DELAY_VALUE_FORMAT[] = "%s Delay TextField"; // contract-part: the delay tiles' own fields end alike
+inline constexpr char DELAY_BYPASS_FORMAT[] = "%s Delay Bypass";
+} // namespace ProcessingOverviewProtocol

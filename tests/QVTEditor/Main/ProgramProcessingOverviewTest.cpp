@@ -1,0 +1,175 @@
+// The running program's processing overview pages, as a second unit on
+// loopback meets them: once a bookmark has shown a page, its insert and
+// delay panels' objects are there under their names, the delay panel's
+// value follows the rack's delay relay of the selected channel, and its
+// driver refuses a temperature without its word.
+#include "ProgramFixture.h"
+
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/DelayProtocol.h"
+#include "QVTCommon/Protocol/FiltersFormProtocol.h"
+#include "QVTCommon/Protocol/ProcessingOverviewProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
+#include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ProgramFixture
+{
+namespace ProgramProcessingOverviewTest
+{
+namespace O = ProcessingOverviewProtocol;
+constexpr const char *PEER = "127.0.0.1/";
+constexpr const char *LISTENER = "Program Processing Overview Listener";
+
+std::string OnProgram(const std::string &name)
+{
+    return PEER + name;
+}
+
+std::string Named(const char *format, const char *name)
+{
+    return QString::asprintf(format, name).toStdString();
+}
+
+::testing::AssertionResult SendTo(cNameFinder &finder, const std::string &name, UWORD method,
+                                  const std::vector<UBYTE> &payload)
+{
+    UWORD handle = INVALID_HANDLE;
+    if (!cPeerUnit::WaitUntil([&] { return (handle = finder.Find(OnProgram(name))) != INVALID_HANDLE; }, 20000))
+        return ::testing::AssertionFailure() << name << " not found";
+    finder.Send(handle, finder, method, payload);
+    return ::testing::AssertionSuccess();
+}
+
+// A bookmark key's press: soft key 0, the first channel of `type`, the page.
+std::vector<UBYTE> GoToBookmark(eChannelStripType type, const char *path)
+{
+    std::vector<UBYTE> payload{0, 0, UBYTE(type), 0, 1};
+    payload.insert(payload.end(), path, path + std::strlen(path) + 1);
+    return payload;
+}
+
+// Presses the bookmark until the object appears (the screen takes
+// bookmarks once it is built; a press before then is only traced).
+::testing::AssertionResult Open(cNameFinder &finder, eChannelStripType type, const std::string &object)
+{
+    const std::string softKeys = cUISoftControlManager::OBJECT_NAME;
+    if (!finder.Appears(OnProgram(softKeys)))
+        return ::testing::AssertionFailure() << "the touch screen's soft key manager never came";
+    for (int press = 0; press < 30; ++press)
+    {
+        if (!SendTo(finder, softKeys, cUISoftControlManager::P_GO_TO_BOOKMARK,
+                    GoToBookmark(type, "Processing/Overview")))
+            return ::testing::AssertionFailure() << "no soft key manager";
+        if (cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(object)) != INVALID_HANDLE; }, 2000))
+            return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << object << " never came";
+}
+
+// Links a listener of this unit to the program's `name` with sync and
+// waits for a value equal to `expected`.
+::testing::AssertionResult Hears(std::unique_ptr<cListener> &listener, const std::string &name, UWORD parameter,
+                                 const std::vector<UBYTE> &expected)
+{
+    {
+        cSyscallPollLocker lock;
+        if (!listener)
+        {
+            listener = std::make_unique<cListener>(LISTENER, 1);
+            RequestParameterLink(OnProgram(name), parameter, LISTENER, PARAMETER_BASE, true, false);
+        }
+    }
+    const bool heard = cPeerUnit::WaitUntil(
+        [&] {
+            for (const sReceived &record : listener->ReceivedWithMethod(PARAMETER_BASE))
+                if (record.mPayload == expected)
+                    return true;
+            return false;
+        },
+        30000);
+    if (heard)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << name << " never told the value expected";
+}
+
+// The output's ERROR lines that name an overview object.
+QList<QByteArray> OverviewErrors(const QByteArray &output)
+{
+    QList<QByteArray> errors;
+    for (const QByteArray &line : output.split('\n'))
+        if (line.contains("ERROR") && line.contains("Overview Form"))
+            errors.append(line);
+    return errors;
+}
+} // namespace ProgramProcessingOverviewTest
+
+TEST_F(KalixVantorProgram, TheInputOverviewsPanelsAreThereAndItsDelayFollowsTheSelectedInputsRelay)
+{
+    using namespace ProgramProcessingOverviewTest;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    const std::string insertA = Named(O::INSERT_DRIVER_FORMAT, O::INPUT_INSERT_A_PANEL_NAME);
+    const std::string driver = Named(O::DELAY_DRIVER_FORMAT, O::INPUT_PANEL_NAME);
+    const std::string field = Named(O::DELAY_VALUE_FORMAT, O::INPUT_PANEL_NAME);
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        ASSERT_TRUE(Open(finder, INPUT_CHANNEL, insertA)) << program.Output().constData();
+        for (const std::string &name : {Named(O::INSERT_DRIVER_FORMAT, O::INPUT_INSERT_B_PANEL_NAME), driver, field,
+                                        Named(O::DELAY_BYPASS_FORMAT, O::INPUT_PANEL_NAME),
+                                        Named(FiltersFormProtocol::HPF_GRAPH_FORMAT, O::INPUT_PANEL_NAME),
+                                        Named(FiltersFormProtocol::LPF_GRAPH_FORMAT, O::INPUT_PANEL_NAME),
+                                        Named(FiltersFormProtocol::HPF_FREQUENCY_FORMAT, O::INPUT_PANEL_NAME),
+                                        Named(FiltersFormProtocol::LPF_FREQUENCY_FORMAT, O::INPUT_PANEL_NAME)})
+            EXPECT_TRUE(finder.Appears(OnProgram(name))) << name;
+        // The bookmark selected input 1: a delay set on its relay at the rack
+        // reaches the panel's value.
+        std::unique_ptr<cListener> listener;
+        const std::string relay = QString::asprintf(DelayProtocol::INPUT_INTERMEDIATE_NAME, 1).toStdString();
+        ASSERT_TRUE(SendTo(finder, relay, DelayProtocol::P_DELAY, {0x01, 0x23}));
+        EXPECT_TRUE(Hears(listener, field, PARAMETER_BASE, {0x01, 0x23})) << program.Output().constData();
+        ASSERT_TRUE(SendTo(finder, relay, DelayProtocol::P_DELAY, {0x02, 0x40}));
+        EXPECT_TRUE(Hears(listener, field, PARAMETER_BASE, {0x02, 0x40}));
+        EXPECT_TRUE(OverviewErrors(program.Output()).isEmpty()) << OverviewErrors(program.Output()).join('\n').constData();
+        // A temperature without its word is refused by the driver.
+        ASSERT_TRUE(SendTo(finder, driver, O::P_DELAY_TEMPERATURE, {}));
+        EXPECT_TRUE(program.WaitForOutput(QByteArray::fromStdString(driver + ": a temperature without its word"), 20000));
+        cSyscallPollLocker lock;
+        listener.reset();
+    }
+    EXPECT_TRUE(program.Stop());
+}
+
+TEST_F(KalixVantorProgram, TheMixOverviewsInsertAndDelayDriversAreThereOnceItsPageShows)
+{
+    using namespace ProgramProcessingOverviewTest;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    const std::string insert = Named(O::INSERT_DRIVER_FORMAT, O::MIX_PANEL_NAME);
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        ASSERT_TRUE(Open(finder, MAIN_CHANNEL, insert)) << program.Output().constData();
+        const std::string driver = Named(O::DELAY_DRIVER_FORMAT, O::MIX_PANEL_NAME);
+        EXPECT_TRUE(finder.Appears(OnProgram(driver)));
+        // The driver takes the rack's units, and refuses a unit outside the
+        // table without harm.
+        ASSERT_TRUE(SendTo(finder, driver, O::P_DELAY_UNITS, {}));
+        EXPECT_TRUE(program.WaitForOutput(QByteArray::fromStdString(driver + ": delay units without their byte"), 20000));
+        ASSERT_TRUE(SendTo(finder, driver, O::P_DELAY_UNITS, {9}));
+        EXPECT_TRUE(program.WaitForOutput("delay units 9 are not in the table", 20000));
+    }
+    EXPECT_TRUE(program.Stop());
+}
+} // namespace ProgramFixture
