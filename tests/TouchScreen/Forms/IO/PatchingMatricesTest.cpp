@@ -9,6 +9,8 @@
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTQtGUIComponents/SmallWidgetQmlRegistration.h"
+#include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QmlDriverRegistration.h"
+#include "QtGUIComponents/Widgets/UISettings.h"
 #include "TouchScreen/Forms/IO/IOCell.h"
 #include "TouchScreen/Forms/IO/IOPatchingContentObject.h"
 #include "../FormTestControlData.h"
@@ -66,6 +68,12 @@ protected:
     {
         static const bool registered = [] {
             RegisterSmallWidgetQmlTypes();
+            RegisterQmlDriverTypes();
+            RegisterWidgetLibraryQmlTypes();
+            // The popups' rotaries read the shared settings; they live as
+            // long as the program.
+            if (!gUISettings)
+                gUISettings = new cUISettings;
             return true;
         }();
         (void)registered;
@@ -727,5 +735,142 @@ TEST_F(PatchingMatricesQmlTest, TheContentSizeIsTheMatrixPlusItsHeaderBands)
     content.setContentMatrix(&other);
     matrix.setImplicitWidth(2 * CELL);
     EXPECT_EQ(widths.count(), 1);
+}
+TEST_F(PatchingMatricesQmlTest, AnInputHeaderOpensTheInputPopupWithThePreampLinkedToItsSocket)
+{
+    cFakeSocketController micPre;
+    mConfig.mMicPreController = &micPre;
+    cQuickInputMatrix *matrix = Show<cQuickInputMatrix>("qrc:/IO/InputPatchingMatrix.qml");
+    ASSERT_NE(matrix, nullptr);
+    Settle();
+    cSocketProxy *socket = mProxies->GetInputSockets(cSocket::LOC_VODAZUV_LOCAL)->At(2);
+    socket->setExists(true);
+    ASSERT_TRUE(socket->HasPreamp());
+    QQuickItem *header = matrix->GetColumnHeaderRegion(cSocket::LOC_VODAZUV_LOCAL)->headerItem(socket);
+    ASSERT_NE(header, nullptr);
+    QQuickItem *area = header->findChild<QQuickItem *>(QStringLiteral("cellArea"));
+    ASSERT_NE(area, nullptr);
+    QTest::mouseClick(mWindow.get(), Qt::LeftButton, Qt::NoModifier,
+                      area->mapToScene(QPointF(area->width() / 2, area->height() / 2)).toPoint());
+    Settle();
+    QList<QQuickItem *> popups = ItemsOf<QQuickItem>(QStringLiteral("socketInfoPopup"));
+    ASSERT_EQ(popups.size(), 1);
+    QQuickItem *popup = popups.first();
+    ASSERT_TRUE(popup->isVisible());
+    const auto find = [&](const char *name) { return popup->findChild<QQuickItem *>(QString::fromLatin1(name)); };
+    ASSERT_NE(find("socketInfoTitle"), nullptr);
+    EXPECT_EQ(find("socketInfoTitle")->property("text").toString(), socket->GetName() + " Information");
+    EXPECT_EQ(find("socketInfoText")->property("text").toString(),
+              "Assignments:\n" + socket->GetAssignmentsDescription());
+    // The preamp block links the host's one controller to this socket.
+    ASSERT_EQ(micPre.mLinks.size(), 1);
+    EXPECT_EQ(micPre.mLinks.first(), socket);
+    QQuickItem *pad = find("padButton");
+    QQuickItem *phantom = find("phantomPowerButton");
+    ASSERT_NE(pad, nullptr);
+    ASSERT_NE(phantom, nullptr);
+    EXPECT_EQ(find("micPreSafeButton")->isVisible(), socket->HasSafe());
+    const auto centre = [&](QQuickItem *item) {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    };
+    QTest::mouseClick(mWindow.get(), Qt::LeftButton, Qt::NoModifier, centre(pad));
+    Settle();
+    EXPECT_TRUE(micPre.mPad);
+    EXPECT_TRUE(pad->property("on").toBool());
+    // 48 V needs the button held for a second; a short press does nothing.
+    QTest::mousePress(mWindow.get(), Qt::LeftButton, Qt::NoModifier, centre(phantom));
+    QTest::qWait(300);
+    QTest::mouseRelease(mWindow.get(), Qt::LeftButton, Qt::NoModifier, centre(phantom));
+    Settle();
+    EXPECT_FALSE(micPre.mPhantomPower);
+    QTest::mousePress(mWindow.get(), Qt::LeftButton, Qt::NoModifier, centre(phantom));
+    QTest::qWait(1300);
+    QTest::mouseRelease(mWindow.get(), Qt::LeftButton, Qt::NoModifier, centre(phantom));
+    Settle();
+    EXPECT_TRUE(micPre.mPhantomPower);
+    EXPECT_TRUE(phantom->property("on").toBool());
+    // A rack preamp socket can be kept safe from scene recalls.
+    ASSERT_TRUE(socket->HasSafe());
+    QTest::mouseClick(mWindow.get(), Qt::LeftButton, Qt::NoModifier, centre(find("micPreSafeButton")));
+    Settle();
+    EXPECT_TRUE(micPre.mSafe);
+    // Closing the popup unloads it and lets go of the socket.
+    EXPECT_EQ(micPre.mUnlinks, 0);
+    QMetaObject::invokeMethod(popup, "hideMessage");
+    Settle();
+    EXPECT_EQ(micPre.mUnlinks, 1);
+    EXPECT_TRUE(ItemsOf<QQuickItem>(QStringLiteral("socketInfoPopup")).isEmpty());
+    EXPECT_EQ(micPre.mLinks.size(), 1);
+}
+
+TEST_F(PatchingMatricesQmlTest, AnAESInputPopupNamesItsPairAndBypassesItsConverter)
+{
+    cFakeSocketController aes;
+    mConfig.mAESInController = &aes;
+    ASSERT_NE(Show<cQuickInputMatrix>("qrc:/IO/InputPatchingMatrix.qml"), nullptr);
+    QQmlComponent component(cQMLEngineManager::Instance()->GetEngine(), QUrl(QStringLiteral("qrc:/IO/InputSocketInfoPopup.qml")));
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    const struct
+    {
+        int mIndex;
+        const char *mCaption;
+    } cases[] = {{4, "AES In 5/6 SRC"}, {5, "AES In 5/6 SRC"}, {0, "AES In 1/2 SRC"}};
+    for (const auto &c : cases)
+    {
+        aes.mLinks.clear();
+        aes.mUnlinks = 0;
+        aes.mSrcBypass = false;
+        cSocketProxy *socket = mProxies->GetInputSockets(cSocket::LOC_VODAZUV_LOCAL)->At(c.mIndex);
+        socket->setExists(true);
+        socket->SetSocketType(cSocket::SOCKET_AES);
+        ASSERT_TRUE(socket->HasSRCBypass()) << c.mIndex;
+        QObject *created = component.beginCreate(mContext);
+        ASSERT_NE(created, nullptr);
+        created->setProperty("socket", QVariant::fromValue(static_cast<QObject *>(socket)));
+        component.completeCreate();
+        std::unique_ptr<QObject> popup(created);
+        popup->setProperty("visible", true);
+        Settle();
+        const auto find = [&](const char *name) { return popup->findChild<QQuickItem *>(QString::fromLatin1(name)); };
+        // No preamp on an AES input, and no preamp controller offered either.
+        EXPECT_FALSE(find("micPreControls")->property("active").toBool());
+        ASSERT_NE(find("aesCaption"), nullptr) << c.mIndex;
+        EXPECT_EQ(find("aesCaption")->property("text").toString(), QString::fromLatin1(c.mCaption));
+        ASSERT_EQ(aes.mLinks.size(), 1);
+        EXPECT_EQ(aes.mLinks.first(), socket);
+        QQuickItem *button = find("srcBypassButton");
+        EXPECT_EQ(button->property("text").toString(), QStringLiteral("In"));
+        EXPECT_FALSE(find("srcBypassedText")->property("visible").toBool());
+        // Pressing "In" bypasses the converter; "Out" brings it back.
+        QMetaObject::invokeMethod(button, "activate");
+        EXPECT_TRUE(aes.mSrcBypass);
+        EXPECT_EQ(button->property("text").toString(), QStringLiteral("Out"));
+        EXPECT_TRUE(find("srcBypassedText")->property("visible").toBool());
+        QMetaObject::invokeMethod(button, "activate");
+        EXPECT_FALSE(aes.mSrcBypass);
+        popup.reset();
+        Settle();
+        EXPECT_EQ(aes.mUnlinks, 1) << c.mIndex;
+        socket->SetSocketType(cSocket::SOCKET_XLR);
+    }
+}
+
+TEST_F(PatchingMatricesQmlTest, APreampPopupWithoutTheHostsControllerShowsOnlyTheAssignments)
+{
+    ASSERT_NE(Show<cQuickInputMatrix>("qrc:/IO/InputPatchingMatrix.qml"), nullptr);
+    QQmlComponent component(cQMLEngineManager::Instance()->GetEngine(), QUrl(QStringLiteral("qrc:/IO/InputSocketInfoPopup.qml")));
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    cSocketProxy *socket = mProxies->GetInputSockets(cSocket::LOC_VODAZUV_LOCAL)->At(0);
+    socket->setExists(true);
+    ASSERT_TRUE(socket->HasPreamp());
+    QObject *created = component.beginCreate(mContext);
+    ASSERT_NE(created, nullptr);
+    created->setProperty("socket", QVariant::fromValue(static_cast<QObject *>(socket)));
+    component.completeCreate();
+    std::unique_ptr<QObject> popup(created);
+    Settle();
+    EXPECT_FALSE(popup->findChild<QQuickItem *>(QStringLiteral("micPreControls"))->property("active").toBool());
+    EXPECT_EQ(popup->findChild<QQuickItem *>(QStringLiteral("padButton")), nullptr);
+    EXPECT_TRUE(mQmlWarnings.isEmpty()) << mQmlWarnings.join(QLatin1Char('\n')).toStdString();
 }
 } // namespace PatchingMatrixFixture
