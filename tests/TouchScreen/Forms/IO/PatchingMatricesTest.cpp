@@ -10,7 +10,9 @@
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTQtGUIComponents/SmallWidgetQmlRegistration.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QmlDriverRegistration.h"
+#include "QtGUIComponents/Widgets/ThemeColours.h"
 #include "QtGUIComponents/Widgets/UISettings.h"
+#include "TouchScreen/Forms/IO/DigitalOutputSRCListBoxBackend.h"
 #include "TouchScreen/Forms/IO/IOCell.h"
 #include "TouchScreen/Forms/IO/IOPatchingContentObject.h"
 #include "../FormTestControlData.h"
@@ -70,10 +72,12 @@ protected:
             RegisterSmallWidgetQmlTypes();
             RegisterQmlDriverTypes();
             RegisterWidgetLibraryQmlTypes();
-            // The popups' rotaries read the shared settings; they live as
-            // long as the program.
+            // The popups' rotaries and lists read the shared settings and
+            // colours; they live as long as the program.
             if (!gUISettings)
                 gUISettings = new cUISettings;
+            if (!gThemeColours)
+                gThemeColours = new cThemeColours;
             return true;
         }();
         (void)registered;
@@ -660,6 +664,11 @@ TEST_F(PatchingMatricesQmlTest, TheIOScreenHostHoldsBothMatricesAndChoosesTheirT
     widget->setTabIndex(7);
     EXPECT_EQ(tabs.count(), 2);
     EXPECT_EQ(traces.Count(QStringLiteral("Unknown tab id 7")), 1);
+    // One sample-rate list for every output popup, under the screen's prefix.
+    ASSERT_NE(widget->digitalOutputSRCListBoxBackend(), nullptr);
+    EXPECT_EQ(widget->digitalOutputSRCListBoxBackend()->GetNetObjectName(),
+              QString::fromLatin1(cControlData::ApplyPrefix(FormTestControlData().GetTouchScreenType(),
+                                                            "Digital Out SRC Rate Select")));
     widget.reset();
     Settle();
 }
@@ -872,5 +881,62 @@ TEST_F(PatchingMatricesQmlTest, APreampPopupWithoutTheHostsControllerShowsOnlyTh
     EXPECT_FALSE(popup->findChild<QQuickItem *>(QStringLiteral("micPreControls"))->property("active").toBool());
     EXPECT_EQ(popup->findChild<QQuickItem *>(QStringLiteral("padButton")), nullptr);
     EXPECT_TRUE(mQmlWarnings.isEmpty()) << mQmlWarnings.join(QLatin1Char('\n')).toStdString();
+}
+TEST_F(PatchingMatricesQmlTest, AnOutputPopupChoosesTheSampleRateOfItsSocketWhileShown)
+{
+    cDigitalOutputSRCListBoxBackend rates(FormTestControlData(), "Test Digital Out SRC Rate Select", nullptr);
+    mConfig.mSRCBackend = &rates;
+    ASSERT_NE(Show<cQuickOutputMatrix>("qrc:/IO/OutputPatchingMatrix.qml"), nullptr);
+    // The converter's rates, fastest first, by the value the output takes.
+    const struct
+    {
+        int mValue;
+        int mIndex;
+        const char *mDescription;
+    } items[] = {{3, 0, "96kHz"}, {2, 1, "88.2kHz"}, {1, 2, "48kHz"}, {0, 3, "44.1kHz"}};
+    for (const auto &item : items)
+    {
+        rates.setValue(item.mValue);
+        EXPECT_EQ(rates.GetCurrentIndex(), item.mIndex) << item.mDescription;
+        EXPECT_EQ(rates.GetCurrentDescription(), QString::fromLatin1(item.mDescription));
+        rates.setCurrentIndex((item.mIndex + 1) % 4);
+        rates.setCurrentIndex(item.mIndex);
+        EXPECT_EQ(rates.GetValue(), item.mValue) << item.mDescription;
+    }
+    QQmlComponent component(cQMLEngineManager::Instance()->GetEngine(), QUrl(QStringLiteral("qrc:/IO/OutputSocketInfoPopup.qml")));
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    cSocketProxy *remote = mProxies->GetOutputSockets(cSocket::LOC_VODAZUV_STROND_12)->At(2);
+    cSocketProxy *local = RackOutput(0);
+    for (cSocketProxy *socket : {remote, local})
+    {
+        socket->setExists(true);
+        socket->SetSocketType(cSocket::SOCKET_AES);
+        ASSERT_TRUE(socket->HasSRC());
+        const std::string name = socket->GetOwnSocket()->GetDigitalOutputName();
+        std::unique_ptr<QObject> popup(component.create(mContext));
+        ASSERT_NE(popup, nullptr);
+        popup->setProperty("backend", QVariant::fromValue(static_cast<QObject *>(socket)));
+        EXPECT_FALSE(rates.IsLinked());
+        popup->setProperty("visible", true);
+        Settle();
+        QQuickItem *list = popup->findChild<QQuickItem *>(QStringLiteral("sampleRateList"));
+        ASSERT_NE(list, nullptr);
+        rates.setValue(1);
+        QQuickItem *shown = list->findChild<QQuickItem *>(QStringLiteral("listSelectionText"));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->property("text").toString(), QStringLiteral("48kHz"));
+        EXPECT_TRUE(list->property("havePermission").toBool());
+        // Linked to this socket's own digital output; a socket that names
+        // none is left unlinked.
+        EXPECT_EQ(rates.IsLinked(), !name.empty());
+        if (!name.empty())
+            EXPECT_EQ(rates.GetLinkedObjectName(), name);
+        popup->setProperty("visible", false);
+        Settle();
+        EXPECT_FALSE(popup->findChild<QQuickItem *>(QStringLiteral("sampleRateLoader"))->property("active").toBool());
+        EXPECT_FALSE(rates.IsLinked());
+        socket->SetSocketType(cSocket::SOCKET_XLR);
+    }
+    EXPECT_FALSE(remote->GetOwnSocket()->GetDigitalOutputName().empty());
 }
 } // namespace PatchingMatrixFixture

@@ -176,6 +176,8 @@ class cTestConfig : public QObject
     Q_PROPERTY(QObject *micPreController MEMBER mMicPreController CONSTANT)
     Q_PROPERTY(QObject *aesInSRCBypassController MEMBER mAESInController CONSTANT)
     Q_PROPERTY(bool haveInputPreAmpPermission MEMBER mHaveInputPreAmpPermission CONSTANT)
+    Q_PROPERTY(QObject *digitalOutputSRCListBoxBackend MEMBER mSRCBackend CONSTANT)
+    Q_PROPERTY(bool haveAudioPermission MEMBER mHaveAudioPermission CONSTANT)
 public:
     Q_INVOKABLE void showNameAndColourPopup(QObject *channel) { mNameColourRequests.append(channel); }
 
@@ -186,6 +188,8 @@ public:
     QObject *mMicPreController = nullptr;
     QObject *mAESInController = nullptr;
     bool mHaveInputPreAmpPermission = true;
+    QObject *mSRCBackend = nullptr;
+    bool mHaveAudioPermission = true;
     QList<QObject *> mNameColourRequests;
 
 signals:
