@@ -63,6 +63,22 @@ SocketInfoPopup {
                      && !outputPopup.backend.IsSurfaceDigitalOut
             spacing: 4 * outputPopup.s
             Text { text: qsTr("Sample Rate"); color: "white"; font { family: "Arial"; pointSize: 14 } }
+            // One list serves every output: it follows this socket while shown.
+            Loader {
+                objectName: "sampleRateLoader"
+                active: parent.visible
+                sourceComponent: ListSelectionWidget {
+                    objectName: "sampleRateList"
+                    width: 160 * outputPopup.s
+                    scaleFactor: outputPopup.s
+                    driver: outputPopup.srcBackend
+                    popupParent: outputPopup
+                    havePermission: typeof _config !== "undefined" && _config !== null
+                                    && _config.haveAudioPermission === true
+                    Component.onCompleted: outputPopup.srcBackend.link(outputPopup.backend)
+                    Component.onDestruction: outputPopup.srcBackend.unlink()
+                }
+            }
             Text {
                 objectName: "sampleRateText"
                 width: 160 * outputPopup.s

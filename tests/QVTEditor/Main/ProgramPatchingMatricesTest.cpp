@@ -3,7 +3,8 @@
 // is: a second unit on loopback repatches input 1's source A on the rack's
 // patch bay, and the input matrix moves that row's cell to the new socket;
 // the old patch takes it back. A second boot of a fresh home still prints
-// no ERROR line and nothing about the matrices' QML.
+// no ERROR line and nothing about the matrices' QML. The I/O screen's one
+// sample-rate list for the output popups is a net object a peer finds.
 #include "ProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -11,6 +12,7 @@
 #include "QVTCommon/AudioSource.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "Support/CoreHarness.h"
+#include "TouchScreen/Forms/IO/PatchingMatrixWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -114,5 +116,20 @@ TEST_F(KalixVantorProgram, ASecondBootWithTheMatricesPrintsNoError)
     const QByteArray output = program.Output();
     for (const char *text : {"ERROR", "qrc:/IO/", "not wired: _config"})
         EXPECT_FALSE(output.contains(text)) << text << " in:\n" << output.constData();
+}
+TEST_F(KalixVantorProgram, APeerFindsTheIOScreensSampleRateList)
+{
+    using namespace ProgramPatchingMatricesTest;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput("sockets, 12 socket tabs", LIMIT_MS));
+    {
+        cPeerUnit peer(mPort);
+        // The editor's screens carry the unified screen's prefix.
+        const std::string name = std::string("Un ") + cPatchingMatrixWidget::SRC_RATE_SELECT_NAME;
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return peer.Finder().Find(OnProgram(name)) != INVALID_HANDLE; }))
+            << name;
+    }
+    EXPECT_TRUE(program.Stop());
 }
 } // namespace ProgramFixture

@@ -28,7 +28,9 @@ void Store(cPatchingMatrixWidget *widget, bool &held, bool on, tSignal signal)
 } // namespace PatchingMatrixWidget
 
 cPatchingMatrixWidget::cPatchingMatrixWidget(const cControlData &controlData, QWidget *parent)
-    : cQQuickWidgetWithOwnContext(parent), cControlData(controlData)
+    : cQQuickWidgetWithOwnContext(parent), cControlData(controlData),
+      mDigitalOutputSRC(new cDigitalOutputSRCListBoxBackend(
+          controlData, ApplyPrefix(controlData.GetTouchScreenType(), SRC_RATE_SELECT_NAME), this))
 {
     if (parent)
         setGeometry(parent->geometry());

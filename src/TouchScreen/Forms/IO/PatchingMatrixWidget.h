@@ -11,6 +11,7 @@
 #include "Constants/UserPermissionTexts.h"
 #include "QVTQtGUIComponents/ControlData.h"
 #include "QVTQtGUIComponents/QQuickWidgetWithOwnContext.h"
+#include "TouchScreen/Forms/IO/DigitalOutputSRCListBoxBackend.h"
 
 class cPatchingMatrixWidget : public cQQuickWidgetWithOwnContext, public cControlData
 {
@@ -21,6 +22,7 @@ class cPatchingMatrixWidget : public cQQuickWidgetWithOwnContext, public cContro
     Q_PROPERTY(bool RadioMode READ RadioMode WRITE setRadioMode NOTIFY radioModeChanged)
     Q_PROPERTY(int TabIndex READ TabIndex WRITE setTabIndex NOTIFY TabIndexChanged)
     Q_PROPERTY(QObject *soundCheckBackend READ soundCheckBackend CONSTANT)
+    Q_PROPERTY(cDigitalOutputSRCListBoxBackend *digitalOutputSRCListBoxBackend READ digitalOutputSRCListBoxBackend CONSTANT)
     Q_PROPERTY(bool haveInputPreAmpPermission READ haveInputPreAmpPermission NOTIFY haveInputPreAmpPermissionChanged)
     Q_PROPERTY(bool haveOutputInsertFXRoutingPermission READ haveOutputInsertFXRoutingPermission NOTIFY
                    haveOutputInsertFXRoutingPermissionChanged)
@@ -35,6 +37,9 @@ public:
     };
     Q_ENUM(eTabType)
 
+    // The sample-rate list's own object, under the screen's prefix.
+    static constexpr const char *SRC_RATE_SELECT_NAME = "Digital Out SRC Rate Select";
+
     cPatchingMatrixWidget(const cControlData &controlData, QWidget *parent);
     ~cPatchingMatrixWidget() override;
 
@@ -44,6 +49,7 @@ public:
     bool RadioMode() const { return mRadioMode; }
     int TabIndex() const { return mTabIndex; }
     QObject *soundCheckBackend() const { return nullptr; }
+    cDigitalOutputSRCListBoxBackend *digitalOutputSRCListBoxBackend() const { return mDigitalOutputSRC; }
     bool haveInputPreAmpPermission() const;
     bool haveOutputInsertFXRoutingPermission() const;
     bool haveAudioPermission() const;
@@ -83,4 +89,5 @@ private:
     bool mFullScreen = false;
     bool mRadioMode = false;
     int mTabIndex = 0;
+    cDigitalOutputSRCListBoxBackend *mDigitalOutputSRC;
 };

@@ -9,6 +9,10 @@
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTQtGUIComponents/SmallWidgetQmlRegistration.h"
+#include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QmlDriverRegistration.h"
+#include "QtGUIComponents/Widgets/ThemeColours.h"
+#include "QtGUIComponents/Widgets/UISettings.h"
+#include "TouchScreen/Forms/IO/DigitalOutputSRCListBoxBackend.h"
 #include "TouchScreen/Forms/IO/IOCell.h"
 #include "TouchScreen/Forms/IO/IOPatchingContentObject.h"
 #include "../FormTestControlData.h"
@@ -66,6 +70,14 @@ protected:
     {
         static const bool registered = [] {
             RegisterSmallWidgetQmlTypes();
+            RegisterQmlDriverTypes();
+            RegisterWidgetLibraryQmlTypes();
+            // The popups' rotaries and lists read the shared settings and
+            // colours; they live as long as the program.
+            if (!gUISettings)
+                gUISettings = new cUISettings;
+            if (!gThemeColours)
+                gThemeColours = new cThemeColours;
             return true;
         }();
         (void)registered;
@@ -652,6 +664,11 @@ TEST_F(PatchingMatricesQmlTest, TheIOScreenHostHoldsBothMatricesAndChoosesTheirT
     widget->setTabIndex(7);
     EXPECT_EQ(tabs.count(), 2);
     EXPECT_EQ(traces.Count(QStringLiteral("Unknown tab id 7")), 1);
+    // One sample-rate list for every output popup, under the screen's prefix.
+    ASSERT_NE(widget->digitalOutputSRCListBoxBackend(), nullptr);
+    EXPECT_EQ(widget->digitalOutputSRCListBoxBackend()->GetNetObjectName(),
+              QString::fromLatin1(cControlData::ApplyPrefix(FormTestControlData().GetTouchScreenType(),
+                                                            "Digital Out SRC Rate Select")));
     widget.reset();
     Settle();
 }
@@ -727,5 +744,199 @@ TEST_F(PatchingMatricesQmlTest, TheContentSizeIsTheMatrixPlusItsHeaderBands)
     content.setContentMatrix(&other);
     matrix.setImplicitWidth(2 * CELL);
     EXPECT_EQ(widths.count(), 1);
+}
+TEST_F(PatchingMatricesQmlTest, AnInputHeaderOpensTheInputPopupWithThePreampLinkedToItsSocket)
+{
+    cFakeSocketController micPre;
+    mConfig.mMicPreController = &micPre;
+    cQuickInputMatrix *matrix = Show<cQuickInputMatrix>("qrc:/IO/InputPatchingMatrix.qml");
+    ASSERT_NE(matrix, nullptr);
+    Settle();
+    cSocketProxy *socket = mProxies->GetInputSockets(cSocket::LOC_VODAZUV_LOCAL)->At(2);
+    socket->setExists(true);
+    ASSERT_TRUE(socket->HasPreamp());
+    QQuickItem *header = matrix->GetColumnHeaderRegion(cSocket::LOC_VODAZUV_LOCAL)->headerItem(socket);
+    ASSERT_NE(header, nullptr);
+    QQuickItem *area = header->findChild<QQuickItem *>(QStringLiteral("cellArea"));
+    ASSERT_NE(area, nullptr);
+    QTest::mouseClick(mWindow.get(), Qt::LeftButton, Qt::NoModifier,
+                      area->mapToScene(QPointF(area->width() / 2, area->height() / 2)).toPoint());
+    Settle();
+    QList<QQuickItem *> popups = ItemsOf<QQuickItem>(QStringLiteral("socketInfoPopup"));
+    ASSERT_EQ(popups.size(), 1);
+    QQuickItem *popup = popups.first();
+    ASSERT_TRUE(popup->isVisible());
+    const auto find = [&](const char *name) { return popup->findChild<QQuickItem *>(QString::fromLatin1(name)); };
+    ASSERT_NE(find("socketInfoTitle"), nullptr);
+    EXPECT_EQ(find("socketInfoTitle")->property("text").toString(), socket->GetName() + " Information");
+    EXPECT_EQ(find("socketInfoText")->property("text").toString(),
+              "Assignments:\n" + socket->GetAssignmentsDescription());
+    // The preamp block links the host's one controller to this socket.
+    ASSERT_EQ(micPre.mLinks.size(), 1);
+    EXPECT_EQ(micPre.mLinks.first(), socket);
+    QQuickItem *pad = find("padButton");
+    QQuickItem *phantom = find("phantomPowerButton");
+    ASSERT_NE(pad, nullptr);
+    ASSERT_NE(phantom, nullptr);
+    EXPECT_EQ(find("micPreSafeButton")->isVisible(), socket->HasSafe());
+    const auto centre = [&](QQuickItem *item) {
+        return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    };
+    QTest::mouseClick(mWindow.get(), Qt::LeftButton, Qt::NoModifier, centre(pad));
+    Settle();
+    EXPECT_TRUE(micPre.mPad);
+    EXPECT_TRUE(pad->property("on").toBool());
+    // 48 V needs the button held for a second; a short press does nothing.
+    QTest::mousePress(mWindow.get(), Qt::LeftButton, Qt::NoModifier, centre(phantom));
+    QTest::qWait(300);
+    QTest::mouseRelease(mWindow.get(), Qt::LeftButton, Qt::NoModifier, centre(phantom));
+    Settle();
+    EXPECT_FALSE(micPre.mPhantomPower);
+    QTest::mousePress(mWindow.get(), Qt::LeftButton, Qt::NoModifier, centre(phantom));
+    QTest::qWait(1300);
+    QTest::mouseRelease(mWindow.get(), Qt::LeftButton, Qt::NoModifier, centre(phantom));
+    Settle();
+    EXPECT_TRUE(micPre.mPhantomPower);
+    EXPECT_TRUE(phantom->property("on").toBool());
+    // A rack preamp socket can be kept safe from scene recalls.
+    ASSERT_TRUE(socket->HasSafe());
+    QTest::mouseClick(mWindow.get(), Qt::LeftButton, Qt::NoModifier, centre(find("micPreSafeButton")));
+    Settle();
+    EXPECT_TRUE(micPre.mSafe);
+    // Closing the popup unloads it and lets go of the socket.
+    EXPECT_EQ(micPre.mUnlinks, 0);
+    QMetaObject::invokeMethod(popup, "hideMessage");
+    Settle();
+    EXPECT_EQ(micPre.mUnlinks, 1);
+    EXPECT_TRUE(ItemsOf<QQuickItem>(QStringLiteral("socketInfoPopup")).isEmpty());
+    EXPECT_EQ(micPre.mLinks.size(), 1);
+}
+
+TEST_F(PatchingMatricesQmlTest, AnAESInputPopupNamesItsPairAndBypassesItsConverter)
+{
+    cFakeSocketController aes;
+    mConfig.mAESInController = &aes;
+    ASSERT_NE(Show<cQuickInputMatrix>("qrc:/IO/InputPatchingMatrix.qml"), nullptr);
+    QQmlComponent component(cQMLEngineManager::Instance()->GetEngine(), QUrl(QStringLiteral("qrc:/IO/InputSocketInfoPopup.qml")));
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    const struct
+    {
+        int mIndex;
+        const char *mCaption;
+    } cases[] = {{4, "AES In 5/6 SRC"}, {5, "AES In 5/6 SRC"}, {0, "AES In 1/2 SRC"}};
+    for (const auto &c : cases)
+    {
+        aes.mLinks.clear();
+        aes.mUnlinks = 0;
+        aes.mSrcBypass = false;
+        cSocketProxy *socket = mProxies->GetInputSockets(cSocket::LOC_VODAZUV_LOCAL)->At(c.mIndex);
+        socket->setExists(true);
+        socket->SetSocketType(cSocket::SOCKET_AES);
+        ASSERT_TRUE(socket->HasSRCBypass()) << c.mIndex;
+        QObject *created = component.beginCreate(mContext);
+        ASSERT_NE(created, nullptr);
+        created->setProperty("socket", QVariant::fromValue(static_cast<QObject *>(socket)));
+        component.completeCreate();
+        std::unique_ptr<QObject> popup(created);
+        popup->setProperty("visible", true);
+        Settle();
+        const auto find = [&](const char *name) { return popup->findChild<QQuickItem *>(QString::fromLatin1(name)); };
+        // No preamp on an AES input, and no preamp controller offered either.
+        EXPECT_FALSE(find("micPreControls")->property("active").toBool());
+        ASSERT_NE(find("aesCaption"), nullptr) << c.mIndex;
+        EXPECT_EQ(find("aesCaption")->property("text").toString(), QString::fromLatin1(c.mCaption));
+        ASSERT_EQ(aes.mLinks.size(), 1);
+        EXPECT_EQ(aes.mLinks.first(), socket);
+        QQuickItem *button = find("srcBypassButton");
+        EXPECT_EQ(button->property("text").toString(), QStringLiteral("In"));
+        EXPECT_FALSE(find("srcBypassedText")->property("visible").toBool());
+        // Pressing "In" bypasses the converter; "Out" brings it back.
+        QMetaObject::invokeMethod(button, "activate");
+        EXPECT_TRUE(aes.mSrcBypass);
+        EXPECT_EQ(button->property("text").toString(), QStringLiteral("Out"));
+        EXPECT_TRUE(find("srcBypassedText")->property("visible").toBool());
+        QMetaObject::invokeMethod(button, "activate");
+        EXPECT_FALSE(aes.mSrcBypass);
+        popup.reset();
+        Settle();
+        EXPECT_EQ(aes.mUnlinks, 1) << c.mIndex;
+        socket->SetSocketType(cSocket::SOCKET_XLR);
+    }
+}
+
+TEST_F(PatchingMatricesQmlTest, APreampPopupWithoutTheHostsControllerShowsOnlyTheAssignments)
+{
+    ASSERT_NE(Show<cQuickInputMatrix>("qrc:/IO/InputPatchingMatrix.qml"), nullptr);
+    QQmlComponent component(cQMLEngineManager::Instance()->GetEngine(), QUrl(QStringLiteral("qrc:/IO/InputSocketInfoPopup.qml")));
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    cSocketProxy *socket = mProxies->GetInputSockets(cSocket::LOC_VODAZUV_LOCAL)->At(0);
+    socket->setExists(true);
+    ASSERT_TRUE(socket->HasPreamp());
+    QObject *created = component.beginCreate(mContext);
+    ASSERT_NE(created, nullptr);
+    created->setProperty("socket", QVariant::fromValue(static_cast<QObject *>(socket)));
+    component.completeCreate();
+    std::unique_ptr<QObject> popup(created);
+    Settle();
+    EXPECT_FALSE(popup->findChild<QQuickItem *>(QStringLiteral("micPreControls"))->property("active").toBool());
+    EXPECT_EQ(popup->findChild<QQuickItem *>(QStringLiteral("padButton")), nullptr);
+    EXPECT_TRUE(mQmlWarnings.isEmpty()) << mQmlWarnings.join(QLatin1Char('\n')).toStdString();
+}
+TEST_F(PatchingMatricesQmlTest, AnOutputPopupChoosesTheSampleRateOfItsSocketWhileShown)
+{
+    cDigitalOutputSRCListBoxBackend rates(FormTestControlData(), "Test Digital Out SRC Rate Select", nullptr);
+    mConfig.mSRCBackend = &rates;
+    ASSERT_NE(Show<cQuickOutputMatrix>("qrc:/IO/OutputPatchingMatrix.qml"), nullptr);
+    // The converter's rates, fastest first, by the value the output takes.
+    const struct
+    {
+        int mValue;
+        int mIndex;
+        const char *mDescription;
+    } items[] = {{3, 0, "96kHz"}, {2, 1, "88.2kHz"}, {1, 2, "48kHz"}, {0, 3, "44.1kHz"}};
+    for (const auto &item : items)
+    {
+        rates.setValue(item.mValue);
+        EXPECT_EQ(rates.GetCurrentIndex(), item.mIndex) << item.mDescription;
+        EXPECT_EQ(rates.GetCurrentDescription(), QString::fromLatin1(item.mDescription));
+        rates.setCurrentIndex((item.mIndex + 1) % 4);
+        rates.setCurrentIndex(item.mIndex);
+        EXPECT_EQ(rates.GetValue(), item.mValue) << item.mDescription;
+    }
+    QQmlComponent component(cQMLEngineManager::Instance()->GetEngine(), QUrl(QStringLiteral("qrc:/IO/OutputSocketInfoPopup.qml")));
+    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+    cSocketProxy *remote = mProxies->GetOutputSockets(cSocket::LOC_VODAZUV_STROND_12)->At(2);
+    cSocketProxy *local = RackOutput(0);
+    for (cSocketProxy *socket : {remote, local})
+    {
+        socket->setExists(true);
+        socket->SetSocketType(cSocket::SOCKET_AES);
+        ASSERT_TRUE(socket->HasSRC());
+        const std::string name = socket->GetOwnSocket()->GetDigitalOutputName();
+        std::unique_ptr<QObject> popup(component.create(mContext));
+        ASSERT_NE(popup, nullptr);
+        popup->setProperty("backend", QVariant::fromValue(static_cast<QObject *>(socket)));
+        EXPECT_FALSE(rates.IsLinked());
+        popup->setProperty("visible", true);
+        Settle();
+        QQuickItem *list = popup->findChild<QQuickItem *>(QStringLiteral("sampleRateList"));
+        ASSERT_NE(list, nullptr);
+        rates.setValue(1);
+        QQuickItem *shown = list->findChild<QQuickItem *>(QStringLiteral("listSelectionText"));
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->property("text").toString(), QStringLiteral("48kHz"));
+        EXPECT_TRUE(list->property("havePermission").toBool());
+        // Linked to this socket's own digital output; a socket that names
+        // none is left unlinked.
+        EXPECT_EQ(rates.IsLinked(), !name.empty());
+        if (!name.empty())
+            EXPECT_EQ(rates.GetLinkedObjectName(), name);
+        popup->setProperty("visible", false);
+        Settle();
+        EXPECT_FALSE(popup->findChild<QQuickItem *>(QStringLiteral("sampleRateLoader"))->property("active").toBool());
+        EXPECT_FALSE(rates.IsLinked());
+        socket->SetSocketType(cSocket::SOCKET_XLR);
+    }
+    EXPECT_FALSE(remote->GetOwnSocket()->GetDigitalOutputName().empty());
 }
 } // namespace PatchingMatrixFixture

@@ -133,6 +133,39 @@ public:
     int mCreates = 0;
 };
 
+// The host's socket controllers as a popup sees them: switches that
+// take what they are given, and the sockets they were linked to.
+class cFakeSocketController : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(bool pad MEMBER mPad NOTIFY padChanged)
+    Q_PROPERTY(bool phantomPower MEMBER mPhantomPower NOTIFY phantomPowerChanged)
+    Q_PROPERTY(bool safe MEMBER mSafe NOTIFY safeChanged)
+    Q_PROPERTY(bool srcBypass MEMBER mSrcBypass NOTIFY srcBypassChanged)
+    Q_PROPERTY(QObject *gainBackend MEMBER mGainBackend CONSTANT)
+public:
+    Q_INVOKABLE void link(QObject *socket) { mLinks.append(socket); }
+    Q_INVOKABLE void unlink() { ++mUnlinks; }
+    Q_INVOKABLE void setPad(bool on) { emit padChanged(mPad = on); }
+    Q_INVOKABLE void setPhantomPower(bool on) { emit phantomPowerChanged(mPhantomPower = on); }
+    Q_INVOKABLE void setSafe(bool on) { emit safeChanged(mSafe = on); }
+    Q_INVOKABLE void setSrcBypass(bool on) { emit srcBypassChanged(mSrcBypass = on); }
+
+    bool mPad = false;
+    bool mPhantomPower = false;
+    bool mSafe = false;
+    bool mSrcBypass = false;
+    QObject *mGainBackend = nullptr;
+    QList<QObject *> mLinks;
+    int mUnlinks = 0;
+
+signals:
+    void padChanged(bool);
+    void phantomPowerChanged(bool);
+    void safeChanged(bool);
+    void srcBypassChanged(bool);
+};
+
 class cTestConfig : public QObject
 {
     Q_OBJECT
@@ -140,6 +173,11 @@ class cTestConfig : public QObject
     Q_PROPERTY(bool RadioMode MEMBER mRadioMode NOTIFY radioModeChanged)
     Q_PROPERTY(QObject *soundCheckBackend MEMBER mSoundCheckBackend CONSTANT)
     Q_PROPERTY(bool AssignMode MEMBER mAssignMode NOTIFY AssignModeChanged)
+    Q_PROPERTY(QObject *micPreController MEMBER mMicPreController CONSTANT)
+    Q_PROPERTY(QObject *aesInSRCBypassController MEMBER mAESInController CONSTANT)
+    Q_PROPERTY(bool haveInputPreAmpPermission MEMBER mHaveInputPreAmpPermission CONSTANT)
+    Q_PROPERTY(QObject *digitalOutputSRCListBoxBackend MEMBER mSRCBackend CONSTANT)
+    Q_PROPERTY(bool haveAudioPermission MEMBER mHaveAudioPermission CONSTANT)
 public:
     Q_INVOKABLE void showNameAndColourPopup(QObject *channel) { mNameColourRequests.append(channel); }
 
@@ -147,6 +185,11 @@ public:
     bool mRadioMode = false;
     bool mAssignMode = false;
     QObject *mSoundCheckBackend = nullptr;
+    QObject *mMicPreController = nullptr;
+    QObject *mAESInController = nullptr;
+    bool mHaveInputPreAmpPermission = true;
+    QObject *mSRCBackend = nullptr;
+    bool mHaveAudioPermission = true;
     QList<QObject *> mNameColourRequests;
 
 signals:
