@@ -11,7 +11,8 @@
 #include "ProcessingPagesFixture.h"
 #include "Support/TraceCollector.h"
 
-#include <QTest>
+#include <QApplication>
+#include <QMouseEvent>
 
 #include <memory>
 #include <vector>
@@ -63,8 +64,11 @@ protected:
     }
     static void Press(cSwitchWidget *button)
     {
-        QTest::mousePress(button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-        QTest::mouseRelease(button, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        // Sent as they stand: two quick presses must not become a double click.
+        QMouseEvent press(QEvent::MouseButtonPress, QPoint(5, 5), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(button, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPoint(5, 5), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(button, &release);
     }
     // The values the lite got on `parameter`, once `count` have come.
     std::vector<int> Values(UWORD parameter, size_t count)
