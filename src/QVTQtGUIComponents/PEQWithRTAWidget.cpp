@@ -105,8 +105,7 @@ void cPEQWithRTAWidget::Init(const char *kind, eRTAPEQModes mode)
     CompleteSetUp();
     {
         cSyscallPollLocker lock;
-        mPEQObject = MakeNetObject<cParametricWidgetDriver>(
-            ObjectName(PEQGraphWidgetProtocol::PEQ_NAME, kind).constData(), UBYTE(mBands.size()), this);
+        mPEQObject = MakePEQObject(ObjectName(PEQGraphWidgetProtocol::PEQ_NAME, kind).constData());
         // The twelve-band EQ has no filters to drive.
         if (mode != RTA_PEQ_MODE_TWELVE_BANDS)
         {
@@ -137,6 +136,11 @@ void cPEQWithRTAWidget::Init(const char *kind, eRTAPEQModes mode)
             connect(rta, &cUIRTAControlManager::RTACurrentChannelSourceUpdated, this,
                     &cPEQWithRTAWidget::UpdateRTASource);
     InitRTA();
+}
+
+tNetObjectPtr<cParametricWidgetDriver> cPEQWithRTAWidget::MakePEQObject(const char *name)
+{
+    return MakeNetObject<cParametricWidgetDriver>(name, UBYTE(mBands.size()), this);
 }
 
 void cPEQWithRTAWidget::ChangeChannel(sChannelStripKey key)

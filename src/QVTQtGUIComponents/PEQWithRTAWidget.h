@@ -156,6 +156,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void BeginGesture(QPoint point) override;
     void UpdateGesture(QPoint point) override;
+    // Under the poll lock: the bands' driver named `name`; a graph with a
+    // driver of its own layout makes that one.
+    virtual tNetObjectPtr<cParametricWidgetDriver> MakePEQObject(const char *name);
 
 private:
     void CreateScale();

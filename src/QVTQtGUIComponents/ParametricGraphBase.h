@@ -52,7 +52,8 @@ public:
     ~cParametricGraphBase() override;
 
     // Replaces every band with `bands` fresh ones owned by this widget.
-    void InitBasedOnNumberOfBands(UBYTE bands);
+    // A graph whose bands compute other curves makes its own kind.
+    virtual void InitBasedOnNumberOfBands(UBYTE bands);
     // The two standard band sets, each band in its own colour: four bands
     // (a low shelf over 20-200 Hz, bells over 35 Hz-1 kHz and 500 Hz-15 kHz,
     // a high shelf over 2-20 kHz), and twelve over the whole range with
@@ -69,7 +70,7 @@ public:
     static QRect GetCircleRect(QPoint centre);
     // The PEQ bands' control points alone, in band order; `selected` (a
     // band index) is drawn filled.
-    void DrawControlPointsForBands(int selected, QPainter &painter) const;
+    virtual void DrawControlPointsForBands(int selected, QPainter &painter) const;
     // The filter curve, or nullptr (traced) on a graph without it.
     cPFBand *GetPreampHPFBand();
     cPFBand *GetPreampLPFBand();

@@ -31,8 +31,16 @@ void PutWord(cJTNetMessage &message, UWORD offset, UWORD word)
 
 cParametricWidgetDriver::cParametricWidgetDriver(const char *name, UBYTE bands,
                                                  cParametricWidgetDriverInterface *widget)
-    : cNetObject(name, PEQGraphWidgetProtocol::NumberOfParameters(bands), true, false), mWidget(widget),
-      mBands(bands), mCopies(bands)
+    : cParametricWidgetDriver(name, bands, widget, PEQGraphWidgetProtocol::Gain(bands, 0),
+                              PEQGraphWidgetProtocol::NumberOfParameters(bands))
+{
+}
+
+cParametricWidgetDriver::cParametricWidgetDriver(const char *name, UBYTE bands,
+                                                 cParametricWidgetDriverInterface *widget, UWORD firstBandParameter,
+                                                 UWORD parameters)
+    : cNetObject(name, parameters, true, false), mWidget(widget), mBands(bands), mFirstBand(firstBandParameter),
+      mCopies(bands)
 {
     for (UBYTE band = 0; band < mBands; ++band)
     {
@@ -53,7 +61,7 @@ cParametricWidgetDriver::~cParametricWidgetDriver() = default;
 bool cParametricWidgetDriver::BandOf(UWORD parameter, UBYTE &band, UWORD &block) const
 {
     using namespace ParametricWidgetDriverDetail;
-    const int offset = int(parameter) - int(PEQGraphWidgetProtocol::Gain(mBands, 0));
+    const int offset = int(parameter) - int(mFirstBand);
     if (mBands == 0 || offset < 0 || offset >= int(NUMBER_OF_BLOCKS) * mBands)
         return false;
     band = UBYTE(offset % mBands);
@@ -102,6 +110,11 @@ UWORD cParametricWidgetDriver::FillPayload(UWORD parameter, cJTNetMessage &messa
     }
 }
 
+UWORD cParametricWidgetDriver::BandParameter(UWORD block, UBYTE band) const
+{
+    return UWORD(mFirstBand + block * mBands + band);
+}
+
 void cParametricWidgetDriver::Send(UWORD parameter)
 {
     const UWORD length = FillPayload(parameter, mMessage);
@@ -116,10 +129,10 @@ void cParametricWidgetDriver::ReSend()
     using namespace PEQGraphWidgetProtocol;
     for (UBYTE band = 0; band < mBands; ++band)
     {
-        Send(Gain(mBands, band));
-        Send(Frequency(mBands, band));
-        Send(Width(mBands, band));
-        Send(Range(mBands, band));
+        Send(BandParameter(ParametricWidgetDriverDetail::BLOCK_GAIN, band));
+        Send(BandParameter(ParametricWidgetDriverDetail::BLOCK_FREQUENCY, band));
+        Send(BandParameter(ParametricWidgetDriverDetail::BLOCK_WIDTH, band));
+        Send(BandParameter(ParametricWidgetDriverDetail::BLOCK_RANGE, band));
     }
     Send(P_BAND_PASS_FREQ);
 }
@@ -135,25 +148,25 @@ void cParametricWidgetDriver::ActionTick()
         if (gain != copy.mGain)
         {
             copy.mGain = gain;
-            Send(Gain(mBands, band));
+            Send(BandParameter(ParametricWidgetDriverDetail::BLOCK_GAIN, band));
         }
         const UWORD freq = mWidget->GetGraphFreq(band);
         if (freq != copy.mFreq)
         {
             copy.mFreq = freq;
-            Send(Frequency(mBands, band));
+            Send(BandParameter(ParametricWidgetDriverDetail::BLOCK_FREQUENCY, band));
         }
         const UWORD width = mWidget->GetWidthIndex(band);
         if (width != copy.mWidth)
         {
             copy.mWidth = width;
-            Send(Width(mBands, band));
+            Send(BandParameter(ParametricWidgetDriverDetail::BLOCK_WIDTH, band));
         }
         const UBYTE type = mWidget->GetEQType(band);
         if (type != copy.mType)
         {
             copy.mType = type;
-            Send(Type(mBands, band));
+            Send(BandParameter(ParametricWidgetDriverDetail::BLOCK_TYPE, band));
         }
     }
     const UWORD bandPassFreq = mWidget->GetBandPassFreq();

@@ -30,6 +30,13 @@ public:
     void ReSend();
     UBYTE GetNumberOfBands() const { return mBands; }
 
+protected:
+    // A driver whose band blocks start at `firstBandParameter`, with
+    // `parameters` in all; the parameters below the bands past the first
+    // three are the subclass's.
+    cParametricWidgetDriver(const char *name, UBYTE bands, cParametricWidgetDriverInterface *widget,
+                            UWORD firstBandParameter, UWORD parameters);
+
 private:
     struct sBandCopy
     {
@@ -44,11 +51,14 @@ private:
     // The payload of `parameter` from the copies; 0 bytes for one not kept.
     UWORD FillPayload(UWORD parameter, cJTNetMessage &message) const;
     void Send(UWORD parameter);
+    // Block `block` (gain, frequency, width, type, Q type, bypass, range) of `band`.
+    UWORD BandParameter(UWORD block, UBYTE band) const;
     // The band and block of a band parameter; false for the first three.
     bool BandOf(UWORD parameter, UBYTE &band, UWORD &block) const;
 
     cParametricWidgetDriverInterface *mWidget;
     const UBYTE mBands;
+    const UWORD mFirstBand;
     std::vector<sBandCopy> mCopies;
     UWORD mBandPassFreq = 0;
 };

@@ -54,6 +54,21 @@ constexpr UWORD Range(UBYTE bands, UBYTE band) // UWORD minimum, UWORD maximum
     return UWORD(0x1003 + band + 6 * bands);
 }
 
+// The PEQ driver whose outer bands' pass filters have selectable slopes:
+// the first three parameters as above, the two slopes, then the same seven
+// band blocks from 0x1005 (7 n + 5 parameters).
+constexpr UWORD SlopeNumberOfParameters(UBYTE bands)
+{
+    return UWORD(7 * bands + 5);
+}
+constexpr UWORD P_LOW_PASS_SLOPE = 0x1003;  // UBYTE eLowPassType, the last band's
+constexpr UWORD P_HIGH_PASS_SLOPE = 0x1004; // UBYTE eHighPassType, the first band's
+constexpr UWORD SLOPE_FIRST_BAND = 0x1005;  // gain of band 0; blocks n apart as above
+constexpr UWORD SlopeBand(UBYTE bands, UBYTE block, UBYTE band)
+{
+    return UWORD(SLOPE_FIRST_BAND + block * bands + band);
+}
+
 // The pass-filter drivers.
 constexpr UWORD HPF_PARAMETERS = 4;
 constexpr UWORD LPF_PARAMETERS = 2;

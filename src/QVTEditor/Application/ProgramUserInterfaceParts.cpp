@@ -4,6 +4,7 @@
 #include "QVTQtGUIComponents/CompImages.h"
 #include "QVTQtGUIComponents/DynamicsImages.h"
 #include "QVTQtGUIComponents/FXImages.h"
+#include "QVTQtGUIComponents/NEQImages.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "TouchScreen/Forms/Processing/PreampModelImages.h"
 
@@ -21,5 +22,6 @@ void InstallProgramUserInterfaceParts()
                             [](const H::sHeldObjectContext &) -> QObject * { return new cDynamicsImages; });
     H::SetHeldObjectFactory(H::HELD_PREAMP_MODEL_IMAGES,
                             [](const H::sHeldObjectContext &) -> QObject * { return new cPreampModelImages; });
+    H::SetHeldObjectFactory(H::HELD_NEQ_IMAGES, [](const H::sHeldObjectContext &) -> QObject * { return new cNEQImages; });
     cProjectUIUtility::InstallInUIManagerHolder();
 }
