@@ -40,6 +40,9 @@ void SendDatagramThroughNetworkTable(const cJTNetMessage &message)
 
 UWORD NetworkFindConnection(const char *hostName)
 {
+    // Finds run on the dispatch thread while the table may be withdrawn
+    // and deleted on the main thread: they hold it as sends do.
+    std::shared_lock<std::shared_mutex> lock(NetworkSeamDetail::gTableInUse);
     cNetworkConnectionTable *table = GetNetworkConnectionTable();
     return table ? table->FindConnection(hostName) : INVALID_CONNECTION_ID;
 }
@@ -47,6 +50,7 @@ UWORD NetworkFindConnection(const char *hostName)
 UWORD NetworkRequestConnection(const char *hostName, bool &pending)
 {
     pending = false;
+    std::shared_lock<std::shared_mutex> lock(NetworkSeamDetail::gTableInUse);
     cNetworkConnectionTable *table = GetNetworkConnectionTable();
     return table ? table->RequestConnection(hostName, pending) : INVALID_CONNECTION_ID;
 }

@@ -37,6 +37,17 @@ protected:
         // and 12 dB.
         ASSERT_TRUE(Reach(1, 2, 2, 1));
         ASSERT_TRUE(Reach(0, 0, 0, 0));
+        // The lite's values reaching the widgets show one direction of each
+        // link; a press goes the other way, which the builder may make later.
+        ASSERT_TRUE(UntilTicked([&] {
+            cSyscallPollLocker lock;
+            for (const cNEQEQSelectWidget *widget : {mLow.get(), mHigh.get()})
+                for (const cQtSignalSlotSwitchDriver *driver :
+                     {widget->GetEQTypeDriver(), widget->GetPassTypeDriver()})
+                    if (driver->GetAudioObject() == nullptr || !driver->GetAudioObject()->HasListeners(PARAMETER_BASE))
+                        return false;
+            return true;
+        }));
         mSelector->Clear();
     }
     void DeleteForms() override
