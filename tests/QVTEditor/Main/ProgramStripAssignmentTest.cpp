@@ -76,11 +76,18 @@ bool LastIs(cListener &listener, UWORD method, const std::vector<UBYTE> &value)
 // The surface's own bank switcher turned to a layer, not through its key.
 ::testing::AssertionResult TurnLeftBank(cNameFinder &finder, cListener &listener, UBYTE layer)
 {
-    if (::testing::AssertionResult sent = SendTo(finder, LeftBank(), B::BANK_PARAM_LAYER, {layer}, listener); !sent)
-        return sent;
-    if (!cPeerUnit::WaitUntil([&] { return LastIs(listener, LEFT_LAYER, {layer}); }, START_LIMIT_MS))
-        return ::testing::AssertionFailure() << "the left bank never took layer " << int(layer);
-    return ::testing::AssertionSuccess();
+    // A page just shown by a bookmark may still send the layer it shows
+    // for the bank: the layer is asked for again until it is the last one
+    // the bank reports.
+    constexpr int RESEND_MS = 3000;
+    for (int waited = 0; waited < START_LIMIT_MS; waited += RESEND_MS)
+    {
+        if (::testing::AssertionResult sent = SendTo(finder, LeftBank(), B::BANK_PARAM_LAYER, {layer}, listener); !sent)
+            return sent;
+        if (cPeerUnit::WaitUntil([&] { return LastIs(listener, LEFT_LAYER, {layer}); }, RESEND_MS))
+            return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "the left bank never took layer " << int(layer);
 }
 
 // The DCA spilled onto the left bank, then the spill ended.
