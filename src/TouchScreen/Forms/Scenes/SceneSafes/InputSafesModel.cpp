@@ -83,20 +83,8 @@ cSceneSafeNode *cInputSafesModel::cInputRow::Construct(tNodes *nodes, cChannelPr
 
 NodeList cInputSafesModel::CreateRouting(const cChannelProxyManager &channels)
 {
-    NodeList routing;
-    routing += ConstructColumnGroups<cGroupColumn>(channels.GetProxies(MONO_GROUP_CHANNEL), QStringLiteral("Grp"));
-    routing +=
-        ConstructColumnGroups<cStereoGroupColumn>(channels.GetProxies(STEREO_GROUP_CHANNEL), QStringLiteral("St Grp"));
-    routing += ConstructColumnGroups<cAuxColumn>(channels.GetProxies(MONO_AUX_CHANNEL), QStringLiteral("Aux"));
-    routing +=
-        ConstructColumnGroups<cStereoAuxColumn>(channels.GetProxies(STEREO_AUX_CHANNEL), QStringLiteral("St Aux"));
-    routing += ConstructColumnGroups<cFXSendColumn>(channels.GetProxies(MONO_FX_SEND_CHANNEL), QStringLiteral("FX"));
-    routing += ConstructColumnGroups<cStereoFXSendColumn>(channels.GetProxies(STEREO_FX_SEND_CHANNEL),
-                                                          QStringLiteral("St FX"));
-    routing += ConstructColumnGroups<cMatrixColumn>(channels.GetProxies(MONO_MATRIX_CHANNEL), QStringLiteral("Mtx"));
-    routing += ConstructColumnGroups<cStereoMatrixColumn>(channels.GetProxies(STEREO_MATRIX_CHANNEL),
-                                                          QStringLiteral("St Mtx"));
-    return routing;
+    return ConstructRouting<cGroupColumn, cStereoGroupColumn, cAuxColumn, cStereoAuxColumn, cFXSendColumn,
+                            cStereoFXSendColumn, cMatrixColumn, cStereoMatrixColumn>(channels);
 }
 
 cInputSafesModel::tColumnHeader *cInputSafesModel::CreateColumns(const cChannelProxyManager &channels,

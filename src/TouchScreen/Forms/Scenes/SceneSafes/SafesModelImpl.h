@@ -214,6 +214,119 @@ protected:
         return FollowRenames(proxy, nodes->GetColumnGroupHeader(proxy->name(), proxy->GetConsistentUniqueName(),
                                                                 leaves));
     }
+    // The node makers the areas share, for the range groups: a strip's own
+    // column or row, a mute group's column, and a strip's sends to a mix
+    // with or without a pan.
+    template <ColumnType Type>
+    struct cStripColumn
+    {
+        static cSceneSafeNode *Construct(cNodeManager<ColumnType, RowType> *nodes, cChannelProxy *proxy)
+        {
+            return ChannelColumn(nodes, proxy, Type);
+        }
+    };
+    template <RowType Type>
+    struct cStripRow
+    {
+        static cSceneSafeNode *Construct(cNodeManager<ColumnType, RowType> *nodes, cChannelProxy *proxy)
+        {
+            return ChannelRow(nodes, proxy, Type);
+        }
+    };
+    // A mute group's column: "Mute Grp <n>", numbered from 1.
+    template <ColumnType Type>
+    struct cMuteGroupLeaf
+    {
+        static cSceneSafeNode *Construct(cNodeManager<ColumnType, RowType> *nodes, UBYTE muteGroup)
+        {
+            const QString caption = QStringLiteral("Mute Grp %1").arg(int(muteGroup) + 1);
+            return nodes->GetColumnHeader(caption, caption, Type, muteGroup);
+        }
+    };
+    template <ColumnType Sends, ColumnType On>
+    struct cSendColumns
+    {
+        static cSceneSafeNode *Construct(cNodeManager<ColumnType, RowType> *nodes, cChannelProxy *proxy)
+        {
+            return RoutingGroup(nodes, proxy, Sends, On, nullptr);
+        }
+    };
+    template <ColumnType Sends, ColumnType On, ColumnType Pan>
+    struct cPannedSendColumns
+    {
+        static cSceneSafeNode *Construct(cNodeManager<ColumnType, RowType> *nodes, cChannelProxy *proxy)
+        {
+            static constexpr ColumnType pan = Pan;
+            return RoutingGroup(nodes, proxy, Sends, On, &pan);
+        }
+    };
+
+    // What a channel sends to every group, aux, FX send and matrix, in that
+    // order, each kind in its blocks of twelve; empty without any mix.
+    template <typename Group, typename StereoGroup, typename Aux, typename StereoAux, typename FXSend,
+              typename StereoFXSend, typename Matrix, typename StereoMatrix>
+    NodeList ConstructRouting(const cChannelProxyManager &channels)
+    {
+        NodeList routing;
+        routing += ConstructColumnGroups<Group>(channels.GetProxies(MONO_GROUP_CHANNEL), QStringLiteral("Grp"));
+        routing +=
+            ConstructColumnGroups<StereoGroup>(channels.GetProxies(STEREO_GROUP_CHANNEL), QStringLiteral("St Grp"));
+        routing += ConstructColumnGroups<Aux>(channels.GetProxies(MONO_AUX_CHANNEL), QStringLiteral("Aux"));
+        routing += ConstructColumnGroups<StereoAux>(channels.GetProxies(STEREO_AUX_CHANNEL), QStringLiteral("St Aux"));
+        routing += ConstructColumnGroups<FXSend>(channels.GetProxies(MONO_FX_SEND_CHANNEL), QStringLiteral("FX"));
+        routing +=
+            ConstructColumnGroups<StereoFXSend>(channels.GetProxies(STEREO_FX_SEND_CHANNEL), QStringLiteral("St FX"));
+        routing += ConstructColumnGroups<Matrix>(channels.GetProxies(MONO_MATRIX_CHANNEL), QStringLiteral("Mtx"));
+        routing +=
+            ConstructColumnGroups<StereoMatrix>(channels.GetProxies(STEREO_MATRIX_CHANNEL), QStringLiteral("St Mtx"));
+        return routing;
+    }
+
+    // "Members" of a DCA or mute group area, whose column types 0 to 10
+    // number the kinds of strip a group can hold (its own numbering, not
+    // the strip types): inputs, FX returns, groups, auxes, FX sends, mains
+    // and matrices, in that order, each kind's mono and stereo strips in
+    // their blocks of twelve. A kind of one node shows that node alone; a
+    // kind of none is left out; "Members" is made even when empty.
+    tColumnHeader *ConstructMembership(const cChannelProxyManager &channels)
+    {
+        NodeList members;
+        const auto kind = [this, &members](const QString &caption, const NodeList &nodes) {
+            if (nodes.size() == 1)
+                members.append(nodes.first());
+            else if (nodes.size() > 1)
+                members.append(ColumnGroup(caption, nodes));
+        };
+        kind(QStringLiteral("Input"), ConstructColumnGroups<cStripColumn<ColumnType(0)>>(
+                                          channels.GetProxies(INPUT_CHANNEL), QStringLiteral("Input")));
+        kind(QStringLiteral("FX Return"), ConstructColumnGroups<cStripColumn<ColumnType(1)>>(
+                                              channels.GetProxies(FX_RETURN_CHANNEL), QStringLiteral("FX Ret")));
+        kind(QStringLiteral("Group"),
+             ConstructColumnGroups<cStripColumn<ColumnType(2)>>(channels.GetProxies(MONO_GROUP_CHANNEL),
+                                                                QStringLiteral("Grp")) +
+                 ConstructColumnGroups<cStripColumn<ColumnType(3)>>(channels.GetProxies(STEREO_GROUP_CHANNEL),
+                                                                    QStringLiteral("St Grp")));
+        kind(QStringLiteral("Aux"),
+             ConstructColumnGroups<cStripColumn<ColumnType(4)>>(channels.GetProxies(MONO_AUX_CHANNEL),
+                                                                QStringLiteral("Aux")) +
+                 ConstructColumnGroups<cStripColumn<ColumnType(5)>>(channels.GetProxies(STEREO_AUX_CHANNEL),
+                                                                    QStringLiteral("St Aux")));
+        kind(QStringLiteral("FX"),
+             ConstructColumnGroups<cStripColumn<ColumnType(6)>>(channels.GetProxies(MONO_FX_SEND_CHANNEL),
+                                                                QStringLiteral("FX")) +
+                 ConstructColumnGroups<cStripColumn<ColumnType(7)>>(channels.GetProxies(STEREO_FX_SEND_CHANNEL),
+                                                                    QStringLiteral("St FX")));
+        // At most six mains: one range or one column, never a "Main" group.
+        kind(QStringLiteral("Main"), ConstructColumnGroups<cStripColumn<ColumnType(8)>>(
+                                         channels.GetProxies(MAIN_CHANNEL), QStringLiteral("Main")));
+        kind(QStringLiteral("Matrix"),
+             ConstructColumnGroups<cStripColumn<ColumnType(9)>>(channels.GetProxies(MONO_MATRIX_CHANNEL),
+                                                                QStringLiteral("Mtx")) +
+                 ConstructColumnGroups<cStripColumn<ColumnType(10)>>(channels.GetProxies(STEREO_MATRIX_CHANNEL),
+                                                                     QStringLiteral("St Mtx")));
+        return ColumnGroup(QStringLiteral("Members"), members);
+    }
+
     // A fixed column: its caption is both its names.
     tColumnHeader *Column(const QString &caption, ColumnType type, UBYTE number = 0)
     {

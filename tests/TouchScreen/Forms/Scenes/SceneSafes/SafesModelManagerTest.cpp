@@ -1,5 +1,5 @@
-// The manager of the thirteen safes areas (the inputs over their channels,
-// the others over stand-in trees): the areas in tab order with their
+// The manager of the thirteen safes areas (the inputs, FX returns, DCAs
+// and mute groups over their channels, the others over stand-in trees): the areas in tab order with their
 // names, every area built with its lattice and its leaf cells filed, rebuilt by the holder's configuration signals
 // (not by a show restore). The editor screen over them is rendered with
 // the other screen cases.
@@ -20,6 +20,8 @@
 #include <QCoreApplication>
 #include <QSignalSpy>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -80,14 +82,33 @@ TEST(SafesModelManager, HoldsTheThirteenAreasInTabOrderEachBuiltAndFiled)
         auto *columns = qobject_cast<cSceneSafeHeader *>(model->columns());
         auto *rows = qobject_cast<cSceneSafeHeader *>(model->rows());
         ASSERT_TRUE(columns && rows);
-        if (i == 0)
+        // Before the first enquiry no strip has a channel: the inputs, FX
+        // returns and DCAs have their root columns (no main, no mix) but no
+        // row, so no cell.
+        const struct
         {
-            // Before the first enquiry no input has a channel: the inputs
-            // have their columns (no main, no mix) but no row, so no cell.
-            EXPECT_EQ(columns->ChildHeaders().size(), 8);
+            int mArea;
+            int mRootColumns;
+        } withoutRows[] = {{0, 8}, {4, 6}, {5, 4}};
+        const auto empty = std::find_if(std::begin(withoutRows), std::end(withoutRows),
+                                        [i](const auto &area) { return area.mArea == i; });
+        if (empty != std::end(withoutRows))
+        {
+            EXPECT_EQ(columns->ChildHeaders().size(), empty->mRootColumns);
             EXPECT_TRUE(rows->ChildHeaders().isEmpty());
             EXPECT_TRUE(model->cells().isEmpty());
             EXPECT_EQ(model->allNode(), nullptr);
+            continue;
+        }
+        if (i == 6)
+        {
+            // The mute groups' eight rows are fixed; "Members" is empty, so
+            // "Mute" is the one column: 2 x 9 cells up to the all cell.
+            EXPECT_EQ(columns->ChildHeaders().size(), 2);
+            EXPECT_EQ(rows->ChildHeaders().size(), 8);
+            EXPECT_EQ(model->cells().size(), 2 * 9);
+            ASSERT_NE(model->allNode(), nullptr);
+            EXPECT_TRUE(model->allNode()->isAllCell());
             continue;
         }
         // A root over a line per type each way: every pair of lines at any
