@@ -31,10 +31,29 @@ constexpr int INPUT_ROW_NODES = 128 + 11 + 1;
 // Each mono matrix adds its two sends and their group, and the matrices
 // together one range.
 constexpr int INPUT_COLUMN_NODES_PER_MATRIX = 3;
-// Twelve areas on a root over a line per type each way: (columns + 1) x
-// (rows + 1) cells each; the inputs over their own trees.
-constexpr int AREA_CELLS = INPUT_COLUMN_NODES * INPUT_ROW_NODES + 46 * 9 + 3 * 2 + 20 * 3 + 26 * 2 + 15 * 2 + 13 * 2 + 2 * 2 + 3 * 2 + 9 * 2 +
-                           2 * 2 + 2 * 20 + 2 * 34;
+// The FX returns' lattice: 68 leaf columns (6 of their own, 10 groups, the
+// sends and switches of 10 auxes, 24 DCAs, 8 mute groups) under 18 groups
+// by 16 rows in 2 blocks under the root.
+constexpr int FX_RETURN_COLUMN_NODES = 68 + 18;
+constexpr int FX_RETURN_ROW_NODES = 16 + 2 + 1;
+// The DCAs' and the mute groups': a member column for each of 128 inputs,
+// 16 FX returns, 10 groups, 10 auxes and the stereo main under 19 groups,
+// and their own columns (3 and 1), by 24 DCAs in 2 blocks or 8 mute
+// groups, under the root.
+constexpr int DCA_COLUMN_NODES = 165 + 3 + 19;
+constexpr int DCA_ROW_NODES = 24 + 2 + 1;
+constexpr int MUTE_GROUP_COLUMN_NODES = 165 + 1 + 19;
+constexpr int MUTE_GROUP_ROW_NODES = 8 + 1;
+// Each mono matrix adds one member column to the DCAs and mute groups,
+// and the matrices together one range.
+constexpr int MEMBER_COLUMN_NODES_PER_MATRIX = 1;
+// Nine areas on a root over a line per type each way: (columns + 1) x
+// (rows + 1) cells each; the inputs, FX returns, DCAs and mute groups over
+// their own trees.
+constexpr int AREA_CELLS = INPUT_COLUMN_NODES * INPUT_ROW_NODES + 46 * 9 + 3 * 2 + 20 * 3 +
+                           FX_RETURN_COLUMN_NODES * FX_RETURN_ROW_NODES + DCA_COLUMN_NODES * DCA_ROW_NODES +
+                           MUTE_GROUP_COLUMN_NODES * MUTE_GROUP_ROW_NODES + 2 * 2 + 3 * 2 + 9 * 2 + 2 * 2 + 2 * 20 +
+                           2 * 34;
 constexpr const char *SOURCE = "Program Test Safes Grid Source";
 
 // The rack's default configuration with `monoMatrices` mono matrices.
@@ -49,7 +68,11 @@ void SetMixerConfiguration(cNameFinder &finder, UWORD identification, const cNet
 // them, more than one).
 QByteArray Rebuilt(int monoMatrices = 0)
 {
-    const int added = monoMatrices > 1 ? (monoMatrices * INPUT_COLUMN_NODES_PER_MATRIX + 1) * INPUT_ROW_NODES : 0;
+    const int added = monoMatrices > 1
+                          ? (monoMatrices * INPUT_COLUMN_NODES_PER_MATRIX + 1) * (INPUT_ROW_NODES + FX_RETURN_ROW_NODES) +
+                                (monoMatrices * MEMBER_COLUMN_NODES_PER_MATRIX + 1) *
+                                    (DCA_ROW_NODES + MUTE_GROUP_ROW_NODES)
+                          : 0;
     return QByteArray(REBUILT) + "13 areas, " + QByteArray::number(AREA_CELLS + added) + " cells";
 }
 } // namespace ProgramSafesGridTest
@@ -126,7 +149,8 @@ TEST_F(KalixVantorProgram, ANewMixerConfigurationRebuildsTheSafesAreas)
     const QByteArray &output = program.Output();
     EXPECT_EQ(output.count(REBUILT), 2) << "at start and for the change, not for the show restore";
     EXPECT_EQ(output.count(Rebuilt()), 1);
-    EXPECT_EQ(output.count(Rebuilt(3)), 1) << "the inputs' sends to the three matrices";
+    EXPECT_EQ(output.count(Rebuilt(3)), 1) << "the inputs' and FX returns' sends to the three matrices, and their "
+                                              "member columns";
     EXPECT_FALSE(output.contains("All cell not found"));
 }
 } // namespace ProgramFixture

@@ -127,15 +127,28 @@ TEST_F(KalixVantorProgram, ANewMixerConfigurationKeepsEveryCellAndPairsItsTwinsA
     ASSERT_EQ(rebuilds.size(), 2) << output.constData();
     EXPECT_EQ(rebuilds[0].second, 0) << "nothing to keep at start";
     EXPECT_GT(rebuilds[1].first, 0);
-    // Only the inputs' column tree changes: the matrices' sends are new
-    // columns, and "Routing" and the root above them new groups, each a
-    // column of cells over the inputs' 128 rows, 11 blocks and root.
+    // Only the column trees of the inputs, FX returns, DCAs and mute groups
+    // change. In the first two the matrices' sends are new columns, and
+    // "Routing" and the root above them new groups, each a column of cells
+    // over the area's rows (the inputs' 128 rows, 11 blocks and root; the
+    // FX returns' 16, 2 and root).
     constexpr int INPUT_ROW_NODES = 128 + 11 + 1;
+    constexpr int FX_RETURN_ROW_NODES = 16 + 2 + 1;
     constexpr int NEW_COLUMNS = 2 * 3 + 1 + 4 + 2; // mono sends with groups and range, the stereo one, the two groups
     constexpr int DROPPED_COLUMNS = 2;            // the old "Routing" and root
-    EXPECT_EQ(rebuilds[1].second, rebuilds[0].first - DROPPED_COLUMNS * INPUT_ROW_NODES)
+    // In the DCAs (24 rows, 2 blocks, root) and mute groups (8 rows,
+    // root) the matrices are new member columns, "Members" and the root
+    // above them new groups.
+    constexpr int DCA_ROW_NODES = 24 + 2 + 1;
+    constexpr int MUTE_GROUP_ROW_NODES = 8 + 1;
+    constexpr int NEW_MEMBER_COLUMNS = 2 + 1 + 1 + 1 + 2; // mono members and range, the stereo one, "Matrix", the two groups
+    constexpr int DROPPED_MEMBER_COLUMNS = 2;             // the old "Members" and root
+    EXPECT_EQ(rebuilds[1].second,
+              rebuilds[0].first - DROPPED_COLUMNS * (INPUT_ROW_NODES + FX_RETURN_ROW_NODES) -
+                  DROPPED_MEMBER_COLUMNS * (DCA_ROW_NODES + MUTE_GROUP_ROW_NODES))
         << "every cell of the same keys is the one it was";
-    EXPECT_EQ(rebuilds[1].first - rebuilds[1].second, NEW_COLUMNS * INPUT_ROW_NODES);
+    EXPECT_EQ(rebuilds[1].first - rebuilds[1].second, NEW_COLUMNS * (INPUT_ROW_NODES + FX_RETURN_ROW_NODES) +
+                                                          NEW_MEMBER_COLUMNS * (DCA_ROW_NODES + MUTE_GROUP_ROW_NODES));
     const QList<int> pairs = NumbersAfter(output, PAIRED);
     ASSERT_EQ(pairs.size(), 2);
     EXPECT_GT(pairs[1], pairs[0]) << "the matrices' sends and memberships are paired too";
