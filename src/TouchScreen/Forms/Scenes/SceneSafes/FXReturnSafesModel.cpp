@@ -23,7 +23,8 @@ NodeList cFXReturnSafesModel::CreateRouting(const cChannelProxyManager &channels
 cFXReturnSafesModel::tColumnHeader *cFXReturnSafesModel::CreateColumns(const cChannelProxyManager &channels,
                                                                        const cSurfaceHardwareDiscoveryBase &)
 {
-    NodeList root{Column(QStringLiteral("Mute"), FXRETURN_COL_MUTE), Column(QStringLiteral("Level"), FXRETURN_COL_LEVEL)};
+    NodeList root{Column(QStringLiteral("Mute"), FXRETURN_COL_MUTE),
+                  Column(QStringLiteral("Level"), FXRETURN_COL_LEVEL)};
     if (channels.GetProxies(MAIN_CHANNEL).GetCount() > 0)
         root.append(Column(QStringLiteral("Main On"), FXRETURN_COL_MAIN_ON));
     root.append(Column(QStringLiteral("Pan"), FXRETURN_COL_PAN));
