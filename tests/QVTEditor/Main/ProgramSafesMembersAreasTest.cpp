@@ -112,6 +112,37 @@ void ExpectNoTreeErrors(const QByteArray &output)
     EXPECT_FALSE(output.contains("All cell not found")) << output.constData();
     EXPECT_FALSE(output.contains("CreateCell on non-leaf headers")) << output.constData();
 }
+
+// Whether the DCAs' columns have changed by `members` since the first
+// rebuild.
+auto MembersChangedBy(int members)
+{
+    return [members](const QByteArray &output) {
+        const QList<sSize> dcas = AreaSizes(output, "DCAs");
+        return dcas.size() >= 2 && dcas.last().mColumns == dcas.first().mColumns + members;
+    };
+}
+// From the first rebuild to the last: the DCAs and mute groups have
+// `members` more member columns, the FX returns `fxReturnColumns` more
+// columns, and the rows are the same 24, 8 and 16; the tree traced no error.
+void ExpectColumnsChangedBy(const QByteArray &output, int members, int fxReturnColumns)
+{
+    const QList<sSize> dcas = AreaSizes(output, "DCAs");
+    const QList<sSize> muteGroups = AreaSizes(output, "Mute Groups");
+    const QList<sSize> fxReturns = AreaSizes(output, "FX Returns");
+    if (dcas.size() < 2 || muteGroups.size() != dcas.size() || fxReturns.size() != dcas.size())
+    {
+        ADD_FAILURE() << "a size line per rebuild for each area, two at the least: " << output.constData();
+        return;
+    }
+    EXPECT_EQ(dcas.last().mColumns, dcas.first().mColumns + members);
+    EXPECT_EQ(muteGroups.last().mColumns, muteGroups.first().mColumns + members);
+    EXPECT_EQ(fxReturns.last().mColumns, fxReturns.first().mColumns + fxReturnColumns);
+    EXPECT_EQ(dcas.last().mRows, 24);
+    EXPECT_EQ(muteGroups.last().mRows, 8);
+    EXPECT_EQ(fxReturns.last().mRows, 16);
+    ExpectNoTreeErrors(output);
+}
 } // namespace ProgramSafesMembersAreasTest
 
 // Twice on one home: the three areas have their own rows, the DCAs and
@@ -173,31 +204,17 @@ TEST_F(KalixVantorProgram, PairingTheInputsLeavesOneMembershipColumnPerPair)
             SendToRack(finder, identification, source, input, IdentificationProtocol::M_RACK_SET_INPUT_CONFIGURATION);
         },
         [](const QByteArray &output) {
-            const QList<sSize> dcas = AreaSizes(output, "DCAs");
-            return dcas.size() >= 2 && dcas.last().mColumns == dcas.first().mColumns - 64 &&
-                   Twins(output).size() >= dcas.size();
+            return MembersChangedBy(-64)(output) && Twins(output).size() >= AreaSizes(output, "DCAs").size();
         },
         "the membership columns did not follow the pairing");
     ASSERT_TRUE(program.Stop());
     const QByteArray &output = program.Output();
-    const QList<sSize> dcas = AreaSizes(output, "DCAs");
-    const QList<sSize> muteGroups = AreaSizes(output, "Mute Groups");
-    const QList<sSize> fxReturns = AreaSizes(output, "FX Returns");
-    ASSERT_GE(dcas.size(), 2) << output.constData();
-    ASSERT_EQ(muteGroups.size(), dcas.size());
-    ASSERT_EQ(fxReturns.size(), dcas.size());
-    EXPECT_EQ(dcas.last().mColumns, dcas.first().mColumns - 64);
-    EXPECT_EQ(muteGroups.last().mColumns, muteGroups.first().mColumns - 64);
-    EXPECT_EQ(dcas.last().mRows, 24);
-    EXPECT_EQ(muteGroups.last().mRows, 8);
-    EXPECT_EQ(fxReturns.last().mColumns, fxReturns.first().mColumns);
-    EXPECT_EQ(fxReturns.last().mRows, 16);
+    ExpectColumnsChangedBy(output, -64, 0);
     const QList<int> twins = Twins(output);
     ASSERT_GE(twins.size(), 2);
     // 64 inputs fewer in each of the 24 DCAs and 8 mute groups (and fewer
     // sends to the mixes).
     EXPECT_GE(twins.first() - twins.last(), 64 * (24 + 8));
-    ExpectNoTreeErrors(output);
 }
 
 // A second unit adds two mono auxes: each DCA and mute group gains their
@@ -218,25 +235,9 @@ TEST_F(KalixVantorProgram, TwoMoreAuxesAddTheirColumnsToTheMembersAreas)
         [&more](cNameFinder &finder, UWORD identification, const cNetObject &source) {
             SendToRack(finder, identification, source, more, IdentificationProtocol::M_RACK_SET_MIXER_CONFIGURATION);
         },
-        [](const QByteArray &output) {
-            const QList<sSize> dcas = AreaSizes(output, "DCAs");
-            return dcas.size() >= 2 && dcas.last().mColumns == dcas.first().mColumns + 2;
-        },
-        "the membership columns did not follow the new auxes");
+        MembersChangedBy(2), "the membership columns did not follow the new auxes");
     ASSERT_TRUE(program.Stop());
-    const QByteArray &output = program.Output();
-    const QList<sSize> dcas = AreaSizes(output, "DCAs");
-    const QList<sSize> muteGroups = AreaSizes(output, "Mute Groups");
-    const QList<sSize> fxReturns = AreaSizes(output, "FX Returns");
-    ASSERT_GE(dcas.size(), 2) << output.constData();
-    ASSERT_EQ(muteGroups.size(), dcas.size());
-    ASSERT_EQ(fxReturns.size(), dcas.size());
-    EXPECT_EQ(dcas.last().mColumns, dcas.first().mColumns + 2);
-    EXPECT_EQ(muteGroups.last().mColumns, muteGroups.first().mColumns + 2);
-    EXPECT_EQ(fxReturns.last().mColumns, fxReturns.first().mColumns + 2 * 2) << "\"Sends\" and \"On\" per aux";
-    EXPECT_EQ(dcas.last().mRows, 24);
-    EXPECT_EQ(muteGroups.last().mRows, 8);
-    EXPECT_EQ(fxReturns.last().mRows, 16);
-    ExpectNoTreeErrors(output);
+    // "Sends" and "On" of each aux in every FX return.
+    ExpectColumnsChangedBy(program.Output(), 2, 2 * 2);
 }
 } // namespace ProgramFixture

@@ -13,11 +13,15 @@
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelProxy.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
 #include "Support/MixerConfigurations.h"
+
+#include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 namespace ChannelSafesArea
@@ -30,6 +34,21 @@ inline void RunEventLoop()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
+
+// The channels make no socket switches of their own.
+class cAreaTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        cSocketSwitchDriver::SetFactory([](const QString &) { return std::unique_ptr<cSocketSwitchDriver>(); });
+    }
+    void TearDown() override
+    {
+        RunEventLoop();
+        cSocketSwitchDriver::SetFactory({});
+    }
+};
 
 // Counts in the order groups, auxes, FX sends, matrices, each mono then
 // stereo; a stereo L/R main unless told.
@@ -120,6 +139,15 @@ inline QStringList Captions(const cSceneSafeHeader *header)
     for (const cSceneSafeHeader *child : header->ChildHeaders())
         captions << child->displayName();
     return captions;
+}
+// The node names of the children: a range group's caption, a strip's
+// type and number.
+inline QStringList Names(const cSceneSafeHeader *header)
+{
+    QStringList names;
+    for (const cSceneSafeHeader *child : header->ChildHeaders())
+        names << child->name();
+    return names;
 }
 inline cSceneSafeHeader *Child(const cSceneSafeHeader *header, const QString &caption)
 {

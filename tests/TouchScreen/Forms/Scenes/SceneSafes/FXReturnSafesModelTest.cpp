@@ -7,8 +7,6 @@
 
 #include "TouchScreen/Forms/Scenes/SceneSafes/FXReturnSafesModel.h"
 
-#include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
-
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
@@ -21,18 +19,8 @@ using namespace ChannelSafesArea;
 typedef cSceneSafeColumnHeaderImpl<eFXReturnSafeColumnType> tColumn;
 typedef cSceneSafeRowHeaderImpl<eFXReturnSafeRowType> tRow;
 
-class FXReturnSafesModel : public ::testing::Test
+class FXReturnSafesModel : public cAreaTest
 {
-protected:
-    void SetUp() override
-    {
-        cSocketSwitchDriver::SetFactory([](const QString &) { return std::unique_ptr<cSocketSwitchDriver>(); });
-    }
-    void TearDown() override
-    {
-        RunEventLoop();
-        cSocketSwitchDriver::SetFactory({});
-    }
 };
 
 const QStringList ROOT_COLUMNS = {"Mute",        "Level",            "Main On",      "Pan",
@@ -108,10 +96,7 @@ TEST_F(FXReturnSafesModel, RoutingHoldsEveryKindOfMixInItsOrder)
         sArea<cFXReturnSafesModel> area(channels);
         const cSceneSafeHeader *routing = Child(area.Columns(), "Routing");
         ASSERT_NE(routing, nullptr);
-        QStringList names;
-        for (const cSceneSafeHeader *node : routing->ChildHeaders())
-            names << node->name();
-        EXPECT_EQ(names, c.mRouting);
+        EXPECT_EQ(Names(routing), c.mRouting);
     }
 }
 

@@ -10,8 +10,6 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/InputSafesModel.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/MuteGroupSafesModel.h"
 
-#include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
-
 #include <gtest/gtest.h>
 
 #include <QSignalSpy>
@@ -26,18 +24,8 @@ typedef cSceneSafeRowHeaderImpl<eDCASafeRowType> tDCARow;
 typedef cSceneSafeColumnHeaderImpl<eMuteGroupSafeColumnType> tMuteGroupColumn;
 typedef cSceneSafeRowHeaderImpl<eMuteGroupSafeRowType> tMuteGroupRow;
 
-class MembershipSafesModels : public ::testing::Test
+class MembershipSafesModels : public cAreaTest
 {
-protected:
-    void SetUp() override
-    {
-        cSocketSwitchDriver::SetFactory([](const QString &) { return std::unique_ptr<cSocketSwitchDriver>(); });
-    }
-    void TearDown() override
-    {
-        RunEventLoop();
-        cSocketSwitchDriver::SetFactory({});
-    }
 };
 
 // A group over leaves as "caption[count]", any other node as Shape gives it.
