@@ -117,6 +117,18 @@ struct sChannels
     std::vector<cSafesModel *> mModels;
 };
 
+// How many connections the proxy's rename signal has: a header kept over
+// rebuilds must not gain one each time.
+inline int RenameConnections(const cChannelProxy *proxy)
+{
+    struct sReceivers : QObject
+    {
+        using QObject::receivers;
+    };
+    int (QObject::*receivers)(const char *) const = &sReceivers::receivers;
+    return (proxy->*receivers)(SIGNAL(nameChanged(QString)));
+}
+
 // One area's model over the channels, built at once.
 template <typename Model>
 struct sArea

@@ -240,9 +240,12 @@ TEST_F(FXReturnSafesModel, StripHeadersFollowRenamesWithoutARebuild)
     EXPECT_EQ(dca->displayName(), "Vocals");
     EXPECT_EQ(Captions(aux), QStringList({"Sends", "On"}));
 
+    const int connections = RenameConnections(channels.Proxy(MONO_AUX_CHANNEL, 1));
+    EXPECT_GE(connections, 1);
     for (int rebuild = 0; rebuild < 3; ++rebuild)
         area.mModel.Rebuild(channels.mProxies, channels.mSurface);
     RunEventLoop();
+    EXPECT_EQ(RenameConnections(channels.Proxy(MONO_AUX_CHANNEL, 1)), connections) << "one connection per header";
     EXPECT_EQ(area.Rows()->ChildHeaders()[1]->ChildHeaders()[2], row);
     EXPECT_EQ(row->displayName(), "Plate");
     EXPECT_EQ(row->name(), "FX Return 14");

@@ -263,9 +263,12 @@ TEST_F(MembershipSafesModels, MembersAndDCAsFollowRenamesWithoutARebuild)
     EXPECT_EQ(muteGroupAux->displayName(), "Drummer");
     EXPECT_EQ(dcaRow->displayName(), "Band");
 
+    const int connections = RenameConnections(channels.Proxy(DCA_CHANNEL, 6));
+    EXPECT_GE(connections, 1);
     for (int rebuild = 0; rebuild < 3; ++rebuild)
         channels.Rebuild();
     RunEventLoop();
+    EXPECT_EQ(RenameConnections(channels.Proxy(DCA_CHANNEL, 6)), connections) << "one connection per header";
     EXPECT_EQ(dcas.Rows()->ChildHeaders()[0]->ChildHeaders()[6], dcaRow);
     EXPECT_EQ(dcaRow->displayName(), "Band");
     QSignalSpy renamed(dcaRow, &cSceneSafeHeader::displayNameChanged);
