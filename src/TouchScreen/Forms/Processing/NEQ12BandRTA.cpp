@@ -115,10 +115,10 @@ cTextDisplay *MakeText(const QString &text, QWidget *parent, const QRect &geomet
     return display;
 }
 
-cValueWidget *MakeOptionBox()
+cValueWidget *MakeOptionBox(int controlFlags)
 {
     const cProjectFontManager *fonts = cProjectFontManager::Instance();
-    auto *box = new cValueWidget(fonts->Style(1), fonts->Style(2), 0, cValueWidget::VALUE_BOX, nullptr);
+    auto *box = new cValueWidget(fonts->Style(1), fonts->Style(2), controlFlags, cValueWidget::VALUE_BOX, nullptr);
     box->SetCustomStyle(QStringLiteral("_RTA_NEQ"));
     box->setFixedSize(Scaled(COMPONENT_WIDTH), Scaled(36));
     return box;
@@ -194,10 +194,10 @@ void cNEQ12Band::CreateVisualisationOptions()
         component->setGeometry(ScaledRect(x(index), 27, COMPONENT_WIDTH, COMPONENT_HEIGHT));
         return component;
     };
-    mRangeMin = MakeOptionBox();
+    mRangeMin = MakeOptionBox(int(GetControlFlags()));
     mRangeMin->setObjectName(QStringLiteral("mRTARangeMinBox"));
     mGuardedComponents[0] = place(mRangeMin, tr("Min"), 0);
-    mRangeMax = MakeOptionBox();
+    mRangeMax = MakeOptionBox(int(GetControlFlags()));
     mRangeMax->setObjectName(QStringLiteral("mRTARangeMaxBox"));
     mGuardedComponents[1] = place(mRangeMax, tr("Max"), 1);
 
@@ -209,7 +209,7 @@ void cNEQ12Band::CreateVisualisationOptions()
     mPositionImages->SetPixmapFromFile(1, cSwitchImages::DISPLAY_STATE_UP, QString::fromLatin1(POSITION_ON_IMAGE));
     mPositionSwitch->SetSwitchImages(mPositionImages.get());
     mGuardedComponents[2] = place(mPositionSwitch, tr("Position"), 2);
-    mOpacity = MakeOptionBox();
+    mOpacity = MakeOptionBox(int(GetControlFlags()));
     mOpacity->setObjectName(QStringLiteral("mRTAOpacityBox"));
     mGuardedComponents[3] = place(mOpacity, tr("Opacity"), 3);
     mRTATypeSwitch = MakeSwitch(nullptr, "LATCHING_RTA", QString(), QRect(0, 0, 0, 0));
