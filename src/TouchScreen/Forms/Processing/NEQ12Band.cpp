@@ -235,7 +235,7 @@ void cNEQ12Band::CreateGraph()
     mGraph->QWidget::setObjectName(QStringLiteral("mPEQGraph"));
     mGraph->setGeometry(cQVTScreenScaling::GetScaledGeometry(0, 0, GRAPH_WIDTH, GRAPH_HEIGHT));
     mGraph->setEnabled(true);
-    mGraph->Init(N::GRAPH_KIND, cPEQWithRTAWidget::RTA_PEQ_MODE_TWELVE_BANDS, NUM_OF_BANDS_PER_PAGE);
+    mGraph->Init(N::GRAPH_KIND, cPEQWithRTAWidget::RTA_PEQ_MODE_TWELVE_BANDS, NUM_OF_BANDS_PER_PAGE, true);
     cUIManagerHolder *holder = cUIManagerHolder::Instance();
     if (cPreferencesManagerClient *preferences = holder != nullptr ? holder->GetPreferencesManagerClient() : nullptr)
     {
