@@ -47,6 +47,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <utility>
 
 namespace NEQ12BandDetail
 {
@@ -180,14 +181,12 @@ cNEQ12Band::cNEQ12Band(cFormBase *form, const cControlData &controlData)
 cNEQ12Band::~cNEQ12Band()
 {
     {
+        // The drivers call into the managers until they leave the router.
         cSyscallPollLocker lock;
-        for (size_t side = 0; side < mVisibilityDrivers.size(); ++side)
-        {
-            delete mVisibilityDrivers[side];
-            mVisibilityDrivers[side] = nullptr;
-            delete mVisibilityManagers[side];
-            mVisibilityManagers[side] = nullptr;
-        }
+        for (cUserControlVisibilityDriver *&driver : mVisibilityDrivers)
+            delete std::exchange(driver, nullptr);
+        for (cEQUserControlVisibilityManager *&manager : mVisibilityManagers)
+            delete std::exchange(manager, nullptr);
     }
     // The pages draw with the tab style and the position images, so they go
     // first: with the tab widget, which lets go of the bar it did not make

@@ -29,6 +29,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
+#include "TouchScreen/Forms/Processing/AnalyserTabParts.h"
 #include "TouchScreen/Forms/Processing/ProcessingLinks.h"
 
 #include <QCoreApplication>
@@ -51,6 +52,11 @@ constexpr UWORD VALUE = PARAMETER_BASE;
 // The RMS decay follows the attack's position over this range.
 constexpr UWORD DECAY_MIN = 256;
 constexpr UWORD DECAY_MAX = 2048;
+// The drawn range's ends: -60 dB to 0 dB and 0 dB to +18 dB, gain words.
+constexpr UWORD RANGE_MIN_LOW = 0x4400;
+constexpr UWORD RANGE_MIN_HIGH = 0x8000;
+constexpr UWORD RANGE_MAX_LOW = 0x8000;
+constexpr UWORD RANGE_MAX_HIGH = 0x9200;
 const QColor OPTIONS_BORDER(96, 162, 148);
 const QColor SCALE_TICK(180, 180, 180);
 
@@ -85,11 +91,7 @@ cUIRTAControlManager *Manager()
     return holder != nullptr ? holder->GetUIRTAControlManager() : nullptr;
 }
 
-void Release(cUserControl *control)
-{
-    if (control != nullptr && control->IsControlConnected())
-        control->PublicRequestDisconnection();
-}
+using AnalyserTabParts::Release;
 
 // A switch of the analyser's page with the project's switch fonts (or the
 // second pair of them).
@@ -239,8 +241,8 @@ void cNEQ12Band::CreateRTADrivers()
         return driver;
     };
     mOpacityDriver = box(mOpacity, &CC_FORMAT_PERCENTAGE, N::RTA_OPACITY_NAME, 1, 100);
-    mRangeMinDriver = box(mRangeMin, &CC_FORMAT_GAIN_DB_1DP, N::RTA_RANGE_MIN_NAME, 0x4400, 0x8000);
-    mRangeMaxDriver = box(mRangeMax, &CC_FORMAT_GAIN_DB_1DP, N::RTA_RANGE_MAX_NAME, 0x8000, 0x9200);
+    mRangeMinDriver = box(mRangeMin, &CC_FORMAT_GAIN_DB_1DP, N::RTA_RANGE_MIN_NAME, RANGE_MIN_LOW, RANGE_MIN_HIGH);
+    mRangeMaxDriver = box(mRangeMax, &CC_FORMAT_GAIN_DB_1DP, N::RTA_RANGE_MAX_NAME, RANGE_MAX_LOW, RANGE_MAX_HIGH);
     mRTASwitchDriver = new cSwitchControlDriverWrapper(mRTASwitch, ApplyPrefix(type, N::RTA_ON_SWITCH_NAME));
     const QByteArray typeName = QString::asprintf(N::RTA_TYPE_SWITCH_NAME, N::CONTROL_KIND).toUtf8().left(63);
     mRTATypeDriver = new cSwitchControlDriverWrapper(mRTATypeSwitch, ApplyPrefix(type, typeName.constData()));
@@ -382,13 +384,7 @@ void cNEQ12Band::UpdateControlsHiddenText(bool apply, bool visible)
 {
     if (mHiddenControlsText == nullptr)
         return;
-    if (mChannel != nullptr)
-        mHiddenControlsText->SetText(tr("Options specific to RTA 1 or 2 are hidden because the\nselected channel "
-                                        "\"%1 %2\" is not the source for either RTA")
-                                         .arg(QString::fromLatin1(mChannel->GetChannelTypeName()),
-                                              mChannel->GetChannelNumberString()));
-    else
-        mHiddenControlsText->SetText(tr("No channel"));
+    mHiddenControlsText->SetText(AnalyserTabParts::HiddenControlsText(mChannel));
     if (apply)
         mHiddenControlsText->setVisible(visible);
 }
@@ -415,7 +411,7 @@ void cNEQ12Band::RTALibraryButtonPressed()
 
 void cNEQ12Band::RTAControlsLinkedUpdated(bool RTAControlsLinked, UBYTE RTAControlsMaster)
 {
-    const QString text = RTAControlsLinked ? tr("RTA %1 Master").arg(int(RTAControlsMaster) + 1) : QString();
+    const QString text = AnalyserTabParts::MasterText(RTAControlsLinked, RTAControlsMaster);
     for (const sRTAControls &controls : mRTA)
         controls.mMaster->SetText(text);
 }
@@ -431,8 +427,7 @@ void cNEQ12Band::RTARMSAttackChanged(int RTANumber)
     if (RTANumber < 0 || RTANumber >= NUMBER_OF_RTAS)
         return;
     const sRTAControls &controls = mRTA[size_t(RTANumber)];
-    const float position = controls.mAvg->GetRotary()->GetPosition();
-    controls.mRMSDecayDriver->SetNetworkValue(int(256 + 1792 * position));
+    controls.mRMSDecayDriver->SetNetworkValue(AnalyserTabParts::RMSDecayFor(controls.mAvg->GetRotary()->GetPosition()));
 }
 
 void cNEQ12Band::RTAButtonStateChanged(UBYTE State)
