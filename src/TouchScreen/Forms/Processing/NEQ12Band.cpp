@@ -169,7 +169,8 @@ cNEQ12Band::cNEQ12Band(cFormBase *form, const cControlData &controlData)
     : QWidget(form), cControlData(controlData), mForm(form)
 {
     setObjectName(QStringLiteral("NEQ12Band"));
-    setFixedSize(NEQ12BandDetail::Scaled(NEQ12BandDetail::PAGE_WIDTH), NEQ12BandDetail::Scaled(NEQ12BandDetail::PAGE_HEIGHT));
+    using NEQ12BandDetail::Scaled;
+    setFixedSize(Scaled(NEQ12BandDetail::PAGE_WIDTH), Scaled(NEQ12BandDetail::PAGE_HEIGHT));
     CreateUI();
     CreateRTAComponents();
     CreatePermissionsBlocks();

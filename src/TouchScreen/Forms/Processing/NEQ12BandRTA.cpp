@@ -52,11 +52,6 @@ constexpr UWORD VALUE = PARAMETER_BASE;
 // The RMS decay follows the attack's position over this range.
 constexpr UWORD DECAY_MIN = 256;
 constexpr UWORD DECAY_MAX = 2048;
-// The drawn range's ends: -60 dB to 0 dB and 0 dB to +18 dB, gain words.
-constexpr UWORD RANGE_MIN_LOW = 0x4400;
-constexpr UWORD RANGE_MIN_HIGH = 0x8000;
-constexpr UWORD RANGE_MAX_LOW = 0x8000;
-constexpr UWORD RANGE_MAX_HIGH = 0x9200;
 const QColor OPTIONS_BORDER(96, 162, 148);
 const QColor SCALE_TICK(180, 180, 180);
 
@@ -241,8 +236,10 @@ void cNEQ12Band::CreateRTADrivers()
         return driver;
     };
     mOpacityDriver = box(mOpacity, &CC_FORMAT_PERCENTAGE, N::RTA_OPACITY_NAME, 1, 100);
-    mRangeMinDriver = box(mRangeMin, &CC_FORMAT_GAIN_DB_1DP, N::RTA_RANGE_MIN_NAME, RANGE_MIN_LOW, RANGE_MIN_HIGH);
-    mRangeMaxDriver = box(mRangeMax, &CC_FORMAT_GAIN_DB_1DP, N::RTA_RANGE_MAX_NAME, RANGE_MAX_LOW, RANGE_MAX_HIGH);
+    mRangeMinDriver = box(mRangeMin, &CC_FORMAT_GAIN_DB_1DP, N::RTA_RANGE_MIN_NAME, R::PEQ_RTA_DB_RANGE_MIN_LOW,
+                          R::PEQ_RTA_DB_RANGE_MIN_HIGH);
+    mRangeMaxDriver = box(mRangeMax, &CC_FORMAT_GAIN_DB_1DP, N::RTA_RANGE_MAX_NAME, R::PEQ_RTA_DB_RANGE_MAX_LOW,
+                          R::PEQ_RTA_DB_RANGE_MAX_HIGH);
     mRTASwitchDriver = new cSwitchControlDriverWrapper(mRTASwitch, ApplyPrefix(type, N::RTA_ON_SWITCH_NAME));
     const QByteArray typeName = QString::asprintf(N::RTA_TYPE_SWITCH_NAME, N::CONTROL_KIND).toUtf8().left(63);
     mRTATypeDriver = new cSwitchControlDriverWrapper(mRTATypeSwitch, ApplyPrefix(type, typeName.constData()));
