@@ -88,18 +88,19 @@ cUIRTAControlManager *Manager()
 
 using AnalyserTabParts::Release;
 
-// A switch of the analyser's page with the project's switch fonts (or the
-// second pair of them).
+// A switch of the analyser's page: its caption in the touch screen's small
+// text, or the tiny one for the longer captions of the damp and maximum
+// switches.
 cSwitchWidget *MakeSwitch(QWidget *parent, const char *style, const QString &label, const QRect &geometry,
                           bool secondFonts = false)
 {
-    const cProjectFontManager *fonts = cProjectFontManager::Instance();
+    const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
     auto *widget = new cSwitchWidget(parent);
     widget->setObjectName(label);
     widget->setGeometry(geometry);
     widget->SetStyle(QString::fromLatin1(style));
-    const int up = secondFonts ? 28 : 27;
-    widget->SetFonts(fonts->Style(up), fonts->Style(up), fonts->Style(48));
+    const sFontStyle &up = secondFonts ? fonts->mTinyWhiteTextStyle : fonts->mSmallWhiteTextStyle;
+    widget->SetFonts(up, up, fonts->mSmallGreyTextStyle);
     widget->SetLabelText(label, label);
     return widget;
 }
@@ -174,10 +175,13 @@ void cNEQ12Band::CreateVisualisationOptions()
     using namespace NEQ12BandRTADetail;
     const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
     auto *area = new QWidget(mRTAPage);
-    area->setObjectName(QStringLiteral("Visualisation Options"));
+    area->setObjectName(QStringLiteral("VisualisationOptions"));
     area->setGeometry(ScaledRect(OPTIONS_X, PAGE_HEIGHT - OPTIONS_HEIGHT, OPTIONS_WIDTH, OPTIONS_HEIGHT));
-    area->setStyleSheet(QStringLiteral("border-width: 1px; border-style: solid; border-bottom-style: none; "
-                                       "border-color: rgb(%1,%2,%3);")
+    // The frame is the area's alone: a bare sheet would frame every caption
+    // and box in it too.
+    area->setAttribute(Qt::WA_StyledBackground);
+    area->setStyleSheet(QStringLiteral("#VisualisationOptions { border-width: 1px; border-style: solid; "
+                                       "border-bottom-style: none; border-color: rgb(%1,%2,%3); }")
                             .arg(OPTIONS_BORDER.red())
                             .arg(OPTIONS_BORDER.green())
                             .arg(OPTIONS_BORDER.blue()));
