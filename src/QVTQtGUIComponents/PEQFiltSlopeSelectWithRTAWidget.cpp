@@ -26,7 +26,7 @@ cPEQFiltSlopeSelectWithRTAWidget::cPEQFiltSlopeSelectWithRTAWidget(QWidget *pare
 {
 }
 
-void cPEQFiltSlopeSelectWithRTAWidget::Init(const char *name, eRTAPEQModes mode, int bandsPerPage)
+void cPEQFiltSlopeSelectWithRTAWidget::Init(const char *name, eRTAPEQModes mode, int bandsPerPage, bool initRTA)
 {
     using namespace PEQFiltSlopeSelectWithRTAWidgetDetail;
     if (IsSetUp())
@@ -53,7 +53,7 @@ void cPEQFiltSlopeSelectWithRTAWidget::Init(const char *name, eRTAPEQModes mode,
             &cPEQFiltSlopeSelectWithRTAWidget::HandleBandPassSelected);
     connect(this, &cParametricGraphBase::PEQBandSelected, this,
             &cPEQFiltSlopeSelectWithRTAWidget::HandlePEQBandSelected);
-    cPEQWithRTAWidget::Init(kind, mode);
+    cPEQWithRTAWidget::Init(kind, mode, initRTA);
     const int count = GetNumberOfBands();
     mBandsPerPage = UBYTE(bandsPerPage <= 0 ? count : std::min(count, bandsPerPage));
     if (GetSlopeObject() != nullptr)

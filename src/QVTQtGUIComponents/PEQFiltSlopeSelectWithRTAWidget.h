@@ -28,9 +28,10 @@ public:
     cPEQFiltSlopeSelectWithRTAWidget(QWidget *parent, const cControlData &controlData);
 
     // Once; a second call is traced and changes nothing. Mode 2 makes twelve
-    // bands, any other four; `bandsPerPage` 0 puts every band on one page.
-    void Init(const char *name, eRTAPEQModes mode, int bandsPerPage);
-    void Init(const char *name, eRTAPEQModes mode) { Init(name, mode, 0); }
+    // bands, any other four; `bandsPerPage` 0 puts every band on one page;
+    // without `initRTA` the graph draws no analyser under its curves.
+    void Init(const char *name, eRTAPEQModes mode, int bandsPerPage, bool initRTA = true);
+    void Init(const char *name, eRTAPEQModes mode) { Init(name, mode, 0, true); }
 
     void InitBasedOnNumberOfBands(UBYTE bands) override;
     void DrawControlPointsForBands(int selected, QPainter &painter) const override;

@@ -81,7 +81,7 @@ cPEQWithRTAWidget::~cPEQWithRTAWidget()
     mPAFLObject.reset();
 }
 
-void cPEQWithRTAWidget::Init(const char *kind, eRTAPEQModes mode)
+void cPEQWithRTAWidget::Init(const char *kind, eRTAPEQModes mode, bool initRTA)
 {
     using namespace PEQWithRTAWidgetDetail;
     if (IsSetUp())
@@ -135,7 +135,10 @@ void cPEQWithRTAWidget::Init(const char *kind, eRTAPEQModes mode)
         if (cUIRTAControlManager *rta = holder->GetUIRTAControlManager())
             connect(rta, &cUIRTAControlManager::RTACurrentChannelSourceUpdated, this,
                     &cPEQWithRTAWidget::UpdateRTASource);
-    InitRTA();
+    if (initRTA)
+        InitRTA();
+    else
+        SetRTADBRange();
 }
 
 tNetObjectPtr<cParametricWidgetDriver> cPEQWithRTAWidget::MakePEQObject(const char *name)

@@ -86,8 +86,9 @@ public:
     ~cPEQWithRTAWidget() override;
 
     // Once; a second call is traced and ignored. Makes the three objects
-    // named with `kind`.
-    void Init(const char *kind, eRTAPEQModes mode);
+    // named with `kind`; without `initRTA` the graph draws no analyser and
+    // follows none of the RTA control manager's settings.
+    void Init(const char *kind, eRTAPEQModes mode, bool initRTA = true);
     void ChangeChannel(sChannelStripKey key);
 
     cParametricWidgetDriver *GetPEQObject() const { return mPEQObject.get(); }

@@ -56,6 +56,12 @@ constexpr UWORD P_SONOGRAM_DIFFERENCE_DB_RANGE = 0x102F; // u16 gain word
 constexpr UWORD P_PEQ_RTA_DB_RANGE_MIN = 0x1030;   // u16
 constexpr UWORD P_PEQ_RTA_DB_RANGE_MAX = 0x1031;   // u16
 constexpr UWORD P_PEQ_RTA_OPACITY = 0x1032;        // u16
+// The ends the PEQ analyser's drawn range may take, gain words: the lower
+// end -60 dB to 0 dB, the upper 0 dB to +18 dB.
+constexpr UWORD PEQ_RTA_DB_RANGE_MIN_LOW = 0x4400;
+constexpr UWORD PEQ_RTA_DB_RANGE_MIN_HIGH = 0x8000;
+constexpr UWORD PEQ_RTA_DB_RANGE_MAX_LOW = 0x8000;
+constexpr UWORD PEQ_RTA_DB_RANGE_MAX_HIGH = 0x9200;
 constexpr UWORD P_PEQ_RTA_TYPE = 0x1033;           // u8 bool
 constexpr UWORD P_PEQ_RTA_SHOW_RTA = 0x1034;       // u8 bool
 constexpr UWORD P_PEQ_RTA_TOP_Y_FRACTION = 0x1035; // u16

@@ -1,14 +1,18 @@
 // The running program's 12-band mix PEQ page, as a second unit on loopback
-// meets it: its graph's driver and PAFL number and the outer bands' type
-// selectors are there under their names, a band gain the surface's channel
-// selector lite passes on reaches the graph's driver, and a clean boot
-// traces no ERROR line.
+// meets it: its graph's driver and PAFL number, the outer bands' type
+// selectors, the band tabs' boxes and switches and the analyser tab's
+// drivers are there under their names; a band gain the surface's channel
+// selector lite passes on reaches the graph's driver and the band's box,
+// the EQ's in/out reaches the switch of every band tab, the surface's
+// analyser control reaches the analyser tab; and a clean boot traces no
+// ERROR line.
 #include "ProgramFixture.h"
 
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/NEQ12BandProtocol.h"
 #include "QVTCommon/Protocol/PEQGraphWidgetProtocol.h"
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +39,53 @@ std::string OnProgram(const std::string &name)
 std::string Format(const char *format, const char *word)
 {
     return QString::asprintf(format, word).toStdString();
+}
+
+// The band tabs' drivers: "Channel" and a band or tab number.
+std::string Numbered(const char *format, int number)
+{
+    return QString::asprintf(format, NEQ12BandProtocol::CONTROL_KIND, number).toStdString();
+}
+
+// The analyser tab's drivers carry the screen's prefix.
+std::string Analyser(const char *format, int rta)
+{
+    return SCREEN + QString::asprintf(format, rta).toStdString();
+}
+
+// Sends `payload` to the program's `target` until a listener linked to
+// `source`'s `parameter` hears it: the program's links land in the link
+// builder's turn, so the first sends may reach nobody.
+bool Passes(cNameFinder &finder, const std::string &target, UWORD method, const std::vector<UBYTE> &payload,
+            const std::string &source, UWORD parameter, const char *listenerName)
+{
+    const UWORD handle = finder.Find(OnProgram(target));
+    if (handle == INVALID_HANDLE)
+        return false;
+    for (int attempt = 0; attempt < 20; ++attempt)
+    {
+        finder.Send(handle, finder, method, payload);
+        const std::string name = listenerName + std::string(" ") + std::to_string(attempt);
+        std::unique_ptr<cListener> listener;
+        {
+            cSyscallPollLocker lock;
+            listener = std::make_unique<cListener>(name.c_str(), 1);
+            RequestParameterLink(OnProgram(source), parameter, name, PARAMETER_BASE, true, false);
+        }
+        const bool heard = cPeerUnit::WaitUntil(
+            [&] {
+                for (const sReceived &record : listener->ReceivedWithMethod(PARAMETER_BASE))
+                    if (record.mPayload == payload)
+                        return true;
+                return false;
+            },
+            3000);
+        cSyscallPollLocker lock;
+        listener.reset();
+        if (heard)
+            return true;
+    }
+    return false;
 }
 
 std::string GraphDriver()
@@ -100,6 +151,56 @@ TEST_F(KalixVantorProgram, TheTwelveBandPEQPagesGraphAndTypeSelectorsAreThereAnd
             listener.reset();
         }
         EXPECT_TRUE(heard) << "the graph's driver never held the lite's gain";
+    }
+    EXPECT_TRUE(program.Stop());
+    EXPECT_EQ(ErrorLines(program.Output()), QByteArray()) << program.Output().toStdString();
+}
+} // namespace ProgramFixture
+
+namespace ProgramFixture
+{
+TEST_F(KalixVantorProgram, TheTwelveBandPEQPagesBandTabsAndAnalyserTabAreThereAndFollowTheSurface)
+{
+    using namespace ProgramTwelveBandPEQTest;
+    namespace S = ChannelSelectorProtocol;
+    namespace N = NEQ12BandProtocol;
+    namespace R = RTAControlProtocol;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        ASSERT_TRUE(finder.Appears(OnProgram(GraphDriver())));
+        std::vector<std::string> names;
+        for (int tab = 0; tab < 3; ++tab)
+            names.push_back(Numbered(N::IN_OUT_SWITCH_NAME, tab));
+        for (int band : {0, 5, 11})
+            for (const char *format : {N::FREQUENCY_BOX_NAME, N::WIDTH_BOX_NAME, N::GAIN_BOX_NAME, N::BAND_BYPASS_NAME})
+                names.push_back(Numbered(format, band));
+        names.push_back(Format(N::LOW_SHELF_VISIBILITY_NAME, N::CONTROL_KIND));
+        names.push_back(Format(N::HIGH_SHELF_VISIBILITY_NAME, N::CONTROL_KIND));
+        for (int rta = 0; rta < 2; ++rta)
+            for (const char *format : {N::RTA_SHOW_RMS_NAME, N::RTA_SHOW_PEAK_NAME, N::RTA_SHOW_MAX_NAME,
+                                       N::RTA_LF_DAMPING_NAME, N::RTA_RMS_ATTACK_NAME, N::RTA_RMS_DECAY_NAME,
+                                       N::RTA_PEAK_NAME, N::RTA_RESET_NAME, N::RTA_PAUSE_NAME})
+                names.push_back(Analyser(format, rta));
+        for (const char *name : {N::RTA_RANGE_MIN_NAME, N::RTA_RANGE_MAX_NAME, N::RTA_OPACITY_NAME, N::RTA_ON_SWITCH_NAME})
+            names.push_back(SCREEN + std::string(name));
+        names.push_back(SCREEN + Format(N::RTA_TYPE_SWITCH_NAME, N::CONTROL_KIND));
+        for (const std::string &name : names)
+            EXPECT_TRUE(finder.Appears(OnProgram(name))) << name;
+
+        // Band 6's gain as the lite passes it on reaches band 6's box.
+        EXPECT_TRUE(Passes(finder, S::LITE_OBJECT_NAME, S::GEQ12Band(5, S::PEQ_GAIN), {0x7D, 0x00},
+                           Numbered(N::GAIN_BOX_NAME, 5), PARAMETER_BASE, "Twelve Band Gain Box Listener"));
+        // The EQ's in/out reaches the switch of every band tab.
+        for (int tab = 0; tab < 3; ++tab)
+            EXPECT_TRUE(Passes(finder, S::LITE_OBJECT_NAME, S::PARAM_GEQ_IN, {UBYTE(tab % 2)},
+                               Numbered(N::IN_OUT_SWITCH_NAME, tab), PARAMETER_BASE, "Twelve Band In Out Listener"))
+                << tab;
+        // The surface's analyser control reaches the analyser tab's opacity.
+        EXPECT_TRUE(Passes(finder, R::SURFACE_RTA_CONTROL_NAME, R::P_PEQ_RTA_OPACITY, {0x00, 0x2A},
+                           SCREEN + std::string(N::RTA_OPACITY_NAME), PARAMETER_BASE, "Twelve Band Opacity Listener"));
     }
     EXPECT_TRUE(program.Stop());
     EXPECT_EQ(ErrorLines(program.Output()), QByteArray()) << program.Output().toStdString();

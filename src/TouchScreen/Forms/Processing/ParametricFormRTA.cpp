@@ -27,6 +27,7 @@
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/LibraryForm.h"
+#include "TouchScreen/Forms/Processing/AnalyserTabParts.h"
 #include "TouchScreen/Forms/Processing/ProcessingLinks.h"
 
 #include <QCoreApplication>
@@ -122,11 +123,7 @@ cUIRTAControlManager *RTAManager()
     return holder != nullptr ? holder->GetUIRTAControlManager() : nullptr;
 }
 
-void Release(cUserControl *control)
-{
-    if (control != nullptr && control->IsControlConnected())
-        control->PublicRequestDisconnection();
-}
+using AnalyserTabParts::Release;
 } // namespace ParametricFormRTADetail
 
 void cParametricForm::CreateRTAComponents()
@@ -416,13 +413,7 @@ void cParametricForm::UpdateControlsHiddenText(bool setVisibility, bool visible)
 {
     if (mHiddenOptionsText == nullptr)
         return;
-    if (mChannel != nullptr)
-        mHiddenOptionsText->SetText(tr("Options specific to RTA 1 or 2 are hidden because the\nselected channel "
-                                       "\"%1 %2\" is not the source for either RTA")
-                                        .arg(QString::fromLatin1(mChannel->GetChannelTypeName()),
-                                             mChannel->GetChannelNumberString()));
-    else
-        mHiddenOptionsText->SetText(tr("No channel"));
+    mHiddenOptionsText->SetText(AnalyserTabParts::HiddenControlsText(mChannel));
     if (setVisibility)
         mHiddenOptionsText->setVisible(visible);
 }
@@ -443,8 +434,7 @@ void cParametricForm::RTARMSAttackChanged(int RTANumber)
     if (RTANumber < 0 || RTANumber >= NUMBER_OF_RTAS)
         return;
     const sRTAControls &controls = mRTA[size_t(RTANumber)];
-    const float position = controls.mAvg->GetRotary()->GetPosition();
-    controls.mRMSDecayDriver->SetNetworkValue(int(UWORD(256 + 1792 * position)));
+    controls.mRMSDecayDriver->SetNetworkValue(AnalyserTabParts::RMSDecayFor(controls.mAvg->GetRotary()->GetPosition()));
 }
 
 void cParametricForm::PEQRTATypeUpdated(bool Type)
@@ -455,7 +445,7 @@ void cParametricForm::PEQRTATypeUpdated(bool Type)
 
 void cParametricForm::RTAControlsLinkedUpdated(bool RTAControlsLinked, UBYTE RTAControlsMaster)
 {
-    const QString text = RTAControlsLinked ? tr("RTA %1 Master").arg(int(RTAControlsMaster) + 1) : QString();
+    const QString text = AnalyserTabParts::MasterText(RTAControlsLinked, RTAControlsMaster);
     for (const sRTAControls &controls : mRTA)
         controls.mSource->SetText(text);
 }
