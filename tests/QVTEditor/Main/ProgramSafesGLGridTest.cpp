@@ -4,6 +4,7 @@
 // on one home alike; on a display with OpenGL the grid's renderer builds
 // its shaders and textures and draws without a message.
 #include "ProgramFixture.h"
+#include "ProgramVirtualDisplay.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
@@ -14,8 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
-#include <QProcess>
-#include <QStandardPaths>
+#include <QDir>
 
 #include <memory>
 #include <string>
@@ -82,49 +82,6 @@ void ExpectQuiet(const QByteArray &output)
         EXPECT_FALSE(output.contains(text)) << text << "\n" << output.constData();
 }
 
-// A virtual X display of this test's own for one boot; Running() false
-// where none can be started.
-class cVirtualDisplay
-{
-public:
-    cVirtualDisplay()
-    {
-        const QString server = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        if (server.isEmpty())
-            return;
-        // -displayfd: the server picks a free display and prints its number.
-        mServer.start(server, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                               QStringLiteral("0"), QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
-                               QStringLiteral("tcp")});
-        if (!mServer.waitForStarted(10000))
-            return;
-        QByteArray number;
-        for (int wait = 0; wait < 100 && !number.contains('\n'); ++wait)
-        {
-            mServer.waitForReadyRead(100);
-            number += mServer.readAllStandardOutput();
-        }
-        number = number.trimmed();
-        if (!number.isEmpty())
-            mDisplay = QStringLiteral(":") + QString::fromLatin1(number);
-    }
-    ~cVirtualDisplay()
-    {
-        if (mServer.state() != QProcess::NotRunning)
-        {
-            mServer.terminate();
-            if (!mServer.waitForFinished(10000))
-                mServer.kill();
-            mServer.waitForFinished(5000);
-        }
-    }
-    bool Running() const { return !mDisplay.isEmpty(); }
-    QString Display() const { return mDisplay; }
-
-private:
-    QProcess mServer;
-    QString mDisplay;
-};
 } // namespace ProgramSafesGLGridTest
 
 // Offline the touch screen runs the software scene graph: the safes grid has
@@ -156,13 +113,28 @@ TEST_F(KalixVantorProgram, TheScenesScreenWithItsSafesGridShowsWithoutAMessageOn
 TEST_F(KalixVantorProgram, OnAnOpenGLDisplayTheSafesGridDrawsWithoutAMessage)
 {
     using namespace ProgramSafesGLGridTest;
-    cVirtualDisplay display;
-    if (!display.Running())
+#ifndef KV_PROGRAM_X11
+    GTEST_SKIP() << "no X11 headers: the program's screen cannot be read back";
+#else
+    // The server outlives the connection to it.
+    ProgramVirtualDisplay::cVirtualDisplay server;
+    ProgramVirtualDisplay::cXlib x;
+    if (!x.Loaded())
+        GTEST_SKIP() << "no libX11: the program's screen cannot be read back";
+    const QString display = server.Start();
+    if (display.isEmpty())
         GTEST_SKIP() << "No virtual X display (Xvfb) can be started here: the OpenGL grid is not checked";
+    ASSERT_TRUE(x.Open(display));
+    ProgramVirtualDisplay::SkipInitialSetup(mHome.path());
     sProgramToRun run = KalixVantor();
     run.mEnvironment.insert("QT_QPA_PLATFORM", "xcb");
-    run.mEnvironment.insert("DISPLAY", display.Display());
+    run.mEnvironment.insert("DISPLAY", display);
     run.mEnvironment.remove("QT_QUICK_BACKEND");
+    run.mEnvironment.remove("XAUTHORITY");
+    // The X platform plugin and the OpenGL driver leave allocations behind
+    // once they are unloaded, where no suppression can name them; the
+    // offscreen cases keep the check.
+    run.mEnvironment.insert("ASAN_OPTIONS", "detect_leaks=0");
     cRunningProgram program(run);
     ASSERT_TRUE(program.Running()) << program.Output().constData();
     ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
@@ -170,8 +142,11 @@ TEST_F(KalixVantorProgram, OnAnOpenGLDisplayTheSafesGridDrawsWithoutAMessage)
         cPeerUnit peer(mPort);
         EXPECT_TRUE(ShowScenes(peer.Finder()));
         program.ReadFor(DRAW_MS);
+        x.Screen(ProgramVirtualDisplay::SCREEN.width(), ProgramVirtualDisplay::SCREEN.height())
+            .save(QDir::tempPath() + "/program-safes-grid.png");
     }
     ASSERT_TRUE(program.Stop()) << program.Output().constData();
     ExpectQuiet(program.Output());
+#endif
 }
 } // namespace ProgramFixture
