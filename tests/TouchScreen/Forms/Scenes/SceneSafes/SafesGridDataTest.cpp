@@ -16,8 +16,11 @@
 
 #include <QFile>
 #include <QImage>
+#include <QQuickWindow>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTouchDevice>
 
 #include <algorithm>
 #include <vector>
@@ -379,5 +382,80 @@ TEST(SafesGridData, TheRendererTakesItsFrameFromTheItemAndFollowsItsNodeType)
     EXPECT_EQ(scene.NodeType(), cSceneSafeNode::UpdateFilter);
     EXPECT_EQ(PlacesOf(scene.Frame(), cSceneSafeNode::Partial), QVector<QPointF>({QPointF(1, 1)}));
     EXPECT_EQ(scene.Frame().mOpacities[cSceneSafeNode::Off].size(), 5);
+}
+struct sInputCase
+{
+    const char *name;
+    bool touch;
+    Qt::MouseButton button;
+    QPoint press;   // in the window
+    QPoint release; // in the window
+    QPoint toggled; // column and row; (-1, -1) for none
+};
+
+// Taps and clicks delivered through a window (the software scene graph: the
+// grid draws nothing there but takes its input) to a grid at half zoom of
+// 50 pixel cells, placed 0.4 pixels right of the window's edge so that a
+// window x of 25 is an item x of 24.6.
+TEST(SafesGridData, ATapAddressesTheCellUnderItOnlyForTheLeftButtonOrATouchEnd)
+{
+    cIOScreenCellSize::mIOScreenCellSize = 50;
+    sGridArea area(6, 6);
+    SafesGridArea::WaitForAnimations();
+    QQuickWindow window;
+    window.resize(200, 200);
+    auto *grid = new cSceneSafeItem(window.contentItem());
+    grid->setModel(area.model.get());
+    grid->setNodeType(cSceneSafeNode::GlobalSafe);
+    grid->setZoom(0.5f);
+    grid->setPosition(QPointF(0.4, 0.0));
+    grid->setSize(QSizeF(150, 150));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTouchDevice *device = QTest::createTouchDevice();
+
+    const std::vector<sInputCase> cases{
+        {"(30, 74) at half zoom", false, Qt::LeftButton, {30, 74}, {30, 74}, {1, 2}},
+        {"x 24.6 by mouse, rounded first", false, Qt::LeftButton, {25, 10}, {25, 10}, {1, 0}},
+        {"x 24.6 by touch, not rounded", true, Qt::LeftButton, {25, 10}, {25, 10}, {0, 0}},
+        {"9 pixels from the press", false, Qt::LeftButton, {31, 74}, {35, 79}, {1, 3}},
+        {"10 pixels from the press", false, Qt::LeftButton, {31, 74}, {36, 79}, {-1, -1}},
+        {"the right button", false, Qt::RightButton, {30, 74}, {30, 74}, {-1, -1}},
+        {"the middle button", false, Qt::MiddleButton, {30, 74}, {30, 74}, {-1, -1}},
+    };
+    for (const sInputCase &test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        area.SetAll(cSceneSafeNode::Off);
+        if (test.touch)
+        {
+            QTest::touchEvent(&window, device).press(0, test.press, &window);
+            QTest::touchEvent(&window, device).release(0, test.release, &window);
+        }
+        else
+        {
+            QTest::mousePress(&window, test.button, Qt::NoModifier, test.press);
+            QTest::mouseRelease(&window, test.button, Qt::NoModifier, test.release);
+        }
+        SafesArea::RunPosted();
+        QVector<QPoint> on;
+        for (int column = 0; column < 6; ++column)
+            for (int row = 0; row < 6; ++row)
+                if (area.At(column, row)->onGS() == cSceneSafeNode::On)
+                    on.append(QPoint(column, row));
+        const QVector<QPoint> expected =
+            test.toggled.x() < 0 ? QVector<QPoint>() : QVector<QPoint>({test.toggled});
+        EXPECT_EQ(on, expected);
+    }
+
+    // A touch that moves on does nothing until it ends.
+    area.SetAll(cSceneSafeNode::Off);
+    QTest::touchEvent(&window, device).press(0, QPoint(30, 74), &window);
+    QTest::touchEvent(&window, device).move(0, QPoint(32, 74), &window);
+    SafesArea::RunPosted();
+    EXPECT_EQ(area.At(1, 2)->onGS(), cSceneSafeNode::Off);
+    QTest::touchEvent(&window, device).release(0, QPoint(32, 74), &window);
+    SafesArea::RunPosted();
+    EXPECT_EQ(area.At(1, 2)->onGS(), cSceneSafeNode::On);
 }
 } // namespace SafesGridDataTest
