@@ -3,6 +3,8 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModel.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeHeader.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace SafesGridFrame
@@ -14,6 +16,36 @@ int LinesOf(cSceneSafeNode *root)
     auto *header = qobject_cast<cSceneSafeHeader *>(root);
     return header ? std::max(1, int(header->rowCount())) : 1;
 }
+
+// What a header gives every cell of its line: whether the line shows its
+// cells, and its animated offset and opacity. Read once a frame per header
+// (each read asks the header's animations), not once per cell.
+struct sLine
+{
+    bool mShown = false;
+    float mOffset = 0.0f;
+    float mOpacity = 0.0f;
+};
+
+class cLines
+{
+public:
+    sLine Of(const cSceneSafeHeader *header)
+    {
+        auto known = mLines.constFind(header);
+        if (known != mLines.constEnd())
+            return *known;
+        sLine line;
+        line.mShown = header->cellsVisible();
+        line.mOffset = header->animatedOffset();
+        line.mOpacity = header->opacity();
+        mLines.insert(header, line);
+        return line;
+    }
+
+private:
+    QHash<const cSceneSafeHeader *, sLine> mLines;
+};
 } // namespace SafesGridFrame
 
 void sSafesGridFrame::Collect(const cSafesModel *model, sSceneSafeFlag::tReader reader)
@@ -27,19 +59,26 @@ void sSafesGridFrame::Collect(const cSafesModel *model, sSceneSafeFlag::tReader 
     mRows = model ? SafesGridFrame::LinesOf(model->rows()) : 1;
     if (model && reader)
     {
+        SafesGridFrame::cLines lines;
         const CellModel cells = model->cells();
         for (cSceneSafeCell *cell : cells)
         {
-            if (!cell->rowCellsVisible() || !cell->columnCellsVisible())
-                continue;
+            // As the cell's own rowCellsVisible() and columnCellsVisible():
+            // it exists and both of its lines show their cells.
             cSceneSafeColumnHeader *column = cell->columnHeader();
             cSceneSafeRowHeader *row = cell->rowHeader();
-            const int state = int((cell->*reader)());
-            if (!column || !row || state < 0 || state >= STATES)
+            if (!cell->exists() || !column || !row)
                 continue;
-            mPositions[state].append(column->animatedOffset());
-            mPositions[state].append(row->animatedOffset());
-            mOpacities[state].append(column->opacity() * row->opacity());
+            const SafesGridFrame::sLine across = lines.Of(column);
+            if (!across.mShown)
+                continue;
+            const SafesGridFrame::sLine down = lines.Of(row);
+            const int state = int((cell->*reader)());
+            if (!down.mShown || state < 0 || state >= STATES)
+                continue;
+            mPositions[state].append(across.mOffset);
+            mPositions[state].append(down.mOffset);
+            mOpacities[state].append(across.mOpacity * down.mOpacity);
         }
     }
     for (int state = 0; state < STATES; ++state)
