@@ -3,9 +3,8 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModel.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeHeader.h"
 
-#include <QHash>
-
 #include <algorithm>
+#include <vector>
 
 namespace SafesGridFrame
 {
@@ -27,24 +26,61 @@ struct sLine
     float mOpacity = 0.0f;
 };
 
+// An open-addressed table by header address: a frame asks it twice per
+// cell, tens of thousands of times, for a few hundred headers.
 class cLines
 {
 public:
     sLine Of(const cSceneSafeHeader *header)
     {
-        auto known = mLines.constFind(header);
-        if (known != mLines.constEnd())
-            return *known;
+        if (4 * (mCount + 1) > int(mKeys.size()))
+            Grow();
+        size_t slot = Slot(header);
+        while (mKeys[slot] != nullptr)
+        {
+            if (mKeys[slot] == header)
+                return mLines[slot];
+            slot = (slot + 1) & (mKeys.size() - 1);
+        }
         sLine line;
         line.mShown = header->cellsVisible();
         line.mOffset = header->animatedOffset();
         line.mOpacity = header->opacity();
-        mLines.insert(header, line);
+        mKeys[slot] = header;
+        mLines[slot] = line;
+        ++mCount;
         return line;
     }
 
 private:
-    QHash<const cSceneSafeHeader *, sLine> mLines;
+    size_t Slot(const cSceneSafeHeader *header) const
+    {
+        const quint64 bits = quint64(reinterpret_cast<quintptr>(header)) * 0x9E3779B97F4A7C15ull;
+        return size_t(bits >> 32) & (mKeys.size() - 1);
+    }
+    void Grow()
+    {
+        std::vector<const cSceneSafeHeader *> keys(std::max<size_t>(1024, 2 * mKeys.size()), nullptr);
+        std::vector<sLine> lines(keys.size());
+        keys.swap(mKeys);
+        lines.swap(mLines);
+        mCount = 0;
+        for (size_t i = 0; i < keys.size(); ++i)
+        {
+            if (keys[i] == nullptr)
+                continue;
+            size_t slot = Slot(keys[i]);
+            while (mKeys[slot] != nullptr)
+                slot = (slot + 1) & (mKeys.size() - 1);
+            mKeys[slot] = keys[i];
+            mLines[slot] = lines[i];
+            ++mCount;
+        }
+    }
+
+    std::vector<const cSceneSafeHeader *> mKeys;
+    std::vector<sLine> mLines;
+    int mCount = 0;
 };
 } // namespace SafesGridFrame
 
