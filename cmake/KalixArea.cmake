@@ -148,18 +148,27 @@ function(kv_test_setup)
   target_compile_definitions(kv_test_main_gui PRIVATE KV_TEST_GUI=1)
 endfunction()
 
-# kv_test(<name> [GUI] [PER_CASE]): one GoogleTest program from the .cpp
-# files of the calling folder, linked against the program library. GUI tests
-# get a QApplication (offscreen), the others a QCoreApplication. ctest runs
-# one entry per test suite (named after the suite), each in its own process;
-# PER_CASE makes one entry per test case (Suite.Case) instead, for programs
-# whose cases mostly wait on processes they start.
+# kv_test(<name> [GUI] [PER_CASE] [DISPLAY]): one GoogleTest program from the
+# .cpp files of the calling folder, linked against the program library. GUI
+# tests get a QApplication (offscreen), the others a QCoreApplication. ctest
+# runs one entry per test suite (named after the suite), each in its own
+# process; PER_CASE makes one entry per test case (Suite.Case) instead, for
+# programs whose cases mostly wait on processes they start. DISPLAY runs each
+# entry under a virtual X display of its own (xvfb-run, when present), where
+# the offscreen platform can make OpenGL contexts.
 function(kv_test name)
-  cmake_parse_arguments(ARG "GUI;PER_CASE" "" "" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;PER_CASE;DISPLAY" "" "" ${ARGN})
   if(ARG_PER_CASE)
     set(per_case ON)
   else()
     set(per_case OFF)
+  endif()
+  set(launcher "")
+  if(ARG_DISPLAY)
+    find_program(KV_XVFB_RUN xvfb-run)
+    if(KV_XVFB_RUN)
+      set(launcher "${KV_XVFB_RUN};-a;-s;-screen 0 1280x1024x24")
+    endif()
   endif()
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(ARG_GUI)
@@ -180,7 +189,7 @@ function(kv_test name)
   set(suites_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
   file(GENERATE OUTPUT ${suites_file} CONTENT
     "include(\"${PROJECT_SOURCE_DIR}/cmake/KalixTestSuites.cmake\")
-kv_add_suites(\"$<TARGET_FILE:${name}>\" \"${CMAKE_CURRENT_BINARY_DIR}\" \"${CMAKE_CURRENT_BINARY_DIR}/${name}_suites_list.cmake\" ${per_case})
+kv_add_suites(\"$<TARGET_FILE:${name}>\" \"${CMAKE_CURRENT_BINARY_DIR}\" \"${CMAKE_CURRENT_BINARY_DIR}/${name}_suites_list.cmake\" ${per_case} \"${launcher}\")
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${suites_file})
 endfunction()

@@ -3,7 +3,8 @@
 # `program --gtest_filter=Suite.*` in one process; with per_case ON, one
 # entry per test case instead (named Suite.Case), for programs whose cases
 # each wait on other processes and gain from running side by side. The list
-# is asked from the program and kept until the program is rebuilt.
+# is asked from the program and kept until the program is rebuilt. An
+# optional launcher (a command list) goes in front of each entry's command.
 set(kv_suites_script "${CMAKE_CURRENT_LIST_FILE}")
 
 function(kv_add_suites program workdir cache per_case)
@@ -52,7 +53,7 @@ function(kv_add_suites program workdir cache per_case)
   endif()
   foreach(filter IN LISTS entries)
     string(REGEX REPLACE "\\.\\*$" "" name "${filter}")
-    add_test("${name}" "${program}" "--gtest_filter=${filter}")
+    add_test("${name}" ${ARGN} "${program}" "--gtest_filter=${filter}")
     set_tests_properties("${name}" PROPERTIES
       WORKING_DIRECTORY "${workdir}"
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;KV_LOOPBACK_ONLY=1"

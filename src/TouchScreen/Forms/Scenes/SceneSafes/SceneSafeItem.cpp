@@ -2,17 +2,41 @@
 
 #include "TouchScreen/Forms/IO/IOScreenCellSize.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeHeader.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafesScene.h"
 
 #include <QMouseEvent>
+#include <QQuickWindow>
+#include <QSGRendererInterface>
 #include <QTouchEvent>
 
 #include <cmath>
 
-cSceneSafeItem::cSceneSafeItem(QQuickItem *parent) : QQuickItem(parent)
+cSceneSafeItem::cSceneSafeItem(QQuickItem *parent) : QQuickFramebufferObject(parent)
 {
     setAcceptedMouseButtons(Qt::LeftButton);
     setFlag(ItemHasContents, true);
     setAntialiasing(true);
+    // Not mirrored: the framebuffer's first row (OpenGL's y = -1, where the
+    // renderer puts row 0 and each image's top line) is shown at the top,
+    // beside the first row header, and every image stands upright.
+}
+
+QQuickFramebufferObject::Renderer *cSceneSafeItem::createRenderer() const
+{
+    auto *scene = new cSceneSafesScene(mNodeType);
+    scene->SetContext(window() ? window()->openglContext() : nullptr);
+    scene->initialise();
+    return scene;
+}
+
+QSGNode *cSceneSafeItem::updatePaintNode(QSGNode *node, UpdatePaintNodeData *data)
+{
+    // A framebuffer needs the OpenGL scene graph; the software one gets no
+    // node, and no GL call is made without a context.
+    QQuickWindow *view = window();
+    if (!view || view->rendererInterface()->graphicsApi() != QSGRendererInterface::OpenGL)
+        return nullptr;
+    return QQuickFramebufferObject::updatePaintNode(node, data);
 }
 
 void cSceneSafeItem::Repaint()

@@ -1,7 +1,8 @@
 // The cell grid of one safes area: it follows the model's headers and
 // cells, finds the cell under a tap and toggles its state for the screen's
-// node type. It draws nothing yet; the area behind it stays blank.
-// GUI thread only.
+// node type. Its renderer draws the cells with OpenGL into a framebuffer
+// the scene graph shows; where the scene graph has no OpenGL (the software
+// one) the item draws nothing and still toggles. GUI thread only.
 #pragma once
 
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModel.h"
@@ -9,9 +10,9 @@
 
 #include <QPoint>
 #include <QPointer>
-#include <QQuickItem>
+#include <QQuickFramebufferObject>
 
-class cSceneSafeItem : public QQuickItem
+class cSceneSafeItem : public QQuickFramebufferObject
 {
     Q_OBJECT
     Q_PROPERTY(float zoom READ zoom WRITE setZoom NOTIFY zoomChanged)
@@ -49,6 +50,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void touchEvent(QTouchEvent *event) override;
+    Renderer *createRenderer() const override;
+    QSGNode *updatePaintNode(QSGNode *node, UpdatePaintNodeData *data) override;
 
 private:
     void ConnectHeaders(cSceneSafeNode *header);

@@ -103,3 +103,16 @@ for depth in range(5):
     write_png("ColumnHeaderUnfolded%d.png" % depth, 50, 100, header(shade, 50, 100))
     if depth < 4:
         write_png("RowHeaderUnfolded%d.png" % depth, 100, 50, header(shade, 100, 50))
+
+
+def grid_tile(x, y):
+    # The grid's background behind its cells: four cell squares in two
+    # shades with a thin line where cells meet. One repeat spans 2 x 2 cells.
+    if x % 50 == 0 or y % 50 == 0:
+        return (44, 48, 58, 255)
+    if (x // 50 + y // 50) % 2 == 0:
+        return (26, 28, 34, 255)
+    return (32, 35, 42, 255)
+
+
+write_png("Grid.png", 100, 100, grid_tile)

@@ -1,0 +1,10 @@
+// A cell's image faded with its lines: colour and alpha alike, the images
+// being premultiplied.
+uniform sampler2D sceneSafeTextureOff;
+varying vec2 texCoord;
+varying float opacity;
+
+void main()
+{
+    gl_FragColor = texture2D(sceneSafeTextureOff, texCoord) * opacity;
+}

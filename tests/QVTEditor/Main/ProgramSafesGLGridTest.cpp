@@ -1,0 +1,152 @@
+// The running program with the scenes screen on show, its global safes page
+// and that page's grid of the first safes area in front: offline, with the
+// software scene graph, the grid draws nothing and says nothing, two boots
+// on one home alike; on a display with OpenGL the grid's renderer builds
+// its shaders and textures and draws without a message.
+#include "ProgramFixture.h"
+#include "ProgramVirtualDisplay.h"
+
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/TouchScreenShellProtocol.h"
+#include "QVTQtGUIComponents/TouchScreenStates.h"
+#include "Support/CoreHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ProgramFixture
+{
+namespace ProgramSafesGLGridTest
+{
+namespace S = TouchScreenShellProtocol;
+constexpr char INTERFACE_BUILT[] = "UID Complete in:";
+constexpr const char *PEER = "127.0.0.1/";
+constexpr const char *LISTENER = "Program Safes GL Grid Listener";
+// Time for the shown screen to lay out and draw a few frames.
+constexpr int DRAW_MS = 3000;
+
+std::string OnProgram(const std::string &name)
+{
+    return PEER + name;
+}
+
+// Presses the surface's Scenes key and waits until the touch screen says
+// the scenes screen is the one shown (its state to a new listener).
+::testing::AssertionResult ShowScenes(cNameFinder &finder)
+{
+    const std::string keys = OnProgram(S::TFT_SWITCH_ROTARY_MANAGER_NAME);
+    if (!finder.Appears(keys))
+        return ::testing::AssertionFailure() << "the touch screen's key manager never came";
+    const UWORD handle = finder.Find(keys);
+    std::unique_ptr<cListener> listener;
+    bool shown = false;
+    for (int press = 0; press < 10 && !shown; ++press)
+    {
+        finder.Send(handle, finder, UWORD(S::P_TFT_SWITCH_FIRST + TFT_SWITCH_SCENES), {1});
+        {
+            cSyscallPollLocker lock;
+            listener = std::make_unique<cListener>(LISTENER, 1);
+            RequestParameterLink(keys, S::P_TFT_STATE, LISTENER, PARAMETER_BASE, true, false);
+        }
+        shown = cPeerUnit::WaitUntil(
+            [&] {
+                for (const sReceived &record : listener->ReceivedWithMethod(PARAMETER_BASE))
+                    if (record.mPayload == std::vector<UBYTE>{UBYTE(TFT_SWITCH_SCENES)})
+                        return true;
+                return false;
+            },
+            5000);
+        cSyscallPollLocker lock;
+        listener.reset();
+    }
+    if (!shown)
+        return ::testing::AssertionFailure() << "the scenes screen was never shown";
+    return ::testing::AssertionSuccess();
+}
+
+// What the grid must never print: an error trace, its own Qt messages, or
+// the framework's about a framebuffer without OpenGL.
+void ExpectQuiet(const QByteArray &output)
+{
+    for (const char *text : {"ERROR", "Could not obtain required OpenGL context version", "Could not compile",
+                             "Could not link shader program", "Could not open source file", "QOpenGLFramebufferObject",
+                             "QQuickFramebufferObject", "Requires a valid current OpenGL context",
+                             "QOpenGLShader", "QOpenGLTexture"})
+        EXPECT_FALSE(output.contains(text)) << text << "\n" << output.constData();
+}
+
+} // namespace ProgramSafesGLGridTest
+
+// Offline the touch screen runs the software scene graph: the safes grid has
+// no framebuffer to draw into and draws nothing, without a message, on a
+// fresh home and again on the same home.
+TEST_F(KalixVantorProgram, TheScenesScreenWithItsSafesGridShowsWithoutAMessageOnTwoBoots)
+{
+    using namespace ProgramSafesGLGridTest;
+    for (int boot = 1; boot <= 2; ++boot)
+    {
+        SCOPED_TRACE(boot);
+        cRunningProgram program(KalixVantor());
+        ASSERT_TRUE(program.Running());
+        ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
+        {
+            cPeerUnit peer(mPort);
+            EXPECT_TRUE(ShowScenes(peer.Finder()));
+            program.ReadFor(DRAW_MS);
+        }
+        ASSERT_TRUE(program.Stop());
+        ExpectQuiet(program.Output());
+    }
+}
+
+// On a display with OpenGL (a virtual one here, Mesa's software OpenGL) the
+// touch screen runs the OpenGL scene graph: the grid's renderer finds the
+// instanced drawing it needs, compiles its shaders, loads its images and
+// draws the shown area without a message, and goes with the program.
+TEST_F(KalixVantorProgram, OnAnOpenGLDisplayTheSafesGridDrawsWithoutAMessage)
+{
+    using namespace ProgramSafesGLGridTest;
+#ifndef KV_PROGRAM_X11
+    GTEST_SKIP() << "no X11 headers: the program's screen cannot be read back";
+#else
+    // The server outlives the connection to it.
+    ProgramVirtualDisplay::cVirtualDisplay server;
+    ProgramVirtualDisplay::cXlib x;
+    if (!x.Loaded())
+        GTEST_SKIP() << "no libX11: the program's screen cannot be read back";
+    const QString display = server.Start();
+    if (display.isEmpty())
+        GTEST_SKIP() << "No virtual X display (Xvfb) can be started here: the OpenGL grid is not checked";
+    ASSERT_TRUE(x.Open(display));
+    ProgramVirtualDisplay::SkipInitialSetup(mHome.path());
+    sProgramToRun run = KalixVantor();
+    run.mEnvironment.insert("QT_QPA_PLATFORM", "xcb");
+    run.mEnvironment.insert("DISPLAY", display);
+    run.mEnvironment.remove("QT_QUICK_BACKEND");
+    run.mEnvironment.remove("XAUTHORITY");
+    // The X platform plugin and the OpenGL driver leave allocations behind
+    // once they are unloaded, where no suppression can name them; the
+    // offscreen cases keep the check.
+    run.mEnvironment.insert("ASAN_OPTIONS", "detect_leaks=0");
+    cRunningProgram program(run);
+    ASSERT_TRUE(program.Running()) << program.Output().constData();
+    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
+    {
+        cPeerUnit peer(mPort);
+        EXPECT_TRUE(ShowScenes(peer.Finder()));
+        program.ReadFor(DRAW_MS);
+        x.Screen(ProgramVirtualDisplay::SCREEN.width(), ProgramVirtualDisplay::SCREEN.height())
+            .save(QDir::tempPath() + "/program-safes-grid.png");
+    }
+    ASSERT_TRUE(program.Stop()) << program.Output().constData();
+    ExpectQuiet(program.Output());
+#endif
+}
+} // namespace ProgramFixture
