@@ -6,8 +6,11 @@
 #include "ProgramFixture.h"
 
 #include "JTNet/Core/ContinuousController.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/FX/FXProgramDefine.h"
+#include "QVTCommon/AudioSource.h"
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/FXBackPanelProtocol.h"
 #include "QVTCommon/Protocol/FXControlUnitProtocol.h"
 #include "QVTCommon/Protocol/FXListenSwitchProtocol.h"
@@ -28,6 +31,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ProgramFixture
@@ -38,6 +42,7 @@ namespace C = FXControlUnitProtocol;
 namespace M = FXManagerProtocol;
 namespace LFMP = LibraryFileManagerProtocol;
 constexpr char LISTENER[] = "Program Test FX Shared Controls Listener";
+constexpr char SENDER[] = "Program Test FX Shared Controls Sender";
 const std::string UNIT = "127.0.0.1/";
 const std::string SCREEN = UNIT + "Un ";
 constexpr char INTERFACE_BUILT[] = "UID Complete in:";
@@ -104,6 +109,22 @@ std::vector<std::string> OtherErrors(const QByteArray &output, const char *expec
         if (line.contains("ERROR") && !line.contains(expected))
             lines.push_back(line.toStdString());
     return lines;
+}
+
+std::vector<UBYTE> Last(cListener &listener, UWORD method)
+{
+    const std::vector<sReceived> heard = listener.ReceivedWithMethod(method);
+    return heard.empty() ? std::vector<UBYTE>() : heard.back().mPayload;
+}
+
+// What feeds FX unit `unit`'s input `input` in the rack's patch table, as
+// kind and number; kind -1 while the table has not come.
+std::pair<int, int> RackInput(const std::vector<UBYTE> &table, int unit, int input)
+{
+    const size_t at = size_t(3 * (2 * unit + input));
+    if (table.size() < at + 3)
+        return {-1, 0};
+    return {table[at], (table[at + 1] << 8) | table[at + 2]};
 }
 
 bool HoldsName(const std::vector<UBYTE> &payload, const char *name)
@@ -269,6 +290,103 @@ TEST_F(KalixVantorProgram, TheFXScreenMakesEveryUnitsBackPanelWithItsPatchingLis
                 EXPECT_TRUE(finder.Appears(SCREEN + Named(list, unit))) << Named(list, unit);
         cSyscallPollLocker lock;
         listener.reset();
+    }
+    program.ReadFor(300);
+    EXPECT_TRUE(program.Stop());
+    EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().constData();
+}
+
+// A peer chooses on FX unit 1's back panel through its drivers: fed from
+// mono group 1 rather than what feeds it now; Apply patches the rack's
+// channel mapper so, and a later choice that Cancel takes back leaves the
+// rack and the panel as Apply left them.
+TEST_F(KalixVantorProgram, TheBackPanelsApplyPatchesTheRackAsAPeerChoseAndCancelTakesAChoiceBack)
+{
+    using namespace ProgramFXSharedControlsTestDetail;
+    namespace BP = FXBackPanelProtocol;
+    namespace CM = ChannelMapperProtocol;
+    constexpr UWORD RACK = PARAMETER_BASE;
+    constexpr UWORD PATCHING = PARAMETER_BASE + 1;
+    constexpr UWORD SYSTEM = PARAMETER_BASE + 2;
+    constexpr int MIX_RETURN = 2;
+    constexpr int MONO_GROUP_ITEM = 1;
+    constexpr int MONO_AUX_ITEM = 3;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        // The drivers tell what changes to every linked object but the one
+        // that sent it: the peer sends from an object of its own.
+        std::unique_ptr<cListener> listener;
+        std::unique_ptr<cListener> sender;
+        {
+            cSyscallPollLocker lock;
+            listener = std::make_unique<cListener>(LISTENER, 4);
+            sender = std::make_unique<cListener>(SENDER, 1);
+        }
+        ASSERT_TRUE(OpenFXScreen(finder, *listener)) << "the FX key built no FX rack screen";
+        const std::string patching = SCREEN + Named(BP::PATCHING_TYPE_LIST, 1);
+        const std::string system = SCREEN + Named(BP::SYSTEM_FX_CHANNEL_TYPE_LIST, 1);
+        for (const char *format : {BP::PATCHING_TYPE_LIST, BP::SYSTEM_FX_CHANNEL_TYPE_LIST, BP::APPLY, BP::CANCEL,
+                                   BP::SYSTEM_FX_CHANNEL_NUMBER})
+            ASSERT_TRUE(finder.Appears(SCREEN + Named(format, 1))) << Named(format, 1);
+        {
+            cSyscallPollLocker lock;
+            RequestParameterLink(UNIT + CM::OBJECT_NAME, CM::P_RACK_PATCH, LISTENER, RACK, true, false);
+            RequestParameterLink(patching, BP::P_VALUE, LISTENER, PATCHING, true, false);
+            RequestParameterLink(system, BP::P_VALUE, LISTENER, SYSTEM, true, false);
+        }
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return RackInput(Last(*listener, RACK), 0, 1).first >= 0; }))
+            << "the rack's FX patch table never came";
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !Last(*listener, SYSTEM).empty(); }))
+            << "the system-FX list never answered";
+        ASSERT_NE(RackInput(Last(*listener, RACK), 0, 0).first, int(SOURCE_MONO_GROUP)) << "already fed by a group";
+
+        const UWORD patchingList = finder.Find(patching);
+        const UWORD systemList = finder.Find(system);
+        const UWORD apply = finder.Find(SCREEN + Named(BP::APPLY, 1));
+        const UWORD cancel = finder.Find(SCREEN + Named(BP::CANCEL, 1));
+        finder.Send(patchingList, *sender, BP::P_VALUE, {MIX_RETURN});
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return Last(*listener, PATCHING) == std::vector<UBYTE>{MIX_RETURN}; }));
+        finder.Send(systemList, *sender, BP::P_VALUE, {MONO_GROUP_ITEM});
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return Last(*listener, SYSTEM) == std::vector<UBYTE>{MONO_GROUP_ITEM}; }))
+            << "the panel never took the peer's choice";
+        // Pressed until the rack has it: the press that comes before the
+        // panel has weighed the choice finds Apply still disabled.
+        const bool patched = cPeerUnit::WaitUntil(
+            [&] {
+                finder.Send(apply, *sender, BP::P_VALUE, {1});
+                return cPeerUnit::WaitUntil(
+                    [&] {
+                        const std::vector<UBYTE> table = Last(*listener, RACK);
+                        return RackInput(table, 0, 0) == std::make_pair(int(SOURCE_MONO_GROUP), 0) &&
+                               RackInput(table, 0, 1) == std::make_pair(int(SOURCE_MONO_GROUP), 0);
+                    },
+                    2000);
+            },
+            30000);
+        EXPECT_TRUE(patched) << "Apply never patched the rack; FX unit 1 is fed by "
+                             << RackInput(Last(*listener, RACK), 0, 0).first;
+        const std::vector<UBYTE> applied = Last(*listener, RACK);
+
+        finder.Send(systemList, *sender, BP::P_VALUE, {MONO_AUX_ITEM});
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return Last(*listener, SYSTEM) == std::vector<UBYTE>{MONO_AUX_ITEM}; }));
+        const bool restored = cPeerUnit::WaitUntil(
+            [&] {
+                finder.Send(cancel, *sender, BP::P_VALUE, {1});
+                return cPeerUnit::WaitUntil(
+                    [&] { return Last(*listener, SYSTEM) == std::vector<UBYTE>{MONO_GROUP_ITEM}; }, 2000);
+            },
+            30000);
+        EXPECT_TRUE(restored) << "Cancel never took the panel back to the group";
+        program.ReadFor(500);
+        EXPECT_EQ(Last(*listener, RACK), applied) << "Cancel changed the rack's patching";
+        EXPECT_EQ(Last(*listener, PATCHING), std::vector<UBYTE>{MIX_RETURN});
+        cSyscallPollLocker lock;
+        listener.reset();
+        sender.reset();
     }
     program.ReadFor(300);
     EXPECT_TRUE(program.Stop());
