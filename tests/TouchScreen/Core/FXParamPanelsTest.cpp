@@ -10,6 +10,7 @@
 #include "QVTCommon/FX/FXProgramDefine.h"
 #include "QVTCommon/MeteringUtility.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/Protocol/FXControlUnitProtocol.h"
 #include "QVTCommon/Protocol/FXManagerProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTCommon/TouchScreen/FXUnits/FXRack.h"
@@ -65,6 +66,18 @@ bool Exists(const std::string &name)
 {
     cSyscallPollLocker lock;
     return gRegistryRouter->FindObjectByName(name.c_str()) != nullptr;
+}
+
+// A name of the panels' contract, with the touch screen's prefix or without.
+template <class... tArgs> std::string Formatted(const char *format, tArgs... args)
+{
+    char name[OBJECT_PATH_SIZE];
+    std::snprintf(name, sizeof name, format, args...);
+    return name;
+}
+std::string OnScreen(const std::string &name)
+{
+    return cControlData::ApplyPrefix(TOUCHSCREEN_UNIFIED, name.c_str()).mName;
 }
 } // namespace FXParamPanelsTestDetail
 
@@ -130,7 +143,7 @@ protected:
     template <class T>
     T *MakeForProgram()
     {
-        mPanel.reset(cFXForm::CreateFXControlUnit("FXForm", mHost.get(), FXParamPanelsTestDetail::Unit()));
+        mPanel.reset(cFXForm::CreateFXControlUnit(FXControlUnitProtocol::FX_SCREEN_HOST, mHost.get(), FXParamPanelsTestDetail::Unit()));
         mPanel->show();
         QCoreApplication::processEvents();
         return dynamic_cast<T *>(mPanel.get());
@@ -212,12 +225,16 @@ TEST_P(FXParamPanelsTest, TheSubHarmonicPanelSitsAtItsDesignAndLinksItsFiveContr
         EXPECT_EQ(panel->GetRotary(S::SUB_LEVEL_PARAM)->geometry(), QRect(523, 76, 67, 68));
 
     // Named after the panel and unit 1, with the touch screen's prefix.
-    const std::string unit = std::string("Un ") + panel->GetUnitName() + " 1 ";
-    for (int n = 1; n <= 5; ++n)
-        EXPECT_TRUE(FXParamPanelsTestDetail::Exists(unit + "ParamControl " + std::to_string(n))) << n;
-    EXPECT_TRUE(FXParamPanelsTestDetail::Exists(unit + "Left Tap Meter"));
-    EXPECT_TRUE(FXParamPanelsTestDetail::Exists(unit + "Right Tap Meter"));
-    EXPECT_TRUE(FXParamPanelsTestDetail::Exists(std::string("Un ") + panel->GetUnitName() + " Library Driver 1"));
+    {
+        using namespace FXParamPanelsTestDetail;
+        namespace C = FXControlUnitProtocol;
+        const std::string unit = panel->GetUnitName();
+        for (int n = 1; n <= 5; ++n)
+            EXPECT_TRUE(Exists(OnScreen(C::ControlName(unit, 0, C::PARAM_CONTROL, n)))) << n;
+        EXPECT_TRUE(Exists(OnScreen(Formatted(C::METER_FORMAT, unit.c_str(), 1, C::LEFT_TAP_METER))));
+        EXPECT_TRUE(Exists(OnScreen(Formatted(C::METER_FORMAT, unit.c_str(), 1, C::RIGHT_TAP_METER))));
+        EXPECT_TRUE(Exists(OnScreen(Formatted(C::LIBRARY_DRIVER_FORMAT, unit.c_str(), 1))));
+    }
 
     // Each control on its value and range of the rack's FX manager.
     for (UWORD n = 0; n < 5; ++n)
@@ -266,16 +283,18 @@ TEST_P(FXParamPanelsTest, TheTapeDelaysPagesHoldEveryParameterSlotLinkedWhicheve
         const bool delta = dynamic_cast<cUserControlCCDeltaDriverQObject *>(pages->GetValueDriver(slot)) != nullptr;
         EXPECT_EQ(delta, cFXProgramDefine::IsPrecisionControl(parameter)) << slot;
         relative += delta ? 1 : 0;
-        EXPECT_TRUE(FXParamPanelsTestDetail::Exists(std::string(panel->GetUnitName()) + " 1 ParamControl " +
-                                                    std::to_string(slot + 1)))
+        EXPECT_TRUE(FXParamPanelsTestDetail::Exists(FXControlUnitProtocol::ControlName(
+            panel->GetUnitName(), 0, FXControlUnitProtocol::PARAM_CONTROL, slot + 1)))
             << "no prefix: " << slot;
     }
     EXPECT_EQ(named[0], 20);
     EXPECT_EQ(named[1], 7);
     // Its three delay times, left and right.
     EXPECT_EQ(relative, 6);
-    EXPECT_TRUE(FXParamPanelsTestDetail::Exists(std::string(panel->GetUnitName()) + " 1 Output Meter 8"));
-    EXPECT_TRUE(FXParamPanelsTestDetail::Exists(std::string(panel->GetUnitName()) + " Library Driver 1"));
+    EXPECT_TRUE(FXParamPanelsTestDetail::Exists(
+        FXParamPanelsTestDetail::Formatted(FXControlUnitProtocol::OUTPUT_METER_FORMAT, panel->GetUnitName(), 1, 8)));
+    EXPECT_TRUE(FXParamPanelsTestDetail::Exists(
+        FXParamPanelsTestDetail::Formatted(FXControlUnitProtocol::LIBRARY_DRIVER_FORMAT, panel->GetUnitName(), 1)));
 
     // Page 0 first; the second switch shows page 1; every slot stays linked,
     // empty ones too.
@@ -311,8 +330,10 @@ TEST_P(FXParamPanelsTest, TheTestPanelTakesItsProgramsTypeAndLightsItsTapLEDsAtT
     EXPECT_EQ(panel->GetBackgroundPixmap().toImage(), QPixmap::fromImage(images->GetNullFXUnitBackground()).toImage());
     EXPECT_EQ(pages->GetLeftTapLEDMeter()->pos(), QPoint(740, 32));
     EXPECT_EQ(pages->GetRightTapLEDMeter()->pos(), QPoint(740, 62));
-    EXPECT_TRUE(FXParamPanelsTestDetail::Exists(std::string(panel->GetUnitName()) + " FXUnit 1 Left Tap Led Meter"));
-    EXPECT_TRUE(FXParamPanelsTestDetail::Exists(std::string(panel->GetUnitName()) + " FXUnit 1 Right Tap LED Meter"));
+    for (const char *meter :
+         {FXControlUnitProtocol::LEFT_TAP_LED_METER_FORMAT, FXControlUnitProtocol::RIGHT_TAP_LED_METER_FORMAT})
+        EXPECT_TRUE(FXParamPanelsTestDetail::Exists(FXParamPanelsTestDetail::Formatted(meter, panel->GetUnitName(), 1)))
+            << meter;
     // A program without a second list: numbers 25) to 48), no names, linked.
     EXPECT_EQ(pages->GetNumberLabel(47)->GetText(), "48)");
     EXPECT_TRUE(pages->GetNameLabel(47)->GetText().isEmpty());
@@ -342,9 +363,10 @@ TEST_P(FXParamPanelsTest, TheMemoryTestLampsSitInPanelPixelsOnTheirVersionsArtwo
     cFXImages *images = cUIManagerHolder::Instance()->GetHeld<cFXImages>(cUIManagerHolder::HELD_FX_IMAGES);
     EXPECT_EQ(panel->GetBackgroundPixmap().toImage(), QPixmap::fromImage(images->GetSDRAMTestV3FXUnitBackground()).toImage());
     EXPECT_NE(panel->GetBackgroundPixmap().toImage(), QPixmap::fromImage(images->GetSDRAMTestFXUnitBackground()).toImage());
-    const std::string unit = std::string(panel->GetUnitName()) + " FXUnit 1 ";
-    for (const char *lamp : {"Passed Meter", "Failed Meter", "Runing Meter"})
-        EXPECT_TRUE(FXParamPanelsTestDetail::Exists(unit + lamp)) << lamp;
+    for (const char *lamp : {FXControlUnitProtocol::PASSED_LAMP_FORMAT, FXControlUnitProtocol::FAILED_LAMP_FORMAT,
+                             FXControlUnitProtocol::RUNNING_LAMP_FORMAT})
+        EXPECT_TRUE(FXParamPanelsTestDetail::Exists(FXParamPanelsTestDetail::Formatted(lamp, panel->GetUnitName(), 1)))
+            << lamp;
     // They read output points 1, 3 and 5 of the unit.
     if (mRepeater != nullptr)
         for (SLONG type : {34L, 36L, 38L})
