@@ -392,4 +392,53 @@ TEST_F(KalixVantorProgram, TheBackPanelsApplyPatchesTheRackAsAPeerChoseAndCancel
     EXPECT_TRUE(program.Stop());
     EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().constData();
 }
+// Each band effect of FX unit 1 puts up its listen switches, one per band at
+// the band's listen point.
+TEST_F(KalixVantorProgram, TheBandEffectsPanelsMakeAListenSwitchForEachBand)
+{
+    using namespace ProgramFXSharedControlsTestDetail;
+    namespace L = FXListenSwitchProtocol;
+    struct sCase
+    {
+        UWORD mProgram;
+        std::vector<int> mPoints;
+    };
+    const sCase cases[] = {
+        {IFX_MULTIBAND_COMP_FOUR, {MONITOR_FX_POINT_1, MONITOR_FX_POINT_2, MONITOR_FX_POINT_3, MONITOR_FX_POINT_4}},
+        {IFX_MULTIBAND_COMP_THREE, {MONITOR_FX_POINT_1, MONITOR_FX_POINT_2, MONITOR_FX_POINT_4}},
+        {IFX_DYNAMIC_EQ_4, {MONITOR_FX_POINT_1, MONITOR_FX_POINT_2, MONITOR_FX_POINT_3, MONITOR_FX_POINT_4}},
+    };
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        std::unique_ptr<cListener> listener;
+        {
+            cSyscallPollLocker lock;
+            listener = std::make_unique<cListener>(LISTENER, 4);
+        }
+        ASSERT_TRUE(OpenFXScreen(finder, *listener)) << "the FX key built no FX rack screen";
+        const UWORD manager = finder.Find(UNIT + Named(M::UNIT_NAME, 1));
+        ASSERT_NE(manager, INVALID_HANDLE);
+        for (const sCase &c : cases)
+        {
+            finder.Send(manager, *listener, M::P_STATUS, Status("Bands", c.mProgram));
+            const std::string unitName =
+                std::string(C::FX_SCREEN_HOST) + " " + cFXGUIIdentity::GetSFXUnitType(eIFXDSPProgType(c.mProgram)).mName.toStdString();
+            for (int point : c.mPoints)
+            {
+                char name[128];
+                std::snprintf(name, sizeof name, L::NAME_FORMAT, unitName.c_str(), 1, point);
+                EXPECT_TRUE(finder.Appears(SCREEN + name)) << name;
+            }
+        }
+        cSyscallPollLocker lock;
+        listener.reset();
+    }
+    program.ReadFor(300);
+    EXPECT_TRUE(program.Stop());
+    EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().constData();
+}
 } // namespace ProgramFixture

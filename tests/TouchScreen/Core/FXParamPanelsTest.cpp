@@ -11,6 +11,8 @@
 #include "QVTCommon/MeteringUtility.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/FXControlUnitProtocol.h"
+#include "QVTCommon/Protocol/FXListenSwitchProtocol.h"
+#include "QVTCommon/Protocol/MonitorManagerProtocol.h"
 #include "QVTCommon/Protocol/FXManagerProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTCommon/TouchScreen/FXUnits/FXRack.h"
@@ -443,6 +445,44 @@ TEST_P(FXParamPanelsTest, AFixedSlotIsGivenItsValueAndKeptFromSurfaceControlsAcr
     EXPECT_EQ(pages->GetNameLabel(c.mSlot)->GetText(), cFXGUIIdentity::GetParameterNameAsQString(fixed));
     Pump([] { return false; }, 300);
     EXPECT_EQ(mManager->ReceivedWithMethod(value).size(), sent);
+}
+
+TEST_P(FXParamPanelsTest, EachBandEffectHasAListenSwitchAtEachBandsListenPoint)
+{
+    using namespace FXParamPanelsTestDetail;
+    struct sSwitch
+    {
+        int mPoint;
+        QRect mRect;
+    };
+    struct sCase
+    {
+        int mType;
+        std::vector<sSwitch> mSwitches;
+    };
+    const sCase cases[] = {
+        {25, {{12, {144, 231, 73, 28}}, {13, {275, 231, 73, 28}}, {14, {406, 231, 73, 28}}, {15, {537, 231, 73, 28}}}},
+        {26, {{12, {168, 10, 30, 17}}, {13, {315, 10, 30, 17}}, {14, {461, 10, 30, 17}}, {15, {608, 10, 30, 17}}}},
+        // The high band listens at the point of a fourth band.
+        {27, {{12, {207, 10, 30, 17}}, {13, {389, 10, 30, 17}}, {15, {572, 10, 30, 17}}}},
+        {21, {{14, {80, 28, 47, 60}}, {15, {544, 28, 47, 60}}}},
+    };
+    for (const sCase &c : cases)
+    {
+        cFXControlUnitBase *panel = Make<cFXControlUnitBase>(c.mType);
+        ASSERT_NE(panel, nullptr) << c.mType;
+        ASSERT_EQ(panel->GetListenSwitches().size(), c.mSwitches.size()) << c.mType;
+        for (size_t i = 0; i < c.mSwitches.size(); ++i)
+        {
+            const QRect &r = c.mSwitches[i].mRect;
+            EXPECT_EQ(panel->GetListenSwitches()[i]->geometry(), cFXGUIIdentity::GetResizedRect(r.x(), r.y(), r.width(), r.height()))
+                << c.mType << " " << i;
+            EXPECT_NE(panel->GetListenDriver(int(i)), nullptr) << c.mType << " " << i;
+            EXPECT_TRUE(Exists(OnScreen(Formatted(FXListenSwitchProtocol::NAME_FORMAT, panel->GetUnitName(), 1,
+                                                  c.mSwitches[i].mPoint))))
+                << c.mType << " " << c.mSwitches[i].mPoint;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, FXParamPanelsTest, testing::Values(1.0, 1.25));
