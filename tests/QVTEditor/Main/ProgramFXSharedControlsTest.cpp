@@ -73,6 +73,16 @@ std::vector<UBYTE> Status(const char *name, UWORD program = IFX_BUCKET_BRIGADE_D
     return bytes;
 }
 
+// The status with FX parameter `index` at `value`.
+std::vector<UBYTE> WithValue(std::vector<UBYTE> bytes, int index, UWORD value)
+{
+    const int at = index < M::NUMBER_OF_VALUES / 2 ? M::STATUS_VALUES_0 + 2 * index
+                                                   : M::STATUS_VALUES_24 + 2 * (index - M::NUMBER_OF_VALUES / 2);
+    bytes[size_t(at)] = UBYTE(value >> 8);
+    bytes[size_t(at) + 1] = UBYTE(value & 0xFF);
+    return bytes;
+}
+
 std::vector<UBYTE> UserFXLibrary(const char *name, const std::vector<UBYTE> &status)
 {
     cLibraryData library(QString::fromLatin1(name), LIBRARY_LOCATION_USER, LIBRARY_TYPE_FX);
@@ -440,5 +450,55 @@ TEST_F(KalixVantorProgram, TheBandEffectsPanelsMakeAListenSwitchForEachBand)
     program.ReadFor(300);
     EXPECT_TRUE(program.Stop());
     EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().constData();
+}
+// FX unit 1 runs the pitch doubler: its panel's four faders have their
+// drivers, and the left cents fader holds the value the rack's FX manager
+// has for it.
+TEST_F(KalixVantorProgram, ThePitchDoublersFadersHaveTheirDriversAndHoldTheRacksValues)
+{
+    using namespace ProgramFXSharedControlsTestDetail;
+    constexpr int LEFT_CENT = 12;
+    const UWORD cents = cFXProgramDefine::GetParameterType(IFX_PITCH_DOUBLER, LEFT_CENT).mMax;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        std::unique_ptr<cListener> listener;
+        {
+            cSyscallPollLocker lock;
+            listener = std::make_unique<cListener>(LISTENER, 4);
+        }
+        ASSERT_TRUE(OpenFXScreen(finder, *listener)) << "the FX key built no FX rack screen";
+        const UWORD manager = finder.Find(UNIT + Named(M::UNIT_NAME, 1));
+        ASSERT_NE(manager, INVALID_HANDLE);
+        finder.Send(manager, *listener, M::P_STATUS, WithValue(Status("Doubled", IFX_PITCH_DOUBLER), LEFT_CENT, cents));
+        const std::string unitName = std::string(C::FX_SCREEN_HOST) + " " +
+                                     cFXGUIIdentity::GetSFXUnitType(IFX_PITCH_DOUBLER).mName.toStdString();
+        for (int control : {1, 2, 13, 14})
+            EXPECT_TRUE(finder.Appears(SCREEN + C::ControlName(unitName, 0, C::PARAM_CONTROL, control))) << control;
+        const std::string centsFader = SCREEN + C::ControlName(unitName, 0, C::PARAM_CONTROL, LEFT_CENT + 1);
+        bool followed = false;
+        for (int attempt = 0; attempt < 4 && !followed; ++attempt)
+        {
+            const UWORD method = UWORD(PARAMETER_BASE + attempt);
+            {
+                cSyscallPollLocker lock;
+                RequestParameterLink(centsFader, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, LISTENER, method,
+                                     true, false);
+            }
+            followed = cPeerUnit::WaitUntil(
+                [&] { return Last(*listener, method) == std::vector<UBYTE>{UBYTE(cents >> 8), UBYTE(cents & 0xFF)}; },
+                5000);
+        }
+        EXPECT_TRUE(followed) << "the cents fader never took the rack's value " << cents;
+        cSyscallPollLocker lock;
+        listener.reset();
+    }
+    program.ReadFor(300);
+    EXPECT_TRUE(program.Stop());
+    EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().constData();
+    EXPECT_FALSE(program.Output().contains("not wired: the FX fader styles")) << program.Output().constData();
 }
 } // namespace ProgramFixture

@@ -19,6 +19,9 @@
 #include "QVTCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
 #include "QVTQtGUIComponents/FXGUIIdentity.h"
+#include "QVTQtGUIComponents/FXUnits/FXFaderStyles.h"
+#include "QVTQtGUIComponents/FXUnits/PitchDoublerControlUnit.h"
+#include "QtGUIComponents/Widgets/FaderWidget.h"
 #include "QVTQtGUIComponents/FXImages.h"
 #include "QVTQtGUIComponents/FXUnits/FXLibraryScroller.h"
 #include "QVTQtGUIComponents/FXUnits/FXParamPages.h"
@@ -482,6 +485,45 @@ TEST_P(FXParamPanelsTest, EachBandEffectHasAListenSwitchAtEachBandsListenPoint)
                                                   c.mSwitches[i].mPoint))))
                 << c.mType << " " << c.mSwitches[i].mPoint;
         }
+    }
+}
+
+TEST_P(FXParamPanelsTest, ThePitchDoublersFadersWearTheShortAndTallFXStylesAndLinkToTheirParameters)
+{
+    using namespace FXParamPanelsTestDetail;
+    using P = cPitchDoublerControlUnit;
+    struct sCase
+    {
+        int mFader;
+        UWORD mParameter;
+        eFXFaderStyle mStyle;
+        QRect mRect;
+    };
+    const sCase cases[] = {
+        {P::LEFT_DELAY_FADER, P::LEFT_DELAY_PARAM, FX_FADER_STYLE_SHORT, {35, 116, 58, 97}},
+        {P::LEFT_CENTS_FADER, P::LEFT_CENT_PARAM, FX_FADER_STYLE_TALL, {123, 40, 58, 173}},
+        {P::RIGHT_DELAY_FADER, P::RIGHT_DELAY_PARAM, FX_FADER_STYLE_SHORT, {485, 116, 58, 97}},
+        {P::RIGHT_CENTS_FADER, P::RIGHT_CENT_PARAM, FX_FADER_STYLE_TALL, {574, 40, 58, 173}},
+    };
+    P *panel = Make<P>(P::FX_UNIT_TYPE);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetActiveHelpTags(), QStringList{"FXPitchDoubler"});
+    for (const sCase &c : cases)
+    {
+        cFaderWidget *fader = panel->GetFader(c.mFader);
+        ASSERT_NE(fader, nullptr) << c.mFader;
+        EXPECT_EQ(fader->geometry(), cFXGUIIdentity::GetResizedRect(c.mRect.x(), c.mRect.y(), c.mRect.width(),
+                                                                    c.mRect.height()))
+            << c.mFader;
+        EXPECT_TRUE(fader->IsMouseControlForced()) << c.mFader;
+        const auto *style = dynamic_cast<const cFXFaderStyles *>(fader->GetFaderImageData());
+        ASSERT_NE(style, nullptr) << c.mFader;
+        EXPECT_EQ(style->GetStyle(), c.mStyle) << c.mFader;
+        EXPECT_TRUE(Exists(OnScreen(FXControlUnitProtocol::ControlName(panel->GetUnitName(), 0,
+                                                                       FXControlUnitProtocol::PARAM_CONTROL,
+                                                                       c.mParameter + 1))))
+            << c.mFader;
+        EXPECT_TRUE(Linked(UWORD(FXManagerProtocol::P_FIRST_VALUE + c.mParameter))) << c.mFader;
     }
 }
 
