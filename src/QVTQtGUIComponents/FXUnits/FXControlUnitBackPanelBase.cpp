@@ -42,6 +42,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
 #include <vector>
 
 namespace FXControlUnitBackPanelBaseDetail
@@ -176,6 +177,12 @@ std::vector<sChannelStripKey> Distinct(const sChannelStripKey &a, const sChannel
 bool Holds(const std::vector<sChannelStripKey> &keys, const sChannelStripKey &key)
 {
     return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+void SetVisible(std::initializer_list<QWidget *> widgets, bool visible)
+{
+    for (QWidget *widget : widgets)
+        widget->setVisible(visible);
 }
 
 cChannel *ChannelOf(const cAudioSendPoint *point)
@@ -675,10 +682,8 @@ void cFXControlUnitBackPanelBase::SystemFXChannelTypeChanged(int index)
             mSystemFXNumberDriver->SetDataSet(cProjectUIUtility::GetRepresentedData(SYSTEM_ENTRIES[index].mStrip));
             mSystemFXNumberLabel->SetText(Tr("Channel Number"));
         }
-        const bool shown = numbered && GetPatchingType() == PATCHING_SYSTEM_FX;
-        for (QWidget *widget : {static_cast<QWidget *>(mSystemFXNumberLabel), static_cast<QWidget *>(mSystemFXChannelNumber),
-                                static_cast<QWidget *>(mSystemFXDescription)})
-            widget->setVisible(shown);
+        SetVisible({mSystemFXNumberLabel, mSystemFXChannelNumber, mSystemFXDescription},
+                   numbered && GetPatchingType() == PATCHING_SYSTEM_FX);
     });
     update();
 }
@@ -733,50 +738,38 @@ void cFXControlUnitBackPanelBase::InsertFXDualMonoRightChannelNumberChanged(UWOR
 void cFXControlUnitBackPanelBase::ShowSystemFXControls()
 {
     using namespace FXControlUnitBackPanelBaseDetail;
-    for (QWidget *widget : {static_cast<QWidget *>(mPatchFromLabel), static_cast<QWidget *>(mSystemFXChannelTypeList),
-                            static_cast<QWidget *>(mViewOutputsSwitch), static_cast<QWidget *>(mUnassignButton)})
-        widget->show();
+    SetVisible({mPatchFromLabel, mSystemFXChannelTypeList, mViewOutputsSwitch, mUnassignButton}, true);
     const int index = mSystemFXChannelTypeList->CurrentIndex();
-    const bool numbered = index >= 1 && index < NUMBER_OF_ENTRIES;
-    for (QWidget *widget : {static_cast<QWidget *>(mSystemFXNumberLabel), static_cast<QWidget *>(mSystemFXChannelNumber),
-                            static_cast<QWidget *>(mSystemFXDescription)})
-        widget->setVisible(numbered);
+    SetVisible({mSystemFXNumberLabel, mSystemFXChannelNumber, mSystemFXDescription},
+               index >= 1 && index < NUMBER_OF_ENTRIES);
 }
 
 void cFXControlUnitBackPanelBase::HideSystemFXControls()
 {
-    for (QWidget *widget :
-         {static_cast<QWidget *>(mPatchFromLabel), static_cast<QWidget *>(mSystemFXChannelTypeList),
-          static_cast<QWidget *>(mViewOutputsSwitch), static_cast<QWidget *>(mUnassignButton),
-          static_cast<QWidget *>(mSystemFXNumberLabel), static_cast<QWidget *>(mSystemFXChannelNumber),
-          static_cast<QWidget *>(mSystemFXDescription), static_cast<QWidget *>(mConfigurationNotice)})
-        widget->hide();
+    using namespace FXControlUnitBackPanelBaseDetail;
+    SetVisible({mPatchFromLabel, mSystemFXChannelTypeList, mViewOutputsSwitch, mUnassignButton, mSystemFXNumberLabel,
+                mSystemFXChannelNumber, mSystemFXDescription, mConfigurationNotice},
+               false);
 }
 
 void cFXControlUnitBackPanelBase::ShowInsertFXControls()
 {
     using namespace FXControlUnitBackPanelBaseDetail;
-    for (QWidget *widget : {static_cast<QWidget *>(mInsertFXChannelTypeList), static_cast<QWidget *>(mInsertNumberLabel),
-                            static_cast<QWidget *>(mInsertLeftDescription)})
-        widget->show();
+    SetVisible({mInsertFXChannelTypeList, mInsertNumberLabel, mInsertLeftDescription}, true);
     const int index = mInsertFXChannelTypeList->CurrentIndex();
     const bool offered = index >= 0 && index < NUMBER_OF_ENTRIES && INSERT_ENTRIES[index].mDualMono != nullptr;
     const bool dualMono = offered && mDualMonoSwitch->GetIsOn();
     mDualMonoSwitch->setVisible(offered);
     mInsertFXChannelNumber->setVisible(!dualMono);
-    mDualMonoLeftNumber->setVisible(dualMono);
-    mDualMonoRightNumber->setVisible(dualMono);
-    mInsertRightDescription->setVisible(dualMono);
+    SetVisible({mDualMonoLeftNumber, mDualMonoRightNumber, mInsertRightDescription}, dualMono);
 }
 
 void cFXControlUnitBackPanelBase::HideInsertFXControls()
 {
-    for (QWidget *widget :
-         {static_cast<QWidget *>(mInsertFXChannelTypeList), static_cast<QWidget *>(mInsertNumberLabel),
-          static_cast<QWidget *>(mInsertFXChannelNumber), static_cast<QWidget *>(mInsertLeftDescription),
-          static_cast<QWidget *>(mDualMonoSwitch), static_cast<QWidget *>(mDualMonoLeftNumber),
-          static_cast<QWidget *>(mDualMonoRightNumber), static_cast<QWidget *>(mInsertRightDescription)})
-        widget->hide();
+    using namespace FXControlUnitBackPanelBaseDetail;
+    SetVisible({mInsertFXChannelTypeList, mInsertNumberLabel, mInsertFXChannelNumber, mInsertLeftDescription,
+                mDualMonoSwitch, mDualMonoLeftNumber, mDualMonoRightNumber, mInsertRightDescription},
+               false);
 }
 
 // --------------------------------------------------------- dirty check
@@ -951,17 +944,19 @@ void cFXControlUnitBackPanelBase::TakeNameChange(sChannelStripKey key)
 
 bool cFXControlUnitBackPanelBase::SetInsertFXInputLeftDescription()
 {
-    using namespace FXControlUnitBackPanelBaseDetail;
-    const bool exists = cProjectUIUtility::IsChannelStripKeyInCurrentConfig(mLeftKey);
-    mInsertLeftDescription->SetText(exists && mNames != nullptr ? mNames->GetName(mLeftKey) : Tr("Unavailable"));
-    return exists;
+    return SetStripDescription(mInsertLeftDescription, mLeftKey);
 }
 
 bool cFXControlUnitBackPanelBase::SetInsertFXInputRightDescription()
 {
+    return SetStripDescription(mInsertRightDescription, mRightKey);
+}
+
+bool cFXControlUnitBackPanelBase::SetStripDescription(cTextDisplay *display, const sChannelStripKey &key)
+{
     using namespace FXControlUnitBackPanelBaseDetail;
-    const bool exists = cProjectUIUtility::IsChannelStripKeyInCurrentConfig(mRightKey);
-    mInsertRightDescription->SetText(exists && mNames != nullptr ? mNames->GetName(mRightKey) : Tr("Unavailable"));
+    const bool exists = cProjectUIUtility::IsChannelStripKeyInCurrentConfig(key);
+    display->SetText(exists && mNames != nullptr ? mNames->GetName(key) : Tr("Unavailable"));
     return exists;
 }
 

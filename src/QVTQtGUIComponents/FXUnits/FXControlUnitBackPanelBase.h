@@ -175,6 +175,9 @@ private:
     // Whether a peer's press may act as a touch: only on an enabled button.
     void DriverPressed(cSwitchWidget *button, UBYTE pressed);
     void TakeNameChange(sChannelStripKey key);
+    // The strip's name, or "Unavailable" when the configuration lacks it;
+    // whether it has it.
+    bool SetStripDescription(cTextDisplay *display, const sChannelStripKey &key);
     void StopListening();
 
     // Every output of the unit to nothing, in one call; traced and left

@@ -104,6 +104,26 @@ bool OpenFXScreen(cNameFinder &finder, cListener &listener)
         [&] { return finder.Find(SCREEN + FXRackScreenProtocol::DIRECT_OUT_SOURCE_NAME) != INVALID_HANDLE; });
 }
 
+// FX unit 1's FX manager tells the status: the FX screen puts up its
+// program's panel. False when the peer finds no manager.
+bool RunOnUnit1(cNameFinder &finder, cListener &listener, const std::vector<UBYTE> &status)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, M::UNIT_NAME, 1);
+    const UWORD manager = finder.Find(UNIT + name);
+    if (manager == INVALID_HANDLE)
+        return false;
+    finder.Send(manager, listener, M::P_STATUS, status);
+    return true;
+}
+
+// The name the FX screen gives the panel of a program.
+std::string PanelName(UWORD program)
+{
+    return std::string(C::FX_SCREEN_HOST) + " " +
+           cFXGUIIdentity::GetSFXUnitType(eIFXDSPProgType(program)).mName.toStdString();
+}
+
 std::string Named(const char *format, int number)
 {
     char name[128];
@@ -248,10 +268,8 @@ TEST_F(KalixVantorProgram, TheDeEsserPanelsListenSwitchesAreMadeAndDropTheReport
             listener = std::make_unique<cListener>(LISTENER, 4);
         }
         ASSERT_TRUE(OpenFXScreen(finder, *listener)) << "the FX key built no FX rack screen";
-        const UWORD manager = finder.Find(UNIT + Named(M::UNIT_NAME, 1));
-        ASSERT_NE(manager, INVALID_HANDLE);
-        finder.Send(manager, *listener, M::P_STATUS, Status("Esses", IFX_DEESSER));
-        const std::string unitName = std::string(C::FX_SCREEN_HOST) + " " + cFXGUIIdentity::GetSFXUnitType(IFX_DEESSER).mName.toStdString();
+        ASSERT_TRUE(RunOnUnit1(finder, *listener, Status("Esses", IFX_DEESSER)));
+        const std::string unitName = PanelName(IFX_DEESSER);
         std::vector<UWORD> switches;
         for (int point : {MONITOR_FX_POINT_3, MONITOR_FX_POINT_4})
         {
@@ -430,13 +448,10 @@ TEST_F(KalixVantorProgram, TheBandEffectsPanelsMakeAListenSwitchForEachBand)
             listener = std::make_unique<cListener>(LISTENER, 4);
         }
         ASSERT_TRUE(OpenFXScreen(finder, *listener)) << "the FX key built no FX rack screen";
-        const UWORD manager = finder.Find(UNIT + Named(M::UNIT_NAME, 1));
-        ASSERT_NE(manager, INVALID_HANDLE);
         for (const sCase &c : cases)
         {
-            finder.Send(manager, *listener, M::P_STATUS, Status("Bands", c.mProgram));
-            const std::string unitName =
-                std::string(C::FX_SCREEN_HOST) + " " + cFXGUIIdentity::GetSFXUnitType(eIFXDSPProgType(c.mProgram)).mName.toStdString();
+            ASSERT_TRUE(RunOnUnit1(finder, *listener, Status("Bands", c.mProgram)));
+            const std::string unitName = PanelName(c.mProgram);
             for (int point : c.mPoints)
             {
                 char name[128];
@@ -471,11 +486,8 @@ TEST_F(KalixVantorProgram, ThePitchDoublersFadersHaveTheirDriversAndHoldTheRacks
             listener = std::make_unique<cListener>(LISTENER, 4);
         }
         ASSERT_TRUE(OpenFXScreen(finder, *listener)) << "the FX key built no FX rack screen";
-        const UWORD manager = finder.Find(UNIT + Named(M::UNIT_NAME, 1));
-        ASSERT_NE(manager, INVALID_HANDLE);
-        finder.Send(manager, *listener, M::P_STATUS, WithValue(Status("Doubled", IFX_PITCH_DOUBLER), LEFT_CENT, cents));
-        const std::string unitName = std::string(C::FX_SCREEN_HOST) + " " +
-                                     cFXGUIIdentity::GetSFXUnitType(IFX_PITCH_DOUBLER).mName.toStdString();
+        ASSERT_TRUE(RunOnUnit1(finder, *listener, WithValue(Status("Doubled", IFX_PITCH_DOUBLER), LEFT_CENT, cents)));
+        const std::string unitName = PanelName(IFX_PITCH_DOUBLER);
         for (int control : {1, 2, 13, 14})
             EXPECT_TRUE(finder.Appears(SCREEN + C::ControlName(unitName, 0, C::PARAM_CONTROL, control))) << control;
         const std::string centsFader = SCREEN + C::ControlName(unitName, 0, C::PARAM_CONTROL, LEFT_CENT + 1);
