@@ -125,6 +125,20 @@ int IndexOfKind(const sEntry (&entries)[NUMBER_OF_ENTRIES], eAudioSourceType kin
     return -1;
 }
 
+// The entry a list index stands for; null for an empty list (-1) and, with
+// the trace, for an index past the table.
+const sEntry *EntryAt(const sEntry (&entries)[NUMBER_OF_ENTRIES], int index, const char *list)
+{
+    if (index < 0)
+        return nullptr;
+    if (index >= NUMBER_OF_ENTRIES)
+    {
+        ERR_TRACE("Unahndled %s->CurrentIndex() %d", list, index);
+        return nullptr;
+    }
+    return &entries[index];
+}
+
 bool IsStereoMixKind(eAudioSourceType kind)
 {
     switch (kind)
@@ -147,7 +161,13 @@ bool Same(const sAudioSource &a, const sAudioSource &b)
     return a.mSourceType == b.mSourceType && a.mSourceNumber == b.mSourceNumber;
 }
 
-sAudioSource Source(eAudioSourceType kind, int number) { return sAudioSource{kind, UWORD(number)}; }
+sAudioSource Source(eAudioSourceType kind, int number)
+{
+    sAudioSource source = NO_AUDIO_SOURCE;
+    source.mSourceType = kind;
+    source.mSourceNumber = UWORD(number);
+    return source;
+}
 
 // A stereo input pair's or main's legs, chosen through either of them.
 bool IsStereoPairOrMain(const sAudioSource &source)
@@ -536,37 +556,27 @@ sAudioSource cFXControlUnitBackPanelBase::GetSelectedSystemFXAudioSource() const
 {
     using namespace FXControlUnitBackPanelBaseDetail;
     const int index = mSystemFXChannelTypeList->CurrentIndex();
-    if (index < 0)
+    const sEntry *entry = EntryAt(SYSTEM_ENTRIES, index, "mSystemFXChannelTypeList");
+    if (entry == nullptr)
         return Source(SOURCE_MUTED_CHANNEL, 0);
-    if (index >= NUMBER_OF_ENTRIES)
-    {
-        ERR_TRACE("Unahndled mSystemFXChannelTypeList->CurrentIndex() %d", index);
-        return Source(SOURCE_MUTED_CHANNEL, 0);
-    }
-    const sEntry &entry = SYSTEM_ENTRIES[index];
     if (index == 0)
-        return Source(entry.mKind, mUnit != nullptr ? mUnit->GetNumber() : 0);
+        return Source(entry->mKind, mUnit != nullptr ? mUnit->GetNumber() : 0);
     const int n = mSystemFXNumberDriver->GetSelectedData();
-    return Source(entry.mKind, entry.mStereoMix ? 2 * n : n);
+    return Source(entry->mKind, entry->mStereoMix ? 2 * n : n);
 }
 
 sAudioSource cFXControlUnitBackPanelBase::GetSelectedInsertFXAudioSource(bool dualMono, bool left) const
 {
     using namespace FXControlUnitBackPanelBaseDetail;
-    const int index = mInsertFXChannelTypeList->CurrentIndex();
-    if (index < 0)
+    const sEntry *entry = EntryAt(INSERT_ENTRIES, mInsertFXChannelTypeList->CurrentIndex(),
+                                  "mInsertFXChannelTypeList");
+    if (entry == nullptr)
         return Source(SOURCE_MUTED_CHANNEL, 0);
-    if (index >= NUMBER_OF_ENTRIES)
-    {
-        ERR_TRACE("Unahndled mInsertFXChannelTypeList->CurrentIndex() %d", index);
-        return Source(SOURCE_MUTED_CHANNEL, 0);
-    }
-    const sEntry &entry = INSERT_ENTRIES[index];
-    if (entry.mStereoMix)
-        return Source(entry.mKind, 2 * mInsertFXNumberDriver->GetSelectedData());
+    if (entry->mStereoMix)
+        return Source(entry->mKind, 2 * mInsertFXNumberDriver->GetSelectedData());
     const cUserControlDataRepresenter *number =
         !dualMono ? mInsertFXNumberDriver : (left ? mDualMonoLeftDriver : mDualMonoRightDriver);
-    return Source(entry.mKind, number->GetSelectedData());
+    return Source(entry->mKind, number->GetSelectedData());
 }
 
 // ---------------------------------------------------------- sync state
@@ -854,7 +864,10 @@ void cFXControlUnitBackPanelBase::CheckDirtyInsert()
     else if (dualMono)
         right = GetSelectedInsertFXAudioSource(true, false);
     UpdateChannelStripKeys(mSystemKey, KeyOf(left), KeyOf(right));
-    const bool available = SetInsertFXInputLeftDescription() & SetInsertFXInputRightDescription();
+    // Both descriptions are set, whichever strip is missing.
+    const bool leftExists = SetInsertFXInputLeftDescription();
+    const bool rightExists = SetInsertFXInputRightDescription();
+    const bool available = leftExists && rightExists;
     if (Same(left, first) && Same(right, second))
     {
         ShowDirty(!available, false, false, inconsistent);

@@ -159,7 +159,7 @@ protected:
         mPanel->show();
         QCoreApplication::processEvents();
     }
-    void Feed(int unit, eAudioSourceType source, UWORD number) { Feed(unit, {source, number}, {source, number}); }
+    void Feed(int unit, eAudioSourceType source, UWORD number) { Feed(unit, {source, number, 0}, {source, number, 0}); }
     void Feed(int unit, const sAudioSource &first, const sAudioSource &second)
     {
         using namespace FXBackPanelTestDetail;
@@ -448,14 +448,14 @@ TEST_P(FXBackPanelTest, TheDirtyCheckWeighsTheProposalAgainstWhatFeedsBothInputs
         const char *mDescription; // null: not checked
     };
     const sCase cases[] = {
-        {"the same group selected", {SOURCE_MONO_GROUP, 2}, {SOURCE_MONO_GROUP, 2}, -1, 0, false, false, false, false,
+        {"the same group selected", {SOURCE_MONO_GROUP, 2, 0}, {SOURCE_MONO_GROUP, 2, 0}, -1, 0, false, false, false, false,
          nullptr},
-        {"input 2 fed by another kind", {SOURCE_MONO_GROUP, 2}, {SOURCE_MONO_AUX, 2}, -1, 0, true, true, true, false,
+        {"input 2 fed by another kind", {SOURCE_MONO_GROUP, 2, 0}, {SOURCE_MONO_AUX, 2, 0}, -1, 0, true, true, true, false,
          nullptr},
-        {"another group", {SOURCE_MONO_GROUP, 2}, {SOURCE_MONO_GROUP, 2}, 1, 5, false, false, true, true, nullptr},
-        {"a matrix the configuration lacks", {SOURCE_MONO_GROUP, 2}, {SOURCE_MONO_GROUP, 2}, 6, 5, false, true, false,
+        {"another group", {SOURCE_MONO_GROUP, 2, 0}, {SOURCE_MONO_GROUP, 2, 0}, 1, 5, false, false, true, true, nullptr},
+        {"a matrix the configuration lacks", {SOURCE_MONO_GROUP, 2, 0}, {SOURCE_MONO_GROUP, 2, 0}, 6, 5, false, true, false,
          true, "Unavailable"},
-        {"a stereo aux split over two kinds", {SOURCE_STEREO_AUX, 2}, {SOURCE_MONO_AUX, 3}, 1, 4, false, true, true,
+        {"a stereo aux split over two kinds", {SOURCE_STEREO_AUX, 2, 0}, {SOURCE_MONO_AUX, 3, 0}, 1, 4, false, true, true,
          false, nullptr},
     };
     Make(6);
@@ -478,7 +478,7 @@ TEST_P(FXBackPanelTest, TheInsertDirtyCheckComparesAStereoPairChosenThroughItsRi
 {
     Make(7);
     // Inputs 2 and 3 are a stereo pair, inserted on A.
-    Feed(7, {SOURCE_INPUT_INSERT_SEND_1, 2}, {SOURCE_INPUT_INSERT_SEND_1, 3});
+    Feed(7, {SOURCE_INPUT_INSERT_SEND_1, 2, 0}, {SOURCE_INPUT_INSERT_SEND_1, 3, 0});
     ASSERT_EQ(mPanel->GetPatchingType(), cFXControlUnitBackPanelBase::PATCHING_INSERT);
     EXPECT_EQ(mPanel->GetInsertFXChannelTypeList()->CurrentIndex(), 0);
     EXPECT_FALSE(mPanel->GetDualMonoSwitch()->GetIsOn());
@@ -504,21 +504,21 @@ TEST_P(FXBackPanelTest, ApplyPerformsTheTasksOfWhatThePanelProposes)
         sAudioSource mSecond;
     };
     const sCase cases[] = {
-        {"stereo aux 3", B::PATCHING_SYSTEM_FX, 4, 3, -1, {SOURCE_STEREO_AUX, 6}, {SOURCE_STEREO_AUX, 7}},
-        {"mono group 4", B::PATCHING_SYSTEM_FX, 1, 4, -1, {SOURCE_MONO_GROUP, 4}, {SOURCE_MONO_GROUP, 4}},
-        {"stereo matrix 1", B::PATCHING_SYSTEM_FX, 7, 1, -1, {SOURCE_STEREO_MATRIX, 2}, {SOURCE_STEREO_MATRIX, 3}},
-        {"mono input 6's direct out", B::PATCHING_SYSTEM_FX, 8, 6, -1, {SOURCE_INPUT_DIRECT_OUT, 6},
-         {SOURCE_INPUT_DIRECT_OUT, 6}},
-        {"stereo input 2's direct out", B::PATCHING_SYSTEM_FX, 8, 2, -1, {SOURCE_INPUT_DIRECT_OUT, 2},
-         {SOURCE_INPUT_DIRECT_OUT, 3}},
-        {"the unit's own FX bus", B::PATCHING_SYSTEM_FX, 0, 0, -1, {SOURCE_FX_SEND, 5}, {SOURCE_FX_SEND, 5}},
-        {"dual mono inputs 8 and 11 on A", B::PATCHING_INSERT, 0, 8, 11, {SOURCE_INPUT_INSERT_SEND_1, 8},
-         {SOURCE_INPUT_INSERT_SEND_1, 11}},
-        {"dual mono inputs 8 and 11 on B", B::PATCHING_INSERT, 1, 8, 11, {SOURCE_INPUT_INSERT_SEND_2, 8},
-         {SOURCE_INPUT_INSERT_SEND_2, 11}},
-        {"mono input 9 on A", B::PATCHING_INSERT, 0, 9, -1, {SOURCE_INPUT_INSERT_SEND_1, 9},
-         {SOURCE_INPUT_INSERT_SEND_1, 9}},
-        {"nothing", B::PATCHING_UNASSIGNED, 0, 0, -1, {SOURCE_MUTED_CHANNEL, 0}, {SOURCE_MUTED_CHANNEL, 0}},
+        {"stereo aux 3", B::PATCHING_SYSTEM_FX, 4, 3, -1, {SOURCE_STEREO_AUX, 6, 0}, {SOURCE_STEREO_AUX, 7, 0}},
+        {"mono group 4", B::PATCHING_SYSTEM_FX, 1, 4, -1, {SOURCE_MONO_GROUP, 4, 0}, {SOURCE_MONO_GROUP, 4, 0}},
+        {"stereo matrix 1", B::PATCHING_SYSTEM_FX, 7, 1, -1, {SOURCE_STEREO_MATRIX, 2, 0}, {SOURCE_STEREO_MATRIX, 3, 0}},
+        {"mono input 6's direct out", B::PATCHING_SYSTEM_FX, 8, 6, -1, {SOURCE_INPUT_DIRECT_OUT, 6, 0},
+         {SOURCE_INPUT_DIRECT_OUT, 6, 0}},
+        {"stereo input 2's direct out", B::PATCHING_SYSTEM_FX, 8, 2, -1, {SOURCE_INPUT_DIRECT_OUT, 2, 0},
+         {SOURCE_INPUT_DIRECT_OUT, 3, 0}},
+        {"the unit's own FX bus", B::PATCHING_SYSTEM_FX, 0, 0, -1, {SOURCE_FX_SEND, 5, 0}, {SOURCE_FX_SEND, 5, 0}},
+        {"dual mono inputs 8 and 11 on A", B::PATCHING_INSERT, 0, 8, 11, {SOURCE_INPUT_INSERT_SEND_1, 8, 0},
+         {SOURCE_INPUT_INSERT_SEND_1, 11, 0}},
+        {"dual mono inputs 8 and 11 on B", B::PATCHING_INSERT, 1, 8, 11, {SOURCE_INPUT_INSERT_SEND_2, 8, 0},
+         {SOURCE_INPUT_INSERT_SEND_2, 11, 0}},
+        {"mono input 9 on A", B::PATCHING_INSERT, 0, 9, -1, {SOURCE_INPUT_INSERT_SEND_1, 9, 0},
+         {SOURCE_INPUT_INSERT_SEND_1, 9, 0}},
+        {"nothing", B::PATCHING_UNASSIGNED, 0, 0, -1, {SOURCE_MUTED_CHANNEL, 0, 0}, {SOURCE_MUTED_CHANNEL, 0, 0}},
     };
     Make(5);
     for (const sCase &c : cases)
@@ -620,7 +620,7 @@ TEST_P(FXBackPanelTest, TheDescriptionsFollowTheNamesOfTheStripsTheyShowAndStopL
     EXPECT_TRUE(cTouchScreenModel::Until([&] { return mPanel->GetSystemFXDescription()->GetText() == "Wedges"; }, 3000));
 
     // Inserted on two mono inputs, both sides name their input.
-    Feed(3, {SOURCE_INPUT_INSERT_SEND_1, 8}, {SOURCE_INPUT_INSERT_SEND_1, 11});
+    Feed(3, {SOURCE_INPUT_INSERT_SEND_1, 8, 0}, {SOURCE_INPUT_INSERT_SEND_1, 11, 0});
     ASSERT_EQ(mPanel->GetPatchingType(), cFXControlUnitBackPanelBase::PATCHING_INSERT);
     EXPECT_TRUE(mPanel->GetDualMonoSwitch()->GetIsOn());
     const sChannelStripKey right{INPUT_CHANNEL, 11};
