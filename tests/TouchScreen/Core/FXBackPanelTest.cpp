@@ -635,4 +635,25 @@ TEST_P(FXBackPanelTest, TheDescriptionsFollowTheNamesOfTheStripsTheyShowAndStopL
     EXPECT_FALSE(names->GetNameListeners(aux).contains(listener));
 }
 
+TEST_P(FXBackPanelTest, TheOutputTargetsFollowWhereTheUnitsOutputsGoAndANewPatchingClosesThem)
+{
+    using namespace FXBackPanelTestDetail;
+    Make(9);
+    cAudioSendPoint *output = Unit(9)->GetAudioSendPoint(0);
+    cAudioReceivePoint *matrix = Points()->GetReceivePoint(TARGET_MONO_MATRIX_EXTERNAL_INPUT, 1);
+    Points()->PerformTasks({{cAudioSendReceivePointManager::TASK_SET_TARGET_TO_HAVE_SOURCE, matrix, output}});
+    EXPECT_TRUE(cTouchScreenModel::Until(
+        [&] {
+            return mPanel->GetOutputTargets(0)->GetText() == output->GetConcatenatedReceivePointDescriptions() &&
+                   output->GetConcatenatedReceivePointDescriptions().contains(matrix->Describe(false));
+        },
+        3000))
+        << mPanel->GetOutputTargets(0)->GetText().toStdString();
+    mPanel->GetViewOutputsSwitch()->SetState(1);
+    ASSERT_TRUE(mPanel->GetOutputsPanel()->isVisible());
+    Feed(9, SOURCE_MONO_GROUP, 1);
+    EXPECT_FALSE(mPanel->GetViewOutputsSwitch()->GetIsOn());
+    EXPECT_FALSE(mPanel->GetOutputsPanel()->isVisible());
+}
+
 INSTANTIATE_TEST_SUITE_P(Scales, FXBackPanelTest, testing::Values(1.0, 1.25));
