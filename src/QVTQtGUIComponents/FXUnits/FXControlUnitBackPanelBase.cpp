@@ -1003,6 +1003,8 @@ bool cFXControlUnitBackPanelBase::SetSystemFXInputDescription(const sAudioSource
 
 void cFXControlUnitBackPanelBase::DriverPressed(cSwitchWidget *button, UBYTE pressed)
 {
+    // A momentary button: released again, as after a touch.
+    button->SetState(0);
     if (pressed == 0 || !button->isEnabled())
         return;
     if (button == mApplyButton)

@@ -80,6 +80,8 @@ public:
     cPopupMessage *GetUnassignPopup() const { return mUnassignPopup; }
     cSwitchWidget *GetApplyButton() const { return mApplyButton; }
     cSwitchWidget *GetCancelButton() const { return mCancelButton; }
+    cSwitchControlDriverWrapper *GetApplyDriver() const { return mApplyDriver; }
+    cSwitchControlDriverWrapper *GetCancelDriver() const { return mCancelDriver; }
     cImageWidget *GetApplyCross() const { return mApplyCross; }
     cImageWidget *GetCancelCross() const { return mCancelCross; }
     cTextDisplay *GetConfigurationNotice() const { return mConfigurationNotice; }

@@ -10,6 +10,8 @@
 #include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "QVTQtGUIComponents/RackConfiguration.h"
+#include "QtGUIComponents/JTNetDrivers/SwitchControlDriverWrapper.h"
+#include "QtGUIComponents/JTNetDrivers/SwitchWidgetDriver.h"
 #include "QtGUIComponents/JTNetDrivers/UserControlDataRepresenter.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
@@ -654,6 +656,30 @@ TEST_P(FXBackPanelTest, TheOutputTargetsFollowWhereTheUnitsOutputsGoAndANewPatch
     Feed(9, SOURCE_MONO_GROUP, 1);
     EXPECT_FALSE(mPanel->GetViewOutputsSwitch()->GetIsOn());
     EXPECT_FALSE(mPanel->GetOutputsPanel()->isVisible());
+}
+
+TEST_P(FXBackPanelTest, APressFromTheNetworkActsOnlyOnAnEnabledButtonAndLeavesItReleased)
+{
+    using namespace FXBackPanelTestDetail;
+    Make(10);
+    Feed(10, SOURCE_MONO_GROUP, 2);
+    cSwitchWidgetDriver *apply = mPanel->GetApplyDriver()->GetDriver();
+    ASSERT_NE(apply, nullptr);
+    ASSERT_FALSE(mPanel->GetApplyButton()->isEnabled());
+    ChooseSystemFX(3, 4);
+    mPanel->GetApplyButton()->setEnabled(false);
+    apply->WriteSwitch(1);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Is(Fed(10, 0), SOURCE_MONO_GROUP, 2)) << "a disabled Apply patched";
+    EXPECT_EQ(mPanel->GetApplyButton()->GetState(), 0);
+
+    ChooseSystemFX(3, 4);
+    ASSERT_TRUE(mPanel->GetApplyButton()->isEnabled());
+    apply->WriteSwitch(1);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Is(Fed(10, 0), SOURCE_MONO_AUX, 4));
+    EXPECT_TRUE(Is(Fed(10, 1), SOURCE_MONO_AUX, 4));
+    EXPECT_EQ(mPanel->GetApplyButton()->GetState(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, FXBackPanelTest, testing::Values(1.0, 1.25));
