@@ -1,14 +1,7 @@
 #include "QVTQtGUIComponents/FXUnits/DeEsserControlUnit.h"
 
-#include "JTNet/Core/Syscall.h"
-#include "QVTCommon/Protocol/FXListenSwitchProtocol.h"
 #include "QVTCommon/Protocol/MonitorManagerProtocol.h"
-#include "QVTQtGUIComponents/FXGUIIdentity.h"
 #include "QVTQtGUIComponents/FXImages.h"
-#include "QVTQtGUIComponents/FXUnits/FXListenSwitchWidgetDriver.h"
-#include "QtGUIComponents/Widgets/SwitchWidget.h"
-
-#include <cstdio>
 
 namespace DeEsserControlUnitDetail
 {
@@ -32,29 +25,7 @@ cDeEsserControlUnit::cDeEsserControlUnit(const char *prefix, cFormBase *parentFo
 {
     using namespace DeEsserControlUnitDetail;
     cFXImages *images = Artwork();
-    for (int which = 0; which < NUMBER_OF_LISTEN_SWITCHES; ++which)
-    {
-        const sListenSwitch &listen = LISTEN_SWITCHES[which];
-        auto *widget = new cSwitchWidget(this);
-        if (images != nullptr)
-            widget->SetSwitchImages(images->GetDeEsserListenSwitch());
-        widget->setGeometry(cFXGUIIdentity::GetResizedRect(listen.mX, LISTEN_Y, LISTEN_WIDTH, LISTEN_HEIGHT));
-        mListenSwitches[size_t(which)] = widget;
-        if (GetFXUnit() == nullptr)
-            continue;
-        char name[OBJECT_PATH_SIZE];
-        std::snprintf(name, sizeof name, FXListenSwitchProtocol::NAME_FORMAT, GetUnitName(), GetUnitNumber(),
-                      int(listen.mPoint));
-        const sNetObjectName full = ApplyPrefix(GetTouchScreenType(), name);
-        cSyscallPollLocker lock;
-        mListenDrivers[size_t(which)] = MakeNetObject<cFXListenSwitchWidgetDriver>(
-            full.mName, widget, listen.mPoint, UBYTE(GetUnitNumber() - 1));
-    }
-}
-
-cDeEsserControlUnit::~cDeEsserControlUnit()
-{
-    // The drivers read their switches on every tick: they leave first.
-    for (tNetObjectPtr<cFXListenSwitchWidgetDriver> &driver : mListenDrivers)
-        driver.reset();
+    for (const sListenSwitch &listen : LISTEN_SWITCHES)
+        MakeListenSwitch(QRect(listen.mX, LISTEN_Y, LISTEN_WIDTH, LISTEN_HEIGHT),
+                         images != nullptr ? images->GetDeEsserListenSwitch() : nullptr, int(listen.mPoint));
 }

@@ -3,13 +3,7 @@
 // GUI thread.
 #pragma once
 
-#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTQtGUIComponents/FXUnits/FXControlUnitBase.h"
-
-#include <array>
-
-class cFXListenSwitchWidgetDriver;
-class cSwitchWidget;
 
 class cDeEsserControlUnit : public cFXControlUnitBase
 {
@@ -23,12 +17,6 @@ public:
     };
 
     cDeEsserControlUnit(const char *prefix, cFormBase *parentForm, cFXUnit *unit);
-    ~cDeEsserControlUnit() override;
 
-    cSwitchWidget *GetListenSwitch(int which) const { return mListenSwitches[size_t(which)]; }
-    cFXListenSwitchWidgetDriver *GetListenDriver(int which) const { return mListenDrivers[size_t(which)].get(); }
-
-private:
-    std::array<cSwitchWidget *, NUMBER_OF_LISTEN_SWITCHES> mListenSwitches{};
-    std::array<tNetObjectPtr<cFXListenSwitchWidgetDriver>, NUMBER_OF_LISTEN_SWITCHES> mListenDrivers;
+    cSwitchWidget *GetListenSwitch(int which) const { return GetListenSwitches()[size_t(which)]; }
 };

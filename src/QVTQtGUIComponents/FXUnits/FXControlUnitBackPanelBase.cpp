@@ -24,12 +24,26 @@
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/JTNetDrivers/SwitchControlDriverWrapper.h"
+#include "QtGUIComponents/JTNetDrivers/UserControlDataRepresenter.h"
+#include "QtGUIComponents/Widgets/ColouredWidget.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "QVTCommon/TouchScreen/UIManagers/Channel.h"
+#include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
+#include "QVTQtGUIComponents/CustomScrollBar.h"
+#include "QVTQtGUIComponents/StyledPanel.h"
 
 #include <QCoreApplication>
 #include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
+#include <vector>
 
 namespace FXControlUnitBackPanelBaseDetail
 {
@@ -58,20 +72,164 @@ cTextDisplay *Text(QWidget *parent, const QString &text, Qt::Alignment alignment
     display->SetAlignment(alignment);
     return display;
 }
+
+// A list entry: the source kind it stands for, whether the value widget
+// counts stereo mixes (the leg is twice the number), the strip type whose
+// numbers it offers, and for the insert list the numbers Dual Mono offers
+// (null: no Dual Mono).
+struct sEntry
+{
+    eAudioSourceType mKind;
+    bool mStereoMix;
+    eChannelStripType mStrip;
+    const sRepresentedData *(*mDualMono)();
+};
+
+const sRepresentedData *MonoInputs() { return cProjectUIUtility::GetMonoInputRepresentedData(); }
+const sRepresentedData *MonoMains() { return cProjectUIUtility::GetMonoMainRepresentedData(); }
+const sRepresentedData *MonoGroups() { return cProjectUIUtility::GetRepresentedData(MONO_GROUP_CHANNEL); }
+const sRepresentedData *MonoAuxes() { return cProjectUIUtility::GetRepresentedData(MONO_AUX_CHANNEL); }
+const sRepresentedData *MonoMatrices() { return cProjectUIUtility::GetRepresentedData(MONO_MATRIX_CHANNEL); }
+
+// Index 0, the unit's own FX bus, has no number.
+constexpr sEntry SYSTEM_ENTRIES[] = {
+    {SOURCE_FX_SEND, false, eChannelStripType(0), nullptr},
+    {SOURCE_MONO_GROUP, false, MONO_GROUP_CHANNEL, nullptr},
+    {SOURCE_STEREO_GROUP, true, STEREO_GROUP_CHANNEL, nullptr},
+    {SOURCE_MONO_AUX, false, MONO_AUX_CHANNEL, nullptr},
+    {SOURCE_STEREO_AUX, true, STEREO_AUX_CHANNEL, nullptr},
+    {SOURCE_MAIN, false, MAIN_CHANNEL, nullptr},
+    {SOURCE_MONO_MATRIX, false, MONO_MATRIX_CHANNEL, nullptr},
+    {SOURCE_STEREO_MATRIX, true, STEREO_MATRIX_CHANNEL, nullptr},
+    {SOURCE_INPUT_DIRECT_OUT, false, INPUT_CHANNEL, nullptr},
+};
+constexpr sEntry INSERT_ENTRIES[] = {
+    {SOURCE_INPUT_INSERT_SEND_1, false, INPUT_CHANNEL, &MonoInputs},
+    {SOURCE_INPUT_INSERT_SEND_2, false, INPUT_CHANNEL, &MonoInputs},
+    {SOURCE_MONO_GROUP_INSERT_SEND, false, MONO_GROUP_CHANNEL, &MonoGroups},
+    {SOURCE_STEREO_GROUP_INSERT_SEND, true, STEREO_GROUP_CHANNEL, nullptr},
+    {SOURCE_MONO_AUX_INSERT_SEND, false, MONO_AUX_CHANNEL, &MonoAuxes},
+    {SOURCE_STEREO_AUX_INSERT_SEND, true, STEREO_AUX_CHANNEL, nullptr},
+    {SOURCE_MAIN_INSERT_SEND, false, MAIN_CHANNEL, &MonoMains},
+    {SOURCE_MONO_MATRIX_INSERT_SEND, false, MONO_MATRIX_CHANNEL, &MonoMatrices},
+    {SOURCE_STEREO_MATRIX_INSERT_SEND, true, STEREO_MATRIX_CHANNEL, nullptr},
+};
+constexpr int NUMBER_OF_ENTRIES = int(sizeof SYSTEM_ENTRIES / sizeof SYSTEM_ENTRIES[0]);
+
+// The list index of a kind, or -1.
+int IndexOfKind(const sEntry (&entries)[NUMBER_OF_ENTRIES], eAudioSourceType kind)
+{
+    for (int i = 0; i < NUMBER_OF_ENTRIES; ++i)
+        if (entries[i].mKind == kind)
+            return i;
+    return -1;
+}
+
+// The entry a list index stands for; null for an empty list (-1) and, with
+// the trace, for an index past the table.
+const sEntry *EntryAt(const sEntry (&entries)[NUMBER_OF_ENTRIES], int index, const char *list)
+{
+    if (index < 0)
+        return nullptr;
+    if (index >= NUMBER_OF_ENTRIES)
+    {
+        ERR_TRACE("Unahndled %s->CurrentIndex() %d", list, index);
+        return nullptr;
+    }
+    return &entries[index];
+}
+
+bool IsStereoMixKind(eAudioSourceType kind)
+{
+    switch (kind)
+    {
+    case SOURCE_STEREO_GROUP: case SOURCE_STEREO_AUX: case SOURCE_STEREO_MATRIX: case SOURCE_STEREO_GROUP_INSERT_SEND:
+    case SOURCE_STEREO_AUX_INSERT_SEND: case SOURCE_STEREO_MATRIX_INSERT_SEND:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsInsertKind(eAudioSourceType kind)
+{
+    return cFXControlUnitBackPanelBase::PatchingTypeOf(kind) == cFXControlUnitBackPanelBase::PATCHING_INSERT;
+}
+
+bool Same(const sAudioSource &a, const sAudioSource &b)
+{
+    return a.mSourceType == b.mSourceType && a.mSourceNumber == b.mSourceNumber;
+}
+
+sAudioSource Source(eAudioSourceType kind, int number)
+{
+    sAudioSource source = NO_AUDIO_SOURCE;
+    source.mSourceType = kind;
+    source.mSourceNumber = UWORD(number);
+    return source;
+}
+
+// A stereo input pair's or main's legs, chosen through either of them.
+bool IsStereoPairOrMain(const sAudioSource &source)
+{
+    switch (source.mSourceType)
+    {
+    case SOURCE_INPUT_DIRECT_OUT: case SOURCE_INPUT_INSERT_SEND_1: case SOURCE_INPUT_INSERT_SEND_2: case SOURCE_MAIN:
+    case SOURCE_MAIN_INSERT_SEND:
+        return cFXUnit::TreatSourceAsStereo(source);
+    default:
+        return false;
+    }
+}
+
+sChannelStripKey KeyOf(const sAudioSource &source) { return cProjectUIUtility::GetChannelStripKeyForAudioSource(source); }
+
+// The distinct keys among three, in order, leaving out "no strip".
+std::vector<sChannelStripKey> Distinct(const sChannelStripKey &a, const sChannelStripKey &b, const sChannelStripKey &c)
+{
+    std::vector<sChannelStripKey> keys;
+    for (const sChannelStripKey &key : {a, b, c})
+        if (key != UNUSED_CHANNEL_KEY && std::find(keys.begin(), keys.end(), key) == keys.end())
+            keys.push_back(key);
+    return keys;
+}
+
+bool Holds(const std::vector<sChannelStripKey> &keys, const sChannelStripKey &key)
+{
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+void SetVisible(std::initializer_list<QWidget *> widgets, bool visible)
+{
+    for (QWidget *widget : widgets)
+        widget->setVisible(visible);
+}
+
+cChannel *ChannelOf(const cAudioSendPoint *point)
+{
+    if (point == nullptr || point->GetParentType() != AUDIO_POINT_PARENT_CHANNEL)
+        return nullptr;
+    return dynamic_cast<cChannel *>(point->GetParent());
+}
 } // namespace FXControlUnitBackPanelBaseDetail
+
 
 cFXControlUnitBackPanelBase::cFXControlUnitBackPanelBase(cFormBase *parentForm, cFXUnit *unit)
     : cFormBase(parentForm), mUnit(unit)
 {
     setObjectName(QStringLiteral("FXControlUnitBackPanelBase: %1").arg(unit != nullptr ? unit->GetNumber() + 1 : 0));
     SetHelpName(QStringLiteral("FXBackPanel"));
+    if (cUIManagerHolder *holder = cUIManagerHolder::Instance())
+    {
+        mPoints = holder->GetAudioSendReceivePointManager();
+        mNames = holder->GetUINameColourManager();
+    }
     setStyleSheet(QStringLiteral("background-color: rgb(50, 250, 50);"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     CreateControls();
     Resize();
     if (cUIManagerHolder *holder = cUIManagerHolder::Instance())
     {
-        mPoints = holder->GetAudioSendReceivePointManager();
         connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
                 &cFXControlUnitBackPanelBase::MixerConfigurationChanged);
         connect(holder, &cUIManagerHolder::InputConfigurationChanged, this,
@@ -84,12 +242,37 @@ cFXControlUnitBackPanelBase::cFXControlUnitBackPanelBase(cFormBase *parentForm, 
         connect(mUnit, &cFXUnit::ExpandedIOTypeChanged, this, &cFXControlUnitBackPanelBase::SyncState);
         connect(mUnit, &cFXUnit::EFXUnitTypeChanged, this, &cFXControlUnitBackPanelBase::EFXUnitTypeChanged);
         connect(mUnit, &cFXUnit::FirstReceivePointNameChanged, mReceivePointName, &cTextDisplay::SetText);
+        for (int output = 0; output < 2; ++output)
+            if (cAudioSendPoint *point = mUnit->GetAudioSendPoint(UBYTE(output)))
+            {
+                mOutputTargets[output]->SetText(point->GetConcatenatedReceivePointDescriptions());
+                connect(point, &cAudioSendPoint::ConcatenatedReceivePointDescriptionsChanged, mOutputTargets[output],
+                        [display = mOutputTargets[output]](QString text, cAudioSendPoint *) { display->SetText(text); });
+            }
     }
+    mSystemFXChannelTypeList->RemoveAllItems();
     PopulateSystemFXChannelTypeList();
     SyncState();
 }
 
-cFXControlUnitBackPanelBase::~cFXControlUnitBackPanelBase() = default;
+cFXControlUnitBackPanelBase::~cFXControlUnitBackPanelBase() { StopListening(); }
+
+void cFXControlUnitBackPanelBase::StopListening()
+{
+    using namespace FXControlUnitBackPanelBaseDetail;
+    if (mNames == nullptr)
+        return;
+    for (const sChannelStripKey &key : Distinct(mSystemKey, mLeftKey, mRightKey))
+        mNames->StopListeningToNameChanges(this, key);
+    mSystemKey = mLeftKey = mRightKey = UNUSED_CHANNEL_KEY;
+}
+
+std::string cFXControlUnitBackPanelBase::DriverName(const char *format) const
+{
+    char name[OBJECT_PATH_SIZE];
+    std::snprintf(name, sizeof name, format, mUnit != nullptr ? mUnit->GetNumber() + 1 : 0);
+    return ApplyPrefix(GetTouchScreenType(), name).mName;
+}
 
 cListSelectionWidget *cFXControlUnitBackPanelBase::MakeList(const char *driverFormat,
                                                              cListboxControlDriverWrapper *&driver)
@@ -98,15 +281,35 @@ cListSelectionWidget *cFXControlUnitBackPanelBase::MakeList(const char *driverFo
     auto *list = new cListSelectionWidget(*this, this);
     const sFontStyle &style = cProjectFontManager::Instance()->Style(LIST_FONT);
     list->Init(this, this, style, style, style, style, style);
-    char name[OBJECT_PATH_SIZE];
-    std::snprintf(name, sizeof name, driverFormat, mUnit != nullptr ? mUnit->GetNumber() + 1 : 0);
     if (mUnit != nullptr)
     {
-        driver = new cListboxControlDriverWrapper(list->GetUserControl(), ApplyPrefix(GetTouchScreenType(), name).mName,
+        driver = new cListboxControlDriverWrapper(list->GetUserControl(), DriverName(driverFormat).c_str(),
                                                   GetExternalControllerManager(), cListboxControlDriverWrapper::SWITCH);
         driver->setParent(this);
     }
     return list;
+}
+
+cValueWidget *cFXControlUnitBackPanelBase::MakeNumber(const char *driverFormat, const sRepresentedData *data,
+                                                      cUserControlDataRepresenter *&driver)
+{
+    using namespace FXControlUnitBackPanelBaseDetail;
+    const sFontStyle &style = cProjectFontManager::Instance()->Style(LIST_FONT);
+    auto *number = new cValueWidget(style, style, int(GetControlFlags()), cValueWidget::VALUE_BOX, this);
+    driver = new cUserControlDataRepresenter(number, DriverName(driverFormat).c_str(), data, GetExternalControllerManager(), cUserControl::DELTA, false, nullptr);
+    driver->setParent(this);
+    return number;
+}
+
+cSwitchWidget *cFXControlUnitBackPanelBase::MakeSwitch(const char *style, const QString &off, const QString &on)
+{
+    using namespace FXControlUnitBackPanelBaseDetail;
+    auto *button = new cSwitchWidget(this);
+    button->SetStyle(QString::fromLatin1(style));
+    const sFontStyle &font = cProjectFontManager::Instance()->Style(LIST_FONT);
+    button->SetFonts(font, font);
+    button->SetLabelText(off, on);
+    return button;
 }
 
 void cFXControlUnitBackPanelBase::CreateControls()
@@ -119,10 +322,47 @@ void cFXControlUnitBackPanelBase::CreateControls()
     mPatchingTypeList->UpdateList();
     mReceivePointName =
         Text(this, mUnit != nullptr ? mUnit->GetFirstSourceName() : QString(), Qt::AlignCenter);
+
+    mApplyButton = MakeSwitch("MOMENTARY_GREEN", Tr("Apply", "Button label"), Tr("Apply", "Button label"));
+    mApplyButton->setEnabled(false);
+    connect(mApplyButton, &cSwitchWidget::Released, this, &cFXControlUnitBackPanelBase::ApplyPressed);
+    mCancelButton = MakeSwitch("MOMENTARY_RED", Tr("Cancel"), Tr("Cancel"));
+    mCancelButton->setEnabled(false);
+    connect(mCancelButton, &cSwitchWidget::Released, this, &cFXControlUnitBackPanelBase::CancelPressed);
+    if (mUnit != nullptr)
+    {
+        // A peer or an external controller presses them as a touch would.
+        mApplyDriver = new cSwitchControlDriverWrapper(mApplyButton, DriverName(P::APPLY).c_str());
+        connect(mApplyDriver, &cSwitchControlDriverWrapper::Pressed, this,
+                [this](UBYTE pressed) { DriverPressed(mApplyButton, pressed); });
+        mCancelDriver = new cSwitchControlDriverWrapper(mCancelButton, DriverName(P::CANCEL).c_str());
+        connect(mCancelDriver, &cSwitchControlDriverWrapper::Pressed, this,
+                [this](UBYTE pressed) { DriverPressed(mCancelButton, pressed); });
+    }
+    mApplyCross = new cImageWidget(this);
+    mCancelCross = new cImageWidget(this);
+    for (cImageWidget *cross : {mApplyCross, mCancelCross})
+    {
+        cross->SetIcon(QStringLiteral("CROSS"), cImageWidget::STRETCHED);
+        cross->hide();
+    }
+
     mPatchFromLabel = Text(this, Tr("Patch From"), Qt::AlignLeft | Qt::AlignVCenter);
     mSystemFXChannelTypeList = MakeList(P::SYSTEM_FX_CHANNEL_TYPE_LIST, mSystemFXChannelTypeDriver);
     mSystemFXNumberLabel = Text(this, QString(), Qt::AlignCenter);
+    mSystemFXChannelNumber = MakeNumber(P::SYSTEM_FX_CHANNEL_NUMBER,
+                                        cProjectUIUtility::GetRepresentedData(MONO_GROUP_CHANNEL),
+                                        mSystemFXNumberDriver);
     mSystemFXDescription = Text(this, QString(), Qt::AlignCenter);
+    mUnassignButton = MakeSwitch("MOMENTARY_DEFAULT", Tr("Unassign"), Tr("Unassign"));
+    connect(mUnassignButton, &cSwitchWidget::Released, this, &cFXControlUnitBackPanelBase::UnassignOutputsPressed);
+    mUnassignPopup = new cPopupMessage(
+        this, Tr("Unassign Outputs?"),
+        Tr("Unassign all outputs from FX Unit %1.\nContinue?").arg(mUnit != nullptr ? mUnit->GetNumber() + 1 : 0),
+        BUTTONS_YES_NO, MESSAGE_ICON_QUESTION, true, true, nullptr, false);
+    mConfigurationNotice = Text(this, Tr("Configuration changed, please press Apply"), Qt::AlignCenter);
+    mConfigurationNotice->hide();
+
     mInsertFXChannelTypeList = MakeList(P::INSERT_FX_CHANNEL_TYPE_LIST, mInsertFXChannelTypeDriver);
     const QString input = cProjectUIUtility::GetChannelTypeFullName(INPUT_CHANNEL, true);
     mInsertFXChannelTypeList->AddItem(input + Tr(" Ins A"), false);
@@ -131,22 +371,60 @@ void cFXControlUnitBackPanelBase::CreateControls()
         mInsertFXChannelTypeList->AddItem(cProjectUIUtility::GetChannelTypeFullName(type, true), false);
     mInsertFXChannelTypeList->UpdateList();
     mInsertNumberLabel = Text(this, Tr("Channel Number"), Qt::AlignCenter);
+    mInsertFXChannelNumber = MakeNumber(P::INSERT_FX_CHANNEL_NUMBER, cProjectUIUtility::GetRepresentedData(INPUT_CHANNEL),
+                                        mInsertFXNumberDriver);
     mInsertLeftDescription = Text(this, QString(), Qt::AlignCenter);
+    mDualMonoSwitch = MakeSwitch("LATCHING_GREY_GREEN", Tr("Dual Mono"), Tr("Dual Mono"));
+    mDualMonoLeftNumber = MakeNumber(P::DUAL_MONO_LEFT_CHANNEL_NUMBER, MonoInputs(), mDualMonoLeftDriver);
+    mDualMonoRightNumber = MakeNumber(P::DUAL_MONO_RIGHT_CHANNEL_NUMBER, MonoInputs(), mDualMonoRightDriver);
     mInsertRightDescription = Text(this, QString(), Qt::AlignCenter);
-    mUnassignButton = new cSwitchWidget(this);
-    mUnassignButton->SetStyle(QStringLiteral("MOMENTARY_DEFAULT"));
-    const sFontStyle &buttonStyle = cProjectFontManager::Instance()->Style(LIST_FONT);
-    mUnassignButton->SetFonts(buttonStyle, buttonStyle);
-    mUnassignButton->SetLabelText(Tr("Unassign"));
-    connect(mUnassignButton, &cSwitchWidget::Released, this, &cFXControlUnitBackPanelBase::UnassignOutputsPressed);
-    mUnassignPopup = new cPopupMessage(
-        this, Tr("Unassign Outputs?"),
-        Tr("Unassign all outputs from FX Unit %1.\nContinue?").arg(mUnit != nullptr ? mUnit->GetNumber() + 1 : 0),
-        BUTTONS_YES_NO, MESSAGE_ICON_QUESTION, true, true, nullptr, false);
-    // Over every patching control made so far.
+
+    // Over every patching control made so far, under View Outputs and the
+    // outputs panel.
     mPermission = new cPermissionBlockingWidget(this, PERMISSION_31_OUTPUT_AND_FX_PATCHBAY, true);
+
+    mViewOutputsSwitch = MakeSwitch("LATCHING_GREY_GREEN", Tr("View Outputs"), Tr("Hide Outputs"));
+    mOutputsPanel = new cColouredWidget(this, QColor(0, 0, 0, 0));
+    mOutputsPanel->hide();
+    mOutputsStyledPanel = new cStyledPanel(mOutputsPanel);
+    mOutputsStyledPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
+    mOutputsArea = new QScrollArea(mOutputsStyledPanel);
+    mOutputsArea->setFrameShape(QFrame::NoFrame);
+    mOutputsArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mOutputsArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    const float factor = cScreenScaling::GetScalingFactor();
+    mOutputsArea->setHorizontalScrollBar(new cCustomScrollBar(mOutputsArea, true, UBYTE(std::lround(28 * factor)),
+                                                              UBYTE(std::lround(8 * factor)), QColor(0, 0, 0)));
+    mOutputsContent = new QWidget;
+    mOutputsContent->setAttribute(Qt::WA_TranslucentBackground);
+    mOutputsContent->setStyleSheet(QStringLiteral("background: transparent;"));
+    mOutputsArea->setWidget(mOutputsContent);
+    mOutputsArea->viewport()->setStyleSheet(QStringLiteral("background: transparent;"));
+    mOutputsTitle = Text(mOutputsStyledPanel, Tr("Output Targets"), Qt::AlignLeft | Qt::AlignVCenter);
+    for (int output = 0; output < 2; ++output)
+    {
+        mOutputLabels[output] = Text(mOutputsStyledPanel, Tr("OP %1 :").arg(output + 1), Qt::AlignLeft | Qt::AlignVCenter);
+        mOutputTargets[output] = Text(mOutputsContent, QString(), Qt::AlignLeft | Qt::AlignVCenter);
+    }
+
     connect(mPatchingTypeList, &cListSelectionWidget::CurrentIndexChanged, this,
             &cFXControlUnitBackPanelBase::PatchingTypeChanged);
+    connect(mSystemFXChannelTypeList, &cListSelectionWidget::CurrentIndexChanged, this,
+            &cFXControlUnitBackPanelBase::SystemFXChannelTypeChanged);
+    connect(mInsertFXChannelTypeList, &cListSelectionWidget::CurrentIndexChanged, this,
+            &cFXControlUnitBackPanelBase::InsertFXChannelTypeChanged);
+    connect(mSystemFXNumberDriver, &cUserControlDataRepresenter::SelectedDataChanged, this,
+            &cFXControlUnitBackPanelBase::SystemFXChannelNumberChanged);
+    connect(mInsertFXNumberDriver, &cUserControlDataRepresenter::SelectedDataChanged, this,
+            &cFXControlUnitBackPanelBase::InsertFXChannelNumberChanged);
+    connect(mDualMonoLeftDriver, &cUserControlDataRepresenter::SelectedDataChanged, this,
+            &cFXControlUnitBackPanelBase::InsertFXDualMonoLeftChannelNumberChanged);
+    connect(mDualMonoRightDriver, &cUserControlDataRepresenter::SelectedDataChanged, this,
+            &cFXControlUnitBackPanelBase::InsertFXDualMonoRightChannelNumberChanged);
+    connect(mDualMonoSwitch, &cSwitchWidget::StateChangedSignal, this,
+            &cFXControlUnitBackPanelBase::DualMonoStateChangedSignal);
+    connect(mViewOutputsSwitch, &cSwitchWidget::StateChangedSignal, this,
+            &cFXControlUnitBackPanelBase::ViewOutputsStateChangedSignal);
 }
 
 void cFXControlUnitBackPanelBase::LayoutControls()
@@ -156,16 +434,36 @@ void cFXControlUnitBackPanelBase::LayoutControls()
     };
     place(mPatchingTypeList, 26, 23, 160, 31);
     place(mReceivePointName, 18, 82, 176, 30);
+    place(mApplyButton, 633, 23, 100, 40);
+    place(mCancelButton, 633, 70, 100, 40);
+    place(mApplyCross, 605, 34, 20, 20);
+    place(mCancelCross, 605, 81, 20, 20);
     place(mPatchFromLabel, 221, 55, 120, 30);
     place(mSystemFXChannelTypeList, 221, 80, 164, 31);
     place(mSystemFXNumberLabel, 221, 121, 164, 22);
+    place(mSystemFXChannelNumber, 265, 145, 76, 45);
     place(mSystemFXDescription, 221, 196, 164, 22);
+    place(mUnassignButton, 441, 153, 110, 30);
+    place(mConfigurationNotice, 229, 234, 340, 33);
     place(mInsertFXChannelTypeList, 221, 80, 164, 31);
     place(mInsertNumberLabel, 415, 40, 160, 22);
+    place(mInsertFXChannelNumber, 457, 64, 76, 45);
     place(mInsertLeftDescription, 415, 115, 160, 22);
+    place(mDualMonoSwitch, 248, 150, 110, 30);
+    place(mDualMonoLeftNumber, 457, 64, 76, 45);
+    place(mDualMonoRightNumber, 457, 150, 76, 45);
     place(mInsertRightDescription, 415, 201, 160, 22);
-    place(mUnassignButton, 441, 153, 110, 30);
     mPermission->setGeometry(rect());
+    place(mViewOutputsSwitch, 441, 80, 110, 30);
+    place(mOutputsPanel, 100, 0, 300, 272);
+    place(mOutputsStyledPanel, 5, 5, 290, 262);
+    place(mOutputsArea, 60, 5, 220, 242);
+    place(mOutputsContent, 0, 0, 2000, 222);
+    place(mOutputsTitle, 5, 5, 200, 20);
+    place(mOutputLabels[0], 10, 33, 50, 80);
+    place(mOutputLabels[1], 10, 118, 50, 80);
+    place(mOutputTargets[0], 0, 28, 1940, 80);
+    place(mOutputTargets[1], 0, 113, 1940, 80);
 }
 
 void cFXControlUnitBackPanelBase::Resize()
@@ -178,15 +476,16 @@ void cFXControlUnitBackPanelBase::Resize()
 void cFXControlUnitBackPanelBase::PopulateSystemFXChannelTypeList()
 {
     using namespace FXControlUnitBackPanelBaseDetail;
-    mSystemFXChannelTypeList->RemoveAllItems();
     const sMixerConfigurationSettings *mixer = nullptr;
+    int mono = 0;
+    int stereo = 0;
     {
         cSyscallPollLocker lock;
         mixer = MixerConfiguration();
+        mono = mixer != nullptr ? mixer->GetNumberOfChannels(MONO_FX_SEND_CHANNEL) : 0;
+        stereo = mixer != nullptr ? mixer->GetNumberOfChannels(STEREO_FX_SEND_CHANNEL) : 0;
     }
     const int number = mUnit != nullptr ? mUnit->GetNumber() : 0;
-    const int mono = mixer != nullptr ? mixer->GetNumberOfChannels(MONO_FX_SEND_CHANNEL) : 0;
-    const int stereo = mixer != nullptr ? mixer->GetNumberOfChannels(STEREO_FX_SEND_CHANNEL) : 0;
     QString bus;
     if (number < mono + stereo)
         bus = Tr("%1 FX%2 Bus", "%1:'Mono'/'Stereo', %2:FX number")
@@ -239,55 +538,583 @@ bool cFXControlUnitBackPanelBase::GetCurrentSources(sAudioSource &first, sAudioS
     return true;
 }
 
-void cFXControlUnitBackPanelBase::SyncState()
+template <class tChange> void cFXControlUnitBackPanelBase::Updating(tChange change)
 {
     const bool outer = !mUpdating;
     mUpdating = true;
-    sAudioSource first = NO_AUDIO_SOURCE;
-    sAudioSource second = NO_AUDIO_SOURCE;
-    if (GetCurrentSources(first, second))
-    {
-        const ePatchingType type = PatchingTypeOf(first.mSourceType);
-        if (type == PATCHING_UNHANDLED)
-            ERR_TRACE("UnKnown FX Source Patching Type. %d", int(first.mSourceType));
-        else
-        {
-            mPatchingTypeList->SetCurrentIndex(int(type));
-            PatchingTypeChanged(int(type));
-        }
-    }
+    change();
     if (outer)
     {
         mUpdating = false;
-        update();
+        CheckDirtyStatus();
     }
 }
 
-void cFXControlUnitBackPanelBase::PatchingTypeChanged(int index)
+// ------------------------------------------------------------ proposal
+
+sAudioSource cFXControlUnitBackPanelBase::GetSelectedSystemFXAudioSource() const
 {
-    ShowSystemFXControls(index == PATCHING_SYSTEM_FX);
-    ShowInsertFXControls(index == PATCHING_INSERT);
+    using namespace FXControlUnitBackPanelBaseDetail;
+    const int index = mSystemFXChannelTypeList->CurrentIndex();
+    const sEntry *entry = EntryAt(SYSTEM_ENTRIES, index, "mSystemFXChannelTypeList");
+    if (entry == nullptr)
+        return Source(SOURCE_MUTED_CHANNEL, 0);
+    if (index == 0)
+        return Source(entry->mKind, mUnit != nullptr ? mUnit->GetNumber() : 0);
+    const int n = mSystemFXNumberDriver->GetSelectedData();
+    return Source(entry->mKind, entry->mStereoMix ? 2 * n : n);
+}
+
+sAudioSource cFXControlUnitBackPanelBase::GetSelectedInsertFXAudioSource(bool dualMono, bool left) const
+{
+    using namespace FXControlUnitBackPanelBaseDetail;
+    const sEntry *entry = EntryAt(INSERT_ENTRIES, mInsertFXChannelTypeList->CurrentIndex(),
+                                  "mInsertFXChannelTypeList");
+    if (entry == nullptr)
+        return Source(SOURCE_MUTED_CHANNEL, 0);
+    if (entry->mStereoMix)
+        return Source(entry->mKind, 2 * mInsertFXNumberDriver->GetSelectedData());
+    const cUserControlDataRepresenter *number =
+        !dualMono ? mInsertFXNumberDriver : (left ? mDualMonoLeftDriver : mDualMonoRightDriver);
+    return Source(entry->mKind, number->GetSelectedData());
+}
+
+// ---------------------------------------------------------- sync state
+
+void cFXControlUnitBackPanelBase::SyncState()
+{
+    mViewOutputsSwitch->SetState(0);
+    Updating([this] {
+        sAudioSource first = NO_AUDIO_SOURCE;
+        sAudioSource second = NO_AUDIO_SOURCE;
+        if (!GetCurrentSources(first, second))
+            return;
+        switch (PatchingTypeOf(first.mSourceType))
+        {
+        case PATCHING_SYSTEM_FX:
+            mPatchingTypeList->SetCurrentIndex(PATCHING_SYSTEM_FX);
+            UpdateSystemFXControls(first);
+            break;
+        case PATCHING_INSERT:
+            mPatchingTypeList->SetCurrentIndex(PATCHING_INSERT);
+            UpdateInsertFXControls(first);
+            break;
+        case PATCHING_UNASSIGNED:
+            mPatchingTypeList->SetCurrentIndex(PATCHING_UNASSIGNED);
+            break;
+        default:
+            ERR_TRACE("UnKnown FX Source Patching Type. %d", int(first.mSourceType));
+            break;
+        }
+    });
     update();
 }
 
-void cFXControlUnitBackPanelBase::ShowSystemFXControls(bool show)
+void cFXControlUnitBackPanelBase::UpdateSystemFXControls(const sAudioSource &source)
 {
-    for (QWidget *widget : {static_cast<QWidget *>(mPatchFromLabel), static_cast<QWidget *>(mSystemFXChannelTypeList),
-                            static_cast<QWidget *>(mUnassignButton)})
-        widget->setVisible(show);
-    // The number and its texts come with a chosen mix.
-    const bool numbered = show && mSystemFXChannelTypeList->CurrentIndex() > 0;
-    mSystemFXNumberLabel->setVisible(numbered);
-    mSystemFXDescription->setVisible(numbered);
+    using namespace FXControlUnitBackPanelBaseDetail;
+    const int index = IndexOfKind(SYSTEM_ENTRIES, source.mSourceType);
+    if (index < 0)
+    {
+        // Once for the list and once for the number.
+        ERR_TRACE("Unhandled eAudioSourceType %d", int(source.mSourceType));
+        ERR_TRACE("Unhandled eAudioSourceType %d", int(source.mSourceType));
+        return;
+    }
+    mSystemFXChannelTypeList->SetCurrentIndex(index);
+    if (index == 0)
+        return;
+    const int number = SYSTEM_ENTRIES[index].mStereoMix ? source.mSourceNumber / 2 : source.mSourceNumber;
+    mSystemFXNumberDriver->SetSelectedData(UWORD(number));
 }
 
-void cFXControlUnitBackPanelBase::ShowInsertFXControls(bool show)
+void cFXControlUnitBackPanelBase::UpdateInsertFXControls(const sAudioSource &first)
 {
-    for (QWidget *widget : {static_cast<QWidget *>(mInsertFXChannelTypeList), static_cast<QWidget *>(mInsertNumberLabel),
-                            static_cast<QWidget *>(mInsertLeftDescription)})
-        widget->setVisible(show);
-    mInsertRightDescription->setVisible(false);
+    using namespace FXControlUnitBackPanelBaseDetail;
+    const int index = IndexOfKind(INSERT_ENTRIES, first.mSourceType);
+    if (index < 0)
+        ERR_TRACE("Unhandled eAudioSourceType %d", int(first.mSourceType));
+    else
+        mInsertFXChannelTypeList->SetCurrentIndex(index);
+    sAudioSource unused = NO_AUDIO_SOURCE;
+    sAudioSource second = NO_AUDIO_SOURCE;
+    if (GetCurrentSources(unused, second) && IsInsertKind(second.mSourceType))
+    {
+        const bool single = IsStereoMixKind(first.mSourceType) || IsStereoPairOrMain(first) || Same(first, second);
+        if (single)
+            mDualMonoSwitch->SetState(0);
+        else
+        {
+            mDualMonoSwitch->SetState(1);
+            mDualMonoLeftDriver->SetSelectedData(first.mSourceNumber);
+            mDualMonoRightDriver->SetSelectedData(second.mSourceNumber);
+        }
+    }
+    const int number = IsStereoMixKind(first.mSourceType) ? first.mSourceNumber / 2 : first.mSourceNumber;
+    mInsertFXNumberDriver->SetSelectedData(UWORD(number));
 }
+
+// ------------------------------------------------------------ handlers
+
+void cFXControlUnitBackPanelBase::PatchingTypeChanged(int index)
+{
+    Updating([this, index] {
+        switch (index)
+        {
+        case PATCHING_SYSTEM_FX:
+            HideInsertFXControls();
+            ShowSystemFXControls();
+            mSystemFXChannelTypeList->SetCurrentIndex(0);
+            break;
+        case PATCHING_INSERT:
+            HideSystemFXControls();
+            ShowInsertFXControls();
+            mInsertFXChannelTypeList->SetCurrentIndex(0);
+            break;
+        case PATCHING_UNASSIGNED:
+            HideSystemFXControls();
+            HideInsertFXControls();
+            break;
+        default:
+            break;
+        }
+    });
+    update();
+}
+
+void cFXControlUnitBackPanelBase::SystemFXChannelTypeChanged(int index)
+{
+    using namespace FXControlUnitBackPanelBaseDetail;
+    Updating([this, index] {
+        const bool numbered = index >= 1 && index < NUMBER_OF_ENTRIES;
+        if (numbered)
+        {
+            mSystemFXNumberDriver->SetDataSet(cProjectUIUtility::GetRepresentedData(SYSTEM_ENTRIES[index].mStrip));
+            mSystemFXNumberLabel->SetText(Tr("Channel Number"));
+        }
+        SetVisible({mSystemFXNumberLabel, mSystemFXChannelNumber, mSystemFXDescription},
+                   numbered && GetPatchingType() == PATCHING_SYSTEM_FX);
+    });
+    update();
+}
+
+void cFXControlUnitBackPanelBase::InsertFXChannelTypeChanged(int index)
+{
+    using namespace FXControlUnitBackPanelBaseDetail;
+    Updating([this, index] {
+        if (index >= 0 && index < NUMBER_OF_ENTRIES)
+        {
+            const sEntry &entry = INSERT_ENTRIES[index];
+            mInsertFXNumberDriver->SetDataSet(cProjectUIUtility::GetRepresentedData(entry.mStrip));
+            if (entry.mDualMono != nullptr)
+            {
+                mDualMonoLeftDriver->SetDataSet(entry.mDualMono());
+                mDualMonoRightDriver->SetDataSet(entry.mDualMono());
+            }
+        }
+        if (GetPatchingType() == PATCHING_INSERT)
+            ShowInsertFXControls();
+    });
+    update();
+}
+
+void cFXControlUnitBackPanelBase::DualMonoStateChangedSignal(UBYTE state)
+{
+    Updating([this, state] {
+        if (state != 0)
+        {
+            mInsertFXChannelNumber->PublicRequestDisconnection();
+            const UWORD number = mInsertFXNumberDriver->GetSelectedData();
+            mDualMonoLeftDriver->SetSelectedData(number);
+            mDualMonoRightDriver->SetSelectedData(number);
+        }
+        else
+        {
+            mDualMonoLeftNumber->PublicRequestDisconnection();
+            mDualMonoRightNumber->PublicRequestDisconnection();
+            mInsertFXNumberDriver->SetSelectedData(mDualMonoLeftDriver->GetSelectedData());
+        }
+        if (GetPatchingType() == PATCHING_INSERT)
+            ShowInsertFXControls();
+    });
+    update();
+}
+
+void cFXControlUnitBackPanelBase::SystemFXChannelNumberChanged(UWORD) { CheckDirtyStatus(); }
+void cFXControlUnitBackPanelBase::InsertFXChannelNumberChanged(UWORD) { CheckDirtyStatus(); }
+void cFXControlUnitBackPanelBase::InsertFXDualMonoLeftChannelNumberChanged(UWORD) { CheckDirtyStatus(); }
+void cFXControlUnitBackPanelBase::InsertFXDualMonoRightChannelNumberChanged(UWORD) { CheckDirtyStatus(); }
+
+void cFXControlUnitBackPanelBase::ShowSystemFXControls()
+{
+    using namespace FXControlUnitBackPanelBaseDetail;
+    SetVisible({mPatchFromLabel, mSystemFXChannelTypeList, mViewOutputsSwitch, mUnassignButton}, true);
+    const int index = mSystemFXChannelTypeList->CurrentIndex();
+    SetVisible({mSystemFXNumberLabel, mSystemFXChannelNumber, mSystemFXDescription},
+               index >= 1 && index < NUMBER_OF_ENTRIES);
+}
+
+void cFXControlUnitBackPanelBase::HideSystemFXControls()
+{
+    using namespace FXControlUnitBackPanelBaseDetail;
+    SetVisible({mPatchFromLabel, mSystemFXChannelTypeList, mViewOutputsSwitch, mUnassignButton, mSystemFXNumberLabel,
+                mSystemFXChannelNumber, mSystemFXDescription, mConfigurationNotice},
+               false);
+}
+
+void cFXControlUnitBackPanelBase::ShowInsertFXControls()
+{
+    using namespace FXControlUnitBackPanelBaseDetail;
+    SetVisible({mInsertFXChannelTypeList, mInsertNumberLabel, mInsertLeftDescription}, true);
+    const int index = mInsertFXChannelTypeList->CurrentIndex();
+    const bool offered = index >= 0 && index < NUMBER_OF_ENTRIES && INSERT_ENTRIES[index].mDualMono != nullptr;
+    const bool dualMono = offered && mDualMonoSwitch->GetIsOn();
+    mDualMonoSwitch->setVisible(offered);
+    mInsertFXChannelNumber->setVisible(!dualMono);
+    SetVisible({mDualMonoLeftNumber, mDualMonoRightNumber, mInsertRightDescription}, dualMono);
+}
+
+void cFXControlUnitBackPanelBase::HideInsertFXControls()
+{
+    using namespace FXControlUnitBackPanelBaseDetail;
+    SetVisible({mInsertFXChannelTypeList, mInsertNumberLabel, mInsertFXChannelNumber, mInsertLeftDescription,
+                mDualMonoSwitch, mDualMonoLeftNumber, mDualMonoRightNumber, mInsertRightDescription},
+               false);
+}
+
+// --------------------------------------------------------- dirty check
+
+bool cFXControlUnitBackPanelBase::IsInconsistent(const sAudioSource &first, const sAudioSource &second)
+{
+    const bool stereo = cFXUnit::TreatSourceAsStereo(first);
+    if (stereo != cFXUnit::TreatSourceAsStereo(second))
+        return true;
+    if (first.mSourceType == SOURCE_FX_SEND || !stereo)
+        return false;
+    return first.mSourceNumber % 2 != 0 || second.mSourceNumber != first.mSourceNumber + 1;
+}
+
+void cFXControlUnitBackPanelBase::ShowDirty(bool applyCross, bool applyEnabled, bool cancelEnabled, bool inconsistent)
+{
+    mApplyCross->setVisible(applyCross);
+    mApplyButton->setEnabled(applyEnabled);
+    mCancelButton->setEnabled(cancelEnabled);
+    mCancelCross->setVisible(inconsistent);
+}
+
+void cFXControlUnitBackPanelBase::CheckDirtyStatus()
+{
+    if (mUpdating)
+        return;
+    switch (GetPatchingType())
+    {
+    case PATCHING_SYSTEM_FX:
+        CheckDirtySystemFX();
+        break;
+    case PATCHING_INSERT:
+        CheckDirtyInsert();
+        break;
+    case PATCHING_UNASSIGNED:
+        CheckDirtyUnassigned();
+        break;
+    default:
+        break;
+    }
+    CheckDirtyExpandedIO();
+    update();
+}
+
+void cFXControlUnitBackPanelBase::CheckDirtyUnassigned()
+{
+    sAudioSource first = NO_AUDIO_SOURCE;
+    sAudioSource second = NO_AUDIO_SOURCE;
+    if (!GetCurrentSources(first, second))
+        return;
+    const bool inconsistent = IsInconsistent(first, second);
+    const bool firstMuted = first.mSourceType == SOURCE_MUTED_CHANNEL;
+    if (firstMuted && second.mSourceType == SOURCE_MUTED_CHANNEL)
+        ShowDirty(false, false, false, inconsistent);
+    else if (firstMuted)
+        ShowDirty(true, true, false, inconsistent);
+    else
+        ShowDirty(false, true, !inconsistent, inconsistent);
+}
+
+void cFXControlUnitBackPanelBase::CheckDirtyInsert()
+{
+    using namespace FXControlUnitBackPanelBaseDetail;
+    sAudioSource first = NO_AUDIO_SOURCE;
+    sAudioSource second = NO_AUDIO_SOURCE;
+    if (!GetCurrentSources(first, second))
+        return;
+    const bool inconsistent = IsInconsistent(first, second);
+    const bool dualMono = mDualMonoSwitch->GetIsOn();
+    sAudioSource left = GetSelectedInsertFXAudioSource(dualMono, true);
+    sAudioSource right = left;
+    if (IsStereoMixKind(left.mSourceType) || (left.mSourceType == SOURCE_MAIN && cFXUnit::TreatSourceAsStereo(left)))
+        right = Source(left.mSourceType, left.mSourceNumber + 1);
+    else if ((left.mSourceType == SOURCE_INPUT_INSERT_SEND_1 || left.mSourceType == SOURCE_INPUT_INSERT_SEND_2 ||
+              left.mSourceType == SOURCE_MAIN_INSERT_SEND) &&
+             cFXUnit::TreatSourceAsStereo(left))
+    {
+        // Chosen through either leg of the pair: compared with both.
+        left.mSourceNumber = UWORD(left.mSourceNumber & ~1);
+        right = Source(left.mSourceType, left.mSourceNumber + 1);
+    }
+    else if (dualMono)
+        right = GetSelectedInsertFXAudioSource(true, false);
+    UpdateChannelStripKeys(mSystemKey, KeyOf(left), KeyOf(right));
+    // Both descriptions are set, whichever strip is missing.
+    const bool leftExists = SetInsertFXInputLeftDescription();
+    const bool rightExists = SetInsertFXInputRightDescription();
+    const bool available = leftExists && rightExists;
+    if (Same(left, first) && Same(right, second))
+    {
+        ShowDirty(!available, false, false, inconsistent);
+        return;
+    }
+    ShowDirty(!available, available, !inconsistent, inconsistent);
+}
+
+void cFXControlUnitBackPanelBase::CheckDirtySystemFX()
+{
+    using namespace FXControlUnitBackPanelBaseDetail;
+    sAudioSource first = NO_AUDIO_SOURCE;
+    sAudioSource second = NO_AUDIO_SOURCE;
+    if (!GetCurrentSources(first, second))
+        return;
+    const bool inconsistent = IsInconsistent(first, second);
+    const sAudioSource proposal = GetSelectedSystemFXAudioSource();
+    UpdateChannelStripKeys(KeyOf(proposal), mLeftKey, mRightKey);
+    const bool unavailable = SetSystemFXInputDescription(proposal);
+    if (!Same(first, proposal))
+    {
+        mConfigurationNotice->hide();
+        ShowDirty(unavailable || inconsistent, !unavailable, !inconsistent, inconsistent);
+        return;
+    }
+    bool changed = second.mSourceType != proposal.mSourceType;
+    if (!changed)
+        switch (proposal.mSourceType)
+        {
+        case SOURCE_MONO_GROUP: case SOURCE_MONO_AUX: case SOURCE_MONO_MATRIX:
+            changed = second.mSourceNumber != proposal.mSourceNumber;
+            break;
+        case SOURCE_MAIN:
+            changed = !(cFXUnit::TreatSourceAsStereo(first) || cFXUnit::TreatSourceAsStereo(second) ||
+                        second.mSourceNumber == proposal.mSourceNumber);
+            break;
+        case SOURCE_INPUT_DIRECT_OUT:
+            changed = !(cFXUnit::TreatSourceAsStereo(proposal) || second.mSourceNumber == proposal.mSourceNumber);
+            break;
+        default:
+            break;
+        }
+    mConfigurationNotice->setVisible(changed);
+    if (changed)
+        ShowDirty(true, true, false, inconsistent);
+    else
+        ShowDirty(inconsistent, false, false, inconsistent);
+}
+
+// --------------------------------------------------------------- names
+
+void cFXControlUnitBackPanelBase::UpdateChannelStripKeys(sChannelStripKey systemKey, sChannelStripKey leftKey,
+                                                         sChannelStripKey rightKey)
+{
+    using namespace FXControlUnitBackPanelBaseDetail;
+    const std::vector<sChannelStripKey> old = Distinct(mSystemKey, mLeftKey, mRightKey);
+    mSystemKey = systemKey;
+    mLeftKey = leftKey;
+    mRightKey = rightKey;
+    const std::vector<sChannelStripKey> now = Distinct(mSystemKey, mLeftKey, mRightKey);
+    if (mNames == nullptr)
+        return;
+    for (const sChannelStripKey &key : old)
+        if (!Holds(now, key))
+            mNames->StopListeningToNameChanges(this, key);
+    for (const sChannelStripKey &key : now)
+        if (!Holds(old, key))
+            mNames->ListenToNameChanges(this, key);
+}
+
+void cFXControlUnitBackPanelBase::NameChanged(sChannelStripKey key, QString)
+{
+    // The manager may call from the dispatch thread; the texts change on
+    // the panel's own, and not at all once the panel has gone.
+    QMetaObject::invokeMethod(this, [this, key] { TakeNameChange(key); }, Qt::QueuedConnection);
+}
+
+void cFXControlUnitBackPanelBase::TakeNameChange(sChannelStripKey key)
+{
+    if (key == mSystemKey)
+        SetSystemFXInputDescription(GetSelectedSystemFXAudioSource());
+    if (key == mLeftKey)
+        SetInsertFXInputLeftDescription();
+    if (key == mRightKey)
+        SetInsertFXInputRightDescription();
+}
+
+bool cFXControlUnitBackPanelBase::SetInsertFXInputLeftDescription()
+{
+    return SetStripDescription(mInsertLeftDescription, mLeftKey);
+}
+
+bool cFXControlUnitBackPanelBase::SetInsertFXInputRightDescription()
+{
+    return SetStripDescription(mInsertRightDescription, mRightKey);
+}
+
+bool cFXControlUnitBackPanelBase::SetStripDescription(cTextDisplay *display, const sChannelStripKey &key)
+{
+    using namespace FXControlUnitBackPanelBaseDetail;
+    const bool exists = cProjectUIUtility::IsChannelStripKeyInCurrentConfig(key);
+    display->SetText(exists && mNames != nullptr ? mNames->GetName(key) : Tr("Unavailable"));
+    return exists;
+}
+
+bool cFXControlUnitBackPanelBase::SetSystemFXInputDescription(const sAudioSource &source)
+{
+    using namespace FXControlUnitBackPanelBaseDetail;
+    const QString name = mNames != nullptr ? mNames->GetName(mSystemKey) : QString();
+    switch (source.mSourceType)
+    {
+    case SOURCE_INPUT_DIRECT_OUT:
+        mSystemFXDescription->SetText(name);
+        return false;
+    case SOURCE_MONO_GROUP: case SOURCE_STEREO_GROUP: case SOURCE_MONO_AUX: case SOURCE_STEREO_AUX: case SOURCE_MAIN:
+    case SOURCE_MONO_MATRIX: case SOURCE_STEREO_MATRIX:
+        if (cProjectUIUtility::IsChannelStripKeyInCurrentConfig(mSystemKey))
+        {
+            mSystemFXDescription->SetText(name);
+            return false;
+        }
+        mSystemFXDescription->SetText(Tr("Unavailable"));
+        return true;
+    case SOURCE_MUTED_CHANNEL: case SOURCE_FX_SEND:
+        return false;
+    default:
+        ERR_TRACE("Unhandled eAudioSourceType %d", int(source.mSourceType));
+        return false;
+    }
+}
+
+// --------------------------------------------------------------- apply
+
+void cFXControlUnitBackPanelBase::DriverPressed(cSwitchWidget *button, UBYTE pressed)
+{
+    // A momentary button: released again, as after a touch.
+    button->SetState(0);
+    if (pressed == 0 || !button->isEnabled())
+        return;
+    if (button == mApplyButton)
+        ApplyPressed();
+    else if (button == mCancelButton)
+        CancelPressed();
+}
+
+void cFXControlUnitBackPanelBase::ApplyPressed()
+{
+    const bool outer = !mUpdating;
+    mUpdating = true;
+    switch (GetPatchingType())
+    {
+    case PATCHING_UNASSIGNED:
+        if (mUnit != nullptr && mPoints != nullptr)
+            mPoints->PerformTasks(mUnit->CreateFullyUnassignTasks());
+        break;
+    case PATCHING_INSERT:
+        ApplyNewInsertFXSendAndReturn();
+        break;
+    case PATCHING_SYSTEM_FX:
+        ApplyNewSystemFX();
+        break;
+    default:
+        break;
+    }
+    if (outer)
+        mUpdating = false;
+    SyncState();
+}
+
+void cFXControlUnitBackPanelBase::ApplyNewInsertFXSendAndReturn()
+{
+    using namespace FXControlUnitBackPanelBaseDetail;
+    if (mUnit == nullptr || mPoints == nullptr)
+        return;
+    const bool dualMonoOn = mDualMonoSwitch->GetIsOn();
+    const sAudioSource left = GetSelectedInsertFXAudioSource(dualMonoOn, true);
+    const cChannel::eInsertPoint point = cFXUnit::GetInsertPointForAudioSourceType(left.mSourceType);
+    sAudioSource right = left;
+    bool dualMono = false;
+    if (IsStereoMixKind(left.mSourceType) || IsStereoPairOrMain(left))
+        right = Source(left.mSourceType, left.mSourceNumber + 1);
+    else if (dualMonoOn)
+    {
+        right = GetSelectedInsertFXAudioSource(true, false);
+        dualMono = true;
+    }
+    cChannel *first = ChannelOf(mPoints->GetSendPoint(left));
+    cChannel *second = ChannelOf(mPoints->GetSendPoint(right));
+    if (first == nullptr)
+    {
+        ERR_TRACE("Setting FX Inserts failed");
+        return;
+    }
+    if (dualMono)
+        mPoints->PerformTasks(
+            mUnit->CreateDualMonoChannelInsertTasks(first, second != nullptr ? second : first, point));
+    else
+        mPoints->PerformTasks(mUnit->CreateStandardChannelInsertTasks(first, point));
+}
+
+void cFXControlUnitBackPanelBase::ApplyNewSystemFX()
+{
+    using namespace FXControlUnitBackPanelBaseDetail;
+    if (mUnit == nullptr || mPoints == nullptr)
+        return;
+    cAudioReceivePoint *one = mUnit->GetAudioReceivePoint(0);
+    cAudioReceivePoint *two = mUnit->GetAudioReceivePoint(1);
+    if (one == nullptr || two == nullptr)
+    {
+        ERR_TRACE("FX back panel %s: the unit lacks a receive point, its patching is left alone",
+                  qPrintable(objectName()));
+        return;
+    }
+    const sAudioSource source = GetSelectedSystemFXAudioSource();
+    cFXUnit::tTasks tasks = mUnit->CreateUnassignReceivePointTasks();
+    tasks += mUnit->CreateUnassignInsertReturnTasks();
+    int secondNumber = source.mSourceNumber;
+    bool handled = true;
+    switch (source.mSourceType)
+    {
+    case SOURCE_MONO_GROUP: case SOURCE_MONO_AUX: case SOURCE_MONO_MATRIX: case SOURCE_FX_SEND:
+        break;
+    case SOURCE_STEREO_GROUP: case SOURCE_STEREO_AUX: case SOURCE_STEREO_MATRIX:
+        secondNumber = source.mSourceNumber + 1;
+        break;
+    case SOURCE_INPUT_DIRECT_OUT: case SOURCE_MAIN:
+        if (cFXUnit::TreatSourceAsStereo(source))
+            secondNumber = source.mSourceNumber + 1;
+        break;
+    default:
+        ERR_TRACE("Unhandled eAudioSourceType %d", int(source.mSourceType));
+        handled = false;
+        break;
+    }
+    if (handled)
+    {
+        tasks.append({cAudioSendReceivePointManager::TASK_SET_TARGET_TO_HAVE_SOURCE, one,
+                      mPoints->GetSendPoint(source.mSourceType, source.mSourceNumber)});
+        tasks.append({cAudioSendReceivePointManager::TASK_SET_TARGET_TO_HAVE_SOURCE, two,
+                      mPoints->GetSendPoint(source.mSourceType, UWORD(secondNumber))});
+    }
+    mPoints->PerformTasks(tasks);
+}
+
+void cFXControlUnitBackPanelBase::CancelPressed() { SyncState(); }
+
+// ------------------------------------------------------- configuration
 
 void cFXControlUnitBackPanelBase::EFXUnitTypeChanged()
 {
@@ -297,19 +1124,20 @@ void cFXControlUnitBackPanelBase::EFXUnitTypeChanged()
 
 void cFXControlUnitBackPanelBase::MixerConfigurationChanged(bool)
 {
+    mSystemFXChannelTypeList->RemoveAllItems();
     PopulateSystemFXChannelTypeList();
     SyncState();
 }
 
 void cFXControlUnitBackPanelBase::InputConfigurationChanged() { SyncState(); }
 
-void cFXControlUnitBackPanelBase::paintEvent(QPaintEvent *)
+// ------------------------------------------------------------- outputs
+
+void cFXControlUnitBackPanelBase::ViewOutputsStateChangedSignal(UBYTE state)
 {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    const QImage &background = GetPatchingType() == PATCHING_INSERT ? mInsertBackground : mSystemFXBackground;
-    if (!background.isNull())
-        painter.drawImage(rect(), background);
+    if (state != 0)
+        mOutputsArea->ensureVisible(0, 0, 50, 50);
+    mOutputsPanel->setVisible(state != 0);
 }
 
 void cFXControlUnitBackPanelBase::UnassignOutputsPressed() { mUnassignPopup->Display(eUILayer(13)); }
@@ -334,4 +1162,14 @@ void cFXControlUnitBackPanelBase::UnassignOutputs()
         return;
     }
     mPoints->PerformTasks(mUnit->CreateUnassignSendPointTasks());
+}
+
+void cFXControlUnitBackPanelBase::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    const QImage &background = GetPatchingType() == PATCHING_INSERT ? mInsertBackground : mSystemFXBackground;
+    if (!background.isNull())
+        painter.drawImage(rect(), background);
 }

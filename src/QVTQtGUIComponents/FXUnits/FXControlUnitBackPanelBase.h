@@ -7,21 +7,34 @@
 #pragma once
 
 #include "QVTCommon/AudioSource.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
+#include "QVTCommon/TouchScreen/UIManagers/NameColourChangeListeners.h"
 #include "QVTQtGUIComponents/FormBase.h"
 
 #include <QImage>
 
+#include <string>
+
+class cColouredWidget;
 class cFXUnit;
+class cImageWidget;
 class cListSelectionWidget;
+class cSwitchControlDriverWrapper;
+class cUINameColourManager;
+class cUserControlDataRepresenter;
+class cValueWidget;
+class QScrollArea;
 class cListboxControlDriverWrapper;
 class cAudioSendReceivePointManager;
 class cPermissionBlockingWidget;
 class cPopupMessage;
+class cStyledPanel;
 class cSwitchWidget;
 class cTextDisplay;
 struct sFontStyle;
+struct sRepresentedData;
 
-class cFXControlUnitBackPanelBase : public cFormBase
+class cFXControlUnitBackPanelBase : public cFormBase, public cNameChangeListener
 {
     Q_OBJECT
 public:
@@ -65,7 +78,39 @@ public:
     cPermissionBlockingWidget *GetPermissionBlock() const { return mPermission; }
     cSwitchWidget *GetUnassignButton() const { return mUnassignButton; }
     cPopupMessage *GetUnassignPopup() const { return mUnassignPopup; }
+    cSwitchWidget *GetApplyButton() const { return mApplyButton; }
+    cSwitchWidget *GetCancelButton() const { return mCancelButton; }
+    cSwitchControlDriverWrapper *GetApplyDriver() const { return mApplyDriver; }
+    cSwitchControlDriverWrapper *GetCancelDriver() const { return mCancelDriver; }
+    cImageWidget *GetApplyCross() const { return mApplyCross; }
+    cImageWidget *GetCancelCross() const { return mCancelCross; }
+    cTextDisplay *GetConfigurationNotice() const { return mConfigurationNotice; }
+    cSwitchWidget *GetDualMonoSwitch() const { return mDualMonoSwitch; }
+    cSwitchWidget *GetViewOutputsSwitch() const { return mViewOutputsSwitch; }
+    cColouredWidget *GetOutputsPanel() const { return mOutputsPanel; }
+    cTextDisplay *GetOutputTargets(int output) const { return output == 0 ? mOutputTargets[0] : mOutputTargets[1]; }
+    cValueWidget *GetSystemFXChannelNumber() const { return mSystemFXChannelNumber; }
+    cValueWidget *GetInsertFXChannelNumber() const { return mInsertFXChannelNumber; }
+    cValueWidget *GetDualMonoLeftNumber() const { return mDualMonoLeftNumber; }
+    cValueWidget *GetDualMonoRightNumber() const { return mDualMonoRightNumber; }
+    cUserControlDataRepresenter *GetSystemFXChannelNumberDriver() const { return mSystemFXNumberDriver; }
+    cUserControlDataRepresenter *GetInsertFXChannelNumberDriver() const { return mInsertFXNumberDriver; }
+    cUserControlDataRepresenter *GetDualMonoLeftNumberDriver() const { return mDualMonoLeftDriver; }
+    cUserControlDataRepresenter *GetDualMonoRightNumberDriver() const { return mDualMonoRightDriver; }
+    // The strips whose names the descriptions show: the system-FX source's
+    // and the insert's left and right.
+    sChannelStripKey GetSystemKey() const { return mSystemKey; }
+    sChannelStripKey GetLeftKey() const { return mLeftKey; }
+    sChannelStripKey GetRightKey() const { return mRightKey; }
+
+    // What the controls propose. The first flag takes the dual-mono
+    // numbers, the second their left one.
+    sAudioSource GetSelectedInsertFXAudioSource(bool dualMono, bool left) const;
+    sAudioSource GetSelectedSystemFXAudioSource() const;
+
     void ActionPopupResult(cPopupMessage *source, eMessageResult result) override;
+    // Any thread: the descriptions follow on the GUI thread.
+    void NameChanged(sChannelStripKey key, QString name) override;
     const QImage &GetSystemFXBackground() const { return mSystemFXBackground; }
     const QImage &GetInsertBackground() const { return mInsertBackground; }
 
@@ -74,24 +119,68 @@ public slots:
     void EFXUnitTypeChanged();
     void SyncState();
     void PatchingTypeChanged(int index);
+    void SystemFXChannelTypeChanged(int index);
+    void SystemFXChannelNumberChanged(UWORD);
+    void InsertFXChannelTypeChanged(int index);
+    void InsertFXChannelNumberChanged(UWORD);
+    void DualMonoStateChangedSignal(UBYTE state);
+    void InsertFXDualMonoLeftChannelNumberChanged(UWORD);
+    void InsertFXDualMonoRightChannelNumberChanged(UWORD);
+    void ApplyPressed();
+    void CancelPressed();
+    void ViewOutputsStateChangedSignal(UBYTE state);
+    void UnassignOutputsPressed();
     void MixerConfigurationChanged(bool);
     void InputConfigurationChanged();
     void Resize();
-    void UnassignOutputsPressed();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
     void CreateControls();
+    void HideInsertFXControls();
+    void ShowInsertFXControls();
+    void HideSystemFXControls();
+    void ShowSystemFXControls();
+    void UpdateInsertFXControls(const sAudioSource &first);
+    void UpdateSystemFXControls(const sAudioSource &source);
+    void CheckDirtyStatus();
+    void CheckDirtyUnassigned();
+    void CheckDirtyInsert();
+    void CheckDirtySystemFX();
+    // Units with more inputs and outputs check theirs here.
+    virtual void CheckDirtyExpandedIO() {}
+    void UpdateChannelStripKeys(sChannelStripKey systemKey, sChannelStripKey leftKey, sChannelStripKey rightKey);
+    bool SetInsertFXInputLeftDescription();
+    bool SetInsertFXInputRightDescription();
+    bool SetSystemFXInputDescription(const sAudioSource &source);
     void PopulateSystemFXChannelTypeList();
-    void ShowSystemFXControls(bool show);
-    void ShowInsertFXControls(bool show);
+    void ApplyNewInsertFXSendAndReturn();
+    void ApplyNewSystemFX();
 
     QImage mSystemFXBackground;
     QImage mInsertBackground;
 
 private:
     cListSelectionWidget *MakeList(const char *driverFormat, cListboxControlDriverWrapper *&driver);
+    cValueWidget *MakeNumber(const char *driverFormat, const sRepresentedData *data,
+                             cUserControlDataRepresenter *&driver);
+    cSwitchWidget *MakeSwitch(const char *style, const QString &off, const QString &on);
+    std::string DriverName(const char *format) const;
+    // Runs a change under the updating flag; the outermost change then runs
+    // the dirty check and repaints.
+    template <class tChange> void Updating(tChange change);
+    // Whether the current patching of both inputs disagrees with itself
+    // (a stereo source split over two kinds or legs).
+    static bool IsInconsistent(const sAudioSource &first, const sAudioSource &second);
+    void ShowDirty(bool applyCross, bool applyEnabled, bool cancelEnabled, bool inconsistent);
+    // Whether a peer's press may act as a touch: only on an enabled button.
+    void DriverPressed(cSwitchWidget *button, UBYTE pressed);
+    void TakeNameChange(sChannelStripKey key);
+    // The strip's name, or "Unavailable" when the configuration lacks it;
+    // whether it has it.
+    bool SetStripDescription(cTextDisplay *display, const sChannelStripKey &key);
+    void StopListening();
 
     // Every output of the unit to nothing, in one call; traced and left
     // alone when the unit lacks either send point.
@@ -99,7 +188,11 @@ private:
 
     cFXUnit *mUnit;
     cAudioSendReceivePointManager *mPoints = nullptr;
+    cUINameColourManager *mNames = nullptr;
     bool mUpdating = false;
+    sChannelStripKey mSystemKey = UNUSED_CHANNEL_KEY;
+    sChannelStripKey mLeftKey = UNUSED_CHANNEL_KEY;
+    sChannelStripKey mRightKey = UNUSED_CHANNEL_KEY;
     cListSelectionWidget *mPatchingTypeList = nullptr;
     cListSelectionWidget *mSystemFXChannelTypeList = nullptr;
     cListSelectionWidget *mInsertFXChannelTypeList = nullptr;
@@ -116,4 +209,28 @@ private:
     cSwitchWidget *mUnassignButton = nullptr;
     cPopupMessage *mUnassignPopup = nullptr;
     cPermissionBlockingWidget *mPermission = nullptr;
+    cSwitchWidget *mApplyButton = nullptr;
+    cSwitchWidget *mCancelButton = nullptr;
+    cSwitchControlDriverWrapper *mApplyDriver = nullptr;
+    cSwitchControlDriverWrapper *mCancelDriver = nullptr;
+    cImageWidget *mApplyCross = nullptr;
+    cImageWidget *mCancelCross = nullptr;
+    cTextDisplay *mConfigurationNotice = nullptr;
+    cValueWidget *mSystemFXChannelNumber = nullptr;
+    cValueWidget *mInsertFXChannelNumber = nullptr;
+    cValueWidget *mDualMonoLeftNumber = nullptr;
+    cValueWidget *mDualMonoRightNumber = nullptr;
+    cUserControlDataRepresenter *mSystemFXNumberDriver = nullptr;
+    cUserControlDataRepresenter *mInsertFXNumberDriver = nullptr;
+    cUserControlDataRepresenter *mDualMonoLeftDriver = nullptr;
+    cUserControlDataRepresenter *mDualMonoRightDriver = nullptr;
+    cSwitchWidget *mDualMonoSwitch = nullptr;
+    cSwitchWidget *mViewOutputsSwitch = nullptr;
+    cColouredWidget *mOutputsPanel = nullptr;
+    cStyledPanel *mOutputsStyledPanel = nullptr;
+    QScrollArea *mOutputsArea = nullptr;
+    QWidget *mOutputsContent = nullptr;
+    cTextDisplay *mOutputsTitle = nullptr;
+    cTextDisplay *mOutputLabels[2] = {nullptr, nullptr};
+    cTextDisplay *mOutputTargets[2] = {nullptr, nullptr};
 };

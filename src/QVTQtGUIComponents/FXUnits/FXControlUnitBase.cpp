@@ -7,6 +7,7 @@
 #include "QVTCommon/FX/FXTapUtility.h"
 #include "QVTCommon/MeteringUtility.h"
 #include "QVTCommon/Protocol/FXControlUnitProtocol.h"
+#include "QVTCommon/Protocol/FXListenSwitchProtocol.h"
 #include "QVTCommon/Protocol/FXManagerProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTCommon/Surface/Discovery.h"
@@ -16,6 +17,7 @@
 #include "QVTQtGUIComponents/FXGUIIdentity.h"
 #include "QVTQtGUIComponents/FXImages.h"
 #include "QVTQtGUIComponents/FXUnits/FXLibraryScroller.h"
+#include "QVTQtGUIComponents/FXUnits/FXListenSwitchWidgetDriver.h"
 #include "QVTQtGUIComponents/FXUnits/FXTapNoteWidget.h"
 #include "QVTQtGUIComponents/FXUnits/UserControlSwitch.h"
 #include "QVTQtGUIComponents/MeterWidget.h"
@@ -26,6 +28,7 @@
 #include "QtGUIComponents/JTNetDrivers/MeterWidgetDrivers.h"
 #include "QtGUIComponents/JTNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidgetBase.h"
 
@@ -83,7 +86,11 @@ cFXControlUnitBase::cFXControlUnitBase(const char *name, cFormBase *parentForm, 
     Construct(name, type);
 }
 
-cFXControlUnitBase::~cFXControlUnitBase() = default;
+cFXControlUnitBase::~cFXControlUnitBase()
+{
+    for (tNetObjectPtr<cFXListenSwitchWidgetDriver> &driver : mListenDrivers)
+        driver.reset();
+}
 
 void cFXControlUnitBase::Construct(const char *name, eFXUnitType type)
 {
@@ -179,6 +186,30 @@ void cFXControlUnitBase::resizeEvent(QResizeEvent *event)
     cFormBase::resizeEvent(event);
     if (mPanel != nullptr)
         mPanel->setGeometry(rect());
+}
+
+cSwitchWidget *cFXControlUnitBase::MakeListenSwitch(const QRect &design, cSwitchImages *images, int point)
+{
+    auto *widget = new cSwitchWidget(this);
+    if (images != nullptr)
+        widget->SetSwitchImages(images);
+    widget->setGeometry(Design(design.x(), design.y(), design.width(), design.height()));
+    mListenSwitches.push_back(widget);
+    mListenDrivers.emplace_back();
+    if (GetFXUnit() == nullptr)
+        return widget;
+    char name[OBJECT_PATH_SIZE];
+    std::snprintf(name, sizeof name, FXListenSwitchProtocol::NAME_FORMAT, GetUnitName(), GetUnitNumber(), point);
+    const sNetObjectName full = ApplyPrefix(GetTouchScreenType(), name);
+    cSyscallPollLocker lock;
+    mListenDrivers.back() = MakeNetObject<cFXListenSwitchWidgetDriver>(full.mName, widget, eMonitorSourcePoint(point),
+                                                                       UBYTE(GetUnitNumber() - 1));
+    return widget;
+}
+
+cFXListenSwitchWidgetDriver *cFXControlUnitBase::GetListenDriver(int which) const
+{
+    return which >= 0 && size_t(which) < mListenDrivers.size() ? mListenDrivers[size_t(which)].get() : nullptr;
 }
 
 QRect cFXControlUnitBase::Design(int x, int y, int width, int height)

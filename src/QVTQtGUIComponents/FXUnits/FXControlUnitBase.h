@@ -9,6 +9,7 @@
 #pragma once
 
 #include "Constants/FXTypes.h"
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/FX/FXProgramDefine.h"
 #include "QVTQtGUIComponents/FormBase.h"
 #include "QtGUIComponents/Widgets/UserControl.h"
@@ -19,6 +20,7 @@
 #include <vector>
 
 class cFXImages;
+class cFXListenSwitchWidgetDriver;
 class cFXLibraryScroller;
 class cFXUnit;
 class cImageWidget;
@@ -26,6 +28,8 @@ class cMeterWidget;
 class cMeterWidgetDriverWrapper;
 class cPermissionBlockingWidget;
 class cStyledPanel;
+class cSwitchImages;
+class cSwitchWidget;
 class cTextDisplay;
 class cUserControlDriverWrapper;
 class cUserControlSwitch;
@@ -99,6 +103,10 @@ public:
     cUserControlDriverWrapper *GetLibraryWrapper() const { return mLibraryWrapper; }
     // The FX artwork registry; null without a holder or registry.
     static cFXImages *Artwork();
+    // The listen switches in the order made, and each one's driver (null
+    // without a unit).
+    const std::vector<cSwitchWidget *> &GetListenSwitches() const { return mListenSwitches; }
+    cFXListenSwitchWidgetDriver *GetListenDriver(int which) const;
 
 public slots:
     // The fixed size again after the screen scaling changed.
@@ -134,6 +142,11 @@ protected:
     cUserControlDriverWrapper *BindGlobalTap(cUserControl *control, int number, int format);
     // The tap-button behaviour of a value display.
     static void SetUpTapButton(cValueWidgetBase *button);
+    // A listen switch at `design` whose driver puts the PAFL bus on FX
+    // listen point `point` (12 to 15) of this unit, named "<touch-screen
+    // prefix><unit name> <unit> Listen Switch <point>"; without a unit
+    // there is no driver. The panel keeps both, in the order made.
+    cSwitchWidget *MakeListenSwitch(const QRect &design, cSwitchImages *images, int point);
     // "<touch-screen prefix> <unit name> <unit> <what> <n>", cut to 63.
     QByteArray ControlName(const char *what, int number) const;
 
@@ -169,4 +182,7 @@ private:
     cPermissionBlockingWidget *mPermission = nullptr;
     cUserControlDriverWrapper *mLibraryWrapper = nullptr;
     std::vector<sBinding> mBindings;
+    std::vector<cSwitchWidget *> mListenSwitches;
+    // Reset before the switches go: they read the switches on every tick.
+    std::vector<tNetObjectPtr<cFXListenSwitchWidgetDriver>> mListenDrivers;
 };

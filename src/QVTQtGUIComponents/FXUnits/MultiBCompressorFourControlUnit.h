@@ -1,5 +1,5 @@
 // The front panel of its effect; its controls are built on the base's panel.
-// GUI thread.
+// Each band's listen switch puts the PAFL bus on that band. GUI thread.
 #pragma once
 
 #include "QVTQtGUIComponents/FXUnits/FXControlUnitBase.h"
@@ -8,5 +8,7 @@ class cMultiBCompressorFourControlUnit : public cFXControlUnitBase
 {
     Q_OBJECT
 public:
+    static constexpr int NUMBER_OF_BANDS = 4;
+
     cMultiBCompressorFourControlUnit(const char *prefix, cFormBase *parentForm, cFXUnit *unit);
 };

@@ -6,8 +6,11 @@
 #include "ProgramFixture.h"
 
 #include "JTNet/Core/ContinuousController.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/FX/FXProgramDefine.h"
+#include "QVTCommon/AudioSource.h"
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/FXBackPanelProtocol.h"
 #include "QVTCommon/Protocol/FXControlUnitProtocol.h"
 #include "QVTCommon/Protocol/FXListenSwitchProtocol.h"
@@ -28,6 +31,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace ProgramFixture
@@ -38,6 +42,7 @@ namespace C = FXControlUnitProtocol;
 namespace M = FXManagerProtocol;
 namespace LFMP = LibraryFileManagerProtocol;
 constexpr char LISTENER[] = "Program Test FX Shared Controls Listener";
+constexpr char SENDER[] = "Program Test FX Shared Controls Sender";
 const std::string UNIT = "127.0.0.1/";
 const std::string SCREEN = UNIT + "Un ";
 constexpr char INTERFACE_BUILT[] = "UID Complete in:";
@@ -68,6 +73,16 @@ std::vector<UBYTE> Status(const char *name, UWORD program = IFX_BUCKET_BRIGADE_D
     return bytes;
 }
 
+// The status with FX parameter `index` at `value`.
+std::vector<UBYTE> WithValue(std::vector<UBYTE> bytes, int index, UWORD value)
+{
+    const int at = index < M::NUMBER_OF_VALUES / 2 ? M::STATUS_VALUES_0 + 2 * index
+                                                   : M::STATUS_VALUES_24 + 2 * (index - M::NUMBER_OF_VALUES / 2);
+    bytes[size_t(at)] = UBYTE(value >> 8);
+    bytes[size_t(at) + 1] = UBYTE(value & 0xFF);
+    return bytes;
+}
+
 std::vector<UBYTE> UserFXLibrary(const char *name, const std::vector<UBYTE> &status)
 {
     cLibraryData library(QString::fromLatin1(name), LIBRARY_LOCATION_USER, LIBRARY_TYPE_FX);
@@ -89,6 +104,26 @@ bool OpenFXScreen(cNameFinder &finder, cListener &listener)
         [&] { return finder.Find(SCREEN + FXRackScreenProtocol::DIRECT_OUT_SOURCE_NAME) != INVALID_HANDLE; });
 }
 
+// FX unit 1's FX manager tells the status: the FX screen puts up its
+// program's panel. False when the peer finds no manager.
+bool RunOnUnit1(cNameFinder &finder, cListener &listener, const std::vector<UBYTE> &status)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, M::UNIT_NAME, 1);
+    const UWORD manager = finder.Find(UNIT + name);
+    if (manager == INVALID_HANDLE)
+        return false;
+    finder.Send(manager, listener, M::P_STATUS, status);
+    return true;
+}
+
+// The name the FX screen gives the panel of a program.
+std::string PanelName(UWORD program)
+{
+    return std::string(C::FX_SCREEN_HOST) + " " +
+           cFXGUIIdentity::GetSFXUnitType(eIFXDSPProgType(program)).mName.toStdString();
+}
+
 std::string Named(const char *format, int number)
 {
     char name[128];
@@ -104,6 +139,22 @@ std::vector<std::string> OtherErrors(const QByteArray &output, const char *expec
         if (line.contains("ERROR") && !line.contains(expected))
             lines.push_back(line.toStdString());
     return lines;
+}
+
+std::vector<UBYTE> Last(cListener &listener, UWORD method)
+{
+    const std::vector<sReceived> heard = listener.ReceivedWithMethod(method);
+    return heard.empty() ? std::vector<UBYTE>() : heard.back().mPayload;
+}
+
+// What feeds FX unit `unit`'s input `input` in the rack's patch table, as
+// kind and number; kind -1 while the table has not come.
+std::pair<int, int> RackInput(const std::vector<UBYTE> &table, int unit, int input)
+{
+    const size_t at = size_t(3 * (2 * unit + input));
+    if (table.size() < at + 3)
+        return {-1, 0};
+    return {table[at], (table[at + 1] << 8) | table[at + 2]};
 }
 
 bool HoldsName(const std::vector<UBYTE> &payload, const char *name)
@@ -217,10 +268,8 @@ TEST_F(KalixVantorProgram, TheDeEsserPanelsListenSwitchesAreMadeAndDropTheReport
             listener = std::make_unique<cListener>(LISTENER, 4);
         }
         ASSERT_TRUE(OpenFXScreen(finder, *listener)) << "the FX key built no FX rack screen";
-        const UWORD manager = finder.Find(UNIT + Named(M::UNIT_NAME, 1));
-        ASSERT_NE(manager, INVALID_HANDLE);
-        finder.Send(manager, *listener, M::P_STATUS, Status("Esses", IFX_DEESSER));
-        const std::string unitName = std::string(C::FX_SCREEN_HOST) + " " + cFXGUIIdentity::GetSFXUnitType(IFX_DEESSER).mName.toStdString();
+        ASSERT_TRUE(RunOnUnit1(finder, *listener, Status("Esses", IFX_DEESSER)));
+        const std::string unitName = PanelName(IFX_DEESSER);
         std::vector<UWORD> switches;
         for (int point : {MONITOR_FX_POINT_3, MONITOR_FX_POINT_4})
         {
@@ -273,5 +322,195 @@ TEST_F(KalixVantorProgram, TheFXScreenMakesEveryUnitsBackPanelWithItsPatchingLis
     program.ReadFor(300);
     EXPECT_TRUE(program.Stop());
     EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().constData();
+}
+
+// A peer chooses on FX unit 1's back panel through its drivers: fed from
+// mono group 1 rather than what feeds it now; Apply patches the rack's
+// channel mapper so, and a later choice that Cancel takes back leaves the
+// rack and the panel as Apply left them.
+TEST_F(KalixVantorProgram, TheBackPanelsApplyPatchesTheRackAsAPeerChoseAndCancelTakesAChoiceBack)
+{
+    using namespace ProgramFXSharedControlsTestDetail;
+    namespace BP = FXBackPanelProtocol;
+    namespace CM = ChannelMapperProtocol;
+    constexpr UWORD RACK = PARAMETER_BASE;
+    constexpr UWORD PATCHING = PARAMETER_BASE + 1;
+    constexpr UWORD SYSTEM = PARAMETER_BASE + 2;
+    constexpr int MIX_RETURN = 2;
+    constexpr int MONO_GROUP_ITEM = 1;
+    constexpr int MONO_AUX_ITEM = 3;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        // The drivers tell what changes to every linked object but the one
+        // that sent it: the peer sends from an object of its own.
+        std::unique_ptr<cListener> listener;
+        std::unique_ptr<cListener> sender;
+        {
+            cSyscallPollLocker lock;
+            listener = std::make_unique<cListener>(LISTENER, 4);
+            sender = std::make_unique<cListener>(SENDER, 1);
+        }
+        ASSERT_TRUE(OpenFXScreen(finder, *listener)) << "the FX key built no FX rack screen";
+        const std::string patching = SCREEN + Named(BP::PATCHING_TYPE_LIST, 1);
+        const std::string system = SCREEN + Named(BP::SYSTEM_FX_CHANNEL_TYPE_LIST, 1);
+        for (const char *format : {BP::PATCHING_TYPE_LIST, BP::SYSTEM_FX_CHANNEL_TYPE_LIST, BP::APPLY, BP::CANCEL,
+                                   BP::SYSTEM_FX_CHANNEL_NUMBER})
+            ASSERT_TRUE(finder.Appears(SCREEN + Named(format, 1))) << Named(format, 1);
+        {
+            cSyscallPollLocker lock;
+            RequestParameterLink(UNIT + CM::OBJECT_NAME, CM::P_RACK_PATCH, LISTENER, RACK, true, false);
+            RequestParameterLink(patching, BP::P_VALUE, LISTENER, PATCHING, true, false);
+            RequestParameterLink(system, BP::P_VALUE, LISTENER, SYSTEM, true, false);
+        }
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return RackInput(Last(*listener, RACK), 0, 1).first >= 0; }))
+            << "the rack's FX patch table never came";
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !Last(*listener, SYSTEM).empty(); }))
+            << "the system-FX list never answered";
+        ASSERT_NE(RackInput(Last(*listener, RACK), 0, 0).first, int(SOURCE_MONO_GROUP)) << "already fed by a group";
+
+        const UWORD patchingList = finder.Find(patching);
+        const UWORD systemList = finder.Find(system);
+        const UWORD apply = finder.Find(SCREEN + Named(BP::APPLY, 1));
+        const UWORD cancel = finder.Find(SCREEN + Named(BP::CANCEL, 1));
+        finder.Send(patchingList, *sender, BP::P_VALUE, {MIX_RETURN});
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return Last(*listener, PATCHING) == std::vector<UBYTE>{MIX_RETURN}; }));
+        finder.Send(systemList, *sender, BP::P_VALUE, {MONO_GROUP_ITEM});
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return Last(*listener, SYSTEM) == std::vector<UBYTE>{MONO_GROUP_ITEM}; }))
+            << "the panel never took the peer's choice";
+        // Pressed until the rack has it: the press that comes before the
+        // panel has weighed the choice finds Apply still disabled.
+        const bool patched = cPeerUnit::WaitUntil(
+            [&] {
+                finder.Send(apply, *sender, BP::P_VALUE, {1});
+                return cPeerUnit::WaitUntil(
+                    [&] {
+                        const std::vector<UBYTE> table = Last(*listener, RACK);
+                        return RackInput(table, 0, 0) == std::make_pair(int(SOURCE_MONO_GROUP), 0) &&
+                               RackInput(table, 0, 1) == std::make_pair(int(SOURCE_MONO_GROUP), 0);
+                    },
+                    2000);
+            },
+            30000);
+        EXPECT_TRUE(patched) << "Apply never patched the rack; FX unit 1 is fed by "
+                             << RackInput(Last(*listener, RACK), 0, 0).first;
+        const std::vector<UBYTE> applied = Last(*listener, RACK);
+
+        finder.Send(systemList, *sender, BP::P_VALUE, {MONO_AUX_ITEM});
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return Last(*listener, SYSTEM) == std::vector<UBYTE>{MONO_AUX_ITEM}; }));
+        const bool restored = cPeerUnit::WaitUntil(
+            [&] {
+                finder.Send(cancel, *sender, BP::P_VALUE, {1});
+                return cPeerUnit::WaitUntil(
+                    [&] { return Last(*listener, SYSTEM) == std::vector<UBYTE>{MONO_GROUP_ITEM}; }, 2000);
+            },
+            30000);
+        EXPECT_TRUE(restored) << "Cancel never took the panel back to the group";
+        program.ReadFor(500);
+        EXPECT_EQ(Last(*listener, RACK), applied) << "Cancel changed the rack's patching";
+        EXPECT_EQ(Last(*listener, PATCHING), std::vector<UBYTE>{MIX_RETURN});
+        cSyscallPollLocker lock;
+        listener.reset();
+        sender.reset();
+    }
+    program.ReadFor(300);
+    EXPECT_TRUE(program.Stop());
+    EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().constData();
+}
+// Each band effect of FX unit 1 puts up its listen switches, one per band at
+// the band's listen point.
+TEST_F(KalixVantorProgram, TheBandEffectsPanelsMakeAListenSwitchForEachBand)
+{
+    using namespace ProgramFXSharedControlsTestDetail;
+    namespace L = FXListenSwitchProtocol;
+    struct sCase
+    {
+        UWORD mProgram;
+        std::vector<int> mPoints;
+    };
+    const sCase cases[] = {
+        {IFX_MULTIBAND_COMP_FOUR, {MONITOR_FX_POINT_1, MONITOR_FX_POINT_2, MONITOR_FX_POINT_3, MONITOR_FX_POINT_4}},
+        {IFX_MULTIBAND_COMP_THREE, {MONITOR_FX_POINT_1, MONITOR_FX_POINT_2, MONITOR_FX_POINT_4}},
+        {IFX_DYNAMIC_EQ_4, {MONITOR_FX_POINT_1, MONITOR_FX_POINT_2, MONITOR_FX_POINT_3, MONITOR_FX_POINT_4}},
+    };
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        std::unique_ptr<cListener> listener;
+        {
+            cSyscallPollLocker lock;
+            listener = std::make_unique<cListener>(LISTENER, 4);
+        }
+        ASSERT_TRUE(OpenFXScreen(finder, *listener)) << "the FX key built no FX rack screen";
+        for (const sCase &c : cases)
+        {
+            ASSERT_TRUE(RunOnUnit1(finder, *listener, Status("Bands", c.mProgram)));
+            const std::string unitName = PanelName(c.mProgram);
+            for (int point : c.mPoints)
+            {
+                char name[128];
+                std::snprintf(name, sizeof name, L::NAME_FORMAT, unitName.c_str(), 1, point);
+                EXPECT_TRUE(finder.Appears(SCREEN + name)) << name;
+            }
+        }
+        cSyscallPollLocker lock;
+        listener.reset();
+    }
+    program.ReadFor(300);
+    EXPECT_TRUE(program.Stop());
+    EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().constData();
+}
+// FX unit 1 runs the pitch doubler: its panel's four faders have their
+// drivers, and the left cents fader holds the value the rack's FX manager
+// has for it.
+TEST_F(KalixVantorProgram, ThePitchDoublersFadersHaveTheirDriversAndHoldTheRacksValues)
+{
+    using namespace ProgramFXSharedControlsTestDetail;
+    constexpr int LEFT_CENT = 12;
+    const UWORD cents = cFXProgramDefine::GetParameterType(IFX_PITCH_DOUBLER, LEFT_CENT).mMax;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        std::unique_ptr<cListener> listener;
+        {
+            cSyscallPollLocker lock;
+            listener = std::make_unique<cListener>(LISTENER, 4);
+        }
+        ASSERT_TRUE(OpenFXScreen(finder, *listener)) << "the FX key built no FX rack screen";
+        ASSERT_TRUE(RunOnUnit1(finder, *listener, WithValue(Status("Doubled", IFX_PITCH_DOUBLER), LEFT_CENT, cents)));
+        const std::string unitName = PanelName(IFX_PITCH_DOUBLER);
+        for (int control : {1, 2, 13, 14})
+            EXPECT_TRUE(finder.Appears(SCREEN + C::ControlName(unitName, 0, C::PARAM_CONTROL, control))) << control;
+        const std::string centsFader = SCREEN + C::ControlName(unitName, 0, C::PARAM_CONTROL, LEFT_CENT + 1);
+        bool followed = false;
+        for (int attempt = 0; attempt < 4 && !followed; ++attempt)
+        {
+            const UWORD method = UWORD(PARAMETER_BASE + attempt);
+            {
+                cSyscallPollLocker lock;
+                RequestParameterLink(centsFader, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, LISTENER, method,
+                                     true, false);
+            }
+            followed = cPeerUnit::WaitUntil(
+                [&] { return Last(*listener, method) == std::vector<UBYTE>{UBYTE(cents >> 8), UBYTE(cents & 0xFF)}; },
+                5000);
+        }
+        EXPECT_TRUE(followed) << "the cents fader never took the rack's value " << cents;
+        cSyscallPollLocker lock;
+        listener.reset();
+    }
+    program.ReadFor(300);
+    EXPECT_TRUE(program.Stop());
+    EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().constData();
+    EXPECT_FALSE(program.Output().contains("not wired: the FX fader styles")) << program.Output().constData();
 }
 } // namespace ProgramFixture

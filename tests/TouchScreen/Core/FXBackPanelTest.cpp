@@ -5,12 +5,25 @@
 // controls, and the universal panel's dress for each effect family.
 #include "QVTQtGUIComponents/FXUnits/FXUniversalBackPanel.h"
 
+#include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
+#include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
+#include "QVTQtGUIComponents/ProjectUIUtility.h"
+#include "QVTQtGUIComponents/RackConfiguration.h"
+#include "QtGUIComponents/JTNetDrivers/SwitchControlDriverWrapper.h"
+#include "QtGUIComponents/JTNetDrivers/SwitchWidgetDriver.h"
+#include "QtGUIComponents/JTNetDrivers/UserControlDataRepresenter.h"
+#include "QtGUIComponents/Widgets/ColouredWidget.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
+
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/FXBackPanelProtocol.h"
 #include "QVTCommon/Protocol/FXManagerProtocol.h"
 #include "QVTCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QVTCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioReceivePoint.h"
+#include "QVTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
 #include "QVTQtGUIComponents/BlockingWidget.h"
@@ -49,6 +62,33 @@ cFXUnit *Unit(int n) { return H::Instance()->GetFXRack()->GetFXUnit(UBYTE(n)); }
 cAudioSendReceivePointManager *Points() { return H::Instance()->GetAudioSendReceivePointManager(); }
 cFXImages *Images() { return H::Instance()->GetHeld<cFXImages>(H::HELD_FX_IMAGES); }
 
+// The rack this suite's panels meet: every kind of mix, four mono and four
+// stereo FX sends, and input pair 1 (inputs 2 and 3) stereo.
+sMixerConfigurationSettings Mixer()
+{
+    sMixerConfigurationSettings mixer = sMixerConfigurationSettings::Default();
+    mixer.mNumberOfStereoGroups = 2;
+    mixer.mNumberOfMonoFXSends = 4;
+    mixer.mNumberOfStereoFXSends = 4;
+    mixer.mNumberOfStereoAuxes = 4;
+    mixer.mNumberOfMonoMatrices = 2;
+    mixer.mNumberOfStereoMatrices = 2;
+    return mixer;
+}
+constexpr int STEREO_PAIR = 1;
+
+// What feeds each input of a unit.
+sAudioSource Fed(int unit, int input)
+{
+    const cAudioReceivePoint *point = Unit(unit)->GetAudioReceivePoint(UBYTE(input));
+    return point->GetSendPoint() != nullptr ? point->GetSendPoint()->GetSource() : NO_AUDIO_SOURCE;
+}
+
+bool Is(const sAudioSource &source, eAudioSourceType kind, int number)
+{
+    return source.mSourceType == kind && source.mSourceNumber == number;
+}
+
 // A display keeps a copy of its style: the same font in the same colour.
 bool SameStyle(const sFontStyle &a, const sFontStyle &b) { return a.mFont == b.mFont && a.mColour == b.mColour; }
 } // namespace FXBackPanelTestDetail
@@ -60,14 +100,16 @@ protected:
     {
         using H = FXBackPanelTestDetail::H;
         cSocketSwitchDriver::SetFactory([](const QString &) { return std::unique_ptr<cSocketSwitchDriver>(); });
-        // The switch styles the program installs.
+        // The switch styles and the number tables the program installs.
         gProjectSwitchImageFactory = &mSwitchFactory;
+        cProjectUIUtility::InstallInUIManagerHolder();
         mModel = std::make_unique<cTouchScreenModel>(
             GetParam(), std::vector<cTouchScreenModel::tExtra>{{H::HELD_AUDIO_SEND_RECEIVE_POINT_MANAGER, {}},
                                                                {H::HELD_FX_RACK, {}},
                                                                {H::HELD_FX_IMAGES, [](const H::sHeldObjectContext &) -> QObject * {
                                                                     return new cFXImages;
                                                                 }}});
+        ConfigureRack();
         mHost = std::make_unique<cFormBase>(FXBackPanelTestDetail::ControlData(), nullptr);
         mHost->resize(1000, 400);
         mHost->show();
@@ -78,7 +120,40 @@ protected:
         mHost.reset();
         mModel.reset();
         gProjectSwitchImageFactory = nullptr;
+        cUIManagerHolder::SetUserInterfaceTables({});
         cSocketSwitchDriver::SetFactory({});
+    }
+    // The rack's discovery object told the configuration as the rack
+    // tells it, and the FX units' stereo rules taking it in.
+    void ConfigureRack()
+    {
+        cDiscovery::Instance()->Connect("", nullptr, false);
+        UWORD handle;
+        {
+            cSyscallPollLocker lock;
+            handle = cDiscovery::Instance()->GetStageBoxDiscoveryObject()->GetHandle();
+        }
+        std::vector<UBYTE> pairs(64, 0);
+        pairs[FXBackPanelTestDetail::STEREO_PAIR] = 1;
+        // The model's links to absent units keep the builder busy: the
+        // messages go into the buffer and the test waits for their effect.
+        SyscallSendMessage(
+            MakeCoreMessage(LOCAL_CONNECTION_ID, handle, 0, cStageBoxDiscoveryObjectBase::P_INPUT_CONFIGURATION, pairs));
+        cJTNetMessage packed(sMixerConfigurationSettings::MESSAGE_LENGTH + 1);
+        packed.SetLength(sMixerConfigurationSettings::MESSAGE_LENGTH + 1);
+        const UWORD end = FXBackPanelTestDetail::Mixer().PackJTNetMessage(packed, 0);
+        packed.SetDataBufferUBYTE(0, end);
+        SyscallSendMessage(MakeCoreMessage(
+            LOCAL_CONNECTION_ID, handle, 0, cStageBoxDiscoveryObjectBase::P_MIXER_CONFIGURATION,
+            std::vector<UBYTE>(packed.GetDataBuffer(), packed.GetDataBuffer() + packed.GetLength())));
+        ASSERT_TRUE(cTouchScreenModel::Until(
+            [] {
+                const sRackConfiguration rack = sRackConfiguration::Current();
+                return rack.mMixerConfiguration.mNumberOfStereoAuxes == 4 &&
+                       rack.IsInputPairStereo(FXBackPanelTestDetail::STEREO_PAIR);
+            },
+            3000));
+        cFXUnit::TakeRackConfiguration();
     }
     void Make(int unit)
     {
@@ -86,15 +161,31 @@ protected:
         mPanel->show();
         QCoreApplication::processEvents();
     }
-    void Feed(int unit, eAudioSourceType source, UWORD number)
+    void Feed(int unit, eAudioSourceType source, UWORD number) { Feed(unit, {source, number, 0}, {source, number, 0}); }
+    void Feed(int unit, const sAudioSource &first, const sAudioSource &second)
     {
         using namespace FXBackPanelTestDetail;
         cFXUnit *fx = Unit(unit);
         Points()->PerformTasks({{cAudioSendReceivePointManager::TASK_SET_TARGET_TO_HAVE_SOURCE,
-                                 fx->GetAudioReceivePoint(0), Points()->GetSendPoint(source, number)},
+                                 fx->GetAudioReceivePoint(0), Points()->GetSendPoint(first)},
                                 {cAudioSendReceivePointManager::TASK_SET_TARGET_TO_HAVE_SOURCE,
-                                 fx->GetAudioReceivePoint(1), Points()->GetSendPoint(source, number)}});
+                                 fx->GetAudioReceivePoint(1), Points()->GetSendPoint(second)}});
+        QCoreApplication::processEvents();
     }
+    // The panel's controls set as a user would set them, in order.
+    void ChooseSystemFX(int index, int number)
+    {
+        mPanel->GetPatchingTypeList()->SetCurrentIndex(cFXControlUnitBackPanelBase::PATCHING_SYSTEM_FX);
+        mPanel->GetSystemFXChannelTypeList()->SetCurrentIndex(index);
+        mPanel->GetSystemFXChannelNumberDriver()->SetSelectedData(UWORD(number));
+    }
+    void ChooseInsert(int index, int number)
+    {
+        mPanel->GetPatchingTypeList()->SetCurrentIndex(cFXControlUnitBackPanelBase::PATCHING_INSERT);
+        mPanel->GetInsertFXChannelTypeList()->SetCurrentIndex(index);
+        mPanel->GetInsertFXChannelNumberDriver()->SetSelectedData(UWORD(number));
+    }
+    void PressApply() { emit mPanel->GetApplyButton()->Released(); }
 
     cProjectSwitchImageFactory mSwitchFactory;
     std::unique_ptr<cTouchScreenModel> mModel;
@@ -276,6 +367,319 @@ TEST_P(FXBackPanelTest, APanelWithoutItsUnitsSendPointsTracesAndUnassignsNothing
     cTraceCollector traces;
     mPanel->ActionPopupResult(mPanel->GetUnassignPopup(), eMessageResult(BUTTON_YES.mResult));
     EXPECT_EQ(traces.Count("lacks a send point"), 1);
+}
+
+TEST_P(FXBackPanelTest, TheNumberFieldsAndTheirDriversSitAtTheirRectanglesWithThePanelsOtherControls)
+{
+    Make(2);
+    struct sCase
+    {
+        const char *mWhat;
+        QWidget *mWidget;
+        QRect mRect;
+        bool mUnderCover;
+    };
+    const sCase cases[] = {
+        {"Apply", mPanel->GetApplyButton(), QRect(633, 23, 100, 40), true},
+        {"Cancel", mPanel->GetCancelButton(), QRect(633, 70, 100, 40), true},
+        {"Apply cross", mPanel->GetApplyCross(), QRect(605, 34, 20, 20), true},
+        {"Cancel cross", mPanel->GetCancelCross(), QRect(605, 81, 20, 20), true},
+        {"system-FX number", mPanel->GetSystemFXChannelNumber(), QRect(265, 145, 76, 45), true},
+        {"configuration notice", mPanel->GetConfigurationNotice(), QRect(229, 234, 340, 33), true},
+        {"insert number", mPanel->GetInsertFXChannelNumber(), QRect(457, 64, 76, 45), true},
+        {"Dual Mono", mPanel->GetDualMonoSwitch(), QRect(248, 150, 110, 30), true},
+        {"dual-mono left", mPanel->GetDualMonoLeftNumber(), QRect(457, 64, 76, 45), true},
+        {"dual-mono right", mPanel->GetDualMonoRightNumber(), QRect(457, 150, 76, 45), true},
+        {"View Outputs", mPanel->GetViewOutputsSwitch(), QRect(441, 80, 110, 30), false},
+        {"outputs panel", mPanel->GetOutputsPanel(), QRect(100, 0, 300, 272), false},
+    };
+    const QList<QObject *> children = mPanel->children();
+    const int cover = children.indexOf(mPanel->GetPermissionBlock());
+    for (const sCase &c : cases)
+    {
+        EXPECT_EQ(c.mWidget->geometry(),
+                  cFXGUIIdentity::GetResizedRect(c.mRect.x(), c.mRect.y(), c.mRect.width(), c.mRect.height()))
+            << c.mWhat;
+        EXPECT_EQ(children.indexOf(c.mWidget) < cover, c.mUnderCover) << c.mWhat;
+    }
+    EXPECT_EQ(mPanel->GetApplyButton()->GetLabelText(), QStringLiteral("Apply"));
+    EXPECT_EQ(mPanel->GetCancelButton()->GetLabelText(), QStringLiteral("Cancel"));
+    EXPECT_EQ(mPanel->GetDualMonoSwitch()->GetLabelText(), QStringLiteral("Dual Mono"));
+    EXPECT_EQ(mPanel->GetApplyCross()->GetIconName(), QStringLiteral("CROSS"));
+    EXPECT_EQ(mPanel->GetConfigurationNotice()->GetText(), QStringLiteral("Configuration changed, please press Apply"));
+    const struct
+    {
+        cUserControlDataRepresenter *mDriver;
+        const char *mFormat;
+    } drivers[] = {{mPanel->GetSystemFXChannelNumberDriver(), FXBackPanelProtocol::SYSTEM_FX_CHANNEL_NUMBER},
+                   {mPanel->GetInsertFXChannelNumberDriver(), FXBackPanelProtocol::INSERT_FX_CHANNEL_NUMBER},
+                   {mPanel->GetDualMonoLeftNumberDriver(), FXBackPanelProtocol::DUAL_MONO_LEFT_CHANNEL_NUMBER},
+                   {mPanel->GetDualMonoRightNumberDriver(), FXBackPanelProtocol::DUAL_MONO_RIGHT_CHANNEL_NUMBER}};
+    for (const auto &d : drivers)
+    {
+        char name[128];
+        std::snprintf(name, sizeof name, d.mFormat, 3);
+        ASSERT_NE(d.mDriver->GetAudioObject(), nullptr) << name;
+        EXPECT_EQ(std::string(d.mDriver->GetAudioObject()->GetName()),
+                  std::string(cControlData::ApplyPrefix(TOUCHSCREEN_UNIFIED, name).mName));
+    }
+    // Off the view switch shows its own label; on, the other, with the
+    // outputs panel.
+    EXPECT_EQ(mPanel->GetViewOutputsSwitch()->GetLabelText(), QStringLiteral("View Outputs"));
+    mPanel->GetViewOutputsSwitch()->SetState(1);
+    EXPECT_TRUE(mPanel->GetOutputsPanel()->isVisible());
+    mPanel->GetViewOutputsSwitch()->SetState(0);
+    EXPECT_FALSE(mPanel->GetOutputsPanel()->isVisible());
+}
+
+// A unit fed on both inputs, and what the panel proposes over it.
+TEST_P(FXBackPanelTest, TheDirtyCheckWeighsTheProposalAgainstWhatFeedsBothInputs)
+{
+    using namespace FXBackPanelTestDetail;
+    struct sCase
+    {
+        const char *mWhat;
+        sAudioSource mFirst;
+        sAudioSource mSecond;
+        int mIndex; // of the system-FX list, -1 to keep what the panel read
+        int mNumber;
+        bool mNotice;
+        bool mApplyCross;
+        bool mApply;
+        bool mCancel;
+        const char *mDescription; // null: not checked
+    };
+    const sCase cases[] = {
+        {"the same group selected", {SOURCE_MONO_GROUP, 2, 0}, {SOURCE_MONO_GROUP, 2, 0}, -1, 0, false, false, false, false,
+         nullptr},
+        {"input 2 fed by another kind", {SOURCE_MONO_GROUP, 2, 0}, {SOURCE_MONO_AUX, 2, 0}, -1, 0, true, true, true, false,
+         nullptr},
+        {"another group", {SOURCE_MONO_GROUP, 2, 0}, {SOURCE_MONO_GROUP, 2, 0}, 1, 5, false, false, true, true, nullptr},
+        {"a matrix the configuration lacks", {SOURCE_MONO_GROUP, 2, 0}, {SOURCE_MONO_GROUP, 2, 0}, 6, 5, false, true, false,
+         true, "Unavailable"},
+        {"a stereo aux split over two kinds", {SOURCE_STEREO_AUX, 2, 0}, {SOURCE_MONO_AUX, 3, 0}, 1, 4, false, true, true,
+         false, nullptr},
+    };
+    Make(6);
+    for (const sCase &c : cases)
+    {
+        Feed(6, c.mFirst, c.mSecond);
+        ASSERT_EQ(mPanel->GetPatchingType(), cFXControlUnitBackPanelBase::PATCHING_SYSTEM_FX) << c.mWhat;
+        if (c.mIndex >= 0)
+            ChooseSystemFX(c.mIndex, c.mNumber);
+        EXPECT_EQ(mPanel->GetConfigurationNotice()->isVisible(), c.mNotice) << c.mWhat;
+        EXPECT_EQ(mPanel->GetApplyCross()->isVisible(), c.mApplyCross) << c.mWhat;
+        EXPECT_EQ(mPanel->GetApplyButton()->isEnabled(), c.mApply) << c.mWhat;
+        EXPECT_EQ(mPanel->GetCancelButton()->isEnabled(), c.mCancel) << c.mWhat;
+        if (c.mDescription != nullptr)
+            EXPECT_EQ(mPanel->GetSystemFXDescription()->GetText(), QString::fromLatin1(c.mDescription)) << c.mWhat;
+    }
+}
+
+TEST_P(FXBackPanelTest, TheInsertDirtyCheckComparesAStereoPairChosenThroughItsRightLegWithBothLegs)
+{
+    Make(7);
+    // Inputs 2 and 3 are a stereo pair, inserted on A.
+    Feed(7, {SOURCE_INPUT_INSERT_SEND_1, 2, 0}, {SOURCE_INPUT_INSERT_SEND_1, 3, 0});
+    ASSERT_EQ(mPanel->GetPatchingType(), cFXControlUnitBackPanelBase::PATCHING_INSERT);
+    EXPECT_EQ(mPanel->GetInsertFXChannelTypeList()->CurrentIndex(), 0);
+    EXPECT_FALSE(mPanel->GetDualMonoSwitch()->GetIsOn());
+    mPanel->GetInsertFXChannelNumberDriver()->SetSelectedData(3);
+    EXPECT_FALSE(mPanel->GetApplyButton()->isEnabled()) << "the right leg names the pair already inserted";
+    EXPECT_FALSE(mPanel->GetCancelButton()->isEnabled());
+    mPanel->GetInsertFXChannelNumberDriver()->SetSelectedData(4);
+    EXPECT_TRUE(mPanel->GetApplyButton()->isEnabled());
+}
+
+TEST_P(FXBackPanelTest, ApplyPerformsTheTasksOfWhatThePanelProposes)
+{
+    using namespace FXBackPanelTestDetail;
+    using B = cFXControlUnitBackPanelBase;
+    struct sCase
+    {
+        const char *mWhat;
+        B::ePatchingType mType;
+        int mIndex;
+        int mNumber;
+        int mDualMonoRight; // -1: Dual Mono off
+        sAudioSource mFirst;
+        sAudioSource mSecond;
+    };
+    const sCase cases[] = {
+        {"stereo aux 3", B::PATCHING_SYSTEM_FX, 4, 3, -1, {SOURCE_STEREO_AUX, 6, 0}, {SOURCE_STEREO_AUX, 7, 0}},
+        {"mono group 4", B::PATCHING_SYSTEM_FX, 1, 4, -1, {SOURCE_MONO_GROUP, 4, 0}, {SOURCE_MONO_GROUP, 4, 0}},
+        {"stereo matrix 1", B::PATCHING_SYSTEM_FX, 7, 1, -1, {SOURCE_STEREO_MATRIX, 2, 0}, {SOURCE_STEREO_MATRIX, 3, 0}},
+        {"mono input 6's direct out", B::PATCHING_SYSTEM_FX, 8, 6, -1, {SOURCE_INPUT_DIRECT_OUT, 6, 0},
+         {SOURCE_INPUT_DIRECT_OUT, 6, 0}},
+        {"stereo input 2's direct out", B::PATCHING_SYSTEM_FX, 8, 2, -1, {SOURCE_INPUT_DIRECT_OUT, 2, 0},
+         {SOURCE_INPUT_DIRECT_OUT, 3, 0}},
+        {"the unit's own FX bus", B::PATCHING_SYSTEM_FX, 0, 0, -1, {SOURCE_FX_SEND, 5, 0}, {SOURCE_FX_SEND, 5, 0}},
+        {"dual mono inputs 8 and 11 on A", B::PATCHING_INSERT, 0, 8, 11, {SOURCE_INPUT_INSERT_SEND_1, 8, 0},
+         {SOURCE_INPUT_INSERT_SEND_1, 11, 0}},
+        {"dual mono inputs 8 and 11 on B", B::PATCHING_INSERT, 1, 8, 11, {SOURCE_INPUT_INSERT_SEND_2, 8, 0},
+         {SOURCE_INPUT_INSERT_SEND_2, 11, 0}},
+        {"mono input 9 on A", B::PATCHING_INSERT, 0, 9, -1, {SOURCE_INPUT_INSERT_SEND_1, 9, 0},
+         {SOURCE_INPUT_INSERT_SEND_1, 9, 0}},
+        {"nothing", B::PATCHING_UNASSIGNED, 0, 0, -1, {SOURCE_MUTED_CHANNEL, 0, 0}, {SOURCE_MUTED_CHANNEL, 0, 0}},
+    };
+    Make(5);
+    for (const sCase &c : cases)
+    {
+        Feed(5, SOURCE_MONO_AUX, 1);
+        if (c.mType == B::PATCHING_SYSTEM_FX)
+            ChooseSystemFX(c.mIndex, c.mNumber);
+        else if (c.mType == B::PATCHING_INSERT)
+        {
+            // The switch keeps its state from the case before; switched,
+            // it carries the number over, so the numbers come after it.
+            ChooseInsert(c.mIndex, 0);
+            mPanel->GetDualMonoSwitch()->SetState(c.mDualMonoRight >= 0 ? 1 : 0);
+            mPanel->GetInsertFXChannelNumberDriver()->SetSelectedData(UWORD(c.mNumber));
+            if (c.mDualMonoRight >= 0)
+            {
+                mPanel->GetDualMonoLeftNumberDriver()->SetSelectedData(UWORD(c.mNumber));
+                mPanel->GetDualMonoRightNumberDriver()->SetSelectedData(UWORD(c.mDualMonoRight));
+                EXPECT_TRUE(mPanel->GetDualMonoRightNumber()->isVisible()) << c.mWhat;
+                EXPECT_FALSE(mPanel->GetInsertFXChannelNumber()->isVisible()) << c.mWhat;
+            }
+        }
+        else
+            mPanel->GetPatchingTypeList()->SetCurrentIndex(B::PATCHING_UNASSIGNED);
+        ASSERT_TRUE(mPanel->GetApplyButton()->isEnabled()) << c.mWhat;
+        PressApply();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(Is(Fed(5, 0), c.mFirst.mSourceType, c.mFirst.mSourceNumber))
+            << c.mWhat << ": input 1 is fed by " << int(Fed(5, 0).mSourceType) << "/" << Fed(5, 0).mSourceNumber;
+        EXPECT_TRUE(Is(Fed(5, 1), c.mSecond.mSourceType, c.mSecond.mSourceNumber))
+            << c.mWhat << ": input 2 is fed by " << int(Fed(5, 1).mSourceType) << "/" << Fed(5, 1).mSourceNumber;
+        // The panel reads back what it made: nothing left to apply.
+        EXPECT_EQ(mPanel->GetPatchingType(), c.mType) << c.mWhat;
+        EXPECT_FALSE(mPanel->GetApplyButton()->isEnabled()) << c.mWhat;
+    }
+}
+
+TEST_P(FXBackPanelTest, CancelAndANewPatchingDiscardTheProposal)
+{
+    using namespace FXBackPanelTestDetail;
+    Make(4);
+    Feed(4, SOURCE_MONO_GROUP, 3);
+    ChooseSystemFX(3, 7);
+    ASSERT_TRUE(mPanel->GetApplyButton()->isEnabled());
+    emit mPanel->GetCancelButton()->Released();
+    EXPECT_EQ(mPanel->GetSystemFXChannelTypeList()->CurrentIndex(), 1);
+    EXPECT_EQ(mPanel->GetSystemFXChannelNumberDriver()->GetSelectedData(), 3);
+    EXPECT_FALSE(mPanel->GetApplyButton()->isEnabled());
+    EXPECT_TRUE(Is(Fed(4, 0), SOURCE_MONO_GROUP, 3)) << "Cancel changed the patching";
+
+    ChooseInsert(2, 1);
+    Feed(4, SOURCE_MONO_MATRIX, 1);
+    EXPECT_EQ(mPanel->GetPatchingType(), cFXControlUnitBackPanelBase::PATCHING_SYSTEM_FX);
+    EXPECT_EQ(mPanel->GetSystemFXChannelTypeList()->CurrentIndex(), 6);
+    EXPECT_EQ(mPanel->GetSystemFXChannelNumberDriver()->GetSelectedData(), 1);
+}
+
+TEST_P(FXBackPanelTest, TheFirstSystemFXItemIsTheUnitsOwnBusOrBusUnavailable)
+{
+    struct sCase
+    {
+        int mUnit;
+        const char *mText;
+    };
+    // Four mono and four stereo FX sends.
+    const sCase cases[] = {{0, "Mono FX1 Bus"}, {3, "Mono FX4 Bus"}, {4, "Stereo FX5 Bus"}, {7, "Stereo FX8 Bus"},
+                           {8, "Bus Unavailable"}, {15, "Bus Unavailable"}};
+    for (const sCase &c : cases)
+    {
+        Make(c.mUnit);
+        Feed(c.mUnit, SOURCE_FX_SEND, UWORD(c.mUnit));
+        ASSERT_EQ(mPanel->GetSystemFXChannelTypeList()->CurrentIndex(), 0) << c.mUnit;
+        EXPECT_EQ(mPanel->GetSystemFXChannelTypeList()->GetSelectedItemText().simplified(),
+                  QString::fromLatin1(c.mText))
+            << c.mUnit;
+    }
+}
+
+TEST_P(FXBackPanelTest, TheDescriptionsFollowTheNamesOfTheStripsTheyShowAndStopListeningWhenTheyChange)
+{
+    using namespace FXBackPanelTestDetail;
+    cUINameColourManager *names = H::Instance()->GetUINameColourManager();
+    ASSERT_NE(names, nullptr);
+    const sChannelStripKey group{MONO_GROUP_CHANNEL, 2};
+    const sChannelStripKey aux{MONO_AUX_CHANNEL, 1};
+    Make(3);
+    Feed(3, SOURCE_MONO_GROUP, 2);
+    EXPECT_EQ(mPanel->GetSystemKey(), group);
+    EXPECT_TRUE(names->GetNameListeners(group).contains(mPanel.get()));
+    names->SetName(group, QStringLiteral("Drums"));
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return mPanel->GetSystemFXDescription()->GetText() == "Drums"; }, 3000))
+        << mPanel->GetSystemFXDescription()->GetText().toStdString();
+
+    ChooseSystemFX(3, 1);
+    EXPECT_EQ(mPanel->GetSystemKey(), aux);
+    EXPECT_FALSE(names->GetNameListeners(group).contains(mPanel.get()));
+    EXPECT_TRUE(names->GetNameListeners(aux).contains(mPanel.get()));
+    names->SetName(aux, QStringLiteral("Wedges"));
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return mPanel->GetSystemFXDescription()->GetText() == "Wedges"; }, 3000));
+
+    // Inserted on two mono inputs, both sides name their input.
+    Feed(3, {SOURCE_INPUT_INSERT_SEND_1, 8, 0}, {SOURCE_INPUT_INSERT_SEND_1, 11, 0});
+    ASSERT_EQ(mPanel->GetPatchingType(), cFXControlUnitBackPanelBase::PATCHING_INSERT);
+    EXPECT_TRUE(mPanel->GetDualMonoSwitch()->GetIsOn());
+    const sChannelStripKey right{INPUT_CHANNEL, 11};
+    EXPECT_EQ(mPanel->GetRightKey(), right);
+    names->SetName(right, QStringLiteral("Bass DI"));
+    EXPECT_TRUE(
+        cTouchScreenModel::Until([&] { return mPanel->GetInsertRightDescription()->GetText() == "Bass DI"; }, 3000));
+
+    cNameChangeListener *const listener = mPanel.get();
+    mPanel.reset();
+    EXPECT_FALSE(names->GetNameListeners(right).contains(listener));
+    EXPECT_FALSE(names->GetNameListeners(aux).contains(listener));
+}
+
+TEST_P(FXBackPanelTest, TheOutputTargetsFollowWhereTheUnitsOutputsGoAndANewPatchingClosesThem)
+{
+    using namespace FXBackPanelTestDetail;
+    Make(9);
+    cAudioSendPoint *output = Unit(9)->GetAudioSendPoint(0);
+    cAudioReceivePoint *matrix = Points()->GetReceivePoint(TARGET_MONO_MATRIX_EXTERNAL_INPUT, 1);
+    Points()->PerformTasks({{cAudioSendReceivePointManager::TASK_SET_TARGET_TO_HAVE_SOURCE, matrix, output}});
+    EXPECT_TRUE(cTouchScreenModel::Until(
+        [&] {
+            return mPanel->GetOutputTargets(0)->GetText() == output->GetConcatenatedReceivePointDescriptions() &&
+                   output->GetConcatenatedReceivePointDescriptions().contains(matrix->Describe(false));
+        },
+        3000))
+        << mPanel->GetOutputTargets(0)->GetText().toStdString();
+    mPanel->GetViewOutputsSwitch()->SetState(1);
+    ASSERT_TRUE(mPanel->GetOutputsPanel()->isVisible());
+    Feed(9, SOURCE_MONO_GROUP, 1);
+    EXPECT_FALSE(mPanel->GetViewOutputsSwitch()->GetIsOn());
+    EXPECT_FALSE(mPanel->GetOutputsPanel()->isVisible());
+}
+
+TEST_P(FXBackPanelTest, APressFromTheNetworkActsOnlyOnAnEnabledButtonAndLeavesItReleased)
+{
+    using namespace FXBackPanelTestDetail;
+    Make(10);
+    Feed(10, SOURCE_MONO_GROUP, 2);
+    cSwitchWidgetDriver *apply = mPanel->GetApplyDriver()->GetDriver();
+    ASSERT_NE(apply, nullptr);
+    ASSERT_FALSE(mPanel->GetApplyButton()->isEnabled());
+    ChooseSystemFX(3, 4);
+    mPanel->GetApplyButton()->setEnabled(false);
+    apply->WriteSwitch(1);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Is(Fed(10, 0), SOURCE_MONO_GROUP, 2)) << "a disabled Apply patched";
+    EXPECT_EQ(mPanel->GetApplyButton()->GetState(), 0);
+
+    ChooseSystemFX(3, 4);
+    ASSERT_TRUE(mPanel->GetApplyButton()->isEnabled());
+    apply->WriteSwitch(1);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Is(Fed(10, 0), SOURCE_MONO_AUX, 4));
+    EXPECT_TRUE(Is(Fed(10, 1), SOURCE_MONO_AUX, 4));
+    EXPECT_EQ(mPanel->GetApplyButton()->GetState(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, FXBackPanelTest, testing::Values(1.0, 1.25));

@@ -10,12 +10,18 @@
 #include "QVTCommon/FX/FXProgramDefine.h"
 #include "QVTCommon/MeteringUtility.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/Protocol/FXControlUnitProtocol.h"
+#include "QVTCommon/Protocol/FXListenSwitchProtocol.h"
+#include "QVTCommon/Protocol/MonitorManagerProtocol.h"
 #include "QVTCommon/Protocol/FXManagerProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QVTCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
 #include "QVTQtGUIComponents/FXGUIIdentity.h"
+#include "QVTQtGUIComponents/FXUnits/FXFaderStyles.h"
+#include "QVTQtGUIComponents/FXUnits/PitchDoublerControlUnit.h"
+#include "QtGUIComponents/Widgets/FaderWidget.h"
 #include "QVTQtGUIComponents/FXImages.h"
 #include "QVTQtGUIComponents/FXUnits/FXLibraryScroller.h"
 #include "QVTQtGUIComponents/FXUnits/FXParamPages.h"
@@ -65,6 +71,18 @@ bool Exists(const std::string &name)
 {
     cSyscallPollLocker lock;
     return gRegistryRouter->FindObjectByName(name.c_str()) != nullptr;
+}
+
+// A name of the panels' contract, with the touch screen's prefix or without.
+template <class... tArgs> std::string Formatted(const char *format, tArgs... args)
+{
+    char name[OBJECT_PATH_SIZE];
+    std::snprintf(name, sizeof name, format, args...);
+    return name;
+}
+std::string OnScreen(const std::string &name)
+{
+    return cControlData::ApplyPrefix(TOUCHSCREEN_UNIFIED, name.c_str()).mName;
 }
 } // namespace FXParamPanelsTestDetail
 
@@ -130,7 +148,7 @@ protected:
     template <class T>
     T *MakeForProgram()
     {
-        mPanel.reset(cFXForm::CreateFXControlUnit("FXForm", mHost.get(), FXParamPanelsTestDetail::Unit()));
+        mPanel.reset(cFXForm::CreateFXControlUnit(FXControlUnitProtocol::FX_SCREEN_HOST, mHost.get(), FXParamPanelsTestDetail::Unit()));
         mPanel->show();
         QCoreApplication::processEvents();
         return dynamic_cast<T *>(mPanel.get());
@@ -212,12 +230,16 @@ TEST_P(FXParamPanelsTest, TheSubHarmonicPanelSitsAtItsDesignAndLinksItsFiveContr
         EXPECT_EQ(panel->GetRotary(S::SUB_LEVEL_PARAM)->geometry(), QRect(523, 76, 67, 68));
 
     // Named after the panel and unit 1, with the touch screen's prefix.
-    const std::string unit = std::string("Un ") + panel->GetUnitName() + " 1 ";
-    for (int n = 1; n <= 5; ++n)
-        EXPECT_TRUE(FXParamPanelsTestDetail::Exists(unit + "ParamControl " + std::to_string(n))) << n;
-    EXPECT_TRUE(FXParamPanelsTestDetail::Exists(unit + "Left Tap Meter"));
-    EXPECT_TRUE(FXParamPanelsTestDetail::Exists(unit + "Right Tap Meter"));
-    EXPECT_TRUE(FXParamPanelsTestDetail::Exists(std::string("Un ") + panel->GetUnitName() + " Library Driver 1"));
+    {
+        using namespace FXParamPanelsTestDetail;
+        namespace C = FXControlUnitProtocol;
+        const std::string unit = panel->GetUnitName();
+        for (int n = 1; n <= 5; ++n)
+            EXPECT_TRUE(Exists(OnScreen(C::ControlName(unit, 0, C::PARAM_CONTROL, n)))) << n;
+        EXPECT_TRUE(Exists(OnScreen(Formatted(C::METER_FORMAT, unit.c_str(), 1, C::LEFT_TAP_METER))));
+        EXPECT_TRUE(Exists(OnScreen(Formatted(C::METER_FORMAT, unit.c_str(), 1, C::RIGHT_TAP_METER))));
+        EXPECT_TRUE(Exists(OnScreen(Formatted(C::LIBRARY_DRIVER_FORMAT, unit.c_str(), 1))));
+    }
 
     // Each control on its value and range of the rack's FX manager.
     for (UWORD n = 0; n < 5; ++n)
@@ -266,16 +288,18 @@ TEST_P(FXParamPanelsTest, TheTapeDelaysPagesHoldEveryParameterSlotLinkedWhicheve
         const bool delta = dynamic_cast<cUserControlCCDeltaDriverQObject *>(pages->GetValueDriver(slot)) != nullptr;
         EXPECT_EQ(delta, cFXProgramDefine::IsPrecisionControl(parameter)) << slot;
         relative += delta ? 1 : 0;
-        EXPECT_TRUE(FXParamPanelsTestDetail::Exists(std::string(panel->GetUnitName()) + " 1 ParamControl " +
-                                                    std::to_string(slot + 1)))
+        EXPECT_TRUE(FXParamPanelsTestDetail::Exists(FXControlUnitProtocol::ControlName(
+            panel->GetUnitName(), 0, FXControlUnitProtocol::PARAM_CONTROL, slot + 1)))
             << "no prefix: " << slot;
     }
     EXPECT_EQ(named[0], 20);
     EXPECT_EQ(named[1], 7);
     // Its three delay times, left and right.
     EXPECT_EQ(relative, 6);
-    EXPECT_TRUE(FXParamPanelsTestDetail::Exists(std::string(panel->GetUnitName()) + " 1 Output Meter 8"));
-    EXPECT_TRUE(FXParamPanelsTestDetail::Exists(std::string(panel->GetUnitName()) + " Library Driver 1"));
+    EXPECT_TRUE(FXParamPanelsTestDetail::Exists(
+        FXParamPanelsTestDetail::Formatted(FXControlUnitProtocol::OUTPUT_METER_FORMAT, panel->GetUnitName(), 1, 8)));
+    EXPECT_TRUE(FXParamPanelsTestDetail::Exists(
+        FXParamPanelsTestDetail::Formatted(FXControlUnitProtocol::LIBRARY_DRIVER_FORMAT, panel->GetUnitName(), 1)));
 
     // Page 0 first; the second switch shows page 1; every slot stays linked,
     // empty ones too.
@@ -311,8 +335,10 @@ TEST_P(FXParamPanelsTest, TheTestPanelTakesItsProgramsTypeAndLightsItsTapLEDsAtT
     EXPECT_EQ(panel->GetBackgroundPixmap().toImage(), QPixmap::fromImage(images->GetNullFXUnitBackground()).toImage());
     EXPECT_EQ(pages->GetLeftTapLEDMeter()->pos(), QPoint(740, 32));
     EXPECT_EQ(pages->GetRightTapLEDMeter()->pos(), QPoint(740, 62));
-    EXPECT_TRUE(FXParamPanelsTestDetail::Exists(std::string(panel->GetUnitName()) + " FXUnit 1 Left Tap Led Meter"));
-    EXPECT_TRUE(FXParamPanelsTestDetail::Exists(std::string(panel->GetUnitName()) + " FXUnit 1 Right Tap LED Meter"));
+    for (const char *meter :
+         {FXControlUnitProtocol::LEFT_TAP_LED_METER_FORMAT, FXControlUnitProtocol::RIGHT_TAP_LED_METER_FORMAT})
+        EXPECT_TRUE(FXParamPanelsTestDetail::Exists(FXParamPanelsTestDetail::Formatted(meter, panel->GetUnitName(), 1)))
+            << meter;
     // A program without a second list: numbers 25) to 48), no names, linked.
     EXPECT_EQ(pages->GetNumberLabel(47)->GetText(), "48)");
     EXPECT_TRUE(pages->GetNameLabel(47)->GetText().isEmpty());
@@ -342,9 +368,10 @@ TEST_P(FXParamPanelsTest, TheMemoryTestLampsSitInPanelPixelsOnTheirVersionsArtwo
     cFXImages *images = cUIManagerHolder::Instance()->GetHeld<cFXImages>(cUIManagerHolder::HELD_FX_IMAGES);
     EXPECT_EQ(panel->GetBackgroundPixmap().toImage(), QPixmap::fromImage(images->GetSDRAMTestV3FXUnitBackground()).toImage());
     EXPECT_NE(panel->GetBackgroundPixmap().toImage(), QPixmap::fromImage(images->GetSDRAMTestFXUnitBackground()).toImage());
-    const std::string unit = std::string(panel->GetUnitName()) + " FXUnit 1 ";
-    for (const char *lamp : {"Passed Meter", "Failed Meter", "Runing Meter"})
-        EXPECT_TRUE(FXParamPanelsTestDetail::Exists(unit + lamp)) << lamp;
+    for (const char *lamp : {FXControlUnitProtocol::PASSED_LAMP_FORMAT, FXControlUnitProtocol::FAILED_LAMP_FORMAT,
+                             FXControlUnitProtocol::RUNNING_LAMP_FORMAT})
+        EXPECT_TRUE(FXParamPanelsTestDetail::Exists(FXParamPanelsTestDetail::Formatted(lamp, panel->GetUnitName(), 1)))
+            << lamp;
     // They read output points 1, 3 and 5 of the unit.
     if (mRepeater != nullptr)
         for (SLONG type : {34L, 36L, 38L})
@@ -421,6 +448,83 @@ TEST_P(FXParamPanelsTest, AFixedSlotIsGivenItsValueAndKeptFromSurfaceControlsAcr
     EXPECT_EQ(pages->GetNameLabel(c.mSlot)->GetText(), cFXGUIIdentity::GetParameterNameAsQString(fixed));
     Pump([] { return false; }, 300);
     EXPECT_EQ(mManager->ReceivedWithMethod(value).size(), sent);
+}
+
+TEST_P(FXParamPanelsTest, EachBandEffectHasAListenSwitchAtEachBandsListenPoint)
+{
+    using namespace FXParamPanelsTestDetail;
+    struct sSwitch
+    {
+        int mPoint;
+        QRect mRect;
+    };
+    struct sCase
+    {
+        int mType;
+        std::vector<sSwitch> mSwitches;
+    };
+    const sCase cases[] = {
+        {25, {{12, {144, 231, 73, 28}}, {13, {275, 231, 73, 28}}, {14, {406, 231, 73, 28}}, {15, {537, 231, 73, 28}}}},
+        {26, {{12, {168, 10, 30, 17}}, {13, {315, 10, 30, 17}}, {14, {461, 10, 30, 17}}, {15, {608, 10, 30, 17}}}},
+        // The high band listens at the point of a fourth band.
+        {27, {{12, {207, 10, 30, 17}}, {13, {389, 10, 30, 17}}, {15, {572, 10, 30, 17}}}},
+        {21, {{14, {80, 28, 47, 60}}, {15, {544, 28, 47, 60}}}},
+    };
+    for (const sCase &c : cases)
+    {
+        cFXControlUnitBase *panel = Make<cFXControlUnitBase>(c.mType);
+        ASSERT_NE(panel, nullptr) << c.mType;
+        ASSERT_EQ(panel->GetListenSwitches().size(), c.mSwitches.size()) << c.mType;
+        for (size_t i = 0; i < c.mSwitches.size(); ++i)
+        {
+            const QRect &r = c.mSwitches[i].mRect;
+            EXPECT_EQ(panel->GetListenSwitches()[i]->geometry(), cFXGUIIdentity::GetResizedRect(r.x(), r.y(), r.width(), r.height()))
+                << c.mType << " " << i;
+            EXPECT_NE(panel->GetListenDriver(int(i)), nullptr) << c.mType << " " << i;
+            EXPECT_TRUE(Exists(OnScreen(Formatted(FXListenSwitchProtocol::NAME_FORMAT, panel->GetUnitName(), 1,
+                                                  c.mSwitches[i].mPoint))))
+                << c.mType << " " << c.mSwitches[i].mPoint;
+        }
+    }
+}
+
+TEST_P(FXParamPanelsTest, ThePitchDoublersFadersWearTheShortAndTallFXStylesAndLinkToTheirParameters)
+{
+    using namespace FXParamPanelsTestDetail;
+    using P = cPitchDoublerControlUnit;
+    struct sCase
+    {
+        int mFader;
+        UWORD mParameter;
+        eFXFaderStyle mStyle;
+        QRect mRect;
+    };
+    const sCase cases[] = {
+        {P::LEFT_DELAY_FADER, P::LEFT_DELAY_PARAM, FX_FADER_STYLE_SHORT, {35, 116, 58, 97}},
+        {P::LEFT_CENTS_FADER, P::LEFT_CENT_PARAM, FX_FADER_STYLE_TALL, {123, 40, 58, 173}},
+        {P::RIGHT_DELAY_FADER, P::RIGHT_DELAY_PARAM, FX_FADER_STYLE_SHORT, {485, 116, 58, 97}},
+        {P::RIGHT_CENTS_FADER, P::RIGHT_CENT_PARAM, FX_FADER_STYLE_TALL, {574, 40, 58, 173}},
+    };
+    P *panel = Make<P>(P::FX_UNIT_TYPE);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetActiveHelpTags(), QStringList{"FXPitchDoubler"});
+    for (const sCase &c : cases)
+    {
+        cFaderWidget *fader = panel->GetFader(c.mFader);
+        ASSERT_NE(fader, nullptr) << c.mFader;
+        EXPECT_EQ(fader->geometry(), cFXGUIIdentity::GetResizedRect(c.mRect.x(), c.mRect.y(), c.mRect.width(),
+                                                                    c.mRect.height()))
+            << c.mFader;
+        EXPECT_TRUE(fader->IsMouseControlForced()) << c.mFader;
+        const auto *style = dynamic_cast<const cFXFaderStyles *>(fader->GetFaderImageData());
+        ASSERT_NE(style, nullptr) << c.mFader;
+        EXPECT_EQ(style->GetStyle(), c.mStyle) << c.mFader;
+        EXPECT_TRUE(Exists(OnScreen(FXControlUnitProtocol::ControlName(panel->GetUnitName(), 0,
+                                                                       FXControlUnitProtocol::PARAM_CONTROL,
+                                                                       c.mParameter + 1))))
+            << c.mFader;
+        EXPECT_TRUE(Linked(UWORD(FXManagerProtocol::P_FIRST_VALUE + c.mParameter))) << c.mFader;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, FXParamPanelsTest, testing::Values(1.0, 1.25));
