@@ -5,9 +5,14 @@
 // driver refuses a temperature without its word.
 #include "ProgramFixture.h"
 
+#include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/DelayProtocol.h"
+#include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/FiltersFormProtocol.h"
+#include "QVTCommon/Protocol/GraphicEQProtocol.h"
+#include "QVTCommon/Protocol/GraphicEQWidgetProtocol.h"
+#include "QVTCommon/Protocol/InputPreampFormProtocol.h"
 #include "QVTCommon/Protocol/ProcessingOverviewProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
@@ -169,6 +174,90 @@ TEST_F(KalixVantorProgram, TheMixOverviewsInsertAndDelayDriversAreThereOnceItsPa
         EXPECT_TRUE(program.WaitForOutput(QByteArray::fromStdString(driver + ": delay units without their byte"), 20000));
         ASSERT_TRUE(SendTo(finder, driver, O::P_DELAY_UNITS, {9}));
         EXPECT_TRUE(program.WaitForOutput("delay units 9 are not in the table", 20000));
+    }
+    EXPECT_TRUE(program.Stop());
+}
+
+TEST_F(KalixVantorProgram, TheMixOverviewsGEQPanelFollowsTheSelectedMixsGraphicEQOnTheRack)
+{
+    using namespace ProgramProcessingOverviewTest;
+    namespace G = GraphicEQWidgetProtocol;
+    namespace S = ChannelSelectorProtocol;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    const std::string bank = Named(G::FADER_BANK_NAME, O::GEQ_PANEL_NAME);
+    const std::string firstFader = QString::asprintf(G::BAND_FADER_NAME, bank.c_str(), 1).toStdString();
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        ASSERT_TRUE(Open(finder, MAIN_CHANNEL, O::GEQ_TYPE_DRIVER_NAME)) << program.Output().constData();
+        for (const std::string &name :
+             {firstFader, QString::asprintf(G::BAND_FADER_NAME, bank.c_str(), 28).toStdString(),
+              Named(InputPreampFormProtocol::GAIN_FORMAT, O::MIX_PANEL_NAME),
+              Named(InputPreampFormProtocol::VSC_MODE_FORMAT, O::MIX_PANEL_NAME),
+              Named(O::PREAMP_MODEL_TYPE_FORMAT, O::MIX_PANEL_NAME)})
+            EXPECT_TRUE(finder.Appears(OnProgram(name))) << name;
+        EXPECT_EQ(finder.Find(OnProgram(QString::asprintf(G::BAND_FADER_NAME, bank.c_str(), 29).toStdString())),
+                  INVALID_HANDLE);
+
+        // The bookmark selected the main mix; the lite tells its engine mix.
+        std::unique_ptr<cListener> selection;
+        {
+            cSyscallPollLocker lock;
+            selection = std::make_unique<cListener>("Program Overview Selection Listener", 1);
+            RequestParameterLink(OnProgram(S::LITE_OBJECT_NAME), S::PARAM_CHANNEL_SELECT,
+                                 "Program Overview Selection Listener", PARAMETER_BASE, true, false);
+        }
+        int mix = -1;
+        ASSERT_TRUE(cPeerUnit::WaitUntil(
+            [&] {
+                for (const sReceived &record : selection->ReceivedWithMethod(PARAMETER_BASE))
+                    if (record.mPayload.size() >= S::CHANNEL_SELECT_LENGTH && record.mPayload[0] == MAIN_CHANNEL)
+                        mix = record.mPayload[2];
+                return mix >= 0;
+            },
+            30000))
+            << "the lite never told the selected main";
+        // Band 1 moved on the rack's graphic EQ of that mix reaches the
+        // panel's first fader.
+        const std::string unit = QString::asprintf(GraphicEQProtocol::INTERMEDIATE_NAME, mix + 1).toStdString();
+        std::unique_ptr<cListener> listener;
+        ASSERT_TRUE(SendTo(finder, unit, GraphicEQProtocol::I_BAND_FADER, {0x83, 0x00})) << unit;
+        EXPECT_TRUE(Hears(listener, firstFader, PARAMETER_BASE, {0x83, 0x00})) << program.Output().constData();
+        ASSERT_TRUE(SendTo(finder, unit, GraphicEQProtocol::I_BAND_FADER, {0x7A, 0x00}));
+        EXPECT_TRUE(Hears(listener, firstFader, PARAMETER_BASE, {0x7A, 0x00}));
+        // The type driver refuses a type without its byte, and only traces.
+        ASSERT_TRUE(SendTo(finder, O::GEQ_TYPE_DRIVER_NAME, G::P_GEQ_TYPE, {}));
+        EXPECT_TRUE(program.WaitForOutput("GEQ Overview Type Driver: an empty GEQ type message is ignored", 20000));
+        cSyscallPollLocker lock;
+        listener.reset();
+        selection.reset();
+    }
+    EXPECT_TRUE(program.Stop());
+}
+
+TEST_F(KalixVantorProgram, TheInputOverviewsPreampPanelHearsTheLiteForTheSelectedInput)
+{
+    using namespace ProgramProcessingOverviewTest;
+    namespace F = InputPreampFormProtocol;
+    namespace S = ChannelSelectorProtocol;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    const std::string trim = Named(F::TRIM_FORMAT, O::INPUT_PANEL_NAME);
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        ASSERT_TRUE(Open(finder, INPUT_CHANNEL, trim)) << program.Output().constData();
+        for (const char *format : {F::GAIN_FORMAT, F::PHANTOM_FORMAT, F::PAD_EXPONENT_FORMAT, F::POLARITY_FORMAT,
+                                   F::VSC_MODE_FORMAT, O::PREAMP_MODEL_TYPE_FORMAT})
+            EXPECT_TRUE(finder.Appears(OnProgram(Named(format, O::INPUT_PANEL_NAME)))) << format;
+        // The trim the lite shows for the selected input reaches the panel.
+        std::unique_ptr<cListener> listener;
+        ASSERT_TRUE(SendTo(finder, S::LITE_OBJECT_NAME, S::PARAM_PREAMP_TRIM, {0x83, 0x00}));
+        EXPECT_TRUE(Hears(listener, trim, PARAMETER_BASE, {0x83, 0x00})) << program.Output().constData();
+        EXPECT_TRUE(OverviewErrors(program.Output()).isEmpty()) << OverviewErrors(program.Output()).join('\n').constData();
+        cSyscallPollLocker lock;
+        listener.reset();
     }
     EXPECT_TRUE(program.Stop());
 }

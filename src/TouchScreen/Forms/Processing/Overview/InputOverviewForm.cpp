@@ -10,6 +10,7 @@
 #include "TouchScreen/Forms/Processing/Overview/FiltersOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/InsertOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/OverviewBlockPanel.h"
+#include "TouchScreen/Forms/Processing/Overview/PreampOverviewForm.h"
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
 
 #include <QCoreApplication>
@@ -33,7 +34,7 @@ cInputOverviewForm::cInputOverviewForm(const cControlData &controlData, cProcess
     const double factor = cScreenScaling::GetScalingFactor();
     setFixedSize(qRound(790 * factor), qRound(560 * factor));
 
-    mPreamp = new cOverviewBlockPanel(Tr("Preamp"), QSize(120, 267), this);
+    mPreamp = new cPreampOverviewForm(true, *this, this);
     Place(this, mPreamp, "PreampOverview", QRect(10, 10, 120, 267));
     mFilters = new cFiltersOverviewForm(*this, this);
     Place(this, mFilters, "FiltersOverview", QRect(135, 10, 195, 267));
@@ -53,6 +54,7 @@ cInputOverviewForm::cInputOverviewForm(const cControlData &controlData, cProcess
     mLibraryButton = OverviewPageParts::MakeLibraryButton(this);
     connect(mLibraryButton, &cSwitchWidget::Pressed, this, &cInputOverviewForm::LibraryButtonPressed);
 
+    mPreamp->Init(QString::fromLatin1(P::INPUT_PANEL_NAME));
     mFilters->Init(QString::fromLatin1(P::INPUT_PANEL_NAME), Tr("Filter"));
     mInsertA->Init(QString::fromLatin1(P::INPUT_INSERT_A_PANEL_NAME), cChannel::INSERT_A, Tr("Insert A"));
     mInsertB->Init(QString::fromLatin1(P::INPUT_INSERT_B_PANEL_NAME), cChannel::INSERT_B, Tr("Insert B"));

@@ -13,6 +13,7 @@ class cFiltersOverviewForm;
 class cInsertOverviewForm;
 class cLibraryForm;
 class cOverviewBlockPanel;
+class cPreampOverviewForm;
 class cProcessingForm;
 class cSwitchWidget;
 
@@ -26,7 +27,7 @@ public:
     ~cInputOverviewForm() override;
 
     cProcessingForm *GetProcessingForm() const { return mProcessingForm; }
-    cOverviewBlockPanel *GetPreamp() const { return mPreamp; }
+    cPreampOverviewForm *GetPreamp() const { return mPreamp; }
     cFiltersOverviewForm *GetFilters() const { return mFilters; }
     cOverviewBlockPanel *GetGate() const { return mGate; }
     cOverviewBlockPanel *GetPEQ() const { return mPEQ; }
@@ -44,7 +45,7 @@ public slots:
 
 private:
     cProcessingForm *mProcessingForm;
-    cOverviewBlockPanel *mPreamp = nullptr;
+    cPreampOverviewForm *mPreamp = nullptr;
     cFiltersOverviewForm *mFilters = nullptr;
     cOverviewBlockPanel *mGate = nullptr;
     cOverviewBlockPanel *mPEQ = nullptr;

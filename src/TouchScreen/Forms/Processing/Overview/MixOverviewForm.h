@@ -9,9 +9,11 @@
 #include <map>
 
 class cDelayOverviewForm;
+class cGEQOverviewForm;
 class cInsertOverviewForm;
 class cLibraryForm;
 class cOverviewBlockPanel;
+class cPreampOverviewForm;
 class cProcessingForm;
 class cSwitchWidget;
 
@@ -25,9 +27,9 @@ public:
     ~cMixOverviewForm() override;
 
     cProcessingForm *GetProcessingForm() const { return mProcessingForm; }
-    cOverviewBlockPanel *GetExternalInput() const { return mExternalInput; }
+    cPreampOverviewForm *GetExternalInput() const { return mExternalInput; }
     cOverviewBlockPanel *GetPEQ() const { return mPEQ; }
-    cOverviewBlockPanel *GetGEQ() const { return mGEQ; }
+    cGEQOverviewForm *GetGEQ() const { return mGEQ; }
     cOverviewBlockPanel *GetCompressor() const { return mCompressor; }
     cInsertOverviewForm *GetInsert() const { return mInsert; }
     cDelayOverviewForm *GetDelay() const { return mDelay; }
@@ -41,9 +43,9 @@ public slots:
 
 private:
     cProcessingForm *mProcessingForm;
-    cOverviewBlockPanel *mExternalInput = nullptr;
+    cPreampOverviewForm *mExternalInput = nullptr;
     cOverviewBlockPanel *mPEQ = nullptr;
-    cOverviewBlockPanel *mGEQ = nullptr;
+    cGEQOverviewForm *mGEQ = nullptr;
     cOverviewBlockPanel *mCompressor = nullptr;
     cInsertOverviewForm *mInsert = nullptr;
     cDelayOverviewForm *mDelay = nullptr;
