@@ -12,7 +12,10 @@
 #include "QVTCommon/Protocol/FiltersFormProtocol.h"
 #include "QVTCommon/Protocol/GraphicEQProtocol.h"
 #include "QVTCommon/Protocol/GraphicEQWidgetProtocol.h"
+#include "QVTCommon/Protocol/GateExpanderPanelsProtocol.h"
 #include "QVTCommon/Protocol/InputPreampFormProtocol.h"
+#include "QVTCommon/Protocol/PEQGraphWidgetProtocol.h"
+#include "QVTCommon/Protocol/DynamicsFormsProtocol.h"
 #include "QVTCommon/Protocol/ProcessingOverviewProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
@@ -108,6 +111,12 @@ std::vector<UBYTE> GoToBookmark(eChannelStripType type, const char *path)
     return ::testing::AssertionFailure() << name << " never told the value expected";
 }
 
+// The trace of a value too short for the object's parameter.
+QByteArray TooShort(UWORD method, const std::string &name)
+{
+    return QString::asprintf("Message 0x%X too short for \"%s\"", unsigned(method), name.c_str()).toLatin1();
+}
+
 // The output's ERROR lines that name an overview object.
 QList<QByteArray> OverviewErrors(const QByteArray &output)
 {
@@ -195,7 +204,9 @@ TEST_F(KalixVantorProgram, TheMixOverviewsGEQPanelFollowsTheSelectedMixsGraphicE
              {firstFader, QString::asprintf(G::BAND_FADER_NAME, bank.c_str(), 28).toStdString(),
               Named(InputPreampFormProtocol::GAIN_FORMAT, O::MIX_PANEL_NAME),
               Named(InputPreampFormProtocol::VSC_MODE_FORMAT, O::MIX_PANEL_NAME),
-              Named(O::PREAMP_MODEL_TYPE_FORMAT, O::MIX_PANEL_NAME)})
+              Named(O::PREAMP_MODEL_TYPE_FORMAT, O::MIX_PANEL_NAME),
+              Named(PEQGraphWidgetProtocol::PEQ_NAME, O::MIX_PANEL_NAME),
+              Named(O::COMP_GRAPH_FORMAT, O::MIX_PANEL_NAME), Named(O::COMP_TYPE_WATCHER_FORMAT, O::MIX_PANEL_NAME)})
             EXPECT_TRUE(finder.Appears(OnProgram(name))) << name;
         EXPECT_EQ(finder.Find(OnProgram(QString::asprintf(G::BAND_FADER_NAME, bank.c_str(), 29).toStdString())),
                   INVALID_HANDLE);
@@ -258,6 +269,47 @@ TEST_F(KalixVantorProgram, TheInputOverviewsPreampPanelHearsTheLiteForTheSelecte
         EXPECT_TRUE(OverviewErrors(program.Output()).isEmpty()) << OverviewErrors(program.Output()).join('\n').constData();
         cSyscallPollLocker lock;
         listener.reset();
+    }
+    EXPECT_TRUE(program.Stop());
+}
+
+TEST_F(KalixVantorProgram, TheInputOverviewsGatePEQAndCompressorPanelsAreThereAndHearTheLite)
+{
+    using namespace ProgramProcessingOverviewTest;
+    namespace D = DynamicsFormsProtocol;
+    namespace P = PEQGraphWidgetProtocol;
+    namespace S = ChannelSelectorProtocol;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    const std::string gateWatcher = Named(O::GATE_TYPE_WATCHER_FORMAT, O::GATE_PANEL_NAME);
+    const std::string gateGraph = Named(O::GATE_GRAPH_FORMAT, O::GATE_PANEL_NAME);
+    const std::string compWatcher = Named(O::COMP_TYPE_WATCHER_FORMAT, O::INPUT_PANEL_NAME);
+    const std::string compGraph = Named(O::COMP_GRAPH_FORMAT, O::INPUT_PANEL_NAME);
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        ASSERT_TRUE(Open(finder, INPUT_CHANNEL, gateWatcher)) << program.Output().constData();
+        for (const std::string &name :
+             {gateGraph, Named(GateExpanderPanelsProtocol::GRAPH_NAME_FORMAT, O::GATE_PANEL_NAME),
+              Named(O::GATE_SCF_GRAPH_FORMAT, O::GATE_PANEL_NAME), Named(O::GATE_GR_METER_FORMAT, O::GATE_PANEL_NAME),
+              Named(O::GATE_IN_OUT_FORMAT, O::GATE_PANEL_NAME), Named(P::PEQ_NAME, O::INPUT_PANEL_NAME),
+              Named(P::HPF_NAME, O::INPUT_PANEL_NAME), Named(P::LPF_NAME, O::INPUT_PANEL_NAME), compWatcher, compGraph,
+              Named(O::COMP_SCF_GRAPH_FORMAT, O::INPUT_PANEL_NAME), Named(O::COMP_GR_METER_FORMAT, O::INPUT_PANEL_NAME),
+              Named(O::COMP_IN_OUT_FORMAT, O::INPUT_PANEL_NAME)})
+            EXPECT_TRUE(finder.Appears(OnProgram(name))) << name;
+        // No other page is open: what the lite passes on reaches the
+        // overview's watchers and graphs, which refuse a value too short.
+        const std::string lite = S::LITE_OBJECT_NAME;
+        ASSERT_TRUE(SendTo(finder, lite, S::PARAM_GATE_TYPE, {}));
+        ASSERT_TRUE(SendTo(finder, lite, S::PARAM_GATE_THRESHOLD, {0x80}));
+        ASSERT_TRUE(SendTo(finder, lite, S::PARAM_COMPRESSOR_TYPE, {}));
+        ASSERT_TRUE(SendTo(finder, lite, S::PARAM_COMPRESSOR_THRESHOLD, {0x80}));
+        EXPECT_TRUE(program.WaitForOutput(TooShort(D::P_WATCHER_TYPE, gateWatcher), 20000))
+            << program.Output().constData();
+        EXPECT_TRUE(program.WaitForOutput(TooShort(D::P_GATE_GRAPH_THRESHOLD, gateGraph), 20000));
+        EXPECT_TRUE(program.WaitForOutput(TooShort(D::P_WATCHER_TYPE, compWatcher), 20000));
+        EXPECT_TRUE(program.WaitForOutput(TooShort(D::P_COMP_GRAPH_THRESHOLD, compGraph), 20000));
+        EXPECT_TRUE(OverviewErrors(program.Output()).isEmpty()) << OverviewErrors(program.Output()).join('\n').constData();
     }
     EXPECT_TRUE(program.Stop());
 }

@@ -8,11 +8,11 @@
 #include "TouchScreen/Forms/Processing/Overview/DelayOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/DelayOverviewFormDriver.h"
 #include "TouchScreen/Forms/Processing/Overview/FiltersOverviewForm.h"
+#include "TouchScreen/Forms/Processing/Overview/GateOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/InputOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/InsertOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/InsertOverviewFormDriver.h"
 #include "TouchScreen/Forms/Processing/Overview/MixOverviewForm.h"
-#include "TouchScreen/Forms/Processing/Overview/OverviewBlockPanel.h"
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
 
 #include "JTNet/Core/Syscall.h"

@@ -8,11 +8,12 @@
 
 #include <map>
 
+class cCompressorOverviewForm;
 class cDelayOverviewForm;
 class cGEQOverviewForm;
 class cInsertOverviewForm;
 class cLibraryForm;
-class cOverviewBlockPanel;
+class cPEQOverviewForm;
 class cPreampOverviewForm;
 class cProcessingForm;
 class cSwitchWidget;
@@ -28,9 +29,9 @@ public:
 
     cProcessingForm *GetProcessingForm() const { return mProcessingForm; }
     cPreampOverviewForm *GetExternalInput() const { return mExternalInput; }
-    cOverviewBlockPanel *GetPEQ() const { return mPEQ; }
+    cPEQOverviewForm *GetPEQ() const { return mPEQ; }
     cGEQOverviewForm *GetGEQ() const { return mGEQ; }
-    cOverviewBlockPanel *GetCompressor() const { return mCompressor; }
+    cCompressorOverviewForm *GetCompressor() const { return mCompressor; }
     cInsertOverviewForm *GetInsert() const { return mInsert; }
     cDelayOverviewForm *GetDelay() const { return mDelay; }
     cSwitchWidget *GetLibraryButton() const { return mLibraryButton; }
@@ -44,9 +45,9 @@ public slots:
 private:
     cProcessingForm *mProcessingForm;
     cPreampOverviewForm *mExternalInput = nullptr;
-    cOverviewBlockPanel *mPEQ = nullptr;
+    cPEQOverviewForm *mPEQ = nullptr;
     cGEQOverviewForm *mGEQ = nullptr;
-    cOverviewBlockPanel *mCompressor = nullptr;
+    cCompressorOverviewForm *mCompressor = nullptr;
     cInsertOverviewForm *mInsert = nullptr;
     cDelayOverviewForm *mDelay = nullptr;
     cSwitchWidget *mLibraryButton = nullptr;

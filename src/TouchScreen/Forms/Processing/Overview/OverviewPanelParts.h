@@ -4,6 +4,7 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "QVTQtGUIComponents/ControlData.h"
 #include "QVTCommon/Protocol/CopyPasteResetProtocol.h"
 #include "QVTCommon/Protocol/MonitorManagerProtocol.h"
 
@@ -15,6 +16,9 @@
 class QWidget;
 class cCPRHighlightWidget;
 class cListenHighlightWidget;
+class cMeterWidget;
+class cMeterWidgetDriverWrapper;
+class cParametricWidget;
 class cStereoReadyMeterContainer;
 class cStereoReadyMeterDriverWrapper;
 class cStyledPanel;
@@ -46,4 +50,16 @@ cListenHighlightWidget *ListenOverlay(QWidget *panel, eMonitorSourcePoint point,
 cStereoReadyMeterContainer *OutputMeter(QWidget *panel, short minimum, short maximum);
 cStereoReadyMeterDriverWrapper *LinkOutputMeter(cStereoReadyMeterContainer *meter, const std::string &driverName,
                                                 UWORD leftParameter);
+
+// What the gate and compressor panels share. The side-chain filter graph
+// at its place, for looking only, its driver named `driverName`.
+cParametricWidget *SideChainGraph(QWidget *panel, const cControlData &controlData, const std::string &driverName);
+// The lite's side-chain filter values to the graph: in, band pass and its
+// frequency from `in` on, then the two filters' frequencies and types.
+void LinkSideChain(const cParametricWidget *graph, UWORD in, UWORD frequencies, UWORD types);
+// The gain-reduction meter beside the dynamics graph, its driver named
+// `driverName` on the repeater's `parameter`, shown only while the block
+// is in (the lite's `in`).
+cMeterWidgetDriverWrapper *GainReductionMeter(QWidget *panel, const std::string &driverName, UWORD parameter,
+                                              UWORD in, cMeterWidget *&meter);
 } // namespace OverviewPanelParts
