@@ -111,6 +111,33 @@ std::vector<UBYTE> GoToBookmark(eChannelStripType type, const char *path)
     return ::testing::AssertionFailure() << name << " never told the value expected";
 }
 
+// The engine mix of the main, once the lite has selected it; -1 if it
+// never does.
+int SelectedMain()
+{
+    namespace S = ChannelSelectorProtocol;
+    constexpr const char *SELECTION = "Program Overview Selection Listener";
+    std::unique_ptr<cListener> selection;
+    {
+        cSyscallPollLocker lock;
+        selection = std::make_unique<cListener>(SELECTION, 1);
+        RequestParameterLink(OnProgram(S::LITE_OBJECT_NAME), S::PARAM_CHANNEL_SELECT, SELECTION, PARAMETER_BASE,
+                             true, false);
+    }
+    int mix = -1;
+    cPeerUnit::WaitUntil(
+        [&] {
+            for (const sReceived &record : selection->ReceivedWithMethod(PARAMETER_BASE))
+                if (record.mPayload.size() >= S::CHANNEL_SELECT_LENGTH && record.mPayload[0] == MAIN_CHANNEL)
+                    mix = record.mPayload[2];
+            return mix >= 0;
+        },
+        30000);
+    cSyscallPollLocker lock;
+    selection.reset();
+    return mix;
+}
+
 // The trace of a value too short for the object's parameter.
 QByteArray TooShort(UWORD method, const std::string &name)
 {
@@ -212,23 +239,8 @@ TEST_F(KalixVantorProgram, TheMixOverviewsGEQPanelFollowsTheSelectedMixsGraphicE
                   INVALID_HANDLE);
 
         // The bookmark selected the main mix; the lite tells its engine mix.
-        std::unique_ptr<cListener> selection;
-        {
-            cSyscallPollLocker lock;
-            selection = std::make_unique<cListener>("Program Overview Selection Listener", 1);
-            RequestParameterLink(OnProgram(S::LITE_OBJECT_NAME), S::PARAM_CHANNEL_SELECT,
-                                 "Program Overview Selection Listener", PARAMETER_BASE, true, false);
-        }
-        int mix = -1;
-        ASSERT_TRUE(cPeerUnit::WaitUntil(
-            [&] {
-                for (const sReceived &record : selection->ReceivedWithMethod(PARAMETER_BASE))
-                    if (record.mPayload.size() >= S::CHANNEL_SELECT_LENGTH && record.mPayload[0] == MAIN_CHANNEL)
-                        mix = record.mPayload[2];
-                return mix >= 0;
-            },
-            30000))
-            << "the lite never told the selected main";
+        const int mix = SelectedMain();
+        ASSERT_GE(mix, 0) << "the lite never told the selected main";
         // Band 1 moved on the rack's graphic EQ of that mix reaches the
         // panel's first fader.
         const std::string unit = QString::asprintf(GraphicEQProtocol::INTERMEDIATE_NAME, mix + 1).toStdString();
@@ -242,7 +254,6 @@ TEST_F(KalixVantorProgram, TheMixOverviewsGEQPanelFollowsTheSelectedMixsGraphicE
         EXPECT_TRUE(program.WaitForOutput("GEQ Overview Type Driver: an empty GEQ type message is ignored", 20000));
         cSyscallPollLocker lock;
         listener.reset();
-        selection.reset();
     }
     EXPECT_TRUE(program.Stop());
 }
@@ -310,6 +321,36 @@ TEST_F(KalixVantorProgram, TheInputOverviewsGatePEQAndCompressorPanelsAreThereAn
         EXPECT_TRUE(program.WaitForOutput(TooShort(D::P_WATCHER_TYPE, compWatcher), 20000));
         EXPECT_TRUE(program.WaitForOutput(TooShort(D::P_COMP_GRAPH_THRESHOLD, compGraph), 20000));
         EXPECT_TRUE(OverviewErrors(program.Output()).isEmpty()) << OverviewErrors(program.Output()).join('\n').constData();
+    }
+    EXPECT_TRUE(program.Stop());
+}
+
+TEST_F(KalixVantorProgram, AGraphicEQPageFaderMovesTheSelectedMixsGraphicEQOnTheRack)
+{
+    using namespace ProgramProcessingOverviewTest;
+    namespace G = GraphicEQWidgetProtocol;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    const std::string bank = Named(G::FADER_BANK_NAME, G::FORM_BASE_NAME);
+    const std::string fader = QString::asprintf(G::BAND_FADER_NAME, bank.c_str(), 3).toStdString();
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        // A bookmark selects the main mix first: the page's faders then
+        // stand for its graphic EQ.
+        ASSERT_TRUE(Open(finder, MAIN_CHANNEL, O::GEQ_TYPE_DRIVER_NAME)) << program.Output().constData();
+        const int mix = SelectedMain();
+        ASSERT_GE(mix, 0) << "the lite never told the selected main";
+        const std::string unit = QString::asprintf(GraphicEQProtocol::INTERMEDIATE_NAME, mix + 1).toStdString();
+        ASSERT_TRUE(finder.Appears(OnProgram(unit))) << unit;
+        ASSERT_TRUE(finder.Appears(OnProgram(fader))) << fader;
+        // Band 3's fader at +2 dB reaches band 3 of the rack's graphic EQ.
+        std::unique_ptr<cListener> listener;
+        ASSERT_TRUE(SendTo(finder, fader, PARAMETER_BASE, {0x82, 0x00}));
+        EXPECT_TRUE(Hears(listener, unit, UWORD(GraphicEQProtocol::I_BAND_FADER + 2), {0x82, 0x00}))
+            << program.Output().constData();
+        cSyscallPollLocker lock;
+        listener.reset();
     }
     EXPECT_TRUE(program.Stop());
 }
