@@ -70,50 +70,30 @@ namespace OverviewPanelsTestDetail
 namespace S = ChannelSelectorProtocol;
 namespace O = ProcessingOverviewProtocol;
 
-class OverviewPanelsTest : public testing::Test
+class OverviewPanelsTest : public cProcessingPagesTest
 {
 protected:
     void SetUp() override
     {
-        using H = cUIManagerHolder;
-        // The panels' logos come from the program's image caches.
-        mModel = std::make_unique<cTouchScreenModel>(
-            1.0, std::vector<cTouchScreenModel::tExtra>{
-                     {H::HELD_COMP_IMAGES, [](const H::sHeldObjectContext &) -> QObject * { return new cCompImages; }},
-                     {H::HELD_GATE_IMAGES, [](const H::sHeldObjectContext &) -> QObject * { return new cGateImages; }},
-                     {H::HELD_PREAMP_MODEL_IMAGES,
-                      [](const H::sHeldObjectContext &) -> QObject * { return new cPreampModelImages; }}});
-        gProjectSwitchImageFactory = &mSwitchFactory;
-        cChannelManager *channels = cTouchScreenModel::Holder()->GetChannelManager();
-        const sInputConfigurationSettings input;
-        // Four mono and two stereo groups, four mono and two stereo auxes.
-        channels->NewMixerConfiguration(MakeMixerConfiguration(4, 2, 0, 0, 4, 2, MAIN_MIX_MODE_LR, true, 2, 0, 1),
-                                        input, false);
-        channels->NewInputConfiguration(input);
-        mDialog = std::make_unique<cUserInterfaceDialog>(
-            TOUCHSCREEN_PROCESSING, ExternalControlFlags(cControlData::CONTROL_FLAG_EXTERNAL_CONNECT), nullptr);
+        cProcessingPagesTest::SetUp();
         cSyscallPollLocker lock;
-        mSelector = std::make_unique<cMirroringSelector>();
-        mMeters = std::make_unique<cUnitStandIn>(MeteringRepeaterProtocol::OBJECT_NAME,
-                                                 MeteringProtocol::TOUCH_SCREEN_REPEATER_PARAMETERS);
         mMapper = std::make_unique<cUnitStandIn>(ChannelMapperProtocol::OBJECT_NAME, 0x100);
     }
-    void TearDown() override
+    void DeleteForms() override
     {
         mHost.reset();
-        {
-            cSyscallPollLocker lock;
-            mSelector.reset();
-            mMeters.reset();
-            mMapper.reset();
-        }
-        mDialog.reset();
-        mModel.reset();
-        cSwitchImageFactory::DeleteInstance();
-        gProjectSwitchImageFactory = nullptr;
+        cSyscallPollLocker lock;
+        mMapper.reset();
     }
-    static cChannel *Channel(eChannelStripType type, UBYTE number) { return cTouchScreenModel::Channel(type, number); }
-    static void Select(cChannel *channel) { cTouchScreenModel::Holder()->SetSelectedChannel(channel); }
+    // The panels' logos come from the program's image caches.
+    std::vector<cTouchScreenModel::tExtra> HeldExtras() const override
+    {
+        using H = cUIManagerHolder;
+        return {{H::HELD_COMP_IMAGES, [](const H::sHeldObjectContext &) -> QObject * { return new cCompImages; }},
+                {H::HELD_GATE_IMAGES, [](const H::sHeldObjectContext &) -> QObject * { return new cGateImages; }},
+                {H::HELD_PREAMP_MODEL_IMAGES,
+                 [](const H::sHeldObjectContext &) -> QObject * { return new cPreampModelImages; }}};
+    }
     QWidget *Host()
     {
         if (!mHost)
@@ -125,24 +105,13 @@ protected:
     }
     // Settles the link builder with ticks, so that the lite's values reach
     // the panel.
-    static bool Linked(const std::function<bool()> &condition)
-    {
-        return cTouchScreenModel::Until([&] {
-            cCoreRunner::Tick();
-            return condition();
-        });
-    }
+    static bool Linked(const std::function<bool()> &condition) { return UntilTicked(condition); }
     int InformCount(cUnitStandIn &object, UWORD parameter)
     {
         cSyscallPollLocker lock;
         return object.GetNumberOfInformListItems(parameter);
     }
 
-    cProjectSwitchImageFactory mSwitchFactory;
-    std::unique_ptr<cTouchScreenModel> mModel;
-    std::unique_ptr<cUserInterfaceDialog> mDialog;
-    std::unique_ptr<cUnitStandIn> mSelector;
-    std::unique_ptr<cUnitStandIn> mMeters;
     std::unique_ptr<cUnitStandIn> mMapper;
     std::unique_ptr<QWidget> mHost;
 };
