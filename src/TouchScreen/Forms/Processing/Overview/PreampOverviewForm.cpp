@@ -10,7 +10,6 @@
 #include "QVTCommon/TouchScreen/UIManagers/ActiveInputChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
-#include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketProxy.h"
 #include "QVTCommon/TouchScreen/UIManagers/UICopyPasteResetManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -327,15 +326,7 @@ void cPreampOverviewForm::UpdatePreamp()
     }
     const QString l = WithoutCommas(left->GetShortDescription());
     const eAudioSourceType type = left->GetSource().mSourceType;
-    cChannel *partner = nullptr;
-    if (mChannel->IsStereo() && type != SOURCE_MUTED_CHANNEL)
-    {
-        cUIManagerHolder *holder = cUIManagerHolder::Instance();
-        const sChannelStripKey key = mChannel->GetChannelStripKey();
-        if (holder != nullptr && holder->GetChannelManager() != nullptr)
-            partner = holder->GetChannelManager()->GetChannel(key.mChannelStripType,
-                                                              UBYTE(key.mChannelStripNumber + 1));
-    }
+    cChannel *partner = mChannel->IsStereo() && type != SOURCE_MUTED_CHANNEL ? mChannel->GetPairedChannel() : nullptr;
     cAudioSendPoint *right = partner != nullptr ? partner->GetInputSource() : nullptr;
     if (right == nullptr)
     {
