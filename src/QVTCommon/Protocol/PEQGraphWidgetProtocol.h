@@ -15,6 +15,9 @@ constexpr const char *LPF_NAME = "%s LPF Graph Widget";
 // The switch that mirrors the surface's PAFL number for the graph's
 // analyser, linked both ways to the surface's bank switcher manager.
 constexpr const char *PAFL_NUMBER_NAME = "%s PEQ RTA Pafl Number";
+// The output meter beside a PEQ graph (its left and right drivers add the
+// stereo suffixes of ChannelStripMeterProtocol).
+constexpr const char *OUT_METER_NAME = "%s PEQ Out Meter";
 
 // The PEQ driver of n bands: 7 n + 3 parameters.
 constexpr UWORD NumberOfParameters(UBYTE bands)

@@ -5,9 +5,17 @@
 // driver refuses a temperature without its word.
 #include "ProgramFixture.h"
 
+#include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/DelayProtocol.h"
+#include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/FiltersFormProtocol.h"
+#include "QVTCommon/Protocol/GraphicEQProtocol.h"
+#include "QVTCommon/Protocol/GraphicEQWidgetProtocol.h"
+#include "QVTCommon/Protocol/GateExpanderPanelsProtocol.h"
+#include "QVTCommon/Protocol/InputPreampFormProtocol.h"
+#include "QVTCommon/Protocol/PEQGraphWidgetProtocol.h"
+#include "QVTCommon/Protocol/DynamicsFormsProtocol.h"
 #include "QVTCommon/Protocol/ProcessingOverviewProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
@@ -103,6 +111,39 @@ std::vector<UBYTE> GoToBookmark(eChannelStripType type, const char *path)
     return ::testing::AssertionFailure() << name << " never told the value expected";
 }
 
+// The engine mix of the main, once the lite has selected it; -1 if it
+// never does.
+int SelectedMain()
+{
+    namespace S = ChannelSelectorProtocol;
+    constexpr const char *SELECTION = "Program Overview Selection Listener";
+    std::unique_ptr<cListener> selection;
+    {
+        cSyscallPollLocker lock;
+        selection = std::make_unique<cListener>(SELECTION, 1);
+        RequestParameterLink(OnProgram(S::LITE_OBJECT_NAME), S::PARAM_CHANNEL_SELECT, SELECTION, PARAMETER_BASE,
+                             true, false);
+    }
+    int mix = -1;
+    cPeerUnit::WaitUntil(
+        [&] {
+            for (const sReceived &record : selection->ReceivedWithMethod(PARAMETER_BASE))
+                if (record.mPayload.size() >= S::CHANNEL_SELECT_LENGTH && record.mPayload[0] == MAIN_CHANNEL)
+                    mix = record.mPayload[2];
+            return mix >= 0;
+        },
+        30000);
+    cSyscallPollLocker lock;
+    selection.reset();
+    return mix;
+}
+
+// The trace of a value too short for the object's parameter.
+QByteArray TooShort(UWORD method, const std::string &name)
+{
+    return QString::asprintf("Message 0x%X too short for \"%s\"", unsigned(method), name.c_str()).toLatin1();
+}
+
 // The output's ERROR lines that name an overview object.
 QList<QByteArray> OverviewErrors(const QByteArray &output)
 {
@@ -169,6 +210,147 @@ TEST_F(KalixVantorProgram, TheMixOverviewsInsertAndDelayDriversAreThereOnceItsPa
         EXPECT_TRUE(program.WaitForOutput(QByteArray::fromStdString(driver + ": delay units without their byte"), 20000));
         ASSERT_TRUE(SendTo(finder, driver, O::P_DELAY_UNITS, {9}));
         EXPECT_TRUE(program.WaitForOutput("delay units 9 are not in the table", 20000));
+    }
+    EXPECT_TRUE(program.Stop());
+}
+
+TEST_F(KalixVantorProgram, TheMixOverviewsGEQPanelFollowsTheSelectedMixsGraphicEQOnTheRack)
+{
+    using namespace ProgramProcessingOverviewTest;
+    namespace G = GraphicEQWidgetProtocol;
+    namespace S = ChannelSelectorProtocol;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    const std::string bank = Named(G::FADER_BANK_NAME, O::GEQ_PANEL_NAME);
+    const std::string firstFader = QString::asprintf(G::BAND_FADER_NAME, bank.c_str(), 1).toStdString();
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        ASSERT_TRUE(Open(finder, MAIN_CHANNEL, O::GEQ_TYPE_DRIVER_NAME)) << program.Output().constData();
+        for (const std::string &name :
+             {firstFader, QString::asprintf(G::BAND_FADER_NAME, bank.c_str(), 28).toStdString(),
+              Named(InputPreampFormProtocol::GAIN_FORMAT, O::MIX_PANEL_NAME),
+              Named(InputPreampFormProtocol::VSC_MODE_FORMAT, O::MIX_PANEL_NAME),
+              Named(O::PREAMP_MODEL_TYPE_FORMAT, O::MIX_PANEL_NAME),
+              Named(PEQGraphWidgetProtocol::PEQ_NAME, O::MIX_PANEL_NAME),
+              Named(O::COMP_GRAPH_FORMAT, O::MIX_PANEL_NAME), Named(O::COMP_TYPE_WATCHER_FORMAT, O::MIX_PANEL_NAME)})
+            EXPECT_TRUE(finder.Appears(OnProgram(name))) << name;
+        EXPECT_EQ(finder.Find(OnProgram(QString::asprintf(G::BAND_FADER_NAME, bank.c_str(), 29).toStdString())),
+                  INVALID_HANDLE);
+
+        // The bookmark selected the main mix; the lite tells its engine mix.
+        const int mix = SelectedMain();
+        ASSERT_GE(mix, 0) << "the lite never told the selected main";
+        // Band 1 moved on the rack's graphic EQ of that mix reaches the
+        // panel's first fader.
+        const std::string unit = QString::asprintf(GraphicEQProtocol::INTERMEDIATE_NAME, mix + 1).toStdString();
+        std::unique_ptr<cListener> listener;
+        ASSERT_TRUE(SendTo(finder, unit, GraphicEQProtocol::I_BAND_FADER, {0x83, 0x00})) << unit;
+        EXPECT_TRUE(Hears(listener, firstFader, PARAMETER_BASE, {0x83, 0x00})) << program.Output().constData();
+        ASSERT_TRUE(SendTo(finder, unit, GraphicEQProtocol::I_BAND_FADER, {0x7A, 0x00}));
+        EXPECT_TRUE(Hears(listener, firstFader, PARAMETER_BASE, {0x7A, 0x00}));
+        // The type driver refuses a type without its byte, and only traces.
+        ASSERT_TRUE(SendTo(finder, O::GEQ_TYPE_DRIVER_NAME, G::P_GEQ_TYPE, {}));
+        EXPECT_TRUE(program.WaitForOutput("GEQ Overview Type Driver: an empty GEQ type message is ignored", 20000));
+        cSyscallPollLocker lock;
+        listener.reset();
+    }
+    EXPECT_TRUE(program.Stop());
+}
+
+TEST_F(KalixVantorProgram, TheInputOverviewsPreampPanelHearsTheLiteForTheSelectedInput)
+{
+    using namespace ProgramProcessingOverviewTest;
+    namespace F = InputPreampFormProtocol;
+    namespace S = ChannelSelectorProtocol;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    const std::string trim = Named(F::TRIM_FORMAT, O::INPUT_PANEL_NAME);
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        ASSERT_TRUE(Open(finder, INPUT_CHANNEL, trim)) << program.Output().constData();
+        for (const char *format : {F::GAIN_FORMAT, F::PHANTOM_FORMAT, F::PAD_EXPONENT_FORMAT, F::POLARITY_FORMAT,
+                                   F::VSC_MODE_FORMAT, O::PREAMP_MODEL_TYPE_FORMAT})
+            EXPECT_TRUE(finder.Appears(OnProgram(Named(format, O::INPUT_PANEL_NAME)))) << format;
+        // The trim the lite shows for the selected input reaches the panel.
+        std::unique_ptr<cListener> listener;
+        ASSERT_TRUE(SendTo(finder, S::LITE_OBJECT_NAME, S::PARAM_PREAMP_TRIM, {0x83, 0x00}));
+        EXPECT_TRUE(Hears(listener, trim, PARAMETER_BASE, {0x83, 0x00})) << program.Output().constData();
+        EXPECT_TRUE(OverviewErrors(program.Output()).isEmpty()) << OverviewErrors(program.Output()).join('\n').constData();
+        cSyscallPollLocker lock;
+        listener.reset();
+    }
+    EXPECT_TRUE(program.Stop());
+}
+
+TEST_F(KalixVantorProgram, TheInputOverviewsGatePEQAndCompressorPanelsAreThereAndHearTheLite)
+{
+    using namespace ProgramProcessingOverviewTest;
+    namespace D = DynamicsFormsProtocol;
+    namespace P = PEQGraphWidgetProtocol;
+    namespace S = ChannelSelectorProtocol;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    const std::string gateWatcher = Named(O::GATE_TYPE_WATCHER_FORMAT, O::GATE_PANEL_NAME);
+    const std::string gateGraph = Named(O::GATE_GRAPH_FORMAT, O::GATE_PANEL_NAME);
+    const std::string compWatcher = Named(O::COMP_TYPE_WATCHER_FORMAT, O::INPUT_PANEL_NAME);
+    const std::string compGraph = Named(O::COMP_GRAPH_FORMAT, O::INPUT_PANEL_NAME);
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        ASSERT_TRUE(Open(finder, INPUT_CHANNEL, gateWatcher)) << program.Output().constData();
+        for (const std::string &name :
+             {gateGraph, Named(GateExpanderPanelsProtocol::GRAPH_NAME_FORMAT, O::GATE_PANEL_NAME),
+              Named(O::GATE_SCF_GRAPH_FORMAT, O::GATE_PANEL_NAME), Named(O::GATE_GR_METER_FORMAT, O::GATE_PANEL_NAME),
+              Named(O::GATE_IN_OUT_FORMAT, O::GATE_PANEL_NAME), Named(P::PEQ_NAME, O::INPUT_PANEL_NAME),
+              Named(P::HPF_NAME, O::INPUT_PANEL_NAME), Named(P::LPF_NAME, O::INPUT_PANEL_NAME), compWatcher, compGraph,
+              Named(O::COMP_SCF_GRAPH_FORMAT, O::INPUT_PANEL_NAME), Named(O::COMP_GR_METER_FORMAT, O::INPUT_PANEL_NAME),
+              Named(O::COMP_IN_OUT_FORMAT, O::INPUT_PANEL_NAME)})
+            EXPECT_TRUE(finder.Appears(OnProgram(name))) << name;
+        // No other page is open: what the lite passes on reaches the
+        // overview's watchers and graphs, which refuse a value too short.
+        const std::string lite = S::LITE_OBJECT_NAME;
+        ASSERT_TRUE(SendTo(finder, lite, S::PARAM_GATE_TYPE, {}));
+        ASSERT_TRUE(SendTo(finder, lite, S::PARAM_GATE_THRESHOLD, {0x80}));
+        ASSERT_TRUE(SendTo(finder, lite, S::PARAM_COMPRESSOR_TYPE, {}));
+        ASSERT_TRUE(SendTo(finder, lite, S::PARAM_COMPRESSOR_THRESHOLD, {0x80}));
+        EXPECT_TRUE(program.WaitForOutput(TooShort(D::P_WATCHER_TYPE, gateWatcher), 20000))
+            << program.Output().constData();
+        EXPECT_TRUE(program.WaitForOutput(TooShort(D::P_GATE_GRAPH_THRESHOLD, gateGraph), 20000));
+        EXPECT_TRUE(program.WaitForOutput(TooShort(D::P_WATCHER_TYPE, compWatcher), 20000));
+        EXPECT_TRUE(program.WaitForOutput(TooShort(D::P_COMP_GRAPH_THRESHOLD, compGraph), 20000));
+        EXPECT_TRUE(OverviewErrors(program.Output()).isEmpty()) << OverviewErrors(program.Output()).join('\n').constData();
+    }
+    EXPECT_TRUE(program.Stop());
+}
+
+TEST_F(KalixVantorProgram, AGraphicEQPageFaderMovesTheSelectedMixsGraphicEQOnTheRack)
+{
+    using namespace ProgramProcessingOverviewTest;
+    namespace G = GraphicEQWidgetProtocol;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    const std::string bank = Named(G::FADER_BANK_NAME, G::FORM_BASE_NAME);
+    const std::string fader = QString::asprintf(G::BAND_FADER_NAME, bank.c_str(), 3).toStdString();
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        // A bookmark selects the main mix first: the page's faders then
+        // stand for its graphic EQ.
+        ASSERT_TRUE(Open(finder, MAIN_CHANNEL, O::GEQ_TYPE_DRIVER_NAME)) << program.Output().constData();
+        const int mix = SelectedMain();
+        ASSERT_GE(mix, 0) << "the lite never told the selected main";
+        const std::string unit = QString::asprintf(GraphicEQProtocol::INTERMEDIATE_NAME, mix + 1).toStdString();
+        ASSERT_TRUE(finder.Appears(OnProgram(unit))) << unit;
+        ASSERT_TRUE(finder.Appears(OnProgram(fader))) << fader;
+        // Band 3's fader at +2 dB reaches band 3 of the rack's graphic EQ.
+        std::unique_ptr<cListener> listener;
+        ASSERT_TRUE(SendTo(finder, fader, PARAMETER_BASE, {0x82, 0x00}));
+        EXPECT_TRUE(Hears(listener, unit, UWORD(GraphicEQProtocol::I_BAND_FADER + 2), {0x82, 0x00}))
+            << program.Output().constData();
+        cSyscallPollLocker lock;
+        listener.reset();
     }
     EXPECT_TRUE(program.Stop());
 }

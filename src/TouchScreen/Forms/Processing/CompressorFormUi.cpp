@@ -407,22 +407,7 @@ void cCompressorForm::CreateStaticAssignments()
     mSCFPanel->setObjectName(QStringLiteral("SCFButtonPanel"));
     P::LinkValue(S::PARAM_COMPRESSOR_SC_BYPASS, mSCFPanelDriver->GetAudioObject());
 
-    // The curve follows the selected channel; a drag on it goes back.
-    const std::string graph = Prefixed(D::COMP_GRAPH);
-    const std::pair<UWORD, UWORD> curve[] = {
-        {S::PARAM_COMPRESSOR_TYPE, D::P_COMP_GRAPH_TYPE},
-        {S::PARAM_COMPRESSOR_IN, D::P_COMP_GRAPH_IN},
-        {S::PARAM_COMPRESSOR_MAKEUP, D::P_COMP_GRAPH_GAIN},
-        {S::PARAM_COMPRESSOR_THRESHOLD, D::P_COMP_GRAPH_THRESHOLD},
-        {S::PARAM_COMPRESSOR_RATIO, D::P_COMP_GRAPH_RATIO},
-        {S::PARAM_COMPRESSOR_KNEE, D::P_COMP_GRAPH_KNEE},
-        {S::PARAM_COMPRESSOR_DEPTH, D::P_COMP_GRAPH_DEPTH},
-        {S::PARAM_COMPRESSOR_76_RATIO, D::P_COMP_GRAPH_76_RATIO},
-        {S::PARAM_COMPRESSOR_76_AB, D::P_COMP_GRAPH_76_AB},
-        {S::PARAM_COMPRESSOR_76_INPUT, D::P_COMP_GRAPH_76_INPUT},
-        {S::PARAM_COMPRESSOR_76_OUTPUT, D::P_COMP_GRAPH_76_OUTPUT}};
-    for (const auto &link : curve)
-        P::Link(link.first, graph, link.second, true);
+    P::LinkCompressorCurve(Prefixed(D::COMP_GRAPH));
     P::Link(S::PARAM_COMPRESSOR_IN, mGainReductionMeterDriver->GetObjectName().toStdString(),
             cMeterNet::M_METER_DISPLAY_TOGGLE, false);
 }

@@ -2,6 +2,7 @@
 
 #include "JTNet/Core/NetObject.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
+#include "QVTCommon/Protocol/DynamicsFormsProtocol.h"
 #include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 #include "QVTQtGUIComponents/FormBase.h"
@@ -122,6 +123,26 @@ void cDynamicsFormParts::Link(UWORD liteParameter, const std::string &driver, UW
 void cDynamicsFormParts::LinkValue(UWORD liteParameter, const cNetObject *driver)
 {
     Link(liteParameter, DriverName(driver), PARAMETER_BASE, true);
+}
+
+void cDynamicsFormParts::LinkCompressorCurve(const std::string &graph)
+{
+    namespace S = ChannelSelectorProtocol;
+    namespace D = DynamicsFormsProtocol;
+    const std::pair<UWORD, UWORD> curve[] = {
+        {S::PARAM_COMPRESSOR_TYPE, D::P_COMP_GRAPH_TYPE},
+        {S::PARAM_COMPRESSOR_IN, D::P_COMP_GRAPH_IN},
+        {S::PARAM_COMPRESSOR_MAKEUP, D::P_COMP_GRAPH_GAIN},
+        {S::PARAM_COMPRESSOR_THRESHOLD, D::P_COMP_GRAPH_THRESHOLD},
+        {S::PARAM_COMPRESSOR_RATIO, D::P_COMP_GRAPH_RATIO},
+        {S::PARAM_COMPRESSOR_KNEE, D::P_COMP_GRAPH_KNEE},
+        {S::PARAM_COMPRESSOR_DEPTH, D::P_COMP_GRAPH_DEPTH},
+        {S::PARAM_COMPRESSOR_76_RATIO, D::P_COMP_GRAPH_76_RATIO},
+        {S::PARAM_COMPRESSOR_76_AB, D::P_COMP_GRAPH_76_AB},
+        {S::PARAM_COMPRESSOR_76_INPUT, D::P_COMP_GRAPH_76_INPUT},
+        {S::PARAM_COMPRESSOR_76_OUTPUT, D::P_COMP_GRAPH_76_OUTPUT}};
+    for (const auto &link : curve)
+        Link(link.first, graph, link.second, true);
 }
 
 int cDynamicsFormParts::PermissionOf(int stripType, int inputGroups, int mixes)

@@ -46,6 +46,9 @@ public:
     // The lite's parameter to the driver's and, `both`, back.
     static void Link(UWORD liteParameter, const std::string &driver, UWORD driverParameter, bool both);
     static void LinkValue(UWORD liteParameter, const cNetObject *driver);
+    // The lite's compressor settings to a compressor graph's driver, both
+    // ways: the curve follows the selected channel, a drag on it goes back.
+    static void LinkCompressorCurve(const std::string &graph);
     // The permission the page needs for a strip type: `inputGroups` for
     // inputs and groups, `mixes` for auxes, mains and matrices, else -1.
     static int PermissionOf(int stripType, int inputGroups, int mixes);

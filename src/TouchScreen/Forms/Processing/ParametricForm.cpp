@@ -231,7 +231,9 @@ void cParametricForm::CreateBaseUIComponents()
     mOutputMeter->Init(-12288, 0);
     mOutputMeter->ShowScaleNumbers(true);
     mOutputMeterDriver =
-        new cStereoReadyMeterDriverWrapper(mOutputMeter, QByteArray(GetKind()).append(" PEQ Out Meter").constData());
+        new cStereoReadyMeterDriverWrapper(mOutputMeter, QString::asprintf(PEQGraphWidgetProtocol::OUT_METER_NAME, GetKind())
+                                                             .toUtf8()
+                                                             .constData());
 
     CreateRTAComponents();
     cQVTScreenScaling::ScaleWidgetUIChildren(this);

@@ -35,6 +35,7 @@
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "TouchScreen/Core/ExternalDeviceAssociatePreampPopupForm.h"
 #include "TouchScreen/Forms/Processing/InputSourceAssignPanel.h"
+#include "TouchScreen/Forms/Processing/Overview/PreampOverviewForm.h"
 
 #include "Support/CoreHarness.h"
 #include "Support/MixerConfigurations.h"
@@ -580,3 +581,41 @@ TEST_F(MixChannelExternalInputFormTest, Screenshot)
     const QString path = QDir::temp().filePath(QStringLiteral("MixChannelExternalInputForm.png"));
     EXPECT_TRUE(image.save(path));
 }
+
+// The overview page's external input panel describes a stereo mix's pair
+// of sources in one text, as the patch gives them.
+TEST_F(MixChannelExternalInputFormTest, TheOverviewsExternalInputPanelNamesBothSourcesOfAStereoMix)
+{
+    cChannel *group = Mix(STEREO_GROUP_CHANNEL, 0);
+    ASSERT_TRUE(group->IsStereo());
+    QWidget host;
+    auto *panel = new cPreampOverviewForm(false, FormTestControlData(), &host);
+    panel->Init(QStringLiteral("Mix"));
+    struct sPair
+    {
+        cAudioSendPoint *mLeft;
+        cAudioSendPoint *mRight;
+        QString mText;
+    };
+    cAudioSendPoint *mainLeft = Source(SOURCE_MAIN, 0);
+    cAudioSendPoint *mainRight = Source(SOURCE_MAIN, 1);
+    const std::vector<sPair> pairs{
+        // Two sockets: the left one names the pair.
+        {RackInput(cSocket::LOC_VODAZUV_LOCAL, 3), RackInput(cSocket::LOC_VODAZUV_LOCAL, 4),
+         QStringLiteral("VodAzuv 4")},
+        // A stereo output: both sides, one to a line.
+        {mainLeft, mainRight, mainLeft->GetShortDescription() + QLatin1Char('\n') + mainRight->GetShortDescription()},
+        {RackInput(cSocket::LOC_VODAZUV_LOCAL, 0), RackInput(cSocket::LOC_VODAZUV_LOCAL, 1),
+         QStringLiteral("VodAzuv 1")}};
+    for (const sPair &pair : pairs)
+    {
+        Patch(group, pair.mLeft, pair.mRight);
+        cTouchScreenModel::Holder()->SetSelectedChannel(nullptr);
+        cTouchScreenModel::Holder()->SetSelectedChannel(group);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(panel->GetChannel(), group);
+        EXPECT_EQ(panel->GetSource()->GetText(), pair.mText)
+            << pair.mLeft->GetShortDescription().toStdString() << " | " << pair.mRight->GetShortDescription().toStdString();
+    }
+}
+

@@ -58,7 +58,7 @@ class cPEQPageTest : public testing::Test
 protected:
     void SetUp() override
     {
-        mModel = std::make_unique<cTouchScreenModel>(1.0);
+        mModel = std::make_unique<cTouchScreenModel>(1.0, HeldExtras());
         // The program's switch artwork, which also gives each style its
         // number of states.
         gProjectSwitchImageFactory = &mSwitchFactory;
@@ -94,6 +94,8 @@ protected:
     }
     // The tests' forms go before the stand-ins they link to.
     virtual void DeleteForms() {}
+    // Held objects a test's forms need beside the model's own.
+    virtual std::vector<cTouchScreenModel::tExtra> HeldExtras() const { return {}; }
 
     static cChannel *Channel(eChannelStripType type, UBYTE number) { return cTouchScreenModel::Channel(type, number); }
     static void Select(cChannel *channel) { cTouchScreenModel::Holder()->SetSelectedChannel(channel); }

@@ -8,11 +8,11 @@
 #include "TouchScreen/Forms/Processing/Overview/DelayOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/DelayOverviewFormDriver.h"
 #include "TouchScreen/Forms/Processing/Overview/FiltersOverviewForm.h"
+#include "TouchScreen/Forms/Processing/Overview/GateOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/InputOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/InsertOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/InsertOverviewFormDriver.h"
 #include "TouchScreen/Forms/Processing/Overview/MixOverviewForm.h"
-#include "TouchScreen/Forms/Processing/Overview/OverviewBlockPanel.h"
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
 
 #include "JTNet/Core/Syscall.h"
@@ -20,6 +20,8 @@
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/DelayProtocol.h"
 #include "QVTCommon/Protocol/DelaySettingsProtocol.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
+#include "QVTCommon/Protocol/MeteringRepeaterProtocol.h"
 #include "QVTCommon/Protocol/ProcessingOverviewProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/Surface/LibraryKey.h"
@@ -85,6 +87,9 @@ protected:
                 mSurface.emplace_back(new cUnitStandIn(name, 8));
             mSelector = std::make_unique<cUnitStandIn>(S::LITE_OBJECT_NAME, S::NUMBER_OF_SURFACE_PARAMETERS);
             mSurface.emplace_back(new cUnitStandIn(ChannelMapperProtocol::OBJECT_NAME, 0x100));
+            // The panels' meters hear the local repeater.
+            mSurface.emplace_back(new cUnitStandIn(MeteringRepeaterProtocol::OBJECT_NAME,
+                                                   MeteringProtocol::TOUCH_SCREEN_REPEATER_PARAMETERS));
             mSettings = std::make_unique<cUnitStandIn>(DelaySettingsProtocol::OBJECT_NAME,
                                                        DelaySettingsProtocol::NUMBER_OF_PARAMETERS);
             for (int i = 0; i < INPUTS; ++i)

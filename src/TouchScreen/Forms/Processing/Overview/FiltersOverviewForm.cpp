@@ -3,7 +3,9 @@
 #include "JTNet/Core/JTNetTypes.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/FiltersFormProtocol.h"
+#include "QVTQtGUIComponents/CPRHighlightWidget.h"
 #include "QVTQtGUIComponents/HPFWidgetDriver.h"
+#include "QVTQtGUIComponents/ListenHighlightWidget.h"
 #include "QVTQtGUIComponents/LPFWidgetDriver.h"
 #include "QVTQtGUIComponents/ParametricWidget.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
@@ -77,6 +79,14 @@ void cFiltersOverviewForm::CreateUI(const QString &name, const QString &title)
                                                cFiltersForm::LPF_MAX, false, manager);
     mHPFValue->ConnectToValueInterpreter(mHPFDriver->GetValueInterpreter());
     mLPFValue->ConnectToValueInterpreter(mLPFDriver->GetValueInterpreter());
+
+    // Each filter's half of the graph with its value box.
+    const QRect hpf(14, 83, 84, 132);
+    const QRect lpf(97, 83, 84, 132);
+    mHPFCopyPaste = OverviewPanelParts::CopyPasteOverlay(this, CPR_TARGET_HPF, hpf, 240, 40);
+    mLPFCopyPaste = OverviewPanelParts::CopyPasteOverlay(this, CPR_TARGET_LPF, lpf, 240, 40);
+    mHPFListen = OverviewPanelParts::ListenOverlay(this, MONITOR_HPF, hpf, 240, 40);
+    mLPFListen = OverviewPanelParts::ListenOverlay(this, MONITOR_LPF, lpf, 240, 40);
 }
 
 void cFiltersOverviewForm::CreateStaticAssignments()

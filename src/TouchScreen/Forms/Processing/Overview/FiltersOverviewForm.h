@@ -10,6 +10,8 @@
 #include <QString>
 #include <QWidget>
 
+class cCPRHighlightWidget;
+class cListenHighlightWidget;
 class cParametricWidget;
 class cStyledPanel;
 class cUserControlDriverWrapper;
@@ -30,6 +32,10 @@ public:
     cValueWidget *GetLPFValue() const { return mLPFValue; }
     cUserControlDriverWrapper *GetHPFDriver() const { return mHPFDriver; }
     cUserControlDriverWrapper *GetLPFDriver() const { return mLPFDriver; }
+    cCPRHighlightWidget *GetHPFCopyPaste() const { return mHPFCopyPaste; }
+    cCPRHighlightWidget *GetLPFCopyPaste() const { return mLPFCopyPaste; }
+    cListenHighlightWidget *GetHPFListen() const { return mHPFListen; }
+    cListenHighlightWidget *GetLPFListen() const { return mLPFListen; }
 
 private:
     void CreateUI(const QString &name, const QString &title);
@@ -41,4 +47,8 @@ private:
     cValueWidget *mLPFValue = nullptr;
     cUserControlDriverWrapper *mHPFDriver = nullptr;
     cUserControlDriverWrapper *mLPFDriver = nullptr;
+    cCPRHighlightWidget *mHPFCopyPaste = nullptr;
+    cCPRHighlightWidget *mLPFCopyPaste = nullptr;
+    cListenHighlightWidget *mHPFListen = nullptr;
+    cListenHighlightWidget *mLPFListen = nullptr;
 };

@@ -6,10 +6,13 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Forms/LibraryForm.h"
+#include "TouchScreen/Forms/Processing/Overview/CompressorOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/DelayOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/FiltersOverviewForm.h"
+#include "TouchScreen/Forms/Processing/Overview/GateOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/InsertOverviewForm.h"
-#include "TouchScreen/Forms/Processing/Overview/OverviewBlockPanel.h"
+#include "TouchScreen/Forms/Processing/Overview/PEQOverviewForm.h"
+#include "TouchScreen/Forms/Processing/Overview/PreampOverviewForm.h"
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
 
 #include <QCoreApplication>
@@ -33,15 +36,15 @@ cInputOverviewForm::cInputOverviewForm(const cControlData &controlData, cProcess
     const double factor = cScreenScaling::GetScalingFactor();
     setFixedSize(qRound(790 * factor), qRound(560 * factor));
 
-    mPreamp = new cOverviewBlockPanel(Tr("Preamp"), QSize(120, 267), this);
+    mPreamp = new cPreampOverviewForm(true, *this, this);
     Place(this, mPreamp, "PreampOverview", QRect(10, 10, 120, 267));
     mFilters = new cFiltersOverviewForm(*this, this);
     Place(this, mFilters, "FiltersOverview", QRect(135, 10, 195, 267));
-    mGate = new cOverviewBlockPanel(Tr("Gate"), QSize(320, 267), this);
+    mGate = new cGateOverviewForm(*this, this);
     Place(this, mGate, "GateOverview", QRect(335, 10, 320, 267));
-    mPEQ = new cOverviewBlockPanel(Tr("PEQ"), QSize(320, 267), this);
+    mPEQ = new cPEQOverviewForm(*this, this);
     Place(this, mPEQ, "PEQOverview", QRect(10, 283, 320, 267));
-    mCompressor = new cOverviewBlockPanel(Tr("Compressor Manual RMS"), QSize(320, 267), this);
+    mCompressor = new cCompressorOverviewForm(*this, this);
     Place(this, mCompressor, "CompressorOverview", QRect(335, 283, 320, 267));
     mInsertA = new cInsertOverviewForm(false, this);
     Place(this, mInsertA, "InsertAOverview", QRect(660, 10, 120, 267));
@@ -53,8 +56,11 @@ cInputOverviewForm::cInputOverviewForm(const cControlData &controlData, cProcess
     mLibraryButton = OverviewPageParts::MakeLibraryButton(this);
     connect(mLibraryButton, &cSwitchWidget::Pressed, this, &cInputOverviewForm::LibraryButtonPressed);
 
+    mPreamp->Init(QString::fromLatin1(P::INPUT_PANEL_NAME));
     mFilters->Init(QString::fromLatin1(P::INPUT_PANEL_NAME), Tr("Filter"));
     mInsertA->Init(QString::fromLatin1(P::INPUT_INSERT_A_PANEL_NAME), cChannel::INSERT_A, Tr("Insert A"));
+    mPEQ->Init(QString::fromLatin1(P::INPUT_PANEL_NAME));
+    mCompressor->Init(QString::fromLatin1(P::INPUT_PANEL_NAME));
     mInsertB->Init(QString::fromLatin1(P::INPUT_INSERT_B_PANEL_NAME), cChannel::INSERT_B, Tr("Insert B"));
     mDelay->Init(QString::fromLatin1(P::INPUT_PANEL_NAME));
     cQVTScreenScaling::ScaleWidgetUIChildren(this);

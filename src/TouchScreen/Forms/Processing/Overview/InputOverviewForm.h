@@ -8,11 +8,14 @@
 
 #include <map>
 
+class cCompressorOverviewForm;
 class cDelayOverviewForm;
 class cFiltersOverviewForm;
+class cGateOverviewForm;
 class cInsertOverviewForm;
 class cLibraryForm;
-class cOverviewBlockPanel;
+class cPEQOverviewForm;
+class cPreampOverviewForm;
 class cProcessingForm;
 class cSwitchWidget;
 
@@ -26,11 +29,11 @@ public:
     ~cInputOverviewForm() override;
 
     cProcessingForm *GetProcessingForm() const { return mProcessingForm; }
-    cOverviewBlockPanel *GetPreamp() const { return mPreamp; }
+    cPreampOverviewForm *GetPreamp() const { return mPreamp; }
     cFiltersOverviewForm *GetFilters() const { return mFilters; }
-    cOverviewBlockPanel *GetGate() const { return mGate; }
-    cOverviewBlockPanel *GetPEQ() const { return mPEQ; }
-    cOverviewBlockPanel *GetCompressor() const { return mCompressor; }
+    cGateOverviewForm *GetGate() const { return mGate; }
+    cPEQOverviewForm *GetPEQ() const { return mPEQ; }
+    cCompressorOverviewForm *GetCompressor() const { return mCompressor; }
     cInsertOverviewForm *GetInsertA() const { return mInsertA; }
     cInsertOverviewForm *GetInsertB() const { return mInsertB; }
     cDelayOverviewForm *GetDelay() const { return mDelay; }
@@ -44,11 +47,11 @@ public slots:
 
 private:
     cProcessingForm *mProcessingForm;
-    cOverviewBlockPanel *mPreamp = nullptr;
+    cPreampOverviewForm *mPreamp = nullptr;
     cFiltersOverviewForm *mFilters = nullptr;
-    cOverviewBlockPanel *mGate = nullptr;
-    cOverviewBlockPanel *mPEQ = nullptr;
-    cOverviewBlockPanel *mCompressor = nullptr;
+    cGateOverviewForm *mGate = nullptr;
+    cPEQOverviewForm *mPEQ = nullptr;
+    cCompressorOverviewForm *mCompressor = nullptr;
     cInsertOverviewForm *mInsertA = nullptr;
     cInsertOverviewForm *mInsertB = nullptr;
     cDelayOverviewForm *mDelay = nullptr;

@@ -6,9 +6,13 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Forms/LibraryForm.h"
+#include "JTNet/Core/Syscall.h"
+#include "TouchScreen/Forms/Processing/Overview/CompressorOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/DelayOverviewForm.h"
+#include "TouchScreen/Forms/Processing/Overview/GEQOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/InsertOverviewForm.h"
-#include "TouchScreen/Forms/Processing/Overview/OverviewBlockPanel.h"
+#include "TouchScreen/Forms/Processing/Overview/PEQOverviewForm.h"
+#include "TouchScreen/Forms/Processing/Overview/PreampOverviewForm.h"
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
 
 #include <QCoreApplication>
@@ -32,14 +36,17 @@ cMixOverviewForm::cMixOverviewForm(const cControlData &controlData, cProcessingF
     const double factor = cScreenScaling::GetScalingFactor();
     setFixedSize(qRound(790 * factor), qRound(560 * factor));
 
-    const QSize block(320, 267);
-    mExternalInput = new cOverviewBlockPanel(Tr("Ext In"), block, this);
+    mExternalInput = new cPreampOverviewForm(false, *this, this);
     Place(this, mExternalInput, "ExtInOverview", QRect(10, 10, 320, 267));
-    mPEQ = new cOverviewBlockPanel(Tr("PEQ"), block, this);
+    mPEQ = new cPEQOverviewForm(*this, this);
     Place(this, mPEQ, "PEQOverview", QRect(335, 10, 320, 267));
-    mGEQ = new cOverviewBlockPanel(Tr("GEQ"), block, this);
+    {
+        // The panel is a net object.
+        cSyscallPollLocker lock;
+        mGEQ = new cGEQOverviewForm(*this, this);
+    }
     Place(this, mGEQ, "GEQOverview", QRect(10, 283, 320, 267));
-    mCompressor = new cOverviewBlockPanel(Tr("Compressor Manual RMS"), block, this);
+    mCompressor = new cCompressorOverviewForm(*this, this);
     Place(this, mCompressor, "CompressorOverview", QRect(335, 283, 320, 267));
     mInsert = new cInsertOverviewForm(false, this);
     Place(this, mInsert, "InsertOverview", QRect(660, 10, 120, 267));
@@ -49,7 +56,10 @@ cMixOverviewForm::cMixOverviewForm(const cControlData &controlData, cProcessingF
     mLibraryButton = OverviewPageParts::MakeLibraryButton(this);
     connect(mLibraryButton, &cSwitchWidget::Pressed, this, &cMixOverviewForm::LibraryButtonPressed);
 
+    mExternalInput->Init(QString::fromLatin1(P::MIX_PANEL_NAME));
     mInsert->Init(QString::fromLatin1(P::MIX_PANEL_NAME), cChannel::INSERT_A, Tr("Insert"));
+    mPEQ->Init(QString::fromLatin1(P::MIX_PANEL_NAME));
+    mCompressor->Init(QString::fromLatin1(P::MIX_PANEL_NAME));
     mDelay->Init(QString::fromLatin1(P::MIX_PANEL_NAME));
     cQVTScreenScaling::ScaleWidgetUIChildren(this);
 

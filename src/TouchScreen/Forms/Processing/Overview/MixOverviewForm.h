@@ -8,10 +8,13 @@
 
 #include <map>
 
+class cCompressorOverviewForm;
 class cDelayOverviewForm;
+class cGEQOverviewForm;
 class cInsertOverviewForm;
 class cLibraryForm;
-class cOverviewBlockPanel;
+class cPEQOverviewForm;
+class cPreampOverviewForm;
 class cProcessingForm;
 class cSwitchWidget;
 
@@ -25,10 +28,10 @@ public:
     ~cMixOverviewForm() override;
 
     cProcessingForm *GetProcessingForm() const { return mProcessingForm; }
-    cOverviewBlockPanel *GetExternalInput() const { return mExternalInput; }
-    cOverviewBlockPanel *GetPEQ() const { return mPEQ; }
-    cOverviewBlockPanel *GetGEQ() const { return mGEQ; }
-    cOverviewBlockPanel *GetCompressor() const { return mCompressor; }
+    cPreampOverviewForm *GetExternalInput() const { return mExternalInput; }
+    cPEQOverviewForm *GetPEQ() const { return mPEQ; }
+    cGEQOverviewForm *GetGEQ() const { return mGEQ; }
+    cCompressorOverviewForm *GetCompressor() const { return mCompressor; }
     cInsertOverviewForm *GetInsert() const { return mInsert; }
     cDelayOverviewForm *GetDelay() const { return mDelay; }
     cSwitchWidget *GetLibraryButton() const { return mLibraryButton; }
@@ -41,10 +44,10 @@ public slots:
 
 private:
     cProcessingForm *mProcessingForm;
-    cOverviewBlockPanel *mExternalInput = nullptr;
-    cOverviewBlockPanel *mPEQ = nullptr;
-    cOverviewBlockPanel *mGEQ = nullptr;
-    cOverviewBlockPanel *mCompressor = nullptr;
+    cPreampOverviewForm *mExternalInput = nullptr;
+    cPEQOverviewForm *mPEQ = nullptr;
+    cGEQOverviewForm *mGEQ = nullptr;
+    cCompressorOverviewForm *mCompressor = nullptr;
     cInsertOverviewForm *mInsert = nullptr;
     cDelayOverviewForm *mDelay = nullptr;
     cSwitchWidget *mLibraryButton = nullptr;

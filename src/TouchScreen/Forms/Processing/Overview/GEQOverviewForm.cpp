@@ -1,0 +1,147 @@
+#include "TouchScreen/Forms/Processing/Overview/GEQOverviewForm.h"
+
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
+#include "QVTCommon/Protocol/GraphicEQWidgetProtocol.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
+#include "QVTCommon/Protocol/PEQGraphWidgetProtocol.h"
+#include "QVTCommon/Protocol/ProcessingOverviewProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/Channel.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTQtGUIComponents/GraphicEQWidget.h"
+#include "QVTQtGUIComponents/GraphicEQWidgetDriver.h"
+#include "QVTQtGUIComponents/PEQFiltSlopeSelectWithRTAWidget.h"
+#include "QVTQtGUIComponents/ParametricWidgetDriver.h"
+#include "QVTQtGUIComponents/StereoReadyMeterContainer.h"
+#include "QVTQtGUIComponents/StereoReadyMeterDriverWrapper.h"
+#include "QVTQtGUIComponents/StyledPanel.h"
+#include "TouchScreen/Forms/Processing/Overview/OverviewPanelParts.h"
+#include "TouchScreen/Forms/Processing/ProcessingLinks.h"
+
+namespace GEQOverviewFormDetail
+{
+constexpr UWORD VALUE = PARAMETER_BASE;
+const QRect GRAPH(14, 84, 278, 130);
+} // namespace GEQOverviewFormDetail
+
+cGEQOverviewForm::cGEQOverviewForm(const cControlData &controlData, QWidget *parent)
+    : QWidget(parent), cControlData(controlData),
+      cGraphicEQTypeDriver(ProcessingOverviewProtocol::GEQ_TYPE_DRIVER_NAME)
+{
+    ReleaseRegistrationLock();
+    setObjectName(QStringLiteral("GEQOverviewForm"));
+    setFixedSize(320, 267);
+    CreateUI();
+    CreateStaticAssignments();
+    if (cUIManagerHolder *holder = cUIManagerHolder::Instance())
+    {
+        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cGEQOverviewForm::ChangeChannel);
+        ChangeChannel(holder->GetSelectedChannel());
+    }
+    // The type comes on the dispatch thread; what it changes is the GUI's.
+    qRegisterMetaType<eGEQType>("eGEQType");
+    connect(this, &cGEQOverviewForm::GEQTypeChanged, this, &cGEQOverviewForm::HandleGEQTypeChanged,
+            Qt::QueuedConnection);
+}
+
+cGEQOverviewForm::~cGEQOverviewForm()
+{
+    // No type may reach a panel whose widgets are going.
+    cSyscallPollLocker lock;
+    cGraphicEQTypeDriver::Unregister();
+}
+
+void cGEQOverviewForm::CreateUI()
+{
+    using namespace GEQOverviewFormDetail;
+    namespace G = GraphicEQWidgetProtocol;
+    namespace O = ProcessingOverviewProtocol;
+    using OverviewPanelParts::Named;
+    const QString name = QString::fromLatin1(O::GEQ_PANEL_NAME);
+    mPanel = OverviewPanelParts::MakeFrame(this, tr("NEQ"));
+
+    mFaders = new cGraphicEQWidget(*this, this);
+    mFaders->setGeometry(GRAPH);
+    const QString look = cGraphicEQTypeDriver::GetOverviewFaderStyleFromGEQType(GEQ_CONSTANT_Q);
+    mFaders->Init(Named(G::FADER_BANK_NAME, name).c_str(), UBYTE(NUMBER_OF_BANDS), look, false);
+    // The bank names itself after its driver; the panel's name goes back.
+    mFaders->setObjectName(QStringLiteral("GEQWidget"));
+    mFaders->SetStyle(look);
+    mFaders->setEnabled(false);
+
+    mTwelveBandGraph = new cPEQFiltSlopeSelectWithRTAWidget(this, *this);
+    mTwelveBandGraph->setGeometry(GRAPH);
+    mTwelveBandGraph->Init(O::GEQ_TWELVE_BAND_GRAPH_KIND, cPEQWithRTAWidget::RTA_PEQ_MODE_TWELVE_BANDS, 0);
+    // The widget names itself after its driver; the panel's name goes back.
+    mTwelveBandGraph->QWidget::setObjectName(QStringLiteral("mPEQGraph"));
+    mTwelveBandGraph->SetFillSeparateCurves(false);
+    mTwelveBandGraph->setEnabled(false);
+    mTwelveBandGraph->hide();
+
+    mOutputMeter = OverviewPanelParts::OutputMeter(this, -12288, 0);
+    mOutputMeterDriver = OverviewPanelParts::LinkOutputMeter(mOutputMeter, Named(G::OUT_METER_NAME, name),
+                                                             MeteringProtocol::P_SELECTED_POST_GEQ);
+    mCopyPaste = OverviewPanelParts::CopyPasteOverlay(this, CPR_TARGET_NEQ, GRAPH, 240, 40);
+    mListen = OverviewPanelParts::ListenOverlay(this, MONITOR_GEQ, GRAPH, 240, 40);
+}
+
+void cGEQOverviewForm::CreateStaticAssignments()
+{
+    using namespace GEQOverviewFormDetail;
+    namespace S = ChannelSelectorProtocol;
+    namespace G = GraphicEQWidgetProtocol;
+    namespace W = PEQGraphWidgetProtocol;
+    using ProcessingLinks::NameOf;
+    using ProcessingLinks::Queue;
+    const std::string selector = ProcessingLinks::SurfacePrefix() + S::LITE_OBJECT_NAME;
+    for (int band = 0; band < NUMBER_OF_BANDS; ++band)
+        if (const char *fader = mFaders->GetBandFaderNetObjectName(UBYTE(band)))
+            Queue(selector, UWORD(S::PARAM_GEQ_FIRST_GAIN + band), fader, VALUE, true);
+    Queue(selector, S::PARAM_GEQ_IN, NameOf(mFaders->GetDriver()), G::P_BYPASS, false);
+
+    // The twelve-band graph's blocks in the driver's order: gain,
+    // frequency, width, type, Q type, bypass, range.
+    const std::string graph = NameOf(mTwelveBandGraph->GetPEQObject());
+    const UBYTE bands = UBYTE(S::GEQ12_BANDS);
+    for (UBYTE b = 0; b < bands; ++b)
+    {
+        Queue(selector, S::GEQ12Band(b, S::PEQ_FREQUENCY_RANGE), graph, W::SlopeBand(bands, 6, b), false);
+        Queue(selector, S::GEQ12Band(b, S::PEQ_FREQUENCY), graph, W::SlopeBand(bands, 1, b), true);
+        Queue(selector, S::GEQ12Band(b, S::PEQ_WIDTH), graph, W::SlopeBand(bands, 2, b), true);
+        Queue(selector, S::GEQ12Band(b, S::PEQ_GAIN), graph, W::SlopeBand(bands, 0, b), true);
+        Queue(selector, S::GEQ12Band(b, S::PEQ_BYPASS), graph, W::SlopeBand(bands, 5, b), true);
+    }
+    Queue(selector, S::PARAM_GEQ12_BAND_1_TYPE, graph, W::SlopeBand(bands, 3, 0), false);
+    Queue(selector, S::PARAM_GEQ12_BAND_12_TYPE, graph, W::SlopeBand(bands, 3, UBYTE(bands - 1)), false);
+    Queue(selector, S::PARAM_GEQ_LPF_TYPE, graph, W::P_LOW_PASS_SLOPE, false);
+    Queue(selector, S::PARAM_GEQ_HPF_TYPE, graph, W::P_HIGH_PASS_SLOPE, false);
+    Queue(selector, S::PARAM_GEQ_IN, graph, W::P_BYPASS, true);
+
+    Queue(selector, S::PARAM_GEQ_TYPE, cGraphicEQTypeDriver::GetName(), G::P_GEQ_TYPE, true);
+}
+
+void cGEQOverviewForm::ChangeChannel(cChannel *Channel)
+{
+    if (Channel == nullptr || !Channel->HasGEQ())
+        return;
+    mChannel = Channel;
+    mOutputMeterDriver->SetStereo(Channel->IsStereo());
+}
+
+void cGEQOverviewForm::NewGEQType(eGEQType type)
+{
+    emit GEQTypeChanged(type);
+}
+
+void cGEQOverviewForm::HandleGEQTypeChanged(eGEQType Type)
+{
+    if (Type == GEQ_TWELVE_BAND_PEQ)
+    {
+        mFaders->hide();
+        mTwelveBandGraph->show();
+        return;
+    }
+    mTwelveBandGraph->hide();
+    mFaders->SetStyle(cGraphicEQTypeDriver::GetOverviewFaderStyleFromGEQType(Type));
+    mFaders->show();
+}

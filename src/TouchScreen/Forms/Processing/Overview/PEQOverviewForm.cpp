@@ -1,0 +1,112 @@
+#include "TouchScreen/Forms/Processing/Overview/PEQOverviewForm.h"
+
+#include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
+#include "QVTCommon/Protocol/PEQGraphWidgetProtocol.h"
+#include "QVTCommon/Protocol/ProcessingOverviewProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/Channel.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTQtGUIComponents/HPFWidgetDriver.h"
+#include "QVTQtGUIComponents/LPFWidgetDriver.h"
+#include "QVTQtGUIComponents/HPFBand.h"
+#include "QVTQtGUIComponents/LPFBand.h"
+#include "QVTQtGUIComponents/PFBand.h"
+#include "QVTQtGUIComponents/ParametricWidget.h"
+#include "QVTQtGUIComponents/ParametricWidgetDriver.h"
+#include "QVTQtGUIComponents/StereoReadyMeterContainer.h"
+#include "QVTQtGUIComponents/StereoReadyMeterDriverWrapper.h"
+#include "QVTQtGUIComponents/StyledPanel.h"
+#include "TouchScreen/Forms/Processing/Overview/OverviewPanelParts.h"
+#include "TouchScreen/Forms/Processing/ProcessingLinks.h"
+
+namespace PEQOverviewFormDetail
+{
+const QRect GRAPH(14, 84, 278, 130);
+constexpr UBYTE BANDS = 4;
+} // namespace PEQOverviewFormDetail
+
+cPEQOverviewForm::cPEQOverviewForm(const cControlData &controlData, QWidget *parent)
+    : QWidget(parent), cControlData(controlData)
+{
+    setObjectName(QStringLiteral("PEQOverviewForm"));
+    setFixedSize(320, 267);
+}
+
+cPEQOverviewForm::~cPEQOverviewForm() = default;
+
+void cPEQOverviewForm::Init(const QString &name)
+{
+    CreateUI(name);
+    CreateStaticAssignments();
+    if (cUIManagerHolder *holder = cUIManagerHolder::Instance())
+    {
+        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cPEQOverviewForm::ChangeChannel);
+        ChangeChannel(holder->GetSelectedChannel());
+    }
+}
+
+void cPEQOverviewForm::CreateUI(const QString &name)
+{
+    using namespace PEQOverviewFormDetail;
+    namespace G = PEQGraphWidgetProtocol;
+    using OverviewPanelParts::Named;
+    mPanel = OverviewPanelParts::MakeFrame(this, tr("PEQ"));
+
+    mGraph = new cParametricWidget(*this, this);
+    mGraph->setGeometry(GRAPH);
+    mGraph->Init(Named(G::PEQ_NAME, name).c_str(), cParametricWidget::PEQ_MODE_FILTERS_AND_BANDS_1,
+                 Named(G::HPF_NAME, name).c_str(), Named(G::LPF_NAME, name).c_str());
+    // The graph names itself after its drivers; the panel's name goes back.
+    mGraph->QWidget::setObjectName(QStringLiteral("PEQGraph"));
+    mGraph->SetFillSeparateCurves(false);
+    // The filters have their own panel: here only the bands are drawn.
+    for (cPFBand *filter : {static_cast<cPFBand *>(mGraph->GetHPFBand()), static_cast<cPFBand *>(mGraph->GetLPFBand())})
+        if (filter != nullptr)
+            filter->SetVisible(false);
+    mGraph->DimMinorGridLines(true);
+    mGraph->setEnabled(false);
+
+    mOutputMeter = OverviewPanelParts::OutputMeter(this, -12288, 0);
+    mOutputMeterDriver = OverviewPanelParts::LinkOutputMeter(mOutputMeter, Named(G::OUT_METER_NAME, name),
+                                                             MeteringProtocol::P_SELECTED_POST_PEQ);
+    mCopyPaste = OverviewPanelParts::CopyPasteOverlay(this, CPR_TARGET_PEQ, GRAPH, 240, 40);
+    mListen = OverviewPanelParts::ListenOverlay(this, MONITOR_PEQ, GRAPH, 240, 40);
+}
+
+void cPEQOverviewForm::CreateStaticAssignments()
+{
+    using namespace PEQOverviewFormDetail;
+    namespace S = ChannelSelectorProtocol;
+    namespace G = PEQGraphWidgetProtocol;
+    using ProcessingLinks::NameOf;
+    using ProcessingLinks::Queue;
+    const std::string selector = ProcessingLinks::SurfacePrefix() + S::LITE_OBJECT_NAME;
+    const std::string hpf = NameOf(mGraph->GetHPFDriver());
+    const std::string lpf = NameOf(mGraph->GetLPFDriver());
+    Queue(selector, S::PARAM_HPF_IN, hpf, G::P_FILTER_BYPASS, false);
+    Queue(selector, S::PARAM_HPF_FREQUENCY, hpf, G::P_FILTER_FREQUENCY, false);
+    Queue(selector, S::PARAM_HPF_TYPE, hpf, G::P_HPF_TYPE, false);
+    Queue(selector, S::PARAM_LPF_IN, lpf, G::P_FILTER_BYPASS, false);
+    Queue(selector, S::PARAM_LPF_FREQUENCY, lpf, G::P_FILTER_FREQUENCY, false);
+    const std::string peq = NameOf(mGraph->GetDriver());
+    for (UBYTE b = 0; b < BANDS; ++b)
+    {
+        Queue(selector, S::PEQBand(b, S::PEQ_FREQUENCY_RANGE), peq, G::Range(BANDS, b), false);
+        Queue(selector, S::PEQBand(b, S::PEQ_FREQUENCY), peq, G::Frequency(BANDS, b), true);
+        Queue(selector, S::PEQBand(b, S::PEQ_WIDTH), peq, G::Width(BANDS, b), true);
+        Queue(selector, S::PEQBand(b, S::PEQ_GAIN), peq, G::Gain(BANDS, b), true);
+        Queue(selector, S::PEQBand(b, S::PEQ_BYPASS), peq, G::BandBypass(BANDS, b), true);
+        if (b == 0)
+            Queue(selector, S::PARAM_PEQ_BAND_1_TYPE, peq, G::Type(BANDS, 0), true);
+    }
+    Queue(selector, S::PARAM_PEQ_BAND_4_TYPE, peq, G::Type(BANDS, BANDS - 1), true);
+    Queue(selector, S::PARAM_PEQ_IN, peq, G::P_BYPASS, true);
+}
+
+void cPEQOverviewForm::ChangeChannel(cChannel *Channel)
+{
+    if (Channel == nullptr || !Channel->HasPEQ())
+        return;
+    mChannel = Channel;
+    mOutputMeterDriver->SetStereo(Channel->IsStereo());
+}
