@@ -1037,4 +1037,5 @@ TEST(EastSetupInTheDialog, TheSetupOverlayOpensTheSetupWhoseApplyReachesTheSurfa
     EXPECT_FALSE(setup->IsDisplayed());
     EXPECT_FALSE(setup->isVisible());
     EXPECT_EQ(setupSwitch->GetSetupMode(), cUISetupSwitchManager::SETUP_MODE_NONE);
+    EXPECT_EQ(setup->parentWidget(), form) << "the set-up goes with its column";
 }

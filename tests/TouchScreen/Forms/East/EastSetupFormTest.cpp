@@ -567,3 +567,73 @@ TEST_F(EastSetupTest, AReloadedSendsPageShowsItsChannelsAndKeepsOnesTheMixerLack
     EXPECT_EQ(options.CalculateNewSoftPage().mLower.SendStripType(1), ULONG(MONO_AUX_CHANNEL));
     EXPECT_EQ(options.CalculateNewSoftPage().mLower.SendStripNumber(1), 3);
 }
+
+TEST_F(EastSetupTest, APressOutsideClosesAnOpenOptionsPanelAndThenTheForm)
+{
+    Display();
+    emit Quick()->OptionsPressed(1);
+    cEastSetupOptionsWidget *options = Options(1);
+    ASSERT_TRUE(mForm->GetLayout()->WidgetsOnLayer(UI_LAYER_BASE).contains(options));
+    EXPECT_FALSE(options->isHidden());
+    cTraceCollector traces;
+    emit Quick()->OptionsPressed(3);
+    EXPECT_EQ(traces.Count(QStringLiteral("Unhandled Page: 3")), 1);
+
+    // A press inside the form is its own.
+    mForm->ExternalCloseRequest(mForm->GetLocation().center());
+    EXPECT_TRUE(mForm->IsDisplayed());
+    EXPECT_FALSE(options->isHidden());
+    // Outside: the panel goes, and the form, with nothing changed, closes.
+    mForm->ExternalCloseRequest(QPoint(5, 5));
+    EXPECT_TRUE(options->isHidden());
+    EXPECT_FALSE(mForm->GetLayout()->WidgetsOnLayer(UI_LAYER_BASE).contains(options));
+    EXPECT_FALSE(mForm->IsDisplayed());
+    EXPECT_FALSE(mForm->GetClosePopup()->IsDisplaying());
+}
+
+namespace EastSetupFormTestDetail
+{
+class EastSetupScreensTest : public EastSetupTest, public testing::WithParamInterface<eTouchScreenType>
+{
+};
+} // namespace EastSetupFormTestDetail
+
+// Each screen's set-up mirrors its own three pages of the surface, and maps
+// the surface's news of a page back to the page.
+TEST_P(EastSetupScreensTest, EachScreenMirrorsItsOwnPagesAndMapsTheirNewsBack)
+{
+    const eTouchScreenType type = GetParam();
+    struct sScreen
+    {
+        const char *mSuffix;
+        UWORD mBase;
+    };
+    const sScreen screens[] = {{"Pr", 0x1000}, {"Se", 0x1003}, {"Un", 0x1000}, {"Ex", 0x1003}};
+    // The processing screen's own set-up makes way: names are the screen's.
+    delete mForm;
+    mForm = nullptr;
+    cControlData::cControlDataInternal record{nullptr, 0, type, mSetupSwitch.get()};
+    cEastSetupForm form{cControlData(&record), mHost.get(), nullptr};
+    if (screens[type].mBase == FIRST_PAGE)
+        ASSERT_TRUE(Until([&] { return form.GetSoftPage(2).mUpper.Type() == SOFT_ROTARY_BLOCK_COMP_1; }));
+    EXPECT_EQ(form.GetBaseParameter(), screens[type].mBase);
+    EXPECT_EQ(std::string(form.GetPageNetObject(2)->GetName()), std::string("East Setup Page 3 ") + screens[type].mSuffix);
+    EXPECT_EQ(form.GetPageNetObject(2)->GetLinkedParameter(), UWORD(screens[type].mBase + 2));
+
+    QSignalSpy news(&form, &cEastSetupForm::NewPage);
+    form.PageUpdated(UWORD(screens[type].mBase + 2));
+    EXPECT_EQ(news.count(), 0) << "a hidden form reloads when it is next shown";
+    form.Display();
+    ASSERT_TRUE(form.IsDisplayed());
+    SettleControls();
+    news.clear();
+    form.PageUpdated(UWORD(screens[type].mBase + 2));
+    ASSERT_EQ(news.count(), 1);
+    EXPECT_EQ(news.at(0).at(0).value<UBYTE>(), 2);
+    form.ForceCloseAndDestroy();
+    EXPECT_FALSE(form.IsDisplayed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, EastSetupScreensTest,
+                         testing::Values(TOUCHSCREEN_PROCESSING, TOUCHSCREEN_SETTINGS, TOUCHSCREEN_UNIFIED,
+                                         TOUCHSCREEN_EXTERNAL));
