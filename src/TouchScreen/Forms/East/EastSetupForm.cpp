@@ -20,8 +20,8 @@
 #include "TouchScreen/Forms/East/EastSetupQuickForm.h"
 
 #include <QCoreApplication>
-#include <QtMath>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 

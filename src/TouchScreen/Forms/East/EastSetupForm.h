@@ -9,12 +9,12 @@
 #pragma once
 
 #include "Constants/PopupButtons.h"
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/TFTSoftRotaryProtocol.h"
 #include "QVTQtGUIComponents/ControlData.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/ListSelectionWidgetParent.h"
 #include "QtGUIComponents/Widgets/SquishableWidget.h"
-#include "JTNet/Core/NetObjectPtr.h"
 #include "TouchScreen/Forms/East/SoftRotaryControlPageNetObject.h"
 #include "TouchScreen/Forms/East/SoftRotaryControlPageNetObjectParent.h"
 

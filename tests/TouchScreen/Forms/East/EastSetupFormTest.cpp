@@ -32,8 +32,10 @@
 #include "TouchScreen/Core/TouchScreenModel.h"
 #include "TouchScreen/Forms/FormTestControlData.h"
 
+#include <QMouseEvent>
 #include <QQuickItem>
 #include <QSignalSpy>
+#include <QTest>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -637,3 +639,80 @@ TEST_P(EastSetupScreensTest, EachScreenMirrorsItsOwnPagesAndMapsTheirNewsBack)
 INSTANTIATE_TEST_SUITE_P(Screens, EastSetupScreensTest,
                          testing::Values(TOUCHSCREEN_PROCESSING, TOUCHSCREEN_SETTINGS, TOUCHSCREEN_UNIFIED,
                                          TOUCHSCREEN_EXTERNAL));
+
+namespace EastSetupFormTestDetail
+{
+// A point of a QML item in the view's own coordinates.
+QPoint At(QQuickItem *item, QPointF local)
+{
+    return item->mapToScene(local).toPoint();
+}
+
+void Send(QWidget *view, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, QPointF(at), QPointF(view->mapToGlobal(at)), Qt::LeftButton, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &event);
+    QCoreApplication::processEvents();
+}
+
+void Drag(QWidget *view, QPoint from, QPoint to)
+{
+    Send(view, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    const int steps = 12;
+    for (int i = 1; i <= steps; ++i)
+    {
+        QTest::qWait(5);
+        Send(view, QEvent::MouseMove, from + (to - from) * i / steps, Qt::LeftButton);
+    }
+    Send(view, QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
+
+void Touch(QWidget *view, QPoint at)
+{
+    Send(view, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    Send(view, QEvent::MouseButtonRelease, at, Qt::NoButton);
+}
+} // namespace EastSetupFormTestDetail
+
+TEST_F(EastSetupTest, DraggingInTheViewGivesAPageAKindSwapsPagesAndATouchShowsAPageOnTheSurface)
+{
+    mHost->show();
+    Display();
+    Q &quick = *Quick();
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return quick.isVisible(); }));
+    QQuickItem *root = quick.rootObject();
+    ASSERT_NE(root, nullptr);
+    QQuickItem *fx = FindItem(root, QStringLiteral("availableView5"));
+    QQuickItem *page2 = FindItem(root, QStringLiteral("pageDropArea1"));
+    QQuickItem *page3 = FindItem(root, QStringLiteral("pageDropArea2"));
+    ASSERT_NE(fx, nullptr);
+    ASSERT_NE(page2, nullptr);
+    ASSERT_NE(page3, nullptr);
+    const QPointF middle(fx->width() / 2, fx->height() / 2);
+
+    // The FX kind dropped on page 2.
+    Drag(&quick, At(fx, middle), At(page2, middle));
+    EXPECT_EQ(quick.getPageType(1), Q::FX);
+    EXPECT_TRUE(quick.applyEnabled());
+    EXPECT_TRUE(cEastSetupOptionsWidget::IsFX(Options(1)->CalculateNewSoftPage()));
+
+    // Page 2 dropped on page 3: the two swap, options and all.
+    QQuickItem *chosen2 = FindItem(root, QStringLiteral("chosenView1"));
+    ASSERT_NE(chosen2, nullptr);
+    Drag(&quick, At(chosen2, middle), At(page3, middle));
+    EXPECT_EQ(quick.getPageType(1), Q::Compressor);
+    EXPECT_EQ(quick.getPageType(2), Q::FX);
+    EXPECT_TRUE(cEastSetupOptionsWidget::IsFX(Options(2)->CalculateNewSoftPage()));
+
+    // Page 2 dragged out of the chosen views is emptied.
+    Drag(&quick, At(chosen2, middle), QPoint(10, int(root->height()) - 10));
+    EXPECT_EQ(quick.getPageType(1), Q::None);
+    EXPECT_TRUE(cEastSetupOptionsWidget::IsNone(Options(1)->CalculateNewSoftPage()));
+
+    // A touch on page 3 asks the surface to show it.
+    QQuickItem *chosen3 = FindItem(root, QStringLiteral("chosenView2"));
+    ASSERT_NE(chosen3, nullptr);
+    Touch(&quick, At(chosen3, middle));
+    EXPECT_EQ(quick.currentPageIndex(), 2);
+    EXPECT_TRUE(Until([&] { return mManager->GetCurrentPage() == 2; })) << "the surface was never asked for page 3";
+}
