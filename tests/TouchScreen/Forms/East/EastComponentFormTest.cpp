@@ -1014,6 +1014,7 @@ TEST(EastSetupInTheDialog, TheSetupOverlayOpensTheSetupWhoseApplyReachesTheSurfa
     EXPECT_EQ(setupSwitch->GetSetupMode(), cUISetupSwitchManager::SETUP_MODE_EAST);
     EXPECT_TRUE(cEastTestModel::Until([&] { return !form->GetSetupOverlay()->isVisible(); }))
         << "taking the setup access turns the switch off";
+    EXPECT_EQ(dialogModel.dialog->GetOverrideHelpTags(), QStringList{QStringLiteral("EastSetup")});
     cEastSetupQuickForm *quick = setup->GetQuickForm();
     EXPECT_EQ(quick->getPageType(0), cEastSetupQuickForm::GateAndCompressor);
     EXPECT_EQ(quick->getPageType(1), cEastSetupQuickForm::Gate);
@@ -1038,4 +1039,16 @@ TEST(EastSetupInTheDialog, TheSetupOverlayOpensTheSetupWhoseApplyReachesTheSurfa
     EXPECT_FALSE(setup->isVisible());
     EXPECT_EQ(setupSwitch->GetSetupMode(), cUISetupSwitchManager::SETUP_MODE_NONE);
     EXPECT_EQ(setup->parentWidget(), form) << "the set-up goes with its column";
+    EXPECT_TRUE(dialogModel.dialog->GetOverrideHelpTags().isEmpty());
+
+    // A second visit, left by the surface's setup state, leaves no help tag
+    // behind either.
+    setupSwitch->SwitchState(true);
+    ASSERT_TRUE(cEastTestModel::Until([&] { return form->GetSetupOverlay()->isVisible(); }));
+    QTest::mouseClick(form->GetSetupOverlay(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(setup->IsDisplayed());
+    emit setupSwitch->ExitSetupState();
+    EXPECT_FALSE(setup->IsDisplayed());
+    EXPECT_TRUE(dialogModel.dialog->GetOverrideHelpTags().isEmpty());
 }
