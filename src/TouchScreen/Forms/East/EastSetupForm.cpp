@@ -27,7 +27,6 @@
 
 namespace EastSetupFormDetail
 {
-namespace P = TFTSoftRotaryProtocol;
 using eKind = cEastSetupQuickForm::eEastSetupAvailableTypes;
 
 // The block pair of each page kind, by the kind's value.
