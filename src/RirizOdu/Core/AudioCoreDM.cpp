@@ -259,7 +259,13 @@ cAudioCoreDM::~cAudioCoreDM()
     mMeterTodBLookup.reset();
 }
 
-void cAudioCoreDM::CreateNetObjects(cNonVolatileStorageManager &) {}
+void cAudioCoreDM::CreateNetObjects(cNonVolatileStorageManager &storage)
+{
+    // The store's last regions: those of every object made before stay
+    // where a store written before these were kept holds them.
+    if (mMeteringSourcesGlobal)
+        mMeteringSourcesGlobal->TakeStore(storage);
+}
 
 void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *dspManager,
                                           const cStageBoxSceneSafesOrRecallFilter &sceneFilter,
@@ -384,7 +390,8 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
 
     // 44 to 58: the global objects.
     mDirectOutputGlobal = MakeNetObject<cDirectOutputGlobal>(mStorage);
-    mMeteringSourcesGlobal = MakeNetObject<cMeteringSourcesGlobal>(mStorage);
+    // Its store comes last, in CreateNetObjects.
+    mMeteringSourcesGlobal = MakeNetObject<cMeteringSourcesGlobal>();
     mPreAmpOptionManager = MakeNetObject<cPreAmpOptionManager>(mStorage);
     // Asks the identification object on each request: the stereo pairs may
     // have changed since the channels were made.

@@ -3,7 +3,9 @@
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/Trace.h"
+#include "Constants/MeterPoints.h"
 #include "RirizOdu/Core/StorageRegion.h"
+#include "RirizOdu/Core/StoredValueCheck.h"
 
 namespace MeteringSourcesGlobalDetail
 {
@@ -15,16 +17,44 @@ constexpr UBYTE DEFAULTS[cMeteringSourcesGlobal::NUMBER_OF_SOURCES] = {
 constexpr SLONG RETIRED_INPUT_SOURCE = 1;
 constexpr SLONG REPLACEMENT_INPUT_SOURCE = 2;
 
+// A type the strips and screens offer for the source: inputs and the mic
+// mixer follow the input choices, mixes the mix choices.
+bool IsOffered(int source, SLONG type)
+{
+    const bool mix = source == cMeteringSourcesGlobal::SOURCE_MIX;
+    const sPickOffPointName *choices = mix ? MIX_METER_SOURCE_CHOICES : INPUT_METER_SOURCE_CHOICES;
+    const int count = mix ? NUMBER_OF_MIX_METER_SOURCE_CHOICES : NUMBER_OF_INPUT_METER_SOURCE_CHOICES;
+    for (int c = 0; c < count; ++c)
+        if (choices[c].mId == type)
+            return true;
+    return false;
+}
+
 bool IsSourceParameter(UWORD method)
 {
     return method >= P::GLOBAL_P_INPUT_SOURCE && method < P::GLOBAL_P_INPUT_SOURCE + P::GLOBAL_SOURCES_PARAMETERS;
 }
 } // namespace MeteringSourcesGlobalDetail
 
-cMeteringSourcesGlobal::cMeteringSourcesGlobal(cNonVolatileStorageManager &storage)
+cMeteringSourcesGlobal::cMeteringSourcesGlobal()
     : cAudioObject(MeteringProtocol::GLOBAL_METERING_SOURCES_NAME, MeteringProtocol::GLOBAL_SOURCES_PARAMETERS, false)
 {
+    for (int s = 0; s < NUMBER_OF_SOURCES; ++s)
+    {
+        mUnstored[s] = MeteringSourcesGlobalDetail::DEFAULTS[s];
+        mSources[s] = &mUnstored[s];
+    }
+    SetChanged(false);
+}
+
+void cMeteringSourcesGlobal::TakeStore(cNonVolatileStorageManager &storage)
+{
     using namespace MeteringSourcesGlobalDetail;
+    if (mBeginSentinel != nullptr)
+    {
+        ERR_TRACE("%s: takes its store once", GetName());
+        return;
+    }
     mBeginSentinel = AllocateStorageRegion<UWORD>(storage);
     for (SLONG *&source : mSources)
         source = AllocateStorageRegion<SLONG>(storage);
@@ -38,7 +68,13 @@ cMeteringSourcesGlobal::cMeteringSourcesGlobal(cNonVolatileStorageManager &stora
     }
     if (*mSources[SOURCE_INPUT] == RETIRED_INPUT_SOURCE)
         *mSources[SOURCE_INPUT] = REPLACEMENT_INPUT_SOURCE;
-    SetChanged(false);
+    // What a peer wrote is kept as it came while the rack runs, but a type
+    // no strip can follow would fail again at every start: it goes back to
+    // its default here.
+    StoredValueCheck::cRepair repair(GetName());
+    const char *const names[NUMBER_OF_SOURCES] = {"input meter source", "mix meter source", "mic mixer meter source"};
+    for (int s = 0; s < NUMBER_OF_SOURCES; ++s)
+        repair.Check(names[s], *mSources[s], [s](SLONG type) { return IsOffered(s, type); }, SLONG(DEFAULTS[s]));
 }
 
 cMeteringSourcesGlobal::~cMeteringSourcesGlobal() = default;

@@ -3,6 +3,10 @@
 // signal, one meter type each. Kept in the rack's store and in shows; strips
 // and screens follow it through parameter links.
 //
+// Its region of the store is taken apart from its construction, as the
+// rack's last: a store written before the choice was kept there holds every
+// other region where it was. Until then it holds the defaults in memory.
+//
 // Message-dispatch thread (or under the dispatch lock).
 #pragma once
 
@@ -26,8 +30,12 @@ public:
     };
     static_assert(NUMBER_OF_SOURCES == MeteringProtocol::GLOBAL_SOURCES_PARAMETERS, "one parameter per source");
 
-    explicit cMeteringSourcesGlobal(cNonVolatileStorageManager &storage);
+    cMeteringSourcesGlobal();
     ~cMeteringSourcesGlobal() override;
+
+    // Takes the region (sentinel, the three types, sentinel) once; wrong
+    // sentinels give the defaults. A stored input type of 1 comes back as 2.
+    void TakeStore(cNonVolatileStorageManager &storage);
 
     void EntrypointMessage(cJTNetMessage &message) override;
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
@@ -42,6 +50,7 @@ protected:
 private:
     void InformSource(eSource source);
 
+    SLONG mUnstored[NUMBER_OF_SOURCES] = {};
     UWORD *mBeginSentinel = nullptr;
     SLONG *mSources[NUMBER_OF_SOURCES] = {};
     UWORD *mEndSentinel = nullptr;

@@ -108,8 +108,8 @@ TEST_F(KalixVantorProgram, TheGlobalMeterPickOffPointsAnswerFollowAndSurviveARes
             // A version-1 show's status names input type 1 for type 2.
             finder.Send(global, *writer, M_ALL_SET_CURRENT_STORE, {1, 1, 13});
             EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return GlobalSourcesStatus(finder, *listener) == Bytes{3, 2, 13, 2}; }));
-            finder.Send(global, *writer, M::GLOBAL_P_INPUT_SOURCE, {6});
-            EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return GlobalSourcesStatus(finder, *listener) == Bytes{3, 6, 13, 2}; }));
+            finder.Send(global, *writer, M::GLOBAL_P_INPUT_SOURCE, {4});
+            EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return GlobalSourcesStatus(finder, *listener) == Bytes{3, 4, 13, 2}; }));
             cSyscallPollLocker lock;
             listener.reset();
             writer.reset();
@@ -126,7 +126,7 @@ TEST_F(KalixVantorProgram, TheGlobalMeterPickOffPointsAnswerFollowAndSurviveARes
             cSyscallPollLocker lock;
             listener = std::make_unique<cListener>(LISTENER, 4);
         }
-        EXPECT_EQ(GlobalSourcesStatus(peer.Finder(), *listener), (Bytes{3, 6, 13, 2}));
+        EXPECT_EQ(GlobalSourcesStatus(peer.Finder(), *listener), (Bytes{3, 4, 13, 2}));
         cSyscallPollLocker lock;
         listener.reset();
     }

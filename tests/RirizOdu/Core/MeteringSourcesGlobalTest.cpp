@@ -23,7 +23,8 @@ protected:
     cMeteringSourcesGlobal *Start()
     {
         cSyscallPollLocker lock;
-        mGlobal = Own(new cMeteringSourcesGlobal(*mStorage));
+        mGlobal = Own(new cMeteringSourcesGlobal());
+        mGlobal->TakeStore(*mStorage);
         return mGlobal;
     }
     // A follower of all three points; what the link's first sync sent is
@@ -70,13 +71,76 @@ TEST_F(MeteringSourcesGlobalTest, ThePointsSurviveARestartAndAStoredInputTypeOne
     Start();
     Send(mGlobal, P::GLOBAL_P_INPUT_SOURCE, {1});
     Send(mGlobal, P::GLOBAL_P_MIX_SOURCE, {12});
-    Send(mGlobal, P::GLOBAL_P_AMM_SOURCE, {7});
-    EXPECT_EQ(Status(), (Bytes{3, 1, 12, 7}));
+    Send(mGlobal, P::GLOBAL_P_AMM_SOURCE, {4});
+    EXPECT_EQ(Status(), (Bytes{3, 1, 12, 4}));
 
     Delete(mGlobal);
     mStorage = NewStorage();
     Start();
-    EXPECT_EQ(Status(), (Bytes{3, 2, 12, 7}));
+    EXPECT_EQ(Status(), (Bytes{3, 2, 12, 4}));
+}
+
+// A peer's write is kept as it came while the rack runs; a type no strip
+// offers does not survive the restart, and the repair is no error.
+TEST_F(MeteringSourcesGlobalTest, ATypeNoStripOffersGoesBackToItsDefaultAtTheNextStart)
+{
+    struct sCase
+    {
+        Bytes mWritten; // input, mix, mic mixer
+        Bytes mAfterRestart;
+    };
+    const sCase cases[] = {
+        {{200, 15, 2}, {5, 15, 2}},
+        {{3, 11, 2}, {3, 15, 2}},  // post mix matrix: no strip follows it
+        {{4, 16, 9}, {4, 16, 2}},
+        {{6, 17, 0}, {5, 15, 2}},
+        {{2, 10, 5}, {2, 10, 5}},
+    };
+    for (const sCase &c : cases)
+    {
+        Start();
+        for (int s = 0; s < 3; ++s)
+            Send(mGlobal, UWORD(P::GLOBAL_P_INPUT_SOURCE + s), {c.mWritten[size_t(s)]});
+        EXPECT_EQ(Status(), (Bytes{3, c.mWritten[0], c.mWritten[1], c.mWritten[2]}));
+        Delete(mGlobal);
+        mStorage = NewStorage();
+        cTraceCollector traces;
+        Start();
+        EXPECT_EQ(Status(), (Bytes{3, c.mAfterRestart[0], c.mAfterRestart[1], c.mAfterRestart[2]}))
+            << int(c.mWritten[0]) << " " << int(c.mWritten[1]) << " " << int(c.mWritten[2]);
+        EXPECT_EQ(traces.Count("set to the default"), c.mWritten == c.mAfterRestart ? 0 : 1);
+        Delete(mGlobal);
+        mStorage->Reset();
+        mStorage = NewStorage();
+    }
+}
+
+// The region is taken when asked, after whatever the store handed out
+// before, and only once.
+TEST_F(MeteringSourcesGlobalTest, ItsStoreIsTakenWhenAskedAndOnlyOnce)
+{
+    const qint64 before = mStorage->GetNextFreeOffset();
+    {
+        cSyscallPollLocker lock;
+        mGlobal = Own(new cMeteringSourcesGlobal());
+    }
+    EXPECT_EQ(mStorage->GetNextFreeOffset(), before);
+    EXPECT_EQ(Status(), (Bytes{3, 5, 15, 2}));
+    cTraceCollector traces;
+    {
+        cSyscallPollLocker lock;
+        mGlobal->TakeStore(*mStorage);
+    }
+    const qint64 taken = mStorage->GetNextFreeOffset();
+    EXPECT_GT(taken, before);
+    const UBYTE *region = mStorage->GetStartAddress() + before;
+    EXPECT_EQ(region[0] | region[1] << 8, 0xA55A);
+    {
+        cSyscallPollLocker lock;
+        mGlobal->TakeStore(*mStorage);
+    }
+    EXPECT_EQ(mStorage->GetNextFreeOffset(), taken);
+    EXPECT_EQ(traces.Count("takes its store once"), 1);
 }
 
 TEST_F(MeteringSourcesGlobalTest, AStatusChangesAndTellsOnlyTheValuesThatDiffer)
