@@ -24,6 +24,7 @@
 #include <QVector>
 
 #include <algorithm>
+#include <initializer_list>
 
 template <typename ColumnType, typename RowType>
 void CreateCell(cSceneSafeColumnHeaderImpl<ColumnType> *column, cSceneSafeRowHeaderImpl<RowType> *row,
@@ -58,6 +59,53 @@ public:
     // Defined by each area for its own pair of types.
     static QString ModelName();
     static bool StaticExists(ColumnType column, RowType row);
+
+    // The shapes of the areas' nested column and row classes, by their
+    // types: the node that one strip (or one mute group) gives.
+    // A strip's leaf column or row, named after it.
+    template <ColumnType Type>
+    struct cChannelLeafColumn
+    {
+        static cSceneSafeNode *Construct(cNodeManager<ColumnType, RowType> *nodes, cChannelProxy *proxy)
+        {
+            return ChannelColumn(nodes, proxy, Type);
+        }
+    };
+    template <RowType Type>
+    struct cChannelLeafRow
+    {
+        static cSceneSafeNode *Construct(cNodeManager<ColumnType, RowType> *nodes, cChannelProxy *proxy)
+        {
+            return ChannelRow(nodes, proxy, Type);
+        }
+    };
+    // A send between a strip and the area's own: "Sends" and "On" under
+    // the strip's name, and "Pan" where the kind has one.
+    template <ColumnType Sends, ColumnType On>
+    struct cSendsColumn
+    {
+        static cSceneSafeNode *Construct(cNodeManager<ColumnType, RowType> *nodes, cChannelProxy *proxy)
+        {
+            return RoutingGroup(nodes, proxy, Sends, On, nullptr);
+        }
+    };
+    template <ColumnType Sends, ColumnType On, ColumnType Pan>
+    struct cSendsAndPanColumn
+    {
+        static constexpr ColumnType PAN = Pan;
+        static cSceneSafeNode *Construct(cNodeManager<ColumnType, RowType> *nodes, cChannelProxy *proxy)
+        {
+            return RoutingGroup(nodes, proxy, Sends, On, &PAN);
+        }
+    };
+    template <ColumnType Type>
+    struct cMuteGroupLeafColumn
+    {
+        static cSceneSafeNode *Construct(cNodeManager<ColumnType, RowType> *nodes, UBYTE muteGroup)
+        {
+            return MuteGroupColumn(nodes, Type, muteGroup);
+        }
+    };
 
     QString name() const override { return ModelName(); }
     CellModel cells() const override { return mCells; }
@@ -229,7 +277,60 @@ protected:
     }
     static UBYTE StripNumber(const cChannelProxy *proxy) { return proxy->GetChannelStripKey().mChannelStripNumber; }
 
+    // The leaf of mute group n (0 to 7).
+    static tColumnHeader *MuteGroupColumn(cNodeManager<ColumnType, RowType> *nodes, ColumnType type, UBYTE muteGroup)
+    {
+        const QString caption = QStringLiteral("Mute Grp %1").arg(int(muteGroup) + 1);
+        return nodes->GetColumnHeader(caption, caption, type, muteGroup);
+    }
+    // The DCA leaves in their blocks of twelve, then the eight mute groups
+    // in theirs: what a strip's memberships group holds.
+    template <typename DCAColumn, typename MuteGroupColumn>
+    NodeList MembershipColumns(const cChannelProxyManager &channels, const QString &dcaPrefix)
+    {
+        NodeList memberships = ConstructColumnGroups<DCAColumn>(channels.GetProxies(DCA_CHANNEL), dcaPrefix);
+        memberships += ConstructCountedColumnGroups<MuteGroupColumn>(MUTE_GROUPS, QStringLiteral("Mute Grp"));
+        return memberships;
+    }
+    // The columns of every mix kind, each kind in its blocks of twelve:
+    // groups, auxes, FX sends and matrices, each mono then stereo.
+    template <typename Group, typename StereoGroup, typename Aux, typename StereoAux, typename FXSend,
+              typename StereoFXSend, typename Matrix, typename StereoMatrix>
+    NodeList MixColumnGroups(const cChannelProxyManager &channels)
+    {
+        NodeList mixes = ConstructColumnGroups<Group>(channels.GetProxies(MONO_GROUP_CHANNEL), QStringLiteral("Grp"));
+        mixes += ConstructColumnGroups<StereoGroup>(channels.GetProxies(STEREO_GROUP_CHANNEL), QStringLiteral("St Grp"));
+        mixes += ConstructColumnGroups<Aux>(channels.GetProxies(MONO_AUX_CHANNEL), QStringLiteral("Aux"));
+        mixes += ConstructColumnGroups<StereoAux>(channels.GetProxies(STEREO_AUX_CHANNEL), QStringLiteral("St Aux"));
+        mixes += ConstructColumnGroups<FXSend>(channels.GetProxies(MONO_FX_SEND_CHANNEL), QStringLiteral("FX"));
+        mixes +=
+            ConstructColumnGroups<StereoFXSend>(channels.GetProxies(STEREO_FX_SEND_CHANNEL), QStringLiteral("St FX"));
+        mixes += ConstructColumnGroups<Matrix>(channels.GetProxies(MONO_MATRIX_CHANNEL), QStringLiteral("Mtx"));
+        mixes +=
+            ConstructColumnGroups<StereoMatrix>(channels.GetProxies(STEREO_MATRIX_CHANNEL), QStringLiteral("St Mtx"));
+        return mixes;
+    }
+    // A preamp setting: one leaf, or a group of that caption over "Left"
+    // and "Right" while some strip it applies to is stereo. The left leaf
+    // keeps its key (and its cells) in both shapes; only what it is called
+    // changes.
+    cSceneSafeNode *PreampColumns(const QString &caption, const QString &leftName, ColumnType left, ColumnType right,
+                                  bool stereo)
+    {
+        if (!stereo)
+            return Nodes().GetColumnHeader(caption, leftName, left, 0);
+        return ColumnGroup(caption, {Nodes().GetColumnHeader(QStringLiteral("Left"), leftName, left, 0),
+                                     Column(QStringLiteral("Right"), right)});
+    }
+    // Whether any of the strip lists holds a proxy.
+    static bool AnyProxy(const cChannelProxyManager &channels, std::initializer_list<eChannelStripType> strips)
+    {
+        return std::any_of(strips.begin(), strips.end(),
+                           [&channels](eChannelStripType strip) { return channels.GetProxies(strip).GetCount() > 0; });
+    }
+
 private:
+    static constexpr int MUTE_GROUPS = 8;
     template <typename T, typename MakeGroup>
     NodeList ConstructGroups(const cChannelProxyList &list, const QString &prefix, MakeGroup makeGroup)
     {
