@@ -21,6 +21,8 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 #include <QVector>
 
 #include <algorithm>
@@ -40,9 +42,12 @@ public:
 
     cSafesModelImpl(cUISceneSafeManager *sceneSafeManager, QObject *parent)
         : cSafesModel(parent), mNodeManager(new cNodeManager<ColumnType, RowType>(this)),
-          mSceneSafeManager(sceneSafeManager)
+          mSceneSafeManager(sceneSafeManager), mRenameReport(new QTimer(this))
     {
         setObjectName(QStringLiteral("cSafesModel %1").arg(ModelName()));
+        mRenameReport->setSingleShot(true);
+        mRenameReport->setInterval(RENAME_REPORT_MS);
+        QObject::connect(mRenameReport, &QTimer::timeout, this, &cSafesModelImpl::ReportRenames);
     }
     ~cSafesModelImpl() override
     {
@@ -117,10 +122,16 @@ public:
     {
         Orphan(mColumns);
         Orphan(mRows);
+        // What a header is called when it is asked for again is the
+        // rebuild's business, not a rename.
+        mRebuilding = true;
         mColumns = CreateColumns(channels, surface);
         mRows = CreateRows(channels, surface);
+        mRebuilding = false;
         DropOrphans(mNodeManager->ColumnHeaders());
         DropOrphans(mNodeManager->RowHeaders());
+        WatchRenames(mNodeManager->ColumnHeaders());
+        WatchRenames(mNodeManager->RowHeaders());
         CreateModel();
         emit columnsChanged();
         emit rowsChanged();
@@ -331,6 +342,45 @@ protected:
 
 private:
     static constexpr int MUTE_GROUPS = 8;
+    // Renames come in bursts (a show's names arrive together): one line
+    // for the burst.
+    static constexpr int RENAME_REPORT_MS = 100;
+    static constexpr int RENAMES_REPORTED = 8;
+
+    template <typename Base>
+    void WatchRenames(const QHash<QString, Base *> &pool)
+    {
+        for (Base *header : pool)
+            QObject::connect(header, &cSceneSafeHeader::displayNameChanged, this, &cSafesModelImpl::HeaderRenamed,
+                             Qt::UniqueConnection);
+    }
+    void HeaderRenamed(const QString &displayName)
+    {
+        const auto *header = qobject_cast<const cSceneSafeHeader *>(sender());
+        if (mRebuilding || header == nullptr)
+            return;
+        ++mRenames;
+        if (mRenamed.size() < RENAMES_REPORTED)
+            mRenamed << QStringLiteral("%1 %2 \"%3\"")
+                            .arg(qobject_cast<const cSceneSafeColumnHeader *>(header) != nullptr ? QStringLiteral("column")
+                                                                                              : QStringLiteral("row"))
+                            .arg(header->name(), displayName);
+        if (!mRenameReport->isActive())
+            mRenameReport->start();
+    }
+    // A support log tells from this that the safes screens show the user's
+    // names.
+    void ReportRenames()
+    {
+        QString renamed = mRenamed.join(QStringLiteral(", "));
+        if (mRenames > mRenamed.size())
+            renamed += QStringLiteral(" and %1 more").arg(mRenames - mRenamed.size());
+        TRACE("Safes headers renamed in %s: %s", ModelName().toLocal8Bit().constData(),
+              renamed.toLocal8Bit().constData());
+        mRenamed.clear();
+        mRenames = 0;
+    }
+
     template <typename T, typename MakeGroup>
     NodeList ConstructGroups(const cChannelProxyList &list, const QString &prefix, MakeGroup makeGroup)
     {
@@ -470,6 +520,10 @@ private:
     QPointer<cSceneSafeCell> mAllNode;
     QPointer<cUISceneSafeManager> mSceneSafeManager;
     CellModel mCells;
+    QTimer *mRenameReport;
+    bool mRebuilding = false;
+    QStringList mRenamed;
+    int mRenames = 0;
 };
 
 template <typename ColumnType, typename RowType>

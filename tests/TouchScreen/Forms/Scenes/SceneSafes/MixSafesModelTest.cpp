@@ -49,6 +49,22 @@ QString NameOf(const sMixes &area, eChannelStripType strip, int number)
     return area.mProxies.GetProxies(strip).At(number)->name();
 }
 
+// What the model prints while the event loop runs out its pending rename
+// report (at most `ms`).
+std::string PrintedOnceReported(const cMixSafesModel &model, int ms)
+{
+    const QTimer *report = model.findChild<QTimer *>();
+    QElapsedTimer elapsed;
+    elapsed.start();
+    testing::internal::CaptureStdout();
+    do
+    {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    } while (report != nullptr && report->isActive() && elapsed.elapsed() < ms);
+    return testing::internal::GetCapturedStdout();
+}
+
 class MixSafesModel : public cAreaTest
 {
 };
@@ -430,6 +446,40 @@ TEST_F(MixSafesModel, RenamingAMonoAuxRenamesItsRowAndItsColumnAtOnce)
     Rename(area.mChannels.GetChannel(MONO_AUX_CHANNEL, 2), "Bass");
     EXPECT_EQ(row->displayName(), "Bass");
     EXPECT_EQ(column->displayName(), "Bass");
+}
+
+// What a support log shows of renames: a line for each burst, naming the
+// headers by their fixed names; a rebuild that recaptions a header is not
+// a rename.
+TEST_F(MixSafesModel, RenamesArePrintedOncePerBurstAndRebuildsNotAtAll)
+{
+    sMixes area(Mixes(2, 0, 0, 0, 2, 0, MAIN_MIX_MODE_NONE));
+    ASSERT_NE(area.mModel.findChild<QTimer *>(), nullptr);
+    const QString unique = area.mProxies.GetProxies(MONO_AUX_CHANNEL).At(1)->GetConsistentUniqueName();
+    Rename(area.mChannels.GetChannel(MONO_AUX_CHANNEL, 1), "Drummer");
+    Rename(area.mChannels.GetChannel(INPUT_CHANNEL, 4), "Snare");
+    const QString line = QStringLiteral("Safes headers renamed in Mixes: column %1 \"Drummer\", row %1 \"Drummer\", "
+                                        "column Input 4 \"Snare\"\t")
+                             .arg(unique);
+    const QString printed = QString::fromStdString(PrintedOnceReported(area.mModel, 5000));
+    EXPECT_EQ(printed.count(line), 1) << printed.toStdString();
+    EXPECT_EQ(printed.count("Safes headers renamed"), 1);
+
+    // "Ext In Preamp" becomes "Left" in the rebuild that a stereo aux brings.
+    area.Reconfigure(Mixes(2, 0, 0, 0, 2, 1, MAIN_MIX_MODE_NONE));
+    ASSERT_NE(Child(Child(Child(area.Columns(), "Processing"), "Ext In Preamp"), "Left"), nullptr);
+    EXPECT_EQ(QString::fromStdString(PrintedOnceReported(area.mModel, 500)).count("Safes headers renamed"), 0);
+}
+
+// A burst larger than a line names the first few and counts the rest.
+TEST_F(MixSafesModel, ALargeBurstOfRenamesIsOneLineThatCountsTheRest)
+{
+    sMixes area(Mixes(0, 0, 0, 0, 0, 0, MAIN_MIX_MODE_NONE));
+    for (int input = 0; input < 20; ++input)
+        Rename(area.mChannels.GetChannel(INPUT_CHANNEL, input), QStringLiteral("In %1").arg(input));
+    const QString printed = QString::fromStdString(PrintedOnceReported(area.mModel, 5000));
+    EXPECT_EQ(printed.count("Safes headers renamed in Mixes: "), 1) << printed.toStdString();
+    EXPECT_EQ(printed.count("column Input 7 \"In 7\" and 12 more\t"), 1) << printed.toStdString();
 }
 
 // Leaf columns x leaf rows = leaf cells, from none to the largest set of mixes.
