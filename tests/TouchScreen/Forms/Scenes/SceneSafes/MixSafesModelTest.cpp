@@ -4,7 +4,10 @@
 // asked for again, and the mixes' headers following renames.
 #include "ChannelSafesArea.h"
 
+#include "TouchScreen/Forms/Scenes/SceneSafes/FXSendSafeTypes.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/InputSafeTypes.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/MixSafesModel.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 
 #include "Support/MixerConfigurations.h"
 #include "Support/TraceCollector.h"
@@ -480,6 +483,82 @@ TEST_F(MixSafesModel, ALargeBurstOfRenamesIsOneLineThatCountsTheRest)
     const QString printed = QString::fromStdString(PrintedOnceReported(area.mModel, 5000));
     EXPECT_EQ(printed.count("Safes headers renamed in Mixes: "), 1) << printed.toStdString();
     EXPECT_EQ(printed.count("column Input 7 \"In 7\" and 12 more\t"), 1) << printed.toStdString();
+}
+
+// The scene-safe manager shows a main's pan only on a stereo main's left
+// side.
+TEST_F(MixSafesModel, AMonoMainHasNoPanCellAndAStereoMainHasOne)
+{
+    const struct
+    {
+        const char *mCase;
+        bool mStereo;
+        int mRows;
+    } cases[] = {{"mono", false, 2}, {"stereo", true, 1}};
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.mCase);
+        const sMixerConfigurationSettings mixer = MakeMixerConfiguration(2, 0, 0, 0, 2, 0, MAIN_MIX_MODE_LR, c.mStereo,
+                                                                         0, 0, 0);
+        sMixes area(mixer);
+        area.mManager.UpdateMainPans(area.mProxies, mixer);
+        cSceneSafeHeader *pan = Child(area.Columns(), "Pan");
+        ASSERT_NE(pan, nullptr);
+        int mains = 0;
+        for (cSceneSafeHeader *row : Leaves(area.Rows()))
+        {
+            const eMixSafeRowType type = static_cast<tRow *>(row)->GetType();
+            if (type != MIX_ROW_MAIN)
+            {
+                // A group's stays; a mono aux never has one.
+                EXPECT_EQ(CellOf(area.mModel, pan, row)->exists(), type == MIX_ROW_GROUP) << row->hash().toStdString();
+                continue;
+            }
+            ++mains;
+            EXPECT_EQ(CellOf(area.mModel, pan, row)->exists(), c.mStereo) << row->hash().toStdString();
+        }
+        EXPECT_EQ(mains, c.mRows);
+    }
+}
+
+// Through the areas' manager, as the program holds them: a send set on
+// the mixes' grid (or the FX sends') is set on the inputs' too.
+TEST_F(MixSafesModel, ASendSetOnTheMixesIsSetOnTheInputsSendingIt)
+{
+    const sMixerConfigurationSettings mixer = Mixes(2, 0, 2, 0, 4, 0, MAIN_MIX_MODE_LR);
+    cChannelManager channels(mixer, sInputConfigurationSettings(), nullptr);
+    cChannelProxyManager proxies(&channels, mixer);
+    const cSurfaceHardwareDiscoveryBase surface;
+    cSafesModelManager manager(nullptr);
+    manager.Init(mixer, proxies, surface, nullptr);
+    const cUISceneSafeManager &safes = *manager.GetSceneSafeManager();
+    const struct
+    {
+        const char *mCase;
+        cSceneSafeCell *mArea;
+        cSceneSafeCell *mInput;
+    } sends[] = {
+        {"input 6 to group 2", safes.GetCell(MIX_COL_INPUT_ON, 5, MIX_ROW_GROUP, 1),
+         safes.GetCell(INPUT_COL_GROUP, 1, GetInputRowGrouping(5), 5)},
+        {"input 20 on to aux 4", safes.GetCell(MIX_COL_INPUT_ON, 19, MIX_ROW_AUX, 3),
+         safes.GetCell(INPUT_COL_AUX_ON, 3, GetInputRowGrouping(19), 19)},
+        {"input 128 sends to aux 1", safes.GetCell(MIX_COL_INPUT_SENDS, 127, MIX_ROW_AUX, 0),
+         safes.GetCell(INPUT_COL_AUX_SENDS, 0, GetInputRowGrouping(127), 127)},
+        {"input 1 sends to FX send 2", safes.GetCell(FXSEND_COL_INPUT_SENDS, 0, FXSEND_ROW_FX_SEND, 1),
+         safes.GetCell(INPUT_COL_FX_SEND_SENDS, 1, GetInputRowGrouping(0), 0)},
+    };
+    for (const auto &send : sends)
+    {
+        SCOPED_TRACE(send.mCase);
+        ASSERT_TRUE(send.mArea && send.mInput);
+        EXPECT_EQ(send.mInput->onGS(), cSceneSafeNode::Off);
+        send.mArea->setOnGS(cSceneSafeNode::On);
+        RunEventLoop();
+        EXPECT_EQ(send.mInput->onGS(), cSceneSafeNode::On);
+        send.mInput->setOnGS(cSceneSafeNode::Off);
+        RunEventLoop();
+        EXPECT_EQ(send.mArea->onGS(), cSceneSafeNode::Off);
+    }
 }
 
 // Leaf columns x leaf rows = leaf cells, from none to the largest set of mixes.
