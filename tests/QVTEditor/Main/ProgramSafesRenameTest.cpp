@@ -71,11 +71,14 @@ TEST_F(KalixVantorProgram, APeersRenamesShowOnTheSafesHeadersOfEveryAreaThatHasT
         const UWORD inputs = finder.Find(OnProgram(N::INPUT_OBJECT));
         ASSERT_NE(inputs, INVALID_HANDLE);
         finder.Send(inputs, *source, N::NameParameter(0), Name("Kick"));
-        // Input 1 is a row of the inputs and a send column of the mixes
-        // and of the FX sends.
+        // Input 1 is a row of the inputs, a send column of the mixes and
+        // of the FX sends, and a member column of the DCAs and of the mute
+        // groups.
         EXPECT_TRUE(program.WaitForOutput("Safes headers renamed in Inputs: row Input 0 \"Kick\""));
         EXPECT_TRUE(program.WaitForOutput("Safes headers renamed in Mixes: column Input 0 \"Kick\""));
         EXPECT_TRUE(program.WaitForOutput("Safes headers renamed in FX Sends: column Input 0 \"Kick\""));
+        EXPECT_TRUE(program.WaitForOutput("Safes headers renamed in DCAs: column Input 0 \"Kick\""));
+        EXPECT_TRUE(program.WaitForOutput("Safes headers renamed in Mute Groups: column Input 0 \"Kick\""));
 
         const UWORD auxes = finder.Find(OnProgram(N::MONO_AUX_OBJECT));
         ASSERT_NE(auxes, INVALID_HANDLE);
@@ -90,7 +93,7 @@ TEST_F(KalixVantorProgram, APeersRenamesShowOnTheSafesHeadersOfEveryAreaThatHasT
     ASSERT_TRUE(program.Stop());
     const QByteArray &output = program.Output();
     EXPECT_EQ(Occurrences(output, REBUILT), 1) << "a rename rebuilds nothing";
-    EXPECT_EQ(LinesWith(output, RENAMED, "Input 0 \"Kick\""), 3) << "once in each of three areas";
+    EXPECT_EQ(LinesWith(output, RENAMED, "Input 0 \"Kick\""), 5) << "once in each of five areas";
     EXPECT_FALSE(output.contains("ERROR:")) << output.constData();
 }
 } // namespace ProgramFixture
