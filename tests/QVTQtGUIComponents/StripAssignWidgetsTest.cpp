@@ -6,6 +6,7 @@
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripAssignContainerWidgetStereoPairScrollable.h"
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripAssignWidget.h"
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripAssignWidgetStereoPair.h"
+#include "QVTQtGUIComponents/ChannelStrips/StripTileFonts.h"
 #include "QVTQtGUIComponents/ChannelStrips/StripWidgetIndicator.h"
 
 #include "JTNet/Core/NetObjectPtr.h"
@@ -25,6 +26,7 @@
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "Support/CoreHarness.h"
 #include "Support/MixerConfigurations.h"
 #include "Support/QtPrinters.h"
@@ -66,6 +68,24 @@ const QColor LAMP_OFF(50, 50, 50);
 sChannelStripKey Key(eChannelStripType type, int number)
 {
     return sChannelStripKey{type, UBYTE(number)};
+}
+
+// Fonts an owning screen hands the tiles, unlike any default.
+const sFont TYPE_FONT{QFont(QStringLiteral("Arial"), 21), false, 0, 0, 0};
+const sFont NAME_FONT{QFont(QStringLiteral("Arial"), 17), false, 0, 0, 0};
+const QColor TYPE_COLOUR(1, 2, 3);
+const QColor NAME_COLOUR(4, 5, 6);
+sFontStyle TypeFont() { return sFontStyle{&TYPE_FONT, &TYPE_COLOUR}; }
+sFontStyle NameFont() { return sFontStyle{&NAME_FONT, &NAME_COLOUR}; }
+
+// The fonts a tile's type and name texts are drawn in.
+std::pair<sFontStyle, sFontStyle> TextFonts(const QWidget &tile)
+{
+    const auto *type = tile.findChild<cTextDisplay *>(QStringLiteral("AssignTypeText"));
+    const auto *name = tile.findChild<cTextDisplay *>(QStringLiteral("AssignNameText"));
+    if (type == nullptr || name == nullptr)
+        return {};
+    return {type->GetFontStyle(), name->GetFontStyle()};
 }
 } // namespace StripAssignWidgetsTestDetail
 
@@ -603,4 +623,26 @@ TEST_F(StripAssignWidgetsTest, TheScrollFormSplitsPairsAndFlicksBothWaysInsideIt
                      .arg(cProjectUIUtility::GetChannelTypeShortName(STEREO_GROUP_CHANNEL, true))
                      .toLatin1()
                      .constData());
+}
+
+// ------------------------------------------------------------ fonts
+
+TEST_F(StripAssignWidgetsTest, PairsAndGridTilesTakeTheStripFontsTheScreenInstalls)
+{
+    using namespace StripAssignWidgetsTestDetail;
+    cStripTileFonts::Install(&TypeFont, &NameFont);
+    cChannelStripAssignWidgetStereoPair *pair = Pair(Channel(STEREO_GROUP_CHANNEL, 0));
+    cChannelStripAssignContainerWidget *container = Container({MONO_AUX_CHANNEL});
+    const QList<cChannelStripAssignWidget *> tiles = Tiles<cChannelStripAssignWidget>(container->GetGrid());
+    cStripTileFonts::Install(nullptr, nullptr);
+    ASSERT_FALSE(tiles.isEmpty());
+    for (const QWidget *tile : {static_cast<QWidget *>(pair), static_cast<QWidget *>(tiles.front())})
+    {
+        SCOPED_TRACE(tile->metaObject()->className());
+        const std::pair<sFontStyle, sFontStyle> fonts = TextFonts(*tile);
+        EXPECT_EQ(fonts.first.mFont, &TYPE_FONT);
+        EXPECT_EQ(fonts.first.mColour, &TYPE_COLOUR);
+        EXPECT_EQ(fonts.second.mFont, &NAME_FONT);
+        EXPECT_EQ(fonts.second.mColour, &NAME_COLOUR);
+    }
 }

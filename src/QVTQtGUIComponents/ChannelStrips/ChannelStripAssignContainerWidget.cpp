@@ -1,5 +1,6 @@
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripAssignContainerWidget.h"
 
+#include "QVTQtGUIComponents/ChannelStrips/StripTileFonts.h"
 #include "JTNet/Core/NetObject.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/SwitchObject.h"
@@ -188,7 +189,8 @@ cChannelStripAssignWidget *cChannelStripAssignContainerWidget::CreateChannelStri
                                                                                        QSize size)
 {
     using namespace ChannelStripAssignContainerWidgetDetail;
-    auto *tile = new cChannelStripAssignWidget(size, channel, *this, nullptr, true, sFontStyle(), sFontStyle(), false);
+    auto *tile = new cChannelStripAssignWidget(size, channel, *this, nullptr, true, cStripTileFonts::TypeFont(),
+                                               cStripTileFonts::NameFont(), false);
     if (channel->IsMain())
         RelayMainsQuestion(tile);
     const QByteArray name = SwitchName(channel);

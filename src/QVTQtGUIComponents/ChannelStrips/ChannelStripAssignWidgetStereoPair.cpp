@@ -1,5 +1,6 @@
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripAssignWidgetStereoPair.h"
 
+#include "QVTQtGUIComponents/ChannelStrips/StripTileFonts.h"
 #include "JTNet/Core/NetObject.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/SwitchObject.h"
@@ -76,9 +77,11 @@ cChannelStripAssignWidgetStereoPair::cChannelStripAssignWidgetStereoPair(QSize s
         lamp->SetCornerRadius(radius, radius);
         lamp->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
-    mTypeText = new cTextDisplay(mHighlight);
+    mTypeText = new cTextDisplay(QString(), cStripTileFonts::TypeFont(), mHighlight);
+    mTypeText->setObjectName(QStringLiteral("AssignTypeText"));
     mTypeText->setAttribute(Qt::WA_TransparentForMouseEvents);
-    mNameText = new cTextDisplay(mHighlight);
+    mNameText = new cTextDisplay(QString(), cStripTileFonts::NameFont(), mHighlight);
+    mNameText->setObjectName(QStringLiteral("AssignNameText"));
     mNameText->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     connect(mLeftHighlight, &cHighlightWidget::Released, this,

@@ -1,14 +1,14 @@
 #include "QVTQtGUIComponents/ChannelStrips/RotaryAssignWidget.h"
 
+#include "QVTQtGUIComponents/ChannelStrips/StripTileFonts.h"
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
+#include "QVTQtGUIComponents/HighlightWidget.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
-#include <QPainter>
-#include <QPainterPath>
 #include <QThread>
 
 #include <algorithm>
@@ -17,6 +17,9 @@
 namespace RotaryAssignWidgetDetail
 {
 constexpr int FRAME_ALPHA = 102;
+const QColor TILE(70, 70, 70);
+// Curved on all four corners.
+constexpr int ALL_CORNERS = 15;
 constexpr double TEXT_WIDTH = 90;
 constexpr double TEXT_HEIGHT = 30;
 constexpr double MARGIN = 5;
@@ -27,10 +30,19 @@ cRotaryAssignWidget::cRotaryAssignWidget(QSize size, QWidget *parent) : QWidget(
     setFixedSize(size);
     if (cUIManagerHolder *holder = cUIManagerHolder::Instance())
         mNameColourManager = holder->GetUINameColourManager();
-    mTypeText = new cTextDisplay(this);
+    const double s = cScreenScaling::GetScalingFactor();
+    mHighlight = new cHighlightWidget(this, QString(), QString(), RotaryAssignWidgetDetail::TILE, true, false);
+    mHighlight->setObjectName(QStringLiteral("mHighlight"));
+    mHighlight->setGeometry(rect());
+    mHighlight->SetBorderLineWidth(int(std::ceil(3 * s)));
+    mHighlight->SetCornerRadius(int(10 * s), int(3 * s));
+    mHighlight->SetRoundedCornerFlags(RotaryAssignWidgetDetail::ALL_CORNERS);
+    // A display only: taps go to whatever holds the tile.
+    mHighlight->setAttribute(Qt::WA_TransparentForMouseEvents);
+    mTypeText = new cTextDisplay(QString(), cStripTileFonts::TypeFont(), this);
     mTypeText->setObjectName(QStringLiteral("mTypeText"));
     mTypeText->SetAlignment(Qt::AlignCenter);
-    mNameText = new cTextDisplay(this);
+    mNameText = new cTextDisplay(QString(), cStripTileFonts::NameFont(), this);
     mNameText->setObjectName(QStringLiteral("mNameText"));
     mNameText->SetAlignment(Qt::AlignCenter);
     UpdateChannelText(CurrentName());
@@ -96,9 +108,9 @@ void cRotaryAssignWidget::UpdateChannelText(const QString &name)
 
 void cRotaryAssignWidget::UpdateChannelColour(eLCDBacklightColours colour)
 {
-    mFrameColour = cProjectUIUtility::GetQColour(colour);
-    mFrameColour.setAlpha(RotaryAssignWidgetDetail::FRAME_ALPHA);
-    update();
+    QColor frame = cProjectUIUtility::GetQColour(colour);
+    frame.setAlpha(RotaryAssignWidgetDetail::FRAME_ALPHA);
+    mHighlight->SetBorderColour(frame);
 }
 
 QString cRotaryAssignWidget::GetTypeText() const
@@ -137,22 +149,14 @@ void cRotaryAssignWidget::ColourChanged(sChannelStripKey key, eLCDBacklightColou
         UpdateChannelColour(colour);
 }
 
-void cRotaryAssignWidget::paintEvent(QPaintEvent *)
+QColor cRotaryAssignWidget::GetFrameColour() const
 {
-    const double s = cScreenScaling::GetScalingFactor();
-    const double border = std::ceil(3 * s);
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath frame;
-    const QRectF area = QRectF(rect()).adjusted(border / 2, border / 2, -border / 2, -border / 2);
-    frame.addRoundedRect(area, 10 * s, 10 * s);
-    painter.fillPath(frame, QColor(70, 70, 70));
-    painter.setPen(QPen(mFrameColour, border));
-    painter.drawPath(frame);
+    return mHighlight->GetBorderColour();
 }
 
 void cRotaryAssignWidget::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
+    mHighlight->setGeometry(rect());
     UpdateChannelText(CurrentName());
 }

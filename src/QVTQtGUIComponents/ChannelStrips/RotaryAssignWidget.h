@@ -11,6 +11,7 @@
 #include <QSize>
 #include <QWidget>
 
+class cHighlightWidget;
 class cTextDisplay;
 class cUINameColourManager;
 
@@ -32,13 +33,13 @@ public:
     sChannelStripKey GetKey() const { return mKey; }
     QString GetTypeText() const;
     QString GetNameText() const;
-    QColor GetFrameColour() const { return mFrameColour; }
+    QColor GetFrameColour() const;
+    cHighlightWidget *GetFrame() const { return mHighlight; }
 
     void NameChanged(sChannelStripKey key, QString name) override;
     void ColourChanged(sChannelStripKey key, eLCDBacklightColours colour) override;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -48,7 +49,7 @@ private:
 
     sChannelStripKey mKey{MONO_AUX_CHANNEL, 0};
     cUINameColourManager *mNameColourManager = nullptr;
+    cHighlightWidget *mHighlight = nullptr;
     cTextDisplay *mTypeText = nullptr;
     cTextDisplay *mNameText = nullptr;
-    QColor mFrameColour;
 };

@@ -1,6 +1,7 @@
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripWidgetStyle.h"
+#include "QVTQtGUIComponents/ChannelStrips/StripTileFonts.h"
 #include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QVTQtGUIComponents/TabWidgetStyle.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
@@ -198,6 +199,8 @@ cTouchScreenFontManager::cTouchScreenFontManager()
     mWhite12TextStyle = Style(w.mScaledFont12, WHITE);
     mLabelSpareStyle = Style(w.mScaledFont12, SILVER);
     mSmallAlertStyle = Style(w.mScaledFont10Black, RED);
+    mStripTypeStyle = Style(w.mScaledFont10, WHITE);
+    mStripNameStyle = Style(w.mScaledFont9, WHITE);
     mAlertStyle = Style(w.mScaledFont12Black, RED);
     mRedTextStyle = Style(w.mScaledFont12, RED);
     mYellowValueStyle = Style(w.mScaledFont12, YELLOW);
@@ -249,6 +252,7 @@ void cTouchScreenFontManager::Init(float pointSizeAdjust)
         return;
     cProjectFontManager::Init(pointSizeAdjust);
     gInstance = new cTouchScreenFontManager;
+    cStripTileFonts::Install([] { return Instance()->mStripTypeStyle; }, [] { return Instance()->mStripNameStyle; });
 }
 
 cTouchScreenFontManager *cTouchScreenFontManager::Instance()
@@ -268,6 +272,7 @@ void cTouchScreenFontManager::Cleanup()
         return;
     cTabWidgetStyles::Reset();
     cChannelStripWidgetStyles::Reset();
+    cStripTileFonts::Install(nullptr, nullptr);
     delete gInstance;
     gInstance = nullptr;
     cProjectFontManager::Cleanup();

@@ -82,6 +82,9 @@ public:
     sFontStyle mKeyboardKeyAltStyle;
     sFontStyle mSwitchTextStyle;
     sFontStyle mSwitchDisabledTextStyle;
+    // The type line and the name of the strip assignment tiles.
+    sFontStyle mStripTypeStyle;
+    sFontStyle mStripNameStyle;
 
 private:
     cTouchScreenFontManager();

@@ -2,8 +2,8 @@
 // meets them: once a soft key's bookmark opens the Ext In page of the first
 // main, its talkback tile (a pair shown as one) and its signal-generator
 // tile (split into halves) publish their hidden switches' drivers under the
-// unified screen's prefix, and a fresh home boots twice without an error
-// line.
+// unified screen's prefix, the tiles take the touch screen's strip fonts,
+// and a fresh home boots twice without an error line.
 #include "ProgramFixture.h"
 
 #include "JTNet/Core/Syscall.h"
@@ -101,6 +101,8 @@ TEST_F(KalixVantorProgram, TheExtInPagesAssignTilesPublishTheirSwitchDrivers)
         }
         EXPECT_TRUE(program.Stop());
         EXPECT_EQ(Errors(program.Output()), QStringList());
+        // The tiles of the page write in the touch screen's strip fonts.
+        EXPECT_FALSE(program.Output().contains("not wired: the strip tiles' fonts"));
     }
 }
 } // namespace ProgramFixture

@@ -8,8 +8,10 @@
 #include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
+#include "QVTQtGUIComponents/HighlightWidget.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Core/TouchScreenFontManager.h"
 
 #include "Support/QtPrinters.h"
 #include "TouchScreenModel.h"
@@ -85,6 +87,41 @@ TEST_F(RotaryAssignWidgetTest, ANewRotaryTileShowsMonoAuxOne)
     EXPECT_EQ(tile.GetNameText(), Names()->GetName(RotaryAssignWidgetTestDetail::Key(MONO_AUX_CHANNEL, 0)));
 }
 
+TEST_F(RotaryAssignWidgetTest, ARotaryTileWritesInTheTouchScreensStripFonts)
+{
+    cRotaryAssignWidget tile(QSize(100, 60), mHost.get());
+    const auto *type = tile.findChild<cTextDisplay *>(QStringLiteral("TypeText"));
+    const auto *name = tile.findChild<cTextDisplay *>(QStringLiteral("NameText"));
+    ASSERT_NE(type, nullptr);
+    ASSERT_NE(name, nullptr);
+    const cTouchScreenFontManager &fonts = *cTouchScreenFontManager::Instance();
+    EXPECT_EQ(type->GetFontStyle().mFont, fonts.mStripTypeStyle.mFont);
+    EXPECT_EQ(type->GetFontStyle().mColour, fonts.mStripTypeStyle.mColour);
+    EXPECT_EQ(name->GetFontStyle().mFont, fonts.mStripNameStyle.mFont);
+    EXPECT_EQ(name->GetFontStyle().mColour, fonts.mStripNameStyle.mColour);
+}
+
+TEST_F(RotaryAssignWidgetTest, ARotaryTileIsFramedByAHighlightTileInItsStripsColour)
+{
+    cRotaryAssignWidget tile(QSize(100, 60), mHost.get());
+    tile.show();
+    const auto *frame = tile.findChild<cHighlightWidget *>();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->geometry(), tile.rect());
+    EXPECT_EQ(frame->GetBaseColour(), QColor(70, 70, 70));
+    EXPECT_TRUE(frame->IsBorderVisible());
+    EXPECT_EQ(frame->GetBorderLineWidth(), 3);
+    EXPECT_EQ(frame->GetRoundedCornerFlags(), 15);
+    tile.UpdateChannelColour(eLCDBacklightColours(2));
+    QColor colour = cProjectUIUtility::GetQColour(eLCDBacklightColours(2));
+    colour.setAlpha(102);
+    EXPECT_EQ(frame->GetBorderColour(), colour);
+    // The texts stay readable above it.
+    const auto *type = tile.findChild<cTextDisplay *>(QStringLiteral("TypeText"));
+    ASSERT_NE(type, nullptr);
+    EXPECT_EQ(tile.childAt(type->geometry().center()), type);
+}
+
 TEST_F(RotaryAssignWidgetTest, ARotaryTileFollowsTheRacksNameOfItsStripOnly)
 {
     using RotaryAssignWidgetTestDetail::Key;
@@ -151,7 +188,8 @@ TEST_F(RotaryAssignWidgetTest, RotaryTilesComeAndGoWhileTheRackRenamesTheirStrip
 TEST_F(RotaryAssignWidgetTest, ANarrowRotaryTileMakesItsTextsAsWideAsItself)
 {
     cRotaryAssignWidget tile(QSize(60, 200), mHost.get());
-    const QList<cTextDisplay *> texts = tile.findChildren<cTextDisplay *>();
+    // The tile's own two texts, not the empty one of its frame.
+    const QList<cTextDisplay *> texts = tile.findChildren<cTextDisplay *>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_EQ(texts.size(), 2);
     for (cTextDisplay *text : texts)
     {

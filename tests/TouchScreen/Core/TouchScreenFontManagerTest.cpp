@@ -4,6 +4,7 @@
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripWidgetStyle.h"
+#include "QVTQtGUIComponents/ChannelStrips/StripTileFonts.h"
 #include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QVTQtGUIComponents/TabWidgetStyle.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
@@ -123,6 +124,24 @@ TEST_F(TouchScreenFontManager, TheDefaultStripStyleFollowsTheScalingAndGoesWithT
     EXPECT_EQ(cChannelStripWidgetStyles::mDefaultChannelStripWidgetStyle, nullptr);
     EXPECT_EQ(cChannelStripWidgetStyles::mGangMemberChannelStripWidgetStyle, nullptr);
     cScreenScaling::SetScalingFactor(factor);
+}
+
+TEST_F(TouchScreenFontManager, TheStripTilesTakeTheStripStylesOfTheFontsThatExist)
+{
+    cTouchScreenFontManager::Init(1.0f);
+    ASSERT_TRUE(cStripTileFonts::Installed());
+    EXPECT_EQ(cStripTileFonts::TypeFont().mFont, cTouchScreenFontManager::Instance()->mStripTypeStyle.mFont);
+    EXPECT_EQ(cStripTileFonts::TypeFont().mColour, cTouchScreenFontManager::Instance()->mStripTypeStyle.mColour);
+    EXPECT_EQ(cStripTileFonts::NameFont().mFont, cTouchScreenFontManager::Instance()->mStripNameStyle.mFont);
+    EXPECT_EQ(cStripTileFonts::NameFont().mColour, cTouchScreenFontManager::Instance()->mStripNameStyle.mColour);
+    EXPECT_NE(cStripTileFonts::TypeFont().mFont, cFontManager::Instance()->GetDefaultLabelStyle().mFont);
+
+    // The fonts of a new scaling replace those of the old one.
+    cTouchScreenFontManager::Cleanup();
+    EXPECT_FALSE(cStripTileFonts::Installed());
+    cTouchScreenFontManager::Init(2.0f);
+    ASSERT_TRUE(cStripTileFonts::Installed());
+    EXPECT_EQ(cStripTileFonts::NameFont().mFont, cTouchScreenFontManager::Instance()->mStripNameStyle.mFont);
 }
 
 TEST_F(TouchScreenFontManager, ACleanUpWithoutStylesLeavesTheProjectFontsAlone)
