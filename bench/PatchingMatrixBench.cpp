@@ -178,6 +178,28 @@ private:
     cQuickInputMatrix *mMatrix = nullptr;
 };
 
+// The scene graph is walked item by item on every frame, hidden subtrees
+// excepted, so the count of shown items says much of a frame's cost.
+struct sItemCount
+{
+    int mAll = 0;
+    int mShown = 0;
+};
+
+void CountItems(const QQuickItem *item, sItemCount &count)
+{
+    if (!item)
+        return;
+    ++count.mAll;
+    if (item->isVisible())
+        ++count.mShown;
+    for (const QQuickItem *child : item->childItems())
+        CountItems(child, count);
+}
+
+sItemCount gMatrixItems;
+sItemCount gBaselineItems;
+
 cBenchCore *gCore = nullptr;
 cMatrixRig *gRig = nullptr;
 
@@ -186,7 +208,10 @@ cMatrixRig &Rig()
     if (!gCore)
         gCore = new cBenchCore;
     if (!gRig)
+    {
         gRig = new cMatrixRig;
+        CountItems(gRig->View()->rootObject(), gMatrixItems);
+    }
     return *gRig;
 }
 
@@ -293,7 +318,10 @@ cBaseline &Baseline()
 {
     Rig();
     if (!gBaseline)
+    {
         gBaseline = new cBaseline;
+        CountItems(gBaseline->mView.rootObject(), gBaselineItems);
+    }
     return *gBaseline;
 }
 
@@ -349,6 +377,8 @@ protected:
             std::printf("one patch change %.3f ms, baseline move %.3f ms: ratio %.2fx (target at most %.1fx and "
                         "under %.0f ms)\n",
                         change, baseMove, change / baseMove, MOVE_TARGET, MOVE_BUDGET_MS);
+        std::printf("scene items: matrix %d shown of %d, baseline %d shown of %d\n", gMatrixItems.mShown,
+                    gMatrixItems.mAll, gBaselineItems.mShown, gBaselineItems.mAll);
     }
 };
 } // namespace PatchingMatrixBenchDetail

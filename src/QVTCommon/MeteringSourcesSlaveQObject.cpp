@@ -35,7 +35,13 @@ void cMeteringSourcesSlaveQObject::EntrypointMessage(cJTNetMessage &message)
         ERR_TRACE("%s: meter type without its byte", GetName());
         return;
     }
-    const SLONG type = message.GetDataBufferUBYTE(0);
+    SetMeteringSourceType(message.GetDataBufferUBYTE(0), location);
+}
+
+void cMeteringSourcesSlaveQObject::SetMeteringSourceType(SLONG type, eMeterLocation location)
+{
+    if (location < 0 || location >= NUMBER_OF_LOCATIONS)
+        return;
     if (mTypes[size_t(location)].exchange(type) != type)
         emit MeteringSourceTypeChanged(type, location);
 }

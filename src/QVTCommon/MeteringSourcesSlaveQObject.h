@@ -32,6 +32,10 @@ public:
     void EntrypointMessage(cJTNetMessage &message) override;
     // Any thread; the start types until set, 0 for a location outside the two.
     SLONG GetMeterType(eMeterLocation location) const;
+    // Sets a location's type as a report from the rack would: a change
+    // emits MeteringSourceTypeChanged, the same type nothing. A location
+    // outside the two is ignored.
+    void SetMeteringSourceType(SLONG type, eMeterLocation location);
     // Follows the rack's global pick-off points from now on: one-way links
     // without sync, so the start types stand until the rack reports. Caller
     // holds the dispatch lock. False, traced, when a link cannot be queued.

@@ -28,8 +28,13 @@ tNetObjectPtr<cSoftControl> cSoftControlFactoryBase::FromSoftSetting(const cSoft
         return nullptr;
     char name[cSoftControl::NAME_SIZE];
     cSoftControl::MakeName(name, prefix, ledRole, index, setting->GetFunction());
-    // The families' controls join this table as they are built.
-    if (setting->GetFunction() != SOFT_FUNCTION_UNUSED)
-        ERR_TRACE("Unhandled soft funtion: %d", int(setting->GetFunction()));
+    // The families' controls join this table as they are built. A key
+    // holding a function whose family is not here yet stays unused; a value
+    // no function has is a fault in whatever stored it.
+    const int function = int(setting->GetFunction());
+    if (function < 0 || function >= NUMBER_OF_SOFT_FUNCTIONS || function == SOFT_FUNCTION_PAFL_COMBO_SCENE)
+        ERR_TRACE("Unhandled soft funtion: %d", function);
+    else if (function != SOFT_FUNCTION_UNUSED)
+        NOTIF_TRACE("not wired: soft key function %d", function);
     return MakeNetObject<cUnusedSoftControl>(name, *setting, index, ledRole, callback);
 }

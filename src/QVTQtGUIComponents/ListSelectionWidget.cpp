@@ -298,6 +298,13 @@ void cListSelectionWidget::CreatePixmaps()
     mDisabledImage = ListSelectionWidgetDetail::Compose(size(), mHandleRect, QString("DISABLED"));
 }
 
+void cListSelectionWidget::SetBackgroundPixmaps(const QPixmap &image, const QPixmap &disabled)
+{
+    mImagesStale = false;
+    mImage = image;
+    mDisabledImage = disabled;
+}
+
 void cListSelectionWidget::paintEvent(QPaintEvent *)
 {
     if (mImagesStale)

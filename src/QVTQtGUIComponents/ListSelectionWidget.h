@@ -74,6 +74,8 @@ public:
     bool CanMouseReleaseRedirect() const { return mMouseReleaseRedirect; }
 
     virtual void CreatePixmaps();
+    // What the selector paints, enabled or disabled.
+    const QPixmap &GetBackgroundPixmap(bool enabled) const { return enabled ? mImage : mDisabledImage; }
 
 signals:
     void CurrentIndexChanged(int Index);
@@ -89,6 +91,9 @@ public slots:
     void setVisible(bool visible) override;
 
 protected:
+    // A derived selector's own background, enabled and disabled; no rebuild
+    // is asked for until the next resize.
+    void SetBackgroundPixmaps(const QPixmap &image, const QPixmap &disabled);
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;

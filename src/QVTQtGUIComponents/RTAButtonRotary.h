@@ -1,31 +1,49 @@
-// A real-time analyser display option that is also a value: a latching
-// button (the option on or off, its caption in the option's colour) over a
-// value box, the rotary part, that the touch screen's external rotary can
-// take over. GUI thread.
+// A real-time analyser display option that is also a speed: a latching
+// panel button (the option on or off, its caption in the option's colour)
+// carrying a rotary knob between the legends "Slow" and "Fast", which the
+// touch screen's external rotary can take over. Taking the knob over turns
+// the option on; turning the option off lets the knob go. GUI thread.
 #pragma once
 
-#include "JTNet/Core/JTNetTypes.h"
+#include "QtGUIComponents/Widgets/RotaryWidget.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
 
 #include <QColor>
 #include <QString>
-#include <QWidget>
 
-class cSwitchWidget;
-class cValueWidget;
+#include <memory>
 
-class cRTAButtonRotary : public QWidget
+class cImageWidget;
+class cRotaryImages;
+
+class cRTAButtonRotary : public cSwitchWidget
 {
     Q_OBJECT
 public:
-    static constexpr int BUTTON_HEIGHT = 30;
+    // Unscaled sizes of the knob and of the legend strip under it.
+    static constexpr int KNOB_SIZE = 40;
+    static constexpr int LEGEND_WIDTH = 98;
+    static constexpr int LEGEND_HEIGHT = 15;
 
     // `controlFlags` are the control data's external-control flags.
     cRTAButtonRotary(const QString &text, const QColor &colour, int controlFlags, QWidget *parent);
+    ~cRTAButtonRotary() override;
 
-    cSwitchWidget *GetButton() const { return mButton; }
-    cValueWidget *GetRotary() const { return mRotary; }
+    // The style name the graphics factory draws the button from.
+    static QString StyleName(const QString &text, const QColor &colour);
+
+    // The button is the widget itself.
+    cSwitchWidget *GetButton() { return this; }
+    cRotaryWidget *GetRotary() const { return mKnob; }
+    cImageWidget *GetLegend() const { return mLegend; }
     QString GetText() const { return mText; }
     QColor GetColour() const { return mColour; }
+
+public slots:
+    void DisplayAsConnected(bool Connected);
+    void SwitchStateChanged(UBYTE State);
+    void RotaryPressed();
+    void UpdateRotaryBackgroundPixmap();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -33,6 +51,8 @@ protected:
 private:
     QString mText;
     QColor mColour;
-    cSwitchWidget *mButton;
-    cValueWidget *mRotary;
+    // The knob's images; they outlive the knob, which goes first.
+    std::unique_ptr<cRotaryImages> mImages;
+    cImageWidget *mLegend;
+    cRotaryWidget *mKnob;
 };

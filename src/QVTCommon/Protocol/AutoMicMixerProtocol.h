@@ -5,11 +5,12 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 
 namespace AutoMicMixerProtocol
 {
 inline constexpr char RACK_OBJECT_NAME[] = "AutoMicMixer";
-inline constexpr char METERING_SOURCES_NAME[] = "Global Metering Sources";
+inline constexpr const char *METERING_SOURCES_NAME = MeteringProtocol::GLOBAL_METERING_SOURCES_NAME;
 
 constexpr int NUMBER_OF_INPUTS = 128;
 constexpr int NUMBER_OF_AMM_CHANNELS = 64;
@@ -43,7 +44,7 @@ constexpr UWORD RACK_PARAMETERS = 1174;
 
 // "Global Metering Sources": the pick-off points the input meters, the mix
 // meters and the AMM meters follow, a byte each.
-constexpr UWORD METERING_SOURCES_INPUT_POINT = 0x1000;
-constexpr UWORD METERING_SOURCES_MIX_POINT = 0x1001;
-constexpr UWORD METERING_SOURCES_AMM_POINT = 0x1002;
+constexpr UWORD METERING_SOURCES_INPUT_POINT = MeteringProtocol::GLOBAL_P_INPUT_SOURCE;
+constexpr UWORD METERING_SOURCES_MIX_POINT = MeteringProtocol::GLOBAL_P_MIX_SOURCE;
+constexpr UWORD METERING_SOURCES_AMM_POINT = MeteringProtocol::GLOBAL_P_AMM_SOURCE;
 } // namespace AutoMicMixerProtocol

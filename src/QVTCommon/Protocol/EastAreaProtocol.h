@@ -16,6 +16,15 @@ namespace EastAreaProtocol
 inline constexpr char PAGE_OBJECT_NAME[] = "East Page %d %s";
 inline constexpr char SETUP_PAGE_OBJECT_NAME[] = "East Setup Page %d %s";
 inline constexpr char SCENES_LIST_NAME[] = "East Page %d Scenes List %s";
+// The set-up's option panels' controls, page number from 1 and the screen's
+// prefix last (and the screen's prefix first, through ApplyPrefix); the
+// send rows take "Top" or "Bottom" and the row's rotary from 1 first.
+inline constexpr char SETUP_CHANNEL_LOCKED_LIST_DRIVER[] = "East Setup Channel Locked List Driver %d %s";
+inline constexpr char SETUP_SENDS_CHANNEL_LOCKED_LIST_DRIVER[] = "East Setup Sends Channel Locked List Driver %d %s";
+inline constexpr char SETUP_CHANNEL_LOCKED_NUMBER_DRIVER[] = "East Setup Channel Locked DataRep Driver %d %s";
+inline constexpr char SETUP_FX_UNIT_DRIVER[] = "East Setup Channel Locked FX Unit Driver %d %s";
+inline constexpr char SETUP_SENDS_LIST_DRIVER[] = "East Setup Sends %s %d Channel List Driver %d %s";
+inline constexpr char SETUP_SENDS_NUMBER_DRIVER[] = "East Setup Sends %s %d Channel DataRep Driver %d %s";
 constexpr UWORD PAGE_OBJECT_PARAMETERS = 1;
 constexpr UWORD PAGE_P_PAGE = 0x1000; // the 28-byte soft page, both ways with the surface
 constexpr int PAGES = 3;

@@ -166,6 +166,28 @@ constexpr SWORD UNLIMITED_ATTACK = 0x7FFF;
 constexpr SWORD UNLIMITED_DECAY = -0x7FFF;
 
 constexpr SWORD NO_SIGNAL = -32767;
+
+// ---- "Global Metering Sources" ----
+// The system-wide pick-off points (meter types) that the main meters of the
+// input strips, of the mix strips and of the automatic mic mixer follow.
+inline constexpr char GLOBAL_METERING_SOURCES_NAME[] = "Global Metering Sources";
+constexpr UWORD GLOBAL_SOURCES_PARAMETERS = 3;
+// In and out: u8 meter type, stored as it comes and passed on every time.
+constexpr UWORD GLOBAL_P_INPUT_SOURCE = 0x1000;
+constexpr UWORD GLOBAL_P_MIX_SOURCE = 0x1001;
+constexpr UWORD GLOBAL_P_AMM_SOURCE = 0x1002;
+constexpr UWORD GLOBAL_SOURCE_LENGTH = 1;
+// Status (methods 10, 14 and 11): u8 version, u8 input, u8 mix and, from
+// version 3 on, u8 mic-mixer type.
+constexpr UBYTE GLOBAL_STATUS_VERSION_1 = 1;
+constexpr UBYTE GLOBAL_STATUS_VERSION_3 = 3;
+constexpr UBYTE GLOBAL_STATUS_CURRENT_VERSION = GLOBAL_STATUS_VERSION_3;
+constexpr UWORD GLOBAL_STATUS_LENGTH = 4;
+constexpr UWORD GLOBAL_STATUS_LENGTH_BEFORE_3 = 3;
+// Post delay, post fader, post preamp.
+constexpr UBYTE GLOBAL_DEFAULT_INPUT_SOURCE = 5;
+constexpr UBYTE GLOBAL_DEFAULT_MIX_SOURCE = 15;
+constexpr UBYTE GLOBAL_DEFAULT_AMM_SOURCE = 2;
 // A held peak at or above this (-3 dB) counts as signal present.
 constexpr SWORD PRESENT_LEVEL = -767;
 } // namespace MeteringProtocol

@@ -16,7 +16,7 @@ constexpr const char *GRAPH_KIND = "NEQ12";
 
 // The band pages' drivers, named without the screen's prefix. %s is the
 // kind, %d the band (0 to 11) or the page (0 to 2).
-constexpr const char *CONTROL_KIND = "Channel";
+constexpr const char *CONTROL_KIND = "Channel"; // contract-part: the kind word inside the names below
 constexpr const char *IN_OUT_SWITCH_NAME = "%s NEQ12 PEQ In Out Switch %d";
 constexpr const char *FREQUENCY_BOX_NAME = "%s NEQ12 PEQ %d Freq TFT Edit Box";
 constexpr const char *WIDTH_BOX_NAME = "%s NEQ12 PEQ %d Width TFT Edit Box";

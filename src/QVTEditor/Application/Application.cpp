@@ -23,6 +23,7 @@
 #include "QVTEditor/Application/ApplicationUnitHooks.h"
 #include "QVTEditor/Application/DesktopUrlOpener.h"
 #include "QVTEditor/Application/EditorMeteringRepeater.h"
+#include "QVTQtGUIComponents/HistogramManager.h"
 #include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTEditor/Application/LocalSceneSync.h"
 #include "QVTEditor/Application/OfflineSystemManager.h"
@@ -188,6 +189,32 @@ bool RackChannelIsStereo(eChannelStripType type, UBYTE number)
     }
     return discovery->GetMixerConfiguration().IsMixChannelStereo(number);
 }
+
+sMixerConfigurationSettings RackMixerConfiguration()
+{
+    const cStageBoxDiscoveryObject *discovery = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    return discovery != nullptr && !discovery->IsInitialEnquiryPending() ? discovery->GetMixerConfiguration()
+                                                                         : sMixerConfigurationSettings::Default();
+}
+
+std::array<bool, 64> RackStereoInputPairs()
+{
+    std::array<bool, 64> pairs{};
+    const cStageBoxDiscoveryObject *discovery = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+    if (discovery != nullptr)
+        for (size_t p = 0; p < pairs.size(); ++p)
+            pairs[p] = discovery->GetInputConfiguration()[p] != 0;
+    return pairs;
+}
+
+sInputConfigurationSettings RackInputConfiguration()
+{
+    sInputConfigurationSettings input;
+    const std::array<bool, 64> pairs = RackStereoInputPairs();
+    for (size_t p = 0; p < pairs.size() && p < size_t(sInputConfigurationSettings::NUMBER_OF_INPUT_PAIRS); ++p)
+        input.mStereo[p] = pairs[p] ? 1 : 0;
+    return input;
+}
 } // namespace
 
 QMutex cApplication::SingletonMutex;
@@ -277,7 +304,9 @@ cApplication::~cApplication()
         delete mSurfaceQmlBackEnd;
         mSurfaceQmlBackEnd = nullptr;
     }
-    // The user interface's managers go before the units they mirror.
+    // The user interface's managers go before the units they mirror; the
+    // histories' collectors with them, while the router still runs.
+    cHistogramManager::Install(nullptr);
     cUIManagerHolder::DeleteInstance();
     // Whatever the pass left running: ticks first, then the dispatch thread,
     // before the objects they serve go.
@@ -351,19 +380,8 @@ sSurfaceSetup cApplication::SurfaceSetup()
     };
     // The rack's mixer and input stereo configurations, as its discovery
     // object last heard them; the defaults until the rack has answered.
-    setup.mRackMixerConfiguration = [] {
-        const cStageBoxDiscoveryObject *discovery = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
-        return discovery != nullptr && !discovery->IsInitialEnquiryPending() ? discovery->GetMixerConfiguration()
-                                                                             : sMixerConfigurationSettings::Default();
-    };
-    setup.mRackStereoInputPairs = [] {
-        std::array<bool, 64> pairs{};
-        const cStageBoxDiscoveryObject *discovery = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
-        if (discovery != nullptr)
-            for (size_t p = 0; p < pairs.size(); ++p)
-                pairs[p] = discovery->GetInputConfiguration()[p] != 0;
-        return pairs;
-    };
+    setup.mRackMixerConfiguration = &RackMixerConfiguration;
+    setup.mRackStereoInputPairs = &RackStereoInputPairs;
     // A recall under a role leaves out what that role's filter holds, as
     // the surface's role manager keeps it.
     setup.mRoleRecallFilter = [](UBYTE role, std::vector<UBYTE> &filter) {
@@ -905,6 +923,15 @@ void cApplication::StageBoxInitialEnquiryComplete(UWORD connectionId, int hardwa
         // name prefix.
         mSurface->InitialEnquiryComplete(std::string());
     }
+    // The dynamics pages' histories, fed by the repeater made above: made on
+    // this (the GUI) thread, so their rebuilds run here too.
+    if (mSurface && !cHistogramManager::IsInstalled())
+    {
+        cHistogramManager::sSetup histograms;
+        histograms.mInputConfiguration = &RackInputConfiguration;
+        histograms.mMixerConfiguration = &RackMixerConfiguration;
+        cHistogramManager::Install(std::make_unique<cHistogramManager>(histograms));
+    }
     emit SetSurfaceApplicationState(SAS_CONNECTED_OK);
     emit SetTouchscreenApplicationState(TSAS_CONNECTED);
 }
@@ -963,6 +990,8 @@ void cApplication::NewInputConfiguration()
         surface->NewInputConfiguration();
     mHooks->NewInputConfiguration();
     cUIManagerHolder::Instance()->NewInputConfiguration();
+    if (cHistogramManager::IsInstalled())
+        cHistogramManager::Instance()->NewInputConfiguration();
 }
 
 const cUserProfile *cApplication::GetCurrentUserProfile() const
@@ -1006,6 +1035,8 @@ void cApplication::NewMixerConfiguration(bool showRecall, bool changed)
         surface->NewMixerConfiguration(showRecall, changed);
     if (changed && mMeteringRepeater != nullptr)
         mMeteringRepeater->NewMixerConfiguration();
+    if (changed && cHistogramManager::IsInstalled())
+        cHistogramManager::Instance()->NewMixerConfiguration(showRecall);
     if (showRecall || changed)
         cUIManagerHolder::Instance()->NewMixerConfiguration(showRecall);
 }

@@ -13,7 +13,6 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionManager.h"
 #include "QVTQtGUIComponents/FPSWidget.h"
-#include "QVTQtGUIComponents/HistogramManager.h"
 #include "QVTQtGUIComponents/MultiChannelDCADriverHolder.h"
 #include "QVTQtGUIComponents/ProjectAudioPointEnvironment.h"
 #include "TouchScreen/Core/LibraryFormIntermediate.h"
@@ -123,8 +122,6 @@ void cProgramUnitHooks::DisableScreenTransition(bool disable)
 
 void cProgramUnitHooks::BuildUserInterface()
 {
-    // The compressor and gate pages move their histograms through it.
-    cHistogramManager::Install(std::make_unique<cHistogramManager>());
     cUIManagerHolder::SetFPSWidgetFactory(
         []() -> QObject * { return new cFPSWidget(cUIManagerHolder::FPS_WIDGET_NAME, true); });
     // The patch-bay points name themselves in the user interface's words.

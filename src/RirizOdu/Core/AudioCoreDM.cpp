@@ -44,6 +44,7 @@
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
 #include "RirizOdu/Core/MeterLevelTodBConvertLookup.h"
 #include "RirizOdu/Core/MeteringDriver.h"
+#include "RirizOdu/Core/MeteringSourcesGlobal.h"
 #include "QVTCommon/MeteringRepeaterBase.h"
 #include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "RirizOdu/Core/ChannelGangingMaster.h"
@@ -164,8 +165,6 @@ constexpr UWORD ORDERING_SELECT_LINKED_PARAMETER = 0x1000;
 
 // Parameter counts of the rack objects that peers address by number.
 constexpr UWORD AUTO_MIC_MIXER_PARAMETERS = 1174;
-// The channel, mix and AMM meter pick-off points the surface strips link to.
-constexpr UWORD METERING_SOURCES_PARAMETERS = 3;
 // A remote I/O link object: stereo links, ten box-status parameters and the
 // link's own status.
 // The rack's own link is number 33 of its board link.
@@ -260,7 +259,13 @@ cAudioCoreDM::~cAudioCoreDM()
     mMeterTodBLookup.reset();
 }
 
-void cAudioCoreDM::CreateNetObjects(cNonVolatileStorageManager &) {}
+void cAudioCoreDM::CreateNetObjects(cNonVolatileStorageManager &storage)
+{
+    // The store's last regions: those of every object made before stay
+    // where a store written before these were kept holds them.
+    if (mMeteringSourcesGlobal)
+        mMeteringSourcesGlobal->TakeStore(storage);
+}
 
 void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *dspManager,
                                           const cStageBoxSceneSafesOrRecallFilter &sceneFilter,
@@ -385,8 +390,8 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
 
     // 44 to 58: the global objects.
     mDirectOutputGlobal = MakeNetObject<cDirectOutputGlobal>(mStorage);
-    mMeteringSourcesGlobal = MakeAudioCorePlaceholder(AutoMicMixerProtocol::METERING_SOURCES_NAME,
-                                                      AudioCoreDMDetail::METERING_SOURCES_PARAMETERS);
+    // Its store comes last, in CreateNetObjects.
+    mMeteringSourcesGlobal = MakeNetObject<cMeteringSourcesGlobal>();
     mPreAmpOptionManager = MakeNetObject<cPreAmpOptionManager>(mStorage);
     // Asks the identification object on each request: the stereo pairs may
     // have changed since the channels were made.

@@ -56,6 +56,7 @@ class cMeteringRepeaterBase;
 class cNetObject;
 class cRoleManager;
 class cRTAControlDriver;
+class cMeteringSourcesGlobal;
 class cSceneSafeManager;
 class cNonVolatileStorageManager;
 class cParametricEQDriver;
@@ -173,7 +174,8 @@ public:
     cAudioCoreDM &operator=(const cAudioCoreDM &) = delete;
 
     // Lets the option-card manager create the net objects of the cards in
-    // the three slots; the rack root calls it last in its start-up.
+    // the three slots; the rack root calls it last in its start-up. The
+    // global meter pick-off points take their region of the store here.
     void CreateNetObjects(cNonVolatileStorageManager &storage);
 
     // The slot link for a card id: 17 and 25 linked (2304, 2560), 27 not
@@ -419,7 +421,7 @@ private:
     tObject mMixIntermediates[NUMBER_OF_MIX_INTERMEDIATES][NUMBER_OF_MIXES];
 
     tObject mDirectOutputGlobal;
-    tObject mMeteringSourcesGlobal;
+    tNetObjectPtr<cMeteringSourcesGlobal> mMeteringSourcesGlobal;
     tObject mPreAmpOptionManager;
     tObject mGlobalGainTracking;
     tNetObjectPtr<cSceneSafeManager> mSceneSafeManager;

@@ -195,7 +195,7 @@ TEST_F(SoftControls, TheFactoryNamesItsControlsAndRefusesWhatItCannotBuild)
     mControls.push_back(factory.FromSoftSetting(&pafl, 25, true, nullptr, "Surface", mHelpers.get()));
     ASSERT_NE(mControls.back(), nullptr);
     EXPECT_STREQ(mControls.back()->GetName(), "Surface Soft LED Control 25 : Function ID 38");
-    EXPECT_EQ(traces.Count(QStringLiteral("Unhandled soft funtion: 38")), 1);
+    EXPECT_EQ(traces.Count(QStringLiteral("not wired: soft key function 38")), 1);
     // A press on it does nothing, and its LED stays dark.
     mControls.back()->SwitchStateChanged(true);
     EXPECT_FALSE(mControls.back()->GetLEDState());
@@ -203,6 +203,41 @@ TEST_F(SoftControls, TheFactoryNamesItsControlsAndRefusesWhatItCannotBuild)
     const std::string prefix(60, 'p');
     mControls.push_back(factory.FromSoftSetting(&unused, 1, false, nullptr, prefix.c_str(), mHelpers.get()));
     EXPECT_EQ(std::string(mControls.back()->GetName()).size(), 63u);
+}
+
+// A function whose family has no control yet leaves its key unused with a
+// "not wired" line, so a key a user set keeps booting cleanly; only a value
+// no function has is an error.
+TEST_F(SoftControls, AnUnbuiltFunctionIsNotWiredAndANonFunctionIsAnError)
+{
+    struct cAnyFunctionSetting : cUnusedSoftSetting
+    {
+        explicit cAnyFunctionSetting(int function) { mFunction = eSoftFunction(function); }
+    };
+    struct sCase
+    {
+        int function;
+        const char *expected;
+        bool error;
+    };
+    const sCase cases[] = {{SOFT_FUNCTION_MUTE, "not wired: soft key function 2", false},
+                           {SOFT_FUNCTION_TALKBACK_ADDITIVE_GROUPS, "not wired: soft key function 45", false},
+                           {SOFT_FUNCTION_PAFL_COMBO_SCENE, "Unhandled soft funtion: 18", true},
+                           {NUMBER_OF_SOFT_FUNCTIONS, "Unhandled soft funtion: 46", true},
+                           {200, "Unhandled soft funtion: 200", true}};
+    MakeHelpers();
+    const cSoftControlFactoryBase factory;
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.function);
+        const cAnyFunctionSetting setting(c.function);
+        cTraceCollector traces;
+        cSyscallPollLocker lock;
+        mControls.push_back(factory.FromSoftSetting(&setting, 4, false, nullptr, "Surface", mHelpers.get()));
+        ASSERT_NE(mControls.back(), nullptr);
+        EXPECT_EQ(traces.Count(QString::fromLatin1(c.expected)), 1);
+        EXPECT_EQ(traces.Count(QStringLiteral("Unhandled")), c.error ? 1 : 0);
+    }
 }
 
 TEST_F(SoftControls, TheHelpersFollowTheChannelMappersShortFXSwitches)

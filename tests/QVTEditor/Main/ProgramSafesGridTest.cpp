@@ -31,6 +31,20 @@ constexpr int INPUT_ROW_NODES = 128 + 11 + 1;
 // Each mono matrix adds its two sends and their group, and the matrices
 // together one range.
 constexpr int INPUT_COLUMN_NODES_PER_MATRIX = 3;
+// The mixes' lattice on the default: 539 leaf columns under 188 groups (128
+// inputs, 16 FX returns, 10 groups and 10 auxes with a column group each,
+// their 16 ranges, "Inputs", "Routing", "Processing" and its preamp, the
+// memberships with their 3 ranges, the root) by 21 rows in 2 ranges under
+// the root. Each mono matrix adds a send column group over two leaves and
+// a row, and the matrices together one range each way.
+constexpr int MIX_COLUMN_NODES = 539 + 188;
+constexpr int MIX_ROW_NODES = 21 + 2 + 1;
+constexpr int MIX_COLUMN_NODES_PER_MATRIX = 3;
+// The FX sends' lattice on the default: 499 leaf columns under 174 groups
+// (128 inputs, 16 FX returns and 10 groups with a column group each, their
+// 14 ranges, "Routing", the memberships with their 3 ranges, the root) by
+// the placeholder row under the root.
+constexpr int FX_SEND_CELLS = (499 + 174) * 2;
 // The FX returns' lattice: 68 leaf columns (6 of their own, 10 groups, the
 // sends and switches of 10 auxes, 24 DCAs, 8 mute groups) under 18 groups
 // by 16 rows in 2 blocks under the root.
@@ -55,10 +69,9 @@ constexpr int MEMBER_COLUMN_NODES_PER_MATRIX = 1;
 // groups.
 constexpr int FIXED_AREA_CELLS = 3 * 17 + 2 * 27 + 3 * (32 + 3 + 1) + (38 + 6 + 1) * 17 + 2 * 65 +
                                  2 * (808 + 22 + 1) + 2 * (59 + 8 + 1);
-// The mixes and FX sends on a root over a line per type each way:
-// (columns + 1) x (rows + 1) cells each; the inputs, FX returns, DCAs and
-// mute groups over their own trees.
-constexpr int AREA_CELLS = INPUT_COLUMN_NODES * INPUT_ROW_NODES + 46 * 9 + 20 * 3 +
+// The inputs, mixes, FX sends, FX returns, DCAs and mute groups over their
+// own trees.
+constexpr int AREA_CELLS = INPUT_COLUMN_NODES * INPUT_ROW_NODES + MIX_COLUMN_NODES * MIX_ROW_NODES + FX_SEND_CELLS +
                            FX_RETURN_COLUMN_NODES * FX_RETURN_ROW_NODES + DCA_COLUMN_NODES * DCA_ROW_NODES +
                            MUTE_GROUP_COLUMN_NODES * MUTE_GROUP_ROW_NODES + FIXED_AREA_CELLS;
 constexpr const char *SOURCE = "Program Test Safes Grid Source";
@@ -75,11 +88,18 @@ void SetMixerConfiguration(cNameFinder &finder, UWORD identification, const cNet
 // them, more than one).
 QByteArray Rebuilt(int monoMatrices = 0)
 {
-    const int added = monoMatrices > 1
-                          ? (monoMatrices * INPUT_COLUMN_NODES_PER_MATRIX + 1) * (INPUT_ROW_NODES + FX_RETURN_ROW_NODES) +
-                                (monoMatrices * MEMBER_COLUMN_NODES_PER_MATRIX + 1) *
-                                    (DCA_ROW_NODES + MUTE_GROUP_ROW_NODES)
-                          : 0;
+    // The inputs' and FX returns' sends to the matrices, the DCAs' and mute
+    // groups' matrix members; the mixes' matrices both ways.
+    const int inputs = monoMatrices > 1
+                           ? (monoMatrices * INPUT_COLUMN_NODES_PER_MATRIX + 1) * (INPUT_ROW_NODES + FX_RETURN_ROW_NODES) +
+                                 (monoMatrices * MEMBER_COLUMN_NODES_PER_MATRIX + 1) *
+                                     (DCA_ROW_NODES + MUTE_GROUP_ROW_NODES)
+                           : 0;
+    const int mixes = monoMatrices > 1 ? (MIX_COLUMN_NODES + monoMatrices * MIX_COLUMN_NODES_PER_MATRIX + 1) *
+                                                 (MIX_ROW_NODES + monoMatrices + 1) -
+                                             MIX_COLUMN_NODES * MIX_ROW_NODES
+                                       : 0;
+    const int added = inputs + mixes;
     return QByteArray(REBUILT) + "13 areas, " + QByteArray::number(AREA_CELLS + added) + " cells";
 }
 } // namespace ProgramSafesGridTest

@@ -127,11 +127,11 @@ TEST_F(KalixVantorProgram, ANewMixerConfigurationKeepsEveryCellAndPairsItsTwinsA
     ASSERT_EQ(rebuilds.size(), 2) << output.constData();
     EXPECT_EQ(rebuilds[0].second, 0) << "nothing to keep at start";
     EXPECT_GT(rebuilds[1].first, 0);
-    // Only the column trees of the inputs, FX returns, DCAs and mute groups
-    // change. In the first two the matrices' sends are new columns, and
-    // "Routing" and the root above them new groups, each a column of cells
-    // over the area's rows (the inputs' 128 rows, 11 blocks and root; the
-    // FX returns' 16, 2 and root).
+    // The column trees of the inputs, FX returns, DCAs and mute groups
+    // change, and both trees of the mixes. In the first two the matrices'
+    // sends are new columns, and "Routing" and the root above them new
+    // groups, each a column of cells over the area's rows (the inputs' 128
+    // rows, 11 blocks and root; the FX returns' 16, 2 and root).
     constexpr int INPUT_ROW_NODES = 128 + 11 + 1;
     constexpr int FX_RETURN_ROW_NODES = 16 + 2 + 1;
     constexpr int NEW_COLUMNS = 2 * 3 + 1 + 4 + 2; // mono sends with groups and range, the stereo one, the two groups
@@ -143,12 +143,23 @@ TEST_F(KalixVantorProgram, ANewMixerConfigurationKeepsEveryCellAndPairsItsTwinsA
     constexpr int MUTE_GROUP_ROW_NODES = 8 + 1;
     constexpr int NEW_MEMBER_COLUMNS = 2 + 1 + 1 + 1 + 2; // mono members and range, the stereo one, "Matrix", the two groups
     constexpr int DROPPED_MEMBER_COLUMNS = 2;             // the old "Members" and root
+    // The mixes' trees change both ways: the same columns as the inputs'
+    // over their 727 column nodes, and the matrices' rows (two in a range,
+    // the stereo one, a new root) under their 24 row nodes.
+    constexpr int MIX_COLUMN_NODES = 539 + 188;
+    constexpr int MIX_ROW_NODES = 21 + 2 + 1;
+    constexpr int NEW_MIX_ROWS = 2 + 1 + 1 + 1;
+    constexpr int MIXES_KEPT = (MIX_COLUMN_NODES - DROPPED_COLUMNS) * (MIX_ROW_NODES - 1);
+    constexpr int MIXES_DROPPED = MIX_COLUMN_NODES * MIX_ROW_NODES - MIXES_KEPT;
+    constexpr int MIXES_NEW =
+        (MIX_COLUMN_NODES - DROPPED_COLUMNS + NEW_COLUMNS) * (MIX_ROW_NODES - 1 + NEW_MIX_ROWS) - MIXES_KEPT;
     EXPECT_EQ(rebuilds[1].second,
               rebuilds[0].first - DROPPED_COLUMNS * (INPUT_ROW_NODES + FX_RETURN_ROW_NODES) -
-                  DROPPED_MEMBER_COLUMNS * (DCA_ROW_NODES + MUTE_GROUP_ROW_NODES))
+                  DROPPED_MEMBER_COLUMNS * (DCA_ROW_NODES + MUTE_GROUP_ROW_NODES) - MIXES_DROPPED)
         << "every cell of the same keys is the one it was";
     EXPECT_EQ(rebuilds[1].first - rebuilds[1].second, NEW_COLUMNS * (INPUT_ROW_NODES + FX_RETURN_ROW_NODES) +
-                                                          NEW_MEMBER_COLUMNS * (DCA_ROW_NODES + MUTE_GROUP_ROW_NODES));
+                                                          NEW_MEMBER_COLUMNS * (DCA_ROW_NODES + MUTE_GROUP_ROW_NODES) +
+                                                          MIXES_NEW);
     const QList<int> pairs = NumbersAfter(output, PAIRED);
     ASSERT_EQ(pairs.size(), 2);
     EXPECT_GT(pairs[1], pairs[0]) << "the matrices' sends and memberships are paired too";

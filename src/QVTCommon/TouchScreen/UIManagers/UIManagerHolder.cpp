@@ -27,6 +27,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/PAFLObject.h"
 #include "QVTCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/QuickNameManagerClient.h"
+#include "QVTCommon/TouchScreen/UIManagers/CustomMeteringManagerClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/RoutingManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/ShowManagerClient.h"
@@ -262,6 +263,10 @@ tFactory BuiltInFactory(tHeld which)
         };
     case H::HELD_QUICK_NAME_MANAGER_CLIENT:
         return [](const H::sHeldObjectContext &c) -> QObject * { return new cQuickNameManagerClient(c.mSurfacePrefix); };
+    case H::HELD_CUSTOM_METERING_MANAGER_CLIENT:
+        return [](const H::sHeldObjectContext &c) -> QObject * {
+            return new cCustomMeteringManagerClient(c.mSurfacePrefix);
+        };
     case H::HELD_NOTIFICATION_POPUP_PROXY:
         return [](const H::sHeldObjectContext &) -> QObject * { return new cNotificationPopupProxy; };
     case H::HELD_CHANNEL_MANAGER:
@@ -1111,6 +1116,11 @@ cUINameColourManager *cUIManagerHolder::GetUINameColourManager() const
 cQuickNameManagerClient *cUIManagerHolder::GetQuickNameManagerClient() const
 {
     return GetHeld<cQuickNameManagerClient>(HELD_QUICK_NAME_MANAGER_CLIENT);
+}
+
+cCustomMeteringManagerClient *cUIManagerHolder::GetCustomMeteringManagerClient() const
+{
+    return GetHeld<cCustomMeteringManagerClient>(HELD_CUSTOM_METERING_MANAGER_CLIENT);
 }
 
 cNotificationPopupProxy *cUIManagerHolder::GetNotificationPopupProxy() const

@@ -41,6 +41,7 @@ class cDiscoveryObjectBase;
 class cNetworkConnectionCounter;
 class cNotificationPopupProxy;
 class cQuickNameManagerClient;
+class cCustomMeteringManagerClient;
 class cNotificationWidgetState;
 class cPreferencesManagerClient;
 class cRoutingManager;
@@ -330,6 +331,7 @@ public:
     cDateTimeNTPClient *GetDateTimeNTPClient() const;
     cNotificationPopupProxy *GetNotificationPopupProxy() const;
     cQuickNameManagerClient *GetQuickNameManagerClient() const;
+    cCustomMeteringManagerClient *GetCustomMeteringManagerClient() const;
     cUINameColourManager *GetUINameColourManager() const;
     cAudioSendReceivePointManager *GetAudioSendReceivePointManager() const;
     // Handed in (a point manager made elsewhere), never owned.

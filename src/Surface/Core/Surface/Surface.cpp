@@ -316,6 +316,14 @@ void cSurface::Create(eObject object)
                                                                 OBJECT_TABLE[object].mParameters);
 }
 
+cCustomMeteringManager *cSurface::GetCustomMeteringManager(bool create)
+{
+    if (create && !mObjects[OBJ_CUSTOM_METERING])
+        mObjects[OBJ_CUSTOM_METERING] =
+            MakeNetObject<cCustomMeteringManager>(GetServicePaths().mCustomMetersDirectory);
+    return dynamic_cast<cCustomMeteringManager *>(mObjects[OBJ_CUSTOM_METERING].get());
+}
+
 void cSurface::Construct()
 {
     using namespace SurfaceDetail;
@@ -625,7 +633,7 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
     CreateCopyPasteReset(rackPrefix);
     mObjects[OBJ_FADER_CALIBRATION] =
         MakeNetObject<cFaderCalibrationManager>([this] { return GetMotorFaderUSBDrivers(); });
-    Create(OBJ_CUSTOM_METERING);
+    GetCustomMeteringManager(true);
     mObjects[OBJ_PREFERENCES_MANAGER] =
         MakeNetObject<cPreferencesManager>(mSwitchLEDDriver.get(), mSetup.mPreferencesFile);
     mObjects[OBJ_LIBRARY_FILE_MANAGER] = MakeNetObject<cLibraryFileManager>();
@@ -707,12 +715,11 @@ void cSurface::CreateShowFileManager()
         if (cSurfaceRoleManager *roleManager = GetRoleManager())
             roleManager->ForceNoRole();
     });
-    const sServicePaths paths = GetServicePaths();
-    if (!mCustomMeteringFiles)
-        mCustomMeteringFiles = std::make_unique<cCustomMeteringManager>(paths.mCustomMetersDirectory);
+    // A show's custom meter pages are restored even before the rack answers.
+    GetCustomMeteringManager(true);
     mShowFileManager->SetFileOwnersProvider([this] {
         sShowFileOwners owners;
-        owners.mCustomMetering = mCustomMeteringFiles.get();
+        owners.mCustomMetering = GetCustomMeteringManager(false);
         owners.mExternalScreen = dynamic_cast<cExternalScreenNetObject *>(mObjects[OBJ_EXTERNAL_SCREEN].get());
         owners.mLibraries = dynamic_cast<cLibraryFileManager *>(mObjects[OBJ_LIBRARY_FILE_MANAGER].get());
         owners.mPreferences = GetPreferencesManager();

@@ -361,6 +361,9 @@ private:
     void CreateDisplayDrivers(eUnitType type);
     // The table's placeholder object, unless it exists.
     void Create(eObject object);
+    // The custom meter pages' keeper, made first when asked (under the
+    // dispatch lock); null until made.
+    cCustomMeteringManager *GetCustomMeteringManager(bool create);
     // The socket facts' provider, the status managers' parent and the five
     // socket-type objects.
     void CreateSocketFacts();
@@ -409,7 +412,6 @@ private:
     tNetObjectPtr<cNetObject> mObjects[OBJ_COUNT];
     tNetObjectPtr<cShowFileManager> mShowFileManager;
     // The quick name and custom meter files that shows carry.
-    std::unique_ptr<cCustomMeteringManager> mCustomMeteringFiles;
     std::unique_ptr<cSurfaceChannelMapperUSBDriver> mChannelMapperDriver;
     std::unique_ptr<cSurfacePSUStatusMonitor> mPSUStatusMonitor;
     std::unique_ptr<cMotorFaderUSBDriver> mMotorFaderDrivers[3];

@@ -57,7 +57,7 @@ cEastComponentForm::cEastComponentForm(const cControlData &controlData, QWidget 
     icon->move((mArea.width() - icon->width()) / 2, text->y() + text->height() + int(5 * s));
     mSetupOverlay->hide();
 
-    mSetupForm = new cEastSetupForm(controlData, this);
+    mSetupForm = new cEastSetupForm(controlData, this, mManager);
     mSetupForm->hide();
 
     for (int index = 0; index < PAGES; ++index)

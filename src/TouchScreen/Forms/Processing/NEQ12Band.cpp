@@ -487,7 +487,6 @@ void cNEQ12Band::ConnectPage()
 void cNEQ12Band::CreateStaticAssignments()
 {
     using namespace NEQ12BandDetail;
-    namespace G = PEQGraphWidgetProtocol;
     using ProcessingLinks::Queue;
     mLowSide->Init(N::LOW_SIDE);
     mHighSide->Init(N::HIGH_SIDE);
@@ -507,23 +506,7 @@ void cNEQ12Band::CreateStaticAssignments()
     Queue(selector, S::PARAM_GEQ12_BAND_1_TYPE, NameOf(mVisibilityDrivers[0]->GetSwitchObject()), VALUE, false);
     Queue(selector, S::PARAM_GEQ12_BAND_12_TYPE, NameOf(mVisibilityDrivers[1]->GetSwitchObject()), VALUE, false);
 
-    // The graph's blocks in the driver's order: gain, frequency, width,
-    // type, Q type, bypass, range.
-    const std::string graph = NameOf(mGraph->GetPEQObject());
-    const UBYTE bands = UBYTE(NUM_OF_PEQ_BANDS);
-    for (UBYTE b = 0; b < bands; ++b)
-    {
-        Queue(selector, S::GEQ12Band(b, S::PEQ_FREQUENCY_RANGE), graph, G::SlopeBand(bands, 6, b), false);
-        Queue(selector, S::GEQ12Band(b, S::PEQ_FREQUENCY), graph, G::SlopeBand(bands, 1, b), true);
-        Queue(selector, S::GEQ12Band(b, S::PEQ_WIDTH), graph, G::SlopeBand(bands, 2, b), true);
-        Queue(selector, S::GEQ12Band(b, S::PEQ_GAIN), graph, G::SlopeBand(bands, 0, b), true);
-        Queue(selector, S::GEQ12Band(b, S::PEQ_BYPASS), graph, G::SlopeBand(bands, 5, b), true);
-    }
-    Queue(selector, S::PARAM_GEQ12_BAND_1_TYPE, graph, G::SlopeBand(bands, 3, 0), false);
-    Queue(selector, S::PARAM_GEQ12_BAND_12_TYPE, graph, G::SlopeBand(bands, 3, bands - 1), false);
-    Queue(selector, S::PARAM_GEQ_LPF_TYPE, graph, G::P_LOW_PASS_SLOPE, false);
-    Queue(selector, S::PARAM_GEQ_HPF_TYPE, graph, G::P_HIGH_PASS_SLOPE, false);
-    Queue(selector, S::PARAM_GEQ_IN, graph, G::P_BYPASS, true);
+    ProcessingLinks::QueueTwelveBandGraph(selector, NameOf(mGraph->GetPEQObject()));
     CreateRTAAssignments();
 }
 

@@ -281,7 +281,6 @@ void cNEQ12Band::CreateRTAAnalyserControls(int rta)
     controls.mLFDampDriver = latch(controls.mLFDamp, N::RTA_LF_DAMPING_NAME);
     controls.mAvgDriver = new cUserControlDriverWrapper(&CC_FORMAT_NO_UNITS, controls.mAvg->GetRotary(),
                                                         name(N::RTA_RMS_ATTACK_NAME), 256, 16384, false, manager);
-    controls.mAvg->GetRotary()->ConnectToValueInterpreter(controls.mAvgDriver->GetValueInterpreter());
     connect(controls.mAvgDriver, &cUserControlDriverWrapper::ValueChangedSignal, this,
             [this, rta] { RTARMSAttackChanged(rta); });
     controls.mRMSDecayDriver = new cQtSignalSlotContinuousControllerDriver(
@@ -289,7 +288,6 @@ void cNEQ12Band::CreateRTAAnalyserControls(int rta)
         cQtSignalSlotContinuousControllerDriver::DEFAULT_READ_REPORT_PERIOD, this);
     controls.mPkDriver = new cUserControlDriverWrapper(&CC_FORMAT_NO_UNITS, controls.mPk->GetRotary(),
                                                        name(N::RTA_PEAK_NAME), 320, 4126, false, manager);
-    controls.mPk->GetRotary()->ConnectToValueInterpreter(controls.mPkDriver->GetValueInterpreter());
     controls.mClearDriver = latch(controls.mClear, N::RTA_RESET_NAME);
     controls.mFreezeDriver = latch(controls.mFreeze, N::RTA_PAUSE_NAME);
 }

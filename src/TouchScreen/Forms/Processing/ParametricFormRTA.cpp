@@ -289,11 +289,9 @@ void cParametricForm::CreateRTADrivers()
         controls.mPkDriver = new cUserControlDriverWrapper(&CC_FORMAT_NO_UNITS, controls.mPk->GetRotary(),
                                                            name("PEQ Form RTA Control Peak %d", rta), PEAK_MIN,
                                                            PEAK_MAX, false, manager);
-        controls.mPk->GetRotary()->ConnectToValueInterpreter(controls.mPkDriver->GetValueInterpreter());
         controls.mAvgDriver = new cUserControlDriverWrapper(&CC_FORMAT_NO_UNITS, controls.mAvg->GetRotary(),
                                                             name("PEQ Form RTA Control RMS Attack %d", rta),
                                                             ATTACK_MIN, ATTACK_MAX, false, manager);
-        controls.mAvg->GetRotary()->ConnectToValueInterpreter(controls.mAvgDriver->GetValueInterpreter());
         connect(controls.mAvgDriver, &cUserControlDriverWrapper::ValueChangedSignal, this,
                 [this, rta] { RTARMSAttackChanged(rta); });
         controls.mRMSDecayDriver = new cQtSignalSlotContinuousControllerDriver(

@@ -3,6 +3,8 @@
 #include "JTNet/Core/NetObject.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
+#include "QVTCommon/Protocol/PEQGraphWidgetProtocol.h"
 #include "QVTCommon/Surface/Discovery.h"
 #include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
@@ -41,5 +43,27 @@ void Queue(const std::string &source, UWORD sourceParameter, const std::string &
     cSyscallPollLocker lock;
     RequestOptionalParameterLink(source, sourceParameter, destination, destinationParameter, sync ? 1 : 0,
                                  bidirectional);
+}
+
+void QueueTwelveBandGraph(const std::string &selector, const std::string &graph)
+{
+    namespace S = ChannelSelectorProtocol;
+    namespace G = PEQGraphWidgetProtocol;
+    // The graph's blocks in the driver's order: gain, frequency, width,
+    // type, Q type, bypass, range.
+    const UBYTE bands = UBYTE(S::GEQ12_BANDS);
+    for (UBYTE b = 0; b < bands; ++b)
+    {
+        Queue(selector, S::GEQ12Band(b, S::PEQ_FREQUENCY_RANGE), graph, G::SlopeBand(bands, 6, b), false);
+        Queue(selector, S::GEQ12Band(b, S::PEQ_FREQUENCY), graph, G::SlopeBand(bands, 1, b), true);
+        Queue(selector, S::GEQ12Band(b, S::PEQ_WIDTH), graph, G::SlopeBand(bands, 2, b), true);
+        Queue(selector, S::GEQ12Band(b, S::PEQ_GAIN), graph, G::SlopeBand(bands, 0, b), true);
+        Queue(selector, S::GEQ12Band(b, S::PEQ_BYPASS), graph, G::SlopeBand(bands, 5, b), true);
+    }
+    Queue(selector, S::PARAM_GEQ12_BAND_1_TYPE, graph, G::SlopeBand(bands, 3, 0), false);
+    Queue(selector, S::PARAM_GEQ12_BAND_12_TYPE, graph, G::SlopeBand(bands, 3, UBYTE(bands - 1)), false);
+    Queue(selector, S::PARAM_GEQ_LPF_TYPE, graph, G::P_LOW_PASS_SLOPE, false);
+    Queue(selector, S::PARAM_GEQ_HPF_TYPE, graph, G::P_HIGH_PASS_SLOPE, false);
+    Queue(selector, S::PARAM_GEQ_IN, graph, G::P_BYPASS, true);
 }
 } // namespace ProcessingLinks

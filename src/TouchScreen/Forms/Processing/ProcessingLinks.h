@@ -27,4 +27,7 @@ std::string NameOf(const cNetObject *object);
 // name at either end is not queued.
 void Queue(const std::string &source, UWORD sourceParameter, const std::string &destination,
            UWORD destinationParameter, bool bidirectional, bool sync = true);
+// Queues the links between the channel selector's twelve-band EQ and a
+// twelve-band graph's driver, as every page showing that graph has them.
+void QueueTwelveBandGraph(const std::string &selector, const std::string &graph);
 } // namespace ProcessingLinks

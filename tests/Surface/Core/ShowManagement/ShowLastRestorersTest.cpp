@@ -667,12 +667,14 @@ TEST_F(cShowFileCopyTest, StoreCopiesOnlyTheLiveFilesThatExist)
 TEST_F(cShowFileCopyTest, QuickNamesAndCustomMetersOfAShowBecomeTheSurfacesOwn)
 {
     tNetObjectPtr<cQuickNameManager> quickNameManager;
+    tNetObjectPtr<cCustomMeteringManager> customMetersManager;
     {
         cSyscallPollLocker lock;
         quickNameManager = MakeNetObject<cQuickNameManager>(Path("live/QuickName/"));
+        customMetersManager = MakeNetObject<cCustomMeteringManager>(Path("live/CustomMetering/"));
     }
     cQuickNameManager &quickNames = *quickNameManager;
-    cCustomMeteringManager customMeters(Path("live/CustomMetering/"));
+    cCustomMeteringManager &customMeters = *customMetersManager;
     mOwners.mQuickNames = &quickNames;
     mOwners.mCustomMetering = &customMeters;
     QByteArray names = "1\n";
@@ -698,6 +700,7 @@ TEST_F(cShowFileCopyTest, QuickNamesAndCustomMetersOfAShowBecomeTheSurfacesOwn)
     EXPECT_EQ(ReadLive("QuickName/ChannelQuickName.dat"), names);
     cSyscallPollLocker lock;
     quickNameManager.reset();
+    customMetersManager.reset();
 }
 
 TEST_F(cShowFileCopyTest, ExternalScreenFilesAreCopiedBackAndReloaded)

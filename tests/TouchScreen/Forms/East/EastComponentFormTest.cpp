@@ -39,9 +39,13 @@
 #include "TouchScreen/Core/TFTSoftRotaryManager.h"
 #include "TouchScreen/Forms/East/EastComponentBlock.h"
 #include "TouchScreen/Forms/East/EastComponentPage.h"
+#include "TouchScreen/Forms/East/EastSetupForm.h"
+#include "TouchScreen/Forms/East/EastSetupQuickForm.h"
+#include "QVTCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
 #include "TouchScreen/Forms/East/EastWestSettingsSceneList.h"
 #include "QVTQtGUIComponents/ScenesListboxWidget.h"
 #include "TouchScreen/Forms/East/SoftRotaryControlPageNetObject.h"
+#include "EastControlManagerStandIn.h"
 
 #include "Support/MixerConfigurations.h"
 #include "QVTQtGUIComponents/UserInterfaceDialogLookup.h"
@@ -64,69 +68,9 @@
 
 namespace EastComponentFormTestDetail
 {
+using namespace EastTestSurface;
 namespace T = TFTSoftRotaryProtocol;
 namespace S = ChannelSelectorProtocol;
-
-// A block's 14 bytes: type, behaviour, locked strip type and number, then
-// nothing but the three colours.
-std::array<UBYTE, 14> Block(UBYTE type, UBYTE behaviour = 1, UBYTE lockedType = 0, UBYTE lockedNumber = 0)
-{
-    return {type, behaviour, lockedType, lockedNumber, 0, 0, 0, 0, 0, 0, 0, 6, 3, 1};
-}
-
-// The surface's keeper of the soft pages: it answers a page object's link
-// with the page it stores, and sends a page changed on the surface.
-class cControlManagerStandIn : public cListener
-{
-public:
-    cControlManagerStandIn() : cListener(T::SOFT_ROTARIES_CONTROL_MANAGER_NAME, T::CONTROL_MANAGER_PARAMETERS)
-    {
-        SetPage(0, Block(1), Block(3));
-        SetPage(1, Block(1), Block(2));
-        SetPage(2, Block(3), Block(4));
-    }
-    void SetPage(int page, const std::array<UBYTE, 14> &top, const std::array<UBYTE, 14> &bottom)
-    {
-        std::vector<UBYTE> bytes(top.begin(), top.end());
-        bytes.insert(bytes.end(), bottom.begin(), bottom.end());
-        mPages[page] = bytes;
-    }
-    // Stores and sends a page, as a change on the surface.
-    void ChangePage(int page, const std::array<UBYTE, 14> &top, const std::array<UBYTE, 14> &bottom)
-    {
-        SetPage(page, top, bottom);
-        cJTNetMessage message = Message(UWORD(T::CONTROL_MANAGER_P_FIRST_PROCESSING_PAGE + page));
-        message.mConnectionId = 0xFFFF;
-        message.mSource = 0xFFFF;
-        cSyscallPollLocker lock;
-        InformOtherObjects(message);
-    }
-    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override
-    {
-        const int page = sourceMethod - T::CONTROL_MANAGER_P_FIRST_PROCESSING_PAGE;
-        if (page < 0 || page >= T::CONTROL_MANAGER_EAST_PAGES)
-            return;
-        cJTNetMessage reply = Message(sourceMethod);
-        reply.mConnectionId = connectionId;
-        reply.mDestination = handle;
-        reply.mSource = GetHandle();
-        reply.mMethod = destinationMethod;
-        SyscallSendMessage(reply);
-    }
-
-private:
-    cJTNetMessage Message(UWORD parameter) const
-    {
-        const std::vector<UBYTE> &bytes = mPages[parameter - T::CONTROL_MANAGER_P_FIRST_PROCESSING_PAGE];
-        cJTNetMessage message(UWORD(bytes.size()));
-        message.SetLength(UWORD(bytes.size()));
-        message.mMethod = parameter;
-        for (size_t i = 0; i < bytes.size(); ++i)
-            message.SetDataBufferUBYTE(bytes[i], int(i));
-        return message;
-    }
-    std::vector<UBYTE> mPages[T::CONTROL_MANAGER_EAST_PAGES];
-};
 
 // A rack object (a send's holder, an FX manager), changing a word as a
 // user at another screen would.
@@ -690,6 +634,77 @@ TEST_F(EastSlideTest, ASendIntoAStereoMixHasAPanAndItsValueShowsTheLevelTheRackH
 namespace EastComponentFormTestDetail
 {
 cUserInterfaceDialog *gTapDialog = nullptr;
+
+// The processing screen's whole dialog, with the east column in its
+// holder, against stand-ins of every far end its links name.
+class cEastDialogModel
+{
+public:
+    cEastDialogModel()
+    {
+        {
+            cSyscallPollLocker lock;
+            surface = std::make_unique<cControlManagerStandIn>();
+            peers.Make();
+            others.emplace_back(new cListener(EventLogProtocol::OBJECT_NAME, 16));
+            others.emplace_back(new cListener(SurfaceObjectNames::SWITCH_MANAGER, 8));
+            others.emplace_back(new cListener(BankSwitcherProtocol::OBJECT_NAME, 36));
+            others.emplace_back(new cListener(SurfaceObjectNames::MCA_ACTIVATION_MANAGER, 28));
+            others.emplace_back(new cListener(RTAControlProtocol::METERING_REPEATER_NAME, 0x2000));
+            for (int unit = 1; unit <= 16; ++unit)
+            {
+                char name[32];
+                std::snprintf(name, sizeof name, FXManagerProtocol::UNIT_NAME, unit);
+                others.emplace_back(new cListener(name, FXManagerProtocol::NUMBER_OF_PARAMETERS));
+            }
+            others.emplace_back(new cListener(SurfaceServicesProtocol::SCREEN_STATE_ECHO_NAME, 1));
+            others.emplace_back(new cListener(SurfaceObjectNames::PROCESSING_HELP_SWITCH, 1));
+            // The input delay page links every input's delay.
+            for (int input = 1; input <= cChannelManager::NUMBER_OF_INPUTS; ++input)
+            {
+                char delay[64];
+                std::snprintf(delay, sizeof delay, DelayProtocol::INPUT_INTERMEDIATE_NAME, input);
+                others.emplace_back(new cListener(delay, DelayProtocol::INTERMEDIATE_NUMBER_OF_PARAMETERS));
+            }
+            for (int unit = 1; unit <= DynamicsUnitProtocol::NUMBER_OF_UNITS; ++unit)
+            {
+                char name[32];
+                std::snprintf(name, sizeof name, DynamicsUnitProtocol::UNIT_NAME_FORMAT, unit);
+                others.emplace_back(new cListener(name, DynamicsUnitProtocol::NUMBER_OF_PARAMETERS));
+            }
+        }
+        // The screens again, now that the surface's page keeper is there to
+        // answer the pages, once the first screens' links have found their ends.
+        EXPECT_TRUE(cEastTestModel::Until([] { return gSystemBuilder != nullptr && !gSystemBuilder->IsBusy(); }));
+        model.mDialog.reset();
+        model.mDialog = std::make_unique<cUserInterfaceDialog>(TOUCHSCREEN_PROCESSING,
+                                                               cControlData::ExternalControlFlags(), nullptr);
+        model.mDialog->InitialEnquiryComplete();
+        dialog = model.mDialog.get();
+        gTapDialog = dialog;
+        SetUserInterfaceDialogGetter([](int) -> QWidget * { return gTapDialog; });
+        dialog->show();
+        QCoreApplication::processEvents();
+    }
+    ~cEastDialogModel()
+    {
+        SetUserInterfaceDialogGetter(nullptr);
+        cInsertsTestModel::Holder()->SetSelectedChannel(nullptr);
+        model.mDialog.reset();
+        gTapDialog = nullptr;
+        cSyscallPollLocker lock;
+        others.clear();
+        peers.Clear();
+        surface.reset();
+    }
+
+    cFormTestSwitchImages images;
+    cInsertsTestModel model;
+    std::unique_ptr<cControlManagerStandIn> surface;
+    sDialogPeers peers;
+    std::vector<std::unique_ptr<cListener>> others;
+    cUserInterfaceDialog *dialog = nullptr;
+};
 } // namespace EastComponentFormTestDetail
 
 // The column in the processing screen's dialog: a tap on a gate or
@@ -697,55 +712,10 @@ cUserInterfaceDialog *gTapDialog = nullptr;
 // processing screen; a swipe, or a block locked to a channel, does not.
 TEST(EastBlockTap, ATapOnAFollowSelectedDynamicsBlockOpensItsTabOfTheProcessingScreen)
 {
-    cFormTestSwitchImages images;
-    cInsertsTestModel model;
-    // The far ends of the dialog's links, so that its links all go through.
-    std::unique_ptr<cControlManagerStandIn> surface;
-    sDialogPeers peers;
-    std::vector<std::unique_ptr<cListener>> others;
-    {
-        cSyscallPollLocker lock;
-        surface = std::make_unique<cControlManagerStandIn>();
-        peers.Make();
-        others.emplace_back(new cListener(EventLogProtocol::OBJECT_NAME, 16));
-        others.emplace_back(new cListener(SurfaceObjectNames::SWITCH_MANAGER, 8));
-        others.emplace_back(new cListener(BankSwitcherProtocol::OBJECT_NAME, 36));
-        others.emplace_back(new cListener(SurfaceObjectNames::MCA_ACTIVATION_MANAGER, 28));
-        others.emplace_back(new cListener(RTAControlProtocol::METERING_REPEATER_NAME, 0x2000));
-        for (int unit = 1; unit <= 16; ++unit)
-        {
-            char name[32];
-            std::snprintf(name, sizeof name, FXManagerProtocol::UNIT_NAME, unit);
-            others.emplace_back(new cListener(name, FXManagerProtocol::NUMBER_OF_PARAMETERS));
-        }
-        others.emplace_back(new cListener(SurfaceServicesProtocol::SCREEN_STATE_ECHO_NAME, 1));
-        others.emplace_back(new cListener(SurfaceObjectNames::PROCESSING_HELP_SWITCH, 1));
-        // The input delay page links every input's delay.
-        for (int input = 1; input <= cChannelManager::NUMBER_OF_INPUTS; ++input)
-        {
-            char delay[64];
-            std::snprintf(delay, sizeof delay, DelayProtocol::INPUT_INTERMEDIATE_NAME, input);
-            others.emplace_back(new cListener(delay, DelayProtocol::INTERMEDIATE_NUMBER_OF_PARAMETERS));
-        }
-        for (int unit = 1; unit <= DynamicsUnitProtocol::NUMBER_OF_UNITS; ++unit)
-        {
-            char name[32];
-            std::snprintf(name, sizeof name, DynamicsUnitProtocol::UNIT_NAME_FORMAT, unit);
-            others.emplace_back(new cListener(name, DynamicsUnitProtocol::NUMBER_OF_PARAMETERS));
-        }
-    }
-    // The screens again, now that the surface's page keeper is there to
-    // answer the pages, once the first screens' links have found their ends.
-    ASSERT_TRUE(cEastTestModel::Until([] { return gSystemBuilder != nullptr && !gSystemBuilder->IsBusy(); }));
-    model.mDialog.reset();
-    model.mDialog = std::make_unique<cUserInterfaceDialog>(TOUCHSCREEN_PROCESSING,
-                                                           cControlData::ExternalControlFlags(), nullptr);
-    model.mDialog->InitialEnquiryComplete();
-    cUserInterfaceDialog *dialog = model.mDialog.get();
-    gTapDialog = dialog;
-    SetUserInterfaceDialogGetter([](int) -> QWidget * { return gTapDialog; });
-    dialog->show();
-    QCoreApplication::processEvents();
+    cEastDialogModel dialogModel;
+    cInsertsTestModel &model = dialogModel.model;
+    cUserInterfaceDialog *dialog = dialogModel.dialog;
+    std::unique_ptr<cControlManagerStandIn> &surface = dialogModel.surface;
     auto *form = dialog->findChild<cEastComponentForm *>();
     ASSERT_NE(form, nullptr);
     // Page 1 gate over compressor, following the selected channel; page 2
@@ -795,13 +765,6 @@ TEST(EastBlockTap, ATapOnAFollowSelectedDynamicsBlockOpensItsTabOfTheProcessingS
     tap(second.GetTopBlock());
     EXPECT_EQ(handler->GetCurrentFormPath(), "Gate");
 
-    SetUserInterfaceDialogGetter(nullptr);
-    cInsertsTestModel::Holder()->SetSelectedChannel(nullptr);
-    model.mDialog.reset();
-    cSyscallPollLocker lock;
-    others.clear();
-    peers.Clear();
-    surface.reset();
 }
 
 namespace EastComponentFormTestDetail
@@ -1016,4 +979,76 @@ TEST_F(EastSlideTest, EachValueTextTakesItsControlsColourAndAForcedColourHasASty
                 if (!c.mForced[i])
                     EXPECT_NE(block.GetValueWidget(i)->GetTextDisplay()->GetFontStyle().mColour, forced->mColour);
     }
+}
+
+// The column in the processing screen's dialog: the surface's Setup switch
+// shows the overlay, a touch on it opens the set-up on the dialog's layers,
+// a page kind applied there goes to the surface's page keeper, and Close
+// gives the setup access back.
+TEST(EastSetupInTheDialog, TheSetupOverlayOpensTheSetupWhoseApplyReachesTheSurface)
+{
+    cEastDialogModel dialogModel;
+    auto *form = dialogModel.dialog->findChild<cEastComponentForm *>();
+    ASSERT_NE(form, nullptr);
+    cEastSetupForm *setup = form->GetSetupForm();
+    cUISetupSwitchManager *setupSwitch = form->GetSetupSwitchManager();
+    ASSERT_NE(setupSwitch, nullptr);
+    // The surface's default processing pages, colours and all.
+    const auto kind = [](UBYTE type, std::array<UBYTE, 3> colours)
+    {
+        std::array<UBYTE, 14> block = Block(type);
+        std::copy(colours.begin(), colours.end(), block.begin() + 11);
+        return block;
+    };
+    dialogModel.surface->ChangePage(0, kind(1, {6, 3, 1}), kind(3, {6, 2, 1}));
+    dialogModel.surface->ChangePage(1, kind(1, {6, 3, 1}), kind(2, {6, 5, 2}));
+    dialogModel.surface->ChangePage(2, kind(3, {6, 2, 1}), kind(4, {6, 5, 3}));
+    ASSERT_TRUE(cEastTestModel::Until([&] { return setup->GetSoftPage(2).mLower.Colour(2) == 3; }));
+
+    setupSwitch->SwitchState(true);
+    ASSERT_TRUE(cEastTestModel::Until([&] { return form->GetSetupOverlay()->isVisible(); }));
+    QTest::mouseClick(form->GetSetupOverlay(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(setup->IsDisplayed());
+    EXPECT_TRUE(setup->isVisible());
+    EXPECT_EQ(setupSwitch->GetSetupMode(), cUISetupSwitchManager::SETUP_MODE_EAST);
+    EXPECT_TRUE(cEastTestModel::Until([&] { return !form->GetSetupOverlay()->isVisible(); }))
+        << "taking the setup access turns the switch off";
+    EXPECT_EQ(dialogModel.dialog->GetOverrideHelpTags(), QStringList{QStringLiteral("EastSetup")});
+    cEastSetupQuickForm *quick = setup->GetQuickForm();
+    EXPECT_EQ(quick->getPageType(0), cEastSetupQuickForm::GateAndCompressor);
+    EXPECT_EQ(quick->getPageType(1), cEastSetupQuickForm::Gate);
+    EXPECT_EQ(quick->getPageType(2), cEastSetupQuickForm::Compressor);
+
+    // Page 2 becomes a send-levels page and is applied.
+    dialogModel.surface->Clear();
+    quick->setPageType(1, cEastSetupQuickForm::SendLevels);
+    quick->applyPressed();
+    ASSERT_TRUE(cEastTestModel::Until(
+        [&] { return !dialogModel.surface->ReceivedWithMethod(T::CONTROL_MANAGER_P_FIRST_PROCESSING_PAGE + 1).empty(); }))
+        << "the applied page never reached the surface";
+    const std::vector<UBYTE> sent =
+        dialogModel.surface->ReceivedWithMethod(T::CONTROL_MANAGER_P_FIRST_PROCESSING_PAGE + 1).back().mPayload;
+    ASSERT_EQ(sent.size(), 28u);
+    EXPECT_EQ(sent[0], SOFT_ROTARY_BLOCK_SENDS);
+    EXPECT_EQ(sent[14], SOFT_ROTARY_BLOCK_SENDS);
+
+    QTest::mouseClick(setup->GetCloseButton(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(setup->IsDisplayed());
+    EXPECT_FALSE(setup->isVisible());
+    EXPECT_EQ(setupSwitch->GetSetupMode(), cUISetupSwitchManager::SETUP_MODE_NONE);
+    EXPECT_EQ(setup->parentWidget(), form) << "the set-up goes with its column";
+    EXPECT_TRUE(dialogModel.dialog->GetOverrideHelpTags().isEmpty());
+
+    // A second visit, left by the surface's setup state, leaves no help tag
+    // behind either.
+    setupSwitch->SwitchState(true);
+    ASSERT_TRUE(cEastTestModel::Until([&] { return form->GetSetupOverlay()->isVisible(); }));
+    QTest::mouseClick(form->GetSetupOverlay(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(setup->IsDisplayed());
+    emit setupSwitch->ExitSetupState();
+    EXPECT_FALSE(setup->IsDisplayed());
+    EXPECT_TRUE(dialogModel.dialog->GetOverrideHelpTags().isEmpty());
 }

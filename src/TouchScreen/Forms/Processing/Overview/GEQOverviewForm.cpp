@@ -90,7 +90,6 @@ void cGEQOverviewForm::CreateStaticAssignments()
     using namespace GEQOverviewFormDetail;
     namespace S = ChannelSelectorProtocol;
     namespace G = GraphicEQWidgetProtocol;
-    namespace W = PEQGraphWidgetProtocol;
     using ProcessingLinks::NameOf;
     using ProcessingLinks::Queue;
     const std::string selector = ProcessingLinks::SurfacePrefix() + S::LITE_OBJECT_NAME;
@@ -99,23 +98,7 @@ void cGEQOverviewForm::CreateStaticAssignments()
             Queue(selector, UWORD(S::PARAM_GEQ_FIRST_GAIN + band), fader, VALUE, true);
     Queue(selector, S::PARAM_GEQ_IN, NameOf(mFaders->GetDriver()), G::P_BYPASS, false);
 
-    // The twelve-band graph's blocks in the driver's order: gain,
-    // frequency, width, type, Q type, bypass, range.
-    const std::string graph = NameOf(mTwelveBandGraph->GetPEQObject());
-    const UBYTE bands = UBYTE(S::GEQ12_BANDS);
-    for (UBYTE b = 0; b < bands; ++b)
-    {
-        Queue(selector, S::GEQ12Band(b, S::PEQ_FREQUENCY_RANGE), graph, W::SlopeBand(bands, 6, b), false);
-        Queue(selector, S::GEQ12Band(b, S::PEQ_FREQUENCY), graph, W::SlopeBand(bands, 1, b), true);
-        Queue(selector, S::GEQ12Band(b, S::PEQ_WIDTH), graph, W::SlopeBand(bands, 2, b), true);
-        Queue(selector, S::GEQ12Band(b, S::PEQ_GAIN), graph, W::SlopeBand(bands, 0, b), true);
-        Queue(selector, S::GEQ12Band(b, S::PEQ_BYPASS), graph, W::SlopeBand(bands, 5, b), true);
-    }
-    Queue(selector, S::PARAM_GEQ12_BAND_1_TYPE, graph, W::SlopeBand(bands, 3, 0), false);
-    Queue(selector, S::PARAM_GEQ12_BAND_12_TYPE, graph, W::SlopeBand(bands, 3, UBYTE(bands - 1)), false);
-    Queue(selector, S::PARAM_GEQ_LPF_TYPE, graph, W::P_LOW_PASS_SLOPE, false);
-    Queue(selector, S::PARAM_GEQ_HPF_TYPE, graph, W::P_HIGH_PASS_SLOPE, false);
-    Queue(selector, S::PARAM_GEQ_IN, graph, W::P_BYPASS, true);
+    ProcessingLinks::QueueTwelveBandGraph(selector, NameOf(mTwelveBandGraph->GetPEQObject()));
 
     Queue(selector, S::PARAM_GEQ_TYPE, cGraphicEQTypeDriver::GetName(), G::P_GEQ_TYPE, true);
 }

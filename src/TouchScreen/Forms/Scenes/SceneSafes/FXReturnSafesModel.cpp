@@ -32,9 +32,8 @@ cFXReturnSafesModel::tColumnHeader *cFXReturnSafesModel::CreateColumns(const cCh
     if (!routing.isEmpty())
         root.append(ColumnGroup(QStringLiteral("Routing"), routing));
     root.append(Column(QStringLiteral("IEM / Wedge"), FXRETURN_COL_IEM_WEDGE));
-    NodeList memberships = ConstructColumnGroups<cDCAColumn>(channels.GetProxies(DCA_CHANNEL), QStringLiteral("DCAs"));
-    memberships += ConstructCountedColumnGroups<cMuteGroupColumn>(8, QStringLiteral("Mute Grp"));
-    root.append(ColumnGroup(QStringLiteral("DCAs & Mute Grps"), memberships));
+    root.append(ColumnGroup(QStringLiteral("DCAs & Mute Grps"),
+                            MembershipColumns<cDCAColumn, cMuteGroupColumn>(channels, QStringLiteral("DCAs"))));
     root.append(Column(QStringLiteral("Name & Colour"), FXRETURN_COL_NAME_AND_COLOUR));
     return ColumnGroup(QStringLiteral("All Columns"), root);
 }

@@ -25,19 +25,19 @@ public:
     // mute group under "DCAs & Mute Grps", and of one return's row.
     typedef cStripColumn<FXRETURN_COL_GROUP> cGroupColumn;
     typedef cStripColumn<FXRETURN_COL_STEREO_GROUP> cStereoGroupColumn;
-    typedef cSendColumns<FXRETURN_COL_AUX_SENDS, FXRETURN_COL_AUX_ON> cAuxColumn;
-    typedef cPannedSendColumns<FXRETURN_COL_STEREO_AUX_SENDS, FXRETURN_COL_STEREO_AUX_ON, FXRETURN_COL_STEREO_AUX_PAN>
+    typedef cSendsColumn<FXRETURN_COL_AUX_SENDS, FXRETURN_COL_AUX_ON> cAuxColumn;
+    typedef cSendsAndPanColumn<FXRETURN_COL_STEREO_AUX_SENDS, FXRETURN_COL_STEREO_AUX_ON, FXRETURN_COL_STEREO_AUX_PAN>
         cStereoAuxColumn;
-    typedef cSendColumns<FXRETURN_COL_FX_SEND_SENDS, FXRETURN_COL_FX_SEND_ON> cFXSendColumn;
-    typedef cPannedSendColumns<FXRETURN_COL_STEREO_FX_SEND_SENDS, FXRETURN_COL_STEREO_FX_SEND_ON,
+    typedef cSendsColumn<FXRETURN_COL_FX_SEND_SENDS, FXRETURN_COL_FX_SEND_ON> cFXSendColumn;
+    typedef cSendsAndPanColumn<FXRETURN_COL_STEREO_FX_SEND_SENDS, FXRETURN_COL_STEREO_FX_SEND_ON,
                                FXRETURN_COL_STEREO_FX_SEND_PAN>
         cStereoFXSendColumn;
-    typedef cSendColumns<FXRETURN_COL_MATRIX_SENDS, FXRETURN_COL_MATRIX_ON> cMatrixColumn;
-    typedef cPannedSendColumns<FXRETURN_COL_STEREO_MATRIX_SENDS, FXRETURN_COL_STEREO_MATRIX_ON,
+    typedef cSendsColumn<FXRETURN_COL_MATRIX_SENDS, FXRETURN_COL_MATRIX_ON> cMatrixColumn;
+    typedef cSendsAndPanColumn<FXRETURN_COL_STEREO_MATRIX_SENDS, FXRETURN_COL_STEREO_MATRIX_ON,
                                FXRETURN_COL_STEREO_MATRIX_PAN>
         cStereoMatrixColumn;
     typedef cStripColumn<FXRETURN_COL_DCA> cDCAColumn;
-    typedef cMuteGroupLeaf<FXRETURN_COL_MUTE_GROUP> cMuteGroupColumn;
+    typedef cMuteGroupLeafColumn<FXRETURN_COL_MUTE_GROUP> cMuteGroupColumn;
     typedef cStripRow<FXRETURN_ROW_FX_RETURN> cFXReturnRow;
 
     // The sends to every group, aux, FX send and matrix, in that order,

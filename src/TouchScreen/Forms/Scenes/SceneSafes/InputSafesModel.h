@@ -23,47 +23,24 @@ public:
     using tBase::tBase;
 
     // The node of one destination strip (or of one mute group) under
-    // "Routing" or "DCA & Mute Grp".
-    struct cGroupColumn
-    {
-        static cSceneSafeNode *Construct(tNodes *nodes, cChannelProxy *proxy);
-    };
-    struct cStereoGroupColumn
-    {
-        static cSceneSafeNode *Construct(tNodes *nodes, cChannelProxy *proxy);
-    };
-    struct cAuxColumn
-    {
-        static cSceneSafeNode *Construct(tNodes *nodes, cChannelProxy *proxy);
-    };
-    struct cStereoAuxColumn
-    {
-        static cSceneSafeNode *Construct(tNodes *nodes, cChannelProxy *proxy);
-    };
-    struct cFXSendColumn
-    {
-        static cSceneSafeNode *Construct(tNodes *nodes, cChannelProxy *proxy);
-    };
-    struct cStereoFXSendColumn
-    {
-        static cSceneSafeNode *Construct(tNodes *nodes, cChannelProxy *proxy);
-    };
-    struct cMatrixColumn
-    {
-        static cSceneSafeNode *Construct(tNodes *nodes, cChannelProxy *proxy);
-    };
-    struct cStereoMatrixColumn
-    {
-        static cSceneSafeNode *Construct(tNodes *nodes, cChannelProxy *proxy);
-    };
-    struct cDCAColumn
-    {
-        static cSceneSafeNode *Construct(tNodes *nodes, cChannelProxy *proxy);
-    };
-    struct cMuteGroupColumn
-    {
-        static cSceneSafeNode *Construct(tNodes *nodes, UBYTE muteGroup);
-    };
+    // "Routing" or "DCA & Mute Grp": a group its leaf, every other mix its
+    // sends, and a stereo one their pan.
+    typedef cStripColumn<INPUT_COL_GROUP> cGroupColumn;
+    typedef cStripColumn<INPUT_COL_STEREO_GROUP> cStereoGroupColumn;
+    typedef cSendsColumn<INPUT_COL_AUX_SENDS, INPUT_COL_AUX_ON> cAuxColumn;
+    typedef cSendsAndPanColumn<INPUT_COL_STEREO_AUX_SENDS, INPUT_COL_STEREO_AUX_ON, INPUT_COL_STEREO_AUX_PAN>
+        cStereoAuxColumn;
+    typedef cSendsColumn<INPUT_COL_FX_SEND_SENDS, INPUT_COL_FX_SEND_ON> cFXSendColumn;
+    typedef cSendsAndPanColumn<INPUT_COL_STEREO_FX_SEND_SENDS, INPUT_COL_STEREO_FX_SEND_ON,
+                               INPUT_COL_STEREO_FX_SEND_PAN>
+        cStereoFXSendColumn;
+    typedef cSendsColumn<INPUT_COL_MATRIX_SENDS, INPUT_COL_MATRIX_ON> cMatrixColumn;
+    typedef cSendsAndPanColumn<INPUT_COL_STEREO_MATRIX_SENDS, INPUT_COL_STEREO_MATRIX_ON,
+                               INPUT_COL_STEREO_MATRIX_PAN>
+        cStereoMatrixColumn;
+    typedef cStripColumn<INPUT_COL_DCA> cDCAColumn;
+    typedef cMuteGroupLeafColumn<INPUT_COL_MUTE_GROUP> cMuteGroupColumn;
+    // An input's row is of its block of twelve.
     struct cInputRow
     {
         static cSceneSafeNode *Construct(tNodes *nodes, cChannelProxy *proxy);

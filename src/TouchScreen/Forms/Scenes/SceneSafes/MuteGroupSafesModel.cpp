@@ -31,7 +31,7 @@ cMuteGroupSafesModel::tRowHeader *cMuteGroupSafesModel::CreateRows(const cChanne
                                                                    const cSurfaceHardwareDiscoveryBase &)
 {
     NodeList rows;
-    for (int muteGroup = 0; muteGroup < 8; ++muteGroup)
+    for (int muteGroup = 0; muteGroup < MUTE_GROUPS; ++muteGroup)
     {
         const QString caption = QStringLiteral("Mute Group %1").arg(muteGroup + 1);
         rows.append(Nodes().GetRowHeader(caption, caption, MUTEGROUP_ROW_MUTE_GROUP, UBYTE(muteGroup)));

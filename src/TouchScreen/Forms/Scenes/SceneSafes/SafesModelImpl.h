@@ -21,9 +21,12 @@
 
 #include <QPointer>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 #include <QVector>
 
 #include <algorithm>
+#include <initializer_list>
 
 template <typename ColumnType, typename RowType>
 void CreateCell(cSceneSafeColumnHeaderImpl<ColumnType> *column, cSceneSafeRowHeaderImpl<RowType> *row,
@@ -39,9 +42,12 @@ public:
 
     cSafesModelImpl(cUISceneSafeManager *sceneSafeManager, QObject *parent)
         : cSafesModel(parent), mNodeManager(new cNodeManager<ColumnType, RowType>(this)),
-          mSceneSafeManager(sceneSafeManager)
+          mSceneSafeManager(sceneSafeManager), mRenameReport(new QTimer(this))
     {
         setObjectName(QStringLiteral("cSafesModel %1").arg(ModelName()));
+        mRenameReport->setSingleShot(true);
+        mRenameReport->setInterval(RENAME_REPORT_MS);
+        QObject::connect(mRenameReport, &QTimer::timeout, this, &cSafesModelImpl::ReportRenames);
     }
     ~cSafesModelImpl() override
     {
@@ -69,10 +75,16 @@ public:
     {
         Orphan(mColumns);
         Orphan(mRows);
+        // What a header is called when it is asked for again is the
+        // rebuild's business, not a rename.
+        mRebuilding = true;
         mColumns = CreateColumns(channels, surface);
         mRows = CreateRows(channels, surface);
+        mRebuilding = false;
         DropOrphans(mNodeManager->ColumnHeaders());
         DropOrphans(mNodeManager->RowHeaders());
+        WatchRenames(mNodeManager->ColumnHeaders());
+        WatchRenames(mNodeManager->RowHeaders());
         CreateModel();
         emit columnsChanged();
         emit rowsChanged();
@@ -216,7 +228,7 @@ protected:
     }
     // The node makers the areas share, for the range groups: a strip's own
     // column or row, a mute group's column, and a strip's sends to a mix
-    // with or without a pan.
+    // ("Sends" and "On" under the strip's name) with or without a "Pan".
     template <ColumnType Type>
     struct cStripColumn
     {
@@ -235,7 +247,7 @@ protected:
     };
     // A mute group's column: "Mute Grp <n>", numbered from 1.
     template <ColumnType Type>
-    struct cMuteGroupLeaf
+    struct cMuteGroupLeafColumn
     {
         static cSceneSafeNode *Construct(cNodeManager<ColumnType, RowType> *nodes, UBYTE muteGroup)
         {
@@ -244,7 +256,7 @@ protected:
         }
     };
     template <ColumnType Sends, ColumnType On>
-    struct cSendColumns
+    struct cSendsColumn
     {
         static cSceneSafeNode *Construct(cNodeManager<ColumnType, RowType> *nodes, cChannelProxy *proxy)
         {
@@ -252,17 +264,18 @@ protected:
         }
     };
     template <ColumnType Sends, ColumnType On, ColumnType Pan>
-    struct cPannedSendColumns
+    struct cSendsAndPanColumn
     {
+        static constexpr ColumnType PAN = Pan;
         static cSceneSafeNode *Construct(cNodeManager<ColumnType, RowType> *nodes, cChannelProxy *proxy)
         {
-            static constexpr ColumnType pan = Pan;
-            return RoutingGroup(nodes, proxy, Sends, On, &pan);
+            return RoutingGroup(nodes, proxy, Sends, On, &PAN);
         }
     };
 
-    // What a channel sends to every group, aux, FX send and matrix, in that
-    // order, each kind in its blocks of twelve; empty without any mix.
+    // The columns of every mix kind a strip sends to or a mix meets: groups,
+    // auxes, FX sends and matrices, each mono then stereo, each kind in its
+    // blocks of twelve; empty without any mix.
     template <typename Group, typename StereoGroup, typename Aux, typename StereoAux, typename FXSend,
               typename StereoFXSend, typename Matrix, typename StereoMatrix>
     NodeList ConstructRouting(const cChannelProxyManager &channels)
@@ -354,8 +367,76 @@ protected:
         }
         return rows;
     }
+    static constexpr int MUTE_GROUPS = 8;
+
+    // The DCA leaves in their blocks of twelve, then the eight mute groups
+    // in theirs: what a strip's memberships group holds.
+    template <typename DCAColumn, typename MuteGroupColumn>
+    NodeList MembershipColumns(const cChannelProxyManager &channels, const QString &dcaPrefix)
+    {
+        NodeList memberships = ConstructColumnGroups<DCAColumn>(channels.GetProxies(DCA_CHANNEL), dcaPrefix);
+        memberships += ConstructCountedColumnGroups<MuteGroupColumn>(MUTE_GROUPS, QStringLiteral("Mute Grp"));
+        return memberships;
+    }
+    // A preamp setting: one leaf, or a group of that caption over "Left"
+    // and "Right" while some strip it applies to is stereo. The left leaf
+    // keeps its key (and its cells) in both shapes; only what it is called
+    // changes.
+    cSceneSafeNode *PreampColumns(const QString &caption, const QString &leftName, ColumnType left, ColumnType right,
+                                  bool stereo)
+    {
+        if (!stereo)
+            return Nodes().GetColumnHeader(caption, leftName, left, 0);
+        return ColumnGroup(caption, {Nodes().GetColumnHeader(QStringLiteral("Left"), leftName, left, 0),
+                                     Column(QStringLiteral("Right"), right)});
+    }
+    // Whether any of the strip lists holds a proxy.
+    static bool AnyProxy(const cChannelProxyManager &channels, std::initializer_list<eChannelStripType> strips)
+    {
+        return std::any_of(strips.begin(), strips.end(),
+                           [&channels](eChannelStripType strip) { return channels.GetProxies(strip).GetCount() > 0; });
+    }
 
 private:
+    // Renames come in bursts (a show's names arrive together): one line
+    // for the burst.
+    static constexpr int RENAME_REPORT_MS = 100;
+    static constexpr int RENAMES_REPORTED = 8;
+
+    template <typename Base>
+    void WatchRenames(const QHash<QString, Base *> &pool)
+    {
+        for (Base *header : pool)
+            QObject::connect(header, &cSceneSafeHeader::displayNameChanged, this, &cSafesModelImpl::HeaderRenamed,
+                             Qt::UniqueConnection);
+    }
+    void HeaderRenamed(const QString &displayName)
+    {
+        const auto *header = qobject_cast<const cSceneSafeHeader *>(sender());
+        if (mRebuilding || header == nullptr)
+            return;
+        ++mRenames;
+        if (mRenamed.size() < RENAMES_REPORTED)
+            mRenamed << QStringLiteral("%1 %2 \"%3\"")
+                            .arg(qobject_cast<const cSceneSafeColumnHeader *>(header) != nullptr ? QStringLiteral("column")
+                                                                                              : QStringLiteral("row"))
+                            .arg(header->name(), displayName);
+        if (!mRenameReport->isActive())
+            mRenameReport->start();
+    }
+    // A support log tells from this that the safes screens show the user's
+    // names.
+    void ReportRenames()
+    {
+        QString renamed = mRenamed.join(QStringLiteral(", "));
+        if (mRenames > mRenamed.size())
+            renamed += QStringLiteral(" and %1 more").arg(mRenames - mRenamed.size());
+        TRACE("Safes headers renamed in %s: %s", ModelName().toLocal8Bit().constData(),
+              renamed.toLocal8Bit().constData());
+        mRenamed.clear();
+        mRenames = 0;
+    }
+
     template <typename T, typename MakeGroup>
     NodeList ConstructGroups(const cChannelProxyList &list, const QString &prefix, MakeGroup makeGroup)
     {
@@ -495,6 +576,10 @@ private:
     QPointer<cSceneSafeCell> mAllNode;
     QPointer<cUISceneSafeManager> mSceneSafeManager;
     CellModel mCells;
+    QTimer *mRenameReport;
+    bool mRebuilding = false;
+    QStringList mRenamed;
+    int mRenames = 0;
 };
 
 template <typename ColumnType, typename RowType>

@@ -1,14 +1,17 @@
 // A safes area built over real channels and channel proxies, as the
-// running program holds them, with its own scene-safe manager; and the
-// readings the area tests compare: captions, "caption:type,index" of a
-// leaf, the shape of a group one level down.
+// running program holds them, with its own scene-safe manager (or sharing
+// channels and manager with other areas); and the readings the area tests
+// compare: captions, "caption:type,index" of a leaf, the shape of a group
+// one level down, the leaf headers and the cell of two headers.
 #pragma once
 
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModel.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeCellImpl.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeHeader.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/UISceneSafeManager.h"
 
 #include "QVTCommon/InputConfigurationSettings.h"
+#include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/Surface/SurfaceHardwareDiscoveryBase.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
@@ -26,6 +29,8 @@
 
 namespace ChannelSafesArea
 {
+// What the event loop would do between two user actions: queued calls and
+// the deletions a rebuild left behind.
 inline void RunEventLoop()
 {
     for (int turn = 0; turn < 10; ++turn)
@@ -35,7 +40,7 @@ inline void RunEventLoop()
     }
 }
 
-// The channels make no socket switches of their own.
+// The preamp switches of the channels are not under test.
 class cAreaTest : public ::testing::Test
 {
 protected:
@@ -79,12 +84,14 @@ inline sInputConfigurationSettings EveryPair()
 // filed in; models are added with Add and rebuilt together.
 struct sChannels
 {
-    sChannels(const sMixerConfigurationSettings &mixer, const sInputConfigurationSettings &input)
+    sChannels(const sMixerConfigurationSettings &mixer,
+              const sInputConfigurationSettings &input = sInputConfigurationSettings())
         : mChannels(mixer, input, nullptr), mProxies(&mChannels, mixer)
     {
         mManager.MixerConfigChanged(mixer);
     }
-    void Reconfigure(const sMixerConfigurationSettings &mixer, const sInputConfigurationSettings &input)
+    void Reconfigure(const sMixerConfigurationSettings &mixer,
+                     const sInputConfigurationSettings &input = sInputConfigurationSettings())
     {
         mChannels.NewMixerConfiguration(mixer, input, false);
         mProxies.NewMixerConfiguration(mixer);
@@ -129,20 +136,33 @@ inline int RenameConnections(const cChannelProxy *proxy)
     return (proxy->*receivers)(SIGNAL(nameChanged(QString)));
 }
 
-// One area's model over the channels, built at once.
+// One area's model over the channels, built at once: channels shared with
+// other areas, or channels of its own made from the configuration.
 template <typename Model>
 struct sArea
 {
-    explicit sArea(sChannels &channels) : mChannels(channels), mModel(&channels.mManager, nullptr)
+    explicit sArea(sChannels &channels) : mChannels(channels), mModel(&channels.mManager, nullptr) { Build(); }
+    explicit sArea(const sMixerConfigurationSettings &mixer,
+                   const sInputConfigurationSettings &input = sInputConfigurationSettings())
+        : mOwnChannels(std::make_unique<sChannels>(mixer, input)), mChannels(*mOwnChannels),
+          mModel(&mChannels.mManager, nullptr)
     {
-        channels.mModels.push_back(&mModel);
-        mModel.Rebuild(channels.mProxies, channels.mSurface);
+        Build();
     }
     cSceneSafeHeader *Columns() const { return static_cast<cSceneSafeHeader *>(mModel.columns()); }
     cSceneSafeHeader *Rows() const { return static_cast<cSceneSafeHeader *>(mModel.rows()); }
 
+    // Before the model, which leaves the manager when it goes.
+    std::unique_ptr<sChannels> mOwnChannels;
     sChannels &mChannels;
     Model mModel;
+
+private:
+    void Build()
+    {
+        mChannels.mModels.push_back(&mModel);
+        mModel.Rebuild(mChannels.mProxies, mChannels.mSurface);
+    }
 };
 
 inline QStringList Captions(const cSceneSafeHeader *header)
@@ -214,6 +234,7 @@ inline int CountLeaves(const cSceneSafeHeader *header)
         leaves += CountLeaves(child);
     return leaves;
 }
+// The leaf headers under header, in order; an empty group is no leaf.
 inline void LeafHeaders(cSceneSafeHeader *header, std::vector<cSceneSafeHeader *> &leaves)
 {
     if (!header->hasChildren())
@@ -223,5 +244,26 @@ inline void LeafHeaders(cSceneSafeHeader *header, std::vector<cSceneSafeHeader *
     }
     for (cSceneSafeHeader *child : header->ChildHeaders())
         LeafHeaders(child, leaves);
+}
+inline std::vector<cSceneSafeHeader *> LeafHeaders(cSceneSafeHeader *header)
+{
+    std::vector<cSceneSafeHeader *> leaves;
+    LeafHeaders(header, leaves);
+    return leaves;
+}
+// "caption key" of each child: a leaf's key is its type and index.
+inline QStringList Keyed(const cSceneSafeHeader *header)
+{
+    QStringList children;
+    for (const cSceneSafeHeader *child : header->ChildHeaders())
+        children << child->displayName() + QLatin1Char(' ') + child->hash();
+    return children;
+}
+// The cell of two headers, or null.
+template <typename Model>
+cSceneSafeCell *CellOf(const Model &model, cSceneSafeHeader *column, cSceneSafeHeader *row)
+{
+    return model.cells().value(HashHeaderPair(qobject_cast<cSceneSafeColumnHeader *>(column),
+                                              qobject_cast<cSceneSafeRowHeader *>(row)));
 }
 } // namespace ChannelSafesArea

@@ -1,6 +1,6 @@
-// The manager of the thirteen safes areas (the inputs, FX returns, DCAs
-// and mute groups over their channels, the mixes and FX sends over stand-in
-// trees, the others over their fixed trees): the areas in tab order with their
+// The manager of the thirteen safes areas (the inputs, mixes, FX sends, FX
+// returns, DCAs, mute groups and MIDI strips over their channels, the others
+// over their fixed trees): the areas in tab order with their
 // names, every area built with its lattice and its leaf cells filed, rebuilt by the holder's configuration signals
 // (not by a show restore). The editor screen over them is rendered with
 // the other screen cases.
@@ -116,6 +116,21 @@ TEST(SafesModelManager, HoldsTheThirteenAreasInTabOrderEachBuiltAndFiled)
             EXPECT_TRUE(model->allNode()->isAllCell());
             continue;
         }
+        if (i == 1 || i == 3)
+        {
+            // Without channels there is no mix and no FX send: the one
+            // placeholder row, none of whose cells exists, under the columns
+            // that need no channel.
+            EXPECT_EQ(rows->ChildHeaders().size(), 1);
+            EXPECT_EQ(rows->ChildHeaders()[0]->hash(), "0,0;");
+            EXPECT_EQ(columns->ChildHeaders().size(), i == 1 ? 9 : 6);
+            ASSERT_NE(model->allNode(), nullptr);
+            EXPECT_TRUE(model->allNode()->isAllCell());
+            for (const cSceneSafeCell *cell : model->cells())
+                if (cell->children().isEmpty())
+                    EXPECT_FALSE(cell->exists()) << cell->name().toStdString();
+            continue;
+        }
         EXPECT_EQ(model->cells().size(), TYPES[i].cells);
         ASSERT_NE(model->allNode(), nullptr);
         EXPECT_TRUE(model->allNode()->isAllCell());
@@ -124,8 +139,8 @@ TEST(SafesModelManager, HoldsTheThirteenAreasInTabOrderEachBuiltAndFiled)
     }
     const cUISceneSafeManager &safes = *manager.GetSceneSafeManager();
     // Number 0 of the last type each way, in a shown area and in the hidden
-    // one.
-    EXPECT_NE(safes.GetCell(MIX_COL_SOURCE_POINT, 0, MIX_ROW_MAIN, 0), nullptr);
+    // one (the mixes' last column under their placeholder row).
+    EXPECT_NE(safes.GetCell(MIX_COL_SOURCE_POINT, 0, MIX_ROW_NO_MIXES, 0), nullptr);
     EXPECT_NE(safes.GetCell(SOCKET_COL_PREAMP, 0, SOCKET_ROW_SURFACE_PX56_SLOT_4, 0), nullptr);
     EXPECT_NE(safes.GetCell(OTHER_COL_COLUMN_1, 0, eOtherSafeRowType(32), 0), nullptr);
     EXPECT_EQ(safes.GetCell(MIX_COL_SOURCE_POINT, 1, MIX_ROW_MAIN, 0), nullptr);

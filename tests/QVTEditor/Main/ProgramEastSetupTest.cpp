@@ -1,0 +1,156 @@
+// The running program's soft-rotary set-up, as a second unit on loopback
+// meets it: with the surface's Setup switch on, the set-up's three page
+// objects and the option panels' controls are there by name, the page
+// objects refuse a short page, and the surface's pages the set-up mirrors
+// stay the surface's until the set-up applies an edit.
+#include "ProgramFixture.h"
+
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/EastAreaProtocol.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
+#include "QVTCommon/Protocol/TFTSoftRotaryProtocol.h"
+#include "QVTQtGUIComponents/ControlData.h"
+#include "Support/CoreHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ProgramFixture
+{
+namespace ProgramEastSetupTest
+{
+namespace T = TFTSoftRotaryProtocol;
+namespace E = EastAreaProtocol;
+constexpr const char *PEER = "127.0.0.1/";
+constexpr const char *LISTENER = "Program East Setup Listener";
+// The program's one screen is the unified one.
+constexpr const char *SCREEN = "Un";
+constexpr UWORD HEARS_PAGE_1 = PARAMETER_BASE;
+
+std::string OnProgram(const std::string &name)
+{
+    return PEER + name;
+}
+
+std::string SetupPage(int page)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, E::SETUP_PAGE_OBJECT_NAME, page, SCREEN);
+    return name;
+}
+
+// A panel control's name: the screen's prefix, then the name with the
+// page number and the screen.
+std::string PanelControl(const char *format, int page)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, format, page, SCREEN);
+    return std::string(SCREEN) + " " + name;
+}
+
+std::string SendRowControl(const char *format, const char *half, int rotary, int page)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, format, half, rotary, page, SCREEN);
+    return std::string(SCREEN) + " " + name;
+}
+
+void SetSetupSwitch(cNameFinder &finder, const cNetObject &from, bool on)
+{
+    const UWORD handle = finder.Find(OnProgram(SurfaceObjectNames::SETUP_SWITCH));
+    ASSERT_NE(handle, INVALID_HANDLE);
+    finder.Send(handle, from, PARAMETER_BASE, {UBYTE(on ? 1 : 0)});
+}
+} // namespace ProgramEastSetupTest
+
+TEST_F(KalixVantorProgram, WithTheSurfacesSetupSwitchOnAPeerFindsTheSetupsPageObjectsAndOptionControls)
+{
+    using namespace ProgramEastSetupTest;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        std::unique_ptr<cListener> listener;
+        {
+            cSyscallPollLocker lock;
+            listener = std::make_unique<cListener>(LISTENER, 2);
+        }
+        ASSERT_TRUE(cPeerUnit::WaitUntil(
+            [&] { return finder.Find(OnProgram(E::PageObjectName(E::PAGES, SCREEN))) != INVALID_HANDLE; }));
+        ASSERT_NO_FATAL_FAILURE(SetSetupSwitch(finder, *listener, true));
+
+        std::vector<std::string> names;
+        for (int page = 1; page <= E::PAGES; ++page)
+        {
+            names.push_back(SetupPage(page));
+            for (const char *format : {E::SETUP_CHANNEL_LOCKED_LIST_DRIVER, E::SETUP_SENDS_CHANNEL_LOCKED_LIST_DRIVER,
+                                       E::SETUP_CHANNEL_LOCKED_NUMBER_DRIVER, E::SETUP_FX_UNIT_DRIVER})
+                names.push_back(PanelControl(format, page));
+            for (const char *half : {E::TOP, E::BOTTOM})
+                for (int rotary = 1; rotary <= 3; ++rotary)
+                {
+                    names.push_back(SendRowControl(E::SETUP_SENDS_LIST_DRIVER, half, rotary, page));
+                    names.push_back(SendRowControl(E::SETUP_SENDS_NUMBER_DRIVER, half, rotary, page));
+                }
+        }
+        for (const std::string &name : names)
+            EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(name)) != INVALID_HANDLE; })) << name;
+
+        // The surface still holds its own first page: gate over compressor.
+        {
+            cSyscallPollLocker lock;
+            RequestParameterLink(OnProgram(T::SOFT_ROTARIES_CONTROL_MANAGER_NAME),
+                                 T::CONTROL_MANAGER_P_FIRST_PROCESSING_PAGE, LISTENER, HEARS_PAGE_1, true, false);
+        }
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return !listener->ReceivedWithMethod(HEARS_PAGE_1).empty(); }));
+        const std::vector<sReceived> heard = listener->ReceivedWithMethod(HEARS_PAGE_1);
+        ASSERT_FALSE(heard.empty());
+        ASSERT_EQ(heard.back().mPayload.size(), 28u);
+        EXPECT_EQ(heard.back().mPayload[0], SOFT_ROTARY_BLOCK_GATE_1);
+        EXPECT_EQ(heard.back().mPayload[14], SOFT_ROTARY_BLOCK_COMP_1);
+
+        ASSERT_NO_FATAL_FAILURE(SetSetupSwitch(finder, *listener, false));
+        {
+            cSyscallPollLocker lock;
+            listener.reset();
+        }
+    }
+    EXPECT_TRUE(program.Stop());
+    EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().constData();
+    EXPECT_FALSE(program.Output().contains("not wired: east setup")) << program.Output().constData();
+}
+
+TEST_F(KalixVantorProgram, TheSetupsPageObjectsRefuseAShortPageAndTheProgramCarriesOn)
+{
+    using namespace ProgramEastSetupTest;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        std::unique_ptr<cListener> listener;
+        {
+            cSyscallPollLocker lock;
+            listener = std::make_unique<cListener>(LISTENER, 2);
+        }
+        ASSERT_TRUE(
+            cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(SetupPage(2))) != INVALID_HANDLE; }));
+        const UWORD page = finder.Find(OnProgram(SetupPage(2)));
+        finder.Send(page, *listener, E::PAGE_P_PAGE, {1, 1, 0});
+        EXPECT_TRUE(program.WaitForOutput((SetupPage(2) + ": soft page of 3 bytes refused").c_str(), 20000));
+        // Still answering.
+        EXPECT_NE(finder.Find(OnProgram(SetupPage(3))), INVALID_HANDLE);
+        {
+            cSyscallPollLocker lock;
+            listener.reset();
+        }
+    }
+    EXPECT_TRUE(program.Stop());
+}
+} // namespace ProgramFixture

@@ -1,0 +1,353 @@
+// The surface's custom meter pages and the user interface's copy of them:
+// the page files (rows, old strip types, bad parts, other versions, files
+// that are not pages), pages asked for and passed on, their wire form and
+// its limits, what a late listener hears, shows, and the client that
+// follows the manager and hands the screens' pages to it.
+#include "JTNet/Core/NetObjectPtr.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "QVTCommon/Protocol/CustomMeteringProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/CustomMeteringManagerClient.h"
+#include "Support/CoreHarness.h"
+#include "Support/TraceCollector.h"
+#include "Surface/Core/CustomMeteringManager/CustomMeteringManager.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace CustomMeteringManagerTestDetail
+{
+namespace P = CustomMeteringProtocol;
+using Bytes = std::vector<UBYTE>;
+using tSet = cCustomMeteringManager::tSet;
+constexpr const char *PANEL = "Custom Meter Panel";
+
+class CustomMeters : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(mDir.isValid());
+        cSyscallPollLocker lock;
+        mPanel = std::make_unique<cListener>(PANEL, 0x10);
+    }
+    void TearDown() override
+    {
+        cSyscallPollLocker lock;
+        mClient.reset();
+        mManager.reset();
+        mPanel.reset();
+    }
+    QString Folder() const { return mDir.path() + "/CustomMetering/"; }
+    QString FilePath(int set) const { return Folder() + QStringLiteral("Custom%1.dat").arg(set + 1); }
+    QString ShowFolder() const { return mDir.path() + "/Show/"; }
+    void Start()
+    {
+        cSyscallPollLocker lock;
+        mManager = MakeNetObject<cCustomMeteringManager>(Folder());
+    }
+    static bool Write(const QString &path, const QByteArray &content)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(content) == content.size();
+    }
+    static QByteArray Read(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // The panel follows every page; `sync` asks for the pages at once.
+    void LinkAll(bool sync)
+    {
+        {
+            cSyscallPollLocker lock;
+            for (UWORD set = 0; set < P::NUMBER_OF_SETS; ++set)
+                RequestParameterLink(P::MANAGER_NAME, UWORD(P::P_FIRST + set), PANEL, UWORD(P::P_FIRST + set), sync,
+                                     false);
+        }
+        ASSERT_TRUE(cCoreRunner::Settle());
+    }
+    bool Post(UWORD method, const Bytes &payload)
+    {
+        return cCoreRunner::Post(mManager->GetHandle(), method, payload, mPanel->GetHandle());
+    }
+    tSet Set(int set)
+    {
+        cSyscallPollLocker lock;
+        return mManager->GetSet(set);
+    }
+    void LoadShow()
+    {
+        {
+            cSyscallPollLocker lock;
+            mManager->LoadFromShowFile(QDir(ShowFolder()));
+        }
+        ASSERT_TRUE(cCoreRunner::Settle());
+    }
+
+    cCoreRunner mCore;
+    QTemporaryDir mDir;
+    std::unique_ptr<cListener> mPanel;
+    tNetObjectPtr<cCustomMeteringManager> mManager;
+    tNetObjectPtr<cCustomMeteringManagerClient> mClient;
+};
+
+TEST_F(CustomMeters, AFirstStartWritesFourEmptyPages)
+{
+    Start();
+    for (int set = 0; set < P::NUMBER_OF_SETS; ++set)
+    {
+        EXPECT_EQ(Read(FilePath(set)), QByteArray("1\n")) << set;
+        EXPECT_TRUE(Set(set).isEmpty());
+    }
+    cSyscallPollLocker lock;
+    EXPECT_STREQ(mManager->GetName(), "Custom Metering Manager Name");
+    EXPECT_EQ(mManager->GetNumberOfParameters(), 4);
+}
+
+TEST_F(CustomMeters, APageFileGivesItsRowsAndIsWrittenBackAsItWasRead)
+{
+    const QByteArray content = "1\n1,0;1,1;\n10,2;\n";
+    ASSERT_TRUE(Write(FilePath(1), content));
+    Start();
+    EXPECT_EQ(Set(1), (tSet{{{1, 0}, {1, 1}}, {{10, 2}}}));
+    // A show's copy of the same page becomes the surface's file unchanged.
+    ASSERT_TRUE(Write(ShowFolder() + "Custom2.dat", content));
+    ASSERT_TRUE(QFile::remove(FilePath(1)));
+    LoadShow();
+    EXPECT_EQ(Read(FilePath(1)), content);
+    EXPECT_EQ(Set(1), (tSet{{{1, 0}, {1, 1}}, {{10, 2}}}));
+}
+
+TEST_F(CustomMeters, RowLinesAreReadPartByPart)
+{
+    struct sCase
+    {
+        const char *mWhat;
+        QByteArray mRow;
+        cCustomMeteringManager::tRow mExpected;
+        int mInvalidTraces;
+    };
+    const sCase cases[] = {
+        {"the old main type becomes the main's", "9,4;", {{8, 4}}, 0},
+        {"a part without its number is skipped", "1,1;7;1,2;", {{1, 1}, {1, 2}}, 1},
+        {"a part with three items is skipped", "1,1,1;2,3;", {{2, 3}}, 1},
+        {"an empty line is an empty row", "", {}, 0},
+        {"no trailing delimiter", "4,5", {{4, 5}}, 0},
+        {"the number keeps its low byte", "1,257;", {{1, 1}}, 0},
+    };
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mWhat);
+        ASSERT_TRUE(Write(FilePath(0), "1\n" + c.mRow + "\n"));
+        cTraceCollector traces;
+        Start();
+        EXPECT_EQ(Set(0), (tSet{c.mExpected}));
+        EXPECT_EQ(traces.Count("Invalid channel ("), c.mInvalidTraces);
+        cSyscallPollLocker lock;
+        mManager.reset();
+    }
+}
+
+TEST_F(CustomMeters, AnotherFileVersionIsOverwrittenWithTheCurrentPage)
+{
+    ASSERT_TRUE(Write(FilePath(2), "1\n1,4;\n"));
+    Start();
+    LinkAll(false);
+    mPanel->Clear();
+    ASSERT_TRUE(Write(ShowFolder() + "Custom3.dat", "2\n5,5;\n"));
+    LoadShow();
+    EXPECT_EQ(Set(2), (tSet{{{1, 4}}}));
+    EXPECT_EQ(Read(FilePath(2)), QByteArray("1\n1,4;\n"));
+    EXPECT_TRUE(mPanel->ReceivedWithMethod(0x1002).empty());
+}
+
+TEST_F(CustomMeters, AFileThatIsNotAPageEmptiesItsPage)
+{
+    ASSERT_TRUE(Write(FilePath(3), "1\n1,4;\n"));
+    Start();
+    ASSERT_EQ(Set(3).size(), 1);
+    // Far larger than any page can be: not read at all.
+    ASSERT_TRUE(Write(ShowFolder() + "Custom4.dat", "1\n" + QByteArray(70 * 1024, ';') + "\n"));
+    cTraceCollector traces;
+    LoadShow();
+    EXPECT_EQ(traces.Count("Could not open file"), 1);
+    EXPECT_TRUE(Set(3).isEmpty());
+    EXPECT_EQ(Read(FilePath(3)), QByteArray("1\n"));
+}
+
+TEST_F(CustomMeters, AShowWithoutAPageKeepsItAndWritesTheSurfacesFile)
+{
+    ASSERT_TRUE(Write(FilePath(0), "1\n3,1;\n"));
+    Start();
+    ASSERT_TRUE(QFile::remove(FilePath(0)));
+    QDir().mkpath(ShowFolder());
+    LoadShow();
+    EXPECT_EQ(Set(0), (tSet{{{3, 1}}}));
+    EXPECT_EQ(Read(FilePath(0)), QByteArray("1\n3,1;\n"));
+}
+
+TEST_F(CustomMeters, ARequestReplacesThePageWritesItsFileAndTellsEveryListener)
+{
+    Start();
+    LinkAll(false);
+    mPanel->Clear();
+    // Two rows, of three strips and of one.
+    const Bytes page = {2, 3, 1, 0, 1, 1, 1, 2, 1, 10, 2};
+    ASSERT_TRUE(Post(0x102, page));
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_EQ(Set(2), (tSet{{{1, 0}, {1, 1}, {1, 2}}, {{10, 2}}}));
+    EXPECT_EQ(Read(FilePath(2)), QByteArray("1\n1,0;1,1;1,2;\n10,2;\n"));
+    const auto told = mPanel->ReceivedWithMethod(0x1002);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].mPayload, page);
+    EXPECT_TRUE(Set(1).isEmpty());
+}
+
+TEST_F(CustomMeters, APageThatEndsEarlyIsTracedAndChangesNothing)
+{
+    ASSERT_TRUE(Write(FilePath(1), "1\n1,0;\n"));
+    Start();
+    LinkAll(false);
+    mPanel->Clear();
+    const Bytes cases[] = {
+        {},                 // no row count
+        {2, 1, 1, 0},       // the second row's count is missing
+        {1, 3, 1, 0, 1},    // strips past the end
+        {1, 1, 1},          // half a strip
+    };
+    for (const Bytes &payload : cases)
+    {
+        for (UWORD method : {UWORD(0x101), UWORD(0x1001)})
+        {
+            cTraceCollector traces;
+            ASSERT_TRUE(Post(method, payload));
+            ASSERT_TRUE(cCoreRunner::Settle());
+            EXPECT_EQ(traces.Count("ends early"), 1) << method << " " << payload.size();
+        }
+    }
+    EXPECT_EQ(Set(1), (tSet{{{1, 0}}}));
+    EXPECT_EQ(Read(FilePath(1)), QByteArray("1\n1,0;\n"));
+    EXPECT_TRUE(mPanel->Received().empty());
+}
+
+TEST_F(CustomMeters, ALinkedPeersPageIsTakenAndPassedOnToTheOthers)
+{
+    Start();
+    LinkAll(false);
+    mPanel->Clear();
+    // From the panel itself: stored and written, not sent back to it.
+    ASSERT_TRUE(Post(0x1003, {1, 1, 6, 0}));
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_EQ(Set(3), (tSet{{{6, 0}}}));
+    EXPECT_EQ(Read(FilePath(3)), QByteArray("1\n6,0;\n"));
+    EXPECT_TRUE(mPanel->ReceivedWithMethod(0x1003).empty());
+}
+
+TEST_F(CustomMeters, ALateListenerHearsEachPageAtOnce)
+{
+    ASSERT_TRUE(Write(FilePath(0), "1\n\n2,7;2,8;\n"));
+    Start();
+    LinkAll(true);
+    const auto first = mPanel->ReceivedWithMethod(0x1000);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0].mPayload, (Bytes{2, 0, 2, 2, 7, 2, 8}));
+    const auto second = mPanel->ReceivedWithMethod(0x1001);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0].mPayload, Bytes{0});
+}
+
+TEST_F(CustomMeters, APageTooLargeForItsMessageIsNotSentButKeptInItsFile)
+{
+    QByteArray row;
+    for (int s = 0; s < 256; ++s)
+        row += "1," + QByteArray::number(s % 128) + ";";
+    const QByteArray content = "1\n" + row + "\n";
+    ASSERT_TRUE(Write(FilePath(0), content));
+    cTraceCollector traces;
+    Start();
+    EXPECT_EQ(Set(0).value(0).size(), 256);
+    EXPECT_EQ(traces.Count("does not fit its message"), 1);
+    LinkAll(true);
+    EXPECT_TRUE(mPanel->ReceivedWithMethod(0x1000).empty());
+    EXPECT_EQ(traces.Count("does not fit its message"), 2);
+    EXPECT_EQ(Read(FilePath(0)), content);
+}
+
+// The client, linked to the manager in this process.
+class CustomMetersClient : public CustomMeters
+{
+protected:
+    void StartClient()
+    {
+        {
+            cSyscallPollLocker lock;
+            mClient = MakeNetObject<cCustomMeteringManagerClient>(std::string());
+        }
+        QObject::connect(mClient.get(), &cCustomMeteringManagerClient::CustomMeteringChanged, mClient.get(),
+                         [this](tCustomMeters rows, UBYTE set) { mChanges.push_back({rows, set}); });
+    }
+    // Runs the GUI thread's queue until `condition` holds.
+    static bool Until(const std::function<bool()> &condition)
+    {
+        return cCoreRunner::WaitFor([&] {
+            cCoreRunner::Settle();
+            QCoreApplication::processEvents();
+            return condition();
+        });
+    }
+    std::vector<std::pair<tCustomMeters, UBYTE>> mChanges;
+};
+
+TEST_F(CustomMetersClient, FollowsTheManagersPagesFromTheStart)
+{
+    ASSERT_TRUE(Write(FilePath(2), "1\n1,3;7,0;\n"));
+    Start();
+    StartClient();
+    ASSERT_TRUE(Until([&] { return mChanges.size() == 4; }));
+    const tCustomMeters expected = {
+        {sChannelStripKey{eChannelStripType(1), 3}, sChannelStripKey{eChannelStripType(7), 0}}};
+    int announced = 0;
+    for (const auto &change : mChanges)
+        announced += change.second == 2 && change.first == expected ? 1 : 0;
+    EXPECT_EQ(announced, 1);
+    EXPECT_EQ(mClient->GetCustomMetering(2), expected);
+    EXPECT_TRUE(mClient->GetCustomMetering(0).isEmpty());
+    EXPECT_TRUE(mClient->IsManagerFound());
+}
+
+TEST_F(CustomMetersClient, AScreensPageGoesToTheManagerAndComesBackAsTheCopy)
+{
+    Start();
+    StartClient();
+    ASSERT_TRUE(Until([&] { return mChanges.size() == 4 && mClient->IsManagerFound(); }));
+    mChanges.clear();
+    const tCustomMeters page = {{sChannelStripKey{eChannelStripType(10), 2}}, {}};
+    mClient->SetCustomMetering(page, 1);
+    // Not before the manager's answer.
+    EXPECT_TRUE(mClient->GetCustomMetering(1).isEmpty());
+    ASSERT_TRUE(Until([&] { return !mChanges.empty(); }));
+    EXPECT_EQ(mChanges[0].second, 1);
+    EXPECT_EQ(mClient->GetCustomMetering(1), page);
+    EXPECT_EQ(Set(1), (tSet{{{10, 2}}, {}}));
+    EXPECT_EQ(Read(FilePath(1)), QByteArray("1\n10,2;\n\n"));
+}
+
+TEST_F(CustomMetersClient, APageNumberBeyondTheFourIsTracedAndNotSent)
+{
+    Start();
+    StartClient();
+    ASSERT_TRUE(Until([&] { return mChanges.size() == 4 && mClient->IsManagerFound(); }));
+    cTraceCollector traces;
+    mClient->SetCustomMetering({{sChannelStripKey{eChannelStripType(1), 0}}}, 4);
+    EXPECT_EQ(traces.Count("Invalid Custom Metering index: 4"), 1);
+    ASSERT_TRUE(cCoreRunner::Settle());
+    for (int set = 0; set < P::NUMBER_OF_SETS; ++set)
+        EXPECT_EQ(Read(FilePath(set)), QByteArray("1\n")) << set;
+}
+} // namespace CustomMeteringManagerTestDetail
