@@ -61,13 +61,19 @@ constexpr int MUTE_GROUP_ROW_NODES = 8 + 1;
 // Each mono matrix adds one member column to the DCAs and mute groups,
 // and the matrices together one range.
 constexpr int MEMBER_COLUMN_NODES_PER_MATRIX = 1;
-// Seven areas on a root over a line per type each way: (columns + 1) x
-// (rows + 1) cells each; the inputs, mixes, FX sends, FX returns, DCAs and
-// mute groups over their own trees.
-constexpr int AREA_CELLS = INPUT_COLUMN_NODES * INPUT_ROW_NODES + MIX_COLUMN_NODES * MIX_ROW_NODES + 3 * 2 +
-                           FX_SEND_CELLS + FX_RETURN_COLUMN_NODES * FX_RETURN_ROW_NODES +
-                           DCA_COLUMN_NODES * DCA_ROW_NODES + MUTE_GROUP_COLUMN_NODES * MUTE_GROUP_ROW_NODES + 2 * 2 +
-                           3 * 2 + 9 * 2 + 2 * 2 + 2 * 20 + 2 * 34;
+// The fixed areas, headers each way (leaves, groups and root): FX Units
+// 2 columns by 16 rows; SoftKeys 1 by 26; MIDI 2 by 32 strips in 3 blocks;
+// Controllers 38 columns under 2 GPIO groups of "In" and "Out" and 6 more
+// by 16 rows; Kiv6 1 by 64; Preamps 1 by 808 sockets under 10 locations
+// and 12 slots; Other 1 by the 59 rows of a surface not yet known under 8
+// groups.
+constexpr int FIXED_AREA_CELLS = 3 * 17 + 2 * 27 + 3 * (32 + 3 + 1) + (38 + 6 + 1) * 17 + 2 * 65 +
+                                 2 * (808 + 22 + 1) + 2 * (59 + 8 + 1);
+// The inputs, mixes, FX sends, FX returns, DCAs and mute groups over their
+// own trees.
+constexpr int AREA_CELLS = INPUT_COLUMN_NODES * INPUT_ROW_NODES + MIX_COLUMN_NODES * MIX_ROW_NODES + FX_SEND_CELLS +
+                           FX_RETURN_COLUMN_NODES * FX_RETURN_ROW_NODES + DCA_COLUMN_NODES * DCA_ROW_NODES +
+                           MUTE_GROUP_COLUMN_NODES * MUTE_GROUP_ROW_NODES + FIXED_AREA_CELLS;
 constexpr const char *SOURCE = "Program Test Safes Grid Source";
 
 // The rack's default configuration with `monoMatrices` mono matrices.

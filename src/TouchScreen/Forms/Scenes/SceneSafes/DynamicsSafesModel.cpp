@@ -6,9 +6,20 @@ QString cSafesModelImpl<eDynamicsSafeColumnType, eDynamicsSafeRowType>::ModelNam
     return QStringLiteral("Kiv6");
 }
 
-// Every cell of the stand-in trees exists.
 template <>
 bool cSafesModelImpl<eDynamicsSafeColumnType, eDynamicsSafeRowType>::StaticExists(eDynamicsSafeColumnType, eDynamicsSafeRowType)
 {
     return true;
+}
+
+cDynamicsSafesModel::tColumnHeader *cDynamicsSafesModel::CreateColumns(const cChannelProxyManager &,
+                                                                       const cSurfaceHardwareDiscoveryBase &)
+{
+    return ColumnGroup(QStringLiteral("All Columns"), {Column(QStringLiteral("Dynamics"), DYNAMICS_COL_DYNAMICS)});
+}
+
+cDynamicsSafesModel::tRowHeader *cDynamicsSafesModel::CreateRows(const cChannelProxyManager &,
+                                                                 const cSurfaceHardwareDiscoveryBase &)
+{
+    return RowGroup(QStringLiteral("All Rows"), NumberedRows(QStringLiteral("Kiv6 %1"), DYNAMICS_ROW_KIV6, 64));
 }

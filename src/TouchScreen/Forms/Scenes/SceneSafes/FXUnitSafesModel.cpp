@@ -6,9 +6,21 @@ QString cSafesModelImpl<eFXUnitSafeColumnType, eFXUnitSafeRowType>::ModelName()
     return QStringLiteral("FX Units");
 }
 
-// Every cell of the stand-in trees exists.
 template <>
 bool cSafesModelImpl<eFXUnitSafeColumnType, eFXUnitSafeRowType>::StaticExists(eFXUnitSafeColumnType, eFXUnitSafeRowType)
 {
     return true;
+}
+
+cFXUnitSafesModel::tColumnHeader *cFXUnitSafesModel::CreateColumns(const cChannelProxyManager &,
+                                                                   const cSurfaceHardwareDiscoveryBase &)
+{
+    return ColumnGroup(QStringLiteral("All Columns"),
+                       {Column(QStringLiteral("Unit"), FXUNIT_COL_UNIT), Column(QStringLiteral("FX PEQ"), FXUNIT_COL_FX_PEQ)});
+}
+
+cFXUnitSafesModel::tRowHeader *cFXUnitSafesModel::CreateRows(const cChannelProxyManager &,
+                                                             const cSurfaceHardwareDiscoveryBase &)
+{
+    return RowGroup(QStringLiteral("All Rows"), NumberedRows(QStringLiteral("FX %1"), FXUNIT_ROW_FX, 16));
 }

@@ -1,17 +1,25 @@
-// The "FX Units" safes area, on stand-in trees until its own are built.
-// GUI thread only.
+// The "FX Units" safes area: one row per FX unit, "FX 1" to "FX 16", and
+// the columns "Unit" and "FX PEQ". The trees never change, so a rebuild
+// finds every header and cell again. GUI thread only.
 #pragma once
 
 #include "TouchScreen/Forms/Scenes/SceneSafes/FXUnitSafeTypes.h"
-#include "TouchScreen/Forms/Scenes/SceneSafes/PlaceholderSafesModel.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelImpl.h"
 
 template <>
 QString cSafesModelImpl<eFXUnitSafeColumnType, eFXUnitSafeRowType>::ModelName();
 template <>
 bool cSafesModelImpl<eFXUnitSafeColumnType, eFXUnitSafeRowType>::StaticExists(eFXUnitSafeColumnType column, eFXUnitSafeRowType row);
 
-class cFXUnitSafesModel : public cPlaceholderSafesModel<eFXUnitSafeColumnType, eFXUnitSafeRowType>
+class cFXUnitSafesModel : public cSafesModelImpl<eFXUnitSafeColumnType, eFXUnitSafeRowType>
 {
+    typedef cSafesModelImpl<eFXUnitSafeColumnType, eFXUnitSafeRowType> tBase;
+
 public:
-    using cPlaceholderSafesModel::cPlaceholderSafesModel;
+    using tBase::tBase;
+
+protected:
+    tColumnHeader *CreateColumns(const cChannelProxyManager &channels,
+                                 const cSurfaceHardwareDiscoveryBase &surface) override;
+    tRowHeader *CreateRows(const cChannelProxyManager &channels, const cSurfaceHardwareDiscoveryBase &surface) override;
 };

@@ -354,6 +354,19 @@ protected:
         return Nodes().GetRowGroupHeader(caption, caption, children);
     }
     static UBYTE StripNumber(const cChannelProxy *proxy) { return proxy->GetChannelStripKey().mChannelStripNumber; }
+    // The rows 0 to count - 1 of one type, each captioned by the pattern
+    // with its number counted from 1.
+    NodeList NumberedRows(const QString &pattern, RowType type, int count)
+    {
+        NodeList rows;
+        rows.reserve(count);
+        for (int n = 0; n < count; ++n)
+        {
+            const QString caption = pattern.arg(n + 1);
+            rows.append(Nodes().GetRowHeader(caption, caption, type, UBYTE(n)));
+        }
+        return rows;
+    }
     static constexpr int MUTE_GROUPS = 8;
 
     // The DCA leaves in their blocks of twelve, then the eight mute groups

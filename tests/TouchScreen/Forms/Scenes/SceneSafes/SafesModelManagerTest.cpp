@@ -1,5 +1,6 @@
 // The manager of the thirteen safes areas (the inputs, mixes, FX sends, FX
-// returns, DCAs and mute groups over their channels, the others over stand-in trees): the areas in tab order with their
+// returns, DCAs, mute groups and MIDI strips over their channels, the others
+// over their fixed trees): the areas in tab order with their
 // names, every area built with its lattice and its leaf cells filed, rebuilt by the holder's configuration signals
 // (not by a show restore). The editor screen over them is rendered with
 // the other screen cases.
@@ -30,13 +31,17 @@ namespace SafesModelManagerTest
 const char *const NAMES[] = {"Inputs",  "Mixes", "FX Units",    "FX Sends", "FX Returns", "DCAs",   "Mute Groups",
                              "SoftKeys", "MIDI",  "Controllers", "Kiv6",     "Preamps",    "Other"};
 
+// The children of each root, and the cells: one for every pair of headers
+// at any level.
 struct sTypes
 {
     int columns;
     int rows;
+    int cells;
 };
-const sTypes TYPES[] = {{38, 11}, {45, 8}, {2, 1}, {19, 2}, {25, 1}, {14, 1}, {12, 1},
-                        {1, 1},   {2, 1},  {8, 1}, {1, 1},  {1, 19}, {1, 33}};
+const sTypes TYPES[] = {{38, 11, 39 * 12}, {45, 8, 46 * 9},  {2, 16, 3 * 17},  {19, 2, 20 * 3},   {25, 1, 26 * 2},
+                        {14, 1, 15 * 2},   {12, 1, 13 * 2},  {1, 26, 2 * 27},  {2, 3, 3 * 36},    {8, 16, 45 * 17},
+                        {1, 64, 2 * 65},   {1, 10, 2 * 831}, {1, 21, 2 * 68}};
 
 // One spy per area on its cells.
 std::vector<std::unique_ptr<QSignalSpy>> SpyOnCells(const cSafesModelManager &manager)
@@ -83,13 +88,13 @@ TEST(SafesModelManager, HoldsTheThirteenAreasInTabOrderEachBuiltAndFiled)
         auto *rows = qobject_cast<cSceneSafeHeader *>(model->rows());
         ASSERT_TRUE(columns && rows);
         // Before the first enquiry no strip has a channel: the inputs, FX
-        // returns and DCAs have their root columns (no main, no mix) but no
-        // row, so no cell.
+        // returns, DCAs and MIDI strips have their root columns (no main,
+        // no mix) but no row, so no cell.
         const struct
         {
             int mArea;
             int mRootColumns;
-        } withoutRows[] = {{0, 8}, {4, 6}, {5, 4}};
+        } withoutRows[] = {{0, 8}, {4, 6}, {5, 4}, {8, 2}};
         const auto empty = std::find_if(std::begin(withoutRows), std::end(withoutRows),
                                         [i](const auto &area) { return area.mArea == i; });
         if (empty != std::end(withoutRows))
@@ -126,9 +131,7 @@ TEST(SafesModelManager, HoldsTheThirteenAreasInTabOrderEachBuiltAndFiled)
                     EXPECT_FALSE(cell->exists()) << cell->name().toStdString();
             continue;
         }
-        // A root over a line per type each way: every pair of lines at any
-        // level has its cell.
-        EXPECT_EQ(model->cells().size(), (TYPES[i].columns + 1) * (TYPES[i].rows + 1));
+        EXPECT_EQ(model->cells().size(), TYPES[i].cells);
         ASSERT_NE(model->allNode(), nullptr);
         EXPECT_TRUE(model->allNode()->isAllCell());
         EXPECT_EQ(columns->ChildHeaders().size(), TYPES[i].columns);
