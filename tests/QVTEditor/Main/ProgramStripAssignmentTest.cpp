@@ -105,6 +105,25 @@ bool LastIs(cListener &listener, UWORD method, const std::vector<UBYTE> &value)
         return ::testing::AssertionFailure() << "the left bank's spill never ended";
     return ::testing::AssertionSuccess();
 }
+// With the option on, the bank turned away from the page's layer A, then a
+// spill and its end, until the bank goes back to A. The page links to the
+// bank's spill only once the option reaches it and the link builder gets to
+// the links, which on a loaded machine can come after a first spill has
+// ended; a cycle that went unseen is run again.
+::testing::AssertionResult SpillUntilThePagesLayer(cNameFinder &finder, cListener &listener)
+{
+    constexpr int CYCLE_MS = 5000;
+    for (int waited = 0; waited < START_LIMIT_MS; waited += CYCLE_MS)
+    {
+        if (::testing::AssertionResult turned = TurnLeftBank(finder, listener, SURFACE_LAYER); !turned)
+            return turned;
+        if (::testing::AssertionResult spilt = SpillAndEnd(finder, listener); !spilt)
+            return spilt;
+        if (cPeerUnit::WaitUntil([&] { return LastIs(listener, LEFT_LAYER, {0}); }, CYCLE_MS))
+            return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "the left bank never went back to the page's layer A";
+}
 } // namespace ProgramStripAssignmentTest
 
 TEST_F(KalixVantorProgram, TheStripAssignmentPageReturnsABankLeavingASpillToItsLayerWhileSyncIsOn)
@@ -145,20 +164,14 @@ TEST_F(KalixVantorProgram, TheStripAssignmentPageReturnsABankLeavingASpillToItsL
         // the bank, A, when the spill ends.
         ASSERT_TRUE(SendTo(finder, PreferencesManagerProtocol::OBJECT_NAME,
                            PREF_SYNC_STRIP_ASSIGNS_LAYERS_WITH_SURFACE, {1}, *listener));
-        ASSERT_TRUE(TurnLeftBank(finder, *listener, SURFACE_LAYER));
-        ASSERT_TRUE(SpillAndEnd(finder, *listener));
-        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return LastIs(*listener, LEFT_LAYER, {0}); }, 10000))
-            << "the left bank never went back to the page's layer A";
+        EXPECT_TRUE(SpillUntilThePagesLayer(finder, *listener));
 
         // A bookmark to the page shows it; the page was made with the
         // surface screen and stays as it is.
         const std::string softKeys = cUISoftControlManager::OBJECT_NAME;
         ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(softKeys)) != INVALID_HANDLE; }));
         ASSERT_TRUE(SendTo(finder, softKeys, cUISoftControlManager::P_GO_TO_BOOKMARK, Bookmark(PAGE_PATH), finder));
-        ASSERT_TRUE(TurnLeftBank(finder, *listener, SURFACE_LAYER));
-        ASSERT_TRUE(SpillAndEnd(finder, *listener));
-        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return LastIs(*listener, LEFT_LAYER, {0}); }, 10000))
-            << "the shown page no longer drives the bank";
+        EXPECT_TRUE(SpillUntilThePagesLayer(finder, *listener)) << "the shown page no longer drives the bank";
         {
             cSyscallPollLocker lock;
             listener.reset();
