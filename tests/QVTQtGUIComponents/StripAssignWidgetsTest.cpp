@@ -5,6 +5,7 @@
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripAssignContainerWidget.h"
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripAssignContainerWidgetStereoPairScrollable.h"
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripAssignWidget.h"
+#include "QVTQtGUIComponents/ChannelStrips/ChannelStripAssignWidgetBase.h"
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripAssignWidgetStereoPair.h"
 #include "QVTQtGUIComponents/ChannelStrips/StripTileFonts.h"
 #include "QVTQtGUIComponents/ChannelStrips/StripWidgetIndicator.h"
@@ -47,6 +48,19 @@ class cMapperStandIn : public cListener
 {
 public:
     cMapperStandIn(const char *name, UWORD parameters) : cListener(name, parameters) {}
+    // Records the parameter changes linked objects send it, too.
+    void EntrypointMessage(cJTNetMessage &message) override
+    {
+        if (message.mMethod >= PARAMETER_BASE && message.mMethod < NON_PARAMETER_BASE)
+            Record(message);
+        cListener::EntrypointMessage(message);
+    }
+    // Whether the last change the parameter got from outside was `value`.
+    bool Got(UWORD parameter, UBYTE value)
+    {
+        const std::vector<sReceived> changes = ReceivedWithMethod(parameter);
+        return !changes.empty() && !changes.back().mPayload.empty() && changes.back().mPayload.back() == value;
+    }
     void ChangeByte(UWORD method, UBYTE value)
     {
         cJTNetMessage change;
@@ -344,6 +358,18 @@ TEST_F(StripAssignWidgetsTest, ElisionCutsATypeTextBeforeItsFirstSlashOnlyWhenIt
     }
 }
 
+TEST_F(StripAssignWidgetsTest, AShortenedTypeTextKeepsWhatPrecedesItsFirstSlashUnlessTheSlashLeads)
+{
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("In 1/2"), QStringLiteral("In 1")},
+        {QStringLiteral(" Main L/R/C "), QStringLiteral("Main L")},
+        {QStringLiteral(" /2 "), QStringLiteral("/2")},
+        {QStringLiteral("Aux 3 "), QStringLiteral("Aux 3")},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(cChannelStripAssignWidget::ShortenedTypeText(c.first), c.second) << c.first.toStdString();
+}
+
 TEST_F(StripAssignWidgetsTest, TheOverrideColourStaysRedAndTheRememberedColourComesBackWhenItEnds)
 {
     cChannel *aux = Channel(MONO_AUX_CHANNEL, 0);
@@ -361,6 +387,71 @@ TEST_F(StripAssignWidgetsTest, TheOverrideColourStaysRedAndTheRememberedColourCo
     QColor faded = blue;
     faded.setAlpha(102);
     EXPECT_EQ(tile->GetHighlight()->GetBorderColour(), faded);
+}
+
+TEST_F(StripAssignWidgetsTest, BothTilesAreGreyOrInTheirChannelsColourWithABorderOfTwoScaledPixelsRoundedUp)
+{
+    cChannel *aux = Channel(MONO_AUX_CHANNEL, 0);
+    QColor faded = aux->GetColour();
+    faded.setAlpha(102);
+    struct sCase
+    {
+        const char *mWhat;
+        bool mUseChannelColour;
+        double mScale;
+        int mBorder;
+    };
+    const sCase cases[] = {
+        {"grey at 1", false, 1.0, 2},
+        {"channel colour at 1", true, 1.0, 2},
+        {"channel colour at 1.25", true, 1.25, 3},
+        {"grey at 1.5", false, 1.5, 3},
+    };
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mWhat);
+        cScreenScaling::SetScalingFactor(c.mScale);
+        std::unique_ptr<QWidget> tiles[] = {
+            std::make_unique<cChannelStripAssignWidget>(QSize(80, 60), aux, mControl, mHost.get(),
+                                                        c.mUseChannelColour, sFontStyle(), sFontStyle(), false),
+            std::make_unique<cChannelStripAssignWidgetStereoPair>(QSize(80, 60), aux, mControl, Qt::Horizontal,
+                                                                  mHost.get(), c.mUseChannelColour, false)};
+        for (const std::unique_ptr<QWidget> &tile : tiles)
+        {
+            SCOPED_TRACE(tile->metaObject()->className());
+            const auto *highlight = static_cast<cChannelStripAssignWidgetBase *>(tile.get())->GetHighlight();
+            EXPECT_EQ(highlight->GetHighlightColour(), c.mUseChannelColour ? faded : QColor(70, 70, 70));
+            EXPECT_EQ(highlight->GetBorderColour(), faded);
+            EXPECT_EQ(highlight->GetBorderHighlightColour(), aux->GetColour());
+            EXPECT_EQ(highlight->GetBorderLineWidth(), c.mBorder);
+        }
+    }
+    cScreenScaling::SetScalingFactor(1.0);
+}
+
+TEST_F(StripAssignWidgetsTest, ASingleTileOfAChannelWithoutAMixNumberIsLeftUnlinkedAndDisabled)
+{
+    using StripAssignWidgetsTestDetail::OFFSET;
+    cTraceCollector traces;
+    cChannelStripAssignWidget *input = Tile(Channel(INPUT_CHANNEL, 2));
+    input->CreateSwitchDriver("Assign Test Input 3");
+    input->LinkToMixParameter(StripAssignWidgetsTestDetail::MAPPER, OFFSET,
+                              cChannelStripAssignWidget::MixNumberOf(input->GetChannel()));
+    EXPECT_FALSE(input->isEnabled());
+    EXPECT_EQ(traces.Count("no mix number"), 1);
+    SettleLinks();
+    mMapper->ChangeByte(UWORD(OFFSET + 255), 1);
+    // A real tile beside it still follows its own parameter.
+    cChannelStripAssignWidget *aux = Tile(Channel(MONO_AUX_CHANNEL, 1));
+    aux->CreateSwitchDriver("Assign Test Aux 2");
+    const UBYTE mix = cChannelStripAssignWidget::MixNumberOf(aux->GetChannel());
+    ASSERT_NE(mix, cChannelStripAssignWidget::NO_MIX_NUMBER);
+    aux->LinkToMixParameter(StripAssignWidgetsTestDetail::MAPPER, OFFSET, mix);
+    EXPECT_TRUE(aux->isEnabled());
+    SettleLinks();
+    mMapper->ChangeByte(UWORD(OFFSET + mix), 1);
+    EXPECT_TRUE(Until([&] { return aux->GetIsOn(); }));
+    EXPECT_FALSE(input->GetIsOn());
 }
 
 // ------------------------------------------------------------ stereo pair
@@ -393,6 +484,25 @@ TEST_F(StripAssignWidgetsTest, APairTreatedAsOneHasOneSwitchWithoutSuffix)
     ASSERT_NE(pair->GetLeftDriverWrapper(), nullptr);
     EXPECT_STREQ(pair->GetLeftDriverWrapper()->GetAudioObject()->GetName(), "Un Assign Test Group");
     EXPECT_EQ(pair->GetRightDriverWrapper(), nullptr);
+}
+
+TEST_F(StripAssignWidgetsTest, APairMakesItsDriversOnceAndTracesASecondTry)
+{
+    cTraceCollector traces;
+    cChannelStripAssignWidgetStereoPair *pair = Pair(Channel(STEREO_GROUP_CHANNEL, 0));
+    pair->CreateAndLinkChannelSwitchDrivers("Assign Test Pair", StripAssignWidgetsTestDetail::MAPPER,
+                                            StripAssignWidgetsTestDetail::OFFSET);
+    cSwitchControlDriverWrapper *left = pair->GetLeftDriverWrapper();
+    cSwitchControlDriverWrapper *right = pair->GetRightDriverWrapper();
+    ASSERT_NE(left, nullptr);
+    ASSERT_NE(right, nullptr);
+    EXPECT_STREQ(left->GetAudioObject()->GetName(), "Un Assign Test Pair L");
+    pair->CreateAndLinkChannelSwitchDrivers("Other", StripAssignWidgetsTestDetail::MAPPER,
+                                            StripAssignWidgetsTestDetail::OFFSET);
+    EXPECT_EQ(traces.Count("LeftSwitchWidgetDriver already exists!"), 1);
+    EXPECT_EQ(pair->GetLeftDriverWrapper(), left);
+    EXPECT_EQ(pair->GetRightDriverWrapper(), right);
+    EXPECT_STREQ(right->GetAudioObject()->GetName(), "Un Assign Test Pair R");
 }
 
 TEST_F(StripAssignWidgetsTest, APairFollowsItsMixParametersAndMovesThemOnAChannelChange)
@@ -462,23 +572,27 @@ TEST_F(StripAssignWidgetsTest, APairMainMixAsksFirstPerHalf)
         bool mRight;
         std::vector<UBYTE> mAnswers;
         bool mOn;
+        bool mWarn = true;
     };
     const sCase cases[] = {
         {"left yes", false, {1}, true},
         {"left no", false, {0}, false},
         {"right yes", true, {1}, true},
         {"right no then yes", true, {0, 1}, false},
+        {"left without warning", false, {}, true, false},
+        {"right without warning ignores a no", true, {0}, true, false},
     };
     for (const sCase &c : cases)
     {
         SCOPED_TRACE(c.mWhat);
         cChannelStripAssignWidgetStereoPair *pair = Pair(Channel(MAIN_CHANNEL, 0));
         ASSERT_TRUE(pair->IsSplit());
+        pair->SetWarningForMains(c.mWarn);
         QSignalSpy asked(pair, &cChannelStripAssignWidgetStereoPair::MainsChannelSelectedSignal);
         c.mRight ? pair->RightPressed() : pair->LeftPressed();
         for (UBYTE answer : c.mAnswers)
             pair->MainsChannelSelectedConfirmSlot(answer);
-        EXPECT_EQ(asked.count(), 1);
+        EXPECT_EQ(asked.count(), c.mWarn ? 1 : 0);
         EXPECT_EQ(pair->GetIsOn(c.mRight ? 2 : 1), c.mOn);
         EXPECT_EQ(pair->GetHighlight()->IsHighlighted(), c.mOn);
         delete pair;
@@ -569,6 +683,71 @@ TEST_F(StripAssignWidgetsTest, AContainersTilesAreNamedAfterThePrefixAndFollowTh
     mMapper->ChangeByte(UWORD(OFFSET + mix), 1);
     EXPECT_TRUE(Until([&] { return tiles[1]->GetIsOn(); }));
     EXPECT_FALSE(tiles[0]->GetIsOn());
+}
+
+TEST_F(StripAssignWidgetsTest, AContainersTileTapSetsItsMixParameterOfTheLinkedObject)
+{
+    using StripAssignWidgetsTestDetail::OFFSET;
+    cChannelStripAssignContainerWidget *container = Container({MONO_AUX_CHANNEL});
+    const QList<cChannelStripAssignWidget *> tiles = Tiles<cChannelStripAssignWidget>(container->GetGrid());
+    ASSERT_EQ(tiles.size(), 2);
+    SettleLinks();
+    const UBYTE mix = mRack.mMixerConfiguration.GetNumberOfMixChannel(StripAssignWidgetsTestDetail::Key(MONO_AUX_CHANNEL, 0));
+    tiles[0]->Pressed();
+    EXPECT_TRUE(Until([&] {
+        cCoreRunner::Tick();
+        return mMapper->Got(UWORD(OFFSET + mix), 1);
+    }));
+    tiles[0]->Pressed();
+    EXPECT_TRUE(Until([&] {
+        cCoreRunner::Tick();
+        return mMapper->Got(UWORD(OFFSET + mix), 0);
+    }));
+    EXPECT_TRUE(mMapper->ReceivedWithMethod(UWORD(OFFSET + mix + 1)).empty()) << "the other tile's parameter";
+}
+
+TEST_F(StripAssignWidgetsTest, AGridSitsInItsMarginWithTilesFiveScaledPixelsApart)
+{
+    struct sCase
+    {
+        const char *mWhat;
+        double mScale;
+        int mSpacing;
+    };
+    const sCase cases[] = {{"at 1", 1.0, 5}, {"at 1.5", 1.5, 8}};
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mWhat);
+        cScreenScaling::SetScalingFactor(c.mScale);
+        std::unique_ptr<cChannelStripAssignContainerWidget> grid(Container({MONO_AUX_CHANNEL}));
+        EXPECT_EQ(grid->GetGrid()->horizontalSpacing(), c.mSpacing);
+        EXPECT_EQ(grid->GetGrid()->verticalSpacing(), c.mSpacing);
+        const int margin = int(6 * c.mScale);
+        EXPECT_EQ(grid->GetGrid()->parentWidget()->contentsMargins(), QMargins(margin, margin, margin, margin));
+        // Its tiles' driver names go with it.
+        grid.reset();
+        std::unique_ptr<cChannelStripAssignContainerWidget> scrolled(
+            new cChannelStripAssignContainerWidgetStereoPairScrollable(
+                QRect(0, 0, 400, 300), "Assign Test", StripAssignWidgetsTestDetail::MAPPER,
+                StripAssignWidgetsTestDetail::OFFSET, mControl, nullptr, {MONO_AUX_CHANNEL}, 3, 60, 50));
+        EXPECT_EQ(scrolled->GetGrid()->parentWidget()->contentsMargins(), QMargins());
+        EXPECT_EQ(scrolled->GetGrid()->horizontalSpacing(), c.mSpacing);
+    }
+    cScreenScaling::SetScalingFactor(1.0);
+}
+
+TEST_F(StripAssignWidgetsTest, ASecondGridOnTheSameSwitchNamesIsTracedAndLeftUnlinked)
+{
+    cTraceCollector traces;
+    cChannelStripAssignContainerWidget *first = Container({MONO_AUX_CHANNEL});
+    cChannelStripAssignContainerWidget *second = Container({MONO_AUX_CHANNEL});
+    const QList<cChannelStripAssignWidget *> tiles = Tiles<cChannelStripAssignWidget>(second->GetGrid());
+    ASSERT_EQ(tiles.size(), 2);
+    EXPECT_EQ(traces.Count("switch driver has no name"), 2);
+    for (cChannelStripAssignWidget *tile : tiles)
+        EXPECT_FALSE(tile->isEnabled());
+    for (cChannelStripAssignWidget *tile : Tiles<cChannelStripAssignWidget>(first->GetGrid()))
+        EXPECT_TRUE(tile->isEnabled());
 }
 
 TEST_F(StripAssignWidgetsTest, AContainerRelaysTheMainMixQuestionAndAnswer)

@@ -420,3 +420,63 @@ TEST_F(StripLayoutManagerTest, RowSpacingFollowsTheHeightWithinItsBounds)
     EXPECT_EQ(spacingAt(300), 6);
     EXPECT_EQ(spacingAt(2000), 10);
 }
+
+TEST_F(StripLayoutManagerTest, TheRowFormIsNamedAndSpacedAsDesigned)
+{
+    cStripLayoutRow *row = Make().GetRow(0);
+    EXPECT_EQ(row->objectName(), QStringLiteral("cStripLayoutRow"));
+    const std::pair<const char *, int> layouts[] = {{"horizontalLayout", 3}, {"mParentLayout", 20}, {"mStripLayout", 2}};
+    for (const auto &layout : layouts)
+    {
+        const auto *found = row->findChild<QLayout *>(QLatin1String(layout.first));
+        ASSERT_NE(found, nullptr) << layout.first;
+        EXPECT_EQ(found->spacing(), layout.second) << layout.first;
+    }
+    EXPECT_EQ(row->GetLeftMeterLabels()->objectName(), QStringLiteral("mLeftMeterLabels"));
+    EXPECT_EQ(row->GetRightMeterLabels()->objectName(), QStringLiteral("mRightMeterLabels"));
+}
+
+TEST_F(StripLayoutManagerTest, TheMeterScaleSitsOnTheMetersGainScale)
+{
+    // A meter of 300 - 98 = 202 pixels from -30 dB to +18 dB.
+    cStripLayoutRowLabels scale(nullptr);
+    scale.resize(15, 300);
+    scale.show();
+    const QList<cTextDisplay *> labels = scale.GetLabels();
+    ASSERT_EQ(labels.size(), 4);
+    const int meter = 202;
+    // Each label is centred 5 pixels below its gain's height.
+    const double gains[] = {2560, 0, -2560, -5120};
+    for (int i = 0; i < 4; ++i)
+    {
+        const double height = meter * (gains[i] + 7680) / (4608 + 7680);
+        EXPECT_NEAR(labels[i]->y(), meter - height + 5 - 10, 1.0) << labels[i]->GetText().toStdString();
+        EXPECT_EQ(labels[i]->x(), 0);
+        EXPECT_EQ(labels[i]->width(), 15);
+    }
+}
+
+TEST_F(StripLayoutManagerTest, ThePlaceholderIsAFramedTwoLineStripWithAVerticalNameAndNoTypePrefix)
+{
+    cStripLayoutTargetSlot *slot = Make().GetTargetSlot();
+    const sChannelStripWidgetStyle &style = slot->GetStyle();
+    EXPECT_TRUE(style.mDrawFrame);
+    EXPECT_FALSE(style.mShowTypePrefix);
+    EXPECT_TRUE(style.mTwoLineLabel);
+    EXPECT_EQ(style.mNameOrientation, 2);
+    EXPECT_FALSE(slot->isVisible());
+}
+
+TEST_F(StripLayoutManagerTest, StripsForATargetThatIsGoneAreTracedAndNotAdded)
+{
+    cStripLayoutManager &manager = Make();
+    Fill(2);
+    cTraceCollector traces;
+    cStripLayoutTargetSlot *slot = manager.GetTargetSlot();
+    slot->AddStripsAtTarget(QList<sChannelStripKey>{Key(7)});
+    QPointer<cChannelStripWidget> strip = Strip(8);
+    slot->AddStripsAtTarget(QList<cChannelStripWidget *>{strip.data()});
+    EXPECT_EQ(traces.Count(QStringLiteral("Drop target has become invalid")), 2);
+    EXPECT_TRUE(strip.isNull()) << "the strips handed over go";
+    EXPECT_EQ(Numbers(manager.GetAllRepresentedChannels()[0]), (std::vector<int>{0, 1}));
+}

@@ -1,19 +1,12 @@
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripAssignContainerWidget.h"
 
 #include "QVTQtGUIComponents/ChannelStrips/StripTileFonts.h"
-#include "JTNet/Core/NetObject.h"
-#include "JTNet/Core/ParameterLinkRequest.h"
-#include "JTNet/Core/SwitchObject.h"
-#include "JTNet/Core/Syscall.h"
-#include "JTNet/Core/Trace.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripAssignWidget.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
-#include "QVTQtGUIComponents/RackConfiguration.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
-#include "QtGUIComponents/JTNetDrivers/SwitchControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 
 #include <QGridLayout>
@@ -197,19 +190,6 @@ cChannelStripAssignWidget *cChannelStripAssignContainerWidget::CreateChannelStri
     tile->CreateSwitchDriver(name.constData());
     if (channel->IsDCA())
         tile->mOnColour = DCA_ON;
-    const UBYTE number = MixNumberOf(channel);
-    if (number == cChannelStripAssignWidget::NO_MIX_NUMBER)
-    {
-        // Offset + 255 is some other channel's parameter.
-        NOTIF_TRACE("%s: channel has no mix number, left unlinked", name.constData());
-        tile->setEnabled(false);
-        return tile;
-    }
-    // Optional: a unit without the object drops the link instead of
-    // holding up every later one.
-    cSyscallPollLocker lock;
-    RequestOptionalParameterLink(mLinkObjectName, UWORD(mParameterOffset + number),
-                                 tile->mDriverWrapper->GetAudioObject()->GetName(), cSwitchObject::M_SWITCH_VALUE, 1,
-                                 true);
+    tile->LinkToMixParameter(mLinkObjectName, mParameterOffset, MixNumberOf(channel));
     return tile;
 }

@@ -3,8 +3,6 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTQtGUIComponents/HighlightWidget.h"
-#include "QVTQtGUIComponents/ProjectUIUtility.h"
-#include "QVTQtGUIComponents/RackConfiguration.h"
 #include "QtGUIComponents/JTNetDrivers/SwitchControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
@@ -18,52 +16,23 @@
 
 namespace ChannelStripAssignWidgetDetail
 {
-const QColor LAMP_OFF(50, 50, 50, 255);
-const QColor TILE(70, 70, 70, 255);
-const QColor MAIN_BORDER(255, 0, 0);
-constexpr int CHANNEL_ALPHA = 102;
 constexpr int TOUCH_MARGIN = 20;
 
-double Scale()
+QFont FontOf(const sFontStyle &style)
 {
-    return cScreenScaling::GetScalingFactor();
-}
-
-QColor WithAlpha(QColor colour)
-{
-    colour.setAlpha(CHANNEL_ALPHA);
-    return colour;
-}
-
-int TextWidth(const sFontStyle &style, const QString &text)
-{
-    const QFont font = style.mFont != nullptr ? style.mFont->mFont : QFont();
-    return QFontMetrics(font).horizontalAdvance(text);
-}
-
-void ApplyStyle(cTextDisplay *display, const sFontStyle &style)
-{
-    if (style.mFont != nullptr)
-        display->SetFontStyle(style);
+    return style.mFont != nullptr ? style.mFont->mFont : QFont();
 }
 } // namespace ChannelStripAssignWidgetDetail
 
 cChannelStripAssignWidget::cChannelStripAssignWidget(QSize size, cChannel *channel, const cControlData &controlData,
                                                      QWidget *parent, bool useChannelColour, sFontStyle typeFont,
                                                      sFontStyle nameFont, bool elideTexts)
-    : QWidget(parent), cControlData(controlData), mChannel(channel), mTypeFont(typeFont), mNameFont(nameFont),
-      mElideTexts(elideTexts), mOverrideColour(cProjectUIUtility::GetQColour(eLCDBacklightColours(1))),
-      mUseChannelColour(useChannelColour)
+    : cChannelStripAssignWidgetBase(size, channel, controlData, parent, useChannelColour), mTypeFont(typeFont),
+      mNameFont(nameFont), mElideTexts(elideTexts)
 {
-    setFixedSize(size);
     mSwitch = new cSwitchWidget(this);
     mSwitch->setObjectName(QStringLiteral("AssignSwitch"));
     mSwitch->hide();
-    if (channel != nullptr)
-    {
-        connect(channel, &cChannel::ChannelNameChanged, this, &cChannelStripAssignWidget::ChannelNameChanged);
-        connect(channel, &cChannel::ChannelColourChanged, this, &cChannelStripAssignWidget::ChannelColourChanged);
-    }
     CreateUI();
 }
 
@@ -71,25 +40,13 @@ cChannelStripAssignWidget::~cChannelStripAssignWidget() = default;
 
 void cChannelStripAssignWidget::CreateUI()
 {
-    using namespace ChannelStripAssignWidgetDetail;
-    const double s = Scale();
-    const bool main = mChannel != nullptr && mChannel->IsMain();
-    mChannelColour = mChannel != nullptr ? mChannel->GetColour() : TILE;
-    mHighlight = new cHighlightWidget(this, QString(), QString(), TILE, true, false);
-    mHighlight->setGeometry(0, 0, width(), height());
-    mHighlight->SetHighlightColour(mUseChannelColour ? WithAlpha(mChannelColour) : TILE);
-    mHighlight->SetBorderLineWidth(int(std::ceil(2 * s)));
-    mHighlight->SetBorderColour(WithAlpha(mChannelColour));
-    mHighlight->SetBorderHighlightColour(main ? MAIN_BORDER : mChannelColour);
+    const double s = cScreenScaling::GetScalingFactor();
     mHighlight->SetMouseReportingEnabled(true);
 
     const int lampWidth = int(20 * s);
-    mLED = new cColouredWidget(mHighlight, LAMP_OFF);
+    mLED = NewLamp();
     mLED->setObjectName(QStringLiteral("AssignLED"));
     mLED->setGeometry((width() - lampWidth) / 2, int(6 * s), lampWidth, int(10 * s));
-    mLED->SetRoundedCornerFlags(7);
-    mLED->SetCornerRadius(int(3 * s), int(3 * s));
-    mLED->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     UpdateChannelText();
 
@@ -107,54 +64,40 @@ void cChannelStripAssignWidget::UpdateChannelText()
         mNameText->SetText(QString());
     if (mChannel == nullptr)
         return;
-    const double s = Scale();
+    const double s = cScreenScaling::GetScalingFactor();
     const int margin = int(std::ceil(2 * s));
     const int textWidth = int(width() - 2 * margin);
     const int top = int(16 * s);
     const int lineHeight = int((height() - top - margin) / 2);
 
-    QString type = mChannel->IsMain()
-                       ? cProjectUIUtility::GetMainChannelTypeDescription(
-                             UBYTE(mChannel->GetChannelStripKey().mChannelStripNumber))
-                       : cProjectUIUtility::GetChannelTypeShortName(mChannel->GetStripType(), true) +
-                             QLatin1Char(' ') + mChannel->GetChannelNumberString();
-    if (mElideTexts && TextWidth(mTypeFont, type) >= textWidth)
-    {
-        // "Main L/R" and the like keep their first part; a leading "/"
-        // is no separator.
-        type = type.trimmed();
-        const int slash = type.indexOf(QLatin1Char('/'));
-        if (slash > 0)
-            type = type.left(slash);
-    }
+    QString type = TypeText(mChannel);
+    if (mElideTexts && QFontMetrics(FontOf(mTypeFont)).horizontalAdvance(type) >= textWidth)
+        type = ShortenedTypeText(type);
     if (mTypeText == nullptr)
-    {
-        mTypeText = new cTextDisplay(mHighlight);
-        mTypeText->setObjectName(QStringLiteral("AssignTypeText"));
-        mTypeText->SetAlignment(Qt::AlignCenter);
-        mTypeText->setAttribute(Qt::WA_TransparentForMouseEvents);
-        ApplyStyle(mTypeText, mTypeFont);
-    }
+        mTypeText = NewText("AssignTypeText", mTypeFont);
     mTypeText->setGeometry((width() - textWidth) / 2, top, textWidth, lineHeight);
     mTypeText->SetText(type);
 
     QString name = mChannel->GetName();
-    if (mElideTexts && TextWidth(mNameFont, name) >= textWidth)
-    {
-        const QFont font = mNameFont.mFont != nullptr ? mNameFont.mFont->mFont : QFont();
-        name = QFontMetrics(font).elidedText(name, Qt::ElideRight, textWidth);
-    }
+    const QFontMetrics nameMetrics(FontOf(mNameFont));
+    if (mElideTexts && nameMetrics.horizontalAdvance(name) >= textWidth)
+        name = nameMetrics.elidedText(name, Qt::ElideRight, textWidth);
     if (mNameText == nullptr)
     {
-        mNameText = new cTextDisplay(mHighlight);
-        mNameText->setObjectName(QStringLiteral("AssignNameText"));
-        mNameText->SetAlignment(Qt::AlignCenter);
+        mNameText = NewText("AssignNameText", mNameFont);
         mNameText->SetCornerRadius(int(3 * s));
-        mNameText->setAttribute(Qt::WA_TransparentForMouseEvents);
-        ApplyStyle(mNameText, mNameFont);
     }
     mNameText->setGeometry((width() - textWidth) / 2, top + lineHeight, textWidth, lineHeight);
     mNameText->SetText(name);
+}
+
+QString cChannelStripAssignWidget::ShortenedTypeText(QString type)
+{
+    // "In 1/2" and the like keep their first part; a leading "/" is no
+    // separator.
+    type = type.trimmed();
+    const int slash = type.indexOf(QLatin1Char('/'));
+    return slash > 0 ? type.left(slash) : type;
 }
 
 QString cChannelStripAssignWidget::GetTypeText() const
@@ -177,12 +120,9 @@ void cChannelStripAssignWidget::CreateSwitchDriver(const char *name)
     mDriverWrapper = new cSwitchControlDriverWrapper(mSwitch, ApplyPrefix(GetTouchScreenType(), name != nullptr ? name : ""));
 }
 
-UBYTE cChannelStripAssignWidget::MixNumberOf(const cChannel *channel)
+void cChannelStripAssignWidget::LinkToMixParameter(const std::string &objectName, UWORD offset, UBYTE number)
 {
-    if (channel == nullptr || !(sMixerConfigurationSettings::IsCountedMixType(channel->GetStripType()) ||
-                                channel->GetStripType() == MAIN_CHANNEL))
-        return NO_MIX_NUMBER;
-    return sRackConfiguration::Current().mMixerConfiguration.GetNumberOfMixChannel(channel->GetChannelStripKey());
+    LinkDriverToMixParameter(mDriverWrapper, objectName, offset, number, false);
 }
 
 bool cChannelStripAssignWidget::GetIsOn() const
@@ -200,7 +140,7 @@ void cChannelStripAssignWidget::Pressed(QPoint MousePos)
 void cChannelStripAssignWidget::Pressed()
 {
     const bool on = mHighlight->IsHighlighted();
-    if (mChannel != nullptr && mChannel->IsMain() && mWarnForMains && !on)
+    if (IsMainMix(mChannel) && mWarnForMains && !on)
     {
         mMainsConfirmPending = true;
         emit MainsChannelSelectedSignal();
@@ -211,9 +151,8 @@ void cChannelStripAssignWidget::Pressed()
 
 void cChannelStripAssignWidget::SwitchStateChanged(UBYTE State)
 {
-    using namespace ChannelStripAssignWidgetDetail;
     mHighlight->Highlight(State != 0);
-    mLED->SetColour(State != 0 ? mOnColour : LAMP_OFF);
+    SetLamp(mLED, State != 0, mOnColour);
     emit SwitchStateChangedSignal(State);
 }
 
@@ -222,37 +161,4 @@ void cChannelStripAssignWidget::MainsChannelSelectedConfirmSlot(UBYTE State)
     if (State != 0 && mWarnForMains && mMainsConfirmPending)
         emit StateChanged(State);
     mMainsConfirmPending = false;
-}
-
-void cChannelStripAssignWidget::SetWidgetColour(QColor colour)
-{
-    using namespace ChannelStripAssignWidgetDetail;
-    if (mUseChannelColour)
-        mHighlight->SetHighlightColour(WithAlpha(colour));
-    mHighlight->SetBorderColour(WithAlpha(colour));
-    mHighlight->SetBorderHighlightColour(mChannel != nullptr && mChannel->IsMain() ? MAIN_BORDER : colour);
-    mHighlight->update();
-}
-
-void cChannelStripAssignWidget::ChannelNameChanged(QString NewName, cChannel *Channel)
-{
-    Q_UNUSED(NewName)
-    if (Channel != nullptr && Channel == mChannel)
-        UpdateChannelText();
-}
-
-void cChannelStripAssignWidget::ChannelColourChanged(eLCDBacklightColours LCDColour, QColor Colour, cChannel *Channel)
-{
-    Q_UNUSED(LCDColour)
-    if (Channel == nullptr || Channel != mChannel)
-        return;
-    if (!mShowOverrideColour)
-        SetWidgetColour(Colour);
-    mChannelColour = Colour;
-}
-
-void cChannelStripAssignWidget::ChannelColourOverrideChanged(bool ShowOverrideColour)
-{
-    mShowOverrideColour = ShowOverrideColour;
-    SetWidgetColour(ShowOverrideColour ? mOverrideColour : mChannelColour);
 }

@@ -8,25 +8,23 @@
 // through MainsChannelSelectedConfirmSlot). GUI thread.
 #pragma once
 
-#include "JTNet/Core/JTNetTypes.h"
-#include "QVTCommon/LCDBacklightColours.h"
-#include "QVTQtGUIComponents/ControlData.h"
+#include "QVTQtGUIComponents/ChannelStrips/ChannelStripAssignWidgetBase.h"
 #include "QtGUIComponents/Widgets/FontStyle.h"
 
 #include <QColor>
 #include <QPoint>
 #include <QSize>
 #include <QString>
-#include <QWidget>
+
+#include <string>
 
 class cChannel;
 class cColouredWidget;
-class cHighlightWidget;
 class cSwitchControlDriverWrapper;
 class cSwitchWidget;
 class cTextDisplay;
 
-class cChannelStripAssignWidget : public QWidget, public cControlData
+class cChannelStripAssignWidget : public cChannelStripAssignWidgetBase
 {
     Q_OBJECT
 public:
@@ -37,17 +35,15 @@ public:
     // The hidden switch's driver, "<touch-screen prefix> <name>" cut to 63
     // characters. Once: a second call is traced and keeps the first.
     void CreateSwitchDriver(const char *name);
-    void SetWarningForMains(bool warn) { mWarnForMains = warn; }
+    // Binds the driver made above to offset + number of the named object,
+    // both ways with sync; a channel without a mix number stays unlinked
+    // and the tile disabled.
+    void LinkToMixParameter(const std::string &objectName, UWORD offset, UBYTE number);
     bool GetIsOn() const;
+    // A type text that does not fit, trimmed and cut before its first "/"
+    // unless that leads.
+    static QString ShortenedTypeText(QString type);
 
-    // The channel's mix number in the rack's current mixer configuration;
-    // NO_MIX_NUMBER for a channel that is no mix of it (an input, an FX
-    // return, a DCA), whose tile has no parameter of its own.
-    static constexpr UBYTE NO_MIX_NUMBER = 255;
-    static UBYTE MixNumberOf(const cChannel *channel);
-
-    cChannel *GetChannel() const { return mChannel; }
-    cHighlightWidget *GetHighlight() const { return mHighlight; }
     cColouredWidget *GetLED() const { return mLED; }
     cSwitchWidget *GetSwitch() const { return mSwitch; }
     QString GetTypeText() const;
@@ -62,25 +58,18 @@ public:
 
 signals:
     void StateChanged(UBYTE State);
-    void MainsChannelSelectedSignal();
     void SwitchStateChangedSignal(UBYTE State);
 
 public slots:
     void SwitchStateChanged(UBYTE State);
     void MainsChannelSelectedConfirmSlot(UBYTE State);
-    void ChannelNameChanged(QString NewName, cChannel *Channel);
-    void ChannelColourChanged(eLCDBacklightColours LCDColour, QColor Colour, cChannel *Channel);
-    void ChannelColourOverrideChanged(bool ShowOverrideColour);
     void Pressed();
     void Pressed(QPoint MousePos);
 
 private:
     void CreateUI();
-    void UpdateChannelText();
-    void SetWidgetColour(QColor colour);
+    void UpdateChannelText() override;
 
-    cChannel *mChannel = nullptr;
-    cHighlightWidget *mHighlight = nullptr;
     cColouredWidget *mLED = nullptr;
     cTextDisplay *mTypeText = nullptr;
     cTextDisplay *mNameText = nullptr;
@@ -88,10 +77,5 @@ private:
     sFontStyle mNameFont;
     bool mElideTexts = false;
     cSwitchWidget *mSwitch = nullptr;
-    QColor mOverrideColour;
-    QColor mChannelColour;
-    bool mWarnForMains = true;
     bool mMainsConfirmPending = false;
-    bool mShowOverrideColour = false;
-    bool mUseChannelColour = false;
 };

@@ -8,14 +8,11 @@
 // when MainsChannelSelectedConfirmSlot receives 1. GUI thread.
 #pragma once
 
-#include "JTNet/Core/JTNetTypes.h"
-#include "QVTCommon/LCDBacklightColours.h"
-#include "QVTQtGUIComponents/ControlData.h"
+#include "QVTQtGUIComponents/ChannelStrips/ChannelStripAssignWidgetBase.h"
 
-#include <QMetaObject>
+#include <QPoint>
 #include <QSize>
 #include <QString>
-#include <QWidget>
 
 #include <string>
 
@@ -26,7 +23,7 @@ class cSwitchControlDriverWrapper;
 class cSwitchWidget;
 class cTextDisplay;
 
-class cChannelStripAssignWidgetStereoPair : public QWidget, public cControlData
+class cChannelStripAssignWidgetStereoPair : public cChannelStripAssignWidgetBase
 {
     Q_OBJECT
 public:
@@ -55,9 +52,7 @@ public:
     void ChangeAssignedChannel(cChannel *channel);
     // 0 or 1 the left (or only) switch, 2 the right.
     bool GetIsOn(UBYTE component) const;
-    void SetWarningForMains(bool warn) { mWarnForMains = warn; }
 
-    cChannel *GetChannel() const { return mChannel; }
     bool IsSplit() const { return mSplit; }
     cSwitchWidget *GetLeftSwitch() const { return mLeftSwitch; }
     cSwitchWidget *GetRightSwitch() const { return mRightSwitch; }
@@ -65,7 +60,6 @@ public:
     cSwitchControlDriverWrapper *GetRightDriverWrapper() const { return mRightDriverWrapper; }
     QString GetTypeText() const;
     QString GetNameText() const;
-    cHighlightWidget *GetHighlight() const { return mHighlight; }
     cColouredWidget *GetLeftLED() const { return mLeftLED; }
     cColouredWidget *GetRightLED() const { return mRightLED; }
     cTextDisplay *GetNameTextDisplay() const { return mNameText; }
@@ -74,14 +68,10 @@ public:
 
 signals:
     void StateChanged(UBYTE State, cChannelStripAssignWidgetStereoPair::eChannelType Component);
-    void MainsChannelSelectedSignal();
     void SwitchStateChanged(UBYTE State, cChannelStripAssignWidgetStereoPair::eChannelType Component);
 
 public slots:
     void MainsChannelSelectedConfirmSlot(UBYTE State);
-    void ChannelNameChanged(QString NewName, cChannel *Channel);
-    void ChannelColourChanged(eLCDBacklightColours LCDColour, QColor Colour, cChannel *Channel);
-    void ChannelColourOverrideChanged(bool ShowOverrideColour);
     void LeftSwitchStateChanged(UBYTE State);
     void RightSwitchStateChanged(UBYTE State);
     void LeftPressed(QPoint MousePos);
@@ -92,32 +82,26 @@ public slots:
 private:
     void TakeChannel(cChannel *channel);
     void UpdateUI();
-    void UpdateChannelText();
-    void LinkSwitches(UBYTE remove);
-    UBYTE MixNumberOf(const cChannel *channel) const;
+    void UpdateChannelText() override;
+    void LinkSwitches(bool remove);
     eChannelType LeftComponent() const { return mSplit ? CHANNEL_TYPE_LEFT : CHANNEL_TYPE_WHOLE; }
     bool AskForMains(const cChannel *channel) const;
-    void SetLamp(cColouredWidget *lamp, bool on);
-    void SetWidgetColour(QColor colour);
     void TakeMixNumbers();
+    // Turns a half's switch over, or asks first for a main mix.
+    void Toggle(cSwitchWidget *half, const cChannel *channel, bool &confirmPending, eChannelType component);
+    // The tile stays highlighted while either half is on.
+    void HalfSwitched(UBYTE state, cColouredWidget *lamp, const cSwitchWidget *other, eChannelType component);
 
-    cChannel *mChannel = nullptr;
     cChannel *mPairedChannel = nullptr;
     UWORD mParameterOffset = 0;
     UBYTE mLeftMixNumber = 255;
     UBYTE mRightMixNumber = 255;
     Qt::Orientation mOrientation;
-    bool mUseChannelColour;
     bool mTreatStereoAsOne;
     bool mSplit = false;
-    bool mWarnForMains = true;
     bool mLeftConfirmPending = false;
     bool mRightConfirmPending = false;
-    bool mShowOverrideColour = false;
-    QColor mOverrideColour;
-    QColor mChannelColour;
 
-    cHighlightWidget *mHighlight = nullptr;
     cHighlightWidget *mLeftHighlight = nullptr;
     cHighlightWidget *mRightHighlight = nullptr;
     cColouredWidget *mLeftLED = nullptr;
@@ -129,6 +113,4 @@ private:
     cSwitchControlDriverWrapper *mLeftDriverWrapper = nullptr;
     cSwitchControlDriverWrapper *mRightDriverWrapper = nullptr;
     std::string mLinkObjectName;
-    QMetaObject::Connection mNameConnection;
-    QMetaObject::Connection mColourConnection;
 };

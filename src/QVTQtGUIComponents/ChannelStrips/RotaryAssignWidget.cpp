@@ -123,28 +123,28 @@ QString cRotaryAssignWidget::GetNameText() const
     return mNameText->GetText();
 }
 
-void cRotaryAssignWidget::NameChanged(sChannelStripKey key, QString name)
+bool cRotaryAssignWidget::PassedToOwnThread(const std::function<void()> &call)
 {
     // The manager calls on the dispatch thread for the rack's changes;
     // widgets are laid out on their own thread only.
-    if (QThread::currentThread() != thread())
-    {
-        QMetaObject::invokeMethod(
-            this, [this, key, name] { NameChanged(key, name); }, Qt::QueuedConnection);
+    if (QThread::currentThread() == thread())
+        return false;
+    QMetaObject::invokeMethod(this, call, Qt::QueuedConnection);
+    return true;
+}
+
+void cRotaryAssignWidget::NameChanged(sChannelStripKey key, QString name)
+{
+    if (PassedToOwnThread([this, key, name] { NameChanged(key, name); }))
         return;
-    }
     if (key == mKey)
         UpdateChannelText(name);
 }
 
 void cRotaryAssignWidget::ColourChanged(sChannelStripKey key, eLCDBacklightColours colour)
 {
-    if (QThread::currentThread() != thread())
-    {
-        QMetaObject::invokeMethod(
-            this, [this, key, colour] { ColourChanged(key, colour); }, Qt::QueuedConnection);
+    if (PassedToOwnThread([this, key, colour] { ColourChanged(key, colour); }))
         return;
-    }
     if (key == mKey)
         UpdateChannelColour(colour);
 }

@@ -11,6 +11,8 @@
 #include <QSize>
 #include <QWidget>
 
+#include <functional>
+
 class cHighlightWidget;
 class cTextDisplay;
 class cUINameColourManager;
@@ -46,6 +48,8 @@ private:
     void ListenToNameAndColourChanges();
     void StopListeningToNameAndColourChanges();
     QString CurrentName() const;
+    // Off the tile's thread, queues the call to it and says so.
+    bool PassedToOwnThread(const std::function<void()> &call);
 
     sChannelStripKey mKey{MONO_AUX_CHANNEL, 0};
     cUINameColourManager *mNameColourManager = nullptr;

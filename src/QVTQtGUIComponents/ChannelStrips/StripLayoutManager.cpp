@@ -157,17 +157,23 @@ void cStripLayoutManager::InsertStrip(cChannelStripWidget *strip, UBYTE row, UBY
         delete strip;
         return;
     }
-    if (row >= mRows.size())
-    {
-        // The strip was handed over: it goes rather than lie about unseen.
-        ERR_TRACE("cStripLayoutManager: no row %d to insert a strip into (%d rows)", int(row), int(mRows.size()));
-        delete strip;
+    cStripLayoutRow *target = RowForStrip(strip, row, "insert a strip into");
+    if (target == nullptr)
         return;
-    }
     const bool wasEmpty = !mFixedSlots && AllRowsEmpty();
-    mRows[row]->InsertStrip(position, strip);
+    target->InsertStrip(position, strip);
     if (wasEmpty)
         update();
+}
+
+cStripLayoutRow *cStripLayoutManager::RowForStrip(cChannelStripWidget *strip, UBYTE row, const char *what)
+{
+    if (row < mRows.size())
+        return mRows[row];
+    // The strip was handed over: it goes rather than lie about unseen.
+    ERR_TRACE("cStripLayoutManager: no row %d to %s (%d rows)", int(row), what, int(mRows.size()));
+    delete strip;
+    return nullptr;
 }
 
 void cStripLayoutManager::InsertStrip(const sChannelStripKey &key, UBYTE row, UBYTE position)
@@ -179,16 +185,13 @@ void cStripLayoutManager::ReplaceStrip(cChannelStripWidget *strip, UBYTE row, UB
 {
     if (strip == nullptr)
         return;
-    if (row >= mRows.size())
-    {
-        ERR_TRACE("cStripLayoutManager: no row %d to replace a strip in (%d rows)", int(row), int(mRows.size()));
-        delete strip;
+    cStripLayoutRow *target = RowForStrip(strip, row, "replace a strip in");
+    if (target == nullptr)
         return;
-    }
-    const cChannelStripWidget *current = mRows[row]->GetStripAtIndex(position);
+    const cChannelStripWidget *current = target->GetStripAtIndex(position);
     const bool differs = current == nullptr || !(current->GetChannelStripKey() == strip->GetChannelStripKey());
     if (differs && Accepts(strip))
-        delete mRows[row]->ExchangeStrip(position, strip);
+        delete target->ExchangeStrip(position, strip);
     else
         delete strip;
 }

@@ -98,6 +98,9 @@ private:
     cStripLayoutRow *NewRow();
     void EmitRowLimit();
     bool Accepts(const cChannelStripWidget *strip) const;
+    // The row of that number, or null once the unplaced strip is traced
+    // and deleted.
+    cStripLayoutRow *RowForStrip(cChannelStripWidget *strip, UBYTE row, const char *what);
     // A drag has ended: a fixed-slot row a drag left short gets its blanks back.
     void RefillFixedSlots();
 
