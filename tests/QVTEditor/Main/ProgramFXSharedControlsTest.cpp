@@ -296,7 +296,7 @@ TEST_F(KalixVantorProgram, TheDeEsserPanelsListenSwitchesAreMadeAndDropTheReport
     EXPECT_TRUE(program.Stop());
     EXPECT_EQ(OtherErrors(program.Output(), "is dropped"), std::vector<std::string>{}) << program.Output().constData();
 }
-TEST_F(KalixVantorProgram, TheFXScreenMakesEveryUnitsBackPanelWithItsPatchingLists)
+TEST_F(KalixVantorProgram, TheFXScreenMakesEveryUnitsBackPanelWithItsListsNumbersAndButtons)
 {
     using namespace ProgramFXSharedControlsTestDetail;
     namespace BP = FXBackPanelProtocol;
@@ -314,8 +314,11 @@ TEST_F(KalixVantorProgram, TheFXScreenMakesEveryUnitsBackPanelWithItsPatchingLis
         ASSERT_TRUE(OpenFXScreen(finder, *listener)) << "the FX key built no FX rack screen";
         // Hidden, before the back side is ever shown.
         for (int unit = 1; unit <= M::NUMBER_OF_FX_UNITS; ++unit)
-            for (const char *list : {BP::PATCHING_TYPE_LIST, BP::SYSTEM_FX_CHANNEL_TYPE_LIST, BP::INSERT_FX_CHANNEL_TYPE_LIST})
-                EXPECT_TRUE(finder.Appears(SCREEN + Named(list, unit))) << Named(list, unit);
+            for (const char *driver :
+                 {BP::PATCHING_TYPE_LIST, BP::SYSTEM_FX_CHANNEL_TYPE_LIST, BP::INSERT_FX_CHANNEL_TYPE_LIST,
+                  BP::SYSTEM_FX_CHANNEL_NUMBER, BP::INSERT_FX_CHANNEL_NUMBER, BP::DUAL_MONO_LEFT_CHANNEL_NUMBER,
+                  BP::DUAL_MONO_RIGHT_CHANNEL_NUMBER, BP::APPLY, BP::CANCEL})
+                EXPECT_TRUE(finder.Appears(SCREEN + Named(driver, unit))) << Named(driver, unit);
         cSyscallPollLocker lock;
         listener.reset();
     }
