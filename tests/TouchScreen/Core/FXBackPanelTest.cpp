@@ -352,6 +352,41 @@ TEST_P(FXBackPanelTest, APanelWithoutItsUnitsReceivePointsTracesAndLeavesThePatc
     EXPECT_FALSE(mPanel->GetCurrentSources(first, second));
 }
 
+// What feeds the unit is of a kind the panel has no place for: traced. A
+// system FX source still selects "Mix->Return", whose list then starts at
+// the unit's own bus; a kind of no patching type leaves every control as it
+// was.
+TEST_P(FXBackPanelTest, ASourceThePanelHasNoPlaceForIsTraced)
+{
+    using namespace FXBackPanelTestDetail;
+    using B = cFXControlUnitBackPanelBase;
+    struct sCase
+    {
+        const char *mWhat;
+        eAudioSourceType mSource;
+        const char *mTrace;
+        int mTraces;
+        int mIndex;
+    };
+    const sCase cases[] = {
+        {"a stage box input", SOURCE_STAGEBOX_INPUT, "Unhandled eAudioSourceType 0", 2, 0},
+        {"the signal generator", SOURCE_FPGA_SIG_GEN, "UnKnown FX Source Patching Type. 34", 1, 3},
+    };
+    Make(8);
+    for (const sCase &c : cases)
+    {
+        Feed(8, SOURCE_MONO_AUX, 2);
+        ASSERT_EQ(mPanel->GetSystemFXChannelTypeList()->CurrentIndex(), 3) << c.mWhat;
+        ASSERT_NE(Points()->GetSendPoint({c.mSource, 0, 0}), nullptr) << c.mWhat;
+        cTraceCollector traces;
+        Feed(8, c.mSource, 0);
+        EXPECT_EQ(traces.Count(c.mTrace), c.mTraces) << c.mWhat;
+        EXPECT_EQ(mPanel->GetPatchingType(), B::PATCHING_SYSTEM_FX) << c.mWhat;
+        EXPECT_EQ(mPanel->GetSystemFXChannelTypeList()->CurrentIndex(), c.mIndex) << c.mWhat;
+        EXPECT_EQ(mPanel->GetSystemFXChannelNumberDriver()->GetSelectedData(), 2) << c.mWhat;
+    }
+}
+
 TEST_P(FXBackPanelTest, UnassigningTheOutputsAsksFirstAndNoKeepsThem)
 {
     using namespace FXBackPanelTestDetail;
