@@ -13,6 +13,10 @@ inline constexpr char SYSTEM_FX_CHANNEL_NUMBER[] = "FXUnit %d System FX Channel 
 inline constexpr char INSERT_FX_CHANNEL_NUMBER[] = "FXUnit %d Insert FX Channel Number";
 inline constexpr char DUAL_MONO_LEFT_CHANNEL_NUMBER[] = "FXUnit %d Insert FX Dual Mono Left Channel Number";
 inline constexpr char DUAL_MONO_RIGHT_CHANNEL_NUMBER[] = "FXUnit %d Insert FX Dual Mono Right Channel Number";
+// Apply and Cancel as a remote or an external controller presses them:
+// 1 at 0x1000 is a press and release. A press acts only while the panel
+// has the button enabled, exactly as a touch would; the button always reads
+// released afterwards.
 inline constexpr char APPLY[] = "FX Unit %d Back Panel Apply";
 inline constexpr char CANCEL[] = "FX Unit %d Back Panel Cancel";
 inline constexpr unsigned short P_VALUE = 0x1000;

@@ -1077,8 +1077,7 @@ void cFXControlUnitBackPanelBase::ApplyNewSystemFX()
     cAudioReceivePoint *two = mUnit->GetAudioReceivePoint(1);
     if (one == nullptr || two == nullptr)
     {
-        ERR_TRACE("FX back panel %s: the unit lacks a receive point, its patching is left alone",
-                  qPrintable(objectName()));
+        ERR_TRACE("FX back panel %s: the unit lacks a receive point, Apply patches nothing", qPrintable(objectName()));
         return;
     }
     const sAudioSource source = GetSelectedSystemFXAudioSource();

@@ -88,6 +88,9 @@ public:
     cSwitchWidget *GetDualMonoSwitch() const { return mDualMonoSwitch; }
     cSwitchWidget *GetViewOutputsSwitch() const { return mViewOutputsSwitch; }
     cColouredWidget *GetOutputsPanel() const { return mOutputsPanel; }
+    QScrollArea *GetOutputsArea() const { return mOutputsArea; }
+    cTextDisplay *GetOutputsTitle() const { return mOutputsTitle; }
+    cTextDisplay *GetOutputLabel(int output) const { return output == 0 ? mOutputLabels[0] : mOutputLabels[1]; }
     cTextDisplay *GetOutputTargets(int output) const { return output == 0 ? mOutputTargets[0] : mOutputTargets[1]; }
     cValueWidget *GetSystemFXChannelNumber() const { return mSystemFXChannelNumber; }
     cValueWidget *GetInsertFXChannelNumber() const { return mInsertFXChannelNumber; }

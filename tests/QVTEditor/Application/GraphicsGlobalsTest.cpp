@@ -1,6 +1,7 @@
 #include "QVTEditor/Application/GraphicsGlobals.h"
 #include "QVTEditor/Application/MetaTypeRegistration.h"
 
+#include "QVTQtGUIComponents/FXUnits/FXGUIFontManager.h"
 #include "QVTQtGUIComponents/ProjectDrawingUtility.h"
 #include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
 #include "QVTQtGUIComponents/ProjectSwitchImageFactory.h"
@@ -47,6 +48,20 @@ TEST(GraphicsGlobals, CreatedAtStartAndGoneAfterTearDown)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(settings.isNull());
     EXPECT_TRUE(theme.isNull());
+}
+
+// The FX panels' styles point into the project fonts: the exit's clear-up
+// takes them down too, so nothing can reach a freed font through them.
+TEST(GraphicsGlobalsDeathTest, TheClearUpAtExitTakesTheFXStylesDownWithTheFonts)
+{
+    testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_DEATH(
+        {
+            cFXGUIFontManager::Init(1.0f);
+            Clearup();
+            cFXGUIFontManager::Instance();
+        },
+        "Cannot use fonts before Init in main e.g. globals");
 }
 
 TEST(GraphicsGlobals, QmlReadsThemeAndSettingsRegisteredAtStart)

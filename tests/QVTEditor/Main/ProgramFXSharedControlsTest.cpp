@@ -6,6 +6,7 @@
 #include "ProgramFixture.h"
 
 #include "JTNet/Core/ContinuousController.h"
+#include "JTNet/Core/MeterNet.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/FX/FXProgramDefine.h"
@@ -17,6 +18,7 @@
 #include "QVTCommon/Protocol/FXManagerProtocol.h"
 #include "QVTCommon/Protocol/FXRackScreenProtocol.h"
 #include "QVTCommon/Protocol/LibraryFileManagerProtocol.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTCommon/Protocol/MonitorManagerProtocol.h"
 #include "QVTCommon/Protocol/TouchScreenShellProtocol.h"
 #include "QVTCommon/Surface/LibraryData.h"
@@ -252,6 +254,81 @@ TEST_F(KalixVantorProgram, TheFXScreensUnitButtonsMakeTheirReturnMetersForEveryU
     EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().constData();
 }
 
+// The unit buttons' meters take their levels from the user interface's
+// "Metering Repeater": a peer hands the repeater an FX block whose every
+// value differs, and each meter driver passes on the level of a point of
+// its own.
+TEST_F(KalixVantorProgram, TheUnitButtonsMetersTakeTheirLevelsFromTheMeteringRepeater)
+{
+    using namespace ProgramFXSharedControlsTestDetail;
+    namespace MP = MeteringProtocol;
+    const std::vector<std::string> meters = {SCREEN + Named(FXRackScreenProtocol::UNIT_BUTTON_METER_LEFT, 1),
+                                             SCREEN + Named(FXRackScreenProtocol::UNIT_BUTTON_METER_RIGHT, 1),
+                                             SCREEN + Named(FXRackScreenProtocol::UNIT_BUTTON_METER_LEFT, 2)};
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        std::unique_ptr<cListener> listener;
+        {
+            cSyscallPollLocker lock;
+            listener = std::make_unique<cListener>(LISTENER, 8);
+        }
+        ASSERT_TRUE(OpenFXScreen(finder, *listener)) << "the FX key built no FX rack screen";
+        for (const std::string &meter : meters)
+            ASSERT_TRUE(finder.Appears(meter));
+        // Each meter's two level forms, with and without ballistics.
+        {
+            cSyscallPollLocker lock;
+            for (size_t m = 0; m < meters.size(); ++m)
+                for (UWORD form : {cMeterNet::M_METER_VALUE_LOG, cMeterNet::M_METER_VALUE_NO_BALLISTICS})
+                    RequestParameterLink(meters[m], form, LISTENER,
+                                         UWORD(PARAMETER_BASE + 2 * m + (form - cMeterNet::M_METER_VALUE_LOG)), false,
+                                         false);
+        }
+        std::vector<UBYTE> block(MP::BlockLength(3));
+        for (size_t i = 0; i < block.size() / 2; ++i)
+        {
+            const UWORD level = UWORD(SWORD(-64 * int(i + 1)));
+            block[2 * i] = UBYTE(level >> 8);
+            block[2 * i + 1] = UBYTE(level & 0xFF);
+        }
+        const UWORD repeater = finder.Find(UNIT + MP::METERING_REPEATER_NAME);
+        ASSERT_NE(repeater, INVALID_HANDLE);
+        const auto level = [&](size_t m) -> int {
+            for (int form = 1; form >= 0; --form)
+            {
+                const std::vector<UBYTE> last = Last(*listener, UWORD(PARAMETER_BASE + 2 * m + form));
+                if (last.size() >= 2)
+                    return SWORD(UWORD((last[0] << 8) | last[1]));
+            }
+            return 1;
+        };
+        // Levels of the block, not the repeater's "no signal"; the meters
+        // rise from it alike, and part once each has reached its own value.
+        const auto Signal = [](int value) { return value < 0 && value > -32767; };
+        const auto apart = [&] {
+            return Signal(level(0)) && Signal(level(1)) && Signal(level(2)) && level(0) != level(1) &&
+                   level(0) != level(2) && level(1) != level(2);
+        };
+        const bool heard = cPeerUnit::WaitUntil(
+            [&] {
+                finder.Send(repeater, *listener, MP::P_MONITOR_DSP_FX_BLOCK, block);
+                return cPeerUnit::WaitUntil(apart, 300);
+            },
+            30000);
+        EXPECT_TRUE(heard) << "the meters never showed levels of points of their own: " << level(0) << " "
+                           << level(1) << " " << level(2);
+        cSyscallPollLocker lock;
+        listener.reset();
+    }
+    program.ReadFor(300);
+    EXPECT_TRUE(program.Stop());
+    EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().constData();
+}
+
 TEST_F(KalixVantorProgram, TheDeEsserPanelsListenSwitchesAreMadeAndDropTheReportsAPeerSendsTooShort)
 {
     using namespace ProgramFXSharedControlsTestDetail;
@@ -296,7 +373,7 @@ TEST_F(KalixVantorProgram, TheDeEsserPanelsListenSwitchesAreMadeAndDropTheReport
     EXPECT_TRUE(program.Stop());
     EXPECT_EQ(OtherErrors(program.Output(), "is dropped"), std::vector<std::string>{}) << program.Output().constData();
 }
-TEST_F(KalixVantorProgram, TheFXScreenMakesEveryUnitsBackPanelWithItsPatchingLists)
+TEST_F(KalixVantorProgram, TheFXScreenMakesEveryUnitsBackPanelWithItsListsNumbersAndButtons)
 {
     using namespace ProgramFXSharedControlsTestDetail;
     namespace BP = FXBackPanelProtocol;
@@ -314,8 +391,11 @@ TEST_F(KalixVantorProgram, TheFXScreenMakesEveryUnitsBackPanelWithItsPatchingLis
         ASSERT_TRUE(OpenFXScreen(finder, *listener)) << "the FX key built no FX rack screen";
         // Hidden, before the back side is ever shown.
         for (int unit = 1; unit <= M::NUMBER_OF_FX_UNITS; ++unit)
-            for (const char *list : {BP::PATCHING_TYPE_LIST, BP::SYSTEM_FX_CHANNEL_TYPE_LIST, BP::INSERT_FX_CHANNEL_TYPE_LIST})
-                EXPECT_TRUE(finder.Appears(SCREEN + Named(list, unit))) << Named(list, unit);
+            for (const char *driver :
+                 {BP::PATCHING_TYPE_LIST, BP::SYSTEM_FX_CHANNEL_TYPE_LIST, BP::INSERT_FX_CHANNEL_TYPE_LIST,
+                  BP::SYSTEM_FX_CHANNEL_NUMBER, BP::INSERT_FX_CHANNEL_NUMBER, BP::DUAL_MONO_LEFT_CHANNEL_NUMBER,
+                  BP::DUAL_MONO_RIGHT_CHANNEL_NUMBER, BP::APPLY, BP::CANCEL})
+                EXPECT_TRUE(finder.Appears(SCREEN + Named(driver, unit))) << Named(driver, unit);
         cSyscallPollLocker lock;
         listener.reset();
     }

@@ -32,16 +32,22 @@
 #include "QVTQtGUIComponents/FXUnits/FXGUIFontManager.h"
 #include "Constants/PopupButtons.h"
 #include "QVTQtGUIComponents/ListSelectionWidget.h"
+#include "QVTQtGUIComponents/ListboxWidget.h"
 #include "QVTQtGUIComponents/PopupMessage.h"
 #include "QVTQtGUIComponents/ProjectSwitchImageFactory.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "JTNet/Core/NetObjectPtr.h"
 
 #include "Support/TraceCollector.h"
 #include "TouchScreenModel.h"
 
 #include <gtest/gtest.h>
+
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <cmath>
 #include <memory>
@@ -125,7 +131,7 @@ protected:
     }
     // The rack's discovery object told the configuration as the rack
     // tells it, and the FX units' stereo rules taking it in.
-    void ConfigureRack()
+    void ConfigureRack(const sMixerConfigurationSettings &mixer = FXBackPanelTestDetail::Mixer(), bool pairStereo = true)
     {
         cDiscovery::Instance()->Connect("", nullptr, false);
         UWORD handle;
@@ -134,23 +140,24 @@ protected:
             handle = cDiscovery::Instance()->GetStageBoxDiscoveryObject()->GetHandle();
         }
         std::vector<UBYTE> pairs(64, 0);
-        pairs[FXBackPanelTestDetail::STEREO_PAIR] = 1;
+        pairs[FXBackPanelTestDetail::STEREO_PAIR] = pairStereo ? 1 : 0;
         // The model's links to absent units keep the builder busy: the
         // messages go into the buffer and the test waits for their effect.
         SyscallSendMessage(
             MakeCoreMessage(LOCAL_CONNECTION_ID, handle, 0, cStageBoxDiscoveryObjectBase::P_INPUT_CONFIGURATION, pairs));
         cJTNetMessage packed(sMixerConfigurationSettings::MESSAGE_LENGTH + 1);
         packed.SetLength(sMixerConfigurationSettings::MESSAGE_LENGTH + 1);
-        const UWORD end = FXBackPanelTestDetail::Mixer().PackJTNetMessage(packed, 0);
+        const UWORD end = mixer.PackJTNetMessage(packed, 0);
         packed.SetDataBufferUBYTE(0, end);
         SyscallSendMessage(MakeCoreMessage(
             LOCAL_CONNECTION_ID, handle, 0, cStageBoxDiscoveryObjectBase::P_MIXER_CONFIGURATION,
             std::vector<UBYTE>(packed.GetDataBuffer(), packed.GetDataBuffer() + packed.GetLength())));
         ASSERT_TRUE(cTouchScreenModel::Until(
-            [] {
+            [&] {
                 const sRackConfiguration rack = sRackConfiguration::Current();
-                return rack.mMixerConfiguration.mNumberOfStereoAuxes == 4 &&
-                       rack.IsInputPairStereo(FXBackPanelTestDetail::STEREO_PAIR);
+                return rack.mMixerConfiguration.mNumberOfStereoAuxes == mixer.mNumberOfStereoAuxes &&
+                       rack.mMixerConfiguration.mNumberOfMonoFXSends == mixer.mNumberOfMonoFXSends &&
+                       rack.IsInputPairStereo(FXBackPanelTestDetail::STEREO_PAIR) == pairStereo;
             },
             3000));
         cFXUnit::TakeRackConfiguration();
@@ -343,6 +350,41 @@ TEST_P(FXBackPanelTest, APanelWithoutItsUnitsReceivePointsTracesAndLeavesThePatc
     sAudioSource first = NO_AUDIO_SOURCE;
     sAudioSource second = NO_AUDIO_SOURCE;
     EXPECT_FALSE(mPanel->GetCurrentSources(first, second));
+}
+
+// What feeds the unit is of a kind the panel has no place for: traced. A
+// system FX source still selects "Mix->Return", whose list then starts at
+// the unit's own bus; a kind of no patching type leaves every control as it
+// was.
+TEST_P(FXBackPanelTest, ASourceThePanelHasNoPlaceForIsTraced)
+{
+    using namespace FXBackPanelTestDetail;
+    using B = cFXControlUnitBackPanelBase;
+    struct sCase
+    {
+        const char *mWhat;
+        eAudioSourceType mSource;
+        const char *mTrace;
+        int mTraces;
+        int mIndex;
+    };
+    const sCase cases[] = {
+        {"a stage box input", SOURCE_STAGEBOX_INPUT, "Unhandled eAudioSourceType 0", 2, 0},
+        {"the signal generator", SOURCE_FPGA_SIG_GEN, "UnKnown FX Source Patching Type. 34", 1, 3},
+    };
+    Make(8);
+    for (const sCase &c : cases)
+    {
+        Feed(8, SOURCE_MONO_AUX, 2);
+        ASSERT_EQ(mPanel->GetSystemFXChannelTypeList()->CurrentIndex(), 3) << c.mWhat;
+        ASSERT_NE(Points()->GetSendPoint({c.mSource, 0, 0}), nullptr) << c.mWhat;
+        cTraceCollector traces;
+        Feed(8, c.mSource, 0);
+        EXPECT_EQ(traces.Count(c.mTrace), c.mTraces) << c.mWhat;
+        EXPECT_EQ(mPanel->GetPatchingType(), B::PATCHING_SYSTEM_FX) << c.mWhat;
+        EXPECT_EQ(mPanel->GetSystemFXChannelTypeList()->CurrentIndex(), c.mIndex) << c.mWhat;
+        EXPECT_EQ(mPanel->GetSystemFXChannelNumberDriver()->GetSelectedData(), 2) << c.mWhat;
+    }
 }
 
 TEST_P(FXBackPanelTest, UnassigningTheOutputsAsksFirstAndNoKeepsThem)
@@ -680,6 +722,174 @@ TEST_P(FXBackPanelTest, APressFromTheNetworkActsOnlyOnAnEnabledButtonAndLeavesIt
     EXPECT_TRUE(Is(Fed(10, 0), SOURCE_MONO_AUX, 4));
     EXPECT_TRUE(Is(Fed(10, 1), SOURCE_MONO_AUX, 4));
     EXPECT_EQ(mPanel->GetApplyButton()->GetState(), 0);
+}
+
+TEST_P(FXBackPanelTest, TheListsAndTheOutputsPanelCarryTheirTexts)
+{
+    Make(2);
+    const auto items = [](cListSelectionWidget *list) {
+        QStringList texts;
+        for (int i = 0; i < list->Count(); ++i)
+            texts << list->GetUserControl()->GetItemDescriptionAtIndex(i);
+        return texts;
+    };
+    EXPECT_EQ(items(mPanel->GetPatchingTypeList()), (QStringList{"Unassigned", "Insert", "Mix->Return"}));
+    const QStringList inserts = items(mPanel->GetInsertFXChannelTypeList());
+    ASSERT_EQ(inserts.size(), 9);
+    EXPECT_TRUE(inserts[0].endsWith(" Ins A")) << inserts[0].toStdString();
+    EXPECT_TRUE(inserts[1].endsWith(" Ins B")) << inserts[1].toStdString();
+    EXPECT_EQ(inserts[0].chopped(6), inserts[1].chopped(6)) << "both inserts name the input channels";
+    const QStringList sources = items(mPanel->GetSystemFXChannelTypeList());
+    ASSERT_EQ(sources.size(), 9);
+    EXPECT_EQ(sources.last(), QStringLiteral("Ip Direct Out"));
+    // The mixes are offered alike by both lists.
+    EXPECT_EQ(sources.mid(1, 7), inserts.mid(2, 7));
+    EXPECT_EQ(mPanel->GetOutputsTitle()->GetText(), QStringLiteral("Output Targets"));
+    EXPECT_EQ(mPanel->GetOutputLabel(0)->GetText(), QStringLiteral("OP 1 :"));
+    EXPECT_EQ(mPanel->GetOutputLabel(1)->GetText(), QStringLiteral("OP 2 :"));
+    mPanel->GetViewOutputsSwitch()->SetState(1);
+    EXPECT_EQ(mPanel->GetViewOutputsSwitch()->GetLabelText(), QStringLiteral("Hide Outputs"));
+}
+
+TEST_P(FXBackPanelTest, ShowingTheOutputsScrollsThemBackToTheirStart)
+{
+    Make(3);
+    QScrollBar *bar = mPanel->GetOutputsArea()->horizontalScrollBar();
+    mPanel->GetViewOutputsSwitch()->SetState(1);
+    QCoreApplication::processEvents();
+    ASSERT_GT(bar->maximum(), 500) << "the targets are wider than their area";
+    bar->setValue(500);
+    mPanel->GetViewOutputsSwitch()->SetState(0);
+    EXPECT_EQ(bar->value(), 500) << "hiding keeps the place";
+    mPanel->GetViewOutputsSwitch()->SetState(1);
+    EXPECT_EQ(bar->value(), 0);
+}
+
+// The screen's scaling changes after the panel was made: Resize takes the
+// panel and every control to the new scale.
+TEST_P(FXBackPanelTest, ResizeTakesThePanelAndItsControlsToANewScale)
+{
+    const double before = cScreenScaling::GetScalingFactor();
+    Make(4);
+    const double after = before == 1.0 ? 1.25 : 1.0;
+    cScreenScaling::SetScalingFactor(after);
+    mPanel->Resize();
+    const QSize size = mPanel->size();
+    const QRect apply = mPanel->GetApplyButton()->geometry();
+    const QRect outputs = mPanel->GetOutputsPanel()->geometry();
+    const QRect cover = mPanel->GetPermissionBlock()->geometry();
+    const QRect expected = cFXGUIIdentity::GetResizedRect(633, 23, 100, 40);
+    const QRect expectedOutputs = cFXGUIIdentity::GetResizedRect(100, 0, 300, 272);
+    cScreenScaling::SetScalingFactor(before);
+    EXPECT_EQ(size, QSize(int(std::lround(790 * after)), int(std::lround(272 * after))));
+    EXPECT_EQ(apply, expected);
+    EXPECT_EQ(outputs, expectedOutputs);
+    EXPECT_EQ(cover, QRect(QPoint(0, 0), size)) << "the permission cover keeps over the whole panel";
+}
+
+// A change of the mixer or input configuration discards what the user had
+// chosen but not applied; the mixer's change also renames the unit's bus.
+TEST_P(FXBackPanelTest, AConfigurationChangeDiscardsTheProposal)
+{
+    using namespace FXBackPanelTestDetail;
+    Make(5);
+    Feed(5, SOURCE_MONO_GROUP, 3);
+    ASSERT_EQ(mPanel->GetSystemFXChannelTypeList()->GetUserControl()->GetItemDescriptionAtIndex(0).simplified(), QStringLiteral("Stereo FX6 Bus"));
+    ChooseSystemFX(3, 7);
+    ASSERT_TRUE(mPanel->GetApplyButton()->isEnabled());
+    sMixerConfigurationSettings fewer = Mixer();
+    fewer.mNumberOfMonoFXSends = 2;
+    fewer.mNumberOfStereoFXSends = 2;
+    ConfigureRack(fewer);
+    H::Instance()->NewMixerConfiguration(false);
+    EXPECT_EQ(mPanel->GetSystemFXChannelTypeList()->GetUserControl()->GetItemDescriptionAtIndex(0).simplified(), QStringLiteral("Bus Unavailable"));
+    EXPECT_EQ(mPanel->GetSystemFXChannelTypeList()->Count(), 9);
+    EXPECT_EQ(mPanel->GetSystemFXChannelTypeList()->CurrentIndex(), 1);
+    EXPECT_EQ(mPanel->GetSystemFXChannelNumberDriver()->GetSelectedData(), 3);
+    EXPECT_FALSE(mPanel->GetApplyButton()->isEnabled());
+
+    ChooseSystemFX(3, 7);
+    ASSERT_TRUE(mPanel->GetApplyButton()->isEnabled());
+    ConfigureRack(fewer, false);
+    H::Instance()->NewInputConfiguration();
+    EXPECT_EQ(mPanel->GetSystemFXChannelTypeList()->CurrentIndex(), 1);
+    EXPECT_EQ(mPanel->GetSystemFXChannelNumberDriver()->GetSelectedData(), 3);
+    EXPECT_FALSE(mPanel->GetApplyButton()->isEnabled());
+    EXPECT_TRUE(Is(Fed(5, 0), SOURCE_MONO_GROUP, 3)) << "a discarded proposal patched";
+}
+
+// What feeds the unit, read back into the list and the number: stereo mixes
+// show their number, not their left leg.
+TEST_P(FXBackPanelTest, TheControlsShowWhatFeedsTheUnitInTheListsNumbers)
+{
+    using B = cFXControlUnitBackPanelBase;
+    struct sCase
+    {
+        const char *mWhat;
+        sAudioSource mFirst;
+        sAudioSource mSecond;
+        B::ePatchingType mType;
+        int mIndex;
+        int mNumber; // -1: no number shown
+    };
+    const sCase cases[] = {
+        {"the unit's own bus", {SOURCE_FX_SEND, 6, 0}, {SOURCE_FX_SEND, 6, 0}, B::PATCHING_SYSTEM_FX, 0, -1},
+        {"mono group 3", {SOURCE_MONO_GROUP, 3, 0}, {SOURCE_MONO_GROUP, 3, 0}, B::PATCHING_SYSTEM_FX, 1, 3},
+        {"stereo group 1", {SOURCE_STEREO_GROUP, 2, 0}, {SOURCE_STEREO_GROUP, 3, 0}, B::PATCHING_SYSTEM_FX, 2, 1},
+        {"stereo aux 3", {SOURCE_STEREO_AUX, 6, 0}, {SOURCE_STEREO_AUX, 7, 0}, B::PATCHING_SYSTEM_FX, 4, 3},
+        {"main 0", {SOURCE_MAIN, 0, 0}, {SOURCE_MAIN, 0, 0}, B::PATCHING_SYSTEM_FX, 5, 0},
+        {"stereo matrix 1", {SOURCE_STEREO_MATRIX, 2, 0}, {SOURCE_STEREO_MATRIX, 3, 0}, B::PATCHING_SYSTEM_FX, 7, 1},
+        {"input 9's direct out", {SOURCE_INPUT_DIRECT_OUT, 9, 0}, {SOURCE_INPUT_DIRECT_OUT, 9, 0},
+         B::PATCHING_SYSTEM_FX, 8, 9},
+        {"input 4 on insert B", {SOURCE_INPUT_INSERT_SEND_2, 4, 0}, {SOURCE_INPUT_INSERT_SEND_2, 4, 0},
+         B::PATCHING_INSERT, 1, 4},
+        {"stereo aux 1's insert", {SOURCE_STEREO_AUX_INSERT_SEND, 2, 0}, {SOURCE_STEREO_AUX_INSERT_SEND, 3, 0},
+         B::PATCHING_INSERT, 5, 1},
+        {"mono matrix 1's insert", {SOURCE_MONO_MATRIX_INSERT_SEND, 1, 0}, {SOURCE_MONO_MATRIX_INSERT_SEND, 1, 0},
+         B::PATCHING_INSERT, 7, 1},
+    };
+    Make(6);
+    for (const sCase &c : cases)
+    {
+        Feed(6, c.mFirst, c.mSecond);
+        ASSERT_EQ(mPanel->GetPatchingType(), c.mType) << c.mWhat;
+        if (c.mType == B::PATCHING_SYSTEM_FX)
+        {
+            EXPECT_EQ(mPanel->GetSystemFXChannelTypeList()->CurrentIndex(), c.mIndex) << c.mWhat;
+            EXPECT_EQ(mPanel->GetSystemFXChannelNumber()->isVisible(), c.mNumber >= 0) << c.mWhat;
+            if (c.mNumber >= 0)
+                EXPECT_EQ(mPanel->GetSystemFXChannelNumberDriver()->GetSelectedData(), c.mNumber) << c.mWhat;
+        }
+        else
+        {
+            EXPECT_EQ(mPanel->GetInsertFXChannelTypeList()->CurrentIndex(), c.mIndex) << c.mWhat;
+            EXPECT_FALSE(mPanel->GetDualMonoSwitch()->GetIsOn()) << c.mWhat;
+            EXPECT_EQ(mPanel->GetInsertFXChannelNumberDriver()->GetSelectedData(), c.mNumber) << c.mWhat;
+        }
+        // What the panel read is what it would apply: nothing to do.
+        EXPECT_FALSE(mPanel->GetApplyButton()->isEnabled()) << c.mWhat;
+    }
+}
+
+// A unit without its receive points: Apply's Mix->Return traces and patches
+// nothing rather than handing the manager tasks for missing inputs.
+TEST_P(FXBackPanelTest, ApplyOnAUnitWithoutItsReceivePointsTracesAndPatchesNothing)
+{
+    using namespace FXBackPanelTestDetail;
+    tNetObjectPtr<cFXUnit> stray = MakeNetObject<cFXUnit>(UBYTE(11), "Back Panel Test Unit Without Points", nullptr);
+    ASSERT_EQ(stray->GetAudioReceivePoint(0), nullptr);
+    mPanel = std::make_unique<cFXUniversalBackPanel>(mHost.get(), stray.get());
+    mPanel->GetPatchingTypeList()->SetCurrentIndex(cFXControlUnitBackPanelBase::PATCHING_SYSTEM_FX);
+    mPanel->GetSystemFXChannelTypeList()->SetCurrentIndex(3);
+    mPanel->GetSystemFXChannelNumberDriver()->SetSelectedData(2);
+    cAudioSendPoint *aux = Points()->GetSendPoint({SOURCE_MONO_AUX, 2, 0});
+    ASSERT_NE(aux, nullptr);
+    const int fed = aux->GetReceivePoints().size();
+    cTraceCollector traces;
+    mPanel->ApplyPressed();
+    EXPECT_EQ(traces.Count("Apply patches nothing"), 1);
+    EXPECT_EQ(aux->GetReceivePoints().size(), fed);
+    mPanel.reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, FXBackPanelTest, testing::Values(1.0, 1.25));

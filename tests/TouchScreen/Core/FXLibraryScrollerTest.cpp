@@ -28,6 +28,9 @@
 
 #include <QMutex>
 
+#include <atomic>
+#include <thread>
+
 namespace FXLibraryScrollerTestDetail
 {
 using H = cUIManagerHolder;
@@ -235,6 +238,47 @@ TEST_F(FXLibraryScrollerTest, WithoutLibrariesNothingIsRecalled)
         mScroller->UpdateToPos(p);
     EXPECT_TRUE(RecalledOnce(1).empty());
     EXPECT_EQ(mScroller->GetCurrentIndex(), -1);
+}
+
+// The external controller moves the scroller on its own thread while the
+// GUI thread rebuilds the list, growing and shrinking it: every pick is
+// made from the list of the moment, and the scroller still recalls after.
+TEST_F(FXLibraryScrollerTest, ARotaryOnAnotherThreadWhileTheListGrowsAndShrinksPicksFromTheListOfTheMoment)
+{
+    using namespace FXLibraryScrollerTestDetail;
+    const QStringList names{"a", "b", "c", "d"};
+    UBYTE id = 1;
+    for (const QString &name : names)
+        Add(name, LIBRARY_LOCATION_USER, PROGRAM_OF_TYPE_2, id++);
+    Make();
+    std::atomic<bool> stop{false};
+    std::thread rotary([&] {
+        const float positions[] = {1.0f, 0.0f, 0.8f, 0.55f};
+        for (int i = 0; !stop.load(); ++i)
+            mScroller->UpdateToPos(positions[i % 4]);
+    });
+    for (int round = 0; round < 400; ++round)
+    {
+        for (const QString &name : names.mid(1))
+            mClient->DeleteLibrary(sLibraryKey(name, LIBRARY_LOCATION_USER, LIBRARY_TYPE_FX));
+        mScroller->UpdateLibraryData();
+        id = 2;
+        for (const QString &name : names.mid(1))
+            Add(name, LIBRARY_LOCATION_USER, PROGRAM_OF_TYPE_2, id++);
+        mScroller->UpdateLibraryData();
+    }
+    stop.store(true);
+    rotary.join();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(Names(), names);
+    mScroller->UpdateToPos(1.0f);
+    EXPECT_EQ(mScroller->GetCurrentIndex(), 3);
+    EXPECT_TRUE(cTouchScreenModel::Until(
+        [&] {
+            const std::vector<int> recalled = mManager->Recalled();
+            return !recalled.empty() && recalled.back() == 4;
+        },
+        5000));
 }
 
 TEST_F(FXLibraryScrollerTest, ShowsTheProgramNameUnderTheLibrariesPermission)

@@ -166,6 +166,43 @@ TEST_P(FXUnitButtonTest, TheMetersAreNamedForTheUnitAndLinkedToTheReturnsMeterPo
         10000));
     EXPECT_EQ(listeners(31, 5), 0);
     EXPECT_EQ(listeners(32, 7), 0);
+    for (cMeterWidget *meter : {mButton->GetLeftMeter(), mButton->GetRightMeter()})
+    {
+        EXPECT_EQ(meter->GetMinGain(), -12288);
+        EXPECT_EQ(meter->GetMaxGain(), 0);
+    }
+    for (cMeterWidgetDriverWrapper *driver : {mButton->GetLeftMeterDriver(), mButton->GetRightMeterDriver()})
+    {
+        EXPECT_EQ(driver->GetAttackStep(), 32767);
+        EXPECT_EQ(driver->GetDecayStep(), -384);
+    }
+}
+
+// Fed as a system FX into a mono input, only the left meter shows; once the
+// rack's channel mapper calls the unit's return short, the right one too.
+TEST_P(FXUnitButtonTest, AShortReturnShowsTheRightMeterToo)
+{
+    Make(3);
+    Patch(3, SOURCE_MONO_AUX, 2, TARGET_INPUT_SOURCE_A, 2);
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return mButton->GetLeftMeter()->isVisible(); }, 2000));
+    ASSERT_FALSE(mButton->GetRightMeter()->isVisible());
+    cProbe *mapper = mFarEnds.back().get();
+    const UWORD method = UWORD(ChannelMapperProtocol::P_FIRST_FX_SHORT_RETURN + 3);
+    ASSERT_TRUE(cTouchScreenModel::Until(
+        [&] {
+            SyscallSendMessage(MakeCoreMessage(LOCAL_CONNECTION_ID, ROUTER_HANDLE, ROUTER_HANDLE, M_REG_TICK, {}));
+            cSyscallPollLocker lock;
+            return mapper->GetNumberOfInformListItems(method) > 0;
+        },
+        10000))
+        << "the unit never linked to the mapper's short flag";
+    {
+        cSyscallPollLocker lock;
+        cJTNetMessage change = MakeCoreMessage(0xFFFF, 0, 0xFFFF, method, {1});
+        mapper->InformOtherObjects(change);
+    }
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return mButton->GetRightMeter()->isVisible(); }, 3000));
+    EXPECT_TRUE(mButton->GetLeftMeter()->isVisible());
 }
 
 TEST_P(FXUnitButtonTest, TheMetersShowAsTheUnitIsPatched)
