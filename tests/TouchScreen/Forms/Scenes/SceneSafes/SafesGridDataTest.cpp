@@ -290,16 +290,24 @@ TEST(SafesGridData, AFoldedAwayLineIsNotDrawnAndAFoldFadesAndMovesItsCells)
         EXPECT_FLOAT_EQ(fade, 1.0f);
 }
 
+// The global safes frame of an area once every move and fade is done and
+// every cell is `state`.
+sSafesGridFrame SettledFrame(sGridArea &area, cSceneSafeNode::eSceneSafeOn state)
+{
+    SafesGridArea::WaitForAnimations();
+    area.SetAll(state);
+    sSafesGridFrame frame;
+    frame.Collect(area.model.get(), &cSceneSafeNode::onGS);
+    return frame;
+}
+
 // A rebuild drops the cells of one column and puts a new cell where an old
 // one stood: the next frame draws what the model holds now and none of the
 // cells it let go, which are deleted once the event loop runs.
 TEST(SafesGridData, AfterTheCellsChangeTheHandOverDrawsTheNewCellsAndNoneOfTheDroppedOnes)
 {
     sGridArea area(4, 3);
-    SafesGridArea::WaitForAnimations();
-    area.SetAll(cSceneSafeNode::Off);
-    sSafesGridFrame frame;
-    frame.Collect(area.model.get(), &cSceneSafeNode::onGS);
+    sSafesGridFrame frame = SettledFrame(area, cSceneSafeNode::Off);
     ASSERT_EQ(frame.mOpacities[cSceneSafeNode::Off].size(), 12);
 
     CellModel cells = area.model->cells();
@@ -385,10 +393,7 @@ TEST(SafesGridData, EachFoldAndUnfoldSwapsTheGroupsCellsForItsLeavesCells)
 TEST(SafesGridData, TheCellsOfAHeaderThatIsGoneAreNotDrawn)
 {
     sGridArea area(3, 2);
-    SafesGridArea::WaitForAnimations();
-    area.SetAll(cSceneSafeNode::On);
-    sSafesGridFrame frame;
-    frame.Collect(area.model.get(), &cSceneSafeNode::onGS);
+    sSafesGridFrame frame = SettledFrame(area, cSceneSafeNode::On);
     ASSERT_EQ(frame.mOpacities[cSceneSafeNode::On].size(), 6);
 
     delete area.rows[1];
