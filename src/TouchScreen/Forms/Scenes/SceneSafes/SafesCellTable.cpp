@@ -4,6 +4,9 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <utility>
+
 void sSafesCellTable::Build(const CellModel &cells)
 {
     mEntries.clear();
@@ -32,4 +35,13 @@ void sSafesCellTable::Build(const CellModel &cells)
         entry.mRow = placeOf(row);
         mEntries.push_back(entry);
     }
+    std::vector<std::pair<quintptr, int>> byAddress;
+    byAddress.reserve(mEntries.size());
+    for (size_t i = 0; i < mEntries.size(); ++i)
+        byAddress.emplace_back(reinterpret_cast<quintptr>(mEntries[i].mCell), int(i));
+    std::sort(byAddress.begin(), byAddress.end());
+    mByAddress.clear();
+    mByAddress.reserve(byAddress.size());
+    for (const auto &place : byAddress)
+        mByAddress.push_back(place.second);
 }

@@ -30,6 +30,10 @@ struct sSafesCellTable
     std::vector<sEntry> mEntries;
     // Each header of those cells once; a header destroyed since reads null.
     std::vector<QPointer<cSceneSafeHeader>> mHeaders;
+    // The places in mEntries by ascending cell address: a walk that reads
+    // the cells in this order reads memory forward, which the hash order
+    // scatters.
+    std::vector<int> mByAddress;
 
     void Build(const CellModel &cells);
 };

@@ -63,23 +63,34 @@ void sSafesGridFrame::Collect(const cSafesModel *model, sSceneSafeFlag::tReader 
             lines[i].mOpacity = header->opacity();
         }
         const std::vector<sSafesCellTable::sEntry> &entries = table.mEntries;
+        const std::vector<int> &byAddress = table.mByAddress;
         const size_t count = entries.size();
-        for (size_t i = 0; i < count; ++i)
+        // Reading the cells is what a frame waits on: first each shown
+        // cell's state, the cells taken in the order they lie in memory and
+        // each asked for a few cells before its turn; then the hand-over
+        // in the hash's order from those states.
+        std::vector<signed char> states(count, -1);
+        for (size_t k = 0; k < count; ++k)
         {
-            // The cells lie wherever they were made, in no order the hash
-            // follows: ask for a cell's memory a few cells before its turn.
-            if (i + SafesGridFrame::AHEAD < count)
-                SafesGridFrame::Prefetch(entries[i + SafesGridFrame::AHEAD].mCell);
+            if (k + SafesGridFrame::AHEAD < count)
+                SafesGridFrame::Prefetch(entries[size_t(byAddress[k + SafesGridFrame::AHEAD])].mCell);
+            const size_t i = size_t(byAddress[k]);
             const sSafesCellTable::sEntry &entry = entries[i];
             // As the cell's own rowCellsVisible() and columnCellsVisible():
             // it exists and both of its lines show their cells.
-            const SafesGridFrame::sLine &across = lines[size_t(entry.mColumn)];
-            const SafesGridFrame::sLine &down = lines[size_t(entry.mRow)];
-            if (!across.mShown || !down.mShown || !entry.mCell->exists())
+            if (!lines[size_t(entry.mColumn)].mShown || !lines[size_t(entry.mRow)].mShown || !entry.mCell->exists())
                 continue;
             const int state = int((entry.mCell->*reader)());
-            if (state < 0 || state >= STATES)
+            if (state >= 0 && state < STATES)
+                states[i] = static_cast<signed char>(state);
+        }
+        for (size_t i = 0; i < count; ++i)
+        {
+            const int state = states[i];
+            if (state < 0)
                 continue;
+            const SafesGridFrame::sLine &across = lines[size_t(entries[i].mColumn)];
+            const SafesGridFrame::sLine &down = lines[size_t(entries[i].mRow)];
             mPositions[state].append(across.mOffset);
             mPositions[state].append(down.mOffset);
             mOpacities[state].append(across.mOpacity * down.mOpacity);

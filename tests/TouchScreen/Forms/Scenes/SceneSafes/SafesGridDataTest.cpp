@@ -301,6 +301,19 @@ sSafesGridFrame SettledFrame(sGridArea &area, cSceneSafeNode::eSceneSafeOn state
     return frame;
 }
 
+// The cells are handed over in the order of the model's hash, whatever
+// order they lie in memory.
+TEST(SafesGridData, TheHandOverKeepsTheOrderOfTheCellsHash)
+{
+    sGridArea area(12, 8);
+    const sSafesGridFrame frame = SettledFrame(area, cSceneSafeNode::On);
+    QVector<QPointF> inHashOrder;
+    const CellModel cells = area.model->cells();
+    for (const cSceneSafeCell *cell : cells)
+        inHashOrder.append(QPointF(cell->columnHeader()->offset(), cell->rowHeader()->offset()));
+    EXPECT_EQ(PlacesOf(frame, cSceneSafeNode::On), inHashOrder);
+}
+
 // A rebuild drops the cells of one column and puts a new cell where an old
 // one stood: the next frame draws what the model holds now and none of the
 // cells it let go, which are deleted once the event loop runs.
