@@ -2,12 +2,13 @@
 // area: 128 rows by 180 columns (two unfolded groups of 90), every cell
 // visible, the states mixed. One figure is the renderer's hand-over (every
 // visible cell filed under its state with its animated place and fade,
-// read from the tree) plus the instance data it makes from that for the
-// three states; no GL. The baseline in the same binary is a plain loop
-// making the same three position, opacity and instance vectors from flat
-// arrays of offsets, opacities and states. Target: at most 4 times the
-// baseline. A third figure is the first frame after the cells change, which
-// also builds the model's cell table again.
+// read through the model's cell table from the cells and their headers)
+// plus the instance data it makes from that for the three states; no GL.
+// The baseline in the same binary is a plain loop making the same three
+// position, opacity and instance vectors from flat arrays of offsets,
+// opacities and states. Target: at most 4 times the baseline. A third
+// figure is the first frame after the cells change, which also builds the
+// model's cell table again.
 #include "../tests/TouchScreen/Forms/Scenes/SceneSafes/SafesArea.h"
 #include "../tests/TouchScreen/Forms/Scenes/SceneSafes/SafesScreenAreas.h"
 

@@ -33,7 +33,9 @@ public:
 
     // The area's tab name.
     virtual QString name() const = 0;
-    // A copy of the area's cells by key text.
+    // A copy of the area's cells by key text. Every change of them is
+    // followed by `cellsChanged` before control returns to the event loop:
+    // the cell table is built again only then.
     virtual CellModel cells() const = 0;
     // The root headers (cSceneSafeHeader) of the area's two trees.
     virtual cSceneSafeNode *columns() const = 0;
