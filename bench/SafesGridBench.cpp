@@ -2,11 +2,13 @@
 // area: 128 rows by 180 columns (two unfolded groups of 90), every cell
 // visible, the states mixed. One figure is the renderer's hand-over (every
 // visible cell filed under its state with its animated place and fade,
-// read from the tree) plus the instance data it makes from that for the
-// three states; no GL. The baseline in the same binary is a plain loop
-// making the same three position, opacity and instance vectors from flat
-// arrays of offsets, opacities and states. Target: at most 4 times the
-// baseline.
+// read through the model's cell table from the cells and their headers)
+// plus the instance data it makes from that for the three states; no GL.
+// The baseline in the same binary is a plain loop making the same three
+// position, opacity and instance vectors from flat arrays of offsets,
+// opacities and states. Target: at most 4 times the baseline. A third
+// figure is the first frame after the cells change, which also builds the
+// model's cell table again.
 #include "../tests/TouchScreen/Forms/Scenes/SceneSafes/SafesArea.h"
 #include "../tests/TouchScreen/Forms/Scenes/SceneSafes/SafesScreenAreas.h"
 
@@ -101,7 +103,7 @@ sInputsSizedArea &Area()
     return area;
 }
 
-void HandOverAndFill(benchmark::State &state)
+void Frames(benchmark::State &state, bool cellsChanged)
 {
     sInputsSizedArea &area = Area();
     sSafesGridFrame frame;
@@ -110,6 +112,8 @@ void HandOverAndFill(benchmark::State &state)
     const float height = ROWS * CELL * ZOOM;
     for (auto _ : state)
     {
+        if (cellsChanged)
+            area.model->SetCells(area.model->cells());
         frame.Collect(area.model.get(), &cSceneSafeNode::onGS);
         for (int s = 0; s < sSafesGridFrame::STATES; ++s)
             sSafesGridFrame::FillInstanceData(frame.mPositions[s], CELL, ZOOM, width, height, frame.mColumns,
@@ -120,6 +124,16 @@ void HandOverAndFill(benchmark::State &state)
     const int drawn = frame.mOpacities[0].size() + frame.mOpacities[1].size() + frame.mOpacities[2].size();
     if (drawn != COLUMNS * ROWS)
         state.SkipWithError("not every cell was visible");
+}
+
+void HandOverAndFill(benchmark::State &state)
+{
+    Frames(state, false);
+}
+
+void FirstFrameAfterTheCellsChange(benchmark::State &state)
+{
+    Frames(state, true);
 }
 
 // The same vectors from flat arrays, as a grid that kept no tree would.
@@ -179,15 +193,20 @@ class cReporter : public cComparingReporter
     {
         const double grid = mSeconds["HandOverAndFill"];
         const double flat = mSeconds["FlatLoop"];
+        const double changed = mSeconds["FirstFrameAfterTheCellsChange"];
         if (grid > 0.0 && flat > 0.0)
             std::printf("%d x %d cells: hand-over and fill %.1f us a frame, flat loop %.1f us, %.2fx "
                         "(target at most %.0fx)\n",
                         COLUMNS, ROWS, grid * 1e6, flat * 1e6, grid / flat, TARGET);
+        if (changed > 0.0)
+            std::printf("the first frame after the cells change, its cell table built again: %.1f us\n",
+                        changed * 1e6);
     }
 };
 
 BENCHMARK(HandOverAndFill)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FlatLoop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FirstFrameAfterTheCellsChange)->Unit(benchmark::kMicrosecond);
 } // namespace SafesGridBenchDetail
 } // namespace
 

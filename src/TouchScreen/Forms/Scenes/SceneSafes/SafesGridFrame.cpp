@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesGridFrame.h"
 
+#include "TouchScreen/Forms/Scenes/SceneSafes/SafesCellTable.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModel.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeHeader.h"
 
@@ -21,67 +22,22 @@ int LinesOf(cSceneSafeNode *root)
 // (each read asks the header's animations), not once per cell.
 struct sLine
 {
-    bool mShown = false;
     float mOffset = 0.0f;
     float mOpacity = 0.0f;
+    bool mShown = false;
 };
 
-// An open-addressed table by header address: a frame asks it twice per
-// cell, tens of thousands of times, for a few hundred headers.
-class cLines
+// How many cells ahead of the walk a cell's memory is asked for.
+constexpr size_t AHEAD = 16;
+
+inline void Prefetch(const void *address)
 {
-public:
-    sLine Of(const cSceneSafeHeader *header)
-    {
-        if (4 * (mCount + 1) > int(mKeys.size()))
-            Grow();
-        size_t slot = Slot(header);
-        while (mKeys[slot] != nullptr)
-        {
-            if (mKeys[slot] == header)
-                return mLines[slot];
-            slot = (slot + 1) & (mKeys.size() - 1);
-        }
-        sLine line;
-        line.mShown = header->cellsVisible();
-        line.mOffset = header->animatedOffset();
-        line.mOpacity = header->opacity();
-        mKeys[slot] = header;
-        mLines[slot] = line;
-        ++mCount;
-        return line;
-    }
-
-private:
-    size_t Slot(const cSceneSafeHeader *header) const
-    {
-        const quint64 bits = quint64(reinterpret_cast<quintptr>(header)) * 0x9E3779B97F4A7C15ull;
-        return size_t(bits >> 32) & (mKeys.size() - 1);
-    }
-    void Grow()
-    {
-        std::vector<const cSceneSafeHeader *> keys(std::max<size_t>(1024, 2 * mKeys.size()), nullptr);
-        std::vector<sLine> lines(keys.size());
-        keys.swap(mKeys);
-        lines.swap(mLines);
-        mCount = 0;
-        for (size_t i = 0; i < keys.size(); ++i)
-        {
-            if (keys[i] == nullptr)
-                continue;
-            size_t slot = Slot(keys[i]);
-            while (mKeys[slot] != nullptr)
-                slot = (slot + 1) & (mKeys.size() - 1);
-            mKeys[slot] = keys[i];
-            mLines[slot] = lines[i];
-            ++mCount;
-        }
-    }
-
-    std::vector<const cSceneSafeHeader *> mKeys;
-    std::vector<sLine> mLines;
-    int mCount = 0;
-};
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(address);
+#else
+    Q_UNUSED(address);
+#endif
+}
 } // namespace SafesGridFrame
 
 void sSafesGridFrame::Collect(const cSafesModel *model, sSceneSafeFlag::tReader reader)
@@ -95,23 +51,46 @@ void sSafesGridFrame::Collect(const cSafesModel *model, sSceneSafeFlag::tReader 
     mRows = model ? SafesGridFrame::LinesOf(model->rows()) : 1;
     if (model && reader)
     {
-        SafesGridFrame::cLines lines;
-        const CellModel cells = model->cells();
-        for (cSceneSafeCell *cell : cells)
+        const sSafesCellTable &table = model->CellTable();
+        std::vector<SafesGridFrame::sLine> lines(table.mHeaders.size());
+        for (size_t i = 0; i < lines.size(); ++i)
         {
+            const cSceneSafeHeader *header = table.mHeaders[i].data();
+            if (!header)
+                continue;
+            lines[i].mShown = header->cellsVisible();
+            lines[i].mOffset = header->animatedOffset();
+            lines[i].mOpacity = header->opacity();
+        }
+        const std::vector<sSafesCellTable::sEntry> &entries = table.mEntries;
+        const std::vector<int> &byAddress = table.mByAddress;
+        const size_t count = entries.size();
+        // Reading the cells is what a frame waits on: first each shown
+        // cell's state, the cells taken in the order they lie in memory and
+        // each asked for a few cells before its turn; then the hand-over
+        // in the hash's order from those states.
+        std::vector<signed char> states(count, -1);
+        for (size_t k = 0; k < count; ++k)
+        {
+            if (k + SafesGridFrame::AHEAD < count)
+                SafesGridFrame::Prefetch(entries[size_t(byAddress[k + SafesGridFrame::AHEAD])].mCell);
+            const size_t i = size_t(byAddress[k]);
+            const sSafesCellTable::sEntry &entry = entries[i];
             // As the cell's own rowCellsVisible() and columnCellsVisible():
             // it exists and both of its lines show their cells.
-            cSceneSafeColumnHeader *column = cell->columnHeader();
-            cSceneSafeRowHeader *row = cell->rowHeader();
-            if (!cell->exists() || !column || !row)
+            if (!lines[size_t(entry.mColumn)].mShown || !lines[size_t(entry.mRow)].mShown || !entry.mCell->exists())
                 continue;
-            const SafesGridFrame::sLine across = lines.Of(column);
-            if (!across.mShown)
+            const int state = int((entry.mCell->*reader)());
+            if (state >= 0 && state < STATES)
+                states[i] = static_cast<signed char>(state);
+        }
+        for (size_t i = 0; i < count; ++i)
+        {
+            const int state = states[i];
+            if (state < 0)
                 continue;
-            const SafesGridFrame::sLine down = lines.Of(row);
-            const int state = int((cell->*reader)());
-            if (!down.mShown || state < 0 || state >= STATES)
-                continue;
+            const SafesGridFrame::sLine &across = lines[size_t(entries[i].mColumn)];
+            const SafesGridFrame::sLine &down = lines[size_t(entries[i].mRow)];
             mPositions[state].append(across.mOffset);
             mPositions[state].append(down.mOffset);
             mOpacities[state].append(across.mOpacity * down.mOpacity);

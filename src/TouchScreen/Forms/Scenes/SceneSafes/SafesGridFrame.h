@@ -26,9 +26,9 @@ struct sSafesGridFrame
     QVector<float> mOpacities[STATES];
 
     // Takes the columns and rows from the model's root headers and every
-    // cell both of whose lines show their cells; a cell whose state `reader`
-    // gives outside On, Partial and Off is not drawn. No model leaves the
-    // grid empty.
+    // cell both of whose lines show their cells, in the order of the
+    // model's `cells` hash; a cell whose state `reader` gives outside On,
+    // Partial and Off is not drawn. No model leaves the grid empty.
     void Collect(const cSafesModel *model, sSceneSafeFlag::tReader reader);
 
     // Normalised device x and y of each cell's centre and a depth, three

@@ -9,8 +9,11 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 class cChannelProxyManager;
 class cSurfaceHardwareDiscoveryBase;
+struct sSafesCellTable;
 
 typedef QHash<QString, cSceneSafeCell *> CellModel;
 
@@ -26,10 +29,13 @@ class cSafesModel : public QObject
 
 public:
     explicit cSafesModel(QObject *parent);
+    ~cSafesModel() override;
 
     // The area's tab name.
     virtual QString name() const = 0;
-    // A copy of the area's cells by key text.
+    // A copy of the area's cells by key text. Every change of them is
+    // followed by `cellsChanged` before control returns to the event loop:
+    // the cell table is built again only then.
     virtual CellModel cells() const = 0;
     // The root headers (cSceneSafeHeader) of the area's two trees.
     virtual cSceneSafeNode *columns() const = 0;
@@ -43,12 +49,20 @@ public:
     virtual void Rebuild(const cChannelProxyManager &channels, const cSurfaceHardwareDiscoveryBase &surface) = 0;
     // The name of the cell under the key, empty when there is none.
     virtual QString CellName(const QString &hash) const = 0;
+    // The cells as one flat table for the grid's frames, built from `cells`
+    // again on the first call after `cellsChanged`. GUI thread, or the
+    // render thread while the GUI thread waits for it.
+    const sSafesCellTable &CellTable() const;
 
 signals:
     void columnsChanged();
     void rowsChanged();
     void cellsChanged();
     void allNodeChanged();
+
+private:
+    mutable std::unique_ptr<sSafesCellTable> mCellTable;
+    mutable bool mCellTableStale = true;
 };
 
 Q_DECLARE_METATYPE(CellModel)

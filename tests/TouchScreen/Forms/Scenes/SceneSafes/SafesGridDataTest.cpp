@@ -290,6 +290,168 @@ TEST(SafesGridData, AFoldedAwayLineIsNotDrawnAndAFoldFadesAndMovesItsCells)
         EXPECT_FLOAT_EQ(fade, 1.0f);
 }
 
+// The global safes frame of an area once every move and fade is done and
+// every cell is `state`.
+sSafesGridFrame SettledFrame(sGridArea &area, cSceneSafeNode::eSceneSafeOn state)
+{
+    SafesGridArea::WaitForAnimations();
+    area.SetAll(state);
+    sSafesGridFrame frame;
+    frame.Collect(area.model.get(), &cSceneSafeNode::onGS);
+    return frame;
+}
+
+// The cells are handed over in the order of the model's hash, whatever
+// order they lie in memory.
+TEST(SafesGridData, TheHandOverKeepsTheOrderOfTheCellsHash)
+{
+    sGridArea area(12, 8);
+    const sSafesGridFrame frame = SettledFrame(area, cSceneSafeNode::On);
+    QVector<QPointF> inHashOrder;
+    const CellModel cells = area.model->cells();
+    for (const cSceneSafeCell *cell : cells)
+        inHashOrder.append(QPointF(cell->columnHeader()->offset(), cell->rowHeader()->offset()));
+    EXPECT_EQ(PlacesOf(frame, cSceneSafeNode::On), inHashOrder);
+}
+
+// A rebuild drops the cells of one column and puts a new cell where an old
+// one stood: the next frame draws what the model holds now and none of the
+// cells it let go, which are deleted once the event loop runs.
+TEST(SafesGridData, AfterTheCellsChangeTheHandOverDrawsTheNewCellsAndNoneOfTheDroppedOnes)
+{
+    sGridArea area(4, 3);
+    sSafesGridFrame frame = SettledFrame(area, cSceneSafeNode::Off);
+    ASSERT_EQ(frame.mOpacities[cSceneSafeNode::Off].size(), 12);
+
+    CellModel cells = area.model->cells();
+    const auto drop = [&](SafesGridArea::tCell *cell) {
+        const QString key = area.byKey.key(cell);
+        cells.remove(key);
+        area.byKey.remove(key);
+        cell->deleteLater();
+    };
+    for (int row = 0; row < 3; ++row)
+        drop(area.At(1, row));
+    drop(area.At(2, 1));
+    SafesGridArea::tCell *added = area.Line(new SafesGridArea::tCell(area.columns[2], area.rows[1], true, &area.owner));
+    added->setOnGS(cSceneSafeNode::On);
+    cells.insert(area.byKey.key(added), added);
+    area.model->SetCells(cells);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SafesArea::RunPosted();
+
+    frame.Collect(area.model.get(), &cSceneSafeNode::onGS);
+    EXPECT_EQ(PlacesOf(frame, cSceneSafeNode::On), QVector<QPointF>({QPointF(2, 1)}));
+    QVector<QPointF> off = PlacesOf(frame, cSceneSafeNode::Off);
+    EXPECT_EQ(off.size(), 12 - 3 - 1);
+    for (QPointF place : off)
+        EXPECT_NE(place.x(), 1.0) << "a dropped column's cell is drawn";
+
+    // Cells given back are drawn again.
+    for (int row = 0; row < 3; ++row)
+    {
+        SafesGridArea::tCell *back = area.Line(new SafesGridArea::tCell(area.columns[1], area.rows[row], true, &area.owner));
+        cells.insert(area.byKey.key(back), back);
+    }
+    area.model->SetCells(cells);
+    frame.Collect(area.model.get(), &cSceneSafeNode::onGS);
+    EXPECT_EQ(frame.mOpacities[cSceneSafeNode::Off].size(), 12 - 1);
+}
+
+// The right leaf of the pair is On and the left one Off, so the pair's own
+// cells are Partial: folded, only the pair's cells are drawn; unfolded,
+// only its leaves'; folded again, the pair's once more.
+TEST(SafesGridData, EachFoldAndUnfoldSwapsTheGroupsCellsForItsLeavesCells)
+{
+    sGridArea area(3, 2, true);
+    SafesGridArea::WaitForAnimations();
+    area.SetAll(cSceneSafeNode::Off);
+    for (int row = 0; row < 2; ++row)
+        area.At(area.pairLeaves[1], area.rows[row])->setOnGS(cSceneSafeNode::On);
+    SafesArea::RunPosted();
+    struct sStep
+    {
+        const char *name;
+        bool folded;
+        QVector<QPointF> on;
+        QVector<QPointF> partial;
+        int off;
+    };
+    const std::vector<sStep> steps{
+        {"folded", true, {}, {QPointF(0, 0), QPointF(0, 1)}, 2 * 2},
+        {"unfolded", false, {QPointF(1, 0), QPointF(1, 1)}, {}, 3 * 2},
+        {"folded again", true, {}, {QPointF(0, 0), QPointF(0, 1)}, 2 * 2},
+    };
+    sSafesGridFrame frame;
+    for (const sStep &step : steps)
+    {
+        SCOPED_TRACE(step.name);
+        area.pair->setFolded(step.folded);
+        SafesArea::RunPosted();
+        SafesGridArea::WaitForAnimations();
+        frame.Collect(area.model.get(), &cSceneSafeNode::onGS);
+        QVector<QPointF> on = PlacesOf(frame, cSceneSafeNode::On);
+        QVector<QPointF> partial = PlacesOf(frame, cSceneSafeNode::Partial);
+        const auto byRow = [](QPointF a, QPointF b) { return a.y() < b.y(); };
+        std::sort(on.begin(), on.end(), byRow);
+        std::sort(partial.begin(), partial.end(), byRow);
+        EXPECT_EQ(on, step.on);
+        EXPECT_EQ(partial, step.partial);
+        EXPECT_EQ(frame.mOpacities[cSceneSafeNode::Off].size(), step.off);
+    }
+}
+
+// A header destroyed under cells still in the model hides them; nothing
+// of it is read again.
+TEST(SafesGridData, TheCellsOfAHeaderThatIsGoneAreNotDrawn)
+{
+    sGridArea area(3, 2);
+    sSafesGridFrame frame = SettledFrame(area, cSceneSafeNode::On);
+    ASSERT_EQ(frame.mOpacities[cSceneSafeNode::On].size(), 6);
+
+    delete area.rows[1];
+    SafesArea::RunPosted();
+    frame.Collect(area.model.get(), &cSceneSafeNode::onGS);
+    const QVector<QPointF> on = PlacesOf(frame, cSceneSafeNode::On);
+    EXPECT_EQ(on.size(), 3);
+    for (QPointF place : on)
+        EXPECT_EQ(place.y(), 0.0);
+}
+
+// The renderer draws the model the item shows now, with that model's
+// latest cells, whichever it drew before.
+TEST(SafesGridData, AfterAModelSwitchTheRendererDrawsTheNewModelsCells)
+{
+    sGridArea first(3, 2);
+    sGridArea second(5, 4);
+    SafesGridArea::WaitForAnimations();
+    first.SetAll(cSceneSafeNode::On);
+    second.SetAll(cSceneSafeNode::Partial);
+    cSceneSafeItem grid;
+    grid.setNodeType(cSceneSafeNode::GlobalSafe);
+    cSceneSafesScene scene(cSceneSafeNode::GlobalSafe);
+    const auto drawn = [&scene](cSceneSafeNode::eSceneSafeOn state) { return scene.Frame().mOpacities[state].size(); };
+
+    grid.setModel(first.model.get());
+    scene.synchronize(&grid);
+    EXPECT_EQ(drawn(cSceneSafeNode::On), 6);
+    grid.setModel(second.model.get());
+    scene.synchronize(&grid);
+    EXPECT_EQ(scene.Frame().mColumns, 5);
+    EXPECT_EQ(drawn(cSceneSafeNode::On), 0);
+    EXPECT_EQ(drawn(cSceneSafeNode::Partial), 20);
+
+    // The first model's cells change while the second is shown.
+    CellModel fewer = first.model->cells();
+    fewer.remove(first.byKey.key(first.At(0, 0)));
+    first.model->SetCells(fewer);
+    grid.setModel(first.model.get());
+    scene.synchronize(&grid);
+    EXPECT_EQ(scene.Frame().mColumns, 3);
+    EXPECT_EQ(drawn(cSceneSafeNode::On), 5);
+    EXPECT_EQ(drawn(cSceneSafeNode::Partial), 0);
+}
+
 struct sInstanceCase
 {
     const char *name;

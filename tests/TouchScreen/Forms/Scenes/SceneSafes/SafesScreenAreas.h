@@ -30,6 +30,12 @@ public:
     cSceneSafeNode *rows() const override { return mRows; }
     CellModel cells() const override { return mCells; }
     cSceneSafeCell *allNode() const override { return mAll; }
+    // As a rebuild that changes the cells ends.
+    void SetCells(const CellModel &cells)
+    {
+        mCells = cells;
+        emit cellsChanged();
+    }
 
 private:
     QString mName;
