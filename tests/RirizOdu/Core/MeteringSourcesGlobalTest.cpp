@@ -143,6 +143,35 @@ TEST_F(MeteringSourcesGlobalTest, ItsStoreIsTakenWhenAskedAndOnlyOnce)
     EXPECT_EQ(traces.Count("takes its store once"), 1);
 }
 
+// A region whose end mark is broken is not trusted: all three points start
+// again at their defaults, and the next start keeps them.
+TEST_F(MeteringSourcesGlobalTest, AStoreWithABrokenEndMarkStartsAgainAtItsDefaults)
+{
+    const qint64 before = mStorage->GetNextFreeOffset();
+    Start();
+    Send(mGlobal, P::GLOBAL_P_INPUT_SOURCE, {6});
+    Send(mGlobal, P::GLOBAL_P_MIX_SOURCE, {14});
+    Send(mGlobal, P::GLOBAL_P_AMM_SOURCE, {4});
+    ASSERT_EQ(Status(), (Bytes{3, 6, 14, 4}));
+    UBYTE *region = mStorage->GetStartAddress() + before;
+    const qint64 length = mStorage->GetNextFreeOffset() - before;
+    qint64 end = -1;
+    for (qint64 at = length - 2; at > 0 && end < 0; --at)
+        if ((region[at] | region[at + 1] << 8) == 0x12AC)
+            end = at;
+    ASSERT_GT(end, 0) << "no end mark in the region";
+    region[end] = 0;
+
+    Delete(mGlobal);
+    mStorage = NewStorage();
+    Start();
+    EXPECT_EQ(Status(), (Bytes{3, 5, 15, 2}));
+    Delete(mGlobal);
+    mStorage = NewStorage();
+    Start();
+    EXPECT_EQ(Status(), (Bytes{3, 5, 15, 2}));
+}
+
 TEST_F(MeteringSourcesGlobalTest, AStatusChangesAndTellsOnlyTheValuesThatDiffer)
 {
     struct sCase
