@@ -180,6 +180,7 @@ TEST_F(MeteringSourcesGlobalTest, AStatusChangesAndTellsOnlyTheValuesThatDiffer)
         Bytes mStatus;
         Bytes mExpected;                              // the status read back
         std::vector<std::pair<UWORD, int>> mTold;     // what a follower hears
+        UWORD mMethod = M_ALL_SET_CURRENT_STORE;
     };
     const sCase cases[] = {
         {"version 3 sets all three", {3, 6, 14, 1}, {3, 6, 14, 1}, {{0x1000, 6}, {0x1001, 14}, {0x1002, 1}}},
@@ -190,13 +191,15 @@ TEST_F(MeteringSourcesGlobalTest, AStatusChangesAndTellsOnlyTheValuesThatDiffer)
         {"version 3 without the mic-mixer byte", {3, 9, 9}, {3, 5, 15, 2}, {}},
         {"version 1 without the mix byte", {1, 9}, {3, 5, 15, 2}, {}},
         {"no bytes at all", {}, {3, 5, 15, 2}, {}},
+        {"a scene's status sets the same way", {3, 6, 15, 4}, {3, 6, 15, 4}, {{0x1000, 6}, {0x1002, 4}},
+         M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED},
     };
     for (const sCase &c : cases)
     {
         SCOPED_TRACE(c.mWhat);
         Start();
         cProbe *follower = Follower(("Global Sources Follower " + std::to_string(&c - cases)).c_str());
-        Send(mGlobal, M_ALL_SET_CURRENT_STORE, c.mStatus);
+        Send(mGlobal, c.mMethod, c.mStatus);
         EXPECT_EQ(Told(follower), c.mTold);
         EXPECT_EQ(Status(), c.mExpected);
         Delete(mGlobal);
