@@ -9,6 +9,7 @@
 cMeteringSourcesSlaveQObject::cMeteringSourcesSlaveQObject(const char *objectName, QObject *parent)
     : QObject(parent), cNetObject(objectName, MeteringSourcesSlaveProtocol::NUMBER_OF_PARAMETERS)
 {
+    setObjectName(QString::fromLatin1(objectName != nullptr ? objectName : ""));
     mTypes[INPUT_STRIPS] = MeteringSourcesSlaveProtocol::START_INPUT_METER_TYPE;
     mTypes[MIX_STRIPS] = MeteringSourcesSlaveProtocol::START_MIX_METER_TYPE;
     qRegisterMetaType<SLONG>("SLONG");

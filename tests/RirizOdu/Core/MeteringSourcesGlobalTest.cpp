@@ -273,6 +273,7 @@ TEST_F(MeteringSourcesGlobalTest, ASlaveFollowsTheInputAndMixPointsAndTellsOnlyC
         cSyscallPollLocker lock;
         slave = MakeNetObject<cMeteringSourcesSlaveQObject>("Input Metering Sources Slave");
     }
+    EXPECT_EQ(slave->objectName(), QStringLiteral("Input Metering Sources Slave"));
     QSignalSpy changes(slave.get(), &cMeteringSourcesSlaveQObject::MeteringSourceTypeChanged);
     {
         cSyscallPollLocker lock;
