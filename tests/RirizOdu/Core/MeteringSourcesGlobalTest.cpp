@@ -4,6 +4,7 @@
 #include "RirizOdu/Core/ProcessingFixture.h"
 
 #include "QVTCommon/MeteringSourcesSlaveQObject.h"
+#include "QVTCommon/Protocol/MeteringSourcesSlaveProtocol.h"
 #include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "RirizOdu/Core/MeteringSourcesGlobal.h"
 #include "Support/TraceCollector.h"
@@ -275,11 +276,10 @@ TEST_F(MeteringSourcesGlobalTest, ASlaveFollowsTheInputAndMixPointsAndTellsOnlyC
     }
     EXPECT_EQ(slave->objectName(), QStringLiteral("Input Metering Sources Slave"));
     QSignalSpy changes(slave.get(), &cMeteringSourcesSlaveQObject::MeteringSourceTypeChanged);
-    {
-        cSyscallPollLocker lock;
-        ASSERT_TRUE(slave->LinkToGlobalSources(std::string()));
-    }
+    // Linked when made, without sync: the start types stand.
     Drain();
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(slave->GetMeterType(cMeteringSourcesSlaveQObject::INPUT_STRIPS), 5);
     Send(mGlobal, P::GLOBAL_P_INPUT_SOURCE, {7});
     Send(mGlobal, P::GLOBAL_P_INPUT_SOURCE, {7});
     Send(mGlobal, P::GLOBAL_P_AMM_SOURCE, {9});
@@ -295,6 +295,16 @@ TEST_F(MeteringSourcesGlobalTest, ASlaveFollowsTheInputAndMixPointsAndTellsOnlyC
     slave->SetMeteringSourceType(13, cMeteringSourcesSlaveQObject::MIX_STRIPS);
     slave->SetMeteringSourceType(13, cMeteringSourcesSlaveQObject::NUMBER_OF_LOCATIONS);
     EXPECT_EQ(changes.count(), 3);
+    // Without its input link it hears the mix point only.
+    {
+        cSyscallPollLocker lock;
+        ASSERT_TRUE(slave->LinkToMeteringSourcesGlobal(P::GLOBAL_P_INPUT_SOURCE,
+                                                       MeteringSourcesSlaveProtocol::P_INPUT_METER_TYPE, 1));
+    }
+    Drain();
+    Send(mGlobal, M_ALL_SET_CURRENT_STORE, {3, 3, 16, 9});
+    EXPECT_EQ(slave->GetMeterType(cMeteringSourcesSlaveQObject::INPUT_STRIPS), 7);
+    EXPECT_EQ(slave->GetMeterType(cMeteringSourcesSlaveQObject::MIX_STRIPS), 16);
     cSyscallPollLocker lock;
     slave.reset();
 }
