@@ -434,6 +434,25 @@ TEST_F(CustomMetersClient, AScreensPageGoesToTheManagerAndComesBackAsTheCopy)
     EXPECT_EQ(Read(FilePath(1)), QByteArray("1\n10,2;\n\n"));
 }
 
+// A page from the network that ends before its counts say is traced and
+// leaves the copy as it was.
+TEST_F(CustomMetersClient, APageThatEndsEarlyLeavesTheCopyAsItWas)
+{
+    ASSERT_TRUE(Write(FilePath(1), "1\n4,2;\n"));
+    Start();
+    StartClient();
+    ASSERT_TRUE(Until([&] { return mChanges.size() == 4 && mClient->IsManagerFound(); }));
+    mChanges.clear();
+    cTraceCollector traces;
+    for (const Bytes &payload : {Bytes{}, Bytes{2, 1, 1, 0}, Bytes{1, 2, 1, 0, 1}})
+        ASSERT_TRUE(cCoreRunner::Post(mClient->GetHandle(), 0x1001, payload, mPanel->GetHandle()));
+    ASSERT_TRUE(cCoreRunner::Settle());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(traces.Count("ends early"), 3);
+    EXPECT_TRUE(mChanges.empty());
+    EXPECT_EQ(mClient->GetCustomMetering(1), (tCustomMeters{{sChannelStripKey{eChannelStripType(4), 2}}}));
+}
+
 TEST_F(CustomMetersClient, APageNumberBeyondTheFourIsTracedAndNotSent)
 {
     Start();
