@@ -5,14 +5,22 @@
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
 #include "QVTCommon/Protocol/MeteringSourcesSlaveProtocol.h"
+#include "QVTCommon/Surface/Discovery.h"
+
+#include <string>
 
 cMeteringSourcesSlaveQObject::cMeteringSourcesSlaveQObject(const char *objectName, QObject *parent)
     : QObject(parent), cNetObject(objectName, MeteringSourcesSlaveProtocol::NUMBER_OF_PARAMETERS)
 {
-    mTypes[INPUT_STRIPS] = MeteringSourcesSlaveProtocol::START_INPUT_METER_TYPE;
-    mTypes[MIX_STRIPS] = MeteringSourcesSlaveProtocol::START_MIX_METER_TYPE;
+    using namespace MeteringSourcesSlaveProtocol;
+    setObjectName(QString::fromLatin1(objectName != nullptr ? objectName : ""));
+    mTypes[INPUT_STRIPS] = START_INPUT_METER_TYPE;
+    mTypes[MIX_STRIPS] = START_MIX_METER_TYPE;
     qRegisterMetaType<SLONG>("SLONG");
     qRegisterMetaType<cMeteringSourcesSlaveQObject::eMeterLocation>("cMeteringSourcesSlaveQObject::eMeterLocation");
+    namespace Rack = AutoMicMixerProtocol;
+    LinkToMeteringSourcesGlobal(Rack::METERING_SOURCES_INPUT_POINT, P_INPUT_METER_TYPE, 0);
+    LinkToMeteringSourcesGlobal(Rack::METERING_SOURCES_MIX_POINT, P_MIX_METER_TYPE, 0);
 }
 
 cMeteringSourcesSlaveQObject::~cMeteringSourcesSlaveQObject() = default;
@@ -51,14 +59,13 @@ SLONG cMeteringSourcesSlaveQObject::GetMeterType(eMeterLocation location) const
     return location >= 0 && location < NUMBER_OF_LOCATIONS ? mTypes[size_t(location)].load() : 0;
 }
 
-bool cMeteringSourcesSlaveQObject::LinkToGlobalSources(const std::string &rackPrefix)
+bool cMeteringSourcesSlaveQObject::LinkToMeteringSourcesGlobal(UWORD sourceParam, UWORD destParam, UBYTE remove)
 {
-    namespace Rack = AutoMicMixerProtocol;
-    using namespace MeteringSourcesSlaveProtocol;
-    const std::string source = rackPrefix + Rack::METERING_SOURCES_NAME;
-    const bool input =
-        RequestParameterLink(source, Rack::METERING_SOURCES_INPUT_POINT, GetName(), P_INPUT_METER_TYPE, false, false);
-    const bool mix =
-        RequestParameterLink(source, Rack::METERING_SOURCES_MIX_POINT, GetName(), P_MIX_METER_TYPE, false, false);
-    return input && mix;
+    if (GetName() == nullptr)
+    {
+        ERR_TRACE("Metering sources slave without a name: not linked");
+        return false;
+    }
+    const std::string source = cDiscovery::NamePrefix() + AutoMicMixerProtocol::METERING_SOURCES_NAME;
+    return RequestParameterLink(source, sourceParam, GetName(), destParam, false, false, remove != 0);
 }

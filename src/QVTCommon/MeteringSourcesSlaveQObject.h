@@ -1,9 +1,10 @@
 // Follows the global meter pick-off points: the meter type the main meters
 // of input strips and of mix strips show, one per location, and tells its
-// strips when one changes. The net object's handler runs on the dispatch
-// thread and emits there: receivers on the GUI thread connect queued or
-// read the type on the dispatch thread. Create and delete under the
-// dispatch lock.
+// strips when one changes. It links itself to the linked rack's "Global
+// Metering Sources" when made. The net object's handler runs on the
+// dispatch thread and emits there: receivers on the GUI thread connect
+// queued or read the type on the dispatch thread. Create and delete under
+// the dispatch lock.
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
@@ -13,7 +14,6 @@
 
 #include <array>
 #include <atomic>
-#include <string>
 
 class cMeteringSourcesSlaveQObject : public QObject, public cNetObject
 {
@@ -36,10 +36,11 @@ public:
     // emits MeteringSourceTypeChanged, the same type nothing. A location
     // outside the two is ignored.
     void SetMeteringSourceType(SLONG type, eMeterLocation location);
-    // Follows the rack's global pick-off points from now on: one-way links
-    // without sync, so the start types stand until the rack reports. Caller
-    // holds the dispatch lock. False, traced, when a link cannot be queued.
-    bool LinkToGlobalSources(const std::string &rackPrefix);
+    // Queues a one-way link from the rack's "Global Metering Sources"
+    // parameter to the slave's, without sync, so the start types stand
+    // until the rack reports; `remove` takes it away. Caller holds the
+    // dispatch lock. False, traced, when the link cannot be queued.
+    bool LinkToMeteringSourcesGlobal(UWORD sourceParam, UWORD destParam, UBYTE remove);
 
 signals:
     void MeteringSourceTypeChanged(SLONG NewSourcePoint, cMeteringSourcesSlaveQObject::eMeterLocation MeterLocation);

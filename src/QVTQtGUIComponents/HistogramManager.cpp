@@ -153,24 +153,30 @@ void cHistogramManager::CreateInputHistograms()
         return;
     }
     const sInputConfigurationSettings configuration = mSetup.mInputConfiguration();
+    const std::string prefix = RackPrefix();
     for (int n = 0; n < NUMBER_OF_INPUTS; ++n)
     {
         // The right half of a stereo pair shows the left half's history.
         if (n % 2 == 1 && configuration.mStereo[n / 2] != 0)
             continue;
         Link(mInputCompHistograms[size_t(n)], INPUT_COMP_GR_METER, n, ChannelObjectNames::INPUT_COMPRESSOR_INTERMEDIATE,
-             mSetup.mRackPrefix, CompressorProtocol::P_ENABLE);
-        Link(mInputGateHistograms[size_t(n)], INPUT_GATE_GR_METER, n, ChannelObjectNames::GATE_INTERMEDIATE,
-             mSetup.mRackPrefix, GateProtocol::P_ENABLE);
+             prefix, CompressorProtocol::P_ENABLE);
+        Link(mInputGateHistograms[size_t(n)], INPUT_GATE_GR_METER, n, ChannelObjectNames::GATE_INTERMEDIATE, prefix,
+             GateProtocol::P_ENABLE);
     }
 }
 
-void cHistogramManager::LinkMixOutputHistogram(int bus)
+std::string cHistogramManager::RackPrefix() const
+{
+    return mSetup.mRackPrefix ? mSetup.mRackPrefix() : std::string();
+}
+
+void cHistogramManager::LinkMixOutputHistogram(int bus, const std::string &rackPrefix)
 {
     using namespace HistogramManagerDetail;
     if (bus >= 0 && bus < NUMBER_OF_MIXES)
         Link(mMixCompHistograms[size_t(bus)], MIX_COMP_GR_METER, bus, ChannelObjectNames::MIX_COMPRESSOR_INTERMEDIATE,
-             mSetup.mRackPrefix, CompressorProtocol::P_ENABLE);
+             rackPrefix, CompressorProtocol::P_ENABLE);
 }
 
 void cHistogramManager::CreateMixOutputHistograms()
@@ -184,6 +190,7 @@ void cHistogramManager::CreateMixOutputHistograms()
         return;
     }
     const sMixerConfigurationSettings c = mSetup.mMixerConfiguration();
+    const std::string prefix = RackPrefix();
     // The buses in bus order: each kind is linked bus by bus (mono), by its
     // left bus (stereo) or skipped (no compressor); `width` buses a mix.
     struct sKind
@@ -200,16 +207,16 @@ void cHistogramManager::CreateMixOutputHistograms()
     for (const sKind &kind : kinds)
         for (int m = 0; m < kind.mCount; ++m, bus += kind.mWidth)
             if (kind.mLinked)
-                LinkMixOutputHistogram(bus);
+                LinkMixOutputHistogram(bus, prefix);
     const int mains = c.GetNumberOfMainMixChannels();
     for (int m = 0; m < mains; ++m, ++bus)
         if (c.IsMainChannelStripNumberValid(UBYTE(m)))
-            LinkMixOutputHistogram(bus);
+            LinkMixOutputHistogram(bus, prefix);
     bus += 2 * c.mNumberOfPAFLs;
     for (int m = 0; m < c.mNumberOfMonoMatrices; ++m, ++bus)
-        LinkMixOutputHistogram(bus);
+        LinkMixOutputHistogram(bus, prefix);
     for (int m = 0; m < c.mNumberOfStereoMatrices; ++m, bus += 2)
-        LinkMixOutputHistogram(bus);
+        LinkMixOutputHistogram(bus, prefix);
 }
 
 cHistogramDriverQObject *cHistogramManager::CompCollectorOf(const cChannel *channel) const

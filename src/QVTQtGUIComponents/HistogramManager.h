@@ -40,7 +40,9 @@ public:
     // Where the rack's objects are and how it is configured now.
     struct sSetup
     {
-        std::string mRackPrefix; // "" for the rack in this process
+        // The linked rack's object-name prefix at each rebuild; none gives ""
+        // (the rack in this process).
+        std::function<std::string()> mRackPrefix;
         std::function<sInputConfigurationSettings()> mInputConfiguration;
         std::function<sMixerConfigurationSettings()> mMixerConfiguration;
     };
@@ -83,7 +85,8 @@ public slots:
     void CreateMixOutputHistograms();
 
 private:
-    void LinkMixOutputHistogram(int bus);
+    void LinkMixOutputHistogram(int bus, const std::string &rackPrefix);
+    std::string RackPrefix() const;
     cHistogramDriverQObject *CompCollectorOf(const cChannel *channel) const;
     cHistogramDriverQObject *GateCollectorOf(const cChannel *channel) const;
     // Moves the widget off `previous` and onto `next` (either may be null).

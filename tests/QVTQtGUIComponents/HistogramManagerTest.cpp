@@ -33,10 +33,10 @@ constexpr UWORD INPUT_COMP_POINT = 0x1409;
 constexpr UWORD INPUT_GATE_POINT = 0x1389;
 constexpr UWORD MIX_COMP_POINT = 0x1689;
 
-std::string Name(const char *format, int number)
+std::string Name(const char *format, int number, const char *prefix = "")
 {
     char text[96];
-    std::snprintf(text, sizeof text, format, "", number);
+    std::snprintf(text, sizeof text, format, prefix, number);
     return text;
 }
 
@@ -76,6 +76,7 @@ protected:
         cHistogramManager::sSetup setup;
         setup.mInputConfiguration = [this] { return mInput; };
         setup.mMixerConfiguration = [this] { return mMixer; };
+        setup.mRackPrefix = [this] { return mPrefix; };
         mManager = std::make_unique<cHistogramManager>(setup);
         ASSERT_TRUE(cCoreRunner::Settle());
     }
@@ -149,6 +150,7 @@ protected:
     std::vector<std::unique_ptr<cProbe>> mIntermediates;
     sInputConfigurationSettings mInput;
     sMixerConfigurationSettings mMixer;
+    std::string mPrefix;
     std::unique_ptr<cHistogramManager> mManager;
 };
 
@@ -205,6 +207,41 @@ TEST_F(HistogramManagerTest, OnlyTheMixesWithACompressorAreLinkedInBusOrder)
         mManager.reset();
         ASSERT_TRUE(cCoreRunner::Settle());
     }
+}
+
+// The processors' intermediates are the linked rack's, named with its
+// prefix as it is at the rebuild.
+TEST_F(HistogramManagerTest, TheBypassesAreTheLinkedRacksIntermediates)
+{
+    std::vector<std::unique_ptr<cProbe>> rack;
+    {
+        cSyscallPollLocker lock;
+        for (int k = 1; k <= 128; ++k)
+            for (const char *format :
+                 {ChannelObjectNames::INPUT_COMPRESSOR_INTERMEDIATE, ChannelObjectNames::GATE_INTERMEDIATE})
+                rack.push_back(std::make_unique<cProbe>(Name(format, k, "RK ").c_str(), 0x10));
+        for (int k = 1; k <= 64; ++k)
+            rack.push_back(
+                std::make_unique<cProbe>(Name(ChannelObjectNames::MIX_COMPRESSOR_INTERMEDIATE, k, "RK ").c_str(), 0x10));
+    }
+    mPrefix = "RK ";
+    mMixer.mNumberOfMonoAuxes = 2;
+    Start();
+    int linked = 0, local = 0;
+    for (const auto &probe : rack)
+    {
+        const bool gate = std::string(probe->GetName()).find("Gate") != std::string::npos;
+        linked += Listened(*probe, gate ? GateProtocol::P_ENABLE : CompressorProtocol::P_ENABLE) ? 1 : 0;
+    }
+    for (const auto &probe : mIntermediates)
+        local += Listened(*probe, CompressorProtocol::P_ENABLE) || Listened(*probe, GateProtocol::P_ENABLE) ? 1 : 0;
+    // Every input's two and the two auxes' compressors.
+    EXPECT_EQ(linked, 128 * 2 + 2);
+    EXPECT_EQ(local, 0);
+    mManager.reset();
+    QApplication::processEvents();
+    cSyscallPollLocker lock;
+    rack.clear();
 }
 
 TEST_F(HistogramManagerTest, AConfigurationChangeFromAnotherThreadRebuildsOnTheManagersThread)

@@ -928,6 +928,7 @@ void cApplication::StageBoxInitialEnquiryComplete(UWORD connectionId, int hardwa
     if (mSurface && !cHistogramManager::IsInstalled())
     {
         cHistogramManager::sSetup histograms;
+        histograms.mRackPrefix = &cDiscovery::NamePrefix;
         histograms.mInputConfiguration = &RackInputConfiguration;
         histograms.mMixerConfiguration = &RackMixerConfiguration;
         cHistogramManager::Install(std::make_unique<cHistogramManager>(histograms));

@@ -36,6 +36,8 @@ cFormBase *cRTAMenuHandler::MakeForm()
     return new cRTAForm(*this, UBYTE(mScreenNumber - 1), true, nullptr);
 }
 
+void cRTAMenuHandler::ResetStateToDefault() {}
+
 cRTAForm *cRTAMenuHandler::GetRTAForm()
 {
     CreateForm();

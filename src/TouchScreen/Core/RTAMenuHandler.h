@@ -19,6 +19,8 @@ public:
 
     UBYTE GetScreenNumber() const { return mScreenNumber; }
     cRTAForm *GetRTAForm();
+    // The screen keeps its state when left: nothing to reset.
+    void ResetStateToDefault() override;
 
 protected:
     cFormBase *MakeForm() override;

@@ -4,12 +4,14 @@
 // their files and the user interface's copy of them, and the compressor and
 // gate history collectors.
 #include "ProgramFixture.h"
+#include "ProgramSafesPeer.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/CustomMeteringProtocol.h"
 #include "QVTCommon/Protocol/GainReductionHistogramProtocol.h"
 #include "QVTCommon/Protocol/MeteringProtocol.h"
+#include "QVTCommon/Surface/IdentificationProtocol.h"
 #include "Support/CoreHarness.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +64,24 @@ QByteArray Read(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The program's name of history collector k.
+std::string Collector(const char *format, int k)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, format, k);
+    return OnProgram(text);
+}
+
+// The handle `name` has now, not the one the finder found before.
+UWORD FindAgain(cNameFinder &finder, const std::string &name)
+{
+    {
+        cSyscallPollLocker lock;
+        finder.ClearObjectCache(INVALID_CONNECTION_ID);
+    }
+    return finder.Find(name);
 }
 } // namespace ProgramMeteringChoicesTest
 
@@ -208,11 +228,7 @@ TEST_F(KalixVantorProgram, EveryChannelHasItsGainReductionHistoryCollectors)
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
-        const auto name = [](const char *format, int k) {
-            char text[64];
-            std::snprintf(text, sizeof text, format, k);
-            return OnProgram(text);
-        };
+        const auto name = Collector;
         EXPECT_TRUE(finder.Appears(name(H::INPUT_COMP_NAME_FORMAT, 1)));
         for (int k : {1, 64, 128})
         {
@@ -223,6 +239,66 @@ TEST_F(KalixVantorProgram, EveryChannelHasItsGainReductionHistoryCollectors)
         for (int k : {1, 64})
             EXPECT_NE(finder.Find(name(H::MIX_COMP_NAME_FORMAT, k)), INVALID_HANDLE) << k;
         EXPECT_EQ(finder.Find(name(H::MIX_COMP_NAME_FORMAT, 65)), INVALID_HANDLE);
+    }
+    EXPECT_TRUE(program.Stop());
+    EXPECT_FALSE(program.Output().contains("not wired: histogram manager"));
+}
+// The rack's new input configuration rebuilds the input histories (they
+// come back as new objects) and leaves the mix histories alone; its new
+// mixer configuration rebuilds the mix histories only.
+TEST_F(KalixVantorProgram, TheHistoriesAreRebuiltWithTheRacksConfiguration)
+{
+    using namespace ProgramMeteringChoicesTest;
+    namespace H = GainReductionHistogramProtocol;
+    namespace I = IdentificationProtocol;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        ASSERT_TRUE(finder.Appears(Collector(H::MIX_COMP_NAME_FORMAT, 1)));
+        const UWORD inputComp = finder.Find(Collector(H::INPUT_COMP_NAME_FORMAT, 1));
+        const UWORD inputGate = finder.Find(Collector(H::INPUT_GATE_NAME_FORMAT, 2));
+        const UWORD mixComp = finder.Find(Collector(H::MIX_COMP_NAME_FORMAT, 1));
+        ASSERT_NE(inputComp, INVALID_HANDLE);
+        ASSERT_NE(inputGate, INVALID_HANDLE);
+        ASSERT_NE(mixComp, INVALID_HANDLE);
+        const UWORD rack = finder.Find(OnProgram(I::RACK_IDENTIFICATION_NAME));
+        ASSERT_NE(rack, INVALID_HANDLE);
+        std::unique_ptr<cListener> sender;
+        {
+            cSyscallPollLocker lock;
+            sender = std::make_unique<cListener>("Program Metering Choices Configurer", 1);
+        }
+        // Inputs 1 and 2 a stereo pair, then the flag byte.
+        std::vector<UBYTE> pairs(65, 0);
+        pairs[0] = 1;
+        finder.Send(rack, *sender, I::M_RACK_SET_INPUT_CONFIGURATION, pairs);
+        UWORD rebuilt = INVALID_HANDLE;
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+            rebuilt = FindAgain(finder, Collector(H::INPUT_COMP_NAME_FORMAT, 1));
+            return rebuilt != INVALID_HANDLE && rebuilt != inputComp;
+        })) << "the input histories were never rebuilt";
+        const UWORD gate = FindAgain(finder, Collector(H::INPUT_GATE_NAME_FORMAT, 2));
+        EXPECT_NE(gate, INVALID_HANDLE);
+        EXPECT_NE(gate, inputGate);
+        EXPECT_EQ(FindAgain(finder, Collector(H::MIX_COMP_NAME_FORMAT, 1)), mixComp);
+
+        sMixerConfigurationSettings more = sMixerConfigurationSettings::Default();
+        more.mNumberOfMonoAuxes = UBYTE(more.mNumberOfMonoAuxes + 2);
+        ASSERT_TRUE(more.IsValid());
+        {
+            cSyscallPollLocker lock;
+            ProgramSafesPeer::SetMixerConfiguration(finder, rack, *sender, more, false);
+        }
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+            const UWORD mix = FindAgain(finder, Collector(H::MIX_COMP_NAME_FORMAT, 1));
+            return mix != INVALID_HANDLE && mix != mixComp;
+        })) << "the mix histories were never rebuilt";
+        EXPECT_EQ(FindAgain(finder, Collector(H::INPUT_COMP_NAME_FORMAT, 1)), rebuilt);
+        EXPECT_EQ(FindAgain(finder, Collector(H::INPUT_GATE_NAME_FORMAT, 2)), gate);
+        cSyscallPollLocker lock;
+        sender.reset();
     }
     EXPECT_TRUE(program.Stop());
     EXPECT_FALSE(program.Output().contains("not wired: histogram manager"));

@@ -4,6 +4,7 @@
 #include "RirizOdu/Core/ProcessingFixture.h"
 
 #include "QVTCommon/MeteringSourcesSlaveQObject.h"
+#include "QVTCommon/Protocol/MeteringSourcesSlaveProtocol.h"
 #include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "RirizOdu/Core/MeteringSourcesGlobal.h"
 #include "Support/TraceCollector.h"
@@ -143,6 +144,35 @@ TEST_F(MeteringSourcesGlobalTest, ItsStoreIsTakenWhenAskedAndOnlyOnce)
     EXPECT_EQ(traces.Count("takes its store once"), 1);
 }
 
+// A region whose end mark is broken is not trusted: all three points start
+// again at their defaults, and the next start keeps them.
+TEST_F(MeteringSourcesGlobalTest, AStoreWithABrokenEndMarkStartsAgainAtItsDefaults)
+{
+    const qint64 before = mStorage->GetNextFreeOffset();
+    Start();
+    Send(mGlobal, P::GLOBAL_P_INPUT_SOURCE, {6});
+    Send(mGlobal, P::GLOBAL_P_MIX_SOURCE, {14});
+    Send(mGlobal, P::GLOBAL_P_AMM_SOURCE, {4});
+    ASSERT_EQ(Status(), (Bytes{3, 6, 14, 4}));
+    UBYTE *region = mStorage->GetStartAddress() + before;
+    const qint64 length = mStorage->GetNextFreeOffset() - before;
+    qint64 end = -1;
+    for (qint64 at = length - 2; at > 0 && end < 0; --at)
+        if ((region[at] | region[at + 1] << 8) == 0x12AC)
+            end = at;
+    ASSERT_GT(end, 0) << "no end mark in the region";
+    region[end] = 0;
+
+    Delete(mGlobal);
+    mStorage = NewStorage();
+    Start();
+    EXPECT_EQ(Status(), (Bytes{3, 5, 15, 2}));
+    Delete(mGlobal);
+    mStorage = NewStorage();
+    Start();
+    EXPECT_EQ(Status(), (Bytes{3, 5, 15, 2}));
+}
+
 TEST_F(MeteringSourcesGlobalTest, AStatusChangesAndTellsOnlyTheValuesThatDiffer)
 {
     struct sCase
@@ -151,6 +181,7 @@ TEST_F(MeteringSourcesGlobalTest, AStatusChangesAndTellsOnlyTheValuesThatDiffer)
         Bytes mStatus;
         Bytes mExpected;                              // the status read back
         std::vector<std::pair<UWORD, int>> mTold;     // what a follower hears
+        UWORD mMethod = M_ALL_SET_CURRENT_STORE;
     };
     const sCase cases[] = {
         {"version 3 sets all three", {3, 6, 14, 1}, {3, 6, 14, 1}, {{0x1000, 6}, {0x1001, 14}, {0x1002, 1}}},
@@ -161,13 +192,15 @@ TEST_F(MeteringSourcesGlobalTest, AStatusChangesAndTellsOnlyTheValuesThatDiffer)
         {"version 3 without the mic-mixer byte", {3, 9, 9}, {3, 5, 15, 2}, {}},
         {"version 1 without the mix byte", {1, 9}, {3, 5, 15, 2}, {}},
         {"no bytes at all", {}, {3, 5, 15, 2}, {}},
+        {"a scene's status sets the same way", {3, 6, 15, 4}, {3, 6, 15, 4}, {{0x1000, 6}, {0x1002, 4}},
+         M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED},
     };
     for (const sCase &c : cases)
     {
         SCOPED_TRACE(c.mWhat);
         Start();
         cProbe *follower = Follower(("Global Sources Follower " + std::to_string(&c - cases)).c_str());
-        Send(mGlobal, M_ALL_SET_CURRENT_STORE, c.mStatus);
+        Send(mGlobal, c.mMethod, c.mStatus);
         EXPECT_EQ(Told(follower), c.mTold);
         EXPECT_EQ(Status(), c.mExpected);
         Delete(mGlobal);
@@ -241,12 +274,12 @@ TEST_F(MeteringSourcesGlobalTest, ASlaveFollowsTheInputAndMixPointsAndTellsOnlyC
         cSyscallPollLocker lock;
         slave = MakeNetObject<cMeteringSourcesSlaveQObject>("Input Metering Sources Slave");
     }
+    EXPECT_EQ(slave->objectName(), QStringLiteral("Input Metering Sources Slave"));
     QSignalSpy changes(slave.get(), &cMeteringSourcesSlaveQObject::MeteringSourceTypeChanged);
-    {
-        cSyscallPollLocker lock;
-        ASSERT_TRUE(slave->LinkToGlobalSources(std::string()));
-    }
+    // Linked when made, without sync: the start types stand.
     Drain();
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(slave->GetMeterType(cMeteringSourcesSlaveQObject::INPUT_STRIPS), 5);
     Send(mGlobal, P::GLOBAL_P_INPUT_SOURCE, {7});
     Send(mGlobal, P::GLOBAL_P_INPUT_SOURCE, {7});
     Send(mGlobal, P::GLOBAL_P_AMM_SOURCE, {9});
@@ -262,6 +295,16 @@ TEST_F(MeteringSourcesGlobalTest, ASlaveFollowsTheInputAndMixPointsAndTellsOnlyC
     slave->SetMeteringSourceType(13, cMeteringSourcesSlaveQObject::MIX_STRIPS);
     slave->SetMeteringSourceType(13, cMeteringSourcesSlaveQObject::NUMBER_OF_LOCATIONS);
     EXPECT_EQ(changes.count(), 3);
+    // Without its input link it hears the mix point only.
+    {
+        cSyscallPollLocker lock;
+        ASSERT_TRUE(slave->LinkToMeteringSourcesGlobal(P::GLOBAL_P_INPUT_SOURCE,
+                                                       MeteringSourcesSlaveProtocol::P_INPUT_METER_TYPE, 1));
+    }
+    Drain();
+    Send(mGlobal, M_ALL_SET_CURRENT_STORE, {3, 3, 16, 9});
+    EXPECT_EQ(slave->GetMeterType(cMeteringSourcesSlaveQObject::INPUT_STRIPS), 7);
+    EXPECT_EQ(slave->GetMeterType(cMeteringSourcesSlaveQObject::MIX_STRIPS), 16);
     cSyscallPollLocker lock;
     slave.reset();
 }

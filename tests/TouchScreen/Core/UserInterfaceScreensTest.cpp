@@ -31,6 +31,8 @@
 #include "TouchScreen/Forms/Metering/FXForm.h"
 #include "TouchScreen/Forms/Metering/RTAForm.h"
 
+#include "Support/TraceCollector.h"
+
 #include "DialogPeers.h"
 #include "ExternalAppSettingFile.h"
 #include "TouchScreenModel.h"
@@ -155,20 +157,39 @@ TEST_F(UserInterfaceScreensTest, TheRTAStatesShowTheirAnalysersExternalScreens)
 
 }
 
-// 790 x 600 times 1.25 is 987.5 x 750: the holder takes 988.
-TEST_F(UserInterfaceScreensTest, TheRTAHolderRoundsItsScaledSizeUp)
+// 790 x 600 times 1.25 is 987.5 x 750: the holder takes 988. Each screen
+// shows the analyser one below its number, offers no bookmarks and keeps
+// its state when asked to reset.
+TEST_F(UserInterfaceScreensTest, EachRTAScreenHasItsScaledHolderNoBookmarksAndKeepsItsState)
 {
-    const double factor = cScreenScaling::GetScalingFactor();
-    cScreenScaling::SetScalingFactor(1.25);
+    struct sCase
     {
+        double mFactor;
+        UBYTE mScreen;
+        QSize mSize;
+        const char *mHolder;
+    };
+    const double factor = cScreenScaling::GetScalingFactor();
+    for (const sCase &c : {sCase{1.0, 1, QSize(790, 600), "RTAFormHolder 1"},
+                           sCase{1.25, 2, QSize(988, 750), "RTAFormHolder 2"}})
+    {
+        SCOPED_TRACE(c.mHolder);
+        cScreenScaling::SetScalingFactor(c.mFactor);
         cUserInterfaceDialog dialog(TOUCHSCREEN_SETTINGS, ExternalControlFlags(), nullptr);
-        cRTAMenuHandler handler(&dialog, 2);
+        cRTAMenuHandler handler(&dialog, c.mScreen);
         cFormHolder *holder = handler.GetCurrentForm();
         ASSERT_NE(holder, nullptr);
-        EXPECT_EQ(holder->objectName(), QStringLiteral("RTAFormHolder 2"));
-        EXPECT_EQ(holder->size(), QSize(988, 750));
-        EXPECT_EQ(handler.GetRTAForm()->GetRTANumber(), 1);
+        EXPECT_EQ(holder->objectName(), QString::fromLatin1(c.mHolder));
+        EXPECT_EQ(holder->size(), c.mSize);
+        cRTAForm *form = handler.GetRTAForm();
+        EXPECT_EQ(form->GetRTANumber(), c.mScreen - 1);
         EXPECT_EQ(handler.GetCurrentForm(), holder);
+        EXPECT_TRUE(handler.GetBookmarkCandidates().isEmpty());
+        cTraceCollector traces;
+        handler.ResetStateToDefault();
+        EXPECT_EQ(traces.Count("not wired"), 0);
+        EXPECT_EQ(handler.GetCurrentForm(), holder);
+        EXPECT_EQ(handler.GetRTAForm(), form);
     }
     cScreenScaling::SetScalingFactor(factor);
 }

@@ -4,8 +4,6 @@
 #include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/MeteringSourceSelectMenuProtocol.h"
-#include "QVTCommon/Surface/Discovery.h"
-#include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -118,8 +116,6 @@ cChannelMeteringForm::cChannelMeteringForm(eChannelType type, const cControlData
                       input ? "Input" : "Mix");
         cSyscallPollLocker lock;
         mSlave = MakeNetObject<cMeteringSourcesSlaveQObject>(ApplyPrefix(GetTouchScreenType(), text).mName);
-        const cStageBoxDiscoveryObject *rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
-        mSlave->LinkToGlobalSources(rack != nullptr ? rack->GetNamePrefix() : std::string());
     }
     mSourcePointDisplay->SetText(GetMeterSourceDescription(int(mSlave->GetMeterType(location))));
     connect(mSlave.get(), &cMeteringSourcesSlaveQObject::MeteringSourceTypeChanged, this,

@@ -157,7 +157,11 @@ TEST_F(CustomMeters, RowLinesAreReadPartByPart)
 TEST_F(CustomMeters, AnotherFileVersionIsOverwrittenWithTheCurrentPage)
 {
     ASSERT_TRUE(Write(FilePath(2), "1\n1,4;\n"));
+    // The surface's own file at start: the page stays empty.
+    ASSERT_TRUE(Write(FilePath(1), "2\n5,5;\n"));
     Start();
+    EXPECT_TRUE(Set(1).isEmpty());
+    EXPECT_EQ(Read(FilePath(1)), QByteArray("1\n"));
     LinkAll(false);
     mPanel->Clear();
     ASSERT_TRUE(Write(ShowFolder() + "Custom3.dat", "2\n5,5;\n"));
@@ -185,11 +189,15 @@ TEST_F(CustomMeters, AShowWithoutAPageKeepsItAndWritesTheSurfacesFile)
 {
     ASSERT_TRUE(Write(FilePath(0), "1\n3,1;\n"));
     Start();
+    LinkAll(false);
+    mPanel->Clear();
     ASSERT_TRUE(QFile::remove(FilePath(0)));
     QDir().mkpath(ShowFolder());
     LoadShow();
     EXPECT_EQ(Set(0), (tSet{{{3, 1}}}));
     EXPECT_EQ(Read(FilePath(0)), QByteArray("1\n3,1;\n"));
+    // Nobody is told of a page that did not change.
+    EXPECT_TRUE(mPanel->ReceivedWithMethod(0x1000).empty());
 }
 
 TEST_F(CustomMeters, ARequestReplacesThePageWritesItsFileAndTellsEveryListener)
@@ -262,21 +270,109 @@ TEST_F(CustomMeters, ALateListenerHearsEachPageAtOnce)
     EXPECT_EQ(second[0].mPayload, Bytes{0});
 }
 
+// A folder or file that cannot be written is traced; the pages are still
+// taken and told, and nothing else is written.
+TEST_F(CustomMeters, AFolderOrFileThatCannotBeWrittenIsTracedAndThePagesStillServed)
+{
+    struct sCase
+    {
+        const char *mWhat;
+        bool mFolderIsAFile;   // else the first page's file is a folder
+        const char *mAtStart;  // traced at start
+        int mStartCount;
+        const char *mOnWrite;  // traced when the page is written
+    };
+    const sCase cases[] = {
+        {"the folder is a file", true, "Could not create directory", 2, "Could not create directory"},
+        {"a page's file is a folder", false, "Could not open file", 1, "Could not write to file"},
+    };
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mWhat);
+        QTemporaryDir home;
+        ASSERT_TRUE(home.isValid());
+        const QString folder = home.path() + "/CustomMetering/";
+        if (c.mFolderIsAFile)
+            ASSERT_TRUE(Write(home.path() + "/CustomMetering", "not a folder"));
+        else
+            ASSERT_TRUE(QDir().mkpath(folder + "Custom1.dat"));
+        cTraceCollector traces;
+        {
+            cSyscallPollLocker lock;
+            mManager = MakeNetObject<cCustomMeteringManager>(folder);
+        }
+        EXPECT_EQ(traces.Count(c.mAtStart), c.mStartCount);
+        EXPECT_TRUE(Set(0).isEmpty());
+        LinkAll(false);
+        mPanel->Clear();
+        const Bytes page = {1, 1, 3, 4};
+        ASSERT_TRUE(Post(0x100, page));
+        ASSERT_TRUE(cCoreRunner::Settle());
+        EXPECT_EQ(traces.Count(c.mOnWrite), c.mFolderIsAFile ? c.mStartCount + 1 : 1);
+        EXPECT_EQ(Set(0), (tSet{{{3, 4}}}));
+        const auto told = mPanel->ReceivedWithMethod(0x1000);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told[0].mPayload, page);
+        EXPECT_EQ(QFileInfo(folder + "Custom1.dat").isDir(), !c.mFolderIsAFile);
+        cSyscallPollLocker lock;
+        mManager.reset();
+    }
+}
+
+// The counts travel in one byte each: a page over 255 rows, 255 strips in
+// a row or 255 strips in all is not sent, and its file stays as it is; a
+// page of 255 strips is still sent whole.
 TEST_F(CustomMeters, APageTooLargeForItsMessageIsNotSentButKeptInItsFile)
 {
-    QByteArray row;
-    for (int s = 0; s < 256; ++s)
-        row += "1," + QByteArray::number(s % 128) + ";";
-    const QByteArray content = "1\n" + row + "\n";
-    ASSERT_TRUE(Write(FilePath(0), content));
-    cTraceCollector traces;
-    Start();
-    EXPECT_EQ(Set(0).value(0).size(), 256);
-    EXPECT_EQ(traces.Count("does not fit its message"), 1);
-    LinkAll(true);
-    EXPECT_TRUE(mPanel->ReceivedWithMethod(0x1000).empty());
-    EXPECT_EQ(traces.Count("does not fit its message"), 2);
-    EXPECT_EQ(Read(FilePath(0)), content);
+    struct sCase
+    {
+        const char *mWhat;
+        std::vector<int> mRows; // strips in each row
+        bool mSent;
+    };
+    const sCase cases[] = {
+        {"256 strips in one row", {256}, false},
+        {"256 rows of one strip", std::vector<int>(256, 1), false},
+        {"two rows of 128 strips", {128, 128}, false},
+        {"255 strips in one row", {255}, true},
+        {"255 rows, one empty", [] { std::vector<int> rows(255, 1); rows[0] = 0; return rows; }(), true},
+    };
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mWhat);
+        QByteArray content = "1\n";
+        int strips = 0;
+        for (int count : c.mRows)
+        {
+            for (int s = 0; s < count; ++s, ++strips)
+                content += "1," + QByteArray::number(strips % 128) + ";";
+            content += "\n";
+        }
+        ASSERT_TRUE(Write(FilePath(0), content));
+        cTraceCollector traces;
+        Start();
+        ASSERT_EQ(Set(0).size(), int(c.mRows.size()));
+        EXPECT_EQ(Set(0).value(0).size(), c.mRows[0]);
+        EXPECT_EQ(traces.Count("does not fit its message"), c.mSent ? 0 : 1);
+        mPanel->Clear();
+        LinkAll(true);
+        const auto told = mPanel->ReceivedWithMethod(0x1000);
+        if (c.mSent)
+        {
+            ASSERT_EQ(told.size(), 1u);
+            EXPECT_EQ(told[0].mPayload.size(), 1u + c.mRows.size() + 2u * strips);
+            EXPECT_EQ(told[0].mPayload[0], UBYTE(c.mRows.size()));
+            EXPECT_EQ(told[0].mPayload[1], UBYTE(c.mRows[0]));
+        }
+        else
+        {
+            EXPECT_TRUE(told.empty());
+            EXPECT_EQ(traces.Count("does not fit its message"), 2);
+        }
+        EXPECT_EQ(Read(FilePath(0)), content);
+        cSyscallPollLocker lock;
+        mManager.reset();
+    }
 }
 
 // The client, linked to the manager in this process.
@@ -336,6 +432,25 @@ TEST_F(CustomMetersClient, AScreensPageGoesToTheManagerAndComesBackAsTheCopy)
     EXPECT_EQ(mClient->GetCustomMetering(1), page);
     EXPECT_EQ(Set(1), (tSet{{{10, 2}}, {}}));
     EXPECT_EQ(Read(FilePath(1)), QByteArray("1\n10,2;\n\n"));
+}
+
+// A page from the network that ends before its counts say is traced and
+// leaves the copy as it was.
+TEST_F(CustomMetersClient, APageThatEndsEarlyLeavesTheCopyAsItWas)
+{
+    ASSERT_TRUE(Write(FilePath(1), "1\n4,2;\n"));
+    Start();
+    StartClient();
+    ASSERT_TRUE(Until([&] { return mChanges.size() == 4 && mClient->IsManagerFound(); }));
+    mChanges.clear();
+    cTraceCollector traces;
+    for (const Bytes &payload : {Bytes{}, Bytes{2, 1, 1, 0}, Bytes{1, 2, 1, 0, 1}})
+        ASSERT_TRUE(cCoreRunner::Post(mClient->GetHandle(), 0x1001, payload, mPanel->GetHandle()));
+    ASSERT_TRUE(cCoreRunner::Settle());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(traces.Count("ends early"), 3);
+    EXPECT_TRUE(mChanges.empty());
+    EXPECT_EQ(mClient->GetCustomMetering(1), (tCustomMeters{{sChannelStripKey{eChannelStripType(4), 2}}}));
 }
 
 TEST_F(CustomMetersClient, APageNumberBeyondTheFourIsTracedAndNotSent)

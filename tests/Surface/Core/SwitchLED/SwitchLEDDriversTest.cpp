@@ -4,6 +4,8 @@
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Surface/Core/SwitchLED/SwitchLEDFixture.h"
 
+#include "JTNet/Core/JTNetMessage.h"
+#include "JTNet/Core/MeterNet.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "Surface/Core/SwitchLED/QVTMultiContinuousControllerDriver.h"
 #include "Surface/Core/SwitchLED/SurfaceMeterDrivers.h"
@@ -205,6 +207,32 @@ TEST_F(SwitchLEDDrivers, MeterValuesLightTheirBarsAndPeakLEDs)
         meter->NewMeterValueLog(c.mValue, c.mValue);
         EXPECT_EQ(meter->GetLitLEDs(), c.mLit) << c.mValue;
         EXPECT_EQ(meter->GetPeakLED(), c.mPeak) << c.mValue;
+    }
+}
+
+// A gain-reduction ladder shows each reduction as it comes, rising or
+// falling: its meter object has no ballistics.
+TEST_F(SwitchLEDDrivers, AGainReductionLadderFollowsEveryReductionAtOnce)
+{
+    cSyscallPollLocker lock;
+    cSwitchLEDUSBDriver &board = mFixture.Board();
+    cChannelGRMeterDisplay *ladder = board.GetGRMeter(2);
+    ASSERT_NE(ladder, nullptr);
+    cMeterNet *net = ladder->GetMeterNet();
+    ASSERT_NE(net, nullptr);
+    std::vector<UBYTE> expected(board.GetImage(), board.GetImage() + cSwitchLEDUSBDriver::IMAGE_SIZE);
+    for (SWORD value : {SWORD(-5121), SWORD(0), SWORD(-2049), SWORD(-32767), SWORD(-256), SWORD(-257)})
+    {
+        cJTNetMessage message;
+        message.mMethod = cMeterNet::M_METER_VALUE_LOG;
+        message.SetLength(3);
+        message.SetDataBufferSWORD(value, 0);
+        message.SetDataBufferUBYTE(0, 2); // no jump asked for
+        net->EntrypointMessage(message);
+        board.SetGRMeterLEDs(2, cChannelGRMeterDisplay::GetNumberOfLEDs(value, false), expected.data());
+        EXPECT_TRUE(std::equal(expected.begin(), expected.begin() + cSwitchLEDUSBDriver::LED_BYTES,
+                               board.GetImage()))
+            << value;
     }
 }
 

@@ -11,6 +11,8 @@
 #include "QVTQtGUIComponents/TabWidget.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotContinuousControllerDriver.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
@@ -124,6 +126,39 @@ TEST_F(ParametricFormRTATest, TheAvgRotariesShowOnlyWithThePEQAnalyserType)
     EXPECT_TRUE(RTA(0).mAvg->isVisibleTo(RTA(0).mContainer));
     EXPECT_TRUE(RTA(1).mAvg->isVisibleTo(RTA(1).mContainer));
     EXPECT_TRUE(RTA(1).mPk->isVisibleTo(RTA(1).mContainer));
+}
+
+// Each analyser's Avg and Pk buttons are drawn in their colours and carry
+// a knob with the "Slow" to "Fast" legend below their centre.
+TEST_F(ParametricFormRTATest, TheAvgAndPkButtonsCarryTheirSpeedKnobs)
+{
+    ShowRTATab();
+    Invoke("PEQRTATypeUpdated", Q_ARG(bool, true));
+    const sChannelStripKey sources[] = {{INPUT_CHANNEL, 0}, {MONO_AUX_CHANNEL, 1}};
+    for (int rta = 0; rta < 2; ++rta)
+    {
+        // The analyser's controls are laid out once they show.
+        Analyse(UBYTE(1 - rta), {FX_RETURN_CHANNEL, 0});
+        Analyse(UBYTE(rta), sources[rta]);
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(RTA(rta).mAvg->isVisible()) << rta;
+        struct sButton
+        {
+            cRTAButtonRotary *mButton;
+            const char *mStyle;
+        };
+        for (const sButton &b : {sButton{RTA(rta).mAvg, "LATCHING_RTA_PANEL**255**0**255**Avg**"},
+                                 sButton{RTA(rta).mPk, "LATCHING_RTA_PANEL**255**200**0**Pk**"}})
+        {
+            SCOPED_TRACE(b.mStyle);
+            EXPECT_EQ(b.mButton->GetStyle(), QString::fromLatin1(b.mStyle));
+            ASSERT_EQ(b.mButton->size(), QSize(120, 83));
+            // 40 x 40 centred, 8 below the middle; the legend 33 below its top.
+            EXPECT_EQ(b.mButton->GetRotary()->geometry(), QRect(40, 29, 40, 40));
+            EXPECT_EQ(b.mButton->GetLegend()->geometry().topLeft(), QPoint(11, 62));
+            EXPECT_EQ(b.mButton->GetLegend()->GetImage().size(), QSize(98, 15));
+        }
+    }
 }
 
 TEST_F(ParametricFormRTATest, SwitchingTheAnalyserOffDimsTheTabAndReleasesEveryRotary)
