@@ -587,6 +587,83 @@ TEST_F(RTAWidget, AFullImageFillsThePaneFromItsFirstVisibleColumns)
     EXPECT_TRUE(Near(At(image, longPane.center().x(), longPane.center().y()), QColor(0, 0, 255)));
 }
 
+// A display that keeps painting while its images change must show what a
+// display made afterwards shows: every column that changed is taken up,
+// whether it was added, painted over or cleared, wherever the ring stands.
+TEST_F(RTAWidget, APaintingDisplayFollowsEveryChangeOfItsImages)
+{
+    cSonogramImageManager *images = mManager->GetSonogramImageManager();
+    int fed = 0;
+    auto feed = [&](int frames, bool clear) {
+        for (int i = 0; i < frames || (clear && i == 0); ++i, ++fed)
+        {
+            sRTASonogramCombinedMeterData frame;
+            for (int rta = 0; rta < 2; ++rta)
+            {
+                frame.mRTAData[rta].mResetSonogram = clear;
+                for (int band = 0; band < 61; ++band)
+                    frame.mRTAData[rta].mBandGains[band] =
+                        GAIN(-15000 + ((fed * (37 + 16 * rta) + band * 101) % 200) * 90);
+            }
+            images->UISonogramData(false, false, frame);
+        }
+    };
+    const struct
+    {
+        bool mLinked;
+        eRTASonogramMode mMode;
+        const char *mName;
+    } views[] = {{false, RTA_SONOGRAM_MODE_0, "single"},
+                 {true, RTA_SONOGRAM_MODE_0, "dual"},
+                 {false, RTA_SONOGRAM_MODE_1, "difference"}};
+    // Three frames make a sonogram column; 417 columns fill the pane and
+    // 677 the image.
+    const struct
+    {
+        int mFrames;
+        bool mClear;
+        bool mPaintOver;
+        const char *mName;
+    } steps[] = {{3, false, false, "one column"},
+                 {1245, false, false, "one column short of a full pane"},
+                 {3, false, false, "a full pane"},
+                 {780, false, false, "the whole image"},
+                 {3, false, false, "wrapped past its end"},
+                 {2031, false, false, "every column again, the start where it was"},
+                 {0, false, true, "painted over by another hand"},
+                 {0, true, false, "cleared"},
+                 {6, false, false, "two columns after the clear"}};
+    for (double factor : {1.0, 1.5})
+    {
+        cScreenScaling::SetScalingFactor(factor);
+        for (const auto &view : views)
+        {
+            mManager->NetworkSetRTAControlsLinked(view.mLinked, 0);
+            mManager->NetworkSetRTASonogramMode(0, view.mMode);
+            cRTAWidget *kept = Make(0, true, RTA_VISUALISATION_MODE_SONOGRAM);
+            kept->SetDrawSize(cRTAWidget::DRAW_SIZE_LARGE);
+            QImage before = kept->grab().toImage();
+            for (const auto &step : steps)
+            {
+                feed(step.mFrames, step.mClear);
+                if (step.mPaintOver)
+                {
+                    QPainter painter(view.mMode == RTA_SONOGRAM_MODE_1 ? images->GetDifferenceLongHistoryImage()
+                                                                       : images->GetLongHistoryImage(0));
+                    painter.fillRect(QRect(20, 0, 3, 61), QColor(0, 0, 255));
+                }
+                const QImage now = kept->grab().toImage();
+                cRTAWidget *fresh = Make(0, true, RTA_VISUALISATION_MODE_SONOGRAM);
+                fresh->SetDrawSize(cRTAWidget::DRAW_SIZE_LARGE);
+                const QString where = QStringLiteral("%1 at %2: %3").arg(view.mName).arg(factor).arg(step.mName);
+                EXPECT_FALSE(now == before) << where.toStdString() << ": nothing moved";
+                EXPECT_TRUE(now == fresh->grab().toImage()) << where.toStdString();
+                before = now;
+            }
+        }
+    }
+}
+
 TEST_F(RTAWidget, APaneNotificationRepaintsOnlyThatPaneWhileShownAndOfItsKind)
 {
     cRTAWidget *widget = Make(0, false, RTA_VISUALISATION_MODE_0);
