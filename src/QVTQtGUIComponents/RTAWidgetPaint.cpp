@@ -20,7 +20,6 @@ const QColor RMS_FILL_TOP(255, 0, 255, 77);
 const QColor RMS_FILL_BOTTOM(255, 0, 255, 0);
 const QColor PEAK_LINE(255, 200, 0, 255);
 const QColor MAX_LINE(255, 100, 0, 255);
-constexpr int BANDS_PER_STRIP = 12;
 
 QColor WithAlpha(const QColor &colour, int alpha)
 {
@@ -181,15 +180,13 @@ void cRTAWidget::PaintLine(QPainter &painter, const QColor &colour, const GAIN *
     auto y = [&](GAIN v) { return graph.top() + 0.5 + scale * (mGraphDBMax - (v + offset) / 256.0); };
     const double bottom = graph.bottom() + 1.5;
     double highest = y(levels[0]);
-    double lowest = highest;
     QPolygonF curve;
-    curve.reserve(NUMBER_OF_BANDS + 2);
+    curve.reserve(NUMBER_OF_BANDS + 4);
     curve << QPointF(graph.left() - 1, y(levels[0]));
     for (int i = 0; i < NUMBER_OF_BANDS; ++i)
     {
         const double row = y(levels[i]);
         highest = std::min(highest, row);
-        lowest = std::max(lowest, row);
         curve << QPointF(bandX[i], row);
     }
     curve << QPointF(graph.right() + 2, y(levels[NUMBER_OF_BANDS - 1]));
@@ -198,41 +195,19 @@ void cRTAWidget::PaintLine(QPainter &painter, const QColor &colour, const GAIN *
         QLinearGradient gradient(graph.left(), highest, graph.left(), graph.bottom() + 1);
         gradient.setColorAt(0, RTAWidgetPaintDetail::RMS_FILL_TOP);
         gradient.setColorAt(1, RTAWidgetPaintDetail::RMS_FILL_BOTTOM);
-        // The antialiasing rasteriser slows down as a row holds more edge
-        // cells, which a curve across the whole graph gives it, and as the
-        // shape it fills grows. So the shape under the curve is filled in
-        // strips cut at band centres (whole pixels, so each pixel falls in
-        // one strip and keeps its coverage), each only down to the first
-        // whole row below its own part of the curve; the rows below that,
-        // fully covered, are rectangles of the same gradient. The pixels
-        // are those of filling the whole shape at once.
-        const double split = std::min(std::ceil(lowest), bottom);
+        // The area under the curve is filled without antialiasing, at a
+        // fraction of the cost: its one soft edge is the curve itself,
+        // which the antialiased line drawn next lies over. (Every hint is
+        // dropped, as the older high-quality hint alone still antialiases.)
+        const QPainter::RenderHints hints = painter.renderHints();
+        painter.setRenderHints(hints, false);
         painter.setPen(Qt::NoPen);
         painter.setBrush(gradient);
-        QPolygonF strip;
-        strip.reserve(RTAWidgetPaintDetail::BANDS_PER_STRIP + 4);
-        for (int first = 0; first < curve.size() - 1; first += RTAWidgetPaintDetail::BANDS_PER_STRIP)
-        {
-            const int last = std::min(first + RTAWidgetPaintDetail::BANDS_PER_STRIP, curve.size() - 1);
-            strip.clear();
-            double stripLowest = curve[first].y();
-            for (int i = first; i <= last; ++i)
-            {
-                strip << curve[i];
-                stripLowest = std::max(stripLowest, curve[i].y());
-            }
-            const double stripSplit = std::min(std::ceil(stripLowest), split);
-            strip << QPointF(curve[last].x(), stripSplit) << QPointF(curve[first].x(), stripSplit);
-            painter.drawPolygon(strip);
-            if (stripSplit < split)
-                painter.fillRect(QRectF(curve[first].x(), stripSplit, curve[last].x() - curve[first].x(),
-                                        split - stripSplit),
-                                 gradient);
-        }
+        curve << QPointF(curve.last().x(), bottom) << QPointF(curve.first().x(), bottom);
+        painter.drawPolygon(curve);
+        curve.resize(curve.size() - 2);
         painter.setBrush(Qt::NoBrush);
-        if (split < bottom)
-            painter.fillRect(QRectF(graph.left() - 1, split, graph.right() + 3 - graph.left(), bottom - split),
-                             gradient);
+        painter.setRenderHints(hints);
     }
     // The stroke's sides and foot lie outside the clip: only the curve shows.
     painter.setPen(QPen(colour, 1));

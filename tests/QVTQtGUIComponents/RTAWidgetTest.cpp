@@ -518,6 +518,53 @@ TEST_F(RTAWidget, LinesAreDrawnOnlyWhileTheirFlagsAreOn)
     EXPECT_GT(fill.red(), fill.green());
 }
 
+// The area under the RMS curve may be filled coarsely, as its line covers
+// its edge, but every line drawn after it stays smooth: along a sloping
+// line each column holds partly covered pixels.
+TEST_F(RTAWidget, LinesDrawnAfterTheFillStayAntialiased)
+{
+    cRTAWidget *widget = Make(0);
+    mManager->NetworkSetRTAVisualisationMode(0, RTA_VISUALISATION_MODE_0);
+    sRTACombinedMeterData data;
+    for (int band = 0; band < 61; ++band)
+    {
+        data.mRTAData[0].mRMS[band] = GAIN((-40 + band / 3.0) * 256 - 4608);
+        data.mRTAData[0].mCurrentPeak[band] = GAIN((-30 + band / 3.0) * 256 - 4608);
+        data.mRTAData[0].mMax[band] = GAIN((-20 + band / 3.0) * 256 - 4608);
+    }
+    Feed(data);
+    mManager->NetworkSetRTAShowRMS(0, true);
+    const QRect graph = widget->GetSingleGraphRect();
+    const struct
+    {
+        bool mPeak;
+        int (*mMeasure)(const QColor &);
+        QColor mColour;
+    } lines[] = {{true, [](const QColor &c) { return std::min(c.red(), c.green()) - c.blue(); }, QColor(255, 200, 0)},
+                 {false, [](const QColor &c) { return c.red() - c.green() - c.blue(); }, QColor(255, 100, 0)}};
+    for (const auto &line : lines)
+    {
+        // One line at a time over the fill.
+        mManager->NetworkSetRTAShowCurrentPeak(0, line.mPeak);
+        mManager->NetworkSetRTAShowMax(0, !line.mPeak);
+        const QImage image = widget->grab().toImage();
+        const int full = line.mMeasure(line.mColour);
+        int softColumns = 0;
+        int columns = 0;
+        for (int x = widget->GetSingleBandX(10); x < widget->GetSingleBandX(50); x += 7, ++columns)
+        {
+            bool soft = false;
+            for (int y = graph.top() + 1; y < graph.bottom(); ++y)
+            {
+                const int m = line.mMeasure(At(image, x, y));
+                soft = soft || (m > full / 5 && m < full * 3 / 4);
+            }
+            softColumns += soft ? 1 : 0;
+        }
+        EXPECT_GT(softColumns, columns / 2) << (line.mPeak ? "current peak" : "maximum");
+    }
+}
+
 TEST_F(RTAWidget, SouthCaptionsNameEachSource)
 {
     EXPECT_EQ(cRTAWidget::GetTextForChannel(0, 1, 4), QStringLiteral("RTA1 Source: Input 5"));
