@@ -9,6 +9,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace RTAWidgetPaintDetail
@@ -44,6 +45,38 @@ QPixmap BandPixmap(QSize size, const QColor &colour, int alpha, bool line)
         painter.drawLine(QPointF(size.width() / 2, 0), QPointF(size.width() / 2, size.height()));
     }
     return QPixmap::fromImage(image);
+}
+
+// Copies the bars of bands first..last, each from its top row down to
+// `limit`, from a picture of the background with every band lit over its
+// whole height. The rows all of them share are one rectangle, gaps
+// between the bands included (background in both pictures); the rest is
+// done the same way, group by group, above it. A band whose top is at the
+// limit has no bar and parts the groups.
+void CopyLitBars(QPainter &painter, const QPixmap &lit, const int *tops, const int *lefts, int width, int first,
+                 int last, int limit)
+{
+    int lowest = tops[first];
+    for (int i = first + 1; i <= last; ++i)
+        lowest = std::max(lowest, tops[i]);
+    if (lowest < limit)
+    {
+        const QRect rect(lefts[first], lowest, lefts[last] + width - lefts[first], limit - lowest);
+        painter.drawPixmap(rect.topLeft(), lit, rect);
+    }
+    for (int i = first; i <= last;)
+    {
+        if (tops[i] >= lowest)
+        {
+            ++i;
+            continue;
+        }
+        int j = i;
+        while (j < last && tops[j + 1] < lowest)
+            ++j;
+        CopyLitBars(painter, lit, tops, lefts, width, i, j, lowest);
+        i = j + 1;
+    }
 }
 } // namespace RTAWidgetPaintDetail
 
@@ -129,37 +162,50 @@ void cRTAWidget::PaintBarRTA(QPainter &painter, UBYTE rta, const sLayout &layout
     const sRTAProcessedMeterData &data = Data(rta);
     const QSize size = layout.mMeterSize;
     const int meterTop = graph.mMeterTop;
+    const int bottom = meterTop + size.height();
+    int rows[NUMBER_OF_BANDS];
+    int lefts[NUMBER_OF_BANDS];
+    // The top row of each ordinary bar taken from the lit picture; the
+    // bottom for none.
+    int litTops[NUMBER_OF_BANDS];
+    const bool fromLitBands = mShowCurrentPeak && !layout.mLitBands.isNull();
     for (int i = 0; i < NUMBER_OF_BANDS; ++i)
     {
-        const int left = layout.mBandX[i] - size.width() / 2;
+        lefts[i] = layout.mBandX[i] - size.width() / 2;
+        litTops[i] = bottom;
+        if (!mShowCurrentPeak)
+            continue;
+        int lit = 0;
+        GetMeterPixelPositions(data.mCurrentPeak[i], rows[i], lit, graph.mRect, size, meterTop);
+        // A level above the top is drawn as a full bar; below the meter's
+        // lower limit the lit height is negative: no bar.
+        rows[i] = std::max(rows[i], meterTop);
+        const bool dominant = mShowMaxRTAOnPeakLed && i == data.mDominantRTABand;
+        if (fromLitBands && !dominant && rows[i] < bottom)
+            litTops[i] = rows[i];
+    }
+    if (fromLitBands)
+        RTAWidgetPaintDetail::CopyLitBars(painter, layout.mLitBands, litTops, lefts, size.width(), 0,
+                                          NUMBER_OF_BANDS - 1, bottom);
+    for (int i = 0; i < NUMBER_OF_BANDS; ++i)
+    {
+        const int left = lefts[i];
         const bool dominant = mShowMaxRTAOnPeakLed && i == data.mDominantRTABand;
         if (mShowCurrentPeak)
         {
-            int row = 0;
-            int lit = 0;
-            GetMeterPixelPositions(data.mCurrentPeak[i], row, lit, graph.mRect, size, meterTop);
-            // A level above the top is drawn as a full bar.
-            if (row < meterTop)
-            {
-                row = meterTop;
-                lit = size.height();
-            }
-            const QPixmap *cut = &layout.mBand;
+            const int row = rows[i];
+            const int lit = bottom - row;
             if (dominant)
             {
-                if (row != meterTop && row - meterTop > 0)
+                if (row - meterTop > 0)
                     painter.drawPixmap(QPoint(left, meterTop), layout.mPeakBandOff,
                                        QRect(0, 0, size.width(), std::min(row - meterTop, size.height())));
-                cut = &layout.mPeakBandOn;
+                if (lit > 0)
+                    painter.drawPixmap(QPoint(left, row), layout.mPeakBandOn,
+                                       QRect(0, row - meterTop, size.width(), lit));
             }
-            // Below the meter's lower limit the lit height is negative: no bar.
-            if (lit > 0)
-            {
-                if (cut == &layout.mBand && !layout.mLitBands.isNull())
-                    painter.drawPixmap(QPoint(left, row), layout.mLitBands, QRect(left, row, size.width(), lit));
-                else
-                    painter.drawPixmap(QPoint(left, row), *cut, QRect(0, row - meterTop, size.width(), lit));
-            }
+            else if (!fromLitBands && lit > 0)
+                painter.drawPixmap(QPoint(left, row), layout.mBand, QRect(0, row - meterTop, size.width(), lit));
         }
         else if (dominant)
             painter.drawPixmap(QPoint(left, meterTop), layout.mPeakBandOff);

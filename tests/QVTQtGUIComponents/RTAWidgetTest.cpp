@@ -392,6 +392,54 @@ TEST_F(RTAWidget, BarsAreSlicesOfTheBandPixmapsWithTheMaximumRowAndThePeakBand)
 // Bars are copied from a picture of the background with every bar lit,
 // made per size: after a change of size, or of the controls' link, a frame
 // is the one a widget made at that size and layout paints.
+// Bars of uneven heights, some over the top and some under the meter:
+// each band's column is lit exactly from its own peak row down, and what
+// lies between the bands stays the background.
+TEST_F(RTAWidget, EachBarIsLitFromItsOwnPeakDownWhateverItsNeighbours)
+{
+    cRTAWidget *widget = Make(0);
+    mManager->NetworkSetRTAVisualisationMode(0, RTA_VISUALISATION_MODE_1);
+    sRTACombinedMeterData data;
+    for (int band = 0; band < 61; ++band)
+        data.mRTAData[0].mCurrentPeak[band] = GAIN(((band * 37) % 95 - 68) * 256 - 4608); // -68...+26 dB
+    data.mRTAData[0].mCurrentPeak[7] = data.mRTAData[0].mCurrentPeak[8];
+    data.mRTAData[0].mSourceLevel = -32767;
+    Feed(data);
+    const QImage background = widget->grab().toImage();
+    mManager->NetworkSetRTAShowCurrentPeak(0, true);
+    const QImage image = widget->grab().toImage();
+    const QRect graph = widget->GetSingleGraphRect();
+    const int top = widget->GetSingleMeterTop();
+    const int bottom = top + widget->GetSingleMeterSize().height();
+    const int width = widget->GetSingleMeterSize().width();
+    int wrong = 0;
+    for (int band = 0; band < 61; ++band)
+    {
+        const int row = widget->GetMeterRow(data.mRTAData[0].mCurrentPeak[band], graph);
+        const int x = widget->GetSingleBandX(band);
+        for (int y = top; y < bottom; ++y)
+        {
+            const bool lit = y >= row;
+            if (lit ? At(image, x, y) != QColor(255, 200, 0) : At(image, x, y) != At(background, x, y))
+            {
+                ADD_FAILURE() << "band " << band << " row " << y << (lit ? " unlit" : " lit");
+                if (++wrong > 5)
+                    return;
+                break;
+            }
+        }
+        const int gapEnd = band < 60 ? widget->GetSingleBandX(band + 1) - width / 2 : graph.right();
+        for (int gx = x - width / 2 + width; gx < gapEnd; ++gx)
+            for (int y = top; y < bottom; y += 3)
+                if (At(image, gx, y) != At(background, gx, y))
+                {
+                    ADD_FAILURE() << "between bands " << band << " and " << band + 1 << " at " << gx << "," << y;
+                    if (++wrong > 5)
+                        return;
+                }
+    }
+}
+
 TEST_F(RTAWidget, BarsAfterAResizeOrALinkChangeMatchAWidgetMadeThatWay)
 {
     cRTAWidget *resized = Make(0);
