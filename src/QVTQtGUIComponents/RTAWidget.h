@@ -245,9 +245,22 @@ private:
     void DrawTimeAxis(QPainter &painter, const QRect &sono) const;
     void DrawFrequencyAxis(QPainter &painter, const QRect (&panes)[PANE_KINDS], int bandThickness, int halfBand,
                            bool southDual) const;
-    void PaintPaneRow(QPainter &painter, const QRect (&panes)[PANE_KINDS], UBYTE rta);
-    void PaintSonogramPixmap(QPainter &painter, const QRect &pane, int start, const QPixmap *image, UWORD columns,
+    // A ring image stretched to the height of the pane that shows it, kept
+    // in step with its source column by column: a frame copies it instead
+    // of scaling the whole pane from the source again.
+    struct sStretchedImage
+    {
+        const QPixmap *mSource = nullptr; // only compared, never read
+        qint64 mSourceKey = 0;
+        // The source's pixels as last stretched; shared with the source
+        // until its owner next paints on it.
+        QImage mSeen;
+        QImage mStretched;
+    };
+    void PaintPaneRow(QPainter &painter, int row, UBYTE rta);
+    void PaintSonogramPixmap(QPainter &painter, int row, ePane kind, int start, const QPixmap *image, UWORD columns,
                              UWORD visibleColumns);
+    static const QImage &Stretched(sStretchedImage &cache, const QPixmap &source, int height);
     // Repaints one pane after its image changed, under the rules of the
     // normal and difference notifications.
     void UpdatePane(ePane kind, UBYTE rta);
@@ -337,6 +350,7 @@ private:
     sScaledBackground mScaledBackground;
     QPixmap *mSonogramImages[12] = {};
     QRect mPanes[3][PANE_KINDS];
+    sStretchedImage mStretched[3][PANE_KINDS];
     QRect mColourBar;
     QRect mDragArea;
     UWORD mVisibleColumns = 417;

@@ -9,6 +9,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace RTAWidgetPaintDetail
@@ -20,7 +21,6 @@ const QColor RMS_FILL_TOP(255, 0, 255, 77);
 const QColor RMS_FILL_BOTTOM(255, 0, 255, 0);
 const QColor PEAK_LINE(255, 200, 0, 255);
 const QColor MAX_LINE(255, 100, 0, 255);
-constexpr int BANDS_PER_STRIP = 12;
 
 QColor WithAlpha(const QColor &colour, int alpha)
 {
@@ -45,6 +45,38 @@ QPixmap BandPixmap(QSize size, const QColor &colour, int alpha, bool line)
         painter.drawLine(QPointF(size.width() / 2, 0), QPointF(size.width() / 2, size.height()));
     }
     return QPixmap::fromImage(image);
+}
+
+// Copies the bars of bands first..last, each from its top row down to
+// `limit`, from a picture of the background with every band lit over its
+// whole height. The rows all of them share are one rectangle, gaps
+// between the bands included (background in both pictures); the rest is
+// done the same way, group by group, above it. A band whose top is at the
+// limit has no bar and parts the groups.
+void CopyLitBars(QPainter &painter, const QPixmap &lit, const int *tops, const int *lefts, int width, int first,
+                 int last, int limit)
+{
+    int lowest = tops[first];
+    for (int i = first + 1; i <= last; ++i)
+        lowest = std::max(lowest, tops[i]);
+    if (lowest < limit)
+    {
+        const QRect rect(lefts[first], lowest, lefts[last] + width - lefts[first], limit - lowest);
+        painter.drawPixmap(rect.topLeft(), lit, rect);
+    }
+    for (int i = first; i <= last;)
+    {
+        if (tops[i] >= lowest)
+        {
+            ++i;
+            continue;
+        }
+        int j = i;
+        while (j < last && tops[j + 1] < lowest)
+            ++j;
+        CopyLitBars(painter, lit, tops, lefts, width, i, j, lowest);
+        i = j + 1;
+    }
 }
 } // namespace RTAWidgetPaintDetail
 
@@ -130,37 +162,50 @@ void cRTAWidget::PaintBarRTA(QPainter &painter, UBYTE rta, const sLayout &layout
     const sRTAProcessedMeterData &data = Data(rta);
     const QSize size = layout.mMeterSize;
     const int meterTop = graph.mMeterTop;
+    const int bottom = meterTop + size.height();
+    int rows[NUMBER_OF_BANDS];
+    int lefts[NUMBER_OF_BANDS];
+    // The top row of each ordinary bar taken from the lit picture; the
+    // bottom for none.
+    int litTops[NUMBER_OF_BANDS];
+    const bool fromLitBands = mShowCurrentPeak && !layout.mLitBands.isNull();
     for (int i = 0; i < NUMBER_OF_BANDS; ++i)
     {
-        const int left = layout.mBandX[i] - size.width() / 2;
+        lefts[i] = layout.mBandX[i] - size.width() / 2;
+        litTops[i] = bottom;
+        if (!mShowCurrentPeak)
+            continue;
+        int lit = 0;
+        GetMeterPixelPositions(data.mCurrentPeak[i], rows[i], lit, graph.mRect, size, meterTop);
+        // A level above the top is drawn as a full bar; below the meter's
+        // lower limit the lit height is negative: no bar.
+        rows[i] = std::max(rows[i], meterTop);
+        const bool dominant = mShowMaxRTAOnPeakLed && i == data.mDominantRTABand;
+        if (fromLitBands && !dominant && rows[i] < bottom)
+            litTops[i] = rows[i];
+    }
+    if (fromLitBands)
+        RTAWidgetPaintDetail::CopyLitBars(painter, layout.mLitBands, litTops, lefts, size.width(), 0,
+                                          NUMBER_OF_BANDS - 1, bottom);
+    for (int i = 0; i < NUMBER_OF_BANDS; ++i)
+    {
+        const int left = lefts[i];
         const bool dominant = mShowMaxRTAOnPeakLed && i == data.mDominantRTABand;
         if (mShowCurrentPeak)
         {
-            int row = 0;
-            int lit = 0;
-            GetMeterPixelPositions(data.mCurrentPeak[i], row, lit, graph.mRect, size, meterTop);
-            // A level above the top is drawn as a full bar.
-            if (row < meterTop)
-            {
-                row = meterTop;
-                lit = size.height();
-            }
-            const QPixmap *cut = &layout.mBand;
+            const int row = rows[i];
+            const int lit = bottom - row;
             if (dominant)
             {
-                if (row != meterTop && row - meterTop > 0)
+                if (row - meterTop > 0)
                     painter.drawPixmap(QPoint(left, meterTop), layout.mPeakBandOff,
                                        QRect(0, 0, size.width(), std::min(row - meterTop, size.height())));
-                cut = &layout.mPeakBandOn;
+                if (lit > 0)
+                    painter.drawPixmap(QPoint(left, row), layout.mPeakBandOn,
+                                       QRect(0, row - meterTop, size.width(), lit));
             }
-            // Below the meter's lower limit the lit height is negative: no bar.
-            if (lit > 0)
-            {
-                if (cut == &layout.mBand && !layout.mLitBands.isNull())
-                    painter.drawPixmap(QPoint(left, row), layout.mLitBands, QRect(left, row, size.width(), lit));
-                else
-                    painter.drawPixmap(QPoint(left, row), *cut, QRect(0, row - meterTop, size.width(), lit));
-            }
+            else if (!fromLitBands && lit > 0)
+                painter.drawPixmap(QPoint(left, row), layout.mBand, QRect(0, row - meterTop, size.width(), lit));
         }
         else if (dominant)
             painter.drawPixmap(QPoint(left, meterTop), layout.mPeakBandOff);
@@ -181,15 +226,13 @@ void cRTAWidget::PaintLine(QPainter &painter, const QColor &colour, const GAIN *
     auto y = [&](GAIN v) { return graph.top() + 0.5 + scale * (mGraphDBMax - (v + offset) / 256.0); };
     const double bottom = graph.bottom() + 1.5;
     double highest = y(levels[0]);
-    double lowest = highest;
     QPolygonF curve;
-    curve.reserve(NUMBER_OF_BANDS + 2);
+    curve.reserve(NUMBER_OF_BANDS + 4);
     curve << QPointF(graph.left() - 1, y(levels[0]));
     for (int i = 0; i < NUMBER_OF_BANDS; ++i)
     {
         const double row = y(levels[i]);
         highest = std::min(highest, row);
-        lowest = std::max(lowest, row);
         curve << QPointF(bandX[i], row);
     }
     curve << QPointF(graph.right() + 2, y(levels[NUMBER_OF_BANDS - 1]));
@@ -198,41 +241,19 @@ void cRTAWidget::PaintLine(QPainter &painter, const QColor &colour, const GAIN *
         QLinearGradient gradient(graph.left(), highest, graph.left(), graph.bottom() + 1);
         gradient.setColorAt(0, RTAWidgetPaintDetail::RMS_FILL_TOP);
         gradient.setColorAt(1, RTAWidgetPaintDetail::RMS_FILL_BOTTOM);
-        // The antialiasing rasteriser slows down as a row holds more edge
-        // cells, which a curve across the whole graph gives it, and as the
-        // shape it fills grows. So the shape under the curve is filled in
-        // strips cut at band centres (whole pixels, so each pixel falls in
-        // one strip and keeps its coverage), each only down to the first
-        // whole row below its own part of the curve; the rows below that,
-        // fully covered, are rectangles of the same gradient. The pixels
-        // are those of filling the whole shape at once.
-        const double split = std::min(std::ceil(lowest), bottom);
+        // The area under the curve is filled without antialiasing, at a
+        // fraction of the cost: its one soft edge is the curve itself,
+        // which the antialiased line drawn next lies over. (Every hint is
+        // dropped, as the older high-quality hint alone still antialiases.)
+        const QPainter::RenderHints hints = painter.renderHints();
+        painter.setRenderHints(hints, false);
         painter.setPen(Qt::NoPen);
         painter.setBrush(gradient);
-        QPolygonF strip;
-        strip.reserve(RTAWidgetPaintDetail::BANDS_PER_STRIP + 4);
-        for (int first = 0; first < curve.size() - 1; first += RTAWidgetPaintDetail::BANDS_PER_STRIP)
-        {
-            const int last = std::min(first + RTAWidgetPaintDetail::BANDS_PER_STRIP, curve.size() - 1);
-            strip.clear();
-            double stripLowest = curve[first].y();
-            for (int i = first; i <= last; ++i)
-            {
-                strip << curve[i];
-                stripLowest = std::max(stripLowest, curve[i].y());
-            }
-            const double stripSplit = std::min(std::ceil(stripLowest), split);
-            strip << QPointF(curve[last].x(), stripSplit) << QPointF(curve[first].x(), stripSplit);
-            painter.drawPolygon(strip);
-            if (stripSplit < split)
-                painter.fillRect(QRectF(curve[first].x(), stripSplit, curve[last].x() - curve[first].x(),
-                                        split - stripSplit),
-                                 gradient);
-        }
+        curve << QPointF(curve.last().x(), bottom) << QPointF(curve.first().x(), bottom);
+        painter.drawPolygon(curve);
+        curve.resize(curve.size() - 2);
         painter.setBrush(Qt::NoBrush);
-        if (split < bottom)
-            painter.fillRect(QRectF(graph.left() - 1, split, graph.right() + 3 - graph.left(), bottom - split),
-                             gradient);
+        painter.setRenderHints(hints);
     }
     // The stroke's sides and foot lie outside the clip: only the curve shows.
     painter.setPen(QPen(colour, 1));

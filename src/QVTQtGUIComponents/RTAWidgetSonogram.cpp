@@ -11,7 +11,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace RTAWidgetSonogramDetail
 {
@@ -257,33 +259,95 @@ void cRTAWidget::UpdateSonogramBackground()
     Repaint();
 }
 
-void cRTAWidget::PaintSonogramPixmap(QPainter &painter, const QRect &pane, int start, const QPixmap *image,
+const QImage &cRTAWidget::Stretched(sStretchedImage &cache, const QPixmap &source, int height)
+{
+    if (&source == cache.mSource && source.cacheKey() == cache.mSourceKey && cache.mStretched.height() == height)
+        return cache.mStretched;
+    const QImage seen = source.toImage().convertToFormat(
+        source.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    const int width = seen.width();
+    const int rows = seen.height();
+    // Columns to stretch again: all of them for another source, size or
+    // format; otherwise those whose pixels changed.
+    std::vector<bool> changed(size_t(width), true);
+    const bool remake = &source != cache.mSource || cache.mStretched.height() != height ||
+                        cache.mSeen.size() != seen.size() || cache.mSeen.format() != seen.format();
+    if (remake)
+    {
+        cache.mStretched = QImage(width, height, seen.format());
+        cache.mStretched.fill(Qt::transparent);
+    }
+    else
+    {
+        std::fill(changed.begin(), changed.end(), false);
+        for (int y = 0; y < rows; ++y)
+        {
+            const QRgb *now = reinterpret_cast<const QRgb *>(seen.constScanLine(y));
+            const QRgb *before = reinterpret_cast<const QRgb *>(cache.mSeen.constScanLine(y));
+            for (int x = 0; x < width; ++x)
+                if (now[x] != before[x])
+                    changed[size_t(x)] = true;
+        }
+    }
+    {
+        QPainter painter(&cache.mStretched);
+        // Each band is a block of rows: widened, not smoothed; the rows a
+        // band covers are those a scaled copy of the whole pane gives.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+        for (int x = 0; x < width;)
+        {
+            if (!changed[size_t(x)])
+            {
+                ++x;
+                continue;
+            }
+            int end = x + 1;
+            while (end < width && changed[size_t(end)])
+                ++end;
+            const QRect target(x, 0, end - x, height);
+            if (seen.hasAlphaChannel())
+            {
+                painter.setCompositionMode(QPainter::CompositionMode_Source);
+                painter.fillRect(target, Qt::transparent);
+                painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            }
+            painter.drawImage(target, seen, QRect(x, 0, end - x, rows));
+            x = end;
+        }
+    }
+    cache.mSeen = seen;
+    cache.mSource = &source;
+    cache.mSourceKey = source.cacheKey();
+    return cache.mStretched;
+}
+
+void cRTAWidget::PaintSonogramPixmap(QPainter &painter, int row, ePane kind, int start, const QPixmap *image,
                                      UWORD columns, UWORD visibleColumns)
 {
+    const QRect &pane = mPanes[row][kind];
     if (image == nullptr || image->isNull())
     {
         painter.fillRect(pane, Qt::black);
         return;
     }
     const double s = cScreenScaling::GetScalingFactor();
-    // Each band is a block of rows: widened, not smoothed.
+    const QImage &stretched = Stretched(mStretched[row][kind], *image, pane.height());
+    // Only widened, at a scale other than 1: not smoothed.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const int g = pane.width();
     const int h = pane.height();
-    const int rows = image->height();
     const int f = int(s * start);
     if (f < g)
     {
-        painter.drawPixmap(QRect(pane.right() - f + 1, pane.top(), f, h), *image, QRect(0, 0, start, rows));
+        painter.drawImage(QRect(pane.right() - f + 1, pane.top(), f, h), stretched, QRect(0, 0, start, h));
         const int from = columns + start - visibleColumns;
-        painter.drawPixmap(QRect(pane.left(), pane.top(), g - f, h), *image,
-                           QRect(from, 0, columns - from, rows));
+        painter.drawImage(QRect(pane.left(), pane.top(), g - f, h), stretched, QRect(from, 0, columns - from, h));
     }
     else
-        painter.drawPixmap(pane, *image, QRect(start - visibleColumns, 0, visibleColumns, rows));
+        painter.drawImage(pane, stretched, QRect(start - visibleColumns, 0, visibleColumns, h));
 }
 
-void cRTAWidget::PaintPaneRow(QPainter &painter, const QRect (&panes)[PANE_KINDS], UBYTE rta)
+void cRTAWidget::PaintPaneRow(QPainter &painter, int row, UBYTE rta)
 {
     cSonogramImageManager *images = mSonogramImageManager;
     // The slot is analyser + data type: only 0 and 1 hold an analyser's
@@ -291,18 +355,18 @@ void cRTAWidget::PaintPaneRow(QPainter &painter, const QRect (&panes)[PANE_KINDS
     const int slot = int(rta) + int(mSonogramDataType);
     if (images == nullptr || int(mSonogramDataType) < 0 || slot > 1)
     {
-        for (const QRect &pane : panes)
+        for (const QRect &pane : mPanes[row])
             painter.fillRect(pane, Qt::black);
         return;
     }
     const auto type = mSonogramDataType;
-    PaintSonogramPixmap(painter, panes[PANE_LONG], images->GetCurrentLongHistoryImageStart(rta, type) + 1,
+    PaintSonogramPixmap(painter, row, PANE_LONG, images->GetCurrentLongHistoryImageStart(rta, type) + 1,
                         mSonogramImages[6 + slot], 60, 60);
-    PaintSonogramPixmap(painter, panes[PANE_MEDIUM], images->GetCurrentMediumHistoryImageStart(rta, type) + 1,
+    PaintSonogramPixmap(painter, row, PANE_MEDIUM, images->GetCurrentMediumHistoryImageStart(rta, type) + 1,
                         mSonogramImages[4 + slot], 30, 30);
-    PaintSonogramPixmap(painter, panes[PANE_SHORT], images->GetCurrentShortHistoryImageStart(rta, type) + 1,
+    PaintSonogramPixmap(painter, row, PANE_SHORT, images->GetCurrentShortHistoryImageStart(rta, type) + 1,
                         mSonogramImages[2 + slot], 30, 30);
-    PaintSonogramPixmap(painter, panes[PANE_SONOGRAM], images->GetCurrentSonogramImageStart(rta, type) + 1,
+    PaintSonogramPixmap(painter, row, PANE_SONOGRAM, images->GetCurrentSonogramImageStart(rta, type) + 1,
                         mSonogramImages[slot], 677, mVisibleColumns);
 }
 
@@ -315,13 +379,13 @@ void cRTAWidget::PaintSonogram(QPainter &painter)
         if (mControlsLinked)
         {
             scaleDrawn = PaintSonogramBackground(painter, mSonogramBothBackground, false);
-            PaintPaneRow(painter, mPanes[1], 0);
-            PaintPaneRow(painter, mPanes[2], 1);
+            PaintPaneRow(painter, 1, 0);
+            PaintPaneRow(painter, 2, 1);
         }
         else
         {
             scaleDrawn = PaintSonogramBackground(painter, mSonogramSingleBackground, false);
-            PaintPaneRow(painter, mPanes[0], mRTANumber);
+            PaintPaneRow(painter, 0, mRTANumber);
         }
         if (!scaleDrawn)
             PaintColourScale(painter, false);
@@ -331,14 +395,13 @@ void cRTAWidget::PaintSonogram(QPainter &painter)
         const bool scaleDrawn = PaintSonogramBackground(painter, mSonogramSingleBackground, true);
         if (images != nullptr)
         {
-            const QRect(&panes)[PANE_KINDS] = mPanes[0];
-            PaintSonogramPixmap(painter, panes[PANE_LONG], images->GetCurrentDifferenceLongHistoryImageStart() + 1,
+            PaintSonogramPixmap(painter, 0, PANE_LONG, images->GetCurrentDifferenceLongHistoryImageStart() + 1,
                                 mSonogramImages[11], 60, 60);
-            PaintSonogramPixmap(painter, panes[PANE_MEDIUM],
-                                images->GetCurrentDifferenceMediumHistoryImageStart() + 1, mSonogramImages[10], 30, 30);
-            PaintSonogramPixmap(painter, panes[PANE_SHORT], images->GetCurrentDifferenceShortHistoryImageStart() + 1,
+            PaintSonogramPixmap(painter, 0, PANE_MEDIUM, images->GetCurrentDifferenceMediumHistoryImageStart() + 1,
+                                mSonogramImages[10], 30, 30);
+            PaintSonogramPixmap(painter, 0, PANE_SHORT, images->GetCurrentDifferenceShortHistoryImageStart() + 1,
                                 mSonogramImages[9], 30, 30);
-            PaintSonogramPixmap(painter, panes[PANE_SONOGRAM], images->GetCurrentDifferenceSonogramImageStart() + 1,
+            PaintSonogramPixmap(painter, 0, PANE_SONOGRAM, images->GetCurrentDifferenceSonogramImageStart() + 1,
                                 mSonogramImages[8], 677, mVisibleColumns);
         }
         if (!scaleDrawn)

@@ -392,6 +392,54 @@ TEST_F(RTAWidget, BarsAreSlicesOfTheBandPixmapsWithTheMaximumRowAndThePeakBand)
 // Bars are copied from a picture of the background with every bar lit,
 // made per size: after a change of size, or of the controls' link, a frame
 // is the one a widget made at that size and layout paints.
+// Bars of uneven heights, some over the top and some under the meter:
+// each band's column is lit exactly from its own peak row down, and what
+// lies between the bands stays the background.
+TEST_F(RTAWidget, EachBarIsLitFromItsOwnPeakDownWhateverItsNeighbours)
+{
+    cRTAWidget *widget = Make(0);
+    mManager->NetworkSetRTAVisualisationMode(0, RTA_VISUALISATION_MODE_1);
+    sRTACombinedMeterData data;
+    for (int band = 0; band < 61; ++band)
+        data.mRTAData[0].mCurrentPeak[band] = GAIN(((band * 37) % 95 - 68) * 256 - 4608); // -68...+26 dB
+    data.mRTAData[0].mCurrentPeak[7] = data.mRTAData[0].mCurrentPeak[8];
+    data.mRTAData[0].mSourceLevel = -32767;
+    Feed(data);
+    const QImage background = widget->grab().toImage();
+    mManager->NetworkSetRTAShowCurrentPeak(0, true);
+    const QImage image = widget->grab().toImage();
+    const QRect graph = widget->GetSingleGraphRect();
+    const int top = widget->GetSingleMeterTop();
+    const int bottom = top + widget->GetSingleMeterSize().height();
+    const int width = widget->GetSingleMeterSize().width();
+    int wrong = 0;
+    for (int band = 0; band < 61; ++band)
+    {
+        const int row = widget->GetMeterRow(data.mRTAData[0].mCurrentPeak[band], graph);
+        const int x = widget->GetSingleBandX(band);
+        for (int y = top; y < bottom; ++y)
+        {
+            const bool lit = y >= row;
+            if (lit ? At(image, x, y) != QColor(255, 200, 0) : At(image, x, y) != At(background, x, y))
+            {
+                ADD_FAILURE() << "band " << band << " row " << y << (lit ? " unlit" : " lit");
+                if (++wrong > 5)
+                    return;
+                break;
+            }
+        }
+        const int gapEnd = band < 60 ? widget->GetSingleBandX(band + 1) - width / 2 : graph.right();
+        for (int gx = x - width / 2 + width; gx < gapEnd; ++gx)
+            for (int y = top; y < bottom; y += 3)
+                if (At(image, gx, y) != At(background, gx, y))
+                {
+                    ADD_FAILURE() << "between bands " << band << " and " << band + 1 << " at " << gx << "," << y;
+                    if (++wrong > 5)
+                        return;
+                }
+    }
+}
+
 TEST_F(RTAWidget, BarsAfterAResizeOrALinkChangeMatchAWidgetMadeThatWay)
 {
     cRTAWidget *resized = Make(0);
@@ -518,6 +566,53 @@ TEST_F(RTAWidget, LinesAreDrawnOnlyWhileTheirFlagsAreOn)
     EXPECT_GT(fill.red(), fill.green());
 }
 
+// The area under the RMS curve may be filled coarsely, as its line covers
+// its edge, but every line drawn after it stays smooth: along a sloping
+// line each column holds partly covered pixels.
+TEST_F(RTAWidget, LinesDrawnAfterTheFillStayAntialiased)
+{
+    cRTAWidget *widget = Make(0);
+    mManager->NetworkSetRTAVisualisationMode(0, RTA_VISUALISATION_MODE_0);
+    sRTACombinedMeterData data;
+    for (int band = 0; band < 61; ++band)
+    {
+        data.mRTAData[0].mRMS[band] = GAIN((-40 + band / 3.0) * 256 - 4608);
+        data.mRTAData[0].mCurrentPeak[band] = GAIN((-30 + band / 3.0) * 256 - 4608);
+        data.mRTAData[0].mMax[band] = GAIN((-20 + band / 3.0) * 256 - 4608);
+    }
+    Feed(data);
+    mManager->NetworkSetRTAShowRMS(0, true);
+    const QRect graph = widget->GetSingleGraphRect();
+    const struct
+    {
+        bool mPeak;
+        int (*mMeasure)(const QColor &);
+        QColor mColour;
+    } lines[] = {{true, [](const QColor &c) { return std::min(c.red(), c.green()) - c.blue(); }, QColor(255, 200, 0)},
+                 {false, [](const QColor &c) { return c.red() - c.green() - c.blue(); }, QColor(255, 100, 0)}};
+    for (const auto &line : lines)
+    {
+        // One line at a time over the fill.
+        mManager->NetworkSetRTAShowCurrentPeak(0, line.mPeak);
+        mManager->NetworkSetRTAShowMax(0, !line.mPeak);
+        const QImage image = widget->grab().toImage();
+        const int full = line.mMeasure(line.mColour);
+        int softColumns = 0;
+        int columns = 0;
+        for (int x = widget->GetSingleBandX(10); x < widget->GetSingleBandX(50); x += 7, ++columns)
+        {
+            bool soft = false;
+            for (int y = graph.top() + 1; y < graph.bottom(); ++y)
+            {
+                const int m = line.mMeasure(At(image, x, y));
+                soft = soft || (m > full / 5 && m < full * 3 / 4);
+            }
+            softColumns += soft ? 1 : 0;
+        }
+        EXPECT_GT(softColumns, columns / 2) << (line.mPeak ? "current peak" : "maximum");
+    }
+}
+
 TEST_F(RTAWidget, SouthCaptionsNameEachSource)
 {
     EXPECT_EQ(cRTAWidget::GetTextForChannel(0, 1, 4), QStringLiteral("RTA1 Source: Input 5"));
@@ -585,6 +680,83 @@ TEST_F(RTAWidget, AFullImageFillsThePaneFromItsFirstVisibleColumns)
     EXPECT_TRUE(Near(At(image, pane.left() + 1, pane.center().y()), QColor(0, 0, 0)));
     const QRect longPane = widget->GetSonogramPane(0, cRTAWidget::PANE_LONG);
     EXPECT_TRUE(Near(At(image, longPane.center().x(), longPane.center().y()), QColor(0, 0, 255)));
+}
+
+// A display that keeps painting while its images change must show what a
+// display made afterwards shows: every column that changed is taken up,
+// whether it was added, painted over or cleared, wherever the ring stands.
+TEST_F(RTAWidget, APaintingDisplayFollowsEveryChangeOfItsImages)
+{
+    cSonogramImageManager *images = mManager->GetSonogramImageManager();
+    int fed = 0;
+    auto feed = [&](int frames, bool clear) {
+        for (int i = 0; i < frames || (clear && i == 0); ++i, ++fed)
+        {
+            sRTASonogramCombinedMeterData frame;
+            for (int rta = 0; rta < 2; ++rta)
+            {
+                frame.mRTAData[rta].mResetSonogram = clear;
+                for (int band = 0; band < 61; ++band)
+                    frame.mRTAData[rta].mBandGains[band] =
+                        GAIN(-15000 + ((fed * (37 + 16 * rta) + band * 101) % 200) * 90);
+            }
+            images->UISonogramData(false, false, frame);
+        }
+    };
+    const struct
+    {
+        bool mLinked;
+        eRTASonogramMode mMode;
+        const char *mName;
+    } views[] = {{false, RTA_SONOGRAM_MODE_0, "single"},
+                 {true, RTA_SONOGRAM_MODE_0, "dual"},
+                 {false, RTA_SONOGRAM_MODE_1, "difference"}};
+    // Three frames make a sonogram column; 417 columns fill the pane and
+    // 677 the image.
+    const struct
+    {
+        int mFrames;
+        bool mClear;
+        bool mPaintOver;
+        const char *mName;
+    } steps[] = {{3, false, false, "one column"},
+                 {1245, false, false, "one column short of a full pane"},
+                 {3, false, false, "a full pane"},
+                 {780, false, false, "the whole image"},
+                 {3, false, false, "wrapped past its end"},
+                 {2031, false, false, "every column again, the start where it was"},
+                 {0, false, true, "painted over by another hand"},
+                 {0, true, false, "cleared"},
+                 {6, false, false, "two columns after the clear"}};
+    for (double factor : {1.0, 1.5})
+    {
+        cScreenScaling::SetScalingFactor(factor);
+        for (const auto &view : views)
+        {
+            mManager->NetworkSetRTAControlsLinked(view.mLinked, 0);
+            mManager->NetworkSetRTASonogramMode(0, view.mMode);
+            cRTAWidget *kept = Make(0, true, RTA_VISUALISATION_MODE_SONOGRAM);
+            kept->SetDrawSize(cRTAWidget::DRAW_SIZE_LARGE);
+            QImage before = kept->grab().toImage();
+            for (const auto &step : steps)
+            {
+                feed(step.mFrames, step.mClear);
+                if (step.mPaintOver)
+                {
+                    QPainter painter(view.mMode == RTA_SONOGRAM_MODE_1 ? images->GetDifferenceLongHistoryImage()
+                                                                       : images->GetLongHistoryImage(0));
+                    painter.fillRect(QRect(20, 0, 3, 61), QColor(0, 0, 255));
+                }
+                const QImage now = kept->grab().toImage();
+                cRTAWidget *fresh = Make(0, true, RTA_VISUALISATION_MODE_SONOGRAM);
+                fresh->SetDrawSize(cRTAWidget::DRAW_SIZE_LARGE);
+                const QString where = QStringLiteral("%1 at %2: %3").arg(view.mName).arg(factor).arg(step.mName);
+                EXPECT_FALSE(now == before) << where.toStdString() << ": nothing moved";
+                EXPECT_TRUE(now == fresh->grab().toImage()) << where.toStdString();
+                before = now;
+            }
+        }
+    }
 }
 
 TEST_F(RTAWidget, APaneNotificationRepaintsOnlyThatPaneWhileShownAndOfItsKind)
