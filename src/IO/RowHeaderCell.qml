@@ -10,6 +10,12 @@ Rectangle {
     property bool output: false
     readonly property real scaling: typeof _screenScalingFactor === "undefined" ? 1 : _screenScalingFactor
     readonly property bool zoomedOut: typeof zoomFactor !== "undefined" && zoomFactor < 0.4
+    // Out of the region's view the cell keeps only its own box in the scene.
+    readonly property bool inView: {
+        var view = parent ? parent.viewRect : undefined
+        return view === undefined || (x + width > view.x && x < view.x + view.width &&
+                                      y + height > view.y && y < view.y + view.height)
+    }
     readonly property bool soundCheckShown: backend !== null && backend.virtualInputActive &&
                                             typeof _config !== "undefined" && _config.soundCheckBackend &&
                                             _config.soundCheckBackend.modeDriver &&
@@ -36,12 +42,13 @@ Rectangle {
     Rectangle {
         anchors.fill: parent
         anchors.margins: 4 * cell.scaling
-        visible: cell.soundCheckShown
+        visible: cell.inView && cell.soundCheckShown
         opacity: 0.3
         color: typeof _virtualSoundCheckColour === "undefined" ? "orange" : _virtualSoundCheckColour
     }
     MouseArea {
         objectName: "cellArea"
+        visible: cell.inView
         anchors.fill: parent
         onClicked: {
             if (cell.zoomInstead())
@@ -58,7 +65,7 @@ Rectangle {
         anchors.top: parent.top
         anchors.leftMargin: 5 * cell.scaling
         anchors.topMargin: 2 * cell.scaling
-        visible: cell.backend !== null && cell.backend.Stereo
+        visible: cell.inView && cell.backend !== null && cell.backend.Stereo
         text: qsTr("St", "Abbreviation of Stereo")
         textFormat: Text.PlainText
         font.family: "Arial"
@@ -67,6 +74,7 @@ Rectangle {
     }
     Text {
         objectName: "nameText"
+        visible: cell.inView
         anchors.verticalCenter: parent.verticalCenter
         x: stereoText.width + 8
         width: (cell.output ? partText.x : cell.width - cell.cellSize) - x
@@ -80,7 +88,7 @@ Rectangle {
     Text {
         id: partText
         objectName: "partText"
-        visible: cell.output
+        visible: cell.inView && cell.output
         anchors.right: parent.right
         anchors.rightMargin: 8 * cell.scaling
         anchors.verticalCenter: parent.verticalCenter
@@ -94,7 +102,7 @@ Rectangle {
     }
     Image {
         objectName: "tick"
-        visible: !cell.output && cell.backend !== null && cell.backend.Assigned
+        visible: cell.inView && !cell.output && cell.backend !== null && cell.backend.Assigned
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         anchors.margins: 4 * cell.scaling

@@ -55,6 +55,20 @@ void cPatchingMatrixHeaderRegion::setAlternateColour(bool alternate)
     emit alternateColourChanged(alternate);
 }
 
+QRectF cPatchingMatrixHeaderRegion::Everything()
+{
+    constexpr double FAR = 1e7;
+    return QRectF(-FAR, -FAR, 2 * FAR, 2 * FAR);
+}
+
+void cPatchingMatrixHeaderRegion::SetViewRect(const QRectF &rect)
+{
+    if (rect == mViewRect)
+        return;
+    mViewRect = rect;
+    emit viewRectChanged(rect);
+}
+
 QQuickItem *cPatchingMatrixHeaderRegion::CreateCell(const QHash<const char *, QVariant> &properties,
                                                     QQuickItem *parent, bool visible)
 {
