@@ -34,8 +34,10 @@ public:
     // How many cell items this region has ever made (the pool reuses them).
     int GetMadeCellCount() const { return mMadeCells; }
     QRectF viewRect() const { return mViewRect; }
-    // Emits viewRectChanged only on a change.
-    void SetViewRect(const QRectF &rect);
+    // The part of the matrix in view, in the matrix's coordinates, and
+    // whether the region's cells run across it (columns) or down it (rows);
+    // an empty view holds every cell. The region follows its own moves.
+    void SetMatrixView(const QRectF &view, bool across);
     // A view that holds every cell.
     static QRectF Everything();
 
@@ -52,6 +54,8 @@ signals:
     void viewRectChanged(QRectF rect);
 
 protected:
+    // Emits viewRectChanged only on a change.
+    void SetViewRect(const QRectF &rect);
     // A cell from the pool, or a new one from the cell component.
     QQuickItem *CreateCell(const QHash<const char *, QVariant> &properties, QQuickItem *parent, bool visible);
     void ReleaseCells(const QList<QQuickItem *> &cells);
@@ -72,4 +76,8 @@ private:
     QUrl mCellUrl;
     int mMadeCells = 0;
     QRectF mViewRect = Everything();
+    QRectF mMatrixView;
+    bool mAcross = true;
+
+    void UpdateViewRect();
 };

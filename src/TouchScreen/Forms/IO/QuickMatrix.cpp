@@ -19,9 +19,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 
-#include <cmath>
 #include <functional>
-#include <utility>
 
 namespace QuickMatrix
 {
@@ -185,6 +183,8 @@ void cQuickMatrix::updateChildren()
         mCurrentChannelTab = 0;
         channelTypeTabActivated(0, true, false);
     }
+    // The view may have come before the regions.
+    UpdateRegionViews();
     mInitialised = true;
 }
 
@@ -324,7 +324,6 @@ void cQuickMatrix::relayoutSubRegionsHorizontally()
     const double x = QuickMatrix::LayOutBlocks(mSocketTabs.values(), mColumnHeaders, mRegionsByLocation, true);
     setWidth(x);
     setImplicitWidth(x + mCellSize);
-    UpdateRegionViews();
 }
 
 void cQuickMatrix::relayoutSubRegionsVertically()
@@ -332,7 +331,6 @@ void cQuickMatrix::relayoutSubRegionsVertically()
     const double y = QuickMatrix::LayOutBlocks(mChannelTabs.values(), mRowHeaders, mRegionsByGroup, false);
     setHeight(y);
     setImplicitHeight(y + mCellSize);
-    UpdateRegionViews();
 }
 
 void cQuickMatrix::setViewRect(const QRectF &rect)
@@ -346,30 +344,12 @@ void cQuickMatrix::setViewRect(const QRectF &rect)
 
 void cQuickMatrix::UpdateRegionViews()
 {
-    const QRectF everything = cPatchingMatrixHeaderRegion::Everything();
-    const double cell = mCellSize > 0 ? mCellSize : 1.0;
-    // Widened to whole cells, so that a region changes only as a column or
-    // row comes into view, not on every step of a pan.
-    const auto span = [cell](double from, double to, double at) {
-        const double first = std::floor((from - at) / cell) * cell;
-        const double last = std::ceil((to - at) / cell) * cell;
-        return std::make_pair(first, last - first);
-    };
-    const bool all = mViewRect.isEmpty();
     for (cPatchingMatrixColumnHeaderRegion *region : mColumnHeaders)
-    {
-        if (!region)
-            continue;
-        const auto across = span(mViewRect.left(), mViewRect.right(), region->x());
-        region->SetViewRect(all ? everything : QRectF(across.first, everything.y(), across.second, everything.height()));
-    }
+        if (region)
+            region->SetMatrixView(mViewRect, true);
     for (cPatchingMatrixRowHeaderRegion *region : mRowHeaders)
-    {
-        if (!region)
-            continue;
-        const auto down = span(mViewRect.top(), mViewRect.bottom(), region->y());
-        region->SetViewRect(all ? everything : QRectF(everything.x(), down.first, everything.width(), down.second));
-    }
+        if (region)
+            region->SetMatrixView(mViewRect, false);
 }
 
 cSocketProxy *cQuickMatrix::ColumnToSocket(int column) const

@@ -465,6 +465,24 @@ TEST_F(PatchingMatricesQmlTest, HeaderCellsOutOfViewShowOnlyTheirBoxUntilPannedI
     EXPECT_TRUE(shows(last, "cellArea"));
     EXPECT_FALSE(shows(top, "nameText"));
     EXPECT_TRUE(shows(bottom, "nameText"));
+
+    // Back at the start, a second location opens past the first, out of
+    // view; closing the first moves it into view, and its cells follow.
+    area->setProperty("offset", QPointF(0, 0));
+    Settle();
+    // Tab 6 is the surface's local inputs.
+    matrix->socketLocationTabActivated(6, true);
+    Settle();
+    cPatchingMatrixColumnHeaderRegion *second = matrix->GetColumnHeaderRegion(cSocket::LOC_SURFACE_LOCAL);
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(second->Active());
+    ASSERT_GT(second->GetSocketCount(), 0);
+    QQuickItem *secondFirst = second->headerItem(second->GetSockets().first());
+    EXPECT_FALSE(shows(secondFirst, "numberText"));
+    matrix->socketLocationTabActivated(0, false);
+    Settle();
+    EXPECT_DOUBLE_EQ(second->x(), 0.0);
+    EXPECT_TRUE(shows(secondFirst, "numberText"));
 }
 
 TEST_F(PatchingMatricesQmlTest, DragDirectionsKeepEachMatrixToItsOwnRule)
