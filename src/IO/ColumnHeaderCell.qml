@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import "HeaderCellView.js" as HeaderCellView
 
 // A numbered socket cell: the column headers, and the rows of the
 // tie-line matrix. A click tells what the socket is patched to.
@@ -15,11 +16,7 @@ Rectangle {
     readonly property bool patched: backend !== null && backend.Assigned && !backend.AssignedInvalid
     readonly property bool zoomedOut: typeof zoomFactor !== "undefined" && zoomFactor < 0.4
     // Out of the region's view the cell keeps only its own box in the scene.
-    readonly property bool inView: {
-        var view = parent ? parent.viewRect : undefined
-        return view === undefined || (x + width > view.x && x < view.x + view.width &&
-                                      y + height > view.y && y < view.y + view.height)
-    }
+    readonly property bool inView: HeaderCellView.inView(cell, parent ? parent.viewRect : undefined)
 
     x: column * cellSize
     y: row * cellSize

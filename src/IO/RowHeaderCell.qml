@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import "HeaderCellView.js" as HeaderCellView
 
 // The header of one row: its name in a box of the row's colour. A click
 // opens the channel's name and colour; the tick tells what feeds the row.
@@ -11,11 +12,7 @@ Rectangle {
     readonly property real scaling: typeof _screenScalingFactor === "undefined" ? 1 : _screenScalingFactor
     readonly property bool zoomedOut: typeof zoomFactor !== "undefined" && zoomFactor < 0.4
     // Out of the region's view the cell keeps only its own box in the scene.
-    readonly property bool inView: {
-        var view = parent ? parent.viewRect : undefined
-        return view === undefined || (x + width > view.x && x < view.x + view.width &&
-                                      y + height > view.y && y < view.y + view.height)
-    }
+    readonly property bool inView: HeaderCellView.inView(cell, parent ? parent.viewRect : undefined)
     readonly property bool soundCheckShown: backend !== null && backend.virtualInputActive &&
                                             typeof _config !== "undefined" && _config.soundCheckBackend &&
                                             _config.soundCheckBackend.modeDriver &&
