@@ -1,12 +1,14 @@
 // The input patching matrix at its largest on the I/O screen's own host:
 // 128 inputs (16 stereo pairs), every input patched, every socket tab and
 // both channel tabs open, offscreen with the software Quick backend at
-// factor 1. Two figures: one forced full frame (a grab of the view), and
+// factor 1 and zoom 1. Two figures: one forced full frame (a grab of the
+// view), and
 // one patch change (assign() of one crosspoint through the channel model
 // and the send/receive point manager, until the moved cell is drawn in
 // the next frame). The baseline in the same binary is a plain QML grid in
-// a view of the same size: one Rectangle per patched cell and a Rectangle
-// and Text per header cell over the same tiled empty-cell image; one full
+// a view of the same size, over the matrix's zoom area at the matrix's
+// zoom: one Rectangle per patched cell and a Rectangle and Text per header
+// cell over the same tiled empty-cell image; one full
 // frame, and one Rectangle moved plus one frame. Targets: the full frame at
 // most 1.5 times the baseline frame; the patch change at most 2 times the
 // baseline move and under 16 ms.
@@ -59,6 +61,7 @@ constexpr int PAIRS = 16;
 constexpr double FRAME_TARGET = 1.5;
 constexpr double MOVE_TARGET = 2.0;
 constexpr double MOVE_BUDGET_MS = 16.0;
+constexpr double ZOOM = 1.0;
 
 void Settle()
 {
@@ -67,6 +70,17 @@ void Settle()
         QCoreApplication::processEvents();
         WaitUntilBuilderIdle();
     }
+}
+
+// The matrix's zoom area as shown: its zoom and its place in the window.
+QQuickItem *ShownZoomArea(QQuickWidget *view)
+{
+    if (!view->rootObject())
+        return nullptr;
+    for (QQuickItem *area : view->rootObject()->findChildren<QQuickItem *>(QStringLiteral("zoomArea")))
+        if (area->isVisible())
+            return area;
+    return nullptr;
 }
 
 // The touch screen's channel, socket and patch-point model, every input
@@ -132,6 +146,9 @@ public:
         for (int tab = 1; tab < mMatrix->socketTabModel()->rowCount(); ++tab)
             mMatrix->socketLocationTabActivated(tab, true);
         mMatrix->channelTypeTabActivated(4, true);
+        // At zoom 1 a cell is as large as the baseline's.
+        if (QQuickItem *zoomArea = ShownZoomArea(mWidget.get()))
+            zoomArea->setProperty("zoom", ZOOM);
         Settle();
     }
     ~cMatrixRig()
@@ -199,6 +216,7 @@ void CountItems(const QQuickItem *item, sItemCount &count)
 
 sItemCount gMatrixItems;
 sItemCount gBaselineItems;
+double gViewZoom = 1.0;
 
 cBenchCore *gCore = nullptr;
 cMatrixRig *gRig = nullptr;
@@ -265,30 +283,48 @@ void BM_InputMatrixOnePatchChange(benchmark::State &state)
 }
 BENCHMARK(BM_InputMatrixOnePatchChange)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The plain grid: the same visible area of cells and headers.
+// The plain grid, laid over the same part of the window as the matrix's
+// zoom area and drawn at the matrix's zoom, so that it shows as many cells
+// and headers as the matrix: a header band of numbered cells, a band of
+// named rows, the tiled empty-cell image and one patched cell per row.
 const char *const BASELINE = R"(
 import QtQuick 2.12
 Item {
     id: root
     width: 1024; height: 768
     property int cell: 50
-    Image { x: 6 * cell; y: 2 * cell; width: parent.width; height: parent.height; fillMode: Image.Tile
-            source: "qrc:/IOScreen/IO/EmptyCell.svg" }
-    Repeater {
-        model: 20
-        Rectangle { x: 6 * root.cell + index * root.cell; y: 0; width: root.cell; height: 2 * root.cell; color: "#303030"
-            Text { anchors.centerIn: parent; text: index + 1; color: "white" } }
-    }
-    Repeater {
-        model: 13
-        Rectangle { x: 0; y: 2 * root.cell + index * root.cell; width: 6 * root.cell; height: root.cell; color: "#303030"
-            Text { anchors.centerIn: parent; text: "Input " + (index + 1); color: "white" } }
-    }
-    Repeater {
-        id: cells
-        model: 13
-        Rectangle { objectName: "cell" + index; x: 6 * root.cell + (index % 20) * root.cell
-                    y: 2 * root.cell + index * root.cell; width: root.cell; height: root.cell; radius: 6; color: "#4080ff" }
+    property real zoom: 1
+    property rect area: Qt.rect(0, 0, width, height)
+    readonly property int columns: Math.ceil(area.width / zoom / cell) - 6
+    readonly property int rows: Math.ceil(area.height / zoom / cell) - 2
+    Item {
+        x: root.area.x; y: root.area.y; width: root.area.width; height: root.area.height
+        clip: true
+        Item {
+            objectName: "content"
+            transform: Scale { xScale: root.zoom; yScale: root.zoom }
+            Image { x: 6 * root.cell; y: 2 * root.cell; width: root.columns * root.cell; height: root.rows * root.cell
+                    fillMode: Image.Tile; sourceSize: Qt.size(root.cell, root.cell)
+                    source: "qrc:/IOScreen/IO/EmptyCell.svg" }
+            Repeater {
+                model: root.columns
+                Rectangle { x: 6 * root.cell + index * root.cell; y: 0; width: root.cell; height: 2 * root.cell
+                    color: "#303030"
+                    Text { anchors.centerIn: parent; text: index + 1; color: "white" } }
+            }
+            Repeater {
+                model: root.rows
+                Rectangle { x: 0; y: 2 * root.cell + index * root.cell; width: 6 * root.cell; height: root.cell
+                    color: "#303030"
+                    Text { anchors.centerIn: parent; text: "Input " + (index + 1); color: "white" } }
+            }
+            Repeater {
+                model: root.rows
+                Rectangle { objectName: "cell" + index; x: 6 * root.cell + (index % root.columns) * root.cell
+                            y: 2 * root.cell + index * root.cell; width: root.cell; height: root.cell; radius: 6
+                            color: "#4080ff" }
+            }
+        }
     }
 }
 )";
@@ -296,7 +332,7 @@ Item {
 class cBaseline
 {
 public:
-    cBaseline()
+    cBaseline(double zoom, const QRectF &area)
     {
         QFile file(mDir.filePath(QStringLiteral("Baseline.qml")));
         if (file.open(QIODevice::WriteOnly))
@@ -305,8 +341,24 @@ public:
         mView.setResizeMode(QQuickWidget::SizeRootObjectToView);
         mView.resize(WIDTH, HEIGHT);
         mView.setSource(QUrl::fromLocalFile(file.fileName()));
+        if (QQuickItem *root = mView.rootObject())
+        {
+            root->setProperty("zoom", zoom);
+            root->setProperty("area", area);
+        }
         mView.show();
         Settle();
+    }
+    QQuickItem *Cell(int index) const
+    {
+        const QString name = QStringLiteral("cell%1").arg(index);
+        QQuickItem *content = mView.rootObject() ? mView.rootObject()->findChild<QQuickItem *>(QStringLiteral("content"))
+                                                 : nullptr;
+        if (content)
+            for (QQuickItem *item : content->childItems())
+                if (item->objectName() == name)
+                    return item;
+        return nullptr;
     }
     QQuickWidget mView;
     QTemporaryDir mDir;
@@ -316,10 +368,18 @@ cBaseline *gBaseline = nullptr;
 
 cBaseline &Baseline()
 {
-    Rig();
+    cMatrixRig &rig = Rig();
     if (!gBaseline)
     {
-        gBaseline = new cBaseline;
+        double zoom = 1.0;
+        QRectF area(0, 0, WIDTH, HEIGHT);
+        if (QQuickItem *zoomArea = ShownZoomArea(rig.View()))
+        {
+            zoom = zoomArea->property("zoom").toDouble();
+            area = zoomArea->mapRectToScene(QRectF(0, 0, zoomArea->width(), zoomArea->height()));
+        }
+        gViewZoom = zoom;
+        gBaseline = new cBaseline(zoom, area);
         CountItems(gBaseline->mView.rootObject(), gBaselineItems);
     }
     return *gBaseline;
@@ -336,23 +396,20 @@ BENCHMARK(BM_BaselineFullFrame)->Iterations(20)->UseManualTime()->Unit(benchmark
 void BM_BaselineOneMove(benchmark::State &state)
 {
     cBaseline &baseline = Baseline();
-    QQuickItem *cell = nullptr;
-    if (QQuickItem *root = baseline.mView.rootObject())
-        for (QQuickItem *item : root->childItems())
-            if (item->objectName() == QLatin1String("cell3"))
-                cell = item;
+    QQuickItem *cell = baseline.Cell(3);
     if (!cell)
     {
         state.SkipWithError("no baseline cell");
         return;
     }
-    double x = cell->x();
+    // Between two neighbouring columns, as the patch change does.
+    const double from = cell->x();
+    const double to = from + 50;
     for (auto _ : state)
     {
         QElapsedTimer timer;
         timer.start();
-        x = x == cell->x() ? x + 50 : x - 50;
-        cell->setX(x);
+        cell->setX(cell->x() == from ? to : from);
         QCoreApplication::processEvents();
         const QImage frame = baseline.mView.grabFramebuffer();
         (void)frame;
@@ -377,7 +434,7 @@ protected:
             std::printf("one patch change %.3f ms, baseline move %.3f ms: ratio %.2fx (target at most %.1fx and "
                         "under %.0f ms)\n",
                         change, baseMove, change / baseMove, MOVE_TARGET, MOVE_BUDGET_MS);
-        std::printf("scene items: matrix %d shown of %d, baseline %d shown of %d\n", gMatrixItems.mShown,
+        std::printf("zoom %.2f; scene items: matrix %d shown of %d, baseline %d shown of %d\n", gViewZoom, gMatrixItems.mShown,
                     gMatrixItems.mAll, gBaselineItems.mShown, gBaselineItems.mAll);
     }
 };

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import "HeaderCellView.js" as HeaderCellView
 
 // A numbered socket cell: the column headers, and the rows of the
 // tie-line matrix. A click tells what the socket is patched to.
@@ -14,6 +15,8 @@ Rectangle {
     readonly property bool exists: backend !== null && backend.Exists
     readonly property bool patched: backend !== null && backend.Assigned && !backend.AssignedInvalid
     readonly property bool zoomedOut: typeof zoomFactor !== "undefined" && zoomFactor < 0.4
+    // Out of the region's view the cell keeps only its own box in the scene.
+    readonly property bool inView: HeaderCellView.inView(cell, parent ? parent.viewRect : undefined)
 
     x: column * cellSize
     y: row * cellSize
@@ -26,6 +29,7 @@ Rectangle {
 
     Text {
         objectName: "numberText"
+        visible: cell.inView
         anchors.centerIn: parent
         text: cell.backend ? cell.backend.SocketIndex + 1 : ""
         textFormat: Text.PlainText
@@ -37,7 +41,7 @@ Rectangle {
         objectName: "stereoLinkOverlay"
         anchors.fill: parent
         anchors.margins: 2 * cell.scaling
-        visible: cell.backend !== null && cell.backend.IsVJOutputSocket && cell.backend.VJStereoLink
+        visible: cell.inView && cell.backend !== null && cell.backend.IsVJOutputSocket && cell.backend.VJStereoLink
         color: "#100000ff"
         border.color: "#600000ff"
         border.width: 4 * cell.scaling
@@ -47,7 +51,7 @@ Rectangle {
         objectName: "polarityOverlay"
         anchors.fill: parent
         anchors.margins: 2 * cell.scaling
-        visible: cell.backend !== null && cell.backend.HasPolarity && cell.backend.Polarity
+        visible: cell.inView && cell.backend !== null && cell.backend.HasPolarity && cell.backend.Polarity
         color: "#10ffff00"
         border.color: "#60ffff00"
         border.width: 4 * cell.scaling
@@ -57,7 +61,7 @@ Rectangle {
         objectName: "phantomOverlay"
         anchors.fill: parent
         anchors.margins: 2 * cell.scaling
-        visible: cell.backend !== null && cell.backend.HasPreamp && cell.backend.PhantomPower
+        visible: cell.inView && cell.backend !== null && cell.backend.HasPreamp && cell.backend.PhantomPower
         color: "#10ff0000"
         border.color: "#60ff0000"
         border.width: 4 * cell.scaling
@@ -67,22 +71,31 @@ Rectangle {
         objectName: "invalidStripes"
         anchors.fill: parent
         anchors.margins: 6 * cell.scaling
-        visible: cell.backend !== null && (cell.backend.AssignedInvalid || !cell.backend.Exists)
+        visible: cell.inView && cell.backend !== null && (cell.backend.AssignedInvalid || !cell.backend.Exists)
         opacity: 0.2
         fillMode: Image.Tile
         source: "qrc:/IOScreen/IO/InvalidStripes.png"
     }
-    Image {
-        objectName: "recordStripes"
+    // Record sends are rare, so their stripes are made only while shown.
+    Loader {
         anchors.fill: parent
-        visible: cell.backend !== null && cell.backend.virtualRecordSendActive
-        opacity: 0.5
-        fillMode: Image.Tile
-        source: "qrc:/IOScreen/IO/VSRecordStripes.png"
+        active: cell.backend !== null && cell.backend.virtualRecordSendActive
+        visible: active && cell.inView
+        sourceComponent: Component {
+            Image {
+                objectName: "recordStripes"
+                opacity: 0.5
+                fillMode: Image.Tile
+                source: "qrc:/IOScreen/IO/VSRecordStripes.png"
+            }
+        }
     }
+    // The popup is parented to the screen; the loader itself draws nothing
+    // and stays out of the scene while idle.
     Loader {
         id: detailsPopupLoader
         active: false
+        visible: active
         onStatusChanged: {
             if (status === Loader.Error) {
                 source = ""
@@ -112,6 +125,7 @@ Rectangle {
     }
     MouseArea {
         objectName: "cellArea"
+        visible: cell.inView
         anchors.fill: parent
         onClicked: {
             if (cell.zoomedOut) {

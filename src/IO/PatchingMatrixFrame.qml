@@ -29,6 +29,20 @@ Item {
     readonly property Item columnHeaderSurface: columnHeaderContent
     readonly property Item rowHeaderSurface: rowHeaderContent
 
+    // The part of the matrix in view, in its own coordinates: its header
+    // cells out of view leave their content out of the scene.
+    readonly property rect matrixView: {
+        var z = pinch.zoom > 0 ? pinch.zoom : 1
+        return Qt.rect(-(pinch.offset.x + pinch.origin.x * (1 - z)) / z, -(pinch.offset.y + pinch.origin.y * (1 - z)) / z,
+                       matrixClip.width / z, matrixClip.height / z)
+    }
+    Binding {
+        target: frame.matrix
+        property: "viewRect"
+        value: frame.matrixView
+        when: frame.matrix !== null
+    }
+
     // The fixed zoom steps animate there about the middle of the view.
     function zoomTo(z) { pinch.zoomTo(z) }
     // The matrix closes an open question when its rows are built again.

@@ -1,4 +1,5 @@
 import QtQuick 2.12
+import "HeaderCellView.js" as HeaderCellView
 
 // The header of one row: its name in a box of the row's colour. A click
 // opens the channel's name and colour; the tick tells what feeds the row.
@@ -10,6 +11,8 @@ Rectangle {
     property bool output: false
     readonly property real scaling: typeof _screenScalingFactor === "undefined" ? 1 : _screenScalingFactor
     readonly property bool zoomedOut: typeof zoomFactor !== "undefined" && zoomFactor < 0.4
+    // Out of the region's view the cell keeps only its own box in the scene.
+    readonly property bool inView: HeaderCellView.inView(cell, parent ? parent.viewRect : undefined)
     readonly property bool soundCheckShown: backend !== null && backend.virtualInputActive &&
                                             typeof _config !== "undefined" && _config.soundCheckBackend &&
                                             _config.soundCheckBackend.modeDriver &&
@@ -36,12 +39,13 @@ Rectangle {
     Rectangle {
         anchors.fill: parent
         anchors.margins: 4 * cell.scaling
-        visible: cell.soundCheckShown
+        visible: cell.inView && cell.soundCheckShown
         opacity: 0.3
         color: typeof _virtualSoundCheckColour === "undefined" ? "orange" : _virtualSoundCheckColour
     }
     MouseArea {
         objectName: "cellArea"
+        visible: cell.inView
         anchors.fill: parent
         onClicked: {
             if (cell.zoomInstead())
@@ -58,7 +62,7 @@ Rectangle {
         anchors.top: parent.top
         anchors.leftMargin: 5 * cell.scaling
         anchors.topMargin: 2 * cell.scaling
-        visible: cell.backend !== null && cell.backend.Stereo
+        visible: cell.inView && cell.backend !== null && cell.backend.Stereo
         text: qsTr("St", "Abbreviation of Stereo")
         textFormat: Text.PlainText
         font.family: "Arial"
@@ -67,6 +71,7 @@ Rectangle {
     }
     Text {
         objectName: "nameText"
+        visible: cell.inView
         anchors.verticalCenter: parent.verticalCenter
         x: stereoText.width + 8
         width: (cell.output ? partText.x : cell.width - cell.cellSize) - x
@@ -80,7 +85,7 @@ Rectangle {
     Text {
         id: partText
         objectName: "partText"
-        visible: cell.output
+        visible: cell.inView && cell.output
         anchors.right: parent.right
         anchors.rightMargin: 8 * cell.scaling
         anchors.verticalCenter: parent.verticalCenter
@@ -94,7 +99,7 @@ Rectangle {
     }
     Image {
         objectName: "tick"
-        visible: !cell.output && cell.backend !== null && cell.backend.Assigned
+        visible: cell.inView && !cell.output && cell.backend !== null && cell.backend.Assigned
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
         anchors.margins: 4 * cell.scaling

@@ -12,10 +12,14 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 
+#include <cmath>
+
 cPatchingMatrixHeaderRegion::cPatchingMatrixHeaderRegion(QUrl cellComponent, double cellSize,
                                                          ePatchingMatrixType type, QQuickItem *parent)
     : cSubSurface(cellSize, type, parent), mCellUrl(std::move(cellComponent))
 {
+    connect(this, &QQuickItem::xChanged, this, &cPatchingMatrixHeaderRegion::UpdateViewRect);
+    connect(this, &QQuickItem::yChanged, this, &cPatchingMatrixHeaderRegion::UpdateViewRect);
 }
 
 cPatchingMatrixHeaderRegion::~cPatchingMatrixHeaderRegion()
@@ -53,6 +57,46 @@ void cPatchingMatrixHeaderRegion::setAlternateColour(bool alternate)
         return;
     mAlternateColour = alternate;
     emit alternateColourChanged(alternate);
+}
+
+QRectF cPatchingMatrixHeaderRegion::Everything()
+{
+    constexpr double FAR_AWAY = 1e7;
+    return QRectF(-FAR_AWAY, -FAR_AWAY, 2 * FAR_AWAY, 2 * FAR_AWAY);
+}
+
+void cPatchingMatrixHeaderRegion::SetMatrixView(const QRectF &view, bool across)
+{
+    mMatrixView = view;
+    mAcross = across;
+    UpdateViewRect();
+}
+
+void cPatchingMatrixHeaderRegion::UpdateViewRect()
+{
+    if (mMatrixView.isEmpty())
+    {
+        SetViewRect(Everything());
+        return;
+    }
+    // Widened to whole cells, so that the cells are told only as a column
+    // or row comes into view, not on every step of a pan.
+    const double cell = GetCellSize() > 0 ? GetCellSize() : 1.0;
+    const double from = mAcross ? mMatrixView.left() - x() : mMatrixView.top() - y();
+    const double to = mAcross ? mMatrixView.right() - x() : mMatrixView.bottom() - y();
+    const double first = std::floor(from / cell) * cell;
+    const double length = std::ceil(to / cell) * cell - first;
+    const QRectF everything = Everything();
+    SetViewRect(mAcross ? QRectF(first, everything.y(), length, everything.height())
+                        : QRectF(everything.x(), first, everything.width(), length));
+}
+
+void cPatchingMatrixHeaderRegion::SetViewRect(const QRectF &rect)
+{
+    if (rect == mViewRect)
+        return;
+    mViewRect = rect;
+    emit viewRectChanged(rect);
 }
 
 QQuickItem *cPatchingMatrixHeaderRegion::CreateCell(const QHash<const char *, QVariant> &properties,

@@ -183,6 +183,8 @@ void cQuickMatrix::updateChildren()
         mCurrentChannelTab = 0;
         channelTypeTabActivated(0, true, false);
     }
+    // The view may have come before the regions.
+    UpdateRegionViews();
     mInitialised = true;
 }
 
@@ -329,6 +331,25 @@ void cQuickMatrix::relayoutSubRegionsVertically()
     const double y = QuickMatrix::LayOutBlocks(mChannelTabs.values(), mRowHeaders, mRegionsByGroup, false);
     setHeight(y);
     setImplicitHeight(y + mCellSize);
+}
+
+void cQuickMatrix::setViewRect(const QRectF &rect)
+{
+    if (rect == mViewRect)
+        return;
+    mViewRect = rect;
+    UpdateRegionViews();
+    emit viewRectChanged(rect);
+}
+
+void cQuickMatrix::UpdateRegionViews()
+{
+    for (cPatchingMatrixColumnHeaderRegion *region : mColumnHeaders)
+        if (region)
+            region->SetMatrixView(mViewRect, true);
+    for (cPatchingMatrixRowHeaderRegion *region : mRowHeaders)
+        if (region)
+            region->SetMatrixView(mViewRect, false);
 }
 
 cSocketProxy *cQuickMatrix::ColumnToSocket(int column) const

@@ -15,6 +15,7 @@
 
 #include <QList>
 #include <QMap>
+#include <QRectF>
 #include <QPair>
 #include <QPointer>
 #include <QQuickItem>
@@ -42,6 +43,10 @@ class cQuickMatrix : public QQuickItem
     Q_PROPERTY(bool mayAssign READ mayAssign WRITE setMayAssign NOTIFY mayAssignChanged)
     Q_PROPERTY(bool dragAssignActive READ dragAssignActive WRITE setDragAssignActive NOTIFY dragAssignActiveChanged)
     Q_PROPERTY(bool havePermission READ havePermission WRITE setHavePermission NOTIFY havePermissionChanged)
+    // The part of the matrix in view, in its own coordinates (the screen's
+    // zoom area tells it); an empty rectangle, the default, puts every
+    // header cell in view.
+    Q_PROPERTY(QRectF viewRect READ viewRect WRITE setViewRect NOTIFY viewRectChanged)
 public:
     // "Up" is towards row 0, "left" towards column 0.
     enum eDragDirection
@@ -71,6 +76,7 @@ public:
     bool mayAssign() const { return mMayAssign; }
     bool dragAssignActive() const { return mDragAssignActive; }
     bool havePermission() const { return mHavePermission; }
+    QRectF viewRect() const { return mViewRect; }
 
     // What the tab bars and the host read back.
     int GetActiveSocketTabCount() const { return mActiveSocketTabs; }
@@ -123,6 +129,7 @@ public slots:
     void setRowHeaderSurface(QQuickItem *surface);
     void setMayAssign(bool mayAssign);
     void setDragAssignActive(bool active);
+    void setViewRect(const QRectF &rect);
     void requestAssignMultiple(QList<QPair<cIORow *, cSocketProxy *>> AssignmentPairs, bool Assign);
     void assignMultiple();
     void cancelPending();
@@ -137,6 +144,7 @@ signals:
     void mayAssignChanged(bool arg);
     void dragAssignActiveChanged(bool arg);
     void havePermissionChanged(bool arg);
+    void viewRectChanged(QRectF rect);
     void socketTabChangeResponse(int tabId, bool active);
     void channelTabChangeResponse(int tabId, bool active);
 
@@ -169,6 +177,8 @@ private:
 
     void SetActive(int tabId, bool active, bool noRelayout, bool socketTab);
     void FadeCellRegions();
+    // Each header region learns which of its cells are in view.
+    void UpdateRegionViews();
     // Rows are about to be built again: what waits on the old ones goes.
     void ForgetPendingRows();
     void UpdateDragAssignment(const QTouchEvent::TouchPoint &point);
@@ -203,6 +213,7 @@ private:
     bool mDragAssignActive = false;
     bool mHavePermission = true;
     bool mInitialised = false;
+    QRectF mViewRect;
 
     // The drag.
     static constexpr int NO_DRAG = -3;

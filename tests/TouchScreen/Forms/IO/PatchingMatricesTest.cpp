@@ -417,6 +417,74 @@ TEST_F(PatchingMatricesQmlTest, TheZoomButtonsAndTheHostsUSBRequests)
     EXPECT_TRUE(input->GetColumnHeaderRegion(cSocket::LOC_SURFACE_USB)->Active());
 }
 
+// Header cells out of view keep only their own box in the scene (the
+// renderer walks every shown item on every frame); a pan brings their
+// content back, and the cells themselves stay shown throughout.
+TEST_F(PatchingMatricesQmlTest, HeaderCellsOutOfViewShowOnlyTheirBoxUntilPannedIn)
+{
+    cQuickInputMatrix *matrix = Show<cQuickInputMatrix>("qrc:/IO/InputPatchingMatrix.qml");
+    ASSERT_NE(matrix, nullptr);
+    QList<QQuickItem *> zoom = ItemsOf<QQuickItem>(QStringLiteral("zoomArea"));
+    ASSERT_EQ(zoom.size(), 1);
+    QQuickItem *area = zoom.first();
+    area->setProperty("zoom", 1.0);
+    area->setProperty("offset", QPointF(0, 0));
+    Settle();
+    const QRectF view = matrix->viewRect();
+    ASSERT_FALSE(view.isEmpty());
+
+    cPatchingMatrixColumnHeaderRegion *local = matrix->GetColumnHeaderRegion(cSocket::LOC_VODAZUV_LOCAL);
+    const int columns = local->GetSocketCount();
+    ASSERT_GT(columns * CELL, view.width() + 2 * CELL) << "the local sockets reach past the view";
+    QQuickItem *first = local->headerItem(local->GetSockets().first());
+    QQuickItem *last = local->headerItem(local->GetSockets().last());
+    cPatchingMatrixRowHeaderRegion *inputs = matrix->GetRowHeaderRegion(PATCH_GROUP_INPUT_A);
+    const QList<QQuickItem *> &rows = inputs->GetCells();
+    ASSERT_GT(rows.size() * CELL, view.height() + 2 * CELL) << "the input rows reach past the view";
+    QQuickItem *top = rows.first();
+    QQuickItem *bottom = rows.last();
+    const auto shows = [](QQuickItem *cell, const char *part) {
+        QQuickItem *item = cell->findChild<QQuickItem *>(QString::fromLatin1(part));
+        return item && item->isVisible();
+    };
+
+    EXPECT_TRUE(shows(first, "numberText"));
+    EXPECT_TRUE(shows(first, "cellArea"));
+    EXPECT_FALSE(shows(last, "numberText"));
+    EXPECT_FALSE(shows(last, "cellArea"));
+    EXPECT_TRUE(last->isVisible());
+    EXPECT_TRUE(shows(top, "nameText"));
+    EXPECT_FALSE(shows(bottom, "nameText"));
+    EXPECT_TRUE(bottom->isVisible());
+
+    // Panned to the far corner: the other ends come into view.
+    area->setProperty("offset", QPointF(-(columns * CELL - view.width()), -(rows.size() * CELL - view.height())));
+    Settle();
+    EXPECT_FALSE(shows(first, "numberText"));
+    EXPECT_TRUE(shows(last, "numberText"));
+    EXPECT_TRUE(shows(last, "cellArea"));
+    EXPECT_FALSE(shows(top, "nameText"));
+    EXPECT_TRUE(shows(bottom, "nameText"));
+
+    // Back at the start, a second location opens past the first, out of
+    // view; closing the first moves it into view, and its cells follow.
+    area->setProperty("offset", QPointF(0, 0));
+    Settle();
+    // Tab 6 is the surface's local inputs.
+    matrix->socketLocationTabActivated(6, true);
+    Settle();
+    cPatchingMatrixColumnHeaderRegion *second = matrix->GetColumnHeaderRegion(cSocket::LOC_SURFACE_LOCAL);
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(second->Active());
+    ASSERT_GT(second->GetSocketCount(), 0);
+    QQuickItem *secondFirst = second->headerItem(second->GetSockets().first());
+    EXPECT_FALSE(shows(secondFirst, "numberText"));
+    matrix->socketLocationTabActivated(0, false);
+    Settle();
+    EXPECT_DOUBLE_EQ(second->x(), 0.0);
+    EXPECT_TRUE(shows(secondFirst, "numberText"));
+}
+
 TEST_F(PatchingMatricesQmlTest, DragDirectionsKeepEachMatrixToItsOwnRule)
 {
     cQuickInputMatrix input;

@@ -296,7 +296,19 @@ TEST_F(PatchingMatrixTest, SocketCellsShowTheirNumberAndState)
     QQuickItem *stripes = Named(cell, QStringLiteral("invalidStripes"));
     EXPECT_EQ(stripes->isVisible(), !socket->Exists());
     EXPECT_DOUBLE_EQ(stripes->opacity(), 0.2);
-    EXPECT_DOUBLE_EQ(Named(cell, QStringLiteral("recordStripes"))->opacity(), 0.5);
+
+    // The record-send stripes are made while the socket carries a record
+    // send, and go with it.
+    socket->setVirtualRecordSendActive(true);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(socket->virtualRecordSendActive());
+    QQuickItem *recordStripes = Named(cell, QStringLiteral("recordStripes"));
+    ASSERT_NE(recordStripes, nullptr);
+    EXPECT_DOUBLE_EQ(recordStripes->opacity(), 0.5);
+    EXPECT_TRUE(recordStripes->isVisible());
+    socket->setVirtualRecordSendActive(false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Named(cell, QStringLiteral("recordStripes")), nullptr);
 
     // Patched: the darker fill and border.
     ASSERT_NO_FATAL_FAILURE(PatchInput(4, 3));
