@@ -1,0 +1,320 @@
+// The safes model manager's reconfiguration over all thirteen areas, with
+// the twins across areas and the cells whose existence follows the
+// configuration, the posted recomputes and deletions drained, for the
+// largest valid configuration (128 mono inputs patched to the rack's
+// sockets, every mix kind, 60 of the 64 buses with 5.1 mains) on a V6200:
+// (a) the first build (the manager made and configured);
+// (b) a rebuild with nothing changed, which must make and delete nothing;
+// (c) a rebuild after one more stereo aux.
+// Beside them a baseline in the same binary: as many plain QObjects as the
+// tree has headers and cells, created, parented and hashed by key text in
+// one loop.
+#include "NetObjectShapeBench.h"
+#include "Support/ComparingReporter.h"
+
+#include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/InputConfigurationSettings.h"
+#include "QVTCommon/Surface/SurfaceHardwareDiscoveryBase.h"
+#include "QVTCommon/Surface/UnitTypes.h"
+#include "QVTCommon/TouchScreen/UIManagers/ActiveInputChannelManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelProxy.h"
+#include "QVTCommon/TouchScreen/UIManagers/Socket.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeHeader.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeNode.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/UISceneSafeManager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QHash>
+#include <QSet>
+
+#include <cstdio>
+#include <memory>
+
+namespace SafesRebuildBench
+{
+using NetObjectShapeBench::cBenchCore;
+
+sMixerConfigurationSettings Largest(UBYTE stereoAuxes)
+{
+    sMixerConfigurationSettings m;
+    m.mNumberOfMonoGroups = 10;
+    m.mNumberOfStereoGroups = 4;
+    m.mNumberOfMonoAuxes = 8;
+    m.mNumberOfStereoAuxes = stereoAuxes;
+    m.mNumberOfMonoFXSends = 4;
+    m.mNumberOfStereoFXSends = 4;
+    m.mNumberOfMonoMatrices = 4;
+    m.mNumberOfStereoMatrices = 2;
+    m.mMainMixMode = MAIN_MIX_MODE_5P1_SURROUND;
+    m.mMainLRStereo = true;
+    m.mNumberOfPAFLs = 0;
+    return m;
+}
+const sMixerConfigurationSettings BASE = Largest(4);
+const sMixerConfigurationSettings ONE_MORE_STEREO_AUX = Largest(5);
+
+void Drain()
+{
+    for (int turn = 0; turn < 4; ++turn)
+    {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The rack's side as the user interface holds it: channels and their
+// proxies over a patch that feeds every input from a rack socket, and the
+// sockets with theirs.
+class cRig
+{
+public:
+    cRig()
+    {
+        cSocketSwitchDriver::SetFactory([](const QString &) { return std::unique_ptr<cSocketSwitchDriver>(); });
+        {
+            cSyscallPollLocker lock;
+            mPoints = MakeNetObject<cAudioSendReceivePointManager>("Bench Safes Send Receive Point Manager");
+            mActive.reset(new cActiveInputChannelManager("Bench Safes Active Input Channel Manager"));
+        }
+        cUIManagerHolder::Instance()->SetAudioSendReceivePointManager(mPoints.get());
+        mChannels = std::make_unique<cChannelManager>(BASE, sInputConfigurationSettings(), nullptr, mPoints.get(),
+                                                      mActive.get());
+        mSockets = std::make_unique<cSocketManager>();
+        mSocketProxies = std::make_unique<cSocketProxyManager>(mSockets.get(), ZORVANE_NOT_CONNECTED);
+        cUIManagerHolder::Instance()->SetSocketProxyManager(mSocketProxies.get());
+        mProxies = std::make_unique<cChannelProxyManager>(mChannels.get(), BASE);
+        const int sockets = mSockets->GetInputSockets(cSocket::LOC_VODAZUV_LOCAL).size();
+        for (int input = 0; input < 128 && sockets > 0; ++input)
+            mPoints->PerformTaskSetTargetToHaveSource(TARGET_INPUT_SOURCE_A, UWORD(input), SOURCE_STAGEBOX_INPUT,
+                                                      UWORD(input % sockets));
+        QCoreApplication::processEvents();
+        mSurface.SetUnitType(UNIT_TYPE_V6200);
+    }
+    ~cRig()
+    {
+        mProxies.reset();
+        cUIManagerHolder::Instance()->SetSocketProxyManager(nullptr);
+        mSocketProxies.reset();
+        mSockets.reset();
+        mChannels.reset();
+        cUIManagerHolder::Instance()->SetAudioSendReceivePointManager(nullptr);
+        {
+            cSyscallPollLocker lock;
+            mActive.reset();
+            mPoints.reset();
+        }
+        cSocketSwitchDriver::SetFactory({});
+    }
+    cRig(const cRig &) = delete;
+    cRig &operator=(const cRig &) = delete;
+
+    void Configure(const sMixerConfigurationSettings &mixer)
+    {
+        mMixer = mixer;
+        mChannels->NewMixerConfiguration(mixer, sInputConfigurationSettings(), false);
+        mProxies->NewMixerConfiguration(mixer);
+        QCoreApplication::processEvents();
+    }
+    void Reconfigure(cSafesModelManager &manager)
+    {
+        manager.Reconfigure(mMixer, *mProxies, mSurface, mSocketProxies.get());
+        Drain();
+    }
+
+private:
+    tNetObjectPtr<cAudioSendReceivePointManager> mPoints;
+    std::unique_ptr<cActiveInputChannelManager> mActive;
+    std::unique_ptr<cChannelManager> mChannels;
+    std::unique_ptr<cSocketManager> mSockets;
+    std::unique_ptr<cSocketProxyManager> mSocketProxies;
+    std::unique_ptr<cChannelProxyManager> mProxies;
+    cSurfaceHardwareDiscoveryBase mSurface;
+    sMixerConfigurationSettings mMixer = BASE;
+};
+
+cBenchCore *gCore = nullptr;
+cRig *gRig = nullptr;
+
+cRig &Rig()
+{
+    if (gCore == nullptr)
+        gCore = new cBenchCore;
+    if (gRig == nullptr)
+        gRig = new cRig;
+    return *gRig;
+}
+
+// What a tree is made of, and what a rebuild made and deleted of it.
+struct sCounts
+{
+    int mHeaders = 0;
+    int mCells = 0;
+    int mCreated = -1;
+    int mDeleted = -1;
+};
+sCounts gBase;
+sCounts gUnchanged;
+sCounts gStereoAux;
+
+sCounts Count(const cSafesModelManager &manager)
+{
+    sCounts counts;
+    counts.mHeaders = manager.GetSafesModels()->findChildren<cSceneSafeHeader *>().size();
+    counts.mCells = manager.GetSafesModels()->findChildren<cSceneSafeCell *>().size();
+    return counts;
+}
+
+// One more reconfiguration, watched: every node of the tree reports its
+// deletion, and what is there after it and was not before is new. With
+// nothing deleted no new node can sit at an old one's address.
+sCounts Watched(cSafesModelManager &manager, const std::function<void()> &reconfigure)
+{
+    QObject *models = manager.GetSafesModels();
+    const QList<cSceneSafeNode *> before = models->findChildren<cSceneSafeNode *>();
+    int deleted = 0;
+    for (cSceneSafeNode *node : before)
+        QObject::connect(node, &QObject::destroyed, [&deleted] { ++deleted; });
+    reconfigure();
+    const QList<cSceneSafeNode *> after = models->findChildren<cSceneSafeNode *>();
+    const QSet<cSceneSafeNode *> old(before.begin(), before.end());
+    sCounts counts = Count(manager);
+    counts.mDeleted = deleted;
+    counts.mCreated = 0;
+    for (cSceneSafeNode *node : after)
+        counts.mCreated += old.contains(node) ? 0 : 1;
+    for (cSceneSafeNode *node : after)
+        QObject::disconnect(node, &QObject::destroyed, nullptr, nullptr);
+    return counts;
+}
+
+void FirstBuild(benchmark::State &state)
+{
+    cRig &rig = Rig();
+    rig.Configure(BASE);
+    for (auto _ : state)
+    {
+        auto manager = std::make_unique<cSafesModelManager>(nullptr);
+        rig.Reconfigure(*manager);
+        state.PauseTiming();
+        gBase = Count(*manager);
+        manager.reset();
+        Drain();
+        state.ResumeTiming();
+    }
+    state.counters["headers"] = gBase.mHeaders;
+    state.counters["cells"] = gBase.mCells;
+}
+
+void UnchangedRebuild(benchmark::State &state)
+{
+    cRig &rig = Rig();
+    rig.Configure(BASE);
+    cSafesModelManager manager(nullptr);
+    rig.Reconfigure(manager);
+    for (auto _ : state)
+        rig.Reconfigure(manager);
+    gUnchanged = Watched(manager, [&rig, &manager] { rig.Reconfigure(manager); });
+    if (gUnchanged.mCreated != 0 || gUnchanged.mDeleted != 0)
+        state.SkipWithError("a rebuild with nothing changed made or deleted nodes");
+}
+
+void StereoAuxRebuild(benchmark::State &state)
+{
+    cRig &rig = Rig();
+    rig.Configure(BASE);
+    cSafesModelManager manager(nullptr);
+    rig.Reconfigure(manager);
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        rig.Configure(BASE);
+        rig.Reconfigure(manager);
+        rig.Configure(ONE_MORE_STEREO_AUX);
+        state.ResumeTiming();
+        rig.Reconfigure(manager);
+    }
+    rig.Configure(BASE);
+    rig.Reconfigure(manager);
+    rig.Configure(ONE_MORE_STEREO_AUX);
+    gStereoAux = Watched(manager, [&rig, &manager] { rig.Reconfigure(manager); });
+    rig.Configure(BASE);
+}
+
+// The same number of nodes as plain objects, each parented and filed under
+// a key text like a header's.
+void Baseline(benchmark::State &state)
+{
+    if (gBase.mHeaders == 0)
+    {
+        state.SkipWithError("run FirstBuild first: it counts the nodes");
+        return;
+    }
+    const int objects = gBase.mHeaders + gBase.mCells;
+    for (auto _ : state)
+    {
+        auto parent = std::make_unique<QObject>();
+        QHash<QString, QObject *> keys;
+        for (int i = 0; i < objects; ++i)
+            keys.insert(QStringLiteral("%1,%2;").arg(i >> 8).arg(i & 0xff), new QObject(parent.get()));
+        benchmark::DoNotOptimize(keys.size());
+        state.PauseTiming();
+        parent.reset();
+        state.ResumeTiming();
+    }
+}
+
+class cReporter : public cComparingReporter
+{
+    void PrintComparisons() override
+    {
+        std::printf("largest configuration: %d mixes; tree: %d headers, %d cells\n", int(BASE.GetNumberOfMixes()),
+                    gBase.mHeaders, gBase.mCells);
+        std::printf("(b) unchanged rebuild: %d nodes created, %d deleted (target 0 and 0)\n", gUnchanged.mCreated,
+                    gUnchanged.mDeleted);
+        std::printf("(c) one more stereo aux: %d headers, %d cells; %d nodes created, %d deleted\n",
+                    gStereoAux.mHeaders, gStereoAux.mCells, gStereoAux.mCreated, gStereoAux.mDeleted);
+        const double baseline = mSeconds["Baseline"];
+        const double first = mSeconds["FirstBuild"];
+        const double unchanged = mSeconds["UnchangedRebuild"];
+        const double stereoAux = mSeconds["StereoAuxRebuild"];
+        if (baseline <= 0.0 || first <= 0.0)
+            return;
+        std::printf("baseline %.3f ms for %d objects\n", baseline * 1e3, gBase.mHeaders + gBase.mCells);
+        std::printf("(a) first build %.3f ms, %.2fx baseline (target at most 4x)\n", first * 1e3, first / baseline);
+        if (unchanged > 0.0)
+            std::printf("(b) unchanged rebuild %.3f ms, %.2f of (a) (target at most 0.50)\n", unchanged * 1e3,
+                        unchanged / first);
+        if (stereoAux > 0.0)
+            std::printf("(c) rebuild after one more stereo aux %.3f ms, %.2f of (a) (target at most 1.00)\n",
+                        stereoAux * 1e3, stereoAux / first);
+    }
+};
+
+BENCHMARK(FirstBuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(UnchangedRebuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(StereoAuxRebuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(Baseline)->Unit(benchmark::kMillisecond);
+} // namespace SafesRebuildBench
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    if (!SafesRebuildBench::BASE.IsValid() || !SafesRebuildBench::ONE_MORE_STEREO_AUX.IsValid())
+    {
+        std::printf("the benchmark's configurations are not valid\n");
+        return 1;
+    }
+    const int result = RunComparingBenchmarks<SafesRebuildBench::cReporter>(&argc, argv);
+    delete SafesRebuildBench::gRig;
+    delete SafesRebuildBench::gCore;
+    return result;
+}
