@@ -36,6 +36,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/SocketManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
+#include "Support/CoreHarness.h"
 #include "Support/MixerConfigurations.h"
 
 #include <gtest/gtest.h>
@@ -134,7 +135,8 @@ protected:
             mSurface.SetUnitType(c.mSurface);
         mChannels = std::make_unique<cChannelManager>(c.mMixer, sInputConfigurationSettings(), nullptr);
         mProxies = std::make_unique<cChannelProxyManager>(mChannels.get(), c.mMixer);
-        mSocketProxies = std::make_unique<cSocketProxyManager>(&mSockets, ZORVANE_NOT_CONNECTED);
+        mSockets = std::make_unique<cSocketManager>();
+        mSocketProxies = std::make_unique<cSocketProxyManager>(mSockets.get(), ZORVANE_NOT_CONNECTED);
         mManager = std::make_unique<cSafesModelManager>(nullptr);
         mManager->Init(c.mMixer, *mProxies, mSurface, mSocketProxies.get());
         RunEventLoop();
@@ -144,6 +146,7 @@ protected:
         mManager.reset();
         RunEventLoop();
         mSocketProxies.reset();
+        mSockets.reset();
         mProxies.reset();
         mChannels.reset();
         cSocketSwitchDriver::SetFactory({});
@@ -168,9 +171,11 @@ protected:
         return pairs;
     }
 
+    // The sockets' own objects are net objects.
+    cCoreRunner mCore;
     std::unique_ptr<cChannelManager> mChannels;
     std::unique_ptr<cChannelProxyManager> mProxies;
-    cSocketManager mSockets;
+    std::unique_ptr<cSocketManager> mSockets;
     std::unique_ptr<cSocketProxyManager> mSocketProxies;
     cSurfaceHardwareDiscoveryBase mSurface;
     std::unique_ptr<cSafesModelManager> mManager;
@@ -227,15 +232,21 @@ TEST_P(SafesTreeFilters, EveryAddressATraversalVisitsHasACellUnlessTheSurfaceLac
     const int expectedLeftOut = (c.mBankSections < 3 ? 1 : 0) + (c.mBankSections < 2 ? 1 : 0) +
                                 (c.mTwoRotarySides ? 0 : 3);
     EXPECT_EQ(leftOut, expectedLeftOut);
-    // No two pairs share a flag, nor a cell: a load could not then be
-    // stored back.
+    // No two pairs share a flag, and no two share a cell but the two sides
+    // of an FX return, whose row stands for both.
     std::map<std::pair<bool, size_t>, int> flags;
-    std::map<const cSceneSafeCell *, int> cells;
+    std::map<const cSceneSafeCell *, std::vector<const sPair *>> cells;
     for (const sPair &pair : pairs)
     {
-        EXPECT_EQ(++flags[{pair.mSurface, pair.mOffset}], 1) << Describe(pair);
+        EXPECT_EQ(++flags[std::make_pair(pair.mSurface, pair.mOffset)], 1) << Describe(pair);
         if (pair.mCell != nullptr)
-            EXPECT_EQ(++cells[pair.mCell], 1) << Describe(pair);
+            cells[pair.mCell].push_back(&pair);
+    }
+    for (const auto &cell : cells)
+    {
+        const sPair &first = *cell.second.front();
+        const size_t visits = first.mArea == QLatin1String("FX Returns") ? 2 : 1;
+        EXPECT_EQ(cell.second.size(), visits) << Describe(first) << ", last " << Describe(*cell.second.back());
     }
     EXPECT_GT(withCell, 0);
 }
@@ -289,41 +300,60 @@ void RoundTrip(cUISceneSafeManager &safes, const std::vector<sPair> &pairs, unsi
     const std::unique_ptr<tSurface> storedSurface = Flipped(*surface);
     tNodeType::Store(safes, *storedRack, *storedSurface);
 
-    // Bytes that an existing cell carries; bytes of a hidden cell take
-    // whatever it last had.
-    std::vector<char> rackRule(sizeof(tRack), 'k');
-    std::vector<char> surfaceRule(sizeof(tSurface), 'k');
+    // What each byte should be after the store: the flag loaded into an
+    // existing cell (for a cell met twice, as an FX return's two sides, the
+    // one loaded last, which it keeps); a hidden cell's byte is whatever
+    // the cell last had; every other byte is as the store found it.
+    enum eRule : char
+    {
+        KEPT,
+        CARRIED,
+        HIDDEN
+    };
+    std::vector<eRule> rackRule(sizeof(tRack), KEPT);
+    std::vector<eRule> surfaceRule(sizeof(tSurface), KEPT);
+    std::vector<size_t> rackFrom(sizeof(tRack));
+    std::vector<size_t> surfaceFrom(sizeof(tSurface));
+    std::map<const cSceneSafeCell *, const sPair *> last;
+    for (const sPair &pair : pairs)
+        if (pair.mCell != nullptr)
+            last[pair.mCell] = &pair;
     for (const sPair &pair : pairs)
     {
         if (pair.mCell == nullptr)
             continue;
-        (pair.mSurface ? surfaceRule : rackRule)[pair.mOffset] = pair.mCell->exists() ? 'c' : '-';
+        (pair.mSurface ? surfaceRule : rackRule)[pair.mOffset] = pair.mCell->exists() ? CARRIED : HIDDEN;
+        (pair.mSurface ? surfaceFrom : rackFrom)[pair.mOffset] = last[pair.mCell]->mOffset;
     }
-    const auto check = [](const char *name, const std::vector<char> &rule, const void *loaded, const void *stored) {
+    const auto check = [](const char *name, const std::vector<eRule> &rule, const std::vector<size_t> &from,
+                          const void *loaded, const void *found, const void *stored) {
         const auto *in = static_cast<const unsigned char *>(loaded);
+        const auto *before = static_cast<const unsigned char *>(found);
         const auto *out = static_cast<const unsigned char *>(stored);
         int carried = 0;
         int differing = 0;
         size_t first = rule.size();
         for (size_t i = 0; i < rule.size(); ++i)
         {
-            if (rule[i] == '-')
+            if (rule[i] == HIDDEN)
                 continue;
-            const bool same = out[i] == in[i];
-            carried += rule[i] == 'c' ? 1 : 0;
-            if (same != (rule[i] == 'c'))
+            carried += rule[i] == CARRIED ? 1 : 0;
+            const unsigned char expected = rule[i] == CARRIED ? in[from[i]] : before[i];
+            if (out[i] != expected)
             {
                 ++differing;
                 first = std::min(first, i);
             }
         }
         EXPECT_EQ(differing, 0) << name << ": first at byte " << first << " ("
-                                << (first < rule.size() && rule[first] == 'c' ? "a cell's flag" : "no cell's byte")
+                                << (first < rule.size() && rule[first] == CARRIED ? "a cell's flag" : "no cell's byte")
                                 << ")";
         EXPECT_GT(carried, 0) << name;
     };
-    check("rack", rackRule, rack.get(), storedRack.get());
-    check("surface", surfaceRule, surface.get(), storedSurface.get());
+    const std::unique_ptr<tRack> foundRack = Flipped(*rack);
+    const std::unique_ptr<tSurface> foundSurface = Flipped(*surface);
+    check("rack", rackRule, rackFrom, rack.get(), foundRack.get(), storedRack.get());
+    check("surface", surfaceRule, surfaceFrom, surface.get(), foundSurface.get(), storedSurface.get());
 }
 
 TEST_P(SafesTreeFilters, ARecordLoadedAndStoredBackKeepsItsBytesWhereverACellExists)
