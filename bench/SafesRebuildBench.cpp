@@ -37,6 +37,7 @@
 #include <QSet>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 namespace SafesRebuildBench
@@ -132,7 +133,7 @@ public:
 
 private:
     tNetObjectPtr<cAudioSendReceivePointManager> mPoints;
-    std::unique_ptr<cActiveInputChannelManager> mActive;
+    tNetObjectPtr<cActiveInputChannelManager> mActive;
     std::unique_ptr<cChannelManager> mChannels;
     std::unique_ptr<cSocketManager> mSockets;
     std::unique_ptr<cSocketProxyManager> mSocketProxies;
@@ -181,9 +182,12 @@ sCounts Watched(cSafesModelManager &manager, const std::function<void()> &reconf
     QObject *models = manager.GetSafesModels();
     const QList<cSceneSafeNode *> before = models->findChildren<cSceneSafeNode *>();
     int deleted = 0;
+    // The watch goes with its context, leaving the nodes' own connections.
+    auto watch = std::make_unique<QObject>();
     for (cSceneSafeNode *node : before)
-        QObject::connect(node, &QObject::destroyed, [&deleted] { ++deleted; });
+        QObject::connect(node, &QObject::destroyed, watch.get(), [&deleted] { ++deleted; });
     reconfigure();
+    watch.reset();
     const QList<cSceneSafeNode *> after = models->findChildren<cSceneSafeNode *>();
     const QSet<cSceneSafeNode *> old(before.begin(), before.end());
     sCounts counts = Count(manager);
@@ -191,8 +195,6 @@ sCounts Watched(cSafesModelManager &manager, const std::function<void()> &reconf
     counts.mCreated = 0;
     for (cSceneSafeNode *node : after)
         counts.mCreated += old.contains(node) ? 0 : 1;
-    for (cSceneSafeNode *node : after)
-        QObject::disconnect(node, &QObject::destroyed, nullptr, nullptr);
     return counts;
 }
 
