@@ -9,22 +9,15 @@
 // Beside them a baseline in the same binary: as many plain QObjects as the
 // tree has headers and cells, created, parented and hashed by key text in
 // one loop.
+#include "../tests/Support/MixerConfigurations.h"
+#include "../tests/TouchScreen/Forms/Scenes/SceneSafes/SafesRackRig.h"
+
 #include "NetObjectShapeBench.h"
 #include "Support/ComparingReporter.h"
 
-#include "JTNet/Core/NetObjectPtr.h"
-#include "QVTCommon/InputConfigurationSettings.h"
 #include "QVTCommon/Surface/SurfaceHardwareDiscoveryBase.h"
 #include "QVTCommon/Surface/UnitTypes.h"
-#include "QVTCommon/TouchScreen/UIManagers/ActiveInputChannelManager.h"
-#include "QVTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
-#include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
-#include "QVTCommon/TouchScreen/UIManagers/ChannelProxy.h"
 #include "QVTCommon/TouchScreen/UIManagers/Socket.h"
-#include "QVTCommon/TouchScreen/UIManagers/SocketManager.h"
-#include "QVTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
-#include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
-#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeHeader.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeNode.h"
@@ -44,21 +37,11 @@ namespace SafesRebuildBench
 {
 using NetObjectShapeBench::cBenchCore;
 
+// 10 mono and 4 stereo groups, 4 and 4 FX sends, 8 mono auxes and the
+// stereo ones, 5.1 mains, 4 mono and 2 stereo matrices.
 sMixerConfigurationSettings Largest(UBYTE stereoAuxes)
 {
-    sMixerConfigurationSettings m;
-    m.mNumberOfMonoGroups = 10;
-    m.mNumberOfStereoGroups = 4;
-    m.mNumberOfMonoAuxes = 8;
-    m.mNumberOfStereoAuxes = stereoAuxes;
-    m.mNumberOfMonoFXSends = 4;
-    m.mNumberOfStereoFXSends = 4;
-    m.mNumberOfMonoMatrices = 4;
-    m.mNumberOfStereoMatrices = 2;
-    m.mMainMixMode = MAIN_MIX_MODE_5P1_SURROUND;
-    m.mMainLRStereo = true;
-    m.mNumberOfPAFLs = 0;
-    return m;
+    return MakeMixerConfiguration(10, 4, 4, 4, 8, stereoAuxes, MAIN_MIX_MODE_5P1_SURROUND, true, 4, 2, 0);
 }
 const sMixerConfigurationSettings BASE = Largest(4);
 const sMixerConfigurationSettings ONE_MORE_STEREO_AUX = Largest(5);
@@ -72,72 +55,32 @@ void Drain()
     }
 }
 
-// The rack's side as the user interface holds it: channels and their
-// proxies over a patch that feeds every input from a rack socket, and the
-// sockets with theirs.
+// The rack's side as the user interface holds it, every input fed from a
+// rack socket, and a V6200 surface.
 class cRig
 {
 public:
-    cRig()
+    cRig() : mRack(BASE)
     {
-        cSocketSwitchDriver::SetFactory([](const QString &) { return std::unique_ptr<cSocketSwitchDriver>(); });
-        {
-            cSyscallPollLocker lock;
-            mPoints = MakeNetObject<cAudioSendReceivePointManager>("Bench Safes Send Receive Point Manager");
-            mActive.reset(new cActiveInputChannelManager("Bench Safes Active Input Channel Manager"));
-        }
-        cUIManagerHolder::Instance()->SetAudioSendReceivePointManager(mPoints.get());
-        mChannels = std::make_unique<cChannelManager>(BASE, sInputConfigurationSettings(), nullptr, mPoints.get(),
-                                                      mActive.get());
-        mSockets = std::make_unique<cSocketManager>();
-        mSocketProxies = std::make_unique<cSocketProxyManager>(mSockets.get(), ZORVANE_NOT_CONNECTED);
-        cUIManagerHolder::Instance()->SetSocketProxyManager(mSocketProxies.get());
-        mProxies = std::make_unique<cChannelProxyManager>(mChannels.get(), BASE);
-        const int sockets = mSockets->GetInputSockets(cSocket::LOC_VODAZUV_LOCAL).size();
+        const int sockets = mRack.mSockets->GetInputSockets(cSocket::LOC_VODAZUV_LOCAL).size();
         for (int input = 0; input < 128 && sockets > 0; ++input)
-            mPoints->PerformTaskSetTargetToHaveSource(TARGET_INPUT_SOURCE_A, UWORD(input), SOURCE_STAGEBOX_INPUT,
-                                                      UWORD(input % sockets));
-        QCoreApplication::processEvents();
+            mRack.Patch(input, SOURCE_STAGEBOX_INPUT, input % sockets);
         mSurface.SetUnitType(UNIT_TYPE_V6200);
     }
-    ~cRig()
-    {
-        mProxies.reset();
-        cUIManagerHolder::Instance()->SetSocketProxyManager(nullptr);
-        mSocketProxies.reset();
-        mSockets.reset();
-        mChannels.reset();
-        cUIManagerHolder::Instance()->SetAudioSendReceivePointManager(nullptr);
-        {
-            cSyscallPollLocker lock;
-            mActive.reset();
-            mPoints.reset();
-        }
-        cSocketSwitchDriver::SetFactory({});
-    }
-    cRig(const cRig &) = delete;
-    cRig &operator=(const cRig &) = delete;
 
     void Configure(const sMixerConfigurationSettings &mixer)
     {
         mMixer = mixer;
-        mChannels->NewMixerConfiguration(mixer, sInputConfigurationSettings(), false);
-        mProxies->NewMixerConfiguration(mixer);
-        QCoreApplication::processEvents();
+        mRack.Configure(mixer);
     }
     void Reconfigure(cSafesModelManager &manager)
     {
-        manager.Reconfigure(mMixer, *mProxies, mSurface, mSocketProxies.get());
+        manager.Reconfigure(mMixer, *mRack.mProxies, mSurface, mRack.mSocketProxies.get());
         Drain();
     }
 
 private:
-    tNetObjectPtr<cAudioSendReceivePointManager> mPoints;
-    tNetObjectPtr<cActiveInputChannelManager> mActive;
-    std::unique_ptr<cChannelManager> mChannels;
-    std::unique_ptr<cSocketManager> mSockets;
-    std::unique_ptr<cSocketProxyManager> mSocketProxies;
-    std::unique_ptr<cChannelProxyManager> mProxies;
+    cSafesRackRig mRack;
     cSurfaceHardwareDiscoveryBase mSurface;
     sMixerConfigurationSettings mMixer = BASE;
 };

@@ -5,31 +5,20 @@
 // shown), and a socket's preamp safe sent by the rack reaches, through the
 // page, the preamp cell of the input the socket feeds, whose tab then shows
 // it.
-#include "../../FormTestControlData.h"
+#include "SafesPageScreen.h"
+#include "SafesPump.h"
+#include "SafesRackRig.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/NetObjectPtr.h"
-#include "QVTCommon/InputConfigurationSettings.h"
 #include "QVTCommon/Protocol/SceneSafeManagerProtocol.h"
 #include "QVTCommon/Protocol/SurfaceSceneSafeManagerProtocol.h"
 #include "QVTCommon/Surface/SurfaceHardwareDiscoveryBase.h"
-#include "QVTCommon/TouchScreen/UIManagers/ActiveInputChannelManager.h"
-#include "QVTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
-#include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
-#include "QVTCommon/TouchScreen/UIManagers/ChannelProxy.h"
-#include "QVTCommon/TouchScreen/UIManagers/SocketManager.h"
-#include "QVTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
-#include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTQtGUIComponents/FormHolder.h"
-#include "QVTQtGUIComponents/ProjectFontManager.h"
-#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "RirizOdu/Core/SceneSafeManager.h"
 #include "Support/CoreHarness.h"
-#include "Support/MixerConfigurations.h"
 #include "Surface/Core/SurfaceSceneManager/SurfaceSceneSafeManager.h"
-#include "TouchScreen/Core/TouchScreenFontManager.h"
-#include "TouchScreen/Core/TouchScreenMetaTypes.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/GlobalSceneSafesForm.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/QuickScenesWidget.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
@@ -41,10 +30,8 @@
 #include <QQuickItem>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <functional>
 #include <memory>
-#include <vector>
 
 namespace GlobalSafesPageAreasTest
 {
@@ -57,19 +44,9 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(mDir.isValid());
-        static const bool registered = (RegisterTouchScreenMetaTypes(), true);
-        (void)registered;
-        mFactor = cScreenScaling::GetScalingFactor();
-        cScreenScaling::SetScalingFactor(1.0);
-        cProjectFontManager::Init(1.0f);
-        cTouchScreenFontManager::Init(1.0f);
-        mImages = std::make_unique<cFormTestSwitchImages>();
-        cSocketSwitchDriver::SetFactory([](const QString &) { return std::unique_ptr<cSocketSwitchDriver>(); });
-        cUIManagerHolder *holder = cUIManagerHolder::Instance();
+        mScreen = std::make_unique<cSafesPageScreen>();
         {
             cSyscallPollLocker lock;
-            mPoints = MakeNetObject<cAudioSendReceivePointManager>();
-            mActive.reset(new cActiveInputChannelManager);
             mRackStore = std::make_unique<cNonVolatileStorageManager>(
                 mDir.filePath("rack"), cNonVolatileStorageManager::RACK_STORE_SIZE, false, true);
             mRack = MakeNetObject<cSceneSafeManager>(SceneSafeManagerProtocol::GLOBAL_OBJECT_NAME, *mRackStore);
@@ -78,20 +55,12 @@ protected:
             mSurfaceSafes =
                 MakeNetObject<cSurfaceSceneSafeManager>(SurfaceSceneSafeManagerProtocol::OBJECT_NAME, *mSurfaceStore);
         }
-        holder->SetAudioSendReceivePointManager(mPoints.get());
         const sMixerConfigurationSettings mixer = sMixerConfigurationSettings::Default();
-        mChannels = std::make_unique<cChannelManager>(mixer, sInputConfigurationSettings(), nullptr, mPoints.get(),
-                                                      mActive.get());
-        mSockets = std::make_unique<cSocketManager>();
-        mSocketProxies = std::make_unique<cSocketProxyManager>(mSockets.get(), ZORVANE_NOT_CONNECTED);
-        holder->SetSocketProxyManager(mSocketProxies.get());
-        mProxies = std::make_unique<cChannelProxyManager>(mChannels.get(), mixer);
-        mPoints->PerformTaskSetTargetToHaveSource(TARGET_INPUT_SOURCE_A, UWORD(INPUT), SOURCE_STAGEBOX_INPUT,
-                                                  UWORD(SOCKET));
-        QCoreApplication::processEvents();
+        mRig = std::make_unique<cSafesRackRig>(mixer);
+        mRig->Patch(INPUT, SOURCE_STAGEBOX_INPUT, SOCKET);
         mModels = std::make_unique<cSafesModelManager>(nullptr);
-        holder->SetSafesModelManager(mModels.get());
-        mModels->Init(mixer, *mProxies, mSurface, mSocketProxies.get());
+        cUIManagerHolder::Instance()->SetSafesModelManager(mModels.get());
+        mModels->Init(mixer, *mRig->mProxies, mSurface, mRig->mSocketProxies.get());
 
         mGlobal = new cGlobalSceneSafesForm(FormTestControlData(), nullptr);
         mHolder = std::make_unique<cFormHolder>(FormTestControlData(), mGlobal, QSize(790, 600));
@@ -102,40 +71,20 @@ protected:
     void TearDown() override
     {
         mHolder.reset();
-        cUIManagerHolder *holder = cUIManagerHolder::Instance();
         {
             cSyscallPollLocker lock;
             mRack.reset();
             mSurfaceSafes.reset();
         }
         QCoreApplication::processEvents();
-        holder->SetSafesModelManager(nullptr);
+        cUIManagerHolder::Instance()->SetSafesModelManager(nullptr);
         mModels.reset();
-        mProxies.reset();
-        holder->SetSocketProxyManager(nullptr);
-        mSocketProxies.reset();
-        mSockets.reset();
-        mChannels.reset();
-        holder->SetAudioSendReceivePointManager(nullptr);
-        {
-            cSyscallPollLocker lock;
-            mActive.reset();
-            mPoints.reset();
-        }
-        cSocketSwitchDriver::SetFactory({});
-        mImages.reset();
-        cTouchScreenFontManager::Cleanup();
-        cScreenScaling::SetScalingFactor(mFactor);
+        mRig.reset();
+        mScreen.reset();
     }
     static bool Pump(const std::function<bool()> &condition, int limitMs = 10000)
     {
-        return WaitFor(
-            [&] {
-                cCoreRunner::Settle();
-                QCoreApplication::processEvents();
-                return condition();
-            },
-            limitMs);
+        return PumpSafesUntil(condition, limitMs);
     }
     QQuickItem *Root() const { return mGlobal->GetQuickScenesWidget()->rootObject(); }
     // Items a repeater or loader made are visual children only.
@@ -153,18 +102,12 @@ protected:
 
     cCoreRunner mCore;
     QTemporaryDir mDir;
-    double mFactor = 1.0;
-    std::unique_ptr<cFormTestSwitchImages> mImages;
-    tNetObjectPtr<cAudioSendReceivePointManager> mPoints;
-    tNetObjectPtr<cActiveInputChannelManager> mActive;
+    std::unique_ptr<cSafesPageScreen> mScreen;
     std::unique_ptr<cNonVolatileStorageManager> mRackStore;
     std::unique_ptr<cNonVolatileStorageManager> mSurfaceStore;
     tNetObjectPtr<cSceneSafeManager> mRack;
     tNetObjectPtr<cSurfaceSceneSafeManager> mSurfaceSafes;
-    std::unique_ptr<cChannelManager> mChannels;
-    std::unique_ptr<cSocketManager> mSockets;
-    std::unique_ptr<cSocketProxyManager> mSocketProxies;
-    std::unique_ptr<cChannelProxyManager> mProxies;
+    std::unique_ptr<cSafesRackRig> mRig;
     cSurfaceHardwareDiscoveryBase mSurface;
     std::unique_ptr<cSafesModelManager> mModels;
     cGlobalSceneSafesForm *mGlobal = nullptr;
