@@ -23,8 +23,10 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/SoftKeySafesModel.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/UISceneSafeManager.h"
 
-#include <QSet>
 #include <QStringList>
+
+#include <algorithm>
+#include <vector>
 
 namespace SafesModelManager
 {
@@ -98,15 +100,19 @@ void cSafesModelManager::Reconfigure(const sMixerConfigurationSettings &configur
     {
         cSafesModel *model = mSafesModels->at(i);
         // The cells a rebuild drops go later, so none of the new ones can
-        // take an old one's address.
-        QSet<cSceneSafeCell *> before;
-        for (cSceneSafeCell *cell : model->cells())
-            before.insert(cell);
+        // take an old one's address. Read through const copies: a copy
+        // walked as mutable would detach from the model's table.
+        const CellModel before = model->cells();
+        std::vector<const cSceneSafeCell *> old;
+        old.reserve(size_t(before.size()));
+        for (const cSceneSafeCell *cell : before)
+            old.push_back(cell);
+        std::sort(old.begin(), old.end());
         model->Rebuild(channels, surface);
         const CellModel after = model->cells();
         cells += after.size();
-        for (cSceneSafeCell *cell : after)
-            kept += before.contains(cell) ? 1 : 0;
+        for (const cSceneSafeCell *cell : after)
+            kept += std::binary_search(old.cbegin(), old.cend(), cell) ? 1 : 0;
         sizes << QStringLiteral("%1 %2x%3")
                      .arg(model->name())
                      .arg(SafesModelManager::Lines(model->columns()))

@@ -3,6 +3,8 @@
 // sockets and their proxies. The safes cells are filed as the inputs' and
 // sockets' areas file them; the patching, the pairing of inputs and the
 // sockets' presence are changed the way the rack's reports change them.
+#include "SafesRackRig.h"
+
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeCellImpl.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/UISceneSafeManager.h"
 
@@ -51,19 +53,8 @@ class SceneSafePreampTwins : public testing::Test
 protected:
     void SetUp() override
     {
-        cSocketSwitchDriver::SetFactory([](const QString &) { return std::unique_ptr<cSocketSwitchDriver>(); });
-        {
-            cSyscallPollLocker lock;
-            mPoints = MakeNetObject<cAudioSendReceivePointManager>();
-            mActive.reset(new cActiveInputChannelManager);
-        }
-        cUIManagerHolder::Instance()->SetAudioSendReceivePointManager(mPoints.get());
         mMixer = MakeMixerConfiguration(2, 0, 0, 0, 2, 0, MAIN_MIX_MODE_LR, true, 0, 0, 0);
-        mChannels.reset(new cChannelManager(mMixer, PairedInputs(), nullptr, mPoints.get(), mActive.get()));
-        mSockets.reset(new cSocketManager);
-        mSocketProxies.reset(new cSocketProxyManager(mSockets.get(), ZORVANE_NOT_CONNECTED));
-        cUIManagerHolder::Instance()->SetSocketProxyManager(mSocketProxies.get());
-        mProxies.reset(new cChannelProxyManager(mChannels.get(), mMixer));
+        mRig = std::make_unique<cSafesRackRig>(mMixer, PairedInputs());
         mManager.MixerConfigChanged(mMixer);
         QCoreApplication::processEvents();
         // The inputs' rows 1 to 7 and the rack's first eight sockets.
@@ -80,28 +71,13 @@ protected:
     }
     void TearDown() override
     {
-        mProxies.reset();
-        cUIManagerHolder::Instance()->SetSocketProxyManager(nullptr);
-        mSocketProxies.reset();
-        mSockets.reset();
-        mChannels.reset();
-        cUIManagerHolder::Instance()->SetAudioSendReceivePointManager(nullptr);
-        {
-            cSyscallPollLocker lock;
-            mActive.reset();
-            mPoints.reset();
-        }
+        mRig.reset();
         mCore.reset();
-        cSocketSwitchDriver::SetFactory({});
     }
     // The input's feed from a socket of the rack's own, or of its first
     // remote I/O box link.
-    void Patch(int input, eAudioSourceType source, int socket)
-    {
-        mPoints->PerformTaskSetTargetToHaveSource(TARGET_INPUT_SOURCE_A, UWORD(input), source, UWORD(socket));
-        QCoreApplication::processEvents();
-    }
-    void Twin() { mManager.SetDynamicTwins(*mProxies, *mSocketProxies); }
+    void Patch(int input, eAudioSourceType source, int socket) { mRig->Patch(input, source, socket); }
+    void Twin() { mManager.SetDynamicTwins(*mRig->mProxies, *mRig->mSocketProxies); }
     cSceneSafeCell *Preamp(UBYTE input) const
     {
         return mManager.GetCell(INPUT_COL_PREAMP_LEFT, 0, GetInputRowGrouping(input), input);
@@ -118,17 +94,15 @@ protected:
     {
         return mManager.GetCell(SOCKET_COL_PREAMP, 0, SOCKET_ROW_VODAZUV_ANALOGUE, socket);
     }
-    cSocket *RackInput(int socket) const { return mSockets->GetInputSockets(cSocket::LOC_VODAZUV_LOCAL).at(socket); }
-    cChannelProxy *InputProxy(int input) const { return mProxies->GetProxies(INPUT_CHANNEL).At(input); }
+    cSocket *RackInput(int socket) const
+    {
+        return mRig->mSockets->GetInputSockets(cSocket::LOC_VODAZUV_LOCAL).at(socket);
+    }
+    cChannelProxy *InputProxy(int input) const { return mRig->mProxies->GetProxies(INPUT_CHANNEL).At(input); }
 
     std::unique_ptr<cCoreRunner> mCore{new cCoreRunner};
-    tNetObjectPtr<cAudioSendReceivePointManager> mPoints;
-    tNetObjectPtr<cActiveInputChannelManager> mActive;
     sMixerConfigurationSettings mMixer;
-    std::unique_ptr<cChannelManager> mChannels;
-    std::unique_ptr<cSocketManager> mSockets;
-    std::unique_ptr<cSocketProxyManager> mSocketProxies;
-    std::unique_ptr<cChannelProxyManager> mProxies;
+    std::unique_ptr<cSafesRackRig> mRig;
     QObject mOwner;
     cUISceneSafeManager mManager{nullptr};
 };
@@ -136,7 +110,7 @@ protected:
 TEST_F(SceneSafePreampTwins, AMonoInputsPreampFollowsItsSocketAndItHasNoRightPreampOrImage)
 {
     Patch(3, SOURCE_STAGEBOX_INPUT, 2);
-    ASSERT_NE(mChannels->GetAllInputChannels()[3]->GetPreampSocket(), nullptr);
+    ASSERT_NE(mRig->mChannels->GetAllInputChannels()[3]->GetPreampSocket(), nullptr);
     Twin();
     EXPECT_EQ(Preamp(3)->uniqueTwin(), RackSocket(2));
     EXPECT_TRUE(RackSocket(2)->twins().contains(Preamp(3)));
@@ -248,7 +222,7 @@ TEST_F(SceneSafePreampTwins, ASocketWithoutAPreampLeavesTheChannelsCellUnpairedA
 // the channel's cell with it; the socket's own reports bring both back.
 TEST_F(SceneSafePreampTwins, ARemoteBoxSocketsCellFollowsItsPresence)
 {
-    cSocket *remote = mSockets->GetInputSockets(cSocket::LOC_VODAZUV_STROND_12).at(3);
+    cSocket *remote = mRig->mSockets->GetInputSockets(cSocket::LOC_VODAZUV_STROND_12).at(3);
     ASSERT_FALSE(remote->Exists()) << "a remote box's socket is there once the box says so";
     Patch(3, SOURCE_STROND_1_INPUT, 3);
     ASSERT_NE(InputProxy(3)->GetPreampSocket(), nullptr);
@@ -291,8 +265,8 @@ TEST_F(SceneSafePreampTwins, SocketsAChannelCannotFollowLeaveItsCellUnpairedAndA
     Twin();
     ASSERT_EQ(Preamp(3)->uniqueTwin(), RackSocket(2));
 
-    mSockets->GetInputSockets(cSocket::LOC_SURFACE_LOCAL).at(8)->setExists(true);
-    cSocketProxy *digital = mSocketProxies->GetInputSockets(cSocket::LOC_SURFACE_LOCAL)->At(8);
+    mRig->mSockets->GetInputSockets(cSocket::LOC_SURFACE_LOCAL).at(8)->setExists(true);
+    cSocketProxy *digital = mRig->mSocketProxies->GetInputSockets(cSocket::LOC_SURFACE_LOCAL)->At(8);
     ASSERT_TRUE(digital->HasSRCBypass());
     ASSERT_TRUE(digital->IsSurfaceLocalDigitalSocket());
     mManager.PairPreampWithChannel(digital, Preamp(3));
@@ -305,7 +279,7 @@ TEST_F(SceneSafePreampTwins, SocketsAChannelCannotFollowLeaveItsCellUnpairedAndA
     // box's, which a channel follows.
     auto *portCell = new tSocketCell(nullptr, nullptr, true, &mOwner);
     mManager.RegisterCell(SOCKET_COL_PREAMP, 0, SOCKET_ROW_VODAZUV_IO_PORT_1, 0, portCell);
-    cSocketProxy *port = mSocketProxies->GetInputSockets(cSocket::LOC_VODAZUV_IO_PORT_A)->At(0);
+    cSocketProxy *port = mRig->mSocketProxies->GetInputSockets(cSocket::LOC_VODAZUV_IO_PORT_A)->At(0);
     mManager.PairPreampWithChannel(port, Preamp(3));
     EXPECT_EQ(Preamp(3)->uniqueTwin(), portCell);
 
@@ -318,7 +292,7 @@ TEST_F(SceneSafePreampTwins, SocketsAChannelCannotFollowLeaveItsCellUnpairedAndA
         surface.reset(new cListener(OptionCardProtocol::SURFACE_DISCOVERY_NAME, 1));
         cards.reset(new cUIOptionCardManager);
     }
-    cUIManagerHolder::Instance()->SetSocketManager(mSockets.get());
+    cUIManagerHolder::Instance()->SetSocketManager(mRig->mSockets.get());
     cUIManagerHolder::Instance()->SetOptionCardManager(cards.get());
     cards->OptionCardIDReceived(0, 29); // two AES inputs
     QCoreApplication::processEvents();
@@ -396,7 +370,7 @@ TEST_F(SceneSafePreampTwins, AMixWithoutAProxyIsTracedAndAMonoMixHasNoRightExter
     auto *right = new cSceneSafeCellImpl<eMixSafeColumnType, eMixSafeRowType>(nullptr, nullptr, true, &mOwner);
     mManager.RegisterCell(MIX_COL_EXT_IN_PREAMP_LEFT, 0, MIX_ROW_AUX, 0, external);
     mManager.RegisterCell(MIX_COL_EXT_IN_PREAMP_RIGHT, 0, MIX_ROW_AUX, 0, right);
-    cChannelProxy *aux = mProxies->GetProxies(MONO_AUX_CHANNEL).At(0);
+    cChannelProxy *aux = mRig->mProxies->GetProxies(MONO_AUX_CHANNEL).At(0);
     ASSERT_NE(aux, nullptr);
     Twin();
     EXPECT_FALSE(right->exists());

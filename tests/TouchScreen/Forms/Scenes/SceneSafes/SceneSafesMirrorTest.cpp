@@ -4,6 +4,7 @@
 // surface area loaded whenever it differs, Apply reaching both units and
 // surviving a restart of the rack manager, short areas refused, links
 // removed, and a mirror destroyed with an area still on its way.
+#include "SafesPump.h"
 #include "SafesTree.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
@@ -108,13 +109,7 @@ protected:
     // condition holds.
     static bool Pump(const std::function<bool()> &condition, int limitMs = 10000)
     {
-        return WaitFor(
-            [&] {
-                cCoreRunner::Settle();
-                QCoreApplication::processEvents();
-                return condition();
-            },
-            limitMs);
+        return PumpSafesUntil(condition, limitMs);
     }
     static void PumpAWhile()
     {

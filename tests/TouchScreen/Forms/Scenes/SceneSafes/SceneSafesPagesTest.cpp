@@ -6,6 +6,8 @@
 // configuration), the role page's lock and role change, the recall page's
 // title, late answers, comparison and answers, and the update popup's
 // records.
+#include "SafesPageScreen.h"
+#include "SafesPump.h"
 #include "SafesTree.h"
 
 #include "../../FormTestControlData.h"
@@ -22,15 +24,11 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTQtGUIComponents/FormHolder.h"
 #include "QVTQtGUIComponents/PopupMessage.h"
-#include "QVTQtGUIComponents/ProjectFontManager.h"
-#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "RirizOdu/Core/SceneSafeManager.h"
 #include "Support/CoreHarness.h"
 #include "Support/PermissionProfiles.h"
 #include "Support/QmlEngineTeardown.h"
 #include "Surface/Core/SurfaceSceneManager/SurfaceSceneSafeManager.h"
-#include "TouchScreen/Core/TouchScreenFontManager.h"
-#include "TouchScreen/Core/TouchScreenMetaTypes.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/GlobalSceneSafesForm.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/ManualUpdateSafesPopup.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/QuickScenesWidget.h"
@@ -67,13 +65,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(mDir.isValid());
-        static const bool registered = (RegisterTouchScreenMetaTypes(), true);
-        (void)registered;
-        mFactor = cScreenScaling::GetScalingFactor();
-        cScreenScaling::SetScalingFactor(1.0);
-        cProjectFontManager::Init(1.0f);
-        cTouchScreenFontManager::Init(1.0f);
-        mImages = std::make_unique<cFormTestSwitchImages>();
+        mScreen = std::make_unique<cSafesPageScreen>();
         mModels = std::make_unique<cSafesModelManager>(nullptr);
         cUIManagerHolder::Instance()->SetSafesModelManager(mModels.get());
         SafesTree::sShape shape;
@@ -112,9 +104,7 @@ protected:
         mTree.reset();
         cUIManagerHolder::Instance()->SetSafesModelManager(nullptr);
         mModels.reset();
-        mImages.reset();
-        cTouchScreenFontManager::Cleanup();
-        cScreenScaling::SetScalingFactor(mFactor);
+        mScreen.reset();
     }
 
     cUISceneSafeManager &Manager() const { return *mModels->GetSceneSafeManager(); }
@@ -124,13 +114,7 @@ protected:
     }
     static bool Pump(const std::function<bool()> &condition, int limitMs = 10000)
     {
-        return WaitFor(
-            [&] {
-                cCoreRunner::Settle();
-                QCoreApplication::processEvents();
-                return condition();
-            },
-            limitMs);
+        return PumpSafesUntil(condition, limitMs);
     }
     static void PumpAWhile()
     {
@@ -175,8 +159,7 @@ protected:
 
     cCoreRunner mCore;
     QTemporaryDir mDir;
-    double mFactor = 1.0;
-    std::unique_ptr<cFormTestSwitchImages> mImages;
+    std::unique_ptr<cSafesPageScreen> mScreen;
     std::unique_ptr<cSafesModelManager> mModels;
     std::unique_ptr<SafesTree::cTree> mTree;
     std::vector<std::unique_ptr<cNonVolatileStorageManager>> mStores;
