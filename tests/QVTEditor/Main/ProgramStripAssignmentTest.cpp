@@ -90,26 +90,35 @@ bool LastIs(cListener &listener, UWORD method, const std::vector<UBYTE> &value)
     return ::testing::AssertionFailure() << "the left bank never took layer " << int(layer);
 }
 
-// The DCA spilled onto the left bank, then the spill ended.
+::testing::AssertionResult PressDCAMixKey(cNameFinder &finder, cListener &listener)
+{
+    return SendTo(finder, B::OBJECT_NAME, B::PARAM_SELECTED_MIX, {UBYTE(DCA_CHANNEL), DCA, 0}, listener);
+}
+
+// The DCA spilled onto the left bank by its mix key in spill mode, and the
+// spill ended by the key again; spill mode goes off after. Ending by the key
+// clears the spill source: a spill ended by spill mode going off keeps its
+// source, so the next time spill mode came on the DCA would spill at once
+// and the key would end that spill before the bank's spilt state was seen.
 ::testing::AssertionResult SpillAndEnd(cNameFinder &finder, cListener &listener)
 {
-    for (const auto &step : {std::make_pair(B::PARAM_SPILL_ACTIVE, std::vector<UBYTE>{1}),
-                             std::make_pair(B::PARAM_SELECTED_MIX, std::vector<UBYTE>{UBYTE(DCA_CHANNEL), DCA, 0})})
-        if (::testing::AssertionResult sent = SendTo(finder, B::OBJECT_NAME, step.first, step.second, listener); !sent)
-            return sent;
+    if (::testing::AssertionResult sent = SendTo(finder, B::OBJECT_NAME, B::PARAM_SPILL_ACTIVE, {1}, listener); !sent)
+        return sent;
+    if (::testing::AssertionResult pressed = PressDCAMixKey(finder, listener); !pressed)
+        return pressed;
     if (!cPeerUnit::WaitUntil([&] { return LastIs(listener, LEFT_SPILT, {1}); }, START_LIMIT_MS))
         return ::testing::AssertionFailure() << "the DCA never spilled onto the left bank";
-    if (::testing::AssertionResult sent = SendTo(finder, B::OBJECT_NAME, B::PARAM_SPILL_ACTIVE, {0}, listener); !sent)
-        return sent;
+    if (::testing::AssertionResult pressed = PressDCAMixKey(finder, listener); !pressed)
+        return pressed;
     if (!cPeerUnit::WaitUntil([&] { return LastIs(listener, LEFT_SPILT, {0}); }, 20000))
         return ::testing::AssertionFailure() << "the left bank's spill never ended";
-    return ::testing::AssertionSuccess();
+    return SendTo(finder, B::OBJECT_NAME, B::PARAM_SPILL_ACTIVE, {0}, listener);
 }
 // With the option on, the bank turned away from the page's layer A, then a
-// spill and its end, until the bank goes back to A. The page links to the
-// bank's spill only once the option reaches it and the link builder gets to
-// the links, which on a loaded machine can come after a first spill has
-// ended; a cycle that went unseen is run again.
+// spill and its end, until the bank goes back to A. The page hears of the
+// spill's end from the user interface's bank mirror on the screen's thread,
+// which on a loaded machine can be busy for longer than a cycle waits; a
+// cycle that went unseen is run again.
 ::testing::AssertionResult SpillUntilThePagesLayer(cNameFinder &finder, cListener &listener)
 {
     constexpr int CYCLE_MS = 5000;
