@@ -19,7 +19,7 @@
 #include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
-#include "TouchScreen/Core/TouchScreenMetaTypes.h"
+#include "TouchScreen/Core/TouchScreenTypes.h"
 
 #include "Support/CoreHarness.h"
 // The processing screen's Bank page loads its QML scene on the shared engine.
@@ -60,15 +60,7 @@ public:
 
     explicit cTouchScreenModel(double factor = 1.0, const std::vector<tExtra> &extra = {})
     {
-        // The screens' value and QML types, registered once before any
-        // screen loads a scene, as the program does at start: the shared
-        // engine keeps a scene that failed to load for the rest of the
-        // process, so one loaded without them would break every later one.
-        static const bool registered = [] {
-            RegisterTouchScreenMetaTypes();
-            return true;
-        }();
-        (void)registered;
+        RegisterTouchScreenTypesOnce();
         mFactor = cScreenScaling::GetScalingFactor();
         cScreenScaling::SetScalingFactor(factor);
         // The FX and dynamics panels' numbered styles, made at start-up with

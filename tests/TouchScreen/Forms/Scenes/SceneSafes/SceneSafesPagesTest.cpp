@@ -30,7 +30,7 @@
 #include "Support/QmlEngineTeardown.h"
 #include "Surface/Core/SurfaceSceneManager/SurfaceSceneSafeManager.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
-#include "TouchScreen/Core/TouchScreenMetaTypes.h"
+#include "TouchScreen/Core/TouchScreenTypes.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/GlobalSceneSafesForm.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/ManualUpdateSafesPopup.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/QuickScenesWidget.h"
@@ -67,8 +67,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(mDir.isValid());
-        static const bool registered = (RegisterTouchScreenMetaTypes(), true);
-        (void)registered;
+        RegisterTouchScreenTypesOnce();
         mFactor = cScreenScaling::GetScalingFactor();
         cScreenScaling::SetScalingFactor(1.0);
         cProjectFontManager::Init(1.0f);
