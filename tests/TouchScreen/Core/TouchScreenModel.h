@@ -19,6 +19,7 @@
 #include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
+#include "TouchScreen/Core/TouchScreenTypes.h"
 
 #include "Support/CoreHarness.h"
 // The processing screen's Bank page loads its QML scene on the shared engine.
@@ -59,6 +60,7 @@ public:
 
     explicit cTouchScreenModel(double factor = 1.0, const std::vector<tExtra> &extra = {})
     {
+        RegisterTouchScreenTypesOnce();
         mFactor = cScreenScaling::GetScalingFactor();
         cScreenScaling::SetScalingFactor(factor);
         // The FX and dynamics panels' numbered styles, made at start-up with

@@ -93,11 +93,6 @@ class MultiChannelOverviewTest : public testing::Test
 protected:
     void SetUp() override
     {
-        static const bool registered = [] {
-            RegisterTouchScreenMetaTypes();
-            return true;
-        }();
-        (void)registered;
         mDescription.SetUnitType(SURFACE);
         // The channels' switches (a DCA's fader-to-zero and MCA among them).
         cSocketSwitchDriver::SetFactory(

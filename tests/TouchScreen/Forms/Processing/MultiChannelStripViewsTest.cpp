@@ -14,7 +14,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISennheiserMediaControlDevice.h"
 #include "QVTQtGUIComponents/QQuickWidgetWithOwnContext.h"
-#include "TouchScreen/Core/TouchScreenMetaTypes.h"
+#include "TouchScreen/Core/TouchScreenTypes.h"
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelStripDeviceStatus.h"
 
 #include "Support/CoreHarness.h"
@@ -49,11 +49,7 @@ class cPieceView
 public:
     cPieceView(const QString &body, const std::vector<std::pair<QString, QObject *>> &properties)
     {
-        static const bool registered = [] {
-            RegisterTouchScreenMetaTypes();
-            return true;
-        }();
-        (void)registered;
+        RegisterTouchScreenTypesOnce();
         for (const auto &property : properties)
             mView.GetContext()->setContextProperty(property.first, property.second);
         QFile file(mDir.filePath(QStringLiteral("Piece.qml")));

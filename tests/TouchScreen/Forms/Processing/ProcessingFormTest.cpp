@@ -27,6 +27,8 @@
 #include "Support/QtPrinters.h"
 #include "TouchScreen/Forms/FormTestControlData.h"
 #include "TouchScreen/Forms/Processing/InsertsTestModel.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannelOverviewForm.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannelWidget.h"
 #include "TouchScreen/Forms/Processing/PEQPageFixture.h"
 
 #include <QSignalSpy>
@@ -166,6 +168,11 @@ TEST_F(ProcessingFormTest, WithoutAChannelOnlyBankShowsAndTheMenuIsOff)
     EXPECT_EQ(mForm->GetCurrentChild(), mForm->GetPage(P::PAGE_BANK));
     EXPECT_EQ(mForm->GetPage(P::PAGE_BANK)->objectName(), "MultiChannelOverviewForm");
     EXPECT_EQ(mForm->GetCurrentFormPath(), "Bank");
+    // The page hosts its scene of strips.
+    auto *overview = qobject_cast<cMultiChannelOverviewForm *>(mForm->GetPage(P::PAGE_BANK));
+    ASSERT_NE(overview, nullptr);
+    ASSERT_NE(overview->GetWidget(), nullptr);
+    EXPECT_NE(overview->GetWidget()->rootObject(), nullptr) << "the Bank page's scene did not load";
 }
 
 TEST_F(ProcessingFormTest, EachKindOfChannelShowsItsGroupAndHelpTag)

@@ -22,10 +22,12 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
+#include "TouchScreen/Core/TouchScreenTypes.h"
 #include "TouchScreen/Core/UISceneCustomMIDI.h"
 #include "TouchScreen/Forms/Scenes/SceneRecallCustomMIDIForm.h"
 #include "TouchScreen/Forms/Scenes/SceneUpdateSelectRangeForm.h"
 #include "TouchScreen/Forms/Scenes/ScenesForm.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/QuickScenesWidget.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/RecallSceneSafesForm.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 #include "TouchScreen/Forms/Setup/Control/CustomMIDIForm.h"
@@ -53,6 +55,7 @@ protected:
     void SetUp() override
     {
         cCoreTest::SetUp();
+        RegisterTouchScreenTypesOnce();
         mFactor = cScreenScaling::GetScalingFactor();
         cScreenScaling::SetScalingFactor(1.0);
         cProjectFontManager::Init(1.0f);
@@ -378,6 +381,8 @@ TEST_F(CopyFilterFormTest, TheRecallFilterEditorOpensOnTheRacksAnswerForTheSelec
         cRecallSceneSafesForm *editor = page.RecallFilterEditor();
         ASSERT_NE(editor, nullptr);
         EXPECT_FALSE(editor->isVisible());
+        ASSERT_NE(editor->GetQuickScenesWidget(), nullptr);
+        EXPECT_NE(editor->GetQuickScenesWidget()->rootObject(), nullptr) << "the editor's scene did not load";
 
         // An answer nobody asked for opens nothing.
         emit mClient->StageBoxSceneRecallFilterReceived(3);

@@ -6,7 +6,7 @@
 #include "SafesScreenAreas.h"
 
 #include "Support/QmlEngineTeardown.h"
-#include "TouchScreen/Core/TouchScreenMetaTypes.h"
+#include "TouchScreen/Core/TouchScreenTypes.h"
 #include "TouchScreen/Forms/IO/IOScreenCellSize.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/QuickScenesWidget.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
@@ -49,8 +49,7 @@ class QuickScenesWidget : public testing::Test
 protected:
     void SetUp() override
     {
-        static const bool registered = (RegisterTouchScreenMetaTypes(), true);
-        (void)registered;
+        RegisterTouchScreenTypesOnce();
         mCellSize = cIOScreenCellSize::mIOScreenCellSize;
         cIOScreenCellSize::mIOScreenCellSize = 50;
     }

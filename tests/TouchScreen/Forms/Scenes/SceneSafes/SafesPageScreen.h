@@ -8,7 +8,7 @@
 #include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
-#include "TouchScreen/Core/TouchScreenMetaTypes.h"
+#include "TouchScreen/Core/TouchScreenTypes.h"
 
 #include <memory>
 
@@ -17,8 +17,7 @@ class cSafesPageScreen
 public:
     cSafesPageScreen() : mFactor(cScreenScaling::GetScalingFactor())
     {
-        static const bool registered = (RegisterTouchScreenMetaTypes(), true);
-        (void)registered;
+        RegisterTouchScreenTypesOnce();
         cScreenScaling::SetScalingFactor(1.0);
         cProjectFontManager::Init(1.0f);
         cTouchScreenFontManager::Init(1.0f);
