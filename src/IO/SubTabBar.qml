@@ -26,6 +26,10 @@ Item {
     // What each group had open when it was closed.
     property var remembered: [[], []]
     property var rememberedRadio: [0, -1]
+    // As large as its tabs, so that what is laid out below the bar stays
+    // clear of them.
+    implicitWidth: groups.width
+    implicitHeight: groups.height
 
     function groupOf(tabId) { return tabId < tabCount1 ? 0 : 1 }
     function firstOf(group) { return group === 0 ? 0 : tabCount1 }

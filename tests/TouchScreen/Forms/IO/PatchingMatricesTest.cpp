@@ -485,6 +485,63 @@ TEST_F(PatchingMatricesQmlTest, HeaderCellsOutOfViewShowOnlyTheirBoxUntilPannedI
     EXPECT_TRUE(shows(secondFirst, "numberText"));
 }
 
+// The socket tab bar is as large as its tabs, so the zoom area lies below
+// it, and a tap anywhere on a tab reaches the tab, also on its lower part
+// and after the bar slides to its other group.
+TEST_F(PatchingMatricesQmlTest, TheZoomAreaLiesBelowTheSocketTabsAndTheirWholeTabsTakeTaps)
+{
+    cQuickInputMatrix *matrix = Show<cQuickInputMatrix>("qrc:/IO/InputPatchingMatrix.qml");
+    ASSERT_NE(matrix, nullptr);
+    const auto one = [this](const QString &name) {
+        QList<QQuickItem *> found = ItemsOf<QQuickItem>(name);
+        return found.size() == 1 ? found.first() : nullptr;
+    };
+    QQuickItem *bar = one(QStringLiteral("socketTabBar"));
+    QQuickItem *zoom = one(QStringLiteral("zoomArea"));
+    QQuickItem *surface = one(QStringLiteral("surfaceGroupTab"));
+    QQuickItem *rack = one(QStringLiteral("rackGroupTab"));
+    QQuickItem *px = one(QStringLiteral("subTab1"));
+    ASSERT_TRUE(bar && zoom && surface && rack && px);
+    const auto bottom = [](QQuickItem *item) { return item->mapToScene(QPointF(0, item->height())).y(); };
+    EXPECT_GE(bar->height(), rack->height());
+    EXPECT_GE(zoom->mapToScene(QPointF(0, 0)).y(), bottom(bar) + 12);
+    EXPECT_GE(zoom->mapToScene(QPointF(0, 0)).y(), bottom(px) + 12);
+    // A finger 3 pixels above a tab's lower edge.
+    const auto tapLow = [this](QQuickItem *item) {
+        const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() - 3)).toPoint();
+        QTest::touchEvent(mWindow.get(), mDevice).press(1, at, Win());
+        QTest::touchEvent(mWindow.get(), mDevice).release(1, at, Win());
+        Settle();
+    };
+
+    // A rack sub-tab opens its location; the matrix's answer lights the tab.
+    ASSERT_TRUE(px->property("enabled").toBool());
+    EXPECT_FALSE(px->property("active").toBool());
+    tapLow(px);
+    EXPECT_TRUE(px->property("active").toBool());
+    EXPECT_TRUE(matrix->GetColumnHeaderRegion(cSocket::LOC_VODAZUV_STROND_12)->Active());
+
+    // The surface's group slides open under a tap, and its first location
+    // opens in place of the rack's.
+    tapLow(surface);
+    EXPECT_TRUE(matrix->GetColumnHeaderRegion(cSocket::LOC_SURFACE_LOCAL)->Active());
+    EXPECT_FALSE(matrix->GetColumnHeaderRegion(cSocket::LOC_VODAZUV_LOCAL)->Active());
+    qreal open = rack->width() + surface->width();
+    for (int tab = 6; tab < 11; ++tab)
+    {
+        QQuickItem *sub = one(QStringLiteral("subTab%1").arg(tab));
+        ASSERT_NE(sub, nullptr) << tab;
+        open += sub->width();
+    }
+    EXPECT_TRUE(QTest::qWaitFor([bar, open] { return qFuzzyCompare(bar->width(), open); }, 3000))
+        << "the bar grows with the group sliding open";
+    EXPECT_GE(zoom->mapToScene(QPointF(0, 0)).y(), bottom(surface) + 12);
+    // And the rack's group comes back the same way.
+    tapLow(rack);
+    EXPECT_TRUE(matrix->GetColumnHeaderRegion(cSocket::LOC_VODAZUV_LOCAL)->Active());
+    EXPECT_FALSE(matrix->GetColumnHeaderRegion(cSocket::LOC_SURFACE_LOCAL)->Active());
+}
+
 TEST_F(PatchingMatricesQmlTest, DragDirectionsKeepEachMatrixToItsOwnRule)
 {
     cQuickInputMatrix input;
