@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QThread>
 
+#include <algorithm>
 #include <type_traits>
 
 namespace SceneSafeNode
@@ -63,14 +64,14 @@ cSceneSafeNode::~cSceneSafeNode()
     if (mRowParent)
         mRowParent->removeChild(this);
     // Anyone else that took this node as a member with addChild.
-    const QSet<cSceneSafeNode *> heldBy = mHeldBy;
+    const tBackRefs heldBy = mHeldBy;
     for (cSceneSafeNode *holder : heldBy)
         holder->removeChild(this);
-    for (cSceneSafeNode *child : qAsConst(mChildSet))
-        child->mHeldBy.remove(this);
+    for (cSceneSafeNode *child : qAsConst(mChildren))
+        DropRef(child->mHeldBy, this);
     DropFromTwinSets();
     for (cSceneSafeNode *twin : qAsConst(mTwins))
-        twin->mTwinOf.remove(this);
+        DropRef(twin->mTwinOf, this);
 }
 
 bool cSceneSafeNode::OnOwnThread(const char *what) const
@@ -342,18 +343,53 @@ void cSceneSafeNode::setChildrenExist()
     informParents(&cSceneSafeNode::queuedInvoke<Existance>);
 }
 
+namespace SceneSafeNode
+{
+// Up to this many members are searched in the list itself.
+constexpr int LINEAR_MEMBERS = 16;
+} // namespace SceneSafeNode
+
+void cSceneSafeNode::AddRef(tBackRefs &refs, cSceneSafeNode *node)
+{
+    if (std::find(refs.cbegin(), refs.cend(), node) == refs.cend())
+        refs.append(node);
+}
+
+void cSceneSafeNode::DropRef(tBackRefs &refs, cSceneSafeNode *node)
+{
+    auto at = std::find(refs.begin(), refs.end(), node);
+    if (at == refs.end())
+        return;
+    *at = refs.last();
+    refs.removeLast();
+}
+
+bool cSceneSafeNode::hasChild(cSceneSafeNode *child) const
+{
+    return mChildSet.isEmpty() ? mChildren.contains(child) : mChildSet.contains(child);
+}
+
 void cSceneSafeNode::Attach(cSceneSafeNode *child)
 {
     mChildren.append(child);
-    mChildSet.insert(child);
-    child->mHeldBy.insert(this);
+    if (!mChildSet.isEmpty())
+    {
+        mChildSet.insert(child);
+    }
+    else if (mChildren.size() > SceneSafeNode::LINEAR_MEMBERS)
+    {
+        mChildSet.reserve(mChildren.size() * 2);
+        for (cSceneSafeNode *member : qAsConst(mChildren))
+            mChildSet.insert(member);
+    }
+    AddRef(child->mHeldBy, this);
 }
 
 void cSceneSafeNode::addChild(cSceneSafeNode *child)
 {
     if (!OnOwnThread("adding a member"))
         return;
-    if (child == nullptr || mChildSet.contains(child))
+    if (child == nullptr || hasChild(child))
         return;
     Attach(child);
     PostRecompute<Existance>();
@@ -367,10 +403,12 @@ void cSceneSafeNode::removeChild(cSceneSafeNode *child)
 {
     if (!OnOwnThread("removing a member"))
         return;
-    if (mChildSet.remove(child))
+    const int at = child == nullptr ? -1 : mChildren.indexOf(child);
+    if (at >= 0)
     {
         mChildren.removeAll(child);
-        child->mHeldBy.remove(this);
+        mChildSet.remove(child);
+        DropRef(child->mHeldBy, this);
     }
     PostRecompute<Existance>();
     PostRecompute<RFOn>();
@@ -386,7 +424,7 @@ void cSceneSafeNode::addTwin(cSceneSafeNode *twin)
     if (twin == nullptr || twin == this)
         return;
     mTwins.insert(twin);
-    twin->mTwinOf.insert(this);
+    AddRef(twin->mTwinOf, this);
 }
 
 void cSceneSafeNode::removeTwin(cSceneSafeNode *twin)
@@ -394,7 +432,7 @@ void cSceneSafeNode::removeTwin(cSceneSafeNode *twin)
     if (!OnOwnThread("removing a twin"))
         return;
     if (mTwins.remove(twin))
-        twin->mTwinOf.remove(this);
+        DropRef(twin->mTwinOf, this);
 }
 
 void cSceneSafeNode::setUniqueTwin(cSceneSafeNode *twin)
@@ -408,7 +446,7 @@ void cSceneSafeNode::setUniqueTwin(cSceneSafeNode *twin)
 
 void cSceneSafeNode::DropFromTwinSets()
 {
-    const QSet<cSceneSafeNode *> twinOf = mTwinOf;
+    const tBackRefs twinOf = mTwinOf;
     for (cSceneSafeNode *holder : twinOf)
         holder->mTwins.remove(this);
     mTwinOf.clear();

@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QVarLengthArray>
 #include <QVector>
 
 class cSceneSafeNode;
@@ -153,7 +154,7 @@ public:
     // The member list keeps its order and never holds a node twice.
     void addChild(cSceneSafeNode *child);
     void removeChild(cSceneSafeNode *child);
-    bool hasChild(cSceneSafeNode *child) const { return mChildSet.contains(child); }
+    bool hasChild(cSceneSafeNode *child) const;
     // Twins are one-way: a node in this node's twin set follows this node.
     void addTwin(cSceneSafeNode *twin);
     void removeTwin(cSceneSafeNode *twin);
@@ -206,12 +207,18 @@ private:
     void EmitChanged(int index, eSceneSafeOn on);
     void Attach(cSceneSafeNode *child);
     void DropFromTwinSets();
+    // A node is held by a handful of others (its headers and the cells
+    // above it), so these back references are short flat lists.
+    typedef QVarLengthArray<cSceneSafeNode *, 4> tBackRefs;
+    static void AddRef(tBackRefs &refs, cSceneSafeNode *node);
+    static void DropRef(tBackRefs &refs, cSceneSafeNode *node);
 
     bool mExists = false;
     NodeList mChildren;
     // Beside the ordered list so membership is constant-time: a Mixes row
     // header holds hundreds of cells and is rebuilt on every configuration
-    // change.
+    // change. Filled only once the list outgrows a short linear search, as
+    // most cells have a few members; while filled it holds every member.
     QSet<cSceneSafeNode *> mChildSet;
     QSet<cSceneSafeNode *> mTwins;
     eSceneSafeOn mOn[4] = {Off, Off, Off, Off};
@@ -223,8 +230,8 @@ private:
     quint32 mPendingUpdate = 0;
     // The nodes whose member list, and whose twin set, hold this node, so that
     // a destroyed or adopted node leaves no pointer behind in any of them.
-    QSet<cSceneSafeNode *> mHeldBy;
-    QSet<cSceneSafeNode *> mTwinOf;
+    tBackRefs mHeldBy;
+    tBackRefs mTwinOf;
 };
 
 Q_DECLARE_METATYPE(NodeList)
