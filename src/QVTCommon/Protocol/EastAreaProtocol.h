@@ -67,16 +67,23 @@ constexpr UWORD MAIN_3_SEND_INTO_INPUT = 0x3400;     // contract-part: an offset
 constexpr UWORD MAIN_3_SEND_INTO_MIX = 0x2200;       // contract-part: an offset, not a parameter
 constexpr UWORD MAIN_3_SEND_INTO_FX_RETURN = 0x1900; // contract-part: an offset, not a parameter
 
-inline std::string BlockName(const char *format, int page, bool top)
+inline std::string BlockName(const char *format, int page, const char *part)
 {
     char name[64];
-    std::snprintf(name, sizeof name, format, page, top ? TOP : BOTTOM);
+    std::snprintf(name, sizeof name, format, page, part);
     return name;
+}
+inline std::string BlockName(const char *format, int page, bool top)
+{
+    return BlockName(format, page, top ? TOP : BOTTOM);
 }
 inline std::string PageObjectName(int page, const char *prefix)
 {
-    char name[64];
-    std::snprintf(name, sizeof name, PAGE_OBJECT_NAME, page, prefix);
-    return name;
+    return BlockName(PAGE_OBJECT_NAME, page, prefix);
+}
+// The set-up's copy of page n (1 to 3) of the screen named by its suffix.
+inline std::string SetupPageObjectName(int page, const char *suffix)
+{
+    return BlockName(SETUP_PAGE_OBJECT_NAME, page, suffix);
 }
 } // namespace EastAreaProtocol

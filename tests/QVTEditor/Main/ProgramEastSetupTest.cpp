@@ -39,9 +39,7 @@ std::string OnProgram(const std::string &name)
 
 std::string SetupPage(int page)
 {
-    char name[64];
-    std::snprintf(name, sizeof name, E::SETUP_PAGE_OBJECT_NAME, page, SCREEN);
-    return name;
+    return E::SetupPageObjectName(page, SCREEN);
 }
 
 // A panel control's name: the screen's prefix, then the name with the

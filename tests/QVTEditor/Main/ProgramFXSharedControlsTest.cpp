@@ -27,6 +27,7 @@
 #include "Constants/FXTypes.h"
 #include "Support/CoreHarness.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -106,6 +107,39 @@ bool OpenFXScreen(cNameFinder &finder, cListener &listener)
         [&] { return finder.Find(SCREEN + FXRackScreenProtocol::DIRECT_OUT_SOURCE_NAME) != INVALID_HANDLE; });
 }
 
+// Boots the program and opens its FX screen for a peer, whose listener has
+// the given number of parameters, and runs the case there; then the
+// program stops and must have printed no ERROR line. The program's output
+// goes to *output when asked for.
+void OnTheFXScreen(const sProgramToRun &run, quint16 port, int parameters,
+                   const std::function<void(cRunningProgram &, cNameFinder &, cListener &)> &body,
+                   QByteArray *output = nullptr)
+{
+    cRunningProgram program(run);
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
+    {
+        cPeerUnit peer(port);
+        cNameFinder &finder = peer.Finder();
+        std::unique_ptr<cListener> listener;
+        {
+            cSyscallPollLocker lock;
+            listener = std::make_unique<cListener>(LISTENER, parameters);
+        }
+        if (OpenFXScreen(finder, *listener))
+            body(program, finder, *listener);
+        else
+            ADD_FAILURE() << "the FX key built no FX rack screen";
+        cSyscallPollLocker lock;
+        listener.reset();
+    }
+    program.ReadFor(300);
+    EXPECT_TRUE(program.Stop());
+    EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().constData();
+    if (output != nullptr)
+        *output = program.Output();
+}
+
 // FX unit 1's FX manager tells the status: the FX screen puts up its
 // program's panel. False when the peer finds no manager.
 bool RunOnUnit1(cNameFinder &finder, cListener &listener, const std::vector<UBYTE> &status)
@@ -170,24 +204,13 @@ bool HoldsName(const std::vector<UBYTE> &payload, const char *name)
 TEST_F(KalixVantorProgram, TheLibraryScrollerRecallsTheStoredLibraryOfItsModelIntoTheFXManager)
 {
     using namespace ProgramFXSharedControlsTestDetail;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
-    {
-        cPeerUnit peer(mPort);
-        cNameFinder &finder = peer.Finder();
-        std::unique_ptr<cListener> listener;
-        {
-            cSyscallPollLocker lock;
-            listener = std::make_unique<cListener>(LISTENER, 4);
-        }
-        ASSERT_TRUE(OpenFXScreen(finder, *listener)) << "the FX key built no FX rack screen";
-
+    QByteArray output;
+    OnTheFXScreen(KalixVantor(), mPort, 4, [&](cRunningProgram &program, cNameFinder &finder, cListener &listener) {
         char managerName[32];
         std::snprintf(managerName, sizeof managerName, M::UNIT_NAME, 1);
         const UWORD manager = finder.Find(UNIT + managerName);
         ASSERT_NE(manager, INVALID_HANDLE);
-        finder.Send(manager, *listener, M::P_STATUS, Status("Loaded"));
+        finder.Send(manager, listener, M::P_STATUS, Status("Loaded"));
         char library[128];
         std::snprintf(library, sizeof library, C::LIBRARY_DRIVER_FORMAT, UnitName().c_str(), 1);
         ASSERT_TRUE(finder.Appears(SCREEN + library)) << "no bucket-brigade panel for FX unit 1";
@@ -196,7 +219,7 @@ TEST_F(KalixVantorProgram, TheLibraryScrollerRecallsTheStoredLibraryOfItsModelIn
         // takes it from the library list's change.
         const UWORD files = finder.Find(UNIT + LFMP::OBJECT_NAME);
         ASSERT_NE(files, INVALID_HANDLE);
-        finder.Send(files, *listener, LFMP::P_USER_CREATE, UserFXLibrary("Scrolled Delay", Status("Scrolled In")));
+        finder.Send(files, listener, LFMP::P_USER_CREATE, UserFXLibrary("Scrolled Delay", Status("Scrolled In")));
         ASSERT_TRUE(program.WaitForOutput("Library \"Scrolled Delay\" held in User", STORE_LIMIT_MS));
 
         const UWORD driver = finder.Find(SCREEN + library);
@@ -204,13 +227,13 @@ TEST_F(KalixVantorProgram, TheLibraryScrollerRecallsTheStoredLibraryOfItsModelIn
         bool recalled = false;
         for (int attempt = 0; attempt < 20 && !recalled; ++attempt)
         {
-            finder.Send(driver, *listener, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE,
+            finder.Send(driver, listener, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE,
                         {UBYTE(attempt % 2 ? 0 : 0xFF), 0x80});
-            listener->Clear();
-            finder.Send(manager, *listener, M_ALL_GET_CURRENT_STORE, {});
+            listener.Clear();
+            finder.Send(manager, listener, M_ALL_GET_CURRENT_STORE, {});
             recalled = cPeerUnit::WaitUntil(
                 [&] {
-                    for (const sReceived &r : listener->Received())
+                    for (const sReceived &r : listener.Received())
                         if (HoldsName(r.mPayload, "Scrolled In"))
                             return true;
                     return false;
@@ -218,40 +241,19 @@ TEST_F(KalixVantorProgram, TheLibraryScrollerRecallsTheStoredLibraryOfItsModelIn
                 1000);
         }
         EXPECT_TRUE(recalled) << "the FX manager never took the library the scroller stepped to";
-        cSyscallPollLocker lock;
-        listener.reset();
-    }
-    program.ReadFor(300);
-    EXPECT_TRUE(program.Stop());
-    EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().constData();
-    EXPECT_FALSE(program.Output().contains("not wired: the FX library scroller")) << program.Output().constData();
+    }, &output);
+    EXPECT_FALSE(output.contains("not wired: the FX library scroller")) << output.constData();
 }
 TEST_F(KalixVantorProgram, TheFXScreensUnitButtonsMakeTheirReturnMetersForEveryUnit)
 {
     using namespace ProgramFXSharedControlsTestDetail;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
-    {
-        cPeerUnit peer(mPort);
-        cNameFinder &finder = peer.Finder();
-        std::unique_ptr<cListener> listener;
-        {
-            cSyscallPollLocker lock;
-            listener = std::make_unique<cListener>(LISTENER, 4);
-        }
-        ASSERT_TRUE(OpenFXScreen(finder, *listener)) << "the FX key built no FX rack screen";
+    OnTheFXScreen(KalixVantor(), mPort, 4, [&](cRunningProgram &, cNameFinder &finder, cListener &) {
         for (int unit = 1; unit <= M::NUMBER_OF_FX_UNITS; ++unit)
         {
             EXPECT_TRUE(finder.Appears(SCREEN + Named(FXRackScreenProtocol::UNIT_BUTTON_METER_LEFT, unit))) << unit;
             EXPECT_TRUE(finder.Appears(SCREEN + Named(FXRackScreenProtocol::UNIT_BUTTON_METER_RIGHT, unit))) << unit;
         }
-        cSyscallPollLocker lock;
-        listener.reset();
-    }
-    program.ReadFor(300);
-    EXPECT_TRUE(program.Stop());
-    EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().constData();
+    });
 }
 
 // The unit buttons' meters take their levels from the user interface's
@@ -265,18 +267,7 @@ TEST_F(KalixVantorProgram, TheUnitButtonsMetersTakeTheirLevelsFromTheMeteringRep
     const std::vector<std::string> meters = {SCREEN + Named(FXRackScreenProtocol::UNIT_BUTTON_METER_LEFT, 1),
                                              SCREEN + Named(FXRackScreenProtocol::UNIT_BUTTON_METER_RIGHT, 1),
                                              SCREEN + Named(FXRackScreenProtocol::UNIT_BUTTON_METER_LEFT, 2)};
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
-    {
-        cPeerUnit peer(mPort);
-        cNameFinder &finder = peer.Finder();
-        std::unique_ptr<cListener> listener;
-        {
-            cSyscallPollLocker lock;
-            listener = std::make_unique<cListener>(LISTENER, 8);
-        }
-        ASSERT_TRUE(OpenFXScreen(finder, *listener)) << "the FX key built no FX rack screen";
+    OnTheFXScreen(KalixVantor(), mPort, 8, [&](cRunningProgram &, cNameFinder &finder, cListener &listener) {
         for (const std::string &meter : meters)
             ASSERT_TRUE(finder.Appears(meter));
         // Each meter's two level forms, with and without ballistics.
@@ -300,7 +291,7 @@ TEST_F(KalixVantorProgram, TheUnitButtonsMetersTakeTheirLevelsFromTheMeteringRep
         const auto level = [&](size_t m) -> int {
             for (int form = 1; form >= 0; --form)
             {
-                const std::vector<UBYTE> last = Last(*listener, UWORD(PARAMETER_BASE + 2 * m + form));
+                const std::vector<UBYTE> last = Last(listener, UWORD(PARAMETER_BASE + 2 * m + form));
                 if (last.size() >= 2)
                     return SWORD(UWORD((last[0] << 8) | last[1]));
             }
@@ -315,18 +306,13 @@ TEST_F(KalixVantorProgram, TheUnitButtonsMetersTakeTheirLevelsFromTheMeteringRep
         };
         const bool heard = cPeerUnit::WaitUntil(
             [&] {
-                finder.Send(repeater, *listener, MP::P_MONITOR_DSP_FX_BLOCK, block);
+                finder.Send(repeater, listener, MP::P_MONITOR_DSP_FX_BLOCK, block);
                 return cPeerUnit::WaitUntil(apart, 300);
             },
             30000);
         EXPECT_TRUE(heard) << "the meters never showed levels of points of their own: " << level(0) << " "
                            << level(1) << " " << level(2);
-        cSyscallPollLocker lock;
-        listener.reset();
-    }
-    program.ReadFor(300);
-    EXPECT_TRUE(program.Stop());
-    EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().constData();
+    });
 }
 
 TEST_F(KalixVantorProgram, TheDeEsserPanelsListenSwitchesAreMadeAndDropTheReportsAPeerSendsTooShort)
@@ -377,18 +363,7 @@ TEST_F(KalixVantorProgram, TheFXScreenMakesEveryUnitsBackPanelWithItsListsNumber
 {
     using namespace ProgramFXSharedControlsTestDetail;
     namespace BP = FXBackPanelProtocol;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
-    {
-        cPeerUnit peer(mPort);
-        cNameFinder &finder = peer.Finder();
-        std::unique_ptr<cListener> listener;
-        {
-            cSyscallPollLocker lock;
-            listener = std::make_unique<cListener>(LISTENER, 4);
-        }
-        ASSERT_TRUE(OpenFXScreen(finder, *listener)) << "the FX key built no FX rack screen";
+    OnTheFXScreen(KalixVantor(), mPort, 4, [&](cRunningProgram &, cNameFinder &finder, cListener &) {
         // Hidden, before the back side is ever shown.
         for (int unit = 1; unit <= M::NUMBER_OF_FX_UNITS; ++unit)
             for (const char *driver :
@@ -396,12 +371,7 @@ TEST_F(KalixVantorProgram, TheFXScreenMakesEveryUnitsBackPanelWithItsListsNumber
                   BP::SYSTEM_FX_CHANNEL_NUMBER, BP::INSERT_FX_CHANNEL_NUMBER, BP::DUAL_MONO_LEFT_CHANNEL_NUMBER,
                   BP::DUAL_MONO_RIGHT_CHANNEL_NUMBER, BP::APPLY, BP::CANCEL})
                 EXPECT_TRUE(finder.Appears(SCREEN + Named(driver, unit))) << Named(driver, unit);
-        cSyscallPollLocker lock;
-        listener.reset();
-    }
-    program.ReadFor(300);
-    EXPECT_TRUE(program.Stop());
-    EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().constData();
+    });
 }
 
 // A peer chooses on FX unit 1's back panel through its drivers: fed from
@@ -419,22 +389,14 @@ TEST_F(KalixVantorProgram, TheBackPanelsApplyPatchesTheRackAsAPeerChoseAndCancel
     constexpr int MIX_RETURN = 2;
     constexpr int MONO_GROUP_ITEM = 1;
     constexpr int MONO_AUX_ITEM = 3;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
-    {
-        cPeerUnit peer(mPort);
-        cNameFinder &finder = peer.Finder();
+    OnTheFXScreen(KalixVantor(), mPort, 4, [&](cRunningProgram &program, cNameFinder &finder, cListener &listener) {
         // The drivers tell what changes to every linked object but the one
         // that sent it: the peer sends from an object of its own.
-        std::unique_ptr<cListener> listener;
         std::unique_ptr<cListener> sender;
         {
             cSyscallPollLocker lock;
-            listener = std::make_unique<cListener>(LISTENER, 4);
             sender = std::make_unique<cListener>(SENDER, 1);
         }
-        ASSERT_TRUE(OpenFXScreen(finder, *listener)) << "the FX key built no FX rack screen";
         const std::string patching = SCREEN + Named(BP::PATCHING_TYPE_LIST, 1);
         const std::string system = SCREEN + Named(BP::SYSTEM_FX_CHANNEL_TYPE_LIST, 1);
         for (const char *format : {BP::PATCHING_TYPE_LIST, BP::SYSTEM_FX_CHANNEL_TYPE_LIST, BP::APPLY, BP::CANCEL,
@@ -446,20 +408,20 @@ TEST_F(KalixVantorProgram, TheBackPanelsApplyPatchesTheRackAsAPeerChoseAndCancel
             RequestParameterLink(patching, BP::P_VALUE, LISTENER, PATCHING, true, false);
             RequestParameterLink(system, BP::P_VALUE, LISTENER, SYSTEM, true, false);
         }
-        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return RackInput(Last(*listener, RACK), 0, 1).first >= 0; }))
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return RackInput(Last(listener, RACK), 0, 1).first >= 0; }))
             << "the rack's FX patch table never came";
-        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !Last(*listener, SYSTEM).empty(); }))
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !Last(listener, SYSTEM).empty(); }))
             << "the system-FX list never answered";
-        ASSERT_NE(RackInput(Last(*listener, RACK), 0, 0).first, int(SOURCE_MONO_GROUP)) << "already fed by a group";
+        ASSERT_NE(RackInput(Last(listener, RACK), 0, 0).first, int(SOURCE_MONO_GROUP)) << "already fed by a group";
 
         const UWORD patchingList = finder.Find(patching);
         const UWORD systemList = finder.Find(system);
         const UWORD apply = finder.Find(SCREEN + Named(BP::APPLY, 1));
         const UWORD cancel = finder.Find(SCREEN + Named(BP::CANCEL, 1));
         finder.Send(patchingList, *sender, BP::P_VALUE, {MIX_RETURN});
-        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return Last(*listener, PATCHING) == std::vector<UBYTE>{MIX_RETURN}; }));
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return Last(listener, PATCHING) == std::vector<UBYTE>{MIX_RETURN}; }));
         finder.Send(systemList, *sender, BP::P_VALUE, {MONO_GROUP_ITEM});
-        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return Last(*listener, SYSTEM) == std::vector<UBYTE>{MONO_GROUP_ITEM}; }))
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return Last(listener, SYSTEM) == std::vector<UBYTE>{MONO_GROUP_ITEM}; }))
             << "the panel never took the peer's choice";
         // Pressed until the rack has it: the press that comes before the
         // panel has weighed the choice finds Apply still disabled.
@@ -468,7 +430,7 @@ TEST_F(KalixVantorProgram, TheBackPanelsApplyPatchesTheRackAsAPeerChoseAndCancel
                 finder.Send(apply, *sender, BP::P_VALUE, {1});
                 return cPeerUnit::WaitUntil(
                     [&] {
-                        const std::vector<UBYTE> table = Last(*listener, RACK);
+                        const std::vector<UBYTE> table = Last(listener, RACK);
                         return RackInput(table, 0, 0) == std::make_pair(int(SOURCE_MONO_GROUP), 0) &&
                                RackInput(table, 0, 1) == std::make_pair(int(SOURCE_MONO_GROUP), 0);
                     },
@@ -476,29 +438,25 @@ TEST_F(KalixVantorProgram, TheBackPanelsApplyPatchesTheRackAsAPeerChoseAndCancel
             },
             30000);
         EXPECT_TRUE(patched) << "Apply never patched the rack; FX unit 1 is fed by "
-                             << RackInput(Last(*listener, RACK), 0, 0).first;
-        const std::vector<UBYTE> applied = Last(*listener, RACK);
+                             << RackInput(Last(listener, RACK), 0, 0).first;
+        const std::vector<UBYTE> applied = Last(listener, RACK);
 
         finder.Send(systemList, *sender, BP::P_VALUE, {MONO_AUX_ITEM});
-        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return Last(*listener, SYSTEM) == std::vector<UBYTE>{MONO_AUX_ITEM}; }));
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return Last(listener, SYSTEM) == std::vector<UBYTE>{MONO_AUX_ITEM}; }));
         const bool restored = cPeerUnit::WaitUntil(
             [&] {
                 finder.Send(cancel, *sender, BP::P_VALUE, {1});
                 return cPeerUnit::WaitUntil(
-                    [&] { return Last(*listener, SYSTEM) == std::vector<UBYTE>{MONO_GROUP_ITEM}; }, 2000);
+                    [&] { return Last(listener, SYSTEM) == std::vector<UBYTE>{MONO_GROUP_ITEM}; }, 2000);
             },
             30000);
         EXPECT_TRUE(restored) << "Cancel never took the panel back to the group";
         program.ReadFor(500);
-        EXPECT_EQ(Last(*listener, RACK), applied) << "Cancel changed the rack's patching";
-        EXPECT_EQ(Last(*listener, PATCHING), std::vector<UBYTE>{MIX_RETURN});
+        EXPECT_EQ(Last(listener, RACK), applied) << "Cancel changed the rack's patching";
+        EXPECT_EQ(Last(listener, PATCHING), std::vector<UBYTE>{MIX_RETURN});
         cSyscallPollLocker lock;
-        listener.reset();
         sender.reset();
-    }
-    program.ReadFor(300);
-    EXPECT_TRUE(program.Stop());
-    EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().constData();
+    });
 }
 // Each band effect of FX unit 1 puts up its listen switches, one per band at
 // the band's listen point.
@@ -516,21 +474,10 @@ TEST_F(KalixVantorProgram, TheBandEffectsPanelsMakeAListenSwitchForEachBand)
         {IFX_MULTIBAND_COMP_THREE, {MONITOR_FX_POINT_1, MONITOR_FX_POINT_2, MONITOR_FX_POINT_4}},
         {IFX_DYNAMIC_EQ_4, {MONITOR_FX_POINT_1, MONITOR_FX_POINT_2, MONITOR_FX_POINT_3, MONITOR_FX_POINT_4}},
     };
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
-    {
-        cPeerUnit peer(mPort);
-        cNameFinder &finder = peer.Finder();
-        std::unique_ptr<cListener> listener;
-        {
-            cSyscallPollLocker lock;
-            listener = std::make_unique<cListener>(LISTENER, 4);
-        }
-        ASSERT_TRUE(OpenFXScreen(finder, *listener)) << "the FX key built no FX rack screen";
+    OnTheFXScreen(KalixVantor(), mPort, 4, [&](cRunningProgram &, cNameFinder &finder, cListener &listener) {
         for (const sCase &c : cases)
         {
-            ASSERT_TRUE(RunOnUnit1(finder, *listener, Status("Bands", c.mProgram)));
+            ASSERT_TRUE(RunOnUnit1(finder, listener, Status("Bands", c.mProgram)));
             const std::string unitName = PanelName(c.mProgram);
             for (int point : c.mPoints)
             {
@@ -539,12 +486,7 @@ TEST_F(KalixVantorProgram, TheBandEffectsPanelsMakeAListenSwitchForEachBand)
                 EXPECT_TRUE(finder.Appears(SCREEN + name)) << name;
             }
         }
-        cSyscallPollLocker lock;
-        listener.reset();
-    }
-    program.ReadFor(300);
-    EXPECT_TRUE(program.Stop());
-    EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().constData();
+    });
 }
 // FX unit 1 runs the pitch doubler: its panel's four faders have their
 // drivers, and the left cents fader holds the value the rack's FX manager
@@ -554,19 +496,9 @@ TEST_F(KalixVantorProgram, ThePitchDoublersFadersHaveTheirDriversAndHoldTheRacks
     using namespace ProgramFXSharedControlsTestDetail;
     constexpr int LEFT_CENT = 12;
     const UWORD cents = cFXProgramDefine::GetParameterType(IFX_PITCH_DOUBLER, LEFT_CENT).mMax;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
-    {
-        cPeerUnit peer(mPort);
-        cNameFinder &finder = peer.Finder();
-        std::unique_ptr<cListener> listener;
-        {
-            cSyscallPollLocker lock;
-            listener = std::make_unique<cListener>(LISTENER, 4);
-        }
-        ASSERT_TRUE(OpenFXScreen(finder, *listener)) << "the FX key built no FX rack screen";
-        ASSERT_TRUE(RunOnUnit1(finder, *listener, WithValue(Status("Doubled", IFX_PITCH_DOUBLER), LEFT_CENT, cents)));
+    QByteArray output;
+    OnTheFXScreen(KalixVantor(), mPort, 4, [&](cRunningProgram &, cNameFinder &finder, cListener &listener) {
+        ASSERT_TRUE(RunOnUnit1(finder, listener, WithValue(Status("Doubled", IFX_PITCH_DOUBLER), LEFT_CENT, cents)));
         const std::string unitName = PanelName(IFX_PITCH_DOUBLER);
         for (int control : {1, 2, 13, 14})
             EXPECT_TRUE(finder.Appears(SCREEN + C::ControlName(unitName, 0, C::PARAM_CONTROL, control))) << control;
@@ -581,16 +513,11 @@ TEST_F(KalixVantorProgram, ThePitchDoublersFadersHaveTheirDriversAndHoldTheRacks
                                      true, false);
             }
             followed = cPeerUnit::WaitUntil(
-                [&] { return Last(*listener, method) == std::vector<UBYTE>{UBYTE(cents >> 8), UBYTE(cents & 0xFF)}; },
+                [&] { return Last(listener, method) == std::vector<UBYTE>{UBYTE(cents >> 8), UBYTE(cents & 0xFF)}; },
                 5000);
         }
         EXPECT_TRUE(followed) << "the cents fader never took the rack's value " << cents;
-        cSyscallPollLocker lock;
-        listener.reset();
-    }
-    program.ReadFor(300);
-    EXPECT_TRUE(program.Stop());
-    EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().constData();
-    EXPECT_FALSE(program.Output().contains("not wired: the FX fader styles")) << program.Output().constData();
+    }, &output);
+    EXPECT_FALSE(output.contains("not wired: the FX fader styles")) << output.constData();
 }
 } // namespace ProgramFixture

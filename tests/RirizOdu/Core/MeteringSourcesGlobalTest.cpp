@@ -16,6 +16,9 @@
 namespace MeteringSourcesGlobalTestDetail
 {
 namespace P = MeteringProtocol;
+constexpr UWORD INPUT = P::GLOBAL_P_INPUT_SOURCE;
+constexpr UWORD MIX = P::GLOBAL_P_MIX_SOURCE;
+constexpr UWORD AMM = P::GLOBAL_P_AMM_SOURCE;
 using Bytes = std::vector<UBYTE>;
 
 class MeteringSourcesGlobalTest : public cProcessingTest
@@ -135,7 +138,7 @@ TEST_F(MeteringSourcesGlobalTest, ItsStoreIsTakenWhenAskedAndOnlyOnce)
     const qint64 taken = mStorage->GetNextFreeOffset();
     EXPECT_GT(taken, before);
     const UBYTE *region = mStorage->GetStartAddress() + before;
-    EXPECT_EQ(region[0] | region[1] << 8, 0xA55A);
+    EXPECT_EQ(region[0] | region[1] << 8, cMeteringSourcesGlobal::SENTINEL_BEGINNING);
     {
         cSyscallPollLocker lock;
         mGlobal->TakeStore(*mStorage);
@@ -158,7 +161,7 @@ TEST_F(MeteringSourcesGlobalTest, AStoreWithABrokenEndMarkStartsAgainAtItsDefaul
     const qint64 length = mStorage->GetNextFreeOffset() - before;
     qint64 end = -1;
     for (qint64 at = length - 2; at > 0 && end < 0; --at)
-        if ((region[at] | region[at + 1] << 8) == 0x12AC)
+        if ((region[at] | region[at + 1] << 8) == cMeteringSourcesGlobal::SENTINEL_END)
             end = at;
     ASSERT_GT(end, 0) << "no end mark in the region";
     region[end] = 0;
@@ -184,15 +187,15 @@ TEST_F(MeteringSourcesGlobalTest, AStatusChangesAndTellsOnlyTheValuesThatDiffer)
         UWORD mMethod = M_ALL_SET_CURRENT_STORE;
     };
     const sCase cases[] = {
-        {"version 3 sets all three", {3, 6, 14, 1}, {3, 6, 14, 1}, {{0x1000, 6}, {0x1001, 14}, {0x1002, 1}}},
-        {"only the mix differs", {3, 5, 10, 2}, {3, 5, 10, 2}, {{0x1001, 10}}},
-        {"version 1 input type 1 stores 2", {1, 1, 15}, {3, 2, 15, 2}, {{0x1000, 2}}},
-        {"version 2 keeps type 1 and the mic mixer", {2, 1, 16, 9}, {3, 1, 16, 2}, {{0x1000, 1}, {0x1001, 16}}},
+        {"version 3 sets all three", {3, 6, 14, 1}, {3, 6, 14, 1}, {{INPUT, 6}, {MIX, 14}, {AMM, 1}}},
+        {"only the mix differs", {3, 5, 10, 2}, {3, 5, 10, 2}, {{MIX, 10}}},
+        {"version 1 input type 1 stores 2", {1, 1, 15}, {3, 2, 15, 2}, {{INPUT, 2}}},
+        {"version 2 keeps type 1 and the mic mixer", {2, 1, 16, 9}, {3, 1, 16, 2}, {{INPUT, 1}, {MIX, 16}}},
         {"version 4 changes nothing", {4, 9, 9, 9}, {3, 5, 15, 2}, {}},
         {"version 3 without the mic-mixer byte", {3, 9, 9}, {3, 5, 15, 2}, {}},
         {"version 1 without the mix byte", {1, 9}, {3, 5, 15, 2}, {}},
         {"no bytes at all", {}, {3, 5, 15, 2}, {}},
-        {"a scene's status sets the same way", {3, 6, 15, 4}, {3, 6, 15, 4}, {{0x1000, 6}, {0x1002, 4}},
+        {"a scene's status sets the same way", {3, 6, 15, 4}, {3, 6, 15, 4}, {{INPUT, 6}, {AMM, 4}},
          M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED},
     };
     for (const sCase &c : cases)
@@ -232,7 +235,7 @@ TEST_F(MeteringSourcesGlobalTest, TheSameStatusTwiceTellsOnceButTheSameWriteTwic
     Send(mGlobal, P::GLOBAL_P_INPUT_SOURCE, {4}, writer->GetHandle());
     Send(mGlobal, P::GLOBAL_P_INPUT_SOURCE, {4}, writer->GetHandle());
     Send(mGlobal, P::GLOBAL_P_MIX_SOURCE, {200}, writer->GetHandle());
-    EXPECT_EQ(Told(follower), (std::vector<std::pair<UWORD, int>>{{0x1000, 4}, {0x1000, 4}, {0x1001, 200}}));
+    EXPECT_EQ(Told(follower), (std::vector<std::pair<UWORD, int>>{{INPUT, 4}, {INPUT, 4}, {MIX, 200}}));
     EXPECT_TRUE(writer->Received().empty());
     EXPECT_EQ(Status(), (Bytes{3, 4, 200, 3}));
 }

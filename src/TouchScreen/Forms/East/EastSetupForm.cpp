@@ -165,9 +165,8 @@ void cEastSetupForm::CreateSoftPageNetObjects()
         cSyscallPollLocker lock;
         for (int n = 1; n <= PAGES; ++n)
         {
-            char name[64];
-            std::snprintf(name, sizeof name, EastAreaProtocol::SETUP_PAGE_OBJECT_NAME, n, GetTouchScreenTypeString(type));
-            mPageNetObjects.push_back(MakeNetObject<cSoftRotaryControlPageNetObject>(this, name));
+            const std::string name = EastAreaProtocol::SetupPageObjectName(n, GetTouchScreenTypeString(type));
+            mPageNetObjects.push_back(MakeNetObject<cSoftRotaryControlPageNetObject>(this, name.c_str()));
         }
     }
     const std::string manager = cSurfaceDiscovery::NamePrefix() + P::SOFT_ROTARIES_CONTROL_MANAGER_NAME;

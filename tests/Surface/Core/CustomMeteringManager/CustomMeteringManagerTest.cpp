@@ -168,7 +168,7 @@ TEST_F(CustomMeters, AnotherFileVersionIsOverwrittenWithTheCurrentPage)
     LoadShow();
     EXPECT_EQ(Set(2), (tSet{{{1, 4}}}));
     EXPECT_EQ(Read(FilePath(2)), QByteArray("1\n1,4;\n"));
-    EXPECT_TRUE(mPanel->ReceivedWithMethod(0x1002).empty());
+    EXPECT_TRUE(mPanel->ReceivedWithMethod(UWORD(P::P_FIRST + 2)).empty());
 }
 
 TEST_F(CustomMeters, AFileThatIsNotAPageEmptiesItsPage)
@@ -197,7 +197,7 @@ TEST_F(CustomMeters, AShowWithoutAPageKeepsItAndWritesTheSurfacesFile)
     EXPECT_EQ(Set(0), (tSet{{{3, 1}}}));
     EXPECT_EQ(Read(FilePath(0)), QByteArray("1\n3,1;\n"));
     // Nobody is told of a page that did not change.
-    EXPECT_TRUE(mPanel->ReceivedWithMethod(0x1000).empty());
+    EXPECT_TRUE(mPanel->ReceivedWithMethod(P::P_FIRST).empty());
 }
 
 TEST_F(CustomMeters, ARequestReplacesThePageWritesItsFileAndTellsEveryListener)
@@ -207,11 +207,11 @@ TEST_F(CustomMeters, ARequestReplacesThePageWritesItsFileAndTellsEveryListener)
     mPanel->Clear();
     // Two rows, of three strips and of one.
     const Bytes page = {2, 3, 1, 0, 1, 1, 1, 2, 1, 10, 2};
-    ASSERT_TRUE(Post(0x102, page));
+    ASSERT_TRUE(Post(UWORD(P::M_SET_FIRST + 2), page));
     ASSERT_TRUE(cCoreRunner::Settle());
     EXPECT_EQ(Set(2), (tSet{{{1, 0}, {1, 1}, {1, 2}}, {{10, 2}}}));
     EXPECT_EQ(Read(FilePath(2)), QByteArray("1\n1,0;1,1;1,2;\n10,2;\n"));
-    const auto told = mPanel->ReceivedWithMethod(0x1002);
+    const auto told = mPanel->ReceivedWithMethod(UWORD(P::P_FIRST + 2));
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].mPayload, page);
     EXPECT_TRUE(Set(1).isEmpty());
@@ -231,7 +231,7 @@ TEST_F(CustomMeters, APageThatEndsEarlyIsTracedAndChangesNothing)
     };
     for (const Bytes &payload : cases)
     {
-        for (UWORD method : {UWORD(0x101), UWORD(0x1001)})
+        for (UWORD method : {UWORD(P::M_SET_FIRST + 1), UWORD(P::P_FIRST + 1)})
         {
             cTraceCollector traces;
             ASSERT_TRUE(Post(method, payload));
@@ -250,11 +250,11 @@ TEST_F(CustomMeters, ALinkedPeersPageIsTakenAndPassedOnToTheOthers)
     LinkAll(false);
     mPanel->Clear();
     // From the panel itself: stored and written, not sent back to it.
-    ASSERT_TRUE(Post(0x1003, {1, 1, 6, 0}));
+    ASSERT_TRUE(Post(UWORD(P::P_FIRST + 3), {1, 1, 6, 0}));
     ASSERT_TRUE(cCoreRunner::Settle());
     EXPECT_EQ(Set(3), (tSet{{{6, 0}}}));
     EXPECT_EQ(Read(FilePath(3)), QByteArray("1\n6,0;\n"));
-    EXPECT_TRUE(mPanel->ReceivedWithMethod(0x1003).empty());
+    EXPECT_TRUE(mPanel->ReceivedWithMethod(UWORD(P::P_FIRST + 3)).empty());
 }
 
 TEST_F(CustomMeters, ALateListenerHearsEachPageAtOnce)
@@ -262,10 +262,10 @@ TEST_F(CustomMeters, ALateListenerHearsEachPageAtOnce)
     ASSERT_TRUE(Write(FilePath(0), "1\n\n2,7;2,8;\n"));
     Start();
     LinkAll(true);
-    const auto first = mPanel->ReceivedWithMethod(0x1000);
+    const auto first = mPanel->ReceivedWithMethod(P::P_FIRST);
     ASSERT_EQ(first.size(), 1u);
     EXPECT_EQ(first[0].mPayload, (Bytes{2, 0, 2, 2, 7, 2, 8}));
-    const auto second = mPanel->ReceivedWithMethod(0x1001);
+    const auto second = mPanel->ReceivedWithMethod(UWORD(P::P_FIRST + 1));
     ASSERT_EQ(second.size(), 1u);
     EXPECT_EQ(second[0].mPayload, Bytes{0});
 }
@@ -306,11 +306,11 @@ TEST_F(CustomMeters, AFolderOrFileThatCannotBeWrittenIsTracedAndThePagesStillSer
         LinkAll(false);
         mPanel->Clear();
         const Bytes page = {1, 1, 3, 4};
-        ASSERT_TRUE(Post(0x100, page));
+        ASSERT_TRUE(Post(P::M_SET_FIRST, page));
         ASSERT_TRUE(cCoreRunner::Settle());
         EXPECT_EQ(traces.Count(c.mOnWrite), c.mFolderIsAFile ? c.mStartCount + 1 : 1);
         EXPECT_EQ(Set(0), (tSet{{{3, 4}}}));
-        const auto told = mPanel->ReceivedWithMethod(0x1000);
+        const auto told = mPanel->ReceivedWithMethod(P::P_FIRST);
         ASSERT_EQ(told.size(), 1u);
         EXPECT_EQ(told[0].mPayload, page);
         EXPECT_EQ(QFileInfo(folder + "Custom1.dat").isDir(), !c.mFolderIsAFile);
@@ -356,7 +356,7 @@ TEST_F(CustomMeters, APageTooLargeForItsMessageIsNotSentButKeptInItsFile)
         EXPECT_EQ(traces.Count("does not fit its message"), c.mSent ? 0 : 1);
         mPanel->Clear();
         LinkAll(true);
-        const auto told = mPanel->ReceivedWithMethod(0x1000);
+        const auto told = mPanel->ReceivedWithMethod(P::P_FIRST);
         if (c.mSent)
         {
             ASSERT_EQ(told.size(), 1u);
@@ -445,7 +445,7 @@ TEST_F(CustomMetersClient, APageThatEndsEarlyLeavesTheCopyAsItWas)
     mChanges.clear();
     cTraceCollector traces;
     for (const Bytes &payload : {Bytes{}, Bytes{2, 1, 1, 0}, Bytes{1, 2, 1, 0, 1}})
-        ASSERT_TRUE(cCoreRunner::Post(mClient->GetHandle(), 0x1001, payload, mPanel->GetHandle()));
+        ASSERT_TRUE(cCoreRunner::Post(mClient->GetHandle(), UWORD(P::P_FIRST + 1), payload, mPanel->GetHandle()));
     ASSERT_TRUE(cCoreRunner::Settle());
     QCoreApplication::processEvents();
     EXPECT_EQ(traces.Count("ends early"), 3);

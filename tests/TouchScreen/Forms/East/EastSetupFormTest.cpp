@@ -9,6 +9,7 @@
 
 #include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/EastAreaProtocol.h"
 #include "QVTCommon/Protocol/TFTSoftRotaryProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
@@ -297,7 +298,7 @@ TEST_F(EastSetupTest, TheFormTakesItsPagesFromTheSurfaceAndShowsOnlyWithSetupAcc
     EXPECT_EQ(mForm->GetBaseParameter(), FIRST_PAGE);
     for (int page = 0; page < cEastSetupForm::PAGES; ++page)
         EXPECT_EQ(std::string(mForm->GetPageNetObject(page)->GetName()),
-                  "East Setup Page " + std::to_string(page + 1) + " Pr");
+                  EastAreaProtocol::SetupPageObjectName(page + 1, "Pr"));
 
     // Another set-up holds the access: the form stays hidden.
     ASSERT_TRUE(mSetupSwitch->RequestSetupAccess(cUISetupSwitchManager::SETUP_MODE_SOUTH));
@@ -610,7 +611,8 @@ TEST_P(EastSetupScreensTest, EachScreenMirrorsItsOwnPagesAndMapsTheirNewsBack)
         const char *mSuffix;
         UWORD mBase;
     };
-    const sScreen screens[] = {{"Pr", 0x1000}, {"Se", 0x1003}, {"Un", 0x1000}, {"Ex", 0x1003}};
+    constexpr UWORD SETTINGS_PAGE = T::CONTROL_MANAGER_P_FIRST_SETTINGS_PAGE;
+    const sScreen screens[] = {{"Pr", FIRST_PAGE}, {"Se", SETTINGS_PAGE}, {"Un", FIRST_PAGE}, {"Ex", SETTINGS_PAGE}};
     // The processing screen's own set-up makes way: names are the screen's.
     delete mForm;
     mForm = nullptr;
@@ -619,7 +621,8 @@ TEST_P(EastSetupScreensTest, EachScreenMirrorsItsOwnPagesAndMapsTheirNewsBack)
     if (screens[type].mBase == FIRST_PAGE)
         ASSERT_TRUE(Until([&] { return form.GetSoftPage(2).mUpper.Type() == SOFT_ROTARY_BLOCK_COMP_1; }));
     EXPECT_EQ(form.GetBaseParameter(), screens[type].mBase);
-    EXPECT_EQ(std::string(form.GetPageNetObject(2)->GetName()), std::string("East Setup Page 3 ") + screens[type].mSuffix);
+    EXPECT_EQ(std::string(form.GetPageNetObject(2)->GetName()),
+              EastAreaProtocol::SetupPageObjectName(3, screens[type].mSuffix));
     EXPECT_EQ(form.GetPageNetObject(2)->GetLinkedParameter(), UWORD(screens[type].mBase + 2));
 
     QSignalSpy news(&form, &cEastSetupForm::NewPage);

@@ -144,7 +144,7 @@ protected:
 TEST_F(GEQOverviewPanelTest, ItIsTheGEQOverviewTypeDriverAndShowsTheConstantQFadersUntilATypeArrives)
 {
     cGEQOverviewForm *panel = Make();
-    EXPECT_STREQ(static_cast<cNetObject *>(panel)->GetName(), "GEQ Overview Type Driver");
+    EXPECT_STREQ(static_cast<cNetObject *>(panel)->GetName(), O::GEQ_TYPE_DRIVER_NAME);
     EXPECT_EQ(panel->objectName(), QStringLiteral("GEQOverviewForm"));
     EXPECT_EQ(panel->size(), QSize(320, 267));
     EXPECT_EQ(panel->GetPanel()->GetTitle(), QStringLiteral("NEQ"));
