@@ -15,6 +15,7 @@
 #include "NetObjectShapeBench.h"
 #include "Support/ComparingReporter.h"
 
+#include "Common/Qt/EventDispatcherChoice.h"
 #include "QVTCommon/Surface/SurfaceHardwareDiscoveryBase.h"
 #include "QVTCommon/Surface/UnitTypes.h"
 #include "QVTCommon/TouchScreen/UIManagers/Socket.h"
@@ -252,6 +253,7 @@ BENCHMARK(Baseline)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    ChooseEventDispatcher(); // the program's event loop, chosen as the program chooses it
     QCoreApplication application(argc, argv);
     if (!SafesRebuildBench::BASE.IsValid() || !SafesRebuildBench::ONE_MORE_STEREO_AUX.IsValid())
     {

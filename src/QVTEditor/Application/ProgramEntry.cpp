@@ -1,5 +1,6 @@
 #include "QVTEditor/Application/ProgramEntry.h"
 
+#include "Common/Qt/EventDispatcherChoice.h"
 #include "Common/Qt/UnixSignalManager.h"
 #include "Constants/Fonts.h"
 #include "JTNet/Core/Syscall.h"
@@ -20,6 +21,7 @@
 #include "RirizOdu/Core/CoeffLookup.h"
 #include "Surface/Core/ChannelMapper/SurfaceChannelMapper.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDateTime>
 #include <QDialog>
@@ -106,12 +108,15 @@ int RunApplicationLauncher(QApplication &application, cEventLoggerController *ev
 
 int KalixVantorMain(int argc, char **argv)
 {
+    ChooseEventDispatcher();
     cSingleInstanceGuard guard;
     if (!guard.TryAcquire())
         return RefuseSecondCopy(argc, argv);
 
     gApplicationStartTime = QDateTime::currentMSecsSinceEpoch();
     QApplication application(argc, argv);
+    if (const QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
+        NOTIF_TRACE("Event loop: %s", dispatcher->metaObject()->className());
     RegisterMetaTypes();
     cFileLocations::InstallServicePaths();
     cEventLoggerController *eventLoggerController = cEventLoggerController::InitEventLogger();

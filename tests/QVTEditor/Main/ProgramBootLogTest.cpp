@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractEventDispatcher>
 #include <QByteArray>
 #include <QList>
 #include <memory>
@@ -34,6 +35,14 @@ QList<QByteArray> ErrorLines(const QByteArray &output)
             errors.append(line);
     return errors;
 }
+// The first line of `output` that holds `text`; empty when none does.
+QByteArray LineWith(const QByteArray &output, const QByteArray &text)
+{
+    for (const QByteArray &line : output.split('\n'))
+        if (line.contains(text))
+            return line;
+    return QByteArray();
+}
 } // namespace ProgramBootLogTestDetail
 
 class KalixVantorBootLog : public KalixVantorProgram
@@ -42,9 +51,11 @@ protected:
     // One whole boot on this fixture's home: up, screens complete, a while
     // of what follows, then the desktop's ending. Everything printed goes
     // to `output`.
-    ::testing::AssertionResult Boot(QByteArray &output)
+    ::testing::AssertionResult Boot(QByteArray &output) { return Boot(KalixVantor(), output); }
+
+    ::testing::AssertionResult Boot(const sProgramToRun &toRun, QByteArray &output)
     {
-        cRunningProgram program(KalixVantor());
+        cRunningProgram program(toRun);
         ::testing::AssertionResult result = program.Running();
         if (result)
             result = program.WaitForOutput("UID Complete in:");
@@ -77,6 +88,26 @@ TEST_F(KalixVantorBootLog, TheSurfacesInputTrimsHaveTheRacksCoefficientLookup)
     ASSERT_TRUE(Boot(output));
     EXPECT_FALSE(output.contains("surface trim gain lookup")) << output.constData();
     EXPECT_FALSE(output.contains("No gain lookup")) << output.constData();
+}
+
+// The program runs Qt's own event loop, which wakes once for many posted
+// events; an environment that already chose one keeps its choice.
+TEST_F(KalixVantorBootLog, TheProgramRunsQtsOwnEventLoopUnlessTheEnvironmentChoseOne)
+{
+    QByteArray output;
+    ASSERT_TRUE(Boot(output));
+    const QByteArray line = ProgramBootLogTestDetail::LineWith(output, "Event loop: ");
+    ASSERT_FALSE(line.isEmpty()) << output.constData();
+    EXPECT_FALSE(line.contains("Glib")) << line.constData();
+
+    // Set but empty: Qt's way of asking for GLib's loop, where Qt has one.
+    const QAbstractEventDispatcher *ours = QAbstractEventDispatcher::instance();
+    if (ours == nullptr || !QByteArray(ours->metaObject()->className()).contains("Glib"))
+        GTEST_SKIP() << "this Qt runs without GLib";
+    sProgramToRun glib = KalixVantor();
+    glib.mEnvironment.insert("QT_NO_GLIB", QString());
+    ASSERT_TRUE(Boot(glib, output));
+    EXPECT_TRUE(ProgramBootLogTestDetail::LineWith(output, "Event loop: ").contains("Glib")) << output.constData();
 }
 
 TEST_F(KalixVantorProgram, APeerReadsTheSurfacesRTASmoothingAndAChangeIsPassedOn)
