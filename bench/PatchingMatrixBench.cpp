@@ -1,9 +1,9 @@
 // The input patching matrix at its largest on the I/O screen's own host:
 // 128 inputs (16 stereo pairs), every input patched, every socket tab and
-// both channel tabs open, offscreen with the software Quick backend at
+// both channel tabs open, offscreen with the software Quick backend (or,
+// with QT_QPA_PLATFORM=xcb under xvfb-run, the default OpenGL backend) at
 // factor 1 and zoom 1. Two figures: one forced full frame (a grab of the
-// view), and
-// one patch change (assign() of one crosspoint through the channel model
+// view), and one patch change (assign() of one crosspoint through the channel model
 // and the send/receive point manager, until the moved cell is drawn in
 // the next frame). The baseline in the same binary is a plain QML grid in
 // a view of the same size, over the matrix's zoom area at the matrix's
@@ -42,6 +42,7 @@
 #include <QFile>
 #include <QQuickItem>
 #include <QQuickWidget>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -233,6 +234,25 @@ cMatrixRig &Rig()
     return *gRig;
 }
 
+// A change makes the view ask for a frame of its own a few milliseconds
+// later, as it gathers changes into frames. The timed grab stands for that
+// frame, so the view's own frame and its paint into the window run here,
+// outside the timing, instead of inside the next iteration's.
+void LetOwnFrameGoBy(QQuickWidget *view)
+{
+    bool drawn = false;
+    const QMetaObject::Connection done =
+        QObject::connect(view->quickWindow(), &QQuickWindow::afterRendering, [&drawn] { drawn = true; });
+    QElapsedTimer waited;
+    waited.start();
+    while (!drawn && waited.elapsed() < 50)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QObject::disconnect(done);
+    // And the widget's own paint of that frame into the window.
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
 // A forced full frame of a view.
 double FrameMs(QQuickWidget *view)
 {
@@ -279,6 +299,7 @@ void BM_InputMatrixOnePatchChange(benchmark::State &state)
         const QImage frame = rig.View()->grabFramebuffer();
         (void)frame;
         state.SetIterationTime(double(timer.nsecsElapsed()) * 1e-9);
+        LetOwnFrameGoBy(rig.View());
     }
 }
 BENCHMARK(BM_InputMatrixOnePatchChange)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -305,6 +326,7 @@ Item {
             transform: Scale { xScale: root.zoom; yScale: root.zoom }
             Image { x: 6 * root.cell; y: 2 * root.cell; width: root.columns * root.cell; height: root.rows * root.cell
                     fillMode: Image.Tile; sourceSize: Qt.size(root.cell, root.cell)
+                    horizontalAlignment: Image.AlignLeft; verticalAlignment: Image.AlignTop
                     source: "qrc:/IOScreen/IO/EmptyCell.svg" }
             Repeater {
                 model: root.columns
@@ -414,6 +436,7 @@ void BM_BaselineOneMove(benchmark::State &state)
         const QImage frame = baseline.mView.grabFramebuffer();
         (void)frame;
         state.SetIterationTime(double(timer.nsecsElapsed()) * 1e-9);
+        LetOwnFrameGoBy(&baseline.mView);
     }
 }
 BENCHMARK(BM_BaselineOneMove)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -436,6 +459,16 @@ protected:
                         change, baseMove, change / baseMove, MOVE_TARGET, MOVE_BUDGET_MS);
         std::printf("zoom %.2f; scene items: matrix %d shown of %d, baseline %d shown of %d\n", gViewZoom, gMatrixItems.mShown,
                     gMatrixItems.mAll, gBaselineItems.mShown, gBaselineItems.mAll);
+        std::printf("platform %s, Quick backend %s\n", qPrintable(QGuiApplication::platformName()),
+                    QQuickWindow::sceneGraphBackend().isEmpty() ? "default (OpenGL)"
+                                                                : qPrintable(QQuickWindow::sceneGraphBackend()));
+        // The frames as measured, to look at: KV_BENCH_FRAMES names a folder.
+        const QString frames = qEnvironmentVariable("KV_BENCH_FRAMES");
+        if (!frames.isEmpty() && gRig && gBaseline)
+        {
+            gRig->View()->grabFramebuffer().save(frames + QStringLiteral("/matrix.png"));
+            gBaseline->mView.grabFramebuffer().save(frames + QStringLiteral("/baseline.png"));
+        }
     }
 };
 } // namespace PatchingMatrixBenchDetail
@@ -443,10 +476,15 @@ protected:
 
 int main(int argc, char **argv)
 {
+    // Offscreen with the software Quick backend unless told otherwise; with
+    // a display of its own (xvfb-run with QT_QPA_PLATFORM=xcb) the default
+    // OpenGL backend draws.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-        qputenv("QT_QUICK_BACKEND", "software");
+        if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
+            qputenv("QT_QUICK_BACKEND", "software");
+    }
     QApplication application(argc, argv);
     const int result = RunComparingBenchmarks<PatchingMatrixBenchDetail::cMatrixReporter>(&argc, argv);
     delete PatchingMatrixBenchDetail::gBaseline;
