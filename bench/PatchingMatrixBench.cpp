@@ -13,6 +13,7 @@
 // most 1.5 times the baseline frame; the patch change at most 2 times the
 // baseline move and under 16 ms.
 #include "NetObjectShapeBench.h"
+#include "Common/Qt/EventDispatcherChoice.h"
 #include "QVTCommon/TouchScreen/UIManagers/ActiveInputChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
@@ -485,6 +486,7 @@ int main(int argc, char **argv)
         if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
             qputenv("QT_QUICK_BACKEND", "software");
     }
+    ChooseEventDispatcher(); // the program's event loop, chosen as the program chooses it
     QApplication application(argc, argv);
     const int result = RunComparingBenchmarks<PatchingMatrixBenchDetail::cMatrixReporter>(&argc, argv);
     delete PatchingMatrixBenchDetail::gBaseline;
