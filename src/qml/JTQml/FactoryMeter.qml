@@ -27,6 +27,11 @@ Rectangle {
         id: picture
         objectName: "meterPicture"
         anchors.fill: parent
+        // Nothing lit, nothing drawn: the software renderer can repaint the
+        // picture without repainting the opaque masks over it (seen on the
+        // editor's strips while their images arrive), and a silent meter
+        // then shows lit.
+        visible: !root.masking || root.peakLevel > 0 || root.level > 0
         sourceSize { width: width; height: height }
         source: "image://graphicsfactory/" + root.style + " Min:**" + (root.min + 18 * 256) + "** Max:**"
                 + (root.max + 18 * 256) + "**_ACTIVE"
