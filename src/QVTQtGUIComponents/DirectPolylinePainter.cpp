@@ -72,7 +72,7 @@ cDirectPolylinePainter::cDirectPolylinePainter(QPainter &painter, const QRect &c
         return;
     QImage *image = static_cast<QImage *>(device);
     const QImage::Format format = image->format();
-    if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied) || !image->isDetached())
+    if (format != QImage::Format_RGB32 && format != QImage::Format_ARGB32_Premultiplied)
         return;
     if (painter.opacity() < 1.0 || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
         return;
@@ -94,6 +94,8 @@ cDirectPolylinePainter::cDirectPolylinePainter(QPainter &painter, const QRect &c
     mShift = shift;
     mClip = area;
     mBytesPerLine = image->bytesPerLine();
+    // An image being painted holds its pixels alone: a copy taken now is a
+    // deep one.
     mBits = image->bits();
 }
 

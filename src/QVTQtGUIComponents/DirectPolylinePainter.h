@@ -9,8 +9,8 @@
 // paint device's system clip. When it cannot (the painter draws on
 // something other than an image in memory of 32-bit RGB or premultiplied
 // ARGB, transforms by more than a whole-pixel shift, is not opaque
-// source-over, or the picture is shared) IsReady() is false and the
-// caller draws with the painter instead.
+// source-over, or repaints several separate areas) IsReady() is false and
+// the caller draws with the painter instead.
 #pragma once
 
 #include <QPoint>
