@@ -30,7 +30,7 @@ inline int Ceil(double v)
 
 // An opaque colour over a pixel at a coverage of 0 to 255, both RGB pairs
 // of a pixel at once, each product rounded as a division by 255.
-inline QRgb Blend(QRgb pixel, QRgb colour, uint coverage)
+Q_ALWAYS_INLINE QRgb Blend(QRgb pixel, QRgb colour, uint coverage)
 {
     const uint rest = 255 - coverage;
     uint rb = (colour & 0xff00ffu) * coverage + (pixel & 0xff00ffu) * rest;
@@ -44,7 +44,7 @@ inline QRgb Blend(QRgb pixel, QRgb colour, uint coverage)
 // The two pixels of one step across the line at once, `nearer` at
 // 255 - coverage and `farther` at coverage, with the same rounding as Blend. `colour` holds the
 // colour's four channels as 16-bit lanes, twice.
-inline void BlendPair(QRgb *nearer, QRgb *farther, __m128i colour, uint coverage)
+Q_ALWAYS_INLINE void BlendPair(QRgb *nearer, QRgb *farther, __m128i colour, uint coverage)
 {
     const __m128i zero = _mm_setzero_si128();
     __m128i pixels = _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(*nearer)), _mm_cvtsi32_si128(int(*farther)));
