@@ -214,6 +214,8 @@ private:
     QImage NewBackgroundImage() const;
     void AddScaleToLineBackground(QPainter &painter, const QRect &graph);
     void LayOutGraph(sLayout &layout, const QRect &graph, bool lower, float &unroundedTop);
+    // What a graph's data is clipped to: inside its frame lines.
+    static QRect GraphInterior(const QRect &graph);
     void CreateSourceMeterPixmaps(QPixmap &background, QPixmap &active, QPixmap &inactive, QSize size,
                                   short minimum, short maximum);
     void AddScaleToMeterPixmap(QPixmap &pixmap, const QColor &colour, const QRect &graph, QSize meterSize,

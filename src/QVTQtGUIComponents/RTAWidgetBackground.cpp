@@ -152,6 +152,11 @@ void cRTAWidget::AddScaleToMeterPixmap(QPixmap &pixmap, const QColor &colour, co
     }
 }
 
+QRect cRTAWidget::GraphInterior(const QRect &graph)
+{
+    return QRect(graph.left() + 1, graph.top() + 1, graph.right() - graph.left() - 1, graph.bottom() - graph.top() - 1);
+}
+
 void cRTAWidget::LayOutGraph(sLayout &layout, const QRect &graph, bool lower, float &unroundedTop)
 {
     unroundedTop = GetGraphYPosFromGain((mSourceMeterMax + 4608) / 256.0, graph);
@@ -161,8 +166,7 @@ void cRTAWidget::LayOutGraph(sLayout &layout, const QRect &graph, bool lower, fl
         layout.mLowerGraph = graph;
         layout.mLowerMeterTop = meterTop;
         layout.mLowerClip = QPainterPath();
-        layout.mLowerClip.addRect(graph.left() + 1, graph.top() + 1, graph.right() - graph.left() - 1,
-                                  graph.bottom() - graph.top() - 1);
+        layout.mLowerClip.addRect(GraphInterior(graph));
         return;
     }
     layout.mGraph = graph;
@@ -171,8 +175,7 @@ void cRTAWidget::LayOutGraph(sLayout &layout, const QRect &graph, bool lower, fl
     layout.mMeterSize = QSize(RTAWidgetBackgroundDetail::Round(METER_WIDTH * cScreenScaling::GetScalingFactor()),
                               int(std::ceil(bottomRow)) - meterTop);
     layout.mClip = QPainterPath();
-    layout.mClip.addRect(graph.left() + 1, graph.top() + 1, graph.right() - graph.left() - 1,
-                         graph.bottom() - graph.top() - 1);
+    layout.mClip.addRect(GraphInterior(graph));
     const double span = int(mGraphFreqMaxWord) - int(mGraphFreqMinWord);
     for (int i = 0; i < NUMBER_OF_BANDS; ++i)
         layout.mBandX[i] = UWORD(graph.left() + int((graph.right() - graph.left() + 1) *

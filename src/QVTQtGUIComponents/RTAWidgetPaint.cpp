@@ -4,6 +4,7 @@
 #include "QVTQtGUIComponents/RTAWidget.h"
 
 #include "QVTCommon/TouchScreen/UIManagers/UIRTAControlManager.h"
+#include "QVTQtGUIComponents/DirectPolylinePainter.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 
 #include <QLinearGradient>
@@ -225,17 +226,18 @@ void cRTAWidget::PaintLine(QPainter &painter, const QColor &colour, const GAIN *
     const double scale = double(graph.bottom() - graph.top()) / (mGraphDBMax - mGraphDBMin);
     auto y = [&](GAIN v) { return graph.top() + 0.5 + scale * (mGraphDBMax - (v + offset) / 256.0); };
     const double bottom = graph.bottom() + 1.5;
-    double highest = y(levels[0]);
-    QPolygonF curve;
-    curve.reserve(NUMBER_OF_BANDS + 4);
-    curve << QPointF(graph.left() - 1, y(levels[0]));
+    // The curve, then the two corners that close the area under it.
+    QPointF curve[NUMBER_OF_BANDS + 4];
+    int points = 0;
+    curve[points++] = QPointF(graph.left() - 1, y(levels[0]));
+    double highest = curve[0].y();
     for (int i = 0; i < NUMBER_OF_BANDS; ++i)
     {
         const double row = y(levels[i]);
         highest = std::min(highest, row);
-        curve << QPointF(bandX[i], row);
+        curve[points++] = QPointF(bandX[i], row);
     }
-    curve << QPointF(graph.right() + 2, y(levels[NUMBER_OF_BANDS - 1]));
+    curve[points++] = QPointF(graph.right() + 2, y(levels[NUMBER_OF_BANDS - 1]));
     if (filled)
     {
         QLinearGradient gradient(graph.left(), highest, graph.left(), graph.bottom() + 1);
@@ -249,15 +251,22 @@ void cRTAWidget::PaintLine(QPainter &painter, const QColor &colour, const GAIN *
         painter.setRenderHints(hints, false);
         painter.setPen(Qt::NoPen);
         painter.setBrush(gradient);
-        curve << QPointF(curve.last().x(), bottom) << QPointF(curve.first().x(), bottom);
-        painter.drawPolygon(curve);
-        curve.resize(curve.size() - 2);
+        curve[points] = QPointF(curve[points - 1].x(), bottom);
+        curve[points + 1] = QPointF(curve[0].x(), bottom);
+        painter.drawPolygon(curve, points + 2);
         painter.setBrush(Qt::NoBrush);
         painter.setRenderHints(hints);
     }
-    // The stroke's sides and foot lie outside the clip: only the curve shows.
+    // The line's ends lie outside the graph's interior: only the curve
+    // shows.
+    cDirectPolylinePainter direct(painter, GraphInterior(graph));
+    if (direct.IsReady())
+    {
+        direct.DrawPolyline(curve, points, colour.rgb());
+        return;
+    }
     painter.setPen(QPen(colour, 1));
-    painter.drawPolyline(curve);
+    painter.drawPolyline(curve, points);
 }
 
 void cRTAWidget::PaintLineRTA(QPainter &painter, UBYTE rta, const sLayout &layout, const sGraph &graph)

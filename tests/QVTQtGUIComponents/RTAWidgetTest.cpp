@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPicture>
 #include <QTest>
 
 #include <algorithm>
@@ -982,6 +983,85 @@ TEST_F(RTAWidget, TheDualViewShowsTheLogosLeftOfItsTwoGraphs)
     EXPECT_LT(logoPixels(4, 2), 5) << "nothing above the first logo";
     EXPECT_LT(widget->GetSingleBandX(0), widget->GetUpperGraphRect().left());
     EXPECT_EQ(widget->GetUpperGraphRect().left(), widget->GetLowerGraphRect().left());
+}
+
+// The curves are written straight into an image being painted, and drawn
+// by the painter anywhere else: on screen, inside a parent and in a
+// recorded picture the line views look the same.
+TEST_F(RTAWidget, TheLineViewsLookTheSameWhereverTheyArePainted)
+{
+    sRTACombinedMeterData data;
+    for (int rta = 0; rta < 2; ++rta)
+        for (int band = 0; band < 61; ++band)
+        {
+            // Jagged, so that steep and gentle segments both show.
+            const double shape = (band * 37 % 23) * 2.0 + rta * 5;
+            data.mRTAData[rta].mRMS[band] = GAIN((shape - 50) * 256 - 4608);
+            data.mRTAData[rta].mCurrentPeak[band] = GAIN((shape - 35) * 256 - 4608);
+            data.mRTAData[rta].mMax[band] = GAIN((shape - 25) * 256 - 4608);
+        }
+    Feed(data);
+    for (UBYTE rta = 0; rta < 2; ++rta)
+    {
+        mManager->NetworkSetRTAShowRMS(rta, true);
+        mManager->NetworkSetRTAShowCurrentPeak(rta, true);
+        mManager->NetworkSetRTAShowMax(rta, true);
+    }
+    cRTAWidget *widget = Make(0);
+    mManager->NetworkSetRTAVisualisationMode(0, RTA_VISUALISATION_MODE_0);
+    // The pixels whose channels differ by more than `levels`.
+    auto differing = [](const QImage &a, const QImage &b, int levels) {
+        int count = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+            {
+                const QColor p = At(a, x, y);
+                const QColor q = At(b, x, y);
+                count += std::max({std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
+                                   std::abs(p.blue() - q.blue())}) > levels
+                             ? 1
+                             : 0;
+            }
+        return count;
+    };
+    for (bool linked : {false, true})
+    {
+        SCOPED_TRACE(linked ? "dual" : "single");
+        mManager->NetworkSetRTAControlsLinked(linked, 0);
+        const QImage alone = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        mManager->NetworkSetRTAShowRMS(0, false);
+        mManager->NetworkSetRTAShowCurrentPeak(0, false);
+        mManager->NetworkSetRTAShowMax(0, false);
+        const QImage bare = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        mManager->NetworkSetRTAShowRMS(0, true);
+        mManager->NetworkSetRTAShowCurrentPeak(0, true);
+        mManager->NetworkSetRTAShowMax(0, true);
+        const QRect graph = linked ? widget->GetUpperGraphRect() : widget->GetSingleGraphRect();
+        // A tenth of the graph's pixels carry curves or fill.
+        ASSERT_GT(differing(alone, bare, 48), graph.width() * graph.height() / 10);
+        {
+            QWidget parent;
+            parent.resize(widget->size() + QSize(30, 20));
+            widget->setParent(&parent);
+            widget->move(17, 9);
+            const QImage inParent = parent.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            widget->setParent(nullptr);
+            // The fill's gradient may round a level differently there.
+            EXPECT_EQ(differing(inParent.copy(QRect(QPoint(17, 9), widget->size())), alone, 2), 0);
+        }
+        QPicture picture;
+        widget->render(&picture);
+        QImage replayed(widget->size(), QImage::Format_RGB32);
+        replayed.fill(Qt::black);
+        {
+            QPainter painter(&replayed);
+            picture.play(&painter);
+        }
+        // The painter's lines differ from the written ones by a few levels,
+        // and at the tip of a sharp peak by a pixel's part.
+        EXPECT_GT(differing(replayed, alone, 0), 0) << "the picture's lines were drawn by the painter";
+        EXPECT_LT(differing(replayed, alone, 48), graph.width() * graph.height() / 100);
+    }
 }
 
 TEST_F(RTAWidget, ScreenshotsOfEachView)
