@@ -259,8 +259,9 @@ void cRTAWidget::PaintLine(QPainter &painter, const QColor &colour, const GAIN *
     }
     // The line's ends lie outside the graph's interior: only the curve
     // shows.
+    // The direct lines are opaque; a see-through colour is the painter's.
     cDirectPolylinePainter direct(painter, GraphInterior(graph));
-    if (direct.IsReady())
+    if (colour.alpha() == 255 && direct.IsReady())
     {
         direct.DrawPolyline(curve, points, colour.rgb());
         return;
