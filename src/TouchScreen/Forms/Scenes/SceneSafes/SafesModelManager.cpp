@@ -101,12 +101,15 @@ void cSafesModelManager::Reconfigure(const sMixerConfigurationSettings &configur
         cSafesModel *model = mSafesModels->at(i);
         // The cells a rebuild drops go later, so none of the new ones can
         // take an old one's address. Read through const copies: a copy
-        // walked as mutable would detach from the model's table.
-        const CellModel before = model->cells();
+        // walked as mutable would detach from the model's table, and one
+        // still held while the model rebuilds would make it copy its table.
         std::vector<const cSceneSafeCell *> old;
-        old.reserve(size_t(before.size()));
-        for (const cSceneSafeCell *cell : before)
-            old.push_back(cell);
+        {
+            const CellModel before = model->cells();
+            old.reserve(size_t(before.size()));
+            for (const cSceneSafeCell *cell : before)
+                old.push_back(cell);
+        }
         std::sort(old.begin(), old.end());
         model->Rebuild(channels, surface);
         const CellModel after = model->cells();

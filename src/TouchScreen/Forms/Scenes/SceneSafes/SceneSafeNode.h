@@ -215,11 +215,6 @@ private:
 
     bool mExists = false;
     NodeList mChildren;
-    // Beside the ordered list so membership is constant-time: a Mixes row
-    // header holds hundreds of cells and is rebuilt on every configuration
-    // change. Filled only once the list outgrows a short linear search, as
-    // most cells have a few members; while filled it holds every member.
-    QSet<cSceneSafeNode *> mChildSet;
     QSet<cSceneSafeNode *> mTwins;
     eSceneSafeOn mOn[4] = {Off, Off, Off, Off};
     QString mName;
@@ -230,6 +225,8 @@ private:
     quint32 mPendingUpdate = 0;
     // The nodes whose member list, and whose twin set, hold this node, so that
     // a destroyed or adopted node leaves no pointer behind in any of them.
+    // Membership is asked here too: a Mixes row header holds hundreds of
+    // cells, each cell only a handful of holders.
     tBackRefs mHeldBy;
     tBackRefs mTwinOf;
 };
