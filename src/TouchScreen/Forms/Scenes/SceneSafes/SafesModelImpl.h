@@ -101,12 +101,15 @@ public:
     {
         const QVector<cSceneSafeHeader *> columns = Leaves(mColumns);
         const QVector<cSceneSafeHeader *> rows = Leaves(mRows);
+        const int before = mCells.size();
         for (cSceneSafeCell *cell : qAsConst(mCells))
             cell->markOrphaned();
         for (cSceneSafeHeader *column : columns)
             for (cSceneSafeHeader *row : rows)
                 CreateCell<ColumnType, RowType>(static_cast<tColumnHeader *>(column), static_cast<tRowHeader *>(row),
                                                 mCells);
+        // Only cells of before the pass are still orphaned.
+        int dropped = 0;
         for (auto cell = mCells.begin(); cell != mCells.end();)
         {
             if (!(*cell)->isOrphaned())
@@ -117,7 +120,9 @@ public:
             Unregister(*cell);
             (*cell)->deleteLater();
             cell = mCells.erase(cell);
+            ++dropped;
         }
+        SetKeptCells(before - dropped);
         FindAllNode();
         // Most cells of a rebuild are in place already.
         for (cSceneSafeCell *cell : qAsConst(mCells))
@@ -583,19 +588,18 @@ private:
 };
 
 template <typename ColumnType, typename RowType>
-QVector<cSceneSafeNode *> CreateParentCells(cSceneSafeCell *cell, CellModel &cells);
+void CreateParentCells(cSceneSafeCell *cell, CellModel &cells);
 
 // The cell of the two headers, made when the table has none; it becomes the
-// parent, along the orientation, of every node in children.
+// parent, along the orientation, of the child, when there is one.
 template <typename ColumnType, typename RowType>
 cSceneSafeNode *GetOrCreateCell(cSceneSafeColumnHeaderImpl<ColumnType> *column, cSceneSafeRowHeaderImpl<RowType> *row,
-                                cSceneSafeNode::eOrientation orientation, CellModel &cells,
-                                const QVector<cSceneSafeNode *> &children)
+                                cSceneSafeNode::eOrientation orientation, CellModel &cells, cSceneSafeNode *child)
 {
     const QString key = HashHeaderPair(column, row);
     if (cSceneSafeCell *cell = cells.value(key))
     {
-        for (cSceneSafeNode *child : children)
+        if (child != nullptr)
         {
             if (orientation == cSceneSafeNode::Row)
                 child->setRowParentNode(cell);
@@ -610,55 +614,51 @@ cSceneSafeNode *GetOrCreateCell(cSceneSafeColumnHeaderImpl<ColumnType> *column, 
         if (cell->isOrphaned())
         {
             cell->adopt();
-            cell->setColumnParentNode(nullptr);
-            cell->setRowParentNode(nullptr);
             CreateParentCells<ColumnType, RowType>(cell, cells);
         }
         return cell;
     }
     typedef cSceneSafeCellImpl<ColumnType, RowType> tCell;
     cSceneSafeCell *cell =
-        children.isEmpty()
+        child == nullptr
             ? static_cast<cSceneSafeCell *>(new tCell(column, row,
                                                       cSafesModelImpl<ColumnType, RowType>::StaticExists(
                                                           column->GetType(), row->GetType()),
                                                       nullptr))
-            : new tCell(column, row, children, orientation, nullptr);
+            : new tCell(column, row, NodeList{child}, orientation, nullptr);
     cells.insert(key, cell);
     CreateParentCells<ColumnType, RowType>(cell, cells);
     return cell;
 }
 
 // Links the cell to the cells of the groups above its two headers, making
-// them as needed; returns them, the column one first.
+// them as needed; a cell with no such group along a direction has no parent
+// along it.
 template <typename ColumnType, typename RowType>
-QVector<cSceneSafeNode *> CreateParentCells(cSceneSafeCell *cell, CellModel &cells)
+void CreateParentCells(cSceneSafeCell *cell, CellModel &cells)
 {
     typedef cSceneSafeColumnHeaderImpl<ColumnType> tColumnHeader;
     typedef cSceneSafeRowHeaderImpl<RowType> tRowHeader;
-    QVector<cSceneSafeNode *> parents;
     auto *column = static_cast<tColumnHeader *>(cell->columnHeader());
     auto *row = static_cast<tRowHeader *>(cell->rowHeader());
     if (column == nullptr || row == nullptr)
-        return parents;
+    {
+        cell->setColumnParentNode(nullptr);
+        cell->setRowParentNode(nullptr);
+        return;
+    }
     // A group the new trees dropped is on its way out: no cells for it.
     auto *columnGroup = static_cast<tColumnHeader *>(column->columnParentNode());
     if (columnGroup != nullptr && !columnGroup->isOrphaned())
-    {
-        cSceneSafeNode *parent = GetOrCreateCell<ColumnType, RowType>(columnGroup, row, cSceneSafeNode::Column, cells,
-                                                                      QVector<cSceneSafeNode *>{cell});
-        cell->setColumnParentNode(parent);
-        parents.append(parent);
-    }
+        cell->setColumnParentNode(
+            GetOrCreateCell<ColumnType, RowType>(columnGroup, row, cSceneSafeNode::Column, cells, cell));
+    else
+        cell->setColumnParentNode(nullptr);
     auto *rowGroup = static_cast<tRowHeader *>(row->rowParentNode());
     if (rowGroup != nullptr && !rowGroup->isOrphaned())
-    {
-        cSceneSafeNode *parent = GetOrCreateCell<ColumnType, RowType>(column, rowGroup, cSceneSafeNode::Row, cells,
-                                                                      QVector<cSceneSafeNode *>{cell});
-        cell->setRowParentNode(parent);
-        parents.append(parent);
-    }
-    return parents;
+        cell->setRowParentNode(GetOrCreateCell<ColumnType, RowType>(column, rowGroup, cSceneSafeNode::Row, cells, cell));
+    else
+        cell->setRowParentNode(nullptr);
 }
 
 // The cell of a leaf column and a leaf row, linked into both headers.
@@ -672,8 +672,7 @@ void CreateCell(cSceneSafeColumnHeaderImpl<ColumnType> *column, cSceneSafeRowHea
                   row->name().toLocal8Bit().constData());
         return;
     }
-    cSceneSafeNode *cell =
-        GetOrCreateCell<ColumnType, RowType>(column, row, cSceneSafeNode::Column, cells, QVector<cSceneSafeNode *>());
+    cSceneSafeNode *cell = GetOrCreateCell<ColumnType, RowType>(column, row, cSceneSafeNode::Column, cells, nullptr);
     if (!row->hasChild(cell))
         row->addChild(cell);
     if (!column->hasChild(cell))

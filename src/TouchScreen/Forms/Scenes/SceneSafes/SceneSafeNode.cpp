@@ -425,7 +425,9 @@ void cSceneSafeNode::setUniqueTwin(cSceneSafeNode *twin)
         return;
     if (mUniqueTwin)
         mUniqueTwin->removeTwin(this);
-    mUniqueTwin = twin;
+    // Every rebuild pairs the same cells again.
+    if (mUniqueTwin != twin)
+        mUniqueTwin = twin;
 }
 
 void cSceneSafeNode::DropFromTwinSets()

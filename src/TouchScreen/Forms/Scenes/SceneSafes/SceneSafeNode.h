@@ -161,8 +161,17 @@ public:
     const QSet<cSceneSafeNode *> &twins() const { return mTwins; }
     void setUniqueTwin(cSceneSafeNode *twin);
     cSceneSafeNode *uniqueTwin() const { return mUniqueTwin; }
-    void setColumnParentNode(cSceneSafeNode *parent) { mColumnParent = parent; }
-    void setRowParentNode(cSceneSafeNode *parent) { mRowParent = parent; }
+    // A rebuild sets most of them to what they are already.
+    void setColumnParentNode(cSceneSafeNode *parent)
+    {
+        if (mColumnParent != parent)
+            mColumnParent = parent;
+    }
+    void setRowParentNode(cSceneSafeNode *parent)
+    {
+        if (mRowParent != parent)
+            mRowParent = parent;
+    }
     cSceneSafeNode *columnParent() const { return mColumnParent; }
     cSceneSafeNode *rowParent() const { return mRowParent; }
 
