@@ -14,6 +14,7 @@
 
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelProxy.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/CellsByHeaders.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/NodeManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModel.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeCellImpl.h"
@@ -27,10 +28,11 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <vector>
 
 template <typename ColumnType, typename RowType>
 void CreateCell(cSceneSafeColumnHeaderImpl<ColumnType> *column, cSceneSafeRowHeaderImpl<RowType> *row,
-                CellModel &cells);
+                CellModel &cells, cCellsByHeaders &met);
 
 template <typename ColumnType, typename RowType>
 class cSafesModelImpl : public cSafesModel
@@ -104,16 +106,21 @@ public:
         const int before = mCells.size();
         for (cSceneSafeCell *cell : qAsConst(mCells))
             cell->markOrphaned();
+        cCellsByHeaders met(before);
         for (cSceneSafeHeader *column : columns)
             for (cSceneSafeHeader *row : rows)
                 CreateCell<ColumnType, RowType>(static_cast<tColumnHeader *>(column), static_cast<tRowHeader *>(row),
-                                                mCells);
-        // Only cells of before the pass are still orphaned.
+                                                mCells, met);
+        // Only cells of before the pass are still orphaned. The others, in
+        // the table's order, are walked twice more.
         int dropped = 0;
+        std::vector<cSceneSafeCell *> live;
+        live.reserve(size_t(mCells.size()));
         for (auto cell = mCells.begin(); cell != mCells.end();)
         {
             if (!(*cell)->isOrphaned())
             {
+                live.push_back(*cell);
                 ++cell;
                 continue;
             }
@@ -123,9 +130,9 @@ public:
             ++dropped;
         }
         SetKeptCells(before - dropped);
-        FindAllNode();
+        FindAllNode(live);
         // Most cells of a rebuild are in place already.
-        for (cSceneSafeCell *cell : qAsConst(mCells))
+        for (cSceneSafeCell *cell : live)
         {
             if (cell->parent() != this)
                 cell->setParent(this);
@@ -529,9 +536,9 @@ private:
                      leaves.end());
         return leaves;
     }
-    void FindAllNode()
+    void FindAllNode(const std::vector<cSceneSafeCell *> &cells)
     {
-        for (cSceneSafeCell *cell : qAsConst(mCells))
+        for (cSceneSafeCell *cell : cells)
         {
             if (cell->isAllCell() || (cell->columnParent() == nullptr && cell->rowParent() == nullptr))
             {
@@ -588,16 +595,25 @@ private:
 };
 
 template <typename ColumnType, typename RowType>
-void CreateParentCells(cSceneSafeCell *cell, CellModel &cells);
+void CreateParentCells(cSceneSafeCell *cell, CellModel &cells, cCellsByHeaders &met);
 
 // The cell of the two headers, made when the table has none; it becomes the
-// parent, along the orientation, of the child, when there is one.
+// parent, along the orientation, of the child, when there is one. What the
+// pass has met it finds without the key text.
 template <typename ColumnType, typename RowType>
 cSceneSafeNode *GetOrCreateCell(cSceneSafeColumnHeaderImpl<ColumnType> *column, cSceneSafeRowHeaderImpl<RowType> *row,
-                                cSceneSafeNode::eOrientation orientation, CellModel &cells, cSceneSafeNode *child)
+                                cSceneSafeNode::eOrientation orientation, CellModel &cells, cCellsByHeaders &met,
+                                cSceneSafeNode *child)
 {
-    const QString key = HashHeaderPair(column, row);
-    if (cSceneSafeCell *cell = cells.value(key))
+    cSceneSafeCell *cell = met.Find(column, row);
+    QString key;
+    if (cell == nullptr)
+    {
+        key = HashHeaderPair(column, row);
+        cell = cells.value(key);
+        met.Insert(column, row, cell);
+    }
+    if (cell != nullptr)
     {
         if (child != nullptr)
         {
@@ -605,7 +621,8 @@ cSceneSafeNode *GetOrCreateCell(cSceneSafeColumnHeaderImpl<ColumnType> *column, 
                 child->setRowParentNode(cell);
             else
                 child->setColumnParentNode(cell);
-            cell->addChild(child);
+            if (!cell->hasChild(child))
+                cell->addChild(child);
         }
         // Met again in this pass: its parents are already walked. Met for
         // the first time, its parents are found anew: the old ones may be
@@ -614,12 +631,12 @@ cSceneSafeNode *GetOrCreateCell(cSceneSafeColumnHeaderImpl<ColumnType> *column, 
         if (cell->isOrphaned())
         {
             cell->adopt();
-            CreateParentCells<ColumnType, RowType>(cell, cells);
+            CreateParentCells<ColumnType, RowType>(cell, cells, met);
         }
         return cell;
     }
     typedef cSceneSafeCellImpl<ColumnType, RowType> tCell;
-    cSceneSafeCell *cell =
+    cell =
         child == nullptr
             ? static_cast<cSceneSafeCell *>(new tCell(column, row,
                                                       cSafesModelImpl<ColumnType, RowType>::StaticExists(
@@ -627,7 +644,8 @@ cSceneSafeNode *GetOrCreateCell(cSceneSafeColumnHeaderImpl<ColumnType> *column, 
                                                       nullptr))
             : new tCell(column, row, NodeList{child}, orientation, nullptr);
     cells.insert(key, cell);
-    CreateParentCells<ColumnType, RowType>(cell, cells);
+    met.Insert(column, row, cell);
+    CreateParentCells<ColumnType, RowType>(cell, cells, met);
     return cell;
 }
 
@@ -635,7 +653,7 @@ cSceneSafeNode *GetOrCreateCell(cSceneSafeColumnHeaderImpl<ColumnType> *column, 
 // them as needed; a cell with no such group along a direction has no parent
 // along it.
 template <typename ColumnType, typename RowType>
-void CreateParentCells(cSceneSafeCell *cell, CellModel &cells)
+void CreateParentCells(cSceneSafeCell *cell, CellModel &cells, cCellsByHeaders &met)
 {
     typedef cSceneSafeColumnHeaderImpl<ColumnType> tColumnHeader;
     typedef cSceneSafeRowHeaderImpl<RowType> tRowHeader;
@@ -651,12 +669,13 @@ void CreateParentCells(cSceneSafeCell *cell, CellModel &cells)
     auto *columnGroup = static_cast<tColumnHeader *>(column->columnParentNode());
     if (columnGroup != nullptr && !columnGroup->isOrphaned())
         cell->setColumnParentNode(
-            GetOrCreateCell<ColumnType, RowType>(columnGroup, row, cSceneSafeNode::Column, cells, cell));
+            GetOrCreateCell<ColumnType, RowType>(columnGroup, row, cSceneSafeNode::Column, cells, met, cell));
     else
         cell->setColumnParentNode(nullptr);
     auto *rowGroup = static_cast<tRowHeader *>(row->rowParentNode());
     if (rowGroup != nullptr && !rowGroup->isOrphaned())
-        cell->setRowParentNode(GetOrCreateCell<ColumnType, RowType>(column, rowGroup, cSceneSafeNode::Row, cells, cell));
+        cell->setRowParentNode(
+            GetOrCreateCell<ColumnType, RowType>(column, rowGroup, cSceneSafeNode::Row, cells, met, cell));
     else
         cell->setRowParentNode(nullptr);
 }
@@ -664,7 +683,7 @@ void CreateParentCells(cSceneSafeCell *cell, CellModel &cells)
 // The cell of a leaf column and a leaf row, linked into both headers.
 template <typename ColumnType, typename RowType>
 void CreateCell(cSceneSafeColumnHeaderImpl<ColumnType> *column, cSceneSafeRowHeaderImpl<RowType> *row,
-                CellModel &cells)
+                CellModel &cells, cCellsByHeaders &met)
 {
     if (row->hasChildren() || column->hasChildren())
     {
@@ -672,9 +691,19 @@ void CreateCell(cSceneSafeColumnHeaderImpl<ColumnType> *column, cSceneSafeRowHea
                   row->name().toLocal8Bit().constData());
         return;
     }
-    cSceneSafeNode *cell = GetOrCreateCell<ColumnType, RowType>(column, row, cSceneSafeNode::Column, cells, nullptr);
+    cSceneSafeNode *cell =
+        GetOrCreateCell<ColumnType, RowType>(column, row, cSceneSafeNode::Column, cells, met, nullptr);
     if (!row->hasChild(cell))
         row->addChild(cell);
     if (!column->hasChild(cell))
         column->addChild(cell);
+}
+
+// The same as a pass of its own.
+template <typename ColumnType, typename RowType>
+void CreateCell(cSceneSafeColumnHeaderImpl<ColumnType> *column, cSceneSafeRowHeaderImpl<RowType> *row,
+                CellModel &cells)
+{
+    cCellsByHeaders met(cells.size());
+    CreateCell<ColumnType, RowType>(column, row, cells, met);
 }

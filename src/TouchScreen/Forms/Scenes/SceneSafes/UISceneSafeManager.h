@@ -95,8 +95,7 @@ public:
     {
         // A rebuild files most cells again where they are: that leaves the
         // table, and so the look-up index, as it was.
-        if (cell != nullptr && Filed(std::as_const(*this).GetCells<ColumnType, RowType>(), columnType, columnIndex,
-                                     rowType, rowIndex) == cell)
+        if (cell != nullptr && Filed(columnType, columnIndex, rowType, rowIndex) == cell)
             return;
         GetCells<ColumnType, RowType>()[columnType][columnIndex][rowType][rowIndex] = cell;
     }
@@ -185,11 +184,15 @@ private:
     int PairGroupMembers(int groups, eInputSafeColumnType inputColumn, eFXReturnSafeColumnType fxReturnColumn,
                          eMixSafeColumnType mixColumn, eFXSendSafeColumnType fxSendColumn);
 
-    // The entry at the address, or null; creates nothing.
+    // The entry at the address, or null; creates nothing, and builds no
+    // index: a fresh one answers for the table.
     template <typename ColumnType, typename RowType>
-    static cSceneSafeCell *Filed(const tCells<ColumnType, RowType> &cells, ColumnType columnType, UBYTE columnIndex,
-                                 RowType rowType, UBYTE rowIndex)
+    cSceneSafeCell *Filed(ColumnType columnType, UBYTE columnIndex, RowType rowType, UBYTE rowIndex) const
     {
+        const sIndex<ColumnType, RowType> &index = std::get<sIndex<ColumnType, RowType>>(mIndices);
+        if (!index.mStale)
+            return index.mCells.Find(Key(columnType, columnIndex, rowType, rowIndex));
+        const tCells<ColumnType, RowType> &cells = GetCells<ColumnType, RowType>();
         const auto column = cells.constFind(columnType);
         if (column == cells.constEnd())
             return nullptr;
