@@ -1,15 +1,50 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/CellsByHeaders.h"
 
 #include <cstdint>
+#include <utility>
 
 cCellsByHeaders::cCellsByHeaders(int expected)
 {
-    // At most half full, so a probe mostly ends at its first slot.
-    size_t size = 64;
-    while (size < 2 * size_t(expected > 0 ? expected : 0))
+    Resize(size_t(expected > 0 ? expected : 0));
+}
+
+void cCellsByHeaders::Resize(size_t expected)
+{
+    // At most half full, so a probe mostly ends at its first slot. Only
+    // what is current is kept.
+    size_t size = 16;
+    while (size < 2 * expected)
         size *= 2;
+    std::vector<sEntry> old;
+    old.swap(mEntries);
     mEntries.resize(size);
     mMask = size - 1;
+    mCount = 0;
+    for (sEntry &entry : old)
+    {
+        if (entry.mCell == nullptr || !Current(entry))
+            continue;
+        size_t slot = Slot(entry.mColumn, entry.mRow);
+        while (mEntries[slot].mCell != nullptr)
+            slot = (slot + 1) & mMask;
+        mEntries[slot] = std::move(entry);
+        ++mCount;
+    }
+}
+
+void cCellsByHeaders::StartPass(int expected)
+{
+    ++mPass;
+    // What the pass before last met goes once it would fill the table.
+    if (size_t(2 * mCount) > mEntries.size() || 2 * size_t(expected > 0 ? expected : 0) > mEntries.size())
+        Resize(size_t(qMax(mCount, expected)));
+}
+
+bool cCellsByHeaders::Holds(const QString &held, const QString &key)
+{
+    // The same text object, not only equal text: a key made again, even
+    // equal, is checked against the key table.
+    return !held.isEmpty() && held.constData() == key.constData() && held.size() == key.size();
 }
 
 size_t cCellsByHeaders::Slot(const void *column, const void *row) const
@@ -22,44 +57,46 @@ size_t cCellsByHeaders::Slot(const void *column, const void *row) const
     return size_t(key) & mMask;
 }
 
-cSceneSafeCell *cCellsByHeaders::Find(const void *column, const void *row) const
+cCellsByHeaders::sEntry *cCellsByHeaders::Entry(const void *column, const void *row)
 {
     for (size_t slot = Slot(column, row);; slot = (slot + 1) & mMask)
     {
-        const sEntry &entry = mEntries[slot];
-        if (entry.mCell == nullptr)
-            return nullptr;
-        if (entry.mColumn == column && entry.mRow == row)
-            return entry.mCell;
+        sEntry &entry = mEntries[slot];
+        if (entry.mCell == nullptr || (entry.mColumn == column && entry.mRow == row))
+            return &entry;
     }
 }
 
-void cCellsByHeaders::Insert(const void *column, const void *row, cSceneSafeCell *cell)
+cSceneSafeCell *cCellsByHeaders::Find(const void *column, const void *row, const QString &columnKey,
+                                      const QString &rowKey)
+{
+    sEntry *entry = Entry(column, row);
+    if (entry->mCell == nullptr || !Current(*entry) || !Holds(entry->mColumnKey, columnKey) ||
+        !Holds(entry->mRowKey, rowKey))
+        return nullptr;
+    entry->mPass = mPass;
+    return entry->mCell;
+}
+
+void cCellsByHeaders::Insert(const void *column, const void *row, const QString &columnKey, const QString &rowKey,
+                             cSceneSafeCell *cell)
 {
     if (cell == nullptr)
         return;
-    if (size_t(2 * (mCount + 1)) > mEntries.size())
-        Grow();
-    size_t slot = Slot(column, row);
-    while (mEntries[slot].mCell != nullptr)
-        slot = (slot + 1) & mMask;
-    mEntries[slot] = sEntry{column, row, cell};
-    ++mCount;
-}
-
-void cCellsByHeaders::Grow()
-{
-    std::vector<sEntry> old;
-    old.swap(mEntries);
-    mEntries.resize(old.size() * 2);
-    mMask = mEntries.size() - 1;
-    for (const sEntry &entry : old)
+    sEntry *entry = Entry(column, row);
+    if (entry->mCell != nullptr)
     {
-        if (entry.mCell == nullptr)
-            continue;
-        size_t slot = Slot(entry.mColumn, entry.mRow);
-        while (mEntries[slot].mCell != nullptr)
-            slot = (slot + 1) & mMask;
-        mEntries[slot] = entry;
+        // Met again with other keys, or met before the last pass.
+        if (entry->mPass == mPass)
+            return;
+        *entry = sEntry{column, row, columnKey, rowKey, cell, mPass};
+        return;
     }
+    if (size_t(2 * (mCount + 1)) > mEntries.size())
+    {
+        Resize(size_t(mCount + 1));
+        entry = Entry(column, row);
+    }
+    *entry = sEntry{column, row, columnKey, rowKey, cell, mPass};
+    ++mCount;
 }

@@ -106,11 +106,11 @@ public:
         const int before = mCells.size();
         for (cSceneSafeCell *cell : qAsConst(mCells))
             cell->markOrphaned();
-        cCellsByHeaders met(before);
+        mMet.StartPass(before);
         for (cSceneSafeHeader *column : columns)
             for (cSceneSafeHeader *row : rows)
                 CreateCell<ColumnType, RowType>(static_cast<tColumnHeader *>(column), static_cast<tRowHeader *>(row),
-                                                mCells, met);
+                                                mCells, mMet);
         // Only cells of before the pass are still orphaned. The others, in
         // the table's order, are walked twice more.
         int dropped = 0;
@@ -588,6 +588,7 @@ private:
     QPointer<cSceneSafeCell> mAllNode;
     QPointer<cUISceneSafeManager> mSceneSafeManager;
     CellModel mCells;
+    cCellsByHeaders mMet;
     QTimer *mRenameReport;
     bool mRebuilding = false;
     QStringList mRenamed;
@@ -599,19 +600,21 @@ void CreateParentCells(cSceneSafeCell *cell, CellModel &cells, cCellsByHeaders &
 
 // The cell of the two headers, made when the table has none; it becomes the
 // parent, along the orientation, of the child, when there is one. What the
-// pass has met it finds without the key text.
+// passes have met it finds without the key text.
 template <typename ColumnType, typename RowType>
 cSceneSafeNode *GetOrCreateCell(cSceneSafeColumnHeaderImpl<ColumnType> *column, cSceneSafeRowHeaderImpl<RowType> *row,
                                 cSceneSafeNode::eOrientation orientation, CellModel &cells, cCellsByHeaders &met,
                                 cSceneSafeNode *child)
 {
-    cSceneSafeCell *cell = met.Find(column, row);
+    const QString columnKey = column->hash();
+    const QString rowKey = row->hash();
+    cSceneSafeCell *cell = met.Find(column, row, columnKey, rowKey);
     QString key;
     if (cell == nullptr)
     {
-        key = HashHeaderPair(column, row);
+        key = JoinHeaderKeys(columnKey, rowKey);
         cell = cells.value(key);
-        met.Insert(column, row, cell);
+        met.Insert(column, row, columnKey, rowKey, cell);
     }
     if (cell != nullptr)
     {
@@ -644,7 +647,7 @@ cSceneSafeNode *GetOrCreateCell(cSceneSafeColumnHeaderImpl<ColumnType> *column, 
                                                       nullptr))
             : new tCell(column, row, NodeList{child}, orientation, nullptr);
     cells.insert(key, cell);
-    met.Insert(column, row, cell);
+    met.Insert(column, row, columnKey, rowKey, cell);
     CreateParentCells<ColumnType, RowType>(cell, cells, met);
     return cell;
 }

@@ -520,7 +520,10 @@ QString HashHeaderData(UBYTE type, UBYTE number)
 QString HashHeaderPair(cSceneSafeColumnHeader *column, cSceneSafeRowHeader *row)
 {
     // Made for every cell of every rebuild: joined, not formatted.
-    const QString columnKey = column ? column->hash() : QString();
-    const QString rowKey = row ? row->hash() : QString();
+    return JoinHeaderKeys(column ? column->hash() : QString(), row ? row->hash() : QString());
+}
+
+QString JoinHeaderKeys(const QString &columnKey, const QString &rowKey)
+{
     return columnKey % QLatin1Char('|') % rowKey;
 }

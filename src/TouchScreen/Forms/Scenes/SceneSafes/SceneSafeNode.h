@@ -271,3 +271,5 @@ private:
 QString HashHeaderData(UBYTE type, UBYTE number);
 // A cell's key: its column header's key, "|", its row header's key.
 QString HashHeaderPair(cSceneSafeColumnHeader *column, cSceneSafeRowHeader *row);
+// The same from the two keys.
+QString JoinHeaderKeys(const QString &columnKey, const QString &rowKey);
