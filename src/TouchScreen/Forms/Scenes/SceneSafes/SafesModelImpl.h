@@ -104,7 +104,7 @@ public:
         const QVector<cSceneSafeHeader *> columns = Leaves(mColumns);
         const QVector<cSceneSafeHeader *> rows = Leaves(mRows);
         const int before = mCells.size();
-        for (cSceneSafeCell *cell : qAsConst(mCells))
+        for (cSceneSafeCell *cell : mLive)
             cell->markOrphaned();
         mMet.StartPass(before);
         for (cSceneSafeHeader *column : columns)
@@ -112,7 +112,8 @@ public:
                 CreateCell<ColumnType, RowType>(static_cast<tColumnHeader *>(column), static_cast<tRowHeader *>(row),
                                                 mCells, mMet);
         // Only cells of before the pass are still orphaned. The others, in
-        // the table's order, are walked twice more.
+        // the table's order, are walked twice more here and first by the next
+        // pass.
         int dropped = 0;
         std::vector<cSceneSafeCell *> live;
         live.reserve(size_t(mCells.size()));
@@ -144,6 +145,7 @@ public:
                 column->addChild(cell);
             Register(cell);
         }
+        mLive = std::move(live);
     }
 
 protected:
@@ -588,6 +590,8 @@ private:
     QPointer<cSceneSafeCell> mAllNode;
     QPointer<cUISceneSafeManager> mSceneSafeManager;
     CellModel mCells;
+    // The table's cells in its order, as the last pass left them.
+    std::vector<cSceneSafeCell *> mLive;
     cCellsByHeaders mMet;
     QTimer *mRenameReport;
     bool mRebuilding = false;
