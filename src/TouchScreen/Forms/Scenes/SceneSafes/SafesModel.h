@@ -49,10 +49,15 @@ public:
     virtual void Rebuild(const cChannelProxyManager &channels, const cSurfaceHardwareDiscoveryBase &surface) = 0;
     // The name of the cell under the key, empty when there is none.
     virtual QString CellName(const QString &hash) const = 0;
+    // How many of the cells the area had before its last rebuild it kept.
+    int keptCells() const { return mKeptCells; }
     // The cells as one flat table for the grid's frames, built from `cells`
     // again on the first call after `cellsChanged`. GUI thread, or the
     // render thread while the GUI thread waits for it.
     const sSafesCellTable &CellTable() const;
+
+protected:
+    void SetKeptCells(int kept) { mKeptCells = kept; }
 
 signals:
     void columnsChanged();
@@ -63,6 +68,7 @@ signals:
 private:
     mutable std::unique_ptr<sSafesCellTable> mCellTable;
     mutable bool mCellTableStale = true;
+    int mKeptCells = 0;
 };
 
 Q_DECLARE_METATYPE(CellModel)

@@ -14,6 +14,7 @@
 
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelProxy.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/CellsByHeaders.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/NodeManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModel.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeCellImpl.h"
@@ -27,10 +28,11 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <vector>
 
 template <typename ColumnType, typename RowType>
 void CreateCell(cSceneSafeColumnHeaderImpl<ColumnType> *column, cSceneSafeRowHeaderImpl<RowType> *row,
-                CellModel &cells);
+                CellModel &cells, cCellsByHeaders &met);
 
 template <typename ColumnType, typename RowType>
 class cSafesModelImpl : public cSafesModel
@@ -101,26 +103,37 @@ public:
     {
         const QVector<cSceneSafeHeader *> columns = Leaves(mColumns);
         const QVector<cSceneSafeHeader *> rows = Leaves(mRows);
-        for (cSceneSafeCell *cell : qAsConst(mCells))
+        const int before = mCells.size();
+        for (cSceneSafeCell *cell : mLive)
             cell->markOrphaned();
+        mMet.StartPass(before);
         for (cSceneSafeHeader *column : columns)
             for (cSceneSafeHeader *row : rows)
                 CreateCell<ColumnType, RowType>(static_cast<tColumnHeader *>(column), static_cast<tRowHeader *>(row),
-                                                mCells);
+                                                mCells, mMet);
+        // Only cells of before the pass are still orphaned. The others, in
+        // the table's order, are walked twice more here and first by the next
+        // pass.
+        int dropped = 0;
+        std::vector<cSceneSafeCell *> live;
+        live.reserve(size_t(mCells.size()));
         for (auto cell = mCells.begin(); cell != mCells.end();)
         {
             if (!(*cell)->isOrphaned())
             {
+                live.push_back(*cell);
                 ++cell;
                 continue;
             }
             Unregister(*cell);
             (*cell)->deleteLater();
             cell = mCells.erase(cell);
+            ++dropped;
         }
-        FindAllNode();
+        SetKeptCells(before - dropped);
+        FindAllNode(live);
         // Most cells of a rebuild are in place already.
-        for (cSceneSafeCell *cell : qAsConst(mCells))
+        for (cSceneSafeCell *cell : live)
         {
             if (cell->parent() != this)
                 cell->setParent(this);
@@ -132,6 +145,7 @@ public:
                 column->addChild(cell);
             Register(cell);
         }
+        mLive = std::move(live);
     }
 
 protected:
@@ -524,9 +538,9 @@ private:
                      leaves.end());
         return leaves;
     }
-    void FindAllNode()
+    void FindAllNode(const std::vector<cSceneSafeCell *> &cells)
     {
-        for (cSceneSafeCell *cell : qAsConst(mCells))
+        for (cSceneSafeCell *cell : cells)
         {
             if (cell->isAllCell() || (cell->columnParent() == nullptr && cell->rowParent() == nullptr))
             {
@@ -576,6 +590,9 @@ private:
     QPointer<cSceneSafeCell> mAllNode;
     QPointer<cUISceneSafeManager> mSceneSafeManager;
     CellModel mCells;
+    // The table's cells in its order, as the last pass left them.
+    std::vector<cSceneSafeCell *> mLive;
+    cCellsByHeaders mMet;
     QTimer *mRenameReport;
     bool mRebuilding = false;
     QStringList mRenamed;
@@ -583,25 +600,36 @@ private:
 };
 
 template <typename ColumnType, typename RowType>
-QVector<cSceneSafeNode *> CreateParentCells(cSceneSafeCell *cell, CellModel &cells);
+void CreateParentCells(cSceneSafeCell *cell, CellModel &cells, cCellsByHeaders &met);
 
 // The cell of the two headers, made when the table has none; it becomes the
-// parent, along the orientation, of every node in children.
+// parent, along the orientation, of the child, when there is one. What the
+// passes have met it finds without the key text.
 template <typename ColumnType, typename RowType>
 cSceneSafeNode *GetOrCreateCell(cSceneSafeColumnHeaderImpl<ColumnType> *column, cSceneSafeRowHeaderImpl<RowType> *row,
-                                cSceneSafeNode::eOrientation orientation, CellModel &cells,
-                                const QVector<cSceneSafeNode *> &children)
+                                cSceneSafeNode::eOrientation orientation, CellModel &cells, cCellsByHeaders &met,
+                                cSceneSafeNode *child)
 {
-    const QString key = HashHeaderPair(column, row);
-    if (cSceneSafeCell *cell = cells.value(key))
+    const QString columnKey = column->hash();
+    const QString rowKey = row->hash();
+    cSceneSafeCell *cell = met.Find(column, row, columnKey, rowKey);
+    QString key;
+    if (cell == nullptr)
     {
-        for (cSceneSafeNode *child : children)
+        key = JoinHeaderKeys(columnKey, rowKey);
+        cell = cells.value(key);
+        met.Insert(column, row, columnKey, rowKey, cell);
+    }
+    if (cell != nullptr)
+    {
+        if (child != nullptr)
         {
             if (orientation == cSceneSafeNode::Row)
                 child->setRowParentNode(cell);
             else
                 child->setColumnParentNode(cell);
-            cell->addChild(child);
+            if (!cell->hasChild(child))
+                cell->addChild(child);
         }
         // Met again in this pass: its parents are already walked. Met for
         // the first time, its parents are found anew: the old ones may be
@@ -610,61 +638,59 @@ cSceneSafeNode *GetOrCreateCell(cSceneSafeColumnHeaderImpl<ColumnType> *column, 
         if (cell->isOrphaned())
         {
             cell->adopt();
-            cell->setColumnParentNode(nullptr);
-            cell->setRowParentNode(nullptr);
-            CreateParentCells<ColumnType, RowType>(cell, cells);
+            CreateParentCells<ColumnType, RowType>(cell, cells, met);
         }
         return cell;
     }
     typedef cSceneSafeCellImpl<ColumnType, RowType> tCell;
-    cSceneSafeCell *cell =
-        children.isEmpty()
+    cell =
+        child == nullptr
             ? static_cast<cSceneSafeCell *>(new tCell(column, row,
                                                       cSafesModelImpl<ColumnType, RowType>::StaticExists(
                                                           column->GetType(), row->GetType()),
                                                       nullptr))
-            : new tCell(column, row, children, orientation, nullptr);
+            : new tCell(column, row, NodeList{child}, orientation, nullptr);
     cells.insert(key, cell);
-    CreateParentCells<ColumnType, RowType>(cell, cells);
+    met.Insert(column, row, columnKey, rowKey, cell);
+    CreateParentCells<ColumnType, RowType>(cell, cells, met);
     return cell;
 }
 
 // Links the cell to the cells of the groups above its two headers, making
-// them as needed; returns them, the column one first.
+// them as needed; a cell with no such group along a direction has no parent
+// along it.
 template <typename ColumnType, typename RowType>
-QVector<cSceneSafeNode *> CreateParentCells(cSceneSafeCell *cell, CellModel &cells)
+void CreateParentCells(cSceneSafeCell *cell, CellModel &cells, cCellsByHeaders &met)
 {
     typedef cSceneSafeColumnHeaderImpl<ColumnType> tColumnHeader;
     typedef cSceneSafeRowHeaderImpl<RowType> tRowHeader;
-    QVector<cSceneSafeNode *> parents;
     auto *column = static_cast<tColumnHeader *>(cell->columnHeader());
     auto *row = static_cast<tRowHeader *>(cell->rowHeader());
     if (column == nullptr || row == nullptr)
-        return parents;
+    {
+        cell->setColumnParentNode(nullptr);
+        cell->setRowParentNode(nullptr);
+        return;
+    }
     // A group the new trees dropped is on its way out: no cells for it.
     auto *columnGroup = static_cast<tColumnHeader *>(column->columnParentNode());
     if (columnGroup != nullptr && !columnGroup->isOrphaned())
-    {
-        cSceneSafeNode *parent = GetOrCreateCell<ColumnType, RowType>(columnGroup, row, cSceneSafeNode::Column, cells,
-                                                                      QVector<cSceneSafeNode *>{cell});
-        cell->setColumnParentNode(parent);
-        parents.append(parent);
-    }
+        cell->setColumnParentNode(
+            GetOrCreateCell<ColumnType, RowType>(columnGroup, row, cSceneSafeNode::Column, cells, met, cell));
+    else
+        cell->setColumnParentNode(nullptr);
     auto *rowGroup = static_cast<tRowHeader *>(row->rowParentNode());
     if (rowGroup != nullptr && !rowGroup->isOrphaned())
-    {
-        cSceneSafeNode *parent = GetOrCreateCell<ColumnType, RowType>(column, rowGroup, cSceneSafeNode::Row, cells,
-                                                                      QVector<cSceneSafeNode *>{cell});
-        cell->setRowParentNode(parent);
-        parents.append(parent);
-    }
-    return parents;
+        cell->setRowParentNode(
+            GetOrCreateCell<ColumnType, RowType>(column, rowGroup, cSceneSafeNode::Row, cells, met, cell));
+    else
+        cell->setRowParentNode(nullptr);
 }
 
 // The cell of a leaf column and a leaf row, linked into both headers.
 template <typename ColumnType, typename RowType>
 void CreateCell(cSceneSafeColumnHeaderImpl<ColumnType> *column, cSceneSafeRowHeaderImpl<RowType> *row,
-                CellModel &cells)
+                CellModel &cells, cCellsByHeaders &met)
 {
     if (row->hasChildren() || column->hasChildren())
     {
@@ -673,9 +699,18 @@ void CreateCell(cSceneSafeColumnHeaderImpl<ColumnType> *column, cSceneSafeRowHea
         return;
     }
     cSceneSafeNode *cell =
-        GetOrCreateCell<ColumnType, RowType>(column, row, cSceneSafeNode::Column, cells, QVector<cSceneSafeNode *>());
+        GetOrCreateCell<ColumnType, RowType>(column, row, cSceneSafeNode::Column, cells, met, nullptr);
     if (!row->hasChild(cell))
         row->addChild(cell);
     if (!column->hasChild(cell))
         column->addChild(cell);
+}
+
+// The same as a pass of its own.
+template <typename ColumnType, typename RowType>
+void CreateCell(cSceneSafeColumnHeaderImpl<ColumnType> *column, cSceneSafeRowHeaderImpl<RowType> *row,
+                CellModel &cells)
+{
+    cCellsByHeaders met(cells.size());
+    CreateCell<ColumnType, RowType>(column, row, cells, met);
 }

@@ -25,8 +25,6 @@
 
 #include <QStringList>
 
-#include <algorithm>
-#include <vector>
 
 namespace SafesModelManager
 {
@@ -99,20 +97,9 @@ void cSafesModelManager::Reconfigure(const sMixerConfigurationSettings &configur
     for (int i = 0; i < mSafesModels->count(); ++i)
     {
         cSafesModel *model = mSafesModels->at(i);
-        // The cells a rebuild drops go later, so none of the new ones can
-        // take an old one's address. Read through const copies: a copy
-        // walked as mutable would detach from the model's table.
-        const CellModel before = model->cells();
-        std::vector<const cSceneSafeCell *> old;
-        old.reserve(size_t(before.size()));
-        for (const cSceneSafeCell *cell : before)
-            old.push_back(cell);
-        std::sort(old.begin(), old.end());
         model->Rebuild(channels, surface);
-        const CellModel after = model->cells();
-        cells += after.size();
-        for (const cSceneSafeCell *cell : after)
-            kept += std::binary_search(old.cbegin(), old.cend(), cell) ? 1 : 0;
+        cells += model->cells().size();
+        kept += model->keptCells();
         sizes << QStringLiteral("%1 %2x%3")
                      .arg(model->name())
                      .arg(SafesModelManager::Lines(model->columns()))

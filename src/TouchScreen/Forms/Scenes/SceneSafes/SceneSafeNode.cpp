@@ -4,6 +4,7 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeHeader.h"
 
 #include <QCoreApplication>
+#include <QStringBuilder>
 #include <QStringList>
 #include <QThread>
 
@@ -343,12 +344,6 @@ void cSceneSafeNode::setChildrenExist()
     informParents(&cSceneSafeNode::queuedInvoke<Existance>);
 }
 
-namespace SceneSafeNode
-{
-// Up to this many members are searched in the list itself.
-constexpr int LINEAR_MEMBERS = 16;
-} // namespace SceneSafeNode
-
 void cSceneSafeNode::AddRef(tBackRefs &refs, cSceneSafeNode *node)
 {
     if (std::find(refs.cbegin(), refs.cend(), node) == refs.cend())
@@ -366,22 +361,13 @@ void cSceneSafeNode::DropRef(tBackRefs &refs, cSceneSafeNode *node)
 
 bool cSceneSafeNode::hasChild(cSceneSafeNode *child) const
 {
-    return mChildSet.isEmpty() ? mChildren.contains(child) : mChildSet.contains(child);
+    // The member's few holders, not this node's hundreds of members.
+    return child != nullptr && std::find(child->mHeldBy.cbegin(), child->mHeldBy.cend(), this) != child->mHeldBy.cend();
 }
 
 void cSceneSafeNode::Attach(cSceneSafeNode *child)
 {
     mChildren.append(child);
-    if (!mChildSet.isEmpty())
-    {
-        mChildSet.insert(child);
-    }
-    else if (mChildren.size() > SceneSafeNode::LINEAR_MEMBERS)
-    {
-        mChildSet.reserve(mChildren.size() * 2);
-        for (cSceneSafeNode *member : qAsConst(mChildren))
-            mChildSet.insert(member);
-    }
     AddRef(child->mHeldBy, this);
 }
 
@@ -403,11 +389,9 @@ void cSceneSafeNode::removeChild(cSceneSafeNode *child)
 {
     if (!OnOwnThread("removing a member"))
         return;
-    const int at = child == nullptr ? -1 : mChildren.indexOf(child);
-    if (at >= 0)
+    if (hasChild(child))
     {
         mChildren.removeAll(child);
-        mChildSet.remove(child);
         DropRef(child->mHeldBy, this);
     }
     PostRecompute<Existance>();
@@ -441,7 +425,9 @@ void cSceneSafeNode::setUniqueTwin(cSceneSafeNode *twin)
         return;
     if (mUniqueTwin)
         mUniqueTwin->removeTwin(this);
-    mUniqueTwin = twin;
+    // Every rebuild pairs the same cells again.
+    if (mUniqueTwin != twin)
+        mUniqueTwin = twin;
 }
 
 void cSceneSafeNode::DropFromTwinSets()
@@ -534,5 +520,10 @@ QString HashHeaderData(UBYTE type, UBYTE number)
 QString HashHeaderPair(cSceneSafeColumnHeader *column, cSceneSafeRowHeader *row)
 {
     // Made for every cell of every rebuild: joined, not formatted.
-    return (column ? column->hash() : QString()) + QLatin1Char('|') + (row ? row->hash() : QString());
+    return JoinHeaderKeys(column ? column->hash() : QString(), row ? row->hash() : QString());
+}
+
+QString JoinHeaderKeys(const QString &columnKey, const QString &rowKey)
+{
+    return columnKey % QLatin1Char('|') % rowKey;
 }

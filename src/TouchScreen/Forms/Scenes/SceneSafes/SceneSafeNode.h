@@ -161,8 +161,17 @@ public:
     const QSet<cSceneSafeNode *> &twins() const { return mTwins; }
     void setUniqueTwin(cSceneSafeNode *twin);
     cSceneSafeNode *uniqueTwin() const { return mUniqueTwin; }
-    void setColumnParentNode(cSceneSafeNode *parent) { mColumnParent = parent; }
-    void setRowParentNode(cSceneSafeNode *parent) { mRowParent = parent; }
+    // A rebuild sets most of them to what they are already.
+    void setColumnParentNode(cSceneSafeNode *parent)
+    {
+        if (mColumnParent != parent)
+            mColumnParent = parent;
+    }
+    void setRowParentNode(cSceneSafeNode *parent)
+    {
+        if (mRowParent != parent)
+            mRowParent = parent;
+    }
     cSceneSafeNode *columnParent() const { return mColumnParent; }
     cSceneSafeNode *rowParent() const { return mRowParent; }
 
@@ -215,11 +224,6 @@ private:
 
     bool mExists = false;
     NodeList mChildren;
-    // Beside the ordered list so membership is constant-time: a Mixes row
-    // header holds hundreds of cells and is rebuilt on every configuration
-    // change. Filled only once the list outgrows a short linear search, as
-    // most cells have a few members; while filled it holds every member.
-    QSet<cSceneSafeNode *> mChildSet;
     QSet<cSceneSafeNode *> mTwins;
     eSceneSafeOn mOn[4] = {Off, Off, Off, Off};
     QString mName;
@@ -230,6 +234,8 @@ private:
     quint32 mPendingUpdate = 0;
     // The nodes whose member list, and whose twin set, hold this node, so that
     // a destroyed or adopted node leaves no pointer behind in any of them.
+    // Membership is asked here too: a Mixes row header holds hundreds of
+    // cells, each cell only a handful of holders.
     tBackRefs mHeldBy;
     tBackRefs mTwinOf;
 };
@@ -265,3 +271,5 @@ private:
 QString HashHeaderData(UBYTE type, UBYTE number);
 // A cell's key: its column header's key, "|", its row header's key.
 QString HashHeaderPair(cSceneSafeColumnHeader *column, cSceneSafeRowHeader *row);
+// The same from the two keys.
+QString JoinHeaderKeys(const QString &columnKey, const QString &rowKey);

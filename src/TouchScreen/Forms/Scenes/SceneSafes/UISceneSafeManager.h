@@ -93,6 +93,10 @@ public:
     void RegisterCell(ColumnType columnType, UBYTE columnIndex, RowType rowType, UBYTE rowIndex,
                       cSceneSafeCell *cell)
     {
+        // A rebuild files most cells again where they are: that leaves the
+        // table, and so the look-up index, as it was.
+        if (cell != nullptr && Filed(columnType, columnIndex, rowType, rowIndex) == cell)
+            return;
         GetCells<ColumnType, RowType>()[columnType][columnIndex][rowType][rowIndex] = cell;
     }
     // Drops the entry at the address while it is still this cell's, leaving
@@ -180,6 +184,26 @@ private:
     int PairGroupMembers(int groups, eInputSafeColumnType inputColumn, eFXReturnSafeColumnType fxReturnColumn,
                          eMixSafeColumnType mixColumn, eFXSendSafeColumnType fxSendColumn);
 
+    // The entry at the address, or null; creates nothing, and builds no
+    // index: a fresh one answers for the table.
+    template <typename ColumnType, typename RowType>
+    cSceneSafeCell *Filed(ColumnType columnType, UBYTE columnIndex, RowType rowType, UBYTE rowIndex) const
+    {
+        const sIndex<ColumnType, RowType> &index = std::get<sIndex<ColumnType, RowType>>(mIndices);
+        if (!index.mStale)
+            return index.mCells.Find(Key(columnType, columnIndex, rowType, rowIndex));
+        const tCells<ColumnType, RowType> &cells = GetCells<ColumnType, RowType>();
+        const auto column = cells.constFind(columnType);
+        if (column == cells.constEnd())
+            return nullptr;
+        const auto number = column->constFind(columnIndex);
+        if (number == column->constEnd())
+            return nullptr;
+        const auto row = number->constFind(rowType);
+        if (row == number->constEnd())
+            return nullptr;
+        return row->value(rowIndex);
+    }
     template <typename T, typename Tuple>
     struct sHolds;
     template <typename T, typename... Types>
