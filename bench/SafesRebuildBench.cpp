@@ -195,6 +195,29 @@ void StereoAuxRebuild(benchmark::State &state)
     rig.Configure(BASE);
 }
 
+// The same change made once to a tree just built, as after start-up: the
+// cells it drops lie all over their areas' child lists, where the step
+// above always drops the ones its reset has just appended.
+void StereoAuxAfterFirstBuild(benchmark::State &state)
+{
+    cRig &rig = Rig();
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        rig.Configure(BASE);
+        auto manager = std::make_unique<cSafesModelManager>(nullptr);
+        rig.Reconfigure(*manager);
+        rig.Configure(ONE_MORE_STEREO_AUX);
+        state.ResumeTiming();
+        rig.Reconfigure(*manager);
+        state.PauseTiming();
+        manager.reset();
+        Drain();
+        state.ResumeTiming();
+    }
+    rig.Configure(BASE);
+}
+
 // The same number of nodes as plain objects, each parented and filed under
 // a key text like a header's.
 void Baseline(benchmark::State &state)
@@ -242,12 +265,17 @@ class cReporter : public cComparingReporter
         if (stereoAux > 0.0)
             std::printf("(c) rebuild after one more stereo aux %.3f ms, %.2f of (a) (target at most 1.00)\n",
                         stereoAux * 1e3, stereoAux / first);
+        const double afterFirst = mSeconds["StereoAuxAfterFirstBuild"];
+        if (afterFirst > 0.0)
+            std::printf("    the same change once, to a tree just built: %.3f ms, %.2f of (a)\n", afterFirst * 1e3,
+                        afterFirst / first);
     }
 };
 
 BENCHMARK(FirstBuild)->Unit(benchmark::kMillisecond);
 BENCHMARK(UnchangedRebuild)->Unit(benchmark::kMillisecond);
 BENCHMARK(StereoAuxRebuild)->Unit(benchmark::kMillisecond);
+BENCHMARK(StereoAuxAfterFirstBuild)->Unit(benchmark::kMillisecond);
 BENCHMARK(Baseline)->Unit(benchmark::kMillisecond);
 } // namespace SafesRebuildBench
 
