@@ -26,22 +26,23 @@ namespace ProgramBootLogTestDetail
 // them on a loaded machine.
 constexpr int SETTLE_MS = 6000;
 
-// Every line of `output` that holds "ERROR".
+// Every line of `output` that holds `text`.
+QList<QByteArray> LinesWith(const QByteArray &output, const QByteArray &text)
+{
+    QList<QByteArray> lines;
+    for (const QByteArray &line : output.split('\n'))
+        if (line.contains(text))
+            lines.append(line);
+    return lines;
+}
 QList<QByteArray> ErrorLines(const QByteArray &output)
 {
-    QList<QByteArray> errors;
-    for (const QByteArray &line : output.split('\n'))
-        if (line.contains("ERROR"))
-            errors.append(line);
-    return errors;
+    return LinesWith(output, "ERROR");
 }
 // The first line of `output` that holds `text`; empty when none does.
 QByteArray LineWith(const QByteArray &output, const QByteArray &text)
 {
-    for (const QByteArray &line : output.split('\n'))
-        if (line.contains(text))
-            return line;
-    return QByteArray();
+    return LinesWith(output, text).value(0);
 }
 } // namespace ProgramBootLogTestDetail
 

@@ -705,12 +705,3 @@ void CreateCell(cSceneSafeColumnHeaderImpl<ColumnType> *column, cSceneSafeRowHea
     if (!column->hasChild(cell))
         column->addChild(cell);
 }
-
-// The same as a pass of its own.
-template <typename ColumnType, typename RowType>
-void CreateCell(cSceneSafeColumnHeaderImpl<ColumnType> *column, cSceneSafeRowHeaderImpl<RowType> *row,
-                CellModel &cells)
-{
-    cCellsByHeaders met(cells.size());
-    CreateCell<ColumnType, RowType>(column, row, cells, met);
-}

@@ -25,7 +25,6 @@
 
 #include <QStringList>
 
-
 namespace SafesModelManager
 {
 // The lines of a header tree: its leaves (a root without any has none).

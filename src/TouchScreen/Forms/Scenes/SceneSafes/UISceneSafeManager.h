@@ -105,15 +105,8 @@ public:
     void UnregisterCell(ColumnType columnType, UBYTE columnIndex, RowType rowType, UBYTE rowIndex,
                         const cSceneSafeCell *cell)
     {
-        tCells<ColumnType, RowType> &cells = GetCells<ColumnType, RowType>();
-        auto column = cells.find(columnType);
-        if (column == cells.end())
-            return;
-        auto number = column->find(columnIndex);
-        if (number == column->end())
-            return;
-        auto row = number->find(rowType);
-        if (row == number->end())
+        auto *row = RowEntries(GetCells<ColumnType, RowType>(), columnType, columnIndex, rowType);
+        if (row == nullptr)
             return;
         auto entry = row->find(rowIndex);
         if (entry != row->end() && *entry == cell)
@@ -192,17 +185,23 @@ private:
         const sIndex<ColumnType, RowType> &index = std::get<sIndex<ColumnType, RowType>>(mIndices);
         if (!index.mStale)
             return index.mCells.Find(Key(columnType, columnIndex, rowType, rowIndex));
-        const tCells<ColumnType, RowType> &cells = GetCells<ColumnType, RowType>();
-        const auto column = cells.constFind(columnType);
-        if (column == cells.constEnd())
+        const auto *row = RowEntries(GetCells<ColumnType, RowType>(), columnType, columnIndex, rowType);
+        return row != nullptr ? row->value(rowIndex) : nullptr;
+    }
+    // The row indices' table at the address, or null when a level above it
+    // is missing; creates nothing. Const for a const table.
+    template <typename Cells, typename ColumnType, typename RowType>
+    static auto RowEntries(Cells &cells, ColumnType columnType, UBYTE columnIndex, RowType rowType)
+        -> decltype(&*cells.begin()->begin()->begin())
+    {
+        const auto column = cells.find(columnType);
+        if (column == cells.end())
             return nullptr;
-        const auto number = column->constFind(columnIndex);
-        if (number == column->constEnd())
+        const auto number = column->find(columnIndex);
+        if (number == column->end())
             return nullptr;
-        const auto row = number->constFind(rowType);
-        if (row == number->constEnd())
-            return nullptr;
-        return row->value(rowIndex);
+        const auto row = number->find(rowType);
+        return row == number->end() ? nullptr : &*row;
     }
     template <typename T, typename Tuple>
     struct sHolds;

@@ -470,11 +470,12 @@ TEST(SafesModelImpl, CreateCellMakesNothingOnAGroupHeader)
     auto *row = pool.GetRowHeader(QStringLiteral("Ch 1"), QStringLiteral("Ch 1"), ROW_CHANNEL, 0);
     auto *rows = pool.GetRowGroupHeader(QStringLiteral("All"), QStringLiteral("All"), NodeList{row});
     CellModel cells;
-    CreateCell<eColumn, eRow>(group, row, cells);
-    CreateCell<eColumn, eRow>(level, rows, cells);
+    cCellsByHeaders met;
+    CreateCell<eColumn, eRow>(group, row, cells, met);
+    CreateCell<eColumn, eRow>(level, rows, cells, met);
     EXPECT_TRUE(cells.isEmpty());
     EXPECT_TRUE(row->children().isEmpty());
-    CreateCell<eColumn, eRow>(level, row, cells);
+    CreateCell<eColumn, eRow>(level, row, cells, met);
     ASSERT_EQ(cells.size(), 4) << "the leaf cell and the lattice above it";
     for (cSceneSafeCell *cell : cells)
         cell->setParent(&owner);
