@@ -240,7 +240,11 @@ TEST_F(cNEQ12BandTest, OnePagesInOutSwitchSwitchesAllThreeAndTheGraphsBypass)
 {
     namespace S = ChannelSelectorProtocol;
     cPEQFiltSlopeSelectWithRTAWidget *graph = mPage->GetGraph();
-    // The lite's EQ off first, so that every driver holds a value.
+    // The lite's EQ on and then off first, so that every driver holds a
+    // value that came over its link: a fresh page already shows it off.
+    ASSERT_TRUE(Reaches(S::PARAM_GEQ_IN, {1}, [&] {
+        return graph->GetBypass() && mPage->GetBandPage(1).mInOut->GetState() == 1;
+    }));
     ASSERT_TRUE(Reaches(S::PARAM_GEQ_IN, {0}, [&] {
         return !graph->GetBypass() && mPage->GetBandPage(1).mInOut->GetState() == 0;
     }));
