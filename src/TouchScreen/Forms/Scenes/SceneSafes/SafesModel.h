@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class cChannelProxyManager;
 class cSurfaceHardwareDiscoveryBase;
@@ -58,6 +59,9 @@ public:
 
 protected:
     void SetKeptCells(int kept) { mKeptCells = kept; }
+    // Takes the objects, children of this model about to be deleted, out of
+    // its children in one walk down the list (see the definition).
+    void TakeOutOfChildren(const std::vector<QObject *> &leaving);
 
 signals:
     void columnsChanged();
@@ -66,6 +70,8 @@ signals:
     void allNodeChanged();
 
 private:
+    static constexpr size_t TAKE_IN_ONE_WALK_FROM = 256;
+
     mutable std::unique_ptr<sSafesCellTable> mCellTable;
     mutable bool mCellTableStale = true;
     int mKeptCells = 0;

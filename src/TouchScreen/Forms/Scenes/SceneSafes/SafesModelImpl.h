@@ -55,7 +55,15 @@ public:
     {
         // The manager may outlive the model: leave no cell filed there.
         for (cSceneSafeCell *cell : qAsConst(mCells))
+        {
             Unregister(cell);
+            cell->markDropped();
+        }
+        // Every node goes now: one dying need not ask another to recompute.
+        for (cSceneSafeHeader *header : mNodeManager->ColumnHeaders())
+            header->markDropped();
+        for (cSceneSafeHeader *header : mNodeManager->RowHeaders())
+            header->markDropped();
         delete mColumns.data();
         delete mRows.data();
         delete mNodeManager;
@@ -114,8 +122,8 @@ public:
         // Only cells of before the pass are still orphaned. The others, in
         // the table's order, are walked twice more here and first by the next
         // pass.
-        int dropped = 0;
         std::vector<cSceneSafeCell *> live;
+        std::vector<QObject *> dropped;
         live.reserve(size_t(mCells.size()));
         for (auto cell = mCells.begin(); cell != mCells.end();)
         {
@@ -126,11 +134,13 @@ public:
                 continue;
             }
             Unregister(*cell);
-            (*cell)->deleteLater();
+            dropped.push_back(*cell);
             cell = mCells.erase(cell);
-            ++dropped;
         }
-        SetKeptCells(before - dropped);
+        TakeOutOfChildren(dropped);
+        for (QObject *cell : dropped)
+            static_cast<cSceneSafeCell *>(cell)->dropLater();
+        SetKeptCells(before - int(dropped.size()));
         FindAllNode(live);
         // Most cells of a rebuild are in place already.
         for (cSceneSafeCell *cell : live)
@@ -525,7 +535,7 @@ private:
             for (cSceneSafeHeader *child : header->ChildHeaders())
                 if (!child->isOrphaned() && child->parent() == header)
                     child->setParent(this);
-            header->deleteLater();
+            header->dropLater();
             entry = pool.erase(entry);
         }
     }

@@ -23,20 +23,20 @@ void RegisterTypes()
 }
 } // namespace SceneSafeNode
 
-cSceneSafeNode::cSceneSafeNode(QObject *parent) : QObject(parent)
+cSceneSafeNode::cSceneSafeNode(QObject *parent) : QObject(parent), mThread(QThread::currentThread())
 {
     SceneSafeNode::RegisterTypes();
 }
 
 cSceneSafeNode::cSceneSafeNode(QString &&name, bool exists, QObject *parent)
-    : QObject(parent), mExists(exists), mName(std::move(name)), mOrphaned(false)
+    : QObject(parent), mThread(QThread::currentThread()), mExists(exists), mName(std::move(name)), mOrphaned(false)
 {
     SceneSafeNode::RegisterTypes();
 }
 
 cSceneSafeNode::cSceneSafeNode(QString &&name, const NodeList &children, eOrientation orientation, bool exists,
                                QObject *parent)
-    : QObject(parent), mExists(exists), mName(std::move(name)), mOrphaned(false)
+    : QObject(parent), mThread(QThread::currentThread()), mExists(exists), mName(std::move(name)), mOrphaned(false)
 {
     SceneSafeNode::RegisterTypes();
     mChildren.reserve(children.size());
@@ -77,7 +77,7 @@ cSceneSafeNode::~cSceneSafeNode()
 
 bool cSceneSafeNode::OnOwnThread(const char *what) const
 {
-    if (QThread::currentThread() == thread())
+    if (QThread::currentThread() == (mThread != nullptr ? mThread : thread()))
         return true;
     ERR_TRACE("Scene safe node %s: %s refused off the GUI thread", qPrintable(mName), what);
     return false;
@@ -211,7 +211,7 @@ void cSceneSafeNode::queuedInvoke(cSceneSafeNode *target)
 template <typename Tag>
 void cSceneSafeNode::PostRecompute()
 {
-    if ((mPendingUpdate & Tag::Bit) != 0)
+    if ((mPendingUpdate & Tag::Bit) != 0 || mDropped)
         return;
     mPendingUpdate |= Tag::Bit;
     QCoreApplication::postEvent(this, new QEvent(RecomputeEvent<Tag>()));
@@ -245,18 +245,62 @@ cSceneSafeNode::eSceneSafeOn cSceneSafeNode::Combined() const
     return combined;
 }
 
+void cSceneSafeNode::CombinedFlags(eSceneSafeOn (&combined)[4]) const
+{
+    if (mChildren.isEmpty())
+    {
+        std::copy(std::begin(mOn), std::end(mOn), std::begin(combined));
+        return;
+    }
+    std::fill(std::begin(combined), std::end(combined), Off);
+    bool seen = false;
+    for (const cSceneSafeNode *child : mChildren)
+    {
+        if (!child->mExists)
+            continue;
+        if (!seen)
+        {
+            std::copy(std::begin(child->mOn), std::end(child->mOn), std::begin(combined));
+            seen = true;
+            continue;
+        }
+        bool allPartial = true;
+        for (int i = 0; i < 4; ++i)
+        {
+            combined[i] = Append(combined[i], child->mOn[i]);
+            allPartial = allPartial && combined[i] == Partial;
+        }
+        if (allPartial)
+            break;
+    }
+}
+
 template <typename Tag>
-void cSceneSafeNode::Recompute()
+bool cSceneSafeNode::Settle(eSceneSafeOn combined)
 {
     mPendingUpdate &= ~Tag::Bit;
-    const eSceneSafeOn combined = Combined<Tag>();
     if (combined == mOn[Tag::Index])
-        return;
+        return false;
     mOn[Tag::Index] = combined;
     EmitChanged(Tag::Index, combined);
     // The members gave the value, so they are not told.
     informTwins<Tag>();
     informParents(&cSceneSafeNode::queuedInvoke<Tag>);
+    return true;
+}
+
+template <typename Tag>
+void cSceneSafeNode::Recompute()
+{
+    Settle<Tag>(Combined<Tag>());
+}
+
+bool cSceneSafeNode::event(QEvent *event)
+{
+    // Sent while the node still lives on the thread it leaves.
+    if (event->type() == QEvent::ThreadChange)
+        mThread = nullptr;
+    return QObject::event(event);
 }
 
 void cSceneSafeNode::customEvent(QEvent *event)
@@ -301,10 +345,14 @@ void cSceneSafeNode::childExistsChangedSlot()
         emit existsChanged(exists);
         informParents(&cSceneSafeNode::queuedInvoke<Existance>);
     }
-    Recompute<RFOn>();
-    Recompute<GSOn>();
-    Recompute<UFOn>();
-    Recompute<RoFOn>();
+    // One walk gives all four. A flag that changes tells others, who may
+    // change the members in turn, so the flags after it are walked again.
+    eSceneSafeOn combined[4];
+    CombinedFlags(combined);
+    bool told = Settle<RFOn>(combined[RFOn::Index]);
+    told = Settle<GSOn>(told ? Combined<GSOn>() : combined[GSOn::Index]) || told;
+    told = Settle<UFOn>(told ? Combined<UFOn>() : combined[UFOn::Index]) || told;
+    Settle<RoFOn>(told ? Combined<RoFOn>() : combined[RoFOn::Index]);
 }
 
 bool cSceneSafeNode::recalculateExists() const

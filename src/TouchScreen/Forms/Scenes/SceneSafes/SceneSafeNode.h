@@ -29,6 +29,8 @@ class cSceneSafeRowHeader;
 
 typedef QVector<cSceneSafeNode *> NodeList;
 
+class QThread;
+
 class cSceneSafeNode : public QObject
 {
     Q_OBJECT
@@ -181,6 +183,16 @@ public:
     void markOrphaned() { mOrphaned = true; }
     bool isOrphaned() const { return mOrphaned; }
     void adopt();
+    // A node its model has let go of is deleted once control is back in the
+    // event loop, before any recompute posted to it from now on would reach
+    // it, so none is posted. markDropped alone serves a model that deletes
+    // its nodes itself.
+    void dropLater()
+    {
+        markDropped();
+        deleteLater();
+    }
+    void markDropped() { mDropped = true; }
 
     static eSceneSafeOn Append(eSceneSafeOn a, eSceneSafeOn b) { return a == b ? a : Partial; }
 
@@ -200,6 +212,7 @@ public slots:
     void setChildrenExist();
 
 protected:
+    bool event(QEvent *event) override;
     void customEvent(QEvent *event) override;
     // False, with a trace naming what, when called off the node's thread.
     bool OnOwnThread(const char *what) const;
@@ -211,6 +224,11 @@ private:
     void Recompute();
     template <typename Tag>
     eSceneSafeOn Combined() const;
+    // The four flags' Combined in one walk over the members.
+    void CombinedFlags(eSceneSafeOn (&combined)[4]) const;
+    // Recompute's steps from the combined value; true when the flag changed.
+    template <typename Tag>
+    bool Settle(eSceneSafeOn combined);
     template <typename Tag>
     void PostRecompute();
     void EmitChanged(int index, eSceneSafeOn on);
@@ -222,6 +240,9 @@ private:
     static void AddRef(tBackRefs &refs, cSceneSafeNode *node);
     static void DropRef(tBackRefs &refs, cSceneSafeNode *node);
 
+    // The thread the node was made on, asked of every call from outside;
+    // none once the node is moved, and then the object's own is asked.
+    QThread *mThread = nullptr;
     bool mExists = false;
     NodeList mChildren;
     QSet<cSceneSafeNode *> mTwins;
@@ -231,6 +252,7 @@ private:
     QPointer<cSceneSafeNode> mRowParent;
     QPointer<cSceneSafeNode> mUniqueTwin;
     bool mOrphaned = true;
+    bool mDropped = false;
     quint32 mPendingUpdate = 0;
     // The nodes whose member list, and whose twin set, hold this node, so that
     // a destroyed or adopted node leaves no pointer behind in any of them.

@@ -359,6 +359,78 @@ TEST(SafesModelImpl, ARebuildWithoutAColumnDropsItsHeaderAndItsCells)
     EXPECT_EQ(area.Pool().ColumnHeaders().size(), 2);
 }
 
+// Hundreds of cells dropped at once leave the model's children in one walk:
+// every other child stays, once, and every kept cell is still the model's.
+TEST(SafesModelImpl, ARebuildDroppingHundredsOfCellsKeepsEveryOtherChildOfTheModel)
+{
+    // Three groups of a hundred rows, as the areas group their long lists.
+    constexpr int GROUPS = 3, PER_GROUP = 100, ROWS = GROUPS * PER_GROUP;
+    std::vector<sLine> groups;
+    for (int group = 0; group < GROUPS; ++group)
+    {
+        std::vector<sLine> lines;
+        for (int row = 0; row < PER_GROUP; ++row)
+            lines.push_back(group < 2 ? Leaf(ROW_CHANNEL, group * PER_GROUP + row) : Leaf(ROW_BUS, row));
+        groups.push_back(Group(lines));
+    }
+    const sLine rows = Group(groups);
+    tTestArea area(nullptr, Group({Leaf(COL_LEVEL, 0), Leaf(COL_MUTE, 0), Leaf(COL_PAN, 0)}), rows);
+    area.RebuildNow();
+    RunEventLoop();
+    ASSERT_EQ(LeafCells(area), 3 * ROWS);
+    // The pan column's cells were made last: the end of the model's list.
+    const QObjectList before = area.children();
+    cSceneSafeColumnHeader *pan = area.Pool().ColumnHeaders().value(HashHeaderData(COL_PAN, 0));
+    ASSERT_NE(pan, nullptr);
+    QSet<QObject *> dropped;
+    for (cSceneSafeCell *cell : area.cells())
+        if (cell->columnHeader() == pan)
+            dropped.insert(cell);
+    ASSERT_EQ(dropped.size(), ROWS + GROUPS + 1);
+    cSceneSafeCell *kept = area.cells().value(HashHeaderData(COL_LEVEL, 0) + "|" + HashHeaderData(ROW_CHANNEL, 7));
+    ASSERT_NE(kept, nullptr);
+    kept->setOnRF(cSceneSafeNode::On);
+    RunEventLoop();
+    cGone gone;
+    gone.WatchAll(area);
+
+    area.SetTrees(Group({Leaf(COL_LEVEL, 0), Leaf(COL_MUTE, 0)}), rows);
+    area.RebuildNow();
+
+    // The pan column's cells and those of the old root column go.
+    QSet<QObject *> left;
+    for (cSceneSafeCell *cell : area.cells())
+        left.insert(cell);
+    for (QObject *cell : before)
+        if (qobject_cast<cSceneSafeCell *>(cell) != nullptr && !left.contains(cell))
+            dropped.insert(cell);
+    ASSERT_EQ(dropped.size(), 2 * (ROWS + GROUPS + 1));
+    QSet<QObject *> now;
+    for (QObject *child : area.children())
+    {
+        EXPECT_FALSE(now.contains(child)) << "a child twice";
+        now.insert(child);
+    }
+    for (QObject *child : before)
+    {
+        if (dropped.contains(child))
+            EXPECT_FALSE(now.contains(child)) << "a dropped cell is no child any more";
+        else if (!gone.Gone(child) && qobject_cast<cSceneSafeHeader *>(child) == nullptr)
+            EXPECT_TRUE(now.contains(child)) << child->metaObject()->className();
+    }
+    for (cSceneSafeCell *cell : area.cells())
+        EXPECT_EQ(cell->parent(), &area);
+    EXPECT_EQ(gone.Count(), 0) << "nothing is deleted before the loop runs";
+
+    RunEventLoop();
+    for (QObject *cell : dropped)
+        EXPECT_TRUE(gone.Gone(cell));
+    EXPECT_EQ(LeafCells(area), 2 * ROWS);
+    EXPECT_EQ(kept->onRF(), cSceneSafeNode::On);
+    ASSERT_NE(area.allNode(), nullptr);
+    EXPECT_FALSE(gone.Gone(area.allNode()));
+}
+
 // A column kept as the new root was the QObject child of the group that is
 // dropped: it stays, and no cell is made for the group on its way out.
 TEST(SafesModelImpl, AColumnKeptAsTheRootOutlivesTheGroupItLeft)

@@ -9,10 +9,13 @@
 
 #include <QMetaEnum>
 #include <QMetaProperty>
+#include <QPointer>
 #include <QSignalSpy>
+#include <QThread>
 
 #include <memory>
 #include <thread>
+#include <vector>
 
 namespace SceneSafeNodeTest
 {
@@ -385,6 +388,105 @@ TEST(SceneSafeNode, DestroyedNodeLeavesNoPointerInParentsHoldersOrTwinSets)
     leader->setOnGS(cSceneSafeNode::On); // would write through a freed pointer
     RunPosted();
     EXPECT_EQ(counter.Count(&group, 1016), 1);
+}
+
+// Each flag is combined on its own when the existence recompute does all
+// four in one walk. A flag that changes tells others first, so the ones
+// after it are combined again: each case keeps the flags before the one it
+// is about unchanged (Off), so that that one comes from the walk.
+TEST(SceneSafeNode, TheExistenceRecomputeCombinesEachFlagOverTheMembersOnItsOwn)
+{
+    struct sMember
+    {
+        eOn on[4];
+        bool exists;
+    };
+    struct sCase
+    {
+        const char *name;
+        std::vector<sMember> members;
+        eOn expected[4];
+    };
+    const eOn Off = cSceneSafeNode::Off, On = cSceneSafeNode::On, Partial = cSceneSafeNode::Partial;
+    const sCase cases[] = {
+        {"recall filter", {{{On, Off, Off, Off}, true}, {{Partial, Off, On, On}, true}}, {Partial, Off, Partial, Partial}},
+        {"global safe", {{{Off, On, Off, On}, true}, {{Off, On, On, On}, true}}, {Off, On, Partial, On}},
+        {"update filter", {{{Off, Off, On, Off}, true}, {{Off, Off, On, Partial}, true}}, {Off, Off, On, Partial}},
+        {"role filter, with a member that does not exist",
+         {{{Off, Off, Off, On}, true}, {{On, On, On, Off}, false}, {{Off, Off, Off, On}, true}},
+         {Off, Off, Off, On}},
+        {"role filter partial early", {{{Off, Off, Off, Partial}, true}, {{Off, Off, Off, On}, true}},
+         {Off, Off, Off, Partial}},
+        {"no member exists", {{{On, On, On, On}, false}}, {Off, Off, Off, Off}},
+    };
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        QObject owner;
+        NodeList members;
+        for (const sMember &m : c.members)
+        {
+            tCell *member = Leaf(&owner, m.exists);
+            for (int i = 0; i < 4; ++i)
+                Set(member, FLAGS[i], m.on[i]);
+            members << member;
+        }
+        tCell group(nullptr, nullptr, members, cSceneSafeNode::Row, nullptr);
+        cRecomputeCounter counter;
+        counter.Watch(&group);
+        RunPosted();
+        EXPECT_EQ(counter.Seen(&group), QVector<int>({1016}));
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(Get(&group, FLAGS[i]), c.expected[i]) << FLAGS[i].name;
+    }
+}
+
+// A node its model has let go of dies with the next deferred deletion;
+// whatever its members do meanwhile asks it for nothing.
+TEST(SceneSafeNode, ANodeDroppedByItsModelIsAskedNothingMoreAndGoesWithTheLoop)
+{
+    QObject owner;
+    tCell *a = Leaf(&owner);
+    tCell *b = Leaf(&owner);
+    QPointer<tCell> group = new tCell(nullptr, nullptr, NodeList{a, b}, cSceneSafeNode::Row, nullptr);
+    RunPosted();
+    cRecomputeCounter counter;
+    counter.Watch(group);
+
+    group->dropLater();
+    a->setOnGS(cSceneSafeNode::On);
+    delete b;
+    group->addChild(Leaf(&owner));
+    RunPosted();
+
+    ASSERT_TRUE(group) << "deleted with the deferred deletions only";
+    EXPECT_EQ(counter.Total(group), 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(group);
+}
+
+// The node remembers the thread it was made on, and forgets it when moved.
+TEST(SceneSafeNode, ANodeMovedToAnotherThreadTakesChangesThereAndRefusesThemHere)
+{
+    cTraceCollector traces;
+    QThread worker;
+    worker.start();
+    tCell *node = Leaf(nullptr);
+    node->moveToThread(&worker);
+
+    node->setOnGS(cSceneSafeNode::On);
+    EXPECT_EQ(traces.Count("off the GUI thread"), 1);
+    EXPECT_EQ(node->onGS(), cSceneSafeNode::Off);
+
+    QMetaObject::invokeMethod(
+        node, [node] { node->setOnGS(cSceneSafeNode::On); }, Qt::BlockingQueuedConnection);
+    EXPECT_EQ(node->onGS(), cSceneSafeNode::On);
+    EXPECT_EQ(traces.Count("off the GUI thread"), 1);
+
+    QMetaObject::invokeMethod(
+        node, [node] { delete node; }, Qt::BlockingQueuedConnection);
+    worker.quit();
+    worker.wait();
 }
 
 TEST(SceneSafeNode, AddingAMemberTwiceKeepsOneAndPostsNothing)
