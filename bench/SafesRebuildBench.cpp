@@ -222,10 +222,16 @@ void StereoAuxAfterFirstBuild(benchmark::State &state)
 // a key text like a header's.
 void Baseline(benchmark::State &state)
 {
+    // Counted here when the runs are shuffled and this one comes first.
     if (gBase.mHeaders == 0)
     {
-        state.SkipWithError("run FirstBuild first: it counts the nodes");
-        return;
+        cRig &rig = Rig();
+        rig.Configure(BASE);
+        auto manager = std::make_unique<cSafesModelManager>(nullptr);
+        rig.Reconfigure(*manager);
+        gBase = Count(*manager);
+        manager.reset();
+        Drain();
     }
     const int objects = gBase.mHeaders + gBase.mCells;
     for (auto _ : state)
