@@ -30,20 +30,19 @@ const sSafesCellTable &cSafesModel::CellTable() const
 // front of the list is found at once, so every child up to the last one
 // leaving is taken off the front, and those that stay are put back at the
 // end in the order they had.
-void cSafesModel::TakeOutOfChildren(const std::vector<QObject *> &leaving)
+void cSafesModel::TakeOutOfChildren(const std::vector<cSceneSafeCell *> &leaving)
 {
     // Fewer leave than it pays to move all the others for.
     if (leaving.size() < TAKE_IN_ONE_WALK_FROM)
         return;
     QSet<QObject *> out;
     out.reserve(int(leaving.size()));
-    for (QObject *child : leaving)
-        out.insert(child);
+    for (cSceneSafeCell *cell : leaving)
+        out.insert(cell);
     const QObjectList children = this->children();
-    int last = -1;
-    for (int i = children.size() - 1; i >= 0 && last < 0; --i)
-        if (out.contains(children.at(i)))
-            last = i;
+    int last = children.size() - 1;
+    while (last >= 0 && !out.contains(children.at(last)))
+        --last;
     for (int i = 0; i <= last; ++i)
     {
         QObject *child = children.at(i);

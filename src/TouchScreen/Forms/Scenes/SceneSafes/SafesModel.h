@@ -59,9 +59,9 @@ public:
 
 protected:
     void SetKeptCells(int kept) { mKeptCells = kept; }
-    // Takes the objects, children of this model about to be deleted, out of
+    // Takes the cells, children of this model about to be deleted, out of
     // its children in one walk down the list (see the definition).
-    void TakeOutOfChildren(const std::vector<QObject *> &leaving);
+    void TakeOutOfChildren(const std::vector<cSceneSafeCell *> &leaving);
 
 signals:
     void columnsChanged();

@@ -123,7 +123,7 @@ public:
         // the table's order, are walked twice more here and first by the next
         // pass.
         std::vector<cSceneSafeCell *> live;
-        std::vector<QObject *> dropped;
+        std::vector<cSceneSafeCell *> dropped;
         live.reserve(size_t(mCells.size()));
         for (auto cell = mCells.begin(); cell != mCells.end();)
         {
@@ -138,8 +138,8 @@ public:
             cell = mCells.erase(cell);
         }
         TakeOutOfChildren(dropped);
-        for (QObject *cell : dropped)
-            static_cast<cSceneSafeCell *>(cell)->dropLater();
+        for (cSceneSafeCell *cell : dropped)
+            cell->dropLater();
         SetKeptCells(before - int(dropped.size()));
         FindAllNode(live);
         // Most cells of a rebuild are in place already.

@@ -220,29 +220,9 @@ void cSceneSafeNode::PostRecompute()
 template <typename Tag>
 cSceneSafeNode::eSceneSafeOn cSceneSafeNode::Combined() const
 {
-    if (mChildren.isEmpty())
-        return mOn[Tag::Index];
-    eSceneSafeOn combined = Off;
-    bool seen = false;
-    for (const cSceneSafeNode *child : mChildren)
-    {
-        if (!child->mExists)
-            continue;
-        if (!seen)
-        {
-            combined = child->mOn[Tag::Index];
-            seen = true;
-        }
-        else if (combined == Partial)
-        {
-            break;
-        }
-        else
-        {
-            combined = Append(combined, child->mOn[Tag::Index]);
-        }
-    }
-    return combined;
+    eSceneSafeOn combined[4];
+    CombinedFlags(combined);
+    return combined[Tag::Index];
 }
 
 void cSceneSafeNode::CombinedFlags(eSceneSafeOn (&combined)[4]) const

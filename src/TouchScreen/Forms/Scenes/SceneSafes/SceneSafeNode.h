@@ -224,7 +224,7 @@ private:
     void Recompute();
     template <typename Tag>
     eSceneSafeOn Combined() const;
-    // The four flags' Combined in one walk over the members.
+    // The four flags over the existing members, in one walk.
     void CombinedFlags(eSceneSafeOn (&combined)[4]) const;
     // Recompute's steps from the combined value; true when the flag changed.
     template <typename Tag>
