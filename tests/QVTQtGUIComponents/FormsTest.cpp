@@ -28,6 +28,7 @@
 #include <QMutex>
 #include <QPointer>
 #include "Support/TraceCollector.h"
+#include "Support/WaitLimits.h"
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStringList>
@@ -327,7 +328,7 @@ TEST_F(FormsTest, GlobalLayerOfTheExternalScreenIsTracedAndShowsNothing)
     }
     external.DestroyControlData();
     EXPECT_TRUE(QTest::qWaitFor([] { return Traced("Request to AddToGlobalLayer when user interface dialog is NULL"); },
-                                5000));
+                                WaitLimits::ConditionMs()));
 
     // The unified screen's form reaches the dialog's global layers.
     auto *widget = new cColouredWidget(nullptr, Qt::red);
@@ -628,7 +629,8 @@ TEST_F(FormsTest, OverlayWithoutAFormTracesAndReportsNothing)
     overlay.SetBlockingEnabled(true);
     overlay.Pressed();
     EXPECT_EQ(blocked.count(), 0);
-    EXPECT_TRUE(QTest::qWaitFor([] { return Traced("Parent form has not been set yet, cannot display popup"); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return Traced("Parent form has not been set yet, cannot display popup"); },
+                                WaitLimits::ConditionMs()));
 }
 
 TEST(ListSelectionWidgetParent, RegistersEachSelectorOnce)

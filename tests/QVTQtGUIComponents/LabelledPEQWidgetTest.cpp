@@ -15,6 +15,7 @@
 
 #include "Support/CoreHarness.h"
 #include "Support/QtPrinters.h"
+#include "Support/WaitLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -101,9 +102,11 @@ TEST_F(cLabelledPEQWidgetTest, EachBandHasItsNamedLabelsLinkedToTheSelectorsBand
     mSelector->Change(0x103F, 36707);
     mSelector->Change(0x1040, GainToUWORD(6 * 256));
     ASSERT_TRUE(cCoreRunner::Settle());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Pair(2)->GetFrequencyLabel()->GetText().contains("1.0"); }, 3000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Pair(2)->GetFrequencyLabel()->GetText().contains("1.0"); },
+                                WaitLimits::ConditionMs()))
         << qPrintable(Pair(2)->GetFrequencyLabel()->GetText());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Pair(2)->GetGainLabel()->GetText().contains("6.0"); }, 3000))
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return Pair(2)->GetGainLabel()->GetText().contains("6.0"); }, WaitLimits::ConditionMs()))
         << qPrintable(Pair(2)->GetGainLabel()->GetText());
     EXPECT_TRUE(Pair(1)->GetFrequencyLabel()->GetText().isEmpty() ||
                 !Pair(1)->GetFrequencyLabel()->GetText().contains("1.0"));
@@ -130,7 +133,7 @@ TEST_F(cLabelledPEQWidgetTest, ChangesFadeTheLabelsInAndOutButNeverWhileInhibite
     const int w = Pair(1)->GetFrequencyLabel()->minimumSize().width();
     EXPECT_EQ(Pair(1)->GetFrequencyLabel()->geometry().left(),
               int(mWidget->GetGraph()->GetGraphPosFromFreq(31000)) - (w + 3) / 2);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Pair(1)->GetFrequencyOpacity() < 1.0; }, 4000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Pair(1)->GetFrequencyOpacity() < 1.0; }, WaitLimits::ConditionMs()));
     EXPECT_GE(shown.elapsed(), 1900);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Pair(1)->GetFrequencyOpacity() == 0.0; }, 2000));
 

@@ -11,6 +11,7 @@
 
 #include "Support/QtPrinters.h"
 #include "Support/TraceCollector.h"
+#include "Support/WaitLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +109,8 @@ TEST_F(NotificationPopupWidgetTest, TheLooksIconPulsesUntilThePanelSlidesAway)
 
     // A pulse that ends turns round and goes on.
     popup.SetLookAndFeel(Look(NOTIFICATION_TASK_LISTEN_RESET, "WARNING", true, true));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pulse->direction() == QAbstractAnimation::Backward; }, 3000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return pulse->direction() == QAbstractAnimation::Backward; }, WaitLimits::ConditionMs()));
     EXPECT_TRUE(popup.IsIconPulsing());
 
     QSignalSpy leaving(&popup, &cNotificationPopupWidget::TransitioningToHidden);
@@ -116,14 +118,14 @@ TEST_F(NotificationPopupWidgetTest, TheLooksIconPulsesUntilThePanelSlidesAway)
     popup.StartTransitionToVisible();
     EXPECT_EQ(popup.GetSlideAnimation()->duration(), 250);
     EXPECT_EQ(popup.GetSlideAnimation()->easingCurve().type(), QEasingCurve::OutCubic);
-    ASSERT_TRUE(done.wait(3000));
+    ASSERT_TRUE(done.wait(WaitLimits::ConditionMs()));
     EXPECT_EQ(popup.pos(), popup.GetShownPosition());
     EXPECT_TRUE(popup.IsIconPulsing());
     popup.StartTransitionToHidden();
     ASSERT_EQ(leaving.count(), 1);
     EXPECT_EQ(leaving.first().at(0).toInt(), 3);
     EXPECT_FALSE(popup.IsIconPulsing()) << "hiding stops the pulse";
-    ASSERT_TRUE(done.wait(3000));
+    ASSERT_TRUE(done.wait(WaitLimits::ConditionMs()));
     EXPECT_EQ(popup.pos(), popup.GetHiddenPosition());
     popup.StartTransitionToVisible();
     EXPECT_FALSE(popup.IsIconPulsing()) << "not again until a look says so";

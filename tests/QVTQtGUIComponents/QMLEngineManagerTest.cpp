@@ -5,6 +5,7 @@
 
 #include "Support/QtPrinters.h"
 #include "Support/TestFiles.h"
+#include "Support/WaitLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +103,7 @@ TEST_F(QMLEngineManagerTest, IconImageIsReadyAtItsSourceSize)
     std::unique_ptr<QObject> image = Create(
         "Image { source: \"image://graphicsfactory/ICON_TICK\"; sourceSize: Qt.size(40, 40) }\n");
     ASSERT_NE(image, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return image->property("status").toInt() == 1; }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return image->property("status").toInt() == 1; }, WaitLimits::ConditionMs()))
         << "status " << image->property("status").toInt();
     EXPECT_EQ(image->property("implicitWidth").toReal(), 40.0);
     EXPECT_EQ(image->property("implicitHeight").toReal(), 40.0);
@@ -117,7 +118,7 @@ TEST_F(QMLEngineManagerTest, IncubationTimerRunsOnlyWhileObjectsWait)
     QQmlIncubator incubator(QQmlIncubator::Asynchronous);
     component.create(incubator);
     EXPECT_NE(controller->TimerId(), 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return incubator.isReady(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return incubator.isReady(); }, WaitLimits::ConditionMs()));
     EXPECT_EQ(controller->TimerId(), 0);
     delete incubator.object();
 }

@@ -7,6 +7,7 @@
 
 #include "Support/QtPrinters.h"
 #include "Support/TraceCollector.h"
+#include "Support/WaitLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -234,7 +235,7 @@ TEST_F(QuickPinchZoomTouchTest, ATapWhileZoomedFarOutZoomsInAndTheChildMissesThe
     QTest::touchEvent(mWindow.get(), mDevice).release(0, QPoint(200, 150), mWindow.get());
     EXPECT_TRUE(mZoom->animating());
     EXPECT_EQ(std::count(mChild->mTypes.begin(), mChild->mTypes.end(), QEvent::TouchEnd), 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mZoom->zoom() >= 0.4 - 1e-9; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mZoom->zoom() >= 0.4 - 1e-9; }, WaitLimits::ConditionMs()));
     EXPECT_TRUE(Settled());
     EXPECT_NEAR(mZoom->zoom(), 0.4, 1e-9);
     EXPECT_GE(zoomed.count(), 2) << "animated, not set at once";

@@ -12,6 +12,7 @@
 
 #include "Support/CoreHarness.h"
 #include "Support/QtPrinters.h"
+#include "Support/WaitLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -298,20 +299,21 @@ TEST_F(cSinglePEQWidgetTest, LabelsFadeInOnChangesStayHiddenAfterAChannelChangeA
 
     // Afterwards a new frequency fades its label in; the same one again does not.
     ASSERT_TRUE(cCoreRunner::Post(DriverHandle(), cDriver::M_FREQ, {0xC0, 0x00}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mWidget->GetFrequencyLabelOpacity() == 1.0; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mWidget->GetFrequencyLabelOpacity() == 1.0; }, WaitLimits::ConditionMs()));
     EXPECT_EQ(mWidget->GetGainLabelOpacity(), 0.0);
 
     // A received bell shows the gain label; with the gain below 0 dB the
     // frequency label sits above the 0 dB row and the gain label below it.
     ASSERT_TRUE(cCoreRunner::Post(DriverHandle(), cDriver::M_GAIN, {0x7A, 0x00})); // -6 dB
     ASSERT_TRUE(cCoreRunner::Post(DriverHandle(), cDriver::M_TYPE, {0}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mWidget->GetGainLabelOpacity() == 1.0; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mWidget->GetGainLabelOpacity() == 1.0; }, WaitLimits::ConditionMs()));
     const int zeroRow = int(mWidget->GetGraph()->YOrigin());
     EXPECT_LE(mWidget->GetFrequencyLabel()->geometry().bottom(), zeroRow);
     EXPECT_GE(mWidget->GetGainLabel()->geometry().top(), zeroRow);
     // A gain above 0 dB swaps the sides.
     ASSERT_TRUE(cCoreRunner::Post(DriverHandle(), cDriver::M_GAIN, {0x86, 0x00}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mWidget->GetFrequencyLabel()->geometry().top() == zeroRow; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mWidget->GetFrequencyLabel()->geometry().top() == zeroRow; },
+                                WaitLimits::ConditionMs()));
     EXPECT_LE(mWidget->GetGainLabel()->geometry().bottom(), zeroRow);
 
     // Both labels fade out two seconds after the last change.
@@ -320,7 +322,7 @@ TEST_F(cSinglePEQWidgetTest, LabelsFadeInOnChangesStayHiddenAfterAChannelChangeA
 
     // A channel change hides shown labels at once.
     ASSERT_TRUE(cCoreRunner::Post(DriverHandle(), cDriver::M_FREQ, {0xC8, 0x00}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mWidget->GetFrequencyLabelOpacity() > 0.0; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mWidget->GetFrequencyLabelOpacity() > 0.0; }, WaitLimits::ConditionMs()));
     emit cUIManagerHolder::Instance()->ChannelChanged(nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return mWidget->GetFrequencyLabelOpacity() == 0.0; }, 500));
 }

@@ -11,6 +11,7 @@
 
 #include "Support/CoreHarness.h"
 #include "Support/QtPrinters.h"
+#include "Support/WaitLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +100,7 @@ TEST(SwitchableColouredPanel, TheSameStateDoesNotRepaintAndTheCornerIsNeverScale
     const int before = counter.mPaints;
 
     panel->SetState(1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return counter.mPaints > before; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return counter.mPaints > before; }, WaitLimits::ConditionMs()));
     const int afterChange = counter.mPaints;
     panel->SetState(1);
     QTest::qWait(50);

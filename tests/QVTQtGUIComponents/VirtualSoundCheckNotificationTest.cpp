@@ -12,6 +12,7 @@
 
 #include "Support/CoreHarness.h"
 #include "Support/QtPrinters.h"
+#include "Support/WaitLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -149,7 +150,7 @@ TEST_F(VirtualSoundCheckNotificationTest, PlaybackModeShowsTheOrangeBannerOnTheN
     mDialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(mDialog.get()));
     ASSERT_TRUE(Report(2));
-    ASSERT_TRUE(QTest::qWaitFor([this] { return OnLayer(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return OnLayer(); }, WaitLimits::ConditionMs()));
     EXPECT_TRUE(mBanner->isVisible());
     EXPECT_EQ(mBanner->geometry(), QRect(362, 605, 300, 35));
     EXPECT_EQ(mBanner->GetTextDisplay()->GetText(), QStringLiteral("Virtual SoundCheck Active"));

@@ -15,6 +15,7 @@
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/SyscallThread.h"
 #include "JTNet/Core/SystemBuilder.h"
+#include "Support/WaitLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@
 #include <vector>
 
 // Polls `condition` until it holds or `timeoutMs` pass; true when it came.
-inline bool WaitFor(const std::function<bool()> &condition, int timeoutMs = 5000)
+inline bool WaitFor(const std::function<bool()> &condition, int timeoutMs = WaitLimits::ConditionMs())
 {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (!condition())
@@ -267,7 +268,7 @@ public:
     cCoreRunner(const cCoreRunner &) = delete;
     cCoreRunner &operator=(const cCoreRunner &) = delete;
 
-    static bool WaitFor(const std::function<bool()> &condition, int timeoutMs = 5000)
+    static bool WaitFor(const std::function<bool()> &condition, int timeoutMs = WaitLimits::ConditionMs())
     {
         return ::WaitFor(condition, timeoutMs);
     }

@@ -18,6 +18,7 @@
 #include "Updater/Common/UpdaterEndpoint.h"
 #include "Support/CoreHarness.h"
 #include "Support/RecordingCommandRunner.h"
+#include "Support/WaitLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -215,7 +216,7 @@ protected:
 
     // Runs the event loop, with an action tick every 20 ms, until the
     // condition holds or the time is up; whether it held.
-    static bool Pump(const std::function<bool()> &condition, int timeoutMs = 8000)
+    static bool Pump(const std::function<bool()> &condition, int timeoutMs = WaitLimits::ConditionMs())
     {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         auto nextTick = std::chrono::steady_clock::now();

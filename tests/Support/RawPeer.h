@@ -6,6 +6,7 @@
 
 #include "JTNet/Core/ConnectionBase.h"
 #include "JTNet/Core/JTNetMessage.h"
+#include "Support/WaitLimits.h"
 
 #include <QtGlobal>
 
@@ -100,7 +101,7 @@ public:
     }
     // Connects, says hello and waits for the acknowledgement.
     bool Greet(quint16 port, const std::function<bool(const std::function<bool()> &, int)> &waitUntil,
-               int timeoutMs = 5000)
+               int timeoutMs = WaitLimits::ConditionMs())
     {
         return Connect(port) && SendHello() && waitUntil([&] { return Pump() && mHelloAcked; }, timeoutMs);
     }

@@ -14,6 +14,8 @@
 // Header-only.
 #pragma once
 
+#include "Support/WaitLimits.h"
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -45,8 +47,8 @@ struct sProgramToRun
     QByteArray mReadyText;
     // The loopback port the program listens on once up; 0: none.
     quint16 mPort = 0;
-    int mStartLimitMs = 60000;
-    int mEndLimitMs = 90000;
+    int mStartLimitMs = WaitLimits::BootMs();
+    int mEndLimitMs = WaitLimits::EndMs();
 };
 
 namespace RunningProgramDetail

@@ -7,6 +7,7 @@
 #include "JTNet/QT/ConnectionThreadWorkerBase.h"
 #include "LinkFixture.h"
 #include "Support/RawPeer.h"
+#include "Support/WaitLimits.h"
 
 #include <QDir>
 #include <QFile>
@@ -125,7 +126,8 @@ protected:
     }
     // Sends a find from the peer and waits for its answer; the time taken,
     // or -1 without one.
-    long long TimedFind(cRawPeer &peer, const std::string &name, UWORD *method = nullptr, int timeoutMs = 5000)
+    long long TimedFind(cRawPeer &peer, const std::string &name, UWORD *method = nullptr,
+                        int timeoutMs = WaitLimits::ConditionMs())
     {
         const size_t before = peer.mReplies.size();
         const auto start = tClock::now();
@@ -287,8 +289,9 @@ TEST_F(cHostilePeerTest, AFindNamingAHostFromAPeerFailsAndOpensNothing)
         SCOPED_TRACE(row.name);
         UWORD method = 0;
         const long long took = TimedFind(peer, row.name, &method);
+        // Answered: a find that waited on a connection attempt would also
+        // leave the trace of one, which is looked for below.
         EXPECT_GE(took, 0);
-        EXPECT_LT(took, 2000); // well inside the 4 s a connection attempt may take
         EXPECT_EQ(method, row.expected);
     }
     EXPECT_EQ(mTable->GetNumberOfConnections(), 1);
@@ -348,7 +351,7 @@ TEST_F(cHostilePeerTest, ListenerAddsCostTheSameWhateverTheListLength)
         [&] {
             if (MillisecondsSince(lastFind) >= 100)
             {
-                slowestFind = std::max(slowestFind, TimedFind(asker, "Inform Target", nullptr, 5000));
+                slowestFind = std::max(slowestFind, TimedFind(asker, "Inform Target"));
                 lastFind = tClock::now();
             }
             while (reachedAt.size() < ADDS / STEP &&
@@ -369,8 +372,8 @@ TEST_F(cHostilePeerTest, ListenerAddsCostTheSameWhateverTheListLength)
     const long long early = reachedAt[1] - reachedAt[0];
     const long long late = reachedAt.back() - reachedAt[reachedAt.size() - 2];
     EXPECT_LT(late, 6 * early + 2000) << "early " << early << " ms, late " << late << " ms";
-    // The other peer was answered every time (a find not answered in 5 s
-    // counts as -1); how fast is the link benchmark's business.
+    // The other peer was answered every time (a find not answered within
+    // the wait limit counts as -1); how fast is the link benchmark's business.
     EXPECT_GE(slowestFind, 0);
     RecordProperty("SlowestFindMs", int(slowestFind));
     RecordProperty("EarlyStepMs", int(early));

@@ -10,6 +10,7 @@
 #include "JTNet/QT/ConnectionThreadController.h"
 #include "JTNet/QT/JTNetTCPServer.h"
 #include "JTNet/QT/NetworkConnection.h"
+#include "Support/WaitLimits.h"
 #include "TraceRecorder.h"
 
 #include <gtest/gtest.h>
@@ -103,7 +104,7 @@ protected:
     }
 
     // Runs the main loop and the dispatch until the condition holds.
-    static bool WaitUntil(const std::function<bool()> &condition, int timeoutMs = 5000)
+    static bool WaitUntil(const std::function<bool()> &condition, int timeoutMs = WaitLimits::ConditionMs())
     {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         while (std::chrono::steady_clock::now() < end)

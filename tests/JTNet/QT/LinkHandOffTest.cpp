@@ -2,6 +2,7 @@
 // writes them, whether its queued Send() reaches it or it finds them while
 // it is still awake from earlier traffic.
 #include "LinkFixture.h"
+#include "Support/WaitLimits.h"
 
 #include <atomic>
 #include <map>
@@ -71,7 +72,7 @@ TEST_F(cLinkTest, FramesFromManyThreadsArriveOnceEachAndInEachSendersOrder)
     for (std::thread &sender : senders)
         sender.join();
     ASSERT_TRUE(WaitUntil([&] { return mProbe->Received().size() >= size_t(SENDERS * MESSAGES_PER_SENDER); },
-                          20000));
+                          WaitLimits::ConditionMs()));
     // Anything duplicated would have arrived by now as well.
     WaitUntil([] { return false; }, 50);
     const auto received = mProbe->Received();

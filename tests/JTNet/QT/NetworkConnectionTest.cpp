@@ -2,6 +2,7 @@
 
 #include "JTNet/QT/ConnectionBaseQt.h"
 #include "QVTEditor/RemoteConnection/MultiUnitFinder.h"
+#include "Support/WaitLimits.h"
 
 #include <QTcpSocket>
 #include <QUdpSocket>
@@ -88,7 +89,7 @@ TEST_F(cLinkTest, ABareSocketThatSaysByeIsAnsweredWithBye)
 {
     QTcpSocket peer;
     peer.connectToHost(QHostAddress::LocalHost, mServer->serverPort());
-    ASSERT_TRUE(peer.waitForConnected(3000));
+    ASSERT_TRUE(peer.waitForConnected(WaitLimits::ConditionMs()));
     ASSERT_TRUE(WaitUntil([&] { return Link(1) != nullptr; }));
     peer.write(cConnectionBaseQt::GetByeMessage());
     peer.flush();
@@ -106,7 +107,7 @@ TEST_F(cLinkTest, HelloWithAnotherVersionSetsUpNoDatagramsButTcpStillWorks)
 {
     QTcpSocket peer;
     peer.connectToHost(QHostAddress::LocalHost, mServer->serverPort());
-    ASSERT_TRUE(peer.waitForConnected(3000));
+    ASSERT_TRUE(peer.waitForConnected(WaitLimits::ConditionMs()));
     const char hello[] = {'\xE0', 0x00, 0x04, 0x01, 0x02, '\xC8', 0x7D, '\xE7'};
     peer.write(hello, sizeof hello);
     const cJTNetMessage message = Message(9, mProbe->GetHandle(), PARAMETER_BASE + 1, {0x01});
@@ -155,7 +156,7 @@ TEST_F(cLinkTest, ASilentPeerIsWarnedAboutThenDroppedInOrder)
     ASSERT_TRUE(peerUdp.bind(QHostAddress(QHostAddress::LocalHost), quint16(0)));
     QTcpSocket peer;
     peer.connectToHost(QHostAddress::LocalHost, mServer->serverPort());
-    ASSERT_TRUE(peer.waitForConnected(3000));
+    ASSERT_TRUE(peer.waitForConnected(WaitLimits::ConditionMs()));
     const quint16 port = peerUdp.localPort();
     const char hello[] = {'\xE0', 0x00, 0x04, 0x01, 0x03, char(port >> 8), char(port & 0xFF), '\xE7'};
     peer.write(hello, sizeof hello);
@@ -264,14 +265,14 @@ TEST_F(cLinkTest, AHostDisconnectedWhileItsLinkIsOpenedEndsWithNoLink)
             EXPECT_FALSE(closing) << "nothing open yet, nothing to wait for";
         EXPECT_EQ(mTraces.Count("Cannot find connection for host: 127.0.0.1"), 0);
         // Both ends go: ours is never entered, the server side sees the close.
-        EXPECT_TRUE(WaitUntil([&] { return mTable->GetNumberOfConnections() == 0; }, 10000))
+        EXPECT_TRUE(WaitUntil([&] { return mTable->GetNumberOfConnections() == 0; }, WaitLimits::ConditionMs()))
             << int(mTable->GetNumberOfConnections());
         EXPECT_EQ(mTable->GetConnectionIDFromHostName("127.0.0.1"), INVALID_CONNECTION_ID);
         // A later request opens a link as usual.
         EXPECT_EQ(mTable->RequestConnection("127.0.0.1", pending), INVALID_CONNECTION_ID);
         ASSERT_TRUE(WaitUntil([&] { return mTable->GetConnectionIDFromHostName("127.0.0.1") != INVALID_CONNECTION_ID; }));
         EXPECT_TRUE(mTable->DisconnectFromHost("127.0.0.1"));
-        ASSERT_TRUE(WaitUntil([&] { return mTable->GetNumberOfConnections() == 0; }, 10000));
+        ASSERT_TRUE(WaitUntil([&] { return mTable->GetNumberOfConnections() == 0; }, WaitLimits::ConditionMs()));
     }
 }
 

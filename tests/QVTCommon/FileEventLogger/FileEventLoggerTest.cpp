@@ -4,6 +4,7 @@
 
 #include "QVTCommon/ArchiveManager/ArchiveManager.h"
 #include "QVTCommon/FileEventLogger/EventLoggerController.h"
+#include "Support/WaitLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ namespace
 {
 const char LOG_NAME[] = "VantorEventLog.log";
 
-bool WaitFor(const std::function<bool()> &condition, int timeoutMs = 6000)
+bool WaitFor(const std::function<bool()> &condition, int timeoutMs = WaitLimits::ConditionMs())
 {
     QElapsedTimer timer;
     timer.start();

@@ -6,6 +6,7 @@
 #include "Support/CoreHarness.h"
 #include "JTNet/QT/TraceRecorder.h"
 #include "SettingsSandbox.h"
+#include "Support/WaitLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -172,7 +173,7 @@ TEST_F(cNTPClientTest, OffsetFromReplies)
         MakeClient();
         QSignalSpy updated(mClient.get(), &cDateTimeNTPClient::TimeUpdated);
         mClient->SetHostAddress(QHostAddress(QHostAddress::LocalHost));
-        ASSERT_TRUE(updated.wait(3000));
+        ASSERT_TRUE(updated.wait(WaitLimits::ConditionMs()));
         EXPECT_EQ(mClient->GetOffsetMs(), c.mExpectedOffset);
         EXPECT_EQ(mClient->GetDateTime(), c.mNow.addMSecs(c.mExpectedOffset));
     }
@@ -200,7 +201,7 @@ TEST_F(cNTPClientTest, RepliesFromElsewhereOrTooShortAreIgnored)
 
     // The same bytes from the server itself are taken.
     mResponder.mSocket.writeDatagram(reply, QHostAddress(QHostAddress::LocalHost), clientPort);
-    ASSERT_TRUE(updated.wait(3000));
+    ASSERT_TRUE(updated.wait(WaitLimits::ConditionMs()));
     EXPECT_EQ(mClient->GetOffsetMs(), 4 * 3600000);
 }
 
@@ -210,7 +211,7 @@ TEST_F(cNTPClientTest, NewAddressResetsTheOffsetAtOnce)
     MakeClient();
     QSignalSpy updated(mClient.get(), &cDateTimeNTPClient::TimeUpdated);
     mClient->SetHostAddress(QHostAddress(QHostAddress::LocalHost));
-    ASSERT_TRUE(updated.wait(3000));
+    ASSERT_TRUE(updated.wait(WaitLimits::ConditionMs()));
     ASSERT_NE(mClient->GetOffsetMs(), 0);
     mResponder.mAnswer = false;
     mClient->SetHostAddress(QHostAddress(QHostAddress::LocalHost));
@@ -230,7 +231,7 @@ TEST_F(cNTPClientTest, AddressSettingRedirectsTheRequests)
     MakeClient();
     QSignalSpy updated(mClient.get(), &cDateTimeNTPClient::TimeUpdated);
     mClient->SetHostAddress(QHostAddress(QStringLiteral("127.0.0.2")));
-    ASSERT_TRUE(updated.wait(3000));
+    ASSERT_TRUE(updated.wait(WaitLimits::ConditionMs()));
     EXPECT_EQ(mClient->GetOffsetMs(), -3600000 + 30000);
 }
 
@@ -244,7 +245,7 @@ TEST_F(cNTPClientTest, SkewedRackClockIsIgnoredAndCorrected)
     QSignalSpy updated(mClient.get(), &cDateTimeNTPClient::TimeUpdated);
     mClient->SetHostAddress(QHostAddress(QHostAddress::LocalHost));
     ASSERT_TRUE(QTest::qWaitFor([&] { return traces.Count("Clock Skew Detected, Resetting Mix Rack Date/Time") > 0; },
-                                3000));
+                                WaitLimits::ConditionMs()));
     EXPECT_EQ(updated.count(), 0);
     EXPECT_EQ(mClient->GetOffsetMs(), 0);
 

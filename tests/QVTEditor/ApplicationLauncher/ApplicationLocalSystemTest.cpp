@@ -53,11 +53,12 @@
 namespace ApplicationLocalSystemTest
 {
 const char *const CHILD_ENV = "KV_LOCAL_SYSTEM_TEST_CHILD";
-constexpr int PASS_LIMIT_MS = 120000;
+// A pass boots the whole program in the copy.
+const int PASS_LIMIT_MS = WaitLimits::BootMs();
 
 int RunInPass(const char *testName, QByteArray &output)
 {
-    return RunTestInChild(CHILD_ENV, testName, output, PASS_LIMIT_MS + 60000);
+    return RunTestInChild(CHILD_ENV, testName, output, PASS_LIMIT_MS + WaitLimits::EndMs());
 }
 
 // One launcher pass with the program's hooks: `step` runs every 100 ms once

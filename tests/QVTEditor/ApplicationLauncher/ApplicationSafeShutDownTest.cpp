@@ -32,7 +32,8 @@
 namespace ApplicationSafeShutDownTest
 {
 const char *const CHILD_ENV = "KV_SAFE_SHUTDOWN_TEST_CHILD";
-constexpr int PASS_LIMIT_MS = 120000;
+// A pass boots the whole program in the copy.
+const int PASS_LIMIT_MS = WaitLimits::BootMs();
 constexpr int TICK_MS = 100;
 
 enum eEnd
@@ -157,7 +158,7 @@ void ExpectAnOrderlyEnd(const sSeen &seen)
     {                                                                                                                  \
         QByteArray output;                                                                                             \
         EXPECT_EQ(RunTestInChild(ApplicationSafeShutDownTest::CHILD_ENV, testName, output,                             \
-                                 ApplicationSafeShutDownTest::PASS_LIMIT_MS + 60000),                                  \
+                                 ApplicationSafeShutDownTest::PASS_LIMIT_MS + WaitLimits::EndMs()),                    \
                   0)                                                                                                   \
             << output.constData();                                                                                     \
         return;                                                                                                        \

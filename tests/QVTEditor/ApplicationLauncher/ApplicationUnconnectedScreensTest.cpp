@@ -42,7 +42,8 @@
 namespace ApplicationUnconnectedScreensTest
 {
 const char *const CHILD_ENV = "KV_UNCONNECTED_SCREENS_TEST_CHILD";
-constexpr int PASS_LIMIT_MS = 150000;
+// A pass boots the whole program in the copy.
+const int PASS_LIMIT_MS = WaitLimits::BootMs();
 constexpr int TICK_MS = 100;
 
 enum eTarget
@@ -209,7 +210,7 @@ void ExpectARestartOnTheNewTarget(const sSeen &seen)
     {                                                                                                                  \
         QByteArray output;                                                                                             \
         EXPECT_EQ(RunTestInChild(ApplicationUnconnectedScreensTest::CHILD_ENV, testName, output,                       \
-                                 ApplicationUnconnectedScreensTest::PASS_LIMIT_MS + 60000),                            \
+                                 ApplicationUnconnectedScreensTest::PASS_LIMIT_MS + WaitLimits::EndMs()),              \
                   0)                                                                                                   \
             << output.constData();                                                                                     \
         return;                                                                                                        \

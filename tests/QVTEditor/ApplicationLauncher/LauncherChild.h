@@ -5,6 +5,8 @@
 // test knows it is the copy.
 #pragma once
 
+#include "Support/WaitLimits.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QHostAddress>
@@ -14,7 +16,8 @@
 #include <QTemporaryDir>
 
 // The copy's exit status, -1 when it crashed or outlived `limitMs`.
-inline int RunTestInChild(const char *childEnv, const char *testName, QByteArray &output, int limitMs = 120000)
+inline int RunTestInChild(const char *childEnv, const char *testName, QByteArray &output,
+                          int limitMs = WaitLimits::BootMs() + WaitLimits::EndMs())
 {
     QTemporaryDir home;
     QProcess child;

@@ -9,6 +9,7 @@
 #include "Support/QtPrinters.h"
 #include "Support/TestArchives.h"
 #include "Support/TestFiles.h"
+#include "Support/WaitLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +88,8 @@ protected:
     {
         Start();
         Connect();
-        ASSERT_TRUE(Pump([&] { return mLog.Has("Ready"); }, 15000)) << qPrintable(mLog.mEntries.join(' '));
+        ASSERT_TRUE(Pump([&] { return mLog.Has("Ready"); }, WaitLimits::ConditionMs()))
+            << qPrintable(mLog.mEntries.join(' '));
     }
     // Through the uploads and the extraction.
     void UpdateUntilExtracting()
@@ -298,7 +300,7 @@ TEST_F(cUpdateWorkerTest, ARackThatDoesNotAnswerIsNotFoundAfterTheCheckTimeOut)
     Start();
     mLog.Restart();
     Connect();
-    ASSERT_TRUE(Pump([&] { return mLog.Has("NotFound"); }, 5000));
+    ASSERT_TRUE(Pump([&] { return mLog.Has("NotFound"); }, WaitLimits::ConditionMs()));
     EXPECT_GE(mLog.TimeOf("NotFound"), 800);
     EXPECT_EQ(mWeb->Count(VERSIONS), 0u);
 }
@@ -310,7 +312,7 @@ TEST_F(cUpdateWorkerTest, ARefusedPasswordIsReportedAndTheAttemptEndsAtTheConnec
     Connect(QString::fromLatin1(RACK_HOST), QString(""), "wrong password");
     ASSERT_TRUE(Pump([&] { return mLog.Has("Authenticated(0)"); }));
     EXPECT_FALSE(mLog.Has("NotFound"));
-    ASSERT_TRUE(Pump([&] { return mLog.Has("NotFound"); }, 15000));
+    ASSERT_TRUE(Pump([&] { return mLog.Has("NotFound"); }, WaitLimits::ConditionMs()));
     EXPECT_GE(mLog.TimeOf("NotFound"), 9000);
     EXPECT_FALSE(QFile::exists(cStageBoxHttpControlManager::EnabledFile()));
     EXPECT_EQ(mWeb->Count(VERSIONS), 0u);
@@ -325,7 +327,8 @@ TEST_F(cUpdateWorkerTest, TheNameOrTheAddressSaysWhereTheRackIs)
     // An address as the name wins over the address given.
     mLog.Restart();
     Connect(QString::fromLatin1(RACK_HOST), "127.0.0.9");
-    ASSERT_TRUE(Pump([&] { return mLog.Has("Ready"); }, 15000)) << qPrintable(mLog.mEntries.join(' '));
+    ASSERT_TRUE(Pump([&] { return mLog.Has("Ready"); }, WaitLimits::ConditionMs()))
+        << qPrintable(mLog.mEntries.join(' '));
     EXPECT_TRUE(mLog.Has("Address(127.0.0.2)"));
     EXPECT_FALSE(mLog.Has("Address(127.0.0.9)"));
 }
@@ -346,7 +349,7 @@ TEST_F(cUpdateWorkerTest, AResetDuringTheVersionWaitForgetsTheLateVersions)
     mWeb->mDelayMs[VERSIONS] = 600;
     Start();
     Connect();
-    ASSERT_TRUE(Pump([&] { return mWeb->Count(VERSIONS) == 1; }, 10000));
+    ASSERT_TRUE(Pump([&] { return mWeb->Count(VERSIONS) == 1; }, WaitLimits::ConditionMs()));
     emit mBackend->resetStageBoxQueryRequest();
     PumpFor(1800);
     EXPECT_FALSE(mLog.Has("Ready")) << qPrintable(mLog.mEntries.join(' '));
@@ -370,7 +373,8 @@ TEST_F(cUpdateWorkerTest, AnOversizedVersionsReplyIsAFailedRead)
         R"({"Firmware Version": "V1.9A", "DSP Firmware Version": ")" + QByteArray(100 * 1024, 'x') + "\"}";
     Start();
     Connect();
-    ASSERT_TRUE(Pump([&] { return mLog.Has("VersionsFailed"); }, 15000)) << qPrintable(mLog.mEntries.join(' '));
+    ASSERT_TRUE(Pump([&] { return mLog.Has("VersionsFailed"); }, WaitLimits::ConditionMs()))
+        << qPrintable(mLog.mEntries.join(' '));
     EXPECT_FALSE(mLog.Has("Ready"));
     emit mBackend->updateStageBoxRequest();
     EXPECT_TRUE(Pump([&] { return mLog.Has("NotReady"); }));
@@ -389,7 +393,8 @@ TEST_F(cUpdateWorkerTest, ARackLostWhileReadyIsCheckedAndThePageResetWhenItIsGon
     cUpdaterEndpoint::SetMessagePort(closed.serverPort());
     closed.close();
     emit mBackend->StageBoxLost(Rack("127.0.0.2"));
-    ASSERT_TRUE(Pump([&] { return mLog.Has("UIReset"); }, 5000)) << qPrintable(mLog.mEntries.join(' '));
+    ASSERT_TRUE(Pump([&] { return mLog.Has("UIReset"); }, WaitLimits::ConditionMs()))
+        << qPrintable(mLog.mEntries.join(' '));
     PumpFor(200);
     const size_t polls = mWeb->Count(STATE);
     PumpFor(500);

@@ -1,5 +1,6 @@
 #include "QVTEditor/EditorStageBoxQuery/StageBoxUpdaterConnectionCheck.h"
 
+#include "Support/WaitLimits.h"
 #include "Updater/Common/UpdaterEndpoint.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +56,8 @@ TEST_F(cConnectionCheckTest, AnAnsweringRackIsToldGoodbyeInTheMessageProtocol)
     ASSERT_TRUE(rack.listen(QHostAddress::LocalHost, 0));
     cUpdaterEndpoint::SetMessagePort(rack.serverPort());
     mCheck.Start("127.0.0.1");
-    ASSERT_TRUE(PumpUntil([&] { return rack.hasPendingConnections() || rack.waitForNewConnection(0); }, 3000));
+    ASSERT_TRUE(PumpUntil([&] { return rack.hasPendingConnections() || rack.waitForNewConnection(0); },
+                          WaitLimits::ConditionMs()));
     QTcpSocket *accepted = rack.nextPendingConnection();
     ASSERT_NE(accepted, nullptr);
     QByteArray received;
@@ -64,11 +66,11 @@ TEST_F(cConnectionCheckTest, AnAnsweringRackIsToldGoodbyeInTheMessageProtocol)
             received += accepted->readAll();
             return accepted->state() == QAbstractSocket::UnconnectedState || received.size() >= 7;
         },
-        3000));
+        WaitLimits::ConditionMs()));
     EXPECT_EQ(received, QByteArray("\xE0\x00\x03"
                                    "BYE\xE7",
                                    7));
-    EXPECT_TRUE(PumpUntil([&] { return !mResults.empty(); }, 3000));
+    EXPECT_TRUE(PumpUntil([&] { return !mResults.empty(); }, WaitLimits::ConditionMs()));
     EXPECT_EQ(mResults, std::vector<bool>{true});
 }
 
@@ -79,7 +81,7 @@ TEST_F(cConnectionCheckTest, ARefusedConnectionIsReportedWhenTheTimeOutEnds)
     cUpdaterEndpoint::SetMessagePort(closed.serverPort());
     closed.close();
     mCheck.Start("127.0.0.1");
-    ASSERT_TRUE(PumpUntil([&] { return !mResults.empty(); }, 3000));
+    ASSERT_TRUE(PumpUntil([&] { return !mResults.empty(); }, WaitLimits::ConditionMs()));
     EXPECT_EQ(mResults, std::vector<bool>{false});
     EXPECT_GE(mResultAtMs, 500);
 }
@@ -91,11 +93,12 @@ TEST_F(cConnectionCheckTest, NoAddressOrAnAddressPastLoopbackFailsAtOnceWithoutA
     {
         SCOPED_TRACE(host);
         mResults.clear();
-        mClock.restart();
+        // A check that tried the address would end only with its time-out,
+        // long after the wait for the answer has given up.
+        mCheck.SetTimeOutInMilliSec(2 * WaitLimits::ConditionMs());
         mCheck.Start(host);
-        ASSERT_TRUE(PumpUntil([&] { return !mResults.empty(); }, 1000));
+        ASSERT_TRUE(PumpUntil([&] { return !mResults.empty(); }, WaitLimits::ConditionMs()));
         EXPECT_EQ(mResults, std::vector<bool>{false});
-        EXPECT_LT(mResultAtMs, 400);
     }
 }
 } // namespace StageBoxUpdaterConnectionCheckTest

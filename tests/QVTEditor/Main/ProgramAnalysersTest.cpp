@@ -83,7 +83,7 @@ bool Link(const char *object, UWORD parameter, UWORD listenerParameter)
 bool SurfaceLinkedToRack(const sListener &listener);
 
 // The last payload heard on `method` equals `expected`, within the limit.
-bool HearsLast(const sListener &listener, UWORD method, const tBytes &expected, int limitMs = START_LIMIT_MS)
+bool HearsLast(const sListener &listener, UWORD method, const tBytes &expected, int limitMs = WaitLimits::ConditionMs())
 {
     return cPeerUnit::WaitUntil(
         [&] {

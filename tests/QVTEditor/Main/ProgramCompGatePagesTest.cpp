@@ -145,12 +145,12 @@ TEST_F(KalixVantorProgram, TheCompressorAndGatePagesObjectsAreThereAndTheLiteRea
         ASSERT_TRUE(SendTo(finder, lite, S::PARAM_COMPRESSOR_THRESHOLD, {0x80}));
         ASSERT_TRUE(SendTo(finder, lite, S::PARAM_GATE_TYPE, {}));
         ASSERT_TRUE(SendTo(finder, lite, S::PARAM_GATE_THRESHOLD, {0x80}));
-        EXPECT_TRUE(program.WaitForOutput(TooShort(D::P_WATCHER_TYPE, compWatcher), 20000));
-        EXPECT_TRUE(program.WaitForOutput(TooShort(D::P_COMP_GRAPH_TYPE, compGraph), 20000));
-        EXPECT_TRUE(program.WaitForOutput(TooShort(D::P_COMP_GRAPH_THRESHOLD, compGraph), 20000));
-        EXPECT_TRUE(program.WaitForOutput(TooShort(D::P_WATCHER_TYPE, gateWatcher), 20000));
-        EXPECT_TRUE(program.WaitForOutput(TooShort(D::P_GATE_GRAPH_TYPE, gateGraph), 20000));
-        EXPECT_TRUE(program.WaitForOutput(TooShort(D::P_GATE_GRAPH_THRESHOLD, gateGraph), 20000));
+        EXPECT_TRUE(program.WaitForOutput(TooShort(D::P_WATCHER_TYPE, compWatcher), WaitLimits::ConditionMs()));
+        EXPECT_TRUE(program.WaitForOutput(TooShort(D::P_COMP_GRAPH_TYPE, compGraph), WaitLimits::ConditionMs()));
+        EXPECT_TRUE(program.WaitForOutput(TooShort(D::P_COMP_GRAPH_THRESHOLD, compGraph), WaitLimits::ConditionMs()));
+        EXPECT_TRUE(program.WaitForOutput(TooShort(D::P_WATCHER_TYPE, gateWatcher), WaitLimits::ConditionMs()));
+        EXPECT_TRUE(program.WaitForOutput(TooShort(D::P_GATE_GRAPH_TYPE, gateGraph), WaitLimits::ConditionMs()));
+        EXPECT_TRUE(program.WaitForOutput(TooShort(D::P_GATE_GRAPH_THRESHOLD, gateGraph), WaitLimits::ConditionMs()));
         // Whole values are taken without a word: the ducker on both pages.
         ASSERT_TRUE(SendTo(finder, lite, S::PARAM_COMPRESSOR_TYPE, {5}));
         ASSERT_TRUE(SendTo(finder, lite, S::PARAM_GATE_TYPE, {1}));

@@ -90,7 +90,7 @@ TEST_F(KalixVantorProgram, TheCompressorGraphTakesItsSettingsAndSendsNothingBack
             QString::asprintf("Message 0x%X too short for \"%s\"", unsigned(D::P_COMP_GRAPH_KNEE),
                               (std::string(SCREEN) + D::COMP_GRAPH).c_str())
                 .toLatin1();
-        EXPECT_TRUE(program.WaitForOutput(tooShort, 20000));
+        EXPECT_TRUE(program.WaitForOutput(tooShort, WaitLimits::ConditionMs()));
         program.ReadFor(1500);
         {
             cSyscallPollLocker lock;

@@ -83,7 +83,7 @@ TEST_F(KalixVantorProgram, APeerMovingTheDynamicsPagesBandControlsMovesTheRacksU
                     return cPeerUnit::WaitUntil(
                         [&] { return Heard(*listener, UWORD(PARAMETER_BASE + i), payload); }, 1000);
                 },
-                15000);
+                WaitLimits::ConditionMs());
             EXPECT_TRUE(reached) << "point " << points[i] << " never reached unit 1";
         }
         // The other way: the unit's value shows on the page's control.
@@ -100,7 +100,7 @@ TEST_F(KalixVantorProgram, APeerMovingTheDynamicsPagesBandControlsMovesTheRacksU
         const bool shown = cPeerUnit::WaitUntil([&] {
             finder.Send(unit, *listener, UWORD(D::P_POINT_VALUE + point), payload);
             return cPeerUnit::WaitUntil([&] { return Heard(*listener, PARAMETER_BASE, payload); }, 1000);
-        }, 15000);
+        }, WaitLimits::ConditionMs());
         EXPECT_TRUE(shown) << "band 0's gain control never took the unit's gain";
         cSyscallPollLocker lock;
         listener.reset();

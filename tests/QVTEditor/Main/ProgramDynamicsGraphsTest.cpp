@@ -102,7 +102,7 @@ TEST_F(KalixVantorProgram, TheGateGraphTakesLevelsWithoutSendingThemBack)
         const QByteArray tooShort =
             QString::asprintf("Message 0x%X too short for \"%s\"", unsigned(D::P_GATE_GRAPH_DEPTH), graph.c_str())
                 .toLatin1();
-        EXPECT_TRUE(program.WaitForOutput(tooShort, 20000));
+        EXPECT_TRUE(program.WaitForOutput(tooShort, WaitLimits::ConditionMs()));
         program.ReadFor(1500);
         {
             cSyscallPollLocker lock;

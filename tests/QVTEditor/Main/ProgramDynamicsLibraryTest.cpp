@@ -23,8 +23,6 @@ namespace ProgramFixture
 namespace ProgramDynamicsLibraryTest
 {
 constexpr const char *LISTENER = "Program Test Dynamics Library Listener";
-// Stores in a sanitizer build on a loaded machine take seconds.
-constexpr int STORE_LIMIT_MS = 30000;
 
 // A user Kiv6 library holding one unit's current store.
 std::vector<UBYTE> UserKiv6Library(const char *name, const std::vector<UBYTE> &store)
@@ -76,7 +74,7 @@ TEST_F(KalixVantorProgram, TheKiv6LibraryListIsOnTheNetworkAndAStoredKiv6Library
         const UWORD manager = finder.Find(OnProgram(LFMP::OBJECT_NAME));
         ASSERT_NE(manager, INVALID_HANDLE);
         finder.Send(manager, *listener, LFMP::P_USER_CREATE, UserKiv6Library("Peer Vox", store));
-        EXPECT_TRUE(program.WaitForOutput("Library \"Peer Vox\" held in User", STORE_LIMIT_MS));
+        EXPECT_TRUE(program.WaitForOutput("Library \"Peer Vox\" held in User", WaitLimits::ConditionMs()));
         cSyscallPollLocker lock;
         listener.reset();
     }

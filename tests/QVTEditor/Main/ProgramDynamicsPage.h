@@ -66,7 +66,7 @@ inline bool ShowUnitOnesPage(cNameFinder &finder, const cNetObject &sender)
             finder.Send(banks, sender, cUIChannelSelectListener::PARAM_SELECTED_CHANNEL, {UBYTE(INPUT_CHANNEL), 0});
             return cPeerUnit::WaitUntil([&] { return finder.Find(firstControl) != INVALID_HANDLE; }, 2000);
         },
-        20000);
+        WaitLimits::ConditionMs());
 }
 } // namespace ProgramDynamicsPage
 } // namespace ProgramFixture

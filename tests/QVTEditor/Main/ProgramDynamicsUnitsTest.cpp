@@ -105,7 +105,7 @@ TEST_F(KalixVantorProgram, AClientMirrorsTheTypeAndSideChainAPeerSetsOnItsUnit)
         // A short side chain sent to the client itself is dropped, not read past.
         const UWORD handle = finder.Find(client);
         finder.Send(handle, *sideChain, P::P_CLIENT_SIDE_CHAIN, {1, 2, 3});
-        EXPECT_TRUE(program.WaitForOutput("side chain of 3 bytes dropped", 20000));
+        EXPECT_TRUE(program.WaitForOutput("side chain of 3 bytes dropped", WaitLimits::ConditionMs()));
         // The unit's reset announces its new state; the client passes it on.
         finder.Send(unit, *notice, P::P_LOAD_DEFAULTS, {});
         EXPECT_TRUE(Heard(*notice, {})) << "the client never passed the unit's new-state notice on";

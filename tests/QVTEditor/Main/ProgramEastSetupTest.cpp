@@ -141,7 +141,8 @@ TEST_F(KalixVantorProgram, TheSetupsPageObjectsRefuseAShortPageAndTheProgramCarr
             cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(SetupPage(2))) != INVALID_HANDLE; }));
         const UWORD page = finder.Find(OnProgram(SetupPage(2)));
         finder.Send(page, *listener, E::PAGE_P_PAGE, {1, 1, 0});
-        EXPECT_TRUE(program.WaitForOutput((SetupPage(2) + ": soft page of 3 bytes refused").c_str(), 20000));
+        EXPECT_TRUE(program.WaitForOutput((SetupPage(2) + ": soft page of 3 bytes refused").c_str(),
+                                          WaitLimits::ConditionMs()));
         // Still answering.
         EXPECT_NE(finder.Find(OnProgram(SetupPage(3))), INVALID_HANDLE);
         {

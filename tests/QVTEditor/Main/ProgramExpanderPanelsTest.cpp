@@ -128,10 +128,11 @@ TEST_F(KalixVantorProgram, TheGatePanelsObjectsAreThereAndTheLiteReachesTheGraph
         const std::string lite = S::LITE_OBJECT_NAME;
         ASSERT_TRUE(SendTo(finder, lite, S::PARAM_GATE_IN, {}));
         ASSERT_TRUE(SendTo(finder, lite, S::PARAM_GATE_UPPER_THRESHOLD, {0x80}));
-        EXPECT_TRUE(program.WaitForOutput(TooShort(P::P_GRAPH_GATE_IN, graph), 20000));
-        EXPECT_TRUE(program.WaitForOutput(TooShort(P::P_GRAPH_UPPER_THRESHOLD, graph), 20000));
+        EXPECT_TRUE(program.WaitForOutput(TooShort(P::P_GRAPH_GATE_IN, graph), WaitLimits::ConditionMs()));
+        EXPECT_TRUE(program.WaitForOutput(TooShort(P::P_GRAPH_UPPER_THRESHOLD, graph), WaitLimits::ConditionMs()));
         for (const char *meter : {P::DUAL_GR_METER, P::SOURCE_GR_METER})
-            EXPECT_TRUE(program.WaitForOutput(TooShort(cMeterNet::M_METER_DISPLAY_TOGGLE, Named(meter)), 20000))
+            EXPECT_TRUE(program.WaitForOutput(TooShort(cMeterNet::M_METER_DISPLAY_TOGGLE, Named(meter)),
+                                              WaitLimits::ConditionMs()))
                 << meter;
         // A whole gate-in byte is taken without a word.
         ASSERT_TRUE(SendTo(finder, lite, S::PARAM_GATE_IN, {1}));

@@ -50,7 +50,6 @@ const std::string UNIT = "127.0.0.1/";
 const std::string SCREEN = UNIT + "Un ";
 constexpr char INTERFACE_BUILT[] = "UID Complete in:";
 constexpr int BUCKET_BRIGADE_TYPE = 32;
-constexpr int STORE_LIMIT_MS = 30000;
 
 std::string UnitName()
 {
@@ -220,7 +219,7 @@ TEST_F(KalixVantorProgram, TheLibraryScrollerRecallsTheStoredLibraryOfItsModelIn
         const UWORD files = finder.Find(UNIT + LFMP::OBJECT_NAME);
         ASSERT_NE(files, INVALID_HANDLE);
         finder.Send(files, listener, LFMP::P_USER_CREATE, UserFXLibrary("Scrolled Delay", Status("Scrolled In")));
-        ASSERT_TRUE(program.WaitForOutput("Library \"Scrolled Delay\" held in User", STORE_LIMIT_MS));
+        ASSERT_TRUE(program.WaitForOutput("Library \"Scrolled Delay\" held in User", WaitLimits::ConditionMs()));
 
         const UWORD driver = finder.Find(SCREEN + library);
         ASSERT_NE(driver, INVALID_HANDLE);
@@ -309,7 +308,7 @@ TEST_F(KalixVantorProgram, TheUnitButtonsMetersTakeTheirLevelsFromTheMeteringRep
                 finder.Send(repeater, listener, MP::P_MONITOR_DSP_FX_BLOCK, block);
                 return cPeerUnit::WaitUntil(apart, 300);
             },
-            30000);
+            WaitLimits::ConditionMs());
         EXPECT_TRUE(heard) << "the meters never showed levels of points of their own: " << level(0) << " "
                            << level(1) << " " << level(2);
     });
@@ -436,7 +435,7 @@ TEST_F(KalixVantorProgram, TheBackPanelsApplyPatchesTheRackAsAPeerChoseAndCancel
                     },
                     2000);
             },
-            30000);
+            WaitLimits::ConditionMs());
         EXPECT_TRUE(patched) << "Apply never patched the rack; FX unit 1 is fed by "
                              << RackInput(Last(listener, RACK), 0, 0).first;
         const std::vector<UBYTE> applied = Last(listener, RACK);
@@ -449,7 +448,7 @@ TEST_F(KalixVantorProgram, TheBackPanelsApplyPatchesTheRackAsAPeerChoseAndCancel
                 return cPeerUnit::WaitUntil(
                     [&] { return Last(listener, SYSTEM) == std::vector<UBYTE>{MONO_GROUP_ITEM}; }, 2000);
             },
-            30000);
+            WaitLimits::ConditionMs());
         EXPECT_TRUE(restored) << "Cancel never took the panel back to the group";
         program.ReadFor(500);
         EXPECT_EQ(Last(listener, RACK), applied) << "Cancel changed the rack's patching";

@@ -54,7 +54,8 @@ std::string Format(const char *format, const char *word)
                                   const std::vector<UBYTE> &payload)
 {
     UWORD handle = INVALID_HANDLE;
-    if (!cPeerUnit::WaitUntil([&] { return (handle = finder.Find(OnProgram(name))) != INVALID_HANDLE; }, 20000))
+    if (!cPeerUnit::WaitUntil([&] { return (handle = finder.Find(OnProgram(name))) != INVALID_HANDLE; },
+                              WaitLimits::ConditionMs()))
         return ::testing::AssertionFailure() << name << " not found";
     finder.Send(handle, finder, method, payload);
     return ::testing::AssertionSuccess();
@@ -105,7 +106,7 @@ std::vector<UBYTE> GoToBookmark(const char *path)
                     return true;
             return false;
         },
-        30000);
+        WaitLimits::ConditionMs());
     if (heard)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << name << " never told " << expected.size() << " bytes expected";
@@ -142,7 +143,8 @@ TEST_F(KalixVantorProgram, TheDirectOutputMenuIsThereAtBootAndPassesOnTheRacksSo
         EXPECT_TRUE(Hears(listener, menu, P::P_SOURCE_POINT, {7}));
         // An empty source point is dropped.
         ASSERT_TRUE(SendTo(finder, menu, P::P_SOURCE_POINT, {}));
-        EXPECT_TRUE(program.WaitForOutput(QByteArray::fromStdString(menu + ": a source point without its byte"), 10000));
+        EXPECT_TRUE(program.WaitForOutput(QByteArray::fromStdString(menu + ": a source point without its byte"),
+                                          WaitLimits::ConditionMs()));
         cSyscallPollLocker lock;
         listener.reset();
     }
@@ -170,11 +172,11 @@ TEST_F(KalixVantorProgram, TheGraphicEQPagesObjectsAreThereAndTheLiteReachesItsT
         // What the lite passes on of the type reaches the page's type
         // driver, which refuses an empty one; a whole one it takes.
         ASSERT_TRUE(SendTo(finder, S::LITE_OBJECT_NAME, S::PARAM_GEQ_TYPE, {}));
-        EXPECT_TRUE(program.WaitForOutput(
-            QByteArray(G::FORM_TYPE_DRIVER) + ": an empty GEQ type message is ignored", 20000));
+        EXPECT_TRUE(program.WaitForOutput(QByteArray(G::FORM_TYPE_DRIVER) + ": an empty GEQ type message is ignored",
+                                          WaitLimits::ConditionMs()));
         ASSERT_TRUE(SendTo(finder, S::LITE_OBJECT_NAME, S::PARAM_GEQ_TYPE, {4}));
         ASSERT_TRUE(SendTo(finder, S::LITE_OBJECT_NAME, S::PARAM_GEQ_TYPE, {7}));
-        EXPECT_TRUE(program.WaitForOutput("UnhandledGEQType", 20000));
+        EXPECT_TRUE(program.WaitForOutput("UnhandledGEQType", WaitLimits::ConditionMs()));
     }
     EXPECT_TRUE(program.Stop());
     EXPECT_FALSE(program.Output().contains("Cannot queue arguments"));
@@ -201,8 +203,8 @@ TEST_F(KalixVantorProgram, TheFiltersPageIsMadeByItsTabAndTheLiteReachesItsContr
         // and the HPF box, which refuse it.
         ASSERT_TRUE(SendTo(finder, S::LITE_OBJECT_NAME, S::PARAM_HPF_FREQUENCY, {0x50}));
         ASSERT_TRUE(SendTo(finder, S::LITE_OBJECT_NAME, S::PARAM_LPF_IN, {}));
-        EXPECT_TRUE(program.WaitForOutput(TooShort(PARAMETER_BASE + 1, hpfGraph), 20000));
-        EXPECT_TRUE(program.WaitForOutput(TooShort(PARAMETER_BASE, lpfGraph), 20000));
+        EXPECT_TRUE(program.WaitForOutput(TooShort(PARAMETER_BASE + 1, hpfGraph), WaitLimits::ConditionMs()));
+        EXPECT_TRUE(program.WaitForOutput(TooShort(PARAMETER_BASE, lpfGraph), WaitLimits::ConditionMs()));
     }
     EXPECT_TRUE(program.Stop());
 }

@@ -46,7 +46,7 @@ TEST_F(KalixVantorProgram, AnUpdateAttemptFindsNoWebServerControlOnTheEditorsOwn
         std::vector<bool> results;
         QObject::connect(&check, &cStageBoxUpdaterConnectionCheck::PingResult, [&](bool ok) { results.push_back(ok); });
         check.Start("127.0.0.1");
-        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return !results.empty(); }, 15000));
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return !results.empty(); }, WaitLimits::ConditionMs()));
         EXPECT_EQ(results, std::vector<bool>{true});
 
         // The attempt's control client, looking for the manager.
@@ -63,7 +63,7 @@ TEST_F(KalixVantorProgram, AnUpdateAttemptFindsNoWebServerControlOnTheEditorsOwn
         QElapsedTimer clock;
         clock.start();
         client->FindHttpControlObject();
-        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return !found.empty(); }, 15000));
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return !found.empty(); }, WaitLimits::ConditionMs()));
         EXPECT_EQ(found, std::vector<bool>{false});
         EXPECT_GE(clock.elapsed(), 1800);
         {

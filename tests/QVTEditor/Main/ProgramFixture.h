@@ -31,6 +31,7 @@
 #include "QVTEditor/FileLocations/FileLocationRoots.h"
 #include "Support/CoreHarness.h"
 #include "Support/RunningProgram.h"
+#include "Support/WaitLimits.h"
 #include "Surface/Core/SurfaceUserIdentification/SurfaceUserIdentification.h"
 
 #include <gtest/gtest.h>
@@ -50,13 +51,11 @@
 
 namespace ProgramFixture
 {
-constexpr int START_LIMIT_MS = 60000; // a loaded machine with sanitizers boots slowly
-// Full allocation stacks make every allocation several times slower: a boot
-// that takes 15 s on a loaded machine takes over a minute with them.
-constexpr int FULL_STACKS_START_LIMIT_MS = 240000;
-// Teardown frees every object and link the boot made; with full stacks on
-// every allocation (below) a loaded machine takes tens of seconds for it.
-constexpr int END_LIMIT_MS = 90000;
+// The names the program cases knew the boot's and the end's limits by, for
+// the cases still being written against them; the limits are those of
+// Support/WaitLimits.h, which new code takes directly.
+inline const int START_LIMIT_MS = WaitLimits::BootMs();
+inline const int END_LIMIT_MS = WaitLimits::EndMs();
 
 // Each case has a home, a temporary folder and a port of its own: copies of
 // other cases running at the same time never meet its single-instance mark
@@ -98,8 +97,8 @@ protected:
         program.mEnvironment = environment;
         program.mReadyText = "Booted in:";
         program.mPort = mPort;
-        program.mStartLimitMs = mFullStacks ? FULL_STACKS_START_LIMIT_MS : START_LIMIT_MS;
-        program.mEndLimitMs = END_LIMIT_MS;
+        program.mStartLimitMs = mFullStacks ? WaitLimits::FullStacksBootMs() : WaitLimits::BootMs();
+        program.mEndLimitMs = WaitLimits::EndMs();
         return program;
     }
 
@@ -205,7 +204,7 @@ public:
         // A sanitizer build of the program on a busy machine may take longer
         // than a unit's few seconds to greet while it makes its boot links:
         // the peer waits as long as it waits for anything else.
-        cNetworkConnection::SetHelloTimeoutMs(START_LIMIT_MS);
+        cNetworkConnection::SetHelloTimeoutMs(WaitLimits::ConditionMs());
         if (cNetworkConnection *table = cNetworkConnection::Instance())
             table->InitialiseLostComms();
         mBase = std::make_unique<cApplicationBase>();
@@ -240,7 +239,7 @@ public:
     }
 
     // Runs this thread's events until the condition holds; false after the limit.
-    static bool WaitUntil(const std::function<bool()> &condition, int limitMs = START_LIMIT_MS)
+    static bool WaitUntil(const std::function<bool()> &condition, int limitMs = WaitLimits::ConditionMs())
     {
         QElapsedTimer timer;
         timer.start();

@@ -104,7 +104,8 @@ TEST_F(KalixVantorProgram, TheGraphicEQPagesResponseGraphHearsTheChannelSelector
         band[0] = 40;
         band[1] = 0x10; // b0 = 1.0
         finder.Send(selector, finder, S::PARAM_GEQ_GRAPH, band);
-        EXPECT_TRUE(program.WaitForOutput(QByteArray::fromStdString(graph + ": graph data for band 40 of 28"), 5000));
+        EXPECT_TRUE(program.WaitForOutput(QByteArray::fromStdString(graph + ": graph data for band 40 of 28"),
+                                          WaitLimits::ConditionMs()));
     }
     EXPECT_TRUE(program.Stop());
 }

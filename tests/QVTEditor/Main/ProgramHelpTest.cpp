@@ -47,8 +47,8 @@ TEST_F(KalixVantorProgram, ABootReadsTheShippedHelpBubblesWithoutAnError)
     using namespace ProgramHelpTest;
     cRunningProgram program(KalixVantor());
     ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput("help bubbles read from '", 20000));
-    EXPECT_TRUE(program.WaitForOutput("Resources/Help/HelpBubbles.txt'", 5000));
+    ASSERT_TRUE(program.WaitForOutput("help bubbles read from '", WaitLimits::ConditionMs()));
+    EXPECT_TRUE(program.WaitForOutput("Resources/Help/HelpBubbles.txt'", WaitLimits::ConditionMs()));
     EXPECT_EQ(LastCount(program.Output(), QStringLiteral("(\\d+) help bubbles read from")), SHIPPED_BUBBLES);
     EXPECT_TRUE(program.Stop());
     const QByteArray &output = program.Output();
@@ -62,7 +62,7 @@ TEST_F(KalixVantorProgram, TheSurfacesHelpKeyShowsTheBubblesOfTheScreenShown)
     using namespace ProgramHelpTest;
     cRunningProgram program(KalixVantor());
     ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput("UID Complete in:", 20000));
+    ASSERT_TRUE(program.WaitForOutput("UID Complete in:", WaitLimits::ConditionMs()));
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -74,7 +74,7 @@ TEST_F(KalixVantorProgram, TheSurfacesHelpKeyShowsTheBubblesOfTheScreenShown)
         const UWORD key = finder.Find(OnProgram(SurfaceObjectNames::SETTINGS_HELP_SWITCH));
         ASSERT_NE(key, INVALID_HANDLE);
         finder.Send(key, *presser, SurfaceObjectNames::SWITCH_VALUE, {1});
-        ASSERT_TRUE(program.WaitForOutput("Help shown: ", 20000));
+        ASSERT_TRUE(program.WaitForOutput("Help shown: ", WaitLimits::ConditionMs()));
         EXPECT_GE(LastCount(program.Output(), QStringLiteral("Help shown: (\\d+) bubbles for '[^']*UnifiedScreen")), 1)
             << program.Output().constData();
         cSyscallPollLocker lock;
@@ -93,7 +93,7 @@ TEST_F(KalixVantorProgram, TheMarkerOnTheUSBDriveTurnsHelpEditingOn)
     marker.close();
     cRunningProgram program(KalixVantor());
     ASSERT_TRUE(program.Running());
-    EXPECT_TRUE(program.WaitForOutput("Help editing is on", 20000));
+    EXPECT_TRUE(program.WaitForOutput("Help editing is on", WaitLimits::ConditionMs()));
     EXPECT_TRUE(program.Stop());
     EXPECT_FALSE(program.Output().contains("Could not open help")) << program.Output().constData();
 }

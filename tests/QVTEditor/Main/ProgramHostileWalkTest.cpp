@@ -61,8 +61,6 @@ constexpr const char *KNOWN_NAME = MixMixerProtocol::OBJECT_NAME;
 // At most this many walk messages are on their way before a find must have
 // come back: the program's queue is not what this test measures.
 constexpr int PACE = 256;
-// A find not answered within this long is a hung dispatch.
-constexpr int ROUND_TRIP_LIMIT_MS = 30000;
 // Handles are probed in blocks of this many; the probe ends after two
 // blocks without an answer past the highest that answered.
 constexpr UWORD PROBE_BLOCK = 1024;
@@ -317,7 +315,7 @@ public:
             std::unique_lock<std::mutex> lock(mMutex);
             if (mCondition.wait_for(lock, std::chrono::milliseconds(2), [&] { return mAnswered >= asked; }))
                 return true;
-            if (timer.elapsed() > ROUND_TRIP_LIMIT_MS)
+            if (timer.elapsed() > WaitLimits::ConditionMs())
                 return false;
         }
     }

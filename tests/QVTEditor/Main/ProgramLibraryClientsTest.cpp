@@ -30,8 +30,6 @@ namespace LFMP = LibraryFileManagerProtocol;
 namespace SIMP = SceneImportManagerProtocol;
 
 constexpr const char *LISTENER = "Program Library Clients Test Listener";
-// Stores in a sanitizer build on a loaded machine take seconds.
-constexpr int STORE_LIMIT_MS = 30000;
 
 std::string OnProgram(const char *name) { return std::string("127.0.0.1/") + name; }
 
@@ -90,7 +88,7 @@ TEST_F(KalixVantorProgram, ALibraryStoredOnTheLibraryFileManagerReachesTheLibrar
         }
         EXPECT_FALSE(program.Output().contains("Library \"Vox\" held"));
         finder.Send(manager, *listener, LFMP::P_USER_CREATE, UserCompressorLibrary("Vox"));
-        EXPECT_TRUE(program.WaitForOutput("Library \"Vox\" held in User", STORE_LIMIT_MS));
+        EXPECT_TRUE(program.WaitForOutput("Library \"Vox\" held in User", WaitLimits::ConditionMs()));
         cSyscallPollLocker lock;
         listener.reset();
     }
@@ -101,7 +99,7 @@ TEST_F(KalixVantorProgram, ALibraryStoredOnTheLibraryFileManagerReachesTheLibrar
 
     cRunningProgram again(KalixVantor());
     ASSERT_TRUE(again.Running());
-    EXPECT_TRUE(again.WaitForOutput("Library \"Vox\" held in User (1 libraries)", STORE_LIMIT_MS));
+    EXPECT_TRUE(again.WaitForOutput("Library \"Vox\" held in User (1 libraries)", WaitLimits::ConditionMs()));
     EXPECT_TRUE(again.Stop());
 }
 

@@ -82,7 +82,7 @@ TEST_F(KalixVantorProgram, AnEmptyPickOffPointReportIsRefusedAndTheProgramGoesOn
         }
         finder.Send(menu, *listener, M::P_INPUT_METER_TYPE, {});
         finder.Send(menu, *listener, M::P_MIX_METER_TYPE, {});
-        EXPECT_TRUE(program.WaitForOutput("metering source point without its byte", 20000));
+        EXPECT_TRUE(program.WaitForOutput("metering source point without its byte", WaitLimits::ConditionMs()));
         // Still answering by name afterwards.
         EXPECT_NE(finder.Find(Named(M::SLAVE_NAME_FORMAT, "Input")), INVALID_HANDLE);
         {

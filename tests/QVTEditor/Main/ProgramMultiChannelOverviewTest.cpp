@@ -24,8 +24,6 @@ namespace ProgramMultiChannelOverviewTest
 namespace B = BankSwitcherProtocol;
 constexpr const char *PEER = "127.0.0.1/";
 constexpr const char *DRIVER = "MultiChannel Virtual SoundCheck Mode";
-// The overview first shows once the start-up links are made: part of booting.
-constexpr int WAIT_MS = START_LIMIT_MS;
 
 std::string OnProgram(const std::string &name)
 {
@@ -65,15 +63,17 @@ TEST_F(KalixVantorProgram, TheMultiChannelOverviewFollowsTheSurfacesLeftBankThro
         cNameFinder &finder = peer.Finder();
         EXPECT_TRUE(finder.Appears(OnProgram(DRIVER)));
         // The surface starts on its left bank's first layer: inputs 1 to 12.
-        ASSERT_TRUE(program.WaitForOutput(Shows(0, 0, 12, INPUT_CHANNEL, 0), WAIT_MS)) << program.Output().constData();
+        ASSERT_TRUE(program.WaitForOutput(Shows(0, 0, 12, INPUT_CHANNEL, 0), WaitLimits::ConditionMs()))
+            << program.Output().constData();
 
         ASSERT_TRUE(SendByte(finder, B::LEFT_BANK_SWITCHER, B::BANK_PARAM_LAYER, 2));
-        EXPECT_TRUE(program.WaitForOutput(Shows(0, 2, 12, INPUT_CHANNEL, 24), WAIT_MS)) << program.Output().constData();
+        EXPECT_TRUE(program.WaitForOutput(Shows(0, 2, 12, INPUT_CHANNEL, 24), WaitLimits::ConditionMs()))
+            << program.Output().constData();
 
         // Home brings the overview back to the left bank's first layer.
         ASSERT_TRUE(SendByte(finder, SurfaceObjectNames::HOME_SWITCH, PARAMETER_BASE, 1));
-        EXPECT_TRUE(cPeerUnit::WaitUntil(
-            [&] { return program.Output().count(Shows(0, 0, 12, INPUT_CHANNEL, 0)) >= 2; }, WAIT_MS))
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return program.Output().count(Shows(0, 0, 12, INPUT_CHANNEL, 0)) >= 2; },
+                                         WaitLimits::ConditionMs()))
             << program.Output().constData();
     }
     EXPECT_TRUE(program.Stop());
@@ -92,7 +92,8 @@ TEST_F(KalixVantorProgram, TheMultiChannelOverviewHearsTheRacksVirtualSoundCheck
         // overview's driver over its link.
         ASSERT_TRUE(SendByte(finder, ChannelMapperProtocol::OBJECT_NAME,
                              ChannelMapperProtocol::P_VIRTUAL_SOUND_CHECK_MODE, 2));
-        EXPECT_TRUE(program.WaitForOutput("MultiChannel overview: virtual sound check mode 2", WAIT_MS))
+        EXPECT_TRUE(
+            program.WaitForOutput("MultiChannel overview: virtual sound check mode 2", WaitLimits::ConditionMs()))
             << program.Output().constData();
     }
     EXPECT_TRUE(program.Stop());

@@ -73,7 +73,7 @@ TEST_F(KalixVantorProgram, BothGraphsMeterObjectsTakeBandMetersAndDropAShortOne)
             finder.Send(banks, *listener, cUIChannelSelectListener::PARAM_SELECTED_CHANNEL, {UBYTE(INPUT_CHANNEL), 1});
             finder.Send(banks, *listener, cUIChannelSelectListener::PARAM_SELECTED_CHANNEL, {UBYTE(INPUT_CHANNEL), 0});
             return cPeerUnit::WaitUntil([&] { return finder.Find(PEER + meters) != INVALID_HANDLE; }, 2000);
-        }, 20000);
+        }, WaitLimits::ConditionMs());
         ASSERT_TRUE(shown) << "input 1's insert A page never showed unit 1's graphs";
         for (const std::string &name : {meters, reductions})
         {
@@ -87,7 +87,8 @@ TEST_F(KalixVantorProgram, BothGraphsMeterObjectsTakeBandMetersAndDropAShortOne)
                     finder.Send(graph, *listener, UWORD(F::M_BAND_METER + band), {UBYTE(word >> 8), UBYTE(word)});
                 }
             finder.Send(graph, *listener, UWORD(F::M_BAND_METER + 2), {0x12});
-            EXPECT_TRUE(program.WaitForOutput(QByteArray::fromStdString(name + ": band meter 2 of 1 bytes dropped"), 5000));
+            EXPECT_TRUE(program.WaitForOutput(QByteArray::fromStdString(name + ": band meter 2 of 1 bytes dropped"),
+                                              WaitLimits::ConditionMs()));
         }
         // The program still answers by name.
         EXPECT_TRUE(finder.Appears(PEER + F::Named(F::DYN_EQ_THRESHOLD_METER_FORMAT, form.c_str(), 2)));

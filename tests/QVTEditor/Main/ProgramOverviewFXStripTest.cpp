@@ -29,8 +29,6 @@ namespace ProgramOverviewFXStripTest
 namespace S = MultiChannelStripProtocol;
 constexpr const char *PEER = "127.0.0.1/";
 constexpr const char *LISTENER = "Program Overview FX Strip Test Listener";
-// The overview first shows once the start-up links are made: part of booting.
-constexpr int WAIT_MS = START_LIMIT_MS;
 constexpr int LAYERS = 6;
 constexpr int STRIPS = 12;
 constexpr UWORD HEARD = PARAMETER_BASE;
@@ -75,14 +73,15 @@ TEST_F(KalixVantorProgram, AnFXReturnInAnOverviewSlotHasItsDriversAndFollowsTheR
             cSyscallPollLocker lock;
             listener = std::make_unique<cProbe>(LISTENER, 4);
         }
-        ASSERT_TRUE(program.WaitForOutput("MultiChannel overview shows bank 0 layer 0 with 12 strips", WAIT_MS))
+        ASSERT_TRUE(program.WaitForOutput("MultiChannel overview shows bank 0 layer 0 with 12 strips",
+                                          WaitLimits::ConditionMs()))
             << program.Output().constData();
         const UWORD bank = finder.Find(PEER + std::string(BankSwitcherProtocol::LEFT_BANK_SWITCHER));
         ASSERT_NE(bank, INVALID_HANDLE);
         finder.Send(bank, finder, BankSwitcherProtocol::BANK_PARAM_STRIP_SETTINGS, StripsWithFX());
-        ASSERT_TRUE(program.WaitForOutput(QByteArray("with 12 strips, first ") + QByteArray::number(FX_RETURN_CHANNEL) +
-                                              ":0",
-                                          WAIT_MS))
+        ASSERT_TRUE(
+            program.WaitForOutput(QByteArray("with 12 strips, first ") + QByteArray::number(FX_RETURN_CHANNEL) + ":0",
+                                  WaitLimits::ConditionMs()))
             << program.Output().constData();
         for (const char *function : S::FX_DRIVER_WORDS)
             EXPECT_TRUE(finder.Appears(FXDriver(function, 0))) << function;
@@ -108,7 +107,7 @@ TEST_F(KalixVantorProgram, AnFXReturnInAnOverviewSlotHasItsDriversAndFollowsTheR
                                 {UBYTE(position >> 8), UBYTE(position & 0xFF)});
                 return cPeerUnit::WaitUntil([&] { return !listener->ReceivedWithMethod(HEARD).empty(); }, 1000);
             },
-            WAIT_MS);
+            WaitLimits::ConditionMs());
         EXPECT_TRUE(heard) << "the FX return mixer's surround position did not reach the return's slot";
 
         // The return's EQ graph follows the FX unit's PEQ: a band gain the
@@ -140,7 +139,7 @@ TEST_F(KalixVantorProgram, AnFXReturnInAnOverviewSlotHasItsDriversAndFollowsTheR
                     },
                     1000);
             },
-            WAIT_MS);
+            WaitLimits::ConditionMs());
         EXPECT_TRUE(followed) << "the FX unit's PEQ gain did not reach the return's EQ graph";
         cSyscallPollLocker lock;
         listener.reset();

@@ -32,8 +32,6 @@ namespace S = MultiChannelStripProtocol;
 namespace EQ = ParametricEQProtocol;
 constexpr const char *PEER = "127.0.0.1/";
 constexpr const char *LISTENER = "Program Overview Graphs Test Listener";
-// The overview first shows once the start-up links are made: part of booting.
-constexpr int WAIT_MS = START_LIMIT_MS;
 constexpr UWORD HEARD = PARAMETER_BASE;
 constexpr UBYTE EQ_BANDS = 4;
 
@@ -87,7 +85,7 @@ bool GraphHolds(cProbe &listener, const std::string &graph, UWORD parameter, UWO
             RequestOptionalParameterLink(graph, parameter, LISTENER, HEARD, 1, false, true);
             return heard;
         },
-        WAIT_MS);
+        WaitLimits::ConditionMs());
 }
 
 // The band parameters of a graph of so many bands.
@@ -119,7 +117,7 @@ TEST_F(KalixVantorProgram, AnOverviewSlotsEQGraphsFollowTheRelaysOfTheInputItSho
             cSyscallPollLocker lock;
             listener = std::make_unique<cProbe>(LISTENER, 4);
         }
-        ASSERT_TRUE(program.WaitForOutput(Shows(0, 0), WAIT_MS)) << program.Output().constData();
+        ASSERT_TRUE(program.WaitForOutput(Shows(0, 0), WaitLimits::ConditionMs())) << program.Output().constData();
         const std::string eq = InputObject(S::PEQ_GRAPH_WORD, 0);
         const std::string filters = InputObject(S::FILTERS_GRAPH_WORD, 0);
         ASSERT_TRUE(finder.Appears(eq));
@@ -141,7 +139,7 @@ TEST_F(KalixVantorProgram, AnOverviewSlotsEQGraphsFollowTheRelaysOfTheInputItSho
         const UWORD bank = finder.Find(OnProgram(BankSwitcherProtocol::LEFT_BANK_SWITCHER));
         ASSERT_NE(bank, INVALID_HANDLE);
         finder.Send(bank, finder, BankSwitcherProtocol::BANK_PARAM_LAYER, {2});
-        ASSERT_TRUE(program.WaitForOutput(Shows(2, 24), WAIT_MS)) << program.Output().constData();
+        ASSERT_TRUE(program.WaitForOutput(Shows(2, 24), WaitLimits::ConditionMs())) << program.Output().constData();
         SendWord(finder, Relay(ChannelObjectNames::INPUT_PEQ_INTERMEDIATE, 25),
                  EQ::IntermediateBandParameter(EQ::FIELD_GAIN, EQ_BANDS, 0), 0x7D00, *listener);
         EXPECT_TRUE(GraphHolds(*listener, eq, bandGain, 0x7D00)) << "input 25's EQ is not on slot 0's graph";
@@ -157,7 +155,8 @@ TEST_F(KalixVantorProgram, AnOverviewSlotsEQGraphsFollowTheRelaysOfTheInputItSho
             cSyscallPollLocker lock;
             RequestOptionalParameterLink(eq, bandGain, LISTENER, HEARD, 1, false);
         }
-        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !listener->ReceivedWithMethod(HEARD).empty(); }, WAIT_MS));
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !listener->ReceivedWithMethod(HEARD).empty(); },
+                                         WaitLimits::ConditionMs()));
         EXPECT_FALSE(Heard(*listener, 0x8600)) << "input 1's EQ still reaches slot 0";
         cSyscallPollLocker lock;
         listener.reset();
@@ -191,7 +190,7 @@ TEST_F(KalixVantorProgram, TheDriversAnOverviewSlotsDynamicsGraphsHoldFollowTheI
             cSyscallPollLocker lock;
             listener = std::make_unique<cProbe>(LISTENER, 4);
         }
-        ASSERT_TRUE(program.WaitForOutput(Shows(0, 0), WAIT_MS)) << program.Output().constData();
+        ASSERT_TRUE(program.WaitForOutput(Shows(0, 0), WaitLimits::ConditionMs())) << program.Output().constData();
         for (const sCase &c : cases)
         {
             const std::string driver = InputObject(c.mDriver, 0);
@@ -209,7 +208,7 @@ TEST_F(KalixVantorProgram, TheDriversAnOverviewSlotsDynamicsGraphsHoldFollowTheI
                     SendWord(finder, Relay(c.mRelay, 1), c.mParameter, c.mValue, *listener);
                     return cPeerUnit::WaitUntil([&] { return Heard(*listener, c.mValue); }, 300);
                 },
-                WAIT_MS))
+                WaitLimits::ConditionMs()))
                 << c.mDriver;
             cSyscallPollLocker lock;
             RequestOptionalParameterLink(driver, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, LISTENER, HEARD,

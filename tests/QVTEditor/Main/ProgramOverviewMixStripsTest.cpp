@@ -27,8 +27,6 @@ namespace ProgramOverviewMixStripsTest
 namespace S = MultiChannelStripProtocol;
 constexpr const char *PEER = "127.0.0.1/";
 constexpr const char *LISTENER = "Program Overview Mix Strips Test Listener";
-// The overview first shows once the start-up links are made: part of booting.
-constexpr int WAIT_MS = START_LIMIT_MS;
 constexpr int LAYERS = 6;
 constexpr int STRIPS = 12;
 constexpr int MIXES = 64;
@@ -84,14 +82,15 @@ TEST_F(KalixVantorProgram, TheOverviewsMixSlotsHaveTheirOwnDriversLinkedToTheMix
             cSyscallPollLocker lock;
             listener = std::make_unique<cProbe>(LISTENER, 4);
         }
-        ASSERT_TRUE(program.WaitForOutput("MultiChannel overview shows bank 0 layer 0 with 12 strips", WAIT_MS))
+        ASSERT_TRUE(program.WaitForOutput("MultiChannel overview shows bank 0 layer 0 with 12 strips",
+                                          WaitLimits::ConditionMs()))
             << program.Output().constData();
         const UWORD bank = finder.Find(OnProgram(BankSwitcherProtocol::LEFT_BANK_SWITCHER));
         ASSERT_NE(bank, INVALID_HANDLE);
         finder.Send(bank, finder, BankSwitcherProtocol::BANK_PARAM_STRIP_SETTINGS, StripsWithMixes());
-        ASSERT_TRUE(program.WaitForOutput(QByteArray("with 12 strips, first ") + QByteArray::number(MONO_GROUP_CHANNEL) +
-                                              ":0",
-                                          WAIT_MS))
+        ASSERT_TRUE(
+            program.WaitForOutput(QByteArray("with 12 strips, first ") + QByteArray::number(MONO_GROUP_CHANNEL) + ":0",
+                                  WaitLimits::ConditionMs()))
             << program.Output().constData();
         for (int slot : {0, 1})
             for (const char *function : {S::DRIVER_WORDS[2], S::DRIVER_WORDS[7], S::DRIVER_WORDS[17],
@@ -118,7 +117,7 @@ TEST_F(KalixVantorProgram, TheOverviewsMixSlotsHaveTheirOwnDriversLinkedToTheMix
                                 {UBYTE(position >> 8), UBYTE(position & 0xFF)});
                 return cPeerUnit::WaitUntil([&] { return HeardAny(*listener); }, 1000);
             },
-            WAIT_MS);
+            WaitLimits::ConditionMs());
         EXPECT_TRUE(heard) << "the mix mixer's surround position did not reach the group's slot";
         cSyscallPollLocker lock;
         listener.reset();

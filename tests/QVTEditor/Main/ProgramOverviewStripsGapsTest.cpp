@@ -29,7 +29,6 @@ namespace ProgramFixture
 namespace ProgramOverviewStripsGapsTest
 {
 constexpr const char *PEER = "127.0.0.1/";
-constexpr int WAIT_MS = 30000;
 constexpr const char *LISTENER = "Program Overview Strips Gaps Test Listener";
 // Long enough for the slots' strip files to load after the bank shows.
 constexpr int LOAD_MS = 4000;
@@ -69,7 +68,7 @@ TEST_F(KalixVantorProgram, TheOverviewStripsLoadCleanlyOnEveryBoot)
         SCOPED_TRACE(boot);
         cRunningProgram program(KalixVantor());
         ASSERT_TRUE(program.Running());
-        ASSERT_TRUE(program.WaitForOutput(T::SHOWN, T::WAIT_MS)) << program.Output().constData();
+        ASSERT_TRUE(program.WaitForOutput(T::SHOWN, WaitLimits::ConditionMs())) << program.Output().constData();
         program.ReadFor(T::LOAD_MS);
         {
             cPeerUnit peer(mPort);
@@ -90,7 +89,7 @@ TEST_F(KalixVantorProgram, ADCAAndAMonitorInOverviewSlotsHaveTheirSwitchesNamedA
     namespace S = MultiChannelStripProtocol;
     cRunningProgram program(KalixVantor());
     ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput(T::SHOWN, T::WAIT_MS)) << program.Output().constData();
+    ASSERT_TRUE(program.WaitForOutput(T::SHOWN, WaitLimits::ConditionMs())) << program.Output().constData();
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -98,7 +97,7 @@ TEST_F(KalixVantorProgram, ADCAAndAMonitorInOverviewSlotsHaveTheirSwitchesNamedA
         ASSERT_NE(bank, INVALID_HANDLE);
         finder.Send(bank, finder, BankSwitcherProtocol::BANK_PARAM_STRIP_SETTINGS, T::StripsFromADCA());
         ASSERT_TRUE(program.WaitForOutput(QByteArray("with 12 strips, first ") + QByteArray::number(DCA_CHANNEL) + ":1",
-                                          T::WAIT_MS))
+                                          WaitLimits::ConditionMs()))
             << program.Output().constData();
         const std::string allow = T::SlotObject(S::DCA_ALLOW_MCA, 0);
         ASSERT_TRUE(finder.Appears(allow));
@@ -126,7 +125,7 @@ TEST_F(KalixVantorProgram, ADCAAndAMonitorInOverviewSlotsHaveTheirSwitchesNamedA
                     },
                     1000);
             },
-            T::WAIT_MS);
+            WaitLimits::ConditionMs());
         EXPECT_TRUE(heard) << "the surface's MCA setting did not reach the DCA strip's switch";
         cSyscallPollLocker lock;
         listener.reset();

@@ -30,8 +30,6 @@ namespace ProgramOverviewStripsTest
 namespace S = MultiChannelStripProtocol;
 constexpr const char *PEER = "127.0.0.1/";
 constexpr const char *LISTENER = "Program Overview Strips Test Listener";
-// The overview first shows once the start-up links are made: part of booting.
-constexpr int WAIT_MS = START_LIMIT_MS;
 constexpr int SLOTS = 12;
 constexpr UWORD TRIM_HEARD = PARAMETER_BASE;
 
@@ -85,7 +83,7 @@ TEST_F(KalixVantorProgram, EveryInputSlotOfTheOverviewHasItsNamedDrivers)
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
-        ASSERT_TRUE(program.WaitForOutput(Shows(0, 0), WAIT_MS)) << program.Output().constData();
+        ASSERT_TRUE(program.WaitForOutput(Shows(0, 0), WaitLimits::ConditionMs())) << program.Output().constData();
         for (int slot = 0; slot < SLOTS; ++slot)
             for (const char *function : {S::DRIVER_WORDS[2], S::DRIVER_WORDS[7], S::DRIVER_WORDS[28], S::AMM_ON_WORD,
                                          S::AMM_METER_WORD})
@@ -113,7 +111,7 @@ TEST_F(KalixVantorProgram, AnOverviewSlotsTrimFollowsTheAttenuatorOfTheInputItSh
             cSyscallPollLocker lock;
             listener = std::make_unique<cProbe>(LISTENER, 4);
         }
-        ASSERT_TRUE(program.WaitForOutput(Shows(0, 0), WAIT_MS)) << program.Output().constData();
+        ASSERT_TRUE(program.WaitForOutput(Shows(0, 0), WaitLimits::ConditionMs())) << program.Output().constData();
         const std::string trim = InputDriver(S::DRIVER_WORDS[7], 0);
         ASSERT_TRUE(finder.Appears(trim));
         {
@@ -124,7 +122,7 @@ TEST_F(KalixVantorProgram, AnOverviewSlotsTrimFollowsTheAttenuatorOfTheInputItSh
         // Input 1's attenuator is what slot 0 shows.
         const auto reaches = [&](int input, UWORD value) {
             SendWord(finder, Attenuator(input), DigitalAttenuatorProtocol::P_ATTENUATION, value, *listener);
-            return cPeerUnit::WaitUntil([&] { return Heard(*listener, value); }, WAIT_MS);
+            return cPeerUnit::WaitUntil([&] { return Heard(*listener, value); }, WaitLimits::ConditionMs());
         };
         EXPECT_TRUE(reaches(1, 0x7A00)) << "input 1's trim did not reach slot 0";
 
@@ -132,7 +130,7 @@ TEST_F(KalixVantorProgram, AnOverviewSlotsTrimFollowsTheAttenuatorOfTheInputItSh
         const UWORD bank = finder.Find(OnProgram(BankSwitcherProtocol::LEFT_BANK_SWITCHER));
         ASSERT_NE(bank, INVALID_HANDLE);
         finder.Send(bank, finder, BankSwitcherProtocol::BANK_PARAM_LAYER, {2});
-        ASSERT_TRUE(program.WaitForOutput(Shows(2, 24), WAIT_MS)) << program.Output().constData();
+        ASSERT_TRUE(program.WaitForOutput(Shows(2, 24), WaitLimits::ConditionMs())) << program.Output().constData();
         EXPECT_TRUE(reaches(25, 0x7B00)) << "input 25's trim did not reach slot 0";
         listener->Clear();
         SendWord(finder, Attenuator(1), DigitalAttenuatorProtocol::P_ATTENUATION, 0x7C00, *listener);

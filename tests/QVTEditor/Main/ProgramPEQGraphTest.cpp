@@ -108,7 +108,7 @@ TEST_F(KalixVantorProgram, APeerMovesAPEQGraphBandAndTheDriversTraceWhatTheyDoNo
             cSyscallPollLocker lock;
             RequestParameterLink(OnProgram(peq), P::Gain(BANDS, 1), LATE, GAIN, true, false);
         }
-        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Heard(*late, GAIN, gain); }, 20000))
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Heard(*late, GAIN, gain); }, WaitLimits::ConditionMs()))
             << "the band never took the gain";
         // Ten ticks and more: a value the graph received is never sent back.
         QThread::msleep(400);
@@ -118,8 +118,9 @@ TEST_F(KalixVantorProgram, APeerMovesAPEQGraphBandAndTheDriversTraceWhatTheyDoNo
         // A Q type is only traced; a short gain is refused with a trace.
         ASSERT_TRUE(SendTo(finder, peq, P::QType(BANDS, 0), {1}));
         ASSERT_TRUE(SendTo(finder, peq, P::Gain(BANDS, 2), {0x80}));
-        EXPECT_TRUE(program.WaitForOutput("PEQ Graph Driver QType. Handling NYI", 20000));
-        EXPECT_TRUE(program.WaitForOutput(QByteArray("too short for \"") + peq.c_str() + "\"", 20000));
+        EXPECT_TRUE(program.WaitForOutput("PEQ Graph Driver QType. Handling NYI", WaitLimits::ConditionMs()));
+        EXPECT_TRUE(
+            program.WaitForOutput(QByteArray("too short for \"") + peq.c_str() + "\"", WaitLimits::ConditionMs()));
         {
             cSyscallPollLocker lock;
             echo.reset();

@@ -94,7 +94,9 @@ TEST_F(KalixVantorProgram, TheGraphForcesAFixedShelfGainAndItsDriverSendsItOnATi
         // A low shelf at a fixed -9 dB: the graph forces the gain and the
         // driver's tick sends it, gain word 30464.
         ASSERT_TRUE(SendTo(finder, peq, P::Type(BANDS, 0), {6}));
-        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Heard(*listener, GAIN_SLOT, {0x77, 0x00}); }, 20000))
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+            return Heard(*listener, GAIN_SLOT, {0x77, 0x00});
+        }, WaitLimits::ConditionMs()))
             << "the forced gain never left the graph";
         {
             cSyscallPollLocker lock;

@@ -29,7 +29,6 @@ namespace ProgramPatchingMatricesTest
 constexpr const char *PEER = "127.0.0.1/";
 constexpr const char *TABLE_LISTENER = "Program Test Matrix Source A Table";
 constexpr const char *SENDER = "Program Test Matrix Patch Sender";
-constexpr int LIMIT_MS = 30000;
 
 std::string OnProgram(const std::string &name)
 {
@@ -50,9 +49,12 @@ TEST_F(KalixVantorProgram, TheInputMatrixFollowsARepatchOfTheRacksPatchBay)
     cRunningProgram program(KalixVantor());
     ASSERT_TRUE(program.Running());
     // Both matrices are built with the user interface, each with its tabs.
-    ASSERT_TRUE(program.WaitForOutput("Input patching matrix: ", LIMIT_MS)) << program.Output().constData();
-    ASSERT_TRUE(program.WaitForOutput("rows, 11 socket tabs", LIMIT_MS)) << program.Output().constData();
-    ASSERT_TRUE(program.WaitForOutput("sockets, 12 socket tabs", LIMIT_MS)) << program.Output().constData();
+    ASSERT_TRUE(program.WaitForOutput("Input patching matrix: ", WaitLimits::ConditionMs()))
+        << program.Output().constData();
+    ASSERT_TRUE(program.WaitForOutput("rows, 11 socket tabs", WaitLimits::ConditionMs()))
+        << program.Output().constData();
+    ASSERT_TRUE(program.WaitForOutput("sockets, 12 socket tabs", WaitLimits::ConditionMs()))
+        << program.Output().constData();
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -81,7 +83,7 @@ TEST_F(KalixVantorProgram, TheInputMatrixFollowsARepatchOfTheRacksPatchBay)
         ASSERT_NE(patched, before) << int(before[0]) << " " << int(before[1]) << " " << int(before[2]);
         finder.Send(mapper, *sender, M::P_INPUT_SOURCE_A, patched);
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Last(*table) == patched; })) << "the patch bay kept its table";
-        EXPECT_TRUE(program.WaitForOutput("Input patching matrix: Input A 1 fed from ", LIMIT_MS))
+        EXPECT_TRUE(program.WaitForOutput("Input patching matrix: Input A 1 fed from ", WaitLimits::ConditionMs()))
             << program.Output().constData();
         const QByteArray moved = program.Output();
         const int at = moved.indexOf("Input patching matrix: Input A 1 fed from ");
@@ -105,12 +107,12 @@ TEST_F(KalixVantorProgram, ASecondBootWithTheMatricesPrintsNoError)
     {
         cRunningProgram first(KalixVantor());
         ASSERT_TRUE(first.Running());
-        ASSERT_TRUE(first.WaitForOutput("sockets, 12 socket tabs", LIMIT_MS));
+        ASSERT_TRUE(first.WaitForOutput("sockets, 12 socket tabs", WaitLimits::ConditionMs()));
         EXPECT_TRUE(first.Stop());
     }
     cRunningProgram program(KalixVantor());
     ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput("sockets, 12 socket tabs", LIMIT_MS));
+    ASSERT_TRUE(program.WaitForOutput("sockets, 12 socket tabs", WaitLimits::ConditionMs()));
     program.ReadFor(2000);
     EXPECT_TRUE(program.Stop());
     const QByteArray output = program.Output();
@@ -122,7 +124,7 @@ TEST_F(KalixVantorProgram, APeerFindsTheIOScreensSampleRateList)
     using namespace ProgramPatchingMatricesTest;
     cRunningProgram program(KalixVantor());
     ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput("sockets, 12 socket tabs", LIMIT_MS));
+    ASSERT_TRUE(program.WaitForOutput("sockets, 12 socket tabs", WaitLimits::ConditionMs()));
     {
         cPeerUnit peer(mPort);
         // The editor's screens carry the unified screen's prefix.

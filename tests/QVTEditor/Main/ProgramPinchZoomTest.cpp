@@ -10,7 +10,6 @@ namespace ProgramFixture
 {
 namespace ProgramPinchZoomTest
 {
-constexpr int LIMIT_MS = 30000;
 } // namespace ProgramPinchZoomTest
 
 TEST_F(KalixVantorProgram, TheIOScreensZoomItemsStartOnTheScreensCellGrid)
@@ -19,8 +18,10 @@ TEST_F(KalixVantorProgram, TheIOScreensZoomItemsStartOnTheScreensCellGrid)
     cRunningProgram program(KalixVantor());
     ASSERT_TRUE(program.Running());
     // The input matrix is built inside its zoom item, the output matrix after it.
-    ASSERT_TRUE(program.WaitForOutput("Input patching matrix: ", LIMIT_MS)) << program.Output().constData();
-    ASSERT_TRUE(program.WaitForOutput("Output patching matrix: ", LIMIT_MS)) << program.Output().constData();
+    ASSERT_TRUE(program.WaitForOutput("Input patching matrix: ", WaitLimits::ConditionMs()))
+        << program.Output().constData();
+    ASSERT_TRUE(program.WaitForOutput("Output patching matrix: ", WaitLimits::ConditionMs()))
+        << program.Output().constData();
     EXPECT_TRUE(program.Stop());
     EXPECT_FALSE(program.Output().contains("not wired: the screens' cell size")) << program.Output().constData();
     EXPECT_FALSE(program.Output().contains("refused: it must be above 0")) << program.Output().constData();

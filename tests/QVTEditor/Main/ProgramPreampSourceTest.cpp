@@ -90,7 +90,7 @@ TEST_F(KalixVantorProgram, ThePreampPagesSourceChooserFollowsARepatchOfTheRack)
             finder.Send(banks, *sender, cUIChannelSelectListener::PARAM_SELECTED_CHANNEL, {UBYTE(INPUT_CHANNEL), 1});
             finder.Send(banks, *sender, cUIChannelSelectListener::PARAM_SELECTED_CHANNEL, {UBYTE(INPUT_CHANNEL), 0});
             return cPeerUnit::WaitUntil([&] { return LastEntry(*list) > 0; }, 2000);
-        }, 20000);
+        }, WaitLimits::ConditionMs());
         ASSERT_TRUE(selected) << "the page never showed input 1's source";
         const int before = LastEntry(*list);
 

@@ -53,7 +53,8 @@ std::string Named(const char *format, const char *name)
                                   const std::vector<UBYTE> &payload)
 {
     UWORD handle = INVALID_HANDLE;
-    if (!cPeerUnit::WaitUntil([&] { return (handle = finder.Find(OnProgram(name))) != INVALID_HANDLE; }, 20000))
+    if (!cPeerUnit::WaitUntil([&] { return (handle = finder.Find(OnProgram(name))) != INVALID_HANDLE; },
+                              WaitLimits::ConditionMs()))
         return ::testing::AssertionFailure() << name << " not found";
     finder.Send(handle, finder, method, payload);
     return ::testing::AssertionSuccess();
@@ -105,7 +106,7 @@ std::vector<UBYTE> GoToBookmark(eChannelStripType type, const char *path)
                     return true;
             return false;
         },
-        30000);
+        WaitLimits::ConditionMs());
     if (heard)
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << name << " never told the value expected";
@@ -132,7 +133,7 @@ int SelectedMain()
                     mix = record.mPayload[2];
             return mix >= 0;
         },
-        30000);
+        WaitLimits::ConditionMs());
     cSyscallPollLocker lock;
     selection.reset();
     return mix;
@@ -185,7 +186,8 @@ TEST_F(KalixVantorProgram, TheInputOverviewsPanelsAreThereAndItsDelayFollowsTheS
         EXPECT_TRUE(OverviewErrors(program.Output()).isEmpty()) << OverviewErrors(program.Output()).join('\n').constData();
         // A temperature without its word is refused by the driver.
         ASSERT_TRUE(SendTo(finder, driver, O::P_DELAY_TEMPERATURE, {}));
-        EXPECT_TRUE(program.WaitForOutput(QByteArray::fromStdString(driver + ": a temperature without its word"), 20000));
+        EXPECT_TRUE(program.WaitForOutput(QByteArray::fromStdString(driver + ": a temperature without its word"),
+                                          WaitLimits::ConditionMs()));
         cSyscallPollLocker lock;
         listener.reset();
     }
@@ -207,9 +209,10 @@ TEST_F(KalixVantorProgram, TheMixOverviewsInsertAndDelayDriversAreThereOnceItsPa
         // The driver takes the rack's units, and refuses a unit outside the
         // table without harm.
         ASSERT_TRUE(SendTo(finder, driver, O::P_DELAY_UNITS, {}));
-        EXPECT_TRUE(program.WaitForOutput(QByteArray::fromStdString(driver + ": delay units without their byte"), 20000));
+        EXPECT_TRUE(program.WaitForOutput(QByteArray::fromStdString(driver + ": delay units without their byte"),
+                                          WaitLimits::ConditionMs()));
         ASSERT_TRUE(SendTo(finder, driver, O::P_DELAY_UNITS, {9}));
-        EXPECT_TRUE(program.WaitForOutput("delay units 9 are not in the table", 20000));
+        EXPECT_TRUE(program.WaitForOutput("delay units 9 are not in the table", WaitLimits::ConditionMs()));
     }
     EXPECT_TRUE(program.Stop());
 }
@@ -251,7 +254,8 @@ TEST_F(KalixVantorProgram, TheMixOverviewsGEQPanelFollowsTheSelectedMixsGraphicE
         EXPECT_TRUE(Hears(listener, firstFader, PARAMETER_BASE, {0x7A, 0x00}));
         // The type driver refuses a type without its byte, and only traces.
         ASSERT_TRUE(SendTo(finder, O::GEQ_TYPE_DRIVER_NAME, G::P_GEQ_TYPE, {}));
-        EXPECT_TRUE(program.WaitForOutput("GEQ Overview Type Driver: an empty GEQ type message is ignored", 20000));
+        EXPECT_TRUE(program.WaitForOutput("GEQ Overview Type Driver: an empty GEQ type message is ignored",
+                                          WaitLimits::ConditionMs()));
         cSyscallPollLocker lock;
         listener.reset();
     }
@@ -315,11 +319,11 @@ TEST_F(KalixVantorProgram, TheInputOverviewsGatePEQAndCompressorPanelsAreThereAn
         ASSERT_TRUE(SendTo(finder, lite, S::PARAM_GATE_THRESHOLD, {0x80}));
         ASSERT_TRUE(SendTo(finder, lite, S::PARAM_COMPRESSOR_TYPE, {}));
         ASSERT_TRUE(SendTo(finder, lite, S::PARAM_COMPRESSOR_THRESHOLD, {0x80}));
-        EXPECT_TRUE(program.WaitForOutput(TooShort(D::P_WATCHER_TYPE, gateWatcher), 20000))
+        EXPECT_TRUE(program.WaitForOutput(TooShort(D::P_WATCHER_TYPE, gateWatcher), WaitLimits::ConditionMs()))
             << program.Output().constData();
-        EXPECT_TRUE(program.WaitForOutput(TooShort(D::P_GATE_GRAPH_THRESHOLD, gateGraph), 20000));
-        EXPECT_TRUE(program.WaitForOutput(TooShort(D::P_WATCHER_TYPE, compWatcher), 20000));
-        EXPECT_TRUE(program.WaitForOutput(TooShort(D::P_COMP_GRAPH_THRESHOLD, compGraph), 20000));
+        EXPECT_TRUE(program.WaitForOutput(TooShort(D::P_GATE_GRAPH_THRESHOLD, gateGraph), WaitLimits::ConditionMs()));
+        EXPECT_TRUE(program.WaitForOutput(TooShort(D::P_WATCHER_TYPE, compWatcher), WaitLimits::ConditionMs()));
+        EXPECT_TRUE(program.WaitForOutput(TooShort(D::P_COMP_GRAPH_THRESHOLD, compGraph), WaitLimits::ConditionMs()));
         EXPECT_TRUE(OverviewErrors(program.Output()).isEmpty()) << OverviewErrors(program.Output()).join('\n').constData();
     }
     EXPECT_TRUE(program.Stop());

@@ -74,7 +74,8 @@ TEST_F(KalixVantorProgram, TheRTAScreensDisplaysFollowAPeersVisualisationModesAn
         // answers, send analyser 1's mode 7 and a known mode in turn.
         QElapsedTimer waited;
         waited.start();
-        while (!program.Output().contains("Unknown eRTAVisualisationMode: 7") && waited.elapsed() < 60000)
+        while (!program.Output().contains("Unknown eRTAVisualisationMode: 7") &&
+               waited.elapsed() < WaitLimits::ConditionMs())
         {
             ASSERT_TRUE(SendTo(finder, manager, P::P_VISUALISATION_MODE, {7}));
             ASSERT_TRUE(SendTo(finder, manager, P::P_VISUALISATION_MODE, {1}));
@@ -90,8 +91,8 @@ TEST_F(KalixVantorProgram, TheRTAScreensDisplaysFollowAPeersVisualisationModesAn
                 ASSERT_TRUE(SendTo(finder, manager, P::P_VISUALISATION_MODE, {mode}));
         ASSERT_TRUE(SendTo(finder, manager, UWORD(P::P_VISUALISATION_MODE + 1), {9}));
         ASSERT_TRUE(SendTo(finder, manager, UWORD(P::P_SONOGRAM_MODE + 1), {6}));
-        EXPECT_TRUE(program.WaitForOutput("Unknown eRTAVisualisationMode: 9", 20000));
-        EXPECT_TRUE(program.WaitForOutput("Unknown eRTASonogramMode: 6", 20000));
+        EXPECT_TRUE(program.WaitForOutput("Unknown eRTAVisualisationMode: 9", WaitLimits::ConditionMs()));
+        EXPECT_TRUE(program.WaitForOutput("Unknown eRTASonogramMode: 6", WaitLimits::ConditionMs()));
         program.ReadFor(500);
         EXPECT_EQ(Occurrences(program.Output(), "Unknown eRTAVisualisationMode: 7"), first);
     }

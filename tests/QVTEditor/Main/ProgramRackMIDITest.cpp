@@ -61,7 +61,7 @@ std::vector<tBytes> Heard(cListener &listener, UWORD method)
         since.assign(all.begin() + long(std::min(from, all.size())), all.end());
         return since.size() >= expected.size() &&
                std::equal(expected.begin(), expected.end(), since.end() - long(expected.size()));
-    }, 20000);
+    }, WaitLimits::ConditionMs());
     if (heard)
         return ::testing::AssertionSuccess();
     ::testing::AssertionResult failure = ::testing::AssertionFailure();

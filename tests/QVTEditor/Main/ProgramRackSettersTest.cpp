@@ -116,7 +116,7 @@ TEST_F(KalixVantorProgram, APeersOutOfRangeRackValuesDoNotComeBackAtTheNextBoot)
                 if (handle != INVALID_HANDLE)
                     finder.Send(handle, *sender, bad.mMethod, bad.mPayload);
             }
-            EXPECT_TRUE(program.WaitForOutput("Unhandled eWordClockOut 99", 30000));
+            EXPECT_TRUE(program.WaitForOutput("Unhandled eWordClockOut 99", WaitLimits::ConditionMs()));
             cSyscallPollLocker lock;
             sender.reset();
         }

@@ -135,7 +135,7 @@ TEST_F(KalixVantorProgram, TheRackLinkKeepsItsStereoLinksAndRefusesAnotherVersio
             std::vector<UBYTE> otherVersion(Link::STATUS_LENGTH, 0);
             otherVersion[0] = 2;
             ASSERT_TRUE(SendTo(finder, Link::RACK_LINK_NAME, M_ALL_SET_CURRENT_STORE, otherVersion, *listener));
-            EXPECT_TRUE(program.WaitForOutput("Mismatched version numbers", START_LIMIT_MS));
+            EXPECT_TRUE(program.WaitForOutput("Mismatched version numbers", WaitLimits::ConditionMs()));
             listener->Clear();
             ASSERT_TRUE(SendTo(finder, Link::RACK_LINK_NAME, M_ALL_GET_CURRENT_STORE, {}, *listener));
             ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !Replies(*listener, M_REPLY_OK).empty(); }));
@@ -244,12 +244,13 @@ TEST_F(KalixVantorProgram, AnOfflineBoxIsPublishedFromTheSettingsAndAgainWhenIts
         // Only the loaded slot went out again.
         EXPECT_EQ(boxes->Received().size(), 1u);
         // The rack's status manager took it and told the application.
-        EXPECT_TRUE(program.WaitForOutput("Remote I/O box at VodAzuv: present, product type 0", START_LIMIT_MS));
+        EXPECT_TRUE(
+            program.WaitForOutput("Remote I/O box at VodAzuv: present, product type 0", WaitLimits::ConditionMs()));
 
         // A slot beyond the table is refused.
         ASSERT_TRUE(SendTo(finder, IdentificationProtocol::RACK_IDENTIFICATION_NAME,
                            IdentificationProtocol::M_RACK_LOAD_VIRTUAL_DEVICE, {10}, *sender));
-        EXPECT_TRUE(program.WaitForOutput("Offline box slot 10 out of range", START_LIMIT_MS));
+        EXPECT_TRUE(program.WaitForOutput("Offline box slot 10 out of range", WaitLimits::ConditionMs()));
         cSyscallPollLocker lock;
         boxes.reset();
         sender.reset();

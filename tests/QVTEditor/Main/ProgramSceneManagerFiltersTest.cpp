@@ -22,7 +22,6 @@ namespace ProgramFixture
 namespace ProgramSceneManagerFiltersTest
 {
 constexpr const char *LISTENER = "Program Scene Manager Filters Test Listener";
-constexpr int BOOT_LIMIT_MS = 30000;
 
 std::string OnScreen(const std::string &name) { return "127.0.0.1/Un " + name; }
 
@@ -61,7 +60,7 @@ TEST_F(KalixVantorProgram, TheCopyFilterScreensDriversAppearWithTheScenesScreen)
     using namespace ProgramSceneManagerFiltersTest;
     cRunningProgram program(KalixVantor());
     ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput("Remote scene-update scope: ", BOOT_LIMIT_MS));
+    ASSERT_TRUE(program.WaitForOutput("Remote scene-update scope: ", WaitLimits::ConditionMs()));
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -86,7 +85,7 @@ TEST_F(KalixVantorProgram, OpeningTheScenesScreenOnASecondBootTracesNoError)
     {
         cRunningProgram program(KalixVantor());
         ASSERT_TRUE(program.Running());
-        ASSERT_TRUE(program.WaitForOutput("Remote scene-update scope: ", BOOT_LIMIT_MS));
+        ASSERT_TRUE(program.WaitForOutput("Remote scene-update scope: ", WaitLimits::ConditionMs()));
         {
             cPeerUnit peer(mPort);
             ASSERT_NO_FATAL_FAILURE(OpenScenesScreen(peer.Finder()));

@@ -21,8 +21,6 @@ namespace ProgramFixture
 namespace ProgramSceneManagerScreenTest
 {
 constexpr const char *LISTENER = "Program Scene Manager Screen Test Listener";
-// Stores in a sanitizer build on a loaded machine take seconds.
-constexpr int STORE_LIMIT_MS = 30000;
 
 std::string OnScreen(const char *name) { return std::string("127.0.0.1/Un ") + name; }
 std::string OnProgram(const char *name) { return std::string("127.0.0.1/") + name; }
@@ -53,7 +51,7 @@ TEST_F(KalixVantorProgram, TheSceneManagerPagesDriversAppearOnceTheScenesScreenI
     using namespace ProgramSceneManagerScreenTest;
     cRunningProgram program(KalixVantor());
     ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput("Remote scene-update scope: ", STORE_LIMIT_MS));
+    ASSERT_TRUE(program.WaitForOutput("Remote scene-update scope: ", WaitLimits::ConditionMs()));
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -77,8 +75,8 @@ TEST_F(KalixVantorProgram, ASceneStoredOnTheRackBecomesARowOfTheScenesList)
     using namespace SceneManagerProtocol;
     cRunningProgram program(KalixVantor());
     ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput("Scene headers of the mix rack: 0 scenes stored", STORE_LIMIT_MS));
-    ASSERT_TRUE(program.WaitForOutput("Remote scene-update scope: ", STORE_LIMIT_MS));
+    ASSERT_TRUE(program.WaitForOutput("Scene headers of the mix rack: 0 scenes stored", WaitLimits::ConditionMs()));
+    ASSERT_TRUE(program.WaitForOutput("Remote scene-update scope: ", WaitLimits::ConditionMs()));
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -90,8 +88,9 @@ TEST_F(KalixVantorProgram, ASceneStoredOnTheRackBecomesARowOfTheScenesList)
         ASSERT_NE(manager, INVALID_HANDLE);
         finder.Send(manager, *listener, M_STORE_SCENE, {0, 11, 0});
         ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !listener->ReceivedWithMethod(M_REPLY_OK).empty(); },
-                                         STORE_LIMIT_MS));
-        EXPECT_TRUE(program.WaitForOutput("Scene list row 11: 12)", STORE_LIMIT_MS)) << program.Output().constData();
+                                         WaitLimits::ConditionMs()));
+        EXPECT_TRUE(program.WaitForOutput("Scene list row 11: 12)", WaitLimits::ConditionMs()))
+            << program.Output().constData();
         DropListener(listener);
     }
     EXPECT_TRUE(program.Stop());

@@ -36,8 +36,6 @@ namespace ProgramFixture
 {
 namespace ProgramSceneStoreTestDetail
 {
-// What a store of a whole scene may take, measured from the request.
-constexpr int STORE_LIMIT_MS = 10000;
 constexpr const char *REQUESTER_NAME = "Program Test Scene Requester";
 constexpr const char *RECALL_LISTENER_NAME = "Program Test Scene Recall Listener";
 
@@ -96,7 +94,7 @@ public:
     // Waits for the next answer after `count`; the answer, or none.
     bool WaitForAnswer(size_t count, sAnswer &answer)
     {
-        const bool came = cPeerUnit::WaitUntil([&] { return Answers().size() > count; }, STORE_LIMIT_MS);
+        const bool came = cPeerUnit::WaitUntil([&] { return Answers().size() > count; }, WaitLimits::ConditionMs());
         if (came)
             answer = Answers()[count];
         return came;
@@ -178,7 +176,8 @@ TEST_F(KalixVantorProgram, ASurfaceSceneStoreIsAnsweredAndFiledAndTheNextRequest
         cSceneRequester::sAnswer answer = {};
         requester->Watch(folder + QStringLiteral("Scene 4.dat"));
         finder.Send(manager, *requester, M_STORE_SCENE, SceneAndRole(3, 0));
-        ASSERT_TRUE(requester->WaitForAnswer(0, answer)) << "no answer to the store within " << STORE_LIMIT_MS << " ms";
+        ASSERT_TRUE(requester->WaitForAnswer(0, answer))
+            << "no answer to the store within " << WaitLimits::ConditionMs() << " ms";
         EXPECT_EQ(answer.mMethod, M_REPLY_OK);
         EXPECT_NE(answer.mInode, ino_t(0)) << "the OK came before the file";
         printf("surface scene store answered after %lld ms\n", static_cast<long long>(answer.mAtMs));
@@ -198,7 +197,7 @@ TEST_F(KalixVantorProgram, ASurfaceSceneStoreIsAnsweredAndFiledAndTheNextRequest
                         return true;
                 return false;
             },
-            STORE_LIMIT_MS))
+            WaitLimits::ConditionMs()))
             << "the recall of the stored scene was never reported complete";
         cSyscallPollLocker lock;
         requester.reset();
@@ -249,7 +248,8 @@ TEST_F(KalixVantorProgram, EachRackSceneStoreIsAnsweredOnlyOnceItsFileIsReplaced
             requester->Watch(file);
             finder.Send(manager, *requester, M_STORE_SCENE, SceneAndRole(0, 0));
             cSceneRequester::sAnswer answer = {};
-            ASSERT_TRUE(requester->WaitForAnswer(store, answer)) << "no answer within " << STORE_LIMIT_MS << " ms";
+            ASSERT_TRUE(requester->WaitForAnswer(store, answer))
+                << "no answer within " << WaitLimits::ConditionMs() << " ms";
             EXPECT_EQ(answer.mMethod, M_REPLY_OK);
             EXPECT_NE(answer.mInode, ino_t(0)) << "the OK came before the file";
             EXPECT_NE(answer.mInode, before) << "the OK came before the file was replaced";

@@ -19,7 +19,6 @@ namespace ProgramFixture
 namespace ProgramScreenCornersTest
 {
 constexpr const char *LISTENER = "Program Screen Corners Test Listener";
-constexpr int SHOW_LIMIT_MS = 30000;
 
 std::unique_ptr<cListener> MakeListener()
 {
@@ -48,7 +47,7 @@ TEST_F(KalixVantorProgram, SceneReportsSlideTheCornersSceneIndicationAndAGoFlash
     cRunningProgram program(KalixVantor());
     ASSERT_TRUE(program.Running());
     // The scene client is made once the screens are up.
-    ASSERT_TRUE(program.WaitForOutput("Remote scene-update scope: ", SHOW_LIMIT_MS));
+    ASSERT_TRUE(program.WaitForOutput("Remote scene-update scope: ", WaitLimits::ConditionMs()));
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -56,12 +55,12 @@ TEST_F(KalixVantorProgram, SceneReportsSlideTheCornersSceneIndicationAndAGoFlash
         ASSERT_NE(client, INVALID_HANDLE);
         std::unique_ptr<cListener> listener = MakeListener();
         finder.Send(client, *listener, SMI::P_POSITIONS, Positions(3, 4));
-        EXPECT_TRUE(program.WaitForOutput("Scene indication slides into view", SHOW_LIMIT_MS))
+        EXPECT_TRUE(program.WaitForOutput("Scene indication slides into view", WaitLimits::ConditionMs()))
             << program.Output().constData();
         // The Go comes while the panel is in view (or still sliding): it
         // flashes once the panel stands in the corner.
         finder.Send(client, *listener, SMI::P_GO_DONE, {});
-        EXPECT_TRUE(program.WaitForOutput("Scene Go flash", SHOW_LIMIT_MS)) << program.Output().constData();
+        EXPECT_TRUE(program.WaitForOutput("Scene Go flash", WaitLimits::ConditionMs())) << program.Output().constData();
         DropListener(listener);
     }
     EXPECT_TRUE(program.Stop());

@@ -30,8 +30,6 @@ namespace ProgramScreenShowClientsTest
 namespace SFM = ShowFileManagerProtocol;
 
 constexpr const char *LISTENER = "Program Screen Clients Test Listener";
-// Stores and recalls in a sanitizer build on a loaded machine take seconds.
-constexpr int STORE_LIMIT_MS = 30000;
 
 std::string OnProgram(const char *name) { return std::string("127.0.0.1/") + name; }
 
@@ -73,7 +71,7 @@ TEST_F(KalixVantorProgram, AShowStoredOnTheShowFileManagerIsListedByTheShowClien
     using namespace ProgramScreenShowClientsTest;
     cRunningProgram program(KalixVantor());
     ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput("Show recall finished: ", STORE_LIMIT_MS))
+    ASSERT_TRUE(program.WaitForOutput("Show recall finished: ", WaitLimits::ConditionMs()))
         << "the client's sync never ended";
     {
         cPeerUnit peer(mPort);
@@ -89,10 +87,10 @@ TEST_F(KalixVantorProgram, AShowStoredOnTheShowFileManagerIsListedByTheShowClien
         EXPECT_FALSE(program.Output().contains("Show \"Gig\" listed"));
         finder.Send(manager, *listener, SFM::M_STORE, UserKey("Gig"));
         ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !listener->ReceivedWithMethod(SFM::M_STORE_REPLY).empty(); },
-                                         STORE_LIMIT_MS));
+                                         WaitLimits::ConditionMs()));
         EXPECT_EQ(listener->ReceivedWithMethod(SFM::M_STORE_REPLY).front().mPayload,
                   std::vector<UBYTE>{SFM::ARCHIVE_REQUEST_STARTED});
-        EXPECT_TRUE(program.WaitForOutput("Show \"Gig\" listed in User", STORE_LIMIT_MS));
+        EXPECT_TRUE(program.WaitForOutput("Show \"Gig\" listed in User", WaitLimits::ConditionMs()));
         cSyscallPollLocker lock;
         listener.reset();
     }
@@ -109,10 +107,10 @@ TEST_F(KalixVantorProgram, ARackSceneStoredAndRecalledReachesTheSceneClient)
     using namespace SceneManagerProtocol;
     cRunningProgram program(KalixVantor());
     ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput("Scene headers of the mix rack: 0 scenes stored", STORE_LIMIT_MS));
+    ASSERT_TRUE(program.WaitForOutput("Scene headers of the mix rack: 0 scenes stored", WaitLimits::ConditionMs()));
     // The client's last link, made after its rack data's: until then a
     // store's header notice would not reach the data.
-    ASSERT_TRUE(program.WaitForOutput("Remote scene-update scope: ", STORE_LIMIT_MS));
+    ASSERT_TRUE(program.WaitForOutput("Remote scene-update scope: ", WaitLimits::ConditionMs()));
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -125,12 +123,12 @@ TEST_F(KalixVantorProgram, ARackSceneStoredAndRecalledReachesTheSceneClient)
         }
         finder.Send(manager, *listener, M_STORE_SCENE, {0, 4, 0});
         ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !listener->ReceivedWithMethod(M_REPLY_OK).empty(); },
-                                         STORE_LIMIT_MS));
-        EXPECT_TRUE(program.WaitForOutput("Scene 5 of the mix rack: ", STORE_LIMIT_MS));
-        EXPECT_TRUE(program.WaitForOutput("\" stored", STORE_LIMIT_MS));
+                                         WaitLimits::ConditionMs()));
+        EXPECT_TRUE(program.WaitForOutput("Scene 5 of the mix rack: ", WaitLimits::ConditionMs()));
+        EXPECT_TRUE(program.WaitForOutput("\" stored", WaitLimits::ConditionMs()));
 
         finder.Send(manager, *listener, P_RECALL_ROLE_0, {0, 4});
-        EXPECT_TRUE(program.WaitForOutput("Scene 5 recalled: ", STORE_LIMIT_MS));
+        EXPECT_TRUE(program.WaitForOutput("Scene 5 recalled: ", WaitLimits::ConditionMs()));
         cSyscallPollLocker lock;
         listener.reset();
     }

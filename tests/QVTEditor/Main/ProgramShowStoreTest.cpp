@@ -45,9 +45,6 @@ constexpr const char *LISTENER = "Program Show Store Test Listener";
 constexpr const char *SCENE_LISTENER = "Program Show Store Test Scene Listener";
 // A full evening's show: sixty stored rack scenes.
 constexpr int STORED_SCENES = 60;
-// Generous: a sanitizer build on a heavily loaded machine; still short of
-// the 30 s a stalled piece would hold the store for.
-constexpr int STORE_LIMIT_MS = 25000;
 
 std::string OnProgram(const char *name) { return std::string("127.0.0.1/") + name; }
 
@@ -144,14 +141,14 @@ sStoreOutcome Store(cNameFinder &finder, UWORD manager, cListener &listener, con
     timer.start();
     finder.Send(manager, listener, SFM::M_STORE, InternalKey(name));
     if (!cPeerUnit::WaitUntil([&] { return !listener.ReceivedWithMethod(SFM::M_STORE_REPLY).empty(); },
-                              STORE_LIMIT_MS))
+                              WaitLimits::ConditionMs()))
         return outcome;
     const std::vector<UBYTE> reply = listener.ReceivedWithMethod(SFM::M_STORE_REPLY).front().mPayload;
     outcome.mReply = reply.size() == 1 ? reply[0] : -2;
     if (outcome.mReply != SFM::ARCHIVE_REQUEST_STARTED)
         return outcome;
     if (!cPeerUnit::WaitUntil([&] { return !listener.ReceivedWithMethod(PARAMETER_BASE).empty(); },
-                              STORE_LIMIT_MS))
+                              WaitLimits::ConditionMs()))
         return outcome;
     outcome.mElapsedMs = timer.elapsed();
     const std::vector<UBYTE> complete = listener.ReceivedWithMethod(PARAMETER_BASE).front().mPayload;
@@ -190,7 +187,7 @@ TEST_F(KalixVantorProgram, AShowWithSixtyScenesIsStoredWholeInSecondsAndTheNextS
         const sStoreOutcome first = Store(finder, manager, *listener, "Gig");
         ASSERT_EQ(first.mReply, int(SFM::ARCHIVE_REQUEST_STARTED));
         ASSERT_EQ(first.mComplete, int(SFM::ARCHIVE_RESULT_OK))
-            << "the store did not end whole within " << STORE_LIMIT_MS << " ms";
+            << "the store did not end whole within " << WaitLimits::ConditionMs() << " ms";
         std::printf("[ show store ] %d stored rack scenes: stored in %lld ms\n", STORED_SCENES,
                     static_cast<long long>(first.mElapsedMs));
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return !sceneListener->ReceivedWithMethod(M_REPLY_OK).empty(); }))
@@ -243,7 +240,7 @@ TEST_F(KalixVantorProgram, AShowStoredAsSoonAsTheProgramIsUpHoldsBothUnitsScenes
         const sStoreOutcome store = Store(finder, manager, *listener, "Early");
         ASSERT_EQ(store.mReply, int(SFM::ARCHIVE_REQUEST_STARTED));
         ASSERT_EQ(store.mComplete, int(SFM::ARCHIVE_RESULT_OK))
-            << "the store did not end whole within " << STORE_LIMIT_MS << " ms";
+            << "the store did not end whole within " << WaitLimits::ConditionMs() << " ms";
         std::printf("[ show store ] at start-up: stored in %lld ms\n", static_cast<long long>(store.mElapsedMs));
         const QStringList entries = ArchiveEntries(internalShows + QStringLiteral("Early.tar.gz"));
         EXPECT_EQ(SceneCount(entries), 2 * 501) << "both units' scenes, all of them";

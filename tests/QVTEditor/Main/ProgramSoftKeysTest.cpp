@@ -177,7 +177,7 @@ TEST_F(KalixVantorProgram, ACompactSurfaceLinksNineteenKeysAndRefusesTheRest)
         // The finder sends over the connection of its last answer.
         manager = finder.Find(OnProgram(P::OBJECT_NAME));
         finder.Send(manager, finder, UWORD(P::P_FIRST_KEY + P::NUMBER_OF_COMPACT_SOFT_KEYS), {1});
-        EXPECT_TRUE(program.WaitForOutput("Received message from invalid Softkey", START_LIMIT_MS));
+        EXPECT_TRUE(program.WaitForOutput("Received message from invalid Softkey", WaitLimits::ConditionMs()));
     }
     EXPECT_TRUE(program.Stop());
 }

@@ -80,7 +80,7 @@ bool LastIs(cListener &listener, UWORD method, const std::vector<UBYTE> &value)
     // for the bank: the layer is asked for again until it is the last one
     // the bank reports.
     constexpr int RESEND_MS = 3000;
-    for (int waited = 0; waited < START_LIMIT_MS; waited += RESEND_MS)
+    for (int waited = 0; waited < WaitLimits::ConditionMs(); waited += RESEND_MS)
     {
         if (::testing::AssertionResult sent = SendTo(finder, LeftBank(), B::BANK_PARAM_LAYER, {layer}, listener); !sent)
             return sent;
@@ -106,11 +106,11 @@ bool LastIs(cListener &listener, UWORD method, const std::vector<UBYTE> &value)
         return sent;
     if (::testing::AssertionResult pressed = PressDCAMixKey(finder, listener); !pressed)
         return pressed;
-    if (!cPeerUnit::WaitUntil([&] { return LastIs(listener, LEFT_SPILT, {1}); }, START_LIMIT_MS))
+    if (!cPeerUnit::WaitUntil([&] { return LastIs(listener, LEFT_SPILT, {1}); }, WaitLimits::ConditionMs()))
         return ::testing::AssertionFailure() << "the DCA never spilled onto the left bank";
     if (::testing::AssertionResult pressed = PressDCAMixKey(finder, listener); !pressed)
         return pressed;
-    if (!cPeerUnit::WaitUntil([&] { return LastIs(listener, LEFT_SPILT, {0}); }, 20000))
+    if (!cPeerUnit::WaitUntil([&] { return LastIs(listener, LEFT_SPILT, {0}); }, WaitLimits::ConditionMs()))
         return ::testing::AssertionFailure() << "the left bank's spill never ended";
     return SendTo(finder, B::OBJECT_NAME, B::PARAM_SPILL_ACTIVE, {0}, listener);
 }
@@ -122,7 +122,7 @@ bool LastIs(cListener &listener, UWORD method, const std::vector<UBYTE> &value)
 ::testing::AssertionResult SpillUntilThePagesLayer(cNameFinder &finder, cListener &listener)
 {
     constexpr int CYCLE_MS = 5000;
-    for (int waited = 0; waited < START_LIMIT_MS; waited += CYCLE_MS)
+    for (int waited = 0; waited < WaitLimits::ConditionMs(); waited += CYCLE_MS)
     {
         if (::testing::AssertionResult turned = TurnLeftBank(finder, listener, SURFACE_LAYER); !turned)
             return turned;

@@ -27,7 +27,6 @@ namespace ProgramSurfaceSettersTestDetail
 // What follows the screens' completion (their links, the drivers' first
 // values) on a loaded machine.
 constexpr int SETTLE_MS = 6000;
-constexpr int REFUSAL_LIMIT_MS = 20000;
 
 // One message a peer sends, and what the program says when it refuses it.
 struct sBadSetting
@@ -117,7 +116,7 @@ TEST_F(KalixVantorSurfaceSetters, BadSettingsFromAPeerAreRefusedAndTheNextBootPr
                 const UWORD handle = finder.Find(std::string("127.0.0.1/") + setting.mObject);
                 ASSERT_NE(handle, INVALID_HANDLE);
                 finder.Send(handle, finder, setting.mParameter, setting.mPayload);
-                EXPECT_TRUE(program.WaitForOutput(setting.mRefusal, REFUSAL_LIMIT_MS));
+                EXPECT_TRUE(program.WaitForOutput(setting.mRefusal, WaitLimits::ConditionMs()));
             }
         }
         ASSERT_TRUE(program.Stop());

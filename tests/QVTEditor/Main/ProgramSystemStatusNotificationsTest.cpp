@@ -51,7 +51,7 @@ TEST_F(KalixVantorProgram, EachUnitNodeTakesAPeersFullReportsAndRefusesAnEmptyOn
             ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return (node = finder.Find(OnProgram(c.mNode))) != INVALID_HANDLE; }));
             finder.Send(node, finder, c.mMethod, {1});
             finder.Send(node, finder, c.mMethod, {});
-            EXPECT_TRUE(program.WaitForOutput(c.mLine, START_LIMIT_MS));
+            EXPECT_TRUE(program.WaitForOutput(c.mLine, WaitLimits::ConditionMs()));
         }
         program.ReadFor(500);
         EXPECT_EQ(program.Output().count("empty message on"), 4) << "each empty report once, the full ones taken";

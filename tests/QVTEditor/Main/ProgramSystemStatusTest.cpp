@@ -61,7 +61,7 @@ TEST_F(KalixVantorProgram, APeerFindsTheSystemStatusNodesOfTheRackTheSurfaceAndT
         const UWORD rack = finder.Find(OnProgram(H::RACK_NODE_NAME));
         ASSERT_NE(rack, INVALID_HANDLE);
         finder.Send(rack, finder, H::M_AUDIO_SYNC, {});
-        EXPECT_TRUE(program.WaitForOutput("empty message on 0x1005 ignored", START_LIMIT_MS));
+        EXPECT_TRUE(program.WaitForOutput("empty message on 0x1005 ignored", WaitLimits::ConditionMs()));
     }
     EXPECT_TRUE(program.Stop());
 }

@@ -112,7 +112,7 @@ TEST_F(KalixVantorProgram, TheSurfaceAndTheRackGoWhileAPeerIsLinkedToTheirObject
         ASSERT_TRUE(program.Signal(SIGTERM));
         QElapsedTimer timer;
         timer.start();
-        while (process.state() != QProcess::NotRunning && timer.elapsed() < END_LIMIT_MS)
+        while (process.state() != QProcess::NotRunning && timer.elapsed() < WaitLimits::EndMs())
         {
             SendRound(objects, connection);
             process.waitForFinished(2);

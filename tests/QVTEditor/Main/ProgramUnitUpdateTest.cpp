@@ -50,7 +50,7 @@ TEST_F(KalixVantorProgram, TheUnitUpdateWorkerRunsForTheProgramsLifeAndThePageLo
     ASSERT_TRUE(program.Running());
     const qint64 pid = program.Process().processId();
     const QString worker = QString::fromLatin1(cEditorStageBoxUpdateQueryController::THREAD_NAME);
-    EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return ThreadNames(pid).contains(worker); }, 30000))
+    EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return ThreadNames(pid).contains(worker); }, WaitLimits::ConditionMs()))
         << ThreadNames(pid).join(", ").toStdString();
     EXPECT_EQ(ThreadNames(pid).count(worker), 1);
     {

@@ -10,6 +10,7 @@
 #include "QVTQtGUIComponents/QQuickWidgetWithOwnContext.h"
 #include "Support/QmlEngineTeardown.h"
 #include "Support/QtPrinters.h"
+#include "Support/WaitLimits.h"
 
 #include <QQuickItem>
 #include <QTemporaryDir>
@@ -174,11 +175,12 @@ TEST_F(ConnectionPage, CancelWhileConnectingReturnsToOffline)
             return !Shown("connectionPasswordPrompt") && mInterface->progressBarLevel() >= 0.3f &&
                    InState("Connecting");
         },
-        30000))
+        WaitLimits::ConditionMs()))
         << ActiveStates();
     EXPECT_GT(Find("connectionProgress")->width(), 0.0);
     Click("connectionCancel");
-    ASSERT_TRUE(WaitUntil([&] { return Text("systemSetupState") == QStringLiteral("Offline"); }, 20000))
+    ASSERT_TRUE(
+        WaitUntil([&] { return Text("systemSetupState") == QStringLiteral("Offline"); }, WaitLimits::ConditionMs()))
         << ActiveStates();
     EXPECT_TRUE(Shown("connectionOffline"));
     EXPECT_TRUE(WaitUntil([&] { return mTable->GetNumberOfConnections() == 0; }));
@@ -190,7 +192,8 @@ TEST_F(ConnectionPage, ACancelPressedAsTheAttemptBeginsStillEndsIt)
     Type("connectionCustomAddress", "127.0.0.2");
     Click("connectionConnect");
     Click("connectionCancel");
-    ASSERT_TRUE(WaitUntil([&] { return Text("systemSetupState") == QStringLiteral("Offline"); }, 20000))
+    ASSERT_TRUE(
+        WaitUntil([&] { return Text("systemSetupState") == QStringLiteral("Offline"); }, WaitLimits::ConditionMs()))
         << ActiveStates();
     EXPECT_FALSE(Shown("connectionPasswordPrompt"));
     EXPECT_TRUE(WaitUntil([&] { return InState("Unconnected") && mTable->GetNumberOfConnections() == 0; }));
@@ -200,7 +203,7 @@ TEST_F(ConnectionPage, AUnitThatDoesNotAnswerIsNamedWithTheReason)
 {
     Type("connectionCustomAddress", "127.0.0.3");
     Click("connectionConnect");
-    ASSERT_TRUE(WaitUntil([&] { return Shown("connectionFailure"); }, 30000)) << ActiveStates();
+    ASSERT_TRUE(WaitUntil([&] { return Shown("connectionFailure"); }, WaitLimits::ConditionMs())) << ActiveStates();
     EXPECT_TRUE(Text("connectionFailureText").contains(QStringLiteral("127.0.0.3")));
     EXPECT_TRUE(Text("connectionFailureText").contains(QStringLiteral("Failed to discover remote unit")))
         << Text("connectionFailureText").toStdString();

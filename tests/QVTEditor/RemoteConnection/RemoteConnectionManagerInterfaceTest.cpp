@@ -7,6 +7,7 @@
 #include "QVTEditor/Application/MetaTypeRegistration.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionManagerInterface.h"
 #include "Support/QtPrinters.h"
+#include "Support/WaitLimits.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -241,7 +242,8 @@ TEST_F(RemoteConnectionScreen, AUserChosenAndCheckedThroughTheScreenEndsConnecte
     EXPECT_TRUE(screen.passwordEntered(QStringLiteral("admin")));
     EXPECT_EQ(mManager->GetUserLoginManager(), nullptr);
 
-    ASSERT_TRUE(WaitWhileConfiguring([&] { return connected.count() == 1; }, 60000)) << ActiveStates();
+    ASSERT_TRUE(WaitWhileConfiguring([&] { return connected.count() == 1; }, WaitLimits::ConditionMs()))
+        << ActiveStates();
     EXPECT_EQ(screen.connectionState(), cRemoteConnectionManagerInterface::Connected);
     EXPECT_FLOAT_EQ(screen.progressBarLevel(), 1.0f);
     screen.disconnect();

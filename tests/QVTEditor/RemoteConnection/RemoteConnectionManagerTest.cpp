@@ -10,6 +10,7 @@
 #include "QVTEditor/RemoteConnection/RemoteOptionCardManager.h"
 #include "QVTEditor/RemoteConnection/RemoteUserLoginManager.h"
 #include "Support/QtPrinters.h"
+#include "Support/WaitLimits.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -139,7 +140,7 @@ TEST_F(RemoteConnectionManager, ATypedAddressIsProbedWithTheByeFrameAndTriedAsAR
     mManager->ConnectToUnit(QStringLiteral("Custom"), QString::fromLatin1(UNIT_HOST), false, 2);
     ASSERT_TRUE(WaitUntil([&] { return InState("ConnnectToUnknown"); }));
     EXPECT_NE(mManager->GetSurfaceDiscoveryObject(), nullptr);
-    ASSERT_TRUE(WaitUntil([&] { return PastPassword(); }, 15000))
+    ASSERT_TRUE(WaitUntil([&] { return PastPassword(); }, WaitLimits::ConditionMs()))
         << "reason: " << mManager->GetConnectionFailureReason().toStdString();
     EXPECT_EQ(mManager->GetConnectionType(), 0);
     EXPECT_EQ(mManager->GetStageBoxHost(), QString::fromLatin1(UNIT_HOST));
@@ -177,7 +178,8 @@ TEST_F(RemoteConnectionManager, ATypedAddressWhereNothingListensFailsAfterThePro
     QSignalSpy reasons(mManager.get(), &cRemoteConnectionManager::ConnectionFailureReasonChanged);
     const auto start = std::chrono::steady_clock::now();
     mManager->ConnectToUnit(QStringLiteral("Custom"), QString::fromLatin1(UNIT_HOST), false, 2);
-    ASSERT_TRUE(WaitUntil([&] { return InState("Cleanup") || (InState("Unconnected") && reasons.count() > 1); }, 8000));
+    ASSERT_TRUE(WaitUntil([&] { return InState("Cleanup") || (InState("Unconnected") && reasons.count() > 1); },
+                          WaitLimits::ConditionMs()));
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(3900));
     EXPECT_EQ(mManager->GetConnectionFailureReason(), QStringLiteral("Failed to discover remote unit"));
     EXPECT_TRUE(mManager->GetSurfaceHost().isEmpty());
@@ -340,7 +342,8 @@ TEST_F(RemoteConnectionManager, WithoutALocalBusyManagerTheSystemBuilderIsNeverH
     // The unit has none either: its busy links are sought until the
     // clean-up abandons them.
     emit mManager->UserCancelledConnectionAttemptSignal();
-    EXPECT_TRUE(WaitUntil([&] { return InState("Unconnected") && mTable->GetNumberOfConnections() == 0; }, 12000));
+    EXPECT_TRUE(WaitUntil([&] { return InState("Unconnected") && mTable->GetNumberOfConnections() == 0; },
+                          WaitLimits::ConditionMs()));
     WaitUntil([] { return false; }, 200);
     EXPECT_FALSE(gSystemBuilder->IsBusy());
 }

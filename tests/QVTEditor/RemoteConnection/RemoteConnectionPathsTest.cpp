@@ -15,6 +15,7 @@
 #include "QVTEditor/ApplicationLauncher/ApplicationLauncher.h"
 #include "QVTEditor/RemoteConnection/RemoteLinkCommand.h"
 #include "Support/QtPrinters.h"
+#include "Support/WaitLimits.h"
 
 #include <QSettings>
 #include <QSignalSpy>
@@ -130,7 +131,7 @@ TEST_F(RemoteConnectionPaths, ASurfaceLeadsToItsRackAtItsOwnAddressAndLosingItKe
     MakeSurface();
     QSignalSpy names(mManager.get(), &cRemoteConnectionManager::UnitNameChanged);
     mManager->ConnectToUnit(QStringLiteral("Front Of House"), QString::fromLatin1(UNIT_HOST), false, 1);
-    ASSERT_TRUE(WaitUntil([&] { return PastPassword(); }, 15000))
+    ASSERT_TRUE(WaitUntil([&] { return PastPassword(); }, WaitLimits::ConditionMs()))
         << "reason: " << mManager->GetConnectionFailureReason().toStdString();
     EXPECT_EQ(mManager->GetConnectionType(), 1);
     EXPECT_EQ(mManager->GetSurfaceHost(), QString::fromLatin1(UNIT_HOST));
@@ -138,7 +139,7 @@ TEST_F(RemoteConnectionPaths, ASurfaceLeadsToItsRackAtItsOwnAddressAndLosingItKe
     EXPECT_EQ(names.count(), 0) << "the surface's own name was the chosen one";
     EXPECT_EQ(mManager->GetSurfaceTypeToSet(), UNIT_TYPE_V6200);
 
-    ASSERT_TRUE(WaitWhileConfiguring([&] { return InState("Connected"); }, 60000));
+    ASSERT_TRUE(WaitWhileConfiguring([&] { return InState("Connected"); }, WaitLimits::ConditionMs()));
     EXPECT_EQ(mManager->GetConnectionState(), 2);
     EXPECT_TRUE(mManager->connectedToVodAzuv());
     EXPECT_TRUE(mManager->connectedToSurface());
@@ -199,7 +200,7 @@ TEST_F(RemoteConnectionPaths, ASurfaceThatNeverNamesItsRackFailsAfterTenSeconds)
     mManager->ConnectToUnit(QStringLiteral("Front Of House"), QString::fromLatin1(UNIT_HOST), false, 1);
     ASSERT_TRUE(WaitUntil([&] { return InState("ConnectToStageBox"); }));
     const auto asked = std::chrono::steady_clock::now();
-    ASSERT_TRUE(WaitUntil([&] { return InState("Unconnected"); }, 15000)) << ActiveStates();
+    ASSERT_TRUE(WaitUntil([&] { return InState("Unconnected"); }, WaitLimits::ConditionMs())) << ActiveStates();
     EXPECT_GE(std::chrono::steady_clock::now() - asked, std::chrono::milliseconds(9500));
     EXPECT_EQ(mManager->GetConnectionFailureReason(), QStringLiteral("Failed to obtain VodAzuv hostname from Surface"));
     EXPECT_EQ(mIdentification->CountOf(256), 0) << "no rack was looked for";
@@ -210,7 +211,7 @@ TEST_F(RemoteConnectionPaths, TheUsersDisconnectFromARackOnlyConnectionGoesBackO
     MakeMatchingRack();
     mManager->ConnectToUnit(QStringLiteral("Stage Rack"), QString::fromLatin1(UNIT_HOST), false, 0);
     ASSERT_TRUE(WaitUntil([&] { return PastPassword(); }));
-    ASSERT_TRUE(WaitWhileConfiguring([&] { return InState("Connected"); }, 60000));
+    ASSERT_TRUE(WaitWhileConfiguring([&] { return InState("Connected"); }, WaitLimits::ConditionMs()));
     EXPECT_TRUE(mManager->connectedToVodAzuv());
     EXPECT_FALSE(mManager->connectedToSurface());
     QSignalSpy unconnected(mManager.get(), &cRemoteConnectionManager::UnconnectedStateEnteredSignal);
@@ -240,8 +241,10 @@ TEST_F(RemoteConnectionPaths, WithPermissionTheShowIsStoredTheSetUpChangedAndThe
     // then reports that its user interface exists.
     mManager->DeleteNetObjects();
     emit mManager->ApplicationRestartedSignal();
-    ASSERT_TRUE(WaitUntil([&] { return PastPassword(); }, 15000))
-        << "reason: " << mManager->GetConnectionFailureReason().toStdString() << " in " << ActiveStates() << " busy " << gSystemBuilder->IsBusy() << " head " << gSystemBuilder->GetHead().mSourcePath << " -> " << gSystemBuilder->GetHead().mDestinationPath;
+    ASSERT_TRUE(WaitUntil([&] { return PastPassword(); }, WaitLimits::ConditionMs()))
+        << "reason: " << mManager->GetConnectionFailureReason().toStdString() << " in " << ActiveStates() << " busy "
+        << gSystemBuilder->IsBusy() << " head " << gSystemBuilder->GetHead().mSourcePath << " -> "
+        << gSystemBuilder->GetHead().mDestinationPath;
     EXPECT_EQ(client.mRequests,
               (std::vector<std::string>{"store Vantor Reconf 4", "recall Vantor Reconf", "delete Vantor Reconf"}));
     EXPECT_NE(mManager->GetStageBoxDiscoveryObject(), nullptr) << "the unit was identified again";

@@ -13,6 +13,7 @@
 #include "QVTEditor/RemoteConnection/LocalSystemStandIn.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionLocalSystem.h"
 #include "Support/QtPrinters.h"
+#include "Support/WaitLimits.h"
 
 #include <QSignalSpy>
 
@@ -92,7 +93,7 @@ TEST_F(RemoteConnectionSync, ARackOnlyAttemptIsSynchronisedLinkedAndConnected)
     QSignalSpy progress(mManager.get(), &cRemoteConnectionManager::ParameterLinksMade);
     QSignalSpy connected(mManager.get(), &cRemoteConnectionManager::ConnectedStateEnteredSignal);
     mManager->ConnectToUnit(QStringLiteral("Stage Rack"), QString::fromLatin1(UNIT_HOST), false, 0);
-    ASSERT_TRUE(WaitWhileConfiguring([&] { return InState("Connected"); }, 60000))
+    ASSERT_TRUE(WaitWhileConfiguring([&] { return InState("Connected"); }, WaitLimits::ConditionMs()))
         << ActiveStates() << " reason " << mManager->GetConnectionFailureReason().toStdString();
 
     EXPECT_EQ(mManager->GetConnectionState(), 2);
@@ -140,7 +141,8 @@ TEST_F(RemoteConnectionSync, AsMasterTheAttemptWaitsUntilTheActivationIsDoneAndN
     ASSERT_TRUE(WaitUntil([&] { return released.count() >= 2; }));
     EXPECT_TRUE(InState("SyncingSystemBusy"));
     mActivationManager.CompleteActivation();
-    ASSERT_TRUE(WaitWhileConfiguring([&] { return InState("Connected"); }, 60000)) << ActiveStates();
+    ASSERT_TRUE(WaitWhileConfiguring([&] { return InState("Connected"); }, WaitLimits::ConditionMs()))
+        << ActiveStates();
     EXPECT_EQ(mLocal.mShowsComplete, std::vector<std::string>{"Kalix Vantor"});
     emit mManager->UserDisconnectedSignal();
     EXPECT_TRUE(WaitUntil([&] { return InState("Unconnected") && mTable->GetNumberOfConnections() == 0; }));
@@ -170,7 +172,9 @@ TEST_F(RemoteConnectionSync, LinkingThatMakesNoProgressFailsOnTheStallTickOnce)
     QSignalSpy failed(mManager.get(), &cRemoteConnectionManager::ConnectionAttemptFailedSignal);
     QSignalSpy progress(mManager.get(), &cRemoteConnectionManager::ParameterLinksMade);
     mManager->ConnectToUnit(QStringLiteral("Stage Rack"), QString::fromLatin1(UNIT_HOST), false, 0);
-    ASSERT_TRUE(WaitWhileConfiguring([&] { return InState("CreatingVirtualToRemoteParameterLinks"); }, 30000)) << ActiveStates();
+    ASSERT_TRUE(WaitWhileConfiguring([&] { return InState("CreatingVirtualToRemoteParameterLinks"); },
+                                     WaitLimits::ConditionMs()))
+        << ActiveStates();
     EXPECT_GT(mManager->GetNumberOfRemoteLinksToBeMade(), 100u);
     // Nothing of this phase is ever made: every tick, the timer's own and
     // these back to back, counts as a stall; the 175th fails.
@@ -185,10 +189,11 @@ TEST_F(RemoteConnectionSync, LinkingThatMakesNoProgressFailsOnTheStallTickOnce)
     mManager->ConnectionTimerFired();
     EXPECT_EQ(failed.count(), 1) << "a stall fails once";
     // The link sought for good is abandoned by the clean-up.
-    EXPECT_TRUE(WaitUntil([&] { return InState("Unconnected") && mTable->GetNumberOfConnections() == 0; }, 30000));
+    EXPECT_TRUE(WaitUntil([&] { return InState("Unconnected") && mTable->GetNumberOfConnections() == 0; },
+                          WaitLimits::ConditionMs()));
     // Back offline the local busy link is made again; the builder then
     // comes to rest instead of seeking the unit's object for good.
-    EXPECT_TRUE(WaitUntil([] { return !gSystemBuilder->IsBusy(); }, 30000));
+    EXPECT_TRUE(WaitUntil([] { return !gSystemBuilder->IsBusy(); }, WaitLimits::ConditionMs()));
 }
 
 TEST_F(RemoteConnectionSync, AConfigurationChangeBeforeTheLinksExistIsTracedAndIgnored)

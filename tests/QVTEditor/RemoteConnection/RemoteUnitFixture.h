@@ -67,6 +67,7 @@
 #include "QVTEditor/RemoteConnection/RemoteConnectionManager.h"
 #include "Constants/SettingsKeys.h"
 #include "Support/CoreHarness.h"
+#include "Support/WaitLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -170,7 +171,7 @@ protected:
 
     // Runs the GUI loop and the dispatch, ticking every 20 ms, until the
     // condition holds.
-    static bool WaitUntil(const std::function<bool()> &condition, int timeoutMs = 8000)
+    static bool WaitUntil(const std::function<bool()> &condition, int timeoutMs = WaitLimits::ConditionMs())
     {
         const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         auto nextTick = std::chrono::steady_clock::now();
@@ -198,7 +199,7 @@ protected:
     // the configuration phases: once the configuration links are made, it
     // sends its configuration, which the editor (this same object behind
     // the link) takes as the initial one.
-    bool WaitWhileConfiguring(const std::function<bool()> &condition, int timeoutMs = 15000)
+    bool WaitWhileConfiguring(const std::function<bool()> &condition, int timeoutMs = WaitLimits::ConditionMs())
     {
         UWORD sent = 0;
         return WaitUntil(

@@ -14,6 +14,7 @@
 
 #include "Support/QtPrinters.h"
 #include "Support/TraceCollector.h"
+#include "Support/WaitLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -284,7 +285,7 @@ TEST_F(UnitUpdatePageBackendTest, ARequestMadeRightAfterConstructionReachesTheWo
         cUnitUpdatePageBackend backend;
         QSignalSpy notFound(&backend, &cUnitUpdatePageBackend::stageBoxNotFound);
         backend.updateRequested("127.0.0.1", "");
-        EXPECT_TRUE(notFound.wait(5000));
+        EXPECT_TRUE(notFound.wait(WaitLimits::ConditionMs()));
         EXPECT_FALSE(backend.connectingToStageBox());
         EXPECT_FALSE(backend.updateActive());
     }

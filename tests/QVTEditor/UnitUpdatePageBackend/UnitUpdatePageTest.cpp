@@ -13,6 +13,7 @@
 #include "Support/QmlEngineTeardown.h"
 #include "Support/QtPrinters.h"
 #include "Support/TestArchives.h"
+#include "Support/WaitLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -332,7 +333,7 @@ TEST_F(UnitUpdatePageOnARack, ARackIsConnectedUpdatedAndThePageReturnsToIdle)
     ConnectByAddress();
     EXPECT_EQ(mPage->InRow("firmwareRow", "componentCurrentVersion")->property("text").toString(),
               "Attempting to connect...");
-    ASSERT_TRUE(Pump([&] { return b->canUpdate(); }, 15000));
+    ASSERT_TRUE(Pump([&] { return b->canUpdate(); }, WaitLimits::ConditionMs()));
     EXPECT_EQ(mPage->Text("targetAddressText"), "(Connected at 127.0.0.2)");
     EXPECT_EQ(mPage->Text("targetText"), "Target VodAzuv: Rack One");
     EXPECT_EQ(mPage->InRow("firmwareRow", "componentCurrentVersion")->property("text").toString(), "V1.9A");
@@ -361,7 +362,7 @@ TEST_F(UnitUpdatePageOnARack, ARackIsConnectedUpdatedAndThePageReturnsToIdle)
     b->HandleUnitFinderUnitLost(Rack("Rack One", QString::fromLatin1(RACK_HOST)));
     PumpFor(300);
     b->HandleUnitFinderUnitFound(Rack("Rack One", QString::fromLatin1(RACK_HOST)));
-    ASSERT_TRUE(Pump([&] { return b->GetUpdatePhase() == 2; }, 10000));
+    ASSERT_TRUE(Pump([&] { return b->GetUpdatePhase() == 2; }, WaitLimits::ConditionMs()));
     QTest::qWait(20);
     EXPECT_TRUE(mPage->Shown("messageLayer"));
     EXPECT_EQ(mPage->Text("messageTitle"), "Update Success");
@@ -379,7 +380,7 @@ TEST_F(UnitUpdatePageOnARack, ACancelDuringTheVersionWaitLeavesThePageIdle)
     mWeb->mDelayMs["/cgi-bin/getversions.cgi"] = 600;
     cUnitUpdatePageBackend *b = mPage->mBackend.get();
     ConnectByAddress();
-    ASSERT_TRUE(Pump([&] { return mWeb->Count("/cgi-bin/getversions.cgi") == 1; }, 10000));
+    ASSERT_TRUE(Pump([&] { return mWeb->Count("/cgi-bin/getversions.cgi") == 1; }, WaitLimits::ConditionMs()));
     b->reset();
     PumpFor(1800);
     EXPECT_FALSE(b->stageBoxConnected());
@@ -395,7 +396,7 @@ TEST_F(UnitUpdatePageOnARack, MissingFirmwareFilesAreReportedAndNothingIsSent)
     QFile::remove(mArchive);
     cUnitUpdatePageBackend *b = mPage->mBackend.get();
     ConnectByAddress();
-    ASSERT_TRUE(Pump([&] { return b->canUpdate(); }, 15000));
+    ASSERT_TRUE(Pump([&] { return b->canUpdate(); }, WaitLimits::ConditionMs()));
     mPage->Click("updateButton");
     ASSERT_TRUE(Pump([&] { return mPage->Shown("messageLayer"); }));
     EXPECT_EQ(mPage->Text("messageText"), "Failed to open new Firmware update files");
@@ -411,7 +412,7 @@ TEST_F(UnitUpdatePageOnARack, AWrongPasswordIsReportedAndItsOkResetsThePage)
     cUnitUpdatePageBackend *b = mPage->mBackend.get();
     QSignalSpy resets(b, &cUnitUpdatePageBackend::resetStageBoxQueryRequest);
     ConnectByAddress("not the password");
-    ASSERT_TRUE(Pump([&] { return mPage->Shown("messageLayer"); }, 15000));
+    ASSERT_TRUE(Pump([&] { return mPage->Shown("messageLayer"); }, WaitLimits::ConditionMs()));
     EXPECT_EQ(mPage->Text("messageText"), "Authentication failed, password incorrect");
     mPage->Click("messageOk");
     EXPECT_EQ(resets.count(), 1);

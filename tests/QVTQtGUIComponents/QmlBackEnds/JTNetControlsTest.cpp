@@ -6,6 +6,7 @@
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/DriverTestSupport.h"
 
 #include "JTNet/Core/JTNetMessage.h"
+#include "Support/WaitLimits.h"
 
 #include <QSignalSpy>
 
@@ -119,8 +120,9 @@ TEST_F(JTNetControlsTest, ListSelectionOpensItsPopupAndSetsTheIndex)
     auto *list = window.Find("list");
     auto *bare = window.Find("bare");
     ASSERT_TRUE(QTest::qWaitFor([&] {
-        return list->property("popup").value<QObject *>() != nullptr && bare->property("popup").value<QObject *>() != nullptr;
-    }, 5000));
+        return list->property("popup").value<QObject *>() != nullptr &&
+               bare->property("popup").value<QObject *>() != nullptr;
+    }, WaitLimits::ConditionMs()));
     auto *popupList = window.Find("Popup ListBox for Probe Mode");
     ASSERT_NE(popupList, nullptr);
     EXPECT_NE(window.Find("Popup ListBox"), nullptr) << "the list of a driver without a name";
@@ -131,7 +133,7 @@ TEST_F(JTNetControlsTest, ListSelectionOpensItsPopupAndSetsTheIndex)
     window.Click(QPoint(20, 25));
     ASSERT_TRUE(popup->isVisible());
     // The rows, top to bottom: click the third.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return popupList->height() > 0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popupList->height() > 0; }, WaitLimits::ConditionMs()));
     const QPointF rowCentre = popupList->mapToScene(QPointF(popupList->width() / 2, popupList->height() * 5 / 6));
     window.Move(rowCentre.toPoint());
     window.Click(rowCentre.toPoint());
@@ -139,6 +141,6 @@ TEST_F(JTNetControlsTest, ListSelectionOpensItsPopupAndSetsTheIndex)
     EXPECT_EQ(backend.GetCurrentIndex(), 2);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return list->findChild<QQuickItem *>("listSelectionText")->property("text").toString() == "Expander"; },
-        5000));
+        WaitLimits::ConditionMs()));
 }
 } // namespace

@@ -1,6 +1,7 @@
 // The generic QML controls as a user meets them: pressed, dragged and
 // clicked through QTest on a window, with recording drivers written in QML.
 #include "QVTQtGUIComponents/QmlBackEnds/QmlControlSupport.h"
+#include "Support/WaitLimits.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -86,7 +87,7 @@ TEST(QmlFader, ThresholdDampingAndDoubleClick)
     window.Click(QPoint(120, 100));
     QElapsedTimer apart;
     apart.start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return apart.elapsed() > 600; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return apart.elapsed() > 600; }, WaitLimits::ConditionMs()));
     window.Click(QPoint(120, 100));
     EXPECT_EQ(doubles.count(), 1);
 }
@@ -146,7 +147,7 @@ TEST(QmlFactoryButton, HoldClicksOnceAfterItsTimeAndNotWhenReleasedEarlier)
     QTest::qWait(450);
     EXPECT_EQ(clicked.count(), 0) << "released before the hold time";
     window.Press(QPoint(30, 20));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return clicked.count() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return clicked.count() == 1; }, WaitLimits::ConditionMs()));
     window.Release(QPoint(30, 20));
     EXPECT_TRUE(key->property("on").toBool());
     EXPECT_EQ(clicked.count(), 1);

@@ -2,6 +2,7 @@
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 
 #include "Support/QtPrinters.h"
+#include "Support/WaitLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -180,7 +181,7 @@ TEST_F(DragAndDropTest, DropTellsTargetSourceAndEveryReceiver)
     EXPECT_GT(target->mLeaves, leavesBefore);
     EXPECT_EQ(mFramework->GetDragImage(), nullptr);
     EXPECT_TRUE(mLayout->WidgetsOnLayer(UI_LAYER_DRAG_IMAGE).isEmpty());
-    EXPECT_TRUE(QTest::qWaitFor([&image] { return image.isNull(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&image] { return image.isNull(); }, WaitLimits::ConditionMs()));
 
     // Dropped outside every receiver: only the source hears, with null.
     DragImageTo(QPoint(700, 500));
@@ -197,7 +198,7 @@ TEST_F(DragAndDropTest, ReceiverGeometryFollowsMovesFromTheEventLoop)
     receiver->move(500, 200);
     EXPECT_EQ(mFramework->ReceiverRects().first(), QRect(300, 100, 100, 100));
     EXPECT_TRUE(mFramework->IsGeometryUpdatePending());
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !mFramework->IsGeometryUpdatePending(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !mFramework->IsGeometryUpdatePending(); }, WaitLimits::ConditionMs()));
     EXPECT_EQ(mFramework->ReceiverRects().first(), QRect(500, 200, 100, 100));
     EXPECT_EQ(mFramework->ReceiversBoundingRect(), QRect(500, 200, 100, 100));
 }

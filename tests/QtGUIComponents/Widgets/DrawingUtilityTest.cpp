@@ -2,6 +2,7 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 
 #include "Support/TestFiles.h"
+#include "Support/WaitLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +44,7 @@ protected:
         mReference->setGeometry(50, 50, 10, 10);
         mWindow.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&mWindow));
-        ASSERT_TRUE(QTest::qWaitFor([this] { return mReference->mPaints > 0; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return mReference->mPaints > 0; }, WaitLimits::ConditionMs()));
         QCoreApplication::processEvents();
         mTarget->mPaints = 0;
         mReference->mPaints = 0;
@@ -58,7 +59,7 @@ protected:
         request();
         cDrawingUtility::mAllowUpdates = true;
         cDrawingUtility::Update(mReference);
-        EXPECT_TRUE(QTest::qWaitFor([this] { return mReference->mPaints > 0; }, 5000));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return mReference->mPaints > 0; }, WaitLimits::ConditionMs()));
         QCoreApplication::processEvents();
         return mTarget->mPaints;
     }

@@ -5,6 +5,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
 #include "Support/QtPrinters.h"
+#include "Support/WaitLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@
 
 namespace JTCCTextHoverTestDetail
 {
-template <typename tCondition> bool WaitFor(tCondition condition, int limit = 10000)
+template <typename tCondition> bool WaitFor(tCondition condition, int limit = WaitLimits::ConditionMs())
 {
     QElapsedTimer timer;
     timer.start();

@@ -5,6 +5,7 @@
 
 #include "Support/QtPrinters.h"
 #include "Support/TraceCollector.h"
+#include "Support/WaitLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -185,7 +186,7 @@ TEST_F(RadioButtonContainerTest, ADriverOnAnotherThreadSelectsOnTheGuiThread)
 {
     std::thread driver([this] { mGroup.SetState(1); });
     driver.join();
-    ASSERT_TRUE(QTest::qWaitFor([this] { return mGroup.mCurrentState == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return mGroup.mCurrentState == 1; }, WaitLimits::ConditionMs()));
     EXPECT_EQ(States(), "010");
     EXPECT_EQ(Take(), (tSignals{"index 1", "button B"}));
 }

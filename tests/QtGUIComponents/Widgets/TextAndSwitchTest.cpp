@@ -7,6 +7,7 @@
 
 #include "Support/QtPrinters.h"
 #include "Support/TraceCollector.h"
+#include "Support/WaitLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -280,7 +281,7 @@ TEST_F(SwitchWidgetTest, PressAndHold)
     QTest::mousePress(mSwitch, Qt::LeftButton, Qt::NoModifier, QPoint(40, 20));
     EXPECT_EQ(pressed.count(), 0);
     EXPECT_TRUE(mSwitch->IsPressAndHoldRunning());
-    ASSERT_TRUE(pressed.wait(3000));
+    ASSERT_TRUE(pressed.wait(WaitLimits::ConditionMs()));
     EXPECT_EQ(mSwitch->GetState(), 0); // a radio switch only reports
     QTest::mouseRelease(mSwitch, Qt::LeftButton, Qt::NoModifier, QPoint(40, 20));
 

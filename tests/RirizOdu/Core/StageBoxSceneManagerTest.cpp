@@ -28,6 +28,7 @@
 #include "Support/MixerConfigurations.h"
 #include "Support/QtPrinters.h"
 #include "Support/TraceCollector.h"
+#include "Support/WaitLimits.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -275,7 +276,8 @@ protected:
     {
         mRequester->Clear();
         ASSERT_TRUE(Send(M_STORE_SCENE, {UBYTE(scene >> 8), UBYTE(scene), 0}));
-        ASSERT_TRUE(cCoreRunner::WaitFor([&] { return !mRequester->ReceivedWithMethod(M_REPLY_OK).empty(); }, 60000));
+        ASSERT_TRUE(cCoreRunner::WaitFor([&] { return !mRequester->ReceivedWithMethod(M_REPLY_OK).empty(); },
+                                         WaitLimits::ConditionMs()));
     }
     std::unique_ptr<cStageBoxScene> Stored(UWORD scene)
     {
@@ -478,7 +480,7 @@ TEST_F(StageBoxSceneManager, ARecallSendsTheGangingStatusAloneFirstThenEveryEntr
     Listen(P_RECALL_COMPLETE);
     cTraceCollector traces;
     ASSERT_TRUE(Send(P_RECALL_ROLE_0, {0, 0}));
-    ASSERT_TRUE(cCoreRunner::WaitFor([&] { return !Payloads(P_RECALL_COMPLETE).empty(); }, 60000));
+    ASSERT_TRUE(cCoreRunner::WaitFor([&] { return !Payloads(P_RECALL_COMPLETE).empty(); }, WaitLimits::ConditionMs()));
     EXPECT_EQ(Payloads(P_RECALL_STARTING), (std::vector<std::vector<UBYTE>>{{0, 0}}));
     EXPECT_EQ(Log(), (std::vector<std::string>{ChannelGangingProtocol::OBJECT_NAME, MIX_DELAY_GROUP_1, InputMixerProtocol::OBJECT_NAME,
                                                ChannelGangingProtocol::OBJECT_NAME}));
@@ -494,7 +496,7 @@ TEST_F(StageBoxSceneManager, ARecallSendsTheGangingStatusAloneFirstThenEveryEntr
     }
     mRequester->Clear();
     ASSERT_TRUE(Send(P_RECALL_ROLE_0 + 1, {0, 4}));
-    ASSERT_TRUE(cCoreRunner::WaitFor([&] { return !Payloads(P_RECALL_COMPLETE).empty(); }, 60000));
+    ASSERT_TRUE(cCoreRunner::WaitFor([&] { return !Payloads(P_RECALL_COMPLETE).empty(); }, WaitLimits::ConditionMs()));
     EXPECT_EQ(Log(), std::vector<std::string>{InputMixerProtocol::OBJECT_NAME});
     EXPECT_EQ(mOwner.Roles(), (std::vector<UBYTE>{0, 1}));
 }
@@ -515,7 +517,7 @@ TEST_F(StageBoxSceneManager, ASceneWithGangsRecallsWithoutThemWhereNoGangingObje
     Listen(P_RECALL_COMPLETE);
     cTraceCollector traces;
     ASSERT_TRUE(Send(P_RECALL_ROLE_0, {0, 6}));
-    ASSERT_TRUE(cCoreRunner::WaitFor([&] { return !Payloads(P_RECALL_COMPLETE).empty(); }, 60000))
+    ASSERT_TRUE(cCoreRunner::WaitFor([&] { return !Payloads(P_RECALL_COMPLETE).empty(); }, WaitLimits::ConditionMs()))
         << "the recall stayed in its pre-recall step";
     EXPECT_EQ(Log(), std::vector<std::string>{InputMixerProtocol::OBJECT_NAME});
     EXPECT_EQ(traces.Count("Channel Ganging not found: the scene is recalled without it"), 1);
@@ -833,10 +835,12 @@ TEST_F(StageBoxSceneManager, AManualUpdateQueuesTheObjectsItsScopeSelects)
             ASSERT_TRUE(
                 Send(M_APPLY_SCENE_UPDATE, std::vector<UBYTE>(part.GetDataBuffer(), part.GetDataBuffer() + part.GetLength())));
         }
-        ASSERT_TRUE(cCoreRunner::WaitFor([&] { return !mRequester->ReceivedWithMethod(M_REPLY_OK).empty(); }, 30000));
+        ASSERT_TRUE(cCoreRunner::WaitFor([&] { return !mRequester->ReceivedWithMethod(M_REPLY_OK).empty(); },
+                                         WaitLimits::ConditionMs()));
         EXPECT_TRUE(mRequester->ReceivedWithMethod(M_REPLY_FAIL).empty());
         for (cOrderedEcho *echo : updated)
-            EXPECT_TRUE(cCoreRunner::WaitFor([&] { return !echo->Seen().empty(); }, 10000)) << echo->GetName();
+            EXPECT_TRUE(cCoreRunner::WaitFor([&] { return !echo->Seen().empty(); }, WaitLimits::ConditionMs()))
+                << echo->GetName();
         ASSERT_TRUE(cCoreRunner::Settle());
         for (cOrderedEcho *echo : leftAlone)
             EXPECT_TRUE(echo->Seen().empty()) << echo->GetName();
@@ -892,7 +896,7 @@ TEST_F(StageBoxSceneManager, EndingPreviewKeepsTheSettingsReachedOrReturnsToTheM
         ASSERT_FALSE(mixer->SeenWith(M_ALL_GET_CURRENT_STORE).empty());
         mixer->mStatus = {2}; // what the engineer changed while previewing
         ASSERT_TRUE(Send(P_PREVIEW_MODE, ending.mMessage, mOtherSender.get()));
-        ASSERT_TRUE(cCoreRunner::WaitFor([&] { return !lastSet().empty(); }, 30000));
+        ASSERT_TRUE(cCoreRunner::WaitFor([&] { return !lastSet().empty(); }, WaitLimits::ConditionMs()));
         EXPECT_EQ(lastSet(), std::vector<UBYTE>{ending.mRecalled}) << int(ending.mMessage.size());
     }
     QMutexLocker lock(&mOwner.mMutex);
@@ -934,7 +938,7 @@ TEST_F(StageBoxSceneManager, AFadedRecallsCrossFadeEndsWithItsStatuses)
     SaveRackScene(*mFiles, 3, 640, {{InputMixerProtocol::OBJECT_NAME, 9}}); // 125 frames
     Listen(P_RECALL_COMPLETE);
     ASSERT_TRUE(Send(P_RECALL_ROLE_0, {0, 3}));
-    ASSERT_TRUE(cCoreRunner::WaitFor([&] { return !Payloads(P_RECALL_COMPLETE).empty(); }, 60000));
+    ASSERT_TRUE(cCoreRunner::WaitFor([&] { return !Payloads(P_RECALL_COMPLETE).empty(); }, WaitLimits::ConditionMs()));
     const std::vector<cEchoObject::sSeen> recalled = mixer->SeenWith(M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED);
     ASSERT_EQ(recalled.size(), 1u);
     EXPECT_EQ(recalled[0].mCrossFade, 125);
@@ -968,7 +972,8 @@ TEST_F(StageBoxSceneManager, ARecallQueuedBehindAFadedOneWaitsForItsGangsLinks)
     const UWORD requester = mRequester->GetHandle();
     SyscallSendMessage(MakeCoreMessage(LOCAL_CONNECTION_ID, mManager->GetHandle(), requester, P_RECALL_ROLE_0, {0, 1}));
     SyscallSendMessage(MakeCoreMessage(LOCAL_CONNECTION_ID, mManager->GetHandle(), requester, P_RECALL_ROLE_0, {0, 2}));
-    ASSERT_TRUE(cCoreRunner::WaitFor([&] { return gangs->mLinking.load(); }, 60000)) << "the gangs were never recalled";
+    ASSERT_TRUE(cCoreRunner::WaitFor([&] { return gangs->mLinking.load(); }, WaitLimits::ConditionMs()))
+        << "the gangs were never recalled";
     {
         cSyscallPollLocker lock;
         EXPECT_EQ(mManager->GetState(), cSceneManager::SM_STATE_PRE_RECALL)
@@ -980,7 +985,7 @@ TEST_F(StageBoxSceneManager, ARecallQueuedBehindAFadedOneWaitsForItsGangsLinks)
             const auto complete = Payloads(P_RECALL_COMPLETE);
             return !complete.empty() && complete.back() == std::vector<UBYTE>{0, 2};
         },
-        60000));
+        WaitLimits::ConditionMs()));
     ASSERT_TRUE(cCoreRunner::Settle());
     std::vector<std::pair<UBYTE, bool>> second;
     for (const auto &arrival : mixer->Arrivals())

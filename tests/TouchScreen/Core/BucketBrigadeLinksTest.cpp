@@ -32,6 +32,7 @@
 #include "QtGUIComponents/Widgets/ValueWidgetBase.h"
 
 #include "Support/CoreHarness.h"
+#include "Support/WaitLimits.h"
 #include "TouchScreenModel.h"
 
 #include <gtest/gtest.h>
@@ -162,7 +163,7 @@ protected:
     }
     // Ticks let the builder try again the links that waited, and the drivers
     // read their controls.
-    static bool Pump(const std::function<bool()> &condition, int ms = 5000)
+    static bool Pump(const std::function<bool()> &condition, int ms = WaitLimits::ConditionMs())
     {
         return cTouchScreenModel::Until(
             [&] {
@@ -186,7 +187,7 @@ protected:
         object->Publish(p, change);
     }
     // Whether `object` was sent `value` on `p`.
-    static bool Got(cProbe *object, UWORD p, UWORD value, int ms = 3000)
+    static bool Got(cProbe *object, UWORD p, UWORD value, int ms = WaitLimits::ConditionMs())
     {
         return Pump(
             [&] {
@@ -323,7 +324,8 @@ TEST_P(BucketBrigadeLinksTest, ATouchOnAControlReachesItsParameterOnTheRack)
     EXPECT_GT(sent, middle);
     EXPECT_LE(sent, record.mMax);
     // The driver's own value follows, for the displays on it.
-    EXPECT_TRUE(Pump([&] { return WrapperOf(level)->GetValueInterpreter()->GetCurrentValue() == sent; }, 3000))
+    EXPECT_TRUE(Pump([&] { return WrapperOf(level)->GetValueInterpreter()->GetCurrentValue() == sent; },
+                     WaitLimits::ConditionMs()))
         << WrapperOf(level)->GetValueInterpreter()->GetCurrentValue() << " for " << sent;
 
     // The distortion switch's second state is the parameter's second step.
@@ -374,12 +376,12 @@ TEST_P(BucketBrigadeLinksTest, ALevelAtTheLeftPointLightsTheLeftMeterOnly)
         const short step = cFXTapUtility::GetTapDelayMeterOnThreshold(IFX_BUCKET_BRIGADE_DELAY);
         const auto level = [](short value) { return std::vector<UBYTE>{UBYTE(UWORD(value) >> 8), UBYTE(value & 0xFF), 0}; };
         Sends(mRepeater.get(), left, level(short(step + 500)));
-        EXPECT_TRUE(Pump([&] { return mPanel->GetLeftMeter()->GetLevel() >= step; }, 3000))
+        EXPECT_TRUE(Pump([&] { return mPanel->GetLeftMeter()->GetLevel() >= step; }, WaitLimits::ConditionMs()))
             << unit << ": " << mPanel->GetLeftMeter()->GetLevel();
         EXPECT_LT(mPanel->GetRightMeter()->GetLevel(), step) << unit;
         // Below the step it goes dark at once.
         Sends(mRepeater.get(), left, level(short(step - 1)));
-        EXPECT_TRUE(Pump([&] { return mPanel->GetLeftMeter()->GetLevel() < step; }, 3000))
+        EXPECT_TRUE(Pump([&] { return mPanel->GetLeftMeter()->GetLevel() < step; }, WaitLimits::ConditionMs()))
             << unit << ": " << mPanel->GetLeftMeter()->GetLevel();
         mPanel.reset();
     }

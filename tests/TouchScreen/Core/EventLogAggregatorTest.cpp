@@ -12,6 +12,7 @@
 #include "TouchScreen/Core/TaggedEventLogClient.h"
 #include "JTNet/Core/ParameterLinkingCommand.h"
 #include "QVTCommon/ArchiveManager/ArchiveManager.h"
+#include "Support/WaitLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -130,7 +131,7 @@ protected:
     QString Path(const QString &relative) const { return mTemp.path() + QLatin1Char('/') + relative; }
 
     // Ticks the core while the GUI thread's share runs, until `done`.
-    static bool Run(const std::function<bool()> &done, int timeoutMs = 8000)
+    static bool Run(const std::function<bool()> &done, int timeoutMs = WaitLimits::ConditionMs())
     {
         return QTest::qWaitFor(
             [&] {
@@ -169,7 +170,7 @@ TEST_F(cEventLogClientTest, HeldBackEntriesArePassedOnOnlyIfNewerThanThePriorLis
     Send(ELS_PRIOR_EVENTS, {Entry(8)}, 1); // ignored once complete
     Send(ELS_NEW_EVENT, {Entry(9)});
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return occurred.count() >= 2; }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return occurred.count() >= 2; }, WaitLimits::ConditionMs()));
     ASSERT_EQ(prior.count(), 2);
     EXPECT_EQ(Numbers(prior[0].at(0).value<QList<sTraceEvent>>()), QList<int>()) << "earlier runs omitted";
     EXPECT_FALSE(prior[0].at(1).toBool());

@@ -42,6 +42,7 @@
 #include "JTNet/Core/NetObjectPtr.h"
 
 #include "Support/TraceCollector.h"
+#include "Support/WaitLimits.h"
 #include "TouchScreenModel.h"
 
 #include <gtest/gtest.h>
@@ -159,7 +160,7 @@ protected:
                        rack.mMixerConfiguration.mNumberOfMonoFXSends == mixer.mNumberOfMonoFXSends &&
                        rack.IsInputPairStereo(FXBackPanelTestDetail::STEREO_PAIR) == pairStereo;
             },
-            3000));
+            WaitLimits::ConditionMs()));
         cFXUnit::TakeRackConfiguration();
     }
     void Make(int unit)
@@ -265,7 +266,9 @@ TEST_P(FXBackPanelTest, ThePatchingTypeFollowsWhatFeedsTheUnit)
     for (const sCase &c : cases)
     {
         Feed(5, c.mSource, 1);
-        EXPECT_TRUE(cTouchScreenModel::Until([&] { return mPanel->GetPatchingType() == c.mType; }, 3000)) << c.mWhat;
+        EXPECT_TRUE(
+            cTouchScreenModel::Until([&] { return mPanel->GetPatchingType() == c.mType; }, WaitLimits::ConditionMs()))
+            << c.mWhat;
         const bool system = c.mType == B::PATCHING_SYSTEM_FX;
         const bool insert = c.mType == B::PATCHING_INSERT;
         EXPECT_EQ(mPanel->GetSystemFXChannelTypeList()->isVisible(), system) << c.mWhat;
@@ -308,7 +311,8 @@ TEST_P(FXBackPanelTest, EchoToPhaserChangesBothBackgroundsAndFontsAndKeepsThePat
     using namespace FXBackPanelTestDetail;
     Make(1);
     Unit(1)->SetFXUnitType(34);
-    ASSERT_TRUE(cTouchScreenModel::Until([&] { return !mPanel->GetSystemFXBackground().isNull(); }, 3000));
+    ASSERT_TRUE(
+        cTouchScreenModel::Until([&] { return !mPanel->GetSystemFXBackground().isNull(); }, WaitLimits::ConditionMs()));
     EXPECT_EQ(mPanel->GetSystemFXBackground(), Images()->GetEchoBackpanelSystemFXBackground());
     EXPECT_EQ(mPanel->GetInsertBackground(), Images()->GetEchoBackpanelInsertFXBackground());
     Feed(1, SOURCE_MONO_AUX, 2);
@@ -318,7 +322,7 @@ TEST_P(FXBackPanelTest, EchoToPhaserChangesBothBackgroundsAndFontsAndKeepsThePat
     Unit(1)->SetFXUnitType(12);
     EXPECT_TRUE(cTouchScreenModel::Until(
         [&] { return mPanel->GetSystemFXBackground() == Images()->GetModulatorPhaserBackpanelSystemFXBackground(); },
-        3000));
+        WaitLimits::ConditionMs()));
     EXPECT_EQ(mPanel->GetInsertBackground(), Images()->GetModulatorPhaserBackpanelInsertFXBackground());
     EXPECT_NE(mPanel->GetBackPaneReceivePointNameStyle(), echoName);
     EXPECT_EQ(mPanel->GetPatchingType(), cFXControlUnitBackPanelBase::PATCHING_SYSTEM_FX);
@@ -333,7 +337,7 @@ TEST_P(FXBackPanelTest, ATypeWithoutAFamilyHasTheEmptyBackgroundAndTheDefaultSty
     Unit(3)->SetFXUnitType(0);
     EXPECT_TRUE(cTouchScreenModel::Until(
         [&] { return mPanel->GetBackPaneReceivePointNameStyle() == &cFontManager::Instance()->GetDefaultLabelStyle(); },
-        3000));
+        WaitLimits::ConditionMs()));
     EXPECT_EQ(mPanel->GetSystemFXBackground(), Images()->GetNullFXUnitBackground());
     EXPECT_EQ(mPanel->GetInsertBackground(), Images()->GetNullFXUnitBackground());
     EXPECT_EQ(mPanel->GetBackPanelTextLabelStyle(), &cFontManager::Instance()->GetDefaultLabelStyle());
@@ -653,7 +657,8 @@ TEST_P(FXBackPanelTest, TheDescriptionsFollowTheNamesOfTheStripsTheyShowAndStopL
     EXPECT_EQ(mPanel->GetSystemKey(), group);
     EXPECT_TRUE(names->GetNameListeners(group).contains(mPanel.get()));
     names->SetName(group, QStringLiteral("Drums"));
-    EXPECT_TRUE(cTouchScreenModel::Until([&] { return mPanel->GetSystemFXDescription()->GetText() == "Drums"; }, 3000))
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return mPanel->GetSystemFXDescription()->GetText() == "Drums"; },
+                                         WaitLimits::ConditionMs()))
         << mPanel->GetSystemFXDescription()->GetText().toStdString();
 
     ChooseSystemFX(3, 1);
@@ -661,7 +666,8 @@ TEST_P(FXBackPanelTest, TheDescriptionsFollowTheNamesOfTheStripsTheyShowAndStopL
     EXPECT_FALSE(names->GetNameListeners(group).contains(mPanel.get()));
     EXPECT_TRUE(names->GetNameListeners(aux).contains(mPanel.get()));
     names->SetName(aux, QStringLiteral("Wedges"));
-    EXPECT_TRUE(cTouchScreenModel::Until([&] { return mPanel->GetSystemFXDescription()->GetText() == "Wedges"; }, 3000));
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return mPanel->GetSystemFXDescription()->GetText() == "Wedges"; },
+                                         WaitLimits::ConditionMs()));
 
     // Inserted on two mono inputs, both sides name their input.
     Feed(3, {SOURCE_INPUT_INSERT_SEND_1, 8, 0}, {SOURCE_INPUT_INSERT_SEND_1, 11, 0});
@@ -691,7 +697,7 @@ TEST_P(FXBackPanelTest, TheOutputTargetsFollowWhereTheUnitsOutputsGoAndANewPatch
             return mPanel->GetOutputTargets(0)->GetText() == output->GetConcatenatedReceivePointDescriptions() &&
                    output->GetConcatenatedReceivePointDescriptions().contains(matrix->Describe(false));
         },
-        3000))
+        WaitLimits::ConditionMs()))
         << mPanel->GetOutputTargets(0)->GetText().toStdString();
     mPanel->GetViewOutputsSwitch()->SetState(1);
     ASSERT_TRUE(mPanel->GetOutputsPanel()->isVisible());

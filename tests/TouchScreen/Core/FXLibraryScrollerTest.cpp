@@ -17,6 +17,7 @@
 #include "QVTQtGUIComponents/FormBase.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
+#include "Support/WaitLimits.h"
 #include "TouchScreenModel.h"
 
 #include <gtest/gtest.h>
@@ -219,7 +220,7 @@ TEST_F(FXLibraryScrollerTest, ALibraryChangeOnUSBRebuildsTheListAndReturnsToTheS
     Add(QStringLiteral("a"), LIBRARY_LOCATION_USB, PROGRAM_OF_TYPE_2, 1);
     emit mClient->LibraryChangedSignal(LIBRARY_LOCATION_USB);
     EXPECT_EQ(Names(), QStringList{"b"}) << "the rebuild is queued";
-    ASSERT_TRUE(cTouchScreenModel::Until([&] { return Names().size() == 2; }, 3000));
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return Names().size() == 2; }, WaitLimits::ConditionMs()));
     EXPECT_EQ(Names(), (QStringList{"a", "b"}));
     EXPECT_FLOAT_EQ(mScroller->GetPosition(), 0.0f);
     EXPECT_EQ(mScroller->GetCurrentIndex(), -1);
@@ -278,7 +279,7 @@ TEST_F(FXLibraryScrollerTest, ARotaryOnAnotherThreadWhileTheListGrowsAndShrinksP
             const std::vector<int> recalled = mManager->Recalled();
             return !recalled.empty() && recalled.back() == 4;
         },
-        5000));
+        WaitLimits::ConditionMs()));
 }
 
 TEST_F(FXLibraryScrollerTest, ShowsTheProgramNameUnderTheLibrariesPermission)

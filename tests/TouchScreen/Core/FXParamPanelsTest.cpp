@@ -41,6 +41,7 @@
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 
 #include "Support/CoreHarness.h"
+#include "Support/WaitLimits.h"
 #include "TouchScreenModel.h"
 
 #include <gtest/gtest.h>
@@ -161,7 +162,7 @@ protected:
     }
     // Ticks let the builder try again the links that waited, and the drivers
     // read their controls.
-    static bool Pump(const std::function<bool()> &condition, int ms = 5000)
+    static bool Pump(const std::function<bool()> &condition, int ms = WaitLimits::ConditionMs())
     {
         return cTouchScreenModel::Until(
             [&] {
@@ -251,7 +252,8 @@ TEST_P(FXParamPanelsTest, TheSubHarmonicPanelSitsAtItsDesignAndLinksItsFiveContr
     // sends 0x8000.
     RackSends(UWORD(FXManagerProtocol::P_FIRST_VALUE + S::PHASE_TYPE_PARAM), 0x8010);
     cUserControlSwitch *phase = panel->GetPhaseTypeSwitch();
-    ASSERT_TRUE(cTouchScreenModel::Until([&] { return phase->GetPosition() == 1.0f; }, 3000)) << phase->GetPosition();
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return phase->GetPosition() == 1.0f; }, WaitLimits::ConditionMs()))
+        << phase->GetPosition();
     QTest::mouseClick(phase, Qt::LeftButton, Qt::NoModifier, phase->rect().center());
     EXPECT_TRUE(RackGot(UWORD(FXManagerProtocol::P_FIRST_VALUE + S::PHASE_TYPE_PARAM), 0x8000));
 }
@@ -317,7 +319,7 @@ TEST_P(FXParamPanelsTest, TheTapeDelaysPagesHoldEveryParameterSlotLinkedWhicheve
     const sIFXParameterType record = cFXProgramDefine::GetParameterType(program, 40);
     const UWORD middle = UWORD((record.mMin + record.mMax) / 2);
     RackSends(FXManagerProtocol::P_FIRST_VALUE + 40, middle);
-    EXPECT_TRUE(Pump([&] { return pages->GetValueDriver(40)->GetCurrentValue() == middle; }, 3000))
+    EXPECT_TRUE(Pump([&] { return pages->GetValueDriver(40)->GetCurrentValue() == middle; }, WaitLimits::ConditionMs()))
         << pages->GetValueDriver(40)->GetCurrentValue() << " for " << middle;
 }
 

@@ -41,6 +41,7 @@
 #include "QVTCommon/UserProfile/UserPermissions.h"
 #include "QtGUIComponents/Widgets/TwinTextLayout.h"
 #include "QVTCommon/Protocol/CopyPasteResetProtocol.h"
+#include "Support/WaitLimits.h"
 #include <gtest/gtest.h>
 
 #include <QPointer>
@@ -371,7 +372,7 @@ TEST_P(FXRackScreenTest, AnotherEffectTypeRebuildsTheFrontPanelWithoutBlocking)
     Unit(0)->SetFXUnitType(10);
     if (gSystemBuilder != nullptr && gSystemBuilder->IsBusy())
         EXPECT_TRUE(mForm->IsRebuildPending()) << "returned at once while the builder is busy";
-    ASSERT_TRUE(cTouchScreenModel::Until([&] { return !mForm->IsRebuildPending(); }, 5000));
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return !mForm->IsRebuildPending(); }, WaitLimits::ConditionMs()));
     EXPECT_TRUE(watch.isNull()) << "the old panel went";
     const auto *front = qobject_cast<const cFXControlUnitBase *>(mForm->GetUnitStrip(0).mFrontPanel);
     ASSERT_NE(front, nullptr);
@@ -381,7 +382,7 @@ TEST_P(FXRackScreenTest, AnotherEffectTypeRebuildsTheFrontPanelWithoutBlocking)
     EXPECT_EQ(mForm->GetCurrentChild(), front);
 
     Unit(3)->SetFXUnitType(10);
-    ASSERT_TRUE(cTouchScreenModel::Until([&] { return !mForm->IsRebuildPending(); }, 5000));
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return !mForm->IsRebuildPending(); }, WaitLimits::ConditionMs()));
     EXPECT_EQ(mForm->GetUnitStrip(3).mFrontPanel, nullptr);
 }
 

@@ -20,6 +20,7 @@
 #include "QtGUIComponents/JTNetDrivers/MeterWidgetDrivers.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
+#include "Support/WaitLimits.h"
 #include "TouchScreenModel.h"
 
 #include <gtest/gtest.h>
@@ -163,7 +164,7 @@ TEST_P(FXUnitButtonTest, TheMetersAreNamedForTheUnitAndLinkedToTheReturnsMeterPo
             }
             return listeners(31, 6) == 1 && listeners(32, 6) == 1;
         },
-        10000));
+        WaitLimits::ConditionMs()));
     EXPECT_EQ(listeners(31, 5), 0);
     EXPECT_EQ(listeners(32, 7), 0);
     for (cMeterWidget *meter : {mButton->GetLeftMeter(), mButton->GetRightMeter()})
@@ -194,14 +195,15 @@ TEST_P(FXUnitButtonTest, AShortReturnShowsTheRightMeterToo)
             cSyscallPollLocker lock;
             return mapper->GetNumberOfInformListItems(method) > 0;
         },
-        10000))
+        WaitLimits::ConditionMs()))
         << "the unit never linked to the mapper's short flag";
     {
         cSyscallPollLocker lock;
         cJTNetMessage change = MakeCoreMessage(0xFFFF, 0, 0xFFFF, method, {1});
         mapper->InformOtherObjects(change);
     }
-    EXPECT_TRUE(cTouchScreenModel::Until([&] { return mButton->GetRightMeter()->isVisible(); }, 3000));
+    EXPECT_TRUE(
+        cTouchScreenModel::Until([&] { return mButton->GetRightMeter()->isVisible(); }, WaitLimits::ConditionMs()));
     EXPECT_TRUE(mButton->GetLeftMeter()->isVisible());
 }
 
@@ -260,7 +262,8 @@ TEST_P(FXUnitButtonTest, OnlyANewUnitTypeReloadsTheLogos)
     emit unit->IFXDSPProgTypeChanged(unit);
     EXPECT_EQ(mButton->GetLogoLoads(), loads);
     unit->SetFXUnitType(unit->GetFXUnitType() == 34 ? 12 : 34);
-    EXPECT_TRUE(cTouchScreenModel::Until([&] { return mButton->GetLogoLoads() == loads + 1; }, 3000));
+    EXPECT_TRUE(
+        cTouchScreenModel::Until([&] { return mButton->GetLogoLoads() == loads + 1; }, WaitLimits::ConditionMs()));
     mButton->SetOn(true);
     EXPECT_TRUE(mButton->IsSelected());
     EXPECT_FALSE(mButton->grab().isNull());

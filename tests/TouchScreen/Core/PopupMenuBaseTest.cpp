@@ -4,6 +4,7 @@
 
 #include "Support/CoreHarness.h"
 #include "Support/QtPrinters.h"
+#include "Support/WaitLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -159,7 +160,7 @@ TEST_F(PopupMenuBaseTest, ASlideTakesFourHundredMillisecondsAndFadesTheParentsAl
     EXPECT_EQ(alpha->endValue().toInt(), 0);
     EXPECT_EQ(group->duration(), 400);
     QSignalSpy closed(mPopup, &cPopupMenuBase::StoppedClosing);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mPopup->IsClosed(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mPopup->IsClosed(); }, WaitLimits::ConditionMs()));
     EXPECT_EQ(closed.count(), 1);
     EXPECT_EQ(mParent->GetAlpha(), 0);
     EXPECT_EQ(mPopup->mRemoved, 1);
@@ -200,7 +201,7 @@ TEST_F(PopupMenuBaseTest, TheOpenPanelSwallowsPressesButNotDuringTheSlide)
     ASSERT_TRUE(popup->IsOpening());
     QTest::mousePress(popup, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     EXPECT_EQ(under.mPresses, 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return popup->IsOpen(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return popup->IsOpen(); }, WaitLimits::ConditionMs()));
     QTest::mousePress(popup, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     EXPECT_EQ(under.mPresses, 1);
     // A touch elsewhere closes it.

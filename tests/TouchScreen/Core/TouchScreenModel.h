@@ -24,6 +24,7 @@
 #include "Support/CoreHarness.h"
 // The processing screen's Bank page loads its QML scene on the shared engine.
 #include "Support/QmlEngineTeardown.h"
+#include "Support/WaitLimits.h"
 
 #include <QCoreApplication>
 
@@ -126,7 +127,7 @@ public:
         return Holder()->GetChannelManager()->GetChannel(type, number);
     }
     // Polls the condition while the GUI thread's queued calls run.
-    static bool Until(const std::function<bool()> &condition, int timeoutMs = 10000)
+    static bool Until(const std::function<bool()> &condition, int timeoutMs = WaitLimits::ConditionMs())
     {
         return WaitFor(
             [&] {

@@ -2,6 +2,7 @@
 
 #include "Support/FakeUpdateRack.h"
 #include "Support/QtPrinters.h"
+#include "Support/WaitLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,7 @@ TEST_F(cHttpControlClientTest, AManagerNotFoundInTwoSecondsIsReportedMissing)
     }
     Make();
     mClient->FindHttpControlObject();
-    ASSERT_TRUE(Pump([&] { return mLog.Has("Found(0)"); }, 6000));
+    ASSERT_TRUE(Pump([&] { return mLog.Has("Found(0)"); }, WaitLimits::ConditionMs()));
     EXPECT_GE(mLog.TimeOf("Found(0)"), 1800);
     EXPECT_FALSE(mLog.Has("Found(1)"));
     EXPECT_FALSE(mClient->IsFound());
@@ -129,7 +130,7 @@ TEST_F(cHttpControlClientTest, RunningIsBelievedAfterTwoAndAHalfSecondsAndStoppe
     FindAndAuthenticate();
     mLog.Restart();
     mClient->StartServer();
-    ASSERT_TRUE(Pump([&] { return mLog.Has("Running(1)"); }, 6000));
+    ASSERT_TRUE(Pump([&] { return mLog.Has("Running(1)"); }, WaitLimits::ConditionMs()));
     EXPECT_GE(mLog.TimeOf("Running(1)"), 2400);
 
     mLog.Restart();
@@ -152,7 +153,7 @@ TEST_F(cHttpControlClientTest, AfterAStartRequestTheWebServerIsAskedEveryTwoSeco
     FindAndAuthenticate();
     EXPECT_EQ(mWeb->Count("/"), 0u);
     mClient->StartServer();
-    ASSERT_TRUE(Pump([&] { return mWeb->Count("/") >= 2; }, 6000));
+    ASSERT_TRUE(Pump([&] { return mWeb->Count("/") >= 2; }, WaitLimits::ConditionMs()));
     const std::vector<sFakeHttpRequest> checks = mWeb->Requests("/");
     EXPECT_EQ(checks[0].mMethod, QByteArray("HEAD"));
     EXPECT_GE(checks[1].mAtMs - checks[0].mAtMs, 1500);

@@ -6,6 +6,7 @@
 #include "Updater/Common/UpdaterEndpoint.h"
 #include "Support/CoreHarness.h"
 #include "Support/RecordingCommandRunner.h"
+#include "Support/WaitLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,7 @@ protected:
         return received.empty() ? 0 : received.back().mMethod;
     }
     // Runs the event loop (the watcher's signals) until the condition holds.
-    static bool PumpUntil(const std::function<bool()> &condition, int timeoutMs = 5000)
+    static bool PumpUntil(const std::function<bool()> &condition, int timeoutMs = WaitLimits::ConditionMs())
     {
         return WaitFor(
             [&] {

@@ -10,6 +10,7 @@
 #include "Support/CoreHarness.h"
 #include "Support/QtPrinters.h"
 #include "Support/TraceCollector.h"
+#include "Support/WaitLimits.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -142,7 +143,7 @@ TEST_F(QuickNameManagerClient, FillsItsListFromTheManagerAndSendsEditsStraightTo
 TEST_F(QuickNameManagerClient, AnEditBeforeTheManagerIsFoundIsSentOnceItIs)
 {
     mClient = MakeNetObject<cQuickNameManagerClient>(std::string());
-    ASSERT_TRUE(WaitFor([&] { return !mClient->IsSeeking(); }, 10000));
+    ASSERT_TRUE(WaitFor([&] { return !mClient->IsSeeking(); }, WaitLimits::ConditionMs()));
     EXPECT_FALSE(mClient->IsManagerFound());
     StartManager();
     {
@@ -153,7 +154,7 @@ TEST_F(QuickNameManagerClient, AnEditBeforeTheManagerIsFoundIsSentOnceItIs)
     }
     ASSERT_TRUE(Until([&] { return mClient->IsManagerFound() && !Sent().empty(); }));
     // The links wait in the builder, which looked for the manager too early.
-    ASSERT_TRUE(WaitFor([] { return SyscallGetNumberOfMessagesInBuffer() == 0; }, 10000));
+    ASSERT_TRUE(WaitFor([] { return SyscallGetNumberOfMessagesInBuffer() == 0; }, WaitLimits::ConditionMs()));
     // Only the latest edit of the slot goes.
     ASSERT_EQ(Sent().size(), 1u);
     const std::vector<UBYTE> expected = {0, 0, 'K', 'i', 'c', 'k', ' ', 'I', 'n', 0, 0};

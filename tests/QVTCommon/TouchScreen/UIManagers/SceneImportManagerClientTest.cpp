@@ -2,6 +2,7 @@
 
 #include "JTNet/Core/NetObjectPtr.h"
 #include "Support/CoreHarness.h"
+#include "Support/WaitLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -118,7 +119,7 @@ TEST_F(SceneImportManagerClientTest, TheLookUpIsRepeatedUntilTheManagerAppears)
             cCoreRunner::Tick();
             return mClient->IsManagerFound();
         },
-        10000));
+        WaitLimits::ConditionMs()));
     ASSERT_TRUE(cCoreRunner::Settle());
     EXPECT_TRUE(Requests().empty());
     mClient->ImportScene(1, 2);

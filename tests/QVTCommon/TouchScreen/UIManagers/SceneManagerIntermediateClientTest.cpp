@@ -7,6 +7,7 @@
 #include "QVTCommon/Surface/SceneManagement/StageBoxSceneManagerIntermediateData.h"
 #include "QVTCommon/Surface/SceneManagement/SurfaceSceneManagerIntermediateData.h"
 #include "Support/CoreHarness.h"
+#include "Support/WaitLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -103,7 +104,7 @@ protected:
                         return false;
                 return true;
             },
-            20000));
+            WaitLimits::ConditionMs()));
         ASSERT_TRUE(cCoreRunner::Settle());
     }
     std::vector<std::string> Recorded()
@@ -279,7 +280,7 @@ TEST_F(SceneManagerIntermediateClientTest, ACueFileSyncAskedForBeforeTheLookUpIs
             SyscallSendMessage(MakeCoreMessage(LOCAL_CONNECTION_ID, ROUTER_HANDLE, ROUTER_HANDLE, M_REG_TICK, {}));
             return mClient->IsIntermediateFound();
         },
-        10000));
+        WaitLimits::ConditionMs()));
     ASSERT_TRUE(cCoreRunner::Settle());
     const std::vector<sReceived> sent = Commands();
     ASSERT_EQ(sent.size(), 1u);

@@ -4,6 +4,7 @@
 #include "QVTCommon/ApplicationBase/ServicePaths.h"
 #include "QVTCommon/Protocol/ShowFileManagerProtocol.h"
 #include "Support/CoreHarness.h"
+#include "Support/WaitLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -184,7 +185,7 @@ TEST_F(ShowManagerClientTest, RequestsMadeBeforeTheManagerExistsWaitForItsLookUp
             SyscallSendMessage(MakeCoreMessage(LOCAL_CONNECTION_ID, ROUTER_HANDLE, ROUTER_HANDLE, M_REG_TICK, {}));
             return !Requests().empty();
         },
-        10000))
+        WaitLimits::ConditionMs()))
         << "the look-up was not made again";
     const std::vector<sReceived> sent = Requests();
     ASSERT_EQ(sent.size(), 1u);

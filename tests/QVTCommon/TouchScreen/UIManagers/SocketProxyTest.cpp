@@ -9,6 +9,7 @@
 
 #include "Support/CoreHarness.h"
 #include "Support/TraceCollector.h"
+#include "Support/WaitLimits.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -350,7 +351,7 @@ TEST(SocketProxyManagerLink, TheSurfacesChannelMapperDiscoveryDrivesTheMode)
     QSignalSpy topology(manager.get(), &cSocketProxyManager::TopologyChanged);
 
     surface->InformMode(ZORVANE_VODAZUV_MAIN);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return topology.count() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return topology.count() == 1; }, WaitLimits::ConditionMs()));
     EXPECT_EQ(manager->GetZorvaneConnection(), ZORVANE_VODAZUV_MAIN);
     EXPECT_EQ(manager->GetProxy({cSocket::Input, cSocket::LOC_SURFACE_LOCAL, 2})->GetRealSocket(),
               sockets->GetSocket({cSocket::Input, cSocket::LOC_VODAZUV_ZORVANE_MAIN, 2}));

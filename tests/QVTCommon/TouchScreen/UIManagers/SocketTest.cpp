@@ -11,6 +11,7 @@
 
 #include "Support/CoreHarness.h"
 #include "Support/TraceCollector.h"
+#include "Support/WaitLimits.h"
 
 #include <QCoreApplication>
 #include <QQmlComponent>
@@ -379,7 +380,7 @@ TEST_F(SocketLinks, PhantomPowerFollowsThePreampUntilTheSocketTurnsAES)
     QSignalSpy phantom(socket, &cSocket::PhantomPowerChanged);
 
     preamp->SendByte(cSocket::PREAMP_PHANTOM_POWER_PARAMETER, 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return phantom.count() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return phantom.count() == 1; }, WaitLimits::ConditionMs()));
     EXPECT_TRUE(phantom.at(0).at(0).toBool());
     EXPECT_TRUE(socket->PhantomPower());
 
@@ -420,7 +421,7 @@ TEST_F(SocketLinks, PolarityAndStereoLinkReachTheirObjects)
 
     QSignalSpy stereo(vj, &cSocket::VJStereoLinkChanged);
     link->SendByte(0x1001, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stereo.count() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stereo.count() == 1; }, WaitLimits::ConditionMs()));
     EXPECT_FALSE(vj->VJStereoLink());
 
     // Losing existence removes the polarity link.

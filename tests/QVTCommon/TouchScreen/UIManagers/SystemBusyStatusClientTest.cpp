@@ -5,6 +5,7 @@
 #include "QVTCommon/SystemBusyStatus/SystemBusyStatusManager.h"
 
 #include "Support/CoreHarness.h"
+#include "Support/WaitLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@
 
 namespace
 {
-bool BusyUntil(const std::function<bool()> &condition, int timeoutMs = 5000)
+bool BusyUntil(const std::function<bool()> &condition, int timeoutMs = WaitLimits::ConditionMs())
 {
     return WaitFor(
         [&] {
@@ -80,7 +81,7 @@ TEST_F(SystemBusyStatusClientTest, ABusyReportShowsBusyAtOnceAndNotBusyEndsItAft
     ASSERT_TRUE(Report({0, 0}));
     QCoreApplication::processEvents();
     EXPECT_TRUE(mClient->IsSystemBusy()) << "held off";
-    ASSERT_TRUE(BusyUntil([&] { return changes.count() == 2; }, 3000));
+    ASSERT_TRUE(BusyUntil([&] { return changes.count() == 2; }, WaitLimits::ConditionMs()));
     EXPECT_FALSE(changes.at(1).at(0).toBool());
     EXPECT_FALSE(mClient->IsSystemBusy());
     EXPECT_TRUE(mClient->GetBusyRecords().isEmpty());
@@ -138,7 +139,7 @@ TEST_F(SystemBusyStatusClientTest, WithoutAnAnswerFromTheManagerTheBusyStateEnds
     mClient->SetSystemBusy(true);
     // Set again while busy: the fallback starts over rather than stopping.
     mClient->SetSystemBusy(true);
-    ASSERT_TRUE(BusyUntil([&] { return changes.count() == 2; }, 9000));
+    ASSERT_TRUE(BusyUntil([&] { return changes.count() == 2; }, WaitLimits::ConditionMs()));
     EXPECT_FALSE(changes.at(1).at(0).toBool());
     EXPECT_FALSE(mClient->IsSystemBusy());
 }

@@ -26,6 +26,7 @@
 #include "QVTCommon/RepresentedData.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "QVTQtGUIComponents/RackConfiguration.h"
+#include "Support/WaitLimits.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -436,7 +437,7 @@ TEST_F(UIManagerHolder, TheClockTicksWithTheComputersTimeWithoutAClient)
 {
     cUIManagerHolder *holder = UIH::Instance();
     QSignalSpy time(holder, &UIH::TimeSignal);
-    ASSERT_TRUE(time.wait(5000));
+    ASSERT_TRUE(time.wait(WaitLimits::ConditionMs()));
     EXPECT_TRUE(QRegExp(QStringLiteral("\\d\\d:\\d\\d:\\d\\d")).exactMatch(time[0][0].toString()))
         << time[0][0].toString().toStdString();
 }

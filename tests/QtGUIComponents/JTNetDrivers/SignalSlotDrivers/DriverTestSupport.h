@@ -6,6 +6,7 @@
 #include "JTNet/Core/RegistryRouter.h"
 
 #include "Support/CoreHarness.h"
+#include "Support/WaitLimits.h"
 
 #include <QCoreApplication>
 #include <QTest>
@@ -15,7 +16,7 @@
 #include <memory>
 
 // Runs GUI-thread events until `condition` holds; false after `timeoutMs`.
-inline bool WaitOnGuiThread(const std::function<bool()> &condition, int timeoutMs = 5000)
+inline bool WaitOnGuiThread(const std::function<bool()> &condition, int timeoutMs = WaitLimits::ConditionMs())
 {
     return QTest::qWaitFor(condition, timeoutMs);
 }

@@ -21,6 +21,7 @@
 #include "QVTCommon/Surface/SceneManagement/SurfaceSceneManagerIntermediateData.h"
 #include "QVTCommon/Protocol/SceneManagerIntermediateProtocol.h"
 #include "Support/CoreHarness.h"
+#include "Support/WaitLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -163,10 +164,11 @@ protected:
             cCoreRunner::Tick();
             return mIntermediate->GetRackData().IsSceneManagerFound() &&
                    mIntermediate->GetSurfaceData().IsSceneManagerFound() &&
-                   mIntermediate->GetRackData().GetState() == 0 && mIntermediate->GetSurfaceData().GetState() == 0 &&
+                   mIntermediate->GetRackData().GetState() == 0 &&
+                   mIntermediate->GetSurfaceData().GetState() == 0 &&
                    !mIntermediate->GetRackData().IsHeaderFetchPending(499) &&
                    !mIntermediate->GetSurfaceData().IsHeaderFetchPending(499);
-        }, 20000));
+        }, WaitLimits::ConditionMs()));
         for (UWORD parameter = 0x1000; parameter <= 0x102B; ++parameter)
             ASSERT_NO_FATAL_FAILURE(Listen(parameter, false));
         mClient->Clear();

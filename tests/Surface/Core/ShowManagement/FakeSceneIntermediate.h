@@ -13,6 +13,7 @@
 #include "QVTCommon/QVTSceneStorageManager/SceneFileStream.h"
 #include "QVTCommon/RirizOdu/StageBoxScene.h"
 #include "QVTCommon/Surface/SurfaceScene.h"
+#include "Support/WaitLimits.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,7 +30,7 @@
 // Waits while pumping the test thread's event loop, which is the Qt thread
 // of the objects under test (scene packing and show loading run there).
 // `condition` is evaluated holding the dispatch lock.
-inline bool PumpShowWork(const std::function<bool()> &condition, int timeoutMs = 60000)
+inline bool PumpShowWork(const std::function<bool()> &condition, int timeoutMs = WaitLimits::ConditionMs())
 {
     return WaitFor(
         [&] {

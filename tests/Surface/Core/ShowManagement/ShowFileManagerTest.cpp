@@ -18,6 +18,7 @@
 #include "QVTCommon/ArchiveManager/ArchiveManager.h"
 #include "QVTCommon/Protocol/ShowFileManagerProtocol.h"
 #include "QVTCommon/Surface/USBHotPlugFileManager.h"
+#include "Support/WaitLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +77,7 @@ std::vector<UBYTE> KeyPayload(const char *name, eShowLocation location, int leng
 
 // Waits while pumping the test thread's event loop, which is the manager's
 // Qt thread (compression and extraction run there).
-bool Pump(const std::function<bool()> &condition, int timeoutMs = 20000)
+bool Pump(const std::function<bool()> &condition, int timeoutMs = WaitLimits::ConditionMs())
 {
     return WaitFor(
         [&] {

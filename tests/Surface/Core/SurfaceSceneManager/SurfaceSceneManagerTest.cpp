@@ -18,6 +18,7 @@
 #include "Support/CoreHarness.h"
 #include "Support/QtPrinters.h"
 #include "Support/TraceCollector.h"
+#include "Support/WaitLimits.h"
 
 #include <QFile>
 
@@ -161,8 +162,8 @@ protected:
         mRequester->Clear();
         ASSERT_TRUE(SendTo(surface, M_STORE_SCENE, {UBYTE(scene >> 8), UBYTE(scene), role}));
         ASSERT_TRUE(cCoreRunner::WaitFor([&] { return !mRequester->ReceivedWithMethod(M_REPLY_OK).empty(); },
-                                         60000));
-        ASSERT_TRUE(cCoreRunner::WaitFor([&] { return surface.IsStatePassive(); }, 60000));
+                                         WaitLimits::ConditionMs()));
+        ASSERT_TRUE(cCoreRunner::WaitFor([&] { return surface.IsStatePassive(); }, WaitLimits::ConditionMs()));
     }
     std::vector<UBYTE> UndoBackupInfo(cQVTSurfaceSceneManager &surface)
     {
@@ -293,7 +294,7 @@ TEST_F(SurfaceSceneManager, WithoutAnAnswerTheRecallGoesOnAfterTwoSecondsUnprote
             cCoreRunner::Tick();
             return led->mStatusesSet > 0 && mSurface->IsStatePassive();
         },
-        30000));
+        WaitLimits::ConditionMs()));
     EXPECT_EQ(traces.Count("No RTA safe answer"), 1);
     EXPECT_EQ(mOwner.Recalls().back(), (cRecordingSurfaceOwner::sRecall{0, false}));
     // A late answer changes nothing.

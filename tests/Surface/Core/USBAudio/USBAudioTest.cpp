@@ -2,6 +2,7 @@
 #include "Support/CoreHarness.h"
 
 #include "SimulatedUSBDrive.h"
+#include "Support/WaitLimits.h"
 #include "Surface/Core/USBAudio/SurfaceUSBAudioDriver.h"
 #include "Surface/Core/USBAudio/USBAudioSurfaceNetObject.h"
 
@@ -72,7 +73,7 @@ protected:
         }
         Drain();
     }
-    bool StepUntil(eUSBAudioState state, int limit = 5000)
+    bool StepUntil(eUSBAudioState state, int limit = WaitLimits::ConditionMs())
     {
         for (int i = 0; i < limit; ++i)
         {
@@ -342,7 +343,7 @@ TEST_F(USBAudio, AFolderScanEndsAtTheNineHundredAndNinetyNinthName)
     for (int i = 0; i < 1001; ++i)
         mDrive.mPlay.push_back(cSimulatedUSBDrive::File("T" + std::to_string(i)));
     mDrive.Insert();
-    ASSERT_TRUE(StepUntil(USB_AUDIO_NO_FILE_SET, 20000));
+    ASSERT_TRUE(StepUntil(USB_AUDIO_NO_FILE_SET, WaitLimits::ConditionMs()));
     EXPECT_EQ(mNet->GetPlayFileCount(), 999);
     EXPECT_EQ(mDrive.mPlayIndexesRead.size(), 999u);
     EXPECT_EQ(mDrive.mPlayIndexesRead.count(999), 0u);

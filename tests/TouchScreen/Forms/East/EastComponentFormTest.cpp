@@ -55,6 +55,7 @@
 #include "Support/TraceCollector.h"
 #include "TouchScreen/Core/TouchScreenModel.h"
 #include "TouchScreen/Forms/FormTestControlData.h"
+#include "Support/WaitLimits.h"
 
 #include <QPropertyAnimation>
 #include <QSignalSpy>
@@ -146,7 +147,7 @@ public:
     {
         cSocketSwitchDriver::SetFactory([](const QString &) { return std::unique_ptr<cSocketSwitchDriver>(); });
     }
-    static bool Until(const std::function<bool()> &condition, int timeoutMs = 20000)
+    static bool Until(const std::function<bool()> &condition, int timeoutMs = WaitLimits::ConditionMs())
     {
         return cTouchScreenModel::Until(
             [&]
@@ -458,7 +459,8 @@ TEST_F(EastSlideTest, ALockedGateOnAMixChannelLinksNothingAndLeavesTheInLightOff
     EXPECT_FALSE(gate.CouldInSwitchBeConnected());
     // The aux's intermediates are not on this unit: their links drop
     // instead of holding up the screen's later links.
-    EXPECT_TRUE(mModel.Until([] { return gSystemBuilder != nullptr && !gSystemBuilder->IsBusy(); }, 5000))
+    EXPECT_TRUE(
+        mModel.Until([] { return gSystemBuilder != nullptr && !gSystemBuilder->IsBusy(); }, WaitLimits::ConditionMs()))
         << "a link to a missing object keeps the system builder busy";
     // The aux has a compressor: the compressor block links to its intermediate.
     cEastComponentBlock &compressor = *first.GetBottomBlock();

@@ -30,6 +30,7 @@
 #include "Support/MixerConfigurations.h"
 #include "Support/QmlEngineTeardown.h"
 #include "Support/TraceCollector.h"
+#include "Support/WaitLimits.h"
 #include "TouchScreen/Core/TouchScreenModel.h"
 #include "TouchScreen/Forms/FormTestControlData.h"
 
@@ -152,7 +153,7 @@ protected:
     {
         cSocketSwitchDriver::SetFactory([](const QString &) { return std::unique_ptr<cSocketSwitchDriver>(); });
     }
-    static bool Until(const std::function<bool()> &condition, int timeoutMs = 20000)
+    static bool Until(const std::function<bool()> &condition, int timeoutMs = WaitLimits::ConditionMs())
     {
         return cTouchScreenModel::Until(
             [&]

@@ -20,6 +20,7 @@
 
 #include "Support/CoreHarness.h"
 #include "Support/QtPrinters.h"
+#include "Support/WaitLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -264,7 +265,8 @@ TEST_F(CornerFormsTest, TheNamesFollowTheSceneNumbersAndHeaders)
     EXPECT_EQ(WestText("CurrentSceneLabel"), "Act One");
     EXPECT_EQ(EastText("NextSceneLabel"), "Finale");
     ASSERT_TRUE(WaitFor([&] { return WestInView("CurrentWidget"); }, 2000));
-    ASSERT_TRUE(WaitFor([&] { return West("CurrentWidget")->y() == -55 && !mNorthWest->IsSlideRunning(); }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return West("CurrentWidget")->y() == -55 && !mNorthWest->IsSlideRunning(); },
+                        WaitLimits::ConditionMs()));
 
     // The same numbers again: no slide.
     mClient->SetSceneIndexes(5, 6);
@@ -316,7 +318,8 @@ TEST_F(CornerFormsTest, OnTheUnifiedScreenAChangeSlidesThePanelsDownForAWhile)
 
     QElapsedTimer shown;
     shown.start();
-    ASSERT_TRUE(WaitFor([&] { return West("CurrentWidget")->y() == -55 && !mNorthWest->IsSlideRunning(); }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return West("CurrentWidget")->y() == -55 && !mNorthWest->IsSlideRunning(); },
+                        WaitLimits::ConditionMs()));
     EXPECT_GE(shown.elapsed(), 2000);
     EXPECT_EQ(East("NextWidget")->pos(), QPoint(0, -55));
     EXPECT_FALSE(slides.back().at(0).toBool());

@@ -26,6 +26,7 @@
 #include "TouchScreen/Forms/IO/TabModel.h"
 
 #include "Support/TraceCollector.h"
+#include "Support/WaitLimits.h"
 
 #include <QSignalSpy>
 
@@ -407,7 +408,7 @@ TEST_F(PatchingMatricesQmlTest, TheZoomButtonsAndTheHostsUSBRequests)
         EXPECT_DOUBLE_EQ(found.first()->width(), 38.0);
         QMetaObject::invokeMethod(found.first(), "clicked");
         QQuickItem *area = zoom.first();
-        EXPECT_TRUE(QTest::qWaitFor([area] { return !area->property("moving").toBool(); }, 3000))
+        EXPECT_TRUE(QTest::qWaitFor([area] { return !area->property("moving").toBool(); }, WaitLimits::ConditionMs()))
             << "the zoom animates there";
         EXPECT_DOUBLE_EQ(zoom.first()->property("zoom").toDouble(), button.second) << button.first;
     }
@@ -533,7 +534,7 @@ TEST_F(PatchingMatricesQmlTest, TheZoomAreaLiesBelowTheSocketTabsAndTheirWholeTa
         ASSERT_NE(sub, nullptr) << tab;
         open += sub->width();
     }
-    EXPECT_TRUE(QTest::qWaitFor([bar, open] { return qFuzzyCompare(bar->width(), open); }, 3000))
+    EXPECT_TRUE(QTest::qWaitFor([bar, open] { return qFuzzyCompare(bar->width(), open); }, WaitLimits::ConditionMs()))
         << "the bar grows with the group sliding open";
     EXPECT_GE(zoom->mapToScene(QPointF(0, 0)).y(), bottom(surface) + 12);
     // And the rack's group comes back the same way.

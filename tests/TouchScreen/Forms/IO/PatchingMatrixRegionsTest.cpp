@@ -8,6 +8,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIIOCustomNameManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
+#include "Support/WaitLimits.h"
 #include "TouchScreen/Core/TouchScreenMetaTypes.h"
 #include "TouchScreen/Forms/IO/ChannelIORow.h"
 #include "TouchScreen/Forms/IO/FXUnitIORow.h"
@@ -242,7 +243,8 @@ TEST_F(PatchingMatrixTest, RowCellsShowTheRowAndClickThroughToItsChannelOrItsAss
     auto *zoom = mRoot->findChild<cQuickPinchZoom *>(QStringLiteral("zoomArea"));
     zoom->setZoom(0.3);
     Click(mWindow.get(), Named(mono, QStringLiteral("cellArea")));
-    EXPECT_TRUE(QTest::qWaitFor([zoom] { return !zoom->moving(); }, 3000)) << "the zoom animates there";
+    EXPECT_TRUE(QTest::qWaitFor([zoom] { return !zoom->moving(); }, WaitLimits::ConditionMs()))
+        << "the zoom animates there";
     EXPECT_DOUBLE_EQ(zoom->zoom(), 0.8);
     EXPECT_EQ(mConfig.mNameColourRequests.size(), 1);
 }

@@ -22,6 +22,7 @@
 
 #include "../FormTestControlData.h"
 #include "Support/CoreHarness.h"
+#include "Support/WaitLimits.h"
 
 #include <QCoreApplication>
 #include <QSignalSpy>
@@ -182,10 +183,12 @@ TEST_F(RoutingSendDataTest, AnLCRPlusInputsMainSendLinksItsDivergenceAndModeUnti
     mixer->SendByte(InputMixerProtocol::LCRMode(7), 2);
     mixer->SendByte(UWORD(main.mSendSwitchBlock + 7), 1);
     QSignalSpy sendOn(entry, &cRoutingSendData::sendOnChanged);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return entry->GetDivergence()->GetNetworkValue() == 40; }, 5000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return entry->GetSurroundModeList()->GetValue() == 2; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return entry->GetDivergence()->GetNetworkValue() == 40; }, WaitLimits::ConditionMs()));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return entry->GetSurroundModeList()->GetValue() == 2; }, WaitLimits::ConditionMs()));
     EXPECT_EQ(entry->GetSurroundModeList()->GetCurrentDescription(), QStringLiteral("L C R +"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return sendOn.count() == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sendOn.count() == 1; }, WaitLimits::ConditionMs()));
     EXPECT_TRUE(entry->GetSendOn());
 
     // Unlinked, the mixer's changes no longer arrive.
@@ -208,7 +211,8 @@ TEST_F(RoutingSendDataTest, TheRoutesOutViewTakesTheShownChannelAsTheSource)
     ASSERT_TRUE(cCoreRunner::Settle());
     EXPECT_EQ(entry->GetParameterOffset(), 7);
     mixer->SendWord(InputMixerProtocol::Divergence(7), 33);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return entry->GetDivergence()->GetNetworkValue() == 33; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return entry->GetDivergence()->GetNetworkValue() == 33; }, WaitLimits::ConditionMs()));
 }
 
 // Groups and FX returns keep their divergence and LCR mode in their own
@@ -249,9 +253,11 @@ TEST_F(RoutingSendDataTest, GroupAndFXReturnSourcesLinkTheirOwnMixersParameters)
         ++value;
         c.mMixer->SendWord(c.mDivergence, UWORD(value));
         c.mMixer->SendByte(c.mMode, 1);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return c.mEntry->GetDivergence()->GetNetworkValue() == value; }, 5000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c.mEntry->GetDivergence()->GetNetworkValue() == value; },
+                                    WaitLimits::ConditionMs()))
             << std::hex << c.mDivergence;
-        ASSERT_TRUE(QTest::qWaitFor([&] { return c.mEntry->GetSurroundModeList()->GetValue() == 1; }, 5000))
+        ASSERT_TRUE(QTest::qWaitFor([&] { return c.mEntry->GetSurroundModeList()->GetValue() == 1; },
+                                    WaitLimits::ConditionMs()))
             << std::hex << c.mMode;
     }
 

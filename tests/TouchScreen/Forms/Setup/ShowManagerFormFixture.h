@@ -31,6 +31,7 @@
 #include "TouchScreen/Forms/Setup/Memory/ShowManagerPageServices.h"
 
 #include "Support/CoreHarness.h"
+#include "Support/WaitLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -143,7 +144,7 @@ protected:
             QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    static bool WaitUntil(const std::function<bool()> &condition, int timeoutMs = 5000)
+    static bool WaitUntil(const std::function<bool()> &condition, int timeoutMs = WaitLimits::ConditionMs())
     {
         return cCoreRunner::WaitFor(
             [&] {

@@ -34,6 +34,7 @@
 #include "TouchScreen/Forms/Setup/Memory/ShowManagerPageServices.h"
 
 #include "Support/CoreHarness.h"
+#include "Support/WaitLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -126,7 +127,7 @@ protected:
 
     // The page's thread is the manager's Qt thread too: archives are packed
     // and unpacked there, and requests leave on ticks.
-    static bool Pump(const std::function<bool()> &condition, int timeoutMs = 30000)
+    static bool Pump(const std::function<bool()> &condition, int timeoutMs = WaitLimits::ConditionMs())
     {
         return WaitFor(
             [&] {

@@ -10,6 +10,7 @@
 #include "QVTQtGUIComponents/PopupMessage.h"
 #include "QVTQtGUIComponents/UserInterfaceDialogLookup.h"
 #include "Support/CoreHarness.h"
+#include "Support/WaitLimits.h"
 #include "TouchScreen/Core/TouchScreenModel.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/FormTestControlData.h"
@@ -121,7 +122,7 @@ protected:
         const tIdentificationBytes *sent = mSurface ? mSurface->Last(method) : nullptr;
         return sent != nullptr ? *sent : tIdentificationBytes();
     }
-    static bool Settled(const std::function<bool()> &condition, int ms = 5000)
+    static bool Settled(const std::function<bool()> &condition, int ms = WaitLimits::ConditionMs())
     {
         return WaitFor(
             [&] {

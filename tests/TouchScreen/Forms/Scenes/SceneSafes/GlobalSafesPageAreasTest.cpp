@@ -18,6 +18,7 @@
 #include "QVTQtGUIComponents/FormHolder.h"
 #include "RirizOdu/Core/SceneSafeManager.h"
 #include "Support/CoreHarness.h"
+#include "Support/WaitLimits.h"
 #include "Surface/Core/SurfaceSceneManager/SurfaceSceneSafeManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/GlobalSceneSafesForm.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/QuickScenesWidget.h"
@@ -82,7 +83,7 @@ protected:
         mRig.reset();
         mScreen.reset();
     }
-    static bool Pump(const std::function<bool()> &condition, int limitMs = 10000)
+    static bool Pump(const std::function<bool()> &condition, int limitMs = WaitLimits::ConditionMs())
     {
         return PumpSafesUntil(condition, limitMs);
     }

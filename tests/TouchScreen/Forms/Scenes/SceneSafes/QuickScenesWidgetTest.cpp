@@ -6,6 +6,7 @@
 #include "SafesScreenAreas.h"
 
 #include "Support/QmlEngineTeardown.h"
+#include "Support/WaitLimits.h"
 #include "TouchScreen/Core/TouchScreenTypes.h"
 #include "TouchScreen/Forms/IO/IOScreenCellSize.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/QuickScenesWidget.h"
@@ -327,7 +328,7 @@ TEST_F(QuickScenesWidget, AHeaderTapFoldsAndADragDoesNot)
     Drag(&widget, again, again + QPoint(31, 0));
     EXPECT_FALSE(group->folded()) << "a drag never folds";
     // The pan settles onto the grid before the headers take taps again.
-    EXPECT_TRUE(QTest::qWaitFor([matrix] { return !matrix->property("moving").toBool(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([matrix] { return !matrix->property("moving").toBool(); }, WaitLimits::ConditionMs()));
     QTest::mouseClick(&widget, Qt::LeftButton, Qt::NoModifier, again);
     EXPECT_TRUE(group->folded()) << "a second tap folds again";
 }
@@ -355,7 +356,7 @@ TEST_F(QuickScenesWidget, AGridTapTogglesACellAndAPanEndingOnOneDoesNot)
     QTest::mouseRelease(widget.get(), Qt::LeftButton, Qt::NoModifier, start);
     SafesArea::RunPosted();
     // The pan settles onto the grid before the view stands still.
-    EXPECT_TRUE(QTest::qWaitFor([matrix] { return !matrix->property("moving").toBool(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([matrix] { return !matrix->property("moving").toBool(); }, WaitLimits::ConditionMs()));
     EXPECT_EQ(mAreas.inputs.leaf[0][0]->onGS(), cSceneSafeNode::Off) << "the pan ended on it";
     EXPECT_EQ(mAreas.inputs.leaf[1][0]->onGS(), cSceneSafeNode::On) << "where it started";
     EXPECT_TRUE(grid->isEnabled());

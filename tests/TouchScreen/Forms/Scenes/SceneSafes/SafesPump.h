@@ -4,12 +4,13 @@
 #pragma once
 
 #include "Support/CoreHarness.h"
+#include "Support/WaitLimits.h"
 
 #include <QCoreApplication>
 
 #include <functional>
 
-inline bool PumpSafesUntil(const std::function<bool()> &condition, int limitMs = 10000)
+inline bool PumpSafesUntil(const std::function<bool()> &condition, int limitMs = WaitLimits::ConditionMs())
 {
     return WaitFor(
         [&] {

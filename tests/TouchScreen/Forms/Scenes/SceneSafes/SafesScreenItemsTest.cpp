@@ -7,6 +7,7 @@
 #include "QVTQtGUIComponents/QMLEngineManager.h"
 #include "QVTQtGUIComponents/QuickPinchZoom.h"
 #include "Support/QmlEngineTeardown.h"
+#include "Support/WaitLimits.h"
 #include "TouchScreen/Forms/IO/IOScreenCellSize.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneCell.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneHeaderIndicator.h"
@@ -280,7 +281,7 @@ TEST_F(SafesScreenItems, AnIndicatorTogglesItsHeadersLineButNotWhileTheViewMoves
     EXPECT_EQ(area.row[0]->onGS(), cSceneSafeNode::Off) << "a touch end while the view moves";
     Finger(&zoom, QEvent::TouchEnd, Qt::TouchPointReleased, QPointF(40, 12));
     // The pan settles onto the grid before the view stands still.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !zoom.moving(); }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !zoom.moving(); }, WaitLimits::ConditionMs()));
     TouchEnd(indicator, QPointF(5, 5));
     SafesArea::RunPosted();
     EXPECT_EQ(area.row[0]->onGS(), cSceneSafeNode::On);
@@ -323,7 +324,7 @@ TEST_F(SafesScreenItems, TheContentSizeFollowsTheRootSpansAndKeepsThePanWithinIt
     EXPECT_NEAR(edge().y(), 0, 1.0);
     ASSERT_TRUE(DragAndSettle(zoom, QPointF(350, 150), QPointF(-1000, 0)));
     zoom.zoomTo(0.3);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !zoom.moving(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !zoom.moving(); }, WaitLimits::ConditionMs()));
     ASSERT_LT(content.contentWidth(0.3), 400.0);
     EXPECT_NEAR(edge().x(), 0, 1.0) << "zoomed out until it fits: the pan goes back to the start";
     EXPECT_NEAR(edge().y(), 0, 1.0);
@@ -336,13 +337,13 @@ TEST_F(SafesScreenItems, TheContentSizeFollowsTheRootSpansAndKeepsThePanWithinIt
     QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 240), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(&zoom, &wheel);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !zoom.moving(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !zoom.moving(); }, WaitLimits::ConditionMs()));
     EXPECT_NEAR(zoom.zoom(), 0.35, 1e-9) << "two notches of 0.125";
     EXPECT_GT(zoomed.count(), 2) << "animated, not set at once";
     QWheelEvent out(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                     Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(&zoom, &out);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !zoom.moving(); }, 3000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !zoom.moving(); }, WaitLimits::ConditionMs()));
     EXPECT_NEAR(zoom.zoom(), 0.3, 1e-9) << "not below the minimum at rest";
 }
 

@@ -14,6 +14,7 @@
 #include "RirizOdu/Core/SceneSafeManager.h"
 #include "Support/CoreHarness.h"
 #include "Support/TraceCollector.h"
+#include "Support/WaitLimits.h"
 #include "Surface/Core/SurfaceSceneManager/SurfaceSceneSafeManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/UISceneSafeNetObject.h"
 
@@ -107,7 +108,7 @@ protected:
 
     // The core idle and the GUI thread's queued work done, until the
     // condition holds.
-    static bool Pump(const std::function<bool()> &condition, int limitMs = 10000)
+    static bool Pump(const std::function<bool()> &condition, int limitMs = WaitLimits::ConditionMs())
     {
         return PumpSafesUntil(condition, limitMs);
     }

@@ -28,6 +28,7 @@
 #include "Support/CoreHarness.h"
 #include "Support/PermissionProfiles.h"
 #include "Support/QmlEngineTeardown.h"
+#include "Support/WaitLimits.h"
 #include "Surface/Core/SurfaceSceneManager/SurfaceSceneSafeManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/GlobalSceneSafesForm.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/ManualUpdateSafesPopup.h"
@@ -112,7 +113,7 @@ protected:
     {
         return Manager().GetCell(INPUT_COL_MUTE, 0, GetInputRowGrouping(UBYTE(input)), UBYTE(input));
     }
-    static bool Pump(const std::function<bool()> &condition, int limitMs = 10000)
+    static bool Pump(const std::function<bool()> &condition, int limitMs = WaitLimits::ConditionMs())
     {
         return PumpSafesUntil(condition, limitMs);
     }
@@ -488,7 +489,7 @@ protected:
                         return false;
                 return true;
             },
-            20000));
+            WaitLimits::ConditionMs()));
         cUIManagerHolder::Instance()->SetSceneManagerClient(mClient.get());
         mRecall = std::make_unique<cRecallSceneSafesForm>(&Manager(), FormTestControlData(), nullptr);
     }
