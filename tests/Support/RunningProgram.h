@@ -31,6 +31,7 @@
 #include <QStringList>
 #include <QTcpServer>
 
+#include <cstdio>
 #include <string>
 
 #include <signal.h>
@@ -146,13 +147,17 @@ public:
     cRunningProgram &operator=(const cRunningProgram &) = delete;
 
     // Waits until the program has printed its ready text and, with a port,
-    // listens on it.
+    // listens on it. The line with the ready text goes to this test's own
+    // output, so that a test pass's log shows every boot and its time.
     ::testing::AssertionResult Running()
     {
         QElapsedTimer timer;
         timer.start();
         const ::testing::AssertionResult ready = WaitForOutput(mProgram.mReadyText, mProgram.mStartLimitMs);
-        if (!ready || mProgram.mPort == 0)
+        if (!ready)
+            return ready;
+        ReportReady();
+        if (mProgram.mPort == 0)
             return ready;
         const qint64 pid = mProcess.processId();
         while (!RunningProgramDetail::ListensOnLoopback(pid, mProgram.mPort))
@@ -256,6 +261,20 @@ public:
     QProcess &Process() { return mProcess; }
 
 private:
+    // Prints "[ program  ] " and the program's line with its ready text;
+    // scripts/buildtime counts these lines as the pass's boots.
+    void ReportReady()
+    {
+        const QByteArray &output = Output();
+        const int at = output.indexOf(mProgram.mReadyText);
+        const int start = output.lastIndexOf('\n', at) + 1;
+        int end = output.indexOf('\n', at);
+        if (end < 0)
+            end = output.size();
+        std::printf("[ program  ] %s\n", output.mid(start, end - start).trimmed().constData());
+        std::fflush(stdout);
+    }
+
     std::string HowItEnded() const
     {
         if (mProcess.state() != QProcess::NotRunning)
