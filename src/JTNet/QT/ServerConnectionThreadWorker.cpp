@@ -57,7 +57,12 @@ void cServerConnectionThreadWorker::RemoteUDPPortReceived(ushort UDPPort)
         return;
     }
     const quint16 localPort = quint16((unsigned(mUdpBasePort) + GetConnectionID()) % 65536u);
-    auto *udp = new cUDPConnection(GetConnectionID(), mSocket->peerAddress(), localPort);
+    // A unit with several addresses answers from the one it was reached on;
+    // a dual-stack listener's IPv4-mapped address is taken as plain IPv4.
+    bool isIPv4 = false;
+    const quint32 local = mSocket->localAddress().toIPv4Address(&isIPv4);
+    const QHostAddress localAddress = isIPv4 && local != 0 ? QHostAddress(local) : QHostAddress(QHostAddress::AnyIPv4);
+    auto *udp = new cUDPConnection(GetConnectionID(), mSocket->peerAddress(), localPort, localAddress);
     InitUDPConnection(udp);
     udp->SetRemotePortNumber(UDPPort, GetRegisterForLostComms());
     if (mTCPConnection)

@@ -3,16 +3,17 @@
 #include "JTNet/Core/Trace.h"
 #include "JTNet/QT/NetworkConnection.h"
 
-cUDPConnection::cUDPConnection(unsigned short connectionId, QHostAddress peer, unsigned short localPort)
+cUDPConnection::cUDPConnection(unsigned short connectionId, QHostAddress peer, unsigned short localPort,
+                               const QHostAddress &localAddress)
     : mPeer(peer)
 {
     mConnectionId = connectionId;
     mPeerIPv4 = mPeer.toIPv4Address();
-    if (!mSocket.bind(QHostAddress(QHostAddress::AnyIPv4), localPort))
+    if (!mSocket.bind(localAddress, localPort))
     {
         if (localPort != 0)
             DIAGNOSTIC_TRACE("UDP Bind on %d Failed. Trying to use ephemeral port", localPort);
-        if (localPort == 0 || !mSocket.bind(QHostAddress(QHostAddress::AnyIPv4), quint16(0)))
+        if (localPort == 0 || !mSocket.bind(localAddress, quint16(0)))
             ERR_TRACE("UDP Bind Failed.");
     }
     mLocalPort = mSocket.localPort();

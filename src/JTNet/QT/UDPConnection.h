@@ -18,7 +18,11 @@ public:
 
     // Creating thread (the connection thread). localPort 0 binds an
     // ephemeral port; a taken port falls back to one, with a diagnostic.
-    cUDPConnection(unsigned short connectionId, QHostAddress peer, unsigned short localPort);
+    // `localAddress` is where the channel's datagrams come from: a unit
+    // answers from the address its link was opened to, as the far end
+    // takes only datagrams from the address it linked to.
+    cUDPConnection(unsigned short connectionId, QHostAddress peer, unsigned short localPort,
+                   const QHostAddress &localAddress = QHostAddress(QHostAddress::AnyIPv4));
     ~cUDPConnection() override;
 
     // Any thread. Dropped before the remote port is known or after the

@@ -321,3 +321,24 @@ TEST(JTNetTCPServer, ListensOnTheMessagePortWhenFree)
         GTEST_SKIP() << "port 51321 is taken on this machine";
     EXPECT_EQ(server.serverPort(), 51321);
 }
+
+// A unit on one of several addresses of its machine answers datagrams from
+// the address its link was opened to: the far end takes datagrams only
+// from there, and a reply from another address would be dropped (and the
+// link's keep-alives with it, until communication counts as lost).
+TEST_F(cLinkTest, AUnitOnASecondAddressAnswersDatagramsFromThatAddress)
+{
+    const QHostAddress second(QStringLiteral("127.0.0.7"));
+    cJTNetTCPServer unit(nullptr, mServer->serverPort(), second);
+    ASSERT_TRUE(unit.isListening());
+    ASSERT_EQ(mTable->OutgoingRemoteConnection("127.0.0.7"), 1);
+    ASSERT_TRUE(WaitUntil([&] {
+        return mTable->GetNumberOfConnections() == 2 && Link(1) && Link(2) && Link(1)->GetRemoteUDPPort() &&
+               Link(2)->GetRemoteUDPPort();
+    }));
+    // Id 2 is the unit's side of the link.
+    mTable->SendDatagramOnLink(Message(2, mProbe->GetHandle(), PARAMETER_BASE, {0x12, 0x34}));
+    ASSERT_TRUE(WaitUntil([&] { return !mProbe->Received().empty(); }));
+    EXPECT_EQ(mProbe->Received().front().mConnectionId, 1);
+    EXPECT_EQ(mProbe->Received().front().mPayload, (std::vector<UBYTE>{0x12, 0x34}));
+}
