@@ -82,4 +82,12 @@ constexpr int GPIO_SLOTS = 8;
 constexpr int NUMBER_OF_SLOTS = 3 * SLOTS_PER_CONTROLLER_TYPE + GPIO_SLOTS; // 56
 
 constexpr int SlotsOfType(int type) { return type == GPIO_MANAGER_TYPE ? GPIO_SLOTS : SLOTS_PER_CONTROLLER_TYPE; }
+
+// The parameters of each type's managers: NR5, NR9, NR2, GPIO unit.
+constexpr UWORD NR5_MANAGER_PARAMETERS = 397;
+constexpr UWORD NR9_MANAGER_PARAMETERS = 405;
+constexpr UWORD NR2_MANAGER_PARAMETERS = 21;
+constexpr UWORD GPIO_MANAGER_PARAMETERS = 37;
+static_assert(NR2_P_CC_SETTINGS + NR2_CONTROLLERS == PARAMETER_BASE + NR2_MANAGER_PARAMETERS, "NR2 parameters");
+static_assert(GPIO_P_LAST_LED_SETTING < PARAMETER_BASE + GPIO_MANAGER_PARAMETERS, "GPIO unit parameters");
 } // namespace IPControllerHolderProtocol

@@ -7,6 +7,8 @@
 #include "QVTCommon/IPControllerManagerHolder.h"
 #include "QVTCommon/InputConfigurationSettings.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/OptionCardDiscoveryNetObject.h"
+#include "Constants/SettingsKeys.h"
 #include "QVTCommon/NameColourManager.h"
 #include "QVTCommon/Protocol/StrondLinkProtocol.h"
 #include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
@@ -110,6 +112,7 @@
 #include "RirizOdu/Core/VirtualSoundCheckIntermediate.h"
 #include "RirizOdu/Core/ZKIdentification.h"
 
+#include <QSettings>
 #include <cstring>
 
 namespace AudioCoreDMDetail
@@ -279,8 +282,14 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
         mSocketTypes[s] =
             MakeNetObject<cPortBSocketType>(sAudioObjectName(PortBSocketTypeProtocol::RACK_NAME_FORMAT, s + 1).c_str());
     mHSLinkStatusDriver = std::make_unique<cMixFPGAHSLinkStatusDriver>(usbManager);
-    // It informs the card ids of its slots on its one parameter.
-    mOptionCardManager = MakeAudioCorePlaceholder(OptionCardProtocol::RACK_DISCOVERY_NAME, 1);
+    // It informs the card ids of its slots, as the rack's set-up lists them.
+    {
+        const std::vector<UBYTE> ids = cOptionCardDiscoveryNetObject::CardIdsOfSetup(
+            QSettings().value(SETTINGS_MIX_RACK_OPTION_CARDS).toStringList(), OptionCardProtocol::NUMBER_OF_RACK_SLOTS);
+        mOptionCardManager = MakeNetObject<cOptionCardDiscoveryNetObject>(
+            OptionCardProtocol::RACK_DISCOVERY_NAME, UBYTE(OptionCardProtocol::NUMBER_OF_RACK_SLOTS), UBYTE(0),
+            ids.data());
+    }
     // The LED mask byte of the option cards found; a rack without a board
     // finds none.
     mHSLinkStatusDriver->SetMaskByte(AudioCoreDMDetail::NO_OPTION_CARD_MASK_BYTE);
@@ -410,6 +419,24 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     mMeteringRepeater->CreateAssignments(MeteringProtocol::METERING_SOURCES_NAME, 0, false);
     mMeteringRepeater->CreateRTAAssignments(MeteringProtocol::RTA_CONTROL_NAME, 0, false);
     mIPControllerHolder = MakeNetObject<cIPControllerManagerHolder>(IPControllerHolderProtocol::RACK_HOLDER_NAME, 0);
+    // The holder's managers hold their places, so that a connected editor's
+    // links to them are made.
+    {
+        namespace IP = IPControllerHolderProtocol;
+        const struct
+        {
+            const char *mFormat;
+            int mCount;
+            UWORD mParameters;
+        } managers[] = {{IP::RACK_NR5_MANAGER, IP::SLOTS_PER_CONTROLLER_TYPE, IP::NR5_MANAGER_PARAMETERS},
+                        {IP::RACK_NR9_MANAGER, IP::SLOTS_PER_CONTROLLER_TYPE, IP::NR9_MANAGER_PARAMETERS},
+                        {IP::RACK_NR2_MANAGER, IP::SLOTS_PER_CONTROLLER_TYPE, IP::NR2_MANAGER_PARAMETERS},
+                        {IP::RACK_GPIO_MANAGER, IP::GPIO_SLOTS, IP::GPIO_MANAGER_PARAMETERS}};
+        for (const auto &manager : managers)
+            for (int slot = 1; slot <= manager.mCount; ++slot)
+                mIPControllerManagers.push_back(MakeAudioCorePlaceholder(
+                    sAudioObjectName(manager.mFormat, slot).c_str(), manager.mParameters));
+    }
     const sInputConfigurationSettings inputConfiguration =
         gZKIdentification ? gZKIdentification->GetInputConfiguration() : sInputConfigurationSettings();
     for (int c = 0; c < NUMBER_OF_SOURCE_SELECT_CONTROLLERS; ++c)
@@ -421,7 +448,12 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     mRoleManager = MakeNetObject<cRoleManager>(mStorage);
     // Its three system flags are linked to by number (0x1005 to 0x1007).
     mExternalDeviceManager = MakeAudioCorePlaceholder(ExternalDeviceProtocol::MANAGER_NAME, 9);
-    mSennheiserManager = MakeAudioCorePlaceholder(SennheiserMediaControlProtocol::MANAGER_NAME);
+    mSennheiserManager = MakeAudioCorePlaceholder(SennheiserMediaControlProtocol::MANAGER_NAME,
+                                                  SennheiserMediaControlProtocol::MANAGER_PARAMETERS);
+    for (int device = 1; device <= SennheiserMediaControlProtocol::NUMBER_OF_DEVICES; ++device)
+        mSennheiserDevices.push_back(
+            MakeAudioCorePlaceholder(sAudioObjectName(SennheiserMediaControlProtocol::DEVICE_NAME_FORMAT, device).c_str(),
+                                     SennheiserMediaControlProtocol::DEVICE_PARAMETERS));
     mFDSPDiagnosticManager = MakeNetObject<cFDSPDiagnosticManager>(usbManager);
 
     // 59: the input mixer's links to the mic mixer and the patch bay.
@@ -1222,7 +1254,9 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     DisconnectChannelMapperSeams();
     AudioCoreDMDetail::ResetAll(mSourceSelectControllers);
     mExternalDeviceManager.reset();
+    mSennheiserDevices.clear();
     mSennheiserManager.reset();
+    mIPControllerManagers.clear();
     mIPControllerHolder.reset();
     mMeteringRepeater.reset();
     mSceneSafeManager.reset();

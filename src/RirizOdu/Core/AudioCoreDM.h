@@ -429,11 +429,14 @@ private:
     UWORD mTalkbackTrimAddress = 0;
     tNetObjectPtr<cMeteringRepeaterBase> mMeteringRepeater;
     tObject mIPControllerHolder;
+    // The IP controllers' and GPIO units' managers, in the holder's order.
+    std::vector<tObject> mIPControllerManagers;
     tObject mSourceSelectControllers[NUMBER_OF_SOURCE_SELECT_CONTROLLERS];
     tObject mAutoMicMixer;
     tNetObjectPtr<cRoleManager> mRoleManager;
     tObject mExternalDeviceManager;
     tObject mSennheiserManager;
+    std::vector<tObject> mSennheiserDevices;
     tObject mFDSPDiagnosticManager;
 
     std::unique_ptr<cChannelMapperInsertTargets> mInsertTargets;
