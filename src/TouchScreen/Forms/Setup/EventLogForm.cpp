@@ -1,12 +1,32 @@
 #include "TouchScreen/Forms/Setup/EventLogForm.h"
 
+#include "JTNet/Core/Syscall.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "TouchScreen/Core/EventLogAggregator.h"
 #include "TouchScreen/Forms/Home/HomeScreen.h"
+
+namespace EventLogFormDetail
+{
+constexpr char AGGREGATOR_NAME[] = "Event Log Form";
+} // namespace EventLogFormDetail
 
 cEventLogForm::cEventLogForm(const cControlData &controlData, QWidget *parent)
     : cPlainForm(controlData, parent, 790, 600)
 {
     setObjectName(QStringLiteral("EventLogForm"));
+    const sNetObjectName name =
+        cControlData::ApplyPrefix(controlData.GetTouchScreenType(), EventLogFormDetail::AGGREGATOR_NAME);
+    cSyscallPollLocker lock;
+    mAggregator = new cEventLogAggregator(name);
+    // Earlier runs' events and the copy and clear requests too.
+    mAggregator->Link(true, true);
+}
+
+cEventLogForm::~cEventLogForm()
+{
+    cSyscallPollLocker lock;
+    delete mAggregator;
+    mAggregator = nullptr;
 }
 
 void cEventLogForm::AboutToShowForm()

@@ -1,10 +1,14 @@
 // The event log page of the utility setup screen. Until its list is built
 // it is a plain form that keeps which view it shows; it outlives the setup
 // screens it is shown in, which borrow it. Showing it means the log has been
-// read: the home screen stops listing the units' errors.
+// read: the home screen stops listing the units' errors. Its event log
+// aggregator ("<prefix> Event Log Form") exists from the start, as a
+// connected unit's event log servers link to its clients.
 #pragma once
 
 #include "QVTQtGUIComponents/PlainForm.h"
+
+class cEventLogAggregator;
 
 class cEventLogForm : public cPlainForm
 {
@@ -18,6 +22,7 @@ public:
 
     // GUI thread, all of it.
     cEventLogForm(const cControlData &controlData, QWidget *parent);
+    ~cEventLogForm() override;
 
     void AboutToShowForm() override;
 
@@ -32,4 +37,5 @@ signals:
 
 private:
     eEventFormType mFormType = EVENT_FORM_HISTORY;
+    cEventLogAggregator *mAggregator = nullptr;
 };
