@@ -34,6 +34,10 @@ struct sUnitDiscoveryNetwork
     // a port the system chooses, for tests).
     quint16 mAnnouncementPort = ANNOUNCEMENT_PORT;
     QHostAddress mAnnouncementListenAddress{QHostAddress::Any};
+    // The address a responder answers and announces from; null: the one
+    // the system picks for each target (a unit with one address). A unit
+    // that is one of several on one machine names its own.
+    QHostAddress mResponderAddress;
     // The finders' and responders' one-second clock; 0 leaves the timers
     // stopped so that a test ticks them itself.
     int mTickIntervalMs = TICK_INTERVAL_MS;
@@ -42,7 +46,9 @@ struct sUnitDiscoveryNetwork
     std::function<QList<sLocalIPv4Address>()> mLocalAddresses;
 
     // The program's settings: the ports above, on loopback when
-    // KV_LOOPBACK_ONLY is set.
+    // KV_LOOPBACK_ONLY is set. KV_FIND_PORT and KV_ANNOUNCEMENT_PORT, when
+    // they hold a port number, move the two ports (several systems side by
+    // side on one machine, as in tests).
     static sUnitDiscoveryNetwork FromEnvironment();
     // Everything on 127.0.0.1 with the given ports.
     static sUnitDiscoveryNetwork Loopback(quint16 findPort, quint16 announcementPort);

@@ -29,12 +29,17 @@ cFindMe::cFindMe(const QString &findString, const QString &unitName, const QStri
     {
         mListeningSocket = new QUdpSocket(this);
         connect(mListeningSocket, &QUdpSocket::readyRead, this, &cFindMe::UDPRead);
-        mListeningSocket->bind(mNetwork.mResponderListenAddress, mNetwork.mFindPort);
+        mListeningSocket->bind(mNetwork.mResponderAddress.isNull() ? mNetwork.mResponderListenAddress
+                                                                   : mNetwork.mResponderAddress,
+                               mNetwork.mFindPort);
     }
     connect(mTimer, &QTimer::timeout, this, &cFindMe::TimerFired);
     if (mNetwork.mTickIntervalMs > 0)
         mTimer->start(mNetwork.mTickIntervalMs);
     mAnnouncingSocket = new QUdpSocket(this);
+    // Finders name a unit by the sender of its announcements.
+    if (!mNetwork.mResponderAddress.isNull())
+        mAnnouncingSocket->bind(mNetwork.mResponderAddress, 0);
 }
 
 cFindMe::~cFindMe() = default;

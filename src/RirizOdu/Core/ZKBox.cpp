@@ -295,11 +295,16 @@ void cZKBox::TickEvent()
 
 void cZKBox::CreateFindMe()
 {
+    CreateFindMe(sUnitDiscoveryNetwork::FromEnvironment());
+}
+
+void cZKBox::CreateFindMe(const sUnitDiscoveryNetwork &network)
+{
     if (!mIdentification || mFindMe)
         return;
     mFindMe = std::make_unique<cFindMe>(QString::fromLatin1(ZKBoxDetail::FIND_TEXT),
                                         QString::fromLatin1(mIdentification->GetUnitName()),
-                                        ZKBoxDetail::FindMeVersion(), nullptr, true);
+                                        ZKBoxDetail::FindMeVersion(), nullptr, true, network);
 }
 
 cStrondStatusManager *cZKBox::GetStrondStatusManager(int location) const

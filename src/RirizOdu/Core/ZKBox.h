@@ -26,6 +26,7 @@ class cDSPManager;
 class cEmbeddedPatchRecall;
 class cEthernetSwitchSetup;
 class cFindMe;
+struct sUnitDiscoveryNetwork;
 class ciMX6GPIO;
 class cLastShowRecalledManager;
 class cMIDIMMCMediatorNetObj;
@@ -89,9 +90,10 @@ public:
     void SetScenePreviewMode(bool preview) override;
     // Kicks the drivers of the rack's board link; dispatch thread.
     void TickEvent();
-    // Starts answering UDP finds as "QVT Find" with the rack's unit name.
-    // GUI thread.
+    // Starts answering UDP finds as "QVT Find" with the rack's unit name,
+    // on the program's discovery network or on `network`. GUI thread.
     void CreateFindMe();
+    void CreateFindMe(const sUnitDiscoveryNetwork &network);
 
     // 0: booted; 1: the board link failed; else the failure code of the FPGA
     // programming or of the DSP manager. Never changes after construction.

@@ -809,11 +809,17 @@ void cSurface::TickEvent()
 
 void cSurface::CreateFindMe()
 {
+    CreateFindMe(sUnitDiscoveryNetwork::FromEnvironment());
+}
+
+void cSurface::CreateFindMe(const sUnitDiscoveryNetwork &network)
+{
     const cSurfaceIdentification *identification = GetIdentification();
     if (identification == nullptr || mFindMe)
         return;
     mFindMe = std::make_unique<cFindMe>(QString::fromLatin1(SurfaceDetail::FIND_TEXT),
-                                        QString::fromLatin1(identification->GetUnitName()), QString(), nullptr, true);
+                                        QString::fromLatin1(identification->GetUnitName()), QString(), nullptr, true,
+                                        network);
 }
 
 cSurfaceIdentification *cSurface::GetIdentification() const

@@ -34,6 +34,7 @@ class cBankSwitcherManager;
 class cDiagnosticModeManager;
 class cDisplayADriver;
 class cFindMe;
+struct sUnitDiscoveryNetwork;
 class cMotorFaderUSBDriver;
 class cNetObject;
 class cNonVolatileStorageManager;
@@ -224,9 +225,11 @@ public:
     cShowFileManager *GetShowFileManager() const { return mShowFileManager.get(); }
     // Kicks the board links; dispatch thread.
     void TickEvent();
-    // Starts answering UDP finds as "QVT Surface Find" with the unit name;
-    // nothing in this program asks for it. GUI thread.
+    // Starts answering UDP finds as "QVT Surface Find" with the unit name,
+    // on the program's discovery network or on `network`; nothing in this
+    // program asks for it. GUI thread.
     void CreateFindMe();
+    void CreateFindMe(const sUnitDiscoveryNetwork &network);
     cFindMe *GetFindMe() const { return mFindMe.get(); }
     void SpawnTouchScreen(bool) {}
 
