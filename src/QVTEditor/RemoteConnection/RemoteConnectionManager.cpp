@@ -4,6 +4,7 @@
 #include "QVTEditor/RemoteConnection/RemoteConnectionManager.h"
 
 #include "JTNet/Core/SystemBuilder.h"
+#include "JTNet/Core/Trace.h"
 #include "Constants/SettingsKeys.h"
 #include "QVTCommon/Protocol/OptionCardProtocol.h"
 #include "QVTCommon/Protocol/SystemBusyStatusProtocol.h"
@@ -15,6 +16,7 @@
 #include "QVTEditor/RemoteConnection/RemoteConnectionLocalSystem.h"
 #include "QVTEditor/RemoteConnection/RemoteOptionCardManager.h"
 
+#include <QAbstractState>
 #include <QMetaType>
 #include <QSettings>
 #include <QState>
@@ -283,6 +285,14 @@ void cRemoteConnectionManager::BuildStateMachine()
     for (auto signal : {&M::StageBoxConnectionTimeoutSignal, &M::StageBoxVersionMismatchSignal,
                         &M::StageBoxUnitTypeInvalidSignal})
         connectToStageBox->addTransition(this, signal, surfaceOkStageBoxFail);
+
+    // Where an attempt stands, step by step, for whoever reads the log of
+    // one that never arrived.
+    for (QAbstractState *state : mStateMachine->findChildren<QAbstractState *>())
+    {
+        const QByteArray name = state->objectName().toLatin1();
+        connect(state, &QAbstractState::entered, this, [name] { TRACE("Remote connection: %s", name.constData()); });
+    }
 }
 
 bool cRemoteConnectionManager::DeferWhileBuilderBusy(QTimer &timer)
