@@ -148,6 +148,7 @@ Item {
                 height: 100 * page.s
                 color: model.selected ? Qt.rgba(1 / 255, 173 / 255, 239 / 255, 0.35) : "transparent"
                 Text {
+                    objectName: "connectionUnitLabel" + index
                     x: 20 * page.s
                     anchors.verticalCenter: parent.verticalCenter
                     color: "white"

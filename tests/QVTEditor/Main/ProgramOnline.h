@@ -1,0 +1,264 @@
+// What the program cases that take the editor online share: a mix rack of
+// its own on a loopback address (the test unit, KalixTestUnit), the
+// editor's discovery moved to ports of the case's own so that only that
+// unit is found, and a probe into the editor's window that works its
+// screens by their object names as the buttons do.
+//
+//     cRunningProgram unit(TestUnit("Stage Rack"));
+//     ASSERT_TRUE(unit.Running());
+//     cRunningProgram program(OnlineKalixVantor());
+//     ASSERT_TRUE(program.Running());
+//     cProgramProbe probe(mProbePort, {&program, &unit});
+//     EXPECT_TRUE(probe.WaitFor("connectionPage", "connection", "0"));
+#pragma once
+
+#include "ProgramFixture.h"
+
+#include "JTNet/QT/JTNetTCPServer.h"
+#include "Support/WaitLimits.h"
+
+#include <QHostAddress>
+#include <QTcpSocket>
+#include <QUdpSocket>
+
+namespace ProgramFixture
+{
+// Getting a whole unit's links made takes the sanitizer build a minute on
+// a quiet machine; a loaded one takes several.
+inline const int ONLINE_LIMIT_MS = WaitLimits::Scaled(15 * 60 * 1000);
+
+// Two UDP ports of loopback that are free now, the find and the
+// announcement port of a case's discovery.
+inline std::pair<quint16, quint16> FreeDiscoveryPorts()
+{
+    QUdpSocket find;
+    QUdpSocket announcement;
+    if (!find.bind(QHostAddress(QHostAddress::LocalHost), 0) ||
+        !announcement.bind(QHostAddress(QHostAddress::LocalHost), 0))
+        return {0, 0};
+    return {find.localPort(), announcement.localPort()};
+}
+
+// A TCP port of loopback the kernel gives out now.
+inline quint16 FreeTcpPort()
+{
+    QTcpServer probe;
+    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
+}
+
+// A loopback address of this test process's own on which the unit's
+// message port is free: cases side by side each have their unit.
+inline QHostAddress FreeUnitAddress(int last)
+{
+    const qint64 pid = QCoreApplication::applicationPid();
+    for (int attempt = 0; attempt < 64; ++attempt)
+    {
+        const quint32 middle = quint32((pid + attempt * 7919) & 0xFFFF);
+        const QHostAddress address((127u << 24) | (middle << 8) | quint32(last));
+        QTcpServer probe;
+        if (probe.listen(address, cJTNetTCPServer::JTNET_TCP_PORT))
+            return address;
+    }
+    return QHostAddress();
+}
+
+// The editor's window, reached through the probe preloaded into it: one
+// request a line, one answer a line. While it waits it reads what the
+// programs it is given print: a program whose output nobody reads stops at
+// its next trace once the pipe is full.
+class cProgramProbe
+{
+public:
+    cProgramProbe(quint16 port, std::vector<cRunningProgram *> programs) : mPort(port), mPrograms(std::move(programs))
+    {
+    }
+
+    // The answer's fields after "ok"; empty with an error, which
+    // LastAnswer() then holds.
+    QList<QByteArray> Ask(const QList<QByteArray> &fields)
+    {
+        if (mSocket.state() != QAbstractSocket::ConnectedState)
+        {
+            mSocket.abort();
+            mSocket.connectToHost(QHostAddress::LocalHost, mPort);
+            if (!mSocket.waitForConnected(START_LIMIT_MS))
+            {
+                mLastAnswer = "no probe on the port";
+                return {};
+            }
+        }
+        mSocket.write(fields.join('\t') + '\n');
+        QElapsedTimer timer;
+        timer.start();
+        while (!mSocket.canReadLine())
+        {
+            Drain();
+            if (!mSocket.waitForReadyRead(200) && timer.elapsed() > START_LIMIT_MS)
+            {
+                // A late answer would be taken for the next request's.
+                mSocket.abort();
+                mLastAnswer = "no answer";
+                return {};
+            }
+        }
+        mLastAnswer = mSocket.readLine().trimmed();
+        QList<QByteArray> answer = mLastAnswer.split('\t');
+        if (answer.value(0) != "ok")
+            return {};
+        answer.removeFirst();
+        return answer;
+    }
+    // A property of an object, or of what its properties hold ("a.b").
+    QByteArray Get(const QByteArray &object, const QByteArray &property)
+    {
+        return Ask({"get", object, property}).value(0);
+    }
+    // Calls a QML function of the object as its button does.
+    ::testing::AssertionResult Call(const QByteArray &object, const QByteArray &function,
+                                    const QList<QByteArray> &arguments = {})
+    {
+        QList<QByteArray> request{"call", object, function};
+        request += arguments;
+        if (Ask(request).isEmpty() && !mLastAnswer.startsWith("ok"))
+            return ::testing::AssertionFailure() << object.constData() << "." << function.constData() << ": "
+                                                 << mLastAnswer.constData();
+        return ::testing::AssertionSuccess();
+    }
+    // How many objects of that name the window holds, and how many show.
+    std::pair<int, int> Count(const QByteArray &object)
+    {
+        const QList<QByteArray> answer = Ask({"count", object});
+        return {answer.value(0).toInt(), answer.value(1).toInt()};
+    }
+    // Waits until the property reads `value`; between looks `meanwhile`
+    // may answer what the program asks.
+    ::testing::AssertionResult WaitFor(const QByteArray &object, const QByteArray &property, const QByteArray &value,
+                                       int limitMs = START_LIMIT_MS, const std::function<void()> &meanwhile = {})
+    {
+        QElapsedTimer timer;
+        timer.start();
+        QByteArray last;
+        while ((last = Get(object, property)) != value)
+        {
+            if (timer.elapsed() > limitMs)
+                return ::testing::AssertionFailure() << object.constData() << "." << property.constData()
+                                                     << " still reads \"" << last.constData() << "\" (" << mLastAnswer.constData()
+                                                     << "), not \"" << value.constData() << "\"";
+            if (meanwhile)
+                meanwhile();
+            Drain();
+            QThread::msleep(100);
+        }
+        return ::testing::AssertionSuccess();
+    }
+    const QByteArray &LastAnswer() const { return mLastAnswer; }
+    void Drain()
+    {
+        for (cRunningProgram *program : mPrograms)
+        {
+            // QProcess reads its pipe only when asked or from the event loop.
+            while (program->Process().waitForReadyRead(0))
+                ;
+            program->Output();
+        }
+    }
+
+private:
+    quint16 mPort;
+    std::vector<cRunningProgram *> mPrograms;
+    QTcpSocket mSocket;
+    QByteArray mLastAnswer;
+};
+
+class KalixVantorOnline : public KalixVantorProgram
+{
+protected:
+    void SetUp() override
+    {
+        KalixVantorProgram::SetUp();
+        ASSERT_TRUE(mUnitHome.isValid());
+        ASSERT_NE(mFindPort, 0);
+        ASSERT_NE(mAnnouncementPort, 0);
+        ASSERT_NE(mProbePort, 0);
+        ASSERT_FALSE(mRackAddress.isNull());
+    }
+
+    // The program, with the probe in its window and discovery on this
+    // case's ports.
+    sProgramToRun OnlineKalixVantor() const
+    {
+        sProgramToRun program = KalixVantor();
+        program.mEnvironment.insert("LD_PRELOAD", QStringLiteral(KV_PROGRAM_PROBE_PATH));
+        program.mEnvironment.insert("KV_PROBE_PORT", QString::number(mProbePort));
+        AddDiscoveryPorts(program.mEnvironment);
+        return program;
+    }
+
+    // A rack named `name` on this case's unit address, in a home of its own.
+    sProgramToRun TestUnit(const QString &name) const
+    {
+        sProgramToRun unit;
+        unit.mPath = QStringLiteral(KV_TEST_UNIT_PATH);
+        unit.mArguments = QStringList{QStringLiteral("--address"), mRackAddress.toString(), QStringLiteral("--name"),
+                                      name};
+        QProcessEnvironment environment = KalixVantor().mEnvironment;
+        environment.insert("HOME", mUnitHome.path());
+        environment.insert("TMPDIR", mUnitHome.path());
+        environment.remove("KV_TCP_PORT");
+        AddDiscoveryPorts(environment);
+        unit.mEnvironment = environment;
+        unit.mReadyText = "Test unit ready:";
+        unit.mStartLimitMs = START_LIMIT_MS;
+        unit.mEndLimitMs = END_LIMIT_MS;
+        return unit;
+    }
+
+    void AddDiscoveryPorts(QProcessEnvironment &environment) const
+    {
+        environment.insert("KV_FIND_PORT", QString::number(mFindPort));
+        environment.insert("KV_ANNOUNCEMENT_PORT", QString::number(mAnnouncementPort));
+    }
+
+    // Answers the connection page's prompts as a user with the rack's
+    // admin profile and no password does.
+    static void AnswerPrompts(cProgramProbe &probe)
+    {
+        const QByteArray prompt = probe.Get("connectionPage", "prompt");
+        if (prompt == "user")
+            probe.Call("connectionPage", "chooseUser", {"0"});
+        else if (prompt == "password")
+            probe.Call("connectionPage", "enterPassword", {""});
+    }
+
+    // Chooses the unit listed as `name`, pulls and waits until connected.
+    ::testing::AssertionResult ConnectTo(cProgramProbe &probe, const QByteArray &name)
+    {
+        int entry = -1;
+        QElapsedTimer timer;
+        timer.start();
+        while (entry < 0)
+        {
+            const int count = probe.Get("connectionPage", "backEnd.unitNames.count").toInt();
+            for (int i = 1; i < count && entry < 0; ++i)
+                if (probe.Get("connectionUnitLabel" + QByteArray::number(i), "text").startsWith(name + "  "))
+                    entry = i;
+            if (entry < 0 && timer.elapsed() > START_LIMIT_MS)
+                return ::testing::AssertionFailure() << name.constData() << " was never listed";
+            probe.Drain();
+            QThread::msleep(100);
+        }
+        if (auto chosen = probe.Call("connectionPage", "choose", {QByteArray::number(entry)}); !chosen)
+            return chosen;
+        if (auto pressed = probe.Call("connectionPage", "connectPressed"); !pressed)
+            return pressed;
+        return probe.WaitFor("connectionPage", "connection", "2", ONLINE_LIMIT_MS, [&] { AnswerPrompts(probe); });
+    }
+
+    std::pair<quint16, quint16> mDiscoveryPorts = FreeDiscoveryPorts();
+    quint16 mFindPort = mDiscoveryPorts.first;
+    quint16 mAnnouncementPort = mDiscoveryPorts.second;
+    quint16 mProbePort = FreeTcpPort();
+    QHostAddress mRackAddress = FreeUnitAddress(2);
+    QTemporaryDir mUnitHome;
+};
+} // namespace ProgramFixture

@@ -1,0 +1,244 @@
+// Loaded into the running program by the tests that work its screens as a
+// user does (LD_PRELOAD), it lets a test reach the program's own QML items
+// by their object names: read and write their properties and call the
+// functions their buttons call, on the program's GUI thread, while the
+// program runs as it always does. It does nothing unless KV_PROBE_PORT names
+// a port; it listens on 127.0.0.1 only.
+//
+// One request a line, its fields separated by tabs; one answer a line,
+// "ok" and its fields, or "error" and why:
+//     find  <name>                      -> ok <visible 0|1> <enabled 0|1>
+//     count <name>                      -> ok <objects> <visible ones>
+//     get   <name> <property[.property]> -> ok <value>
+//     set   <name> <property> <value>    -> ok
+//     call  <name> <function> [<arg>...] -> ok <result>
+// An argument reads as a bool ("true", "false"), as an integer when it is
+// one, else as text. A value that is an object answers its object name.
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMetaMethod>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QQuickWindow>
+#include <QSet>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QVariant>
+#include <QWidget>
+#include <QApplication>
+
+#include <cstdlib>
+
+namespace ProgramProbe
+{
+void Walk(QObject *object, const QString &name, QSet<QObject *> &seen, QObject *&found)
+{
+    if (object == nullptr || found != nullptr || seen.contains(object))
+        return;
+    seen.insert(object);
+    if (object->objectName() == name)
+    {
+        found = object;
+        return;
+    }
+    if (auto *item = qobject_cast<QQuickItem *>(object))
+        for (QQuickItem *child : item->childItems())
+            Walk(child, name, seen, found);
+    for (QObject *child : object->children())
+        Walk(child, name, seen, found);
+}
+
+// Every object of every scene named `name`, and the widgets so named.
+void FindAll(QObject *object, const QString &name, QSet<QObject *> &seen, QList<QObject *> &found)
+{
+    if (object == nullptr || seen.contains(object))
+        return;
+    seen.insert(object);
+    if (object->objectName() == name)
+        found.append(object);
+    if (auto *item = qobject_cast<QQuickItem *>(object))
+        for (QQuickItem *child : item->childItems())
+            FindAll(child, name, seen, found);
+    for (QObject *child : object->children())
+        FindAll(child, name, seen, found);
+}
+
+// Every scene of every window and widget, the widgets themselves too.
+QObject *Find(const QString &name)
+{
+    QSet<QObject *> seen;
+    QObject *found = nullptr;
+    for (QWidget *widget : QApplication::allWidgets())
+    {
+        if (widget->objectName() == name)
+            return widget;
+        if (auto *quick = qobject_cast<QQuickWidget *>(widget))
+            Walk(quick->rootObject(), name, seen, found);
+        if (found != nullptr)
+            return found;
+    }
+    for (QWindow *window : QGuiApplication::allWindows())
+        if (auto *quick = qobject_cast<QQuickWindow *>(window))
+        {
+            Walk(quick->contentItem(), name, seen, found);
+            if (found != nullptr)
+                return found;
+        }
+    return nullptr;
+}
+
+QByteArray Text(const QVariant &value)
+{
+    if (value.canConvert<QObject *>())
+        if (QObject *object = value.value<QObject *>())
+            return object->objectName().toUtf8();
+    if (value.type() == QVariant::Bool)
+        return value.toBool() ? "true" : "false";
+    // Lines are the frames of this exchange.
+    return value.toString().toUtf8().replace('\n', "\\n").replace('\t', "\\t");
+}
+
+QVariant Argument(const QByteArray &text)
+{
+    if (text == "true" || text == "false")
+        return QVariant(text == "true");
+    bool number = false;
+    const int value = text.toInt(&number);
+    if (number)
+        return QVariant(value);
+    return QVariant(QString::fromUtf8(text).replace(QStringLiteral("\\n"), QStringLiteral("\n")));
+}
+
+bool IsShown(QObject *object)
+{
+    if (auto *item = qobject_cast<QQuickItem *>(object))
+        return item->isVisible();
+    if (auto *widget = qobject_cast<QWidget *>(object))
+        return widget->isVisible();
+    return false;
+}
+
+bool IsEnabled(QObject *object)
+{
+    if (auto *item = qobject_cast<QQuickItem *>(object))
+        return item->isEnabled();
+    if (auto *widget = qobject_cast<QWidget *>(object))
+        return widget->isEnabled();
+    return false;
+}
+
+QByteArray Count(const QString &name)
+{
+    QSet<QObject *> seen;
+    QList<QObject *> found;
+    for (QWidget *widget : QApplication::allWidgets())
+    {
+        if (widget->objectName() == name && !seen.contains(widget))
+        {
+            seen.insert(widget);
+            found.append(widget);
+        }
+        if (auto *quick = qobject_cast<QQuickWidget *>(widget))
+            FindAll(quick->rootObject(), name, seen, found);
+    }
+    int shown = 0;
+    for (QObject *object : found)
+        shown += IsShown(object) ? 1 : 0;
+    return "ok\t" + QByteArray::number(found.size()) + "\t" + QByteArray::number(shown);
+}
+
+QByteArray Answer(const QList<QByteArray> &fields)
+{
+    if (fields.size() < 2)
+        return "error\tno object named";
+    const QByteArray &verb = fields[0];
+    if (verb == "count")
+        return Count(QString::fromUtf8(fields[1]));
+    QObject *object = Find(QString::fromUtf8(fields[1]));
+    if (verb == "find")
+        return object == nullptr ? QByteArray("none")
+                                 : QByteArray("ok\t") + (IsShown(object) ? "1" : "0") + "\t" +
+                                       (IsEnabled(object) ? "1" : "0");
+    if (object == nullptr)
+        return "error\tno object " + fields[1];
+    if (verb == "get" && fields.size() == 3)
+    {
+        QVariant value;
+        QObject *holder = object;
+        for (const QByteArray &part : fields[2].split('.'))
+        {
+            if (holder == nullptr)
+                return "error\tno object on the way to " + fields[2];
+            value = holder->property(part.constData());
+            if (!value.isValid())
+                return "error\tno property " + part;
+            holder = value.canConvert<QObject *>() ? value.value<QObject *>() : nullptr;
+        }
+        return "ok\t" + Text(value);
+    }
+    if (verb == "set" && fields.size() == 4)
+        return object->setProperty(fields[2].constData(), Argument(fields[3])) ? QByteArray("ok")
+                                                                               : QByteArray("error\tnot set");
+    if (verb == "call" && fields.size() >= 3 && fields.size() <= 6)
+    {
+        QVariant arguments[3];
+        for (int i = 3; i < fields.size(); ++i)
+            arguments[i - 3] = Argument(fields[i]);
+        QVariant result;
+        const int count = fields.size() - 3;
+        const bool called =
+            count == 0   ? QMetaObject::invokeMethod(object, fields[2].constData(), Q_RETURN_ARG(QVariant, result))
+            : count == 1 ? QMetaObject::invokeMethod(object, fields[2].constData(), Q_RETURN_ARG(QVariant, result),
+                                                     Q_ARG(QVariant, arguments[0]))
+            : count == 2 ? QMetaObject::invokeMethod(object, fields[2].constData(), Q_RETURN_ARG(QVariant, result),
+                                                     Q_ARG(QVariant, arguments[0]), Q_ARG(QVariant, arguments[1]))
+                         : QMetaObject::invokeMethod(object, fields[2].constData(), Q_RETURN_ARG(QVariant, result),
+                                                     Q_ARG(QVariant, arguments[0]), Q_ARG(QVariant, arguments[1]),
+                                                     Q_ARG(QVariant, arguments[2]));
+        return called ? "ok\t" + Text(result) : "error\tno function " + fields[2];
+    }
+    return "error\tunknown request " + verb;
+}
+
+void Serve(QTcpSocket *socket)
+{
+    while (socket->canReadLine())
+    {
+        const QByteArray line = socket->readLine().trimmed();
+        socket->write(Answer(line.split('\t')) + '\n');
+    }
+}
+
+void Start()
+{
+    bool ok = false;
+    const uint port = qEnvironmentVariable("KV_PROBE_PORT").toUInt(&ok);
+    if (!ok || port == 0 || port > 0xFFFF || qobject_cast<QApplication *>(QCoreApplication::instance()) == nullptr)
+        return;
+    auto *server = new QTcpServer(QCoreApplication::instance());
+    QObject::connect(server, &QTcpServer::newConnection, server, [server] {
+        while (QTcpSocket *socket = server->nextPendingConnection())
+        {
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [socket] { Serve(socket); });
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    });
+    if (!server->listen(QHostAddress::LocalHost, quint16(port)))
+        qWarning("Program probe: cannot listen on 127.0.0.1:%u", port);
+}
+} // namespace ProgramProbe
+
+// What the program starts (the sanitizers' symbolizer among them) runs
+// without the probe.
+__attribute__((constructor)) static void KeepProgramProbeToTheProgram()
+{
+    unsetenv("LD_PRELOAD");
+}
+
+static void StartProgramProbe()
+{
+    ProgramProbe::Start();
+}
+Q_COREAPP_STARTUP_FUNCTION(StartProgramProbe)
