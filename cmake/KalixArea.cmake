@@ -153,7 +153,9 @@ endfunction()
 # tests get a QApplication (offscreen), the others a QCoreApplication. ctest
 # runs one entry per test suite (named after the suite), each in its own
 # process; PER_CASE makes one entry per test case (Suite.Case) instead, for
-# programs whose cases mostly wait on processes they start. DISPLAY runs each
+# programs whose cases mostly wait on processes they start, but for the
+# suites named Shared..., whose cases share what the suite sets up once and
+# stay one entry (cmake/KalixTestSuites.cmake). DISPLAY runs each
 # entry under a virtual X display of its own (xvfb-run, when present), where
 # the offscreen platform can make OpenGL contexts.
 function(kv_test name)

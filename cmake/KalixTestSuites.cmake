@@ -2,7 +2,9 @@
 # GoogleTest suite of a test program, named after the suite and running
 # `program --gtest_filter=Suite.*` in one process; with per_case ON, one
 # entry per test case instead (named Suite.Case), for programs whose cases
-# each wait on other processes and gain from running side by side. The list
+# each wait on other processes and gain from running side by side; there a
+# suite whose name starts with "Shared" keeps one entry for all its cases,
+# which share what the suite sets up once (a booted program, say). The list
 # is asked from the program and kept until the program is rebuilt. An
 # optional launcher (a command list) goes in front of each entry's command.
 set(kv_suites_script "${CMAKE_CURRENT_LIST_FILE}")
@@ -43,8 +45,15 @@ function(kv_add_suites program workdir cache per_case)
   include("${cache}")
   set(entries "")
   if(per_case)
+    foreach(suite IN LISTS suites)
+      if(suite MATCHES "^Shared")
+        list(APPEND entries "${suite}.*")
+      endif()
+    endforeach()
     foreach(case IN LISTS cases)
-      list(APPEND entries "${case}")
+      if(NOT case MATCHES "^Shared[^.]*\\.")
+        list(APPEND entries "${case}")
+      endif()
     endforeach()
   else()
     foreach(suite IN LISTS suites)
@@ -62,6 +71,10 @@ function(kv_add_suites program workdir cache per_case)
       # Such cases are the slow ones: start them first when ctest has no
       # timings of its own yet (a fresh build tree).
       set_tests_properties("${name}" PROPERTIES COST 10)
+      if(name MATCHES "^Shared")
+        # Its cases run one after another: the longest entry of all.
+        set_tests_properties("${name}" PROPERTIES COST 100)
+      endif()
     endif()
   endforeach()
 endfunction()

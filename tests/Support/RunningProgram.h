@@ -64,24 +64,49 @@ inline int FirstEphemeralPort()
     return range.readAll().simplified().split(' ').first().toInt();
 }
 
+// The rows of the kernel's socket table whose local end is 127.0.0.1:`port`,
+// each split into its fields: sl local_address rem_address st tx:rx tr:when
+// retransmits uid timeout inode.
+inline QList<QList<QByteArray>> LoopbackSocketRows(quint16 port)
+{
+    QList<QList<QByteArray>> rows;
+    QFile table(QStringLiteral("/proc/net/tcp"));
+    if (!table.open(QIODevice::ReadOnly))
+        return rows;
+    const QByteArray local = "0100007F:" + QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
+    for (const QByteArray &line : table.readAll().split('\n'))
+    {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() > 9 && fields[1] == local)
+            rows.append(fields);
+    }
+    return rows;
+}
+
+// The far ports of the links whose near end is 127.0.0.1:`port` and that
+// are not closed on that end yet: established, or closed by the far end
+// only.
+inline QSet<quint16> LinksToLoopbackPort(quint16 port)
+{
+    constexpr const char *ESTABLISHED = "01";
+    constexpr const char *CLOSE_WAIT = "08";
+    QSet<quint16> far;
+    for (const QList<QByteArray> &fields : LoopbackSocketRows(port))
+        if (fields[3] == ESTABLISHED || fields[3] == CLOSE_WAIT)
+            far.insert(quint16(fields[2].mid(fields[2].indexOf(':') + 1).toUInt(nullptr, 16)));
+    return far;
+}
+
 // Whether process `pid` holds a socket listening on 127.0.0.1:`port`, from
 // the kernel's socket table and the process's open files: a program that
 // found its port taken listens on none, and a peer would wait in vain.
 inline bool ListensOnLoopback(qint64 pid, quint16 port)
 {
-    QFile table(QStringLiteral("/proc/net/tcp"));
-    if (!table.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray local = "0100007F:" + QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
     constexpr const char *LISTEN = "0A";
     QSet<QByteArray> sockets;
-    // sl local_address rem_address st tx:rx tr:when retransmits uid timeout inode
-    for (const QByteArray &line : table.readAll().split('\n'))
-    {
-        const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() > 9 && fields[1] == local && fields[3] == LISTEN)
+    for (const QList<QByteArray> &fields : LoopbackSocketRows(port))
+        if (fields[3] == LISTEN)
             sockets.insert("socket:[" + fields[9] + "]");
-    }
     if (sockets.isEmpty())
         return false;
     const QString folder = QStringLiteral("/proc/%1/fd/").arg(pid);

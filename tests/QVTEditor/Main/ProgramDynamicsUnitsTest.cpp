@@ -3,6 +3,7 @@
 // has answered, and mirrors what a peer changes on the rack's unit it is
 // linked to.
 #include "ProgramDynamicsPage.h"
+#include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
@@ -46,12 +47,10 @@ bool Heard(cListener &listener, const std::vector<UBYTE> &payload)
 }
 } // namespace ProgramDynamicsUnitsTest
 
-TEST_F(KalixVantorProgram, APeerFindsAllSixtyFourDynamicsUnitClients)
+TEST_F(SharedKalixVantorProgram, APeerFindsAllSixtyFourDynamicsUnitClients)
 {
     using namespace ProgramDynamicsUnitsTest;
     namespace P = DynamicsUnitProtocol;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -64,7 +63,6 @@ TEST_F(KalixVantorProgram, APeerFindsAllSixtyFourDynamicsUnitClients)
         EXPECT_EQ(finder.Find(OnProgram(P::RelayName(4, 13))), INVALID_HANDLE);
         EXPECT_EQ(finder.Find(OnProgram(P::ClientName(64))), INVALID_HANDLE);
     }
-    EXPECT_TRUE(program.Stop());
 }
 
 TEST_F(KalixVantorProgram, AClientMirrorsTheTypeAndSideChainAPeerSetsOnItsUnit)

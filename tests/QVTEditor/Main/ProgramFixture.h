@@ -57,6 +57,37 @@ namespace ProgramFixture
 inline const int START_LIMIT_MS = WaitLimits::BootMs();
 inline const int END_LIMIT_MS = WaitLimits::EndMs();
 
+// The program on `home`, `temp` and `port`, ready once it has booted;
+// `fullStacks` for the case that reads the exit's leak report closely.
+inline sProgramToRun KalixVantorAt(const QString &home, const QString &temp, quint16 port, bool fullStacks)
+{
+    sProgramToRun program;
+    program.mPath = QStringLiteral(KV_PROGRAM_PATH);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("HOME", home);
+    environment.insert("TMPDIR", temp); // where the single-instance lock file lives
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.remove("XDG_CONFIG_HOME");
+    environment.remove("XDG_DATA_HOME");
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
+    // Full stacks, so that the plugin's own leak can be told apart from
+    // ours; they slow every allocation several times over.
+    environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS", "detect_leaks=1") +
+                                           (fullStacks ? ":fast_unwind_on_malloc=0" : ""));
+    environment.insert("LSAN_OPTIONS", QStringLiteral("suppressions=") + KV_LSAN_SUPPRESSIONS + ":print_suppressions=0");
+    // Finds, announcements and the message port stay on this machine, the
+    // port the caller's own.
+    environment.insert("KV_LOOPBACK_ONLY", "1");
+    environment.insert("KV_TCP_PORT", QString::number(port));
+    program.mEnvironment = environment;
+    program.mReadyText = "Booted in:";
+    program.mPort = port;
+    program.mStartLimitMs = fullStacks ? WaitLimits::FullStacksBootMs() : WaitLimits::BootMs();
+    program.mEndLimitMs = WaitLimits::EndMs();
+    return program;
+}
+
 // Each case has a home, a temporary folder and a port of its own: copies of
 // other cases running at the same time never meet its single-instance mark
 // or answer for it.
@@ -72,35 +103,7 @@ protected:
 
     // The program on this case's home, temporary folder and port, ready
     // once it has booted.
-    sProgramToRun KalixVantor() const
-    {
-        sProgramToRun program;
-        program.mPath = QStringLiteral(KV_PROGRAM_PATH);
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("HOME", mHome.path());
-        environment.insert("TMPDIR", mTemp.path()); // where the single-instance lock file lives
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
-        environment.remove("XDG_CONFIG_HOME");
-        environment.remove("XDG_DATA_HOME");
-        environment.remove("DISPLAY");
-        environment.remove("WAYLAND_DISPLAY");
-        // Full stacks, so that the plugin's own leak can be told apart from
-        // ours; they slow every allocation several times over.
-        environment.insert("ASAN_OPTIONS", environment.value("ASAN_OPTIONS", "detect_leaks=1") +
-                                               (mFullStacks ? ":fast_unwind_on_malloc=0" : ""));
-        environment.insert("LSAN_OPTIONS",
-                           QStringLiteral("suppressions=") + KV_LSAN_SUPPRESSIONS + ":print_suppressions=0");
-        // Finds, announcements and the message port stay on this machine,
-        // the port this case's own.
-        environment.insert("KV_LOOPBACK_ONLY", "1");
-        environment.insert("KV_TCP_PORT", QString::number(mPort));
-        program.mEnvironment = environment;
-        program.mReadyText = "Booted in:";
-        program.mPort = mPort;
-        program.mStartLimitMs = mFullStacks ? WaitLimits::FullStacksBootMs() : WaitLimits::BootMs();
-        program.mEndLimitMs = WaitLimits::EndMs();
-        return program;
-    }
+    sProgramToRun KalixVantor() const { return KalixVantorAt(mHome.path(), mTemp.path(), mPort, mFullStacks); }
 
     // Where the program keeps its files under this case's home (it runs
     // without XDG_DATA_HOME, so its data lives in ~/.local/share).

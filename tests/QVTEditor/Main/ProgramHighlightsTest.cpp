@@ -2,6 +2,7 @@
 // meets them: the global preamp options and the preamp model watcher are
 // published beside the rack's preamp option manager they work with.
 #include "ProgramFixture.h"
+#include "SharedProgramFixture.h"
 
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/GlobalGainTrackingProtocol.h"
@@ -26,11 +27,9 @@ std::string OnProgram(const std::string &name)
 }
 } // namespace ProgramHighlightsTest
 
-TEST_F(KalixVantorProgram, APeerFindsThePreampPagesOptionsAndModelWatcher)
+TEST_F(SharedKalixVantorProgram, APeerFindsThePreampPagesOptionsAndModelWatcher)
 {
     using namespace ProgramHighlightsTest;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -40,6 +39,5 @@ TEST_F(KalixVantorProgram, APeerFindsThePreampPagesOptionsAndModelWatcher)
             EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(name)) != INVALID_HANDLE; }))
                 << name;
     }
-    EXPECT_TRUE(program.Stop());
 }
 } // namespace ProgramFixture

@@ -4,6 +4,7 @@
 // published from the start; the mix page's objects wait for the Mix tab; a
 // pick-off report without its byte is refused and the program ends cleanly.
 #include "ProgramFixture.h"
+#include "SharedProgramFixture.h"
 
 #include "QVTCommon/Protocol/ChannelStripMeterProtocol.h"
 #include "QVTCommon/Protocol/MeteringSourceSelectMenuProtocol.h"
@@ -33,12 +34,10 @@ std::string MeterDriver(int input, const char *meter, const std::string &after =
 }
 } // namespace ProgramMeteringScreenTest
 
-TEST_F(KalixVantorProgram, APeerFindsTheInputMeteringPageAndNotYetTheMixPage)
+TEST_F(SharedKalixVantorProgram, APeerFindsTheInputMeteringPageAndNotYetTheMixPage)
 {
     using namespace ProgramMeteringScreenTest;
     namespace M = MeteringSourceSelectMenuProtocol;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -59,7 +58,6 @@ TEST_F(KalixVantorProgram, APeerFindsTheInputMeteringPageAndNotYetTheMixPage)
         // The input list never appears on the mix side.
         EXPECT_EQ(finder.Find(Named(M::LIST_NAME_FORMAT, "Mix")), INVALID_HANDLE);
     }
-    EXPECT_TRUE(program.Stop());
 }
 
 TEST_F(KalixVantorProgram, AnEmptyPickOffPointReportIsRefusedAndTheProgramGoesOn)

@@ -2,6 +2,7 @@
 // each answers at the name and the numbers its protocol header gives, and
 // the program's own touch-screen channels follow a mixer there.
 #include "ProgramFixture.h"
+#include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
@@ -45,7 +46,7 @@ std::string MuteSwitch(cChannel::eChannelKind kind, int number)
 // A new listener of one parameter of each mixer, named and numbered as the
 // mixer's protocol header says, is answered with the value the fresh rack
 // holds there.
-TEST_F(KalixVantorProgram, EveryMixerAnswersAtTheNamesAndNumbersOfItsProtocol)
+TEST_F(SharedKalixVantorProgram, EveryMixerAnswersAtTheNamesAndNumbersOfItsProtocol)
 {
     using namespace ProgramMixerContractTest;
     struct sRow
@@ -69,8 +70,6 @@ TEST_F(KalixVantorProgram, EveryMixerAnswersAtTheNamesAndNumbersOfItsProtocol)
         {DCALevelsAndMutesProtocol::OBJECT_NAME, DCALevelsAndMutesProtocol::SIP_BUS, {0}, 1},
     };
     constexpr UWORD COUNT = UWORD(sizeof rows / sizeof rows[0]);
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
     cPeerUnit peer(mPort);
     std::unique_ptr<cListener> listener;
     {

@@ -8,6 +8,7 @@
 // rack's status manager then passes on; and a socket type set on the rack
 // reaches the surface's mirror.
 #include "ProgramFixture.h"
+#include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
@@ -78,11 +79,9 @@ std::vector<UBYTE> LastStatus(cProbe &probe, UWORD method)
 std::vector<sReceived> Replies(cListener &listener, UWORD method) { return listener.ReceivedWithMethod(method); }
 } // namespace ProgramRemoteIOLinkTest
 
-TEST_F(KalixVantorProgram, TheRemoteIOLinksStatusManagersAndSocketTypesAreThereByName)
+TEST_F(SharedKalixVantorProgram, TheRemoteIOLinksStatusManagersAndSocketTypesAreThereByName)
 {
     using namespace ProgramRemoteIOLinkTest;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -100,7 +99,6 @@ TEST_F(KalixVantorProgram, TheRemoteIOLinksStatusManagersAndSocketTypesAreThereB
         cSyscallPollLocker lock;
         state.reset();
     }
-    EXPECT_TRUE(program.Stop());
 }
 
 TEST_F(KalixVantorProgram, TheRackLinkKeepsItsStereoLinksAndRefusesAnotherVersion)

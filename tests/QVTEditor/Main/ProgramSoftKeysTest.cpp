@@ -4,6 +4,7 @@
 // given the surface PAFL number that sets the bank switcher manager's
 // number and lights while it holds, and settings that outlive a restart.
 #include "ProgramFixture.h"
+#include "SharedProgramFixture.h"
 
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
@@ -69,11 +70,9 @@ std::unique_ptr<cListener> Listen()
 }
 } // namespace ProgramSoftKeysTest
 
-TEST_F(KalixVantorProgram, APeerFindsTheSoftKeysManagerItsHelperAndEveryKeysTwoControls)
+TEST_F(SharedKalixVantorProgram, APeerFindsTheSoftKeysManagerItsHelperAndEveryKeysTwoControls)
 {
     using namespace ProgramSoftKeysTest;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -92,7 +91,6 @@ TEST_F(KalixVantorProgram, APeerFindsTheSoftKeysManagerItsHelperAndEveryKeysTwoC
         cSyscallPollLocker lock;
         listener.reset();
     }
-    EXPECT_TRUE(program.Stop());
 }
 
 TEST_F(KalixVantorProgram, APAFLNumberKeySetsTheSurfacesNumberLightsWhileItHoldsAndOutlivesARestart)

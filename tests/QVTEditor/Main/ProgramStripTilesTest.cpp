@@ -3,6 +3,7 @@
 // and gate gain-reduction meter drivers are published under the screen's
 // prefix, and the program ends cleanly with them.
 #include "ProgramFixture.h"
+#include "SharedProgramFixture.h"
 
 #include "QVTCommon/Protocol/ChannelStripMeterProtocol.h"
 
@@ -21,11 +22,9 @@ std::string MeterDriver(int input, const char *meter, const std::string &after =
 }
 } // namespace ProgramStripTilesTest
 
-TEST_F(KalixVantorProgram, APeerFindsTheMeteringStripsMeterDrivers)
+TEST_F(SharedKalixVantorProgram, APeerFindsTheMeteringStripsMeterDrivers)
 {
     using namespace ProgramStripTilesTest;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -41,6 +40,5 @@ TEST_F(KalixVantorProgram, APeerFindsTheMeteringStripsMeterDrivers)
         // largest input configuration.
         EXPECT_EQ(finder.Find(MeterDriver(129, ChannelStripMeterProtocol::COMP_GR_METER)), INVALID_HANDLE);
     }
-    EXPECT_TRUE(program.Stop());
 }
 } // namespace ProgramFixture

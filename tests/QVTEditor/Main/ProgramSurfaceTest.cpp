@@ -4,6 +4,7 @@
 // follow the rack's mixer configuration, and its keys, LEDs, meters and the
 // main window's panel keys exist.
 #include "ProgramFixture.h"
+#include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
@@ -495,10 +496,8 @@ TEST_F(KalixVantorProgram, TheSurfacesStripsFollowTheRacksMixerConfiguration)
 // The simulated surface carries its switch and LED board: a peer finds the
 // default V4200's keys, meters, user keys and radio groups by name, none of
 // the middle bank's, and a synced link to a group's selection answers 0.
-TEST_F(KalixVantorProgram, APeerFindsTheSurfacesKeysLEDsMetersAndRadioGroups)
+TEST_F(SharedKalixVantorProgram, APeerFindsTheSurfacesKeysLEDsMetersAndRadioGroups)
 {
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
     cPeerUnit peer(mPort);
     cNameFinder &finder = peer.Finder();
     constexpr const char *SELECTION_LISTENER = "Program Test Radio Selection Listener";
@@ -548,10 +547,8 @@ TEST_F(KalixVantorProgram, APeerFindsTheSurfacesKeysLEDsMetersAndRadioGroups)
 // drivers of its home key, side panels and mode keys exist in the running
 // program, where a peer finds them by name; those of the windowed
 // touch screen's side panels do not, as the touch screen is not windowed.
-TEST_F(KalixVantorProgram, TheMainWindowShowsTheOverviewWithItsPanelKeys)
+TEST_F(SharedKalixVantorProgram, TheMainWindowShowsTheOverviewWithItsPanelKeys)
 {
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
     cPeerUnit peer(mPort);
     cNameFinder &finder = peer.Finder();
     for (const char *name :
