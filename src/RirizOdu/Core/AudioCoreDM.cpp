@@ -648,7 +648,7 @@ void cAudioCoreDM::CreateOptionCardSlotLinks()
         for (int i = 0; i < SLOT_CHANNELS; ++i)
             mSlotDigitalInputs[s].push_back(MakeAudioCorePlaceholder(sAudioObjectName(DIGITAL_IN[s], i + 1).c_str(), 1));
         for (int i = 0; i < SLOT_CHANNELS; ++i)
-            mSlotDigitalOutputs[s].push_back(MakeAudioCorePlaceholder(sAudioObjectName(DIGITAL_OUT[s], i + 1).c_str()));
+            mSlotDigitalOutputs[s].push_back(MakeAudioCorePlaceholder(sAudioObjectName(DIGITAL_OUT[s], i + 1).c_str(), 1));
     }
 }
 
