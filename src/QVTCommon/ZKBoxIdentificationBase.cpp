@@ -12,7 +12,9 @@
 namespace UnitIdent = IdentificationProtocol;
 
 cZKBoxIdentificationBase::cZKBoxIdentificationBase(const char *name, UWORD numberOfParameters)
-    : cNetObject(name, numberOfParameters, true, false), mNumberOfConnections(NetworkGetNumberOfConnections())
+    : cNetObject(name, numberOfParameters, true, false)
+    , mVersionText(PRODUCT_FULL_VERSION_TEXT)
+    , mNumberOfConnections(NetworkGetNumberOfConnections())
 {
     std::strncpy(mUnitName, DEFAULT_UNIT_NAME, UnitIdent::UNIT_NAME_LENGTH);
 }
@@ -58,9 +60,9 @@ void cZKBoxIdentificationBase::EntrypointMessage(cJTNetMessage &message)
         break;
     case UnitIdent::M_FIND_VERSION_STRING:
     {
-        const UWORD length = UWORD(std::strlen(PRODUCT_FULL_VERSION_TEXT));
+        const UWORD length = UWORD(mVersionText.size());
         mMessage.SetLength(length);
-        std::memcpy(mMessage.GetDataBuffer(), PRODUCT_FULL_VERSION_TEXT, length);
+        std::memcpy(mMessage.GetDataBuffer(), mVersionText.data(), length);
         ReplyOK(message, length);
         break;
     }

@@ -11,6 +11,8 @@
 
 #include "JTNet/Core/NetObject.h"
 
+#include <string>
+
 class cZKBoxIdentificationBase : public cNetObject
 {
 public:
@@ -26,6 +28,11 @@ public:
     // `available`; a name filling all 16 loses its trailing blanks.
     void SetUnitName(const char *text, int available);
     UBYTE GetMIDIChannel() const { return mMIDIChannel; }
+    // The program version the unit reports, this program's own unless a
+    // unit that stands for another build is told otherwise before it has
+    // listeners.
+    const char *GetVersionText() const { return mVersionText.c_str(); }
+    void SetVersionText(const std::string &text) { mVersionText = text; }
 
 protected:
     cZKBoxIdentificationBase(const char *name, UWORD numberOfParameters);
@@ -48,6 +55,7 @@ protected:
 private:
 
     char mUnitName[17] = {};
+    std::string mVersionText;
     UBYTE mMIDIChannel = 0;
     UBYTE mNumberOfConnections = 0;
 };

@@ -156,7 +156,7 @@ void cZKIdentification::GetBoxType(const cJTNetMessage &request)
         if (text == nullptr)
             text = "QVTUnknownStagebox";
     }
-    const std::string reply = std::string(text) + " " + PRODUCT_FULL_VERSION_TEXT;
+    const std::string reply = std::string(text) + " " + GetVersionText();
     const UWORD length = UWORD(reply.size() + 1);
     mMessage.SetLength(length);
     std::memcpy(mMessage.GetDataBuffer(), reply.c_str(), length);

@@ -192,7 +192,7 @@ void cSurfaceIdentification::GetBoxType(const cJTNetMessage &request)
         ERR_TRACE("Unknown UnitType: %d", int(mUnitType));
         text = SurfaceIdentificationDetail::UNKNOWN_SURFACE_TEXT;
     }
-    const std::string reply = std::string(text) + " " + PRODUCT_FULL_VERSION_TEXT;
+    const std::string reply = std::string(text) + " " + GetVersionText();
     ReplyBytes(request, reinterpret_cast<const UBYTE *>(reply.c_str()), UWORD(reply.size() + 1));
 }
 
