@@ -98,6 +98,11 @@ Item {
             page.lossNotice = qsTr("Connection to the VodAzuv lost at %1:%2:%3")
                 .arg(page.backEnd.padTo2(now.getHours())).arg(page.backEnd.padTo2(now.getMinutes()))
                 .arg(page.backEnd.padTo2(now.getSeconds()))
+            // The editor goes offline at once: the notice stays on the
+            // offline page until the next attempt, or the user would not
+            // learn why the connection ended.
+            page.failure = page.backEnd.currentUnitName + " (" + page.backEnd.currentUnitIpAddress + ")\n"
+                    + page.lossNotice
         }
         function onSurfaceConnectionLost() {
             if (page.connection !== 2)
