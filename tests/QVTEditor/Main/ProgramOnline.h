@@ -124,6 +124,13 @@ public:
                                                  << mLastAnswer.constData();
         return ::testing::AssertionSuccess();
     }
+    // Clicks the middle of the item as a user does.
+    ::testing::AssertionResult Click(const QByteArray &object)
+    {
+        if (Ask({"click", object}).isEmpty() && mLastAnswer != "ok")
+            return ::testing::AssertionFailure() << "click on " << object.constData() << ": " << mLastAnswer.constData();
+        return ::testing::AssertionSuccess();
+    }
     // How many objects of that name the window holds, and how many show.
     std::pair<int, int> Count(const QByteArray &object)
     {
@@ -194,13 +201,16 @@ protected:
         return program;
     }
 
-    // A rack named `name` on this case's unit address, in a home of its own.
-    sProgramToRun TestUnit(const QString &name) const
+    // A rack named `name` on this case's unit address (or `address`), in a
+    // home of its own; `extra` goes on its command line.
+    sProgramToRun TestUnit(const QString &name, const QHostAddress &address = QHostAddress(),
+                           const QStringList &extra = {}) const
     {
         sProgramToRun unit;
         unit.mPath = QStringLiteral(KV_TEST_UNIT_PATH);
-        unit.mArguments = QStringList{QStringLiteral("--address"), mRackAddress.toString(), QStringLiteral("--name"),
-                                      name};
+        unit.mArguments = QStringList{QStringLiteral("--address"), (address.isNull() ? mRackAddress : address).toString(),
+                                      QStringLiteral("--name"), name} +
+                          extra;
         QProcessEnvironment environment = KalixVantor().mEnvironment;
         environment.insert("HOME", mUnitHome.path());
         environment.insert("TMPDIR", mUnitHome.path());
@@ -230,28 +240,98 @@ protected:
             probe.Call("connectionPage", "enterPassword", {""});
     }
 
-    // Chooses the unit listed as `name`, pulls and waits until connected.
-    ::testing::AssertionResult ConnectTo(cProgramProbe &probe, const QByteArray &name)
+    // Waits until the page lists the unit `name`; its entry, or -1.
+    static int EntryOf(cProgramProbe &probe, const QByteArray &name)
     {
-        int entry = -1;
         QElapsedTimer timer;
         timer.start();
-        while (entry < 0)
+        while (timer.elapsed() < START_LIMIT_MS)
         {
             const int count = probe.Get("connectionPage", "backEnd.unitNames.count").toInt();
-            for (int i = 1; i < count && entry < 0; ++i)
+            for (int i = 1; i < count; ++i)
                 if (probe.Get("connectionUnitLabel" + QByteArray::number(i), "text").startsWith(name + "  "))
-                    entry = i;
-            if (entry < 0 && timer.elapsed() > START_LIMIT_MS)
-                return ::testing::AssertionFailure() << name.constData() << " was never listed";
+                    return i;
             probe.Drain();
             QThread::msleep(100);
         }
+        return -1;
+    }
+
+    // Opens the System tab, where the connection page is, as a user does.
+    static ::testing::AssertionResult OpenSystemTab(cProgramProbe &probe)
+    {
+        if (auto clicked = probe.Click("tabTitle1"); !clicked)
+            return clicked;
+        return probe.WaitFor("systemTab", "visible", "true");
+    }
+
+    // Chooses the unit listed as `name` and presses Connect (Pull).
+    static ::testing::AssertionResult StartConnecting(cProgramProbe &probe, const QByteArray &name)
+    {
+        const int entry = EntryOf(probe, name);
+        if (entry < 0)
+            return ::testing::AssertionFailure() << name.constData() << " was never listed";
         if (auto chosen = probe.Call("connectionPage", "choose", {QByteArray::number(entry)}); !chosen)
             return chosen;
-        if (auto pressed = probe.Call("connectionPage", "connectPressed"); !pressed)
-            return pressed;
+        return probe.Call("connectionPage", "connectPressed");
+    }
+
+    // Chooses the unit listed as `name`, pulls and waits until connected.
+    ::testing::AssertionResult ConnectTo(cProgramProbe &probe, const QByteArray &name)
+    {
+        if (auto started = StartConnecting(probe, name); !started)
+            return started;
         return probe.WaitFor("connectionPage", "connection", "2", ONLINE_LIMIT_MS, [&] { AnswerPrompts(probe); });
+    }
+
+    // Sends `payload` to `method` of `object` on the unit at `address`, as a
+    // console linked to it does.
+    static ::testing::AssertionResult SendAsAConsole(const QHostAddress &address, const char *object, UWORD method,
+                                                     const std::vector<UBYTE> &payload)
+    {
+        cPeerUnit console(cJTNetTCPServer::JTNET_TCP_PORT);
+        cNameFinder &finder = console.Finder();
+        const UWORD handle = finder.Find(address.toString().toStdString() + "/" + object);
+        if (handle == INVALID_HANDLE)
+            return ::testing::AssertionFailure() << object << " not found on the unit";
+        finder.Send(handle, finder, method, payload);
+        // What was sent has gone once the unit answers a later question.
+        if (finder.Find(address.toString().toStdString() + "/" + object) != handle)
+            return ::testing::AssertionFailure() << "the unit stopped answering";
+        return ::testing::AssertionSuccess();
+    }
+
+    // Links a listener of a peer on `port` to `parameter` of the object at
+    // `path` ("host/name") and waits until what it hears passes `heard`.
+    static ::testing::AssertionResult Hears(quint16 port, const std::string &path, UWORD parameter,
+                                            const std::function<bool(const std::vector<UBYTE> &)> &heard)
+    {
+        constexpr const char *LISTENER = "Program Test Online Listener";
+        cPeerUnit peer(port);
+        std::unique_ptr<cListener> listener;
+        {
+            cSyscallPollLocker lock;
+            listener = std::make_unique<cListener>(LISTENER, 1);
+            RequestParameterLink(path, parameter, LISTENER, PARAMETER_BASE, true, false);
+        }
+        std::vector<UBYTE> last;
+        const bool passed = cPeerUnit::WaitUntil([&] {
+            for (const sReceived &record : listener->ReceivedWithMethod(PARAMETER_BASE))
+            {
+                last = record.mPayload;
+                if (heard(record.mPayload))
+                    return true;
+            }
+            return false;
+        });
+        {
+            cSyscallPollLocker lock;
+            listener.reset();
+        }
+        if (passed)
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << path << " 0x" << std::hex << parameter << " last sent "
+                                             << last.size() << " bytes";
     }
 
     std::pair<quint16, quint16> mDiscoveryPorts = FreeDiscoveryPorts();

@@ -62,13 +62,7 @@ TEST_F(KalixVantorProgram, AltFShowsTheRedFramesStripThatAPeerFindsAndAltFAgainT
     // On a display the first start would ask for the system first.
     ProgramVirtualDisplay::SkipInitialSetup(mHome.path());
     sProgramToRun run = KalixVantor();
-    run.mEnvironment.insert("QT_QPA_PLATFORM", "xcb");
-    run.mEnvironment.insert("DISPLAY", display);
-    run.mEnvironment.insert("QT_QUICK_BACKEND", "software");
-    run.mEnvironment.remove("XAUTHORITY");
-    // The X platform plugin leaves one allocation behind once it is unloaded,
-    // where no suppression can name it; the offscreen cases keep the check.
-    run.mEnvironment.insert("ASAN_OPTIONS", "detect_leaks=0");
+    ProgramVirtualDisplay::PutOnDisplay(run.mEnvironment, display);
     cRunningProgram program(run);
     ASSERT_TRUE(program.Running());
     ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));

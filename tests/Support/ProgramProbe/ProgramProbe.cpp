@@ -9,15 +9,19 @@
 // "ok" and its fields, or "error" and why:
 //     find  <name>                      -> ok <visible 0|1> <enabled 0|1>
 //     count <name>                      -> ok <objects> <visible ones>
+//     click <name>                      -> ok (a left click at its centre)
+//     where <name>                      -> ok <x> <y> (its centre on the screen)
 //     get   <name> <property[.property]> -> ok <value>
 //     set   <name> <property> <value>    -> ok
 //     call  <name> <function> [<arg>...] -> ok <result>
+//           (a signal too: "call connectionPush pressed" presses that button)
 // An argument reads as a bool ("true", "false"), as an integer when it is
 // one, else as text. A value that is an object answers its object name.
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMetaMethod>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QQuickItem>
 #include <QQuickWidget>
@@ -149,6 +153,30 @@ QByteArray Count(const QString &name)
     return "ok\t" + QByteArray::number(found.size()) + "\t" + QByteArray::number(shown);
 }
 
+// A left press and release at the centre of the item, sent to the widget
+// that shows its scene, as the window system sends a user's click.
+QByteArray Click(QObject *object)
+{
+    auto *item = qobject_cast<QQuickItem *>(object);
+    if (item == nullptr || item->window() == nullptr)
+        return "error\tnot an item in a window";
+    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    for (QWidget *widget : QApplication::allWidgets())
+    {
+        auto *quick = qobject_cast<QQuickWidget *>(widget);
+        if (quick == nullptr || quick->quickWindow() != item->window())
+            continue;
+        const QPoint global = quick->mapToGlobal(centre);
+        QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QCoreApplication::sendEvent(quick, &press);
+        QCoreApplication::sendEvent(quick, &release);
+        return "ok";
+    }
+    return "error\tno widget shows its scene";
+}
+
 QByteArray Answer(const QList<QByteArray> &fields)
 {
     if (fields.size() < 2)
@@ -163,6 +191,22 @@ QByteArray Answer(const QList<QByteArray> &fields)
                                        (IsEnabled(object) ? "1" : "0");
     if (object == nullptr)
         return "error\tno object " + fields[1];
+    if (verb == "click")
+        return Click(object);
+    if (verb == "where")
+    {
+        auto *item = qobject_cast<QQuickItem *>(object);
+        if (item == nullptr || item->window() == nullptr)
+            return "error\tnot an item in a window";
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        for (QWidget *widget : QApplication::allWidgets())
+            if (auto *quick = qobject_cast<QQuickWidget *>(widget); quick && quick->quickWindow() == item->window())
+            {
+                const QPoint global = quick->mapToGlobal(centre.toPoint());
+                return "ok\t" + QByteArray::number(global.x()) + "\t" + QByteArray::number(global.y());
+            }
+        return "error\tno widget shows its scene";
+    }
     if (verb == "get" && fields.size() == 3)
     {
         QVariant value;
@@ -197,7 +241,14 @@ QByteArray Answer(const QList<QByteArray> &fields)
                          : QMetaObject::invokeMethod(object, fields[2].constData(), Q_RETURN_ARG(QVariant, result),
                                                      Q_ARG(QVariant, arguments[0]), Q_ARG(QVariant, arguments[1]),
                                                      Q_ARG(QVariant, arguments[2]));
-        return called ? "ok\t" + Text(result) : "error\tno function " + fields[2];
+        // A button's signal (its "pressed()") has no result.
+        const bool emitted =
+            called ? false
+            : count == 0
+                ? QMetaObject::invokeMethod(object, fields[2].constData())
+                : count == 1 ? QMetaObject::invokeMethod(object, fields[2].constData(), Q_ARG(QVariant, arguments[0]))
+                             : false;
+        return called || emitted ? "ok\t" + Text(result) : "error\tno function " + fields[2];
     }
     return "error\tunknown request " + verb;
 }

@@ -3,8 +3,10 @@
 // on an address of its own instead of the editor's, with its unit name, its
 // files in its own home and its discovery announcements on loopback.
 //
-//     KalixTestUnit --address 127.0.0.2 --name "Stage Rack"
+//     KalixTestUnit --address 127.0.0.2 --name "Stage Rack" [--version "V1.8A - Rev. 1"]
 //
+// --version makes it report another program version than its own, as a
+// unit of another release does.
 // HOME (and TMPDIR) name its home; KV_FIND_PORT and KV_ANNOUNCEMENT_PORT the
 // discovery ports it shares with the editor under test. It prints
 // "Test unit ready: <address>" once it answers on TCP 51321 of its address.
@@ -90,8 +92,11 @@ int main(int argc, char **argv)
                                            QStringLiteral("address"), QStringLiteral("127.0.0.2"));
     const QCommandLineOption nameOption(QStringLiteral("name"), QStringLiteral("unit name"), QStringLiteral("name"),
                                         QStringLiteral("Stage Rack"));
+    const QCommandLineOption versionOption(QStringLiteral("version"), QStringLiteral("reported version"),
+                                           QStringLiteral("version"));
     parser.addOption(addressOption);
     parser.addOption(nameOption);
+    parser.addOption(versionOption);
     parser.process(application);
     const QHostAddress address(parser.value(addressOption));
     if (address.isNull() || !address.isLoopback())
@@ -138,6 +143,8 @@ int main(int argc, char **argv)
             sRackAssemblyPaths{cFileLocations::AudioCoreSRAMFilePath(), cFileLocations::UserProfilesDirectory()});
         const QByteArray name = parser.value(nameOption).toUtf8();
         rack->GetIdentification()->SetUnitName(name.constData(), name.size());
+        if (parser.isSet(versionOption))
+            rack->GetIdentification()->SetVersionText(parser.value(versionOption).toStdString());
         base->CreateEventLogServer();
         base->CreateSyscallThread();
         server = std::make_unique<cJTNetTCPServer>(nullptr, cJTNetTCPServer::JTNET_TCP_PORT, address);
