@@ -89,5 +89,18 @@ constexpr UWORD NR9_MANAGER_PARAMETERS = 405;
 constexpr UWORD NR2_MANAGER_PARAMETERS = 21;
 constexpr UWORD GPIO_MANAGER_PARAMETERS = 37;
 static_assert(NR2_P_CC_SETTINGS + NR2_CONTROLLERS == PARAMETER_BASE + NR2_MANAGER_PARAMETERS, "NR2 parameters");
+// By manager type (0 NR5, 1 NR9, 2 NR2, 3 GPIO unit): its parameters and
+// its name format on the unit of `names`.
+constexpr UWORD ManagerParameters(int type)
+{
+    return type == 0 ? NR5_MANAGER_PARAMETERS
+           : type == 1 ? NR9_MANAGER_PARAMETERS
+           : type == 2 ? NR2_MANAGER_PARAMETERS
+                       : GPIO_MANAGER_PARAMETERS;
+}
+constexpr const char *ManagerFormat(const sManagerNames &names, int type)
+{
+    return type == 0 ? names.mNR5 : type == 1 ? names.mNR9 : type == 2 ? names.mNR2 : names.mGPIO;
+}
 static_assert(GPIO_P_LAST_LED_SETTING < PARAMETER_BASE + GPIO_MANAGER_PARAMETERS, "GPIO unit parameters");
 } // namespace IPControllerHolderProtocol

@@ -421,22 +421,13 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     mIPControllerHolder = MakeNetObject<cIPControllerManagerHolder>(IPControllerHolderProtocol::RACK_HOLDER_NAME, 0);
     // The holder's managers hold their places, so that a connected editor's
     // links to them are made.
-    {
-        namespace IP = IPControllerHolderProtocol;
-        const struct
-        {
-            const char *mFormat;
-            int mCount;
-            UWORD mParameters;
-        } managers[] = {{IP::RACK_NR5_MANAGER, IP::SLOTS_PER_CONTROLLER_TYPE, IP::NR5_MANAGER_PARAMETERS},
-                        {IP::RACK_NR9_MANAGER, IP::SLOTS_PER_CONTROLLER_TYPE, IP::NR9_MANAGER_PARAMETERS},
-                        {IP::RACK_NR2_MANAGER, IP::SLOTS_PER_CONTROLLER_TYPE, IP::NR2_MANAGER_PARAMETERS},
-                        {IP::RACK_GPIO_MANAGER, IP::GPIO_SLOTS, IP::GPIO_MANAGER_PARAMETERS}};
-        for (const auto &manager : managers)
-            for (int slot = 1; slot <= manager.mCount; ++slot)
-                mIPControllerManagers.push_back(MakeAudioCorePlaceholder(
-                    sAudioObjectName(manager.mFormat, slot).c_str(), manager.mParameters));
-    }
+    for (int type = 0; type < IPControllerHolderProtocol::NUMBER_OF_MANAGER_TYPES; ++type)
+        for (int slot = 1; slot <= IPControllerHolderProtocol::SlotsOfType(type); ++slot)
+            mIPControllerManagers.push_back(MakeAudioCorePlaceholder(
+                sAudioObjectName(IPControllerHolderProtocol::ManagerFormat(IPControllerHolderProtocol::RACK_MANAGERS, type),
+                                 slot)
+                    .c_str(),
+                IPControllerHolderProtocol::ManagerParameters(type)));
     const sInputConfigurationSettings inputConfiguration =
         gZKIdentification ? gZKIdentification->GetInputConfiguration() : sInputConfigurationSettings();
     for (int c = 0; c < NUMBER_OF_SOURCE_SELECT_CONTROLLERS; ++c)
@@ -574,7 +565,7 @@ void cAudioCoreDM::CreateRackLinkObjects()
             MakeAudioCorePlaceholder(sAudioObjectName(IOObjectNames::RACK_STROND_DIGITAL_INPUT, i + 1).c_str(), 1));
     for (int i = 0; i < 64; ++i)
         mRackLinkDigitalOutputs.push_back(
-            MakeAudioCorePlaceholder(sAudioObjectName(IOObjectNames::RACK_STROND_DIGITAL_OUTPUT, i + 1).c_str()));
+            MakeAudioCorePlaceholder(sAudioObjectName(IOObjectNames::RACK_STROND_DIGITAL_OUTPUT, i + 1).c_str(), 1));
     mRackLinkDriver->Initialised();
 }
 

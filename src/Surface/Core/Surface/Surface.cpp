@@ -3,12 +3,14 @@
 #include "Surface/Core/SurfaceMIDIManager/SurfaceMIDIManager.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
+#include "Constants/SettingsKeys.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/ApplicationBase/ServicePaths.h"
 #include "QVTCommon/IPControllerManagerHolder.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/NameColourManager.h"
+#include "QVTCommon/OptionCardDiscoveryNetObject.h"
 #include "QVTCommon/PortBPlusManager.h"
 #include "QVTCommon/Protocol/StrondLinkProtocol.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
@@ -96,6 +98,10 @@
 #include "Surface/Core/USBAudio/SurfaceUSBAudioDriver.h"
 #include "Surface/Core/USBAudio/USBAudioSurfaceNetObject.h"
 #include "QVTCommon/Protocol/UnitFindProtocol.h"
+
+#include <QSettings>
+
+#include <cstdio>
 
 namespace SurfaceDetail
 {
@@ -229,7 +235,7 @@ const cSurface::sObjectEntry cSurface::OBJECT_TABLE[OBJ_COUNT] = {
     {OBJ_SOCKET_TYPE_3, PortBSocketTypeProtocol::SURFACE_NAMES[2], PortBSocketTypeProtocol::NUMBER_OF_CHANNELS},
     {OBJ_SOCKET_TYPE_4, PortBSocketTypeProtocol::SURFACE_NAMES[3], PortBSocketTypeProtocol::NUMBER_OF_CHANNELS},
     {OBJ_SOCKET_TYPE_5, PortBSocketTypeProtocol::SURFACE_NAMES[4], PortBSocketTypeProtocol::NUMBER_OF_CHANNELS},
-    {OBJ_OPTION_CARD_DISCOVERY, OptionCardProtocol::SURFACE_DISCOVERY_NAME, 32},
+    {OBJ_OPTION_CARD_DISCOVERY, OptionCardProtocol::SURFACE_DISCOVERY_NAME, 1},
     {OBJ_STROND_STATUS_4, StrondLinkProtocol::SURFACE_STATUS_NAME, SurfaceDetail::STROND_STATUS_PARAMETERS},
     {OBJ_STROND_STATUS_5, StrondLinkProtocol::SURFACE_SLOT_STATUS_NAMES[0], SurfaceDetail::STROND_STATUS_PARAMETERS},
     {OBJ_STROND_STATUS_6, StrondLinkProtocol::SURFACE_SLOT_STATUS_NAMES[1], SurfaceDetail::STROND_STATUS_PARAMETERS},
@@ -354,7 +360,16 @@ void cSurface::Construct()
     mMacAddressManager = std::make_unique<cSurfaceMacAddressManager>(audioLink);
 
     CreateSocketFacts();
-    Create(OBJ_OPTION_CARD_DISCOVERY);
+    // It tells the cards of the surface's two option ports, as its set-up
+    // lists them.
+    {
+        const std::vector<UBYTE> ids = cOptionCardDiscoveryNetObject::CardIdsOfSetup(
+            QSettings().value(SETTINGS_SURFACE_OPTION_CARDS).toStringList(),
+            OptionCardProtocol::NUMBER_OF_SLOTS - OptionCardProtocol::NUMBER_OF_RACK_SLOTS);
+        mObjects[OBJ_OPTION_CARD_DISCOVERY] = MakeNetObject<cOptionCardDiscoveryNetObject>(
+            OBJECT_TABLE[OBJ_OPTION_CARD_DISCOVERY].mName, UBYTE(ids.size()),
+            UBYTE(OptionCardProtocol::NUMBER_OF_RACK_SLOTS), ids.data());
+    }
     mObjects[OBJ_STROND_STATUS_4] = MakeNetObject<cStrondStatusManager>(
         mStrondStatusParent.get(), 4, OBJECT_TABLE[OBJ_STROND_STATUS_4].mName, STROND_STATUS_PARAMETERS);
     mObjects[OBJ_STROND_STATUS_5] = MakeNetObject<cStrondStatusManager>(
@@ -665,6 +680,18 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
     CreateSoftControlManager(rackPrefix);
     mObjects[OBJ_IP_CTLR_HOLDER] =
         MakeNetObject<cIPControllerManagerHolder>(IPControllerHolderProtocol::SURFACE_HOLDER_NAME, 8);
+    // Its managers hold their places, so that a connected editor's links to
+    // them are made.
+    for (int type = 0; type < IPControllerHolderProtocol::NUMBER_OF_MANAGER_TYPES; ++type)
+        for (int slot = 1; slot <= IPControllerHolderProtocol::SlotsOfType(type); ++slot)
+        {
+            char name[64] = {};
+            std::snprintf(name, sizeof name,
+                          IPControllerHolderProtocol::ManagerFormat(IPControllerHolderProtocol::SURFACE_MANAGERS, type),
+                          slot);
+            mIPControllerManagers.push_back(
+                MakeNetObject<cSurfaceServiceObject>(name, IPControllerHolderProtocol::ManagerParameters(type)));
+        }
     if (cQVTSurfaceSceneManager *scenes = GetSceneManager())
         scenes->CreateAssignments(rackPrefix);
     if (cSurfaceSceneSafeManager *safes = GetSceneSafeManager())

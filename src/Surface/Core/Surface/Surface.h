@@ -413,6 +413,8 @@ private:
     void CreateSoftControlManager(const std::string &rackPrefix);
 
     tNetObjectPtr<cNetObject> mObjects[OBJ_COUNT];
+    // The IP controllers' and GPIO units' managers, in the holder's order.
+    std::vector<tNetObjectPtr<cNetObject>> mIPControllerManagers;
     tNetObjectPtr<cShowFileManager> mShowFileManager;
     // The quick name and custom meter files that shows carry.
     std::unique_ptr<cSurfaceChannelMapperUSBDriver> mChannelMapperDriver;
