@@ -17,6 +17,7 @@
 #include "JTNet/QT/JTNetTCPServer.h"
 #include "Support/WaitLimits.h"
 
+#include <QFile>
 #include <QHostAddress>
 #include <QTcpSocket>
 #include <QUdpSocket>
@@ -62,10 +63,33 @@ inline QHostAddress FreeUnitAddress(int last)
     return QHostAddress();
 }
 
+// Whether a link to `address`:`port` is established, from the kernel's
+// socket table: the unit's end of a link an editor opened to it.
+inline bool LinkIsOpenTo(const QHostAddress &address, quint16 port)
+{
+    QFile table(QStringLiteral("/proc/net/tcp"));
+    if (!table.open(QIODevice::ReadOnly))
+        return false;
+    const quint32 ip = address.toIPv4Address();
+    // The table writes the address as the bytes in memory, read as a number.
+    const quint32 stored = ((ip & 0xFF) << 24) | ((ip & 0xFF00) << 8) | ((ip >> 8) & 0xFF00) | (ip >> 24);
+    const QByteArray local = QByteArray::number(stored, 16).toUpper().rightJustified(8, '0') + ":" +
+                             QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
+    constexpr const char *ESTABLISHED = "01";
+    for (const QByteArray &line : table.readAll().split('\n'))
+    {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() > 3 && fields[1] == local && fields[3] == ESTABLISHED)
+            return true;
+    }
+    return false;
+}
+
 // The editor's window, reached through the probe preloaded into it: one
 // request a line, one answer a line. While it waits it reads what the
 // programs it is given print: a program whose output nobody reads stops at
-// its next trace once the pipe is full.
+// its next trace once the pipe is full. The first of them is the editor
+// whose window it works: once that one has ended, every wait fails at once.
 class cProgramProbe
 {
 public:
@@ -77,6 +101,11 @@ public:
     // LastAnswer() then holds.
     QList<QByteArray> Ask(const QList<QByteArray> &fields)
     {
+        if (WindowEnded())
+        {
+            mLastAnswer = "the program has ended";
+            return {};
+        }
         if (mSocket.state() != QAbstractSocket::ConnectedState)
         {
             mSocket.abort();
@@ -93,7 +122,7 @@ public:
         while (!mSocket.canReadLine())
         {
             Drain();
-            if (!mSocket.waitForReadyRead(200) && timer.elapsed() > START_LIMIT_MS)
+            if (!mSocket.waitForReadyRead(200) && (timer.elapsed() > START_LIMIT_MS || WindowEnded()))
             {
                 // A late answer would be taken for the next request's.
                 mSocket.abort();
@@ -147,7 +176,7 @@ public:
         QByteArray last;
         while ((last = Get(object, property)) != value)
         {
-            if (timer.elapsed() > limitMs)
+            if (timer.elapsed() > limitMs || WindowEnded())
                 return ::testing::AssertionFailure() << object.constData() << "." << property.constData()
                                                      << " still reads \"" << last.constData() << "\" (" << mLastAnswer.constData()
                                                      << "), not \"" << value.constData() << "\"";
@@ -159,6 +188,10 @@ public:
         return ::testing::AssertionSuccess();
     }
     const QByteArray &LastAnswer() const { return mLastAnswer; }
+    bool WindowEnded() const
+    {
+        return !mPrograms.empty() && mPrograms.front()->Process().state() == QProcess::NotRunning;
+    }
     void Drain()
     {
         for (cRunningProgram *program : mPrograms)
@@ -245,7 +278,7 @@ protected:
     {
         QElapsedTimer timer;
         timer.start();
-        while (timer.elapsed() < START_LIMIT_MS)
+        while (timer.elapsed() < START_LIMIT_MS && !probe.WindowEnded())
         {
             const int count = probe.Get("connectionPage", "backEnd.unitNames.count").toInt();
             for (int i = 1; i < count; ++i)

@@ -193,6 +193,43 @@ TEST_F(KalixVantorOnline, PushesTheEditorsSettingsOntoTheUnit)
     ASSERT_TRUE(probe.WaitFor("connectionPage", "connection", "0", ONLINE_LIMIT_MS));
 }
 
+// A console: the editor connects to its surface, learns the rack's host
+// from the surface, links both and comes back offline from them.
+TEST_F(KalixVantorOnline, ConnectsToASurfaceAndTheRackItNames)
+{
+    const QHostAddress surfaceAddress = FreeUnitAddress(3);
+    ASSERT_FALSE(surfaceAddress.isNull());
+    cRunningProgram unit(TestUnit(QStringLiteral("Stage Rack"), mRackAddress,
+                                  {QStringLiteral("--surface"), surfaceAddress.toString(),
+                                   QStringLiteral("--surface-name"), QStringLiteral("Stage Surface")}));
+    ASSERT_TRUE(unit.Running());
+    cRunningProgram program(OnlineKalixVantor());
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT, START_LIMIT_MS));
+    cProgramProbe probe(mProbePort, {&program, &unit});
+    ASSERT_TRUE(OpenSystemTab(probe));
+    ASSERT_GT(EntryOf(probe, "Stage Surface"), 0);
+    EXPECT_TRUE(probe.Get("connectionUnitLabel" + QByteArray::number(EntryOf(probe, "Stage Surface")), "text")
+                    .endsWith("Surface and VodAzuv"));
+
+    ASSERT_TRUE(ConnectTo(probe, "Stage Surface")) << program.Output().right(4000).constData();
+    const QByteArray &output = program.Output();
+    EXPECT_TRUE(output.contains("Remote connection: ConnectToSurfaceAndStageBox"));
+    EXPECT_TRUE(output.contains("Remote connection: SurfaceAndStageBoxOk"));
+    EXPECT_TRUE(LinkIsOpenTo(surfaceAddress, cJTNetTCPServer::JTNET_TCP_PORT));
+    // The rack, by the host the surface named.
+    EXPECT_TRUE(LinkIsOpenTo(mRackAddress, cJTNetTCPServer::JTNET_TCP_PORT));
+    EXPECT_FALSE(output.contains("Remote connection: Cleanup"));
+    EXPECT_EQ(probe.Count("onlineIndicator").second, 1);
+
+    ASSERT_TRUE(probe.Call("connectionPage", "disconnectPressed"));
+    ASSERT_TRUE(probe.WaitFor("connectionPage", "connection", "0", ONLINE_LIMIT_MS));
+    {
+        cPeerUnit peer(mPort);
+        EXPECT_NE(peer.Finder().Find(std::string("127.0.0.1/") + InputMixerProtocol::OBJECT_NAME), INVALID_HANDLE);
+    }
+}
+
 // Units the editor must not or cannot link to are refused with the
 // page's reason, and an attempt on a unit that stopped answering ends with
 // Cancel; each time the editor is back offline.

@@ -4,7 +4,11 @@
 // files in its own home and its discovery announcements on loopback.
 //
 //     KalixTestUnit --address 127.0.0.2 --name "Stage Rack" [--version "V1.8A - Rev. 1"]
+//                   [--surface 127.0.0.3 --surface-name "Stage Surface"]
 //
+// With --surface it is a console too: the surface's own software, on its
+// own address, whose rack is the one on --address (the surface finds it by
+// that host name, as a console does).
 // --version makes it report another program version than its own, as a
 // unit of another release does.
 // HOME (and TMPDIR) name its home; KV_FIND_PORT and KV_ANNOUNCEMENT_PORT the
@@ -26,14 +30,27 @@
 #include "QVTCommon/SystemBusyStatus/SystemBuilderKalix.h"
 #include "QVTCommon/SystemBusyStatus/SystemBusyStatusManager.h"
 #include "QVTCommon/SystemBusyStatus/SystemBusyStatusNode.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
+#include "QVTCommon/VodAzuvSceneHeaderGetter.h"
+#include "QVTEditor/Application/Application.h"
 #include "QVTEditor/Application/ApplicationSettings.h"
+#include "QVTEditor/Application/EditorMeteringRepeater.h"
 #include "QVTEditor/Application/MetaTypeRegistration.h"
 #include "QVTEditor/FileLocations/FileLocations.h"
 #include "RirizOdu/Core/Assembly/RackAssembly.h"
+#include "RirizOdu/Core/CoeffLookup.h"
+#include "Surface/Core/ChannelMapper/SurfaceChannelMapper.h"
 #include "RirizOdu/Core/ShowRecallActivationManager.h"
 #include "RirizOdu/Core/ZKIdentification.h"
+#include "QVTCommon/Protocol/SurfaceServicesProtocol.h"
+#include "Surface/Core/Assembly/SurfaceAssembly.h"
+#include "Surface/Core/SurfaceServices/EventLogEcho.h"
+#include "Surface/Core/SurfaceIdentification/SurfaceIdentification.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHostAddress>
 #include <QSocketNotifier>
@@ -69,6 +86,38 @@ bool InstallSignals()
            sigaction(SIGUSR1, &action, nullptr) == 0;
 }
 
+bool WriteLine(const QString &path, const QByteArray &text)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
+}
+
+// The surface's own files, as the editor's surface keeps them; its rack
+// named by host as on a console.
+sSurfaceAssemblyPaths SurfacePaths()
+{
+    sSurfaceAssemblyPaths setup = cApplication::SurfaceSetup();
+    // No editor application is here to hear of a shut-down, and this
+    // surface's rack is in this process: the rack's configurations are read
+    // where the rack keeps them.
+    setup.mShutDownRequested = nullptr;
+    setup.mRestartRequested = nullptr;
+    setup.mChannelSelectorNumber = nullptr;
+    setup.mRoleRecallFilter = nullptr;
+    setup.mRackMixerConfiguration = [] {
+        return gZKIdentification ? gZKIdentification->GetMixerConfiguration() : sMixerConfigurationSettings::Default();
+    };
+    setup.mRackStereoInputPairs = [] {
+        std::array<bool, 64> pairs{};
+        if (gZKIdentification)
+            for (size_t p = 0; p < pairs.size(); ++p)
+                pairs[p] = gZKIdentification->GetInputConfiguration().mStereo[p] != 0;
+        return pairs;
+    };
+    return setup;
+}
+
 void DropAllLinks()
 {
     cNetworkConnection *table = cNetworkConnection::Existing();
@@ -97,11 +146,23 @@ int main(int argc, char **argv)
     parser.addOption(addressOption);
     parser.addOption(nameOption);
     parser.addOption(versionOption);
+    const QCommandLineOption surfaceOption(QStringLiteral("surface"), QStringLiteral("surface address"),
+                                           QStringLiteral("address"));
+    const QCommandLineOption surfaceNameOption(QStringLiteral("surface-name"), QStringLiteral("surface name"),
+                                               QStringLiteral("name"), QStringLiteral("Stage Surface"));
+    parser.addOption(surfaceOption);
+    parser.addOption(surfaceNameOption);
     parser.process(application);
     const QHostAddress address(parser.value(addressOption));
     if (address.isNull() || !address.isLoopback())
     {
         std::fprintf(stderr, "KalixTestUnit: %s is not a loopback address\n", qPrintable(parser.value(addressOption)));
+        return 2;
+    }
+    const QHostAddress surfaceAddress(parser.value(surfaceOption));
+    if (parser.isSet(surfaceOption) && (surfaceAddress.isNull() || !surfaceAddress.isLoopback()))
+    {
+        std::fprintf(stderr, "KalixTestUnit: %s is not a loopback address\n", qPrintable(parser.value(surfaceOption)));
         return 2;
     }
     if (!InstallSignals())
@@ -111,8 +172,19 @@ int main(int argc, char **argv)
     }
 
     RegisterMetaTypes();
+    // As the program does: the surface's input trims come from the rack's
+    // coefficient lookup.
+    cSurfaceChannelMapper::SetGainToCoefficient([](GAIN gain) { return COEFF_LOOKUP.GetCoeffS4d27(gain); });
     cApplicationSettings::ConfigureSettingsStore();
     cFileLocations::InstallServicePaths();
+    if (parser.isSet(surfaceOption) &&
+        (!WriteLine(cFileLocations::StageBoxHostNameFilePath(), address.toString().toLatin1()) ||
+         !WriteLine(cFileLocations::StageBoxOfflineModeFilePath(), "off") ||
+         !WriteLine(cFileLocations::UnitNameFilePath(), parser.value(surfaceNameOption).toUtf8())))
+    {
+        std::fprintf(stderr, "KalixTestUnit: the surface's files cannot be written\n");
+        return 3;
+    }
     // The rack's event log server writes through the process's logger.
     cEventLoggerController *logger = cEventLoggerController::InitEventLogger();
 
@@ -136,7 +208,14 @@ int main(int argc, char **argv)
         MakeNetObject<cShowRecallActivationManager>(busyManager.get());
 
     std::unique_ptr<cRackAssembly> rack;
+    std::unique_ptr<cSurfaceAssembly> surface;
     std::unique_ptr<cJTNetTCPServer> server;
+    std::unique_ptr<cJTNetTCPServer> surfaceServer;
+    // What a console's surface links to beside its rack.
+    tNetObjectPtr<cEditorMeteringRepeater> meteringRepeater;
+    tNetObjectPtr<cVodAzuvSceneHeaderGetter> sceneHeaders;
+    // A console's touch screen serves its event log through the surface.
+    tNetObjectPtr<cEventLogEcho> touchScreenLog;
     {
         cSyscallPollLocker lock;
         rack = std::make_unique<cRackAssembly>(
@@ -145,12 +224,17 @@ int main(int argc, char **argv)
         rack->GetIdentification()->SetUnitName(name.constData(), name.size());
         if (parser.isSet(versionOption))
             rack->GetIdentification()->SetVersionText(parser.value(versionOption).toStdString());
+        if (parser.isSet(surfaceOption))
+            surface = std::make_unique<cSurfaceAssembly>(SurfacePaths());
         base->CreateEventLogServer();
         base->CreateSyscallThread();
         server = std::make_unique<cJTNetTCPServer>(nullptr, cJTNetTCPServer::JTNET_TCP_PORT, address);
+        if (surface)
+            surfaceServer =
+                std::make_unique<cJTNetTCPServer>(nullptr, cJTNetTCPServer::JTNET_TCP_PORT, surfaceAddress);
         base->CreateActionTickDriver();
     }
-    if (!server->isListening())
+    if (!server->isListening() || (surfaceServer && !surfaceServer->isListening()))
     {
         std::fprintf(stderr, "KalixTestUnit: cannot listen on %s:%u\n", qPrintable(address.toString()),
                      unsigned(cJTNetTCPServer::JTNET_TCP_PORT));
@@ -163,6 +247,23 @@ int main(int argc, char **argv)
     sUnitDiscoveryNetwork discovery = sUnitDiscoveryNetwork::FromEnvironment();
     discovery.mResponderAddress = address;
     rack->GetZKBox()->CreateFindMe(discovery);
+    if (surface)
+    {
+        // Its rack is in this process and answers at once.
+        {
+            cSyscallPollLocker lock;
+            const QByteArray name = parser.value(surfaceNameOption).toUtf8();
+            surface->GetIdentification()->SetUnitName(name.constData(), name.size());
+            meteringRepeater =
+                MakeNetObject<cEditorMeteringRepeater>(MeteringProtocol::METERING_REPEATER_NAME, surface->GetStorage());
+            sceneHeaders = MakeNetObject<cVodAzuvSceneHeaderGetter>(cVodAzuvSceneHeaderGetter::OBJECT_NAME, "");
+            touchScreenLog = MakeNetObject<cEventLogEcho>(SurfaceServicesProtocol::TOUCH_SCREEN_EVENT_LOG_ECHO_NAME);
+            surface->InitialEnquiryComplete(std::string());
+        }
+        sUnitDiscoveryNetwork surfaceDiscovery = sUnitDiscoveryNetwork::FromEnvironment();
+        surfaceDiscovery.mResponderAddress = surfaceAddress;
+        surface->GetSurface()->CreateFindMe(surfaceDiscovery);
+    }
 
     QSocketNotifier notifier(gSignalPipe[1], QSocketNotifier::Read);
     QObject::connect(&notifier, &QSocketNotifier::activated, [&] {
@@ -188,15 +289,25 @@ int main(int argc, char **argv)
     SyscallSetStartTicks(false);
     base->DeleteActionTickDriver();
     server.reset();
+    surfaceServer.reset();
     base->QuitSyscallAndWait();
     if (cNetworkConnection *existing = cNetworkConnection::Existing())
         existing->UninitialiseLostComms();
     cNetworkConnection::DeleteInstance();
     cNetworkConnection::AllowInstanceOf(false);
-    rack->StopThreads();
+    // The surface before the rack's TCP MIDI thread and the rack, as the
+    // editor takes them down.
     {
         cSyscallPollLocker lock;
         base->DeleteEventLogServer();
+        touchScreenLog.reset();
+        sceneHeaders.reset();
+        meteringRepeater.reset();
+        surface.reset();
+    }
+    rack->StopThreads();
+    {
+        cSyscallPollLocker lock;
         rack.reset();
     }
     showRecallActivation.reset();
