@@ -690,7 +690,7 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
                           IPControllerHolderProtocol::ManagerFormat(IPControllerHolderProtocol::SURFACE_MANAGERS, type),
                           slot);
             mIPControllerManagers.push_back(
-                MakeNetObject<cSurfaceServiceObject>(name, IPControllerHolderProtocol::ManagerParameters(type)));
+                MakeNetObject<cSurfaceStoredServiceObject>(name, IPControllerHolderProtocol::ManagerParameters(type)));
         }
     if (cQVTSurfaceSceneManager *scenes = GetSceneManager())
         scenes->CreateAssignments(rackPrefix);

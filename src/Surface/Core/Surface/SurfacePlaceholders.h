@@ -21,3 +21,12 @@ public:
     // It holds no values, so a new listener has nothing to catch up on.
     void UpdateNewObject(UWORD, UWORD, UWORD, UWORD) override {}
 };
+
+// One that a surface scene names: it keeps no status yet, so a store gets
+// an empty one and a recall changes nothing.
+class cSurfaceStoredServiceObject : public cSurfaceServiceObject
+{
+public:
+    using cSurfaceServiceObject::cSurfaceServiceObject;
+    void EntrypointMessage(cJTNetMessage &message) override;
+};
