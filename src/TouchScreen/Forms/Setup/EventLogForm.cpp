@@ -18,8 +18,6 @@ cEventLogForm::cEventLogForm(const cControlData &controlData, QWidget *parent)
         cControlData::ApplyPrefix(controlData.GetTouchScreenType(), EventLogFormDetail::AGGREGATOR_NAME);
     cSyscallPollLocker lock;
     mAggregator = new cEventLogAggregator(name);
-    // Earlier runs' events and the copy and clear requests too.
-    mAggregator->Link(true, true);
 }
 
 cEventLogForm::~cEventLogForm()
@@ -32,6 +30,15 @@ cEventLogForm::~cEventLogForm()
 void cEventLogForm::AboutToShowForm()
 {
     cPlainForm::AboutToShowForm();
+    // This program's own log reaches the page from its first showing on,
+    // with earlier runs' events and the copy and clear requests: until then
+    // nothing reads it, and a flood of entries would pile up unread.
+    if (!mLinked)
+    {
+        mLinked = true;
+        cSyscallPollLocker lock;
+        mAggregator->Link(true, true);
+    }
     cUIManagerHolder *holder = cUIManagerHolder::Instance();
     if (cHomeScreen *home = holder != nullptr ? holder->GetHomeScreen() : nullptr)
         home->ClearErrorNotifications();

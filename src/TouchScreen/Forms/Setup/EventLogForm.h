@@ -3,7 +3,8 @@
 // screens it is shown in, which borrow it. Showing it means the log has been
 // read: the home screen stops listing the units' errors. Its event log
 // aggregator ("<prefix> Event Log Form") exists from the start, as a
-// connected unit's event log servers link to its clients.
+// connected unit's event log servers link to its clients; its own
+// program's log is linked once the page is first shown.
 #pragma once
 
 #include "QVTQtGUIComponents/PlainForm.h"
@@ -38,4 +39,5 @@ signals:
 private:
     eEventFormType mFormType = EVENT_FORM_HISTORY;
     cEventLogAggregator *mAggregator = nullptr;
+    bool mLinked = false;
 };
