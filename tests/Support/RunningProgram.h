@@ -64,16 +64,20 @@ inline int FirstEphemeralPort()
     return range.readAll().simplified().split(' ').first().toInt();
 }
 
-// The rows of the kernel's socket table whose local end is 127.0.0.1:`port`,
-// each split into its fields: sl local_address rem_address st tx:rx tr:when
-// retransmits uid timeout inode.
-inline QList<QList<QByteArray>> LoopbackSocketRows(quint16 port)
+// The rows of the kernel's socket table whose local end is `address`:`port`
+// (127.0.0.1 unless given), each split into its fields: sl local_address
+// rem_address st tx:rx tr:when retransmits uid timeout inode.
+inline QList<QList<QByteArray>> LoopbackSocketRows(quint16 port, quint32 address = 0x7F000001)
 {
     QList<QList<QByteArray>> rows;
     QFile table(QStringLiteral("/proc/net/tcp"));
     if (!table.open(QIODevice::ReadOnly))
         return rows;
-    const QByteArray local = "0100007F:" + QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
+    // The table writes the address as its bytes in memory, read as a number.
+    const quint32 stored = ((address & 0xFF) << 24) | ((address & 0xFF00) << 8) | ((address >> 8) & 0xFF00) |
+                           (address >> 24);
+    const QByteArray local = QByteArray::number(stored, 16).toUpper().rightJustified(8, '0') + ":" +
+                             QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
     for (const QByteArray &line : table.readAll().split('\n'))
     {
         const QList<QByteArray> fields = line.simplified().split(' ');

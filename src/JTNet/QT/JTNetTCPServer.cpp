@@ -18,9 +18,7 @@ QHostAddress cJTNetTCPServer::DefaultListenAddress()
 
 quint16 cJTNetTCPServer::DefaultPort()
 {
-    bool ok = false;
-    const uint port = qEnvironmentVariable("KV_TCP_PORT").toUInt(&ok);
-    return ok && port > 0 && port <= 65535 ? quint16(port) : JTNET_TCP_PORT;
+    return PortSetting("KV_TCP_PORT", JTNET_TCP_PORT);
 }
 
 void cJTNetTCPServer::incomingConnection(qintptr socketDescriptor)

@@ -8,20 +8,17 @@ bool IsLoopbackOnly()
     return qEnvironmentVariableIsSet("KV_LOOPBACK_ONLY");
 }
 
-namespace UnitDiscoveryNetwork
-{
 quint16 PortSetting(const char *name, quint16 fallback)
 {
     bool ok = false;
     const uint port = qEnvironmentVariable(name).toUInt(&ok);
     return ok && port > 0 && port <= 0xFFFF ? quint16(port) : fallback;
 }
-} // namespace UnitDiscoveryNetwork
 
 sUnitDiscoveryNetwork sUnitDiscoveryNetwork::FromEnvironment()
 {
-    const quint16 findPort = UnitDiscoveryNetwork::PortSetting("KV_FIND_PORT", FIND_PORT);
-    const quint16 announcementPort = UnitDiscoveryNetwork::PortSetting("KV_ANNOUNCEMENT_PORT", ANNOUNCEMENT_PORT);
+    const quint16 findPort = PortSetting("KV_FIND_PORT", FIND_PORT);
+    const quint16 announcementPort = PortSetting("KV_ANNOUNCEMENT_PORT", ANNOUNCEMENT_PORT);
     if (IsLoopbackOnly())
         return Loopback(findPort, announcementPort);
     sUnitDiscoveryNetwork network;

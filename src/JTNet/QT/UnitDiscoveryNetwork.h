@@ -12,6 +12,9 @@
 
 // Any thread: whether the program keeps all its traffic on loopback.
 bool IsLoopbackOnly();
+// Any thread: the port number the environment variable `name` holds, or
+// `fallback` when it holds none.
+quint16 PortSetting(const char *name, quint16 fallback);
 
 struct sLocalIPv4Address
 {

@@ -17,7 +17,6 @@
 #include "JTNet/QT/JTNetTCPServer.h"
 #include "Support/WaitLimits.h"
 
-#include <QFile>
 #include <QHostAddress>
 #include <QTcpSocket>
 #include <QUdpSocket>
@@ -67,21 +66,10 @@ inline QHostAddress FreeUnitAddress(int last)
 // socket table: the unit's end of a link an editor opened to it.
 inline bool LinkIsOpenTo(const QHostAddress &address, quint16 port)
 {
-    QFile table(QStringLiteral("/proc/net/tcp"));
-    if (!table.open(QIODevice::ReadOnly))
-        return false;
-    const quint32 ip = address.toIPv4Address();
-    // The table writes the address as the bytes in memory, read as a number.
-    const quint32 stored = ((ip & 0xFF) << 24) | ((ip & 0xFF00) << 8) | ((ip >> 8) & 0xFF00) | (ip >> 24);
-    const QByteArray local = QByteArray::number(stored, 16).toUpper().rightJustified(8, '0') + ":" +
-                             QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
     constexpr const char *ESTABLISHED = "01";
-    for (const QByteArray &line : table.readAll().split('\n'))
-    {
-        const QList<QByteArray> fields = line.simplified().split(' ');
-        if (fields.size() > 3 && fields[1] == local && fields[3] == ESTABLISHED)
+    for (const QList<QByteArray> &fields : RunningProgramDetail::LoopbackSocketRows(port, address.toIPv4Address()))
+        if (fields[3] == ESTABLISHED)
             return true;
-    }
     return false;
 }
 

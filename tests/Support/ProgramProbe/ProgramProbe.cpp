@@ -37,60 +37,47 @@
 
 namespace ProgramProbe
 {
-void Walk(QObject *object, const QString &name, QSet<QObject *> &seen, QObject *&found)
+// Adds `object` and what it holds, items and QObject children alike, to
+// `found` where they are named `name`; with `first`, stops at the first.
+void Collect(QObject *object, const QString &name, bool first, QSet<QObject *> &seen, QList<QObject *> &found)
 {
-    if (object == nullptr || found != nullptr || seen.contains(object))
-        return;
-    seen.insert(object);
-    if (object->objectName() == name)
-    {
-        found = object;
-        return;
-    }
-    if (auto *item = qobject_cast<QQuickItem *>(object))
-        for (QQuickItem *child : item->childItems())
-            Walk(child, name, seen, found);
-    for (QObject *child : object->children())
-        Walk(child, name, seen, found);
-}
-
-// Every object of every scene named `name`, and the widgets so named.
-void FindAll(QObject *object, const QString &name, QSet<QObject *> &seen, QList<QObject *> &found)
-{
-    if (object == nullptr || seen.contains(object))
+    if (object == nullptr || (first && !found.isEmpty()) || seen.contains(object))
         return;
     seen.insert(object);
     if (object->objectName() == name)
         found.append(object);
     if (auto *item = qobject_cast<QQuickItem *>(object))
         for (QQuickItem *child : item->childItems())
-            FindAll(child, name, seen, found);
+            Collect(child, name, first, seen, found);
     for (QObject *child : object->children())
-        FindAll(child, name, seen, found);
+        Collect(child, name, first, seen, found);
 }
 
-// Every scene of every window and widget, the widgets themselves too.
-QObject *Find(const QString &name)
+// The objects named `name` in every scene of every widget and window, and
+// the widgets so named; with `first`, only the first of them.
+QList<QObject *> FindAll(const QString &name, bool first)
 {
     QSet<QObject *> seen;
-    QObject *found = nullptr;
+    QList<QObject *> found;
     for (QWidget *widget : QApplication::allWidgets())
     {
-        if (widget->objectName() == name)
-            return widget;
+        if (widget->objectName() == name && !seen.contains(widget))
+        {
+            seen.insert(widget);
+            found.append(widget);
+        }
         if (auto *quick = qobject_cast<QQuickWidget *>(widget))
-            Walk(quick->rootObject(), name, seen, found);
-        if (found != nullptr)
-            return found;
+            Collect(quick->rootObject(), name, first, seen, found);
     }
     for (QWindow *window : QGuiApplication::allWindows())
         if (auto *quick = qobject_cast<QQuickWindow *>(window))
-        {
-            Walk(quick->contentItem(), name, seen, found);
-            if (found != nullptr)
-                return found;
-        }
-    return nullptr;
+            Collect(quick->contentItem(), name, first, seen, found);
+    return found;
+}
+
+QObject *Find(const QString &name)
+{
+    return FindAll(name, true).value(0);
 }
 
 QByteArray Text(const QVariant &value)
@@ -135,46 +122,58 @@ bool IsEnabled(QObject *object)
 
 QByteArray Count(const QString &name)
 {
-    QSet<QObject *> seen;
-    QList<QObject *> found;
-    for (QWidget *widget : QApplication::allWidgets())
-    {
-        if (widget->objectName() == name && !seen.contains(widget))
-        {
-            seen.insert(widget);
-            found.append(widget);
-        }
-        if (auto *quick = qobject_cast<QQuickWidget *>(widget))
-            FindAll(quick->rootObject(), name, seen, found);
-    }
+    const QList<QObject *> found = FindAll(name, false);
     int shown = 0;
     for (QObject *object : found)
         shown += IsShown(object) ? 1 : 0;
     return "ok\t" + QByteArray::number(found.size()) + "\t" + QByteArray::number(shown);
 }
 
+// The widget that shows the item's scene, and the item's centre in it.
+QQuickWidget *WidgetShowing(QObject *object, QPoint &centre)
+{
+    auto *item = qobject_cast<QQuickItem *>(object);
+    if (item == nullptr || item->window() == nullptr)
+        return nullptr;
+    centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+    for (QWidget *widget : QApplication::allWidgets())
+        if (auto *quick = qobject_cast<QQuickWidget *>(widget); quick && quick->quickWindow() == item->window())
+            return quick;
+    return nullptr;
+}
+
 // A left press and release at the centre of the item, sent to the widget
 // that shows its scene, as the window system sends a user's click.
 QByteArray Click(QObject *object)
 {
-    auto *item = qobject_cast<QQuickItem *>(object);
-    if (item == nullptr || item->window() == nullptr)
-        return "error\tnot an item in a window";
-    const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-    for (QWidget *widget : QApplication::allWidgets())
+    QPoint centre;
+    QQuickWidget *quick = WidgetShowing(object, centre);
+    if (quick == nullptr)
+        return "error\tno widget shows it";
+    const QPoint global = quick->mapToGlobal(centre);
+    QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(quick, &press);
+    QCoreApplication::sendEvent(quick, &release);
+    return "ok";
+}
+
+// Calls `function` of `object` with up to three arguments: a QML function,
+// or a signal (a button's "pressed()"), which has no result.
+QByteArray Call(QObject *object, const QByteArray &function, const QList<QByteArray> &texts)
+{
+    QVariant arguments[3];
+    QGenericArgument passed[3];
+    for (int i = 0; i < texts.size(); ++i)
     {
-        auto *quick = qobject_cast<QQuickWidget *>(widget);
-        if (quick == nullptr || quick->quickWindow() != item->window())
-            continue;
-        const QPoint global = quick->mapToGlobal(centre);
-        QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-        QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton,
-                            Qt::NoModifier);
-        QCoreApplication::sendEvent(quick, &press);
-        QCoreApplication::sendEvent(quick, &release);
-        return "ok";
+        arguments[i] = Argument(texts[i]);
+        passed[i] = Q_ARG(QVariant, arguments[i]);
     }
-    return "error\tno widget shows its scene";
+    QVariant result;
+    const bool called = QMetaObject::invokeMethod(object, function.constData(), Q_RETURN_ARG(QVariant, result),
+                                                  passed[0], passed[1], passed[2]) ||
+                        QMetaObject::invokeMethod(object, function.constData(), passed[0], passed[1], passed[2]);
+    return called ? "ok\t" + Text(result) : "error\tno function " + function;
 }
 
 QByteArray Answer(const QList<QByteArray> &fields)
@@ -195,17 +194,12 @@ QByteArray Answer(const QList<QByteArray> &fields)
         return Click(object);
     if (verb == "where")
     {
-        auto *item = qobject_cast<QQuickItem *>(object);
-        if (item == nullptr || item->window() == nullptr)
-            return "error\tnot an item in a window";
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        for (QWidget *widget : QApplication::allWidgets())
-            if (auto *quick = qobject_cast<QQuickWidget *>(widget); quick && quick->quickWindow() == item->window())
-            {
-                const QPoint global = quick->mapToGlobal(centre.toPoint());
-                return "ok\t" + QByteArray::number(global.x()) + "\t" + QByteArray::number(global.y());
-            }
-        return "error\tno widget shows its scene";
+        QPoint centre;
+        QQuickWidget *quick = WidgetShowing(object, centre);
+        if (quick == nullptr)
+            return "error\tno widget shows it";
+        const QPoint global = quick->mapToGlobal(centre);
+        return "ok\t" + QByteArray::number(global.x()) + "\t" + QByteArray::number(global.y());
     }
     if (verb == "get" && fields.size() == 3)
     {
@@ -226,30 +220,7 @@ QByteArray Answer(const QList<QByteArray> &fields)
         return object->setProperty(fields[2].constData(), Argument(fields[3])) ? QByteArray("ok")
                                                                                : QByteArray("error\tnot set");
     if (verb == "call" && fields.size() >= 3 && fields.size() <= 6)
-    {
-        QVariant arguments[3];
-        for (int i = 3; i < fields.size(); ++i)
-            arguments[i - 3] = Argument(fields[i]);
-        QVariant result;
-        const int count = fields.size() - 3;
-        const bool called =
-            count == 0   ? QMetaObject::invokeMethod(object, fields[2].constData(), Q_RETURN_ARG(QVariant, result))
-            : count == 1 ? QMetaObject::invokeMethod(object, fields[2].constData(), Q_RETURN_ARG(QVariant, result),
-                                                     Q_ARG(QVariant, arguments[0]))
-            : count == 2 ? QMetaObject::invokeMethod(object, fields[2].constData(), Q_RETURN_ARG(QVariant, result),
-                                                     Q_ARG(QVariant, arguments[0]), Q_ARG(QVariant, arguments[1]))
-                         : QMetaObject::invokeMethod(object, fields[2].constData(), Q_RETURN_ARG(QVariant, result),
-                                                     Q_ARG(QVariant, arguments[0]), Q_ARG(QVariant, arguments[1]),
-                                                     Q_ARG(QVariant, arguments[2]));
-        // A button's signal (its "pressed()") has no result.
-        const bool emitted =
-            called ? false
-            : count == 0
-                ? QMetaObject::invokeMethod(object, fields[2].constData())
-                : count == 1 ? QMetaObject::invokeMethod(object, fields[2].constData(), Q_ARG(QVariant, arguments[0]))
-                             : false;
-        return called || emitted ? "ok\t" + Text(result) : "error\tno function " + fields[2];
-    }
+        return Call(object, fields[2], fields.mid(3));
     return "error\tunknown request " + verb;
 }
 
