@@ -275,10 +275,16 @@ TEST_F(KalixVantorOnline, RefusesAnotherEditorAndAnotherVersionAndCancelsASilent
     cRunningProgram silent(TestUnit(QStringLiteral("Silent Rack"), address));
     ASSERT_TRUE(silent.Running());
     cProgramProbe probe(mProbePort, {&program, &silent});
-    // Listed while it still announces itself, then stopped as a hung unit.
-    ASSERT_GT(EntryOf(probe, "Silent Rack"), 0);
+    // Chosen while it still announces itself, then stopped as a hung unit
+    // and connected to at once, before the list could lose it.
+    const int entry = EntryOf(probe, "Silent Rack");
+    ASSERT_GT(entry, 0);
+    ASSERT_TRUE(probe.Call("connectionPage", "choose", {QByteArray::number(entry)}));
     ASSERT_TRUE(silent.Signal(SIGSTOP));
-    ASSERT_TRUE(StartConnecting(probe, "Silent Rack"));
+    // Whatever fails below, the unit goes on again so that it can end.
+    const std::unique_ptr<cRunningProgram, void (*)(cRunningProgram *)> resume(
+        &silent, [](cRunningProgram *unit) { unit->Signal(SIGCONT); });
+    ASSERT_TRUE(probe.Call("connectionPage", "connectPressed"));
     ASSERT_TRUE(probe.WaitFor("connectionPage", "connection", "1"));
     ASSERT_TRUE(probe.Call("connectionPage", "cancelPressed"));
     EXPECT_TRUE(probe.WaitFor("connectionPage", "connection", "0", ONLINE_LIMIT_MS));
