@@ -286,13 +286,31 @@ protected:
         return probe.WaitFor("systemTab", "visible", "true");
     }
 
+    // Chooses the unit listed as `name`. Units that went quiet leave the
+    // list meanwhile and move the rows: the choice is taken once the row
+    // still shows the unit after it and Connect can be pressed.
+    static ::testing::AssertionResult Choose(cProgramProbe &probe, const QByteArray &name)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < START_LIMIT_MS && !probe.WindowEnded())
+        {
+            const int entry = EntryOf(probe, name);
+            if (entry < 0)
+                break;
+            if (auto chosen = probe.Call("connectionPage", "choose", {QByteArray::number(entry)}); !chosen)
+                return chosen;
+            if (probe.Get("connectionUnitLabel" + QByteArray::number(entry), "text").startsWith(name + "  ") &&
+                probe.Get("connectionPage", "canConnect") == "true")
+                return ::testing::AssertionSuccess();
+        }
+        return ::testing::AssertionFailure() << name.constData() << " could not be chosen";
+    }
+
     // Chooses the unit listed as `name` and presses Connect (Pull).
     static ::testing::AssertionResult StartConnecting(cProgramProbe &probe, const QByteArray &name)
     {
-        const int entry = EntryOf(probe, name);
-        if (entry < 0)
-            return ::testing::AssertionFailure() << name.constData() << " was never listed";
-        if (auto chosen = probe.Call("connectionPage", "choose", {QByteArray::number(entry)}); !chosen)
+        if (auto chosen = Choose(probe, name); !chosen)
             return chosen;
         return probe.Call("connectionPage", "connectPressed");
     }

@@ -277,9 +277,7 @@ TEST_F(KalixVantorOnline, RefusesAnotherEditorAndAnotherVersionAndCancelsASilent
     cProgramProbe probe(mProbePort, {&program, &silent});
     // Chosen while it still announces itself, then stopped as a hung unit
     // and connected to at once, before the list could lose it.
-    const int entry = EntryOf(probe, "Silent Rack");
-    ASSERT_GT(entry, 0);
-    ASSERT_TRUE(probe.Call("connectionPage", "choose", {QByteArray::number(entry)}));
+    ASSERT_TRUE(Choose(probe, "Silent Rack"));
     ASSERT_TRUE(silent.Signal(SIGSTOP));
     // Whatever fails below, the unit goes on again so that it can end.
     const std::unique_ptr<cRunningProgram, void (*)(cRunningProgram *)> resume(
