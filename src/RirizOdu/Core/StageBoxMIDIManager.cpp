@@ -523,12 +523,19 @@ int cStageBoxMIDIManager::PendingIndex(ePending kind, const sChannelStripKey &ke
     {
         strip = NUMBER_OF_INPUTS + key.mChannelStripNumber;
     }
-    else
+    else if (sMixerConfigurationSettings::IsCountedMixType(key.mChannelStripType) ||
+             key.mChannelStripType == MAIN_CHANNEL)
     {
         const UBYTE mixNumber = mConfiguration->GetNumberOfMixChannel(key);
         if (mixNumber >= NUMBER_OF_MIXES)
             return -1;
         strip = NUMBER_OF_INPUTS + NUMBER_OF_FX_RETURNS + mixNumber;
+    }
+    else
+    {
+        // A DCA, or a strip the configuration lacks (an FX send beyond its
+        // count), keeps no pending MIDI value.
+        return -1;
     }
     return kind * StageBoxMIDIManager::PENDING_PER_KIND + strip * NUMBER_OF_MIXES + mix;
 }

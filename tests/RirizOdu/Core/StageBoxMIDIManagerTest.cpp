@@ -268,6 +268,27 @@ TEST_F(cRackMIDIManagerTest, AnHPFOfAMixIsTracedAndStillSentAndItsPendingValueSt
     EXPECT_TRUE(mManager->IsPending(cStageBoxMIDIManager::PENDING_PEQ, {MONO_GROUP_CHANNEL, 1}, 4 * 1 + 3));
 }
 
+// A rack fader moved on a DCA, or on an FX send that the configuration
+// lacks, has no pending MIDI value to discard: the DCA's level goes out as
+// ever, the missing send's does not, and neither is traced as a fault.
+TEST_F(cRackMIDIManagerTest, ALevelOfADCAOrOfAMissingFXSendIsNoFault)
+{
+    Boot();
+    {
+        cSyscallPollLocker lock;
+        mManager->SetBaseMIDIChannel(0);
+        // One mono FX send only.
+        mManager->SetMixerConfiguration(MakeMixerConfiguration(0, 0, 1, 0, 0, 0, 1, true, 0, 0, 1));
+    }
+    testing::internal::CaptureStdout();
+    const std::vector<tBytes> dca = Sent([](cStageBoxMIDIManager &m) { m.SendDCAGain(2, 0x8000); });
+    const std::vector<tBytes> missing = Sent([](cStageBoxMIDIManager &m) { m.SendFXSendGain(5, 0x8000); });
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(dca, (std::vector<tBytes>{{0xB4, 0x63, 56, 0x62, 0x17, 0x06, 107}}));
+    EXPECT_TRUE(missing.empty());
+    EXPECT_EQ(out.find("ERROR"), std::string::npos) << out;
+}
+
 struct sPairCase
 {
     bool mStereoMain;
