@@ -85,7 +85,7 @@ Rectangle {
             anchors.horizontalCenter: parent.horizontalCenter
             visible: root.currentTab === 0
             color: "white"
-            font { family: "Arial"; pixelSize: 40 }
+            font { family: "Arial"; pixelSize: Math.max(1, 40 * root.s) }
             text: root.connectionState === 2 ? qsTr("Connected") : (root.connectionState === 1 ? qsTr("Connecting")
                                                                                               : qsTr("Offline"))
         }

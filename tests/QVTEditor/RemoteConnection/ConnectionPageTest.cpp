@@ -12,6 +12,7 @@
 #include "Support/QtPrinters.h"
 #include "Support/WaitLimits.h"
 
+#include <QFont>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
@@ -208,4 +209,26 @@ TEST_F(ConnectionPage, AUnitThatDoesNotAnswerIsNamedWithTheReason)
     EXPECT_TRUE(Text("connectionFailureText").contains(QStringLiteral("Failed to discover remote unit")))
         << Text("connectionFailureText").toStdString();
     EXPECT_EQ(Text("systemSetupState"), QStringLiteral("Offline"));
+}
+
+// The state above the page grows and shrinks with the page: in a small
+// window it stays clear of the Pull, Push and Connect keys, and at the
+// page's own size it keeps its 40 pixels.
+TEST_F(ConnectionPage, TheStateStaysClearOfTheKeysAtEverySize)
+{
+    auto rectOf = [&](const char *name) {
+        QQuickItem *item = Find(name);
+        return item ? item->mapRectToScene(QRectF(0, 0, item->width(), item->height())) : QRectF();
+    };
+    for (const QSize size : {QSize(800, 600), QSize(1356, 708), QSize(2732, 1959)})
+    {
+        SCOPED_TRACE(size.width());
+        mView->resize(size);
+        ASSERT_TRUE(WaitUntil([&] { return qFuzzyCompare(mRoot->width(), qreal(size.width())); }));
+        const QRectF state = rectOf("systemSetupState");
+        ASSERT_FALSE(state.isEmpty());
+        for (const char *key : {"connectionPull", "connectionPush", "connectionConnect"})
+            EXPECT_FALSE(state.intersects(rectOf(key))) << key;
+    }
+    EXPECT_EQ(Find("systemSetupState")->property("font").value<QFont>().pixelSize(), 40);
 }
