@@ -1,15 +1,10 @@
 // A parameter message over a real loopback link (two ends of one connection
 // table: the link this unit opened and the one it accepted), beside a bare
 // loopback TCP socket pair carrying the same frames as the baseline.
+#include "Support/LoopbackLink.h"
+
 #include "JTNet/Core/ConnectionBase.h"
 #include "JTNet/Core/JTNetMessage.h"
-#include "JTNet/Core/NetObject.h"
-#include "JTNet/Core/RegistryRouter.h"
-#include "JTNet/Core/Syscall.h"
-#include "JTNet/Core/SyscallThread.h"
-#include "JTNet/QT/ConnectionThreadController.h"
-#include "JTNet/QT/JTNetTCPServer.h"
-#include "JTNet/QT/NetworkConnection.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +13,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
@@ -28,126 +24,38 @@
 namespace
 {
 constexpr int BATCH = 1000;
-constexpr UWORD PAYLOAD = 4; // a parameter value
+constexpr UWORD PAYLOAD = cLoopbackLink::PAYLOAD;
 
-std::atomic<long> gReceived{0};
-std::atomic<bool> gEchoed{false};
 double gLinkRate = 0, gRawRate = 0, gLinkRtt = 0, gRawRtt = 0;
-
-// Counts what arrives; answers requests for an echo on the link they came by.
-class cEndPoint : public cNetObject
-{
-public:
-    explicit cEndPoint(const char *name) : cNetObject(name, 4) {}
-    ~cEndPoint() override
-    {
-        cSyscallPollLocker lock;
-        Unregister();
-    }
-    void EntrypointMessage(cJTNetMessage &message) override
-    {
-        if (message.mMethod == PARAMETER_BASE)
-            gReceived.fetch_add(1, std::memory_order_release);
-        else if (message.mMethod == PARAMETER_BASE + 1)
-        {
-            mMessage = message;
-            mMessage.mDestination = message.mSource;
-            mMessage.mSource = GetHandle();
-            mMessage.mMethod = PARAMETER_BASE + 2;
-            SyscallSendMessage(mMessage);
-        }
-        else if (message.mMethod == PARAMETER_BASE + 2)
-            gEchoed.store(true, std::memory_order_release);
-    }
-};
-
-struct sLink
-{
-    std::unique_ptr<cJTNetTCPServer> mServer;
-    std::unique_ptr<cSyscallThread> mDispatch;
-    cEndPoint *mFar = nullptr;
-    cEndPoint *mNear = nullptr;
-    cNetworkConnection *mTable = nullptr;
-} gLink;
+std::unique_ptr<cLoopbackLink> gLink;
 
 cJTNetMessage ParameterMessage(UWORD connectionId, UWORD destination, UWORD source, UWORD method)
 {
-    cJTNetMessage message(PAYLOAD);
-    message.mConnectionId = connectionId;
-    message.mDestination = destination;
-    message.mSource = source;
-    message.mMethod = method;
-    message.SetDataBufferULONG(0x00C0FFEE, 0);
-    return message;
-}
-
-bool SetUpLink()
-{
-    gRegistryRouter = new cRegistryRouter;
-    gLink.mTable = cNetworkConnection::Instance();
-    gLink.mServer = std::make_unique<cJTNetTCPServer>(nullptr, 0, QHostAddress(QHostAddress::LocalHost));
-    cNetworkConnection::SetRemoteTcpPort(gLink.mServer->serverPort());
-    {
-        cSyscallPollLocker lock;
-        gLink.mFar = new cEndPoint("Far End");
-        gLink.mNear = new cEndPoint("Near End");
-    }
-    gLink.mDispatch = std::make_unique<cSyscallThread>();
-    gLink.mDispatch->StartSyscall();
-    if (gLink.mTable->OutgoingRemoteConnection("127.0.0.1") != 1)
-        return false;
-    for (int i = 0; i < 2000 && gLink.mTable->GetNumberOfConnections() < 2; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    return gLink.mTable->GetNumberOfConnections() == 2;
-}
-
-void TearDownLink()
-{
-    gLink.mDispatch.reset();
-    cNetworkConnection::DeleteInstance();
-    gLink.mServer.reset();
-    delete gLink.mFar;
-    delete gLink.mNear;
-    delete gRegistryRouter;
-    gRegistryRouter = nullptr;
+    return cLoopbackLink::ParameterMessage(connectionId, destination, source, method);
 }
 
 void BM_LinkOneWay(benchmark::State &state)
 {
-    const cJTNetMessage message = ParameterMessage(1, gLink.mFar->GetHandle(), 0, PARAMETER_BASE);
+    const cJTNetMessage message = ParameterMessage(1, gLink->FarHandle(), 0, PARAMETER_BASE);
     long sent = 0;
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
     {
         for (int i = 0; i < BATCH; ++i)
-            gLink.mTable->SendOnLink(message);
+            gLink->SendToFarEnd(message);
         sent += BATCH;
-        while (gReceived.load(std::memory_order_acquire) < sent)
+        while (gLink->Received() < sent)
             std::this_thread::yield();
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     gLinkRate = double(sent) / seconds;
-    gReceived = 0;
+    gLink->ResetReceived();
     state.SetItemsProcessed(sent);
 }
 
 void BM_LinkRoundTrip(benchmark::State &state)
 {
-    const cJTNetMessage message =
-        ParameterMessage(1, gLink.mFar->GetHandle(), gLink.mNear->GetHandle(), PARAMETER_BASE + 1);
-    std::vector<double> times;
-    for (auto _ : state)
-    {
-        gEchoed = false;
-        const auto start = std::chrono::steady_clock::now();
-        gLink.mTable->SendOnLink(message);
-        while (!gEchoed.load(std::memory_order_acquire))
-            std::this_thread::yield();
-        times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
-    }
-    std::sort(times.begin(), times.end());
-    gLinkRtt = times.empty() ? 0 : times[times.size() / 2];
-    state.counters["median_us"] = gLinkRtt;
+    gLinkRtt = gLink->TimeRoundTrips(state);
 }
 
 // The baseline: a bare loopback TCP pair, the far side reading whole frames
@@ -262,14 +170,15 @@ int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (!SetUpLink())
+    gLink = std::make_unique<cLoopbackLink>();
+    if (!gLink->Made())
     {
         fprintf(stderr, "loopback link could not be made\n");
-        TearDownLink();
+        gLink.reset();
         return 1;
     }
     benchmark::RunSpecifiedBenchmarks();
-    TearDownLink();
+    gLink.reset();
     if (gRawRate > 0 && gLinkRate > 0)
         printf("one-way: link %.0f msg/s, raw TCP %.0f msg/s, link/raw %.2f\n", gLinkRate, gRawRate,
                gLinkRate / gRawRate);
