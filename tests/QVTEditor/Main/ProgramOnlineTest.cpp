@@ -44,6 +44,32 @@ bool StartsWith(const std::vector<UBYTE> &payload, const std::vector<UBYTE> &sta
     return payload.size() >= start.size() && std::equal(start.begin(), start.end(), payload.begin());
 }
 
+// Where the rack stores scene `number` (from 1) under `home`.
+QString RackSceneFile(const QString &home, int number)
+{
+    return BuildFileLocationRoots(home, home + "/.local/share", QStringLiteral("V1.9A")).mDataDirectory +
+           QStringLiteral("Scenes/RirizOdu/Scene %1.dat").arg(number);
+}
+
+// The state the attempt entered last before `from` in the program's
+// trace, and whether it went on to Cleanup without reaching Connected.
+std::pair<QByteArray, bool> WhereTheAttemptEnded(const QByteArray &output, int from)
+{
+    constexpr char STATE[] = "Remote connection: ";
+    QByteArray last;
+    for (int at = output.indexOf(STATE, from); at >= 0; at = output.indexOf(STATE, at + 1))
+    {
+        const int start = at + int(std::strlen(STATE));
+        const QByteArray state = output.mid(start, output.indexOf('\t', start) - start);
+        if (state == "Connected")
+            return {state, false};
+        if (state == "Cleanup")
+            return {last, true};
+        last = state;
+    }
+    return {last, false};
+}
+
 // The unit goes onto the page's list by its name; Pull takes the editor
 // through the unit's prompts to the connected unit, and the System tab
 // shows the online mark. The editor then holds the unit's input name and
@@ -60,10 +86,7 @@ TEST_F(KalixVantorOnline, PullsARackMirrorsItBothWaysLeavesItAndLosesIt)
     ASSERT_TRUE(SendAsAConsole(mRackAddress, InputMixerProtocol::OBJECT_NAME, InputMixerProtocol::MainGain(0),
                                UNIT_FADER));
     // Scene 5 stored on the unit.
-    const QString unitScene =
-        BuildFileLocationRoots(mUnitHome.path(), mUnitHome.path() + "/.local/share", QStringLiteral("V1.9A"))
-            .mDataDirectory +
-        QStringLiteral("Scenes/RirizOdu/Scene 5.dat");
+    const QString unitScene = RackSceneFile(mUnitHome.path(), 5);
     ASSERT_TRUE(SendAsAConsole(mRackAddress, SceneManagerProtocol::RACK_OBJECT_NAME, SceneManagerProtocol::M_STORE_SCENE,
                                {0, 4, 0}));
     ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return QFile::exists(unitScene); })) << unitScene.toStdString();
@@ -294,6 +317,97 @@ TEST_F(KalixVantorOnline, RefusesAnotherEditorAndAnotherVersionAndCancelsASilent
         EXPECT_NE(peer.Finder().Find(std::string("127.0.0.1/") + InputMixerProtocol::OBJECT_NAME), INVALID_HANDLE);
     }
 }
+// Cancel at each phase of an attempt leaves the editor offline and whole,
+// with the unit frozen there as a hung unit, and the next attempt goes on
+// from the start. Then a whole
+// connection: a scene the editor's New key stores is written on the unit
+// and shows on the editor's scene keys and list, and a scene the unit
+// stores as a console does shows on the editor's scenes list.
+TEST_F(KalixVantorOnline, CancelsFromEveryPhaseAndStoresScenesOnTheUnitBothWays)
+{
+    cRunningProgram unit(TestUnit(QStringLiteral("Stage Rack")));
+    ASSERT_TRUE(unit.Running());
+    cRunningProgram program(OnlineKalixVantor());
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT, START_LIMIT_MS));
+    cProgramProbe probe(mProbePort, {&program, &unit});
+    ASSERT_TRUE(OpenSystemTab(probe));
+    // Whatever fails below, the unit goes on again so that it can end.
+    const std::unique_ptr<cRunningProgram, void (*)(cRunningProgram *)> resume(
+        &unit, [](cRunningProgram *stopped) { stopped->Signal(SIGCONT); });
+    auto traced = [&](const QByteArray &text, int from) {
+        return cPeerUnit::WaitUntil(
+            [&] {
+                probe.Drain();
+                return program.Output().indexOf(text, from) >= 0 || probe.WindowEnded();
+            },
+            ONLINE_LIMIT_MS) &&
+               program.Output().indexOf(text, from) >= 0;
+    };
+
+    // The unit is frozen once the editor has entered the phase; answers
+    // already under way may carry the attempt a step or two further, and
+    // the phase it was cancelled in is printed.
+    for (const char *phase : {"ConnectoToStageBoxOnly", "SyncingScenes", "CreatingVirtualToRemoteParameterLinks"})
+    {
+        SCOPED_TRACE(phase);
+        const int from = program.Output().size();
+        ASSERT_TRUE(StartConnecting(probe, "Stage Rack"));
+        const QByteArray entered = QByteArray("Remote connection: ") + phase + "\t";
+        ASSERT_TRUE(cPeerUnit::WaitUntil(
+            [&] {
+                AnswerPrompts(probe);
+                probe.Drain();
+                return program.Output().indexOf(entered, from) >= 0 || probe.WindowEnded();
+            },
+            ONLINE_LIMIT_MS))
+            << program.Output().mid(from).right(4000).constData();
+        ASSERT_TRUE(unit.Signal(SIGSTOP));
+        ASSERT_TRUE(probe.Call("connectionPage", "cancelPressed"));
+        ASSERT_TRUE(traced("Remote connection: Cleanup\t", from));
+        EXPECT_TRUE(probe.WaitFor("connectionPage", "connection", "0", ONLINE_LIMIT_MS));
+        EXPECT_TRUE(probe.WaitFor("connectionPage", "backEnd.connectionState", "0", ONLINE_LIMIT_MS));
+        ASSERT_TRUE(unit.Signal(SIGCONT));
+        const std::pair<QByteArray, bool> ended = WhereTheAttemptEnded(program.Output(), from);
+        EXPECT_TRUE(ended.second) << "the attempt was not cancelled: " << ended.first.constData();
+        printf("cancelled in %s\n", ended.first.constData());
+        fflush(stdout);
+        {
+            cPeerUnit peer(mPort);
+            EXPECT_NE(peer.Finder().Find(std::string("127.0.0.1/") + InputMixerProtocol::OBJECT_NAME),
+                      INVALID_HANDLE);
+        }
+    }
+
+    ASSERT_TRUE(ConnectTo(probe, "Stage Rack")) << program.Output().right(4000).constData();
+    // The scenes screen, as the Update key opens it, for its list; then the
+    // New key of the editor's scene keys stores into the first free scene.
+    ASSERT_TRUE(probe.Click("tabTitle0"));
+    ASSERT_TRUE(probe.Click("sceneUpdateButton"));
+    ASSERT_TRUE(probe.WaitFor("ScenesForm", "visible", "true"));
+    const QString first = RackSceneFile(mUnitHome.path(), 1);
+    ASSERT_FALSE(QFile::exists(first));
+    int from = program.Output().size();
+    ASSERT_TRUE(probe.Click("sceneNewButton"));
+    ASSERT_TRUE(traced("Scene 1 of the mix rack: \"Scene 1\" stored", from))
+        << program.Output().mid(from).right(4000).constData();
+    // The editor's own rack mirrors the unit's scenes and may tell of the
+    // store a moment before the unit's file is in place.
+    EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return QFile::exists(first); })) << first.toStdString();
+    EXPECT_TRUE(traced("Scene list row 0: 1)  Scene 1\t", from));
+    EXPECT_TRUE(probe.WaitFor("sceneSelectedBox", "text", "Selected: Scene 1"));
+
+    from = program.Output().size();
+    ASSERT_TRUE(SendAsAConsole(mRackAddress, SceneManagerProtocol::RACK_OBJECT_NAME, SceneManagerProtocol::M_STORE_SCENE,
+                               {0, 4, 0}));
+    EXPECT_TRUE(traced("Scene list row 4: 5)  Scene 5\t", from)) << program.Output().mid(from).right(4000).constData();
+    EXPECT_TRUE(QFile::exists(RackSceneFile(mUnitHome.path(), 5)));
+
+    ASSERT_TRUE(probe.Click("tabTitle1"));
+    ASSERT_TRUE(probe.Call("connectionPage", "disconnectPressed"));
+    ASSERT_TRUE(probe.WaitFor("connectionPage", "connection", "0", ONLINE_LIMIT_MS));
+}
+
 // The real window on a display of its own, clicked with the pointer as a
 // user clicks it: the System tab, the unit, Connect, and the unit's name on
 // the connected page.

@@ -19,6 +19,7 @@
 // one, else as text. A value that is an object answers its object name.
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QMetaMethod>
 #include <QMouseEvent>
@@ -29,6 +30,7 @@
 #include <QSet>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 #include <QApplication>
@@ -146,14 +148,22 @@ QQuickWidget *WidgetShowing(QObject *object, QPoint &centre)
 // that shows its scene, as the window system sends a user's click.
 QByteArray Click(QObject *object)
 {
+    constexpr int HOLD_MS = 120;
     QPoint centre;
-    QQuickWidget *quick = WidgetShowing(object, centre);
+    QPointer<QQuickWidget> quick = WidgetShowing(object, centre);
     if (quick == nullptr)
         return "error\tno widget shows it";
     const QPoint global = quick->mapToGlobal(centre);
     QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(quick, &press);
+    // Held as a finger holds it: a key's net object reads its driver on its
+    // next action tick only, and a press released before then never left.
+    QEventLoop hold;
+    QTimer::singleShot(HOLD_MS, &hold, &QEventLoop::quit);
+    hold.exec();
+    if (quick.isNull())
+        return "error\tthe widget went while the press was held";
     QCoreApplication::sendEvent(quick, &release);
     return "ok";
 }
