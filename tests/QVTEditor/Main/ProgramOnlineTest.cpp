@@ -51,8 +51,9 @@ QString RackSceneFile(const QString &home, int number)
            QStringLiteral("Scenes/RirizOdu/Scene %1.dat").arg(number);
 }
 
-// The state the attempt entered last before `from` in the program's
-// trace, and whether it went on to Cleanup without reaching Connected.
+// In the program's trace from `from` on: the state an attempt entered
+// last before Cleanup, and whether it came to Cleanup without reaching
+// Connected.
 std::pair<QByteArray, bool> WhereTheAttemptEnded(const QByteArray &output, int from)
 {
     constexpr char STATE[] = "Remote connection: ";
