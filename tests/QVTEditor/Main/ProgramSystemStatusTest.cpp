@@ -75,6 +75,8 @@ TEST_F(KalixVantorProgram, ASecondBootWithTheStatusTreePrintsNoErrorLine)
     }
     cRunningProgram again(KalixVantor());
     ASSERT_TRUE(again.Running());
+    // Errors of the boot's last steps come once the interface is built.
+    ASSERT_TRUE(again.WaitForOutput("UID Complete in:", WaitLimits::ConditionMs()));
     again.ReadFor(3000);
     EXPECT_TRUE(again.Stop());
     EXPECT_FALSE(again.Output().contains("ERROR")) << again.Output().constData();

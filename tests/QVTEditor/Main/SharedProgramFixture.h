@@ -20,6 +20,7 @@
 // cases in one process (cmake/KalixTestSuites.cmake).
 #pragma once
 
+#include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
 
 #include <gtest/gtest.h>
@@ -70,11 +71,7 @@ protected:
         EXPECT_TRUE(StillRunning()) << "after the case";
         // The peer has gone with the case: the program lets go of its link
         // as it notices, and holds only the links it held before.
-        QSet<quint16> left;
-        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-            left = RunningProgramDetail::LinksToLoopbackPort(mPort) - mLinksBefore;
-            return left.isEmpty();
-        })) << "the program still holds " << left.size() << " link(s) of the case's peer";
+        EXPECT_TRUE(LetGoOfPeers(mPort, mLinksBefore)) << "after the case";
     }
 
     cRunningProgram &Program() { return *gShared->mProgram; }
