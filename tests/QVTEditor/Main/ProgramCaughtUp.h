@@ -81,7 +81,12 @@ private:
 inline ::testing::AssertionResult CaughtUp(int rounds = 3)
 {
     const std::string name = std::string("127.0.0.1/") + cActionTickDriver::OBJECT_NAME;
-    tNetObjectPtr<cRoundTripSeeker> seeker = MakeNetObject<cRoundTripSeeker>();
+    tNetObjectPtr<cRoundTripSeeker> seeker;
+    {
+        // Registered as the peer's own objects are, under the dispatch lock.
+        cSyscallPollLocker lock;
+        seeker = MakeNetObject<cRoundTripSeeker>();
+    }
     for (int round = 0; round < rounds; ++round)
     {
         if (!seeker->Start(name))
