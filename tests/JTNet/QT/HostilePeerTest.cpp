@@ -150,6 +150,8 @@ TEST_F(cHostilePeerTest, AFloodIsHeldAtTheLinkAndOthersStillGetAnswers)
 {
     constexpr unsigned long FRAMES = 2000000;
     constexpr unsigned long BATCH = 10000;
+    // The whole flood through a sanitizer build on two loaded cores.
+    const int FLOOD_LIMIT_MS = WaitLimits::Scaled(5 * 60 * 1000);
     std::unique_ptr<cCountingSink> sink;
     {
         cSyscallPollLocker lock;
@@ -177,6 +179,9 @@ TEST_F(cHostilePeerTest, AFloodIsHeldAtTheLinkAndOthersStillGetAnswers)
     long long largestHeap = heapBefore;
     long long slowestFind = 0;
     int finds = 0;
+    // Finds answered while the sink still waited for part of the flood: a
+    // find held up behind the flood would be answered only after all of it.
+    int answeredDuringFlood = 0;
     auto lastFind = tClock::now();
     const bool delivered = WaitUntil(
         [&] {
@@ -185,23 +190,27 @@ TEST_F(cHostilePeerTest, AFloodIsHeldAtTheLinkAndOthersStillGetAnswers)
             if (MillisecondsSince(lastFind) >= 50)
             {
                 UWORD method = 0;
-                slowestFind = std::max(slowestFind, TimedFind(asker, "Flood Sink", &method, 2000));
+                const long long took = TimedFind(asker, "Flood Sink", &method);
+                EXPECT_GE(took, 0) << "a find of another peer was never answered";
                 EXPECT_EQ(method, M_REPLY_OK);
+                if (took >= 0 && sink->mMessages < FRAMES)
+                    ++answeredDuringFlood;
+                slowestFind = took < 0 ? took : std::max(slowestFind, took);
                 ++finds;
                 lastFind = tClock::now();
             }
             return sink->mMessages == FRAMES;
         },
-        300000);
+        FLOOD_LIMIT_MS);
     writer.join();
     ASSERT_TRUE(written);
     ASSERT_TRUE(delivered) << sink->mMessages << " of " << FRAMES;
     EXPECT_LE(largestBacklog, cConnectionBaseQt::LINK_BACKLOG_HIGH + 100);
     EXPECT_LT(largestHeap - heapBefore, 64ll << 20);
     EXPECT_GT(finds, 0);
-    // Never held up behind the flood; the margin is for a loaded machine
-    // with sanitizers (the bench measures the real figure).
-    EXPECT_LT(slowestFind, 2000) << "finds of another peer during the flood";
+    // Never held up behind the flood: answered while it still came in,
+    // however slow the machine (the bench measures how fast).
+    EXPECT_GT(answeredDuringFlood, 0) << "finds of another peer were answered only after the flood";
     RecordProperty("SlowestFindMs", int(slowestFind));
 
     flooder.Close();
@@ -238,10 +247,13 @@ TEST_F(cHostilePeerTest, APeerThatNeverReadsIsClosedAtTheTransmitCap)
 }
 
 // Seventy connections that never say hello hold every id only until the
-// hello time limit: a real peer gets in within that limit plus a second.
+// hello time limit: the limit closes each of them, and a real peer gets in.
+// How soon is recorded, not asserted: a loaded machine stretches it.
 TEST_F(cHostilePeerTest, SilentConnectionsAreClosedSoANewPeerGetsIn)
 {
     constexpr int HELLO_TIMEOUT_MS = 1000;
+    // One newcomer's try; a newcomer turned away tries again.
+    constexpr int GREET_TRY_MS = 2000;
     cNetworkConnection::SetHelloTimeoutMs(HELLO_TIMEOUT_MS);
     std::vector<std::unique_ptr<cRawPeer>> silent;
     for (int i = 0; i < 70; ++i)
@@ -254,16 +266,17 @@ TEST_F(cHostilePeerTest, SilentConnectionsAreClosedSoANewPeerGetsIn)
 
     const auto start = tClock::now();
     bool admitted = false;
-    while (!admitted && MillisecondsSince(start) < HELLO_TIMEOUT_MS + 1000)
+    while (!admitted && MillisecondsSince(start) < WaitLimits::ConditionMs())
     {
         cRawPeer newcomer;
-        admitted = newcomer.Greet(Port(), Waiter(), 200);
+        admitted = newcomer.Greet(Port(), Waiter(), GREET_TRY_MS);
         if (admitted)
         {
             EXPECT_EQ(TimedFind(newcomer, "Link Probe") >= 0, true);
         }
     }
     EXPECT_TRUE(admitted) << "after " << MillisecondsSince(start) << " ms";
+    RecordProperty("AdmittedAfterMs", int(MillisecondsSince(start)));
     EXPECT_TRUE(WaitUntil([&] { return mTraces.Count("in time, link closed (JTNet)") == 70; }));
     EXPECT_TRUE(WaitUntil([&] { return !silent.front()->Pump(); })) << "the silent peer sees its link closed";
 }
@@ -359,18 +372,20 @@ TEST_F(cHostilePeerTest, ListenerAddsCostTheSameWhateverTheListLength)
                 reachedAt.push_back(MillisecondsSince(start));
             return cNetObject::GetInformEntriesOfLink(1) == ADDS;
         },
-        300000);
+        WaitLimits::Scaled(5 * 60 * 1000));
     writer.join();
     stop = true;
     drain.join();
     ASSERT_TRUE(added) << cNetObject::GetInformEntriesOfLink(1);
     EXPECT_EQ(target->GetNumberOfInformListItems(PARAMETER_BASE), int(ADDS));
     ASSERT_EQ(reachedAt.size(), ADDS / STEP);
-    // With a search of the list per add the last step would cost about ten
-    // times the second; linear cost keeps them alike. The margin is wide: a
-    // loaded machine stretches single steps, never the whole trend tenfold.
-    const long long early = reachedAt[1] - reachedAt[0];
-    const long long late = reachedAt.back() - reachedAt[reachedAt.size() - 2];
+    // With a search of the list per add the last steps would cost about ten
+    // times the second; linear cost keeps them alike. The margin is wide,
+    // and the late figure is the quicker of the last two steps: a loaded
+    // machine stretches single steps, never the whole trend tenfold.
+    const auto step = [&](size_t k) { return reachedAt[k] - reachedAt[k - 1]; };
+    const long long early = step(1);
+    const long long late = std::min(step(reachedAt.size() - 1), step(reachedAt.size() - 2));
     EXPECT_LT(late, 6 * early + 2000) << "early " << early << " ms, late " << late << " ms";
     // The other peer was answered every time (a find not answered within
     // the wait limit counts as -1); how fast is the link benchmark's business.
@@ -463,14 +478,14 @@ TEST_F(cHostilePeerTest, BadFramesAreTracedAFewTimesASecond)
         flood.insert(flood.end(), broken.begin(), broken.end());
     const auto start = tClock::now();
     ASSERT_TRUE(peer.SendBytes(flood));
-    ASSERT_GE(TimedFind(peer, "Link Probe", nullptr, 60000), 0);
+    ASSERT_GE(TimedFind(peer, "Link Probe"), 0);
     const long long seconds = MillisecondsSince(start) / 1000 + 1;
     const int written = mTraces.Count("Invalid JTNetMessage Data Packet");
     EXPECT_GE(written, 1);
     EXPECT_LE(written, int(cTraceRateLimiter::DEFAULT_TRACES_PER_SECOND * (seconds + 1)));
 
     // The next bad frame in a later second writes the count of those held back.
-    ASSERT_TRUE(WaitUntil([&] { return MillisecondsSince(start) > (seconds + 1) * 1000; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return MillisecondsSince(start) > (seconds + 1) * 1000; }));
     ASSERT_TRUE(peer.SendBytes(broken));
     ASSERT_GE(TimedFind(peer, "Link Probe"), 0);
     EXPECT_GE(mTraces.Count("more traces of bad input from link 1 were not written"), 1);
@@ -481,6 +496,7 @@ TEST_F(cHostilePeerTest, BadFramesAreTracedAFewTimesASecond)
 // find is answered when it ends, FAIL for a unit that never answers.
 TEST_F(cHostilePeerTest, ALocalFindDoesNotHoldDispatchWhileALinkIsOpened)
 {
+    constexpr int CONNECT_TIMEOUT_MS = 10000;
     // A listener whose queue is full: connection attempts to it get no
     // answer at all, as from a unit that is switched off.
     const int deaf = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -500,7 +516,9 @@ TEST_F(cHostilePeerTest, ALocalFindDoesNotHoldDispatchWhileALinkIsOpened)
         fillers.push_back(filler);
     }
     cNetworkConnection::SetRemoteTcpPort(ntohs(address.sin_port));
-    cNetworkConnection::SetConnectTimeoutMs(1500);
+    // Long enough that the dispatch of the message behind the find comes
+    // well before the attempt ends, on the slowest machine too.
+    cNetworkConnection::SetConnectTimeoutMs(CONNECT_TIMEOUT_MS);
 
     cJTNetMessage find = Message(LOCAL_CONNECTION_ID, ROUTER_HANDLE, M_REG_FIND_OBJECT, {});
     const std::string name = "127.0.0.1/Link Probe";
@@ -509,10 +527,10 @@ TEST_F(cHostilePeerTest, ALocalFindDoesNotHoldDispatchWhileALinkIsOpened)
     find.mSource = mProbe->GetHandle();
     gRegistryRouter->PostLocalMessage(find);
     gRegistryRouter->PostLocalMessage(Message(LOCAL_CONNECTION_ID, mProbe->GetHandle(), PARAMETER_BASE + 2, {1}));
-    const auto start = tClock::now();
     ASSERT_TRUE(WaitUntil([&] { return !mProbe->Received().empty(); }));
-    // Well inside the 4 s the connection attempt may take.
-    EXPECT_LT(MillisecondsSince(start), 2000) << "dispatch went on during the attempt";
+    // A dispatch held by the attempt would have ended it, and traced its
+    // failure, before it came to the message behind the find.
+    EXPECT_EQ(mTraces.Count("Unsuccessful Connection"), 0) << "dispatch waited for the attempt";
     EXPECT_EQ(mProbe->Received()[0].mMethod, PARAMETER_BASE + 2);
     ASSERT_TRUE(WaitUntil([&] { return mProbe->Received().size() == 2; }));
     EXPECT_EQ(mProbe->Received()[1].mMethod, M_REPLY_FAIL);

@@ -2,6 +2,7 @@
 // tab, as a second unit on loopback meets it: it takes every setting it
 // is sent, out of range or not, refuses a short one with its trace, and
 // sends nothing back to a peer that listens to its draggable values.
+#include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
 
 #include "AES-Standards/ValueConversions.h"
@@ -91,6 +92,7 @@ TEST_F(KalixVantorProgram, TheCompressorGraphTakesItsSettingsAndSendsNothingBack
                               (std::string(SCREEN) + D::COMP_GRAPH).c_str())
                 .toLatin1();
         EXPECT_TRUE(program.WaitForOutput(tooShort, WaitLimits::ConditionMs()));
+        EXPECT_TRUE(CaughtUp());
         program.ReadFor(1500);
         {
             cSyscallPollLocker lock;

@@ -3,6 +3,7 @@
 // the page when its tab first shows, under the unified screen's prefix;
 // every model the lite passes on is shown without a word, and a second
 // boot of the same home traces no error of the skins'.
+#include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
 
 #include "JTNet/Core/Syscall.h"
@@ -140,7 +141,9 @@ TEST_F(KalixVantorProgram, TheCompressorSkinsDriversComeWithTheCompTabAndASecond
                 ASSERT_TRUE(SendTo(finder, ChannelSelectorProtocol::LITE_OBJECT_NAME,
                                    ChannelSelectorProtocol::PARAM_COMPRESSOR_TYPE, {UBYTE(type % 10)}));
             ASSERT_NE(finder.Find(OnProgram(K::COMP_BUS_GR_METER)), INVALID_HANDLE);
-            // Time for the page to go through them on its own thread.
+            // Dispatched, and time for the page to go through them on its
+            // own thread.
+            EXPECT_TRUE(CaughtUp());
             program.ReadFor(1500);
         }
         EXPECT_TRUE(program.Stop());

@@ -3,6 +3,7 @@
 // sent to it, in range or not, are taken on its ticks without being sent
 // back to a peer that listens to them, and a short level is refused with
 // its trace.
+#include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
 
 #include "AES-Standards/ValueConversions.h"
@@ -103,6 +104,7 @@ TEST_F(KalixVantorProgram, TheGateGraphTakesLevelsWithoutSendingThemBack)
             QString::asprintf("Message 0x%X too short for \"%s\"", unsigned(D::P_GATE_GRAPH_DEPTH), graph.c_str())
                 .toLatin1();
         EXPECT_TRUE(program.WaitForOutput(tooShort, WaitLimits::ConditionMs()));
+        EXPECT_TRUE(CaughtUp());
         program.ReadFor(1500);
         {
             cSyscallPollLocker lock;

@@ -4,6 +4,7 @@
 // sliding the pages: the page that ends up shown is the one linked to the
 // surface's soft rotaries, and its rings light in its colours.
 #include "ProgramFixture.h"
+#include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
@@ -62,11 +63,9 @@ void Press(cNameFinder &finder, const cNetObject &from, const std::string &key)
 }
 } // namespace ProgramEastAreaTest
 
-TEST_F(KalixVantorProgram, APeerFindsTheEastPagesAndTheBlocksOfTheDefaultProcessingPages)
+TEST_F(SharedKalixVantorScreens, APeerFindsTheEastPagesAndTheBlocksOfTheDefaultProcessingPages)
 {
     using namespace ProgramEastAreaTest;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -90,8 +89,7 @@ TEST_F(KalixVantorProgram, APeerFindsTheEastPagesAndTheBlocksOfTheDefaultProcess
         EXPECT_EQ(finder.Find(OnProgram(control)), INVALID_HANDLE);
         EXPECT_EQ(finder.Find(OnProgram(Prefixed(E::BlockName(E::PEAK_LED, 1, true)))), INVALID_HANDLE);
     }
-    EXPECT_TRUE(program.Stop());
-    EXPECT_FALSE(program.Output().contains("Unkown app mode")) << program.Output().constData();
+    EXPECT_TRUE(NeverPrinted("Unkown app mode"));
 }
 
 TEST_F(KalixVantorProgram, TheSurfacesEastPageKeysSlideThePagesAndTheShownPageLightsTheRings)

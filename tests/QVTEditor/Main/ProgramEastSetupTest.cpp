@@ -4,6 +4,7 @@
 // objects refuse a short page, and the surface's pages the set-up mirrors
 // stay the surface's until the set-up applies an edit.
 #include "ProgramFixture.h"
+#include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
@@ -124,11 +125,11 @@ TEST_F(KalixVantorProgram, WithTheSurfacesSetupSwitchOnAPeerFindsTheSetupsPageOb
     EXPECT_FALSE(program.Output().contains("not wired: east setup")) << program.Output().constData();
 }
 
-TEST_F(KalixVantorProgram, TheSetupsPageObjectsRefuseAShortPageAndTheProgramCarriesOn)
+// The page refuses what it is sent and stays as it was: the case leaves
+// the program as it found it.
+TEST_F(SharedKalixVantorScreens, TheSetupsPageObjectsRefuseAShortPageAndTheProgramCarriesOn)
 {
     using namespace ProgramEastSetupTest;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -140,9 +141,10 @@ TEST_F(KalixVantorProgram, TheSetupsPageObjectsRefuseAShortPageAndTheProgramCarr
         ASSERT_TRUE(
             cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(SetupPage(2))) != INVALID_HANDLE; }));
         const UWORD page = finder.Find(OnProgram(SetupPage(2)));
+        const QByteArray refused = (SetupPage(2) + ": soft page of 3 bytes refused").c_str();
+        const int before = Printed(refused);
         finder.Send(page, *listener, E::PAGE_P_PAGE, {1, 1, 0});
-        EXPECT_TRUE(program.WaitForOutput((SetupPage(2) + ": soft page of 3 bytes refused").c_str(),
-                                          WaitLimits::ConditionMs()));
+        EXPECT_TRUE(PrintedAgain(refused, before));
         // Still answering.
         EXPECT_NE(finder.Find(OnProgram(SetupPage(3))), INVALID_HANDLE);
         {
@@ -150,6 +152,5 @@ TEST_F(KalixVantorProgram, TheSetupsPageObjectsRefuseAShortPageAndTheProgramCarr
             listener.reset();
         }
     }
-    EXPECT_TRUE(program.Stop());
 }
 } // namespace ProgramFixture

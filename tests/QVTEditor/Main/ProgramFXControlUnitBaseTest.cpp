@@ -4,6 +4,7 @@
 // control drivers reaches the rack's FX manager of that unit, and a value
 // given to one of its global tap drivers reaches the rack's global tap
 // tempo, through the links the panel queued.
+#include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
 
 #include "Constants/FXTypes.h"
@@ -146,6 +147,7 @@ TEST_F(KalixVantorProgram, TheBucketBrigadePanelsDriversSetTheRacksFXUnitAndGlob
         cSyscallPollLocker lock;
         listener.reset();
     }
+    EXPECT_TRUE(LetGoOfPeers(mPort));
     program.ReadFor(300);
     EXPECT_TRUE(program.Stop());
     EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().constData();

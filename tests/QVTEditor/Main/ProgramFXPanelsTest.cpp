@@ -3,6 +3,7 @@
 // bucket-brigade program makes the screen put that model's panel up, whose
 // controls, global taps, library driver and tap meters the peer finds by
 // name, and whose controls follow the rack's FX manager.
+#include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
 
 #include "Constants/FXTypes.h"
@@ -147,6 +148,7 @@ TEST_F(KalixVantorProgram, TheBucketBrigadeProgramPutsItsPanelOnTheFXScreenWithC
         cSyscallPollLocker lock;
         listener.reset();
     }
+    EXPECT_TRUE(LetGoOfPeers(mPort));
     program.ReadFor(300);
     EXPECT_TRUE(program.Stop());
     // The panel's parameters all have the switch format, and it made its
@@ -237,6 +239,7 @@ TEST_F(KalixVantorProgram, EachProgramOfFXUnit1PutsItsOwnPanelUpWithItsNamedDriv
         cSyscallPollLocker lock;
         listener.reset();
     }
+    EXPECT_TRUE(LetGoOfPeers(mPort));
     program.ReadFor(300);
     EXPECT_TRUE(program.Stop());
     EXPECT_FALSE(program.Output().contains("No FX font style")) << program.Output().constData();

@@ -3,6 +3,7 @@
 // published under the screen's prefix, and a change of the rack's global
 // direct-output setting reaches the screen's driver over the link the
 // screen made at start.
+#include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -114,6 +115,7 @@ TEST_F(KalixVantorProgram, TheFXKeyBuildsTheFXRackScreenWhoseControlsFollowTheRa
             listener.reset();
         }
     }
+    EXPECT_TRUE(LetGoOfPeers(mPort));
     program.ReadFor(500);
     ASSERT_TRUE(program.Stop());
     // Every name the screen links by fitted, and every panel had its unit.

@@ -3,6 +3,7 @@
 // stored on the surface's library file manager, is what the panel's
 // library scroller steps to when its driver moves, and the rack's FX
 // manager ends up holding that library's settings.
+#include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
 
 #include "JTNet/Core/ContinuousController.h"
@@ -132,6 +133,7 @@ void OnTheFXScreen(const sProgramToRun &run, quint16 port, int parameters,
         cSyscallPollLocker lock;
         listener.reset();
     }
+    EXPECT_TRUE(LetGoOfPeers(port));
     program.ReadFor(300);
     EXPECT_TRUE(program.Stop());
     EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().constData();
@@ -350,6 +352,7 @@ TEST_F(KalixVantorProgram, TheDeEsserPanelsListenSwitchesAreMadeAndDropTheReport
         EXPECT_TRUE(program.WaitForOutput("an empty PAFL number is dropped"));
         // A whole report is taken.
         finder.Send(switches[0], *listener, L::P_SOURCE, {MONITOR_FX_POINT_3, 0, 0, 0});
+        EXPECT_TRUE(CaughtUp());
         cSyscallPollLocker lock;
         listener.reset();
     }
@@ -450,6 +453,7 @@ TEST_F(KalixVantorProgram, TheBackPanelsApplyPatchesTheRackAsAPeerChoseAndCancel
             },
             WaitLimits::ConditionMs());
         EXPECT_TRUE(restored) << "Cancel never took the panel back to the group";
+        EXPECT_TRUE(CaughtUp());
         program.ReadFor(500);
         EXPECT_EQ(Last(listener, RACK), applied) << "Cancel changed the rack's patching";
         EXPECT_EQ(Last(listener, PATCHING), std::vector<UBYTE>{MIX_RETURN});

@@ -2,6 +2,7 @@
 // the sixteen "FX Unit %02d" objects exist, answer a new listener with
 // their flags, and mirror the local rack's channel mapper.
 #include "ProgramFixture.h"
+#include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
@@ -32,13 +33,11 @@ constexpr char INTERFACE_BUILT[] = "UID Complete in:";
 // inserted flag with one byte (not inserted), and of its short-return flag
 // with what the rack's channel mapper says for unit 3, which it can only
 // know through its link to the local mapper.
-TEST_F(KalixVantorProgram, TheSixteenFXUnitsAreFoundAndMirrorTheLocalChannelMapper)
+TEST_F(SharedKalixVantorProgram, TheSixteenFXUnitsAreFoundAndMirrorTheLocalChannelMapper)
 {
     using namespace ProgramFXTestDetail;
     namespace U = FXUnitProtocol;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
+    ASSERT_TRUE(Program().WaitForOutput(INTERFACE_BUILT, WaitLimits::ConditionMs()));
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -93,6 +92,5 @@ TEST_F(KalixVantorProgram, TheSixteenFXUnitsAreFoundAndMirrorTheLocalChannelMapp
             listener.reset();
         }
     }
-    ASSERT_TRUE(program.Stop());
 }
 } // namespace ProgramFixture

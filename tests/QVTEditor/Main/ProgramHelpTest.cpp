@@ -3,6 +3,7 @@
 // surface's help key is pressed over loopback, and turns help editing on
 // when the marker file is on its USB drive.
 #include "ProgramFixture.h"
+#include "SharedProgramFixture.h"
 
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Support/CoreHarness.h"
@@ -42,19 +43,16 @@ int LastCount(const QByteArray &output, const QString &pattern)
 }
 } // namespace ProgramHelpTest
 
-TEST_F(KalixVantorProgram, ABootReadsTheShippedHelpBubblesWithoutAnError)
+TEST_F(SharedKalixVantorScreens, ABootReadsTheShippedHelpBubblesWithoutAnError)
 {
     using namespace ProgramHelpTest;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
+    cRunningProgram &program = Program();
     ASSERT_TRUE(program.WaitForOutput("help bubbles read from '", WaitLimits::ConditionMs()));
     EXPECT_TRUE(program.WaitForOutput("Resources/Help/HelpBubbles.txt'", WaitLimits::ConditionMs()));
     EXPECT_EQ(LastCount(program.Output(), QStringLiteral("(\\d+) help bubbles read from")), SHIPPED_BUBBLES);
-    EXPECT_TRUE(program.Stop());
-    const QByteArray &output = program.Output();
-    EXPECT_FALSE(output.contains("Could not open help")) << output.constData();
-    EXPECT_FALSE(output.contains("Unable to parse line")) << output.constData();
-    EXPECT_FALSE(output.contains("Help editing is on")) << "no marker, no editing";
+    EXPECT_TRUE(NeverPrinted("Could not open help"));
+    EXPECT_TRUE(NeverPrinted("Unable to parse line"));
+    EXPECT_TRUE(NeverPrinted("Help editing is on")) << "no marker, no editing";
 }
 
 TEST_F(KalixVantorProgram, TheSurfacesHelpKeyShowsTheBubblesOfTheScreenShown)

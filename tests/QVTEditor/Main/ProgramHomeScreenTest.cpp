@@ -3,6 +3,7 @@
 // nodes and the remote I/O status managers are there, and the home
 // screen's QML builds without a complaint.
 #include "ProgramFixture.h"
+#include "SharedProgramFixture.h"
 
 #include "QVTCommon/Protocol/HomeScreenStatusProtocol.h"
 #include "QVTCommon/Protocol/LoginFormProtocol.h"
@@ -21,12 +22,10 @@ std::string OnProgram(const std::string &name)
 }
 } // namespace ProgramHomeScreenTest
 
-TEST_F(KalixVantorProgram, TheHomeScreenHasItsLoginListDriverAndItsTreeAndItsQmlBuilds)
+TEST_F(SharedKalixVantorScreens, TheHomeScreenHasItsLoginListDriverAndItsTreeAndItsQmlBuilds)
 {
     using namespace ProgramHomeScreenTest;
     namespace H = HomeScreenStatusProtocol;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -54,8 +53,7 @@ TEST_F(KalixVantorProgram, TheHomeScreenHasItsLoginListDriverAndItsTreeAndItsQml
             listener.reset();
         }
     }
-    EXPECT_TRUE(program.Stop());
-    EXPECT_FALSE(program.Output().contains("qrc:/Home/")) << program.Output().constData();
-    EXPECT_FALSE(program.Output().contains("ChildOf.svg"));
+    EXPECT_TRUE(NeverPrinted("qrc:/Home/"));
+    EXPECT_TRUE(NeverPrinted("ChildOf.svg"));
 }
 } // namespace ProgramFixture

@@ -5,6 +5,7 @@
 // the import client. What the clients hold is read from what the program
 // prints of it: the peer cannot call the clients themselves.
 #include "ProgramFixture.h"
+#include "SharedProgramFixture.h"
 
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/LibraryFileManagerProtocol.h"
@@ -50,21 +51,18 @@ std::vector<UBYTE> UserCompressorLibrary(const char *name)
 } // namespace ProgramLibraryClientsTest
 
 // Both clients are made with the user interface after the first enquiry.
-TEST_F(KalixVantorProgram, TheScreensLibraryAndSceneImportClientsAreThereByName)
+TEST_F(SharedKalixVantorScreens, TheScreensLibraryAndSceneImportClientsAreThereByName)
 {
     using namespace ProgramLibraryClientsTest;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
         for (const char *name : {LFMP::CLIENT_OBJECT_NAME, SIMP::CLIENT_OBJECT_NAME})
             EXPECT_TRUE(finder.Appears(OnProgram(name))) << name;
     }
-    EXPECT_TRUE(program.Stop());
     for (const char *left : {"left out of the user interface: cLibraryManagerClient",
                              "left out of the user interface: cSceneImportManagerClient"})
-        EXPECT_FALSE(program.Output().contains(left)) << left;
+        EXPECT_TRUE(NeverPrinted(left)) << left;
 }
 
 // A library stored on the library file manager is written to the user

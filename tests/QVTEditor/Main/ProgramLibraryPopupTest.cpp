@@ -2,6 +2,7 @@
 // them: the parametric EQ page, built at start, publishes the list drivers
 // of its EQ library and of its two analysers' libraries.
 #include "ProgramFixture.h"
+#include "SharedProgramFixture.h"
 
 #include "QVTCommon/Protocol/LibraryFormProtocol.h"
 #include "QVTCommon/Surface/LibraryKey.h"
@@ -22,11 +23,9 @@ std::string ListDriver(const char *screen, const std::string &target)
 }
 } // namespace ProgramLibraryPopupTest
 
-TEST_F(KalixVantorProgram, APeerFindsThePEQPagesLibraryListDrivers)
+TEST_F(SharedKalixVantorScreens, APeerFindsThePEQPagesLibraryListDrivers)
 {
     using namespace ProgramLibraryPopupTest;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -43,9 +42,7 @@ TEST_F(KalixVantorProgram, APeerFindsThePEQPagesLibraryListDrivers)
             })) << target;
         }
     }
-    EXPECT_TRUE(program.Stop());
     // None of the popups the screens build at start traces a fault.
-    for (const QByteArray &line : program.Output().split('\n'))
-        EXPECT_FALSE(line.contains("ERROR") && line.contains("LibraryForm")) << line.constData();
+    EXPECT_TRUE(NeverPrinted({"ERROR", "LibraryForm"}));
 }
 } // namespace ProgramFixture

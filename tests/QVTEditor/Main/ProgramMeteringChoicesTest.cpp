@@ -4,6 +4,7 @@
 // their files and the user interface's copy of them, and the compressor and
 // gate history collectors.
 #include "ProgramFixture.h"
+#include "SharedProgramFixture.h"
 #include "ProgramSafesPeer.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -219,12 +220,10 @@ TEST_F(KalixVantorProgram, TheCustomMeterPagesAreKeptInTheirFilesAndServedAfterA
 
 // The compressor and gate histories are collected for every input and mix
 // from the start, and no page asks for the manager before it exists.
-TEST_F(KalixVantorProgram, EveryChannelHasItsGainReductionHistoryCollectors)
+TEST_F(SharedKalixVantorScreens, EveryChannelHasItsGainReductionHistoryCollectors)
 {
     using namespace ProgramMeteringChoicesTest;
     namespace H = GainReductionHistogramProtocol;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -240,8 +239,7 @@ TEST_F(KalixVantorProgram, EveryChannelHasItsGainReductionHistoryCollectors)
             EXPECT_NE(finder.Find(name(H::MIX_COMP_NAME_FORMAT, k)), INVALID_HANDLE) << k;
         EXPECT_EQ(finder.Find(name(H::MIX_COMP_NAME_FORMAT, 65)), INVALID_HANDLE);
     }
-    EXPECT_TRUE(program.Stop());
-    EXPECT_FALSE(program.Output().contains("not wired: histogram manager"));
+    EXPECT_TRUE(NeverPrinted("not wired: histogram manager"));
 }
 // The rack's new input configuration rebuilds the input histories (they
 // come back as new objects) and leaves the mix histories alone; its new

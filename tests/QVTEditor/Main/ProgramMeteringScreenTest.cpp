@@ -60,12 +60,12 @@ TEST_F(SharedKalixVantorProgram, APeerFindsTheInputMeteringPageAndNotYetTheMixPa
     }
 }
 
-TEST_F(KalixVantorProgram, AnEmptyPickOffPointReportIsRefusedAndTheProgramGoesOn)
+// The menu refuses both reports and keeps its pick-off points: the case
+// leaves the program as it found it.
+TEST_F(SharedKalixVantorProgram, AnEmptyPickOffPointReportIsRefusedAndTheProgramGoesOn)
 {
     using namespace ProgramMeteringScreenTest;
     namespace M = MeteringSourceSelectMenuProtocol;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -78,9 +78,11 @@ TEST_F(KalixVantorProgram, AnEmptyPickOffPointReportIsRefusedAndTheProgramGoesOn
             cSyscallPollLocker lock;
             listener = std::make_unique<cListener>(LISTENER, 1);
         }
+        const QByteArray refused = "metering source point without its byte";
+        const int before = Printed(refused);
         finder.Send(menu, *listener, M::P_INPUT_METER_TYPE, {});
         finder.Send(menu, *listener, M::P_MIX_METER_TYPE, {});
-        EXPECT_TRUE(program.WaitForOutput("metering source point without its byte", WaitLimits::ConditionMs()));
+        EXPECT_TRUE(PrintedAgain(refused, before));
         // Still answering by name afterwards.
         EXPECT_NE(finder.Find(Named(M::SLAVE_NAME_FORMAT, "Input")), INVALID_HANDLE);
         {
@@ -88,6 +90,5 @@ TEST_F(KalixVantorProgram, AnEmptyPickOffPointReportIsRefusedAndTheProgramGoesOn
             listener.reset();
         }
     }
-    EXPECT_TRUE(program.Stop());
 }
 } // namespace ProgramFixture

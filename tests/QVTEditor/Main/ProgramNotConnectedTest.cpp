@@ -6,6 +6,7 @@
 // fresh home boots twice without an error line. (The failure page and the
 // restart a new target brings are driven through the program's own
 // assembly in tests/QVTEditor/ApplicationLauncher.)
+#include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
 
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -42,6 +43,9 @@ TEST_F(KalixVantorProgram, AConnectedProgramKeepsNoFailurePageCountersAndBootsTw
             EXPECT_EQ(finder.Find(CounterOnProgram(cUIManagerHolder::SURFACE_COUNTER_NAME)), INVALID_HANDLE);
             EXPECT_EQ(finder.Find(CounterOnProgram(cUIManagerHolder::RACK_COUNTER_NAME)), INVALID_HANDLE);
         }
+        // Errors that would follow the peer's going come within a while of
+        // the program noticing it.
+        EXPECT_TRUE(LetGoOfPeers(mPort));
         program.ReadFor(2000);
         EXPECT_TRUE(program.Stop());
         if (boot == 1)

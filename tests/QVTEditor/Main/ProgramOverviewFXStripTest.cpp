@@ -3,6 +3,7 @@
 // slot has the FX strip's named drivers (its EQ graph among them), and a
 // surround position the rack's FX return mixer is given reaches the slot,
 // as a band gain of the FX unit's PEQ reaches the slot's EQ graph.
+#include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
 
 #include "JTNet/Core/ContinuousController.h"
@@ -98,7 +99,7 @@ TEST_F(KalixVantorProgram, AnFXReturnInAnOverviewSlotHasItsDriversAndFollowsTheR
         const UWORD mixer = finder.Find(PEER + std::string(FXReturnMixerProtocol::OBJECT_NAME));
         ASSERT_NE(mixer, INVALID_HANDLE);
         const UWORD position = 20;
-        program.ReadFor(500);
+        EXPECT_TRUE(CaughtUp());
         listener->Clear();
         const bool heard = cPeerUnit::WaitUntil(
             [&] {

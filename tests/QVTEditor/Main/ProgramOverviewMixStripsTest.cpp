@@ -3,6 +3,7 @@
 // an aux, their slots have named mix-strip drivers (and an input slot's name
 // is not reused), and a surround position the rack's mix mixer is given
 // reaches the slot's surround driver.
+#include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
 
 #include "JTNet/Core/ContinuousController.h"
@@ -108,7 +109,7 @@ TEST_F(KalixVantorProgram, TheOverviewsMixSlotsHaveTheirOwnDriversLinkedToTheMix
         const UWORD mixer = finder.Find(OnProgram(MixMixerProtocol::OBJECT_NAME));
         ASSERT_NE(mixer, INVALID_HANDLE);
         const UWORD position = 20;
-        program.ReadFor(500);
+        EXPECT_TRUE(CaughtUp());
         listener->Clear();
         const bool heard = cPeerUnit::WaitUntil(
             [&] {

@@ -30,7 +30,8 @@ namespace ProgramOverviewStripsGapsTest
 {
 constexpr const char *PEER = "127.0.0.1/";
 constexpr const char *LISTENER = "Program Overview Strips Gaps Test Listener";
-// Long enough for the slots' strip files to load after the bank shows.
+// Once the slots' strip files have loaded, a while for what a load that
+// went wrong prints.
 constexpr int LOAD_MS = 4000;
 constexpr char SHOWN[] = "MultiChannel overview shows bank 0 layer 0 with 12 strips";
 
@@ -69,13 +70,14 @@ TEST_F(KalixVantorProgram, TheOverviewStripsLoadCleanlyOnEveryBoot)
         cRunningProgram program(KalixVantor());
         ASSERT_TRUE(program.Running());
         ASSERT_TRUE(program.WaitForOutput(T::SHOWN, WaitLimits::ConditionMs())) << program.Output().constData();
-        program.ReadFor(T::LOAD_MS);
         {
             cPeerUnit peer(mPort);
             cNameFinder &finder = peer.Finder();
+            // The slots' strip files load after the bank shows.
             for (const char *function : MultiChannelStripProtocol::DRIVER_WORDS)
-                EXPECT_NE(finder.Find(T::InputObject(function, 0)), INVALID_HANDLE) << function;
+                EXPECT_TRUE(finder.Appears(T::InputObject(function, 0))) << function;
         }
+        program.ReadFor(T::LOAD_MS);
         EXPECT_TRUE(program.Stop());
         const QByteArray output = program.Output();
         EXPECT_FALSE(output.contains("Invalid empty URL")) << output.constData();

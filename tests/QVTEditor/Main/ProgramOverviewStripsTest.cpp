@@ -6,6 +6,7 @@
 // and after the bank moves to another layer the slot follows the new input's
 // attenuator and no longer the old one's.
 #include "ProgramFixture.h"
+#include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ContinuousController.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -75,11 +76,10 @@ bool Heard(cProbe &listener, UWORD value)
 }
 } // namespace ProgramOverviewStripsTest
 
-TEST_F(KalixVantorProgram, EveryInputSlotOfTheOverviewHasItsNamedDrivers)
+TEST_F(SharedKalixVantorScreens, EveryInputSlotOfTheOverviewHasItsNamedDrivers)
 {
     using namespace ProgramOverviewStripsTest;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
+    cRunningProgram &program = Program();
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -92,10 +92,8 @@ TEST_F(KalixVantorProgram, EveryInputSlotOfTheOverviewHasItsNamedDrivers)
         EXPECT_EQ(finder.Find(OnProgram(std::string(S::MIX_OUTPUT_PREFIX) + S::DRIVER_WORDS[2] + " 0")),
                   INVALID_HANDLE);
     }
-    EXPECT_TRUE(program.Stop());
     // The receiver slots the strips follow are part of the user interface.
-    EXPECT_FALSE(program.Output().contains("left out of the user interface: cUISennheiserMediaControlManager"))
-        << program.Output().constData();
+    EXPECT_TRUE(NeverPrinted("left out of the user interface: cUISennheiserMediaControlManager"));
 }
 
 TEST_F(KalixVantorProgram, AnOverviewSlotsTrimFollowsTheAttenuatorOfTheInputItShows)

@@ -6,6 +6,7 @@
 // no ERROR line and nothing about the matrices' QML. The I/O screen's one
 // sample-rate list for the output popups is a net object a peer finds.
 #include "ProgramFixture.h"
+#include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
@@ -119,12 +120,10 @@ TEST_F(KalixVantorProgram, ASecondBootWithTheMatricesPrintsNoError)
     for (const char *text : {"ERROR", "qrc:/IO/", "not wired: _config"})
         EXPECT_FALSE(output.contains(text)) << text << " in:\n" << output.constData();
 }
-TEST_F(KalixVantorProgram, APeerFindsTheIOScreensSampleRateList)
+TEST_F(SharedKalixVantorScreens, APeerFindsTheIOScreensSampleRateList)
 {
     using namespace ProgramPatchingMatricesTest;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput("sockets, 12 socket tabs", WaitLimits::ConditionMs()));
+    ASSERT_TRUE(Program().WaitForOutput("sockets, 12 socket tabs", WaitLimits::ConditionMs()));
     {
         cPeerUnit peer(mPort);
         // The editor's screens carry the unified screen's prefix.
@@ -132,6 +131,5 @@ TEST_F(KalixVantorProgram, APeerFindsTheIOScreensSampleRateList)
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return peer.Finder().Find(OnProgram(name)) != INVALID_HANDLE; }))
             << name;
     }
-    EXPECT_TRUE(program.Stop());
 }
 } // namespace ProgramFixture

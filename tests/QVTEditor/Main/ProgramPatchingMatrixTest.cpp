@@ -2,6 +2,7 @@
 // registered at start-up: a second boot of a fresh home still prints no
 // ERROR line and nothing about the matrices' QML, and the program serves a
 // peer as before. The matrices add no net object of their own.
+#include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
 
 #include "QVTCommon/Protocol/MixMixerProtocol.h"
@@ -36,6 +37,7 @@ TEST_F(KalixVantorProgram, ThePatchingMatrixTypesRegisterAtStartUpWithoutComplai
         cPeerUnit peer(mPort);
         EXPECT_NE(peer.Finder().Find(std::string("127.0.0.1/") + MixMixerProtocol::OBJECT_NAME), INVALID_HANDLE);
     }
+    EXPECT_TRUE(LetGoOfPeers(mPort));
     program.ReadFor(D::SETTLE_MS);
     EXPECT_TRUE(program.Stop());
     const QByteArray output = program.Output();

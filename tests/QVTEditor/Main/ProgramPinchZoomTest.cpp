@@ -3,6 +3,7 @@
 // that the launch worked out from the screen scaling, not on a size of
 // their own.
 #include "ProgramFixture.h"
+#include "SharedProgramFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -12,18 +13,16 @@ namespace ProgramPinchZoomTest
 {
 } // namespace ProgramPinchZoomTest
 
-TEST_F(KalixVantorProgram, TheIOScreensZoomItemsStartOnTheScreensCellGrid)
+TEST_F(SharedKalixVantorScreens, TheIOScreensZoomItemsStartOnTheScreensCellGrid)
 {
     using namespace ProgramPinchZoomTest;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
+    cRunningProgram &program = Program();
     // The input matrix is built inside its zoom item, the output matrix after it.
     ASSERT_TRUE(program.WaitForOutput("Input patching matrix: ", WaitLimits::ConditionMs()))
         << program.Output().constData();
     ASSERT_TRUE(program.WaitForOutput("Output patching matrix: ", WaitLimits::ConditionMs()))
         << program.Output().constData();
-    EXPECT_TRUE(program.Stop());
-    EXPECT_FALSE(program.Output().contains("not wired: the screens' cell size")) << program.Output().constData();
-    EXPECT_FALSE(program.Output().contains("refused: it must be above 0")) << program.Output().constData();
+    EXPECT_TRUE(NeverPrinted("not wired: the screens' cell size"));
+    EXPECT_TRUE(NeverPrinted("refused: it must be above 0"));
 }
 } // namespace ProgramFixture

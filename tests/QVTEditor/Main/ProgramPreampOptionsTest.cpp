@@ -4,6 +4,7 @@
 // a confirmed "Disable" or "Enable Preamp on Surface" delivers, the set-all
 // and clear-all requests on the rack's preamp option manager, reaches every
 // input's flag, and a peer linked to an input's flag hears it.
+#include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -80,6 +81,7 @@ TEST_F(KalixVantorProgram, APeerCannotAnswerThePreampOptionsButHearsEveryInputsF
         const std::string refused =
             std::string("ObjectName: \"") + PreampOptionsFormProtocol::GLOBAL_OPTION_NAME + "\"";
         EXPECT_TRUE(program.WaitForOutput(QByteArray(refused.c_str())));
+        EXPECT_TRUE(CaughtUp());
         program.ReadFor(300);
         EXPECT_EQ(LastFlags(*flags), (std::vector<int>{0, 0, 0}));
 

@@ -3,6 +3,7 @@
 // so a visualisation mode no display knows, sent by a peer, is traced by
 // the display of that analyser once however often it comes and however
 // often the display paints.
+#include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
 
 #include "JTNet/Core/Syscall.h"
@@ -82,7 +83,8 @@ TEST_F(KalixVantorProgram, TheRTAScreensDisplaysFollowAPeersVisualisationModesAn
             program.WaitForOutput("Unknown eRTAVisualisationMode: 7", 500);
         }
         ASSERT_TRUE(program.Output().contains("Unknown eRTAVisualisationMode: 7")) << program.Output().constData();
-        // Time for every screen's display to have answered.
+        // Dealt with, and time for every screen's display to have answered.
+        EXPECT_TRUE(CaughtUp());
         program.ReadFor(2000);
         const int first = Occurrences(program.Output(), "Unknown eRTAVisualisationMode: 7");
         // Again and again: traced no more.
@@ -93,6 +95,7 @@ TEST_F(KalixVantorProgram, TheRTAScreensDisplaysFollowAPeersVisualisationModesAn
         ASSERT_TRUE(SendTo(finder, manager, UWORD(P::P_SONOGRAM_MODE + 1), {6}));
         EXPECT_TRUE(program.WaitForOutput("Unknown eRTAVisualisationMode: 9", WaitLimits::ConditionMs()));
         EXPECT_TRUE(program.WaitForOutput("Unknown eRTASonogramMode: 6", WaitLimits::ConditionMs()));
+        EXPECT_TRUE(CaughtUp());
         program.ReadFor(500);
         EXPECT_EQ(Occurrences(program.Output(), "Unknown eRTAVisualisationMode: 7"), first);
     }

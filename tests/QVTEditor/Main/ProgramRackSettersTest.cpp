@@ -30,6 +30,9 @@ namespace ProgramRackSettersTest
 {
 constexpr const char *PEER = "127.0.0.1/";
 constexpr const char *SENDER = "Rack Setters Peer";
+// Printed once the touch screen's interface is built, the last of the
+// boot; the settling while follows it.
+constexpr char INTERFACE_BUILT[] = "UID Complete in:";
 constexpr int SETTLE_MS = 3000;
 
 std::string OnProgram(const std::string &name)
@@ -132,22 +135,26 @@ TEST_F(KalixVantorProgram, APeersOutOfRangeRackValuesDoNotComeBackAtTheNextBoot)
     // taken as the units take it is put back to its default, one line a unit.
     cRunningProgram restart(KalixVantor());
     ASSERT_TRUE(restart.Running());
+    const QByteArray putBack[] = {
+        "Signal Generator Manager: 1 stored value(s) out of range",
+        QByteArray(Numbered(PreampModelProtocol::UNIT_NAME, 6).c_str()) + ": 1 stored value(s) out of range",
+        QByteArray(Numbered(StereoImageProtocol::UNIT_NAME, 5).c_str()) + ": 1 stored value(s) out of range"};
+    // Each unit's line, then a while for any that would come twice.
+    for (const QByteArray &line : putBack)
+        EXPECT_TRUE(restart.WaitForOutput(line, WaitLimits::ConditionMs()));
+    ASSERT_TRUE(restart.WaitForOutput(INTERFACE_BUILT, WaitLimits::ConditionMs()));
     restart.ReadFor(SETTLE_MS);
     EXPECT_TRUE(restart.Stop());
     const QByteArray output = restart.Output();
     for (const char *error : BOOT_ERRORS)
         EXPECT_FALSE(output.contains(error)) << error << ": " << output.constData();
-    EXPECT_EQ(output.count("Signal Generator Manager: 1 stored value(s) out of range"), 1);
-    EXPECT_EQ(output.count(QByteArray(Numbered(PreampModelProtocol::UNIT_NAME, 6).c_str()) +
-                           ": 1 stored value(s) out of range"),
-              1);
-    EXPECT_EQ(output.count(QByteArray(Numbered(StereoImageProtocol::UNIT_NAME, 5).c_str()) +
-                           ": 1 stored value(s) out of range"),
-              1);
+    for (const QByteArray &line : putBack)
+        EXPECT_EQ(output.count(line), 1) << line.constData();
 
     // And a restart after that one is as clean as the one before it.
     cRunningProgram again(KalixVantor());
     ASSERT_TRUE(again.Running());
+    ASSERT_TRUE(again.WaitForOutput(INTERFACE_BUILT, WaitLimits::ConditionMs()));
     again.ReadFor(SETTLE_MS);
     EXPECT_TRUE(again.Stop());
     EXPECT_FALSE(again.Output().contains("stored value(s) out of range"));

@@ -5,6 +5,7 @@
 // their links to the rack resolve, and the program ends cleanly with them;
 // the Routing key shows the screen, which then follows the selected channel
 // through every kind of view and links only to objects the rack has.
+#include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -45,6 +46,7 @@ TEST_F(KalixVantorProgram, APeerFindsTheRoutingScreensBackEndAndItsControls)
             EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(name) != INVALID_HANDLE; })) << name;
         }
     }
+    EXPECT_TRUE(LetGoOfPeers(mPort));
     program.ReadFor(500);
     EXPECT_TRUE(program.Stop());
     // Every link the back end asked for found both its ends.
@@ -86,10 +88,12 @@ TEST_F(KalixVantorProgram, TheRoutingKeyShowsEveryViewAndEachLinksOnlyToObjectsT
         // Input 5 selected, then the Routing key: the input view links its
         // direct output to the rack's direct output of input 5.
         finder.Send(select, *listener, cUIChannelSelectListener::PARAM_SELECTED_CHANNEL, {UBYTE(INPUT_CHANNEL), 4});
+        // What the selection makes the program print comes before the mark.
+        EXPECT_TRUE(CaughtUp());
         program.ReadFor(500);
         shownFrom = program.Output().size();
         finder.Send(keys, *listener, UWORD(TouchScreenShellProtocol::P_TFT_SWITCH_FIRST + TFT_SWITCH_ROUTING), {1});
-        program.ReadFor(1500);
+        EXPECT_TRUE(CaughtUp());
         {
             cSyscallPollLocker lock;
             RequestParameterLink(SCREEN + RoutingScreenProtocol::IP_DIRECT_OUT, PARAMETER_BASE, LISTENER,
@@ -110,6 +114,7 @@ TEST_F(KalixVantorProgram, TheRoutingKeyShowsEveryViewAndEachLinksOnlyToObjectsT
               DCA_CHANNEL, INPUT_CHANNEL})
         {
             finder.Send(select, *listener, cUIChannelSelectListener::PARAM_SELECTED_CHANNEL, {UBYTE(type), 0});
+            EXPECT_TRUE(CaughtUp());
             program.ReadFor(1200);
         }
         program.ReadFor(2000);

@@ -3,6 +3,7 @@
 // software scene graph, the grid draws nothing and says nothing, two boots
 // on one home alike; on a display with OpenGL the grid's renderer builds
 // its shaders and textures and draws without a message.
+#include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
 #include "ProgramVirtualDisplay.h"
 
@@ -99,6 +100,7 @@ TEST_F(KalixVantorProgram, TheScenesScreenWithItsSafesGridShowsWithoutAMessageOn
         {
             cPeerUnit peer(mPort);
             EXPECT_TRUE(ShowScenes(peer.Finder()));
+            EXPECT_TRUE(CaughtUp());
             program.ReadFor(DRAW_MS);
         }
         ASSERT_TRUE(program.Stop());
@@ -141,6 +143,7 @@ TEST_F(KalixVantorProgram, OnAnOpenGLDisplayTheSafesGridDrawsWithoutAMessage)
     {
         cPeerUnit peer(mPort);
         EXPECT_TRUE(ShowScenes(peer.Finder()));
+        EXPECT_TRUE(CaughtUp());
         program.ReadFor(DRAW_MS);
         x.Screen(ProgramVirtualDisplay::SCREEN.width(), ProgramVirtualDisplay::SCREEN.height())
             .save(QDir::tempPath() + "/program-safes-grid.png");

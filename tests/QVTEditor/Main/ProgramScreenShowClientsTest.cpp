@@ -5,6 +5,7 @@
 // rack's scene manager. What the clients hold is read from what the program
 // prints of it.
 #include "ProgramFixture.h"
+#include "SharedProgramFixture.h"
 
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/SceneManagerIntermediateDataProtocol.h"
@@ -44,11 +45,9 @@ std::vector<UBYTE> UserKey(const char *name)
 
 // Both clients are made with the user interface after the first enquiry,
 // with the scene client's data objects; the holder no longer leaves them out.
-TEST_F(KalixVantorProgram, TheScreensShowAndSceneClientsAreThereByName)
+TEST_F(SharedKalixVantorScreens, TheScreensShowAndSceneClientsAreThereByName)
 {
     using namespace ProgramScreenShowClientsTest;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -57,11 +56,10 @@ TEST_F(KalixVantorProgram, TheScreensShowAndSceneClientsAreThereByName)
                                  SceneManagerIntermediateDataProtocol::CLIENT_SURFACE_OBJECT_NAME})
             EXPECT_TRUE(finder.Appears(OnProgram(name))) << name;
     }
-    EXPECT_TRUE(program.Stop());
     for (const char *left : {"left out of the user interface: cShowManagerClient",
                              "left out of the user interface: cSceneManagerIntermediateClient",
                              "not wired: the show client"})
-        EXPECT_FALSE(program.Output().contains(left)) << left;
+        EXPECT_TRUE(NeverPrinted(left)) << left;
 }
 
 // The client's sync ends with the current show's name; a show stored on the

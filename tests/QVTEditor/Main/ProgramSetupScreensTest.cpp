@@ -6,6 +6,7 @@
 // without a trace of a missing object; a bookmark to a path the surface
 // screen lacks opens nothing.
 #include "ProgramFixture.h"
+#include "SharedProgramFixture.h"
 
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/MixerConfigScreenProtocol.h"
@@ -125,13 +126,11 @@ TEST_F(KalixVantorProgram, TheMuteGroupsPageIsMadeWhenItsTabFirstShowsAndLinksTo
     EXPECT_FALSE(output.contains("Invalid Mute Group")) << output.constData();
 }
 
-TEST_F(KalixVantorProgram, TheMixerConfigurationPageOpensFirstWithItsFieldDriversForTheRotary)
+TEST_F(SharedKalixVantorScreens, TheMixerConfigurationPageOpensFirstWithItsFieldDriversForTheRotary)
 {
     using namespace ProgramSetupScreensTest;
     namespace MC = MixerConfigScreenProtocol;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
+    ASSERT_TRUE(Program().WaitForOutput(INTERFACE_BUILT, WaitLimits::ConditionMs()));
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -145,9 +144,7 @@ TEST_F(KalixVantorProgram, TheMixerConfigurationPageOpensFirstWithItsFieldDriver
         }
         EXPECT_NE(finder.Find(PEER + Named(MC::MAINS_COMBO_NAME)), INVALID_HANDLE);
     }
-    EXPECT_TRUE(program.Stop());
-    const QByteArray output = program.Output();
-    EXPECT_FALSE(output.contains("MainsCombo")) << output.constData();
-    EXPECT_FALSE(output.contains("mix config")) << output.constData();
+    EXPECT_TRUE(NeverPrinted("MainsCombo"));
+    EXPECT_TRUE(NeverPrinted("mix config"));
 }
 } // namespace ProgramFixture

@@ -2,6 +2,7 @@
 // them: every report a node takes (supplies, links, the Ostrena mode switch,
 // the hub link mode) is refused by that node alone when its byte is missing,
 // and taken without a word when it is there.
+#include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
 
 #include "QVTCommon/Protocol/HomeScreenStatusProtocol.h"
@@ -53,6 +54,8 @@ TEST_F(KalixVantorProgram, EachUnitNodeTakesAPeersFullReportsAndRefusesAnEmptyOn
             finder.Send(node, finder, c.mMethod, {});
             EXPECT_TRUE(program.WaitForOutput(c.mLine, WaitLimits::ConditionMs()));
         }
+        // Dealt with every report, and a while for a second trace of one.
+        EXPECT_TRUE(CaughtUp());
         program.ReadFor(500);
         EXPECT_EQ(program.Output().count("empty message on"), 4) << "each empty report once, the full ones taken";
     }

@@ -2,6 +2,7 @@
 // meets it: the rack's, the surface's and the five I/O ports' status nodes
 // are there once the home screen is up, and refuse an empty report.
 #include "ProgramFixture.h"
+#include "SharedProgramFixture.h"
 
 #include "QVTCommon/Protocol/HomeScreenStatusProtocol.h"
 #include "QVTCommon/Protocol/StrondLinkProtocol.h"
@@ -31,11 +32,9 @@ std::string Numbered(const char *format, int number)
 }
 } // namespace ProgramSystemStatusTest
 
-TEST_F(KalixVantorProgram, APeerFindsTheSystemStatusNodesOfTheRackTheSurfaceAndTheirIOPorts)
+TEST_F(SharedKalixVantorProgram, APeerFindsTheSystemStatusNodesOfTheRackTheSurfaceAndTheirIOPorts)
 {
     using namespace ProgramSystemStatusTest;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -57,13 +56,16 @@ TEST_F(KalixVantorProgram, APeerFindsTheSystemStatusNodesOfTheRackTheSurfaceAndT
             EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(name)) != INVALID_HANDLE; }))
                 << name;
 
-        // A report without its byte is refused, not read.
+        // A report without its byte is refused, not read: the node leaves
+        // its state as it was, so the case leaves the program as it found
+        // it.
         const UWORD rack = finder.Find(OnProgram(H::RACK_NODE_NAME));
         ASSERT_NE(rack, INVALID_HANDLE);
+        const QByteArray refused = "empty message on 0x1005 ignored";
+        const int before = Printed(refused);
         finder.Send(rack, finder, H::M_AUDIO_SYNC, {});
-        EXPECT_TRUE(program.WaitForOutput("empty message on 0x1005 ignored", WaitLimits::ConditionMs()));
+        EXPECT_TRUE(PrintedAgain(refused, before));
     }
-    EXPECT_TRUE(program.Stop());
 }
 
 TEST_F(KalixVantorProgram, ASecondBootWithTheStatusTreePrintsNoErrorLine)
@@ -75,6 +77,8 @@ TEST_F(KalixVantorProgram, ASecondBootWithTheStatusTreePrintsNoErrorLine)
     }
     cRunningProgram again(KalixVantor());
     ASSERT_TRUE(again.Running());
+    // Errors of the boot's last steps come once the interface is built.
+    ASSERT_TRUE(again.WaitForOutput("UID Complete in:", WaitLimits::ConditionMs()));
     again.ReadFor(3000);
     EXPECT_TRUE(again.Stop());
     EXPECT_FALSE(again.Output().contains("ERROR")) << again.Output().constData();

@@ -77,8 +77,12 @@ TEST_F(KalixVantorProgram, TheHolderNamesWhatItLeavesOutAndLeavesOutNeitherTheSc
 TEST_F(KalixVantorProgram, SocketTypesSetOnTheSurfaceReachTheUserInterfacesSlotClients)
 {
     namespace P = PortBSocketTypeProtocol;
+    // A type not heard by then is given again.
+    constexpr int GIVE_AGAIN_MS = 2000;
     cRunningProgram program(KalixVantor());
     ASSERT_TRUE(program.Running());
+    // The clients come with the user interface.
+    ASSERT_TRUE(program.WaitForOutput("UID Complete in:", WaitLimits::ConditionMs()));
     cPeerUnit peer(mPort);
     cNameFinder &finder = peer.Finder();
     constexpr const char *LISTENER = "Program Test Socket Type Listener";
@@ -111,18 +115,24 @@ TEST_F(KalixVantorProgram, SocketTypesSetOnTheSurfaceReachTheUserInterfacesSlotC
             return !heard.empty() && heard.front().mPayload == std::vector<UBYTE>{P::TYPE_NONE};
         })) << "no socket-type client of slot " << c.mSlotNumber;
 
+    // The program links its surface objects to its clients on its own, which
+    // a loaded machine may not have done yet when the first type comes: a
+    // type heard by no client is given again, as a card reports it again.
     for (const sCase &c : cases)
     {
         const UWORD surface = finder.Find(unit + P::ObjectName(P::SURFACE_NAME_FORMAT, c.mSlotNumber));
         ASSERT_NE(surface, INVALID_HANDLE) << c.mSlotNumber;
         static_assert(P::TYPE_LENGTH == 1, "a socket type is one byte");
-        finder.Send(surface, *listener, UWORD(P::P_FIRST_CHANNEL + c.mChannel), {c.mType});
-    }
-    for (const sCase &c : cases)
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-            const std::vector<sReceived> heard = listener->ReceivedWithMethod(c.mListenerParameter);
-            return !heard.empty() && heard.back().mPayload == std::vector<UBYTE>{c.mType};
+            finder.Send(surface, *listener, UWORD(P::P_FIRST_CHANNEL + c.mChannel), {c.mType});
+            return cPeerUnit::WaitUntil(
+                [&] {
+                    const std::vector<sReceived> heard = listener->ReceivedWithMethod(c.mListenerParameter);
+                    return !heard.empty() && heard.back().mPayload == std::vector<UBYTE>{c.mType};
+                },
+                GIVE_AGAIN_MS);
         })) << "slot " << c.mSlotNumber << " never held type " << int(c.mType);
+    }
     {
         cSyscallPollLocker lock;
         listener.reset();

@@ -4,6 +4,7 @@
 // turned on the column reaches the selector, and the preamp-on-surface flag
 // of the rack's option manager follows the selected input and leaves with
 // it.
+#include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -30,6 +31,11 @@ namespace ProgramWestColumnTest
 namespace S = ChannelSelectorProtocol;
 constexpr const char *PEER = "127.0.0.1/";
 constexpr const char *LISTENER = "Program West Column Listener";
+// Printed once the touch screen's interface is built.
+constexpr char INTERFACE_BUILT[] = "UID Complete in:";
+// How long a value that must not come is given once the program has caught
+// up with what would bring it.
+constexpr int QUIET_MS = 1500;
 
 std::string OnProgram(const std::string &name)
 {
@@ -63,6 +69,7 @@ TEST_F(KalixVantorProgram, APeerFindsTheWestColumnAndTheColumnFollowsTheSelected
     using namespace ProgramWestColumnTest;
     cRunningProgram program(KalixVantor());
     ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT, WaitLimits::ConditionMs()));
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -120,12 +127,19 @@ TEST_F(KalixVantorProgram, APeerFindsTheWestColumnAndTheColumnFollowsTheSelected
         }));
 
         // A mix selected: the link is gone, the rack's flag no longer moves
-        // the driver.
+        // the driver. The column takes a selection on the interface's own
+        // thread, which answers nothing a peer can ask for: once the
+        // program has dispatched the selection, that thread (idle since the
+        // interface was built) is given a period of its own. The driver is
+        // read only once the program has dealt with the flag, after a quiet
+        // period in which the flag must not arrive.
         finder.Send(select, *listener, cUIChannelSelectListener::PARAM_SELECTED_CHANNEL,
                     {UBYTE(MONO_AUX_CHANNEL), 0});
-        program.ReadFor(1500);
+        EXPECT_TRUE(CaughtUp());
+        program.ReadFor(QUIET_MS);
         finder.Send(options, *listener, PreAmpOptionProtocol::M_SET_ALL, {1});
-        program.ReadFor(1500);
+        EXPECT_TRUE(CaughtUp());
+        program.ReadFor(QUIET_MS);
         listener->Clear();
         Ask(W::ON_SURFACE_DRIVER, PARAMETER_BASE, 4);
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return !Last(*listener, 4).empty(); }));

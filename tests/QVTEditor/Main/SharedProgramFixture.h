@@ -8,28 +8,40 @@
 //         EXPECT_TRUE(peer.Finder().Appears("127.0.0.1/Mix Mixer"));
 //     } // the peer goes; the program must have let go of its link
 //
-// A case here finds objects and reads values; one that changes what a later
-// case could see (a value, a page shown, a stored file), reads the program's
-// output or files, or ends or restarts the program boots its own with
-// KalixVantorProgram, so that the order of cases never changes a result.
-// Each case ends by checking that it left the program as it found it: still
-// running, and holding no link of the case's peer. The suite's end asks for
-// the clean exit with status 0 that each case asked for on its own boot.
+// A case here finds objects, reads values and waits for what the program
+// prints of its own; one that changes what a later case could see (a value,
+// a page shown, a stored file), reads the program's files, or ends or
+// restarts the program boots its own with KalixVantorProgram, so that the
+// order of cases never changes a result. Each case ends by checking that it
+// left the program as it found it: still running, and holding no link of
+// the case's peer. The suite's end asks for the clean exit with status 0
+// that each case asked for on its own boot.
 //
-// ctest runs a suite whose name starts with "Shared" as one entry, all its
-// cases in one process (cmake/KalixTestSuites.cmake).
+// A line a case's own boot must never print is named with NeverPrinted():
+// it is looked for in what the program has printed so far, and again in all
+// it printed once the suite's program has ended, as the case on its own
+// boot read its whole output after the end.
+//
+// Each suite is a fixture of its own name, derived from this one without a
+// body (SharedKalixVantorScreens, say); ctest runs a suite whose name starts
+// with "Shared" as one entry, all its cases in one process
+// (cmake/KalixTestSuites.cmake), and the suites side by side.
 #pragma once
 
+#include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QProcess>
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace ProgramFixture
 {
@@ -54,7 +66,15 @@ protected:
     static void TearDownTestSuite()
     {
         if (gShared->mProgram)
+        {
             EXPECT_TRUE(gShared->mProgram->Stop()) << "when the suite ended";
+            const QByteArray &output = gShared->mProgram->Output();
+            for (const sNeverPrinted &never : gShared->mNeverPrinted)
+            {
+                const QByteArray line = LineWithAll(output, never.mParts);
+                EXPECT_TRUE(line.isEmpty()) << never.mCase << " asked that it never be printed: " << line.constData();
+            }
+        }
         gShared.reset();
     }
 
@@ -70,18 +90,49 @@ protected:
         EXPECT_TRUE(StillRunning()) << "after the case";
         // The peer has gone with the case: the program lets go of its link
         // as it notices, and holds only the links it held before.
-        QSet<quint16> left;
-        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-            left = RunningProgramDetail::LinksToLoopbackPort(mPort) - mLinksBefore;
-            return left.isEmpty();
-        })) << "the program still holds " << left.size() << " link(s) of the case's peer";
+        EXPECT_TRUE(LetGoOfPeers(mPort, mLinksBefore)) << "after the case";
     }
 
     cRunningProgram &Program() { return *gShared->mProgram; }
 
+    // No line the shared program has printed holds all of `parts`; checked
+    // again over its whole output at the suite's end.
+    ::testing::AssertionResult NeverPrinted(const std::vector<QByteArray> &parts)
+    {
+        const ::testing::TestInfo *info = ::testing::UnitTest::GetInstance()->current_test_info();
+        gShared->mNeverPrinted.push_back({parts, info != nullptr ? info->name() : "a case"});
+        const QByteArray line = LineWithAll(Program().Output(), parts);
+        if (line.isEmpty())
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "printed: " << line.constData();
+    }
+    ::testing::AssertionResult NeverPrinted(const QByteArray &text) { return NeverPrinted(std::vector<QByteArray>{text}); }
+
+    // How often the shared program has printed `text` so far: what a case
+    // provokes is looked for beyond what came before it.
+    int Printed(const QByteArray &text) { return Program().Output().count(text); }
+    // Waits until the shared program has printed `text` more than `before`
+    // times.
+    ::testing::AssertionResult PrintedAgain(const QByteArray &text, int before)
+    {
+        if (cPeerUnit::WaitUntil([&] {
+                Program().ReadFor(50);
+                return Printed(text) > before;
+            }))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "did not print \"" << text.constData() << "\" within "
+                                             << WaitLimits::ConditionMs() << " ms";
+    }
+
     const quint16 mPort = gShared ? gShared->mPort : 0;
 
 private:
+    struct sNeverPrinted
+    {
+        std::vector<QByteArray> mParts;
+        std::string mCase;
+    };
+
     struct sShared
     {
         QTemporaryDir mHome;
@@ -89,7 +140,18 @@ private:
         quint16 mPort = FreeLoopbackPortForChild();
         std::unique_ptr<cRunningProgram> mProgram;
         std::string mFailure;
+        std::vector<sNeverPrinted> mNeverPrinted;
     };
+
+    // The first line of `output` that holds every one of `parts`; empty
+    // when there is none.
+    static QByteArray LineWithAll(const QByteArray &output, const std::vector<QByteArray> &parts)
+    {
+        for (const QByteArray &line : output.split('\n'))
+            if (std::all_of(parts.begin(), parts.end(), [&](const QByteArray &part) { return line.contains(part); }))
+                return line;
+        return QByteArray();
+    }
 
     ::testing::AssertionResult StillRunning()
     {
@@ -102,5 +164,11 @@ private:
 
     static inline std::unique_ptr<sShared> gShared;
     QSet<quint16> mLinksBefore;
+};
+
+// The cases that look at the touch screen's screens and clients, beside
+// those of SharedKalixVantorProgram on a boot of their own.
+class SharedKalixVantorScreens : public SharedKalixVantorProgram
+{
 };
 } // namespace ProgramFixture
