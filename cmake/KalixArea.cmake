@@ -191,7 +191,7 @@ function(kv_test name)
   set(suites_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_suites.cmake)
   file(GENERATE OUTPUT ${suites_file} CONTENT
     "include(\"${PROJECT_SOURCE_DIR}/cmake/KalixTestSuites.cmake\")
-kv_add_suites(\"$<TARGET_FILE:${name}>\" \"${CMAKE_CURRENT_BINARY_DIR}\" \"${CMAKE_CURRENT_BINARY_DIR}/${name}_suites_list.cmake\" ${per_case} \"${launcher}\")
+kv_add_suites(\"$<TARGET_FILE:${name}>\" \"${CMAKE_CURRENT_BINARY_DIR}\" \"${CMAKE_CURRENT_BINARY_DIR}/${name}_suites_list.cmake\" ${per_case} \"${KV_TEST_QML_CACHE}\" \"${launcher}\")
 ")
   set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${suites_file})
 endfunction()

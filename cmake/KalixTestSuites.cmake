@@ -5,11 +5,14 @@
 # each wait on other processes and gain from running side by side; there a
 # suite whose name starts with "Shared" keeps one entry for all its cases,
 # which share what the suite sets up once (a booted program, say). The list
-# is asked from the program and kept until the program is rebuilt. An
-# optional launcher (a command list) goes in front of each entry's command.
+# is asked from the program and kept until the program is rebuilt. With a
+# QML cache folder, each entry names it in KV_TEST_QML_CACHE (the programs
+# a test starts keep their compiled QML there) and runs after the entry that
+# empties it. An optional launcher (a command list) goes in front of each
+# entry's command.
 set(kv_suites_script "${CMAKE_CURRENT_LIST_FILE}")
 
-function(kv_add_suites program workdir cache per_case)
+function(kv_add_suites program workdir cache per_case qml_cache)
   if(NOT EXISTS "${program}")
     add_test(NOT_BUILT_${program} "${program}")
     return()
@@ -60,13 +63,20 @@ function(kv_add_suites program workdir cache per_case)
       list(APPEND entries "${suite}.*")
     endforeach()
   endif()
+  set(environment "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;KV_LOOPBACK_ONLY=1")
+  if(qml_cache)
+    list(APPEND environment "KV_TEST_QML_CACHE=${qml_cache}")
+  endif()
   foreach(filter IN LISTS entries)
     string(REGEX REPLACE "\\.\\*$" "" name "${filter}")
     add_test("${name}" ${ARGN} "${program}" "--gtest_filter=${filter}")
     set_tests_properties("${name}" PROPERTIES
       WORKING_DIRECTORY "${workdir}"
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QUICK_BACKEND=software;KV_LOOPBACK_ONLY=1"
+      ENVIRONMENT "${environment}"
       TIMEOUT 900)
+    if(qml_cache)
+      set_tests_properties("${name}" PROPERTIES FIXTURES_REQUIRED kv_qml_cache)
+    endif()
     if(per_case)
       # Such cases are the slow ones: start them first when ctest has no
       # timings of its own yet (a fresh build tree).

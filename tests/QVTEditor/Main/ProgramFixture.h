@@ -69,6 +69,12 @@ inline sProgramToRun KalixVantorAt(const QString &home, const QString &temp, qui
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.remove("XDG_CONFIG_HOME");
     environment.remove("XDG_DATA_HOME");
+    // Compiled QML only, from the same program binary: a fresh home would
+    // otherwise compile every scene again on each boot. The folder is the
+    // test run's own (emptied as the run starts), never a home's.
+    const QString qmlCache = environment.value("KV_TEST_QML_CACHE");
+    if (!qmlCache.isEmpty())
+        environment.insert("QML_DISK_CACHE_PATH", qmlCache);
     environment.remove("DISPLAY");
     environment.remove("WAYLAND_DISPLAY");
     // Full stacks, so that the plugin's own leak can be told apart from
