@@ -65,6 +65,20 @@ inline int ConditionMs()
     return Scaled(2 * 60 * 1000);
 }
 
+// A condition that comes only after a flood of messages has been dealt
+// with, or after a peer's whole list of links.
+inline int FloodMs()
+{
+    return Scaled(5 * 60 * 1000);
+}
+
+// Getting a whole unit's links made: the sanitizer build takes a minute on
+// a quiet machine, a loaded one several.
+inline int LinkPassMs()
+{
+    return Scaled(15 * 60 * 1000);
+}
+
 // A started program's end: teardown frees every object and link the boot
 // made, and writes what it keeps.
 inline int EndMs()

@@ -151,7 +151,7 @@ TEST_F(cHostilePeerTest, AFloodIsHeldAtTheLinkAndOthersStillGetAnswers)
     constexpr unsigned long FRAMES = 2000000;
     constexpr unsigned long BATCH = 10000;
     // The whole flood through a sanitizer build on two loaded cores.
-    const int FLOOD_LIMIT_MS = WaitLimits::Scaled(5 * 60 * 1000);
+    const int FLOOD_LIMIT_MS = WaitLimits::FloodMs();
     std::unique_ptr<cCountingSink> sink;
     {
         cSyscallPollLocker lock;
@@ -372,7 +372,7 @@ TEST_F(cHostilePeerTest, ListenerAddsCostTheSameWhateverTheListLength)
                 reachedAt.push_back(MillisecondsSince(start));
             return cNetObject::GetInformEntriesOfLink(1) == ADDS;
         },
-        WaitLimits::Scaled(5 * 60 * 1000));
+        WaitLimits::FloodMs());
     writer.join();
     stop = true;
     drain.join();

@@ -28,9 +28,7 @@
 
 namespace ProgramFixture
 {
-// Getting a whole unit's links made takes the sanitizer build a minute on
-// a quiet machine; a loaded one takes several.
-inline const int ONLINE_LIMIT_MS = WaitLimits::Scaled(15 * 60 * 1000);
+inline const int ONLINE_LIMIT_MS = WaitLimits::LinkPassMs();
 
 // Two UDP ports of loopback that are free now, the find and the
 // announcement port of a case's discovery.
