@@ -336,13 +336,13 @@ TEST_F(KalixVantorOnline, CancelsFromEveryPhaseAndStoresScenesOnTheUnitBothWays)
     // Whatever fails below, the unit goes on again so that it can end.
     const std::unique_ptr<cRunningProgram, void (*)(cRunningProgram *)> resume(
         &unit, [](cRunningProgram *stopped) { stopped->Signal(SIGCONT); });
-    auto traced = [&](const QByteArray &text, int from) {
+    auto traced = [&](const QByteArray &text, int from, int limitMs = ONLINE_LIMIT_MS) {
         return cPeerUnit::WaitUntil(
             [&] {
                 probe.Drain();
                 return program.Output().indexOf(text, from) >= 0 || probe.WindowEnded();
             },
-            ONLINE_LIMIT_MS) &&
+            limitMs) &&
                program.Output().indexOf(text, from) >= 0;
     };
 
@@ -389,19 +389,48 @@ TEST_F(KalixVantorOnline, CancelsFromEveryPhaseAndStoresScenesOnTheUnitBothWays)
     const QString first = RackSceneFile(mUnitHome.path(), 1);
     ASSERT_FALSE(QFile::exists(first));
     int from = program.Output().size();
-    ASSERT_TRUE(probe.Click("sceneNewButton"));
-    ASSERT_TRUE(traced("Scene 1 of the mix rack: \"Scene 1\" stored", from))
-        << program.Output().mid(from).right(4000).constData();
+    // A scene key is turned away, with a trace line, while the scene
+    // managers are still taking in what the connection brought or the scene
+    // data is still being fetched; the press is made again once the keys
+    // report that they act again.
+    const QByteArray stored = "Scene 1 of the mix rack: \"Scene 1\" stored";
+    const int stepMs = WaitLimits::FloodMs();
+    int presses = 0;
+    for (bool heard = false; !heard;)
+    {
+        ASSERT_LT(presses, 10) << program.Output().mid(from).right(4000).constData();
+        const int pressed = program.Output().size();
+        ASSERT_TRUE(probe.Click("sceneNewButton"));
+        ++presses;
+        int turnedAway = -1;
+        ASSERT_TRUE(cPeerUnit::WaitUntil(
+            [&] {
+                probe.Drain();
+                const QByteArray &output = program.Output();
+                for (const char *refusal : {"Scene New key ignored: ", "Scene 1 not stored: "})
+                    if (turnedAway < 0)
+                        turnedAway = output.indexOf(refusal, pressed);
+                return output.indexOf(stored, from) >= 0 || turnedAway >= 0 || probe.WindowEnded();
+            },
+            stepMs))
+            << program.Output().mid(from).right(4000).constData();
+        heard = program.Output().indexOf(stored, from) >= 0;
+        if (!heard)
+            ASSERT_TRUE(traced("Scene keys ready again", turnedAway, stepMs))
+                << program.Output().mid(from).right(4000).constData();
+    }
+    printf("New key heard at press %d\n", presses);
+    fflush(stdout);
     // The editor's own rack mirrors the unit's scenes and may tell of the
     // store a moment before the unit's file is in place.
     EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return QFile::exists(first); })) << first.toStdString();
-    EXPECT_TRUE(traced("Scene list row 0: 1)  Scene 1\t", from));
+    EXPECT_TRUE(traced("Scene list row 0: 1)  Scene 1\t", from, stepMs));
     EXPECT_TRUE(probe.WaitFor("sceneSelectedBox", "text", "Selected: Scene 1"));
 
     from = program.Output().size();
     ASSERT_TRUE(SendAsAConsole(mRackAddress, SceneManagerProtocol::RACK_OBJECT_NAME, SceneManagerProtocol::M_STORE_SCENE,
                                {0, 4, 0}));
-    EXPECT_TRUE(traced("Scene list row 4: 5)  Scene 5\t", from)) << program.Output().mid(from).right(4000).constData();
+    EXPECT_TRUE(traced("Scene list row 4: 5)  Scene 5\t", from, stepMs)) << program.Output().mid(from).right(4000).constData();
     EXPECT_TRUE(QFile::exists(RackSceneFile(mUnitHome.path(), 5)));
 
     ASSERT_TRUE(probe.Click("tabTitle1"));

@@ -125,8 +125,16 @@ void cSceneManagerIntermediate::CreateAssignments()
 
 // ------------------------------------------------------------ refusals
 
-void cSceneManagerIntermediate::ControlBlocked() { mOwner.IntermediateControlBlocked(); }
-void cSceneManagerIntermediate::PermissionBlocked() { mOwner.IntermediatePermissionBlocked(); }
+void cSceneManagerIntermediate::ControlBlocked()
+{
+    TRACE("Scene key blocked: surface scene controls are off or the scene is outside the role's range");
+    mOwner.IntermediateControlBlocked();
+}
+void cSceneManagerIntermediate::PermissionBlocked()
+{
+    TRACE("Scene key blocked: the user lacks the permission");
+    mOwner.IntermediatePermissionBlocked();
+}
 bool cSceneManagerIntermediate::HasPermission(int permission) const
 {
     return mOwner.IntermediateUserHasPermission(permission);
@@ -439,20 +447,30 @@ void cSceneManagerIntermediate::UndoRecall()
     InformEmpty(P::P_UNDO_RECALL_DONE);
 }
 
-void cSceneManagerIntermediate::SceneStoreAll(UWORD scene)
+bool cSceneManagerIntermediate::SceneStoreAll(UWORD scene)
 {
-    if (scene == SceneManagerIntermediateDetail::NONE || !HasPermission(P::PERMISSION_SCENE_STORE) ||
-        AnyRecallPending() || mRackData->GetSceneLocked(scene) || !DataIdle())
-        return;
+    const char *why = scene == SceneManagerIntermediateDetail::NONE        ? "no scene"
+                      : !HasPermission(P::PERMISSION_SCENE_STORE)          ? "the user lacks the permission"
+                      : AnyRecallPending()                                 ? "a recall is pending"
+                      : mRackData->GetSceneLocked(scene)                   ? "the scene is locked"
+                      : !DataIdle()                                        ? "the scene data is still busy with its scene manager"
+                                                                           : nullptr;
+    if (why != nullptr)
+    {
+        TRACE("Scene %d not stored: %s", int(scene) + 1, why);
+        mKeyTurnedAway = mKeyTurnedAway || AnyRecallPending() || !DataIdle();
+        return false;
+    }
     if (scene < NUMBER_OF_SCENES && !IsSceneAllowed(scene))
     {
         ControlBlocked();
-        return;
+        return false;
     }
     mStorePending[0] = mStorePending[1] = true;
     const UBYTE role = mOwner.GetIntermediateRoleID();
     mRackData->SceneStoreAll(scene, role);
     mSurfaceData->SceneStoreAll(scene, role);
+    return true;
 }
 
 void cSceneManagerIntermediate::SceneUndoStore()
@@ -524,7 +542,7 @@ void cSceneManagerIntermediate::ShowRecalled()
 
 void cSceneManagerIntermediate::GoSwitchPressed(bool pressed, bool undo, bool explicitIncrement, bool increment)
 {
-    if (!pressed || mAddingObjectBusy || mConfirmationPending || mRackAutoScope)
+    if (!pressed || KeyHeldOff("Go") || mRackAutoScope)
         return;
     if (!HasPermission(P::PERMISSION_SCENE_RECALL))
     {
@@ -599,10 +617,29 @@ void cSceneManagerIntermediate::PreviousSwitchPressed(bool pressed) { StepKeyPre
 void cSceneManagerIntermediate::IncrementGoSceneIndex() { StepGoSceneIndex(1); }
 void cSceneManagerIntermediate::DecrementGoSceneIndex() { StepGoSceneIndex(-1); }
 
+bool cSceneManagerIntermediate::KeyHeldOff(const char *key)
+{
+    mKeyTurnedAway = mKeyTurnedAway || mAddingObjectBusy;
+    if (mAddingObjectBusy)
+        TRACE("Scene %s key ignored: the scene managers are still adding objects (%u, %u)", key, mAddingObjects[0],
+              mAddingObjects[1]);
+    else if (mConfirmationPending)
+        TRACE("Scene %s key ignored: a confirmation is pending", key);
+    return mAddingObjectBusy || mConfirmationPending;
+}
+
+void cSceneManagerIntermediate::KeysMayBeReady()
+{
+    if (!mKeyTurnedAway || mAddingObjectBusy || !DataIdle() || AnyRecallPending())
+        return;
+    mKeyTurnedAway = false;
+    TRACE("Scene keys ready again");
+}
+
 // Next and Previous check no permission and not the update scope.
 void cSceneManagerIntermediate::StepKeyPressed(bool pressed, int step)
 {
-    if (!pressed || mAddingObjectBusy || mConfirmationPending)
+    if (!pressed || KeyHeldOff(step > 0 ? "Next" : "Previous"))
         return;
     if (Preference(PREF_SCENE_DISABLE_SURFACE_CONTROLS))
         ControlBlocked();
@@ -644,7 +681,7 @@ void cSceneManagerIntermediate::StepGoSceneIndex(int step)
 void cSceneManagerIntermediate::StoreOrNewSwitchPressed(UWORD method, bool pressed, bool undo, bool explicitIncrement,
                                                         bool increment)
 {
-    if (!pressed || mAddingObjectBusy || mConfirmationPending)
+    if (!pressed || KeyHeldOff(method == P::P_INSERT_NEW_KEY ? "New" : "Store"))
         return;
     if (!HasPermission(P::PERMISSION_SCENE_STORE))
     {
@@ -686,8 +723,8 @@ void cSceneManagerIntermediate::StoreOrNewSwitchPressed(UWORD method, bool press
             InformEmpty(P::P_NO_FREE_SCENE);
             return;
         }
-        SceneStoreAll(found);
-        if (!mCueListSelected)
+        // The selection moves to the new scene only when it is being stored.
+        if (SceneStoreAll(found) && !mCueListSelected)
             SetCurrentAndGoSceneIndex(found, found, true);
         return;
     }
@@ -925,15 +962,22 @@ void cSceneManagerIntermediate::LastRecalledEmbeddedSceneNumberChanged(eTarget t
         MoveCurrentWithEmbedded(scene);
 }
 
-void cSceneManagerIntermediate::GotAllHeaders(eTarget target) { ValidTarget(target); }
+void cSceneManagerIntermediate::GotAllHeaders(eTarget target)
+{
+    if (ValidTarget(target))
+        KeysMayBeReady();
+}
 
 void cSceneManagerIntermediate::AddingObjectBusyStatusChanged(eTarget target, unsigned int count)
 {
     if (!ValidTarget(target))
         return;
     mAddingObjects[target] = count;
+    const bool wasBusy = mAddingObjectBusy;
     mAddingObjectBusy = mAddingObjects[0] != 0 || mAddingObjects[1] != 0;
     SetTriggerIsBusy(mAddingObjectBusy);
+    if (wasBusy && !mAddingObjectBusy)
+        KeysMayBeReady();
 }
 
 void cSceneManagerIntermediate::SceneUpdateStatusChanged(eTarget target, cSceneManager::eSceneUpdateScope scope)

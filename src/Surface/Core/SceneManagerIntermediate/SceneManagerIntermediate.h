@@ -100,7 +100,8 @@ public:
     // Scene operations.
     void Recall(UWORD scene);
     void UndoRecall();
-    void SceneStoreAll(UWORD scene);
+    // False, with a trace line, when the store could not be asked for.
+    bool SceneStoreAll(UWORD scene);
     void SceneUndoStore();
     void StoreCurrentSettings() { SceneStoreAll(SceneManagerIntermediateProtocol::CURRENT_SETTINGS_SCENE); }
     void RecallCurrentSettings(bool surfaceOnly);
@@ -245,6 +246,13 @@ private:
     static void PutName(UBYTE *at, const QString &name);
     bool ValidTarget(eTarget target) const;
     void StepKeyPressed(bool pressed, int step);
+    // True, with a trace line, while a scene key must not act: the scene
+    // managers are still taking objects in, or a screen awaits a confirmation.
+    bool KeyHeldOff(const char *key);
+    // After a key or a store was turned away for being early: traces once
+    // that the keys act again, when the data objects are idle and the
+    // scene managers no longer busy.
+    void KeysMayBeReady();
     void StepGoSceneIndex(int step);
     cSceneArchiverRestorer *Restorer(eTarget target) const;
 
@@ -290,6 +298,7 @@ private:
     bool mStorePending[2] = {false, false};
     unsigned int mAddingObjects[2] = {0, 0};
     bool mAddingObjectBusy = false;
+    bool mKeyTurnedAway = false;
     bool mResetHeld = false;
     bool mAutoUpdate = false;
     bool mAutoIncrement = false;

@@ -183,6 +183,47 @@ TEST_F(SceneManagerIntermediate, InsertNewStoresTheFirstFreeSceneOfTheRoleOrSays
     EXPECT_TRUE(Informed(P::P_SCENE_STORED).empty());
 }
 
+// While a store is still under way on the rack, Insert New stores nothing
+// and leaves the selection where it was (it used to move it to a scene that
+// was never stored); once the store ends the keys say they act again and
+// the next press stores the free scene.
+TEST_F(SceneManagerIntermediate, InsertNewWhileAStoreIsUnderWayIsTurnedAwayAndLeavesTheSelection)
+{
+    ASSERT_NO_FATAL_FAILURE(MakeIntermediate());
+    mOwner.SetRange(0, 19);
+    ASSERT_NO_FATAL_FAILURE(StoreScene(0));
+    ASSERT_TRUE(Command(P::M_SET_CURRENT_AND_GO_INDEX, {0, 0, 0, 0}));
+    ASSERT_TRUE(cCoreRunner::Settle());
+    mClient->Clear();
+    mRackEcho->ClearSeen();
+    mRackEcho->mHold = true;
+    ASSERT_TRUE(Command(P::M_STORE, {0, 0}));
+    ASSERT_TRUE(cCoreRunner::WaitFor([&] { return !mRackEcho->SeenWith(M_ALL_GET_CURRENT_STORE).empty(); }));
+
+    // The keys' trace lines are plain ones, written to standard output.
+    testing::internal::CaptureStdout();
+    ASSERT_NO_FATAL_FAILURE(PressKey(SurfaceObjectNames::INSERT_NEW_SWITCH, 1));
+    ASSERT_NO_FATAL_FAILURE(PressKey(SurfaceObjectNames::INSERT_NEW_SWITCH, 0));
+    EXPECT_EQ(mIntermediate->GetCurrentSceneIndex(), 0);
+    EXPECT_EQ(mIntermediate->GetGoSceneIndex(), 0);
+
+    mRackEcho->Release();
+    ASSERT_TRUE(cCoreRunner::WaitFor([&] { return Informed(P::P_SCENE_STORED).size() == 1; }));
+    ASSERT_TRUE(cCoreRunner::Settle());
+    mClient->Clear();
+    ASSERT_NO_FATAL_FAILURE(PressKey(SurfaceObjectNames::INSERT_NEW_SWITCH, 1));
+    ASSERT_TRUE(cCoreRunner::WaitFor([&] { return !Informed(P::P_SCENE_STORED).empty(); }));
+    EXPECT_EQ(Informed(P::P_SCENE_STORED)[0].Word(0), 1);
+    EXPECT_EQ(mIntermediate->GetCurrentSceneIndex(), 1);
+    const QString printed = QString::fromStdString(testing::internal::GetCapturedStdout());
+
+    const int refused = printed.indexOf(QStringLiteral("Scene 2 not stored: the scene data is still busy with its scene manager"));
+    const int ready = printed.indexOf(QStringLiteral("Scene keys ready again"));
+    EXPECT_GE(refused, 0) << printed.toStdString();
+    EXPECT_GT(ready, refused) << printed.toStdString();
+    EXPECT_EQ(printed.count(QStringLiteral("Scene keys ready again")), 1) << printed.toStdString();
+}
+
 TEST_F(SceneManagerIntermediate, NextSkipsEmptyScenesAndStopsAtTheRolesEnd)
 {
     ASSERT_NO_FATAL_FAILURE(MakeIntermediate());
