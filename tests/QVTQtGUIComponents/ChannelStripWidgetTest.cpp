@@ -115,9 +115,12 @@ TEST_F(ChannelStripWidgetTest, AnInputStripShowsTypeNumberShortNameAndColour)
     EXPECT_TRUE(strip->property("Squishable").toBool());
     EXPECT_TRUE(strip->property("DynamicWidget").toBool());
 
-    // A rename on the model reaches the tile, shortened.
+    // A rename on the model reaches the tile, shortened, on the same panel.
+    const cTextDisplay *display = strip->GetNameDisplay();
     SetName(1, 0, QStringLiteral("Kick drum"));
+    EXPECT_EQ(strip->GetNameDisplay(), display);
     EXPECT_EQ(strip->GetNameDisplay()->GetText(), "Kick d");
+    EXPECT_EQ(strip->GetName(), "Kick d");
 }
 
 TEST_F(ChannelStripWidgetTest, AnLCDColourBecomesAPastelAndTheDarkerPanel)
@@ -307,6 +310,12 @@ TEST_F(ChannelStripWidgetTest, TheMuteIndicatorStartsFromTheChannelAndOnlyWithSh
     EXPECT_EQ(shown->GetMuteIndicator()->isVisible(), mChannels->GetChannel(Key(1, 0))->IsMuted());
     EXPECT_EQ(shown->GetMuteIndicator()->GetColour(), QColor(250, 50, 50, 100));
     cChannelStripWidget *hidden = Make(1, 0, {}, false);
+    EXPECT_EQ(hidden->GetMuteIndicator(), nullptr);
+
+    // A rename keeps the indicator, and with it its link to the mute.
+    const QWidget *indicator = shown->GetMuteIndicator();
+    SetName(1, 0, QStringLiteral("Snare"));
+    EXPECT_EQ(shown->GetMuteIndicator(), indicator);
     EXPECT_EQ(hidden->GetMuteIndicator(), nullptr);
 }
 

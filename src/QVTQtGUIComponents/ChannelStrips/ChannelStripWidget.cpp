@@ -285,10 +285,28 @@ void cChannelStripWidget::ConfigureElements()
     }
     SetColour(mChannel->GetColour());
     mNameConnection = connect(mChannel, &cChannel::ChannelNameChanged, this,
-                              [this](QString name, cChannel *) { SetName(name, true); });
+                              [this](QString name, cChannel *) { Rename(std::move(name)); });
     mColourConnection = connect(mChannel, &cChannel::ChannelColourChanged, this,
                                 [this](eLCDBacklightColours colour, QColor, cChannel *) { SetColour(colour); });
     SetName(mChannel->GetName(), true);
+}
+
+// Only the text changes: names arrive for every strip while the program
+// starts, and a panel torn down and built again each time costs far more
+// than the text (each widget deleted searches the whole queue of posted
+// events for its own).
+void cChannelStripWidget::Rename(QString name)
+{
+    if (mNameDisplay == nullptr)
+    {
+        SetName(std::move(name), true);
+        return;
+    }
+    name.truncate(6);
+    mName = name;
+    mNameDisplay->SetText(name);
+    mCachedSize = QSize();
+    updateGeometry();
 }
 
 void cChannelStripWidget::SetName(QString name, bool truncate)

@@ -91,6 +91,8 @@ private slots:
     void UpdateLabel();
 
 private:
+    // The channel's new name, shortened, on the panel already built for it.
+    void Rename(QString name);
     void Initialise(const sChannelStripKey &key);
     void AllocElements(const sChannelStripKey &key);
     void ConfigureElements();
