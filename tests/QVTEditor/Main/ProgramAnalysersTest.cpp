@@ -4,7 +4,9 @@
 // followed selection on to the rack, which patches and announces it, the
 // metering sources' frames come out of the rack's control as processed
 // data and sonogram frames, and the settings of both survive a restart.
+#include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
+#include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
@@ -143,13 +145,15 @@ TEST_F(KalixVantorProgram, TheAnalyserControlsAnswerFreshStatusesAndASelectionTh
 
 // Once the metering sources publish, every tick hands the analysers' raw
 // frames to the rack's control, which sends its processed data and then
-// its sonogram frame; the rack's metering repeater passes both on.
-TEST_F(KalixVantorProgram, TheMeteringSourcesFramesComeOutOfTheRacksAnalyserControlAndItsRepeater)
+// its sonogram frame; the rack's metering repeater passes both on. The
+// sources publish only while the case has them do so: no frame comes
+// before, nor once they are off again.
+TEST_F(SharedKalixVantorEastArea, TheMeteringSourcesFramesComeOutOfTheRacksAnalyserControlAndItsRepeater)
 {
     namespace A = ProgramAnalysersTest;
     namespace P = RTAControlProtocol;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
+    // Longer than many of the rack's ticks.
+    constexpr int QUIET_MS = 1500;
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -160,6 +164,9 @@ TEST_F(KalixVantorProgram, TheMeteringSourcesFramesComeOutOfTheRacksAnalyserCont
                             PARAMETER_BASE + 2));
         const UWORD sources = finder.Find(A::OnProgram(MeteringProtocol::METERING_SOURCES_NAME));
         ASSERT_NE(sources, INVALID_HANDLE);
+        ASSERT_TRUE(CaughtUp());
+        Program().ReadFor(QUIET_MS);
+        ASSERT_TRUE(listener->ReceivedWithMethod(PARAMETER_BASE + 1).empty()) << "the sources published already";
         finder.Send(sources, *listener.mListener, PARAMETER_BASE, {1});
         ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
             return listener->ReceivedWithMethod(PARAMETER_BASE + 1).size() >= 3 &&
@@ -176,8 +183,14 @@ TEST_F(KalixVantorProgram, TheMeteringSourcesFramesComeOutOfTheRacksAnalyserCont
         EXPECT_EQ(A::tBytes(meter.front().mPayload.begin(), meter.front().mPayload.begin() + 5),
                   (A::tBytes{0, 0, 0, 8, 0}));
         finder.Send(sources, *listener.mListener, PARAMETER_BASE, {0});
+        // Off again: what was on its way has come, and then nothing more.
+        ASSERT_TRUE(CaughtUp());
+        Program().ReadFor(QUIET_MS);
+        ASSERT_TRUE(CaughtUp());
+        const size_t frames = listener->ReceivedWithMethod(PARAMETER_BASE + 1).size();
+        Program().ReadFor(QUIET_MS);
+        EXPECT_EQ(listener->ReceivedWithMethod(PARAMETER_BASE + 1).size(), frames) << "the sources kept publishing";
     }
-    EXPECT_TRUE(program.Stop());
 }
 
 // Linking, a peak decay and a follow switch, set by a peer, are still

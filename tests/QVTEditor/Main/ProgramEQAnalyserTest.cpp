@@ -3,6 +3,7 @@
 // switch beside its three drivers, a number the bank switcher manager takes
 // reaches the switch, and one given to the switch reaches the manager.
 #include "ProgramFixture.h"
+#include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/SwitchObject.h"
@@ -23,6 +24,7 @@ namespace ProgramEQAnalyserTest
 {
 constexpr const char *PEER = "127.0.0.1/";
 constexpr const char *LISTENER = "Program EQ Analyser Listener";
+constexpr const char *READER = "Program EQ Analyser PAFL Reader";
 constexpr UWORD HEARS_SWITCH = PARAMETER_BASE;
 constexpr UWORD HEARS_MANAGER = PARAMETER_BASE + 1;
 
@@ -45,13 +47,13 @@ bool HeardLast(cListener &listener, UWORD method, const std::vector<UBYTE> &payl
 }
 } // namespace ProgramEQAnalyserTest
 
-TEST_F(KalixVantorProgram, ThePEQGraphsPAFLNumberSwitchFollowsTheBankSwitcherManagerBothWays)
+// The surface's PAFL number is given back at the end, and both the
+// manager and the graph's switch read it again.
+TEST_F(SharedKalixVantorEastArea, ThePEQGraphsPAFLNumberSwitchFollowsTheBankSwitcherManagerBothWays)
 {
     using namespace ProgramEQAnalyserTest;
     namespace G = PEQGraphWidgetProtocol;
     namespace B = BankSwitcherProtocol;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -62,6 +64,19 @@ TEST_F(KalixVantorProgram, ThePEQGraphsPAFLNumberSwitchFollowsTheBankSwitcherMan
         const UWORD manager = finder.Find(OnProgram(B::OBJECT_NAME));
         const UWORD paflSwitch = finder.Find(OnProgram(pafl));
         ASSERT_NE(manager, INVALID_HANDLE);
+        // The number the surface listens to before the case.
+        std::unique_ptr<cListener> reader;
+        {
+            cSyscallPollLocker lock;
+            reader = std::make_unique<cListener>(READER, 1);
+            RequestParameterLink(OnProgram(B::OBJECT_NAME), B::PARAM_PAFL_NUMBER, READER, PARAMETER_BASE, true,
+                                 false);
+        }
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !reader->ReceivedWithMethod(PARAMETER_BASE).empty(); }))
+            << "the bank switcher manager never told its PAFL number";
+        const std::vector<UBYTE> before = reader->ReceivedWithMethod(PARAMETER_BASE).front().mPayload;
+        ASSERT_EQ(before.size(), 1u);
+        ASSERT_NE(before, std::vector<UBYTE>{2}) << "the case's number is the surface's already";
 
         // The surface listens to PAFL 2: the graph's switch takes it.
         finder.Send(manager, finder, B::PARAM_PAFL_NUMBER, {2});
@@ -80,10 +95,15 @@ TEST_F(KalixVantorProgram, ThePEQGraphsPAFLNumberSwitchFollowsTheBankSwitcherMan
         // A number given to the switch goes back to the surface.
         finder.Send(paflSwitch, finder, cSwitchObject::M_SWITCH_VALUE, {1});
         EXPECT_TRUE(HeardLast(*listener, HEARS_MANAGER, {1})) << "the surface did not take the switch's number";
+
+        // The surface's own number back, on the manager and the switch.
+        finder.Send(manager, finder, B::PARAM_PAFL_NUMBER, before);
+        EXPECT_TRUE(HeardLast(*listener, HEARS_MANAGER, before)) << "the surface did not take its number back";
+        EXPECT_TRUE(HeardLast(*listener, HEARS_SWITCH, before)) << "the switch did not take the number back";
         cSyscallPollLocker lock;
         listener.reset();
+        reader.reset();
     }
-    EXPECT_TRUE(program.Stop());
-    EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().constData();
+    EXPECT_TRUE(NeverPrinted("ERROR"));
 }
 } // namespace ProgramFixture

@@ -32,6 +32,7 @@ constexpr const char *LISTENER = "Program East Setup Listener";
 // The program's one screen is the unified one.
 constexpr const char *SCREEN = "Un";
 constexpr UWORD HEARS_PAGE_1 = PARAMETER_BASE;
+constexpr const char *SWITCH_READER = "Program East Setup Switch Reader";
 
 std::string OnProgram(const std::string &name)
 {
@@ -65,13 +66,20 @@ void SetSetupSwitch(cNameFinder &finder, const cNetObject &from, bool on)
     ASSERT_NE(handle, INVALID_HANDLE);
     finder.Send(handle, from, PARAMETER_BASE, {UBYTE(on ? 1 : 0)});
 }
+
+// The last value `reader` heard on `method`; empty before the first.
+std::vector<UBYTE> Last(cListener &reader, UWORD method)
+{
+    const std::vector<sReceived> heard = reader.ReceivedWithMethod(method);
+    return heard.empty() ? std::vector<UBYTE>() : heard.back().mPayload;
+}
 } // namespace ProgramEastSetupTest
 
-TEST_F(KalixVantorProgram, WithTheSurfacesSetupSwitchOnAPeerFindsTheSetupsPageObjectsAndOptionControls)
+// The Setup switch goes off again at the end, and reads off: the case
+// leaves the surface as it found it.
+TEST_F(SharedKalixVantorEastArea, WithTheSurfacesSetupSwitchOnAPeerFindsTheSetupsPageObjectsAndOptionControls)
 {
     using namespace ProgramEastSetupTest;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -82,6 +90,17 @@ TEST_F(KalixVantorProgram, WithTheSurfacesSetupSwitchOnAPeerFindsTheSetupsPageOb
         }
         ASSERT_TRUE(cPeerUnit::WaitUntil(
             [&] { return finder.Find(OnProgram(E::PageObjectName(E::PAGES, SCREEN))) != INVALID_HANDLE; }));
+        // What the Setup switch holds, before the case and as it changes.
+        std::unique_ptr<cListener> setupSwitch;
+        {
+            cSyscallPollLocker lock;
+            setupSwitch = std::make_unique<cListener>(SWITCH_READER, 1);
+            RequestParameterLink(OnProgram(SurfaceObjectNames::SETUP_SWITCH), SurfaceObjectNames::SWITCH_VALUE,
+                                 SWITCH_READER, PARAMETER_BASE, true, false);
+        }
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !Last(*setupSwitch, PARAMETER_BASE).empty(); }))
+            << "the Setup switch never told its value";
+        ASSERT_EQ(Last(*setupSwitch, PARAMETER_BASE), std::vector<UBYTE>{0}) << "the Setup switch was not off";
         ASSERT_NO_FATAL_FAILURE(SetSetupSwitch(finder, *listener, true));
 
         std::vector<std::string> names;
@@ -115,14 +134,18 @@ TEST_F(KalixVantorProgram, WithTheSurfacesSetupSwitchOnAPeerFindsTheSetupsPageOb
         EXPECT_EQ(heard.back().mPayload[14], SOFT_ROTARY_BLOCK_COMP_1);
 
         ASSERT_NO_FATAL_FAILURE(SetSetupSwitch(finder, *listener, false));
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+            return setupSwitch->ReceivedWithMethod(PARAMETER_BASE).size() >= 3 &&
+                   Last(*setupSwitch, PARAMETER_BASE) == std::vector<UBYTE>{0};
+        })) << "the Setup switch stayed on";
         {
             cSyscallPollLocker lock;
             listener.reset();
+            setupSwitch.reset();
         }
     }
-    EXPECT_TRUE(program.Stop());
-    EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().constData();
-    EXPECT_FALSE(program.Output().contains("not wired: east setup")) << program.Output().constData();
+    EXPECT_TRUE(NeverPrinted("ERROR"));
+    EXPECT_TRUE(NeverPrinted("not wired: east setup"));
 }
 
 // The page refuses what it is sent and stays as it was: the case leaves

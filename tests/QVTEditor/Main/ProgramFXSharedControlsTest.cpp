@@ -4,7 +4,9 @@
 // library scroller steps to when its driver moves, and the rack's FX
 // manager ends up holding that library's settings.
 #include "ProgramCaughtUp.h"
+#include "ProgramFXScreenVisit.h"
 #include "ProgramFixture.h"
+#include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ContinuousController.h"
 #include "JTNet/Core/MeterNet.h"
@@ -141,6 +143,33 @@ void OnTheFXScreen(const sProgramToRun &run, quint16 port, int parameters,
         *output = program.Output();
 }
 
+// The same on the shared program, once its user interface is built: a
+// peer of the case's own visits its FX screen, whose listener has the given
+// number of parameters, and runs the case there; the visit then puts the
+// screen and FX unit 1 back as it found them.
+void OnTheSharedFXScreen(cRunningProgram &program, quint16 port, int parameters,
+                         const std::function<void(cNameFinder &, cListener &)> &body)
+{
+    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT, WaitLimits::ConditionMs()));
+    cPeerUnit peer(port);
+    cNameFinder &finder = peer.Finder();
+    std::unique_ptr<cListener> listener;
+    {
+        cSyscallPollLocker lock;
+        listener = std::make_unique<cListener>(LISTENER, parameters);
+    }
+    {
+        cFXScreenVisit visit(finder);
+        if (visit.Opened())
+            body(finder, *listener);
+        else
+            ADD_FAILURE() << visit.Opened().message();
+        EXPECT_TRUE(visit.PutBack());
+    }
+    cSyscallPollLocker lock;
+    listener.reset();
+}
+
 // FX unit 1's FX manager tells the status: the FX screen puts up its
 // program's panel. False when the peer finds no manager.
 bool RunOnUnit1(cNameFinder &finder, cListener &listener, const std::vector<UBYTE> &status)
@@ -245,16 +274,17 @@ TEST_F(KalixVantorProgram, TheLibraryScrollerRecallsTheStoredLibraryOfItsModelIn
     }, &output);
     EXPECT_FALSE(output.contains("not wired: the FX library scroller")) << output.constData();
 }
-TEST_F(KalixVantorProgram, TheFXScreensUnitButtonsMakeTheirReturnMetersForEveryUnit)
+TEST_F(SharedKalixVantorEffects, TheFXScreensUnitButtonsMakeTheirReturnMetersForEveryUnit)
 {
     using namespace ProgramFXSharedControlsTestDetail;
-    OnTheFXScreen(KalixVantor(), mPort, 4, [&](cRunningProgram &, cNameFinder &finder, cListener &) {
+    OnTheSharedFXScreen(Program(), mPort, 4, [&](cNameFinder &finder, cListener &) {
         for (int unit = 1; unit <= M::NUMBER_OF_FX_UNITS; ++unit)
         {
             EXPECT_TRUE(finder.Appears(SCREEN + Named(FXRackScreenProtocol::UNIT_BUTTON_METER_LEFT, unit))) << unit;
             EXPECT_TRUE(finder.Appears(SCREEN + Named(FXRackScreenProtocol::UNIT_BUTTON_METER_RIGHT, unit))) << unit;
         }
     });
+    EXPECT_TRUE(NeverPrinted("ERROR"));
 }
 
 // The unit buttons' meters take their levels from the user interface's
@@ -361,11 +391,11 @@ TEST_F(KalixVantorProgram, TheDeEsserPanelsListenSwitchesAreMadeAndDropTheReport
     EXPECT_TRUE(program.Stop());
     EXPECT_EQ(OtherErrors(program.Output(), "is dropped"), std::vector<std::string>{}) << program.Output().constData();
 }
-TEST_F(KalixVantorProgram, TheFXScreenMakesEveryUnitsBackPanelWithItsListsNumbersAndButtons)
+TEST_F(SharedKalixVantorEffects, TheFXScreenMakesEveryUnitsBackPanelWithItsListsNumbersAndButtons)
 {
     using namespace ProgramFXSharedControlsTestDetail;
     namespace BP = FXBackPanelProtocol;
-    OnTheFXScreen(KalixVantor(), mPort, 4, [&](cRunningProgram &, cNameFinder &finder, cListener &) {
+    OnTheSharedFXScreen(Program(), mPort, 4, [&](cNameFinder &finder, cListener &) {
         // Hidden, before the back side is ever shown.
         for (int unit = 1; unit <= M::NUMBER_OF_FX_UNITS; ++unit)
             for (const char *driver :
@@ -374,6 +404,7 @@ TEST_F(KalixVantorProgram, TheFXScreenMakesEveryUnitsBackPanelWithItsListsNumber
                   BP::DUAL_MONO_RIGHT_CHANNEL_NUMBER, BP::APPLY, BP::CANCEL})
                 EXPECT_TRUE(finder.Appears(SCREEN + Named(driver, unit))) << Named(driver, unit);
     });
+    EXPECT_TRUE(NeverPrinted("ERROR"));
 }
 
 // A peer chooses on FX unit 1's back panel through its drivers: fed from

@@ -5,6 +5,7 @@
 // channel selector lite for the pages, the rack's delay settings and
 // global direct outputs for the forms.
 #include "ProgramFixture.h"
+#include "SharedProgramFixture.h"
 
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
@@ -118,12 +119,10 @@ QByteArray TooShort(UWORD method, const std::string &name)
 }
 } // namespace ProgramFilterPagesTest
 
-TEST_F(KalixVantorProgram, TheDirectOutputMenuIsThereAtBootAndPassesOnTheRacksSourcePoint)
+TEST_F(SharedKalixVantorPages, TheDirectOutputMenuIsThereAtBootAndPassesOnTheRacksSourcePoint)
 {
     using namespace ProgramFilterPagesTest;
     namespace P = DirectOutSourceMenuProtocol;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -142,13 +141,18 @@ TEST_F(KalixVantorProgram, TheDirectOutputMenuIsThereAtBootAndPassesOnTheRacksSo
                            {7}));
         EXPECT_TRUE(Hears(listener, menu, P::P_SOURCE_POINT, {7}));
         // An empty source point is dropped.
+        const QByteArray dropped = QByteArray::fromStdString(menu + ": a source point without its byte");
+        const int droppedBefore = Printed(dropped);
         ASSERT_TRUE(SendTo(finder, menu, P::P_SOURCE_POINT, {}));
-        EXPECT_TRUE(program.WaitForOutput(QByteArray::fromStdString(menu + ": a source point without its byte"),
-                                          WaitLimits::ConditionMs()));
+        EXPECT_TRUE(PrintedAgain(dropped, droppedBefore));
+        // The rack's point back after the gate, and the menu with it.
+        listener->Clear();
+        ASSERT_TRUE(SendTo(finder, RackObjectNames::GLOBAL_DIRECT_OUTPUTS, DirectOutputProtocol::GLOBAL_P_PICK_OFF_POINT,
+                           {2}));
+        EXPECT_TRUE(Hears(listener, menu, P::P_SOURCE_POINT, {2})) << "the rack's point was not put back";
         cSyscallPollLocker lock;
         listener.reset();
     }
-    EXPECT_TRUE(program.Stop());
 }
 
 TEST_F(KalixVantorProgram, TheGraphicEQPagesObjectsAreThereAndTheLiteReachesItsTypeDriver)
@@ -209,13 +213,11 @@ TEST_F(KalixVantorProgram, TheFiltersPageIsMadeByItsTabAndTheLiteReachesItsContr
     EXPECT_TRUE(program.Stop());
 }
 
-TEST_F(KalixVantorProgram, TheInputDelayUnitsFormIsLinkedToTheRacksDelaySettings)
+TEST_F(SharedKalixVantorPages, TheInputDelayUnitsFormIsLinkedToTheRacksDelaySettings)
 {
     using namespace ProgramFilterPagesTest;
     namespace U = DelayUnitsFormProtocol;
     namespace D = DelaySettingsProtocol;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -230,9 +232,12 @@ TEST_F(KalixVantorProgram, TheInputDelayUnitsFormIsLinkedToTheRacksDelaySettings
         EXPECT_TRUE(Hears(listener, temperature, PARAMETER_BASE, {0x94, 0x00}));
         ASSERT_TRUE(SendTo(finder, D::OBJECT_NAME, D::P_TEMPERATURE, {0x6C, 0x00}));
         EXPECT_TRUE(Hears(listener, temperature, PARAMETER_BASE, {0x6C, 0x00}));
+        // The rack's 20 degrees again, and the box with them.
+        listener->Clear();
+        ASSERT_TRUE(SendTo(finder, D::OBJECT_NAME, D::P_TEMPERATURE, {0x94, 0x00}));
+        EXPECT_TRUE(Hears(listener, temperature, PARAMETER_BASE, {0x94, 0x00})) << "the temperature was not put back";
         cSyscallPollLocker lock;
         listener.reset();
     }
-    EXPECT_TRUE(program.Stop());
 }
 } // namespace ProgramFixture

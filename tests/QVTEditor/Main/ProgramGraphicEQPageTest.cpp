@@ -5,6 +5,7 @@
 // fader bank has a controller per band that the selector's band gains and
 // a moved fader keep in step.
 #include "ProgramFixture.h"
+#include "SharedProgramFixture.h"
 
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/GraphicEQWidgetProtocol.h"
@@ -74,6 +75,33 @@ bool Heard(cListener &listener, UWORD method, const std::vector<UBYTE> &payload)
             return true;
     return false;
 }
+
+// What the program's `name` holds at `parameter`, as it answers a new synced
+// listener; empty when it does not answer.
+std::vector<UBYTE> Holds(const std::string &name, UWORD parameter)
+{
+    constexpr const char *READER = "Program GEQ Page Reader";
+    std::unique_ptr<cListener> reader;
+    {
+        cSyscallPollLocker lock;
+        reader = std::make_unique<cListener>(READER, 1);
+        RequestParameterLink(name, parameter, READER, PARAMETER_BASE, true, false);
+    }
+    std::vector<UBYTE> told;
+    cPeerUnit::WaitUntil([&] {
+        const std::vector<sReceived> heard = reader->ReceivedWithMethod(PARAMETER_BASE);
+        if (heard.empty())
+            return false;
+        told = heard.back().mPayload;
+        return !told.empty();
+    });
+    cSyscallPollLocker lock;
+    // Dropped without a word should the reader be gone before the builder
+    // comes to it.
+    RequestOptionalParameterLink(name, parameter, READER, PARAMETER_BASE, 0, false, true);
+    reader.reset();
+    return told;
+}
 } // namespace ProgramGraphicEQPageTest
 
 TEST_F(KalixVantorProgram, TheGraphicEQPagesResponseGraphHearsTheChannelSelector)
@@ -110,12 +138,10 @@ TEST_F(KalixVantorProgram, TheGraphicEQPagesResponseGraphHearsTheChannelSelector
     EXPECT_TRUE(program.Stop());
 }
 
-TEST_F(KalixVantorProgram, TheGraphicEQPagesFadersAndTheSelectorsBandGainsKeepInStep)
+TEST_F(SharedKalixVantorPages, TheGraphicEQPagesFadersAndTheSelectorsBandGainsKeepInStep)
 {
     using namespace ProgramGraphicEQPageTest;
     namespace S = ChannelSelectorProtocol;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -123,6 +149,15 @@ TEST_F(KalixVantorProgram, TheGraphicEQPagesFadersAndTheSelectorsBandGainsKeepIn
         EXPECT_EQ(finder.Find(OnProgram(FaderName(28))), INVALID_HANDLE); // 28 bands, no more
         const std::string selector = OnProgram(S::LITE_OBJECT_NAME);
         ASSERT_NE(finder.Find(selector), INVALID_HANDLE);
+        // Bands 5 and 9 as the case finds them on the page, to be put back
+        // (the selector keeps in step with the faders, as the case shows).
+        const auto held = [&] {
+            return std::vector<std::vector<UBYTE>>{Holds(OnProgram(FaderName(4)), PARAMETER_BASE),
+                                                   Holds(OnProgram(FaderName(8)), PARAMETER_BASE)};
+        };
+        const std::vector<std::vector<UBYTE>> found = held();
+        for (const std::vector<UBYTE> &gain : found)
+            ASSERT_FALSE(gain.empty()) << "a band's fader told no gain";
 
         // The peer hears the selector's gain of band 5 and the fader of
         // band 9, as the rack and a second screen would.
@@ -152,11 +187,20 @@ TEST_F(KalixVantorProgram, TheGraphicEQPagesFadersAndTheSelectorsBandGainsKeepIn
         EXPECT_TRUE(SendUntil([&] { finder.Send(lite, finder, UWORD(S::PARAM_GEQ_FIRST_GAIN + 8), {0x7A, 0x00}); },
                               [&] { return Heard(*listener, FADER_SLOT, {0x7A, 0x00}); }))
             << "the selector's band 9 never reached its fader";
+
+        // Band 5's fader and the selector's band 9 as they were: the
+        // selector's band 5 and band 9's fader follow them back.
+        listener->Clear();
+        finder.Send(fader, finder, PARAMETER_BASE, found[0]);
+        finder.Send(lite, finder, UWORD(S::PARAM_GEQ_FIRST_GAIN + 8), found[1]);
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Heard(*listener, SELECTOR_SLOT, found[0]); }))
+            << "the selector's band 5 was not put back";
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Heard(*listener, FADER_SLOT, found[1]) && held() == found; }))
+            << "the faders were not put back";
         {
             cSyscallPollLocker lock;
             listener.reset();
         }
     }
-    EXPECT_TRUE(program.Stop());
 }
 } // namespace ProgramFixture

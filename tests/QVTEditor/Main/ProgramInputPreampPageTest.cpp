@@ -4,6 +4,7 @@
 // the selected input through the surface's channel selector lite, both from
 // the selector to the peer and from the peer's request to the selector.
 #include "ProgramFixture.h"
+#include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
@@ -25,6 +26,7 @@ namespace ProgramInputPreampPageTest
 {
 constexpr const char *PEER = "127.0.0.1/";
 constexpr const char *PAD_LISTENER = "Program Test Preamp Pad Listener";
+constexpr const char *PAD_REREADER = "Program Test Preamp Pad Rereader";
 constexpr const char *SELECTOR_LISTENER = "Program Test Selector Pad Listener";
 
 std::string OnProgram(const std::string &name)
@@ -40,12 +42,10 @@ int LastByte(cListener &listener)
 }
 } // namespace ProgramInputPreampPageTest
 
-TEST_F(KalixVantorProgram, APeerFindsTheInputPreampPagesDriversAndThePadFollowsTheSelectedInput)
+TEST_F(SharedKalixVantorPages, APeerFindsTheInputPreampPagesDriversAndThePadFollowsTheSelectedInput)
 {
     using namespace ProgramInputPreampPageTest;
     namespace F = InputPreampFormProtocol;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -80,7 +80,8 @@ TEST_F(KalixVantorProgram, APeerFindsTheInputPreampPagesDriversAndThePadFollowsT
                                  false);
         }
         ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return LastByte(*pad) >= 0; })) << "the sync link never answered";
-        const UBYTE flipped = LastByte(*pad) == 0 ? 1 : 0;
+        const int before = LastByte(*pad);
+        const UBYTE flipped = before == 0 ? 1 : 0;
         finder.Send(selector, *selectorPad, ChannelSelectorProtocol::PARAM_PREAMP_PAD, {flipped});
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return LastByte(*pad) == flipped; }))
             << "the page's pad switch never followed the selector";
@@ -90,12 +91,21 @@ TEST_F(KalixVantorProgram, APeerFindsTheInputPreampPagesDriversAndThePadFollowsT
         finder.Send(padSwitch, *pad, F::P_VALUE, {UBYTE(flipped == 0 ? 1 : 0)});
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return LastByte(*selectorPad) == (flipped == 0 ? 1 : 0); }))
             << "the selector never heard the page's pad switch";
+        // The input's pad is as the case found it: a new synced listener of
+        // the page's switch hears it so.
+        {
+            cSyscallPollLocker lock;
+            pad.reset();
+            pad = std::make_unique<cListener>(PAD_REREADER, 1);
+            RequestParameterLink(OnProgram(F::PAD_SWITCH_NAME), F::P_VALUE, PAD_REREADER, PARAMETER_BASE, true,
+                                 false);
+        }
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return LastByte(*pad) == before; })) << "the pad was not put back";
         {
             cSyscallPollLocker lock;
             pad.reset();
             selectorPad.reset();
         }
     }
-    EXPECT_TRUE(program.Stop());
 }
 } // namespace ProgramFixture

@@ -2,6 +2,7 @@
 // on loopback presses it: the touch screens' intermediate takes the press
 // to the library popups, and the switch's lamp follows what they do with it.
 #include "ProgramFixture.h"
+#include "SharedProgramFixture.h"
 
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/LibraryFormProtocol.h"
@@ -34,11 +35,9 @@ std::vector<std::vector<UBYTE>> Heard(cListener &listener, UWORD method)
 }
 } // namespace ProgramLibrarySwitchTest
 
-TEST_F(KalixVantorProgram, APressOfTheLibrariesSwitchReachesThePopupsAndTheSwitchFollowsThem)
+TEST_F(SharedKalixVantorPages, APressOfTheLibrariesSwitchReachesThePopupsAndTheSwitchFollowsThem)
 {
     using namespace ProgramLibrarySwitchTest;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -77,8 +76,6 @@ TEST_F(KalixVantorProgram, APressOfTheLibrariesSwitchReachesThePopupsAndTheSwitc
         cSyscallPollLocker lock;
         listener.reset();
     }
-    EXPECT_TRUE(program.Stop());
-    for (const QByteArray &line : program.Output().split('\n'))
-        EXPECT_FALSE(line.contains("ERROR") && line.contains("Librar")) << line.constData();
+    EXPECT_TRUE(NeverPrinted({"ERROR", "Librar"}));
 }
 } // namespace ProgramFixture

@@ -5,6 +5,7 @@
 // (linked at start) repeats them, and the user interface's repeater answers
 // its status.
 #include "ProgramFixture.h"
+#include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
@@ -15,6 +16,7 @@
 
 #include <QByteArray>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,12 +62,10 @@ QByteArray CountTrace(const char *name, int count)
 }
 } // namespace ProgramMeteringTest
 
-TEST_F(KalixVantorProgram, TheMeteringObjectsArePresentPublishAndAnswer)
+TEST_F(SharedKalixVantorPages, TheMeteringObjectsArePresentPublishAndAnswer)
 {
     using namespace ProgramMeteringTest;
     using namespace MeteringProtocol;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -89,6 +89,9 @@ TEST_F(KalixVantorProgram, TheMeteringObjectsArePresentPublishAndAnswer)
         const sCount counts[] = {{METERING_SOURCES_NAME, METERING_SOURCES_PARAMETERS},
                                  {RACK_METERING_REPEATER_NAME, REPEATER_PARAMETERS},
                                  {METERING_REPEATER_NAME, TOUCH_SCREEN_REPEATER_PARAMETERS}};
+        std::vector<int> refusedBefore;
+        for (const sCount &count : counts)
+            refusedBefore.push_back(Printed(CountTrace(count.mName, count.mParameters)));
         {
             cSyscallPollLocker lock;
             for (const sCount &count : counts)
@@ -99,12 +102,12 @@ TEST_F(KalixVantorProgram, TheMeteringObjectsArePresentPublishAndAnswer)
                                              LISTENER, PARAMETER_BASE + 15, 0, false);
             }
         }
-        for (const sCount &count : counts)
+        for (size_t c = 0; c < std::size(counts); ++c)
         {
+            const sCount &count = counts[c];
             const QByteArray expected = CountTrace(count.mName, count.mParameters);
-            EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return program.Output().contains(expected); }))
-                << expected.constData();
-            EXPECT_FALSE(program.Output().contains(CountTrace(count.mName, count.mParameters - 1)));
+            EXPECT_TRUE(PrintedAgain(expected, refusedBefore[c])) << expected.constData();
+            EXPECT_TRUE(NeverPrinted(CountTrace(count.mName, count.mParameters - 1)));
         }
 
         // The user interface's repeater answers its status: version 1 and
@@ -144,13 +147,19 @@ TEST_F(KalixVantorProgram, TheMeteringObjectsArePresentPublishAndAnswer)
         }
         EXPECT_EQ(listener->ReceivedWithMethod(REPEATED_POINT).front().mPayload,
                   (std::vector<UBYTE>{0x80, 0x01, 0x80, 0x01}));
+        // Publishing is off again, as the case found it: once the program
+        // has dealt with the switch, no tick brings a block.
+        ASSERT_TRUE(CaughtUp());
+        listener->Clear();
+        ASSERT_TRUE(CaughtUp());
+        for (int b = 0; b < NUMBER_OF_BLOCKS; ++b)
+            EXPECT_TRUE(listener->ReceivedWithMethod(UWORD(PARAMETER_BASE + b)).empty()) << "still publishing " << b;
         {
             cSyscallPollLocker lock;
             listener.reset();
             state.reset();
         }
     }
-    ASSERT_TRUE(program.Stop());
 }
 
 // A peer sets the user interface's repeater's ballistics as the metering

@@ -101,7 +101,7 @@ TEST_F(SharedKalixVantorProgram, EveryMixerAnswersAtTheNamesAndNumbersOfItsProto
 // A mute set on a mixer by a peer, at the number the mixer's protocol
 // header gives, reaches the touch screen's mute switch of that channel:
 // the switch links to the mixer by the same header.
-TEST_F(KalixVantorProgram, AMuteSetOnEachMixerReachesTheChannelsMuteSwitch)
+TEST_F(SharedKalixVantorPages, AMuteSetOnEachMixerReachesTheChannelsMuteSwitch)
 {
     using namespace ProgramMixerContractTest;
     struct sRow
@@ -117,8 +117,6 @@ TEST_F(KalixVantorProgram, AMuteSetOnEachMixerReachesTheChannelsMuteSwitch)
         {MixMixerProtocol::OBJECT_NAME, MixMixerProtocol::MixMute(0), MuteSwitch(cChannel::MIX_KIND, 1)},
         {DCALevelsAndMutesProtocol::OBJECT_NAME, DCALevelsAndMutesProtocol::Mute(0), MuteSwitch(cChannel::DCA_KIND, 1)},
     };
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
     cPeerUnit peer(mPort);
     std::unique_ptr<cListener> state;
     ASSERT_TRUE(SurfaceReportsConnected(state)) << "the program never came up";
@@ -151,6 +149,15 @@ TEST_F(KalixVantorProgram, AMuteSetOnEachMixerReachesTheChannelsMuteSwitch)
             // The switch's first byte is its state; a DCA's switch sends two.
             return heard.size() >= 2 && !heard.back().mPayload.empty() && heard.back().mPayload[0] == 1;
         })) << "the mute never reached the switch";
+        // Unmuted again, the switch with it.
+        {
+            cSyscallPollLocker lock;
+            sender->Change(PARAMETER_BASE, 0x0000);
+        }
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+            const std::vector<sReceived> heard = listener->ReceivedWithMethod(PARAMETER_BASE);
+            return heard.size() >= 3 && !heard.back().mPayload.empty() && heard.back().mPayload[0] == 0;
+        })) << "the mute was not taken off";
         cSyscallPollLocker lock;
         sender.reset();
         listener.reset();

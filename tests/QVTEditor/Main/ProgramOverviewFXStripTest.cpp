@@ -5,6 +5,7 @@
 // as a band gain of the FX unit's PEQ reaches the slot's EQ graph.
 #include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
+#include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ContinuousController.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -59,13 +60,39 @@ std::vector<UBYTE> StripsWithFX()
         }
     return bytes;
 }
+
+// What the program's `name` holds at `parameter`, as it answers a new synced
+// listener; empty when it does not answer.
+std::vector<UBYTE> Holds(const std::string &name, UWORD parameter)
+{
+    constexpr const char *READER = "Program Overview FX Strip Test Reader";
+    std::unique_ptr<cListener> reader;
+    {
+        cSyscallPollLocker lock;
+        reader = std::make_unique<cListener>(READER, 1);
+        RequestParameterLink(name, parameter, READER, PARAMETER_BASE, true, false);
+    }
+    std::vector<UBYTE> told;
+    cPeerUnit::WaitUntil([&] {
+        const std::vector<sReceived> heard = reader->ReceivedWithMethod(PARAMETER_BASE);
+        if (heard.empty())
+            return false;
+        told = heard.back().mPayload;
+        return !told.empty();
+    });
+    cSyscallPollLocker lock;
+    // Dropped without a word should the reader be gone before the builder
+    // comes to it.
+    RequestOptionalParameterLink(name, parameter, READER, PARAMETER_BASE, 0, false, true);
+    reader.reset();
+    return told;
+}
 } // namespace ProgramOverviewFXStripTest
 
-TEST_F(KalixVantorProgram, AnFXReturnInAnOverviewSlotHasItsDriversAndFollowsTheReturnMixer)
+TEST_F(SharedKalixVantorOverview, AnFXReturnInAnOverviewSlotHasItsDriversAndFollowsTheReturnMixer)
 {
     using namespace ProgramOverviewFXStripTest;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
+    cRunningProgram &program = Program();
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -79,6 +106,26 @@ TEST_F(KalixVantorProgram, AnFXReturnInAnOverviewSlotHasItsDriversAndFollowsTheR
             << program.Output().constData();
         const UWORD bank = finder.Find(PEER + std::string(BankSwitcherProtocol::LEFT_BANK_SWITCHER));
         ASSERT_NE(bank, INVALID_HANDLE);
+        // The bank's strips, the returns' surround positions and the FX
+        // unit's first band gain as the case finds them, to be put back.
+        const std::string bankName = PEER + std::string(BankSwitcherProtocol::LEFT_BANK_SWITCHER);
+        const std::string mixerName = PEER + std::string(FXReturnMixerProtocol::OBJECT_NAME);
+        char eqName[64];
+        std::snprintf(eqName, sizeof(eqName), ParametricEQProtocol::PREFIXED_FX_RETURN_PEQ_INTERMEDIATE_NAME, "", 1);
+        const UWORD bandGain = ParametricEQProtocol::IntermediateBandParameter(ParametricEQProtocol::FIELD_GAIN,
+                                                                              FX_RETURN_EQ_BANDS, 0);
+        const std::vector<UBYTE> strips = Holds(bankName, BankSwitcherProtocol::BANK_PARAM_STRIP_SETTINGS);
+        ASSERT_FALSE(strips.empty()) << "the bank told no strips";
+        const auto held = [&] {
+            std::vector<std::vector<UBYTE>> values;
+            for (int n = 0; n < FXReturnMixerProtocol::NUMBER_OF_INPUTS; ++n)
+                values.push_back(Holds(mixerName, UWORD(FXReturnMixerProtocol::IMAGE_CONTROL_1 + n)));
+            values.push_back(Holds(PEER + std::string(eqName), bandGain));
+            return values;
+        };
+        const std::vector<std::vector<UBYTE>> found = held();
+        for (const std::vector<UBYTE> &value : found)
+            ASSERT_FALSE(value.empty()) << "a return's position or the FX unit's gain told nothing";
         finder.Send(bank, finder, BankSwitcherProtocol::BANK_PARAM_STRIP_SETTINGS, StripsWithFX());
         ASSERT_TRUE(
             program.WaitForOutput(QByteArray("with 12 strips, first ") + QByteArray::number(FX_RETURN_CHANNEL) + ":0",
@@ -114,14 +161,10 @@ TEST_F(KalixVantorProgram, AnFXReturnInAnOverviewSlotHasItsDriversAndFollowsTheR
         // The return's EQ graph follows the FX unit's PEQ: a band gain the
         // intermediate is given is what the graph then holds (it answers a
         // new listener with it).
-        char eqName[64];
-        std::snprintf(eqName, sizeof(eqName), ParametricEQProtocol::PREFIXED_FX_RETURN_PEQ_INTERMEDIATE_NAME, "", 1);
         const UWORD eq = finder.Find(PEER + std::string(eqName));
         ASSERT_NE(eq, INVALID_HANDLE) << eqName;
         const std::string graph = FXDriver(S::FX_RETURN_PEQ_WORD, 0);
         const UWORD gain = 0x8600; // +6 dB
-        const UWORD bandGain = ParametricEQProtocol::IntermediateBandParameter(ParametricEQProtocol::FIELD_GAIN,
-                                                                              FX_RETURN_EQ_BANDS, 0);
         const bool followed = cPeerUnit::WaitUntil(
             [&] {
                 finder.Send(eq, *listener, bandGain, {UBYTE(gain >> 8), UBYTE(gain & 0xFF)});
@@ -142,12 +185,23 @@ TEST_F(KalixVantorProgram, AnFXReturnInAnOverviewSlotHasItsDriversAndFollowsTheR
             },
             WaitLimits::ConditionMs());
         EXPECT_TRUE(followed) << "the FX unit's PEQ gain did not reach the return's EQ graph";
+
+        // The returns' positions, the FX unit's gain and the bank's strips
+        // as they were.
+        for (int n = 0; n < FXReturnMixerProtocol::NUMBER_OF_INPUTS; ++n)
+            finder.Send(mixer, *listener, UWORD(FXReturnMixerProtocol::IMAGE_CONTROL_1 + n), found[size_t(n)]);
+        finder.Send(eq, *listener, bandGain, found.back());
+        const QByteArray inputsFirst = QByteArray("with 12 strips, first ") + QByteArray::number(INPUT_CHANNEL) + ":0";
+        const int inputsBefore = Printed(inputsFirst);
+        finder.Send(bank, finder, BankSwitcherProtocol::BANK_PARAM_STRIP_SETTINGS, strips);
+        EXPECT_TRUE(PrintedAgain(inputsFirst, inputsBefore)) << "the bank's strips were not put back";
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+            return Holds(bankName, BankSwitcherProtocol::BANK_PARAM_STRIP_SETTINGS) == strips && held() == found;
+        })) << "the strips, the returns' positions or the FX unit's gain were not put back";
         cSyscallPollLocker lock;
         listener.reset();
     }
-    EXPECT_TRUE(program.Stop());
-    const QByteArray output = program.Output();
-    EXPECT_FALSE(output.contains(".qml:")) << output.constData();
-    EXPECT_FALSE(output.contains("Unknown bank")) << output.constData();
+    EXPECT_TRUE(NeverPrinted(".qml:"));
+    EXPECT_TRUE(NeverPrinted("Unknown bank"));
 }
 } // namespace ProgramFixture

@@ -5,6 +5,7 @@
 // moves to another layer the graph follows the new input's relay and no
 // longer the old one's. The dynamics drivers the graphs hold are linked too.
 #include "ProgramFixture.h"
+#include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ContinuousController.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -102,13 +103,68 @@ void SendWord(cNameFinder &finder, const std::string &name, UWORD method, UWORD 
     ASSERT_NE(handle, INVALID_HANDLE) << name;
     finder.Send(handle, from, method, {UBYTE(value >> 8), UBYTE(value & 0xFF)});
 }
+
+// The word the program's `name` holds at `parameter`, as it answers a new
+// synced listener; -1 when it does not answer.
+int Holds(const std::string &name, UWORD parameter)
+{
+    constexpr const char *READER = "Program Overview Graphs Test Reader";
+    std::unique_ptr<cListener> reader;
+    {
+        cSyscallPollLocker lock;
+        reader = std::make_unique<cListener>(READER, 1);
+        RequestParameterLink(name, parameter, READER, PARAMETER_BASE, true, false);
+    }
+    int word = -1;
+    cPeerUnit::WaitUntil([&] {
+        for (const sReceived &received : reader->ReceivedWithMethod(PARAMETER_BASE))
+            if (received.mPayload.size() >= 2)
+                word = received.Word(0);
+        return word >= 0;
+    });
+    cSyscallPollLocker lock;
+    // Dropped without a word should the reader be gone before the builder
+    // comes to it.
+    RequestOptionalParameterLink(name, parameter, READER, PARAMETER_BASE, 0, false, true);
+    reader.reset();
+    return word;
+}
+
+// A relay's parameter the case changes, with the word it held before, to
+// be put back as the case ends.
+struct sFound
+{
+    std::string mRelay;
+    UWORD mParameter;
+    int mWord;
+};
+
+// Gives each relay its word again; a failure naming the first that does
+// not hold it after.
+::testing::AssertionResult PutBack(cNameFinder &finder, const std::vector<sFound> &found, const cNetObject &from)
+{
+    for (const sFound &f : found)
+        SendWord(finder, f.mRelay, f.mParameter, UWORD(f.mWord), from);
+    for (const sFound &f : found)
+        if (!cPeerUnit::WaitUntil([&] { return Holds(f.mRelay, f.mParameter) == f.mWord; }))
+            return ::testing::AssertionFailure() << f.mRelay << " was not put back";
+    return ::testing::AssertionSuccess();
+}
+
+// What each relay holds now, for PutBack(); a failure when one tells nothing.
+::testing::AssertionResult Find(std::vector<sFound> &found)
+{
+    for (sFound &f : found)
+        if ((f.mWord = Holds(f.mRelay, f.mParameter)) < 0)
+            return ::testing::AssertionFailure() << f.mRelay << " told nothing";
+    return ::testing::AssertionSuccess();
+}
 } // namespace ProgramOverviewGraphsTest
 
-TEST_F(KalixVantorProgram, AnOverviewSlotsEQGraphsFollowTheRelaysOfTheInputItShows)
+TEST_F(SharedKalixVantorOverview, AnOverviewSlotsEQGraphsFollowTheRelaysOfTheInputItShows)
 {
     using namespace ProgramOverviewGraphsTest;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
+    cRunningProgram &program = Program();
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -124,6 +180,12 @@ TEST_F(KalixVantorProgram, AnOverviewSlotsEQGraphsFollowTheRelaysOfTheInputItSho
         ASSERT_TRUE(finder.Appears(filters));
         const UWORD bandGain = GraphParameter(cPEQNetObject::GAIN_BLOCK, EQ_BANDS, 0);
         const UWORD highPassFrequency = GraphParameter(cPEQNetObject::FREQ_BLOCK, 2, 0);
+        const UWORD relayGain = EQ::IntermediateBandParameter(EQ::FIELD_GAIN, EQ_BANDS, 0);
+        std::vector<sFound> found = {
+            {Relay(ChannelObjectNames::INPUT_PEQ_INTERMEDIATE, 1), relayGain, -1},
+            {Relay(ChannelObjectNames::INPUT_PEQ_INTERMEDIATE, 25), relayGain, -1},
+            {Relay(ChannelObjectNames::HIGHPASS_FILTER_INTERMEDIATE, 1), HighPassFilterProtocol::P_FREQUENCY, -1}};
+        ASSERT_TRUE(Find(found));
 
         // Slot 0 shows input 1: its EQ's first band gain and its high pass's
         // frequency are what the graphs hold.
@@ -138,8 +200,9 @@ TEST_F(KalixVantorProgram, AnOverviewSlotsEQGraphsFollowTheRelaysOfTheInputItSho
         // The left bank on layer 2: slot 0 now shows input 25.
         const UWORD bank = finder.Find(OnProgram(BankSwitcherProtocol::LEFT_BANK_SWITCHER));
         ASSERT_NE(bank, INVALID_HANDLE);
+        const int thirdBefore = Printed(Shows(2, 24));
         finder.Send(bank, finder, BankSwitcherProtocol::BANK_PARAM_LAYER, {2});
-        ASSERT_TRUE(program.WaitForOutput(Shows(2, 24), WaitLimits::ConditionMs())) << program.Output().constData();
+        ASSERT_TRUE(PrintedAgain(Shows(2, 24), thirdBefore)) << program.Output().constData();
         SendWord(finder, Relay(ChannelObjectNames::INPUT_PEQ_INTERMEDIATE, 25),
                  EQ::IntermediateBandParameter(EQ::FIELD_GAIN, EQ_BANDS, 0), 0x7D00, *listener);
         EXPECT_TRUE(GraphHolds(*listener, eq, bandGain, 0x7D00)) << "input 25's EQ is not on slot 0's graph";
@@ -158,13 +221,18 @@ TEST_F(KalixVantorProgram, AnOverviewSlotsEQGraphsFollowTheRelaysOfTheInputItSho
         ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !listener->ReceivedWithMethod(HEARD).empty(); },
                                          WaitLimits::ConditionMs()));
         EXPECT_FALSE(Heard(*listener, 0x8600)) << "input 1's EQ still reaches slot 0";
+
+        // The bank back on its first layer, the relays as they were.
+        const int firstBefore = Printed(Shows(0, 0));
+        finder.Send(bank, finder, BankSwitcherProtocol::BANK_PARAM_LAYER, {0});
+        EXPECT_TRUE(PrintedAgain(Shows(0, 0), firstBefore)) << "the bank was not put back";
+        EXPECT_TRUE(PutBack(finder, found, *listener));
         cSyscallPollLocker lock;
         listener.reset();
     }
-    EXPECT_TRUE(program.Stop());
 }
 
-TEST_F(KalixVantorProgram, TheDriversAnOverviewSlotsDynamicsGraphsHoldFollowTheInputItShows)
+TEST_F(SharedKalixVantorOverview, TheDriversAnOverviewSlotsDynamicsGraphsHoldFollowTheInputItShows)
 {
     using namespace ProgramOverviewGraphsTest;
     struct sCase
@@ -180,8 +248,7 @@ TEST_F(KalixVantorProgram, TheDriversAnOverviewSlotsDynamicsGraphsHoldFollowTheI
         {ChannelObjectNames::INPUT_COMPRESSOR_INTERMEDIATE, S::COMP_THRESHOLD, S::DRIVER_WORDS[17], 0x7100},
         {ChannelObjectNames::INPUT_COMPRESSOR_INTERMEDIATE, S::COMP_GAIN, S::DRIVER_WORDS[18], 0x8400},
     };
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
+    cRunningProgram &program = Program();
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -191,6 +258,11 @@ TEST_F(KalixVantorProgram, TheDriversAnOverviewSlotsDynamicsGraphsHoldFollowTheI
             listener = std::make_unique<cProbe>(LISTENER, 4);
         }
         ASSERT_TRUE(program.WaitForOutput(Shows(0, 0), WaitLimits::ConditionMs())) << program.Output().constData();
+        // Input 1's gate and compressor as the case finds them.
+        std::vector<sFound> found;
+        for (const sCase &c : cases)
+            found.push_back({Relay(c.mRelay, 1), c.mParameter, -1});
+        ASSERT_TRUE(Find(found));
         for (const sCase &c : cases)
         {
             const std::string driver = InputObject(c.mDriver, 0);
@@ -214,9 +286,9 @@ TEST_F(KalixVantorProgram, TheDriversAnOverviewSlotsDynamicsGraphsHoldFollowTheI
             RequestOptionalParameterLink(driver, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, LISTENER, HEARD,
                                          0, false, true);
         }
+        EXPECT_TRUE(PutBack(finder, found, *listener));
         cSyscallPollLocker lock;
         listener.reset();
     }
-    EXPECT_TRUE(program.Stop());
 }
 } // namespace ProgramFixture

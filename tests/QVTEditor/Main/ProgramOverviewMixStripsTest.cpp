@@ -5,6 +5,7 @@
 // reaches the slot's surround driver.
 #include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
+#include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ContinuousController.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -68,13 +69,39 @@ bool HeardAny(cProbe &listener)
 {
     return !listener.ReceivedWithMethod(HEARD).empty();
 }
+
+// What the program's `name` holds at `parameter`, as it answers a new synced
+// listener; empty when it does not answer.
+std::vector<UBYTE> Holds(const std::string &name, UWORD parameter)
+{
+    constexpr const char *READER = "Program Overview Mix Strips Test Reader";
+    std::unique_ptr<cListener> reader;
+    {
+        cSyscallPollLocker lock;
+        reader = std::make_unique<cListener>(READER, 1);
+        RequestParameterLink(name, parameter, READER, PARAMETER_BASE, true, false);
+    }
+    std::vector<UBYTE> told;
+    cPeerUnit::WaitUntil([&] {
+        const std::vector<sReceived> heard = reader->ReceivedWithMethod(PARAMETER_BASE);
+        if (heard.empty())
+            return false;
+        told = heard.back().mPayload;
+        return !told.empty();
+    });
+    cSyscallPollLocker lock;
+    // Dropped without a word should the reader be gone before the builder
+    // comes to it.
+    RequestOptionalParameterLink(name, parameter, READER, PARAMETER_BASE, 0, false, true);
+    reader.reset();
+    return told;
+}
 } // namespace ProgramOverviewMixStripsTest
 
-TEST_F(KalixVantorProgram, TheOverviewsMixSlotsHaveTheirOwnDriversLinkedToTheMixMixer)
+TEST_F(SharedKalixVantorOverview, TheOverviewsMixSlotsHaveTheirOwnDriversLinkedToTheMixMixer)
 {
     using namespace ProgramOverviewMixStripsTest;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
+    cRunningProgram &program = Program();
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -88,6 +115,21 @@ TEST_F(KalixVantorProgram, TheOverviewsMixSlotsHaveTheirOwnDriversLinkedToTheMix
             << program.Output().constData();
         const UWORD bank = finder.Find(OnProgram(BankSwitcherProtocol::LEFT_BANK_SWITCHER));
         ASSERT_NE(bank, INVALID_HANDLE);
+        // The bank's strips and the mixes' surround positions as the case
+        // finds them, to be put back.
+        const std::string bankName = OnProgram(BankSwitcherProtocol::LEFT_BANK_SWITCHER);
+        const std::string mixerName = OnProgram(MixMixerProtocol::OBJECT_NAME);
+        const std::vector<UBYTE> strips = Holds(bankName, BankSwitcherProtocol::BANK_PARAM_STRIP_SETTINGS);
+        ASSERT_FALSE(strips.empty()) << "the bank told no strips";
+        const auto positions = [&] {
+            std::vector<std::vector<UBYTE>> held;
+            for (int n = 0; n < MIXES; ++n)
+                held.push_back(Holds(mixerName, UWORD(MixMixerProtocol::IMAGE_CONTROL_1 + n)));
+            return held;
+        };
+        const std::vector<std::vector<UBYTE>> found = positions();
+        for (int n = 0; n < MIXES; ++n)
+            ASSERT_FALSE(found[size_t(n)].empty()) << "mix " << n << " told no surround position";
         finder.Send(bank, finder, BankSwitcherProtocol::BANK_PARAM_STRIP_SETTINGS, StripsWithMixes());
         ASSERT_TRUE(
             program.WaitForOutput(QByteArray("with 12 strips, first ") + QByteArray::number(MONO_GROUP_CHANNEL) + ":0",
@@ -120,10 +162,20 @@ TEST_F(KalixVantorProgram, TheOverviewsMixSlotsHaveTheirOwnDriversLinkedToTheMix
             },
             WaitLimits::ConditionMs());
         EXPECT_TRUE(heard) << "the mix mixer's surround position did not reach the group's slot";
+
+        // The mixes' positions and the bank's strips as they were.
+        for (int n = 0; n < MIXES; ++n)
+            finder.Send(mixer, *listener, UWORD(MixMixerProtocol::IMAGE_CONTROL_1 + n), found[size_t(n)]);
+        const QByteArray inputsFirst = QByteArray("with 12 strips, first ") + QByteArray::number(INPUT_CHANNEL) + ":0";
+        const int inputsBefore = Printed(inputsFirst);
+        finder.Send(bank, finder, BankSwitcherProtocol::BANK_PARAM_STRIP_SETTINGS, strips);
+        EXPECT_TRUE(PrintedAgain(inputsFirst, inputsBefore)) << "the bank's strips were not put back";
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+            return Holds(bankName, BankSwitcherProtocol::BANK_PARAM_STRIP_SETTINGS) == strips && positions() == found;
+        })) << "the strips or the mixes' positions were not put back";
         cSyscallPollLocker lock;
         listener.reset();
     }
-    EXPECT_TRUE(program.Stop());
-    EXPECT_FALSE(program.Output().contains("ERROR: Unknown bank")) << program.Output().constData();
+    EXPECT_TRUE(NeverPrinted("ERROR: Unknown bank"));
 }
 } // namespace ProgramFixture

@@ -7,6 +7,7 @@
 // switches after the slot, and the first follows the surface's setting; a
 // wedge in the second slot has its member switches.
 #include "ProgramFixture.h"
+#include "SharedProgramFixture.h"
 
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 
@@ -59,6 +60,33 @@ std::vector<UBYTE> StripsFromADCA()
     }
     return bytes;
 }
+
+// What the program's `name` holds at `parameter`, as it answers a new synced
+// listener; empty when it does not answer.
+std::vector<UBYTE> Holds(const std::string &name, UWORD parameter)
+{
+    constexpr const char *READER = "Program Overview Strips Gaps Test Reader";
+    std::unique_ptr<cListener> reader;
+    {
+        cSyscallPollLocker lock;
+        reader = std::make_unique<cListener>(READER, 1);
+        RequestParameterLink(name, parameter, READER, PARAMETER_BASE, true, false);
+    }
+    std::vector<UBYTE> told;
+    cPeerUnit::WaitUntil([&] {
+        const std::vector<sReceived> heard = reader->ReceivedWithMethod(PARAMETER_BASE);
+        if (heard.empty())
+            return false;
+        told = heard.back().mPayload;
+        return !told.empty();
+    });
+    cSyscallPollLocker lock;
+    // Dropped without a word should the reader be gone before the builder
+    // comes to it.
+    RequestOptionalParameterLink(name, parameter, READER, PARAMETER_BASE, 0, false, true);
+    reader.reset();
+    return told;
+}
 } // namespace ProgramOverviewStripsGapsTest
 
 TEST_F(KalixVantorProgram, TheOverviewStripsLoadCleanlyOnEveryBoot)
@@ -85,18 +113,25 @@ TEST_F(KalixVantorProgram, TheOverviewStripsLoadCleanlyOnEveryBoot)
         EXPECT_FALSE(output.contains("ERROR")) << output.constData();
     }
 }
-TEST_F(KalixVantorProgram, ADCAAndAMonitorInOverviewSlotsHaveTheirSwitchesNamedAfterTheSlot)
+TEST_F(SharedKalixVantorOverview, ADCAAndAMonitorInOverviewSlotsHaveTheirSwitchesNamedAfterTheSlot)
 {
     namespace T = ProgramOverviewStripsGapsTest;
     namespace S = MultiChannelStripProtocol;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
+    cRunningProgram &program = Program();
     ASSERT_TRUE(program.WaitForOutput(T::SHOWN, WaitLimits::ConditionMs())) << program.Output().constData();
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
-        const UWORD bank = finder.Find(T::PEER + std::string(BankSwitcherProtocol::LEFT_BANK_SWITCHER));
+        const std::string bankName = T::PEER + std::string(BankSwitcherProtocol::LEFT_BANK_SWITCHER);
+        const std::string managerName = T::PEER + std::string(MCAActivationProtocol::OBJECT_NAME);
+        const UWORD bank = finder.Find(bankName);
         ASSERT_NE(bank, INVALID_HANDLE);
+        // The bank's strips and the surface's MCA setting as the case finds
+        // them, to be put back.
+        const std::vector<UBYTE> strips = T::Holds(bankName, BankSwitcherProtocol::BANK_PARAM_STRIP_SETTINGS);
+        const std::vector<UBYTE> allowed = T::Holds(managerName, MCAActivationProtocol::P_GLOBAL_ALLOW);
+        ASSERT_FALSE(strips.empty()) << "the bank told no strips";
+        ASSERT_FALSE(allowed.empty()) << "the surface told no MCA setting";
         finder.Send(bank, finder, BankSwitcherProtocol::BANK_PARAM_STRIP_SETTINGS, T::StripsFromADCA());
         ASSERT_TRUE(program.WaitForOutput(QByteArray("with 12 strips, first ") + QByteArray::number(DCA_CHANNEL) + ":1",
                                           WaitLimits::ConditionMs()))
@@ -129,11 +164,20 @@ TEST_F(KalixVantorProgram, ADCAAndAMonitorInOverviewSlotsHaveTheirSwitchesNamedA
             },
             WaitLimits::ConditionMs());
         EXPECT_TRUE(heard) << "the surface's MCA setting did not reach the DCA strip's switch";
+
+        // The surface's setting and the bank's strips as they were.
+        finder.Send(manager, *listener, MCAActivationProtocol::P_GLOBAL_ALLOW, allowed);
+        const int shownBefore = Printed(T::SHOWN);
+        finder.Send(bank, finder, BankSwitcherProtocol::BANK_PARAM_STRIP_SETTINGS, strips);
+        EXPECT_TRUE(PrintedAgain(T::SHOWN, shownBefore)) << "the bank's strips were not put back";
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+            return T::Holds(bankName, BankSwitcherProtocol::BANK_PARAM_STRIP_SETTINGS) == strips &&
+                   T::Holds(managerName, MCAActivationProtocol::P_GLOBAL_ALLOW) == allowed;
+        })) << "the strips or the MCA setting were not put back";
         cSyscallPollLocker lock;
         listener.reset();
     }
-    EXPECT_TRUE(program.Stop());
-    EXPECT_FALSE(program.Output().contains(".qml:")) << program.Output().constData();
-    EXPECT_FALSE(program.Output().contains("Couldn't get driver holder")) << program.Output().constData();
+    EXPECT_TRUE(NeverPrinted(".qml:"));
+    EXPECT_TRUE(NeverPrinted("Couldn't get driver holder"));
 }
 } // namespace ProgramFixture

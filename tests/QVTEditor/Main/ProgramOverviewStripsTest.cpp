@@ -74,6 +74,32 @@ bool Heard(cProbe &listener, UWORD value)
             return true;
     return false;
 }
+
+// The word the program's `name` holds at `parameter`, as it answers a new
+// synced listener; -1 when it does not answer.
+int Holds(const std::string &name, UWORD parameter)
+{
+    constexpr const char *READER = "Program Overview Strips Test Reader";
+    std::unique_ptr<cListener> reader;
+    {
+        cSyscallPollLocker lock;
+        reader = std::make_unique<cListener>(READER, 1);
+        RequestParameterLink(name, parameter, READER, PARAMETER_BASE, true, false);
+    }
+    int word = -1;
+    cPeerUnit::WaitUntil([&] {
+        for (const sReceived &received : reader->ReceivedWithMethod(PARAMETER_BASE))
+            if (received.mPayload.size() >= 2)
+                word = received.Word(0);
+        return word >= 0;
+    });
+    cSyscallPollLocker lock;
+    // Dropped without a word should the reader be gone before the builder
+    // comes to it.
+    RequestOptionalParameterLink(name, parameter, READER, PARAMETER_BASE, 0, false, true);
+    reader.reset();
+    return word;
+}
 } // namespace ProgramOverviewStripsTest
 
 TEST_F(SharedKalixVantorScreens, EveryInputSlotOfTheOverviewHasItsNamedDrivers)
@@ -96,11 +122,11 @@ TEST_F(SharedKalixVantorScreens, EveryInputSlotOfTheOverviewHasItsNamedDrivers)
     EXPECT_TRUE(NeverPrinted("left out of the user interface: cUISennheiserMediaControlManager"));
 }
 
-TEST_F(KalixVantorProgram, AnOverviewSlotsTrimFollowsTheAttenuatorOfTheInputItShows)
+TEST_F(SharedKalixVantorOverview, AnOverviewSlotsTrimFollowsTheAttenuatorOfTheInputItShows)
 {
     using namespace ProgramOverviewStripsTest;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
+    namespace A = DigitalAttenuatorProtocol;
+    cRunningProgram &program = Program();
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -117,6 +143,11 @@ TEST_F(KalixVantorProgram, AnOverviewSlotsTrimFollowsTheAttenuatorOfTheInputItSh
             RequestOptionalParameterLink(trim, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, LISTENER,
                                          TRIM_HEARD, 0, false);
         }
+        // The two inputs' trims as the case finds them, to be put back.
+        const int found1 = Holds(Attenuator(1), A::P_ATTENUATION);
+        const int found25 = Holds(Attenuator(25), A::P_ATTENUATION);
+        ASSERT_GE(found1, 0) << "input 1's attenuator told no trim";
+        ASSERT_GE(found25, 0) << "input 25's attenuator told no trim";
         // Input 1's attenuator is what slot 0 shows.
         const auto reaches = [&](int input, UWORD value) {
             SendWord(finder, Attenuator(input), DigitalAttenuatorProtocol::P_ATTENUATION, value, *listener);
@@ -127,16 +158,27 @@ TEST_F(KalixVantorProgram, AnOverviewSlotsTrimFollowsTheAttenuatorOfTheInputItSh
         // The left bank on layer 2: slot 0 now shows input 25.
         const UWORD bank = finder.Find(OnProgram(BankSwitcherProtocol::LEFT_BANK_SWITCHER));
         ASSERT_NE(bank, INVALID_HANDLE);
+        const int thirdBefore = Printed(Shows(2, 24));
         finder.Send(bank, finder, BankSwitcherProtocol::BANK_PARAM_LAYER, {2});
-        ASSERT_TRUE(program.WaitForOutput(Shows(2, 24), WaitLimits::ConditionMs())) << program.Output().constData();
+        ASSERT_TRUE(PrintedAgain(Shows(2, 24), thirdBefore)) << program.Output().constData();
         EXPECT_TRUE(reaches(25, 0x7B00)) << "input 25's trim did not reach slot 0";
         listener->Clear();
         SendWord(finder, Attenuator(1), DigitalAttenuatorProtocol::P_ATTENUATION, 0x7C00, *listener);
         EXPECT_TRUE(reaches(25, 0x7D00));
         EXPECT_FALSE(Heard(*listener, 0x7C00)) << "input 1 still reaches slot 0";
+
+        // The bank back on its first layer and both trims as they were.
+        const int firstBefore = Printed(Shows(0, 0));
+        finder.Send(bank, finder, BankSwitcherProtocol::BANK_PARAM_LAYER, {0});
+        EXPECT_TRUE(PrintedAgain(Shows(0, 0), firstBefore)) << "the bank was not put back";
+        SendWord(finder, Attenuator(1), A::P_ATTENUATION, UWORD(found1), *listener);
+        SendWord(finder, Attenuator(25), A::P_ATTENUATION, UWORD(found25), *listener);
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+            return Holds(Attenuator(1), A::P_ATTENUATION) == found1 &&
+                   Holds(Attenuator(25), A::P_ATTENUATION) == found25;
+        })) << "the trims were not put back";
         cSyscallPollLocker lock;
         listener.reset();
     }
-    EXPECT_TRUE(program.Stop());
 }
 } // namespace ProgramFixture

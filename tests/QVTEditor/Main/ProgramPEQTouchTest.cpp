@@ -3,6 +3,7 @@
 // fixed-shelf type makes the real graph force the band's gain, which its
 // driver finds on a tick and sends to the linked peer.
 #include "ProgramFixture.h"
+#include "SharedProgramFixture.h"
 
 #include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -58,18 +59,55 @@ bool Heard(cListener &listener, UWORD method, const std::vector<UBYTE> &payload)
             return true;
     return false;
 }
+
+// What the program's `name` holds at `parameter`, as it answers a new synced
+// listener; empty when it does not answer.
+std::vector<UBYTE> Holds(const std::string &name, UWORD parameter)
+{
+    constexpr const char *READER = "Program PEQ Touch Reader";
+    std::unique_ptr<cListener> reader;
+    {
+        cSyscallPollLocker lock;
+        reader = std::make_unique<cListener>(READER, 1);
+        RequestParameterLink(OnProgram(name), parameter, READER, PARAMETER_BASE, true, false);
+    }
+    std::vector<UBYTE> told;
+    cPeerUnit::WaitUntil([&] {
+        const std::vector<sReceived> heard = reader->ReceivedWithMethod(PARAMETER_BASE);
+        if (heard.empty())
+            return false;
+        told = heard.back().mPayload;
+        return !told.empty();
+    });
+    cSyscallPollLocker lock;
+    // Dropped without a word should the reader be gone before the builder
+    // comes to it.
+    RequestOptionalParameterLink(OnProgram(name), parameter, READER, PARAMETER_BASE, 0, false, true);
+    reader.reset();
+    return told;
+}
 } // namespace ProgramPEQTouchTest
 
-TEST_F(KalixVantorProgram, TheGraphForcesAFixedShelfGainAndItsDriverSendsItOnATick)
+TEST_F(SharedKalixVantorPages, TheGraphForcesAFixedShelfGainAndItsDriverSendsItOnATick)
 {
     using namespace ProgramPEQTouchTest;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
         const std::string peq = QString::asprintf(P::PEQ_NAME, "Channel").toStdString();
         ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(peq)) != INVALID_HANDLE; })) << peq;
+
+        // The first band as the case finds it, to be put back.
+        const std::vector<UWORD> parameters = {P::Type(BANDS, 0), P::Frequency(BANDS, 0), P::Gain(BANDS, 0)};
+        const auto held = [&] {
+            std::vector<std::vector<UBYTE>> values;
+            for (UWORD parameter : parameters)
+                values.push_back(Holds(peq, parameter));
+            return values;
+        };
+        const std::vector<std::vector<UBYTE>> found = held();
+        for (const std::vector<UBYTE> &value : found)
+            ASSERT_FALSE(value.empty()) << "the first band told nothing";
 
         constexpr const char *LISTENER = "Program PEQ Touch Listener";
         constexpr UWORD GAIN_SLOT = PARAMETER_BASE;
@@ -98,11 +136,15 @@ TEST_F(KalixVantorProgram, TheGraphForcesAFixedShelfGainAndItsDriverSendsItOnATi
             return Heard(*listener, GAIN_SLOT, {0x77, 0x00});
         }, WaitLimits::ConditionMs()))
             << "the forced gain never left the graph";
+
+        // The band's type, frequency and gain as they were.
+        for (size_t k = 0; k < parameters.size(); ++k)
+            ASSERT_TRUE(SendTo(finder, peq, parameters[k], found[k]));
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return held() == found; })) << "the first band was not put back";
         {
             cSyscallPollLocker lock;
             listener.reset();
         }
     }
-    ASSERT_TRUE(program.Stop());
 }
 } // namespace ProgramFixture

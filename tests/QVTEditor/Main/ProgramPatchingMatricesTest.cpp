@@ -43,12 +43,13 @@ std::vector<UBYTE> Last(cListener &listener)
 }
 } // namespace ProgramPatchingMatricesTest
 
-TEST_F(KalixVantorProgram, TheInputMatrixFollowsARepatchOfTheRacksPatchBay)
+// The old patch is put back, and the patch bay reads it again: the case
+// leaves the program as it found it.
+TEST_F(SharedKalixVantorProcessing, TheInputMatrixFollowsARepatchOfTheRacksPatchBay)
 {
     using namespace ProgramPatchingMatricesTest;
     namespace M = ChannelMapperProtocol;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
+    cRunningProgram &program = Program();
     // Both matrices are built with the user interface, each with its tabs.
     ASSERT_TRUE(program.WaitForOutput("Input patching matrix: ", WaitLimits::ConditionMs()))
         << program.Output().constData();
@@ -82,24 +83,25 @@ TEST_F(KalixVantorProgram, TheInputMatrixFollowsARepatchOfTheRacksPatchBay)
         patched[1] = 0;
         patched[2] = 2;
         ASSERT_NE(patched, before) << int(before[0]) << " " << int(before[1]) << " " << int(before[2]);
+        const QByteArray fed = "Input patching matrix: Input A 1 fed from ";
+        const int from = program.Output().size();
+        const int fedBefore = Printed(fed);
         finder.Send(mapper, *sender, M::P_INPUT_SOURCE_A, patched);
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Last(*table) == patched; })) << "the patch bay kept its table";
-        EXPECT_TRUE(program.WaitForOutput("Input patching matrix: Input A 1 fed from ", WaitLimits::ConditionMs()))
-            << program.Output().constData();
+        EXPECT_TRUE(PrintedAgain(fed, fedBefore)) << program.Output().constData();
         const QByteArray moved = program.Output();
-        const int at = moved.indexOf("Input patching matrix: Input A 1 fed from ");
+        const int at = moved.indexOf(fed, from);
         ASSERT_GE(at, 0);
         EXPECT_TRUE(moved.mid(at, 80).contains(" 3")) << moved.mid(at, 80).constData();
 
         finder.Send(mapper, *sender, M::P_INPUT_SOURCE_A, before);
-        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Last(*table) == before; }));
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Last(*table) == before; })) << "the old patch was not put back";
         {
             cSyscallPollLocker lock;
             table.reset();
             sender.reset();
         }
     }
-    EXPECT_TRUE(program.Stop());
 }
 
 TEST_F(KalixVantorProgram, ASecondBootWithTheMatricesPrintsNoError)

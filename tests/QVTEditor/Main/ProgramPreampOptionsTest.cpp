@@ -6,6 +6,7 @@
 // input's flag, and a peer linked to an input's flag hears it.
 #include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
+#include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
@@ -46,11 +47,11 @@ std::vector<int> LastFlags(cListener &listener)
 }
 } // namespace ProgramPreampOptionsTest
 
-TEST_F(KalixVantorProgram, APeerCannotAnswerThePreampOptionsButHearsEveryInputsFlagTheirRequestsSet)
+// The flags end cleared, as a fresh rack holds them: the case leaves the
+// program as it found it.
+TEST_F(SharedKalixVantorProcessing, APeerCannotAnswerThePreampOptionsButHearsEveryInputsFlagTheirRequestsSet)
 {
     using namespace ProgramPreampOptionsTest;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -77,12 +78,13 @@ TEST_F(KalixVantorProgram, APeerCannotAnswerThePreampOptionsButHearsEveryInputsF
             options = finder.Find(OnProgram(PreampOptionsFormProtocol::GLOBAL_OPTION_NAME));
             return options != INVALID_HANDLE;
         }));
+        const QByteArray refused =
+            QByteArray("ObjectName: \"") + PreampOptionsFormProtocol::GLOBAL_OPTION_NAME + "\"";
+        const int refusedBefore = Printed(refused);
         finder.Send(options, *flags, PreampOptionsFormProtocol::P_DISABLE_ON_SURFACE, {1});
-        const std::string refused =
-            std::string("ObjectName: \"") + PreampOptionsFormProtocol::GLOBAL_OPTION_NAME + "\"";
-        EXPECT_TRUE(program.WaitForOutput(QByteArray(refused.c_str())));
+        EXPECT_TRUE(PrintedAgain(refused, refusedBefore));
         EXPECT_TRUE(CaughtUp());
-        program.ReadFor(300);
+        Program().ReadFor(300);
         EXPECT_EQ(LastFlags(*flags), (std::vector<int>{0, 0, 0}));
 
         // The request a confirmed "Disable Preamp on Surface" sends sets
@@ -98,6 +100,5 @@ TEST_F(KalixVantorProgram, APeerCannotAnswerThePreampOptionsButHearsEveryInputsF
             flags.reset();
         }
     }
-    EXPECT_TRUE(program.Stop());
 }
 } // namespace ProgramFixture

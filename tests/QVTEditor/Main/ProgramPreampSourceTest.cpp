@@ -3,11 +3,14 @@
 // input's source A on the rack's patch bay, and the page's source chooser
 // moves to the new source type, as its mono source list's driver tells the
 // peer; the old patch moves it back.
+#include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
+#include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/AudioSource.h"
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/InputPreampFormProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
@@ -28,6 +31,7 @@ constexpr const char *PEER = "127.0.0.1/";
 constexpr const char *TABLE_LISTENER = "Program Test Source A Table";
 constexpr const char *LIST_LISTENER = "Program Test Preamp Source List";
 constexpr const char *SENDER = "Program Test Patch Sender";
+constexpr const char *SELECTION_LISTENER = "Program Test Preamp Source Selection";
 // The list's entry for an FX output.
 constexpr int FX_ENTRY = 12;
 
@@ -50,12 +54,12 @@ int LastEntry(cListener &listener)
 }
 } // namespace ProgramPreampSourceTest
 
-TEST_F(KalixVantorProgram, ThePreampPagesSourceChooserFollowsARepatchOfTheRack)
+// The surface's selection is put back as it was, and the patch bay's
+// table: the case leaves the program as it found it.
+TEST_F(SharedKalixVantorProcessing, ThePreampPagesSourceChooserFollowsARepatchOfTheRack)
 {
     using namespace ProgramPreampSourceTest;
     namespace M = ChannelMapperProtocol;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -68,11 +72,16 @@ TEST_F(KalixVantorProgram, ThePreampPagesSourceChooserFollowsARepatchOfTheRack)
         std::unique_ptr<cListener> table;
         std::unique_ptr<cListener> list;
         std::unique_ptr<cListener> sender;
+        std::unique_ptr<cListener> selection;
         {
             cSyscallPollLocker lock;
             table = std::make_unique<cListener>(TABLE_LISTENER, 1);
             list = std::make_unique<cListener>(LIST_LISTENER, 1);
             sender = std::make_unique<cListener>(SENDER, 1);
+            selection = std::make_unique<cListener>(SELECTION_LISTENER, 1);
+            RequestParameterLink(OnProgram(BankSwitcherProtocol::OBJECT_NAME),
+                                 BankSwitcherProtocol::PARAM_SELECTED_CHANNEL, SELECTION_LISTENER, PARAMETER_BASE, true,
+                                 false);
             RequestParameterLink(OnProgram(M::OBJECT_NAME), M::P_INPUT_SOURCE_A, TABLE_LISTENER, PARAMETER_BASE, true,
                                  false);
             RequestParameterLink(OnProgram(listName), InputPreampFormProtocol::P_VALUE, LIST_LISTENER,
@@ -81,6 +90,9 @@ TEST_F(KalixVantorProgram, ThePreampPagesSourceChooserFollowsARepatchOfTheRack)
         ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return Last(*table).size() == size_t(M::INPUT_SOURCE_TABLE_LENGTH); }))
             << "the patch bay's source A table never came";
         ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return LastEntry(*list) >= 0; })) << "the list never answered";
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return Last(*selection).size() >= 2; }))
+            << "the surface never told its selected channel";
+        const std::vector<UBYTE> selectedBefore = Last(*selection);
         const std::vector<UBYTE> sockets = Last(*table);
         // The surface selects input 1 (after input 2, so that it is a change),
         // and the page follows it to its socket.
@@ -107,13 +119,21 @@ TEST_F(KalixVantorProgram, ThePreampPagesSourceChooserFollowsARepatchOfTheRack)
         finder.Send(mapper, *sender, M::P_INPUT_SOURCE_A, sockets);
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return LastEntry(*list) == before; }))
             << "the page never came back to " << before << "; it shows " << LastEntry(*list);
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Last(*table) == sockets; })) << "the old patch was not put back";
+
+        // The selection the surface had before the case.
+        finder.Send(banks, *sender, cUIChannelSelectListener::PARAM_SELECTED_CHANNEL,
+                    {selectedBefore[0], selectedBefore[1]});
+        EXPECT_TRUE(CaughtUp());
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Last(*selection) == selectedBefore; }))
+            << "the surface's selection was not put back";
         {
             cSyscallPollLocker lock;
             table.reset();
             list.reset();
             sender.reset();
+            selection.reset();
         }
     }
-    EXPECT_TRUE(program.Stop());
 }
 } // namespace ProgramFixture

@@ -304,11 +304,11 @@ TEST_F(KalixVantorProgram, TheSurfacesOfflineBoxIsItsSlotZeroAndItsSlotFourStays
     EXPECT_TRUE(program.Stop());
 }
 
-TEST_F(KalixVantorProgram, ASocketTypeSetOnTheRackReachesTheSurfacesMirrorAndTheUserInterface)
+// The rack's socket is given no type again at the end, as it was: the case
+// leaves the program as it found it.
+TEST_F(SharedKalixVantorRack, ASocketTypeSetOnTheRackReachesTheSurfacesMirrorAndTheUserInterface)
 {
     using namespace ProgramRemoteIOLinkTest;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -345,11 +345,18 @@ TEST_F(KalixVantorProgram, ASocketTypeSetOnTheRackReachesTheSurfacesMirrorAndThe
             ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !LastStatus(*types, parameter).empty(); })) << parameter;
             EXPECT_EQ(LastStatus(*types, parameter), std::vector<UBYTE>{PortBSocketTypeProtocol::TYPE_ANALOGUE});
         }
+        // No type on channel 5 again: both hear it.
+        types->Clear();
+        ASSERT_TRUE(SendTo(finder, rack, UWORD(PortBSocketTypeProtocol::P_FIRST_CHANNEL + 5),
+                           {PortBSocketTypeProtocol::TYPE_NONE}, *sender));
+        for (UWORD parameter : {PARAMETER_BASE, UWORD(PARAMETER_BASE + 1)})
+            EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+                return LastStatus(*types, parameter) == std::vector<UBYTE>{PortBSocketTypeProtocol::TYPE_NONE};
+            })) << "the socket's type was not put back: " << parameter;
         cSyscallPollLocker lock;
         types.reset();
         sender.reset();
         state.reset();
     }
-    EXPECT_TRUE(program.Stop());
 }
 } // namespace ProgramFixture

@@ -7,6 +7,7 @@
 // through every kind of view and links only to objects the rack has.
 #include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
+#include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
@@ -20,16 +21,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QSet>
+
 #include <cstdio>
 #include <memory>
 #include <string>
 
 namespace ProgramFixture
 {
-TEST_F(KalixVantorProgram, APeerFindsTheRoutingScreensBackEndAndItsControls)
+TEST_F(SharedKalixVantorRack, APeerFindsTheRoutingScreensBackEndAndItsControls)
 {
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
+    const QSet<quint16> linksBefore = RunningProgramDetail::LinksToLoopbackPort(mPort);
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -46,12 +48,11 @@ TEST_F(KalixVantorProgram, APeerFindsTheRoutingScreensBackEndAndItsControls)
             EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(name) != INVALID_HANDLE; })) << name;
         }
     }
-    EXPECT_TRUE(LetGoOfPeers(mPort));
-    program.ReadFor(500);
-    EXPECT_TRUE(program.Stop());
+    EXPECT_TRUE(LetGoOfPeers(mPort, linksBefore));
+    Program().ReadFor(500);
     // Every link the back end asked for found both its ends.
-    EXPECT_FALSE(program.Output().contains("UI Follow Pan Settings")) << program.Output().constData();
-    EXPECT_FALSE(program.Output().contains("Routing Quick Widget")) << program.Output().constData();
+    EXPECT_TRUE(NeverPrinted("UI Follow Pan Settings"));
+    EXPECT_TRUE(NeverPrinted("Routing Quick Widget"));
 }
 
 namespace ProgramRoutingScreenTestDetail

@@ -3,7 +3,9 @@
 // published, linked both ways to the rack's and the surface's scene safe
 // managers (the role page to role 1's), so what the units change reaches
 // them and what they send reaches the rack, which keeps it over a restart.
+#include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
+#include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
@@ -17,6 +19,7 @@
 
 #include <QString>
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +31,7 @@ namespace ProgramSafesPagesTest
 namespace P = UISceneSafeProtocol;
 constexpr const char *PEER = "127.0.0.1/";
 constexpr const char *LISTENER = "Program Test Safes Listener";
+constexpr const char *FOUND_LISTENER = "Program Test Safes Found Listener";
 
 std::string OnProgram(const std::string &name)
 {
@@ -85,11 +89,11 @@ bool MIDIStripSafe(cListener &listener, int strip)
 }
 } // namespace ProgramSafesPagesTest
 
-TEST_F(KalixVantorProgram, TheSafesPagesMirrorsFollowTheUnitsScenesSafeManagers)
+// What the case sends the managers it sends again cleared, and the role
+// it found: every area the case touched reads as it found it.
+TEST_F(SharedKalixVantorRack, TheSafesPagesMirrorsFollowTheUnitsScenesSafeManagers)
 {
     using namespace ProgramSafesPagesTest;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -109,6 +113,40 @@ TEST_F(KalixVantorProgram, TheSafesPagesMirrorsFollowTheUnitsScenesSafeManagers)
             }
         }
         ASSERT_TRUE(cPeerUnit::WaitUntil([] { return !gSystemBuilder->IsBusy(); }));
+        // The areas the case touches and the surface's role, as it finds
+        // them: each manager answers a synced listener with its area.
+        const struct
+        {
+            std::string mManager;
+            UWORD mParameter;
+        } touched[] = {{OnProgram(P::RACK_GLOBAL_MANAGER), P::RACK_LINKS[P::P_INPUT_AREA].mUnitMethod},
+                       {OnProgram(P::SURFACE_GLOBAL_MANAGER), P::SURFACE_LINK.mUnitMethod},
+                       {RoleManager(P::RACK_ROLE_MANAGER_FORMAT, 1), P::RACK_LINKS[P::P_INPUT_AREA].mUnitMethod},
+                       {RoleManager(P::SURFACE_ROLE_MANAGER_FORMAT, 1), P::SURFACE_LINK.mUnitMethod},
+                       {RoleManager(P::RACK_ROLE_MANAGER_FORMAT, 2), P::RACK_LINKS[P::P_INPUT_AREA].mUnitMethod},
+                       {OnProgram(RoleManagerProtocol::SURFACE_OBJECT_NAME), RoleManagerProtocol::SURFACE_PARAM_ROLE}};
+        constexpr UWORD TOUCHED = UWORD(std::size(touched));
+        std::unique_ptr<cListener> found;
+        {
+            cSyscallPollLocker lock;
+            found = std::make_unique<cListener>(FOUND_LISTENER, TOUCHED);
+            for (UWORD at = 0; at < TOUCHED; ++at)
+                RequestParameterLink(touched[at].mManager, touched[at].mParameter, FOUND_LISTENER,
+                                     UWORD(PARAMETER_BASE + at), true, false);
+        }
+        const auto last = [&](UWORD at) {
+            const std::vector<sReceived> heard = found->ReceivedWithMethod(UWORD(PARAMETER_BASE + at));
+            return heard.empty() ? std::vector<UBYTE>() : heard.back().mPayload;
+        };
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
+            for (UWORD at = 0; at < TOUCHED; ++at)
+                if (last(at).empty())
+                    return false;
+            return true;
+        })) << "a manager never told its area, or the surface its role";
+        std::vector<std::vector<UBYTE>> before;
+        for (UWORD at = 0; at < TOUCHED; ++at)
+            before.push_back(last(at));
 
         // A whole-input switch on the rack: the rack sends its input area to
         // the page's mirror, which passes it on.
@@ -151,13 +189,32 @@ TEST_F(KalixVantorProgram, TheSafesPagesMirrorsFollowTheUnitsScenesSafeManagers)
         cPeerUnit::WaitUntil([] { return false; }, 1000);
         EXPECT_FALSE(InputMuteSafe(*role, P::Method(P::P_INPUT_AREA), 11));
 
+        // Each manager told its changed area (and the surface its role): the
+        // listener hears what is put back.
+        for (UWORD at = 0; at < TOUCHED; ++at)
+            EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return last(at) != before[at]; }))
+                << touched[at].mManager << " never told the case's change";
+        // Every switch cleared again and the role the case found, each where
+        // the case set it.
+        finder.Send(secondRack, *role, SceneSafeManagerProtocol::InputAllSafe(7), {0});
+        finder.Send(roles, *role, RoleManagerProtocol::SURFACE_PARAM_ROLE, before[TOUCHED - 1]);
+        finder.Send(rack, *global, SceneSafeManagerProtocol::InputAllSafe(4), {0});
+        finder.Send(surface, *global, UWORD(SurfaceSceneSafeManagerProtocol::P_MIDI_STRIP_ALL_SAFE + 2), {0});
+        finder.Send(roleRack, *role, SceneSafeManagerProtocol::InputAllSafe(6), {0});
+        finder.Send(roleRack, *role, SceneSafeManagerProtocol::InputAllSafe(11), {0});
+        finder.Send(roleSurface, *role, UWORD(SurfaceSceneSafeManagerProtocol::P_MIDI_STRIP_ALL_SAFE + 5), {0});
+        EXPECT_TRUE(CaughtUp());
+        for (UWORD at = 0; at < TOUCHED; ++at)
+            EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return last(at) == before[at]; }))
+                << touched[at].mManager << " does not read as the case found it";
+
         cSyscallPollLocker lock;
         global.reset();
         role.reset();
+        found.reset();
     }
-    EXPECT_TRUE(program.Stop());
-    EXPECT_FALSE(program.Output().contains("Safes link")) << program.Output().constData();
-    EXPECT_FALSE(program.Output().contains("not wired: the safes model manager")) << program.Output().constData();
+    EXPECT_TRUE(NeverPrinted("Safes link"));
+    EXPECT_TRUE(NeverPrinted("not wired: the safes model manager"));
 }
 
 TEST_F(KalixVantorProgram, WhatTheGlobalSafesPageSendsTheRackKeepsOverARestart)

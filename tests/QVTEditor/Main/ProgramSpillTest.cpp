@@ -2,7 +2,9 @@
 // second unit on loopback meets them: a spill in strip order follows a bank
 // layout the peer sends, and the surface's links to its bank switcher
 // manager and metering repeater reach handlers, not the net-object base.
+#include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
+#include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
@@ -17,7 +19,6 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
-#include <QList>
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -57,18 +58,6 @@ bool LastStartsWith(cListener &listener, UWORD method, const std::vector<UBYTE> 
     return std::equal(prefix.begin(), prefix.end(), heard.back().mPayload.begin());
 }
 
-// The program's trace lines that say an object was sent a method it does
-// not handle, for objects named in `objects`.
-QList<QByteArray> UnknownMethodsOf(const QByteArray &output, const std::vector<std::string> &objects)
-{
-    QList<QByteArray> found;
-    for (const QByteArray &line : output.split('\n'))
-        if (line.contains("Unknown Method"))
-            for (const std::string &object : objects)
-                if (line.contains(QByteArray("ObjectName: \"") + object.c_str() + "\""))
-                    found.append(line);
-    return found;
-}
 } // namespace ProgramSpillTest
 
 // A peer makes two inputs members of a DCA on the rack, spills the DCA in
@@ -143,25 +132,43 @@ TEST_F(KalixVantorProgram, ASpillInStripOrderFollowsABankLayoutAPeerSends)
 // release to the manager. A peer's selections run through all three: the
 // repeater resets the selected channel's gain-reduction meters, and nothing
 // in the program's output says either object was sent a method it lacks.
-TEST_F(KalixVantorProgram, TheSurfacesSelectionAndPAFLLinksReachTheManagerAndTheMeteringRepeater)
+// The selection and the PAFL number the case found are put back: it leaves
+// the program as it found it.
+TEST_F(SharedKalixVantorProcessing, TheSurfacesSelectionAndPAFLLinksReachTheManagerAndTheMeteringRepeater)
 {
     using namespace ProgramSpillTest;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
         std::unique_ptr<cListener> state;
         ASSERT_TRUE(SurfaceReportsConnected(state)) << "the surface never came up";
         constexpr const char *LISTENER = "Program Meter Test Listener";
+        constexpr const char *FOUND_LISTENER = "Program Meter Test Found Listener";
+        constexpr UWORD SELECTED = PARAMETER_BASE;
+        constexpr UWORD PAFL_NUMBER = PARAMETER_BASE + 1;
         std::unique_ptr<cListener> listener;
+        std::unique_ptr<cListener> found;
         {
             cSyscallPollLocker lock;
             listener = std::make_unique<cListener>(LISTENER, 1);
             RequestParameterLink(OnProgram(MeteringRepeaterProtocol::OBJECT_NAME),
                                  MeteringRepeaterProtocol::P_SELECTED_COMPRESSOR_GAIN_REDUCTION, LISTENER,
                                  PARAMETER_BASE, false, false);
+            // The selection and the PAFL number as the case finds them.
+            found = std::make_unique<cListener>(FOUND_LISTENER, 2);
+            RequestParameterLink(OnProgram(BankSwitcherProtocol::OBJECT_NAME),
+                                 BankSwitcherProtocol::PARAM_SELECTED_CHANNEL, FOUND_LISTENER, SELECTED, true, false);
+            RequestParameterLink(OnProgram(BankSwitcherProtocol::OBJECT_NAME), BankSwitcherProtocol::PARAM_PAFL_NUMBER,
+                                 FOUND_LISTENER, PAFL_NUMBER, true, false);
         }
+        const auto last = [&](UWORD method) {
+            const std::vector<sReceived> heard = found->ReceivedWithMethod(method);
+            return heard.empty() ? std::vector<UBYTE>() : heard.back().mPayload;
+        };
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return last(SELECTED).size() >= 2 && last(PAFL_NUMBER).size() == 1; }))
+            << "the bank switcher manager never told its selection and PAFL number";
+        const std::vector<UBYTE> selected = last(SELECTED);
+        const std::vector<UBYTE> pafl = last(PAFL_NUMBER);
         // Until the surface's own links are made a selection reaches only
         // the manager; a few inputs in turn, each a new selection.
         const std::vector<UBYTE> reset = {0, 0, 1};
@@ -181,15 +188,35 @@ TEST_F(KalixVantorProgram, TheSurfacesSelectionAndPAFLLinksReachTheManagerAndThe
         ASSERT_TRUE(SendTo(finder, BankSwitcherProtocol::OBJECT_NAME, BankSwitcherProtocol::PARAM_SELECTED_CHANNEL,
                            {INPUT_CHANNEL, 30}, *listener));
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return LastStartsWith(*listener, PARAMETER_BASE, reset); }));
+        // The manager told the case's number and selection: the listener
+        // hears what is put back.
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return last(PAFL_NUMBER) == std::vector<UBYTE>{1}; }));
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+            const std::vector<UBYTE> now = last(SELECTED);
+            return now.size() >= 2 && now[0] == INPUT_CHANNEL && now[1] == 30;
+        }));
+
+        // The PAFL number and the selection the case found.
+        ASSERT_TRUE(SendTo(finder, BankSwitcherProtocol::OBJECT_NAME, BankSwitcherProtocol::PARAM_PAFL_NUMBER, pafl,
+                           *listener));
+        ASSERT_TRUE(SendTo(finder, BankSwitcherProtocol::OBJECT_NAME, BankSwitcherProtocol::PARAM_SELECTED_CHANNEL,
+                           {selected[0], selected[1]}, *listener));
+        EXPECT_TRUE(CaughtUp());
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return last(PAFL_NUMBER) == pafl; }))
+            << "the PAFL number was not put back";
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return last(SELECTED) == selected; }))
+            << "the selection was not put back";
         {
             cSyscallPollLocker lock;
             listener.reset();
+            found.reset();
             state.reset();
         }
     }
-    ASSERT_TRUE(program.Stop());
-    const QList<QByteArray> unknown =
-        UnknownMethodsOf(program.Output(), {BankSwitcherProtocol::OBJECT_NAME, MeteringRepeaterProtocol::OBJECT_NAME});
-    EXPECT_TRUE(unknown.isEmpty()) << unknown.join('\n').constData();
+    for (const char *object : {BankSwitcherProtocol::OBJECT_NAME, MeteringRepeaterProtocol::OBJECT_NAME})
+    {
+        const std::vector<QByteArray> line{"Unknown Method", QByteArray("ObjectName: \"") + object + "\""};
+        EXPECT_TRUE(NeverPrinted(line)) << object;
+    }
 }
 } // namespace ProgramFixture

@@ -2,6 +2,7 @@
 // trace says it left out at start, and the option-card slots' socket types
 // that a peer sets on the surface reaching the user interface.
 #include "ProgramFixture.h"
+#include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
@@ -73,16 +74,15 @@ TEST_F(KalixVantorProgram, TheHolderNamesWhatItLeavesOutAndLeavesOutNeitherTheSc
 // A peer stands in for the rack's option cards: the types it gives the
 // surface's socket-type objects of a rack slot and of a surface slot reach
 // the user interface's clients of those slots, which a second peer link
-// reads back.
-TEST_F(KalixVantorProgram, SocketTypesSetOnTheSurfaceReachTheUserInterfacesSlotClients)
+// reads back. The sockets are given no type again at the end, as they
+// were: the case leaves the program as it found it.
+TEST_F(SharedKalixVantorRack, SocketTypesSetOnTheSurfaceReachTheUserInterfacesSlotClients)
 {
     namespace P = PortBSocketTypeProtocol;
     // A type not heard by then is given again.
     constexpr int GIVE_AGAIN_MS = 2000;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
     // The clients come with the user interface.
-    ASSERT_TRUE(program.WaitForOutput("UID Complete in:", WaitLimits::ConditionMs()));
+    ASSERT_TRUE(Program().WaitForOutput("UID Complete in:", WaitLimits::ConditionMs()));
     cPeerUnit peer(mPort);
     cNameFinder &finder = peer.Finder();
     constexpr const char *LISTENER = "Program Test Socket Type Listener";
@@ -118,21 +118,27 @@ TEST_F(KalixVantorProgram, SocketTypesSetOnTheSurfaceReachTheUserInterfacesSlotC
     // The program links its surface objects to its clients on its own, which
     // a loaded machine may not have done yet when the first type comes: a
     // type heard by no client is given again, as a card reports it again.
-    for (const sCase &c : cases)
-    {
+    const auto give = [&](const sCase &c, UBYTE type) -> ::testing::AssertionResult {
         const UWORD surface = finder.Find(unit + P::ObjectName(P::SURFACE_NAME_FORMAT, c.mSlotNumber));
-        ASSERT_NE(surface, INVALID_HANDLE) << c.mSlotNumber;
+        if (surface == INVALID_HANDLE)
+            return ::testing::AssertionFailure() << "no surface socket-type object of slot " << c.mSlotNumber;
         static_assert(P::TYPE_LENGTH == 1, "a socket type is one byte");
-        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-            finder.Send(surface, *listener, UWORD(P::P_FIRST_CHANNEL + c.mChannel), {c.mType});
-            return cPeerUnit::WaitUntil(
-                [&] {
-                    const std::vector<sReceived> heard = listener->ReceivedWithMethod(c.mListenerParameter);
-                    return !heard.empty() && heard.back().mPayload == std::vector<UBYTE>{c.mType};
-                },
-                GIVE_AGAIN_MS);
-        })) << "slot " << c.mSlotNumber << " never held type " << int(c.mType);
-    }
+        if (cPeerUnit::WaitUntil([&] {
+                finder.Send(surface, *listener, UWORD(P::P_FIRST_CHANNEL + c.mChannel), {type});
+                return cPeerUnit::WaitUntil(
+                    [&] {
+                        const std::vector<sReceived> heard = listener->ReceivedWithMethod(c.mListenerParameter);
+                        return !heard.empty() && heard.back().mPayload == std::vector<UBYTE>{type};
+                    },
+                    GIVE_AGAIN_MS);
+            }))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "slot " << c.mSlotNumber << " never held type " << int(type);
+    };
+    for (const sCase &c : cases)
+        EXPECT_TRUE(give(c, c.mType));
+    for (const sCase &c : cases)
+        EXPECT_TRUE(give(c, P::TYPE_NONE)) << "the socket's type was not put back";
     {
         cSyscallPollLocker lock;
         listener.reset();

@@ -171,4 +171,25 @@ private:
 class SharedKalixVantorScreens : public SharedKalixVantorProgram
 {
 };
+
+// More suites of looking cases, each on a boot of its own and run beside
+// the others; a suite holds what one process runs well within its limit.
+class SharedKalixVantorEffects : public SharedKalixVantorProgram
+{
+};
+class SharedKalixVantorEastArea : public SharedKalixVantorProgram
+{
+};
+class SharedKalixVantorPages : public SharedKalixVantorProgram
+{
+};
+class SharedKalixVantorOverview : public SharedKalixVantorProgram
+{
+};
+class SharedKalixVantorRack : public SharedKalixVantorProgram
+{
+};
+class SharedKalixVantorProcessing : public SharedKalixVantorProgram
+{
+};
 } // namespace ProgramFixture
