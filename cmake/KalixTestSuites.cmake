@@ -9,7 +9,8 @@
 # QML cache folder, each entry names it in KV_TEST_QML_CACHE (the programs
 # a test starts keep their compiled QML there) and runs after the entry that
 # empties it. An optional launcher (a command list) goes in front of each
-# entry's command.
+# entry's command. A per-case entry whose suite name ends in "Alone" runs
+# with no other entry beside it.
 set(kv_suites_script "${CMAKE_CURRENT_LIST_FILE}")
 
 function(kv_add_suites program workdir cache per_case qml_cache)
@@ -84,6 +85,10 @@ function(kv_add_suites program workdir cache per_case qml_cache)
       if(name MATCHES "^Shared")
         # Its cases run one after another: the longest entry of all.
         set_tests_properties("${name}" PROPERTIES COST 100)
+      endif()
+      if(name MATCHES "^[^.]*Alone\\.")
+        # A suite named "...Alone" runs with nothing beside it.
+        set_tests_properties("${name}" PROPERTIES RUN_SERIAL TRUE)
       endif()
     endif()
   endforeach()
