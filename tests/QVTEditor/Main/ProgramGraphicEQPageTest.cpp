@@ -5,6 +5,7 @@
 // fader bank has a controller per band that the selector's band gains and
 // a moved fader keep in step.
 #include "ProgramFixture.h"
+#include "ProgramHeldValue.h"
 #include "SharedProgramFixture.h"
 
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
@@ -76,32 +77,6 @@ bool Heard(cListener &listener, UWORD method, const std::vector<UBYTE> &payload)
     return false;
 }
 
-// What the program's `name` holds at `parameter`, as it answers a new synced
-// listener; empty when it does not answer.
-std::vector<UBYTE> Holds(const std::string &name, UWORD parameter)
-{
-    constexpr const char *READER = "Program GEQ Page Reader";
-    std::unique_ptr<cListener> reader;
-    {
-        cSyscallPollLocker lock;
-        reader = std::make_unique<cListener>(READER, 1);
-        RequestParameterLink(name, parameter, READER, PARAMETER_BASE, true, false);
-    }
-    std::vector<UBYTE> told;
-    cPeerUnit::WaitUntil([&] {
-        const std::vector<sReceived> heard = reader->ReceivedWithMethod(PARAMETER_BASE);
-        if (heard.empty())
-            return false;
-        told = heard.back().mPayload;
-        return !told.empty();
-    });
-    cSyscallPollLocker lock;
-    // Dropped without a word should the reader be gone before the builder
-    // comes to it.
-    RequestOptionalParameterLink(name, parameter, READER, PARAMETER_BASE, 0, false, true);
-    reader.reset();
-    return told;
-}
 } // namespace ProgramGraphicEQPageTest
 
 TEST_F(KalixVantorProgram, TheGraphicEQPagesResponseGraphHearsTheChannelSelector)
@@ -152,8 +127,8 @@ TEST_F(SharedKalixVantorPages, TheGraphicEQPagesFadersAndTheSelectorsBandGainsKe
         // Bands 5 and 9 as the case finds them on the page, to be put back
         // (the selector keeps in step with the faders, as the case shows).
         const auto held = [&] {
-            return std::vector<std::vector<UBYTE>>{Holds(OnProgram(FaderName(4)), PARAMETER_BASE),
-                                                   Holds(OnProgram(FaderName(8)), PARAMETER_BASE)};
+            return std::vector<std::vector<UBYTE>>{HeldValue(OnProgram(FaderName(4)), PARAMETER_BASE),
+                                                   HeldValue(OnProgram(FaderName(8)), PARAMETER_BASE)};
         };
         const std::vector<std::vector<UBYTE>> found = held();
         for (const std::vector<UBYTE> &gain : found)

@@ -5,6 +5,7 @@
 // as a band gain of the FX unit's PEQ reaches the slot's EQ graph.
 #include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
+#include "ProgramHeldValue.h"
 #include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ContinuousController.h"
@@ -61,32 +62,6 @@ std::vector<UBYTE> StripsWithFX()
     return bytes;
 }
 
-// What the program's `name` holds at `parameter`, as it answers a new synced
-// listener; empty when it does not answer.
-std::vector<UBYTE> Holds(const std::string &name, UWORD parameter)
-{
-    constexpr const char *READER = "Program Overview FX Strip Test Reader";
-    std::unique_ptr<cListener> reader;
-    {
-        cSyscallPollLocker lock;
-        reader = std::make_unique<cListener>(READER, 1);
-        RequestParameterLink(name, parameter, READER, PARAMETER_BASE, true, false);
-    }
-    std::vector<UBYTE> told;
-    cPeerUnit::WaitUntil([&] {
-        const std::vector<sReceived> heard = reader->ReceivedWithMethod(PARAMETER_BASE);
-        if (heard.empty())
-            return false;
-        told = heard.back().mPayload;
-        return !told.empty();
-    });
-    cSyscallPollLocker lock;
-    // Dropped without a word should the reader be gone before the builder
-    // comes to it.
-    RequestOptionalParameterLink(name, parameter, READER, PARAMETER_BASE, 0, false, true);
-    reader.reset();
-    return told;
-}
 } // namespace ProgramOverviewFXStripTest
 
 TEST_F(SharedKalixVantorOverview, AnFXReturnInAnOverviewSlotHasItsDriversAndFollowsTheReturnMixer)
@@ -114,13 +89,13 @@ TEST_F(SharedKalixVantorOverview, AnFXReturnInAnOverviewSlotHasItsDriversAndFoll
         std::snprintf(eqName, sizeof(eqName), ParametricEQProtocol::PREFIXED_FX_RETURN_PEQ_INTERMEDIATE_NAME, "", 1);
         const UWORD bandGain = ParametricEQProtocol::IntermediateBandParameter(ParametricEQProtocol::FIELD_GAIN,
                                                                               FX_RETURN_EQ_BANDS, 0);
-        const std::vector<UBYTE> strips = Holds(bankName, BankSwitcherProtocol::BANK_PARAM_STRIP_SETTINGS);
+        const std::vector<UBYTE> strips = HeldValue(bankName, BankSwitcherProtocol::BANK_PARAM_STRIP_SETTINGS);
         ASSERT_FALSE(strips.empty()) << "the bank told no strips";
         const auto held = [&] {
             std::vector<std::vector<UBYTE>> values;
             for (int n = 0; n < FXReturnMixerProtocol::NUMBER_OF_INPUTS; ++n)
-                values.push_back(Holds(mixerName, UWORD(FXReturnMixerProtocol::IMAGE_CONTROL_1 + n)));
-            values.push_back(Holds(PEER + std::string(eqName), bandGain));
+                values.push_back(HeldValue(mixerName, UWORD(FXReturnMixerProtocol::IMAGE_CONTROL_1 + n)));
+            values.push_back(HeldValue(PEER + std::string(eqName), bandGain));
             return values;
         };
         const std::vector<std::vector<UBYTE>> found = held();
@@ -196,7 +171,7 @@ TEST_F(SharedKalixVantorOverview, AnFXReturnInAnOverviewSlotHasItsDriversAndFoll
         finder.Send(bank, finder, BankSwitcherProtocol::BANK_PARAM_STRIP_SETTINGS, strips);
         EXPECT_TRUE(PrintedAgain(inputsFirst, inputsBefore)) << "the bank's strips were not put back";
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-            return Holds(bankName, BankSwitcherProtocol::BANK_PARAM_STRIP_SETTINGS) == strips && held() == found;
+            return HeldValue(bankName, BankSwitcherProtocol::BANK_PARAM_STRIP_SETTINGS) == strips && held() == found;
         })) << "the strips, the returns' positions or the FX unit's gain were not put back";
         cSyscallPollLocker lock;
         listener.reset();

@@ -5,6 +5,7 @@
 // moves to another layer the graph follows the new input's relay and no
 // longer the old one's. The dynamics drivers the graphs hold are linked too.
 #include "ProgramFixture.h"
+#include "ProgramHeldValue.h"
 #include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ContinuousController.h"
@@ -104,31 +105,6 @@ void SendWord(cNameFinder &finder, const std::string &name, UWORD method, UWORD 
     finder.Send(handle, from, method, {UBYTE(value >> 8), UBYTE(value & 0xFF)});
 }
 
-// The word the program's `name` holds at `parameter`, as it answers a new
-// synced listener; -1 when it does not answer.
-int Holds(const std::string &name, UWORD parameter)
-{
-    constexpr const char *READER = "Program Overview Graphs Test Reader";
-    std::unique_ptr<cListener> reader;
-    {
-        cSyscallPollLocker lock;
-        reader = std::make_unique<cListener>(READER, 1);
-        RequestParameterLink(name, parameter, READER, PARAMETER_BASE, true, false);
-    }
-    int word = -1;
-    cPeerUnit::WaitUntil([&] {
-        for (const sReceived &received : reader->ReceivedWithMethod(PARAMETER_BASE))
-            if (received.mPayload.size() >= 2)
-                word = received.Word(0);
-        return word >= 0;
-    });
-    cSyscallPollLocker lock;
-    // Dropped without a word should the reader be gone before the builder
-    // comes to it.
-    RequestOptionalParameterLink(name, parameter, READER, PARAMETER_BASE, 0, false, true);
-    reader.reset();
-    return word;
-}
 
 // A relay's parameter the case changes, with the word it held before, to
 // be put back as the case ends.
@@ -146,7 +122,7 @@ struct sFound
     for (const sFound &f : found)
         SendWord(finder, f.mRelay, f.mParameter, UWORD(f.mWord), from);
     for (const sFound &f : found)
-        if (!cPeerUnit::WaitUntil([&] { return Holds(f.mRelay, f.mParameter) == f.mWord; }))
+        if (!cPeerUnit::WaitUntil([&] { return HeldWord(f.mRelay, f.mParameter) == f.mWord; }))
             return ::testing::AssertionFailure() << f.mRelay << " was not put back";
     return ::testing::AssertionSuccess();
 }
@@ -155,7 +131,7 @@ struct sFound
 ::testing::AssertionResult Find(std::vector<sFound> &found)
 {
     for (sFound &f : found)
-        if ((f.mWord = Holds(f.mRelay, f.mParameter)) < 0)
+        if ((f.mWord = HeldWord(f.mRelay, f.mParameter)) < 0)
             return ::testing::AssertionFailure() << f.mRelay << " told nothing";
     return ::testing::AssertionSuccess();
 }

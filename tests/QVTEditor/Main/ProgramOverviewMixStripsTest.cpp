@@ -5,6 +5,7 @@
 // reaches the slot's surround driver.
 #include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
+#include "ProgramHeldValue.h"
 #include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ContinuousController.h"
@@ -70,32 +71,6 @@ bool HeardAny(cProbe &listener)
     return !listener.ReceivedWithMethod(HEARD).empty();
 }
 
-// What the program's `name` holds at `parameter`, as it answers a new synced
-// listener; empty when it does not answer.
-std::vector<UBYTE> Holds(const std::string &name, UWORD parameter)
-{
-    constexpr const char *READER = "Program Overview Mix Strips Test Reader";
-    std::unique_ptr<cListener> reader;
-    {
-        cSyscallPollLocker lock;
-        reader = std::make_unique<cListener>(READER, 1);
-        RequestParameterLink(name, parameter, READER, PARAMETER_BASE, true, false);
-    }
-    std::vector<UBYTE> told;
-    cPeerUnit::WaitUntil([&] {
-        const std::vector<sReceived> heard = reader->ReceivedWithMethod(PARAMETER_BASE);
-        if (heard.empty())
-            return false;
-        told = heard.back().mPayload;
-        return !told.empty();
-    });
-    cSyscallPollLocker lock;
-    // Dropped without a word should the reader be gone before the builder
-    // comes to it.
-    RequestOptionalParameterLink(name, parameter, READER, PARAMETER_BASE, 0, false, true);
-    reader.reset();
-    return told;
-}
 } // namespace ProgramOverviewMixStripsTest
 
 TEST_F(SharedKalixVantorOverview, TheOverviewsMixSlotsHaveTheirOwnDriversLinkedToTheMixMixer)
@@ -119,12 +94,12 @@ TEST_F(SharedKalixVantorOverview, TheOverviewsMixSlotsHaveTheirOwnDriversLinkedT
         // finds them, to be put back.
         const std::string bankName = OnProgram(BankSwitcherProtocol::LEFT_BANK_SWITCHER);
         const std::string mixerName = OnProgram(MixMixerProtocol::OBJECT_NAME);
-        const std::vector<UBYTE> strips = Holds(bankName, BankSwitcherProtocol::BANK_PARAM_STRIP_SETTINGS);
+        const std::vector<UBYTE> strips = HeldValue(bankName, BankSwitcherProtocol::BANK_PARAM_STRIP_SETTINGS);
         ASSERT_FALSE(strips.empty()) << "the bank told no strips";
         const auto positions = [&] {
             std::vector<std::vector<UBYTE>> held;
             for (int n = 0; n < MIXES; ++n)
-                held.push_back(Holds(mixerName, UWORD(MixMixerProtocol::IMAGE_CONTROL_1 + n)));
+                held.push_back(HeldValue(mixerName, UWORD(MixMixerProtocol::IMAGE_CONTROL_1 + n)));
             return held;
         };
         const std::vector<std::vector<UBYTE>> found = positions();
@@ -171,7 +146,7 @@ TEST_F(SharedKalixVantorOverview, TheOverviewsMixSlotsHaveTheirOwnDriversLinkedT
         finder.Send(bank, finder, BankSwitcherProtocol::BANK_PARAM_STRIP_SETTINGS, strips);
         EXPECT_TRUE(PrintedAgain(inputsFirst, inputsBefore)) << "the bank's strips were not put back";
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-            return Holds(bankName, BankSwitcherProtocol::BANK_PARAM_STRIP_SETTINGS) == strips && positions() == found;
+            return HeldValue(bankName, BankSwitcherProtocol::BANK_PARAM_STRIP_SETTINGS) == strips && positions() == found;
         })) << "the strips or the mixes' positions were not put back";
         cSyscallPollLocker lock;
         listener.reset();

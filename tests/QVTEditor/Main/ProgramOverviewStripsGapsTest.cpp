@@ -7,6 +7,7 @@
 // switches after the slot, and the first follows the surface's setting; a
 // wedge in the second slot has its member switches.
 #include "ProgramFixture.h"
+#include "ProgramHeldValue.h"
 #include "SharedProgramFixture.h"
 
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
@@ -61,32 +62,6 @@ std::vector<UBYTE> StripsFromADCA()
     return bytes;
 }
 
-// What the program's `name` holds at `parameter`, as it answers a new synced
-// listener; empty when it does not answer.
-std::vector<UBYTE> Holds(const std::string &name, UWORD parameter)
-{
-    constexpr const char *READER = "Program Overview Strips Gaps Test Reader";
-    std::unique_ptr<cListener> reader;
-    {
-        cSyscallPollLocker lock;
-        reader = std::make_unique<cListener>(READER, 1);
-        RequestParameterLink(name, parameter, READER, PARAMETER_BASE, true, false);
-    }
-    std::vector<UBYTE> told;
-    cPeerUnit::WaitUntil([&] {
-        const std::vector<sReceived> heard = reader->ReceivedWithMethod(PARAMETER_BASE);
-        if (heard.empty())
-            return false;
-        told = heard.back().mPayload;
-        return !told.empty();
-    });
-    cSyscallPollLocker lock;
-    // Dropped without a word should the reader be gone before the builder
-    // comes to it.
-    RequestOptionalParameterLink(name, parameter, READER, PARAMETER_BASE, 0, false, true);
-    reader.reset();
-    return told;
-}
 } // namespace ProgramOverviewStripsGapsTest
 
 TEST_F(KalixVantorProgram, TheOverviewStripsLoadCleanlyOnEveryBoot)
@@ -128,8 +103,8 @@ TEST_F(SharedKalixVantorOverview, ADCAAndAMonitorInOverviewSlotsHaveTheirSwitche
         ASSERT_NE(bank, INVALID_HANDLE);
         // The bank's strips and the surface's MCA setting as the case finds
         // them, to be put back.
-        const std::vector<UBYTE> strips = T::Holds(bankName, BankSwitcherProtocol::BANK_PARAM_STRIP_SETTINGS);
-        const std::vector<UBYTE> allowed = T::Holds(managerName, MCAActivationProtocol::P_GLOBAL_ALLOW);
+        const std::vector<UBYTE> strips = HeldValue(bankName, BankSwitcherProtocol::BANK_PARAM_STRIP_SETTINGS);
+        const std::vector<UBYTE> allowed = HeldValue(managerName, MCAActivationProtocol::P_GLOBAL_ALLOW);
         ASSERT_FALSE(strips.empty()) << "the bank told no strips";
         ASSERT_FALSE(allowed.empty()) << "the surface told no MCA setting";
         finder.Send(bank, finder, BankSwitcherProtocol::BANK_PARAM_STRIP_SETTINGS, T::StripsFromADCA());
@@ -171,8 +146,8 @@ TEST_F(SharedKalixVantorOverview, ADCAAndAMonitorInOverviewSlotsHaveTheirSwitche
         finder.Send(bank, finder, BankSwitcherProtocol::BANK_PARAM_STRIP_SETTINGS, strips);
         EXPECT_TRUE(PrintedAgain(T::SHOWN, shownBefore)) << "the bank's strips were not put back";
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-            return T::Holds(bankName, BankSwitcherProtocol::BANK_PARAM_STRIP_SETTINGS) == strips &&
-                   T::Holds(managerName, MCAActivationProtocol::P_GLOBAL_ALLOW) == allowed;
+            return HeldValue(bankName, BankSwitcherProtocol::BANK_PARAM_STRIP_SETTINGS) == strips &&
+                   HeldValue(managerName, MCAActivationProtocol::P_GLOBAL_ALLOW) == allowed;
         })) << "the strips or the MCA setting were not put back";
         cSyscallPollLocker lock;
         listener.reset();

@@ -6,6 +6,7 @@
 // and after the bank moves to another layer the slot follows the new input's
 // attenuator and no longer the old one's.
 #include "ProgramFixture.h"
+#include "ProgramHeldValue.h"
 #include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ContinuousController.h"
@@ -75,31 +76,6 @@ bool Heard(cProbe &listener, UWORD value)
     return false;
 }
 
-// The word the program's `name` holds at `parameter`, as it answers a new
-// synced listener; -1 when it does not answer.
-int Holds(const std::string &name, UWORD parameter)
-{
-    constexpr const char *READER = "Program Overview Strips Test Reader";
-    std::unique_ptr<cListener> reader;
-    {
-        cSyscallPollLocker lock;
-        reader = std::make_unique<cListener>(READER, 1);
-        RequestParameterLink(name, parameter, READER, PARAMETER_BASE, true, false);
-    }
-    int word = -1;
-    cPeerUnit::WaitUntil([&] {
-        for (const sReceived &received : reader->ReceivedWithMethod(PARAMETER_BASE))
-            if (received.mPayload.size() >= 2)
-                word = received.Word(0);
-        return word >= 0;
-    });
-    cSyscallPollLocker lock;
-    // Dropped without a word should the reader be gone before the builder
-    // comes to it.
-    RequestOptionalParameterLink(name, parameter, READER, PARAMETER_BASE, 0, false, true);
-    reader.reset();
-    return word;
-}
 } // namespace ProgramOverviewStripsTest
 
 TEST_F(SharedKalixVantorScreens, EveryInputSlotOfTheOverviewHasItsNamedDrivers)
@@ -144,8 +120,8 @@ TEST_F(SharedKalixVantorOverview, AnOverviewSlotsTrimFollowsTheAttenuatorOfTheIn
                                          TRIM_HEARD, 0, false);
         }
         // The two inputs' trims as the case finds them, to be put back.
-        const int found1 = Holds(Attenuator(1), A::P_ATTENUATION);
-        const int found25 = Holds(Attenuator(25), A::P_ATTENUATION);
+        const int found1 = HeldWord(Attenuator(1), A::P_ATTENUATION);
+        const int found25 = HeldWord(Attenuator(25), A::P_ATTENUATION);
         ASSERT_GE(found1, 0) << "input 1's attenuator told no trim";
         ASSERT_GE(found25, 0) << "input 25's attenuator told no trim";
         // Input 1's attenuator is what slot 0 shows.
@@ -174,8 +150,8 @@ TEST_F(SharedKalixVantorOverview, AnOverviewSlotsTrimFollowsTheAttenuatorOfTheIn
         SendWord(finder, Attenuator(1), A::P_ATTENUATION, UWORD(found1), *listener);
         SendWord(finder, Attenuator(25), A::P_ATTENUATION, UWORD(found25), *listener);
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-            return Holds(Attenuator(1), A::P_ATTENUATION) == found1 &&
-                   Holds(Attenuator(25), A::P_ATTENUATION) == found25;
+            return HeldWord(Attenuator(1), A::P_ATTENUATION) == found1 &&
+                   HeldWord(Attenuator(25), A::P_ATTENUATION) == found25;
         })) << "the trims were not put back";
         cSyscallPollLocker lock;
         listener.reset();

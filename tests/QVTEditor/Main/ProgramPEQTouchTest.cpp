@@ -3,6 +3,7 @@
 // fixed-shelf type makes the real graph force the band's gain, which its
 // driver finds on a tick and sends to the linked peer.
 #include "ProgramFixture.h"
+#include "ProgramHeldValue.h"
 #include "SharedProgramFixture.h"
 
 #include "AES-Standards/ValueConversions.h"
@@ -60,32 +61,6 @@ bool Heard(cListener &listener, UWORD method, const std::vector<UBYTE> &payload)
     return false;
 }
 
-// What the program's `name` holds at `parameter`, as it answers a new synced
-// listener; empty when it does not answer.
-std::vector<UBYTE> Holds(const std::string &name, UWORD parameter)
-{
-    constexpr const char *READER = "Program PEQ Touch Reader";
-    std::unique_ptr<cListener> reader;
-    {
-        cSyscallPollLocker lock;
-        reader = std::make_unique<cListener>(READER, 1);
-        RequestParameterLink(OnProgram(name), parameter, READER, PARAMETER_BASE, true, false);
-    }
-    std::vector<UBYTE> told;
-    cPeerUnit::WaitUntil([&] {
-        const std::vector<sReceived> heard = reader->ReceivedWithMethod(PARAMETER_BASE);
-        if (heard.empty())
-            return false;
-        told = heard.back().mPayload;
-        return !told.empty();
-    });
-    cSyscallPollLocker lock;
-    // Dropped without a word should the reader be gone before the builder
-    // comes to it.
-    RequestOptionalParameterLink(OnProgram(name), parameter, READER, PARAMETER_BASE, 0, false, true);
-    reader.reset();
-    return told;
-}
 } // namespace ProgramPEQTouchTest
 
 TEST_F(SharedKalixVantorPages, TheGraphForcesAFixedShelfGainAndItsDriverSendsItOnATick)
@@ -102,7 +77,7 @@ TEST_F(SharedKalixVantorPages, TheGraphForcesAFixedShelfGainAndItsDriverSendsItO
         const auto held = [&] {
             std::vector<std::vector<UBYTE>> values;
             for (UWORD parameter : parameters)
-                values.push_back(Holds(peq, parameter));
+                values.push_back(HeldValue(OnProgram(peq), parameter));
             return values;
         };
         const std::vector<std::vector<UBYTE>> found = held();
