@@ -4,6 +4,7 @@
 // with the rows of the surface a program without one describes), the same
 // on a second boot of the same home, and no error traced.
 #include "ProgramFixture.h"
+#include "SharedTwoBootsFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -49,7 +50,7 @@ QStringList Names(const QStringList &sizes)
 }
 } // namespace ProgramSafesFixedAreasTest
 
-TEST_F(KalixVantorProgram, EverySafesAreaIsBuiltInTabOrderWithTheFixedLattices)
+TEST_F(SharedKalixVantorTwoBoots, EverySafesAreaIsBuiltInTabOrderWithTheFixedLattices)
 {
     using namespace ProgramSafesFixedAreasTest;
     const QStringList expected = {"FX Units 2x16", "SoftKeys 1x26", "MIDI 2x32", "Controllers 38x16",
@@ -57,12 +58,7 @@ TEST_F(KalixVantorProgram, EverySafesAreaIsBuiltInTabOrderWithTheFixedLattices)
     for (int boot = 1; boot <= 2; ++boot)
     {
         SCOPED_TRACE(boot);
-        cRunningProgram program(KalixVantor());
-        ASSERT_TRUE(program.Running());
-        ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
-        ASSERT_TRUE(program.WaitForOutput(SIZES));
-        ASSERT_TRUE(program.Stop());
-        const QByteArray &output = program.Output();
+        const QByteArray &output = BootOutput(boot);
         const QStringList sizes = LastSizes(output);
         EXPECT_EQ(Names(sizes), (QStringList{"Inputs", "Mixes", "FX Units", "FX Sends", "FX Returns", "DCAs",
                                              "Mute Groups", "SoftKeys", "MIDI", "Controllers", "Kiv6", "Preamps",

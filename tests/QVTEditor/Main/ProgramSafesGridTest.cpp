@@ -5,6 +5,8 @@
 // tree is the user interface's own: no net object of it is published.
 #include "ProgramFixture.h"
 #include "ProgramSafesPeer.h"
+#include "SharedProgramFixture.h"
+#include "SharedTwoBootsFixture.h"
 
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
@@ -105,24 +107,14 @@ QByteArray Rebuilt(int monoMatrices = 0)
 } // namespace ProgramSafesGridTest
 
 // Twice on one home: each boot builds the areas once at start, whole, with
-// no error from the tree, and publishes none of it.
-TEST_F(KalixVantorProgram, TheUserInterfaceBuildsTheThirteenSafesAreasWithoutAnError)
+// no error from the tree.
+TEST_F(SharedKalixVantorTwoBoots, TheUserInterfaceBuildsTheThirteenSafesAreasWithoutAnError)
 {
     using namespace ProgramSafesGridTest;
     for (int boot = 1; boot <= 2; ++boot)
     {
         SCOPED_TRACE(boot);
-        cRunningProgram program(KalixVantor());
-        ASSERT_TRUE(program.Running());
-        ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
-        {
-            cPeerUnit peer(mPort);
-            cNameFinder &finder = peer.Finder();
-            for (const char *name : {"cSafesModel Inputs", "cSafesModel Preamps", "cSafesModelManager"})
-                EXPECT_EQ(finder.Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
-        }
-        ASSERT_TRUE(program.Stop());
-        const QByteArray &output = program.Output();
+        const QByteArray &output = BootOutput(boot);
         EXPECT_EQ(output.count(REBUILT), 1) << output.constData();
         EXPECT_EQ(output.count(Rebuilt()), 1);
         for (const char *text : {"All cell not found", "CreateCell on non-leaf headers", "made already",
@@ -137,6 +129,16 @@ TEST_F(KalixVantorProgram, TheUserInterfaceBuildsTheThirteenSafesAreasWithoutAnE
         }
         EXPECT_FALSE(output.contains("Not built yet, left out of the safes areas"));
     }
+}
+
+// The areas are the touch screen's own: none of them is published.
+TEST_F(SharedKalixVantorProgram, TheSafesAreasAndTheirManagerAreNotPublished)
+{
+    ASSERT_TRUE(Program().WaitForOutput("UID Complete in:", WaitLimits::BootMs()));
+    cPeerUnit peer(mPort);
+    cNameFinder &finder = peer.Finder();
+    for (const char *name : {"cSafesModel Inputs", "cSafesModel Preamps", "cSafesModelManager"})
+        EXPECT_EQ(finder.Find(std::string("127.0.0.1/") + name), INVALID_HANDLE) << name;
 }
 
 // A second unit sets the rack's mixer configuration: the rack reconfigures,

@@ -4,6 +4,7 @@
 // rows (and the left and right preamp columns) follow; clean boots print
 // no error.
 #include "ProgramFixture.h"
+#include "SharedTwoBootsFixture.h"
 
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/InputConfigurationSettings.h"
@@ -64,18 +65,13 @@ void PairEveryInput(cNameFinder &finder, UWORD identification, const cNetObject 
 
 // Twice on one home: the Inputs area holds a row per input of the mono
 // default, and nothing is traced as an error.
-TEST_F(KalixVantorProgram, TheInputsAreaHasARowPerInputOnACleanBoot)
+TEST_F(SharedKalixVantorTwoBoots, TheInputsAreaHasARowPerInputOnACleanBoot)
 {
     using namespace ProgramSafesInputsAreaTest;
     for (int boot = 1; boot <= 2; ++boot)
     {
         SCOPED_TRACE(boot);
-        cRunningProgram program(KalixVantor());
-        ASSERT_TRUE(program.Running());
-        ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
-        ASSERT_TRUE(program.WaitForOutput(SIZES));
-        ASSERT_TRUE(program.Stop());
-        const QByteArray &output = program.Output();
+        const QByteArray &output = BootOutput(boot);
         const QList<QPair<int, int>> sizes = InputsSizes(output);
         ASSERT_EQ(sizes.size(), 1) << output.constData();
         EXPECT_EQ(sizes[0].second, 128);

@@ -5,6 +5,7 @@
 // the new configuration, the channels' preamp cells are tied to their
 // sockets', and nothing of it is left out or traced as an error.
 #include "ProgramFixture.h"
+#include "SharedTwoBootsFixture.h"
 #include "ProgramSafesPeer.h"
 
 #include "JTNet/Core/Syscall.h"
@@ -68,18 +69,13 @@ void ExpectNothingLeftOutOrInError(const QByteArray &output)
 
 // Twice on one home: each boot pairs the twins and ties the preamps once,
 // leaves nothing of the safes areas out and prints no error.
-TEST_F(KalixVantorProgram, ACleanBootTiesTheSafesAreasTogetherWithoutAnError)
+TEST_F(SharedKalixVantorTwoBoots, ACleanBootTiesTheSafesAreasTogetherWithoutAnError)
 {
     using namespace ProgramSafesKeysTest;
     for (int boot = 1; boot <= 2; ++boot)
     {
         SCOPED_TRACE(boot);
-        cRunningProgram program(KalixVantor());
-        ASSERT_TRUE(program.Running());
-        ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
-        ASSERT_TRUE(program.WaitForOutput(PREAMPS));
-        ASSERT_TRUE(program.Stop());
-        const QByteArray &output = program.Output();
+        const QByteArray &output = BootOutput(boot);
         const QList<int> pairs = NumbersAfter(output, PAIRED);
         ASSERT_EQ(pairs.size(), 1) << output.constData();
         EXPECT_GT(pairs.first(), 0) << "the areas show sends and memberships from both ends";

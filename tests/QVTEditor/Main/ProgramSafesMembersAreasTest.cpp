@@ -6,6 +6,7 @@
 // and the membership cells are tied to the DCA and mute group cells of the
 // members' own areas. Clean boots print no error.
 #include "ProgramFixture.h"
+#include "SharedTwoBootsFixture.h"
 
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/InputConfigurationSettings.h"
@@ -149,18 +150,13 @@ void ExpectColumnsChangedBy(const QByteArray &output, int members, int fxReturnC
 // mute groups a column per input and FX return (two more for the DCAs'
 // own settings than the mute groups' one), and each membership is tied to
 // its member's own cell; nothing is traced as an error.
-TEST_F(KalixVantorProgram, TheMembersAreasHaveTheirRowsAndColumnsOnACleanBoot)
+TEST_F(SharedKalixVantorTwoBoots, TheMembersAreasHaveTheirRowsAndColumnsOnACleanBoot)
 {
     using namespace ProgramSafesMembersAreasTest;
     for (int boot = 1; boot <= 2; ++boot)
     {
         SCOPED_TRACE(boot);
-        cRunningProgram program(KalixVantor());
-        ASSERT_TRUE(program.Running());
-        ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
-        ASSERT_TRUE(program.WaitForOutput(TWINS));
-        ASSERT_TRUE(program.Stop());
-        const QByteArray &output = program.Output();
+        const QByteArray &output = BootOutput(boot);
         const QList<sSize> fxReturns = AreaSizes(output, "FX Returns");
         const QList<sSize> dcas = AreaSizes(output, "DCAs");
         const QList<sSize> muteGroups = AreaSizes(output, "Mute Groups");

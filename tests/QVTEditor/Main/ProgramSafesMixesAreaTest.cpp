@@ -4,6 +4,7 @@
 // placeholder row without any), the mixes' send cells are tied to the
 // inputs' own, and clean boots print no error.
 #include "ProgramFixture.h"
+#include "SharedTwoBootsFixture.h"
 #include "ProgramSafesPeer.h"
 
 #include "JTNet/Core/Syscall.h"
@@ -80,18 +81,13 @@ constexpr int INPUT_SENDS_TIED = 128 * (10 + 10 * 2);
 
 // Twice on one home: both areas stand on the default configuration, the
 // inputs' sends are tied to the mixes', and nothing is traced as an error.
-TEST_F(KalixVantorProgram, TheMixesAndFXSendsAreasFollowTheDefaultOnACleanBoot)
+TEST_F(SharedKalixVantorTwoBoots, TheMixesAndFXSendsAreasFollowTheDefaultOnACleanBoot)
 {
     using namespace ProgramSafesMixesAreaTest;
     for (int boot = 1; boot <= 2; ++boot)
     {
         SCOPED_TRACE(boot);
-        cRunningProgram program(KalixVantor());
-        ASSERT_TRUE(program.Running());
-        ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
-        ASSERT_TRUE(program.WaitForOutput(PAIRED));
-        ASSERT_TRUE(program.Stop());
-        const QByteArray &output = program.Output();
+        const QByteArray &output = BootOutput(boot);
         ASSERT_EQ(Sizes(output, "Mixes"), QList<sSize>{DEFAULT_MIXES}) << output.constData();
         EXPECT_EQ(Sizes(output, "FX Sends"), QList<sSize>{DEFAULT_FX_SENDS});
         const QList<int> pairs = Paired(output);

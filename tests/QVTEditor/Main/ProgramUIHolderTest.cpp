@@ -2,6 +2,7 @@
 // trace says it left out at start, and the option-card slots' socket types
 // that a peer sets on the surface reaching the user interface.
 #include "ProgramFixture.h"
+#include "SharedTwoBootsFixture.h"
 #include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -42,17 +43,13 @@ QList<QByteArray> LinesWith(const QByteArray &output, const QByteArray &text)
 // as an error; the scene client, the image caches made at start and the
 // selectors' tables are not among what it leaves out. Twice on one home:
 // the second boot says the same.
-TEST_F(KalixVantorProgram, TheHolderNamesWhatItLeavesOutAndLeavesOutNeitherTheSceneClientNorTheTables)
+TEST_F(SharedKalixVantorTwoBoots, TheHolderNamesWhatItLeavesOutAndLeavesOutNeitherTheSceneClientNorTheTables)
 {
     using namespace ProgramUIHolderTestDetail;
     for (int boot = 1; boot <= 2; ++boot)
     {
         SCOPED_TRACE(boot);
-        cRunningProgram program(KalixVantor());
-        ASSERT_TRUE(program.Running());
-        ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
-        ASSERT_TRUE(program.Stop());
-        const QByteArray &output = program.Output();
+        const QByteArray &output = BootOutput(boot);
 
         const QList<QByteArray> leftOut = LinesWith(output, LEFT_OUT);
         EXPECT_FALSE(leftOut.isEmpty()) << "the holder left entries out without a word";
