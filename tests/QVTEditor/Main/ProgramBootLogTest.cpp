@@ -3,6 +3,7 @@
 // surface's trims have the rack's lookup, and the surface's analyser
 // controls answer and pass on what the screens send them.
 #include "ProgramFixture.h"
+#include "SharedTwoBootsFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
@@ -49,11 +50,9 @@ QByteArray LineWith(const QByteArray &output, const QByteArray &text)
 class KalixVantorBootLog : public KalixVantorProgram
 {
 protected:
-    // One whole boot on this fixture's home: up, screens complete, a while
-    // of what follows, then the desktop's ending. Everything printed goes
-    // to `output`.
-    ::testing::AssertionResult Boot(QByteArray &output) { return Boot(KalixVantor(), output); }
-
+    // One whole boot of `toRun` on this fixture's home: up, screens
+    // complete, a while of what follows, then the desktop's ending.
+    // Everything printed goes to `output`.
     ::testing::AssertionResult Boot(const sProgramToRun &toRun, QByteArray &output)
     {
         cRunningProgram program(toRun);
@@ -70,37 +69,37 @@ protected:
     }
 };
 
-TEST_F(KalixVantorBootLog, ASecondBootOfAFreshHomePrintsNoErrorLine)
+TEST_F(SharedKalixVantorTwoBoots, ASecondBootOfAFreshHomePrintsNoErrorLine)
 {
     // The first boot may say that it found its stores fresh.
-    QByteArray first;
-    ASSERT_TRUE(Boot(first));
-    QByteArray second;
-    ASSERT_TRUE(Boot(second));
+    const QByteArray &second = BootOutput(2);
     const QList<QByteArray> errors = ProgramBootLogTestDetail::ErrorLines(second);
     EXPECT_TRUE(errors.isEmpty()) << errors.size() << " error lines in the second boot:\n"
                                   << errors.join('\n').constData();
 }
 
-TEST_F(KalixVantorBootLog, TheSurfacesInputTrimsHaveTheRacksCoefficientLookup)
+TEST_F(SharedKalixVantorTwoBoots, TheSurfacesInputTrimsHaveTheRacksCoefficientLookup)
 {
     // The surface's preamps set their trims while the surface is built.
-    QByteArray output;
-    ASSERT_TRUE(Boot(output));
+    const QByteArray &output = BootOutput(1);
     EXPECT_FALSE(output.contains("surface trim gain lookup")) << output.constData();
     EXPECT_FALSE(output.contains("No gain lookup")) << output.constData();
 }
 
 // The program runs Qt's own event loop, which wakes once for many posted
-// events; an environment that already chose one keeps its choice.
-TEST_F(KalixVantorBootLog, TheProgramRunsQtsOwnEventLoopUnlessTheEnvironmentChoseOne)
+// events.
+TEST_F(SharedKalixVantorTwoBoots, TheProgramRunsQtsOwnEventLoop)
 {
-    QByteArray output;
-    ASSERT_TRUE(Boot(output));
+    const QByteArray &output = BootOutput(1);
     const QByteArray line = ProgramBootLogTestDetail::LineWith(output, "Event loop: ");
     ASSERT_FALSE(line.isEmpty()) << output.constData();
     EXPECT_FALSE(line.contains("Glib")) << line.constData();
+}
 
+// An environment that already chose an event loop keeps its choice.
+TEST_F(KalixVantorBootLog, AnEnvironmentThatChoseGLibsEventLoopKeepsIt)
+{
+    QByteArray output;
     // Set but empty: Qt's way of asking for GLib's loop, where Qt has one.
     const QAbstractEventDispatcher *ours = QAbstractEventDispatcher::instance();
     if (ours == nullptr || !QByteArray(ours->metaObject()->className()).contains("Glib"))

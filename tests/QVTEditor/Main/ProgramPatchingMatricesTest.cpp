@@ -6,6 +6,7 @@
 // no ERROR line and nothing about the matrices' QML. The I/O screen's one
 // sample-rate list for the output popups is a net object a peer finds.
 #include "ProgramFixture.h"
+#include "SharedTwoBootsFixture.h"
 #include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -104,21 +105,11 @@ TEST_F(SharedKalixVantorProcessing, TheInputMatrixFollowsARepatchOfTheRacksPatch
     }
 }
 
-TEST_F(KalixVantorProgram, ASecondBootWithTheMatricesPrintsNoError)
+TEST_F(SharedKalixVantorTwoBoots, ASecondBootWithTheMatricesPrintsNoError)
 {
     using namespace ProgramPatchingMatricesTest;
-    {
-        cRunningProgram first(KalixVantor());
-        ASSERT_TRUE(first.Running());
-        ASSERT_TRUE(first.WaitForOutput("sockets, 12 socket tabs", WaitLimits::ConditionMs()));
-        EXPECT_TRUE(first.Stop());
-    }
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput("sockets, 12 socket tabs", WaitLimits::ConditionMs()));
-    program.ReadFor(2000);
-    EXPECT_TRUE(program.Stop());
-    const QByteArray output = program.Output();
+    // Both boots printed the output matrix's line before they ended.
+    const QByteArray &output = BootOutput(2);
     for (const char *text : {"ERROR", "qrc:/IO/", "not wired: _config"})
         EXPECT_FALSE(output.contains(text)) << text << " in:\n" << output.constData();
 }

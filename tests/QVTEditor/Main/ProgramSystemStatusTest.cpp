@@ -2,6 +2,7 @@
 // meets it: the rack's, the surface's and the five I/O ports' status nodes
 // are there once the home screen is up, and refuse an empty report.
 #include "ProgramFixture.h"
+#include "SharedTwoBootsFixture.h"
 #include "SharedProgramFixture.h"
 
 #include "QVTCommon/Protocol/HomeScreenStatusProtocol.h"
@@ -68,19 +69,11 @@ TEST_F(SharedKalixVantorProgram, APeerFindsTheSystemStatusNodesOfTheRackTheSurfa
     }
 }
 
-TEST_F(KalixVantorProgram, ASecondBootWithTheStatusTreePrintsNoErrorLine)
+TEST_F(SharedKalixVantorTwoBoots, ASecondBootWithTheStatusTreePrintsNoErrorLine)
 {
-    {
-        cRunningProgram first(KalixVantor());
-        ASSERT_TRUE(first.Running());
-        EXPECT_TRUE(first.Stop());
-    }
-    cRunningProgram again(KalixVantor());
-    ASSERT_TRUE(again.Running());
-    // Errors of the boot's last steps come once the interface is built.
-    ASSERT_TRUE(again.WaitForOutput("UID Complete in:", WaitLimits::ConditionMs()));
-    again.ReadFor(3000);
-    EXPECT_TRUE(again.Stop());
-    EXPECT_FALSE(again.Output().contains("ERROR")) << again.Output().constData();
+    // Errors of the boot's last steps come once the interface is built,
+    // within the boot's watch after it.
+    const QByteArray &again = BootOutput(2);
+    EXPECT_FALSE(again.contains("ERROR")) << again.constData();
 }
 } // namespace ProgramFixture

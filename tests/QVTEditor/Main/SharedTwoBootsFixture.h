@@ -14,10 +14,11 @@
 //         }
 //     }
 //
-// Each boot waits, before it ends, for every line of BOOT_LINES: a case
-// whose own boots waited for a line of the build before they ended names it
-// there. A case that links a peer, changes what a boot stores or needs a
-// setting of its own boots its own with KalixVantorProgram.
+// Each boot waits for every line of BOOT_LINES, then reads what follows for
+// SETTLE_MS (the screens' links and the drivers' first values), then ends:
+// a case whose own boots waited for a line of the build before they ended
+// names it there. A case that links a peer, changes what a boot stores or
+// needs a setting of its own boots its own with KalixVantorProgram.
 #pragma once
 
 #include "ProgramFixture.h"
@@ -38,12 +39,17 @@ class SharedKalixVantorTwoBoots : public testing::Test
 protected:
     // What each boot prints once its user interface and safes areas are
     // built; a boot ends only after it has printed all of them.
-    static constexpr std::array<const char *, 4> BOOT_LINES = {
+    static constexpr std::array<const char *, 5> BOOT_LINES = {
         "UID Complete in:",
         "Safes area columns x rows: ",
         "Safes twins paired across areas: ",
         "Safes preamp cells following their sockets: ",
+        "sockets, 12 socket tabs",
     };
+    // After its screens report complete the program still makes the
+    // screens' links and its drivers read their first values; this long a
+    // watch covers them on a loaded machine.
+    static constexpr int SETTLE_MS = 6000;
 
     static void SetUpTestSuite()
     {
@@ -62,7 +68,10 @@ protected:
                 if (result)
                     result = program.WaitForOutput(line);
             if (result)
+            {
+                program.ReadFor(SETTLE_MS);
                 result = program.Stop();
+            }
             else
                 program.Stop();
             gShared->mOutputs[boot] = program.Output();
