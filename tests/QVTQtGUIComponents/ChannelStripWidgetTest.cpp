@@ -303,6 +303,24 @@ TEST_F(ChannelStripWidgetTest, DisablingShowsTheOverlayOnTopAndBlocksTheMouse)
     EXPECT_FALSE(overlay->testAttribute(Qt::WA_NoMousePropagation));
 }
 
+// A page of strips of one size and colour holds one disabled layer, not
+// one per strip; another colour has its own.
+TEST_F(ChannelStripWidgetTest, StripsOfOneSizeAndColourShareOneDisabledLayer)
+{
+    cChannelStripWidget *first = Make(1, 0);
+    cChannelStripWidget *second = Make(1, 1);
+    ASSERT_EQ(first->size(), second->size());
+    const QImage &a = first->GetDisabledOverlay()->GetImage();
+    const QImage &b = second->GetDisabledOverlay()->GetImage();
+    ASSERT_FALSE(a.isNull());
+    EXPECT_EQ(a.constBits(), b.constBits());
+    second->SetDisabledColour(QColor(10, 200, 30, 120));
+    const QImage &other = second->GetDisabledOverlay()->GetImage();
+    ASSERT_FALSE(other.isNull());
+    EXPECT_NE(other.constBits(), a.constBits());
+    EXPECT_NE(other, a);
+}
+
 TEST_F(ChannelStripWidgetTest, TheMuteIndicatorStartsFromTheChannelAndOnlyWithShowMute)
 {
     cChannelStripWidget *shown = Make(1, 0);

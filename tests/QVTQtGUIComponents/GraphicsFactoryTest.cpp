@@ -32,6 +32,17 @@ struct sCountingPainter
 };
 std::atomic<int> sCountingPainter::sPaints{0};
 
+// Paints an image of its own colour whatever the style.
+struct sOtherPainter
+{
+    static QImage GetPixmap(const QSize &size, const QString &)
+    {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(QColor(0, 0, 255));
+        return image;
+    }
+};
+
 class GraphicsFactoryCache : public testing::Test
 {
 protected:
@@ -59,6 +70,17 @@ TEST_F(GraphicsFactoryCache, PaintsEachKeyOnce)
     Get(QSize(40, 40), "one");
     EXPECT_EQ(sCountingPainter::sPaints, 3);
     EXPECT_EQ(cGraphicsFactory::Instance()->CacheSize(), 3);
+}
+
+TEST_F(GraphicsFactoryCache, TwoPaintersAskedForOneSizeAndStyleKeepTheirOwnImages)
+{
+    const QImage counted = Get(QSize(20, 20), "ONE");
+    const QImage other = cGraphicsFactory::Instance()->GetImage<sOtherPainter>(QSize(20, 20), QStringLiteral("ONE"));
+    EXPECT_EQ(other.pixelColor(5, 5), QColor(0, 0, 255));
+    EXPECT_EQ(counted.pixelColor(5, 5), QColor(30, 0, 0));
+    EXPECT_EQ(Get(QSize(20, 20), "ONE"), counted);
+    EXPECT_EQ(sCountingPainter::sPaints, 1);
+    EXPECT_EQ(cGraphicsFactory::Instance()->CacheSize(), 2);
 }
 
 TEST_F(GraphicsFactoryCache, EmptySizeIsNullAndStoresNothing)

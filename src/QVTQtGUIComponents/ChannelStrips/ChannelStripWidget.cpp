@@ -397,8 +397,10 @@ void cChannelStripWidget::SetDisabledLayerPixmap()
     const QString style = QStringLiteral("NORMAL_%1_%2")
                               .arg(mDisabledColour.name(QColor::HexArgb))
                               .arg(mStyle.mDisabledCornerRadius);
+    // Strips of one size and colour share one image.
     mDisabledOverlay->SetImage(
-        cProjectGraphicsFactory::ChannelStripWidgetDisabledLayer::GetPixmap(mDisabledOverlay->size(), style),
+        cGraphicsFactory::Instance()->GetImage<cProjectGraphicsFactory::ChannelStripWidgetDisabledLayer>(
+            mDisabledOverlay->size(), style),
         cImageWidget::NATURAL_SIZE);
 }
 

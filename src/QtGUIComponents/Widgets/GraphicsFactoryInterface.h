@@ -1,6 +1,6 @@
 // The process-wide cache in front of a procedural image factory. A widget
 // or a QML image asks for a painter's image by size and style; each
-// distinct pair is painted once and shared afterwards. Requests come from
+// distinct painter, size and style is painted once and shared afterwards. Requests come from
 // the GUI thread and from QML's image-loading threads.
 #pragma once
 
@@ -55,7 +55,7 @@ public:
     {
         if (size.width() == 0 || size.height() == 0)
             return QImage();
-        const cStyleKey key{size, style};
+        const sKey key{PainterId<tPainter>(), cStyleKey{size, style}};
         {
             QMutexLocker lock(&mCacheMutex);
             const auto found = mImageCache.constFind(key);
@@ -88,7 +88,29 @@ public:
 private:
     cGraphicsFactoryInterface() = default;
 
-    QHash<cStyleKey, QImage> mImageCache;
+    // The painter is part of the key: two painters asked for one size and
+    // style each paint and keep their own image.
+    struct sKey
+    {
+        const void *mPainter;
+        cStyleKey mStyle;
+        friend bool operator==(const sKey &a, const sKey &b)
+        {
+            return a.mPainter == b.mPainter && a.mStyle == b.mStyle;
+        }
+        friend uint qHash(const sKey &key, uint seed = 0)
+        {
+            return ::qHash(key.mStyle) ^ ::qHash(quintptr(key.mPainter), seed);
+        }
+    };
+    // One address per painter type.
+    template <typename tPainter> static const void *PainterId()
+    {
+        static const char id = 0;
+        return &id;
+    }
+
+    QHash<sKey, QImage> mImageCache;
     QMutex mCacheMutex; // guards mImageCache; never held while painting
 
     static std::atomic<cGraphicsFactoryInterface *> sInstance;
