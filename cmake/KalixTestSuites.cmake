@@ -10,7 +10,8 @@
 # a test starts keep their compiled QML there) and runs after the entry that
 # empties it. An optional launcher (a command list) goes in front of each
 # entry's command. A per-case entry whose suite name ends in "Alone" runs
-# with no other entry beside it.
+# with no other entry beside it; a "Shared" suite whose name ends in
+# "EachBoot" runs twice over in its process (--gtest_repeat=2).
 set(kv_suites_script "${CMAKE_CURRENT_LIST_FILE}")
 
 function(kv_add_suites program workdir cache per_case qml_cache)
@@ -70,7 +71,12 @@ function(kv_add_suites program workdir cache per_case qml_cache)
   endif()
   foreach(filter IN LISTS entries)
     string(REGEX REPLACE "\\.\\*$" "" name "${filter}")
-    add_test("${name}" ${ARGN} "${program}" "--gtest_filter=${filter}")
+    set(repeat "")
+    if(per_case AND name MATCHES "^Shared.*EachBoot$")
+      # The suite's cases look at each of two boots of one home.
+      set(repeat "--gtest_repeat=2")
+    endif()
+    add_test("${name}" ${ARGN} "${program}" "--gtest_filter=${filter}" ${repeat})
     set_tests_properties("${name}" PROPERTIES
       WORKING_DIRECTORY "${workdir}"
       ENVIRONMENT "${environment}"

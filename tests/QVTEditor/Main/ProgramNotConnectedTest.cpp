@@ -8,6 +8,7 @@
 // assembly in tests/QVTEditor/ApplicationLauncher.)
 #include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
+#include "SharedProgramFixture.h"
 
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTQtGUIComponents/ControlData.h"
@@ -28,28 +29,23 @@ std::string CounterOnProgram(const char *name)
 }
 } // namespace ProgramNotConnectedTest
 
-TEST_F(KalixVantorProgram, AConnectedProgramKeepsNoFailurePageCountersAndBootsTwiceWithoutAnError)
+TEST_F(SharedKalixVantorEachBoot, AConnectedProgramKeepsNoFailurePageCountersAndBootsTwiceWithoutAnError)
 {
     using namespace ProgramNotConnectedTest;
-    for (int boot = 0; boot < 2; ++boot)
+    SCOPED_TRACE(Boot());
+    const QSet<quint16> linksBefore = RunningProgramDetail::LinksToLoopbackPort(mPort);
     {
-        SCOPED_TRACE(boot);
-        cRunningProgram program(KalixVantor());
-        ASSERT_TRUE(program.Running());
-        {
-            cPeerUnit peer(mPort);
-            cNameFinder &finder = peer.Finder();
-            ASSERT_TRUE(finder.Appears(OnProgram(IdentificationProtocol::SURFACE_IDENTIFICATION_NAME)));
-            EXPECT_EQ(finder.Find(CounterOnProgram(cUIManagerHolder::SURFACE_COUNTER_NAME)), INVALID_HANDLE);
-            EXPECT_EQ(finder.Find(CounterOnProgram(cUIManagerHolder::RACK_COUNTER_NAME)), INVALID_HANDLE);
-        }
-        // Errors that would follow the peer's going come within a while of
-        // the program noticing it.
-        EXPECT_TRUE(LetGoOfPeers(mPort));
-        program.ReadFor(2000);
-        EXPECT_TRUE(program.Stop());
-        if (boot == 1)
-            EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().constData();
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        ASSERT_TRUE(finder.Appears(OnProgram(IdentificationProtocol::SURFACE_IDENTIFICATION_NAME)));
+        EXPECT_EQ(finder.Find(CounterOnProgram(cUIManagerHolder::SURFACE_COUNTER_NAME)), INVALID_HANDLE);
+        EXPECT_EQ(finder.Find(CounterOnProgram(cUIManagerHolder::RACK_COUNTER_NAME)), INVALID_HANDLE);
     }
+    // Errors that would follow the peer's going come within a while of the
+    // program noticing it.
+    EXPECT_TRUE(LetGoOfPeers(mPort, linksBefore));
+    Program().ReadFor(2000);
+    if (Boot() == 2)
+        EXPECT_TRUE(NeverPrinted("ERROR"));
 }
 } // namespace ProgramFixture

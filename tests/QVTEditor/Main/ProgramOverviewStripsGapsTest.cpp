@@ -64,29 +64,21 @@ std::vector<UBYTE> StripsFromADCA()
 
 } // namespace ProgramOverviewStripsGapsTest
 
-TEST_F(KalixVantorProgram, TheOverviewStripsLoadCleanlyOnEveryBoot)
+TEST_F(SharedKalixVantorEachBoot, TheOverviewStripsLoadCleanlyOnEveryBoot)
 {
     namespace T = ProgramOverviewStripsGapsTest;
-    for (int boot = 0; boot < 2; ++boot)
+    SCOPED_TRACE(Boot());
+    ASSERT_TRUE(Program().WaitForOutput(T::SHOWN, WaitLimits::ConditionMs())) << Program().Output().constData();
     {
-        SCOPED_TRACE(boot);
-        cRunningProgram program(KalixVantor());
-        ASSERT_TRUE(program.Running());
-        ASSERT_TRUE(program.WaitForOutput(T::SHOWN, WaitLimits::ConditionMs())) << program.Output().constData();
-        {
-            cPeerUnit peer(mPort);
-            cNameFinder &finder = peer.Finder();
-            // The slots' strip files load after the bank shows.
-            for (const char *function : MultiChannelStripProtocol::DRIVER_WORDS)
-                EXPECT_TRUE(finder.Appears(T::InputObject(function, 0))) << function;
-        }
-        program.ReadFor(T::LOAD_MS);
-        EXPECT_TRUE(program.Stop());
-        const QByteArray output = program.Output();
-        EXPECT_FALSE(output.contains("Invalid empty URL")) << output.constData();
-        EXPECT_FALSE(output.contains(".qml:")) << output.constData();
-        EXPECT_FALSE(output.contains("ERROR")) << output.constData();
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        // The slots' strip files load after the bank shows.
+        for (const char *function : MultiChannelStripProtocol::DRIVER_WORDS)
+            EXPECT_TRUE(finder.Appears(T::InputObject(function, 0))) << function;
     }
+    Program().ReadFor(T::LOAD_MS);
+    for (const char *text : {"Invalid empty URL", ".qml:", "ERROR"})
+        EXPECT_TRUE(NeverPrinted(text)) << text;
 }
 TEST_F(SharedKalixVantorOverview, ADCAAndAMonitorInOverviewSlotsHaveTheirSwitchesNamedAfterTheSlot)
 {

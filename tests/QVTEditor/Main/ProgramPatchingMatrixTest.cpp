@@ -4,6 +4,7 @@
 // peer as before. The matrices add no net object of their own.
 #include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
+#include "SharedProgramFixture.h"
 
 #include "QVTCommon/Protocol/MixMixerProtocol.h"
 
@@ -21,27 +22,22 @@ constexpr char INTERFACE_BUILT[] = "UID Complete in:";
 constexpr int SETTLE_MS = 3000;
 } // namespace ProgramPatchingMatrixTest
 
-TEST_F(KalixVantorProgram, ThePatchingMatrixTypesRegisterAtStartUpWithoutComplaint)
+TEST_F(SharedKalixVantorEachBoot, ThePatchingMatrixTypesRegisterAtStartUpWithoutComplaint)
 {
     namespace D = ProgramPatchingMatrixTest;
-    {
-        cRunningProgram first(KalixVantor());
-        ASSERT_TRUE(first.Running());
-        ASSERT_TRUE(first.WaitForOutput(D::INTERFACE_BUILT));
-        EXPECT_TRUE(first.Stop());
-    }
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput(D::INTERFACE_BUILT));
+    SCOPED_TRACE(Boot());
+    ASSERT_TRUE(Program().WaitForOutput(D::INTERFACE_BUILT));
+    // The first boot of the home only makes it; the second is looked at.
+    if (Boot() != 2)
+        return;
+    const QSet<quint16> linksBefore = RunningProgramDetail::LinksToLoopbackPort(mPort);
     {
         cPeerUnit peer(mPort);
         EXPECT_NE(peer.Finder().Find(std::string("127.0.0.1/") + MixMixerProtocol::OBJECT_NAME), INVALID_HANDLE);
     }
-    EXPECT_TRUE(LetGoOfPeers(mPort));
-    program.ReadFor(D::SETTLE_MS);
-    EXPECT_TRUE(program.Stop());
-    const QByteArray output = program.Output();
+    EXPECT_TRUE(LetGoOfPeers(mPort, linksBefore));
+    Program().ReadFor(D::SETTLE_MS);
     for (const char *text : {"ERROR", "qrc:/IO/", "RoutingMatrix", "TabModel", "cQuickMatrix"})
-        EXPECT_FALSE(output.contains(text)) << text << " in:\n" << output.constData();
+        EXPECT_TRUE(NeverPrinted(text)) << text;
 }
 } // namespace ProgramFixture

@@ -48,16 +48,22 @@ namespace ProgramFixture
 class SharedKalixVantorProgram : public testing::Test
 {
 protected:
-    static void SetUpTestSuite()
+    static void SetUpTestSuite() { StartProgram(nullptr, nullptr); }
+
+    // Boots the suite's program on `home` and `temp`, folders that outlive
+    // the suite, or without them on folders of the suite's own.
+    static void StartProgram(const QTemporaryDir *home, const QTemporaryDir *temp)
     {
         gShared = std::make_unique<sShared>();
-        if (!gShared->mHome.isValid() || !gShared->mTemp.isValid() || gShared->mPort == 0)
+        const QTemporaryDir &homeDir = home != nullptr ? *home : gShared->mHome;
+        const QTemporaryDir &tempDir = temp != nullptr ? *temp : gShared->mTemp;
+        if (!homeDir.isValid() || !tempDir.isValid() || gShared->mPort == 0)
         {
             gShared->mFailure = "no home, temporary folder or port for the shared program";
             return;
         }
         gShared->mProgram = std::make_unique<cRunningProgram>(
-            KalixVantorAt(gShared->mHome.path(), gShared->mTemp.path(), gShared->mPort, false));
+            KalixVantorAt(homeDir.path(), tempDir.path(), gShared->mPort, false));
         const ::testing::AssertionResult running = gShared->mProgram->Running();
         if (!running)
             gShared->mFailure = std::string("the shared program did not boot: ") + running.message();
@@ -191,5 +197,36 @@ class SharedKalixVantorRack : public SharedKalixVantorProgram
 };
 class SharedKalixVantorProcessing : public SharedKalixVantorProgram
 {
+};
+
+// The looking cases that look at both boots of one home. ctest runs this
+// suite twice over in one process (--gtest_repeat=2, for a suite whose name
+// ends in "EachBoot"): the first pass on a fresh home, the second on the
+// home the first pass's program left when it ended. Boot() says which pass
+// a case runs in; run without the repeat, the suite sees the first only.
+class SharedKalixVantorEachBoot : public SharedKalixVantorProgram
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        ++sBoot;
+        StartProgram(&Folders().mHome, &Folders().mTemp);
+    }
+
+    // 1 on the fresh home, 2 on the home of the first boot.
+    static int Boot() { return sBoot; }
+
+private:
+    struct sFolders
+    {
+        QTemporaryDir mHome;
+        QTemporaryDir mTemp;
+    };
+    static sFolders &Folders()
+    {
+        static sFolders folders;
+        return folders;
+    }
+    static inline int sBoot = 0;
 };
 } // namespace ProgramFixture
