@@ -55,17 +55,7 @@ protected:
     // Everything printed goes to `output`.
     ::testing::AssertionResult Boot(const sProgramToRun &toRun, QByteArray &output)
     {
-        cRunningProgram program(toRun);
-        ::testing::AssertionResult result = program.Running();
-        if (result)
-            result = program.WaitForOutput("UID Complete in:");
-        if (result)
-        {
-            program.ReadFor(ProgramBootLogTestDetail::SETTLE_MS);
-            result = program.Stop();
-        }
-        output = program.Output();
-        return result;
+        return BootToTheEnd(toRun, {"UID Complete in:"}, ProgramBootLogTestDetail::SETTLE_MS, output);
     }
 };
 

@@ -94,6 +94,28 @@ inline sProgramToRun KalixVantorAt(const QString &home, const QString &temp, qui
     return program;
 }
 
+// One whole boot of `toRun`: up, each of `lines` printed, `settleMs` of
+// what follows, then the desktop's ending with status 0. Everything it
+// printed goes to `output`, whatever the result.
+inline ::testing::AssertionResult BootToTheEnd(const sProgramToRun &toRun, const std::vector<QByteArray> &lines,
+                                               int settleMs, QByteArray &output)
+{
+    cRunningProgram program(toRun);
+    ::testing::AssertionResult result = program.Running();
+    for (const QByteArray &line : lines)
+        if (result)
+            result = program.WaitForOutput(line);
+    if (result)
+    {
+        program.ReadFor(settleMs);
+        result = program.Stop();
+    }
+    else
+        program.Stop();
+    output = program.Output();
+    return result;
+}
+
 // Each case has a home, a temporary folder and a port of its own: copies of
 // other cases running at the same time never meet its single-instance mark
 // or answer for it.

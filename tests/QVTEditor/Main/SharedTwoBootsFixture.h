@@ -62,19 +62,9 @@ protected:
         for (size_t boot = 0; boot < gShared->mOutputs.size(); ++boot)
         {
             const std::string which = boot == 0 ? "the first boot" : "the second boot";
-            cRunningProgram program(KalixVantorAt(gShared->mHome.path(), gShared->mTemp.path(), gShared->mPort, false));
-            ::testing::AssertionResult result = program.Running();
-            for (const char *line : BOOT_LINES)
-                if (result)
-                    result = program.WaitForOutput(line);
-            if (result)
-            {
-                program.ReadFor(SETTLE_MS);
-                result = program.Stop();
-            }
-            else
-                program.Stop();
-            gShared->mOutputs[boot] = program.Output();
+            const ::testing::AssertionResult result =
+                BootToTheEnd(KalixVantorAt(gShared->mHome.path(), gShared->mTemp.path(), gShared->mPort, false),
+                             {BOOT_LINES.begin(), BOOT_LINES.end()}, SETTLE_MS, gShared->mOutputs[boot]);
             if (!result)
             {
                 gShared->mFailure = which + ": " + result.message();
