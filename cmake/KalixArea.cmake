@@ -13,8 +13,8 @@
 # be unique within a folder: see README.md.
 
 option(KV_UNITY_BUILD "Join the files of each area and test program into batches (unity build)" ON)
-set(KV_UNITY_BATCH_SIZE 8 CACHE STRING "Files per unity batch of an area")
-set(KV_TEST_UNITY_BATCH_SIZE 8 CACHE STRING "Files per unity batch of a test program")
+set(KV_UNITY_BATCH_SIZE 16 CACHE STRING "Files per unity batch of an area")
+set(KV_TEST_UNITY_BATCH_SIZE 32 CACHE STRING "Files per unity batch of a test program")
 
 add_library(kv_common INTERFACE)
 target_include_directories(kv_common INTERFACE ${PROJECT_SOURCE_DIR}/src)

@@ -240,3 +240,28 @@ private:
     std::unique_ptr<QProcess> mServer;
 };
 } // namespace ProgramVirtualDisplay
+
+#ifdef KV_PROGRAM_X11
+// The X headers' macros would rename Qt's own enumerators (QEvent::KeyPress,
+// QQuickWidget::Status, QMetaType::Bool...) in the files compiled after this
+// one in a unity batch.
+#undef Bool
+#undef Status
+#undef True
+#undef False
+#undef None
+#undef Always
+#undef Success
+#undef KeyPress
+#undef KeyRelease
+#undef FocusIn
+#undef FocusOut
+#undef Expose
+#undef FontChange
+#undef CursorShape
+#undef Unsorted
+#undef GrayScale
+#undef Above
+#undef Below
+#undef DestroyAll
+#endif

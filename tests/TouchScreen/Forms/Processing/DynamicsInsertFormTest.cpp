@@ -51,13 +51,13 @@ namespace D = DynamicsUnitProtocol;
 using H = cUIManagerHolder;
 const int UNITS[] = {0, 3, 4, 5};
 
-void Click(QWidget *widget)
+void ClickNearCorner(QWidget *widget)
 {
     QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
     QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
 }
 
-cChannel *In(int n)
+cChannel *InputChannel(int n)
 {
     return cTouchScreenModel::Channel(INPUT_CHANNEL, UBYTE(n));
 }
@@ -134,7 +134,7 @@ protected:
     {
         mForm = new cDynamicsInsertForm(mHost);
         mForm->setGeometry(0, 0, 790, 560);
-        mForm->CreateComponents(point, point == cChannel::INSERT_A ? "Insert A" : "Insert B", Client(0), In(0));
+        mForm->CreateComponents(point, point == cChannel::INSERT_A ? "Insert A" : "Insert B", Client(0), InputChannel(0));
         mHost->AddChildForm(mForm);
         mHolder->AboutToShowForm();
         mHolder->show();
@@ -206,7 +206,7 @@ TEST_F(DynamicsInsertFormTest, ALongNameIsCutTo63Characters)
 {
     mForm = new cDynamicsInsertForm(mHost);
     const std::string name(100, 'x');
-    mForm->CreateComponents(cChannel::INSERT_A, name.c_str(), Client(0), In(0));
+    mForm->CreateComponents(cChannel::INSERT_A, name.c_str(), Client(0), InputChannel(0));
     EXPECT_EQ(mForm->objectName(), QStringLiteral("DynamicsInsertForm: ") + QString(63, 'x'));
 }
 
@@ -214,7 +214,7 @@ TEST_F(DynamicsInsertFormTest, SwitchingUnitsSwapsFormsAndReusesEachUnitsOwn)
 {
     Make();
     cPravelControlForm *first = mForm->GetControlForm();
-    mForm->SetDynamicsUnit(Client(3), In(1));
+    mForm->SetDynamicsUnit(Client(3), InputChannel(1));
     cPravelControlForm *third = mForm->GetControlForm();
     ASSERT_NE(third, nullptr);
     EXPECT_NE(third, first);
@@ -224,9 +224,9 @@ TEST_F(DynamicsInsertFormTest, SwitchingUnitsSwapsFormsAndReusesEachUnitsOwn)
     EXPECT_TRUE(Shown(third));
     EXPECT_EQ(mForm->GetLibraryForm()->GetDynamicsUnit(), 3);
     EXPECT_EQ(mForm->GetOptionsForm()->GetDynamicsUnitClient(), Client(3));
-    EXPECT_EQ(mForm->GetChannel(), In(1));
+    EXPECT_EQ(mForm->GetChannel(), InputChannel(1));
 
-    mForm->SetDynamicsUnit(Client(0), In(0));
+    mForm->SetDynamicsUnit(Client(0), InputChannel(0));
     EXPECT_EQ(mForm->GetControlForm(), first);
     EXPECT_EQ(mForm->GetControlFormOf(0), first);
     EXPECT_TRUE(Shown(first));
@@ -243,7 +243,7 @@ TEST_F(DynamicsInsertFormTest, ChannelsTurningStereoTurnTheirUnitFormsStereoShow
 {
     Make();
     cPravelControlForm *first = mForm->GetControlForm();
-    mForm->SetDynamicsUnit(Client(3), In(3));
+    mForm->SetDynamicsUnit(Client(3), InputChannel(3));
     ASSERT_FALSE(first->IsUnitStereo());
     Configure(true, false);
     emit cTouchScreenModel::Holder()->InputConfigurationChanged();
@@ -260,7 +260,7 @@ TEST_F(DynamicsInsertFormTest, AMixerConfigurationChangeWithItsFlagDeletesEveryU
 {
     Make();
     QPointer<cPravelControlForm> first = mForm->GetControlForm();
-    mForm->SetDynamicsUnit(Client(3), In(3));
+    mForm->SetDynamicsUnit(Client(3), InputChannel(3));
     QPointer<cPravelControlForm> third = mForm->GetControlForm();
     emit cTouchScreenModel::Holder()->MixerConfigurationChanged(true);
     EXPECT_TRUE(first.isNull());
@@ -270,7 +270,7 @@ TEST_F(DynamicsInsertFormTest, AMixerConfigurationChangeWithItsFlagDeletesEveryU
     EXPECT_EQ(mForm->GetOptionsForm()->GetDynamicsUnitClient(), nullptr);
     EXPECT_TRUE(mForm->GetLibraryPanelCanShow());
 
-    mForm->SetDynamicsUnit(Client(0), In(0));
+    mForm->SetDynamicsUnit(Client(0), InputChannel(0));
     ASSERT_NE(mForm->GetControlForm(), nullptr);
     EXPECT_EQ(mForm->GetControlForm()->GetUnitNumber(), 0);
     EXPECT_TRUE(Shown(mForm->GetControlForm()));
@@ -291,7 +291,7 @@ TEST_F(DynamicsInsertFormTest, MustHideUnbindsAndClosesTheSetupMenuAndCanShowAct
     EXPECT_FALSE(mForm->GetSetupMenu()->IsOpen());
 
     // A unit put up while hidden stays unbound.
-    mForm->SetDynamicsUnit(Client(3), In(3));
+    mForm->SetDynamicsUnit(Client(3), InputChannel(3));
     EXPECT_EQ(mForm->GetLibraryForm()->GetDynamicsUnit(), -1);
     EXPECT_EQ(mForm->GetOptionsForm()->GetDynamicsUnitClient(), nullptr);
 
@@ -381,7 +381,7 @@ TEST_F(DynamicsInsertFormTest, APressAsksTheUnitAndTheSwitchFollowsOnlyItsAnswer
     ASSERT_EQ(form.GetTypeSwitch()->GetState(), 0);
     Settle();
     QSignalSpy pressed(form.GetPressOverlay(), &cColouredWidget::Pressed);
-    Click(form.GetPressOverlay());
+    ClickNearCorner(form.GetPressOverlay());
     EXPECT_EQ(pressed.count(), 1);
     EXPECT_EQ(form.GetTypeSwitch()->GetState(), 0);
     EXPECT_TRUE(cTouchScreenModel::Until([&] {
@@ -392,7 +392,7 @@ TEST_F(DynamicsInsertFormTest, APressAsksTheUnitAndTheSwitchFollowsOnlyItsAnswer
 
     // Unbound, a press asks nothing.
     form.SetDynamicsUnitClient(nullptr, false);
-    Click(form.GetPressOverlay());
+    ClickNearCorner(form.GetPressOverlay());
     Settle();
     EXPECT_EQ(Client(5)->GetDynamicsType(), DYNAMICS_TYPE_MBC_3_BAND);
 }
