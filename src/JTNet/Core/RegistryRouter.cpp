@@ -87,9 +87,6 @@ private:
 namespace
 {
 constexpr ULONG HANDLE_RING_SIZE = MAX_HANDLE;
-// The connection id a queued message gets when its link ends: never a
-// link's, never the local unit's.
-constexpr UWORD ENDED_LINK_ID = 0xFFFE;
 constexpr ULONG NAME_INDEX_BUCKETS = 800;
 constexpr ULONG NAME_INDEX_THRESHOLD = 600;
 
@@ -303,43 +300,11 @@ cNetObject *cRegistryRouter::FindObjectByName(const char *name)
 void cRegistryRouter::ConnectionTerminated(UWORD connectionId, bool lost)
 {
     QMutexLocker lock(&mPollMutex);
-    if (connectionId != LOCAL_CONNECTION_ID && connectionId <= MAX_NUMBER_OF_CONNECTIONS)
-    {
+    if (connectionId <= MAX_NUMBER_OF_CONNECTIONS)
         mRemoteTickTraced.reset(connectionId);
-        RegistryRouterDetail::sBufferLocker buffer(mBufferMutex);
-        mLinkEnded.set(connectionId);
-        DropQueuedMessagesOf(connectionId);
-    }
     for (ULONG i = 0; i < MAX_HANDLE; ++i)
         if (mObjects[i])
             mObjects[i]->ConnectionTerminated(connectionId, lost);
-}
-
-void cRegistryRouter::ConnectionOpened(UWORD connectionId)
-{
-    if (connectionId == LOCAL_CONNECTION_ID || connectionId > MAX_NUMBER_OF_CONNECTIONS)
-        return;
-    RegistryRouterDetail::sBufferLocker buffer(mBufferMutex);
-    mLinkEnded.reset(connectionId);
-}
-
-void cRegistryRouter::DropQueuedMessagesOf(UWORD connectionId)
-{
-    // The dispatch thread reads a message's connection id only under the
-    // dispatch lock, and the batch changes only under the buffer lock: both
-    // are held here. Messages of the batch before mBatchNext are done.
-    auto drop = [&](cJTNetMessage *message) {
-        // The one being handled (its handler may be what ends the link) is
-        // counted off when it returns.
-        if (message->mConnectionId != connectionId || message == mInDispatch)
-            return;
-        message->mConnectionId = ENDED_LINK_ID;
-        CountLinkBacklog(connectionId, false);
-    };
-    for (size_t i = mBatchNext.load(std::memory_order_relaxed); i < mBatch.size(); ++i)
-        drop(mBatch[i]);
-    for (cJTNetMessage *message : mMessageBuffer)
-        drop(message);
 }
 
 void cRegistryRouter::AddMessageToMessageBuffer(const cJTNetMessage &message)
@@ -354,10 +319,6 @@ bool cRegistryRouter::Enqueue(const cJTNetMessage &message, bool takeWakeUp)
     bool firstRefusal = false;
     {
         RegistryRouterDetail::sBufferLocker lock(mBufferMutex);
-        // Whatever a link that has ended still delivers is not dispatched.
-        if (message.mConnectionId != LOCAL_CONNECTION_ID && message.mConnectionId <= MAX_NUMBER_OF_CONNECTIONS &&
-            mLinkEnded.test(message.mConnectionId))
-            return false;
         cJTNetMessage *copy = mMessagePool->GetJTNetMessage(message.GetLength());
         if (copy)
         {
@@ -508,23 +469,17 @@ void cRegistryRouter::SyscallPoll()
             if (next + 1 < mBatch.size())
                 __builtin_prefetch(mBatch[next + 1]);
             // A handler may rewrite the message: count it against the link
-            // it arrived on. Read under the dispatch lock, as the end of a
-            // link marks its queued messages under it.
-            UWORD arrivedOn = LOCAL_CONNECTION_ID;
+            // it arrived on.
+            const UWORD arrivedOn = message->mConnectionId;
             {
                 QMutexLocker dispatch(&mPollMutex);
-                arrivedOn = message->mConnectionId;
-                mInDispatch = message;
-                if (arrivedOn == ENDED_LINK_ID)
-                    ; // its link has ended: counted off then
-                else if (message->mDestination == ROUTER_HANDLE)
+                if (message->mDestination == ROUTER_HANDLE)
                     EntrypointMessage(*message);
                 else if (cNetObject *object = GetObject(message->mDestination))
                     object->EntrypointMessage(*message);
-                mInDispatch = nullptr;
             }
             CountLinkBacklog(arrivedOn, false);
-            if (arrivedOn != LOCAL_CONNECTION_ID && arrivedOn != ENDED_LINK_ID)
+            if (arrivedOn != LOCAL_CONNECTION_ID)
                 mDrainedLinkMessages = true;
             mBatchNext.store(next + 1, std::memory_order_relaxed);
         }

@@ -49,13 +49,7 @@ public:
     cNetObject *FindObjectByName(const char *name);
 
     // Tells every registered object, in handle order, under the dispatch lock.
-    // The link's messages still queued are dropped, and so is any that comes
-    // in under its id until ConnectionOpened: the id is given to the next
-    // link, and a request of the old peer handled after the end (a listener
-    // added, say) would otherwise act on the new one.
     void ConnectionTerminated(UWORD connectionId, bool lost);
-    // Any thread: a new link has this id.
-    void ConnectionOpened(UWORD connectionId);
     // Any thread; takes the dispatch lock. A link to the host asked for by a
     // find is open (its id) or could not be made (INVALID_CONNECTION_ID):
     // the finds that waited for it go on or are answered M_REPLY_FAIL.
@@ -123,9 +117,6 @@ private:
     // of the local requester, or answers the requester M_REPLY_FAIL.
     void ForwardFind(UWORD connectionId, UWORD requester, const std::string &objectName);
     void CountLinkBacklog(UWORD connectionId, bool add);
-    // Dispatch and buffer locks held: the queued messages of the link are
-    // left undispatched (marked with a connection id no link has).
-    void DropQueuedMessagesOf(UWORD connectionId);
     // Copies the message into the buffer. With takeWakeUp, true when the
     // dispatch thread is asleep and the caller must now wake it.
     bool Enqueue(const cJTNetMessage &message, bool takeWakeUp);
@@ -198,11 +189,6 @@ private:
 
     // Indexed by connection id; 0 (the local unit) is never counted.
     alignas(64) std::atomic<ULONG> mLinkBacklog[MAX_NUMBER_OF_CONNECTIONS + 1] = {};
-    // By connection id: ended, and not yet given to a new link. Written and
-    // read under the buffer lock.
-    std::bitset<MAX_NUMBER_OF_CONNECTIONS + 1> mLinkEnded;
-    // The batch's message whose handler runs (dispatch lock).
-    cJTNetMessage *mInDispatch = nullptr;
 };
 
 extern cRegistryRouter *gRegistryRouter;

@@ -258,8 +258,6 @@ UWORD cNetworkConnection::AcquireNextAvaiableConnectionID()
         mInUse[index] = true;
         ++mNumberOfConnections;
         emit NumberOfConnectionsChanged(mNumberOfConnections);
-        if (gRegistryRouter)
-            gRegistryRouter->ConnectionOpened(UWORD(index + 1));
         return UWORD(index + 1);
     }
     ERR_TRACE("All availible connections are in use");

@@ -158,40 +158,6 @@ TEST_F(RegistryRouter, MessagesToMissingOrInvalidHandlesAreDropped)
     EXPECT_EQ(probe->Received().size(), 1u);
 }
 
-// A link's id goes to the next link once it has ended: what the old peer
-// asked for (a listener entry, say) must not act on the new one.
-TEST_F(RegistryRouter, AnEndedLinksMessagesAreDroppedUntilItsIdIsOpenedAgain)
-{
-    constexpr UWORD LINK = 3;
-    cProbe *probe = Make<cProbe>("Probe");
-    // The second message of the link is in the same batch as the one whose
-    // handler sees the link end.
-    probe->mOnMessage = [&](cJTNetMessage &message) {
-        if (message.mMethod == 0x1000)
-            gRegistryRouter->ConnectionTerminated(LINK, false);
-    };
-    Post(LINK, probe->GetHandle(), 7, 0x1000);
-    Post(LINK, probe->GetHandle(), 7, 0x1001);
-    Post(0, probe->GetHandle(), 7, 0x1002);
-    Post(LINK, probe->GetHandle(), 7, 0x1003);
-    Drain();
-    ASSERT_EQ(probe->Received().size(), 2u);
-    EXPECT_EQ(probe->Received()[0].mMethod, 0x1000);
-    EXPECT_EQ(probe->Received()[1].mMethod, 0x1002);
-    EXPECT_EQ(gRegistryRouter->GetLinkBacklog(LINK), 0u);
-
-    // Late deliveries of the ended link are not queued at all.
-    Post(LINK, probe->GetHandle(), 7, 0x1001);
-    EXPECT_EQ(gRegistryRouter->GetNumberOfMessagesInBuffer(), 0u);
-
-    gRegistryRouter->ConnectionOpened(LINK);
-    Post(LINK, probe->GetHandle(), 7, 0x1001);
-    Drain();
-    ASSERT_EQ(probe->Received().size(), 3u);
-    EXPECT_EQ(probe->Received()[2].mMethod, 0x1001);
-    EXPECT_EQ(probe->Received()[2].mConnectionId, LINK);
-}
-
 TEST_F(RegistryRouter, NothingIsDispatchedWhilePollingIsOff)
 {
     cProbe *probe = Make<cProbe>("Probe");
