@@ -278,11 +278,19 @@ bool cMixer::ApplyParameter(const sMixerParameterMap &p, cJTNetMessage &message,
             return refused();
         const UBYTE ch = UBYTE(i / PAFLS), pafl = UBYTE(i % PAFLS);
         SetPAFLState(ch, pafl, on);
-        // Both blocks show the resulting state, to the sender too, so a
-        // refused key springs back.
-        const UBYTE state = GetPAFLOn(ch, pafl) ? 1 : 0;
+        // Both blocks show the resulting state. The received block goes out
+        // as the received message, so its sender hears nothing back unless
+        // the change was refused: a refused key springs back, while a linked
+        // peer that echoes what it hears (the other end of an online link
+        // mirrors this block) gets no answer to answer again.
+        const bool result = GetPAFLOn(ch, pafl);
+        const UBYTE state = result ? 1 : 0;
         const bool twin = method >= p.mPAFLTwin && p.mPAFLTwin > p.mPAFLState;
-        InformParameterByte(method, state);
+        message.SetDataBufferUBYTE(state, 0);
+        if (result == on)
+            InformOtherObjects(message);
+        else
+            InformParameterByte(method, state);
         InformParameterByte(UWORD(twin ? p.mPAFLState + i : p.mPAFLTwin + i), state);
         echo = false;
     }

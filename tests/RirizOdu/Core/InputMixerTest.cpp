@@ -215,11 +215,19 @@ TEST_F(cInputMixerTest, PAFLBlocksMirrorEachOther)
 
     mPanel->Clear();
     SendFromPanel(Handle(), InputMixerProtocol::PAFLStateTwin(0, 0), {1}); // input 0, PAFL bus 0, from a linked key
-    ASSERT_EQ(Informs(InputMixerProtocol::PAFLStateTwin(0, 0)).size(), 1u) << "the state, to the sender too; no echo";
+    EXPECT_TRUE(Informs(InputMixerProtocol::PAFLStateTwin(0, 0)).empty())
+        << "an accepted change is not told back to its sender: a linked peer would answer it again";
     ASSERT_EQ(Informs(InputMixerProtocol::PAFLState(0, 0)).size(), 1u);
     EXPECT_EQ(Informs(InputMixerProtocol::PAFLState(0, 0))[0].mPayload, std::vector<UBYTE>{1});
     EXPECT_TRUE(Record(0).mPAFLOn[0]);
     EXPECT_EQ(mDCA.mCancelled, std::vector<UBYTE>{0}) << "a key going on cancels the others on its bus";
+
+    mPanel->Clear();
+    SendFromPanel(Handle(), InputMixerProtocol::PAFLStateTwin(0, 5), {1}); // a linked key on a bus not configured
+    ASSERT_EQ(Informs(InputMixerProtocol::PAFLStateTwin(0, 5)).size(), 1u) << "a refused key springs back";
+    EXPECT_EQ(Informs(InputMixerProtocol::PAFLStateTwin(0, 5))[0].mPayload, std::vector<UBYTE>{0});
+    ASSERT_EQ(Informs(InputMixerProtocol::PAFLState(0, 5)).size(), 1u);
+    EXPECT_EQ(Informs(InputMixerProtocol::PAFLState(0, 5))[0].mPayload, std::vector<UBYTE>{0});
 }
 
 TEST_F(cInputMixerTest, PFLFeedsFullLevelAndAFLFollowsTheFader)
