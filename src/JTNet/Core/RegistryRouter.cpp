@@ -691,6 +691,19 @@ void cRegistryRouter::ForwardFind(UWORD connectionId, UWORD requester, const std
     ReplyFindFailed();
 }
 
+void cRegistryRouter::DropPendingFinds(UWORD requester)
+{
+    QMutexLocker dispatch(&mPollMutex);
+    for (auto it = mPendingFinds->mByHost.begin(); it != mPendingFinds->mByHost.end();)
+    {
+        std::vector<sPendingFinds::sFind> &finds = it->second;
+        finds.erase(std::remove_if(finds.begin(), finds.end(),
+                                   [requester](const sPendingFinds::sFind &find) { return find.mRequester == requester; }),
+                    finds.end());
+        it = finds.empty() ? mPendingFinds->mByHost.erase(it) : std::next(it);
+    }
+}
+
 void cRegistryRouter::ConnectionAttemptEnded(const std::string &hostName, UWORD connectionId)
 {
     QMutexLocker dispatch(&mPollMutex);

@@ -54,6 +54,10 @@ public:
     // find is open (its id) or could not be made (INVALID_CONNECTION_ID):
     // the finds that waited for it go on or are answered M_REPLY_FAIL.
     void ConnectionAttemptEnded(const std::string &hostName, UWORD connectionId);
+    // Any thread; takes the dispatch lock. The object has given up the
+    // searches it started: those still waiting for a link are forgotten, so
+    // their answers can never be taken for the answer to its next search.
+    void DropPendingFinds(UWORD requester);
 
     // Any thread. Copies the message into the buffer; does not wake the
     // dispatch thread (PostLocalMessage and SyscallSendMessage do).

@@ -65,6 +65,13 @@ bool cSeekObject::SeekObject(const char *name)
     return false;
 }
 
+void cSeekObject::ClearSeeking()
+{
+    if (mSeeking && gRegistryRouter)
+        gRegistryRouter->DropPendingFinds(GetHandle());
+    mSeeking = false;
+}
+
 void cSeekObject::FindObject(const char *name)
 {
     const size_t length = strlen(name) + 1;

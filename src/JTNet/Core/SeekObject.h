@@ -30,7 +30,9 @@ public:
 
 protected:
     void FindObject(const char *name);
-    void ClearSeeking() { mSeeking = false; }
+    // Gives up the running search: its answer, should one still come, is
+    // not taken for the next search's.
+    void ClearSeeking();
     const char *GetSeekName() const { return mSeekName; }
 
 private:

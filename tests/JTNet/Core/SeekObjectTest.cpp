@@ -18,6 +18,11 @@ public:
     {
         mFound.push_back({name, connectionId, handle});
     }
+    void GiveUp()
+    {
+        cSyscallPollLocker lock;
+        ClearSeeking();
+    }
     struct sFound
     {
         std::string mName;
@@ -173,4 +178,44 @@ TEST_F(SeekObject, WithoutACacheEverySearchAsksTheRouter)
     }
     ASSERT_EQ(seeker->mFound.size(), 2u);
     EXPECT_EQ(seeker->mFound[1].mHandle, target->GetHandle());
+}
+
+namespace
+{
+// A third unit, "stage", whose link is still being opened when it is asked for.
+class cOpeningUnitTable : public cTwoUnitTable
+{
+public:
+    UWORD RequestConnection(const char *host, bool &pending) override
+    {
+        pending = std::string(host) == "stage";
+        return pending ? 0xFFFF : FindConnection(host);
+    }
+    std::vector<std::string> FindsSent() const
+    {
+        std::vector<std::string> names;
+        for (const cJTNetMessage &m : mTcp)
+            if (m.mMethod == M_REG_FIND_OBJECT)
+                names.push_back(reinterpret_cast<const char *>(m.GetDataBuffer()));
+        return names;
+    }
+};
+} // namespace
+
+TEST_F(SeekObject, ASearchGivenUpWhileItsLinkOpensIsNotAnsweredIntoTheNextOne)
+{
+    cOpeningUnitTable table;
+    cSeeker *seeker = Make<cSeeker>("Seeker", 4);
+    cSeeker *other = Make<cSeeker>("Other Seeker", 4);
+    seeker->SeekObject("stage/Scene Manager");
+    other->SeekObject("stage/Input Mixer");
+    Drain();
+    EXPECT_TRUE(table.FindsSent().empty()) << "both wait for the link";
+
+    seeker->GiveUp();
+    seeker->SeekObject("stage/Busy Manager");
+    Drain();
+    gRegistryRouter->ConnectionAttemptEnded("stage", 2);
+    EXPECT_EQ(table.FindsSent(), (std::vector<std::string>{"Input Mixer", "Busy Manager"}))
+        << "the search given up is not sent: its answer would be taken for the busy manager's";
 }
