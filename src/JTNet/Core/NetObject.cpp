@@ -4,9 +4,11 @@
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 
+#include <algorithm>
 #include <bitset>
 #include <cstdint>
 #include <unordered_set>
+#include <vector>
 
 namespace
 {
@@ -310,29 +312,48 @@ void cNetObject::ObjectDeleted(const cJTNetMessage &message)
 {
     const UWORD connectionId = message.mConnectionId;
     const UWORD handle = message.mSource;
-    if (mInformLists)
-        for (UWORD i = 0; i < mNumberOfParameters; ++i)
-            mInformLists[i].remove_if([&](const sInformListEntry &entry) {
-                if (entry.mConnectionId != connectionId || entry.mHandle != handle)
-                    return false;
-                ForgetInformEntry(i, entry);
-                return true;
-            });
+    RemoveInformEntriesOf(connectionId, handle, false);
     mDeleteList.remove_if([&](const sDeleteListEntry &entry) {
         return entry.mConnectionId == connectionId && entry.mHandle == handle;
     });
 }
 
+void cNetObject::RemoveInformEntriesOf(UWORD connectionId, UWORD handle, bool anyHandle)
+{
+    if (!mInformLists)
+        return;
+    auto matches = [&](UWORD entryConnection, UWORD entryHandle) {
+        return entryConnection == connectionId && (anyHandle || entryHandle == handle);
+    };
+    auto removeFrom = [&](UWORD parameter) {
+        mInformLists[parameter].remove_if([&](const sInformListEntry &entry) {
+            if (!matches(entry.mConnectionId, entry.mHandle))
+                return false;
+            ForgetInformEntry(parameter, entry);
+            return true;
+        });
+    };
+    if (!mInformIndex || mInformIndex->mKeys.size() >= mNumberOfParameters)
+    {
+        for (UWORD i = 0; i < mNumberOfParameters; ++i)
+            removeFrom(i);
+        return;
+    }
+    // A mixer has tens of thousands of parameters and few of them listened
+    // to: the index names the lists that hold the listener's entries.
+    std::vector<UWORD> parameters;
+    for (uint64_t key : mInformIndex->mKeys)
+        if (matches(UWORD(key >> 32), UWORD(key >> 16)))
+            parameters.push_back(UWORD(key >> 48));
+    std::sort(parameters.begin(), parameters.end());
+    parameters.erase(std::unique(parameters.begin(), parameters.end()), parameters.end());
+    for (UWORD parameter : parameters)
+        removeFrom(parameter);
+}
+
 void cNetObject::RemoveEntriesOfConnection(UWORD connectionId)
 {
-    if (mInformLists)
-        for (UWORD i = 0; i < mNumberOfParameters; ++i)
-            mInformLists[i].remove_if([&](const sInformListEntry &entry) {
-                if (entry.mConnectionId != connectionId)
-                    return false;
-                ForgetInformEntry(i, entry);
-                return true;
-            });
+    RemoveInformEntriesOf(connectionId, INVALID_HANDLE, true);
     mDeleteList.remove_if([&](const sDeleteListEntry &entry) { return entry.mConnectionId == connectionId; });
 }
 

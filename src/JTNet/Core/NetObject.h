@@ -129,6 +129,9 @@ private:
     // Every entry leaves the lists through here, so that the duplicate index
     // and the per-link counts stay true.
     void ForgetInformEntry(UWORD parameter, const sInformListEntry &entry);
+    // Removes the entries of one listener (or, with anyHandle, of every
+    // listener over one connection) from every list.
+    void RemoveInformEntriesOf(UWORD connectionId, UWORD handle, bool anyHandle);
     void ClearInformLists();
 
     const char *mName = nullptr;
