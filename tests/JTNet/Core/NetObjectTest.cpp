@@ -177,6 +177,45 @@ TEST_F(NetObject, ConnectionTerminatedDropsOnlyThatConnection)
     EXPECT_EQ(mListener->GetDeleteListRefCount(0, 0x20), 1);
 }
 
+// A mixer-sized object with few of its lists in use: a listener that goes,
+// or a link that closes, leaves exactly its own entries, whichever lists
+// they are in, and the other listeners' entries beside them stay.
+TEST_F(NetObject, ADepartedListenerLeavesOnlyItsOwnEntriesOfAWideObject)
+{
+    cProbe *wide = Make<cProbe>("Wide", 50000);
+    cProbe *other = Make<cProbe>("Other");
+    const UWORD parameters[] = {0x1000, 0x3A07, 0xD000};
+    auto add = [&](cProbe *listener, UWORD parameter, UWORD connectionId) {
+        Post(0, wide->GetHandle(), 0, M_OBJECT_ADD_TO_INFORM_LIST,
+             Entry(connectionId, listener->GetHandle(), parameter, parameter));
+    };
+    for (UWORD parameter : parameters)
+    {
+        add(mListener, parameter, 0);
+        add(other, parameter, 0);
+        add(mListener, parameter, 5); // the same handle on a link
+    }
+    Drain();
+    for (UWORD parameter : parameters)
+        ASSERT_EQ(wide->GetNumberOfInformListItems(parameter), 3);
+
+    {
+        cSyscallPollLocker lock;
+        mObjects[1].reset(); // the listener
+    }
+    Drain();
+    for (UWORD parameter : parameters)
+        EXPECT_EQ(wide->GetNumberOfInformListItems(parameter), 2) << std::hex << parameter;
+
+    gRegistryRouter->ConnectionTerminated(5, true);
+    for (UWORD parameter : parameters)
+        EXPECT_EQ(wide->GetNumberOfInformListItems(parameter), 1) << std::hex << parameter;
+    other->Clear();
+    wide->Change(0xD000, 7);
+    Drain();
+    EXPECT_EQ(other->Received().size(), 1u) << "the remaining listener still hears the change";
+}
+
 TEST_F(NetObject, BaseMethodsThatAreNotListMethods)
 {
     struct sRow
