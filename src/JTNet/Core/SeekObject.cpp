@@ -25,10 +25,11 @@ void cSeekObject::PostReplyToSelf(UWORD connectionId, UWORD method, UWORD handle
     mCacheReplyMessage.mMethod = method;
     if (method == M_REPLY_OK)
     {
-        // Length 3 marks a cache hit, so the reply is not cached again.
+        // Length 3 marks a cache hit, so the reply is not cached again; its
+        // third byte names the search it answers.
         mCacheReplyMessage.SetLength(3);
         mCacheReplyMessage.SetDataBufferUWORD(handle, 0);
-        mCacheReplyMessage.SetDataBufferUBYTE(0, 2);
+        mCacheReplyMessage.SetDataBufferUBYTE(mSearchGeneration, 2);
     }
     else
     {
@@ -67,8 +68,12 @@ bool cSeekObject::SeekObject(const char *name)
 
 void cSeekObject::ClearSeeking()
 {
-    if (mSeeking && gRegistryRouter)
-        gRegistryRouter->DropPendingFinds(GetHandle());
+    if (mSeeking)
+    {
+        if (gRegistryRouter)
+            gRegistryRouter->DropPendingFinds(GetHandle());
+        ++mSearchGeneration;
+    }
     mSeeking = false;
 }
 
@@ -96,6 +101,10 @@ void cSeekObject::EntrypointMessage(cJTNetMessage &message)
     case M_REPLY_OK:
     {
         if (!mSeeking)
+            return;
+        // A cache hit of a search given up, still queued when the next began:
+        // the running search waits on for its own answer.
+        if (message.GetLength() == 3 && message.GetDataBufferUBYTE(2) != mSearchGeneration)
             return;
         mSeeking = false;
         if (message.GetLength() < 2)
@@ -134,6 +143,7 @@ void cSeekObject::ConnectionTerminated(UWORD connectionId, bool lost)
     if (!closedHost.empty() && closedHost != host)
         return;
     mSeeking = false;
+    ++mSearchGeneration;
     FoundObject(mSeekName, INVALID_CONNECTION_ID, INVALID_HANDLE);
 }
 

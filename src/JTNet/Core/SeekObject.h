@@ -42,5 +42,8 @@ private:
     cJTNetMessage mCacheReplyMessage;
     char mSeekName[OBJECT_PATH_SIZE] = {};
     bool mSeeking = false;
+    // Counts the searches given up; a cache hit's answer carries the count of
+    // its search, so one still queued when its search was given up is known.
+    UBYTE mSearchGeneration = 0;
     UWORD mCacheSize;
 };

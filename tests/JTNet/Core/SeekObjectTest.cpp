@@ -219,3 +219,20 @@ TEST_F(SeekObject, ASearchGivenUpWhileItsLinkOpensIsNotAnsweredIntoTheNextOne)
     EXPECT_EQ(table.FindsSent(), (std::vector<std::string>{"Input Mixer", "Busy Manager"}))
         << "the search given up is not sent: its answer would be taken for the busy manager's";
 }
+
+TEST_F(SeekObject, ACacheHitStillQueuedWhenItsSearchIsGivenUpIsNotTakenForTheNextSearch)
+{
+    cProbe *mixer = Make<cProbe>("Input Mixer");
+    cProbe *busy = Make<cProbe>("Busy Manager");
+    cSeeker *seeker = Make<cSeeker>("Seeker", 4);
+    seeker->SeekObject("Input Mixer");
+    Drain(); // found, and cached
+
+    seeker->SeekObject("Input Mixer"); // answered from the cache, through the queue
+    seeker->GiveUp();
+    seeker->SeekObject("Busy Manager");
+    Drain();
+    ASSERT_EQ(seeker->mFound.size(), 2u);
+    EXPECT_EQ(seeker->mFound[1].mName, "Busy Manager");
+    EXPECT_EQ(seeker->mFound[1].mHandle, busy->GetHandle()) << "not the input mixer's " << mixer->GetHandle();
+}
