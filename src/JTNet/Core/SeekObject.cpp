@@ -142,8 +142,7 @@ void cSeekObject::ConnectionTerminated(UWORD connectionId, bool lost)
     const std::string closedHost = NetworkGetHostNameFromConnId(connectionId);
     if (!closedHost.empty() && closedHost != host)
         return;
-    mSeeking = false;
-    ++mSearchGeneration;
+    ClearSeeking();
     FoundObject(mSeekName, INVALID_CONNECTION_ID, INVALID_HANDLE);
 }
 
