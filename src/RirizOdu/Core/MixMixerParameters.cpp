@@ -8,6 +8,7 @@
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/ParameterInform.h"
 #include "QVTCommon/Protocol/MixerSIPProtocol.h"
+#include "RirizOdu/Core/ChannelGangingLink.h"
 #include "RirizOdu/Core/DCALevelsAndMutesLink.h"
 #include "RirizOdu/Core/GainLaw.h"
 #include "RirizOdu/Core/MixMixerDriver.h"
@@ -160,8 +161,9 @@ bool cMixMixer::HandleParameterMessage(cJTNetMessage &message)
             const UWORD frames = MixMixerParameters::FramesOf(message);
             SetMixGain(mix, gain, frames);
             ForEachGangMember(mix, GANG_FADER, [&](UBYTE member) {
-                SetMixGain(member, gain, frames);
-                InformGain(P::MixGain(member), gain, frames);
+                FollowGangMember([&] { return mMixAttributes[member].mMixGain.mTarget; },
+                                 [&] { SetMixGain(member, gain, frames); },
+                                 [&] { InformGain(P::MixGain(member), gain, frames); });
             });
             if (mMIDIManager)
                 mMIDIManager->SendMixMainGain(mix, message.GetDataBufferUWORD(0));
@@ -172,8 +174,8 @@ bool cMixMixer::HandleParameterMessage(cJTNetMessage &message)
             const bool on = MixMixerParameters::Switch(message);
             SetMixMute(mix, on);
             ForEachGangMember(mix, GANG_MUTE, [&](UBYTE member) {
-                SetMixMute(member, on);
-                InformByte(P::MixMute(member), on);
+                FollowGangMember([&] { return mMixAttributes[member].mMute; }, [&] { SetMixMute(member, on); },
+                                 [&] { InformByte(P::MixMute(member), on); });
             });
             if (mMIDIManager)
                 mMIDIManager->SendMixMute(mix, on);
@@ -186,8 +188,10 @@ bool cMixMixer::HandleParameterMessage(cJTNetMessage &message)
             const bool on = MixMixerParameters::Switch(message);
             SetMainSwitch(mix, on, mono);
             ForEachGangMember(mix, GANG_ROUTING, [&](UBYTE member) {
-                SetMainSwitch(member, on, mono);
-                InformByte(MixerBlocksProtocol::PerChannel(mono ? P::MAIN_MONO_ON : P::MAIN_ON, member), on);
+                FollowGangMember(
+                    [&] { return mono ? mMixAttributes[member].mMainMonoOn : mMixAttributes[member].mMainOn; },
+                    [&] { SetMainSwitch(member, on, mono); },
+                    [&] { InformByte(MixerBlocksProtocol::PerChannel(mono ? P::MAIN_MONO_ON : P::MAIN_ON, member), on); });
             });
             if (mMIDIManager && !mono)
                 mMIDIManager->SendMixMainOn(mix, on);
@@ -234,9 +238,13 @@ bool cMixMixer::HandleParameterMessage(cJTNetMessage &message)
             const GAIN gain = MixMixerParameters::GainOf(message);
             lfe ? SetMainLFESend(mix, gain) : SetMainNonLFELevel(mix, gain);
             ForEachGangMember(mix, GANG_ROUTING, [&](UBYTE member) {
-                lfe ? SetMainLFESend(member, gain) : SetMainNonLFELevel(member, gain);
-                InformWord(MixerBlocksProtocol::PerChannel(lfe ? P::LFE_SEND : P::NON_LFE_LEVEL, member),
-                           message.GetDataBufferUWORD(0));
+                FollowGangMember(
+                    [&] { return lfe ? mMixAttributes[member].mLFESend : mMixAttributes[member].mNonLFELevel; },
+                    [&] { lfe ? SetMainLFESend(member, gain) : SetMainNonLFELevel(member, gain); },
+                    [&] {
+                        InformWord(MixerBlocksProtocol::PerChannel(lfe ? P::LFE_SEND : P::NON_LFE_LEVEL, member),
+                                   message.GetDataBufferUWORD(0));
+                    });
             });
             break;
         }
@@ -267,9 +275,14 @@ bool cMixMixer::HandleParameterMessage(cJTNetMessage &message)
             matrix ? SetMatrixGain(mix, destination, gain, frames) : SetAuxGain(mix, destination, gain, frames);
             const UWORD base = matrix ? P::MATRIX_GAIN : P::SEND_GAIN;
             ForEachGangMember(mix, GANG_ROUTING, [&](UBYTE member) {
-                matrix ? SetMatrixGain(member, destination, gain, frames)
-                       : SetAuxGain(member, destination, gain, frames);
-                InformGain(MixerBlocksProtocol::PerChannelAndMix(base, member, destination), gain, frames);
+                const sMixAttributes &record = mMixAttributes[member];
+                FollowGangMember(
+                    [&] { return (matrix ? record.mMatrixGain[destination] : record.mAuxGain[destination]).mTarget; },
+                    [&] {
+                        matrix ? SetMatrixGain(member, destination, gain, frames)
+                               : SetAuxGain(member, destination, gain, frames);
+                    },
+                    [&] { InformGain(MixerBlocksProtocol::PerChannelAndMix(base, member, destination), gain, frames); });
             });
             if (mMIDIManager)
             {
@@ -297,8 +310,9 @@ bool cMixMixer::HandleParameterMessage(cJTNetMessage &message)
         const bool on = MixMixerParameters::Switch(message);
         SetDCAGroupAssign(dca, mix, on);
         ForEachGangMember(mix, GANG_ROUTING, [&](UBYTE member) {
-            SetDCAGroupAssign(dca, member, on);
-            InformByte(P::InDCAGroup(member, dca), on);
+            FollowGangMember([&] { return mMixAttributes[member].mInDCAGroup[dca]; },
+                             [&] { SetDCAGroupAssign(dca, member, on); },
+                             [&] { InformByte(P::InDCAGroup(member, dca), on); });
         });
         if (mMIDIManager)
             mMIDIManager->SendMixDCAGroupAssign(mix, dca, on);
@@ -342,10 +356,16 @@ void cMixMixer::HandleSendSwitch(UBYTE mix, UBYTE destination, bool on, bool pre
 {
     WriteSendSwitch(mix, destination, on, pre);
     ForEachGangMember(mix, GANG_ROUTING, [&](UBYTE member) {
-        WriteSendSwitch(member, destination, on, pre);
-        InformByte(MixerBlocksProtocol::PerChannelAndMix(pre ? MixMixerProtocol::SEND_PRE : MixMixerProtocol::SEND_ON,
-                                                         member, destination),
-                   on);
+        FollowGangMember(
+            [&] {
+                return pre ? mMixAttributes[member].mAuxPre[destination] : mMixAttributes[member].mAuxOn[destination];
+            },
+            [&] { WriteSendSwitch(member, destination, on, pre); },
+            [&] {
+                InformByte(MixerBlocksProtocol::PerChannelAndMix(
+                               pre ? MixMixerProtocol::SEND_PRE : MixMixerProtocol::SEND_ON, member, destination),
+                           on);
+            });
     });
 }
 
@@ -353,10 +373,14 @@ void cMixMixer::HandleMatrixSwitch(UBYTE mix, UBYTE matrix, bool on, bool pre)
 {
     pre ? SetMatrixPreSwitch(mix, matrix, on) : SetMatrixOnSwitch(mix, matrix, on);
     ForEachGangMember(mix, GANG_ROUTING, [&](UBYTE member) {
-        pre ? SetMatrixPreSwitch(member, matrix, on) : SetMatrixOnSwitch(member, matrix, on);
-        InformByte(MixerBlocksProtocol::PerChannelAndMix(
-                       pre ? MixMixerProtocol::MATRIX_PRE : MixMixerProtocol::MATRIX_ON, member, matrix),
-                   on);
+        FollowGangMember(
+            [&] { return pre ? mMixAttributes[member].mMatrixPre[matrix] : mMixAttributes[member].mMatrixOn[matrix]; },
+            [&] { pre ? SetMatrixPreSwitch(member, matrix, on) : SetMatrixOnSwitch(member, matrix, on); },
+            [&] {
+                InformByte(MixerBlocksProtocol::PerChannelAndMix(
+                               pre ? MixMixerProtocol::MATRIX_PRE : MixMixerProtocol::MATRIX_ON, member, matrix),
+                           on);
+            });
     });
 }
 
@@ -385,10 +409,16 @@ bool cMixMixer::HandleSendPan(UBYTE mix, UBYTE destination, const cJTNetMessage 
     matrix ? SetMatrixPan(mix, destination, value, frames) : SetAuxPan(mix, destination, value, frames);
     if (frames == 0)
         ForEachGangMember(mix, GANG_PANS, [&](UBYTE member) {
-            matrix ? SetMatrixPan(member, destination, value, 0) : SetAuxPan(member, destination, value, 0);
-            InformWord(MixerBlocksProtocol::PerChannelAndMix(
-                           matrix ? MixMixerProtocol::MATRIX_PAN : MixMixerProtocol::SEND_PAN, member, destination),
-                       position);
+            const sMixAttributes &record = mMixAttributes[member];
+            FollowGangMember(
+                [&] { return (matrix ? record.mMatrixPan[destination] : record.mAuxPan[destination]).mTarget; },
+                [&] { matrix ? SetMatrixPan(member, destination, value, 0) : SetAuxPan(member, destination, value, 0); },
+                [&] {
+                    InformWord(MixerBlocksProtocol::PerChannelAndMix(
+                                   matrix ? MixMixerProtocol::MATRIX_PAN : MixMixerProtocol::SEND_PAN, member,
+                                   destination),
+                               position);
+                });
         });
     return true;
 }
