@@ -24,7 +24,12 @@
 
 cRegistryRouter *gRegistryRouter = nullptr;
 
-// Local finds of "host/object" waiting for a link to the host to open.
+// Local finds of "host/object" waiting for a link to the host to open, and
+// those forwarded on each link whose answers are still to come, oldest
+// first. A host's router answers the requester directly and names no
+// search: an answer is matched to the requester's oldest forward on that
+// link, and the answer to a forward whose requester has given it up is not
+// delivered.
 struct cRegistryRouter::sPendingFinds
 {
     struct sFind
@@ -33,6 +38,41 @@ struct cRegistryRouter::sPendingFinds
         std::string mObjectName;
     };
     std::map<std::string, std::vector<sFind>> mByHost;
+
+    struct sForwarded
+    {
+        UWORD mRequester;
+        bool mGivenUp;
+    };
+    std::map<UWORD, std::deque<sForwarded>> mForwardedByLink;
+
+    static bool IsFindAnswer(const cJTNetMessage &message)
+    {
+        return message.mSource == ROUTER_HANDLE && (message.mMethod == M_REPLY_OK || message.mMethod == M_REPLY_FAIL);
+    }
+
+    // Takes the forward that a router's answer from a link answers; true
+    // when its requester had given it up.
+    bool TakeAnswerOfGivenUp(const cJTNetMessage &answer)
+    {
+        if (!IsFindAnswer(answer))
+            return false;
+        auto link = mForwardedByLink.find(answer.mConnectionId);
+        if (link == mForwardedByLink.end())
+            return false;
+        std::deque<sForwarded> &forwards = link->second;
+        for (auto it = forwards.begin(); it != forwards.end(); ++it)
+        {
+            if (it->mRequester != answer.mDestination)
+                continue;
+            const bool givenUp = it->mGivenUp;
+            forwards.erase(it);
+            if (forwards.empty())
+                mForwardedByLink.erase(link);
+            return givenUp;
+        }
+        return false;
+    }
 };
 
 namespace RegistryRouterDetail
@@ -305,6 +345,28 @@ void cRegistryRouter::ConnectionTerminated(UWORD connectionId, bool lost)
     for (ULONG i = 0; i < MAX_HANDLE; ++i)
         if (mObjects[i])
             mObjects[i]->ConnectionTerminated(connectionId, lost);
+    // The id goes to the next link: the answers of this one that are still
+    // queued are matched now, in order, and its forwards forgotten.
+    if (mPendingFinds->mForwardedByLink.count(connectionId))
+    {
+        ForEachQueued([&](cJTNetMessage &message) {
+            if (message.mConnectionId == connectionId && mPendingFinds->TakeAnswerOfGivenUp(message))
+                message.mDestination = INVALID_HANDLE;
+        });
+        mPendingFinds->mForwardedByLink.erase(connectionId);
+    }
+}
+
+void cRegistryRouter::ForEachQueued(const std::function<void(cJTNetMessage &)> &visit)
+{
+    RegistryRouterDetail::sBufferLocker lock(mBufferMutex);
+    // The batch from the message after the one being dispatched, then the
+    // buffer: the order of dispatch.
+    for (size_t i = mBatchNext.load(std::memory_order_relaxed); i < mBatch.size(); ++i)
+        if (mBatch[i] != mDispatching)
+            visit(*mBatch[i]);
+    for (cJTNetMessage *message : mMessageBuffer)
+        visit(*message);
 }
 
 void cRegistryRouter::AddMessageToMessageBuffer(const cJTNetMessage &message)
@@ -473,10 +535,14 @@ void cRegistryRouter::SyscallPoll()
             const UWORD arrivedOn = message->mConnectionId;
             {
                 QMutexLocker dispatch(&mPollMutex);
+                mDispatching = message;
                 if (message->mDestination == ROUTER_HANDLE)
                     EntrypointMessage(*message);
+                else if (arrivedOn != LOCAL_CONNECTION_ID && mPendingFinds->TakeAnswerOfGivenUp(*message))
+                    ; // its search has been given up
                 else if (cNetObject *object = GetObject(message->mDestination))
                     object->EntrypointMessage(*message);
+                mDispatching = nullptr;
             }
             CountLinkBacklog(arrivedOn, false);
             if (arrivedOn != LOCAL_CONNECTION_ID)
@@ -683,6 +749,7 @@ void cRegistryRouter::ForwardFind(UWORD connectionId, UWORD requester, const std
         forward.SetLength(UWORD(objectName.size() + 1));
         forward.SetDataBufferString(objectName.c_str(), 0);
         SendThroughNetworkTable(forward);
+        mPendingFinds->mForwardedByLink[connectionId].push_back({requester, false});
         return;
     }
     mRouterMessage.mConnectionId = LOCAL_CONNECTION_ID;
@@ -702,6 +769,20 @@ void cRegistryRouter::DropPendingFinds(UWORD requester)
                     finds.end());
         it = finds.empty() ? mPendingFinds->mByHost.erase(it) : std::next(it);
     }
+    for (auto &link : mPendingFinds->mForwardedByLink)
+        for (sPendingFinds::sForwarded &forward : link.second)
+            if (forward.mRequester == requester)
+                forward.mGivenUp = true;
+    // Its find still on the way to this router, and this router's answers
+    // still on the way to it, go nowhere.
+    ForEachQueued([requester](cJTNetMessage &message) {
+        if (message.mConnectionId != LOCAL_CONNECTION_ID)
+            return;
+        const bool find = message.mMethod == M_REG_FIND_OBJECT && message.mDestination == ROUTER_HANDLE &&
+                          message.mSource == requester;
+        if (find || (sPendingFinds::IsFindAnswer(message) && message.mDestination == requester))
+            message.mDestination = INVALID_HANDLE;
+    });
 }
 
 void cRegistryRouter::ConnectionAttemptEnded(const std::string &hostName, UWORD connectionId)

@@ -13,6 +13,7 @@
 #include <atomic>
 #include <bitset>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -162,6 +163,10 @@ private:
     std::bitset<MAX_NUMBER_OF_CONNECTIONS + 1> mRemoteTickTraced; // dispatch lock
     struct sPendingFinds;
     std::unique_ptr<sPendingFinds> mPendingFinds; // dispatch lock
+    // Under the dispatch lock: each message still queued, in the order of
+    // dispatch (the one being dispatched left out), under the buffer lock.
+    void ForEachQueued(const std::function<void(cJTNetMessage &)> &visit);
+    const cJTNetMessage *mDispatching = nullptr; // dispatch lock
 
     // The posters' side. Guards the buffer, the batch's size and the pool;
     // never nested. A standard mutex: a thread that finds it taken tries it

@@ -23,6 +23,8 @@ public:
         cSyscallPollLocker lock;
         ClearSeeking();
     }
+    // From a handler, under the dispatch lock already.
+    void ClearSeekingForTest() { ClearSeeking(); }
     struct sFound
     {
         std::string mName;
@@ -231,6 +233,77 @@ TEST_F(SeekObject, ACacheHitStillQueuedWhenItsSearchIsGivenUpIsNotTakenForTheNex
     seeker->SeekObject("Input Mixer"); // answered from the cache, through the queue
     seeker->GiveUp();
     seeker->SeekObject("Busy Manager");
+    Drain();
+    ASSERT_EQ(seeker->mFound.size(), 2u);
+    EXPECT_EQ(seeker->mFound[1].mName, "Busy Manager");
+    EXPECT_EQ(seeker->mFound[1].mHandle, busy->GetHandle()) << "not the input mixer's " << mixer->GetHandle();
+}
+
+TEST_F(SeekObject, AUnitsAnswerToASearchGivenUpIsNotTakenForTheNextSearch)
+{
+    cTwoUnitTable table;
+    cSeeker *seeker = Make<cSeeker>("Seeker", 4);
+    cSeeker *other = Make<cSeeker>("Other Seeker", 4);
+    seeker->SeekObject("rack/Scene Manager");
+    other->SeekObject("rack/Input Mixer");
+    Drain();
+    seeker->GiveUp();
+    seeker->SeekObject("rack/Busy Manager");
+    Drain();
+    ASSERT_EQ(table.mTcp.size(), 3u) << "each find goes to the rack";
+
+    // The rack's router answers each in turn, naming no search.
+    Post(2, seeker->GetHandle(), 0, M_REPLY_OK, {0, 42}); // the scene manager's
+    Post(2, other->GetHandle(), 0, M_REPLY_OK, {0, 43});
+    Post(2, seeker->GetHandle(), 0, M_REPLY_OK, {0, 44});
+    Drain();
+    ASSERT_EQ(seeker->mFound.size(), 1u);
+    EXPECT_EQ(seeker->mFound[0].mName, "rack/Busy Manager");
+    EXPECT_EQ(seeker->mFound[0].mHandle, 44) << "not the scene manager's 42";
+    ASSERT_EQ(other->mFound.size(), 1u);
+    EXPECT_EQ(other->mFound[0].mHandle, 43);
+
+    // Given up again, and the link closes with the answer already queued:
+    // the link's next owner of id 2 is not answered with it.
+    seeker->SeekObject("rack/Scene Manager");
+    Drain();
+    seeker->GiveUp();
+    Post(2, seeker->GetHandle(), 0, M_REPLY_OK, {0, 42});
+    gRegistryRouter->ConnectionTerminated(2, true);
+    seeker->SeekObject("rack/Busy Manager");
+    Drain();
+    EXPECT_EQ(seeker->mFound.size(), 1u) << "the answer of the closed link's search went nowhere";
+    Post(2, seeker->GetHandle(), 0, M_REPLY_OK, {0, 45});
+    Drain();
+    ASSERT_EQ(seeker->mFound.size(), 2u);
+    EXPECT_EQ(seeker->mFound[1].mHandle, 45);
+}
+
+// This unit's own router answers through the queue too: a search given up
+// while its find, or the router's answer, is still queued.
+TEST_F(SeekObject, ARoutersAnswerStillQueuedWhenItsSearchIsGivenUpIsNotTakenForTheNextSearch)
+{
+    cProbe *mixer = Make<cProbe>("Input Mixer");
+    cProbe *busy = Make<cProbe>("Busy Manager");
+    cSeeker *seeker = Make<cSeeker>("Seeker", 0);
+
+    seeker->SeekObject("Input Mixer"); // its find still queued
+    seeker->GiveUp();
+    seeker->SeekObject("Busy Manager");
+    Drain();
+    ASSERT_EQ(seeker->mFound.size(), 1u);
+    EXPECT_EQ(seeker->mFound[0].mHandle, busy->GetHandle()) << "not the input mixer's " << mixer->GetHandle();
+
+    // Given up once the router has answered, before the answer is dispatched.
+    cProbe *canceller = Make<cProbe>("Cancel Key");
+    canceller->mOnMessage = [&](cJTNetMessage &message) {
+        if (message.mMethod != PARAMETER_BASE)
+            return;
+        seeker->ClearSeekingForTest();
+        seeker->SeekObject("Busy Manager");
+    };
+    seeker->SeekObject("Input Mixer");
+    Post(0, canceller->GetHandle(), 0, PARAMETER_BASE, {0, 1}); // dispatched after the find, before its answer
     Drain();
     ASSERT_EQ(seeker->mFound.size(), 2u);
     EXPECT_EQ(seeker->mFound[1].mName, "Busy Manager");
