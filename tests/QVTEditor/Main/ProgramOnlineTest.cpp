@@ -324,15 +324,7 @@ TEST_F(KalixVantorOnline, RefusesAnotherEditorAndAnotherVersionAndCancelsASilent
 // connection: a scene the editor's New key stores is written on the unit
 // and shows on the editor's scene keys and list, and a scene the unit
 // stores as a console does shows on the editor's scenes list.
-// Run with no other case beside it: among the other online cases the
-// editor's surface scene manager has been seen recalling scenes 7, 263 and
-// 519 over and over, and the unit then stores no scene for a console; that
-// fault is still to be found.
-class KalixVantorOnlineAlone : public KalixVantorOnline
-{
-};
-
-TEST_F(KalixVantorOnlineAlone, CancelsFromEveryPhaseAndStoresScenesOnTheUnitBothWays)
+TEST_F(KalixVantorOnline, CancelsFromEveryPhaseAndStoresScenesOnTheUnitBothWays)
 {
     cRunningProgram unit(TestUnit(QStringLiteral("Stage Rack")));
     ASSERT_TRUE(unit.Running());
