@@ -199,20 +199,21 @@ public:
         return ::testing::AssertionSuccess();
     }
 
-    // Reads the program's output until `text` has appeared in it; a failure
-    // when the program ends or the limit passes first.
-    ::testing::AssertionResult WaitForOutput(const QByteArray &text, int limitMs)
+    // Reads the program's output until `text` has appeared in it (from
+    // offset `from` of the output on); a failure when the program ends or
+    // the limit passes first.
+    ::testing::AssertionResult WaitForOutput(const QByteArray &text, int limitMs, int from = 0)
     {
         QElapsedTimer timer;
         timer.start();
-        while (!Output().contains(text))
+        while (Output().indexOf(text, from) < 0)
         {
             // What it printed last may have come after the look above.
             if (mProcess.state() == QProcess::NotRunning)
-                return Output().contains(text) ? ::testing::AssertionSuccess()
-                                               : ::testing::AssertionFailure()
-                                                     << "ended before printing \"" << text.constData()
-                                                     << "\": " << Output().constData();
+                return Output().indexOf(text, from) >= 0 ? ::testing::AssertionSuccess()
+                                                         : ::testing::AssertionFailure()
+                                                               << "ended before printing \"" << text.constData()
+                                                               << "\": " << Output().constData();
             if (timer.elapsed() > limitMs)
                 return ::testing::AssertionFailure() << "did not print \"" << text.constData() << "\" within "
                                                      << limitMs << " ms: " << Output().constData();

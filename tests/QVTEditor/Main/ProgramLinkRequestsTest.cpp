@@ -38,10 +38,11 @@ int Count(const QByteArray &text, const QByteArray &line)
 }
 } // namespace ProgramLinkRequestsTest
 
-// Each request on a program of its own, since on their own they ended the
-// program (a quitting shut-down after 1.2 s, a target with its restart
-// flag), stopped its dispatch under a live window (a shut-down without
-// quitting) or rewrote the rack files (any target).
+// One program takes all four in turn, each from a peer of its own, and must
+// still be serving after each: on their own they once ended the program (a
+// quitting shut-down after 1.2 s, a target with its restart flag), stopped
+// its dispatch under a live window (a shut-down without quitting) or
+// rewrote the rack files (any target).
 TEST_F(KalixVantorProgram, ShutDownAndRetargetRequestsFromALinkAreRefusedAndTheProgramKeepsServing)
 {
     namespace Ident = IdentificationProtocol;
@@ -60,17 +61,23 @@ TEST_F(KalixVantorProgram, ShutDownAndRetargetRequestsFromALinkAreRefusedAndTheP
     };
     const QString hostNameFile = HomeRoots().mPersistentDataDirectory + "VantorStageBoxHostName.dat";
     const QString offlineModeFile = HomeRoots().mPersistentDataDirectory + "VantorStageBoxOfflineMode.dat";
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    const std::string identification = std::string("127.0.0.1/") + Ident::SURFACE_IDENTIFICATION_NAME;
+    UWORD handle = INVALID_HANDLE;
     for (const sRequest &request : requests)
     {
         SCOPED_TRACE(request.mCase);
-        cRunningProgram program(KalixVantor());
-        ASSERT_TRUE(program.Running());
+        const int from = program.Output().size();
         {
             cPeerUnit peer(mPort);
             cNameFinder &finder = peer.Finder();
-            const std::string identification = std::string("127.0.0.1/") + Ident::SURFACE_IDENTIFICATION_NAME;
-            const UWORD handle = finder.Find(identification);
-            ASSERT_NE(handle, INVALID_HANDLE);
+            // The find opens this peer's link.
+            const UWORD found = finder.Find(identification);
+            ASSERT_NE(found, INVALID_HANDLE);
+            if (handle != INVALID_HANDLE)
+                EXPECT_EQ(found, handle) << "the same object throughout";
+            handle = found;
             // What the surface wrote at its first boot: no target, not offline.
             EXPECT_EQ(Contents(hostNameFile), QByteArray());
             EXPECT_EQ(Contents(offlineModeFile), QByteArray("off"));
@@ -82,10 +89,10 @@ TEST_F(KalixVantorProgram, ShutDownAndRetargetRequestsFromALinkAreRefusedAndTheP
             // Twice: the second is refused without a word.
             finder.Send(handle, *sender, request.mMethod, request.mPayload);
             finder.Send(handle, *sender, request.mMethod, request.mPayload);
-            EXPECT_TRUE(program.WaitForOutput("refused from link"));
+            EXPECT_TRUE(program.WaitForOutput("refused from link", WaitLimits::ConditionMs(), from));
             // A quitting shut-down took 1.2 s to end the program: wait past it.
             program.ReadFor(2000);
-            EXPECT_EQ(program.Process().state(), QProcess::Running) << program.Output().constData();
+            ASSERT_EQ(program.Process().state(), QProcess::Running) << program.Output().constData();
             // The dispatch still answers finds.
             EXPECT_NE(finder.Find("127.0.0.1/Mix Mixer"), INVALID_HANDLE);
             EXPECT_EQ(finder.Find(identification), handle);
@@ -94,13 +101,12 @@ TEST_F(KalixVantorProgram, ShutDownAndRetargetRequestsFromALinkAreRefusedAndTheP
                 sender.reset();
             }
         }
-        EXPECT_TRUE(program.Stop());
-        EXPECT_EQ(Contents(hostNameFile), QByteArray());
-        EXPECT_EQ(Contents(offlineModeFile), QByteArray("off"));
-        const QByteArray &output = program.Output();
-        EXPECT_EQ(Count(output, "refused from link"), 1) << output.constData();
-        EXPECT_FALSE(output.contains("Surface Shutdown Requested")) << output.constData();
+        EXPECT_EQ(Count(program.Output().mid(from), "refused from link"), 1) << program.Output().mid(from).constData();
     }
+    EXPECT_TRUE(program.Stop());
+    EXPECT_EQ(Contents(hostNameFile), QByteArray());
+    EXPECT_EQ(Contents(offlineModeFile), QByteArray("off"));
+    EXPECT_FALSE(program.Output().contains("Surface Shutdown Requested")) << program.Output().constData();
 }
 
 } // namespace ProgramFixture
