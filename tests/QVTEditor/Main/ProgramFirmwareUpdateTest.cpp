@@ -3,6 +3,7 @@
 // attempt's connection check and control client meet its message port the
 // way they would meet a rack's, without harm to it.
 #include "ProgramFixture.h"
+#include "SharedProgramFixture.h"
 
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/HttpControlProtocol.h"
@@ -22,17 +23,11 @@ namespace ProgramFixture
 // The editor's own rack answers as a rack's message port does, but has no
 // "RirizOdu Http Control Manager": the update client's search for it ends
 // in "not found" when its time runs out, and nothing in the program breaks.
-TEST_F(KalixVantorProgram, AnUpdateAttemptFindsNoWebServerControlOnTheEditorsOwnRack)
+// On both boots of a home; the second, on a home that is no longer fresh,
+// prints no error at all.
+TEST_F(SharedKalixVantorEachBoot, AnUpdateAttemptFindsNoWebServerControlOnTheEditorsOwnRack)
 {
-    {
-        // A fresh home's first boot reports its new storage; the second
-        // boot, the one watched, prints no error of its own.
-        cRunningProgram first(KalixVantor());
-        ASSERT_TRUE(first.Running());
-        EXPECT_TRUE(first.Stop());
-    }
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
+    SCOPED_TRACE(Boot());
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -74,8 +69,8 @@ TEST_F(KalixVantorProgram, AnUpdateAttemptFindsNoWebServerControlOnTheEditorsOwn
         EXPECT_NE(finder.Find("127.0.0.1/User Profile Manager"), INVALID_HANDLE);
         cUpdaterEndpoint::RestoreDefaults();
     }
-    EXPECT_TRUE(program.Stop());
-    EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().toStdString();
+    if (Boot() == 2)
+        EXPECT_TRUE(NeverPrinted("ERROR"));
 }
 
 } // namespace ProgramFixture

@@ -4,6 +4,7 @@
 // loads the page over it without a complaint, and no net object appears
 // for it until the user connects to a rack.
 #include "ProgramFixture.h"
+#include "SharedProgramFixture.h"
 
 #include "QVTCommon/Protocol/HttpControlProtocol.h"
 #include "QVTCommon/Protocol/UserProfileManagerProtocol.h"
@@ -36,19 +37,13 @@ QStringList ThreadNames(qint64 pid)
 }
 } // namespace ProgramUnitUpdateTest
 
-TEST_F(KalixVantorProgram, TheUnitUpdateWorkerRunsForTheProgramsLifeAndThePageLoadsOverItsBackEnd)
+// On both boots of a home; the second, on a home that is no longer fresh,
+// prints no error at all.
+TEST_F(SharedKalixVantorEachBoot, TheUnitUpdateWorkerRunsForTheProgramsLifeAndThePageLoadsOverItsBackEnd)
 {
     using namespace ProgramUnitUpdateTest;
-    {
-        // A fresh home's first boot reports its new storage; the second
-        // boot, the one watched, prints no error of its own.
-        cRunningProgram first(KalixVantor());
-        ASSERT_TRUE(first.Running());
-        EXPECT_TRUE(first.Stop());
-    }
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
-    const qint64 pid = program.Process().processId();
+    SCOPED_TRACE(Boot());
+    const qint64 pid = Program().Process().processId();
     const QString worker = QString::fromLatin1(cEditorStageBoxUpdateQueryController::THREAD_NAME);
     EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return ThreadNames(pid).contains(worker); }, WaitLimits::ConditionMs()))
         << ThreadNames(pid).join(", ").toStdString();
@@ -62,12 +57,12 @@ TEST_F(KalixVantorProgram, TheUnitUpdateWorkerRunsForTheProgramsLifeAndThePageLo
         EXPECT_EQ(finder.Find(std::string("127.0.0.1/") + HttpControlProtocol::CLIENT_NAME), INVALID_HANDLE);
         EXPECT_EQ(finder.Find(std::string("127.0.0.1/") + HttpControlProtocol::MANAGER_NAME), INVALID_HANDLE);
     }
-    // The worker's thread ends with the program, which ends cleanly.
-    EXPECT_TRUE(program.Stop());
-    const QByteArray output = program.Output();
-    EXPECT_FALSE(output.contains("ERROR")) << output.toStdString();
+    // The worker's thread ends with the program, which ends cleanly (the
+    // suite's end).
     for (const char *page : {"SystemSetupPage.qml", "UnitUpdatePage.qml", "UpdateStatusComponent.qml", "Images/"})
-        EXPECT_FALSE(output.contains(page)) << page << ": " << output.toStdString();
+        EXPECT_TRUE(NeverPrinted(page)) << page;
+    if (Boot() == 2)
+        EXPECT_TRUE(NeverPrinted("ERROR"));
 }
 
 } // namespace ProgramFixture
