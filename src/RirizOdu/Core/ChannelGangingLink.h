@@ -26,17 +26,3 @@ class cChannelGangingLink
     virtual UBYTE GetMixGangNumber(UBYTE /*mix*/) const { return 0; }
     virtual void SetMixMixer(cMixMixer *) {}
 };
-
-// One gang member following a change: `apply` sets the member, `read` gives
-// what a listener sees of it, and `inform` tells the listeners, only when
-// the follow changed it. A member already at the value shows it, and the
-// other end of an online link follows the gang itself: an inform of an
-// unchanged member would be answered by its own informs, without end.
-template <typename Read, typename Apply, typename Inform>
-void FollowGangMember(Read read, Apply apply, Inform inform)
-{
-    const auto before = read();
-    apply();
-    if (!(read() == before))
-        inform();
-}

@@ -8,7 +8,6 @@
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/ParameterInform.h"
 #include "QVTCommon/Protocol/MixerSIPProtocol.h"
-#include "RirizOdu/Core/ChannelGangingLink.h"
 #include "RirizOdu/Core/DCALevelsAndMutesLink.h"
 #include "RirizOdu/Core/GainLaw.h"
 #include "RirizOdu/Core/MixMixerDriver.h"
@@ -161,9 +160,8 @@ bool cMixMixer::HandleParameterMessage(cJTNetMessage &message)
             const UWORD frames = MixMixerParameters::FramesOf(message);
             SetMixGain(mix, gain, frames);
             ForEachGangMember(mix, GANG_FADER, [&](UBYTE member) {
-                FollowGangMember([&] { return mMixAttributes[member].mMixGain.mTarget; },
-                                 [&] { SetMixGain(member, gain, frames); },
-                                 [&] { InformGain(P::MixGain(member), gain, frames); });
+                SetMixGain(member, gain, frames);
+                InformGain(P::MixGain(member), gain, frames);
             });
             if (mMIDIManager)
                 mMIDIManager->SendMixMainGain(mix, message.GetDataBufferUWORD(0));
@@ -174,8 +172,8 @@ bool cMixMixer::HandleParameterMessage(cJTNetMessage &message)
             const bool on = MixMixerParameters::Switch(message);
             SetMixMute(mix, on);
             ForEachGangMember(mix, GANG_MUTE, [&](UBYTE member) {
-                FollowGangMember([&] { return mMixAttributes[member].mMute; }, [&] { SetMixMute(member, on); },
-                                 [&] { InformByte(P::MixMute(member), on); });
+                SetMixMute(member, on);
+                InformByte(P::MixMute(member), on);
             });
             if (mMIDIManager)
                 mMIDIManager->SendMixMute(mix, on);
@@ -188,10 +186,8 @@ bool cMixMixer::HandleParameterMessage(cJTNetMessage &message)
             const bool on = MixMixerParameters::Switch(message);
             SetMainSwitch(mix, on, mono);
             ForEachGangMember(mix, GANG_ROUTING, [&](UBYTE member) {
-                FollowGangMember(
-                    [&] { return mono ? mMixAttributes[member].mMainMonoOn : mMixAttributes[member].mMainOn; },
-                    [&] { SetMainSwitch(member, on, mono); },
-                    [&] { InformByte(MixerBlocksProtocol::PerChannel(mono ? P::MAIN_MONO_ON : P::MAIN_ON, member), on); });
+                SetMainSwitch(member, on, mono);
+                InformByte(MixerBlocksProtocol::PerChannel(mono ? P::MAIN_MONO_ON : P::MAIN_ON, member), on);
             });
             if (mMIDIManager && !mono)
                 mMIDIManager->SendMixMainOn(mix, on);
@@ -238,13 +234,9 @@ bool cMixMixer::HandleParameterMessage(cJTNetMessage &message)
             const GAIN gain = MixMixerParameters::GainOf(message);
             lfe ? SetMainLFESend(mix, gain) : SetMainNonLFELevel(mix, gain);
             ForEachGangMember(mix, GANG_ROUTING, [&](UBYTE member) {
-                FollowGangMember(
-                    [&] { return lfe ? mMixAttributes[member].mLFESend : mMixAttributes[member].mNonLFELevel; },
-                    [&] { lfe ? SetMainLFESend(member, gain) : SetMainNonLFELevel(member, gain); },
-                    [&] {
-                        InformWord(MixerBlocksProtocol::PerChannel(lfe ? P::LFE_SEND : P::NON_LFE_LEVEL, member),
-                                   message.GetDataBufferUWORD(0));
-                    });
+                lfe ? SetMainLFESend(member, gain) : SetMainNonLFELevel(member, gain);
+                InformWord(MixerBlocksProtocol::PerChannel(lfe ? P::LFE_SEND : P::NON_LFE_LEVEL, member),
+                           message.GetDataBufferUWORD(0));
             });
             break;
         }
@@ -275,14 +267,9 @@ bool cMixMixer::HandleParameterMessage(cJTNetMessage &message)
             matrix ? SetMatrixGain(mix, destination, gain, frames) : SetAuxGain(mix, destination, gain, frames);
             const UWORD base = matrix ? P::MATRIX_GAIN : P::SEND_GAIN;
             ForEachGangMember(mix, GANG_ROUTING, [&](UBYTE member) {
-                const sMixAttributes &record = mMixAttributes[member];
-                FollowGangMember(
-                    [&] { return (matrix ? record.mMatrixGain[destination] : record.mAuxGain[destination]).mTarget; },
-                    [&] {
-                        matrix ? SetMatrixGain(member, destination, gain, frames)
-                               : SetAuxGain(member, destination, gain, frames);
-                    },
-                    [&] { InformGain(MixerBlocksProtocol::PerChannelAndMix(base, member, destination), gain, frames); });
+                matrix ? SetMatrixGain(member, destination, gain, frames)
+                       : SetAuxGain(member, destination, gain, frames);
+                InformGain(MixerBlocksProtocol::PerChannelAndMix(base, member, destination), gain, frames);
             });
             if (mMIDIManager)
             {
@@ -310,9 +297,8 @@ bool cMixMixer::HandleParameterMessage(cJTNetMessage &message)
         const bool on = MixMixerParameters::Switch(message);
         SetDCAGroupAssign(dca, mix, on);
         ForEachGangMember(mix, GANG_ROUTING, [&](UBYTE member) {
-            FollowGangMember([&] { return mMixAttributes[member].mInDCAGroup[dca]; },
-                             [&] { SetDCAGroupAssign(dca, member, on); },
-                             [&] { InformByte(P::InDCAGroup(member, dca), on); });
+            SetDCAGroupAssign(dca, member, on);
+            InformByte(P::InDCAGroup(member, dca), on);
         });
         if (mMIDIManager)
             mMIDIManager->SendMixDCAGroupAssign(mix, dca, on);
@@ -356,16 +342,10 @@ void cMixMixer::HandleSendSwitch(UBYTE mix, UBYTE destination, bool on, bool pre
 {
     WriteSendSwitch(mix, destination, on, pre);
     ForEachGangMember(mix, GANG_ROUTING, [&](UBYTE member) {
-        FollowGangMember(
-            [&] {
-                return pre ? mMixAttributes[member].mAuxPre[destination] : mMixAttributes[member].mAuxOn[destination];
-            },
-            [&] { WriteSendSwitch(member, destination, on, pre); },
-            [&] {
-                InformByte(MixerBlocksProtocol::PerChannelAndMix(
-                               pre ? MixMixerProtocol::SEND_PRE : MixMixerProtocol::SEND_ON, member, destination),
-                           on);
-            });
+        WriteSendSwitch(member, destination, on, pre);
+        InformByte(MixerBlocksProtocol::PerChannelAndMix(pre ? MixMixerProtocol::SEND_PRE : MixMixerProtocol::SEND_ON,
+                                                         member, destination),
+                   on);
     });
 }
 
@@ -373,14 +353,10 @@ void cMixMixer::HandleMatrixSwitch(UBYTE mix, UBYTE matrix, bool on, bool pre)
 {
     pre ? SetMatrixPreSwitch(mix, matrix, on) : SetMatrixOnSwitch(mix, matrix, on);
     ForEachGangMember(mix, GANG_ROUTING, [&](UBYTE member) {
-        FollowGangMember(
-            [&] { return pre ? mMixAttributes[member].mMatrixPre[matrix] : mMixAttributes[member].mMatrixOn[matrix]; },
-            [&] { pre ? SetMatrixPreSwitch(member, matrix, on) : SetMatrixOnSwitch(member, matrix, on); },
-            [&] {
-                InformByte(MixerBlocksProtocol::PerChannelAndMix(
-                               pre ? MixMixerProtocol::MATRIX_PRE : MixMixerProtocol::MATRIX_ON, member, matrix),
-                           on);
-            });
+        pre ? SetMatrixPreSwitch(member, matrix, on) : SetMatrixOnSwitch(member, matrix, on);
+        InformByte(MixerBlocksProtocol::PerChannelAndMix(
+                       pre ? MixMixerProtocol::MATRIX_PRE : MixMixerProtocol::MATRIX_ON, member, matrix),
+                   on);
     });
 }
 
@@ -409,16 +385,10 @@ bool cMixMixer::HandleSendPan(UBYTE mix, UBYTE destination, const cJTNetMessage 
     matrix ? SetMatrixPan(mix, destination, value, frames) : SetAuxPan(mix, destination, value, frames);
     if (frames == 0)
         ForEachGangMember(mix, GANG_PANS, [&](UBYTE member) {
-            const sMixAttributes &record = mMixAttributes[member];
-            FollowGangMember(
-                [&] { return (matrix ? record.mMatrixPan[destination] : record.mAuxPan[destination]).mTarget; },
-                [&] { matrix ? SetMatrixPan(member, destination, value, 0) : SetAuxPan(member, destination, value, 0); },
-                [&] {
-                    InformWord(MixerBlocksProtocol::PerChannelAndMix(
-                                   matrix ? MixMixerProtocol::MATRIX_PAN : MixMixerProtocol::SEND_PAN, member,
-                                   destination),
-                               position);
-                });
+            matrix ? SetMatrixPan(member, destination, value, 0) : SetAuxPan(member, destination, value, 0);
+            InformWord(MixerBlocksProtocol::PerChannelAndMix(
+                           matrix ? MixMixerProtocol::MATRIX_PAN : MixMixerProtocol::SEND_PAN, member, destination),
+                       position);
         });
     return true;
 }

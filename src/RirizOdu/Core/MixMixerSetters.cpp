@@ -501,13 +501,9 @@ void cMixMixer::SetImageControl1(UBYTE mix, UWORD position, UWORD frames)
     if (frames != 0)
         return;
     ForEachGangMember(mix, GANG_PANS, [&](UBYTE member) {
-        FollowGangMember(
-            [&] { return mMixAttributes[member].mImageControl1.mTarget; },
-            [&] {
-                SetImageControlAtOnce(member, &sMixAttributes::mImageControl1, target, true);
-                UpdateFollowPan(member, mMixAttributes[member].mImageControl1, 0);
-            },
-            [&] { InformWord(MixMixerProtocol::ImageControl1(member), position); });
+        SetImageControlAtOnce(member, &sMixAttributes::mImageControl1, target, true);
+        InformWord(MixMixerProtocol::ImageControl1(member), position);
+        UpdateFollowPan(member, mMixAttributes[member].mImageControl1, 0);
     });
 }
 
@@ -531,9 +527,8 @@ void cMixMixer::SetImageControl2(UBYTE mix, UWORD position, UWORD frames)
     SetImageControlGains(mMixAttributes, mix, pair);
     SetThisMixsGains(mix);
     ForEachGangMember(mix, GANG_PANS, [&](UBYTE member) {
-        FollowGangMember([&] { return mMixAttributes[member].mImageControl2.mTarget; },
-                         [&] { SetImageControlAtOnce(member, &sMixAttributes::mImageControl2, target, false); },
-                         [&] { InformWord(MixMixerProtocol::ImageControl2(member), position); });
+        SetImageControlAtOnce(member, &sMixAttributes::mImageControl2, target, false);
+        InformWord(MixMixerProtocol::ImageControl2(member), position);
     });
 }
 
@@ -564,9 +559,8 @@ void cMixMixer::SetMainDivergence(UBYTE mix, UWORD position)
         return;
     ApplyDivergence(mix, UWORD(position << 8));
     ForEachGangMember(mix, GANG_PANS, [&](UBYTE member) {
-        FollowGangMember([&] { return mMixAttributes[member].mDivergence; },
-                         [&] { ApplyDivergence(member, UWORD(position << 8)); },
-                         [&] { InformWord(MixMixerProtocol::Divergence(member), position); });
+        ApplyDivergence(member, UWORD(position << 8));
+        InformWord(MixMixerProtocol::Divergence(member), position);
     });
 }
 

@@ -7,7 +7,6 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/RirizOdu/SceneSafeRecallFilters.h"
-#include "RirizOdu/Core/ChannelGangingLink.h"
 #include "RirizOdu/Core/PanLookupTable.h"
 #include "RirizOdu/Core/StageBoxMIDIManager.h"
 
@@ -131,23 +130,19 @@ bool cMixer::ApplyParameter(const sMixerParameterMap &p, cJTNetMessage &message,
         echo = false;
         return true;
     };
-    // Follows a per-input switch onto the gang members, informing each one
-    // it changed.
-    auto followSwitch = [&](UBYTE ch, eGangFollow follow, void (cMixer::*set)(UBYTE, bool),
-                            bool sInputAttributes::*field, UWORD base) {
+    // Follows a per-input switch onto the gang members, informing each.
+    auto followSwitch = [&](UBYTE ch, eGangFollow follow, void (cMixer::*set)(UBYTE, bool), UWORD base) {
         ForEachGangMember(ch, follow, [&](UBYTE member) {
-            FollowGangMember([&] { return mInputAttributes[member].*field; }, [&] { (this->*set)(member, on); },
-                             [&] { InformParameterByte(UWORD(base + member), on); });
+            (this->*set)(member, on);
+            InformParameterByte(UWORD(base + member), on);
         });
     };
-    auto busSwitch = [&](void (cMixer::*set)(UBYTE, UBYTE, bool), bool (sInputAttributes::*field)[NUMBER_OF_BUSES],
-                         UWORD base, bool midi) {
+    auto busSwitch = [&](void (cMixer::*set)(UBYTE, UBYTE, bool), UWORD base, bool midi) {
         const UBYTE ch = UBYTE(i / MIXES), bus = UBYTE(i % MIXES);
         (this->*set)(ch, bus, on);
         ForEachGangMember(ch, GANG_FOLLOW_ROUTING, [&](UBYTE member) {
-            FollowGangMember([&] { return (mInputAttributes[member].*field)[bus]; },
-                             [&] { (this->*set)(member, bus, on); },
-                             [&] { InformParameterByte(UWORD(base + member * MIXES + bus), on); });
+            (this->*set)(member, bus, on);
+            InformParameterByte(UWORD(base + member * MIXES + bus), on);
         });
         if (midi)
             SendMIDIMixOn(ch, bus, on);
@@ -179,13 +174,9 @@ bool cMixer::ApplyParameter(const sMixerParameterMap &p, cJTNetMessage &message,
         const GAIN gain = UWORDToGain(word);
         SetMainGain(UBYTE(i), gain, frames);
         ForEachGangMember(UBYTE(i), GANG_FOLLOW_FADER, [&](UBYTE member) {
-            FollowGangMember([&] { return mInputAttributes[member].mMainGain.mTarget; },
-                             [&] { SetMainGain(member, gain, frames); },
-                             [&] {
-                                 const UBYTE bytes[] = {UBYTE(word >> 8), UBYTE(word), UBYTE(frames >> 8),
-                                                        UBYTE(frames)};
-                                 InformParameter(UWORD(p.mMainGain + member), bytes, 4);
-                             });
+            SetMainGain(member, gain, frames);
+            const UBYTE bytes[] = {UBYTE(word >> 8), UBYTE(word), UBYTE(frames >> 8), UBYTE(frames)};
+            InformParameter(UWORD(p.mMainGain + member), bytes, 4);
         });
         if (mMIDIManager)
             mMIDIManager->SendMainGain(GetMIDIStripKey(UBYTE(i)), word);
@@ -195,7 +186,7 @@ bool cMixer::ApplyParameter(const sMixerParameterMap &p, cJTNetMessage &message,
         if (!ReadSwitch(message, on))
             return refused();
         SetMainOnSwitch(UBYTE(i), on);
-        followSwitch(UBYTE(i), GANG_FOLLOW_ROUTING, &cMixer::SetMainOnSwitch, &sInputAttributes::mMainOn, p.mMainOn);
+        followSwitch(UBYTE(i), GANG_FOLLOW_ROUTING, &cMixer::SetMainOnSwitch, p.mMainOn);
         if (mMIDIManager)
             mMIDIManager->SendMainOn(GetMIDIStripKey(UBYTE(i)), on);
     }
@@ -204,8 +195,7 @@ bool cMixer::ApplyParameter(const sMixerParameterMap &p, cJTNetMessage &message,
         if (!ReadSwitch(message, on))
             return refused();
         SetMainMonoOnSwitch(UBYTE(i), on);
-        followSwitch(UBYTE(i), GANG_FOLLOW_ROUTING, &cMixer::SetMainMonoOnSwitch, &sInputAttributes::mMainMonoOn,
-                     p.mMainMonoOn);
+        followSwitch(UBYTE(i), GANG_FOLLOW_ROUTING, &cMixer::SetMainMonoOnSwitch, p.mMainMonoOn);
     }
     else if (In(method, p.mMainMute, inputs, i))
     {
@@ -214,8 +204,8 @@ bool cMixer::ApplyParameter(const sMixerParameterMap &p, cJTNetMessage &message,
         const bool was = mInputAttributes[i].mMute;
         SetMainMute(UBYTE(i), on);
         ForEachGangMember(UBYTE(i), GANG_FOLLOW_MUTE, [&](UBYTE member) {
-            FollowGangMember([&] { return mInputAttributes[member].mMute; }, [&] { SetMainMute(member, on); },
-                             [&] { InformParameterByte(UWORD(p.mMainMute + member), mInputAttributes[member].mMute); });
+            SetMainMute(member, on);
+            InformParameterByte(UWORD(p.mMainMute + member), mInputAttributes[member].mMute);
         });
         if (mMIDIManager)
             mMIDIManager->SendMute(GetMIDIStripKey(UBYTE(i)), on);
@@ -236,19 +226,11 @@ bool cMixer::ApplyParameter(const sMixerParameterMap &p, cJTNetMessage &message,
             UpdateFollowPan(ch, mInputAttributes[ch].mImageControl1, frames);
         if (frames == 0)
             ForEachGangMember(ch, GANG_FOLLOW_PANS, [&](UBYTE member) {
-                const sPanXFade &pan = first ? mInputAttributes[member].mImageControl1
-                                             : mInputAttributes[member].mImageControl2;
-                FollowGangMember([&] { return pan.mTarget; },
-                                 [&] {
-                                     (this->*set)(mInputAttributes, member, position, 0);
-                                     SetThisInputsGains(member);
-                                     if (first)
-                                         UpdateFollowPan(member, mInputAttributes[member].mImageControl1, 0);
-                                 },
-                                 [&] {
-                                     InformParameterWord(
-                                         UWORD((first ? p.mImageControl1 : p.mImageControl2) + member), word);
-                                 });
+                (this->*set)(mInputAttributes, member, position, 0);
+                SetThisInputsGains(member);
+                InformParameterWord(UWORD((first ? p.mImageControl1 : p.mImageControl2) + member), word);
+                if (first)
+                    UpdateFollowPan(member, mInputAttributes[member].mImageControl1, 0);
             });
     }
     else if (In(method, p.mLCRMode, inputs, i))
@@ -269,12 +251,9 @@ bool cMixer::ApplyParameter(const sMixerParameterMap &p, cJTNetMessage &message,
         SetMainDivergence(mInputAttributes, UBYTE(i), position, false);
         SetThisInputsGains(UBYTE(i));
         ForEachGangMember(UBYTE(i), GANG_FOLLOW_PANS, [&](UBYTE member) {
-            FollowGangMember([&] { return mInputAttributes[member].mDivergence; },
-                             [&] {
-                                 SetMainDivergence(mInputAttributes, member, position, false);
-                                 SetThisInputsGains(member);
-                             },
-                             [&] { InformParameterWord(UWORD(p.mDivergence + member), word); });
+            SetMainDivergence(mInputAttributes, member, position, false);
+            SetThisInputsGains(member);
+            InformParameterWord(UWORD(p.mDivergence + member), word);
         });
     }
     else if (In(method, p.mLFESend, inputs, i) || In(method, p.mNonLFELevel, inputs, i))
@@ -289,10 +268,8 @@ bool cMixer::ApplyParameter(const sMixerParameterMap &p, cJTNetMessage &message,
         auto set = lfe ? &cMixer::SetMainLFESend : &cMixer::SetMainNonLFELevel;
         (this->*set)(UBYTE(i), UWORDToGain(word));
         ForEachGangMember(UBYTE(i), GANG_FOLLOW_ROUTING, [&](UBYTE member) {
-            FollowGangMember(
-                [&] { return lfe ? mInputAttributes[member].mLFESend : mInputAttributes[member].mNonLFELevel; },
-                [&] { (this->*set)(member, UWORDToGain(word)); },
-                [&] { InformParameterWord(UWORD((lfe ? p.mLFESend : p.mNonLFELevel) + member), word); });
+            (this->*set)(member, UWORDToGain(word));
+            InformParameterWord(UWORD((lfe ? p.mLFESend : p.mNonLFELevel) + member), word);
         });
     }
     else if (In(method, p.mPAFLState, inputs * PAFLS, i) || In(method, p.mPAFLTwin, inputs * PAFLS, i))
@@ -321,19 +298,19 @@ bool cMixer::ApplyParameter(const sMixerParameterMap &p, cJTNetMessage &message,
     {
         if (!ReadSwitch(message, on))
             return refused();
-        busSwitch(&cMixer::SetGroupSwitch, &sInputAttributes::mGroupOn, p.mGroupOn, true);
+        busSwitch(&cMixer::SetGroupSwitch, p.mGroupOn, true);
     }
     else if (In(method, p.mAuxOn, inputs * MIXES, i))
     {
         if (!ReadSwitch(message, on))
             return refused();
-        busSwitch(&cMixer::SetAuxOnSwitch, &sInputAttributes::mAuxOn, p.mAuxOn, true);
+        busSwitch(&cMixer::SetAuxOnSwitch, p.mAuxOn, true);
     }
     else if (In(method, p.mAuxPre, inputs * MIXES, i))
     {
         if (!ReadSwitch(message, on))
             return refused();
-        busSwitch(&cMixer::SetAuxPreSwitch, &sInputAttributes::mAuxPre, p.mAuxPre, false);
+        busSwitch(&cMixer::SetAuxPreSwitch, p.mAuxPre, false);
     }
     else if (In(method, p.mAuxGain, inputs * MIXES, i))
     {
@@ -343,9 +320,8 @@ bool cMixer::ApplyParameter(const sMixerParameterMap &p, cJTNetMessage &message,
         const GAIN gain = UWORDToGain(word);
         SetAuxGain(ch, bus, gain, frames);
         ForEachGangMember(ch, GANG_FOLLOW_ROUTING, [&](UBYTE member) {
-            FollowGangMember([&] { return mInputAttributes[member].mAuxGain[bus].mTarget; },
-                             [&] { SetAuxGain(member, bus, gain, frames); },
-                             [&] { InformObjectsOfNewAuxGainSetting(member, bus, gain, frames); });
+            SetAuxGain(member, bus, gain, frames);
+            InformObjectsOfNewAuxGainSetting(member, bus, gain, frames);
         });
         SendMIDISendLevel(ch, bus, gain);
     }
@@ -369,9 +345,8 @@ bool cMixer::ApplyParameter(const sMixerParameterMap &p, cJTNetMessage &message,
         const UBYTE ch = UBYTE(i / DCAS), dca = UBYTE(i % DCAS);
         SetDCAGroupAssign(dca, ch, on);
         ForEachGangMember(ch, GANG_FOLLOW_ROUTING, [&](UBYTE member) {
-            FollowGangMember([&] { return mInputAttributes[member].mInDCAGroup[dca]; },
-                             [&] { SetDCAGroupAssign(dca, member, on); },
-                             [&] { InformParameterByte(UWORD(p.mInDCAGroup + member * DCAS + dca), on); });
+            SetDCAGroupAssign(dca, member, on);
+            InformParameterByte(UWORD(p.mInDCAGroup + member * DCAS + dca), on);
         });
         if (mMIDIManager)
             mMIDIManager->SendDCAGroupAssign(GetMIDIStripKey(ch), dca, on);
@@ -448,9 +423,6 @@ void cMixer::SetSendPanFromMessage(UBYTE input, UBYTE bus, UWORD position, UWORD
         if (matrix && bus % 2 != 0)
             ERR_TRACE("Warning - this fn requires the mix number to be even");
         sPanXFade &pan = matrix ? record.mMatrixPan[bus] : record.mAuxPan[bus];
-        // Already there: nothing to set, and no one to tell (see FollowGangMember).
-        if (pan.mTarget == position && pan.mPan == position)
-            return;
         pan.mTarget = pan.mPan = position;
         GetChangeFlags(member).Set((matrix ? FLAG_MATRIX_PAN : FLAG_AUX_PAN) + bus);
         if (matrix)
@@ -473,9 +445,8 @@ bool cMixer::MessageMatrixOn(UBYTE input, UBYTE bus, const cJTNetMessage &messag
         return false;
     SetMatrixOnSwitch(input, bus, on);
     ForEachGangMember(input, GANG_FOLLOW_ROUTING, [&](UBYTE member) {
-        FollowGangMember([&] { return mInputAttributes[member].mMatrixOn[bus]; },
-                         [&] { SetMatrixOnSwitch(member, bus, on); },
-                         [&] { InformObjectsOfNewMatrixOnSetting(member, bus, on); });
+        SetMatrixOnSwitch(member, bus, on);
+        InformObjectsOfNewMatrixOnSetting(member, bus, on);
     });
     return true;
 }
@@ -487,9 +458,8 @@ bool cMixer::MessageMatrixPre(UBYTE input, UBYTE bus, const cJTNetMessage &messa
         return false;
     SetMatrixPreSwitch(input, bus, on);
     ForEachGangMember(input, GANG_FOLLOW_ROUTING, [&](UBYTE member) {
-        FollowGangMember([&] { return mInputAttributes[member].mMatrixPre[bus]; },
-                         [&] { SetMatrixPreSwitch(member, bus, on); },
-                         [&] { InformObjectsOfNewMatrixPreSetting(member, bus, on); });
+        SetMatrixPreSwitch(member, bus, on);
+        InformObjectsOfNewMatrixPreSetting(member, bus, on);
     });
     return true;
 }
@@ -502,9 +472,8 @@ bool cMixer::MessageMatrixGain(UBYTE input, UBYTE bus, const cJTNetMessage &mess
     const GAIN gain = UWORDToGain(word);
     SetMatrixGain(input, bus, gain, frames);
     ForEachGangMember(input, GANG_FOLLOW_ROUTING, [&](UBYTE member) {
-        FollowGangMember([&] { return mInputAttributes[member].mMatrixGain[bus].mTarget; },
-                         [&] { SetMatrixGain(member, bus, gain, frames); },
-                         [&] { InformObjectsOfNewMatrixGainSetting(member, bus, gain, frames); });
+        SetMatrixGain(member, bus, gain, frames);
+        InformObjectsOfNewMatrixGainSetting(member, bus, gain, frames);
     });
     if (SendsMatrixLevelMIDI())
         SendMIDISendLevel(input, bus, gain);

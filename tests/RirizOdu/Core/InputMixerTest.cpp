@@ -400,49 +400,6 @@ TEST_F(cInputMixerTest, GangsFollowByAttribute)
     EXPECT_TRUE(Record(5).mMute);
 }
 
-// Online, the other end mirrors these parameters and follows the gang
-// itself: what it answers for a member (the value the member already has)
-// must not set off informs of the other members, which it would answer in
-// turn.
-TEST_F(cInputMixerTest, AGangMemberAlreadyAtTheValueIsNotToldAgain)
-{
-    for (UBYTE member : {0, 1, 2})
-        mGanging.mGang.mMembers[member] = member;
-    mGanging.mGang.mAttributes.mFader = true;
-    mGanging.mGang.mAttributes.mMute = true;
-    mGanging.mGang.mAttributes.mPans = true;
-    mGanging.mGang.mAttributes.mRouting = true;
-    namespace In = InputMixerProtocol;
-    const struct
-    {
-        const char *mWhat;
-        UWORD (*mParameter)(int input);
-        std::vector<UBYTE> mValue;
-    } cases[] = {
-        {"fader", [](int c) { return In::MainGain(c); }, Words({0x7000, 0})},
-        {"mute", [](int c) { return In::MainMute(c); }, {1}},
-        {"main on", [](int c) { return In::MainOn(c); }, {0}},
-        {"group on", [](int c) { return In::GroupOn(c, MONO_GROUP); }, {1}},
-        {"send on", [](int c) { return In::SendOn(c, MONO_AUX); }, {0}}, // sends start on
-        {"send level", [](int c) { return In::SendGain(c, MONO_AUX); }, Words({0x6000, 0})},
-        {"pan", [](int c) { return In::ImageControl1(c); }, Word(20)},
-        {"DCA", [](int c) { return In::InDCAGroup(c, 3); }, {1}},
-    };
-    for (const auto &c : cases)
-    {
-        Link(In::OBJECT_NAME, {c.mParameter(0), c.mParameter(1), c.mParameter(2)});
-        mPanel->Clear();
-        Send(Handle(), c.mParameter(0), c.mValue);
-        for (int member : {1, 2})
-            ASSERT_EQ(Informs(c.mParameter(member)).size(), 1u) << c.mWhat << ": a member that moves is told";
-
-        mPanel->Clear();
-        SendFromPanel(Handle(), c.mParameter(1), c.mValue); // the mirror's answer for member 1
-        EXPECT_TRUE(Informs(c.mParameter(0)).empty()) << c.mWhat;
-        EXPECT_TRUE(Informs(c.mParameter(2)).empty()) << c.mWhat;
-    }
-}
-
 TEST_F(cInputMixerTest, AuxPanOnAFollowPanBusIsRefused)
 {
     Locked([&] {
