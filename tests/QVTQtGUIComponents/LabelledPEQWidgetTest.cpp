@@ -128,14 +128,14 @@ TEST_F(cLabelledPEQWidgetTest, ChangesFadeTheLabelsInAndOutButNeverWhileInhibite
     QElapsedTimer shown;
     shown.start();
     mWidget->SetFreq(1, 31000);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Pair(1)->GetFrequencyOpacity() == 1.0; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Pair(1)->GetFrequencyOpacity() == 1.0; }, WaitLimits::ConditionMs()));
     EXPECT_GE(shown.elapsed(), 400);
     const int w = Pair(1)->GetFrequencyLabel()->minimumSize().width();
     EXPECT_EQ(Pair(1)->GetFrequencyLabel()->geometry().left(),
               int(mWidget->GetGraph()->GetGraphPosFromFreq(31000)) - (w + 3) / 2);
     ASSERT_TRUE(QTest::qWaitFor([&] { return Pair(1)->GetFrequencyOpacity() < 1.0; }, WaitLimits::ConditionMs()));
     EXPECT_GE(shown.elapsed(), 1900);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Pair(1)->GetFrequencyOpacity() == 0.0; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Pair(1)->GetFrequencyOpacity() == 0.0; }, WaitLimits::ConditionMs()));
 
     // The same value again moves the label without showing it.
     mWidget->SetFreq(1, 31000);
@@ -155,7 +155,7 @@ TEST_F(cLabelledPEQWidgetTest, ChangesFadeTheLabelsInAndOutButNeverWhileInhibite
     EXPECT_FALSE(mWidget->IsInhibiting());
     EXPECT_EQ(Pair(1)->GetFrequencyOpacity(), 0.0);
     mWidget->SetGain(1, 5 * 256);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return Pair(1)->GetGainOpacity() > 0.0; }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Pair(1)->GetGainOpacity() > 0.0; }, WaitLimits::ConditionMs()));
 }
 
 TEST_F(cLabelledPEQWidgetTest, AGainCrossingZeroMovesTheFrequencyLabelAcrossTheZeroLine)
@@ -166,12 +166,12 @@ TEST_F(cLabelledPEQWidgetTest, AGainCrossingZeroMovesTheFrequencyLabelAcrossTheZ
     // A received gain through the driver, as the selector sends it.
     ASSERT_TRUE(cCoreRunner::Post(Driver(), P::Frequency(4, 2), {0xA1, 0x62}));
     ASSERT_TRUE(cCoreRunner::Post(Driver(), P::Gain(4, 2), {0x86, 0x00})); // +6 dB
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Pair(2)->GetGainSide() == 1; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Pair(2)->GetGainSide() == 1; }, WaitLimits::ConditionMs()));
     QApplication::processEvents();
     EXPECT_EQ(Pair(2)->GetFrequencyLabel()->geometry().top(), zeroRow + 1);
     EXPECT_LE(Pair(2)->GetGainLabel()->geometry().bottom(), int(mWidget->GetGraph()->GetGraphPosFromGain(6.0)) - 1);
     ASSERT_TRUE(cCoreRunner::Post(Driver(), P::Gain(4, 2), {0x7A, 0x00})); // -6 dB
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Pair(2)->GetGainSide() == -1; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Pair(2)->GetGainSide() == -1; }, WaitLimits::ConditionMs()));
     QApplication::processEvents();
     EXPECT_LE(Pair(2)->GetFrequencyLabel()->geometry().bottom(), zeroRow - 1);
     EXPECT_GT(Pair(2)->GetFrequencyLabel()->geometry().bottom(), zeroRow - 10);
@@ -179,7 +179,7 @@ TEST_F(cLabelledPEQWidgetTest, AGainCrossingZeroMovesTheFrequencyLabelAcrossTheZ
 
     // A type without gain hides the gain label; the frequency sits above 0 dB.
     ASSERT_TRUE(cCoreRunner::Post(Driver(), P::Type(4, 0), {4}));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return Pair(0)->GetGainLabel()->isHidden(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Pair(0)->GetGainLabel()->isHidden(); }, WaitLimits::ConditionMs()));
     EXPECT_LE(Pair(0)->GetFrequencyLabel()->geometry().bottom(), zeroRow - 1);
     // At the left edge the labels stay 2 and 4 pixels inside.
     EXPECT_EQ(Pair(0)->GetFrequencyLabel()->geometry().left(), 2);

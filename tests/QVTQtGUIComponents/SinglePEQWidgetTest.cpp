@@ -318,11 +318,11 @@ TEST_F(cSinglePEQWidgetTest, LabelsFadeInOnChangesStayHiddenAfterAChannelChangeA
 
     // Both labels fade out two seconds after the last change.
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return mWidget->GetFrequencyLabelOpacity() == 0.0 && mWidget->GetGainLabelOpacity() == 0.0; }, 6000));
+        [&] { return mWidget->GetFrequencyLabelOpacity() == 0.0 && mWidget->GetGainLabelOpacity() == 0.0; }, WaitLimits::ConditionMs()));
 
     // A channel change hides shown labels at once.
     ASSERT_TRUE(cCoreRunner::Post(DriverHandle(), cDriver::M_FREQ, {0xC8, 0x00}));
     ASSERT_TRUE(QTest::qWaitFor([&] { return mWidget->GetFrequencyLabelOpacity() > 0.0; }, WaitLimits::ConditionMs()));
     emit cUIManagerHolder::Instance()->ChannelChanged(nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return mWidget->GetFrequencyLabelOpacity() == 0.0; }, 500));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mWidget->GetFrequencyLabelOpacity() == 0.0; }, WaitLimits::ConditionMs()));
 }

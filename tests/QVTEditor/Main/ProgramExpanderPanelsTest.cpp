@@ -119,8 +119,10 @@ TEST_F(KalixVantorProgram, TheGatePanelsObjectsAreThereAndTheLiteReachesTheGraph
             opened = cPeerUnit::WaitUntil([&] { return finder.Find(PEER + graph) != INVALID_HANDLE; }, 2000);
         }
         ASSERT_TRUE(opened) << "the gate page's graph never came\n" << program.Output().constData();
+        // The panel's sections are made one after another once the page is
+        // up: a loaded machine may still be making the last.
         for (const std::string &name : PanelObjects())
-            EXPECT_NE(finder.Find(PEER + name), INVALID_HANDLE) << name;
+            EXPECT_TRUE(finder.Appears(PEER + name));
 
         // The lite passes on what it is sent: a gate-in switch with no byte
         // and an upper threshold of one byte reach the graph and both

@@ -921,7 +921,7 @@ TEST_F(StageBoxSceneManager, ThePowerUpSceneIsRecalledLockedAndRecordedForRole0)
         mManager->RecallPowerUpScene();
     }
     ASSERT_TRUE(cCoreRunner::WaitFor(
-        [&] { return !mixer->SeenWith(M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED).empty(); }, 30000));
+        [&] { return !mixer->SeenWith(M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED).empty(); }, WaitLimits::ConditionMs()));
     EXPECT_EQ(mixer->SeenWith(M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED).front().mPayload,
               std::vector<UBYTE>(Bytes("status of Opening")));
     ASSERT_TRUE(cCoreRunner::Settle());

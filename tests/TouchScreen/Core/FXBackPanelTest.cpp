@@ -296,7 +296,7 @@ TEST_P(FXBackPanelTest, EachFamilyHasItsBackgroundsAndItsNameAndLabelStyles)
     {
         Unit(0)->SetFXUnitType(c.mType);
         EXPECT_TRUE(cTouchScreenModel::Until(
-            [&] { return mPanel->GetBackPaneReceivePointNameStyle() == &fonts->GetStyle(c.mName); }, 3000))
+            [&] { return mPanel->GetBackPaneReceivePointNameStyle() == &fonts->GetStyle(c.mName); }, WaitLimits::ConditionMs()))
             << c.mType;
         EXPECT_EQ(mPanel->GetBackPanelTextLabelStyle(), &fonts->GetStyle(c.mLabel)) << c.mType;
         EXPECT_TRUE(SameStyle(mPanel->GetReceivePointName()->GetFontStyle(), fonts->GetStyle(c.mName))) << c.mType;
@@ -317,7 +317,7 @@ TEST_P(FXBackPanelTest, EchoToPhaserChangesBothBackgroundsAndFontsAndKeepsThePat
     EXPECT_EQ(mPanel->GetInsertBackground(), Images()->GetEchoBackpanelInsertFXBackground());
     Feed(1, SOURCE_MONO_AUX, 2);
     ASSERT_TRUE(cTouchScreenModel::Until(
-        [&] { return mPanel->GetPatchingType() == cFXControlUnitBackPanelBase::PATCHING_SYSTEM_FX; }, 3000));
+        [&] { return mPanel->GetPatchingType() == cFXControlUnitBackPanelBase::PATCHING_SYSTEM_FX; }, WaitLimits::ConditionMs()));
     const sFontStyle *echoName = mPanel->GetBackPaneReceivePointNameStyle();
     Unit(1)->SetFXUnitType(12);
     EXPECT_TRUE(cTouchScreenModel::Until(

@@ -185,7 +185,7 @@ TEST_P(FXUnitButtonTest, AShortReturnShowsTheRightMeterToo)
 {
     Make(3);
     Patch(3, SOURCE_MONO_AUX, 2, TARGET_INPUT_SOURCE_A, 2);
-    ASSERT_TRUE(cTouchScreenModel::Until([&] { return mButton->GetLeftMeter()->isVisible(); }, 2000));
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return mButton->GetLeftMeter()->isVisible(); }, WaitLimits::ConditionMs()));
     ASSERT_FALSE(mButton->GetRightMeter()->isVisible());
     cProbe *mapper = mFarEnds.back().get();
     const UWORD method = UWORD(ChannelMapperProtocol::P_FIRST_FX_SHORT_RETURN + 3);

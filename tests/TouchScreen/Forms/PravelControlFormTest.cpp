@@ -201,7 +201,7 @@ protected:
     }
     bool UnitHears(UWORD parameter, std::vector<UBYTE> payload)
     {
-        return cTouchScreenModel::Until([&] { return LastHeard(*mHeard, parameter) == payload; }, 3000);
+        return cTouchScreenModel::Until([&] { return LastHeard(*mHeard, parameter) == payload; });
     }
     void Attach(QObject *control)
     {
@@ -849,7 +849,7 @@ TEST_F(PravelControlFormTest, ABusySystemBuilderDelaysTheJointHandOverWithoutHol
     // It returned without the hand-over, which waits from a timer.
     EXPECT_EQ(mForm->GetMultiBCompActiveControl(), cPravelControlForm::MBC_ACTIVE_NONE);
     EXPECT_TRUE(cTouchScreenModel::Until(
-        [&] { return mForm->GetMultiBCompActiveControl() == cPravelControlForm::MBC_ACTIVE_GAIN; }, 3000));
+        [&] { return mForm->GetMultiBCompActiveControl() == cPravelControlForm::MBC_ACTIVE_GAIN; }, WaitLimits::ConditionMs()));
     EXPECT_GE(clock.elapsed(), 1000);
     EXPECT_EQ(traces.Count("the system builder stayed busy for 1000 ms"), 1);
 }
@@ -975,7 +975,7 @@ TEST_F(PravelControlFormTest, WithoutAnExternalControllerADragOnOneGainReachesTh
         QTest::mouseRelease(gain, Qt::LeftButton, Qt::NoModifier, QPoint(64, 10));
         for (int b = 0; b < 4; ++b)
             EXPECT_TRUE(cTouchScreenModel::Until(
-                [&] { return mForm->GetMBCGraph()->GetBand(b)->GetGainCode() == c.mAfter[b]; }, 3000))
+                [&] { return mForm->GetMBCGraph()->GetBand(b)->GetGainCode() == c.mAfter[b]; }))
                 << c.mMode << " band " << b << " shows " << std::hex << mForm->GetMBCGraph()->GetBand(b)->GetGainCode();
         EXPECT_EQ(LastHeard(*mHeard, UWORD(D::P_POINT_VALUE + PRAVEL_POINT_MBC_GAIN + 3)),
                   (std::vector<UBYTE>{UBYTE(c.mAfter[3] >> 8), UBYTE(c.mAfter[3])}))

@@ -264,7 +264,7 @@ TEST_F(CornerFormsTest, TheNamesFollowTheSceneNumbersAndHeaders)
     Settle();
     EXPECT_EQ(WestText("CurrentSceneLabel"), "Act One");
     EXPECT_EQ(EastText("NextSceneLabel"), "Finale");
-    ASSERT_TRUE(WaitFor([&] { return WestInView("CurrentWidget"); }, 2000));
+    ASSERT_TRUE(WaitFor([&] { return WestInView("CurrentWidget"); }, WaitLimits::ConditionMs()));
     ASSERT_TRUE(WaitFor([&] { return West("CurrentWidget")->y() == -55 && !mNorthWest->IsSlideRunning(); },
                         WaitLimits::ConditionMs()));
 
@@ -312,7 +312,7 @@ TEST_F(CornerFormsTest, OnTheUnifiedScreenAChangeSlidesThePanelsDownForAWhile)
     mClient->SetSceneIndexes(4, 5);
     Settle();
     EXPECT_TRUE(mNorthWest->IsSlideRunning());
-    ASSERT_TRUE(WaitFor([&] { return WestInView("CurrentWidget") && !mNorthWest->IsSlideRunning(); }, 2000));
+    ASSERT_TRUE(WaitFor([&] { return WestInView("CurrentWidget") && !mNorthWest->IsSlideRunning(); }, WaitLimits::ConditionMs()));
     EXPECT_EQ(East("NextWidget")->pos(), QPoint(0, 0));
     EXPECT_FALSE(West("LastSceneWidget")->isVisible());
 
@@ -340,7 +340,7 @@ TEST_F(CornerFormsTest, AGoFlashesTheNamesRedOnceThePanelIsInView)
     EXPECT_EQ(started.count(), 0);
     EXPECT_TRUE(mNorthWest->IsGoPending());
 
-    ASSERT_TRUE(WaitFor([&] { return started.count() == 1; }, 2000));
+    ASSERT_TRUE(WaitFor([&] { return started.count() == 1; }, WaitLimits::ConditionMs()));
     EXPECT_TRUE(WestInView("CurrentWidget"));
     EXPECT_FALSE(mNorthWest->IsGoPending());
     cTextDisplay *line = West<cTextDisplay>("CurrentSceneLabel");
@@ -355,7 +355,7 @@ TEST_F(CornerFormsTest, AGoFlashesTheNamesRedOnceThePanelIsInView)
             red = picture.pixelColor(x, y) == RED;
     EXPECT_TRUE(red);
 
-    ASSERT_TRUE(WaitFor([&] { return complete.count() == 1; }, 2000));
+    ASSERT_TRUE(WaitFor([&] { return complete.count() == 1; }, WaitLimits::ConditionMs()));
     EXPECT_EQ(Colour(line), YELLOW);
     EXPECT_EQ(Colour(East<cTextDisplay>("NextSceneLabel")), GREEN);
 

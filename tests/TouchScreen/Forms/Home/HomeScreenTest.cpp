@@ -383,7 +383,7 @@ TEST_P(HomeScreenTest, ABoxOpensInTheSlideOutAndAGoneBoxOffersToBeDismissed)
     ASSERT_NE(slide, nullptr);
     // It slides out from under the tree's panel and stops beside it.
     QQuickItem *left = Named(mView, QStringLiteral("systemStatusPanel"));
-    ASSERT_TRUE(cTouchScreenModel::Until([&] { return slide->x() >= left->x() + left->width() - 0.5; }, 2000));
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return slide->x() >= left->x() + left->width() - 0.5; }, WaitLimits::ConditionMs()));
     QTest::qWait(50);
     EXPECT_NEAR(slide->x(), left->x() + left->width(), 0.5);
     const double s = GetParam();
@@ -403,7 +403,7 @@ TEST_P(HomeScreenTest, ABoxOpensInTheSlideOutAndAGoneBoxOffersToBeDismissed)
     Settle();
     EXPECT_EQ(first->GetExistance(), cSystemNode::DoesntExist);
     // The slide-out goes back under the tree.
-    EXPECT_TRUE(cTouchScreenModel::Until([&] { return Named(mView, QStringLiteral("portDetail")) == nullptr; }, 2000));
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return Named(mView, QStringLiteral("portDetail")) == nullptr; }, WaitLimits::ConditionMs()));
     EXPECT_EQ(Tab(QStringLiteral("Disconnected")), nullptr);
 }
 

@@ -634,7 +634,7 @@ TEST_F(MultiChannelStripSplitHighlightsTest, ACopyOrResetPressSplitsTheTargetsAn
         if (!c.mSplits)
             continue;
         // The halves slide from the whole block into place, named.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return Item("LowerTargetHighlight")->y() == 30; }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return Item("LowerTargetHighlight")->y() == 30; }, WaitLimits::ConditionMs()));
         EXPECT_EQ(Item("UpperTargetHighlight")->y(), 0);
         EXPECT_EQ(Item("UpperTargetHighlight")->height(), 30);
         EXPECT_EQ(Item("LowerTargetHighlight")->height(), 30);

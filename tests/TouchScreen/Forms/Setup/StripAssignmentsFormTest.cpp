@@ -459,7 +459,7 @@ TEST_P(StripAssignmentsPage, ABankChangeWaitsForTheBusySystemBuilderOnATimer)
     QTest::qWait(3 * F::BUILDER_RECHECK_MS);
     EXPECT_TRUE(mForm->IsBankChangePending());
     gSystemBuilder->ExitBusy();
-    EXPECT_TRUE(cTouchScreenModel::Until([&] { return !mForm->IsBankChangePending(); }, 2000));
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return !mForm->IsBankChangePending(); }, WaitLimits::ConditionMs()));
     EXPECT_EQ(mForm->GetLayerRadio()->GetSelectedButton(), mForm->GetLayerButton(0));
     EXPECT_EQ(mForm->GetBankWidget(BANK_LEFT)->GetSelectedLayer(), 3);
 }
