@@ -42,6 +42,7 @@ struct cRegistryRouter::sPendingFinds
     struct sForwarded
     {
         UWORD mRequester;
+        std::string mObjectName;
         bool mGivenUp;
     };
     std::map<UWORD, std::deque<sForwarded>> mForwardedByLink;
@@ -50,28 +51,45 @@ struct cRegistryRouter::sPendingFinds
     {
         return message.mSource == ROUTER_HANDLE && (message.mMethod == M_REPLY_OK || message.mMethod == M_REPLY_FAIL);
     }
+    // A seek object answers a cached name itself, through the local queue,
+    // with the cached object's link and a length of 3: not a host's answer.
+    static bool IsCacheAnswer(const cJTNetMessage &message)
+    {
+        return message.mMethod == M_REPLY_OK && message.GetLength() == 3;
+    }
 
     // Takes the forward that a router's answer from a link answers; true
-    // when its requester had given it up.
+    // when its requester had given it up. A requester that asks again for
+    // the same name takes the late answer as the answer to its new search,
+    // whose own answer, when it comes, is then the late one.
     bool TakeAnswerOfGivenUp(const cJTNetMessage &answer)
     {
-        if (!IsFindAnswer(answer))
+        if (!IsFindAnswer(answer) || IsCacheAnswer(answer))
             return false;
         auto link = mForwardedByLink.find(answer.mConnectionId);
         if (link == mForwardedByLink.end())
             return false;
         std::deque<sForwarded> &forwards = link->second;
-        for (auto it = forwards.begin(); it != forwards.end(); ++it)
-        {
-            if (it->mRequester != answer.mDestination)
-                continue;
-            const bool givenUp = it->mGivenUp;
-            forwards.erase(it);
-            if (forwards.empty())
-                mForwardedByLink.erase(link);
-            return givenUp;
-        }
-        return false;
+        auto ofRequester = [&](std::deque<sForwarded>::iterator from) {
+            return std::find_if(from, forwards.end(),
+                                [&](const sForwarded &forward) { return forward.mRequester == answer.mDestination; });
+        };
+        const auto it = ofRequester(forwards.begin());
+        if (it == forwards.end())
+            return false;
+        bool givenUp = it->mGivenUp;
+        if (givenUp)
+            for (auto later = ofRequester(std::next(it)); later != forwards.end(); later = ofRequester(std::next(later)))
+                if (!later->mGivenUp && later->mObjectName == it->mObjectName)
+                {
+                    later->mGivenUp = true;
+                    givenUp = false;
+                    break;
+                }
+        forwards.erase(it);
+        if (forwards.empty())
+            mForwardedByLink.erase(link);
+        return givenUp;
     }
 };
 
@@ -749,7 +767,7 @@ void cRegistryRouter::ForwardFind(UWORD connectionId, UWORD requester, const std
         forward.SetLength(UWORD(objectName.size() + 1));
         forward.SetDataBufferString(objectName.c_str(), 0);
         SendThroughNetworkTable(forward);
-        mPendingFinds->mForwardedByLink[connectionId].push_back({requester, false});
+        mPendingFinds->mForwardedByLink[connectionId].push_back({requester, objectName, false});
         return;
     }
     mRouterMessage.mConnectionId = LOCAL_CONNECTION_ID;

@@ -277,6 +277,32 @@ TEST_F(SeekObject, AUnitsAnswerToASearchGivenUpIsNotTakenForTheNextSearch)
     Drain();
     ASSERT_EQ(seeker->mFound.size(), 2u);
     EXPECT_EQ(seeker->mFound[1].mHandle, 45);
+
+    // Given up and asked again for the same name, as a look-up that timed
+    // out is: the late answer serves the new search, and the new search's
+    // own answer, coming after it, is the late one.
+    seeker->SeekObject("rack/Scene Manager");
+    Drain();
+    seeker->GiveUp();
+    seeker->SeekObject("rack/Scene Manager");
+    Drain();
+    Post(2, seeker->GetHandle(), 0, M_REPLY_OK, {0, 42});
+    Drain();
+    ASSERT_EQ(seeker->mFound.size(), 3u);
+    EXPECT_EQ(seeker->mFound[2].mName, "rack/Scene Manager");
+    EXPECT_EQ(seeker->mFound[2].mHandle, 42);
+    // A cached name is answered at once, whatever is still to come.
+    seeker->SeekObject("rack/Busy Manager");
+    Drain();
+    ASSERT_EQ(seeker->mFound.size(), 4u);
+    EXPECT_EQ(seeker->mFound[3].mHandle, 45);
+    seeker->SeekObject("rack/Mute Manager");
+    Drain();
+    Post(2, seeker->GetHandle(), 0, M_REPLY_OK, {0, 42}); // the second look-up's answer
+    Post(2, seeker->GetHandle(), 0, M_REPLY_OK, {0, 46});
+    Drain();
+    ASSERT_EQ(seeker->mFound.size(), 5u);
+    EXPECT_EQ(seeker->mFound[4].mHandle, 46) << "not the scene manager's 42";
 }
 
 // This unit's own router answers through the queue too: a search given up
