@@ -378,8 +378,8 @@ void cRegistryRouter::ConnectionTerminated(UWORD connectionId, bool lost)
 void cRegistryRouter::ForEachQueued(const std::function<void(cJTNetMessage &)> &visit)
 {
     RegistryRouterDetail::sBufferLocker lock(mBufferMutex);
-    // The batch from the message after the one being dispatched, then the
-    // buffer: the order of dispatch.
+    // The rest of the batch (the message being dispatched left out), then
+    // the buffer: the order of dispatch.
     for (size_t i = mBatchNext.load(std::memory_order_relaxed); i < mBatch.size(); ++i)
         if (mBatch[i] != mDispatching)
             visit(*mBatch[i]);
