@@ -382,7 +382,7 @@ TEST_F(CopyFilterFormTest, TheRecallFilterEditorOpensOnTheRacksAnswerForTheSelec
         ASSERT_NE(editor, nullptr);
         EXPECT_FALSE(editor->isVisible());
         ASSERT_NE(editor->GetQuickScenesWidget(), nullptr);
-        EXPECT_NE(editor->GetQuickScenesWidget()->rootObject(), nullptr) << "the editor's scene did not load";
+        EXPECT_FALSE(editor->GetQuickScenesWidget()->IsLoaded()) << "the hidden editor builds no scene yet";
 
         // An answer nobody asked for opens nothing.
         emit mClient->StageBoxSceneRecallFilterReceived(3);
@@ -401,6 +401,7 @@ TEST_F(CopyFilterFormTest, TheRecallFilterEditorOpensOnTheRacksAnswerForTheSelec
         Settle();
         ASSERT_TRUE(page.RecallFilterOpen());
         EXPECT_TRUE(editor->isVisible());
+        EXPECT_NE(editor->GetQuickScenesWidget()->rootObject(), nullptr) << "the editor's scene did not load";
         EXPECT_FALSE(Child<QWidget>(&page, "ListPanel")->isVisible());
         EXPECT_EQ(page.GetActiveHelpTags(), QStringList{"RecallFilter"});
         EXPECT_FALSE(page.TabCanClose()) << "the open editor holds the tab";

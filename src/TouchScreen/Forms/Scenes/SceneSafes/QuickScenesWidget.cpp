@@ -20,6 +20,15 @@ cQuickScenesWidget::cQuickScenesWidget(cUISceneSafeManager *manager, QQmlObjectL
     GetContext()->setContextProperty(QStringLiteral("_parent"), this);
     GetContext()->setContextProperty(QStringLiteral("_ioCellSize"), cIOScreenCellSize::mIOScreenCellSize);
     setResizeMode(QQuickWidget::SizeRootObjectToView);
+}
+
+void cQuickScenesWidget::Load()
+{
+    // The matrices of every area are tens of thousands of items: they are
+    // built once the editor is first shown, not while it waits hidden.
+    if (mLoaded)
+        return;
+    mLoaded = true;
     setSource(QUrl(QStringLiteral("qrc:/Scenes/SceneSafes/SceneSafesForm.qml")));
 }
 
@@ -91,6 +100,7 @@ void cQuickScenesWidget::SetVisibleLater(bool visible)
 
 void cQuickScenesWidget::showEvent(QShowEvent *event)
 {
+    Load();
     SetVisibleLater(true);
     cQQuickWidgetWithOwnContext::showEvent(event);
 }

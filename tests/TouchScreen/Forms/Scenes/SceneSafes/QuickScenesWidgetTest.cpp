@@ -67,6 +67,12 @@ protected:
             widget->show();
             QTest::qWaitForWindowExposed(widget.get());
         }
+        else
+        {
+            // Hidden, it builds its screen only when asked to.
+            EXPECT_EQ(widget->rootObject(), nullptr);
+            widget->Load();
+        }
         return widget;
     }
 
