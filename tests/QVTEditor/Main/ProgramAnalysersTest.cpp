@@ -193,22 +193,28 @@ TEST_F(SharedKalixVantorEastArea, TheMeteringSourcesFramesComeOutOfTheRacksAnaly
     }
 }
 
-// Linking, a peak decay and a follow switch, set by a peer, are still
-// there after a restart, and neither boot traces an error of its own.
-TEST_F(KalixVantorProgram, TheAnalysersSettingsSurviveARestart)
+// Linking, a peak decay and a follow switch, set by a peer on the first
+// boot of a home, are still there on the second, and neither boot traces an
+// error of its own.
+TEST_F(SharedKalixVantorEachBoot, TheAnalysersSettingsSurviveARestart)
 {
     namespace A = ProgramAnalysersTest;
     namespace P = RTAControlProtocol;
+    SCOPED_TRACE(Boot());
     A::tBytes rack = A::RackFreshStatus();
     A::tBytes surface = A::SurfaceFreshStatus();
+    rack[1] = 1;
+    rack[2] = 1;
+    rack[28] = 0x09; // RTA 2's peak decay
+    rack[29] = 0x00;
+    surface[1] = 1;
     {
-        cRunningProgram program(KalixVantor());
-        ASSERT_TRUE(program.Running());
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        A::sListener listener;
+        ASSERT_TRUE(A::SurfaceLinkedToRack(listener)) << "the surface never linked to the rack's control";
+        if (Boot() == 1)
         {
-            cPeerUnit peer(mPort);
-            cNameFinder &finder = peer.Finder();
-            A::sListener listener;
-            ASSERT_TRUE(A::SurfaceLinkedToRack(listener)) << "the surface never linked to the rack's control";
             const UWORD control = finder.Find(A::OnProgram(P::RACK_RTA_CONTROL_NAME));
             const UWORD surfaceControl = finder.Find(A::OnProgram(P::SURFACE_RTA_CONTROL_NAME));
             ASSERT_NE(control, INVALID_HANDLE);
@@ -221,33 +227,18 @@ TEST_F(KalixVantorProgram, TheAnalysersSettingsSurviveARestart)
             // RTA 1's follow: RTA 2 is locked, and a locked analyser's
             // follow goes off when the rack's source arrives.
             finder.Send(surfaceControl, *listener.mListener, P::P_FOLLOW_ENABLE, {1});
-            rack[1] = 1;
-            rack[2] = 1;
-            rack[28] = 0x09; // RTA 2's peak decay
-            rack[29] = 0x00;
-            surface[1] = 1;
             EXPECT_TRUE(
                 cPeerUnit::WaitUntil([&] { return A::StatusOf(finder, listener, P::RACK_RTA_CONTROL_NAME) == rack; }));
             EXPECT_TRUE(cPeerUnit::WaitUntil(
                 [&] { return A::StatusOf(finder, listener, P::SURFACE_RTA_CONTROL_NAME) == surface; }));
         }
-        EXPECT_TRUE(program.Stop());
+        else
+        {
+            EXPECT_EQ(A::StatusOf(finder, listener, P::RACK_RTA_CONTROL_NAME), rack);
+            EXPECT_EQ(A::StatusOf(finder, listener, P::SURFACE_RTA_CONTROL_NAME), surface);
+        }
     }
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
-    {
-        cPeerUnit peer(mPort);
-        cNameFinder &finder = peer.Finder();
-        A::sListener listener;
-        ASSERT_TRUE(A::SurfaceLinkedToRack(listener)) << "the surface never linked to the rack's control";
-        EXPECT_EQ(A::StatusOf(finder, listener, P::RACK_RTA_CONTROL_NAME), rack);
-
-        EXPECT_EQ(A::StatusOf(finder, listener, P::SURFACE_RTA_CONTROL_NAME), surface);
-    }
-    EXPECT_TRUE(program.Stop());
-    for (const QByteArray &line : program.Output().split('\n'))
-        if (line.contains("ERROR"))
-            for (const char *text : {"RTA", "not wired: sonogram", "analyser patching", "Sonogram"})
-                EXPECT_FALSE(line.contains(text)) << line.constData();
+    for (const char *text : {"RTA", "not wired: sonogram", "analyser patching", "Sonogram"})
+        EXPECT_TRUE(NeverPrinted({"ERROR", text}));
 }
 } // namespace ProgramFixture

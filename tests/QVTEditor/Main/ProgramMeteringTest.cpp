@@ -165,47 +165,41 @@ TEST_F(SharedKalixVantorPages, TheMeteringObjectsArePresentPublishAndAnswer)
 // A peer sets the user interface's repeater's ballistics as the metering
 // screens do; the program keeps them in the surface's storage and the next
 // start in the same home answers with them.
-TEST_F(KalixVantorProgram, TheRepeatersBallisticsSurviveARestart)
+// The first boot of the home sets the ballistics, the second reads them.
+TEST_F(SharedKalixVantorEachBoot, TheRepeatersBallisticsSurviveARestart)
 {
     using namespace ProgramMeteringTest;
     using namespace MeteringProtocol;
-    // Two the program asks for, and the reply each start gives.
-    std::vector<std::vector<UBYTE>> statuses;
-    for (int start = 0; start < 2; ++start)
+    SCOPED_TRACE(Boot());
+    std::vector<UBYTE> status;
     {
-        cRunningProgram program(KalixVantor());
-        ASSERT_TRUE(program.Running());
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        std::unique_ptr<cListener> state;
+        ASSERT_TRUE(SurfaceReportsConnected(state)) << "the surface never came up";
+        std::unique_ptr<cListener> listener;
         {
-            cPeerUnit peer(mPort);
-            cNameFinder &finder = peer.Finder();
-            std::unique_ptr<cListener> state;
-            ASSERT_TRUE(SurfaceReportsConnected(state)) << "the surface never came up";
-            std::unique_ptr<cListener> listener;
-            {
-                cSyscallPollLocker lock;
-                listener = std::make_unique<cListener>(LISTENER, LISTENER_PARAMETERS);
-            }
-            const UWORD repeater = finder.Find(OnProgram(METERING_REPEATER_NAME));
-            ASSERT_NE(repeater, INVALID_HANDLE);
-            if (start == 0)
-            {
-                // Decay -6 dB per update, hold 7 updates.
-                ASSERT_TRUE(SendTo(finder, METERING_REPEATER_NAME, P_DECAY_STEP, {0x7A, 0x00}, finder));
-                ASSERT_TRUE(SendTo(finder, METERING_REPEATER_NAME, P_HOLD_TIME, {0x00, 0x07}, finder));
-            }
-            finder.AskForCurrentStore(repeater, *listener);
-            ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !listener->ReceivedWithMethod(M_REPLY_OK).empty(); }));
-            statuses.push_back(listener->ReceivedWithMethod(M_REPLY_OK).front().mPayload);
-            {
-                cSyscallPollLocker lock;
-                listener.reset();
-                state.reset();
-            }
+            cSyscallPollLocker lock;
+            listener = std::make_unique<cListener>(LISTENER, LISTENER_PARAMETERS);
         }
-        ASSERT_TRUE(program.Stop());
+        const UWORD repeater = finder.Find(OnProgram(METERING_REPEATER_NAME));
+        ASSERT_NE(repeater, INVALID_HANDLE);
+        if (Boot() == 1)
+        {
+            // Decay -6 dB per update, hold 7 updates.
+            ASSERT_TRUE(SendTo(finder, METERING_REPEATER_NAME, P_DECAY_STEP, {0x7A, 0x00}, finder));
+            ASSERT_TRUE(SendTo(finder, METERING_REPEATER_NAME, P_HOLD_TIME, {0x00, 0x07}, finder));
+        }
+        finder.AskForCurrentStore(repeater, *listener);
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !listener->ReceivedWithMethod(M_REPLY_OK).empty(); }));
+        status = listener->ReceivedWithMethod(M_REPLY_OK).front().mPayload;
+        {
+            cSyscallPollLocker lock;
+            listener.reset();
+            state.reset();
+        }
     }
     const std::vector<UBYTE> set = {0x01, 0xA8, 0x00, 0x7A, 0x00, 0x00, 0x07};
-    EXPECT_EQ(statuses.at(0), set);
-    EXPECT_EQ(statuses.at(1), set) << "the second start lost the ballistics";
+    EXPECT_EQ(status, set) << (Boot() == 2 ? "the second start lost the ballistics" : "");
 }
 } // namespace ProgramFixture
