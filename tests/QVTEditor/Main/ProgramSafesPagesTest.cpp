@@ -217,73 +217,66 @@ TEST_F(SharedKalixVantorRack, TheSafesPagesMirrorsFollowTheUnitsScenesSafeManage
     EXPECT_TRUE(NeverPrinted("not wired: the safes model manager"));
 }
 
-TEST_F(KalixVantorProgram, WhatTheGlobalSafesPageSendsTheRackKeepsOverARestart)
+// The first boot of the home sends the area, the second finds the rack
+// kept it and traces no error.
+TEST_F(SharedKalixVantorEachBoot, WhatTheGlobalSafesPageSendsTheRackKeepsOverARestart)
 {
     using namespace ProgramSafesPagesTest;
+    SCOPED_TRACE(Boot());
+    cPeerUnit peer(mPort);
+    cNameFinder &finder = peer.Finder();
+    ASSERT_TRUE(finder.Appears(GlobalMirror()));
+    std::unique_ptr<cListener> rack;
+    if (Boot() == 1)
     {
-        cRunningProgram program(KalixVantor());
-        ASSERT_TRUE(program.Running());
+        const UWORD mirror = finder.Find(GlobalMirror());
+        ASSERT_NE(mirror, INVALID_HANDLE);
+        std::unique_ptr<cListener> sender;
         {
-            cPeerUnit peer(mPort);
-            cNameFinder &finder = peer.Finder();
-            ASSERT_TRUE(finder.Appears(GlobalMirror()));
-            const UWORD mirror = finder.Find(GlobalMirror());
-            ASSERT_NE(mirror, INVALID_HANDLE);
-            std::unique_ptr<cListener> sender;
-            {
-                cSyscallPollLocker lock;
-                sender = std::make_unique<cListener>(LISTENER, P::NUMBER_OF_PARAMETERS);
-            }
-            // An FX unit area as the page's Apply sends it through its mirror.
-            auto applied = std::make_unique<cStageBoxSceneSafesOrRecallFilter>();
-            applied->mFXUnits[3].mUnit = true;
-            cJTNetMessage area;
-            applied->AddFXSceneSafesOrRecallFilterToJTNetMessage(area);
-            const std::vector<UBYTE> bytes(area.GetDataBuffer(), area.GetDataBuffer() + area.GetLength());
-            // The rack answers a new listener with what it holds.
-            std::unique_ptr<cListener> rack;
-            {
-                cSyscallPollLocker lock;
-                rack = std::make_unique<cListener>("Program Test Rack Safes Listener", 8);
-            }
-            // Sent again until it arrives: the page's links are made after
-            // the program reports up.
-            EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-                finder.Send(mirror, *sender, P::Method(P::P_FX_AREA), bytes);
-                {
-                    cSyscallPollLocker lock;
-                    RequestParameterLink(OnProgram(P::RACK_GLOBAL_MANAGER), P::RACK_LINKS[P::P_FX_AREA].mUnitMethod,
-                                         "Program Test Rack Safes Listener", P::Method(P::P_FX_AREA), true, false);
-                }
-                cPeerUnit::WaitUntil([&] { return !rack->ReceivedWithMethod(P::Method(P::P_FX_AREA)).empty(); }, 2000);
-                return FXUnitSafe(*rack, 3);
-            }));
             cSyscallPollLocker lock;
-            rack.reset();
-            sender.reset();
+            sender = std::make_unique<cListener>(LISTENER, P::NUMBER_OF_PARAMETERS);
         }
-        EXPECT_TRUE(program.Stop());
-    }
-    cRunningProgram again(KalixVantor());
-    ASSERT_TRUE(again.Running());
-    {
-        cPeerUnit peer(mPort);
-        cNameFinder &finder = peer.Finder();
-        ASSERT_TRUE(finder.Appears(GlobalMirror()));
-        std::unique_ptr<cListener> rack;
+        // An FX unit area as the page's Apply sends it through its mirror.
+        auto applied = std::make_unique<cStageBoxSceneSafesOrRecallFilter>();
+        applied->mFXUnits[3].mUnit = true;
+        cJTNetMessage area;
+        applied->AddFXSceneSafesOrRecallFilterToJTNetMessage(area);
+        const std::vector<UBYTE> bytes(area.GetDataBuffer(), area.GetDataBuffer() + area.GetLength());
+        // The rack answers a new listener with what it holds.
         {
             cSyscallPollLocker lock;
             rack = std::make_unique<cListener>("Program Test Rack Safes Listener", 8);
-            RequestParameterLink(OnProgram(P::RACK_GLOBAL_MANAGER), P::RACK_LINKS[P::P_FX_AREA].mUnitMethod,
-                                 "Program Test Rack Safes Listener", P::Method(P::P_FX_AREA), true, false);
         }
-        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return !rack->ReceivedWithMethod(P::Method(P::P_FX_AREA)).empty(); }));
-        EXPECT_TRUE(FXUnitSafe(*rack, 3));
-        EXPECT_FALSE(FXUnitSafe(*rack, 2));
+        // Sent again until it arrives: the page's links are made after
+        // the program reports up.
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+            finder.Send(mirror, *sender, P::Method(P::P_FX_AREA), bytes);
+            {
+                cSyscallPollLocker lock;
+                RequestParameterLink(OnProgram(P::RACK_GLOBAL_MANAGER), P::RACK_LINKS[P::P_FX_AREA].mUnitMethod,
+                                     "Program Test Rack Safes Listener", P::Method(P::P_FX_AREA), true, false);
+            }
+            cPeerUnit::WaitUntil([&] { return !rack->ReceivedWithMethod(P::Method(P::P_FX_AREA)).empty(); }, 2000);
+            return FXUnitSafe(*rack, 3);
+        }));
+        cSyscallPollLocker lock;
+        rack.reset();
+        sender.reset();
+        return;
+    }
+    {
+        cSyscallPollLocker lock;
+        rack = std::make_unique<cListener>("Program Test Rack Safes Listener", 8);
+        RequestParameterLink(OnProgram(P::RACK_GLOBAL_MANAGER), P::RACK_LINKS[P::P_FX_AREA].mUnitMethod,
+                             "Program Test Rack Safes Listener", P::Method(P::P_FX_AREA), true, false);
+    }
+    EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return !rack->ReceivedWithMethod(P::Method(P::P_FX_AREA)).empty(); }));
+    EXPECT_TRUE(FXUnitSafe(*rack, 3));
+    EXPECT_FALSE(FXUnitSafe(*rack, 2));
+    {
         cSyscallPollLocker lock;
         rack.reset();
     }
-    EXPECT_TRUE(again.Stop());
-    EXPECT_FALSE(again.Output().contains("ERROR")) << again.Output().constData();
+    EXPECT_TRUE(NeverPrinted("ERROR"));
 }
 } // namespace ProgramFixture

@@ -93,62 +93,57 @@ TEST_F(SharedKalixVantorProgram, APeerFindsTheSoftKeysManagerItsHelperAndEveryKe
     }
 }
 
-TEST_F(KalixVantorProgram, APAFLNumberKeySetsTheSurfacesNumberLightsWhileItHoldsAndOutlivesARestart)
+// The first boot of the home gives the key its function and presses it; the
+// second finds the function kept and traces no error.
+TEST_F(SharedKalixVantorEachBoot, APAFLNumberKeySetsTheSurfacesNumberLightsWhileItHoldsAndOutlivesARestart)
 {
     using namespace ProgramSoftKeysTest;
+    SCOPED_TRACE(Boot());
     const std::vector<UBYTE> pafl2 = cSurfacePAFLNumberSoftSetting(2, RGB_LED_YELLOW).GetBytes();
+    cPeerUnit peer(mPort);
+    cNameFinder &finder = peer.Finder();
+    if (Boot() == 1)
     {
-        cRunningProgram program(KalixVantor());
-        ASSERT_TRUE(program.Running());
-        {
-            cPeerUnit peer(mPort);
-            cNameFinder &finder = peer.Finder();
-            UWORD manager = INVALID_HANDLE;
-            ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
-                manager = finder.Find(OnProgram(P::OBJECT_NAME));
-                return manager != INVALID_HANDLE;
-            }));
-            const UWORD keySwitch = finder.Find(OnProgram(SurfaceObjectNames::UserSwitch(KEY + 1)));
-            const UWORD bankSwitcher = finder.Find(OnProgram(BankSwitcherProtocol::OBJECT_NAME));
-            ASSERT_NE(keySwitch, INVALID_HANDLE);
-            ASSERT_NE(bankSwitcher, INVALID_HANDLE);
-            std::unique_ptr<cListener> listener = Listen();
-            ASSERT_TRUE(HeardLast(*listener, HEARS_PAFL_NUMBER, {0}));
-            // A user interface gives the key's switch and LED the function;
-            // the manager passes it on to its other listeners.
-            finder.Send(manager, finder, UWORD(P::P_SWITCH_SETTING + KEY), pafl2);
-            finder.Send(manager, finder, UWORD(P::P_LED_SETTING + KEY), pafl2);
-            EXPECT_TRUE(HeardLast(*listener, HEARS_SWITCH_SETTING, pafl2)) << "the new setting was not passed on";
-            const std::string rebuilt = OnProgram(ControlName(true, KEY, SOFT_FUNCTION_PAFL_SURFACE_NUMBER));
-            EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(rebuilt) != INVALID_HANDLE; }))
-                << "the key's LED control was not rebuilt";
-            // A press of the key on the surface sets the number and lights the key.
-            finder.Send(keySwitch, finder, PARAMETER_BASE, {1});
-            EXPECT_TRUE(HeardLast(*listener, HEARS_PAFL_NUMBER, {2}));
-            EXPECT_TRUE(HeardLast(*listener, HEARS_LED_COLOUR, {RGB_LED_YELLOW}));
-            finder.Send(keySwitch, finder, PARAMETER_BASE, {0});
-            // Another number, chosen elsewhere, puts it out.
-            finder.Send(bankSwitcher, finder, BankSwitcherProtocol::PARAM_PAFL_NUMBER, {1});
-            EXPECT_TRUE(HeardLast(*listener, HEARS_LED_COLOUR, {RGB_LED_OFF}));
-            cSyscallPollLocker lock;
-            listener.reset();
-        }
-        EXPECT_TRUE(program.Stop());
-    }
-    cRunningProgram again(KalixVantor());
-    ASSERT_TRUE(again.Running());
-    {
-        cPeerUnit peer(mPort);
-        cNameFinder &finder = peer.Finder();
-        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(P::OBJECT_NAME)) != INVALID_HANDLE; }));
+        UWORD manager = INVALID_HANDLE;
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
+            manager = finder.Find(OnProgram(P::OBJECT_NAME));
+            return manager != INVALID_HANDLE;
+        }));
+        const UWORD keySwitch = finder.Find(OnProgram(SurfaceObjectNames::UserSwitch(KEY + 1)));
+        const UWORD bankSwitcher = finder.Find(OnProgram(BankSwitcherProtocol::OBJECT_NAME));
+        ASSERT_NE(keySwitch, INVALID_HANDLE);
+        ASSERT_NE(bankSwitcher, INVALID_HANDLE);
         std::unique_ptr<cListener> listener = Listen();
-        EXPECT_TRUE(HeardLast(*listener, HEARS_SWITCH_SETTING, pafl2)) << "the key's setting was not kept";
-        EXPECT_NE(finder.Find(OnProgram(ControlName(false, KEY, SOFT_FUNCTION_PAFL_SURFACE_NUMBER))), INVALID_HANDLE);
+        ASSERT_TRUE(HeardLast(*listener, HEARS_PAFL_NUMBER, {0}));
+        // A user interface gives the key's switch and LED the function;
+        // the manager passes it on to its other listeners.
+        finder.Send(manager, finder, UWORD(P::P_SWITCH_SETTING + KEY), pafl2);
+        finder.Send(manager, finder, UWORD(P::P_LED_SETTING + KEY), pafl2);
+        EXPECT_TRUE(HeardLast(*listener, HEARS_SWITCH_SETTING, pafl2)) << "the new setting was not passed on";
+        const std::string rebuilt = OnProgram(ControlName(true, KEY, SOFT_FUNCTION_PAFL_SURFACE_NUMBER));
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(rebuilt) != INVALID_HANDLE; }))
+            << "the key's LED control was not rebuilt";
+        // A press of the key on the surface sets the number and lights the key.
+        finder.Send(keySwitch, finder, PARAMETER_BASE, {1});
+        EXPECT_TRUE(HeardLast(*listener, HEARS_PAFL_NUMBER, {2}));
+        EXPECT_TRUE(HeardLast(*listener, HEARS_LED_COLOUR, {RGB_LED_YELLOW}));
+        finder.Send(keySwitch, finder, PARAMETER_BASE, {0});
+        // Another number, chosen elsewhere, puts it out.
+        finder.Send(bankSwitcher, finder, BankSwitcherProtocol::PARAM_PAFL_NUMBER, {1});
+        EXPECT_TRUE(HeardLast(*listener, HEARS_LED_COLOUR, {RGB_LED_OFF}));
+        cSyscallPollLocker lock;
+        listener.reset();
+        return;
+    }
+    ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(P::OBJECT_NAME)) != INVALID_HANDLE; }));
+    std::unique_ptr<cListener> listener = Listen();
+    EXPECT_TRUE(HeardLast(*listener, HEARS_SWITCH_SETTING, pafl2)) << "the key's setting was not kept";
+    EXPECT_NE(finder.Find(OnProgram(ControlName(false, KEY, SOFT_FUNCTION_PAFL_SURFACE_NUMBER))), INVALID_HANDLE);
+    {
         cSyscallPollLocker lock;
         listener.reset();
     }
-    EXPECT_TRUE(again.Stop());
-    EXPECT_FALSE(again.Output().contains("ERROR")) << again.Output().constData();
+    EXPECT_TRUE(NeverPrinted("ERROR"));
 }
 // A compact surface has 19 keys: keys 20 to 26 have no switch to link and
 // a press message for one of them is refused.
