@@ -226,7 +226,19 @@ TEST_F(SharedKalixVantorEachBoot, WhatTheGlobalSafesPageSendsTheRackKeepsOverARe
     cPeerUnit peer(mPort);
     cNameFinder &finder = peer.Finder();
     ASSERT_TRUE(finder.Appears(GlobalMirror()));
+    // The rack answers a new link to its FX unit area with what it holds.
+    constexpr const char *RACK_LISTENER = "Program Test Rack Safes Listener";
     std::unique_ptr<cListener> rack;
+    {
+        cSyscallPollLocker lock;
+        rack = std::make_unique<cListener>(RACK_LISTENER, 8);
+    }
+    auto linkRack = [&] {
+        cSyscallPollLocker lock;
+        RequestParameterLink(OnProgram(P::RACK_GLOBAL_MANAGER), P::RACK_LINKS[P::P_FX_AREA].mUnitMethod, RACK_LISTENER,
+                             P::Method(P::P_FX_AREA), true, false);
+    };
+    auto rackAnswered = [&] { return !rack->ReceivedWithMethod(P::Method(P::P_FX_AREA)).empty(); };
     if (Boot() == 1)
     {
         const UWORD mirror = finder.Find(GlobalMirror());
@@ -242,21 +254,12 @@ TEST_F(SharedKalixVantorEachBoot, WhatTheGlobalSafesPageSendsTheRackKeepsOverARe
         cJTNetMessage area;
         applied->AddFXSceneSafesOrRecallFilterToJTNetMessage(area);
         const std::vector<UBYTE> bytes(area.GetDataBuffer(), area.GetDataBuffer() + area.GetLength());
-        // The rack answers a new listener with what it holds.
-        {
-            cSyscallPollLocker lock;
-            rack = std::make_unique<cListener>("Program Test Rack Safes Listener", 8);
-        }
         // Sent again until it arrives: the page's links are made after
         // the program reports up.
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
             finder.Send(mirror, *sender, P::Method(P::P_FX_AREA), bytes);
-            {
-                cSyscallPollLocker lock;
-                RequestParameterLink(OnProgram(P::RACK_GLOBAL_MANAGER), P::RACK_LINKS[P::P_FX_AREA].mUnitMethod,
-                                     "Program Test Rack Safes Listener", P::Method(P::P_FX_AREA), true, false);
-            }
-            cPeerUnit::WaitUntil([&] { return !rack->ReceivedWithMethod(P::Method(P::P_FX_AREA)).empty(); }, 2000);
+            linkRack();
+            cPeerUnit::WaitUntil(rackAnswered, 2000);
             return FXUnitSafe(*rack, 3);
         }));
         cSyscallPollLocker lock;
@@ -264,13 +267,8 @@ TEST_F(SharedKalixVantorEachBoot, WhatTheGlobalSafesPageSendsTheRackKeepsOverARe
         sender.reset();
         return;
     }
-    {
-        cSyscallPollLocker lock;
-        rack = std::make_unique<cListener>("Program Test Rack Safes Listener", 8);
-        RequestParameterLink(OnProgram(P::RACK_GLOBAL_MANAGER), P::RACK_LINKS[P::P_FX_AREA].mUnitMethod,
-                             "Program Test Rack Safes Listener", P::Method(P::P_FX_AREA), true, false);
-    }
-    EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return !rack->ReceivedWithMethod(P::Method(P::P_FX_AREA)).empty(); }));
+    linkRack();
+    EXPECT_TRUE(cPeerUnit::WaitUntil(rackAnswered));
     EXPECT_TRUE(FXUnitSafe(*rack, 3));
     EXPECT_FALSE(FXUnitSafe(*rack, 2));
     {
