@@ -9,20 +9,31 @@
 #include "QtGUIComponents/Widgets/UIUtility.h"
 
 cFormHolder::cFormHolder(const cControlData &controlData, cFormBase *form, QSize size)
-    : cSquishableWidget(nullptr), cControlData(controlData), mForm(form)
+    : cSquishableWidget(nullptr), cControlData(controlData)
 {
     setObjectName(QStringLiteral("FormHolder"));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setFixedSize(size);
     mLayout = new cLayeredWidgetLayout(QRect(QPoint(0, 0), size), this);
-    if (form != nullptr)
-        mLayout->SetBaseWidget(form);
     setLayout(mLayout);
     connect(this, &cFormHolder::AddToLayer, this, &cFormHolder::AddingToLayer, Qt::DirectConnection);
     connect(this, &cFormHolder::RemoveFromLayer, this, &cFormHolder::RemoveingFromLayer, Qt::DirectConnection);
-    if (form != nullptr)
-        form->SetFormHolder(this);
     cUIUtility::SetTransparent(this);
+    SetForm(form);
+}
+
+void cFormHolder::SetForm(cFormBase *form)
+{
+    if (form == nullptr)
+        return;
+    if (mForm != nullptr)
+    {
+        ERR_TRACE("The holder %s has its form already", qPrintable(objectName()));
+        return;
+    }
+    mForm = form;
+    mLayout->SetBaseWidget(form);
+    form->SetFormHolder(this);
 }
 
 cFormHolder::~cFormHolder()

@@ -20,9 +20,14 @@ class cFormHolder : public cSquishableWidget, public cControlData
     Q_OBJECT
 public:
     // GUI thread, all of it. The form becomes the holder's child: the
-    // holder's destruction destroys it.
+    // holder's destruction destroys it. Without a form, SetForm gives it.
     cFormHolder(const cControlData &controlData, cFormBase *form, QSize size);
     ~cFormHolder() override;
+
+    // Gives the holder its form, once; a form made with the holder as its
+    // parent stays where it is, where moving a finished form would restyle
+    // every widget it holds.
+    void SetForm(cFormBase *form);
 
     cFormBase *GetForm() const;
     cLayeredWidgetLayout *GetLayout() const { return mLayout; }

@@ -160,6 +160,11 @@ void cTabWidget::SetPaneMargins(int left, int top, int right, int bottom)
         mPane->SetMargins(left, top, right, bottom);
 }
 
+QWidget *cTabWidget::PageParent() const
+{
+    return mPane != nullptr ? mPane->GetStack() : nullptr;
+}
+
 void cTabWidget::HandleTabStorage(cTab *tab)
 {
     if (mPane != nullptr)

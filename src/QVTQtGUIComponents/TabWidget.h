@@ -58,6 +58,10 @@ public:
     void SetMousePressRedirect(bool redirect);
     void SetPaneMargins(int left, int top, int right, int bottom);
     cTabPane *GetPane() const { return mPane; }
+    // Where a page that goes into the pane is best made: storing a page
+    // made there does not move it, and moving a finished page restyles
+    // every widget it holds. Null before Init.
+    QWidget *PageParent() const;
     // Puts a tab's page into the pane without showing it, for a page made
     // before its tab is chosen.
     void StoreTabContents(cTab *tab) { HandleTabStorage(tab); }

@@ -464,6 +464,30 @@ TEST_F(FormsTest, FormsAndHoldersGoWhilePopupsAreShown)
     EXPECT_EQ(traces.Count("mFormHolder is NULL"), 0);
 }
 
+TEST_F(FormsTest, AHolderMadeFirstTakesTheFormMadeInItOnceAndKeepsIt)
+{
+    cFormHolder holder(*mDialog, nullptr, QSize(300, 200));
+    EXPECT_EQ(holder.GetForm(), nullptr);
+    EXPECT_TRUE(holder.GetLayout()->WidgetsOnLayer(UI_LAYER_BASE).isEmpty());
+    auto *form = new cAnsweringForm(*mDialog, &holder);
+    holder.SetForm(form);
+    EXPECT_EQ(holder.GetForm(), form);
+    EXPECT_EQ(form->GetFormHolder(), &holder);
+    EXPECT_EQ(form->parentWidget(), &holder);
+    EXPECT_EQ(holder.GetLayout()->WidgetsOnLayer(UI_LAYER_BASE), QList<QWidget *>{form});
+    EXPECT_EQ(form->geometry(), QRect(0, 0, 300, 200));
+
+    // A second form is refused with a trace; the first stays the holder's.
+    cTraceCollector traces;
+    cAnsweringForm other(*mDialog, nullptr);
+    holder.SetForm(&other);
+    EXPECT_EQ(traces.Count("has its form already"), 1);
+    EXPECT_EQ(holder.GetForm(), form);
+    EXPECT_EQ(other.GetFormHolder(), nullptr);
+    EXPECT_EQ(other.parentWidget(), nullptr);
+    EXPECT_EQ(holder.GetLayout()->WidgetsOnLayer(UI_LAYER_BASE), QList<QWidget *>{form});
+}
+
 TEST_F(FormsTest, IconProgressAndAnExplicitReceiver)
 {
     cAnsweringForm receiver(*mDialog, nullptr);

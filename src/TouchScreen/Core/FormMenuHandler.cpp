@@ -30,11 +30,12 @@ void cFormMenuHandler::CreateForm()
 {
     if (mHolder != nullptr)
         return;
-    cFormBase *form = MakeForm();
-    mForm = form;
-    auto *holder = new cFormHolder(*this, form, CalculateFormSize());
+    auto *holder = new cFormHolder(*this, nullptr, CalculateFormSize());
     holder->setObjectName(QString::fromLatin1(mHolderName));
     holder->hide();
+    cFormBase *form = MakeForm(holder);
+    holder->SetForm(form);
+    mForm = form;
     mHolder = holder;
     SetCurrentFormHolder(holder);
     if (mBookmarkSignal && form != nullptr)

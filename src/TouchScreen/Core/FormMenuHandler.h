@@ -30,8 +30,9 @@ public:
 protected:
     // Makes form and holder once.
     void CreateForm();
-    // The area's form, with the handler's control data and no parent.
-    virtual cFormBase *MakeForm() = 0;
+    // The area's form, with the handler's control data, made in `parent`:
+    // the holder that shows it.
+    virtual cFormBase *MakeForm(QWidget *parent) = 0;
 
 private:
     const char *mHolderName;

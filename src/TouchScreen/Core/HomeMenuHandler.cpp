@@ -43,11 +43,11 @@ cHomeMenuHandler::~cHomeMenuHandler()
     }
 }
 
-cFormBase *cHomeMenuHandler::MakeForm()
+cFormBase *cHomeMenuHandler::MakeForm(QWidget *parent)
 {
     if (GetTouchScreenType() == TOUCHSCREEN_PROCESSING)
-        return new cNoSelectionSplash(*this, nullptr);
-    return new cHomeScreen(*this, nullptr);
+        return new cNoSelectionSplash(*this, parent);
+    return new cHomeScreen(*this, parent);
 }
 
 int cHomeMenuHandler::NotificationScreenState(SLONG value)

@@ -31,7 +31,7 @@ public slots:
     void PriorEventsOccurred(QList<sTraceEvent> events, bool complete, eEventLogSources source);
 
 protected:
-    cFormBase *MakeForm() override;
+    cFormBase *MakeForm(QWidget *parent) override;
 
 private:
     cEventLogAggregator *mAggregator = nullptr; // owned

@@ -42,10 +42,10 @@ cEastMenuHandler::cEastMenuHandler(cMenuHandlerParent *parent)
 {
 }
 
-cFormBase *cEastMenuHandler::MakeForm()
+cFormBase *cEastMenuHandler::MakeForm(QWidget *parent)
 {
     auto *dialog = dynamic_cast<cUserInterfaceDialog *>(GetParent());
-    return new cEastComponentForm(*this, nullptr, dialog != nullptr ? dialog->GetTFTSoftRotaryManager() : nullptr);
+    return new cEastComponentForm(*this, parent, dialog != nullptr ? dialog->GetTFTSoftRotaryManager() : nullptr);
 }
 
 cSouthMenuHandler::cSouthMenuHandler(cMenuHandlerParent *parent)
@@ -53,18 +53,18 @@ cSouthMenuHandler::cSouthMenuHandler(cMenuHandlerParent *parent)
 {
 }
 
-cFormBase *cSouthMenuHandler::MakeForm()
+cFormBase *cSouthMenuHandler::MakeForm(QWidget *parent)
 {
-    return new cSouthForm(*this, nullptr);
+    return new cSouthForm(*this, parent);
 }
 
 cFXMenuHandler::cFXMenuHandler(cMenuHandlerParent *parent) : cFormMenuHandler(parent, "FXFormHolder", QSize(), true)
 {
 }
 
-cFormBase *cFXMenuHandler::MakeForm()
+cFormBase *cFXMenuHandler::MakeForm(QWidget *parent)
 {
-    return new cFXForm(*this, nullptr);
+    return new cFXForm(*this, parent);
 }
 
 cFXForm *cFXMenuHandler::GetFXForm()
@@ -91,9 +91,9 @@ cGangingMenuHandler::cGangingMenuHandler(cMenuHandlerParent *parent)
 {
 }
 
-cFormBase *cGangingMenuHandler::MakeForm()
+cFormBase *cGangingMenuHandler::MakeForm(QWidget *parent)
 {
-    return new cGangingForm(*this, nullptr);
+    return new cGangingForm(*this, parent);
 }
 
 cMeteringMenuHandler::cMeteringMenuHandler(cMenuHandlerParent *parent)
@@ -105,9 +105,9 @@ cMeteringMenuHandler::cMeteringMenuHandler(cMenuHandlerParent *parent)
     CreateForm();
 }
 
-cFormBase *cMeteringMenuHandler::MakeForm()
+cFormBase *cMeteringMenuHandler::MakeForm(QWidget *parent)
 {
-    return new cParentMeteringForm(*this, nullptr);
+    return new cParentMeteringForm(*this, parent);
 }
 
 cParentMeteringForm *cMeteringMenuHandler::GetMeteringForm()
@@ -138,9 +138,9 @@ cScenesMenuHandler::cScenesMenuHandler(cMenuHandlerParent *parent)
     CreateForm();
 }
 
-cFormBase *cScenesMenuHandler::MakeForm()
+cFormBase *cScenesMenuHandler::MakeForm(QWidget *parent)
 {
-    return new cScenesTabForm(*this, nullptr);
+    return new cScenesTabForm(*this, parent);
 }
 
 void cScenesMenuHandler::SetScreenState(eScreenState state)
@@ -155,9 +155,9 @@ cVodazuvSetupMenuHandler::cVodazuvSetupMenuHandler(cMenuHandlerParent *parent)
     CreateForm();
 }
 
-cFormBase *cVodazuvSetupMenuHandler::MakeForm()
+cFormBase *cVodazuvSetupMenuHandler::MakeForm(QWidget *parent)
 {
-    return new cVodazuvSetupForm(*this, nullptr);
+    return new cVodazuvSetupForm(*this, parent);
 }
 
 cVodazuvSetupForm *cVodazuvSetupMenuHandler::GetVodazuvSetupForm()
@@ -192,9 +192,9 @@ cSurfaceSetupMenuHandler::cSurfaceSetupMenuHandler(cMenuHandlerParent *parent)
     CreateForm();
 }
 
-cFormBase *cSurfaceSetupMenuHandler::MakeForm()
+cFormBase *cSurfaceSetupMenuHandler::MakeForm(QWidget *parent)
 {
-    return new cSurfaceSetupForm(*this, nullptr);
+    return new cSurfaceSetupForm(*this, parent);
 }
 
 cSurfaceSetupForm *cSurfaceSetupMenuHandler::GetSurfaceSetupForm()
@@ -239,9 +239,9 @@ cOutputsMenuHandler::cOutputsMenuHandler(cMenuHandlerParent *parent)
     CreateOutputsForm(true);
 }
 
-cFormBase *cOutputsMenuHandler::MakeForm()
+cFormBase *cOutputsMenuHandler::MakeForm(QWidget *parent)
 {
-    return new cIOForm(*this, nullptr);
+    return new cIOForm(*this, parent);
 }
 
 void cOutputsMenuHandler::CreateOutputsForm(bool queued)
@@ -276,9 +276,9 @@ cProcessingMenuHandler::cProcessingMenuHandler(cMenuHandlerParent *parent)
                                       P::PAGE_PREAMP, P::PAGE_MIDI_STRIP, P::PAGE_GEQ});
 }
 
-cFormBase *cProcessingMenuHandler::MakeForm()
+cFormBase *cProcessingMenuHandler::MakeForm(QWidget *parent)
 {
-    return new cProcessingForm(*this, nullptr);
+    return new cProcessingForm(*this, parent);
 }
 
 cFormHolder *cProcessingMenuHandler::GetCurrentForm()
@@ -320,9 +320,9 @@ cRoutingMenuHandler::cRoutingMenuHandler(cMenuHandlerParent *parent)
     CreateForm();
 }
 
-cFormBase *cRoutingMenuHandler::MakeForm()
+cFormBase *cRoutingMenuHandler::MakeForm(QWidget *parent)
 {
-    return new cRoutingForm(*this, nullptr);
+    return new cRoutingForm(*this, parent);
 }
 
 void cRoutingMenuHandler::ShowDCAOptions()
@@ -336,9 +336,9 @@ cSurfaceLockMenuHandler::cSurfaceLockMenuHandler(cMenuHandlerParent *parent)
 {
 }
 
-cFormBase *cSurfaceLockMenuHandler::MakeForm()
+cFormBase *cSurfaceLockMenuHandler::MakeForm(QWidget *parent)
 {
-    return new cSurfaceLockForm(*this, nullptr);
+    return new cSurfaceLockForm(*this, parent);
 }
 
 cLoginMenuHandler::cLoginMenuHandler(cMenuHandlerParent *parent)
@@ -349,11 +349,11 @@ cLoginMenuHandler::cLoginMenuHandler(cMenuHandlerParent *parent)
     CreateForm();
 }
 
-cFormBase *cLoginMenuHandler::MakeForm()
+cFormBase *cLoginMenuHandler::MakeForm(QWidget *parent)
 {
     if (MenuHandlersDetail::ShowsLoginForm(GetParent()))
         return new cLoginForm(true, false, QStringLiteral("Main Login Form"), *this, nullptr);
-    auto *form = new cImageForm(*this, nullptr);
+    auto *form = new cImageForm(*this, parent);
     const QImage splash(QStringLiteral("://Backgrounds/Splash screen.png"));
     if (!splash.isNull())
         form->SetImage(splash);

@@ -28,7 +28,7 @@ public:
     explicit cEastMenuHandler(cMenuHandlerParent *parent);
 
 protected:
-    cFormBase *MakeForm() override;
+    cFormBase *MakeForm(QWidget *parent) override;
 };
 
 // The strip below the main area; made on demand.
@@ -39,7 +39,7 @@ public:
     explicit cSouthMenuHandler(cMenuHandlerParent *parent);
 
 protected:
-    cFormBase *MakeForm() override;
+    cFormBase *MakeForm(QWidget *parent) override;
 };
 
 // The FX rack; made on demand. The holder is as wide as the FX form and
@@ -56,7 +56,7 @@ public slots:
     void Resize();
 
 protected:
-    cFormBase *MakeForm() override;
+    cFormBase *MakeForm(QWidget *parent) override;
 };
 
 class cGangingMenuHandler : public cFormMenuHandler
@@ -66,7 +66,7 @@ public:
     explicit cGangingMenuHandler(cMenuHandlerParent *parent);
 
 protected:
-    cFormBase *MakeForm() override;
+    cFormBase *MakeForm(QWidget *parent) override;
 };
 
 class cMeteringMenuHandler : public cFormMenuHandler
@@ -80,7 +80,7 @@ public:
     QString GetCurrentFormPath() override;
 
 protected:
-    cFormBase *MakeForm() override;
+    cFormBase *MakeForm(QWidget *parent) override;
 };
 
 class cScenesMenuHandler : public cFormMenuHandler
@@ -91,7 +91,7 @@ public:
     void SetScreenState(eScreenState state);
 
 protected:
-    cFormBase *MakeForm() override;
+    cFormBase *MakeForm(QWidget *parent) override;
 };
 
 // The mix rack setup; made at once.
@@ -107,7 +107,7 @@ public:
     QString GetCurrentFormPath() override;
 
 protected:
-    cFormBase *MakeForm() override;
+    cFormBase *MakeForm(QWidget *parent) override;
 };
 
 // The surface setup; made at once.
@@ -125,7 +125,7 @@ public:
     bool CanGoToBookmark(const QString &path, sChannelStripKey channel) override;
 
 protected:
-    cFormBase *MakeForm() override;
+    cFormBase *MakeForm(QWidget *parent) override;
 };
 
 // The I/O screen, full screen; made at once, laid out full screen by a
@@ -140,7 +140,7 @@ public:
     void SetScreenState(eScreenState state);
 
 protected:
-    cFormBase *MakeForm() override;
+    cFormBase *MakeForm(QWidget *parent) override;
 };
 
 // The processing screen of the selected channel; made at once, with the
@@ -161,7 +161,7 @@ public:
     QString GetCurrentFormPath() override;
 
 protected:
-    cFormBase *MakeForm() override;
+    cFormBase *MakeForm(QWidget *parent) override;
 };
 
 class cRoutingMenuHandler : public cFormMenuHandler
@@ -172,7 +172,7 @@ public:
     void ShowDCAOptions();
 
 protected:
-    cFormBase *MakeForm() override;
+    cFormBase *MakeForm(QWidget *parent) override;
 };
 
 // The full-screen lock page; made at once. Gives no holder before its form
@@ -186,7 +186,7 @@ public:
     void CreateSurfaceLockForm() { CreateForm(); }
 
 protected:
-    cFormBase *MakeForm() override;
+    cFormBase *MakeForm(QWidget *parent) override;
 };
 
 // The full-screen login: the login form on settings and unified screens,
@@ -198,5 +198,5 @@ public:
     explicit cLoginMenuHandler(cMenuHandlerParent *parent);
 
 protected:
-    cFormBase *MakeForm() override;
+    cFormBase *MakeForm(QWidget *parent) override;
 };

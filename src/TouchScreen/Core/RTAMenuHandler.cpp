@@ -30,10 +30,10 @@ cRTAMenuHandler::cRTAMenuHandler(cMenuHandlerParent *parent, UBYTE screenNumber)
     CreateForm();
 }
 
-cFormBase *cRTAMenuHandler::MakeForm()
+cFormBase *cRTAMenuHandler::MakeForm(QWidget *parent)
 {
     // Screen 1 shows RTA 0, screen 2 RTA 1.
-    return new cRTAForm(*this, UBYTE(mScreenNumber - 1), true, nullptr);
+    return new cRTAForm(*this, UBYTE(mScreenNumber - 1), true, parent);
 }
 
 void cRTAMenuHandler::ResetStateToDefault() {}

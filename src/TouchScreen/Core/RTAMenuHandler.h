@@ -23,7 +23,7 @@ public:
     void ResetStateToDefault() override;
 
 protected:
-    cFormBase *MakeForm() override;
+    cFormBase *MakeForm(QWidget *parent) override;
 
 private:
     UBYTE mScreenNumber;

@@ -26,9 +26,9 @@ QSize cUtilitySetupMenuHandler::CalculateFormSize() const
                  int(std::lround(UtilitySetupMenuHandlerDetail::HEIGHT * factor)));
 }
 
-cFormBase *cUtilitySetupMenuHandler::MakeForm()
+cFormBase *cUtilitySetupMenuHandler::MakeForm(QWidget *parent)
 {
-    return new cUtilitySetupForm(*this, mEventLog, nullptr);
+    return new cUtilitySetupForm(*this, mEventLog, parent);
 }
 
 cUtilitySetupForm *cUtilitySetupMenuHandler::GetUtilitySetupForm()

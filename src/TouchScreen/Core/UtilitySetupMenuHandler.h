@@ -28,7 +28,7 @@ public:
     QString GetCurrentFormPath() override;
 
 protected:
-    cFormBase *MakeForm() override;
+    cFormBase *MakeForm(QWidget *parent) override;
 
 private:
     cEventLogForm *mEventLog;

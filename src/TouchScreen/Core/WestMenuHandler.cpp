@@ -38,16 +38,16 @@ QSize cWestMenuHandler::CalculateFormSize() const
                  int(std::lround(WestMenuHandlerDetail::HEIGHT * factor)));
 }
 
-cFormBase *cWestMenuHandler::MakeForm()
+cFormBase *cWestMenuHandler::MakeForm(QWidget *parent)
 {
     if (GetTouchScreenType() == TOUCHSCREEN_PROCESSING || GetTouchScreenType() == TOUCHSCREEN_UNIFIED)
     {
-        auto *form = new cWestProcessingForm(*this, nullptr);
+        auto *form = new cWestProcessingForm(*this, parent);
         form->Init();
         return form;
     }
     const QRect rect = cQVTScreenScaling::GetScaledGeometry(
         QRect(QPoint(0, 0), QPoint(WestMenuHandlerDetail::WIDTH - 1, WestMenuHandlerDetail::HEIGHT - 1)));
     return new cEastWestSettingsSceneList(false, false, rect, QStringLiteral("WEST_MAIN"),
-                                          QStringLiteral("West Settings Form Scenes List"), *this, nullptr);
+                                          QStringLiteral("West Settings Form Scenes List"), *this, parent);
 }

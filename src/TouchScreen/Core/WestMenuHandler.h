@@ -17,5 +17,5 @@ public:
     QSize CalculateFormSize() const override;
 
 protected:
-    cFormBase *MakeForm() override;
+    cFormBase *MakeForm(QWidget *parent) override;
 };

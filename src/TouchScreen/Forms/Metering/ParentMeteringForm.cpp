@@ -145,17 +145,18 @@ cFormBase *cParentMeteringForm::MakePage(ePage page)
     if (mPages[size_t(page)] != nullptr)
         return mPages[size_t(page)];
     const cControlData &data = *this;
+    QWidget *parent = mTabWidget->PageParent();
     cFormBase *form = nullptr;
     switch (page)
     {
-    case PAGE_INPUTS: form = new cInputMeteringForm(data, nullptr); break;
-    case PAGE_FX: form = new cFXMeteringForm(data, nullptr); break;
-    case PAGE_MIX: form = new cMixMeteringForm(data, nullptr); break;
-    case PAGE_RTA_1: form = new cRTAForm(data, 0, false, nullptr); break;
-    case PAGE_RTA_2: form = new cRTAForm(data, 1, false, nullptr); break;
+    case PAGE_INPUTS: form = new cInputMeteringForm(data, parent); break;
+    case PAGE_FX: form = new cFXMeteringForm(data, parent); break;
+    case PAGE_MIX: form = new cMixMeteringForm(data, parent); break;
+    case PAGE_RTA_1: form = new cRTAForm(data, 0, false, parent); break;
+    case PAGE_RTA_2: form = new cRTAForm(data, 1, false, parent); break;
     default:
         form = new cCustomMeteringForm(data, QStringLiteral("Metering Screen"), UBYTE(page - PAGE_USER_1), false,
-                                       false, nullptr);
+                                       false, parent);
         break;
     }
     AddChildForm(form);

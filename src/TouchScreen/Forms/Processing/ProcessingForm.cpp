@@ -387,25 +387,26 @@ cFormBase *cProcessingForm::MakePage(ePage page)
         return made;
     const cControlData &data = *this;
     cFormBase *form = nullptr;
+    QWidget *parent = mTabWidget->PageParent();
     switch (page)
     {
-    case PAGE_BANK: form = new cMultiChannelOverviewForm(data, nullptr); break;
-    case PAGE_INPUT_OVERVIEW: form = new cInputOverviewForm(data, this, nullptr); break;
-    case PAGE_MIX_OVERVIEW: form = new cMixOverviewForm(data, this, nullptr); break;
-    case PAGE_PREAMP: form = new cInputChannelPreampForm(data, nullptr); break;
-    case PAGE_FILTER: form = new cFiltersForm(data, nullptr); break;
-    case PAGE_GATE: form = new cGateForm(data, nullptr); break;
+    case PAGE_BANK: form = new cMultiChannelOverviewForm(data, parent); break;
+    case PAGE_INPUT_OVERVIEW: form = new cInputOverviewForm(data, this, parent); break;
+    case PAGE_MIX_OVERVIEW: form = new cMixOverviewForm(data, this, parent); break;
+    case PAGE_PREAMP: form = new cInputChannelPreampForm(data, parent); break;
+    case PAGE_FILTER: form = new cFiltersForm(data, parent); break;
+    case PAGE_GATE: form = new cGateForm(data, parent); break;
     case PAGE_INSERT_A: form = new cInsertForm(data, this, cChannel::INSERT_A); break;
     case PAGE_INSERT_B: form = new cInsertForm(data, this, cChannel::INSERT_B); break;
-    case PAGE_CHANNEL_PEQ: form = new cParametricForm(data, false, nullptr); break;
-    case PAGE_FX_UNIT_PEQ: form = new cParametricForm(data, true, nullptr); break;
-    case PAGE_GEQ: form = new cGraphicEQForm(data, nullptr); break;
-    case PAGE_COMP: form = new cCompressorForm(data, nullptr); break;
-    case PAGE_INPUT_DELAY: form = new cInputDelayForm(data, nullptr); break;
-    case PAGE_MIX_DELAY: form = new cMixDelayForm(data, this, nullptr); break;
-    case PAGE_EXT_IN: form = new cMixChannelExternalInputForm(data, nullptr); break;
+    case PAGE_CHANNEL_PEQ: form = new cParametricForm(data, false, parent); break;
+    case PAGE_FX_UNIT_PEQ: form = new cParametricForm(data, true, parent); break;
+    case PAGE_GEQ: form = new cGraphicEQForm(data, parent); break;
+    case PAGE_COMP: form = new cCompressorForm(data, parent); break;
+    case PAGE_INPUT_DELAY: form = new cInputDelayForm(data, parent); break;
+    case PAGE_MIX_DELAY: form = new cMixDelayForm(data, this, parent); break;
+    case PAGE_EXT_IN: form = new cMixChannelExternalInputForm(data, parent); break;
     case PAGE_FX_UNIT: form = new cFXUnitForm(data, mTabWidget); break;
-    case PAGE_MIDI_STRIP: form = new cMIDIStripForm(data, nullptr); break;
+    case PAGE_MIDI_STRIP: form = new cMIDIStripForm(data, parent); break;
     default: return nullptr;
     }
     AddChildForm(form);

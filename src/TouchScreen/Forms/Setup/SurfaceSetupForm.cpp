@@ -159,18 +159,19 @@ cFormBase *cSurfaceSetupForm::MakePage(ePage page)
 {
     const cControlData &data = *this;
     cUIManagerHolder *holder = cUIManagerHolder::Instance();
+    QWidget *parent = mUi->mTabWidget->PageParent();
     switch (page)
     {
-    case PAGE_STRIP_ASSIGN: return new cStripAssignmentsForm(data, nullptr);
-    case PAGE_SOFT_KEYS: return new cSoftkeySetupForm(data, nullptr);
-    case PAGE_SURFACE_PREFS: return new cSurfacePreferencesForm(data, nullptr);
+    case PAGE_STRIP_ASSIGN: return new cStripAssignmentsForm(data, parent);
+    case PAGE_SOFT_KEYS: return new cSoftkeySetupForm(data, parent);
+    case PAGE_SURFACE_PREFS: return new cSurfacePreferencesForm(data, parent);
     case PAGE_DIMMER: return new cBrightnessSetupForm(data, nullptr);
-    case PAGE_DCA_MCA_OPTIONS: return new cSpillsSetupForm(data, nullptr);
+    case PAGE_DCA_MCA_OPTIONS: return new cSpillsSetupForm(data, parent);
     case PAGE_PAFL: return mPAFLForm;
     case PAGE_SIP: return new cSIPSafeForm(data, nullptr);
-    case PAGE_IO_PORT: return new cOptionCardParentForm(true, data, this, nullptr);
-    case PAGE_AUDIO_SYNC: return new cSurfaceAudioSyncForm(data, nullptr);
-    case PAGE_METERING_BALLISTICS: return new cMeteringBallisticsForm(data, nullptr);
+    case PAGE_IO_PORT: return new cOptionCardParentForm(true, data, this, parent);
+    case PAGE_AUDIO_SYNC: return new cSurfaceAudioSyncForm(data, parent);
+    case PAGE_METERING_BALLISTICS: return new cMeteringBallisticsForm(data, parent);
     case PAGE_NETWORK:
     {
         auto *network = new cNetworkFormParent(holder->GetSurfaceNetworkConnectionCounter(),
@@ -178,10 +179,10 @@ cFormBase *cSurfaceSetupForm::MakePage(ePage page)
         network->SetHelpName(QStringLiteral("SurfaceNetwork"));
         return network;
     }
-    case PAGE_DEVICE_MANAGER: return new cIPCtlrSelectForm(false, data, nullptr);
-    case PAGE_QUICK_SETUP: return new cIPCtlrStripAssignForm(false, data, nullptr);
-    case PAGE_ADVANCED: return new cIPCtlrCustomiseForm(false, data, nullptr);
-    case PAGE_SIMULATOR: return new cIPCtlrSimulatorForm(false, data, nullptr);
+    case PAGE_DEVICE_MANAGER: return new cIPCtlrSelectForm(false, data, parent);
+    case PAGE_QUICK_SETUP: return new cIPCtlrStripAssignForm(false, data, parent);
+    case PAGE_ADVANCED: return new cIPCtlrCustomiseForm(false, data, parent);
+    case PAGE_SIMULATOR: return new cIPCtlrSimulatorForm(false, data, parent);
     case NUMBER_OF_PAGES: break;
     }
     return nullptr;
