@@ -226,6 +226,10 @@ void cStripAssignmentsForm::CreateUI()
     mSourceTabWidget->setMaximumWidth(768);
     mSourceTabWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     page->addWidget(mSourceTabWidget, 1);
+    // Both tab widgets are set up before their pages are made, so that each
+    // page is made in its pane: one moved there restyles all it holds.
+    mSourceTabWidget->Init(32, 0, cTabWidgetStyles::GetLeftEdgeTabWidgetStyle());
+    QWidget *sourcePages = mSourceTabWidget->PageParent();
 
     auto *destination = new QHBoxLayout;
     destination->setContentsMargins(0, 0, 0, 0);
@@ -237,6 +241,7 @@ void cStripAssignmentsForm::CreateUI()
     mDestinationTabWidget = new cTabWidget(mStripPanel);
     mDestinationTabWidget->setMinimumSize(756, 102);
     panel->addWidget(mDestinationTabWidget, 0, 0);
+    mDestinationTabWidget->Init(32, 0, cTabWidgetStyles::GetTopEdgeShortTabWidgetStyle());
     // The layer buttons lie over the right of the bank rows, which keep the
     // room for them.
     auto *buttons = new QHBoxLayout;
@@ -269,36 +274,41 @@ void cStripAssignmentsForm::CreateUI()
 
     mBlockSelectSwitch = new cSwitchWidget(this);
     mBlockSelectSwitch->setObjectName(QStringLiteral("BlockSelectModeSwitch"));
-    mInputsWidget = new cTabLinkedSquishableWidget(this);
+    mInputsWidget = new cTabLinkedSquishableWidget(sourcePages);
     mInputsWidget->setObjectName(QStringLiteral("InputsWidget"));
     new QHBoxLayout(mInputsWidget);
-    mMixesWidget = new cTabLinkedSquishableWidget(this);
+    mMixesWidget = new cTabLinkedSquishableWidget(sourcePages);
     mMixesWidget->setObjectName(QStringLiteral("MixesWidget"));
     new QVBoxLayout(mMixesWidget);
     for (QWidget *container : {static_cast<QWidget *>(mInputsWidget), static_cast<QWidget *>(mMixesWidget)})
         container->layout()->setContentsMargins(0, 0, 0, 0);
 
-    CreateInputsFrames();
-    CreateFxFrame();
-    CreateMixFrames();
-    CreateMonitorFrame();
-    CreateDCAFrame();
-    CreateMIDIFrame();
     struct sContainer
     {
         const char *mName;
         cStripDragSourcesFrame *mFrame;
         cTabLinkedWidget *mWidget;
-    } containers[] = {{"Strip Assign Fx Widget", mFxFrame, nullptr},
-                      {"Strip Assign Monitor Widget", mMonitorFrame, nullptr},
-                      {"Strip Assign DCA Widget", mDCAFrame, nullptr},
-                      {"Strip Assign MIDI Widget", mMIDIFrame, nullptr}};
+    } containers[] = {{"Strip Assign Fx Widget", nullptr, nullptr},
+                      {"Strip Assign Monitor Widget", nullptr, nullptr},
+                      {"Strip Assign DCA Widget", nullptr, nullptr},
+                      {"Strip Assign MIDI Widget", nullptr, nullptr}};
     for (sContainer &container : containers)
     {
-        container.mWidget = new cTabLinkedWidget(this);
+        container.mWidget = new cTabLinkedWidget(sourcePages);
         container.mWidget->setObjectName(QString::fromLatin1(container.mName));
-        ContainerOf(container.mWidget, container.mFrame);
     }
+    CreateInputsFrames();
+    CreateFxFrame(containers[0].mWidget);
+    CreateMixFrames();
+    CreateMonitorFrame(containers[1].mWidget);
+    CreateDCAFrame(containers[2].mWidget);
+    CreateMIDIFrame(containers[3].mWidget);
+    containers[0].mFrame = mFxFrame;
+    containers[1].mFrame = mMonitorFrame;
+    containers[2].mFrame = mDCAFrame;
+    containers[3].mFrame = mMIDIFrame;
+    for (sContainer &container : containers)
+        ContainerOf(container.mWidget, container.mFrame);
 
     auto *sources = new cTabGroup;
     sources->AddTab(CommonTabLabel(QT_TRANSLATE_NOOP("cUICommonTr", "Ip")), mInputsWidget);
@@ -307,7 +317,6 @@ void cStripAssignmentsForm::CreateUI()
     sources->AddTab(CommonTabLabel(QT_TRANSLATE_NOOP("cUICommonTr", "Mon")), containers[1].mWidget);
     sources->AddTab(CommonTabLabel(QT_TRANSLATE_NOOP("cUICommonTr", "DCA")), containers[2].mWidget);
     sources->AddTab(CommonTabLabel(QT_TRANSLATE_NOOP("cUICommonTr", "MIDI")), containers[3].mWidget);
-    mSourceTabWidget->Init(32, 0, cTabWidgetStyles::GetLeftEdgeTabWidgetStyle());
     mSourceTabWidget->AddTabGroup(sources);
     mSourceTabWidget->ShowTabGroup(sources);
     mSourceTabWidget->SetObjectName(QStringLiteral("Source"));
@@ -339,7 +348,6 @@ void cStripAssignmentsForm::CreateUI()
         bankTabs->AddTab(QCoreApplication::translate("cUICommonTr", "Bank %1", "%1:Bank number").arg(position + 1),
                          mBankWidgets.value(bank));
     }
-    mDestinationTabWidget->Init(32, 0, cTabWidgetStyles::GetTopEdgeShortTabWidgetStyle());
     mDestinationTabWidget->AddTabGroup(bankTabs);
     mDestinationTabWidget->ShowTabGroup(bankTabs);
     mDestinationTabWidget->SetObjectName(QStringLiteral("Destination"));
@@ -359,9 +367,9 @@ void cStripAssignmentsForm::CreateUI()
             &cStripAssignmentsForm::LayerSelectionChanged);
 }
 
-cStripDragSourcesFrame *cStripAssignmentsForm::MakeFrame(const QString &name, int topMargin)
+cStripDragSourcesFrame *cStripAssignmentsForm::MakeFrame(const QString &name, int topMargin, QWidget *parent)
 {
-    auto *frame = new cStripDragSourcesFrame(mDragAndDropFramework, topMargin, 0, this);
+    auto *frame = new cStripDragSourcesFrame(mDragAndDropFramework, topMargin, 0, parent);
     frame->setObjectName(name);
     frame->InstallBlockSelectSwitch(mBlockSelectSwitch);
     connect(mSourceTabWidget, &cTabWidget::TabChanged, frame, &cStripDragSourcesFrame::TabChanged);
@@ -414,7 +422,7 @@ void cStripAssignmentsForm::CreateInputsFrames()
     for (int i = 0; i < mNumberOfInputFrames; ++i)
     {
         const QList<cChannel *> part = inputs.mid(STRIPS_PER_FRAME * i, STRIPS_PER_FRAME);
-        cStripDragSourcesFrame *frame = MakeFrame(QStringLiteral("Inputs Frame %1").arg(i), 0);
+        cStripDragSourcesFrame *frame = MakeFrame(QStringLiteral("Inputs Frame %1").arg(i), 0, tabs->PageParent());
         connect(tabs, &cTabWidget::TabChanged, frame, &cStripDragSourcesFrame::TabChanged);
         RePopulateFrameWithStrips(part, frame);
         frame->adjustSize();
@@ -442,7 +450,7 @@ void cStripAssignmentsForm::CreateMixFrames()
     for (int i = 0; i < mNumberOfMixFrames; ++i)
     {
         const QList<cChannel *> part = mixes.mid(STRIPS_PER_FRAME * i, STRIPS_PER_FRAME);
-        cStripDragSourcesFrame *frame = MakeFrame(QStringLiteral("Mixes Frame: %1").arg(i), 0);
+        cStripDragSourcesFrame *frame = MakeFrame(QStringLiteral("Mixes Frame: %1").arg(i), 0, tabs->PageParent());
         connect(tabs, &cTabWidget::TabChanged, frame, &cStripDragSourcesFrame::TabChanged);
         RePopulateFrameWithStrips(part, frame);
         frame->adjustSize();
@@ -461,27 +469,27 @@ void cStripAssignmentsForm::CreateMixFrames()
     mMixesWidget->layout()->addWidget(tabs);
 }
 
-void cStripAssignmentsForm::CreateFxFrame()
+void cStripAssignmentsForm::CreateFxFrame(QWidget *parent)
 {
-    mFxFrame = MakeFrame(QStringLiteral("FX Frame"), 15);
+    mFxFrame = MakeFrame(QStringLiteral("FX Frame"), 15, parent);
     UpdateFxFrame();
 }
 
-void cStripAssignmentsForm::CreateMonitorFrame()
+void cStripAssignmentsForm::CreateMonitorFrame(QWidget *parent)
 {
-    mMonitorFrame = MakeFrame(QStringLiteral("Monitor Frame"), 15);
+    mMonitorFrame = MakeFrame(QStringLiteral("Monitor Frame"), 15, parent);
     UpdateMonitorFrame();
 }
 
-void cStripAssignmentsForm::CreateDCAFrame()
+void cStripAssignmentsForm::CreateDCAFrame(QWidget *parent)
 {
-    mDCAFrame = MakeFrame(QStringLiteral("DCA Frame"), 15);
+    mDCAFrame = MakeFrame(QStringLiteral("DCA Frame"), 15, parent);
     UpdateDCAFrame();
 }
 
-void cStripAssignmentsForm::CreateMIDIFrame()
+void cStripAssignmentsForm::CreateMIDIFrame(QWidget *parent)
 {
-    mMIDIFrame = MakeFrame(QStringLiteral("MIDI Frame"), 15);
+    mMIDIFrame = MakeFrame(QStringLiteral("MIDI Frame"), 15, parent);
     UpdateMIDIFrame();
 }
 
@@ -538,7 +546,7 @@ void cStripAssignmentsForm::UpdateMIDIFrame()
 void cStripAssignmentsForm::CreateBankFrame(eBank bank)
 {
     using namespace StripAssignmentsFormDetail;
-    auto *widget = new cBankWidget(bank, this);
+    auto *widget = new cBankWidget(bank, mDestinationTabWidget->PageParent());
     widget->setObjectName(QStringLiteral("BankWidget%1").arg(int(bank) + 1));
     mBankWidgets.insert(bank, widget);
     cUIBankSwitcherManager *banks = Banks();

@@ -96,11 +96,11 @@ public slots:
 private:
     void CreateUI();
     void CreateInputsFrames();
-    void CreateFxFrame();
+    void CreateFxFrame(QWidget *parent);
     void CreateMixFrames();
-    void CreateMonitorFrame();
-    void CreateDCAFrame();
-    void CreateMIDIFrame();
+    void CreateMonitorFrame(QWidget *parent);
+    void CreateDCAFrame(QWidget *parent);
+    void CreateMIDIFrame(QWidget *parent);
     void CreateBankFrame(eBank bank);
     void RePopulateFrameWithStrips(const QList<cChannel *> &channels, cStripDragSourcesFrame *frame);
     void UpdateFxFrame();
@@ -112,7 +112,8 @@ private:
     void CreateSetupMenuPopup();
     void CreateDynamicAssignments(UBYTE remove);
 
-    cStripDragSourcesFrame *MakeFrame(const QString &name, int topMargin);
+    // A frame of drag sources made in `parent`, the page or pane it goes to.
+    cStripDragSourcesFrame *MakeFrame(const QString &name, int topMargin, QWidget *parent);
     cTabWidget *MakeRangeTabs(bool inputs);
     cChannelStripDragSource *MakeSource(cChannel *channel, const QString &name);
     QList<cChannel *> VisibleMixes() const;
