@@ -1,5 +1,6 @@
 // Shared main of every test executable: one Qt application object for the
 // whole run (offscreen for GUI suites), then GoogleTest.
+#include "JTNet/Core/JTNetMessPool.h"
 #include "QVTEditor/FileLocations/FileLocations.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +28,14 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         qputenv("QT_QUICK_BACKEND", "software");
+    // Most cases make a core of their own and post a handful of messages:
+    // the router's pools start small and grow in their usual steps, where
+    // the program's preallocated hundreds of thousands of messages would
+    // cost each case more than its own work under the sanitizers.
+    cJTNetMessagePool::sCounts counts;
+    counts.mSmallInitial = 1000;
+    counts.mMediumInitial = 100;
+    cJTNetMessagePool::SetProcessCounts(counts);
     cTestApplication app(argc, argv);
     // As the program does at start: services find their data folders.
     cFileLocations::InstallServicePaths();

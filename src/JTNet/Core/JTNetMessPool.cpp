@@ -106,10 +106,33 @@ void cDynamicJTNetMessPool::ReturnJTNetMessage(cJTNetMessage *message)
     delete message;
 }
 
-cJTNetMessagePool::cJTNetMessagePool()
-    : mSmallPool(new cStaticJTNetMessPool(SMALL_MESSAGE_SIZE, 300000, 0, 10000)),
-      mMediumPool(new cStaticJTNetMessPool(MEDIUM_MESSAGE_SIZE, 10000, 0, 100)), mHeapPool(new cDynamicJTNetMessPool(0))
+namespace
 {
+// Set before the first core is made, read as each is made.
+cJTNetMessagePool::sCounts &Counts()
+{
+    static cJTNetMessagePool::sCounts counts;
+    return counts;
+}
+} // namespace
+
+cJTNetMessagePool::cJTNetMessagePool() : cJTNetMessagePool(ProcessCounts()) {}
+
+cJTNetMessagePool::cJTNetMessagePool(const sCounts &counts)
+    : mSmallPool(new cStaticJTNetMessPool(SMALL_MESSAGE_SIZE, counts.mSmallInitial, 0, counts.mSmallGrowth)),
+      mMediumPool(new cStaticJTNetMessPool(MEDIUM_MESSAGE_SIZE, counts.mMediumInitial, 0, counts.mMediumGrowth)),
+      mHeapPool(new cDynamicJTNetMessPool(0))
+{
+}
+
+void cJTNetMessagePool::SetProcessCounts(const sCounts &counts)
+{
+    Counts() = counts;
+}
+
+cJTNetMessagePool::sCounts cJTNetMessagePool::ProcessCounts()
+{
+    return Counts();
 }
 
 cJTNetMessagePool::~cJTNetMessagePool() = default;

@@ -69,8 +69,26 @@ public:
     static constexpr UWORD SMALL_MESSAGE_SIZE = 10;
     static constexpr UWORD MEDIUM_MESSAGE_SIZE = 1280;
 
+    // What the two static pools start with and grow by.
+    struct sCounts
+    {
+        ULONG mSmallInitial = 300000;
+        ULONG mSmallGrowth = 10000;
+        ULONG mMediumInitial = 10000;
+        ULONG mMediumGrowth = 100;
+    };
+
+    // With the process's counts (SetProcessCounts), or with `counts`.
     cJTNetMessagePool();
+    explicit cJTNetMessagePool(const sCounts &counts);
     virtual ~cJTNetMessagePool();
+
+    // The counts of the pools made from now on in this process; the program
+    // keeps the defaults. A test program that makes a core for each case,
+    // whose cases post a handful of messages, starts its pools small: they
+    // grow in the same steps when a case needs more.
+    static void SetProcessCounts(const sCounts &counts);
+    static sCounts ProcessCounts();
 
     cJTNetMessage *GetJTNetMessage(UWORD length);
     // Gives back what the static pools grew by, once their messages are home.

@@ -37,6 +37,46 @@ TEST(JTNetMessPool, ReturnChoosesByTheLengthAtReturnTime)
     EXPECT_EQ(pool.MediumPool().GetFreeCount(), mediumFree + 1);
 }
 
+TEST(JTNetMessPool, APoolStartsWithItsCountsAndGrowsInItsSteps)
+{
+    // The program's pools, which a test program makes smaller.
+    const cJTNetMessagePool::sCounts program;
+    EXPECT_EQ(program.mSmallInitial, 300000u);
+    EXPECT_EQ(program.mSmallGrowth, 10000u);
+    EXPECT_EQ(program.mMediumInitial, 10000u);
+    EXPECT_EQ(program.mMediumGrowth, 100u);
+
+    cJTNetMessagePool::sCounts counts;
+    counts.mSmallInitial = 3;
+    counts.mSmallGrowth = 2;
+    counts.mMediumInitial = 1;
+    counts.mMediumGrowth = 4;
+    cJTNetMessagePool pool(counts);
+    EXPECT_EQ(pool.SmallPool().GetCreatedCount(), 3u);
+    EXPECT_EQ(pool.MediumPool().GetCreatedCount(), 1u);
+    std::vector<cJTNetMessage *> out;
+    for (int i = 0; i < 4; ++i)
+        out.push_back(pool.GetJTNetMessage(2));
+    out.push_back(pool.GetJTNetMessage(100));
+    out.push_back(pool.GetJTNetMessage(100));
+    for (cJTNetMessage *message : out)
+        ASSERT_NE(message, nullptr);
+    EXPECT_EQ(pool.SmallPool().GetCreatedCount(), 5u);
+    EXPECT_EQ(pool.MediumPool().GetCreatedCount(), 5u);
+    for (cJTNetMessage *message : out)
+        pool.ReturnJTNetMessage(message);
+    EXPECT_TRUE(pool.ShrinkToInitial());
+    EXPECT_EQ(pool.SmallPool().GetCreatedCount(), 3u);
+    EXPECT_EQ(pool.MediumPool().GetCreatedCount(), 1u);
+
+    // Pools made later take the process's counts.
+    const cJTNetMessagePool::sCounts before = cJTNetMessagePool::ProcessCounts();
+    cJTNetMessagePool::SetProcessCounts(counts);
+    cJTNetMessagePool later;
+    EXPECT_EQ(later.SmallPool().GetCreatedCount(), 3u);
+    cJTNetMessagePool::SetProcessCounts(before);
+}
+
 TEST(JTNetMessPool, StaticPoolIsLastInFirstOutAndGrowsInSteps)
 {
     cStaticJTNetMessPool pool(10, 2, 0, 3);
