@@ -1,8 +1,9 @@
 // The running program's 64 dynamics unit clients, as a second unit on
 // loopback meets them: each is published under its own name once the rack
 // has answered, and mirrors what a peer changes on the rack's unit it is
-// linked to.
+// linked to. A case that changes a unit gives it its whole status back.
 #include "ProgramDynamicsPage.h"
+#include "ProgramHeldValue.h"
 #include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -65,17 +66,19 @@ TEST_F(SharedKalixVantorProgram, APeerFindsAllSixtyFourDynamicsUnitClients)
     }
 }
 
-TEST_F(KalixVantorProgram, AClientMirrorsTheTypeAndSideChainAPeerSetsOnItsUnit)
+TEST_F(SharedKalixVantorProcessing, AClientMirrorsTheTypeAndSideChainAPeerSetsOnItsUnit)
 {
     using namespace ProgramDynamicsUnitsTest;
     namespace P = DynamicsUnitProtocol;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
         const std::string client = OnProgram(P::ClientName(4));
         ASSERT_TRUE(finder.Appears(client));
+        // Unit 5's whole status as the case finds it, to be put back.
+        const std::string unitName = OnProgram(P::UnitName("", 4));
+        const std::vector<UBYTE> found = HeldValue(unitName, P::P_STATUS);
+        ASSERT_FALSE(found.empty()) << "unit 5 told no status";
         std::unique_ptr<cListener> type;
         std::unique_ptr<cListener> sideChain;
         std::unique_ptr<cListener> notice;
@@ -102,25 +105,29 @@ TEST_F(KalixVantorProgram, AClientMirrorsTheTypeAndSideChainAPeerSetsOnItsUnit)
         EXPECT_TRUE(Heard(*sideChain, side)) << "the client never passed the unit's side chain on";
         // A short side chain sent to the client itself is dropped, not read past.
         const UWORD handle = finder.Find(client);
+        const int droppedBefore = Printed("side chain of 3 bytes dropped");
         finder.Send(handle, *sideChain, P::P_CLIENT_SIDE_CHAIN, {1, 2, 3});
-        EXPECT_TRUE(program.WaitForOutput("side chain of 3 bytes dropped", WaitLimits::ConditionMs()));
+        EXPECT_TRUE(PrintedAgain("side chain of 3 bytes dropped", droppedBefore));
         // The unit's reset announces its new state; the client passes it on.
-        finder.Send(unit, *notice, P::P_LOAD_DEFAULTS, {});
+        finder.Send(finder.Find(unitName), *notice, P::P_LOAD_DEFAULTS, {});
         EXPECT_TRUE(Heard(*notice, {})) << "the client never passed the unit's new-state notice on";
+
+        // The status the case found, and the unit holds it again.
+        finder.Send(finder.Find(unitName), *type, P::P_STATUS, found);
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return HeldValue(unitName, P::P_STATUS) == found; }))
+            << "unit 5 was not put back";
         cSyscallPollLocker lock;
         type.reset();
         sideChain.reset();
         notice.reset();
     }
-    EXPECT_TRUE(program.Stop());
 }
 
-TEST_F(KalixVantorProgram, AClientInsertedInAnInputHearsThatInsertsBypass)
+TEST_F(SharedKalixVantorProcessing, AClientInsertedInAnInputHearsThatInsertsBypass)
 {
     using namespace ProgramDynamicsUnitsTest;
     namespace P = DynamicsUnitProtocol;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
+    namespace M = ChannelMapperProtocol;
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -134,14 +141,24 @@ TEST_F(KalixVantorProgram, AClientInsertedInAnInputHearsThatInsertsBypass)
         }
         // Input 1's insert A send into unit 5, and the unit back into input 1's
         // insert A return, as the rack's channel mapper keeps them.
-        const UWORD mapper = finder.Find(OnProgram(ChannelMapperProtocol::OBJECT_NAME));
-        ASSERT_NE(mapper, INVALID_HANDLE);
-        finder.Send(mapper, *bypass, ChannelMapperProtocol::P_DYNAMICS_UNIT_PATCH,
-                    PatchTable(P::NUMBER_OF_UNITS, 4, SOURCE_INPUT_INSERT_SEND_1, 0));
-        finder.Send(mapper, *bypass, ChannelMapperProtocol::P_INPUT_INSERT_RETURN_1_PATCH,
-                    PatchTable(128, 0, SOURCE_DYNAMICS_UNIT, 4));
         char name[OBJECT_PATH_SIZE];
         std::snprintf(name, sizeof name, InsertProtocol::INPUT_1_INTERMEDIATE_NAME, 1);
+        // The two patch tables and the insert's bypass as the case finds
+        // them, to be put back.
+        const std::string mapperName = OnProgram(M::OBJECT_NAME);
+        const auto held = [&] {
+            return std::vector<std::vector<UBYTE>>{HeldValue(mapperName, M::P_DYNAMICS_UNIT_PATCH),
+                                                   HeldValue(mapperName, M::P_INPUT_INSERT_RETURN_1_PATCH),
+                                                   HeldValue(OnProgram(name), InsertProtocol::P_BYPASS)};
+        };
+        const std::vector<std::vector<UBYTE>> found = held();
+        for (const std::vector<UBYTE> &value : found)
+            ASSERT_FALSE(value.empty()) << "a patch table or the insert's bypass told nothing";
+        const UWORD mapper = finder.Find(mapperName);
+        ASSERT_NE(mapper, INVALID_HANDLE);
+        finder.Send(mapper, *bypass, M::P_DYNAMICS_UNIT_PATCH,
+                    PatchTable(P::NUMBER_OF_UNITS, 4, SOURCE_INPUT_INSERT_SEND_1, 0));
+        finder.Send(mapper, *bypass, M::P_INPUT_INSERT_RETURN_1_PATCH, PatchTable(128, 0, SOURCE_DYNAMICS_UNIT, 4));
         const UWORD intermediate = finder.Find(OnProgram(name));
         ASSERT_NE(intermediate, INVALID_HANDLE);
         // The client links once the patch has reached the user interface:
@@ -158,10 +175,15 @@ TEST_F(KalixVantorProgram, AClientInsertedInAnInputHearsThatInsertsBypass)
                 500);
         });
         EXPECT_TRUE(heard) << "the client never linked to input 1's insert A intermediate";
+
+        // The bypass and the patch tables as the case found them.
+        finder.Send(finder.Find(OnProgram(name)), *bypass, InsertProtocol::P_BYPASS, found[2]);
+        finder.Send(finder.Find(mapperName), *bypass, M::P_DYNAMICS_UNIT_PATCH, found[0]);
+        finder.Send(finder.Find(mapperName), *bypass, M::P_INPUT_INSERT_RETURN_1_PATCH, found[1]);
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return held() == found; })) << "the insert was not put back";
         cSyscallPollLocker lock;
         bypass.reset();
     }
-    EXPECT_TRUE(program.Stop());
 }
 
 } // namespace ProgramFixture

@@ -2,8 +2,13 @@
 // this process, against the running program as its rack over loopback: its
 // 64 dynamics unit clients link to the rack's units under the rack's name
 // prefix, hand the controls relays that follow the rack's values, and keep
-// the rack's patch free of anything but whole insert loops.
+// the rack's patch free of anything but whole insert loops. The relay case
+// shares a booted program and gives the rack back the unit status it found;
+// the patching case, whose patch tables come back only as the rack's patch
+// bay settles them, boots its own.
 #include "ProgramFixture.h"
+#include "ProgramHeldValue.h"
+#include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ContinuousController.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -104,18 +109,20 @@ void Drop(std::unique_ptr<cListener> &listener)
 // unit 5 reaches client 5 here, and a control of unit 5's point 14 links
 // to a relay of this process that takes the value the rack's unit holds
 // and passes the control's changes back to the unit.
-TEST_F(KalixVantorProgram, ARemoteUserInterfacesClientsFollowTheRacksUnitsThroughRelays)
+TEST_F(SharedKalixVantorProcessing, ARemoteUserInterfacesClientsFollowTheRacksUnitsThroughRelays)
 {
     using namespace ProgramDynamicsValidationTest;
     namespace P = DynamicsUnitProtocol;
     constexpr UWORD POINT = 13;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
         ASSERT_TRUE(finder.Appears(OnProgram(P::ClientName(4))));
-        const UWORD unit = finder.Find(OnProgram(P::UnitName("", 4)));
+        // Unit 5's whole status as the case finds it, to be put back.
+        const std::string unitName = OnProgram(P::UnitName("", 4));
+        const std::vector<UBYTE> found = HeldValue(unitName, P::P_STATUS);
+        ASSERT_FALSE(found.empty()) << "unit 5 told no status";
+        const UWORD unit = finder.Find(unitName);
         ASSERT_NE(unit, INVALID_HANDLE);
         // A value of the point other than its default, set on the rack first.
         const sPravelParamTypeRecord &range = cDynamicsProgramDefines::GetParameterTypeForParamPoint(POINT);
@@ -175,9 +182,12 @@ TEST_F(KalixVantorProgram, ARemoteUserInterfacesClientsFollowTheRacksUnitsThroug
             EXPECT_TRUE(unitMoved) << "the rack's unit never took the value a control gave the relay";
 
         }
+        // The status the case found, and the unit holds it again.
+        finder.Send(finder.Find(unitName), *sender, P::P_STATUS, found);
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return HeldValue(unitName, P::P_STATUS) == found; }))
+            << "unit 5 was not put back";
         Drop(sender);
     }
-    EXPECT_TRUE(program.Stop());
 }
 
 // The remote user interface patches, as its insert page would, unit 5 fed

@@ -2,9 +2,14 @@
 // it: the FX key builds the screen, whose drivers and controls are then
 // published under the screen's prefix, and a change of the rack's global
 // direct-output setting reaches the screen's driver over the link the
-// screen made at start.
+// screen made at start. The case looks at the shared program: it visits
+// the FX screen and goes back to the screen it found, and puts the rack's
+// setting back.
 #include "ProgramCaughtUp.h"
+#include "ProgramFXScreenVisit.h"
 #include "ProgramFixture.h"
+#include "ProgramHeldValue.h"
+#include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
@@ -16,6 +21,8 @@
 #include "Support/CoreHarness.h"
 
 #include <gtest/gtest.h>
+
+#include <QSet>
 
 #include <cstdio>
 #include <memory>
@@ -49,12 +56,11 @@ std::string InsertControl(const char *pattern, int unit)
 }
 } // namespace ProgramFXRackScreenTestDetail
 
-TEST_F(KalixVantorProgram, TheFXKeyBuildsTheFXRackScreenWhoseControlsFollowTheRack)
+TEST_F(SharedKalixVantorFirstShows, TheFXKeyBuildsTheFXRackScreenWhoseControlsFollowTheRack)
 {
     using namespace ProgramFXRackScreenTestDetail;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
+    ASSERT_TRUE(Program().WaitForOutput(INTERFACE_BUILT, WaitLimits::ConditionMs()));
+    const QSet<quint16> linksBefore = RunningProgramDetail::LinksToLoopbackPort(mPort);
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -65,11 +71,8 @@ TEST_F(KalixVantorProgram, TheFXKeyBuildsTheFXRackScreenWhoseControlsFollowTheRa
         }
         // Before the FX key the screen has published nothing.
         EXPECT_EQ(finder.Find(SCREEN + P::DIRECT_OUT_SOURCE_NAME), INVALID_HANDLE);
-        const UWORD keys = finder.Find(UNIT + TouchScreenShellProtocol::TFT_SWITCH_ROTARY_MANAGER_NAME);
-        ASSERT_NE(keys, INVALID_HANDLE);
-        finder.Send(keys, *listener, UWORD(TouchScreenShellProtocol::P_TFT_SWITCH_FIRST + TFT_SWITCH_FX), {1});
-        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(SCREEN + P::DIRECT_OUT_SOURCE_NAME) != INVALID_HANDLE; }))
-            << "the FX key built no FX rack screen";
+        cFXScreenVisit visit(finder);
+        ASSERT_TRUE(visit.Opened()) << "the FX key built no FX rack screen";
 
         std::vector<std::string> names = {SCREEN + P::DIRECT_OUT_FOLLOW_FADER_NAME,
                                           SCREEN + P::DIRECT_OUT_FOLLOW_MUTE_NAME, SCREEN + P::SURFACE_PAFL_DRIVER_NAME,
@@ -89,9 +92,13 @@ TEST_F(KalixVantorProgram, TheFXKeyBuildsTheFXRackScreenWhoseControlsFollowTheRa
             EXPECT_NE(finder.Find(name), INVALID_HANDLE) << name;
         EXPECT_EQ(finder.Find(Control(P::SEND_PANEL, 17, P::FADER)), INVALID_HANDLE);
 
+        // The rack's pick-off point as the screen's driver holds it, to be
+        // put back.
+        const std::vector<UBYTE> found = HeldValue(SCREEN + P::DIRECT_OUT_SOURCE_NAME, P::P_VALUE);
+        ASSERT_FALSE(found.empty()) << "the screen's direct-output driver told no pick-off point";
         // The rack's pick-off point moves to 7 ("Post Delay"); the screen's
         // driver follows it, as a new listener of the driver hears.
-        const UWORD direct = finder.Find(UNIT + RackObjectNames::GLOBAL_DIRECT_OUTPUTS);
+        UWORD direct = finder.Find(UNIT + RackObjectNames::GLOBAL_DIRECT_OUTPUTS);
         ASSERT_NE(direct, INVALID_HANDLE);
         finder.Send(direct, *listener, DirectOutputProtocol::GLOBAL_P_PICK_OFF_POINT, {7});
         int method = PARAMETER_BASE;
@@ -110,16 +117,24 @@ TEST_F(KalixVantorProgram, TheFXKeyBuildsTheFXRackScreenWhoseControlsFollowTheRa
             followed = cPeerUnit::WaitUntil([&] { return heard(UWORD(method)); }, 5000);
         }
         EXPECT_TRUE(followed) << "the screen's direct-output driver never took the rack's pick-off point";
+
+        // The rack's point as the case found it, and the driver with it.
+        direct = finder.Find(UNIT + RackObjectNames::GLOBAL_DIRECT_OUTPUTS);
+        ASSERT_NE(direct, INVALID_HANDLE);
+        finder.Send(direct, *listener, DirectOutputProtocol::GLOBAL_P_PICK_OFF_POINT, found);
+        EXPECT_TRUE(
+            cPeerUnit::WaitUntil([&] { return HeldValue(SCREEN + P::DIRECT_OUT_SOURCE_NAME, P::P_VALUE) == found; }))
+            << "the rack's pick-off point was not put back";
+        EXPECT_TRUE(visit.PutBack());
         {
             cSyscallPollLocker lock;
             listener.reset();
         }
     }
-    EXPECT_TRUE(LetGoOfPeers(mPort));
-    program.ReadFor(500);
-    ASSERT_TRUE(program.Stop());
+    EXPECT_TRUE(LetGoOfPeers(mPort, linksBefore));
+    Program().ReadFor(500);
     // Every name the screen links by fitted, and every panel had its unit.
-    EXPECT_FALSE(program.Output().contains("FX screen link")) << program.Output().constData();
-    EXPECT_FALSE(program.Output().contains("FX insert panel")) << program.Output().constData();
+    EXPECT_TRUE(NeverPrinted("FX screen link"));
+    EXPECT_TRUE(NeverPrinted("FX insert panel"));
 }
 } // namespace ProgramFixture

@@ -5,8 +5,11 @@
 // selector lite passes on reaches the graph's driver and the band's box,
 // the EQ's in/out reaches the switch of every band tab, the surface's
 // analyser control reaches the analyser tab; and a clean boot traces no
-// ERROR line.
+// ERROR line. The cases share one booted program: each puts back what it
+// sent and checks that the page holds it again.
 #include "ProgramFixture.h"
+#include "ProgramHeldValue.h"
+#include "SharedProgramFixture.h"
 
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
@@ -92,26 +95,14 @@ std::string GraphDriver()
 {
     return SCREEN + Format(PEQGraphWidgetProtocol::PEQ_NAME, NEQ12BandProtocol::GRAPH_KIND);
 }
-
-// Every line of the output that holds "ERROR".
-QByteArray ErrorLines(const QByteArray &output)
-{
-    QByteArray errors;
-    for (const QByteArray &line : output.split('\n'))
-        if (line.contains("ERROR"))
-            errors += line + '\n';
-    return errors;
-}
 } // namespace ProgramTwelveBandPEQTest
 
-TEST_F(KalixVantorProgram, TheTwelveBandPEQPagesGraphAndTypeSelectorsAreThereAndTheLitesGainReachesTheGraph)
+TEST_F(SharedKalixVantorEffects, TheTwelveBandPEQPagesGraphAndTypeSelectorsAreThereAndTheLitesGainReachesTheGraph)
 {
     using namespace ProgramTwelveBandPEQTest;
     namespace S = ChannelSelectorProtocol;
     namespace G = PEQGraphWidgetProtocol;
     namespace N = NEQ12BandProtocol;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -122,6 +113,9 @@ TEST_F(KalixVantorProgram, TheTwelveBandPEQPagesGraphAndTypeSelectorsAreThereAnd
               Format(N::PASS_TYPE_NAME, N::HIGH_SIDE)})
             EXPECT_TRUE(finder.Appears(OnProgram(name))) << name;
 
+        // Band 1's gain as the case finds it at the graph's driver, to be put back.
+        const std::vector<UBYTE> found = HeldValue(OnProgram(GraphDriver()), G::SlopeBand(12, 0, 0));
+        ASSERT_FALSE(found.empty()) << "the graph's driver told no gain of band 1";
         // +3 dB on band 1 as the lite passes it on; the graph's driver keeps
         // it and starts a synced listener of its gain with it.
         const UWORD lite = finder.Find(OnProgram(S::LITE_OBJECT_NAME));
@@ -151,22 +145,25 @@ TEST_F(KalixVantorProgram, TheTwelveBandPEQPagesGraphAndTypeSelectorsAreThereAnd
             listener.reset();
         }
         EXPECT_TRUE(heard) << "the graph's driver never held the lite's gain";
+
+        // The gain the case found, as the lite passes it on, and the
+        // graph's driver holds it again.
+        EXPECT_TRUE(Passes(finder, S::LITE_OBJECT_NAME, S::GEQ12Band(0, S::PEQ_GAIN), found, GraphDriver(),
+                           G::SlopeBand(12, 0, 0), "Twelve Band PEQ Restore Listener"))
+            << "band 1's gain was not put back";
     }
-    EXPECT_TRUE(program.Stop());
-    EXPECT_EQ(ErrorLines(program.Output()), QByteArray()) << program.Output().toStdString();
+    EXPECT_TRUE(NeverPrinted("ERROR"));
 }
 } // namespace ProgramFixture
 
 namespace ProgramFixture
 {
-TEST_F(KalixVantorProgram, TheTwelveBandPEQPagesBandTabsAndAnalyserTabAreThereAndFollowTheSurface)
+TEST_F(SharedKalixVantorEffects, TheTwelveBandPEQPagesBandTabsAndAnalyserTabAreThereAndFollowTheSurface)
 {
     using namespace ProgramTwelveBandPEQTest;
     namespace S = ChannelSelectorProtocol;
     namespace N = NEQ12BandProtocol;
     namespace R = RTAControlProtocol;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -190,6 +187,23 @@ TEST_F(KalixVantorProgram, TheTwelveBandPEQPagesBandTabsAndAnalyserTabAreThereAn
         for (const std::string &name : names)
             EXPECT_TRUE(finder.Appears(OnProgram(name))) << name;
 
+        // Band 6's gain, each tab's in/out and the analyser tab's opacity as
+        // the case finds them, to be put back.
+        const std::string gainBox = Numbered(N::GAIN_BOX_NAME, 5);
+        const std::string opacity = SCREEN + std::string(N::RTA_OPACITY_NAME);
+        const auto held = [&] {
+            std::vector<std::vector<UBYTE>> values{HeldValue(OnProgram(gainBox), PARAMETER_BASE),
+                                                   HeldValue(OnProgram(opacity), PARAMETER_BASE),
+                                                   HeldValue(OnProgram(R::SURFACE_RTA_CONTROL_NAME),
+                                                             R::P_PEQ_RTA_OPACITY)};
+            for (int tab = 0; tab < 3; ++tab)
+                values.push_back(HeldValue(OnProgram(Numbered(N::IN_OUT_SWITCH_NAME, tab)), PARAMETER_BASE));
+            return values;
+        };
+        const std::vector<std::vector<UBYTE>> found = held();
+        for (const std::vector<UBYTE> &value : found)
+            ASSERT_FALSE(value.empty()) << "a box, a switch or the analyser control told nothing";
+
         // Band 6's gain as the lite passes it on reaches band 6's box.
         EXPECT_TRUE(Passes(finder, S::LITE_OBJECT_NAME, S::GEQ12Band(5, S::PEQ_GAIN), {0x7D, 0x00},
                            Numbered(N::GAIN_BOX_NAME, 5), PARAMETER_BASE, "Twelve Band Gain Box Listener"));
@@ -201,8 +215,17 @@ TEST_F(KalixVantorProgram, TheTwelveBandPEQPagesBandTabsAndAnalyserTabAreThereAn
         // The surface's analyser control reaches the analyser tab's opacity.
         EXPECT_TRUE(Passes(finder, R::SURFACE_RTA_CONTROL_NAME, R::P_PEQ_RTA_OPACITY, {0x00, 0x2A},
                            SCREEN + std::string(N::RTA_OPACITY_NAME), PARAMETER_BASE, "Twelve Band Opacity Listener"));
+
+        // What the case found, sent as it came, and the page and the
+        // surface's analyser control hold it again.
+        EXPECT_TRUE(Passes(finder, S::LITE_OBJECT_NAME, S::GEQ12Band(5, S::PEQ_GAIN), found[0], gainBox,
+                           PARAMETER_BASE, "Twelve Band Gain Box Restore Listener"));
+        EXPECT_TRUE(Passes(finder, S::LITE_OBJECT_NAME, S::PARAM_GEQ_IN, found[3],
+                           Numbered(N::IN_OUT_SWITCH_NAME, 0), PARAMETER_BASE, "Twelve Band In Out Restore Listener"));
+        EXPECT_TRUE(Passes(finder, R::SURFACE_RTA_CONTROL_NAME, R::P_PEQ_RTA_OPACITY, found[2], opacity,
+                           PARAMETER_BASE, "Twelve Band Opacity Restore Listener"));
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return held() == found; })) << "the page was not put back";
     }
-    EXPECT_TRUE(program.Stop());
-    EXPECT_EQ(ErrorLines(program.Output()), QByteArray()) << program.Output().toStdString();
+    EXPECT_TRUE(NeverPrinted("ERROR"));
 }
 } // namespace ProgramFixture

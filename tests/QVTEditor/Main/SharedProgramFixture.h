@@ -9,10 +9,12 @@
 //     } // the peer goes; the program must have let go of its link
 //
 // A case here finds objects, reads values and waits for what the program
-// prints of its own; one that changes what a later case could see (a value,
-// a page shown, a stored file), reads the program's files, or ends or
-// restarts the program boots its own with KalixVantorProgram, so that the
-// order of cases never changes a result. Each case ends by checking that it
+// prints of its own; one that sets a value or shows a screen notes what it
+// found first, puts it back at its end and waits until the program holds it
+// again. One that changes what it cannot put back (a stored file, the mixer
+// configuration), reads the program's files, or ends or restarts the
+// program boots its own with KalixVantorProgram, so that the order of cases
+// never changes a result. Each case ends by checking that it
 // left the program as it found it: still running, and holding no link of
 // the case's peer. The suite's end asks for the clean exit with status 0
 // that each case asked for on its own boot.
@@ -180,6 +182,8 @@ class SharedKalixVantorScreens : public SharedKalixVantorProgram
 
 // More suites of looking cases, each on a boot of its own and run beside
 // the others; a suite holds what one process runs well within its limit.
+// No case of SharedKalixVantorEffects makes the program print an ERROR
+// line: each asks that none ever be printed.
 class SharedKalixVantorEffects : public SharedKalixVantorProgram
 {
 };
@@ -196,6 +200,13 @@ class SharedKalixVantorRack : public SharedKalixVantorProgram
 {
 };
 class SharedKalixVantorProcessing : public SharedKalixVantorProgram
+{
+};
+
+// The cases that look at a screen made when it first shows: each checks
+// that its screen is not there before it shows it, so no other case of the
+// suite may show that screen, and each goes back to the screen it found.
+class SharedKalixVantorFirstShows : public SharedKalixVantorProgram
 {
 };
 
