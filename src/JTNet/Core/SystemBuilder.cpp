@@ -261,6 +261,10 @@ void cSystemBuilder::RemoveLink()
 
 void cSystemBuilder::AbortAllLinksAndExitbusy()
 {
+    // The dispatch lock before ours, in the order dispatch takes them: the
+    // finds given up here take it again, and a message to this builder
+    // being dispatched meanwhile holds it while it waits for ours.
+    cSyscallPollLocker poll;
     QMutexLocker lock(&mLinkMutex);
     mLinkQueue.clear();
     mState = STATE_IDLE;

@@ -2,6 +2,11 @@
 
 #include "JTNet/Core/SyscallThread.h"
 
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
 namespace
 {
 class cCountingBuilder : public cSystemBuilder
@@ -285,4 +290,36 @@ TEST_F(SystemBuilder, CurrentLinkReportNamesTheHeadCommand)
     EXPECT_NE(out.find("SourceParam: 4101,  DestParam: 4102,  Remove: False,  Sync: True,  Bidirect: False,  "
                        "DataGram: False,"),
               std::string::npos);
+}
+
+// The links given up from the GUI thread while the dispatch thread hands
+// the builder the answers of its finds: each side waits for the other's
+// lock unless both take the dispatch lock first. A deadlock ends the test
+// program, since neither thread can be freed.
+TEST_F(SystemBuilder, GivingUpAllLinksWhileTheBuilderIsDispatchedToNeverDeadlocks)
+{
+    std::unique_ptr<cSyscallThread> dispatch(new cSyscallThread);
+    dispatch->StartSyscall();
+    std::atomic<bool> done{false};
+    std::thread giveUp([&] {
+        for (int i = 0; i < 3000; ++i)
+        {
+            // A link to an object that never comes keeps the builder
+            // finding; its failed finds come back through dispatch.
+            Add(Command("Nowhere Fader", 0x1000, "Nowhere Mixer", 0x1000));
+            SyscallSendMessage(MakeCoreMessage(LOCAL_CONNECTION_ID, ROUTER_HANDLE, ROUTER_HANDLE, M_REG_TICK, {}));
+            mBuilder->AbortAllLinksAndExitbusy();
+        }
+        done = true;
+    });
+    const bool finished = WaitFor([&] { return done.load(); }, WaitLimits::ConditionMs());
+    if (!finished)
+    {
+        ADD_FAILURE() << "giving up the links deadlocked with the dispatch thread";
+        std::fflush(stdout);
+        std::_Exit(1);
+    }
+    giveUp.join();
+    dispatch.reset();
+    EXPECT_FALSE(mBuilder->IsBusy());
 }
