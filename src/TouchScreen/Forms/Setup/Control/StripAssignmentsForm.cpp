@@ -33,6 +33,8 @@
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+
+#include <iterator>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -283,40 +285,31 @@ void cStripAssignmentsForm::CreateUI()
     for (QWidget *container : {static_cast<QWidget *>(mInputsWidget), static_cast<QWidget *>(mMixesWidget)})
         container->layout()->setContentsMargins(0, 0, 0, 0);
 
-    struct sContainer
+    static const char *const CONTAINER_NAMES[] = {"Strip Assign Fx Widget", "Strip Assign Monitor Widget",
+                                                   "Strip Assign DCA Widget", "Strip Assign MIDI Widget"};
+    cTabLinkedWidget *containers[std::size(CONTAINER_NAMES)];
+    for (size_t i = 0; i < std::size(CONTAINER_NAMES); ++i)
     {
-        const char *mName;
-        cStripDragSourcesFrame *mFrame;
-        cTabLinkedWidget *mWidget;
-    } containers[] = {{"Strip Assign Fx Widget", nullptr, nullptr},
-                      {"Strip Assign Monitor Widget", nullptr, nullptr},
-                      {"Strip Assign DCA Widget", nullptr, nullptr},
-                      {"Strip Assign MIDI Widget", nullptr, nullptr}};
-    for (sContainer &container : containers)
-    {
-        container.mWidget = new cTabLinkedWidget(sourcePages);
-        container.mWidget->setObjectName(QString::fromLatin1(container.mName));
+        containers[i] = new cTabLinkedWidget(sourcePages);
+        containers[i]->setObjectName(QString::fromLatin1(CONTAINER_NAMES[i]));
     }
     CreateInputsFrames();
-    CreateFxFrame(containers[0].mWidget);
+    CreateFxFrame(containers[0]);
     CreateMixFrames();
-    CreateMonitorFrame(containers[1].mWidget);
-    CreateDCAFrame(containers[2].mWidget);
-    CreateMIDIFrame(containers[3].mWidget);
-    containers[0].mFrame = mFxFrame;
-    containers[1].mFrame = mMonitorFrame;
-    containers[2].mFrame = mDCAFrame;
-    containers[3].mFrame = mMIDIFrame;
-    for (sContainer &container : containers)
-        ContainerOf(container.mWidget, container.mFrame);
+    CreateMonitorFrame(containers[1]);
+    CreateDCAFrame(containers[2]);
+    CreateMIDIFrame(containers[3]);
+    cStripDragSourcesFrame *const frames[] = {mFxFrame, mMonitorFrame, mDCAFrame, mMIDIFrame};
+    for (size_t i = 0; i < std::size(frames); ++i)
+        ContainerOf(containers[i], frames[i]);
 
     auto *sources = new cTabGroup;
     sources->AddTab(CommonTabLabel(QT_TRANSLATE_NOOP("cUICommonTr", "Ip")), mInputsWidget);
-    sources->AddTab(CommonTabLabel(QT_TRANSLATE_NOOP("cUICommonTr", "FX")), containers[0].mWidget);
+    sources->AddTab(CommonTabLabel(QT_TRANSLATE_NOOP("cUICommonTr", "FX")), containers[0]);
     sources->AddTab(CommonTabLabel(QT_TRANSLATE_NOOP("cUICommonTr", "Mix")), mMixesWidget);
-    sources->AddTab(CommonTabLabel(QT_TRANSLATE_NOOP("cUICommonTr", "Mon")), containers[1].mWidget);
-    sources->AddTab(CommonTabLabel(QT_TRANSLATE_NOOP("cUICommonTr", "DCA")), containers[2].mWidget);
-    sources->AddTab(CommonTabLabel(QT_TRANSLATE_NOOP("cUICommonTr", "MIDI")), containers[3].mWidget);
+    sources->AddTab(CommonTabLabel(QT_TRANSLATE_NOOP("cUICommonTr", "Mon")), containers[1]);
+    sources->AddTab(CommonTabLabel(QT_TRANSLATE_NOOP("cUICommonTr", "DCA")), containers[2]);
+    sources->AddTab(CommonTabLabel(QT_TRANSLATE_NOOP("cUICommonTr", "MIDI")), containers[3]);
     mSourceTabWidget->AddTabGroup(sources);
     mSourceTabWidget->ShowTabGroup(sources);
     mSourceTabWidget->SetObjectName(QStringLiteral("Source"));
