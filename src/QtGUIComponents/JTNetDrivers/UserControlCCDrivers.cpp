@@ -29,6 +29,12 @@ void NameControl(cUserControl *control, const char *name)
         control->setObjectName(QString::fromLocal8Bit(name));
 }
 
+// Whether the driver now watches the control's state.
+bool Watch(cUserControl *control, const cControlStateWatcher *driver)
+{
+    return control != nullptr && control->SetStateWatcher(driver);
+}
+
 const char *NetObjectName(const cAudioDriver &driver)
 {
     return driver.GetAudioObject() != nullptr ? driver.GetAudioObject()->GetName() : nullptr;
@@ -37,9 +43,16 @@ const char *NetObjectName(const cAudioDriver &driver)
 
 cUserControlCCDriver::cUserControlCCDriver(cUserControl *control, const char *name, UWORD minimum, UWORD maximum,
                                            bool levelType)
-    : cContinuousControllerDriver(name, minimum, maximum, levelType, true), mControl(control)
+    : cContinuousControllerDriver(name, minimum, maximum, levelType, true), mControl(control),
+      mWatching(UserControlCCDriverDetail::Watch(control, this))
 {
     UserControlCCDriverDetail::NameControl(control, name);
+}
+
+cUserControlCCDriver::~cUserControlCCDriver()
+{
+    if (mWatching.load(std::memory_order_acquire))
+        mControl->SetStateWatcher(nullptr);
 }
 
 UBYTE cUserControlCCDriver::ReadControllerTouched()
@@ -60,9 +73,15 @@ void cUserControlCCDriver::WriteControllerValue(UWORD value)
 cUserControlCCDeltaDriver::cUserControlCCDeltaDriver(cUserControl *control, const char *name, UWORD minimum,
                                                      UWORD maximum, bool levelType, bool createNetObject)
     : cContinuousControllerWithDeltaDriver(name, minimum, maximum, levelType, createNetObject && name != nullptr),
-      mControl(control)
+      mControl(control), mWatching(UserControlCCDriverDetail::Watch(control, this))
 {
     UserControlCCDriverDetail::NameControl(control, name);
+}
+
+cUserControlCCDeltaDriver::~cUserControlCCDeltaDriver()
+{
+    if (mWatching.load(std::memory_order_acquire))
+        mControl->SetStateWatcher(nullptr);
 }
 
 UBYTE cUserControlCCDeltaDriver::ReadControllerTouched()

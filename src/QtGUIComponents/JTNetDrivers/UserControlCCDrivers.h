@@ -1,5 +1,6 @@
 // Drivers that bind a touch control's position (0 to 1) to a continuous
-// parameter: every tick the net object reads the position as a value, and
+// parameter: the net object reads the position as a value on the tick after
+// a change (every tick when it cannot watch the control), and
 // a value from the network moves the control without announcing the move.
 // The QObject forms are value interpreters too, so the value also becomes
 // the texts of the control's displays, and they hand the control to an
@@ -11,6 +12,9 @@
 #include "JTNet/Core/ContinuousControllerDriver.h"
 #include "QtGUIComponents/JTNetDrivers/ContinuousControllerDeltaSteps.h"
 #include "QtGUIComponents/JTNetDrivers/JTCCValueInterpreterQObject.h"
+#include "QtGUIComponents/Widgets/ControlState.h"
+
+#include <atomic>
 
 class cJTCCFormat;
 class cUserControl;
@@ -23,42 +27,58 @@ UWORD ReadPosition(const cContinuousControllerDriver &driver, const cUserControl
 void WritePosition(const cContinuousControllerDriver &driver, cUserControl &control, UWORD value);
 } // namespace UserControlCCDriverDetail
 
-// Absolute values; a cContinuousController with 4 parameters.
-class cUserControlCCDriver : public cContinuousControllerDriver
+// Absolute values; a cContinuousController with 4 parameters. The first
+// driver of a control watches its position and dragged state, so that the
+// controller rests between their changes; a second one polls them.
+class cUserControlCCDriver : public cContinuousControllerDriver, private cControlStateWatcher
 {
 public:
     // The control takes the name as its object name; without a name no net
     // object is made.
     cUserControlCCDriver(cUserControl *control, const char *name, UWORD minimum, UWORD maximum, bool levelType);
+    // Before the control goes.
+    ~cUserControlCCDriver() override;
 
     UBYTE ReadControllerTouched() override;
     UWORD ReadControllerValue() override;
     void WriteControllerValue(UWORD value) override;
+    bool WakesAudioObjectOnChange() const override { return mWatching.load(std::memory_order_acquire); }
 
     cUserControl *GetControl() const { return mControl; }
 
 private:
+    void ControlStateChanged() const override { WakeAudioObject(); }
+    void ControlWatchEnded() const override { mWatching.store(false, std::memory_order_release); }
+
     cUserControl *mControl;
+    mutable std::atomic<bool> mWatching;
 };
 
 // Absolute values and encoder deltas; a cContinuousControllerWithDelta.
-class cUserControlCCDeltaDriver : public cContinuousControllerWithDeltaDriver
+// Watches its control as the absolute driver does.
+class cUserControlCCDeltaDriver : public cContinuousControllerWithDeltaDriver, private cControlStateWatcher
 {
 public:
     cUserControlCCDeltaDriver(cUserControl *control, const char *name, UWORD minimum, UWORD maximum,
                               bool levelType, bool createNetObject);
+    ~cUserControlCCDeltaDriver() override;
 
     UBYTE ReadControllerTouched() override;
     UWORD ReadControllerValue() override;
     void WriteControllerValue(UWORD value) override;
     SWORD ReadControllerDelta() override { return 0; }
     void WriteControllerDelta(SWORD delta) override;
+    bool WakesAudioObjectOnChange() const override { return mWatching.load(std::memory_order_acquire); }
 
     cUserControl *GetControl() const { return mControl; }
 
 private:
+    void ControlStateChanged() const override { WakeAudioObject(); }
+    void ControlWatchEnded() const override { mWatching.store(false, std::memory_order_release); }
+
     cContinuousControllerDeltaSteps mDeltaSteps;
     cUserControl *mControl;
+    mutable std::atomic<bool> mWatching;
 };
 
 // The value interpreter and the absolute driver in one object; an external

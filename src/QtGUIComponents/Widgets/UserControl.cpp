@@ -32,6 +32,8 @@ cUserControl::cUserControl(int controlFlags, QWidget *parent)
 cUserControl::~cUserControl()
 {
     emit AboutToBeDeleted();
+    // A driver that outlives its control no longer lets go of it.
+    mStateWatch.End();
 }
 
 void cUserControl::SetCurrentPos(float position)

@@ -7,11 +7,10 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "QtGUIComponents/Widgets/ControlState.h"
 #include "QtGUIComponents/Widgets/SingleTouchWidget.h"
 
 #include <QObject>
-
-#include <atomic>
 
 class cExternalControllerManagerBase;
 class cTextDisplay;
@@ -96,6 +95,10 @@ public:
     bool IsMouseControlForced() const { return mMouseControlForced; }
     bool IsBypassed() const { return mBypassed; }
     bool IsDragging() const { return mDragging; }
+    // GUI thread, under the dispatch lock: the one driver told of each store
+    // of the position or dragged state; false when another already is.
+    // Null lets go.
+    bool SetStateWatcher(const cControlStateWatcher *watcher) { return mStateWatch.SetWatcher(watcher); }
     QGraphicsDropShadowEffect *GetGlowEffect() const { return mGlow; }
 
 signals:
@@ -134,8 +137,10 @@ protected:
     void MouseMoveToGesture(QMouseEvent *event);
     void MouseReleaseToGesture(QMouseEvent *event);
 
-    std::atomic<float> mPosition{0.0f};
-    bool mDragging = false;
+    // Before the values that tell it.
+    cControlWatch mStateWatch;
+    cWatchedPosition mPosition{mStateWatch};
+    cWatchedFlag mDragging{mStateWatch};
 
 private:
     static bool DisplayAsConnectedEnabled();
