@@ -231,7 +231,7 @@ void cPEQQmlBackEnd::setDriver(cPEQDriverInterface *driver)
         if (driver->IsFullyBypassed() != mFullyBypassed)
         {
             mFullyBypassed = driver->IsFullyBypassed();
-            mRedrawPending = true;
+            MarkRedraw();
         }
     }
     emit driverChanged();
@@ -284,7 +284,7 @@ void cPEQQmlBackEnd::SetFullyBypassed(bool Bypass)
     if (Bypass == mFullyBypassed)
         return;
     mFullyBypassed = Bypass;
-    mRedrawPending = true;
+    MarkRedraw();
 }
 
 GAIN cPEQQmlBackEnd::GetBandGain(int band) const
@@ -360,13 +360,30 @@ void cPEQQmlBackEnd::setQMLPEQObjectAndStart(QQuickItem *QMLPEQ)
         connect(band, &cPEQQmlBandBase::FreqChanged, this, [this, i]() { BandFreqChanged(i); });
         connect(band, &cPEQQmlBandBase::GainChanged, this, [this, i]() { BandGainChanged(i); });
         connect(band, &cPEQQmlBandBase::WidthChanged, this, [this, i]() { BandWidthChanged(i); });
+        connect(band, &cPEQQmlBandBase::RecalculationNeeded, this, &cPEQQmlBackEnd::ScheduleTick,
+                Qt::UniqueConnection);
     }
     if (mTimer == nullptr)
     {
+        // Ticks only while something is marked: an EQ at rest costs nothing.
         mTimer = new QTimer(this);
+        mTimer->setSingleShot(true);
+        mTimer->setInterval(TICK_MS);
         connect(mTimer, &QTimer::timeout, this, &cPEQQmlBackEnd::InternalActionTick);
     }
-    mTimer->start(TICK_MS);
+    mTimer->start();
+}
+
+void cPEQQmlBackEnd::ScheduleTick()
+{
+    if (mTimer != nullptr && !mTimer->isActive())
+        mTimer->start();
+}
+
+void cPEQQmlBackEnd::MarkRedraw()
+{
+    mRedrawPending = true;
+    ScheduleTick();
 }
 
 void cPEQQmlBackEnd::setPinchDelta(double PinchDelta)
@@ -389,6 +406,7 @@ void cPEQQmlBackEnd::qmlSizeChanged()
     InitBasedOnSize();
     for (cPEQQmlBandBase *band : qAsConst(mBands))
         band->SetNeedsRecalculation(true);
+    ScheduleTick();
 }
 
 void cPEQQmlBackEnd::InitBasedOnSize()
@@ -504,6 +522,7 @@ void cPEQQmlBackEnd::UpdateScale()
         mScaleTexts.append(new cPEQScaleText(QPointF(mYScaleMargin * 0.5, y), QString::number(std::abs(gain))));
     }
     mScaleChanged = true;
+    ScheduleTick();
 }
 
 void cPEQQmlBackEnd::DrawDragHandle(const cPEQQmlBandBase &band, cPEQGraphStrip &strip) const

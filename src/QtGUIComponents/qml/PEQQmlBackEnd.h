@@ -2,8 +2,8 @@
 // 20 kHz axis, the gain range, pixels per dB), the bands, the link to a
 // multi-band driver in both directions, the combined curve and the scale
 // (grid lines as SVG path data and labels). Driver changes and drags only
-// mark what changed; a 20 ms tick recomputes. GUI thread only; driver
-// signals from the dispatch thread arrive queued.
+// mark what changed; a tick 20 ms after the first mark recomputes. GUI
+// thread only; driver signals from the dispatch thread arrive queued.
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
@@ -154,6 +154,8 @@ signals:
 
 public slots:
     void InternalActionTick();
+    // Starts the tick unless it is due already (or the graph not started).
+    void ScheduleTick();
     void SetBandGain(uint BandIndex, GAIN Gain);
     void SetBandFreq(uint BandIndex, UWORD Freq);
     void SetBandWidth(uint BandIndex, UWORD Width);
@@ -172,6 +174,8 @@ protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *data) override;
 
 private:
+    // A redraw on the next tick.
+    void MarkRedraw();
     bool BandIndexValid(int band, bool withIndex) const;
     void DrawBand(const cPEQQmlBandBase &band, float baseY, bool fillBands, cPEQGraphStrip &strip) const;
     void DrawDragHandle(const cPEQQmlBandBase &band, cPEQGraphStrip &strip) const;

@@ -111,7 +111,7 @@ void cPEQQmlBandBase::setDragPos(int XPos, int)
         return;
     mFrequency = DragFrequency(XPos, mAxisSource->GetGraphAxis());
     emit FreqChanged();
-    mNeedsRecalculation = true;
+    MarkForRecalculation();
 }
 
 void cPEQQmlBandBase::SetBypassed(bool bypassed)
@@ -119,7 +119,7 @@ void cPEQQmlBandBase::SetBypassed(bool bypassed)
     if (bypassed == mBypassed)
         return;
     mBypassed = bypassed;
-    mNeedsRecalculation = true;
+    MarkForRecalculation();
     emit bypassedChanged();
 }
 
@@ -200,7 +200,7 @@ void cPEQQmlBandBase::SetFrequency(UWORD Frequency)
     if (Frequency == mFrequency)
         return;
     mFrequency = Frequency;
-    mNeedsRecalculation = true;
+    MarkForRecalculation();
 }
 
 void cPEQQmlBandBase::SetWidth(UWORD Width)
@@ -208,7 +208,7 @@ void cPEQQmlBandBase::SetWidth(UWORD Width)
     if (Width == mWidth)
         return;
     mWidth = Width;
-    mNeedsRecalculation = true;
+    MarkForRecalculation();
 }
 
 void cPEQQmlBandBase::SetGain(UWORD Gain)
@@ -216,14 +216,14 @@ void cPEQQmlBandBase::SetGain(UWORD Gain)
     if (GAIN(Gain) == mGain)
         return;
     mGain = GAIN(Gain);
-    mNeedsRecalculation = true;
+    MarkForRecalculation();
 }
 
 void cPEQQmlBandBase::SetFrequencyRangeMinMax(UWORD FrequencyRangeMin, UWORD FrequencyRangeMax)
 {
     mFreqRangeMin = FrequencyRangeMin;
     mFreqRangeMax = FrequencyRangeMax;
-    mNeedsRecalculation = true;
+    MarkForRecalculation();
 }
 
 void cPEQQmlBandBase::StoreResponse(const QVector<std::complex<double>> &values, const sPEQGraphAxis &axis)

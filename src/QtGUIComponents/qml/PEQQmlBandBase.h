@@ -119,6 +119,8 @@ signals:
     void FreqChanged();
     void GainChanged();
     void WidthChanged();
+    // The response is to be computed again (NeedsRecalculation).
+    void RecalculationNeeded();
 
 public slots:
     void SetFrequency(UWORD Frequency);
@@ -132,6 +134,11 @@ protected:
     void StoreResponse(const QVector<std::complex<double>> &values, const sPEQGraphAxis &axis);
     // The frequency word of a column, clamped into the band's range.
     UWORD DragFrequency(int x, const sPEQGraphAxis &axis) const;
+    void MarkForRecalculation()
+    {
+        mNeedsRecalculation = true;
+        emit RecalculationNeeded();
+    }
 
     const cPEQGraphAxisSource *mAxisSource = nullptr;
     UWORD mFrequency = 10699;

@@ -41,7 +41,7 @@ sEQResponseSection PEQBandSection(UBYTE type, double w0, GAIN gain, UWORD width)
 void cPEQQmlBand::SetType(UBYTE type)
 {
     mType = type;
-    mNeedsRecalculation = true;
+    MarkForRecalculation();
 }
 
 void cPEQQmlBand::UpdateSPlaneCalculation()
@@ -71,7 +71,7 @@ void cPEQQmlBand::setDragPos(int XPos, int YPos)
     mGain = std::clamp(mGain, mGainRangeMin, std::max(mGainRangeMin, mGainRangeMax));
     emit FreqChanged();
     emit GainChanged();
-    mNeedsRecalculation = true;
+    MarkForRecalculation();
 }
 
 void cPEQQmlBand::setPinchDelta(double PinchDelta)
@@ -84,13 +84,13 @@ void cPEQQmlBand::setPinchDelta(double PinchDelta)
     else
         mWidth = UWORD(width);
     emit WidthChanged();
-    mNeedsRecalculation = true;
+    MarkForRecalculation();
 }
 
 void cHPFQmlBand::SetType(UBYTE type)
 {
     mType = type;
-    mNeedsRecalculation = true;
+    MarkForRecalculation();
 }
 
 void cHPFQmlBand::UpdateSPlaneCalculation()

@@ -13,6 +13,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <memory>
 
@@ -65,6 +66,32 @@ TEST(PEQQmlBackEnd, CombinedCurveLeavesOutBypassedBands)
     graph.InternalActionTick();
     EXPECT_NE(graph.GetCombinedCurve(), bell.GetCurve());
     EXPECT_FALSE(bell.NeedsRecalculation());
+}
+
+// An EQ at rest has no tick due: a screen of them would otherwise wake the
+// GUI thread fifty times a second for nothing. A change is recomputed
+// without a call from outside, once.
+TEST(PEQQmlBackEnd, AGraphAtRestHasNoTickDueAndAChangeIsRecomputedOnItsOwn)
+{
+    cPEQQmlBackEnd graph;
+    cPEQQmlBand bell;
+    graph.AppendBand(&bell);
+    graph.setQMLPEQObjectAndStart(nullptr);
+    auto *tick = graph.findChild<QTimer *>();
+    ASSERT_NE(tick, nullptr);
+    // A tick that repeats stays active.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !tick->isActive(); }, 60000)) << "nothing changed, yet a tick is due";
+    const QVector<QPointF> flat = graph.GetCombinedCurve();
+
+    bell.SetFrequency(FreqToUWORD(1000));
+    bell.SetGain(UWORD(6 * 256));
+    EXPECT_TRUE(tick->isActive());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !bell.NeedsRecalculation(); }, 60000)) << "the change was not computed";
+    EXPECT_NE(graph.GetCombinedCurve(), flat);
+    EXPECT_FALSE(tick->isActive());
+
+    graph.SetFullyBypassed(true);
+    EXPECT_TRUE(tick->isActive()) << "a redraw is a change too";
 }
 
 class cPEQGraphDriverTest : public testing::Test
