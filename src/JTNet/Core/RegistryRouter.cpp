@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <iterator>
 #include <map>
 #include <string>
 #include <thread>
@@ -292,10 +293,13 @@ bool cRegistryRouter::IsRestingFromTicks(UWORD handle) const
 
 void cRegistryRouter::RemoveFromScan(tScanList &list, cNetObject *object)
 {
-    auto it =
-        std::find_if(list.begin(), list.end(), [object](const sScanEntry &entry) { return entry.mObject == object; });
-    if (it == list.end())
+    // From the back: objects mostly go in the reverse of the order they
+    // came, so a teardown of thousands does not walk the list each time.
+    auto back = std::find_if(list.rbegin(), list.rend(),
+                             [object](const sScanEntry &entry) { return entry.mObject == object; });
+    if (back == list.rend())
         return;
+    auto it = std::prev(back.base());
     if (mScanDepth > 0)
     {
         it->mObject = nullptr; // compacted when the scan ends
