@@ -36,10 +36,12 @@
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/KeyboardForm.h"
 #include "Support/CoreHarness.h"
+#include "Support/WaitLimits.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 
 #include <memory>
@@ -519,10 +521,14 @@ public:
         mNames.push_back(name.toStdString());
         mTargets.push_back(std::make_unique<cProbe>(mNames.back().c_str()));
     }
-    // Ticks the client until its queue is empty.
+    // Ticks the client until its queue is empty. The wait is the clock's,
+    // not a count of ticks: a look-up that failed is tried again after a
+    // time, which a loaded machine's ticks may not reach.
     static bool Run(cLibraryManagerClient *client)
     {
-        for (int i = 0; i < 400; ++i)
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < WaitLimits::ConditionMs())
         {
             if (client->IsManagerFound() && client->QueuedCommandCount() == 0)
                 return cCoreRunner::Tick();

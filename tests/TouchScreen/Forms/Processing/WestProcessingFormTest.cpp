@@ -49,9 +49,11 @@
 #include "Support/QtPrinters.h"
 #include "TouchScreen/Forms/FormTestControlData.h"
 #include "Support/MixerConfigurations.h"
+#include "Support/WaitLimits.h"
 #include "TouchScreen/Forms/Processing/InsertsTestModel.h"
 #include "TouchScreen/Core/TouchScreenModel.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QMouseEvent>
 #include <QProcessEnvironment>
@@ -134,7 +136,9 @@ public:
         // The builder holds the column's links behind the active-input
         // manager's, which waited for the mapper: on every link from the
         // selector the selector syncs its new listener.
-        for (int i = 0; i < 500 && mPeers.mLite->mSyncs.size() < LITE_LINKS; ++i)
+        QElapsedTimer waited;
+        waited.start();
+        while (mPeers.mLite->mSyncs.size() < LITE_LINKS && waited.elapsed() < WaitLimits::ConditionMs())
         {
             cCoreRunner::Tick();
             QThread::msleep(20);

@@ -11,6 +11,9 @@
 #include "TouchScreen/Forms/Setup/MuteGroups/MuteGroupsQuickWidget.h"
 
 #include "Support/CoreHarness.h"
+#include "Support/WaitLimits.h"
+
+#include <QElapsedTimer>
 
 #include <memory>
 #include <set>
@@ -51,7 +54,9 @@ public:
                     mProbes.emplace_back(new cProbe(name.c_str(), 0xE000));
         }
         // The builder looks for a missing object again on its ticks.
-        for (int tick = 0; tick < 100 && gSystemBuilder != nullptr && gSystemBuilder->IsBusy(); ++tick)
+        QElapsedTimer waited;
+        waited.start();
+        while (gSystemBuilder != nullptr && gSystemBuilder->IsBusy() && waited.elapsed() < WaitLimits::ConditionMs())
             cCoreRunner::Tick();
     }
 
