@@ -32,6 +32,7 @@
 #include "Support/MixerConfigurations.h"
 #include "Support/QtPrinters.h"
 #include "Support/TraceCollector.h"
+#include "Support/WaitLimits.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -220,7 +221,7 @@ protected:
                 QCoreApplication::processEvents();
                 return condition();
             },
-            5000);
+            WaitLimits::ConditionMs());
     }
 
     cCoreRunner mCore;
@@ -518,7 +519,8 @@ TEST_F(StripAssignWidgetsTest, APairFollowsItsMixParametersAndMovesThemOnAChanne
     SettleLinks();
     mMapper->ChangeByte(UWORD(OFFSET + firstMix + 1), 1);
     EXPECT_TRUE(Until([&] { return pair->GetIsOn(cChannelStripAssignWidgetStereoPair::CHANNEL_TYPE_RIGHT); }));
-    EXPECT_TRUE(pair->GetHighlight()->IsHighlighted());
+    // The highlight follows on the GUI thread, after the state.
+    EXPECT_TRUE(Until([&] { return pair->GetHighlight()->IsHighlighted(); }));
 
     pair->ChangeAssignedChannel(second);
     SettleLinks();
