@@ -8,6 +8,7 @@
 #include "Support/CoreHarness.h"
 #include "Support/QtPrinters.h"
 #include "Support/TraceCollector.h"
+#include "Support/WaitLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -80,13 +81,15 @@ TEST(PEQQmlBackEnd, AGraphAtRestHasNoTickDueAndAChangeIsRecomputedOnItsOwn)
     auto *tick = graph.findChild<QTimer *>();
     ASSERT_NE(tick, nullptr);
     // A tick that repeats stays active.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !tick->isActive(); }, 60000)) << "nothing changed, yet a tick is due";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !tick->isActive(); }, WaitLimits::ConditionMs()))
+        << "nothing changed, yet a tick is due";
     const QVector<QPointF> flat = graph.GetCombinedCurve();
 
     bell.SetFrequency(FreqToUWORD(1000));
     bell.SetGain(UWORD(6 * 256));
     EXPECT_TRUE(tick->isActive());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !bell.NeedsRecalculation(); }, 60000)) << "the change was not computed";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !bell.NeedsRecalculation(); }, WaitLimits::ConditionMs()))
+        << "the change was not computed";
     EXPECT_NE(graph.GetCombinedCurve(), flat);
     EXPECT_FALSE(tick->isActive());
 
