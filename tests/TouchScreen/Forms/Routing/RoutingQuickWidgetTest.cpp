@@ -36,6 +36,7 @@
 
 #include <QCoreApplication>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -419,7 +420,20 @@ TEST_F(RoutingQuickWidgetTest, AnInputsAuxSendReachesTheRackAndARebuildRelinksFr
     // A new configuration: the same view, linked to the same input, through
     // fresh entries; the old ones are gone.
     const int before = widget->findChildren<cRoutingSendData *>().size();
-    const int objects = widget->findChildren<QObject *>().size();
+    // The back end's own objects: the scene's items come and go with the
+    // views' loaders.
+    const auto ownObjects = [&] {
+        int count = 0;
+        for (QObject *object : widget->findChildren<QObject *>())
+        {
+            bool inScene = false;
+            for (QObject *up = object; up != nullptr && !inScene; up = up->parent())
+                inScene = up == widget->quickWindow() || qobject_cast<QQuickItem *>(up) != nullptr;
+            count += inScene ? 0 : 1;
+        }
+        return count;
+    };
+    const int objects = ownObjects();
     QPointer<cRoutingSendData> old = aux;
     widget->MixerConfigurationChanged(true);
     QCoreApplication::processEvents();
@@ -428,7 +442,7 @@ TEST_F(RoutingQuickWidgetTest, AnInputsAuxSendReachesTheRackAndARebuildRelinksFr
     EXPECT_EQ(widget->type(), cRoutingType::Input);
     EXPECT_EQ(widget->findChildren<cRoutingSendData *>().size(), before);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(widget->findChildren<QObject *>().size(), objects) << "what the rebuild replaced is still there";
+    EXPECT_EQ(ownObjects(), objects) << "what the rebuild replaced is still there";
 }
 TEST_F(RoutingQuickWidgetTest, HelpTagsFollowTheTabsTheFollowPanDialogAndASurroundPopup)
 {

@@ -1,0 +1,8 @@
+// Not drawn yet.
+import QtQuick 2.12
+
+Item {
+    function forceClose() {
+        visible = false
+    }
+}

@@ -1,0 +1,6 @@
+// Not drawn yet.
+import QtQuick 2.12
+
+Item {
+    property int tabId: 0
+}

@@ -1,0 +1,5 @@
+// Not drawn yet.
+import QtQuick 2.12
+
+Item {
+}
