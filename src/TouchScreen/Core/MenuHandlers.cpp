@@ -325,10 +325,30 @@ cFormBase *cRoutingMenuHandler::MakeForm(QWidget *parent)
     return new cRoutingForm(*this, parent);
 }
 
-void cRoutingMenuHandler::ShowDCAOptions()
+cRoutingForm *cRoutingMenuHandler::GetRoutingForm()
 {
     CreateForm();
-    static_cast<cRoutingForm *>(GetFormIfMade())->ShowDCAOptions();
+    return static_cast<cRoutingForm *>(GetFormIfMade());
+}
+
+void cRoutingMenuHandler::ShowDCAOptions()
+{
+    GetRoutingForm()->ShowDCAOptions();
+}
+
+BookmarkCandidateList cRoutingMenuHandler::GetBookmarkCandidates()
+{
+    return GetRoutingForm()->GetBookmarkCandidates();
+}
+
+void cRoutingMenuHandler::GoToBookmark(const QString &path, sChannelStripKey channel)
+{
+    GetRoutingForm()->GoToBookmark(path, channel);
+}
+
+QString cRoutingMenuHandler::GetCurrentFormPath()
+{
+    return GetRoutingForm()->GetCurrentFormPath();
 }
 
 cSurfaceLockMenuHandler::cSurfaceLockMenuHandler(cMenuHandlerParent *parent)

@@ -169,7 +169,11 @@ class cRoutingMenuHandler : public cFormMenuHandler
     Q_OBJECT
 public:
     explicit cRoutingMenuHandler(cMenuHandlerParent *parent);
+    cRoutingForm *GetRoutingForm();
     void ShowDCAOptions();
+    BookmarkCandidateList GetBookmarkCandidates() override;
+    void GoToBookmark(const QString &path, sChannelStripKey channel) override;
+    QString GetCurrentFormPath() override;
 
 protected:
     cFormBase *MakeForm(QWidget *parent) override;

@@ -21,6 +21,7 @@
 #include "QVTQtGUIComponents/QmlBackEnds/QMLListBoxBackend.h"
 #include "QtGUIComponents/JTNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/QmlModels/QQmlObjectListModel.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/Routing/FollowPanSetting.h"
 #include "TouchScreen/Forms/Routing/RoutingSendData.h"
 #include "TouchScreen/Forms/Routing/RoutingSendData5P1.h"
@@ -481,6 +482,19 @@ void cRoutingQuickWidget::disconnectExternalController()
 {
     if (cExternalControllerManagerBase *manager = GetExternalControllerManager())
         manager->DisconnectCurrentWidget();
+}
+
+void cRoutingQuickWidget::showDCAOptions()
+{
+    // The dialog opens the options menu of the routing form it shows.
+    const auto *form = qobject_cast<const cFormBase *>(parentWidget());
+    auto *dialog = form != nullptr ? qobject_cast<cUserInterfaceDialog *>(form->GetUserInterfaceDialog()) : nullptr;
+    if (dialog == nullptr)
+    {
+        TRACE("cRoutingQuickWidget: no touch-screen dialog to open the routing options in");
+        return;
+    }
+    dialog->ShowDCAOptions();
 }
 
 // ------------------------------------------------------------- permissions

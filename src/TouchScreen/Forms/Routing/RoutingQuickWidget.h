@@ -262,6 +262,8 @@ public slots:
     void setRoutesOutTabId(int id);
     void setGroupTabId(int id);
 
+    // Opens the routing form's options menu through the touch-screen dialog.
+    Q_INVOKABLE void showDCAOptions();
     Q_INVOKABLE void followPanSettingsToggleAllFollow();
     Q_INVOKABLE void followPanSettingsToggleAllInvert();
     Q_INVOKABLE void followPanSettingsDiscard();

@@ -1,5 +1,5 @@
-// The routing screen's setup menu offscreen at factor 1 on the real channel
-// model: the DCA settings menu while a DCA is selected and the direct
+// The routing form and its setup menu offscreen on the real channel model:
+// the DCA settings menu while a DCA is selected and the direct
 // output source menu while an input is, the latter linked to the rack's
 // real "Global Direct Outputs" in this process (its store in a temporary
 // folder).
@@ -20,9 +20,11 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "RirizOdu/Core/GlobalDirectOutputs.h"
+#include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "TouchScreen/Core/FormContextMenu.h"
 #include "TouchScreen/Forms/Processing/DCASettingsMenu.h"
 #include "TouchScreen/Forms/Processing/DirectOutSourceSelectMenu.h"
+#include "TouchScreen/Forms/Routing/RoutingQuickWidget.h"
 
 #include "../FormTestControlData.h"
 #include "Support/HeldSocketSwitch.h"
@@ -36,6 +38,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -53,7 +56,7 @@ protected:
         // The DCAs' fader-to-zero switches hold their values.
         cSocketSwitchDriver::SetFactory(
             [](const QString &) -> std::unique_ptr<cSocketSwitchDriver> { return std::make_unique<cHeldSocketSwitch>(); });
-        mModel = std::make_unique<cTouchScreenModel>(1.0);
+        mModel = std::make_unique<cTouchScreenModel>(mScale);
         mStorage = std::make_unique<cNonVolatileStorageManager>(mDir.filePath("Audio Core SRAM"), 0x40000, false, true);
         {
             cSyscallPollLocker lock;
@@ -63,7 +66,7 @@ protected:
                     new cListener(QString::asprintf(D::UNIT_NAME, channel).toLatin1().constData(), D::NUMBER_OF_PARAMETERS));
             mGlobal = MakeNetObject<cDirectOutputGlobal>(*mStorage);
         }
-        mScreen.resize(790, 600);
+        mScreen.resize(qRound(790 * mScale), qRound(600 * mScale));
         mForm = std::make_unique<cRoutingForm>(FormTestControlData(), &mScreen);
         ASSERT_TRUE(cCoreRunner::Settle());
         ASSERT_TRUE(cCoreRunner::Tick());
@@ -123,6 +126,7 @@ protected:
         }));
     }
 
+    double mScale = 1.0;
     cFormTestSwitchImages mSwitchImages;
     QTemporaryDir mDir;
     std::unique_ptr<cTouchScreenModel> mModel;
@@ -273,5 +277,101 @@ TEST_F(RoutingOptionsMenuTest, FollowingEverythingHidesTheSeparateFollowOptions)
     EXPECT_TRUE(cTouchScreenModel::Until([&] { return OutMenu()->GetFollowFaderSwitch()->isVisibleTo(OutMenu()); }));
     EXPECT_TRUE(OutMenu()->GetFollowMuteLabel()->isVisibleTo(OutMenu()));
     EXPECT_EQ(OutMenu()->GetFollowFaderSwitch()->GetState(), 1);
+}
+// The form at each scale: its size, the menu's, the menu's place, and
+// whose help the shell follows.
+class RoutingFormScaleTest : public RoutingOptionsMenuTest, public testing::WithParamInterface<double>
+{
+protected:
+    void SetUp() override
+    {
+        mScale = GetParam();
+        RoutingOptionsMenuTest::SetUp();
+    }
+};
+
+TEST_P(RoutingFormScaleTest, TheFormAndItsMenuTakeTheScaleAndHelpFollowsTheViewWhileTheMenuIsClosed)
+{
+    EXPECT_EQ(mForm->objectName(), "RoutingForm");
+    EXPECT_EQ(mForm->size(), QSize(qRound(790 * mScale), qRound(600 * mScale)));
+    cFormContextMenu *menu = mForm->GetSetupMenu();
+    EXPECT_EQ(menu->GetMenuPanel()->size(), QSize(qRound(270 * mScale), qRound(300 * mScale)));
+    EXPECT_EQ(menu->GetHelpName(), "DirectOutSourceSetup");
+    EXPECT_EQ(mForm->GetContextMenuSetupGeometry(),
+              QRect(0, int(std::floor(40 * mScale)), int(std::floor(790 * mScale)), int(std::floor(600 * mScale))));
+    EXPECT_EQ(mForm->GetRoutingQuickWidget()->geometry(), mForm->rect()) << "the view fills the form";
+    EXPECT_EQ(mForm->GetLinkedChild(), static_cast<cHelpLinkedObject *>(mForm->GetRoutingQuickWidget()));
+    Select(cTouchScreenModel::Channel(INPUT_CHANNEL, 0));
+    mForm->ShowDCAOptions();
+    ASSERT_TRUE(menu->IsOpen());
+    EXPECT_NE(mForm->GetLinkedChild(), static_cast<cHelpLinkedObject *>(mForm->GetRoutingQuickWidget()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, RoutingFormScaleTest, testing::Values(1.0, 1.25));
+
+TEST_F(RoutingOptionsMenuTest, AChannelWithoutOptionsClosesTheMenuAndAnInputOrDCAOffersItAgain)
+{
+    cFormContextMenu *menu = mForm->GetSetupMenu();
+    mScreen.show();
+    mForm->AboutToShowForm();
+    Select(cTouchScreenModel::Channel(INPUT_CHANNEL, 0));
+    mForm->ShowDCAOptions();
+    ASSERT_TRUE(menu->IsOpen());
+    // FX returns have no direct output: nothing to set up.
+    Select(cTouchScreenModel::Channel(FX_RETURN_CHANNEL, 0));
+    EXPECT_FALSE(menu->IsOpen());
+    EXPECT_FALSE(menu->GetColouredWidget()->isVisibleTo(mForm.get()));
+    Select(cTouchScreenModel::Channel(DCA_CHANNEL, 0));
+    EXPECT_TRUE(menu->GetColouredWidget()->isVisibleTo(mForm.get())) << "the options are offered again";
+    mForm->ShowDCAOptions();
+    EXPECT_TRUE(menu->IsOpen());
+}
+
+TEST_F(RoutingOptionsMenuTest, ADCAAfterAnInputSwapsTheMenusNotificationsAndASecondInputDoesNot)
+{
+    mScreen.show();
+    Select(cTouchScreenModel::Channel(INPUT_CHANNEL, 0));
+    mForm->AboutToShowForm();
+    QSignalSpy dcaShown(DCAMenu(), &cFormBase::AboutToShowFormSignal);
+    QSignalSpy outHidden(OutMenu(), &cFormBase::AboutToHideFormSignal);
+    QSignalSpy outShown(OutMenu(), &cFormBase::AboutToShowFormSignal);
+    Select(cTouchScreenModel::Channel(INPUT_CHANNEL, 1));
+    EXPECT_EQ(outShown.count() + outHidden.count() + dcaShown.count(), 0) << "the same kind changes nothing";
+    Select(cTouchScreenModel::Channel(DCA_CHANNEL, 0));
+    EXPECT_EQ(dcaShown.count(), 1);
+    EXPECT_EQ(outHidden.count(), 1);
+    EXPECT_TRUE(DCAMenu()->isVisibleTo(mForm->GetSetupMenu()->GetMenuPanel()));
+    EXPECT_FALSE(OutMenu()->isVisibleTo(mForm->GetSetupMenu()->GetMenuPanel()));
+}
+
+TEST_F(RoutingOptionsMenuTest, ABookmarkChoosesTheTabOfTheViewOfItsChannelsKind)
+{
+    struct sCase
+    {
+        const char *mPath;
+        eChannelStripType mType;
+        int mBar;
+        int mTab;
+    };
+    for (const sCase &c : {sCase{"DCA", MONO_GROUP_CHANNEL, 4, 2}, sCase{"Mixes", MONO_AUX_CHANNEL, 0, 0},
+                           sCase{"Mixes", STEREO_MATRIX_CHANNEL, 2, 2}, sCase{"MuteGroup", INPUT_CHANNEL, 3, 1},
+                           sCase{"DCA", FX_RETURN_CHANNEL, 3, 0}, sCase{"FXReturn", STEREO_GROUP_CHANNEL, 4, 1},
+                           sCase{"Group", MAIN_CHANNEL, 1, 2}, sCase{"MuteGroup", STEREO_FX_SEND_CHANNEL, 0, 4},
+                           sCase{"Matrix", DCA_CHANNEL, 5, 6}, sCase{"Aux", STEREO_IEM_CHANNEL, 6, 3},
+                           sCase{"Input", DCA_CHANNEL, 5, 0}, sCase{"dca", MONO_GROUP_CHANNEL, 4, 0},
+                           sCase{"DCA", MIDI_STRIP_CHANNEL, 0, 0}})
+    {
+        QSignalSpy forced(mForm->GetRoutingQuickWidget(), &cRoutingQuickWidget::forceTabSettingSignal);
+        mForm->GoToBookmark(QString::fromLatin1(c.mPath), sChannelStripKey{c.mType, 0});
+        ASSERT_EQ(forced.count(), 1) << c.mPath << " " << int(c.mType);
+        EXPECT_EQ(forced[0][0].toInt(), c.mBar) << c.mPath << " " << int(c.mType);
+        EXPECT_EQ(forced[0][1].toInt(), c.mTab) << c.mPath << " " << int(c.mType);
+    }
+    EXPECT_EQ(mForm->GetCurrentFormPath(), "Routing");
+    mScreen.show();
+    const BookmarkCandidateList candidates = mForm->GetBookmarkCandidates();
+    ASSERT_EQ(candidates.size(), 1);
+    EXPECT_EQ(candidates[0].mPath, "Routing");
+    EXPECT_EQ(candidates[0].mObjectName, "RoutingForm");
 }
 } // namespace RoutingOptionsMenuTestDetail
