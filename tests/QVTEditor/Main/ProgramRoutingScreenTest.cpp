@@ -4,18 +4,23 @@
 // once the user interface is built, with the send entries of every view,
 // their links to the rack resolve, and the program ends cleanly with them;
 // the Routing key shows the screen, which then follows the selected channel
-// through every kind of view and links only to objects the rack has.
+// through every kind of view and links only to objects the rack has; and
+// the screen's own items, through the probe in the window, offline and
+// online against a rack of its own.
 #include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
+#include "ProgramOnline.h"
 #include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/DirectOutputProtocol.h"
 #include "QVTCommon/Protocol/FollowPanSettingsProtocol.h"
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/RoutingScreenProtocol.h"
 #include "QVTCommon/Protocol/TouchScreenShellProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
+#include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
 #include "QVTQtGUIComponents/TouchScreenStates.h"
 #include "Support/CoreHarness.h"
 
@@ -24,6 +29,7 @@
 #include <QSet>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 
@@ -60,6 +66,32 @@ namespace ProgramRoutingScreenTestDetail
 constexpr char LISTENER[] = "Program Test Routing Screen Listener";
 const std::string UNIT = "127.0.0.1/";
 const std::string SCREEN = UNIT + "Un ";
+
+// Selects input 5 and presses the Routing key; true once the input view
+// shows one destination panel per destination.
+::testing::AssertionResult ShowInputFive(cNameFinder &finder, cListener &listener, cProgramProbe &probe)
+{
+    const UWORD select = finder.Find(UNIT + cUIChannelSelectListener::OBJECT_NAME);
+    const UWORD keys = finder.Find(UNIT + TouchScreenShellProtocol::TFT_SWITCH_ROTARY_MANAGER_NAME);
+    if (select == INVALID_HANDLE || keys == INVALID_HANDLE)
+        return ::testing::AssertionFailure() << "no channel select listener or screen keys";
+    finder.Send(select, listener, cUIChannelSelectListener::PARAM_SELECTED_CHANNEL, {UBYTE(INPUT_CHANNEL), 4});
+    if (!CaughtUp())
+        return ::testing::AssertionFailure() << "the selection was not dispatched";
+    finder.Send(keys, listener, UWORD(TouchScreenShellProtocol::P_TFT_SWITCH_FIRST + TFT_SWITCH_ROUTING), {1});
+    if (!CaughtUp())
+        return ::testing::AssertionFailure() << "the key was not dispatched";
+    const ::testing::AssertionResult shown = probe.WaitFor("inputLoader", "visible", "true");
+    if (!shown)
+        return shown;
+    const int destinations = probe.Get("RoutingQuickWidget", "outCount").toInt();
+    if (destinations <= 0)
+        return ::testing::AssertionFailure() << "the input has no destinations";
+    if (!cPeerUnit::WaitUntil([&] { return probe.Count("routingPanel").second == destinations; }))
+        return ::testing::AssertionFailure() << probe.Count("routingPanel").second << " panels shown of "
+                                             << destinations;
+    return ::testing::AssertionSuccess();
+}
 } // namespace ProgramRoutingScreenTestDetail
 
 TEST_F(KalixVantorProgram, TheRoutingKeyShowsEveryViewAndEachLinksOnlyToObjectsTheRackHas)
@@ -124,5 +156,101 @@ TEST_F(KalixVantorProgram, TheRoutingKeyShowsEveryViewAndEachLinksOnlyToObjectsT
     // The builder never met a name the rack does not have.
     const QByteArray shown = program.Output().mid(shownFrom);
     EXPECT_FALSE(shown.contains("Can't find")) << shown.constData();
+}
+// The screen as a user sees it, through the probe in the program's window:
+// input 5's destinations, a send the rack switches, a DCA's members, and a
+// bookmark into the group view's DCA tab.
+TEST_F(KalixVantorOnline, TheRoutingScreenShowsAnInputsDestinationsFollowsASendAndTakesABookmark)
+{
+    using namespace ProgramRoutingScreenTestDetail;
+    cRunningProgram program(OnlineKalixVantor());
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput("UID Complete in:"));
+    cProgramProbe probe(mProbePort, {&program});
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        std::unique_ptr<cListener> listener;
+        {
+            cSyscallPollLocker lock;
+            listener = std::make_unique<cListener>(LISTENER, 4);
+        }
+        ASSERT_TRUE(ShowInputFive(finder, *listener, probe));
+        // The first is the main's: the rack's main switch of input 5,
+        // switched by a peer, reaches the panel's On.
+        EXPECT_EQ(probe.Get("routingPanel", "sendData.isMain"), "true");
+        const UWORD mixer = finder.Find(UNIT + InputMixerProtocol::OBJECT_NAME);
+        ASSERT_NE(mixer, INVALID_HANDLE);
+        for (const UBYTE on : {UBYTE(probe.Get("routingPanel", "sendData.sendOn") == "true" ? 0 : 1),
+                               UBYTE(probe.Get("routingPanel", "sendData.sendOn") == "true" ? 1 : 0)})
+        {
+            finder.Send(mixer, *listener, InputMixerProtocol::MainOn(4), {on});
+            EXPECT_TRUE(probe.WaitFor("routingPanel", "sendData.sendOn", on != 0 ? "true" : "false"));
+        }
+
+        // A DCA shows its members.
+        const UWORD select = finder.Find(UNIT + cUIChannelSelectListener::OBJECT_NAME);
+        finder.Send(select, *listener, cUIChannelSelectListener::PARAM_SELECTED_CHANNEL, {UBYTE(DCA_CHANNEL), 0});
+        EXPECT_TRUE(probe.WaitFor("dcaLoader", "visible", "true"));
+
+        // "Routing/DCA" with a group's key: the group view on its DCA tab.
+        const UWORD softKeys = finder.Find(UNIT + cUISoftControlManager::OBJECT_NAME);
+        ASSERT_NE(softKeys, INVALID_HANDLE);
+        const char path[] = "Routing/DCA";
+        std::vector<UBYTE> bookmark{0, 0, UBYTE(MONO_GROUP_CHANNEL), 0, 1};
+        bookmark.insert(bookmark.end(), path, path + std::strlen(path) + 1);
+        finder.Send(softKeys, *listener, cUISoftControlManager::P_GO_TO_BOOKMARK, bookmark);
+        EXPECT_TRUE(probe.WaitFor("groupLoader", "visible", "true"));
+        EXPECT_TRUE(probe.WaitFor("groupLoader", "tabId", "2"));
+        EXPECT_EQ(probe.Get("RoutingQuickWidget", "groupTabId"), "2");
+    }
+    EXPECT_TRUE(program.Stop());
+    const QByteArray output = program.Output();
+    EXPECT_FALSE(output.contains("Can't find"));
+}
+
+// Online: the screen shows an input's destinations linked to the rack's
+// sends and follows a send the rack switches, until the editor is back
+// offline.
+TEST_F(KalixVantorOnline, OnlineTheRoutingScreenFollowsTheRacksSendsUntilBackOffline)
+{
+    using namespace ProgramRoutingScreenTestDetail;
+    cRunningProgram unit(TestUnit(QStringLiteral("Stage Rack")));
+    ASSERT_TRUE(unit.Running());
+    cRunningProgram program(OnlineKalixVantor());
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput("UID Complete in:"));
+    cProgramProbe probe(mProbePort, {&program, &unit});
+    ASSERT_TRUE(ConnectTo(probe, "Stage Rack")) << program.Output().right(4000).constData();
+    const int connectedFrom = program.Output().size();
+    {
+        cPeerUnit peer(mPort);
+        std::unique_ptr<cListener> listener;
+        {
+            cSyscallPollLocker lock;
+            listener = std::make_unique<cListener>(LISTENER, 4);
+        }
+        ASSERT_TRUE(ShowInputFive(peer.Finder(), *listener, probe));
+    }
+    // The rack's main switch of input 5, switched as a console does,
+    // reaches the panel's On.
+    EXPECT_EQ(probe.Get("routingPanel", "sendData.isMain"), "true");
+    const UBYTE flipped = probe.Get("routingPanel", "sendData.sendOn") == "true" ? 0 : 1;
+    ASSERT_TRUE(
+        SendAsAConsole(mRackAddress, InputMixerProtocol::OBJECT_NAME, InputMixerProtocol::MainOn(4), {flipped}));
+    EXPECT_TRUE(probe.WaitFor("routingPanel", "sendData.sendOn", flipped != 0 ? "true" : "false", ONLINE_LIMIT_MS));
+
+    ASSERT_TRUE(probe.Call("connectionPage", "disconnectPressed"));
+    ASSERT_TRUE(probe.WaitFor("connectionPage", "connection", "0", ONLINE_LIMIT_MS));
+    {
+        // The editor's own rack answers on its port again.
+        cPeerUnit peer(mPort);
+        EXPECT_NE(peer.Finder().Find(UNIT + InputMixerProtocol::OBJECT_NAME), INVALID_HANDLE);
+    }
+    EXPECT_TRUE(program.Stop());
+    EXPECT_TRUE(unit.Stop());
+    // Every routing link found the rack's end, online and back offline.
+    const QByteArray sinceConnected = program.Output().mid(connectedFrom);
+    EXPECT_FALSE(sinceConnected.contains("Can't find")) << sinceConnected.right(4000).constData();
 }
 } // namespace ProgramFixture

@@ -44,6 +44,7 @@ cRoutingForm::cRoutingForm(const cControlData &controlData, QWidget *parent) : c
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     mQuickWidget = MakeNetObject<cRoutingQuickWidget>(controlData, this);
+    mQuickWidget->setObjectName(QStringLiteral("RoutingQuickWidget"));
     layout->addWidget(mQuickWidget.get());
     const double factor = cScreenScaling::GetScalingFactor();
     setFixedSize(qRound(790 * factor), qRound(600 * factor));

@@ -2,11 +2,11 @@
 // type of an input's routes out), with its entry count for QML.
 #pragma once
 
+// The model type is complete here: QML reads `unwrap` through its meta type.
+#include <QAbstractItemModel>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-
-class QAbstractItemModel;
 
 class cRoutingGroup : public QObject
 {
