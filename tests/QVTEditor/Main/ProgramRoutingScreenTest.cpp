@@ -210,9 +210,9 @@ TEST_F(KalixVantorOnline, TheRoutingScreenShowsAnInputsDestinationsFollowsASendA
 }
 
 // Online: the screen shows an input's destinations linked to the rack's
-// sends and follows a send the rack switches, until the editor is back
-// offline.
-TEST_F(KalixVantorOnline, OnlineTheRoutingScreenFollowsTheRacksSendsUntilBackOffline)
+// sends and follows a send the rack switches; back offline it still shows
+// them.
+TEST_F(KalixVantorOnline, OnlineTheRoutingScreenFollowsTheRacksSendsAndStaysWholeBackOffline)
 {
     using namespace ProgramRoutingScreenTestDetail;
     cRunningProgram unit(TestUnit(QStringLiteral("Stage Rack")));
@@ -243,9 +243,14 @@ TEST_F(KalixVantorOnline, OnlineTheRoutingScreenFollowsTheRacksSendsUntilBackOff
     ASSERT_TRUE(probe.Call("connectionPage", "disconnectPressed"));
     ASSERT_TRUE(probe.WaitFor("connectionPage", "connection", "0", ONLINE_LIMIT_MS));
     {
-        // The editor's own rack answers on its port again.
+        // The editor's own rack answers on its port again, and the screen
+        // still shows input 5 with a panel for each destination.
         cPeerUnit peer(mPort);
         EXPECT_NE(peer.Finder().Find(UNIT + InputMixerProtocol::OBJECT_NAME), INVALID_HANDLE);
+        EXPECT_EQ(probe.Get("inputLoader", "visible"), "true");
+        const int destinations = probe.Get("RoutingQuickWidget", "outCount").toInt();
+        EXPECT_GT(destinations, 0);
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return probe.Count("routingPanel").second == destinations; }));
     }
     EXPECT_TRUE(program.Stop());
     EXPECT_TRUE(unit.Stop());
