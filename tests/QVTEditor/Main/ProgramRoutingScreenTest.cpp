@@ -67,8 +67,9 @@ constexpr char LISTENER[] = "Program Test Routing Screen Listener";
 const std::string UNIT = "127.0.0.1/";
 const std::string SCREEN = UNIT + "Un ";
 
-// Selects input 5 and presses the Routing key; true once the input view
-// shows one destination panel per destination.
+// Selects input 5 and, unless the routing screen shows already, presses
+// the Routing key; true once the input view shows one destination panel
+// per destination.
 ::testing::AssertionResult ShowInputFive(cNameFinder &finder, cListener &listener, cProgramProbe &probe)
 {
     const UWORD select = finder.Find(UNIT + cUIChannelSelectListener::OBJECT_NAME);
@@ -78,9 +79,13 @@ const std::string SCREEN = UNIT + "Un ";
     finder.Send(select, listener, cUIChannelSelectListener::PARAM_SELECTED_CHANNEL, {UBYTE(INPUT_CHANNEL), 4});
     if (!CaughtUp())
         return ::testing::AssertionFailure() << "the selection was not dispatched";
-    finder.Send(keys, listener, UWORD(TouchScreenShellProtocol::P_TFT_SWITCH_FIRST + TFT_SWITCH_ROUTING), {1});
-    if (!CaughtUp())
-        return ::testing::AssertionFailure() << "the key was not dispatched";
+    // A second press of the key of the screen shown would leave it.
+    if (probe.Get("RoutingForm", "visible") != "true")
+    {
+        finder.Send(keys, listener, UWORD(TouchScreenShellProtocol::P_TFT_SWITCH_FIRST + TFT_SWITCH_ROUTING), {1});
+        if (!CaughtUp())
+            return ::testing::AssertionFailure() << "the key was not dispatched";
+    }
     const ::testing::AssertionResult shown = probe.WaitFor("inputLoader", "visible", "true");
     if (!shown)
         return shown;
@@ -157,16 +162,20 @@ TEST_F(KalixVantorProgram, TheRoutingKeyShowsEveryViewAndEachLinksOnlyToObjectsT
     const QByteArray shown = program.Output().mid(shownFrom);
     EXPECT_FALSE(shown.contains("Can't find")) << shown.constData();
 }
-// The screen as a user sees it, through the probe in the program's window:
-// input 5's destinations, a send the rack switches, a DCA's members, and a
-// bookmark into the group view's DCA tab.
-TEST_F(KalixVantorOnline, TheRoutingScreenShowsAnInputsDestinationsFollowsASendAndTakesABookmark)
+// The screen as a user sees it, through the probe in the program's window,
+// on one boot: offline, input 5's destinations, a send the rack switches,
+// a DCA's members and a bookmark into the group view's DCA tab; online
+// against a rack of its own, the destinations linked to the rack's sends
+// and a send the rack switches; back offline, the destinations still shown.
+TEST_F(KalixVantorOnline, TheRoutingScreenFollowsTheRackOfflineOnlineAndBackOffline)
 {
     using namespace ProgramRoutingScreenTestDetail;
+    cRunningProgram unit(TestUnit(QStringLiteral("Stage Rack")));
+    ASSERT_TRUE(unit.Running());
     cRunningProgram program(OnlineKalixVantor());
     ASSERT_TRUE(program.Running());
     ASSERT_TRUE(program.WaitForOutput("UID Complete in:"));
-    cProgramProbe probe(mProbePort, {&program});
+    cProgramProbe probe(mProbePort, {&program, &unit});
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -204,25 +213,8 @@ TEST_F(KalixVantorOnline, TheRoutingScreenShowsAnInputsDestinationsFollowsASendA
         EXPECT_TRUE(probe.WaitFor("groupLoader", "tabId", "2"));
         EXPECT_EQ(probe.Get("RoutingQuickWidget", "groupTabId"), "2");
     }
-    EXPECT_TRUE(program.Stop());
-    const QByteArray output = program.Output();
-    EXPECT_FALSE(output.contains("Can't find"));
-}
 
-// Online: the screen shows an input's destinations linked to the rack's
-// sends and follows a send the rack switches; back offline it still shows
-// them.
-TEST_F(KalixVantorOnline, OnlineTheRoutingScreenFollowsTheRacksSendsAndStaysWholeBackOffline)
-{
-    using namespace ProgramRoutingScreenTestDetail;
-    cRunningProgram unit(TestUnit(QStringLiteral("Stage Rack")));
-    ASSERT_TRUE(unit.Running());
-    cRunningProgram program(OnlineKalixVantor());
-    ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput("UID Complete in:"));
-    cProgramProbe probe(mProbePort, {&program, &unit});
     ASSERT_TRUE(ConnectTo(probe, "Stage Rack")) << program.Output().right(4000).constData();
-    const int connectedFrom = program.Output().size();
     {
         cPeerUnit peer(mPort);
         std::unique_ptr<cListener> listener;
@@ -254,8 +246,8 @@ TEST_F(KalixVantorOnline, OnlineTheRoutingScreenFollowsTheRacksSendsAndStaysWhol
     }
     EXPECT_TRUE(program.Stop());
     EXPECT_TRUE(unit.Stop());
-    // Every routing link found the rack's end, online and back offline.
-    const QByteArray sinceConnected = program.Output().mid(connectedFrom);
-    EXPECT_FALSE(sinceConnected.contains("Can't find")) << sinceConnected.right(4000).constData();
+    // Every routing link found its end, offline, online and back offline.
+    const QByteArray output = program.Output();
+    EXPECT_FALSE(output.contains("Can't find")) << output.right(4000).constData();
 }
 } // namespace ProgramFixture
