@@ -375,13 +375,20 @@ TEST_P(BucketBrigadeLinksTest, ALevelAtTheLeftPointLightsTheLeftMeterOnly)
             << unit;
         const short step = cFXTapUtility::GetTapDelayMeterOnThreshold(IFX_BUCKET_BRIGADE_DELAY);
         const auto level = [](short value) { return std::vector<UBYTE>{UBYTE(UWORD(value) >> 8), UBYTE(value & 0xFF), 0}; };
-        Sends(mRepeater.get(), left, level(short(step + 500)));
-        EXPECT_TRUE(Pump([&] { return mPanel->GetLeftMeter()->GetLevel() >= step; }, WaitLimits::ConditionMs()))
-            << unit << ": " << mPanel->GetLeftMeter()->GetLevel();
+        // The repeater streams its levels: each look sends the level again,
+        // as the rack's next frame would.
+        const auto streams = [&](short value, const std::function<bool()> &shown) {
+            return Pump([&] {
+                Sends(mRepeater.get(), left, level(value));
+                return shown();
+            });
+        };
+        EXPECT_TRUE(streams(short(step + 500), [&] { return mPanel->GetLeftMeter()->GetLevel() >= step; }))
+            << unit << ": " << mPanel->GetLeftMeter()->GetLevel() << ", listeners "
+            << Listeners(mRepeater.get(), left);
         EXPECT_LT(mPanel->GetRightMeter()->GetLevel(), step) << unit;
         // Below the step it goes dark at once.
-        Sends(mRepeater.get(), left, level(short(step - 1)));
-        EXPECT_TRUE(Pump([&] { return mPanel->GetLeftMeter()->GetLevel() < step; }, WaitLimits::ConditionMs()))
+        EXPECT_TRUE(streams(short(step - 1), [&] { return mPanel->GetLeftMeter()->GetLevel() < step; }))
             << unit << ": " << mPanel->GetLeftMeter()->GetLevel();
         mPanel.reset();
     }
