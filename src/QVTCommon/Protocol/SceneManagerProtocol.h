@@ -14,6 +14,14 @@ inline constexpr char SURFACE_OBJECT_NAME[] = "Surface Scene Manager";
 // Objects whose entries survive a re-store of the scene that holds them.
 inline constexpr char EMBEDDED_SCENE_RECALL_OBJECT_NAME[] = "Embedded Scene Recall";
 constexpr UWORD EMBEDDED_SCENE_RECALL_P_BUSY = 0x1000; // u8: embedded recalls in progress
+// Its settings: u16 scene to recall, u16 delay (1/256 s), the target unit's
+// name NUL. Its status (what a scene stores): u8 version, then the same.
+constexpr UWORD EMBEDDED_SCENE_RECALL_M_SET_SETTINGS = 256;
+constexpr UBYTE EMBEDDED_SCENE_RECALL_STATUS_VERSION = 1;
+// The target named in a recall that means the unit holding the scene.
+inline constexpr char EMBEDDED_SCENE_RECALL_LOCAL_UNIT[] = "Local Unit";
+// Readers keep this many bytes of a target unit's name.
+constexpr int EMBEDDED_SCENE_RECALL_UNIT_NAME_BYTES = 16;
 inline constexpr char SCENE_CUSTOM_MIDI_OBJECT_NAME[] = "Scene Custom MIDI";
 
 // Scene numbers.

@@ -43,7 +43,8 @@ int gFontRegistrations = 0;
 bool cApplicationLauncher::mRestartApplication = false;
 
 const char *const cApplicationLauncher::FIND_STRINGS[FIND_STRING_COUNT] = {
-    "oRQ-Vemo Stagebox Find", "VYM Find", UnitFindProtocol::RACK_FIND_STRING, "Kelvo73 Find",
+    UnitFindProtocol::ORQ_VEMO_STAGEBOX_FIND_STRING, UnitFindProtocol::VYM_FIND_STRING,
+    UnitFindProtocol::RACK_FIND_STRING, UnitFindProtocol::KELVO73_FIND_STRING,
     UnitFindProtocol::SURFACE_FIND_STRING,
     "NR 5 Find",              "NR 9 Find", "NR 2 Find", "NRGP-9 Find",
 };

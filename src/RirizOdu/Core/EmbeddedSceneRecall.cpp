@@ -21,9 +21,12 @@ struct sBoxKind
 // By box type 1 to 6: the find text of the found unit and the object
 // looked up on it.
 const sBoxKind BOX_KINDS[] = {
-    {"Kelvo73 Find", "Patch Manager"},           {"oRQ-Vemo Stagebox Find", "Stage Box Patch Manager"},
-    {"VYM Find", "Patch Manager"},               {UnitFindProtocol::RACK_FIND_STRING, RackObjectNames::SCENE_MANAGER},
-    {"Dodeve Find", RackObjectNames::SCENE_MANAGER},   {"Ferrobel Find", "Unit Scene Manager"}};
+    {UnitFindProtocol::KELVO73_FIND_STRING, "Patch Manager"},
+    {UnitFindProtocol::ORQ_VEMO_STAGEBOX_FIND_STRING, "Stage Box Patch Manager"},
+    {UnitFindProtocol::VYM_FIND_STRING, "Patch Manager"},
+    {UnitFindProtocol::RACK_FIND_STRING, RackObjectNames::SCENE_MANAGER},
+    {UnitFindProtocol::DODEVE_FIND_STRING, RackObjectNames::SCENE_MANAGER},
+    {UnitFindProtocol::FERROBEL_FIND_STRING, "Unit Scene Manager"}};
 constexpr int NUMBER_OF_BOX_KINDS = int(sizeof BOX_KINDS / sizeof BOX_KINDS[0]);
 const char *const LOCAL_SCENE_MANAGER = RackObjectNames::SCENE_MANAGER;
 constexpr UWORD M_SCENE_RECALL = 0x1006;     // + role id where the family has roles
@@ -53,7 +56,7 @@ void ReadUnitName(const cJTNetMessage &message, int offset, char (&name)[cEmbedd
 } // namespace EmbeddedSceneRecallDetail
 
 const char *const cEmbeddedPatchRecall::OBJECT_NAME = SceneManagerProtocol::EMBEDDED_SCENE_RECALL_OBJECT_NAME;
-const char *const cEmbeddedPatchRecall::LOCAL_UNIT = "Local Unit";
+const char *const cEmbeddedPatchRecall::LOCAL_UNIT = SceneManagerProtocol::EMBEDDED_SCENE_RECALL_LOCAL_UNIT;
 
 cEmbeddedPatchRecall::cEmbeddedPatchRecall() : cNetObject(OBJECT_NAME, NUMBER_OF_PARAMETERS, true) {}
 

@@ -29,8 +29,8 @@ public:
     static const char *const LOCAL_UNIT;  // "Local Unit"
     static constexpr UWORD NUMBER_OF_PARAMETERS = 1;
     static constexpr UWORD P_BUSY = SceneManagerProtocol::EMBEDDED_SCENE_RECALL_P_BUSY;
-    static constexpr UWORD M_SET_SETTINGS = 256;
-    static constexpr UBYTE STATUS_VERSION = 1;
+    static constexpr UWORD M_SET_SETTINGS = SceneManagerProtocol::EMBEDDED_SCENE_RECALL_M_SET_SETTINGS;
+    static constexpr UBYTE STATUS_VERSION = SceneManagerProtocol::EMBEDDED_SCENE_RECALL_STATUS_VERSION;
     static constexpr int UNIT_NAME_LENGTH = 17; // with its NUL
 
     enum eBoxType
