@@ -2,6 +2,7 @@
 
 #include "JTNet/Core/Trace.h"
 #include "JTNet/QT/UnitAddressResolver.h"
+#include "QVTCommon/Protocol/FarUnitFamiliesProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/Protocol/SceneManagerProtocol.h"
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
@@ -21,12 +22,12 @@ struct sBoxKind
 // By box type 1 to 6: the find text of the found unit and the object
 // looked up on it.
 const sBoxKind BOX_KINDS[] = {
-    {UnitFindProtocol::KELVO73_FIND_STRING, "Patch Manager"},
-    {UnitFindProtocol::ORQ_VEMO_STAGEBOX_FIND_STRING, "Stage Box Patch Manager"},
-    {UnitFindProtocol::VYM_FIND_STRING, "Patch Manager"},
+    {UnitFindProtocol::KELVO73_FIND_STRING, FarUnitFamiliesProtocol::PATCH_MANAGER_NAME},
+    {UnitFindProtocol::ORQ_VEMO_STAGEBOX_FIND_STRING, FarUnitFamiliesProtocol::STAGE_BOX_PATCH_MANAGER_NAME},
+    {UnitFindProtocol::VYM_FIND_STRING, FarUnitFamiliesProtocol::PATCH_MANAGER_NAME},
     {UnitFindProtocol::RACK_FIND_STRING, RackObjectNames::SCENE_MANAGER},
     {UnitFindProtocol::DODEVE_FIND_STRING, RackObjectNames::SCENE_MANAGER},
-    {UnitFindProtocol::FERROBEL_FIND_STRING, "Unit Scene Manager"}};
+    {UnitFindProtocol::FERROBEL_FIND_STRING, FarUnitFamiliesProtocol::UNIT_SCENE_MANAGER_NAME}};
 constexpr int NUMBER_OF_BOX_KINDS = int(sizeof BOX_KINDS / sizeof BOX_KINDS[0]);
 const char *const LOCAL_SCENE_MANAGER = RackObjectNames::SCENE_MANAGER;
 constexpr UWORD M_SCENE_RECALL = 0x1006;     // + role id where the family has roles

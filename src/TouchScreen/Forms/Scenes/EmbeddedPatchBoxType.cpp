@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Scenes/EmbeddedPatchBoxType.h"
 
+#include "QVTCommon/Protocol/SceneManagerProtocol.h"
 #include "QVTCommon/Protocol/UnitFindProtocol.h"
 
 namespace EmbeddedPatchBoxTypeDetail
@@ -44,4 +45,9 @@ UWORD EmbeddedPatchBoxType::LastScene(eBoxType type)
 bool EmbeddedPatchBoxType::ValidateSceneNumber(eBoxType type, UWORD scene)
 {
     return type != BOX_TYPE_NOT_FOUND && scene <= LastScene(type);
+}
+
+bool EmbeddedPatchBoxType::IsLocalUnitName(const std::string &name)
+{
+    return name == SceneManagerProtocol::EMBEDDED_SCENE_RECALL_LOCAL_UNIT || name == MY_UNIT_ENTRY;
 }

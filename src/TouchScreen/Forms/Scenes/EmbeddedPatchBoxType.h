@@ -20,6 +20,13 @@ enum eBoxType
 
 namespace EmbeddedPatchBoxType
 {
+// The unit list's entry for this system's rack; a recall names it "Local
+// Unit".
+inline constexpr char MY_UNIT_ENTRY[] = "My Kalix";
+// Whether a recall's unit name means the unit that holds the scene:
+// "Local Unit" or "My Kalix".
+bool IsLocalUnitName(const std::string &name);
+
 // The family of a found unit's find text; BOX_TYPE_NOT_FOUND for any other.
 eBoxType OfFindText(const std::string &findText);
 // The last scene (or patch) number a family has, 0-based: 249 or 499; 0

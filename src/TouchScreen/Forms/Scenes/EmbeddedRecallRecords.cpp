@@ -66,5 +66,7 @@ UWORD EmbeddedRecallRecords::DelayFromTenths(int tenths)
 {
     if (tenths < 0)
         tenths = 0;
-    return UWORD(int(double(tenths) / 10.0 * 256.0));
+    // Above 255.9 s the field is full; the value must not wrap to a short delay.
+    const double delay = double(tenths) / 10.0 * 256.0;
+    return delay >= 65535.0 ? UWORD(0xFFFF) : UWORD(int(delay));
 }

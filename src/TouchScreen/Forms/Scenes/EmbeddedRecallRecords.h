@@ -28,6 +28,7 @@ namespace EmbeddedRecallRecords
 // NUL) ends the walk with a trace: the answer is then false, else true.
 bool ForEach(const cSceneData &data, const std::function<bool(const sEmbeddedRecallRecord &)> &each);
 
-// The delay field for d tenths of a second: int(d / 10 x 256).
+// The delay field for d tenths of a second: int(d / 10 x 256), at most
+// 0xFFFF (a longer delay does not wrap to a short one).
 UWORD DelayFromTenths(int tenths);
 } // namespace EmbeddedRecallRecords

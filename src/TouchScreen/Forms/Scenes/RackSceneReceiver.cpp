@@ -80,5 +80,6 @@ cRackSceneReceiver::eProgress cRackSceneReceiver::Complete(cStageBoxScene &)
 
 void cRackSceneReceiver::TakeRefusal(cStageBoxScene &scene)
 {
-    scene.mData.mUsedLength = 0;
+    // Nothing of an earlier scene may pass for the refused one's.
+    scene.Reset();
 }
