@@ -232,7 +232,9 @@ TEST_F(ScenesFormTest, EmbeddedRecallOpensItsPopupForTheSelectedSceneAndATouchOu
     EXPECT_TRUE(mForm->EmbeddedRecallOpen());
     EXPECT_EQ(popup->GetStoreSceneNumber(), 11);
     EXPECT_EQ(mForm->GetActiveHelpTags(), QStringList{"EmbeddedPatchRecall"});
-    EXPECT_EQ(popup->size(), QSize(790, 600));
+    // Centred in the 790 x 600 form area.
+    EXPECT_EQ(popup->geometry().left() + popup->width() / 2, 395);
+    EXPECT_EQ(popup->geometry().top() + popup->height() / 2, 300);
 
     popup->ExternalCloseRequest(QPoint(1, 1));
     EXPECT_FALSE(popup->IsDisplaying());
