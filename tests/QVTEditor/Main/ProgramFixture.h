@@ -30,6 +30,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
 #include "QVTEditor/FileLocations/FileLocationRoots.h"
 #include "Support/CoreHarness.h"
+#include "Support/NetworkedCore.h"
 #include "Support/RunningProgram.h"
 #include "Support/WaitLimits.h"
 #include "Surface/Core/SurfaceUserIdentification/SurfaceUserIdentification.h"
@@ -227,26 +228,11 @@ private:
 class cPeerUnit
 {
 public:
-    explicit cPeerUnit(quint16 programPort)
+    // A sanitizer build of the program on a busy machine may take longer
+    // than a unit's few seconds to greet while it makes its boot links: the
+    // peer's core waits as long as it waits for anything else.
+    explicit cPeerUnit(quint16 programPort) : mCore(programPort)
     {
-        cNetworkConnection::AllowInstanceOf(true);
-        InitialiseSyscall(CONNECTION_TERMINATED_DROP_UNIT_LINKS, true);
-        cNetworkConnection::SetRemoteTcpPort(programPort);
-        // A sanitizer build of the program on a busy machine may take longer
-        // than a unit's few seconds to greet while it makes its boot links:
-        // the peer waits as long as it waits for anything else.
-        cNetworkConnection::SetHelloTimeoutMs(WaitLimits::ConditionMs());
-        if (cNetworkConnection *table = cNetworkConnection::Instance())
-            table->InitialiseLostComms();
-        mBase = std::make_unique<cApplicationBase>();
-        {
-            cSyscallPollLocker lock;
-            mBase->CreateSyscallThread();
-            mBase->CreateActionTickDriver();
-        }
-        mBase->StartSyscall();
-        mBase->StartActionTicks();
-        SyscallSetStartTicks(true);
         cSyscallPollLocker lock;
         mFinder = MakeNetObject<cNameFinder>();
     }
@@ -256,43 +242,50 @@ public:
         mUsers.reset();
         mUserIdentification.reset();
         mSceneManager.reset();
-        SyscallSetStartTicks(false);
-        cNetworkConnection::SetHelloTimeoutMs(cConnectionThreadWorkerBase::DEFAULT_HELLO_TIMEOUT_MS);
-        mBase->DeleteActionTickDriver();
-        mBase->QuitSyscallAndWait();
-        if (cNetworkConnection *table = cNetworkConnection::Existing())
-            table->UninitialiseLostComms();
-        cNetworkConnection::DeleteInstance();
-        cNetworkConnection::AllowInstanceOf(false);
-        mBase.reset();
-        UninitialiseSyscall();
-        cNetworkConnection::SetRemoteTcpPort(cNetworkConnection::DEFAULT_REMOTE_TCP_PORT);
     }
 
     // Runs this thread's events until the condition holds; false after the limit.
     static bool WaitUntil(const std::function<bool()> &condition, int limitMs = WaitLimits::ConditionMs())
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (!condition())
-        {
-            if (timer.elapsed() > limitMs)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            QThread::msleep(5);
-        }
-        return true;
+        return cNetworkedCore::WaitUntil(condition, limitMs);
     }
 
     cNameFinder &Finder() { return *mFinder; }
 
-    std::unique_ptr<cApplicationBase> mBase;
     tNetObjectPtr<cNetObject> mSceneManager;
     tNetObjectPtr<cSurfaceUserIdentification> mUserIdentification;
     tNetObjectPtr<cUIUserProfileManager> mUsers;
 
 private:
+    // First made, last gone: the objects above live on it.
+    cNetworkedCore mCore;
     tNetObjectPtr<cNameFinder> mFinder;
+};
+
+// A peer with a listener of its own for the answers to what it sends, made
+// and taken down with it.
+class cListeningPeer
+{
+public:
+    cListeningPeer(quint16 programPort, const char *listenerName, UWORD parameters = 4) : mPeer(programPort)
+    {
+        cSyscallPollLocker lock;
+        mListener = std::make_unique<cListener>(listenerName, parameters);
+    }
+    ~cListeningPeer()
+    {
+        cSyscallPollLocker lock;
+        mListener.reset();
+    }
+    cListeningPeer(const cListeningPeer &) = delete;
+    cListeningPeer &operator=(const cListeningPeer &) = delete;
+
+    cNameFinder &Finder() { return mPeer.Finder(); }
+    cListener &Listener() { return *mListener; }
+
+private:
+    cPeerUnit mPeer;
+    std::unique_ptr<cListener> mListener;
 };
 
 inline UWORD cNameFinder::Find(const std::string &name)

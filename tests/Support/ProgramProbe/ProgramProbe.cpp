@@ -146,25 +146,33 @@ QQuickWidget *WidgetShowing(QObject *object, QPoint &centre)
 
 // A left press and release at the centre of the item, sent to the widget
 // that shows its scene, as the window system sends a user's click.
+// A widget is clicked at its own centre; an item through the widget that
+// shows its scene.
 QByteArray Click(QObject *object)
 {
     constexpr int HOLD_MS = 120;
     QPoint centre;
-    QPointer<QQuickWidget> quick = WidgetShowing(object, centre);
-    if (quick == nullptr)
+    QPointer<QWidget> target = WidgetShowing(object, centre);
+    if (target == nullptr)
+        if (auto *widget = qobject_cast<QWidget *>(object); widget != nullptr && widget->isVisible())
+        {
+            target = widget;
+            centre = widget->rect().center();
+        }
+    if (target == nullptr)
         return "error\tno widget shows it";
-    const QPoint global = quick->mapToGlobal(centre);
+    const QPoint global = target->mapToGlobal(centre);
     QMouseEvent press(QEvent::MouseButtonPress, centre, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
     QMouseEvent release(QEvent::MouseButtonRelease, centre, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(quick, &press);
+    QCoreApplication::sendEvent(target, &press);
     // Held as a finger holds it: a key's net object reads its driver on its
     // next action tick only, and a press released before then never left.
     QEventLoop hold;
     QTimer::singleShot(HOLD_MS, &hold, &QEventLoop::quit);
     hold.exec();
-    if (quick.isNull())
+    if (target.isNull())
         return "error\tthe widget went while the press was held";
-    QCoreApplication::sendEvent(quick, &release);
+    QCoreApplication::sendEvent(target, &release);
     return "ok";
 }
 

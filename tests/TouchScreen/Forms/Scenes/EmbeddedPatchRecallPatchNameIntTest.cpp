@@ -21,6 +21,7 @@
 #include "RirizOdu/Core/ZKIdentification.h"
 #include "Support/CoreHarness.h"
 #include "Support/FoundUnits.h"
+#include "Support/NetworkedCore.h"
 #include "Support/RunningProgram.h"
 #include "Support/WaitLimits.h"
 #include "TouchScreen/Forms/Scenes/EmbeddedPatchRecallOwner.h"
@@ -103,22 +104,10 @@ class EmbeddedPatchRecallPatchNameIntTest : public testing::Test
 protected:
     void SetUp() override
     {
-        cNetworkConnection::AllowInstanceOf(true);
-        InitialiseSyscall(CONNECTION_TERMINATED_DROP_UNIT_LINKS, true);
-        cNetworkConnection::SetHelloTimeoutMs(WaitLimits::ConditionMs());
-        if (cNetworkConnection *table = cNetworkConnection::Instance())
-            table->InitialiseLostComms();
         SetUnitAddressResolver(&mUnits);
-        mBase = std::make_unique<cApplicationBase>();
-        {
-            cSyscallPollLocker lock;
-            mBase->CreateSyscallThread();
-            mBase->CreateActionTickDriver();
-            mTickCounter.reset(new cProbe("Naming Test Tick Counter", 1, true));
-        }
-        mBase->StartSyscall();
-        mBase->StartActionTicks();
-        SyscallSetStartTicks(true);
+        mCore = std::make_unique<cNetworkedCore>();
+        cSyscallPollLocker lock;
+        mTickCounter.reset(new cProbe("Naming Test Tick Counter", 1, true));
     }
     void TearDown() override
     {
@@ -131,33 +120,15 @@ protected:
             mNode.reset();
         }
         mFarUnit.reset();
-        SyscallSetStartTicks(false);
-        mBase->DeleteActionTickDriver();
-        mBase->QuitSyscallAndWait();
-        if (cNetworkConnection *table = cNetworkConnection::Existing())
-            table->UninitialiseLostComms();
-        cNetworkConnection::DeleteInstance();
-        cNetworkConnection::AllowInstanceOf(false);
-        mBase.reset();
-        UninitialiseSyscall();
+        mCore.reset();
         SetUnitAddressResolver(nullptr);
-        cNetworkConnection::SetHelloTimeoutMs(cConnectionThreadWorkerBase::DEFAULT_HELLO_TIMEOUT_MS);
     }
 
     // Runs this thread's events (the links are opened here, the far unit's
     // output is read here) until the condition holds.
     static bool WaitUntil(const std::function<bool()> &condition, int limitMs = WaitLimits::ConditionMs())
     {
-        QElapsedTimer timer;
-        timer.start();
-        while (!condition())
-        {
-            if (timer.elapsed() > limitMs)
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-            QThread::msleep(2);
-        }
-        return true;
+        return cNetworkedCore::WaitUntil(condition, limitMs);
     }
     // Lets `count` more ticks run.
     void LetTicksRun(int count = 10)
@@ -232,7 +203,7 @@ protected:
 
     cFoundUnits mUnits;
     cNameHolder mHolder;
-    std::unique_ptr<cApplicationBase> mBase;
+    std::unique_ptr<cNetworkedCore> mCore;
     std::unique_ptr<cProbe> mTickCounter;
     std::unique_ptr<cRunningProgram> mFarUnit;
     tNetObjectPtr<cEmbeddedPatchRecallPatchNameInt> mNaming;
