@@ -17,6 +17,14 @@ inline constexpr char RANGE_END_FIELD_FORMAT[] = "Scene Range Form End Field %s"
 // The copy filter screen: its target list and the name of its range popup.
 inline constexpr char COPY_FILTER_SCENES_LIST_NAME[] = "Scenes Copy Filter Scenes List";
 inline constexpr char COPY_FILTER_RANGE_NAME[] = "Copy Filter"; // contract-part: the range popup's name suffix
+// The embedded recall popup: its two net objects and its drivers. The
+// scene number field is a range start field of that name.
+inline constexpr char EMBEDDED_RECALL_INTERMEDIATE_NAME[] = "Embedded Patch Recall Intermediate";
+inline constexpr char EMBEDDED_RECALL_NAMING_INTERMEDIATE_NAME[] = "Embedded Patch Recall Patch Naming Intermediate";
+inline constexpr char EMBEDDED_RECALL_UNIT_LIST_NAME[] = "Embedded Scene Recall Unit Name List";
+inline constexpr char EMBEDDED_RECALL_RANGE_NAME[] = "Embedded Recall"; // contract-part: the scene field's name suffix
+inline constexpr char EMBEDDED_RECALL_DELAY_NAME[] = "Embedded Scene Recall Delay Name";
+inline constexpr char EMBEDDED_RECALL_LIST_NAME[] = "Embeded Scenes List";
 // 1/256 s; 5120 is 20 s.
 constexpr UWORD CROSS_FADE_MAXIMUM = 5120;
 } // namespace ScenesScreenProtocol

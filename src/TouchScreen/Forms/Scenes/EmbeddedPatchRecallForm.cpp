@@ -74,9 +74,10 @@ std::shared_ptr<cStageBoxScene> CopyOf(const cStageBoxScene &scene)
 }
 } // namespace EmbeddedPatchRecallFormDetail
 
-const char *const cEmbeddedPatchRecallForm::RECALL_INTERMEDIATE_NAME = "Embedded Patch Recall Intermediate";
+const char *const cEmbeddedPatchRecallForm::RECALL_INTERMEDIATE_NAME =
+    ScenesScreenProtocol::EMBEDDED_RECALL_INTERMEDIATE_NAME;
 const char *const cEmbeddedPatchRecallForm::NAMING_INTERMEDIATE_NAME =
-    "Embedded Patch Recall Patch Naming Intermediate";
+    ScenesScreenProtocol::EMBEDDED_RECALL_NAMING_INTERMEDIATE_NAME;
 
 cEmbeddedPatchRecallForm::cEmbeddedPatchRecallForm(cFormBase *parentForm)
     : QWidget(parentForm), cControlData(*parentForm), mParentForm(parentForm),
@@ -168,7 +169,7 @@ void cEmbeddedPatchRecallForm::SetupUI()
     unit->setGeometry(Scaled(10, 40, 250, 70));
     cExternalControllerManagerBase *manager = GetExternalControllerManager();
     mUnitListDriver = new cListboxControlDriverWrapper(
-        mUnitList->GetUserControl(), Prefixed(GetTouchScreenType(), "Embedded Scene Recall Unit Name List").c_str(),
+        mUnitList->GetUserControl(), Prefixed(GetTouchScreenType(), ScenesScreenProtocol::EMBEDDED_RECALL_UNIT_LIST_NAME).c_str(),
         manager, cListboxControlDriverWrapper::SWITCH);
     mUnitListDriver->setParent(this);
 
@@ -178,7 +179,7 @@ void cEmbeddedPatchRecallForm::SetupUI()
     mSceneNumber->SetLinearRange(DRAG_RANGE);
     mSceneNumber->SetCurrentPos(0);
     const std::string sceneField =
-        QString::asprintf(ScenesScreenProtocol::RANGE_START_FIELD_FORMAT, "Embedded Recall").toStdString();
+        QString::asprintf(ScenesScreenProtocol::RANGE_START_FIELD_FORMAT, ScenesScreenProtocol::EMBEDDED_RECALL_RANGE_NAME).toStdString();
     mSceneNumberRepresenter = new cUserControlDataRepresenter(
         mSceneNumber, Prefixed(GetTouchScreenType(), sceneField.c_str()).c_str(),
         cProjectUIUtility::GetSceneNumberRepresentedData(), manager, cUserControl::LINEAR, true, nullptr);
@@ -200,7 +201,7 @@ void cEmbeddedPatchRecallForm::SetupUI()
     // 2401 steps: as linear words, fine or coarse, they would not fit a
     // 16-bit word, so the delay moves by steps.
     mDelayRepresenter = new cUserControlDataRepresenter(
-        mDelay, Prefixed(GetTouchScreenType(), "Embedded Scene Recall Delay Name").c_str(),
+        mDelay, Prefixed(GetTouchScreenType(), ScenesScreenProtocol::EMBEDDED_RECALL_DELAY_NAME).c_str(),
         cProjectUIUtility::GetEmbeddedPatchRecallDelayRepresentedData(), manager, cUserControl::DELTA, false, nullptr);
     mDelayRepresenter->setParent(this);
     auto *delay = new cLabeledComponent(Own("Delay"), label, mDelay, addPanel);
@@ -222,7 +223,7 @@ void cEmbeddedPatchRecallForm::SetupUI()
     mRecallList->setObjectName(QStringLiteral("mCurrentPatchRecallPatchList"));
     mRecallList->setGeometry(Scaled(10, 40, 300, 260));
     mRecallListDriver = new cListboxControlDriverWrapper(
-        mRecallList, Prefixed(GetTouchScreenType(), "Embeded Scenes List").c_str(), manager,
+        mRecallList, Prefixed(GetTouchScreenType(), ScenesScreenProtocol::EMBEDDED_RECALL_LIST_NAME).c_str(), manager,
         cListboxControlDriverWrapper::SWITCH);
     mRecallListDriver->setParent(this);
     mRemoveButton = MakeButton(listPanel, Own("Remove"), "MOMENTARY_RED", "mCurrentPatchRecallRemoveButton");

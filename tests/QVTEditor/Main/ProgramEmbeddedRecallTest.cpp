@@ -1,0 +1,179 @@
+// The running program's embedded recall popup, as a user and a second unit
+// on loopback meet it: once the scenes screen is open its two intermediates
+// and its drivers are published under the screen's prefix; a recall stored
+// in rack scene 3 through the rack's own methods is listed when the popup
+// is opened on that scene from the scene manager page; online it lists the
+// unit's scene 3, and a recall a console stores there; back offline it
+// still reads the editor's rack.
+#include "ProgramCaughtUp.h"
+#include "ProgramFixture.h"
+#include "ProgramOnline.h"
+
+#include "JTNet/Core/Syscall.h"
+#include "JTNet/QT/JTNetTCPServer.h"
+#include "QVTCommon/Protocol/SceneManagerIntermediateProtocol.h"
+#include "QVTCommon/Protocol/SceneManagerProtocol.h"
+#include "QVTCommon/Protocol/ScenesScreenProtocol.h"
+#include "Support/CoreHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ProgramFixture
+{
+namespace ProgramEmbeddedRecallTestDetail
+{
+constexpr char LISTENER[] = "Program Test Embedded Recall Listener";
+const std::string UNIT = "127.0.0.1/";
+const std::string SCREEN = UNIT + "Un ";
+constexpr UWORD EDITED = 3;
+const QByteArray POPUP = "cEmbeddedPatchRecallForm - ScenesForm";
+
+std::vector<UBYTE> Named(std::vector<UBYTE> head, const char *name)
+{
+    head.insert(head.end(), name, name + std::strlen(name) + 1);
+    return head;
+}
+
+// A recall of scene 10 of this rack after 1.5 s, stored in rack scene 3 as
+// any client of the rack stores one: the scene first, then the recall's
+// settings, then the scene manager adds the recall's status.
+::testing::AssertionResult StoreRecallInSceneThree(cListeningPeer &peer, const std::string &rack = UNIT)
+{
+    cNameFinder &finder = peer.Finder();
+    cListener &listener = peer.Listener();
+    using namespace SceneManagerProtocol;
+    const UWORD manager = finder.Find(rack + RACK_OBJECT_NAME);
+    const UWORD recall = finder.Find(rack + EMBEDDED_SCENE_RECALL_OBJECT_NAME);
+    if (manager == INVALID_HANDLE || recall == INVALID_HANDLE)
+        return ::testing::AssertionFailure() << "no scene manager or recall object on the rack";
+    const auto answered = [&](size_t before) {
+        return cPeerUnit::WaitUntil([&] { return listener.ReceivedWithMethod(M_REPLY_OK).size() > before; });
+    };
+    size_t oks = listener.ReceivedWithMethod(M_REPLY_OK).size();
+    finder.Send(manager, listener, M_STORE_SCENE, {0, EDITED, 0});
+    if (!answered(oks))
+        return ::testing::AssertionFailure() << "the scene was not stored";
+    finder.Send(recall, listener, EMBEDDED_SCENE_RECALL_M_SET_SETTINGS,
+                Named({0, 9, 0x01, 0x80}, EMBEDDED_SCENE_RECALL_LOCAL_UNIT));
+    oks = listener.ReceivedWithMethod(M_REPLY_OK).size();
+    finder.Send(manager, listener, M_ADD_OBJECT_TO_SCENE, Named({0, EDITED}, EMBEDDED_SCENE_RECALL_OBJECT_NAME));
+    if (!answered(oks))
+        return ::testing::AssertionFailure() << "the recall was not added to the scene";
+    return ::testing::AssertionSuccess();
+}
+
+// Shows the scene manager page on scene 3 and opens the popup from its
+// "Embedded Recall" button, as a user does.
+::testing::AssertionResult OpenOnSceneThree(cListeningPeer &peer, cProgramProbe &probe)
+{
+    cNameFinder &finder = peer.Finder();
+    cListener &listener = peer.Listener();
+    const UWORD client = finder.Find(UNIT + SceneManagerIntermediateProtocol::CLIENT_OBJECT_NAME);
+    const UWORD scenes = finder.Find(UNIT + SceneManagerIntermediateProtocol::OBJECT_NAME);
+    if (client == INVALID_HANDLE || scenes == INVALID_HANDLE)
+        return ::testing::AssertionFailure() << "no scene manager intermediate or its client";
+    // The surface's update key, which the scene client turns into a visit
+    // to the scenes screen: its every state opens the scene manager page.
+    if (probe.Get("ScenesForm", "visible") != "true")
+    {
+        finder.Send(client, listener, SceneManagerIntermediateProtocol::P_UPDATE_KEY, {1});
+        if (!CaughtUp())
+            return ::testing::AssertionFailure() << "the key was not dispatched";
+    }
+    const ::testing::AssertionResult page = probe.WaitFor("ScenesForm", "visible", "true");
+    if (!page)
+        return page;
+    finder.Send(scenes, listener, SceneManagerIntermediateProtocol::M_SET_CURRENT_AND_GO_INDEX, {0, EDITED, 0, EDITED});
+    if (!CaughtUp())
+        return ::testing::AssertionFailure() << "the scene choice was not dispatched";
+    if (probe.Get(POPUP, "visible") == "true")
+        return ::testing::AssertionSuccess();
+    // The row is selected once the client has heard of the choice.
+    return cPeerUnit::WaitUntil([&] {
+               return probe.Click("EmbeddedPatchRecallButton") && probe.Get(POPUP, "visible") == "true";
+           })
+               ? ::testing::AssertionSuccess()
+               : ::testing::AssertionFailure() << "the popup did not open: " << probe.LastAnswer().constData();
+}
+} // namespace ProgramEmbeddedRecallTestDetail
+
+TEST_F(KalixVantorOnline, TheEmbeddedRecallPopupListsTheRacksRecallsOfflineOnlineAndBackOffline)
+{
+    using namespace ProgramEmbeddedRecallTestDetail;
+    cRunningProgram unit(TestUnit(QStringLiteral("Stage Rack")));
+    ASSERT_TRUE(unit.Running());
+    cRunningProgram program(OnlineKalixVantor());
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput("UID Complete in:"));
+    cProgramProbe probe(mProbePort, {&program, &unit});
+    const QByteArray line = "Local Unit - Scene 10 - Delay 1.5s";
+    {
+        cListeningPeer peer(mPort, LISTENER);
+        cNameFinder &finder = peer.Finder();
+        ASSERT_TRUE(OpenOnSceneThree(peer, probe));
+        // The popup's net objects, under the screen's prefix.
+        namespace S = ScenesScreenProtocol;
+        const std::string field =
+            QString::asprintf(S::RANGE_START_FIELD_FORMAT, S::EMBEDDED_RECALL_RANGE_NAME).toStdString();
+        for (const std::string &name : {std::string(S::EMBEDDED_RECALL_INTERMEDIATE_NAME),
+                                        std::string(S::EMBEDDED_RECALL_NAMING_INTERMEDIATE_NAME),
+                                        std::string(S::EMBEDDED_RECALL_UNIT_LIST_NAME), field,
+                                        std::string(S::EMBEDDED_RECALL_DELAY_NAME),
+                                        std::string(S::EMBEDDED_RECALL_LIST_NAME)})
+            EXPECT_TRUE(finder.Appears(SCREEN + name)) << name;
+        EXPECT_EQ(probe.Get("CurrentPatchRecallTextDisplay", "Text"), "Scene 4 - Current Embedded Recalls");
+        EXPECT_TRUE(probe.WaitFor(POPUP, "RecallLines", ""));
+
+        ASSERT_TRUE(StoreRecallInSceneThree(peer));
+        // Shown afresh, the popup reads the scene again.
+        ASSERT_TRUE(probe.Call(POPUP, "Close"));
+        EXPECT_TRUE(probe.WaitFor(POPUP, "visible", "false"));
+        ASSERT_TRUE(OpenOnSceneThree(peer, probe));
+        EXPECT_TRUE(probe.WaitFor(POPUP, "RecallLines", line));
+        // This rack's own scene names the scene to recall.
+        EXPECT_TRUE(probe.WaitFor("AddPatcRecallPatchNameTextDisplay", "Text", ""));
+        ASSERT_TRUE(probe.Call(POPUP, "Close"));
+    }
+
+    ASSERT_TRUE(ConnectTo(probe, "Stage Rack")) << program.Output().right(4000).constData();
+    {
+        // Online the popup shows the unit's scene 3, which holds nothing.
+        cListeningPeer peer(mPort, LISTENER);
+        ASSERT_TRUE(OpenOnSceneThree(peer, probe));
+        EXPECT_TRUE(probe.WaitFor(POPUP, "RecallLines", ""));
+        ASSERT_TRUE(probe.Call(POPUP, "Close"));
+    }
+    {
+        // A console stores the recall in the unit's own scene 3.
+        cListeningPeer console(cJTNetTCPServer::JTNET_TCP_PORT, LISTENER);
+        EXPECT_TRUE(StoreRecallInSceneThree(console, mRackAddress.toString().toStdString() + "/"));
+    }
+    {
+        cListeningPeer peer(mPort, LISTENER);
+        ASSERT_TRUE(OpenOnSceneThree(peer, probe));
+        EXPECT_TRUE(probe.WaitFor(POPUP, "RecallLines", line, ONLINE_LIMIT_MS));
+        ASSERT_TRUE(probe.Call(POPUP, "Close"));
+    }
+
+    ASSERT_TRUE(probe.Call("connectionPage", "disconnectPressed"));
+    ASSERT_TRUE(probe.WaitFor("connectionPage", "connection", "0", ONLINE_LIMIT_MS));
+    {
+        // Back offline the popup and its intermediates are still there and
+        // read the editor's rack, which kept what it took from the unit.
+        cListeningPeer peer(mPort, LISTENER);
+        ASSERT_TRUE(OpenOnSceneThree(peer, probe));
+        EXPECT_NE(peer.Finder().Find(SCREEN + ScenesScreenProtocol::EMBEDDED_RECALL_INTERMEDIATE_NAME), INVALID_HANDLE);
+        EXPECT_TRUE(probe.WaitFor(POPUP, "RecallLines", line));
+    }
+    EXPECT_TRUE(program.Stop());
+    EXPECT_TRUE(unit.Stop());
+    const QByteArray output = program.Output();
+    EXPECT_FALSE(output.contains("Embedded Scene Recall\"")) << output.right(4000).constData();
+    EXPECT_FALSE(output.contains("Failed to add object to scene"));
+}
+} // namespace ProgramFixture
