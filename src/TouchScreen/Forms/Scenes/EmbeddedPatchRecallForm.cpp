@@ -15,7 +15,6 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIRoleManager.h"
 #include "QVTQtGUIComponents/FormBase.h"
-#include "QVTQtGUIComponents/ListSelectionPopup.h"
 #include "QVTQtGUIComponents/ListSelectionWidget.h"
 #include "QVTQtGUIComponents/ListboxControlDriverWrapper.h"
 #include "QVTQtGUIComponents/PopupMessage.h"
@@ -101,8 +100,8 @@ cEmbeddedPatchRecallForm::cEmbeddedPatchRecallForm(cFormBase *parentForm)
     cUnitFinderNotifier *finder = cUnitFinderNotifier::Instance();
     connect(finder, &cUnitFinderNotifier::UnitFound, this, &C::PopulateUnitsCombo);
     connect(finder, &cUnitFinderNotifier::UnitLost, this, &C::PopulateUnitsCombo);
-    if (cListSelectionPopup *popup = mUnitList->GetPopup())
-        connect(popup, &cListSelectionPopup::DisplayStateChanged, this, &C::UnitPopupDisplayStateChanged);
+    // Its list popup's display state, relayed once the selector holds it.
+    connect(mUnitList, &cListSelectionWidget::DisplayStateChangedSignal, this, &C::UnitPopupDisplayStateChanged);
     if (cSceneManagerIntermediateClient *client = cUIManagerHolder::Instance()->GetSceneManagerClient())
         connect(client, qOverload<UWORD>(&cSceneManagerIntermediateClient::SceneHeaderChanged), this,
                 &C::SceneHeaderChanged, Qt::QueuedConnection);

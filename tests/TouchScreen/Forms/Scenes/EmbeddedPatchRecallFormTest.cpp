@@ -267,6 +267,29 @@ TEST_F(EmbeddedPatchRecallFormTest, TheUnitListHoldsTheKnownFamiliesAndEachBring
     EXPECT_EQ(mPopup->GetUnitName(), "Local Unit");
 }
 
+TEST_F(EmbeddedPatchRecallFormTest, MovingThroughTheOpenUnitListChangesTheUnitOnceItCloses)
+{
+    Found({{"VYM One", UnitFindProtocol::VYM_FIND_STRING, "127.0.0.4"},
+           {"Kel", UnitFindProtocol::KELVO73_FIND_STRING, "127.0.0.5"}});
+    ASSERT_TRUE(Open(2));
+    cEmbeddedPatchRecallPatchNameInt *before = mPopup->GetNamingIntermediate();
+    mPopup->GetUnitList()->OpenListBox();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(mPopup->GetUnitList()->GetDisplayState());
+    ChooseUnit(1);
+    ChooseUnit(2);
+    EXPECT_EQ(mPopup->GetChosenUnit(), "My Kalix") << "nothing changes while the list is open";
+    EXPECT_EQ(mPopup->GetNamingIntermediate(), before);
+
+    mPopup->GetUnitList()->CloseListBox();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mPopup->GetChosenUnit(), "Kel");
+    EXPECT_TRUE(Until([&] {
+        return mPopup->GetNamingIntermediate() != nullptr &&
+               mPopup->GetNamingIntermediate()->GetBoxType() == BOX_TYPE_KELVO73;
+    }));
+}
+
 TEST_F(EmbeddedPatchRecallFormTest, AnotherFamilysRecallIsStoredUncheckedAndAGoneUnitIsRefused)
 {
     Found({{"Kel", UnitFindProtocol::KELVO73_FIND_STRING, "127.0.0.5"}});
