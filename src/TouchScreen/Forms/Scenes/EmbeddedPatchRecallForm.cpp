@@ -52,7 +52,7 @@ QString Own(const char *text, const char *comment = nullptr)
 QString Common(const char *text) { return QCoreApplication::translate("Common", text); }
 QRect Scaled(int x, int y, int w, int h) { return cQVTScreenScaling::GetScaledGeometry(x, y, w, h); }
 
-constexpr int WIDTH = 620;
+constexpr int WIDTH = 720;
 constexpr int HEIGHT = 420;
 // The owner's local popup layer, and the messages' layer above it.
 constexpr int LAYER = 2;
@@ -175,6 +175,8 @@ void cEmbeddedPatchRecallForm::SetupUI()
     mSceneNumber = new cValueWidget(GetControlFlags(), nullptr);
     mSceneNumber->setObjectName(QStringLiteral("mAddPatchRecallPresetNumber"));
     mSceneNumber->setFixedSize(qRound(80 * scale), qRound(40 * scale));
+    if (fonts != nullptr)
+        mSceneNumber->Init(fonts->mValueStyle, cValueWidgetBase::VALUE_BOX);
     mSceneNumber->SetLinearRange(DRAG_RANGE);
     mSceneNumber->SetCurrentPos(0);
     const std::string sceneField =
@@ -194,7 +196,9 @@ void cEmbeddedPatchRecallForm::SetupUI()
 
     mDelay = new cValueWidget(GetControlFlags(), nullptr);
     mDelay->setObjectName(QStringLiteral("mAddPatchRecallDelay"));
-    mDelay->setFixedSize(qRound(80 * scale), qRound(40 * scale));
+    mDelay->setFixedSize(qRound(100 * scale), qRound(40 * scale));
+    if (fonts != nullptr)
+        mDelay->Init(fonts->mValueStyle, cValueWidgetBase::VALUE_BOX);
     mDelay->SetLinearRange(DRAG_RANGE);
     mDelay->SetCurrentPos(0);
     // 2401 steps: as linear words, fine or coarse, they would not fit a
@@ -213,20 +217,20 @@ void cEmbeddedPatchRecallForm::SetupUI()
     auto *listPanel = new cStyledPanel(mPanel);
     listPanel->setObjectName(QStringLiteral("mCurrentPatchRecallPanel"));
     listPanel->SetStyle(QStringLiteral("INSET"));
-    listPanel->setGeometry(Scaled(290, 45, 320, 365));
+    listPanel->setGeometry(Scaled(290, 45, 420, 365));
     mCurrentTitle = new cTextDisplay(QStringLiteral("Current Scene Recalls"), label, listPanel);
     mCurrentTitle->setObjectName(QStringLiteral("mCurrentPatchRecallTextDisplay"));
     mCurrentTitle->SetAlignment(Qt::AlignCenter);
-    mCurrentTitle->setGeometry(Scaled(5, 5, 310, 30));
+    mCurrentTitle->setGeometry(Scaled(5, 5, 410, 30));
     mRecallList = new cQVTListboxWidget(GetControlFlags(), listPanel);
     mRecallList->setObjectName(QStringLiteral("mCurrentPatchRecallPatchList"));
-    mRecallList->setGeometry(Scaled(10, 40, 300, 260));
+    mRecallList->setGeometry(Scaled(10, 40, 400, 260));
     mRecallListDriver = new cListboxControlDriverWrapper(
         mRecallList, Prefixed(GetTouchScreenType(), ScenesScreenProtocol::EMBEDDED_RECALL_LIST_NAME).c_str(), manager,
         cListboxControlDriverWrapper::SWITCH);
     mRecallListDriver->setParent(this);
     mRemoveButton = MakeButton(listPanel, Own("Remove"), "MOMENTARY_RED", "mCurrentPatchRecallRemoveButton");
-    mRemoveButton->setGeometry(Scaled(10, 310, 300, 45));
+    mRemoveButton->setGeometry(Scaled(10, 310, 400, 45));
 
     if (cUIRoleManager *roles = cUIManagerHolder::Instance()->GetUIRoleManager())
     {
