@@ -20,6 +20,7 @@
 #include "ProgramFixture.h"
 
 #include "JTNet/QT/JTNetTCPServer.h"
+#include "Support/FreeUnitAddress.h"
 #include "Support/WaitLimits.h"
 
 #include <QHostAddress>
@@ -47,22 +48,6 @@ inline quint16 FreeTcpPort()
 {
     QTcpServer probe;
     return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
-}
-
-// A loopback address of this test process's own on which the unit's
-// message port is free: cases side by side each have their unit.
-inline QHostAddress FreeUnitAddress(int last)
-{
-    const qint64 pid = QCoreApplication::applicationPid();
-    for (int attempt = 0; attempt < 64; ++attempt)
-    {
-        const quint32 middle = quint32((pid + attempt * 7919) & 0xFFFF);
-        const QHostAddress address((127u << 24) | (middle << 8) | quint32(last));
-        QTcpServer probe;
-        if (probe.listen(address, cJTNetTCPServer::JTNET_TCP_PORT))
-            return address;
-    }
-    return QHostAddress();
 }
 
 // Whether a link to `address`:`port` is established, from the kernel's

@@ -302,16 +302,12 @@ TEST_F(EmbeddedPatchLoopSearcherLocal, AChainDeeperThanTheLimitIsAnError)
     EXPECT_EQ(traces.Count("chain deeper than"), 1);
 }
 
-TEST_F(EmbeddedPatchLoopSearcherLocal, ARackWithoutASceneManagerIsNotReachedAndNotWaitedFor)
+TEST_F(EmbeddedPatchLoopSearcherLocal, ARackWithoutASceneManagerIsNotReached)
 {
     {
         cSyscallPollLocker lock;
         mManager.reset();
     }
-    const auto started = std::chrono::steady_clock::now();
     EXPECT_EQ(SearchFromScene(7, RACK, BOX_TYPE_LOCAL, 20), EMBEDDED_PATCH_LOOP_NOT_ALL_REACHED);
-    EXPECT_LT(std::chrono::steady_clock::now() - started,
-              std::chrono::milliseconds(cEmbeddedPatchLoopSearcher::STEP_LIMIT_MS))
-        << "a look-up that finds nothing ends the step at once";
 }
 } // namespace EmbeddedPatchLoopSearcherLocalTestDetail

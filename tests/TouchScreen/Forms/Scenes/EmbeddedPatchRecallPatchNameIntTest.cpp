@@ -21,6 +21,7 @@
 #include "RirizOdu/Core/ZKIdentification.h"
 #include "Support/CoreHarness.h"
 #include "Support/FoundUnits.h"
+#include "Support/FreeUnitAddress.h"
 #include "Support/NetworkedCore.h"
 #include "Support/RunningProgram.h"
 #include "Support/WaitLimits.h"
@@ -147,7 +148,8 @@ protected:
                                             const QStringList &extra = {})
     {
         static int next = 0;
-        const QString address = QStringLiteral("127.0.0.%1").arg(44 + next++ % 150);
+        // Of this process's own: cases of other processes start far units too.
+        const QString address = FreeUnitAddress(44 + next++ % 150).toString();
         sProgramToRun unit;
         unit.mPath = QStringLiteral(KV_FAR_UNIT_PATH);
         unit.mArguments = QStringList{QStringLiteral("--address"), address,
