@@ -42,6 +42,7 @@ cSceneUpdateSelectRangeForm::cSceneUpdateSelectRangeForm(const char *name, QStri
     setObjectName(QStringLiteral("cSceneUpdateSelectRangeForm - %1").arg(QString::fromLatin1(name)));
     const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
     const sFontStyle label = fonts != nullptr ? fonts->mLabelStyle : sFontStyle();
+    const sFontStyle value = fonts != nullptr ? fonts->mValueStyle : sFontStyle();
     const double scale = cScreenScaling::GetScalingFactor();
     resize(Scaled(0, 0, 450, 210).size());
 
@@ -56,6 +57,9 @@ cSceneUpdateSelectRangeForm::cSceneUpdateSelectRangeForm(const char *name, QStri
     const sRepresentedData *scenes = cProjectUIUtility::GetSceneNumberRepresentedData();
     mFromValue = new cValueWidget(GetControlFlags(), nullptr);
     mFromValue->setObjectName(QStringLiteral("mFromValue"));
+    // Without its texts the field would show no number at all.
+    mFromValue->setFixedSize(qRound(80 * scale), qRound(40 * scale));
+    mFromValue->Init(value, cValueWidgetBase::VALUE_BOX);
     mFromValue->SetLinearRange(DRAG_RANGE);
     mFromValue->SetCurrentPos(0);
     mFromRepresenter =
@@ -68,6 +72,8 @@ cSceneUpdateSelectRangeForm::cSceneUpdateSelectRangeForm(const char *name, QStri
 
     mToValue = new cValueWidget(GetControlFlags(), nullptr);
     mToValue->setObjectName(QStringLiteral("mToValue"));
+    mToValue->setFixedSize(qRound(80 * scale), qRound(40 * scale));
+    mToValue->Init(value, cValueWidgetBase::VALUE_BOX);
     mToValue->SetLinearRange(DRAG_RANGE);
     mToValue->SetCurrentPos(0);
     mToRepresenter =

@@ -36,6 +36,8 @@
 #include "Support/QmlEngineTeardown.h"
 #include "Support/QtPrinters.h"
 
+#include "QtGUIComponents/Widgets/ValueWidget.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -254,6 +256,13 @@ TEST_F(CopyFilterFormTest, TheRangePopupsFieldsDragEachOtherAndOnlyATouchOutside
     range->FromField()->SetSelectedData(10);
     range->ToField()->SetSelectedData(20);
     Settle();
+    // Each field shows its scene, as a user reads it.
+    const QList<cValueWidget *> fields = range->findChildren<cValueWidget *>();
+    ASSERT_EQ(fields.size(), 2);
+    EXPECT_EQ(fields[0]->GetText().trimmed(), "11");
+    EXPECT_EQ(fields[1]->GetText().trimmed(), "21");
+    for (cValueWidget *field : fields)
+        EXPECT_FALSE(field->size().isEmpty());
     range->FromField()->SetSelectedData(30);
     Settle();
     EXPECT_EQ(range->GetFromSceneNumber(), 30);

@@ -26,6 +26,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ThemeColours.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Scenes/EmbeddedPatchRecallPatchNameInt.h"
 
@@ -177,6 +178,13 @@ TEST_F(EmbeddedPatchRecallFormTest, ShownOnAScenePopupListsItsRecallsUnderItsNum
     EXPECT_EQ(Child<cTextDisplay>("CurrentPatchRecallTextDisplay")->GetText(), "Scene 4 - Current Embedded Recalls");
     EXPECT_TRUE(Enabled("AddPatchRecallAddButton"));
     EXPECT_TRUE(Enabled("CurrentPatchRecallRemoveButton"));
+    // The scene number and the delay fields show their values.
+    const QList<cValueWidget *> fields = mPopup->findChildren<cValueWidget *>();
+    ASSERT_EQ(fields.size(), 2);
+    EXPECT_EQ(fields[0]->GetText().trimmed(), "1");
+    EXPECT_EQ(fields[1]->GetText().trimmed(), "0.0 s");
+    for (cValueWidget *field : fields)
+        EXPECT_FALSE(field->size().isEmpty());
     // Centred in the form area.
     EXPECT_EQ(mPopup->geometry().left() + mPopup->width() / 2, 395);
 
