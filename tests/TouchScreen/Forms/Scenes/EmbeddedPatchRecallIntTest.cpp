@@ -327,7 +327,9 @@ TEST_F(EmbeddedPatchRecallIntTest, ALockedSceneRefusesTheStoreAndKeepsItsList)
         cSyscallPollLocker lock;
         mIntermediate->StoreEmbeddedRecall();
     }
-    ASSERT_TRUE(cCoreRunner::WaitFor([&] { return !mIntermediate->IsStorePending(); }));
+    // The refusal is traced on the dispatch thread as the wait ends.
+    ASSERT_TRUE(cCoreRunner::WaitFor(
+        [&] { return !mIntermediate->IsStorePending() && traces.Count("Failed to add object to scene") > 0; }));
     EXPECT_EQ(traces.Count("Failed to add object to scene"), 1);
     ASSERT_NO_FATAL_FAILURE(Ticks(5));
     EXPECT_EQ(mOwner.SceneCount(), 1u) << "a refused store reads nothing again";
