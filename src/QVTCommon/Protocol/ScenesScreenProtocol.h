@@ -25,6 +25,10 @@ inline constexpr char EMBEDDED_RECALL_UNIT_LIST_NAME[] = "Embedded Scene Recall 
 inline constexpr char EMBEDDED_RECALL_RANGE_NAME[] = "Embedded Recall"; // contract-part: the scene field's name suffix
 inline constexpr char EMBEDDED_RECALL_DELAY_NAME[] = "Embedded Scene Recall Delay Name";
 inline constexpr char EMBEDDED_RECALL_LIST_NAME[] = "Embeded Scenes List";
+// The loop search's steps, there only while a search runs: the first, and
+// the further ones numbered by the steps then in existence.
+inline constexpr char EMBEDDED_RECALL_ROOT_SEARCHER_NAME[] = "Embedded Patch Loop Searcher Root";
+inline constexpr char EMBEDDED_RECALL_SEARCHER_NAME_FORMAT[] = "Embedded Patch Loop Searcher %02d";
 // 1/256 s; 5120 is 20 s.
 constexpr UWORD CROSS_FADE_MAXIMUM = 5120;
 } // namespace ScenesScreenProtocol

@@ -7,6 +7,7 @@
 #include "JTNet/QT/NetworkConnection.h"
 #include "JTNet/QT/UnitAddressResolver.h"
 #include "QVTCommon/Protocol/SceneManagerProtocol.h"
+#include "QVTCommon/Protocol/ScenesScreenProtocol.h"
 #include "QVTCommon/RirizOdu/StageBoxScene.h"
 #include "QVTCommon/Surface/Discovery.h"
 #include "QVTCommon/Surface/IdentificationProtocol.h"
@@ -76,8 +77,9 @@ struct cEmbeddedPatchLoopSearcher::sSearch
     EmbeddedPatchLoopSearcherDetail::tClock::time_point mDeadline;
 };
 
-const char *const cEmbeddedPatchLoopSearcher::ROOT_NAME = "Embedded Patch Loop Searcher Root";
-const char *const cEmbeddedPatchLoopSearcher::CHILD_NAME_FORMAT = "Embedded Patch Loop Searcher %02d";
+const char *const cEmbeddedPatchLoopSearcher::ROOT_NAME = ScenesScreenProtocol::EMBEDDED_RECALL_ROOT_SEARCHER_NAME;
+const char *const cEmbeddedPatchLoopSearcher::CHILD_NAME_FORMAT =
+    ScenesScreenProtocol::EMBEDDED_RECALL_SEARCHER_NAME_FORMAT;
 std::atomic<int> cEmbeddedPatchLoopSearcher::mNumberOfPatchLoopSearchers{0};
 
 cEmbeddedPatchLoopSearcher::cEmbeddedPatchLoopSearcher(const char *name, const char *rootUnitName, UWORD rootScene,

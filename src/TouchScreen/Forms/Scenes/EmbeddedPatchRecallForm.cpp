@@ -73,10 +73,6 @@ std::shared_ptr<cStageBoxScene> CopyOf(const cStageBoxScene &scene)
 }
 } // namespace EmbeddedPatchRecallFormDetail
 
-const char *const cEmbeddedPatchRecallForm::RECALL_INTERMEDIATE_NAME =
-    ScenesScreenProtocol::EMBEDDED_RECALL_INTERMEDIATE_NAME;
-const char *const cEmbeddedPatchRecallForm::NAMING_INTERMEDIATE_NAME =
-    ScenesScreenProtocol::EMBEDDED_RECALL_NAMING_INTERMEDIATE_NAME;
 
 cEmbeddedPatchRecallForm::cEmbeddedPatchRecallForm(cFormBase *parentForm)
     : QWidget(parentForm), cControlData(*parentForm), mParentForm(parentForm),
@@ -114,9 +110,9 @@ cEmbeddedPatchRecallForm::cEmbeddedPatchRecallForm(cFormBase *parentForm)
     {
         cSyscallPollLocker lock;
         mRecallInt = MakeNetObject<cEmbeddedPatchRecallInt>(
-            Prefixed(GetTouchScreenType(), RECALL_INTERMEDIATE_NAME).c_str(), this);
+            Prefixed(GetTouchScreenType(), ScenesScreenProtocol::EMBEDDED_RECALL_INTERMEDIATE_NAME).c_str(), this);
         mNamingInt = MakeNetObject<cEmbeddedPatchRecallPatchNameInt>(
-            Prefixed(GetTouchScreenType(), NAMING_INTERMEDIATE_NAME).c_str(), this,
+            Prefixed(GetTouchScreenType(), ScenesScreenProtocol::EMBEDDED_RECALL_NAMING_INTERMEDIATE_NAME).c_str(), this,
             SceneManagerProtocol::EMBEDDED_SCENE_RECALL_LOCAL_UNIT, BOX_TYPE_LOCAL);
     }
     PopulateUnitsCombo();
@@ -517,7 +513,7 @@ void cEmbeddedPatchRecallForm::ReplaceNamingIntermediateWhenIdle()
     mNamingInt.reset();
     cSyscallPollLocker lock;
     mNamingInt = MakeNetObject<cEmbeddedPatchRecallPatchNameInt>(
-        EmbeddedPatchRecallFormDetail::Prefixed(GetTouchScreenType(), NAMING_INTERMEDIATE_NAME).c_str(), this,
+        EmbeddedPatchRecallFormDetail::Prefixed(GetTouchScreenType(), ScenesScreenProtocol::EMBEDDED_RECALL_NAMING_INTERMEDIATE_NAME).c_str(), this,
         unit.constData(), type);
 }
 
@@ -527,8 +523,6 @@ void cEmbeddedPatchRecallForm::UpdateSceneNumberRange()
     if (mChosenUnit == QLatin1String(EmbeddedPatchBoxType::MY_UNIT_ENTRY))
     {
         const auto [first, last] = ScenesScreenParts::CurrentRoleRange();
-        mFirstScene = first;
-        mLastScene = last;
         mSceneNumberRepresenter->SetMinMaxDataAndValue(first, last, first);
         QMutexLocker lock(&mChoiceMutex);
         mChoice.mAddScene = first;
@@ -538,9 +532,8 @@ void cEmbeddedPatchRecallForm::UpdateSceneNumberRange()
         for (const cUnitAddressResolver::sFoundUnit &unit : mFoundUnits)
             if (QString::fromStdString(unit.mUnitName) == mChosenUnit)
             {
-                mFirstScene = 0;
-                mLastScene = EmbeddedPatchBoxType::LastScene(EmbeddedPatchBoxType::OfFindText(unit.mFindText));
-                mSceneNumberRepresenter->SetMinMaxDataAndValue(mFirstScene, mLastScene, 0);
+                const UWORD last = EmbeddedPatchBoxType::LastScene(EmbeddedPatchBoxType::OfFindText(unit.mFindText));
+                mSceneNumberRepresenter->SetMinMaxDataAndValue(0, last, 0);
                 QMutexLocker lock(&mChoiceMutex);
                 mChoice.mAddScene = 0;
             }

@@ -45,9 +45,6 @@ class cEmbeddedPatchRecallForm : public QWidget, public cControlData, public cEm
     // The recall list's lines, one a line.
     Q_PROPERTY(QString RecallLines READ GetRecallLinesText)
 public:
-    static const char *const RECALL_INTERMEDIATE_NAME; // "Embedded Patch Recall Intermediate"
-    static const char *const NAMING_INTERMEDIATE_NAME; // "Embedded Patch Recall Patch Naming Intermediate"
-
     // GUI thread, all of it but the owner's reads. Built hidden, with both
     // intermediates; shown on the parent's local layer.
     explicit cEmbeddedPatchRecallForm(cFormBase *parentForm);
@@ -152,8 +149,6 @@ private:
     cListboxControlDriverWrapper *mRecallListDriver = nullptr;
     cSwitchWidget *mRemoveButton = nullptr;
 
-    UWORD mFirstScene = 0;
-    UWORD mLastScene = 499;
 
     // The parent form may take its popups down before this popup goes.
     QPointer<cPopupMessage> mLoopWarning;
