@@ -6,8 +6,10 @@
 // the Routing key shows the screen, which then follows the selected channel
 // through every kind of view and links only to objects the rack has; and
 // the screen's own items, through the probe in the window, offline and
-// online against a rack of its own.
+// online against a rack of its own, in one boot with the embedded recall
+// popup's steps.
 #include "ProgramCaughtUp.h"
+#include "ProgramEmbeddedRecall.h"
 #include "ProgramFixture.h"
 #include "ProgramOnline.h"
 #include "SharedProgramFixture.h"
@@ -167,7 +169,11 @@ TEST_F(KalixVantorProgram, TheRoutingKeyShowsEveryViewAndEachLinksOnlyToObjectsT
 // a DCA's members and a bookmark into the group view's DCA tab; online
 // against a rack of its own, the destinations linked to the rack's sends
 // and a send the rack switches; back offline, the destinations still shown.
-TEST_F(KalixVantorOnline, TheRoutingScreenFollowsTheRackOfflineOnlineAndBackOffline)
+// The embedded recall popup takes its steps in the same boot, each after
+// the routing screen's: a step leaves the scenes screen shown, and the
+// routing steps show their own screen again (back offline, the routing
+// screen is looked at before the popup is opened).
+TEST_F(KalixVantorOnline, TheRoutingScreenAndTheEmbeddedRecallPopupFollowTheRackOfflineOnlineAndBackOffline)
 {
     using namespace ProgramRoutingScreenTestDetail;
     cRunningProgram unit(TestUnit(QStringLiteral("Stage Rack")));
@@ -213,8 +219,10 @@ TEST_F(KalixVantorOnline, TheRoutingScreenFollowsTheRackOfflineOnlineAndBackOffl
         EXPECT_TRUE(probe.WaitFor("groupLoader", "tabId", "2"));
         EXPECT_EQ(probe.Get("RoutingQuickWidget", "groupTabId"), "2");
     }
+    EXPECT_NO_FATAL_FAILURE(ProgramEmbeddedRecall::Offline(mPort, probe));
 
     ASSERT_TRUE(ConnectTo(probe, "Stage Rack")) << program.Output().right(4000).constData();
+    EXPECT_NO_FATAL_FAILURE(ProgramEmbeddedRecall::Online(mPort, mRackAddress, probe));
     {
         cPeerUnit peer(mPort);
         std::unique_ptr<cListener> listener;
@@ -244,10 +252,12 @@ TEST_F(KalixVantorOnline, TheRoutingScreenFollowsTheRackOfflineOnlineAndBackOffl
         EXPECT_GT(destinations, 0);
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return probe.Count("routingPanel").second == destinations; }));
     }
+    EXPECT_NO_FATAL_FAILURE(ProgramEmbeddedRecall::BackOffline(mPort, probe));
     EXPECT_TRUE(program.Stop());
     EXPECT_TRUE(unit.Stop());
     // Every routing link found its end, offline, online and back offline.
     const QByteArray output = program.Output();
     EXPECT_FALSE(output.contains("Can't find")) << output.right(4000).constData();
+    ProgramEmbeddedRecall::NothingRefused(output);
 }
 } // namespace ProgramFixture

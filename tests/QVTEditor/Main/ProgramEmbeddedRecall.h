@@ -1,13 +1,16 @@
-// The running program's embedded recall popup, as a user and a second unit
-// on loopback meet it: once the scenes screen is open its two intermediates
-// and its drivers are published under the screen's prefix; a recall stored
-// in rack scene 3 through the rack's own methods is listed when the popup
-// is opened on that scene from the scene manager page; online it lists the
+// The embedded recall popup of the running program, as a user and a
+// second unit on loopback meet it, in the steps an online case takes:
+// offline, once the scenes screen is open, its two intermediates and its
+// drivers are published under the screen's prefix, and a recall stored in
+// rack scene 3 through the rack's own methods is listed when the popup is
+// opened on that scene from the scene manager page; online it lists the
 // unit's scene 3, and a recall a console stores there; back offline it
-// still reads the editor's rack.
+// still reads the editor's rack. Each step leaves the scenes screen shown.
+#pragma once
+
 #include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
-#include "ProgramOnline.h"
+#include "ProgramOnlineSupport.h"
 
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/QT/JTNetTCPServer.h"
@@ -18,22 +21,23 @@
 
 #include <gtest/gtest.h>
 
+#include <QHostAddress>
+
 #include <cstring>
-#include <memory>
 #include <string>
 #include <vector>
 
 namespace ProgramFixture
 {
-namespace ProgramEmbeddedRecallTestDetail
+namespace ProgramEmbeddedRecall
 {
-constexpr char LISTENER[] = "Program Test Embedded Recall Listener";
-const std::string UNIT = "127.0.0.1/";
-const std::string SCREEN = UNIT + "Un ";
-constexpr UWORD EDITED = 3;
-const QByteArray POPUP = "cEmbeddedPatchRecallForm - ScenesForm";
+inline constexpr char LISTENER[] = "Program Test Embedded Recall Listener";
+inline const std::string UNIT = "127.0.0.1/";
+inline const std::string SCREEN = UNIT + "Un ";
+inline constexpr UWORD EDITED = 3;
+inline const QByteArray POPUP = "cEmbeddedPatchRecallForm - ScenesForm";
 
-std::vector<UBYTE> Named(std::vector<UBYTE> head, const char *name)
+inline std::vector<UBYTE> Named(std::vector<UBYTE> head, const char *name)
 {
     head.insert(head.end(), name, name + std::strlen(name) + 1);
     return head;
@@ -42,7 +46,7 @@ std::vector<UBYTE> Named(std::vector<UBYTE> head, const char *name)
 // A recall of scene 10 of this rack after 1.5 s, stored in rack scene 3 as
 // any client of the rack stores one: the scene first, then the recall's
 // settings, then the scene manager adds the recall's status.
-::testing::AssertionResult StoreRecallInSceneThree(cListeningPeer &peer, const std::string &rack = UNIT)
+inline ::testing::AssertionResult StoreRecallInSceneThree(cListeningPeer &peer, const std::string &rack = UNIT)
 {
     cNameFinder &finder = peer.Finder();
     cListener &listener = peer.Listener();
@@ -69,7 +73,7 @@ std::vector<UBYTE> Named(std::vector<UBYTE> head, const char *name)
 
 // Shows the scene manager page on scene 3 and opens the popup from its
 // "Embedded Recall" button, as a user does.
-::testing::AssertionResult OpenOnSceneThree(cListeningPeer &peer, cProgramProbe &probe)
+inline ::testing::AssertionResult OpenOnSceneThree(cListeningPeer &peer, cProgramProbe &probe)
 {
     cNameFinder &finder = peer.Finder();
     cListener &listener = peer.Listener();
@@ -100,50 +104,46 @@ std::vector<UBYTE> Named(std::vector<UBYTE> head, const char *name)
                ? ::testing::AssertionSuccess()
                : ::testing::AssertionFailure() << "the popup did not open: " << probe.LastAnswer().constData();
 }
-} // namespace ProgramEmbeddedRecallTestDetail
 
-TEST_F(KalixVantorOnline, TheEmbeddedRecallPopupListsTheRacksRecallsOfflineOnlineAndBackOffline)
+inline const QByteArray LINE = "Local Unit - Scene 10 - Delay 1.5s";
+
+// Offline: the objects, an empty scene 3, then the recall stored in it.
+inline void Offline(quint16 port, cProgramProbe &probe)
 {
-    using namespace ProgramEmbeddedRecallTestDetail;
-    cRunningProgram unit(TestUnit(QStringLiteral("Stage Rack")));
-    ASSERT_TRUE(unit.Running());
-    cRunningProgram program(OnlineKalixVantor());
-    ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput("UID Complete in:"));
-    cProgramProbe probe(mProbePort, {&program, &unit});
-    const QByteArray line = "Local Unit - Scene 10 - Delay 1.5s";
-    {
-        cListeningPeer peer(mPort, LISTENER);
-        cNameFinder &finder = peer.Finder();
-        ASSERT_TRUE(OpenOnSceneThree(peer, probe));
-        // The popup's net objects, under the screen's prefix.
-        namespace S = ScenesScreenProtocol;
-        const std::string field =
-            QString::asprintf(S::RANGE_START_FIELD_FORMAT, S::EMBEDDED_RECALL_RANGE_NAME).toStdString();
-        for (const std::string &name : {std::string(S::EMBEDDED_RECALL_INTERMEDIATE_NAME),
-                                        std::string(S::EMBEDDED_RECALL_NAMING_INTERMEDIATE_NAME),
-                                        std::string(S::EMBEDDED_RECALL_UNIT_LIST_NAME), field,
-                                        std::string(S::EMBEDDED_RECALL_DELAY_NAME),
-                                        std::string(S::EMBEDDED_RECALL_LIST_NAME)})
-            EXPECT_TRUE(finder.Appears(SCREEN + name)) << name;
-        EXPECT_EQ(probe.Get("CurrentPatchRecallTextDisplay", "Text"), "Scene 4 - Current Embedded Recalls");
-        EXPECT_TRUE(probe.WaitFor(POPUP, "RecallLines", ""));
+    cListeningPeer peer(port, LISTENER);
+    cNameFinder &finder = peer.Finder();
+    ASSERT_TRUE(OpenOnSceneThree(peer, probe));
+    // The popup's net objects, under the screen's prefix.
+    namespace S = ScenesScreenProtocol;
+    const std::string field =
+        QString::asprintf(S::RANGE_START_FIELD_FORMAT, S::EMBEDDED_RECALL_RANGE_NAME).toStdString();
+    for (const std::string &name : {std::string(S::EMBEDDED_RECALL_INTERMEDIATE_NAME),
+                                    std::string(S::EMBEDDED_RECALL_NAMING_INTERMEDIATE_NAME),
+                                    std::string(S::EMBEDDED_RECALL_UNIT_LIST_NAME), field,
+                                    std::string(S::EMBEDDED_RECALL_DELAY_NAME),
+                                    std::string(S::EMBEDDED_RECALL_LIST_NAME)})
+        EXPECT_TRUE(finder.Appears(SCREEN + name)) << name;
+    EXPECT_EQ(probe.Get("CurrentPatchRecallTextDisplay", "Text"), "Scene 4 - Current Embedded Recalls");
+    EXPECT_TRUE(probe.WaitFor(POPUP, "RecallLines", ""));
 
-        ASSERT_TRUE(StoreRecallInSceneThree(peer));
-        // Shown afresh, the popup reads the scene again.
-        ASSERT_TRUE(probe.Call(POPUP, "Close"));
-        EXPECT_TRUE(probe.WaitFor(POPUP, "visible", "false"));
-        ASSERT_TRUE(OpenOnSceneThree(peer, probe));
-        EXPECT_TRUE(probe.WaitFor(POPUP, "RecallLines", line));
-        // This rack's own scene names the scene to recall.
-        EXPECT_TRUE(probe.WaitFor("AddPatcRecallPatchNameTextDisplay", "Text", ""));
-        ASSERT_TRUE(probe.Call(POPUP, "Close"));
-    }
+    ASSERT_TRUE(StoreRecallInSceneThree(peer));
+    // Shown afresh, the popup reads the scene again.
+    ASSERT_TRUE(probe.Call(POPUP, "Close"));
+    EXPECT_TRUE(probe.WaitFor(POPUP, "visible", "false"));
+    ASSERT_TRUE(OpenOnSceneThree(peer, probe));
+    EXPECT_TRUE(probe.WaitFor(POPUP, "RecallLines", LINE));
+    // This rack's own scene names the scene to recall.
+    EXPECT_TRUE(probe.WaitFor("AddPatcRecallPatchNameTextDisplay", "Text", ""));
+    ASSERT_TRUE(probe.Call(POPUP, "Close"));
+}
 
-    ASSERT_TRUE(ConnectTo(probe, "Stage Rack")) << program.Output().right(4000).constData();
+// Online against the unit at `rack`: its empty scene 3, then the recall
+// a console stores there.
+inline void Online(quint16 port, const QHostAddress &rack, cProgramProbe &probe)
+{
     {
         // Online the popup shows the unit's scene 3, which holds nothing.
-        cListeningPeer peer(mPort, LISTENER);
+        cListeningPeer peer(port, LISTENER);
         ASSERT_TRUE(OpenOnSceneThree(peer, probe));
         EXPECT_TRUE(probe.WaitFor(POPUP, "RecallLines", ""));
         ASSERT_TRUE(probe.Call(POPUP, "Close"));
@@ -151,29 +151,31 @@ TEST_F(KalixVantorOnline, TheEmbeddedRecallPopupListsTheRacksRecallsOfflineOnlin
     {
         // A console stores the recall in the unit's own scene 3.
         cListeningPeer console(cJTNetTCPServer::JTNET_TCP_PORT, LISTENER);
-        EXPECT_TRUE(StoreRecallInSceneThree(console, mRackAddress.toString().toStdString() + "/"));
+        EXPECT_TRUE(StoreRecallInSceneThree(console, rack.toString().toStdString() + "/"));
     }
     {
-        cListeningPeer peer(mPort, LISTENER);
+        cListeningPeer peer(port, LISTENER);
         ASSERT_TRUE(OpenOnSceneThree(peer, probe));
-        EXPECT_TRUE(probe.WaitFor(POPUP, "RecallLines", line, ONLINE_LIMIT_MS));
+        EXPECT_TRUE(probe.WaitFor(POPUP, "RecallLines", LINE, ONLINE_LIMIT_MS));
         ASSERT_TRUE(probe.Call(POPUP, "Close"));
     }
+}
 
-    ASSERT_TRUE(probe.Call("connectionPage", "disconnectPressed"));
-    ASSERT_TRUE(probe.WaitFor("connectionPage", "connection", "0", ONLINE_LIMIT_MS));
-    {
-        // Back offline the popup and its intermediates are still there and
-        // read the editor's rack, which kept what it took from the unit.
-        cListeningPeer peer(mPort, LISTENER);
-        ASSERT_TRUE(OpenOnSceneThree(peer, probe));
-        EXPECT_NE(peer.Finder().Find(SCREEN + ScenesScreenProtocol::EMBEDDED_RECALL_INTERMEDIATE_NAME), INVALID_HANDLE);
-        EXPECT_TRUE(probe.WaitFor(POPUP, "RecallLines", line));
-    }
-    EXPECT_TRUE(program.Stop());
-    EXPECT_TRUE(unit.Stop());
-    const QByteArray output = program.Output();
+// Back offline: the popup and its intermediates are still there.
+inline void BackOffline(quint16 port, cProgramProbe &probe)
+{
+    // It reads the editor's rack, which kept what it took from the unit.
+    cListeningPeer peer(port, LISTENER);
+    ASSERT_TRUE(OpenOnSceneThree(peer, probe));
+    EXPECT_NE(peer.Finder().Find(SCREEN + ScenesScreenProtocol::EMBEDDED_RECALL_INTERMEDIATE_NAME), INVALID_HANDLE);
+    EXPECT_TRUE(probe.WaitFor(POPUP, "RecallLines", LINE));
+}
+
+// Nothing the popup did was refused or lost, over the whole case.
+inline void NothingRefused(const QByteArray &output)
+{
     EXPECT_FALSE(output.contains("Embedded Scene Recall\"")) << output.right(4000).constData();
     EXPECT_FALSE(output.contains("Failed to add object to scene"));
 }
+} // namespace ProgramEmbeddedRecall
 } // namespace ProgramFixture
