@@ -57,7 +57,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIRoleManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
-#include "QVTCommon/TouchScreen/UIManagers/VirtualSoundCheckRange.h"
+#include "QVTCommon/TouchScreen/UIManagers/VirtualSoundCheckRangeNetObject.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -407,6 +407,12 @@ tFactory BuiltInFactory(tHeld which)
         return [](const H::sHeldObjectContext &c) -> QObject * {
             // Made in a region that holds the dispatch lock.
             return new cUIAutoMicMixerManager(c.mRackPrefix);
+        };
+    case H::HELD_VIRTUAL_SOUND_CHECK_RANGE:
+        return [](const H::sHeldObjectContext &c) -> QObject * {
+            // Made in a region that holds the dispatch lock, before the
+            // channels and sockets that follow it.
+            return new cVirtualSoundCheckRangeNetObject(c.mRackPrefix);
         };
     case H::HELD_UI_OPTION_CARD_MANAGER:
         return [](const H::sHeldObjectContext &c) -> QObject * {
