@@ -111,8 +111,8 @@ bool cChannelIORow::Assigned() const
     case PATCHING_MATRIX_VIRTUAL_SOUND_CHECK:
         return channel->HasVirtualInputAssigned();
     case PATCHING_MATRIX_INPUT:
-        if (mGrouping >= PATCH_GROUP_INPUT_A && mGrouping <= PATCH_GROUP_INPUT_D)
-            return channel->HasActiveInputSourceAssigned(eActiveInputSource(mGrouping + 1));
+        if (GroupSource() != ACTIVE_INPUT_SOURCE_NONE)
+            return channel->HasActiveInputSourceAssigned(GroupSource());
         return channel->HasInputAssigned();
     default:
         return false;
@@ -124,11 +124,62 @@ QObject *cChannelIORow::raw() const
     return mObject;
 }
 
-cAudioSendPoint *cChannelIORow::GetInputSource() const
+eActiveInputSource cChannelIORow::GroupSource() const
 {
     if (mGrouping >= PATCH_GROUP_INPUT_A && mGrouping <= PATCH_GROUP_INPUT_D)
-        return GetChannel()->GetInputChannelSource(eActiveInputSource(mGrouping + 1));
-    return GetChannel()->GetInputSource();
+        return eActiveInputSource(mGrouping + 1);
+    return ACTIVE_INPUT_SOURCE_NONE;
+}
+
+cAudioSendPoint *cChannelIORow::InputSourceOf(const cChannel *channel) const
+{
+    const eActiveInputSource source = GroupSource();
+    return source != ACTIVE_INPUT_SOURCE_NONE ? channel->GetInputChannelSource(source) : channel->GetInputSource();
+}
+
+cAudioSendPoint *cChannelIORow::GetInputSource() const
+{
+    return InputSourceOf(GetChannel());
+}
+
+cAudioSendPoint *cChannelIORow::GetPairedInputSource() const
+{
+    const cChannel *channel = GetChannel();
+    const cChannel *partner = channel->IsStereo() ? channel->GetPairedChannel() : nullptr;
+    if (!partner)
+    {
+        ERR_TRACE("Not stereo!");
+        return GetInputSource();
+    }
+    return InputSourceOf(partner);
+}
+
+void cChannelIORow::SetChannelSource(cAudioSendPoint *source, cAudioSendPoint *secondSource)
+{
+    // Group 0 and the groups without a selection of their own patch source
+    // A, the one in use while A/B/C/D selection is off.
+    const eActiveInputSource selection = GroupSource();
+    SetChannelSource(GetChannel(), selection == ACTIVE_INPUT_SOURCE_NONE ? ACTIVE_INPUT_SOURCE_A : selection, source,
+                     secondSource);
+}
+
+void cChannelIORow::SetChannelSource(cChannel *channel, eActiveInputSource selection, cAudioSendPoint *source,
+                                     cAudioSendPoint *secondSource)
+{
+    if (channel == nullptr)
+        return;
+    switch (channel->GetChannelKind())
+    {
+    case cChannel::MIX_KIND:
+        if (!channel->IsFXSend() && !channel->IsPAFL())
+            channel->SetMixExternalInputSource(source, secondSource);
+        break;
+    case cChannel::INPUT_KIND:
+        channel->SetInputChannelSource(selection, source, secondSource);
+        break;
+    default:
+        break;
+    }
 }
 
 cSocketProxy *cChannelIORow::lookupAssignment() const
@@ -136,10 +187,13 @@ cSocketProxy *cChannelIORow::lookupAssignment() const
     const cChannel *channel = GetChannel();
     if (MatrixType() == PATCHING_MATRIX_VIRTUAL_SOUND_CHECK)
     {
-        if (!channel->HasVirtualInputAssigned())
-            return nullptr;
+        // Only inputs have a virtual input; the question still gets its
+        // answer (none), but asking it of an FX send or a PAFL mix is a
+        // caller's mistake worth a trace.
         if (channel->IsFXSend() || channel->IsPAFL())
             ERR_TRACE("cChannelIORow:lookupAssignment incorectly asking an FX/PAFL for GetVirtualInputSource");
+        if (!channel->HasVirtualInputAssigned())
+            return nullptr;
         return ChannelIORow::ProxyOfSocketParent(channel->GetVirtualInputSource());
     }
     if (MatrixType() == PATCHING_MATRIX_INPUT)

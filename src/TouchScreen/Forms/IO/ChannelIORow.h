@@ -3,6 +3,7 @@
 // GUI thread.
 #pragma once
 
+#include "QVTCommon/ChannelMapperBase.h"
 #include "TouchScreen/Forms/IO/IORow.h"
 
 class cAudioSendPoint;
@@ -19,6 +20,17 @@ public:
     // The source this row patches: source A to D for groups 0 to 3, the
     // channel's current source otherwise.
     cAudioSendPoint *GetInputSource() const;
+    // The same source of the channel's stereo partner; a mono channel's
+    // own, traced, since only a pair has one.
+    cAudioSendPoint *GetPairedInputSource() const;
+    // Patches the row's channel: an input's source B, C or D for groups 1
+    // to 3 and its source A for every other group, a mix's external input
+    // (FX sends and the PAFL mixes take none); other kinds take nothing.
+    void SetChannelSource(cAudioSendPoint *source, cAudioSendPoint *secondSource);
+    // Patches `selection` (A to D) of an input, or the external input of a
+    // mix that has one; FX sends, PAFL mixes and other kinds are left alone.
+    static void SetChannelSource(cChannel *channel, eActiveInputSource selection, cAudioSendPoint *source,
+                                 cAudioSendPoint *secondSource);
 
     QString Name() const override;
     QString ShortName() const override;
@@ -41,6 +53,9 @@ public:
 
 private:
     ePatchingMatrixType MatrixType() const { return ePatchingMatrixType(mTypeOrOutput); }
+    // Source A to D for groups 0 to 3; none for the other groups.
+    eActiveInputSource GroupSource() const;
+    cAudioSendPoint *InputSourceOf(const cChannel *channel) const;
 
     ePatchScreenGroupings mGrouping;
 };

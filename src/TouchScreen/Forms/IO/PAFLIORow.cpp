@@ -11,6 +11,11 @@
 cPAFLIORow::cPAFLIORow(cPAFLObject *pafl, ePatchingMatrixType type, QObject *parent) : cIORow(pafl, type, parent)
 {
     connect(pafl, &cPAFLObject::IsValidChanged, this, &cIORow::VisibleChanged);
+    // The row's patched mark follows what it reports in its matrix.
+    if (type == PATCHING_MATRIX_INPUT)
+        connect(pafl, &cPAFLObject::HasExtInputAssignedChanged, this, &cPAFLIORow::CheckAssigned);
+    else if (type == PATCHING_MATRIX_OUTPUT)
+        connect(pafl, &cPAFLObject::IsAssignedToOutputChanged, this, &cPAFLIORow::CheckAssigned);
 }
 
 cPAFLObject *cPAFLIORow::GetPAFL() const

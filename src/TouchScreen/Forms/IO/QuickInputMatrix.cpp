@@ -329,15 +329,6 @@ cAudioSendPoint *RightLegSource(const cChannel *channel, const cSocketProxy *lef
     return point ? point : unassigned;
 }
 
-// Sets a channel's source for one selection (input channels) or its
-// external input (mixes); FX sends and PAFL mixes take none.
-void SetSource(cChannel *channel, eActiveInputSource source, cAudioSendPoint *left, cAudioSendPoint *right)
-{
-    if (channel->IsInput())
-        channel->SetInputChannelSource(source, left, right);
-    else if (channel->IsMixOutput() && !channel->IsFXSend() && !channel->IsPAFL())
-        channel->SetMixExternalInputSource(left, right);
-}
 } // namespace QuickInputMatrix
 
 void cQuickInputMatrix::assign(cIORow *Row, cSocketProxy *Socket, bool Assign)
@@ -353,7 +344,7 @@ void cQuickInputMatrix::assign(cIORow *Row, cSocketProxy *Socket, bool Assign)
     cAudioSendPoint *unassigned = QuickInputMatrix::Unassigned();
     cAudioSendPoint *point = SendPointOf(socket);
     cAudioSendPoint *source = (!point || row->GetInputSource() == point) ? unassigned : point;
-    QuickInputMatrix::SetSource(channel, QuickInputMatrix::SourceOfGroup(row->Grouping()), source,
+    cChannelIORow::SetChannelSource(channel, QuickInputMatrix::SourceOfGroup(row->Grouping()), source,
                                 QuickInputMatrix::RightLegSource(channel, socket, source));
 }
 
@@ -388,7 +379,8 @@ bool cQuickInputMatrix::AssignForSquish(uint ChannelType, uint ChannelIndex, uin
     cAudioSendPoint *point = SendPointOf(socket);
     const cAudioSendPoint *current = channel->IsInput() ? channel->GetInputChannelSource(source) : channel->GetInputSource();
     cAudioSendPoint *newSource = (!point || current == point) ? unassigned : point;
-    QuickInputMatrix::SetSource(channel, source, newSource, QuickInputMatrix::RightLegSource(channel, socket, newSource));
+    cChannelIORow::SetChannelSource(channel, source, newSource,
+                                    QuickInputMatrix::RightLegSource(channel, socket, newSource));
     return true;
 }
 

@@ -4,6 +4,8 @@
 
 cSocketIORow::cSocketIORow(cSocketProxy *socket, QObject *parent) : cIORow(socket, 0, parent)
 {
+    // A tie line made or broken changes what feeds through the socket.
+    connect(socket, &cSocketInterface::SocketAudioChanged, this, &cSocketIORow::CheckAssigned);
 }
 
 cSocketProxy *cSocketIORow::GetSocket() const

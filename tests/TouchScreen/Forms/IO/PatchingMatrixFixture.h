@@ -23,6 +23,7 @@
 #include "QVTQtGUIComponents/QMLEngineManager.h"
 #include "QVTQtGUIComponents/QuickPinchZoom.h"
 #include "QVTQtGUIComponents/RackConfiguration.h"
+#include "QVTQtGUIComponents/SocketSwitchDriverBinding.h"
 #include "TouchScreen/Forms/IO/IORow.h"
 #include "TouchScreen/Forms/IO/IOScreenCellSize.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixQmlTypes.h"
@@ -30,6 +31,7 @@
 
 #include "Support/MixerConfigurations.h"
 #include "Support/QmlEngineTeardown.h"
+#include "Support/WaitLimits.h"
 #include "TouchScreen/Core/TouchScreenModel.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +39,7 @@
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
+#include <QPropertyAnimation>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -48,6 +51,26 @@
 
 namespace PatchingMatrixFixture
 {
+// Whether anything in the item tree still fades or slides.
+inline bool Animating(const QQuickItem *item)
+{
+    for (const QPropertyAnimation *animation :
+         item->findChildren<QPropertyAnimation *>(QString(), Qt::FindDirectChildrenOnly))
+        if (animation->state() == QAbstractAnimation::Running)
+            return true;
+    for (const QQuickItem *child : item->childItems())
+        if (Animating(child))
+            return true;
+    return false;
+}
+
+// Waits until the matrix's blocks have faded and slid into place: a block
+// that fades out still takes its rows and columns until it is hidden.
+inline bool Settled(const QQuickItem *root)
+{
+    return QTest::qWaitFor([root] { return !Animating(root); }, WaitLimits::ConditionMs());
+}
+
 // The layout the next test matrix is made with.
 struct sLayout
 {
@@ -297,6 +320,10 @@ protected:
         sInputConfigurationSettings pairs;
         pairs.mStereo[0] = 1;
         pairs.mStereo[1] = 1;
+        // After the model's own channels, so that the drivers' names are
+        // taken once.
+        if (mSwitchDrivers)
+            SocketSwitchDriverBinding::Install();
         mChannels.reset(new cChannelManager(rack.mMixerConfiguration, pairs, holder->GetUINameColourManager(),
                                             mPoints.get(), mActive.get()));
         holder->SetChannelManager(mChannels.get());
@@ -445,6 +472,11 @@ protected:
     {
         mPoints->PerformTaskSetTargetToHaveSource(TARGET_INPUT_SOURCE_A, UWORD(input), SOURCE_STAGEBOX_INPUT,
                                                   UWORD(socket));
+        SettlePatches();
+    }
+    // Lets a patch run through the core and reach the model's signals.
+    static void SettlePatches()
+    {
         for (int round = 0; round < 3; ++round)
         {
             ASSERT_TRUE(cCoreRunner::Settle());
@@ -465,6 +497,10 @@ protected:
         return found;
     }
 
+    // Set by a case's constructor: the test's channels and sockets get the
+    // program's own switch drivers (virtual input, phantom power ...)
+    // instead of none.
+    bool mSwitchDrivers = false;
     tNetObjectPtr<cAudioSendReceivePointManager> mPoints;
     std::unique_ptr<cActiveInputChannelManager> mActive;
     std::unique_ptr<cTouchScreenModel> mModel;

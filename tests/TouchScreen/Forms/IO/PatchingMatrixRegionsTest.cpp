@@ -271,6 +271,8 @@ TEST_F(PatchingMatrixTest, PAFLAndFXRowsOpenNoNameAndColourAndFXCellsSpanTheirOu
 
     mMatrix->channelTypeTabActivated(0, false);
     mMatrix->channelTypeTabActivated(1, true);
+    // The PAFL rows keep their place in the grid until they have faded out.
+    ASSERT_TRUE(Settled(mMatrix));
     cPatchingMatrixRowHeaderRegion *fx = mMatrix->GetRowHeaderRegion(PATCH_GROUP_RACK_FX);
     EXPECT_EQ(fx->GetRowCount(), 32);
     ASSERT_EQ(fx->GetCells().size(), 16);

@@ -77,11 +77,15 @@ TEST_F(PatchingMatrixTest, OpenBlocksSitSideBySideAndGridColumnsFollowThem)
     EXPECT_EQ(mMatrix->RowToChannel(127), mixes->RowFromRowNumber(1));
     EXPECT_EQ(mMatrix->RowToChannel(126 + mixes->GetRowCount()), nullptr);
 
-    // Closing the first block moves the second to the start.
+    // Closing the first block slides the second to the start; the first
+    // keeps its columns until its fade-out has hidden it.
     mMatrix->socketLocationTabActivated(0, false);
+    ASSERT_TRUE(Settled(mMatrix));
+    EXPECT_FALSE(mMatrix->GetColumnHeaderRegion(cSocket::LOC_VODAZUV_LOCAL)->isVisible());
     EXPECT_DOUBLE_EQ(second->x(), 0.0);
     EXPECT_EQ(mMatrix->ColumnToSocket(2), second->GetSockets()[2]);
     mMatrix->socketLocationTabActivated(1, false);
+    ASSERT_TRUE(Settled(mMatrix));
     EXPECT_EQ(mMatrix->GetActiveSocketTabCount(), 0);
     EXPECT_DOUBLE_EQ(mMatrix->width(), 0.0);
     EXPECT_DOUBLE_EQ(mMatrix->implicitWidth(), CELL);
