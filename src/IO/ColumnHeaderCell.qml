@@ -5,6 +5,8 @@ import "HeaderCellView.js" as HeaderCellView
 // tie-line matrix. A click tells what the socket is patched to.
 Rectangle {
     id: cell
+    // Named after its socket, so that each header can be told apart.
+    objectName: backend !== null ? "socketHeader " + backend.Name : "socketHeader"
     property var backend: null
     property bool virtual: false
     property real cellSize: _ioCellSize

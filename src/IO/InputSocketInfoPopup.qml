@@ -91,6 +91,7 @@ SocketInfoPopup {
                     havePermission: inputPopup.havePermission
                     rotaryAlias.driver: controller.gainBackend
                     rotaryAlias.style: "RED"
+                    rotaryAlias.drawTicks: true
                     rotaryAlias.tftConnectable: inputPopup.visible && inputPopup.config !== null
                                                 && inputPopup.config.tftConnectable === true
                     rotaryAlias.enableMouseControl: !rotaryAlias.tftConnectable

@@ -120,7 +120,7 @@ TEST_F(SharedKalixVantorScreens, APeerFindsTheIOScreensSampleRateList)
     {
         cPeerUnit peer(mPort);
         // The editor's screens carry the unified screen's prefix.
-        const std::string name = std::string("Un ") + cPatchingMatrixWidget::SRC_RATE_SELECT_NAME;
+        const std::string name = std::string("Un ") + IOScreenProtocol::SRC_RATE_SELECT_NAME;
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return peer.Finder().Find(OnProgram(name)) != INVALID_HANDLE; }))
             << name;
     }

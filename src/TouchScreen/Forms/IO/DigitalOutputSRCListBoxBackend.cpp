@@ -1,9 +1,9 @@
 #include "TouchScreen/Forms/IO/DigitalOutputSRCListBoxBackend.h"
 
-#include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/SwitchObject.h"
 #include "QVTCommon/TouchScreen/UIManagers/Socket.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketProxy.h"
+#include "TouchScreen/Forms/IO/SocketControlLink.h"
 
 cDigitalOutputSRCListBoxBackend::cDigitalOutputSRCListBoxBackend(const cControlData &controlData, const char *name,
                                                                  QObject *parent)
@@ -42,14 +42,9 @@ void cDigitalOutputSRCListBoxBackend::unlink()
     mLinked = false;
 }
 
-// The output's object may be absent (a card or a remote device not
-// there): an optional link, so a missing one never holds up the links
-// queued after it.
 void cDigitalOutputSRCListBoxBackend::LinkStored(bool remove)
 {
-    const QString driver = GetNetObjectName();
-    if (driver.isEmpty())
-        return;
-    RequestOptionalParameterLink(mLinkedName, mLinkedParameter, driver.toStdString(), cSwitchObject::M_SWITCH_VALUE,
-                                 1, true, remove);
+    SocketControlLink::Request({{mLinkedName, mLinkedParameter, GetNetObjectName().toStdString(),
+                                 cSwitchObject::M_SWITCH_VALUE}},
+                               remove);
 }

@@ -1,13 +1,17 @@
 #include "TouchScreen/Forms/IO/PatchingMatrixQmlTypes.h"
 
+#include "TouchScreen/Forms/IO/AESInSRCBypassController.h"
+#include "TouchScreen/Forms/IO/DigitalOutputSRCListBoxBackend.h"
 #include "TouchScreen/Forms/IO/IOCell.h"
 #include "TouchScreen/Forms/IO/IOPatchingContentObject.h"
 #include "TouchScreen/Forms/IO/IORow.h"
+#include "TouchScreen/Forms/IO/MicPreController.h"
 #include "TouchScreen/Forms/IO/QuickInputMatrix.h"
 #include "TouchScreen/Forms/IO/QuickMatrix.h"
 #include "TouchScreen/Forms/IO/QuickOutputMatrix.h"
 #include "TouchScreen/Forms/IO/TabInfo.h"
 #include "TouchScreen/Forms/IO/TabModel.h"
+#include "TouchScreen/Forms/IO/VirtualSoundCheckBackend.h"
 
 #include <QQmlEngine>
 
@@ -30,4 +34,11 @@ void RegisterPatchingMatrixQmlTypes()
     qmlRegisterUncreatableType<cTabInfo>("JTItems", 1, 0, "TabInfo", QStringLiteral("Tabs belong to their model"));
     qmlRegisterUncreatableType<cIORow>("JTItems", 1, 0, "IORow", QStringLiteral("Rows belong to their region"));
     qmlRegisterUncreatableType<cIOCell>("JTItems", 1, 0, "IOCell", QStringLiteral("Cells belong to their matrix"));
+    // The socket pop-ups' controllers, one of each per I/O screen.
+    const QString owned = QStringLiteral("cPatchingMatrixWidget owns this object");
+    qmlRegisterUncreatableType<cMicPreController>("JTItems", 1, 0, "MicPreController", owned);
+    qmlRegisterUncreatableType<cAESInSRCBypassController>("JTItems", 1, 0, "AESInSRCBypassController", owned);
+    qmlRegisterUncreatableType<cDigitalOutputSRCListBoxBackend>("JTItems", 1, 0, "DigitalOutputSRCListBoxBackend",
+                                                                owned);
+    cVirtualSoundCheckBackend::RegisterQmlType();
 }

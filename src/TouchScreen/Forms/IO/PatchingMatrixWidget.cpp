@@ -29,8 +29,11 @@ void Store(cPatchingMatrixWidget *widget, bool &held, bool on, tSignal signal)
 
 cPatchingMatrixWidget::cPatchingMatrixWidget(const cControlData &controlData, QWidget *parent)
     : cQQuickWidgetWithOwnContext(parent), cControlData(controlData),
+      mSoundCheck(new cVirtualSoundCheckBackend(controlData, this)),
       mDigitalOutputSRC(new cDigitalOutputSRCListBoxBackend(
-          controlData, ApplyPrefix(controlData.GetTouchScreenType(), SRC_RATE_SELECT_NAME), this))
+          controlData, ApplyPrefix(controlData.GetTouchScreenType(), IOScreenProtocol::SRC_RATE_SELECT_NAME), this)),
+      mMicPre(new cMicPreController(controlData, this)),
+      mAESInSRCBypass(new cAESInSRCBypassController(controlData, this))
 {
     if (parent)
         setGeometry(parent->geometry());

@@ -2,16 +2,20 @@
 // patching matrices, carries the screen's options (reassignment warning,
 // patch-button mode, full screen, one tab at a time) and the current
 // user's patch permissions, and loads the I/O screen with a loader per
-// matrix. This form holds the outputs and inputs matrices; the tie-line
-// and virtual sound-check tabs and the socket pop-ups' back ends are not
-// here yet, so "_config" offers no sound-check back end and the matrices
-// leave those marks off. GUI thread.
+// matrix, and owns the virtual sound-check back end and the controllers
+// that the socket pop-ups link to one socket at a time. This form holds the
+// outputs and inputs matrices; the tie-line and virtual sound-check tabs
+// are not here yet. GUI thread.
 #pragma once
 
 #include "Constants/UserPermissionTexts.h"
+#include "QVTCommon/Protocol/IOScreenProtocol.h"
 #include "QVTQtGUIComponents/ControlData.h"
 #include "QVTQtGUIComponents/QQuickWidgetWithOwnContext.h"
+#include "TouchScreen/Forms/IO/AESInSRCBypassController.h"
 #include "TouchScreen/Forms/IO/DigitalOutputSRCListBoxBackend.h"
+#include "TouchScreen/Forms/IO/MicPreController.h"
+#include "TouchScreen/Forms/IO/VirtualSoundCheckBackend.h"
 
 class cPatchingMatrixWidget : public cQQuickWidgetWithOwnContext, public cControlData
 {
@@ -21,8 +25,10 @@ class cPatchingMatrixWidget : public cQQuickWidgetWithOwnContext, public cContro
     Q_PROPERTY(bool fullScreen READ fullScreen WRITE setFullScreen NOTIFY FullScreenChanged)
     Q_PROPERTY(bool RadioMode READ RadioMode WRITE setRadioMode NOTIFY radioModeChanged)
     Q_PROPERTY(int TabIndex READ TabIndex WRITE setTabIndex NOTIFY TabIndexChanged)
-    Q_PROPERTY(QObject *soundCheckBackend READ soundCheckBackend CONSTANT)
+    Q_PROPERTY(cVirtualSoundCheckBackend *soundCheckBackend READ soundCheckBackend CONSTANT)
     Q_PROPERTY(cDigitalOutputSRCListBoxBackend *digitalOutputSRCListBoxBackend READ digitalOutputSRCListBoxBackend CONSTANT)
+    Q_PROPERTY(cMicPreController *micPreController READ micPreController CONSTANT)
+    Q_PROPERTY(cAESInSRCBypassController *aesInSRCBypassController READ aesInSRCBypassController CONSTANT)
     Q_PROPERTY(bool haveInputPreAmpPermission READ haveInputPreAmpPermission NOTIFY haveInputPreAmpPermissionChanged)
     Q_PROPERTY(bool haveOutputInsertFXRoutingPermission READ haveOutputInsertFXRoutingPermission NOTIFY
                    haveOutputInsertFXRoutingPermissionChanged)
@@ -37,9 +43,6 @@ public:
     };
     Q_ENUM(eTabType)
 
-    // The sample-rate list's own object, under the screen's prefix.
-    static constexpr const char *SRC_RATE_SELECT_NAME = "Digital Out SRC Rate Select";
-
     cPatchingMatrixWidget(const cControlData &controlData, QWidget *parent);
     ~cPatchingMatrixWidget() override;
 
@@ -48,8 +51,10 @@ public:
     bool fullScreen() const { return mFullScreen; }
     bool RadioMode() const { return mRadioMode; }
     int TabIndex() const { return mTabIndex; }
-    QObject *soundCheckBackend() const { return nullptr; }
+    cVirtualSoundCheckBackend *soundCheckBackend() const { return mSoundCheck; }
     cDigitalOutputSRCListBoxBackend *digitalOutputSRCListBoxBackend() const { return mDigitalOutputSRC; }
+    cMicPreController *micPreController() const { return mMicPre; }
+    cAESInSRCBypassController *aesInSRCBypassController() const { return mAESInSRCBypass; }
     bool haveInputPreAmpPermission() const;
     bool haveOutputInsertFXRoutingPermission() const;
     bool haveAudioPermission() const;
@@ -89,5 +94,8 @@ private:
     bool mFullScreen = false;
     bool mRadioMode = false;
     int mTabIndex = 0;
+    cVirtualSoundCheckBackend *mSoundCheck;
     cDigitalOutputSRCListBoxBackend *mDigitalOutputSRC;
+    cMicPreController *mMicPre;
+    cAESInSRCBypassController *mAESInSRCBypass;
 };

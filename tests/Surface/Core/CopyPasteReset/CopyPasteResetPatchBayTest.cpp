@@ -11,6 +11,7 @@
 #include "QVTCommon/Protocol/CopyPasteResetProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "Support/CoreHarness.h"
+#include "Support/QuietPreampHardware.h"
 
 #include "AES-Standards/ValueConversions.h"
 #include "Common/Misc/NonVolatileStorageManager.h"
@@ -47,19 +48,6 @@ public:
     {
         return port == 0 && socket == 3 ? 1 : port == 3 && socket == 0 ? 2 : 0;
     }
-};
-
-// Drives nothing; the preamps only need somewhere to send their values.
-class cQuietPreampDriver : public cAnalogueInputDriverBase
-{
-public:
-    cQuietPreampDriver() : cAnalogueInputDriverBase(nullptr) {}
-    bool USBSetup() override { return false; }
-    void SetGain(UWORD, GAIN) override {}
-    void SetPad(UWORD, bool) override {}
-    void SetPhPwr(UWORD, bool) override {}
-    void SetHardwareOffline(bool) override {}
-    cAnalogueInput *GetAnalogueInput(UWORD) const override { return nullptr; }
 };
 
 // A processing object that answers a status request with a fixed status.
@@ -167,7 +155,7 @@ protected:
     QTemporaryDir mDir;
     sIPStereoConfigurationData mStereo;
     cSocketFacts mSockets;
-    cQuietPreampDriver mDriver;
+    cQuietPreampHardware mDriver;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
     tNetObjectPtr<cKX6200ChannelMapperDiscovery> mMirror;
     cProbe *mRack = nullptr;

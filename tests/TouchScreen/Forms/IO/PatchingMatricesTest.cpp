@@ -5,6 +5,7 @@
 // index-based entry points, and the zoom area's content size.
 #include "PatchingMatrixFixture.h"
 
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioReceivePoint.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
@@ -261,6 +262,8 @@ TEST_F(PatchingMatricesQmlTest, AMixExternalInputIsPatchedThroughItsOwnTab)
     ASSERT_NE(matrix, nullptr);
     matrix->channelTypeTabActivated(0, false);
     matrix->channelTypeTabActivated(4, true);
+    // The input rows keep the grid's first rows until they have faded out.
+    ASSERT_TRUE(Settled(matrix));
     cIORow *row = matrix->RowToChannel(0);
     ASSERT_NE(row, nullptr);
     cChannel *mix = qobject_cast<cChannel *>(row->raw());
@@ -481,6 +484,8 @@ TEST_F(PatchingMatricesQmlTest, HeaderCellsOutOfViewShowOnlyTheirBoxUntilPannedI
     QQuickItem *secondFirst = second->headerItem(second->GetSockets().first());
     EXPECT_FALSE(shows(secondFirst, "numberText"));
     matrix->socketLocationTabActivated(0, false);
+    // The first location fades out, then the second slides to the start.
+    ASSERT_TRUE(Settled(matrix));
     Settle();
     EXPECT_DOUBLE_EQ(second->x(), 0.0);
     EXPECT_TRUE(shows(secondFirst, "numberText"));
@@ -590,6 +595,7 @@ TEST_F(PatchingMatricesQmlTest, TheOutputMatrixKeepsOneCellPerSocketOnTheRowOfIt
     // Input 3's direct output to rack local output 2, through a tap.
     matrix->channelTypeTabActivated(0, false);
     matrix->channelTypeTabActivated(1, true);
+    ASSERT_TRUE(Settled(matrix));
     Tap(matrix, 2, 1);
     EXPECT_EQ(FeedOf(1), mPoints->GetSendPoint(SOURCE_INPUT_DIRECT_OUT, 2));
     cIOCell *cell = matrix->CellOf(RackOutput(1));
@@ -618,6 +624,7 @@ TEST_F(PatchingMatricesQmlTest, AHorizontalDragFeedsOneSourceToManySockets)
     matrix->setDragAssignActive(true);
     matrix->channelTypeTabActivated(0, false);
     matrix->channelTypeTabActivated(1, true);
+    ASSERT_TRUE(Settled(matrix));
     Drag(matrix, 4, 2, 4, 6);
     for (int socket = 2; socket <= 5; ++socket)
         EXPECT_EQ(FeedOf(socket), mPoints->GetSendPoint(SOURCE_INPUT_DIRECT_OUT, 4)) << socket;
@@ -750,6 +757,12 @@ TEST_F(PatchingMatricesQmlTest, TheIOScreenHostHoldsBothMatricesAndChoosesTheirT
             mQmlWarnings.append(warning.toString());
     });
     cTraceCollector traces;
+    // The host's sound-check controls link to the rack's patch bay.
+    tNetObjectPtr<cListener> patchBay;
+    {
+        cSyscallPollLocker lock;
+        patchBay = MakeNetObject<cListener>(ChannelMapperProtocol::OBJECT_NAME, ChannelMapperProtocol::NUMBER_OF_PARAMETERS);
+    }
     auto widget = std::make_unique<cPatchingMatrixWidget>(FormTestControlData(), nullptr);
     widget->resize(1024, 768);
     widget->show();

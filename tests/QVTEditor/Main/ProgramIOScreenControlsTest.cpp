@@ -1,0 +1,197 @@
+// The running program's virtual sound-check range and the I/O screen's
+// sound-check and socket controls, as a second unit on loopback and the
+// probe in the window meet them: the range mirror and every control are
+// published once the user interface is built; the range follows the rack's
+// patch bay; the screen's mode follows the rack; the preamp controls of an
+// input socket's popup, opened with a click on its column header, reach
+// that socket's preamp. Then online against a rack of its own, whose mode
+// the screen follows, and back offline, where the screen follows the
+// editor's own rack again.
+#include "ProgramCaughtUp.h"
+#include "ProgramFixture.h"
+#include "ProgramOnline.h"
+
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/AnalogueInputProtocol.h"
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/IOScreenProtocol.h"
+#include "QVTCommon/Protocol/TouchScreenShellProtocol.h"
+#include "QVTQtGUIComponents/TouchScreenStates.h"
+#include "Support/CoreHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ProgramFixture
+{
+namespace ProgramIOScreenControlsTestDetail
+{
+constexpr char LISTENER[] = "Program Test IO Screen Listener";
+const std::string UNIT = "127.0.0.1/";
+const std::string SCREEN = UNIT + "Un ";
+constexpr char WIDGET[] = "PatchingMatrixWidget";
+constexpr char MODE[] = "soundCheckBackend.modeDriver.integerValue";
+// The surface's local input 3, its column header and its preamp: the
+// editor's own rack keeps no preamp values of its own offline, the
+// surface's preamps do.
+constexpr char INPUT_THREE_HEADER[] = "socketHeader Surface Input 3";
+constexpr int INPUT_THREE = 3;
+
+std::string SurfacePreamp(int number)
+{
+    char name[80];
+    std::snprintf(name, sizeof name, IOObjectNames::SURFACE_LOCAL_ANALOGUE_INPUT, number);
+    return name;
+}
+
+std::vector<UBYTE> Word(UWORD value)
+{
+    return {UBYTE(value >> 8), UBYTE(value & 0xFF)};
+}
+
+// Whether a listener linked (synced) to `parameter` of the object at
+// `path` hears `value`; made and gone while the caller's peer runs.
+::testing::AssertionResult Hears(const std::string &path, UWORD parameter, const std::vector<UBYTE> &value)
+{
+    std::vector<UBYTE> last;
+    const cParameterEar ear(path, parameter);
+    if (cPeerUnit::WaitUntil([&] { return ear.Heard([&](const std::vector<UBYTE> &v) { return v == value; }, last); }))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << path << " 0x" << std::hex << parameter << ": last heard " << std::dec
+                                         << last.size() << " bytes";
+}
+
+// Shows the I/O screen's Inputs tab with the Screen key, as a user does.
+::testing::AssertionResult ShowInputs(cNameFinder &finder, cListener &listener, cProgramProbe &probe)
+{
+    if (probe.Get("IOForm", "visible") != "true")
+    {
+        const UWORD keys = finder.Find(UNIT + TouchScreenShellProtocol::TFT_SWITCH_ROTARY_MANAGER_NAME);
+        if (keys == INVALID_HANDLE)
+            return ::testing::AssertionFailure() << "no screen keys";
+        finder.Send(keys, listener, UWORD(TouchScreenShellProtocol::P_TFT_SWITCH_FIRST + TFT_SWITCH_IO), {1});
+        if (!CaughtUp())
+            return ::testing::AssertionFailure() << "the key was not dispatched";
+        if (const ::testing::AssertionResult shown = probe.WaitFor("IOForm", "visible", "true"); !shown)
+            return shown;
+    }
+    if (probe.Get(WIDGET, "TabIndex") != "1" && probe.Ask({"set", WIDGET, "TabIndex", "1"}).isEmpty() &&
+        probe.LastAnswer() != "ok")
+        return ::testing::AssertionFailure() << "the Inputs tab could not be chosen: "
+                                             << probe.LastAnswer().constData();
+    return probe.WaitFor("inputsLoader", "visible", "true");
+}
+
+// The Channel Mapper's mode, sent by `send`, reaches the screen's mode
+// switch; then the old mode is put back.
+void ModeFollows(const std::function<::testing::AssertionResult(UBYTE)> &send, cProgramProbe &probe, int limitMs)
+{
+    const QByteArray before = probe.Get(WIDGET, MODE);
+    ASSERT_FALSE(before.isEmpty()) << probe.LastAnswer().constData();
+    const UBYTE other = before == "1" ? 0 : 1;
+    ASSERT_TRUE(send(other));
+    EXPECT_TRUE(probe.WaitFor(WIDGET, MODE, QByteArray::number(other), limitMs));
+    ASSERT_TRUE(send(UBYTE(before.toInt())));
+    EXPECT_TRUE(probe.WaitFor(WIDGET, MODE, before, limitMs));
+}
+
+void Offline(quint16 port, cProgramProbe &probe)
+{
+    namespace M = ChannelMapperProtocol;
+    namespace P = IOScreenProtocol;
+    cListeningPeer peer(port, LISTENER);
+    cNameFinder &finder = peer.Finder();
+    cListener &listener = peer.Listener();
+    EXPECT_TRUE(finder.Appears(UNIT + P::RANGE_OBJECT_NAME));
+    for (const char *control : {P::VSC_PORT_SELECT_NAME, P::VSC_MODE_SWITCH_NAME, P::VSC_RANGE_START_NAME,
+                                P::VSC_RANGE_END_NAME, P::MIC_PRE_PAD_NAME, P::MIC_PRE_PHANTOM_POWER_NAME,
+                                P::MIC_PRE_SAFE_NAME, P::MIC_PRE_GAIN_NAME, P::AES_IN_SRC_BYPASS_NAME,
+                                P::AES_IN_SAFE_NAME, P::SRC_RATE_SELECT_NAME})
+        EXPECT_TRUE(finder.Appears(SCREEN + control));
+
+    // The rack's range 5 to 8 reaches the mirror, which answers it on sync;
+    // then the whole range is put back.
+    const UWORD mapper = finder.Find(UNIT + M::OBJECT_NAME);
+    ASSERT_NE(mapper, INVALID_HANDLE);
+    finder.Send(mapper, listener, M::P_VIRTUAL_SOUND_CHECK_RANGE_START, Word(5));
+    finder.Send(mapper, listener, M::P_VIRTUAL_SOUND_CHECK_RANGE_END, Word(8));
+    ASSERT_TRUE(CaughtUp());
+    EXPECT_TRUE(Hears(UNIT + P::RANGE_OBJECT_NAME, P::P_RANGE_FIRST, Word(5)));
+    EXPECT_TRUE(Hears(UNIT + P::RANGE_OBJECT_NAME, P::P_RANGE_LAST, Word(8)));
+    finder.Send(mapper, listener, M::P_VIRTUAL_SOUND_CHECK_RANGE_END, Word(P::RANGE_HIGHEST_SOCKET));
+    finder.Send(mapper, listener, M::P_VIRTUAL_SOUND_CHECK_RANGE_START, Word(P::RANGE_LOWEST_SOCKET));
+    ASSERT_TRUE(CaughtUp());
+    EXPECT_TRUE(Hears(UNIT + P::RANGE_OBJECT_NAME, P::P_RANGE_FIRST, Word(P::RANGE_LOWEST_SOCKET)));
+
+    ModeFollows(
+        [&](UBYTE mode) {
+            finder.Send(mapper, listener, M::P_VIRTUAL_SOUND_CHECK_MODE, {mode});
+            return CaughtUp() ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "not dispatched";
+        },
+        probe, WaitLimits::ConditionMs());
+
+    // The surface's input 3's popup links the preamp controls to its
+    // preamp: the pad, pressed and pressed again, reaches it.
+    ASSERT_TRUE(ShowInputs(finder, listener, probe));
+    ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return probe.Click(INPUT_THREE_HEADER); }))
+        << probe.LastAnswer().constData();
+    ASSERT_TRUE(probe.WaitFor("padButton", "visible", "true"));
+    ASSERT_TRUE(probe.WaitFor("padButton", "on", "false"));
+    for (const UBYTE on : {UBYTE(1), UBYTE(0)})
+    {
+        ASSERT_TRUE(probe.Click("padButton"));
+        EXPECT_TRUE(Hears(UNIT + SurfacePreamp(INPUT_THREE), AnalogueInputProtocol::P_PAD, {on})) << int(on);
+        EXPECT_TRUE(probe.WaitFor("padButton", "on", on != 0 ? "true" : "false"));
+    }
+    // Closed, the popup takes its controls with it.
+    ASSERT_TRUE(probe.Call("socketInfoPopup", "hideMessage"));
+    EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return probe.Count("padButton").first == 0; }));
+}
+} // namespace ProgramIOScreenControlsTestDetail
+
+TEST_F(KalixVantorOnline, TheIOScreensSoundCheckAndSocketControlsFollowTheRackOfflineOnlineAndBackOffline)
+{
+    using namespace ProgramIOScreenControlsTestDetail;
+    namespace M = ChannelMapperProtocol;
+    cRunningProgram unit(TestUnit(QStringLiteral("Stage Rack")));
+    ASSERT_TRUE(unit.Running());
+    cRunningProgram program(OnlineKalixVantor());
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput("UID Complete in:"));
+    cProgramProbe probe(mProbePort, {&program, &unit});
+    EXPECT_NO_FATAL_FAILURE(Offline(mPort, probe));
+
+    ASSERT_TRUE(ConnectTo(probe, "Stage Rack")) << program.Output().right(4000).constData();
+    // The unit's mode, switched as a console does, reaches the screen.
+    EXPECT_NO_FATAL_FAILURE(ModeFollows(
+        [&](UBYTE mode) { return SendAsAConsole(mRackAddress, M::OBJECT_NAME, M::P_VIRTUAL_SOUND_CHECK_MODE, {mode}); },
+        probe, ONLINE_LIMIT_MS));
+
+    ASSERT_TRUE(probe.Call("connectionPage", "disconnectPressed"));
+    ASSERT_TRUE(probe.WaitFor("connectionPage", "connection", "0", ONLINE_LIMIT_MS));
+    {
+        // Back offline the screen follows the editor's own rack again.
+        cListeningPeer peer(mPort, LISTENER);
+        cNameFinder &finder = peer.Finder();
+        const UWORD mapper = finder.Find(UNIT + M::OBJECT_NAME);
+        ASSERT_NE(mapper, INVALID_HANDLE);
+        EXPECT_NO_FATAL_FAILURE(ModeFollows(
+            [&](UBYTE mode) {
+                finder.Send(mapper, peer.Listener(), M::P_VIRTUAL_SOUND_CHECK_MODE, {mode});
+                return CaughtUp() ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "not dispatched";
+            },
+            probe, ONLINE_LIMIT_MS));
+    }
+    EXPECT_TRUE(program.Stop());
+    EXPECT_TRUE(unit.Stop());
+    const QByteArray output = program.Output();
+    EXPECT_FALSE(output.contains("Can't find")) << output.right(4000).constData();
+    for (const QByteArray &line : output.split('\n'))
+        EXPECT_FALSE(line.contains("ERROR")) << line.constData();
+}
+} // namespace ProgramFixture
