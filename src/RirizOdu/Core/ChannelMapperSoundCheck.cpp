@@ -41,15 +41,39 @@ bool cChannelMapper::HandleSoundCheckParameter(cJTNetMessage &message)
         break;
     }
     case P_VIRTUAL_SOUND_CHECK_RANGE_START:
+    {
         if (refuseShort(2))
             return true;
-        SetVirtualSoundCheckRangeStart(message.GetDataBufferUWORD(0));
+        const UWORD asked = message.GetDataBufferUWORD(0);
+        const UBYTE endBefore = *mVirtualSoundCheckRangeEnd;
+        SetVirtualSoundCheckRangeStart(asked);
+        // A first socket past the last takes the last along.
+        if (*mVirtualSoundCheckRangeEnd != endBefore)
+            InformWord(P_VIRTUAL_SOUND_CHECK_RANGE_END, UWORD(*mVirtualSoundCheckRangeEnd));
+        // A word outside the range is kept as another: every listener, the
+        // sender too, hears what is kept.
+        const UWORD kept = UWORD(*mVirtualSoundCheckRangeStart + 1);
+        if (kept != asked)
+        {
+            InformWord(P_VIRTUAL_SOUND_CHECK_RANGE_START, kept);
+            return true;
+        }
         break;
+    }
     case P_VIRTUAL_SOUND_CHECK_RANGE_END:
+    {
         if (refuseShort(2))
             return true;
-        SetVirtualSoundCheckRangeEnd(message.GetDataBufferUWORD(0));
+        const UWORD asked = message.GetDataBufferUWORD(0);
+        SetVirtualSoundCheckRangeEnd(asked);
+        const UWORD kept = UWORD(*mVirtualSoundCheckRangeEnd);
+        if (kept != asked)
+        {
+            InformWord(P_VIRTUAL_SOUND_CHECK_RANGE_END, kept);
+            return true;
+        }
         break;
+    }
     case P_VIRTUAL_SOUND_CHECK_MODE:
         if (refuseShort(1))
             return true;

@@ -566,5 +566,29 @@ TEST_F(cChannelMapperTest, SoundCheckRangeIsClampedAndItsLimitsInformed)
     EXPECT_TRUE(mMapper->IsDirty(cChannelMapper::DIRTY_VIRTUAL_SOUND_CHECK_RANGE));
 }
 
+TEST_F(cChannelMapperTest, AListenerOfTheSoundCheckRangeHearsTheRangeAsKept)
+{
+    Start();
+    EXPECT_EQ(Link(P_VIRTUAL_SOUND_CHECK_RANGE_START).size(), 1u);
+    EXPECT_EQ(Link(P_VIRTUAL_SOUND_CHECK_RANGE_END).size(), 1u);
+    mWatcher->Clear();
+    // In range: the word as sent; out of range: the one kept instead.
+    Send(P_VIRTUAL_SOUND_CHECK_RANGE_START, {0, 11});
+    Send(P_VIRTUAL_SOUND_CHECK_RANGE_END, {0, 200});
+    Send(P_VIRTUAL_SOUND_CHECK_RANGE_END, {0, 3});
+    Send(P_VIRTUAL_SOUND_CHECK_RANGE_START, {0, 0});
+    std::vector<std::pair<UWORD, tBytes>> heard;
+    for (const sReceived &received : mWatcher->Take())
+        if (received.mMethod == P_VIRTUAL_SOUND_CHECK_RANGE_START || received.mMethod == P_VIRTUAL_SOUND_CHECK_RANGE_END)
+            heard.emplace_back(received.mMethod, received.mPayload);
+    // The last one: a first socket past the last takes the last along.
+    const std::vector<std::pair<UWORD, tBytes>> expected{{P_VIRTUAL_SOUND_CHECK_RANGE_START, {0, 11}},
+                                                         {P_VIRTUAL_SOUND_CHECK_RANGE_END, {0, 128}},
+                                                         {P_VIRTUAL_SOUND_CHECK_RANGE_END, {0, 10}},
+                                                         {P_VIRTUAL_SOUND_CHECK_RANGE_END, {0, 127}},
+                                                         {P_VIRTUAL_SOUND_CHECK_RANGE_START, {0, 128}}};
+    EXPECT_EQ(heard, expected);
+}
+
 } // namespace ChannelMapperRoutingTest
 } // namespace ChannelMapperFixture
