@@ -92,6 +92,19 @@ Rectangle {
             }
         }
     }
+    // Opens the socket's popup, an input's or an output's.
+    function showDetails() {
+        if (detailsPopupLoader.active) {
+            console.log("detailsPopupLoader already active")
+            return
+        }
+        detailsPopupLoader.active = true
+        if (cell.backend.IsInput)
+            detailsPopupLoader.setSource("qrc:/IO/InputSocketInfoPopup.qml",
+                                         { "parent": ioRoot, "socket": cell.backend })
+        else
+            detailsPopupLoader.setSource("qrc:/IO/OutputSocketInfoPopup.qml", { "parent": ioRoot, "backend": cell.backend })
+    }
     // The popup is parented to the screen; the loader itself draws nothing
     // and stays out of the scene while idle.
     Loader {
@@ -135,16 +148,7 @@ Rectangle {
                 zoomArea.zoomToAt(0.8, Qt.point(offset * zoomFactor, 0))
                 return
             }
-            if (detailsPopupLoader.active) {
-                console.log("detailsPopupLoader already active")
-                return
-            }
-            detailsPopupLoader.active = true
-            if (cell.backend.IsInput)
-                detailsPopupLoader.setSource("qrc:/IO/InputSocketInfoPopup.qml",
-                                             { "parent": ioRoot, "socket": cell.backend })
-            else
-                detailsPopupLoader.setSource("qrc:/IO/OutputSocketInfoPopup.qml", { "parent": ioRoot, "backend": cell.backend })
+            cell.showDetails()
         }
     }
 }
