@@ -7,9 +7,10 @@
 // through every kind of view and links only to objects the rack has; and
 // the screen's own items, through the probe in the window, offline and
 // online against a rack of its own, in one boot with the embedded recall
-// popup's steps.
+// popup's steps and the I/O screen's sound-check and socket controls.
 #include "ProgramCaughtUp.h"
 #include "ProgramEmbeddedRecall.h"
+#include "ProgramIOScreenControls.h"
 #include "ProgramFixture.h"
 #include "ProgramOnline.h"
 #include "SharedProgramFixture.h"
@@ -172,8 +173,9 @@ TEST_F(KalixVantorProgram, TheRoutingKeyShowsEveryViewAndEachLinksOnlyToObjectsT
 // The embedded recall popup takes its steps in the same boot, each after
 // the routing screen's: a step leaves the scenes screen shown, and the
 // routing steps show their own screen again (back offline, the routing
-// screen is looked at before the popup is opened).
-TEST_F(KalixVantorOnline, TheRoutingScreenAndTheEmbeddedRecallPopupFollowTheRackOfflineOnlineAndBackOffline)
+// screen is looked at before the popup is opened). The I/O screen's
+// sound-check and socket controls take theirs after the popup's.
+TEST_F(KalixVantorOnline, TheRoutingScreenEmbeddedRecallPopupAndIOScreenFollowTheRackOfflineOnlineAndBackOffline)
 {
     using namespace ProgramRoutingScreenTestDetail;
     cRunningProgram unit(TestUnit(QStringLiteral("Stage Rack")));
@@ -220,9 +222,11 @@ TEST_F(KalixVantorOnline, TheRoutingScreenAndTheEmbeddedRecallPopupFollowTheRack
         EXPECT_EQ(probe.Get("RoutingQuickWidget", "groupTabId"), "2");
     }
     EXPECT_NO_FATAL_FAILURE(ProgramEmbeddedRecall::Offline(mPort, probe));
+    EXPECT_NO_FATAL_FAILURE(ProgramIOScreenControls::Offline(mPort, probe));
 
     ASSERT_TRUE(ConnectTo(probe, "Stage Rack")) << program.Output().right(4000).constData();
     EXPECT_NO_FATAL_FAILURE(ProgramEmbeddedRecall::Online(mPort, mRackAddress, probe));
+    EXPECT_NO_FATAL_FAILURE(ProgramIOScreenControls::Online(mRackAddress, probe));
     {
         cPeerUnit peer(mPort);
         std::unique_ptr<cListener> listener;
@@ -253,11 +257,13 @@ TEST_F(KalixVantorOnline, TheRoutingScreenAndTheEmbeddedRecallPopupFollowTheRack
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return probe.Count("routingPanel").second == destinations; }));
     }
     EXPECT_NO_FATAL_FAILURE(ProgramEmbeddedRecall::BackOffline(mPort, probe));
+    EXPECT_NO_FATAL_FAILURE(ProgramIOScreenControls::BackOffline(mPort, probe));
     EXPECT_TRUE(program.Stop());
     EXPECT_TRUE(unit.Stop());
     // Every routing link found its end, offline, online and back offline.
     const QByteArray output = program.Output();
     EXPECT_FALSE(output.contains("Can't find")) << output.right(4000).constData();
     ProgramEmbeddedRecall::NothingRefused(output);
+    ProgramIOScreenControls::NoErrorButThePadRefusals(output);
 }
 } // namespace ProgramFixture

@@ -138,7 +138,7 @@ TEST_F(VirtualSoundCheckRangeNetObject, StartsAsTheWholeRangeAndTakesTheRacksRan
         // Before the links are made: the whole range.
         EXPECT_EQ(fresh.GetStart(), 1);
         EXPECT_EQ(fresh.GetEnd(), 128);
-        EXPECT_EQ(fresh.objectName(), QStringLiteral("Virtual SoundCheck Range"));
+        EXPECT_EQ(fresh.objectName(), QString::fromLatin1(P::RANGE_OBJECT_NAME));
         EXPECT_EQ(fresh.GetNumberOfParameters(), 2);
         EXPECT_TRUE(fresh.inRange(0));
         EXPECT_TRUE(fresh.inRange(127));

@@ -6,10 +6,13 @@
 // input socket's popup, opened from its column header, reach that
 // socket's preamp. Then online against a rack of its own, whose mode
 // the screen follows, and back offline, where the screen follows the
-// editor's own rack again.
+// editor's own rack again. Steps of a program case that runs offline,
+// online and back offline: each shows the screens it needs.
+#pragma once
+
 #include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
-#include "ProgramOnline.h"
+#include "ProgramOnlineSupport.h"
 
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/AnalogueInputProtocol.h"
@@ -22,6 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <QHostAddress>
+
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -29,32 +35,32 @@
 
 namespace ProgramFixture
 {
-namespace ProgramIOScreenControlsTestDetail
+namespace ProgramIOScreenControls
 {
-constexpr char LISTENER[] = "Program Test IO Screen Listener";
-const std::string UNIT = "127.0.0.1/";
-const std::string SCREEN = UNIT + "Un ";
-constexpr char WIDGET[] = "PatchingMatrixWidget";
-constexpr char MODE[] = "soundCheckBackend.modeDriver.integerValue";
+inline constexpr char LISTENER[] = "Program Test IO Screen Listener";
+inline const std::string UNIT = "127.0.0.1/";
+inline const std::string SCREEN = UNIT + "Un ";
+inline constexpr char WIDGET[] = "PatchingMatrixWidget";
+inline constexpr char MODE[] = "soundCheckBackend.modeDriver.integerValue";
 // The rack's local input 3's column header and preamp.
-constexpr char INPUT_THREE_HEADER[] = "socketHeader VodAzuv Input 3";
-constexpr int INPUT_THREE = 3;
+inline constexpr char INPUT_THREE_HEADER[] = "socketHeader VodAzuv Input 3";
+inline constexpr int INPUT_THREE = 3;
 
-std::string RackPreamp(int number)
+inline std::string RackPreamp(int number)
 {
     char name[80];
     std::snprintf(name, sizeof name, IOObjectNames::RACK_LOCAL_ANALOGUE_INPUT, number);
     return name;
 }
 
-std::vector<UBYTE> Word(UWORD value)
+inline std::vector<UBYTE> Word(UWORD value)
 {
     return {UBYTE(value >> 8), UBYTE(value & 0xFF)};
 }
 
 // Whether a listener linked (synced) to `parameter` of the object at
 // `path` hears `value`; made and gone while the caller's peer runs.
-::testing::AssertionResult Hears(const std::string &path, UWORD parameter, const std::vector<UBYTE> &value)
+inline ::testing::AssertionResult Hears(const std::string &path, UWORD parameter, const std::vector<UBYTE> &value)
 {
     std::vector<UBYTE> last;
     const cParameterEar ear(path, parameter);
@@ -65,7 +71,7 @@ std::vector<UBYTE> Word(UWORD value)
 }
 
 // Shows the I/O screen's Inputs tab with the Screen key, as a user does.
-::testing::AssertionResult ShowInputs(cNameFinder &finder, cListener &listener, cProgramProbe &probe)
+inline ::testing::AssertionResult ShowInputs(cNameFinder &finder, cListener &listener, cProgramProbe &probe)
 {
     if (probe.Get("IOForm", "visible") != "true")
     {
@@ -87,7 +93,7 @@ std::vector<UBYTE> Word(UWORD value)
 
 // The Channel Mapper's mode, sent by `send`, reaches the screen's mode
 // switch; then the old mode is put back.
-void ModeFollows(const std::function<::testing::AssertionResult(UBYTE)> &send, cProgramProbe &probe, int limitMs)
+inline void ModeFollows(const std::function<::testing::AssertionResult(UBYTE)> &send, cProgramProbe &probe, int limitMs)
 {
     const QByteArray before = probe.Get(WIDGET, MODE);
     ASSERT_FALSE(before.isEmpty()) << probe.LastAnswer().constData();
@@ -98,7 +104,7 @@ void ModeFollows(const std::function<::testing::AssertionResult(UBYTE)> &send, c
     EXPECT_TRUE(probe.WaitFor(WIDGET, MODE, before, limitMs));
 }
 
-void Offline(quint16 port, cProgramProbe &probe)
+inline void Offline(quint16 port, cProgramProbe &probe)
 {
     namespace M = ChannelMapperProtocol;
     namespace P = IOScreenProtocol;
@@ -158,48 +164,39 @@ void Offline(quint16 port, cProgramProbe &probe)
     ASSERT_TRUE(probe.Call("socketInfoPopup", "hideMessage"));
     EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return probe.Count("padButton").first == 0; }));
 }
-} // namespace ProgramIOScreenControlsTestDetail
 
-TEST_F(KalixVantorOnline, TheIOScreensSoundCheckAndSocketControlsFollowTheRackOfflineOnlineAndBackOffline)
+// Online: the unit's mode, switched as a console does, reaches the screen.
+inline void Online(const QHostAddress &rack, cProgramProbe &probe)
 {
-    using namespace ProgramIOScreenControlsTestDetail;
     namespace M = ChannelMapperProtocol;
-    cRunningProgram unit(TestUnit(QStringLiteral("Stage Rack")));
-    ASSERT_TRUE(unit.Running());
-    cRunningProgram program(OnlineKalixVantor());
-    ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput("UID Complete in:"));
-    cProgramProbe probe(mProbePort, {&program, &unit});
-    EXPECT_NO_FATAL_FAILURE(Offline(mPort, probe));
+    ModeFollows(
+        [&](UBYTE mode) {
+            return Online::SendAsAConsole(rack, M::OBJECT_NAME, M::P_VIRTUAL_SOUND_CHECK_MODE, {mode});
+        },
+        probe, ONLINE_LIMIT_MS);
+}
 
-    ASSERT_TRUE(ConnectTo(probe, "Stage Rack")) << program.Output().right(4000).constData();
-    // The unit's mode, switched as a console does, reaches the screen.
-    EXPECT_NO_FATAL_FAILURE(ModeFollows(
-        [&](UBYTE mode) { return SendAsAConsole(mRackAddress, M::OBJECT_NAME, M::P_VIRTUAL_SOUND_CHECK_MODE, {mode}); },
-        probe, ONLINE_LIMIT_MS));
+// Back offline: the screen follows the editor's own rack again.
+inline void BackOffline(quint16 port, cProgramProbe &probe)
+{
+    namespace M = ChannelMapperProtocol;
+    cListeningPeer peer(port, LISTENER);
+    cNameFinder &finder = peer.Finder();
+    const UWORD mapper = finder.Find(UNIT + M::OBJECT_NAME);
+    ASSERT_NE(mapper, INVALID_HANDLE);
+    ModeFollows(
+        [&](UBYTE mode) {
+            finder.Send(mapper, peer.Listener(), M::P_VIRTUAL_SOUND_CHECK_MODE, {mode});
+            return CaughtUp() ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "not dispatched";
+        },
+        probe, ONLINE_LIMIT_MS);
+}
 
-    ASSERT_TRUE(probe.Call("connectionPage", "disconnectPressed"));
-    ASSERT_TRUE(probe.WaitFor("connectionPage", "connection", "0", ONLINE_LIMIT_MS));
-    {
-        // Back offline the screen follows the editor's own rack again.
-        cListeningPeer peer(mPort, LISTENER);
-        cNameFinder &finder = peer.Finder();
-        const UWORD mapper = finder.Find(UNIT + M::OBJECT_NAME);
-        ASSERT_NE(mapper, INVALID_HANDLE);
-        EXPECT_NO_FATAL_FAILURE(ModeFollows(
-            [&](UBYTE mode) {
-                finder.Send(mapper, peer.Listener(), M::P_VIRTUAL_SOUND_CHECK_MODE, {mode});
-                return CaughtUp() ? ::testing::AssertionSuccess() : ::testing::AssertionFailure() << "not dispatched";
-            },
-            probe, ONLINE_LIMIT_MS));
-    }
-    EXPECT_TRUE(program.Stop());
-    EXPECT_TRUE(unit.Stop());
-    const QByteArray output = program.Output();
-    EXPECT_FALSE(output.contains("Can't find")) << output.right(4000).constData();
-    // The editor's rack holds its local preamps as stand-ins that take no
-    // value yet: each pad press reaches one and is refused there, the one
-    // error this case may cause.
+// The editor's rack holds its local preamps as stand-ins that take no value
+// yet: each pad press of the offline step reaches one and is refused there,
+// the one error these steps may cause; no other line of the boot is one.
+inline void NoErrorButThePadRefusals(const QByteArray &output)
+{
     const QByteArray preamp = QByteArray::fromStdString(RackPreamp(INPUT_THREE));
     int refused = 0;
     for (const QByteArray &line : output.split('\n'))
@@ -211,4 +208,5 @@ TEST_F(KalixVantorOnline, TheIOScreensSoundCheckAndSocketControlsFollowTheRackOf
     }
     EXPECT_EQ(refused, 2) << "the pad presses did not both reach the preamp";
 }
+} // namespace ProgramIOScreenControls
 } // namespace ProgramFixture
