@@ -28,7 +28,7 @@
 namespace EastComponentPageDetail
 {
 namespace P = TFTSoftRotaryProtocol;
-constexpr int REBUILD_POLL_MS = 1;
+constexpr int REBUILD_POLL_MS = 10;
 const QColor SEPARATOR(82, 87, 92);
 
 // One processor over the whole page: its overlays cover both blocks.
@@ -108,7 +108,7 @@ void cEastComponentPage::CreatePage(const sSoftPage &page, bool force)
     }
     // A link command that names the old blocks' objects may still be queued
     // or in the making: wait for the builder without holding up the screen.
-    mRebuildWaitedMs = 0;
+    mRebuildWaited.start();
     mRebuildTimer->stop();
     RebuildWhenIdle();
 }
@@ -117,13 +117,13 @@ void cEastComponentPage::RebuildWhenIdle()
 {
     if (mHasBlocks && gSystemBuilder != nullptr && gSystemBuilder->IsBusy())
     {
-        if (mRebuildWaitedMs < REBUILD_WAIT_LIMIT_MS)
+        if (mRebuildWaited.elapsed() < REBUILD_WAIT_LIMIT_MS)
         {
-            mRebuildWaitedMs += EastComponentPageDetail::REBUILD_POLL_MS;
             mRebuildTimer->start();
             return;
         }
-        ERR_TRACE("%s: the system builder stayed busy; rebuilding anyway", qPrintable(objectName()));
+        ERR_TRACE("%s: the system builder stayed busy for %d ms; rebuilding anyway", qPrintable(objectName()),
+                  REBUILD_WAIT_LIMIT_MS);
     }
     Build();
 }

@@ -14,6 +14,7 @@
 #include "QtGUIComponents/Widgets/SquishableWidget.h"
 #include "TouchScreen/Forms/East/SoftRotaryControlPageNetObjectParent.h"
 
+#include <QElapsedTimer>
 #include <QImage>
 #include <QRect>
 
@@ -31,8 +32,10 @@ class cEastComponentPage : public cSquishableWidget, public iSoftRotaryControlPa
     Q_OBJECT
 public:
     // How long a rebuild waits for the system builder to finish the links
-    // that name the old blocks' objects before it gives up.
-    static constexpr int REBUILD_WAIT_LIMIT_MS = 1000;
+    // that name the old blocks' objects before it gives up. Going online
+    // queues the links of the whole system at once: on a slow machine the
+    // builder stays busy for seconds, and the page waits that out.
+    static constexpr int REBUILD_WAIT_LIMIT_MS = 20000;
 
     cEastComponentPage(const cControlData &controlData, cFormBase *parentForm, UBYTE pageIndex,
                        cTFTSoftRotaryManager *manager, QWidget *parent);
@@ -106,5 +109,5 @@ private:
     bool mHasBlocks = false;
     int mBuildCount = 0;
     QTimer *mRebuildTimer = nullptr;
-    int mRebuildWaitedMs = 0;
+    QElapsedTimer mRebuildWaited;
 };
