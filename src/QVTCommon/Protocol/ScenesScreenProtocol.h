@@ -29,6 +29,17 @@ inline constexpr char EMBEDDED_RECALL_LIST_NAME[] = "Embeded Scenes List";
 // the further ones numbered by the steps then in existence.
 inline constexpr char EMBEDDED_RECALL_ROOT_SEARCHER_NAME[] = "Embedded Patch Loop Searcher Root";
 inline constexpr char EMBEDDED_RECALL_SEARCHER_NAME_FORMAT[] = "Embedded Patch Loop Searcher %02d";
+// The scene update page: its list (one page per program, so without the
+// screen's prefix) and the name of its range popup.
+inline constexpr char UPDATE_SCENES_LIST_NAME[] = "Update Scenes List";
+inline constexpr char UPDATE_RANGE_NAME[] = "Update"; // contract-part: the range popup's name suffix
+// The cue list editor's two lists and its three file popups' lists, each
+// under the screen's prefix.
+inline constexpr char PLAY_LIST_ALL_LIST_NAME[] = "Scenes Play List All List";
+inline constexpr char PLAY_LIST_CURRENT_LIST_NAME[] = "Scenes Play List Current List";
+inline constexpr char PLAY_LIST_LOAD_LIST_NAME[] = "Scenes Play List Load List";
+inline constexpr char PLAY_LIST_DELETE_LIST_NAME[] = "Scenes Play List Delete List";
+inline constexpr char PLAY_LIST_UPDATE_LIST_NAME[] = "Scenes Play List Update List";
 // 1/256 s; 5120 is 20 s.
 constexpr UWORD CROSS_FADE_MAXIMUM = 5120;
 } // namespace ScenesScreenProtocol
