@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointer>
 
 namespace DragAndDropListboxDetail
 {
@@ -19,6 +20,7 @@ void ExecDrag(QDrag *drag)
 }
 
 cDragAndDropListboxWidget::tDragStarter gStarter = &ExecDrag;
+QPointer<cDragAndDropListboxWidget> gDragging;
 } // namespace DragAndDropListboxDetail
 
 // ---------------------------------------------------------------- surface
@@ -54,12 +56,25 @@ void cDragAndDropListboxWidget::SetDragStarter(tDragStarter starter)
     DragAndDropListboxDetail::gStarter = starter != nullptr ? starter : &DragAndDropListboxDetail::ExecDrag;
 }
 
+cDragAndDropListboxWidget *cDragAndDropListboxWidget::DraggingListbox()
+{
+    return DragAndDropListboxDetail::gDragging.data();
+}
+
 bool cDragAndDropListboxWidget::IsItemIndexData(const QMimeData *data)
 {
     // Anything may be dropped here, from any program: only the two-byte
     // index this family sends is taken.
     return data != nullptr && data->hasFormat(DragAndDropListboxDetail::MIME_TYPE) &&
            data->data(DragAndDropListboxDetail::MIME_TYPE).size() == 2;
+}
+
+int cDragAndDropListboxWidget::ItemIndex(const QMimeData *data)
+{
+    if (!IsItemIndexData(data))
+        return -1;
+    const QByteArray bytes = data->data(DragAndDropListboxDetail::MIME_TYPE);
+    return (static_cast<unsigned char>(bytes.at(0)) << 8) | static_cast<unsigned char>(bytes.at(1));
 }
 
 cDragAndDropListboxWidget::cDragAndDropListboxWidget(int controlFlags, QWidget *parent)
@@ -124,7 +139,10 @@ void cDragAndDropListboxWidget::StartDrag()
     const QPixmap image = banana.isNull() ? QPixmap() : QPixmap::fromImage(banana);
     drag->setDragCursor(image, Qt::CopyAction);
     drag->setPixmap(image);
+    // The drops of this drag arrive while it runs.
+    DragAndDropListboxDetail::gDragging = this;
     DragAndDropListboxDetail::gStarter(drag);
+    DragAndDropListboxDetail::gDragging = nullptr;
     drag->deleteLater();
 }
 
@@ -196,6 +214,8 @@ cDropTargetListboxHelper::cDropTargetListboxHelper(const QString &text, const sF
 {
     setAttribute(Qt::WA_AcceptTouchEvents, false);
     setAcceptDrops(true);
+    // Drawn as a box from the start, not only after a drag has left it.
+    ShowNormal();
 }
 
 void cDropTargetListboxHelper::dragEnterEvent(QDragEnterEvent *event)

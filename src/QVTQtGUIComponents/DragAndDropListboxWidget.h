@@ -35,6 +35,13 @@ public:
     static void SetDragStarter(tDragStarter starter);
     // Whether the mime data is an item index this list box family sends.
     static bool IsItemIndexData(const QMimeData *data);
+    // The item index the data carries; -1 for any other data.
+    static int ItemIndex(const QMimeData *data);
+    // The list box whose drag is running, or null. QDropEvent::source()
+    // says the same where the platform tracks drags; this also holds where
+    // it does not (no window system), so a drop target can always tell a
+    // drag of this program's lists from another program's. GUI thread.
+    static cDragAndDropListboxWidget *DraggingListbox();
 
     // GUI thread, all of it.
     cDragAndDropListboxWidget(int controlFlags, QWidget *parent);

@@ -73,6 +73,8 @@ public:
     cSceneListWidgetPainterWithDelete(UWORD sceneIndex, UWORD cuePosition, QObject *parent);
 
     UWORD GetCuePosition() const { return mCuePosition; }
+    // The owner renumbers a row it moves within its list.
+    void SetCuePosition(UWORD position) { mCuePosition = position; }
     void CustomPaint(QPainter &painter, QRect &rect) override;
     // A press within the delete button's span, edges included.
     bool MousePressed(int x) override;
