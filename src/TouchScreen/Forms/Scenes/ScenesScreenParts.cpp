@@ -4,9 +4,12 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIRoleManager.h"
 #include "QVTQtGUIComponents/FormBase.h"
+#include "QVTQtGUIComponents/QVTScreenScaling.h"
+#include "QVTQtGUIComponents/ScenesListboxWidget.h"
 #include "QVTQtGUIComponents/ScreenStateHost.h"
 #include "QVTQtGUIComponents/SwitchStyleAndFonts.h"
 #include "QVTQtGUIComponents/TouchScreenStates.h"
+#include "QtGUIComponents/Widgets/RadioButtonContainer.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 
 namespace ScenesScreenParts
@@ -18,6 +21,16 @@ cSwitchWidget *MakeButton(QWidget *parent, const QString &label, const char *sty
     button->SetLabelText(label);
     button->setObjectName(QString::fromLatin1(objectName));
     return button;
+}
+
+std::pair<cSwitchWidget *, cSwitchWidget *> MakeViewButtons(QWidget *listPanel, const QString &allScenes,
+                                                            const QString &cueList)
+{
+    cSwitchWidget *all = MakeButton(listPanel, allScenes, "LATCHING_GREY_GREEN", "mAllScenesButton");
+    all->setGeometry(cQVTScreenScaling::GetScaledGeometry(10, 10, 165, 40));
+    cSwitchWidget *cue = MakeButton(listPanel, cueList, "LATCHING_GREY_GREEN", "mCurrentPlaylistButton");
+    cue->setGeometry(cQVTScreenScaling::GetScaledGeometry(185, 10, 165, 40));
+    return {all, cue};
 }
 
 std::pair<UWORD, UWORD> CurrentRoleRange()
@@ -35,6 +48,37 @@ std::pair<UWORD, UWORD> CurrentRoleRange()
     if (end >= scenes - 1)
         end = scenes - 1;
     return {start, end};
+}
+
+void ApplyRoleRange(cScenesListboxWidget &list)
+{
+    const auto [start, end] = CurrentRoleRange();
+    list.SetAllowedScenesStartNumber(start);
+    list.SetAllowedScenesEndNumber(end);
+    list.update();
+}
+
+bool IsCurrentRole(UBYTE role)
+{
+    cUIRoleManager *roles = cUIManagerHolder::Instance()->GetUIRoleManager();
+    return roles == nullptr || roles->GetCurrentRoleID() == role;
+}
+
+void ShowRows(cScenesListboxWidget &list, int count, const std::function<cAbstractListItem *(int)> &row,
+              bool cueList)
+{
+    list.RemoveAllItems();
+    for (int i = 0; i < count; ++i)
+        if (cAbstractListItem *item = row(i))
+            list.AddItemLater(item);
+    list.UpdateingListIsComplete();
+    list.SetCueListSelected(cueList);
+}
+
+void FollowListChoice(cRadioButtonContainer &group, cSwitchWidget *wanted)
+{
+    if (group.GetSelectedButton() != wanted)
+        group.SetSelectedButton(wanted);
 }
 
 void OpenCueListEditor(const cFormBase &form)

@@ -5,9 +5,13 @@
 
 #include <QString>
 
+#include <functional>
 #include <utility>
 
+class cAbstractListItem;
 class cFormBase;
+class cRadioButtonContainer;
+class cScenesListboxWidget;
 class cSwitchWidget;
 class QWidget;
 
@@ -15,9 +19,26 @@ namespace ScenesScreenParts
 {
 // A switch with one of the project's switch styles.
 cSwitchWidget *MakeButton(QWidget *parent, const QString &label, const char *style, const char *objectName);
+// The list column's two view switches, "All Scenes" and "Current Cue List"
+// (the texts as the page translates them), side by side at its top.
+std::pair<cSwitchWidget *, cSwitchWidget *> MakeViewButtons(QWidget *listPanel, const QString &allScenes,
+                                                            const QString &cueList);
 // The current role's first and last scene, kept inside the 500 memories
 // (a first scene of 500 or more is 0, a last one of 499 or more is 499).
 std::pair<UWORD, UWORD> CurrentRoleRange();
+// The list's rows outside the current role's range drawn inactive.
+void ApplyRoleRange(cScenesListboxWidget &list);
+// Whether `role` is the current one (true without a role manager), so that
+// a change of its profile concerns the pages.
+bool IsCurrentRole(UBYTE role);
+// Replaces the list's rows with rows 0 to count - 1 of `row` (null ones
+// left out), marked as the cue list's or the memories'; the list hands its
+// rows back when they are taken out again.
+void ShowRows(cScenesListboxWidget &list, int count, const std::function<cAbstractListItem *(int)> &row,
+              bool cueList);
+// Puts the view group on `wanted` unless it is there already; the group's
+// change signal then shows the view.
+void FollowListChoice(cRadioButtonContainer &group, cSwitchWidget *wanted);
 // Asks the form's dialog for the cue list editor; traces when the form has
 // no dialog.
 void OpenCueListEditor(const cFormBase &form);
