@@ -143,10 +143,35 @@ cFormBase *cScenesMenuHandler::MakeForm(QWidget *parent)
     return new cScenesTabForm(*this, parent);
 }
 
-void cScenesMenuHandler::SetScreenState(eScreenState state)
+cScenesTabForm *cScenesMenuHandler::GetScenesTabForm()
 {
     CreateForm();
-    static_cast<cScenesTabForm *>(GetFormIfMade())->SetScreenState(state);
+    return static_cast<cScenesTabForm *>(GetFormIfMade());
+}
+
+void cScenesMenuHandler::SetScreenState(eScreenState state)
+{
+    GetScenesTabForm()->SetScreenState(state);
+}
+
+BookmarkCandidateList cScenesMenuHandler::GetBookmarkCandidates()
+{
+    return GetScenesTabForm()->GetBookmarkCandidates();
+}
+
+void cScenesMenuHandler::GoToBookmark(const QString &path, sChannelStripKey)
+{
+    GetScenesTabForm()->GoToBookmark(path);
+}
+
+bool cScenesMenuHandler::CanGoToBookmark(const QString &path, sChannelStripKey)
+{
+    return GetScenesTabForm()->CanGoToBookmark(path);
+}
+
+QString cScenesMenuHandler::GetCurrentFormPath()
+{
+    return GetScenesTabForm()->GetCurrentFormPath();
 }
 
 cVodazuvSetupMenuHandler::cVodazuvSetupMenuHandler(cMenuHandlerParent *parent)

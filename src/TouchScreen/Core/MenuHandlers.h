@@ -83,12 +83,19 @@ protected:
     cFormBase *MakeForm(QWidget *parent) override;
 };
 
+// The scenes screen; made at once. Bookmarks and the page path are the
+// form's.
 class cScenesMenuHandler : public cFormMenuHandler
 {
     Q_OBJECT
 public:
     explicit cScenesMenuHandler(cMenuHandlerParent *parent);
+    cScenesTabForm *GetScenesTabForm();
     void SetScreenState(eScreenState state);
+    BookmarkCandidateList GetBookmarkCandidates() override;
+    void GoToBookmark(const QString &path, sChannelStripKey channel) override;
+    bool CanGoToBookmark(const QString &path, sChannelStripKey channel) override;
+    QString GetCurrentFormPath() override;
 
 protected:
     cFormBase *MakeForm(QWidget *parent) override;

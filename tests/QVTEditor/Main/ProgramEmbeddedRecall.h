@@ -11,6 +11,7 @@
 #include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
 #include "ProgramOnlineSupport.h"
+#include "ProgramScenesScreen.h"
 
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/QT/JTNetTCPServer.h"
@@ -77,19 +78,12 @@ inline ::testing::AssertionResult OpenOnSceneThree(cListeningPeer &peer, cProgra
 {
     cNameFinder &finder = peer.Finder();
     cListener &listener = peer.Listener();
-    const UWORD client = finder.Find(UNIT + SceneManagerIntermediateProtocol::CLIENT_OBJECT_NAME);
     const UWORD scenes = finder.Find(UNIT + SceneManagerIntermediateProtocol::OBJECT_NAME);
-    if (client == INVALID_HANDLE || scenes == INVALID_HANDLE)
-        return ::testing::AssertionFailure() << "no scene manager intermediate or its client";
-    // The surface's update key, which the scene client turns into a visit
-    // to the scenes screen: its every state opens the scene manager page.
-    if (probe.Get("ScenesForm", "visible") != "true")
-    {
-        finder.Send(client, listener, SceneManagerIntermediateProtocol::P_UPDATE_KEY, {1});
-        if (!CaughtUp())
-            return ::testing::AssertionFailure() << "the key was not dispatched";
-    }
-    const ::testing::AssertionResult page = probe.WaitFor("ScenesForm", "visible", "true");
+    if (scenes == INVALID_HANDLE)
+        return ::testing::AssertionFailure() << "no scene manager intermediate";
+    // The surface's Scenes key shows the scenes screen; the Scene Manager
+    // tab's button, its scene manager page.
+    const ::testing::AssertionResult page = ProgramScenesScreen::ShowSceneManagerPage(finder, probe);
     if (!page)
         return page;
     finder.Send(scenes, listener, SceneManagerIntermediateProtocol::M_SET_CURRENT_AND_GO_INDEX, {0, EDITED, 0, EDITED});

@@ -381,10 +381,13 @@ TEST_F(KalixVantorOnline, CancelsFromEveryPhaseAndStoresScenesOnTheUnitBothWays)
     }
 
     ASSERT_TRUE(ConnectTo(probe, "Stage Rack")) << program.Output().right(4000).constData();
-    // The scenes screen, as the Update key opens it, for its list; then the
-    // New key of the editor's scene keys stores into the first free scene.
+    // The scenes screen, as the Update key opens it on its update page,
+    // then its Scene Manager tab for the list; then the New key of the
+    // editor's scene keys stores into the first free scene.
     ASSERT_TRUE(probe.Click("tabTitle0"));
     ASSERT_TRUE(probe.Click("sceneUpdateButton"));
+    ASSERT_TRUE(probe.WaitFor("ScenesUpdateForm", "visible", "true"));
+    ASSERT_TRUE(probe.Click("Scene ManagerTab Styled"));
     ASSERT_TRUE(probe.WaitFor("ScenesForm", "visible", "true"));
     const QString first = RackSceneFile(mUnitHome.path(), 1);
     ASSERT_FALSE(QFile::exists(first));

@@ -1,16 +1,15 @@
 // The running program with the scenes screen on show, its global safes page
-// and that page's grid of the first safes area in front: offline, with the
-// software scene graph, the grid draws nothing and says nothing, two boots
-// on one home alike; on a display with OpenGL the grid's renderer builds
-// its shaders and textures and draws without a message.
+// chosen with its tab's button and that page's grid of the first safes area
+// in front: offline, with the software scene graph, the grid draws nothing
+// and says nothing, two boots on one home alike; on a display with OpenGL
+// the grid's renderer builds its shaders and textures and draws without a
+// message.
 #include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
+#include "ProgramOnlineSupport.h"
+#include "ProgramScenesScreen.h"
 #include "ProgramVirtualDisplay.h"
 
-#include "JTNet/Core/ParameterLinkRequest.h"
-#include "JTNet/Core/Syscall.h"
-#include "QVTCommon/Protocol/TouchScreenShellProtocol.h"
-#include "QVTQtGUIComponents/TouchScreenStates.h"
 #include "Support/CoreHarness.h"
 
 #include <gtest/gtest.h>
@@ -26,50 +25,22 @@ namespace ProgramFixture
 {
 namespace ProgramSafesGLGridTest
 {
-namespace S = TouchScreenShellProtocol;
 constexpr char INTERFACE_BUILT[] = "UID Complete in:";
-constexpr const char *PEER = "127.0.0.1/";
-constexpr const char *LISTENER = "Program Safes GL Grid Listener";
 // Time for the shown screen to lay out and draw a few frames.
 constexpr int DRAW_MS = 3000;
 
-std::string OnProgram(const std::string &name)
+// The program with the probe in its window, on discovery ports of its own.
+sProgramToRun WithProbe(const sProgramToRun &program, quint16 probePort)
 {
-    return PEER + name;
+    const auto [find, announcement] = FreeDiscoveryPorts();
+    return Online::WithProbe(program, probePort, find, announcement);
 }
 
-// Presses the surface's Scenes key and waits until the touch screen says
-// the scenes screen is the one shown (its state to a new listener).
-::testing::AssertionResult ShowScenes(cNameFinder &finder)
+// The Scenes key, then the Global Safes tab's button: the global safes page
+// and its grid in front.
+::testing::AssertionResult ShowGlobalSafes(cNameFinder &finder, cProgramProbe &probe)
 {
-    const std::string keys = OnProgram(S::TFT_SWITCH_ROTARY_MANAGER_NAME);
-    if (!finder.Appears(keys))
-        return ::testing::AssertionFailure() << "the touch screen's key manager never came";
-    const UWORD handle = finder.Find(keys);
-    std::unique_ptr<cListener> listener;
-    bool shown = false;
-    for (int press = 0; press < 10 && !shown; ++press)
-    {
-        finder.Send(handle, finder, UWORD(S::P_TFT_SWITCH_FIRST + TFT_SWITCH_SCENES), {1});
-        {
-            cSyscallPollLocker lock;
-            listener = std::make_unique<cListener>(LISTENER, 1);
-            RequestParameterLink(keys, S::P_TFT_STATE, LISTENER, PARAMETER_BASE, true, false);
-        }
-        shown = cPeerUnit::WaitUntil(
-            [&] {
-                for (const sReceived &record : listener->ReceivedWithMethod(PARAMETER_BASE))
-                    if (record.mPayload == std::vector<UBYTE>{UBYTE(TFT_SWITCH_SCENES)})
-                        return true;
-                return false;
-            },
-            5000);
-        cSyscallPollLocker lock;
-        listener.reset();
-    }
-    if (!shown)
-        return ::testing::AssertionFailure() << "the scenes screen was never shown";
-    return ::testing::AssertionSuccess();
+    return ProgramScenesScreen::ShowScenesPage(finder, probe, "Global SafesTab Styled", "GlobalSceneSafesForm");
 }
 
 // What the grid must never print: an error trace, its own Qt messages, or
@@ -94,12 +65,14 @@ TEST_F(KalixVantorProgram, TheScenesScreenWithItsSafesGridShowsWithoutAMessageOn
     for (int boot = 1; boot <= 2; ++boot)
     {
         SCOPED_TRACE(boot);
-        cRunningProgram program(KalixVantor());
+        const quint16 probePort = FreeTcpPort();
+        cRunningProgram program(WithProbe(KalixVantor(), probePort));
         ASSERT_TRUE(program.Running());
         ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
         {
+            cProgramProbe probe(probePort, {&program});
             cPeerUnit peer(mPort);
-            EXPECT_TRUE(ShowScenes(peer.Finder()));
+            EXPECT_TRUE(ShowGlobalSafes(peer.Finder(), probe));
             EXPECT_TRUE(CaughtUp());
             program.ReadFor(DRAW_MS);
         }
@@ -128,7 +101,8 @@ TEST_F(KalixVantorProgram, OnAnOpenGLDisplayTheSafesGridDrawsWithoutAMessage)
         GTEST_SKIP() << "No virtual X display (Xvfb) can be started here: the OpenGL grid is not checked";
     ASSERT_TRUE(x.Open(display));
     ProgramVirtualDisplay::SkipInitialSetup(mHome.path());
-    sProgramToRun run = KalixVantor();
+    const quint16 probePort = FreeTcpPort();
+    sProgramToRun run = WithProbe(KalixVantor(), probePort);
     run.mEnvironment.insert("QT_QPA_PLATFORM", "xcb");
     run.mEnvironment.insert("DISPLAY", display);
     run.mEnvironment.remove("QT_QUICK_BACKEND");
@@ -141,8 +115,9 @@ TEST_F(KalixVantorProgram, OnAnOpenGLDisplayTheSafesGridDrawsWithoutAMessage)
     ASSERT_TRUE(program.Running()) << program.Output().constData();
     ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
     {
+        cProgramProbe probe(probePort, {&program});
         cPeerUnit peer(mPort);
-        EXPECT_TRUE(ShowScenes(peer.Finder()));
+        EXPECT_TRUE(ShowGlobalSafes(peer.Finder(), probe));
         EXPECT_TRUE(CaughtUp());
         program.ReadFor(DRAW_MS);
         x.Screen(ProgramVirtualDisplay::SCREEN.width(), ProgramVirtualDisplay::SCREEN.height())

@@ -1,12 +1,14 @@
 // The scene manager page's filter screens in the running program, as a
-// second unit on loopback meets them: once the scenes screen is opened the
-// copy filter screen's target list and its range popup's two fields are
-// published under the screen's prefix, one of each, and a boot that opens
-// the screen twice over one home traces no error for them.
+// second unit on loopback meets them: the scenes screen is made at start-up
+// with its scene manager page, so the copy filter screen's target list and
+// its range popup's two fields are published under the screen's prefix from
+// then on, one of each, and stay when the surface's Scenes key shows the
+// screen; a second boot over one home that shows the screen traces no error
+// for them.
 #include "ProgramFixture.h"
+#include "ProgramScenesScreen.h"
 
 #include "JTNet/Core/Syscall.h"
-#include "QVTCommon/Protocol/SceneManagerIntermediateProtocol.h"
 #include "QVTCommon/Protocol/ScenesScreenProtocol.h"
 #include "Support/CoreHarness.h"
 
@@ -30,21 +32,11 @@ std::string RangeField(const char *format)
     return QString::asprintf(format, ScenesScreenProtocol::COPY_FILTER_RANGE_NAME).toStdString();
 }
 
-// The update key, relayed to the scene client, opens the scenes screen.
+// The surface's Scenes key shows the scenes screen on its scene manager tab.
 void OpenScenesScreen(cNameFinder &finder)
 {
-    std::unique_ptr<cListener> listener;
-    {
-        cSyscallPollLocker lock;
-        listener = std::make_unique<cListener>(LISTENER, 2);
-    }
-    const UWORD client =
-        finder.Find(std::string("127.0.0.1/") + SceneManagerIntermediateProtocol::CLIENT_OBJECT_NAME);
-    ASSERT_NE(client, INVALID_HANDLE);
-    finder.Send(client, *listener, SceneManagerIntermediateProtocol::P_UPDATE_KEY, {1});
+    ASSERT_TRUE(ProgramScenesScreen::PressScenesKey(finder));
     ASSERT_TRUE(finder.Appears(OnScreen(ScenesScreenProtocol::SCENES_LIST_NAME)));
-    cSyscallPollLocker lock;
-    listener.reset();
 }
 
 std::vector<std::string> FilterDrivers()
@@ -55,7 +47,7 @@ std::vector<std::string> FilterDrivers()
 }
 } // namespace ProgramSceneManagerFiltersTest
 
-TEST_F(KalixVantorProgram, TheCopyFilterScreensDriversAppearWithTheScenesScreen)
+TEST_F(KalixVantorProgram, TheCopyFilterScreensDriversAreThereFromStartUp)
 {
     using namespace ProgramSceneManagerFiltersTest;
     cRunningProgram program(KalixVantor());
@@ -65,10 +57,10 @@ TEST_F(KalixVantorProgram, TheCopyFilterScreensDriversAppearWithTheScenesScreen)
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
         for (const std::string &name : FilterDrivers())
-            EXPECT_EQ(finder.Find(OnScreen(name)), INVALID_HANDLE) << name << " before the screen is made";
+            EXPECT_TRUE(finder.Appears(OnScreen(name))) << name << " before the screen is shown";
         ASSERT_NO_FATAL_FAILURE(OpenScenesScreen(finder));
         for (const std::string &name : FilterDrivers())
-            EXPECT_TRUE(finder.Appears(OnScreen(name))) << name;
+            EXPECT_NE(finder.Find(OnScreen(name)), INVALID_HANDLE) << name;
     }
     EXPECT_TRUE(program.Stop());
     // The page found the safes tree its recall filter editor works on, and

@@ -1,9 +1,12 @@
 // The running program's scene manager page, as a second unit on loopback
-// meets it: the page is made when the scenes screen is first opened (here
-// by the surface's update key, which the scene client turns into a visit
-// to the scenes screen), its drivers are then published under the screen's
-// prefix, and a scene stored on the rack shows up as a row of its list.
+// meets it: the scenes screen is made at start-up with the page of its
+// first tab, the scene manager's, whose drivers are published under the
+// screen's prefix from then on; the surface's update key, which the scene
+// client turns into a visit to the scenes screen, opens the update page,
+// made then with its drivers; and a scene stored on the rack shows up as a
+// row of the scene manager's list, shown with the surface's Scenes key.
 #include "ProgramFixture.h"
+#include "ProgramScenesScreen.h"
 
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/SceneManagerIntermediateProtocol.h"
@@ -12,6 +15,8 @@
 #include "Support/CoreHarness.h"
 
 #include <gtest/gtest.h>
+
+#include <QString>
 
 #include <memory>
 #include <string>
@@ -46,22 +51,30 @@ void DropListener(std::unique_ptr<cListener> &listener)
 }
 } // namespace ProgramSceneManagerScreenTest
 
-TEST_F(KalixVantorProgram, TheSceneManagerPagesDriversAppearOnceTheScenesScreenIsOpened)
+TEST_F(KalixVantorProgram, TheSceneManagerPagesDriversAreThereFromStartUpAndTheUpdateKeyBringsTheUpdatePages)
 {
     using namespace ProgramSceneManagerScreenTest;
+    namespace S = ScenesScreenProtocol;
+    const std::string updateList = OnProgram(S::UPDATE_SCENES_LIST_NAME);
+    const std::string updateRange = OnScreen(QString::asprintf(S::RANGE_START_FIELD_FORMAT, S::UPDATE_RANGE_NAME)
+                                                 .toStdString()
+                                                 .c_str());
     cRunningProgram program(KalixVantor());
     ASSERT_TRUE(program.Running());
     ASSERT_TRUE(program.WaitForOutput("Remote scene-update scope: ", WaitLimits::ConditionMs()));
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
-        // The scenes screen is made on first use.
-        EXPECT_EQ(finder.Find(OnScreen(ScenesScreenProtocol::SCENES_LIST_NAME)), INVALID_HANDLE);
+        // The scenes screen is made at start-up, on its scene manager tab.
+        for (const char *name : {S::SCENES_LIST_NAME, S::CROSS_FADE_NAME, S::STARTUP_SCENE_SELECTOR_NAME})
+            EXPECT_TRUE(finder.Appears(OnScreen(name))) << name;
+        // The update page waits for its tab.
+        EXPECT_EQ(finder.Find(updateList), INVALID_HANDLE);
+        EXPECT_EQ(finder.Find(updateRange), INVALID_HANDLE);
         std::unique_ptr<cListener> listener = MakeListener();
         PressUpdateKey(finder, *listener);
-        for (const char *name : {ScenesScreenProtocol::SCENES_LIST_NAME, ScenesScreenProtocol::CROSS_FADE_NAME,
-                                 ScenesScreenProtocol::STARTUP_SCENE_SELECTOR_NAME})
-            EXPECT_TRUE(finder.Appears(OnScreen(name))) << name;
+        EXPECT_TRUE(finder.Appears(updateList));
+        EXPECT_TRUE(finder.Appears(updateRange));
         DropListener(listener);
     }
     EXPECT_TRUE(program.Stop());
@@ -81,7 +94,7 @@ TEST_F(KalixVantorProgram, ASceneStoredOnTheRackBecomesARowOfTheScenesList)
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
         std::unique_ptr<cListener> listener = MakeListener();
-        PressUpdateKey(finder, *listener);
+        ASSERT_TRUE(ProgramScenesScreen::PressScenesKey(finder));
         ASSERT_TRUE(finder.Appears(OnScreen(ScenesScreenProtocol::SCENES_LIST_NAME)));
 
         const UWORD manager = finder.Find(OnProgram(RACK_OBJECT_NAME));

@@ -353,9 +353,15 @@ TEST_F(UserInterfaceShellTest, ABookmarkOpensItsAreaThroughTheScreenSelectSwitch
     ASSERT_TRUE(Until([&] { return mDialog->GetShownTFTState() == TFT_SWITCH_SCENES; }));
     EXPECT_EQ(mDialog->GetTFTState(), TFT_SWITCH_SCENES);
     EXPECT_EQ(Shown(FORM_POSITION_MAIN), QStringLiteral("ScenesFormHolder"));
-    EXPECT_EQ(mDialog->GetCurrentTabPath(), QStringLiteral("Scenes"));
+    // The scenes screen opens on its current tab, the scene manager's.
+    EXPECT_EQ(mDialog->GetCurrentTabPath(), QStringLiteral("Scenes/SceneManager"));
     ASSERT_TRUE(cCoreRunner::Settle());
     ASSERT_TRUE(Until([&] { return LED(TFT_SWITCH_SCENES) == 1; }));
+
+    // Below the screen's name the path names the screen's tab.
+    ASSERT_TRUE(mDialog->CanGoToBookmark(QStringLiteral("Scenes/CueList"), UNUSED_CHANNEL_KEY));
+    ASSERT_TRUE(mDialog->GoToBookmark(QStringLiteral("Scenes/CueList"), UNUSED_CHANNEL_KEY));
+    ASSERT_TRUE(Until([&] { return mDialog->GetCurrentTabPath() == QStringLiteral("Scenes/CueList"); }));
 }
 
 TEST_F(UserInterfaceShellTest, ProcessingPressedInProcessingDeselectsTheChannelAndStays)

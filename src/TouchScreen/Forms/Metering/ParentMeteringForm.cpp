@@ -1,11 +1,8 @@
 #include "TouchScreen/Forms/Metering/ParentMeteringForm.h"
 
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
-#include "QVTQtGUIComponents/TabBar.h"
 #include "QVTQtGUIComponents/TabWidget.h"
 #include "QVTQtGUIComponents/TabWidgetStyle.h"
-#include "QtGUIComponents/Widgets/ScreenScaling.h"
-#include "TouchScreen/Core/TitleToolbar.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Metering/CustomMeteringForm.h"
 #include "TouchScreen/Forms/Metering/FXMeteringForm.h"
@@ -14,8 +11,6 @@
 #include "TouchScreen/Forms/Metering/RTAForm.h"
 
 #include <QCoreApplication>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 
 namespace ParentMeteringFormDetail
 {
@@ -45,11 +40,6 @@ QString Label(int page)
     default: return cCustomMeteringForm::GetName(UBYTE(page - P::PAGE_USER_1));
     }
 }
-
-int Scaled(int length)
-{
-    return int(length * cScreenScaling::GetScalingFactor());
-}
 } // namespace ParentMeteringFormDetail
 
 const sTabWidgetStyle *cParentMeteringForm::MetersTitleTabStyle()
@@ -67,77 +57,47 @@ const sTabWidgetStyle *cParentMeteringForm::MetersTitleTabStyle()
 }
 
 cParentMeteringForm::cParentMeteringForm(const cControlData &controlData, QWidget *parent)
-    : cFormBase(controlData, parent)
+    : cFormBase(controlData, parent), mFrame(*this, tr("Meters", "Page title"), MetersTitleTabStyle())
 {
-    using namespace ParentMeteringFormDetail;
     SetHelpName(QStringLiteral("Meters"));
     setObjectName(QStringLiteral("ParentMeteringForm"));
     setFixedSize(cQVTScreenScaling::GetScaledGeometry(0, 0, 790, 600).size());
-
-    auto *column = new QVBoxLayout(this);
-    column->setObjectName(QStringLiteral("verticalLayout"));
-    column->setSpacing(0);
-    column->setContentsMargins(0, 0, 0, 0);
-    auto *header = new QHBoxLayout;
-    header->setObjectName(QStringLiteral("horizontalLayout"));
-    header->setSpacing(Scaled(6));
-    column->addLayout(header);
-
-    // Made before the bar it shows: children go in the order they came,
-    // and the tab widget lets go of its bar as it goes.
-    mTabWidget = new cTabWidget(this);
-    mTabWidget->setObjectName(QStringLiteral("mTabWidget"));
-
-    mTitleToolbar = new cTitleToolbar(this);
-    mTitleToolbar->setObjectName(QStringLiteral("mTitleToolbar"));
-    mTitleToolbar->setMinimumSize(Scaled(115), Scaled(36));
-    mTitleToolbar->setMaximumHeight(Scaled(36));
-    mTitleToolbar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    header->addWidget(mTitleToolbar, 0, Qt::AlignTop);
-
-    mTabBar = new cTabBar(this);
-    mTabBar->setObjectName(QStringLiteral("mTabBar"));
-    mTabBar->setMinimumHeight(Scaled(36));
-    mTabBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    header->addWidget(mTabBar, 1, Qt::AlignTop);
-    header->addSpacerItem(new QSpacerItem(Scaled(40), Scaled(40), QSizePolicy::Expanding, QSizePolicy::Minimum));
-
-    column->addWidget(mTabWidget, 1);
     CreateUI();
 }
 
 cParentMeteringForm::~cParentMeteringForm() = default;
 
+cTabWidget *cParentMeteringForm::GetTabWidget() const
+{
+    return mFrame.GetTabWidget();
+}
+
+cTabBar *cParentMeteringForm::GetTabBar() const
+{
+    return mFrame.GetTabBar();
+}
+
 void cParentMeteringForm::CreateUI()
 {
     using namespace ParentMeteringFormDetail;
-    mTitleToolbar->SetTitle(tr("Meters", "Page title"));
     mTabGroup = new cTabGroup;
     for (int page = 0; page < NUMBER_OF_PAGES; ++page)
     {
         mTabs[size_t(page)] = new cTab(Label(page), nullptr);
         mTabGroup->AddTab(mTabs[size_t(page)]);
     }
-    const sTabWidgetStyle *style = MetersTitleTabStyle();
-    mTabBar->SetStyle(style);
-    mTabWidget->Init(mTabBar, style);
-    mTabBar->SetMousePressRedirect(true);
-    mTabWidget->AddTabGroup(mTabGroup);
-    connect(mTabWidget, &cTabWidget::TabChanged, this, &cParentMeteringForm::TabChanged);
-    connect(mTabBar, &cTabBar::UpdateBookmarkStateForTabChangeSignal, this, &cFormBase::SignalChangeForBookmark);
+    cTabWidget *tabs = GetTabWidget();
+    tabs->AddTabGroup(mTabGroup);
+    connect(tabs, &cTabWidget::TabChanged, this, &cParentMeteringForm::TabChanged);
     // Showing the group selects "Inputs", whose change makes the input page.
-    mTabWidget->ShowTabGroup(mTabGroup);
+    tabs->ShowTabGroup(mTabGroup);
     if (mPages[PAGE_INPUTS] == nullptr)
         TabChanged();
 }
 
 int cParentMeteringForm::ActivePage() const
 {
-    cTab *tab = mTabWidget->GetActiveTab();
-    for (int page = 0; page < NUMBER_OF_PAGES; ++page)
-        if (tab != nullptr && mTabs[size_t(page)] == tab)
-            return page;
-    return -1;
+    return mFrame.ActiveIndex(mTabs);
 }
 
 cFormBase *cParentMeteringForm::MakePage(ePage page)
@@ -145,7 +105,7 @@ cFormBase *cParentMeteringForm::MakePage(ePage page)
     if (mPages[size_t(page)] != nullptr)
         return mPages[size_t(page)];
     const cControlData &data = *this;
-    QWidget *parent = mTabWidget->PageParent();
+    QWidget *parent = GetTabWidget()->PageParent();
     cFormBase *form = nullptr;
     switch (page)
     {
@@ -167,31 +127,16 @@ cFormBase *cParentMeteringForm::MakePage(ePage page)
 void cParentMeteringForm::TabChanged()
 {
     const int page = ActivePage();
-    if (page < 0)
-        return;
-    cTab *tab = mTabs[size_t(page)];
-    if (tab->GetLinkedObject() != nullptr)
-    {
-        UpdateActiveChildAndInform(mPages[size_t(page)]);
-        return;
-    }
-    tab->SetLinkedObject(MakePage(ePage(page)));
-    mTabWidget->LazyLoadTab(tab);
-    UpdateActiveChildAndInform(mPages[size_t(page)]);
+    if (page >= 0)
+        mFrame.ShowTabPage(mTabs[size_t(page)], MakePage(ePage(page)));
 }
 
 BookmarkCandidateList cParentMeteringForm::GetBookmarkCandidates() const
 {
-    BookmarkCandidateList candidates;
+    QVector<QPair<QString, QString>> tabs;
     for (int page = 0; page < NUMBER_OF_PAGES; ++page)
-    {
-        sBookmarkCandidate entry;
-        entry.mPath = QString::fromLatin1(ParentMeteringFormDetail::PATHS[page]);
-        entry.mObjectName = mTabs[size_t(page)]->objectName() + QStringLiteral(" Styled");
-        candidates.append(entry);
-    }
-    return sBookmarkCandidate::PositionVisibleCandidates(candidates, QRect(mapToGlobal(QPoint(0, 0)), size()), this,
-                                                         nullptr);
+        tabs.append({QString::fromLatin1(ParentMeteringFormDetail::PATHS[page]), mTabs[size_t(page)]->objectName()});
+    return mFrame.TabCandidates(tabs);
 }
 
 void cParentMeteringForm::GoToBookmark(const QString &path)
@@ -200,7 +145,7 @@ void cParentMeteringForm::GoToBookmark(const QString &path)
     for (int page : {PAGE_INPUTS, PAGE_FX, PAGE_MIX, PAGE_RTA_1, PAGE_RTA_2})
         if (path == QLatin1String(PATHS[page]))
         {
-            mTabWidget->RequestTabChange(mTabs[size_t(page)]);
+            GetTabWidget()->RequestTabChange(mTabs[size_t(page)]);
             return;
         }
     if (!path.startsWith(QLatin1String("User")))
@@ -208,7 +153,7 @@ void cParentMeteringForm::GoToBookmark(const QString &path)
     bool converted = false;
     const int user = path.mid(4).toInt(&converted, 10);
     if (converted && user >= 1 && user <= USER_TABS)
-        mTabWidget->RequestTabChange(mTabs[size_t(PAGE_USER_1 + user - 1)]);
+        GetTabWidget()->RequestTabChange(mTabs[size_t(PAGE_USER_1 + user - 1)]);
 }
 
 QString cParentMeteringForm::GetCurrentFormPath() const

@@ -5,6 +5,7 @@
 
 #include "QVTQtGUIComponents/BookmarkCandidate.h"
 #include "QVTQtGUIComponents/FormBase.h"
+#include "TouchScreen/Core/TitleTabFrame.h"
 
 #include <array>
 
@@ -12,7 +13,6 @@ class cTab;
 class cTabBar;
 class cTabGroup;
 class cTabWidget;
-class cTitleToolbar;
 
 class cParentMeteringForm : public cFormBase
 {
@@ -42,8 +42,8 @@ public:
 
     cFormBase *GetPage(ePage page) const { return mPages[size_t(page)]; }
     cTab *GetTab(ePage page) const { return mTabs[size_t(page)]; }
-    cTabWidget *GetTabWidget() const { return mTabWidget; }
-    cTabBar *GetTabBar() const { return mTabBar; }
+    cTabWidget *GetTabWidget() const;
+    cTabBar *GetTabBar() const;
 
     // The meters' title tab style: the title style with fixed tab widths.
     static const struct sTabWidgetStyle *MetersTitleTabStyle();
@@ -56,9 +56,7 @@ private:
     int ActivePage() const;
     cFormBase *MakePage(ePage page);
 
-    cTitleToolbar *mTitleToolbar = nullptr;
-    cTabBar *mTabBar = nullptr;
-    cTabWidget *mTabWidget = nullptr;
+    cTitleTabFrame mFrame;
     cTabGroup *mTabGroup = nullptr;
     std::array<cTab *, NUMBER_OF_PAGES> mTabs{};
     std::array<cFormBase *, NUMBER_OF_PAGES> mPages{};

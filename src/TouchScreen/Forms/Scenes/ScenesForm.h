@@ -52,7 +52,7 @@ public:
     void AboutToShowForm() override;
     void AboutToHideForm() override;
     // A tab change waits for an open recall filter editor.
-    bool TabCanClose() const;
+    bool TabCanClose() override;
 
     // The scene of the list's selected row, or NO_SELECTED_SCENE (traced).
     UWORD SelectedScene() const;

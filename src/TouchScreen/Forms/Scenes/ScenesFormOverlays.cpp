@@ -266,7 +266,7 @@ void cScenesForm::RecallSafesClosing(bool apply)
     ShowPageAfterOverlay();
 }
 
-bool cScenesForm::TabCanClose() const { return !mRecallFilterOpen; }
+bool cScenesForm::TabCanClose() { return !mRecallFilterOpen; }
 
 void cScenesForm::PermissionChanged(bool granted, eUserPermissions permission, bool initial)
 {
