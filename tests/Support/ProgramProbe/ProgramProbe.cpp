@@ -15,6 +15,8 @@
 //     set   <name> <property> <value>    -> ok
 //     call  <name> <function> [<arg>...] -> ok <result>
 //           (a signal too: "call connectionPush pressed" presses that button)
+// A name "Outer>inner" looks for "inner" inside "Outer" only; "\\n" in a
+// name is its line break.
 // An argument reads as a bool ("true", "false"), as an integer when it is
 // one, else as text. A value that is an object answers its object name.
 #include <QByteArray>
@@ -77,9 +79,23 @@ QList<QObject *> FindAll(const QString &name, bool first)
     return found;
 }
 
+// "Outer>inner" is the first object named "inner" inside the first named
+// "Outer": a name many forms use, such as a keyboard's text field, is then
+// found in the form meant.
 QObject *Find(const QString &name)
 {
-    return FindAll(name, true).value(0);
+    // A line is a request: a name's line break travels as "\\n".
+    const QStringList path = QString(name).replace(QStringLiteral("\\n"), QStringLiteral("\n")).split(QLatin1Char('>'));
+    QObject *found = FindAll(path.first(), true).value(0);
+    for (int i = 1; i < path.size() && found != nullptr; ++i)
+    {
+        QSet<QObject *> seen;
+        QList<QObject *> inside;
+        for (QObject *child : found->children())
+            Collect(child, path[i], true, seen, inside);
+        found = inside.value(0);
+    }
+    return found;
 }
 
 QByteArray Text(const QVariant &value)
