@@ -7,10 +7,12 @@
 // through every kind of view and links only to objects the rack has; and
 // the screen's own items, through the probe in the window, offline and
 // online against a rack of its own, in one boot with the embedded recall
-// popup's steps and the I/O screen's sound-check and socket controls.
+// popup's steps, the scene update page's and the I/O screen's sound-check
+// and socket controls.
 #include "ProgramCaughtUp.h"
 #include "ProgramEmbeddedRecall.h"
 #include "ProgramIOScreenControls.h"
+#include "ProgramSceneUpdateSteps.h"
 #include "ProgramFixture.h"
 #include "ProgramOnline.h"
 #include "SharedProgramFixture.h"
@@ -175,7 +177,7 @@ TEST_F(KalixVantorProgram, TheRoutingKeyShowsEveryViewAndEachLinksOnlyToObjectsT
 // routing steps show their own screen again (back offline, the routing
 // screen is looked at before the popup is opened). The I/O screen's
 // sound-check and socket controls take theirs after the popup's.
-TEST_F(KalixVantorOnline, TheRoutingScreenEmbeddedRecallPopupAndIOScreenFollowTheRackOfflineOnlineAndBackOffline)
+TEST_F(KalixVantorOnline, TheRoutingScreenEmbeddedRecallPopupSceneUpdateAndIOScreenFollowTheRackOfflineOnlineAndBackOffline)
 {
     using namespace ProgramRoutingScreenTestDetail;
     cRunningProgram unit(TestUnit(QStringLiteral("Stage Rack")));
@@ -222,10 +224,12 @@ TEST_F(KalixVantorOnline, TheRoutingScreenEmbeddedRecallPopupAndIOScreenFollowTh
         EXPECT_EQ(probe.Get("RoutingQuickWidget", "groupTabId"), "2");
     }
     EXPECT_NO_FATAL_FAILURE(ProgramEmbeddedRecall::Offline(mPort, probe));
+    EXPECT_NO_FATAL_FAILURE(ProgramSceneUpdateSteps::Offline(mPort, mHome.path(), probe));
     EXPECT_NO_FATAL_FAILURE(ProgramIOScreenControls::Offline(mPort, probe));
 
     ASSERT_TRUE(ConnectTo(probe, "Stage Rack")) << program.Output().right(4000).constData();
     EXPECT_NO_FATAL_FAILURE(ProgramEmbeddedRecall::Online(mPort, mRackAddress, probe));
+    EXPECT_NO_FATAL_FAILURE(ProgramSceneUpdateSteps::Online(mPort, mRackAddress, mUnitHome.path(), probe));
     EXPECT_NO_FATAL_FAILURE(ProgramIOScreenControls::Online(mRackAddress, probe));
     {
         cPeerUnit peer(mPort);
@@ -257,6 +261,7 @@ TEST_F(KalixVantorOnline, TheRoutingScreenEmbeddedRecallPopupAndIOScreenFollowTh
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return probe.Count("routingPanel").second == destinations; }));
     }
     EXPECT_NO_FATAL_FAILURE(ProgramEmbeddedRecall::BackOffline(mPort, probe));
+    EXPECT_NO_FATAL_FAILURE(ProgramSceneUpdateSteps::BackOffline(mPort, mHome.path(), probe));
     EXPECT_NO_FATAL_FAILURE(ProgramIOScreenControls::BackOffline(mPort, probe));
     EXPECT_TRUE(program.Stop());
     EXPECT_TRUE(unit.Stop());
