@@ -17,6 +17,7 @@
 #include "JTNet/Core/SystemBuilder.h"
 #include "Support/WaitLimits.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 
 #include <QMutex>
@@ -284,6 +285,21 @@ public:
         return WaitFor(
             [] { return SyscallGetNumberOfMessagesInBuffer() == 0 && (!gSystemBuilder || !gSystemBuilder->IsBusy()); },
             20000);
+    }
+
+    // Ticks, with the GUI thread's queued calls handled before and after
+    // each, until `condition` holds: for forms that hear the core through
+    // queued signals.
+    static bool WaitWithEvents(const std::function<bool()> &condition, int timeoutMs = WaitLimits::ConditionMs())
+    {
+        return WaitFor(
+            [&] {
+                QCoreApplication::processEvents();
+                Tick();
+                QCoreApplication::processEvents();
+                return condition();
+            },
+            timeoutMs);
     }
 
     // One action tick, fully processed.

@@ -54,6 +54,13 @@ void DropListener(std::unique_ptr<cListener> &listener)
     listener.reset();
 }
 
+// Up, with its screens built and the scene client linked.
+bool Booted(cRunningProgram &program)
+{
+    return program.Running() && program.WaitForOutput("UID Complete in:", START_LIMIT_MS) &&
+           program.WaitForOutput("Remote scene-update scope: ", WaitLimits::ConditionMs());
+}
+
 // The update key as the surface's intermediate relays it to the client.
 void PressUpdateKey(cNameFinder &finder, cListener &listener)
 {
@@ -86,9 +93,7 @@ TEST_F(KalixVantorOnline, TheUpdatePageAndTheCueListEditorPublishTheirDriversAnd
     ASSERT_FALSE(QFile::exists(cueFile));
     {
         cRunningProgram program(OnlineKalixVantor());
-        ASSERT_TRUE(program.Running());
-        ASSERT_TRUE(program.WaitForOutput("UID Complete in:", START_LIMIT_MS));
-        ASSERT_TRUE(program.WaitForOutput("Remote scene-update scope: ", WaitLimits::ConditionMs()));
+        ASSERT_TRUE(Booted(program));
         cProgramProbe probe(mProbePort, {&program});
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -147,9 +152,7 @@ TEST_F(KalixVantorOnline, TheUpdatePageAndTheCueListEditorPublishTheirDriversAnd
     // the editor's client takes it in, and the editor's update popup opens
     // on it, the loaded list.
     cRunningProgram program(OnlineKalixVantor());
-    ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput("UID Complete in:", START_LIMIT_MS));
-    ASSERT_TRUE(program.WaitForOutput("Remote scene-update scope: ", WaitLimits::ConditionMs()));
+    ASSERT_TRUE(Booted(program));
     {
         cProgramProbe probe(mProbePort, {&program});
         cPeerUnit peer(mPort);

@@ -93,17 +93,7 @@ protected:
     }
 
     // Ticks and the GUI's queued calls until `done` holds.
-    static bool Until(const std::function<bool()> &done)
-    {
-        return cCoreRunner::WaitFor(
-            [&] {
-                QCoreApplication::processEvents();
-                cCoreRunner::Tick();
-                QCoreApplication::processEvents();
-                return done();
-            },
-            WaitLimits::ConditionMs());
-    }
+    static bool Until(const std::function<bool()> &done) { return cCoreRunner::WaitWithEvents(done); }
 
     QString CuePath(const QString &name) const { return ScenesFolder() + name + QStringLiteral(".cue"); }
     bool WriteCueFile(const QString &name, const tScenes &scenes) const

@@ -97,17 +97,7 @@ protected:
     }
 
     // Ticks and the GUI's queued calls until `done` holds.
-    static bool Until(const std::function<bool()> &done)
-    {
-        return cCoreRunner::WaitFor(
-            [&] {
-                QCoreApplication::processEvents();
-                cCoreRunner::Tick();
-                QCoreApplication::processEvents();
-                return done();
-            },
-            WaitLimits::ConditionMs());
-    }
+    static bool Until(const std::function<bool()> &done) { return cCoreRunner::WaitWithEvents(done); }
     template <class tWidget> tWidget *Child(const char *name) const
     {
         return dynamic_cast<tWidget *>(mPopup->findChild<QWidget *>(QString::fromLatin1(name)));
