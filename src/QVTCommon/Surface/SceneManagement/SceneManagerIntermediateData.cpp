@@ -329,6 +329,13 @@ void cSceneManagerIntermediateData::HandleReplyFail(cJTNetMessage &message)
     }
 }
 
+void cSceneManagerIntermediateData::RefuseSceneUpdate(const char *why, size_t scenes)
+{
+    ERR_TRACE("Scene update of %d scenes not sent: %s - %s", int(scenes), why, GetSceneManagerName().c_str());
+    if (mParent)
+        mParent->ScenesUpdated(mTarget);
+}
+
 void cSceneManagerIntermediateData::RefuseReceivedScene(const char *why)
 {
     ERR_TRACE("%s - %s", why, GetSceneManagerName().c_str());

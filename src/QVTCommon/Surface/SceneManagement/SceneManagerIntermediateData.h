@@ -176,6 +176,9 @@ protected:
     // A received scene's data failed its checks: back to idle, the parent
     // told that the scene could not be had.
     void RefuseReceivedScene(const char *why);
+    // An update that cannot be sent: traced, and reported done all the same,
+    // so that nothing waits for it for ever.
+    void RefuseSceneUpdate(const char *why, size_t scenes);
     // The pieces of a received scene that both forms share: the header
     // (the scene reset first), the announced length and the data, checked
     // against the announced length and the largest scene.

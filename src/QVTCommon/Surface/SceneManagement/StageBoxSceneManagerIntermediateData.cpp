@@ -202,12 +202,17 @@ void cStageBoxSceneManagerIntermediateData::UpdateScenes(const std::vector<int> 
 void cStageBoxSceneManagerIntermediateData::UpdateScenesInternal(const std::vector<int> &scenes,
                                                                  const cStageBoxSceneSafesOrRecallFilter *filter)
 {
-    if (!CheckState(STATE_IDLE) || !IsSceneManagerFound())
+    if (!CheckState(STATE_IDLE))
         return;
+    if (!IsSceneManagerFound())
+    {
+        RefuseSceneUpdate("no scene manager", scenes.size());
+        return;
+    }
     const size_t length = 2 + 2 * scenes.size();
     if (length > 0xFFFF)
     {
-        ERR_TRACE("Scene update of %d scenes not sent", int(scenes.size()));
+        RefuseSceneUpdate("too long", scenes.size());
         return;
     }
     SetState(STATE_UPDATING_SCENES);

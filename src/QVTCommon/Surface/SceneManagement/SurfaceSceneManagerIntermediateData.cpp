@@ -179,8 +179,13 @@ void cSurfaceSceneManagerIntermediateData::UpdateScenesInternal(const std::vecto
                                                                 const cSurfaceSceneSafesOrRecallFilter *surface,
                                                                 const cStageBoxSceneSafesOrRecallFilter *rack)
 {
-    if (!CheckState(STATE_IDLE) || !IsSceneManagerFound())
+    if (!CheckState(STATE_IDLE))
         return;
+    if (!IsSceneManagerFound())
+    {
+        RefuseSceneUpdate("no scene manager", scenes.size());
+        return;
+    }
     const bool filters = surface != nullptr && rack != nullptr;
     const size_t filterLength =
         filters ? size_t(cSurfaceSceneSafesOrRecallFilter::MESSAGE_LENGTH +
@@ -189,7 +194,7 @@ void cSurfaceSceneManagerIntermediateData::UpdateScenesInternal(const std::vecto
     const size_t length = 2 + 2 * scenes.size() + filterLength;
     if (length > 0xFFFF)
     {
-        ERR_TRACE("Scene update of %d scenes not sent", int(scenes.size()));
+        RefuseSceneUpdate("too long", scenes.size());
         return;
     }
     SetState(STATE_UPDATING_SCENES);

@@ -534,6 +534,35 @@ TEST_F(SceneManagerIntermediateData, SurfaceUpdatesCarryBothFiltersOrNone)
     EXPECT_TRUE(back.mOther.mRTAControl);
 }
 
+// With no scene manager to send it to, an update is not lost in silence:
+// it is traced and reported done, so that a screen waiting for it (the
+// update page's please-wait popup) is not left waiting for ever.
+TEST_F(SceneManagerIntermediateData, AnUpdateWithoutAManagerIsTracedAndReportedDone)
+{
+    {
+        cSyscallPollLocker lock;
+        mSurface = MakeNetObject<cSurfaceSceneManagerIntermediateData>(&mParent, P::SURFACE_OBJECT_NAME, "Absent ",
+                                                                       "Scene Manager");
+        mRack = MakeNetObject<cStageBoxSceneManagerIntermediateData>(&mParent, P::RACK_OBJECT_NAME, "Absent ",
+                                                                     "Scene Manager");
+    }
+    // The builder keeps looking for the absent manager: the proxies' ticks
+    // are given on the dispatch thread rather than waited for.
+    ASSERT_FALSE(mSurface->IsSceneManagerFound());
+    ASSERT_FALSE(mRack->IsSceneManagerFound());
+    cTraceCollector traces;
+    mSurface->UpdateScenes({1, 2}, nullptr, nullptr);
+    mRack->UpdateScenes({1, 2}, nullptr);
+    {
+        cSyscallPollLocker lock;
+        mSurface->ActionTick();
+        mRack->ActionTick();
+    }
+    EXPECT_EQ(mParent.Count("updated"), 2u);
+    EXPECT_EQ(traces.Count("Scene update of 2 scenes not sent: no scene manager"), 2);
+    EXPECT_TRUE(Sent(M_APPLY_SCENE_UPDATE).empty());
+}
+
 TEST_F(SceneManagerIntermediateData, CrossFadeEditsReachTheManagerOnceTheyRested)
 {
     ASSERT_NO_FATAL_FAILURE(MakeRack());
