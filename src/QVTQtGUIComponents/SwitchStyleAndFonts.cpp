@@ -4,6 +4,7 @@
 #include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 
+#include <QFontMetrics>
 #include <QString>
 
 namespace SwitchStyleAndFontsDetail
@@ -45,4 +46,15 @@ void SetSwitchStyleAndFonts(cSwitchWidget *widget, const QString &styleName)
     widget->SetStyle(styleName);
     const cProjectFontManager *fonts = cProjectFontManager::Instance();
     widget->SetFonts(fonts->Style(LABEL_STYLE), fonts->Style(LABEL_STYLE), fonts->Style(DISABLED_LABEL_STYLE));
+}
+
+bool SwitchLabelFits(const QString &label, int width)
+{
+    using namespace SwitchStyleAndFontsDetail;
+    constexpr int SIDE_ROOM = 4;
+    const cProjectFontManager *fonts = cProjectFontManager::Instance();
+    const sFontStyle &style = fonts->Style(LABEL_STYLE);
+    if (style.mFont == nullptr)
+        return true;
+    return QFontMetrics(style.mFont->mFont).horizontalAdvance(label) + 2 * SIDE_ROOM <= width;
 }

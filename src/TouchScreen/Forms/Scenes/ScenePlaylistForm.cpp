@@ -17,6 +17,7 @@
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
 #include "QVTQtGUIComponents/SceneListItemPainters.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
+#include "QVTQtGUIComponents/SwitchStyleAndFonts.h"
 #include "QtGUIComponents/JTNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
@@ -155,7 +156,14 @@ void cScenePlaylistForm::BuildButtons()
     for (const sButton &button : buttons)
     {
         *button.mButton = MakeButton(mMainPanel, button.mText, button.mStyle, button.mName);
-        (*button.mButton)->setGeometry(Scaled(BUTTON_X, button.mTop, BUTTON_WIDTH, BUTTON_HEIGHT));
+        const QRect geometry = Scaled(BUTTON_X, button.mTop, BUTTON_WIDTH, BUTTON_HEIGHT);
+        (*button.mButton)->setGeometry(geometry);
+        // A label too long for the narrow column ("Clear Current") takes the
+        // small type rather than breaking in two and losing its halves.
+        const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
+        if (fonts != nullptr && !SwitchLabelFits(button.mText, geometry.width()))
+            (*button.mButton)
+                ->SetFonts(fonts->mSmallWhiteTextStyle, fonts->mSmallWhiteTextStyle, fonts->mSmallGreyTextStyle);
     }
     mDecrementIndexButton->setEnabled(false);
     mIncrementIndexButton->setEnabled(false);
