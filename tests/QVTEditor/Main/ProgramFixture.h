@@ -45,6 +45,7 @@
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -290,21 +291,41 @@ private:
 
 inline UWORD cNameFinder::Find(const std::string &name)
 {
+    // Every search is answered, found or not, within moments on loopback. One
+    // whose request or answer went missing, as one sent while the link is
+    // still being set up can, is dropped and asked again rather than waited
+    // out to the end of the limit.
+    const int attemptMs = WaitLimits::Scaled(10000);
+    QElapsedTimer waited;
+    waited.start();
+    for (;;)
     {
-        QMutexLocker lock(&mMutex);
-        mAnswered = false;
-    }
-    {
+        {
+            QMutexLocker lock(&mMutex);
+            mAnswered = false;
+        }
+        {
+            cSyscallPollLocker lock;
+            if (SeekObject(name.c_str())) // a search of ours still runs
+                return INVALID_HANDLE;
+        }
+        const int left = int(std::max<qint64>(0, WaitLimits::ConditionMs() - waited.elapsed()));
+        const bool answered = cPeerUnit::WaitUntil(
+            [this] {
+                QMutexLocker lock(&mMutex);
+                return mAnswered;
+            },
+            std::min(attemptMs, left));
+        if (answered)
+        {
+            QMutexLocker lock(&mMutex);
+            return mHandle;
+        }
         cSyscallPollLocker lock;
-        if (SeekObject(name.c_str())) // a search of ours still runs
+        ClearSeeking();
+        if (waited.elapsed() >= WaitLimits::ConditionMs())
             return INVALID_HANDLE;
     }
-    cPeerUnit::WaitUntil([this] {
-        QMutexLocker lock(&mMutex);
-        return mAnswered;
-    });
-    QMutexLocker lock(&mMutex);
-    return mAnswered ? mHandle : INVALID_HANDLE;
 }
 
 inline ::testing::AssertionResult cNameFinder::Appears(const std::string &name)
