@@ -21,6 +21,8 @@
 
 #include <QCoreApplication>
 
+#include <tuple>
+
 namespace CopyFilterFormDetail
 {
 QString Own(const char *text) { return QCoreApplication::translate("cCopyFilterForm", text); }
@@ -92,11 +94,8 @@ void cCopyFilterForm::BuildLayout()
     listPanel->setObjectName(QStringLiteral("mListPanel"));
     listPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
     listPanel->setGeometry(Scaled(10, 10, 360, 550));
-    mAllScenesButton = MakeButton(listPanel, Own("All Scenes"), "LATCHING_GREY_GREEN", "mAllScenesButton");
-    mAllScenesButton->setGeometry(Scaled(10, 10, 165, 40));
-    mCurrentPlaylistButton =
-        MakeButton(listPanel, Own("Current Cue List"), "LATCHING_GREY_GREEN", "mCurrentPlaylistButton");
-    mCurrentPlaylistButton->setGeometry(Scaled(185, 10, 165, 40));
+    std::tie(mAllScenesButton, mCurrentPlaylistButton) =
+        ScenesScreenParts::MakeViewButtons(listPanel, Own("All Scenes"), Own("Current Cue List"));
     mListGroup = new cRadioButtonContainer(this);
     mListGroup->AddButton(mAllScenesButton);
     mListGroup->AddButton(mCurrentPlaylistButton);
@@ -334,22 +333,15 @@ void cCopyFilterForm::UpdateButtonStates()
 
 void cCopyFilterForm::AllScenesPressed()
 {
-    mSceneList->RemoveAllItems();
-    for (cPasteSceneListWidgetPainter *row : mAllRows)
-        mSceneList->AddItemLater(row);
-    mSceneList->UpdateingListIsComplete();
-    mSceneList->SetCueListSelected(false);
+    ScenesScreenParts::ShowRows(
+        *mSceneList, NUMBER_OF_SCENES, [this](int i) { return mAllRows[size_t(i)]; }, false);
     UpdateButtonStates();
 }
 
 void cCopyFilterForm::CurrentPlaylistButtonPressed()
 {
-    mSceneList->RemoveAllItems();
-    for (cPasteSceneListWidgetPainter *row : mCueRows)
-        if (row != nullptr)
-            mSceneList->AddItemLater(row);
-    mSceneList->UpdateingListIsComplete();
-    mSceneList->SetCueListSelected(true);
+    ScenesScreenParts::ShowRows(
+        *mSceneList, NUMBER_OF_SCENES, [this](int i) { return mCueRows[size_t(i)]; }, true);
     UpdateButtonStates();
 }
 
@@ -426,10 +418,7 @@ void cCopyFilterForm::SwitchToCueListEditor()
 
 void cCopyFilterForm::ApplyRoleRange()
 {
-    const auto [start, end] = ScenesScreenParts::CurrentRoleRange();
-    mSceneList->SetAllowedScenesStartNumber(start);
-    mSceneList->SetAllowedScenesEndNumber(end);
-    mSceneList->update();
+    ScenesScreenParts::ApplyRoleRange(*mSceneList);
 }
 
 void cCopyFilterForm::CurrentRoleChanged(UBYTE) { ApplyRoleRange(); }

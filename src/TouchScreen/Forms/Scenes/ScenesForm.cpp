@@ -47,6 +47,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+#include <tuple>
+
 namespace ScenesFormDetail
 {
 QString Own(const char *text) { return QCoreApplication::translate("cScenesForm", text); }
@@ -135,11 +137,8 @@ void cScenesForm::BuildLayout()
     mListPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
     mListPanel->setGeometry(Scaled(10, 10, 360, 550));
 
-    mAllScenesButton = MakeButton(mListPanel, Own("All Scenes"), "LATCHING_GREY_GREEN", "mAllScenesButton");
-    mAllScenesButton->setGeometry(Scaled(10, 10, 165, 40));
-    mCurrentPlaylistButton =
-        MakeButton(mListPanel, Own("Current Cue List"), "LATCHING_GREY_GREEN", "mCurrentPlaylistButton");
-    mCurrentPlaylistButton->setGeometry(Scaled(185, 10, 165, 40));
+    std::tie(mAllScenesButton, mCurrentPlaylistButton) =
+        ScenesScreenParts::MakeViewButtons(mListPanel, Own("All Scenes"), Own("Current Cue List"));
     mListGroup = new cRadioButtonContainer(this);
     mListGroup->AddButton(mAllScenesButton);
     mListGroup->AddButton(mCurrentPlaylistButton);
@@ -444,9 +443,7 @@ void cScenesForm::SelectedListChanged(cSwitchWidget *button)
 
 void cScenesForm::SelectedSceneListChangedExternally(bool cueList)
 {
-    cSwitchWidget *wanted = cueList ? mCurrentPlaylistButton : mAllScenesButton;
-    if (mListGroup->GetSelectedButton() != wanted)
-        mListGroup->SetSelectedButton(wanted);
+    ScenesScreenParts::FollowListChoice(*mListGroup, cueList ? mCurrentPlaylistButton : mAllScenesButton);
 }
 
 UWORD cScenesForm::SelectedScene() const
