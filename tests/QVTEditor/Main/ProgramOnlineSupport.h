@@ -243,12 +243,18 @@ inline void AddDiscoveryPorts(QProcessEnvironment &environment, quint16 findPort
     environment.insert("KV_ANNOUNCEMENT_PORT", QString::number(announcementPort));
 }
 
-// The program, with the probe in its window on `probePort` and discovery
-// on the given ports.
-inline sProgramToRun WithProbe(sProgramToRun program, quint16 probePort, quint16 findPort, quint16 announcementPort)
+// The program, with the probe in its window on `probePort`.
+inline sProgramToRun WithProbe(sProgramToRun program, quint16 probePort)
 {
     program.mEnvironment.insert("LD_PRELOAD", QStringLiteral(KV_PROGRAM_PROBE_PATH));
     program.mEnvironment.insert("KV_PROBE_PORT", QString::number(probePort));
+    return program;
+}
+
+// The same, with discovery on the given ports.
+inline sProgramToRun WithProbe(sProgramToRun program, quint16 probePort, quint16 findPort, quint16 announcementPort)
+{
+    program = WithProbe(std::move(program), probePort);
     AddDiscoveryPorts(program.mEnvironment, findPort, announcementPort);
     return program;
 }

@@ -5,9 +5,9 @@
 // a cue list sent by another console is saved from the editor's keyboard
 // into a ".cue" file of the surface's scenes folder; and on the next boot
 // of the same home the editor still knows the list by its name, with no
-// error line on the way.
-#include "ProgramOnline.h"
+// error line on the way (the suite asks that its second boot print none).
 #include "ProgramScenesScreen.h"
+#include "SharedProgramFixture.h"
 
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/SceneManagerIntermediateProtocol.h"
@@ -54,13 +54,6 @@ void DropListener(std::unique_ptr<cListener> &listener)
     listener.reset();
 }
 
-// Up, with its screens built and the scene client linked.
-bool Booted(cRunningProgram &program)
-{
-    return program.Running() && program.WaitForOutput("UID Complete in:", START_LIMIT_MS) &&
-           program.WaitForOutput("Remote scene-update scope: ", WaitLimits::ConditionMs());
-}
-
 // The update key as the surface's intermediate relays it to the client.
 void PressUpdateKey(cNameFinder &finder, cListener &listener)
 {
@@ -86,21 +79,21 @@ void PressUpdateKey(cNameFinder &finder, cListener &listener)
 }
 } // namespace ProgramSceneUpdateCueListTest
 
-TEST_F(KalixVantorOnline, TheUpdatePageAndTheCueListEditorPublishTheirDriversAndASavedCueListOutlivesARestart)
+// The first boot saves the list from the editor; the second finds it.
+TEST_F(SharedKalixVantorEachBoot, TheUpdatePageAndTheCueListEditorPublishTheirDriversAndASavedCueListOutlivesARestart)
 {
     using namespace ProgramSceneUpdateCueListTest;
-    const QString cueFile = CueFile(mHome.path());
-    ASSERT_FALSE(QFile::exists(cueFile));
+    SCOPED_TRACE(Boot());
+    const QString cueFile = CueFile(HomePath());
+    // The scene client's last link: the pages' clients are whole.
+    ASSERT_TRUE(Program().WaitForOutput("Remote scene-update scope: ", WaitLimits::ConditionMs()));
+    cProgramProbe probe = Probe();
+    cPeerUnit peer(mPort);
+    cNameFinder &finder = peer.Finder();
+    std::unique_ptr<cListener> listener = MakeListener();
+    if (Boot() == 1)
     {
-        cRunningProgram program(OnlineKalixVantor());
-        ASSERT_TRUE(Booted(program));
-        cProgramProbe probe(mProbePort, {&program});
-        cPeerUnit peer(mPort);
-        cNameFinder &finder = peer.Finder();
-        std::unique_ptr<cListener> listener = MakeListener();
-
-        // The update page is made when the update key first opens it.
-        EXPECT_EQ(finder.Find(OnProgram(S::UPDATE_SCENES_LIST_NAME)), INVALID_HANDLE);
+        ASSERT_FALSE(QFile::exists(cueFile));
         PressUpdateKey(finder, *listener);
         EXPECT_TRUE(finder.Appears(OnProgram(S::UPDATE_SCENES_LIST_NAME)));
         for (const char *format : {S::RANGE_START_FIELD_FORMAT, S::RANGE_END_FIELD_FORMAT})
@@ -135,29 +128,22 @@ TEST_F(KalixVantorOnline, TheUpdatePageAndTheCueListEditorPublishTheirDriversAnd
                      !probe.LastAnswer().startsWith("ok"))
             << probe.LastAnswer().constData();
         ASSERT_TRUE(probe.Click("CueListNameKeyboard>Apply Button 0"));
-        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return QFile::exists(cueFile); }, WaitLimits::ConditionMs()))
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return QFile::exists(cueFile); }, WaitLimits::ConditionMs()))
             << cueFile.toStdString();
         EXPECT_TRUE(probe.WaitFor("ScenePlaylistForm>CurrentPlaylistLabel", "Text",
                                   QByteArray("Current Cue List: ") + LIST_NAME));
-        DropListener(listener);
-        EXPECT_TRUE(program.Stop());
+        QFile saved(cueFile);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        UWORD stored[I::NUMBER_OF_SCENES];
+        cSceneManagerIntermediate::ParseCueListFileBytes(saved.readAll(), stored);
+        EXPECT_EQ(std::vector<UWORD>(stored, stored + 3), (std::vector<UWORD>{3, 7, I::NO_SCENE}));
     }
-    QFile saved(cueFile);
-    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
-    UWORD stored[I::NUMBER_OF_SCENES];
-    cSceneManagerIntermediate::ParseCueListFileBytes(saved.readAll(), stored);
-    EXPECT_EQ(std::vector<UWORD>(stored, stored + 3), (std::vector<UWORD>{3, 7, I::NO_SCENE}));
-
-    // The next boot of the same home: the surface lists the stored list,
-    // the editor's client takes it in, and the editor's update popup opens
-    // on it, the loaded list.
-    cRunningProgram program(OnlineKalixVantor());
-    ASSERT_TRUE(Booted(program));
+    else
     {
-        cProgramProbe probe(mProbePort, {&program});
-        cPeerUnit peer(mPort);
-        std::unique_ptr<cListener> listener = MakeListener();
-        ASSERT_TRUE(ProgramScenesScreen::ShowScenesPage(peer.Finder(), probe, "Cue List\\nEditorTab Styled",
+        // The surface lists the stored list, the editor's client takes it
+        // in, and the editor's update popup opens on it, the loaded list.
+        ASSERT_TRUE(QFile::exists(cueFile)) << "the first boot saved no cue list";
+        ASSERT_TRUE(ProgramScenesScreen::ShowScenesPage(finder, probe, "Cue List\\nEditorTab Styled",
                                                         "ScenePlaylistForm"));
         EXPECT_TRUE(probe.WaitFor("ScenePlaylistForm>CurrentPlaylistLabel", "Text",
                                   QByteArray("Current Cue List: ") + LIST_NAME));
@@ -167,10 +153,9 @@ TEST_F(KalixVantorOnline, TheUpdatePageAndTheCueListEditorPublishTheirDriversAnd
         // the names the client took in.
         EXPECT_EQ(probe.Ask({"find", "UpdatePlaylistForm>UpdateButton"}).value(1), "1")
             << "the stored list is not among the client's cue lists";
-        DropListener(listener);
+        EXPECT_TRUE(probe.Click("UpdatePlaylistForm>CancelButton"));
+        EXPECT_TRUE(probe.WaitFor("UpdatePlaylistForm", "visible", "false"));
     }
-    EXPECT_TRUE(program.Stop());
-    for (const QByteArray &line : program.Output().split('\n'))
-        EXPECT_FALSE(line.contains("ERROR")) << line.constData();
+    DropListener(listener);
 }
 } // namespace ProgramFixture

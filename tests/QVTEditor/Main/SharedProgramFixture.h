@@ -32,6 +32,7 @@
 
 #include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
+#include "ProgramOnlineSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -54,9 +55,12 @@ protected:
 
     // Boots the suite's program on `home` and `temp`, folders that outlive
     // the suite, or without them on folders of the suite's own.
-    static void StartProgram(const QTemporaryDir *home, const QTemporaryDir *temp)
+    // With `probe`, the probe is in the program's window (Probe()).
+    static void StartProgram(const QTemporaryDir *home, const QTemporaryDir *temp, bool probe = false)
     {
         gShared = std::make_unique<sShared>();
+        if (probe)
+            gShared->mProbePort = FreeTcpPort();
         const QTemporaryDir &homeDir = home != nullptr ? *home : gShared->mHome;
         const QTemporaryDir &tempDir = temp != nullptr ? *temp : gShared->mTemp;
         if (!homeDir.isValid() || !tempDir.isValid() || gShared->mPort == 0)
@@ -64,8 +68,10 @@ protected:
             gShared->mFailure = "no home, temporary folder or port for the shared program";
             return;
         }
-        gShared->mProgram = std::make_unique<cRunningProgram>(
-            KalixVantorAt(homeDir.path(), tempDir.path(), gShared->mPort, false));
+        sProgramToRun program = KalixVantorAt(homeDir.path(), tempDir.path(), gShared->mPort, false);
+        if (probe)
+            program = Online::WithProbe(std::move(program), gShared->mProbePort);
+        gShared->mProgram = std::make_unique<cRunningProgram>(program);
         const ::testing::AssertionResult running = gShared->mProgram->Running();
         if (!running)
             gShared->mFailure = std::string("the shared program did not boot: ") + running.message();
@@ -102,6 +108,8 @@ protected:
     }
 
     cRunningProgram &Program() { return *gShared->mProgram; }
+    // The probe in the window of a program started with one.
+    cProgramProbe Probe() { return cProgramProbe(gShared->mProbePort, {gShared->mProgram.get()}); }
 
     // No line the shared program has printed holds all of `parts`; checked
     // again over its whole output at the suite's end.
@@ -146,6 +154,7 @@ private:
         QTemporaryDir mHome;
         QTemporaryDir mTemp;
         quint16 mPort = FreeLoopbackPortForChild();
+        quint16 mProbePort = 0;
         std::unique_ptr<cRunningProgram> mProgram;
         std::string mFailure;
         std::vector<sNeverPrinted> mNeverPrinted;
@@ -218,14 +227,17 @@ class SharedKalixVantorFirstShows : public SharedKalixVantorProgram
 class SharedKalixVantorEachBoot : public SharedKalixVantorProgram
 {
 protected:
+    // With the probe: what a user does on one boot is looked at on the next.
     static void SetUpTestSuite()
     {
         ++sBoot;
-        StartProgram(&Folders().mHome, &Folders().mTemp);
+        StartProgram(&Folders().mHome, &Folders().mTemp, true);
     }
 
     // 1 on the fresh home, 2 on the home of the first boot.
     static int Boot() { return sBoot; }
+    // The home both boots share.
+    static QString HomePath() { return Folders().mHome.path(); }
 
 private:
     struct sFolders
