@@ -48,19 +48,21 @@ Item {
     // The matrix closes an open question when its rows are built again.
     function close() { confirmPopup.hideMessage() }
 
-    // Asked by the matrix when a tap would take a patched source away.
+    // Asked by the matrix when a tap would take a patched source away. The
+    // answer patches what the matrix asked about, unless its row or socket
+    // has gone meanwhile.
     function showConfirmationMessage(channel, socket) {
         confirmPopup.showMessage(qsTr("Reassignment"), function() {
             return socket.Name + qsTr(" is already assigned to ") + channel.AssignmentString
                     + qsTr("!\nDo you want to reassign it to ") + channel.ShortName + "?"
-        }, "QUESTION", true, function() { frame.matrix.assign(channel, socket, true) }, null,
+        }, "QUESTION", true, function() { frame.matrix.confirmAssign() }, null,
         qsTr("Reassign"), qsTr("Cancel"), false)
     }
     function showOutputConfirmationMessage(channel, socket) {
         confirmPopup.showMessage(qsTr("Reassignment"), function() {
             return socket.Name + qsTr(" is already assigned to ") + socket.AssignmentsDescription
                     + qsTr("!\nDo you want to reassign it to ") + channel.ShortName + " (\"" + channel.name + "\")?"
-        }, "QUESTION", true, function() { frame.matrix.assign(channel, socket, true) }, null,
+        }, "QUESTION", true, function() { frame.matrix.confirmAssign() }, null,
         qsTr("Reassign"), qsTr("Cancel"), false)
     }
     function showMultipleConfirmationMessage(messageString) {

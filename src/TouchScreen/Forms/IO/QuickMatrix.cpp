@@ -13,67 +13,13 @@
 #include "TouchScreen/Forms/IO/PatchingMatrixQml.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixRackFXRowHeaderRegion.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixRegion.h"
+#include "TouchScreen/Forms/IO/QuickMatrixBlocks.h"
 #include "TouchScreen/Forms/IO/TabInfo.h"
 #include "TouchScreen/Forms/IO/TabModel.h"
 
 #include <QQmlComponent>
 #include <QQmlEngine>
 
-#include <functional>
-
-namespace QuickMatrix
-{
-// Lays out the blocks of one direction in tab order: each open header and
-// its cell regions sit where the previous open one ended, with alternating
-// shades; closed ones wait at the next open one's place. The total length.
-template <class tKey, class tHeader, class tCells>
-double LayOutBlocks(const QList<tKey> &order, const QMap<tKey, tHeader *> &headers, const tCells &cells,
-                    bool horizontal)
-{
-    double at = 0.0;
-    bool alternate = false;
-    for (const tKey key : order)
-    {
-        tHeader *region = headers.value(key, nullptr);
-        if (!region)
-            continue;
-        region->setAlternateColour(alternate);
-        horizontal ? region->MoveToX(at) : region->MoveToY(at);
-        for (cSubSurface *block : cells.value(key))
-            horizontal ? block->MoveToX(at) : block->MoveToY(at);
-        if (region->Active())
-        {
-            at += horizontal ? region->width() : region->height();
-            alternate = !alternate;
-        }
-    }
-    return at;
-}
-
-// Radio mode: the first open tab becomes the current one and every later
-// open one closes; with none open the first tab becomes current.
-template <class tKey, class tHeader>
-void KeepFirstOpen(const QMap<int, tKey> &tabs, const QMap<tKey, tHeader *> &headers, int &current,
-                   const std::function<void(int)> &close)
-{
-    bool found = false;
-    for (auto it = tabs.constBegin(); it != tabs.constEnd(); ++it)
-    {
-        const tHeader *region = headers.value(it.value(), nullptr);
-        if (!region || !region->Active())
-            continue;
-        if (!found)
-        {
-            current = it.key();
-            found = true;
-        }
-        else
-            close(it.key());
-    }
-    if (!found && !tabs.isEmpty())
-        current = tabs.firstKey();
-}
-} // namespace QuickMatrix
 
 cQuickMatrix::cQuickMatrix(ePatchingMatrixType type, eUserPermissions permission, QQuickItem *parent)
     : QQuickItem(parent), mType(type), mPermission(permission)
@@ -178,7 +124,7 @@ void cQuickMatrix::updateChildren()
         mCurrentSocketTab = mSocketTabs.firstKey();
         socketLocationTabActivated(mCurrentSocketTab, true, false);
     }
-    if (!mChannelTabs.isEmpty())
+    if (!ChannelTabIds().isEmpty())
     {
         mCurrentChannelTab = 0;
         channelTypeTabActivated(0, true, false);
@@ -188,7 +134,7 @@ void cQuickMatrix::updateChildren()
     mInitialised = true;
 }
 
-void cQuickMatrix::CreateChannelHeaders()
+void cQuickMatrix::CreateColumnHeaders()
 {
     for (const cSocket::eSocketLocation location : mSocketTabs)
     {
@@ -197,6 +143,11 @@ void cQuickMatrix::CreateChannelHeaders()
         mColumnHeaders.insert(location, region);
         region->CreateCells();
     }
+}
+
+void cQuickMatrix::CreateChannelHeaders()
+{
+    CreateColumnHeaders();
     for (const ePatchScreenGroupings group : mChannelTabs)
     {
         cPatchingMatrixRowHeaderRegion *region = nullptr;
@@ -259,14 +210,15 @@ void cQuickMatrix::SetActive(int tabId, bool active, bool noRelayout, bool socke
         emit socketTabChangeResponse(tabId, active);
     else
         emit channelTabChangeResponse(tabId, active);
-    CancelDragAssignment();
+    if (socketTab || ChannelTabCancelsDrag())
+        CancelDragAssignment();
     int &count = socketTab ? mActiveSocketTabs : mActiveChannelTabs;
     count += active ? 1 : -1;
     cPatchingMatrixHeaderRegion *region = nullptr;
     if (socketTab && mSocketTabs.contains(tabId))
         region = mColumnHeaders.value(mSocketTabs.value(tabId), nullptr);
-    else if (!socketTab && mChannelTabs.contains(tabId))
-        region = mRowHeaders.value(mChannelTabs.value(tabId), nullptr);
+    else if (!socketTab)
+        region = ChannelTabRegion(tabId);
     if (region)
     {
         region->setActive(active);
@@ -290,6 +242,11 @@ void cQuickMatrix::SetActive(int tabId, bool active, bool noRelayout, bool socke
         relayoutSubRegionsVertically();
 }
 
+cPatchingMatrixRowHeaderRegion *cQuickMatrix::ChannelTabRegion(int tabId) const
+{
+    return mChannelTabs.contains(tabId) ? mRowHeaders.value(mChannelTabs.value(tabId), nullptr) : nullptr;
+}
+
 void cQuickMatrix::FadeCellRegions()
 {
     for (auto byLocation = mRegionsByLocation.constBegin(); byLocation != mRegionsByLocation.constEnd(); ++byLocation)
@@ -311,10 +268,15 @@ void cQuickMatrix::radioModeChanged(bool RadioMode)
     mRadioMode = RadioMode;
     if (!RadioMode)
         return;
-    QuickMatrix::KeepFirstOpen(mSocketTabs, mColumnHeaders, mCurrentSocketTab,
-                               [this](int tab) { socketLocationTabActivated(tab, false, true); });
-    QuickMatrix::KeepFirstOpen(mChannelTabs, mRowHeaders, mCurrentChannelTab,
-                               [this](int tab) { channelTypeTabActivated(tab, false, true); });
+    QuickMatrix::KeepFirstOpen(
+        mSocketTabs.keys(),
+        [this](int tab) -> const cPatchingMatrixHeaderRegion * {
+            return mColumnHeaders.value(mSocketTabs.value(tab), nullptr);
+        },
+        mCurrentSocketTab, [this](int tab) { socketLocationTabActivated(tab, false, true); });
+    QuickMatrix::KeepFirstOpen(
+        ChannelTabIds(), [this](int tab) -> const cPatchingMatrixHeaderRegion * { return ChannelTabRegion(tab); },
+        mCurrentChannelTab, [this](int tab) { channelTypeTabActivated(tab, false, true); });
     relayoutSubRegionsHorizontally();
     relayoutSubRegionsVertically();
 }
@@ -375,9 +337,9 @@ cIORow *cQuickMatrix::RowToChannel(int row) const
     if (row < 0)
         return nullptr;
     int first = 0;
-    for (const ePatchScreenGroupings group : mChannelTabs)
+    for (const int tab : ChannelTabIds())
     {
-        const cPatchingMatrixRowHeaderRegion *region = mRowHeaders.value(group, nullptr);
+        const cPatchingMatrixRowHeaderRegion *region = ChannelTabRegion(tab);
         if (!region || !region->isVisible())
             continue;
         const int count = region->GetRowCount();

@@ -150,6 +150,23 @@ signals:
 
 protected:
     void InitSocketTabModel();
+    // The column headers of every socket tab; a matrix that makes its own
+    // row headers still makes these through the base.
+    void CreateColumnHeaders();
+    // The row side as the tab machinery sees it: the channel tab ids in
+    // order and the row-header region each opens. A matrix whose rows are
+    // not channel groups keeps its own tables and answers from them.
+    virtual QList<int> ChannelTabIds() const { return mChannelTabs.keys(); }
+    virtual cPatchingMatrixRowHeaderRegion *ChannelTabRegion(int tabId) const;
+    // Each cell region fades in where both its column and its row block
+    // are open.
+    virtual void FadeCellRegions();
+    // Whether opening or closing a channel tab ends a drag in progress.
+    virtual bool ChannelTabCancelsDrag() const { return true; }
+    // The reassignment question for one crosspoint: the answer comes back
+    // through confirmAssign(), which patches only while both still exist.
+    // Null without the popup (traced once).
+    QObject *AskToConfirm(cIORow *row, cSocketProxy *socket);
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -176,7 +193,6 @@ private:
     };
 
     void SetActive(int tabId, bool active, bool noRelayout, bool socketTab);
-    void FadeCellRegions();
     // Each header region learns which of its cells are in view.
     void UpdateRegionViews();
     // Rows are about to be built again: what waits on the old ones goes.

@@ -417,13 +417,18 @@ void cQuickMatrix::requestAssign(cIORow *Row, cSocketProxy *Socket, bool Assign)
         assign(Row, Socket, Assign);
         return;
     }
+    if (QObject *popup = AskToConfirm(Row, Socket))
+        QMetaObject::invokeMethod(popup, "showConfirmationMessage",
+                                  Q_ARG(QVariant, QVariant::fromValue(static_cast<QObject *>(Row))),
+                                  Q_ARG(QVariant, QVariant::fromValue(static_cast<QObject *>(Socket))));
+}
+
+QObject *cQuickMatrix::AskToConfirm(cIORow *row, cSocketProxy *socket)
+{
     QObject *popup = ConfirmPopup();
-    if (!popup)
-        return;
-    mPendingConfirmation = {Row, Socket};
-    QMetaObject::invokeMethod(popup, "showConfirmationMessage",
-                              Q_ARG(QVariant, QVariant::fromValue(static_cast<QObject *>(Row))),
-                              Q_ARG(QVariant, QVariant::fromValue(static_cast<QObject *>(Socket))));
+    if (popup)
+        mPendingConfirmation = {row, socket};
+    return popup;
 }
 
 void cQuickMatrix::confirmAssign()
