@@ -3,10 +3,10 @@ import JTItems 1.0
 import "qrc:/qml/JTQml"
 import "qrc:/qml"
 
-// What the input and output matrices share on screen: the socket tab bar
-// at the top, the channel tabs down the left, the zoom area with the
-// matrix and its two header bands, the zoom buttons and the reassignment
-// question. The matrix itself is the frame's content.
+// What the patching matrices share on screen: the socket tab bar at the
+// top, the channel tabs down the left, the zoom area with the matrix and
+// its two header bands, the zoom buttons and the reassignment question.
+// The matrix itself is the frame's content.
 Item {
     id: frame
     anchors.fill: parent
@@ -19,6 +19,22 @@ Item {
     // The header cells zoom in through it when tapped while zoomed out.
     readonly property Item zoomArea: pinch
     property alias socketTabs: socketTabBar
+    // A screen of one socket location and one channel group shows neither
+    // tab bar; its zoom area then spans the whole width.
+    property bool tabBars: true
+    // Rows that are input sockets open by location, through a socket tab
+    // bar on its side instead of the channel group tabs.
+    property bool socketRows: false
+    // How wide the row headers are, in cells: what the zoom area counts
+    // as their width, and the band that shows them.
+    property int rowHeaderCells: 5
+    property int rowHeaderBandCells: 6
+    // Room kept above and below the zoom area for a screen's own controls,
+    // which go into `controls`, over the whole frame.
+    property real topSpace: 0
+    property real bottomSpace: 0
+    property alias controls: controlLayer.data
+    readonly property Item zoomButtons: zoomButtonRow
     readonly property real s: typeof _screenScalingFactor === "undefined" ? 1 : _screenScalingFactor
     readonly property real cell: typeof _ioCellSize === "undefined" ? 50 : _ioCellSize
     readonly property bool assignMode: typeof ioRoot !== "undefined" && ioRoot !== null && ioRoot.assignMode === true
@@ -52,38 +68,51 @@ Item {
     // answer patches what the matrix asked about, unless its row or socket
     // has gone meanwhile.
     function showConfirmationMessage(channel, socket) {
-        confirmPopup.showMessage(qsTr("Reassignment"), function() {
+        askToReassign(function() {
             return socket.Name + qsTr(" is already assigned to ") + channel.AssignmentString
                     + qsTr("!\nDo you want to reassign it to ") + channel.ShortName + "?"
-        }, "QUESTION", true, function() { frame.matrix.confirmAssign() }, null,
-        qsTr("Reassign"), qsTr("Cancel"), false)
+        })
     }
     function showOutputConfirmationMessage(channel, socket) {
-        confirmPopup.showMessage(qsTr("Reassignment"), function() {
+        askToReassign(function() {
             return socket.Name + qsTr(" is already assigned to ") + socket.AssignmentsDescription
                     + qsTr("!\nDo you want to reassign it to ") + channel.ShortName + " (\"" + channel.name + "\")?"
-        }, "QUESTION", true, function() { frame.matrix.confirmAssign() }, null,
-        qsTr("Reassign"), qsTr("Cancel"), false)
+        })
+    }
+    // The single reassignment question, its text made by `text`.
+    function askToReassign(text) {
+        confirmPopup.showMessage(qsTr("Reassignment"), text, "QUESTION", true,
+                                 function() { frame.matrix.confirmAssign() }, null, qsTr("Reassign"), qsTr("Cancel"), false)
     }
     function showMultipleConfirmationMessage(messageString) {
-        confirmPopup.showMessage(qsTr("Reassignment"), function() { return messageString }, "QUESTION", true,
-                                 function() { frame.matrix.assignMultiple() },
-                                 function() { frame.matrix.cancelPending() }, qsTr("Reassign"), qsTr("Cancel"), false)
+        ask(qsTr("Reassignment"), messageString, qsTr("Reassign"), function() { frame.matrix.assignMultiple() },
+            function() { frame.matrix.cancelPending() })
+    }
+    // A question with "Cancel" beside the positive key: `onPositive` runs
+    // on the one, `onNegative` (when given) on the other.
+    function ask(title, text, positiveText, onPositive, onNegative) {
+        confirmPopup.showMessage(title, function() { return text }, "QUESTION", true, onPositive,
+                                 onNegative ? onNegative : null, positiveText, qsTr("Cancel"), false)
     }
 
     SubTabBar {
         id: socketTabBar
         objectName: "socketTabBar"
+        visible: frame.tabBars
         matrix: frame.matrix
         inputs: frame.inputs
         tabCount1: frame.rackTabCount
         scaleFactor: frame.s
-        anchors { top: parent.top; left: channelTabBar.right; margins: 4 * frame.s; leftMargin: 0 }
+        anchors { top: parent.top; left: rowTabs.right; margins: 4 * frame.s; leftMargin: 0 }
     }
+
+    // Whichever of the two row tab bars the screen shows.
+    readonly property Item rowTabs: socketRows ? socketRowTabBar : channelTabBar
 
     MultiTabBar {
         id: channelTabBar
         objectName: "channelTabBar"
+        visible: frame.tabBars && !frame.socketRows
         vertical: true
         reverseOrder: true
         scaleFactor: frame.s
@@ -92,27 +121,44 @@ Item {
         onTabPressed: if (frame.matrix) frame.matrix.channelTypeTabActivated(tabId, active)
     }
 
+    Loader {
+        id: socketRowTabBar
+        active: frame.socketRows
+        visible: frame.tabBars && frame.socketRows
+        anchors { top: pinch.top; left: parent.left }
+        sourceComponent: VSubTabBar {
+            objectName: "rowTabBar"
+            channelTabs: true
+            matrix: frame.matrix
+            inputs: true
+            scaleFactor: frame.s
+        }
+    }
+
     PinchZoom {
         id: pinch
         objectName: "zoomArea"
-        anchors { top: socketTabBar.bottom; left: channelTabBar.right; right: parent.right; bottom: parent.bottom
-                  margins: 12 * frame.s }
+        anchors { top: frame.tabBars ? socketTabBar.bottom : parent.top
+                  left: frame.tabBars ? frame.rowTabs.right : parent.left
+                  right: parent.right; bottom: parent.bottom
+                  margins: 12 * frame.s; topMargin: 12 * frame.s + frame.topSpace
+                  rightMargin: frame.tabBars ? 12 * frame.s : 0; bottomMargin: 12 * frame.s + frame.bottomSpace }
         minZoom: 0.1
         maxZoom: 1.0
         cellSize: frame.cell
         navigationEnabled: !frame.assignMode
-        originOffset: Qt.point(5 * frame.cell, 2 * frame.cell)
+        originOffset: Qt.point(frame.rowHeaderCells * frame.cell, 2 * frame.cell)
         contentObject: IOPatchingContentObject {
             objectName: "contentObject"
             contentMatrix: frame.matrix
             columnHeaderHeight: 2
-            rowHeaderWidth: 5
+            rowHeaderWidth: frame.rowHeaderCells
         }
 
         Item {
             id: matrixClip
             clip: true
-            x: 6 * frame.cell * pinch.zoom
+            x: frame.rowHeaderBandCells * frame.cell * pinch.zoom
             y: 2 * frame.cell * pinch.zoom
             width: parent.width - x
             height: parent.height - y
@@ -128,7 +174,7 @@ Item {
             id: rowHeaderClip
             clip: true
             y: 2 * frame.cell * pinch.zoom
-            width: 6 * frame.cell * pinch.zoom
+            width: frame.rowHeaderBandCells * frame.cell * pinch.zoom
             height: parent.height - y
             Item {
                 id: rowHeaderContent
@@ -142,7 +188,7 @@ Item {
         Item {
             id: columnHeaderClip
             clip: true
-            x: 6 * frame.cell * pinch.zoom
+            x: frame.rowHeaderBandCells * frame.cell * pinch.zoom
             width: parent.width - x
             height: 2 * frame.cell * pinch.zoom
             Item {
@@ -156,7 +202,13 @@ Item {
         }
     }
 
+    Item {
+        id: controlLayer
+        anchors.fill: parent
+    }
+
     Row {
+        id: zoomButtonRow
         anchors { top: parent.top; right: parent.right; margins: 4 * frame.s }
         spacing: 8 * frame.s
         FactoryButton {

@@ -4,11 +4,14 @@ import "qrc:/qml/JTQml"
 // The socket tab bar of a patching matrix: the rack's locations and the
 // surface's in two slide-out groups, one open at a time. Pressing a
 // sub-tab opens or closes its location; the matrix answers with
-// socketTabChangeResponse, which sets the tab's shown state.
+// socketTabChangeResponse, which sets the tab's shown state. A matrix
+// whose rows are sockets opens its row locations through such a bar too,
+// over its channel tabs.
 Item {
     id: bar
     property var matrix: null
-    property var model: matrix ? matrix.socketTabModel : null
+    property bool channelTabs: false
+    property var model: matrix ? (channelTabs ? matrix.channelTabModel : matrix.socketTabModel) : null
     property int tabCount1: 7
     property int tabCount2: 5
     property bool inputs: true
@@ -36,6 +39,12 @@ Item {
     function countOf(group) { return group === 0 ? Math.min(tabCount1, tabTotal()) : Math.max(0, Math.min(tabCount2, tabTotal() - tabCount1)) }
     function tabTotal() { return model ? model.count : 0 }
     function isActive(tabId) { return states[tabId] === true }
+    function activate(tabId, active, noRelayout) {
+        if (channelTabs)
+            matrix.channelTypeTabActivated(tabId, active, noRelayout)
+        else
+            matrix.socketLocationTabActivated(tabId, active, noRelayout)
+    }
     function relayout() {
         if (vertical)
             matrix.relayoutSubRegionsVertically()
@@ -51,25 +60,25 @@ Item {
             for (i = firstOf(other); i < firstOf(other) + countOf(other); ++i)
                 if (isActive(i)) {
                     rememberedRadio[other] = i
-                    matrix.socketLocationTabActivated(i, false, true)
+                    bar.activate(i, false, true)
                 }
             var wanted = rememberedRadio[group] >= 0 ? rememberedRadio[group] : firstOf(group)
             for (i = firstOf(group); i < firstOf(group) + countOf(group); ++i)
                 if (i === wanted)
-                    matrix.socketLocationTabActivated(i, true, true)
+                    bar.activate(i, true, true)
         } else {
             var kept = []
             for (i = firstOf(other); i < firstOf(other) + countOf(other); ++i) {
                 kept.push(isActive(i))
                 if (isActive(i))
-                    matrix.socketLocationTabActivated(i, false, true)
+                    bar.activate(i, false, true)
             }
             remembered[other] = kept
             var back = remembered[group]
             for (i = 0; i < countOf(group); ++i) {
                 var on = back.length > i ? back[i] : i === 0
                 if (on)
-                    matrix.socketLocationTabActivated(firstOf(group) + i, true, true)
+                    bar.activate(firstOf(group) + i, true, true)
             }
         }
         openGroup = group
@@ -78,16 +87,18 @@ Item {
     function switchToTab(tabId) {
         openGroupNumber(groupOf(tabId))
         if (!isActive(tabId))
-            matrix.socketLocationTabActivated(tabId, true, false)
+            activate(tabId, true, false)
     }
 
+    function show(tabId, active) {
+        var copy = states.slice()
+        copy[tabId] = active
+        states = copy
+    }
     Connections {
         target: bar.matrix
-        function onSocketTabChangeResponse(tabId, active) {
-            var copy = bar.states.slice()
-            copy[tabId] = active
-            bar.states = copy
-        }
+        function onSocketTabChangeResponse(tabId, active) { if (!bar.channelTabs) bar.show(tabId, active) }
+        function onChannelTabChangeResponse(tabId, active) { if (bar.channelTabs) bar.show(tabId, active) }
     }
 
     Grid {
@@ -143,7 +154,7 @@ Item {
                                 textObject.font.pointSize: Math.max(1, 11 * (typeof _fontScalingFactor === "undefined" ? 1 : _fontScalingFactor))
                                 enabled: info ? info.enabled : false
                                 active: bar.isActive(subTabId)
-                                onPressed: bar.matrix.socketLocationTabActivated(subTabId, !active, false)
+                                onPressed: bar.activate(subTabId, !active, false)
                             }
                         }
                     }

@@ -1050,6 +1050,26 @@ cChannel *cSocket::GetChannel() const
     return dynamic_cast<cChannel *>(source->GetParent());
 }
 
+cSocket *cSocket::GetTieLineSocket() const
+{
+    if (mPoints == nullptr)
+        return nullptr;
+    if (mInput)
+    {
+        const cAudioSendPoint *source = GetSendPoint();
+        if (source == nullptr)
+            return nullptr;
+        for (const cAudioReceivePoint *point : source->GetReceivePoints())
+            if (point->GetParentType() == AUDIO_POINT_PARENT_SOCKET)
+                return dynamic_cast<cSocket *>(point->GetParent());
+        return nullptr;
+    }
+    const cAudioSendPoint *source = FeedingSendPoint();
+    if (source == nullptr || source->GetParentType() != AUDIO_POINT_PARENT_SOCKET)
+        return nullptr;
+    return dynamic_cast<cSocket *>(source->GetParent());
+}
+
 cAudioReceivePoint *cSocket::VirtualSourceReceivePoint() const
 {
     const cAudioSendPoint *source = (mInput && mPoints != nullptr) ? GetSendPoint() : nullptr;

@@ -167,6 +167,10 @@ public:
     int GetAudioPointParentType() const;
     // The channel behind the patch, unless it is patched through an insert.
     cChannel *GetChannel() const;
+    // The socket at the other end of a tie line: for an input the first
+    // socket its source feeds, for an output the socket feeding it; null
+    // without a tie line.
+    cSocket *GetTieLineSocket() const;
     // The point (the manager's unassigned one when the socket has none);
     // null on the surface side.
     cAudioSendPoint *GetSendPoint() const;

@@ -9,6 +9,8 @@
 #include "TouchScreen/Forms/IO/QuickInputMatrix.h"
 #include "TouchScreen/Forms/IO/QuickMatrix.h"
 #include "TouchScreen/Forms/IO/QuickOutputMatrix.h"
+#include "TouchScreen/Forms/IO/QuickTieLineMatrix.h"
+#include "TouchScreen/Forms/IO/QuickVirtualSoundCheckMatrix.h"
 #include "TouchScreen/Forms/IO/TabInfo.h"
 #include "TouchScreen/Forms/IO/TabModel.h"
 #include "TouchScreen/Forms/IO/VirtualSoundCheckBackend.h"
@@ -28,6 +30,8 @@ void RegisterPatchingMatrixQmlTypes()
     qRegisterMetaType<cSocketProxy *>("cSocketProxy*");
     qmlRegisterType<cQuickInputMatrix>("JTItems", 1, 0, "InputMatrix");
     qmlRegisterType<cQuickOutputMatrix>("JTItems", 1, 0, "OutputMatrix");
+    qmlRegisterType<cQuickTieLineMatrix>("JTItems", 1, 0, "TieLineMatrix");
+    qmlRegisterType<cQuickVirtualSoundCheckMatrix>("JTItems", 1, 0, "VirtualSoundCheckMatrix");
     qmlRegisterType<cIOPatchingContentObject>("JTItems", 1, 0, "IOPatchingContentObject");
     qmlRegisterUncreatableType<cTabModel>("JTItems", 1, 0, "TabModel",
                                           QStringLiteral("Tab models belong to their matrix"));

@@ -10,8 +10,6 @@
 #include "QVTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "TouchScreen/Forms/IO/ChannelIORow.h"
-#include "TouchScreen/Forms/IO/IOCell.h"
-#include "TouchScreen/Forms/IO/PatchingMatrixRegion.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixRowHeaderRegion.h"
 #include "TouchScreen/Forms/IO/TabInfo.h"
 #include "TouchScreen/Forms/IO/TabModel.h"
@@ -140,94 +138,29 @@ void cQuickInputMatrix::AnyInputABCDUpdate(bool Active)
 
 void cQuickInputMatrix::CreateCells()
 {
-    const double size = cellSize();
-    for (auto it = mChannelTabs.constBegin(); it != mChannelTabs.constEnd(); ++it)
-    {
-        const ePatchScreenGroupings group = it.value();
-        const QList<cIORow *> rows = cPatchingMatrixRegion::GetChannelsForTab(
-            group, PATCHING_MATRIX_INPUT, cSocket::eSocketLocation(cPatchingMatrixRegion::NO_LOCATION));
-        for (int i = 0; i < rows.size(); ++i)
-        {
-            cChannelIORow *row = QuickInputMatrix::ChannelRow(rows[i]);
-            if (!row)
-            {
-                delete rows[i];
-                continue;
-            }
-            row->setParent(this);
-            sCellOfRow &entry = mCells[row];
-            entry.mRow = row;
-            entry.mNumber = i;
-            entry.mCell = CreateCell();
-            entry.mCell->setY(i * size);
-            PlaceCell(entry, row->Assigned());
+    for (const ePatchScreenGroupings group : qAsConst(mChannelTabs))
+        for (cChannelIORow *row : mCells.Create(group))
             connect(row, &cIORow::AssignedChanged, this, &cQuickInputMatrix::InputAssignedChanged);
-        }
-    }
-    TRACE("Input patching matrix: %d rows, %d socket tabs", mCells.size(), mSocketTabs.size());
+    TRACE("Input patching matrix: %d rows, %d socket tabs", mCells.Count(), mSocketTabs.size());
 }
 
 void cQuickInputMatrix::CleanupCells()
 {
-    QList<cIOCell *> cells;
-    for (const sCellOfRow &entry : qAsConst(mCells))
-    {
-        if (entry.mCell)
-            cells.append(entry.mCell);
-        disconnect(entry.mRow, nullptr, this, nullptr);
-        entry.mRow->deleteLater();
-    }
-    mCells.clear();
-    ReleaseCells(cells);
-}
-
-cIOCell *cQuickInputMatrix::CellOf(ePatchScreenGroupings group, int rowNumber) const
-{
-    for (const sCellOfRow &entry : mCells)
-        if (entry.mRow->Grouping() == group && entry.mNumber == rowNumber)
-            return entry.mCell;
-    return nullptr;
+    mCells.Cleanup();
 }
 
 void cQuickInputMatrix::InputAssignedChanged(bool Assigned)
 {
-    auto it = mCells.find(qobject_cast<cIORow *>(sender()));
-    if (it == mCells.end())
+    auto *row = qobject_cast<cIORow *>(sender());
+    const cSocketProxy *before = mCells.Shown(row);
+    if (!mCells.Place(row, Assigned))
         return;
-    const cSocketProxy *before = it.value().mShown;
-    PlaceCell(it.value(), Assigned);
-    const cSocketProxy *after = it.value().mShown;
+    const cSocketProxy *after = mCells.Shown(row);
     // The channel tells of every patch update; only a cell that moved is news.
     if (after == before)
         return;
-    TRACE("Input patching matrix: %s %s %s", qPrintable(cIORow::GetChannelTypeName(it.value().mRow->Grouping())),
-          qPrintable(it.value().mRow->Name()),
-          after ? qPrintable(QStringLiteral("fed from ") + after->GetName()) : "unpatched");
-}
-
-void cQuickInputMatrix::PlaceCell(sCellOfRow &entry, bool assigned)
-{
-    cIOCell *cell = entry.mCell;
-    if (!cell)
-        return;
-    cSocketProxy *socket = assigned ? entry.mRow->lookupAssignment() : nullptr;
-    cPatchingMatrixRegion *region =
-        socket ? GetCellRegion(cSocket::eSocketLocation(socket->GetProxyKey().mLocation), entry.mRow->Grouping())
-               : nullptr;
-    entry.mShown = region ? socket : nullptr;
-    if (!region)
-    {
-        cell->setParentItem(this);
-        cell->setVisible(false);
-        return;
-    }
-    cell->setParentItem(region);
-    cell->setX(socket->GetSocketIndex() * cellSize());
-    cell->setY(entry.mNumber * cellSize());
-    cell->SetStereo(entry.mRow->Stereo());
-    cell->setSocket(socket);
-    cell->setChannel(entry.mRow->GetChannel());
-    cell->setVisible(true);
+    TRACE("Input patching matrix: %s %s %s", qPrintable(cIORow::GetChannelTypeName(row->Grouping())),
+          qPrintable(row->Name()), after ? qPrintable(QStringLiteral("fed from ") + after->GetName()) : "unpatched");
 }
 
 cAudioSendPoint *cQuickInputMatrix::SendPointOf(const cSocketProxy *socket)

@@ -6,13 +6,10 @@
 #pragma once
 
 #include "QVTCommon/ChannelMapperBase.h"
+#include "TouchScreen/Forms/IO/MatrixRowCells.h"
 #include "TouchScreen/Forms/IO/QuickMatrix.h"
 
-#include <QMap>
-#include <QPointer>
-
 class cChannel;
-class cChannelIORow;
 class cAudioSendPoint;
 
 class cQuickInputMatrix : public cQuickMatrix
@@ -24,7 +21,7 @@ public:
 
     // The cell the matrix keeps for a row of the given group and number;
     // null when there is none.
-    cIOCell *CellOf(ePatchScreenGroupings group, int rowNumber) const;
+    cIOCell *CellOf(ePatchScreenGroupings group, int rowNumber) const { return mCells.CellOf(group, rowNumber); }
     bool CrosspointAssignedByChannel(cChannel *channel, cSocketProxy *socket, eActiveInputSource source);
 
 public slots:
@@ -44,20 +41,10 @@ private slots:
     void AnyInputABCDUpdate(bool Active);
 
 private:
-    struct sCellOfRow
-    {
-        cChannelIORow *mRow = nullptr;
-        int mNumber = 0;
-        QPointer<cIOCell> mCell;
-        // The socket the cell shows; null while it is hidden.
-        QPointer<cSocketProxy> mShown;
-    };
-
-    void PlaceCell(sCellOfRow &entry, bool assigned);
     // The left socket of a pair for a stereo channel patched on its odd one.
     static cSocketProxy *StereoAdjusted(const cChannel *channel, cSocketProxy *socket);
     static cAudioSendPoint *SendPointOf(const cSocketProxy *socket);
     static void TraceFXOrPAFL(const cChannel *channel, const char *operation);
 
-    QMap<cIORow *, sCellOfRow> mCells;
+    cMatrixRowCells mCells{*this};
 };

@@ -8,6 +8,7 @@
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "TouchScreen/Forms/IO/IOCell.h"
 #include "TouchScreen/Forms/IO/IORow.h"
+#include "TouchScreen/Forms/IO/LocationTabs.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixChannelRowHeaderRegion.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixColumnHeaderRegion.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixQml.h"
@@ -61,19 +62,10 @@ QObject *cQuickMatrix::Config() const
 void cQuickMatrix::InitSocketTabModel()
 {
     mSocketTabModel = new cTabModel(this);
-    cUIManagerHolder *holder = cUIManagerHolder::Instance();
-    const cUIIOCustomNameManager *names = holder->GetIOCustomNameManager();
-    const cSocketProxyManager *proxies = holder->GetSocketProxyManager();
-    if (names)
+    if (const cUIIOCustomNameManager *names = cUIManagerHolder::Instance()->GetIOCustomNameManager())
         connect(names, &cUIIOCustomNameManager::IOCustomNameChanged, this, &cQuickMatrix::CustomNamesChanged,
                 Qt::QueuedConnection);
-    int id = 0;
-    for (const cSocket::eSocketLocation location : mSocketTabs)
-    {
-        const QString name = names ? names->GetCustomLocationName(location) : cSocket::GetLocationName(location);
-        const bool enabled = !(proxies && proxies->IsInvalidIOPort(location));
-        mSocketTabModel->Append(new cTabInfo(name, id++, enabled, true, QVariant()));
-    }
+    LocationTabs::Append(*mSocketTabModel, mSocketTabs);
 }
 
 void cQuickMatrix::InitChannelTabModel()
@@ -86,27 +78,16 @@ void cQuickMatrix::InitChannelTabModel()
 
 void cQuickMatrix::CustomNamesChanged(cSocket::eSocketLocation Location)
 {
-    const cUIIOCustomNameManager *names = cUIManagerHolder::Instance()->GetIOCustomNameManager();
-    if (!names || !mSocketTabModel)
-        return;
-    const QList<int> ids = mSocketTabs.keys();
-    for (int i = ids.size() - 1; i >= 0; --i)
-        if (mSocketTabs.value(ids[i]) == Location)
-            if (cTabInfo *tab = mSocketTabModel->get(i))
-                tab->setName(names->GetCustomLocationName(Location));
+    if (mSocketTabModel)
+        LocationTabs::Rename(*mSocketTabModel, mSocketTabs, Location);
 }
 
 void cQuickMatrix::TopologyChanged(eZorvaneConnection)
 {
     // Only the socket tabs follow the link: the tie-line matrix decides its
     // channel tabs itself.
-    const cSocketProxyManager *proxies = cUIManagerHolder::Instance()->GetSocketProxyManager();
-    if (!proxies || !mSocketTabModel)
-        return;
-    int index = 0;
-    for (const cSocket::eSocketLocation location : mSocketTabs)
-        if (cTabInfo *tab = mSocketTabModel->get(index++))
-            tab->setEnabled(!proxies->IsInvalidIOPort(location));
+    if (mSocketTabModel)
+        LocationTabs::Enable(*mSocketTabModel, mSocketTabs);
 }
 
 void cQuickMatrix::updateChildren()
@@ -166,16 +147,23 @@ void cQuickMatrix::CreateSubSurfaces()
     for (const cSocket::eSocketLocation location : mSocketTabs)
         for (const ePatchScreenGroupings group : mChannelTabs)
         {
-            auto *region = new cPatchingMatrixRegion(mCellSize, location, group, mType,
-                                                     cSocket::eSocketLocation(cPatchingMatrixRegion::NO_LOCATION));
-            region->setParent(this);
-            region->setParentItem(this);
-            region->UpdateSize();
-            region->CreateCells();
+            cPatchingMatrixRegion *region =
+                CreateCellRegion(location, group, cSocket::eSocketLocation(cPatchingMatrixRegion::NO_LOCATION));
             mRegionsByLocation[location].insert(group, region);
             mRegionsByGroup[group].insert(location, region);
             mRegions.append(region);
         }
+}
+
+cPatchingMatrixRegion *cQuickMatrix::CreateCellRegion(cSocket::eSocketLocation location, ePatchScreenGroupings group,
+                                                      cSocket::eSocketLocation rowLocation)
+{
+    auto *region = new cPatchingMatrixRegion(mCellSize, location, group, mType, rowLocation);
+    region->setParent(this);
+    region->setParentItem(this);
+    region->UpdateSize();
+    region->CreateCells();
+    return region;
 }
 
 cPatchingMatrixColumnHeaderRegion *cQuickMatrix::GetColumnHeaderRegion(cSocket::eSocketLocation location) const
@@ -249,18 +237,7 @@ cPatchingMatrixRowHeaderRegion *cQuickMatrix::ChannelTabRegion(int tabId) const
 
 void cQuickMatrix::FadeCellRegions()
 {
-    for (auto byLocation = mRegionsByLocation.constBegin(); byLocation != mRegionsByLocation.constEnd(); ++byLocation)
-    {
-        const cPatchingMatrixHeaderRegion *column = mColumnHeaders.value(byLocation.key(), nullptr);
-        for (auto it = byLocation.value().constBegin(); it != byLocation.value().constEnd(); ++it)
-        {
-            const cPatchingMatrixHeaderRegion *row = mRowHeaders.value(it.key(), nullptr);
-            if (column && column->Active() && row && row->Active())
-                it.value()->FadeIn();
-            else
-                it.value()->FadeOut();
-        }
-    }
+    QuickMatrix::FadeCrossings(mRegionsByLocation, mColumnHeaders, mRowHeaders);
 }
 
 void cQuickMatrix::radioModeChanged(bool RadioMode)

@@ -153,6 +153,10 @@ protected:
     // The column headers of every socket tab; a matrix that makes its own
     // row headers still makes these through the base.
     void CreateColumnHeaders();
+    // A cell region of the matrix's type, with its empty cells, on the
+    // matrix; the caller enters it in its tables.
+    cPatchingMatrixRegion *CreateCellRegion(cSocket::eSocketLocation location, ePatchScreenGroupings group,
+                                            cSocket::eSocketLocation rowLocation);
     // The row side as the tab machinery sees it: the channel tab ids in
     // order and the row-header region each opens. A matrix whose rows are
     // not channel groups keeps its own tables and answers from them.

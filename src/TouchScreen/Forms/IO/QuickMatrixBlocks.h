@@ -40,6 +40,26 @@ double LayOutBlocks(const QList<tKey> &order, const QMap<tKey, tHeader *> &heade
     return at;
 }
 
+// Each cell region, held by column key then row key, fades in where both
+// the column header and the row header of its block are open.
+template <class tColumnKey, class tRowKey, class tCell, class tColumnHeader, class tRowHeader>
+void FadeCrossings(const QMap<tColumnKey, QMap<tRowKey, tCell *>> &cells,
+                   const QMap<tColumnKey, tColumnHeader *> &columns, const QMap<tRowKey, tRowHeader *> &rows)
+{
+    for (auto byColumn = cells.constBegin(); byColumn != cells.constEnd(); ++byColumn)
+    {
+        const tColumnHeader *column = columns.value(byColumn.key(), nullptr);
+        for (auto it = byColumn.value().constBegin(); it != byColumn.value().constEnd(); ++it)
+        {
+            const tRowHeader *row = rows.value(it.key(), nullptr);
+            if (column && column->Active() && row && row->Active())
+                it.value()->FadeIn();
+            else
+                it.value()->FadeOut();
+        }
+    }
+}
+
 // Radio mode: the first open tab becomes the current one and every later
 // open one closes; with none open the first tab becomes current.
 inline void KeepFirstOpen(const QList<int> &tabs,

@@ -4,6 +4,8 @@
 
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "TouchScreen/Forms/IO/IORow.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixQml.h"
 
@@ -456,9 +458,14 @@ QString cQuickMatrix::ReassignmentLine(cIORow *row, cSocketProxy *socket)
             return QString();
         return socket->GetAssignmentsDescription() + is + socket->GetName();
     case PATCHING_MATRIX_TIE_LINE:
-        if (!real || !real->Assigned())
+    {
+        // Tied to this row's input already: nothing moves.
+        const cSocketProxyManager *proxies = cUIManagerHolder::Instance()->GetSocketProxyManager();
+        if (!real || !real->Assigned() ||
+            (proxies && static_cast<QObject *>(proxies->GetProxyForSocket(real->GetTieLineSocket())) == row->raw()))
             return QString();
         return socket->GetAssignmentsDescription() + is + socket->GetName();
+    }
     case PATCHING_MATRIX_VIRTUAL_SOUND_CHECK:
     {
         const cSocketProxy *current = lookupRowAssignment(row);

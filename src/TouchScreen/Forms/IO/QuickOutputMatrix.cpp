@@ -22,25 +22,6 @@ constexpr uint PAFL_OUTPUTS = 2;
 constexpr uint RACK_FX_OUTPUTS = 32;
 constexpr uint LAST_INPUT_INDEX = 127;
 
-cAudioSendReceivePointManager *Points()
-{
-    return cUIManagerHolder::Instance()->GetAudioSendReceivePointManager();
-}
-
-cSocketProxyList *OutputSockets(cSocket::eSocketLocation location)
-{
-    const cSocketProxyManager *proxies = cUIManagerHolder::Instance()->GetSocketProxyManager();
-    return proxies ? proxies->GetOutputSockets(location) : nullptr;
-}
-
-// The send point feeding an output socket; null without a rack socket.
-cAudioSendPoint *FeedOf(const cSocketProxy *socket)
-{
-    const cSocket *real = socket ? socket->GetRealSocket() : nullptr;
-    const cAudioReceivePoint *target = real ? real->GetReceivePoint() : nullptr;
-    return target ? target->GetSendPoint() : nullptr;
-}
-
 // Strip kinds whose channels cannot feed an output from this matrix.
 bool RefusedStripType(uint type)
 {
@@ -59,13 +40,8 @@ cQuickOutputMatrix::cQuickOutputMatrix(QQuickItem *parent)
     for (const ePatchScreenGroupings group : groups)
         mChannelTabs.insert(id++, group);
     InitChannelTabModel();
-    const cSocket::eSocketLocation locations[] = {
-        cSocket::LOC_VODAZUV_LOCAL,     cSocket::LOC_VODAZUV_STROND_12, cSocket::LOC_VODAZUV_STROND_34,
-        cSocket::LOC_VODAZUV_VJ,        cSocket::LOC_VODAZUV_IO_PORT_A, cSocket::LOC_VODAZUV_IO_PORT_B,
-        cSocket::LOC_VODAZUV_IO_PORT_C, cSocket::LOC_SURFACE_LOCAL,     cSocket::LOC_SURFACE_STROND,
-        cSocket::LOC_SURFACE_IO_PORT_A, cSocket::LOC_SURFACE_IO_PORT_B, cSocket::LOC_SURFACE_USB};
     id = 0;
-    for (const cSocket::eSocketLocation location : locations)
+    for (const cSocket::eSocketLocation location : OutputPatch::Locations())
         mSocketTabs.insert(id++, location);
     InitSocketTabModel();
 }
@@ -80,7 +56,7 @@ cIORow *cQuickOutputMatrix::lookupSocketAssignment(cSocketProxy *Socket)
     const cSocket *real = Socket ? Socket->GetRealSocket() : nullptr;
     if (!real)
         return nullptr;
-    cAudioSendPoint *feed = QuickOutputMatrix::FeedOf(Socket);
+    cAudioSendPoint *feed = OutputPatch::FeedOf(Socket);
     switch (real->GetAudioPointParentType())
     {
     case AUDIO_POINT_PARENT_PAFL:
@@ -136,13 +112,13 @@ bool cQuickOutputMatrix::CrosspointAssigned(cIORow *Row, cSocketProxy *Socket)
     {
     case AUDIO_POINT_PARENT_PAFL:
     {
-        const cAudioSendPoint *feed = QuickOutputMatrix::FeedOf(Socket);
+        const cAudioSendPoint *feed = OutputPatch::FeedOf(Socket);
         return feed && Row->raw() == dynamic_cast<cPAFLObject *>(feed->GetParent());
     }
     case AUDIO_POINT_PARENT_FX_UNIT:
     {
         const auto *fx = qobject_cast<cFXUnitIORow *>(Row);
-        return fx && fx->GetSendPoint() && fx->GetSendPoint() == QuickOutputMatrix::FeedOf(Socket);
+        return fx && fx->GetSendPoint() && fx->GetSendPoint() == OutputPatch::FeedOf(Socket);
     }
     case AUDIO_POINT_PARENT_CHANNEL:
         return Row->raw() == static_cast<QObject *>(real->GetChannel());
@@ -151,39 +127,23 @@ bool cQuickOutputMatrix::CrosspointAssigned(cIORow *Row, cSocketProxy *Socket)
     }
 }
 
-void cQuickOutputMatrix::SetSource(cSocketProxy *socket, cAudioSendPoint *source)
-{
-    cAudioSendReceivePointManager *points = QuickOutputMatrix::Points();
-    if (!points || !socket)
-        return;
-    QList<cAudioSendReceivePointManager::sASRPMTask> tasks;
-    socket->AddSetOutputSourceTask(source, tasks);
-    if (!tasks.isEmpty())
-        points->PerformTasks(tasks);
-}
-
 void cQuickOutputMatrix::assign(cIORow *Channel, cSocketProxy *Socket, bool Assign)
 {
-    cAudioSendReceivePointManager *points = QuickOutputMatrix::Points();
+    cAudioSendReceivePointManager *points = OutputPatch::Points();
     if (!points || !Socket || (Assign && !Channel))
         return;
     // The socket's own change moves the cell; the matrix changes none here.
-    SetSource(Socket, Assign ? points->GetSendPoint(Channel->SourceType(), Channel->SourceNumber())
+    OutputPatch::SetSource(Socket, Assign ? points->GetSendPoint(Channel->SourceType(), Channel->SourceNumber())
                              : points->GetUnassignedSendPoint());
 }
 
 bool cQuickOutputMatrix::AssignByIndex(eAudioSourceType type, UWORD number, uint location, uint index, bool assign)
 {
-    cAudioSendReceivePointManager *points = QuickOutputMatrix::Points();
-    if (!points || location > uint(cSocket::LOC_VIRTUAL_SOUND_CHECK))
+    cAudioSendReceivePointManager *points = OutputPatch::Points();
+    cSocketProxy *socket = OutputPatch::OutputSocketAt(location, index);
+    if (!points || !socket)
         return false;
-    const cSocketProxyList *list = QuickOutputMatrix::OutputSockets(cSocket::eSocketLocation(location));
-    if (!list || index >= uint(list->Count()))
-        return false;
-    cSocketProxy *socket = list->At(int(index));
-    if (!socket)
-        return false;
-    SetSource(socket, assign ? points->GetSendPoint(type, number) : points->GetUnassignedSendPoint());
+    OutputPatch::SetSource(socket, assign ? points->GetSendPoint(type, number) : points->GetUnassignedSendPoint());
     return true;
 }
 
@@ -216,44 +176,18 @@ bool cQuickOutputMatrix::AssignRackFXForSquish(uint RackFXChannel, uint SocketLo
 
 void cQuickOutputMatrix::CreateCells()
 {
-    const double size = cellSize();
-    for (const cSocket::eSocketLocation location : qAsConst(mSocketTabs))
-    {
-        const cSocketProxyList *list = QuickOutputMatrix::OutputSockets(location);
-        for (int i = 0; list && i < list->Count(); ++i)
-        {
-            cSocketProxy *socket = list->At(i);
-            if (!socket || mCells.contains(socket))
-                continue;
-            cIOCell *cell = CreateCell();
-            cell->setX(i * size);
-            mCells.insert(socket, cell);
-            PlaceCell(socket, cell);
-            connect(socket, &cSocketInterface::SocketAudioChanged, this, &cQuickOutputMatrix::OutputAssignmentChanged,
-                    Qt::UniqueConnection);
-        }
-    }
-    TRACE("Output patching matrix: %d sockets, %d socket tabs", mCells.size(), mSocketTabs.size());
+    mCells.Create(mSocketTabs.values(), this, &cQuickOutputMatrix::OutputAssignmentChanged);
+    TRACE("Output patching matrix: %d sockets, %d socket tabs", mCells.Count(), mSocketTabs.size());
 }
 
 void cQuickOutputMatrix::CleanupCells()
 {
-    // The sockets' connections stay: a socket may already be gone, the
-    // rebuild connects each one once, and a change finds its cell by sender.
-    QList<cIOCell *> cells;
-    for (const QPointer<cIOCell> &cell : qAsConst(mCells))
-        if (cell)
-            cells.append(cell);
-    mCells.clear();
-    ReleaseCells(cells);
+    mCells.Cleanup();
 }
 
 void cQuickOutputMatrix::OutputAssignmentChanged()
 {
-    auto *socket = qobject_cast<cSocketProxy *>(sender());
-    auto it = mCells.constFind(socket);
-    if (it != mCells.constEnd() && it.value())
-        PlaceCell(socket, it.value());
+    mCells.Place(qobject_cast<cSocketProxy *>(sender()));
 }
 
 void cQuickOutputMatrix::PlaceCell(cSocketProxy *socket, cIOCell *cell)
@@ -262,30 +196,11 @@ void cQuickOutputMatrix::PlaceCell(cSocketProxy *socket, cIOCell *cell)
     const cPatchingMatrixRowHeaderRegion *rows = row ? GetRowHeaderRegion(row->Grouping()) : nullptr;
     cPatchingMatrixRegion *region =
         rows ? GetCellRegion(cSocket::eSocketLocation(socket->GetProxyKey().mLocation), row->Grouping()) : nullptr;
-    if (!region)
-    {
-        cell->setParentItem(this);
-        cell->setVisible(false);
-        return;
-    }
-    cell->setParentItem(region);
-    cell->setY(rows->RowNumberFromRow(row) * cellSize());
-    cell->setSocket(socket);
-    cell->setVisible(true);
+    mCells.Show(cell, socket, region, region ? rows->RowNumberFromRow(row) : -1);
 }
 
 cQuickMatrix::eDragDirection cQuickOutputMatrix::GetDirectionFromAngle(double angle)
 {
     // Never straight up or down: one socket takes one source.
-    if (angle <= -5)
-        return DRAG_UP_LEFT;
-    if (angle <= -3)
-        return DRAG_LEFT;
-    if (angle <= 0)
-        return DRAG_DOWN_LEFT;
-    if (angle <= 3)
-        return DRAG_DOWN_RIGHT;
-    if (angle <= 5)
-        return DRAG_RIGHT;
-    return DRAG_UP_RIGHT;
+    return OutputPatch::DirectionWithoutVertical(angle);
 }

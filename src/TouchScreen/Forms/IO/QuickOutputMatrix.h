@@ -5,12 +5,8 @@
 // socket's source; a cell's column never changes. GUI thread.
 #pragma once
 
+#include "TouchScreen/Forms/IO/OutputCells.h"
 #include "TouchScreen/Forms/IO/QuickMatrix.h"
-
-#include <QMap>
-#include <QPointer>
-
-class cAudioSendPoint;
 
 class cQuickOutputMatrix : public cQuickMatrix
 {
@@ -19,7 +15,7 @@ public:
     explicit cQuickOutputMatrix(QQuickItem *parent = nullptr);
     ~cQuickOutputMatrix() override;
 
-    cIOCell *CellOf(cSocketProxy *socket) const { return mCells.value(socket, nullptr); }
+    cIOCell *CellOf(cSocketProxy *socket) const { return mCells.CellOf(socket); }
 
 public slots:
     cIORow *lookupSocketAssignment(cSocketProxy *Socket);
@@ -41,7 +37,6 @@ private:
     // Feeds the socket at an index of a location from a source, or clears
     // it; false for a socket that is not there.
     bool AssignByIndex(eAudioSourceType type, UWORD number, uint location, uint index, bool assign);
-    void SetSource(cSocketProxy *socket, cAudioSendPoint *source);
 
-    QMap<cSocketProxy *, QPointer<cIOCell>> mCells;
+    cOutputCells mCells{*this, [this](cSocketProxy *socket, cIOCell *cell) { PlaceCell(socket, cell); }};
 };

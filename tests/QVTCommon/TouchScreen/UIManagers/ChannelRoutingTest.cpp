@@ -419,4 +419,36 @@ TEST_F(ChannelRouting, ARackSocketOwnsItsPointAndGivesAnInputItsPreamp)
     EXPECT_FALSE(channel->HasPreamp());
     EXPECT_EQ(preamp.count(), 2);
 }
+
+TEST_F(ChannelRouting, ATieLineNamesTheSocketAtItsOtherEnd)
+{
+    MakeSockets();
+    cSocket *input1 = mSockets->GetInputSockets(cSocket::LOC_VODAZUV_LOCAL).at(0);
+    cSocket *input2 = mSockets->GetInputSockets(cSocket::LOC_VODAZUV_LOCAL).at(1);
+    cSocket *output1 = mSockets->GetOutputSockets(cSocket::LOC_VODAZUV_LOCAL).at(0);
+    cSocket *output2 = mSockets->GetOutputSockets(cSocket::LOC_VODAZUV_LOCAL).at(1);
+    cSocket *surface = mSockets->GetOutputSockets(cSocket::LOC_SURFACE_LOCAL).at(0);
+    EXPECT_EQ(input1->GetTieLineSocket(), nullptr) << "nothing patched";
+    EXPECT_EQ(output1->GetTieLineSocket(), nullptr);
+
+    // The input also feeds a channel: the tie line is still found past it.
+    Patch(TARGET_INPUT_SOURCE_A, 3, SOURCE_STAGEBOX_INPUT, 0);
+    Patch(TARGET_LOCAL_OUTPUT, 0, SOURCE_STAGEBOX_INPUT, 0);
+    EXPECT_EQ(input1->GetTieLineSocket(), output1);
+    EXPECT_EQ(output1->GetTieLineSocket(), input1);
+    EXPECT_EQ(input2->GetTieLineSocket(), nullptr);
+    // A second tie of the same input: the first output stays its answer.
+    Patch(TARGET_LOCAL_OUTPUT, 1, SOURCE_STAGEBOX_INPUT, 0);
+    EXPECT_EQ(input1->GetTieLineSocket(), output1);
+    EXPECT_EQ(output2->GetTieLineSocket(), input1);
+
+    // Fed by a channel or by nothing, an output has no tie line.
+    Patch(TARGET_LOCAL_OUTPUT, 0, SOURCE_INPUT_DIRECT_OUT, 3);
+    EXPECT_EQ(output1->GetTieLineSocket(), nullptr);
+    EXPECT_EQ(input1->GetTieLineSocket(), output2);
+    Patch(TARGET_LOCAL_OUTPUT, 1, SOURCE_MUTED_CHANNEL, 0);
+    EXPECT_EQ(output2->GetTieLineSocket(), nullptr);
+    EXPECT_EQ(input1->GetTieLineSocket(), nullptr);
+    EXPECT_EQ(surface->GetTieLineSocket(), nullptr) << "the surface side has no point";
+}
 } // namespace

@@ -8,6 +8,7 @@
 #include "QVTQtGUIComponents/SocketSwitchDriverBinding.h"
 
 #include "Support/CoreHarness.h"
+#include "Support/LinkModeSwitch.h"
 #include "Support/TraceCollector.h"
 #include "Support/WaitLimits.h"
 
@@ -27,33 +28,8 @@ namespace SocketProxyTestSupport
 using Key = cSocketProxy::ProxySocketKey;
 using RealKey = cSocketProxy::RealSocketKey;
 
-// The mode driver as the surface's link drives it: tests write the byte the
-// surface informs.
-class cModeDriver : public cSocketSwitchDriver
-{
-public:
-    bool GetValue() const override { return mValue != 0; }
-    void SetValue(bool value) override { mValue = value ? 1 : 0; }
-    int GetIntegerValue() const override { return mValue; }
-    void SetIntegerValue(int value) override { mValue = value; }
-    void Link(const char *objectName, UWORD parameter, bool remove) override
-    {
-        if (!remove)
-            mLinks.emplace_back(objectName, parameter);
-    }
-    // A byte from the linked object.
-    void Inform(int value)
-    {
-        if (value == mValue)
-            return;
-        mValue = value;
-        emit ValueChanged(value != 0);
-        emit IntegerValueChanged(value);
-    }
-
-    int mValue = 0;
-    std::vector<std::pair<std::string, UWORD>> mLinks;
-};
+// The mode driver as the surface's link drives it.
+using cModeDriver = cLinkModeSwitch;
 
 // One socket model shared by every test (building it is the slow part);
 // each test makes its own proxy manager, whose driver it can drive.
@@ -74,13 +50,7 @@ protected:
     }
     void SetUp() override
     {
-        cSocketSwitchDriver::SetFactory([this](const QString &name) -> std::unique_ptr<cSocketSwitchDriver> {
-            if (name != QLatin1String(cSocketProxyManager::DRIVER_NAME))
-                return nullptr;
-            auto driver = std::make_unique<cModeDriver>();
-            mDriver = driver.get();
-            return driver;
-        });
+        UseLinkModeSwitch(mDriver);
     }
     void TearDown() override
     {

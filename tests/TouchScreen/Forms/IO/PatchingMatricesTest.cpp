@@ -652,6 +652,19 @@ TEST_F(PatchingMatricesQmlTest, TheIOScreenHostHoldsBothMatricesAndChoosesTheirT
     widget->show();
     Settle();
     ASSERT_NE(widget->rootObject(), nullptr);
+    // The matrices not shown load in the background.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&widget] {
+            for (const char *name : {"outputsLoader", "inputsLoader"})
+            {
+                const auto *loader = widget->rootObject()->findChild<QQuickItem *>(QString::fromLatin1(name));
+                // Loader.Ready
+                if (!loader || loader->property("status").toInt() != 1)
+                    return false;
+            }
+            return true;
+        },
+        WaitLimits::ConditionMs()));
     const QList<cQuickInputMatrix *> inputs = widget->rootObject()->findChildren<cQuickInputMatrix *>();
     const QList<cQuickOutputMatrix *> outputs = widget->rootObject()->findChildren<cQuickOutputMatrix *>();
     ASSERT_EQ(inputs.size(), 1);
