@@ -7,6 +7,7 @@
 
 #include <QMutex>
 #include <QObject>
+#include <QPointer>
 #include <QQmlIncubationController>
 
 #include <atomic>
@@ -54,6 +55,11 @@ public:
     cQMLIncubationController *GetIncubationController() const { return mIncubationController.get(); }
     // GUI thread. Publishes the current scaling factors to QML again.
     void ReloadScreenScaling();
+    // The application object that screens with a context of their own
+    // publish as "_application"; the application sets it when it starts.
+    // Null before, and once the application has gone.
+    void SetApplicationObject(QObject *application) { mApplication = application; }
+    QObject *GetApplicationObject() const { return mApplication; }
 
 private:
     cQMLEngineManager();
@@ -62,6 +68,7 @@ private:
 
     std::unique_ptr<QQmlEngine> mEngine;
     std::unique_ptr<cQMLIncubationController> mIncubationController;
+    QPointer<QObject> mApplication;
 
     static std::atomic<cQMLEngineManager *> sInstance;
     static QMutex sInstanceMutex; // guards creating and deleting the instance

@@ -1,8 +1,8 @@
 // A real UI user profile manager for GUI tests, registered with the UI
 // manager holder, with the rack's and the surface's profile objects it
 // links to standing by on the same core. Nobody is logged in at first (the
-// logged-out profile holds every permission); Refuse logs user 1 in with
-// a profile that lacks the given permissions.
+// logged-out profile holds every permission); Refuse logs a user (1 by
+// default) in with a profile that lacks the given permissions.
 #pragma once
 
 #include "JTNet/Core/NetObjectPtr.h"
@@ -39,15 +39,16 @@ public:
     cPermissionProfiles(const cPermissionProfiles &) = delete;
     cPermissionProfiles &operator=(const cPermissionProfiles &) = delete;
 
-    // GUI thread.
-    void Refuse(std::initializer_list<int> permissions)
+    // GUI thread. Another user logged in after the first changes the
+    // current permissions, which the same user's new profile would not.
+    void Refuse(std::initializer_list<int> permissions, UWORD user = 1)
     {
         cUserProfile profile;
         profile.SetActive(true);
         for (int permission : permissions)
             profile.SetPermission(false, eUserPermissions(permission));
-        mManager->SetUserProfile(1, profile);
-        mManager->LoginUser(1, profile.GetPasswordValue(), nullptr);
+        mManager->SetUserProfile(user, profile);
+        mManager->LoginUser(user, profile.GetPasswordValue(), nullptr);
     }
     cUIUserProfileManager *Manager() const { return mManager.get(); }
 

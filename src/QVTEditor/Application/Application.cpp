@@ -34,6 +34,7 @@
 #include "QVTEditor/SurfaceView/QmlAssignmentsUtility.h"
 #include "QVTEditor/SurfaceView/SurfaceQmlBackEnd.h"
 #include "QVTEditor/UnitUpdatePageBackend/UnitUpdatePageBackend.h"
+#include "QVTQtGUIComponents/QMLEngineManager.h"
 #include "QVTQtGUIComponents/QQuickWidgetWithOwnContext.h"
 #include "RirizOdu/Core/Assembly/RackAssembly.h"
 #include "RirizOdu/Core/AudioCoreDM.h"
@@ -586,6 +587,7 @@ void cApplication::CreateMainQmlWidget()
         mMainQmlWidget->setParent(mMainWindow);
     mMainWindow->setAttribute(Qt::WA_OpaquePaintEvent);
     mMainQmlWidget->GetContext()->setContextProperty(QStringLiteral("_application"), this);
+    cQMLEngineManager::Instance()->SetApplicationObject(this);
     mMainQmlWidget->setResizeMode(QQuickWidget::SizeRootObjectToView);
     mMainQmlWidget->show();
 }

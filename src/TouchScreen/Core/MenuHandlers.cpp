@@ -290,6 +290,21 @@ void cOutputsMenuHandler::SetScreenState(eScreenState state)
     GetIOForm()->SetScreenState(state);
 }
 
+BookmarkCandidateList cOutputsMenuHandler::GetBookmarkCandidates()
+{
+    return GetIOForm()->GetBookmarkCandidates();
+}
+
+void cOutputsMenuHandler::GoToBookmark(const QString &path, sChannelStripKey)
+{
+    GetIOForm()->GoToBookmark(path);
+}
+
+QString cOutputsMenuHandler::GetCurrentFormPath()
+{
+    return GetIOForm()->GetCurrentFormPath();
+}
+
 cProcessingMenuHandler::cProcessingMenuHandler(cMenuHandlerParent *parent)
     : cFormMenuHandler(parent, "ProcessingFormHolder", MenuHandlersDetail::MAIN_AREA, true)
 {

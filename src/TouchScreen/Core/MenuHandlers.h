@@ -145,6 +145,9 @@ public:
     void CreateOutputsForm(bool queued);
     cIOForm *GetIOForm();
     void SetScreenState(eScreenState state);
+    BookmarkCandidateList GetBookmarkCandidates() override;
+    void GoToBookmark(const QString &path, sChannelStripKey channel) override;
+    QString GetCurrentFormPath() override;
 
 protected:
     cFormBase *MakeForm(QWidget *parent) override;

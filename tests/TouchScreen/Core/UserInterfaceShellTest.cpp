@@ -28,6 +28,7 @@
 #include "TouchScreen/Forms/Home/SurfaceSystemNode.h"
 #include "TouchScreen/Forms/Home/StatusMessage.h"
 #include "TouchScreen/Forms/IO/IOForm.h"
+#include "TouchScreen/Forms/IO/IOOptionsForm.h"
 #include "TouchScreen/Forms/Scenes/ScenesTabForm.h"
 #include "TouchScreen/Forms/Setup/SurfaceSetupForm.h"
 #include "QVTQtGUIComponents/HelpViewer.h"
@@ -270,7 +271,6 @@ TEST_F(UserInterfaceShellTest, EachAreaHasItsNamedHolderOfItsSize)
     for (const sHolder &expected :
          {sHolder{TFT_SWITCH_METERS, "MeteringFormHolder", QSize(395, 300)},
           sHolder{TFT_SWITCH_FX, "FXFormHolder", QSize(395, 299)},
-          sHolder{TFT_SWITCH_IO, "OutputsFormHolder", QSize(512, 384)},
           sHolder{TFT_SWITCH_SCENES, "ScenesFormHolder", QSize(395, 300)},
           sHolder{TFT_SWITCH_GANGING, "GangingFormHolder", QSize(395, 300)},
           sHolder{TFT_SWITCH_SETUP_VODAZUV, "VodazuvSetupFormHolder", QSize(395, 300)},
@@ -297,9 +297,16 @@ TEST_F(UserInterfaceShellTest, EachAreaHasItsNamedHolderOfItsSize)
     ASSERT_NE(lock, nullptr);
     EXPECT_EQ(lock->objectName(), QStringLiteral("SurfaceLockFormHolder"));
     EXPECT_EQ(lock->size(), QSize(512, 384));
-    // The I/O form laid itself out full screen by its queued call.
+    // The I/O form's holder is made for the whole screen; by its queued
+    // call the form lays itself out for the full-screen option, off at
+    // first, and its holder takes the main area's size.
+    cFormHolder *io = mDialog->GetOutputsMenuHandler()->GetCurrentForm();
+    ASSERT_NE(io, nullptr);
+    EXPECT_EQ(io->objectName(), QStringLiteral("OutputsFormHolder"));
     EXPECT_TRUE(
         Until([&] { return mDialog->GetOutputsMenuHandler()->GetIOForm()->IsFullScreenInitialised(); }));
+    EXPECT_EQ(io->size(), QSize(395, 300));
+    EXPECT_EQ(mDialog->GetOutputsMenuHandler()->GetIOForm()->size(), QSize(395, 300));
 }
 
 TEST_F(UserInterfaceShellTest, TheSurfaceLockHandlerGivesNoHolderBeforeItsForm)
@@ -943,4 +950,32 @@ TEST_F(UserInterfaceShellTest, LostCommunicationsLeaveOnlyTheUnconnectedScreens)
     EXPECT_FALSE(hotPlug->isHidden());
     mDialog->VgaHotPlugComplete();
     EXPECT_TRUE(hotPlug->isHidden());
+}
+
+// Full screen chosen while the I/O screen is away is remembered by the
+// shell and shown, with its help, when the screen comes; chosen while it
+// is shown, it moves the screen at once.
+TEST_F(UserInterfaceShellTest, TheIOScreensFullScreenChoiceReachesTheShellAndItsHelp)
+{
+    ASSERT_NO_FATAL_FAILURE(BuildUnified());
+    cDialogLookup lookup(mDialog.get());
+    cIOForm *io = mDialog->GetOutputsMenuHandler()->GetIOForm();
+    ASSERT_TRUE(Until([&] { return io->IsFullScreenInitialised(); }));
+    const QStringList before = mDialog->GetOverrideHelpTags();
+    emit io->GetOptionsForm()->FullScreenChanged(true);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(mDialog->IsFullscreen(TFT_SWITCH_IO));
+    EXPECT_EQ(mDialog->GetOverrideHelpTags(), before) << "nothing is pushed while hidden";
+    EXPECT_EQ(io->size(), QSize(512, 384));
+
+    ASSERT_NO_FATAL_FAILURE(Press(TFT_SWITCH_IO, TFT_SWITCH_IO));
+    EXPECT_EQ(Shown(FORM_POSITION_FULL_SCREEN), QStringLiteral("OutputsFormHolder"));
+    EXPECT_TRUE(mDialog->GetOverrideHelpTags().contains(QStringLiteral("IO-Outputs-FullScreen")))
+        << mDialog->GetOverrideHelpTags().join(QLatin1Char(',')).toStdString();
+
+    emit io->GetOptionsForm()->FullScreenChanged(false);
+    ASSERT_TRUE(Until([&] { return Shown(FORM_POSITION_MAIN) == QStringLiteral("OutputsFormHolder"); }));
+    EXPECT_FALSE(mDialog->IsFullscreen(TFT_SWITCH_IO));
+    EXPECT_FALSE(mDialog->GetOverrideHelpTags().contains(QStringLiteral("IO-Outputs-FullScreen")));
+    EXPECT_EQ(io->size(), QSize(395, 300));
 }

@@ -3,6 +3,7 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QVTQtGUIComponents/QMLEngineManager.h"
 #include "QVTQtGUIComponents/SmallWidgetQmlRegistration.h"
 #include "TouchScreen/Forms/IO/IOScreenCellSize.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixQmlTypes.h"
@@ -50,6 +51,11 @@ cPatchingMatrixWidget::cPatchingMatrixWidget(const cControlData &controlData, QW
     context->setContextProperty(QStringLiteral("_ioCellSize"), cIOScreenCellSize::mIOScreenCellSize);
     context->setContextProperty(QStringLiteral("_config"), this);
     context->setContextProperty(QStringLiteral("_load"), false);
+    // The tab keys of the editor's screen walk the surface's strips.
+    QObject *application = cQMLEngineManager::Instance()->GetApplicationObject();
+    if (!application)
+        TRACE("not wired: _application (the I/O screen's tab keys do nothing)");
+    context->setContextProperty(QStringLiteral("_application"), application);
     setResizeMode(QQuickWidget::SizeRootObjectToView);
     setSource(QUrl(QStringLiteral("qrc:/IO/IOScreen.qml")));
     QMetaObject::invokeMethod(this, "load", Qt::QueuedConnection);
@@ -88,6 +94,11 @@ bool cPatchingMatrixWidget::haveOutputInsertFXRoutingPermission() const
 bool cPatchingMatrixWidget::haveAudioPermission() const
 {
     return PatchingMatrixWidget::Permitted(eUserPermissions(0));
+}
+
+bool cPatchingMatrixWidget::tftConnectable() const
+{
+    return GetControlFlags().testFlag(cControlData::CONTROL_FLAG_EXTERNAL_CONNECT);
 }
 
 void cPatchingMatrixWidget::setWarnReassign(bool on)

@@ -1,15 +1,16 @@
 // The QML host of the I/O screen: it publishes itself as "_config" to the
 // patching matrices, carries the screen's options (reassignment warning,
 // patch-button mode, full screen, one tab at a time) and the current
-// user's patch permissions, and loads the I/O screen with a loader per
-// matrix, and owns the virtual sound-check back end and the controllers
-// that the socket pop-ups link to one socket at a time. This form holds the
-// outputs and inputs matrices; the tie-line and virtual sound-check tabs
-// are not here yet. GUI thread.
+// user's patch permissions, and loads the I/O screen: a tab per matrix
+// (outputs, inputs, tie lines, virtual sound check), each in its own
+// loader, and the patch-mode bar. It owns the virtual sound-check back end
+// and the controllers that the socket pop-ups link to one socket at a
+// time. GUI thread.
 #pragma once
 
 #include "Constants/UserPermissionTexts.h"
 #include "QVTCommon/Protocol/IOScreenProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTQtGUIComponents/ControlData.h"
 #include "QVTQtGUIComponents/QQuickWidgetWithOwnContext.h"
 #include "TouchScreen/Forms/IO/AESInSRCBypassController.h"
@@ -33,6 +34,9 @@ class cPatchingMatrixWidget : public cQQuickWidgetWithOwnContext, public cContro
     Q_PROPERTY(bool haveOutputInsertFXRoutingPermission READ haveOutputInsertFXRoutingPermission NOTIFY
                    haveOutputInsertFXRoutingPermissionChanged)
     Q_PROPERTY(bool haveAudioPermission READ haveAudioPermission NOTIFY haveAudioPermissionChanged)
+    // Whether the pop-ups' rotaries may take the surface's touch-screen
+    // rotary.
+    Q_PROPERTY(bool tftConnectable READ tftConnectable CONSTANT)
 public:
     enum eTabType
     {
@@ -58,6 +62,7 @@ public:
     bool haveInputPreAmpPermission() const;
     bool haveOutputInsertFXRoutingPermission() const;
     bool haveAudioPermission() const;
+    bool tftConnectable() const;
 
 public slots:
     void setWarnReassign(bool on);
@@ -78,6 +83,8 @@ signals:
     void haveOutputInsertFXRoutingPermissionChanged(bool arg);
     void haveAudioPermissionChanged(bool arg);
     void forceTabSettingSignal(int whichTab, int whichSubTab);
+    // A row header asks for its channel's name and colour.
+    void showNameAndColourPopup(cChannel *Channel);
     void inputConfigurationChanged();
     void mixerConfigurationChanged();
     void InputOutputTabChanged(cPatchingMatrixWidget::eTabType TabType);

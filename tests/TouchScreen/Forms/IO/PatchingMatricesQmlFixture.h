@@ -33,7 +33,8 @@ Item {
 class PatchingMatricesQmlTest : public PatchingMatrixTest
 {
 protected:
-    template <class tMatrix> tMatrix *Show(const char *file)
+    // The QML types and shared settings the screens' controls need; once.
+    static void RegisterScreenTypes()
     {
         static const bool registered = [] {
             RegisterSmallWidgetQmlTypes();
@@ -48,6 +49,11 @@ protected:
             return true;
         }();
         (void)registered;
+    }
+
+    template <class tMatrix> tMatrix *Show(const char *file)
+    {
+        RegisterScreenTypes();
         QQmlEngine *engine = cQMLEngineManager::Instance()->GetEngine();
         mWarningsConnection = QObject::connect(engine, &QQmlEngine::warnings, [this](const QList<QQmlError> &list) {
             for (const QQmlError &warning : list)
