@@ -20,6 +20,9 @@
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QVTCommon/Protocol/IOScreenProtocol.h"
 #include "QVTCommon/Protocol/TouchScreenShellProtocol.h"
+#include "QVTCommon/AudioSource.h"
+#include "QVTCommon/ChannelMapperBase.h"
+#include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
 #include "QVTQtGUIComponents/TouchScreenStates.h"
 #include "Support/CoreHarness.h"
 
@@ -29,6 +32,7 @@
 #include <QHostAddress>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,8 +95,23 @@ inline ::testing::AssertionResult ShowInputs(cNameFinder &finder, cListener &lis
     return probe.WaitFor("inputsLoader", "visible", "true");
 }
 
+// The sound-check tab's mode buttons, by mode.
+inline constexpr const char *MODE_BUTTONS[] = {"virtualSoundCheckLoader>inactiveButton",
+                                               "virtualSoundCheckLoader>recordSendButton",
+                                               "virtualSoundCheckLoader>virtualSoundCheckButton"};
+
+// Exactly the button of `mode` is lit.
+inline ::testing::AssertionResult ButtonsShow(cProgramProbe &probe, int mode, int limitMs)
+{
+    for (int button = 0; button < 3; ++button)
+        if (!probe.WaitFor(MODE_BUTTONS[button], "on", button == mode ? "true" : "false", limitMs))
+            return ::testing::AssertionFailure() << MODE_BUTTONS[button] << " under mode " << mode << ": "
+                                                 << probe.LastAnswer().constData();
+    return ::testing::AssertionSuccess();
+}
+
 // The Channel Mapper's mode, sent by `send`, reaches the screen's mode
-// switch; then the old mode is put back.
+// switch and its buttons; then the old mode is put back.
 inline void ModeFollows(const std::function<::testing::AssertionResult(UBYTE)> &send, cProgramProbe &probe, int limitMs)
 {
     const QByteArray before = probe.Get(WIDGET, MODE);
@@ -100,8 +119,10 @@ inline void ModeFollows(const std::function<::testing::AssertionResult(UBYTE)> &
     const UBYTE other = before == "1" ? 0 : 1;
     ASSERT_TRUE(send(other));
     EXPECT_TRUE(probe.WaitFor(WIDGET, MODE, QByteArray::number(other), limitMs));
+    EXPECT_TRUE(ButtonsShow(probe, other, limitMs));
     ASSERT_TRUE(send(UBYTE(before.toInt())));
     EXPECT_TRUE(probe.WaitFor(WIDGET, MODE, before, limitMs));
+    EXPECT_TRUE(ButtonsShow(probe, before.toInt(), limitMs));
 }
 
 inline void Offline(quint16 port, cProgramProbe &probe)
@@ -163,6 +184,78 @@ inline void Offline(quint16 port, cProgramProbe &probe)
     // Closed, the popup takes its controls with it.
     ASSERT_TRUE(probe.Call("socketInfoPopup", "hideMessage"));
     EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return probe.Count("padButton").first == 0; }));
+}
+
+// A soft key's bookmark press: no channel, the path.
+inline std::vector<UBYTE> Bookmark(const char *path)
+{
+    std::vector<UBYTE> payload{0, 0, 0, 0, 0};
+    payload.insert(payload.end(), path, path + std::strlen(path) + 1);
+    return payload;
+}
+
+// The I/O screen's tabs and its tie lines as a user and a console meet
+// them offline: the bookmark of the tie-line tab shows it; the rack tying
+// its local input 1 to its local output 1 puts the tie in the tie-line
+// matrix, and untying it takes it away; on the sound-check tab, the rack's
+// virtual sound-check mode 2 lights that button and locks the port and
+// range. Each step puts back what it found.
+inline void TabsTieLinesAndModes(quint16 port, cProgramProbe &probe, cRunningProgram &program)
+{
+    namespace M = ChannelMapperProtocol;
+    cListeningPeer peer(port, LISTENER);
+    cNameFinder &finder = peer.Finder();
+    cListener &listener = peer.Listener();
+    ASSERT_TRUE(finder.Appears(UNIT + cUISoftControlManager::OBJECT_NAME));
+    const UWORD softKeys = finder.Find(UNIT + cUISoftControlManager::OBJECT_NAME);
+    finder.Send(softKeys, listener, cUISoftControlManager::P_GO_TO_BOOKMARK, Bookmark("IO/TieLines"));
+    EXPECT_TRUE(probe.WaitFor("IOForm", "visible", "true"));
+    EXPECT_TRUE(probe.WaitFor(WIDGET, "TabIndex", "2"));
+    EXPECT_TRUE(probe.WaitFor("tieLinesLoader", "visible", "true"));
+    EXPECT_TRUE(probe.WaitFor("tab_Tie Lines", "visible", "true"));
+
+    const UWORD mapper = finder.Find(UNIT + M::OBJECT_NAME);
+    ASSERT_NE(mapper, INVALID_HANDLE);
+    const cParameterEar ear(UNIT + M::OBJECT_NAME, M::P_LOCAL_OUTPUT_PATCH);
+    std::vector<UBYTE> before;
+    const size_t length = size_t(AUDIO_SOURCE_WIRE_SIZE) * cChannelMapperBase::NUMBER_OF_LOCAL_OUTPUTS;
+    ASSERT_TRUE(cPeerUnit::WaitUntil(
+        [&] { return ear.Heard([&](const std::vector<UBYTE> &v) { return v.size() == length; }, before); }))
+        << "the local outputs' patch never came";
+    std::vector<UBYTE> tied = before;
+    tied[0] = UBYTE(SOURCE_STAGEBOX_INPUT);
+    tied[1] = 0;
+    tied[2] = 0;
+    ASSERT_NE(tied, before) << "the output was tied already";
+    const int from = program.Output().size();
+    finder.Send(mapper, listener, M::P_LOCAL_OUTPUT_PATCH, tied);
+    ASSERT_TRUE(CaughtUp());
+    EXPECT_TRUE(program.WaitForOutput("Tie-line patching matrix: VodAzuv Output 1 tied from VodAzuv Input 1\t",
+                                      WaitLimits::ConditionMs(), from))
+        << program.Output().mid(from).right(3000).constData();
+    const int untying = program.Output().size();
+    finder.Send(mapper, listener, M::P_LOCAL_OUTPUT_PATCH, before);
+    ASSERT_TRUE(CaughtUp());
+    EXPECT_TRUE(program.WaitForOutput("Tie-line patching matrix: VodAzuv Output 1 ", WaitLimits::ConditionMs(),
+                                      untying))
+        << program.Output().mid(untying).right(3000).constData();
+
+    // Virtual sound check on at the rack: its button lights, the port and
+    // the range lock; then the mode the case found comes back.
+    finder.Send(softKeys, listener, cUISoftControlManager::P_GO_TO_BOOKMARK, Bookmark("IO/VirtualSoundcheck"));
+    EXPECT_TRUE(probe.WaitFor(WIDGET, "TabIndex", "3"));
+    EXPECT_TRUE(probe.WaitFor("virtualSoundCheckLoader", "visible", "true"));
+    const QByteArray mode = probe.Get(WIDGET, MODE);
+    ASSERT_FALSE(mode.isEmpty()) << probe.LastAnswer().constData();
+    finder.Send(mapper, listener, M::P_VIRTUAL_SOUND_CHECK_MODE, {2});
+    ASSERT_TRUE(CaughtUp());
+    EXPECT_TRUE(ButtonsShow(probe, 2, WaitLimits::ConditionMs()));
+    EXPECT_TRUE(probe.WaitFor("virtualSoundCheckLoader>rangeLockIcon", "visible", "true"));
+    EXPECT_TRUE(probe.WaitFor("virtualSoundCheckLoader>portSelect", "enabled", "false"));
+    finder.Send(mapper, listener, M::P_VIRTUAL_SOUND_CHECK_MODE, {UBYTE(mode.toInt())});
+    ASSERT_TRUE(CaughtUp());
+    EXPECT_TRUE(ButtonsShow(probe, mode.toInt(), WaitLimits::ConditionMs()));
+    EXPECT_TRUE(probe.WaitFor("virtualSoundCheckLoader>rangeLockIcon", "visible", mode == "0" ? "false" : "true"));
 }
 
 // Online: the unit's mode, switched as a console does, reaches the screen.

@@ -6,6 +6,7 @@
 // no ERROR line and nothing about the matrices' QML. The I/O screen's one
 // sample-rate list for the output popups is a net object a peer finds.
 #include "ProgramFixture.h"
+#include "ProgramIOScreenControls.h"
 #include "SharedTwoBootsFixture.h"
 #include "SharedProgramFixture.h"
 
@@ -124,5 +125,21 @@ TEST_F(SharedKalixVantorScreens, APeerFindsTheIOScreensSampleRateList)
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return peer.Finder().Find(OnProgram(name)) != INVALID_HANDLE; }))
             << name;
     }
+}
+// The I/O screen's four tabs in the running program, with the probe in
+// its window: a bookmark opens the tie-line tab, the rack's patch bay
+// tying a local input to a local output shows in the tie-line matrix, and
+// the rack's sound-check mode lights its button. Once is enough: the
+// second boot only looks for errors.
+TEST_F(SharedKalixVantorEachBoot, TheIOScreensTabsTieLinesAndSoundCheckButtonsFollowTheRack)
+{
+    if (Boot() != 1)
+        GTEST_SKIP() << "the first boot's case";
+    cProgramProbe probe = Probe();
+    ASSERT_TRUE(Program().WaitForOutput("Tie-line patching matrix: ", WaitLimits::ConditionMs()))
+        << Program().Output().constData();
+    ASSERT_TRUE(Program().WaitForOutput("Virtual sound-check patching matrix: ", WaitLimits::ConditionMs()))
+        << Program().Output().constData();
+    EXPECT_NO_FATAL_FAILURE(ProgramIOScreenControls::TabsTieLinesAndModes(mPort, probe, Program()));
 }
 } // namespace ProgramFixture
