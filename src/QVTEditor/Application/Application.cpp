@@ -524,6 +524,8 @@ void cApplication::StartApplication(QWidget *mainWindow, QObject *remoteConnecti
         mUnitUpdatePageBackend = new cUnitUpdatePageBackend(this);
 
     mMainWindow = mainWindow;
+    // Screens with a context of their own reach the application from QML.
+    cQMLEngineManager::Instance()->SetApplicationObject(this);
     CreateTouchScreen();
     if (mRemoteConnectionManager != nullptr &&
         mRemoteConnectionManager->metaObject()->indexOfSignal("ConnectionStateChanged()") >= 0)
@@ -587,7 +589,6 @@ void cApplication::CreateMainQmlWidget()
         mMainQmlWidget->setParent(mMainWindow);
     mMainWindow->setAttribute(Qt::WA_OpaquePaintEvent);
     mMainQmlWidget->GetContext()->setContextProperty(QStringLiteral("_application"), this);
-    cQMLEngineManager::Instance()->SetApplicationObject(this);
     mMainQmlWidget->setResizeMode(QQuickWidget::SizeRootObjectToView);
     mMainQmlWidget->show();
 }

@@ -111,7 +111,7 @@ TEST_F(SharedKalixVantorTwoBoots, ASecondBootWithTheMatricesPrintsNoError)
     using namespace ProgramPatchingMatricesTest;
     // Both boots printed the output matrix's line before they ended.
     const QByteArray &output = BootOutput(2);
-    for (const char *text : {"ERROR", "qrc:/IO/", "not wired: _config"})
+    for (const char *text : {"ERROR", "qrc:/IO/", "not wired: _config", "not wired: _application"})
         EXPECT_FALSE(output.contains(text)) << text << " in:\n" << output.constData();
 }
 TEST_F(SharedKalixVantorScreens, APeerFindsTheIOScreensSampleRateList)
