@@ -30,6 +30,9 @@ Item {
         return loader !== null && loader.active && loader.item !== null && loader.item.havePermission === true
     }
     function havePermission() { return currentHavePermission }
+    // The host's tab, set from elsewhere, shows that tab too.
+    readonly property int hostTab: _config !== null ? _config.TabIndex : 0
+    onHostTabChanged: if (tabBar.currentTabId !== hostTab) selectTab(hostTab)
     function selectTab(tab) {
         if (tab >= 0 && tab < loaders.length)
             tabBar.currentTabId = tab
@@ -226,10 +229,5 @@ Item {
         function onUsbInputStateRequested() { ioRoot.selectTab(1) }
         function onVirtualSoundCheckStateRequested() { ioRoot.selectTab(3) }
         function onForceTabSettingSignal(whichTab, whichSubTab) { ioRoot.selectTab(whichTab) }
-        // The host's tab set from elsewhere shows that tab too.
-        function onTabIndexChanged(arg) {
-            if (tabBar.currentTabId !== arg)
-                ioRoot.selectTab(arg)
-        }
     }
 }

@@ -294,9 +294,15 @@ TEST_F(IOFormTest, ScreenStatesAndTabsChooseTheMatrixAndItsHelp)
     ASSERT_EQ(tabs.count(), 4);
     Widget()->setTabIndex(2);
     EXPECT_EQ(tabs.count(), 4) << "its own value announces nothing";
+    // A tab set on the host from elsewhere shows too.
+    Widget()->setTabIndex(3);
+    Settle();
+    EXPECT_TRUE(Visible("virtualSoundCheckLoader"));
+    EXPECT_EQ(HelpTag(), QStringLiteral("IO-VirtualSoundcheck"));
     emit Widget()->forceTabSettingSignal(1, -1);
     Settle();
     EXPECT_EQ(Widget()->TabIndex(), 1);
+    EXPECT_TRUE(Visible("inputsLoader"));
     emit Widget()->forceTabSettingSignal(9, -1);
     Settle();
     EXPECT_EQ(Widget()->TabIndex(), 1) << "no such tab";
