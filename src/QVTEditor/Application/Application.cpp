@@ -524,8 +524,6 @@ void cApplication::StartApplication(QWidget *mainWindow, QObject *remoteConnecti
         mUnitUpdatePageBackend = new cUnitUpdatePageBackend(this);
 
     mMainWindow = mainWindow;
-    // Screens with a context of their own reach the application from QML.
-    cQMLEngineManager::Instance()->SetApplicationObject(this);
     CreateTouchScreen();
     if (mRemoteConnectionManager != nullptr &&
         mRemoteConnectionManager->metaObject()->indexOfSignal("ConnectionStateChanged()") >= 0)
@@ -589,6 +587,10 @@ void cApplication::CreateMainQmlWidget()
         mMainQmlWidget->setParent(mMainWindow);
     mMainWindow->setAttribute(Qt::WA_OpaquePaintEvent);
     mMainQmlWidget->GetContext()->setContextProperty(QStringLiteral("_application"), this);
+    // Screens with a context of their own reach the application from QML;
+    // the touch screen's user interface is built after this, once the rack
+    // has answered.
+    cQMLEngineManager::Instance()->SetApplicationObject(this);
     mMainQmlWidget->setResizeMode(QQuickWidget::SizeRootObjectToView);
     mMainQmlWidget->show();
 }
