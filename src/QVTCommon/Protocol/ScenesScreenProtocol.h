@@ -40,6 +40,12 @@ inline constexpr char PLAY_LIST_CURRENT_LIST_NAME[] = "Scenes Play List Current 
 inline constexpr char PLAY_LIST_LOAD_LIST_NAME[] = "Scenes Play List Load List";
 inline constexpr char PLAY_LIST_DELETE_LIST_NAME[] = "Scenes Play List Delete List";
 inline constexpr char PLAY_LIST_UPDATE_LIST_NAME[] = "Scenes Play List Update List";
+// The scene number field's driver: the field's name and this.
+inline constexpr char SCENE_SELECT_DRIVER_SUFFIX[] = " Scene Number Driver"; // contract-part: the field driver's suffix
+// The show select popup's show list and location list, under the screen's
+// prefix.
+inline constexpr char SHOW_SELECT_SHOW_LIST_NAME[] = "Show Select Form Show List";
+inline constexpr char SHOW_SELECT_LOCATION_LIST_NAME[] = "Show Select Form Show Location List";
 // 1/256 s; 5120 is 20 s.
 constexpr UWORD CROSS_FADE_MAXIMUM = 5120;
 } // namespace ScenesScreenProtocol

@@ -28,9 +28,6 @@ constexpr int PANEL_MARGIN = 6;
 constexpr int BUTTON_WIDTH = 100;
 constexpr int BUTTON_HEIGHT = 30;
 constexpr int TITLE_SIZE = 36;
-// The form area the popup is centred in.
-constexpr int AREA_CENTRE_X = 395;
-constexpr int AREA_CENTRE_Y = 300;
 } // namespace PlaylistFilePopupDetail
 
 cPlaylistFilePopup::cPlaylistFilePopup(cFormBase *parentForm, const sLayout &layout)
@@ -129,14 +126,8 @@ void cPlaylistFilePopup::DetachExternalController()
 
 void cPlaylistFilePopup::Display()
 {
-    using namespace PlaylistFilePopupDetail;
-    const double f = cScreenScaling::GetScalingFactor();
-    const int x = int(f * AREA_CENTRE_X - width() / 2);
-    const int y = int(f * AREA_CENTRE_Y - height() / 2);
-    mShownRect = QRect(x, y, width(), height());
     mDisplaying = true;
-    setGeometry(mShownRect);
-    mParentForm->AddToLocalLayer(this, mShownRect, UI_LAYER_SUB_FORM, true);
+    mShownRect = ScenesScreenParts::ShowCentredPopup(*mParentForm, this);
 }
 
 void cPlaylistFilePopup::Close()

@@ -10,6 +10,7 @@
 #include "QVTQtGUIComponents/SwitchStyleAndFonts.h"
 #include "QVTQtGUIComponents/TouchScreenStates.h"
 #include "QtGUIComponents/Widgets/RadioButtonContainer.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 
 namespace ScenesScreenParts
@@ -90,5 +91,18 @@ void OpenCueListEditor(const cFormBase &form)
         return;
     }
     host->SetScreenState(SCREEN_STATE_SCENES_CUE_LIST);
+}
+QRect ShowCentredPopup(cFormBase &form, QWidget *popup)
+{
+    // The centre of the form area the popups are placed in.
+    constexpr int AREA_CENTRE_X = 395;
+    constexpr int AREA_CENTRE_Y = 300;
+    const double f = cScreenScaling::GetScalingFactor();
+    const int x = int(f * AREA_CENTRE_X - popup->width() / 2);
+    const int y = int(f * AREA_CENTRE_Y - popup->height() / 2);
+    const QRect shown(x, y, popup->width(), popup->height());
+    popup->setGeometry(shown);
+    form.AddToLocalLayer(popup, shown, UI_LAYER_SUB_FORM, true);
+    return shown;
 }
 } // namespace ScenesScreenParts

@@ -3,6 +3,7 @@
 
 #include "JTNet/Core/JTNetTypes.h"
 
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -39,6 +40,9 @@ void ShowRows(cScenesListboxWidget &list, int count, const std::function<cAbstra
 // Puts the view group on `wanted` unless it is there already; the group's
 // change signal then shows the view.
 void FollowListChoice(cRadioButtonContainer &group, cSwitchWidget *wanted);
+// Shows a small popup centred in the 790 x 600 form area (scaled) on the
+// form's local layer 2 over a backdrop; returns the rectangle it took.
+QRect ShowCentredPopup(cFormBase &form, QWidget *popup);
 // Asks the form's dialog for the cue list editor; traces when the form has
 // no dialog.
 void OpenCueListEditor(const cFormBase &form);
