@@ -49,6 +49,7 @@
 #include "Support/CoreHarness.h"
 #include "Support/QtPrinters.h"
 #include "DialogPeers.h"
+#include "../Forms/PopupReading.h"
 
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
 
@@ -812,6 +813,40 @@ TEST_F(UserInterfaceShellTest, TheSceneUpdateKeyClosesTheHelp)
     ASSERT_TRUE(Until([&] { return viewer->IsShown(); }));
     emit scenes.SurfaceUpdateSwitchIsPressed();
     EXPECT_FALSE(viewer->IsShown());
+    mDialog.reset();
+    cUIManagerHolder::Instance()->SetSceneManagerClient(nullptr);
+}
+
+// The unified screen asks the surface's scene questions from the start: a
+// recall question shows above the screens, holds the screen transitions and
+// closes the help until it is answered.
+TEST_F(UserInterfaceShellTest, ASurfaceRecallQuestionHoldsTheScreenUntilAnswered)
+{
+    cSceneManagerIntermediateClient scenes;
+    cUIManagerHolder::Instance()->SetSceneManagerClient(&scenes);
+    ASSERT_NO_FATAL_FAILURE(BuildUnified());
+    const cDialogLookup lookup(mDialog.get());
+    ASSERT_TRUE(cCoreRunner::Post(HelpSwitchHandle(), 0x1000, {1}));
+    cHelpViewer *viewer = mDialog->GetHelpViewer();
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(Until([&] { return viewer->IsShown(); }));
+    const auto question = [this]() -> cPopupMessage * {
+        for (cPopupMessage *popup : mDialog->findChildren<cPopupMessage *>())
+            if (!popup->isHidden() && PopupTexts(popup).value(0) == QStringLiteral("Recall Scene?"))
+                return popup;
+        return nullptr;
+    };
+    emit scenes.SurfaceSceneRecallConfirmationRequest(0);
+    ASSERT_TRUE(Until([&] { return question() != nullptr; }));
+    EXPECT_EQ(PopupTexts(question()), (QStringList{"Recall Scene?", "Recall scene 1.", "Continue?"}));
+    EXPECT_TRUE(mDialog->AreScreenTransitionsDisabled());
+    EXPECT_FALSE(viewer->IsShown());
+
+    auto *no = question()->findChild<cSwitchWidget *>(QStringLiteral("No Button"));
+    ASSERT_NE(no, nullptr);
+    QTest::mouseClick(no, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_TRUE(Until([&] { return question() == nullptr; }));
+    EXPECT_FALSE(mDialog->AreScreenTransitionsDisabled());
     mDialog.reset();
     cUIManagerHolder::Instance()->SetSceneManagerClient(nullptr);
 }
