@@ -113,6 +113,14 @@ void cSceneConfirmationPopupsForm::CreateSceneStoreConfirmationPopup()
 
 void cSceneConfirmationPopupsForm::Ask(eKind kind, const QString &title, const QString &text)
 {
+    // Without a dialog nobody sees the question: the surface is told no at
+    // once rather than left waiting.
+    if (GetGlobalLayerHostForType(GetTouchScreenType()) == nullptr)
+    {
+        ERR_TRACE("No user interface dialog to ask \"%s\": answered no", qPrintable(title));
+        Reply(kind, false);
+        return;
+    }
     cPopupMessage *&popup = Slot(kind);
     // The old question gives way without the screen being let go between.
     mReplacing = true;

@@ -95,8 +95,9 @@ void cSceneSelectForm::Init(const QString &name)
 
 UWORD cSceneSelectForm::GetSceneIndex() const
 {
+    // No scene before Init.
     if (mWrapper == nullptr)
-        return 0;
+        return 0xFFFF;
     return UWORD(mWrapper->GetValueInterpreter()->GetCurrentValue() - 1);
 }
 

@@ -315,14 +315,19 @@ TEST_F(SceneConfirmationPopupsFormTest, DeletingTheFormAnswersAnOpenUndoStoreQue
     EXPECT_TRUE(mHost->mShown.empty()) << "the popup leaves the layer with the form";
 }
 
-TEST_F(SceneConfirmationPopupsFormTest, WithoutADialogNothingIsShownAndNothingIsAnsweredAtTheEnd)
+// Nobody could answer: the surface hears no at once instead of waiting.
+TEST_F(SceneConfirmationPopupsFormTest, WithoutADialogTheSurfaceIsToldNoAtOnce)
 {
     SetUserInterfaceDialogGetter(nullptr);
-    ASSERT_TRUE(Ask(SMI::P_UNDO_STORE_CONFIRM_REQUEST, {0, 3}, &UndoStore));
+    ASSERT_TRUE(cCoreRunner::Post(mClient->GetHandle(), SMI::P_UNDO_STORE_CONFIRM_REQUEST, {0, 3},
+                                  mIntermediate->GetHandle()));
+    const std::vector<tBytes> replies = Replies(SMI::P_UNDO_STORE_CONFIRM_REPLY);
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies.front(), (tBytes{0}));
     EXPECT_TRUE(mHost->mShown.empty());
-    EXPECT_FALSE(mForm->UndoStorePopup()->isVisible());
+    EXPECT_EQ(mForm->UndoStorePopup(), nullptr);
     mForm.reset();
-    EXPECT_EQ(AnswerCount(), 0u);
+    EXPECT_EQ(AnswerCount(), 1u) << "nothing more at the end";
 }
 
 TEST_F(SceneConfirmationPopupsFormTest, WithoutAClientTheFormListensToNothing)

@@ -157,4 +157,16 @@ TEST_F(SceneSelectFormTest, TheDriverIsPublishedUnderTheFieldsNameAndThePrefix)
     EXPECT_EQ(gRegistryRouter->FindObjectByName("Un Import Scene Number Driver"),
               mField->DriverWrapper()->GetAudioObject());
 }
+// A field used before Init has no scene and takes none.
+TEST_F(SceneSelectFormTest, BeforeInitTheFieldHasNoSceneAndTakesNone)
+{
+    cSceneSelectForm bare(UnifiedControlData(), nullptr);
+    QSignalSpy reported(&bare, &cSceneSelectForm::SceneIndexChanged);
+    EXPECT_EQ(bare.GetSceneIndex(), 0xFFFF);
+    bare.SetSceneIndex(41);
+    Settle();
+    EXPECT_EQ(bare.GetSceneIndex(), 0xFFFF);
+    EXPECT_EQ(reported.count(), 0);
+}
+
 } // namespace SceneSelectFormTestDetail
