@@ -4,6 +4,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QVTCommon/UserProfile/UserPermissions.h"
 #include "QVTQtGUIComponents/FormHolder.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
@@ -244,31 +245,26 @@ void cIOForm::AboutToHideForm()
 
 eUserPermissions cIOForm::NameAndColourPermissionForChannel(const cChannel *channel)
 {
-    switch (channel ? channel->GetStripType() : NO_CHANNEL_STRIP)
+    const SLONG type = channel ? channel->GetStripType() : NO_CHANNEL_STRIP;
+    if (IsMixProcessorStripType(type))
+        return PERMISSION_16_MIX_NAME_AND_COLOUR;
+    switch (type)
     {
     case INPUT_CHANNEL:
-        return eUserPermissions(9);
+        return PERMISSION_9_INPUT_NAME_AND_COLOUR;
     case MONO_FX_SEND_CHANNEL:
     case STEREO_FX_SEND_CHANNEL:
     case FX_RETURN_CHANNEL:
-        return eUserPermissions(25);
-    case MONO_GROUP_CHANNEL:
-    case STEREO_GROUP_CHANNEL:
-    case MONO_AUX_CHANNEL:
-    case STEREO_AUX_CHANNEL:
-    case MAIN_CHANNEL:
-    case MONO_MATRIX_CHANNEL:
-    case STEREO_MATRIX_CHANNEL:
-        return eUserPermissions(16);
+        return PERMISSION_25_FX_NAME_AND_COLOUR;
     case DCA_CHANNEL:
-        return eUserPermissions(23);
+        return PERMISSION_23_DCA_NAME_AND_COLOUR;
     case MONO_WEDGE_CHANNEL:
     case STEREO_IEM_CHANNEL:
     case MONO_PAFL_CHANNEL:
     case STEREO_PAFL_CHANNEL:
-        return eUserPermissions(0);
+        return PERMISSION_0_AUDIO_SETTINGS;
     case MIDI_STRIP_CHANNEL:
-        return eUserPermissions(37);
+        return PERMISSION_37_MIDI_STRIP_NAME_AND_COLOUR;
     default:
         ERR_TRACE("No name and colour permission for this channel type (%s)",
                   channel ? channel->GetChannelTypeName() : "none");

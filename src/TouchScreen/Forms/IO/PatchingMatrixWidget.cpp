@@ -3,6 +3,7 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QVTCommon/UserProfile/UserPermissions.h"
 #include "QVTQtGUIComponents/QMLEngineManager.h"
 #include "QVTQtGUIComponents/SmallWidgetQmlRegistration.h"
 #include "TouchScreen/Forms/IO/IOScreenCellSize.h"
@@ -83,17 +84,17 @@ void cPatchingMatrixWidget::load()
 
 bool cPatchingMatrixWidget::haveInputPreAmpPermission() const
 {
-    return PatchingMatrixWidget::Permitted(eUserPermissions(10));
+    return PatchingMatrixWidget::Permitted(PERMISSION_10_PREAMP);
 }
 
 bool cPatchingMatrixWidget::haveOutputInsertFXRoutingPermission() const
 {
-    return PatchingMatrixWidget::Permitted(eUserPermissions(31));
+    return PatchingMatrixWidget::Permitted(PERMISSION_31_OUTPUT_AND_FX_PATCHBAY);
 }
 
 bool cPatchingMatrixWidget::haveAudioPermission() const
 {
-    return PatchingMatrixWidget::Permitted(eUserPermissions(0));
+    return PatchingMatrixWidget::Permitted(PERMISSION_0_AUDIO_SETTINGS);
 }
 
 bool cPatchingMatrixWidget::tftConnectable() const
@@ -140,18 +141,10 @@ void cPatchingMatrixWidget::MixerConfigurationChanged(bool)
 
 void cPatchingMatrixWidget::PermissionChanged(bool NewPermission, eUserPermissions Permission)
 {
-    switch (int(Permission))
-    {
-    case 0:
+    if (Permission == PERMISSION_0_AUDIO_SETTINGS)
         emit haveAudioPermissionChanged(NewPermission);
-        break;
-    case 10:
+    else if (Permission == PERMISSION_10_PREAMP)
         emit haveInputPreAmpPermissionChanged(NewPermission);
-        break;
-    case 31:
+    else if (Permission == PERMISSION_31_OUTPUT_AND_FX_PATCHBAY)
         emit haveOutputInsertFXRoutingPermissionChanged(NewPermission);
-        break;
-    default:
-        break;
-    }
 }

@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/IO/QuickTieLineMatrix.h"
 
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/UserProfile/UserPermissions.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketProxyList.h"
@@ -62,7 +63,7 @@ void Tie(const cSocketProxy *input, cSocketProxy *output, bool assign)
 } // namespace QuickTieLineMatrix
 
 cQuickTieLineMatrix::cQuickTieLineMatrix(QQuickItem *parent)
-    : cQuickMatrix(PATCHING_MATRIX_TIE_LINE, eUserPermissions(31), parent)
+    : cQuickMatrix(PATCHING_MATRIX_TIE_LINE, PERMISSION_31_OUTPUT_AND_FX_PATCHBAY, parent)
 {
     setObjectName(QStringLiteral("QuickTieLineMatrix"));
     // No rows for the personal mixers, the headphones, the link card or

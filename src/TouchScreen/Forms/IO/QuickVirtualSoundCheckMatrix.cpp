@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/IO/QuickVirtualSoundCheckMatrix.h"
 
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/UserProfile/UserPermissions.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioReceivePoint.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
@@ -88,7 +89,7 @@ QString DescriptionOf(const cAudioSendPoint *point)
 using namespace QuickVirtualSoundCheckMatrix;
 
 cQuickVirtualSoundCheckMatrix::cQuickVirtualSoundCheckMatrix(QQuickItem *parent)
-    : cQuickMatrix(PATCHING_MATRIX_VIRTUAL_SOUND_CHECK, eUserPermissions(41), parent)
+    : cQuickMatrix(PATCHING_MATRIX_VIRTUAL_SOUND_CHECK, PERMISSION_41_VIRTUAL_SOUNDCHECK, parent)
 {
     setObjectName(QStringLiteral("cQuickVirtualSoundCheckMatrix"));
     mChannelTabs.insert(0, PATCH_GROUP_INPUT_CHANNELS);
