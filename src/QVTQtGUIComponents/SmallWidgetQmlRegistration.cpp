@@ -7,6 +7,10 @@
 
 void RegisterSmallWidgetQmlTypes()
 {
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
     qmlRegisterType<cZoomedContentObject>("JTItems", 1, 0, "ZoomedContentObject");
     qmlRegisterType<cQuickPinchZoom>("JTItems", 1, 0, "PinchZoom");
 }

@@ -32,12 +32,15 @@
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelWidget.h"
 #include "TouchScreen/Forms/Routing/FollowPanSetting.h"
 #include "TouchScreen/Forms/Routing/MixGrouping.h"
+#include "TouchScreen/Forms/East/EastSetupQuickForm.h"
+#include "TouchScreen/Forms/Home/SystemTree.h"
 #include "TouchScreen/Forms/IO/IOScreenCellSize.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixQmlTypes.h"
 #include "TouchScreen/Forms/Routing/RoutingQuickWidget.h"
 #include "TouchScreen/Forms/Routing/RoutingSendData.h"
 #include "TouchScreen/Forms/Routing/RoutingType.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafesContentObject.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafesQmlRegistration.h"
 #include "QVTQtGUIComponents/QuickPinchZoom.h"
 #include "QVTQtGUIComponents/SmallWidgetQmlRegistration.h"
 #include "QVTQtGUIComponents/TargetHighlightBackEnd.h"
@@ -147,6 +150,12 @@ void RegisterTouchScreenMetaTypes()
     qmlRegisterUncreatableType<cRoutingQuickWidget>("JTItems", 1, 0, "RoutingQuickWidget", routingReason);
     qmlRegisterUncreatableType<cRoutingSendData>("JTItems", 1, 0, "RoutingSendData", routingReason);
     RegisterPatchingMatrixQmlTypes();
+    // Types screens would otherwise register when first built: a screen
+    // built later must not register while another screen's QML is still
+    // compiling on the engine's loader thread.
+    RegisterSceneSafesQmlTypes();
+    RegisterSystemTreeQmlTypes();
+    cEastSetupQuickForm::RegisterQmlType();
     // The overview's strip back ends, one per strip its QML loads.
     qmlRegisterType<cMultiChannelInputStripBackEnd>("JTQml", 1, 0, "MultiChannelInputStripBackEnd");
     qmlRegisterType<cMultiChannelMixOutputStripBackEnd>("JTQml", 1, 0, "MultiChannelMixOutputStripBackEnd");

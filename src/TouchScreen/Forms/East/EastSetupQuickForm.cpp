@@ -11,16 +11,22 @@ cEastSetupQuickForm::cEastSetupQuickForm(eTouchScreenType type, QWidget *parent)
 {
     setObjectName(QStringLiteral("EastSetupQuickForm"));
     SetDefaultConfig();
-    static bool registered = false;
-    if (!registered)
-        qmlRegisterUncreatableType<cEastSetupQuickForm>("EastConfig", 1, 0, "EastSetupQuickForm",
-                                                        QStringLiteral("Do not create instances of this"));
-    registered = true;
+    RegisterQmlType();
     GetContext()->setContextProperty(QStringLiteral("_EastSetupQuickForm"), this);
     setResizeMode(QQuickWidget::SizeRootObjectToView);
     setSource(QUrl(QStringLiteral("qrc:/East/EastSetupForm.qml")));
     setAttribute(Qt::WA_AcceptTouchEvents);
     setFocusPolicy(Qt::NoFocus);
+}
+
+void cEastSetupQuickForm::RegisterQmlType()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    qmlRegisterUncreatableType<cEastSetupQuickForm>("EastConfig", 1, 0, "EastSetupQuickForm",
+                                                    QStringLiteral("Do not create instances of this"));
 }
 
 cEastSetupQuickForm::~cEastSetupQuickForm()

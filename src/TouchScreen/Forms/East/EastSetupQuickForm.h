@@ -28,6 +28,9 @@ public:
     };
     Q_ENUM(eEastSetupAvailableTypes)
     static constexpr int PAGES = 3;
+    // The form's QML type, registered once; the program does it at start-up,
+    // before any QML loads.
+    static void RegisterQmlType();
 
     Q_PROPERTY(int currentPageIndex READ currentPageIndex WRITE setCurrentPageIndexFromQml NOTIFY currentPageIndexChanged)
     Q_PROPERTY(eEastSetupAvailableTypes page1Type READ page1Type WRITE setPage1Type NOTIFY page1TypeChanged)

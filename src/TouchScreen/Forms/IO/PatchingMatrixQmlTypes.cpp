@@ -19,6 +19,10 @@
 
 void RegisterPatchingMatrixQmlTypes()
 {
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
     qRegisterMetaType<ePatchingMatrixType>("ePatchingMatrixType");
     qRegisterMetaType<ePatchScreenGroupings>("ePatchScreenGroupings");
     qRegisterMetaType<cIORow *>("cIORow*");

@@ -41,13 +41,10 @@ cPatchingMatrixWidget::cPatchingMatrixWidget(const cControlData &controlData, QW
         setGeometry(parent->geometry());
     setAttribute(Qt::WA_AcceptTouchEvents);
     setObjectName(QStringLiteral("PatchingMatrixWidget"));
-    // The screen's QML types, whoever started the user interface.
-    static const bool registered = [] {
-        RegisterPatchingMatrixQmlTypes();
-        RegisterSmallWidgetQmlTypes();
-        return true;
-    }();
-    (void)registered;
+    // The screen's QML types, whoever started the user interface (each
+    // registers once).
+    RegisterPatchingMatrixQmlTypes();
+    RegisterSmallWidgetQmlTypes();
     QQmlContext *context = GetContext();
     context->setContextProperty(QStringLiteral("_ioCellSize"), cIOScreenCellSize::mIOScreenCellSize);
     context->setContextProperty(QStringLiteral("_config"), this);

@@ -382,8 +382,10 @@ TEST_P(StripAssignmentsPage, SurfaceAssignmentsReachOnlyTheirPlaceThroughTheGUIT
     }
     ASSERT_TRUE(WaitFor([] { return Banks()->GetAssignedChannelStripKey(BANK_RIGHT, 2, 5) == Input(40); }));
     EXPECT_NE(Receiver(BANK_RIGHT, 2, 5)->GetChannelStripKey(), Input(40)) << "touched off the GUI thread's queue";
-    QCoreApplication::processEvents();
-    EXPECT_EQ(Receiver(BANK_RIGHT, 2, 5)->GetChannelStripKey(), Input(40));
+    // The manager holds the change a moment before the dispatch thread
+    // queues it for the GUI thread, so the queue is drained until it lands.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Receiver(BANK_RIGHT, 2, 5)->GetChannelStripKey() == Input(40); },
+                                WaitLimits::ConditionMs()));
     EXPECT_EQ(Receiver(BANK_RIGHT, 2, 4)->GetChannelStripKey(), (sChannelStripKey{NO_CHANNEL_STRIP, 0}));
     EXPECT_EQ(Receiver(BANK_LEFT, 2, 5)->GetChannelStripKey(), (sChannelStripKey{NO_CHANNEL_STRIP, 0}));
 
