@@ -15,6 +15,7 @@
 #include <QList>
 #include <QPixmap>
 #include <QPoint>
+#include <QVariant>
 
 #include <atomic>
 
@@ -111,6 +112,13 @@ public:
     cAbstractListItem *GetSelectedItem() const;
     QString GetSelectedItemDescription() const;
     QString GetItemDescriptionAtIndex(int index) const;
+    // The same for readers that reach the list box by name through its
+    // meta-object (an accessibility bridge, a remote inspector): the text
+    // of row `index`, empty past the end.
+    Q_INVOKABLE QVariant ItemDescription(const QVariant &index) const
+    {
+        return GetItemDescriptionAtIndex(index.toInt());
+    }
     cAbstractListItem *GetItemAtIndex(int index) const;
     bool IndexIsInBounds(int index) const;
     int Count() const { return mCount; }

@@ -46,6 +46,15 @@ inline constexpr char SCENE_SELECT_DRIVER_SUFFIX[] = " Scene Number Driver"; // 
 // prefix.
 inline constexpr char SHOW_SELECT_SHOW_LIST_NAME[] = "Show Select Form Show List";
 inline constexpr char SHOW_SELECT_LOCATION_LIST_NAME[] = "Show Select Form Show Location List";
+// The scene import page's local scene list and the stored show's scene
+// list, under the screen's prefix.
+inline constexpr char SCENE_IMPORT_LOCAL_LIST_NAME[] = "Scene Import Local List";
+inline constexpr char SCENE_IMPORT_SHOW_LIST_NAME[] = "Scene Import Show List";
+// The roles panel's role list and its current role's scene range, under the
+// screen's prefix.
+inline constexpr char ROLE_LIST_SELECT_NAME[] = "Role List Select Combo";
+inline constexpr char ROLES_PANEL_START_SCENE_NAME[] = "Roles Panel Start Scene";
+inline constexpr char ROLES_PANEL_END_SCENE_NAME[] = "Roles Panel End Scene";
 // 1/256 s; 5120 is 20 s.
 constexpr UWORD CROSS_FADE_MAXIMUM = 5120;
 } // namespace ScenesScreenProtocol

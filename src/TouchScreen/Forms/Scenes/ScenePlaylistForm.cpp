@@ -35,6 +35,8 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 
+#include <tuple>
+
 namespace ScenePlaylistFormDetail
 {
 QString Own(const char *text) { return QCoreApplication::translate("cScenePlaylistForm", text); }
@@ -68,11 +70,7 @@ cScenePlaylistForm::cScenePlaylistForm(cSceneManagerIntermediateClient *client, 
 
     BuildLayout();
 
-    if (cUIRoleManager *roles = cUIManagerHolder::Instance()->GetUIRoleManager())
-    {
-        connect(roles, &cUIRoleManager::CurrentRoleIDChanged, this, &C::CurrentRoleChanged);
-        connect(roles, &cUIRoleManager::RoleProfileChanged, this, &C::RoleProfileChanged);
-    }
+    ScenesScreenParts::FollowRoleChanges(this);
     if (mClient != nullptr)
     {
         connect(mClient, &S::CueFileListChanged, this, &C::CueFileListChanged);
@@ -107,8 +105,6 @@ cScenePlaylistForm::~cScenePlaylistForm()
 void cScenePlaylistForm::BuildLayout()
 {
     using namespace ScenePlaylistFormDetail;
-    const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
-    const sFontStyle label = fonts != nullptr ? fonts->mLabelStyle : sFontStyle();
     resize(Scaled(0, 0, 790, 570).size());
 
     mMainPanel = new cStyledPanel(this);
@@ -116,17 +112,10 @@ void cScenePlaylistForm::BuildLayout()
     mMainPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
     mMainPanel->setGeometry(Scaled(10, 10, 770, 550));
 
-    mAllScenesLabel = new cTextDisplay(Own("All Scenes"), label, mMainPanel);
-    mAllScenesLabel->setObjectName(QStringLiteral("mAllScenesLabel"));
-    mAllScenesLabel->SetAlignment(Qt::AlignCenter);
-    mAllScenesLabel->setGeometry(Scaled(LEFT_X, TOP, LIST_WIDTH, 30));
-    mAllScenesListBox = new cDragAndDropScenesListboxWidget(GetControlFlags(), mMainPanel);
-    mAllScenesListBox->setObjectName(QStringLiteral("mAllScenesListBox"));
-    mAllScenesListBox->setMinimumWidth(Scaled(0, 0, LIST_WIDTH, 0).width());
-    mAllScenesListBox->setGeometry(Scaled(LEFT_X, LIST_TOP, LIST_WIDTH, 500));
+    std::tie(mAllScenesLabel, mAllScenesListBox) = ScenesScreenParts::MakeSceneColumn(
+        mMainPanel, GetControlFlags(), Own("All Scenes"), "mAllScenesLabel", "mAllScenesListBox",
+        QRect(LEFT_X, TOP, LIST_WIDTH, LIST_TOP + 500 - TOP), LIST_TOP);
     mAllScenesListBox->mDragEnabled = true;
-    mAllScenesListBox->SetHighlightSelection(false);
-    mAllScenesListBox->SetDisableOverlay(true);
 
     BuildButtons();
     BuildCueListColumn();
@@ -242,16 +231,11 @@ void cScenePlaylistForm::CreatePopups()
 
 void cScenePlaylistForm::CreateDriverWrappers()
 {
-    const int screen = GetTouchScreenType();
-    const std::string allName = ApplyPrefix(screen, ScenesScreenProtocol::PLAY_LIST_ALL_LIST_NAME).mName;
-    const std::string currentName = ApplyPrefix(screen, ScenesScreenProtocol::PLAY_LIST_CURRENT_LIST_NAME).mName;
     cSyscallPollLocker lock;
-    mAllScenesDriver = new cListboxControlDriverWrapper(mAllScenesListBox, allName.c_str(),
-                                                        GetExternalControllerManager(),
-                                                        cListboxControlDriverWrapper::CONTINUOUS_WITH_DELTAS);
-    mCurrentListDriver = new cListboxControlDriverWrapper(mCurrentPlaylistListbox, currentName.c_str(),
-                                                          GetExternalControllerManager(),
-                                                          cListboxControlDriverWrapper::CONTINUOUS_WITH_DELTAS);
+    mAllScenesDriver =
+        ScenesScreenParts::MakeListDriver(*this, mAllScenesListBox, ScenesScreenProtocol::PLAY_LIST_ALL_LIST_NAME);
+    mCurrentListDriver = ScenesScreenParts::MakeListDriver(*this, mCurrentPlaylistListbox,
+                                                           ScenesScreenProtocol::PLAY_LIST_CURRENT_LIST_NAME);
 }
 
 void cScenePlaylistForm::ConnectSignals()
@@ -294,13 +278,7 @@ void cScenePlaylistForm::CreatePermissionCovers()
 
 // ---------------------------------------------------------------- role range
 
-void cScenePlaylistForm::UpdateAllowedScenes()
-{
-    const auto [start, end] = ScenesScreenParts::CurrentRoleRange();
-    mAllScenesListBox->SetAllowedScenesStartNumber(start);
-    mAllScenesListBox->SetAllowedScenesEndNumber(end);
-    mAllScenesListBox->update();
-}
+void cScenePlaylistForm::UpdateAllowedScenes() { ScenesScreenParts::ApplyRoleRange(*mAllScenesListBox); }
 
 void cScenePlaylistForm::CurrentRoleChanged(UBYTE) { UpdateAllowedScenes(); }
 
@@ -340,22 +318,14 @@ void cScenePlaylistForm::LoadedCuelistDirtyChanged(bool NowDirty)
 
 // ---------------------------------------------------------------- buttons
 
-bool cScenePlaylistForm::MayEdit() const
-{
-    cUIUserProfileManager *users = cUIManagerHolder::Instance()->GetUserProfileManager();
-    return users == nullptr || users->GetCurrentUserPermission(PERMISSION_33_SCENE_EDIT);
-}
+bool cScenePlaylistForm::MayEdit() const { return ScenesScreenParts::MayEditScenes(); }
 
 void cScenePlaylistForm::ShowPopup(cPopupMessage *popup)
 {
     popup->Display(UI_LAYER_POPUP);
 }
 
-void cScenePlaylistForm::DetachExternalController() const
-{
-    if (cExternalControllerManagerBase *manager = GetExternalControllerManager())
-        manager->DisconnectCurrentWidget();
-}
+void cScenePlaylistForm::DetachExternalController() const { ScenesScreenParts::DetachExternalController(*this); }
 
 void cScenePlaylistForm::SaveCueListButtonPressed()
 {

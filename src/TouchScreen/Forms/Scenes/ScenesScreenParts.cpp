@@ -3,15 +3,22 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIRoleManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QVTCommon/UserProfile/UserPermissions.h"
+#include "QVTQtGUIComponents/DragAndDropScenesListboxWidget.h"
 #include "QVTQtGUIComponents/FormBase.h"
+#include "QVTQtGUIComponents/ListboxControlDriverWrapper.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
 #include "QVTQtGUIComponents/ScenesListboxWidget.h"
 #include "QVTQtGUIComponents/ScreenStateHost.h"
 #include "QVTQtGUIComponents/SwitchStyleAndFonts.h"
 #include "QVTQtGUIComponents/TouchScreenStates.h"
+#include "QtGUIComponents/JTNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/Widgets/RadioButtonContainer.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Core/TouchScreenFontManager.h"
 
 namespace ScenesScreenParts
 {
@@ -51,12 +58,60 @@ std::pair<UWORD, UWORD> CurrentRoleRange()
     return {start, end};
 }
 
-void ApplyRoleRange(cScenesListboxWidget &list)
+namespace
+{
+template <typename tList> void ApplyRange(tList &list)
 {
     const auto [start, end] = CurrentRoleRange();
     list.SetAllowedScenesStartNumber(start);
     list.SetAllowedScenesEndNumber(end);
     list.update();
+}
+} // namespace
+
+void ApplyRoleRange(cScenesListboxWidget &list) { ApplyRange(list); }
+
+void ApplyRoleRange(cDragAndDropScenesListboxWidget &list) { ApplyRange(list); }
+
+std::pair<cTextDisplay *, cDragAndDropScenesListboxWidget *> MakeSceneColumn(QWidget *panel, int controlFlags,
+                                                                             const QString &heading,
+                                                                             const char *headingName,
+                                                                             const char *listName,
+                                                                             const QRect &column, int listTop)
+{
+    constexpr int HEADING_HEIGHT = 30;
+    const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
+    auto *label = new cTextDisplay(heading, fonts != nullptr ? fonts->mLabelStyle : sFontStyle(), panel);
+    label->setObjectName(QString::fromLatin1(headingName));
+    label->SetAlignment(Qt::AlignCenter);
+    label->setGeometry(cQVTScreenScaling::GetScaledGeometry(column.x(), column.y(), column.width(), HEADING_HEIGHT));
+    auto *list = new cDragAndDropScenesListboxWidget(controlFlags, panel);
+    list->setObjectName(QString::fromLatin1(listName));
+    list->setMinimumWidth(cQVTScreenScaling::GetScaledGeometry(0, 0, column.width(), 0).width());
+    list->setGeometry(
+        cQVTScreenScaling::GetScaledGeometry(column.x(), listTop, column.width(), column.bottom() + 1 - listTop));
+    list->SetHighlightSelection(false);
+    list->SetDisableOverlay(true);
+    return {label, list};
+}
+
+cListboxControlDriverWrapper *MakeListDriver(const cFormBase &form, cListboxWidget *list, const char *name)
+{
+    const std::string prefixed = cControlData::ApplyPrefix(form.GetTouchScreenType(), name).mName;
+    return new cListboxControlDriverWrapper(list, prefixed.c_str(), form.GetExternalControllerManager(),
+                                            cListboxControlDriverWrapper::CONTINUOUS_WITH_DELTAS);
+}
+
+bool MayEditScenes()
+{
+    cUIUserProfileManager *users = cUIManagerHolder::Instance()->GetUserProfileManager();
+    return users == nullptr || users->GetCurrentUserPermission(PERMISSION_33_SCENE_EDIT);
+}
+
+void DetachExternalController(const cFormBase &form)
+{
+    if (cExternalControllerManagerBase *manager = form.GetExternalControllerManager())
+        manager->DisconnectCurrentWidget();
 }
 
 bool IsCurrentRole(UBYTE role)

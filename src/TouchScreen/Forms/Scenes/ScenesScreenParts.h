@@ -2,6 +2,8 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIRoleManager.h"
 
 #include <QRect>
 #include <QString>
@@ -10,10 +12,14 @@
 #include <utility>
 
 class cAbstractListItem;
+class cDragAndDropScenesListboxWidget;
 class cFormBase;
+class cListboxControlDriverWrapper;
+class cListboxWidget;
 class cRadioButtonContainer;
 class cScenesListboxWidget;
 class cSwitchWidget;
+class cTextDisplay;
 class QWidget;
 
 namespace ScenesScreenParts
@@ -29,6 +35,34 @@ std::pair<cSwitchWidget *, cSwitchWidget *> MakeViewButtons(QWidget *listPanel, 
 std::pair<UWORD, UWORD> CurrentRoleRange();
 // The list's rows outside the current role's range drawn inactive.
 void ApplyRoleRange(cScenesListboxWidget &list);
+void ApplyRoleRange(cDragAndDropScenesListboxWidget &list);
+// A scene list column of a drag-and-drop page: the centred heading in the
+// 30 pixels at `column`'s top, the list from `listTop` down to the column's
+// bottom, never narrower than the column (all at scale 1). The list does
+// not highlight its selection and has no disabled overlay.
+std::pair<cTextDisplay *, cDragAndDropScenesListboxWidget *> MakeSceneColumn(QWidget *panel, int controlFlags,
+                                                                             const QString &heading,
+                                                                             const char *headingName,
+                                                                             const char *listName,
+                                                                             const QRect &column, int listTop);
+// The surface control's driver of a page's list, named `name` with the
+// form's screen prefix. Caller holds the dispatch lock.
+cListboxControlDriverWrapper *MakeListDriver(const cFormBase &form, cListboxWidget *list, const char *name);
+// Whether the current user may edit scenes (true without a profile manager).
+bool MayEditScenes();
+// Lets go of the surface control the form's list holds, before a popup.
+void DetachExternalController(const cFormBase &form);
+// Connects the role manager's changes of the current role and of a role's
+// profile to the page's slots of the same names (nothing without a role
+// manager).
+template <typename tPage> void FollowRoleChanges(tPage *page)
+{
+    if (cUIRoleManager *roles = cUIManagerHolder::Instance()->GetUIRoleManager())
+    {
+        QObject::connect(roles, &cUIRoleManager::CurrentRoleIDChanged, page, &tPage::CurrentRoleChanged);
+        QObject::connect(roles, &cUIRoleManager::RoleProfileChanged, page, &tPage::RoleProfileChanged);
+    }
+}
 // Whether `role` is the current one (true without a role manager), so that
 // a change of its profile concerns the pages.
 bool IsCurrentRole(UBYTE role);

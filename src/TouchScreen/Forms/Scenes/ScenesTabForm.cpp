@@ -7,6 +7,7 @@
 #include "QVTQtGUIComponents/TabWidget.h"
 #include "QVTQtGUIComponents/TabWidgetStyle.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
+#include "TouchScreen/Forms/Scenes/SceneImportForm.h"
 #include "TouchScreen/Forms/Scenes/ScenePlaylistForm.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/GlobalSceneSafesForm.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/RoleFilterForm.h"
@@ -28,6 +29,7 @@ struct sPageEntry
 const sPageEntry PAGES[P::NUMBER_OF_PAGES] = {{"Scene Manager", "SceneManager", true},
                                               {"Update", "Update", false},
                                               {"Cue List\nEditor", "CueList", true},
+                                              {"Import", "Import", true},
                                               {"Global Safes", "GlobalSafes", false},
                                               {"Role Safes", "RoleSafes", false}};
 } // namespace ScenesTabFormDetail
@@ -58,8 +60,8 @@ void cScenesTabForm::CreateTabs()
 {
     using namespace ScenesTabFormDetail;
     const QString labels[NUMBER_OF_PAGES] = {tr("Scene Manager", "Tab label"), tr("Update", "Tab label"),
-                                             tr("Cue List\nEditor", "Tab label"), tr("Global Safes", "Tab label"),
-                                             tr("Role Safes", "Tab Label")};
+                                             tr("Cue List\nEditor", "Tab label"), tr("Import", "Tab label"),
+                                             tr("Global Safes", "Tab label"), tr("Role Safes", "Tab Label")};
     mTabGroup = new cTabGroup;
     for (int page = 0; page < NUMBER_OF_PAGES; ++page)
     {
@@ -106,6 +108,9 @@ cFormBase *cScenesTabForm::MakePage(ePage page)
     case PAGE_SCENE_MANAGER: form = new cScenesForm(data, client, parent); break;
     case PAGE_UPDATE: form = new cScenesUpdateForm(data, client, parent); break;
     case PAGE_CUE_LIST: form = new cScenePlaylistForm(client, data, parent); break;
+    case PAGE_IMPORT:
+        form = new cSceneImportForm(cUIManagerHolder::Instance()->GetSceneImportManagerClient(), data, parent);
+        break;
     case PAGE_GLOBAL_SAFES: form = new cGlobalSceneSafesForm(data, parent); break;
     case PAGE_ROLE_SAFES: form = new cRoleFilterForm(data, parent); break;
     case NUMBER_OF_PAGES: return nullptr;
@@ -222,6 +227,11 @@ cScenesUpdateForm *cScenesTabForm::GetScenesUpdateForm() const
 cScenePlaylistForm *cScenesTabForm::GetScenePlaylistForm() const
 {
     return static_cast<cScenePlaylistForm *>(mPages[PAGE_CUE_LIST]);
+}
+
+cSceneImportForm *cScenesTabForm::GetSceneImportForm() const
+{
+    return static_cast<cSceneImportForm *>(mPages[PAGE_IMPORT]);
 }
 
 cGlobalSceneSafesForm *cScenesTabForm::GetGlobalSceneSafesForm() const

@@ -1,7 +1,8 @@
 // The scenes screen: the title "Scenes" beside a bar of tabs, and below them
 // the page of the chosen tab: the scene manager, the scene update page, the
-// cue list editor and the global and role safes pages; the external screen
-// has only the scene manager and the cue list editor. A page is made the
+// cue list editor, the scene import page and the global and role safes
+// pages; the external screen has only the scene manager, the cue list
+// editor and the import page. A page is made the
 // first time its tab is shown and kept from then on (the scene manager's
 // during construction, as its tab is the first); the two safes pages are
 // made with the screen, for their net objects mirror the units' safes from
@@ -20,6 +21,7 @@
 
 class cGlobalSceneSafesForm;
 class cRoleFilterForm;
+class cSceneImportForm;
 class cScenePlaylistForm;
 class cScenesForm;
 class cScenesUpdateForm;
@@ -38,6 +40,7 @@ public:
         PAGE_SCENE_MANAGER = 0,
         PAGE_UPDATE,
         PAGE_CUE_LIST,
+        PAGE_IMPORT,
         PAGE_GLOBAL_SAFES,
         PAGE_ROLE_SAFES,
         NUMBER_OF_PAGES
@@ -74,6 +77,7 @@ public:
     cScenesForm *GetScenesForm() const;
     cScenesUpdateForm *GetScenesUpdateForm() const;
     cScenePlaylistForm *GetScenePlaylistForm() const;
+    cSceneImportForm *GetSceneImportForm() const;
     cGlobalSceneSafesForm *GetGlobalSceneSafesForm() const;
     cRoleFilterForm *GetRoleFilterForm() const;
 

@@ -9,6 +9,7 @@
 
 #include "../PopupReading.h"
 #include "CueListSurfaceRig.h"
+#include "SceneListDragging.h"
 
 #include "QVTCommon/Protocol/RoleManagerProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
@@ -63,14 +64,7 @@ namespace ScenePlaylistFormTestDetail
 {
 using UIH = cUIManagerHolder;
 
-// What runs while a drag of the all-scenes list is under way, in place of
-// the platform's drag loop.
-std::function<void(QDrag *)> gDuringDrag;
-void RunDrag(QDrag *drag)
-{
-    if (gDuringDrag)
-        gDuringDrag(drag);
-}
+using SceneListDragging::DropEvents;
 
 class ScenePlaylistFormTest : public cCueListSurfaceFixture
 {
@@ -101,7 +95,7 @@ protected:
         cCueListSurfaceFixture::SetUp();
         if (HasFatalFailure())
             return;
-        cDragAndDropListboxWidget::SetDragStarter(&RunDrag);
+        cDragAndDropListboxWidget::SetDragStarter(&SceneListDragging::PlayedDrag);
         mForm = new cScenePlaylistForm(mSceneClient.get(), FormTestControlData(), nullptr);
         mHolder = std::make_unique<cFormHolder>(FormTestControlData(), mForm, QSize(1024, 768));
         mHolder->AboutToShowForm();
@@ -113,7 +107,7 @@ protected:
     {
         mHolder.reset();
         cDragAndDropListboxWidget::SetDragStarter(nullptr);
-        gDuringDrag = nullptr;
+        SceneListDragging::DuringDrag() = nullptr;
         mPermissions.reset();
         ReleaseClient();
         UIH::DeleteInstance();
@@ -149,42 +143,11 @@ protected:
         return Until([&] { return SurfaceList() == scenes && ClientCueList() == scenes && Shown() == scenes; });
     }
 
-    static void Mouse(QWidget *widget, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
-    {
-        QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
-        QApplication::sendEvent(widget, &event);
-    }
     // A user drags the all-scenes row of `scene` sideways out of the list;
     // `drop` delivers the drop events while the drag runs.
     void DragScene(UWORD scene, const std::function<void(const QMimeData *)> &drop)
     {
-        cDragAndDropScenesListboxWidget *all = mForm->AllScenesListbox();
-        const int height = all->GetItemHeight();
-        ASSERT_GT(height, 0);
-        all->SetPixelsOffset(all->ValidateThisOffset(scene * height));
-        const QPoint press(all->width() / 3, scene * height - all->GetPixelsOffset() + height / 2);
-        int drags = 0;
-        gDuringDrag = [&](QDrag *drag) {
-            ++drags;
-            drop(drag->mimeData());
-        };
-        Mouse(all, QEvent::MouseButtonPress, press, Qt::LeftButton);
-        Mouse(all, QEvent::MouseMove, press + QPoint(40, 0), Qt::LeftButton);
-        Mouse(all, QEvent::MouseButtonRelease, press + QPoint(40, 0), Qt::NoButton);
-        gDuringDrag = nullptr;
-        ASSERT_EQ(drags, 1);
-    }
-    // Enter, move and drop on a target, as the drag loop delivers them;
-    // whether the drop was taken.
-    static bool DropEvents(QWidget *target, QPoint at, const QMimeData *data)
-    {
-        QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &enter);
-        QDragMoveEvent move(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &move);
-        QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &drop);
-        return drop.isAccepted();
+        SceneListDragging::DragRow(mForm->AllScenesListbox(), scene, drop);
     }
     // A point on the cue list: `fraction` of the way down row `row`.
     QPoint OnRow(int row, double fraction) const

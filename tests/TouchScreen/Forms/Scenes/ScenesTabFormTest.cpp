@@ -1,9 +1,10 @@
 // The scenes screen rendered offscreen in a holder of its own, over a scene
-// client linked to nothing, the real safes model manager and the real role
-// manager: the tabs a user sees and their order on each kind of screen,
-// the pages the screen states open and make once, the state it does not
-// know, the Role Safes tab following the role, the bookmarks, and a page
-// that holds the tab change until it lets it go ahead.
+// client and a scene import client linked to nothing, the real safes model
+// manager and the real role manager: the tabs a user sees and their order on
+// each kind of screen, the pages the screen states and tab clicks open and
+// make once, the state it does not know, the Role Safes tab following the
+// role, the bookmarks, and a page that holds the tab change until it lets it
+// go ahead.
 #include "TouchScreen/Forms/Scenes/ScenesTabForm.h"
 
 #include "../FormTestControlData.h"
@@ -21,6 +22,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Core/TitleToolbar.h"
 #include "TouchScreen/Core/TouchScreenModel.h"
+#include "TouchScreen/Forms/Scenes/SceneImportForm.h"
 #include "TouchScreen/Forms/Scenes/ScenePlaylistForm.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/GlobalSceneSafesForm.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/QuickScenesWidget.h"
@@ -59,7 +61,8 @@ protected:
     void SetUp() override
     {
         mModel = std::make_unique<cTouchScreenModel>(
-            1.0, std::vector<cTouchScreenModel::tExtra>{{cUIManagerHolder::HELD_UI_ROLE_MANAGER, {}}});
+            1.0, std::vector<cTouchScreenModel::tExtra>{{cUIManagerHolder::HELD_UI_ROLE_MANAGER, {}},
+                                                        {cUIManagerHolder::HELD_SCENE_IMPORT_MANAGER_CLIENT, {}}});
         // The range popups' fields read the scene number table.
         cProjectUIUtility::Init();
         mImages = std::make_unique<cFormTestSwitchImages>();
@@ -142,9 +145,10 @@ TEST_F(ScenesTabFormTest, TheTitleAndTabsShowInOrderWithTheSceneManagerPageOpenF
     EXPECT_EQ(mForm->GetHelpName(), "Scenes");
     EXPECT_EQ(mForm->findChild<cTitleToolbar *>()->GetTitle(), "Scenes");
     // No role yet: no Role Safes.
-    EXPECT_EQ(ShownLabels(), (QStringList{"Scene Manager", "Update", "Cue List\nEditor", "Global Safes"}));
+    EXPECT_EQ(ShownLabels(),
+              (QStringList{"Scene Manager", "Update", "Cue List\nEditor", "Import", "Global Safes"}));
     for (const char *name : {"Scene ManagerTab Styled", "UpdateTab Styled", "Cue List\nEditorTab Styled",
-                             "Global SafesTab Styled", "Role SafesTab Styled"})
+                             "ImportTab Styled", "Global SafesTab Styled", "Role SafesTab Styled"})
         EXPECT_NE(Button(name), nullptr) << name;
     // The bar sits right of the title, the pages below both.
     const QRect title = mForm->findChild<cTitleToolbar *>()->geometry();
@@ -158,6 +162,7 @@ TEST_F(ScenesTabFormTest, TheTitleAndTabsShowInOrderWithTheSceneManagerPageOpenF
     EXPECT_EQ(mForm->GetCurrentFormPath(), "SceneManager");
     EXPECT_EQ(mForm->GetScenesUpdateForm(), nullptr);
     EXPECT_EQ(mForm->GetScenePlaylistForm(), nullptr);
+    EXPECT_EQ(mForm->GetSceneImportForm(), nullptr);
     // The safes pages mirror the units from the start, unseen.
     ASSERT_NE(mForm->GetGlobalSceneSafesForm(), nullptr);
     ASSERT_NE(mForm->GetRoleFilterForm(), nullptr);
@@ -211,11 +216,11 @@ TEST_F(ScenesTabFormTest, EachScenesStateOpensItsTabAndMakesItsPageOnce)
     EXPECT_EQ(mForm->GetScreenState(), SCREEN_STATE_SCENES_CUE_LIST);
 }
 
-TEST_F(ScenesTabFormTest, TheExternalScreenHasOnlyTheSceneManagerAndCueListEditor)
+TEST_F(ScenesTabFormTest, TheExternalScreenHasOnlyTheSceneManagerCueListEditorAndImport)
 {
     Build(ExternalControlData());
     EXPECT_TRUE(mForm->IsExternalScreen());
-    EXPECT_EQ(ShownLabels(), (QStringList{"Scene Manager", "Cue List\nEditor"}));
+    EXPECT_EQ(ShownLabels(), (QStringList{"Scene Manager", "Cue List\nEditor", "Import"}));
     for (P::ePage page : {P::PAGE_UPDATE, P::PAGE_GLOBAL_SAFES, P::PAGE_ROLE_SAFES})
     {
         EXPECT_EQ(mForm->GetTab(page), nullptr) << page;
@@ -248,7 +253,12 @@ TEST_F(ScenesTabFormTest, TheExternalScreenHasOnlyTheSceneManagerAndCueListEdito
     }
     EXPECT_TRUE(mForm->CanGoToBookmark(QStringLiteral("SceneManager")));
     EXPECT_TRUE(mForm->CanGoToBookmark(QStringLiteral("Import")));
-    EXPECT_EQ(CandidatePaths(), (QStringList{"SceneManager", "CueList"}));
+    EXPECT_EQ(CandidatePaths(), (QStringList{"SceneManager", "CueList", "Import"}));
+    mForm->GoToBookmark(QStringLiteral("Import"));
+    Settle();
+    EXPECT_EQ(Active(), mForm->GetTab(P::PAGE_IMPORT));
+    ASSERT_NE(mForm->GetSceneImportForm(), nullptr);
+    EXPECT_TRUE(mForm->GetSceneImportForm()->isVisible());
 }
 
 TEST_F(ScenesTabFormTest, TheRoleSafesTabShowsOnlyWhileARoleIsCurrent)
@@ -292,7 +302,7 @@ TEST_F(ScenesTabFormTest, BookmarksNameExactlyTheTabsShown)
     } cases[] = {{"Update", P::PAGE_UPDATE},          {"CueList", P::PAGE_CUE_LIST},
                  {"GlobalSafes", P::PAGE_GLOBAL_SAFES}, {"RoleSafes", P::PAGE_ROLE_SAFES},
                  {"SceneManager", P::PAGE_SCENE_MANAGER}, {"sceneManager", -1},
-                 {"Import", -1},                        {"Cue List", -1},
+                 {"Import", P::PAGE_IMPORT},            {"Cue List", -1},
                  {"", -1}};
     for (const auto &c : cases)
     {
@@ -311,12 +321,13 @@ TEST_F(ScenesTabFormTest, BookmarksNameExactlyTheTabsShown)
 
     // Only tabs whose buttons show inside the screen are candidates, each
     // where its button is.
-    EXPECT_EQ(CandidatePaths(), (QStringList{"SceneManager", "Update", "CueList", "GlobalSafes", "RoleSafes"}));
+    EXPECT_EQ(CandidatePaths(),
+              (QStringList{"SceneManager", "Update", "CueList", "Import", "GlobalSafes", "RoleSafes"}));
     const BookmarkCandidateList candidates = mForm->GetBookmarkCandidates();
     QWidget *update = Button("UpdateTab Styled");
     EXPECT_EQ(candidates.value(1).mRect.topLeft(), update->mapToGlobal(QPoint(0, 0)));
     ASSERT_NO_FATAL_FAILURE(SetRole(0));
-    EXPECT_EQ(CandidatePaths(), (QStringList{"SceneManager", "Update", "CueList", "GlobalSafes"}));
+    EXPECT_EQ(CandidatePaths(), (QStringList{"SceneManager", "Update", "CueList", "Import", "GlobalSafes"}));
 }
 
 TEST_F(ScenesTabFormTest, ClickingATabButtonOpensItsPageAndLightsTheButton)
@@ -343,6 +354,41 @@ TEST_F(ScenesTabFormTest, ClickingATabButtonOpensItsPageAndLightsTheButton)
 
 // The global safes page with edits not applied asks before it is left; the
 // answer lets the held change go ahead.
+// The import page is made on its tab's first click and kept: clicked again,
+// from another page or on itself, it is only shown again.
+TEST_F(ScenesTabFormTest, TheImportTabMakesItsPageOnce)
+{
+    Build();
+    QWidget *import = Button("ImportTab Styled");
+    QWidget *manager = Button("Scene ManagerTab Styled");
+    ASSERT_NE(import, nullptr);
+    EXPECT_EQ(mForm->GetSceneImportForm(), nullptr);
+    QTest::mouseClick(import, Qt::LeftButton, Qt::NoModifier, import->rect().center());
+    Settle();
+    cSceneImportForm *page = mForm->GetSceneImportForm();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->objectName(), "SceneImportForm");
+    EXPECT_EQ(mForm->GetCurrentFormPath(), "Import");
+    EXPECT_EQ(mForm->GetCurrentChild(), page);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_FALSE(mForm->GetScenesForm()->isVisible());
+    const int pages = mForm->findChildren<cSceneImportForm *>().size();
+    EXPECT_EQ(pages, 1);
+
+    QTest::mouseClick(manager, Qt::LeftButton, Qt::NoModifier, manager->rect().center());
+    Settle();
+    EXPECT_FALSE(page->isVisible());
+    for (int click = 0; click < 2; ++click)
+    {
+        QTest::mouseClick(import, Qt::LeftButton, Qt::NoModifier, import->rect().center());
+        Settle();
+        EXPECT_EQ(mForm->GetSceneImportForm(), page);
+        EXPECT_EQ(mForm->GetCurrentChild(), page);
+        EXPECT_TRUE(page->isVisible());
+    }
+    EXPECT_EQ(mForm->findChildren<cSceneImportForm *>().size(), 1);
+}
+
 TEST_F(ScenesTabFormTest, APageWithUnappliedEditsHoldsTheTabChangeUntilItIsAnswered)
 {
     Build();
