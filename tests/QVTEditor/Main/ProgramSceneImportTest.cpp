@@ -5,7 +5,9 @@
 // appear under the screen's prefix; the page's local list names the scenes
 // the home holds, so a scene stored and named on the first boot is listed
 // by its name on the next, with no error line on the way (the suite asks
-// that its second boot print none).
+// that its second boot print none). The surface preferences page's "Roles"
+// button opens the roles panel, whose role list and scene range drivers
+// then appear.
 #include "ProgramIOScreenControls.h"
 #include "SharedProgramFixture.h"
 
@@ -91,5 +93,26 @@ TEST_F(SharedKalixVantorEachBoot, TheImportTabsBookmarkOpensTheImportPageWhoseLo
         << probe.LastAnswer().constData();
     // (The probe's answer loses the row's trailing blanks.)
     EXPECT_EQ(probe.Ask({"call", local, "ItemDescription", QByteArray::number(SCENE - 1)}).value(0), "11)");
+}
+
+TEST_F(SharedKalixVantorEachBoot, TheRolesButtonOfTheSurfacePreferencesOpensTheRolesPanelWithItsDrivers)
+{
+    using namespace ProgramSceneImportTest;
+    cProgramProbe probe = Probe();
+    cListeningPeer peer(mPort, LISTENER);
+    cNameFinder &finder = peer.Finder();
+    ASSERT_TRUE(finder.Appears(OnProgram(cUISoftControlManager::OBJECT_NAME)));
+    const UWORD softKeys = finder.Find(OnProgram(cUISoftControlManager::OBJECT_NAME));
+    finder.Send(softKeys, peer.Listener(), cUISoftControlManager::P_GO_TO_BOOKMARK,
+                ProgramIOScreenControls::Bookmark("Surface/Control/SurfacePrefs"));
+    ASSERT_TRUE(probe.WaitFor("SurfacePreferencesForm", "visible", "true", WaitLimits::ConditionMs()));
+    ASSERT_TRUE(probe.Click("SurfacePreferencesForm>RolesButton"));
+    ASSERT_TRUE(probe.WaitFor("RolesPanel", "visible", "true", WaitLimits::ConditionMs()));
+    for (const char *name : {S::ROLE_LIST_SELECT_NAME, S::ROLES_PANEL_START_SCENE_NAME, S::ROLES_PANEL_END_SCENE_NAME})
+        EXPECT_TRUE(finder.Appears(OnScreen(name))) << name;
+    // No role on a fresh home: only the role list shows.
+    EXPECT_EQ(probe.Get("RolesPanel>RoleNameEditButton", "visible"), "false");
+    ASSERT_TRUE(probe.Click("RolesPanel>ButtonClose"));
+    EXPECT_TRUE(probe.WaitFor("RolesPanel", "visible", "false", WaitLimits::ConditionMs()));
 }
 } // namespace ProgramFixture
