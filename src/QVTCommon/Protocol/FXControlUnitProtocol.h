@@ -11,6 +11,8 @@ namespace FXControlUnitProtocol
 {
 // The FX screen, which names its panels and library form after itself.
 inline constexpr char FX_SCREEN_HOST[] = "FXForm";
+// The processing screen's FX unit tab, which does the same for its own.
+inline constexpr char FX_UNIT_TAB_HOST[] = "FXUnitForm";
 // %s %d %d: unit name, FX unit from 1, control number (FX parameter + 1 for
 // a parameter's first control, above 48 for its further ones).
 inline constexpr char PARAM_CONTROL_FORMAT[] = "%s %d ParamControl %d";

@@ -34,6 +34,7 @@
 #include "QVTQtGUIComponents/FXUnits/FXControlUnitBase.h"
 #include "TouchScreen/Forms/Metering/FXInsertControlForm.h"
 #include "TouchScreen/Forms/Metering/FXLibraryForm.h"
+#include "TouchScreen/Forms/Metering/FXPanelRebuildQueue.h"
 #include "TouchScreen/Forms/Metering/FXPEQObject.h"
 
 #include <QCoreApplication>
@@ -49,10 +50,6 @@ constexpr int BUTTON_ROW_WIDTH = 1547;
 constexpr int BUTTON_ROW_HEIGHT = 78;
 constexpr int EXTRA_HEIGHT = 326;
 constexpr int PANEL_TOP = 150; // truncated, not rounded
-// A replaced front panel waits this long at most for the builder to have
-// queued every link of the old one.
-constexpr int REBUILD_LIMIT_MS = 1000;
-constexpr int REBUILD_POLL_MS = 5;
 constexpr UWORD TAP_VALUE = FXManagerProtocol::P_TAP_GLOBAL_MS;
 
 QString Tr(const char *text, const char *comment = nullptr)
@@ -379,65 +376,25 @@ void cFXForm::HideHelpOnFullScreens() const
         HideUserInterfaceHelp();
 }
 
-bool cFXForm::IsRebuildPending() const { return !mPendingRebuilds.isEmpty(); }
+bool cFXForm::IsRebuildPending() const { return mRebuilds != nullptr && mRebuilds->IsPending(); }
 
 void cFXForm::IFXDSPProgTypeChanged(cFXUnit *unit)
 {
     if (unit == nullptr || unit->GetNumber() >= NUMBER_OF_FX_UNITS || mStrips[unit->GetNumber()].mFrontPanel == nullptr)
         return;
-    if (!mPendingRebuilds.contains(unit))
-        mPendingRebuilds.append(unit);
-    if (mRebuildTimer == nullptr)
-    {
-        mRebuildTimer = new QTimer(this);
-        mRebuildTimer->setInterval(FXFormDetail::REBUILD_POLL_MS);
-        connect(mRebuildTimer, &QTimer::timeout, this, &cFXForm::ReplaceFrontPanels);
-    }
-    if (!mRebuildTimer->isActive())
-    {
-        mRebuildWaited.start();
-        mRebuildTimer->start();
-    }
-    // Nothing queued: at once, as the user expects the new panel now.
-    ReplaceFrontPanels();
+    if (mRebuilds == nullptr)
+        mRebuilds = new cFXPanelRebuildQueue([this](cFXUnit *queued) { ReplaceFrontPanel(queued); }, this);
+    mRebuilds->Add(unit);
 }
 
-void cFXForm::ReplaceFrontPanels()
+void cFXForm::ReplaceFrontPanel(cFXUnit *unit)
 {
-    // The old panel's links may still wait in the builder's queue; replacing
-    // the panel under them would leave them pointing at a deleted driver.
-    // The screen never sleeps for it: it looks again on the next poll, and
-    // after a second goes ahead, the builder keeping a late removal ahead of
-    // the new links.
-    const bool busy = gSystemBuilder != nullptr && gSystemBuilder->IsBusy();
-    if (busy && mRebuildWaited.elapsed() < FXFormDetail::REBUILD_LIMIT_MS)
+    sUnitStrip &strip = mStrips[unit->GetNumber()];
+    if (!cFXPanelRebuildQueue::DiscardIfTypeChanged(*this, strip.mFrontPanel, *unit))
         return;
-    if (busy)
-        ERR_TRACE("FX front panel replaced while the system builder is still busy");
-    mRebuildTimer->stop();
-    const QList<cFXUnit *> units = mPendingRebuilds;
-    mPendingRebuilds.clear();
-    for (cFXUnit *unit : units)
-    {
-        sUnitStrip &strip = mStrips[unit->GetNumber()];
-        auto *panel = qobject_cast<cFXControlUnitBase *>(strip.mFrontPanel);
-        if (panel == nullptr)
-            continue;
-        if (panel->GetFXUnitType() == unit->GetFXUnitType())
-        {
-            panel->ResetControlUnit();
-            continue;
-        }
-        {
-            cSyscallPollLocker lock;
-            RemoveChildForm(panel);
-            delete panel;
-            strip.mFrontPanel = nullptr;
-        }
-        CreateFXFrontPanel(unit);
-        if (unit->GetNumber() == mSelectedUnit && !mShowingBackPanel)
-            ShowPanel(strip.mFrontPanel);
-    }
+    CreateFXFrontPanel(unit);
+    if (unit->GetNumber() == mSelectedUnit && !mShowingBackPanel)
+        ShowPanel(strip.mFrontPanel);
 }
 
 void cFXForm::GlobalTapPressed(long timeStamp)

@@ -17,7 +17,6 @@
 #include "QVTQtGUIComponents/FormBase.h"
 #include "TouchScreen/Forms/Metering/FXRackLinks.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
 
 #include <array>
@@ -26,6 +25,7 @@ class cChannel;
 class cFXInsertControlForm;
 class cFXLibraryForm;
 class cFXPEQObject;
+class cFXPanelRebuildQueue;
 class cFXRack;
 class cFXUniversalBackPanel;
 class cFXUnit;
@@ -177,7 +177,7 @@ private:
     void ConnectSignals();
     void Resize();
     void ShowPanel(cFormBase *panel);
-    void ReplaceFrontPanels();
+    void ReplaceFrontPanel(cFXUnit *unit);
     bool IsCurrentMixChannelTypeRelivantForFXSendLevel() const;
 
     // Links (one unit or all).
@@ -214,8 +214,6 @@ private:
     cSwitchWidgetDriver *mPAFLDriver = nullptr;
     bool mTapArmed = false;
     long mLastTap = 0;
-    // Units whose front panel waits for the builder to be idle, and since when.
-    QList<cFXUnit *> mPendingRebuilds;
-    QTimer *mRebuildTimer = nullptr;
-    QElapsedTimer mRebuildWaited;
+    // Units whose front panel waits for the builder to be idle.
+    cFXPanelRebuildQueue *mRebuilds = nullptr;
 };
