@@ -37,6 +37,12 @@ inline constexpr char METER[] = "Meter";  // contract-part: a control word after
 inline constexpr char PEQ_IN[] = "PEQ In";
 inline constexpr char CURRENT_MIX_SEND_LEVEL[] = "Current Mix Send Level";
 
+// The FX return PEQ panel's name, which completes its drivers' names
+// (PEQGraphWidgetProtocol): %d the unit from 1 on the FX rack screen, %s
+// the host's name elsewhere ("Insert A FX").
+inline constexpr char PEQ_PANEL_NAME[] = "FX %d";
+inline constexpr char NAMED_PEQ_PANEL_NAME[] = "%s FX";
+
 // %s: the insert panel's name ("FXInsert 3 Control" on the FX rack screen).
 inline constexpr char INSERT_IN[] = "FX Insert Control %s In";
 inline constexpr char INSERT_SECOND_IN[] = "FX Insert Control %s 2nd In";

@@ -19,6 +19,20 @@ constexpr const char *PAFL_NUMBER_NAME = "%s PEQ RTA Pafl Number";
 // stereo suffixes of ChannelStripMeterProtocol).
 constexpr const char *OUT_METER_NAME = "%s PEQ Out Meter";
 
+// The drivers of a four-band PEQ panel's controls (%s: the panel's name, with
+// its touch-screen prefix where it has one; band %s: "LF", "LM", "HM", "HF").
+// Each holds its value at 0x1000; a frequency box its range at 0x1002.
+constexpr const char *IN_METER_NAME = "%s PEQ In Meter";
+constexpr const char *IN_OUT_SWITCH_NAME = "%s PEQ In Out Switch";
+constexpr const char *FREQUENCY_BOX_NAME = "%s PEQ %s Freq TFT Edit Box";
+constexpr const char *WIDTH_BOX_NAME = "%s PEQ %s Width TFT Edit Box";
+constexpr const char *GAIN_BOX_NAME = "%s PEQ %s Gain TFT Edit Box";
+// The outer bands' type switches and the drivers that show their boxes by type.
+constexpr const char *LOW_SHELF_SWITCH_NAME = "%s PEQ Low Shelf Switch";
+constexpr const char *HIGH_SHELF_SWITCH_NAME = "%s PEQ High Shelf Switch";
+constexpr const char *LOW_SHELF_VISIBILITY_NAME = "%s PEQ Low Shelf Visibility Manager";
+constexpr const char *HIGH_SHELF_VISIBILITY_NAME = "%s PEQ High Shelf Visibility Manager";
+
 // The PEQ driver of n bands: 7 n + 3 parameters.
 constexpr UWORD NumberOfParameters(UBYTE bands)
 {

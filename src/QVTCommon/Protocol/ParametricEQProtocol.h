@@ -76,6 +76,19 @@ constexpr UWORD IntermediateParameterCount(UBYTE bands)
     return UWORD(8 * bands + 2);
 }
 
+// An FX return's relay ("%sParametric EQ, FX Return %02d - Intermediate") has
+// four bands: 0x1000 bypass (0 in, 1 bypassed), gains 0x1006 to 0x1009,
+// frequencies 0x100A to 0x100D, widths 0x100E to 0x1011, types 0x1012 to
+// 0x1015, frequency ranges 0x101E to 0x1021.
+constexpr UBYTE FX_RETURN_BANDS = 4;
+constexpr UWORD FXReturnIntermediateParameter(eBandField field, UBYTE band)
+{
+    return IntermediateBandParameter(field, FX_RETURN_BANDS, band);
+}
+static_assert(FXReturnIntermediateParameter(FIELD_GAIN, 0) == 0x1006, "FX return relay gains");
+static_assert(FXReturnIntermediateParameter(FIELD_TYPE, FX_RETURN_BANDS - 1) == 0x1015, "FX return relay types");
+static_assert(FXReturnIntermediateParameter(FIELD_RANGE, FX_RETURN_BANDS - 1) == 0x1021, "FX return relay ranges");
+
 // The side-chain PEQ and its relay number alike: 0x1000 bypass, 0x1001
 // band pass on, 0x1002 band-pass frequency, 0x1003 parametric data, then
 // 0x1004 + k n + b for k = 0..6.

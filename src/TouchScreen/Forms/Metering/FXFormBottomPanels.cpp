@@ -221,10 +221,7 @@ void cFXForm::CreateUnitStrip(int i)
     strip.mPEQButton->setGeometry(Scaled(2, 2, 55, 30));
     strip.mPEQInDriver =
         new cSwitchControlDriverWrapper(strip.mPEQIndicator, name(P::SEND_PANEL, n, P::PEQ_IN).c_str());
-    char peqName[32];
-    std::snprintf(peqName, sizeof peqName, "FXForm %d", i);
-    strip.mPEQPopup = new cFXPEQObject(this, peqName);
-    strip.mPEQPopup->SetFXUnit(UBYTE(i));
+    strip.mPEQPopup = new cFXPEQObject(this, UBYTE(i));
     // Copying, pasting or resetting an FX return's PEQ picks its unit here.
     unitPanel->resize(Scaled(0, 0, 80, 162).size());
     strip.mPEQHighlight =

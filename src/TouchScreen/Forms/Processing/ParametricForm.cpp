@@ -85,21 +85,9 @@ constexpr UWORD SelectorBand(int band, UWORD item)
 // The bands of the page's graph driver.
 constexpr UBYTE GRAPH_BANDS = UBYTE(cPEQWithRTAWidget::NUMBER_OF_BANDS);
 
-// The bands' captions, which also name the form's own widgets and drivers.
-const char *const BAND_NAMES[cParametricForm::NUMBER_OF_BANDS] = {"LF", "LM", "HM", "HF"}; // contract-literal: captions
+using PEQBandControls::MakeSwitch;
 const int BAND_COLUMNS[cParametricForm::NUMBER_OF_BANDS] = {116, 231, 346, 461};
-const UWORD BAND_FREQUENCY_MIN[cParametricForm::NUMBER_OF_BANDS] = {10699, 14420, 32098, 41314};
-const UWORD BAND_FREQUENCY_MAX[cParametricForm::NUMBER_OF_BANDS] = {26007, 36707, 54709, 56622};
-constexpr int FIELD_ROWS[3] = {13, 68, 123};
-// Shelf, bell and pass: the states of a type switch, one button each.
-constexpr UBYTE TYPE_SWITCH_STATES = 3;
-constexpr int FIELD_WIDTH = 80;
-constexpr int FIELD_HEIGHT = 40;
-constexpr UWORD GAIN_MIN = 0x7100;
-constexpr UWORD GAIN_MAX = 0x8F00;
-// The project's value-box text styles.
-constexpr int VALUE_STYLE = 1;
-constexpr int UNITS_STYLE = 2;
+constexpr std::array<int, 3> FIELD_ROWS = {13, 68, 123};
 
 // Permission areas.
 constexpr int PERMISSION_EQ = 12;
@@ -113,24 +101,6 @@ constexpr int FX_UNIT_GAIN_TARGET = CPR_TARGET_FX_PEQ_LF_GAIN;
 QString CommonText(const char *text, const char *comment)
 {
     return QCoreApplication::translate("cUICommonTr", text, comment);
-}
-
-// A switch with one of the touch screen's styles and the switch caption
-// fonts.
-void StyleSwitch(cSwitchWidget *widget, const QString &style)
-{
-    const cProjectFontManager *fonts = cProjectFontManager::Instance();
-    widget->SetStyle(style);
-    widget->SetFonts(fonts->Style(27), fonts->Style(27), fonts->Style(48));
-}
-
-cSwitchWidget *MakeSwitch(QWidget *parent, const QString &name, const QString &style, const QRect &geometry)
-{
-    auto *widget = new cSwitchWidget(parent);
-    widget->setObjectName(name);
-    widget->setGeometry(geometry);
-    StyleSwitch(widget, style);
-    return widget;
 }
 
 // Which permission guards the PEQ of a strip type; -1 none.
@@ -197,16 +167,8 @@ cParametricForm::cParametricForm(const cControlData &controlData, bool fxUnit, Q
 
 cParametricForm::~cParametricForm()
 {
-    {
-        cSyscallPollLocker lock;
-        for (size_t side = 0; side < mVisibilityDrivers.size(); ++side)
-        {
-            delete mVisibilityDrivers[side];
-            mVisibilityDrivers[side] = nullptr;
-            delete mVisibilityManagers[side];
-            mVisibilityManagers[side] = nullptr;
-        }
-    }
+    for (std::unique_ptr<PEQBandControls::cBandVisibility> &visibility : mVisibility)
+        visibility.reset();
     // The tab panel holds the tab widget and both pages, which draw with the
     // tab style and the resize images: they go first.
     delete mTabPanel;
@@ -322,53 +284,31 @@ void cParametricForm::CreatePEQPage()
     mInOutSwitch->SetInverted(true);
     mInOutSwitch->SetLabelText(QStringLiteral("Out"), QStringLiteral("In"));
     mInOutDriver = new cSwitchControlDriverWrapper(
-        mInOutSwitch, QByteArray(GetKind()).append(" PEQ In Out Switch").constData());
+        mInOutSwitch,
+        PEQBandControls::sNaming{QByteArray(GetKind())}.Name(PEQGraphWidgetProtocol::IN_OUT_SWITCH_NAME).constData());
 }
 
 void cParametricForm::CreateTypeControls()
 {
     using namespace ParametricFormDetail;
-    mLFTypeSwitch = MakeSwitch(mPEQPage, QStringLiteral("mLFBandTypeSwitch"), QStringLiteral("LF_EQ_TYPE_SWITCH"),
-                               QRect(35, 40, 46, 106));
-    mLFTypeSwitch->hide();
-    mHFTypeSwitch = MakeSwitch(mPEQPage, QStringLiteral("mHFBandTypeSwitch"), QStringLiteral("HF_EQ_TYPE_SWITCH"),
-                               QRect(576, 40, 46, 106));
-    mHFTypeSwitch->hide();
-    const char *const names[6] = {"mLFShelfSwitch", "mLFBellSwitch", "mLFHPassSwitch",
-                                  "mHFShelfSwitch", "mHFBellSwitch", "mHFLPassSwitch"};
-    const char *const styles[6] = {"LF_EQ_SHELF_SWITCH", "LF_EQ_BELL_SWITCH", "LF_EQ_HPASS_SWITCH",
-                                   "HF_EQ_SHELF_SWITCH", "HF_EQ_BELL_SWITCH", "HF_EQ_LPASS_SWITCH"};
-    for (int i = 0; i < 6; ++i)
-    {
-        const int x = i < 3 ? 50 : 561;
-        cSwitchWidget *button = MakeSwitch(mPEQPage, QString::fromLatin1(names[i]), QString::fromLatin1(styles[i]),
-                                           QRect(x, FIELD_ROWS[i % 3], 46, 40));
-        // The buttons light only from the type; a touch goes to the slots.
-        button->SetMouseControlSuspended(true);
-        mTypeButtons[size_t(i)] = button;
-    }
-    connect(mTypeButtons[0], &cSwitchWidget::Pressed, this, &cParametricForm::LFShelfButtonPressed);
-    connect(mTypeButtons[1], &cSwitchWidget::Pressed, this, &cParametricForm::LFBellButtonPressed);
-    connect(mTypeButtons[2], &cSwitchWidget::Pressed, this, &cParametricForm::LFHPassButtonPressed);
-    connect(mTypeButtons[3], &cSwitchWidget::Pressed, this, &cParametricForm::HFShelfButtonPressed);
-    connect(mTypeButtons[4], &cSwitchWidget::Pressed, this, &cParametricForm::HFBellButtonPressed);
-    connect(mTypeButtons[5], &cSwitchWidget::Pressed, this, &cParametricForm::HFLPassButtonPressed);
+    using PEQBandControls::MakeTypeControls;
+    const PEQBandControls::sNaming naming{QByteArray(GetKind())};
+    mTypes[0] = MakeTypeControls(mPEQPage, PEQBandControls::SIDE_LOW, QRect(35, 40, 46, 106), 50, FIELD_ROWS,
+                                 naming);
+    mTypes[1] = MakeTypeControls(mPEQPage, PEQBandControls::SIDE_HIGH, QRect(576, 40, 46, 106), 561, FIELD_ROWS,
+                                 naming);
 }
 
 void cParametricForm::CreateBandControls(int band)
 {
     using namespace ParametricFormDetail;
-    const cProjectFontManager *fonts = cProjectFontManager::Instance();
-    const QString name = QString::fromLatin1(BAND_NAMES[band]);
-    const QString style = QStringLiteral("PEQ_BAND_%1").arg(band + 1);
+    const QString name = QString::fromLatin1(PEQBandControls::BandName(band));
     const int x = BAND_COLUMNS[band];
     sBand &controls = mBands[size_t(band)];
     const auto makeField = [&](const QString &what, int row) {
-        auto *field = new cValueWidget(int(GetControlFlags()), mPEQPage);
-        field->SetCustomStyle(style);
-        field->Init(fonts->Style(VALUE_STYLE), fonts->Style(UNITS_STYLE), cValueWidget::VALUE_BOX, nullptr);
-        field->setObjectName(QStringLiteral("m%1Band%2TextField").arg(name, what));
-        field->setGeometry(x, FIELD_ROWS[row], FIELD_WIDTH, FIELD_HEIGHT);
+        cValueWidget *field = PEQBandControls::MakeField(mPEQPage, int(GetControlFlags()), band,
+                                                         QStringLiteral("m%1Band%2TextField").arg(name, what),
+                                                         QPoint(x, FIELD_ROWS[size_t(row)]));
         connect(field, &cValueWidget::ConnectionChanged, this, &cParametricForm::GraphRepresentedTextFieldSelected);
         return field;
     };
@@ -406,16 +346,13 @@ void cParametricForm::CreateUI()
     for (int band = 0; band < NUMBER_OF_BANDS; ++band)
     {
         sBand &controls = mBands[size_t(band)];
-        controls.mGainHighlight =
-            new cCPRHighlightWidget(mPEQPage, eCopyPasteResetTarget(firstGainTarget + band), QString(), QString(),
-                                    QColor(0, 0, 0, 0));
+        controls.mGainHighlight = PEQBandControls::MakeHighlight(
+            mPEQPage, firstGainTarget + band,
+            QStringLiteral("CPR%1GainHighlightWidget").arg(QString::fromLatin1(PEQBandControls::BandName(band))),
+            controls.mGain->geometry(), int(5 * s));
         // A band's gain can only be reset.
         controls.mGainHighlight->mNoCopy = true;
         controls.mGainHighlight->mNoPaste = true;
-        controls.mGainHighlight->setObjectName(
-            QStringLiteral("CPR%1GainHighlightWidget").arg(QString::fromLatin1(BAND_NAMES[band])));
-        controls.mGainHighlight->setGeometry(controls.mGain->geometry().adjusted(int(-5 * s), int(-5 * s),
-                                                                                 int(5 * s), int(5 * s)));
         if (copyPasteReset)
             controls.mGainHighlight->ConnectToCopyPasteResetManager();
     }
@@ -447,23 +384,13 @@ void cParametricForm::CreateBandDrivers()
     for (int band = 0; band < NUMBER_OF_BANDS; ++band)
     {
         sBand &controls = mBands[size_t(band)];
-        const QByteArray prefix = QByteArray(GetKind()) + " PEQ " + BAND_NAMES[band];
-        controls.mFrequencyDriver =
-            new cUserControlDriverWrapper(&CC_FORMAT_FREQ_HZ, controls.mFrequency, (prefix + " Freq TFT Edit Box").constData(),
-                                          BAND_FREQUENCY_MIN[band], BAND_FREQUENCY_MAX[band], false, manager);
-        controls.mFrequency->ConnectToValueInterpreter(controls.mFrequencyDriver->GetValueInterpreter());
-        controls.mWidthDriver = new cUserControlDataRepresenter(
-            controls.mWidth, (prefix + " Width TFT Edit Box").constData(),
-            cProjectUIUtility::GetPEQWidthRepresentedData(), manager, cUserControl::LINEAR, false, nullptr);
-        controls.mGainDriver = new cUserControlDriverWrapper(&CC_FORMAT_GAIN_DB_1DP, controls.mGain,
-                                                             (prefix + " Gain TFT Edit Box").constData(), GAIN_MIN,
-                                                             GAIN_MAX, false, manager);
-        controls.mGain->ConnectToValueInterpreter(controls.mGainDriver->GetValueInterpreter());
+        PEQBandControls::MakeBandDrivers(controls, band, PEQBandControls::sNaming{QByteArray(GetKind())}, manager);
+        const QByteArray prefix = QByteArray(GetKind()) + " PEQ " + PEQBandControls::BandName(band);
         controls.mBypass->SetInverted(true);
         controls.mBypassDriver =
             new cSwitchControlDriverWrapper(controls.mBypass, (prefix + " Band Bypass Switch").constData());
         // A driver names its control after itself; the page's names stay.
-        const QString bandName = QString::fromLatin1(BAND_NAMES[band]);
+        const QString bandName = QString::fromLatin1(PEQBandControls::BandName(band));
         controls.mFrequency->setObjectName(QStringLiteral("m%1BandFrequencyTextField").arg(bandName));
         controls.mWidth->setObjectName(QStringLiteral("m%1BandWidthTextField").arg(bandName));
         controls.mGain->setObjectName(QStringLiteral("m%1BandGainTextField").arg(bandName));
@@ -473,29 +400,20 @@ void cParametricForm::CreateBandDrivers()
 
 void cParametricForm::CreateVisibilityManagers()
 {
-    using namespace ParametricFormDetail;
-    const QByteArray kind(GetKind());
-    mLFTypeDriver = new cEQTypeSwitchDriverWrapper(mLFTypeSwitch, (kind + " PEQ Low Shelf Switch").constData(),
-                                                   cEQTypeSwitchDriver::EQ_FREQUENCY_LOW);
-    mHFTypeDriver = new cEQTypeSwitchDriverWrapper(mHFTypeSwitch, (kind + " PEQ High Shelf Switch").constData(),
-                                                   cEQTypeSwitchDriver::EQ_FREQUENCY_HIGH);
-    {
-        cSyscallPollLocker lock;
-        const sBand &low = mBands[BAND_LF];
-        const sBand &high = mBands[BAND_HF];
-        mVisibilityManagers[0] = new cEQUserControlVisibilityManager(GetExternalControllerManager(), nullptr);
-        mVisibilityManagers[0]->Init(low.mFrequency, low.mWidth, low.mGain, low.mGainHighlight);
-        mVisibilityManagers[1] = new cEQUserControlVisibilityManager(GetExternalControllerManager(), nullptr);
-        mVisibilityManagers[1]->Init(high.mFrequency, high.mWidth, high.mGain, high.mGainHighlight);
-        mVisibilityDrivers[0] = new cUserControlVisibilityDriver(
-            mVisibilityManagers[0], (kind + " PEQ Low Shelf Visibility Manager").constData());
-        mVisibilityDrivers[1] = new cUserControlVisibilityDriver(
-            mVisibilityManagers[1], (kind + " PEQ High Shelf Visibility Manager").constData());
-    }
-    connect(mLFTypeSwitch, &cSwitchWidget::StateChangedSignal, this, &cParametricForm::LFTypeChangedPressed);
-    connect(mHFTypeSwitch, &cSwitchWidget::StateChangedSignal, this, &cParametricForm::HFTypeChangedPressed);
-    LFTypeChangedPressed(mLFTypeSwitch->GetState());
-    HFTypeChangedPressed(mHFTypeSwitch->GetState());
+    using PEQBandControls::cBandVisibility;
+    const PEQBandControls::sNaming naming{QByteArray(GetKind())};
+    const sBand &low = mBands[BAND_LF];
+    const sBand &high = mBands[BAND_HF];
+    mVisibility[0] = std::make_unique<cBandVisibility>(PEQBandControls::SIDE_LOW, low, low.mGainHighlight, naming,
+                                                       GetExternalControllerManager());
+    mVisibility[1] = std::make_unique<cBandVisibility>(PEQBandControls::SIDE_HIGH, high, high.mGainHighlight, naming,
+                                                       GetExternalControllerManager());
+    PEQBandControls::ConnectTypeControls<cParametricForm>(
+        mTypes, this,
+        {&cParametricForm::LFShelfButtonPressed, &cParametricForm::LFBellButtonPressed,
+         &cParametricForm::LFHPassButtonPressed, &cParametricForm::HFShelfButtonPressed,
+         &cParametricForm::HFBellButtonPressed, &cParametricForm::HFLPassButtonPressed},
+        {&cParametricForm::LFTypeChangedPressed, &cParametricForm::HFTypeChangedPressed});
 }
 
 void cParametricForm::CreateLibraries()
@@ -553,10 +471,10 @@ void cParametricForm::CreateStaticAssignments()
               true);
     }
     Queue(selector, SELECTOR_IN_OUT, name(mInOutDriver->GetAudioObject()), VALUE, true);
-    Queue(selector, SELECTOR_LF_TYPE, name(mLFTypeDriver->GetAudioObject()), VALUE, true);
-    Queue(selector, SELECTOR_HF_TYPE, name(mHFTypeDriver->GetAudioObject()), VALUE, true);
-    Queue(selector, SELECTOR_LF_TYPE, name(mVisibilityDrivers[0]->GetSwitchObject()), VALUE, false);
-    Queue(selector, SELECTOR_HF_TYPE, name(mVisibilityDrivers[1]->GetSwitchObject()), VALUE, false);
+    Queue(selector, SELECTOR_LF_TYPE, name(mTypes[0].mDriver->GetAudioObject()), VALUE, true);
+    Queue(selector, SELECTOR_HF_TYPE, name(mTypes[1].mDriver->GetAudioObject()), VALUE, true);
+    Queue(selector, SELECTOR_LF_TYPE, name(mVisibility[0]->GetDriver()->GetSwitchObject()), VALUE, false);
+    Queue(selector, SELECTOR_HF_TYPE, name(mVisibility[1]->GetDriver()->GetSwitchObject()), VALUE, false);
 
     const std::string peq = name(mGraph->GetPEQObject());
     for (int band = 0; band < NUMBER_OF_BANDS; ++band)
@@ -697,56 +615,40 @@ void cParametricForm::PEQLibraryButtonPressed()
 
 void cParametricForm::LFShelfButtonPressed()
 {
-    mLFTypeSwitch->SetState(0);
+    GetLFTypeSwitch()->SetState(0);
 }
 
 void cParametricForm::LFBellButtonPressed()
 {
-    mLFTypeSwitch->SetState(1);
+    GetLFTypeSwitch()->SetState(1);
 }
 
 void cParametricForm::LFHPassButtonPressed()
 {
-    mLFTypeSwitch->SetState(2);
+    GetLFTypeSwitch()->SetState(2);
 }
 
 void cParametricForm::HFShelfButtonPressed()
 {
-    mHFTypeSwitch->SetState(0);
+    GetHFTypeSwitch()->SetState(0);
 }
 
 void cParametricForm::HFBellButtonPressed()
 {
-    mHFTypeSwitch->SetState(1);
+    GetHFTypeSwitch()->SetState(1);
 }
 
 void cParametricForm::HFLPassButtonPressed()
 {
-    mHFTypeSwitch->SetState(2);
+    GetHFTypeSwitch()->SetState(2);
 }
 
 void cParametricForm::LFTypeChangedPressed(UBYTE State)
 {
-    if (State >= ParametricFormDetail::TYPE_SWITCH_STATES)
-    {
-        ERR_TRACE("Unhandled LF Type: %d", int(State));
-        return;
-    }
-    ShowType(0, State);
+    PEQBandControls::ShowType(mTypes[0], PEQBandControls::SIDE_LOW, State);
 }
 
 void cParametricForm::HFTypeChangedPressed(UBYTE State)
 {
-    if (State >= ParametricFormDetail::TYPE_SWITCH_STATES)
-    {
-        ERR_TRACE("Unhandled HF Type: %d", int(State));
-        return;
-    }
-    ShowType(1, State);
-}
-
-void cParametricForm::ShowType(int side, UBYTE type)
-{
-    for (int i = 0; i < 3; ++i)
-        mTypeButtons[size_t(side * 3 + i)]->SetState(i == type ? 1 : 0);
+    PEQBandControls::ShowType(mTypes[1], PEQBandControls::SIDE_HIGH, State);
 }

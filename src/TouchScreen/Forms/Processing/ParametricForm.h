@@ -19,6 +19,7 @@
 #include "JTNet/Core/JTNetTypes.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 #include "QVTQtGUIComponents/FormBase.h"
+#include "TouchScreen/Forms/Processing/PEQBandControls.h"
 
 #include <QString>
 #include <QStringList>
@@ -74,15 +75,9 @@ public:
     };
 
     // The controls of one band on the PEQ tab.
-    struct sBand
+    struct sBand : PEQBandControls::sBandFields
     {
-        cValueWidget *mFrequency = nullptr;
-        cValueWidget *mWidth = nullptr;
-        cValueWidget *mGain = nullptr;
         cSwitchWidget *mBypass = nullptr;
-        cUserControlDriverWrapper *mFrequencyDriver = nullptr;
-        cUserControlDataRepresenter *mWidthDriver = nullptr;
-        cUserControlDriverWrapper *mGainDriver = nullptr;
         cSwitchControlDriverWrapper *mBypassDriver = nullptr;
         cCPRHighlightWidget *mGainHighlight = nullptr;
     };
@@ -137,10 +132,10 @@ public:
     cPEQWithRTAWidget *GetGraph() const { return mGraph; }
     cStereoReadyMeterContainer *GetOutputMeter() const { return mOutputMeter; }
     cStereoReadyMeterDriverWrapper *GetOutputMeterDriver() const { return mOutputMeterDriver; }
-    cSwitchWidget *GetLFTypeSwitch() const { return mLFTypeSwitch; }
-    cSwitchWidget *GetHFTypeSwitch() const { return mHFTypeSwitch; }
+    cSwitchWidget *GetLFTypeSwitch() const { return mTypes[0].mSwitch; }
+    cSwitchWidget *GetHFTypeSwitch() const { return mTypes[1].mSwitch; }
     // Shelf, bell and pass-filter buttons of the low (0) or high (1) band.
-    cSwitchWidget *GetTypeButton(int side, int type) const { return mTypeButtons[size_t(side * 3 + type)]; }
+    cSwitchWidget *GetTypeButton(int side, int type) const { return mTypes[size_t(side)].mButtons[size_t(type)]; }
     cSwitchWidget *GetInOutSwitch() const { return mInOutSwitch; }
     cSwitchWidget *GetPEQLibraryButton() const { return mPEQLibraryButton; }
     cSwitchWidget *GetPEQTabRTASwitch() const { return mPEQTabRTASwitch; }
@@ -152,7 +147,10 @@ public:
     cValueWidget *GetOpacity() const { return mOpacity; }
     cSwitchWidget *GetPositionButton() const { return mPositionButton; }
     cSwitchWidget *GetRTATypeSwitch() const { return mRTATypeSwitch; }
-    cEQUserControlVisibilityManager *GetVisibilityManager(int side) const { return mVisibilityManagers[size_t(side)]; }
+    cEQUserControlVisibilityManager *GetVisibilityManager(int side) const
+    {
+        return mVisibility[size_t(side)] != nullptr ? mVisibility[size_t(side)]->GetManager() : nullptr;
+    }
     cPermissionBlockingWidget *GetPEQBlock() const { return mPEQBlock; }
     cPermissionBlockingWidget *GetGraphBlock() const { return mGraphBlock; }
     cCPRHighlightWidget *GetGraphHighlight() const { return mGraphHighlight; }
@@ -215,7 +213,6 @@ private:
     void CreatePermissionsBlocks();
     void CreateSetupMenuPopup();
     void CreateStaticAssignments();
-    void ShowType(int side, UBYTE type);
     bool IsPEQTabActive() const;
     bool IsRTATabActive() const;
     // The RTA tab (ParametricFormRTA.cpp).
@@ -245,13 +242,10 @@ private:
     QWidget *mRTAPage = nullptr;
 
     std::array<sBand, NUMBER_OF_BANDS> mBands;
-    cSwitchWidget *mLFTypeSwitch = nullptr;
-    cSwitchWidget *mHFTypeSwitch = nullptr;
-    std::array<cSwitchWidget *, 6> mTypeButtons{};
-    cEQTypeSwitchDriverWrapper *mLFTypeDriver = nullptr;
-    cEQTypeSwitchDriverWrapper *mHFTypeDriver = nullptr;
-    std::array<cEQUserControlVisibilityManager *, 2> mVisibilityManagers{};
-    std::array<cUserControlVisibilityDriver *, 2> mVisibilityDrivers{};
+    // The low and high band's type controls and the managers that show
+    // those bands' fields by type.
+    std::array<PEQBandControls::sTypeControls, 2> mTypes;
+    std::array<std::unique_ptr<PEQBandControls::cBandVisibility>, 2> mVisibility;
     cSwitchWidget *mInOutSwitch = nullptr;
     cSwitchControlDriverWrapper *mInOutDriver = nullptr;
     cSwitchWidget *mPEQLibraryButton = nullptr;

@@ -36,13 +36,13 @@ std::string NameOf(const cNetObject *object)
 }
 
 void Queue(const std::string &source, UWORD sourceParameter, const std::string &destination,
-           UWORD destinationParameter, bool bidirectional, bool sync)
+           UWORD destinationParameter, bool bidirectional, bool sync, bool remove)
 {
     if (source.empty() || destination.empty())
         return;
     cSyscallPollLocker lock;
     RequestOptionalParameterLink(source, sourceParameter, destination, destinationParameter, sync ? 1 : 0,
-                                 bidirectional);
+                                 bidirectional, remove);
 }
 
 void QueueTwelveBandGraph(const std::string &selector, const std::string &graph)

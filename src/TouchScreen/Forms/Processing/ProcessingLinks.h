@@ -23,10 +23,11 @@ int SurfaceUnitType();
 // was taken by another (which the registry has traced).
 std::string NameOf(const cNetObject *object);
 // Queues a link from the source's parameter to the destination's, and back
-// when `bidirectional`; synced unless told otherwise. A link with an empty
-// name at either end is not queued.
+// when `bidirectional`; synced unless told otherwise; with `remove`, the
+// removal of that link. A link with an empty name at either end is not
+// queued.
 void Queue(const std::string &source, UWORD sourceParameter, const std::string &destination,
-           UWORD destinationParameter, bool bidirectional, bool sync = true);
+           UWORD destinationParameter, bool bidirectional, bool sync = true, bool remove = false);
 // Queues the links between the channel selector's twelve-band EQ and a
 // twelve-band graph's driver, as every page showing that graph has them.
 void QueueTwelveBandGraph(const std::string &selector, const std::string &graph);
