@@ -37,4 +37,39 @@ inline std::string UnitListBoxName(const char *alias, const char *formName)
                   formName != nullptr ? formName : "");
     return name;
 }
+// The FX library popup's list drivers, after the touch-screen prefix and
+// ending in the host form's name: the FX class list ("FX Library List Box
+// FactoryType FXForm"), the factory list of class n, 1 to 20 ("FX Library
+// List Box Factory Type 7 FXForm"), and the user and USB list ("FX Library
+// List Box UserAndUSB FXForm").
+inline constexpr char FX_LIST_BOX_FORMAT[] = "%s Library List Box %s %s";
+inline constexpr char FX_CLASS_LIST_BOX_FORMAT[] = "%s Library List Box %s %d %s";
+inline constexpr char FX_CLASS_TYPE_LIST[] = "FactoryType";  // contract-part: the class list's word
+inline constexpr char FX_FACTORY_LIST[] = "Factory Type";    // contract-part: a class's factory list's words
+inline constexpr char FX_USER_AND_USB_LIST[] = "UserAndUSB"; // contract-part: the user and USB list's word
+
+inline std::string FXClassTypeListBoxName(const char *alias, const char *hostName)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, FX_LIST_BOX_FORMAT, alias != nullptr ? alias : "", FX_CLASS_TYPE_LIST,
+                  hostName != nullptr ? hostName : "");
+    return name;
+}
+
+// `fxClass` from 1.
+inline std::string FXFactoryListBoxName(const char *alias, int fxClass, const char *hostName)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, FX_CLASS_LIST_BOX_FORMAT, alias != nullptr ? alias : "", FX_FACTORY_LIST,
+                  fxClass, hostName != nullptr ? hostName : "");
+    return name;
+}
+
+inline std::string FXUserAndUSBListBoxName(const char *alias, const char *hostName)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, FX_LIST_BOX_FORMAT, alias != nullptr ? alias : "", FX_USER_AND_USB_LIST,
+                  hostName != nullptr ? hostName : "");
+    return name;
+}
 } // namespace LibraryFormProtocol

@@ -347,25 +347,19 @@ void cLibraryForm::StoreNewButtonClicked()
 
 void cLibraryForm::KeyboardResult(cKeyboardForm *Keyboard, eMessageResult Result)
 {
-    if (Keyboard == nullptr || Keyboard != mKeyboard)
-        return;
-    if (Result == MESSAGE_RESULT_NO_ACTION)
-        KeyboardCancelButtonPressed();
-    else if (Result == MESSAGE_RESULT_POSITIVE)
-        KeyboardApplyButtonPressed(Keyboard->GetText());
+    cLibraryListRows::AnswerNameKeyboard(mKeyboard, Keyboard, Result,
+                                         [this](const QString &text) { KeyboardApplyButtonPressed(text); });
 }
 
 void cLibraryForm::KeyboardApplyButtonPressed(const QString &text)
 {
-    if (mKeyboard != nullptr && mKeyboard->IsOpen())
-        mKeyboard->Close();
+    KeyboardCancelButtonPressed();
     PerformAdd(text);
 }
 
 void cLibraryForm::KeyboardCancelButtonPressed()
 {
-    if (mKeyboard != nullptr && mKeyboard->IsOpen())
-        mKeyboard->Close();
+    cLibraryListRows::CloseNameKeyboard(mKeyboard);
 }
 
 void cLibraryForm::PerformAdd(const QString &name)
@@ -373,34 +367,24 @@ void cLibraryForm::PerformAdd(const QString &name)
     using namespace LibraryFormActionsDetail;
     if (sLibraryKey::GetLibraryObjects(mType).isEmpty() || !mStoreNewButton->isEnabled())
         return;
-    if (name.isEmpty())
-    {
-        ShowPopup(POPUP_EMPTY_NAME);
-        return;
-    }
     cLibraryManagerClient *client = Client();
-    if (client == nullptr)
-    {
-        ERR_TRACE("not wired: library manager client");
-        return;
-    }
-    if (!client->GetLocalLibraryMemoryFree())
-    {
-        ShowPopup(POPUP_MEMORY_ERROR);
-        return;
-    }
     const sLibraryKey key(name, LIBRARY_LOCATION_USER, mType);
-    for (const sLibraryKey &listed : GetListedLibraries())
-        if (listed == key)
-        {
-            SelectLibraryByNameAndLocation(key);
-            ReleaseListControl();
-            mConfirmationKey = key;
-            mOverwriteConfirmation =
-                RebuildConfirmation(mOverwriteConfirmation, QCoreApplication::translate("cLibraryForm", "Overwrite Library?"),
-                                    ConfirmationText("%1 will lose old settings.\nContinue?", name));
-            return;
-        }
+    sLibraryKey taken;
+    switch (cLibraryListRows::CheckNewName(client, mType, name, taken))
+    {
+    case cLibraryListRows::NEW_NAME_NO_CLIENT: return;
+    case cLibraryListRows::NEW_NAME_EMPTY: ShowPopup(POPUP_EMPTY_NAME); return;
+    case cLibraryListRows::NEW_NAME_MEMORY_FULL: ShowPopup(POPUP_MEMORY_ERROR); return;
+    case cLibraryListRows::NEW_NAME_TAKEN:
+        SelectLibraryByNameAndLocation(key);
+        ReleaseListControl();
+        mConfirmationKey = key;
+        mOverwriteConfirmation =
+            RebuildConfirmation(mOverwriteConfirmation, QCoreApplication::translate("cLibraryForm", "Overwrite Library?"),
+                                ConfirmationText("%1 will lose old settings.\nContinue?", name));
+        return;
+    case cLibraryListRows::NEW_NAME_FREE: break;
+    }
     client->CreateLibrary(key, GetStoreTargetNames(), GetPerPartFlags(false));
     RefreshLibraryLists();
     SelectLibraryByNameAndLocation(key);

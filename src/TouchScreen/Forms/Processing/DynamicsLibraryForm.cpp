@@ -133,27 +133,19 @@ void cDynamicsLibraryForm::CreateUI()
 
 void cDynamicsLibraryForm::CreateMessagePopups()
 {
-    using namespace DynamicsLibraryFormDetail;
-    const QString select = Translated("Select a library", LIBRARY_POPUPS);
-    const char *typeComment = "Library popups - %1:Library type";
-    struct sRow
+    const struct
     {
         ePopup mPopup;
-        QString mTitle;
-        QString mText;
+        const char *mTitle;
+    } errors[] = {
+        {POPUP_RECALL_ERROR, QT_TRANSLATE_NOOP("cUICommonTr", "Recall %1 Error")},
+        {POPUP_OVERWRITE_ERROR, QT_TRANSLATE_NOOP("cUICommonTr", "Overwrite %1 Library Error")},
+        {POPUP_DELETE_ERROR, QT_TRANSLATE_NOOP("cUICommonTr", "Delete %1 Library Error")},
     };
-    const sRow rows[] = {
-        {POPUP_RECALL_ERROR, Translated("Recall %1 Error", typeComment).arg(mAlias), select},
-        {POPUP_OVERWRITE_ERROR, Translated("Overwrite %1 Library Error", typeComment).arg(mAlias), select},
-        {POPUP_DELETE_ERROR, Translated("Delete %1 Library Error", typeComment).arg(mAlias), select},
-        {POPUP_EMPTY_NAME, QCoreApplication::translate("Common Popup Messages", "Empty Name"),
-         QCoreApplication::translate("Common Popup Messages", "Please enter a name")},
-        {POPUP_MEMORY_ERROR, Translated("Memory Error", LIBRARY_POPUPS),
-         Translated("Out of library memory", LIBRARY_POPUPS)},
-    };
-    for (const sRow &row : rows)
-        mPopups[row.mPopup] = new cPopupMessage(mForm, row.mTitle, row.mText, BUTTONS_OK, MESSAGE_ICON_WARNING, true,
-                                                true, this, false);
+    for (const auto &error : errors)
+        mPopups[error.mPopup] = cLibraryListRows::MakeSelectionError(mForm, this, error.mTitle, mAlias);
+    mPopups[POPUP_EMPTY_NAME] = cLibraryListRows::MakeEmptyNameNotice(mForm, this);
+    mPopups[POPUP_MEMORY_ERROR] = cLibraryListRows::MakeMemoryErrorNotice(mForm, this);
 }
 
 void cDynamicsLibraryForm::ConnectSignals()
@@ -386,11 +378,8 @@ void cDynamicsLibraryForm::StoreNewButtonClicked()
 {
     if (mKeyboard == nullptr)
     {
-        mKeyboard = new cKeyboardForm(QString(), BUTTONS3_APPLY_CANCEL, CHAR_SET_ALPHANUMERIC, NAME_LENGTH, this);
-        mKeyboard->setObjectName(QStringLiteral("mLibraryNameKeyboard"));
+        mKeyboard = cLibraryListRows::MakeNameKeyboard(this, NAME_LENGTH);
         connect(mKeyboard, &cKeyboardForm::KeyboardResult, this, &cDynamicsLibraryForm::KeyboardResult);
-        cQVTScreenScaling::ScaleWidget(mKeyboard);
-        cQVTScreenScaling::ScaleWidgetUIChildren(mKeyboard);
     }
     else
         mKeyboard->SetText(QString());
@@ -399,12 +388,8 @@ void cDynamicsLibraryForm::StoreNewButtonClicked()
 
 void cDynamicsLibraryForm::KeyboardResult(cKeyboardForm *Keyboard, eMessageResult Result)
 {
-    if (Keyboard == nullptr || Keyboard != mKeyboard)
-        return;
-    if (Result == MESSAGE_RESULT_NO_ACTION)
-        KeyboardCancelButtonPressed();
-    else if (Result == MESSAGE_RESULT_POSITIVE)
-        KeyboardApplyButtonPressed(Keyboard->GetText());
+    cLibraryListRows::AnswerNameKeyboard(mKeyboard, Keyboard, Result,
+                                         [this](const QString &text) { KeyboardApplyButtonPressed(text); });
 }
 
 void cDynamicsLibraryForm::KeyboardApplyButtonPressed(const QString &text)
@@ -415,8 +400,7 @@ void cDynamicsLibraryForm::KeyboardApplyButtonPressed(const QString &text)
 
 void cDynamicsLibraryForm::KeyboardCancelButtonPressed()
 {
-    if (mKeyboard != nullptr && mKeyboard->IsOpen())
-        mKeyboard->Close();
+    cLibraryListRows::CloseNameKeyboard(mKeyboard);
 }
 
 void cDynamicsLibraryForm::PerformAdd(const QString &name)
@@ -424,33 +408,19 @@ void cDynamicsLibraryForm::PerformAdd(const QString &name)
     const QList<QString> targets = GetAllLibraryObjectTargetNamesForStore();
     if (targets.isEmpty() || !mStoreNewButton->isEnabled())
         return;
-    if (name.isEmpty())
+    sLibraryKey taken;
+    switch (cLibraryListRows::CheckNewName(Client(), mType, name, taken))
     {
-        ShowPopup(POPUP_EMPTY_NAME);
+    case cLibraryListRows::NEW_NAME_NO_CLIENT: return;
+    case cLibraryListRows::NEW_NAME_EMPTY: ShowPopup(POPUP_EMPTY_NAME); return;
+    case cLibraryListRows::NEW_NAME_MEMORY_FULL: ShowPopup(POPUP_MEMORY_ERROR); return;
+    case cLibraryListRows::NEW_NAME_TAKEN:
+        SelectLibraryByNameAndLocation(taken);
+        CreateConfirmOverwriteMessage(taken);
+        ShowQuestion(mOverwriteConfirmation);
         return;
+    case cLibraryListRows::NEW_NAME_FREE: ActionAdd(name, targets); return;
     }
-    cLibraryManagerClient *client = Client();
-    if (client == nullptr)
-    {
-        ERR_TRACE("not wired: library manager client");
-        return;
-    }
-    if (!client->GetLocalLibraryMemoryFree())
-    {
-        ShowPopup(POPUP_MEMORY_ERROR);
-        return;
-    }
-    QList<sLibraryKey> users;
-    client->GetLibraries(users, LIBRARY_LOCATION_USER, mType);
-    for (const sLibraryKey &user : users)
-        if (user.mName == name)
-        {
-            SelectLibraryByNameAndLocation(user);
-            CreateConfirmOverwriteMessage(user);
-            ShowQuestion(mOverwriteConfirmation);
-            return;
-        }
-    ActionAdd(name, targets);
 }
 
 void cDynamicsLibraryForm::ActionAdd(const QString &name, const QList<QString> &targets)
