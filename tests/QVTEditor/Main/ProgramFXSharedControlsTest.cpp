@@ -6,6 +6,7 @@
 #include "ProgramCaughtUp.h"
 #include "ProgramFXScreenVisit.h"
 #include "ProgramFixture.h"
+#include "ProgramHeldValue.h"
 #include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ContinuousController.h"
@@ -20,11 +21,15 @@
 #include "QVTCommon/Protocol/FXListenSwitchProtocol.h"
 #include "QVTCommon/Protocol/FXManagerProtocol.h"
 #include "QVTCommon/Protocol/FXRackScreenProtocol.h"
+#include "QVTCommon/Protocol/LibraryFormProtocol.h"
 #include "QVTCommon/Protocol/LibraryFileManagerProtocol.h"
 #include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTCommon/Protocol/MonitorManagerProtocol.h"
+#include "QVTCommon/Protocol/PEQGraphWidgetProtocol.h"
+#include "QVTCommon/Protocol/ParametricEQProtocol.h"
 #include "QVTCommon/Protocol/TouchScreenShellProtocol.h"
 #include "QVTCommon/Surface/LibraryData.h"
+#include "QVTCommon/Surface/LibraryKey.h"
 #include "QVTQtGUIComponents/FXGUIIdentity.h"
 #include "QVTQtGUIComponents/TouchScreenStates.h"
 #include "Constants/FXTypes.h"
@@ -553,5 +558,97 @@ TEST_F(KalixVantorProgram, ThePitchDoublersFadersHaveTheirDriversAndHoldTheRacks
         EXPECT_TRUE(followed) << "the cents fader never took the rack's value " << cents;
     }, &output);
     EXPECT_FALSE(output.contains("not wired: the FX fader styles")) << output.constData();
+}
+
+namespace ProgramFXSharedControlsTestDetail
+{
+// A driver of FX unit `unit`'s return PEQ panel on the FX screen: the
+// panel's name ("FX n") in the driver's format, with the screen's prefix.
+std::string PEQDriver(const char *format, int unit, const char *band = nullptr)
+{
+    char panel[16];
+    std::snprintf(panel, sizeof panel, FXRackScreenProtocol::PEQ_PANEL_NAME, unit);
+    char name[128];
+    if (band != nullptr)
+        std::snprintf(name, sizeof name, format, panel, band);
+    else
+        std::snprintf(name, sizeof name, format, panel);
+    return SCREEN + name;
+}
+
+std::string FXLibraryAlias()
+{
+    return sLibraryKey::GetTypeAlias(LIBRARY_TYPE_FX, false).toStdString();
+}
+} // namespace ProgramFXSharedControlsTestDetail
+
+// Every FX unit's return PEQ panel publishes its drivers with the FX
+// screen; the LF gain box and the rack's FX return PEQ relay follow each
+// other both ways. The FX library's class, factory and user lists are
+// there, and the user list names a library a peer stored in the home.
+TEST_F(SharedKalixVantorEffects, TheReturnPEQPanelsFollowTheRackAndTheLibraryListsNameTheStoredLibraries)
+{
+    using namespace ProgramFXSharedControlsTestDetail;
+    namespace G = PEQGraphWidgetProtocol;
+    namespace L = LibraryFormProtocol;
+    cProgramProbe probe = Probe();
+    OnTheSharedFXScreen(Program(), mPort, 4, [&](cNameFinder &finder, cListener &listener) {
+        for (int unit : {1, 16})
+        {
+            for (const char *format : {G::PEQ_NAME, G::IN_OUT_SWITCH_NAME, G::LOW_SHELF_SWITCH_NAME,
+                                       G::HIGH_SHELF_SWITCH_NAME, G::LOW_SHELF_VISIBILITY_NAME})
+                EXPECT_TRUE(finder.Appears(PEQDriver(format, unit))) << PEQDriver(format, unit);
+            for (const char *band : {"LF", "LM", "HM", "HF"})
+                for (const char *format : {G::FREQUENCY_BOX_NAME, G::WIDTH_BOX_NAME, G::GAIN_BOX_NAME})
+                    EXPECT_TRUE(finder.Appears(PEQDriver(format, unit, band))) << PEQDriver(format, unit, band);
+        }
+        EXPECT_EQ(finder.Find(PEQDriver(G::PEQ_NAME, 17)), INVALID_HANDLE);
+
+        // The rack's LF gain of FX return 1 moves, and the box shows it.
+        char relayName[96];
+        std::snprintf(relayName, sizeof relayName, ParametricEQProtocol::PREFIXED_FX_RETURN_PEQ_INTERMEDIATE_NAME, "",
+                      1);
+        const std::string relay = UNIT + relayName;
+        const UWORD gain = ParametricEQProtocol::FXReturnIntermediateParameter(ParametricEQProtocol::FIELD_GAIN, 0);
+        const std::string box = PEQDriver(G::GAIN_BOX_NAME, 1, "LF");
+        const std::vector<UBYTE> found = HeldValue(relay, gain);
+        ASSERT_EQ(found.size(), 2u) << "the FX return PEQ relay told no LF gain";
+        const UWORD relayHandle = finder.Find(relay);
+        ASSERT_NE(relayHandle, INVALID_HANDLE);
+        finder.Send(relayHandle, listener, gain, {0x84, 0x00});
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return HeldWord(box, PARAMETER_BASE) == 0x8400; }))
+            << "the LF gain box never showed the rack's gain";
+        // And the box, moved, moves the rack.
+        const UWORD boxHandle = finder.Find(box);
+        ASSERT_NE(boxHandle, INVALID_HANDLE);
+        finder.Send(boxHandle, listener, PARAMETER_BASE, {0x7A, 0x00});
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return HeldWord(relay, gain) == 0x7A00; }))
+            << "the rack's LF gain never took the box's";
+        finder.Send(relayHandle, listener, gain, found);
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return HeldValue(box, PARAMETER_BASE) == found; }));
+
+        const std::string alias = FXLibraryAlias();
+        const char *host = C::FX_SCREEN_HOST;
+        for (const std::string &name :
+             {L::FXClassTypeListBoxName(alias.c_str(), host), L::FXFactoryListBoxName(alias.c_str(), 1, host),
+              L::FXFactoryListBoxName(alias.c_str(), 20, host), L::FXUserAndUSBListBoxName(alias.c_str(), host)})
+            EXPECT_TRUE(finder.Appears(SCREEN + name)) << name;
+
+        // A user library stored in the home is a row of the user list.
+        const UWORD files = finder.Find(UNIT + LFMP::OBJECT_NAME);
+        ASSERT_NE(files, INVALID_HANDLE);
+        finder.Send(files, listener, LFMP::P_USER_CREATE, UserFXLibrary("Plate Verse", Status("Plate Verse")));
+        ASSERT_TRUE(Program().WaitForOutput("Library \"Plate Verse\" held in User", WaitLimits::ConditionMs()));
+        const QByteArray userList = QByteArray("Un ") + L::FXUserAndUSBListBoxName(alias.c_str(), host).c_str();
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+            for (int row = 0; row < 8; ++row)
+                if (probe.Ask({"call", userList, "ItemDescription", QByteArray::number(row)}).value(0).contains(
+                        "Plate Verse"))
+                    return true;
+            return false;
+        })) << probe.LastAnswer().constData();
+    });
+    EXPECT_TRUE(NeverPrinted("Can't find"));
+    EXPECT_TRUE(NeverPrinted("ERROR"));
 }
 } // namespace ProgramFixture

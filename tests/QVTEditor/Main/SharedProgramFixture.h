@@ -195,6 +195,9 @@ class SharedKalixVantorScreens : public SharedKalixVantorProgram
 // line: each asks that none ever be printed.
 class SharedKalixVantorEffects : public SharedKalixVantorProgram
 {
+protected:
+    // With the probe: the FX screen's lists are read in the window.
+    static void SetUpTestSuite() { StartProgram(nullptr, nullptr, true); }
 };
 class SharedKalixVantorEastArea : public SharedKalixVantorProgram
 {
