@@ -116,13 +116,16 @@ Item {
             anchors { top: parent.top; left: parent.left; right: parent.right; bottom: patchBar.top
                       margins: 9 * ioRoot.s }
 
+            // The four matrices load on the GUI thread, none in the
+            // background: they share their components, and a component
+            // compiled on the engine's loader thread while another matrix
+            // made from it on the GUI thread is not safe.
             Loader {
                 id: outputsLoader
                 objectName: "outputsLoader"
                 anchors.fill: parent
                 active: _config !== null
                 visible: ioRoot.currentTab === 0
-                asynchronous: ioRoot.currentTab !== 0
                 source: "qrc:/IO/OutputPatchingMatrix.qml"
                 onLoaded: item.popupParent = ioRoot
                 onVisibleChanged: if (visible) active = true
@@ -133,7 +136,6 @@ Item {
                 anchors.fill: parent
                 active: _config !== null
                 visible: ioRoot.currentTab === 1
-                asynchronous: ioRoot.currentTab !== 1
                 source: "qrc:/IO/InputPatchingMatrix.qml"
                 onLoaded: item.popupParent = ioRoot
                 onVisibleChanged: if (visible) active = Qt.binding(function() { return _config !== null })
@@ -144,7 +146,6 @@ Item {
                 anchors.fill: parent
                 active: _config !== null
                 visible: ioRoot.currentTab === 2
-                asynchronous: ioRoot.currentTab !== 2
                 source: "qrc:/IO/TieLinePatchingMatrix.qml"
                 onLoaded: item.popupParent = ioRoot
                 onVisibleChanged: if (visible) active = Qt.binding(function() { return _config !== null })
@@ -155,7 +156,6 @@ Item {
                 anchors.fill: parent
                 active: _config !== null
                 visible: ioRoot.currentTab === 3
-                asynchronous: ioRoot.currentTab !== 3
                 source: "qrc:/IO/VirtualSoundcheckPatchingMatrix.qml"
                 onLoaded: item.popupParent = ioRoot
                 onVisibleChanged: if (visible) active = Qt.binding(function() { return _config !== null })

@@ -356,6 +356,9 @@ TEST_F(LibraryManagerClientTest, CommandsThatCannotRunQueueNothing)
     EXPECT_EQ(mClient->QueuedCommandCount(), 0);
     mClient->RecallObjectFromLibrary(vox, LIBRARY_OBJECT_GATE, QStringLiteral("A"), {});
     EXPECT_EQ(mClient->QueuedCommandCount(), 0);
+    // Counted under the dispatch thread's lock, before it can take the
+    // one command that may run.
+    cSyscallPollLocker lock;
     mClient->CreateLibrary({"Mix", LIBRARY_LOCATION_USER, LIBRARY_TYPE_MIX}, {"", "", "C", "", "", ""}, {});
     EXPECT_EQ(mClient->QueuedCommandCount(), 1);
 }
