@@ -600,6 +600,13 @@ cCompressor::eHandled cCompressor::HandleParameter(const cJTNetMessage &message)
         corrected = clamped != value;
         value = clamped;
     }
+    else if (method == P_RATIO && value > CompressorMaths::LAST_RATIO_INDEX)
+    {
+        // A ratio is a step of the ratio table: past its last step it is the
+        // last, which the listeners then hear, and never kept as sent.
+        value = CompressorMaths::LAST_RATIO_INDEX;
+        corrected = true;
+    }
     SetField(p.mField, value);
     ApplyParameter(method);
     return corrected ? INFORM_STORED : PASS_ON;

@@ -137,6 +137,30 @@ TEST_F(Compressor, MakeupIsClampedToTheModelsRangeAndTheClampedValueIsPassedOn)
               (std::vector<UBYTE>{0x6E, 0x00, 0x92, 0x00, 0x00})); // -18 dB .. +18 dB
 }
 
+// A ratio past the table's last step is kept as the last step, and the
+// listeners hear what is kept; a step inside the table is kept as sent.
+TEST_F(Compressor, ARatioPastTheTableIsKeptAsItsLastStepAndPassedOnSo)
+{
+    Start();
+    SetModel(COMP_TYPE_MANUAL_PEAK);
+    const struct
+    {
+        UWORD mSent;
+        SLONG mStored;
+    } cases[] = {{12, 12}, {CompressorMaths::LAST_RATIO_INDEX, CompressorMaths::LAST_RATIO_INDEX},
+                 {CompressorMaths::LAST_RATIO_INDEX + 1, CompressorMaths::LAST_RATIO_INDEX},
+                 {0xFFFF, CompressorMaths::LAST_RATIO_INDEX}};
+    for (const auto &c : cases)
+    {
+        mClient->Clear();
+        SendWord(cCompressor::P_RATIO, c.mSent);
+        EXPECT_EQ(mUnit->Field(cCompressor::F_RATIO), c.mStored) << c.mSent;
+        const auto passed = mClient->ReceivedWithMethod(cCompressor::P_RATIO);
+        ASSERT_EQ(passed.size(), 1u) << c.mSent;
+        EXPECT_EQ(passed[0].Word(0), UWORD(c.mStored)) << c.mSent;
+    }
+}
+
 TEST_F(Compressor, AModelChangeKeepsTheStoredValuesAndWritesTheNewModelsSet)
 {
     Start();
