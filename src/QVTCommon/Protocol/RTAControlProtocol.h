@@ -127,4 +127,34 @@ constexpr UWORD REPEATER_P_METER_DATA = 0x1CCA;
 constexpr UWORD REPEATER_P_SONOGRAM_FRAME = 0x1CCB;
 // The surface's bank switcher manager: show the RTA maximum on the peak LEDs.
 constexpr UWORD BANK_SWITCHER_P_RTA_PEAK_BAND = 0x1008;
+// The RTA screen's driver objects: each pattern takes the RTA number and the
+// form's name ("RTAForm:<n>", " External" appended on the external screens),
+// and the screen's prefix goes in front.
+inline constexpr char RTA_FORM_SOURCE_COMBO[] = "RTA Form RTA Source Combo %d %s";
+inline constexpr char RTA_FORM_PAFL_OVERRIDE_NUMBER[] = "RTA Form RTA Follow Sel PAFL Override %d %s";
+inline constexpr char RTA_FORM_CHANNEL_LOCKED_LIST[] = "RTA Form RTA Channel Locked List %d %s";
+inline constexpr char RTA_FORM_CHANNEL_LOCKED_NUMBER[] = "RTA Form RTA Channel Locked Number %d %s";
+inline constexpr char RTA_FORM_ENABLE_FOLLOW_SWITCH[] = "RTA Form RTA Enable Follow Switch %d %s";
+inline constexpr char RTA_FORM_SHOW_RMS[] = "RTA Form RTA Control Show RMS %d %s";
+inline constexpr char RTA_FORM_SHOW_PEAK[] = "RTA Form RTA Control Show Peak %d %s";
+inline constexpr char RTA_FORM_SHOW_MAX[] = "RTA Form RTA Control Show Max %d %s";
+inline constexpr char RTA_FORM_LF_DAMPING[] = "RTA Form RTA Control LF Damping %d %s";
+inline constexpr char RTA_FORM_ATTACK_RMS[] = "RTA Form RTA Attack Control RMS %d %s";
+inline constexpr char RTA_FORM_DECAY_RMS[] = "RTA Form RTA Decay Control RMS %d %s";
+inline constexpr char RTA_FORM_PEAK[] = "RTA Form RTA Control Peak %d %s";
+inline constexpr char RTA_FORM_RESET[] = "RTA Form RTA Control Reset %d %s";
+inline constexpr char RTA_FORM_PAUSE[] = "RTA Form RTA Control Pause %d %s";
+inline constexpr char RTA_FORM_RESET_ALL[] = "RTA Form RTA Control Reset All %d %s";
+inline constexpr char RTA_FORM_PAUSE_ALL[] = "RTA Form RTA Control Pause All %d %s";
+inline constexpr char RTA_FORM_SHOW_PEAK_BAND_SWITCH[] = "RTA Form Show Peak Band Switch %d %s";
+inline constexpr char RTA_FORM_SURFACE_PAFL_NUMBER[] = "RTA Form Surface PAFL Number %d %s";
+
+// The ranges of the screen's rotaries and of the RMS decay that follows the
+// attack.
+constexpr UWORD RMS_ATTACK_MIN = 256;
+constexpr UWORD RMS_ATTACK_MAX = 16384;
+constexpr UWORD RMS_DECAY_MIN = 256;
+constexpr UWORD RMS_DECAY_MAX = 2048;
+constexpr UWORD PEAK_ALPHA_MIN = 320;
+constexpr UWORD PEAK_ALPHA_MAX = 4126;
 } // namespace RTAControlProtocol
