@@ -5,6 +5,7 @@
 // user lists under the screen's prefix, ending in the tab's own host name,
 // with no error line on the way.
 #include "ProgramFixture.h"
+#include "ProgramIOScreenControls.h"
 
 #include "QVTCommon/Protocol/FXControlUnitProtocol.h"
 #include "QVTCommon/Protocol/LibraryFormProtocol.h"
@@ -61,18 +62,11 @@ TEST_F(KalixVantorProgram, TheFXUnitBookmarkOfAnFXReturnShowsTheTabWithItsLibrar
         ASSERT_TRUE(finder.Appears(UNIT + cUISoftControlManager::OBJECT_NAME));
         for (const std::string &name : LibraryLists())
             EXPECT_EQ(finder.Find(name), INVALID_HANDLE) << name << " before the tab";
-        const UWORD softKeys = finder.Find(UNIT + cUISoftControlManager::OBJECT_NAME);
-        bool shown = false;
-        // The processing screen takes bookmarks once it is built.
         // The default mixer has no FX sends; its first FX return is FX
         // unit 1's.
-        for (int press = 0; press < 30 && !shown; ++press)
-        {
-            finder.Send(softKeys, peer.Listener(), cUISoftControlManager::P_GO_TO_BOOKMARK,
-                        BookmarkWithChannel(FX_RETURN_CHANNEL, 0, "Processing/FXUnit"));
-            shown = cPeerUnit::WaitUntil([&] { return finder.Find(LibraryLists().front()) != INVALID_HANDLE; },
-                                         2000);
-        }
+        const bool shown = ProgramIOScreenControls::PressBookmarkUntil(
+            finder, peer.Listener(), BookmarkWithChannel(FX_RETURN_CHANNEL, 0, "Processing/FXUnit"),
+            LibraryLists().front());
         ASSERT_TRUE(shown) << "the FX unit tab never came";
         for (const std::string &name : LibraryLists())
             EXPECT_TRUE(finder.Appears(name)) << name;

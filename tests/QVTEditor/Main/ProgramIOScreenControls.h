@@ -194,6 +194,23 @@ inline std::vector<UBYTE> Bookmark(const char *path)
     return payload;
 }
 
+// Presses the bookmark (a payload of Bookmark's form) until `name` appears:
+// the screens take bookmarks once they are built.
+inline bool PressBookmarkUntil(cNameFinder &finder, cListener &listener, const std::vector<UBYTE> &bookmark,
+                               const std::string &name)
+{
+    const UWORD softKeys = finder.Find(UNIT + cUISoftControlManager::OBJECT_NAME);
+    if (softKeys == INVALID_HANDLE)
+        return false;
+    for (int press = 0; press < 30; ++press)
+    {
+        finder.Send(softKeys, listener, cUISoftControlManager::P_GO_TO_BOOKMARK, bookmark);
+        if (cPeerUnit::WaitUntil([&] { return finder.Find(name) != INVALID_HANDLE; }, 2000))
+            return true;
+    }
+    return false;
+}
+
 // The I/O screen's tabs and its tie lines as a user and a console meet
 // them offline: the bookmark of the tie-line tab shows it; the rack tying
 // its local input 1 to its local output 1 puts the tie in the tie-line
