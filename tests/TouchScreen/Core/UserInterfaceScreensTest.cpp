@@ -138,7 +138,8 @@ TEST_F(UserInterfaceScreensTest, TheRTAStatesShowTheirAnalysersExternalScreens)
         EXPECT_EQ(form->objectName(), QString::fromLatin1(area.mForm));
         EXPECT_EQ(form->GetRTANumber(), area.mScreen - 1);
         EXPECT_TRUE(form->IsExternal());
-        EXPECT_EQ(form->GetActiveHelpTags(), QStringList{QStringLiteral("RTA")});
+        // Open on its Control page in line view, as a fresh analyser shows.
+        EXPECT_EQ(form->GetActiveHelpTags(), (QStringList{"RTASetupOpen", "RTAControlsTabLine", "RTALine"}));
         EXPECT_EQ(mDialog->GetFormAt(FORM_POSITION_MAIN)->GetForm(), form);
     }
     // Full screen and back, as the other areas.
