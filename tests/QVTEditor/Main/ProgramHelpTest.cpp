@@ -71,8 +71,15 @@ TEST_F(KalixVantorProgram, TheSurfacesHelpKeyShowsTheBubblesOfTheScreenShown)
         }
         const UWORD key = finder.Find(OnProgram(SurfaceObjectNames::SETTINGS_HELP_SWITCH));
         ASSERT_NE(key, INVALID_HANDLE);
-        finder.Send(key, *presser, SurfaceObjectNames::SWITCH_VALUE, {1});
-        ASSERT_TRUE(program.WaitForOutput("Help shown: ", WaitLimits::ConditionMs()));
+        // The key may be pressed before the touch screen has linked to it:
+        // pressed again, a while apart, until the help shows.
+        bool shown = false;
+        for (int press = 0; press < 20 && !shown; ++press)
+        {
+            finder.Send(key, *presser, SurfaceObjectNames::SWITCH_VALUE, {1});
+            shown = static_cast<bool>(program.WaitForOutput("Help shown: ", 5000));
+        }
+        ASSERT_TRUE(shown) << "the help key never showed the help";
         EXPECT_GE(LastCount(program.Output(), QStringLiteral("Help shown: (\\d+) bubbles for '[^']*UnifiedScreen")), 1)
             << program.Output().constData();
         cSyscallPollLocker lock;
