@@ -16,6 +16,7 @@
 #include "QVTCommon/FX/FXProgramDefine.h"
 #include "QVTCommon/AudioSource.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/Protocol/ChannelStripMeterProtocol.h"
 #include "QVTCommon/Protocol/FXBackPanelProtocol.h"
 #include "QVTCommon/Protocol/FXControlUnitProtocol.h"
 #include "QVTCommon/Protocol/FXListenSwitchProtocol.h"
@@ -596,8 +597,13 @@ TEST_F(SharedKalixVantorEffects, TheReturnPEQPanelsFollowTheRackAndTheLibraryLis
         for (int unit : {1, 16})
         {
             for (const char *format : {G::PEQ_NAME, G::IN_OUT_SWITCH_NAME, G::LOW_SHELF_SWITCH_NAME,
-                                       G::HIGH_SHELF_SWITCH_NAME, G::LOW_SHELF_VISIBILITY_NAME})
+                                       G::HIGH_SHELF_SWITCH_NAME, G::LOW_SHELF_VISIBILITY_NAME,
+                                       G::HIGH_SHELF_VISIBILITY_NAME})
                 EXPECT_TRUE(finder.Appears(PEQDriver(format, unit))) << PEQDriver(format, unit);
+            for (const char *format : {G::IN_METER_NAME, G::OUT_METER_NAME})
+                for (const char *side : {ChannelStripMeterProtocol::STEREO_LEFT_SUFFIX,
+                                         ChannelStripMeterProtocol::STEREO_RIGHT_SUFFIX})
+                    EXPECT_TRUE(finder.Appears(PEQDriver(format, unit) + side)) << PEQDriver(format, unit) << side;
             for (const char *band : {"LF", "LM", "HM", "HF"})
                 for (const char *format : {G::FREQUENCY_BOX_NAME, G::WIDTH_BOX_NAME, G::GAIN_BOX_NAME})
                     EXPECT_TRUE(finder.Appears(PEQDriver(format, unit, band))) << PEQDriver(format, unit, band);

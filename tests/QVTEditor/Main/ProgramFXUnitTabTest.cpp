@@ -3,9 +3,11 @@
 // soft key's bookmark of the FX unit page with the first FX return as its
 // channel shows the tab, whose library form then publishes its class, factory and
 // user lists under the screen's prefix, ending in the tab's own host name,
-// with no error line on the way.
+// with no FX error line on the way. The case looks at the shared program and
+// goes back to the screen it found.
 #include "ProgramFixture.h"
 #include "ProgramIOScreenControls.h"
+#include "SharedProgramFixture.h"
 
 #include "QVTCommon/Protocol/FXControlUnitProtocol.h"
 #include "QVTCommon/Protocol/LibraryFormProtocol.h"
@@ -50,18 +52,18 @@ std::vector<std::string> LibraryLists()
 }
 } // namespace ProgramFXUnitTabTest
 
-TEST_F(KalixVantorProgram, TheFXUnitBookmarkOfAnFXReturnShowsTheTabWithItsLibraryLists)
+TEST_F(SharedKalixVantorFirstShows, TheFXUnitBookmarkOfAnFXReturnShowsTheTabWithItsLibraryLists)
 {
     using namespace ProgramFXUnitTabTest;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT, WaitLimits::ConditionMs()));
+    ASSERT_TRUE(Program().WaitForOutput(INTERFACE_BUILT, WaitLimits::ConditionMs()));
     {
         cListeningPeer peer(mPort, LISTENER);
         cNameFinder &finder = peer.Finder();
         ASSERT_TRUE(finder.Appears(UNIT + cUISoftControlManager::OBJECT_NAME));
         for (const std::string &name : LibraryLists())
             EXPECT_EQ(finder.Find(name), INVALID_HANDLE) << name << " before the tab";
+        const int found = ProgramIOScreenControls::ShownState();
+        ASSERT_TRUE(found >= 0 && found < TFT_SWITCH_NONE) << "state " << found;
         // The default mixer has no FX sends; its first FX return is FX
         // unit 1's.
         const bool shown = ProgramIOScreenControls::PressBookmarkUntil(
@@ -70,11 +72,9 @@ TEST_F(KalixVantorProgram, TheFXUnitBookmarkOfAnFXReturnShowsTheTabWithItsLibrar
         ASSERT_TRUE(shown) << "the FX unit tab never came";
         for (const std::string &name : LibraryLists())
             EXPECT_TRUE(finder.Appears(name)) << name;
+        EXPECT_TRUE(ProgramIOScreenControls::GoBackTo(finder, peer.Listener(), found));
     }
-    EXPECT_TRUE(LetGoOfPeers(mPort));
-    program.ReadFor(300);
-    EXPECT_TRUE(program.Stop());
-    EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().right(4000).constData();
-    EXPECT_FALSE(program.Output().contains("No FX unit")) << program.Output().right(4000).constData();
+    EXPECT_TRUE(NeverPrinted({"ERROR", "FX"}));
+    EXPECT_TRUE(NeverPrinted("No FX unit"));
 }
 } // namespace ProgramFixture

@@ -12,6 +12,7 @@
 
 #include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
+#include "ProgramHeldValue.h"
 #include "ProgramOnlineSupport.h"
 
 #include "JTNet/Core/Syscall.h"
@@ -192,6 +193,30 @@ inline std::vector<UBYTE> Bookmark(const char *path)
     std::vector<UBYTE> payload{0, 0, 0, 0, 0};
     payload.insert(payload.end(), path, path + std::strlen(path) + 1);
     return payload;
+}
+
+// The touch screen's shown state (its TFT key), as a new listener hears it;
+// -1 when it does not tell.
+inline int ShownState()
+{
+    namespace T = TouchScreenShellProtocol;
+    const std::vector<UBYTE> state = HeldValue(UNIT + T::TFT_SWITCH_ROTARY_MANAGER_NAME, T::P_TFT_STATE);
+    return state.size() == 1 ? state[0] : -1;
+}
+
+// Presses the key of `state` until the touch screen shows it again: a case
+// on a shared program gives back the screen it found.
+inline ::testing::AssertionResult GoBackTo(cNameFinder &finder, cListener &listener, int state)
+{
+    namespace T = TouchScreenShellProtocol;
+    const UWORD keys = finder.Find(UNIT + T::TFT_SWITCH_ROTARY_MANAGER_NAME);
+    if (keys == INVALID_HANDLE)
+        return ::testing::AssertionFailure() << "no touch screen key manager";
+    finder.Send(keys, listener, UWORD(T::P_TFT_SWITCH_FIRST + state), {1});
+    int now = -1;
+    if (cPeerUnit::WaitUntil([&] { return (now = ShownState()) == state; }))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the touch screen stayed in state " << now << ", not " << state;
 }
 
 // Presses the bookmark (a payload of Bookmark's form) until `name` appears:
