@@ -973,10 +973,15 @@ TEST_F(PravelControlFormTest, WithoutAnExternalControllerADragOnOneGainReachesTh
         QCoreApplication::sendEvent(gain, &move);
         ASSERT_TRUE(cCoreRunner::Tick());
         QTest::mouseRelease(gain, Qt::LeftButton, Qt::NoModifier, QPoint(64, 10));
+        // The running core keeps ticking: so does the wait, so that a read
+        // the drag's own tick missed still comes.
         for (int b = 0; b < 4; ++b)
-            EXPECT_TRUE(cTouchScreenModel::Until(
+            EXPECT_TRUE(cCoreRunner::WaitWithEvents(
                 [&] { return mForm->GetMBCGraph()->GetBand(b)->GetGainCode() == c.mAfter[b]; }))
-                << c.mMode << " band " << b << " shows " << std::hex << mForm->GetMBCGraph()->GetBand(b)->GetGainCode();
+                << c.mMode << " band " << b << " shows " << std::hex << mForm->GetMBCGraph()->GetBand(b)->GetGainCode()
+                << ", the link control " << mForm->GetMBCLinkWrapper()->GetValueInterpreter()->GetCurrentValue()
+                << ", the relative control " << mForm->GetMBCRelWrapper()->GetValueInterpreter()->GetCurrentValue()
+                << ", active " << std::dec << int(mForm->GetMultiBCompActiveControl());
         EXPECT_EQ(LastHeard(*mHeard, UWORD(D::P_POINT_VALUE + PRAVEL_POINT_MBC_GAIN + 3)),
                   (std::vector<UBYTE>{UBYTE(c.mAfter[3] >> 8), UBYTE(c.mAfter[3])}))
             << c.mMode;
