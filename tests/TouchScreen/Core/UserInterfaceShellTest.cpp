@@ -12,6 +12,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTQtGUIComponents/FormHolder.h"
+#include "QVTQtGUIComponents/ListboxControlDriverWrapper.h"
 #include "QVTQtGUIComponents/PlainForm.h"
 #include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QtGUIComponents/JTNetDrivers/ExternalControllerManagerBase.h"
@@ -728,7 +729,12 @@ TEST_F(UserInterfaceShellTest, TheWestAndUtilityHoldersRoundTheirScaledSizes)
     }
     cUserInterfaceDialog settings(TOUCHSCREEN_SETTINGS, ExternalControlFlags(), nullptr);
     cWestMenuHandler west(&settings);
-    EXPECT_EQ(west.GetCurrentForm()->GetForm()->objectName(), QStringLiteral("West Settings Form Scenes List"));
+    EXPECT_EQ(west.GetCurrentForm()->GetForm()->objectName(), QStringLiteral("EastWestSettingsSceneList"));
+    // The list box's driver takes the west column's name.
+    const auto *driver = west.GetCurrentForm()->GetForm()->findChild<cListboxControlDriverWrapper *>();
+    ASSERT_NE(driver, nullptr);
+    ASSERT_NE(driver->GetAudioObject(), nullptr);
+    EXPECT_STREQ(driver->GetAudioObject()->GetName(), "West Settings Form Scenes List");
 }
 
 // The utility handler passes pages and bookmarks to its form, without the

@@ -44,8 +44,7 @@ cEastWestSettingsSceneList::cEastWestSettingsSceneList(bool showTitle, bool dete
     : cPlainForm(controlData, parent, 112, 541), mViewName(viewName)
 {
     using namespace EastWestSettingsSceneListDetail;
-    // The screens find the list by the name its driver takes.
-    setObjectName(objectName);
+    setObjectName(QStringLiteral("EastWestSettingsSceneList"));
     setFixedSize(rect.size());
     const double s = cScreenScaling::GetScalingFactor();
     const int W = rect.width();
@@ -210,8 +209,16 @@ void cEastWestSettingsSceneList::UpdateCueListWidgetsToPlaylist()
         delete mCueListPainters[size_t(k)];
         mCueListPainters[size_t(k)] = nullptr;
         const UWORD scene = scenes != nullptr ? scenes->GetCueListEntry(UWORD(k)) : NO_SCENE;
-        if (scene != NO_SCENE)
-            mCueListPainters[size_t(k)] = new cEastWestSceneListWidgetPainter(scene, this);
+        if (scene == NO_SCENE)
+            continue;
+        // The cue list comes from the surface: an entry past the last scene
+        // names no scene and stays empty.
+        if (scene >= SCENES)
+        {
+            ERR_TRACE("Cue list entry %d names scene %u, which does not exist; left empty", k, unsigned(scene));
+            continue;
+        }
+        mCueListPainters[size_t(k)] = new cEastWestSceneListWidgetPainter(scene, this);
     }
     if (mCueListSelected)
         CueListSelected();

@@ -43,6 +43,7 @@
 #include "TouchScreen/Forms/East/EastSetupQuickForm.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
 #include "TouchScreen/Forms/East/EastWestSettingsSceneList.h"
+#include "QVTQtGUIComponents/ListboxControlDriverWrapper.h"
 #include "QVTQtGUIComponents/ScenesListboxWidget.h"
 #include "TouchScreen/Forms/East/SoftRotaryControlPageNetObject.h"
 #include "EastControlManagerStandIn.h"
@@ -879,7 +880,13 @@ TEST_F(EastSlideTest, AScenesPageListsTheScenesUnderItsTitleAndASwipeOnTheListPa
     cEastWestSettingsSceneList &list = *first.GetSceneList();
     char name[64];
     std::snprintf(name, sizeof name, EastAreaProtocol::SCENES_LIST_NAME, 1, "Pr");
-    EXPECT_EQ(list.objectName(), QString::fromLatin1(name));
+    EXPECT_EQ(list.objectName(), QStringLiteral("EastWestSettingsSceneList"));
+    // The list box's driver takes the page's name.
+    const cListboxControlDriverWrapper *driver = list.findChild<cListboxControlDriverWrapper *>();
+    ASSERT_NE(driver, nullptr);
+    ASSERT_NE(driver->GetAudioObject(), nullptr);
+    EXPECT_STREQ(driver->GetAudioObject()->GetName(), name);
+    EXPECT_EQ(driver->GetType(), cListboxControlDriverWrapper::CONTINUOUS_WITH_DELTAS);
     ASSERT_NE(list.GetTitle(), nullptr);
     EXPECT_EQ(list.GetTitle()->GetText(), QStringLiteral("Scenes"));
     cScenesListboxWidget *box = list.GetSceneListBox();
