@@ -7,6 +7,9 @@
 
 #include "JTNet/Core/JTNetTypes.h"
 
+#include <cstdio>
+#include <string>
+
 namespace SouthConfigProtocol
 {
 inline constexpr char PROCESSING_OBJECT_NAME[] = "South Processing Config Manager";
@@ -16,6 +19,16 @@ constexpr UWORD P_CONFIGURATION_LIST = PARAMETER_BASE + 0;
 constexpr UBYTE LIST_FORMAT_VERSION = 3;
 // The first byte a touch screen's change carries (the manager does not read it).
 constexpr UBYTE CLIENT_LIST_FORMAT = 1;
+
+// A touch screen's client of its screen's list, "%s" its screen's prefix
+// ("Pr", "Se", "Un" or "Ex").
+inline constexpr char CLIENT_NAME_FORMAT[] = "South Config Client %s";
+inline std::string ClientName(const char *screenPrefix)
+{
+    char name[64];
+    std::snprintf(name, sizeof(name), CLIENT_NAME_FORMAT, screenPrefix != nullptr ? screenPrefix : "");
+    return name;
+}
 
 // The files, in the south configuration folder.
 inline constexpr char PROCESSING_FILE_NAME[] = "SouthProcessingScreen.dat";

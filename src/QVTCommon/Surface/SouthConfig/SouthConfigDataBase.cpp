@@ -6,75 +6,101 @@
 
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace SouthConfigDataDetail
 {
 // The fixed byte count of each view's own fields in the message form; the
 // general-information view adds two bytes per chosen field.
 constexpr int OWN_MESSAGE_LENGTH[cSouthConfigDataBase::NUMBER_OF_VIEW_TYPES] = {1, 1, 0, 3, 3, 2, 0, 0};
+// The fixed field count of each view's text form; the general-information
+// view adds its count of fields.
+constexpr int OWN_TEXT_FIELDS[cSouthConfigDataBase::NUMBER_OF_VIEW_TYPES] = {1, 1, 0, 3, 2, 2, 0, 0};
+
+bool IsKnownType(int type) { return type >= 0 && type < cSouthConfigDataBase::NUMBER_OF_VIEW_TYPES; }
 
 bool HasBytes(const cJTNetMessage &message, int position, int count)
 {
-    return position >= 0 && position + count <= int(message.GetLength());
+    return position >= 0 && count >= 0 && qint64(position) + count <= qint64(message.GetLength());
 }
 
 void WriteNumber(QTextStream &stream, int value) { stream << value << ','; }
+
+// The record of a known type made by its default constructor, its message
+// constructor (message, position) or its text constructor (parts); null for
+// an unknown type.
+template <typename... tSource>
+cSouthConfigDataBase *Construct(cSouthConfigDataBase::eSouthViewType type, tSource &...source)
+{
+    switch (type)
+    {
+    case cSouthConfigDataBase::SouthSeparateGraphs: return new cSeparateGraphsConfigData(source...);
+    case cSouthConfigDataBase::SouthUnifiedGraph: return new cUnifiedGraphsConfigData(source...);
+    case cSouthConfigDataBase::SouthValuesOnly: return new cValuesOnlyConfigData(source...);
+    case cSouthConfigDataBase::SouthMeters: return new cSouthMeterConfigData(source...);
+    case cSouthConfigDataBase::SouthGeneralInfo: return new cGeneralInfoConfigData(source...);
+    case cSouthConfigDataBase::SouthRTA: return new cRTAConfigData(source...);
+    case cSouthConfigDataBase::SouthPEQWithRTA: return new cPEQWithRTAConfigData(source...);
+    case cSouthConfigDataBase::SouthBigClock: return new cBigClockConfigData(source...);
+    }
+    return nullptr;
+}
 } // namespace SouthConfigDataDetail
 
-void cSouthConfigDataBase::FillMessage(cJTNetMessage &message, int &position) const
+bool cSouthConfigDataBase::FillMessage(cJTNetMessage &message, int &position) const
 {
+    if (!SouthConfigDataDetail::HasBytes(message, position, CalculateMessageLength()))
+    {
+        ERR_TRACE("South view record of type %d (%d bytes) does not fit at byte %d of %d", int(mViewType),
+                  int(CalculateMessageLength()), position, int(message.GetLength()));
+        return false;
+    }
     message.SetDataBufferUBYTE(UBYTE(mViewType), position);
     ++position;
     FillMessageWithConfig(message, position);
+    return true;
 }
 
 cSouthConfigDataBase *cSouthConfigDataBase::FactoryCreateConfigData(eSouthViewType type)
 {
-    switch (type)
+    cSouthConfigDataBase *config = SouthConfigDataDetail::Construct(type);
+    if (!config)
+        ERR_TRACE("Unhandled type");
+    return config;
+}
+
+bool cSouthConfigDataBase::MessageHoldsConfig(const cJTNetMessage &message, int position, eSouthViewType type)
+{
+    using namespace SouthConfigDataDetail;
+    if (!IsKnownType(type))
+        return false;
+    bool whole = HasBytes(message, position, OWN_MESSAGE_LENGTH[type]);
+    int count = 0;
+    if (whole && type == SouthGeneralInfo)
     {
-    case SouthSeparateGraphs: return new cSeparateGraphsConfigData;
-    case SouthUnifiedGraph: return new cUnifiedGraphsConfigData;
-    case SouthValuesOnly: return new cValuesOnlyConfigData;
-    case SouthMeters: return new cSouthMeterConfigData;
-    case SouthGeneralInfo: return new cGeneralInfoConfigData;
-    case SouthRTA: return new cRTAConfigData;
-    case SouthPEQWithRTA: return new cPEQWithRTAConfigData;
-    case SouthBigClock: return new cBigClockConfigData;
+        count = message.GetDataBufferUWORD(position + 1);
+        whole = HasBytes(message, position + OWN_MESSAGE_LENGTH[type], 2 * count);
     }
-    ERR_TRACE("Unhandled type");
-    return nullptr;
+    if (!whole && type == SouthGeneralInfo && count > 0)
+        ERR_TRACE("South information view of %d fields cut short at byte %d of %d", count, position,
+                  int(message.GetLength()));
+    else if (!whole)
+        ERR_TRACE("South view record of type %d cut short at byte %d of %d", int(type), position,
+                  int(message.GetLength()));
+    return whole;
 }
 
 cSouthConfigDataBase *cSouthConfigDataBase::FactoryCreateConfigData(const cJTNetMessage &message, int &position,
                                                                     eSouthViewType type)
 {
-    using namespace SouthConfigDataDetail;
-    if (unsigned(type) >= unsigned(NUMBER_OF_VIEW_TYPES))
+    if (!SouthConfigDataDetail::IsKnownType(type))
     {
         ERR_TRACE("Unhandled type");
         return nullptr;
     }
-    if (!HasBytes(message, position, OWN_MESSAGE_LENGTH[type]))
-    {
-        ERR_TRACE("South view record of type %d cut short at byte %d of %d", int(type), position,
-                  int(message.GetLength()));
+    if (!MessageHoldsConfig(message, position, type))
         return nullptr;
-    }
-    std::unique_ptr<cSouthConfigDataBase> config(FactoryCreateConfigData(type));
-    switch (type)
-    {
-    case SouthSeparateGraphs:
-    case SouthUnifiedGraph: static_cast<cGraphsConfigDataBase &>(*config).ReadFromMessage(message, position); break;
-    case SouthMeters: static_cast<cSouthMeterConfigData &>(*config).ReadFromMessage(message, position); break;
-    case SouthGeneralInfo:
-        if (!static_cast<cGeneralInfoConfigData &>(*config).ReadFromMessage(message, position))
-            return nullptr;
-        break;
-    case SouthRTA: static_cast<cRTAConfigData &>(*config).ReadFromMessage(message, position); break;
-    case SouthValuesOnly:
-    case SouthPEQWithRTA:
-    case SouthBigClock: break;
-    }
-    return config.release();
+    return SouthConfigDataDetail::Construct(type, message, position);
 }
 
 cSouthConfigDataBase *cSouthConfigDataBase::GetBaseConfigFromMessage(const cJTNetMessage &message, int &position)
@@ -89,12 +115,33 @@ cSouthConfigDataBase *cSouthConfigDataBase::GetBaseConfigFromMessage(const cJTNe
     return FactoryCreateConfigData(message, position, type);
 }
 
-bool cSouthConfigDataBase::TakeNumber(QStringList &parts, int &value)
+void cSouthConfigDataBase::TakeNumber(QStringList &parts, int &value)
 {
-    if (parts.isEmpty())
+    if (!parts.isEmpty())
+        value = parts.takeFirst().toInt(); // 0 when it is no number
+}
+
+bool cSouthConfigDataBase::TextHoldsConfig(const QStringList &parts, eSouthViewType type)
+{
+    using namespace SouthConfigDataDetail;
+    if (!IsKnownType(type))
         return false;
-    value = parts.takeFirst().toInt(); // 0 when it is no number
-    return true;
+    int needed = OWN_TEXT_FIELDS[type];
+    bool whole = parts.size() >= needed;
+    if (whole && type == SouthGeneralInfo)
+    {
+        const int count = parts[1].toInt();
+        if (count > cGeneralInfoConfigData::MAX_CHOSEN_FIELDS)
+        {
+            ERR_TRACE("South information view line of %d fields: more than a message can carry", count);
+            return false;
+        }
+        needed += std::max(count, 0);
+        whole = parts.size() >= needed;
+    }
+    if (!whole)
+        ERR_TRACE("South view line of type %d cut short: %d of %d fields", int(type), int(parts.size()), needed);
+    return whole;
 }
 
 cSouthConfigDataBase *cSouthConfigDataBase::DeserialiseConfig(const QString &line)
@@ -102,40 +149,25 @@ cSouthConfigDataBase *cSouthConfigDataBase::DeserialiseConfig(const QString &lin
     // The line end, if any, goes first, so that a line short of fields is
     // seen as such instead of reading its line end as a field.
     QStringList parts = line.trimmed().split(QLatin1Char(','), Qt::SkipEmptyParts);
-    int type = 0;
-    if (!TakeNumber(parts, type) || type < 0 || type >= NUMBER_OF_VIEW_TYPES)
+    int type = -1;
+    TakeNumber(parts, type);
+    if (!SouthConfigDataDetail::IsKnownType(type) || !TextHoldsConfig(parts, eSouthViewType(type)))
         return nullptr;
-    std::unique_ptr<cSouthConfigDataBase> config(FactoryCreateConfigData(eSouthViewType(type)));
-    bool whole = true;
-    switch (eSouthViewType(type))
-    {
-    case SouthSeparateGraphs:
-    case SouthUnifiedGraph: whole = static_cast<cGraphsConfigDataBase &>(*config).ReadFromText(parts); break;
-    case SouthMeters: whole = static_cast<cSouthMeterConfigData &>(*config).ReadFromText(parts); break;
-    case SouthGeneralInfo: whole = static_cast<cGeneralInfoConfigData &>(*config).ReadFromText(parts); break;
-    case SouthRTA: whole = static_cast<cRTAConfigData &>(*config).ReadFromText(parts); break;
-    case SouthValuesOnly:
-    case SouthPEQWithRTA:
-    case SouthBigClock: break;
-    }
-    if (!whole)
-    {
-        ERR_TRACE("South view line of type %d cut short", type);
-        return nullptr;
-    }
-    return config.release();
+    return SouthConfigDataDetail::Construct(eSouthViewType(type), parts);
 }
 
 QTextStream &operator<<(QTextStream &stream, const cSouthConfigDataBase &config)
 {
-    SouthConfigDataDetail::WriteNumber(stream, int(config.GetViewType()));
+    SouthConfigDataDetail::WriteNumber(stream, int(config.GetType()));
     config.Serialise(stream);
     return stream;
 }
 
+// ---- graphs
+
 void cGraphsConfigDataBase::FillMessageWithConfig(cJTNetMessage &message, int &position) const
 {
-    message.SetDataBufferUBYTE(ShowValuesOnChannelSelect ? 1 : 0, position++);
+    message.SetDataBufferUBYTE(BoolToUBYTE(ShowValuesOnChannelSelect), position++);
 }
 
 void cGraphsConfigDataBase::Serialise(QTextStream &stream) const
@@ -145,16 +177,63 @@ void cGraphsConfigDataBase::Serialise(QTextStream &stream) const
 
 void cGraphsConfigDataBase::ReadFromMessage(const cJTNetMessage &message, int &position)
 {
-    ShowValuesOnChannelSelect = UBYTEToBool(message.GetDataBufferUBYTE(position++));
+    if (MessageHoldsConfig(message, position, GetType()))
+        ShowValuesOnChannelSelect = UBYTEToBool(message.GetDataBufferUBYTE(position++));
 }
 
-bool cGraphsConfigDataBase::ReadFromText(QStringList &parts)
+void cGraphsConfigDataBase::ReadFromText(QStringList &parts)
 {
-    int show = 0;
-    if (!TakeNumber(parts, show))
-        return false;
+    int show = ShowValuesOnChannelSelect ? 1 : 0;
+    TakeNumber(parts, show);
     ShowValuesOnChannelSelect = show != 0;
-    return true;
+}
+
+bool cGraphsConfigDataBase::HasEqualFields(const cSouthConfigDataBase &other) const
+{
+    return ShowValuesOnChannelSelect == static_cast<const cGraphsConfigDataBase &>(other).ShowValuesOnChannelSelect;
+}
+
+cSeparateGraphsConfigData::cSeparateGraphsConfigData(const cJTNetMessage &message, int &position)
+    : cSeparateGraphsConfigData()
+{
+    ReadFromMessage(message, position);
+}
+
+cSeparateGraphsConfigData::cSeparateGraphsConfigData(QStringList &parts) : cSeparateGraphsConfigData()
+{
+    ReadFromText(parts);
+}
+
+cUnifiedGraphsConfigData::cUnifiedGraphsConfigData(const cJTNetMessage &message, int &position)
+    : cUnifiedGraphsConfigData()
+{
+    ReadFromMessage(message, position);
+}
+
+cUnifiedGraphsConfigData::cUnifiedGraphsConfigData(QStringList &parts) : cUnifiedGraphsConfigData()
+{
+    ReadFromText(parts);
+}
+
+// ---- meters
+
+cSouthMeterConfigData::cSouthMeterConfigData(const cJTNetMessage &message, int &position) : cSouthMeterConfigData()
+{
+    if (!MessageHoldsConfig(message, position, SouthMeters))
+        return;
+    // Out-of-range numbers from the wire fall back to the first bank and
+    // the first pick-off point.
+    auto below = [](int value, int limit) { return value < limit ? value : 0; };
+    Bank = below(message.GetDataBufferUBYTE(position++), NUMBER_OF_BANKS);
+    InputMeterPoint = below(message.GetDataBufferUBYTE(position++), NUMBER_OF_METER_POINTS);
+    MixMeterPoint = below(message.GetDataBufferUBYTE(position++), NUMBER_OF_METER_POINTS);
+}
+
+cSouthMeterConfigData::cSouthMeterConfigData(QStringList &parts) : cSouthMeterConfigData()
+{
+    TakeNumber(parts, Bank);
+    TakeNumber(parts, InputMeterPoint);
+    TakeNumber(parts, MixMeterPoint);
 }
 
 void cSouthMeterConfigData::FillMessageWithConfig(cJTNetMessage &message, int &position) const
@@ -171,74 +250,83 @@ void cSouthMeterConfigData::Serialise(QTextStream &stream) const
     SouthConfigDataDetail::WriteNumber(stream, MixMeterPoint);
 }
 
-void cSouthMeterConfigData::ReadFromMessage(const cJTNetMessage &message, int &position)
+bool cSouthMeterConfigData::HasEqualFields(const cSouthConfigDataBase &other) const
 {
-    // Out-of-range numbers from the wire fall back to the first bank and
-    // the first pick-off point.
-    auto below = [](int value, int limit) { return value < limit ? value : 0; };
-    Bank = below(message.GetDataBufferUBYTE(position++), NUMBER_OF_BANKS);
-    InputMeterPoint = below(message.GetDataBufferUBYTE(position++), NUMBER_OF_METER_POINTS);
-    MixMeterPoint = below(message.GetDataBufferUBYTE(position++), NUMBER_OF_METER_POINTS);
+    const auto &meters = static_cast<const cSouthMeterConfigData &>(other);
+    return Bank == meters.Bank && InputMeterPoint == meters.InputMeterPoint && MixMeterPoint == meters.MixMeterPoint;
 }
 
-bool cSouthMeterConfigData::ReadFromText(QStringList &parts)
+// ---- general information
+
+cGeneralInfoConfigData::cGeneralInfoConfigData(const cJTNetMessage &message, int &position) : cGeneralInfoConfigData()
 {
-    return TakeNumber(parts, Bank) && TakeNumber(parts, InputMeterPoint) && TakeNumber(parts, MixMeterPoint);
+    if (!MessageHoldsConfig(message, position, SouthGeneralInfo))
+        return;
+    fillOption = message.GetDataBufferUBYTE(position++);
+    const int count = message.GetDataBufferUWORD(position);
+    position += 2;
+    for (int i = 0; i < count; ++i, position += 2)
+        chosenFields.append(message.GetDataBufferUWORD(position));
 }
+
+cGeneralInfoConfigData::cGeneralInfoConfigData(QStringList &parts) : cGeneralInfoConfigData()
+{
+    int count = 0;
+    TakeNumber(parts, fillOption);
+    TakeNumber(parts, count);
+    if (count > MAX_CHOSEN_FIELDS)
+        return;
+    for (int i = 0; i < count && !parts.isEmpty(); ++i)
+    {
+        int field = 0;
+        TakeNumber(parts, field);
+        chosenFields.append(field);
+    }
+}
+
+int cGeneralInfoConfigData::WrittenFieldCount() const { return std::min(int(chosenFields.size()), MAX_CHOSEN_FIELDS); }
+
+UWORD cGeneralInfoConfigData::CalculateConfigMessageLength() const { return UWORD(3 + 2 * WrittenFieldCount()); }
 
 void cGeneralInfoConfigData::FillMessageWithConfig(cJTNetMessage &message, int &position) const
 {
+    const int count = WrittenFieldCount();
     message.SetDataBufferUBYTE(UBYTE(fillOption), position++);
-    message.SetDataBufferUWORD(UWORD(chosenFields.size()), position);
+    message.SetDataBufferUWORD(UWORD(count), position);
     position += 2;
-    for (int field : chosenFields)
-    {
-        message.SetDataBufferUWORD(UWORD(field), position);
-        position += 2;
-    }
+    for (int i = 0; i < count; ++i, position += 2)
+        message.SetDataBufferUWORD(UWORD(chosenFields[i]), position);
 }
 
 void cGeneralInfoConfigData::Serialise(QTextStream &stream) const
 {
     SouthConfigDataDetail::WriteNumber(stream, fillOption);
-    SouthConfigDataDetail::WriteNumber(stream, int(chosenFields.size()));
-    for (int field : chosenFields)
-        SouthConfigDataDetail::WriteNumber(stream, field);
-}
-
-bool cGeneralInfoConfigData::ReadFromMessage(const cJTNetMessage &message, int &position)
-{
-    // The fill option and the count are there (the factory checked three
-    // bytes); the fields must be too.
-    fillOption = message.GetDataBufferUBYTE(position++);
-    const int count = message.GetDataBufferUWORD(position);
-    position += 2;
-    if (!SouthConfigDataDetail::HasBytes(message, position, 2 * count))
-    {
-        ERR_TRACE("South information view of %d fields cut short at byte %d of %d", count, position,
-                  int(message.GetLength()));
-        return false;
-    }
-    chosenFields.clear();
-    for (int i = 0; i < count; ++i, position += 2)
-        chosenFields.append(message.GetDataBufferUWORD(position));
-    return true;
-}
-
-bool cGeneralInfoConfigData::ReadFromText(QStringList &parts)
-{
-    int count = 0;
-    if (!TakeNumber(parts, fillOption) || !TakeNumber(parts, count) || count > MAX_CHOSEN_FIELDS)
-        return false;
-    chosenFields.clear();
+    const int count = WrittenFieldCount();
+    SouthConfigDataDetail::WriteNumber(stream, count);
     for (int i = 0; i < count; ++i)
-    {
-        int field = 0;
-        if (!TakeNumber(parts, field))
-            return false;
-        chosenFields.append(field);
-    }
-    return true;
+        SouthConfigDataDetail::WriteNumber(stream, chosenFields[i]);
+}
+
+bool cGeneralInfoConfigData::HasEqualFields(const cSouthConfigDataBase &other) const
+{
+    const auto &info = static_cast<const cGeneralInfoConfigData &>(other);
+    return fillOption == info.fillOption && chosenFields == info.chosenFields;
+}
+
+// ---- analyser
+
+cRTAConfigData::cRTAConfigData(const cJTNetMessage &message, int &position) : cRTAConfigData()
+{
+    if (!MessageHoldsConfig(message, position, SouthRTA))
+        return;
+    rtaType = message.GetDataBufferUBYTE(position++);
+    rtaNumber = message.GetDataBufferUBYTE(position++);
+}
+
+cRTAConfigData::cRTAConfigData(QStringList &parts) : cRTAConfigData()
+{
+    TakeNumber(parts, rtaType);
+    TakeNumber(parts, rtaNumber);
 }
 
 void cRTAConfigData::FillMessageWithConfig(cJTNetMessage &message, int &position) const
@@ -253,13 +341,8 @@ void cRTAConfigData::Serialise(QTextStream &stream) const
     SouthConfigDataDetail::WriteNumber(stream, rtaNumber);
 }
 
-void cRTAConfigData::ReadFromMessage(const cJTNetMessage &message, int &position)
+bool cRTAConfigData::HasEqualFields(const cSouthConfigDataBase &other) const
 {
-    rtaType = message.GetDataBufferUBYTE(position++);
-    rtaNumber = message.GetDataBufferUBYTE(position++);
-}
-
-bool cRTAConfigData::ReadFromText(QStringList &parts)
-{
-    return TakeNumber(parts, rtaType) && TakeNumber(parts, rtaNumber);
+    const auto &rta = static_cast<const cRTAConfigData &>(other);
+    return rtaType == rta.rtaType && rtaNumber == rta.rtaNumber;
 }

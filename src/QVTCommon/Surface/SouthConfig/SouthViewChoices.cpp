@@ -1,6 +1,6 @@
 #include "QVTCommon/Surface/SouthConfig/SouthViewChoices.h"
 
-const QMap<QString, int> cGeneralInfoConfig::mAvailableFieldsMap = {
+const QMap<QString, int> cGeneralInfoConfigChoices::mAvailableFieldsMap = {
     {QStringLiteral("Clock"), 0},
     {QStringLiteral("Firmware Description"), 1},
     {QStringLiteral("Current User"), 2},
@@ -14,7 +14,7 @@ const QMap<QString, int> cGeneralInfoConfig::mAvailableFieldsMap = {
     {QStringLiteral("Next Scene Description"), 10},
 };
 
-QVector<QPair<int, QString>> cGeneralInfoConfig::GetAvailableFields()
+QVector<QPair<int, QString>> cGeneralInfoConfigChoices::GetAvailableFields()
 {
     QVector<QPair<int, QString>> fields;
     for (auto it = mAvailableFieldsMap.cbegin(); it != mAvailableFieldsMap.cend(); ++it)
@@ -22,7 +22,7 @@ QVector<QPair<int, QString>> cGeneralInfoConfig::GetAvailableFields()
     return fields;
 }
 
-QString cGeneralInfoConfig::GetFieldName(int id)
+QString cGeneralInfoConfigChoices::GetFieldName(int id)
 {
     for (auto it = mAvailableFieldsMap.cbegin(); it != mAvailableFieldsMap.cend(); ++it)
         if (it.value() == id)

@@ -1,6 +1,8 @@
 // What the south area's views offer to choose from: the fields of the
 // general-information view and the meter pick-off points of the meter view.
-// Built at load, read-only afterwards (GUI thread).
+// Built at load, read-only afterwards (GUI thread). The set-up screen's
+// configuration objects of those two views (cGeneralInfoConfig,
+// cSouthMeterConfig) take the tables by deriving from these classes.
 #pragma once
 
 #include "Constants/MeterPoints.h"
@@ -10,7 +12,7 @@
 #include <QString>
 #include <QVector>
 
-class cGeneralInfoConfig
+class cGeneralInfoConfigChoices
 {
 public:
     // Field name to field id, walked in name order.
@@ -22,7 +24,7 @@ public:
     static QString GetFieldName(int id);
 };
 
-class cSouthMeterConfig
+class cSouthMeterConfigChoices
 {
 public:
     // The choices in list order, those of the metering source menu; a meter

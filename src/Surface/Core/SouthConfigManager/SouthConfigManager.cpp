@@ -5,6 +5,7 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/SouthConfigProtocol.h"
 #include "QVTCommon/Surface/SouthConfig/SouthConfigDataBase.h"
+#include "QVTCommon/Surface/SouthConfig/SouthConfigList.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,7 +15,6 @@
 
 namespace SouthConfigManagerDetail
 {
-constexpr int LARGEST_STATUS = 0xFFFF;
 // Version lines of this number and above are of a newer format.
 constexpr int NEWER_FILE_VERSION = 4;
 
@@ -74,14 +74,8 @@ void cSouthConfigManager::UpdateNewObject(UWORD connectionId, UWORD handle, UWOR
 
 void cSouthConfigManager::CreateStatusMessage(cJTNetMessage &message) const
 {
-    int length = 1;
-    for (const auto &config : mConfigs)
-        length += config->CalculateMessageLength();
-    message.SetLength(UWORD(length));
-    message.SetDataBufferUBYTE(SouthConfigProtocol::LIST_FORMAT_VERSION, 0);
-    int position = 1;
-    for (const auto &config : mConfigs)
-        config->FillMessage(message, position);
+    cSouthConfigList::FillMessage(message, SouthConfigProtocol::LIST_FORMAT_VERSION,
+                                  cSouthConfigList::Records(mConfigs));
 }
 
 void cSouthConfigManager::SetStatus(const cJTNetMessage &message)
@@ -112,20 +106,7 @@ void cSouthConfigManager::GetStatus(const cJTNetMessage &message)
 
 void cSouthConfigManager::StoreConfig(const cJTNetMessage &message, int position)
 {
-    std::vector<std::unique_ptr<cSouthConfigDataBase>> configs;
-    while (position < int(message.GetLength()))
-    {
-        // A record of an unknown type or cut short leaves the length of the
-        // rest unknown: the list ends there.
-        std::unique_ptr<cSouthConfigDataBase> config(cSouthConfigDataBase::GetBaseConfigFromMessage(message, position));
-        if (!config)
-        {
-            ERR_TRACE("South view list read up to an unreadable record at byte %d", position);
-            break;
-        }
-        configs.push_back(std::move(config));
-    }
-    mConfigs = std::move(configs);
+    mConfigs = cSouthConfigList::ReadMessage(message, position);
     WriteFile();
 }
 
@@ -163,13 +144,7 @@ void cSouthConfigManager::ReadFile()
         ERR_TRACE("Could not open south config file for reading: %s", qPrintable(mFilePath));
         return;
     }
-    // The version is the first line's text up to any NUL; no number reads 0.
-    QByteArray first = file.readLine();
-    const int nul = first.indexOf('\0');
-    if (nul >= 0)
-        first.truncate(nul);
-    const int version = first.trimmed().toInt();
-    if (version >= SouthConfigManagerDetail::NEWER_FILE_VERSION)
+    if (cSouthConfigList::ReadFileVersion(file) >= SouthConfigManagerDetail::NEWER_FILE_VERSION)
     {
         ERR_TRACE("Mismatched version numbers");
         file.close();
@@ -178,18 +153,8 @@ void cSouthConfigManager::ReadFile()
         WriteFile();
         return;
     }
-    std::vector<std::unique_ptr<cSouthConfigDataBase>> configs;
-    while (!file.atEnd())
-    {
-        const QString line = QString::fromUtf8(file.readLine());
-        if (line.isEmpty())
-            break;
-        // A line of a view this program does not know is left out.
-        std::unique_ptr<cSouthConfigDataBase> config(cSouthConfigDataBase::DeserialiseConfig(line));
-        if (config)
-            configs.push_back(std::move(config));
-    }
-    mConfigs = std::move(configs);
+    // A line of a view this program does not know is left out.
+    mConfigs = cSouthConfigList::ReadFileRecords(file);
     KeepWithinMessage();
 }
 
@@ -205,9 +170,8 @@ void cSouthConfigManager::WriteFile() const
         return;
     }
     QTextStream stream(&file);
-    stream << int(SouthConfigProtocol::LIST_FORMAT_VERSION) << '\n';
-    for (const auto &config : mConfigs)
-        stream << *config << '\n';
+    cSouthConfigList::WriteFile(stream, SouthConfigProtocol::LIST_FORMAT_VERSION,
+                                cSouthConfigList::Records(mConfigs));
     stream.flush();
     if (stream.status() != QTextStream::Ok || !file.commit())
         ERR_TRACE("Could not write south config file: %s", qPrintable(mFilePath));
@@ -215,15 +179,9 @@ void cSouthConfigManager::WriteFile() const
 
 void cSouthConfigManager::KeepWithinMessage()
 {
-    int length = 1;
-    for (size_t i = 0; i < mConfigs.size(); ++i)
-    {
-        length += mConfigs[i]->CalculateConfigMessageLength() + 1;
-        if (length > SouthConfigManagerDetail::LARGEST_STATUS)
-        {
-            ERR_TRACE("South view list cut to %d views: its message would be too long", int(i));
-            mConfigs.resize(i);
-            return;
-        }
-    }
+    const size_t fitting = cSouthConfigList::CountFittingMessage(cSouthConfigList::Records(mConfigs));
+    if (fitting == mConfigs.size())
+        return;
+    ERR_TRACE("South view list cut to %d views: its message would be too long", int(fitting));
+    mConfigs.resize(fitting);
 }

@@ -2,6 +2,7 @@
 #include "QVTCommon/Surface/SouthConfig/SouthViewChoices.h"
 
 #include "JTNet/Core/JTNetMessage.h"
+#include "Support/TraceCollector.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,14 @@ std::vector<UBYTE> Bytes(const cSouthConfigDataBase &config)
     config.FillMessage(message, position);
     EXPECT_EQ(position, config.CalculateMessageLength());
     return std::vector<UBYTE>(message.GetDataBuffer(), message.GetDataBuffer() + message.GetLength());
+}
+
+// Equal records, or both texts.
+::testing::AssertionResult Same(const cSouthConfigDataBase &left, const cSouthConfigDataBase &right)
+{
+    if (left == right)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << Text(left).toStdString() << " vs " << Text(right).toStdString();
 }
 
 cJTNetMessage MessageOf(const std::vector<UBYTE> &bytes)
@@ -124,14 +133,32 @@ TEST(SouthConfigData, EachRecordHasItsMessageAndTextFormAndReadsBackEqual)
         ASSERT_NE(fromMessage, nullptr);
         EXPECT_EQ(end, int(c.mBytes.size()));
         EXPECT_EQ(Bytes(*fromMessage), c.mBytes);
+        EXPECT_TRUE(Same(*fromMessage, *config));
+
+        // Within a list: written after other bytes and read back from there,
+        // the record takes exactly its own length, whatever follows it.
+        cJTNetMessage list(UWORD(3 + config->CalculateMessageLength() + 2));
+        list.SetLength(UWORD(3 + config->CalculateMessageLength() + 2));
+        int position = 3;
+        ASSERT_TRUE(config->FillMessage(list, position));
+        EXPECT_EQ(position, 3 + config->CalculateMessageLength());
+        list.SetDataBufferUBYTE(7, position);
+        list.SetDataBufferUBYTE(7, position + 1);
+        position = 3;
+        const tConfig fromList(cSouthConfigDataBase::GetBaseConfigFromMessage(list, position));
+        ASSERT_NE(fromList, nullptr);
+        EXPECT_EQ(position, 3 + config->CalculateMessageLength());
+        EXPECT_TRUE(Same(*fromList, *config));
 
         // A file line still carries its line end.
         const tConfig fromText(cSouthConfigDataBase::DeserialiseConfig(QString::fromLatin1(c.mText) + "\n"));
         ASSERT_NE(fromText, nullptr);
         EXPECT_EQ(Text(*fromText), QString::fromLatin1(c.mText));
+        EXPECT_TRUE(Same(*fromText, *config));
 
         const tConfig clone(config->Clone());
         EXPECT_EQ(Bytes(*clone), c.mBytes);
+        EXPECT_TRUE(Same(*clone, *config));
     }
 }
 
@@ -210,14 +237,14 @@ namespace
 {
 TEST(SouthViewChoices, InformationFieldsWalkInNameOrderAndLookUpById)
 {
-    const auto fields = cGeneralInfoConfig::GetAvailableFields();
+    const auto fields = cGeneralInfoConfigChoices::GetAvailableFields();
     ASSERT_EQ(fields.size(), 11);
     EXPECT_EQ(fields.first(), qMakePair(0, QString("Clock")));
     EXPECT_EQ(fields.last(), qMakePair(6, QString("Spacer")));
     EXPECT_EQ(fields[2].second, "Firmware Description");
-    EXPECT_EQ(cGeneralInfoConfig::GetFieldName(6), "Spacer");
-    EXPECT_EQ(cGeneralInfoConfig::GetFieldName(10), "Next Scene Description");
-    EXPECT_TRUE(cGeneralInfoConfig::GetFieldName(11).isEmpty());
+    EXPECT_EQ(cGeneralInfoConfigChoices::GetFieldName(6), "Spacer");
+    EXPECT_EQ(cGeneralInfoConfigChoices::GetFieldName(10), "Next Scene Description");
+    EXPECT_TRUE(cGeneralInfoConfigChoices::GetFieldName(11).isEmpty());
 }
 
 TEST(SouthViewChoices, MeterPointsAreTheSharedPickOffPointsInTheirListOrder)
@@ -229,21 +256,229 @@ TEST(SouthViewChoices, MeterPointsAreTheSharedPickOffPointsInTheirListOrder)
         return QString("<none>");
     };
     const SLONG inputs[] = {2, 3, 4, 5};
-    for (int i = 0; i < cSouthMeterConfig::NUMBER_OF_INPUT_SOURCE_POINTS; ++i)
+    for (int i = 0; i < cSouthMeterConfigChoices::NUMBER_OF_INPUT_SOURCE_POINTS; ++i)
     {
-        EXPECT_EQ(cSouthMeterConfig::INPUT_SOURCE_POINTS[i].mId, inputs[i]);
-        EXPECT_EQ(cSouthMeterConfig::INPUT_SOURCE_POINTS[i].mName,
+        EXPECT_EQ(cSouthMeterConfigChoices::INPUT_SOURCE_POINTS[i].mId, inputs[i]);
+        EXPECT_EQ(cSouthMeterConfigChoices::INPUT_SOURCE_POINTS[i].mName,
                   shared(INPUT_METER_SOURCE_NAMES, NUMBER_OF_INPUT_METER_SOURCE_NAMES, inputs[i]));
     }
     const SLONG mixes[] = {10, 16, 12, 13, 14, 15};
-    for (int i = 0; i < cSouthMeterConfig::NUMBER_OF_MIX_SOURCE_POINTS; ++i)
+    for (int i = 0; i < cSouthMeterConfigChoices::NUMBER_OF_MIX_SOURCE_POINTS; ++i)
     {
-        EXPECT_EQ(cSouthMeterConfig::MIX_SOURCE_POINTS[i].mId, mixes[i]);
-        EXPECT_EQ(cSouthMeterConfig::MIX_SOURCE_POINTS[i].mName,
+        EXPECT_EQ(cSouthMeterConfigChoices::MIX_SOURCE_POINTS[i].mId, mixes[i]);
+        EXPECT_EQ(cSouthMeterConfigChoices::MIX_SOURCE_POINTS[i].mName,
                   shared(MIX_METER_SOURCE_NAMES, NUMBER_OF_MIX_METER_SOURCE_NAMES, mixes[i]));
     }
     // A meter view starts on the last of each list, the defaults of a record.
-    EXPECT_EQ(cSouthMeterConfig::INPUT_SOURCE_POINTS[3].mId, cSouthMeterConfigData::DEFAULT_INPUT_METER_POINT);
-    EXPECT_EQ(cSouthMeterConfig::MIX_SOURCE_POINTS[5].mId, cSouthMeterConfigData::DEFAULT_MIX_METER_POINT);
+    EXPECT_EQ(cSouthMeterConfigChoices::INPUT_SOURCE_POINTS[3].mId, cSouthMeterConfigData::DEFAULT_INPUT_METER_POINT);
+    EXPECT_EQ(cSouthMeterConfigChoices::MIX_SOURCE_POINTS[5].mId, cSouthMeterConfigData::DEFAULT_MIX_METER_POINT);
+}
+} // namespace
+
+namespace
+{
+using tConfig = std::unique_ptr<cSouthConfigDataBase>;
+
+TEST(SouthConfigData, ARecordMadeByTypeAloneCarriesTheDefaults)
+{
+    struct sCase
+    {
+        cSouthConfigDataBase::eSouthViewType mType;
+        std::function<cSouthConfigDataBase *()> mMake;
+        const char *mText;
+    };
+    const sCase cases[] = {
+        {cSouthConfigDataBase::SouthSeparateGraphs, [] { return new cSeparateGraphsConfigData; }, "0,0,"},
+        {cSouthConfigDataBase::SouthUnifiedGraph, [] { return new cUnifiedGraphsConfigData; }, "1,0,"},
+        {cSouthConfigDataBase::SouthValuesOnly, [] { return new cValuesOnlyConfigData; }, "2,"},
+        {cSouthConfigDataBase::SouthMeters, [] { return new cSouthMeterConfigData; }, "3,0,5,15,"},
+        {cSouthConfigDataBase::SouthGeneralInfo, [] { return new cGeneralInfoConfigData; }, "4,1,0,"},
+        {cSouthConfigDataBase::SouthRTA, [] { return new cRTAConfigData; }, "5,3,0,"},
+        {cSouthConfigDataBase::SouthPEQWithRTA, [] { return new cPEQWithRTAConfigData; }, "6,"},
+        {cSouthConfigDataBase::SouthBigClock, [] { return new cBigClockConfigData; }, "7,"},
+    };
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mText);
+        const tConfig byType(cSouthConfigDataBase::FactoryCreateConfigData(c.mType));
+        ASSERT_NE(byType, nullptr);
+        const tConfig made(c.mMake());
+        EXPECT_EQ(byType->GetType(), c.mType);
+        EXPECT_EQ(made->GetType(), c.mType);
+        EXPECT_TRUE(Same(*byType, *made));
+        EXPECT_EQ(Text(*byType), QString::fromLatin1(c.mText));
+    }
+}
+
+TEST(SouthConfigData, EqualityTellsTypesAndEveryFieldApart)
+{
+    auto meters = [](int bank, int input, int mix) {
+        cSouthMeterConfigData config{cSouthMeterConfigData::eSouthMeterBank(bank)};
+        config.InputMeterPoint = input;
+        config.MixMeterPoint = mix;
+        return config;
+    };
+    EXPECT_TRUE(meters(2, 3, 4) == meters(2, 3, 4));
+    EXPECT_TRUE(meters(2, 3, 4) != meters(1, 3, 4));
+    EXPECT_TRUE(meters(2, 3, 4) != meters(2, 5, 4));
+    EXPECT_TRUE(meters(2, 3, 4) != meters(2, 3, 15));
+
+    // The two graph views hold the same field but are different views.
+    EXPECT_TRUE(cSeparateGraphsConfigData() != cUnifiedGraphsConfigData());
+    EXPECT_TRUE(cValuesOnlyConfigData() != cBigClockConfigData());
+    cSeparateGraphsConfigData shown;
+    shown.ShowValuesOnChannelSelect = true;
+    EXPECT_TRUE(shown != cSeparateGraphsConfigData());
+
+    cGeneralInfoConfigData info;
+    info.chosenFields = {cGeneralInfoConfigData::Clock, cGeneralInfoConfigData::Spacer};
+    cGeneralInfoConfigData reordered;
+    reordered.chosenFields = {cGeneralInfoConfigData::Spacer, cGeneralInfoConfigData::Clock};
+    EXPECT_TRUE(info != reordered);
+    cGeneralInfoConfigData topToBottom(info);
+    topToBottom.fillOption = cGeneralInfoConfigData::TopToBottom;
+    EXPECT_TRUE(info != topToBottom);
+
+    cRTAConfigData second;
+    second.rtaNumber = 1;
+    EXPECT_TRUE(second != cRTAConfigData());
+    cRTAConfigData bar;
+    bar.rtaType = 1;
+    EXPECT_TRUE(bar != cRTAConfigData());
+}
+
+TEST(SouthConfigData, ACloneIsItsOwnCopy)
+{
+    cGeneralInfoConfigData info;
+    info.chosenFields = {4, 5};
+    const tConfig clone(info.Clone());
+    info.chosenFields.append(6);
+    info.fillOption = cGeneralInfoConfigData::TopToBottom;
+    EXPECT_EQ(Text(*clone), "4,1,2,4,5,");
+}
+
+TEST(SouthConfigData, TheConstructorsReadTheViewsOwnFields)
+{
+    // From the message: the position starts past the type byte and moves
+    // past the fields.
+    const cJTNetMessage message = MessageOf({0xAA, 2, 62, 10, 0xBB});
+    int position = 1;
+    const cSouthMeterConfigData meters(message, position);
+    EXPECT_EQ(position, 4);
+    EXPECT_EQ(meters.Bank, cSouthMeterConfigData::SouthMixMeters);
+    EXPECT_EQ(meters.InputMeterPoint, 62);
+    EXPECT_EQ(meters.MixMeterPoint, 10);
+
+    // Too short: the defaults, the position where it was.
+    position = 3;
+    const cSouthMeterConfigData cut(message, position);
+    EXPECT_EQ(position, 3);
+    EXPECT_TRUE(Same(cut, cSouthMeterConfigData()));
+    position = 4;
+    const cRTAConfigData cutRTA(message, position);
+    EXPECT_EQ(position, 4);
+    EXPECT_TRUE(Same(cutRTA, cRTAConfigData()));
+    const cJTNetMessage info = MessageOf({0, 0, 2, 0, 9});
+    position = 0;
+    const cGeneralInfoConfigData cutInfo(info, position);
+    EXPECT_EQ(position, 0);
+    EXPECT_TRUE(Same(cutInfo, cGeneralInfoConfigData()));
+
+    // From text: the fields go from the front, the rest stays.
+    QStringList parts = {"1", "2", "9", "8", "x"};
+    const cGeneralInfoConfigData fields(parts);
+    EXPECT_EQ(fields.fillOption, 1);
+    EXPECT_EQ(fields.chosenFields, (QList<int>{9, 8}));
+    EXPECT_EQ(parts, QStringList{"x"});
+    parts = QStringList{"0", "1", "7"};
+    const cRTAConfigData rta(parts);
+    EXPECT_EQ(rta.rtaType, 0);
+    EXPECT_EQ(rta.rtaNumber, 1);
+    EXPECT_EQ(parts, QStringList{"7"});
+    parts = QStringList{"5"};
+    const cValuesOnlyConfigData values(parts);
+    EXPECT_EQ(parts, QStringList{"5"});
+}
+
+TEST(SouthConfigData, TextCountsOfNoneOrFewerReadNoFields)
+{
+    const tConfig config(cSouthConfigDataBase::DeserialiseConfig("4,0,-2,5,6,\n"));
+    ASSERT_NE(config, nullptr);
+    cGeneralInfoConfigData expected;
+    expected.fillOption = cGeneralInfoConfigData::TopToBottom;
+    EXPECT_TRUE(Same(*config, expected));
+}
+
+TEST(SouthConfigData, AGraphByteAboveOneIsTrueAndTraced)
+{
+    cTraceCollector traces;
+    const tConfig config = FromBytes({1, 2});
+    ASSERT_NE(config, nullptr);
+    EXPECT_TRUE(static_cast<const cGraphsConfigDataBase &>(*config).ShowValuesOnChannelSelect);
+    EXPECT_EQ(traces.Count("Bad conversion to boolean for UBYTE with value 0x2"), 1);
+    EXPECT_EQ(Bytes(*config), (std::vector<UBYTE>{1, 1}));
+}
+
+TEST(SouthConfigData, UnreadableRecordsAreTracedAndUnknownTextIsNot)
+{
+    cTraceCollector traces;
+    int end = 0;
+    EXPECT_EQ(FromBytes({8}, &end), nullptr);
+    EXPECT_EQ(end, 1);
+    EXPECT_EQ(traces.Count("Unhandled type"), 1);
+    EXPECT_EQ(FromBytes({200, 3, 0, 5, 15}, &end), nullptr);
+    EXPECT_EQ(end, 1);
+    EXPECT_EQ(traces.Count("Unhandled type"), 2);
+
+    EXPECT_EQ(FromBytes({4, 1, 0, 1}, &end), nullptr);
+    EXPECT_EQ(end, 1); // past the type byte only
+    EXPECT_EQ(traces.Count("cut short"), 1);
+
+    EXPECT_EQ(tConfig(cSouthConfigDataBase::DeserialiseConfig("8,1,\n")), nullptr);
+    EXPECT_EQ(tConfig(cSouthConfigDataBase::DeserialiseConfig("abc\n")), nullptr); // a 0 with no field
+    EXPECT_EQ(traces.Count("Unhandled type"), 2);
+    EXPECT_EQ(traces.Count("cut short"), 2);
+}
+
+TEST(SouthConfigData, AMessageTooShortForTheRecordIsLeftUnwritten)
+{
+    cSouthMeterConfigData meters(cSouthMeterConfigData::SouthAMMMeters);
+    cJTNetMessage message(8);
+    message.SetLength(3);
+    for (int i = 0; i < 3; ++i)
+        message.SetDataBufferUBYTE(0xEE, i);
+    int position = 0;
+    cTraceCollector traces;
+    EXPECT_FALSE(meters.FillMessage(message, position));
+    EXPECT_EQ(position, 0);
+    EXPECT_EQ(message.GetDataBufferUBYTE(0), 0xEE);
+    EXPECT_EQ(traces.Count("does not fit"), 1);
+    message.SetLength(4);
+    EXPECT_TRUE(meters.FillMessage(message, position));
+    EXPECT_EQ(position, 4);
+}
+
+TEST(SouthConfigData, AnInformationListLongerThanAMessageCanCarryIsWrittenUpToWhatFits)
+{
+    cGeneralInfoConfigData info;
+    for (int i = 0; i < cGeneralInfoConfigData::MAX_CHOSEN_FIELDS + 5; ++i)
+        info.chosenFields.append(i % 11);
+    EXPECT_EQ(info.CalculateMessageLength(), 1 + 3 + 2 * cGeneralInfoConfigData::MAX_CHOSEN_FIELDS);
+
+    cJTNetMessage message(info.CalculateMessageLength());
+    message.SetLength(info.CalculateMessageLength());
+    int position = 0;
+    ASSERT_TRUE(info.FillMessage(message, position));
+    position = 0;
+    const tConfig read(cSouthConfigDataBase::GetBaseConfigFromMessage(message, position));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(position, int(info.CalculateMessageLength()));
+    const auto &fields = static_cast<const cGeneralInfoConfigData &>(*read).chosenFields;
+    EXPECT_EQ(fields, info.chosenFields.mid(0, cGeneralInfoConfigData::MAX_CHOSEN_FIELDS));
+
+    // The file keeps the same fields, so that it reads back.
+    const tConfig line(cSouthConfigDataBase::DeserialiseConfig(Text(info)));
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(Same(*line, *read));
 }
 } // namespace
