@@ -280,6 +280,14 @@ QList<cChannel *> cChannelManager::GetVisibleFXSendChannels() const
     return sends;
 }
 
+QList<cChannel *> cChannelManager::GetVisibleMixOutputChannelsWithoutFXSends() const
+{
+    QList<cChannel *> mixes = GetVisibleMixOutputChannels();
+    FilterChannelsByType(mixes, MONO_FX_SEND_CHANNEL);
+    FilterChannelsByType(mixes, STEREO_FX_SEND_CHANNEL);
+    return mixes;
+}
+
 void cChannelManager::FilterChannelsByType(QList<cChannel *> &channels, eChannelStripType type) const
 {
     channels.erase(std::remove_if(channels.begin(), channels.end(),

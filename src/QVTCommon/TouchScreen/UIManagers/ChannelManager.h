@@ -73,6 +73,8 @@ public:
     QList<cChannel *> GetVisibleFXReturnChannels() const { return GetVisibleChannels(mFXReturns); }
     // The visible mono then stereo FX sends, as the mix outputs hold them.
     QList<cChannel *> GetVisibleFXSendChannels() const;
+    // The visible mix outputs without the FX sends, which have pages of their own.
+    QList<cChannel *> GetVisibleMixOutputChannelsWithoutFXSends() const;
     // Takes every channel of the strip type out of the list.
     void FilterChannelsByType(QList<cChannel *> &channels, eChannelStripType type) const;
     QList<cChannel *> GetVisibleMonitorChannels() const { return mVisibleMonitors; }

@@ -70,12 +70,7 @@ QList<cChannel *> VisibleInputs()
 QList<cChannel *> VisibleMixes()
 {
     cChannelManager *channels = Channels();
-    if (channels == nullptr)
-        return {};
-    QList<cChannel *> mixes = channels->GetVisibleMixOutputChannels();
-    channels->FilterChannelsByType(mixes, MONO_FX_SEND_CHANNEL);
-    channels->FilterChannelsByType(mixes, STEREO_FX_SEND_CHANNEL);
-    return mixes;
+    return channels != nullptr ? channels->GetVisibleMixOutputChannelsWithoutFXSends() : QList<cChannel *>();
 }
 
 // Rows that hold no strip show nothing and are never saved: a layout is

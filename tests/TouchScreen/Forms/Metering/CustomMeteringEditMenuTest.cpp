@@ -609,6 +609,10 @@ TEST_P(CustomMeteringEditor, ApplyLeavesRowsWithoutStripsOutAndDiscardButtonRest
     Click(mEditor->GetApplyButton());
     EXPECT_EQ(mCloses->count(), 1);
     ASSERT_TRUE(Until([&] { return Saved() == tRows{{Input(3)}}; }));
+    // The manager's answer comes back as a layout of its own: it is in
+    // before the next edit.
+    ASSERT_TRUE(Until([&] { return Client()->GetCustomMetering(LAYOUT) == tRows{{Input(3)}}; }));
+    Settle();
     mEditor->HasBeenClosed();
     EXPECT_FALSE(mEditor->IsCloseAccepted());
     // The Discard button restores without closing.

@@ -398,12 +398,7 @@ cTabWidget *cStripAssignmentsForm::MakeRangeTabs(bool inputs)
 QList<cChannel *> cStripAssignmentsForm::VisibleMixes() const
 {
     cChannelManager *channels = StripAssignmentsFormDetail::Channels();
-    if (channels == nullptr)
-        return {};
-    QList<cChannel *> mixes = channels->GetVisibleMixOutputChannels();
-    channels->FilterChannelsByType(mixes, MONO_FX_SEND_CHANNEL);
-    channels->FilterChannelsByType(mixes, STEREO_FX_SEND_CHANNEL);
-    return mixes;
+    return channels != nullptr ? channels->GetVisibleMixOutputChannelsWithoutFXSends() : QList<cChannel *>();
 }
 
 void cStripAssignmentsForm::CreateInputsFrames()
