@@ -26,4 +26,17 @@ constexpr UWORD CHANNEL_SELECTION_LENGTH = MeteringProtocol::CHANNEL_SELECTION_L
 constexpr UWORD P_SILENCE_METER = MeteringProtocol::P_SILENCE_METER;
 // In: u8 the surface's PAFL bus, whose peaks light the PAFL LEDs.
 constexpr UWORD P_PAFL_NUMBER = MeteringProtocol::P_PAFL_NUMBER;
+
+// The meter ballistics, in and out, u16 each: the attack (a rise, positive)
+// and the release (a fall, negative) as gain words (GainToUWORD) of dB per
+// 20 ms frame, the peak hold in frames (0 holds for ever). Any payload to
+// the peak release lets every held peak fall.
+constexpr UWORD P_ATTACK = MeteringProtocol::P_ATTACK_STEP;       // 0x1DC3
+constexpr UWORD P_RELEASE = MeteringProtocol::P_DECAY_STEP;       // 0x1DC4
+constexpr UWORD P_PEAK_HOLD = MeteringProtocol::P_HOLD_TIME;      // 0x1DC5
+constexpr UWORD P_PEAK_RELEASE = MeteringProtocol::P_RESET_PEAKS; // 0x1DC6
+constexpr UWORD BALLISTICS_LENGTH = MeteringProtocol::BALLISTICS_LENGTH;
+// The repeater's defaults as they travel: +40 dB a frame (0xA800), 25 frames.
+constexpr UWORD DEFAULT_ATTACK_WORD = UWORD(MeteringProtocol::DEFAULT_ATTACK_STEP + 32768);
+constexpr UWORD DEFAULT_PEAK_HOLD = MeteringProtocol::DEFAULT_HOLD_TIME;
 } // namespace MeteringRepeaterProtocol
