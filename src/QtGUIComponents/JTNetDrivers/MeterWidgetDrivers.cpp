@@ -78,7 +78,7 @@ cMeterWidgetDriverWrapper::cMeterWidgetDriverWrapper(cMeterWidgetBase *widget, c
                                                      SWORD decayStep, bool peakHold, UBYTE peakHoldCount)
     : QObject(widget), mWidget(widget)
 {
-    const QString text = QString::fromUtf8(name != nullptr ? name : "");
+    const QString text = QString::fromLatin1(name != nullptr ? name : "");
     if (widget != nullptr)
         widget->setObjectName(QStringLiteral("MeterWidgetBase:") + text);
     setObjectName(QStringLiteral("cMeterWidgetDriverWrapper:") + text);
@@ -129,9 +129,10 @@ void cMeterWidgetDriverWrapper::Unlink()
     Link(name.constData(), mLink.mParameter, 255);
 }
 
+// Net object names are Latin-1 bytes: the name comes back as it was made.
 QString cMeterWidgetDriverWrapper::GetObjectName() const
 {
-    return mDriver != nullptr ? QString::fromUtf8(mDriver->GetObjectName()) : QString();
+    return mDriver != nullptr ? QString::fromLatin1(mDriver->GetObjectName()) : QString();
 }
 
 void cMeterWidgetDriverWrapper::SetAttackStep(SWORD step)
@@ -215,7 +216,7 @@ void cHistogramDriverQObject::SetName(const char *name)
 
 QString cHistogramDriverQObject::GetObjectName() const
 {
-    return mDriver != nullptr ? QString::fromUtf8(mDriver->GetObjectName()) : QString();
+    return mDriver != nullptr ? QString::fromLatin1(mDriver->GetObjectName()) : QString();
 }
 
 void cHistogramDriverQObject::LinkMeteringParameter(const char *sourceName, UWORD sourceParameter, UBYTE remove)
