@@ -25,6 +25,18 @@ inline constexpr char SETUP_CHANNEL_LOCKED_NUMBER_DRIVER[] = "East Setup Channel
 inline constexpr char SETUP_FX_UNIT_DRIVER[] = "East Setup Channel Locked FX Unit Driver %d %s";
 inline constexpr char SETUP_SENDS_LIST_DRIVER[] = "East Setup Sends %s %d Channel List Driver %d %s";
 inline constexpr char SETUP_SENDS_NUMBER_DRIVER[] = "East Setup Sends %s %d Channel DataRep Driver %d %s";
+// The special block's picture of a gate or compressor block: page number
+// from 1, then "Top" or "Bottom" (and the screen's prefix first, through
+// ApplyPrefix).
+inline constexpr char SIDE_CHAIN_OUTPUT_METER[] = "East Page %d %s SideChainOutputMeter";
+inline constexpr char GAIN_REDUCTION_METER[] = "East Page %d %s GainReductionMeter";
+inline constexpr char LEFT_PROCESSING_OUTPUT_METER[] = "East Page %d %s LeftProcessingOutputMeter";
+inline constexpr char RIGHT_PROCESSING_OUTPUT_METER[] = "East Page %d %s RightProcessingOutputMeter";
+inline constexpr char GATE_GRAPH[] = "East Page %d %s GateGraph";
+inline constexpr char EXPANDER_GRAPH[] = "East Page %d %s ExpanderGraph";
+inline constexpr char COMPRESSOR_GRAPH[] = "East Page %d %s CompressorGraph";
+inline constexpr char SIDE_CHAIN_SOURCE[] = "East Page %d %s SideChainSource";
+inline constexpr char SIDE_CHAIN_GRAPH[] = "East Page %d %s SideChainGraph";
 constexpr UWORD PAGE_OBJECT_PARAMETERS = 1;
 constexpr UWORD PAGE_P_PAGE = 0x1000; // the 28-byte soft page, both ways with the surface
 constexpr int PAGES = 3;

@@ -3,19 +3,26 @@
 // read-out and pan drivers are joined to the rack's sends of the selected
 // channel.
 #include "ProgramFixture.h"
+#include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/FX/FXProgramDefine.h"
 #include "QVTCommon/FX/FXSoftRotaryUtility.h"
+#include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/EastAreaProtocol.h"
 #include "QVTCommon/Protocol/FXManagerProtocol.h"
+#include "QVTCommon/Protocol/SceneManagerIntermediateProtocol.h"
 #include "QVTCommon/Protocol/TFTSoftRotaryProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
+#include "QVTQtGUIComponents/CompressorTypeWatcher.h"
 #include "Support/CoreHarness.h"
 
 #include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QList>
 
 #include <cstdio>
 #include <memory>
@@ -112,6 +119,15 @@ std::vector<UBYTE> FXStatus(ULONG program)
     status[F::STATUS_PROGRAM_TYPE] = UBYTE(program >> 8);
     status[F::STATUS_PROGRAM_TYPE + 1] = UBYTE(program & 0xFF);
     return status;
+}
+// The lines of the program's output that report an error.
+QList<QByteArray> ErrorLines(const QByteArray &output)
+{
+    QList<QByteArray> errors;
+    for (const QByteArray &line : output.split('\n'))
+        if (line.contains("ERROR"))
+            errors.append(line);
+    return errors;
 }
 } // namespace ProgramEastAreaBlocksTest
 
@@ -282,12 +298,110 @@ TEST_F(KalixVantorProgram, AScenesPageBuildsTheCompactSceneListWithItsDriver)
         finder.Send(finder.Find(OnProgram(E::PageObjectName(1, SCREEN))), *listener, E::PAGE_P_PAGE, page);
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(list)) != INVALID_HANDLE; }))
             << "the scenes page never built its list";
+
+        // A surface that sends a cue list naming scene 600: the list makes
+        // no row for it, and says so once.
+        const UWORD client = finder.Find(OnProgram(SceneManagerIntermediateProtocol::CLIENT_OBJECT_NAME));
+        ASSERT_NE(client, INVALID_HANDLE);
+        std::vector<UBYTE> cueList(SceneManagerIntermediateProtocol::CUE_LIST_BYTES, 0xFF);
+        const UWORD entries[] = {5, 600, 6};
+        for (size_t i = 0; i < 3; ++i)
+        {
+            cueList[2 * i] = UBYTE(entries[i] >> 8);
+            cueList[2 * i + 1] = UBYTE(entries[i]);
+        }
+        finder.Send(client, *listener, SceneManagerIntermediateProtocol::P_ALLOWED_CUE_LIST, cueList);
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return program.Output().contains("names scene 600"); }))
+            << "the scene list never looked at the cue list";
         {
             cSyscallPollLocker lock;
             listener.reset();
         }
     }
     EXPECT_TRUE(program.Stop());
-    EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().constData();
+    // The one complaint is the cue list's.
+    const QList<QByteArray> errors = ErrorLines(program.Output());
+    ASSERT_EQ(errors.size(), 1) << program.Output().constData();
+    EXPECT_TRUE(errors[0].contains("names scene 600")) << errors[0].constData();
+}
+namespace ProgramEastAreaBlocksTest
+{
+// The special blocks' objects of the surface's first two default pages:
+// gate over compressor, then gate over gate.
+std::vector<std::string> SpecialBlockObjects()
+{
+    const struct
+    {
+        const char *mFormat;
+        int mPage;
+        bool mTop;
+    } objects[] = {{E::GATE_GRAPH, 1, true},
+                   {E::EXPANDER_GRAPH, 1, true},
+                   {E::SIDE_CHAIN_OUTPUT_METER, 1, true},
+                   {E::GAIN_REDUCTION_METER, 1, true},
+                   {E::COMPRESSOR_GRAPH, 1, false},
+                   {E::LEFT_PROCESSING_OUTPUT_METER, 1, false},
+                   {E::RIGHT_PROCESSING_OUTPUT_METER, 1, false},
+                   {E::SIDE_CHAIN_SOURCE, 2, false},
+                   {E::SIDE_CHAIN_GRAPH, 2, false}};
+    std::vector<std::string> names;
+    for (const auto &object : objects)
+        names.push_back(std::string(SCREEN) + " " + E::BlockName(object.mFormat, object.mPage, object.mTop));
+    return names;
+}
+} // namespace ProgramEastAreaBlocksTest
+
+TEST_F(SharedKalixVantorEastArea, TheDefaultGateAndCompressorPagesPublishTheirPicturesObjects)
+{
+    using namespace ProgramEastAreaBlocksTest;
+    cPeerUnit peer(mPort);
+    cNameFinder &finder = peer.Finder();
+    for (const std::string &name : SpecialBlockObjects())
+        EXPECT_TRUE(finder.Appears(OnProgram(name))) << name;
+    // Page 1 has no part 2: no side-chain source of its own.
+    EXPECT_EQ(finder.Find(OnProgram(std::string(SCREEN) + " " + E::BlockName(E::SIDE_CHAIN_SOURCE, 1, false))),
+              INVALID_HANDLE);
+    EXPECT_TRUE(NeverPrinted("Unhandled CompressType"));
+    EXPECT_TRUE(NeverPrinted("Unhandled GateType"));
+}
+
+// The compressor block of page 1 follows the compressor type the surface's
+// channel selector lite passes on: the 76 shows its logo, without the curve.
+TEST_F(SharedKalixVantorEffects, TheEastCompressorBlockShowsTheModelsLogoForTheLitesType)
+{
+    using namespace ProgramEastAreaBlocksTest;
+    namespace S = ChannelSelectorProtocol;
+    cProgramProbe probe = Probe();
+    cPeerUnit peer(mPort);
+    cNameFinder &finder = peer.Finder();
+    const QByteArray graph = "EastComponentBottomBlock0>CompressorGraph";
+    const QByteArray logo = "EastComponentBottomBlock0>CompressorLogo";
+    const std::string lite = OnProgram(S::LITE_OBJECT_NAME);
+    ASSERT_TRUE(finder.Appears(lite));
+    // The pages are built once the surface has told them their blocks.
+    ASSERT_TRUE(finder.Appears(OnProgram(SpecialBlockObjects()[4])));
+    ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !probe.Get(graph, "visible").isEmpty(); }))
+        << probe.LastAnswer().constData();
+    // The lite only passes types on: the screen's watchers hold the type
+    // they start with until one comes.
+    const std::vector<UBYTE> type{UBYTE(cCompressorTypeWatcher::INITIAL_TYPE)};
+    const QByteArray graphShown = probe.Get(graph, "visible");
+    std::unique_ptr<cListener> listener;
+    {
+        cSyscallPollLocker lock;
+        listener = std::make_unique<cListener>(LISTENER, 4);
+    }
+    const UWORD handle = finder.Find(lite);
+    finder.Send(handle, *listener, S::PARAM_COMPRESSOR_TYPE, {6});
+    EXPECT_TRUE(probe.WaitFor(graph, "visible", "false"));
+    EXPECT_EQ(probe.Get(logo, "visible"), graphShown) << "the logo shows whenever the block does";
+    // Back to the type it had.
+    finder.Send(handle, *listener, S::PARAM_COMPRESSOR_TYPE, type);
+    EXPECT_TRUE(probe.WaitFor(graph, "visible", graphShown));
+    {
+        cSyscallPollLocker lock;
+        listener.reset();
+    }
+    EXPECT_TRUE(NeverPrinted("ERROR"));
 }
 } // namespace ProgramFixture

@@ -437,17 +437,7 @@ cEastComponentBlock::eSoftRotaryControlType cEastComponentBlock::GetControlType(
 
 cChannel *cEastComponentBlock::LockedChannel() const
 {
-    cUIManagerHolder *holder = cUIManagerHolder::Instance();
-    cChannelManager *channels = holder != nullptr ? holder->GetChannelManager() : nullptr;
-    if (channels == nullptr)
-        return nullptr;
-    cChannel *channel =
-        channels->GetChannel(eChannelStripType(mControlBlock.LockedStripType()), mControlBlock.LockedStripNumber());
-    if (channel == nullptr || !channel->IsValid())
-        return nullptr;
-    if (!channel->IsLeftHandSide() && channel->GetPairedChannel() != nullptr)
-        channel = channel->GetPairedChannel();
-    return channel;
+    return cEastSpecialBlock::LockedChannelOf(mControlBlock);
 }
 
 QString cEastComponentBlock::GetControlLabel(UBYTE index) const

@@ -113,6 +113,8 @@ public:
             mManager = MakeNetObject<cTFTSoftRotaryManager>(TOUCHSCREEN_PROCESSING);
             // The FX units of a model with an FX rack link to these first.
             mChannelMapper = std::make_unique<cListener>(ChannelMapperProtocol::OBJECT_NAME, ChannelMapperProtocol::NUMBER_OF_PARAMETERS);
+            // The gate and compressor blocks' meters link to the repeater.
+            mMeters = std::make_unique<cListener>(RTAControlProtocol::METERING_REPEATER_NAME, 0x2000);
             for (int unit = 1; unit <= FXManagerProtocol::NUMBER_OF_FX_UNITS; ++unit)
             {
                 char name[32];
@@ -140,6 +142,7 @@ public:
         mManager.reset();
         mFXManagers.clear();
         mChannelMapper.reset();
+        mMeters.reset();
         mSelector.reset();
         mSurface.reset();
         cSocketSwitchDriver::SetFactory({});
@@ -180,6 +183,7 @@ public:
     std::unique_ptr<cSurfaceStandIn> mSelector;
     std::vector<std::unique_ptr<cSendHolderStandIn>> mFXManagers;
     std::unique_ptr<cListener> mChannelMapper;
+    std::unique_ptr<cListener> mMeters;
     tNetObjectPtr<cTFTSoftRotaryManager> mManager;
     std::unique_ptr<cEastComponentForm> mForm;
 };
