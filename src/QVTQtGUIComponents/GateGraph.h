@@ -24,6 +24,8 @@
 class cGateGraph : public cDynamicsGraphBase
 {
     Q_OBJECT
+    // What the graph shows, for readers that reach it by name.
+    Q_PROPERTY(float threshold READ GetThreshold)
 public:
     enum eGateDragPoint : int
     {

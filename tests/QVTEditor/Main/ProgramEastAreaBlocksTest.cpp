@@ -12,11 +12,13 @@
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/EastAreaProtocol.h"
 #include "QVTCommon/Protocol/FXManagerProtocol.h"
+#include "QVTCommon/Protocol/GateProtocol.h"
 #include "QVTCommon/Protocol/SceneManagerIntermediateProtocol.h"
 #include "QVTCommon/Protocol/TFTSoftRotaryProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "QVTQtGUIComponents/CompressorTypeWatcher.h"
+#include "AES-Standards/ValueConversions.h"
 #include "Support/CoreHarness.h"
 
 #include <gtest/gtest.h>
@@ -398,6 +400,59 @@ TEST_F(SharedKalixVantorEffects, TheEastCompressorBlockShowsTheModelsLogoForTheL
     // Back to the type it had.
     finder.Send(handle, *listener, S::PARAM_COMPRESSOR_TYPE, type);
     EXPECT_TRUE(probe.WaitFor(graph, "visible", graphShown));
+    {
+        cSyscallPollLocker lock;
+        listener.reset();
+    }
+    EXPECT_TRUE(NeverPrinted("ERROR"));
+}
+// Page 1's gate block follows the selected channel through the surface's
+// channel selector lite: a threshold the lite passes on reaches the graph.
+TEST_F(SharedKalixVantorEffects, TheEastGateGraphShowsTheThresholdTheLitePassesOn)
+{
+    using namespace ProgramEastAreaBlocksTest;
+    namespace S = ChannelSelectorProtocol;
+    constexpr UWORD HEARS_THRESHOLD = PARAMETER_BASE + 3;
+    cProgramProbe probe = Probe();
+    cPeerUnit peer(mPort);
+    cNameFinder &finder = peer.Finder();
+    const QByteArray graph = QByteArray::fromStdString(SpecialBlockObjects()[0]);
+    char name[64];
+    std::snprintf(name, sizeof name, GateProtocol::INTERMEDIATE_NAME, 1);
+    const std::string gate = OnProgram(name);
+    const std::string lite = OnProgram(S::LITE_OBJECT_NAME);
+    ASSERT_TRUE(finder.Appears(gate));
+    ASSERT_TRUE(finder.Appears(lite));
+    ASSERT_TRUE(finder.Appears(OnProgram(SpecialBlockObjects()[0])));
+    std::unique_ptr<cListener> listener;
+    {
+        cSyscallPollLocker lock;
+        listener = std::make_unique<cListener>(LISTENER, 4);
+        // The threshold input 1's gate holds, to be put back at the end.
+        RequestParameterLink(gate, GateProtocol::P_THRESHOLD, LISTENER, HEARS_THRESHOLD, true, false);
+    }
+    ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !listener->ReceivedWithMethod(HEARS_THRESHOLD).empty(); }))
+        << "the gate never answered";
+    const UWORD original = Word(listener->ReceivedWithMethod(HEARS_THRESHOLD).front().mPayload);
+    const auto shows = [&](UWORD word) {
+        bool ok = false;
+        const float dB = probe.Get(graph, "threshold").toFloat(&ok);
+        return ok && dB == float(UWORDToGain(word)) / 256.0f;
+    };
+    const UWORD threshold = GainToUWORD(GAIN(original == GainToUWORD(-20 * 256) ? -30 * 256 : -20 * 256));
+    const UWORD handle = finder.Find(lite);
+    finder.Send(handle, *listener, S::PARAM_GATE_THRESHOLD, {UBYTE(threshold >> 8), UBYTE(threshold)});
+    EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return shows(threshold); }))
+        << "the graph shows " << probe.Get(graph, "threshold").constData();
+
+    // Back to what the selected input's gate holds.
+    finder.Send(handle, *listener, S::PARAM_GATE_THRESHOLD, {UBYTE(original >> 8), UBYTE(original)});
+    EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return shows(original); }));
+    {
+        cSyscallPollLocker lock;
+        RequestParameterLink(gate, GateProtocol::P_THRESHOLD, LISTENER, HEARS_THRESHOLD, true, false, true);
+    }
+    EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(gate) != INVALID_HANDLE; }));
     {
         cSyscallPollLocker lock;
         listener.reset();
