@@ -739,6 +739,9 @@ TEST_P(CustomMeteringEditor, InASetupMenuTheEditorHoldsItOpenUntilTheChangesAreS
     EXPECT_FALSE(mEditor->IsCloseAccepted());
     const tRows applied{{Input(0), Input(1), Input(20)}};
     ASSERT_TRUE(Until([&] { return Saved() == applied; }));
+    // The manager's answer is in before the next edit.
+    ASSERT_TRUE(Until([&] { return Client()->GetCustomMetering(LAYOUT) == applied; }));
+    Settle();
 
     mMenu->Open();
     Tap(InputSource(21));
