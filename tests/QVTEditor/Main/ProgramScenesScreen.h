@@ -68,23 +68,32 @@ inline ::testing::AssertionResult PressScenesKey(cNameFinder &finder)
 inline ::testing::AssertionResult ShowScenesPage(cNameFinder &finder, cProgramProbe &probe, const QByteArray &button,
                                                  const QByteArray &page)
 {
-    if (probe.Get(page, "visible") == "true")
+    // Right after start-up the touch screen may still put another screen in
+    // front, before or between a press and a click: the key is pressed
+    // again while the button stays hidden, and the button clicked again
+    // while the page does not show.
+    constexpr int PRESS_AGAIN_EVERY = 100;
+    constexpr int CLICK_AGAIN_EVERY = 50;
+    int hidden = 0;
+    int shown = 0;
+    ::testing::AssertionResult last = ::testing::AssertionFailure() << "the scenes screen never showed " << button.constData();
+    const bool done = cPeerUnit::WaitUntil([&] {
+        if (probe.Get(page, "visible") == "true")
+            return true;
+        if (probe.Get(button, "visible") != "true")
+        {
+            shown = 0;
+            if (hidden++ % PRESS_AGAIN_EVERY == 0)
+                last = PressScenesKey(finder);
+            return false;
+        }
+        if (shown++ % CLICK_AGAIN_EVERY == 0)
+            last = probe.Click(button);
+        return false;
+    });
+    if (done)
         return ::testing::AssertionSuccess();
-    if (probe.Get(button, "visible") != "true")
-    {
-        const ::testing::AssertionResult pressed = PressScenesKey(finder);
-        if (!pressed)
-            return pressed;
-        const ::testing::AssertionResult tabs = probe.WaitFor(button, "visible", "true");
-        if (!tabs)
-            return tabs;
-    }
-    if (probe.Get(page, "visible") == "true")
-        return ::testing::AssertionSuccess();
-    const ::testing::AssertionResult clicked = probe.Click(button);
-    if (!clicked)
-        return clicked;
-    return probe.WaitFor(page, "visible", "true");
+    return last << "; " << page.constData() << " never showed";
 }
 
 inline ::testing::AssertionResult ShowSceneManagerPage(cNameFinder &finder, cProgramProbe &probe)
