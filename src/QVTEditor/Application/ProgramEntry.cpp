@@ -11,6 +11,7 @@
 #include "QVTEditor/Application/InitialSystemSetupDialog.h"
 #include "QVTEditor/Application/Application.h"
 #include "QVTEditor/Application/MetaTypeRegistration.h"
+#include "QVTEditor/Application/ProgramApplication.h"
 #include "QVTEditor/Application/ProgramUnitHooks.h"
 #include "QVTEditor/Application/ProgramUserInterfaceParts.h"
 #include "QVTEditor/Application/SingleInstanceGuard.h"
@@ -114,7 +115,7 @@ int KalixVantorMain(int argc, char **argv)
         return RefuseSecondCopy(argc, argv);
 
     gApplicationStartTime = QDateTime::currentMSecsSinceEpoch();
-    QApplication application(argc, argv);
+    cProgramApplication application(argc, argv);
     if (const QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance())
         NOTIF_TRACE("Event loop: %s", dispatcher->metaObject()->className());
     RegisterMetaTypes();
