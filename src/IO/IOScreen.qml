@@ -119,12 +119,14 @@ Item {
             // The four matrices load on the GUI thread, none in the
             // background: they share their components, and a component
             // compiled on the engine's loader thread while another matrix
-            // made from it on the GUI thread is not safe.
+            // made from it on the GUI thread is not safe. They are made on
+            // the first pass of the event loop after the screen ("_load"),
+            // not while the user interface is built around it.
             Loader {
                 id: outputsLoader
                 objectName: "outputsLoader"
                 anchors.fill: parent
-                active: _config !== null
+                active: _config !== null && _load
                 visible: ioRoot.currentTab === 0
                 source: "qrc:/IO/OutputPatchingMatrix.qml"
                 onLoaded: item.popupParent = ioRoot
@@ -134,31 +136,31 @@ Item {
                 id: inputsLoader
                 objectName: "inputsLoader"
                 anchors.fill: parent
-                active: _config !== null
+                active: _config !== null && _load
                 visible: ioRoot.currentTab === 1
                 source: "qrc:/IO/InputPatchingMatrix.qml"
                 onLoaded: item.popupParent = ioRoot
-                onVisibleChanged: if (visible) active = Qt.binding(function() { return _config !== null })
+                onVisibleChanged: if (visible) active = Qt.binding(function() { return _config !== null && _load })
             }
             Loader {
                 id: tieLinesLoader
                 objectName: "tieLinesLoader"
                 anchors.fill: parent
-                active: _config !== null
+                active: _config !== null && _load
                 visible: ioRoot.currentTab === 2
                 source: "qrc:/IO/TieLinePatchingMatrix.qml"
                 onLoaded: item.popupParent = ioRoot
-                onVisibleChanged: if (visible) active = Qt.binding(function() { return _config !== null })
+                onVisibleChanged: if (visible) active = Qt.binding(function() { return _config !== null && _load })
             }
             Loader {
                 id: virtualSoundCheckLoader
                 objectName: "virtualSoundCheckLoader"
                 anchors.fill: parent
-                active: _config !== null
+                active: _config !== null && _load
                 visible: ioRoot.currentTab === 3
                 source: "qrc:/IO/VirtualSoundcheckPatchingMatrix.qml"
                 onLoaded: item.popupParent = ioRoot
-                onVisibleChanged: if (visible) active = Qt.binding(function() { return _config !== null })
+                onVisibleChanged: if (visible) active = Qt.binding(function() { return _config !== null && _load })
             }
         }
 

@@ -31,7 +31,6 @@ void cQQuickWidgetWithOwnContext::ReloadScreenScaling()
 void cQQuickWidgetWithOwnContext::setSource(const QUrl &url)
 {
     mSourceUrl = url;
-    mPendingSourceUrl.clear();
     // The scene loaded before goes first, so it stops running and its
     // bindings, timers and drivers do not outlive the view's new content.
     QQuickWidget::setSource(QUrl());
@@ -57,24 +56,8 @@ void cQQuickWidgetWithOwnContext::setSource(const QUrl &url)
     setContent(url, component, object);
 }
 
-void cQQuickWidgetWithOwnContext::SetSourceWhenShown(const QUrl &url)
-{
-    if (isVisible() || url.isEmpty())
-    {
-        setSource(url);
-        return;
-    }
-    // What was shown before goes now, as setSource would take it.
-    if (!mSourceUrl.isEmpty())
-        setSource(QUrl());
-    mPendingSourceUrl = url;
-}
-
 void cQQuickWidgetWithOwnContext::showEvent(QShowEvent *event)
 {
-    // The scene is built before the view first draws.
-    if (!mPendingSourceUrl.isEmpty())
-        setSource(mPendingSourceUrl);
     mContext->setContextProperty(QStringLiteral("_visible"), true);
     QQuickWidget::showEvent(event);
 }

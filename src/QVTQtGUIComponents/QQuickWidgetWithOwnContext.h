@@ -33,12 +33,6 @@ public slots:
     // context and shows it; a QML file that does not build is logged and
     // leaves the view empty. An empty URL only empties the view.
     void setSource(const QUrl &url);
-    // GUI thread. As setSource, but a view that is not shown yet builds its
-    // scene when it is first shown: a screen's items cost nothing until a
-    // user looks at it. The view stays built once shown.
-    void SetSourceWhenShown(const QUrl &url);
-    // Whether a scene waits for the view's first show.
-    bool IsSourcePending() const { return !mPendingSourceUrl.isEmpty(); }
     // A hook for hosts that rebuild their scene.
     virtual void ReloadQml() {}
 
@@ -48,6 +42,5 @@ protected:
 
 private:
     QUrl mSourceUrl;
-    QUrl mPendingSourceUrl; // built on the first show
     QQmlContext *mContext = nullptr;
 };

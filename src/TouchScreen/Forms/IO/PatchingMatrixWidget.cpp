@@ -55,9 +55,7 @@ cPatchingMatrixWidget::cPatchingMatrixWidget(const cControlData &controlData, QW
         TRACE("not wired: _application (the I/O screen's tab keys do nothing)");
     context->setContextProperty(QStringLiteral("_application"), application);
     setResizeMode(QQuickWidget::SizeRootObjectToView);
-    // The four matrices hold tens of thousands of items: they are built when
-    // the screen is first shown.
-    SetSourceWhenShown(QUrl(QStringLiteral("qrc:/IO/IOScreen.qml")));
+    setSource(QUrl(QStringLiteral("qrc:/IO/IOScreen.qml")));
     QMetaObject::invokeMethod(this, "load", Qt::QueuedConnection);
 
     cUIManagerHolder *holder = cUIManagerHolder::Instance();
