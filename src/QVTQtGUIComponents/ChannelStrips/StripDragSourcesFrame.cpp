@@ -2,6 +2,7 @@
 
 #include "QVTQtGUIComponents/ChannelStrips/ChannelBlockDragSource.h"
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripDragSource.h"
+#include "QVTQtGUIComponents/ChannelStrips/ShowPlacedStrip.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 
@@ -70,7 +71,7 @@ void cStripDragSourcesFrame::AddStrip(int index, cChannelStripDragSource *strip,
     mGrid->addWidget(strip, row, column);
     // Ahead of the framework's filter, which the page installed first.
     strip->installEventFilter(this);
-    strip->show();
+    ShowPlacedStrip(this, strip);
 }
 
 void cStripDragSourcesFrame::FillRemainingSpace(int rows, int columns)

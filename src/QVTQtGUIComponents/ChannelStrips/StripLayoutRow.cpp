@@ -2,6 +2,7 @@
 
 #include "JTNet/Core/Trace.h"
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
+#include "QVTQtGUIComponents/ChannelStrips/ShowPlacedStrip.h"
 #include "QVTQtGUIComponents/ChannelStrips/StripLayoutManager.h"
 #include "QVTQtGUIComponents/ChannelStrips/StripLayoutRowLabels.h"
 #include "QVTQtGUIComponents/ChannelStrips/StripLayoutTargetSlot.h"
@@ -86,7 +87,7 @@ void cStripLayoutRow::AddStripToLayoutAtIndex(UBYTE index, cChannelStripWidget *
 {
     strip->setParent(this);
     mStripLayout->insertWidget(qMin(int(index), mStripLayout->count()), strip, 1);
-    strip->show();
+    ShowPlacedStrip(this, strip);
 }
 
 void cStripLayoutRow::RemoveStripFromLayout(cChannelStripWidget *strip)
