@@ -2,6 +2,7 @@
 
 #include "JTNet/Core/Trace.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeHeader.h"
+#include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafeRecomputeQueue.h"
 
 #include <QCoreApplication>
 #include <QStringBuilder>
@@ -60,6 +61,7 @@ cSceneSafeNode::cSceneSafeNode(QString &&name, const NodeList &children, eOrient
 
 cSceneSafeNode::~cSceneSafeNode()
 {
+    LeaveRecomputeQueue(false);
     if (mColumnParent)
         mColumnParent->removeChild(this);
     if (mRowParent)
@@ -214,7 +216,60 @@ void cSceneSafeNode::PostRecompute()
     if ((mPendingUpdate & Tag::Bit) != 0 || mDropped)
         return;
     mPendingUpdate |= Tag::Bit;
-    QCoreApplication::postEvent(this, new QEvent(RecomputeEvent<Tag>()));
+    PostRecomputeEvent(RecomputeEvent<Tag>());
+}
+
+int cSceneSafeNode::RecomputeSlot(QEvent::Type type)
+{
+    // The types are QEvent::User plus one bit of five.
+    const int bit = int(type) - int(QEvent::User);
+    for (int slot = 0; slot < 5; ++slot)
+        if (bit == (1 << slot))
+            return slot;
+    return -1;
+}
+
+void cSceneSafeNode::PostRecomputeEvent(QEvent::Type type)
+{
+    const int slot = RecomputeSlot(type);
+    const QCoreApplication *application = QCoreApplication::instance();
+    cSceneSafeRecomputeQueue *queue = nullptr;
+    if (slot >= 0 && application != nullptr && thread() == application->thread() &&
+        QThread::currentThread() == thread())
+        queue = cSceneSafeRecomputeQueue::Instance();
+    if (queue == nullptr)
+    {
+        QCoreApplication::postEvent(this, new QEvent(type));
+        return;
+    }
+    // One still waiting does the work of this one.
+    if (mQueuePlaces[slot] < 0)
+        mQueuePlaces[slot] = queue->Add(this, type);
+}
+
+void cSceneSafeNode::RecomputeTaken(QEvent::Type type)
+{
+    const int slot = RecomputeSlot(type);
+    if (slot >= 0)
+        mQueuePlaces[slot] = -1;
+}
+
+void cSceneSafeNode::LeaveRecomputeQueue(bool repost)
+{
+    cSceneSafeRecomputeQueue *queue = nullptr;
+    for (int slot = 0; slot < 5; ++slot)
+    {
+        if (mQueuePlaces[slot] < 0)
+            continue;
+        if (queue == nullptr)
+            queue = cSceneSafeRecomputeQueue::Existing();
+        if (queue != nullptr)
+            queue->Drop(mQueuePlaces[slot]);
+        mQueuePlaces[slot] = -1;
+        // Posted events move with the node to its new thread.
+        if (repost)
+            QCoreApplication::postEvent(this, new QEvent(QEvent::Type(int(QEvent::User) + (1 << slot))));
+    }
 }
 
 template <typename Tag>
@@ -279,7 +334,10 @@ bool cSceneSafeNode::event(QEvent *event)
 {
     // Sent while the node still lives on the thread it leaves.
     if (event->type() == QEvent::ThreadChange)
+    {
         mThread = nullptr;
+        LeaveRecomputeQueue(true);
+    }
     return QObject::event(event);
 }
 

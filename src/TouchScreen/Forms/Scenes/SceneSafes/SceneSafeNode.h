@@ -218,6 +218,17 @@ protected:
     bool OnOwnThread(const char *what) const;
 
 private:
+    friend class cSceneSafeRecomputeQueue;
+    // The recompute of the type is on its way: through the GUI thread's
+    // queue, or as an event posted to this node on another thread.
+    void PostRecomputeEvent(QEvent::Type type);
+    // The queue sends the recompute of the type now.
+    void RecomputeTaken(QEvent::Type type);
+    // The recomputes waiting in the queue go back to the node's own events
+    // (before a move to another thread) or are dropped (destruction).
+    void LeaveRecomputeQueue(bool repost);
+    static int RecomputeSlot(QEvent::Type type);
+
     template <typename Tag>
     void Store(eSceneSafeOn on); // steps after the value is known to change
     template <typename Tag>
@@ -254,6 +265,8 @@ private:
     bool mOrphaned = true;
     bool mDropped = false;
     quint32 mPendingUpdate = 0;
+    // Per recompute type, its place in the GUI thread's queue (-1: none).
+    int mQueuePlaces[5] = {-1, -1, -1, -1, -1};
     // The nodes whose member list, and whose twin set, hold this node, so that
     // a destroyed or adopted node leaves no pointer behind in any of them.
     // Membership is asked here too: a Mixes row header holds hundreds of
