@@ -8,7 +8,9 @@
 // keeps the levels, and one plain widget of the page's size that paints as
 // many bars with fillRect as the page has meters in view, 50 times a second.
 // Target: the page at most 3 times the baseline's CPU per second, no pass
-// skipped, no meter out of view painted.
+// skipped, no meter out of view painted. Beside, the bytes of images the
+// page holds (the image cache's growth and the widgets' own) against those
+// of one strip built alone.
 #include "NetObjectShapeBench.h"
 #include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTCommon/Protocol/MeteringRepeaterProtocol.h"
@@ -17,11 +19,15 @@
 #include "QVTCommon/TouchScreenMeteringRepeater.h"
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripWithMeters.h"
 #include "QVTQtGUIComponents/ControlData.h"
+#include "QVTQtGUIComponents/MeterWidget.h"
 #include "QVTQtGUIComponents/ProjectFontManager.h"
+#include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
 #include "QVTQtGUIComponents/ProjectSwitchImageFactory.h"
 #include "QtGUIComponents/Widgets/BasicMeterWidget.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchImageFactory.h"
+#include "QtGUIComponents/Widgets/ValueWidgetBase.h"
 #include "RirizOdu/Core/MeterLevelTodBConvertLookup.h"
 #include "RirizOdu/Core/MeteringDriver.h"
 #include "RirizOdu/Core/MeteringSources.h"
@@ -32,7 +38,10 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QHash>
+#include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <QSet>
 #include <QTimer>
 
@@ -374,6 +383,154 @@ void BM_BaselinePlainListenerAndBars(benchmark::State &state)
     }
 }
 BENCHMARK(BM_BaselinePlainListenerAndBars)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The images a widget and its children hold themselves, by cacheKey(), with
+// their bytes: those of image widgets, meter bars and backgrounds, and value
+// controls. A pixmap made from a raster image keeps the image's key.
+using tHeldImages = QHash<qint64, qint64>;
+
+void AddImage(tHeldImages &held, const QImage &image)
+{
+    if (!image.isNull())
+        held.insert(image.cacheKey(), image.sizeInBytes());
+}
+
+void AddPixmap(tHeldImages &held, const QPixmap &pixmap)
+{
+    if (!pixmap.isNull())
+        held.insert(pixmap.cacheKey(), qint64(pixmap.width()) * pixmap.height() * pixmap.depth() / 8);
+}
+
+template <typename tWidget> QList<tWidget *> SelfAndChildren(QWidget *root)
+{
+    QList<tWidget *> found = root->findChildren<tWidget *>();
+    if (auto *self = qobject_cast<tWidget *>(root))
+        found.prepend(self);
+    return found;
+}
+
+tHeldImages HeldImages(QWidget *root)
+{
+    tHeldImages held;
+    for (cImageWidget *widget : SelfAndChildren<cImageWidget>(root))
+        AddImage(held, widget->GetImage());
+    for (cBasicMeterWidget *meter : SelfAndChildren<cBasicMeterWidget>(root))
+    {
+        AddPixmap(held, meter->GetInactivePixmap());
+        AddPixmap(held, meter->GetActivePixmap());
+    }
+    for (cMeterWidget *meter : SelfAndChildren<cMeterWidget>(root))
+        AddPixmap(held, meter->GetBackgroundPixmap());
+    for (cValueWidgetBase *value : SelfAndChildren<cValueWidgetBase>(root))
+        for (const QImage *image : {&value->GetInactiveImage(), &value->GetActiveImage(), &value->GetDisabledImage(),
+                                    &value->GetSliderImage()})
+            AddImage(held, *image);
+    return held;
+}
+
+// What a set of widgets added to the image cache, and what they hold beside.
+struct sImageFigures
+{
+    qint64 mCacheBytes = 0; // the cache's growth
+    qint64 mOwnBytes = 0;   // held by the widgets and not in the cache
+    int mDistinct = 0;      // new cache images and the widgets' own
+};
+
+class cImageCount
+{
+public:
+    cImageCount() { mBytesBefore = cGraphicsFactory::Instance()->CacheBytes(&mKeysBefore); }
+    sImageFigures Since(QWidget *root) const
+    {
+        QSet<qint64> keys;
+        sImageFigures figures;
+        figures.mCacheBytes = cGraphicsFactory::Instance()->CacheBytes(&keys) - mBytesBefore;
+        QSet<qint64> distinct = keys;
+        distinct.subtract(mKeysBefore);
+        const tHeldImages held = HeldImages(root);
+        for (auto image = held.cbegin(); image != held.cend(); ++image)
+            if (!keys.contains(image.key()))
+            {
+                figures.mOwnBytes += image.value();
+                distinct.insert(image.key());
+            }
+        figures.mDistinct = distinct.size();
+        return figures;
+    }
+
+private:
+    qint64 mBytesBefore = 0;
+    QSet<qint64> mKeysBefore;
+};
+
+// The bytes of images the Inputs page at its largest holds, beside those of
+// one of its strips built alone at the size it has on the page: how far
+// sharing identical images across the strips could bring the page down.
+// Each is counted on an emptied cache, so that neither finds the other's.
+void BM_InputMeteringPageImages(benchmark::State &state)
+{
+    // The page's main meter width at factor 1.
+    constexpr int STRIP_MAIN_METER_WIDTH = 11;
+    cBenchCore core;
+    cPassSource source;
+    for (auto _ : state)
+    {
+        cScreenRig rig;
+        static cControlData::cControlDataInternal record{nullptr, 0, TOUCHSCREEN_PROCESSING, nullptr};
+        cGraphicsFactory::Instance()->ClearCache();
+        const cImageCount beforePage;
+        std::unique_ptr<cInputMeteringForm> page;
+        rig.Settle([&] { page = std::make_unique<cInputMeteringForm>(cControlData(&record), nullptr); });
+        page->show();
+        rig.Settle([] {});
+        const sImageFigures pageImages = beforePage.Since(page.get());
+        const int strips = page->GetStrips().size();
+        if (strips == 0)
+        {
+            state.SkipWithError("the page has no strips");
+            break;
+        }
+        const QSize stripSize = page->GetStrips().first()->size();
+        cChannel *channel = page->GetStrips().first()->GetChannel();
+
+        // Hidden, the page asks for no more images while the strip is built.
+        page->hide();
+        QCoreApplication::processEvents();
+        cGraphicsFactory::Instance()->ClearCache();
+        const cImageCount beforeStrip;
+        sChannelStripWidgetStyle style = cChannelMeteringForm::MeteredStripStyle();
+        style.mShowTypePrefix = false;
+        std::unique_ptr<cChannelStripWithMeters> strip;
+        rig.Settle([&] {
+            // Its own prefix: the page's strip of the channel still holds the
+            // meter names made from "Input".
+            strip = std::make_unique<cChannelStripWithMeters>(channel, QStringLiteral("Alone"), cControlData(&record),
+                                                              page->GetSlave(), style, STRIP_MAIN_METER_WIDTH);
+        });
+        strip->setMinimumWidth(stripSize.width());
+        strip->resize(stripSize);
+        strip->show();
+        rig.Settle([] {});
+        const sImageFigures stripImages = beforeStrip.Since(strip.get());
+
+        state.counters["strips"] = strips;
+        state.counters["page_image_bytes"] = double(pageImages.mCacheBytes);
+        state.counters["page_own_image_bytes"] = double(pageImages.mOwnBytes);
+        state.counters["distinct_images"] = pageImages.mDistinct;
+        state.counters["strip_image_bytes"] = double(stripImages.mCacheBytes);
+        state.counters["strip_own_image_bytes"] = double(stripImages.mOwnBytes);
+        state.counters["strip_distinct_images"] = stripImages.mDistinct;
+        std::printf("Inputs page images: %d strips; cache %lld bytes, own %lld bytes, %d distinct images; one strip "
+                    "of %dx%d alone: cache %lld bytes, own %lld bytes, %d distinct images\n",
+                    strips, (long long)pageImages.mCacheBytes, (long long)pageImages.mOwnBytes, pageImages.mDistinct,
+                    stripSize.width(), stripSize.height(), (long long)stripImages.mCacheBytes,
+                    (long long)stripImages.mOwnBytes, stripImages.mDistinct);
+        strip.reset();
+        page.reset();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_InputMeteringPageImages)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 class cMeteringScreenReporter : public cComparingReporter
 {

@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QLinearGradient>
+#include <QSet>
 
 #include <algorithm>
 #include <atomic>
@@ -41,6 +42,21 @@ struct sOtherPainter
         image.fill(QColor(0, 0, 255));
         return image;
     }
+};
+
+// Returns one shared image whatever the size and style asked for.
+struct sSharedPainter
+{
+    static QImage Shared()
+    {
+        static const QImage shared = [] {
+            QImage image(QSize(16, 8), QImage::Format_ARGB32_Premultiplied);
+            image.fill(QColor(0, 255, 0));
+            return image;
+        }();
+        return shared;
+    }
+    static QImage GetPixmap(const QSize &, const QString &) { return Shared(); }
 };
 
 class GraphicsFactoryCache : public testing::Test
@@ -129,6 +145,31 @@ TEST_F(GraphicsFactoryCache, ClearAndDeleteEmptyTheCache)
     EXPECT_EQ(cGraphicsFactory::Instance()->CacheSize(), 0);
     Get(QSize(10, 10), "ONE");
     EXPECT_EQ(sCountingPainter::sPaints, 3);
+}
+
+TEST_F(GraphicsFactoryCache, BytesCountAnImageStoredUnderTwoKeysOnce)
+{
+    QSet<qint64> keys{1};
+    EXPECT_EQ(cGraphicsFactory::Instance()->CacheBytes(&keys), 0);
+    EXPECT_TRUE(keys.isEmpty());
+    const QImage shared = sSharedPainter::Shared();
+    cGraphicsFactory::Instance()->GetImage<sSharedPainter>(QSize(16, 8), QStringLiteral("ONE"));
+    cGraphicsFactory::Instance()->GetImage<sSharedPainter>(QSize(20, 20), QStringLiteral("TWO"));
+    EXPECT_EQ(cGraphicsFactory::Instance()->CacheSize(), 2);
+    EXPECT_EQ(cGraphicsFactory::Instance()->CacheBytes(&keys), 16 * 8 * 4);
+    EXPECT_EQ(keys, QSet<qint64>{shared.cacheKey()});
+
+    // A painted image of its own counts beside it, a null result not at all.
+    const QImage own = Get(QSize(10, 10), "ONE");
+    Get(QSize(10, 10), "FAIL");
+    EXPECT_EQ(cGraphicsFactory::Instance()->CacheSize(), 4);
+    EXPECT_EQ(cGraphicsFactory::Instance()->CacheBytes(&keys), 16 * 8 * 4 + 10 * 10 * 4);
+    EXPECT_EQ(keys, (QSet<qint64>{shared.cacheKey(), own.cacheKey()}));
+    EXPECT_EQ(cGraphicsFactory::Instance()->CacheBytes(), 16 * 8 * 4 + 10 * 10 * 4);
+
+    cGraphicsFactory::Instance()->ClearCache();
+    EXPECT_EQ(cGraphicsFactory::Instance()->CacheBytes(&keys), 0);
+    EXPECT_TRUE(keys.isEmpty());
 }
 
 TEST(StyleKey, EqualityAndHashUseSizeAndExactStyle)

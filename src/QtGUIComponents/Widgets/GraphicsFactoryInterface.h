@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSet>
 
 #include <atomic>
 
@@ -83,6 +84,28 @@ public:
     {
         QMutexLocker lock(&mCacheMutex);
         return mImageCache.size();
+    }
+
+    // Any thread. The bytes of the distinct stored images: an image stored
+    // under several keys counts once (by its cacheKey()), null results not
+    // at all. When given, `imageKeys` receives the cacheKey() of each.
+    qint64 CacheBytes(QSet<qint64> *imageKeys = nullptr)
+    {
+        QSet<qint64> seen;
+        qint64 bytes = 0;
+        {
+            QMutexLocker lock(&mCacheMutex);
+            for (const QImage &image : qAsConst(mImageCache))
+            {
+                if (image.isNull() || seen.contains(image.cacheKey()))
+                    continue;
+                seen.insert(image.cacheKey());
+                bytes += image.sizeInBytes();
+            }
+        }
+        if (imageKeys != nullptr)
+            imageKeys->swap(seen);
+        return bytes;
     }
 
 private:
