@@ -210,8 +210,26 @@ void cEastSetupOptionsWidget::ChannelLockedChannelNumberChanged(UWORD ChannelNum
         return;
     }
     const eChannelStripType type = sends ? T::SENDS_TYPES[index] : T::DYNAMICS_TYPES[index];
-    mEditedLockedChannel = {type, UBYTE(ChannelNumber)};
-    mChannelName->SetText(EastSetupOptionsEditsDetail::ChannelName(type, UBYTE(ChannelNumber)));
+    ShowLockedChannel({type, UBYTE(ChannelNumber)});
+}
+
+void cEastSetupOptionsWidget::ShowLockedChannel(const sChannelStripKey &key)
+{
+    mEditedLockedChannel = key;
+    mChannelName->SetText(EastSetupOptionsEditsDetail::ChannelName(key.mChannelStripType, key.mChannelStripNumber));
+}
+
+void cEastSetupOptionsWidget::ShowSendChannel(int row, const sChannelStripKey &key)
+{
+    mEditedSendChannels[size_t(row)] = key;
+    mSendsChannelNames[size_t(row)]->SetText(
+        EastSetupOptionsEditsDetail::ChannelName(key.mChannelStripType, key.mChannelStripNumber));
+}
+
+void cEastSetupOptionsWidget::ShowFXUnit(UBYTE unit)
+{
+    mEditedFXUnit = unit;
+    ShowFXTexts();
 }
 
 QString cEastSetupOptionsWidget::ParameterName(UBYTE control) const
@@ -254,8 +272,7 @@ void cEastSetupOptionsWidget::ShowFXTexts()
 
 void cEastSetupOptionsWidget::ChannelLockedFXChanged(UWORD FXUnit)
 {
-    mEditedFXUnit = UBYTE(FXUnit);
-    ShowFXTexts();
+    ShowFXUnit(UBYTE(FXUnit));
 }
 
 void cEastSetupOptionsWidget::SendsChannelListChanged(int row, int listIndex)
@@ -280,14 +297,18 @@ void cEastSetupOptionsWidget::SendsChannelChannelNumberChanged(int row, UWORD nu
         mSendsChannelNames[row]->SetText(QStringLiteral("Invalid"));
         return;
     }
-    mEditedSendChannels[row] = {T::SENDS_TYPES[index], UBYTE(number)};
-    mSendsChannelNames[row]->SetText(EastSetupOptionsEditsDetail::ChannelName(T::SENDS_TYPES[index], UBYTE(number)));
+    ShowSendChannel(row, {T::SENDS_TYPES[index], UBYTE(number)});
 }
 
 void cEastSetupOptionsWidget::ResetChannelAndFX()
 {
+    namespace T = EastSetupOptionsTables;
     mChannelLockedList->SetCurrentIndex(0);
     mFXUnitRepresenter->SetSelectedData(0);
+    // What the controls will report, held now: a dirty test made before
+    // their reports arrive sees the new kind's values.
+    ShowLockedChannel({T::DYNAMICS_TYPES[0], 0});
+    ShowFXUnit(0);
 }
 
 bool cEastSetupOptionsWidget::SelectKind(eSoftRotaryBlockType top, eSoftRotaryBlockType bottom, UBYTE behaviourButton)
@@ -298,6 +319,8 @@ bool cEastSetupOptionsWidget::SelectKind(eSoftRotaryBlockType top, eSoftRotaryBl
     mSuppressDirtyTest = true;
     SetSoftRotaryBlockTypes(top, bottom);
     mBehaviourButtons->SetSelectedButtonIndex(behaviourButton);
+    // The button index is the behaviour.
+    SetSoftRotaryBlockBehaviour(eSoftRotaryBlockBehaviour(behaviourButton));
     return true;
 }
 
@@ -348,12 +371,16 @@ void cEastSetupOptionsWidget::SendsSelected()
         return;
     mSendsChannelLockedList->SetCurrentIndex(0);
     mFXUnitRepresenter->SetSelectedData(0);
+    ShowLockedChannel({T::SENDS_TYPES[0], 0});
+    ShowFXUnit(0);
     for (int k = 0; k < ROTARIES; ++k)
     {
         mSendsChannelLists[k]->SetCurrentIndex(T::SENDS_MONO_AUX_POSITION);
         mSendsChannelNumberRepresenters[k]->SetSelectedData(UWORD(k));
+        ShowSendChannel(k, {T::SENDS_TYPES[T::SENDS_MONO_AUX_POSITION], UBYTE(k)});
         mSendsChannelLists[k + ROTARIES]->SetCurrentIndex(T::SENDS_STEREO_AUX_POSITION);
         mSendsChannelNumberRepresenters[k + ROTARIES]->SetSelectedData(UWORD(k));
+        ShowSendChannel(k + ROTARIES, {T::SENDS_TYPES[T::SENDS_STEREO_AUX_POSITION], UBYTE(k)});
     }
     mSuppressDirtyTest = false;
 }
@@ -374,23 +401,30 @@ void cEastSetupOptionsWidget::Cancel()
     DisconnectControls();
     const sSoftControlBlock &top = mStoredPage.mUpper;
     SetSoftRotaryBlockTypes(eSoftRotaryBlockType(top.Type()), eSoftRotaryBlockType(mStoredPage.mLower.Type()));
+    // The controls report what they are set to only later: the edited
+    // values are set here too, as those reports will give them, so that a
+    // dirty test made at once sees the reloaded page.
     if (top.Behaviour() <= SOFT_ROTARY_BEHAVIOUR_FOLLOW_MIX)
+    {
         mBehaviourButtons->SetSelectedButtonIndex(UBYTE(top.Behaviour()));
-    if (top.Type() == SOFT_ROTARY_BLOCK_SENDS)
-        mSendsChannelLockedList->SetCurrentIndex(T::PositionOf(T::SENDS_TYPES, T::SENDS_COUNT, top.LockedStripType()));
-    else
-        mChannelLockedList->SetCurrentIndex(
-            T::PositionOf(T::DYNAMICS_TYPES, T::DYNAMICS_COUNT, top.LockedStripType()));
+        SetSoftRotaryBlockBehaviour(eSoftRotaryBlockBehaviour(top.Behaviour()));
+    }
+    const bool sendsList = top.Type() == SOFT_ROTARY_BLOCK_SENDS;
+    const eChannelStripType *lockedTypes = sendsList ? T::SENDS_TYPES : T::DYNAMICS_TYPES;
+    const int lockedPosition =
+        T::PositionOf(lockedTypes, sendsList ? T::SENDS_COUNT : T::DYNAMICS_COUNT, top.LockedStripType());
+    (sendsList ? mSendsChannelLockedList : mChannelLockedList)->SetCurrentIndex(lockedPosition);
     mChannelNumberRepresenter->SetSelectedData(top.LockedStripNumber());
+    ShowLockedChannel({lockedTypes[lockedPosition], top.LockedStripNumber()});
     mFXUnitRepresenter->SetSelectedData(top.FXUnit());
-    const sSoftControlBlock *blocks[] = {&mStoredPage.mUpper, &mStoredPage.mLower};
+    ShowFXUnit(top.FXUnit());
     for (int row = 0; row < SEND_ROWS; ++row)
     {
-        const sSoftControlBlock &block = *blocks[row / ROTARIES];
-        const ULONG type = block.SendStripType(row % ROTARIES);
-        const bool known = T::IsIn(T::SENDS_TYPES, T::SENDS_COUNT, type);
-        mSendsChannelLists[row]->SetCurrentIndex(known ? T::PositionOf(T::SENDS_TYPES, T::SENDS_COUNT, type) : 0);
-        mSendsChannelNumberRepresenters[row]->SetSelectedData(known ? block.SendStripNumber(row % ROTARIES) : 0);
+        const sChannelStripKey key = ReloadedSend(mStoredPage, row);
+        mSendsChannelLists[row]->SetCurrentIndex(
+            T::PositionOf(T::SENDS_TYPES, T::SENDS_COUNT, ULONG(key.mChannelStripType)));
+        mSendsChannelNumberRepresenters[row]->SetSelectedData(key.mChannelStripNumber);
+        ShowSendChannel(row, key);
     }
     mSuppressDirtyTest = false;
 }
@@ -449,10 +483,41 @@ sSoftPage cEastSetupOptionsWidget::CalculateNewSoftPage(const sSoftPage &referen
     return page;
 }
 
-bool cEastSetupOptionsWidget::TestForDirtyStatus(const sSoftPage &page) const
+sChannelStripKey cEastSetupOptionsWidget::ReloadedSend(const sSoftPage &page, int row)
+{
+    namespace T = EastSetupOptionsTables;
+    const sSoftControlBlock &block = row < ROTARIES ? page.mUpper : page.mLower;
+    const ULONG type = block.SendStripType(row % ROTARIES);
+    // A destination no list offers (none at all, on a page made on the
+    // surface) reloads as the list's first kind, number 0.
+    if (!T::IsIn(T::SENDS_TYPES, T::SENDS_COUNT, type))
+        return {T::SENDS_TYPES[0], 0};
+    return {eChannelStripType(type), block.SendStripNumber(row % ROTARIES)};
+}
+
+sSoftPage cEastSetupOptionsWidget::AsReloaded(const sSoftPage &page)
+{
+    if (!IsSends(page))
+        return page;
+    sSoftPage reloaded = page;
+    sSoftControlBlock *blocks[] = {&reloaded.mUpper, &reloaded.mLower};
+    for (int row = 0; row < SEND_ROWS; ++row)
+    {
+        const sChannelStripKey key = ReloadedSend(page, row);
+        sSoftControlBlock &block = *blocks[row / ROTARIES];
+        block.mFields[sSoftControlBlock::F_FIRST_SEND + 2 * (row % ROTARIES)] = ULONG(key.mChannelStripType);
+        block.mFields[sSoftControlBlock::F_FIRST_SEND + 2 * (row % ROTARIES) + 1] = key.mChannelStripNumber;
+    }
+    return reloaded;
+}
+
+bool cEastSetupOptionsWidget::TestForDirtyStatus(const sSoftPage &given) const
 {
     if (mSuppressDirtyTest)
         return false;
+    // A send-levels page is compared as this panel would reload it: a
+    // destination it cannot show is no change until the user makes one.
+    const sSoftPage page = AsReloaded(given);
     const bool editedNone = IsNone(mEditedTopType, mEditedBottomType);
     const bool editedScenes = IsScene(mEditedTopType, mEditedBottomType);
     const bool editedFX = IsFX(mEditedTopType, mEditedBottomType);

@@ -145,6 +145,14 @@ private:
     // A kind chosen anew: the pair, a behaviour and the resets of that kind.
     bool SelectKind(eSoftRotaryBlockType top, eSoftRotaryBlockType bottom, UBYTE behaviourButton);
     void ResetChannelAndFX();
+    // An edited value and what shows it, set at once.
+    void ShowLockedChannel(const sChannelStripKey &key);
+    void ShowSendChannel(int row, const sChannelStripKey &key);
+    void ShowFXUnit(UBYTE unit);
+    // Send destination `row` of `page` as a reload gives it.
+    static sChannelStripKey ReloadedSend(const sSoftPage &page, int row);
+    // `page` with its send destinations as a reload gives them.
+    static sSoftPage AsReloaded(const sSoftPage &page);
     QString ParameterName(UBYTE control) const;
     void ShowFXTexts();
 
