@@ -148,6 +148,72 @@ TEST_F(SharedKalixVantorEastArea, WithTheSurfacesSetupSwitchOnAPeerFindsTheSetup
     EXPECT_TRUE(NeverPrinted("not wired: east setup"));
 }
 
+// A send-levels page whose destinations are all (0, 0), as one made on the
+// surface or by an older show, reaches the set-up's page object through the
+// surface's manager while the Setup switch is on, and the set-up takes it
+// without a word; the surface gets its own page back at the end.
+TEST_F(SharedKalixVantorEastArea, ASendLevelsPageWithoutDestinationsFromThePeerIsTakenQuietlyByTheSetup)
+{
+    using namespace ProgramEastSetupTest;
+    constexpr UWORD PAGE_3 = T::CONTROL_MANAGER_P_FIRST_PROCESSING_PAGE + 2;
+    constexpr UWORD HEARS_PAGE_3 = PARAMETER_BASE + 1;
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        std::unique_ptr<cListener> listener;
+        {
+            cSyscallPollLocker lock;
+            listener = std::make_unique<cListener>(LISTENER, 2);
+        }
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(SetupPage(3))) != INVALID_HANDLE; }));
+        const UWORD manager = finder.Find(OnProgram(T::SOFT_ROTARIES_CONTROL_MANAGER_NAME));
+        ASSERT_NE(manager, INVALID_HANDLE);
+        {
+            cSyscallPollLocker lock;
+            RequestParameterLink(OnProgram(T::SOFT_ROTARIES_CONTROL_MANAGER_NAME), PAGE_3, LISTENER, HEARS_PAGE_3,
+                                 true, false);
+        }
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return Last(*listener, HEARS_PAGE_3).size() == 28; }))
+            << "the surface's page 3 was never heard";
+        const std::vector<UBYTE> original = Last(*listener, HEARS_PAGE_3);
+        ASSERT_NO_FATAL_FAILURE(SetSetupSwitch(finder, *listener, true));
+
+        std::vector<UBYTE> sends(28, 0);
+        sends[0] = sends[14] = SOFT_ROTARY_BLOCK_SENDS;
+        sends[1] = sends[15] = SOFT_ROTARY_BEHAVIOUR_FOLLOW_SEL;
+        const UBYTE colours[6] = {6, 3, 1, 4, 5, 2};
+        for (int i = 0; i < 3; ++i)
+            sends[size_t(11 + i)] = colours[i], sends[size_t(25 + i)] = colours[i + 3];
+        finder.Send(manager, finder, PAGE_3, sends);
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Last(*listener, HEARS_PAGE_3) == sends; }))
+            << "the surface never took the page";
+        // Still answering, and nothing said of the page.
+        EXPECT_NE(finder.Find(OnProgram(SetupPage(3))), INVALID_HANDLE);
+
+        finder.Send(manager, finder, PAGE_3, original);
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Last(*listener, HEARS_PAGE_3) == original; }))
+            << "the surface's own page 3 did not come back";
+        ASSERT_NO_FATAL_FAILURE(SetSetupSwitch(finder, *listener, false));
+        // The next case finds the switch off.
+        std::unique_ptr<cListener> setupSwitch;
+        {
+            cSyscallPollLocker lock;
+            setupSwitch = std::make_unique<cListener>(SWITCH_READER, 1);
+            RequestParameterLink(OnProgram(SurfaceObjectNames::SETUP_SWITCH), SurfaceObjectNames::SWITCH_VALUE,
+                                 SWITCH_READER, PARAMETER_BASE, true, false);
+        }
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Last(*setupSwitch, PARAMETER_BASE) == std::vector<UBYTE>{0}; }))
+            << "the Setup switch stayed on";
+        {
+            cSyscallPollLocker lock;
+            listener.reset();
+            setupSwitch.reset();
+        }
+    }
+    EXPECT_TRUE(NeverPrinted("Unsaved Changes"));
+    EXPECT_TRUE(NeverPrinted("ERROR"));
+}
+
 // The page refuses what it is sent and stays as it was: the case leaves
 // the program as it found it.
 TEST_F(SharedKalixVantorScreens, TheSetupsPageObjectsRefuseAShortPageAndTheProgramCarriesOn)

@@ -113,6 +113,20 @@ std::vector<UBYTE> BytesOf(const std::array<UBYTE, 14> &top, const std::array<UB
     return bytes;
 }
 
+// A send-levels page locked to input `lockedNumber` + 1, in the send-levels
+// colours, with its six destinations as surface type and number pairs:
+// the three top rotaries', then the bottom ones'.
+sSoftPage LockedSendsPage(UBYTE lockedNumber, const std::array<UBYTE, 12> &destinations)
+{
+    std::array<UBYTE, 14> top = Kind(7, 0, {6, 3, 1});
+    std::array<UBYTE, 14> bottom = Kind(7, 0, {4, 5, 2});
+    top[2] = bottom[2] = 1;
+    top[3] = bottom[3] = lockedNumber;
+    std::copy(destinations.begin(), destinations.begin() + 6, top.begin() + 5);
+    std::copy(destinations.begin() + 6, destinations.end(), bottom.begin() + 5);
+    return PageOf(BytesOf(top, bottom));
+}
+
 class EastSetupTest : public testing::Test
 {
 protected:
@@ -541,13 +555,7 @@ TEST_F(EastSetupTest, AReloadedSendsPageShowsItsChannelsAndKeepsOnesTheMixerLack
     // Locked to input 3; sends to mono aux 2, stereo aux 1 and mono aux 9,
     // which this mixer has not got; below, a strip type 9 (read as the
     // main), stereo aux 2 and mono group 1.
-    std::array<UBYTE, 14> top = Kind(7, 0, {6, 3, 1});
-    top[2] = 1, top[3] = 2;
-    top[5] = 4, top[6] = 1, top[7] = 5, top[8] = 0, top[9] = 4, top[10] = 8;
-    std::array<UBYTE, 14> bottom = Kind(7, 0, {4, 5, 2});
-    bottom[2] = 1, bottom[3] = 2;
-    bottom[5] = 9, bottom[6] = 1, bottom[7] = 5, bottom[8] = 1, bottom[9] = 2, bottom[10] = 0;
-    const sSoftPage stored = PageOf(BytesOf(top, bottom));
+    const sSoftPage stored = LockedSendsPage(2, {4, 1, 5, 0, 4, 8, 9, 1, 5, 1, 2, 0});
     options.SetStoredPage(stored);
     options.Cancel();
     SettleControls();
@@ -719,4 +727,137 @@ TEST_F(EastSetupTest, DraggingInTheViewGivesAPageAKindSwapsPagesAndATouchShowsAP
     Touch(&quick, At(chosen3, middle));
     EXPECT_EQ(quick.currentPageIndex(), 2);
     EXPECT_TRUE(Until([&] { return mManager->GetCurrentPage() == 2; })) << "the surface was never asked for page 3";
+}
+
+// What the panel makes of a reload or a new kind holds in the same pass of
+// the event loop: a dirty test made at once (a reset from the surface, Back)
+// sees what the controls will report, and their reports change nothing.
+TEST_F(EastSetupTest, AReloadOrANewKindHoldsItsEditedValuesAtOnceAndTheControlsReportsChangeNothing)
+{
+    cEastSetupOptionsWidget &options = *Options(0);
+    // Send levels locked to input 3, to mono aux 2, stereo aux 1 and mono
+    // group 2 above, stereo aux 2, mono aux 3 and stereo group 1 below.
+    const sSoftPage sends = LockedSendsPage(2, {4, 1, 5, 0, 2, 1, 5, 1, 4, 2, 3, 0});
+    std::vector<UBYTE> fxBytes = BytesOf(Kind(5, 0, {6, 3, 1}), Kind(6, 0, {4, 5, 2}));
+    fxBytes[4] = fxBytes[18] = 2;
+    const sSoftPage fx = PageOf(fxBytes);
+    std::array<UBYTE, 14> lockedGate = Kind(1, 0, {6, 3, 1});
+    std::array<UBYTE, 14> lockedComp = Kind(3, 0, {6, 2, 1});
+    lockedGate[2] = lockedComp[2] = 2, lockedGate[3] = lockedComp[3] = 1;
+    const sSoftPage groupLocked = PageOf(BytesOf(lockedGate, lockedComp));
+    const sSoftPage followSel = PageOf(BytesOf(GATE_1, COMP_1_UNDER_GATE));
+    const struct
+    {
+        const char *mWhat;
+        sSoftPage mPage;
+    } reloads[] = {{"send levels", sends}, {"FX unit 3", fx}, {"locked to mono group 2", groupLocked},
+                   {"follow sel", followSel}, {"send levels again", sends}};
+    for (const auto &reload : reloads)
+    {
+        SCOPED_TRACE(reload.mWhat);
+        options.SetStoredPage(reload.mPage);
+        options.Cancel();
+        EXPECT_FALSE(options.TestForLocalDirtyStatus()) << "at once";
+        EXPECT_EQ(options.CalculateNewSoftPage(), reload.mPage) << "at once";
+        SettleControls();
+        EXPECT_FALSE(options.TestForLocalDirtyStatus());
+        EXPECT_EQ(options.CalculateNewSoftPage(), reload.mPage);
+    }
+
+    const struct
+    {
+        const char *mWhat;
+        void (cEastSetupOptionsWidget::*mSelect)();
+    } kinds[] = {{"FX", &cEastSetupOptionsWidget::FXSelected},
+                 {"send levels", &cEastSetupOptionsWidget::SendsSelected},
+                 {"gate", &cEastSetupOptionsWidget::GateSelected},
+                 {"scenes", &cEastSetupOptionsWidget::SceneSelected},
+                 {"send levels again", &cEastSetupOptionsWidget::SendsSelected},
+                 {"compressor", &cEastSetupOptionsWidget::CompSelected}};
+    for (const auto &kind : kinds)
+    {
+        SCOPED_TRACE(kind.mWhat);
+        options.SetStoredPage(groupLocked);
+        options.Cancel();
+        SettleControls();
+        (options.*kind.mSelect)();
+        const sSoftPage atOnce = options.CalculateNewSoftPage();
+        SettleControls();
+        EXPECT_EQ(options.CalculateNewSoftPage(), atOnce) << "the controls' reports changed the page";
+    }
+}
+
+TEST_F(EastSetupTest, ALockedChannelTheMixerLacksIsKeptAndAppliedAndABehaviourOfThreeLeavesThePageChanged)
+{
+    cEastSetupOptionsWidget &options = *Options(0);
+    // Gate over compressor locked to mono group 9: this mixer has four.
+    std::array<UBYTE, 14> gate = Kind(1, 0, {6, 3, 1});
+    std::array<UBYTE, 14> comp = Kind(3, 0, {6, 2, 1});
+    gate[2] = comp[2] = 2, gate[3] = comp[3] = 8;
+    const sSoftPage lacked = PageOf(BytesOf(gate, comp));
+    options.SetStoredPage(lacked);
+    options.Cancel();
+    SettleControls();
+    EXPECT_EQ(options.GetEditedLockedChannel(), (sChannelStripKey{MONO_GROUP_CHANNEL, 8}));
+    EXPECT_EQ(options.GetChannelName()->GetText(), QStringLiteral("Invalid"));
+    EXPECT_FALSE(options.TestForLocalDirtyStatus());
+    EXPECT_EQ(options.CalculateNewSoftPage(), lacked);
+
+    // Locked to mono group 3 and then, by the user, to mono group 9 again.
+    gate[3] = comp[3] = 2;
+    options.SetStoredPage(PageOf(BytesOf(gate, comp)));
+    options.Cancel();
+    SettleControls();
+    options.GetChannelNumberRepresenter()->SetSelectedData(8);
+    SettleControls();
+    EXPECT_EQ(options.GetChannelName()->GetText(), QStringLiteral("Invalid"));
+    EXPECT_TRUE(options.TestForLocalDirtyStatus());
+    EXPECT_EQ(options.CalculateNewSoftPage(), lacked) << "the channel the mixer lacks is applied";
+
+    // A stored behaviour of 3 is no behaviour the panel knows: it keeps the
+    // last one, so applying would change the page.
+    gate[1] = comp[1] = 3;
+    options.SetStoredPage(PageOf(BytesOf(gate, comp)));
+    options.Cancel();
+    SettleControls();
+    EXPECT_EQ(options.GetEditedBehaviour(), ULONG(SOFT_ROTARY_BEHAVIOUR_CHANNEL_LOCKED));
+    EXPECT_TRUE(options.TestForLocalDirtyStatus());
+}
+
+TEST_F(EastSetupTest, ASendLevelsPageWithoutDestinationsIsUnchangedUntilEditedAndAnUnknownKindStillCounts)
+{
+    // Made on the surface: send levels whose six destinations are (0, 0).
+    mSurface->ChangePage(2, Kind(7, 1, {6, 3, 1}), Kind(7, 1, {4, 5, 2}));
+    ASSERT_TRUE(Until([&] { return cEastSetupOptionsWidget::IsSends(mForm->GetSoftPage(2)); }));
+    Display();
+    EXPECT_EQ(Quick()->getPageType(2), Q::SendLevels);
+    EXPECT_FALSE(mForm->TestForDirtyStatus());
+    EXPECT_FALSE(Quick()->page3OptionsDirty());
+    // Closing asks nothing and sends nothing.
+    mForm->ExternalCloseRequest(QPoint(5, 5));
+    EXPECT_FALSE(mForm->GetClosePopup()->IsDisplaying());
+    EXPECT_FALSE(mForm->IsDisplayed());
+    SettleSends();
+    EXPECT_TRUE(Sent(2).empty());
+
+    // An edit of one destination is a change, and Apply sends it.
+    Display();
+    Options(2)->GetSendsChannelList(0)->SetCurrentIndex(5);
+    Options(2)->GetSendsChannelNumberRepresenter(0)->SetSelectedData(1);
+    SettleControls();
+    EXPECT_TRUE(mForm->TestForDirtyStatus());
+    emit Quick()->ApplyPressed();
+    ASSERT_TRUE(Until([&] { return Sent(2).size() == 1; }));
+    EXPECT_EQ(Sent(2)[0][5], 4) << "mono aux";
+    EXPECT_EQ(Sent(2)[0][6], 1);
+
+    // A kind outside the seven is traced, and still updates Apply, Discard
+    // and the page's mark.
+    Quick()->SetOptionsDirty(1, true);
+    cTraceCollector traces;
+    Quick()->setPageType(1, Q::eEastSetupAvailableTypes(7));
+    EXPECT_EQ(traces.Count(QStringLiteral("Unhandled type")), 1);
+    EXPECT_TRUE(Quick()->applyEnabled());
+    EXPECT_TRUE(Quick()->discardEnabled());
+    EXPECT_FALSE(Quick()->page2OptionsDirty()) << "the mark follows the unchanged panel";
 }
