@@ -1,21 +1,18 @@
 #include "TouchScreen/Forms/Metering/FXPanelRebuildQueue.h"
 
 #include "JTNet/Core/Syscall.h"
-#include "JTNet/Core/SystemBuilder.h"
-#include "JTNet/Core/Trace.h"
 #include "QVTCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QVTQtGUIComponents/FXUnits/FXControlUnitBase.h"
 #include "QVTQtGUIComponents/FormBase.h"
-
-#include <QTimer>
+#include "QVTQtGUIComponents/SystemBuilderIdleWait.h"
 
 #include <utility>
 
 cFXPanelRebuildQueue::cFXPanelRebuildQueue(tReplace replace, QObject *parent)
-    : QObject(parent), mReplace(std::move(replace)), mTimer(new QTimer(this))
+    : QObject(parent), mReplace(std::move(replace)),
+      mWait(new cSystemBuilderIdleWait([this] { Work(); },
+                                       "FX front panel replaced while the system builder is still busy", true, this))
 {
-    mTimer->setInterval(POLL_MS);
-    connect(mTimer, &QTimer::timeout, this, &cFXPanelRebuildQueue::Work);
 }
 
 void cFXPanelRebuildQueue::Add(cFXUnit *unit)
@@ -24,23 +21,11 @@ void cFXPanelRebuildQueue::Add(cFXUnit *unit)
         return;
     if (!mPending.contains(unit))
         mPending.append(unit);
-    if (!mTimer->isActive())
-    {
-        mWaited.start();
-        mTimer->start();
-    }
-    // Nothing queued: at once, as the user expects the new panel now.
-    Work();
+    mWait->Request();
 }
 
 void cFXPanelRebuildQueue::Work()
 {
-    const bool busy = gSystemBuilder != nullptr && gSystemBuilder->IsBusy();
-    if (busy && mWaited.elapsed() < LIMIT_MS)
-        return;
-    if (busy)
-        ERR_TRACE("FX front panel replaced while the system builder is still busy");
-    mTimer->stop();
     const QList<QPointer<cFXUnit>> units = std::exchange(mPending, {});
     for (const QPointer<cFXUnit> &unit : units)
         if (!unit.isNull() && mReplace)

@@ -8,7 +8,6 @@
 // FX unit tab. GUI thread, all of it.
 #pragma once
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -17,7 +16,7 @@
 
 class cFXUnit;
 class cFormBase;
-class QTimer;
+class cSystemBuilderIdleWait;
 
 class cFXPanelRebuildQueue : public QObject
 {
@@ -25,9 +24,6 @@ class cFXPanelRebuildQueue : public QObject
 public:
     // Called once per queued unit when its turn comes.
     using tReplace = std::function<void(cFXUnit *unit)>;
-
-    static constexpr int LIMIT_MS = 1000;
-    static constexpr int POLL_MS = 5;
 
     cFXPanelRebuildQueue(tReplace replace, QObject *parent);
 
@@ -45,6 +41,5 @@ private:
 
     tReplace mReplace;
     QList<QPointer<cFXUnit>> mPending;
-    QTimer *mTimer;
-    QElapsedTimer mWaited;
+    cSystemBuilderIdleWait *mWait;
 };
