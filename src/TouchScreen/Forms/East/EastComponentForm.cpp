@@ -7,14 +7,13 @@
 #include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
-#include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/PageControl.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
-#include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/TFTSoftRotaryManager.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/East/EastComponentPage.h"
 #include "TouchScreen/Forms/East/EastSetupForm.h"
+#include "TouchScreen/Forms/SetupOverlay.h"
 
 #include <QEasingCurve>
 #include <QPropertyAnimation>
@@ -39,23 +38,10 @@ cEastComponentForm::cEastComponentForm(const cControlData &controlData, QWidget 
     mPageControl->setAttribute(Qt::WA_TransparentForMouseEvents);
     mPageControl->setGeometry(int(112 * s - 48 * s), int(10 * s), int(48 * s), int(12 * s));
 
-    mSetupOverlay = new cColouredWidget(this, QColor(255, 50, 50, 190).darker(200));
+    mSetupOverlay = CreateSetupOverlay(this, QColor(255, 50, 50, 190).darker(200), mArea);
     mSetupOverlay->setObjectName(QStringLiteral("EastSetupOverlay"));
     mSetupOverlay->SetRoundedCornerFlags(5);
     mSetupOverlay->SetCornerRadius(int(10 * s - 1), int(10 * s - 1));
-    mSetupOverlay->setGeometry(mArea);
-    mSetupOverlay->SetMouseReportingEnabled(true);
-    auto *text =
-        new cTextDisplay(tr("Setup"), cTouchScreenFontManager::Instance()->mLargeWhiteTextStyle, mSetupOverlay);
-    text->setFixedSize(int(200 * s), int(30 * s));
-    text->SetAlignment(Qt::AlignCenter);
-    text->move((mArea.width() - text->width()) / 2, mArea.height() / 2 - text->height());
-    auto *icon = new cImageWidget(mSetupOverlay);
-    icon->SetImage(cGraphicsFactory::Instance()->GetImage<cProjectGraphicsFactory::Icon>(
-                       QSize(qRound(240 * s), qRound(40 * s)), QStringLiteral("OPTIONS_INDICATOR_ICON")),
-                   cImageWidget::FIXED_TO_IMAGE);
-    icon->move((mArea.width() - icon->width()) / 2, text->y() + text->height() + int(5 * s));
-    mSetupOverlay->hide();
 
     mSetupForm = new cEastSetupForm(controlData, this, mManager);
     mSetupForm->hide();
