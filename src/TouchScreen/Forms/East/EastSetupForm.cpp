@@ -2,6 +2,7 @@
 
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
+#include "QtGUIComponents/Widgets/LocalLayerList.h"
 #include "QVTCommon/Protocol/EastAreaProtocol.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
@@ -507,39 +508,14 @@ void cEastSetupForm::CurrentPageIndexChanged()
     mSoftRotaryManager->SetCurrentPage(UBYTE(mQuickForm->currentPageIndex()));
 }
 
-int cEastSetupForm::FindLocalRecord(const QWidget *widget) const
-{
-    for (int i = 0; i < mLocalLayerWidgets.size(); ++i)
-        if (mLocalLayerWidgets[i].mWidget == widget)
-            return i;
-    return -1;
-}
-
 void cEastSetupForm::AddToLocalLayer(QWidget *widget, QRect rect, eUILayer layer, bool blocking)
 {
-    if (widget == nullptr)
-        return;
-    const int existing = FindLocalRecord(widget);
-    if (existing >= 0)
-    {
-        emit RemoveFromLayer(widget);
-        mLocalLayerWidgets.removeAt(existing);
-    }
-    const sLayeredWidgetDetail detail{widget, rect, layer, blocking};
-    mLocalLayerWidgets.append(detail);
-    emit AddToLayer(detail);
+    LocalLayerList::Add(*this, mLocalLayerWidgets, widget, rect, layer, blocking);
 }
 
 void cEastSetupForm::RemoveFromLocalLayer(QWidget *widget)
 {
-    if (widget == nullptr)
-        return;
-    const int existing = FindLocalRecord(widget);
-    if (existing >= 0)
-        mLocalLayerWidgets.removeAt(existing);
-    emit RemoveFromLayer(widget);
-    widget->hide();
-    widget->setParent(this);
+    LocalLayerList::Remove(*this, mLocalLayerWidgets, widget);
 }
 
 void cEastSetupForm::AddToGlobalLayer(QWidget *widget, QRect rect, eUILayer layer, bool blocking)

@@ -120,7 +120,6 @@ private:
     void CreateDetailedSetupGUI();
     void CreatePopups();
     void CreateSoftPageNetObjects();
-    int FindLocalRecord(const QWidget *widget) const;
 
     cLayeredWidgetLayout *mLayout = nullptr;
     QList<sLayeredWidgetDetail> mLocalLayerWidgets;
