@@ -23,11 +23,29 @@ constexpr UBYTE CLIENT_LIST_FORMAT = 1;
 // A touch screen's client of its screen's list, "%s" its screen's prefix
 // ("Pr", "Se", "Un" or "Ex").
 inline constexpr char CLIENT_NAME_FORMAT[] = "South Config Client %s";
-inline std::string ClientName(const char *screenPrefix)
+// A name made from one of the formats here and a screen's prefix.
+inline std::string ScreenName(const char *format, const char *screenPrefix)
 {
     char name[64];
-    std::snprintf(name, sizeof(name), CLIENT_NAME_FORMAT, screenPrefix != nullptr ? screenPrefix : "");
+    std::snprintf(name, sizeof(name), format, screenPrefix != nullptr ? screenPrefix : "");
     return name;
+}
+inline std::string ClientName(const char *screenPrefix)
+{
+    return ScreenName(CLIENT_NAME_FORMAT, screenPrefix);
+}
+
+// The south area's drivers of the surface's view-mode and Home switches,
+// "%s" the screen's prefix.
+inline constexpr char VIEW_MODE_SWITCH_NAME_FORMAT[] = "South View Mode Switch %s";
+inline constexpr char HOME_SWITCH_NAME_FORMAT[] = "South Home Switch %s";
+inline std::string ViewModeSwitchName(const char *screenPrefix)
+{
+    return ScreenName(VIEW_MODE_SWITCH_NAME_FORMAT, screenPrefix);
+}
+inline std::string HomeSwitchName(const char *screenPrefix)
+{
+    return ScreenName(HOME_SWITCH_NAME_FORMAT, screenPrefix);
 }
 
 // The files, in the south configuration folder.

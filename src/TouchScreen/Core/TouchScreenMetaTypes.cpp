@@ -41,6 +41,7 @@
 #include "TouchScreen/Forms/Routing/RoutingType.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafesContentObject.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SceneSafesQmlRegistration.h"
+#include "TouchScreen/Forms/South/SouthConfigQmlTypes.h"
 #include "QVTQtGUIComponents/QuickPinchZoom.h"
 #include "QVTQtGUIComponents/SmallWidgetQmlRegistration.h"
 #include "QVTQtGUIComponents/TargetHighlightBackEnd.h"
@@ -156,6 +157,7 @@ void RegisterTouchScreenMetaTypes()
     RegisterSceneSafesQmlTypes();
     RegisterSystemTreeQmlTypes();
     cEastSetupQuickForm::RegisterQmlType();
+    RegisterSouthConfigQmlTypes();
     // The overview's strip back ends, one per strip its QML loads.
     qmlRegisterType<cMultiChannelInputStripBackEnd>("JTQml", 1, 0, "MultiChannelInputStripBackEnd");
     qmlRegisterType<cMultiChannelMixOutputStripBackEnd>("JTQml", 1, 0, "MultiChannelMixOutputStripBackEnd");

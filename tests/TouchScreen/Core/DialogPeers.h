@@ -57,6 +57,8 @@ struct sDialogPeers
              std::vector<std::pair<const char *, UWORD>>{{"Surface Identification", 16},
                                                          {SurfaceObjectNames::SETTINGS_HELP_SWITCH, 1},
                                                          {SurfaceObjectNames::HOME_SWITCH, 1},
+                                                         {SurfaceObjectNames::PROCESSING_VIEW_SWITCH, 1},
+                                                         {SurfaceObjectNames::SETTINGS_VIEW_SWITCH, 1},
                                                          {SurfaceObjectNames::TALK_ASSIGN_LEVEL_SWITCH, 1},
                                                          {ChannelMapperProtocol::OBJECT_NAME, 390},
                                                          {MainPAFLGainsProtocol::OBJECT_NAME, 10},

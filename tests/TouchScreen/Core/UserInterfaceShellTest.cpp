@@ -241,15 +241,20 @@ TEST_F(UserInterfaceShellTest, StaysBlackUntilTheUnitsAnswerThenShowsHomeEastAnd
     EXPECT_STREQ(mDialog->GetExternalControllerManager()->GetExternalControlNetObjectName(),
                  SurfaceObjectNames::SETTINGS_TFT_ROTARY);
 
-    // The forms still without controls are dark, the home screen is not;
-    // between them the screen's backdrop shows.
+    // The home screen is not dark; between the forms, and in the south
+    // area while no list has given it a view, the screen's backdrop shows.
     mDialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(mDialog.get()));
     const QImage shot = mDialog->grab().toImage();
-    EXPECT_EQ(shot.pixelColor(200, 340), cPlainForm::BackgroundColour());
     EXPECT_NE(shot.pixelColor(200, 100), cPlainForm::BackgroundColour());
     const QImage backdrop(QStringLiteral(":/Backgrounds/Background01.png"));
     ASSERT_EQ(backdrop.size(), QSize(1024, 768));
+    const QColor south = shot.pixelColor(200, 340);
+    const QColor southDrawn = backdrop.pixelColor(400, 680);
+    EXPECT_LE(qAbs(south.red() - southDrawn.red()) + qAbs(south.green() - southDrawn.green()) +
+                  qAbs(south.blue() - southDrawn.blue()),
+              12)
+        << south.name().toStdString() << " " << southDrawn.name().toStdString();
     // Stretched over the screen, so near the artwork's own pixel there.
     const QColor shown = shot.pixelColor(57, 100);
     const QColor drawn = backdrop.pixelColor(57, 100);

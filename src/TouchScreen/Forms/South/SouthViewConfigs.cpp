@@ -50,6 +50,16 @@ void cGraphsConfigBase::SetShowValuesOnChannelSelect(bool show)
     ChangeSetting(Record<cGraphsConfigDataBase>().ShowValuesOnChannelSelect, show);
 }
 
+QString cSouthMeterConfig::BankNameFromBank(int bank)
+{
+    static const char *const NAMES[cSouthMeterConfigData::NUMBER_OF_BANKS] = {
+        QT_TRANSLATE_NOOP("cSouthMeterConfig", "Inputs"), QT_TRANSLATE_NOOP("cSouthMeterConfig", "FX"),
+        QT_TRANSLATE_NOOP("cSouthMeterConfig", "Mixes"),  QT_TRANSLATE_NOOP("cSouthMeterConfig", "User 1"),
+        QT_TRANSLATE_NOOP("cSouthMeterConfig", "User 2"), QT_TRANSLATE_NOOP("cSouthMeterConfig", "User 3"),
+        QT_TRANSLATE_NOOP("cSouthMeterConfig", "User 4"), QT_TRANSLATE_NOOP("cSouthMeterConfig", "AMM")};
+    return SouthViewConfigsDetail::InRange(bank, cSouthMeterConfigData::NUMBER_OF_BANKS) ? tr(NAMES[bank]) : QString();
+}
+
 int cSouthMeterConfig::GetBank() const { return Record<cSouthMeterConfigData>().Bank; }
 int cSouthMeterConfig::GetInputMeterPoint() const { return Record<cSouthMeterConfigData>().InputMeterPoint; }
 int cSouthMeterConfig::GetMixMeterPoint() const { return Record<cSouthMeterConfigData>().MixMeterPoint; }

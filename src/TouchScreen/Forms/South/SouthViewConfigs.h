@@ -72,12 +72,18 @@ class cSouthMeterConfig : public cSouthConfigBase, public cSouthMeterConfigChoic
     Q_PROPERTY(int Bank READ GetBank WRITE SetBank NOTIFY SettingsChanged)
     Q_PROPERTY(int InputMeterPoint READ GetInputMeterPoint WRITE SetInputMeterPoint NOTIFY SettingsChanged)
     Q_PROPERTY(int MixMeterPoint READ GetMixMeterPoint WRITE SetMixMeterPoint NOTIFY SettingsChanged)
+    Q_PROPERTY(QString BankName READ GetBankName NOTIFY SettingsChanged)
 public:
     SOUTH_VIEW_CONFIG_CONSTRUCTORS(cSouthMeterConfig);
+
+    // "Inputs", "FX", "Mixes", "User 1" to "User 4", "AMM" for banks 0 to
+    // 7; empty for any other value.
+    static QString BankNameFromBank(int bank);
 
     int GetBank() const;
     int GetInputMeterPoint() const;
     int GetMixMeterPoint() const;
+    QString GetBankName() const { return BankNameFromBank(GetBank()); }
     // A bank outside the list is traced and ignored.
     void SetBank(int bank);
     // A point that is not one of the view's choices is traced and ignored.

@@ -666,6 +666,9 @@ public:
             }
             others.emplace_back(new cListener(SurfaceServicesProtocol::SCREEN_STATE_ECHO_NAME, 1));
             others.emplace_back(new cListener(SurfaceObjectNames::PROCESSING_HELP_SWITCH, 1));
+            // The south area's view-mode and Home switches.
+            others.emplace_back(new cListener(SurfaceObjectNames::PROCESSING_VIEW_SWITCH, 1));
+            others.emplace_back(new cListener(SurfaceObjectNames::HOME_SWITCH, 1));
             // The input delay page links every input's delay.
             for (int input = 1; input <= cChannelManager::NUMBER_OF_INPUTS; ++input)
             {

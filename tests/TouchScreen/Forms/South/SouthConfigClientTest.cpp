@@ -8,11 +8,18 @@
 #include "TouchScreen/Forms/South/SouthConfigModel.h"
 #include "TouchScreen/Forms/South/SouthForm.h"
 #include "TouchScreen/Forms/South/SouthViewConfigs.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
+#include "QVTCommon/Surface/SurfaceDiscovery.h"
+#include "QVTQtGUIComponents/ProjectFontManager.h"
+#include "QVTQtGUIComponents/ProjectUIUtility.h"
+#include "TouchScreen/Core/TouchScreenFontManager.h"
 
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -253,6 +260,18 @@ TEST_F(SouthConfigClient, OtherMethodsLeaveTheListAlone)
 
 TEST_F(SouthConfigClient, TheSouthFormReadsItsScreensListIntoItsModel)
 {
+    // The area draws its setup veil and set-up popup with the screens' fonts,
+    // and links its drivers to the surface's view-mode and Home switches.
+    cProjectFontManager::Init(1.0f);
+    cTouchScreenFontManager::Init(1.0f);
+    cProjectUIUtility::Init();
+    cFormTestSwitchImages images;
+    std::vector<std::unique_ptr<cListener>> switches;
+    {
+        cSyscallPollLocker lock;
+        for (const char *name : {SurfaceObjectNames::PROCESSING_VIEW_SWITCH, SurfaceObjectNames::HOME_SWITCH})
+            switches.push_back(std::make_unique<cListener>((cSurfaceDiscovery::NamePrefix() + name).c_str(), 1));
+    }
     cSouthForm form(FormTestControlData(), nullptr);
     ASSERT_NE(form.GetConfigClient(), nullptr);
     EXPECT_STREQ(form.GetConfigClient()->GetName(), "South Config Client Pr");
