@@ -18,7 +18,10 @@ void cPEQGraph::Resize(const QSize &size)
     // A taller or shorter widget of the same width still needs the curves on
     // its own rows; only the column tables depend on the width alone.
     mHeight = UWORD(std::max(0, size.height()));
-    UpdateYAxis();
+    // A graph laid out before its owner gave it a gain range has no scale
+    // to work out yet; SetGainRange does it.
+    if (mGainRangeSet)
+        UpdateYAxis();
     const UWORD width = UWORD(std::max(0, size.width()));
     if (width == mWidth && mOmega.size() == int(width))
         return;
@@ -30,6 +33,7 @@ void cPEQGraph::SetGainRange(signed char bottom, signed char top)
 {
     mGainBottom = bottom;
     mGainTop = top;
+    mGainRangeSet = true;
     UpdateYAxis();
 }
 

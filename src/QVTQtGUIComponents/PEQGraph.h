@@ -70,4 +70,5 @@ private:
     UWORD mFreqMax;
     signed char mGainBottom = 0;
     signed char mGainTop = 0;
+    bool mGainRangeSet = false; // SetGainRange has been called
 };

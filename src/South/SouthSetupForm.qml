@@ -12,12 +12,17 @@ Item {
     readonly property int currentView: form ? form.currentView : -1
 
     // The settings page of each view type whose page is in the resources,
-    // with the properties it takes ("config": the row's configuration,
-    // "popupParent": this page), for example
-    //     (BaseConfig.SouthMeters): { url: "qrc:/South/Views/Meters/SouthMetersConfig.qml",
-    //                                 properties: ["config", "popupParent"] }
-    // Every other type shows the no-selection message.
-    readonly property var settingsPages: ({})
+    // keyed by the type's number (BaseConfig's enumerators), with the
+    // properties it takes ("config": the row's configuration,
+    // "popupParent": this page). Every other type shows the no-selection
+    // message.
+    readonly property var settingsPages: ({
+        0: { url: "qrc:/South/Views/SeparatePEQ/SeparateGraphsConfig.qml", properties: ["config"] },
+        1: { url: "qrc:/South/Views/UnifiedPEQ/UnifiedGraphConfig.qml", properties: ["config"] },
+        2: { url: "qrc:/South/Views/PEQValues/ValuesOnlyConfig.qml", properties: [] },
+        5: { url: "qrc:/South/Views/RTA/RTAConfig.qml", properties: ["config", "popupParent"] },
+        6: { url: "qrc:/South/Views/PEQWithRTA/PEQWithRTAConfig.qml", properties: ["config", "popupParent"] }
+    })
     readonly property string noSettingsPage: "qrc:/South/NoSelectionMessage.qml"
 
     function loadSettings(loader, type, config) {

@@ -86,6 +86,18 @@ TEST(cPEQGraphAxis, ANewHeightOfTheSameWidthTakesItsRowsAndKeepsTheColumns)
     EXPECT_EQ(graph.GetOmega(), columns);
 }
 
+TEST(cPEQGraphAxis, AGraphLaidOutBeforeItHasAGainRangeTracesNothingAndScalesOnceGivenOne)
+{
+    cTraceCollector traces;
+    cPEQGraph graph;
+    graph.Resize(QSize(100, 200));
+    EXPECT_EQ(traces.Count("empty gain range"), 0);
+    graph.SetGainRange(-20, 20);
+    EXPECT_DOUBLE_EQ(graph.GetPixelsPerDB(), 5.0);
+    graph.Resize(QSize(100, 400));
+    EXPECT_DOUBLE_EQ(graph.GetPixelsPerDB(), 10.0);
+}
+
 TEST(cPEQGraphAxis, DegenerateAxesAreTracedAndGiveColumnZeroAndAnUnchangedScale)
 {
     cTraceCollector traces;

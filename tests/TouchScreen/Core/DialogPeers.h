@@ -59,6 +59,8 @@ struct sDialogPeers
                                                          {SurfaceObjectNames::HOME_SWITCH, 1},
                                                          {SurfaceObjectNames::PROCESSING_VIEW_SWITCH, 1},
                                                          {SurfaceObjectNames::SETTINGS_VIEW_SWITCH, 1},
+                                                         {ParametricEQProtocol::INPUT_ATTRIBUTES_NAME, 1},
+                                                         {ParametricEQProtocol::MIX_ATTRIBUTES_NAME, 1},
                                                          {SurfaceObjectNames::TALK_ASSIGN_LEVEL_SWITCH, 1},
                                                          {ChannelMapperProtocol::OBJECT_NAME, 390},
                                                          {MainPAFLGainsProtocol::OBJECT_NAME, 10},

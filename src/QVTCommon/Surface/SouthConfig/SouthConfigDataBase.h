@@ -279,7 +279,7 @@ public:
     void FillMessageWithConfig(cJTNetMessage &message, int &position) const override;
     void Serialise(QTextStream &stream) const override;
 
-    int rtaType = 3;   // 0 "Follow Main Setting", 1 "Bar", 2 "Line", 3 "Sonogram"
+    int rtaType = 3;   // 0 bar, 1 line, 2 sonogram, 3 follow the main setting
     int rtaNumber = 0; // 0 the first analyser, 1 the second
 
 protected:

@@ -18,6 +18,11 @@
 #include "TouchScreen/Forms/South/SouthSetupForm.h"
 #include "TouchScreen/Forms/South/SouthSetupFormHolder.h"
 #include "TouchScreen/Forms/South/SouthStandInView.h"
+#include "TouchScreen/Forms/South/Views/PEQValues/SouthValueView.h"
+#include "TouchScreen/Forms/South/Views/PEQWithRTA/SouthPEQWithRTAView.h"
+#include "TouchScreen/Forms/South/Views/RTA/SouthRTAView.h"
+#include "TouchScreen/Forms/South/Views/SeparatePEQ/SouthPEQView.h"
+#include "TouchScreen/Forms/South/Views/UnifiedPEQ/SouthUnifiedPEQView.h"
 
 #include <QEvent>
 #include <QQuickWidget>
@@ -153,17 +158,17 @@ QWidget *cSouthForm::Watched(QWidget *view)
 
 QWidget *cSouthForm::CreateSeparateGraphsView(const cSouthConfigDataBase *config)
 {
-    return Watched(new cSouthStandInView(GetNextFreeUID(), config));
+    return Watched(new cSouthPEQView(GetNextFreeUID(), config, *this));
 }
 
 QWidget *cSouthForm::CreateUnifiedGraphView(const cSouthConfigDataBase *config)
 {
-    return Watched(new cSouthStandInView(GetNextFreeUID(), config));
+    return Watched(new cSouthUnifiedPEQView(GetNextFreeUID(), config));
 }
 
 QWidget *cSouthForm::CreateValuesOnlyView(const cSouthConfigDataBase *config)
 {
-    return Watched(new cSouthStandInView(GetNextFreeUID(), config));
+    return Watched(new cSouthValueView(GetNextFreeUID(), config, *this));
 }
 
 QWidget *cSouthForm::CreateMeterBankView(const cSouthConfigDataBase *config)
@@ -184,12 +189,12 @@ QWidget *cSouthForm::CreateGeneralInfoView(const cSouthConfigDataBase *config)
 
 QWidget *cSouthForm::CreateRTAView(const cSouthConfigDataBase *config)
 {
-    return Watched(new cSouthStandInView(GetNextFreeUID(), config));
+    return Watched(new cSouthRTAView(GetNextFreeUID(), config, *this));
 }
 
 QWidget *cSouthForm::CreatePEQWithRTAView(const cSouthConfigDataBase *config)
 {
-    return Watched(new cSouthStandInView(GetNextFreeUID(), config));
+    return Watched(new cSouthPEQWithRTAView(GetNextFreeUID(), config, *this));
 }
 
 QWidget *cSouthForm::CreateBigClockView(const cSouthConfigDataBase *config)

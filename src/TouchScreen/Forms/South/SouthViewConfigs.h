@@ -11,21 +11,32 @@
 
 #include <QList>
 
+class cQMLListBoxBackend;
+
 // Declares the three constructors of a view's configuration class.
 #define SOUTH_VIEW_CONFIG_CONSTRUCTORS(tClass)                                                                       \
     tClass(const cControlData &controlData, QObject *parent = nullptr);                                              \
     tClass(const cJTNetMessage &message, int &position, const cControlData &controlData, QObject *parent = nullptr); \
     tClass(cSouthConfigDataBase *record, const cControlData &controlData, QObject *parent = nullptr)
 
-// The setting the two graph views share.
+// The setting the two graph views share: whether their graphs show the
+// band values each time the selected channel changes (off in a new record).
 class cGraphsConfigBase : public cSouthConfigBase
 {
     Q_OBJECT
-    Q_PROPERTY(bool ShowValuesOnChannelSelect READ GetShowValuesOnChannelSelect WRITE SetShowValuesOnChannelSelect
-                   NOTIFY SettingsChanged)
+    Q_PROPERTY(bool ShowValuesOnChannelSelect READ GetShowValuesOnChannelSelect WRITE setShowValuesOnChannelSelect
+                   NOTIFY ShowValuesOnChannelSelectChanged)
 public:
     bool GetShowValuesOnChannelSelect() const;
-    void SetShowValuesOnChannelSelect(bool show);
+    void SetShowValuesOnChannelSelect(bool show) { setShowValuesOnChannelSelect(show); }
+
+signals:
+    void ShowValuesOnChannelSelectChanged(bool arg);
+
+public slots:
+    // A new value marks the entry changed and is announced; the value it
+    // already has changes nothing and says nothing.
+    void setShowValuesOnChannelSelect(bool arg);
 
 protected:
     using cSouthConfigBase::cSouthConfigBase;
@@ -52,11 +63,18 @@ public:
     SOUTH_VIEW_CONFIG_CONSTRUCTORS(cValuesOnlyConfig);
 };
 
+// The PEQ-over-analyser view has no settings of its own.
 class cPEQWithRTAConfig : public cSouthConfigBase
 {
     Q_OBJECT
 public:
     SOUTH_VIEW_CONFIG_CONSTRUCTORS(cPEQWithRTAConfig);
+
+    // The record as its own class; null for a record of another class.
+    const cPEQWithRTAConfigData *GetPEQWithRTAConfigData() const
+    {
+        return dynamic_cast<const cPEQWithRTAConfigData *>(GetConfigData());
+    }
 };
 
 class cBigClockConfig : public cSouthConfigBase
@@ -108,22 +126,60 @@ public:
     void SetChosenFields(const QList<int> &fields);
 };
 
+// The analyser view's two settings, also as the two list drivers its
+// settings page shows ("South RTA Type %d" and "South RTA Number %d", both
+// numbered by one count of the objects made, taken when the object is made;
+// the drivers themselves are made when first asked for, so that an entry
+// never shown on a page has no net objects): a choice made in a list is
+// stored as the value its entry stands for, and a setting changed here moves
+// its list.
 class cRTAConfig : public cSouthConfigBase
 {
     Q_OBJECT
     Q_PROPERTY(int RtaType READ GetRtaType WRITE SetRtaType NOTIFY SettingsChanged)
     Q_PROPERTY(int RtaNumber READ GetRtaNumber WRITE SetRtaNumber NOTIFY SettingsChanged)
+    Q_PROPERTY(QObject *rtaType READ GetRtaTypeList CONSTANT)
+    Q_PROPERTY(QObject *rtaNumber READ GetRtaNumberList CONSTANT)
 public:
     static constexpr int NUMBER_OF_RTA_TYPES = 4;
     static constexpr int NUMBER_OF_RTAS = 2;
 
     SOUTH_VIEW_CONFIG_CONSTRUCTORS(cRTAConfig);
+    // The two list drivers leave the router under the dispatch lock.
+    ~cRTAConfig() override;
 
     int GetRtaType() const;
     int GetRtaNumber() const;
     // Values outside their lists are traced and ignored.
     void SetRtaType(int type);
     void SetRtaNumber(int number);
+
+    QObject *GetRtaTypeList() const;
+    QObject *GetRtaNumberList() const;
+    cQMLListBoxBackend *GetRtaTypeBackend() const;
+    cQMLListBoxBackend *GetRtaNumberBackend() const;
+    // The number in this object's drivers' names, and the last one taken.
+    unsigned int GetUId() const { return mNumber; }
+    static unsigned int GetLastUId() { return mUId; }
+
+private slots:
+    // The value (not the index) of the entry chosen.
+    void RTATypeChanged(UBYTE Option);
+    void RTANumberChanged(UBYTE Option);
+
+private:
+    void Init();
+    void MakeLists();
+    // The lists' current entries from the record: an RTA type that none of
+    // the entries stands for leaves the type list without one.
+    void ShowRecordInLists();
+
+    // Counts the objects made. It does not come round again in practice,
+    // so no two objects ever share their drivers' names.
+    static unsigned int mUId;
+    unsigned int mNumber = 0;
+    cQMLListBoxBackend *mTypeList = nullptr;
+    cQMLListBoxBackend *mNumberList = nullptr;
 };
 
 #undef SOUTH_VIEW_CONFIG_CONSTRUCTORS

@@ -14,6 +14,7 @@
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/FXManagerProtocol.h"
+#include "QVTCommon/Protocol/ParametricEQProtocol.h"
 #include "QVTCommon/Protocol/DelayProtocol.h"
 #include "QVTCommon/Protocol/DynamicsUnitProtocol.h"
 #include "QVTCommon/Protocol/EventLogProtocol.h"
@@ -669,6 +670,9 @@ public:
             // The south area's view-mode and Home switches.
             others.emplace_back(new cListener(SurfaceObjectNames::PROCESSING_VIEW_SWITCH, 1));
             others.emplace_back(new cListener(SurfaceObjectNames::HOME_SWITCH, 1));
+            // The PEQ attributes the south area's graphs follow.
+            others.emplace_back(new cListener(ParametricEQProtocol::INPUT_ATTRIBUTES_NAME, 1));
+            others.emplace_back(new cListener(ParametricEQProtocol::MIX_ATTRIBUTES_NAME, 1));
             // The input delay page links every input's delay.
             for (int input = 1; input <= cChannelManager::NUMBER_OF_INPUTS; ++input)
             {

@@ -8,7 +8,10 @@
 #include "TouchScreen/Forms/South/SouthConfigModel.h"
 #include "TouchScreen/Forms/South/SouthForm.h"
 #include "TouchScreen/Forms/South/SouthViewConfigs.h"
+#include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
+#include "QVTCommon/Protocol/ParametricEQProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
+#include "QVTCommon/Surface/Discovery.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
@@ -271,6 +274,12 @@ TEST_F(SouthConfigClient, TheSouthFormReadsItsScreensListIntoItsModel)
         cSyscallPollLocker lock;
         for (const char *name : {SurfaceObjectNames::PROCESSING_VIEW_SWITCH, SurfaceObjectNames::HOME_SWITCH})
             switches.push_back(std::make_unique<cListener>((cSurfaceDiscovery::NamePrefix() + name).c_str(), 1));
+        // And its graph views to the surface's channel selector and the rack's PEQ attributes.
+        switches.push_back(std::make_unique<cListener>(
+            (cSurfaceDiscovery::NamePrefix() + ChannelSelectorProtocol::LITE_OBJECT_NAME).c_str(),
+            ChannelSelectorProtocol::NUMBER_OF_SURFACE_PARAMETERS));
+        for (const char *name : {ParametricEQProtocol::INPUT_ATTRIBUTES_NAME, ParametricEQProtocol::MIX_ATTRIBUTES_NAME})
+            switches.push_back(std::make_unique<cListener>((cDiscovery::NamePrefix() + name).c_str(), 1));
     }
     cSouthForm form(FormTestControlData(), nullptr);
     ASSERT_NE(form.GetConfigClient(), nullptr);

@@ -9,6 +9,8 @@
 #include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/SystemBuilder.h"
+#include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
+#include "QVTCommon/Protocol/ParametricEQProtocol.h"
 #include "QVTCommon/Protocol/SouthConfigProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
@@ -71,6 +73,11 @@ protected:
             mViewSwitch = std::make_unique<cSurfaceStandIn>((prefix + N::PROCESSING_VIEW_SWITCH).c_str(), 1);
             mHomeSwitch = std::make_unique<cSurfaceStandIn>((prefix + N::HOME_SWITCH).c_str(), 1);
             mSettingsViewSwitch = std::make_unique<cSurfaceStandIn>((prefix + N::SETTINGS_VIEW_SWITCH).c_str(), 1);
+            // What the graph and value views link to.
+            mSelector = std::make_unique<cListener>((prefix + ChannelSelectorProtocol::LITE_OBJECT_NAME).c_str(),
+                                                    ChannelSelectorProtocol::NUMBER_OF_SURFACE_PARAMETERS);
+            for (const char *name : {ParametricEQProtocol::INPUT_ATTRIBUTES_NAME, ParametricEQProtocol::MIX_ATTRIBUTES_NAME})
+                mAttributes.push_back(std::make_unique<cListener>((cDiscovery::NamePrefix() + name).c_str(), 1));
         }
         mRecord = {nullptr, 0, TOUCHSCREEN_PROCESSING, mSetupSwitch.get()};
     }
@@ -86,6 +93,8 @@ protected:
         mViewSwitch.reset();
         mHomeSwitch.reset();
         mSettingsViewSwitch.reset();
+        mSelector.reset();
+        mAttributes.clear();
         mSetupSwitch.reset();
         mProcessing.reset();
         mSettings.reset();
@@ -117,6 +126,13 @@ protected:
         if (auto *standIn = qobject_cast<cSouthStandInView *>(view))
             return standIn;
         return view != nullptr ? view->findChild<cSouthStandInView *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    }
+    static std::vector<std::string> Classes(cSouthForm *form)
+    {
+        std::vector<std::string> classes;
+        for (int i = 0; i < Stack(form).count(); ++i)
+            classes.push_back(Stack(form).widget(i)->metaObject()->className());
+        return classes;
     }
     static std::vector<QString> Titles(cSouthForm *form)
     {
@@ -156,6 +172,8 @@ protected:
     std::unique_ptr<cSurfaceStandIn> mViewSwitch;
     std::unique_ptr<cSurfaceStandIn> mHomeSwitch;
     std::unique_ptr<cSurfaceStandIn> mSettingsViewSwitch;
+    std::unique_ptr<cListener> mSelector;
+    std::vector<std::unique_ptr<cListener>> mAttributes;
     cControlData::cControlDataInternal mRecord{};
     std::vector<std::unique_ptr<cControlData::cControlDataInternal>> mRecords;
     std::vector<tNetObjectPtr<cProbe>> mProbes;
@@ -176,7 +194,7 @@ TEST_P(SouthFormTest, TheAreaShowsTheScreensListAndItsSwitchesStepThroughIt)
     EXPECT_EQ(form->GetViewModeSwitch()->netObjectName().toStdString(), P::ViewModeSwitchName("Pr"));
     EXPECT_EQ(form->GetHomeSwitch()->netObjectName().toStdString(), P::HomeSwitchName("Pr"));
     // The processing screen's defaults.
-    EXPECT_EQ(Titles(form), (std::vector<QString>{"Individual PEQ Bands", "Multiband PEQ Graph", "PEQ Values Only"}));
+    EXPECT_EQ(Classes(form), (std::vector<std::string>{"cSouthPEQView", "cSouthUnifiedPEQView", "cSouthValueView"}));
     EXPECT_EQ(Stack(form).currentIndex(), 0);
 
     // The surface's switches, through the drivers' links.
@@ -226,7 +244,6 @@ TEST_P(SouthFormTest, AListFromTheManagerReplacesTheViewsWithFreshIndexesAndSend
             result.push_back(StandIn(Stack(form).widget(i))->GetViewIndex());
         return result;
     };
-    EXPECT_EQ(indexes(), (std::vector<int>{0, 4, 8}));
 
     // Two meter banks and the clock: fresh views, indexes never given before.
     ASSERT_NO_FATAL_FAILURE(Publish(form, {3, 2, 5, 15, 3, 0, 0, 15, 7}));
@@ -234,6 +251,7 @@ TEST_P(SouthFormTest, AListFromTheManagerReplacesTheViewsWithFreshIndexesAndSend
         return Titles(form) == std::vector<QString>{"Meters", "Meters", "Automation and Clock"} &&
                !form->IsApplyWaiting();
     })) << Titles(form).size();
+    // The defaults took 0, 4 and 8.
     EXPECT_EQ(indexes(), (std::vector<int>{12, 16, 20}));
     EXPECT_EQ(qobject_cast<cSouthStandInView *>(Stack(form).widget(0)), nullptr)
         << "a meter bank sits in a plain widget of its own";
@@ -261,26 +279,33 @@ TEST_P(SouthFormTest, AListFromTheManagerReplacesTheViewsWithFreshIndexesAndSend
 TEST_P(SouthFormTest, AnAppliedSettingRebuildsOnlyItsViewAndTheListGoesToTheManagerOnce)
 {
     cSouthForm *form = MakeForm();
-    ASSERT_NO_FATAL_FAILURE(Publish(form, {5, 0, 0, 0, 1}));
-    ASSERT_TRUE(cCoreRunner::WaitWithEvents([&] { return Titles(form).size() == 2 && Titles(form)[0] == "RTA"; }));
+    // A mix meter bank (its view sits in a plain widget) and the clock.
+    ASSERT_NO_FATAL_FAILURE(Publish(form, {3, 2, 5, 15, 7}));
+    ASSERT_TRUE(cCoreRunner::WaitWithEvents(
+        [&] { return Titles(form) == std::vector<QString>{"Meters", "Automation and Clock"}; }));
     cProbe *sent = ListenToClient(form);
     ASSERT_TRUE(cCoreRunner::Settle());
-    QPointer<QWidget> rtaView = Stack(form).widget(0);
+    QPointer<QWidget> metersView = Stack(form).widget(0);
     QPointer<QWidget> otherView = Stack(form).widget(1);
-    auto *rta = qobject_cast<cRTAConfig *>(form->GetConfigModel()->at(0));
-    ASSERT_NE(rta, nullptr);
-    rta->SetRtaNumber(1);
-    EXPECT_EQ(StandIn(rtaView)->GetReconfigureCount(), 0) << "nothing reaches the screen before Apply";
+    auto *meters = qobject_cast<cSouthMeterConfig *>(form->GetConfigModel()->at(0));
+    ASSERT_NE(meters, nullptr);
+    meters->SetBank(0);
+    EXPECT_EQ(StandIn(metersView)->GetReconfigureCount(), 0) << "nothing reaches the screen before Apply";
 
     form->GetSetupHolder()->Apply();
     ASSERT_TRUE(cCoreRunner::WaitWithEvents([&] { return !sent->ReceivedWithMethod(AREA_LIST).empty(); }))
         << "Apply never sent the list";
-    EXPECT_EQ(Stack(form).widget(0), rtaView.data()) << "the view was made again";
+    EXPECT_EQ(Stack(form).widget(0), metersView.data()) << "the view was made again";
     EXPECT_EQ(Stack(form).widget(1), otherView.data());
-    EXPECT_EQ(StandIn(rtaView)->GetReconfigureCount(), 1);
+    EXPECT_EQ(StandIn(metersView)->GetReconfigureCount(), 1);
     EXPECT_EQ(StandIn(otherView)->GetReconfigureCount(), 0);
-    EXPECT_EQ(static_cast<const cSouthConfigurable *>(StandIn(rtaView))->GetConfig()->GetViewType(),
-              cSouthConfigDataBase::SouthRTA);
+    EXPECT_EQ(static_cast<const cSouthConfigurable *>(StandIn(metersView))->GetConfig()->GetViewType(),
+              cSouthConfigDataBase::SouthMeters);
+    EXPECT_EQ(static_cast<const cSouthMeterConfigData *>(
+                  static_cast<const cSouthConfigurable *>(StandIn(metersView))->GetConfig())
+                  ->Bank,
+              0)
+        << "the view was not given the new bank";
     ASSERT_TRUE(cCoreRunner::Settle());
     const std::vector<sReceived> lists = sent->ReceivedWithMethod(AREA_LIST);
     ASSERT_EQ(lists.size(), 1u);
@@ -325,13 +350,14 @@ TEST_P(SouthFormTest, ChangesWaitForABusyBuilderAndAnIndexWithNoViewIsSkipped)
 TEST_P(SouthFormTest, ATouchOnAViewAsksForThePEQTabUnlessAChildTookIt)
 {
     cSouthForm *form = MakeForm();
-    ASSERT_NO_FATAL_FAILURE(Publish(form, {0, 0, 3, 2, 5, 15}));
-    ASSERT_TRUE(cCoreRunner::WaitWithEvents([&] { return Titles(form) == std::vector<QString>{"Individual PEQ Bands", "Meters"}; }));
+    ASSERT_NO_FATAL_FAILURE(Publish(form, {7, 3, 2, 5, 15}));
+    ASSERT_TRUE(cCoreRunner::WaitWithEvents(
+        [&] { return Titles(form) == std::vector<QString>{"Automation and Clock", "Meters"}; }));
     form->show();
     cTraceCollector traces;
     const QString asked = QStringLiteral("not wired: south area's touch");
-    QWidget *graphs = Stack(form).widget(0);
-    Release(graphs, graphs->rect().center());
+    QWidget *clock = Stack(form).widget(0);
+    Release(clock, clock->rect().center());
     EXPECT_EQ(traces.Count(asked), 1) << "the release on the view was not taken";
 
     // A child that takes its own release keeps it.
@@ -342,7 +368,7 @@ TEST_P(SouthFormTest, ATouchOnAViewAsksForThePEQTabUnlessAChildTookIt)
         void mousePressEvent(QMouseEvent *event) override { event->accept(); }
         void mouseReleaseEvent(QMouseEvent *event) override { event->accept(); }
     };
-    auto *taker = new cTaker(graphs);
+    auto *taker = new cTaker(clock);
     taker->setGeometry(0, 0, 20, 20);
     taker->show();
     Release(taker, QPoint(5, 5));

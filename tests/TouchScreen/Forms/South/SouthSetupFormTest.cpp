@@ -398,8 +398,8 @@ TEST(SouthSetupForm, TheQmlPageListsTheViewsOnOfferAndNamesEachViewByItsType)
     EXPECT_EQ(meters->property("title").toString(), QStringLiteral("NYI"));
     EXPECT_EQ(meters->property("picture").toString(), QStringLiteral("qrc:/Images/Meters.png"));
 
-    // Selecting a chosen view names it on the settings panel; its settings
-    // page is the message while no page exists for the type.
+    // Selecting a chosen view names it on the settings panel and shows its
+    // settings page, the message while no page exists for the type.
     QQuickItem *chosen = rig.List("chosenList");
     chosen->setProperty("currentItem", QVariant::fromValue<QObject *>(rig.Entry("chosenList", 1)));
     EXPECT_EQ(rig.Page()->currentView(), 1);
@@ -417,13 +417,15 @@ TEST(SouthSetupForm, TheQmlPageListsTheViewsOnOfferAndNamesEachViewByItsType)
     ASSERT_EQ(loaders.size(), 2) << "one settings page per chosen view";
     EXPECT_FALSE(loaders[0]->isVisible());
     EXPECT_TRUE(loaders[1]->isVisible());
+    // The meters have no page yet: the message; the RTA its own page.
     EXPECT_TRUE(Until(
         [&]
         {
-            return std::all_of(loaders.begin(), loaders.end(), [](QQuickItem *loader)
-                               { return loader->property("source").toUrl() ==
-                                        QUrl(QStringLiteral("qrc:/South/NoSelectionMessage.qml")); });
-        }));
+            return loaders[0]->property("source").toUrl() == QUrl(QStringLiteral("qrc:/South/NoSelectionMessage.qml")) &&
+                   loaders[1]->property("source").toUrl() == QUrl(QStringLiteral("qrc:/South/Views/RTA/RTAConfig.qml"));
+        }))
+        << loaders[0]->property("source").toString().toStdString() << " "
+        << loaders[1]->property("source").toString().toStdString();
     chosen->setProperty("currentItem", QVariant());
     EXPECT_EQ(rig.Page()->currentView(), -1);
     EXPECT_EQ(panel->property("title").toString(), QStringLiteral("Configure Selected View"));
