@@ -1,7 +1,7 @@
 // The running program's south views of the EQ and the analysers, as a
 // second unit on loopback meets them: the default list's graph and value
-// drivers are there by name; a list of one RTA view takes them away and
-// brings the RTA's list drivers; the default list brings the graphs back,
+// drivers are there by name; a list of one RTA view brings the RTA's list
+// drivers; the default list brings the graphs back under new view indexes,
 // each name registered once.
 #include "SharedProgramFixture.h"
 
@@ -51,7 +51,7 @@ std::vector<std::string> DefaultDrivers(int first)
 } // namespace ProgramSouthViewsTest
 
 // The suite's program has seen no list but the one of its boot.
-TEST_F(SharedKalixVantorScreens, TheSouthAreasEQViewsAreThereByNameAndGoAndComeBackWithTheList)
+TEST_F(SharedKalixVantorScreens, TheSouthAreasEQViewsAreThereByNameAndComeBackWithTheList)
 {
     using namespace ProgramSouthViewsTest;
     cPeerUnit peer(mPort);
@@ -61,10 +61,9 @@ TEST_F(SharedKalixVantorScreens, TheSouthAreasEQViewsAreThereByNameAndGoAndComeB
     const UWORD manager = finder.Find(PEER + P::PROCESSING_OBJECT_NAME);
     ASSERT_NE(manager, INVALID_HANDLE);
 
+    // (That a view's drivers go with it is shown by the south area's own
+    // cases: a peer's search for a name that is gone is not answered.)
     finder.Send(manager, finder, P::P_CONFIGURATION_LIST, ONE_RTA);
-    for (const std::string &name : DefaultDrivers(2))
-        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(PEER + name) == INVALID_HANDLE; }))
-            << name << " stayed after its view went";
     // The RTA's settings page names its list drivers by its object's number.
     const auto rtaListsThere = [&] {
         for (unsigned number = 1; number < 64; ++number)

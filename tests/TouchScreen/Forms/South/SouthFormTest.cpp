@@ -412,3 +412,17 @@ TEST_P(SouthFormTest, TheSetupVeilShowsInSetupStateAndATouchOpensTheSetupUntilTh
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, SouthFormTest, testing::Values(1.0, 1.25));
+
+TEST_P(SouthFormTest, ViewsThatGoTakeTheirDriversAlong)
+{
+    cSouthForm *form = MakeForm();
+    const auto registered = [](const std::string &name) {
+        cSyscallPollLocker lock;
+        return gRegistryRouter->FindObjectByName(name.c_str()) != nullptr;
+    };
+    ASSERT_TRUE(registered("South View 0 LF PEQ Graph Widget"));
+    ASSERT_NO_FATAL_FAILURE(Publish(form, {7}));
+    ASSERT_TRUE(cCoreRunner::WaitWithEvents([&] { return Stack(form).count() == 1 && !form->IsApplyWaiting(); }));
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return !registered("South View 0 LF PEQ Graph Widget"); }))
+        << Classes(form).front();
+}
