@@ -62,17 +62,6 @@ public:
         const std::vector<sReceived> changes = ReceivedWithMethod(parameter);
         return !changes.empty() && !changes.back().mPayload.empty() && changes.back().mPayload.back() == value;
     }
-    void ChangeByte(UWORD method, UBYTE value)
-    {
-        cJTNetMessage change;
-        change.mConnectionId = 0xFFFF;
-        change.mSource = 0xFFFF;
-        change.mMethod = method;
-        change.SetLength(1);
-        change.SetDataBufferUBYTE(value, 0);
-        cSyscallPollLocker lock;
-        InformOtherObjects(change);
-    }
 };
 
 

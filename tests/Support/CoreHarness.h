@@ -102,12 +102,16 @@ public:
     // Sends a change of parameter `method` as if it came from (connection, source).
     void Change(UWORD method, UWORD value, UWORD fromConnection = 0xFFFF, UWORD fromSource = 0xFFFF)
     {
-        cJTNetMessage change;
-        change.mConnectionId = fromConnection;
-        change.mSource = fromSource;
-        change.mMethod = method;
-        change.SetLength(2);
+        cJTNetMessage change = ChangeMessage(method, 2, fromConnection, fromSource);
         change.SetDataBufferUWORD(value, 0);
+        InformOtherObjects(change);
+    }
+    // The same for a one-byte parameter; takes the dispatch lock itself.
+    void ChangeByte(UWORD method, UBYTE value, UWORD fromConnection = 0xFFFF, UWORD fromSource = 0xFFFF)
+    {
+        cJTNetMessage change = ChangeMessage(method, 1, fromConnection, fromSource);
+        change.SetDataBufferUBYTE(value, 0);
+        cSyscallPollLocker lock;
         InformOtherObjects(change);
     }
 
@@ -149,6 +153,15 @@ public:
     std::vector<sSync> mSyncs;
 
 protected:
+    static cJTNetMessage ChangeMessage(UWORD method, UWORD length, UWORD fromConnection, UWORD fromSource)
+    {
+        cJTNetMessage change;
+        change.mConnectionId = fromConnection;
+        change.mSource = fromSource;
+        change.mMethod = method;
+        change.SetLength(length);
+        return change;
+    }
     void Record(const cJTNetMessage &message)
     {
         sReceived received;

@@ -9,7 +9,6 @@
 #include "QVTCommon/Protocol/SouthAnalyserViewsProtocol.h"
 #include "QVTCommon/Protocol/SouthConfigProtocol.h"
 #include "QVTCommon/Protocol/SouthGraphViewsProtocol.h"
-#include "QVTCommon/Protocol/SouthValuesViewProtocol.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +21,6 @@ namespace ProgramSouthViewsTest
 {
 namespace P = SouthConfigProtocol;
 namespace G = SouthGraphViewsProtocol;
-namespace V = SouthValuesViewProtocol;
 namespace A = SouthAnalyserViewsProtocol;
 const std::string PEER = "127.0.0.1/";
 const std::vector<UBYTE> DEFAULTS = {P::CLIENT_LIST_FORMAT, 0, 0, 1, 0, 2};
@@ -45,7 +43,7 @@ std::vector<std::string> DefaultDrivers(int first)
     names.push_back(G::TextName(G::WIDTH_DRIVER_NAME_FORMAT, G::PanelName(separate, "LF").c_str()));
     names.push_back(
         G::TextName(PEQGraphWidgetProtocol::PEQ_NAME, G::IndexName(G::COMBINED_NAME_FORMAT, unified).c_str()));
-    names.push_back(V::NameWith(V::FREQUENCY_NAME_FORMAT, V::DisplayName(V::PanelName(values, "LM")).c_str()));
+    names.push_back(G::TextName(G::FREQUENCY_NAME_FORMAT, G::DisplayName(G::PanelName(values, "LM")).c_str()));
     return names;
 }
 } // namespace ProgramSouthViewsTest

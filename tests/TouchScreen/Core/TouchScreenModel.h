@@ -39,17 +39,6 @@ class cSurfaceStandIn : public cListener
 {
 public:
     cSurfaceStandIn(const char *name, UWORD parameters) : cListener(name, parameters) {}
-    void ChangeByte(UWORD method, UBYTE value)
-    {
-        cJTNetMessage change;
-        change.mConnectionId = 0xFFFF;
-        change.mSource = 0xFFFF;
-        change.mMethod = method;
-        change.SetLength(1);
-        change.SetDataBufferUBYTE(value, 0);
-        cSyscallPollLocker lock;
-        InformOtherObjects(change);
-    }
 };
 
 class cTouchScreenModel

@@ -66,4 +66,35 @@ void QueueTwelveBandGraph(const std::string &selector, const std::string &graph)
     Queue(selector, S::PARAM_GEQ_HPF_TYPE, graph, G::P_HIGH_PASS_SLOPE, false);
     Queue(selector, S::PARAM_GEQ_IN, graph, G::P_BYPASS, true);
 }
+
+void QueueFilterGraphs(const std::string &selector, const std::string &hpf, const std::string &lpf,
+                       bool frequencyBothWays)
+{
+    namespace S = ChannelSelectorProtocol;
+    namespace G = PEQGraphWidgetProtocol;
+    Queue(selector, S::PARAM_HPF_IN, hpf, G::P_FILTER_BYPASS, false);
+    Queue(selector, S::PARAM_HPF_FREQUENCY, hpf, G::P_FILTER_FREQUENCY, frequencyBothWays);
+    Queue(selector, S::PARAM_HPF_TYPE, hpf, G::P_HPF_TYPE, false);
+    Queue(selector, S::PARAM_LPF_IN, lpf, G::P_FILTER_BYPASS, false);
+    Queue(selector, S::PARAM_LPF_FREQUENCY, lpf, G::P_FILTER_FREQUENCY, frequencyBothWays);
+}
+
+void QueueFourBandGraph(const std::string &selector, const std::string &graph, bool bandTypesBothWays)
+{
+    namespace S = ChannelSelectorProtocol;
+    namespace G = PEQGraphWidgetProtocol;
+    const UBYTE bands = 4;
+    for (UBYTE b = 0; b < bands; ++b)
+    {
+        Queue(selector, S::PEQBand(b, S::PEQ_FREQUENCY_RANGE), graph, G::Range(bands, b), false);
+        Queue(selector, S::PEQBand(b, S::PEQ_FREQUENCY), graph, G::Frequency(bands, b), true);
+        Queue(selector, S::PEQBand(b, S::PEQ_WIDTH), graph, G::Width(bands, b), true);
+        Queue(selector, S::PEQBand(b, S::PEQ_GAIN), graph, G::Gain(bands, b), true);
+        Queue(selector, S::PEQBand(b, S::PEQ_BYPASS), graph, G::BandBypass(bands, b), true);
+        if (b == 0)
+            Queue(selector, S::PARAM_PEQ_BAND_1_TYPE, graph, G::Type(bands, 0), bandTypesBothWays);
+    }
+    Queue(selector, S::PARAM_PEQ_BAND_4_TYPE, graph, G::Type(bands, bands - 1), bandTypesBothWays);
+    Queue(selector, S::PARAM_PEQ_IN, graph, G::P_BYPASS, true);
+}
 } // namespace ProcessingLinks

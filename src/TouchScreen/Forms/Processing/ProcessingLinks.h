@@ -31,4 +31,13 @@ void Queue(const std::string &source, UWORD sourceParameter, const std::string &
 // Queues the links between the channel selector's twelve-band EQ and a
 // twelve-band graph's driver, as every page showing that graph has them.
 void QueueTwelveBandGraph(const std::string &selector, const std::string &graph);
+// Queues the links between the channel selector's high- and low-pass
+// filters and a graph's two filter drivers: in, frequency and (high-pass)
+// type; the frequencies back too when `frequencyBothWays`.
+void QueueFilterGraphs(const std::string &selector, const std::string &hpf, const std::string &lpf,
+                       bool frequencyBothWays);
+// Queues the links between the channel selector's four-band PEQ and a
+// four-band graph's driver, band by band, then the PEQ in; the outer
+// bands' types back too when `bandTypesBothWays`.
+void QueueFourBandGraph(const std::string &selector, const std::string &graph, bool bandTypesBothWays);
 } // namespace ProcessingLinks

@@ -33,17 +33,7 @@ class cSource : public cListener
 {
 public:
     explicit cSource(const char *name) : cListener(name, 4) {}
-    void Report(UWORD parameter, UBYTE value)
-    {
-        cJTNetMessage change;
-        change.mConnectionId = 0xFFFF;
-        change.mSource = 0xFFFF;
-        change.mMethod = parameter;
-        change.SetLength(1);
-        change.SetDataBufferUBYTE(value, 0);
-        cSyscallPollLocker lock;
-        InformOtherObjects(change);
-    }
+    void Report(UWORD parameter, UBYTE value) { ChangeByte(parameter, value); }
 };
 
 QStringList NodeMessages(const cSystemNode &node)

@@ -22,7 +22,6 @@
 namespace PEQOverviewFormDetail
 {
 const QRect GRAPH(14, 84, 278, 130);
-constexpr UBYTE BANDS = 4;
 } // namespace PEQOverviewFormDetail
 
 cPEQOverviewForm::cPEQOverviewForm(const cControlData &controlData, QWidget *parent)
@@ -75,32 +74,11 @@ void cPEQOverviewForm::CreateUI(const QString &name)
 
 void cPEQOverviewForm::CreateStaticAssignments()
 {
-    using namespace PEQOverviewFormDetail;
-    namespace S = ChannelSelectorProtocol;
-    namespace G = PEQGraphWidgetProtocol;
     using ProcessingLinks::NameOf;
-    using ProcessingLinks::Queue;
-    const std::string selector = ProcessingLinks::SurfacePrefix() + S::LITE_OBJECT_NAME;
-    const std::string hpf = NameOf(mGraph->GetHPFDriver());
-    const std::string lpf = NameOf(mGraph->GetLPFDriver());
-    Queue(selector, S::PARAM_HPF_IN, hpf, G::P_FILTER_BYPASS, false);
-    Queue(selector, S::PARAM_HPF_FREQUENCY, hpf, G::P_FILTER_FREQUENCY, false);
-    Queue(selector, S::PARAM_HPF_TYPE, hpf, G::P_HPF_TYPE, false);
-    Queue(selector, S::PARAM_LPF_IN, lpf, G::P_FILTER_BYPASS, false);
-    Queue(selector, S::PARAM_LPF_FREQUENCY, lpf, G::P_FILTER_FREQUENCY, false);
-    const std::string peq = NameOf(mGraph->GetDriver());
-    for (UBYTE b = 0; b < BANDS; ++b)
-    {
-        Queue(selector, S::PEQBand(b, S::PEQ_FREQUENCY_RANGE), peq, G::Range(BANDS, b), false);
-        Queue(selector, S::PEQBand(b, S::PEQ_FREQUENCY), peq, G::Frequency(BANDS, b), true);
-        Queue(selector, S::PEQBand(b, S::PEQ_WIDTH), peq, G::Width(BANDS, b), true);
-        Queue(selector, S::PEQBand(b, S::PEQ_GAIN), peq, G::Gain(BANDS, b), true);
-        Queue(selector, S::PEQBand(b, S::PEQ_BYPASS), peq, G::BandBypass(BANDS, b), true);
-        if (b == 0)
-            Queue(selector, S::PARAM_PEQ_BAND_1_TYPE, peq, G::Type(BANDS, 0), true);
-    }
-    Queue(selector, S::PARAM_PEQ_BAND_4_TYPE, peq, G::Type(BANDS, BANDS - 1), true);
-    Queue(selector, S::PARAM_PEQ_IN, peq, G::P_BYPASS, true);
+    const std::string selector = ProcessingLinks::SurfacePrefix() + ChannelSelectorProtocol::LITE_OBJECT_NAME;
+    ProcessingLinks::QueueFilterGraphs(selector, NameOf(mGraph->GetHPFDriver()), NameOf(mGraph->GetLPFDriver()),
+                                       false);
+    ProcessingLinks::QueueFourBandGraph(selector, NameOf(mGraph->GetDriver()), true);
 }
 
 void cPEQOverviewForm::ChangeChannel(cChannel *Channel)

@@ -43,17 +43,6 @@ class cStandIn : public cProbe
 {
 public:
     cStandIn(const char *name, UWORD parameters) : cProbe(name, parameters) {}
-    void ChangeByte(UWORD method, UBYTE value)
-    {
-        cJTNetMessage change;
-        change.mConnectionId = 0xFFFF;
-        change.mSource = 0xFFFF;
-        change.mMethod = method;
-        change.SetLength(1);
-        change.SetDataBufferUBYTE(value, 0);
-        cSyscallPollLocker lock;
-        InformOtherObjects(change);
-    }
     void ChangeWord(UWORD method, UWORD value)
     {
         cSyscallPollLocker lock;

@@ -2,7 +2,7 @@
 
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
-#include "QVTCommon/Protocol/SouthValuesViewProtocol.h"
+#include "QVTCommon/Protocol/SouthGraphViewsProtocol.h"
 #include "QVTQtGUIComponents/CustomValueWidget.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
@@ -45,7 +45,7 @@ cCustomValueWidget *cSouthValueDisplay::MakeValue(const sFontStyle &font, const 
 
 void cSouthValueDisplay::Init(const char *name)
 {
-    namespace P = SouthValuesViewProtocol;
+    namespace P = SouthGraphViewsProtocol;
     if (mWidthValue != nullptr)
     {
         ERR_TRACE("The values of %s are made already", name != nullptr ? name : "");
@@ -57,14 +57,14 @@ void cSouthValueDisplay::Init(const char *name)
 
     mWidthValue = MakeValue(fonts->mSmallValueStyle, QSize(60, 30), true, "YELLOW_NO_LR");
     mUi->mWidthLabel->Init(tr("Width"), label, mWidthValue, 2, LABEL_ALIGNMENT_ABOVE);
-    mWidthDriver = new cUserControlDataRepresenter(mWidthValue, P::NameWith(P::WIDTH_NAME_FORMAT, name).c_str(),
+    mWidthDriver = new cUserControlDataRepresenter(mWidthValue, P::TextName(P::WIDTH_NAME_FORMAT, name).c_str(),
                                                    cProjectUIUtility::GetPEQWidthRepresentedData(), nullptr,
                                                    cUserControl::LINEAR, false, nullptr);
 
     mFrequencyValue = MakeValue(fonts->mValueStyle, QSize(80, 40), false, "GREEN_NO_LR");
     mUi->mFreqLabel->Init(tr("Freq"), label, mFrequencyValue, 2, LABEL_ALIGNMENT_ABOVE);
     mFrequencyDriver = new cUserControlDriverWrapper(
-        &CC_FORMAT_FREQ_HZ, mFrequencyValue, P::NameWith(P::FREQUENCY_NAME_FORMAT, name).c_str(),
+        &CC_FORMAT_FREQ_HZ, mFrequencyValue, P::TextName(P::FREQUENCY_NAME_FORMAT, name).c_str(),
         ParametricEQProtocol::FULL_RANGE_LOWER, ParametricEQProtocol::FULL_RANGE_UPPER, false, nullptr,
         cUserControl::LINEAR);
     mFrequencyValue->ConnectToValueInterpreter(mFrequencyDriver->GetValueInterpreter());
@@ -72,7 +72,7 @@ void cSouthValueDisplay::Init(const char *name)
     mGainValue = MakeValue(fonts->mValueStyle, QSize(80, 40), false, "RED_NO_LR");
     mUi->mGainLabel->Init(tr("Gain"), label, mGainValue, 2, LABEL_ALIGNMENT_ABOVE);
     mGainDriver = new cUserControlDriverWrapper(&CC_FORMAT_GAIN_DB_1DP, mGainValue,
-                                                P::NameWith(P::GAIN_NAME_FORMAT, name).c_str(),
+                                                P::TextName(P::GAIN_NAME_FORMAT, name).c_str(),
                                                 PEQBandControls::GAIN_MINIMUM, PEQBandControls::GAIN_MAXIMUM, false,
                                                 nullptr, cUserControl::LINEAR);
     mGainValue->ConnectToValueInterpreter(mGainDriver->GetValueInterpreter());

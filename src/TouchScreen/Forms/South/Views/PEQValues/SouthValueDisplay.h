@@ -30,7 +30,7 @@ public:
     ~cSouthValueDisplay() override;
 
     // Once: builds the read-outs and their drivers, named after `name`
-    // (SouthValuesViewProtocol).
+    // (SouthGraphViewsProtocol).
     void Init(const char *name);
     // Queues the links of band `band` (0 LF to 3 HF) of the channel selector
     // `source`: the frequency range to the frequency driver one way, the

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "QVTQtGUIComponents/ControlData.h"
+#include "TouchScreen/Forms/South/Views/SeparatePEQ/SouthBandForms.h"
 
 class QHBoxLayout;
 class QVBoxLayout;
@@ -17,38 +18,16 @@ class cSouthValuePanel;
 class cStyledPanel;
 class cSwitchWidget;
 
-class Ui_SouthValueView : public cControlData
-{
-public:
-    explicit Ui_SouthValueView(const cControlData &data) : cControlData(data) {}
-
-    // Names the view "SouthValueView" when it has no name, sizes it
-    // 1024 x 163 and puts the four band panels side by side.
-    void setupUi(QWidget *view);
-    void retranslateUi(QWidget *view);
-
-    QVBoxLayout *mSouthBorderFormLayout = nullptr;
-    cStyledPanel *mSouthPanel = nullptr;
-    QHBoxLayout *horizontalLayout = nullptr;
-    cSouthValuePanel *mPanelLF = nullptr;
-    cSouthValuePanel *mPanelLM = nullptr;
-    cSouthValuePanel *mPanelHM = nullptr;
-    cSouthValuePanel *mPanelHF = nullptr;
-};
-
 class Ui_cSouthValuePanel : public cControlData
 {
 public:
     explicit Ui_cSouthValuePanel(const cControlData &data) : cControlData(data) {}
 
-    // Names the panel "cSouthValuePanel" when it has no name, sizes it
-    // 308 x 276: the band-type switch in the title row, the display below.
+    // Names the panel "cSouthValuePanel" when it has no name: the
+    // band-type switch in the title row, the display below.
     void setupUi(QWidget *panel);
 
-    QVBoxLayout *verticalLayout = nullptr;
-    QHBoxLayout *mTitleLayout = nullptr;
     cSwitchWidget *mBandTypeSwitch = nullptr;
-    QVBoxLayout *mBodyLayout = nullptr;
     cSouthValueDisplay *mValueDisplay = nullptr;
 };
 
@@ -71,10 +50,12 @@ public:
 
 namespace Ui
 {
-class SouthValueView : public Ui_SouthValueView
+// Names the view "SouthValueView" when it has no name; the panels are
+// "mPanelLF" to "mPanelHF".
+class SouthValueView : public SouthBandForms::tBandRowUi<::cSouthValuePanel>
 {
 public:
-    using Ui_SouthValueView::Ui_SouthValueView;
+    explicit SouthValueView(const cControlData &data) : tBandRowUi(data, "SouthValueView", "mPanel") {}
 };
 class cSouthValuePanel : public Ui_cSouthValuePanel
 {

@@ -3,7 +3,7 @@
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
-#include "QVTCommon/Protocol/SouthValuesViewProtocol.h"
+#include "QVTCommon/Protocol/SouthGraphViewsProtocol.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
@@ -73,12 +73,12 @@ void cSouthValuePanel::Init(int viewIndex, cSinglePEQWidget::ePEQModes mode, con
         mBand = 0;
         mStyleName.clear();
     }
-    mPanelName = SouthValuesViewProtocol::PanelName(viewIndex, title.toLocal8Bit().constData());
+    mPanelName = SouthGraphViewsProtocol::PanelName(viewIndex, title.toLocal8Bit().constData());
     if (!mStyleName.isEmpty())
         SetStyle(mStyleName);
     SetTitle(title, static_cast<unsigned char>(TITLE_HEIGHT * cScreenScaling::GetScalingFactor()), Qt::Horizontal,
              Qt::AlignHCenter);
-    mUi->mValueDisplay->Init(SouthValuesViewProtocol::DisplayName(mPanelName).c_str());
+    mUi->mValueDisplay->Init(SouthGraphViewsProtocol::DisplayName(mPanelName).c_str());
     const std::string source = cSurfaceDiscovery::NamePrefix() + ChannelSelectorProtocol::LITE_OBJECT_NAME;
     CreateBandAssignments(UBYTE(mBand), source.c_str());
     cQVTScreenScaling::ScaleWidgetUIChildren(this);
@@ -88,7 +88,7 @@ void cSouthValuePanel::CreateBandAssignments(UBYTE band, const char *source)
 {
     using namespace SouthValuePanelDetail;
     namespace C = ChannelSelectorProtocol;
-    namespace P = SouthValuesViewProtocol;
+    namespace P = SouthGraphViewsProtocol;
     cSwitchWidget *indicator = mUi->mBandTypeSwitch;
     mUi->mValueDisplay->Link(source, band);
     indicator->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -107,10 +107,10 @@ void cSouthValuePanel::CreateBandAssignments(UBYTE band, const char *source)
     const UWORD typeParameter = high ? C::PARAM_PEQ_BAND_4_TYPE : C::PARAM_PEQ_BAND_1_TYPE;
     indicator->SetStyle(high ? QStringLiteral("HF_EQ_TYPE_SMALL_SWITCH") : QStringLiteral("LF_EQ_TYPE_SMALL_SWITCH"));
     mBandTypeSwitchWrapper = std::make_unique<cEQTypeSwitchDriverWrapper>(
-        indicator, P::NameWith(P::BAND_TYPE_SWITCH_NAME_FORMAT, mPanelName.c_str()).c_str(),
+        indicator, P::TextName(P::BAND_TYPE_SWITCH_NAME_FORMAT, mPanelName.c_str()).c_str(),
         high ? cEQTypeSwitchDriver::EQ_FREQUENCY_HIGH : cEQTypeSwitchDriver::EQ_FREQUENCY_LOW);
     mBandTypeSwitchWrapper->Link(source, typeParameter, 0, 1);
-    const std::string driverName = P::NameWith(P::BAND_TYPE_DRIVER_NAME_FORMAT, mPanelName.c_str());
+    const std::string driverName = P::TextName(P::BAND_TYPE_DRIVER_NAME_FORMAT, mPanelName.c_str());
     {
         cSyscallPollLocker lock;
         mBandTypeDriver.reset(new cQtSignalSlotSwitchDriver(driverName.c_str(), READ_REPORT_PERIOD, true));

@@ -40,7 +40,7 @@ cSouthValueView::~cSouthValueView() = default;
 
 std::array<cSouthValuePanel *, 4> cSouthValueView::GetPanels() const
 {
-    return {mUi->mPanelLF, mUi->mPanelLM, mUi->mPanelHM, mUi->mPanelHF};
+    return mUi->mPanels;
 }
 
 void cSouthValueView::CreateUI()

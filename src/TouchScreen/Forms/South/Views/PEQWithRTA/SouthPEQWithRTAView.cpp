@@ -2,7 +2,6 @@
 
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
-#include "QVTCommon/Protocol/PEQGraphWidgetProtocol.h"
 #include "QVTCommon/Protocol/PreferencesManagerProtocol.h"
 #include "QVTCommon/Protocol/SouthAnalyserViewsProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
@@ -25,7 +24,6 @@ constexpr int GRAPH_X = 0;
 constexpr int GRAPH_Y = 0;
 constexpr int GRAPH_WIDTH = 1023;
 constexpr int GRAPH_HEIGHT = 161;
-constexpr UBYTE BANDS = 4;
 
 cPreferencesManagerClient *Preferences()
 {
@@ -86,32 +84,11 @@ void cSouthPEQWithRTAView::Reconfigure()
 
 void cSouthPEQWithRTAView::CreateStaticAssignments()
 {
-    using namespace SouthPEQWithRTAViewDetail;
-    namespace S = ChannelSelectorProtocol;
-    namespace G = PEQGraphWidgetProtocol;
     using ProcessingLinks::NameOf;
-    using ProcessingLinks::Queue;
-    const std::string selector = ProcessingLinks::SurfacePrefix() + S::LITE_OBJECT_NAME;
-    const std::string hpf = NameOf(mGraph->GetHPFObject());
-    const std::string lpf = NameOf(mGraph->GetLPFObject());
-    const std::string peq = NameOf(mGraph->GetPEQObject());
-    Queue(selector, S::PARAM_HPF_IN, hpf, G::P_FILTER_BYPASS, false);
-    Queue(selector, S::PARAM_HPF_FREQUENCY, hpf, G::P_FILTER_FREQUENCY, true);
-    Queue(selector, S::PARAM_HPF_TYPE, hpf, G::P_HPF_TYPE, false);
-    Queue(selector, S::PARAM_LPF_IN, lpf, G::P_FILTER_BYPASS, false);
-    Queue(selector, S::PARAM_LPF_FREQUENCY, lpf, G::P_FILTER_FREQUENCY, true);
-    for (UBYTE b = 0; b < BANDS; ++b)
-    {
-        Queue(selector, S::PEQBand(b, S::PEQ_FREQUENCY_RANGE), peq, G::Range(BANDS, b), false);
-        Queue(selector, S::PEQBand(b, S::PEQ_FREQUENCY), peq, G::Frequency(BANDS, b), true);
-        Queue(selector, S::PEQBand(b, S::PEQ_WIDTH), peq, G::Width(BANDS, b), true);
-        Queue(selector, S::PEQBand(b, S::PEQ_GAIN), peq, G::Gain(BANDS, b), true);
-        Queue(selector, S::PEQBand(b, S::PEQ_BYPASS), peq, G::BandBypass(BANDS, b), true);
-        if (b == 0)
-            Queue(selector, S::PARAM_PEQ_BAND_1_TYPE, peq, G::Type(BANDS, 0), false);
-    }
-    Queue(selector, S::PARAM_PEQ_BAND_4_TYPE, peq, G::Type(BANDS, BANDS - 1), false);
-    Queue(selector, S::PARAM_PEQ_IN, peq, G::P_BYPASS, true);
+    const std::string selector = ProcessingLinks::SurfacePrefix() + ChannelSelectorProtocol::LITE_OBJECT_NAME;
+    ProcessingLinks::QueueFilterGraphs(selector, NameOf(mGraph->GetHPFObject()), NameOf(mGraph->GetLPFObject()),
+                                       true);
+    ProcessingLinks::QueueFourBandGraph(selector, NameOf(mGraph->GetPEQObject()), false);
 }
 
 void cSouthPEQWithRTAView::ChangeChannel(cChannel *Channel)

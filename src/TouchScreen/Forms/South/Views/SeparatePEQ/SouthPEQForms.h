@@ -5,13 +5,12 @@
 #pragma once
 
 #include "QVTQtGUIComponents/ControlData.h"
+#include "TouchScreen/Forms/South/Views/SeparatePEQ/SouthBandForms.h"
 
-class QHBoxLayout;
 class QVBoxLayout;
 class QWidget;
 class cCompactValueWidget;
 class cSouthPEQPanel;
-class cStyledPanel;
 class cSwitchWidget;
 class cTextDisplay;
 
@@ -22,33 +21,21 @@ class cSouthPEQPanel : public cControlData
 public:
     explicit cSouthPEQPanel(const cControlData &data) : cControlData(data) {}
 
-    // Names the panel "cSouthPEQPanel" when it has no name and sizes it
-    // 308 x 276.
+    // Names the panel "cSouthPEQPanel" when it has no name; the width label
+    // and value follow the band-type switch in the title row.
     void setupUi(QWidget *panel);
 
-    QVBoxLayout *verticalLayout = nullptr;
-    QHBoxLayout *mTitleLayout = nullptr;
     QVBoxLayout *mBodyLayout = nullptr;
     cSwitchWidget *mBandTypeSwitch = nullptr;
     cTextDisplay *mWidthLabel = nullptr;
     cCompactValueWidget *mWidthValue = nullptr;
 };
 
-class SouthPEQView : public cControlData
+// Names the view "SouthPEQView" when it has no name; the panels are
+// "mPEQPanelLF" to "mPEQPanelHF".
+class SouthPEQView : public SouthBandForms::tBandRowUi<::cSouthPEQPanel>
 {
 public:
-    explicit SouthPEQView(const cControlData &data) : cControlData(data) {}
-
-    // Names the view "SouthPEQView" when it has no name and sizes it
-    // 1024 x 163.
-    void setupUi(QWidget *view);
-
-    QVBoxLayout *mSouthBorderFormLayout = nullptr;
-    cStyledPanel *mSouthPanel = nullptr;
-    QHBoxLayout *horizontalLayout = nullptr;
-    ::cSouthPEQPanel *mPEQPanelLF = nullptr;
-    ::cSouthPEQPanel *mPEQPanelLM = nullptr;
-    ::cSouthPEQPanel *mPEQPanelHM = nullptr;
-    ::cSouthPEQPanel *mPEQPanelHF = nullptr;
+    explicit SouthPEQView(const cControlData &data) : tBandRowUi(data, "SouthPEQView", "mPEQPanel") {}
 };
 } // namespace Ui

@@ -47,19 +47,7 @@ cSouthPEQView::~cSouthPEQView()
 
 cSouthPEQPanel *cSouthPEQView::GetPanel(int band) const
 {
-    switch (band)
-    {
-    case 0:
-        return mUi->mPEQPanelLF;
-    case 1:
-        return mUi->mPEQPanelLM;
-    case 2:
-        return mUi->mPEQPanelHM;
-    case 3:
-        return mUi->mPEQPanelHF;
-    default:
-        return nullptr;
-    }
+    return band >= 0 && band < int(mUi->mPanels.size()) ? mUi->mPanels[size_t(band)] : nullptr;
 }
 
 void cSouthPEQView::CreateUI()

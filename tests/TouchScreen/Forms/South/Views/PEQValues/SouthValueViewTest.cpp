@@ -11,7 +11,7 @@
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/CopyPasteResetProtocol.h"
 #include "QVTCommon/Protocol/MonitorManagerProtocol.h"
-#include "QVTCommon/Protocol/SouthValuesViewProtocol.h"
+#include "QVTCommon/Protocol/SouthGraphViewsProtocol.h"
 #include "QVTCommon/Surface/SouthConfig/SouthConfigDataBase.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
@@ -46,7 +46,7 @@
 namespace SouthValueViewTestDetail
 {
 namespace C = ChannelSelectorProtocol;
-namespace P = SouthValuesViewProtocol;
+namespace P = SouthGraphViewsProtocol;
 constexpr int VIEW_INDEX = 9;
 constexpr UWORD VALUE = 0x1000; // a driver's value parameter
 constexpr UWORD RANGE = 0x1002; // a continuous driver's range parameter

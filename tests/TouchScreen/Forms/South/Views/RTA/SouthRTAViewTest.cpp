@@ -62,6 +62,28 @@ QQuickItem *Item(QObject *root, const char *name)
     EXPECT_NE(item, nullptr) << name;
     return item;
 }
+
+// A view's settings page on the program's engine, as the set-up popup
+// places it: in `host`, around `config`, its popups over `host`. Null (with
+// a failure) when the page does not load.
+std::unique_ptr<QObject> SettingsPage(const char *url, QObject *config, QQuickItem &host)
+{
+    QQmlEngine *engine = cQMLEngineManager::Instance()->GetEngine();
+    QQmlComponent component(engine, QUrl(QLatin1String(url)));
+    EXPECT_TRUE(component.isReady()) << component.errorString().toStdString();
+    std::unique_ptr<QObject> page(component.isReady() ? component.beginCreate(engine->rootContext()) : nullptr);
+    auto *item = qobject_cast<QQuickItem *>(page.get());
+    if (item == nullptr)
+    {
+        ADD_FAILURE() << url << " made no item";
+        return nullptr;
+    }
+    item->setParentItem(&host);
+    item->setProperty("config", QVariant::fromValue(config));
+    item->setProperty("popupParent", QVariant::fromValue(&host));
+    component.completeCreate();
+    return page;
+}
 } // namespace SouthRTAViewTestDetail
 
 class SouthRTAViewTest : public testing::TestWithParam<double>
@@ -258,15 +280,9 @@ TEST_P(SouthRTAViewTest, TheSettingsPageShowsBothListsWithTheirTitles)
 
     QQuickItem host;
     host.setSize(QSizeF(1000 * s, 300 * s));
-    QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/South/Views/RTA/RTAConfig.qml")));
-    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
-    std::unique_ptr<QObject> page(component.beginCreate(engine->rootContext()));
+    std::unique_ptr<QObject> page = SettingsPage("qrc:/South/Views/RTA/RTAConfig.qml", &config, host);
     ASSERT_NE(page, nullptr);
     auto *item = qobject_cast<QQuickItem *>(page.get());
-    item->setParentItem(&host);
-    item->setProperty("config", QVariant::fromValue<QObject *>(&config));
-    item->setProperty("popupParent", QVariant::fromValue(&host));
-    component.completeCreate();
 
     EXPECT_EQ(item->objectName(), QStringLiteral("rtaConfig"));
     EXPECT_EQ(item->size(), host.size());
@@ -310,21 +326,15 @@ TEST_P(SouthRTAViewTest, TheSettingsPageShowsBothListsWithTheirTitles)
 
 TEST_P(SouthRTAViewTest, ThePEQWithRTASettingsPageIsEmpty)
 {
+    using namespace SouthRTAViewTestDetail;
     RegisterSouthConfigQmlTypes();
-    QQmlEngine *engine = cQMLEngineManager::Instance()->GetEngine();
     cPEQWithRTAConfig config(FormTestControlData());
     EXPECT_NE(config.GetPEQWithRTAConfigData(), nullptr);
     QQuickItem host;
     host.setSize(QSizeF(400, 200));
-    QQmlComponent component(engine, QUrl(QStringLiteral("qrc:/South/Views/PEQWithRTA/PEQWithRTAConfig.qml")));
-    ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
-    std::unique_ptr<QObject> page(component.beginCreate(engine->rootContext()));
+    std::unique_ptr<QObject> page = SettingsPage("qrc:/South/Views/PEQWithRTA/PEQWithRTAConfig.qml", &config, host);
     ASSERT_NE(page, nullptr);
     auto *item = qobject_cast<QQuickItem *>(page.get());
-    item->setParentItem(&host);
-    item->setProperty("config", QVariant::fromValue<QObject *>(&config));
-    item->setProperty("popupParent", QVariant::fromValue(&host));
-    component.completeCreate();
     EXPECT_EQ(item->objectName(), QStringLiteral("sonogramConfig"));
     EXPECT_EQ(item->property("config").value<QObject *>(), &config);
     EXPECT_EQ(item->size(), host.size());
