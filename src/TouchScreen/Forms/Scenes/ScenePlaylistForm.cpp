@@ -294,7 +294,8 @@ void cScenePlaylistForm::CueFileListChanged() { UpdateAllowedScenes(); }
 void cScenePlaylistForm::CuelistChanged()
 {
     UpdateAllowedScenes();
-    LoadCueListToLocal();
+    if (!IsEchoOfAnEarlierEdit())
+        LoadCueListToLocal();
 }
 
 void cScenePlaylistForm::PatchNameChanged(UWORD)

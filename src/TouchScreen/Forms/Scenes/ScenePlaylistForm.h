@@ -114,6 +114,11 @@ private:
     void TakeRowsOutOfListbox();
     void RepopuplateCurrentPlaylistListbox();
     void FlushCueListToManager();
+    // Whether the surface's list is the echo of an edit sent here while later
+    // edits are still on their way: the list shown is ahead of it, and a
+    // rebuild from it would undo them. Any other list is the surface's own
+    // and wins.
+    bool IsEchoOfAnEarlierEdit();
     void ResetLocalCueList();
     void UpdateDropHelp();
     void UpdateMoveButtons();
@@ -131,6 +136,9 @@ private:
     std::array<cSceneListWidgetPainter *, NUMBER_OF_SCENES> mAllRows{};
     cCueListWidgetManager *mManager = nullptr;
     int mSelectedRow = -1;
+    // The lists sent to the surface whose echo has not come back, oldest
+    // first.
+    QVector<QVector<UWORD>> mListsInFlight;
     QString mOverwriteName;
 
     cStyledPanel *mMainPanel = nullptr;

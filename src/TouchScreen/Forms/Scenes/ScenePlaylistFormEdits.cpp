@@ -20,6 +20,9 @@ namespace ScenePlaylistFormEditsDetail
 {
 constexpr UWORD NO_SCENE = cCueListWidgetManager::NO_SCENE;
 constexpr UWORD CAPACITY = cCueListWidgetManager::CAPACITY;
+// Edits whose echo is awaited at the most; past it the oldest is forgotten
+// and its echo is taken as the surface's own list.
+constexpr int MOST_LISTS_IN_FLIGHT = 32;
 } // namespace ScenePlaylistFormEditsDetail
 
 // ---------------------------------------------------------------- the box
@@ -51,10 +54,32 @@ void cScenePlaylistForm::ResetLocalCueList()
 
 void cScenePlaylistForm::FlushCueListToManager()
 {
-    std::array<UWORD, ScenePlaylistFormEditsDetail::CAPACITY> list{};
+    using namespace ScenePlaylistFormEditsDetail;
+    std::array<UWORD, CAPACITY> list{};
     mManager->StoreToCuelist(list.data());
-    if (mClient != nullptr)
-        mClient->SetCuelist(list.data());
+    if (mClient == nullptr)
+        return;
+    if (mListsInFlight.size() >= MOST_LISTS_IN_FLIGHT)
+        mListsInFlight.removeFirst();
+    mListsInFlight.append(QVector<UWORD>(list.begin(), list.end()));
+    mClient->SetCuelist(list.data());
+}
+
+bool cScenePlaylistForm::IsEchoOfAnEarlierEdit()
+{
+    using namespace ScenePlaylistFormEditsDetail;
+    if (mListsInFlight.isEmpty() || mClient == nullptr)
+        return false;
+    QVector<UWORD> echoed(CAPACITY);
+    for (UWORD position = 0; position < CAPACITY; ++position)
+        echoed[position] = mClient->GetCueListEntry(position);
+    if (echoed != mListsInFlight.first())
+    {
+        mListsInFlight.clear();
+        return false;
+    }
+    mListsInFlight.removeFirst();
+    return !mListsInFlight.isEmpty();
 }
 
 // ---------------------------------------------------------------- selection

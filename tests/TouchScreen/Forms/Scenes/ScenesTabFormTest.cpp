@@ -120,6 +120,12 @@ protected:
         ASSERT_NE(roles, nullptr);
         roles->PostCurrentRoleID(role);
         ASSERT_TRUE(cTouchScreenModel::Until([&] { return roles->GetCurrentRoleID() == role; }));
+        // The form hears of the role through a queued signal, which a loaded
+        // machine may deliver after the manager has the value: the Role
+        // Safes tab shows exactly while a role is current.
+        QWidget *roleSafes = Button("Role SafesTab Styled");
+        ASSERT_NE(roleSafes, nullptr);
+        ASSERT_TRUE(cTouchScreenModel::Until([&] { return roleSafes->isVisible() == (role != 0); }));
         Settle();
     }
     QStringList CandidatePaths() const
