@@ -34,6 +34,7 @@
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Metering/InputMeteringForm.h"
 
+#include "ChannelModelHolder.h"
 #include "Support/ComparingReporter.h"
 
 #include <QApplication>
@@ -215,20 +216,11 @@ public:
         cProjectFontManager::Init(1.0f);
         cTouchScreenFontManager::Init(1.0f);
         gProjectSwitchImageFactory = &mSwitchImages;
-        H::DeleteInstance();
-        for (int which = 0; which < H::NUMBER_OF_HELD_OBJECTS; ++which)
-            H::SetHeldObjectFactory(H::eHeldObject(which),
-                                    [](const H::sHeldObjectContext &) -> QObject * { return nullptr; });
-        for (H::eHeldObject which : {H::HELD_UI_NAME_COLOUR_MANAGER, H::HELD_CHANNEL_MANAGER,
-                                     H::HELD_NOTIFICATION_POPUP_PROXY, H::HELD_QUICK_NAME_MANAGER_CLIENT})
-            H::SetHeldObjectFactory(which, {});
-        StandInForMissingPeers([] { H::Instance()->InitialEnquiryComplete(); }, [] {}, mPeers);
+        ChannelModelHolder::Boot(mPeers);
     }
     ~cScreenRig()
     {
-        H::DeleteInstance();
-        for (int which = 0; which < H::NUMBER_OF_HELD_OBJECTS; ++which)
-            H::SetHeldObjectFactory(H::eHeldObject(which), {});
+        ChannelModelHolder::TakeDown();
         {
             cSyscallPollLocker lock;
             mPeers.clear();

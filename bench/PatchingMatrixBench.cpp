@@ -36,6 +36,7 @@
 #include "TouchScreen/Forms/IO/QuickInputMatrix.h"
 #include "TouchScreen/Forms/IO/TabModel.h"
 
+#include "ChannelModelHolder.h"
 #include "Support/ComparingReporter.h"
 
 #include <QApplication>
@@ -106,14 +107,7 @@ public:
         }
         sRackConfiguration::SetReader([rack] { return rack; });
         cSocketSwitchDriver::SetFactory([](const QString &) { return std::unique_ptr<cSocketSwitchDriver>(); });
-        H::DeleteInstance();
-        for (int which = 0; which < H::NUMBER_OF_HELD_OBJECTS; ++which)
-            H::SetHeldObjectFactory(H::eHeldObject(which),
-                                    [](const H::sHeldObjectContext &) -> QObject * { return nullptr; });
-        for (H::eHeldObject which : {H::HELD_UI_NAME_COLOUR_MANAGER, H::HELD_CHANNEL_MANAGER,
-                                     H::HELD_NOTIFICATION_POPUP_PROXY, H::HELD_QUICK_NAME_MANAGER_CLIENT})
-            H::SetHeldObjectFactory(which, {});
-        StandInForMissingPeers([] { H::Instance()->InitialEnquiryComplete(); }, [] {}, mPeers);
+        ChannelModelHolder::Boot(mPeers);
         {
             cSyscallPollLocker lock;
             mPoints = MakeNetObject<cAudioSendReceivePointManager>("Bench Send Receive Point Manager");
@@ -164,9 +158,7 @@ public:
         mSockets.reset();
         mChannels.reset();
         holder->SetAudioSendReceivePointManager(nullptr);
-        H::DeleteInstance();
-        for (int which = 0; which < H::NUMBER_OF_HELD_OBJECTS; ++which)
-            H::SetHeldObjectFactory(H::eHeldObject(which), {});
+        ChannelModelHolder::TakeDown();
         {
             cSyscallPollLocker lock;
             mActive.reset();

@@ -20,6 +20,7 @@ Item {
         0: { url: "qrc:/South/Views/SeparatePEQ/SeparateGraphsConfig.qml", properties: ["config"] },
         1: { url: "qrc:/South/Views/UnifiedPEQ/UnifiedGraphConfig.qml", properties: ["config"] },
         2: { url: "qrc:/South/Views/PEQValues/ValuesOnlyConfig.qml", properties: [] },
+        3: { url: "qrc:/South/Views/Meters/SouthMetersConfig.qml", properties: ["config", "popupParent"] },
         5: { url: "qrc:/South/Views/RTA/RTAConfig.qml", properties: ["config", "popupParent"] },
         6: { url: "qrc:/South/Views/PEQWithRTA/PEQWithRTAConfig.qml", properties: ["config", "popupParent"] }
     })

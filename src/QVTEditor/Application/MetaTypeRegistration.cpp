@@ -34,6 +34,7 @@
 #include "Updater/Common/UpdateStates.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotMeterDriver.h"
+#include "TouchScreen/Forms/South/Views/Meters/SouthMeterQmlTypes.h"
 
 #include <QMetaType>
 #include <QtQml>
@@ -134,4 +135,7 @@ void RegisterMetaTypes()
     qRegisterMetaType<cQtSignalSlotContinuousControllerDriver *>("cQtSignalSlotContinuousControllerDriver*");
     qRegisterMetaType<cQtSignalSlotStringDriver *>("cQtSignalSlotStringDriver*");
     qRegisterMetaType<cQtSignalSlotMeterDriver *>("cQtSignalSlotMeterDriver*");
+    //      "JTDrivers" 1.0 "Channel", "ChannelSpacerObject" and
+    //      "SouthMeterBackend": what the south meter banks hand their QML.
+    RegisterSouthMeterQmlTypes();
 }

@@ -10,6 +10,7 @@
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/Surface/LibraryKey.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTQtGUIComponents/BlockingWidget.h"
 #include "QVTQtGUIComponents/CPRHighlightWidget.h"
@@ -74,17 +75,7 @@ std::string Named(const char *format)
 // The mix types whose graphic EQ this page edits.
 bool IsGEQChannelType(eChannelStripType type)
 {
-    switch (type)
-    {
-    case MONO_GROUP_CHANNEL:
-    case STEREO_GROUP_CHANNEL:
-    case MONO_AUX_CHANNEL:
-    case STEREO_AUX_CHANNEL:
-    case MAIN_CHANNEL:
-    case MONO_MATRIX_CHANNEL:
-    case STEREO_MATRIX_CHANNEL: return true;
-    default: return false;
-    }
+    return IsMixProcessorStripType(type);
 }
 
 QString CommonText(const char *text, const char *comment)

@@ -18,6 +18,7 @@
 #include "TouchScreen/Forms/South/SouthSetupForm.h"
 #include "TouchScreen/Forms/South/SouthSetupFormHolder.h"
 #include "TouchScreen/Forms/South/SouthStandInView.h"
+#include "TouchScreen/Forms/South/Views/Meters/SouthMeterDisplayHolder.h"
 #include "TouchScreen/Forms/South/Views/PEQValues/SouthValueView.h"
 #include "TouchScreen/Forms/South/Views/PEQWithRTA/SouthPEQWithRTAView.h"
 #include "TouchScreen/Forms/South/Views/RTA/SouthRTAView.h"
@@ -173,12 +174,14 @@ QWidget *cSouthForm::CreateValuesOnlyView(const cSouthConfigDataBase *config)
 
 QWidget *cSouthForm::CreateMeterBankView(const cSouthConfigDataBase *config)
 {
-    // The bank sits in a plain widget of its own, as the meter holder does.
+    // The holder sits in a plain widget of its own; a meter bank takes no
+    // touch for the south area (its row flicks).
     auto *view = new QWidget;
     view->setObjectName(QStringLiteral("SouthMeterView"));
     auto *layout = new QVBoxLayout(view);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new cSouthStandInView(GetNextFreeUID(), dynamic_cast<const cSouthMeterConfigData *>(config)));
+    layout->addWidget(
+        new cSouthMeterDisplayHolder(GetNextFreeUID(), dynamic_cast<const cSouthMeterConfigData *>(config), view));
     return view;
 }
 

@@ -3,9 +3,10 @@
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/SouthAnalyserViewsProtocol.h"
+#include "QVTCommon/Protocol/SouthMeterViewsProtocol.h"
 #include "QVTQtGUIComponents/QmlBackEnds/QMLListBoxBackend.h"
 
-#include <algorithm>
+#include <QCoreApplication>
 
 // The three constructors of a view's configuration class of view `type`.
 #define SOUTH_VIEW_CONFIG_DEFINITIONS(tClass, tBase, type)                                                          \
@@ -27,7 +28,6 @@ SOUTH_VIEW_CONFIG_DEFINITIONS(cUnifiedGraphsConfig, cGraphsConfigBase, SouthUnif
 SOUTH_VIEW_CONFIG_DEFINITIONS(cValuesOnlyConfig, cSouthConfigBase, SouthValuesOnly)
 SOUTH_VIEW_CONFIG_DEFINITIONS(cPEQWithRTAConfig, cSouthConfigBase, SouthPEQWithRTA)
 SOUTH_VIEW_CONFIG_DEFINITIONS(cBigClockConfig, cSouthConfigBase, SouthBigClock)
-SOUTH_VIEW_CONFIG_DEFINITIONS(cSouthMeterConfig, cSouthConfigBase, SouthMeters)
 SOUTH_VIEW_CONFIG_DEFINITIONS(cGeneralInfoConfig, cSouthConfigBase, SouthGeneralInfo)
 
 #undef SOUTH_VIEW_CONFIG_DEFINITIONS
@@ -35,11 +35,6 @@ SOUTH_VIEW_CONFIG_DEFINITIONS(cGeneralInfoConfig, cSouthConfigBase, SouthGeneral
 namespace SouthViewConfigsDetail
 {
 bool InRange(int value, int count) { return value >= 0 && value < count; }
-
-template <int tCount> bool IsChoice(const sPickOffPointName (&choices)[tCount], int point)
-{
-    return std::any_of(choices, choices + tCount, [point](const sPickOffPointName &c) { return int(c.mId) == point; });
-}
 } // namespace SouthViewConfigsDetail
 
 bool cGraphsConfigBase::GetShowValuesOnChannelSelect() const
@@ -54,6 +49,142 @@ void cGraphsConfigBase::setShowValuesOnChannelSelect(bool arg)
         emit ShowValuesOnChannelSelectChanged(arg);
 }
 
+namespace SouthMeterConfigDetail
+{
+// The index of the choice that stands for `point`, or -1.
+template <int tCount> int IndexOf(const sPickOffPointName (&choices)[tCount], int point)
+{
+    for (int i = 0; i < tCount; ++i)
+        if (int(choices[i].mId) == point)
+            return i;
+    return -1;
+}
+
+// A list's entries: the choices' names, as the metering source menu shows
+// them, and their meter types.
+template <int tCount>
+void Entries(const sPickOffPointName (&choices)[tCount], QStringList &labels, QList<UBYTE> &values)
+{
+    for (const sPickOffPointName &choice : choices)
+    {
+        labels << QCoreApplication::translate(METERING_SOURCE_POINTS_CONTEXT, choice.mName.toLocal8Bit().constData());
+        values << UBYTE(choice.mId);
+    }
+}
+
+// Puts a list on the entry at `index`, or on none for -1 (a record's value
+// no entry stands for). Only a list that does not report its choices yet is
+// put on none: a setting refuses the byte that stands for none.
+void Show(cQMLListBoxBackend *list, int index)
+{
+    if (list == nullptr)
+        return;
+    if (index >= 0)
+        list->setCurrentIndex(index);
+    else if (cQtSignalSlotListBoxDriver *driver = list->GetDriver())
+    {
+        // A value byte no entry stands for: the list has no current entry.
+        cSyscallPollLocker lock;
+        driver->WriteSwitch(0xFF);
+    }
+}
+} // namespace SouthMeterConfigDetail
+
+unsigned int cSouthMeterConfig::mUId = 0;
+
+cSouthMeterConfig::cSouthMeterConfig(const cControlData &controlData, QObject *parent)
+    : cSouthConfigBase(cSouthConfigDataBase::SouthMeters, controlData, parent)
+{
+    Init();
+}
+
+cSouthMeterConfig::cSouthMeterConfig(eSouthMeterBank bank, const cControlData &controlData, QObject *parent)
+    : cSouthConfigBase(new cSouthMeterConfigData(bank), controlData, parent)
+{
+    Init();
+}
+
+cSouthMeterConfig::cSouthMeterConfig(const cJTNetMessage &message, int &position, const cControlData &controlData,
+                                     QObject *parent)
+    : cSouthConfigBase(message, position, cSouthConfigDataBase::SouthMeters, controlData, parent)
+{
+    Init();
+}
+
+cSouthMeterConfig::cSouthMeterConfig(cSouthConfigDataBase *record, const cControlData &controlData, QObject *parent)
+    : cSouthConfigBase(MeterRecord(record), controlData, parent)
+{
+    Init();
+}
+
+cSouthMeterConfig::~cSouthMeterConfig()
+{
+    cSyscallPollLocker lock;
+    delete mBankList;
+    delete mInputPointList;
+    delete mMixPointList;
+}
+
+cSouthConfigDataBase *cSouthMeterConfig::MeterRecord(cSouthConfigDataBase *record)
+{
+    if (record != nullptr && record->GetViewType() == cSouthConfigDataBase::SouthMeters)
+        return record;
+    ERR_TRACE("Unexpected data type %d for the settings of a meter view; the defaults are used",
+              record != nullptr ? int(record->GetViewType()) : -1);
+    delete record;
+    return new cSouthMeterConfigData;
+}
+
+void cSouthMeterConfig::Init()
+{
+    ++mUId;
+    mNumber = mUId;
+    // Every setting change marks the entry changed.
+    connect(this, &cSouthMeterConfig::BankChanged, this, &cSouthConfigBase::ConfigChangedSlot);
+    connect(this, &cSouthMeterConfig::InputMeterPointChanged, this, &cSouthConfigBase::ConfigChangedSlot);
+    connect(this, &cSouthMeterConfig::MixMeterPointChanged, this, &cSouthConfigBase::ConfigChangedSlot);
+}
+
+void cSouthMeterConfig::MakeLists()
+{
+    using namespace SouthMeterConfigDetail;
+    namespace P = SouthMeterViewsProtocol;
+    if (mBankList != nullptr)
+        return;
+    QStringList bankLabels;
+    QList<UBYTE> bankValues;
+    for (int bank = 0; bank < cSouthMeterConfigData::NUMBER_OF_BANKS; ++bank)
+    {
+        bankLabels << BankNameFromBank(bank);
+        bankValues << UBYTE(bank);
+    }
+    QStringList inputLabels;
+    QList<UBYTE> inputValues;
+    Entries(INPUT_SOURCE_POINTS, inputLabels, inputValues);
+    QStringList mixLabels;
+    QList<UBYTE> mixValues;
+    Entries(MIX_SOURCE_POINTS, mixLabels, mixValues);
+    const int number = int(mNumber);
+    {
+        cSyscallPollLocker lock;
+        mBankList = new cQMLListBoxBackend(P::Name(P::BANK_LIST_NAME_FORMAT, number).c_str(), bankLabels,
+                                           bankValues, *this, this);
+        mInputPointList = new cQMLListBoxBackend(P::Name(P::INPUT_POINT_LIST_NAME_FORMAT, number).c_str(),
+                                                 inputLabels, inputValues, *this, this);
+        mMixPointList = new cQMLListBoxBackend(P::Name(P::MIX_POINT_LIST_NAME_FORMAT, number).c_str(), mixLabels,
+                                               mixValues, *this, this);
+    }
+    // The lists show the record before they report choices, so that
+    // showing it changes nothing.
+    const int bank = GetBank();
+    Show(mBankList, SouthViewConfigsDetail::InRange(bank, cSouthMeterConfigData::NUMBER_OF_BANKS) ? bank : -1);
+    Show(mInputPointList, IndexOf(INPUT_SOURCE_POINTS, GetInputMeterPoint()));
+    Show(mMixPointList, IndexOf(MIX_SOURCE_POINTS, GetMixMeterPoint()));
+    connect(mBankList, &cQMLListBoxBackend::valueChanged, this, &cSouthMeterConfig::setBank);
+    connect(mInputPointList, &cQMLListBoxBackend::valueChanged, this, &cSouthMeterConfig::setInputMeterPoint);
+    connect(mMixPointList, &cQMLListBoxBackend::valueChanged, this, &cSouthMeterConfig::setMixMeterPoint);
+}
+
 QString cSouthMeterConfig::BankNameFromBank(int bank)
 {
     static const char *const NAMES[cSouthMeterConfigData::NUMBER_OF_BANKS] = {
@@ -64,29 +195,96 @@ QString cSouthMeterConfig::BankNameFromBank(int bank)
     return SouthViewConfigsDetail::InRange(bank, cSouthMeterConfigData::NUMBER_OF_BANKS) ? tr(NAMES[bank]) : QString();
 }
 
+bool cSouthMeterConfig::BankContainsInputs(int bank)
+{
+    return bank != cSouthMeterConfigData::SouthFXMeters && bank != cSouthMeterConfigData::SouthMixMeters;
+}
+
+bool cSouthMeterConfig::BankContainsMixes(int bank)
+{
+    return bank == cSouthMeterConfigData::SouthMixMeters ||
+           (bank >= cSouthMeterConfigData::SouthUser1Meters && bank <= cSouthMeterConfigData::SouthUser4Meters) ||
+           bank >= cSouthMeterConfigData::NUMBER_OF_BANKS;
+}
+
 int cSouthMeterConfig::GetBank() const { return Record<cSouthMeterConfigData>().Bank; }
 int cSouthMeterConfig::GetInputMeterPoint() const { return Record<cSouthMeterConfigData>().InputMeterPoint; }
 int cSouthMeterConfig::GetMixMeterPoint() const { return Record<cSouthMeterConfigData>().MixMeterPoint; }
 
 void cSouthMeterConfig::SetBank(int bank)
 {
-    ChangeCheckedSetting(Record<cSouthMeterConfigData>().Bank, bank,
-                         SouthViewConfigsDetail::InRange(bank, cSouthMeterConfigData::NUMBER_OF_BANKS),
-                         "a south meter bank");
+    if (!SouthViewConfigsDetail::InRange(bank, cSouthMeterConfigData::NUMBER_OF_BANKS))
+    {
+        ERR_TRACE("Not a south meter bank: %d", bank);
+        return;
+    }
+    int &stored = Record<cSouthMeterConfigData>().Bank;
+    if (stored == bank)
+        return;
+    stored = bank;
+    SouthMeterConfigDetail::Show(mBankList, bank);
+    emit BankChanged(eSouthMeterBank(bank));
+    emit BankNameChanged(GetBankName());
+    emit ContainsInputsChanged(GetContainsInputs());
+    emit ContainsMixesChanged(GetContainsMixes());
 }
 
 void cSouthMeterConfig::SetInputMeterPoint(int point)
 {
-    ChangeCheckedSetting(Record<cSouthMeterConfigData>().InputMeterPoint, point,
-                         SouthViewConfigsDetail::IsChoice(INPUT_SOURCE_POINTS, point),
-                         "an input meter point of the south meters");
+    const int index = SouthMeterConfigDetail::IndexOf(INPUT_SOURCE_POINTS, point);
+    if (index < 0)
+    {
+        ERR_TRACE("Not an input meter point of the south meters: %d", point);
+        return;
+    }
+    int &stored = Record<cSouthMeterConfigData>().InputMeterPoint;
+    if (stored == point)
+        return;
+    stored = point;
+    SouthMeterConfigDetail::Show(mInputPointList, index);
+    emit InputMeterPointChanged(point);
 }
 
 void cSouthMeterConfig::SetMixMeterPoint(int point)
 {
-    ChangeCheckedSetting(Record<cSouthMeterConfigData>().MixMeterPoint, point,
-                         SouthViewConfigsDetail::IsChoice(MIX_SOURCE_POINTS, point),
-                         "a mix meter point of the south meters");
+    const int index = SouthMeterConfigDetail::IndexOf(MIX_SOURCE_POINTS, point);
+    if (index < 0)
+    {
+        ERR_TRACE("Not a mix meter point of the south meters: %d", point);
+        return;
+    }
+    int &stored = Record<cSouthMeterConfigData>().MixMeterPoint;
+    if (stored == point)
+        return;
+    stored = point;
+    SouthMeterConfigDetail::Show(mMixPointList, index);
+    emit MixMeterPointChanged(point);
+}
+
+void cSouthMeterConfig::setBank(UBYTE Bank) { SetBank(int(Bank)); }
+void cSouthMeterConfig::setInputMeterPoint(UBYTE MeterType) { SetInputMeterPoint(int(MeterType)); }
+void cSouthMeterConfig::setMixMeterPoint(UBYTE MeterType) { SetMixMeterPoint(int(MeterType)); }
+
+QObject *cSouthMeterConfig::GetMeterTypeList() const { return GetMeterTypeBackend(); }
+QObject *cSouthMeterConfig::GetInputMeterPointList() const { return GetInputMeterPointBackend(); }
+QObject *cSouthMeterConfig::GetMixMeterPointList() const { return GetMixMeterPointBackend(); }
+
+cQMLListBoxBackend *cSouthMeterConfig::GetMeterTypeBackend() const
+{
+    const_cast<cSouthMeterConfig *>(this)->MakeLists();
+    return mBankList;
+}
+
+cQMLListBoxBackend *cSouthMeterConfig::GetInputMeterPointBackend() const
+{
+    const_cast<cSouthMeterConfig *>(this)->MakeLists();
+    return mInputPointList;
+}
+
+cQMLListBoxBackend *cSouthMeterConfig::GetMixMeterPointBackend() const
+{
+    const_cast<cSouthMeterConfig *>(this)->MakeLists();
+    return mMixPointList;
 }
 
 int cGeneralInfoConfig::GetFillOption() const { return Record<cGeneralInfoConfigData>().fillOption; }

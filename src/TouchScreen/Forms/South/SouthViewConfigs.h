@@ -1,9 +1,9 @@
 // The set-up screen's configuration object of each south view type. Each
 // has three constructors: defaults (control data, parent), read from a
 // message at a position, and around a record it takes over (a record of
-// another type is traced and replaced by the defaults). Every setting
-// change marks the object changed (ConfigChangedSlot); setting a value it
-// already has does not. GUI thread.
+// another type is traced and replaced by the defaults); the meter view's
+// has a fourth, for a bank. Every setting change marks the object changed
+// (ConfigChangedSlot); setting a value it already has does not. GUI thread.
 #pragma once
 
 #include "QVTCommon/Surface/SouthConfig/SouthViewChoices.h"
@@ -84,29 +84,114 @@ public:
     SOUTH_VIEW_CONFIG_CONSTRUCTORS(cBigClockConfig);
 };
 
+// A meter view's settings: the bank it shows and the points its input and
+// mix strips meter at, also as the three list drivers its settings page
+// shows ("South Meter Config Bank List %d", "... Input Meter Point List %d"
+// and "... Mix Meter Point List %d", numbered by one count of the objects
+// made, taken when the object is made; the drivers themselves are made when
+// first asked for, so that an entry never shown on a page has no net
+// objects). A choice made in a list is stored as the value its entry stands
+// for, and a setting changed here moves its list. A record of another type
+// is traced ("Unexpected data type") and replaced by the defaults.
 class cSouthMeterConfig : public cSouthConfigBase, public cSouthMeterConfigChoices
 {
     Q_OBJECT
-    Q_PROPERTY(int Bank READ GetBank WRITE SetBank NOTIFY SettingsChanged)
-    Q_PROPERTY(int InputMeterPoint READ GetInputMeterPoint WRITE SetInputMeterPoint NOTIFY SettingsChanged)
-    Q_PROPERTY(int MixMeterPoint READ GetMixMeterPoint WRITE SetMixMeterPoint NOTIFY SettingsChanged)
-    Q_PROPERTY(QString BankName READ GetBankName NOTIFY SettingsChanged)
+public:
+    using eSouthMeterBank = cSouthMeterConfigData::eSouthMeterBank;
+    // The banks as QML sees them; the codes of eSouthMeterBank.
+    enum eSouthMeterBankClone
+    {
+        SouthInputMeters = cSouthMeterConfigData::SouthInputMeters,
+        SouthFXMeters = cSouthMeterConfigData::SouthFXMeters,
+        SouthMixMeters = cSouthMeterConfigData::SouthMixMeters,
+        SouthUser1Meters = cSouthMeterConfigData::SouthUser1Meters,
+        SouthUser2Meters = cSouthMeterConfigData::SouthUser2Meters,
+        SouthUser3Meters = cSouthMeterConfigData::SouthUser3Meters,
+        SouthUser4Meters = cSouthMeterConfigData::SouthUser4Meters,
+        SouthAMMMeters = cSouthMeterConfigData::SouthAMMMeters,
+    };
+    Q_ENUM(eSouthMeterBankClone)
+
+    Q_PROPERTY(eSouthMeterBankClone Bank READ GetBankClone WRITE SetBankClone NOTIFY BankChanged)
+    Q_PROPERTY(int InputMeterPoint READ GetInputMeterPoint WRITE SetInputMeterPoint NOTIFY InputMeterPointChanged)
+    Q_PROPERTY(int MixMeterPoint READ GetMixMeterPoint WRITE SetMixMeterPoint NOTIFY MixMeterPointChanged)
+    Q_PROPERTY(QString BankName READ GetBankName NOTIFY BankNameChanged)
+    Q_PROPERTY(bool ContainsInputs READ GetContainsInputs NOTIFY ContainsInputsChanged)
+    Q_PROPERTY(bool ContainsMixes READ GetContainsMixes NOTIFY ContainsMixesChanged)
+    Q_PROPERTY(QObject *MeterTypeBackend READ GetMeterTypeList CONSTANT)
+    Q_PROPERTY(QObject *InputMeterPointBackend READ GetInputMeterPointList CONSTANT)
+    Q_PROPERTY(QObject *MixMeterPointBackend READ GetMixMeterPointList CONSTANT)
+
 public:
     SOUTH_VIEW_CONFIG_CONSTRUCTORS(cSouthMeterConfig);
+    // A new record of `bank` with the default meter points.
+    cSouthMeterConfig(eSouthMeterBank bank, const cControlData &controlData, QObject *parent = nullptr);
+    // The three list drivers leave the router under the dispatch lock.
+    ~cSouthMeterConfig() override;
 
     // "Inputs", "FX", "Mixes", "User 1" to "User 4", "AMM" for banks 0 to
     // 7; empty for any other value.
     static QString BankNameFromBank(int bank);
+    // Whether a bank shows input or mix channels: banks past the list hold
+    // both.
+    static bool BankContainsInputs(int bank);
+    static bool BankContainsMixes(int bank);
 
     int GetBank() const;
+    eSouthMeterBankClone GetBankClone() const { return eSouthMeterBankClone(GetBank()); }
     int GetInputMeterPoint() const;
     int GetMixMeterPoint() const;
     QString GetBankName() const { return BankNameFromBank(GetBank()); }
+    bool GetContainsInputs() const { return BankContainsInputs(GetBank()); }
+    bool GetContainsMixes() const { return BankContainsMixes(GetBank()); }
     // A bank outside the list is traced and ignored.
     void SetBank(int bank);
+    void SetBankClone(eSouthMeterBankClone bank) { SetBank(int(bank)); }
     // A point that is not one of the view's choices is traced and ignored.
     void SetInputMeterPoint(int point);
     void SetMixMeterPoint(int point);
+
+    QObject *GetMeterTypeList() const;
+    QObject *GetInputMeterPointList() const;
+    QObject *GetMixMeterPointList() const;
+    cQMLListBoxBackend *GetMeterTypeBackend() const;
+    cQMLListBoxBackend *GetInputMeterPointBackend() const;
+    cQMLListBoxBackend *GetMixMeterPointBackend() const;
+    // The number in this object's drivers' names, and the last one taken.
+    unsigned int GetUId() const { return mNumber; }
+    static unsigned int GetLastUId() { return mUId; }
+
+signals:
+    // A new bank: BankChanged, then BankNameChanged, ContainsInputsChanged
+    // and ContainsMixesChanged, the last two each time.
+    void BankChanged(eSouthMeterBank Bank);
+    void BankNameChanged(const QString &BankName);
+    void ContainsInputsChanged(bool ContainsInputs);
+    void ContainsMixesChanged(bool ContainsMixes);
+    void InputMeterPointChanged(int MeterType);
+    void MixMeterPointChanged(int MeterType);
+
+public slots:
+    // The value (not the index) of the entry chosen; the value already
+    // stored changes nothing and says nothing.
+    void setBank(UBYTE Bank);
+    void setInputMeterPoint(UBYTE MeterType);
+    void setMixMeterPoint(UBYTE MeterType);
+
+private:
+    // The record when it is a meter record; another goes, traced, and a
+    // default meter record takes its place.
+    static cSouthConfigDataBase *MeterRecord(cSouthConfigDataBase *record);
+    void Init();
+    void MakeLists();
+
+    // Counts the objects made. It does not come round again in practice,
+    // so no two objects ever share their drivers' names.
+    static unsigned int mUId;
+    unsigned int mNumber = 0;
+    cQMLListBoxBackend *mBankList = nullptr;
+    cQMLListBoxBackend *mInputPointList = nullptr;
+    cQMLListBoxBackend *mMixPointList = nullptr;
 };
 
 class cGeneralInfoConfig : public cSouthConfigBase, public cGeneralInfoConfigChoices

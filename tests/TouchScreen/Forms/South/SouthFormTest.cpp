@@ -25,6 +25,9 @@
 #include "TouchScreen/Forms/South/SouthSetupFormHolder.h"
 #include "TouchScreen/Forms/South/SouthStandInView.h"
 #include "TouchScreen/Forms/South/SouthViewConfigs.h"
+#include "TouchScreen/Forms/South/Views/Meters/SouthMeterDisplayBase.h"
+#include "TouchScreen/Forms/South/Views/Meters/SouthMeterDisplayHolder.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 
 #include "Support/TraceCollector.h"
 #include "TouchScreen/Core/TouchScreenModel.h"
@@ -78,6 +81,10 @@ protected:
                                                     ChannelSelectorProtocol::NUMBER_OF_SURFACE_PARAMETERS);
             for (const char *name : {ParametricEQProtocol::INPUT_ATTRIBUTES_NAME, ParametricEQProtocol::MIX_ATTRIBUTES_NAME})
                 mAttributes.push_back(std::make_unique<cListener>((cDiscovery::NamePrefix() + name).c_str(), 1));
+            // What a meter bank's strips link to (the FX bank's strips have
+            // no dynamics to link).
+            mRepeater = std::make_unique<cListener>(MeteringProtocol::METERING_REPEATER_NAME,
+                                                    MeteringProtocol::TOUCH_SCREEN_REPEATER_PARAMETERS);
         }
         mRecord = {nullptr, 0, TOUCHSCREEN_PROCESSING, mSetupSwitch.get()};
     }
@@ -95,6 +102,7 @@ protected:
         mSettingsViewSwitch.reset();
         mSelector.reset();
         mAttributes.clear();
+        mRepeater.reset();
         mSetupSwitch.reset();
         mProcessing.reset();
         mSettings.reset();
@@ -127,6 +135,18 @@ protected:
             return standIn;
         return view != nullptr ? view->findChild<cSouthStandInView *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
     }
+    // A meter view's holder, which sits in a plain widget of its own.
+    static cSouthMeterDisplayHolder *Meters(QWidget *view)
+    {
+        return view != nullptr ? view->findChild<cSouthMeterDisplayHolder *>(QString(), Qt::FindDirectChildrenOnly)
+                               : nullptr;
+    }
+    static int ViewIndexOf(QWidget *view)
+    {
+        if (cSouthMeterDisplayHolder *meters = Meters(view))
+            return meters->GetViewIndex();
+        return StandIn(view) != nullptr ? StandIn(view)->GetViewIndex() : -1;
+    }
     static std::vector<std::string> Classes(cSouthForm *form)
     {
         std::vector<std::string> classes;
@@ -138,8 +158,9 @@ protected:
     {
         std::vector<QString> titles;
         for (int i = 0; i < Stack(form).count(); ++i)
-            titles.push_back(StandIn(Stack(form).widget(i)) != nullptr ? StandIn(Stack(form).widget(i))->GetTitle()
-                                                                        : QStringLiteral("<none>"));
+            titles.push_back(Meters(Stack(form).widget(i)) != nullptr ? QStringLiteral("Meters")
+                             : StandIn(Stack(form).widget(i)) != nullptr ? StandIn(Stack(form).widget(i))->GetTitle()
+                                                                         : QStringLiteral("<none>"));
         return titles;
     }
     // The manager of the form's screen sends `records` as its list.
@@ -174,6 +195,7 @@ protected:
     std::unique_ptr<cSurfaceStandIn> mSettingsViewSwitch;
     std::unique_ptr<cListener> mSelector;
     std::vector<std::unique_ptr<cListener>> mAttributes;
+    std::unique_ptr<cListener> mRepeater;
     cControlData::cControlDataInternal mRecord{};
     std::vector<std::unique_ptr<cControlData::cControlDataInternal>> mRecords;
     std::vector<tNetObjectPtr<cProbe>> mProbes;
@@ -241,20 +263,20 @@ TEST_P(SouthFormTest, AListFromTheManagerReplacesTheViewsWithFreshIndexesAndSend
     auto indexes = [&] {
         std::vector<int> result;
         for (int i = 0; i < Stack(form).count(); ++i)
-            result.push_back(StandIn(Stack(form).widget(i))->GetViewIndex());
+            result.push_back(ViewIndexOf(Stack(form).widget(i)));
         return result;
     };
 
     // Two meter banks and the clock: fresh views, indexes never given before.
-    ASSERT_NO_FATAL_FAILURE(Publish(form, {3, 2, 5, 15, 3, 0, 0, 15, 7}));
+    ASSERT_NO_FATAL_FAILURE(Publish(form, {3, 1, 5, 15, 3, 1, 0, 15, 7}));
     ASSERT_TRUE(cCoreRunner::WaitWithEvents([&] {
         return Titles(form) == std::vector<QString>{"Meters", "Meters", "Automation and Clock"} &&
                !form->IsApplyWaiting();
     })) << Titles(form).size();
     // The defaults took 0, 4 and 8.
     EXPECT_EQ(indexes(), (std::vector<int>{12, 16, 20}));
-    EXPECT_EQ(qobject_cast<cSouthStandInView *>(Stack(form).widget(0)), nullptr)
-        << "a meter bank sits in a plain widget of its own";
+    ASSERT_NE(Meters(Stack(form).widget(0)), nullptr) << "a meter bank sits in a plain widget of its own";
+    EXPECT_EQ(Meters(Stack(form).widget(0))->parentWidget(), Stack(form).widget(0));
     EXPECT_TRUE(form->GetConfigModel()->GetChanges().isEmpty());
     ASSERT_TRUE(cCoreRunner::Settle());
     EXPECT_TRUE(sent->ReceivedWithMethod(AREA_LIST).empty()) << "a received list went back to the manager";
@@ -270,7 +292,7 @@ TEST_P(SouthFormTest, AListFromTheManagerReplacesTheViewsWithFreshIndexesAndSend
     cSouthForm *settings = MakeForm(TOUCHSCREEN_SETTINGS);
     std::vector<int> settingsIndexes;
     for (int i = 0; i < Stack(settings).count(); ++i)
-        settingsIndexes.push_back(StandIn(Stack(settings).widget(i))->GetViewIndex());
+        settingsIndexes.push_back(ViewIndexOf(Stack(settings).widget(i)));
     // Its defaults: two meter banks.
     EXPECT_EQ(settingsIndexes, (std::vector<int>{1, 5}));
     EXPECT_EQ(settings->GetNextFreeUID(), 9);
@@ -279,8 +301,8 @@ TEST_P(SouthFormTest, AListFromTheManagerReplacesTheViewsWithFreshIndexesAndSend
 TEST_P(SouthFormTest, AnAppliedSettingRebuildsOnlyItsViewAndTheListGoesToTheManagerOnce)
 {
     cSouthForm *form = MakeForm();
-    // A mix meter bank (its view sits in a plain widget) and the clock.
-    ASSERT_NO_FATAL_FAILURE(Publish(form, {3, 2, 5, 15, 7}));
+    // An FX meter bank (its view sits in a plain widget) and the clock.
+    ASSERT_NO_FATAL_FAILURE(Publish(form, {3, 1, 5, 15, 7}));
     ASSERT_TRUE(cCoreRunner::WaitWithEvents(
         [&] { return Titles(form) == std::vector<QString>{"Meters", "Automation and Clock"}; }));
     cProbe *sent = ListenToClient(form);
@@ -289,23 +311,26 @@ TEST_P(SouthFormTest, AnAppliedSettingRebuildsOnlyItsViewAndTheListGoesToTheMana
     QPointer<QWidget> otherView = Stack(form).widget(1);
     auto *meters = qobject_cast<cSouthMeterConfig *>(form->GetConfigModel()->at(0));
     ASSERT_NE(meters, nullptr);
-    meters->SetBank(0);
-    EXPECT_EQ(StandIn(metersView)->GetReconfigureCount(), 0) << "nothing reaches the screen before Apply";
+    cSouthMeterDisplayHolder *holder = Meters(metersView);
+    ASSERT_NE(holder, nullptr);
+    const auto heldPoint = [&] {
+        return static_cast<const cSouthMeterConfigData *>(holder->GetConfig())->InputMeterPoint;
+    };
+    meters->SetInputMeterPoint(4);
+    EXPECT_EQ(heldPoint(), 5) << "nothing reaches the screen before Apply";
 
     form->GetSetupHolder()->Apply();
     ASSERT_TRUE(cCoreRunner::WaitWithEvents([&] { return !sent->ReceivedWithMethod(AREA_LIST).empty(); }))
         << "Apply never sent the list";
     EXPECT_EQ(Stack(form).widget(0), metersView.data()) << "the view was made again";
     EXPECT_EQ(Stack(form).widget(1), otherView.data());
-    EXPECT_EQ(StandIn(metersView)->GetReconfigureCount(), 1);
+    EXPECT_EQ(Meters(metersView), holder);
     EXPECT_EQ(StandIn(otherView)->GetReconfigureCount(), 0);
-    EXPECT_EQ(static_cast<const cSouthConfigurable *>(StandIn(metersView))->GetConfig()->GetViewType(),
-              cSouthConfigDataBase::SouthMeters);
-    EXPECT_EQ(static_cast<const cSouthMeterConfigData *>(
-                  static_cast<const cSouthConfigurable *>(StandIn(metersView))->GetConfig())
-                  ->Bank,
-              0)
-        << "the view was not given the new bank";
+    EXPECT_EQ(holder->GetConfig()->GetViewType(), cSouthConfigDataBase::SouthMeters);
+    EXPECT_EQ(heldPoint(), 4) << "the view was not given the new point";
+    ASSERT_NE(holder->GetDisplay(), nullptr);
+    EXPECT_EQ(static_cast<const cSouthMeterConfigData *>(holder->GetDisplay()->GetConfig())->InputMeterPoint, 4)
+        << "the holder kept the new record from its display";
     ASSERT_TRUE(cCoreRunner::Settle());
     const std::vector<sReceived> lists = sent->ReceivedWithMethod(AREA_LIST);
     ASSERT_EQ(lists.size(), 1u);
@@ -350,7 +375,7 @@ TEST_P(SouthFormTest, ChangesWaitForABusyBuilderAndAnIndexWithNoViewIsSkipped)
 TEST_P(SouthFormTest, ATouchOnAViewAsksForThePEQTabUnlessAChildTookIt)
 {
     cSouthForm *form = MakeForm();
-    ASSERT_NO_FATAL_FAILURE(Publish(form, {7, 3, 2, 5, 15}));
+    ASSERT_NO_FATAL_FAILURE(Publish(form, {7, 3, 1, 5, 15}));
     ASSERT_TRUE(cCoreRunner::WaitWithEvents(
         [&] { return Titles(form) == std::vector<QString>{"Automation and Clock", "Meters"}; }));
     form->show();

@@ -400,6 +400,8 @@ TEST(SouthSetupForm, TheQmlPageListsTheViewsOnOfferAndNamesEachViewByItsType)
 
     // Selecting a chosen view names it on the settings panel and shows its
     // settings page, the message while no page exists for the type.
+    rig.Chosen()->insertView(2, T::SouthGeneralInfo);
+    QCoreApplication::processEvents();
     QQuickItem *chosen = rig.List("chosenList");
     chosen->setProperty("currentItem", QVariant::fromValue<QObject *>(rig.Entry("chosenList", 1)));
     EXPECT_EQ(rig.Page()->currentView(), 1);
@@ -407,25 +409,40 @@ TEST(SouthSetupForm, TheQmlPageListsTheViewsOnOfferAndNamesEachViewByItsType)
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->property("title").toString(), QStringLiteral("Configure Selected View - RTA (View 2)"));
     QList<QQuickItem *> loaders;
-    for (int row = 0; row < 3; ++row)
+    for (int row = 0; row < 4; ++row)
     {
         QVariant loader;
         QMetaObject::invokeMethod(rig.Root(), "settingsLoader", Q_RETURN_ARG(QVariant, loader), Q_ARG(QVariant, row));
         if (auto *item = qobject_cast<QQuickItem *>(loader.value<QObject *>()))
             loaders.append(item);
     }
-    ASSERT_EQ(loaders.size(), 2) << "one settings page per chosen view";
+    ASSERT_EQ(loaders.size(), 3) << "one settings page per chosen view";
     EXPECT_FALSE(loaders[0]->isVisible());
     EXPECT_TRUE(loaders[1]->isVisible());
-    // The meters have no page yet: the message; the RTA its own page.
+    EXPECT_FALSE(loaders[2]->isVisible());
+    // The meters and the RTA their own pages; the general information has
+    // none: the message.
+    const std::vector<QUrl> sources{QUrl(QStringLiteral("qrc:/South/Views/Meters/SouthMetersConfig.qml")),
+                                    QUrl(QStringLiteral("qrc:/South/Views/RTA/RTAConfig.qml")),
+                                    QUrl(QStringLiteral("qrc:/South/NoSelectionMessage.qml"))};
     EXPECT_TRUE(Until(
         [&]
         {
-            return loaders[0]->property("source").toUrl() == QUrl(QStringLiteral("qrc:/South/NoSelectionMessage.qml")) &&
-                   loaders[1]->property("source").toUrl() == QUrl(QStringLiteral("qrc:/South/Views/RTA/RTAConfig.qml"));
+            for (int row = 0; row < 3; ++row)
+                if (loaders[row]->property("source").toUrl() != sources[size_t(row)] ||
+                    loaders[row]->property("status").toInt() != 1) // Loader.Ready
+                    return false;
+            return true;
         }))
         << loaders[0]->property("source").toString().toStdString() << " "
-        << loaders[1]->property("source").toString().toStdString();
+        << loaders[1]->property("source").toString().toStdString() << " "
+        << loaders[2]->property("source").toString().toStdString();
+    // The meters' page edits that view's settings, its lists over this page.
+    auto *metersPage = loaders[0]->property("item").value<QQuickItem *>();
+    ASSERT_NE(metersPage, nullptr);
+    EXPECT_EQ(metersPage->objectName(), QStringLiteral("metersConfig"));
+    EXPECT_EQ(metersPage->property("config").value<QObject *>(), rig.Chosen()->at(0));
+    EXPECT_EQ(metersPage->property("popupParent").value<QQuickItem *>(), rig.Root());
     chosen->setProperty("currentItem", QVariant());
     EXPECT_EQ(rig.Page()->currentView(), -1);
     EXPECT_EQ(panel->property("title").toString(), QStringLiteral("Configure Selected View"));
