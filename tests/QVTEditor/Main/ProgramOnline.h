@@ -45,6 +45,14 @@ protected:
                                 name, extra, mFindPort, mAnnouncementPort);
     }
 
+    // A console: the rack "Stage Rack" on this case's unit address, and
+    // the surface's own software, "Stage Surface", on `surfaceAddress`.
+    sProgramToRun ConsoleUnit(const QHostAddress &surfaceAddress) const
+    {
+        return TestUnit(QStringLiteral("Stage Rack"), mRackAddress,
+                        {QStringLiteral("--surface"), surfaceAddress.toString(), QStringLiteral("--surface-name"),
+                         QStringLiteral("Stage Surface")});
+    }
     void AddDiscoveryPorts(QProcessEnvironment &environment) const
     {
         Online::AddDiscoveryPorts(environment, mFindPort, mAnnouncementPort);

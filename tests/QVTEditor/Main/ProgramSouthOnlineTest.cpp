@@ -25,9 +25,7 @@ TEST_F(KalixVantorOnline, TheSouthAreaFollowsTheConsolesListOnlineAndKeepsItOffl
     using namespace ProgramSouthOnlineTest;
     const QHostAddress surfaceAddress = FreeUnitAddress(3);
     ASSERT_FALSE(surfaceAddress.isNull());
-    cRunningProgram unit(TestUnit(QStringLiteral("Stage Rack"), mRackAddress,
-                                  {QStringLiteral("--surface"), surfaceAddress.toString(),
-                                   QStringLiteral("--surface-name"), QStringLiteral("Stage Surface")}));
+    cRunningProgram unit(ConsoleUnit(surfaceAddress));
     ASSERT_TRUE(unit.Running());
     cRunningProgram program(OnlineKalixVantor());
     ASSERT_TRUE(program.Running());

@@ -67,7 +67,6 @@ cSouthMeterDisplay::cSouthMeterDisplay(int ViewIndex, const cSouthMeterConfigDat
                 Qt::UniqueConnection);
     }
     ApplyDisplayLook();
-    ApplyDisplayLook();
 }
 
 cSouthMeterDisplay::~cSouthMeterDisplay()
