@@ -1,8 +1,9 @@
 // The running program's south meter view, as a second unit on loopback
 // meets it: a list of one inputs bank, written to the surface's manager,
 // brings the bank's strip drivers and its settings' list drivers; the FX
-// bank in a new list comes as a view of its own; the default list brings
-// the EQ views back, every name registered once.
+// bank in a new list comes as a view of its own, and so does the mic
+// mixers' bank with its drivers; the default list brings the EQ views
+// back, every name registered once.
 #include "SharedProgramFixture.h"
 
 #include "QVTCommon/Protocol/SouthConfigProtocol.h"
@@ -26,6 +27,7 @@ const std::vector<UBYTE> DEFAULTS = {P::CLIENT_LIST_FORMAT, 0, 0, 1, 0, 2};
 // One meter view: bank, input point "Post Delay", mix point "Post Fader".
 const std::vector<UBYTE> INPUTS_BANK = {P::CLIENT_LIST_FORMAT, 3, 0, 5, 15};
 const std::vector<UBYTE> FX_BANK = {P::CLIENT_LIST_FORMAT, 3, 1, 5, 15};
+const std::vector<UBYTE> AMM_BANK = {P::CLIENT_LIST_FORMAT, 3, 7, 5, 15};
 // The boot's three views took 2, 6 and 10 on the unified screen.
 constexpr int METER_VIEW = 14;
 } // namespace ProgramSouthMetersTest
@@ -63,9 +65,18 @@ TEST_F(SharedKalixVantorRack, TheSouthMeterViewsStripDriversFollowItsBank)
     finder.Send(manager, finder, P::P_CONFIGURATION_LIST, FX_BANK);
     EXPECT_TRUE(finder.Appears(PEER + M::Name(M::LEFT_METER_NAME_FORMAT, METER_VIEW + 4, 0)));
 
-    // The defaults come back as views 22, 26 and 30.
+    // The mic mixers' bank, view 22: its slots', mixers' and mode drivers.
+    finder.Send(manager, finder, P::P_CONFIGURATION_LIST, AMM_BANK);
+    const int amm = METER_VIEW + 8;
+    for (const std::string &name :
+         {M::Name(M::AMM_MODE_NAME_FORMAT, amm), M::Name(M::AMM_ON_NAME_FORMAT, 0, amm),
+          M::Name(M::AMM_GAIN_NAME_FORMAT, M::AMM_SLOTS - 1, amm), M::Name(M::AMM_BYPASS_NAME_FORMAT, 0, amm),
+          M::Name(M::AMM_BYPASS_NAME_FORMAT, M::MOST_AMMS - 1, amm)})
+        EXPECT_TRUE(finder.Appears(PEER + name)) << name;
+
+    // The defaults come back as views 26, 30 and 34.
     finder.Send(manager, finder, P::P_CONFIGURATION_LIST, DEFAULTS);
-    EXPECT_TRUE(finder.Appears(PEER + G::IndexName(G::INPUT_FULL_RANGE_NAME_FORMAT, METER_VIEW + 8)));
+    EXPECT_TRUE(finder.Appears(PEER + G::IndexName(G::INPUT_FULL_RANGE_NAME_FORMAT, METER_VIEW + 12)));
     EXPECT_TRUE(NeverPrinted("Net object name is not unique"));
     EXPECT_TRUE(NeverPrinted({"ERROR", "Forms/South/"}));
 }
