@@ -253,7 +253,8 @@ void cScenePlaylistForm::ConnectSignals()
     connect(mManagePlaylistButton, &cSwitchWidget::Released, this, &C::ManageCueListsButtonPressed);
     if (mClient != nullptr)
     {
-        connect(mClient, &S::CuelistChanged, this, &C::LoadCueListToLocal, queued);
+        // The cue list itself comes in through CuelistChanged, which leaves
+        // the rows alone while the echo of an earlier edit is in flight.
         LoadCueListToLocal();
         connect(mClient, &S::LoadedCuelistDirtyChanged, this, &C::LoadedCuelistDirtyChanged, queued);
         LoadedCuelistDirtyChanged(mClient->GetLoadedCuelistDirty());

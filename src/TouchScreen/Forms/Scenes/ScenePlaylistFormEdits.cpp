@@ -73,12 +73,14 @@ bool cScenePlaylistForm::IsEchoOfAnEarlierEdit()
     QVector<UWORD> echoed(CAPACITY);
     for (UWORD position = 0; position < CAPACITY; ++position)
         echoed[position] = mClient->GetCueListEntry(position);
-    if (echoed != mListsInFlight.first())
+    // Echoes may come back merged: the list may already be a later edit's.
+    const int echoOf = mListsInFlight.indexOf(echoed);
+    if (echoOf < 0)
     {
         mListsInFlight.clear();
         return false;
     }
-    mListsInFlight.removeFirst();
+    mListsInFlight.remove(0, echoOf + 1);
     return !mListsInFlight.isEmpty();
 }
 

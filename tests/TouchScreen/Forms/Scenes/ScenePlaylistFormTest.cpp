@@ -57,6 +57,7 @@
 
 #include <functional>
 #include <memory>
+#include <QThread>
 #include <string>
 #include <vector>
 
@@ -473,6 +474,37 @@ TEST_F(ScenePlaylistFormTest, TheMoveButtonsFollowTheSelectionAndMoveTheSelected
     ASSERT_TRUE(Becomes({12, 10, 11, 13, 14}));
     EXPECT_FALSE(MoveUpEnabled()) << "now the first";
     EXPECT_TRUE(MoveDownEnabled());
+}
+
+// A press made while the echo of the one before is already back but not yet
+// taken by the form: taking that echo leaves the rows as the user has them,
+// so the next press never acts on an older list.
+TEST_F(ScenePlaylistFormTest, AnEchoTakenAfterALaterPressLeavesTheRowsAsTheUserHasThem)
+{
+    ASSERT_NO_FATAL_FAILURE(Fill({30, 31, 32, 33}));
+    TapRow(3);
+    ASSERT_EQ(mForm->SelectedRow(), 3);
+    cSwitchWidget *down = Button("DecrementIndexButton");
+    ASSERT_NE(down, nullptr);
+    QTest::mouseClick(down, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    const tScenes first = {30, 31, 33, 32};
+    ASSERT_EQ(Shown(), first);
+    // The client hears the echo; the form has not run its queued calls yet.
+    for (int spin = 0; spin < 600000 && ClientCueList() != first; ++spin)
+        QThread::usleep(100);
+    ASSERT_EQ(ClientCueList(), first);
+    const tScenes second = {30, 33, 31, 32};
+    {
+        // The core holds still: the second edit's echo cannot come back
+        // while the form takes the first.
+        cSyscallPollLocker lock;
+        QTest::mouseClick(down, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        ASSERT_EQ(Shown(), second);
+        Settle();
+        EXPECT_EQ(Shown(), second) << "the first edit's echo brought back the older list";
+    }
+    EXPECT_TRUE(Becomes(second));
+    EXPECT_EQ(mForm->SelectedRow(), 1);
 }
 
 TEST_F(ScenePlaylistFormTest, DeletingARowAboveKeepsTheEntrySelectedAndDeletingTheSelectedOneClearsIt)
