@@ -21,8 +21,10 @@ Item {
         1: { url: "qrc:/South/Views/UnifiedPEQ/UnifiedGraphConfig.qml", properties: ["config"] },
         2: { url: "qrc:/South/Views/PEQValues/ValuesOnlyConfig.qml", properties: [] },
         3: { url: "qrc:/South/Views/Meters/SouthMetersConfig.qml", properties: ["config", "popupParent"] },
+        4: { url: "qrc:/South/Views/GeneralInfo/GeneralInfoConfig.qml", properties: ["config", "popupParent"] },
         5: { url: "qrc:/South/Views/RTA/RTAConfig.qml", properties: ["config", "popupParent"] },
-        6: { url: "qrc:/South/Views/PEQWithRTA/PEQWithRTAConfig.qml", properties: ["config", "popupParent"] }
+        6: { url: "qrc:/South/Views/PEQWithRTA/PEQWithRTAConfig.qml", properties: ["config", "popupParent"] },
+        7: { url: "qrc:/South/Views/BigClock/BigClockConfig.qml", properties: ["config", "popupParent"] }
     })
     readonly property string noSettingsPage: "qrc:/South/NoSelectionMessage.qml"
 

@@ -34,6 +34,8 @@
 #include "Updater/Common/UpdateStates.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotMeterDriver.h"
+#include "TouchScreen/Forms/South/Views/BigClock/SouthBigClockQmlTypes.h"
+#include "TouchScreen/Forms/South/Views/GeneralInfo/SouthGeneralInfoQmlTypes.h"
 #include "TouchScreen/Forms/South/Views/Meters/SouthMeterQmlTypes.h"
 
 #include <QMetaType>
@@ -138,4 +140,9 @@ void RegisterMetaTypes()
     //      "JTDrivers" 1.0 "Channel", "ChannelSpacerObject" and
     //      "SouthMeterBackend": what the south meter banks hand their QML.
     RegisterSouthMeterQmlTypes();
+    //      "SouthGeneralInfo" 1.0, "GeneralInfoDisplayFieldBase" 1.0 and
+    //      "SouthBigClock" 1.0: the south information views' displays and
+    //      cells.
+    RegisterSouthGeneralInfoQmlTypes();
+    RegisterSouthBigClockQmlTypes();
 }

@@ -1,31 +1,29 @@
 #include "QVTCommon/Surface/SouthConfig/SouthViewChoices.h"
 
-const QMap<QString, int> cGeneralInfoConfigChoices::mAvailableFieldsMap = {
-    {QStringLiteral("Clock"), 0},
-    {QStringLiteral("Firmware Description"), 1},
-    {QStringLiteral("Current User"), 2},
-    {QStringLiteral("Last Show"), 3},
-    {QStringLiteral("Last Scene"), 4},
-    {QStringLiteral("Last Scene Description"), 5},
-    {QStringLiteral("Spacer"), 6},
-    {QStringLiteral("Selected Scene"), 7},
-    {QStringLiteral("Next Scene"), 8},
-    {QStringLiteral("Selected Scene Description"), 9},
-    {QStringLiteral("Next Scene Description"), 10},
+#include <algorithm>
+
+const QMap<int, QString> cGeneralInfoConfigChoices::mAvailableFieldsMap = {
+    {0, QStringLiteral("Clock")},
+    {1, QStringLiteral("Firmware Description")},
+    {2, QStringLiteral("Current User")},
+    {3, QStringLiteral("Last Show")},
+    {4, QStringLiteral("Last Scene")},
+    {5, QStringLiteral("Last Scene Description")},
+    {6, QStringLiteral("Spacer")},
+    {7, QStringLiteral("Selected Scene")},
+    {8, QStringLiteral("Next Scene")},
+    {9, QStringLiteral("Selected Scene Description")},
+    {10, QStringLiteral("Next Scene Description")},
 };
 
 QVector<QPair<int, QString>> cGeneralInfoConfigChoices::GetAvailableFields()
 {
     QVector<QPair<int, QString>> fields;
     for (auto it = mAvailableFieldsMap.cbegin(); it != mAvailableFieldsMap.cend(); ++it)
-        fields.append(qMakePair(it.value(), it.key()));
+        fields.append(qMakePair(it.key(), it.value()));
+    std::stable_sort(fields.begin(), fields.end(),
+                     [](const QPair<int, QString> &a, const QPair<int, QString> &b) { return a.second < b.second; });
     return fields;
 }
 
-QString cGeneralInfoConfigChoices::GetFieldName(int id)
-{
-    for (auto it = mAvailableFieldsMap.cbegin(); it != mAvailableFieldsMap.cend(); ++it)
-        if (it.value() == id)
-            return it.key();
-    return QString();
-}
+QString cGeneralInfoConfigChoices::GetFieldName(int id) { return mAvailableFieldsMap.value(id); }

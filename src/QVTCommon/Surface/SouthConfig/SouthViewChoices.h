@@ -15,12 +15,12 @@
 class cGeneralInfoConfigChoices
 {
 public:
-    // Field name to field id, walked in name order.
-    static const QMap<QString, int> mAvailableFieldsMap;
+    // Field id to the name the settings lists show, walked in id order.
+    static const QMap<int, QString> mAvailableFieldsMap;
 
-    // (id, name) of every field, in the map's name order.
+    // (id, name) of every field, in name order.
     static QVector<QPair<int, QString>> GetAvailableFields();
-    // The name of the first entry with `id`; empty when none has it.
+    // The name of field `id`; empty for an id that names no field.
     static QString GetFieldName(int id);
 };
 

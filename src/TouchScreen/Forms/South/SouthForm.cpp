@@ -18,6 +18,8 @@
 #include "TouchScreen/Forms/South/SouthSetupForm.h"
 #include "TouchScreen/Forms/South/SouthSetupFormHolder.h"
 #include "TouchScreen/Forms/South/SouthStandInView.h"
+#include "TouchScreen/Forms/South/Views/BigClock/SouthBigClockView.h"
+#include "TouchScreen/Forms/South/Views/GeneralInfo/SouthGeneralInfoView.h"
 #include "TouchScreen/Forms/South/Views/Meters/SouthMeterDisplayHolder.h"
 #include "TouchScreen/Forms/South/Views/PEQValues/SouthValueView.h"
 #include "TouchScreen/Forms/South/Views/PEQWithRTA/SouthPEQWithRTAView.h"
@@ -187,7 +189,7 @@ QWidget *cSouthForm::CreateMeterBankView(const cSouthConfigDataBase *config)
 
 QWidget *cSouthForm::CreateGeneralInfoView(const cSouthConfigDataBase *config)
 {
-    return Watched(new cSouthStandInView(GetNextFreeUID(), config));
+    return Watched(new cSouthGeneralInfoView(GetNextFreeUID(), config, *this));
 }
 
 QWidget *cSouthForm::CreateRTAView(const cSouthConfigDataBase *config)
@@ -202,7 +204,7 @@ QWidget *cSouthForm::CreatePEQWithRTAView(const cSouthConfigDataBase *config)
 
 QWidget *cSouthForm::CreateBigClockView(const cSouthConfigDataBase *config)
 {
-    return Watched(new cSouthStandInView(GetNextFreeUID(), config));
+    return Watched(new cSouthBigClockView(GetNextFreeUID(), config, *this));
 }
 
 QWidget *cSouthForm::CreateView(const cSouthConfigDataBase *config)

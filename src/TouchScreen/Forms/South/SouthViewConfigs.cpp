@@ -1,10 +1,13 @@
 #include "TouchScreen/Forms/South/SouthViewConfigs.h"
 
+#include "JTNet/Core/RegistryRouter.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/SouthAnalyserViewsProtocol.h"
+#include "QVTCommon/Protocol/SouthInfoViewsProtocol.h"
 #include "QVTCommon/Protocol/SouthMeterViewsProtocol.h"
 #include "QVTQtGUIComponents/QmlBackEnds/QMLListBoxBackend.h"
+#include "QtGUIComponents/QmlModels/QQmlObjectListModel.h"
 
 #include <QCoreApplication>
 
@@ -28,7 +31,6 @@ SOUTH_VIEW_CONFIG_DEFINITIONS(cUnifiedGraphsConfig, cGraphsConfigBase, SouthUnif
 SOUTH_VIEW_CONFIG_DEFINITIONS(cValuesOnlyConfig, cSouthConfigBase, SouthValuesOnly)
 SOUTH_VIEW_CONFIG_DEFINITIONS(cPEQWithRTAConfig, cSouthConfigBase, SouthPEQWithRTA)
 SOUTH_VIEW_CONFIG_DEFINITIONS(cBigClockConfig, cSouthConfigBase, SouthBigClock)
-SOUTH_VIEW_CONFIG_DEFINITIONS(cGeneralInfoConfig, cSouthConfigBase, SouthGeneralInfo)
 
 #undef SOUTH_VIEW_CONFIG_DEFINITIONS
 
@@ -287,14 +289,109 @@ cQMLListBoxBackend *cSouthMeterConfig::GetMixMeterPointBackend() const
     return mMixPointList;
 }
 
+const QString cGeneralInfoField::PLACEHOLDER_TEXT = QStringLiteral("Dummy");
+
+unsigned int cGeneralInfoConfig::mUId = 0;
+
+cGeneralInfoConfig::cGeneralInfoConfig(const cControlData &controlData, QObject *parent)
+    : cSouthConfigBase(cSouthConfigDataBase::SouthGeneralInfo, controlData, parent)
+{
+    Init();
+}
+
+cGeneralInfoConfig::cGeneralInfoConfig(const cJTNetMessage &message, int &position, const cControlData &controlData,
+                                       QObject *parent)
+    : cSouthConfigBase(message, position, cSouthConfigDataBase::SouthGeneralInfo, controlData, parent)
+{
+    Init();
+}
+
+cGeneralInfoConfig::cGeneralInfoConfig(cSouthConfigDataBase *record, const cControlData &controlData, QObject *parent)
+    : cSouthConfigBase(OfType(record, cSouthConfigDataBase::SouthGeneralInfo), controlData, parent)
+{
+    Init();
+}
+
+cGeneralInfoConfig::~cGeneralInfoConfig()
+{
+    cSyscallPollLocker lock;
+    delete mFillOptionList;
+    mFillOptionList = nullptr;
+}
+
+void cGeneralInfoConfig::Init()
+{
+    ++mUId;
+    mNumber = mUId;
+    // The list driver is there with the object, so a peer finds it; only
+    // an object made before the router exists makes it when first asked.
+    if (gRegistryRouter != nullptr)
+        MakeFillOptionList();
+    mAvailableFields = new tFieldModel(this);
+    for (auto it = mAvailableFieldsMap.cbegin(); it != mAvailableFieldsMap.cend(); ++it)
+        mAvailableFields->append(new cGeneralInfoField(it.key(), it.value()));
+    mChosenFields = new tFieldModel(this);
+    FillChosenModel();
+}
+
+void cGeneralInfoConfig::MakeFillOptionList()
+{
+    if (mFillOptionList != nullptr)
+        return;
+    const QStringList labels{tr("Top to Bottom"), tr("Left to Right")};
+    const QList<UBYTE> values{UBYTE(cGeneralInfoConfigData::TopToBottom), UBYTE(cGeneralInfoConfigData::LeftToRight)};
+    {
+        cSyscallPollLocker lock;
+        mFillOptionList = new cQMLListBoxBackend(
+            SouthInfoViewsProtocol::Numbered(SouthInfoViewsProtocol::FILL_OPTION_LIST_FORMAT, mNumber).c_str(), labels,
+            values, *this, this);
+    }
+    connect(mFillOptionList, &cQMLListBoxBackend::valueChanged, this, &cGeneralInfoConfig::FillOptionChanged);
+    ShowFillOption();
+}
+
+cQMLListBoxBackend *cGeneralInfoConfig::GetFillOptionBackend() const
+{
+    const_cast<cGeneralInfoConfig *>(this)->MakeFillOptionList();
+    return mFillOptionList;
+}
+
+void cGeneralInfoConfig::FillChosenModel()
+{
+    // The model owns its rows and deletes them as it lets them go.
+    mChosenFields->clear();
+    QList<cGeneralInfoField *> rows;
+    for (int id : qAsConst(Record<cGeneralInfoConfigData>().chosenFields))
+        rows.append(new cGeneralInfoField(id, GetFieldName(id)));
+    rows.append(new cGeneralInfoField(cGeneralInfoField::PLACEHOLDER_ID, cGeneralInfoField::PLACEHOLDER_TEXT));
+    mChosenFields->append(rows);
+}
+
+void cGeneralInfoConfig::ShowFillOption()
+{
+    if (mFillOptionList == nullptr)
+        return;
+    const int option = GetFillOption();
+    if (option == cGeneralInfoConfigData::TopToBottom || option == cGeneralInfoConfigData::LeftToRight)
+        mFillOptionList->setCurrentIndex(option);
+    else if (cQtSignalSlotListBoxDriver *driver = mFillOptionList->GetDriver())
+    {
+        // A value byte no entry stands for: the list has no current entry.
+        cSyscallPollLocker lock;
+        driver->WriteSwitch(0xFF);
+    }
+}
+
 int cGeneralInfoConfig::GetFillOption() const { return Record<cGeneralInfoConfigData>().fillOption; }
 QList<int> cGeneralInfoConfig::GetChosenFields() const { return Record<cGeneralInfoConfigData>().chosenFields; }
 
 void cGeneralInfoConfig::SetFillOption(int option)
 {
-    ChangeCheckedSetting(Record<cGeneralInfoConfigData>().fillOption, option,
-                         option == cGeneralInfoConfigData::TopToBottom || option == cGeneralInfoConfigData::LeftToRight,
-                         "a fill option of the general information");
+    if (ChangeCheckedSetting(Record<cGeneralInfoConfigData>().fillOption, option,
+                             option == cGeneralInfoConfigData::TopToBottom ||
+                                 option == cGeneralInfoConfigData::LeftToRight,
+                             "a fill option of the general information"))
+        ShowFillOption();
 }
 
 void cGeneralInfoConfig::SetChosenFields(const QList<int> &fields)
@@ -305,8 +402,86 @@ void cGeneralInfoConfig::SetChosenFields(const QList<int> &fields)
         ERR_TRACE("%d information fields, %d kept", int(kept.size()), cGeneralInfoConfigData::MAX_CHOSEN_FIELDS);
         kept = kept.mid(0, cGeneralInfoConfigData::MAX_CHOSEN_FIELDS);
     }
-    ChangeSetting(Record<cGeneralInfoConfigData>().chosenFields, kept);
+    if (ChangeSetting(Record<cGeneralInfoConfigData>().chosenFields, kept))
+        FillChosenModel();
 }
+
+QList<int> cGeneralInfoConfig::GetChosenFieldList() const
+{
+    QList<int> ids;
+    for (const cGeneralInfoField *row : mChosenFields->toList())
+        if (row->GetFieldId() != cGeneralInfoField::PLACEHOLDER_ID)
+            ids.append(row->GetFieldId());
+    return ids;
+}
+
+int cGeneralInfoConfig::PlaceholderIndex() const { return mChosenFields->count() - 1; }
+
+void cGeneralInfoConfig::StoreChosenList()
+{
+    Record<cGeneralInfoConfigData>().chosenFields = GetChosenFieldList();
+    emit SettingsChanged();
+    ConfigChangedSlot();
+}
+
+void cGeneralInfoConfig::insertField(int InsertionIndex, int FieldId)
+{
+    if (InsertionIndex < 0 || InsertionIndex > PlaceholderIndex())
+    {
+        ERR_TRACE("No information field to insert before at %d of %d", InsertionIndex, PlaceholderIndex());
+        return;
+    }
+    if (PlaceholderIndex() >= cGeneralInfoConfigData::MAX_CHOSEN_FIELDS)
+    {
+        ERR_TRACE("Already %d information fields: none inserted", PlaceholderIndex());
+        return;
+    }
+    mChosenFields->insert(InsertionIndex, new cGeneralInfoField(FieldId, GetFieldName(FieldId)));
+    StoreChosenList();
+}
+
+void cGeneralInfoConfig::moveField(int FromIndex, int ToIndex)
+{
+    const int placeholder = PlaceholderIndex();
+    if (FromIndex < 0 || FromIndex >= placeholder || ToIndex < 0 || ToIndex > placeholder)
+    {
+        ERR_TRACE("No information field to move from %d to %d of %d", FromIndex, ToIndex, placeholder);
+        return;
+    }
+    cGeneralInfoField *row = mChosenFields->at(FromIndex);
+    mChosenFields->remove(row);
+    mChosenFields->insert(FromIndex < ToIndex ? ToIndex - 1 : ToIndex, row);
+    StoreChosenList();
+}
+
+void cGeneralInfoConfig::removeField(int RemoveIndex)
+{
+    if (RemoveIndex < 0 || RemoveIndex >= PlaceholderIndex())
+    {
+        ERR_TRACE("No information field to remove at %d of %d", RemoveIndex, PlaceholderIndex());
+        return;
+    }
+    cGeneralInfoField *row = mChosenFields->at(RemoveIndex);
+    mChosenFields->remove(row);
+    delete row;
+    StoreChosenList();
+}
+
+void cGeneralInfoConfig::FillOptionChanged(UBYTE Option)
+{
+    cGeneralInfoConfigData &record = Record<cGeneralInfoConfigData>();
+    if (int(Option) == record.fillOption)
+        return;
+    if (Option != cGeneralInfoConfigData::TopToBottom && Option != cGeneralInfoConfigData::LeftToRight)
+        return;
+    record.fillOption = int(Option);
+    emit SettingsChanged();
+    ConfigChangedSlot();
+}
+
+QObject *cGeneralInfoConfig::GetFillOptionList() const { return GetFillOptionBackend(); }
+QObject *cGeneralInfoConfig::GetAvailableFieldsList() const { return mAvailableFields; }
+QObject *cGeneralInfoConfig::GetChosenFieldsList() const { return mChosenFields; }
 
 int cRTAConfig::GetRtaType() const { return Record<cRTAConfigData>().rtaType; }
 int cRTAConfig::GetRtaNumber() const { return Record<cRTAConfigData>().rtaNumber; }

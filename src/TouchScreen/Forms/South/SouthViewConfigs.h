@@ -12,6 +12,7 @@
 #include <QList>
 
 class cQMLListBoxBackend;
+template <class T> class QQmlObjectListModel;
 
 // Declares the three constructors of a view's configuration class.
 #define SOUTH_VIEW_CONFIG_CONSTRUCTORS(tClass)                                                                       \
@@ -77,11 +78,20 @@ public:
     }
 };
 
+// The clock view has no settings of its own.
 class cBigClockConfig : public cSouthConfigBase
 {
     Q_OBJECT
 public:
     SOUTH_VIEW_CONFIG_CONSTRUCTORS(cBigClockConfig);
+
+    // The record as its own class; null for a record of another class.
+    const cBigClockConfigData *GetBigClockConfigData() const
+    {
+        return dynamic_cast<const cBigClockConfigData *>(GetConfigData());
+    }
+    // Nothing to set up.
+    void Init() {}
 };
 
 // A meter view's settings: the bank it shows and the points its input and
@@ -194,13 +204,52 @@ private:
     cQMLListBoxBackend *mMixPointList = nullptr;
 };
 
+// One row of a general-information view's field lists: a field id and the
+// name the lists show. The chosen list ends in a placeholder row (id -1,
+// "Dummy") that the settings page keeps out of sight and drops land before.
+class cGeneralInfoField : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int fieldId READ GetFieldId CONSTANT)
+    Q_PROPERTY(QString text READ GetText CONSTANT)
+public:
+    static constexpr int PLACEHOLDER_ID = -1;
+    static const QString PLACEHOLDER_TEXT; // "Dummy"
+
+    cGeneralInfoField(int fieldId, const QString &text, QObject *parent = nullptr)
+        : QObject(parent), mFieldId(fieldId), mText(text)
+    {
+    }
+    int GetFieldId() const { return mFieldId; }
+    QString GetText() const { return mText; }
+
+private:
+    const int mFieldId;
+    const QString mText;
+};
+
+// A general-information view's settings: the fields it shows, in order, and
+// the way its cells fill the area. The settings page edits them through
+// three models: the fill-order list driver ("South General Info Fill Option
+// %d", numbered by one count of the objects made, taken when the object is
+// made, and made with it while a registry router runs), every field on
+// offer in id order, and the chosen fields with the placeholder last. Every edit goes straight into the
+// record and marks the object changed. An index the page hands in that
+// names no entry it may edit is traced and changes nothing. GUI thread.
 class cGeneralInfoConfig : public cSouthConfigBase, public cGeneralInfoConfigChoices
 {
     Q_OBJECT
     Q_PROPERTY(int FillOption READ GetFillOption WRITE SetFillOption NOTIFY SettingsChanged)
     Q_PROPERTY(QList<int> ChosenFields READ GetChosenFields WRITE SetChosenFields NOTIFY SettingsChanged)
+    Q_PROPERTY(QObject *fillOptionBackend READ GetFillOptionList CONSTANT)
+    Q_PROPERTY(QObject *availableFields READ GetAvailableFieldsList CONSTANT)
+    Q_PROPERTY(QObject *chosenFields READ GetChosenFieldsList CONSTANT)
 public:
+    using tFieldModel = QQmlObjectListModel<cGeneralInfoField>;
+
     SOUTH_VIEW_CONFIG_CONSTRUCTORS(cGeneralInfoConfig);
+    // The list driver leaves the router under the dispatch lock.
+    ~cGeneralInfoConfig() override;
 
     int GetFillOption() const;
     QList<int> GetChosenFields() const;
@@ -209,6 +258,50 @@ public:
     void SetFillOption(int option);
     // Fields past the most one record carries are left out (traced).
     void SetChosenFields(const QList<int> &fields);
+    // The chosen ids in list order, without the placeholder.
+    QList<int> GetChosenFieldList() const;
+
+    // Before the entry at InsertionIndex (the placeholder's index appends);
+    // a field may be chosen more than once.
+    Q_INVOKABLE void insertField(int InsertionIndex, int FieldId);
+    // The entry at FromIndex goes just before the one that was at ToIndex
+    // (the placeholder's index: last).
+    Q_INVOKABLE void moveField(int FromIndex, int ToIndex);
+    // The placeholder cannot be removed.
+    Q_INVOKABLE void removeField(int RemoveIndex);
+
+    cQMLListBoxBackend *GetFillOptionBackend() const;
+    tFieldModel *GetAvailableFieldsModel() const { return mAvailableFields; }
+    tFieldModel *GetChosenFieldsModel() const { return mChosenFields; }
+    QObject *GetFillOptionList() const;
+    QObject *GetAvailableFieldsList() const;
+    QObject *GetChosenFieldsList() const;
+    // The number in this object's driver's name, and the last one taken.
+    unsigned int GetUId() const { return mNumber; }
+    static unsigned int GetLastUId() { return mUId; }
+
+private slots:
+    // The value (not the index) of the entry chosen.
+    void FillOptionChanged(UBYTE Option);
+
+private:
+    void Init();
+    void MakeFillOptionList();
+    void FillChosenModel();
+    // The list driver on the record's option; none for an option no entry
+    // stands for.
+    void ShowFillOption();
+    // The record takes the chosen list, and the object is marked changed.
+    void StoreChosenList();
+    int PlaceholderIndex() const;
+
+    // Counts the objects made. It does not come round again in practice,
+    // so no two objects ever share their driver's name.
+    static unsigned int mUId;
+    unsigned int mNumber = 0;
+    cQMLListBoxBackend *mFillOptionList = nullptr;
+    tFieldModel *mAvailableFields = nullptr;
+    tFieldModel *mChosenFields = nullptr;
 };
 
 // The analyser view's two settings, also as the two list drivers its

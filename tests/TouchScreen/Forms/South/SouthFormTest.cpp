@@ -24,6 +24,9 @@
 #include "TouchScreen/Forms/South/SouthSetupForm.h"
 #include "TouchScreen/Forms/South/SouthSetupFormHolder.h"
 #include "TouchScreen/Forms/South/SouthStandInView.h"
+#include "TouchScreen/Forms/South/Views/BigClock/SouthBigClockDisplay.h"
+#include "TouchScreen/Forms/South/Views/BigClock/SouthBigClockView.h"
+#include "TouchScreen/Forms/South/Views/GeneralInfo/SouthGeneralInfoView.h"
 #include "TouchScreen/Forms/South/SouthViewConfigs.h"
 #include "TouchScreen/Forms/South/Views/Meters/SouthMeterDisplayBase.h"
 #include "TouchScreen/Forms/South/Views/Meters/SouthMeterDisplayHolder.h"
@@ -145,6 +148,10 @@ protected:
     {
         if (cSouthMeterDisplayHolder *meters = Meters(view))
             return meters->GetViewIndex();
+        if (auto *clock = qobject_cast<cSouthBigClockView *>(view))
+            return clock->GetViewIndex();
+        if (auto *info = qobject_cast<cSouthGeneralInfoView *>(view))
+            return info->GetViewIndex();
         return StandIn(view) != nullptr ? StandIn(view)->GetViewIndex() : -1;
     }
     static std::vector<std::string> Classes(cSouthForm *form)
@@ -158,9 +165,16 @@ protected:
     {
         std::vector<QString> titles;
         for (int i = 0; i < Stack(form).count(); ++i)
-            titles.push_back(Meters(Stack(form).widget(i)) != nullptr ? QStringLiteral("Meters")
-                             : StandIn(Stack(form).widget(i)) != nullptr ? StandIn(Stack(form).widget(i))->GetTitle()
-                                                                         : QStringLiteral("<none>"));
+        {
+            QWidget *view = Stack(form).widget(i);
+            titles.push_back(Meters(view) != nullptr ? QStringLiteral("Meters")
+                             : qobject_cast<cSouthBigClockView *>(view) != nullptr
+                                 ? SouthViewTitle(cSouthConfigDataBase::SouthBigClock)
+                             : qobject_cast<cSouthGeneralInfoView *>(view) != nullptr
+                                 ? SouthViewTitle(cSouthConfigDataBase::SouthGeneralInfo)
+                             : StandIn(view) != nullptr ? StandIn(view)->GetTitle()
+                                                        : QStringLiteral("<none>"));
+        }
         return titles;
     }
     // The manager of the form's screen sends `records` as its list.
@@ -309,6 +323,9 @@ TEST_P(SouthFormTest, AnAppliedSettingRebuildsOnlyItsViewAndTheListGoesToTheMana
     ASSERT_TRUE(cCoreRunner::Settle());
     QPointer<QWidget> metersView = Stack(form).widget(0);
     QPointer<QWidget> otherView = Stack(form).widget(1);
+    auto *clockView = qobject_cast<cSouthBigClockView *>(otherView.data());
+    ASSERT_NE(clockView, nullptr);
+    QPointer<cSouthBigClockDisplay> clockDisplay = clockView->GetDisplay();
     auto *meters = qobject_cast<cSouthMeterConfig *>(form->GetConfigModel()->at(0));
     ASSERT_NE(meters, nullptr);
     cSouthMeterDisplayHolder *holder = Meters(metersView);
@@ -325,7 +342,7 @@ TEST_P(SouthFormTest, AnAppliedSettingRebuildsOnlyItsViewAndTheListGoesToTheMana
     EXPECT_EQ(Stack(form).widget(0), metersView.data()) << "the view was made again";
     EXPECT_EQ(Stack(form).widget(1), otherView.data());
     EXPECT_EQ(Meters(metersView), holder);
-    EXPECT_EQ(StandIn(otherView)->GetReconfigureCount(), 0);
+    EXPECT_EQ(clockView->GetDisplay(), clockDisplay.data()) << "the clock was rebuilt";
     EXPECT_EQ(holder->GetConfig()->GetViewType(), cSouthConfigDataBase::SouthMeters);
     EXPECT_EQ(heldPoint(), 4) << "the view was not given the new point";
     ASSERT_NE(holder->GetDisplay(), nullptr);

@@ -420,11 +420,10 @@ TEST(SouthSetupForm, TheQmlPageListsTheViewsOnOfferAndNamesEachViewByItsType)
     EXPECT_FALSE(loaders[0]->isVisible());
     EXPECT_TRUE(loaders[1]->isVisible());
     EXPECT_FALSE(loaders[2]->isVisible());
-    // The meters and the RTA their own pages; the general information has
-    // none: the message.
+    // The meters, the RTA and the general information their own pages.
     const std::vector<QUrl> sources{QUrl(QStringLiteral("qrc:/South/Views/Meters/SouthMetersConfig.qml")),
                                     QUrl(QStringLiteral("qrc:/South/Views/RTA/RTAConfig.qml")),
-                                    QUrl(QStringLiteral("qrc:/South/NoSelectionMessage.qml"))};
+                                    QUrl(QStringLiteral("qrc:/South/Views/GeneralInfo/GeneralInfoConfig.qml"))};
     EXPECT_TRUE(Until(
         [&]
         {
