@@ -6,6 +6,7 @@
 // tempo, through the links the panel queued.
 #include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
+#include "ProgramFXLoading.h"
 
 #include "Constants/FXTypes.h"
 #include "JTNet/Core/ContinuousController.h"
@@ -32,6 +33,7 @@ namespace ProgramFXControlUnitBaseTestDetail
 {
 namespace C = FXControlUnitProtocol;
 namespace M = FXManagerProtocol;
+using namespace ProgramFXLoading;
 constexpr char LISTENER[] = "Program Test FX Control Unit Listener";
 const std::string UNIT = "127.0.0.1/";
 const std::string SCREEN = UNIT + "Un ";
@@ -49,39 +51,6 @@ std::string UnitName()
 }
 
 std::string Control(const char *word, int number) { return SCREEN + C::ControlName(UnitName(), 0, word, number); }
-
-void PutWord(std::vector<UBYTE> &bytes, int at, UWORD word)
-{
-    bytes[size_t(at)] = UBYTE(word >> 8);
-    bytes[size_t(at) + 1] = UBYTE(word & 0xFF);
-}
-
-// A whole status of the program with every value at its minimum.
-std::vector<UBYTE> Status(UWORD program)
-{
-    std::vector<UBYTE> bytes(M::STATUS_LENGTH, 0);
-    bytes[M::STATUS_VERSION] = M::STATUS_VERSION_LATEST;
-    PutWord(bytes, M::STATUS_PROGRAM_TYPE, program);
-    std::snprintf(reinterpret_cast<char *>(&bytes[M::STATUS_NAME]), M::NAME_BYTES, "Panel Test");
-    for (int i = 0; i < M::NUMBER_OF_VALUES; ++i)
-    {
-        const UWORD minimum = cFXProgramDefine::GetParameterType(program, ULONG(i)).mMin;
-        const int at = i < M::NUMBER_OF_VALUES / 2 ? M::STATUS_VALUES_0 + 2 * i
-                                                   : M::STATUS_VALUES_24 + 2 * (i - M::NUMBER_OF_VALUES / 2);
-        PutWord(bytes, at, minimum);
-    }
-    return bytes;
-}
-
-std::vector<UBYTE> Word(UWORD value) { return {UBYTE(value >> 8), UBYTE(value & 0xFF)}; }
-
-bool Heard(cListener &listener, UWORD method, UWORD value)
-{
-    for (const sReceived &record : listener.ReceivedWithMethod(method))
-        if (record.mPayload == Word(value))
-            return true;
-    return false;
-}
 
 // The listener's `method` follows `source`'s `parameter` on the program.
 void Follow(const std::string &source, UWORD parameter, UWORD method)
@@ -105,12 +74,7 @@ TEST_F(KalixVantorProgram, TheBucketBrigadePanelsDriversSetTheRacksFXUnitAndGlob
             cSyscallPollLocker lock;
             listener = std::make_unique<cListener>(LISTENER, 4);
         }
-        const UWORD keys = finder.Find(UNIT + TouchScreenShellProtocol::TFT_SWITCH_ROTARY_MANAGER_NAME);
-        ASSERT_NE(keys, INVALID_HANDLE);
-        finder.Send(keys, *listener, UWORD(TouchScreenShellProtocol::P_TFT_SWITCH_FIRST + TFT_SWITCH_FX), {1});
-        ASSERT_TRUE(cPeerUnit::WaitUntil(
-            [&] { return finder.Find(SCREEN + FXRackScreenProtocol::DIRECT_OUT_SOURCE_NAME) != INVALID_HANDLE; }))
-            << "the FX key built no FX rack screen";
+        ASSERT_TRUE(OpenFXScreen(finder, *listener)) << "the FX key built no FX rack screen";
         char managerName[32];
         std::snprintf(managerName, sizeof managerName, M::UNIT_NAME, 1);
         const UWORD manager = finder.Find(UNIT + managerName);

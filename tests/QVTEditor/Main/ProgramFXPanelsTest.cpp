@@ -5,6 +5,7 @@
 // name, and whose controls follow the rack's FX manager.
 #include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
+#include "ProgramFXLoading.h"
 
 #include "Constants/FXTypes.h"
 #include "JTNet/Core/ContinuousController.h"
@@ -31,6 +32,7 @@ namespace ProgramFXPanelsTestDetail
 {
 namespace C = FXControlUnitProtocol;
 namespace M = FXManagerProtocol;
+using namespace ProgramFXLoading;
 constexpr char LISTENER[] = "Program Test FX Panels Listener";
 const std::string UNIT = "127.0.0.1/";
 const std::string SCREEN = UNIT + "Un ";
@@ -52,37 +54,6 @@ std::string Named(const char *format, const char *what)
     return SCREEN + name;
 }
 
-void PutWord(std::vector<UBYTE> &bytes, int at, UWORD word)
-{
-    bytes[size_t(at)] = UBYTE(word >> 8);
-    bytes[size_t(at) + 1] = UBYTE(word & 0xFF);
-}
-
-// A whole status of the program: every value at its parameter's minimum
-// but parameter `index`, at `value`.
-std::vector<UBYTE> Status(UWORD program, int index, UWORD value)
-{
-    std::vector<UBYTE> bytes(M::STATUS_LENGTH, 0);
-    bytes[M::STATUS_VERSION] = M::STATUS_VERSION_LATEST;
-    PutWord(bytes, M::STATUS_PROGRAM_TYPE, program);
-    std::snprintf(reinterpret_cast<char *>(&bytes[M::STATUS_NAME]), M::NAME_BYTES, "Tap Test");
-    for (int i = 0; i < M::NUMBER_OF_VALUES; ++i)
-    {
-        const UWORD minimum = cFXProgramDefine::GetParameterType(program, ULONG(i)).mMin;
-        const int at = i < M::NUMBER_OF_VALUES / 2 ? M::STATUS_VALUES_0 + 2 * i
-                                                   : M::STATUS_VALUES_24 + 2 * (i - M::NUMBER_OF_VALUES / 2);
-        PutWord(bytes, at, i == index ? value : minimum);
-    }
-    return bytes;
-}
-
-bool Heard(cListener &listener, UWORD method, UWORD value)
-{
-    for (const sReceived &record : listener.ReceivedWithMethod(method))
-        if (record.mPayload == std::vector<UBYTE>{UBYTE(value >> 8), UBYTE(value & 0xFF)})
-            return true;
-    return false;
-}
 } // namespace ProgramFXPanelsTestDetail
 
 TEST_F(KalixVantorProgram, TheBucketBrigadeProgramPutsItsPanelOnTheFXScreenWithControlsThatFollowTheRack)
@@ -99,12 +70,7 @@ TEST_F(KalixVantorProgram, TheBucketBrigadeProgramPutsItsPanelOnTheFXScreenWithC
             cSyscallPollLocker lock;
             listener = std::make_unique<cListener>(LISTENER, 4);
         }
-        const UWORD keys = finder.Find(UNIT + TouchScreenShellProtocol::TFT_SWITCH_ROTARY_MANAGER_NAME);
-        ASSERT_NE(keys, INVALID_HANDLE);
-        finder.Send(keys, *listener, UWORD(TouchScreenShellProtocol::P_TFT_SWITCH_FIRST + TFT_SWITCH_FX), {1});
-        ASSERT_TRUE(cPeerUnit::WaitUntil(
-            [&] { return finder.Find(SCREEN + FXRackScreenProtocol::DIRECT_OUT_SOURCE_NAME) != INVALID_HANDLE; }))
-            << "the FX key built no FX rack screen";
+        ASSERT_TRUE(OpenFXScreen(finder, *listener)) << "the FX key built no FX rack screen";
         // An empty rack's panel has no controls.
         EXPECT_EQ(finder.Find(Control(C::PARAM_CONTROL, 1)), INVALID_HANDLE);
 
@@ -112,7 +78,7 @@ TEST_F(KalixVantorProgram, TheBucketBrigadeProgramPutsItsPanelOnTheFXScreenWithC
         std::snprintf(managerName, sizeof managerName, M::UNIT_NAME, 1);
         const UWORD manager = finder.Find(UNIT + managerName);
         ASSERT_NE(manager, INVALID_HANDLE);
-        finder.Send(manager, *listener, M::P_STATUS, Status(IFX_BUCKET_BRIGADE_DELAY, HPF, FREQUENCY));
+        finder.Send(manager, *listener, M::P_STATUS, Status(IFX_BUCKET_BRIGADE_DELAY, "Tap Test", {{HPF, FREQUENCY}}));
         ASSERT_TRUE(finder.Appears(Control(C::PARAM_CONTROL, 1))) << "no bucket-brigade panel for FX unit 1";
 
         std::vector<std::string> names;
@@ -192,18 +158,13 @@ TEST_F(KalixVantorProgram, EachProgramOfFXUnit1PutsItsOwnPanelUpWithItsNamedDriv
             cSyscallPollLocker lock;
             listener = std::make_unique<cListener>(LISTENER, 4);
         }
-        const UWORD keys = finder.Find(UNIT + TouchScreenShellProtocol::TFT_SWITCH_ROTARY_MANAGER_NAME);
-        ASSERT_NE(keys, INVALID_HANDLE);
-        finder.Send(keys, *listener, UWORD(TouchScreenShellProtocol::P_TFT_SWITCH_FIRST + TFT_SWITCH_FX), {1});
-        ASSERT_TRUE(cPeerUnit::WaitUntil(
-            [&] { return finder.Find(SCREEN + FXRackScreenProtocol::DIRECT_OUT_SOURCE_NAME) != INVALID_HANDLE; }))
-            << "the FX key built no FX rack screen";
+        ASSERT_TRUE(OpenFXScreen(finder, *listener)) << "the FX key built no FX rack screen";
         char managerName[32];
         std::snprintf(managerName, sizeof managerName, M::UNIT_NAME, 1);
         const UWORD manager = finder.Find(UNIT + managerName);
         ASSERT_NE(manager, INVALID_HANDLE);
         const auto load = [&](UWORD programType) {
-            finder.Send(manager, *listener, M::P_STATUS, Status(programType, 0, cFXProgramDefine::GetParameterType(programType, 0).mMin));
+            finder.Send(manager, *listener, M::P_STATUS, Status(programType, "Tap Test"));
         };
 
         // The sub-harmonic synth: five controls, two tap meters and the

@@ -6,6 +6,7 @@
 #include "ProgramCaughtUp.h"
 #include "ProgramFXScreenVisit.h"
 #include "ProgramFixture.h"
+#include "ProgramFXLoading.h"
 #include "ProgramHeldValue.h"
 #include "SharedProgramFixture.h"
 
@@ -53,6 +54,7 @@ namespace ProgramFXSharedControlsTestDetail
 namespace C = FXControlUnitProtocol;
 namespace M = FXManagerProtocol;
 namespace LFMP = LibraryFileManagerProtocol;
+using ProgramFXLoading::OpenFXScreen;
 constexpr char LISTENER[] = "Program Test FX Shared Controls Listener";
 constexpr char SENDER[] = "Program Test FX Shared Controls Sender";
 const std::string UNIT = "127.0.0.1/";
@@ -68,30 +70,7 @@ std::string UnitName()
 // A whole status of `program` named `name`, every value at its minimum.
 std::vector<UBYTE> Status(const char *name, UWORD program = IFX_BUCKET_BRIGADE_DELAY)
 {
-    std::vector<UBYTE> bytes(M::STATUS_LENGTH, 0);
-    bytes[M::STATUS_VERSION] = M::STATUS_VERSION_LATEST;
-    bytes[M::STATUS_PROGRAM_TYPE] = UBYTE(program >> 8);
-    bytes[M::STATUS_PROGRAM_TYPE + 1] = UBYTE(program & 0xFF);
-    std::snprintf(reinterpret_cast<char *>(&bytes[M::STATUS_NAME]), M::NAME_BYTES, "%s", name);
-    for (int i = 0; i < M::NUMBER_OF_VALUES; ++i)
-    {
-        const UWORD minimum = cFXProgramDefine::GetParameterType(program, ULONG(i)).mMin;
-        const int at = i < M::NUMBER_OF_VALUES / 2 ? M::STATUS_VALUES_0 + 2 * i
-                                                   : M::STATUS_VALUES_24 + 2 * (i - M::NUMBER_OF_VALUES / 2);
-        bytes[size_t(at)] = UBYTE(minimum >> 8);
-        bytes[size_t(at) + 1] = UBYTE(minimum & 0xFF);
-    }
-    return bytes;
-}
-
-// The status with FX parameter `index` at `value`.
-std::vector<UBYTE> WithValue(std::vector<UBYTE> bytes, int index, UWORD value)
-{
-    const int at = index < M::NUMBER_OF_VALUES / 2 ? M::STATUS_VALUES_0 + 2 * index
-                                                   : M::STATUS_VALUES_24 + 2 * (index - M::NUMBER_OF_VALUES / 2);
-    bytes[size_t(at)] = UBYTE(value >> 8);
-    bytes[size_t(at) + 1] = UBYTE(value & 0xFF);
-    return bytes;
+    return ProgramFXLoading::Status(program, name);
 }
 
 std::vector<UBYTE> UserFXLibrary(const char *name, const std::vector<UBYTE> &status)
@@ -101,18 +80,6 @@ std::vector<UBYTE> UserFXLibrary(const char *name, const std::vector<UBYTE> &sta
     cJTNetMessage message;
     library.PutLibraryInMessage(message, LFMP::P_USER_CREATE);
     return std::vector<UBYTE>(message.GetDataBuffer(), message.GetDataBuffer() + message.GetLength());
-}
-
-// The peer's view of the running program's FX screen: the FX key pressed,
-// and the screen's rack objects there.
-bool OpenFXScreen(cNameFinder &finder, cListener &listener)
-{
-    const UWORD keys = finder.Find(UNIT + TouchScreenShellProtocol::TFT_SWITCH_ROTARY_MANAGER_NAME);
-    if (keys == INVALID_HANDLE)
-        return false;
-    finder.Send(keys, listener, UWORD(TouchScreenShellProtocol::P_TFT_SWITCH_FIRST + TFT_SWITCH_FX), {1});
-    return cPeerUnit::WaitUntil(
-        [&] { return finder.Find(SCREEN + FXRackScreenProtocol::DIRECT_OUT_SOURCE_NAME) != INVALID_HANDLE; });
 }
 
 // Boots the program and opens its FX screen for a peer, whose listener has
@@ -538,7 +505,8 @@ TEST_F(KalixVantorProgram, ThePitchDoublersFadersHaveTheirDriversAndHoldTheRacks
     const UWORD cents = cFXProgramDefine::GetParameterType(IFX_PITCH_DOUBLER, LEFT_CENT).mMax;
     QByteArray output;
     OnTheFXScreen(KalixVantor(), mPort, 4, [&](cRunningProgram &, cNameFinder &finder, cListener &listener) {
-        ASSERT_TRUE(RunOnUnit1(finder, listener, WithValue(Status("Doubled", IFX_PITCH_DOUBLER), LEFT_CENT, cents)));
+        ASSERT_TRUE(
+            RunOnUnit1(finder, listener, ProgramFXLoading::Status(IFX_PITCH_DOUBLER, "Doubled", {{LEFT_CENT, cents}})));
         const std::string unitName = PanelName(IFX_PITCH_DOUBLER);
         for (int control : {1, 2, 13, 14})
             EXPECT_TRUE(finder.Appears(SCREEN + C::ControlName(unitName, 0, C::PARAM_CONTROL, control))) << control;

@@ -1,0 +1,90 @@
+// What the FX program cases send and hear: the FX screen opened by its key,
+// a whole status of an FX program for the rack's FX manager of a unit, with
+// every value at its parameter's minimum but the ones a case sets, and a
+// listener's record of a word.
+// Header-only.
+#pragma once
+
+#include "ProgramFixture.h"
+
+#include "QVTCommon/FX/FXProgramDefine.h"
+#include "QVTCommon/Protocol/FXManagerProtocol.h"
+#include "QVTCommon/Protocol/FXRackScreenProtocol.h"
+#include "QVTCommon/Protocol/TouchScreenShellProtocol.h"
+#include "QVTQtGUIComponents/TouchScreenStates.h"
+#include "Support/CoreHarness.h"
+
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace ProgramFixture
+{
+namespace ProgramFXLoading
+{
+inline std::vector<UBYTE> Word(UWORD value) { return {UBYTE(value >> 8), UBYTE(value & 0xFF)}; }
+
+// Where FX parameter `index`'s value lies in a status.
+inline int ValueOffset(int index)
+{
+    namespace M = FXManagerProtocol;
+    return index < M::NUMBER_OF_VALUES / 2 ? M::STATUS_VALUES_0 + 2 * index
+                                           : M::STATUS_VALUES_24 + 2 * (index - M::NUMBER_OF_VALUES / 2);
+}
+
+inline void PutValue(std::vector<UBYTE> &bytes, int index, UWORD value)
+{
+    const int at = ValueOffset(index);
+    bytes[size_t(at)] = UBYTE(value >> 8);
+    bytes[size_t(at) + 1] = UBYTE(value & 0xFF);
+}
+
+// `program` named `name`, every value at its minimum but those of `set`
+// (index, value).
+inline std::vector<UBYTE> Status(UWORD program, const char *name = "Panel Test",
+                                 const std::vector<std::pair<int, UWORD>> &set = {})
+{
+    namespace M = FXManagerProtocol;
+    std::vector<UBYTE> bytes(M::STATUS_LENGTH, 0);
+    bytes[M::STATUS_VERSION] = M::STATUS_VERSION_LATEST;
+    bytes[M::STATUS_PROGRAM_TYPE] = UBYTE(program >> 8);
+    bytes[M::STATUS_PROGRAM_TYPE + 1] = UBYTE(program & 0xFF);
+    std::snprintf(reinterpret_cast<char *>(&bytes[M::STATUS_NAME]), M::NAME_BYTES, "%s", name);
+    for (int i = 0; i < M::NUMBER_OF_VALUES; ++i)
+        PutValue(bytes, i, cFXProgramDefine::GetParameterType(program, ULONG(i)).mMin);
+    for (const auto &value : set)
+        PutValue(bytes, value.first, value.second);
+    return bytes;
+}
+
+// The listener heard `value` at `method`.
+inline bool Heard(cListener &listener, UWORD method, UWORD value)
+{
+    for (const sReceived &record : listener.ReceivedWithMethod(method))
+        if (record.mPayload == Word(value))
+            return true;
+    return false;
+}
+// "127.0.0.1/FX Manager 0N": the rack's FX manager of `unit` (from 1).
+inline std::string ManagerName(int unit)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, FXManagerProtocol::UNIT_NAME, unit);
+    return std::string("127.0.0.1/") + name;
+}
+
+// The running program's touch screen shows its FX screen: its key pressed
+// on behalf of `listener`, and the screen's rack objects there.
+inline bool OpenFXScreen(cNameFinder &finder, cListener &listener)
+{
+    const std::string unit = "127.0.0.1/";
+    const UWORD keys = finder.Find(unit + TouchScreenShellProtocol::TFT_SWITCH_ROTARY_MANAGER_NAME);
+    if (keys == INVALID_HANDLE)
+        return false;
+    finder.Send(keys, listener, UWORD(TouchScreenShellProtocol::P_TFT_SWITCH_FIRST + TFT_SWITCH_FX), {1});
+    return cPeerUnit::WaitUntil(
+        [&] { return finder.Find(unit + "Un " + FXRackScreenProtocol::DIRECT_OUT_SOURCE_NAME) != INVALID_HANDLE; });
+}
+} // namespace ProgramFXLoading
+} // namespace ProgramFixture
