@@ -300,6 +300,11 @@ public:
     QImage GetDigitalDelaySubTsFXUnitBackground() { return Image(QStringLiteral(":/FXIDigitalDelay/DigitalDelay/DigitalDelaySubTsFXUnitBackground.png")); }
     QImage GetStereoDelayFXUnitBackground() { return Image(QStringLiteral(":/FXIDigitalDelay/DigitalDelay/StereoDelayFXUnitBackground.png")); }
     QImage GetQRV1PageNameSpacer() { return Image(QStringLiteral(":/FXImages/QRV1/QRV1PageNameSpacer_light.png")); }
+    QImage GetQRV1FXUnitBackground() { return Image(QStringLiteral(":/FXImages/QRV1/p2.png")); }
+    QImage GetModulatorDoublerFXUnitBackground()
+    {
+        return Image(QStringLiteral(":/FXIModulator/Modulator/Doubler/ADT-Doubler_Faceplate.png"));
+    }
     QImage GetPitchDoublerBlockingImage() { return Image(QStringLiteral(":/FXImages/PitchDoubler/PitchDoubler_Shade.png")); }
     QImage GetPitchDoublerFaderImage() { return Image(QStringLiteral(":/FXImages/PitchDoubler/PitchDoubler_Fader.png")); }
     QImage GetPitchDoublerFaderTFTImage() { return Image(QStringLiteral(":/FXImages/PitchDoubler/PitchDoubler_Fader_Select.png")); }
