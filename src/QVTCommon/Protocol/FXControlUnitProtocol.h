@@ -24,6 +24,15 @@ inline constexpr char LIBRARY_DRIVER_FORMAT[] = "%s Library Driver %d";
 inline constexpr char METER_FORMAT[] = "%s %d %s";
 inline constexpr char LEFT_TAP_METER[] = "Left Tap Meter";
 inline constexpr char RIGHT_TAP_METER[] = "Right Tap Meter";
+// The dynamic-EQ panel's band meters and its graph's meter object. %s %d
+// %s %d: unit name, FX unit from 1, the meter's word, band from 1; %s %d:
+// unit name, FX unit from 1.
+inline constexpr char BAND_METER_FORMAT[] = "%s FX:%d %s %d";
+inline constexpr char CUT_METER[] = "Cut Meter";
+inline constexpr char BOOST_METER[] = "Boost Meter";
+inline constexpr char THRESHOLD_METER[] = "Threshold Meter";
+inline constexpr char THRESHOLD_FOCUS_METER[] = "ThrshFoc Meter";
+inline constexpr char DYN_EQ_METER_OBJECT_FORMAT[] = "%s DynEQ %d Meter Netobject";
 // The generic parameter pages' and the memory-test lamps' meters, named
 // without the touch screen's prefix. %s %d: unit name, FX unit from 1 (and
 // %d the output from 1).
@@ -33,6 +42,21 @@ inline constexpr char RIGHT_TAP_LED_METER_FORMAT[] = "%s FXUnit %d Right Tap LED
 inline constexpr char PASSED_LAMP_FORMAT[] = "%s FXUnit %d Passed Meter";
 inline constexpr char FAILED_LAMP_FORMAT[] = "%s FXUnit %d Failed Meter";
 inline constexpr char RUNNING_LAMP_FORMAT[] = "%s FXUnit %d Runing Meter";
+// The two-tap delay's meters and endless rotaries' delta drivers, named
+// without the touch screen's prefix. %s %d: unit name, FX unit from 1.
+inline constexpr char LEFT_TAP_METER_FORMAT[] = "%s %d Left Tap Meter";
+inline constexpr char RIGHT_TAP_METER_FORMAT[] = "%s %d Right Tap Meter";
+inline constexpr char LEFT_DELAY_DELTA_DRIVER_FORMAT[] = "%s %d DelayLeftDeltaDriver";
+inline constexpr char RIGHT_DELAY_DELTA_DRIVER_FORMAT[] = "%s %d DelayRightDeltaDriver";
+// The multiband compressor panels' band threshold meters (BAND_METER_FORMAT
+// with this word, or with THRESHOLD_FOCUS_METER for the focused ones) and
+// their graph's meter object (%s %d: unit name, FX unit from 1).
+inline constexpr char MBC_THRESHOLD_METER[] = "Thresh Meter";
+inline constexpr char MBC_GRAPH_METER_OBJECT_FORMAT[] = "%s %d Meter Netobject";
+// A second control of the same parameter on a panel that shows one
+// channel's controls in another's place while the channels are linked.
+// %s %d %d: unit name, FX unit from 1, FX parameter + 1.
+inline constexpr char LINKED_PARAM_CONTROL_FORMAT[] = "%s %d ParamControl %d Linked";
 inline constexpr char PARAM_CONTROL[] = "ParamControl"; // contract-part: the word of PARAM_CONTROL_FORMAT
 inline constexpr char ALT_CONTROL[] = "AltControl";     // contract-part: the word of ALT_CONTROL_FORMAT
 

@@ -258,84 +258,97 @@ void cDynamicsMultiBCompWidget::SetNumberOfActiveBands(bool threeBands, UWORD f1
     RepaintViews();
 }
 
+void cDynamicsMultiBCompWidget::SpaceThreeBandFreqs(eDynMBCFreqParam param, double &low, double &high,
+                                                    double lowest, double highest)
+{
+    const double l = MBC_LOWER_FREQ_BARRIER;
+    const double h = MBC_HIGHER_FREQ_BARRIER;
+    if (param == MBC_FREQ_1 && h * low > high)
+    {
+        high = std::min(highest, h * low);
+        low = std::min(l * high, low);
+    }
+    else if (param == MBC_FREQ_3 && low > l * high)
+    {
+        low = std::max(lowest, l * high);
+        high = std::max(h * low, high);
+    }
+}
+
+void cDynamicsMultiBCompWidget::SpaceFourBandFreqs(eDynMBCFreqParam param, std::array<double, CROSSOVERS> &hz,
+                                                   const std::array<double, CROSSOVERS> &lowest,
+                                                   const std::array<double, CROSSOVERS> &highest)
+{
+    const double l = MBC_LOWER_FREQ_BARRIER;
+    const double h = MBC_HIGHER_FREQ_BARRIER;
+    switch (param)
+    {
+    case MBC_FREQ_1:
+        if (h * hz[0] > hz[1])
+        {
+            const double pushed2 = std::min(highest[1], h * hz[0]);
+            double new2 = pushed2;
+            if (h * pushed2 > hz[2])
+            {
+                hz[2] = std::min(highest[2], h * pushed2);
+                new2 = std::min(l * hz[2], pushed2);
+            }
+            hz[1] = new2;
+            hz[0] = std::min(l * new2, hz[0]);
+        }
+        break;
+    case MBC_FREQ_3:
+        if (hz[1] > l * hz[2])
+        {
+            const double pushed2 = std::max(lowest[1], l * hz[2]);
+            double new2 = pushed2;
+            if (hz[0] > l * pushed2)
+            {
+                hz[0] = std::max(lowest[0], l * pushed2);
+                new2 = std::max(h * hz[0], pushed2);
+            }
+            hz[1] = new2;
+            hz[2] = std::max(h * new2, hz[2]);
+        }
+        break;
+    case MBC_FREQ_2:
+        if (hz[0] > l * hz[1])
+        {
+            hz[0] = std::max(lowest[0], l * hz[1]);
+            hz[1] = std::max(h * hz[0], hz[1]);
+        }
+        else if (h * hz[1] > hz[2])
+        {
+            hz[2] = std::min(highest[2], h * hz[1]);
+            hz[1] = std::min(l * hz[2], hz[1]);
+        }
+        break;
+    }
+}
+
 void cDynamicsMultiBCompWidget::RangeLimitThreeBandFreqs(eDynMBCFreqParam param, UWORD &f1, UWORD &f3) const
 {
     using namespace DynamicsMultiBCompWidgetDetail;
-    const double l = MBC_LOWER_FREQ_BARRIER;
-    const double h = MBC_HIGHER_FREQ_BARRIER;
     const double hz1 = Hz(f1);
     const double hz3 = Hz(f3);
-    if (param == MBC_FREQ_1 && h * hz1 > hz3)
-    {
-        const double new3 = std::min(MaxHz(PRAVEL_TYPE_MBC_FREQ_3), h * hz1);
-        const double new1 = std::min(l * new3, hz1);
-        WriteBack(f3, hz3, new3);
-        WriteBack(f1, hz1, new1);
-    }
-    else if (param == MBC_FREQ_3 && hz1 > l * hz3)
-    {
-        const double new1 = std::max(MinHz(PRAVEL_TYPE_MBC_FREQ_1), l * hz3);
-        const double new3 = std::max(h * new1, hz3);
-        WriteBack(f1, hz1, new1);
-        WriteBack(f3, hz3, new3);
-    }
+    double low = hz1;
+    double high = hz3;
+    SpaceThreeBandFreqs(param, low, high, MinHz(PRAVEL_TYPE_MBC_FREQ_1), MaxHz(PRAVEL_TYPE_MBC_FREQ_3));
+    WriteBack(f3, hz3, high);
+    WriteBack(f1, hz1, low);
 }
 
 void cDynamicsMultiBCompWidget::RangeLimitFourBandFreqs(eDynMBCFreqParam param, UWORD &f1, UWORD &f2, UWORD &f3) const
 {
     using namespace DynamicsMultiBCompWidgetDetail;
-    const double l = MBC_LOWER_FREQ_BARRIER;
-    const double h = MBC_HIGHER_FREQ_BARRIER;
-    const double hz1 = Hz(f1);
-    const double hz2 = Hz(f2);
-    const double hz3 = Hz(f3);
-    switch (param)
-    {
-    case MBC_FREQ_1:
-        if (h * hz1 > hz2)
-        {
-            const double pushed2 = std::min(MaxHz(PRAVEL_TYPE_MBC_FREQ_2), h * hz1);
-            double new2 = pushed2;
-            if (h * pushed2 > hz3)
-            {
-                const double new3 = std::min(MaxHz(PRAVEL_TYPE_MBC_FREQ_3), h * pushed2);
-                new2 = std::min(l * new3, pushed2);
-                WriteBack(f3, hz3, new3);
-            }
-            WriteBack(f2, hz2, new2);
-            WriteBack(f1, hz1, std::min(l * new2, hz1));
-        }
-        break;
-    case MBC_FREQ_3:
-        if (hz2 > l * hz3)
-        {
-            const double pushed2 = std::max(MinHz(PRAVEL_TYPE_MBC_FREQ_2), l * hz3);
-            double new2 = pushed2;
-            if (hz1 > l * pushed2)
-            {
-                const double new1 = std::max(MinHz(PRAVEL_TYPE_MBC_FREQ_1), l * pushed2);
-                new2 = std::max(h * new1, pushed2);
-                WriteBack(f1, hz1, new1);
-            }
-            WriteBack(f2, hz2, new2);
-            WriteBack(f3, hz3, std::max(h * new2, hz3));
-        }
-        break;
-    case MBC_FREQ_2:
-        if (hz1 > l * hz2)
-        {
-            const double new1 = std::max(MinHz(PRAVEL_TYPE_MBC_FREQ_1), l * hz2);
-            WriteBack(f1, hz1, new1);
-            WriteBack(f2, hz2, std::max(h * new1, hz2));
-        }
-        else if (h * hz2 > hz3)
-        {
-            const double new3 = std::min(MaxHz(PRAVEL_TYPE_MBC_FREQ_3), h * hz2);
-            WriteBack(f3, hz3, new3);
-            WriteBack(f2, hz2, std::min(l * new3, hz2));
-        }
-        break;
-    }
+    const std::array<double, CROSSOVERS> before{Hz(f1), Hz(f2), Hz(f3)};
+    std::array<double, CROSSOVERS> hz = before;
+    SpaceFourBandFreqs(param, hz,
+                       {MinHz(PRAVEL_TYPE_MBC_FREQ_1), MinHz(PRAVEL_TYPE_MBC_FREQ_2), MinHz(PRAVEL_TYPE_MBC_FREQ_3)},
+                       {MaxHz(PRAVEL_TYPE_MBC_FREQ_1), MaxHz(PRAVEL_TYPE_MBC_FREQ_2), MaxHz(PRAVEL_TYPE_MBC_FREQ_3)});
+    WriteBack(f1, before[0], hz[0]);
+    WriteBack(f2, before[1], hz[1]);
+    WriteBack(f3, before[2], hz[2]);
 }
 
 UWORD cDynamicsMultiBCompWidget::SetBandFreqs(eDynMBCFreqParam param, UWORD f1, UWORD f2, UWORD f3)

@@ -91,6 +91,15 @@ public:
     UWORD SetBandFreqs(eDynMBCFreqParam param, UWORD f1, UWORD f2, UWORD f3);
     void RangeLimitThreeBandFreqs(eDynMBCFreqParam param, UWORD &f1, UWORD &f3) const;
     void RangeLimitFourBandFreqs(eDynMBCFreqParam param, UWORD &f1, UWORD &f2, UWORD &f3) const;
+    // The spacing rule itself, on frequencies in Hz, for any graph of the
+    // compressor: the moved crossover pushes its neighbours to stay
+    // MBC_HIGHER_FREQ_BARRIER apart, each stopped at its own lowest or
+    // highest frequency, and gives way itself where they cannot. Every
+    // frequency the rule moves is changed in place.
+    static void SpaceThreeBandFreqs(eDynMBCFreqParam param, double &low, double &high, double lowest, double highest);
+    static void SpaceFourBandFreqs(eDynMBCFreqParam param, std::array<double, CROSSOVERS> &hz,
+                                   const std::array<double, CROSSOVERS> &lowest,
+                                   const std::array<double, CROSSOVERS> &highest);
     void SetMBCSlopeMode(ePravelMBCompSlopeMode mode);
     ePravelMBCompSlopeMode GetMBCSlopeMode() const { return mSlopeMode; }
     // A band above 3 is traced and changes nothing.

@@ -12,8 +12,8 @@ namespace DynamicsThresholdMeterWidgetDetail
 {
 const QColor BORDER_COLOUR(0, 100, 110);
 
-// The two outer rings in the border colour and the third in black.
-void AddBorder(QImage &image)
+// The two outer rings in their colours and the third in black.
+void AddBorder(QImage &image, const QColor &outer, const QColor &middle)
 {
     if (image.isNull())
         return;
@@ -24,7 +24,7 @@ void AddBorder(QImage &image)
         const QRect ring = whole.adjusted(inset, inset, -inset, -inset);
         if (ring.isEmpty())
             break;
-        painter.setPen(inset < 2 ? BORDER_COLOUR : QColor(Qt::black));
+        painter.setPen(inset == 0 ? outer : inset == 1 ? middle : QColor(Qt::black));
         painter.drawRect(ring.adjusted(0, 0, -1, -1));
     }
 }
@@ -38,7 +38,15 @@ void Segment(QPainter &painter, int x1, int x2, int y)
 } // namespace DynamicsThresholdMeterWidgetDetail
 
 cDynamicsThresholdMeterWidget::cDynamicsThresholdMeterWidget(short minimum, short maximum, QWidget *parent)
-    : cMeterWidgetBase(parent), mMaximumLevel(maximum), mMinimumLevel(minimum)
+    : cDynamicsThresholdMeterWidget(minimum, maximum, DynamicsThresholdMeterWidgetDetail::BORDER_COLOUR,
+                                    DynamicsThresholdMeterWidgetDetail::BORDER_COLOUR, parent)
+{
+}
+
+cDynamicsThresholdMeterWidget::cDynamicsThresholdMeterWidget(short minimum, short maximum, const QColor &outerRing,
+                                                             const QColor &middleRing, QWidget *parent)
+    : cMeterWidgetBase(parent), mOuterRing(outerRing), mMiddleRing(middleRing), mMaximumLevel(maximum),
+      mMinimumLevel(minimum)
 {
     resize(DEFAULT_WIDTH, DEFAULT_HEIGHT);
     setStyleSheet(QStringLiteral("background-color: rgb(50, 250, 50);"));
@@ -75,8 +83,8 @@ void cDynamicsThresholdMeterWidget::GetPixmapsFromGraphicsFactory()
                          .convertToFormat(QImage::Format_ARGB32);
     mActiveImage = factory->GetImage<cProjectGraphicsFactory::MeterGradient>(size(), key + QStringLiteral("ACTIVE"))
                        .convertToFormat(QImage::Format_ARGB32);
-    DynamicsThresholdMeterWidgetDetail::AddBorder(mInactiveImage);
-    DynamicsThresholdMeterWidgetDetail::AddBorder(mActiveImage);
+    DynamicsThresholdMeterWidgetDetail::AddBorder(mInactiveImage, mOuterRing, mMiddleRing);
+    DynamicsThresholdMeterWidgetDetail::AddBorder(mActiveImage, mOuterRing, mMiddleRing);
     if (isVisible())
         CallUpdateRect(rect());
 }
@@ -87,18 +95,20 @@ void cDynamicsThresholdMeterWidget::NewMeterValueLog(short value, short)
     UpdateMeter();
 }
 
+int cDynamicsThresholdMeterWidget::BarHeightFor(int value, int minimum, int maximum, float scale, int height)
+{
+    if (value <= minimum)
+        return 0;
+    if (value >= maximum)
+        return height;
+    return std::max(0, std::min(height, int((value - minimum) * scale)));
+}
+
 void cDynamicsThresholdMeterWidget::UpdateMeter()
 {
     const int h = mHeight.load();
     const int w = mWidth.load();
-    const short level = mMeterLevel.load();
-    int bar = 0;
-    if (level <= mMinimumLevel)
-        bar = 0;
-    else if (level >= mMaximumLevel)
-        bar = h;
-    else
-        bar = std::max(0, std::min(h, int((int(level) - int(mMinimumLevel)) * mScale.load())));
+    const int bar = BarHeightFor(mMeterLevel.load(), mMinimumLevel, mMaximumLevel, mScale.load(), h);
     const int old = mBarHeight.exchange(bar);
     if (old == bar || w <= 6)
         return;
@@ -142,18 +152,23 @@ void cDynamicsThresholdMeterWidget::resizeEvent(QResizeEvent *event)
     UpdateMeter();
 }
 
+void cDynamicsThresholdMeterWidget::PaintBar(QPainter &painter, const QImage &unlit, const QImage &lit,
+                                             const QSize &size, int bar, bool disconnected)
+{
+    const int h = size.height();
+    if (disconnected || bar <= 0)
+        painter.drawImage(0, 0, unlit);
+    else
+    {
+        painter.drawImage(QPoint(0, 0), unlit, QRect(0, 0, size.width(), h - bar));
+        painter.drawImage(QPoint(0, h - bar), lit, QRect(0, h - bar, size.width(), bar));
+    }
+}
+
 void cDynamicsThresholdMeterWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const int h = height();
-    const int bar = mBarHeight.load();
-    if (mDisconnected.load() || bar <= 0)
-        painter.drawImage(0, 0, mInactiveImage);
-    else
-    {
-        painter.drawImage(QPoint(0, 0), mInactiveImage, QRect(0, 0, width(), h - bar));
-        painter.drawImage(QPoint(0, h - bar), mActiveImage, QRect(0, h - bar, width(), bar));
-    }
+    PaintBar(painter, mInactiveImage, mActiveImage, size(), mBarHeight.load(), mDisconnected.load());
     PaintThresholdMarker(painter);
 }
 

@@ -14,10 +14,13 @@
 #include "JTNet/Core/JTNetTypes.h"
 #include "QtGUIComponents/Widgets/MeterWidgetBase.h"
 
+#include <QColor>
 #include <QImage>
 #include <QRect>
 
 #include <atomic>
+
+class QPainter;
 
 class cDynamicsThresholdMeterWidget : public cMeterWidgetBase
 {
@@ -32,6 +35,14 @@ public:
     static constexpr SWORD LEVEL_OFFSET = 4608;
 
     cDynamicsThresholdMeterWidget(short minimum, short maximum, QWidget *parent);
+
+    // Lit height, in pixels up from the bottom, of a bar of the given height
+    // showing the value on the scale minimum..maximum.
+    static int BarHeightFor(int value, int minimum, int maximum, float scale, int height);
+    // The bar `bar` pixels lit from the bottom of `size`: the lit artwork
+    // there, the unlit above; unlit whole while disconnected.
+    static void PaintBar(QPainter &painter, const QImage &unlit, const QImage &lit, const QSize &size, int bar,
+                         bool disconnected);
 
     // Meter-driver interface; any thread. The second value is not used.
     void NewMeterValueLog(short value, short) override;
@@ -62,6 +73,11 @@ public slots:
     void UpdateRect(QRect rect);
 
 protected:
+    // For meters that differ only in the colours of the two outer rings of
+    // the border (the third is always black).
+    cDynamicsThresholdMeterWidget(short minimum, short maximum, const QColor &outerRing, const QColor &middleRing,
+                                  QWidget *parent);
+
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
@@ -70,6 +86,8 @@ private:
     void UpdateMeter();
     void PaintThresholdMarker(QPainter &painter) const;
 
+    const QColor mOuterRing;
+    const QColor mMiddleRing;
     const short mMaximumLevel;
     const short mMinimumLevel;
     short mThresholdLevel = 0;

@@ -479,8 +479,12 @@ TEST_P(FXParamPanelsTest, EachBandEffectHasAListenSwitchAtEachBandsListenPoint)
         ASSERT_EQ(panel->GetListenSwitches().size(), c.mSwitches.size()) << c.mType;
         for (size_t i = 0; i < c.mSwitches.size(); ++i)
         {
+            // Where the switch sits on the panel, whether its parent is the
+            // panel or an area of it.
             const QRect &r = c.mSwitches[i].mRect;
-            EXPECT_EQ(panel->GetListenSwitches()[i]->geometry(), cFXGUIIdentity::GetResizedRect(r.x(), r.y(), r.width(), r.height()))
+            const QWidget *listen = panel->GetListenSwitches()[i];
+            EXPECT_EQ(QRect(listen->mapTo(panel, QPoint(0, 0)), listen->size()),
+                      cFXGUIIdentity::GetResizedRect(r.x(), r.y(), r.width(), r.height()))
                 << c.mType << " " << i;
             EXPECT_NE(panel->GetListenDriver(int(i)), nullptr) << c.mType << " " << i;
             EXPECT_TRUE(Exists(OnScreen(Formatted(FXListenSwitchProtocol::NAME_FORMAT, panel->GetUnitName(), 1,
