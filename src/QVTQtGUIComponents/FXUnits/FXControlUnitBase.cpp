@@ -246,7 +246,7 @@ QByteArray cFXControlUnitBase::ControlName(const char *what, int number) const
 
 cUserControlDriverWrapper *cFXControlUnitBase::BindControl(cUserControl *control, UWORD index, int number,
                                                            cUserControl::eContinuousControllerType type, int format,
-                                                           bool honourFixed)
+                                                           bool honourFixed, bool prefixed)
 {
     if (control == nullptr || mUnit == nullptr)
         return nullptr;
@@ -255,7 +255,11 @@ cUserControlDriverWrapper *cFXControlUnitBase::BindControl(cUserControl *control
     const sIFXParameterType record = cFXProgramDefine::GetParameterType(parameter);
     const eIFXDSPParamFormat shown = format == PARAMETER_FORMAT ? eIFXDSPParamFormat(record.mFormat)
                                                                 : eIFXDSPParamFormat(format);
-    const QByteArray name = ControlName(FXControlUnitProtocol::PARAM_CONTROL, number);
+    const QByteArray name =
+        prefixed ? ControlName(FXControlUnitProtocol::PARAM_CONTROL, number)
+                 : QByteArray(FXControlUnitProtocol::ControlName(mUnitName, GetUnitNumber() - 1,
+                                                                 FXControlUnitProtocol::PARAM_CONTROL, number)
+                                  .c_str());
     auto *wrapper = new cUserControlDriverWrapper(sFXCCFormat::GetJTCCFormat(shown), control, name.constData(),
                                                   record.mMin, record.mMax, false, GetExternalControllerManager(),
                                                   type);

@@ -130,10 +130,11 @@ protected:
     // the state map of a switch or note selector and the suspension of a
     // fixed parameter. `format` overrides the parameter's value format.
     // `honourFixed` false leaves a fixed parameter's control to a surface
-    // control as well.
+    // control as well; `prefixed` false names the driver without the touch
+    // screen's prefix.
     cUserControlDriverWrapper *BindControl(cUserControl *control, UWORD index, int number,
                                            cUserControl::eContinuousControllerType type, int format = PARAMETER_FORMAT,
-                                           bool honourFixed = true);
+                                           bool honourFixed = true, bool prefixed = true);
     // The definitions of the unit's current program again, on every
     // control BindControl bound; under the dispatch lock, so no lookup on
     // the dispatch thread meets a map half refilled.
