@@ -141,7 +141,7 @@ public:
     }
 
     static std::vector<UBYTE> Word(UWORD value) { return {UBYTE(value >> 8), UBYTE(value & 0xFF)}; }
-    static int Listeners(cProbe *object, UWORD p)
+    static int Listeners(cNetObject *object, UWORD p)
     {
         cSyscallPollLocker lock;
         return object->GetNumberOfInformListItems(p);

@@ -7,24 +7,18 @@
 // of the values coming back (and of values beyond their bounds), that the
 // crossovers are only shown, the graph's gain-reduction links, the large
 // graph, the names of what it makes and that it takes them with it.
-#include "TouchScreen/Forms/Metering/FXForm.h"
+#include "FXPanelRig.h"
 
 #include "AES-Standards/ValueConversions.h"
-#include "Constants/FXTypes.h"
 #include "JTNet/Core/JTNetTypes.h"
 #include "QVTCommon/FX/FXProgramDefine.h"
 #include "QVTCommon/MeteringUtility.h"
-#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/DynamicsFormProtocol.h"
 #include "QVTCommon/Protocol/FXManagerProtocol.h"
 #include "QVTCommon/Protocol/MonitorManagerProtocol.h"
-#include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTCommon/TouchScreen/Dynamics/DynamicsMultiBCompMeterNetObject.h"
-#include "QVTCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QVTCommon/TouchScreen/FXUnits/FXUnit.h"
-#include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
 #include "QVTQtGUIComponents/FXGUIIdentity.h"
-#include "QVTQtGUIComponents/FXImages.h"
 #include "QVTQtGUIComponents/FXUnits/FXLibraryScroller.h"
 #include "QVTQtGUIComponents/FXUnits/FXListenSwitchWidgetDriver.h"
 #include "QVTQtGUIComponents/FXUnits/FXMouseRedirectingValueWidget.h"
@@ -34,7 +28,6 @@
 #include "QVTQtGUIComponents/FXUnits/TransparentMouseWidget.h"
 #include "QVTQtGUIComponents/FXUnits/UserControlSwitch.h"
 #include "QVTQtGUIComponents/MeterWidget.h"
-#include "QVTQtGUIComponents/ProjectSwitchImageFactory.h"
 #include "QtGUIComponents/JTNetDrivers/JTCCValueInterpreterQObject.h"
 #include "QtGUIComponents/JTNetDrivers/UserControlDataRepresenter.h"
 #include "QtGUIComponents/JTNetDrivers/UserControlDriverWrapper.h"
@@ -47,7 +40,6 @@
 #include "Support/CoreHarness.h"
 #include "Support/TraceCollector.h"
 #include "Support/WaitLimits.h"
-#include "TouchScreenModel.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +47,6 @@
 #include <QTest>
 
 #include <cmath>
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -63,34 +54,15 @@
 
 namespace MultiBCompFourPanelTestDetail
 {
-using H = cUIManagerHolder;
+using Rig = cFXPanelRig;
 using P = cMultiBCompressorFourControlUnit;
 namespace M = FXManagerProtocol;
-
-cControlData ControlData()
-{
-    static cControlData::cControlDataInternal record{nullptr, 0, TOUCHSCREEN_UNIFIED, nullptr};
-    return cControlData(&record);
-}
-
 // Controls a surface control may take.
-cControlData ConnectableControlData()
-{
-    static cControlData::cControlDataInternal record{nullptr, 1, TOUCHSCREEN_UNIFIED, nullptr};
-    return cControlData(&record);
-}
+constexpr cControlData::ControlFlags CONNECTABLE = cControlData::CONTROL_FLAG_EXTERNAL_CONNECT;
 
-cFXUnit *Unit(int n) { return H::Instance()->GetFXRack()->GetFXUnit(UBYTE(n)); }
-
-std::vector<UBYTE> Word(UWORD value) { return {UBYTE(value >> 8), UBYTE(value & 0xFF)}; }
+cFXUnit *Unit(int n) { return Rig::Unit(n); }
 
 QRect Design(int x, int y, int w, int h) { return cFXGUIIdentity::GetResizedRect(x, y, w, h); }
-
-bool Exists(const std::string &name)
-{
-    cSyscallPollLocker lock;
-    return gRegistryRouter->FindObjectByName(name.c_str()) != nullptr;
-}
 
 // Where a child sits on the panel.
 QRect OnPanel(const QWidget *child, const QWidget *panel)
@@ -106,35 +78,11 @@ protected:
 
     void SetUp() override
     {
-        using H = MultiBCompFourPanelTestDetail::H;
-        cSocketSwitchDriver::SetFactory([](const QString &) { return std::unique_ptr<cSocketSwitchDriver>(); });
-        gProjectSwitchImageFactory = &mSwitchFactory;
-        mModel = std::make_unique<cTouchScreenModel>(
-            GetParam(), std::vector<cTouchScreenModel::tExtra>{{H::HELD_AUDIO_SEND_RECEIVE_POINT_MANAGER, {}},
-                                                               {H::HELD_FX_RACK, {}},
-                                                               {H::HELD_FX_IMAGES, [](const H::sHeldObjectContext &) -> QObject * {
-                                                                    return new cFXImages;
-                                                                }}});
-        {
-            cSyscallPollLocker lock;
-            for (int unit = 1; unit <= FXManagerProtocol::NUMBER_OF_FX_UNITS; ++unit)
-            {
-                char name[32];
-                std::snprintf(name, sizeof name, FXManagerProtocol::UNIT_NAME, unit);
-                if (gRegistryRouter->FindObjectByName(name) == nullptr)
-                    mManagers.push_back(std::make_unique<cProbe>(name, FXManagerProtocol::NUMBER_OF_PARAMETERS));
-            }
-            // The builder makes links in order: the holder's wait on the
-            // mapper, the listen switches' on the monitor manager, and the
-            // panel's controls' come after them.
-            if (gRegistryRouter->FindObjectByName(ChannelMapperProtocol::OBJECT_NAME) == nullptr)
-                mMapper = std::make_unique<cProbe>(ChannelMapperProtocol::OBJECT_NAME, 0x200);
-            if (gRegistryRouter->FindObjectByName(MonitorManagerProtocol::OBJECT_NAME) == nullptr)
-                mMonitor = std::make_unique<cProbe>(MonitorManagerProtocol::OBJECT_NAME,
-                                                    MonitorManagerProtocol::NUMBER_OF_PARAMETERS);
-            if (gRegistryRouter->FindObjectByName(RTAControlProtocol::METERING_REPEATER_NAME) == nullptr)
-                mRepeater = std::make_unique<cProbe>(RTAControlProtocol::METERING_REPEATER_NAME, 0x2000);
-        }
+        mRig = std::make_unique<cFXPanelRig>(GetParam());
+        // The builder makes links in order: the holder's wait on the
+        // mapper, the listen switches' on the monitor manager, and the
+        // panel's controls' come after them.
+        mMonitor = mRig->AddStandIn(MonitorManagerProtocol::OBJECT_NAME, MonitorManagerProtocol::NUMBER_OF_PARAMETERS);
         // The program builds the FX label tables at start-up; the ratio
         // controls step through one of them.
         if (cFXGUIIdentity::GetMBCRatioRepresentedData() == nullptr)
@@ -142,76 +90,38 @@ protected:
             cFXGUIIdentity::Init();
             mOwnTables = true;
         }
-        Make(MultiBCompFourPanelTestDetail::ControlData());
+        Make({});
         ASSERT_NE(mPanel, nullptr) << "the factory made no four-band compressor panel for type 26";
     }
-    // The panel of FX unit 1 on a host with `data`.
-    void Make(const cControlData &data)
+    // The panel of FX unit 1 on a new host built with `flags`.
+    void Make(cControlData::ExternalControlFlags flags)
     {
-        mPanel.reset();
-        mHost = std::make_unique<cFormBase>(data, nullptr);
-        // Shown, so that touches reach the panel's controls.
-        mHost->resize(1300, 500);
-        mHost->show();
-        MultiBCompFourPanelTestDetail::Unit(0)->SetFXUnitType(P::FX_UNIT_TYPE);
-        cFXControlUnitBase *panel =
-            cFXForm::CreateFXControlUnit("FXForm", mHost.get(), MultiBCompFourPanelTestDetail::Unit(0));
-        mPanel.reset(qobject_cast<cMultiBCompressorFourControlUnit *>(panel));
-        if (mPanel != nullptr)
-            mPanel->show();
-        QCoreApplication::processEvents();
+        mPanel = nullptr;
+        mRig->NewHost(flags);
+        mPanel = mRig->Make<P>(P::FX_UNIT_TYPE, 0);
     }
     void TearDown() override
     {
-        mPanel.reset();
-        mHost.reset();
+        mPanel = nullptr;
+        if (mRig != nullptr)
+            mRig->DeletePanel();
         if (mOwnTables)
             cFXGUIIdentity::CleanUp();
-        {
-            cSyscallPollLocker lock;
-            mManagers.clear();
-            mRepeater.reset();
-            mMapper.reset();
-            mMonitor.reset();
-        }
-        mModel.reset();
-        cSocketSwitchDriver::SetFactory({});
-        gProjectSwitchImageFactory = nullptr;
+        mRig.reset();
     }
-    bool StandInsComplete() const
+    void DeletePanel()
     {
-        return mManagers.size() == size_t(FXManagerProtocol::NUMBER_OF_FX_UNITS) && mRepeater != nullptr &&
-               mMonitor != nullptr;
+        mPanel = nullptr;
+        mRig->DeletePanel();
     }
-    cProbe *Manager() const { return mManagers.front().get(); }
-    static int Listeners(cNetObject *object, UWORD p)
-    {
-        cSyscallPollLocker lock;
-        return object->GetNumberOfInformListItems(p);
-    }
+    bool StandInsComplete() const { return mRig->StandInsComplete() && mMonitor != nullptr; }
+    cProbe *Manager() const { return mRig->Manager(0); }
+    static int Listeners(cNetObject *object, UWORD p) { return cFXPanelRig::Listeners(object, p); }
     // Ticks let the builder try again the links that waited, and the drivers
     // read their controls; queued calls are handled between looks.
     static bool Pump(const std::function<bool()> &condition, int ms = WaitLimits::ConditionMs())
     {
-        return cTouchScreenModel::Until(
-            [&] {
-                {
-                    cSyscallPollLocker lock;
-                    SyscallSendMessage(
-                        MakeCoreMessage(LOCAL_CONNECTION_ID, ROUTER_HANDLE, ROUTER_HANDLE, M_REG_TICK, {}));
-                }
-                return condition();
-            },
-            ms);
-    }
-    static void Sends(cProbe *object, UWORD p, const std::vector<UBYTE> &bytes)
-    {
-        cSyscallPollLocker lock;
-        cJTNetMessage change(UWORD(bytes.size()));
-        change.SetLength(UWORD(bytes.size()));
-        for (size_t i = 0; i < bytes.size(); ++i)
-            change.SetDataBufferUBYTE(bytes[i], UWORD(i));
-        object->Publish(p, change);
+        return cFXPanelRig::Pump(condition, ms);
     }
     // The unit's manager sends parameter `index` as a peer would, once the
     // panel's driver follows it.
@@ -220,27 +130,19 @@ protected:
         const UWORD p = UWORD(FXManagerProtocol::P_FIRST_VALUE + index);
         if (!Pump([&] { return Listeners(Manager(), p) >= 1; }))
             return false;
-        Sends(Manager(), p, MultiBCompFourPanelTestDetail::Word(value));
+        cFXPanelRig::Sends(Manager(), p, cFXPanelRig::Word(value));
         return true;
     }
-    static bool Holds(cUserControlDriverWrapper *wrapper, UWORD value)
-    {
-        return Pump([&] { return wrapper->GetValueInterpreter()->GetCurrentValue() == value; });
-    }
     const P::sBand &Band(int b) const { return mPanel->GetBand(b); }
-    bool Visible(const QWidget *widget) const { return widget->isVisibleTo(mPanel.get()); }
+    bool Visible(const QWidget *widget) const { return widget->isVisibleTo(mPanel); }
     // Shown whenever its parent is: a fade inside a hidden box.
     static bool Shown(const QWidget *widget) { return widget->isVisibleTo(widget->parentWidget()); }
     void Press(QWidget *widget, QPoint at) { QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at); }
 
-    cProjectSwitchImageFactory mSwitchFactory;
-    std::unique_ptr<cTouchScreenModel> mModel;
-    std::vector<std::unique_ptr<cProbe>> mManagers;
-    std::unique_ptr<cProbe> mRepeater;
-    std::unique_ptr<cProbe> mMapper;
-    std::unique_ptr<cProbe> mMonitor;
-    std::unique_ptr<cFormBase> mHost;
-    std::unique_ptr<cMultiBCompressorFourControlUnit> mPanel;
+    std::unique_ptr<cFXPanelRig> mRig;
+    // Both owned by mRig.
+    cProbe *mMonitor = nullptr;
+    cMultiBCompressorFourControlUnit *mPanel = nullptr;
     bool mOwnTables = false;
 };
 
@@ -298,30 +200,30 @@ TEST_P(MultiBCompFourPanelTest, PartsSitAtTheirDesignRectanglesOnTheirParents)
         QRect mRect;
     };
     std::vector<sPlace> places = {
-        {"source", mPanel->GetSourceName(), mPanel.get(), Design(685, 205, 99, 28)},
-        {"library", mPanel->GetLibraryScroller(), mPanel.get(), Design(685, 180, 99, 20)},
-        {"slope", mPanel->GetSlopeButton(), mPanel.get(), Design(12, 5, 75, 27)},
-        {"type", mPanel->GetTypeButton(), mPanel.get(), Design(12, 48, 75, 27)},
-        {"knee", mPanel->GetKneeSwitch(), mPanel.get(), Design(12, 90, 75, 27)},
-        {"bypass", mPanel->GetBypassSwitch(), mPanel.get(), Design(698, 238, 75, 27)},
-        {"trim", mPanel->GetTrim(), mPanel.get(), Design(691, 118, 57, 27)},
-        {"crossover 0", mPanel->GetCrossover(0), mPanel.get(), Design(210, 5, 65, 27)},
-        {"crossover 2", mPanel->GetCrossover(2), mPanel.get(), Design(503, 5, 65, 27)},
-        {"left frame", mPanel->GetOutputFrame(0), mPanel.get(), Design(757, 101, 10, 59)},
-        {"right frame", mPanel->GetOutputFrame(1), mPanel.get(), Design(767, 101, 10, 59)},
-        {"link", mPanel->GetLinkButton(), mPanel.get(), Design(687, 41, 47, 35)},
-        {"relative", mPanel->GetRelativeButton(), mPanel.get(), Design(736, 41, 47, 35)},
-        {"large background", mPanel->GetLargeGraphBackground(), mPanel.get(), Design(99, 36, 581, 235)},
-        {"toggle", mPanel->GetGraphToggle(), mPanel.get(), Design(684, 0, 106, 40)},
+        {"source", mPanel->GetSourceName(), mPanel, Design(685, 205, 99, 28)},
+        {"library", mPanel->GetLibraryScroller(), mPanel, Design(685, 180, 99, 20)},
+        {"slope", mPanel->GetSlopeButton(), mPanel, Design(12, 5, 75, 27)},
+        {"type", mPanel->GetTypeButton(), mPanel, Design(12, 48, 75, 27)},
+        {"knee", mPanel->GetKneeSwitch(), mPanel, Design(12, 90, 75, 27)},
+        {"bypass", mPanel->GetBypassSwitch(), mPanel, Design(698, 238, 75, 27)},
+        {"trim", mPanel->GetTrim(), mPanel, Design(691, 118, 57, 27)},
+        {"crossover 0", mPanel->GetCrossover(0), mPanel, Design(210, 5, 65, 27)},
+        {"crossover 2", mPanel->GetCrossover(2), mPanel, Design(503, 5, 65, 27)},
+        {"left frame", mPanel->GetOutputFrame(0), mPanel, Design(757, 101, 10, 59)},
+        {"right frame", mPanel->GetOutputFrame(1), mPanel, Design(767, 101, 10, 59)},
+        {"link", mPanel->GetLinkButton(), mPanel, Design(687, 41, 47, 35)},
+        {"relative", mPanel->GetRelativeButton(), mPanel, Design(736, 41, 47, 35)},
+        {"large background", mPanel->GetLargeGraphBackground(), mPanel, Design(99, 36, 581, 235)},
+        {"toggle", mPanel->GetGraphToggle(), mPanel, Design(684, 0, 106, 40)},
     };
     const int listenX[4] = {138, 285, 431, 578};
     for (int b = 0; b < P::NUMBER_OF_BANDS; ++b)
     {
         const P::sBand &band = Band(b);
         const std::string n = " " + std::to_string(b);
-        places.push_back({"listen area" + n, band.mListenArea, mPanel.get(), Design(listenX[b], 0, 63, 35)});
-        places.push_back({"band panel" + n, band.mPanel, mPanel.get(), Design(100 + 147 * b, 175, 138, 94)});
-        places.push_back({"box" + n, band.mBox, mPanel.get(), Design(2, 132, 93, 138)});
+        places.push_back({"listen area" + n, band.mListenArea, mPanel, Design(listenX[b], 0, 63, 35)});
+        places.push_back({"band panel" + n, band.mPanel, mPanel, Design(100 + 147 * b, 175, 138, 94)});
+        places.push_back({"box" + n, band.mBox, mPanel, Design(2, 132, 93, 138)});
         places.push_back({"band in" + n, band.mIn, band.mPanel, Design(6, 14, 50, 29)});
         places.push_back({"gain" + n, band.mGain, band.mPanel, Design(80, 15, 54, 27)});
         places.push_back({"ratio" + n, band.mRatio, band.mPanel, Design(80, 63, 54, 27)});
@@ -373,7 +275,7 @@ TEST_P(MultiBCompFourPanelTest, ListenSwitchesKeepTheirDriversAndTheirPlaces)
         cSwitchWidget *listen = Band(b).mListenSwitch;
         EXPECT_EQ(listen, mPanel->GetListenSwitches()[size_t(b)]);
         EXPECT_EQ(listen->parentWidget(), Band(b).mListenArea) << b;
-        EXPECT_EQ(OnPanel(listen, mPanel.get()), Design(listenX[b] + 30, 10, 30, 17)) << b;
+        EXPECT_EQ(OnPanel(listen, mPanel), Design(listenX[b] + 30, 10, 30, 17)) << b;
         EXPECT_TRUE(Visible(listen)) << b;
         ASSERT_NE(mPanel->GetListenDriver(b), nullptr) << b;
         char name[96];
@@ -422,10 +324,10 @@ TEST_P(MultiBCompFourPanelTest, APressOnAnyPartOfABandShowsItsBoxOnlyOnce)
     ASSERT_TRUE(Visible(band.mBandFade));
     EXPECT_TRUE(band.mBandFade->testAttribute(Qt::WA_TransparentForMouseEvents));
     EXPECT_TRUE(band.mBoxFade->testAttribute(Qt::WA_TransparentForMouseEvents));
-    const QPoint onPanel = band.mPanel->mapTo(mPanel.get(), Design(70, 5, 2, 2).topLeft());
+    const QPoint onPanel = band.mPanel->mapTo(mPanel, Design(70, 5, 2, 2).topLeft());
     QWidget *hit = mPanel->childAt(onPanel);
     ASSERT_EQ(hit, band.mPanel) << "the fade took the touch";
-    Press(hit, hit->mapFrom(mPanel.get(), onPanel));
+    Press(hit, hit->mapFrom(mPanel, onPanel));
     EXPECT_EQ(mPanel->GetActiveBand(), 1);
 }
 
@@ -538,10 +440,10 @@ TEST_P(MultiBCompFourPanelTest, AValueBeyondItsBoundsIsTakenAtTheBound)
         const UWORD range = UWORD(FXManagerProtocol::P_FIRST_RANGE + index);
         if (!Pump([&] { return Listeners(Manager(), range) >= 1; }))
             return false;
-        Sends(Manager(), range, {0x00, 0x00, 0xFF, 0xFF, 0x00});
+        cFXPanelRig::Sends(Manager(), range, {0x00, 0x00, 0xFF, 0xFF, 0x00});
         // The new range reaches the driver before the word.
         return Pump([&] { return wrapper->GetControllerRangeUpper() == 0xFFFF; }) && PeerSends(index, value) &&
-               Holds(wrapper, value);
+               cFXPanelRig::Holds(wrapper, value);
     };
     ASSERT_TRUE(beyond(P::THRESHOLD_BAND_0_PARAM + 3, Band(3).mThresholdWrapper, 0xFFFF));
     EXPECT_TRUE(Pump([&] { return Band(3).mFocusedMeter->GetThreshold() == 4608; }))
@@ -554,7 +456,7 @@ TEST_P(MultiBCompFourPanelTest, AValueBeyondItsBoundsIsTakenAtTheBound)
     cTraceCollector traces;
     const UWORD ratioRange = UWORD(FXManagerProtocol::P_FIRST_RANGE + P::RATIO_BAND_0_PARAM);
     ASSERT_TRUE(Pump([&] { return Listeners(Manager(), ratioRange) >= 1; }));
-    Sends(Manager(), ratioRange, {0x00, 0x00, 0xFF, 0xFF, 0x00});
+    cFXPanelRig::Sends(Manager(), ratioRange, {0x00, 0x00, 0xFF, 0xFF, 0x00});
     ASSERT_TRUE(PeerSends(P::RATIO_BAND_0_PARAM, 0xFFF0));
     ASSERT_TRUE(Pump([&] { return graph->GetRatioMultiplier(0) == 0.95; }));
     EXPECT_EQ(traces.Count(QStringLiteral("Ratio index out of range")), 0) << "an index past the table";
@@ -600,15 +502,15 @@ TEST_P(MultiBCompFourPanelTest, EachBandsGainReductionReachesTheGraph)
     {
         const UWORD point = cMeteringUtility::GetParamPoint(P::GAIN_REDUCTION_METER_TYPE + b, 0);
         ASSERT_NE(point, 0) << b;
-        ASSERT_TRUE(Pump([&] { return Listeners(mRepeater.get(), point) == 1; })) << b;
+        ASSERT_TRUE(Pump([&] { return Listeners(mRig->Repeater(), point) == 1; })) << b;
         EXPECT_EQ(Listeners(meters, UWORD(DynamicsFormProtocol::M_BAND_METER + b)), 0) << "a link back, band " << b;
         {
             cSyscallPollLocker lock;
-            for (const cProbe::sSync &sync : mRepeater->mSyncs)
+            for (const cProbe::sSync &sync : mRig->Repeater()->mSyncs)
                 EXPECT_NE(sync.mSourceMethod, point) << "a synced link, band " << b;
         }
         const short level = short(-512 * (b + 1));
-        Sends(mRepeater.get(), point, {UBYTE(UWORD(level) >> 8), UBYTE(level & 0xFF)});
+        cFXPanelRig::Sends(mRig->Repeater(), point, {UBYTE(UWORD(level) >> 8), UBYTE(level & 0xFF)});
         EXPECT_TRUE(Pump([&] { return mPanel->GetGraph()->GetGainReduction(b) == level; }))
             << b << ": " << mPanel->GetGraph()->GetGainReduction(b);
     }
@@ -617,7 +519,7 @@ TEST_P(MultiBCompFourPanelTest, EachBandsGainReductionReachesTheGraph)
 TEST_P(MultiBCompFourPanelTest, OnlyEnlargingTheGraphAsksTheBandControlsToLeaveTheirSurfaceControl)
 {
     using namespace MultiBCompFourPanelTestDetail;
-    Make(ConnectableControlData());
+    Make(CONNECTABLE);
     ASSERT_NE(mPanel, nullptr);
     std::vector<std::unique_ptr<QSignalSpy>> asked;
     for (int b = 0; b < P::NUMBER_OF_BANDS; ++b)
@@ -677,12 +579,12 @@ TEST_P(MultiBCompFourPanelTest, NamesCarryTheUnitAndThePanelTakesItsObjectsWithI
         names.push_back(unit + own);
     names.push_back("Un FXForm Multi Band Comp Four Library Driver 1");
     for (const std::string &name : names)
-        EXPECT_TRUE(Exists(name)) << name;
+        EXPECT_TRUE(Rig::Exists(name)) << name;
     for (int k = 17; k <= 20; ++k)
-        EXPECT_FALSE(Exists(unit + "1 ParamControl " + std::to_string(k))) << "the unused parameter " << k;
-    mPanel.reset();
+        EXPECT_FALSE(Rig::Exists(unit + "1 ParamControl " + std::to_string(k))) << "the unused parameter " << k;
+    DeletePanel();
     for (const std::string &name : names)
-        EXPECT_FALSE(Exists(name)) << "left behind: " << name;
+        EXPECT_FALSE(Rig::Exists(name)) << "left behind: " << name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, MultiBCompFourPanelTest, testing::Values(1.0, 1.25));
