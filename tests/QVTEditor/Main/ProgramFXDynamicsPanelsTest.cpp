@@ -35,7 +35,6 @@ using namespace ProgramFXLoading;
 constexpr char LISTENER[] = "Program Test FX Dynamics Panels Listener";
 const std::string UNIT = "127.0.0.1/";
 const std::string SCREEN = UNIT + "Un ";
-constexpr char INTERFACE_BUILT[] = "UID Complete in:";
 constexpr int DYNAMIC_EQ_TYPE = 25;
 constexpr int MULTIBAND_FOUR_TYPE = 26;
 // The dynamic EQ's first band frequency, and a value between its bounds.
@@ -64,92 +63,80 @@ std::string Named(const char *format, int type, int number = 0)
 TEST_F(KalixVantorProgram, TheDynamicEQAndTheFourBandCompressorPutTheirPanelsUpInTurnWithTheirNamedDrivers)
 {
     using namespace ProgramFXDynamicsPanelsTestDetail;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
-    {
-        cPeerUnit peer(mPort);
-        cNameFinder &finder = peer.Finder();
-        std::unique_ptr<cListener> listener;
-        {
-            cSyscallPollLocker lock;
-            listener = std::make_unique<cListener>(LISTENER, 4);
-        }
-        ASSERT_TRUE(OpenFXScreen(finder, *listener)) << "the FX key built no FX rack screen";
-        const std::string managerName = ManagerName(1);
-        const UWORD manager = finder.Find(managerName);
-        ASSERT_NE(manager, INVALID_HANDLE);
+    QByteArray output;
+    OnTheFXScreen(
+        KalixVantor(), mPort, LISTENER, 4,
+        [&](cRunningProgram &, cNameFinder &finder, cListener &listener) {
+            const std::string managerName = ManagerName(1);
+            const UWORD manager = finder.Find(managerName);
+            ASSERT_NE(manager, INVALID_HANDLE);
 
-        // The dynamic EQ: 28 band controls, bypass, trim and side chain,
-        // the band meters, the graph's meter object and four listen
-        // switches.
-        finder.Send(manager, *listener, M::P_STATUS, Status(IFX_DYNAMIC_EQ_4));
-        ASSERT_TRUE(finder.Appears(Control(DYNAMIC_EQ_TYPE, 1))) << "no dynamic EQ panel for FX unit 1";
-        std::vector<std::string> names;
-        for (int n = 1; n <= 28; ++n)
-            names.push_back(Control(DYNAMIC_EQ_TYPE, n));
-        for (int n : {33, 34, 35})
-            names.push_back(Control(DYNAMIC_EQ_TYPE, n));
-        for (const char *meter : {C::CUT_METER, C::BOOST_METER, C::THRESHOLD_METER, C::THRESHOLD_FOCUS_METER})
+            // The dynamic EQ: 28 band controls, bypass, trim and side chain,
+            // the band meters, the graph's meter object and four listen
+            // switches.
+            finder.Send(manager, listener, M::P_STATUS, Status(IFX_DYNAMIC_EQ_4));
+            ASSERT_TRUE(finder.Appears(Control(DYNAMIC_EQ_TYPE, 1))) << "no dynamic EQ panel for FX unit 1";
+            std::vector<std::string> names;
+            for (int n = 1; n <= 28; ++n)
+                names.push_back(Control(DYNAMIC_EQ_TYPE, n));
+            for (int n : {33, 34, 35})
+                names.push_back(Control(DYNAMIC_EQ_TYPE, n));
+            for (const char *meter : {C::CUT_METER, C::BOOST_METER, C::THRESHOLD_METER, C::THRESHOLD_FOCUS_METER})
+                for (int band : {1, 4})
+                    names.push_back(Named(C::BAND_METER_FORMAT, DYNAMIC_EQ_TYPE, meter, band));
+            names.push_back(Named(C::DYN_EQ_METER_OBJECT_FORMAT, DYNAMIC_EQ_TYPE));
+            for (int point = 12; point <= 15; ++point)
+                names.push_back(Named(FXListenSwitchProtocol::NAME_FORMAT, DYNAMIC_EQ_TYPE, point));
+            for (const std::string &name : names)
+                EXPECT_TRUE(finder.Appears(name)) << name;
+            // The band "Null" slots have no control.
+            EXPECT_EQ(finder.Find(Control(DYNAMIC_EQ_TYPE, 29)), INVALID_HANDLE);
+
+            // The first band's frequency driver is given a value: the panel's
+            // link carries it to the rack's FX unit 1. Sent again until heard,
+            // as the panel's links may still be in the making.
+            const UWORD heard = PARAMETER_BASE;
+            {
+                cSyscallPollLocker lock;
+                RequestParameterLink(managerName, UWORD(M::P_FIRST_VALUE + FREQUENCY), LISTENER, heard, true, false);
+            }
+            const UWORD frequency = finder.Find(Control(DYNAMIC_EQ_TYPE, FREQUENCY + 1));
+            ASSERT_NE(frequency, INVALID_HANDLE);
+            EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+                finder.Send(frequency, listener, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE,
+                            Word(FREQUENCY_VALUE));
+                return cPeerUnit::WaitUntil([&] { return Heard(listener, heard, FREQUENCY_VALUE); }, 500);
+            }))
+                << "the rack's FX unit 1 never took the frequency the panel's driver was given";
+
+            // The four-band compressor replaces it.
+            finder.Send(manager, listener, M::P_STATUS, Status(IFX_MULTIBAND_COMP_FOUR));
+            ASSERT_TRUE(finder.Appears(Control(MULTIBAND_FOUR_TYPE, 1)))
+                << "no multiband compressor panel for FX unit 1";
+            names.clear();
+            for (int n = 1; n <= 16; ++n)
+                names.push_back(Control(MULTIBAND_FOUR_TYPE, n));
+            for (int n = 21; n <= 36; ++n)
+                names.push_back(Control(MULTIBAND_FOUR_TYPE, n));
             for (int band : {1, 4})
-                names.push_back(Named(C::BAND_METER_FORMAT, DYNAMIC_EQ_TYPE, meter, band));
-        names.push_back(Named(C::DYN_EQ_METER_OBJECT_FORMAT, DYNAMIC_EQ_TYPE));
-        for (int point = 12; point <= 15; ++point)
-            names.push_back(Named(FXListenSwitchProtocol::NAME_FORMAT, DYNAMIC_EQ_TYPE, point));
-        for (const std::string &name : names)
-            EXPECT_TRUE(finder.Appears(name)) << name;
-        // The band "Null" slots have no control.
-        EXPECT_EQ(finder.Find(Control(DYNAMIC_EQ_TYPE, 29)), INVALID_HANDLE);
-
-        // The first band's frequency driver is given a value: the panel's
-        // link carries it to the rack's FX unit 1. Sent again until heard,
-        // as the panel's links may still be in the making.
-        const UWORD heard = PARAMETER_BASE;
-        {
-            cSyscallPollLocker lock;
-            RequestParameterLink(managerName, UWORD(M::P_FIRST_VALUE + FREQUENCY), LISTENER, heard, true, false);
-        }
-        const UWORD frequency = finder.Find(Control(DYNAMIC_EQ_TYPE, FREQUENCY + 1));
-        ASSERT_NE(frequency, INVALID_HANDLE);
-        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-            finder.Send(frequency, *listener, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE,
-                        Word(FREQUENCY_VALUE));
-            return cPeerUnit::WaitUntil([&] { return Heard(*listener, heard, FREQUENCY_VALUE); }, 500);
-        }))
-            << "the rack's FX unit 1 never took the frequency the panel's driver was given";
-
-        // The four-band compressor replaces it.
-        finder.Send(manager, *listener, M::P_STATUS, Status(IFX_MULTIBAND_COMP_FOUR));
-        ASSERT_TRUE(finder.Appears(Control(MULTIBAND_FOUR_TYPE, 1))) << "no multiband compressor panel for FX unit 1";
-        names.clear();
-        for (int n = 1; n <= 16; ++n)
-            names.push_back(Control(MULTIBAND_FOUR_TYPE, n));
-        for (int n = 21; n <= 36; ++n)
-            names.push_back(Control(MULTIBAND_FOUR_TYPE, n));
-        for (int band : {1, 4})
-        {
-            names.push_back(Named(C::BAND_METER_FORMAT, MULTIBAND_FOUR_TYPE, C::MBC_THRESHOLD_METER, band));
-            names.push_back(Named(C::BAND_METER_FORMAT, MULTIBAND_FOUR_TYPE, C::THRESHOLD_FOCUS_METER, band));
-        }
-        names.push_back(Named(C::MBC_GRAPH_METER_OBJECT_FORMAT, MULTIBAND_FOUR_TYPE));
-        char meter[160];
-        std::snprintf(meter, sizeof meter, C::METER_FORMAT, ModelName(MULTIBAND_FOUR_TYPE).c_str(), 1,
-                      C::LEFT_TAP_METER);
-        names.push_back(SCREEN + meter);
-        for (int point = 12; point <= 15; ++point)
-            names.push_back(Named(FXListenSwitchProtocol::NAME_FORMAT, MULTIBAND_FOUR_TYPE, point));
-        for (const std::string &name : names)
-            EXPECT_TRUE(finder.Appears(name)) << name;
-        EXPECT_EQ(finder.Find(Control(MULTIBAND_FOUR_TYPE, 17)), INVALID_HANDLE) << "a Null slot has no control";
-        cSyscallPollLocker lock;
-        listener.reset();
-    }
-    EXPECT_TRUE(LetGoOfPeers(mPort));
-    program.ReadFor(300);
-    EXPECT_TRUE(program.Stop());
-    EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().constData();
-    EXPECT_FALSE(program.Output().contains("SetStateMapForParam cannot handle")) << program.Output().constData();
-    EXPECT_FALSE(program.Output().contains("No FX font style")) << program.Output().constData();
-    EXPECT_FALSE(program.Output().contains("Band out of range")) << program.Output().constData();
+            {
+                names.push_back(Named(C::BAND_METER_FORMAT, MULTIBAND_FOUR_TYPE, C::MBC_THRESHOLD_METER, band));
+                names.push_back(Named(C::BAND_METER_FORMAT, MULTIBAND_FOUR_TYPE, C::THRESHOLD_FOCUS_METER, band));
+            }
+            names.push_back(Named(C::MBC_GRAPH_METER_OBJECT_FORMAT, MULTIBAND_FOUR_TYPE));
+            char meter[160];
+            std::snprintf(meter, sizeof meter, C::METER_FORMAT, ModelName(MULTIBAND_FOUR_TYPE).c_str(), 1,
+                          C::LEFT_TAP_METER);
+            names.push_back(SCREEN + meter);
+            for (int point = 12; point <= 15; ++point)
+                names.push_back(Named(FXListenSwitchProtocol::NAME_FORMAT, MULTIBAND_FOUR_TYPE, point));
+            for (const std::string &name : names)
+                EXPECT_TRUE(finder.Appears(name)) << name;
+            EXPECT_EQ(finder.Find(Control(MULTIBAND_FOUR_TYPE, 17)), INVALID_HANDLE) << "a Null slot has no control";
+        },
+        &output);
+    EXPECT_FALSE(output.contains("SetStateMapForParam cannot handle")) << output.constData();
+    EXPECT_FALSE(output.contains("No FX font style")) << output.constData();
+    EXPECT_FALSE(output.contains("Band out of range")) << output.constData();
 }
 } // namespace ProgramFixture

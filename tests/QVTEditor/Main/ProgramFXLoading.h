@@ -15,6 +15,8 @@
 #include "Support/CoreHarness.h"
 
 #include <cstdio>
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -85,6 +87,39 @@ inline bool OpenFXScreen(cNameFinder &finder, cListener &listener)
     finder.Send(keys, listener, UWORD(TouchScreenShellProtocol::P_TFT_SWITCH_FIRST + TFT_SWITCH_FX), {1});
     return cPeerUnit::WaitUntil(
         [&] { return finder.Find(unit + "Un " + FXRackScreenProtocol::DIRECT_OUT_SOURCE_NAME) != INVALID_HANDLE; });
+}
+// Boots the program and opens its FX screen for a peer, whose listener has
+// the given number of parameters, and runs the case there; then the
+// program stops and must have printed no ERROR line. The program's output
+// goes to *output when asked for.
+inline void OnTheFXScreen(const sProgramToRun &run, quint16 port, const char *listenerName, int parameters,
+                          const std::function<void(cRunningProgram &, cNameFinder &, cListener &)> &body,
+                          QByteArray *output = nullptr)
+{
+    cRunningProgram program(run);
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput("UID Complete in:"));
+    {
+        cPeerUnit peer(port);
+        cNameFinder &finder = peer.Finder();
+        std::unique_ptr<cListener> listener;
+        {
+            cSyscallPollLocker lock;
+            listener = std::make_unique<cListener>(listenerName, parameters);
+        }
+        if (OpenFXScreen(finder, *listener))
+            body(program, finder, *listener);
+        else
+            ADD_FAILURE() << "the FX key built no FX rack screen";
+        cSyscallPollLocker lock;
+        listener.reset();
+    }
+    EXPECT_TRUE(LetGoOfPeers(port));
+    program.ReadFor(300);
+    EXPECT_TRUE(program.Stop());
+    EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().constData();
+    if (output != nullptr)
+        *output = program.Output();
 }
 } // namespace ProgramFXLoading
 } // namespace ProgramFixture

@@ -34,7 +34,6 @@ using namespace ProgramFXLoading;
 constexpr char LISTENER[] = "Program Test FX Modulation Panels Listener";
 const std::string UNIT = "127.0.0.1/";
 const std::string SCREEN = UNIT + "Un ";
-constexpr char INTERFACE_BUILT[] = "UID Complete in:";
 // The chorus's third parameter, and a value between its bounds.
 constexpr int CHORUS_CONTROL = 2;
 
@@ -63,77 +62,64 @@ struct sPanel
 TEST_F(KalixVantorProgram, EachDelayAndModulationProgramOfFXUnit1PutsItsOwnPanelUpWithItsNamedDrivers)
 {
     using namespace ProgramFXModulationPanelsTestDetail;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
-    {
-        cPeerUnit peer(mPort);
-        cNameFinder &finder = peer.Finder();
-        std::unique_ptr<cListener> listener;
-        {
-            cSyscallPollLocker lock;
-            listener = std::make_unique<cListener>(LISTENER, 4);
-        }
-        ASSERT_TRUE(OpenFXScreen(finder, *listener)) << "the FX key built no FX rack screen";
-        const std::string managerName = ManagerName(1);
-        const UWORD manager = finder.Find(managerName);
-        ASSERT_NE(manager, INVALID_HANDLE);
+    QByteArray output;
+    OnTheFXScreen(
+        KalixVantor(), mPort, LISTENER, 4,
+        [&](cRunningProgram &, cNameFinder &finder, cListener &listener) {
+            const std::string managerName = ManagerName(1);
+            const UWORD manager = finder.Find(managerName);
+            ASSERT_NE(manager, INVALID_HANDLE);
 
-        constexpr int DELAY = 7, CHORUS = 4, DOUBLER = 5, FLANGER = 3, PHASER = 12, SYMPHONIC = 8;
-        char library[160];
-        std::snprintf(library, sizeof library, C::LIBRARY_DRIVER_FORMAT, ModelName(DELAY).c_str(), 1);
-        char delayMeter[160];
-        std::snprintf(delayMeter, sizeof delayMeter, C::LEFT_TAP_METER_FORMAT, ModelName(DELAY).c_str(), 1);
-        // The two-tap delay names its drivers without the touch screen's
-        // prefix.
-        std::vector<std::string> delay;
-        for (int n = 1; n <= 10; ++n)
-            delay.push_back(Control(DELAY, n, false));
-        delay.push_back(UNIT + library);
-        delay.push_back(UNIT + delayMeter);
-        const std::vector<sPanel> panels = {
-            {IFX_TWO_TAP_DELAY_SUB_TS, DELAY, delay},
-            {IFX_CHORUS, CHORUS, {Control(CHORUS, CHORUS_CONTROL + 1)}},
-            {IFX_DOUBLER, DOUBLER, {Control(DOUBLER, 4)}},
-            {IFX_FLANGER, FLANGER, {Control(FLANGER, 13)}},
-            {IFX_PHASER, PHASER, {Named(C::METER_FORMAT, PHASER, C::LEFT_TAP_METER)}},
-            {IFX_SYMPHONIC_CHORUS, SYMPHONIC, {Control(SYMPHONIC, 4)}},
-        };
-        const UWORD heard = PARAMETER_BASE;
-        for (const sPanel &panel : panels)
-        {
-            SCOPED_TRACE(ModelName(panel.mType));
-            finder.Send(manager, *listener, M::P_STATUS, Status(panel.mProgram));
-            for (const std::string &name : panel.mNames)
-                EXPECT_TRUE(finder.Appears(name)) << name;
-            if (panel.mType != CHORUS)
-                continue;
-            // A value given to the chorus's third control reaches the rack's
-            // FX unit 1. Sent again until heard, as the panel's links may
-            // still be in the making.
-            const UWORD value =
-                UWORD(cFXProgramDefine::GetParameterType(IFX_CHORUS, CHORUS_CONTROL).mMin + 16);
+            constexpr int DELAY = 7, CHORUS = 4, DOUBLER = 5, FLANGER = 3, PHASER = 12, SYMPHONIC = 8;
+            char library[160];
+            std::snprintf(library, sizeof library, C::LIBRARY_DRIVER_FORMAT, ModelName(DELAY).c_str(), 1);
+            char delayMeter[160];
+            std::snprintf(delayMeter, sizeof delayMeter, C::LEFT_TAP_METER_FORMAT, ModelName(DELAY).c_str(), 1);
+            // The two-tap delay names its drivers without the touch screen's
+            // prefix.
+            std::vector<std::string> delay;
+            for (int n = 1; n <= 10; ++n)
+                delay.push_back(Control(DELAY, n, false));
+            delay.push_back(UNIT + library);
+            delay.push_back(UNIT + delayMeter);
+            const std::vector<sPanel> panels = {
+                {IFX_TWO_TAP_DELAY_SUB_TS, DELAY, delay},
+                {IFX_CHORUS, CHORUS, {Control(CHORUS, CHORUS_CONTROL + 1)}},
+                {IFX_DOUBLER, DOUBLER, {Control(DOUBLER, 4)}},
+                {IFX_FLANGER, FLANGER, {Control(FLANGER, 13)}},
+                {IFX_PHASER, PHASER, {Named(C::METER_FORMAT, PHASER, C::LEFT_TAP_METER)}},
+                {IFX_SYMPHONIC_CHORUS, SYMPHONIC, {Control(SYMPHONIC, 4)}},
+            };
+            const UWORD heard = PARAMETER_BASE;
+            for (const sPanel &panel : panels)
             {
-                cSyscallPollLocker lock;
-                RequestParameterLink(managerName, UWORD(M::P_FIRST_VALUE + CHORUS_CONTROL), LISTENER, heard,
-                                     true, false);
+                SCOPED_TRACE(ModelName(panel.mType));
+                finder.Send(manager, listener, M::P_STATUS, Status(panel.mProgram));
+                for (const std::string &name : panel.mNames)
+                    EXPECT_TRUE(finder.Appears(name)) << name;
+                if (panel.mType != CHORUS)
+                    continue;
+                // A value given to the chorus's third control reaches the rack's
+                // FX unit 1. Sent again until heard, as the panel's links may
+                // still be in the making.
+                const UWORD value =
+                    UWORD(cFXProgramDefine::GetParameterType(IFX_CHORUS, CHORUS_CONTROL).mMin + 16);
+                {
+                    cSyscallPollLocker lock;
+                    RequestParameterLink(managerName, UWORD(M::P_FIRST_VALUE + CHORUS_CONTROL), LISTENER, heard,
+                                         true, false);
+                }
+                const UWORD control = finder.Find(Control(CHORUS, CHORUS_CONTROL + 1));
+                ASSERT_NE(control, INVALID_HANDLE);
+                EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+                    finder.Send(control, listener, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, Word(value));
+                    return cPeerUnit::WaitUntil([&] { return Heard(listener, heard, value); }, 500);
+                }))
+                    << "the rack's FX unit 1 never took the value the chorus's driver was given";
             }
-            const UWORD control = finder.Find(Control(CHORUS, CHORUS_CONTROL + 1));
-            ASSERT_NE(control, INVALID_HANDLE);
-            EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-                finder.Send(control, *listener, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, Word(value));
-                return cPeerUnit::WaitUntil([&] { return Heard(*listener, heard, value); }, 500);
-            }))
-                << "the rack's FX unit 1 never took the value the chorus's driver was given";
-        }
-        cSyscallPollLocker lock;
-        listener.reset();
-    }
-    EXPECT_TRUE(LetGoOfPeers(mPort));
-    program.ReadFor(300);
-    EXPECT_TRUE(program.Stop());
-    EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().constData();
-    EXPECT_FALSE(program.Output().contains("SetStateMapForParam cannot handle")) << program.Output().constData();
-    EXPECT_FALSE(program.Output().contains("No FX font style")) << program.Output().constData();
+        },
+        &output);
+    EXPECT_FALSE(output.contains("SetStateMapForParam cannot handle")) << output.constData();
+    EXPECT_FALSE(output.contains("No FX font style")) << output.constData();
 }
 } // namespace ProgramFixture

@@ -62,6 +62,14 @@ const std::string SCREEN = UNIT + "Un ";
 constexpr char INTERFACE_BUILT[] = "UID Complete in:";
 constexpr int BUCKET_BRIGADE_TYPE = 32;
 
+// Boots the program and runs the case on its FX screen (see OnTheFXScreen).
+void OnTheFXScreen(const sProgramToRun &run, quint16 port, int parameters,
+                   const std::function<void(cRunningProgram &, cNameFinder &, cListener &)> &body,
+                   QByteArray *output = nullptr)
+{
+    ProgramFXLoading::OnTheFXScreen(run, port, LISTENER, parameters, body, output);
+}
+
 std::string UnitName()
 {
     return std::string(C::FX_SCREEN_HOST) + " " + GetFXUnitType(BUCKET_BRIGADE_TYPE).mName.toStdString();
@@ -80,40 +88,6 @@ std::vector<UBYTE> UserFXLibrary(const char *name, const std::vector<UBYTE> &sta
     cJTNetMessage message;
     library.PutLibraryInMessage(message, LFMP::P_USER_CREATE);
     return std::vector<UBYTE>(message.GetDataBuffer(), message.GetDataBuffer() + message.GetLength());
-}
-
-// Boots the program and opens its FX screen for a peer, whose listener has
-// the given number of parameters, and runs the case there; then the
-// program stops and must have printed no ERROR line. The program's output
-// goes to *output when asked for.
-void OnTheFXScreen(const sProgramToRun &run, quint16 port, int parameters,
-                   const std::function<void(cRunningProgram &, cNameFinder &, cListener &)> &body,
-                   QByteArray *output = nullptr)
-{
-    cRunningProgram program(run);
-    ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
-    {
-        cPeerUnit peer(port);
-        cNameFinder &finder = peer.Finder();
-        std::unique_ptr<cListener> listener;
-        {
-            cSyscallPollLocker lock;
-            listener = std::make_unique<cListener>(LISTENER, parameters);
-        }
-        if (OpenFXScreen(finder, *listener))
-            body(program, finder, *listener);
-        else
-            ADD_FAILURE() << "the FX key built no FX rack screen";
-        cSyscallPollLocker lock;
-        listener.reset();
-    }
-    EXPECT_TRUE(LetGoOfPeers(port));
-    program.ReadFor(300);
-    EXPECT_TRUE(program.Stop());
-    EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().constData();
-    if (output != nullptr)
-        *output = program.Output();
 }
 
 // The same on the shared program, once its user interface is built: a

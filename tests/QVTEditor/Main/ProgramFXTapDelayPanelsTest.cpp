@@ -80,7 +80,8 @@ void ExpectACleanRun(cRunningProgram &program)
 }
 } // namespace ProgramFXTapDelayPanelsTestDetail
 
-TEST_F(KalixVantorProgram, TheBeatDelayProgramOfFXUnit3PutsItsPanelUpWithDriversThatCarryTheRacksDelay)
+// On one boot: the beat delay, then the stereo delay on the same unit.
+TEST_F(KalixVantorProgram, FXUnit3PutsUpTheBeatDelayWithTheRacksDelayAndThenTheStereoDelayThatAnEncoderTurns)
 {
     using namespace ProgramFXTapDelayPanelsTestDetail;
     const quint16 probePort = FreeTcpPort();
@@ -137,68 +138,39 @@ TEST_F(KalixVantorProgram, TheBeatDelayProgramOfFXUnit3PutsItsPanelUpWithDrivers
             return cPeerUnit::WaitUntil([&] { return Heard(*listener, rackHeard, FROM_PANEL); }, 500);
         }))
             << "the rack's FX unit 3 never took the delay the left tap's driver was given";
-        cSyscallPollLocker lock;
-        listener.reset();
-    }
-    EXPECT_TRUE(LetGoOfPeers(mPort));
-    program.ReadFor(300);
-    EXPECT_TRUE(program.Stop());
-    ExpectACleanRun(program);
-}
 
-TEST_F(KalixVantorProgram, TheStereoDelayProgramOfFXUnit3TurnsTheRacksDelayFromAnEncodersDelta)
-{
-    using namespace ProgramFXTapDelayPanelsTestDetail;
-    const quint16 probePort = FreeTcpPort();
-    cRunningProgram program(Online::WithProbe(KalixVantor(), probePort));
-    ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
-    {
-        cProgramProbe probe(probePort, {&program});
-        cPeerUnit peer(mPort);
-        cNameFinder &finder = peer.Finder();
-        std::unique_ptr<cListener> listener;
-        {
-            cSyscallPollLocker lock;
-            listener = std::make_unique<cListener>(LISTENER, 4);
-        }
-        ASSERT_TRUE(OpenFXScreen(finder, *listener)) << "the FX key built no FX rack screen";
-        // A touch on unit 3's button shows that unit's panel.
-        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return bool(probe.Click(UNIT_BUTTON)); }))
-            << probe.LastAnswer().constData();
-        const UWORD manager = finder.Find(ManagerName());
-        ASSERT_NE(manager, INVALID_HANDLE);
-        // Half a second on the left delay.
+        // The stereo delay replaces it on the same unit, with half a second
+        // on its left delay.
         const UWORD start = TimeToUWORD(0.5);
         finder.Send(manager, *listener, M::P_STATUS,
                     Status(IFX_STEREO_DELAY, "Delay Test", {{STEREO_LEFT_DELAY, start}}));
 
         // Without the touch screen's prefix.
-        const std::string model = Model(STEREO_DELAY_TYPE);
-        const std::string tap = UNIT + C::ControlName(model, FX_UNIT, C::PARAM_CONTROL, STEREO_LEFT_DELAY + 1);
+        const std::string stereoModel = Model(STEREO_DELAY_TYPE);
+        const std::string tap = UNIT + C::ControlName(stereoModel, FX_UNIT, C::PARAM_CONTROL, STEREO_LEFT_DELAY + 1);
         ASSERT_TRUE(finder.Appears(tap)) << "no stereo delay panel for FX unit 3";
         for (int k = 1; k <= 10; ++k)
-            EXPECT_TRUE(finder.Appears(UNIT + C::ControlName(model, FX_UNIT, C::PARAM_CONTROL, k))) << k;
-        const std::string left = UNIT + Formatted(C::LEFT_DELAY_DELTA_DRIVER_FORMAT, model);
+            EXPECT_TRUE(finder.Appears(UNIT + C::ControlName(stereoModel, FX_UNIT, C::PARAM_CONTROL, k))) << k;
+        const std::string left = UNIT + Formatted(C::LEFT_DELAY_DELTA_DRIVER_FORMAT, stereoModel);
         EXPECT_TRUE(finder.Appears(left));
-        EXPECT_TRUE(finder.Appears(UNIT + Formatted(C::RIGHT_DELAY_DELTA_DRIVER_FORMAT, model)));
-        EXPECT_TRUE(finder.Appears(UNIT + Formatted(C::LEFT_TAP_METER_FORMAT, model)));
+        EXPECT_TRUE(finder.Appears(UNIT + Formatted(C::RIGHT_DELAY_DELTA_DRIVER_FORMAT, stereoModel)));
+        EXPECT_TRUE(finder.Appears(UNIT + Formatted(C::LEFT_TAP_METER_FORMAT, stereoModel)));
 
         // The left tap's driver holds the rack's half second first.
-        const UWORD tapHeard = PARAMETER_BASE + 0;
-        const UWORD rackHeard = PARAMETER_BASE + 1;
-        Follow(tap, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, tapHeard);
-        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return Heard(*listener, tapHeard, start); }))
+        const UWORD stereoTapHeard = PARAMETER_BASE + 2;
+        const UWORD stereoRackHeard = PARAMETER_BASE + 3;
+        Follow(tap, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, stereoTapHeard);
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return Heard(*listener, stereoTapHeard, start); }))
             << "the left tap never took the rack's left delay";
-        Follow(ManagerName(), UWORD(M::P_FIRST_VALUE + STEREO_LEFT_DELAY), rackHeard);
+        Follow(ManagerName(), UWORD(M::P_FIRST_VALUE + STEREO_LEFT_DELAY), stereoRackHeard);
 
         // Ten steps of an encoder: ten milliseconds more.
-        const UWORD driver = finder.Find(left);
-        ASSERT_NE(driver, INVALID_HANDLE);
+        const UWORD deltaDriver = finder.Find(left);
+        ASSERT_NE(deltaDriver, INVALID_HANDLE);
         const UWORD turned = TimeToUWORD((UWORDToTime(start) * 1000.0 + 10.0) / 1000.0);
         ASSERT_EQ(turned, 34005);
-        finder.Send(driver, *listener, PARAMETER_BASE, Word(UWORD(SWORD(10))));
-        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Heard(*listener, rackHeard, turned); }))
+        finder.Send(deltaDriver, *listener, PARAMETER_BASE, Word(UWORD(SWORD(10))));
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Heard(*listener, stereoRackHeard, turned); }))
             << "the encoder's delta never turned the rack's left delay";
         cSyscallPollLocker lock;
         listener.reset();
