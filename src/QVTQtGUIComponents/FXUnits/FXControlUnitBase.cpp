@@ -248,6 +248,19 @@ cUserControlDriverWrapper *cFXControlUnitBase::BindControl(cUserControl *control
                                                            cUserControl::eContinuousControllerType type, int format,
                                                            bool honourFixed, bool prefixed)
 {
+    const QByteArray name =
+        prefixed ? ControlName(FXControlUnitProtocol::PARAM_CONTROL, number)
+                 : QByteArray(FXControlUnitProtocol::ControlName(mUnitName, GetUnitNumber() - 1,
+                                                                 FXControlUnitProtocol::PARAM_CONTROL, number)
+                                  .c_str());
+    return BindNamedControl(control, index, name, type, format, honourFixed);
+}
+
+cUserControlDriverWrapper *cFXControlUnitBase::BindNamedControl(cUserControl *control, UWORD index,
+                                                                const QByteArray &name,
+                                                                cUserControl::eContinuousControllerType type,
+                                                                int format, bool honourFixed)
+{
     if (control == nullptr || mUnit == nullptr)
         return nullptr;
     const eIFXDSPProgType program = mUnit->GetIFXDSPProgType();
@@ -255,11 +268,6 @@ cUserControlDriverWrapper *cFXControlUnitBase::BindControl(cUserControl *control
     const sIFXParameterType record = cFXProgramDefine::GetParameterType(parameter);
     const eIFXDSPParamFormat shown = format == PARAMETER_FORMAT ? eIFXDSPParamFormat(record.mFormat)
                                                                 : eIFXDSPParamFormat(format);
-    const QByteArray name =
-        prefixed ? ControlName(FXControlUnitProtocol::PARAM_CONTROL, number)
-                 : QByteArray(FXControlUnitProtocol::ControlName(mUnitName, GetUnitNumber() - 1,
-                                                                 FXControlUnitProtocol::PARAM_CONTROL, number)
-                                  .c_str());
     auto *wrapper = new cUserControlDriverWrapper(sFXCCFormat::GetJTCCFormat(shown), control, name.constData(),
                                                   record.mMin, record.mMax, false, GetExternalControllerManager(),
                                                   type);

@@ -135,6 +135,10 @@ protected:
     cUserControlDriverWrapper *BindControl(cUserControl *control, UWORD index, int number,
                                            cUserControl::eContinuousControllerType type, int format = PARAMETER_FORMAT,
                                            bool honourFixed = true, bool prefixed = true);
+    // The same under a driver name the panel made itself.
+    cUserControlDriverWrapper *BindNamedControl(cUserControl *control, UWORD index, const QByteArray &name,
+                                                cUserControl::eContinuousControllerType type,
+                                                int format = PARAMETER_FORMAT, bool honourFixed = true);
     // The definitions of the unit's current program again, on every
     // control BindControl bound; under the dispatch lock, so no lookup on
     // the dispatch thread meets a map half refilled.

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ProgramFixture.h"
+#include "ProgramOnlineSupport.h"
 
 #include "QVTCommon/FX/FXProgramDefine.h"
 #include "QVTCommon/Protocol/FXManagerProtocol.h"
@@ -120,6 +121,27 @@ inline void OnTheFXScreen(const sProgramToRun &run, quint16 port, const char *li
     EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().constData();
     if (output != nullptr)
         *output = program.Output();
+}
+
+// The same with the program's widget probe on `probePort`, and the button
+// of FX unit `unit` (from 1) touched first, so that the screen shows that
+// unit's panel.
+inline void OnAnFXUnitOfTheFXScreen(
+    const sProgramToRun &run, quint16 port, quint16 probePort, int unit, const char *listenerName, int parameters,
+    const std::function<void(cRunningProgram &, cProgramProbe &, cNameFinder &, cListener &)> &body,
+    QByteArray *output = nullptr)
+{
+    OnTheFXScreen(
+        Online::WithProbe(run, probePort), port, listenerName, parameters,
+        [&](cRunningProgram &program, cNameFinder &finder, cListener &listener) {
+            cProgramProbe probe(probePort, {&program});
+            const QByteArray button = "cFXForm::mFXButton:" + QByteArray::number(unit - 1);
+            if (cPeerUnit::WaitUntil([&] { return bool(probe.Click(button)); }))
+                body(program, probe, finder, listener);
+            else
+                ADD_FAILURE() << "FX unit " << unit << "'s button: " << probe.LastAnswer().constData();
+        },
+        output);
 }
 } // namespace ProgramFXLoading
 } // namespace ProgramFixture
