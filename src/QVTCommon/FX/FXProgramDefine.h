@@ -93,6 +93,8 @@ enum eIFXDSPParamSubType : ULONG
 enum eIFXDSPParamFormat : ULONG
 {
     IFX_FORMAT_NULL = 0,
+    // Values in steps of 16 up from 0x8000: a switch's states.
+    IFX_FORMAT_LINEAR_OFFSET = 4,
     IFX_FORMAT_LAST = 30,
 };
 

@@ -33,6 +33,12 @@ inline constexpr char BOOST_METER[] = "Boost Meter";
 inline constexpr char THRESHOLD_METER[] = "Threshold Meter";
 inline constexpr char THRESHOLD_FOCUS_METER[] = "ThrshFoc Meter";
 inline constexpr char DYN_EQ_METER_OBJECT_FORMAT[] = "%s DynEQ %d Meter Netobject";
+// The dynamic-EQ graph's meter object has no parameters; band b's gain
+// (s16, 1/256 dB, 4608 below the graph's) arrives at M_DYN_EQ_GRAPH_BAND_GAIN
+// + b, b below 4.
+inline constexpr unsigned short DYN_EQ_GRAPH_METER_PARAMETERS = 0;
+inline constexpr unsigned short M_DYN_EQ_GRAPH_BAND_GAIN = 0x100;
+inline constexpr int DYN_EQ_GRAPH_BANDS = 4;
 // The generic parameter pages' and the memory-test lamps' meters, named
 // without the touch screen's prefix. %s %d: unit name, FX unit from 1 (and
 // %d the output from 1).
@@ -53,10 +59,26 @@ inline constexpr char RIGHT_DELAY_DELTA_DRIVER_FORMAT[] = "%s %d DelayRightDelta
 // their graph's meter object (%s %d: unit name, FX unit from 1).
 inline constexpr char MBC_THRESHOLD_METER[] = "Thresh Meter";
 inline constexpr char MBC_GRAPH_METER_OBJECT_FORMAT[] = "%s %d Meter Netobject";
+// The multiband compressor panels' hidden group controls, linked to no
+// parameter (%s %d: unit name, FX unit from 1): the four-band panel's and
+// the three-band panel's.
+inline constexpr char MBC_FOUR_LINK_CONTROL_FORMAT[] = "%s FX:%d Link TFT Control";
+inline constexpr char MBC_FOUR_RELATIVE_CONTROL_FORMAT[] = "%s FX:%d Rel TFT Control";
+inline constexpr char MBC_THREE_LINK_CONTROL_FORMAT[] = "%s FX:%d Link Control";
+inline constexpr char MBC_THREE_RELATIVE_CONTROL_FORMAT[] = "%s FX:%d Rel Control";
+// The graph's meter object has no parameters; band b's gain reduction (s16,
+// 1/256 dB) arrives at M_MBC_GRAPH_GAIN_REDUCTION + b, b below 4.
+inline constexpr unsigned short MBC_GRAPH_METER_PARAMETERS = 0;
+inline constexpr unsigned short M_MBC_GRAPH_GAIN_REDUCTION = 0x100;
+inline constexpr int MBC_GRAPH_BANDS = 4;
 // A second control of the same parameter on a panel that shows one
 // channel's controls in another's place while the channels are linked.
 // %s %d %d: unit name, FX unit from 1, FX parameter + 1.
 inline constexpr char LINKED_PARAM_CONTROL_FORMAT[] = "%s %d ParamControl %d Linked";
+// The hidden controls of a panel's graph that follow the same parameters
+// as the panel's own controls. %s %d %d: unit name, FX unit from 1, FX
+// parameter + 1.
+inline constexpr char GRAPH_PARAM_CONTROL_FORMAT[] = "%s %d ParamControl %dGraph";
 inline constexpr char PARAM_CONTROL[] = "ParamControl"; // contract-part: the word of PARAM_CONTROL_FORMAT
 inline constexpr char ALT_CONTROL[] = "AltControl";     // contract-part: the word of ALT_CONTROL_FORMAT
 

@@ -151,9 +151,12 @@ void cFXControlUnitBase::ApplyDefinition(cUserControl *control, UWORD index, boo
     const eIFXDSPProgType program = mUnit->GetIFXDSPProgType();
     const sIFXCCParameter parameter = cFXProgramDefine::GetIFXParameter(program, index);
     const sIFXParameterType record = cFXProgramDefine::GetParameterType(parameter);
-    if (auto *userSwitch = qobject_cast<cUserControlSwitch *>(control))
+    // A switch on a parameter of any other format keeps its own even map:
+    // its states stand for the values 0, 1, 2 … as they are.
+    const bool stepped = eIFXDSPParamFormat(record.mFormat) == IFX_FORMAT_LINEAR_OFFSET;
+    if (auto *userSwitch = qobject_cast<cUserControlSwitch *>(control); userSwitch != nullptr && stepped)
         userSwitch->SetStateMapForLinearOffsetParam(record);
-    else if (auto *note = qobject_cast<cFXTapNoteWidget *>(control))
+    else if (auto *note = qobject_cast<cFXTapNoteWidget *>(control); note != nullptr && stepped)
         note->SetStateMapForLinearOffsetParam(record);
     // A fixed parameter is never a surface control's.
     if (honourFixed)

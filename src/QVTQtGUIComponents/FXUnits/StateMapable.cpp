@@ -4,7 +4,7 @@
 
 namespace StateMapableDetail
 {
-constexpr eIFXDSPParamFormat LINEAR_OFFSET = eIFXDSPParamFormat(4);
+constexpr eIFXDSPParamFormat LINEAR_OFFSET = IFX_FORMAT_LINEAR_OFFSET;
 
 int Step(UWORD value) { return int(SWORD(UWORD(value - 0x8000))) / 16; }
 } // namespace StateMapableDetail

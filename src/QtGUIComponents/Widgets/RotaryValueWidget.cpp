@@ -4,8 +4,6 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueInterpreterQObject.h"
 
-#include <cmath>
-
 cRotaryValueWidget::cRotaryValueWidget(int controlFlags, QWidget *parent) : cRotaryWidget(controlFlags, parent) {}
 
 cRotaryValueWidget::cRotaryValueWidget(const sFontStyle &style, int controlFlags, QWidget *parent)
@@ -97,7 +95,9 @@ void cRotaryValueWidget::UpdateToPos(float position)
     const float old = GetPosition();
     cRotaryWidget::UpdateToPos(position);
     const float now = GetPosition();
-    if (now != old || std::isnan(position))
+    // Only a move is reported: two rotaries that follow each other's
+    // reports settle after one each way.
+    if (now != old)
         emit PositionUpdated(now);
 }
 

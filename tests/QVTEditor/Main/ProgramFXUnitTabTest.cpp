@@ -52,7 +52,7 @@ std::vector<std::string> LibraryLists()
 }
 } // namespace ProgramFXUnitTabTest
 
-TEST_F(SharedKalixVantorFirstShows, TheFXUnitBookmarkOfAnFXReturnShowsTheTabWithItsLibraryLists)
+TEST_F(SharedKalixVantorProcessing, TheFXUnitBookmarkOfAnFXReturnShowsTheTabWithItsLibraryLists)
 {
     using namespace ProgramFXUnitTabTest;
     ASSERT_TRUE(Program().WaitForOutput(INTERFACE_BUILT, WaitLimits::ConditionMs()));

@@ -18,6 +18,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTQtGUIComponents/BlockingWidget.h"
+#include "QVTQtGUIComponents/FXUnits/FXControlUnitBase.h"
 #include "QVTQtGUIComponents/ListSelectionWidget.h"
 #include "QVTQtGUIComponents/ListboxControlDriverWrapper.h"
 #include "QVTQtGUIComponents/ListboxWidget.h"
@@ -467,7 +468,9 @@ void cInsertForm::FXUnitChanged(cFXUnit *unit)
                 mFXInsertControlForm->SetFXUnit(unit, mChannel);
             if (mFXPEQObject != nullptr)
                 mFXPEQObject->SetFXUnit(unit->GetNumber());
-            connect(unit, &cFXUnit::EFXUnitTypeChanged, this, &cInsertForm::FXUnitTypeChanged, Qt::UniqueConnection);
+            // Every program change: one of the same model resets the panel.
+            connect(unit, &cFXUnit::IFXDSPProgTypeChanged, this, &cInsertForm::FXUnitTypeChanged,
+                    Qt::UniqueConnection);
         }
         SetActiveHelpTag();
         ShowFXControls();
@@ -560,6 +563,13 @@ void cInsertForm::FXUnitTypeChanged(cFXUnit *unit)
     if (unit == nullptr || unit->GetNumber() >= mFXControlUnits.size())
         return;
     cFormBase *&panel = mFXControlUnits[unit->GetNumber()];
+    // A program of the model the panel was built for keeps the panel.
+    auto *controlUnit = qobject_cast<cFXControlUnitBase *>(panel);
+    if (controlUnit != nullptr && controlUnit->GetFXUnitType() == unit->GetFXUnitType())
+    {
+        controlUnit->ResetControlUnit();
+        return;
+    }
     if (panel != nullptr)
     {
         panel->hide();
