@@ -12,41 +12,48 @@ sDynamicsMBCompSPlaneStruct::sDynamicsMBCompSPlaneStruct(const cDynamicsMultiBCo
         return;
     const double w0 = 6.283185308 * UWORDToFreq(section->mFrequency);
     const double k = mode->Mode == PRAVEL_MBC_SLOPE_TWENTY_FOUR ? LINKWITZ_RILEY_K : 1.0;
-    switch (mode->SectionTypes[section->mSlot])
+    *this = ForType(mode->SectionTypes[section->mSlot], w0, k);
+}
+
+sDynamicsMBCompSPlaneStruct sDynamicsMBCompSPlaneStruct::ForType(SLONG type, double w0, double k)
+{
+    sDynamicsMBCompSPlaneStruct c;
+    switch (type)
     {
     case PRAVEL_BIQUAD_HIGH_PASS_2:
-        mB1 = 0.0;
-        mB0 = 0.0;
-        mA1 = k * w0;
-        mA0 = w0 * w0;
+        c.mB1 = 0.0;
+        c.mB0 = 0.0;
+        c.mA1 = k * w0;
+        c.mA0 = w0 * w0;
         break;
     case PRAVEL_BIQUAD_UNITY:
-        mB1 = w0;
-        mA1 = w0;
+        c.mB1 = w0;
+        c.mA1 = w0;
         break;
     case PRAVEL_BIQUAD_HIGH_PASS_1:
-        mB2 = 0.0;
-        mB0 = 0.0;
-        mA2 = 0.0;
-        mA0 = w0;
+        c.mB2 = 0.0;
+        c.mB0 = 0.0;
+        c.mA2 = 0.0;
+        c.mA0 = w0;
         break;
     case PRAVEL_BIQUAD_LOW_PASS_1:
-        mB2 = 0.0;
-        mB1 = 0.0;
-        mB0 = w0;
-        mA2 = 0.0;
-        mA0 = w0;
+        c.mB2 = 0.0;
+        c.mB1 = 0.0;
+        c.mB0 = w0;
+        c.mA2 = 0.0;
+        c.mA0 = w0;
         break;
     case PRAVEL_BIQUAD_LOW_PASS_2:
-        mB2 = 0.0;
-        mB1 = 0.0;
-        mB0 = w0 * w0;
-        mA1 = k * w0;
-        mA0 = w0 * w0;
+        c.mB2 = 0.0;
+        c.mB1 = 0.0;
+        c.mB0 = w0 * w0;
+        c.mA1 = k * w0;
+        c.mA0 = w0 * w0;
         break;
     default:
         break;
     }
+    return c;
 }
 
 std::complex<double> sDynamicsMBCompSPlaneStruct::SPlaneFunction(double w, double wSquared) const

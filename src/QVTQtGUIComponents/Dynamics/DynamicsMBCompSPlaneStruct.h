@@ -28,6 +28,9 @@ struct sDynamicsMBCompSPlaneStruct
     sDynamicsMBCompSPlaneStruct() = default;
     sDynamicsMBCompSPlaneStruct(const cDynamicsMultiBCompSPlanePEQBand *section,
                                 const sDynamicsMBCompSlopeMode *mode);
+    // A section of the type at w0 (rad/s) with damping k; any type outside
+    // the table gives a unity section. Both graph families build theirs so.
+    static sDynamicsMBCompSPlaneStruct ForType(SLONG type, double w0, double k);
 
     // H(jw) for w and w squared.
     std::complex<double> SPlaneFunction(double w, double wSquared) const;

@@ -1,29 +1,50 @@
 #include "QVTQtGUIComponents/FXUnits/MultiBCompWidget.h"
 
 #include "AES-Standards/ValueConversions.h"
-#include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/FX/FXProgramDefine.h"
-#include "QVTCommon/TouchScreen/Dynamics/DynamicsMultiBCompMeterNetObject.h"
+#include "QVTCommon/TouchScreen/FXUnits/MultiBCompMeterNetObject.h"
+#include "QVTQtGUIComponents/Dynamics/DynamicsMBCompComplex.h"
 #include "QVTQtGUIComponents/Dynamics/DynamicsMultiBCompWidget.h"
+#include "QVTQtGUIComponents/FXUnits/MultiBCompCrossOverWidget.h"
+#include "QVTQtGUIComponents/FXUnits/MultiBCompOverallGainCurveWidget.h"
+#include "QtGUIComponents/Widgets/DrawingUtility.h"
 
 #include <QMutexLocker>
-#include <QPainter>
 
 #include <algorithm>
 #include <cmath>
 
+const QColor cMultiBCompWidget::MBC_BAND_0_COLOR(255, 0, 255);
+const QColor cMultiBCompWidget::MBC_BAND_1_COLOR(16, 176, 177);
+const QColor cMultiBCompWidget::MBC_BAND_2_COLOR(0, 0, 255);
+const QColor cMultiBCompWidget::MBC_BAND_3_COLOR(255, 0, 0);
+const UBYTE cMultiBCompWidget::MBC3_BAND_0_SUB_BANDS[2] = {0, 1};
+const UBYTE cMultiBCompWidget::MBC3_BAND_1_SUB_BANDS[4] = {2, 3, 4, 5};
+const UBYTE cMultiBCompWidget::MBC3_BAND_2_SUB_BANDS[2] = {6, 7};
+const UBYTE cMultiBCompWidget::MBC4_BAND_0_SUB_BANDS[2] = {0, 1};
+const UBYTE cMultiBCompWidget::MBC4_BAND_1_SUB_BANDS[4] = {2, 3, 4, 5};
+const UBYTE cMultiBCompWidget::MBC4_BAND_2_SUB_BANDS[4] = {6, 7, 8, 9};
+const UBYTE cMultiBCompWidget::MBC4_BAND_3_SUB_BANDS[2] = {10, 11};
+
 namespace MultiBCompWidgetDetail
 {
 using W = cMultiBCompWidget;
-// The band colours: low, low-mid, high-mid, high; the three-band graph's
-// top band takes the high band's.
-const QColor BAND_COLOURS[W::MAX_BANDS] = {QColor(255, 0, 255), QColor(16, 176, 177), QColor(0, 0, 255),
-                                           QColor(255, 0, 0)};
-constexpr int FILL_ALPHA = 120;
+constexpr int FREQUENCY_SPAN = int(W::AES_FREQ_MAX) - int(W::AES_FREQ_MIN);
 // How much of the height the gain view takes.
 constexpr double GAIN_VIEW_SHARE = 0.75;
-constexpr double LEVEL_TO_DB = 1.0 / 256.0;
+constexpr double LEVEL_TO_DB = 0.00390625;
+constexpr double PI = 3.141592654;
+
+struct sBandLayout
+{
+    const UBYTE *mSections;
+    UBYTE mLength;
+    const QColor *mColour;
+};
+// The section owners in index order (two sections per band edge).
+const UBYTE THREE_OWNERS[W::MBC3_SECTIONS] = {0, 0, 1, 1, 1, 1, 2, 2};
+const UBYTE FOUR_OWNERS[W::MBC4_SECTIONS] = {0, 0, 1, 1, 1, 1, 2, 2, 2, 2, 3, 3};
 
 double LowestHz(int crossover)
 {
@@ -35,32 +56,63 @@ double HighestHz(int crossover)
 }
 // The word of a frequency the rule moved, else the word as given.
 UWORD Shown(UWORD given, double before, double after) { return after != before ? FreqToUWORD(after) : given; }
+
+sGraphStyleData StyleOrPlain(const sGraphStyleData *style)
+{
+    return style != nullptr ? *style
+                            : sGraphStyleData(sFont(), 0, 0, 0, 0, Qt::darkGray, Qt::gray, Qt::black, Qt::lightGray);
+}
+sGainFreqGraphLineData LinesOrNone(const sGainFreqGraphLineData *lines)
+{
+    return lines != nullptr ? *lines : sGainFreqGraphLineData(nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0);
+}
 } // namespace MultiBCompWidgetDetail
 
 cMultiBCompWidget::cMultiBCompWidget(const char *name, eMBCBandNumber bands, const sGraphStyleData *style,
                                      const sGainFreqGraphLineData *lines, QWidget *parent)
-    : QWidget(parent), mBandCount(bands == THREE_BANDS ? 3 : 4),
-      mStyle(style != nullptr ? *style
-                              : sGraphStyleData(sFont(), 0, 0, 0, 0, Qt::darkGray, Qt::gray, Qt::black, Qt::lightGray)),
-      mLines(lines != nullptr ? *lines : sGainFreqGraphLineData(nullptr, nullptr, nullptr, nullptr, 0, 0, 0, 0))
+    : QWidget(parent), mSectionCount(bands == THREE_BANDS ? MBC3_SECTIONS : MBC4_SECTIONS),
+      mBandCount(bands == THREE_BANDS ? 3 : 4), mStyle(MultiBCompWidgetDetail::StyleOrPlain(style)),
+      mLines(MultiBCompWidgetDetail::LinesOrNone(lines))
 {
+    using namespace MultiBCompWidgetDetail;
     setObjectName(QStringLiteral("MBC Graph"));
     setStyleSheet(QStringLiteral("background-color: rgb(50, 250, 50);"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    const bool three = mBandCount == 3;
+    for (int i = 0; i < mSectionCount; ++i)
+        mSections.push_back(
+            std::make_unique<cMultiBCompSPlanePEQBand>(UBYTE(i), three ? THREE_OWNERS[i] : FOUR_OWNERS[i]));
+    const sBandLayout threeBands[3] = {{MBC3_BAND_0_SUB_BANDS, MBC3_BAND_0_SUB_BANDS_LENGTH, &MBC_BAND_0_COLOR},
+                                       {MBC3_BAND_1_SUB_BANDS, MBC3_BAND_1_SUB_BANDS_LENGTH, &MBC_BAND_1_COLOR},
+                                       // The top band of three is red, as the top of four.
+                                       {MBC3_BAND_2_SUB_BANDS, MBC3_BAND_2_SUB_BANDS_LENGTH, &MBC_BAND_3_COLOR}};
+    const sBandLayout fourBands[4] = {{MBC4_BAND_0_SUB_BANDS, MBC4_BAND_0_SUB_BANDS_LENGTH, &MBC_BAND_0_COLOR},
+                                      {MBC4_BAND_1_SUB_BANDS, MBC4_BAND_1_SUB_BANDS_LENGTH, &MBC_BAND_1_COLOR},
+                                      {MBC4_BAND_2_SUB_BANDS, MBC4_BAND_2_SUB_BANDS_LENGTH, &MBC_BAND_2_COLOR},
+                                      {MBC4_BAND_3_SUB_BANDS, MBC4_BAND_3_SUB_BANDS_LENGTH, &MBC_BAND_3_COLOR}};
+    for (int b = 0; b < mBandCount; ++b)
     {
-        cSyscallPollLocker lock;
-        mMeterObject = MakeNetObject<cDynamicsMultiBCompMeterNetObject>(name != nullptr ? name : "");
+        const sBandLayout &layout = three ? threeBands[b] : fourBands[b];
+        mBands.push_back(std::make_unique<cMultiBCompBand>(layout.mSections, layout.mLength, UBYTE(b)));
+        mBands.back()->SetLineColour(*layout.mColour);
     }
-    // Meter messages arrive on the dispatch thread.
-    connect(mMeterObject.get(), &cDynamicsBandMeterNetObject::RepaintWanted, this, [this] { update(); },
-            Qt::QueuedConnection);
+    mCrossOverView = new cMultiBCompCrossOverWidget(this, &mStyle, &mLines);
+    mGainCurveView =
+        new cMultiBCompOverallGainCurveWidget(this, &mStyle, &mLines, name != nullptr ? name : "", mBandCount);
+    InitBasedOnSize();
 }
 
+// The views (the gain view with the meter object) go as Qt children, before
+// the sections and bands they draw from.
 cMultiBCompWidget::~cMultiBCompWidget()
 {
-    cSyscallPollLocker lock;
-    mMeterObject.reset();
+    delete mGainCurveView;
+    mGainCurveView = nullptr;
+    delete mCrossOverView;
+    mCrossOverView = nullptr;
 }
+
+// ------------------------------------------------------------ setters
 
 bool cMultiBCompWidget::BandValid(UBYTE band) const
 {
@@ -70,86 +122,87 @@ bool cMultiBCompWidget::BandValid(UBYTE band) const
     return false;
 }
 
+void cMultiBCompWidget::RepaintViews()
+{
+    cDrawingUtility::Update(mGainCurveView);
+    cDrawingUtility::Update(mCrossOverView);
+}
+
 void cMultiBCompWidget::SetBypass(bool bypass)
 {
-    if (bypass == mBypass)
-        return;
-    mBypass = bypass;
-    update();
+    mCrossOverView->SetBypass(bypass);
+    mGainCurveView->SetBypass(bypass);
 }
 
 void cMultiBCompWidget::SetMBCBandIn(UBYTE band, bool in)
 {
     if (!BandValid(band))
         return;
+    cMultiBCompBand &b = *mBands[band];
+    if (b.mBandIn == in)
+        return;
+    b.mBandIn = in;
     {
-        QMutexLocker lock(&mBands[band].mLock);
-        if (mBands[band].mIn == in)
-            return;
-        mBands[band].mIn = in;
+        QMutexLocker lock(&b.mGainLock);
+        b.mStaticDirty = true;
     }
-    update();
+    RepaintViews();
 }
 
 void cMultiBCompWidget::SetMBCSlopeMode(eMBCompSlopeMode mode)
 {
-    if (mode < MBC_SLOPE_SIX || mode > MBC_SLOPE_TWENTY_FOUR)
+    if (unsigned(mode) > unsigned(MBC_SLOPE_TWENTY_FOUR))
     {
         ERR_TRACE("Unhandled eMBCompSlopeMode: %d", int(mode));
         mode = MBC_SLOPE_SIX;
     }
     {
-        QMutexLocker lock(&mCrossoverLock);
+        QMutexLocker lock(&mSectionLock);
         mSlopeMode = mode;
+        for (auto &section : mSections)
+            section->SetSPlaneStructDirty();
     }
-    update();
+    RepaintViews();
 }
 
 void cMultiBCompWidget::SetThreshold(UBYTE band, double level)
 {
     if (!BandValid(band))
         return;
-    {
-        QMutexLocker lock(&mBands[band].mLock);
-        mBands[band].mThresholdDB = (level - LEVEL_OFFSET) * MultiBCompWidgetDetail::LEVEL_TO_DB;
-    }
-    update();
+    if (mBands[band]->SetThreshold((level - LEVEL_OFFSET) * MultiBCompWidgetDetail::LEVEL_TO_DB))
+        cDrawingUtility::Update(mGainCurveView);
 }
 
 void cMultiBCompWidget::SetGain(UBYTE band, double dB)
 {
     if (!BandValid(band))
         return;
-    {
-        QMutexLocker lock(&mBands[band].mLock);
-        mBands[band].mGain = std::pow(10.0, dB / 20.0);
-    }
-    update();
+    if (mBands[band]->SetGain(std::pow(10.0, dB / 20.0)))
+        cDrawingUtility::Update(mGainCurveView);
 }
 
 void cMultiBCompWidget::SetRatio(UBYTE band, UWORD index)
 {
     if (!BandValid(band))
         return;
+    // The index comes from a parameter word; the table has 53 entries.
     if (index >= RATIO_ENTRIES)
     {
-        ERR_TRACE("Ratio index out of range! MBCBand: %d Index: %d", int(band), int(index));
-        index = RATIO_ENTRIES - 1;
+        ERR_TRACE("Ratio out of range! MBCRatio: %d", int(index));
+        return;
     }
-    {
-        QMutexLocker lock(&mBands[band].mLock);
-        mBands[band].mRatioMultiplier = MULTI_B_COMP_RATIO_LOOKUP[index];
-    }
-    update();
+    if (mBands[band]->SetRatioMultiplier(MULTI_B_COMP_RATIO_LOOKUP[index]))
+        cDrawingUtility::Update(mGainCurveView);
 }
 
-void cMultiBCompWidget::Show(int crossover, UWORD word)
+void cMultiBCompWidget::SetCrossoverSections(int crossover, UWORD word)
 {
     {
-        QMutexLocker lock(&mCrossoverLock);
-        mShown[size_t(crossover)] = word;
+        QMutexLocker lock(&mSectionLock);
+        for (int i = 4 * crossover; i < 4 * crossover + 4 && i < mSectionCount; ++i)
+            mSections[size_t(i)]->SetFreq(word);
     }
-    update();
+    RepaintViews();
 }
 
 void cMultiBCompWidget::SetFourBandFreqs(eMBCFreqParam changed, UWORD f0, UWORD f1, UWORD f2)
@@ -157,7 +210,7 @@ void cMultiBCompWidget::SetFourBandFreqs(eMBCFreqParam changed, UWORD f0, UWORD 
     using namespace MultiBCompWidgetDetail;
     if (mBandCount != 4 || changed < FREQ_0 || changed > FREQ_2)
     {
-        ERR_TRACE("Unhandled crossover %d of %d bands", int(changed), mBandCount);
+        ERR_TRACE("Unhandled crossover %d of %d bands", int(changed), int(mBandCount));
         return;
     }
     const UWORD given[MAX_CROSSOVERS] = {f0, f1, f2};
@@ -166,7 +219,7 @@ void cMultiBCompWidget::SetFourBandFreqs(eMBCFreqParam changed, UWORD f0, UWORD 
     cDynamicsMultiBCompWidget::SpaceFourBandFreqs(eDynMBCFreqParam(changed), hz,
                                                   {LowestHz(0), LowestHz(1), LowestHz(2)},
                                                   {HighestHz(0), HighestHz(1), HighestHz(2)});
-    Show(changed, Shown(given[changed], before, hz[size_t(changed)]));
+    SetCrossoverSections(changed, Shown(given[changed], before, hz[size_t(changed)]));
 }
 
 void cMultiBCompWidget::SetThreeBandFreqs(eMBCFreqParam changed, UWORD low, UWORD high)
@@ -174,7 +227,7 @@ void cMultiBCompWidget::SetThreeBandFreqs(eMBCFreqParam changed, UWORD low, UWOR
     using namespace MultiBCompWidgetDetail;
     if (mBandCount != 3 || (changed != FREQ_0 && changed != FREQ_1))
     {
-        ERR_TRACE("Unhandled crossover %d of %d bands", int(changed), mBandCount);
+        ERR_TRACE("Unhandled crossover %d of %d bands", int(changed), int(mBandCount));
         return;
     }
     const double lowHz = UWORDToFreq(low);
@@ -185,134 +238,298 @@ void cMultiBCompWidget::SetThreeBandFreqs(eMBCFreqParam changed, UWORD low, UWOR
     cDynamicsMultiBCompWidget::SpaceThreeBandFreqs(changed == FREQ_0 ? MBC_FREQ_PARAM_1 : MBC_FREQ_PARAM_3, newLow,
                                                    newHigh, LowestHz(0), HighestHz(1));
     if (changed == FREQ_0)
-        Show(0, Shown(low, lowHz, newLow));
+        SetCrossoverSections(0, Shown(low, lowHz, newLow));
     else
-        Show(1, Shown(high, highHz, newHigh));
+        SetCrossoverSections(1, Shown(high, highHz, newHigh));
+}
+
+// ------------------------------------------------------------ getters
+
+bool cMultiBCompWidget::IsBypassed() const { return mCrossOverView->GetBypass(); }
+
+eMBCompSlopeMode cMultiBCompWidget::GetSlopeMode() const
+{
+    QMutexLocker lock(&mSectionLock);
+    return mSlopeMode;
+}
+
+cMultiBCompBand *cMultiBCompWidget::GetBand(int band) const
+{
+    return band >= 0 && band < mBandCount ? mBands[size_t(band)].get() : nullptr;
+}
+
+cMultiBCompSPlanePEQBand *cMultiBCompWidget::GetSection(int index) const
+{
+    return index >= 0 && index < mSectionCount ? mSections[size_t(index)].get() : nullptr;
 }
 
 bool cMultiBCompWidget::IsBandIn(int band) const
 {
-    if (band < 0 || band >= mBandCount)
-        return false;
-    QMutexLocker lock(&mBands[size_t(band)].mLock);
-    return mBands[size_t(band)].mIn;
+    const cMultiBCompBand *b = GetBand(band);
+    return b != nullptr && b->mBandIn;
 }
 
 double cMultiBCompWidget::GetThresholdDB(int band) const
 {
-    if (band < 0 || band >= mBandCount)
-        return 0.0;
-    QMutexLocker lock(&mBands[size_t(band)].mLock);
-    return mBands[size_t(band)].mThresholdDB;
+    const cMultiBCompBand *b = GetBand(band);
+    return b != nullptr ? b->mThreshold : 0.0;
 }
 
 double cMultiBCompWidget::GetGain(int band) const
 {
-    if (band < 0 || band >= mBandCount)
-        return 1.0;
-    QMutexLocker lock(&mBands[size_t(band)].mLock);
-    return mBands[size_t(band)].mGain;
+    const cMultiBCompBand *b = GetBand(band);
+    return b != nullptr ? b->mGain : cMultiBCompBand::ZERO_GAIN_ABS;
 }
 
 double cMultiBCompWidget::GetRatioMultiplier(int band) const
 {
-    if (band < 0 || band >= mBandCount)
-        return 0.0;
-    QMutexLocker lock(&mBands[size_t(band)].mLock);
-    return mBands[size_t(band)].mRatioMultiplier;
+    const cMultiBCompBand *b = GetBand(band);
+    return b != nullptr ? b->mRatioMultiplier : 0.0;
 }
 
 UWORD cMultiBCompWidget::GetShownFrequency(int crossover) const
 {
     if (crossover < 0 || crossover >= mBandCount - 1)
         return 0;
-    QMutexLocker lock(&mCrossoverLock);
-    return mShown[size_t(crossover)];
+    QMutexLocker lock(&mSectionLock);
+    return mSections[size_t(4 * crossover)]->mFrequency;
+}
+
+cMultiBCompMeterNetObject *cMultiBCompWidget::GetMeterObject() const
+{
+    return mGainCurveView != nullptr ? mGainCurveView->GetMeterObject() : nullptr;
 }
 
 SWORD cMultiBCompWidget::GetGainReduction(int band) const
 {
-    if (band < 0 || band >= mBandCount || mMeterObject == nullptr)
+    const cMultiBCompMeterNetObject *meter = GetMeterObject();
+    if (band < 0 || band >= mBandCount || meter == nullptr)
         return 0;
-    const SWORD level = mMeterObject->GetLevel(band);
-    return level == cDynamicsBandMeterNetObject::NO_SIGNAL ? SWORD(0) : level;
+    return meter->GetGainReduction(UBYTE(band));
 }
 
-int cMultiBCompWidget::XOfWord(UWORD word) const
+// ------------------------------------------------------------ geometry
+
+double cMultiBCompWidget::GetGraphPosFromFreq(int word, int width)
 {
-    const int span = int(MBC_AES_FREQ_MAX) - int(MBC_AES_FREQ_MIN);
-    const int clamped = std::max(int(MBC_AES_FREQ_MIN), std::min(int(MBC_AES_FREQ_MAX), int(word)));
-    return span > 0 ? int(double(clamped - int(MBC_AES_FREQ_MIN)) * width() / span) : 0;
+    return double((word - int(AES_FREQ_MIN)) * width) / double(MultiBCompWidgetDetail::FREQUENCY_SPAN);
 }
 
-void cMultiBCompWidget::PaintGrid(QPainter &painter, const QRect &view, double dbMin, double dbMax) const
+UWORD cMultiBCompWidget::GetFreqFromGraphPos(int x, int width)
 {
-    const auto yOf = [&](double dB) { return view.top() + int((dbMax - dB) * view.height() / (dbMax - dbMin)); };
-    const auto lines = [&](const QColor &colour, const unsigned short *freqs, int freqCount, const int *gains,
-                           int gainCount) {
-        painter.setPen(colour);
-        for (int i = 0; freqs != nullptr && i < freqCount; ++i)
-            painter.drawLine(XOfWord(freqs[i]), view.top(), XOfWord(freqs[i]), view.bottom());
-        for (int i = 0; gains != nullptr && i < gainCount; ++i)
-            if (gains[i] >= dbMin && gains[i] <= dbMax)
-                painter.drawLine(view.left(), yOf(gains[i]), view.right(), yOf(gains[i]));
-    };
-    lines(mStyle.mDarkLineColour, mLines.mFreqLinesDark, mLines.mNumFreqLinesDark, mLines.mGainLinesDark,
-          mLines.mNumGainLinesDark);
-    lines(mStyle.mLightLineColour, mLines.mFreqLinesLight, mLines.mNumFreqLinesLight, mLines.mGainLinesLight,
-          mLines.mNumGainLinesLight);
+    if (width <= 0)
+        return AES_FREQ_MIN;
+    return UWORD(int(AES_FREQ_MIN) + MultiBCompWidgetDetail::FREQUENCY_SPAN * x / width);
 }
 
-// Each band spans from the crossover below it to the one above; the gain
-// view draws its make-up gain as a line and fills down to it less the
-// measured reduction, the crossover view marks the band's span.
-void cMultiBCompWidget::paintEvent(QPaintEvent *)
+double cMultiBCompWidget::GetCrossOverGraphPosFromGain(double dB) const
+{
+    return (CROSSOVER_DB_RANGE_MAX - dB) * mCrossOverScale;
+}
+
+double cMultiBCompWidget::GetGainFromCrossOverGraphPos(double y) const
+{
+    return CROSSOVER_DB_RANGE_MAX - y / mCrossOverScale;
+}
+
+double cMultiBCompWidget::GetOverallGainCurveGraphPosFromGain(double dB) const
+{
+    return (OVERALL_GAIN_CURVE_DB_RANGE_MAX - dB) * mGainCurveScale;
+}
+
+double cMultiBCompWidget::GetGainFromOverallGainCurveGraphPos(double y) const
+{
+    return OVERALL_GAIN_CURVE_DB_RANGE_MAX - y / mGainCurveScale;
+}
+
+double cMultiBCompWidget::ComplexAbs(double re, double im) { return DynamicsMBCompComplex::ComplexAbs(re, im); }
+
+void cMultiBCompWidget::InitBasedOnSize()
 {
     using namespace MultiBCompWidgetDetail;
-    QPainter painter(this);
-    painter.fillRect(rect(), mStyle.mBackgroundColour);
-    const int gainHeight = int(GAIN_VIEW_SHARE * height());
-    const QRect gainView(0, 0, width(), gainHeight);
-    const QRect crossoverView(0, gainHeight, width(), height() - gainHeight);
-    PaintGrid(painter, gainView, GAIN_VIEW_DB_MIN, GAIN_VIEW_DB_MAX);
-    PaintGrid(painter, crossoverView, CROSSOVER_VIEW_DB_MIN, 0.0);
+    const int n = std::max(0, std::min(int(width()) + 1, 0xFFFF));
+    mPixelCount = UWORD(n);
+    // Unsized views keep the last scale (1.0 at first): no division by 0.
+    if (mCrossOverView->height() > 0)
+        mCrossOverScale = mCrossOverView->height() / (CROSSOVER_DB_RANGE_MAX - CROSSOVER_DB_RANGE_MIN);
+    if (mGainCurveView->height() > 0)
+        mGainCurveScale =
+            mGainCurveView->height() / (OVERALL_GAIN_CURVE_DB_RANGE_MAX - OVERALL_GAIN_CURVE_DB_RANGE_MIN);
+    mOmega.assign(size_t(n), 0.0);
+    mOmegaSquared.assign(size_t(n), 0.0);
+    for (int i = 0; i < n; ++i)
+    {
+        const double f = UWORDToFreq(UWORD(int(AES_FREQ_MIN) + i * FREQUENCY_SPAN / n));
+        mOmega[size_t(i)] = (f + f) * PI;
+        mOmegaSquared[size_t(i)] = mOmega[size_t(i)] * mOmega[size_t(i)];
+    }
+    for (auto &section : mSections)
+        section->SetPixelWidth(UWORD(n));
+    for (auto &band : mBands)
+        band->SetPixelWidth(UWORD(n));
+    mGainCurveView->SetPixelWidth(UWORD(n));
+}
 
-    std::array<UWORD, MAX_CROSSOVERS> shown{};
+void cMultiBCompWidget::Resizeing()
+{
+    const int w = width();
+    const int h = height();
+    const int h75 = int(MultiBCompWidgetDetail::GAIN_VIEW_SHARE * h);
+    mGainCurveView->setGeometry(0, 0, w, h75);
+    mCrossOverView->setGeometry(0, h75, w, h - h75);
+    InitBasedOnSize();
     {
-        QMutexLocker lock(&mCrossoverLock);
-        shown = mShown;
+        QMutexLocker lock(&mSectionLock);
+        for (auto &section : mSections)
+            section->SetSPlaneStructDirty();
     }
-    const auto yOfGain = [&](double dB) {
-        const double limited = std::max(GAIN_VIEW_DB_MIN, std::min(GAIN_VIEW_DB_MAX, dB));
-        return int((GAIN_VIEW_DB_MAX - limited) * gainHeight / (GAIN_VIEW_DB_MAX - GAIN_VIEW_DB_MIN));
-    };
-    for (int b = 0; b < mBandCount; ++b)
+    mGainCurveView->SetScaleDirty();
+    mCrossOverView->SetScaleDirty();
+}
+
+void cMultiBCompWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    Resizeing();
+}
+
+// ------------------------------------------------------------ computation
+
+void cMultiBCompWidget::UpdatePEQBBands()
+{
     {
-        const int left = b == 0 ? 0 : XOfWord(shown[size_t(b - 1)]);
-        const int right = b == mBandCount - 1 ? width() : XOfWord(shown[size_t(b)]);
-        bool in = true;
-        double gain = 1.0;
+        QMutexLocker lock(&mSectionLock);
+        for (auto &section : mSections)
+            section->UpdateSPlaneStruct(mSlopeMode);
+    }
+    for (auto &section : mSections)
+        UpdateSplaneFunction(section.get());
+}
+
+void cMultiBCompWidget::UpdateSplaneFunction(cMultiBCompSPlanePEQBand *section)
+{
+    if (section == nullptr || !section->mResponseDirty)
+        return;
+    section->mResponseDirty = false;
+    ++section->mResponseRuns;
+    const size_t n = std::min(section->mResponse.size(), mOmega.size());
+    for (size_t i = 0; i < n; ++i)
+        section->mResponse[i] = section->mCoefficients.SPlaneFunction(mOmega[i], mOmegaSquared[i]);
+    if (section->mBand < mBandCount)
+        mBands[section->mBand]->mFunctionDirty = true;
+}
+
+void cMultiBCompWidget::UpdateMBCFunctionStash(cMultiBCompBand *band)
+{
+    if (band == nullptr || !band->mFunctionDirty)
+        return;
+    band->mFunctionDirty = false;
+    ++band->mFunctionRuns;
+    for (size_t i = 0; i < band->mCombined.size(); ++i)
+    {
+        std::complex<double> product = MultiBandCompConstants::ZERO_GAIN_ABS_COMPLEX;
+        for (UBYTE s = 0; s < band->mSectionCount; ++s)
         {
-            QMutexLocker lock(&mBands[size_t(b)].mLock);
-            in = mBands[size_t(b)].mIn;
-            gain = mBands[size_t(b)].mGain;
+            const cMultiBCompSPlanePEQBand *section = GetSection(band->mSections[s]);
+            if (section == nullptr || i >= section->mResponse.size())
+                continue;
+            product = s == 0 ? section->mResponse[i] : DynamicsMBCompComplex::Multiply(product, section->mResponse[i]);
         }
-        const bool active = in && !mBypass;
-        const double gainDB = active && gain > 0.0 ? 20.0 * std::log10(gain) : 0.0;
-        const double reducedDB = active ? gainDB + double(GetGainReduction(b)) * LEVEL_TO_DB : gainDB;
-        QColor colour = BAND_COLOURS[mBandCount == 3 && b == 2 ? 3 : b];
-        if (!active)
-            colour = mStyle.mLightLineColour;
-        QColor fill = colour;
-        fill.setAlpha(FILL_ALPHA);
-        const int top = std::min(yOfGain(gainDB), yOfGain(reducedDB));
-        const int bottom = std::max(yOfGain(gainDB), yOfGain(reducedDB));
-        painter.fillRect(QRect(left, top, std::max(right - left, 1), std::max(bottom - top, 1)), fill);
-        painter.setPen(colour);
-        painter.drawLine(left, yOfGain(gainDB), right, yOfGain(gainDB));
-        painter.fillRect(QRect(left, crossoverView.top() + 1, std::max(right - left, 1), crossoverView.height() - 1),
-                         fill);
-        if (b > 0)
-            painter.drawLine(left, crossoverView.top(), left, crossoverView.bottom());
+        band->mCombined[i] = product;
     }
+    band->mCrossOverRowsDirty = true;
+    QMutexLocker lock(&band->mGainLock);
+    band->mStaticDirty = true;
+}
+
+void cMultiBCompWidget::UpdateMBCCrossOverPixelY(cMultiBCompBand *band)
+{
+    if (band == nullptr || !band->mCrossOverRowsDirty)
+        return;
+    band->mCrossOverRowsDirty = false;
+    ++band->mCrossOverRowRuns;
+    const size_t n = std::min(band->mCrossOverRows.size(), band->mCombined.size());
+    for (size_t i = 0; i < n; ++i)
+        band->mCrossOverRows[i] =
+            GetCrossOverGraphPosFromGain(DynamicsMBCompComplex::Decibels(band->mCombined[i], ZERO_RESPONSE_DB));
+}
+
+void cMultiBCompWidget::UpdateMBCStaticGainFunctionStash(cMultiBCompBand *band)
+{
+    if (band == nullptr)
+        return;
+    {
+        QMutexLocker lock(&band->mGainLock);
+        if (!band->mStaticDirty)
+            return;
+        band->mStaticDirty = false;
+        ++band->mStaticRuns;
+        const std::complex<double> gain = band->mBandIn ? std::complex<double>(band->mGain, 0.0)
+                                                        : MultiBandCompConstants::ZERO_GAIN_ABS_COMPLEX;
+        const size_t n = std::min(band->mStaticFunction.size(), band->mCombined.size());
+        for (size_t i = 0; i < n; ++i)
+            band->mStaticFunction[i] = DynamicsMBCompComplex::Multiply(band->mCombined[i], gain);
+    }
+    {
+        QMutexLocker lock(&band->mThresholdLock);
+        band->mPotentialFunctionDirty = true;
+    }
+    mGainCurveView->SetStaticAndDynamicDirty();
+}
+
+void cMultiBCompWidget::UpdateMBCPotentialGain(cMultiBCompBand *band)
+{
+    if (band == nullptr)
+        return;
+    QMutexLocker lock(&band->mThresholdLock);
+    if (!band->mPotentialGainDirty)
+        return;
+    band->mPotentialGainDirty = false;
+    const double x = band->mThreshold * band->mRatioMultiplier;
+    band->mPotentialGain = std::complex<double>(std::pow(10.0, std::max(cMultiBCompBand::POTENTIAL_FLOOR_DB, x) / 20.0), 0.0);
+    band->mPotentialFunctionDirty = true;
+}
+
+void cMultiBCompWidget::UpdateMBCPotentialGainFunctionStash(cMultiBCompBand *band)
+{
+    if (band == nullptr)
+        return;
+    QMutexLocker lock(&band->mThresholdLock);
+    if (!band->mPotentialFunctionDirty)
+        return;
+    band->mPotentialFunctionDirty = false;
+    ++band->mPotentialFunctionRuns;
+    const size_t n = std::min(band->mPotentialFunction.size(), band->mStaticFunction.size());
+    for (size_t i = 0; i < n; ++i)
+        band->mPotentialFunction[i] = DynamicsMBCompComplex::Multiply(band->mStaticFunction[i], band->mPotentialGain);
+    mGainCurveView->SetPotentialDirty();
+}
+
+void cMultiBCompWidget::UpdateMBCBandsForCrossOver()
+{
+    bool staticDirty = false;
+    for (auto &band : mBands)
+    {
+        UpdateMBCFunctionStash(band.get());
+        UpdateMBCCrossOverPixelY(band.get());
+        QMutexLocker lock(&band->mGainLock);
+        staticDirty = staticDirty || band->mStaticDirty;
+    }
+    if (staticDirty)
+        cDrawingUtility::Update(mGainCurveView);
+}
+
+void cMultiBCompWidget::UpdateMBCBandsForOverallGainCurve()
+{
+    bool rowsDirty = false;
+    for (auto &band : mBands)
+    {
+        UpdateMBCFunctionStash(band.get());
+        UpdateMBCStaticGainFunctionStash(band.get());
+        UpdateMBCPotentialGain(band.get());
+        UpdateMBCPotentialGainFunctionStash(band.get());
+        rowsDirty = rowsDirty || band->mCrossOverRowsDirty;
+    }
+    if (rowsDirty)
+        cDrawingUtility::Update(mCrossOverView);
 }

@@ -1,34 +1,53 @@
-// The multiband compressor graph of the FX panels: a crossover view (the
-// lower quarter: where the bands meet) over which sits the overall gain
-// view (the upper three quarters: each band's make-up gain and the gain
-// reduction the rack measures for it). It keeps, per band, the threshold,
-// make-up gain, ratio and band-in state the panel mirrors from the unit's
-// parameters, the slope mode, the bypass and the crossover frequencies as
-// shown. A moved crossover is shown where the spacing rule of the
-// compressor leaves it room; its neighbours stay where they are shown.
+// The multiband compressor graph of the FX panels, in two stacked child
+// views: the overall gain view (the upper three quarters: the summed gain
+// of all bands with their make-up gains, with the gain a full-scale signal
+// would get, and the gain-reduction area down to the measured gains) over
+// the crossover view (the lower quarter: each band's filter response).
 //
-// Gain reductions arrive through the meter net object named at
-// construction: its parameters 0x100 + band take each band's meter value
-// (signed 16-bit, dB x 256) from the metering repeater.
+// The graph owns the model both views draw: a frequency grid of one column
+// per pixel plus one from 10 Hz to just below 20 kHz, four analogue filter
+// sections per crossover whose kinds the slope mode picks, and per band the
+// product of its sections, its rows in the crossover view and its static
+// and potential functions. A chain of dirty flags recomputes only what
+// lies below a change: a crossover or slope change rebuilds sections, a
+// rebuilt section its band's product, a product the band's rows and static
+// function, a gain or band-in change the static function, a threshold or
+// ratio change the potential gain; a recomputed static or potential
+// function marks the gain view's curves. The views bring the model up to
+// date when they paint; whichever paints first asks the other to repaint.
 //
-// Threads: every setter, getter and paint runs on the GUI thread; the meter
-// object takes its messages on the dispatch thread and only asks, queued,
-// for a repaint. Each band's data is guarded by that band's mutex and the
-// crossovers by their own, so a later drawing thread can read them.
+// A moved crossover is shown where the spacing rule of the compressor
+// leaves it room, its neighbours pushed within their own parameter ranges
+// but left where they are shown.
+//
+// Gain reductions arrive through the gain view's meter net object, named
+// at construction (methods 0x100 + band, s16 in 1/256 dB).
+//
+// Threads: setters, getters and paints run on the GUI thread; the meter
+// object takes its messages on the dispatch thread and only marks the
+// dynamic curve and queues a repaint. The section lock guards the sections'
+// frequencies and coefficient flags and the slope mode; each band's locks
+// guard its flags.
 #pragma once
 
 #include "Constants/MultiBandCompConstants.h"
 #include "JTNet/Core/JTNetTypes.h"
-#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/TouchScreen/Dynamics/DynamicsProgramDefines.h"
+#include "QVTQtGUIComponents/FXUnits/MultiBCompBand.h"
+#include "QVTQtGUIComponents/FXUnits/MultiBCompSections.h"
 #include "QtGUIComponents/Widgets/GraphStyleData.h"
 
+#include <QColor>
 #include <QMutex>
 #include <QWidget>
 
 #include <array>
+#include <memory>
+#include <vector>
 
-class cDynamicsMultiBCompMeterNetObject;
+class cMultiBCompCrossOverWidget;
+class cMultiBCompMeterNetObject;
+class cMultiBCompOverallGainCurveWidget;
 
 namespace MultiBCompWidgetDetail
 {
@@ -61,6 +80,15 @@ public:
     };
     static constexpr int MAX_BANDS = 4;
     static constexpr int MAX_CROSSOVERS = 3;
+    static constexpr int MBC3_SECTIONS = 8;
+    static constexpr int MBC4_SECTIONS = 12;
+    // The frequency words of 10 Hz and 20 kHz: the views' edges.
+    static constexpr UWORD AES_FREQ_MIN = 6091;
+    static constexpr UWORD AES_FREQ_MAX = 56621;
+    static constexpr double CROSSOVER_DB_RANGE_MIN = -6.0;
+    static constexpr double CROSSOVER_DB_RANGE_MAX = 0.0;
+    static constexpr double OVERALL_GAIN_CURVE_DB_RANGE_MIN = -26.0;
+    static constexpr double OVERALL_GAIN_CURVE_DB_RANGE_MAX = 18.0;
     static constexpr double MBC_LOWER_FREQ_BARRIER = 0.414;
     static constexpr double MBC_HIGHER_FREQ_BARRIER = 2.414;
     static constexpr int RATIO_ENTRIES = cDynamicsProgramDefines::MBC_RATIO_STEPS;
@@ -68,39 +96,62 @@ public:
         MultiBCompWidgetDetail::RatioLookup();
     // The crossovers' parameter types (their bounds limit the spacing).
     static constexpr ULONG FIRST_FREQ_TYPE = 127;
-    // The views' dB ranges: the gain view from -26 to +18, the crossover
-    // view its top 6 dB.
-    static constexpr double GAIN_VIEW_DB_MIN = -26.0;
-    static constexpr double GAIN_VIEW_DB_MAX = 18.0;
-    static constexpr double CROSSOVER_VIEW_DB_MIN = -6.0;
+    // The same ranges by their older names.
+    static constexpr double GAIN_VIEW_DB_MIN = OVERALL_GAIN_CURVE_DB_RANGE_MIN;
+    static constexpr double GAIN_VIEW_DB_MAX = OVERALL_GAIN_CURVE_DB_RANGE_MAX;
+    static constexpr double CROSSOVER_VIEW_DB_MIN = CROSSOVER_DB_RANGE_MIN;
     // The threshold scale's 0 dB, on the parameter's level scale.
     static constexpr double LEVEL_OFFSET = 4608.0;
+    // A column whose response is zero, in dB, in the crossover view.
+    static constexpr double ZERO_RESPONSE_DB = -80.0;
+    static const QColor MBC_BAND_0_COLOR;
+    static const QColor MBC_BAND_1_COLOR;
+    static const QColor MBC_BAND_2_COLOR;
+    static const QColor MBC_BAND_3_COLOR;
+    // The section lists of each band, three bands and four.
+    static const UBYTE MBC3_BAND_0_SUB_BANDS[2];
+    static const UBYTE MBC3_BAND_1_SUB_BANDS[4];
+    static const UBYTE MBC3_BAND_2_SUB_BANDS[2];
+    static constexpr UBYTE MBC3_BAND_0_SUB_BANDS_LENGTH = 2;
+    static constexpr UBYTE MBC3_BAND_1_SUB_BANDS_LENGTH = 4;
+    static constexpr UBYTE MBC3_BAND_2_SUB_BANDS_LENGTH = 2;
+    static const UBYTE MBC4_BAND_0_SUB_BANDS[2];
+    static const UBYTE MBC4_BAND_1_SUB_BANDS[4];
+    static const UBYTE MBC4_BAND_2_SUB_BANDS[4];
+    static const UBYTE MBC4_BAND_3_SUB_BANDS[2];
+    static constexpr UBYTE MBC4_BAND_0_SUB_BANDS_LENGTH = 2;
+    static constexpr UBYTE MBC4_BAND_1_SUB_BANDS_LENGTH = 4;
+    static constexpr UBYTE MBC4_BAND_2_SUB_BANDS_LENGTH = 4;
+    static constexpr UBYTE MBC4_BAND_3_SUB_BANDS_LENGTH = 2;
 
-    // `name` is the meter net object's; style and lines are copied.
+    // `name` is the meter net object's; style and lines are copied (a null
+    // one gives a plain grey look, or no grid lines).
     cMultiBCompWidget(const char *name, eMBCBandNumber bands, const sGraphStyleData *style,
                       const sGainFreqGraphLineData *lines, QWidget *parent);
     ~cMultiBCompWidget() override;
 
-    // Both views.
+    // Each view whose flag changes repaints.
     void SetBypass(bool bypass);
     // The setters below trace "Band out of range! MBCBand: %d" and change
     // nothing for a band not below the band count.
     void SetMBCBandIn(UBYTE band, bool in);
-    // A mode beyond the three is traced and taken as Slope 6.
+    // A mode beyond the three is traced and taken as Slope 6. Both views
+    // repaint, also for an unchanged mode.
     void SetMBCSlopeMode(eMBCompSlopeMode mode);
     // `level` in 1/256 dB on the parameter scale: 4608 is the graph's 0 dB.
     void SetThreshold(UBYTE band, double level);
     void SetGain(UBYTE band, double dB);
-    // An index past the table is traced and held to its last entry.
+    // An index past the table is traced and changes nothing.
     void SetRatio(UBYTE band, UWORD index);
-    // Only the moved crossover's shown frequency changes.
+    // Only the moved crossover's shown frequency changes; a crossover the
+    // layout does not have is traced and changes nothing.
     void SetFourBandFreqs(eMBCFreqParam changed, UWORD f0, UWORD f1, UWORD f2);
     void SetThreeBandFreqs(eMBCFreqParam changed, UWORD low, UWORD high);
 
     int GetBandCount() const { return mBandCount; }
-    bool IsBypassed() const { return mBypass; }
+    bool IsBypassed() const;
     bool IsBandIn(int band) const;
-    eMBCompSlopeMode GetSlopeMode() const { return mSlopeMode; }
+    eMBCompSlopeMode GetSlopeMode() const;
     // The stored values: threshold in dB of the graph's scale, gain as a
     // linear factor, ratio as 1 - 1/R.
     double GetThresholdDB(int band) const;
@@ -110,34 +161,71 @@ public:
     UWORD GetShownFrequency(int crossover) const;
     // The last gain reduction measured for the band (dB x 256).
     SWORD GetGainReduction(int band) const;
-    cDynamicsMultiBCompMeterNetObject *GetMeterObject() const { return mMeterObject.get(); }
+    cMultiBCompMeterNetObject *GetMeterObject() const;
     const sGraphStyleData &GetStyle() const { return mStyle; }
+    cMultiBCompCrossOverWidget *GetCrossOverView() const { return mCrossOverView; }
+    cMultiBCompOverallGainCurveWidget *GetGainCurveView() const { return mGainCurveView; }
+
+    // The model, for the views (and for looking at it).
+    int GetSectionCount() const { return mSectionCount; }
+    cMultiBCompSPlanePEQBand *GetSection(int index) const;
+    cMultiBCompBand *GetBand(int band) const;
+    UWORD GetPixelCount() const { return mPixelCount; }
+    double GetCrossOverScale() const { return mCrossOverScale; }
+    double GetGainCurveScale() const { return mGainCurveScale; }
+    const std::vector<double> &GetAngularFrequencies() const { return mOmega; }
+    const std::vector<double> &GetSquaredAngularFrequencies() const { return mOmegaSquared; }
+
+    // Brought up to date by the views while they paint.
+    void UpdatePEQBBands();
+    void UpdateMBCBandsForCrossOver();
+    void UpdateMBCBandsForOverallGainCurve();
+    void UpdateSplaneFunction(cMultiBCompSPlanePEQBand *section);
+    void UpdateMBCFunctionStash(cMultiBCompBand *band);
+    void UpdateMBCCrossOverPixelY(cMultiBCompBand *band);
+    void UpdateMBCStaticGainFunctionStash(cMultiBCompBand *band);
+    void UpdateMBCPotentialGain(cMultiBCompBand *band);
+    void UpdateMBCPotentialGainFunctionStash(cMultiBCompBand *band);
+
+    // x of a frequency word on a grid `width` columns wide, and the word of
+    // column x; a grid without width gives 0 and AES_FREQ_MIN.
+    static double GetGraphPosFromFreq(int word, int width);
+    static UWORD GetFreqFromGraphPos(int x, int width);
+    double GetCrossOverGraphPosFromGain(double dB) const;
+    double GetGainFromCrossOverGraphPos(double y) const;
+    double GetOverallGainCurveGraphPosFromGain(double dB) const;
+    double GetGainFromOverallGainCurveGraphPos(double y) const;
+    static double ComplexAbs(double re, double im);
+
+    // The frequency grid and every array for the present size.
+    void InitBasedOnSize();
+    // The views' places, the grid, and everything marked for recomputing.
+    void Resizeing();
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    // The views cover the whole area.
+    void paintEvent(QPaintEvent *) override {}
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    struct sBand
-    {
-        mutable QMutex mLock;
-        bool mIn = true;
-        double mThresholdDB = 0.0;
-        double mGain = 1.0;
-        double mRatioMultiplier = 0.0;
-    };
     bool BandValid(UBYTE band) const;
-    // The moved crossover's shown word.
-    void Show(int crossover, UWORD word);
-    void PaintGrid(QPainter &painter, const QRect &view, double dbMin, double dbMax) const;
-    int XOfWord(UWORD word) const;
+    void RepaintViews();
+    // The moved crossover's four sections take the word.
+    void SetCrossoverSections(int crossover, UWORD word);
 
-    const int mBandCount;
+    const UBYTE mSectionCount;
+    const UBYTE mBandCount;
+    std::vector<std::unique_ptr<cMultiBCompSPlanePEQBand>> mSections;
+    std::vector<std::unique_ptr<cMultiBCompBand>> mBands;
+    mutable QMutex mSectionLock;
+    eMBCompSlopeMode mSlopeMode = MBC_SLOPE_SIX;
     sGraphStyleData mStyle;
     sGainFreqGraphLineData mLines;
-    std::array<sBand, MAX_BANDS> mBands;
-    mutable QMutex mCrossoverLock;
-    std::array<UWORD, MAX_CROSSOVERS> mShown{};
-    eMBCompSlopeMode mSlopeMode = MBC_SLOPE_SIX;
-    bool mBypass = false;
-    tNetObjectPtr<cDynamicsMultiBCompMeterNetObject> mMeterObject;
+    cMultiBCompCrossOverWidget *mCrossOverView = nullptr;
+    cMultiBCompOverallGainCurveWidget *mGainCurveView = nullptr;
+    UWORD mPixelCount = 0;
+    double mCrossOverScale = 1.0;
+    double mGainCurveScale = 1.0;
+    std::vector<double> mOmega;
+    std::vector<double> mOmegaSquared;
 };

@@ -16,7 +16,7 @@
 #include "QVTCommon/Protocol/DynamicsFormProtocol.h"
 #include "QVTCommon/Protocol/FXManagerProtocol.h"
 #include "QVTCommon/Protocol/MonitorManagerProtocol.h"
-#include "QVTCommon/TouchScreen/Dynamics/DynamicsMultiBCompMeterNetObject.h"
+#include "QVTCommon/TouchScreen/FXUnits/MultiBCompMeterNetObject.h"
 #include "QVTCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QVTQtGUIComponents/FXGUIIdentity.h"
 #include "QVTQtGUIComponents/FXUnits/FXLibraryScroller.h"
@@ -459,7 +459,7 @@ TEST_P(MultiBCompFourPanelTest, AValueBeyondItsBoundsIsTakenAtTheBound)
     cFXPanelRig::Sends(Manager(), ratioRange, {0x00, 0x00, 0xFF, 0xFF, 0x00});
     ASSERT_TRUE(PeerSends(P::RATIO_BAND_0_PARAM, 0xFFF0));
     ASSERT_TRUE(Pump([&] { return graph->GetRatioMultiplier(0) == 0.95; }));
-    EXPECT_EQ(traces.Count(QStringLiteral("Ratio index out of range")), 0) << "an index past the table";
+    EXPECT_EQ(traces.Count(QStringLiteral("Ratio out of range")), 0) << "an index past the table";
 }
 
 // The crossovers only reach the graph: nothing goes back to the unit.
@@ -495,7 +495,7 @@ TEST_P(MultiBCompFourPanelTest, ACrossoverIsShownOnTheGraphAndNothingIsSentBack)
 TEST_P(MultiBCompFourPanelTest, EachBandsGainReductionReachesTheGraph)
 {
     ASSERT_TRUE(StandInsComplete());
-    cDynamicsMultiBCompMeterNetObject *meters = mPanel->GetGraph()->GetMeterObject();
+    auto *meters = mPanel->GetGraph()->GetMeterObject();
     ASSERT_NE(meters, nullptr);
     EXPECT_STREQ(meters->GetName(), "Un FXForm Multi Band Comp Four 1 Meter Netobject");
     for (int b = 0; b < P::NUMBER_OF_BANDS; ++b)
@@ -575,7 +575,8 @@ TEST_P(MultiBCompFourPanelTest, NamesCarryTheUnitAndThePanelTakesItsObjectsWithI
         names.push_back(unit + "FX:1 ThrshFoc Meter " + std::to_string(b));
         names.push_back(unit + "1 Listen Switch " + std::to_string(11 + b));
     }
-    for (const char *own : {"1 Meter Netobject", "1 Left Tap Meter", "1 Right Tap Meter"})
+    for (const char *own : {"1 Meter Netobject", "1 Left Tap Meter", "1 Right Tap Meter", "FX:1 Link TFT Control",
+                            "FX:1 Rel TFT Control"})
         names.push_back(unit + own);
     names.push_back("Un FXForm Multi Band Comp Four Library Driver 1");
     for (const std::string &name : names)

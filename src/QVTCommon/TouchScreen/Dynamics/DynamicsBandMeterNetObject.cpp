@@ -4,7 +4,15 @@
 #include "JTNet/Core/Trace.h"
 
 cDynamicsBandMeterNetObject::cDynamicsBandMeterNetObject(const char *name, SWORD valueOffset)
-    : QObject(nullptr), cNetObject(name, DynamicsFormProtocol::BAND_METER_PARAMETERS), mValueOffset(valueOffset)
+    : cDynamicsBandMeterNetObject(name, valueOffset, DynamicsFormProtocol::BAND_METER_PARAMETERS, MESSAGES_PER_REPAINT,
+                                  0)
+{
+}
+
+cDynamicsBandMeterNetObject::cDynamicsBandMeterNetObject(const char *name, SWORD valueOffset, UWORD parameters,
+                                                         int messagesPerCycle, int holdOffCycles)
+    : QObject(nullptr), cNetObject(name, parameters), mValueOffset(valueOffset),
+      mMessagesPerCycle(messagesPerCycle > 0 ? messagesPerCycle : 1), mHoldOff(holdOffCycles > 0 ? holdOffCycles : 0)
 {
     setObjectName(QString::fromLatin1(name));
     for (auto &level : mLevels)
@@ -41,10 +49,16 @@ void cDynamicsBandMeterNetObject::MeterValue(cJTNetMessage &message, UBYTE band)
     const SWORD value = SWORD(UWORD(level) + UWORD(mValueOffset));
     if (mValues[band].exchange(value) != value)
         mChanged.store(true);
-    // Only the dispatch thread counts, so the read-modify-write needs no loop.
+    // Only the dispatch thread counts, so the read-modify-writes need no loop.
     const int count = mMessageCount.load() + 1;
-    mMessageCount.store(count >= MESSAGES_PER_REPAINT ? 0 : count);
-    if (count >= MESSAGES_PER_REPAINT && mChanged.exchange(false))
+    mMessageCount.store(count >= mMessagesPerCycle ? 0 : count);
+    if (count < mMessagesPerCycle)
+        return;
+    // A change seen while holding off is kept for the first cycle after.
+    const int holdOff = mHoldOff.load();
+    if (holdOff > 0)
+        mHoldOff.store(holdOff - 1);
+    else if (mChanged.exchange(false))
         emit RepaintWanted();
 }
 

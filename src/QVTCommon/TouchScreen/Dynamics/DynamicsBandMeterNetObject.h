@@ -4,7 +4,11 @@
 // the graph's value of it (the level plus the graph's offset, in 16 bits),
 // and asks for a repaint at most once per four meter messages, and only
 // when a value changed since the last request: meters arrive far faster
-// than a graph can usefully redraw. Messages arrive on the dispatch thread
+// than a graph can usefully redraw. A graph that wants otherwise says, at
+// construction, how many parameters the object has, how many messages make
+// one refresh cycle and how many cycles after construction only count down
+// before the first request; a message too short for its level is traced,
+// dropped and not counted. Messages arrive on the dispatch thread
 // and values are read on the GUI thread, so everything shared is atomic;
 // RepaintWanted is emitted on the dispatch thread (connect queued). Owned
 // through tNetObjectPtr.
@@ -40,8 +44,16 @@ public:
 signals:
     void RepaintWanted();
 
+protected:
+    cDynamicsBandMeterNetObject(const char *name, SWORD valueOffset, UWORD parameters, int messagesPerCycle,
+                                int holdOffCycles);
+    // Refresh cycles still to be ignored.
+    int GetHoldOff() const { return mHoldOff.load(); }
+
 private:
     const SWORD mValueOffset;
+    const int mMessagesPerCycle;
+    std::atomic<int> mHoldOff;
     std::array<std::atomic<SWORD>, DynamicsFormProtocol::BANDS> mLevels;
     std::array<std::atomic<SWORD>, DynamicsFormProtocol::BANDS> mValues;
     std::atomic<bool> mChanged{false};
