@@ -11,7 +11,6 @@
 namespace DynamicsDynEQBandDetail
 {
 constexpr double TWO_PI = 2.0 * 3.141592654;
-constexpr double ZERO_MAGNITUDE_DB = -80.0;
 } // namespace DynamicsDynEQBandDetail
 
 cDynamicsDynEQBand::cDynamicsDynEQBand(cDynamicsDynEQWidget *widget, ePravelDynEQBandSubType band)
@@ -136,46 +135,56 @@ void cDynamicsDynEQBand::CalculateStaticGain()
 
 void cDynamicsDynEQBand::CalculateSPlane(const std::vector<double> &omega, const std::vector<double> &omegaSquared)
 {
-    using namespace DynamicsDynEQBandDetail;
-    const double w0 = TWO_PI * UWORDToFreq(GetFreq());
-    const double w0Squared = w0 * w0;
-    const double q = std::max(1, mQ) / 256.0;
-    const size_t n = std::min({mAllPass.size(), omega.size(), omegaSquared.size()});
-    for (size_t i = 0; i < n; ++i)
-    {
-        const double w = omega[i];
-        switch (mEQType)
-        {
-        case PRAVEL_DYN_EQ_LOW_SHELF:
-            mAllPass[i] = std::complex<double>(-w0, w) / std::complex<double>(w0, w);
-            break;
-        case PRAVEL_DYN_EQ_HIGH_SHELF:
-            mAllPass[i] = std::complex<double>(w0, -w) / std::complex<double>(w0, w);
-            break;
-        case PRAVEL_DYN_EQ_BELL:
-        default:
-        {
-            const double real = w0Squared - omegaSquared[i];
-            const double imaginary = w * w0 / q;
-            mAllPass[i] = std::complex<double>(real, -imaginary) / std::complex<double>(real, imaginary);
-            break;
-        }
-        }
-    }
+    const double w0 = DynamicsDynEQBandDetail::TWO_PI * UWORDToFreq(GetFreq());
+    AllPassResponse(mEQType, w0, mQ, omega, omegaSquared, mAllPass);
     mSPlaneDirty = false;
 }
 
 void cDynamicsDynEQBand::CalculateCurve(double linearGain, std::vector<double> &curve) const
 {
-    using namespace DynamicsDynEQBandDetail;
-    const size_t n = std::min(curve.size(), mAllPass.size());
+    ResponseCurve(mAllPass, linearGain, 16.0 + mWidget->GetGainOffset(), mWidget->GetPixelsPerDB(), curve);
+}
+
+void cDynamicsDynEQBand::AllPassResponse(int type, double w0, int q256, const std::vector<double> &omega,
+                                         const std::vector<double> &omegaSquared,
+                                         std::vector<std::complex<double>> &allPass)
+{
+    const double w0Squared = w0 * w0;
+    // A width of 0 would divide by zero; the narrowest Q stands for it.
+    const double q = std::max(1, q256) / 256.0;
+    const size_t n = std::min({allPass.size(), omega.size(), omegaSquared.size()});
     for (size_t i = 0; i < n; ++i)
     {
-        const std::complex<double> &a = mAllPass[i];
+        const double w = omega[i];
+        switch (type)
+        {
+        case PRAVEL_DYN_EQ_LOW_SHELF:
+            allPass[i] = std::complex<double>(-w0, w) / std::complex<double>(w0, w);
+            break;
+        case PRAVEL_DYN_EQ_HIGH_SHELF:
+            allPass[i] = std::complex<double>(w0, -w) / std::complex<double>(w0, w);
+            break;
+        default:
+        {
+            const double real = w0Squared - omegaSquared[i];
+            const double imaginary = w * w0 / q;
+            allPass[i] = std::complex<double>(real, -imaginary) / std::complex<double>(real, imaginary);
+            break;
+        }
+        }
+    }
+}
+
+void cDynamicsDynEQBand::ResponseCurve(const std::vector<std::complex<double>> &allPass, double linearGain,
+                                       double topDB, double pixelsPerDB, std::vector<double> &curve)
+{
+    const size_t n = std::min(curve.size(), allPass.size());
+    for (size_t i = 0; i < n; ++i)
+    {
+        const std::complex<double> &a = allPass[i];
         const std::complex<double> h = (1.0 + a) * 0.5 + linearGain * (1.0 - a) * 0.5;
         const double magnitude = std::abs(h);
-        const double level = magnitude > 0.0 && std::isfinite(magnitude) ? 20.0 * std::log10(magnitude)
-                                                                          : ZERO_MAGNITUDE_DB;
-        curve[i] = mWidget->GetGraphPosFromGain(level);
+        const double level = magnitude > 0.0 && std::isfinite(magnitude) ? 20.0 * std::log10(magnitude) : FLOOR_DB;
+        curve[i] = (topDB - level) * pixelsPerDB;
     }
 }

@@ -87,6 +87,19 @@ public:
     // -span x ratio, within the band's gain limits.
     static double LimitedGain(double span, double ratio);
 
+    // What every dynamic-EQ graph computes per pixel column, here once.
+    // The band's all-pass at each column's omega (and its square): a
+    // second-order one of Q = q256 / 256 around w0 for a bell (any type but
+    // the two shelves), a first-order one at w0 for a shelf.
+    static void AllPassResponse(int type, double w0, int q256, const std::vector<double> &omega,
+                                const std::vector<double> &omegaSquared, std::vector<std::complex<double>> &allPass);
+    // The band as a Regalia-Mitra equaliser of its all-pass A and linear
+    // gain K, H = (1 + A) / 2 + K (1 - A) / 2, as a y per column: the level
+    // of |H| in dB (FLOOR_DB for a zero magnitude) at (topDB - level) x
+    // pixelsPerDB.
+    static void ResponseCurve(const std::vector<std::complex<double>> &allPass, double linearGain, double topDB,
+                              double pixelsPerDB, std::vector<double> &curve);
+
 private:
     friend class cDynamicsDynEQWidget;
 

@@ -99,6 +99,7 @@ public:
     cDynamicsBandMeterNetObject *GetMeterObject() const;
     double GetZeroLine() const { return mY0; }
     double GetPixelsPerDB() const { return mK; }
+    double GetGainOffset() const { return mOffset; }
     int GetLeftScaleWidth() const { return mLeftScaleWidth; }
 
 public slots:

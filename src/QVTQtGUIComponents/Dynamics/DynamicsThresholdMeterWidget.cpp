@@ -12,23 +12,6 @@ namespace DynamicsThresholdMeterWidgetDetail
 {
 const QColor BORDER_COLOUR(0, 100, 110);
 
-// The two outer rings in their colours and the third in black.
-void AddBorder(QImage &image, const QColor &outer, const QColor &middle)
-{
-    if (image.isNull())
-        return;
-    QPainter painter(&image);
-    const QRect whole = image.rect();
-    for (int inset = 0; inset < 3; ++inset)
-    {
-        const QRect ring = whole.adjusted(inset, inset, -inset, -inset);
-        if (ring.isEmpty())
-            break;
-        painter.setPen(inset == 0 ? outer : inset == 1 ? middle : QColor(Qt::black));
-        painter.drawRect(ring.adjusted(0, 0, -1, -1));
-    }
-}
-
 void Segment(QPainter &painter, int x1, int x2, int y)
 {
     if (x2 < x1)
@@ -83,8 +66,8 @@ void cDynamicsThresholdMeterWidget::GetPixmapsFromGraphicsFactory()
                          .convertToFormat(QImage::Format_ARGB32);
     mActiveImage = factory->GetImage<cProjectGraphicsFactory::MeterGradient>(size(), key + QStringLiteral("ACTIVE"))
                        .convertToFormat(QImage::Format_ARGB32);
-    DynamicsThresholdMeterWidgetDetail::AddBorder(mInactiveImage, mOuterRing, mMiddleRing);
-    DynamicsThresholdMeterWidgetDetail::AddBorder(mActiveImage, mOuterRing, mMiddleRing);
+    AddBorder(mInactiveImage, mOuterRing, mMiddleRing);
+    AddBorder(mActiveImage, mOuterRing, mMiddleRing);
     if (isVisible())
         CallUpdateRect(rect());
 }
@@ -169,15 +152,31 @@ void cDynamicsThresholdMeterWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     PaintBar(painter, mInactiveImage, mActiveImage, size(), mBarHeight.load(), mDisconnected.load());
-    PaintThresholdMarker(painter);
+    PaintThresholdPointers(painter, mThresholdY, mBarLeft, mBarRight);
 }
 
-void cDynamicsThresholdMeterWidget::PaintThresholdMarker(QPainter &painter) const
+void cDynamicsThresholdMeterWidget::AddBorder(QImage &image, const QColor &outer, const QColor &middle)
+{
+    if (image.isNull())
+        return;
+    QPainter painter(&image);
+    const QRect whole = image.rect();
+    for (int inset = 0; inset < 3; ++inset)
+    {
+        const QRect ring = whole.adjusted(inset, inset, -inset, -inset);
+        if (ring.isEmpty())
+            break;
+        painter.setPen(inset == 0 ? outer : inset == 1 ? middle : QColor(Qt::black));
+        painter.drawRect(ring.adjusted(0, 0, -1, -1));
+    }
+}
+
+void cDynamicsThresholdMeterWidget::PaintThresholdPointers(QPainter &painter, int row, int left, int right)
 {
     using DynamicsThresholdMeterWidgetDetail::Segment;
-    const int t = mThresholdY;
-    const int l = mBarLeft;
-    const int r = mBarRight;
+    const int t = row;
+    const int l = left;
+    const int r = right;
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setPen(QPen(Qt::black, 1));
     Segment(painter, l - 1, l, t);

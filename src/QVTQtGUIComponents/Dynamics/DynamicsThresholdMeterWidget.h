@@ -43,6 +43,12 @@ public:
     // there, the unlit above; unlit whole while disconnected.
     static void PaintBar(QPainter &painter, const QImage &unlit, const QImage &lit, const QSize &size, int bar,
                          bool disconnected);
+    // Three nested one-pixel rings round the image: `outer`, `middle`, then
+    // black.
+    static void AddBorder(QImage &image, const QColor &outer, const QColor &middle);
+    // Two white, black-edged pointers nine rows high round `row`, running in
+    // from both edges and ending in points at the gap `left`..`right`.
+    static void PaintThresholdPointers(QPainter &painter, int row, int left, int right);
 
     // Meter-driver interface; any thread. The second value is not used.
     void NewMeterValueLog(short value, short) override;
@@ -84,7 +90,6 @@ protected:
 private:
     void GetPixmapsFromGraphicsFactory();
     void UpdateMeter();
-    void PaintThresholdMarker(QPainter &painter) const;
 
     const QColor mOuterRing;
     const QColor mMiddleRing;

@@ -13,4 +13,11 @@ public:
     static constexpr SWORD VALUE_OFFSET = 4608;
 
     explicit cDynamicsDynEQMeterNetObject(const char *name) : cDynamicsBandMeterNetObject(name, VALUE_OFFSET) {}
+
+protected:
+    // For the FX panels' graph, which counts and holds off on its own terms.
+    cDynamicsDynEQMeterNetObject(const char *name, UWORD parameters, int messagesPerCycle, int holdOffCycles)
+        : cDynamicsBandMeterNetObject(name, VALUE_OFFSET, parameters, messagesPerCycle, holdOffCycles)
+    {
+    }
 };
