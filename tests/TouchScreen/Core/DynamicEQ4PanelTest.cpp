@@ -626,7 +626,14 @@ TEST_P(DynamicEQ4PanelTest, ResettingThePanelChangesNothing)
     using namespace DynamicEQ4PanelTestDetail;
     ASSERT_TRUE(AllLinked()) << Unlinked();
     ASSERT_TRUE(mPanel->GetPages()->SetSelectedButtonIndex(U::FILTER_PAGE));
-    const QImage before = mPanel->grab().toImage();
+    // The page change settles first: two grabs in a row agree.
+    QImage before = mPanel->grab().toImage();
+    ASSERT_TRUE(Pump([&] {
+        const QImage again = mPanel->grab().toImage();
+        const bool settled = again == before;
+        before = again;
+        return settled;
+    }));
     const QRect meter = mPanel->GetThresholdMeter(0)->geometry();
     mPanel->ResetControlUnit();
     QCoreApplication::processEvents();
