@@ -41,23 +41,6 @@ constexpr int MULTIBAND_FOUR_TYPE = 26;
 constexpr int FREQUENCY = 4;
 constexpr UWORD FREQUENCY_VALUE = 0x8000;
 
-std::string ModelName(int type) { return std::string(C::FX_SCREEN_HOST) + " " + GetFXUnitType(type).mName.toStdString(); }
-
-std::string Control(int type, int number) { return SCREEN + C::ControlName(ModelName(type), 0, C::PARAM_CONTROL, number); }
-
-// "<prefix><model> <what>" from a format with the model, unit 1 and more.
-std::string Named(const char *format, int type, const char *word, int number)
-{
-    char name[160];
-    std::snprintf(name, sizeof name, format, ModelName(type).c_str(), 1, word, number);
-    return SCREEN + name;
-}
-std::string Named(const char *format, int type, int number = 0)
-{
-    char name[160];
-    std::snprintf(name, sizeof name, format, ModelName(type).c_str(), 1, number);
-    return SCREEN + name;
-}
 } // namespace ProgramFXDynamicsPanelsTestDetail
 
 TEST_F(KalixVantorProgram, TheDynamicEQAndTheFourBandCompressorPutTheirPanelsUpInTurnWithTheirNamedDrivers)
@@ -75,22 +58,22 @@ TEST_F(KalixVantorProgram, TheDynamicEQAndTheFourBandCompressorPutTheirPanelsUpI
             // the band meters, the graph's meter object and four listen
             // switches.
             finder.Send(manager, listener, M::P_STATUS, Status(IFX_DYNAMIC_EQ_4));
-            ASSERT_TRUE(finder.Appears(Control(DYNAMIC_EQ_TYPE, 1))) << "no dynamic EQ panel for FX unit 1";
+            ASSERT_TRUE(finder.Appears(UnitOneControl(DYNAMIC_EQ_TYPE, 1))) << "no dynamic EQ panel for FX unit 1";
             std::vector<std::string> names;
             for (int n = 1; n <= 28; ++n)
-                names.push_back(Control(DYNAMIC_EQ_TYPE, n));
+                names.push_back(UnitOneControl(DYNAMIC_EQ_TYPE, n));
             for (int n : {33, 34, 35})
-                names.push_back(Control(DYNAMIC_EQ_TYPE, n));
+                names.push_back(UnitOneControl(DYNAMIC_EQ_TYPE, n));
             for (const char *meter : {C::CUT_METER, C::BOOST_METER, C::THRESHOLD_METER, C::THRESHOLD_FOCUS_METER})
                 for (int band : {1, 4})
-                    names.push_back(Named(C::BAND_METER_FORMAT, DYNAMIC_EQ_TYPE, meter, band));
-            names.push_back(Named(C::DYN_EQ_METER_OBJECT_FORMAT, DYNAMIC_EQ_TYPE));
+                    names.push_back(UnitOneName(C::BAND_METER_FORMAT, DYNAMIC_EQ_TYPE, meter, band));
+            names.push_back(UnitOneName(C::DYN_EQ_METER_OBJECT_FORMAT, DYNAMIC_EQ_TYPE));
             for (int point = 12; point <= 15; ++point)
-                names.push_back(Named(FXListenSwitchProtocol::NAME_FORMAT, DYNAMIC_EQ_TYPE, point));
+                names.push_back(UnitOneName(FXListenSwitchProtocol::NAME_FORMAT, DYNAMIC_EQ_TYPE, point));
             for (const std::string &name : names)
                 EXPECT_TRUE(finder.Appears(name)) << name;
             // The band "Null" slots have no control.
-            EXPECT_EQ(finder.Find(Control(DYNAMIC_EQ_TYPE, 29)), INVALID_HANDLE);
+            EXPECT_EQ(finder.Find(UnitOneControl(DYNAMIC_EQ_TYPE, 29)), INVALID_HANDLE);
 
             // The first band's frequency driver is given a value: the panel's
             // link carries it to the rack's FX unit 1. Sent again until heard,
@@ -100,7 +83,7 @@ TEST_F(KalixVantorProgram, TheDynamicEQAndTheFourBandCompressorPutTheirPanelsUpI
                 cSyscallPollLocker lock;
                 RequestParameterLink(managerName, UWORD(M::P_FIRST_VALUE + FREQUENCY), LISTENER, heard, true, false);
             }
-            const UWORD frequency = finder.Find(Control(DYNAMIC_EQ_TYPE, FREQUENCY + 1));
+            const UWORD frequency = finder.Find(UnitOneControl(DYNAMIC_EQ_TYPE, FREQUENCY + 1));
             ASSERT_NE(frequency, INVALID_HANDLE);
             EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
                 finder.Send(frequency, listener, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE,
@@ -111,28 +94,29 @@ TEST_F(KalixVantorProgram, TheDynamicEQAndTheFourBandCompressorPutTheirPanelsUpI
 
             // The four-band compressor replaces it.
             finder.Send(manager, listener, M::P_STATUS, Status(IFX_MULTIBAND_COMP_FOUR));
-            ASSERT_TRUE(finder.Appears(Control(MULTIBAND_FOUR_TYPE, 1)))
+            ASSERT_TRUE(finder.Appears(UnitOneControl(MULTIBAND_FOUR_TYPE, 1)))
                 << "no multiband compressor panel for FX unit 1";
             names.clear();
             for (int n = 1; n <= 16; ++n)
-                names.push_back(Control(MULTIBAND_FOUR_TYPE, n));
+                names.push_back(UnitOneControl(MULTIBAND_FOUR_TYPE, n));
             for (int n = 21; n <= 36; ++n)
-                names.push_back(Control(MULTIBAND_FOUR_TYPE, n));
+                names.push_back(UnitOneControl(MULTIBAND_FOUR_TYPE, n));
             for (int band : {1, 4})
             {
-                names.push_back(Named(C::BAND_METER_FORMAT, MULTIBAND_FOUR_TYPE, C::MBC_THRESHOLD_METER, band));
-                names.push_back(Named(C::BAND_METER_FORMAT, MULTIBAND_FOUR_TYPE, C::THRESHOLD_FOCUS_METER, band));
+                names.push_back(UnitOneName(C::BAND_METER_FORMAT, MULTIBAND_FOUR_TYPE, C::MBC_THRESHOLD_METER, band));
+                names.push_back(UnitOneName(C::BAND_METER_FORMAT, MULTIBAND_FOUR_TYPE, C::THRESHOLD_FOCUS_METER, band));
             }
-            names.push_back(Named(C::MBC_GRAPH_METER_OBJECT_FORMAT, MULTIBAND_FOUR_TYPE));
+            names.push_back(UnitOneName(C::MBC_GRAPH_METER_OBJECT_FORMAT, MULTIBAND_FOUR_TYPE));
             char meter[160];
-            std::snprintf(meter, sizeof meter, C::METER_FORMAT, ModelName(MULTIBAND_FOUR_TYPE).c_str(), 1,
+            std::snprintf(meter, sizeof meter, C::METER_FORMAT, FXScreenModelName(MULTIBAND_FOUR_TYPE).c_str(), 1,
                           C::LEFT_TAP_METER);
             names.push_back(SCREEN + meter);
             for (int point = 12; point <= 15; ++point)
-                names.push_back(Named(FXListenSwitchProtocol::NAME_FORMAT, MULTIBAND_FOUR_TYPE, point));
+                names.push_back(UnitOneName(FXListenSwitchProtocol::NAME_FORMAT, MULTIBAND_FOUR_TYPE, point));
             for (const std::string &name : names)
                 EXPECT_TRUE(finder.Appears(name)) << name;
-            EXPECT_EQ(finder.Find(Control(MULTIBAND_FOUR_TYPE, 17)), INVALID_HANDLE) << "a Null slot has no control";
+            EXPECT_EQ(finder.Find(UnitOneControl(MULTIBAND_FOUR_TYPE, 17)), INVALID_HANDLE)
+                << "a Null slot has no control";
         },
         &output);
     EXPECT_FALSE(output.contains("SetStateMapForParam cannot handle")) << output.constData();

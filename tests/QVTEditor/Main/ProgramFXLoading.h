@@ -8,7 +8,9 @@
 #include "ProgramFixture.h"
 #include "ProgramOnlineSupport.h"
 
+#include "Constants/FXTypes.h"
 #include "QVTCommon/FX/FXProgramDefine.h"
+#include "QVTCommon/Protocol/FXControlUnitProtocol.h"
 #include "QVTCommon/Protocol/FXManagerProtocol.h"
 #include "QVTCommon/Protocol/FXRackScreenProtocol.h"
 #include "QVTCommon/Protocol/TouchScreenShellProtocol.h"
@@ -59,6 +61,36 @@ inline std::vector<UBYTE> Status(UWORD program, const char *name = "Panel Test",
     for (const auto &value : set)
         PutValue(bytes, value.first, value.second);
     return bytes;
+}
+
+// "FXForm <model>": the unit name of FX model `type`'s panel on the FX
+// screen.
+inline std::string FXScreenModelName(int type)
+{
+    return std::string(FXControlUnitProtocol::FX_SCREEN_HOST) + " " + GetFXUnitType(type).mName.toStdString();
+}
+
+// "127.0.0.1/Un FXForm <model> 1 ParamControl <number>": a parameter
+// control of FX unit 1's panel as a peer finds it.
+inline std::string UnitOneControl(int type, int number)
+{
+    namespace C = FXControlUnitProtocol;
+    return "127.0.0.1/Un " + C::ControlName(FXScreenModelName(type), 0, C::PARAM_CONTROL, number);
+}
+
+// "127.0.0.1/Un …" from a format given the model, unit 1 and a word and a
+// number, or a number only.
+inline std::string UnitOneName(const char *format, int type, const char *word, int number)
+{
+    char name[160];
+    std::snprintf(name, sizeof name, format, FXScreenModelName(type).c_str(), 1, word, number);
+    return std::string("127.0.0.1/Un ") + name;
+}
+inline std::string UnitOneName(const char *format, int type, int number = 0)
+{
+    char name[160];
+    std::snprintf(name, sizeof name, format, FXScreenModelName(type).c_str(), 1, number);
+    return std::string("127.0.0.1/Un ") + name;
 }
 
 // The listener heard `value` at `method`.

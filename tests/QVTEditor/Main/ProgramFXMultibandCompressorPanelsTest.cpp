@@ -33,37 +33,12 @@ namespace C = FXControlUnitProtocol;
 namespace M = FXManagerProtocol;
 using namespace ProgramFXLoading;
 constexpr char LISTENER[] = "Program Test FX Multiband Compressor Panels Listener";
-const std::string UNIT = "127.0.0.1/";
-const std::string SCREEN = UNIT + "Un ";
 constexpr int FOUR_TYPE = 26;
 constexpr int THREE_TYPE = 27;
 // The mid band's threshold, and a value between its bounds.
 constexpr int MID_THRESHOLD = 1;
 constexpr UWORD THRESHOLD_VALUE = 0x8000;
 
-std::string ModelName(int type)
-{
-    return std::string(C::FX_SCREEN_HOST) + " " + GetFXUnitType(type).mName.toStdString();
-}
-
-std::string Control(int type, int number)
-{
-    return SCREEN + C::ControlName(ModelName(type), 0, C::PARAM_CONTROL, number);
-}
-
-// "<prefix><model> ..." from a format with the model, unit 1 and maybe more.
-std::string Named(const char *format, int type, const char *word, int number)
-{
-    char name[160];
-    std::snprintf(name, sizeof name, format, ModelName(type).c_str(), 1, word, number);
-    return SCREEN + name;
-}
-std::string Named(const char *format, int type, int number = 0)
-{
-    char name[160];
-    std::snprintf(name, sizeof name, format, ModelName(type).c_str(), 1, number);
-    return SCREEN + name;
-}
 } // namespace ProgramFXMultibandCompressorPanelsTestDetail
 
 TEST_F(KalixVantorProgram, TheMultibandCompressorPanelsHaveTheirGroupControlsAndTheThreeBandOneItsBandNumbers)
@@ -78,29 +53,31 @@ TEST_F(KalixVantorProgram, TheMultibandCompressorPanelsHaveTheirGroupControlsAnd
             ASSERT_NE(manager, INVALID_HANDLE);
 
             finder.Send(manager, listener, M::P_STATUS, Status(IFX_MULTIBAND_COMP_FOUR));
-            ASSERT_TRUE(finder.Appears(Control(FOUR_TYPE, 1))) << "no four-band compressor panel for FX unit 1";
+            ASSERT_TRUE(finder.Appears(UnitOneControl(FOUR_TYPE, 1))) << "no four-band compressor panel for FX unit 1";
             for (const char *format : {C::MBC_FOUR_LINK_CONTROL_FORMAT, C::MBC_FOUR_RELATIVE_CONTROL_FORMAT})
-                EXPECT_TRUE(finder.Appears(Named(format, FOUR_TYPE))) << format;
+                EXPECT_TRUE(finder.Appears(UnitOneName(format, FOUR_TYPE))) << format;
 
             finder.Send(manager, listener, M::P_STATUS, Status(IFX_MULTIBAND_COMP_THREE));
-            ASSERT_TRUE(finder.Appears(Control(THREE_TYPE, 1))) << "no three-band compressor panel for FX unit 1";
+            ASSERT_TRUE(finder.Appears(UnitOneControl(THREE_TYPE, 1)))
+                << "no three-band compressor panel for FX unit 1";
             std::vector<std::string> names;
             for (int n : {1, 2, 3, 5, 6, 7, 9, 10, 11, 13, 14, 15, 21, 22, 24, 25, 26, 27, 28, 29, 30, 31, 33, 34, 35})
-                names.push_back(Control(THREE_TYPE, n));
+                names.push_back(UnitOneControl(THREE_TYPE, n));
             for (int band : {1, 2, 4})
             {
-                names.push_back(Named(C::BAND_METER_FORMAT, THREE_TYPE, C::MBC_THRESHOLD_METER, band));
-                names.push_back(Named(C::BAND_METER_FORMAT, THREE_TYPE, C::THRESHOLD_FOCUS_METER, band));
+                names.push_back(UnitOneName(C::BAND_METER_FORMAT, THREE_TYPE, C::MBC_THRESHOLD_METER, band));
+                names.push_back(UnitOneName(C::BAND_METER_FORMAT, THREE_TYPE, C::THRESHOLD_FOCUS_METER, band));
             }
             for (int point : {12, 13, 15})
-                names.push_back(Named(FXListenSwitchProtocol::NAME_FORMAT, THREE_TYPE, point));
-            names.push_back(Named(C::MBC_GRAPH_METER_OBJECT_FORMAT, THREE_TYPE));
-            names.push_back(Named(C::MBC_THREE_LINK_CONTROL_FORMAT, THREE_TYPE));
-            names.push_back(Named(C::MBC_THREE_RELATIVE_CONTROL_FORMAT, THREE_TYPE));
+                names.push_back(UnitOneName(FXListenSwitchProtocol::NAME_FORMAT, THREE_TYPE, point));
+            names.push_back(UnitOneName(C::MBC_GRAPH_METER_OBJECT_FORMAT, THREE_TYPE));
+            names.push_back(UnitOneName(C::MBC_THREE_LINK_CONTROL_FORMAT, THREE_TYPE));
+            names.push_back(UnitOneName(C::MBC_THREE_RELATIVE_CONTROL_FORMAT, THREE_TYPE));
             for (const std::string &name : names)
                 EXPECT_TRUE(finder.Appears(name)) << name;
-            EXPECT_EQ(finder.Find(Control(THREE_TYPE, 4)), INVALID_HANDLE) << "the fourth band's place is empty";
-            EXPECT_EQ(finder.Find(Named(C::BAND_METER_FORMAT, THREE_TYPE, C::MBC_THRESHOLD_METER, 3)), INVALID_HANDLE);
+            EXPECT_EQ(finder.Find(UnitOneControl(THREE_TYPE, 4)), INVALID_HANDLE) << "the fourth band's place is empty";
+            EXPECT_EQ(finder.Find(UnitOneName(C::BAND_METER_FORMAT, THREE_TYPE, C::MBC_THRESHOLD_METER, 3)),
+                      INVALID_HANDLE);
 
             // The mid band's threshold driver is given a value: the panel's
             // link carries it to the rack's FX unit 1. Sent again until
@@ -111,7 +88,7 @@ TEST_F(KalixVantorProgram, TheMultibandCompressorPanelsHaveTheirGroupControlsAnd
                 RequestParameterLink(managerName, UWORD(M::P_FIRST_VALUE + MID_THRESHOLD), LISTENER, heard, true,
                                      false);
             }
-            const UWORD threshold = finder.Find(Control(THREE_TYPE, MID_THRESHOLD + 1));
+            const UWORD threshold = finder.Find(UnitOneControl(THREE_TYPE, MID_THRESHOLD + 1));
             ASSERT_NE(threshold, INVALID_HANDLE);
             EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
                 finder.Send(threshold, listener, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE,
