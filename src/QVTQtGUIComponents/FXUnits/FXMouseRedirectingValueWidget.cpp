@@ -1,6 +1,30 @@
 #include "QVTQtGUIComponents/FXUnits/FXMouseRedirectingValueWidget.h"
 
+#include "JTNet/Core/Trace.h"
+
 #include <QMouseEvent>
+
+namespace FXMouseRedirectingValueWidgetDetail
+{
+const QSize ONE_FONT_SIZE(80, 40);
+} // namespace FXMouseRedirectingValueWidgetDetail
+
+cFXMouseRedirectingValueWidget::cFXMouseRedirectingValueWidget(const sFontStyle &style, int controlFlags,
+                                                               eDisplayStyle displayStyle, QWidget *parent)
+    : cValueWidget(style, FXMouseRedirectingValueWidgetDetail::ONE_FONT_SIZE, controlFlags, displayStyle, parent)
+{
+    SetMousePressRedirect(true);
+    SetMouseReleaseRedirect(true);
+}
+
+cFXMouseRedirectingValueWidget::cFXMouseRedirectingValueWidget(const sFontStyle &valueStyle,
+                                                               const sFontStyle &unitsStyle, int controlFlags,
+                                                               eDisplayStyle displayStyle, QWidget *parent)
+    : cValueWidget(valueStyle, unitsStyle, controlFlags, displayStyle, parent)
+{
+    SetMousePressRedirect(true);
+    SetMouseReleaseRedirect(true);
+}
 
 cFXMouseRedirectingValueWidget::cFXMouseRedirectingValueWidget(const sFontStyle &valueStyle,
                                                                const sFontStyle &unitsStyle,
@@ -23,16 +47,18 @@ cFXMouseRedirectingValueWidget::cFXMouseRedirectingValueWidget(const sFontStyle 
 void cFXMouseRedirectingValueWidget::EventRedirectTo(cFXMouseRedirectingValueWidget *partner, bool connect)
 {
     if (partner == nullptr || partner == this)
+    {
+        ERR_TRACE("cFXMouseRedirectingValueWidget::EventRedirectTo refused %s for \"%s\"",
+                  partner == nullptr ? "no partner" : "the widget itself", qPrintable(objectName()));
         return;
+    }
     using W = cFXMouseRedirectingValueWidget;
     if (connect)
     {
-        QObject::connect(this, &W::RedirectingMousePressEvent, partner, &W::RedirectedMousePressEvent,
-                         Qt::UniqueConnection);
-        QObject::connect(this, &W::RedirectingMouseReleaseEvent, partner, &W::RedirectedMouseReleaseEvent,
-                         Qt::UniqueConnection);
-        QObject::connect(this, &W::RedirectingMouseMoveEvent, partner, &W::RedirectedMouseMoveEvent,
-                         Qt::UniqueConnection);
+        const auto type = Qt::ConnectionType(Qt::DirectConnection | Qt::UniqueConnection);
+        QObject::connect(this, &W::RedirectingMousePressEvent, partner, &W::RedirectedMousePressEvent, type);
+        QObject::connect(this, &W::RedirectingMouseReleaseEvent, partner, &W::RedirectedMouseReleaseEvent, type);
+        QObject::connect(this, &W::RedirectingMouseMoveEvent, partner, &W::RedirectedMouseMoveEvent, type);
         return;
     }
     QObject::disconnect(this, &W::RedirectingMousePressEvent, partner, &W::RedirectedMousePressEvent);

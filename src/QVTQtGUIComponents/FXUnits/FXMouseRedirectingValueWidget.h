@@ -11,15 +11,25 @@ class cFXMouseRedirectingValueWidget : public cValueWidget
 {
     Q_OBJECT
 public:
+    // A value box of 80 x 40 with one font for both texts.
+    cFXMouseRedirectingValueWidget(const sFontStyle &style, int controlFlags, eDisplayStyle displayStyle,
+                                   QWidget *parent);
+    cFXMouseRedirectingValueWidget(const sFontStyle &valueStyle, const sFontStyle &unitsStyle, int controlFlags,
+                                   eDisplayStyle displayStyle, QWidget *parent);
+    // A value box drawn from the images (not owned).
     cFXMouseRedirectingValueWidget(const sFontStyle &valueStyle, const sFontStyle &unitsStyle,
                                    const sValueWidgetImages *images, int controlFlags, QWidget *parent);
+    // Texts only, at no fixed size: a hidden joint control.
     cFXMouseRedirectingValueWidget(const sFontStyle &style, int controlFlags, QWidget *parent);
 
     // Off at creation; connecting a partner does not switch it on.
     void SetMouseRedirectingEnabled(bool enabled) { mRedirectingEnabled = enabled; }
     bool IsMouseRedirectingEnabled() const { return mRedirectingEnabled; }
     // Connects (or disconnects) this widget's passed-on input to the
-    // partner's own handling.
+    // partner's own handling. The partner gets the very event object, which
+    // lives only while it is handled, so the connections are direct: the
+    // partner must live on this thread. Refused, with a trace, for no
+    // partner or the widget itself.
     void EventRedirectTo(cFXMouseRedirectingValueWidget *partner, bool connect);
 
 signals:

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -27,6 +28,7 @@ constexpr int VALUE_ZERO = 0x8000;
 // One design unit across stands for 2 ms.
 constexpr int SIXTEENTHS_PER_UNIT = 32;
 const QColor ENVELOPE_COLOUR(210, 155, 215);
+const QColor EXCLAMATION_COLOUR(25, 56, 93);
 // The scale: a label every 75 design units (150 ms).
 struct sLabel
 {
@@ -39,6 +41,29 @@ constexpr int LEFT_UNITS = 5;
 constexpr int RIGHT_UNITS = 344;
 constexpr int BASE_UNITS = 78;
 constexpr int LABEL_UNITS = 93;
+// The scale's ticks, below the floor.
+constexpr int TICK_UNITS[] = {6, 81, 156, 231, 306};
+constexpr int TICK_DEPTH_UNITS = 2;
+
+// The warning, in design units from its own left edge, which sits this far
+// right of the start of the attack.
+constexpr int WARNING_UNITS = 251;
+// Attack, hold and release together from this many ms on.
+constexpr int WARNING_MS = 500;
+constexpr int SIXTEENTHS_PER_MS = 16;
+struct sPoint
+{
+    int mX;
+    int mY;
+};
+struct sLetter
+{
+    const char *mText;
+    sPoint mAt;
+};
+constexpr sLetter WARNING_LETTERS[] = {{"M", {1, 21}}, {"A", {2, 36}}, {"X", {2, 50}}};
+constexpr sPoint WARNING_TRIANGLE[] = {{0, 67}, {6, 53}, {7, 53}, {12, 67}};
+constexpr sLetter EXCLAMATION = {"!", {5, 66}};
 
 int Round(double x) { return int(x >= 0.0 ? std::floor(x + 0.5) : std::ceil(x - 0.5)); }
 } // namespace GatedVerbGraphWidgetDetail
@@ -117,6 +142,9 @@ void cGatedVerbGraphWidget::SetSizeProperties()
     mLeft = GetRelativeX(LEFT_UNITS);
     mRight = GetRelativeX(RIGHT_UNITS);
     mBase = GetRelativeY(BASE_UNITS);
+    mBaseBottom = mBase + 1;
+    mTickTop = mBase + 2;
+    mTickBottom = mBase + GetRelativeY(TICK_DEPTH_UNITS) + 1;
     mLabelLine = GetRelativeY(LABEL_UNITS);
 }
 
@@ -137,17 +165,39 @@ int cGatedVerbGraphWidget::Sixteenths(int which) const
     return int(SWORD(UWORD(mWrappers[which]->GetValueInterpreter()->GetCurrentValue() - VALUE_ZERO)));
 }
 
-QPainterPath cGatedVerbGraphWidget::EnvelopePath() const
+// A raw value below 0x8000 (a peer may send one) would put the path left of
+// its start: it draws as no time at all.
+int cGatedVerbGraphWidget::Length(int which) const
 {
     using namespace GatedVerbGraphWidgetDetail;
     const double sx = width() * RELATIVE_PIXEL_PROPORTION_WIDTH;
-    // Each time in design units of 2 ms, truncated, then in pixels.
-    const auto length = [&](int which) { return Round(sx * (Sixteenths(which) / SIXTEENTHS_PER_UNIT)); };
-    const int predelay = length(PREDELAY_HOLDER);
-    const int attack = length(ATTACK_HOLDER);
-    const int hold = length(HOLD_HOLDER);
-    const int release = length(RELEASE_HOLDER);
-    const int start = mLeft + predelay + 1;
+    // The time in design units of 2 ms, truncated, then in pixels.
+    return Round(sx * (std::max(Sixteenths(which), 0) / SIXTEENTHS_PER_UNIT));
+}
+
+int cGatedVerbGraphWidget::AttackStart() const { return mLeft + Length(PREDELAY_HOLDER) + 1; }
+
+bool cGatedVerbGraphWidget::IsWarningShown() const
+{
+    using namespace GatedVerbGraphWidgetDetail;
+    int total = 0;
+    for (int which : {ATTACK_HOLDER, HOLD_HOLDER, RELEASE_HOLDER})
+        total += std::max(Sixteenths(which), 0) / SIXTEENTHS_PER_MS;
+    return SWORD(total) >= WARNING_MS;
+}
+
+int cGatedVerbGraphWidget::GetWarningX() const
+{
+    return AttackStart() + GetRelativeX(GatedVerbGraphWidgetDetail::WARNING_UNITS);
+}
+
+QPainterPath cGatedVerbGraphWidget::EnvelopePath() const
+{
+    const int predelay = Length(PREDELAY_HOLDER);
+    const int attack = Length(ATTACK_HOLDER);
+    const int hold = Length(HOLD_HOLDER);
+    const int release = Length(RELEASE_HOLDER);
+    const int start = AttackStart();
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
     path.moveTo(mLeft, mBase);
@@ -158,8 +208,8 @@ QPainterPath cGatedVerbGraphWidget::EnvelopePath() const
     path.lineTo(start + attack + hold + release, mBase);
     path.lineTo(start + attack + hold + release + 1, mBase);
     path.lineTo(mRight, mBase);
-    path.lineTo(mRight, mBase + 1);
-    path.lineTo(mLeft, mBase + 1);
+    path.lineTo(mRight, mBaseBottom);
+    path.lineTo(mLeft, mBaseBottom);
     path.closeSubpath();
     return path;
 }
@@ -178,4 +228,28 @@ void cGatedVerbGraphWidget::paintEvent(QPaintEvent *)
     painter.setFont(cFontManager::Instance()->mScaledFont10.mFont);
     for (const sLabel &label : LABELS)
         painter.drawText(GetRelativeX(label.mX), mLabelLine, QString::fromLatin1(label.mText));
+    for (int tick : TICK_UNITS)
+        painter.drawLine(GetRelativeX(tick), mTickTop, GetRelativeX(tick), mTickBottom);
+    if (IsWarningShown())
+        PaintWarning(painter, GetWarningX());
+}
+
+// With the scale's font and pen set.
+void cGatedVerbGraphWidget::PaintWarning(QPainter &painter, int x) const
+{
+    using namespace GatedVerbGraphWidgetDetail;
+    for (const sLetter &letter : WARNING_LETTERS)
+        painter.drawText(x + GetRelativeX(letter.mAt.mX), GetRelativeY(letter.mAt.mY),
+                         QString::fromLatin1(letter.mText));
+    QPainterPath triangle;
+    triangle.setFillRule(Qt::WindingFill);
+    triangle.moveTo(x + GetRelativeX(WARNING_TRIANGLE[0].mX), GetRelativeY(WARNING_TRIANGLE[0].mY));
+    for (const sPoint &corner : WARNING_TRIANGLE)
+        triangle.lineTo(x + GetRelativeX(corner.mX), GetRelativeY(corner.mY));
+    triangle.closeSubpath();
+    painter.fillPath(triangle, ENVELOPE_COLOUR);
+    painter.setFont(cFontManager::Instance()->mScaledFont7.mFont);
+    painter.setPen(QPen(EXCLAMATION_COLOUR, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+    painter.drawText(x + GetRelativeX(EXCLAMATION.mAt.mX), GetRelativeY(EXCLAMATION.mAt.mY),
+                     QString::fromLatin1(EXCLAMATION.mText));
 }

@@ -18,6 +18,7 @@ class cFXUnit;
 class cGatedVerbControlUnit;
 class cUserControlDriverWrapper;
 class cValueWidget;
+class QPainter;
 class QPainterPath;
 
 class cGatedVerbGraphWidget : public QWidget, public cControlData
@@ -54,6 +55,17 @@ public:
     int GetRelativeY(int units) const;
     // How many times the graph was painted (tests read it).
     int GetPaintCount() const { return mPaints; }
+    // Whether the next paint shows the "MAX" warning (attack, hold and
+    // release together 500 ms or more), and the warning's left edge.
+    bool IsWarningShown() const;
+    int GetWarningX() const;
+    // The layout fields of the current size.
+    int GetLeft() const { return mLeft; }
+    int GetRight() const { return mRight; }
+    int GetBase() const { return mBase; }
+    int GetTickTop() const { return mTickTop; }
+    int GetTickBottom() const { return mTickBottom; }
+    int GetLabelLine() const { return mLabelLine; }
 
 public slots:
     // Asks for a repaint.
@@ -68,6 +80,11 @@ private:
     void SetSizeProperties();
     // The holder's time as a signed count of sixteenths of a millisecond.
     int Sixteenths(int which) const;
+    // The holder's time in pixels across, never below 0.
+    int Length(int which) const;
+    // The x where the attack starts.
+    int AttackStart() const;
+    void PaintWarning(QPainter &painter, int x) const;
 
     cGatedVerbControlUnit *mPanel;
     cFXUnit *mUnit;
@@ -76,6 +93,9 @@ private:
     int mLeft = 0;
     int mRight = 0;
     int mBase = 0;
+    int mBaseBottom = 0;
+    int mTickTop = 0;
+    int mTickBottom = 0;
     int mLabelLine = 0;
     int mPaints = 0;
 };

@@ -92,7 +92,7 @@ public:
     // linked (only when the UI settings allow that look).
     void ConnectTextDisplayToExternalControlState();
     // Value text, a blank, units text; empty before an Init.
-    QString GetText() const;
+    virtual QString GetText() const;
     void CreatePixmapsFromImages();
 
     eDisplayStyle GetDisplayStyle() const { return mDisplayStyle; }
