@@ -68,6 +68,28 @@ constexpr UBYTE SYSEX_SEND_LEVEL = 0x0D;   // source note, destination channel a
 constexpr UBYTE SYSEX_SEND_ON = 0x0E;      // as the send level, 7F on / 3F off: 15 bytes
 constexpr int CHANNEL_NAME_BYTES = 8;
 
+// System-exclusive commands the rack takes (byte after the channel); the
+// replies are the SYSEX_* forms above.
+constexpr UBYTE SYSEX_GET_NAME = 0x01;
+constexpr UBYTE SYSEX_SET_NAME = 0x03;
+constexpr UBYTE SYSEX_GET_COLOUR = 0x04;
+constexpr UBYTE SYSEX_COLOUR = 0x05;    // reply: note, colour: 13 bytes
+constexpr UBYTE SYSEX_GET_VALUE = 0x05; // kind (9 note, B NRPN, F system exclusive), then its bytes
+constexpr UBYTE SYSEX_SET_COLOUR = 0x06;
+constexpr UBYTE SYSEX_GET_PAD = 0x07;
+constexpr UBYTE SYSEX_SET_PAD = 0x09;
+constexpr UBYTE SYSEX_GET_PHANTOM = 0x0A;
+constexpr UBYTE SYSEX_SET_PHANTOM = 0x0C;
+constexpr UBYTE NRPN_PREAMP_GAIN = 0x19; // re-sent, never taken
+constexpr UBYTE MAX_NUMBER_BANK_SELECTS = 4;
+
+// MIDI over TCP: raw MIDI both ways, one plain manager per client, linked
+// both ways with the rack's manager on P_MIDI and P_SURFACE_MIDI.
+inline constexpr char TCP_OBJECT_NAME_FORMAT[] = "TCP MIDI Manager %02d";
+constexpr UWORD TCP_MIDI_PORT = 51325;
+constexpr int TCP_MIDI_SLOTS = 4;
+constexpr UWORD TCP_NUMBER_OF_PARAMETERS = BASE_NUMBER_OF_PARAMETERS;
+
 // The rack's stored channel record: sentinel, channel byte, sentinel.
 constexpr UWORD STORE_BEGINNING_SENTINEL = 0xFEC2;
 constexpr UWORD STORE_END_SENTINEL = 0x203A;

@@ -61,6 +61,7 @@ class cSceneSafeManager;
 class cNonVolatileStorageManager;
 class cParametricEQDriver;
 class cParametricEQUnit;
+class cAnalogueInputDriverBase;
 class cPEQAttributesNetObject;
 class cStageBoxMacAddressManager;
 class cStageBoxSceneSafesOrRecallFilter;
@@ -218,6 +219,10 @@ public:
     cMixMixerDriver *GetMixMixerDriver() const { return mMixMixerDriver.get(); }
     cDCALevelsAndMutes *GetDCALevelsAndMutes() const { return mDCALevelsAndMutes.get(); }
     cFXSendMixerDriver *GetFXSendMixerDriver() const { return mFXSendMixerDriver.get(); }
+    // The rack's 64 local preamps and the 64 of the expander on its link;
+    // null until their drivers exist.
+    cAnalogueInputDriverBase *GetLocalPreampDriver() const { return nullptr; }
+    cAnalogueInputDriverBase *GetExpanderPreampDriver() const { return nullptr; }
     cMainPAFLGains *GetMainPAFLGains() const { return mMainPAFLGains.get(); }
     cMCADeltaManager *GetMCADeltaManager() const { return mMCADeltaManager.get(); }
     cMonitorMixerDriver *GetMonitorMixerDriver() const { return mMonitorMixerDriver.get(); }

@@ -19,8 +19,12 @@
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 
+#include "Common/Misc/MonotonicClock.h"
+
+#include <array>
 #include <vector>
 
+class cAnalogueInputDriverBase;
 class cAudioCoreDM;
 class cChannelMapper;
 class cDCALevelsAndMutes;
@@ -166,13 +170,46 @@ public:
         PENDING_HPF_FREQUENCY,
         PENDING_HPF_BYPASS,
         PENDING_PEQ,
+        PENDING_MUTE,
+        PENDING_DCA_ASSIGN, // second index: the DCA group
         NUMBER_OF_PENDING_KINDS
     };
     void SetPending(ePending kind, const sChannelStripKey &key, UBYTE mix = 0);
     bool IsPending(ePending kind, const sChannelStripKey &key, UBYTE mix = 0) const;
     void DiscardPending(ePending kind, const sChannelStripKey &key, UBYTE mix = 0);
 
+    struct sPendingValue
+    {
+        UBYTE mValue = 0;
+        bool mPending = false;
+    };
+    // The received value of a pending entry (0 when none is pending).
+    UBYTE GetPendingValue(ePending kind, const sChannelStripKey &key, UBYTE mix = 0) const;
+
+    // MIDI received from the linked managers. Values go into the pending
+    // tables and are applied on the next tick (UpdateSettingsFromMIDI);
+    // preamps, names and colours are set at once.
+    bool MIDIChannelIsValid(UBYTE status) const override;
+    void ActionTick() override;
+    void UpdateSettingsFromMIDI();
+    // The strip a channel and note stand for; type 0 for none.
+    sChannelStripKey GetChannelStripKey(UBYTE channel, UBYTE number) const;
+    // The preamp drivers the MIDI reaches, in place of the audio core's.
+    void SetPreampDrivers(cAnalogueInputDriverBase *local, cAnalogueInputDriverBase *expander);
+    // The clock MIDI clock intervals are measured on.
+    void SetClock(tMonotonicMsClock clock) { mClock = std::move(clock); }
+    // Pending DCA and FX send values (which keep no strip index above).
+    bool IsDCAMutePending(UBYTE dca) const { return dca < 32 && mDCAMute[dca].mPending; }
+    bool IsFXSendMutePending(UBYTE send) const { return send < 16 && mFXSendMute[send].mPending; }
+
 protected:
+    bool ProcessNoteOn(UBYTE channel, UBYTE note, UBYTE velocity) override;
+    bool ProcessControlChange(UBYTE channel, UBYTE controller, UBYTE value, bool offNode) override;
+    bool ProcessProgramChange(UBYTE program) override;
+    bool ProcessPitchChange(UBYTE channel, UBYTE first, UBYTE second) override;
+    bool SystemRealtime(UBYTE status) override;
+    bool ProcessSysex() override;
+
     // Every message the manager makes: to the sink, the port and the
     // listeners of the MIDI parameter.
     void Transmit(const UBYTE *bytes, int length);
@@ -207,6 +244,56 @@ private:
     UWORD *mStoreEnd = nullptr;
     cMIDIByteSink *mSink = nullptr;
     cJTNetMessage mChannelMessage;
+
+    // Incoming MIDI, in StageBoxMIDIHooks.cpp.
+    struct sNRPNState
+    {
+        UBYTE mParameter = 0;
+        UBYTE mStrip = 0;
+    };
+    void SetPendingValue(ePending kind, const sChannelStripKey &key, UBYTE mix, UBYTE value);
+    bool TakePending(ePending kind, const sChannelStripKey &key, UBYTE mix, UBYTE &value);
+    void SetPendingMute(const sChannelStripKey &key, bool muted);
+    bool NewParameterValueMSB(UBYTE value, UBYTE parameter, UBYTE channel, UBYTE strip);
+    bool NewParameterValueLSB(UBYTE parameter, UBYTE channel, UBYTE strip) const;
+    bool MainGainMSB(UBYTE value, const sChannelStripKey &key);
+    bool MainAssignMSB(UBYTE value, const sChannelStripKey &key);
+    bool DCAAssignMSB(UBYTE value, const sChannelStripKey &key);
+    bool PEQParameter(UBYTE value, UBYTE parameter, const sChannelStripKey &key);
+    void ForwardMicPreMessage(UBYTE channel, UBYTE strip, UBYTE value);
+    void MidiTimingClock();
+    cAnalogueInputDriverBase *PreampDriver(UBYTE socket, UWORD &input) const;
+    bool ApplyPreamp(UBYTE socket, bool (*apply)(cAnalogueInputDriverBase &, UWORD, UBYTE), UBYTE value);
+    void SendSysExReply(UBYTE channel, UBYTE command, const UBYTE *data, int length);
+    bool SysexGetName(UBYTE channel, const UBYTE *data, int length);
+    bool SysexSetName(UBYTE channel, const UBYTE *data, int length);
+    bool SysexGetColour(UBYTE channel, const UBYTE *data, int length);
+    bool SysexSetColour(UBYTE channel, const UBYTE *data, int length);
+    bool SysexPreamp(UBYTE channel, UBYTE command, const UBYTE *data, int length);
+    bool SysexGetValue(UBYTE channel, const UBYTE *data, int length);
+    void ApplyInputs();
+    void ApplyMixes();
+    void ApplyDCAs();
+    void ApplyFX();
+
+    std::vector<UBYTE> mPendingValues;
+    bool mChangesPending = false;
+    std::array<sPendingValue, 32> mDCAMute{};
+    std::array<sPendingValue, 24> mDCALevel{};
+    std::array<sPendingValue, 16> mFXSendMute{};
+    std::array<sPendingValue, 16> mFXSendLevel{};
+    std::array<std::array<sPendingValue, 32>, 16> mFXSendDCA{};
+    sNRPNState mOnNodeNRPN;
+    sNRPNState mOffNodeNRPN;
+    tMonotonicMsClock mClock = MonotonicMs;
+    std::array<qint64, 24> mClockTimes{};
+    int mClockCount = 0;
+    bool mPreampSeamTraced = false;
+    bool mPreampDriversSet = false;
+    cAnalogueInputDriverBase *mLocalPreamps = nullptr;
+    cAnalogueInputDriverBase *mExpanderPreamps = nullptr;
+    cJTNetMessage mSceneMessage;
+    cJTNetMessage mTempoMessage;
 };
 
 constexpr eChannelStripType CHANNEL_STRIP_INPUT = eChannelStripType(1);

@@ -1,5 +1,7 @@
 #include "RirizOdu/Core/TCPMidiServerThread.h"
 
+#include "RirizOdu/Core/TCPMidiServer.h"
+
 cTCPMidiServerThread::cTCPMidiServerThread(bool secured, cUserProfileManager *userProfileManager)
     : mSecured(secured)
     , mUserProfileManager(userProfileManager)
@@ -20,5 +22,11 @@ cTCPMidiServerThread::~cTCPMidiServerThread()
 
 void cTCPMidiServerThread::run()
 {
+    setPriority(QThread::NormalPriority);
+    // Made here, so that the server and every socket it makes belong to
+    // this thread's event loop.
+    auto *server = new cTCPMidiServer(mSecured, mUserProfileManager);
     exec();
+    // Every connection, and with it its manager, goes with the server.
+    delete server;
 }

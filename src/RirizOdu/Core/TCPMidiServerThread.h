@@ -1,5 +1,6 @@
-// The rack's MIDI over TCP server thread. It runs its own event loop from
-// start until it is asked to quit; the rack root starts it at boot and
+// The rack's MIDI over TCP server thread. It makes the cTCPMidiServer on
+// itself and runs its event loop until it is asked to quit, then deletes
+// the server with every connection; the rack root starts it at boot and
 // stops it (quit, then wait) before the rack is taken down.
 //
 // Create, start, quit and delete from the GUI thread, without the dispatch

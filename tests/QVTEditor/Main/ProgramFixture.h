@@ -39,10 +39,12 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QHostAddress>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QThread>
 #include <algorithm>
@@ -61,6 +63,13 @@ inline const int END_LIMIT_MS = WaitLimits::EndMs();
 
 // The program on `home`, `temp` and `port`, ready once it has booted;
 // `fullStacks` for the case that reads the exit's leak report closely.
+// A TCP port of loopback the kernel gives out now.
+inline quint16 FreeTcpPort()
+{
+    QTcpServer probe;
+    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
+}
+
 inline sProgramToRun KalixVantorAt(const QString &home, const QString &temp, quint16 port, bool fullStacks)
 {
     sProgramToRun program;
@@ -88,6 +97,8 @@ inline sProgramToRun KalixVantorAt(const QString &home, const QString &temp, qui
     // port the caller's own.
     environment.insert("KV_LOOPBACK_ONLY", "1");
     environment.insert("KV_TCP_PORT", QString::number(port));
+    // Programs run side by side: each its own MIDI over TCP port.
+    environment.insert("KV_TCP_MIDI_PORT", QString::number(FreeTcpPort()));
     program.mEnvironment = environment;
     program.mReadyText = "Booted in:";
     program.mPort = port;

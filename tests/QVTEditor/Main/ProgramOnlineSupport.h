@@ -43,13 +43,6 @@ inline std::pair<quint16, quint16> FreeDiscoveryPorts()
     return {find.localPort(), announcement.localPort()};
 }
 
-// A TCP port of loopback the kernel gives out now.
-inline quint16 FreeTcpPort()
-{
-    QTcpServer probe;
-    return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
-}
-
 // Whether a link to `address`:`port` is established, from the kernel's
 // socket table: the unit's end of a link an editor opened to it.
 inline bool LinkIsOpenTo(const QHostAddress &address, quint16 port)

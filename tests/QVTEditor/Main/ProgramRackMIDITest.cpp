@@ -1,7 +1,7 @@
 // The running program's rack speaks MIDI: a second unit on loopback links to
 // its "MIDI Manager" and hears mutes, levels, filters, scene recalls and
 // names as MIDI bytes, and sets the base channel, which the rack keeps over
-// a restart.
+// a restart. MIDI clients on TCP reach the rack and each other.
 #include "ProgramFixture.h"
 
 #include "JTNet/Core/Syscall.h"
@@ -13,6 +13,10 @@
 #include "Support/CoreHarness.h"
 
 #include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
 
 #include <cstdio>
 #include <memory>
@@ -82,6 +86,35 @@ void Reset(std::unique_ptr<cListener> &listener)
 {
     cSyscallPollLocker lock;
     listener.reset();
+}
+
+// A MIDI client on the program's MIDI port; what it reads is collected
+// while the test thread runs its events.
+class cMIDIClient
+{
+public:
+    explicit cMIDIClient(quint16 port)
+    {
+        QObject::connect(&mSocket, &QTcpSocket::readyRead, [this] {
+            const QByteArray bytes = mSocket.readAll();
+            mReceived.insert(mReceived.end(), bytes.begin(), bytes.end());
+        });
+        mSocket.connectToHost(QHostAddress::LocalHost, port);
+    }
+    bool Connected()
+    {
+        return cPeerUnit::WaitUntil([&] { return mSocket.state() == QAbstractSocket::ConnectedState; });
+    }
+    void Send(const tBytes &bytes) { mSocket.write(reinterpret_cast<const char *>(bytes.data()), qint64(bytes.size())); }
+    QTcpSocket mSocket;
+    tBytes mReceived;
+};
+
+quint16 FreeMIDIPort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
 }
 } // namespace ProgramRackMIDITest
 
@@ -177,5 +210,90 @@ TEST_F(KalixVantorProgram, TheRacksMIDIChannelIsSetByAPeerAndKeptOverARestart)
     }
     EXPECT_TRUE(again.Stop());
     EXPECT_FALSE(again.Output().contains("ERROR")) << again.Output().toStdString();
+}
+TEST_F(KalixVantorProgram, MIDIClientsOnTCPReachTheRackAndEachOtherButNotThemselves)
+{
+    using namespace ProgramRackMIDITest;
+    sProgramToRun toRun = KalixVantor();
+    const quint16 midiPort = FreeMIDIPort();
+    toRun.mEnvironment.insert("KV_TCP_MIDI_PORT", QString::number(midiPort));
+    cRunningProgram program(toRun);
+    ASSERT_TRUE(program.Running());
+    // Still connected when the program ends.
+    std::unique_ptr<cMIDIClient> stillConnected;
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        ASSERT_TRUE(finder.Appears(OnProgram(MIDIManagerProtocol::RACK_OBJECT_NAME)));
+        auto client = std::make_unique<cMIDIClient>(midiPort);
+        cMIDIClient &a = *client;
+        ASSERT_TRUE(a.Connected());
+        ASSERT_TRUE(finder.Appears(OnProgram("TCP MIDI Manager 00")));
+        cMIDIClient b(midiPort);
+        ASSERT_TRUE(b.Connected());
+        ASSERT_TRUE(finder.Appears(OnProgram("TCP MIDI Manager 01")));
+
+        // A mutes input 5: the input mixer reports it on a tick; B hears
+        // the note, A does not.
+        constexpr const char *MUTES = "Program Test TCP MIDI Mute Listener";
+        std::unique_ptr<cListener> mutes;
+        {
+            cSyscallPollLocker lock;
+            mutes = std::make_unique<cListener>(MUTES, 1);
+            RequestParameterLink(OnProgram(InputMixerProtocol::OBJECT_NAME), InputMixerProtocol::MainMute(5), MUTES,
+                                 PARAMETER_BASE, true, false);
+        }
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !Heard(*mutes, PARAMETER_BASE).empty(); }));
+        EXPECT_EQ(Heard(*mutes, PARAMETER_BASE).front(), tBytes{0});
+        // The clients' links are made after their managers appear: the
+        // rack's own MIDI reaching both says they are in place.
+        const UWORD mixer = finder.Find(OnProgram(InputMixerProtocol::OBJECT_NAME));
+        ASSERT_NE(mixer, INVALID_HANDLE);
+        UWORD probe = 0x7000;
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
+            finder.Send(mixer, *mutes, InputMixerProtocol::MainGain(7), Word(probe += 0x100));
+            return cPeerUnit::WaitUntil([&] { return !a.mReceived.empty() && !b.mReceived.empty(); }, 200);
+        })) << "the clients never heard the rack";
+        const size_t bBefore = b.mReceived.size();
+
+        a.Send({0x9B, 0x05, 0x7F});
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+            for (const tBytes &heard : Heard(*mutes, PARAMETER_BASE))
+                if (heard == tBytes{1})
+                    return true;
+            return false;
+        })) << "input 5 was not muted";
+        const tBytes mute = {0x9B, 0x05, 0x7F};
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+            return std::search(b.mReceived.begin() + long(bBefore), b.mReceived.end(), mute.begin(), mute.end()) !=
+                   b.mReceived.end();
+        })) << "B never heard A's mute";
+        // The rack's own messages carry no note on: any 9B came from A.
+        EXPECT_EQ(std::count(a.mReceived.begin(), a.mReceived.end(), UBYTE(0x9B)), 0) << "A heard its own mute";
+
+        // A level set on the rack reaches both as one NRPN.
+        const size_t fromA = a.mReceived.size();
+        const size_t fromB = b.mReceived.size();
+        finder.Send(mixer, *mutes, InputMixerProtocol::MainGain(6), Word(0x8000));
+        const tBytes level = {0xBB, 0x63, 0x06, 0x62, 0x17, 0x06, 0x6B};
+        auto ends = [&](const tBytes &received, size_t from) {
+            return received.size() >= from + level.size() &&
+                   std::search(received.begin() + long(from), received.end(), level.begin(), level.end()) !=
+                       received.end();
+        };
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return ends(a.mReceived, fromA) && ends(b.mReceived, fromB); }));
+        Reset(mutes);
+        b.mSocket.disconnectFromHost();
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return b.mSocket.state() == QAbstractSocket::UnconnectedState; }));
+        stillConnected = std::move(client);
+    }
+    EXPECT_TRUE(program.Stop());
+    stillConnected.reset();
+    QFile log(HomeRoots().mPersistentDataDirectory + "EventLogs/VantorEventLog.log");
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray events = log.readAll();
+    EXPECT_TRUE(events.contains("MIDI Listening on TCP " + QByteArray::number(midiPort))) << events.constData();
+    EXPECT_EQ(events.count("Connection made from 127.0.0.1 (TCP_MIDI)"), 2);
+    EXPECT_TRUE(events.contains("127.0.0.1 Disconnected (TCP_MIDI)"));
 }
 } // namespace ProgramFixture
