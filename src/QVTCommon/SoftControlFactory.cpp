@@ -2,6 +2,23 @@
 
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/SoftControls/SoftControl.h"
+#include "QVTCommon/SoftControlAssignmentHelpers.h"
+#include "QVTCommon/SoftControls/ABCDSoftControls.h"
+#include "QVTCommon/SoftControls/LevelSoftControl.h"
+#include "QVTCommon/SoftControls/MuteSoftControl.h"
+#include "QVTCommon/SoftControls/PAFLSoftControl.h"
+#include "QVTCommon/SoftControls/SendToggleSoftControl.h"
+#include "QVTCommon/SoftControls/SoloInPlaceSoftControl.h"
+#include "QVTCommon/SoftControls/TalkbackSoftControls.h"
+#include "QVTCommon/SoftSettings/LevelSoftSetting.h"
+#include "QVTCommon/SoftSettings/PAFLSoftSetting.h"
+#include "QVTCommon/SoftSettings/SendToggleSoftSetting.h"
+#include "QVTCommon/SoftSettings/TalkbackSoftSetting.h"
+#include "QVTCommon/SoftControls/ChannelProcessingSoftControl.h"
+#include "QVTCommon/SoftControls/SceneRecallSoftControl.h"
+#include "QVTCommon/SoftControls/VirtualSoundCheckSoftControl.h"
+#include "QVTCommon/SoftSettings/PlainSoftSettings.h"
+#include "QVTCommon/SoftSettings/SceneSoftSettings.h"
 #include "QVTCommon/SoftSettings/SoftSetting.h"
 
 bool cSoftControlFactoryBase::CanBuild(const cSoftSetting *setting, const cSoftControlAssignmentHelpers *helpers)
@@ -28,6 +45,48 @@ tNetObjectPtr<cSoftControl> cSoftControlFactoryBase::FromSoftSetting(const cSoft
         return nullptr;
     char name[cSoftControl::NAME_SIZE];
     cSoftControl::MakeName(name, prefix, ledRole, index, setting->GetFunction());
+    // Scene recall, channel processing and virtual sound check keys.
+    if (const auto *scene = dynamic_cast<const cSceneRecallSoftSetting *>(setting))
+        return MakeNetObject<cSceneRecallSoftControl>(name, *scene, index, ledRole, callback, helpers, UBYTE(0));
+    if (const auto *processing = dynamic_cast<const cChannelProcessingSoftSetting *>(setting))
+        return MakeNetObject<cChannelProcessingSoftControl>(name, *processing, index, ledRole, callback, helpers);
+    if (const auto *check = dynamic_cast<const cVirtualSoundCheckSoftSetting *>(setting))
+        return MakeNetObject<cVirtualSoundCheckSoftControl>(name, *check, index, ledRole, callback, helpers);
+    // Channel keys: mute and on, PAFL and PAFL clear, level and send level
+    // (the derived settings before the plain channel-based one).
+    if (const auto *pafl = dynamic_cast<const cPAFLSoftSetting *>(setting))
+        return MakeNetObject<cPAFLSoftControl>(name, *pafl, index, ledRole, callback, helpers);
+    if (const auto *clear = dynamic_cast<const cPAFLClearSoftSetting *>(setting))
+        return MakeNetObject<cPAFLClearSoftControl>(name, *clear, index, ledRole, callback, helpers);
+    if (const auto *sendLevel = dynamic_cast<const cSendLevelSoftSetting *>(setting))
+        return MakeNetObject<cLevelSoftControl>(name, *sendLevel, index, ledRole, callback, helpers);
+    if (const auto *level = dynamic_cast<const cLevelSoftSetting *>(setting))
+        return MakeNetObject<cLevelSoftControl>(name, *level, index, ledRole, callback, helpers);
+    // Send, solo-in-place and talkback keys.
+    if (const auto *send = dynamic_cast<const cSendToggleSoftSetting *>(setting))
+        return MakeNetObject<cSendToggleSoftControl>(name, *send, index, ledRole, callback, helpers);
+    if (const auto *strip = dynamic_cast<const cChannelBasedSoftSetting *>(setting))
+    {
+        const int function = strip->GetFunction();
+        if (function == SOFT_FUNCTION_ON || function == SOFT_FUNCTION_MUTE || function == SOFT_FUNCTION_MUTE_GROUP ||
+            function == SOFT_FUNCTION_MUTE_GROUP_ON)
+            return MakeNetObject<cMuteSoftControl>(name, *strip, index, ledRole, callback, helpers);
+    }
+    if (const auto *sip = dynamic_cast<const cSoloInPlaceSoftSetting *>(setting))
+        return MakeNetObject<cSoloInPlaceSoftControl>(name, *sip, index, ledRole, callback, helpers);
+    if (const auto *talkback = dynamic_cast<const cTalkbackSoftSetting *>(setting))
+        return MakeNetObject<cTalkbackGroupSoftControl>(name, *talkback, index, ledRole, callback, helpers);
+    if (const auto *additive = dynamic_cast<const cTalkbackAdditiveSoftSetting *>(setting))
+        return MakeNetObject<cTalkbackAdditiveGroupsSoftControl>(name, *additive, index, ledRole, callback, helpers);
+    // Active input source (A-D) keys.
+    if (const auto *all = dynamic_cast<const cABCDSetAllActiveSoftSetting *>(setting))
+        return MakeNetObject<cABCDSetAllActiveSoftControl>(name, *all, index, ledRole, callback, helpers);
+    if (const auto *channel = dynamic_cast<const cABCDSetChannelSoftSetting *>(setting))
+        return MakeNetObject<cABCDSetChannelSoftControl>(name, *channel, index, ledRole, callback, helpers);
+    if (const auto *range = dynamic_cast<const cABCDSetRangeSoftSetting *>(setting))
+        return MakeNetObject<cABCDSetRangeSoftControl>(name, *range, index, ledRole, callback, helpers);
+    if (const auto *dca = dynamic_cast<const cABCDSetForDCASoftSetting *>(setting))
+        return MakeNetObject<cABCDSetForDCASoftControl>(name, *dca, index, ledRole, callback, helpers);
     // The families' controls join this table as they are built. A key
     // holding a function whose family is not here yet stays unused; a value
     // no function has is a fault in whatever stored it.

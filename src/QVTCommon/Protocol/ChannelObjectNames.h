@@ -58,6 +58,12 @@ inline constexpr const char *INPUT_PEQ_INTERMEDIATE = ParametricEQProtocol::PREF
 inline constexpr const char *MIX_PEQ_INTERMEDIATE = ParametricEQProtocol::PREFIXED_MIX_PEQ_INTERMEDIATE_NAME;
 inline constexpr const char *FX_RETURN_PEQ_INTERMEDIATE =
     ParametricEQProtocol::PREFIXED_FX_RETURN_PEQ_INTERMEDIATE_NAME;
+// Without the rack prefix: what the channel processing keys switch.
+inline constexpr const char *PREAMP_MODEL_INTERMEDIATE = PreampModelProtocol::INTERMEDIATE_NAME;
+inline constexpr const char *INPUT_INSERT_1_INTERMEDIATE = InsertProtocol::INPUT_1_INTERMEDIATE_NAME;
+inline constexpr const char *INPUT_INSERT_2_INTERMEDIATE = InsertProtocol::INPUT_2_INTERMEDIATE_NAME;
+inline constexpr const char *MIX_INSERT_INTERMEDIATE = InsertProtocol::MIX_INTERMEDIATE_NAME;
+inline constexpr const char *MIX_GEQ_INTERMEDIATE = GraphicEQProtocol::INTERMEDIATE_NAME;
 inline constexpr char PROCESSING_ORDERING_SELECT[] = "%sProcessing Ordering Select, Input Channel %02d";
 inline constexpr char VIRTUAL_SOUND_CHECK_INTERMEDIATE[] = "Virtual Sound Check Input Channel %02d - Intermediate";
 

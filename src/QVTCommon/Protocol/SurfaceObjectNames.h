@@ -23,6 +23,8 @@ namespace SurfaceObjectNames
 {
 inline constexpr char MCA_ACTIVATION_MANAGER[] = "MCA Activation Manager";
 inline constexpr char PSU_STATUS[] = "Surface PSU Status";
+// A DCA's surface strip, from 01.
+inline constexpr char DCA_STRIP_FORMAT[] = "Surface Strip, DCA Group %02d";
 inline constexpr char ROLE_SCENE_SAFE_MANAGER[] = "Surface Role Scene Safe Manager %d";
 inline constexpr const char *SCENE_MANAGER = SceneManagerProtocol::SURFACE_OBJECT_NAME;
 

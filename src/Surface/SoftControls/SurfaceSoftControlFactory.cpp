@@ -3,6 +3,16 @@
 #include "QVTCommon/SoftSettings/BookmarkSoftSetting.h"
 #include "QVTCommon/SoftSettings/PlainSoftSettings.h"
 #include "Surface/SoftControls/BookmarkSoftControl.h"
+#include "QVTCommon/SoftControls/SceneRecallSoftControl.h"
+#include "QVTCommon/SoftSettings/PAFLComboSoftSetting.h"
+#include "QVTCommon/SoftSettings/SceneSoftSettings.h"
+#include "Surface/SoftControls/MixSoftControl.h"
+#include "Surface/SoftControls/PAFLComboSoftControl.h"
+#include "Surface/SoftControls/SceneControlSoftControl.h"
+#include "Surface/SoftControls/SelSoftControl.h"
+#include "Surface/SoftControls/SpillsSoftControl.h"
+#include "Surface/SoftControls/SurfaceSoftControlRole.h"
+#include "Surface/SoftControls/USBMediaTransportSoftControl.h"
 #include "Surface/SoftControls/SurfacePAFLNumberSoftControl.h"
 
 tNetObjectPtr<cSoftControl> cSurfaceSoftControlFactory::FromSoftSetting(const cSoftSetting *setting, UWORD index,
@@ -18,5 +28,27 @@ tNetObjectPtr<cSoftControl> cSurfaceSoftControlFactory::FromSoftSetting(const cS
         return MakeNetObject<cSurfacePAFLNumberSoftControl>(name, *pafl, index, ledRole, callback);
     if (const auto *bookmark = dynamic_cast<const cBookmarkSoftSetting *>(setting))
         return MakeNetObject<cBookmarkSoftControl>(name, *bookmark, index, ledRole, callback);
+    // Scene keys, the strip keys of the bank switcher and the USB player.
+    if (const auto *scene = dynamic_cast<const cSceneRecallSoftSetting *>(setting))
+        return MakeNetObject<cSceneRecallSoftControl>(name, *scene, index, ledRole, callback, helpers,
+                                                      SurfaceSoftControlRole::Current());
+    if (const auto *go = dynamic_cast<const cSceneGoSoftSetting *>(setting))
+        return MakeNetObject<cSceneControlSoftControl>(name, *go, index, ledRole, callback);
+    if (const auto *sceneControl = dynamic_cast<const cSceneControlSoftSetting *>(setting))
+        return MakeNetObject<cSceneControlSoftControl>(name, *sceneControl, index, ledRole, callback);
+    if (const auto *combo = dynamic_cast<const cPAFLComboSoftSetting *>(setting))
+        return MakeNetObject<cPAFLComboSoftControl>(name, *combo, index, ledRole, callback, helpers,
+                                                    SurfaceSoftControlRole::Current());
+    if (const auto *strip = dynamic_cast<const cChannelBasedSoftSetting *>(setting))
+    {
+        if (strip->GetFunction() == SOFT_FUNCTION_SEL)
+            return MakeNetObject<cSelSoftControl>(name, *strip, index, ledRole, callback, helpers);
+        if (strip->GetFunction() == SOFT_FUNCTION_MIX)
+            return MakeNetObject<cMixSoftControl>(name, *strip, index, ledRole, callback, helpers);
+    }
+    if (const auto *spills = dynamic_cast<const cSpillsSoftSetting *>(setting))
+        return MakeNetObject<cSpillsSoftControl>(name, *spills, index, ledRole, callback);
+    if (const auto *usb = dynamic_cast<const cUSBMediaTransportSoftSetting *>(setting))
+        return MakeNetObject<cUSBMediaTransportSoftControl>(name, *usb, index, ledRole, callback);
     return cSoftControlFactoryBase::FromSoftSetting(setting, index, ledRole, callback, prefix, helpers);
 }

@@ -8,8 +8,10 @@
 
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/Protocol/SurfaceSoftControlsProtocol.h"
+#include "QVTCommon/SoftSettings/ChannelBasedSoftSetting.h"
 #include "QVTCommon/SoftSettings/PlainSoftSettings.h"
 #include "QVTCommon/SoftSettings/SoftSetting.h"
 #include "Support/CoreHarness.h"
@@ -145,6 +147,92 @@ TEST_F(SharedKalixVantorEachBoot, APAFLNumberKeySetsTheSurfacesNumberLightsWhile
     }
     EXPECT_TRUE(NeverPrinted("ERROR"));
 }
+namespace ProgramSoftKeysTest
+{
+constexpr const char *MUTE_LISTENER = "Program Test Mute Key Listener";
+constexpr UWORD HEARS_MUTE_SETTING = PARAMETER_BASE;
+constexpr UWORD HEARS_INPUT_1_MUTE = PARAMETER_BASE + 1;
+constexpr UWORD HEARS_KEY_1_LED = PARAMETER_BASE + 2;
+
+// Links a listener to the first key's switch setting, the mute of input 1
+// on the rack and the first key's LED on the surface.
+std::unique_ptr<cListener> ListenToTheMuteKey()
+{
+    cSyscallPollLocker lock;
+    auto listener = std::make_unique<cListener>(MUTE_LISTENER, 4);
+    RequestParameterLink(OnProgram(P::OBJECT_NAME), P::P_SWITCH_SETTING, MUTE_LISTENER, HEARS_MUTE_SETTING, true,
+                         false);
+    RequestParameterLink(OnProgram(InputMixerProtocol::OBJECT_NAME), InputMixerProtocol::MainMute(0), MUTE_LISTENER,
+                         HEARS_INPUT_1_MUTE, true, false);
+    RequestParameterLink(OnProgram(SurfaceObjectNames::UserLED(1)), PARAMETER_BASE, MUTE_LISTENER, HEARS_KEY_1_LED,
+                         false, false);
+    return listener;
+}
+
+// Presses the first key on the surface twice: input 1 is muted with the key
+// red, then unmuted with the key dark, as the case found it.
+void PressTheMuteKeyTwice(cNameFinder &finder, cListener &listener)
+{
+    const UWORD keySwitch = finder.Find(OnProgram(SurfaceObjectNames::UserSwitch(1)));
+    ASSERT_NE(keySwitch, INVALID_HANDLE);
+    ASSERT_TRUE(HeardLast(listener, HEARS_INPUT_1_MUTE, {0})) << "input 1 was muted before the case";
+    finder.Send(keySwitch, finder, PARAMETER_BASE, {1});
+    finder.Send(keySwitch, finder, PARAMETER_BASE, {0});
+    EXPECT_TRUE(HeardLast(listener, HEARS_INPUT_1_MUTE, {1}));
+    EXPECT_TRUE(HeardLast(listener, HEARS_KEY_1_LED, {RGB_LED_RED}));
+    finder.Send(keySwitch, finder, PARAMETER_BASE, {1});
+    finder.Send(keySwitch, finder, PARAMETER_BASE, {0});
+    EXPECT_TRUE(HeardLast(listener, HEARS_INPUT_1_MUTE, {0}));
+    EXPECT_TRUE(HeardLast(listener, HEARS_KEY_1_LED, {RGB_LED_OFF}));
+}
+} // namespace ProgramSoftKeysTest
+
+// The first boot gives the first key the mute of input 1; both boots press
+// it on the surface and find the rack's mute and the key's LED follow.
+TEST_F(SharedKalixVantorEachBoot, AMuteKeyMutesItsInputOnTheRackLightsRedAndOutlivesARestart)
+{
+    using namespace ProgramSoftKeysTest;
+    SCOPED_TRACE(Boot());
+    const std::vector<UBYTE> mute =
+        cChannelBasedSoftSetting(SOFT_FUNCTION_MUTE, {INPUT_CHANNEL, 0}, RGB_LED_RED).GetBytes();
+    cPeerUnit peer(mPort);
+    cNameFinder &finder = peer.Finder();
+    UWORD manager = INVALID_HANDLE;
+    ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
+        manager = finder.Find(OnProgram(P::OBJECT_NAME));
+        return manager != INVALID_HANDLE;
+    }));
+    std::unique_ptr<cListener> listener = ListenToTheMuteKey();
+    ASSERT_TRUE(HeardLast(*listener, HEARS_INPUT_1_MUTE, {0})) << "input 1 was muted before the case";
+    if (Boot() == 1)
+    {
+        ASSERT_TRUE(HeardLast(*listener, HEARS_MUTE_SETTING, cUnusedSoftSetting().GetBytes()));
+        finder.Send(manager, finder, P::P_SWITCH_SETTING, mute);
+        finder.Send(manager, finder, P::P_LED_SETTING, mute);
+    }
+    EXPECT_TRUE(HeardLast(*listener, HEARS_MUTE_SETTING, mute));
+    for (bool led : {false, true})
+    {
+        const std::string control = OnProgram(ControlName(led, 0, SOFT_FUNCTION_MUTE));
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(control) != INVALID_HANDLE; })) << control;
+    }
+    // The key's links are queued behind everything the program linked
+    // before: a mute made on the rack lights the key once they are made.
+    const UWORD mixer = finder.Find(OnProgram(InputMixerProtocol::OBJECT_NAME));
+    ASSERT_NE(mixer, INVALID_HANDLE);
+    finder.Send(mixer, finder, InputMixerProtocol::MainMute(0), {1});
+    EXPECT_TRUE(HeardLast(*listener, HEARS_KEY_1_LED, {RGB_LED_RED})) << "the key did not follow the rack's mute";
+    finder.Send(mixer, finder, InputMixerProtocol::MainMute(0), {0});
+    EXPECT_TRUE(HeardLast(*listener, HEARS_KEY_1_LED, {RGB_LED_OFF}));
+    PressTheMuteKeyTwice(finder, *listener);
+    {
+        cSyscallPollLocker lock;
+        listener.reset();
+    }
+    if (Boot() == 2)
+        EXPECT_TRUE(NeverPrinted("ERROR"));
+}
+
 // A compact surface has 19 keys: keys 20 to 26 have no switch to link and
 // a press message for one of them is refused.
 TEST_F(KalixVantorProgram, ACompactSurfaceLinksNineteenKeysAndRefusesTheRest)

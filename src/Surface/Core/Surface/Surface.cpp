@@ -97,6 +97,7 @@
 #include "Surface/Core/SwitchLED/SwitchLEDUSBDriver.h"
 #include "Surface/Core/USBAudio/SurfaceUSBAudioDriver.h"
 #include "Surface/Core/USBAudio/USBAudioSurfaceNetObject.h"
+#include "Surface/SoftControls/SurfaceSoftControlRole.h"
 #include "QVTCommon/Protocol/UnitFindProtocol.h"
 
 #include <QSettings>
@@ -700,6 +701,12 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
 
 void cSurface::CreateSoftControlManager(const std::string &rackPrefix)
 {
+    // The scene recall keys follow the scene manager's parameter of the
+    // surface's current role.
+    SurfaceSoftControlRole::SetSource([this] {
+        const cSurfaceRoleManager *roles = GetRoleManager();
+        return roles != nullptr ? roles->GetCurrentRoleID() : UBYTE(0);
+    });
     sSurfaceSoftControlManagerSetup setup;
     const eUnitType type = mHardwareDiscovery ? mHardwareDiscovery->GetUnitType() : UNIT_TYPE_UNKNOWN;
     setup.mNumberOfSoftKeys = UBYTE(type >= UNIT_TYPE_L1800 && type <= UNIT_TYPE_L3800
@@ -757,6 +764,7 @@ void cSurface::CreateShowFileManager()
 
 cSurface::~cSurface()
 {
+    SurfaceSoftControlRole::SetSource({});
     mShowFileManager.reset();
     DestroyCopyPasteReset();
     mControlPlaceholders.clear();

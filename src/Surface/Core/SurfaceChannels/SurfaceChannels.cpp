@@ -1,7 +1,9 @@
 #include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
 
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/MIDIStripProtocol.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Surface/Core/SurfaceChannels/StripChannels.h"
 #include "Surface/Core/SurfaceChannels/StripDCAChannel.h"
 #include "Surface/Core/SurfaceChannels/StripMIDIController.h"
@@ -197,7 +199,7 @@ void cSurfaceChannels::CreateChannels()
             MakeMixStrip(kind.mGroup, j, MIX_FORMAT, kind.mWord, j + 1, kind.mType);
     for (int j = 0; j < SLOT_COUNTS[SLOT_DCAS]; ++j)
     {
-        std::snprintf(name, sizeof name, "Surface Strip, DCA Group %02d", j + 1);
+        std::snprintf(name, sizeof name, SurfaceObjectNames::DCA_STRIP_FORMAT, j + 1);
         Make(SLOT_DCAS, j, name, cChannelStripControl::DCA_PARAMETERS, sStripConfig{DCA_CHANNEL, UBYTE(j)});
     }
     std::snprintf(name, sizeof name, MIX_FORMAT, "Mono Wedge", 1);
