@@ -471,6 +471,9 @@ TEST_F(cChannelMapperTest, AllRangeAndArrayRequests)
         bool mInformed;
         const char *mTrace;
     };
+    std::vector<int> everyChannel(128);
+    for (int i = 0; i < 128; ++i)
+        everyChannel[size_t(i)] = i;
     tBytes array(129, 0);
     array[0] = ACTIVE_INPUT_SOURCE_D;
     array[1 + 100] = 1;
@@ -483,6 +486,9 @@ TEST_F(cChannelMapperTest, AllRangeAndArrayRequests)
         {"array", P_SET_ARRAY_ACTIVE_INPUT_SOURCE, array, {100, 101}, true, nullptr},
         {"short single request", P_SET_CHANNEL_ACTIVE_INPUT_SOURCE, {7}, {}, false, "needs 2"},
         {"short table", P_INPUT_SOURCE_A, tBytes(383, 0), {}, false, "needs 384"},
+        // As an A-D key of a channel or range beyond the rack's sends them.
+        {"single channel 200", P_SET_CHANNEL_ACTIVE_INPUT_SOURCE, {200, 4}, {}, false, "ignored"},
+        {"range 0 to 250", P_SET_RANGE_ACTIVE_INPUT_SOURCE, {0, 250, 4}, everyChannel, true, nullptr},
     };
     for (const sRequest &request : requests)
     {
