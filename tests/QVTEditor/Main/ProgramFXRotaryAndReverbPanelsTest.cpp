@@ -40,10 +40,8 @@ using namespace ProgramFXLoading;
 constexpr char LISTENER[] = "Program Test FX Rotary Reverb Listener";
 const std::string UNIT = "127.0.0.1/";
 const std::string SCREEN = UNIT + "Un ";
-constexpr char INTERFACE_BUILT[] = "UID Complete in:";
 // FX unit 3, counted from 0, and its button on the FX screen.
 constexpr int FX_UNIT = 2;
-constexpr char UNIT_BUTTON[] = "cFXForm::mFXButton:2";
 constexpr int ROTARY_SPEAKER_TYPE = 23;
 constexpr int QRV1_TYPE = 1;
 // The rotary speaker's microphones, at its second step.
@@ -82,95 +80,73 @@ UWORD Between(eIFXDSPProgType program, int index, int part)
 TEST_F(KalixVantorProgram, FXUnit3PutsUpTheRotarySpeakerAndThenTheQRV1PanelWhichAReverbChangeResets)
 {
     using namespace ProgramFXRotaryAndReverbPanelsTestDetail;
-    const quint16 probePort = FreeTcpPort();
-    cRunningProgram program(Online::WithProbe(KalixVantor(), probePort));
-    ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
-    {
-        cProgramProbe probe(probePort, {&program});
-        cPeerUnit peer(mPort);
-        cNameFinder &finder = peer.Finder();
-        std::unique_ptr<cListener> listener;
-        {
-            cSyscallPollLocker lock;
-            listener = std::make_unique<cListener>(LISTENER, 8);
-        }
-        const UWORD keys = finder.Find(UNIT + TouchScreenShellProtocol::TFT_SWITCH_ROTARY_MANAGER_NAME);
-        ASSERT_NE(keys, INVALID_HANDLE);
-        finder.Send(keys, *listener, UWORD(TouchScreenShellProtocol::P_TFT_SWITCH_FIRST + TFT_SWITCH_FX), {1});
-        ASSERT_TRUE(cPeerUnit::WaitUntil(
-            [&] { return finder.Find(SCREEN + FXRackScreenProtocol::DIRECT_OUT_SOURCE_NAME) != INVALID_HANDLE; }))
-            << "the FX key built no FX rack screen";
-        // A touch on unit 3's button shows that unit's panel.
-        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return bool(probe.Click(UNIT_BUTTON)); }))
-            << probe.LastAnswer().constData();
+    QByteArray output;
+    OnAnFXUnitOfTheFXScreen(
+        KalixVantor(), mPort, FreeTcpPort(), FX_UNIT + 1, LISTENER, 8,
+        [&](cRunningProgram &, cProgramProbe &, cNameFinder &finder, cListener &listener) {
+            char managerName[32];
+            std::snprintf(managerName, sizeof managerName, M::UNIT_NAME, FX_UNIT + 1);
+            const UWORD manager = finder.Find(UNIT + managerName);
+            ASSERT_NE(manager, INVALID_HANDLE);
 
-        char managerName[32];
-        std::snprintf(managerName, sizeof managerName, M::UNIT_NAME, FX_UNIT + 1);
-        const UWORD manager = finder.Find(UNIT + managerName);
-        ASSERT_NE(manager, INVALID_HANDLE);
+            // The rotary speaker: twelve controls, the rotor lamp and the
+            // library driver, with the touch screen's prefix.
+            finder.Send(manager, listener, M::P_STATUS, Status(IFX_ROTARY_SPEAKER, "Rotor Test"));
+            ASSERT_TRUE(finder.Appears(Control(ROTARY_SPEAKER_TYPE, 1))) << "no rotary speaker panel for FX unit 3";
+            for (int n = 2; n <= 12; ++n)
+                EXPECT_TRUE(finder.Appears(Control(ROTARY_SPEAKER_TYPE, n))) << n;
+            EXPECT_TRUE(finder.Appears(Formatted(C::METER_FORMAT, ROTARY_SPEAKER_TYPE, C::LEFT_TAP_METER)));
+            EXPECT_TRUE(finder.Appears(Formatted(C::LIBRARY_DRIVER_FORMAT, ROTARY_SPEAKER_TYPE)));
+            EXPECT_EQ(finder.Find(Control(ROTARY_SPEAKER_TYPE, 13)), INVALID_HANDLE);
 
-        // The rotary speaker: twelve controls, the rotor lamp and the
-        // library driver, with the touch screen's prefix.
-        finder.Send(manager, *listener, M::P_STATUS, Status(IFX_ROTARY_SPEAKER, "Rotor Test"));
-        ASSERT_TRUE(finder.Appears(Control(ROTARY_SPEAKER_TYPE, 1))) << "no rotary speaker panel for FX unit 3";
-        for (int n = 2; n <= 12; ++n)
-            EXPECT_TRUE(finder.Appears(Control(ROTARY_SPEAKER_TYPE, n))) << n;
-        EXPECT_TRUE(finder.Appears(Formatted(C::METER_FORMAT, ROTARY_SPEAKER_TYPE, C::LEFT_TAP_METER)));
-        EXPECT_TRUE(finder.Appears(Formatted(C::LIBRARY_DRIVER_FORMAT, ROTARY_SPEAKER_TYPE)));
-        EXPECT_EQ(finder.Find(Control(ROTARY_SPEAKER_TYPE, 13)), INVALID_HANDLE);
+            // The microphones driver's value reaches the rack's parameter 7 of
+            // unit 3; sent again until heard, as the links may still be made.
+            const UWORD microphonesHeard = PARAMETER_BASE + 0;
+            Follow(UNIT + managerName, UWORD(M::P_FIRST_VALUE + MICROPHONES), microphonesHeard);
+            const UWORD microphones = finder.Find(Control(ROTARY_SPEAKER_TYPE, MICROPHONES + 1));
+            ASSERT_NE(microphones, INVALID_HANDLE);
+            EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+                finder.Send(microphones, listener, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE,
+                            Word(MICROPHONES_VALUE));
+                return cPeerUnit::WaitUntil([&] { return Heard(listener, microphonesHeard, MICROPHONES_VALUE); }, 500);
+            }))
+                << "the rack's FX unit 3 never took the microphones driver's value";
 
-        // The microphones driver's value reaches the rack's parameter 7 of
-        // unit 3; sent again until heard, as the links may still be made.
-        const UWORD microphonesHeard = PARAMETER_BASE + 0;
-        Follow(UNIT + managerName, UWORD(M::P_FIRST_VALUE + MICROPHONES), microphonesHeard);
-        const UWORD microphones = finder.Find(Control(ROTARY_SPEAKER_TYPE, MICROPHONES + 1));
-        ASSERT_NE(microphones, INVALID_HANDLE);
-        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-            finder.Send(microphones, *listener, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE,
-                        Word(MICROPHONES_VALUE));
-            return cPeerUnit::WaitUntil([&] { return Heard(*listener, microphonesHeard, MICROPHONES_VALUE); }, 500);
-        }))
-            << "the rack's FX unit 3 never took the microphones driver's value";
+            // The Hall reverb replaces the panel with the QRV1's.
+            const UWORD hallValue = Between(IFX_HALL_REVERB, LF_CUT, 1);
+            finder.Send(manager, listener, M::P_STATUS, Status(IFX_HALL_REVERB, "Hall Test", {{LF_CUT, hallValue}}));
+            ASSERT_TRUE(finder.Appears(Control(QRV1_TYPE, 1))) << "no QRV1 panel for FX unit 3";
+            EXPECT_TRUE(finder.Appears(Control(QRV1_TYPE, 24)));
+            EXPECT_TRUE(finder.Appears(Formatted(C::LIBRARY_DRIVER_FORMAT, QRV1_TYPE)));
+            EXPECT_TRUE(cPeerUnit::WaitUntil(
+                [&] { return finder.Find(Control(ROTARY_SPEAKER_TYPE, 1)) == INVALID_HANDLE; }))
+                << "the rotary speaker's panel stayed";
+            const UWORD firstBox = finder.Find(Control(QRV1_TYPE, LF_CUT + 1));
+            ASSERT_NE(firstBox, INVALID_HANDLE);
 
-        // The Hall reverb replaces the panel with the QRV1's.
-        const UWORD hallValue = Between(IFX_HALL_REVERB, LF_CUT, 1);
-        finder.Send(manager, *listener, M::P_STATUS, Status(IFX_HALL_REVERB, "Hall Test", {{LF_CUT, hallValue}}));
-        ASSERT_TRUE(finder.Appears(Control(QRV1_TYPE, 1))) << "no QRV1 panel for FX unit 3";
-        EXPECT_TRUE(finder.Appears(Control(QRV1_TYPE, 24)));
-        EXPECT_TRUE(finder.Appears(Formatted(C::LIBRARY_DRIVER_FORMAT, QRV1_TYPE)));
-        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(Control(ROTARY_SPEAKER_TYPE, 1)) == INVALID_HANDLE; }))
-            << "the rotary speaker's panel stayed";
-        const UWORD firstBox = finder.Find(Control(QRV1_TYPE, LF_CUT + 1));
-        ASSERT_NE(firstBox, INVALID_HANDLE);
-
-        // The LF cut box holds the rack's parameter 0, as a listener synced
-        // to its driver hears; the EMT reverb then resets the same panel,
-        // whose box follows the new value.
-        const auto follows = [&](UWORD value, int first) {
-            for (int attempt = 0; attempt < 3; ++attempt)
-            {
-                const UWORD method = UWORD(PARAMETER_BASE + first + attempt);
-                Follow(Control(QRV1_TYPE, LF_CUT + 1), cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, method);
-                if (cPeerUnit::WaitUntil([&] { return Heard(*listener, method, value); }, 5000))
-                    return true;
-            }
-            return false;
-        };
-        EXPECT_TRUE(follows(hallValue, 1)) << "the LF cut box never took the Hall program's value";
-        const UWORD emtValue = Between(IFX_EMT_REVERB, LF_CUT, 3);
-        ASSERT_NE(emtValue, hallValue);
-        finder.Send(manager, *listener, M::P_STATUS, Status(IFX_EMT_REVERB, "EMT Test", {{LF_CUT, emtValue}}));
-        EXPECT_TRUE(follows(emtValue, 4)) << "the LF cut box never took the EMT program's value";
-        EXPECT_EQ(finder.Find(Control(QRV1_TYPE, LF_CUT + 1)), firstBox) << "the QRV1 panel was made again";
-        cSyscallPollLocker lock;
-        listener.reset();
-    }
-    EXPECT_TRUE(LetGoOfPeers(mPort));
-    program.ReadFor(300);
-    EXPECT_TRUE(program.Stop());
-    EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().constData();
-    EXPECT_FALSE(program.Output().contains("No FX font style")) << program.Output().constData();
-    EXPECT_FALSE(program.Output().contains("SetStateMapForParam cannot handle")) << program.Output().constData();
+            // The LF cut box holds the rack's parameter 0, as a listener synced
+            // to its driver hears; the EMT reverb then resets the same panel,
+            // whose box follows the new value.
+            const auto follows = [&](UWORD value, int first) {
+                for (int attempt = 0; attempt < 3; ++attempt)
+                {
+                    const UWORD method = UWORD(PARAMETER_BASE + first + attempt);
+                    Follow(Control(QRV1_TYPE, LF_CUT + 1), cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE,
+                           method);
+                    if (cPeerUnit::WaitUntil([&] { return Heard(listener, method, value); }, 5000))
+                        return true;
+                }
+                return false;
+            };
+            EXPECT_TRUE(follows(hallValue, 1)) << "the LF cut box never took the Hall program's value";
+            const UWORD emtValue = Between(IFX_EMT_REVERB, LF_CUT, 3);
+            ASSERT_NE(emtValue, hallValue);
+            finder.Send(manager, listener, M::P_STATUS, Status(IFX_EMT_REVERB, "EMT Test", {{LF_CUT, emtValue}}));
+            EXPECT_TRUE(follows(emtValue, 4)) << "the LF cut box never took the EMT program's value";
+            EXPECT_EQ(finder.Find(Control(QRV1_TYPE, LF_CUT + 1)), firstBox) << "the QRV1 panel was made again";
+        },
+        &output);
+    EXPECT_FALSE(output.contains("No FX font style")) << output.constData();
+    EXPECT_FALSE(output.contains("SetStateMapForParam cannot handle")) << output.constData();
 }
 } // namespace ProgramFixture

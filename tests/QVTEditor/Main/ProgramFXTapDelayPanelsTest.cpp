@@ -40,10 +40,8 @@ using namespace ProgramFXLoading;
 constexpr char LISTENER[] = "Program Test FX Tap Delay Panels Listener";
 const std::string UNIT = "127.0.0.1/";
 const std::string SCREEN = UNIT + "Un ";
-constexpr char INTERFACE_BUILT[] = "UID Complete in:";
 // FX unit 3: index 2, and its button on the FX screen, which shows its panel.
 constexpr int FX_UNIT = 2;
-constexpr char UNIT_BUTTON[] = "cFXForm::mFXButton:2";
 constexpr int BEAT_DELAY_TYPE = 33;
 constexpr int STEREO_DELAY_TYPE = 22;
 // The stereo delay's left delay time.
@@ -72,11 +70,11 @@ void Follow(const std::string &source, UWORD parameter, UWORD method)
     RequestParameterLink(source, parameter, LISTENER, method, true, false);
 }
 
-void ExpectACleanRun(cRunningProgram &program)
+// Besides ERROR lines, which the boot helper checks.
+void ExpectACleanRun(const QByteArray &output)
 {
-    EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().constData();
-    EXPECT_FALSE(program.Output().contains("No FX font style")) << program.Output().constData();
-    EXPECT_FALSE(program.Output().contains("SetStateMapForParam cannot handle")) << program.Output().constData();
+    EXPECT_FALSE(output.contains("No FX font style")) << output.constData();
+    EXPECT_FALSE(output.contains("SetStateMapForParam cannot handle")) << output.constData();
 }
 } // namespace ProgramFXTapDelayPanelsTestDetail
 
@@ -84,100 +82,84 @@ void ExpectACleanRun(cRunningProgram &program)
 TEST_F(KalixVantorProgram, FXUnit3PutsUpTheBeatDelayWithTheRacksDelayAndThenTheStereoDelayThatAnEncoderTurns)
 {
     using namespace ProgramFXTapDelayPanelsTestDetail;
-    const quint16 probePort = FreeTcpPort();
-    cRunningProgram program(Online::WithProbe(KalixVantor(), probePort));
-    ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
-    {
-        cProgramProbe probe(probePort, {&program});
-        cPeerUnit peer(mPort);
-        cNameFinder &finder = peer.Finder();
-        std::unique_ptr<cListener> listener;
-        {
-            cSyscallPollLocker lock;
-            listener = std::make_unique<cListener>(LISTENER, 4);
-        }
-        ASSERT_TRUE(OpenFXScreen(finder, *listener)) << "the FX key built no FX rack screen";
-        // A touch on unit 3's button shows that unit's panel.
-        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return bool(probe.Click(UNIT_BUTTON)); }))
-            << probe.LastAnswer().constData();
-        const UWORD manager = finder.Find(ManagerName());
-        ASSERT_NE(manager, INVALID_HANDLE);
-        // The rack's left delay (its 0x1002) is 820 ms.
-        constexpr UWORD FROM_RACK = 820;
-        finder.Send(manager, *listener, M::P_STATUS, Status(IFX_STEREO_BEAT_DELAY, "Beat Test", {{0, FROM_RACK}}));
+    QByteArray output;
+    OnAnFXUnitOfTheFXScreen(
+        KalixVantor(), mPort, FreeTcpPort(), FX_UNIT + 1, LISTENER, 4,
+        [&](cRunningProgram &, cProgramProbe &, cNameFinder &finder, cListener &listener) {
+            const UWORD manager = finder.Find(ManagerName());
+            ASSERT_NE(manager, INVALID_HANDLE);
+            // The rack's left delay (its 0x1002) is 820 ms.
+            constexpr UWORD FROM_RACK = 820;
+            finder.Send(manager, listener, M::P_STATUS, Status(IFX_STEREO_BEAT_DELAY, "Beat Test", {{0, FROM_RACK}}));
 
-        const std::string model = Model(BEAT_DELAY_TYPE);
-        const std::string delay = SCREEN + C::ControlName(model, FX_UNIT, C::PARAM_CONTROL, 1);
-        ASSERT_TRUE(finder.Appears(delay)) << "no beat delay panel for FX unit 3";
-        std::vector<std::string> names;
-        for (int k : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 49, 50, 60, 108, 109, 156})
-            names.push_back(SCREEN + C::ControlName(model, FX_UNIT, C::PARAM_CONTROL, k));
-        for (int k : {1, 2, 3})
-            names.push_back(SCREEN + C::ControlName(model, FX_UNIT, C::ALT_CONTROL, k));
-        names.push_back(SCREEN + Formatted(C::METER_FORMAT, model, C::LEFT_TAP_METER));
-        names.push_back(SCREEN + Formatted(C::METER_FORMAT, model, C::RIGHT_TAP_METER));
-        for (const std::string &name : names)
-            EXPECT_TRUE(finder.Appears(name)) << name;
-        EXPECT_EQ(finder.Find(SCREEN + C::ControlName(model, FX_UNIT, C::PARAM_CONTROL, 16)), INVALID_HANDLE);
+            const std::string model = Model(BEAT_DELAY_TYPE);
+            const std::string delay = SCREEN + C::ControlName(model, FX_UNIT, C::PARAM_CONTROL, 1);
+            ASSERT_TRUE(finder.Appears(delay)) << "no beat delay panel for FX unit 3";
+            std::vector<std::string> names;
+            for (int k : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 49, 50, 60, 108, 109, 156})
+                names.push_back(SCREEN + C::ControlName(model, FX_UNIT, C::PARAM_CONTROL, k));
+            for (int k : {1, 2, 3})
+                names.push_back(SCREEN + C::ControlName(model, FX_UNIT, C::ALT_CONTROL, k));
+            names.push_back(SCREEN + Formatted(C::METER_FORMAT, model, C::LEFT_TAP_METER));
+            names.push_back(SCREEN + Formatted(C::METER_FORMAT, model, C::RIGHT_TAP_METER));
+            for (const std::string &name : names)
+                EXPECT_TRUE(finder.Appears(name)) << name;
+            EXPECT_EQ(finder.Find(SCREEN + C::ControlName(model, FX_UNIT, C::PARAM_CONTROL, 16)), INVALID_HANDLE);
 
-        // The rack's left delay comes back on the left tap's driver.
-        const UWORD tapHeard = PARAMETER_BASE + 0;
-        const UWORD rackHeard = PARAMETER_BASE + 1;
-        Follow(delay, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, tapHeard);
-        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Heard(*listener, tapHeard, FROM_RACK); }))
-            << "the left tap's driver never took the rack's left delay";
+            // The rack's left delay comes back on the left tap's driver.
+            const UWORD tapHeard = PARAMETER_BASE + 0;
+            const UWORD rackHeard = PARAMETER_BASE + 1;
+            Follow(delay, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, tapHeard);
+            EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Heard(listener, tapHeard, FROM_RACK); }))
+                << "the left tap's driver never took the rack's left delay";
 
-        // A value given to the driver reaches the manager's 0x1002.
-        Follow(ManagerName(), M::P_FIRST_VALUE, rackHeard);
-        constexpr UWORD FROM_PANEL = 640;
-        const UWORD driver = finder.Find(delay);
-        ASSERT_NE(driver, INVALID_HANDLE);
-        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-            finder.Send(driver, *listener, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, Word(FROM_PANEL));
-            return cPeerUnit::WaitUntil([&] { return Heard(*listener, rackHeard, FROM_PANEL); }, 500);
-        }))
-            << "the rack's FX unit 3 never took the delay the left tap's driver was given";
+            // A value given to the driver reaches the manager's 0x1002.
+            Follow(ManagerName(), M::P_FIRST_VALUE, rackHeard);
+            constexpr UWORD FROM_PANEL = 640;
+            const UWORD driver = finder.Find(delay);
+            ASSERT_NE(driver, INVALID_HANDLE);
+            EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+                finder.Send(driver, listener, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, Word(FROM_PANEL));
+                return cPeerUnit::WaitUntil([&] { return Heard(listener, rackHeard, FROM_PANEL); }, 500);
+            }))
+                << "the rack's FX unit 3 never took the delay the left tap's driver was given";
 
-        // The stereo delay replaces it on the same unit, with half a second
-        // on its left delay.
-        const UWORD start = TimeToUWORD(0.5);
-        finder.Send(manager, *listener, M::P_STATUS,
-                    Status(IFX_STEREO_DELAY, "Delay Test", {{STEREO_LEFT_DELAY, start}}));
+            // The stereo delay replaces it on the same unit, with half a second
+            // on its left delay.
+            const UWORD start = TimeToUWORD(0.5);
+            finder.Send(manager, listener, M::P_STATUS,
+                        Status(IFX_STEREO_DELAY, "Delay Test", {{STEREO_LEFT_DELAY, start}}));
 
-        // Without the touch screen's prefix.
-        const std::string stereoModel = Model(STEREO_DELAY_TYPE);
-        const std::string tap = UNIT + C::ControlName(stereoModel, FX_UNIT, C::PARAM_CONTROL, STEREO_LEFT_DELAY + 1);
-        ASSERT_TRUE(finder.Appears(tap)) << "no stereo delay panel for FX unit 3";
-        for (int k = 1; k <= 10; ++k)
-            EXPECT_TRUE(finder.Appears(UNIT + C::ControlName(stereoModel, FX_UNIT, C::PARAM_CONTROL, k))) << k;
-        const std::string left = UNIT + Formatted(C::LEFT_DELAY_DELTA_DRIVER_FORMAT, stereoModel);
-        EXPECT_TRUE(finder.Appears(left));
-        EXPECT_TRUE(finder.Appears(UNIT + Formatted(C::RIGHT_DELAY_DELTA_DRIVER_FORMAT, stereoModel)));
-        EXPECT_TRUE(finder.Appears(UNIT + Formatted(C::LEFT_TAP_METER_FORMAT, stereoModel)));
+            // Without the touch screen's prefix.
+            const std::string stereoModel = Model(STEREO_DELAY_TYPE);
+            const std::string tap =
+                UNIT + C::ControlName(stereoModel, FX_UNIT, C::PARAM_CONTROL, STEREO_LEFT_DELAY + 1);
+            ASSERT_TRUE(finder.Appears(tap)) << "no stereo delay panel for FX unit 3";
+            for (int k = 1; k <= 10; ++k)
+                EXPECT_TRUE(finder.Appears(UNIT + C::ControlName(stereoModel, FX_UNIT, C::PARAM_CONTROL, k))) << k;
+            const std::string left = UNIT + Formatted(C::LEFT_DELAY_DELTA_DRIVER_FORMAT, stereoModel);
+            EXPECT_TRUE(finder.Appears(left));
+            EXPECT_TRUE(finder.Appears(UNIT + Formatted(C::RIGHT_DELAY_DELTA_DRIVER_FORMAT, stereoModel)));
+            EXPECT_TRUE(finder.Appears(UNIT + Formatted(C::LEFT_TAP_METER_FORMAT, stereoModel)));
 
-        // The left tap's driver holds the rack's half second first.
-        const UWORD stereoTapHeard = PARAMETER_BASE + 2;
-        const UWORD stereoRackHeard = PARAMETER_BASE + 3;
-        Follow(tap, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, stereoTapHeard);
-        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return Heard(*listener, stereoTapHeard, start); }))
-            << "the left tap never took the rack's left delay";
-        Follow(ManagerName(), UWORD(M::P_FIRST_VALUE + STEREO_LEFT_DELAY), stereoRackHeard);
+            // The left tap's driver holds the rack's half second first.
+            const UWORD stereoTapHeard = PARAMETER_BASE + 2;
+            const UWORD stereoRackHeard = PARAMETER_BASE + 3;
+            Follow(tap, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, stereoTapHeard);
+            ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return Heard(listener, stereoTapHeard, start); }))
+                << "the left tap never took the rack's left delay";
+            Follow(ManagerName(), UWORD(M::P_FIRST_VALUE + STEREO_LEFT_DELAY), stereoRackHeard);
 
-        // Ten steps of an encoder: ten milliseconds more.
-        const UWORD deltaDriver = finder.Find(left);
-        ASSERT_NE(deltaDriver, INVALID_HANDLE);
-        const UWORD turned = TimeToUWORD((UWORDToTime(start) * 1000.0 + 10.0) / 1000.0);
-        ASSERT_EQ(turned, 34005);
-        finder.Send(deltaDriver, *listener, PARAMETER_BASE, Word(UWORD(SWORD(10))));
-        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Heard(*listener, stereoRackHeard, turned); }))
-            << "the encoder's delta never turned the rack's left delay";
-        cSyscallPollLocker lock;
-        listener.reset();
-    }
-    EXPECT_TRUE(LetGoOfPeers(mPort));
-    program.ReadFor(300);
-    EXPECT_TRUE(program.Stop());
-    ExpectACleanRun(program);
+            // Ten steps of an encoder: ten milliseconds more.
+            const UWORD deltaDriver = finder.Find(left);
+            ASSERT_NE(deltaDriver, INVALID_HANDLE);
+            const UWORD turned = TimeToUWORD((UWORDToTime(start) * 1000.0 + 10.0) / 1000.0);
+            ASSERT_EQ(turned, 34005);
+            finder.Send(deltaDriver, listener, PARAMETER_BASE, Word(UWORD(SWORD(10))));
+            EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Heard(listener, stereoRackHeard, turned); }))
+                << "the encoder's delta never turned the rack's left delay";
+        },
+        &output);
+    ExpectACleanRun(output);
 }
 } // namespace ProgramFixture
