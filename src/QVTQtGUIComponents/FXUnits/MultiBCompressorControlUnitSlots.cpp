@@ -161,6 +161,10 @@ void cMultiBCompressorControlUnitBase::RatioChanged(int b)
     if (band.mRatioWrapper == nullptr)
         return;
     const UWORD value = BoundedValue(band.mRatioWrapper, UWORD(RATIO_BAND_0_PARAM + b));
+    // Below the table's first step there is no ratio to show (no value yet,
+    // or a program that has none there).
+    if (int(value) < OFFSET_ZERO)
+        return;
     mGraph->SetRatio(UBYTE(b), UWORD((int(value) - OFFSET_ZERO) / OFFSET_STEP));
     ValueCameBack(b, MBC_ACTIVE_CONTROL_RATIO);
 }
