@@ -30,6 +30,7 @@
 #include "QVTEditor/Application/ScreenInfo.h"
 #include "QVTEditor/Application/TouchScreenSizing.h"
 #include "QVTEditor/FileLocations/FileLocations.h"
+#include "QVTEditor/Application/ApplicationSettings.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionLocalSystem.h"
 #include "QVTEditor/SurfaceView/QmlAssignmentsUtility.h"
 #include "QVTEditor/SurfaceView/SurfaceQmlBackEnd.h"
@@ -438,12 +439,12 @@ void cApplication::ApplyUpdatePermissions()
 void cApplication::StartApplication(QWidget *mainWindow, QObject *remoteConnectionManager)
 {
     mRemoteConnectionManager = remoteConnectionManager;
-    ApplyIPControllerInhibits();
     std::memset(mTargetSurfaceHostName, 0, sizeof(mTargetSurfaceHostName));
     {
         cSyscallPollLocker lock;
         mRack = std::make_unique<cRackAssembly>(
-            sRackAssemblyPaths{cFileLocations::AudioCoreSRAMFilePath(), cFileLocations::UserProfilesDirectory()},
+            sRackAssemblyPaths{cFileLocations::AudioCoreSRAMFilePath(), cFileLocations::UserProfilesDirectory(), 0,
+                               cFileLocations::TCPMIDISecurityFilePath()},
             this);
         mSurface = std::make_unique<cSurfaceAssembly>(SurfaceSetup());
         // The offline set-up's boxes: the discovery object of the unit asks
@@ -501,6 +502,7 @@ void cApplication::StartApplication(QWidget *mainWindow, QObject *remoteConnecti
             return Instance() != nullptr ? cUIManagerHolder::Instance()->GetOptionCardManager() : nullptr;
         });
         cRemoteConnectionLocalSystem::Install(&localSceneSync);
+        ApplyIPControllerInhibits();
         // Both units of the editor are local: each discovery is connected to
         // the unit in this process from the start.
         ConnectStageBoxDiscovery(std::string(), true);
@@ -532,19 +534,13 @@ void cApplication::StartApplication(QWidget *mainWindow, QObject *remoteConnecti
     CreateMainQmlWidget();
 }
 
-// The remote connection manager keeps the user's choice to keep the local
-// rack's and surface's IP controllers away while offline.
+// The user's saved choice to keep the local rack's IP controllers away goes
+// to the rack's holder once the rack is built; the surface's goes to its
+// holder once the surface has made it (after its initial enquiry).
 void cApplication::ApplyIPControllerInhibits()
 {
-    if (mRemoteConnectionManager == nullptr)
-        return;
-    const QVariant rack = mRemoteConnectionManager->property("vodAzuvInhibitIPControllerConnections");
-    const QVariant surface = mRemoteConnectionManager->property("surfaceInhibitIPControllerConnections");
-    cRemoteConnectionLocalSystem *local = cRemoteConnectionLocalSystem::Instance();
-    if (rack.isValid())
-        local->PostRackInhibitIPControllerConnections(rack.toBool());
-    if (surface.isValid())
-        local->PostSurfaceInhibitIPControllerConnections(surface.toBool());
+    cRemoteConnectionLocalSystem::Instance()->PostRackInhibitIPControllerConnections(
+        cApplicationSettings::InhibitMixRackControllers());
 }
 
 void cApplication::ConnectStageBoxDiscovery(const std::string &hostName, bool atStart)
@@ -927,6 +923,8 @@ void cApplication::StageBoxInitialEnquiryComplete(UWORD connectionId, int hardwa
         // The surface builds what links to the rack; the local rack has no
         // name prefix.
         mSurface->InitialEnquiryComplete(std::string());
+        cRemoteConnectionLocalSystem::Instance()->PostSurfaceInhibitIPControllerConnections(
+            cApplicationSettings::InhibitSurfaceControllers());
     }
     // The dynamics pages' histories, fed by the repeater made above: made on
     // this (the GUI) thread, so their rebuilds run here too.

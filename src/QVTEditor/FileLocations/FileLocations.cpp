@@ -122,6 +122,8 @@ QString cFileLocations::SceneUpdateFiltersFilePath() { return ScenesDirectory() 
 // Non-volatile storage images
 QString cFileLocations::AudioCoreSRAMFilePath() { return Data("SRAM/Audio Core SRAM"); }
 QString cFileLocations::SurfaceSRAMFilePath() { return Data("SRAM/Surface SRAM"); }
+// The mix rack's TCP MIDI security mode, set from the network, for its next start.
+QString cFileLocations::TCPMIDISecurityFilePath() { return Data("SRAM/TCP MIDI Security"); }
 
 // Libraries
 QString cFileLocations::FactoryLibraryFilePath() { return Factory("Factory Libraries/") + LIBRARY_FILE_NAME; }
@@ -255,5 +257,6 @@ void cFileLocations::InstallServicePaths()
     paths.mFactoryLibrariesVersionFilePath = FactoryLibrariesVersionFile();
     paths.mHelpDirectory = HelpDirectory();
     paths.mHelpEnableEditFileUSBPath = HelpEnableEditFileUSBPath();
+    paths.mDeviceFirmwareDirectory = DeviceFirmwareDirectory();
     SetServicePaths(paths);
 }

@@ -52,6 +52,7 @@ public:
 
     // Non-volatile storage images
     static QString AudioCoreSRAMFilePath();
+    static QString TCPMIDISecurityFilePath();
     static QString SurfaceSRAMFilePath();
 
     // Libraries

@@ -50,7 +50,7 @@ void cSocketMIDISendReceiver::CreateMIDIManager()
     char name[32];
     std::snprintf(name, sizeof name, TCP_OBJECT_NAME_FORMAT, int(mSlot));
     cSyscallPollLocker lock;
-    mManager = MakeNetObject<cMIDIManager>(name, this, TCP_NUMBER_OF_PARAMETERS, cMIDIManager::NO_HOOKS);
+    mManager = MakeNetObject<cMIDIManager>(name, this, TCP_NUMBER_OF_PARAMETERS);
     RequestParameterLink(RACK_OBJECT_NAME, P_MIDI, name, P_MIDI, false, true);
     RequestParameterLink(RACK_OBJECT_NAME, P_SURFACE_MIDI, name, P_SURFACE_MIDI, false, true);
 }
@@ -158,6 +158,12 @@ void cSocketMIDISendReceiver::Disconnect()
     // lets its client know at once.
     if (mSocket->state() != QAbstractSocket::UnconnectedState)
         mSocket->abort();
+}
+
+qint64 cSocketMIDISendReceiver::GetReceivedBytesWaiting()
+{
+    QMutexLocker lock(&mReceiveLock);
+    return mReceiveBuffer.size() + std::max<qint64>(mSocket->bytesAvailable(), 0);
 }
 
 bool cSocketMIDISendReceiver::GetFinished()

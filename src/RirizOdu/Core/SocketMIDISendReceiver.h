@@ -46,6 +46,9 @@ public:
     // Server thread: whether the connection has ended.
     bool GetFinished();
     unsigned char GetSlot() const { return mSlot; }
+    // Server thread: received bytes not yet parsed, in the receive buffer
+    // and in the socket.
+    qint64 GetReceivedBytesWaiting();
     cMIDIManager *GetMIDIManager() const { return mManager.get(); }
 
 signals:

@@ -10,6 +10,7 @@
 #include "RirizOdu/Core/DCALevelsAndMutes.h"
 #include "RirizOdu/Core/FXMixer.h"
 #include "RirizOdu/Core/FXSendMixer.h"
+#include "RirizOdu/Core/HighPassFilter/HighPassFilter.h"
 #include "RirizOdu/Core/InputMixer.h"
 #include "RirizOdu/Core/MixMixer.h"
 #include "RirizOdu/Core/ParametricEQ/ParametricEQUnit.h"
@@ -631,6 +632,8 @@ bool cStageBoxMIDIManager::SysexGetValue(UBYTE channel, const UBYTE *data, int l
             mFXSendMixer->MIDIRequestMainMute(mConfiguration->GetFXNumberFromChannelStripKey(key));
         return true;
     }
+    if (kind == 0x0F)
+        return length >= 5 && SysexGetSendValue(channel, data[1], data + 2);
     if (kind != 0x0B || length < 3)
         return false;
     const UBYTE parameter = data[1];
@@ -677,14 +680,88 @@ bool cStageBoxMIDIManager::SysexGetValue(UBYTE channel, const UBYTE *data, int l
             return false;
         return true;
     }
-    if (parameter >= NRPN_PEQ_FIRST && parameter < NRPN_PEQ_FIRST + PEQ_VALUES && type == FX_RETURN_CHANNEL &&
-        mAudioCore)
+    if ((parameter == NRPN_HPF_FREQUENCY || parameter == NRPN_HPF_IN) && type == INPUT_CHANNEL && mAudioCore)
     {
-        cParametricEQUnit *unit = mAudioCore->GetFXReturnParametricEQUnit(n);
+        cHighPassFilter *filter = mAudioCore->GetInputHPFUnit(n);
+        if (!filter)
+            return false;
+        if (parameter == NRPN_HPF_FREQUENCY)
+            filter->NotifyMIDIHPFFreq();
+        else
+            filter->NotifyMIDIHPFBypass();
+        return true;
+    }
+    if (parameter >= NRPN_PEQ_FIRST && parameter < NRPN_PEQ_FIRST + PEQ_VALUES && mAudioCore)
+    {
+        // Mains have no EQ that MIDI asks for.
+        cParametricEQUnit *unit = nullptr;
+        if (type == FX_RETURN_CHANNEL)
+            unit = mAudioCore->GetFXReturnParametricEQUnit(n);
+        else if (type == INPUT_CHANNEL)
+            unit = mAudioCore->GetInputParametricEQUnit(n);
+        else if (IsGroup(type) || IsAux(type) || IsMatrix(type))
+            unit = mAudioCore->GetMixParametricEQUnit(mConfiguration->GetNumberOfMixChannel(key));
         if (!unit)
             return false;
         const UBYTE index = UBYTE(parameter - NRPN_PEQ_FIRST);
         unit->MIDIRequestPEQParameter(UBYTE(index / 4), UBYTE(index % 4));
+        return true;
+    }
+    return false;
+}
+
+bool cStageBoxMIDIManager::SysexGetSendValue(UBYTE channel, UBYTE command, const UBYTE *pair)
+{
+    using namespace MIDIManagerProtocol;
+    using namespace StageBoxMIDIHooks;
+    if (command != SYSEX_SEND_LEVEL && command != SYSEX_SEND_ON)
+        return false;
+    const sChannelStripKey source = GetChannelStripKey(channel, pair[0]);
+    const sChannelStripKey destination = GetChannelStripKey(pair[1], pair[2]);
+    if (!IsValidForMIDI(source) || !IsValidForMIDI(destination))
+        return false;
+    const eChannelStripType from = source.mChannelStripType;
+    const eChannelStripType to = destination.mChannelStripType;
+    const UBYTE mix = mConfiguration->GetNumberOfMixChannel(destination);
+    if (command == SYSEX_SEND_ON)
+    {
+        if (from != INPUT_CHANNEL || !(IsGroup(to) || IsAux(to)))
+        {
+            ERR_TRACE("Unhandled ChannelStripType: %d,  %d", int(from), int(to));
+            return false;
+        }
+        if (!mInputMixer)
+            return false;
+        if (IsGroup(to))
+            mInputMixer->MIDIRequestGroupOn(source.mChannelStripNumber, mix);
+        else
+            mInputMixer->MIDIRequestAuxOn(source.mChannelStripNumber, mix);
+        return true;
+    }
+    const bool toSend = IsAux(to) || IsFXSend(to);
+    const bool toMatrix = IsMatrix(to);
+    if (from == INPUT_CHANNEL && (toSend || toMatrix) && mInputMixer)
+    {
+        if (toSend)
+            mInputMixer->MIDIRequestAuxGain(source.mChannelStripNumber, mix);
+        else
+            mInputMixer->MIDIRequestMatrixGain(source.mChannelStripNumber, mix);
+        return true;
+    }
+    if (from == FX_RETURN_CHANNEL && toSend && mFXMixer)
+    {
+        mFXMixer->MIDIRequestAuxGain(UBYTE(2 * source.mChannelStripNumber), mix);
+        return true;
+    }
+    const UBYTE sourceMix = mConfiguration->GetNumberOfMixChannel(source);
+    if (IsGroup(from) && toSend && mMixMixer)
+    {
+        mMixMixer->MIDIRequestAuxGain(sourceMix, mix);
+        return true;
+    }
+    if ((IsGroup(from) || IsAux(from) || from == MAIN_CHANNEL) && toMatrix && mMixMixer)
+    {
+        mMixMixer->MIDIRequestMatrixGain(sourceMix, mix);
         return true;
     }
     return false;
@@ -731,12 +808,15 @@ void cStageBoxMIDIManager::ApplyInputs()
         for (int mix = 0; mix < NUMBER_OF_MIXES; ++mix)
             if (TakePending(PENDING_SEND_LEVEL, key, UBYTE(mix), v) && mInputMixer)
                 mInputMixer->MIDISetAuxGain(input, UBYTE(mix), GetGainWordFromMIDILevel(v));
-        // The input's EQ and filter units are not reached from here yet:
-        // their values are taken and dropped.
+        cParametricEQUnit *eq = mAudioCore ? mAudioCore->GetInputParametricEQUnit(input) : nullptr;
         for (int peq = 0; peq < PEQ_VALUES; ++peq)
-            TakePending(PENDING_PEQ, key, UBYTE(peq), v);
-        TakePending(PENDING_HPF_FREQUENCY, key, 0, v);
-        TakePending(PENDING_HPF_BYPASS, key, 0, v);
+            if (TakePending(PENDING_PEQ, key, UBYTE(peq), v) && eq)
+                eq->MIDISetPEQParameter(UBYTE(peq / 4), UBYTE(peq % 4), v);
+        cHighPassFilter *filter = mAudioCore ? mAudioCore->GetInputHPFUnit(input) : nullptr;
+        if (TakePending(PENDING_HPF_FREQUENCY, key, 0, v) && filter)
+            filter->MIDISetHPFFreqParameter(v);
+        if (TakePending(PENDING_HPF_BYPASS, key, 0, v) && filter)
+            filter->MIDISetHPFBypassed(v != 0);
     }
 }
 
@@ -771,8 +851,10 @@ void cStageBoxMIDIManager::ApplyMixes()
             else if (IsMatrix(type))
                 mixer->MIDISetMatrixGain(mix, UBYTE(d), GetGainWordFromMIDILevel(v));
         }
+        cParametricEQUnit *eq = mAudioCore ? mAudioCore->GetMixParametricEQUnit(mix) : nullptr;
         for (int peq = 0; peq < PEQ_VALUES; ++peq)
-            TakePending(PENDING_PEQ, key, UBYTE(peq), v);
+            if (TakePending(PENDING_PEQ, key, UBYTE(peq), v) && eq)
+                eq->MIDISetPEQParameter(UBYTE(peq / 4), UBYTE(peq % 4), v);
     }
 }
 

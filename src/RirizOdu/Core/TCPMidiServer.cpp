@@ -80,6 +80,15 @@ void cTCPMidiServer::incomingConnection(qintptr socketDescriptor)
     DIAGNOSTIC_TRACE("%s", ("Connection made from " + peer + " (TCP_MIDI)").toLatin1().constData());
 }
 
+qint64 cTCPMidiServer::GetReceivedBytesWaiting() const
+{
+    qint64 total = 0;
+    for (cSocketMIDISendReceiver *connection : mConnections)
+        if (connection)
+            total += connection->GetReceivedBytesWaiting();
+    return total;
+}
+
 bool cTCPMidiServer::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Timer)

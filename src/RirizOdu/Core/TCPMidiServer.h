@@ -33,6 +33,8 @@ public:
     // all are busy.
     int GetNextSpareConnection();
     cSocketMIDISendReceiver *GetConnection(int slot) const { return mConnections[size_t(slot)]; }
+    // Received bytes not yet parsed, over every connection.
+    qint64 GetReceivedBytesWaiting() const;
 
     // Kept for the secured transport; none of them does anything yet.
     void SetupSSLConfiguration() {}

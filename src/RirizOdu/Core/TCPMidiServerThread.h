@@ -9,6 +9,9 @@
 
 #include <QThread>
 
+#include <atomic>
+
+class cTCPMidiServer;
 class cUserProfileManager;
 
 class cTCPMidiServerThread : public QThread
@@ -23,6 +26,10 @@ public:
 
     bool IsSecured() const { return mSecured; }
     cUserProfileManager *GetUserProfileManager() const { return mUserProfileManager; }
+    // Another thread, while this one runs (not while it is being stopped):
+    // the received bytes its connections have not parsed yet, counted on
+    // this thread.
+    qint64 GetReceivedBytesWaiting();
 
 protected:
     void run() override;
@@ -30,4 +37,5 @@ protected:
 private:
     const bool mSecured;
     cUserProfileManager *const mUserProfileManager;
+    std::atomic<cTCPMidiServer *> mServer{nullptr};
 };

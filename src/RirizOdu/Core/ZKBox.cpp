@@ -24,9 +24,11 @@
 #include "RirizOdu/Core/DateTimeManager.h"
 #include "RirizOdu/Core/EmbeddedSceneRecall.h"
 #include "RirizOdu/Core/LastShowRecalledManager.h"
+#include "RirizOdu/Core/MIDIMMCMediatorNetObj.h"
 #include "RirizOdu/Core/PSUStatusMonitorDriver.h"
 #include "RirizOdu/Core/QVTStageBoxSceneManager.h"
 #include "RirizOdu/Core/RackPlaceholders.h"
+#include "RirizOdu/Core/SceneCustomMIDI.h"
 #include "RirizOdu/Core/StageBoxMIDIManager.h"
 #include "RirizOdu/Core/StageBoxMacAddressManager.h"
 #include "RirizOdu/Core/TCPMidiServerThread.h"
@@ -114,7 +116,9 @@ void cZKBox::Construct(const sZKBoxSetup &setup, cStrondStatusManagerParent *par
     mUSBManager = std::make_unique<cUSBManager>(DEVICE_NAME, DEVICE_VERSION);
     // First in the store: every later object may read the configurations.
     mIdentification = MakeNetObject<cZKIdentification>(*mStorage, this);
+    mIdentification->SetTCPMIDISecurityFile(setup.mTCPMIDISecurityFile);
     mIdentification->SetTCPMIDISecurityMode(setup.mTCPMIDISecurityMode);
+    mIdentification->LoadTCPMIDISecurityMode();
     if (mUSBManager->IsDeviceMissing())
     {
         mBootStatus = BOOT_LINK_FAILED;

@@ -63,6 +63,10 @@ struct sZKBoxSetup
     // The TCP MIDI server's security at start: 0 unsecured, 1 secured
     // (refused without credentials, which the rack never has), 2 disabled.
     UBYTE mTCPMIDISecurityMode = 0;
+    // Where a mode set from the network is kept for the next start; when
+    // the file holds a mode, it wins over mTCPMIDISecurityMode. Empty: the
+    // mode is not kept.
+    QString mTCPMIDISecurityFile;
 };
 
 class cZKBox : public cStageBoxSceneManagerOwner

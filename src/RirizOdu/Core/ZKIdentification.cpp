@@ -16,6 +16,8 @@
 #include "RirizOdu/Core/ZKBox.h"
 #include "RirizOdu/Core/iMX6GPIO.h"
 
+#include <QFile>
+#include <QSaveFile>
 #include <QSettings>
 #include <cstring>
 
@@ -266,7 +268,8 @@ void cZKIdentification::SetTCPMIDISecurity(cJTNetMessage &message)
     if (!IsLongEnough(message, 1, "TCP MIDI security mode"))
         return;
     const UBYTE requested = message.GetDataBufferUBYTE(0);
-    StoreTCPMIDISecurityMode(requested);
+    if (StoreTCPMIDISecurityMode(requested))
+        SaveTCPMIDISecurityMode();
     cJTNetMessage inform(message);
     inform.SetLength(1);
     inform.SetDataBufferUBYTE(mTCPMIDISecurityMode, 0);
@@ -276,6 +279,39 @@ void cZKIdentification::SetTCPMIDISecurity(cJTNetMessage &message)
 void cZKIdentification::SetTCPMIDISecurityMode(UBYTE mode)
 {
     StoreTCPMIDISecurityMode(mode);
+}
+
+void cZKIdentification::LoadTCPMIDISecurityMode()
+{
+    if (mTCPMIDISecurityFile.isEmpty())
+        return;
+    QFile file(mTCPMIDISecurityFile);
+    if (!file.exists())
+        return;
+    if (!file.open(QIODevice::ReadOnly))
+    {
+        ERR_TRACE("Could not read the TCP MIDI security file %s", qPrintable(mTCPMIDISecurityFile));
+        return;
+    }
+    const QByteArray text = file.read(8).trimmed();
+    bool ok = false;
+    const int mode = text.toInt(&ok);
+    if (!ok || mode < TCP_MIDI_UNSECURED || mode > TCP_MIDI_DISABLED)
+    {
+        ERR_TRACE("TCP MIDI security file holds no mode: %d kept", mTCPMIDISecurityMode);
+        return;
+    }
+    StoreTCPMIDISecurityMode(UBYTE(mode));
+}
+
+void cZKIdentification::SaveTCPMIDISecurityMode() const
+{
+    if (mTCPMIDISecurityFile.isEmpty())
+        return;
+    QSaveFile file(mTCPMIDISecurityFile);
+    if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray::number(mTCPMIDISecurityMode) + '\n') < 0 ||
+        !file.commit())
+        ERR_TRACE("Could not keep the TCP MIDI security mode in %s", qPrintable(mTCPMIDISecurityFile));
 }
 
 bool cZKIdentification::StoreTCPMIDISecurityMode(UBYTE mode)

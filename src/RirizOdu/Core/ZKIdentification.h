@@ -15,6 +15,7 @@
 #include "QVTCommon/InputConfigurationSettings.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/ZKBoxIdentificationBase.h"
+#include <QString>
 
 class cAudioCoreDM;
 class cNonVolatileStorageManager;
@@ -64,6 +65,10 @@ public:
     UBYTE GetTCPMIDISecurityMode() const { return mTCPMIDISecurityMode; }
     // The mode the rack starts with; secured is refused without credentials.
     void SetTCPMIDISecurityMode(UBYTE mode);
+    // The file a mode set on 0x1007 is written to, read back at the next
+    // start by LoadTCPMIDISecurityMode (a missing or bad file keeps the mode).
+    void SetTCPMIDISecurityFile(const QString &path) { mTCPMIDISecurityFile = path; }
+    void LoadTCPMIDISecurityMode();
 
 protected:
     void GetBoxType(const cJTNetMessage &request) override;
@@ -94,6 +99,7 @@ private:
     // Stores a requested mode unless it is secured without credentials;
     // true when stored.
     bool StoreTCPMIDISecurityMode(UBYTE mode);
+    void SaveTCPMIDISecurityMode() const;
     void PackSecurityStatus(cJTNetMessage &message) const;
     // Tells every listener of `parameter` the payload of `message`: the
     // sender is skipped when `received` (it holds that value already).
@@ -108,6 +114,7 @@ private:
     sNetworkSettings mNetworkSettings;
     UBYTE mTCPMIDISecurityMode = TCP_MIDI_UNSECURED;
     UBYTE mRunningSecurityState = TCP_MIDI_UNSECURED;
+    QString mTCPMIDISecurityFile;
     bool mCredentialsInstalled = false;
     bool mUploadedCredentialsWaiting = false;
 

@@ -29,9 +29,9 @@ std::set<std::string> NotWired(const QByteArray &output)
 } // namespace ProgramEditorHooksTest
 
 // Booted and with its surface connected, the program has traced as not
-// wired only the requests it has no part for yet: the IP controller
-// inhibits (the holders keep target hosts only) and the gain-reduction
-// histograms.
+// wired only the requests it has no part for yet: the gain-reduction
+// histograms. The IP controller inhibits reach the rack's and the
+// surface's holders.
 TEST_F(KalixVantorProgram, OnlyTheRequestsWithoutAPartYetAreTracedAsNotWired)
 {
     using namespace ProgramEditorHooksTest;
@@ -45,12 +45,11 @@ TEST_F(KalixVantorProgram, OnlyTheRequestsWithoutAPartYetAreTracedAsNotWired)
         state.reset();
     }
     ASSERT_TRUE(program.Stop());
-    const std::set<std::string> allowed = {"PostRackInhibitIPControllerConnections",
-                                           "PostSurfaceInhibitIPControllerConnections", "NewInputConfiguration"};
+    const std::set<std::string> allowed = {"NewInputConfiguration"};
     const std::set<std::string> found = NotWired(program.Output());
     for (const std::string &hook : found)
         EXPECT_EQ(allowed.count(hook), 1u) << "not wired: " << hook;
-    EXPECT_EQ(found.count("PostRackInhibitIPControllerConnections"), 1u)
-        << "the rack's inhibit is applied at start and named as a gap";
+    EXPECT_EQ(found.count("PostRackInhibitIPControllerConnections"), 0u)
+        << "the rack's inhibit is applied at start, to its holder";
 }
 } // namespace ProgramFixture

@@ -61,14 +61,23 @@ namespace ProgramFixture
 inline const int START_LIMIT_MS = WaitLimits::BootMs();
 inline const int END_LIMIT_MS = WaitLimits::EndMs();
 
-// The program on `home`, `temp` and `port`, ready once it has booted;
-// `fullStacks` for the case that reads the exit's leak report closely.
 // A TCP port of loopback the kernel gives out now.
 inline quint16 FreeTcpPort()
 {
     QTcpServer probe;
     return probe.listen(QHostAddress::LocalHost, 0) ? probe.serverPort() : 0;
 }
+
+// The program refuses a link to `parameter` of `name` when the object has
+// fewer parameters, naming its count after this text.
+inline QByteArray ParameterOutOfRangeTrace(const std::string &name, int parameter)
+{
+    return QByteArray("Add Parameter out of range Object Name: \"") + name.c_str() + "\" Parameter: " +
+           QByteArray::number(parameter) + ", mNumberOfParameters: ";
+}
+
+// The program on `home`, `temp` and `port`, ready once it has booted;
+// `fullStacks` for the case that reads the exit's leak report closely.
 
 inline sProgramToRun KalixVantorAt(const QString &home, const QString &temp, quint16 port, bool fullStacks)
 {

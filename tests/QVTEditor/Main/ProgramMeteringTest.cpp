@@ -57,8 +57,7 @@ std::string OnProgram(const char *name) { return std::string(PEER) + name; }
 // its count: "... mNumberOfParameters: <count>".
 QByteArray CountTrace(const char *name, int count)
 {
-    return QByteArray("Add Parameter out of range Object Name: \"") + name + "\" Parameter: " +
-           QByteArray::number(count) + ", mNumberOfParameters: " + QByteArray::number(count);
+    return ParameterOutOfRangeTrace(name, count) + QByteArray::number(count);
 }
 } // namespace ProgramMeteringTest
 

@@ -3,6 +3,7 @@
 // names as MIDI bytes, and sets the base channel, which the rack keeps over
 // a restart. MIDI clients on TCP reach the rack and each other.
 #include "ProgramFixture.h"
+#include "ProgramMIDIClient.h"
 
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
@@ -10,6 +11,7 @@
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/MIDIManagerProtocol.h"
 #include "QVTCommon/Protocol/SceneManagerProtocol.h"
+#include "QVTCommon/Surface/IdentificationProtocol.h"
 #include "Support/CoreHarness.h"
 
 #include <gtest/gtest.h>
@@ -88,34 +90,7 @@ void Reset(std::unique_ptr<cListener> &listener)
     listener.reset();
 }
 
-// A MIDI client on the program's MIDI port; what it reads is collected
-// while the test thread runs its events.
-class cMIDIClient
-{
-public:
-    explicit cMIDIClient(quint16 port)
-    {
-        QObject::connect(&mSocket, &QTcpSocket::readyRead, [this] {
-            const QByteArray bytes = mSocket.readAll();
-            mReceived.insert(mReceived.end(), bytes.begin(), bytes.end());
-        });
-        mSocket.connectToHost(QHostAddress::LocalHost, port);
-    }
-    bool Connected()
-    {
-        return cPeerUnit::WaitUntil([&] { return mSocket.state() == QAbstractSocket::ConnectedState; });
-    }
-    void Send(const tBytes &bytes) { mSocket.write(reinterpret_cast<const char *>(bytes.data()), qint64(bytes.size())); }
-    QTcpSocket mSocket;
-    tBytes mReceived;
-};
 
-quint16 FreeMIDIPort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
 } // namespace ProgramRackMIDITest
 
 TEST_F(KalixVantorProgram, TheRacksMIDIManagerPublishesMutesLevelsFiltersScenesAndNames)
@@ -171,7 +146,7 @@ TEST_F(KalixVantorProgram, TheRacksMIDIManagerPublishesMutesLevelsFiltersScenesA
     EXPECT_TRUE(program.Stop());
 }
 
-TEST_F(KalixVantorProgram, TheRacksMIDIChannelIsSetByAPeerAndKeptOverARestart)
+TEST_F(KalixVantorProgram, TheRacksMIDIChannelAndTCPMIDIOffAreSetByAPeerAndKeptOverARestart)
 {
     using namespace ProgramRackMIDITest;
     {
@@ -191,16 +166,27 @@ TEST_F(KalixVantorProgram, TheRacksMIDIChannelIsSetByAPeerAndKeptOverARestart)
             finder.Send(finder.Find(OnProgram(InputMixerProtocol::OBJECT_NAME)), *listener,
                         InputMixerProtocol::MainMute(5), {1});
             EXPECT_TRUE(HearsMIDI(*listener, from, {{0x93, 0x05, 0x7F, 0x05, 0x00}}));
+            // MIDI over TCP switched off: it takes effect at the next start.
+            finder.Send(finder.Find(OnProgram(IdentificationProtocol::RACK_IDENTIFICATION_NAME)), *listener,
+                        IdentificationProtocol::P_RACK_TCP_MIDI_SECURITY, {2});
+            ASSERT_TRUE(cPeerUnit::WaitUntil(
+                [&] { return QFile::exists(HomeRoots().mDataDirectory + "SRAM/TCP MIDI Security"); }));
             Reset(listener);
         }
         EXPECT_TRUE(program.Stop());
         EXPECT_TRUE(program.Output().contains("MIDI Channel Out of range")) << "12 is refused";
     }
-    cRunningProgram again(KalixVantor());
+    const sProgramToRun toRun = KalixVantor();
+    const quint16 midiPort = quint16(toRun.mEnvironment.value("KV_TCP_MIDI_PORT").toUInt());
+    ASSERT_NE(midiPort, 0);
+    cRunningProgram again(toRun);
     ASSERT_TRUE(again.Running());
     {
         cPeerUnit peer(mPort);
         ASSERT_TRUE(peer.Finder().Appears(OnProgram(MIDIManagerProtocol::RACK_OBJECT_NAME)));
+        QTcpSocket client;
+        client.connectToHost(QHostAddress::LocalHost, midiPort);
+        EXPECT_FALSE(client.waitForConnected(WaitLimits::ConditionMs())) << "MIDI over TCP stayed on";
         std::unique_ptr<cListener> listener = LinkToMIDIManager();
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
             const std::vector<tBytes> heard = Heard(*listener, HEARS_CHANNEL);
@@ -210,26 +196,27 @@ TEST_F(KalixVantorProgram, TheRacksMIDIChannelIsSetByAPeerAndKeptOverARestart)
     }
     EXPECT_TRUE(again.Stop());
     EXPECT_FALSE(again.Output().contains("ERROR")) << again.Output().toStdString();
+    EXPECT_FALSE(again.Output().contains("MIDI Listening")) << again.Output().toStdString();
 }
 TEST_F(KalixVantorProgram, MIDIClientsOnTCPReachTheRackAndEachOtherButNotThemselves)
 {
     using namespace ProgramRackMIDITest;
     sProgramToRun toRun = KalixVantor();
-    const quint16 midiPort = FreeMIDIPort();
+    const quint16 midiPort = FreeTcpPort();
     toRun.mEnvironment.insert("KV_TCP_MIDI_PORT", QString::number(midiPort));
     cRunningProgram program(toRun);
     ASSERT_TRUE(program.Running());
     // Still connected when the program ends.
-    std::unique_ptr<cMIDIClient> stillConnected;
+    std::unique_ptr<cProgramMIDIClient> stillConnected;
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
         ASSERT_TRUE(finder.Appears(OnProgram(MIDIManagerProtocol::RACK_OBJECT_NAME)));
-        auto client = std::make_unique<cMIDIClient>(midiPort);
-        cMIDIClient &a = *client;
+        auto client = std::make_unique<cProgramMIDIClient>(midiPort);
+        cProgramMIDIClient &a = *client;
         ASSERT_TRUE(a.Connected());
         ASSERT_TRUE(finder.Appears(OnProgram("TCP MIDI Manager 00")));
-        cMIDIClient b(midiPort);
+        cProgramMIDIClient b(midiPort);
         ASSERT_TRUE(b.Connected());
         ASSERT_TRUE(finder.Appears(OnProgram("TCP MIDI Manager 01")));
 

@@ -3,6 +3,7 @@
 // tempo from MIDI clock, preamps on recording drivers, and the
 // system-exclusive commands. Values wait for the next tick; the message
 // always travels on to the other linked managers.
+#include "AudioCoreFixture.h"
 #include "MixerRackFixture.h"
 
 #include "QVTCommon/AnalogueInput.h"
@@ -10,6 +11,8 @@
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/Protocol/SceneManagerProtocol.h"
+#include "RirizOdu/Core/HighPassFilter/HighPassFilter.h"
+#include "RirizOdu/Core/ParametricEQ/ParametricEQUnit.h"
 
 #include <atomic>
 #include <map>
@@ -341,3 +344,180 @@ TEST_F(cRackMIDIHooksTest, ANameWithAForeignCharacterIsRefusedWithTheCharacterTr
     EXPECT_NE(out.find("Error in MIDI string: String contains invalid character '$'"), std::string::npos) << out;
 }
 } // namespace RackMIDIHooksTest
+
+// The same manager over a whole audio core, as the rack root builds it: HPF
+// and EQ values from MIDI reach the real channel units on the next tick,
+// and value requests are answered from them and from the mixers.
+
+namespace RackMIDIUnitsTest
+{
+using tBytes = std::vector<UBYTE>;
+constexpr UBYTE N = 11;
+
+tBytes SysEx(UBYTE channel, UBYTE command, const tBytes &data)
+{
+    tBytes bytes(MIDIManagerProtocol::SYSEX_HEADER,
+                 MIDIManagerProtocol::SYSEX_HEADER + MIDIManagerProtocol::SYSEX_HEADER_LENGTH);
+    bytes.push_back(channel);
+    bytes.push_back(command);
+    bytes.insert(bytes.end(), data.begin(), data.end());
+    bytes.push_back(0xF7);
+    return bytes;
+}
+
+class cRackMIDIUnitsTest : public cAudioCoreFixture
+{
+protected:
+    void SetUp() override
+    {
+        cAudioCoreFixture::SetUp();
+        OpenStoreAndIdentification();
+        OpenDevices();
+        CreateCore();
+        mSource = std::make_unique<cListener>("Rack MIDI Units Source");
+        mManager = MakeNetObject<cStageBoxMIDIManager>(
+            "Rack MIDI Units Manager", mCore->GetInputMixerDriver(), mCore->GetMixMixerDriver(),
+            mCore->GetDCALevelsAndMutes(), mCore.get(), mCore->GetFXMixerDriver(), mCore->GetFXSendMixerDriver(),
+            mCore->GetChannelMapper(), *mStorage);
+        mManager->SetBaseMIDIChannel(N);
+        mManager->SetByteSink(&mSink);
+        Drain();
+        mSink.Take();
+    }
+    void TearDown() override
+    {
+        mManager.reset();
+        Drain();
+        cAudioCoreFixture::TearDown();
+    }
+    // MIDI from a linked manager; a tick when asked.
+    void Receive(const tBytes &midi, bool tick)
+    {
+        cJTNetMessage message = MakeCoreMessage(LOCAL_CONNECTION_ID, mManager->GetHandle(), mSource->GetHandle(),
+                                                MIDIManagerProtocol::P_MIDI, midi);
+        mManager->EntrypointMessage(message);
+        if (tick)
+            mManager->ActionTick();
+        Drain();
+    }
+    static tBytes NRPN(UBYTE channel, UBYTE strip, UBYTE parameter, UBYTE value)
+    {
+        return {UBYTE(0xB0 | channel), 0x63, strip, 0x62, parameter, 0x06, value};
+    }
+    // Mix `mix`'s strip and its channel and note.
+    sChannelStripKey MixKey(UBYTE mix, UBYTE &channel, UBYTE &note) const
+    {
+        const sChannelStripKey key = mManager->GetMixerConfiguration().GetChannelStripKeyFromMixNumber(mix);
+        channel = mManager->GetMIDIChannelForChannelType(key.mChannelStripType);
+        note = mManager->GetNoteNumberForChannel(key);
+        return key;
+    }
+
+    cRecordingMIDIByteSink mSink;
+    tNetObjectPtr<cStageBoxMIDIManager> mManager;
+};
+
+TEST_F(cRackMIDIUnitsTest, InputFilterAndEQAndMixEQFromMIDIAreAppliedOnTheNextTick)
+{
+    cHighPassFilter *filter = mCore->GetInputHPFUnit(5);
+    cParametricEQUnit *inputEQ = mCore->GetInputParametricEQUnit(5);
+    ASSERT_NE(filter, nullptr);
+    ASSERT_NE(inputEQ, nullptr);
+    ASSERT_TRUE(filter->IsBypassed()) << "a new filter starts bypassed";
+    // HPF in, frequency 64, band 2 width 7 (0x1A + 4 x 2 + 2).
+    Receive(NRPN(N, 5, MIDIManagerProtocol::NRPN_HPF_IN, 0x7F), false);
+    Receive({0xB0 | N, 0x62, MIDIManagerProtocol::NRPN_HPF_FREQUENCY, 0x06, 64, 0x62, 0x24, 0x06, 7}, false);
+    EXPECT_TRUE(filter->IsBypassed()) << "nothing before the tick";
+    EXPECT_NE(inputEQ->GetBand(2).mWidth, 0x700);
+    mManager->ActionTick();
+    Drain();
+    EXPECT_FALSE(filter->IsBypassed());
+    // 64 x 30615 / 127 = 15428.03, plus the filter's floor of 10699.
+    EXPECT_EQ(filter->GetFrequency(), 26127);
+    EXPECT_EQ(inputEQ->GetBand(2).mWidth, 0x700);
+    // The new frequency goes out again in 7 bits, converted back from the
+    // filter's code: 63, not the 64 received.
+    EXPECT_EQ(mSink.Take(), (std::vector<tBytes>{NRPN(N, 5, MIDIManagerProtocol::NRPN_HPF_FREQUENCY, 63)}));
+    EXPECT_FALSE(mManager->IsPending(cStageBoxMIDIManager::PENDING_HPF_FREQUENCY, {INPUT_CHANNEL, 5}));
+
+    // HPF in below 64 bypasses again; a burst within one tick applies the last.
+    Receive({0xB0 | N, 0x62, MIDIManagerProtocol::NRPN_HPF_IN, 0x06, 0x7F, 0x06, 0x10}, true);
+    EXPECT_TRUE(filter->IsBypassed());
+
+    // Mix 0's EQ, band 0 width 3, on its own channel and note.
+    UBYTE channel = 0, note = 0;
+    MixKey(0, channel, note);
+    cParametricEQUnit *mixEQ = mCore->GetMixParametricEQUnit(0);
+    ASSERT_NE(mixEQ, nullptr);
+    ASSERT_NE(channel, cStageBoxMIDIManager::NO_MIDI);
+    Receive(NRPN(channel, note, 0x1C, 3), true);
+    EXPECT_EQ(mixEQ->GetBand(0).mWidth, 0x300);
+    EXPECT_NE(inputEQ->GetBand(0).mWidth, 0x300) << "only the addressed strip's unit";
+}
+
+TEST_F(cRackMIDIUnitsTest, ValueRequestsAreAnsweredFromTheUnitsAndTheMixers)
+{
+    using namespace MIDIManagerProtocol;
+    // The filter's default code 21398 (about 100 Hz) is 44 in 7 bits; a
+    // bypassed filter answers "in" 3F.
+    Receive(SysEx(N, SYSEX_GET_VALUE, {0x0B, NRPN_HPF_FREQUENCY, 5}), false);
+    Receive(SysEx(N, SYSEX_GET_VALUE, {0x0B, NRPN_HPF_IN, 5}), false);
+    EXPECT_EQ(mSink.Take(), (std::vector<tBytes>{NRPN(N, 5, NRPN_HPF_FREQUENCY, 44), NRPN(N, 5, NRPN_HPF_IN, 0x3F)}));
+    // An input's and a mix's EQ width, after setting them.
+    UBYTE channel = 0, note = 0;
+    MixKey(0, channel, note);
+    Receive(NRPN(N, 5, 0x1C, 9), false);
+    Receive(NRPN(channel, note, 0x1C, 4), true);
+    mSink.Take();
+    Receive(SysEx(N, SYSEX_GET_VALUE, {0x0B, 0x1C, 5}), false);
+    Receive(SysEx(channel, SYSEX_GET_VALUE, {0x0B, 0x1C, note}), false);
+    EXPECT_EQ(mSink.Take(), (std::vector<tBytes>{NRPN(N, 5, 0x1C, 9), NRPN(channel, note, 0x1C, 4)}));
+    // The filter is an input's alone.
+    Receive(SysEx(channel, SYSEX_GET_VALUE, {0x0B, NRPN_HPF_FREQUENCY, note}), false);
+    EXPECT_TRUE(mSink.Take().empty());
+}
+
+// Get value of a send (kind F): the pair's current send level or send on,
+// as the rack's own system-exclusive message.
+TEST_F(cRackMIDIUnitsTest, SendValueRequestsAnswerThePairAndRefuseOthers)
+{
+    using namespace MIDIManagerProtocol;
+    const sMixerConfigurationSettings &configuration = mManager->GetMixerConfiguration();
+    // The first group and aux of the rack's configuration.
+    int group = -1, aux = -1;
+    for (int mix = 0; mix < 64; ++mix)
+    {
+        const eChannelStripType type = configuration.GetChannelStripTypeFromMixNumber(UBYTE(mix));
+        if (group < 0 && (type == MONO_GROUP_CHANNEL || type == STEREO_GROUP_CHANNEL))
+            group = mix;
+        if (aux < 0 && (type == MONO_AUX_CHANNEL || type == STEREO_AUX_CHANNEL))
+            aux = mix;
+    }
+    ASSERT_GE(aux, 0);
+    UBYTE auxChannel = 0, auxNote = 0;
+    MixKey(UBYTE(aux), auxChannel, auxNote);
+    // Input 5 into the aux at level 100 and switched off (sends start on),
+    // then asked for.
+    Receive(SysEx(N, SYSEX_SEND_LEVEL, {5, auxChannel, auxNote, 100}), false);
+    Receive(SysEx(N, SYSEX_SEND_ON, {5, auxChannel, auxNote, 0x00}), true);
+    mSink.Take();
+    Receive(SysEx(N, SYSEX_GET_VALUE, {0x0F, SYSEX_SEND_LEVEL, 5, auxChannel, auxNote}), false);
+    Receive(SysEx(N, SYSEX_GET_VALUE, {0x0F, SYSEX_SEND_ON, 5, auxChannel, auxNote}), false);
+    EXPECT_EQ(mSink.Take(), (std::vector<tBytes>{SysEx(N, SYSEX_SEND_LEVEL, {5, auxChannel, auxNote, 100}),
+                                                 SysEx(N, SYSEX_SEND_ON, {5, auxChannel, auxNote, 0x3F})}));
+
+    // Cut short before F7, or a command that is not a send: nothing.
+    Receive(SysEx(N, SYSEX_GET_VALUE, {0x0F, SYSEX_SEND_LEVEL, 5, auxChannel}), false);
+    Receive(SysEx(N, SYSEX_GET_VALUE, {0x0F, SYSEX_SET_NAME, 5, auxChannel, auxNote}), false);
+    EXPECT_TRUE(mSink.Take().empty());
+
+    // Send on asked of an FX return (note 32 on N+4) is traced with both types.
+    testing::internal::CaptureStdout();
+    Receive(SysEx(UBYTE(N + 4), SYSEX_GET_VALUE, {0x0F, SYSEX_SEND_ON, 32, auxChannel, auxNote}), false);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_NE(out.find("Unhandled ChannelStripType: " + std::to_string(int(FX_RETURN_CHANNEL)) + ",  "),
+              std::string::npos)
+        << out;
+    EXPECT_TRUE(mSink.Take().empty());
+}
+} // namespace RackMIDIUnitsTest

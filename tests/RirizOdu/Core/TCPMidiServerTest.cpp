@@ -11,12 +11,19 @@
 #include "JTNet/Core/RegistryRouter.h"
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/MIDIManagerProtocol.h"
+#include "QVTCommon/Surface/IdentificationProtocol.h"
+#include "QVTCommon/Surface/SettingsSandbox.h"
+#include "RirizOdu/Core/Assembly/RackAssembly.h"
 #include "RirizOdu/Core/StageBoxMIDIManager.h"
 #include "RirizOdu/Core/TCPMidiServerThread.h"
+#include "RirizOdu/Core/ZKIdentification.h"
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -291,5 +298,139 @@ TEST_F(cTCPMidiServerTest, TheSecuredModeOpensNoListener)
     EXPECT_FALSE(client.mSocket.waitForConnected(WaitLimits::ConditionMs()));
     StopServer();
     EXPECT_EQ(traces.Count("MIDI Listening on TCP"), 0);
+}
+
+// The whole rack as the application assembles it, with the security mode
+// it starts with: disabled starts no server; a secured start without
+// credentials is refused and the rack serves plain TCP.
+class cTCPMidiRackStartTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        qputenv("KV_LOOPBACK_ONLY", "1");
+        mPort = FreePort();
+        qputenv("KV_TCP_MIDI_PORT", QByteArray::number(mPort));
+    }
+    void TearDown() override
+    {
+        if (mRack)
+            mRack->StopThreads();
+        {
+            cSyscallPollLocker lock;
+            mRack.reset();
+        }
+        qunsetenv("KV_TCP_MIDI_PORT");
+    }
+    void Start(UBYTE mode, const QString &securityFile = QString())
+    {
+        testing::internal::CaptureStdout();
+        cSyscallPollLocker lock;
+        QDir(mDir.path()).mkpath("UserProfiles");
+        mRack = std::make_unique<cRackAssembly>(
+            sRackAssemblyPaths{mDir.path() + "/Audio Core SRAM", mDir.path() + "/UserProfiles/", mode, securityFile});
+        testing::internal::GetCapturedStdout();
+    }
+    void Stop()
+    {
+        mRack->StopThreads();
+        cSyscallPollLocker lock;
+        mRack.reset();
+    }
+    bool Listens()
+    {
+        QTcpSocket client;
+        client.connectToHost(QHostAddress::LocalHost, mPort);
+        const bool connected = client.waitForConnected(WaitLimits::ConditionMs());
+        client.abort();
+        return connected;
+    }
+
+    cCoreRunner mCore;
+    cSettingsSandbox mSettings;
+    QTemporaryDir mDir;
+    quint16 mPort = 0;
+    std::unique_ptr<cRackAssembly> mRack;
+};
+
+struct sStartCase
+{
+    UBYTE mMode;
+    bool mListens;
+};
+
+TEST_F(cTCPMidiRackStartTest, TheRackStartsTheServerUnlessTCPMIDIIsDisabled)
+{
+    const sStartCase cases[] = {{cZKIdentification::TCP_MIDI_DISABLED, false},
+                                {cZKIdentification::TCP_MIDI_UNSECURED, true},
+                                {cZKIdentification::TCP_MIDI_SECURED, true}};
+    for (const sStartCase &c : cases)
+    {
+        SCOPED_TRACE(int(c.mMode));
+        cTraceCollector traces;
+        Start(c.mMode);
+        ASSERT_EQ(mRack->GetBootStatus(), 0);
+        const QString listening = "MIDI Listening on TCP " + QString::number(mPort);
+        QTcpSocket client;
+        if (c.mListens)
+        {
+            EXPECT_TRUE(WaitFor([&] { return traces.Count(listening) == 1; }));
+            client.connectToHost(QHostAddress::LocalHost, mPort);
+            EXPECT_TRUE(client.waitForConnected(WaitLimits::ConditionMs()));
+            EXPECT_TRUE(cCoreRunner::WaitFor([&] { return Exists(ManagerName(0)); }));
+        }
+        else
+        {
+            // Without a thread nothing is made later: the port is closed now.
+            client.connectToHost(QHostAddress::LocalHost, mPort);
+            EXPECT_FALSE(client.waitForConnected(WaitLimits::ConditionMs()));
+            EXPECT_EQ(traces.Count("MIDI Listening on TCP"), 0);
+            EXPECT_EQ(traces.Count("TLS"), 0);
+        }
+        client.abort();
+        mRack->StopThreads();
+        cSyscallPollLocker lock;
+        mRack.reset();
+    }
+}
+
+// A mode set on the identification's 0x1007 is kept in the security file and
+// wins over the start mode at the next start; a file without a mode is
+// traced and leaves the start mode.
+TEST_F(cTCPMidiRackStartTest, AModeSetFromTheNetworkIsKeptForTheNextStart)
+{
+    const QString file = mDir.path() + "/TCP MIDI Security";
+    Start(cZKIdentification::TCP_MIDI_UNSECURED, file);
+    ASSERT_EQ(mRack->GetBootStatus(), 0);
+    EXPECT_TRUE(Listens());
+    {
+        cSyscallPollLocker lock;
+        cJTNetMessage set(1);
+        set.mConnectionId = LOCAL_CONNECTION_ID;
+        set.mDestination = mRack->GetIdentification()->GetHandle();
+        set.mSource = mRack->GetIdentification()->GetHandle();
+        set.mMethod = IdentificationProtocol::P_RACK_TCP_MIDI_SECURITY;
+        set.SetLength(1);
+        set.SetDataBufferUBYTE(cZKIdentification::TCP_MIDI_DISABLED, 0);
+        mRack->GetIdentification()->EntrypointMessage(set);
+    }
+    EXPECT_TRUE(Listens()) << "the mode is only read at start";
+    Stop();
+    ASSERT_TRUE(QFile::exists(file));
+
+    Start(cZKIdentification::TCP_MIDI_UNSECURED, file);
+    EXPECT_EQ(mRack->GetIdentification()->GetTCPMIDISecurityMode(), cZKIdentification::TCP_MIDI_DISABLED);
+    EXPECT_FALSE(Listens());
+    Stop();
+
+    QFile bad(file);
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("7\n");
+    bad.close();
+    cTraceCollector traces;
+    Start(cZKIdentification::TCP_MIDI_UNSECURED, file);
+    EXPECT_EQ(traces.Count("TCP MIDI security file holds no mode"), 1);
+    EXPECT_TRUE(Listens());
+    Stop();
 }
 } // namespace TCPMidiServerTest
