@@ -113,8 +113,8 @@ struct sRig
         InitialiseSyscall(CONNECTION_TERMINATED_DROP_UNIT_LINKS, false);
         mStream = ComposedStream();
         mPort.mStream = &mStream;
-        mManager = new cMIDIManager("Bench MIDI Manager", &mPort, 3, cMIDIManager::NO_HOOKS);
-        mHooked = new cMIDIManager("Bench Hooked MIDI Manager", &mPort, 3, cMIDIManager::EVERY_HOOK);
+        mManager = new cMIDIManager("Bench MIDI Manager", &mPort, 3);
+        mHooked = new cMIDIManager("Bench Hooked MIDI Manager", &mPort, 3, cMIDIManager::cHookSet::Only(cMIDIManager::EVERY_HOOK));
         mMessage.SetLength(UWORD(mStream.size()));
         std::memcpy(mMessage.GetDataBuffer(), mStream.data(), mStream.size());
     }

@@ -48,8 +48,8 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     gPort = new cFuzzPort;
     // One that has every hook, so every call the parsers make is made, and
     // one that has none, so everything is passed on without them.
-    gManager = new cMIDIManager("Fuzz MIDI Manager", gPort, 3, cMIDIManager::EVERY_HOOK);
-    gBridge = new cMIDIManager("Fuzz MIDI Bridge", gPort, 3, cMIDIManager::NO_HOOKS);
+    gManager = new cMIDIManager("Fuzz MIDI Manager", gPort, 3, cMIDIManager::cHookSet::Only(cMIDIManager::EVERY_HOOK));
+    gBridge = new cMIDIManager("Fuzz MIDI Bridge", gPort, 3);
     return 0;
 }
 

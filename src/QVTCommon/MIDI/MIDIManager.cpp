@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <typeinfo>
 
 namespace MIDIManager
 {
@@ -257,13 +258,40 @@ Q_ALWAYS_INLINE sScan ScanPassing(const UBYTE *passing, const UBYTE *payload, in
 }
 } // namespace MIDIManager
 
+cMIDIManager::cMIDIManager(const char *name, cAbstractMIDISendReceiver *port, UWORD numberOfParameters)
+    : cMIDIManager(name, port, numberOfParameters, cHookSet::Overridden(NO_HOOKS, typeid(cMIDIManager)))
+{
+}
+
 cMIDIManager::cMIDIManager(const char *name, cAbstractMIDISendReceiver *port, UWORD numberOfParameters,
-                           UWORD hooks)
+                           cHookSet hooks)
     : cNetObject(name, numberOfParameters, true, false)
     , mPort(port)
-    , mHooks(UWORD(hooks & EVERY_HOOK))
+    , mHooks(hooks.Hooks())
+    , mHooksNamedClass(hooks.NamedClass())
+    , mHooksChecked(hooks.NamedClass() == nullptr)
+{
+    BuildPassTable();
+    // Reserved once: a tick of running-status messages can double in size
+    // when each gets its status byte back.
+    mEcho.reserve(MAX_ECHO_LENGTH + 1);
+}
+
+void cMIDIManager::CheckHooksNamed()
+{
+    mHooksChecked = true;
+    if (typeid(*this) == *mHooksNamedClass)
+        return;
+    ERR_TRACE("%s: its hooks were read off %s, not its own class, so they are unknown: every hook is called",
+              GetName() != nullptr ? GetName() : "A MIDI manager", mHooksNamedClass->name());
+    mHooks = EVERY_HOOK;
+    BuildPassTable();
+}
+
+void cMIDIManager::BuildPassTable()
 {
     using namespace MIDIManager;
+    mScans = false;
     for (int status = 0; status < 256; ++status)
     {
         UBYTE pass = PASS_NOT;
@@ -279,9 +307,6 @@ cMIDIManager::cMIDIManager(const char *name, cAbstractMIDISendReceiver *port, UW
         mPassing[status] = pass;
         mScans = mScans || pass != PASS_NOT;
     }
-    // Reserved once: a tick of running-status messages can double in size
-    // when each gets its status byte back.
-    mEcho.reserve(MAX_ECHO_LENGTH + 1);
 }
 
 cMIDIManager::~cMIDIManager() { Unregister(); }
@@ -451,6 +476,8 @@ bool cMIDIManager::OfferSysex() { return Offered(SYSTEM_EXCLUSIVE_HOOK) && Proce
 void cMIDIManager::ProcessMessage(UBYTE byte)
 {
     using namespace MIDIManager;
+    if (!mHooksChecked)
+        CheckHooksNamed();
     if (!IsStatus(byte))
     {
         const UBYTE runningStatus = mParseBuffer[0];
@@ -648,6 +675,8 @@ int cMIDIManager::HandleOffNodeSystemExclusive(const UBYTE *payload, int length,
 void cMIDIManager::OffNodeMessage(const cJTNetMessage &message)
 {
     using namespace MIDIManager;
+    if (!mHooksChecked)
+        CheckHooksNamed();
     const int length = message.GetLength();
     if (IsDisabled() || length == 0)
         return;

@@ -17,6 +17,8 @@
 #include "QVTCommon/Protocol/MIDIManagerProtocol.h"
 
 #include <atomic>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 class cAbstractMIDISendReceiver;
@@ -51,10 +53,44 @@ public:
         EVERY_HOOK = 0x3F7F,
     };
 
-    // `port` may be null and is not owned. `hooks` names the hooks the
-    // manager overrides (eHooks); only those are ever called, and
-    // MIDIChannelIsValid only for a message one of them would take.
-    cMIDIManager(const char *name, cAbstractMIDISendReceiver *port, UWORD numberOfParameters, UWORD hooks);
+    // Which hooks a manager has: only those are ever called, and
+    // MIDIChannelIsValid only for a message one of them would take. A
+    // derived manager names its class with MIDI_HOOKS_OVERRIDDEN_BY, which
+    // reads its overrides off their types, so a hook added later is called
+    // without anyone touching a mask; Only is for a manager that chooses
+    // to leave some of its overrides uncalled (and for measuring).
+    class cHookSet
+    {
+    public:
+        static cHookSet Only(UWORD hooks) { return cHookSet(UWORD(hooks & EVERY_HOOK), nullptr); }
+        // The hooks `named` overrides; a manager of another class is traced
+        // at its first MIDI, and then every hook is called.
+        static cHookSet Overridden(UWORD hooks, const std::type_info &named)
+        {
+            return cHookSet(UWORD(hooks & EVERY_HOOK), &named);
+        }
+        UWORD Hooks() const { return mHooks; }
+        const std::type_info *NamedClass() const { return mNamedClass; }
+
+    private:
+        cHookSet(UWORD hooks, const std::type_info *named) : mHooks(hooks), mNamedClass(named) {}
+        UWORD mHooks;
+        const std::type_info *mNamedClass;
+    };
+    // `bit` when the hook `hook` names is declared by a class below this
+    // one (its pointer's class is then that class), else 0.
+    template <class Owner, class Function> static constexpr UWORD HookBit(Function Owner::*, UWORD bit)
+    {
+        return std::is_same<Owner, cMIDIManager>::value ? UWORD(0) : bit;
+    }
+
+    // A plain manager: no hooks, a transparent bridge. `port` may be null
+    // and is not owned. A derived manager made this way, or with the hooks
+    // of a class other than its own (a later class that inherited its
+    // parent's constructor), is traced at its first MIDI, and then every
+    // hook is called.
+    cMIDIManager(const char *name, cAbstractMIDISendReceiver *port, UWORD numberOfParameters);
+    cMIDIManager(const char *name, cAbstractMIDISendReceiver *port, UWORD numberOfParameters, cHookSet hooks);
     ~cMIDIManager() override;
 
     void EntrypointMessage(cJTNetMessage &message) override;
@@ -131,9 +167,16 @@ private:
     int HandleOffNodeSystemExclusive(const UBYTE *payload, int length, int at);
 
     bool Offered(UWORD hook) const { return (mHooks & hook) != 0; }
+    // Which status bytes pass without a hook's call, from mHooks.
+    void BuildPassTable();
+    // Once, at the first MIDI: a manager whose hooks were read off another
+    // class than its own may have more, so every hook is called.
+    void CheckHooksNamed();
 
     cAbstractMIDISendReceiver *mPort;
-    const UWORD mHooks;
+    UWORD mHooks;
+    const std::type_info *mHooksNamedClass;
+    bool mHooksChecked;
     std::vector<UBYTE> mEcho;
     cJTNetMessage mOutgoing;
     UWORD mParseLength = 0;
@@ -151,3 +194,26 @@ private:
     UBYTE mPassing[256] = {};
     bool mScans = false; // some status byte's messages pass so
 };
+
+// The hooks `Class` (a manager derived from cMIDIManager) overrides, read off
+// the types of its hooks' pointers where its constructor names them. An
+// override of ProcessSysCommon takes every system-common message.
+#define MIDI_HOOKS_OVERRIDDEN_BY(Class)                                                                               \
+    cMIDIManager::cHookSet::Overridden(UWORD(                                                                          \
+        cMIDIManager::HookBit(&Class::ProcessNoteOff, cMIDIManager::NOTE_OFF_HOOK) |                                   \
+        cMIDIManager::HookBit(&Class::ProcessNoteOn, cMIDIManager::NOTE_ON_HOOK) |                                     \
+        cMIDIManager::HookBit(&Class::ProcessPolyphonicKeyPressure, cMIDIManager::POLYPHONIC_KEY_PRESSURE_HOOK) |      \
+        cMIDIManager::HookBit(&Class::ProcessControlChange, cMIDIManager::CONTROL_CHANGE_HOOK) |                       \
+        cMIDIManager::HookBit(&Class::ProcessProgramChange, cMIDIManager::PROGRAM_CHANGE_HOOK) |                       \
+        cMIDIManager::HookBit(&Class::ProcessChannelPressure, cMIDIManager::CHANNEL_PRESSURE_HOOK) |                   \
+        cMIDIManager::HookBit(&Class::ProcessPitchChange, cMIDIManager::PITCH_CHANGE_HOOK) |                           \
+        cMIDIManager::HookBit(&Class::ProcessMTCQFrame, cMIDIManager::MTC_QUARTER_FRAME_HOOK) |                        \
+        cMIDIManager::HookBit(&Class::ProcessSongPositionPointer, cMIDIManager::SONG_POSITION_POINTER_HOOK) |          \
+        cMIDIManager::HookBit(&Class::ProcessSongSelect, cMIDIManager::SONG_SELECT_HOOK) |                             \
+        cMIDIManager::HookBit(&Class::TuneRequest, cMIDIManager::TUNE_REQUEST_HOOK) |                                  \
+        cMIDIManager::HookBit(&Class::ProcessSysCommon,                                                                \
+                              UWORD(cMIDIManager::MTC_QUARTER_FRAME_HOOK | cMIDIManager::SONG_POSITION_POINTER_HOOK |  \
+                                    cMIDIManager::SONG_SELECT_HOOK | cMIDIManager::TUNE_REQUEST_HOOK)) |               \
+        cMIDIManager::HookBit(&Class::SystemRealtime, cMIDIManager::SYSTEM_REALTIME_HOOK) |                            \
+        cMIDIManager::HookBit(&Class::ProcessSysex, cMIDIManager::SYSTEM_EXCLUSIVE_HOOK)),                             \
+        typeid(Class))

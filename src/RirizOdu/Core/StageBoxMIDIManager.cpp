@@ -43,10 +43,9 @@ UBYTE Clamp7(int value) { return UBYTE(std::clamp(value, 0, 127)); }
 } // namespace StageBoxMIDIManager
 
 cStageBoxMIDIManager::cStageBoxMIDIManager(const char *name)
-    // The hooks it has; the others pass MIDI on without a call.
+    // The hooks it overrides; the others pass MIDI on without a call.
     : cMIDIManager(name, nullptr, MIDIManagerProtocol::RACK_NUMBER_OF_PARAMETERS,
-                   NOTE_ON_HOOK | CONTROL_CHANGE_HOOK | PROGRAM_CHANGE_HOOK | PITCH_CHANGE_HOOK |
-                       SYSTEM_REALTIME_HOOK | SYSTEM_EXCLUSIVE_HOOK)
+                   MIDI_HOOKS_OVERRIDDEN_BY(cStageBoxMIDIManager))
     , mPending(size_t(NUMBER_OF_PENDING_KINDS) * StageBoxMIDIManager::PENDING_PER_KIND, false)
     , mPendingValues(size_t(NUMBER_OF_PENDING_KINDS) * StageBoxMIDIManager::PENDING_PER_KIND, 0)
 {

@@ -271,6 +271,9 @@ private:
     bool SysexSetColour(UBYTE channel, const UBYTE *data, int length);
     bool SysexPreamp(UBYTE channel, UBYTE command, const UBYTE *data, int length);
     bool SysexGetValue(UBYTE channel, const UBYTE *data, int length);
+    // Get value of a send: `pair` is source note, destination channel and
+    // destination note.
+    bool SysexGetSendValue(UBYTE channel, UBYTE command, const UBYTE *pair);
     void ApplyInputs();
     void ApplyMixes();
     void ApplyDCAs();

@@ -71,7 +71,10 @@ private:
 class cHookedManager : public cMIDIManager
 {
 public:
-    cHookedManager(cAbstractMIDISendReceiver *port) : cMIDIManager(MANAGER_NAME, port, 3, EVERY_HOOK) {}
+    cHookedManager(cAbstractMIDISendReceiver *port)
+        : cMIDIManager(MANAGER_NAME, port, 3, MIDI_HOOKS_OVERRIDDEN_BY(cHookedManager))
+    {
+    }
     bool mTake = false;
     std::vector<tBytes> mHooks;
 
@@ -538,7 +541,7 @@ class cDeclaringManager : public cMIDIManager
 {
 public:
     cDeclaringManager(const char *name, cAbstractMIDISendReceiver *port, UWORD hooks, UWORD answering)
-        : cMIDIManager(name, port, 3, hooks)
+        : cMIDIManager(name, port, 3, cHookSet::Only(hooks))
         , mAnswering(answering)
     {
     }
