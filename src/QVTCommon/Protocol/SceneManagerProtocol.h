@@ -23,6 +23,13 @@ inline constexpr char EMBEDDED_SCENE_RECALL_LOCAL_UNIT[] = "Local Unit";
 // Readers keep this many bytes of a target unit's name.
 constexpr int EMBEDDED_SCENE_RECALL_UNIT_NAME_BYTES = 16;
 inline constexpr char SCENE_CUSTOM_MIDI_OBJECT_NAME[] = "Scene Custom MIDI";
+// Its MIDI out, the method that sets its string without sending it ({u8 n,
+// n bytes}), its status version ({version, u8 n, n bytes}) and the longest
+// string it keeps.
+constexpr UWORD SCENE_CUSTOM_MIDI_P_MIDI = 0x1000;
+constexpr UWORD SCENE_CUSTOM_MIDI_M_SET_STRING = 256;
+constexpr UBYTE SCENE_CUSTOM_MIDI_STATUS_VERSION = 1;
+constexpr int SCENE_CUSTOM_MIDI_MAX_LENGTH = 49;
 
 // Scene numbers.
 constexpr UWORD NUMBER_OF_USER_SCENES = 500; // 0-499, shown as 1-500

@@ -18,37 +18,6 @@ cVodAzuvHardwareDiscovery::cVodAzuvHardwareDiscovery(cUSBManager *link) : cUSBDr
 
 // ------------------------------------------------------------ remote I/O
 
-// ------------------------------------------------------------ MIDI
-
-const char *const cMIDIMMCMediatorNetObj::OBJECT_NAME = RackObjectNames::MIDI_MMC_MEDIATOR;
-
-cMIDIMMCMediatorNetObj::cMIDIMMCMediatorNetObj() : cNetObject(OBJECT_NAME, NUMBER_OF_PARAMETERS) {}
-
-cMIDIMMCMediatorNetObj::~cMIDIMMCMediatorNetObj() = default;
-
-void cMIDIMMCMediatorNetObj::EntrypointMessage(cJTNetMessage &message)
-{
-    if (message.mMethod != P_MMC_IN)
-    {
-        cNetObject::EntrypointMessage(message);
-        return;
-    }
-    if (message.GetLength() < 1)
-    {
-        ERR_TRACE("%s: empty MIDI channel refused", GetName());
-        return;
-    }
-    mMIDIChannel = UBYTE(message.GetDataBufferUBYTE(0) & 0x0F);
-}
-
-cSceneCustomMIDI::cSceneCustomMIDI(const char *name, const char *midiManagerName)
-    : cNetObject(name, NUMBER_OF_PARAMETERS)
-    , mMIDIManagerName(midiManagerName != nullptr ? midiManagerName : "")
-{
-}
-
-cSceneCustomMIDI::~cSceneCustomMIDI() = default;
-
 // ------------------------------------------------------------ custom controllers
 
 const char *const CustomController::cConfigManagerQVT::OBJECT_NAME = "Custom Controller Config Manager";

@@ -1,6 +1,6 @@
 // The rack's hardware-facing managers, scene services, remote I/O status
-// managers, MIDI machine control and scene MIDI, and custom-controller service, as
-// far as this program's rack carries them: each registers its net object
+// managers and custom-controller service, as far as this program's rack
+// carries them: each registers its net object
 // under the name the protocol gives it, with its parameter count, and holds
 // what it is constructed with. Without a board none of them has anything to
 // drive, and none of them keeps state in the rack's store yet.
@@ -10,7 +10,6 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
-#include "QVTCommon/Protocol/MIDIManagerProtocol.h"
 #include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/StrondStatusManager.h"
 #include "QVTCommon/USBManager.h"
@@ -43,40 +42,6 @@ private:
 };
 
 // ------------------------------------------------------------ remote I/O
-
-// ------------------------------------------------------------ MIDI
-
-// MIDI machine control: parameter 0x1006 out, 0x1007 in.
-class cMIDIMMCMediatorNetObj : public cNetObject
-{
-public:
-    static const char *const OBJECT_NAME; // "MIDI MMC Mediator"
-    static constexpr UWORD NUMBER_OF_PARAMETERS = MIDIManagerProtocol::MEDIATOR_NUMBER_OF_PARAMETERS;
-    static constexpr UWORD P_MMC_OUT = MIDIManagerProtocol::MEDIATOR_P_MMC_OUT;
-    static constexpr UWORD P_MMC_IN = MIDIManagerProtocol::MEDIATOR_P_MMC_IN;
-    cMIDIMMCMediatorNetObj();
-    ~cMIDIMMCMediatorNetObj() override;
-    // Machine control in: the MIDI manager's base channel, which its
-    // machine control goes out on.
-    void EntrypointMessage(cJTNetMessage &message) override;
-    UBYTE GetMIDIChannel() const { return mMIDIChannel; }
-
-private:
-    UBYTE mMIDIChannel = MIDIManagerProtocol::DEFAULT_BASE_CHANNEL;
-};
-
-// The MIDI bytes a scene carries, sent through the named MIDI manager.
-class cSceneCustomMIDI : public cNetObject
-{
-public:
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 1;
-    cSceneCustomMIDI(const char *name, const char *midiManagerName);
-    ~cSceneCustomMIDI() override;
-    const std::string &GetMIDIManagerName() const { return mMIDIManagerName; }
-
-private:
-    std::string mMIDIManagerName;
-};
 
 // ------------------------------------------------------------ custom controllers
 

@@ -3,6 +3,7 @@
 // goes to the system builder, which finds both ends by name.
 #include "Surface/Core/Surface/Surface.h"
 #include "Surface/Core/SoftControlManager/SurfaceSoftControlManager.h"
+#include "Surface/Core/IPController/IPCtlrSurfaceManagerHolder.h"
 #include "QVTCommon/Protocol/MIDIManagerProtocol.h"
 #include "Surface/Core/ChannelSelectorLite/ChannelSelectorLite.h"
 
@@ -248,6 +249,8 @@ void cSurface::ApplyNewMixerConfiguration(bool showRecall, bool changed)
         manager->MixerConfigurationChanging();
     if (cSurfaceSoftControlManager *softKeys = GetSoftControlManager())
         softKeys->MixerConfigurationChanged(false);
+    if (auto *controllers = dynamic_cast<cIPCtlrSurfaceManagerHolder *>(mObjects[OBJ_IP_CTLR_HOLDER].get()))
+        controllers->MixerConfigurationChanging();
     if (mSurfaceChannels)
         mSurfaceChannels->NewMixerConfiguration(showRecall);
     if (manager != nullptr && !showRecall)
@@ -261,6 +264,8 @@ void cSurface::NewInputConfiguration()
 {
     if (cSurfaceSoftControlManager *softKeys = GetSoftControlManager())
         softKeys->InputConfigurationChanged();
+    if (auto *controllers = dynamic_cast<cIPCtlrSurfaceManagerHolder *>(mObjects[OBJ_IP_CTLR_HOLDER].get()))
+        controllers->InputConfigurationChanged();
     if (cBankSwitcherManager *manager = GetBankSwitcherManager())
         manager->NewInputConfiguration();
     else if (mSurfaceChannels)

@@ -5,6 +5,7 @@
 #include "QVTCommon/StrondStatusManager.h"
 #include "Surface/Core/LEDBrightness/LEDBrightnessUSBDriver.h"
 #include "Surface/Core/SoftControlManager/SurfaceSoftControlManager.h"
+#include "Surface/Core/IPController/IPCtlrSurfaceManagerHolder.h"
 #include "Surface/Core/SoftRotaries/SoftRotaryControlManager.h"
 
 #include "Surface/Core/BankSwitcher/BankSwitcherManager.h"
@@ -126,6 +127,8 @@ void cSurface::SetRecallFiltersAndRoleID(const std::vector<UBYTE> &sceneFilter, 
                     softKeys->SetRecallFilter(UBYTE(key), parsed.mSoftKeys[key].mSoftKey);
             if (mLEDBrightnessDriver)
                 mLEDBrightnessDriver->SetRecallFilter(parsed.mOther.mSurfaceIllumination);
+            if (auto *controllers = dynamic_cast<cIPCtlrSurfaceManagerHolder *>(mObjects[OBJ_IP_CTLR_HOLDER].get()))
+                controllers->SetRecallFilter(parsed.mIPControllers);
         }
     }
     mRTARecallFlag = rtaFlag || (mSetup.mSceneSafesRTAFlag ? mSetup.mSceneSafesRTAFlag()
@@ -213,10 +216,11 @@ void cSurface::SetScenePreviewMode(bool preview)
 
 void cSurface::SetSuppressEditorLocalDependencies(bool suppress)
 {
-    // The surface's IP controller holder is a stand-in that holds no links
-    // to the editor's local devices.
     cSyscallPollLocker lock;
     mSuppressEditorLocalDependencies = suppress;
+    // While suppressed the console's controller managers talk to the units.
+    if (auto *controllers = dynamic_cast<cIPCtlrSurfaceManagerHolder *>(mObjects[OBJ_IP_CTLR_HOLDER].get()))
+        controllers->SetLocalDeviceLinking(!suppress);
     if (cSurfaceRTAControlNetObject *rta = GetRTAControl())
         rta->SetEditorSuppressionActive(suppress);
 }

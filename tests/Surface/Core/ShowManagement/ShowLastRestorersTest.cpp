@@ -22,7 +22,9 @@
 #include "Support/CoreHarness.h"
 #include "Support/TraceCollector.h"
 #include "QVTCommon/ApplicationBase/ServicePaths.h"
-#include "QVTCommon/IPControllerManagerHolder.h"
+#include "Common/Misc/NonVolatileStorageManager.h"
+#include "QVTCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
+#include "Surface/Core/IPController/IPCtlrSurfaceManagerHolder.h"
 #include "QVTCommon/Surface/Discovery.h"
 #include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
 
@@ -573,10 +575,14 @@ TEST_F(cShowLastRestorersTest, IPControllersRestoreEverySlotOfTheFilesVersion)
 
 TEST_F(cShowLastRestorersTest, IPControllerNamesGoBackToARealHolderAndComeOutAgain)
 {
-    tNetObjectPtr<cIPControllerManagerHolder> holder;
+    cNonVolatileStorageManager storage(Path("SRAM/Surface SRAM"), cNonVolatileStorageManager::SURFACE_STORE_SIZE,
+                                       true, true);
+    const cSurfaceSceneSafesOrRecallFilter filter;
+    tNetObjectPtr<cIPCtlrSurfaceManagerHolder> holder;
     {
         cSyscallPollLocker lock;
-        holder = MakeNetObject<cIPControllerManagerHolder>(IPControllerHolderProtocol::SURFACE_HOLDER_NAME, 8);
+        holder = MakeNetObject<cIPCtlrSurfaceManagerHolder>(IPControllerHolderProtocol::SURFACE_HOLDER_NAME, storage,
+                                                            filter, filter, std::string(), sIPCtlrHolderConfiguration());
     }
     auto *restorer = Make<cIPCtlrArchiverRestorer>("Surface IP Controller Archiver Restorer", std::string(),
                                                    IPControllerHolderProtocol::SURFACE_HOLDER_NAME, "Surface");

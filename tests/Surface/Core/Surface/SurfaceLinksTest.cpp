@@ -175,7 +175,17 @@ TEST_F(SurfaceLinks, TheSceneAndMIDIRowsAlternateWithTheirFlagsAndCarryTheRackPr
     // The surface's safes follow the rack's other-settings safes.
     EXPECT_TRUE(
         Has({"rack/Scene safe manager", 0x1007, IOObjectNames::SURFACE_SCENE_SAFE_MANAGER, 0x1149, 1, false, 0}));
-    const std::vector<sLink> midi = With("Surface MIDI Manager");
+    // The rack's two links, beside each MIDI strip's output.
+    std::vector<sLink> midi;
+    int strips = 0;
+    for (const sLink &l : With("Surface MIDI Manager"))
+    {
+        if (l.mSource.rfind("Surface Strip, MIDI ", 0) == 0)
+            ++strips;
+        else
+            midi.push_back(l);
+    }
+    EXPECT_EQ(strips, 32);
     ASSERT_EQ(midi.size(), 2u);
     EXPECT_EQ(midi[1], (sLink{"rack/MIDI Manager", 0x1002, "Surface MIDI Manager", 0x1002, 0, true, 0}));
     EXPECT_TRUE(Has({"rack/Channel Mapper", 0x10F2, SurfaceObjectNames::TALK_SWITCH, 0x1000, 255, true, 0}));
