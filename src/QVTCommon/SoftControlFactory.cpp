@@ -4,6 +4,14 @@
 #include "QVTCommon/SoftControls/SoftControl.h"
 #include "QVTCommon/SoftControlAssignmentHelpers.h"
 #include "QVTCommon/SoftControls/ABCDSoftControls.h"
+#include "QVTCommon/SoftControls/AMMSoftControl.h"
+#include "QVTCommon/SoftControls/CustomMIDISoftControl.h"
+#include "QVTCommon/SoftControls/FaderIndicatorSoftControl.h"
+#include "QVTCommon/SoftControls/StaticLEDSoftControl.h"
+#include "QVTCommon/SoftControls/TalkbackAssignSoftControl.h"
+#include "QVTCommon/SoftControls/TapTempoSoftControl.h"
+#include "QVTCommon/SoftSettings/CustomMIDISoftSetting.h"
+#include "QVTCommon/SoftSettings/TapTempoSoftSetting.h"
 #include "QVTCommon/SoftControls/LevelSoftControl.h"
 #include "QVTCommon/SoftControls/MuteSoftControl.h"
 #include "QVTCommon/SoftControls/PAFLSoftControl.h"
@@ -87,6 +95,24 @@ tNetObjectPtr<cSoftControl> cSoftControlFactoryBase::FromSoftSetting(const cSoft
         return MakeNetObject<cABCDSetRangeSoftControl>(name, *range, index, ledRole, callback, helpers);
     if (const auto *dca = dynamic_cast<const cABCDSetForDCASoftSetting *>(setting))
         return MakeNetObject<cABCDSetForDCASoftControl>(name, *dca, index, ledRole, callback, helpers);
+    // Automatic mic mixer, custom MIDI, tap tempo, talkback assign, fader
+    // indicator and static output keys.
+    if (const auto *amm = dynamic_cast<const cAMMSoftSetting *>(setting))
+        return MakeNetObject<cAMMSoftControl>(name, *amm, index, ledRole, callback, helpers);
+    if (const auto *midi = dynamic_cast<const cCustomMIDISoftSetting *>(setting))
+        return MakeNetObject<cCustomMIDISoftControl>(name, *midi, index, ledRole, callback, helpers);
+    if (const auto *tap = dynamic_cast<const cTapTempoSoftSetting *>(setting))
+        return MakeNetObject<cTapTempoSoftControl>(name, *tap, index, ledRole, callback, helpers);
+    if (const auto *strip = dynamic_cast<const cChannelBasedSoftSetting *>(setting))
+    {
+        const int function = strip->GetFunction();
+        if (function == SOFT_FUNCTION_TALKBACK_ASSIGN)
+            return MakeNetObject<cTalkbackAssignSoftControl>(name, *strip, index, ledRole, callback, helpers);
+        if (function == SOFT_FUNCTION_FADER_ON_OFF || function == SOFT_FUNCTION_FADER_START)
+            return MakeNetObject<cFaderIndicatorSoftControl>(name, *strip, index, ledRole, callback, helpers);
+    }
+    if (setting->GetFunction() == SOFT_FUNCTION_STATIC_OUTPUT)
+        return MakeNetObject<cStaticLEDSoftControl>(name, *setting, index, ledRole, callback);
     // The families' controls join this table as they are built. A key
     // holding a function whose family is not here yet stays unused; a value
     // no function has is a fault in whatever stored it.

@@ -26,8 +26,8 @@
 namespace
 {
 // The functions of the landed soft controls.
-const UBYTE gFunctions[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 15, 16, 17, 18, 21, 22, 23,
-                            29, 30, 31, 35, 36, 37, 40, 41, 42, 43, 44, 45};
+const UBYTE gFunctions[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 21, 22, 23,
+                            24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 40, 41, 42, 43, 44, 45};
 
 class cQuietLEDs : public cSoftLEDCallback
 {

@@ -24,6 +24,13 @@ void cMuteSoftControl::CreateAssignments(bool remove)
     if (mHelpers != nullptr)
     {
         mKey = mHelpers->AdjustChannelStripKey(mKey);
+        // A stored setting may name a strip this mixer does not have, or no
+        // strip type at all: such a key links nothing.
+        if (!mHelpers->ChannelExists(mKey))
+        {
+            mLinksMade = !remove;
+            return;
+        }
         const std::string object = mHelpers->GetMuteNetObjectName(mKey);
         const UWORD parameter = mHelpers->GetMuteParameter(mKey);
         if (!object.empty() && parameter != 0)

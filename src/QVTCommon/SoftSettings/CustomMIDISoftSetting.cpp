@@ -3,22 +3,25 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/SoftSettings/SoftSettingCodec.h"
 
-namespace CustomMIDISoftSettingDetail
-{
-std::vector<UBYTE> Cut(const std::vector<UBYTE> &string)
-{
-    if (string.size() <= cCustomMIDISoftSetting::MAX_STRING_LENGTH)
-        return string;
-    ERR_TRACE("Length %d greater max allowed MIDI string length", int(string.size()));
-    return std::vector<UBYTE>(string.begin(), string.begin() + cCustomMIDISoftSetting::MAX_STRING_LENGTH);
-}
-} // namespace CustomMIDISoftSettingDetail
-
 cCustomMIDISoftSetting::cCustomMIDISoftSetting(const std::vector<UBYTE> &press, const std::vector<UBYTE> &release,
                                                eRGBLEDColours colour)
-    : cSoftSetting(SOFT_FUNCTION_CUSTOM_MIDI, colour), mPress(CustomMIDISoftSettingDetail::Cut(press)),
-      mRelease(CustomMIDISoftSettingDetail::Cut(release))
+    : cSoftSetting(SOFT_FUNCTION_CUSTOM_MIDI, colour)
 {
+    // A string too long for the key is refused whole, never cut: half a
+    // MIDI message would reach the rack. A refused press string leaves the
+    // key silent both ways.
+    if (press.size() > MAX_STRING_LENGTH)
+    {
+        ERR_TRACE("Press length %d greater max allowed MIDI string length", int(press.size()));
+        return;
+    }
+    mPress = press;
+    if (release.size() > MAX_STRING_LENGTH)
+    {
+        ERR_TRACE("Release length %d greater max allowed MIDI string length", int(release.size()));
+        return;
+    }
+    mRelease = release;
 }
 
 bool cCustomMIDISoftSetting::CodeString(cSoftSettingCodec &codec, std::vector<UBYTE> &string)

@@ -95,6 +95,18 @@ TEST(ChannelSoftKeys, AMuteMessageWithoutItsByteIsRefused)
     EXPECT_EQ(rig.mLEDs.Now(0), RGB_LED_OFF);
 }
 
+TEST(ChannelSoftKeys, AMuteKeyOfAStripTypeTheMixerDoesNotHaveLinksNothingAndTracesNothing)
+{
+    using namespace ChannelSoftKeysTestDetail;
+    cSoftKeyRig rig;
+    testing::internal::CaptureStdout();
+    rig.Build(cChannelBasedSoftSetting(SOFT_FUNCTION_MUTE, Key(99, 0), RGB_LED_RED), 0);
+    rig.Build(cChannelBasedSoftSetting(SOFT_FUNCTION_MUTE, Key(INPUT_CHANNEL, 200), RGB_LED_RED), 1);
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(out.find("ERROR"), std::string::npos) << out;
+    EXPECT_EQ(rig.mInputMixer->Listeners(IM::MainMute(0)), 0);
+}
+
 TEST(ChannelSoftKeys, APAFLKeyTogglesItsStripsSwitchOfItsBusAndShowsIt)
 {
     using namespace ChannelSoftKeysTestDetail;

@@ -90,6 +90,38 @@ TEST(SoftSetting, FaultyMessagesGiveAnUnusedSettingWithATrace)
     }
 }
 
+// A custom MIDI string too long for the key is refused whole, never cut to
+// a part of a MIDI message; a refused press string silences both.
+TEST(SoftSetting, ACustomMIDIStringOfSixteenBytesIsRefusedWhole)
+{
+    struct sCase
+    {
+        const char *mName;
+        size_t mPress;
+        size_t mRelease;
+        size_t mKeptPress;
+        size_t mKeptRelease;
+        const char *mTrace;
+    };
+    const sCase cases[] = {
+        {"both 15", 15, 15, 15, 15, nullptr},
+        {"press 16", 16, 3, 0, 0, "Press length 16 greater max allowed MIDI string length"},
+        {"release 16", 3, 16, 3, 0, "Release length 16 greater max allowed MIDI string length"},
+    };
+    for (const sCase &c : cases)
+    {
+        cTraceCollector traces;
+        const cCustomMIDISoftSetting setting(std::vector<UBYTE>(c.mPress, 0x90), std::vector<UBYTE>(c.mRelease, 0x80),
+                                             RGB_LED_RED);
+        EXPECT_EQ(setting.GetPressString().size(), c.mKeptPress) << c.mName;
+        EXPECT_EQ(setting.GetReleaseString().size(), c.mKeptRelease) << c.mName;
+        if (c.mTrace != nullptr)
+            EXPECT_EQ(traces.Count(c.mTrace), 1) << c.mName;
+        else
+            EXPECT_EQ(traces.Count("greater max allowed"), 0) << c.mName;
+    }
+}
+
 namespace SoftSettingTestForms
 {
 // Message-form length and blank colour of every function a surface keeps

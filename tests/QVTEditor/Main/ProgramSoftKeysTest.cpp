@@ -2,23 +2,33 @@
 // loopback meets them: the soft control manager with its assignment helper
 // and the 52 controls, the keys' switches and LEDs linked to it, a key
 // given the surface PAFL number that sets the bank switcher manager's
-// number and lights while it holds, and settings that outlive a restart.
+// number and lights while it holds, settings that outlive a restart, and a
+// Custom MIDI key and a Peak Hold Reset key that reach the rack's mixer,
+// its MIDI clients and the surface's metering repeater.
 #include "ProgramFixture.h"
+#include "ProgramMIDIClient.h"
 #include "SharedProgramFixture.h"
 
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
+#include "QVTCommon/Protocol/MeteringRepeaterProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/Protocol/SurfaceSoftControlsProtocol.h"
 #include "QVTCommon/SoftSettings/ChannelBasedSoftSetting.h"
+#include "QVTCommon/SoftSettings/CustomMIDISoftSetting.h"
 #include "QVTCommon/SoftSettings/PlainSoftSettings.h"
 #include "QVTCommon/SoftSettings/SoftSetting.h"
 #include "Support/CoreHarness.h"
 
 #include <gtest/gtest.h>
 
+#include <QHostAddress>
 #include <QSettings>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <algorithm>
 
 #include <memory>
 #include <string>
@@ -261,5 +271,129 @@ TEST_F(KalixVantorProgram, ACompactSurfaceLinksNineteenKeysAndRefusesTheRest)
         EXPECT_TRUE(program.WaitForOutput("Received message from invalid Softkey", WaitLimits::ConditionMs()));
     }
     EXPECT_TRUE(program.Stop());
+}
+namespace ProgramSoftKeysTest
+{
+using tBytes = std::vector<UBYTE>;
+constexpr const char *ACTION_LISTENER = "Program Test Soft Key Action Listener";
+// The third key, "Control Surface User 03".
+constexpr UWORD ACTION_KEY = 2;
+constexpr UWORD HEARS_ACTION_SETTING = PARAMETER_BASE;
+constexpr UWORD HEARS_INPUT_5_MUTE = PARAMETER_BASE + 1;
+constexpr UWORD HEARS_PEAK_RESET = PARAMETER_BASE + 2;
+constexpr UWORD HEARS_ACTION_LED = PARAMETER_BASE + 3;
+
+
+std::vector<tBytes> HeardAll(cListener &listener, UWORD method)
+{
+    std::vector<tBytes> heard;
+    for (const sReceived &r : listener.ReceivedWithMethod(method))
+        heard.push_back(r.mPayload);
+    return heard;
+}
+
+// Links a listener to the action key's switch setting, input 5's mute on
+// the rack, the metering repeater's peak reset and the key's LED.
+std::unique_ptr<cListener> ListenToTheActionKey()
+{
+    cSyscallPollLocker lock;
+    auto listener = std::make_unique<cListener>(ACTION_LISTENER, 4);
+    RequestParameterLink(OnProgram(P::OBJECT_NAME), UWORD(P::P_SWITCH_SETTING + ACTION_KEY), ACTION_LISTENER,
+                         HEARS_ACTION_SETTING, true, false);
+    RequestParameterLink(OnProgram(InputMixerProtocol::OBJECT_NAME), InputMixerProtocol::MainMute(5),
+                         ACTION_LISTENER, HEARS_INPUT_5_MUTE, true, false);
+    RequestParameterLink(OnProgram(MeteringRepeaterProtocol::OBJECT_NAME), MeteringRepeaterProtocol::P_PEAK_RELEASE,
+                         ACTION_LISTENER, HEARS_PEAK_RESET, false, false);
+    RequestParameterLink(OnProgram(SurfaceObjectNames::UserLED(ACTION_KEY + 1)), PARAMETER_BASE, ACTION_LISTENER,
+                         HEARS_ACTION_LED, false, false);
+    return listener;
+}
+
+// Gives the action key's switch and LED the setting and waits until the
+// manager has passed it on and built the key's switch control.
+void GiveTheActionKey(cNameFinder &finder, UWORD manager, cListener &listener, const tBytes &setting, int function)
+{
+    finder.Send(manager, finder, UWORD(P::P_SWITCH_SETTING + ACTION_KEY), setting);
+    finder.Send(manager, finder, UWORD(P::P_LED_SETTING + ACTION_KEY), setting);
+    EXPECT_TRUE(HeardLast(listener, HEARS_ACTION_SETTING, setting)) << "the new setting was not passed on";
+    for (bool led : {false, true})
+    {
+        const std::string control = OnProgram(ControlName(led, ACTION_KEY, function));
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(control) != INVALID_HANDLE; })) << control;
+    }
+}
+} // namespace ProgramSoftKeysTest
+
+// One boot with a MIDI client: the third key holds a Custom MIDI string
+// that mutes input 5 while it is held, and the client hears both strings;
+// then the key resets the meters' peak holds and lights while held.
+TEST_F(KalixVantorProgram, ACustomMIDIKeyMutesAnInputWhileHeldAndAPeakHoldKeyResetsThePeaks)
+{
+    using namespace ProgramSoftKeysTest;
+    ASSERT_EQ(P::P_SWITCH_SETTING + ACTION_KEY, 0x1036);
+    sProgramToRun toRun = KalixVantor();
+    const quint16 midiPort = FreeTcpPort();
+    ASSERT_NE(midiPort, 0);
+    toRun.mEnvironment.insert("KV_TCP_MIDI_PORT", QString::number(midiPort));
+    cRunningProgram program(toRun);
+    ASSERT_TRUE(program.Running());
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        UWORD manager = INVALID_HANDLE;
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
+            manager = finder.Find(OnProgram(P::OBJECT_NAME));
+            return manager != INVALID_HANDLE;
+        }));
+        const UWORD keySwitch = finder.Find(OnProgram(SurfaceObjectNames::UserSwitch(ACTION_KEY + 1)));
+        const UWORD mixer = finder.Find(OnProgram(InputMixerProtocol::OBJECT_NAME));
+        ASSERT_NE(keySwitch, INVALID_HANDLE);
+        ASSERT_NE(mixer, INVALID_HANDLE);
+        cProgramMIDIClient client(midiPort);
+        ASSERT_TRUE(client.Connected());
+        ASSERT_TRUE(finder.Appears(OnProgram("TCP MIDI Manager 00")));
+        std::unique_ptr<cListener> listener = ListenToTheActionKey();
+        ASSERT_TRUE(HeardLast(*listener, HEARS_INPUT_5_MUTE, {0})) << "input 5 was muted before the case";
+        // The client's links are made after its manager appears: the rack's
+        // own MIDI reaching it says they are in place.
+        UWORD level = 0x7000;
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
+            finder.Send(mixer, *listener, InputMixerProtocol::MainGain(7), {UBYTE((level += 0x100) >> 8), 0});
+            return cPeerUnit::WaitUntil([&] { return !client.mReceived.empty(); }, 200);
+        })) << "the client never heard the rack";
+
+        const tBytes press = {0x9B, 0x05, 0x7F};
+        const tBytes release = {0x9B, 0x05, 0x3F};
+        const tBytes midi = cCustomMIDISoftSetting(press, release, RGB_LED_GREEN).GetBytes();
+        ASSERT_NO_FATAL_FAILURE(GiveTheActionKey(finder, manager, *listener, midi, SOFT_FUNCTION_CUSTOM_MIDI));
+        size_t from = client.mReceived.size();
+        finder.Send(keySwitch, finder, PARAMETER_BASE, {1});
+        EXPECT_TRUE(HeardLast(*listener, HEARS_INPUT_5_MUTE, {1})) << "the press did not mute input 5";
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return client.HeardSince(from, press); })) << "no press string";
+        from = client.mReceived.size();
+        finder.Send(keySwitch, finder, PARAMETER_BASE, {0});
+        EXPECT_TRUE(HeardLast(*listener, HEARS_INPUT_5_MUTE, {0})) << "the release did not unmute input 5";
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return client.HeardSince(from, release); })) << "no release string";
+
+        // The same key as a peak hold reset: the first event after the
+        // control is built is dropped, then each press and release reaches
+        // the repeater, which passes it on and lights the key while held.
+        const tBytes peaks = cMeterPeakHoldResetSoftSetting(RGB_LED_YELLOW).GetBytes();
+        ASSERT_NO_FATAL_FAILURE(GiveTheActionKey(finder, manager, *listener, peaks, SOFT_FUNCTION_PEAK_HOLD_RESET));
+        listener->Clear();
+        finder.Send(keySwitch, finder, PARAMETER_BASE, {1});
+        finder.Send(keySwitch, finder, PARAMETER_BASE, {0});
+        EXPECT_TRUE(HeardLast(*listener, HEARS_PEAK_RESET, {0}));
+        finder.Send(keySwitch, finder, PARAMETER_BASE, {1});
+        EXPECT_TRUE(HeardLast(*listener, HEARS_PEAK_RESET, {1}));
+        EXPECT_TRUE(HeardLast(*listener, HEARS_ACTION_LED, {RGB_LED_YELLOW}));
+        finder.Send(keySwitch, finder, PARAMETER_BASE, {0});
+        EXPECT_TRUE(HeardLast(*listener, HEARS_ACTION_LED, {RGB_LED_OFF}));
+        EXPECT_EQ(HeardAll(*listener, HEARS_PEAK_RESET), (std::vector<tBytes>{{0}, {1}, {0}}));
+        cSyscallPollLocker lock;
+        listener.reset();
+    }
+    EXPECT_TRUE(program.Stop());
+    EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().toStdString();
 }
 } // namespace ProgramFixture
