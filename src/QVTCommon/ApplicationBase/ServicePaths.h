@@ -69,6 +69,9 @@ struct sServicePaths
     // folder.
     QString mHelpDirectory;
     QString mHelpEnableEditFileUSBPath;
+    // The folder of the firmware images and version files of the network
+    // controller units, ending in a separator.
+    QString mDeviceFirmwareDirectory;
 };
 
 // Any thread; copies the paths under a lock.

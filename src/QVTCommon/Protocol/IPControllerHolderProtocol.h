@@ -35,6 +35,34 @@ inline constexpr sManagerNames SURFACE_MANAGERS{SURFACE_NR5_MANAGER, SURFACE_NR9
 constexpr UWORD M_SET_TARGET_HOST = 256;
 // u8 type, u8 index; answered M_REPLY_OK with the host name at 0.
 constexpr UWORD M_GET_TARGET_HOST = 257;
+// u8 type, u8 index, then the unit's 14-byte network settings at 2.
+constexpr UWORD M_SET_NETWORK_SETTINGS = 258;
+// u8 type, u8 index; M_REPLY_OK with the 14 bytes, or M_REPLY_FAIL empty.
+constexpr UWORD M_GET_NETWORK_SETTINGS = 259;
+// u8 type, u8 index, the unit name NUL-terminated (16 characters kept).
+constexpr UWORD M_SET_UNIT_NAME = 260;
+// u8 type, u8 index; M_REPLY_OK with the name, or M_REPLY_FAIL empty.
+constexpr UWORD M_GET_UNIT_NAME = 261;
+
+// A holder's slot statuses, one per slot: u8 connection state, u8 error
+// state, the target host and the unit name, each NUL-terminated.
+constexpr UWORD HOLDER_P_NR5_STATUS = 0x1000;
+constexpr UWORD HOLDER_P_NR9_STATUS = 0x1010;
+constexpr UWORD HOLDER_P_NR2_STATUS = 0x1020;
+constexpr UWORD HOLDER_P_GPIO_STATUS = 0x1030;
+// u8 flags: inhibit every connection (both holders); the surface holder's
+// surface locked, disconnect IP controllers and disconnect GPIO units on
+// surface lock.
+constexpr UWORD HOLDER_P_INHIBIT_CONNECTIONS = 0x1038;
+constexpr UWORD HOLDER_P_SURFACE_LOCKED = 0x1039;
+constexpr UWORD HOLDER_P_DISCONNECT_IP_CONTROLLERS_ON_LOCK = 0x103A;
+constexpr UWORD HOLDER_P_DISCONNECT_GPIO_CONTROLLERS_ON_LOCK = 0x103B;
+constexpr UWORD HOLDER_PARAMETERS = 60;
+static_assert(HOLDER_P_DISCONNECT_GPIO_CONTROLLERS_ON_LOCK < PARAMETER_BASE + HOLDER_PARAMETERS, "holder parameters");
+
+// The soft control assignment helpers the holders make for their managers.
+inline constexpr char RACK_ASSIGNMENT_HELPER_NAME[] = "RirizOdu IP Controller Soft Assignement Helper";
+inline constexpr char SURFACE_ASSIGNMENT_HELPER_NAME[] = "Surface IP Controller Soft Assignement Helper";
 
 constexpr int NUMBER_OF_MANAGER_TYPES = 4;
 
@@ -46,7 +74,10 @@ constexpr UWORD MANAGER_P_ERROR_STATE = 0x1002;
 constexpr UWORD MANAGER_P_UNIT_NAME = 0x1003;
 constexpr UWORD MANAGER_P_NETWORK_SETTINGS = 0x1004;
 // The controller managers (NR5, NR9, NR2), one byte each but the mix key
-// (strip type, number).
+// (strip type, number). The LCD view key: 1 while held, 0 on release.
+constexpr UWORD MANAGER_P_LCD_VIEW_KEY = 0x1005;
+// Out: three u16, each the brightness level (0 to 4) x 256.
+constexpr UWORD MANAGER_P_BRIGHTNESS = 0x1007;
 constexpr UWORD MANAGER_P_NUMBER_OF_LAYERS = 0x1008;
 constexpr UWORD MANAGER_P_DEFAULT_MIX = 0x1009;
 constexpr UWORD MANAGER_P_CURRENT_LAYER = 0x100A;
@@ -103,4 +134,43 @@ constexpr const char *ManagerFormat(const sManagerNames &names, int type)
     return type == 0 ? names.mNR5 : type == 1 ? names.mNR9 : type == 2 ? names.mNR2 : names.mGPIO;
 }
 static_assert(GPIO_P_LAST_LED_SETTING < PARAMETER_BASE + GPIO_MANAGER_PARAMETERS, "GPIO unit parameters");
+
+// A controller's setting in a CC settings parameter: u8 version, u8
+// function, u8 type and u8 number of the first strip key, the same of the
+// second, u16 minimum, u16 maximum, u8 off at minimum, u8 source selector
+// number, u8 audio taper. Version 1 ends after the maximum, versions 2 (and
+// 0) after off at minimum, version 3 after the source selector number.
+constexpr UBYTE CC_SETTING_VERSION_1 = 1;
+constexpr UBYTE CC_SETTING_VERSION_2 = 2;
+constexpr UBYTE CC_SETTING_VERSION_3 = 3;
+constexpr UBYTE CC_SETTING_VERSION_4 = 4;
+constexpr UBYTE CC_SETTING_CURRENT_VERSION = CC_SETTING_VERSION_4;
+constexpr UWORD CC_SETTING_MESSAGE_SIZE = 13;
+// The key and LED that hold the LCD view key on a fresh layer.
+constexpr UWORD NR5_LCD_VIEW_KEY = 18;
+constexpr UWORD NR9_LCD_VIEW_KEY = 22;
 } // namespace IPControllerHolderProtocol
+
+// What a rotary or fader of an IP controller works, one byte in the
+// controller setting. Levels and sends use the first strip key (sends also
+// the second, the receiving mix); the source selector ones use the source
+// selector number; scene select uses the range only.
+enum eIPCtlrContinuousControllerFunction : SLONG
+{
+    IPCTLR_CC_UNUSED = 0,
+    IPCTLR_CC_INPUT_LEVEL = 1,
+    IPCTLR_CC_MIX_LEVEL = 2,
+    IPCTLR_CC_DCA_LEVEL = 3,
+    IPCTLR_CC_AUX_SEND_LEVEL = 4,
+    IPCTLR_CC_FX_SEND_LEVEL = 5,
+    IPCTLR_CC_MATRIX_SEND_LEVEL = 6,
+    IPCTLR_CC_PAN = 7,
+    IPCTLR_CC_AUX_SEND_PAN = 8,
+    IPCTLR_CC_FX_SEND_PAN = 9,
+    IPCTLR_CC_MATRIX_SEND_PAN = 10,
+    IPCTLR_CC_GAIN = 11,
+    IPCTLR_CC_SOURCE_SELECTOR_LEVEL = 12,
+    IPCTLR_CC_SOURCE_SELECTOR_SOURCE = 13,
+    IPCTLR_CC_SCENE_SELECT = 14,
+    IPCTLR_CC_LAST_FUNCTION = IPCTLR_CC_SCENE_SELECT
+};

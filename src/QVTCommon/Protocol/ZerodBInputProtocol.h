@@ -13,4 +13,6 @@ constexpr UWORD NUMBER_OF_PARAMETERS = 5;
 constexpr UWORD P_GAIN = 0x1000;
 constexpr UWORD P_PHANTOM_POWER = 0x1001;
 constexpr UWORD P_PAD = 0x1002;
+// The second of the two UWORDs: what an unused IP-controller rotary follows.
+constexpr UWORD P_SECOND_WORD = 0x1004;
 } // namespace ZerodBInputProtocol

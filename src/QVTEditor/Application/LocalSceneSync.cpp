@@ -1,6 +1,7 @@
 #include "QVTEditor/Application/LocalSceneSync.h"
 
 #include "JTNet/Core/Syscall.h"
+#include "QVTCommon/IPCtlrStageBoxManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
 #include "RirizOdu/Core/AudioCoreDM.h"
 #include "RirizOdu/Core/LastShowRecalledManager.h"
@@ -128,14 +129,24 @@ int cLocalSceneSync::GetLocalOptionCardType(int slot)
     return int(cards->GetOptionCardType(UBYTE(slot)));
 }
 
-// The holders the program has keep only their controllers' target hosts:
-// there is no controller connection yet for a flag to hold back.
-void cLocalSceneSync::PostRackInhibitIPControllerConnections(bool)
+// The flag goes to the holder as a message: the change is made on the
+// dispatch thread. A unit not built yet has no holder to tell.
+void cLocalSceneSync::PostRackInhibitIPControllerConnections(bool inhibit)
 {
-    mNotWired.Trace("PostRackInhibitIPControllerConnections");
+    cSyscallPollLocker lock;
+    const cAudioCoreDM *core =
+        LocalSceneSyncDetail::PartOf(mAudioCore, mNotWired, "PostRackInhibitIPControllerConnections");
+    if (const cIPCtlrManagerHolderBase *holder = core != nullptr ? core->GetIPCtlrManagerHolder() : nullptr)
+        holder->PostSetInhibitConnections(inhibit);
 }
 
-void cLocalSceneSync::PostSurfaceInhibitIPControllerConnections(bool)
+void cLocalSceneSync::PostSurfaceInhibitIPControllerConnections(bool inhibit)
 {
-    mNotWired.Trace("PostSurfaceInhibitIPControllerConnections");
+    cSyscallPollLocker lock;
+    const cSurface *surface =
+        LocalSceneSyncDetail::PartOf(mSurfaceRoot, mNotWired, "PostSurfaceInhibitIPControllerConnections");
+    if (const auto *holder = surface != nullptr ? dynamic_cast<const cIPCtlrManagerHolderBase *>(
+                                                      surface->GetObject(cSurface::OBJ_IP_CTLR_HOLDER))
+                                                : nullptr)
+        holder->PostSetInhibitConnections(inhibit);
 }

@@ -9,7 +9,7 @@
 // the card in each slot. A part whose getter was never given traces "not
 // wired: <request>" once and answers as if absent; a getter that gives null
 // means the part does not exist now, and its requests do nothing. The IP
-// controller inhibits have no holder to reach yet: they trace as not wired.
+// controller inhibits are posted to the rack's and the surface's holders.
 // GUI thread; each call that reaches a net object takes the dispatch lock.
 #pragma once
 

@@ -7,7 +7,6 @@
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/ApplicationBase/ServicePaths.h"
-#include "QVTCommon/IPControllerManagerHolder.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/NameColourManager.h"
 #include "QVTCommon/OptionCardDiscoveryNetObject.h"
@@ -81,12 +80,14 @@
 #include "Surface/Core/Surface/SurfacePlaceholders.h"
 #include "Surface/Core/Surface/SurfaceSocketFacts.h"
 #include "Surface/Core/SurfaceChannels/SurfaceChannelColours.h"
+#include "Surface/Core/SurfaceChannels/StripMIDIController.h"
 #include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
 #include "Surface/Core/SurfaceIOCustomNameManager/SurfaceIOCustomNameManager.h"
 #include "Surface/Core/SurfaceRTAControlNetObject/SurfaceRTAControlNetObject.h"
 #include "Surface/Core/SurfaceRoleManager/SurfaceRoleManager.h"
 #include "Surface/Core/SurfaceSceneManager/QVTSurfaceSceneManager.h"
 #include "Surface/Core/SurfaceSceneManager/SurfaceSceneSafeManager.h"
+#include "Surface/Core/IPController/IPCtlrSurfaceManagerHolder.h"
 #include "Surface/Core/SurfaceServices/ExternalScreenNetObject.h"
 #include "Surface/Core/SurfaceServices/ScreenStateEcho.h"
 #include "Surface/Core/SurfaceServices/SurfaceMacAddressManager.h"
@@ -151,6 +152,8 @@ const int TEARDOWN[] = {
     cSurface::OBJ_WORD_CLOCK_BNC,
     cSurface::OBJ_AES_SAMPLE_RATE,
     cSurface::OBJ_MIDI_MANAGER,
+    // Its GPIO units read the scene manager's filters.
+    cSurface::OBJ_IP_CTLR_HOLDER,
     cSurface::OBJ_SCENE_SAFE_MANAGER,
     cSurface::OBJ_SCENE_MANAGER,
     cSurface::OBJ_SCENE_IMPORT_MANAGER,
@@ -201,7 +204,6 @@ const int TEARDOWN[] = {
     cSurface::OBJ_MCA_ACTIVATION,
     cSurface::OBJ_RTA_CONTROL,
     cSurface::OBJ_IO_CUSTOM_NAME,
-    cSurface::OBJ_IP_CTLR_HOLDER,
     cSurface::OBJ_SCENE_SELECT,
     cSurface::OBJ_COPY_PASTE_RESET_MANAGER,
     cSurface::OBJ_MIX_ASSIGNMENTS_COPY_PASTE_RESET,
@@ -289,7 +291,8 @@ const cSurface::sObjectEntry cSurface::OBJECT_TABLE[OBJ_COUNT] = {
      SouthConfigProtocol::NUMBER_OF_PARAMETERS},
     {OBJ_SOUTH_SETTINGS_CONFIG, SouthConfigProtocol::SETTINGS_OBJECT_NAME, SouthConfigProtocol::NUMBER_OF_PARAMETERS},
     {OBJ_SCENE_MANAGER_INTERMEDIATE, SceneManagerIntermediateProtocol::OBJECT_NAME, 44},
-    {OBJ_IP_CTLR_HOLDER, IPControllerHolderProtocol::SURFACE_HOLDER_NAME, 8},
+    {OBJ_IP_CTLR_HOLDER, IPControllerHolderProtocol::SURFACE_HOLDER_NAME,
+     IPControllerHolderProtocol::HOLDER_PARAMETERS},
 };
 
 const char *const cSurface::LINK_DEVICES[LINK_COUNT] = {"/dev/jt_processing", "/dev/jt_motor_left",
@@ -679,24 +682,37 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
     // The soft keys' records follow the RTA settings, so that a store written
     // before they were kept loses none of its regions.
     CreateSoftControlManager(rackPrefix);
-    mObjects[OBJ_IP_CTLR_HOLDER] =
-        MakeNetObject<cIPControllerManagerHolder>(IPControllerHolderProtocol::SURFACE_HOLDER_NAME, 8);
-    // Its managers hold their places, so that a connected editor's links to
-    // them are made.
-    for (int type = 0; type < IPControllerHolderProtocol::NUMBER_OF_MANAGER_TYPES; ++type)
-        for (int slot = 1; slot <= IPControllerHolderProtocol::SlotsOfType(type); ++slot)
-        {
-            char name[64] = {};
-            std::snprintf(name, sizeof name,
-                          IPControllerHolderProtocol::ManagerFormat(IPControllerHolderProtocol::SURFACE_MANAGERS, type),
-                          slot);
-            mIPControllerManagers.push_back(
-                MakeNetObject<cSurfaceStoredServiceObject>(name, IPControllerHolderProtocol::ManagerParameters(type)));
-        }
+    // The MIDI strips' records follow the soft keys', in strip order.
+    cStripMIDIController::TakeStores(*mSurfaceChannels, *mStorage);
+    {
+        // The controller managers' records come last in the store. Their GPIO
+        // units read the scene manager's recall and update filters, which are
+        // kept as long as the holder (it goes first).
+        static const cSurfaceSceneSafesOrRecallFilter noFilter;
+        const cQVTSurfaceSceneManager *scenes = GetSceneManager();
+        sIPCtlrHolderConfiguration current;
+        current.mMixer = [this] { return *mMixerConfiguration; };
+        current.mInput = [this] { return RackInputConfiguration(); };
+        mObjects[OBJ_IP_CTLR_HOLDER] = MakeNetObject<cIPCtlrSurfaceManagerHolder>(
+            IPControllerHolderProtocol::SURFACE_HOLDER_NAME, *mStorage, scenes ? scenes->GetRecallFilter() : noFilter,
+            scenes ? scenes->GetSceneUpdateFilter() : noFilter, rackPrefix, current);
+    }
     if (cQVTSurfaceSceneManager *scenes = GetSceneManager())
         scenes->CreateAssignments(rackPrefix);
     if (cSurfaceSceneSafeManager *safes = GetSceneSafeManager())
         safes->CreateAssignments(rackPrefix);
+}
+
+sInputConfigurationSettings cSurface::RackInputConfiguration() const
+{
+    sInputConfigurationSettings input;
+    if (mSetup.mRackStereoInputPairs)
+    {
+        const std::array<bool, 64> pairs = mSetup.mRackStereoInputPairs();
+        for (size_t pair = 0; pair < pairs.size(); ++pair)
+            input.mStereo[pair] = pairs[pair] ? 1 : 0;
+    }
+    return input;
 }
 
 void cSurface::CreateSoftControlManager(const std::string &rackPrefix)
@@ -714,16 +730,7 @@ void cSurface::CreateSoftControlManager(const std::string &rackPrefix)
                                         : SurfaceSoftControlsProtocol::NUMBER_OF_SOFT_KEYS);
     setup.mRackPrefix = rackPrefix;
     setup.mMixerConfiguration = [this] { return *mMixerConfiguration; };
-    setup.mInputConfiguration = [this] {
-        sInputConfigurationSettings input;
-        if (mSetup.mRackStereoInputPairs)
-        {
-            const std::array<bool, 64> pairs = mSetup.mRackStereoInputPairs();
-            for (size_t pair = 0; pair < pairs.size(); ++pair)
-                input.mStereo[pair] = pairs[pair] ? 1 : 0;
-        }
-        return input;
-    };
+    setup.mInputConfiguration = [this] { return RackInputConfiguration(); };
     setup.mUpdateFilter = [this](UBYTE key) {
         const cQVTSurfaceSceneManager *scenes = GetSceneManager();
         return scenes != nullptr && key < cSurfaceSceneSafesOrRecallFilter::NUMBER_OF_SOFT_KEYS &&

@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+struct sInputConfigurationSettings;
 class cBankSwitcherManager;
 class cDiagnosticModeManager;
 class cDisplayADriver;
@@ -411,6 +412,8 @@ private:
     std::unique_ptr<cSurfaceHardwareDiscovery> mHardwareDiscovery;
     void ApplyNewMixerConfiguration(bool showRecall, bool changed);
     void CreateSoftControlManager(const std::string &rackPrefix);
+    // The rack's input configuration as the surface knows it: its stereo pairs.
+    sInputConfigurationSettings RackInputConfiguration() const;
 
     tNetObjectPtr<cNetObject> mObjects[OBJ_COUNT];
     // The IP controllers' and GPIO units' managers, in the holder's order.

@@ -1,0 +1,294 @@
+// The status of an IP controller manager as scenes and shows use it: the
+// status one manager gives (11) taken by another (10) reproduces it, the
+// store-tracking answer of 15, the recall filter of 14, the default mix
+// checked against the mixer, and statuses that are cut short, of another
+// version or with a refused number of layers, which change nothing.
+#include "Common/Misc/NonVolatileStorageManager.h"
+#include "JTNet/Core/NetObjectPtr.h"
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/IPCtlrContinuousControllerSetting.h"
+#include "QVTCommon/IPCtlrLayerData.h"
+#include "QVTCommon/IPCtlrStageBoxManager.h"
+#include "QVTCommon/Protocol/IPControllerHolderProtocol.h"
+#include "QVTCommon/SoftControlAssignmentHelpers.h"
+#include "QVTCommon/SoftSettings/ChannelBasedSoftSetting.h"
+#include "QVTCommon/SoftSettings/SoftSetting.h"
+#include "Support/CoreHarness.h"
+#include "Support/MixerConfigurations.h"
+#include "Support/TraceCollector.h"
+
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace IPCtlrManagerStatusTestDetail
+{
+namespace IPH = IPControllerHolderProtocol;
+using tBytes = std::vector<UBYTE>;
+constexpr const char *REQUESTER = "IPCtlr Status Test Requester";
+
+std::string ManagerName(const char *format, int slot)
+{
+    char name[64] = {};
+    std::snprintf(name, sizeof name, format, slot + 1);
+    return name;
+}
+
+cIPCtlrContinuousControllerSetting InputLevel(UBYTE input)
+{
+    return cIPCtlrContinuousControllerSetting(IPCTLR_CC_INPUT_LEVEL, sChannelStripKey{INPUT_CHANNEL, input},
+                                              UNUSED_CHANNEL_KEY, 0x4500, 0x8A00, true, 0, true);
+}
+
+// Two managers of one kind on a store of their own, the helpers that say
+// which mixes exist (two mono auxes), and a requester that hears replies.
+class cIPCtlrManagerStatusTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(mTemp.isValid());
+        mStorage = std::make_unique<cNonVolatileStorageManager>(mTemp.filePath("SRAM/Audio Core SRAM"),
+                                                                cNonVolatileStorageManager::RACK_STORE_SIZE, true,
+                                                                true);
+        cSyscallPollLocker lock;
+        mHelpers = MakeNetObject<cSoftControlAssignmentHelpers>(
+            "IPCtlr Status Test Helpers", "", "Metering Repeater", "MIDI Manager", "Scene Manager",
+            MakeMixerConfiguration(0, 0, 0, 0, 2, 0, 0, true, 0, 0, 1), sInputConfigurationSettings());
+        mRequester = std::make_unique<cListener>(REQUESTER, 4);
+    }
+    void TearDown() override
+    {
+        cSyscallPollLocker lock;
+        mRequester.reset();
+        mManagers.clear();
+        mHelpers.reset();
+    }
+    cIPCtlrManager &Add(eIPControllerManagerType kind, const char *format)
+    {
+        cSyscallPollLocker lock;
+        const int slot = int(mManagers.size());
+        mManagers.push_back(MakeNetObject<cIPCtlrStageBoxManager>(ManagerName(format, slot).c_str(), kind,
+                                                                   UWORD(slot), *mStorage,
+                                                                   IPH::ManagerParameters(kind),
+                                                                   sIPCtlrManagerParts()));
+        mManagers.back()->SetLayerAssignmentHelpers(mHelpers.get());
+        return *mManagers.back();
+    }
+    bool Send(const cIPCtlrManager &manager, UWORD method, const tBytes &payload)
+    {
+        return cCoreRunner::Post(manager.GetHandle(), method, payload, mRequester->GetHandle());
+    }
+    // The one reply to a request, or an empty record with method 0.
+    sReceived Ask(const cIPCtlrManager &manager, UWORD method)
+    {
+        mRequester->Take();
+        if (!Send(manager, method, {}))
+            return sReceived();
+        const std::vector<sReceived> replies = mRequester->Take();
+        return replies.size() == 1 ? replies[0] : sReceived();
+    }
+    tBytes Status(const cIPCtlrManager &manager)
+    {
+        const sReceived reply = Ask(manager, M_ALL_GET_CURRENT_STORE);
+        EXPECT_EQ(reply.mMethod, M_REPLY_OK);
+        return reply.mPayload;
+    }
+    // Three layers with a key, an LED and a controller changed, and the
+    // first aux as the default mix.
+    void Fill(cIPCtlrManager &manager)
+    {
+        cSyscallPollLocker lock;
+        manager.SetNumberOfLayers(3);
+        manager.SetDefaultMixChannel(MONO_AUX_CHANNEL, 1);
+        const UWORD keys = manager.GetCounts().mKeys;
+        if (keys > 4)
+        {
+            manager.NewSoftSwitchSetting(
+                cChannelBasedSoftSetting(SOFT_FUNCTION_MUTE, sChannelStripKey{INPUT_CHANNEL, 7}, RGB_LED_RED), 2, 4);
+            manager.NewSoftLEDSetting(
+                cChannelBasedSoftSetting(SOFT_FUNCTION_MUTE, sChannelStripKey{INPUT_CHANNEL, 2}, RGB_LED_BLUE), 1, 0);
+        }
+        manager.NewContinuousControllerSetting(InputLevel(5), 0, UWORD(manager.GetCounts().mControllers - 1));
+    }
+
+    cCoreRunner mCore;
+    QTemporaryDir mTemp;
+    std::unique_ptr<cNonVolatileStorageManager> mStorage;
+    tNetObjectPtr<cSoftControlAssignmentHelpers> mHelpers;
+    std::vector<tNetObjectPtr<cIPCtlrStageBoxManager>> mManagers;
+    std::unique_ptr<cListener> mRequester;
+};
+
+TEST_F(cIPCtlrManagerStatusTest, AStatusTakenByASecondManagerReproducesIt)
+{
+    cIPCtlrManager &first = Add(IPCTLR_MANAGER_TYPE_0, IPH::RACK_NR5_MANAGER);
+    cIPCtlrManager &second = Add(IPCTLR_MANAGER_TYPE_0, IPH::RACK_NR5_MANAGER);
+    Fill(first);
+    const tBytes status = Status(first);
+    ASSERT_GE(status.size(), 6u);
+    EXPECT_EQ(status[0], cIPCtlrManager::CURRENT_VERSION);
+    EXPECT_EQ(status[1], 3);
+    ASSERT_NE(Status(second), status);
+
+    ASSERT_TRUE(Send(second, M_ALL_SET_CURRENT_STORE, status));
+    EXPECT_EQ(Status(second), status);
+    cSyscallPollLocker lock;
+    EXPECT_EQ(second.GetNumberOfLayers(), 3);
+    EXPECT_EQ(second.GetDefaultMixChannelType(), MONO_AUX_CHANNEL);
+    EXPECT_EQ(second.GetDefaultMixChannelNumber(), 1);
+    EXPECT_EQ(second.GetLayerData(2)->GetSoftSwitchSetting(4).GetFunction(), SOFT_FUNCTION_MUTE);
+    EXPECT_EQ(second.GetLayerData(1)->GetSoftLEDSetting(0).GetLEDColour(), RGB_LED_BLUE);
+    EXPECT_TRUE(second.GetLayerData(0)->GetContinuousControllerSetting(11) == InputLevel(5));
+}
+
+TEST_F(cIPCtlrManagerStatusTest, EachKindsStatusRoundTrips)
+{
+    struct sKind
+    {
+        eIPControllerManagerType mKind;
+        const char *mFormat;
+        size_t mSize; // 0: not looked at
+    };
+    // An NR2 refuses the three layers of Fill: its one layer holds two
+    // controllers and no keys.
+    const sKind kinds[] = {{IPCTLR_MANAGER_TYPE_1, IPH::RACK_NR9_MANAGER, 0},
+                           {IPCTLR_MANAGER_TYPE_2, IPH::RACK_NR2_MANAGER, 6 + 2 * 13}};
+    for (const sKind &kind : kinds)
+    {
+        SCOPED_TRACE(kind.mFormat);
+        cIPCtlrManager &first = Add(kind.mKind, kind.mFormat);
+        cIPCtlrManager &second = Add(kind.mKind, kind.mFormat);
+        Fill(first);
+        const tBytes status = Status(first);
+        if (kind.mSize != 0)
+            EXPECT_EQ(status.size(), kind.mSize);
+        ASSERT_TRUE(Send(second, M_ALL_SET_CURRENT_STORE, status));
+        EXPECT_EQ(Status(second), status);
+    }
+}
+
+TEST_F(cIPCtlrManagerStatusTest, TrackingChangesAnswersAnUpdateOnlyAfterAChange)
+{
+    cIPCtlrManager &manager = Add(IPCTLR_MANAGER_TYPE_0, IPH::RACK_NR5_MANAGER);
+    const tBytes status = Status(manager);
+    // Not tracking: an update answers the status.
+    sReceived reply = Ask(manager, M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE);
+    EXPECT_EQ(reply.mMethod, M_REPLY_OK);
+    EXPECT_EQ(reply.mPayload, status);
+
+    ASSERT_TRUE(Send(manager, M_CURRENT_STORE_TRACKING_CHANGES, {1}));
+    reply = Ask(manager, M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE);
+    EXPECT_EQ(reply.mMethod, M_REPLY_FAIL);
+    EXPECT_TRUE(reply.mPayload.empty());
+
+    // A peer changes the number of layers: the next update has the status.
+    ASSERT_TRUE(Send(manager, IPH::MANAGER_P_NUMBER_OF_LAYERS, {2}));
+    reply = Ask(manager, M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE);
+    EXPECT_EQ(reply.mMethod, M_REPLY_OK);
+    ASSERT_GE(reply.mPayload.size(), 2u);
+    EXPECT_EQ(reply.mPayload[1], 2);
+
+    // Tracking again starts from nothing changed; a message without its
+    // byte is refused and leaves tracking as it was.
+    ASSERT_TRUE(Send(manager, M_CURRENT_STORE_TRACKING_CHANGES, {1}));
+    ASSERT_TRUE(Send(manager, M_CURRENT_STORE_TRACKING_CHANGES, {}));
+    EXPECT_EQ(Ask(manager, M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE).mMethod, M_REPLY_FAIL);
+    ASSERT_TRUE(Send(manager, M_CURRENT_STORE_TRACKING_CHANGES, {0}));
+    EXPECT_EQ(Ask(manager, M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE).mMethod, M_REPLY_OK);
+}
+
+TEST_F(cIPCtlrManagerStatusTest, TheRecallFilterKeepsARecallOutButNotAPlainSet)
+{
+    cIPCtlrManager &source = Add(IPCTLR_MANAGER_TYPE_0, IPH::RACK_NR5_MANAGER);
+    cIPCtlrManager &target = Add(IPCTLR_MANAGER_TYPE_0, IPH::RACK_NR5_MANAGER);
+    Fill(source);
+    const tBytes status = Status(source);
+    const tBytes before = Status(target);
+    {
+        cSyscallPollLocker lock;
+        target.SetRecallFilter(true);
+    }
+    ASSERT_TRUE(Send(target, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, status));
+    EXPECT_EQ(Status(target), before);
+    {
+        cSyscallPollLocker lock;
+        target.SetRecallFilter(false);
+    }
+    ASSERT_TRUE(Send(target, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, status));
+    EXPECT_EQ(Status(target), status);
+}
+
+TEST_F(cIPCtlrManagerStatusTest, ADefaultMixTheMixerDoesNotHaveBecomesNone)
+{
+    cIPCtlrManager &manager = Add(IPCTLR_MANAGER_TYPE_0, IPH::RACK_NR5_MANAGER);
+    tBytes status = Status(manager);
+    status[2] = MONO_AUX_CHANNEL;
+    status[3] = 5; // two auxes only
+    ASSERT_TRUE(Send(manager, M_ALL_SET_CURRENT_STORE, status));
+    cSyscallPollLocker lock;
+    EXPECT_EQ(manager.GetDefaultMixChannelType(), 0);
+    EXPECT_EQ(manager.GetDefaultMixChannelNumber(), 0);
+}
+
+// Statuses that cannot be taken whole: each is traced and leaves the
+// manager's status (and so its store) as it was.
+TEST_F(cIPCtlrManagerStatusTest, AStatusThatCannotBeTakenWholeChangesNothing)
+{
+    cIPCtlrManager &source = Add(IPCTLR_MANAGER_TYPE_0, IPH::RACK_NR5_MANAGER);
+    cIPCtlrManager &target = Add(IPCTLR_MANAGER_TYPE_0, IPH::RACK_NR5_MANAGER);
+    Fill(source);
+    const tBytes status = Status(source);
+    const tBytes before = Status(target);
+    ASSERT_GT(status.size(), 40u);
+
+    struct sBad
+    {
+        const char *mWhat;
+        tBytes mPayload;
+    };
+    std::vector<sBad> bad;
+    bad.push_back({"empty", {}});
+    bad.push_back({"header only in part", tBytes(status.begin(), status.begin() + 5)});
+    for (size_t cut : {size_t(6), size_t(7), size_t(8), status.size() / 3, status.size() / 2, status.size() - 13,
+                       status.size() - 2, status.size() - 1})
+        bad.push_back({"cut short", tBytes(status.begin(), status.begin() + long(cut))});
+    tBytes version = status;
+    version[0] = 2;
+    bad.push_back({"version 2", version});
+    tBytes none = status;
+    none[1] = 0;
+    bad.push_back({"no layers", none});
+    tBytes many = status;
+    many[1] = 7;
+    bad.push_back({"seven layers", many});
+    tBytes bright = status;
+    bright[5] = 9;
+    bad.push_back({"brightness 9", bright});
+
+    for (const sBad &one : bad)
+    {
+        SCOPED_TRACE(one.mWhat);
+        SCOPED_TRACE(one.mPayload.size());
+        cTraceCollector traces;
+        ASSERT_TRUE(Send(target, M_ALL_SET_CURRENT_STORE, one.mPayload));
+        EXPECT_GE(traces.Count(""), 1);
+        EXPECT_EQ(Status(target), before);
+    }
+    cTraceCollector traces;
+    ASSERT_TRUE(Send(target, M_ALL_SET_CURRENT_STORE, version));
+    EXPECT_EQ(traces.Count("Version number mismatch, Version  = 2"), 1);
+    ASSERT_TRUE(Send(target, M_ALL_SET_CURRENT_STORE, many));
+    EXPECT_EQ(traces.Count("NumberOfLayers is more than the maximum possible value"), 1);
+    ASSERT_TRUE(Send(target, M_ALL_SET_CURRENT_STORE, none));
+    EXPECT_EQ(traces.Count("NumberOfLayers is less than the minimum possible value"), 1);
+
+    // The whole status still goes in afterwards.
+    ASSERT_TRUE(Send(target, M_ALL_SET_CURRENT_STORE, status));
+    EXPECT_EQ(Status(target), status);
+}
+} // namespace IPCtlrManagerStatusTestDetail
