@@ -10,7 +10,6 @@
 namespace AutoMicMixerProtocol
 {
 inline constexpr char RACK_OBJECT_NAME[] = "AutoMicMixer";
-inline constexpr const char *METERING_SOURCES_NAME = MeteringProtocol::GLOBAL_METERING_SOURCES_NAME;
 
 constexpr int NUMBER_OF_INPUTS = 128;
 constexpr int NUMBER_OF_AMM_CHANNELS = 64;
@@ -37,14 +36,34 @@ constexpr UWORD RACK_BMO = 0x120A;             // + a, bool
 constexpr UWORD RACK_CHAIR_THRESHOLD = 0x128E; // gain word of 16 times the value
 constexpr UWORD RACK_BYPASS = 0x128F;          // + a, bool
 constexpr UWORD RACK_FOLLOW_FADER = 0x1293;    // bool
+constexpr UWORD RACK_RELAY = 0x120E;           // + ch, word, forwarded only
 constexpr UWORD RACK_AMM_MUTE = 0x1294;        // + ch, bool
-constexpr UWORD RACK_METER_SOURCE = 0x1494;    // byte, mirrored with the PAFL source
-constexpr UWORD RACK_PAFL_SOURCE = 0x1495;     // byte
+constexpr UWORD RACK_FADER_GAIN = 0x1314;      // + ch, gain word (the channel's total gain)
+constexpr UWORD RACK_DCA_MUTE = 0x1394;        // + ch, bool (muted by a DCA or solo in place)
+constexpr UWORD RACK_CHANNEL_MUTE = 0x1414;    // + ch, bool
+constexpr UWORD RACK_STATUS = 0x1494;          // the whole status, STATUS_LENGTH bytes
+constexpr UWORD RACK_PAFL_SOURCE = 0x1495;     // byte: pick-off point 0, 3, 4 or 7
 constexpr UWORD RACK_PARAMETERS = 1174;
 
-// "Global Metering Sources": the pick-off points the input meters, the mix
-// meters and the AMM meters follow, a byte each.
-constexpr UWORD METERING_SOURCES_INPUT_POINT = MeteringProtocol::GLOBAL_P_INPUT_SOURCE;
-constexpr UWORD METERING_SOURCES_MIX_POINT = MeteringProtocol::GLOBAL_P_MIX_SOURCE;
-constexpr UWORD METERING_SOURCES_AMM_POINT = MeteringProtocol::GLOBAL_P_AMM_SOURCE;
+// The status (store methods and RACK_STATUS): multi-byte fields big-endian.
+constexpr UBYTE AMM_VERSION = 1;
+constexpr int STATUS_LENGTH = 673;
+constexpr int STATUS_VERSION = 0;
+constexpr int STATUS_ACTIVE = 1;           // 128 bools
+constexpr int STATUS_SOLO = 129;           // 4 signed words, -1 none
+constexpr int STATUS_NUMBER_OF_AMMS = 137;
+constexpr int STATUS_CHANNELS = 138;       // 64 words
+constexpr int STATUS_MODE = 266;
+constexpr int STATUS_SC_HPF = 267;
+constexpr int STATUS_SC_LPF = 269;
+constexpr int STATUS_GATE_DEPTH = 271;
+constexpr int STATUS_HOLD_TIME = 273;
+constexpr int STATUS_ATTENUATION = 275;
+constexpr int STATUS_PRIORITY = 276;       // 128 gain words
+constexpr int STATUS_CHAIR = 532;          // 128 bools
+constexpr int STATUS_CHAIR_OVERRIDE = 660;
+constexpr int STATUS_BMO = 662;            // 4 bools
+constexpr int STATUS_CHAIR_THRESHOLD = 666;
+constexpr int STATUS_BYPASS = 668;         // 4 bools
+constexpr int STATUS_FOLLOW_FADER = 672;
 } // namespace AutoMicMixerProtocol

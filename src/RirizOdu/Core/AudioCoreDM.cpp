@@ -4,7 +4,7 @@
 #include "JTNet/Core/ParameterLinkingCommand.h"
 #include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/Core/Trace.h"
-#include "QVTCommon/IPControllerManagerHolder.h"
+#include "QVTCommon/IPCtlrStageBoxManagerHolder.h"
 #include "QVTCommon/InputConfigurationSettings.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/OptionCardDiscoveryNetObject.h"
@@ -12,6 +12,7 @@
 #include "QVTCommon/NameColourManager.h"
 #include "QVTCommon/Protocol/StrondLinkProtocol.h"
 #include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
+#include "RirizOdu/Core/AutoMicMixer.h"
 #include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
 #include "QVTCommon/Protocol/ChannelObjectNames.h"
 #include "QVTCommon/Protocol/CompressorProtocol.h"
@@ -166,8 +167,6 @@ constexpr UWORD DATT_FIRST_LINKED_PARAMETER = 0x1000;
 constexpr int DATT_LINKED_PARAMETERS = 4;
 constexpr UWORD ORDERING_SELECT_LINKED_PARAMETER = 0x1000;
 
-// Parameter counts of the rack objects that peers address by number.
-constexpr UWORD AUTO_MIC_MIXER_PARAMETERS = 1174;
 // A remote I/O link object: stereo links, ten box-status parameters and the
 // link's own status.
 // The rack's own link is number 33 of its board link.
@@ -222,7 +221,7 @@ cAudioCoreDM::cAudioCoreDM(cUSBManager *usbManager, cDSPManager *dspManager, cNo
     : mStorage(storage), mMacAddressManager(macAddressManager), mUSBManager(usbManager),
       mCombinedRecallFilter(std::make_unique<cStageBoxSceneSafesOrRecallFilter>())
 {
-    mZerodBInput = MakeAudioCorePlaceholder(ZerodBInputProtocol::OBJECT_NAME);
+    mZerodBInput = MakeAudioCorePlaceholder(ZerodBInputProtocol::OBJECT_NAME, ZerodBInputProtocol::NUMBER_OF_PARAMETERS);
     // The metering sources convert with it from their first tick on.
     mMeterTodBLookup = std::make_unique<cMeterLevelTodBConvertLookup>();
     if (gMeterTodBLookup == nullptr)
@@ -268,6 +267,9 @@ void cAudioCoreDM::CreateNetObjects(cNonVolatileStorageManager &storage)
     // where a store written before these were kept holds them.
     if (mMeteringSourcesGlobal)
         mMeteringSourcesGlobal->TakeStore(storage);
+    // Then the controller managers', in slot order.
+    if (mIPControllerHolder)
+        mIPControllerHolder->CreateManagers(storage);
 }
 
 void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *dspManager,
@@ -418,24 +420,22 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
                                                              MeteringProtocol::REPEATER_PARAMETERS);
     mMeteringRepeater->CreateAssignments(MeteringProtocol::METERING_SOURCES_NAME, 0, false);
     mMeteringRepeater->CreateRTAAssignments(MeteringProtocol::RTA_CONTROL_NAME, 0, false);
-    mIPControllerHolder = MakeNetObject<cIPControllerManagerHolder>(IPControllerHolderProtocol::RACK_HOLDER_NAME, 0);
-    // The holder's managers hold their places, so that a connected editor's
-    // links to them are made.
-    for (int type = 0; type < IPControllerHolderProtocol::NUMBER_OF_MANAGER_TYPES; ++type)
-        for (int slot = 1; slot <= IPControllerHolderProtocol::SlotsOfType(type); ++slot)
-            mIPControllerManagers.push_back(MakeAudioCorePlaceholder(
-                sAudioObjectName(IPControllerHolderProtocol::ManagerFormat(IPControllerHolderProtocol::RACK_MANAGERS, type),
-                                 slot)
-                    .c_str(),
-                IPControllerHolderProtocol::ManagerParameters(type)));
+    {
+        sIPCtlrHolderConfiguration current;
+        current.mMixer = [] { return AudioCoreDMDetail::CurrentMixerConfiguration(); };
+        current.mInput = [] {
+            return gZKIdentification ? gZKIdentification->GetInputConfiguration() : sInputConfigurationSettings();
+        };
+        mIPControllerHolder = MakeNetObject<cIPCtlrStageBoxManagerHolder>(
+            IPControllerHolderProtocol::RACK_HOLDER_NAME, *mCombinedRecallFilter, sceneFilter, current);
+    }
     const sInputConfigurationSettings inputConfiguration =
         gZKIdentification ? gZKIdentification->GetInputConfiguration() : sInputConfigurationSettings();
     for (int c = 0; c < NUMBER_OF_SOURCE_SELECT_CONTROLLERS; ++c)
         mSourceSelectControllers[c] = MakeNetObject<cSourceSelectorController>(
             sAudioObjectName(SourceSelectorProtocol::CONTROLLER_NAME_FORMAT, c + 1).c_str(), mStorage, configuration,
             inputConfiguration);
-    mAutoMicMixer =
-        MakeAudioCorePlaceholder(AutoMicMixerProtocol::RACK_OBJECT_NAME, AudioCoreDMDetail::AUTO_MIC_MIXER_PARAMETERS);
+    mAutoMicMixer = MakeNetObject<cAutoMicMixer>(mStorage, inputConfiguration, mFPGAInputProc.get(), usbManager);
     mRoleManager = MakeNetObject<cRoleManager>(mStorage);
     // Its three system flags are linked to by number (0x1005 to 0x1007).
     mExternalDeviceManager = MakeAudioCorePlaceholder(ExternalDeviceProtocol::MANAGER_NAME, 9);
@@ -756,6 +756,24 @@ cParametricEQUnit *cAudioCoreDM::GetFXReturnParametricEQUnit(UBYTE fxReturn) con
     if (fxReturn >= NUMBER_OF_FX || !mFXReturnLeftEQ[fxReturn])
         return nullptr;
     return mFXReturnLeftEQ[fxReturn]->GetUnit();
+}
+
+cHighPassFilter *cAudioCoreDM::GetInputHPFUnit(UBYTE input) const
+{
+    const cInputChannel *channel = GetInputChannel(input);
+    return channel ? channel->GetHPFUnit() : nullptr;
+}
+
+cParametricEQUnit *cAudioCoreDM::GetInputParametricEQUnit(UBYTE input) const
+{
+    const cInputChannel *channel = GetInputChannel(input);
+    return channel ? channel->GetParametricEQUnit() : nullptr;
+}
+
+cParametricEQUnit *cAudioCoreDM::GetMixParametricEQUnit(UBYTE mix) const
+{
+    const cMixChannel *channel = GetMixChannel(mix);
+    return channel ? channel->GetParametricEQUnit() : nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -1247,7 +1265,6 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     mExternalDeviceManager.reset();
     mSennheiserDevices.clear();
     mSennheiserManager.reset();
-    mIPControllerManagers.clear();
     mIPControllerHolder.reset();
     mMeteringRepeater.reset();
     mSceneSafeManager.reset();

@@ -54,6 +54,7 @@ class cMeterLevelTodBConvertLookup;
 class cMeteringDriver;
 class cMeteringRepeaterBase;
 class cNetObject;
+class cAutoMicMixer;
 class cRoleManager;
 class cRTAControlDriver;
 class cMeteringSourcesGlobal;
@@ -61,8 +62,10 @@ class cSceneSafeManager;
 class cNonVolatileStorageManager;
 class cParametricEQDriver;
 class cParametricEQUnit;
+class cHighPassFilter;
 class cAnalogueInputDriverBase;
 class cPEQAttributesNetObject;
+class cIPCtlrStageBoxManagerHolder;
 class cStageBoxMacAddressManager;
 class cStageBoxSceneSafesOrRecallFilter;
 class cStrondStatusManager;
@@ -209,6 +212,11 @@ public:
     void DestroyTalkbackHPF();
     // FX return 0 to 15: the parametric EQ unit behind its left driver.
     cParametricEQUnit *GetFXReturnParametricEQUnit(UBYTE fxReturn) const;
+    // Input 0 to 127's filter and EQ units and mix 0 to 63's EQ unit; null
+    // for another number or a channel not built.
+    cHighPassFilter *GetInputHPFUnit(UBYTE input) const;
+    cParametricEQUnit *GetInputParametricEQUnit(UBYTE input) const;
+    cParametricEQUnit *GetMixParametricEQUnit(UBYTE mix) const;
 
     // What the audio core holds.
     cUSBDriverFDSP *GetFPGADriver() const { return mFPGADriver.get(); }
@@ -312,6 +320,8 @@ public:
     // thread; takes the dispatch lock.
     void SetSuppressEditorLocalDependencies(bool suppress, bool sennheiserFlag);
     bool IsSuppressingEditorLocalDependencies() const { return mSuppressEditorLocalDependencies; }
+    // "RirizOdu IP Ctlr Manager Holder".
+    cIPCtlrStageBoxManagerHolder *GetIPCtlrManagerHolder() const { return mIPControllerHolder.get(); }
     void AssignInputInsert1(UBYTE input, bool assigned, bool internalReturn);
     void AssignInputInsert2(UBYTE input, bool assigned, bool internalReturn);
     void AssignMixInsert(UBYTE mix, bool assigned, bool internalReturn);
@@ -433,11 +443,10 @@ private:
     std::unique_ptr<cDigitalAttenuatorDriver> mTalkbackAttenuator;
     UWORD mTalkbackTrimAddress = 0;
     tNetObjectPtr<cMeteringRepeaterBase> mMeteringRepeater;
-    tObject mIPControllerHolder;
-    // The IP controllers' and GPIO units' managers, in the holder's order.
-    std::vector<tObject> mIPControllerManagers;
+    // Its managers take their store regions in CreateNetObjects.
+    tNetObjectPtr<cIPCtlrStageBoxManagerHolder> mIPControllerHolder;
     tObject mSourceSelectControllers[NUMBER_OF_SOURCE_SELECT_CONTROLLERS];
-    tObject mAutoMicMixer;
+    tNetObjectPtr<cAutoMicMixer> mAutoMicMixer;
     tNetObjectPtr<cRoleManager> mRoleManager;
     tObject mExternalDeviceManager;
     tObject mSennheiserManager;

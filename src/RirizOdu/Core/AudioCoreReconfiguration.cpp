@@ -16,6 +16,7 @@
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/IPCtlrStageBoxManagerHolder.h"
 #include "QVTCommon/InputConfigurationSettings.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/NameColourManager.h"
@@ -34,6 +35,7 @@
 #include "RirizOdu/Core/FXManagerDriver.h"
 #include "RirizOdu/Core/FXMixerDriver.h"
 #include "RirizOdu/Core/FXSendMixerDriver.h"
+#include "RirizOdu/Core/AutoMicMixer.h"
 #include "RirizOdu/Core/FollowPanSettings.h"
 #include "RirizOdu/Core/InputChannel.h"
 #include "RirizOdu/Core/InputMixerDriver.h"
@@ -154,6 +156,8 @@ void cAudioCoreDM::NewMixerConfiguration(const sMixerConfigurationSettings &old)
         mFPGAMixer->BuildFPGAMixConfig(now);
     if (mInputMixerDriver)
         mInputMixerDriver->NewMixerConfiguration();
+    if (mAutoMicMixer)
+        mAutoMicMixer->NewMixConfiguration();
     if (mMixMixerDriver)
         mMixMixerDriver->NewMixerConfiguration(old);
     if (mFPGAMixer)
@@ -186,6 +190,8 @@ void cAudioCoreDM::NewMixerConfiguration(const sMixerConfigurationSettings &old)
             input->NewMixerConfiguration();
     if (mFollowPanSettings)
         mFollowPanSettings->NewMixerConfiguration();
+    if (mAutoMicMixer)
+        mAutoMicMixer->CreatePAFLAssignments();
     // The selectors take their preamp links off the old mixes before the
     // patch bay takes the new configuration, and link the new ones after.
     if (mChannelSelectorManager)
@@ -210,6 +216,8 @@ void cAudioCoreDM::NewMixerConfiguration(const sMixerConfigurationSettings &old)
         mSceneSafeManager->NewMixerConfiguration();
     if (mRoleManager)
         mRoleManager->NewMixerConfiguration();
+    if (mIPControllerHolder)
+        mIPControllerHolder->MixerConfigurationChanging();
 }
 
 // ---------------------------------------------------------------------------
@@ -250,6 +258,8 @@ void cAudioCoreDM::NewInputStereoConfiguration(const sInputConfigurationSettings
         mChannelSelectorManager->NewInputStereoConfiguration();
     if (mRTAControlDriver)
         mRTAControlDriver->NewInputStereoConfiguration();
+    if (mAutoMicMixer && gZKIdentification)
+        mAutoMicMixer->NewInputStereoConfiguration(gZKIdentification->GetInputConfiguration());
     for (int n = 0; n < NUMBER_OF_INPUTS; ++n)
         if (mInputChannels[n])
         {
@@ -296,6 +306,8 @@ void cAudioCoreDM::NewInputStereoConfiguration(const sInputConfigurationSettings
     for (const tObject &controller : mSourceSelectControllers)
         if (auto *selector = dynamic_cast<cSourceSelectorController *>(controller.get()))
             selector->NewInputStereoConfiguration(now);
+    if (mIPControllerHolder)
+        mIPControllerHolder->InputConfigurationChanged();
 }
 
 // ---------------------------------------------------------------------------
@@ -360,6 +372,8 @@ void cAudioCoreDM::SetRecallFilters(const cStageBoxSceneSafesOrRecallFilter &fil
         for (int d = 0; d < NUMBER_OF_NAMED_DCAS; ++d)
             dcas->SetChannelRecallFilter(UBYTE(d), combined.mDCAs[d].IsSet(DCA_NAME_COLOUR_FLAG));
     OtherRecallFilterChanged(combined.mOther);
+    if (mIPControllerHolder)
+        mIPControllerHolder->SetRecallFilter(combined.mIPControllers);
 }
 
 void cAudioCoreDM::InputRecallFilterChanged(UBYTE input, const sInputSceneSafeRecallFilter &record)
@@ -421,6 +435,8 @@ void cAudioCoreDM::OtherRecallFilterChanged(const sStageBoxOtherSceneSafeRecallF
         link->SetRecallFilter(record.IsSet(sStageBoxOtherSceneSafeRecallFilter::RACK_LINK));
     if (mRTAControlDriver)
         mRTAControlDriver->SetRecallFilter(record.IsSet(sStageBoxOtherSceneSafeRecallFilter::RTA));
+    if (mAutoMicMixer)
+        mAutoMicMixer->SetRecallFilter(record.IsSet(sStageBoxOtherSceneSafeRecallFilter::AUTO_MIC_MIXER));
     for (int c = 0; c < NUMBER_OF_SOURCE_SELECT_CONTROLLERS; ++c)
         if (auto *selector = dynamic_cast<cSourceSelectorController *>(mSourceSelectControllers[c].get()))
             selector->SetSceneSafe(record.IsSet(sStageBoxOtherSceneSafeRecallFilter::FIRST_SOURCE_SELECT_CONTROLLER + c));
@@ -544,6 +560,9 @@ void cAudioCoreDM::SetSuppressEditorLocalDependencies(bool suppress, bool)
     // The editor's own links stand in for the gangs' while it suppresses.
     if (cChannelGangingMaster *ganging = GetChannelGanging())
         ganging->SetPreventGangLinking(suppress);
+    // While suppressed the console's controller managers talk to the units.
+    if (mIPControllerHolder)
+        mIPControllerHolder->SetLocalDeviceLinking(!suppress);
 }
 
 void cAudioCoreDM::AssignInputInsert1(UBYTE input, bool assigned, bool internalReturn)

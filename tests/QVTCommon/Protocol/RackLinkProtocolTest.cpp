@@ -118,7 +118,7 @@ TEST(RackLinkProtocol, TheEditorsMirrorsLinkTheUnitsStatusObjectsAtTheirNumbers)
         {"MIDI strip fader value", MIDIStripProtocol::P_FADER_VALUE, 0x1053},
         {"MIDI strip mix pressed", MIDIStripProtocol::P_MIX_PRESSED, 0x105F},
         {"MIDI mediator machine control in", MIDIManagerProtocol::MEDIATOR_P_MMC_IN, 0x1007},
-        {"automatic mic mixer meter source", AutoMicMixerProtocol::RACK_METER_SOURCE, 0x1494},
+        {"automatic mic mixer status", AutoMicMixerProtocol::RACK_STATUS, 0x1494},
         {"scene safe other area", SceneSafeManagerProtocol::AreaParameter(SceneSafeManagerProtocol::P_OTHER_AREA), 0x1007},
         {"last show name", LastShowRecalledProtocol::P_LAST_SHOW_NAME, 0x1001},
         {"PSU 2 good", PSUStatusProtocol::P_PSU2_GOOD, 0x1001},

@@ -4,6 +4,7 @@
 // intermediates and links, the words the FPGA processors and FX DSPs get
 // while it is built, the store layout across a restart and the teardown.
 #include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTCommon/Protocol/ChannelGangingProtocol.h"
 #include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
 #include "QVTCommon/Protocol/ChannelObjectNames.h"
@@ -205,7 +206,7 @@ TEST_F(AudioCoreDMTest, RegistersTheRackObjectsInCreationOrder)
         "Parametric EQ, Mix Channel 01 - Intermediate",
         "Parametric EQ, Mix Channel 21 - Intermediate",
         RackObjectNames::GLOBAL_DIRECT_OUTPUTS,
-        AutoMicMixerProtocol::METERING_SOURCES_NAME,
+        MeteringProtocol::GLOBAL_METERING_SOURCES_NAME,
         PreAmpOptionProtocol::OBJECT_NAME,
         "Global Gain Tracking Manager",
         IOObjectNames::RACK_SCENE_SAFE_MANAGER,
@@ -773,10 +774,18 @@ TEST_F(AudioCoreDMTest, FPGAProcessorsGetHeaderProgramAndStartUpWordsInOrder)
                 // The preamp model's sixteen words, 4 to 19.
                 for (int word = 4; word <= 19; ++word)
                     expectedTrims.insert(UWORD(c * 128 + word));
+                // The automatic mic mixer's automix and AMM input gains.
+                expectedTrims.insert(UWORD(c * 128 + 2));
+                expectedTrims.insert(UWORD(c * 128 + 46));
             }
-        // The direct outputs' shared pick-off point (constant 0x3A).
         if (a.mProcessor == FPGA_INPUT_PROCESSOR)
+        {
+            // The direct outputs' shared pick-off point (constant 0x3A).
             expectedTrims.insert(UWORD(cFPGAAudioProc::CONSTANTS_BASE + 0x3A));
+            // The automatic mic mixer's side-chain filter constants.
+            for (int constant = 25; constant <= 34; ++constant)
+                expectedTrims.insert(UWORD(cFPGAAudioProc::CONSTANTS_BASE + constant));
+        }
         if (a.mProcessor == FPGA_MIX_PROCESSOR)
             for (int m = 0; m < 64; ++m)
                 if (mCore->GetMixChannel(m))

@@ -192,7 +192,7 @@ void cAutoMicMixerRemoteParameterLink::CreateStaticAssignments()
         AddRange(unsynced, UWORD(A::RACK_BMO + amm), 1);
         AddRange(unsynced, UWORD(A::RACK_BYPASS + amm), 1);
     }
-    QueueRows({{SIDE_RACK, name, unsynced, 0}, {SIDE_RACK, name, Same({A::RACK_METER_SOURCE, A::RACK_PAFL_SOURCE}), 1}});
+    QueueRows({{SIDE_RACK, name, unsynced, 0}, {SIDE_RACK, name, Same({A::RACK_STATUS, A::RACK_PAFL_SOURCE}), 1}});
     mLocalIsMaster = false;
     QueueRows({{SIDE_RACK, name, Same({A::RACK_METERS}), 1, false}});
 }
