@@ -6,19 +6,25 @@
 #include "QVTQtGUIComponents/TabWidget.h"
 #include "TouchScreen/Core/TitleToolbar.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
+#include "TouchScreen/Forms/Setup/MIDISecuritySetupForm.h"
 #include "TouchScreen/Forms/Setup/Memory/ShowManagerForm.h"
 #include "TouchScreen/Forms/Setup/TabbedForm.h"
 
+#include <iterator>
+
 namespace UtilitySetupFormDetail
 {
-constexpr sSetupMainTab MAIN_TABS[] = {{"Memory", "Memory", nullptr}};
-constexpr sSetupPageTab PAGE_TABS[] = {{0, "Show Manager", true, nullptr, "ShowManager", 0}};
+constexpr sSetupMainTab MAIN_TABS[] = {{"Memory", "Memory", nullptr}, {"Control", "Control", nullptr}};
+constexpr sSetupPageTab PAGE_TABS[] = {{0, "Show Manager", true, nullptr, "ShowManager", 0},
+                                       {1, "Security", true, nullptr, "Security", 1}};
 constexpr int SHOW_MANAGER_TAB = 0;
+constexpr int SECURITY_TAB = 1;
 } // namespace UtilitySetupFormDetail
 
 cUtilitySetupForm::cUtilitySetupForm(const cControlData &controlData, cEventLogForm *eventLog, QWidget *parent)
     : cFormBase(controlData, parent), mUi(new Ui_cTabbedForm),
-      mTree("cUtilitySetupForm", UtilitySetupFormDetail::MAIN_TABS, 1, UtilitySetupFormDetail::PAGE_TABS, 1),
+      mTree("cUtilitySetupForm", UtilitySetupFormDetail::MAIN_TABS, int(std::size(UtilitySetupFormDetail::MAIN_TABS)),
+            UtilitySetupFormDetail::PAGE_TABS, int(std::size(UtilitySetupFormDetail::PAGE_TABS))),
       mEventLog(eventLog)
 {
     mUi->setupUi(this);
@@ -32,6 +38,7 @@ cUtilitySetupForm::cUtilitySetupForm(const cControlData &controlData, cEventLogF
                cTabWidgetStyles::GetMainFixedWidthTabWidgetStyle());
     pane->SetMousePressRedirect(true);
     mTree.AddPageGroups(*pane);
+    connect(pane, &cTabWidget::TabChanged, this, &cUtilitySetupForm::TabChanged);
     pane->SetObjectName(QStringLiteral("Sub"));
     mUi->mMetaTabWidget->Init(mainGroup, pane, cTabWidgetStyles::GetTitleTabWidgetStyle());
     mUi->mMetaTabWidget->SetObjectName(QStringLiteral("Main"));
@@ -63,7 +70,9 @@ void cUtilitySetupForm::GoToBookmark(const QString &path)
 
 QString cUtilitySetupForm::GetCurrentFormPath() const
 {
-    return mShowManager != nullptr ? mTree.CurrentPath(*mUi->mMetaTabWidget, *mUi->mTabWidget) : mBookmarkPath;
+    if (mShowManager == nullptr && mMIDISecurity == nullptr)
+        return mBookmarkPath;
+    return mTree.CurrentPath(*mUi->mMetaTabWidget, *mUi->mTabWidget);
 }
 
 void cUtilitySetupForm::AboutToShowForm()
@@ -77,4 +86,25 @@ void cUtilitySetupForm::AboutToShowForm()
         mUi->mTabWidget->LazyLoadTab(tab);
     }
     cFormBase::AboutToShowForm();
+}
+
+void cUtilitySetupForm::TabChanged()
+{
+    // The security page is made when its tab is first shown.
+    const int pageTab = mTree.CurrentPageTab(*mUi->mTabWidget);
+    if (pageTab != UtilitySetupFormDetail::SECURITY_TAB)
+    {
+        if (pageTab == UtilitySetupFormDetail::SHOW_MANAGER_TAB && mShowManager != nullptr)
+            UpdateActiveChildAndInform(mShowManager);
+        return;
+    }
+    if (mMIDISecurity == nullptr)
+    {
+        mMIDISecurity = new cMIDISecuritySetupForm(*this, this);
+        AddChildForm(mMIDISecurity);
+        cTab *tab = mTree.GetPageTab(UtilitySetupFormDetail::SECURITY_TAB);
+        tab->SetLinkedObject(mMIDISecurity);
+        mUi->mTabWidget->LazyLoadTab(tab);
+    }
+    UpdateActiveChildAndInform(mMIDISecurity);
 }

@@ -1,8 +1,9 @@
 // The utility setup screen: its pages are chosen by screen state and can be
 // bookmarked by path. It stands in the setup screens' tabbed frame with,
-// until its other pages are built, one main tab (Memory) holding one page,
-// the show manager, made when the screen is first shown. Before that it
-// records the page asked for.
+// until its other pages are built, two main tabs: Memory holding the show
+// manager, made when the screen is first shown, and Control holding the
+// MIDI network security page, made when its tab is first shown. Before the
+// screen is shown it records the page asked for.
 #pragma once
 
 #include "QVTQtGUIComponents/BookmarkCandidate.h"
@@ -14,6 +15,7 @@
 
 class Ui_cTabbedForm;
 class cEventLogForm;
+class cMIDISecuritySetupForm;
 class cMetaTabWidget;
 class cShowManagerForm;
 class cTabWidget;
@@ -38,18 +40,25 @@ public:
     QString GetCurrentFormPath() const;
     // Null until the screen is first shown.
     cShowManagerForm *GetShowManagerForm() const { return mShowManager; }
+    // Null until its tab is first shown.
+    cMIDISecuritySetupForm *GetMIDISecuritySetupForm() const { return mMIDISecurity; }
     cMetaTabWidget *GetMainTabWidget() const;
     cTabWidget *GetPageTabWidget() const;
 
     void AboutToShowForm() override;
 
     static constexpr const char *SHOW_MANAGER_PATH = "Memory/ShowManager";
+    static constexpr const char *SECURITY_PATH = "Control/Security";
+
+private slots:
+    void TabChanged();
 
 private:
     std::unique_ptr<Ui_cTabbedForm> mUi;
     cSetupTabTree mTree;
     cEventLogForm *mEventLog;
     cShowManagerForm *mShowManager = nullptr;
+    cMIDISecuritySetupForm *mMIDISecurity = nullptr;
     int mScreenState = -1;
     QString mBookmarkPath;
 };
