@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QString>
+#include <algorithm>
+#include <climits>
 #include <cstring>
 #include <mutex>
 #include <unordered_set>
@@ -46,10 +48,12 @@ public:
         SILENT
     };
 
-    eVerdict Note(UWORD destination, UWORD method)
+    // `owner`, when not 0, stands for the source and destination.
+    eVerdict Note(UWORD destination, UWORD method, UWORD source = 0, uint64_t owner = 0)
     {
         std::lock_guard<std::mutex> lock(mMutex);
-        const ULONG key = (ULONG(destination) << 16) | method;
+        const uint64_t key = owner ? (owner << 16 | method) ^ (uint64_t(1) << 63)
+                                   : (uint64_t(source) << 32) | (uint64_t(destination) << 16) | method;
         if (mTraced.size() < MAX_TRACED_PAIRS)
             return mTraced.insert(key).second ? TRACE : SILENT;
         if (mFullReported || mTraced.count(key))
@@ -60,7 +64,7 @@ public:
 
 private:
     std::mutex mMutex;
-    std::unordered_set<ULONG> mTraced; // guarded by mMutex
+    std::unordered_set<uint64_t> mTraced; // guarded by mMutex
     bool mFullReported = false;        // guarded by mMutex
 };
 
@@ -69,6 +73,23 @@ cPastLengthTraces &PastLengthTraces()
 {
     static cPastLengthTraces *traces = new cPastLengthTraces;
     return *traces;
+}
+
+// The same for writes, keyed by the owner (or source and destination) and
+// the method: an object's own message often has no header yet while it is
+// packed.
+cPastLengthTraces &WritePastLengthTraces()
+{
+    static cPastLengthTraces *traces = new cPastLengthTraces;
+    return *traces;
+}
+
+// "M_ALL_COPY_DEFAULT_TO_CURRENT_STORE (12)" or "method 0x1012".
+QByteArray MethodText(UWORD method)
+{
+    if (const char *name = BaseMethodName(method))
+        return QByteArray(name) + " (" + QByteArray::number(method) + ")";
+    return "method 0x" + QByteArray::number(method, 16).toUpper();
 }
 } // namespace JTNetMessage
 
@@ -179,6 +200,30 @@ ULONG cJTNetMessage::ReadPastLength(int offset, int width) const
     return 0;
 }
 
+void cJTNetMessage::WritePastLength(int offset, int width) const
+{
+    // An object's own message is often packed before its header is set:
+    // its owner, where known, tells the senders apart.
+    const uint64_t owner = mOwnerName ? uint64_t(reinterpret_cast<uintptr_t>(mOwnerName)) : 0;
+    const QByteArray sender =
+        mOwnerName ? "\"" + QByteArray(mOwnerName) + "\"" : "handle " + QByteArray::number(mSource);
+    switch (JTNetMessage::WritePastLengthTraces().Note(mDestination, mMethod, mOwnerName ? 0 : mSource, owner))
+    {
+    case JTNetMessage::cPastLengthTraces::TRACE:
+        ERR_TRACE("Write of %d bytes at offset %d past the %d-byte payload (buffer %d) of %s from %s to handle %d, "
+                  "link %d: nothing written, not traced again for this method and sender",
+                  width, offset, mLength, mBufferSize, JTNetMessage::MethodText(mMethod).constData(),
+                  sender.constData(), mDestination, mConnectionId);
+        break;
+    case JTNetMessage::cPastLengthTraces::NOW_FULL:
+        ERR_TRACE("Writes past a payload traced for %zu methods and senders: no more are traced",
+                  JTNetMessage::MAX_TRACED_PAIRS);
+        break;
+    case JTNetMessage::cPastLengthTraces::SILENT:
+        break;
+    }
+}
+
 const char *cJTNetMessage::EmptyPastLength(int offset) const
 {
     // A text at the payload's end is empty, not a read past it: a receiver
@@ -196,28 +241,19 @@ int cJTNetMessage::GetDataBufferStringLength(int offset) const
     return nul ? int(static_cast<const UBYTE *>(nul) - (mDataBuffer + offset)) : mLength - offset;
 }
 
-void cJTNetMessage::SetDataBufferUWORD(UWORD value, int offset)
-{
-    mDataBuffer[offset] = UBYTE(value >> 8);
-    mDataBuffer[offset + 1] = UBYTE(value);
-}
-
-void cJTNetMessage::SetDataBufferULONG(ULONG value, int offset)
-{
-    mDataBuffer[offset] = UBYTE(value >> 24);
-    mDataBuffer[offset + 1] = UBYTE(value >> 16);
-    mDataBuffer[offset + 2] = UBYTE(value >> 8);
-    mDataBuffer[offset + 3] = UBYTE(value);
-}
-
 void cJTNetMessage::SetDataBufferString(const char *text, int offset)
 {
-    memcpy(mDataBuffer + offset, text, strlen(text) + 1);
+    const size_t bytes = strlen(text) + 1;
+    if (bytes > size_t(mLength) || !Holds(offset, int(bytes)))
+        return WritePastLength(offset, int(std::min(bytes, size_t(INT_MAX))));
+    memcpy(mDataBuffer + offset, text, bytes);
 }
 
 void cJTNetMessage::SetDataBufferQString(const QString &text, int offset)
 {
     const QByteArray bytes = JTNetMessage::Utf8UpToNul(text);
+    if (!Holds(offset, bytes.size() + 1))
+        return WritePastLength(offset, bytes.size() + 1);
     memcpy(mDataBuffer + offset, bytes.constData(), size_t(bytes.size()) + 1);
 }
 

@@ -25,17 +25,40 @@ public:
     // first, then write the payload. Shrinking keeps buffer and bytes.
     void SetLength(UWORD length);
 
-    // The writers do not check the offset: the sender sets the length it
-    // writes. A reader checks GetLength() before reading the fields of a
+    // The writers write only within the length: the sender sets the length
+    // it writes first. A write past it writes nothing and is traced, with
+    // the owner's name (or the header's handles) and the method, once per
+    // owner (or source and destination) and method. A reader checks GetLength() before reading the fields of a
     // message that came from outside; a read past the length that slips
     // through yields 0 (a string there is empty) and is traced once per
     // destination and method, so a short payload never shows stale bytes.
-    void SetDataBufferUBYTE(UBYTE value, int offset) { mDataBuffer[offset] = value; }
-    void SetDataBufferSBYTE(SBYTE value, int offset) { mDataBuffer[offset] = UBYTE(value); }
-    void SetDataBufferUWORD(UWORD value, int offset);
+    void SetDataBufferUBYTE(UBYTE value, int offset)
+    {
+        if (Holds(offset, 1))
+            mDataBuffer[offset] = value;
+        else
+            WritePastLength(offset, 1);
+    }
+    void SetDataBufferSBYTE(SBYTE value, int offset) { SetDataBufferUBYTE(UBYTE(value), offset); }
+    void SetDataBufferUWORD(UWORD value, int offset)
+    {
+        if (!Holds(offset, 2))
+            return WritePastLength(offset, 2);
+        mDataBuffer[offset] = UBYTE(value >> 8);
+        mDataBuffer[offset + 1] = UBYTE(value);
+    }
     void SetDataBufferSWORD(SWORD value, int offset) { SetDataBufferUWORD(UWORD(value), offset); }
-    void SetDataBufferULONG(ULONG value, int offset);
+    void SetDataBufferULONG(ULONG value, int offset)
+    {
+        if (!Holds(offset, 4))
+            return WritePastLength(offset, 4);
+        mDataBuffer[offset] = UBYTE(value >> 24);
+        mDataBuffer[offset + 1] = UBYTE(value >> 16);
+        mDataBuffer[offset + 2] = UBYTE(value >> 8);
+        mDataBuffer[offset + 3] = UBYTE(value);
+    }
     void SetDataBufferSLONG(SLONG value, int offset) { SetDataBufferULONG(ULONG(value), offset); }
+    // The text and its NUL, or nothing when they do not fit in the length.
     void SetDataBufferString(const char *text, int offset);
     void SetDataBufferQString(const QString &text, int offset);
 
@@ -75,6 +98,10 @@ public:
     // effect in other builds.
     void GuardTail(bool guard);
 
+    // The net object whose own message this is, named in the writers'
+    // traces; the text outlives the message. Neither copied nor assigned.
+    void SetOwnerName(const char *name) { mOwnerName = name; }
+
     // Bytes SetDataBufferQString writes: UTF-8 up to the first NUL, plus 1.
     static int GetQStringLength(const QString &text);
 
@@ -91,6 +118,8 @@ private:
 
     // offset + width within the length, without overflow for any int offset.
     bool Holds(int offset, int width) const { return uint64_t(uint32_t(offset)) + uint64_t(width) <= mLength; }
+    // The slow path of the writers: trace, write nothing.
+    void WritePastLength(int offset, int width) const;
     // The slow paths of the readers: trace, then yield 0 or "".
     ULONG ReadPastLength(int offset, int width) const;
     const char *EmptyPastLength(int offset) const;
@@ -99,4 +128,5 @@ private:
     UWORD mBufferSize;
     bool mTailGuarded;
     UBYTE *mDataBuffer;
+    const char *mOwnerName = nullptr;
 };

@@ -104,6 +104,8 @@ void cNetObject::YourHandleIs(UWORD handle, const char *name)
     mHandle = handle;
     mMessage.mSource = handle;
     mName = name;
+    mMessage.SetOwnerName(name);
+    mInformMessage.SetOwnerName(name);
 }
 
 void cNetObject::WakeTicks() const

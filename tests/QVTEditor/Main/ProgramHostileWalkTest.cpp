@@ -208,6 +208,12 @@ std::vector<sHostileMessage> MessagesFor(UWORD handle, const sWalkPlan &plan)
             add(UWORD(PARAMETER_BASE + parameterCount + random() % (0x1000 - parameterCount)), AnyPayload(random));
         return messages;
     }
+    // Every base method with no payload, before the values below: a handler
+    // must check a request's length before it reads, and size its own answer
+    // before it packs one. They draw nothing from the seed, so the rest of
+    // an object's share is what it was without them.
+    for (UWORD method = M_INVALID_MESSAGE + 1; method < NUMBER_OF_BASE_METHODS; ++method)
+        messages.push_back({method, {}});
     for (int i = 0; i < 2; ++i)
         add(UWORD(random() % NUMBER_OF_BASE_METHODS), AnyPayload(random));
     add(UWORD(NON_PARAMETER_BASE + random() % nonParameterCount), AnyPayload(random));
@@ -377,6 +383,17 @@ QByteArray SanitizerReports(const QByteArray &output)
             line.contains("LeakSanitizer") || line.contains("ThreadSanitizer"))
             reports += line + '\n';
     return reports;
+}
+
+// The lines of `output` where an object packed past the length it set:
+// the writer refused it, so the message went out with bytes missing.
+QList<QByteArray> WritesPastLength(const QByteArray &output)
+{
+    QList<QByteArray> writes;
+    for (const QByteArray &line : output.split('\n'))
+        if (line.contains("ERROR: Write of ") && line.contains("nothing written"))
+            writes.append(line);
+    return writes;
 }
 
 // Who handle h is, from the walk's own traces ("... ObjectName: "X", mHandle = h").
@@ -589,6 +606,9 @@ TEST_F(KalixVantorHostileWalk, EveryObjectTakesHostileMessagesAndTheNextBootPrin
         homeAfter = D::FilesUnder(mHome.path());
     }
     EXPECT_TRUE(D::SanitizerReports(walked).isEmpty()) << D::SanitizerReports(walked).constData();
+    const QList<QByteArray> writesPast = D::WritesPastLength(walked);
+    EXPECT_TRUE(writesPast.isEmpty()) << writesPast.size() << " packs past the length set:\n"
+                                      << writesPast.join('\n').constData();
 
     QByteArray restart;
     ASSERT_TRUE(Boot(restart)) << "the boot after the walk";

@@ -496,4 +496,25 @@ TEST_F(RackRTAControl, UnderEditorSuppressionNothingIsRecomputedOrPatched)
     EXPECT_EQ(Heard(P::P_CURRENT_CHANNEL_SOURCE), (std::vector<tBytes>{{1, 9}}));
     EXPECT_TRUE(TakePatches().empty());
 }
+
+// A copy of the defaults with no payload, as any peer may send it, after a
+// selection's two-byte announcement: the sources are announced whole and the
+// status reads back as a fresh store's.
+TEST_F(RackRTAControl, CopyingTheDefaultsAnnouncesWholeSourcesAndLeavesTheDefaultStatus)
+{
+    cTraceCollector traces;
+    ASSERT_TRUE(Send(P::P_LAST_CHANNEL, {2, 3}));
+    ASSERT_TRUE(Send(P::P_SOURCE_DATA, {0, 1, 2, 0, 1, 0}));
+    Listen(P::P_SOURCE_DATA);
+    Listen(P::P_SOURCE_DATA + 1);
+    mListener->Clear();
+    ASSERT_TRUE(Send(M_ALL_COPY_DEFAULT_TO_CURRENT_STORE, {}));
+    const tBytes defaults = DefaultStatus();
+    EXPECT_EQ(Heard(P::P_SOURCE_DATA), (std::vector<tBytes>{tBytes(defaults.begin() + 3, defaults.begin() + 9)}));
+    EXPECT_EQ(Heard(P::P_SOURCE_DATA + 1),
+              (std::vector<tBytes>{tBytes(defaults.begin() + 9, defaults.begin() + 15)}));
+    EXPECT_EQ(Status(), defaults);
+    EXPECT_EQ(Active(0), UNUSED_CHANNEL_KEY);
+    EXPECT_EQ(traces.Count(QStringLiteral("nothing written")), 0);
+}
 } // namespace RTAControlNetObjectTestDetail
