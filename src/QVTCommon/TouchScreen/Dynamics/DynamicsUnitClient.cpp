@@ -253,6 +253,38 @@ void cDynamicsUnitClient::EntrypointMessage(cJTNetMessage &message)
     InformOtherObjects(message);
 }
 
+void cDynamicsUnitClient::UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod,
+                                          UWORD sourceMethod)
+{
+    namespace P = DynamicsUnitProtocol;
+    switch (sourceMethod)
+    {
+    case P::P_CLIENT_TYPE:
+        mMessage.SetLength(1);
+        mMessage.SetDataBufferUBYTE(UBYTE(GetDynamicsType()), 0);
+        break;
+    case P::P_CLIENT_SIDE_CHAIN:
+    {
+        const sSideChain side = GetSideChain();
+        mMessage.SetLength(P::SIDE_CHAIN_LENGTH);
+        for (int n = 0; n < P::SIDE_CHAIN_FLAGS; ++n)
+            mMessage.SetDataBufferUBYTE(BoolToUBYTE(side.mFlags[size_t(n)]), UWORD(n));
+        mMessage.SetDataBufferUBYTE(UBYTE(side.mSource.mChannelStripType), 16);
+        mMessage.SetDataBufferUBYTE(side.mSource.mChannelStripNumber, 17);
+        break;
+    }
+    case P::P_CLIENT_INSERT_BYPASS:
+        mMessage.SetLength(1);
+        mMessage.SetDataBufferUBYTE(BoolToUBYTE(!IsInsertIn()), 0);
+        break;
+    default:
+        cNetObject::UpdateNewObject(connectionId, handle, destinationMethod, sourceMethod);
+        return;
+    }
+    mMessage.mSource = GetHandle();
+    SendReply(connectionId, handle, destinationMethod);
+}
+
 void cDynamicsUnitClient::UpdateDynamicsType(eDynamicsType type)
 {
     {

@@ -119,6 +119,10 @@ public:
     bool IsInsertIn() const;
 
     void EntrypointMessage(cJTNetMessage &message) override;
+    // A listener linked with sync is sent the mirrored type, side chain or
+    // insert bypass at once; the reset request and the new-state notice
+    // carry no state.
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
 
     // Patch accessors.
     cAudioReceivePoint *GetAudioReceivePoint(UBYTE index) const;

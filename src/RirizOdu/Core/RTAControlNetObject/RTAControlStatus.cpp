@@ -5,11 +5,17 @@
 #include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
+#include "QVTCommon/RTAControlMessage.h"
 
 namespace RTAControlStatusDetail
 {
 using RTAControlProtocol::AnalyserOf;
 namespace P = RTAControlProtocol;
+
+// The rack's status: version 0 only.
+constexpr RTAControlMessage::sStatusForm RACK_STATUS_FORM = {
+    P::RACK_STATUS_LENGTH, P::RACK_ONE_RTA_STATUS_LENGTH, P::RTA_CONTROL_VERSION_1, P::RTA_CONTROL_VERSION_1,
+    "RTA Control"};
 
 // The first parameter of the smoothing block `method` belongs to, or 0.
 UWORD ControlBase(UWORD method)
@@ -67,22 +73,11 @@ void cRTAControlNetObject::SetStatus(const cJTNetMessage &message, int offset, U
                                      UWORD senderHandle)
 {
     namespace P = RTAControlProtocol;
-    const UBYTE specific = mSpecificRTA;
-    const int needed = Valid(specific) ? P::RACK_ONE_RTA_STATUS_LENGTH : P::RACK_STATUS_LENGTH;
-    if (message.GetLength() < offset + needed)
-    {
-        ERR_TRACE("%s: a status of %d bytes at %d dropped, %d needed", GetName(), int(message.GetLength()), offset,
-                  needed);
-        mSpecificRTA = NO_RTA;
+    UBYTE specific = NO_RTA;
+    int cursor = RTAControlMessage::ReadStatusHead(message, offset, RTAControlStatusDetail::RACK_STATUS_FORM,
+                                                   mSpecificRTA, NO_RTA, specific, GetName());
+    if (cursor < 0)
         return;
-    }
-    int cursor = offset;
-    const UBYTE version = message.GetDataBufferUBYTE(cursor++);
-    if (version != P::RTA_CONTROL_VERSION_1)
-    {
-        ERR_TRACE("RTA Control version mismatch: %d", int(version));
-        return;
-    }
     bool linkingChanged = false;
     bool sourceChanged = false;
     bool controlChanged = false;
@@ -125,7 +120,6 @@ void cRTAControlNetObject::SetStatus(const cJTNetMessage &message, int offset, U
             SaveControl(owner);
         }
     }
-    mSpecificRTA = NO_RTA;
     mControlsLinked = linked;
     mControlsMaster = master;
     SaveLinking();
@@ -199,6 +193,7 @@ void cRTAControlNetObject::IOOOfSourceDataSettings(UWORD senderConnection, UWORD
     for (int n = 0; n < NUMBER_OF_RTAS; ++n)
     {
         int cursor = 0;
+        mInformMessage.SetLength(sRTASourceData::SIZE_OF_DATA);
         mSource[n].PackMessage(mInformMessage, cursor);
         Announce(UWORD(P::P_SOURCE_DATA + n), sRTASourceData::SIZE_OF_DATA, senderConnection, senderHandle);
     }

@@ -6,10 +6,16 @@
 #include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
+#include "QVTCommon/RTAControlMessage.h"
 
 namespace SurfaceRTAControlStatusDetail
 {
 namespace P = RTAControlProtocol;
+
+// The surface's status: versions 0 and 1 are read alike.
+constexpr RTAControlMessage::sStatusForm SURFACE_STATUS_FORM = {
+    P::SURFACE_STATUS_LENGTH, P::SURFACE_ONE_RTA_STATUS_LENGTH, 0, P::CURRENT_SURFACE_RTA_CONTROL_VERSION,
+    "SurfaceRTA Control"};
 
 // Writes the next field at the cursor, or reads it and moves on.
 struct sStatusWriter
@@ -116,28 +122,13 @@ void cSurfaceRTAControlNetObject::SetStatusShowFlag(UBYTE *flags, UWORD base, UB
 void cSurfaceRTAControlNetObject::SetStatus(const cJTNetMessage &message, int offset)
 {
     using namespace SurfaceRTAControlStatusDetail;
-    const UBYTE specific = mSpecificRTA;
-    mSpecificRTA = NO_RTA;
-    if (offset < 0 || message.GetLength() < offset + 1)
-    {
-        ERR_TRACE("%s: status without a version refused", GetName());
+    UBYTE specific = NO_RTA;
+    const int cursor =
+        RTAControlMessage::ReadStatusHead(message, offset, SURFACE_STATUS_FORM, mSpecificRTA, NO_RTA, specific, GetName());
+    if (cursor < 0)
         return;
-    }
-    sStatusReader in{message, offset};
-    const UBYTE version = in.Byte();
-    if (version > P::CURRENT_SURFACE_RTA_CONTROL_VERSION)
-    {
-        ERR_TRACE("SurfaceRTA Control version mismatch: %d", int(version));
-        return;
-    }
+    sStatusReader in{message, cursor};
     const bool whole = !Valid(specific);
-    const int length = whole ? P::SURFACE_STATUS_LENGTH : P::SURFACE_ONE_RTA_STATUS_LENGTH;
-    if (message.GetLength() < offset + length)
-    {
-        ERR_TRACE("%s: status of %d bytes at %d refused, %d needed", GetName(), int(message.GetLength()), offset,
-                  length);
-        return;
-    }
     const auto byteField = [&](UBYTE &field, UWORD parameter, UBYTE value) {
         if (field == value)
             return;
