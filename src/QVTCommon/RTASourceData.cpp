@@ -3,6 +3,7 @@
 #include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
 
 sRTASourceData::sRTASourceData(bool channelLocked, const sChannelStripKey &lockedChannel, bool paflOverride,
                                UBYTE paflNumber)
@@ -44,12 +45,20 @@ bool sRTASourceData::UnpackMessage(const cJTNetMessage &message, int &cursor)
         ++cursor;
         return false;
     }
+    const UBYTE paflNumber = message.GetDataBufferUBYTE(cursor + 5);
+    if (paflNumber >= RTAControlProtocol::NUMBER_OF_PAFL_ACTIVE)
+    {
+        // Kept, it would be stored, reported and shown as a bus there is not.
+        ERR_TRACE("RTASourceData with PAFL bus %d refused", int(paflNumber));
+        cursor += SIZE_OF_DATA;
+        return false;
+    }
     const sRTASourceData old = *this;
     mChannelLocked = UBYTEToBool(message.GetDataBufferUBYTE(cursor + 1));
     mLockedChannel.mChannelStripType = eChannelStripType(message.GetDataBufferUBYTE(cursor + 2));
     mLockedChannel.mChannelStripNumber = message.GetDataBufferUBYTE(cursor + 3);
     mPAFLOverride = UBYTEToBool(message.GetDataBufferUBYTE(cursor + 4));
-    mPAFLNumber = message.GetDataBufferUBYTE(cursor + 5);
+    mPAFLNumber = paflNumber;
     cursor += SIZE_OF_DATA;
     return old != *this;
 }

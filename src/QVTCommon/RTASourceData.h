@@ -25,8 +25,9 @@ struct sRTASourceData
     // message.
     void PackMessage(cJTNetMessage &message, int &cursor) const;
     // Reads the record at the cursor and advances it; true when a field
-    // changed. A record that does not fit in the message, or of another
-    // version, is traced and changes nothing.
+    // changed. A record that does not fit in the message, of another
+    // version, or naming a PAFL bus there is not, is traced and changes
+    // nothing.
     bool UnpackMessage(const cJTNetMessage &message, int &cursor);
 
     bool operator==(const sRTASourceData &other) const;

@@ -68,6 +68,26 @@ TEST(RTASourceData, RefusesShortRecordsAndOtherVersions)
     EXPECT_EQ(read, sRTASourceData());
 }
 
+TEST(RTASourceData, RefusesAPAFLBusThereIsNot)
+{
+    cTraceCollector traces;
+    cJTNetMessage message(6);
+    message.SetLength(6);
+    const std::vector<UBYTE> bus10 = {0, 1, 4, 4, 1, 10};
+    for (int i = 0; i < 6; ++i)
+        message.SetDataBufferUBYTE(bus10[size_t(i)], i);
+    sRTASourceData read;
+    int cursor = 0;
+    EXPECT_FALSE(read.UnpackMessage(message, cursor));
+    EXPECT_EQ(cursor, 6) << "the record is stepped over";
+    EXPECT_EQ(traces.Count("RTASourceData with PAFL bus 10 refused"), 1);
+    EXPECT_EQ(read, sRTASourceData());
+    message.SetDataBufferUBYTE(9, 5);
+    cursor = 0;
+    EXPECT_TRUE(read.UnpackMessage(message, cursor));
+    EXPECT_EQ(read.mPAFLNumber, 9);
+}
+
 TEST(RTACombinedMeterData, SkipsThePausedAnalyserAndReadsOnlyWithinTheMessage)
 {
     sRTACombinedMeterData sent;

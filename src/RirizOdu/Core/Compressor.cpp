@@ -11,6 +11,7 @@
 #include "RirizOdu/Core/StoredValueCheck.h"
 
 #include <cstring>
+#include <string>
 
 namespace CompressorDetail
 {
@@ -133,6 +134,7 @@ const sRange RANGES[] = {
     {cCompressor::F_BUS_RATIO, CompressorMaths::BUS_LAST_RATIO, 2, "bus ratio"},
     {cCompressor::F_ATTACK_STATE, cCompressor::LAST_OPTO_STATE, 2, "opto attack state"},
     {cCompressor::F_RECOVERY_STATE, cCompressor::LAST_OPTO_STATE, 0, "opto recovery state"},
+    {cCompressor::F_AMP76_RATIO, CompressorMaths::AMP76_LAST_RATIO_STATE, 1, "Amp76 ratio state"},
 };
 const sRange *RangeOf(cCompressor::eField field)
 {
@@ -140,6 +142,11 @@ const sRange *RangeOf(cCompressor::eField field)
         if (range.mField == field)
             return &range;
     return nullptr;
+}
+const char *RangeName(cCompressor::eField field)
+{
+    const sRange *range = RangeOf(field);
+    return range ? range->mName : "value";
 }
 } // namespace CompressorDetail
 
@@ -168,6 +175,18 @@ void cCompressor::RepairStoredFields()
         if (repair.Replaced() != before)
             SetField(range.mField, value);
     }
+}
+
+bool cCompressor::AcceptFields(const SLONG *values, const char *from) const
+{
+    for (const sRange &range : RANGES)
+    {
+        const std::string setting = std::string(from) + range.mName;
+        if (!StoredValueCheck::Accept(IsInRange(range.mField, values[range.mField]), GetName(), setting.c_str(),
+                                      values[range.mField]))
+            return false;
+    }
+    return true;
 }
 
 cCompressor::cCompressor(const char *name, cCompressorDriver &driver, cNonVolatileStorageManager &storage,
@@ -591,6 +610,8 @@ cCompressor::eHandled cCompressor::HandleParameter(const cJTNetMessage &message)
             SetField(F_SOFT_KNEE, 0);
         return PASS_ON;
     }
+    if (!StoredValueCheck::Accept(IsInRange(p.mField, value), GetName(), RangeName(p.mField), value))
+        return DROP;
     MarkChanged();
     bool corrected = false;
     if (method == P_MAKEUP)

@@ -175,9 +175,10 @@ public:
     // A field as stored (gains sign-extended).
     SLONG Field(eField field) const;
     // The bus model's threshold, release and ratio steps are those it has
-    // tables for, and the opto model's states its three. A value past them is taken as it comes (and traced where
-    // it is used), but put back to the default when found stored at boot,
-    // so that it does not fail at every boot. Every other field is in range.
+    // tables for, the opto model's states its three and the Amp76 ratio
+    // buttons its five. A value past them is refused on receipt (one trace,
+    // the field kept), and put back to the default when found stored at boot
+    // by an older build. Every other field is in range.
     static bool IsInRange(eField field, SLONG value);
     // The opto model's attack and recovery states are 0 to 2.
     static constexpr SLONG LAST_OPTO_STATE = 2;
@@ -203,6 +204,9 @@ private:
     void SetField(eField field, SLONG value);
     // At boot: the fields out of range back to their defaults, one trace.
     void RepairStoredFields();
+    // Whether every ranged field of `values` (one per field) is in range;
+    // the first that is not is traced as a refusal.
+    bool AcceptFields(const SLONG *values, const char *from) const;
     void LoadResetValues(ULONG model);
     bool TypeInRange(const char *what) const;
 

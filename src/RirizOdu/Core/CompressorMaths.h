@@ -74,7 +74,9 @@ struct sAmp76Feedback
     double mRatio;
     GAIN mThreshold;
 };
-// False for a ratio state above 4.
+// The Amp76 model's ratio buttons are states 0 to 4; false for a state
+// above them.
+constexpr UBYTE AMP76_LAST_RATIO_STATE = 4;
 bool Amp76Feedback(UBYTE ratioState, bool abOn, sAmp76Feedback &out);
 
 // ---- Bruvik (model 7)

@@ -228,6 +228,8 @@ bool cCompressor::ReadStatus(const cJTNetMessage &message, sStatusValues &values
         v[F_THRESHOLD] = -1536;
         break;
     }
+    if (!AcceptFields(v, "status "))
+        return false;
     if (v[F_RATIO] > CompressorMaths::LAST_RATIO_INDEX)
         v[F_RATIO] = 20;
     v[F_MAKEUP] = CompressorMaths::BoundsCheckMakeupGain(model, GAIN(v[F_MAKEUP]));

@@ -70,7 +70,7 @@ namespace CompressorMaths
 {
 bool Amp76Feedback(UBYTE ratioState, bool abOn, sAmp76Feedback &out)
 {
-    if (ratioState > 4)
+    if (ratioState > AMP76_LAST_RATIO_STATE)
         return false;
     out = CompressorVintageTablesDetail::AMP76_FEEDBACK[ratioState][abOn ? 0 : 1];
     return true;

@@ -8,6 +8,7 @@
 #include "RirizOdu/Core/FPGAAudioProc.h"
 #include "RirizOdu/Core/RackConfiguration.h"
 #include "RirizOdu/Core/StorageRegion.h"
+#include "RirizOdu/Core/StoredValueCheck.h"
 #include "RirizOdu/Core/ZKIdentification.h"
 
 #include <algorithm>
@@ -299,9 +300,13 @@ void cDynamicsUnit::SetKiv6Type(SLONG type)
             InformOtherObjectsOfNewParameterSetting(point);
     };
     if (type == DYNAMICS_TYPE_MBC_3_BAND)
+    {
+        LoadTypeDependentDefaults();
         force(PRAVEL_POINT_MBC_BAND_IN + 2);
+    }
     else if (type == DYNAMICS_TYPE_MBC_4_BAND)
     {
+        LoadTypeDependentDefaults();
         for (int point : {int(PRAVEL_POINT_MBC_FREQ_1), int(PRAVEL_POINT_MBC_FREQ_3), int(PRAVEL_POINT_MBC_FREQ_2)})
             force(point);
         // Band 2 comes back as a copy of band 1.
@@ -321,13 +326,44 @@ void cDynamicsUnit::SetKiv6Type(SLONG type)
     PushAllUnitSettings();
 }
 
-void cDynamicsUnit::SetSideChainSource(const cJTNetMessage &message)
+void cDynamicsUnit::LoadTypeDependentDefaults()
+{
+    // The points whose default differs between the types: band 2's band-in,
+    // the crossovers and their slope.
+    for (int point = 0; point < NUMBER_OF_POINTS; ++point)
+    {
+        if (tDefines::GetDefaultValueForParamPoint(DYNAMICS_TYPE_MBC_4_BAND, point) ==
+            tDefines::GetDefaultValueForParamPoint(DYNAMICS_TYPE_MBC_3_BAND, point))
+            continue;
+        const UWORD code = tDefines::GetDefaultValueForParamPoint(*mType, point);
+        if (mPoints[point] == code)
+            continue;
+        mPoints[point] = code;
+        mChangedPoints.set(size_t(point));
+        InformOtherObjectsOfNewParameterSetting(point);
+    }
+}
+
+bool cDynamicsUnit::IsUsableSideChainKey(SLONG stripType, UBYTE number)
+{
+    return stripType == NO_CHANNEL_STRIP || IsRackMixStripType(stripType) ||
+           (stripType == INPUT_CHANNEL && number < cChannelMapperBase::NUMBER_OF_INPUT_CHANNELS);
+}
+
+bool cDynamicsUnit::SetSideChainSource(const cJTNetMessage &message)
 {
     if (message.GetLength() < SIDE_CHAIN_SOURCE_LENGTH)
     {
         ERR_TRACE("%s - side-chain source too short (%d bytes)", GetName(), int(message.GetLength()));
-        return;
+        return false;
     }
+    // The key is an input, a mix of the rack, or none; another is refused
+    // with one trace and the source kept.
+    const int keyAt = NUMBER_OF_FLAG_SETS * NUMBER_OF_BANDS;
+    const SLONG keyType = message.GetDataBufferUBYTE(keyAt);
+    if (!StoredValueCheck::Accept(IsUsableSideChainKey(keyType, message.GetDataBufferUBYTE(keyAt + 1)), GetName(),
+                                  "side-chain strip type", keyType))
+        return false;
     MarkChanged();
     mStatusChanged = true;
     int offset = 0;
@@ -337,6 +373,7 @@ void cDynamicsUnit::SetSideChainSource(const cJTNetMessage &message)
     *mSideChainStripType = message.GetDataBufferUBYTE(offset++);
     *mSideChainNumber = message.GetDataBufferUBYTE(offset);
     RefreshSideChainSource();
+    return true;
 }
 
 void cDynamicsUnit::SetRHSTypeFromLHS(SLONG type)
@@ -642,6 +679,13 @@ void cDynamicsUnit::SetStatus(const cJTNetMessage &message)
         ERR_TRACE("%s - status too short (%d of %d bytes)", GetName(), int(message.GetLength()), STATUS_LENGTH);
         return;
     }
+    // A status whose key the unit cannot use is refused whole, as a source
+    // set on its own is.
+    const int keyAt = 2 + NUMBER_OF_FLAG_SETS * NUMBER_OF_BANDS;
+    const SLONG keyType = message.GetDataBufferUBYTE(keyAt);
+    if (!StoredValueCheck::Accept(IsUsableSideChainKey(keyType, message.GetDataBufferUBYTE(keyAt + 1)), GetName(),
+                                  "side-chain strip type", keyType))
+        return;
     const bool wasBypassed = IsSwitchOn(mPoints[PRAVEL_POINT_BYPASS]);
     WarnUIOfSetStatus();
     *mVersion = CURRENT_DYNAMICS_VERSION;
@@ -727,8 +771,9 @@ void cDynamicsUnit::EntrypointMessage(cJTNetMessage &message)
         InformOtherObjects(message);
         return;
     case P_SIDE_CHAIN_SOURCE:
-        if (!mIsRightOfPair)
-            SetSideChainSource(message);
+        // Only a source the unit keeps is passed on.
+        if (!mIsRightOfPair && !SetSideChainSource(message))
+            return;
         InformOtherObjects(message);
         return;
     case P_LOAD_DEFAULTS:

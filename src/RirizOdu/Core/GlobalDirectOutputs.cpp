@@ -108,6 +108,11 @@ bool cDirectOutputGlobal::StoreSetting(eSetting setting, UBYTE value)
     return true;
 }
 
+bool cDirectOutputGlobal::AcceptPickOffPoint(UBYTE point, const char *setting) const
+{
+    return StoredValueCheck::Accept(cFPGAInputProc::IsSourcePoint(SLONG(point)), GetName(), setting, point);
+}
+
 bool cDirectOutputGlobal::SetGlobalSource(UBYTE point)
 {
     MarkChanged();
@@ -141,6 +146,8 @@ void cDirectOutputGlobal::SetStatus(const cJTNetMessage &message)
         ERR_TRACE("Version number mismatch (version %d, %d bytes)", version, message.GetLength());
         return;
     }
+    if (!AcceptPickOffPoint(message.GetDataBufferUBYTE(1 + SETTING_PICK_OFF_POINT), "status pick-off point"))
+        return;
     MarkChanged();
     const int settings = version == DIRECT_OUTPUT_GLOBAL_VERSION1 ? NUMBER_OF_SETTINGS - 1 : NUMBER_OF_SETTINGS;
     for (int s = 0; s < settings; ++s)
@@ -164,6 +171,9 @@ void cDirectOutputGlobal::EntrypointMessage(cJTNetMessage &message)
         ERR_TRACE("%s - message 0x%X too short", GetName(), method);
         return;
     }
+    if (method == P_FIRST_SETTING + SETTING_PICK_OFF_POINT &&
+        !AcceptPickOffPoint(message.GetDataBufferUBYTE(0), "pick-off point"))
+        return;
     MarkChanged();
     if (StoreSetting(eSetting(method - P_FIRST_SETTING), message.GetDataBufferUBYTE(0)))
         InformOtherObjects(message);

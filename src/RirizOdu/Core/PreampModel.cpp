@@ -226,6 +226,9 @@ void cPreampModel::SetStatus(const cJTNetMessage &message)
         ERR_TRACE("%s - status version %d too short (%d bytes)", GetName(), int(version), int(message.GetLength()));
         return;
     }
+    if (!StoredValueCheck::Accept(PreampModelCoefficients::IsHandledMode(message.GetDataBufferUBYTE(1)), GetName(),
+                                  "status mode", message.GetDataBufferUBYTE(1)))
+        return;
     bool changed = false;
     const int fields = version == P::VERSION_1 ? PreampModelDetail::VERSION_1_FIELDS
                                                : int(sizeof PreampModelDetail::STATUS_FIELDS /
@@ -280,6 +283,10 @@ void cPreampModel::EntrypointMessage(cJTNetMessage &message)
         ERR_TRACE("%s - message 0x%X too short (%d bytes)", GetName(), method, int(message.GetLength()));
         return;
     }
+    if (method == PreampModelProtocol::P_MODE &&
+        !StoredValueCheck::Accept(PreampModelCoefficients::IsHandledMode(message.GetDataBufferUBYTE(0)), GetName(),
+                                  "mode", message.GetDataBufferUBYTE(0)))
+        return;
     PutValue(method, byte ? message.GetDataBufferUBYTE(0) : message.GetDataBufferUWORD(0));
     MarkChanged();
     UpdatePreampModel();

@@ -107,6 +107,12 @@ void cSendSourceSelect::SetStatus(const cJTNetMessage &message)
         return;
     }
     const SLONG send = message.GetDataBufferUBYTE(1);
+    const SLONG ammPafl = version == SEND_SOURCE_V2 ? message.GetDataBufferUBYTE(2) : *mAMMPAFLPoint;
+    if (!StoredValueCheck::Accept(cSendSourceSelectDriver::IsSendSourcePoint(send), GetName(),
+                                  "status send source point", send) ||
+        !StoredValueCheck::Accept(cSendSourceSelectDriver::IsSendSourcePoint(ammPafl), GetName(),
+                                  "status AMM PAFL source point", ammPafl))
+        return;
     if (send != *mSendPoint)
     {
         SetSource(send);
@@ -114,7 +120,6 @@ void cSendSourceSelect::SetStatus(const cJTNetMessage &message)
     }
     if (version == SEND_SOURCE_V2)
     {
-        const SLONG ammPafl = message.GetDataBufferUBYTE(2);
         if (ammPafl != *mAMMPAFLPoint)
         {
             SetAMMPAFLInputSource(ammPafl);
@@ -152,6 +157,10 @@ void cSendSourceSelect::EntrypointMessage(cJTNetMessage &message)
         ERR_TRACE("%s - message 0x%X too short (%d bytes)", GetName(), method, int(message.GetLength()));
         return;
     }
+    const SLONG point = message.GetDataBufferUBYTE(0);
+    if (!StoredValueCheck::Accept(cSendSourceSelectDriver::IsSendSourcePoint(point), GetName(),
+                                  method == P_SEND_SOURCE ? "send source point" : "AMM PAFL source point", point))
+        return;
     if (method == P_SEND_SOURCE)
         SetSource(message.GetDataBufferUBYTE(0));
     else

@@ -221,6 +221,9 @@ void cSignalGeneratorManager::SetStatus(const cJTNetMessage &message)
         ERR_TRACE("%s - status too short (%d bytes)", GetName(), message.GetLength());
         return;
     }
+    if (!StoredValueCheck::Accept(IsSignalType(message.GetDataBufferUBYTE(1)), GetName(), "status signal type",
+                                  message.GetDataBufferUBYTE(1)))
+        return;
     *mSignalType = message.GetDataBufferUBYTE(1);
     *mFrequency = message.GetDataBufferUWORD(2);
     *mLevel = message.GetDataBufferSWORD(4);
@@ -262,6 +265,9 @@ void cSignalGeneratorManager::EntrypointMessage(cJTNetMessage &message)
     switch (method)
     {
     case P_SIGNAL_TYPE:
+        if (!StoredValueCheck::Accept(IsSignalType(message.GetDataBufferUBYTE(0)), GetName(), "signal type",
+                                      message.GetDataBufferUBYTE(0)))
+            return;
         *mSignalType = message.GetDataBufferUBYTE(0);
         UpdateWhileMuted();
         break;

@@ -110,6 +110,9 @@ void cStereoImage::SetStatus(const cJTNetMessage &message)
     }
     const UWORD width = message.GetDataBufferUWORD(1);
     const UBYTE mode = message.GetDataBufferUBYTE(3);
+    if (!StoredValueCheck::Accept(cStereoImageDriver::IsLegalWidth(width), GetName(), "status width", width) ||
+        !StoredValueCheck::Accept(cStereoImageDriver::IsLegalMode(mode), GetName(), "status mode", mode))
+        return;
     if (width != *mWidth || mode != *mMode)
     {
         *mWidth = width;
@@ -156,6 +159,12 @@ void cStereoImage::EntrypointMessage(cJTNetMessage &message)
         ERR_TRACE("%s - message 0x%X too short (%d bytes)", GetName(), method, int(message.GetLength()));
         return;
     }
+    const bool legal = method == P_WIDTH ? cStereoImageDriver::IsLegalWidth(message.GetDataBufferUWORD(0))
+                                         : cStereoImageDriver::IsLegalMode(message.GetDataBufferUBYTE(0));
+    if (!StoredValueCheck::Accept(legal, GetName(), method == P_WIDTH ? "width" : "mode",
+                                  method == P_WIDTH ? long(message.GetDataBufferUWORD(0))
+                                                    : long(message.GetDataBufferUBYTE(0))))
+        return;
     MarkChanged();
     if (method == P_WIDTH)
         *mWidth = message.GetDataBufferUWORD(0);

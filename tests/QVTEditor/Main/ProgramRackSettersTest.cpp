@@ -125,31 +125,28 @@ TEST_F(KalixVantorProgram, APeersOutOfRangeRackValuesDoNotComeBackAtTheNextBoot)
         }
         EXPECT_TRUE(program.Stop());
         const QByteArray output = program.Output();
-        for (const char *refused : {"Main PAFL Gains: target PAFL mix type 255 out of range, refused",
-                                    "Channel Ganging: gang kind 99 out of range, refused",
-                                    "Channel Mapper: 128 source record(s) out of range, refused"})
-            EXPECT_EQ(output.count(refused), 1) << refused;
+        const QByteArray refusals[] = {
+            "Main PAFL Gains: target PAFL mix type 255 out of range, refused",
+            "Channel Ganging: gang kind 99 out of range, refused",
+            "Channel Mapper: 128 source record(s) out of range, refused",
+            "Signal Generator Manager: signal type 255 out of range, refused",
+            QByteArray(Numbered(PreampModelProtocol::UNIT_NAME, 6).c_str()) + ": mode 7 out of range, refused",
+            QByteArray(Numbered(StereoImageProtocol::UNIT_NAME, 5).c_str()) + ": mode 99 out of range, refused"};
+        for (const QByteArray &refused : refusals)
+            EXPECT_EQ(output.count(refused), 1) << refused.constData();
     }
 
-    // The restart: nothing of what the peer sent fails again, and what was
-    // taken as the units take it is put back to its default, one line a unit.
+    // The restart: nothing of what the peer sent fails again, and nothing
+    // was kept that needs putting back.
     cRunningProgram restart(KalixVantor());
     ASSERT_TRUE(restart.Running());
-    const QByteArray putBack[] = {
-        "Signal Generator Manager: 1 stored value(s) out of range",
-        QByteArray(Numbered(PreampModelProtocol::UNIT_NAME, 6).c_str()) + ": 1 stored value(s) out of range",
-        QByteArray(Numbered(StereoImageProtocol::UNIT_NAME, 5).c_str()) + ": 1 stored value(s) out of range"};
-    // Each unit's line, then a while for any that would come twice.
-    for (const QByteArray &line : putBack)
-        EXPECT_TRUE(restart.WaitForOutput(line, WaitLimits::ConditionMs()));
     ASSERT_TRUE(restart.WaitForOutput(INTERFACE_BUILT, WaitLimits::ConditionMs()));
     restart.ReadFor(SETTLE_MS);
     EXPECT_TRUE(restart.Stop());
     const QByteArray output = restart.Output();
     for (const char *error : BOOT_ERRORS)
         EXPECT_FALSE(output.contains(error)) << error << ": " << output.constData();
-    for (const QByteArray &line : putBack)
-        EXPECT_EQ(output.count(line), 1) << line.constData();
+    EXPECT_FALSE(output.contains("stored value(s) out of range")) << output.constData();
 
     // And a restart after that one is as clean as the one before it.
     cRunningProgram again(KalixVantor());

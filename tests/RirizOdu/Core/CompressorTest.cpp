@@ -229,12 +229,10 @@ TEST_F(Compressor, OptoAttackStatesAndAnUnknownState)
     auto words = Words();
     EXPECT_EQ(words.at(E::DETECTOR_A), W(0x00140000));
     EXPECT_EQ(words.at(E::ATTACK), W(CompressorMaths::AttackWord(0.005, 1.0)));
+    // A state past the three is refused: kept, nothing written.
     SendByte(cCompressor::P_ATTACK_STATE, 3);
-    words = Words();
-    EXPECT_EQ(words.count(E::DETECTOR_A), 0u);
-    EXPECT_EQ(words.count(E::DETECTOR_B), 0u);
-    EXPECT_EQ(words.at(E::ATTACK), W(CompressorMaths::AttackWord(0.0001, 1.0)));
-    EXPECT_EQ(words.at(E::ATTACK_2), 0u);
+    EXPECT_TRUE(Words().empty());
+    EXPECT_EQ(mUnit->Field(cCompressor::F_ATTACK_STATE), 1);
 
     SendByte(cCompressor::P_RECOVERY_STATE, 2);
     SendByte(cCompressor::P_TRANSIENT_STATE, 1);
@@ -293,7 +291,7 @@ TEST_F(Compressor, Amp76FeedbackAttackAndRelease)
     EXPECT_EQ(words.at(E::ATTACK_2), 0u);
     EXPECT_EQ(words.at(E::EXP_RELEASE), W(CompressorMaths::AttackWord(release * 0.1, 1.0)));
 
-    // A ratio state beyond the buttons writes no feedback words.
+    // A ratio state beyond the buttons is refused: no feedback words.
     SendByte(cCompressor::P_AMP76_RATIO, 5);
     words = Words();
     EXPECT_EQ(words.count(E::FEEDBACK_FACTOR), 0u);
@@ -449,10 +447,10 @@ TEST_F(Compressor, BusStepsAndTheirGuards)
     EXPECT_EQ(words.at(E::RATIO), W(CompressorMaths::RatioWord(5.0)));
     EXPECT_EQ(words.at(E::KNEE_2), W(0x083D70A3));
 
-    // A threshold step beyond the table is stored as 0 and used as 0.
+    // A threshold step beyond the table is refused: kept, nothing written.
     SendWord(cCompressor::P_BUS_THRESHOLD, 121);
-    EXPECT_EQ(mUnit->Field(cCompressor::F_BUS_THRESHOLD), 0);
-    EXPECT_EQ(Words().at(E::THRESHOLD), W(CompressorMaths::ThresholdWord(-6425 - 3328)));
+    EXPECT_EQ(mUnit->Field(cCompressor::F_BUS_THRESHOLD), 86);
+    EXPECT_TRUE(Words().empty());
 
     // Automatic release: fixed words and a transient word.
     SendWord(cCompressor::P_BUS_RELEASE, 4);
@@ -475,16 +473,12 @@ TEST_F(Compressor, BusStepsAndTheirGuards)
     EXPECT_EQ(words.at(E::ATTACK), W(CompressorMaths::AttackWord(0.018, 0.1)));
     EXPECT_EQ(words.at(E::ATTACK_2), W(CompressorMaths::AttackWord(0.018, 2.0)));
 
-    // An unknown ratio: 1.6, threshold 0, no attack words; the release
-    // reads the last ratio's table.
+    // An unknown ratio is refused: the ratio kept, nothing written.
     SendWord(cCompressor::P_BUS_RELEASE, 0);
     Commands();
     SendWord(cCompressor::P_BUS_RATIO, 7);
-    words = Words();
-    EXPECT_EQ(words.at(E::RATIO), W(CompressorMaths::RatioWord(1.6)));
-    EXPECT_EQ(words.at(E::THRESHOLD), W(CompressorMaths::ThresholdWord(0)));
-    EXPECT_EQ(words.count(E::ATTACK), 0u);
-    EXPECT_EQ(words.at(E::EXP_RELEASE), W(CompressorMaths::AttackWord(0.090, 1.0)));
+    EXPECT_TRUE(Words().empty());
+    EXPECT_EQ(mUnit->Field(cCompressor::F_BUS_RATIO), 1);
 
     // Make-up +20 dB is stored as +15 dB, -10 dB as -5 dB.
     SendGain(cCompressor::P_MAKEUP, 5120);

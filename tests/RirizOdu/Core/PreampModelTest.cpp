@@ -134,11 +134,13 @@ TEST_F(PreampModel, OffAndDisengagedModelsWriteTheNeutralWords)
     Set(unit, PreampTestProtocol::P_STAGE1_VALVE_TYPE, 1);
     EXPECT_EQ(Words(3), Neutral());
 
+    // A mode past the three is refused: nothing written, the mode kept.
     testing::internal::CaptureStdout();
     Set(unit, PreampTestProtocol::P_MODE, 7);
     const std::string trace = testing::internal::GetCapturedStdout();
-    EXPECT_NE(trace.find("Unhandled Mode: 7"), std::string::npos) << trace;
-    EXPECT_EQ(Words(3), Neutral());
+    EXPECT_NE(trace.find("mode 7 out of range, refused"), std::string::npos) << trace;
+    EXPECT_TRUE(Commands().empty());
+    EXPECT_EQ(unit->GetSettings().mMode, 1);
 }
 
 TEST_F(PreampModel, DualStageFollowsTheValveTypesAndHoldsTheBiasInTheTables)

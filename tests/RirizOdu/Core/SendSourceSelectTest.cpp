@@ -7,6 +7,8 @@
 #include "RirizOdu/Core/InputMixerDriver.h"
 #include "RirizOdu/Core/SendSourceSelect.h"
 
+#include <string>
+
 namespace SendSourceSelectTestDetail
 {
 using namespace MixerRack;
@@ -80,10 +82,28 @@ TEST_F(cSendSourceSelectTest, PointsBecomeTheInputMixersCodesAndTheSendsAreWritt
     {
         SCOPED_TRACE(int(c.mPoint));
         Commands();
+        const bool legal = cSendSourceSelectDriver::IsSendSourcePoint(c.mPoint);
         testing::internal::CaptureStdout();
-        Send(mUnit->GetHandle(), cSendSourceSelect::P_SEND_SOURCE, {c.mPoint});
+        if (!legal)
+        {
+            // From a peer a point without a code is refused: the point
+            // kept, nothing written; the driver still traces its own use.
+            const SLONG kept = mUnit->GetSendSource();
+            Send(mUnit->GetHandle(), cSendSourceSelect::P_SEND_SOURCE, {c.mPoint});
+            const std::string refusal = testing::internal::GetCapturedStdout();
+            EXPECT_NE(refusal.find("send source point " + std::to_string(c.mPoint) + " out of range, refused"),
+                      std::string::npos)
+                << refusal;
+            EXPECT_EQ(mUnit->GetSendSource(), kept);
+            EXPECT_TRUE(Commands().empty());
+            testing::internal::CaptureStdout();
+            Locked([&] { mDriver->SetSource(c.mPoint, false); });
+        }
+        else
+            Send(mUnit->GetHandle(), cSendSourceSelect::P_SEND_SOURCE, {c.mPoint});
         const std::string trace = testing::internal::GetCapturedStdout();
-        EXPECT_EQ(mUnit->GetSendSource(), c.mPoint);
+        if (legal)
+            EXPECT_EQ(mUnit->GetSendSource(), c.mPoint);
         EXPECT_EQ(SendCode(), c.mCode);
         if (c.mTrace)
             EXPECT_NE(trace.find(c.mTrace), std::string::npos) << trace;

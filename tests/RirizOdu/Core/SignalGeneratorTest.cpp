@@ -174,8 +174,10 @@ TEST_F(cSignalGeneratorTest, StatusVersionsAndThePatchMethod)
 TEST_F(cSignalGeneratorTest, UnknownTypeWritesNoSignal)
 {
     Start();
-    Send(mManager, cSignalGeneratorManager::P_SIGNAL_TYPE, cBytes().U8(9));
+    TicksUntilSettled();
     Commands();
+    Send(mManager, cSignalGeneratorManager::P_SIGNAL_TYPE, cBytes().U8(9));
+    EXPECT_EQ(mManager->GetSignalType(), ULONG(SIGNAL_TYPE_SINE)) << "refused, the type kept";
     for (int i = 0; i < 10; ++i)
         Tick();
     EXPECT_TRUE(Commands().empty());

@@ -92,7 +92,6 @@ TEST_F(StereoImage, EveryModeWritesItsOwnAndPartnerWordsOnBothChannels)
         {5, ImageWord(0), 0, 0, ImageWord(0)},
         {6, 0, ImageWord(0), ImageWord(0), 0},
         {7, ImageWord(0), ImageWord(s), ImageWord(s, true), ImageWord(0)},
-        {9, 0, 0, 0, 0},
     };
     Send(left, cStereoImage::P_WIDTH, cBytes().U16(w));
     Send(right, cStereoImage::P_WIDTH, cBytes().U16(w));
@@ -106,6 +105,11 @@ TEST_F(StereoImage, EveryModeWritesItsOwnAndPartnerWordsOnBothChannels)
         EXPECT_EQ(Words(6, commands), std::make_pair(c.mLeftOwn, c.mLeftPartner));
         EXPECT_EQ(Words(7, commands), std::make_pair(c.mRightOwn, c.mRightPartner));
     }
+    // A mode past the eight is refused: nothing written, the mode kept.
+    Commands();
+    Send(left, cStereoImage::P_MODE, {9});
+    EXPECT_TRUE(Commands().empty());
+    EXPECT_EQ(left->GetMode(), 7);
 }
 
 TEST_F(StereoImage, AMonoChannelStoresItsSettingsButStaysAtFullWidth)
@@ -123,16 +127,18 @@ TEST_F(StereoImage, AMonoChannelStoresItsSettingsButStaysAtFullWidth)
     EXPECT_EQ(asker->ReceivedWithMethod(M_REPLY_OK).back().mPayload, (std::vector<UBYTE>{1, 0, 20, 4}));
 }
 
-TEST_F(StereoImage, WidthIsLimitedInTheWordsOnlyAndZeroWidthSumsBothChannels)
+TEST_F(StereoImage, AWidthPastTheLimitIsRefusedAndZeroWidthSumsBothChannels)
 {
     SetStereoInputPairs({0});
     cStereoImage *left = Create(0);
+    const UWORD kept = left->GetWidth();
+    Commands();
     testing::internal::CaptureStdout();
     Send(left, cStereoImage::P_WIDTH, cBytes().U16(150));
     const std::string trace = testing::internal::GetCapturedStdout();
-    EXPECT_NE(trace.find("Width is 150, max allowed is 100"), std::string::npos) << trace;
-    EXPECT_EQ(left->GetWidth(), 150);
-    EXPECT_EQ(Words(0, Commands()), std::make_pair(ImageWord(0), ImageWord(-32767)));
+    EXPECT_NE(trace.find("width 150 out of range, refused"), std::string::npos) << trace;
+    EXPECT_EQ(left->GetWidth(), kept);
+    EXPECT_TRUE(Commands().empty());
 
     Send(left, cStereoImage::P_WIDTH, cBytes().U16(0));
     EXPECT_EQ(Words(0, Commands()), std::make_pair(0x0804DCE0u, 0x0804DCE0u));

@@ -306,16 +306,32 @@ class StoredCompressorCheck : public cCompressorTest
         }
         mStorage->SetNextFreeOffset(start);
     }
+    // What an older build let in: the field that `send` changes (a legal
+    // value, below 256, other than the one stored) gets `bad` in the store.
+    void Plant(const std::function<void()> &send, int size, UWORD bad)
+    {
+        const qint64 start = mStorage->GetNextFreeOffset() - 4096 > 0 ? mStorage->GetNextFreeOffset() - 4096 : 0;
+        UBYTE *region = mStorage->GetStartAddress();
+        const std::vector<UBYTE> before(region + start, region + mStorage->GetNextFreeOffset());
+        send();
+        for (size_t i = 0; i < before.size(); ++i)
+            if (region[start + qint64(i)] != before[i])
+            {
+                memcpy(region + start + qint64(i), &bad, size_t(size));
+                return;
+            }
+        ADD_FAILURE() << "no stored byte changed";
+    }
 };
 
 TEST_F(StoredCompressorCheck, BusStepsTakenPastTheirTablesArePutBackToTheDefaultsAtTheNextBoot)
 {
     TakeThenEnd([&] {
         SetModel(COMP_TYPE_BUS);
-        SendWord(cCompressor::P_BUS_RATIO, 7);
-        SendWord(cCompressor::P_BUS_RELEASE, 9);
+        Plant([&] { SendWord(cCompressor::P_BUS_RATIO, 3); }, 2, 7);
+        Plant([&] { SendWord(cCompressor::P_BUS_RELEASE, 2); }, 2, 9);
         SendWord(cCompressor::P_BUS_ATTACK, 3);
-        EXPECT_EQ(mUnit->Field(cCompressor::F_BUS_RATIO), 7) << "taken as it comes";
+        EXPECT_EQ(mUnit->Field(cCompressor::F_BUS_RATIO), 7) << "planted";
     });
     cTraceCollector traces;
     Create(false);
@@ -418,9 +434,9 @@ TEST_F(StoredCompressorCheck, OptoStatesTakenPastTheirThreeArePutBackToTheDefaul
 {
     TakeThenEnd([&] {
         SetModel(COMP_TYPE_OPTO);
-        SendByte(cCompressor::P_ATTACK_STATE, 7);
-        SendByte(cCompressor::P_RECOVERY_STATE, 3);
-        EXPECT_EQ(mUnit->Field(cCompressor::F_ATTACK_STATE), 7) << "taken as it comes";
+        Plant([&] { SendByte(cCompressor::P_ATTACK_STATE, 1); }, 1, 7);
+        Plant([&] { SendByte(cCompressor::P_RECOVERY_STATE, 1); }, 1, 3);
+        EXPECT_EQ(mUnit->Field(cCompressor::F_ATTACK_STATE), 7) << "planted";
     });
     cTraceCollector traces;
     Create(false);

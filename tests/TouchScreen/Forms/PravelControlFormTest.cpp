@@ -209,9 +209,19 @@ protected:
                                cExternalControllerManagerBase::ABSOLUTE_VALUE);
         Settle();
     }
-    // The unit's side chain as the rack reports it.
+    // The unit's side chain as the rack reports it. A unit of this program
+    // refuses a source it cannot use, so one of those reaches the client
+    // as another rack's report would: straight on its own parameter.
     void UnitReports(const std::vector<UBYTE> &payload)
     {
+        const SLONG type = payload[16];
+        const bool usable = type == 0 || type == NO_CHANNEL_STRIP || IsMixProcessorStripType(type) ||
+                            (type == INPUT_CHANNEL && payload[17] < 128);
+        if (!usable)
+        {
+            ReportToClient(payload);
+            return;
+        }
         {
             cSyscallPollLocker lock;
             Client()->SetTargetHostNameAndLink("");
@@ -228,6 +238,25 @@ protected:
         {
             cSyscallPollLocker lock;
             mUnit->EntrypointMessage(message);
+        }
+        ASSERT_TRUE(cTouchScreenModel::Until([&] {
+            return Client()->GetSideChain().mSource.mChannelStripType == eChannelStripType(payload[16]) &&
+                   Client()->GetSideChain().mSource.mChannelStripNumber == payload[17];
+        }));
+        Settle();
+    }
+    void ReportToClient(const std::vector<UBYTE> &payload)
+    {
+        cJTNetMessage message;
+        message.SetLength(UWORD(payload.size()));
+        for (size_t n = 0; n < payload.size(); ++n)
+            message.SetDataBufferUBYTE(payload[n], int(n));
+        message.mConnectionId = 0xFFFF;
+        message.mSource = 0xFFFF;
+        message.mMethod = D::P_CLIENT_SIDE_CHAIN;
+        {
+            cSyscallPollLocker lock;
+            Client()->EntrypointMessage(message);
         }
         ASSERT_TRUE(cTouchScreenModel::Until([&] {
             return Client()->GetSideChain().mSource.mChannelStripType == eChannelStripType(payload[16]) &&

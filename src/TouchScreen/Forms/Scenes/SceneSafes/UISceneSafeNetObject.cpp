@@ -131,7 +131,7 @@ void cUISceneSafeNetObject<tPolicy>::EntrypointMessage(cJTNetMessage &message)
     const int length = UISceneSafeProtocol::AREA_LENGTHS[area];
     if (int(message.GetLength()) < length)
     {
-        TRACE("%s: area 0x%04X of %d bytes refused, it needs %d", GetName(), message.mMethod,
+        ERR_TRACE("%s: area 0x%04X of %d bytes refused, it needs %d", GetName(), message.mMethod,
               int(message.GetLength()), length);
         return;
     }

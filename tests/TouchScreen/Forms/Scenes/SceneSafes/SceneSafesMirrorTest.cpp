@@ -13,6 +13,7 @@
 #include "QVTCommon/Protocol/UISceneSafeProtocol.h"
 #include "RirizOdu/Core/SceneSafeManager.h"
 #include "Support/CoreHarness.h"
+#include "JTNet/Core/TraceSink.h"
 #include "Support/TraceCollector.h"
 #include "Support/WaitLimits.h"
 #include "Surface/Core/SurfaceSceneManager/SurfaceSceneSafeManager.h"
@@ -21,6 +22,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -283,6 +287,37 @@ TEST_F(SceneSafesMirror, AShortAreaIsRefusedWithATraceNeitherKeptNorForwarded)
     EXPECT_FALSE(mMirror->IsStageBoxFilterComplete());
     EXPECT_TRUE(mMirror->mReceivedStageBoxFilter == tRack());
     EXPECT_TRUE(mMirror->mReceivedSurfaceFilter == tSurface());
+}
+
+// The event log files what the trace sink is given as an error.
+QMutex gErrorsMutex;
+QStringList gErrors; // guarded by gErrorsMutex
+void CollectErrors(eTraceSinkLevel level, const char *text)
+{
+    if (level != eTraceSinkLevel::ERROR)
+        return;
+    QMutexLocker lock(&gErrorsMutex);
+    gErrors.append(QString::fromLocal8Bit(text));
+}
+
+TEST_F(SceneSafesMirror, AShortAreaIsRefusedAsAnErrorThatReachesTheEventLog)
+{
+    {
+        QMutexLocker lock(&gErrorsMutex);
+        gErrors.clear();
+    }
+    SetTraceSink(&CollectErrors);
+    ASSERT_TRUE(cCoreRunner::Post(mMirror->GetHandle(), P::Method(P::P_DCA_AREA),
+                                  std::vector<UBYTE>(size_t(P::AREA_LENGTHS[P::P_DCA_AREA] - 1), 1)));
+    const bool filed = Pump([] {
+        QMutexLocker lock(&gErrorsMutex);
+        for (const QString &text : qAsConst(gErrors))
+            if (text.contains("refused, it needs"))
+                return true;
+        return false;
+    });
+    SetTraceSink(nullptr);
+    EXPECT_TRUE(filed);
 }
 
 TEST_F(SceneSafesMirror, TheSurfaceIsLinkedOnlyWhenNamed)

@@ -1,0 +1,185 @@
+// Settings a peer sends are checked on receipt, on a running core: a value
+// out of the unit's range is refused with one trace, and the status the
+// unit then gives is the one it gave before (nothing stored, so nothing to
+// report or save); a legal value of the same setting is taken and shows in
+// the status.
+#include "RirizOdu/Core/CompressorFixture.h"
+
+#include "QVTCommon/Protocol/PreampModelProtocol.h"
+#include "RirizOdu/Core/Compressor.h"
+#include "RirizOdu/Core/DynamicsUnit.h"
+#include "RirizOdu/Core/GlobalDirectOutputs.h"
+#include "RirizOdu/Core/PreampModel.h"
+#include "RirizOdu/Core/SendSourceSelect.h"
+#include "RirizOdu/Core/SignalGenerator.h"
+#include "RirizOdu/Core/StereoImage.h"
+#include "Support/TraceCollector.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace ReceiptRangeCheckTestDetail
+{
+using tBytes = std::vector<UBYTE>;
+using ProcessingFixture::cBytes;
+
+constexpr const char *REFUSED = "out of range, refused";
+
+// A side-chain source: no band keyed by itself, then the key.
+tBytes SideChainKey(UBYTE type, UBYTE number)
+{
+    tBytes bytes(size_t(cDynamicsUnit::SIDE_CHAIN_SOURCE_LENGTH - 2), 0);
+    bytes.push_back(type);
+    bytes.push_back(number);
+    return bytes;
+}
+
+class ReceiptRangeCheck : public cCompressorTest
+{
+protected:
+    // Each unit is made once, for all its cases: a name is registered once.
+    cNetObject *Once(cNetObject *&unit, const std::function<cNetObject *()> &make)
+    {
+        cSyscallPollLocker lock;
+        if (!unit)
+            unit = make();
+        return unit;
+    }
+    cNetObject *Generator()
+    {
+        return Once(mGenerator, [&] { return Own(new cSignalGeneratorDriver(nullptr, *mStorage))->GetManager(); });
+    }
+    cNetObject *Image()
+    {
+        return Once(mImage, [&] {
+            return Own(new cStereoImageDriver("Stereo Image Input Channel 07", true, *mStorage, 6, nullptr, 0, 1))
+                ->GetUnit();
+        });
+    }
+    cNetObject *SendSource()
+    {
+        return Once(mSendSource, [&] {
+            return Own(new cSendSourceSelectDriver("Send Source Select, Mono Aux 03 ", 2, *mStorage, nullptr, true))
+                ->GetUnit();
+        });
+    }
+    cNetObject *Preamp()
+    {
+        return Once(mPreamp, [&] {
+            return Own(new cPreampModelDriver("Preamp Model Input Channel 09", nullptr, nullptr, *mStorage))
+                ->GetUnit();
+        });
+    }
+    cNetObject *DirectOutputs()
+    {
+        return Once(mDirectOutputs, [&] { return Own(new cDirectOutputGlobal(*mStorage)); });
+    }
+    // The compressor, on `model`.
+    cNetObject *CompressorOn(ULONG model)
+    {
+        if (!mUnit)
+            Create(false, true);
+        SetModel(model);
+        return mUnit;
+    }
+    cNetObject *Dynamics()
+    {
+        return Once(mDynamics, [&] { return Own(new cDynamicsUnit(0, "Dynamics Unit 1", &mDyn, nullptr, *mStorage)); });
+    }
+    tBytes Status(cNetObject *unit, UWORD method)
+    {
+        mAsker->Clear();
+        Send(unit, method, {}, mAsker->GetHandle());
+        const auto replies = mAsker->ReceivedWithMethod(M_REPLY_OK);
+        return replies.empty() ? tBytes{} : replies.back().mPayload;
+    }
+
+    cFPGADynProc mDyn{&mFDSP};
+    cProbe *mAsker = nullptr;
+    cNetObject *mGenerator = nullptr;
+    cNetObject *mImage = nullptr;
+    cNetObject *mSendSource = nullptr;
+    cNetObject *mPreamp = nullptr;
+    cNetObject *mDirectOutputs = nullptr;
+    cNetObject *mDynamics = nullptr;
+};
+
+TEST_F(ReceiptRangeCheck, AnOutOfRangeSettingIsRefusedAndTheStatusStaysAsItWas)
+{
+    mAsker = Listener("asker");
+    struct sCase
+    {
+        const char *mName;
+        std::function<cNetObject *()> mMake;
+        UWORD mMethod;
+        tBytes mRefused;
+        tBytes mTaken;
+    };
+    const sCase cases[] = {
+        {"signal type", [&] { return Generator(); }, cSignalGeneratorManager::P_SIGNAL_TYPE, {9},
+         {SIGNAL_TYPE_PINK_NOISE}},
+        {"signal generator status", [&] { return Generator(); }, M_ALL_SET_CURRENT_STORE,
+         cBytes().U8(1).U8(0xFF).U16(1000).U16(0).U8(0), cBytes().U8(1).U8(3).U16(1000).U16(0).U8(0)},
+        {"stereo image width", [&] { return Image(); }, cStereoImage::P_WIDTH, cBytes().U16(150),
+         cBytes().U16(40)},
+        {"stereo image mode", [&] { return Image(); }, cStereoImage::P_MODE, {9}, {3}},
+        {"stereo image status", [&] { return Image(); }, M_ALL_SET_CURRENT_STORE, cBytes().U8(1).U16(20).U8(0x63),
+         cBytes().U8(1).U16(20).U8(2)},
+        {"send source", [&] { return SendSource(); }, cSendSourceSelect::P_SEND_SOURCE, {5}, {3}},
+        {"AMM PAFL source", [&] { return SendSource(); }, cSendSourceSelect::P_AMM_PAFL_SOURCE, {9}, {4}},
+        {"send source status", [&] { return SendSource(); }, M_ALL_SET_CURRENT_STORE, {2, 3, 6}, {2, 0, 3}},
+        {"preamp mode", [&] { return Preamp(); }, PreampModelProtocol::P_MODE, {7}, {2}},
+        {"direct output pick-off point", [&] { return DirectOutputs(); }, cDirectOutputGlobal::P_FIRST_SETTING,
+         {8}, {3}},
+        {"bus compressor ratio", [&] { return CompressorOn(COMP_TYPE_BUS); }, cCompressor::P_BUS_RATIO,
+         cBytes().U16(7), cBytes().U16(3)},
+        {"bus compressor threshold", [&] { return CompressorOn(COMP_TYPE_BUS); }, cCompressor::P_BUS_THRESHOLD,
+         cBytes().U16(121), cBytes().U16(100)},
+        {"bus compressor release", [&] { return CompressorOn(COMP_TYPE_BUS); }, cCompressor::P_BUS_RELEASE,
+         cBytes().U16(5), cBytes().U16(2)},
+        {"opto attack state", [&] { return CompressorOn(COMP_TYPE_OPTO); }, cCompressor::P_ATTACK_STATE, {3}, {1}},
+        {"opto recovery state", [&] { return CompressorOn(COMP_TYPE_OPTO); }, cCompressor::P_RECOVERY_STATE, {3},
+         {1}},
+        {"Amp76 ratio", [&] { return CompressorOn(COMP_TYPE_AMP76); }, cCompressor::P_AMP76_RATIO, {5}, {3}},
+        {"dynamics side-chain strip type", [&] { return Dynamics(); }, cDynamicsUnit::P_SIDE_CHAIN_SOURCE,
+         SideChainKey(0x63, 0), SideChainKey(INPUT_CHANNEL, 5)},
+        {"dynamics side-chain input past the inputs", [&] { return Dynamics(); },
+         cDynamicsUnit::P_SIDE_CHAIN_SOURCE, SideChainKey(INPUT_CHANNEL, 200), SideChainKey(INPUT_CHANNEL, 6)},
+    };
+    // The dynamics unit's status with another key: its own status, the key
+    // past the version, the type and the flags.
+    const auto dynamicsStatusWithKey = [&](UBYTE type, UBYTE number) {
+        tBytes status = Status(Dynamics(), M_ALL_GET_CURRENT_STORE);
+        const size_t keyAt = 2 + size_t(cDynamicsUnit::SIDE_CHAIN_SOURCE_LENGTH - 2);
+        if (status.size() > keyAt + 1)
+        {
+            status[keyAt] = type;
+            status[keyAt + 1] = number;
+        }
+        return status;
+    };
+    std::vector<sCase> all(std::begin(cases), std::end(cases));
+    all.push_back({"dynamics status with an unusable key", [&] { return Dynamics(); }, M_ALL_SET_CURRENT_STORE,
+                   dynamicsStatusWithKey(0x63, 0), dynamicsStatusWithKey(INPUT_CHANNEL, 9)});
+    for (const sCase &c : all)
+    {
+        SCOPED_TRACE(c.mName);
+        cNetObject *unit = c.mMake();
+        const tBytes before = Status(unit, M_ALL_GET_CURRENT_STORE);
+        ASSERT_FALSE(before.empty());
+        {
+            cTraceCollector traces;
+            Send(unit, c.mMethod, c.mRefused);
+            EXPECT_EQ(traces.Count(REFUSED), 1);
+        }
+        EXPECT_EQ(Status(unit, M_ALL_GET_CURRENT_STORE), before);
+        {
+            cTraceCollector traces;
+            Send(unit, c.mMethod, c.mTaken);
+            EXPECT_EQ(traces.Count(REFUSED), 0);
+        }
+        EXPECT_NE(Status(unit, M_ALL_GET_CURRENT_STORE), before) << "a legal value is taken";
+    }
+}
+} // namespace ReceiptRangeCheckTestDetail
