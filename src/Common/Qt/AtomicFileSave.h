@@ -10,8 +10,14 @@ class QIODevice;
 class QString;
 
 // `write` fills the open device and returns false on failure. The result is
-// true only when every byte reached the medium, the rename succeeded and
-// the folder's entries were synced after it;
-// otherwise the old file is left as it was and the failure is traced.
+// true when every byte reached the medium and the rename succeeded: the
+// path now holds the new contents. A folder whose entries cannot be synced
+// after the rename is traced but does not undo the save. Otherwise the old
+// file is left as it was and the failure is traced.
 // Any thread; blocks on the file system.
 bool SaveFileAtomically(const QString &path, const std::function<bool(QIODevice &)> &write);
+
+// Tests only: replaces the folder sync after the rename (null restores the
+// real one), so that a failing sync can be shown.
+using tFolderSync = bool (*)(const QString &folder);
+void SetFolderSyncForTests(tFolderSync sync);

@@ -33,6 +33,13 @@ bool IsUserScene(UWORD scene)
     return scene < SceneManagerProtocol::NUMBER_OF_USER_SCENES;
 }
 
+// A scene the store keeps in a file.
+bool IsFiledScene(UWORD scene)
+{
+    return IsUserScene(scene) || scene == SceneManagerProtocol::LOOPBACK_TEST_SCENE ||
+           scene == SceneManagerProtocol::CLIPBOARD_SCENE;
+}
+
 // The NUL-terminated text at offset, or nullptr when the payload holds no NUL
 // after it.
 const char *TerminatedText(const cJTNetMessage &message, int offset)
@@ -1202,6 +1209,22 @@ void cSceneManager::AddStatusToScene(const cJTNetMessage &reply)
         return;
     if (mSceneUpdateScope != SCENE_UPDATE_SCOPE_NONE)
         return;
+    // One object added on its own is answered, as a store is, only once its
+    // scene is in its file; a scene that could not be written is refused
+    // and read from its file again, so that memory and file agree.
+    if (SceneManagerDetail::IsFiledScene(mSceneSceneNumber) && mSceneModified)
+    {
+        const bool saved = SavemScene();
+        mSceneModified = false;
+        if (!saved)
+        {
+            ERR_TRACE("%s - scene %d could not be saved: \"%s\" is not added", GetName(), int(mSceneSceneNumber),
+                      name);
+            ForgetHeldScene();
+            SendReply(M_REPLY_FAIL, head.mRequesterConnection, head.mRequesterHandle);
+            return;
+        }
+    }
     InformOthersSceneHeaderChanged(mSceneSceneNumber);
     SendReply(M_REPLY_OK, head.mRequesterConnection, head.mRequesterHandle);
 }

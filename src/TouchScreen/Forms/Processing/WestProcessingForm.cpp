@@ -24,6 +24,7 @@
 #include "QVTQtGUIComponents/StereoReadyMeterDriverWrapper.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
 #include "QtGUIComponents/JTNetDrivers/JTCCExponentSwitcher.h"
+#include "QtGUIComponents/JTNetDrivers/JTCCFormat.h"
 #include "QtGUIComponents/JTNetDrivers/JTCCValueInterpreterQObject.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "QtGUIComponents/JTNetDrivers/SwitchControlDriverWrapper.h"
@@ -78,6 +79,23 @@ const char ROTARY_STYLE[] = "background-color: rgb(0,100,100);";
 const char GRAPH_STYLE[] = "background-color: rgb(158, 165, 255);";
 
 namespace W = WestProcessingProtocol;
+
+// The preamp gain in whole dB, with the pad's offset, and signed as gains
+// are shown: "+30", "0", "-15".
+class cSignedPaddedGainFormat : public cJTCCFormat
+{
+public:
+    cSignedPaddedGainFormat() : cJTCCFormat(DERIVED_TYPE, NO_DECIMAL_PLACES, false) {}
+    std::unique_ptr<cValueUnitStrings> InterpretValue(UWORD value, double exponent) const override
+    {
+        std::unique_ptr<cValueUnitStrings> texts =
+            cJTCCFormat::InterpretValue(value, exponent, PADDED_GAIN_OFFSET_DB, NO_DECIMAL_PLACES, false);
+        if (texts->GetValueText().toDouble() > 0.0)
+            texts->SetValueText(QLatin1Char('+') + texts->GetValueText());
+        return texts;
+    }
+};
+const cSignedPaddedGainFormat GAIN_FORMAT;
 const char *const GAIN_ROTARY_NAME = W::GAIN_ROTARY;
 const char *const GAIN_TEXTFIELD_NAME = W::GAIN_TEXTFIELD;
 const char *const PAD_SWITCHER_NAME = W::PAD_EXPONENT_SWITCHER;
@@ -378,7 +396,7 @@ cParametricWidget *cWestProcessingForm::MakeGraph(cLabeledComponent *frame, bool
 void cWestProcessingForm::CreateSectionDrivers()
 {
     using namespace WestProcessingFormDetail;
-    const cJTCCFormat *gainFormat = &CC_FORMAT_PADDED_GAIN_DB;
+    const cJTCCFormat *gainFormat = &GAIN_FORMAT;
     const auto make = [](const cJTCCFormat *format, cUserControl *control, const char *name, UWORD minimum,
                          UWORD maximum) {
         return std::make_unique<cUserControlDriverWrapper>(format, control, name, minimum, maximum, false, nullptr,

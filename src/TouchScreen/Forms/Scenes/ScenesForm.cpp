@@ -3,9 +3,12 @@
 #include "Constants/PopupButtons.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/PreferencesManagerProtocol.h"
+#include "JTNet/Core/RegistryRouter.h"
+#include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/ScenesScreenProtocol.h"
 #include "QVTCommon/Surface/SceneManagement/StageBoxSceneManagerIntermediateData.h"
 #include "QVTCommon/Surface/SceneManagement/SurfaceSceneManagerIntermediateData.h"
+#include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QVTCommon/Protocol/SceneManagerIntermediateDataProtocol.h"
@@ -276,16 +279,25 @@ void cScenesForm::BuildLayout()
                                                      GetExternalControllerManager());
     mCrossFadeDriver->setParent(this);
     mCrossFadeValue->ConnectToValueInterpreter(mCrossFadeDriver->GetValueInterpreter());
-    // The current scene's crossfade time lives in the rack scene data of
-    // the scene client: it answers the link with the time and queues the
-    // control's changes for the rack's scene manager.
-    cStageBoxSceneManagerIntermediateData *rack = mClient != nullptr ? mClient->GetRackData() : nullptr;
-    if (rack == nullptr)
+    // The current scene's crossfade time lives in the surface's rack scene
+    // data: it answers the link with the time and queues the control's
+    // changes for the rack's scene manager.
+    // A touch screen without a surface (one shown on its own) has no such
+    // data, and a link to it would hold up every link after it.
+    const std::string prefix = cSurfaceDiscovery::NamePrefix();
+    const std::string rack = prefix + SceneManagerIntermediateDataProtocol::RACK_OBJECT_NAME;
+    bool known = !prefix.empty();
+    if (!known)
     {
-        TRACE("Crossfade time not linked: no rack scene data");
+        cSyscallPollLocker lock;
+        known = gRegistryRouter != nullptr && gRegistryRouter->FindObjectByName(rack.c_str()) != nullptr;
+    }
+    if (!known)
+    {
+        TRACE("Crossfade time not linked: no surface scene data");
         return;
     }
-    mCrossFadeDriver->Link(rack->GetName(), SceneManagerIntermediateDataProtocol::P_CROSS_FADE_TIME, 0, true);
+    mCrossFadeDriver->Link(rack.c_str(), SceneManagerIntermediateDataProtocol::P_CROSS_FADE_TIME, 0, true);
 }
 
 void cScenesForm::CreatePermissionCovers()

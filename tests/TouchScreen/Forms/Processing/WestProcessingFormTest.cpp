@@ -335,17 +335,17 @@ TEST_F(WestProcessingFormTest, TheGainFollowsTheSelectorWithThePadAndTurningItSe
 {
     Select(PatchedInput(1, 0));
     Peers().mLite->Change(S::PARAM_PREAMP_GAIN, 0x9E00);
-    EXPECT_TRUE(M::Until([this] { return GainText() == QStringLiteral("30"); }))
+    EXPECT_TRUE(M::Until([this] { return GainText() == QStringLiteral("+30"); }))
         << GainText().toStdString();
     // 30 dB of the 5 to 60 dB range.
     EXPECT_TRUE(M::Until([this] {
         return std::fabs(mForm->GetGainRotary()->GetPosition() - float(0x9E00 - 0x8500) / (0xBC00 - 0x8500)) < 0.01f;
     })) << mForm->GetGainRotary()->GetPosition();
     Peers().mLite->ChangeByte(S::PARAM_PREAMP_PAD, 1);
-    EXPECT_TRUE(M::Until([this] { return GainText() == QStringLiteral("10"); }))
+    EXPECT_TRUE(M::Until([this] { return GainText() == QStringLiteral("+10"); }))
         << GainText().toStdString();
     Peers().mLite->ChangeByte(S::PARAM_PREAMP_PAD, 0);
-    EXPECT_TRUE(M::Until([this] { return GainText() == QStringLiteral("30"); }));
+    EXPECT_TRUE(M::Until([this] { return GainText() == QStringLiteral("+30"); }));
 
     // The engineer turns the knob: the selector hears the new gain.
     Peers().mLite->Clear();
@@ -356,6 +356,29 @@ TEST_F(WestProcessingFormTest, TheGainFollowsTheSelectorWithThePadAndTurningItSe
                 return true;
         return false;
     }));
+}
+
+// The gain box signs its number as gains are shown: a plus above 0 dB,
+// none at 0, a minus below (reached with the pad's 20 dB).
+TEST_F(WestProcessingFormTest, TheGainTextIsSignedAtEachGain)
+{
+    struct sCase
+    {
+        UWORD mGain;
+        UBYTE mPad;
+        const char *mText;
+    };
+    const sCase cases[] = {{0x8500, 0, "+5"},  {0x9E00, 0, "+30"}, {0xBC00, 0, "+60"}, {0x9480, 0, "+20"},
+                           {0x9400, 1, "0"},   {0x9480, 1, "0"},   {0x8500, 1, "-15"}, {0x8A00, 1, "-10"},
+                           {0x9E00, 1, "+10"}, {0xBC00, 1, "+40"}};
+    Select(PatchedInput(1, 0));
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mText);
+        Peers().mLite->ChangeByte(S::PARAM_PREAMP_PAD, c.mPad);
+        Peers().mLite->Change(S::PARAM_PREAMP_GAIN, c.mGain);
+        EXPECT_TRUE(M::Until([&] { return GainText() == QLatin1String(c.mText); })) << GainText().toStdString();
+    }
 }
 
 TEST_F(WestProcessingFormTest, EachKindOfChannelShowsItsSections)
@@ -626,7 +649,7 @@ TEST_F(WestProcessingFormTest, TheColumnRendersForAnInputAndAMix)
     Select(PatchedInput(1, 0));
     Peers().mLite->Change(S::PARAM_PREAMP_GAIN, 0x9E00);
     Peers().mLite->ChangeByte(S::PARAM_MODEL_MODE, 1);
-    ASSERT_TRUE(M::Until([this] { return GainText() == QStringLiteral("30"); }));
+    ASSERT_TRUE(M::Until([this] { return GainText() == QStringLiteral("+30"); }));
     const QImage input = mForm->grab().toImage();
     Select(M::Channel(MONO_GROUP_CHANNEL, 0));
     const QImage mix = mForm->grab().toImage();
