@@ -13,6 +13,7 @@
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/SystemBuilder.h"
 #include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
 
 #include "Support/ComparingReporter.h"
@@ -54,7 +55,7 @@ public:
         gRegistryRouter->SetSyscallPollCanRun(true);
         cSyscallPollLocker lock;
         mRack.reset(new cSilentObject(AutoMicMixerProtocol::RACK_OBJECT_NAME, AutoMicMixerProtocol::RACK_PARAMETERS));
-        mMetering.reset(new cSilentObject(AutoMicMixerProtocol::METERING_SOURCES_NAME, 3));
+        mMetering.reset(new cSilentObject(MeteringProtocol::GLOBAL_METERING_SOURCES_NAME, 3));
         mManager.reset(new cUIAutoMicMixerManager);
         mSingle.reset(new cSilentObject("Bench Single Meter Source", 1));
         for (int ch = 0; ch < cUIAutoMicMixerManager::NUMBER_OF_INPUTS; ++ch)

@@ -3,7 +3,7 @@
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/Trace.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
-#include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTCommon/Protocol/MeteringSourcesSlaveProtocol.h"
 #include "QVTCommon/Surface/Discovery.h"
 
@@ -18,9 +18,9 @@ cMeteringSourcesSlaveQObject::cMeteringSourcesSlaveQObject(const char *objectNam
     mTypes[MIX_STRIPS] = START_MIX_METER_TYPE;
     qRegisterMetaType<SLONG>("SLONG");
     qRegisterMetaType<cMeteringSourcesSlaveQObject::eMeterLocation>("cMeteringSourcesSlaveQObject::eMeterLocation");
-    namespace Rack = AutoMicMixerProtocol;
-    LinkToMeteringSourcesGlobal(Rack::METERING_SOURCES_INPUT_POINT, P_INPUT_METER_TYPE, 0);
-    LinkToMeteringSourcesGlobal(Rack::METERING_SOURCES_MIX_POINT, P_MIX_METER_TYPE, 0);
+    namespace Global = MeteringProtocol;
+    LinkToMeteringSourcesGlobal(Global::GLOBAL_P_INPUT_SOURCE, P_INPUT_METER_TYPE, 0);
+    LinkToMeteringSourcesGlobal(Global::GLOBAL_P_MIX_SOURCE, P_MIX_METER_TYPE, 0);
 }
 
 cMeteringSourcesSlaveQObject::~cMeteringSourcesSlaveQObject() = default;
@@ -66,6 +66,6 @@ bool cMeteringSourcesSlaveQObject::LinkToMeteringSourcesGlobal(UWORD sourceParam
         ERR_TRACE("Metering sources slave without a name: not linked");
         return false;
     }
-    const std::string source = cDiscovery::NamePrefix() + AutoMicMixerProtocol::METERING_SOURCES_NAME;
+    const std::string source = cDiscovery::NamePrefix() + MeteringProtocol::GLOBAL_METERING_SOURCES_NAME;
     return RequestParameterLink(source, sourceParam, GetName(), destParam, false, false, remove != 0);
 }

@@ -50,11 +50,6 @@ cFXListenSwitchWidgetDriver::cFXListenSwitchWidgetDriver(const char *name, cSwit
     CreateAssignments();
 }
 
-cFXListenSwitchWidgetDriver::~cFXListenSwitchWidgetDriver()
-{
-    Unregister();
-}
-
 void cFXListenSwitchWidgetDriver::CreateAssignments()
 {
     using namespace FXListenSwitchWidgetDriverDetail;

@@ -19,7 +19,6 @@ class cFXListenSwitchWidgetDriver : public cNetObject
 {
 public:
     cFXListenSwitchWidgetDriver(const char *name, cSwitchControl *control, eMonitorSourcePoint point, UBYTE number);
-    ~cFXListenSwitchWidgetDriver() override;
 
     void CreateAssignments();
     void EntrypointMessage(cJTNetMessage &message) override;

@@ -2,8 +2,9 @@
 // chosen with its tab's button and that page's grid of the first safes area
 // in front: offline, with the software scene graph, the grid draws nothing
 // and says nothing, two boots on one home alike; on a display with OpenGL
-// the grid's renderer builds its shaders and textures and draws without a
-// message.
+// the grid's renderer builds its shaders and textures and draws, without a
+// message, its cells in their state's image: Global On's green once Safe
+// All is pressed, Off's grey again after Safe None.
 #include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
 #include "ProgramOnlineSupport.h"
@@ -15,8 +16,11 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QColor>
 #include <QDir>
+#include <QImage>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +58,38 @@ void ExpectQuiet(const QByteArray &output)
         EXPECT_FALSE(output.contains(text)) << text << "\n" << output.constData();
 }
 
+// The state images' colours (see the textures' drawing script): Global
+// On's fill and the grey of Off.
+const QColor GLOBAL_ON(46, 184, 92);
+const QColor OFF_GREY(70, 72, 78);
+// The editor shows the touch screen scaled down into its window: there the
+// shown part of the grid is some 4,000 pixels, a button a few hundred.
+constexpr int GRID_PIXELS = 2000;
+
+bool Near(QColor seen, QColor expected, int slack = 8)
+{
+    return std::abs(seen.red() - expected.red()) <= slack && std::abs(seen.green() - expected.green()) <= slack &&
+           std::abs(seen.blue() - expected.blue()) <= slack;
+}
+
+// Pixels of the screen in each state's colour.
+struct sStatePixels
+{
+    int mOn = 0;
+    int mOff = 0;
+};
+sStatePixels StatePixels(const QImage &screen)
+{
+    sStatePixels pixels;
+    for (int y = 0; y < screen.height(); ++y)
+        for (int x = 0; x < screen.width(); ++x)
+        {
+            const QColor pixel = screen.pixelColor(x, y);
+            pixels.mOn += Near(pixel, GLOBAL_ON) ? 1 : 0;
+            pixels.mOff += Near(pixel, OFF_GREY) ? 1 : 0;
+        }
+    return pixels;
+}
 } // namespace ProgramSafesGLGridTest
 
 // Offline the touch screen runs the software scene graph: the safes grid has
@@ -84,8 +120,9 @@ TEST_F(KalixVantorProgram, TheScenesScreenWithItsSafesGridShowsWithoutAMessageOn
 // On a display with OpenGL (a virtual one here, Mesa's software OpenGL) the
 // touch screen runs the OpenGL scene graph: the grid's renderer finds the
 // instanced drawing it needs, compiles its shaders, loads its images and
-// draws the shown area without a message, and goes with the program.
-TEST_F(KalixVantorProgram, OnAnOpenGLDisplayTheSafesGridDrawsWithoutAMessage)
+// draws the shown area without a message, each cell in its state's image,
+// redrawn when Safe All changes them all, and goes with the program.
+TEST_F(KalixVantorProgram, OnAnOpenGLDisplayTheSafesGridDrawsEachCellInItsStatesImageWithoutAMessage)
 {
     using namespace ProgramSafesGLGridTest;
 #ifndef KV_PROGRAM_X11
@@ -117,11 +154,33 @@ TEST_F(KalixVantorProgram, OnAnOpenGLDisplayTheSafesGridDrawsWithoutAMessage)
     {
         cProgramProbe probe(probePort, {&program});
         cPeerUnit peer(mPort);
-        EXPECT_TRUE(ShowGlobalSafes(peer.Finder(), probe));
+        ASSERT_TRUE(ShowGlobalSafes(peer.Finder(), probe));
         EXPECT_TRUE(CaughtUp());
+        const auto screen = [&] {
+            return x.Screen(ProgramVirtualDisplay::SCREEN.width(), ProgramVirtualDisplay::SCREEN.height());
+        };
+        // A fresh home has no safe: nothing shows Global On's green.
+        const sStatePixels found = StatePixels(screen());
+        EXPECT_LT(found.mOn, GRID_PIXELS / 10) << found.mOn << " pixels of Global On's green on a fresh home";
+        // Safe All puts every cell in Global On: the grid draws it green.
+        ASSERT_TRUE(probe.Click("GlobalSceneSafesForm>allOnButton"));
+        sStatePixels safe;
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+            safe = StatePixels(screen());
+            return safe.mOn >= GRID_PIXELS;
+        })) << "after Safe All " << safe.mOn << " pixels of Global On's green, " << safe.mOff << " of Off's grey";
+        // Safe None puts them back in Off: the green goes, Off's grey comes.
+        ASSERT_TRUE(probe.Click("GlobalSceneSafesForm>allOffButton"));
+        sStatePixels none;
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+            none = StatePixels(screen());
+            return none.mOn < GRID_PIXELS / 10 && none.mOff >= safe.mOff + GRID_PIXELS;
+        })) << "after Safe None " << none.mOn << " pixels of Global On's green, " << none.mOff
+            << " of Off's grey (" << safe.mOff << " with every cell safe)";
+        const QImage last = screen();
+        if (HasFailure())
+            last.save(QDir::tempPath() + "/program-safes-grid.png");
         program.ReadFor(DRAW_MS);
-        x.Screen(ProgramVirtualDisplay::SCREEN.width(), ProgramVirtualDisplay::SCREEN.height())
-            .save(QDir::tempPath() + "/program-safes-grid.png");
     }
     ASSERT_TRUE(program.Stop()) << program.Output().constData();
     ExpectQuiet(program.Output());

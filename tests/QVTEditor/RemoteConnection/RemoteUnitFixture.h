@@ -15,6 +15,7 @@
 #include "JTNet/QT/JTNetTCPServer.h"
 #include "JTNet/QT/NetworkConnection.h"
 #include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/ChannelGangingProtocol.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
@@ -244,7 +245,7 @@ protected:
                     "Role Scene Safe Manager 3",
                     "Role Scene Safe Manager 4",
                     "Role Scene Safe Manager 5",
-                    AutoMicMixerProtocol::METERING_SOURCES_NAME,
+                    MeteringProtocol::GLOBAL_METERING_SOURCES_NAME,
                     RTAControlProtocol::RACK_RTA_CONTROL_NAME,
                     ClockSourceProtocol::RACK_SOURCE_NAME,
                     ClockSourceProtocol::RACK_PLL_LOCKED_NAME,

@@ -41,8 +41,9 @@
 
 namespace ProgramProbe
 {
-// Adds `object` and what it holds, items and QObject children alike, to
-// `found` where they are named `name`; with `first`, stops at the first.
+// Adds `object` and what it holds, items and QObject children alike (and a
+// quick widget's scene), to `found` where they are named `name`; with
+// `first`, stops at the first.
 void Collect(QObject *object, const QString &name, bool first, QSet<QObject *> &seen, QList<QObject *> &found)
 {
     if (object == nullptr || (first && !found.isEmpty()) || seen.contains(object))
@@ -53,6 +54,10 @@ void Collect(QObject *object, const QString &name, bool first, QSet<QObject *> &
     if (auto *item = qobject_cast<QQuickItem *>(object))
         for (QQuickItem *child : item->childItems())
             Collect(child, name, first, seen, found);
+    // A widget's scene is no child of it: "Form>button" reaches a button of
+    // the scene a widget inside the form shows.
+    if (auto *quick = qobject_cast<QQuickWidget *>(object))
+        Collect(quick->rootObject(), name, first, seen, found);
     for (QObject *child : object->children())
         Collect(child, name, first, seen, found);
 }

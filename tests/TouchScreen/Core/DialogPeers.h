@@ -8,6 +8,7 @@
 #pragma once
 
 #include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTCommon/Protocol/FXManagerProtocol.h"
 #include "QVTCommon/Protocol/ParametricEQProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
@@ -74,7 +75,7 @@ struct sDialogPeers
                                                          {GlobalGainTrackingProtocol::OBJECT_NAME, 1},
                                                          {FXManagerProtocol::TAP_TEMPO_NAME, 2},
                                                          {RackObjectNames::GLOBAL_DIRECT_OUTPUTS, 5},
-                                                         {AutoMicMixerProtocol::METERING_SOURCES_NAME, 8}})
+                                                         {MeteringProtocol::GLOBAL_METERING_SOURCES_NAME, 8}})
             mOthers.emplace_back(new cListener(peer.first, peer.second));
         // The FX returns' equalisers the FX screen's insert panels link to.
         for (int unit = 1; unit <= 16; ++unit)

@@ -29,10 +29,6 @@ cDynEQMeterNetObject::cDynEQMeterNetObject(const char *name, UBYTE numberOfBands
         ERR_TRACE("%s: %d bands asked, %d taken", GetName(), int(numberOfBands), int(mNumberOfBands));
 }
 
-// A message on its way in is dispatched under the lock the owner deletes
-// under; unregistered first, none reaches what goes next.
-cDynEQMeterNetObject::~cDynEQMeterNetObject() { Unregister(); }
-
 void cDynEQMeterNetObject::EntrypointMessage(cJTNetMessage &message)
 {
     const bool bandGain = (message.mMethod & ~UWORD(0x3)) == FXControlUnitProtocol::M_DYN_EQ_GRAPH_BAND_GAIN;

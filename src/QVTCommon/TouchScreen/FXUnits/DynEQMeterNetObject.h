@@ -30,7 +30,6 @@ public:
     // messages of one refresh cycle. The graph is not owned; it is the one
     // whose repaint RepaintWanted asks for.
     cDynEQMeterNetObject(const char *name, UBYTE numberOfBands, cDynEQWidget *widget);
-    ~cDynEQMeterNetObject() override;
 
     // A band gain too short for its level is traced (not as an error: the
     // peer's fault, not ours) and dropped uncounted; the rest is the band

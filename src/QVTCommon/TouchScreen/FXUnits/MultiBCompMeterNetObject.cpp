@@ -18,10 +18,6 @@ cMultiBCompMeterNetObject::cMultiBCompMeterNetObject(const char *name, UBYTE ban
 {
 }
 
-// A message on its way in is dispatched under the lock the owner deletes
-// under; unregistered first, none reaches what goes next.
-cMultiBCompMeterNetObject::~cMultiBCompMeterNetObject() { Unregister(); }
-
 void cMultiBCompMeterNetObject::EntrypointMessage(cJTNetMessage &message)
 {
     const int band = int(message.mMethod) - int(FXControlUnitProtocol::M_MBC_GRAPH_GAIN_REDUCTION);

@@ -26,7 +26,6 @@ public:
 
     // `bands` is 3 or 4: the messages of one refresh cycle.
     cMultiBCompMeterNetObject(const char *name, UBYTE bands);
-    ~cMultiBCompMeterNetObject() override;
 
     void EntrypointMessage(cJTNetMessage &message) override;
 

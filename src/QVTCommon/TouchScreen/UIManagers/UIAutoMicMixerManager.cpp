@@ -5,6 +5,7 @@
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 
 #include <QMutexLocker>
 
@@ -117,7 +118,7 @@ void cUIAutoMicMixerManager::CreateAssignments(const std::string &rackPrefix)
     namespace P = AutoMicMixerProtocol;
     const std::string rack = rackPrefix + P::RACK_OBJECT_NAME;
     const std::string own = cNetObject::GetName();
-    RequestParameterLink(rackPrefix + P::METERING_SOURCES_NAME, P::METERING_SOURCES_AMM_POINT, own, P_METER_SOURCE,
+    RequestParameterLink(rackPrefix + MeteringProtocol::GLOBAL_METERING_SOURCES_NAME, MeteringProtocol::GLOBAL_P_AMM_SOURCE, own, P_METER_SOURCE,
                          true, true);
     RequestParameterLink(rack, P::RACK_METERS, own, P_METERS, true, false);
     for (const UIAutoMicMixerManagerDetail::sLink &link : UIAutoMicMixerManagerDetail::LINKS)

@@ -101,7 +101,7 @@ void cMeteringRemoteParameterLink::CreateStaticAssignments()
 
 void cMeteringSourcesGlobalRemoteParameterLink::CreateStaticAssignments()
 {
-    QueueRows({{SIDE_RACK, AutoMicMixerProtocol::METERING_SOURCES_NAME, Range(AutoMicMixerProtocol::METERING_SOURCES_INPUT_POINT, AutoMicMixerProtocol::METERING_SOURCES_AMM_POINT)}});
+    QueueRows({{SIDE_RACK, MeteringProtocol::GLOBAL_METERING_SOURCES_NAME, Range(MeteringProtocol::GLOBAL_P_INPUT_SOURCE, MeteringProtocol::GLOBAL_P_AMM_SOURCE)}});
 }
 
 void cCustomMeteringManagerRemoteParameterLink::CreateStaticAssignments()

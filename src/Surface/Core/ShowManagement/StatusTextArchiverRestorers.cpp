@@ -1,7 +1,7 @@
 #include "Surface/Core/ShowManagement/StatusTextArchiverRestorers.h"
 
 #include "QVTCommon/Protocol/SennheiserMediaControlProtocol.h"
-#include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTCommon/Protocol/ClockSourceProtocol.h"
 #include "QVTCommon/Protocol/ExternalDeviceProtocol.h"
 #include "QVTCommon/Protocol/IOCustomNameProtocol.h"
@@ -61,7 +61,7 @@ cExternalDeviceManagerArchiverRestorer::cExternalDeviceManagerArchiverRestorer(c
 cMeteringSourcesGlobalArchiverRestorer::cMeteringSourcesGlobalArchiverRestorer(const std::string &rackPrefix)
     : cStatusTextArchiverRestorer(
           {"Metering Sources Global Archiver Restorer", "cMeteringSourcesGlobalArchiverRestorer",
-           Rack(rackPrefix, AutoMicMixerProtocol::METERING_SOURCES_NAME), SHOW_SUBFOLDER_METERING_SOURCES_GLOBAL,
+           Rack(rackPrefix, MeteringProtocol::GLOBAL_METERING_SOURCES_NAME), SHOW_SUBFOLDER_METERING_SOURCES_GLOBAL,
            METERING_SOURCES_GLOBAL_FILE_NAME, false, StatusTextRestorersDetail::OPEN_FAILED})
 {
 }

@@ -26,7 +26,7 @@
 namespace MixStripDetail
 {
 constexpr const char *METERING_REPEATER = RTAControlProtocol::METERING_REPEATER_NAME;
-constexpr const char *GLOBAL_METERING_SOURCES = AutoMicMixerProtocol::METERING_SOURCES_NAME;
+constexpr const char *GLOBAL_METERING_SOURCES = MeteringProtocol::GLOBAL_METERING_SOURCES_NAME;
 constexpr const char *GRAPHIC_EQ_INTERMEDIATE = GraphicEQProtocol::INTERMEDIATE_NAME;
 constexpr UWORD COMP_GAIN_REDUCTION = MeteringProtocol::MixPoint(8);
 constexpr UWORD PEAK_LEFT = MeteringProtocol::P_MIX_PRESENT;
@@ -122,7 +122,7 @@ void cMixStrip::CreateAssignments()
     using namespace MixStripDetail;
     const UWORD m = GetMixNumber();
     const std::string mixer = MixMixerProtocol::OBJECT_NAME;
-    LinkFromRack(GLOBAL_METERING_SOURCES, AutoMicMixerProtocol::METERING_SOURCES_MIX_POINT, P_METER_SOURCE, false);
+    LinkFromRack(GLOBAL_METERING_SOURCES, MeteringProtocol::GLOBAL_P_MIX_SOURCE, P_METER_SOURCE, false);
     LinkFromRack(mixer, MixMixerProtocol::MixGain(m), P_MAIN_GAIN, true);
     LinkFromRack(mixer, MixMixerProtocol::MixMute(m), P_MAIN_MUTE, true);
     LinkFromRack(mixer, MixMixerProtocol::MutedByDCAOrSIP(m), P_MUTED_BY_DCA, false);

@@ -26,7 +26,7 @@
 
 namespace StripInputChannelDetail
 {
-constexpr const char *GLOBAL_METERING_SOURCES = AutoMicMixerProtocol::METERING_SOURCES_NAME;
+constexpr const char *GLOBAL_METERING_SOURCES = MeteringProtocol::GLOBAL_METERING_SOURCES_NAME;
 constexpr const char *AUTO_MIC_MIXER = AutoMicMixerProtocol::RACK_OBJECT_NAME;
 constexpr const char *METERING_REPEATER = RTAControlProtocol::METERING_REPEATER_NAME;
 constexpr const char *STEREO_IMAGE = ChannelObjectNames::STEREO_IMAGE;
@@ -91,8 +91,8 @@ void cStripInputChannel::CreateAssignments(UBYTE remove)
     auto link = [&](const std::string &source, UWORD sourceParameter, UWORD parameter, bool bothWays) {
         QueueLinkToStrip(source, sourceParameter, parameter, true, bothWays, remove);
     };
-    link(metering, AutoMicMixerProtocol::METERING_SOURCES_INPUT_POINT, P_METER_SOURCE, false);
-    link(metering, AutoMicMixerProtocol::METERING_SOURCES_AMM_POINT, P_AMM_METER_SOURCE, false);
+    link(metering, MeteringProtocol::GLOBAL_P_INPUT_SOURCE, P_METER_SOURCE, false);
+    link(metering, MeteringProtocol::GLOBAL_P_AMM_SOURCE, P_AMM_METER_SOURCE, false);
     link(mixer, InputMixerProtocol::MainGain(c), P_MAIN_GAIN, true);
     link(mixer, InputMixerProtocol::MainOn(c), P_MAIN_ASSIGN, true);
     link(mixer, InputMixerProtocol::MainMonoOn(c), P_MAIN_MONO_ASSIGN, true);

@@ -5,7 +5,7 @@
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
-#include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTCommon/Protocol/MeteringSourceSelectMenuProtocol.h"
 #include "QVTCommon/Surface/Discovery.h"
 #include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
@@ -120,13 +120,13 @@ cListSelectionWidget *cMeteringSourceSelectMenu::MakeList(const QList<int> &type
 
 bool cMeteringSourceSelectMenu::Link(UBYTE remove)
 {
-    namespace Rack = AutoMicMixerProtocol;
+    namespace Global = MeteringProtocol;
     using namespace MeteringSourceSelectMenuProtocol;
-    const std::string source = MeteringSourceSelectMenuDetail::RackPrefix() + Rack::METERING_SOURCES_NAME;
+    const std::string source = MeteringSourceSelectMenuDetail::RackPrefix() + Global::GLOBAL_METERING_SOURCES_NAME;
     cSyscallPollLocker lock;
-    const bool input = RequestParameterLink(source, Rack::METERING_SOURCES_INPUT_POINT, GetName(),
+    const bool input = RequestParameterLink(source, Global::GLOBAL_P_INPUT_SOURCE, GetName(),
                                             P_INPUT_METER_TYPE, true, true, remove != 0);
-    const bool mix = RequestParameterLink(source, Rack::METERING_SOURCES_MIX_POINT, GetName(), P_MIX_METER_TYPE,
+    const bool mix = RequestParameterLink(source, Global::GLOBAL_P_MIX_SOURCE, GetName(), P_MIX_METER_TYPE,
                                           true, true, remove != 0);
     return input && mix;
 }

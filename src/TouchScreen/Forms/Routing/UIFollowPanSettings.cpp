@@ -17,12 +17,6 @@ cUIFollowPanSettings::cUIFollowPanSettings(int screenType, QObject *parent)
 {
 }
 
-cUIFollowPanSettings::~cUIFollowPanSettings()
-{
-    // No message may reach the list once it starts to go.
-    Unregister();
-}
-
 void cUIFollowPanSettings::LinkToStagebox()
 {
     cSyscallPollLocker lock;

@@ -17,7 +17,6 @@ class cUIFollowPanSettings : public QObject, public cFollowPanSettingsBase
 public:
     // GUI thread, holding the dispatch lock. `screenType` gives the prefix.
     explicit cUIFollowPanSettings(int screenType, QObject *parent = nullptr);
-    ~cUIFollowPanSettings() override;
 
     // Queues the link with the rack's list named by the rack prefix.
     void LinkToStagebox();

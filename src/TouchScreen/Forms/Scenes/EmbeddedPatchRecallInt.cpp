@@ -2,7 +2,6 @@
 
 #include "TouchScreen/Forms/Scenes/EmbeddedPatchBoxType.h"
 
-#include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/SceneManagerProtocol.h"
 #include "QVTCommon/RirizOdu/StageBoxScene.h"
@@ -48,13 +47,8 @@ cEmbeddedPatchRecallInt::cEmbeddedPatchRecallInt(const char *name, cEmbeddedPatc
     FindEmbeddedPatchRecall();
 }
 
-cEmbeddedPatchRecallInt::~cEmbeddedPatchRecallInt()
-{
-    // Reached by a plain delete as well: no message may find the object
-    // half destroyed.
-    cSyscallPollLocker lock;
-    Unregister();
-}
+// Out of line: the scene it holds is complete here only.
+cEmbeddedPatchRecallInt::~cEmbeddedPatchRecallInt() = default;
 
 void cEmbeddedPatchRecallInt::FindEmbeddedPatchRecall()
 {

@@ -15,13 +15,6 @@ cSouthConfigClient::cSouthConfigClient(const char *name, eTouchScreenType screen
 {
 }
 
-cSouthConfigClient::~cSouthConfigClient()
-{
-    // A message may reach the client until it has left the router.
-    cSyscallPollLocker lock;
-    Unregister();
-}
-
 const char *cSouthConfigClient::ManagerName(eTouchScreenType screen)
 {
     switch (screen)

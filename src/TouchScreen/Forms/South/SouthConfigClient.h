@@ -24,7 +24,6 @@ class cSouthConfigClient : public QObject, public cNetObject
     Q_OBJECT
 public:
     cSouthConfigClient(const char *name, eTouchScreenType screen, QObject *parent = nullptr);
-    ~cSouthConfigClient() override;
 
     // The manager a screen keeps its list in: the processing screen's for
     // the processing and unified screens, the settings screen's for the

@@ -7,6 +7,7 @@
 #include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "Support/CoreHarness.h"
 #include "Support/TraceCollector.h"
 
@@ -41,7 +42,7 @@ protected:
     {
         cSyscallPollLocker lock;
         mRack.reset(new cListener(AmmP::RACK_OBJECT_NAME, AmmP::RACK_PARAMETERS));
-        mMetering.reset(new cListener(AmmP::METERING_SOURCES_NAME, 3));
+        mMetering.reset(new cListener(MeteringProtocol::GLOBAL_METERING_SOURCES_NAME, MeteringProtocol::GLOBAL_SOURCES_PARAMETERS));
         mScreen.reset(new cListener("AMM Screen", AmmM::NUMBER_OF_PARAMETERS));
         mManager.reset(new AmmM);
     }
@@ -92,7 +93,7 @@ TEST_F(UIAutoMicMixerManager, LinksAskTheRackInTableOrderAndScreensGetTheStartVa
 {
     ASSERT_TRUE(cCoreRunner::Settle());
     ASSERT_EQ(mMetering->mSyncs.size(), 1u);
-    EXPECT_EQ(mMetering->mSyncs[0].mSourceMethod, AmmP::METERING_SOURCES_AMM_POINT);
+    EXPECT_EQ(mMetering->mSyncs[0].mSourceMethod, MeteringProtocol::GLOBAL_P_AMM_SOURCE);
     // The meter block, 128 active flags, ... and the PAFL source point last.
     ASSERT_EQ(mRack->mSyncs.size(), 1u + 128 + 5 + 128 + 3 + 256 + 1 + 4 + 1 + 4 + 1 + 128 + 1);
     EXPECT_EQ(mRack->mSyncs.front().mSourceMethod, AmmP::RACK_METERS);
@@ -239,7 +240,7 @@ TEST_F(UIAutoMicMixerManager, SetUpChangesGoOutOnTheNextTickOncePerItem)
     EXPECT_EQ(atRack[2].Word(2 * 63), 0xFFFF);
     const std::vector<sReceived> atMetering = mMetering->Take();
     ASSERT_EQ(atMetering.size(), 1u);
-    EXPECT_EQ(atMetering[0].mMethod, AmmP::METERING_SOURCES_AMM_POINT);
+    EXPECT_EQ(atMetering[0].mMethod, MeteringProtocol::GLOBAL_P_AMM_SOURCE);
     EXPECT_EQ(atMetering[0].mPayload, std::vector<UBYTE>{4});
 
     ASSERT_TRUE(cCoreRunner::Tick());

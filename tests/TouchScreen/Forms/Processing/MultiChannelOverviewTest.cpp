@@ -732,7 +732,7 @@ protected:
     void MakeStandIns() override
     {
         mRackAMM = std::make_unique<cProbe>(AutoMicMixerProtocol::RACK_OBJECT_NAME, AutoMicMixerProtocol::RACK_PARAMETERS);
-        mMeteringSources = std::make_unique<cProbe>(AutoMicMixerProtocol::METERING_SOURCES_NAME, 8);
+        mMeteringSources = std::make_unique<cProbe>(MeteringProtocol::GLOBAL_METERING_SOURCES_NAME, 8);
     }
     void TearDown() override
     {

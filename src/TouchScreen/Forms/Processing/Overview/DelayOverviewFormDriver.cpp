@@ -10,11 +10,6 @@ cDelayOverviewFormDriver::cDelayOverviewFormDriver(const char *name, cDelayOverv
 {
 }
 
-cDelayOverviewFormDriver::~cDelayOverviewFormDriver()
-{
-    Unregister();
-}
-
 float cDelayOverviewFormDriver::DegreesOf(UWORD word)
 {
     return float(int(word) - 0x8000) / 256.0f;

@@ -14,7 +14,6 @@ class cDelayOverviewFormDriver : public cNetObject
 public:
     // Under the dispatch lock; the panel outlives its driver.
     cDelayOverviewFormDriver(const char *name, cDelayOverviewForm *panel);
-    ~cDelayOverviewFormDriver() override;
 
     void EntrypointMessage(cJTNetMessage &message) override;
 

@@ -10,11 +10,6 @@ cInsertOverviewFormDriver::cInsertOverviewFormDriver(const char *name, cInsertOv
 {
 }
 
-cInsertOverviewFormDriver::~cInsertOverviewFormDriver()
-{
-    Unregister();
-}
-
 void cInsertOverviewFormDriver::EntrypointMessage(cJTNetMessage &message)
 {
     namespace P = ProcessingOverviewProtocol;

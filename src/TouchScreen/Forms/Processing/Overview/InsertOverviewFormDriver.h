@@ -13,7 +13,6 @@ class cInsertOverviewFormDriver : public cNetObject
 public:
     // Under the dispatch lock; the panel outlives its driver.
     cInsertOverviewFormDriver(const char *name, cInsertOverviewForm *panel);
-    ~cInsertOverviewFormDriver() override;
 
     void EntrypointMessage(cJTNetMessage &message) override;
 

@@ -12,6 +12,7 @@
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/SystemBuilder.h"
 #include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTCommon/Protocol/SouthMeterViewsProtocol.h"
 #include "QVTCommon/Surface/SouthConfig/SouthConfigDataBase.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
@@ -94,7 +95,7 @@ protected:
         {
             cSyscallPollLocker lock;
             mRack = std::make_unique<cProbe>(A::RACK_OBJECT_NAME, A::RACK_PARAMETERS);
-            mMeteringSources = std::make_unique<cProbe>(A::METERING_SOURCES_NAME, 8);
+            mMeteringSources = std::make_unique<cProbe>(MeteringProtocol::GLOBAL_METERING_SOURCES_NAME, 8);
         }
         mManager = cTouchScreenModel::Holder()->GetHeld<M>(H::HELD_UI_AUTO_MIC_MIXER_MANAGER);
         EXPECT_TRUE(Settled());
