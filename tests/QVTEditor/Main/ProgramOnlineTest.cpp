@@ -3,6 +3,7 @@
 // own: pulled, mirrored both ways, left, lost, and refused.
 #include "ProgramOnline.h"
 #include "ProgramVirtualDisplay.h"
+#include "ProgramWindowPointer.h"
 
 #include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
@@ -444,8 +445,7 @@ TEST_F(KalixVantorOnline, CancelsFromEveryPhaseAndStoresScenesOnTheUnitBothWays)
 // the connected page.
 TEST_F(KalixVantorOnline, AUserClicksTheRealWindowFromTheSystemTabToConnected)
 {
-    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-    if (xdotool.isEmpty())
+    if (WindowPointer::Xdotool().isEmpty())
         GTEST_SKIP() << "no xdotool: the window cannot be clicked";
     ProgramVirtualDisplay::cVirtualDisplay server;
     const QString display = server.Start();
@@ -463,20 +463,7 @@ TEST_F(KalixVantorOnline, AUserClicksTheRealWindowFromTheSystemTabToConnected)
     cProgramProbe probe(mProbePort, {&program, &unit});
 
     // Where the item is on the screen, clicked there by the X server's pointer.
-    auto click = [&](const QByteArray &object) -> ::testing::AssertionResult {
-        const QList<QByteArray> where = probe.Ask({"where", object});
-        if (where.size() != 2)
-            return ::testing::AssertionFailure() << object.constData() << ": " << probe.LastAnswer().constData();
-        QProcess tool;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("DISPLAY", display);
-        tool.setProcessEnvironment(environment);
-        tool.start(xdotool, {"mousemove", "--sync", QString::fromLatin1(where[0]), QString::fromLatin1(where[1]),
-                             "click", "1"});
-        if (!tool.waitForFinished(START_LIMIT_MS) || tool.exitCode() != 0)
-            return ::testing::AssertionFailure() << "xdotool: " << tool.readAllStandardError().constData();
-        return ::testing::AssertionSuccess();
-    };
+    auto click = [&](const QByteArray &object) { return WindowPointer::ClickShown(probe, display, object); };
     ASSERT_TRUE(probe.WaitFor("systemTab", "visible", "false"));
     ASSERT_TRUE(click("tabTitle1"));
     ASSERT_TRUE(probe.WaitFor("systemTab", "visible", "true"));

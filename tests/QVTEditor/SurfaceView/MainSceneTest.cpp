@@ -271,6 +271,48 @@ TEST_F(MainSceneTest, HomeCopyAndClearKeysPressTheSurface)
     EXPECT_FALSE(home->isVisible());
 }
 
+// A tap sends press and release together, before the next tick: every key
+// the user clicks still hands the surface both, in order, one a tick.
+TEST_F(MainSceneTest, AQuickClickReachesTheSurfacePressThenRelease)
+{
+    ASSERT_NO_FATAL_FAILURE(LoadScene());
+    // The screen's keys stand beside the enlarged touch screen.
+    Click(Find("touchScreenOpener"));
+    QQuickItem *working = Find("workingTouchScreen");
+    ASSERT_TRUE(WaitOnGuiThread([&] { return working->isVisible(); }));
+    struct sKey
+    {
+        const char *mItem;
+        std::string mSurface;
+    };
+    const sKey keys[] = {
+        {"homeButton", SurfaceObjectNames::HOME_SWITCH},
+        {"modeKeyMeters", SurfaceObjectNames::METERS_SWITCH},
+        {"modeKeyFX", SurfaceObjectNames::FX_SWITCH},
+        {"modeKeyIO", SurfaceObjectNames::IO_SWITCH},
+        {"modeKeyRouting", SurfaceObjectNames::ROUTING_SWITCH},
+        {"screenKeyView", SurfaceObjectNames::SETTINGS_VIEW_SWITCH},
+    };
+    for (const sKey &key : keys)
+    {
+        SCOPED_TRACE(key.mItem);
+        QQuickItem *item = Find(key.mItem);
+        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(item->isVisible());
+        cProbe *surface = mStandIns.at(key.mSurface);
+        surface->Clear();
+        QTest::mousePress(mView.get(), Qt::LeftButton, Qt::NoModifier, Centre(item));
+        QTest::mouseRelease(mView.get(), Qt::LeftButton, Qt::NoModifier, Centre(item));
+        EXPECT_TRUE(Bytes(surface, 0x1000).empty()) << "nothing before the tick";
+        ASSERT_TRUE(cCoreRunner::Tick());
+        EXPECT_EQ(Bytes(surface, 0x1000), std::vector<UBYTE>{1}) << "the press on the first tick";
+        ASSERT_TRUE(cCoreRunner::Tick());
+        EXPECT_EQ(Bytes(surface, 0x1000), (std::vector<UBYTE>{1, 0})) << "the release on the next";
+        ASSERT_TRUE(cCoreRunner::Tick());
+        EXPECT_EQ(Bytes(surface, 0x1000).size(), 2u) << "nothing more";
+    }
+}
+
 TEST_F(MainSceneTest, SidePanelsShowTheSurfacesState)
 {
     ASSERT_NO_FATAL_FAILURE(LoadScene());

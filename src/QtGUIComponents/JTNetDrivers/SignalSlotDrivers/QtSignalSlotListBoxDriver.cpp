@@ -87,7 +87,7 @@ void cQtSignalSlotListBoxDriver::SetValue(UBYTE arg)
 
 void cQtSignalSlotListBoxDriver::WriteSwitch(UBYTE value)
 {
-    StoreValue(value);
+    StoreFromNetwork(value);
     mPosition = PositionOf(value);
     emit ValueChanged(int(value));
     emit CurrentIndexChanged();

@@ -30,6 +30,11 @@ bool cQmlSwitchDriverBase::NameNetObject(const QString &name, bool tick)
     cSyscallPollLocker lock;
     QmlDriverNetObject::ReleaseForRename(mAudioObject);
     mAudioObject = new cSwitchObject(name.toLocal8Bit().constData(), this, tick);
+    {
+        std::lock_guard<std::mutex> waitingLock(mWaitingMutex);
+        mTicked = tick;
+        mWaiting.clear();
+    }
     return true;
 }
 
@@ -53,8 +58,36 @@ bool cQmlSwitchDriverBase::StoreIfChanged(UBYTE value)
 
 void cQmlSwitchDriverBase::StoreValue(UBYTE value)
 {
-    mValue.store(value, std::memory_order_relaxed);
+    {
+        std::lock_guard<std::mutex> lock(mWaitingMutex);
+        // Only a ticked switch reads what waits; without ticks (or with
+        // ticks stalled) the latest value is all there is to read.
+        if (!mTicked || mWaiting.size() >= MAX_WAITING_CHANGES)
+            mWaiting.clear();
+        if (mTicked)
+            mWaiting.push_back(value);
+        mValue.store(value, std::memory_order_relaxed);
+    }
     WakeAudioObject();
+}
+
+bool cQmlSwitchDriverBase::StoreFromNetworkIfChanged(UBYTE value)
+{
+    if (mValue.load(std::memory_order_relaxed) == value)
+    {
+        std::lock_guard<std::mutex> lock(mWaitingMutex);
+        mWaiting.clear();
+        return false;
+    }
+    StoreFromNetwork(value);
+    return true;
+}
+
+void cQmlSwitchDriverBase::StoreFromNetwork(UBYTE value)
+{
+    std::lock_guard<std::mutex> lock(mWaitingMutex);
+    mWaiting.clear();
+    mValue.store(value, std::memory_order_relaxed);
 }
 
 void cQmlSwitchDriverBase::Link(const char *name, UWORD parameter, bool remove, bool sync, bool bidirectional)
@@ -71,7 +104,24 @@ void cQmlSwitchDriverBase::ReverseLink(const char *name, UWORD parameter, bool r
 
 UBYTE cQmlSwitchDriverBase::ReadSwitch()
 {
-    const UBYTE value = mValue.load(std::memory_order_relaxed);
+    UBYTE value = 0;
+    bool moreWaiting = false;
+    {
+        std::lock_guard<std::mutex> lock(mWaitingMutex);
+        if (mWaiting.empty())
+        {
+            value = mValue.load(std::memory_order_relaxed);
+        }
+        else
+        {
+            value = mWaiting.front();
+            mWaiting.pop_front();
+            moreWaiting = !mWaiting.empty();
+        }
+    }
+    // The switch rested before this read; the next waiting change needs the next tick.
+    if (moreWaiting)
+        WakeAudioObject();
     ++mReadCounter;
     if (mReadCounter == mReadReportPeriod)
     {
@@ -120,7 +170,7 @@ void cQtSignalSlotSwitchDriver::setValue(bool value)
 
 void cQtSignalSlotSwitchDriver::WriteSwitch(UBYTE value)
 {
-    if (!StoreIfChanged(value))
+    if (!StoreFromNetworkIfChanged(value))
         return;
     emit ValueChanged(int(value));
     emit ValueChanged(value != 0);
@@ -180,7 +230,7 @@ void cQtBooleanSwitchDriver::setValue(bool value)
 
 void cQtBooleanSwitchDriver::WriteSwitch(UBYTE value)
 {
-    if (!StoreIfChanged(value))
+    if (!StoreFromNetworkIfChanged(value))
         return;
     emit valueChanged(value != 0);
     emit ValuePropertyChanged();
@@ -239,7 +289,7 @@ void cQtIntegerSwitchDriver::setValue(int value)
 
 void cQtIntegerSwitchDriver::WriteSwitch(UBYTE value)
 {
-    if (StoreIfChanged(value))
+    if (StoreFromNetworkIfChanged(value))
         emit ValueChanged(int(value));
 }
 

@@ -11,6 +11,10 @@
 // The byte changes only through the drivers' own setters, which wake the
 // switch: it reads the driver only on the tick after a change, unless
 // something listens to the read report (SwitchRead), which counts reads.
+// A click's press and release often both land before the next tick: every
+// local change is kept, oldest first, and each read hands out the next one
+// (waking the switch again while more wait), so none is lost. A byte from
+// the network drops what waits: the last value heard wins, as before.
 #pragma once
 
 #include "JTNet/Core/SwitchBaseDriver.h"
@@ -19,6 +23,8 @@
 #include <QString>
 
 #include <atomic>
+#include <deque>
+#include <mutex>
 
 // What the three faces share; not a QObject, so each face keeps QObject first.
 class cQmlSwitchDriverBase : public cSwitchBaseDriver
@@ -47,10 +53,15 @@ protected:
     // GUI thread: creates (or, traced, replaces) the net object; false for
     // an empty name.
     bool NameNetObject(const QString &name, bool tick);
-    // True when the byte changed.
+    // A local change: true when the byte changed.
     bool StoreIfChanged(UBYTE value);
-    // Every store of the byte goes through here.
+    // Every local store of the byte goes through here; it is kept for the
+    // switch's reads.
     void StoreValue(UBYTE value);
+    // Dispatch thread, from WriteSwitch: a byte from the network; drops the
+    // local changes not read yet. True when the byte changed.
+    bool StoreFromNetworkIfChanged(UBYTE value);
+    void StoreFromNetwork(UBYTE value);
     virtual void OnSwitchRead(int value) = 0;
     // Any thread: whether anything listens to the read report. A face
     // wakes the switch when a listener connects, for the reads to count.
@@ -59,8 +70,15 @@ protected:
     std::atomic<UBYTE> mValue{0};
 
 private:
+    // More waiting changes than a hand can make between two ticks: only the
+    // latest is kept.
+    static constexpr size_t MAX_WAITING_CHANGES = 32;
+
     const UBYTE mReadReportPeriod;
     UBYTE mReadCounter = 0; // dispatch thread
+    std::mutex mWaitingMutex;
+    std::deque<UBYTE> mWaiting; // local changes not read yet, oldest first
+    bool mTicked = false;       // a ticked switch object reads the driver
 };
 
 class cQtSignalSlotSwitchDriver : public QObject, public cQmlSwitchDriverBase

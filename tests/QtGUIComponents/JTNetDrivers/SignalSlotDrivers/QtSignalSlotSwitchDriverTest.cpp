@@ -7,6 +7,7 @@
 
 #include <QSignalSpy>
 
+#include <functional>
 #include <vector>
 
 namespace
@@ -141,6 +142,65 @@ TEST_F(SwitchDriversTest, ReadReportAndUntickedDrivers)
     unticked.setValue(true);
     ASSERT_TRUE(cCoreRunner::Tick());
     EXPECT_TRUE(mListener->Received().empty()) << "without ticks GUI writes stay local";
+}
+
+// Press and release before a tick: both go out, in order, one a tick; a
+// byte from the network meanwhile drops what waits and is not echoed.
+TEST_F(SwitchDriversTest, ChangesBetweenTicksGoOutInOrderOneATick)
+{
+    auto sentBytes = [this] {
+        std::vector<UBYTE> bytes;
+        for (const sReceived &r : mListener->Take())
+            bytes.insert(bytes.end(), r.mPayload.begin(), r.mPayload.end());
+        return bytes;
+    };
+    cQtSignalSlotSwitchDriver general("Quick General", 50, true);
+    cQtBooleanSwitchDriver boolean("Quick Boolean", 50, true);
+    cQtIntegerSwitchDriver integer("Quick Integer", 50, true);
+    struct sFace
+    {
+        cQmlSwitchDriverBase *mDriver;
+        std::function<void(int)> mSet;
+    };
+    const sFace faces[] = {
+        {&general, [&](int v) { general.setValue(v != 0); }},
+        {&boolean, [&](int v) { boolean.setValue(v != 0); }},
+        {&integer, [&](int v) { integer.setValue(v); }},
+    };
+    for (const sFace &face : faces)
+    {
+        SCOPED_TRACE(face.mDriver->netObjectName().toStdString());
+        ASSERT_NO_FATAL_FAILURE(LinkAndSettle(*face.mDriver));
+        face.mSet(1);
+        face.mSet(0);
+        ASSERT_TRUE(cCoreRunner::Tick());
+        EXPECT_EQ(sentBytes(), std::vector<UBYTE>{1});
+        ASSERT_TRUE(cCoreRunner::Tick());
+        EXPECT_EQ(sentBytes(), std::vector<UBYTE>{0});
+        ASSERT_TRUE(cCoreRunner::Tick());
+        EXPECT_TRUE(sentBytes().empty());
+
+        face.mSet(1);
+        face.mSet(0);
+        const UWORD handle = HandleOf(face.mDriver->netObjectName().toLocal8Bit().constData());
+        ASSERT_TRUE(cCoreRunner::Post(handle, SWITCH_VALUE, {1}, mListener->GetHandle()));
+        EXPECT_EQ(face.mDriver->GetIntegerValue(), 1);
+        for (int tick = 0; tick < 3; ++tick)
+            ASSERT_TRUE(cCoreRunner::Tick());
+        EXPECT_TRUE(sentBytes().empty()) << "the network's byte wins and is not sent back";
+        face.mDriver->DestroyDriver();
+        mListener->Clear();
+    }
+}
+
+// Without ticks nothing reads the changes: only the latest is kept.
+TEST_F(SwitchDriversTest, AnUntickedDriverKeepsOnlyItsLatestValue)
+{
+    cQtSignalSlotSwitchDriver unticked("Unticked Many", 50, false);
+    for (int i = 0; i < 1000; ++i)
+        unticked.SetValue(i % 7);
+    EXPECT_EQ(unticked.ReadSwitch(), UBYTE(999 % 7));
+    EXPECT_EQ(unticked.ReadSwitch(), UBYTE(999 % 7));
 }
 
 TEST_F(SwitchDriversTest, ASecondNameReplacesTheFirstObject)

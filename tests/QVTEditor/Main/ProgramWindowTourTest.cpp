@@ -1,0 +1,214 @@
+// A tour of the real window as a new user takes it: the program on a
+// display of its own, in its own home, the touch screen's picture clicked
+// to enlarge it, then one quick click (press and release together) on each
+// key beside it and on the surface's home key. Each key must change what
+// the touch screen shows; the whole screen is kept as an image at every
+// stop, in the case's output folder ($KV_TEST_OUTPUT, else WindowTour in
+// the folder the case runs in).
+#include "ProgramFixture.h"
+#include "ProgramOnlineSupport.h"
+#include "ProgramVirtualDisplay.h"
+#include "ProgramWindowPointer.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QRect>
+#include <QThread>
+
+namespace ProgramFixture
+{
+namespace ProgramWindowTourTest
+{
+constexpr char INTERFACE_BUILT[] = "UID Complete in:";
+// A share of the touch screen's pixels that only a new screen changes: the
+// home screen's clock and a meter or two stay well under it.
+constexpr double SCREEN_CHANGE_SHARE = 0.02;
+// A bubble or an overlay: still well above the clock's few digits.
+constexpr double SMALL_CHANGE_SHARE = 0.005;
+// Two looks this close together, with no more than this share apart, say
+// the screen has finished drawing.
+constexpr int SETTLE_LOOK_MS = 400;
+constexpr double SETTLED_SHARE = 0.002;
+
+struct sStop
+{
+    const char *mScreen; // the image's and the report's name
+    QByteArray mKey;     // the key's object name in the window
+    bool mModeKey;       // lights its own LED while its area shows
+    bool mChanges;       // opens something new from the stop before
+    // The share of the touch screen's pixels its change must exceed: a
+    // help bubble, or an overlay closing, changes less than a new screen.
+    double mChangeShare = SCREEN_CHANGE_SHARE;
+};
+
+// The keys in the order a user tries them. Processing with no channel
+// chosen shows the home screen, so Home then finds it showing; Lib and
+// View act on a channel's processing page, which a tour without a chosen
+// channel never reaches (a tap on a strip of the surface view shrinks the
+// touch screen back to its picture): they are clicked, not checked.
+const sStop STOPS[] = {
+    {"Meters", "modeKeyMeters", true, true},
+    {"FX", "modeKeyFX", true, true},
+    {"IO", "modeKeyIO", true, true},
+    {"Scenes", "modeKeyScenes", true, true},
+    {"Ganging", "modeKeyGanging", true, true},
+    {"VodAzuv", "modeKeyVodAzuv", true, true},
+    {"Surface", "modeKeySurface", true, true},
+    {"Utility", "modeKeyUtility", true, true},
+    {"Routing", "modeKeyRouting", true, true},
+    {"Processing", "modeKeyProcessing", true, true},
+    {"Home", "homeButton", false, false},
+    {"Lib", "screenKeyLib", false, false},
+    {"Setup", "screenKeySetup", false, true},
+    {"Listen", "screenKeyListen", false, true, SMALL_CHANGE_SHARE},
+    {"View", "screenKeyView", false, false},
+    {"Help", "screenKeyHelp", false, true, SMALL_CHANGE_SHARE},
+};
+
+// The share of pixels inside `area` in which two images of one size differ.
+double DifferentShare(const QImage &one, const QImage &other, const QRect &area)
+{
+    const QRect inside = area.intersected(one.rect());
+    if (inside.isEmpty() || one.size() != other.size())
+        return 1.0;
+    qint64 different = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+    {
+        const QRgb *a = reinterpret_cast<const QRgb *>(one.constScanLine(y));
+        const QRgb *b = reinterpret_cast<const QRgb *>(other.constScanLine(y));
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            different += (a[x] & 0xFFFFFF) != (b[x] & 0xFFFFFF) ? 1 : 0;
+    }
+    return double(different) / double(qint64(inside.width()) * inside.height());
+}
+
+QString OutputFolder()
+{
+    QString folder = qEnvironmentVariable("KV_TEST_OUTPUT");
+    if (folder.isEmpty())
+        folder = QDir::current().filePath(QStringLiteral("WindowTour"));
+    QDir().mkpath(folder);
+    return folder;
+}
+
+// Called at every stop of the tour with the screen it reached: the place
+// for the checks that look at every screen (that every text fits its
+// control, for one). None is made yet.
+void CheckScreenAtStop(cProgramProbe &probe, const QString &screen)
+{
+    (void)probe;
+    (void)screen;
+}
+} // namespace ProgramWindowTourTest
+
+class KalixVantorWindowTour : public KalixVantorProgram
+{
+protected:
+    quint16 mProbePort = FreeTcpPort();
+    std::pair<quint16, quint16> mDiscoveryPorts = FreeDiscoveryPorts();
+};
+
+#ifdef KV_PROGRAM_X11
+TEST_F(KalixVantorWindowTour, EveryKeyOpensItsScreenWithOneQuickClick)
+{
+    using namespace ProgramWindowTourTest;
+    if (WindowPointer::Xdotool().isEmpty())
+        GTEST_SKIP() << "no xdotool: the window cannot be clicked";
+    ProgramVirtualDisplay::cVirtualDisplay server;
+    const QString display = server.Start();
+    if (display.isEmpty())
+        GTEST_SKIP() << "no Xvfb: the program cannot run on a display of its own";
+    ProgramVirtualDisplay::cXlib xlib;
+    ASSERT_TRUE(xlib.Loaded()) << "libX11 is needed to read the screen back";
+    ASSERT_NE(mProbePort, 0);
+    ASSERT_NE(mDiscoveryPorts.first, 0);
+
+    ProgramVirtualDisplay::SkipInitialSetup(mHome.path());
+    sProgramToRun run = Online::WithProbe(KalixVantor(), mProbePort, mDiscoveryPorts.first, mDiscoveryPorts.second);
+    ProgramVirtualDisplay::PutOnDisplay(run.mEnvironment, display);
+    cRunningProgram program(run);
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT, START_LIMIT_MS));
+    cProgramProbe probe(mProbePort, {&program});
+    ASSERT_TRUE(xlib.Open(display));
+
+    const QString folder = OutputFolder();
+    const QSize size = ProgramVirtualDisplay::SCREEN;
+    auto grab = [&] { return xlib.Screen(size.width(), size.height()); };
+    // Looks until two looks a moment apart agree: the screen has drawn.
+    auto settled = [&](const QRect &area) {
+        QImage last = grab();
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < WaitLimits::ConditionMs())
+        {
+            probe.Drain();
+            QThread::msleep(SETTLE_LOOK_MS);
+            QImage next = grab();
+            const bool still = DifferentShare(last, next, area) <= SETTLED_SHARE;
+            last = std::move(next);
+            if (still)
+                break;
+        }
+        return last;
+    };
+
+    // The touch screen's picture, clicked, grows into the working screen.
+    ASSERT_TRUE(probe.WaitFor("touchScreenOpener", "visible", "true"));
+    ASSERT_TRUE(WindowPointer::ClickShown(probe, display, "touchScreenOpener"));
+    ASSERT_TRUE(probe.WaitFor("workingTouchScreen", "visible", "true", WaitLimits::ConditionMs()));
+    int centreX = 0;
+    int centreY = 0;
+    ASSERT_TRUE(WindowPointer::WhereShown(probe, "workingTouchScreen", centreX, centreY)) << probe.LastAnswer().constData();
+    const int width = int(probe.Get("workingTouchScreen", "width").toDouble());
+    const int height = int(probe.Get("workingTouchScreen", "height").toDouble());
+    ASSERT_GT(width, 100);
+    ASSERT_GT(height, 100);
+    const QRect touchScreen(centreX - width / 2, centreY - height / 2, width, height);
+    QImage before = settled(touchScreen);
+    EXPECT_TRUE(before.save(QDir(folder).filePath(QStringLiteral("00-Enlarged.png"))));
+    CheckScreenAtStop(probe, QStringLiteral("Enlarged"));
+
+    int number = 0;
+    for (const sStop &stop : STOPS)
+    {
+        SCOPED_TRACE(stop.mScreen);
+        ++number;
+        ASSERT_TRUE(probe.WaitFor(stop.mKey, "visible", "true", WaitLimits::ConditionMs()));
+        ASSERT_TRUE(WindowPointer::ClickShown(probe, display, stop.mKey));
+        // One click must do it: the screen changes, and a mode key's LED lights.
+        QElapsedTimer waited;
+        waited.start();
+        double share = 0;
+        bool lit = !stop.mModeKey;
+        while (stop.mChanges && waited.elapsed() < WaitLimits::ConditionMs())
+        {
+            share = DifferentShare(before, grab(), touchScreen);
+            lit = lit || probe.Get(stop.mKey, "on") == "true";
+            if (share > stop.mChangeShare && lit)
+                break;
+            probe.Drain();
+            QThread::msleep(100);
+        }
+        if (stop.mChanges)
+        {
+            EXPECT_GT(share, stop.mChangeShare) << "the touch screen did not change";
+            EXPECT_TRUE(lit) << "the key's LED did not light";
+        }
+        before = settled(touchScreen);
+        EXPECT_TRUE(before.save(
+            QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(number, 2, 10, QLatin1Char('0')).arg(stop.mScreen))));
+        CheckScreenAtStop(probe, QString::fromLatin1(stop.mScreen));
+        ASSERT_FALSE(probe.WindowEnded()) << program.Output().right(4000).constData();
+    }
+}
+#else
+TEST_F(KalixVantorWindowTour, EveryKeyOpensItsScreenWithOneQuickClick)
+{
+    GTEST_SKIP() << "built without the X headers: the screen cannot be read back";
+}
+#endif
+} // namespace ProgramFixture
