@@ -83,7 +83,7 @@ Item {
             anchors.centerIn: parent
             text: "I/O"
             color: "black"
-            font { family: "Arial"; pointSize: Math.max(1, 20 * ioRoot.f) }
+            font { family: "Arial"; pixelSize: Math.max(1, 20 * ioRoot.f) }
         }
     }
 
@@ -209,7 +209,7 @@ Item {
                 color: "#e1e1e1"
                 style: Text.Outline
                 styleColor: "black"
-                font { family: "Arial"; pointSize: Math.max(1, 14 * ioRoot.f) }
+                font { family: "Arial"; pixelSize: Math.max(1, 14 * ioRoot.f) }
             }
             Text {
                 objectName: "viewOnlyText"
@@ -219,7 +219,7 @@ Item {
                 color: "#e1e1e1"
                 style: Text.Outline
                 styleColor: "black"
-                font { family: "Arial"; pointSize: Math.max(1, 14 * ioRoot.f) }
+                font { family: "Arial"; pixelSize: Math.max(1, 14 * ioRoot.f) }
             }
         }
     }

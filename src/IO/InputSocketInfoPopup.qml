@@ -34,7 +34,7 @@ SocketInfoPopup {
         spacing: 12 * inputPopup.s
         Text {
             text: qsTr("Scene Recall"); color: "white"
-            font { family: "Arial"; pointSize: 14 * inputPopup.fontScale }
+            font { family: "Arial"; pixelSize: 14 * inputPopup.fontScale }
         }
         FactoryButton {
             id: safeButton
@@ -66,7 +66,7 @@ SocketInfoPopup {
 
                 Text {
                     text: qsTr("48V (Hold)"); color: "white"
-                    font { family: "Arial"; pointSize: 14 * inputPopup.fontScale }
+                    font { family: "Arial"; pixelSize: 14 * inputPopup.fontScale }
                 }
                 FactoryButton {
                     objectName: "phantomPowerButton"
@@ -97,7 +97,7 @@ SocketInfoPopup {
                     rotaryAlias.enableMouseControl: !rotaryAlias.tftConnectable
                     textLabelAlias.objectName: "gainText"
                     textLabelAlias.color: "#d1d3d4"
-                    textLabelAlias.font.pointSize: 14 * inputPopup.fontScale
+                    textLabelAlias.font.pixelSize: 14 * inputPopup.fontScale
                     // The pad takes 20 dB off what the preamp gives.
                     textLabelAlias.text: {
                         var backend = controller.gainBackend
@@ -116,7 +116,7 @@ SocketInfoPopup {
                 }
                 Text {
                     text: qsTr("Pad"); color: "white"
-                    font { family: "Arial"; pointSize: 14 * inputPopup.fontScale }
+                    font { family: "Arial"; pixelSize: 14 * inputPopup.fontScale }
                 }
                 FactoryButton {
                     objectName: "padButton"
@@ -147,7 +147,7 @@ SocketInfoPopup {
                 Text {
                     objectName: "aesCaption"
                     text: inputPopup.aesPairCaption(); color: "white"
-                    font { family: "Arial"; pointSize: 14 * inputPopup.fontScale }
+                    font { family: "Arial"; pixelSize: 14 * inputPopup.fontScale }
                 }
                 FactoryButton {
                     objectName: "srcBypassButton"
@@ -167,7 +167,7 @@ SocketInfoPopup {
                     horizontalAlignment: Text.AlignHCenter
                     wrapMode: Text.WordWrap
                     text: qsTr("SRC Bypassed"); color: "red"
-                    font { family: "Arial"; pointSize: 12 * inputPopup.fontScale }
+                    font { family: "Arial"; pixelSize: 12 * inputPopup.fontScale }
                 }
                 SceneSafe { buttonName: "aesSafeButton"; controller: parent.controller }
             }

@@ -17,7 +17,7 @@ SocketInfoPopup {
             objectName: "polarityColumn"
             visible: outputPopup.backend !== null && outputPopup.backend.HasPolarity
             spacing: 4 * outputPopup.s
-            Text { text: qsTr("Polarity"); color: "white"; font { family: "Arial"; pointSize: 14 } }
+            Text { text: qsTr("Polarity"); color: "white"; font { family: "Arial"; pixelSize: 14 } }
             FactoryButton {
                 objectName: "polarityButton"
                 width: 90 * outputPopup.s; height: 40 * outputPopup.s
@@ -34,7 +34,7 @@ SocketInfoPopup {
             objectName: "stereoLinkColumn"
             visible: outputPopup.exists && outputPopup.backend.IsVJOutputSocket
             spacing: 4 * outputPopup.s
-            Text { text: qsTr("Stereo Link"); color: "white"; font { family: "Arial"; pointSize: 14 } }
+            Text { text: qsTr("Stereo Link"); color: "white"; font { family: "Arial"; pixelSize: 14 } }
             FactoryButton {
                 objectName: "stereoLinkButton"
                 width: 90 * outputPopup.s; height: 40 * outputPopup.s
@@ -52,7 +52,7 @@ SocketInfoPopup {
                 wrapMode: Text.WordWrap
                 text: qsTr("Stereo Link also affects Output ") + outputPopup.partner()
                 color: "white"
-                font { family: "Arial"; pointSize: 12 }
+                font { family: "Arial"; pixelSize: 12 }
             }
         }
         Column {
@@ -62,7 +62,7 @@ SocketInfoPopup {
                      && outputPopup.backend !== null && outputPopup.backend.HasSRC
                      && !outputPopup.backend.IsSurfaceDigitalOut
             spacing: 4 * outputPopup.s
-            Text { text: qsTr("Sample Rate"); color: "white"; font { family: "Arial"; pointSize: 14 } }
+            Text { text: qsTr("Sample Rate"); color: "white"; font { family: "Arial"; pixelSize: 14 } }
             // One list serves every output: it follows this socket while shown.
             Loader {
                 objectName: "sampleRateLoader"
@@ -87,7 +87,7 @@ SocketInfoPopup {
                       ? qsTr("Sample rate shared with all Outputs for this IO Port")
                       : qsTr("Sample rate shared with Output ") + outputPopup.partner()
                 color: "white"
-                font { family: "Arial"; pointSize: 12 }
+                font { family: "Arial"; pixelSize: 12 }
             }
         }
     }

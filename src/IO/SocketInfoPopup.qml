@@ -103,7 +103,7 @@ Rectangle {
                 text: popup.backend === null ? "" : qsTr("This ") + (popup.backend.IsInput ? qsTr("input") : qsTr("output"))
                       + qsTr(" socket is not available because ") + popup.unavailableReason()
                 color: "yellow"
-                font { family: "Arial"; pointSize: 14 }
+                font { family: "Arial"; pixelSize: 14 }
             }
             Text {
                 objectName: "recordSendText"
@@ -111,7 +111,7 @@ Rectangle {
                 visible: popup.backend !== null && popup.backend.virtualRecordSendActive
                 text: qsTr("This socket is currently in use for Virtual SoundCheck record sends.")
                 color: "yellow"
-                font { family: "Arial"; pointSize: 14 }
+                font { family: "Arial"; pixelSize: 14 }
             }
             Item {
                 id: controls

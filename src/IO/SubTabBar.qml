@@ -151,7 +151,7 @@ Item {
                                 textObject.elide: Text.ElideRight
                                 textObject.width: width - 4
                                 textObject.horizontalAlignment: Text.AlignHCenter
-                                textObject.font.pointSize: Math.max(1, 11 * (typeof _fontScalingFactor === "undefined" ? 1 : _fontScalingFactor))
+                                textObject.font.pixelSize: Math.max(1, 11 * (typeof _fontScalingFactor === "undefined" ? 1 : _fontScalingFactor))
                                 enabled: info ? info.enabled : false
                                 active: bar.isActive(subTabId)
                                 onPressed: bar.activate(subTabId, !active, false)

@@ -82,7 +82,7 @@ PatchingMatrixFrame {
                 anchors.verticalCenter: parent.verticalCenter
                 text: qsTr("Select Port:")
                 color: "#d1d3d4"
-                font { family: "Arial"; pointSize: Math.max(1, 12 * root.f) }
+                font { family: "Arial"; pixelSize: Math.max(1, 12 * root.f) }
             }
             ListSelectionWidget {
                 id: portSelect
@@ -126,7 +126,7 @@ PatchingMatrixFrame {
                         anchors.verticalCenter: parent.verticalCenter
                         text: modelData.caption
                         color: "#d1d3d4"
-                        font { family: "Arial"; pointSize: Math.max(1, 12 * root.f) }
+                        font { family: "Arial"; pixelSize: Math.max(1, 12 * root.f) }
                     }
                     ValueWidget {
                         objectName: modelData.name

@@ -116,7 +116,7 @@ void cFPSWidget::paintEvent(QPaintEvent *)
     QPainter painter(this);
     painter.fillRect(rect(), QColor(240, 50, 60, 255));
     QFont font(QStringLiteral("Arial"));
-    font.setPointSize(7);
+    font.setPixelSize(7);
     font.setWeight(QFont::Normal);
     painter.setFont(font);
     painter.setPen(Qt::black);

@@ -185,7 +185,7 @@ void cFontTestWidget::SetFontSize(int Index)
 {
     if (Index < 0)
         return;
-    mWorkingFont.setPointSize(Index + SMALLEST_POINT_SIZE);
+    mWorkingFont.setPixelSize(Index + SMALLEST_POINT_SIZE);
     ApplyWorkingFont();
 }
 

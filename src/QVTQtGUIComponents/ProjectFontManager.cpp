@@ -233,7 +233,7 @@ const sFont *WidgetFont(const cFontManager &fonts, const QString &name)
 
 QFont cProjectFontManager::ScaledFont(const QString &family, int points, int weight, bool italic, float factor)
 {
-    return cFontManager::MakeScaledFont(QFont(family, points, weight, italic), factor).mFont;
+    return cFontManager::MakeScaledFont(cFontManager::MakeFont(family, points, weight, italic), factor).mFont;
 }
 
 void cProjectFontManager::InstallFontSubstitutes()
@@ -308,7 +308,7 @@ cProjectFontManager::cProjectFontManager(float factor) : mFontManager(cFontManag
     for (int i = 0; i < FONT_COUNT; ++i)
     {
         const sProjectFontRow &row = PROJECT_FONTS[i];
-        mFonts[size_t(i)] = QFont(*row.mFamily, row.mPoints, row.mWeight, row.mItalic);
+        mFonts[size_t(i)] = cFontManager::MakeFont(*row.mFamily, row.mPoints, row.mWeight, row.mItalic);
         mScaledFonts[size_t(i)] = cFontManager::MakeScaledFont(mFonts[size_t(i)], factor);
     }
     size_t style = 0;

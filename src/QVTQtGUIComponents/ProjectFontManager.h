@@ -2,6 +2,8 @@
 // uses, each also scaled for the screen, and 164 ready-made text styles
 // (a font and a colour) built over these and the widget library's fonts.
 // Fonts and styles are numbered from 1, in the order of the screens' table.
+// Like the widget library's, every font is sized in pixels (the console's
+// point sizes, one point to a pixel), whatever the screen's DPI.
 #pragma once
 
 #include "QtGUIComponents/Widgets/FontStyle.h"
@@ -46,7 +48,7 @@ public:
     const sFont &ScaledFont(int n) const;
     // n from 1 to 164; another n gives style 1.
     const sFontStyle &Style(int n) const;
-    // Screen titles: the widget library's scaled 20-point font in white.
+    // Screen titles: the widget library's scaled 20-pixel font in white.
     const sFontStyle &TitleStyle() const { return mTitleStyle; }
 
 private:

@@ -21,6 +21,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -259,7 +260,7 @@ QImage cProjectGraphicsFactory::Cell::GetPixmap(const QSize &size, const QString
     if (stereo)
     {
         QFont font = cProjectFontManager::ScaledFont(FONT_ARIAL, 24, -1, false, float(s));
-        font.setPointSizeF(font.pointSizeF() * 0.03 * h);
+        font.setPixelSize(std::max(1, int(font.pixelSize() * 0.03 * h)));
         painter.setFont(font);
         painter.setPen(QColor(35, 31, 32));
         const double halfWidth = (w - 2 * b) / 2;

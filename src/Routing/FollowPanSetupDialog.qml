@@ -203,7 +203,7 @@ Item {
                             elide: Text.ElideRight
                             text: frame.entry ? frame.entry.channelTypeName : ""
                             color: "white"
-                            font { family: "Arial"; pointSize: Math.max(1, 10 * dialog.f) }
+                            font { family: "Arial"; pixelSize: Math.max(1, 10 * dialog.f) }
                         }
                         Text {
                             objectName: "itemName"
@@ -212,7 +212,7 @@ Item {
                             elide: Text.ElideRight
                             text: frame.entry ? frame.entry.channelName : ""
                             color: "white"
-                            font { family: "Arial"; pointSize: Math.max(1, 10 * dialog.f) }
+                            font { family: "Arial"; pixelSize: Math.max(1, 10 * dialog.f) }
                         }
                         FactoryButton {
                             objectName: "itemFollow"
@@ -265,7 +265,7 @@ Item {
                     anchors.verticalCenter: parent.verticalCenter
                     text: qsTr("Set All:")
                     color: "white"
-                    font { family: "Arial"; pointSize: Math.max(1, 12 * dialog.f) }
+                    font { family: "Arial"; pixelSize: Math.max(1, 12 * dialog.f) }
                 }
                 FactoryButton {
                     objectName: "setAllFollow"
@@ -362,7 +362,7 @@ Item {
                 wrapMode: Text.WordWrap
                 text: qsTr("Apply/Discard alterations or press Cancel to return.")
                 color: "white"
-                font { family: "Arial"; pointSize: Math.max(1, 12 * dialog.f) }
+                font { family: "Arial"; pixelSize: Math.max(1, 12 * dialog.f) }
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter
@@ -444,7 +444,7 @@ Item {
                 wrapMode: Text.WordWrap
                 text: qsTr("Applying changes will change existing pan values.\nConfirm Apply?")
                 color: "white"
-                font { family: "Arial"; pointSize: Math.max(1, 12 * dialog.f) }
+                font { family: "Arial"; pixelSize: Math.max(1, 12 * dialog.f) }
             }
             Row {
                 anchors.horizontalCenter: parent.horizontalCenter

@@ -110,7 +110,7 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         text: list.titleText
         color: "white"
-        font { family: "Arial"; pointSize: Math.max(1, 16 * _fontScalingFactor) }
+        font { family: "Arial"; pixelSize: Math.max(1, 16 * _fontScalingFactor) }
     }
 
     Panel {

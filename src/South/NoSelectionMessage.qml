@@ -11,6 +11,6 @@ Item {
         anchors.centerIn: parent
         text: qsTr("Select a view from the 'Chosen Views' list to configure it.")
         color: "#d1d3d4"
-        font { family: "Arial"; pointSize: Math.max(1, 12 * _fontScalingFactor) }
+        font { family: "Arial"; pixelSize: Math.max(1, 12 * _fontScalingFactor) }
     }
 }

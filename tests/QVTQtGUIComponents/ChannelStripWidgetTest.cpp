@@ -248,7 +248,7 @@ TEST_F(ChannelStripWidgetTest, AWideFirstLineTakesTheSmallFontAndTheRestASecondD
     twoLines.mLabelWidth = 10;
     twoLines.mMinimumWidth = 10;
     twoLines.mNameLength = 10;
-    cChannelStripWidget *strip = Make(13, 0, twoLines); // a DCA: "DCA\n1"
+    cChannelStripWidget *strip = Make(12, 0, twoLines); // an FX return: "FXRet\n1"
     ASSERT_TRUE(strip->GetLabelText().contains('\n'));
     const QStringList lines = strip->GetLabelText().split('\n');
     const QFontMetrics metrics(twoLines.mLabelFont.mFont->mFont);

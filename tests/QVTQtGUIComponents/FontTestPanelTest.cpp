@@ -141,12 +141,12 @@ TEST_F(FontTestPanelTest, BoldItalicAndSizeChangeTheWorkingFontAndEveryText)
     EXPECT_FALSE(panel.GetWorkingFont().italic());
 
     panel.GetSizeChooser()->SetCurrentIndex(7);
-    EXPECT_EQ(panel.GetWorkingFont().pointSize(), 14);
-    const int shown = panel.GetSampleText()->GetFontStyle().mFont->mFont.pointSize();
+    EXPECT_EQ(panel.GetWorkingFont().pixelSize(), 14);
+    const int shown = panel.GetSampleText()->GetFontStyle().mFont->mFont.pixelSize();
     EXPECT_GE(shown, 14);
     panel.GetSizeChooser()->SetCurrentIndex(0);
-    EXPECT_EQ(panel.GetWorkingFont().pointSize(), 7);
-    EXPECT_LT(panel.GetSampleText()->GetFontStyle().mFont->mFont.pointSize(), shown);
+    EXPECT_EQ(panel.GetWorkingFont().pixelSize(), 7);
+    EXPECT_LT(panel.GetSampleText()->GetFontStyle().mFont->mFont.pixelSize(), shown);
 
     panel.GetFontChooser()->SetCurrentIndex(4);
     EXPECT_EQ(panel.GetWorkingFont().family(), QStringLiteral("Arial Narrow"));

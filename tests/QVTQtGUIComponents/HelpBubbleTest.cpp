@@ -195,10 +195,12 @@ TEST_F(HelpBubbleTest, TheTailBaseSitsAFifthFromTheCornerAndIsAQuarterWide)
             if (e.isLineTo() && qFuzzyCompare(e.y + 1, edgeY + 1) && e.x > R - 0.6 * body.width() && e.x < R - 10.5)
                 onEdge << R - e.x;
         }
-        if (side == 1)
-            EXPECT_EQ(onEdge, (QList<double>{o + g, o})) << "from R - o - g to R - o";
-        else
-            EXPECT_EQ(onEdge, (QList<double>{o, 10 + g})) << "from R - o to R - 10 - g";
+        // R - (R - x) is x to within rounding only.
+        const QList<double> expected = side == 1 ? QList<double>{o + g, o} : QList<double>{o, 10 + g};
+        const char *const span = side == 1 ? "from R - o - g to R - o" : "from R - o to R - 10 - g";
+        ASSERT_EQ(onEdge.size(), expected.size()) << span;
+        for (int i = 0; i < expected.size(); ++i)
+            EXPECT_NEAR(onEdge[i], expected[i], 1e-9) << span;
     }
     if (std::abs(body.width() - 200) <= 1)
     {

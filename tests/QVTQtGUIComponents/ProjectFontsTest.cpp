@@ -21,8 +21,8 @@ TEST(ProjectFontManager, ScalesFortyFontsAndBuildsTheStylesOnce)
     const cProjectFontManager *fonts = cProjectFontManager::Instance();
     ASSERT_NE(cFontManager::Instance(), nullptr);
     EXPECT_EQ(fonts->Font(29).family(), QStringLiteral("Digital-7 Mono"));
-    EXPECT_EQ(fonts->ScaledFont(29).mFont.pointSize(), 38);
-    EXPECT_EQ(fonts->ScaledFont(36).mFont.pointSize(), 8);
+    EXPECT_EQ(fonts->ScaledFont(29).mFont.pixelSize(), 38);
+    EXPECT_EQ(fonts->ScaledFont(36).mFont.pixelSize(), 8);
     EXPECT_EQ(fonts->ScaledFont(36).mFont.weight(), 63);
     EXPECT_TRUE(fonts->ScaledFont(13).mFont.italic());
     // Table 2: a widget-library style, a project style, the last style.
@@ -41,14 +41,14 @@ TEST(ProjectFontManager, ScalesFortyFontsAndBuildsTheStylesOnce)
     for (int n = 1; n <= cProjectFontManager::FONT_COUNT; ++n)
     {
         SCOPED_TRACE(n);
-        const int points = fonts->Font(n).pointSize();
+        const int points = fonts->Font(n).pixelSize();
         if (points <= 11)
         {
-            EXPECT_EQ(fonts->ScaledFont(n).mFont.pointSize(), 4);
+            EXPECT_EQ(fonts->ScaledFont(n).mFont.pixelSize(), 4);
         }
         else if (points == 12)
         {
-            EXPECT_EQ(fonts->ScaledFont(n).mFont.pointSize(), 5);
+            EXPECT_EQ(fonts->ScaledFont(n).mFont.pixelSize(), 5);
         }
     }
     cProjectFontManager::Cleanup();
@@ -58,7 +58,7 @@ TEST(ProjectFontManager, ScalesFortyFontsAndBuildsTheStylesOnce)
 TEST(ProjectFontManager, ThreadSafeScaledFontFollowsTheSameRule)
 {
     const QFont font = cProjectFontManager::ScaledFont(QStringLiteral("Exo 2"), 6, 63, false, 1.0f);
-    EXPECT_EQ(font.pointSize(), 8);
+    EXPECT_EQ(font.pixelSize(), 8);
     EXPECT_EQ(font.weight(), 63);
 }
 

@@ -93,7 +93,8 @@ TEST_F(StyledPanelTest, DrawsTheFactoryPanelAndTheTitleBand)
     };
     EXPECT_EQ(whiteInBand(0, 120), 0);
     panel->SetTitle(QStringLiteral("Main Mix"));
-    EXPECT_GT(whiteInBand(0, 40), 10);
+    // The 14-pixel title leaves a few of its stems fully white.
+    EXPECT_GT(whiteInBand(0, 40), 3);
     EXPECT_EQ(whiteInBand(40, 120), 0);
     EXPECT_EQ(panel->objectName(), QStringLiteral("Main Mix"));
     EXPECT_TRUE(panel->property("Squishable").toBool());

@@ -529,7 +529,7 @@ void cChannelStripWidget::paintEvent(QPaintEvent *)
     if (mStyle.mShowUnassigned && empty)
     {
         QFont font = FontOf(mStyle.mCaptionFont);
-        font.setPointSize(9);
+        font.setPixelSize(9);
         painter.setFont(font);
         painter.setPen(ColourOf(mStyle.mCaptionFont));
         painter.drawText(rect(), Qt::AlignCenter, tr("Unassigned"));

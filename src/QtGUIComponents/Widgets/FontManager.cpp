@@ -13,46 +13,61 @@ const QColor gWhite(255, 255, 255);
 const QColor gGrey(130, 130, 130);
 const QColor gBlack(0, 0, 0);
 cFontManager *gFontManager = nullptr;
+
+QFont ArialFont(int size, int weight) { return cFontManager::MakeFont(FONT_ARIAL, size, weight, false); }
 } // namespace FontManagerDetail
+
+QFont cFontManager::MakeFont(const QString &family, int size, int weight, bool italic)
+{
+    QFont font(family, -1, weight, italic);
+    font.setPixelSize(size > 0 ? size : 1);
+    return font;
+}
+
+int cFontManager::SizeOf(const QFont &font)
+{
+    return font.pixelSize() > 0 ? font.pixelSize() : font.pointSize();
+}
 
 sFont cFontManager::MakeScaledFont(const QFont &base, float factor)
 {
-    const float size = float(base.pointSize()) * factor + 2.0f;
+    const float size = float(SizeOf(base)) * factor + 2.0f;
     sFont scaled;
-    scaled.mFont = QFont(base.family(), size > 4.0f ? int(size) : 4, base.weight(), base.style() != QFont::StyleNormal);
+    scaled.mFont =
+        MakeFont(base.family(), size > 4.0f ? int(size) : 4, base.weight(), base.style() != QFont::StyleNormal);
     return scaled;
 }
 
 cFontManager::cFontManager(float factor)
-    : mFont6(FONT_ARIAL, 6, -1),
-      mFont6Bold(FONT_ARIAL, 6, 75),
-      mFont7(FONT_ARIAL, 7, -1),
-      mFont7Bold(FONT_ARIAL, 7, 75),
-      mFont8(FONT_ARIAL, 8, -1),
-      mFont8Bold(FONT_ARIAL, 8, 75),
-      mFont8DemiBold(FONT_ARIAL, 8, 63),
-      mFont8Bold2(FONT_ARIAL, 8, 75),
-      mFont9(FONT_ARIAL, 9, -1),
-      mFont9Bold(FONT_ARIAL, 9, 75),
-      mFont10(FONT_ARIAL, 10, -1),
-      mFont10Bold(FONT_ARIAL, 10, 75),
-      mFont10Bold2(FONT_ARIAL, 10, 75),
-      mFont10Black(FONT_ARIAL, 10, 87),
-      mFont11(FONT_ARIAL, 11, -1),
-      mFont12(FONT_ARIAL, 12, -1),
-      mFont12Bold(FONT_ARIAL, 12, 75),
-      mFont12Black(FONT_ARIAL, 12, 87),
-      mFont13(FONT_ARIAL, 13, -1),
-      mFont14(FONT_ARIAL, 14, -1),
-      mFont14Bold(FONT_ARIAL, 14, 75),
-      mFont15(FONT_ARIAL, 15, -1),
-      mFont16(FONT_ARIAL, 16, -1),
-      mFont16Bold(FONT_ARIAL, 16, 75),
-      mFont18(FONT_ARIAL, 18, -1),
-      mFont20(FONT_ARIAL, 20, -1),
-      mFont20Bold(FONT_ARIAL, 20, 75),
-      mFont24Bold(FONT_ARIAL, 24, 75),
-      mFont24(FONT_ARIAL, 24, -1),
+    : mFont6(FontManagerDetail::ArialFont(6, -1)),
+      mFont6Bold(FontManagerDetail::ArialFont(6, 75)),
+      mFont7(FontManagerDetail::ArialFont(7, -1)),
+      mFont7Bold(FontManagerDetail::ArialFont(7, 75)),
+      mFont8(FontManagerDetail::ArialFont(8, -1)),
+      mFont8Bold(FontManagerDetail::ArialFont(8, 75)),
+      mFont8DemiBold(FontManagerDetail::ArialFont(8, 63)),
+      mFont8Bold2(FontManagerDetail::ArialFont(8, 75)),
+      mFont9(FontManagerDetail::ArialFont(9, -1)),
+      mFont9Bold(FontManagerDetail::ArialFont(9, 75)),
+      mFont10(FontManagerDetail::ArialFont(10, -1)),
+      mFont10Bold(FontManagerDetail::ArialFont(10, 75)),
+      mFont10Bold2(FontManagerDetail::ArialFont(10, 75)),
+      mFont10Black(FontManagerDetail::ArialFont(10, 87)),
+      mFont11(FontManagerDetail::ArialFont(11, -1)),
+      mFont12(FontManagerDetail::ArialFont(12, -1)),
+      mFont12Bold(FontManagerDetail::ArialFont(12, 75)),
+      mFont12Black(FontManagerDetail::ArialFont(12, 87)),
+      mFont13(FontManagerDetail::ArialFont(13, -1)),
+      mFont14(FontManagerDetail::ArialFont(14, -1)),
+      mFont14Bold(FontManagerDetail::ArialFont(14, 75)),
+      mFont15(FontManagerDetail::ArialFont(15, -1)),
+      mFont16(FontManagerDetail::ArialFont(16, -1)),
+      mFont16Bold(FontManagerDetail::ArialFont(16, 75)),
+      mFont18(FontManagerDetail::ArialFont(18, -1)),
+      mFont20(FontManagerDetail::ArialFont(20, -1)),
+      mFont20Bold(FontManagerDetail::ArialFont(20, 75)),
+      mFont24Bold(FontManagerDetail::ArialFont(24, 75)),
+      mFont24(FontManagerDetail::ArialFont(24, -1)),
       mScaledFont6(MakeScaledFont(mFont6, factor)),
       mScaledFont6Bold(MakeScaledFont(mFont6Bold, factor)),
       mScaledFont7(MakeScaledFont(mFont7, factor)),

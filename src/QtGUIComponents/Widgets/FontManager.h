@@ -1,7 +1,12 @@
-// The widget library's fonts: 29 "Arial" fonts of fixed point size and
-// weight, the same 29 scaled for the screen, and three text styles in the
-// scaled 12-point font. fontconfig resolves "Arial" to a metric-compatible
-// family where Arial itself is not installed.
+// The widget library's fonts: 29 "Arial" fonts of fixed size and weight,
+// the same 29 scaled for the screen, and three text styles in the scaled
+// 12-pixel font. fontconfig resolves "Arial" to a metric-compatible family where
+// Arial itself is not installed.
+//
+// Sizes are pixels: every form is laid out for the console's own screen,
+// where one point is one pixel, so a font sized in points would grow with
+// the DPI of the screen it lands on (a third larger at 96 DPI) and leave
+// its control. The numbers are the console's point sizes.
 #pragma once
 
 #include "QtGUIComponents/Widgets/FontStyle.h"
@@ -23,9 +28,15 @@ public:
     static void Cleanup();
 
     // The scaled copy of a base font: same family and weight, italic when
-    // the base is not upright, point size trunc(size * factor + 2), at
+    // the base is not upright, pixel size trunc(size * factor + 2), at
     // least 4.
     static sFont MakeScaledFont(const QFont &base, float factor);
+    // A font of the family at `size` pixels (at least 1); weight -1 is
+    // the default weight.
+    static QFont MakeFont(const QString &family, int size, int weight, bool italic);
+    // The size a font was made at: its pixel size, or its point size for a
+    // font made in points.
+    static int SizeOf(const QFont &font);
 
     const QFont mFont6;
     const QFont mFont6Bold;

@@ -39,7 +39,7 @@ Image {
         anchors.verticalCenterOffset: !root.latching && root.pressed ? root.scaleFactor : 0
         text: root.text
         color: root.enabled ? root.textColour : Qt.rgba(0.5, 0.5, 0.5, 1)
-        font { family: "Arial"; pointSize: Math.max(1, root.fontSize) }
+        font { family: "Arial"; pixelSize: Math.max(1, root.fontSize) }
     }
 
     Timer {

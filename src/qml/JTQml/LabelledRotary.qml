@@ -33,6 +33,6 @@ Item {
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         color: "white"
-        font { family: "Arial"; pointSize: Math.max(1, 10 * _fontScalingFactor) }
+        font { family: "Arial"; pixelSize: Math.max(1, 10 * _fontScalingFactor) }
     }
 }

@@ -73,7 +73,7 @@ Image {
         elide: Text.ElideRight
         text: root.driver ? root.driver.currentDescription : ""
         color: root.textColour
-        font { family: "Arial"; pointSize: Math.max(1, 12 * _fontScalingFactor) }
+        font { family: "Arial"; pixelSize: Math.max(1, 12 * _fontScalingFactor) }
     }
     Image {
         id: handle

@@ -22,7 +22,7 @@ Image {
         verticalAlignment: Text.AlignVCenter
         text: root.title
         color: "#d1d3d4"
-        font { family: "Arial"; pointSize: Math.max(1, 14 * _fontScalingFactor) }
+        font { family: "Arial"; pixelSize: Math.max(1, 14 * _fontScalingFactor) }
     }
 
     MouseArea {

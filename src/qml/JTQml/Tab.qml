@@ -40,7 +40,7 @@ Image {
             objectName: "tabNameText"
             anchors.horizontalCenter: parent.horizontalCenter
             textFormat: Text.PlainText
-            font { family: "Arial"; pointSize: Math.max(1, 12 * _fontScalingFactor) }
+            font { family: "Arial"; pixelSize: Math.max(1, 12 * _fontScalingFactor) }
             color: !touchArea.enabled ? "#52575c" : (root.active ? "black" : "#d1d3d4")
         }
 
@@ -50,7 +50,7 @@ Image {
             anchors.horizontalCenter: parent.horizontalCenter
             textFormat: Text.PlainText
             visible: text !== ""
-            font { family: "Arial"; pointSize: Math.max(1, 8 * _fontScalingFactor) }
+            font { family: "Arial"; pixelSize: Math.max(1, 8 * _fontScalingFactor) }
             color: root.active ? "black" : "#d1d3d4"
         }
     }

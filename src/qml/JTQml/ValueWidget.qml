@@ -52,7 +52,7 @@ Item {
         anchors.centerIn: parent
         text: root.driver ? format.interpretValue(root.driver.network_value) : ""
         color: root.textColour
-        font { family: "Arial"; pointSize: Math.max(1, 14 * _fontScalingFactor) }
+        font { family: "Arial"; pixelSize: Math.max(1, 14 * _fontScalingFactor) }
     }
 
     MouseArea {

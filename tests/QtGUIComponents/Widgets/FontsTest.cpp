@@ -31,7 +31,10 @@ TEST(FontManager, ScaledSizesFollowTheRule)
     {
         SCOPED_TRACE(c.mName);
         const sFont scaled = cFontManager::MakeScaledFont(QFont(QStringLiteral("Arial"), c.mPoints), c.mFactor);
-        EXPECT_EQ(scaled.mFont.pointSize(), c.mScaled);
+        EXPECT_EQ(scaled.mFont.pixelSize(), c.mScaled);
+        const QFont inPixels = cFontManager::MakeFont(QStringLiteral("Arial"), c.mPoints, -1, false);
+        const sFont fromPixels = cFontManager::MakeScaledFont(inPixels, c.mFactor);
+        EXPECT_EQ(fromPixels.mFont.pixelSize(), c.mScaled) << "a base font in pixels scales the same";
         EXPECT_FALSE(scaled.mMetricsCached);
         EXPECT_EQ(scaled.mHeight, 0);
     }
@@ -51,10 +54,10 @@ TEST(FontManager, InitMakesArialFontsAndStylesOnce)
     EXPECT_EQ(fonts->mFont6.family(), QStringLiteral("Arial"));
     EXPECT_EQ(fonts->mFont10Black.weight(), 87);
     EXPECT_EQ(fonts->mFont8DemiBold.weight(), 63);
-    EXPECT_EQ(fonts->mFont24.pointSize(), 24);
+    EXPECT_EQ(fonts->mFont24.pixelSize(), 24);
     EXPECT_FALSE(fonts->mFont24.bold());
     // 12 * 1.5 + 2 = 20: the second Init changed nothing.
-    EXPECT_EQ(fonts->mScaledFont12.mFont.pointSize(), 20);
+    EXPECT_EQ(fonts->mScaledFont12.mFont.pixelSize(), 20);
     EXPECT_EQ(fonts->mScaledFont24Bold.mFont.weight(), 75);
     EXPECT_EQ(fonts->mStyle12White.mFont, &fonts->mScaledFont12);
     EXPECT_EQ(*fonts->mStyle12White.mColour, QColor(255, 255, 255));
@@ -62,7 +65,22 @@ TEST(FontManager, InitMakesArialFontsAndStylesOnce)
     EXPECT_EQ(*fonts->mStyle12Black.mColour, QColor(0, 0, 0));
     cFontManager::Cleanup();
     cFontManager::Init(1.0f);
-    EXPECT_EQ(cFontManager::Instance()->mScaledFont12.mFont.pointSize(), 14);
+    EXPECT_EQ(cFontManager::Instance()->mScaledFont12.mFont.pixelSize(), 14);
+    cFontManager::Cleanup();
+}
+
+// The forms are laid out for one point to a pixel: a font resolves to its
+// number in pixels whatever the DPI of the screen (the offscreen platform
+// reports 96), so a text is as wide as on the console's own screen.
+TEST(FontManager, FontsResolveToTheirSizeInPixelsWhateverTheScreensDPI)
+{
+    cFontManager::Cleanup();
+    cFontManager::Init(1.0f);
+    const cFontManager *fonts = cFontManager::Instance();
+    EXPECT_EQ(QFontInfo(fonts->mFont12).pixelSize(), 12);
+    EXPECT_EQ(QFontInfo(fonts->mScaledFont12.mFont).pixelSize(), 14);
+    EXPECT_EQ(QFontInfo(fonts->mScaledFont14Bold.mFont).pixelSize(), 16);
+    EXPECT_EQ(cFontManager::MakeFont(QStringLiteral("Arial"), 0, -1, false).pixelSize(), 1) << "a size below 1 gives 1";
     cFontManager::Cleanup();
 }
 

@@ -315,7 +315,7 @@ TEST_P(PitchDoublerPanelTest, EveryComponentSitsAtItsScaledPlaceInItsFontAndArtw
         EXPECT_EQ(active->geometry(), At(actives[voice]));
         const sFontStyle &bold = active->GetFontStyle();
         EXPECT_EQ(bold.mFont, &project->ScaledFont(4));
-        EXPECT_EQ(bold.mFont->mFont.pointSize(), project->ScaledFont(4).mFont.pointSize());
+        EXPECT_EQ(bold.mFont->mFont.pixelSize(), project->ScaledFont(4).mFont.pixelSize());
         EXPECT_TRUE(bold.mFont->mFont.bold());
         ASSERT_NE(bold.mColour, nullptr);
         EXPECT_EQ(bold.mColour->rgb(), qRgb(235, 235, 235));

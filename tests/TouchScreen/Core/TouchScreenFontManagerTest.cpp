@@ -69,7 +69,7 @@ TEST_F(TouchScreenFontManager, TheStylesHaveTheFontsAndColoursOfTheTable)
         const QFont &font = style.mFont->mFont;
         SCOPED_TRACE(QString("%1 %2").arg(e.mFamily).arg(e.mPoints).toStdString());
         EXPECT_EQ(font.family(), QString(e.mFamily));
-        EXPECT_EQ(font.pointSize(), ScaledPoints(e.mPoints));
+        EXPECT_EQ(font.pixelSize(), ScaledPoints(e.mPoints));
         EXPECT_EQ(font.weight(), e.mWeight);
         EXPECT_FALSE(font.italic());
         EXPECT_EQ(style.mColour->rgb(), e.mColour);
@@ -83,9 +83,9 @@ TEST_F(TouchScreenFontManager, TheStylesHaveTheFontsAndColoursOfTheTable)
 TEST_F(TouchScreenFontManager, ANewScalingTakesEffectOnlyAfterACleanUpAndDropsTheTabStyles)
 {
     cTouchScreenFontManager::Init(1.0f);
-    EXPECT_EQ(cTouchScreenFontManager::Instance()->mLabelStyle.mFont->mFont.pointSize(), 14);
+    EXPECT_EQ(cTouchScreenFontManager::Instance()->mLabelStyle.mFont->mFont.pixelSize(), 14);
     cTouchScreenFontManager::Init(2.0f);
-    EXPECT_EQ(cTouchScreenFontManager::Instance()->mLabelStyle.mFont->mFont.pointSize(), 14);
+    EXPECT_EQ(cTouchScreenFontManager::Instance()->mLabelStyle.mFont->mFont.pixelSize(), 14);
 
     cTabWidgetStyles::mMainTabWidgetStyle = new sTabWidgetStyle;
     cTabWidgetStyles::mAMMTabWidgetStyle = new sTabWidgetStyle;
@@ -95,8 +95,8 @@ TEST_F(TouchScreenFontManager, ANewScalingTakesEffectOnlyAfterACleanUpAndDropsTh
     EXPECT_EQ(cTabWidgetStyles::mAMMTabWidgetStyle, nullptr);
 
     cTouchScreenFontManager::Init(2.0f);
-    EXPECT_EQ(cTouchScreenFontManager::Instance()->mLabelStyle.mFont->mFont.pointSize(), 26);
-    EXPECT_EQ(cTouchScreenFontManager::Instance()->mSwitchTextStyle.mFont->mFont.pointSize(), 24);
+    EXPECT_EQ(cTouchScreenFontManager::Instance()->mLabelStyle.mFont->mFont.pixelSize(), 26);
+    EXPECT_EQ(cTouchScreenFontManager::Instance()->mSwitchTextStyle.mFont->mFont.pixelSize(), 24);
 }
 
 TEST_F(TouchScreenFontManager, TheDefaultStripStyleFollowsTheScalingAndGoesWithTheFonts)
@@ -114,9 +114,9 @@ TEST_F(TouchScreenFontManager, TheDefaultStripStyleFollowsTheScalingAndGoesWithT
     EXPECT_TRUE(style.mShowTypePrefix);
     EXPECT_FALSE(style.mTwoLineLabel);
     EXPECT_EQ(style.mPanelStyle, QStringLiteral("DEFAULT"));
-    EXPECT_EQ(style.mCaptionFont.mFont->mFont.pointSize(), ScaledPoints(13));
-    EXPECT_EQ(style.mLabelFont.mFont->mFont.pointSize(), ScaledPoints(8));
-    EXPECT_EQ(style.mSmallLabelFont.mFont->mFont.pointSize(), ScaledPoints(7));
+    EXPECT_EQ(style.mCaptionFont.mFont->mFont.pixelSize(), ScaledPoints(13));
+    EXPECT_EQ(style.mLabelFont.mFont->mFont.pixelSize(), ScaledPoints(8));
+    EXPECT_EQ(style.mSmallLabelFont.mFont->mFont.pixelSize(), ScaledPoints(7));
     EXPECT_EQ(style.mChannelNameFont.mColour->rgb(), qRgb(0xFF, 0xFF, 0xFF));
 
     cChannelStripWidgetStyles::mGangMemberChannelStripWidgetStyle = new sChannelStripWidgetStyle(style);

@@ -14,7 +14,7 @@ Item {
         anchors.centerIn: parent
         text: qsTr("This view does not have any configurable settings")
         color: "#d1d3d4"
-        font { family: "Arial"; pointSize: Math.max(1, 12 * _fontScalingFactor) }
+        font { family: "Arial"; pixelSize: Math.max(1, 12 * _fontScalingFactor) }
         textFormat: Text.PlainText
     }
 }

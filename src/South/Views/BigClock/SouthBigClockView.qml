@@ -73,7 +73,7 @@ Item {
                     minimumPointSize: 6
                     text: root.titles[index]
                     color: root.colours[index]
-                    font { family: "Arial"; pointSize: Math.max(1, 14 * _fontScalingFactor) }
+                    font { family: "Arial"; pixelSize: Math.max(1, 14 * _fontScalingFactor) }
                     textFormat: Text.PlainText
                 }
                 Text {
@@ -86,7 +86,7 @@ Item {
                     minimumPointSize: 6
                     text: root.valueAt(index)
                     color: "#d1d3d4"
-                    font { family: "Arial"; pointSize: Math.max(1, 18 * _fontScalingFactor) }
+                    font { family: "Arial"; pixelSize: Math.max(1, 18 * _fontScalingFactor) }
                     textFormat: Text.PlainText
                 }
             }
@@ -118,7 +118,7 @@ Item {
                     anchors.centerIn: parent
                     text: _parent && _parent.displayFieldClock ? _parent.displayFieldClock.time : ""
                     color: "#00ccff"
-                    font { family: "Digital-7 Mono"; pointSize: Math.max(1, 64 * _fontScalingFactor) }
+                    font { family: "Digital-7 Mono"; pixelSize: Math.max(1, 64 * _fontScalingFactor) }
                     textFormat: Text.PlainText
                 }
             }

@@ -51,7 +51,7 @@ Item {
             verticalAlignment: Text.AlignVCenter
             text: qsTr("Available Fields")
             color: "white"
-            font { family: "Arial"; pointSize: Math.max(1, 12 * _fontScalingFactor) }
+            font { family: "Arial"; pixelSize: Math.max(1, 12 * _fontScalingFactor) }
             textFormat: Text.PlainText
         }
         ListView {
@@ -110,7 +110,7 @@ Item {
             verticalAlignment: Text.AlignVCenter
             text: qsTr("Chosen Fields")
             color: "white"
-            font { family: "Arial"; pointSize: Math.max(1, 12 * _fontScalingFactor) }
+            font { family: "Arial"; pixelSize: Math.max(1, 12 * _fontScalingFactor) }
             textFormat: Text.PlainText
         }
         ListView {
@@ -171,7 +171,7 @@ Item {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Fill Order")
             color: "#d1d3d4"
-            font { family: "Arial"; pointSize: Math.max(1, 12 * _fontScalingFactor) }
+            font { family: "Arial"; pixelSize: Math.max(1, 12 * _fontScalingFactor) }
             textFormat: Text.PlainText
         }
         ListSelectionWidget {

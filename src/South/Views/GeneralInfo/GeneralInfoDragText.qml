@@ -60,7 +60,7 @@ Item {
             elide: Text.ElideRight
             text: row.text
             color: "#d1d3d4"
-            font { family: "Arial"; pointSize: Math.max(1, 10 * _fontScalingFactor) }
+            font { family: "Arial"; pixelSize: Math.max(1, 10 * _fontScalingFactor) }
             textFormat: Text.PlainText
         }
     }

@@ -55,7 +55,7 @@ Item {
             anchors { top: parent.top; topMargin: 3; horizontalCenter: parent.horizontalCenter }
             text: cell.title
             color: cell.titleColor
-            font { family: "Arial"; pointSize: Math.max(1, 10 * _fontScalingFactor) }
+            font { family: "Arial"; pixelSize: Math.max(1, 10 * _fontScalingFactor) }
             textFormat: Text.PlainText
         }
         Item {
@@ -71,7 +71,7 @@ Item {
                 verticalAlignment: Text.AlignVCenter
                 text: cell.sceneDescription
                 color: "#d1d3d4"
-                font { family: "Arial"; pointSize: Math.max(1, (_editor ? 8 : 9) * _fontScalingFactor) }
+                font { family: "Arial"; pixelSize: Math.max(1, (_editor ? 8 : 9) * _fontScalingFactor) }
                 textFormat: Text.PlainText
             }
         }

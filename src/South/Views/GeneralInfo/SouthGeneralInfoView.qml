@@ -117,7 +117,7 @@ Item {
                 anchors.centerIn: parent
                 text: parent.field ? parent.field.time : ""
                 color: "#00ccff"
-                font { family: "Digital-7 Mono"; pointSize: Math.max(1, 18 * _fontScalingFactor) }
+                font { family: "Digital-7 Mono"; pixelSize: Math.max(1, 18 * _fontScalingFactor) }
                 textFormat: Text.PlainText
             }
         }
@@ -167,7 +167,7 @@ Item {
                 anchors { top: parent.top; topMargin: 2; horizontalCenter: parent.horizontalCenter }
                 text: qsTr("Last Scene:")
                 color: "#388ABA"
-                font { family: "Arial"; pointSize: Math.max(1, 10 * _fontScalingFactor) }
+                font { family: "Arial"; pixelSize: Math.max(1, 10 * _fontScalingFactor) }
                 textFormat: Text.PlainText
             }
             Text {
@@ -179,7 +179,7 @@ Item {
                 text: !lastScene.field || lastScene.field.sceneNumber > SouthGeneralInfoDisplay.MaxNumberOfScenes
                       ? "" : lastScene.field.sceneNumber + ") " + lastScene.field.lastScene
                 color: root.textColour
-                font { family: "Arial"; pointSize: Math.max(1, 12 * _fontScalingFactor) }
+                font { family: "Arial"; pixelSize: Math.max(1, 12 * _fontScalingFactor) }
                 textFormat: Text.PlainText
             }
             Text {
@@ -189,7 +189,7 @@ Item {
                 elide: Text.ElideRight
                 text: lastScene.field ? lastScene.field.infoText : ""
                 color: root.textColour
-                font { family: "Arial"; pointSize: Math.max(1, 10 * _fontScalingFactor) }
+                font { family: "Arial"; pixelSize: Math.max(1, 10 * _fontScalingFactor) }
                 textFormat: Text.PlainText
             }
         }

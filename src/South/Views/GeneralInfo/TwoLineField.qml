@@ -15,7 +15,7 @@ Rectangle {
         anchors { bottom: parent.verticalCenter; bottomMargin: 4; horizontalCenter: parent.horizontalCenter }
         text: cell.text1
         color: cell.text1color
-        font { family: "Arial"; pointSize: Math.max(1, 10 * _fontScalingFactor) }
+        font { family: "Arial"; pixelSize: Math.max(1, 10 * _fontScalingFactor) }
         textFormat: Text.PlainText
     }
     Text {
@@ -25,7 +25,7 @@ Rectangle {
         elide: Text.ElideRight
         text: cell.text2
         color: "#d1d3d4"
-        font { family: "Arial"; pointSize: Math.max(1, 12 * _fontScalingFactor) }
+        font { family: "Arial"; pixelSize: Math.max(1, 12 * _fontScalingFactor) }
         textFormat: Text.PlainText
     }
 }

@@ -44,7 +44,7 @@ Item {
                 objectName: "bankTitle"
                 text: qsTr("Meter Selection")
                 font.family: "Arial"
-                font.pointSize: Math.max(1, 12 * _fontScalingFactor)
+                font.pixelSize: Math.max(1, 12 * _fontScalingFactor)
                 color: "#d1d3d4"
                 textFormat: Text.PlainText
             }
@@ -64,7 +64,7 @@ Item {
                 objectName: "inputPointTitle"
                 text: qsTr("Input meter point")
                 font.family: "Arial"
-                font.pointSize: Math.max(1, 12 * _fontScalingFactor)
+                font.pixelSize: Math.max(1, 12 * _fontScalingFactor)
                 color: "#d1d3d4"
                 textFormat: Text.PlainText
             }
@@ -84,7 +84,7 @@ Item {
                 objectName: "mixPointTitle"
                 text: qsTr("Mix meter point")
                 font.family: "Arial"
-                font.pointSize: Math.max(1, 12 * _fontScalingFactor)
+                font.pixelSize: Math.max(1, 12 * _fontScalingFactor)
                 color: "#d1d3d4"
                 textFormat: Text.PlainText
             }

@@ -13,6 +13,6 @@ Item {
         text: qsTr("This view does not have any configurable settings")
         textFormat: Text.PlainText
         color: "#d1d3d4"
-        font { family: "Arial"; pointSize: Math.max(1, 12 * _fontScalingFactor) }
+        font { family: "Arial"; pixelSize: Math.max(1, 12 * _fontScalingFactor) }
     }
 }

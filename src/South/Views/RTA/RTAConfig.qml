@@ -23,7 +23,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTr("RTA Number")
                 font.family: "Arial"
-                font.pointSize: Math.max(1, 12 * _fontScalingFactor)
+                font.pixelSize: Math.max(1, 12 * _fontScalingFactor)
                 color: "#d1d3d4"
                 horizontalAlignment: Text.AlignHCenter
                 textFormat: Text.PlainText
@@ -43,7 +43,7 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 text: qsTr("RTA Type")
                 font.family: "Arial"
-                font.pointSize: Math.max(1, 12 * _fontScalingFactor)
+                font.pixelSize: Math.max(1, 12 * _fontScalingFactor)
                 color: "#d1d3d4"
                 horizontalAlignment: Text.AlignHCenter
                 textFormat: Text.PlainText

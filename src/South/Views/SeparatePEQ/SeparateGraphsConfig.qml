@@ -25,7 +25,7 @@ Item {
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignRight
             color: "#d1d3d4"
-            font { family: "Arial"; pointSize: Math.max(1, 12 * _fontScalingFactor) }
+            font { family: "Arial"; pixelSize: Math.max(1, 12 * _fontScalingFactor) }
         }
         FactoryButton {
             objectName: "showValuesButton"

@@ -204,7 +204,7 @@ TEST_F(CornerFormsTest, ANameIsFittedOnTwoLines)
     const cTextDisplay *line = West<cTextDisplay>("CurrentSceneLabel");
     const QFontMetrics metrics(line->GetFontStyle().mFont->mFont);
     const auto fits = [&](const QString &text) { return metrics.horizontalAdvance(text) <= 110; };
-    const QString blanks = QStringLiteral("Opening Night");
+    const QString blanks = QStringLiteral("Opening Night Show");
     const QString solid = QStringLiteral("ABCDEFGHIJKLM");
     const QString endless = QStringLiteral("Prologue ") + QString(40, QLatin1Char('W'));
     ASSERT_FALSE(fits(blanks));
@@ -237,8 +237,8 @@ TEST_F(CornerFormsTest, ANameIsFittedOnTwoLines)
         if (row.mName == blanks)
         {
             // The last blank that still lets the first line fit.
-            EXPECT_EQ(first, "Opening");
-            EXPECT_EQ(second, "Night");
+            EXPECT_EQ(first, "Opening Night");
+            EXPECT_EQ(second, "Show");
         }
         else if (row.mName == solid)
         {

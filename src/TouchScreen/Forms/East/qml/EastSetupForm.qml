@@ -45,7 +45,7 @@ Item {
             Text {
                 text: qsTr("Available Views")
                 color: "white"
-                font { family: "Arial"; pointSize: Math.max(1, 16 * _fontScalingFactor) }
+                font { family: "Arial"; pixelSize: Math.max(1, 16 * _fontScalingFactor) }
             }
             Grid {
                 objectName: "availableViews"
@@ -84,7 +84,7 @@ Item {
             Text {
                 text: qsTr("Chosen Views")
                 color: "white"
-                font { family: "Arial"; pointSize: Math.max(1, 16 * _fontScalingFactor) }
+                font { family: "Arial"; pixelSize: Math.max(1, 16 * _fontScalingFactor) }
             }
             Column {
                 spacing: 70 * root.s

@@ -2,5 +2,5 @@ import QtQuick 2.15
 
 Text {
     color: "#d1d3d4"
-    font { family: "Arial"; pointSize: Math.max(1, 11 * _fontScalingFactor) }
+    font { family: "Arial"; pixelSize: Math.max(1, 11 * _fontScalingFactor) }
 }

@@ -3,5 +3,5 @@ import QtQuick 2.15
 Text {
     color: "white"
     elide: Text.ElideRight
-    font { family: "Arial"; pointSize: Math.max(1, 11 * _fontScalingFactor); bold: true }
+    font { family: "Arial"; pixelSize: Math.max(1, 11 * _fontScalingFactor); bold: true }
 }

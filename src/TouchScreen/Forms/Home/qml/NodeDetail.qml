@@ -25,14 +25,14 @@ Column {
                 objectName: "nodeHeaderName"
                 text: root.node ? root.node.name : ""
                 color: "white"
-                font { family: "Arial"; pointSize: Math.max(1, 13 * _fontScalingFactor); bold: true }
+                font { family: "Arial"; pixelSize: Math.max(1, 13 * _fontScalingFactor); bold: true }
             }
             Text {
                 objectName: "nodeHeaderSubtitle"
                 visible: text.length > 0
                 text: root.node ? root.node.subtitle : ""
                 color: "#d1d3d4"
-                font { family: "Arial"; pointSize: Math.max(1, 10 * _fontScalingFactor) }
+                font { family: "Arial"; pixelSize: Math.max(1, 10 * _fontScalingFactor) }
             }
         }
         StatusIcon {
@@ -55,7 +55,7 @@ Column {
         text: root.node ? root.node.description : ""
         color: "white"
         wrapMode: Text.WordWrap
-        font { family: "Arial"; pointSize: Math.max(1, 10 * _fontScalingFactor) }
+        font { family: "Arial"; pixelSize: Math.max(1, 10 * _fontScalingFactor) }
     }
 
     Column {
@@ -68,7 +68,7 @@ Column {
             anchors.horizontalCenter: parent.horizontalCenter
             text: qsTr("PX Device Disconnected")
             color: "white"
-            font { family: "Arial"; pointSize: Math.max(1, 12 * _fontScalingFactor) }
+            font { family: "Arial"; pixelSize: Math.max(1, 12 * _fontScalingFactor) }
         }
         FactoryButton {
             objectName: "dismissButton"
@@ -96,7 +96,7 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 text: statusRow.status ? statusRow.status.name : ""
                 color: "white"
-                font { family: "Arial"; pointSize: Math.max(1, 11 * _fontScalingFactor) }
+                font { family: "Arial"; pixelSize: Math.max(1, 11 * _fontScalingFactor) }
             }
             Row {
                 anchors.right: parent.right
@@ -108,7 +108,7 @@ Column {
                     text: statusRow.status ? statusRow.status.aText : ""
                     color: "white"
                     anchors.verticalCenter: parent.verticalCenter
-                    font { family: "Arial"; pointSize: Math.max(1, 10 * _fontScalingFactor) }
+                    font { family: "Arial"; pixelSize: Math.max(1, 10 * _fontScalingFactor) }
                 }
                 StatusIcon {
                     objectName: "statusIconA"
@@ -122,7 +122,7 @@ Column {
                     text: statusRow.status ? statusRow.status.bText : ""
                     color: "white"
                     anchors.verticalCenter: parent.verticalCenter
-                    font { family: "Arial"; pointSize: Math.max(1, 10 * _fontScalingFactor) }
+                    font { family: "Arial"; pixelSize: Math.max(1, 10 * _fontScalingFactor) }
                 }
                 StatusIcon {
                     objectName: "statusIconB"
@@ -170,7 +170,7 @@ Column {
                     elide: Text.ElideLeft
                     text: messageRow.message ? messageRow.message.name : ""
                     color: "white"
-                    font { family: "Arial"; pointSize: Math.max(1, 10 * _fontScalingFactor) }
+                    font { family: "Arial"; pixelSize: Math.max(1, 10 * _fontScalingFactor) }
                 }
                 StatusIcon {
                     id: messageIcon

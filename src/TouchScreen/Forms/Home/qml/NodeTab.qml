@@ -42,7 +42,7 @@ Item {
                 text: root.node ? root.node.name : ""
                 color: "white"
                 elide: Text.ElideRight
-                font { family: "Arial"; pointSize: Math.max(1, 12 * _fontScalingFactor); bold: true }
+                font { family: "Arial"; pixelSize: Math.max(1, 12 * _fontScalingFactor); bold: true }
             }
             Text {
                 objectName: "tabSubtitle"
@@ -51,7 +51,7 @@ Item {
                 text: root.node ? root.node.subtitle : ""
                 color: "#d1d3d4"
                 elide: Text.ElideRight
-                font { family: "Arial"; pointSize: Math.max(1, 10 * _fontScalingFactor) }
+                font { family: "Arial"; pixelSize: Math.max(1, 10 * _fontScalingFactor) }
             }
         }
 

@@ -101,7 +101,7 @@ Item {
             objectName: "systemStatusTitle"
             text: qsTr("System Status")
             color: "#d1d3d4"
-            font { family: "Arial"; pointSize: Math.max(1, 14 * _fontScalingFactor) }
+            font { family: "Arial"; pixelSize: Math.max(1, 14 * _fontScalingFactor) }
             rotation: -90
             transformOrigin: Item.Center
             x: 16 * root.s - width / 2
@@ -268,12 +268,21 @@ Item {
                 anchors.fill: parent
                 anchors.margins: 6 * root.s
                 color: "black"
+                // The stand-in seven-segment face is wider than the one the
+                // panel was drawn for: the time takes the font's own
+                // measure of the panel, at most the 36 points it asks for.
                 Text {
                     objectName: "clockText"
-                    anchors.centerIn: parent
+                    anchors.fill: parent
+                    anchors.leftMargin: 4 * root.s
+                    anchors.rightMargin: 4 * root.s
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    fontSizeMode: Text.Fit
+                    minimumPointSize: 6
                     text: _parent ? _parent.systemTime : ""
                     color: "#00ccff"
-                    font { family: "Digital-7 Mono"; pointSize: Math.max(1, 36 * _fontScalingFactor) }
+                    font { family: "Digital-7 Mono"; pixelSize: Math.max(1, 36 * _fontScalingFactor) }
                 }
             }
         }

@@ -93,7 +93,7 @@ cMixerConfigForm::cMixerConfigForm(const cControlData &controlData, QWidget *par
     cUIManagerHolder *holder = cUIManagerHolder::Instance();
     cConfigPageConditions::ReadSceneFlags(mSceneAutoUpdate, mScenePreview);
     resize(788, 510);
-    setStyleSheet(QStringLiteral("color: white; font: 13pt \"Swis721 BlkCn BT\"; font-weight: bold;"));
+    setStyleSheet(QStringLiteral("color: white; font: 13px \"Swis721 BlkCn BT\"; font-weight: bold;"));
     mTaskTimer.setSingleShot(true);
     mTaskTimer.setInterval(TASK_WAIT_MS);
     connect(&mTaskTimer, &QTimer::timeout, this, &cMixerConfigForm::TaskWaitExpired);

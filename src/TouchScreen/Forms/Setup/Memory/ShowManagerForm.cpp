@@ -24,6 +24,7 @@
 #include "TouchScreen/Forms/Setup/Memory/ShowManagerPageServices.h"
 
 #include <QCoreApplication>
+#include <QResizeEvent>
 #include <QTimer>
 
 namespace ShowManagerFormDetail
@@ -149,6 +150,24 @@ void cShowManagerForm::CreateUI()
                                                         cListboxControlDriverWrapper::CONTINUOUS_WITH_DELTAS);
         driver->setParent(mSides[side].mList);
     }
+}
+
+void cShowManagerForm::resizeEvent(QResizeEvent *event)
+{
+    cFormBase::resizeEvent(event);
+    PlacePanels();
+}
+
+void cShowManagerForm::PlacePanels()
+{
+    // Laid out 780 wide, the page is shown in what its host's page area
+    // holds (the utility screen's is 10 narrower): the USB panel stays
+    // whole at the right edge rather than being cut by it.
+    QWidget *right = mSides[SIDE_USB].mPanel;
+    right->move(width() - right->width(), right->y());
+    for (QWidget *middle : {static_cast<QWidget *>(mShowsManipulationPanel),
+                            static_cast<QWidget *>(mShowsManipulationAllPanel)})
+        middle->move((width() - middle->width()) / 2, middle->y());
 }
 
 void cShowManagerForm::CreateSide(eSide which, int x)

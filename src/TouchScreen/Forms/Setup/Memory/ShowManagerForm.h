@@ -146,6 +146,7 @@ public slots:
 
 protected:
     void ActionPopupResult(cPopupMessage *source, eMessageResult result) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     struct sSide
@@ -167,6 +168,9 @@ private:
     // Page.
     void CreateUI();
     void CreateSide(eSide side, int x);
+    // The side panels at the page's two edges and the middle column
+    // centred between them, at whatever width the host gives the page.
+    void PlacePanels();
     cSwitchWidget *MakeButton(QWidget *parent, const QString &label, const char *style, const QString &name);
     void ConnectSignals();
     void CreatePopupMessages();

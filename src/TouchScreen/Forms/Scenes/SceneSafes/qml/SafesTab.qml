@@ -43,7 +43,7 @@ Image {
         text: tab.tabName
         textFormat: Text.PlainText
         color: tab.active ? "black" : "#d1d3d4"
-        font { family: "Arial"; pointSize: Math.max(1, 12 * _fontScalingFactor) }
+        font { family: "Arial"; pixelSize: Math.max(1, 12 * _fontScalingFactor) }
         horizontalAlignment: Text.AlignRight
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideLeft

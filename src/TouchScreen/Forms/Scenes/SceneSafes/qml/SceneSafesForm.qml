@@ -100,7 +100,7 @@ Item {
             objectName: "safesTitle"
             text: _parent ? _parent.title : ""
             color: "white"
-            font { family: "Arial"; pointSize: Math.max(1, 14 * _fontScalingFactor) }
+            font { family: "Arial"; pixelSize: Math.max(1, 14 * _fontScalingFactor) }
             anchors {
                 top: parent.top
                 left: allOff.right

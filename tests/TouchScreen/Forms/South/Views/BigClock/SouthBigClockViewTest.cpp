@@ -146,9 +146,8 @@ TEST_F(SouthBigClockViewTest, TheViewShowsTheShowAndScenesOverTheClockAndANewRec
     ASSERT_NE(time, nullptr);
     const QFont font = time->property("font").value<QFont>();
     EXPECT_EQ(font.family(), QStringLiteral("Digital-7 Mono"));
-    EXPECT_NEAR(font.pointSizeF(),
-                64 * cQMLEngineManager::Instance()->GetEngine()->rootContext()->contextProperty("_fontScalingFactor").toReal(),
-                0.01);
+    EXPECT_EQ(font.pixelSize(),
+              int(64 * cQMLEngineManager::Instance()->GetEngine()->rootContext()->contextProperty("_fontScalingFactor").toReal()));
     EXPECT_EQ(time->property("color").value<QColor>(), QColor("#00ccff"));
     emit H::Instance()->TimeSignal(QStringLiteral("07:30:00"));
     EXPECT_EQ(time->property("text").toString(), QStringLiteral("07:30:00"));

@@ -506,8 +506,7 @@ TEST_P(SouthMetersConfigPage, ThePageOffersTheSelectorsOfTheChosenBank)
         EXPECT_EQ(title->property("text").toString(), QString::fromLatin1(t.mText));
         const QFont font = title->property("font").value<QFont>();
         EXPECT_EQ(font.family(), QStringLiteral("Arial"));
-        EXPECT_NEAR(font.pointSizeF(), 12 * engine->rootContext()->contextProperty("_fontScalingFactor").toReal(),
-                    0.01);
+        EXPECT_EQ(font.pixelSize(), int(12 * engine->rootContext()->contextProperty("_fontScalingFactor").toReal()));
         EXPECT_EQ(title->property("color").value<QColor>(), QColor("#d1d3d4"));
     }
 

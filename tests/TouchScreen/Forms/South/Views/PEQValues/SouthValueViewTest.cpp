@@ -454,7 +454,7 @@ TEST_P(SouthValueViewTest, ItsSettingsPageSaysThereIsNothingToSet)
     const QFont font = text->property("font").value<QFont>();
     EXPECT_EQ(font.family(), QStringLiteral("Arial"));
     const double fontFactor = page.GetContext()->contextProperty(QStringLiteral("_fontScalingFactor")).toDouble();
-    EXPECT_DOUBLE_EQ(font.pointSizeF(), 12 * fontFactor);
+    EXPECT_EQ(font.pixelSize(), int(12 * fontFactor));
     EXPECT_EQ(root->childItems().size(), 1) << "no control besides the text";
 }
 

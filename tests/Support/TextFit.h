@@ -1,0 +1,220 @@
+// Whether what a screen shows fits where it is drawn: every visible text of
+// a label, button, text display or list inside its control, and every
+// visible child inside the page. It walks the widget tree of a page and the
+// QML items of every quick widget on it, with Qt's own types and properties
+// only (so that a probe loaded into the running program can run it too):
+// - a widget text (QLabel, QAbstractButton, a "Text" property such as the
+//   text displays have): the font's bounding rectangle of the text, laid
+//   out as the widget lays it out, inside the contents rectangle;
+// - a list (QListWidget): each item's text inside the row the view gives it;
+// - a QML Text: contentWidth/contentHeight inside width/height, unless it
+//   elides on purpose or its font size shrinks to fit;
+// - a visible widget outside its parent, or a QML item outside its view,
+//   but for a backdrop that covers all of it.
+// A reader passed in reads the texts of other controls (a painted tab).
+// Each misfit names the screen, the object, the text and the two sizes.
+#pragma once
+
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QListWidget>
+#include <QQuickItem>
+#include <QQuickWidget>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QWidget>
+
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace TextFit
+{
+struct sMisfit
+{
+    QString mScreen;
+    QString mObjectName;
+    QString mText; // empty for a child outside its page
+    QSizeF mNeeded; // what the text (or the child) takes
+    QSizeF mRoom;   // what its control (or the page) gives
+    QString ToString() const
+    {
+        return QStringLiteral("%1: %2 \"%3\" needs %4x%5 in %6x%7")
+            .arg(mScreen, mObjectName.isEmpty() ? QStringLiteral("(unnamed)") : mObjectName,
+                 QString(mText).replace(QLatin1Char('\n'), QStringLiteral("\\n")))
+            .arg(mNeeded.width(), 0, 'f', 1)
+            .arg(mNeeded.height(), 0, 'f', 1)
+            .arg(mRoom.width(), 0, 'f', 1)
+            .arg(mRoom.height(), 0, 'f', 1);
+    }
+};
+
+// A text a control draws: the text, its font, the rectangle it is laid out
+// in and the drawText flags it is laid out with.
+struct sDrawnText
+{
+    QString mText;
+    QFont mFont;
+    QRect mRoom;
+    int mFlags = Qt::AlignCenter | Qt::TextWordWrap;
+    bool mTurned = false; // drawn turned by 90 degrees
+};
+// Fills `drawn` and answers true for a control it knows.
+using tReader = std::function<bool(QWidget *, sDrawnText &drawn)>;
+
+// Half a pixel of rounding either way is no misfit.
+constexpr double SLACK = 0.5;
+
+inline QString Name(const QObject *object)
+{
+    if (!object->objectName().isEmpty())
+        return object->objectName();
+    QString name = QString::fromLatin1(object->metaObject()->className());
+    for (const QObject *up = object->parent(); up != nullptr; up = up->parent())
+        if (!up->objectName().isEmpty())
+            return up->objectName() + QLatin1Char('>') + name;
+    return name;
+}
+
+inline void CheckDrawn(const QString &screen, const QObject *object, const sDrawnText &drawn,
+                       std::vector<sMisfit> &misfits)
+{
+    if (drawn.mText.isEmpty() || drawn.mRoom.isEmpty())
+        return;
+    QRect room = drawn.mRoom;
+    if (drawn.mTurned)
+        room = QRect(0, 0, room.height(), room.width());
+    const QRect needed = QFontMetrics(drawn.mFont).boundingRect(QRect(QPoint(0, 0), room.size()), drawn.mFlags,
+                                                                drawn.mText);
+    if (needed.width() > room.width() + SLACK || needed.height() > room.height() + SLACK)
+        misfits.push_back({screen, Name(object), drawn.mText, QSizeF(needed.size()), QSizeF(room.size())});
+}
+
+// The text a Qt widget draws, laid out as it lays it out.
+inline bool ReadQtWidget(QWidget *widget, sDrawnText &drawn)
+{
+    drawn.mFont = widget->font();
+    drawn.mRoom = widget->contentsRect();
+    if (auto *label = qobject_cast<QLabel *>(widget))
+    {
+        if (label->textFormat() == Qt::RichText || !label->pixmap(Qt::ReturnByValue).isNull())
+            return false;
+        drawn.mText = label->text();
+        drawn.mFlags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        return true;
+    }
+    if (auto *button = qobject_cast<QAbstractButton *>(widget))
+    {
+        drawn.mText = button->text();
+        drawn.mFlags = Qt::AlignCenter | Qt::TextShowMnemonic;
+        return true;
+    }
+    // The program's text displays: a "Text" property, drawn word-wrapped in
+    // the widget's font; a tall narrow one draws its text turned.
+    const QVariant text = widget->property("Text");
+    if (text.type() == QVariant::String && widget->inherits("cTextDisplay"))
+    {
+        drawn.mText = text.toString();
+        drawn.mFlags = Qt::AlignCenter | Qt::TextWordWrap;
+        const QFontMetrics metrics(drawn.mFont);
+        drawn.mTurned = drawn.mRoom.height() > drawn.mRoom.width() &&
+                        metrics.horizontalAdvance(drawn.mText) > drawn.mRoom.width() &&
+                        !drawn.mText.contains(QLatin1Char('\n')) && !drawn.mText.contains(QLatin1Char(' '));
+        return true;
+    }
+    return false;
+}
+
+inline void CheckList(const QString &screen, QListWidget *list, std::vector<sMisfit> &misfits)
+{
+    for (int row = 0; row < list->count(); ++row)
+    {
+        QListWidgetItem *item = list->item(row);
+        const QRect rect = list->visualItemRect(item);
+        if (item->isHidden() || !rect.intersects(list->viewport()->rect()))
+            continue;
+        sDrawnText drawn{item->text(), item->font(), QRect(QPoint(0, 0), rect.size()),
+                         int(item->textAlignment()) | Qt::AlignVCenter, false};
+        CheckDrawn(screen, list, drawn, misfits);
+    }
+}
+
+// Whether a QML item and every item above it show.
+inline bool Shown(const QQuickItem *item)
+{
+    for (; item != nullptr; item = item->parentItem())
+        if (!item->isVisible() || item->opacity() <= 0)
+            return false;
+    return true;
+}
+
+inline void CheckItems(const QString &screen, QQuickItem *item, const QRectF &page, std::vector<sMisfit> &misfits)
+{
+    if (item == nullptr || !item->isVisible() || item->opacity() <= 0)
+        return;
+    const QRectF box = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    // An item drawn clipped by an ancestor shows only what the clip lets through.
+    bool clipped = false;
+    for (const QQuickItem *up = item->parentItem(); up != nullptr && !clipped; up = up->parentItem())
+        clipped = up->clip();
+    // A backdrop that covers the whole page is cut on purpose.
+    const bool backdrop = box.contains(page);
+    if (!clipped && !backdrop && !box.isEmpty() && !page.adjusted(-SLACK, -SLACK, SLACK, SLACK).contains(box))
+        misfits.push_back({screen, Name(item), QString(), box.size(), page.size()});
+    if (item->inherits("QQuickText"))
+    {
+        const QString text = item->property("text").toString();
+        const double contentWidth = item->property("contentWidth").toDouble();
+        const double contentHeight = item->property("contentHeight").toDouble();
+        // elide: 0 is Text.ElideNone; fontSizeMode: 0 is Text.FixedSize.
+        const bool elides = item->property("elide").toInt() != 0;
+        const bool shrinks = item->property("fontSizeMode").toInt() != 0;
+        const bool fits = contentWidth <= item->width() + SLACK && contentHeight <= item->height() + SLACK;
+        if (!text.isEmpty() && !elides && !shrinks && !fits && item->width() > 0 && item->height() > 0)
+            misfits.push_back({screen, Name(item), text, QSizeF(contentWidth, contentHeight),
+                               QSizeF(item->width(), item->height())});
+    }
+    for (QQuickItem *child : item->childItems())
+        CheckItems(screen, child, page, misfits);
+}
+
+// Every misfit on `page` and what it holds, named for `screen`.
+inline std::vector<sMisfit> Check(QWidget *page, const QString &screen, const tReader &reader = nullptr)
+{
+    std::vector<sMisfit> misfits;
+    if (page == nullptr)
+        return misfits;
+    const QRect pageRect = page->rect();
+    const QList<QWidget *> widgets = page->findChildren<QWidget *>();
+    for (QWidget *widget : widgets)
+    {
+        if (!widget->isVisibleTo(page) || widget->isWindow() || widget->size().isEmpty())
+            continue;
+        // A child is drawn cut where it leaves its parent, and so the page.
+        const QWidget *parent = widget->parentWidget();
+        const QRect room = parent == page ? pageRect : parent->rect();
+        if (!room.contains(widget->geometry()) && !widget->geometry().contains(room))
+            misfits.push_back({screen, Name(widget), QString(), QSizeF(widget->size()), QSizeF(room.size())});
+        sDrawnText drawn;
+        if ((reader && reader(widget, drawn)) || ReadQtWidget(widget, drawn))
+            CheckDrawn(screen, widget, drawn, misfits);
+        else if (auto *list = qobject_cast<QListWidget *>(widget))
+            CheckList(screen, list, misfits);
+        if (auto *quick = qobject_cast<QQuickWidget *>(widget))
+            if (QQuickItem *root = quick->rootObject())
+                CheckItems(screen, root, QRectF(QPointF(0, 0), QSizeF(quick->size())), misfits);
+    }
+    return misfits;
+}
+
+inline QString Describe(const std::vector<sMisfit> &misfits)
+{
+    QStringList lines;
+    for (const sMisfit &misfit : misfits)
+        lines << misfit.ToString();
+    return lines.join(QLatin1Char('\n'));
+}
+} // namespace TextFit
