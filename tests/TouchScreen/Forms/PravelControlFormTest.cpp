@@ -228,24 +228,11 @@ protected:
         }
         ASSERT_TRUE(cTouchScreenModel::Until(
             [&] { return mUnit->GetNumberOfInformListItems(D::P_SIDE_CHAIN_SOURCE) > 1; }));
-        cJTNetMessage message;
-        message.SetLength(UWORD(payload.size()));
-        for (size_t n = 0; n < payload.size(); ++n)
-            message.SetDataBufferUBYTE(payload[n], int(n));
-        message.mConnectionId = 0xFFFF;
-        message.mSource = 0xFFFF;
-        message.mMethod = D::P_SIDE_CHAIN_SOURCE;
-        {
-            cSyscallPollLocker lock;
-            mUnit->EntrypointMessage(message);
-        }
-        ASSERT_TRUE(cTouchScreenModel::Until([&] {
-            return Client()->GetSideChain().mSource.mChannelStripType == eChannelStripType(payload[16]) &&
-                   Client()->GetSideChain().mSource.mChannelStripNumber == payload[17];
-        }));
-        Settle();
+        Deliver(*mUnit, D::P_SIDE_CHAIN_SOURCE, payload);
     }
-    void ReportToClient(const std::vector<UBYTE> &payload)
+    void ReportToClient(const std::vector<UBYTE> &payload) { Deliver(*Client(), D::P_CLIENT_SIDE_CHAIN, payload); }
+    // `payload` on `method` to `object`, then the client holds its side chain.
+    void Deliver(cNetObject &object, UWORD method, const std::vector<UBYTE> &payload)
     {
         cJTNetMessage message;
         message.SetLength(UWORD(payload.size()));
@@ -253,10 +240,10 @@ protected:
             message.SetDataBufferUBYTE(payload[n], int(n));
         message.mConnectionId = 0xFFFF;
         message.mSource = 0xFFFF;
-        message.mMethod = D::P_CLIENT_SIDE_CHAIN;
+        message.mMethod = method;
         {
             cSyscallPollLocker lock;
-            Client()->EntrypointMessage(message);
+            object.EntrypointMessage(message);
         }
         ASSERT_TRUE(cTouchScreenModel::Until([&] {
             return Client()->GetSideChain().mSource.mChannelStripType == eChannelStripType(payload[16]) &&
