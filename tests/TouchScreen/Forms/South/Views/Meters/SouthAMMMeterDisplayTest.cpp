@@ -561,6 +561,7 @@ TEST_F(SouthAMMMeterView, TheDriversAreNamedAfterSlotAndViewAndGoWithTheDisplay)
     mDisplay.reset();
     for (const std::string &name : names)
         EXPECT_EQ(HandleOf(name), 0xFFFF) << name;
-    EXPECT_EQ(Listeners(M::P_MODE), 0);
+    // The manager drops a listener once it hears the listener has gone.
+    EXPECT_TRUE(Until([&] { return Listeners(M::P_MODE) == 0; })) << Listeners(M::P_MODE);
 }
 } // namespace SouthAMMMeterDisplayTest
