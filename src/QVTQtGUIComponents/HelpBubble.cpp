@@ -225,13 +225,30 @@ void cHelpBubble::CalculateBubbleSizes()
     mBodyHeight = h + BODY_MARGIN;
     const int W = mBodyWidth;
     const int H = mBodyHeight;
+    mBodyLeft = mX;
+    mBodyTop = mY;
+    mTipX = mTargetX;
+    mTipY = mTargetY;
+    // The bubble is shown in its layout's widget when it has one.
+    const QWidget *host = mLayout != nullptr && mLayout->parentWidget() != nullptr ? mLayout->parentWidget()
+                                                                                     : parentWidget();
+    if (!mEditable && host != nullptr && !host->size().isEmpty())
+    {
+        const QSize room = host->size();
+        mBodyLeft = std::max(1, std::min(mX, room.width() - W - 1));
+        mBodyTop = std::max(1, std::min(mY, room.height() - H - 1));
+        mTipX = std::max(1, std::min(mTargetX, room.width() - 1));
+        mTipY = std::max(1, std::min(mTargetY, room.height() - 1));
+    }
+    const int X = mBodyLeft;
+    const int Y = mBodyTop;
 
-    const int left = std::min(mX, mTargetX);
-    const int top = std::min(mY, mTargetY);
-    const QRect bubble(QPoint(left - 1, top - 1), QPoint(std::max(mX + W, mTargetX), std::max(mY + H, mTargetY)));
+    const int left = std::min(X, mTipX);
+    const int top = std::min(Y, mTipY);
+    const QRect bubble(QPoint(left - 1, top - 1), QPoint(std::max(X + W, mTipX), std::max(Y + H, mTipY)));
     setGeometry(bubble);
-    mBody->setGeometry(mX, mY, W, H);
-    const QRect text(mX + mBorderWidth, mY + mBorderWidth, w + TEXT_EDIT_GROWTH, h + TEXT_EDIT_GROWTH);
+    mBody->setGeometry(X, Y, W, H);
+    const QRect text(X + mBorderWidth, Y + mBorderWidth, w + TEXT_EDIT_GROWTH, h + TEXT_EDIT_GROWTH);
     if (mEditable)
     {
         mTextEdit->setGeometry(text);
@@ -246,7 +263,7 @@ void cHelpBubble::CalculateBubbleSizes()
         mTextEdit->setGeometry(text.translated(-bubble.topLeft()));
     }
 
-    const double x = mX, y = mY, px = mTargetX, py = mTargetY;
+    const double x = X, y = Y, px = mTipX, py = mTipY;
     const double Wd = W, Hd = H;
     const double C = x + Wd / 2, M = y + Hd / 2, k = Hd / Wd;
     const double rising = y + k * (px - x);
@@ -274,11 +291,11 @@ void cHelpBubble::CalculateBubbleSizes()
 
 QPainterPath cHelpBubble::OutlinePath() const
 {
-    const double L = mX - geometry().left();
-    const double T = mY - geometry().top();
+    const double L = mBodyLeft - geometry().left();
+    const double T = mBodyTop - geometry().top();
     const double R = L + mBodyWidth;
     const double B = T + mBodyHeight;
-    const QPointF P(mTargetX - geometry().left(), mTargetY - geometry().top());
+    const QPointF P(mTipX - geometry().left(), mTipY - geometry().top());
     const int side = mTailSide;
     const double edge = (side == 2 || side == 3 || side == 6 || side == 7) ? mBodyHeight : mBodyWidth;
     const double r = mCornerRadius;

@@ -98,6 +98,15 @@ private:
     int mTailSide = 0;
     int mBodyWidth = -1;
     int mBodyHeight = -1;
+    // Where the body is drawn: its stored position, moved inside the
+    // parent when a text is wider or taller than the room left there (the
+    // stored position is kept, and edited, as it is).
+    int mBodyLeft = 0;
+    int mBodyTop = 0;
+    // Where the tail points: the target, kept inside the parent likewise (a
+    // key beside the screen is pointed at from the screen's edge).
+    int mTipX = 0;
+    int mTipY = 0;
     bool mShown = false;
     bool mDismissed = false;
     bool mTextLoaded = false;

@@ -119,13 +119,36 @@ void cStyledTab::UpdatePixmaps()
     mActiveImage = TabBarDetail::TabImage(ImageSize(), GetImageName(true));
 }
 
+QString cStyledTab::GetDrawnText() const
+{
+    return mTab->GetIcon().isNull() ? mTab->GetLabel() : QString();
+}
+
+const sTabTextLook &cStyledTab::CurrentLook() const
+{
+    return mHighlighted ? mStyle->mHighlightedText : (mActive ? mStyle->mActiveText : mStyle->mInactiveText);
+}
+
+QFont cStyledTab::GetDrawnFont() const
+{
+    const sTabTextLook &look = CurrentLook();
+    QFont font = look.mFont != nullptr ? *look.mFont : this->font();
+    font.setUnderline(mTab->GetUnderlineLabel());
+    return font;
+}
+
+bool cStyledTab::IsDrawnTurned() const
+{
+    return mStyle->mOrientation == sTabWidgetStyle::VERTICAL_TURNED;
+}
+
 void cStyledTab::paintEvent(QPaintEvent *)
 {
     if (mImagesStale)
         UpdatePixmaps();
     QPainter painter(this);
     QRect rect(0, 0, width(), height());
-    if (mStyle->mOrientation == sTabWidgetStyle::VERTICAL_TURNED)
+    if (IsDrawnTurned())
     {
         painter.translate(0, height());
         painter.rotate(-90);
@@ -144,14 +167,11 @@ void cStyledTab::paintEvent(QPaintEvent *)
     const int inset = static_cast<int>(3 * TabBarDetail::Scale());
     if (const QPixmap *dot = mTab->GetActiveTabDot())
         painter.drawPixmap(rect.width() - dot->width() - inset, inset, *dot);
-    const sTabTextLook &look =
-        mHighlighted ? mStyle->mHighlightedText : (mActive ? mStyle->mActiveText : mStyle->mInactiveText);
-    QFont font = look.mFont != nullptr ? *look.mFont : painter.font();
-    font.setUnderline(mTab->GetUnderlineLabel());
-    painter.setFont(font);
+    const sTabTextLook &look = CurrentLook();
+    painter.setFont(GetDrawnFont());
     if (look.mColour != nullptr)
         painter.setPen(*look.mColour);
-    painter.drawText(rect, Qt::AlignCenter | Qt::TextWordWrap, mTab->GetLabel());
+    painter.drawText(rect, Qt::AlignCenter | Qt::TextWordWrap, GetDrawnText());
 }
 
 void cStyledTab::resizeEvent(QResizeEvent *event)

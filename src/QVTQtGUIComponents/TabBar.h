@@ -9,6 +9,7 @@
 #include "JTNet/Core/JTNetTypes.h"
 #include "QtGUIComponents/Widgets/SingleTouchWidget.h"
 
+#include <QFont>
 #include <QList>
 #include <QPixmap>
 
@@ -16,12 +17,20 @@ class QBoxLayout;
 class cTab;
 class cTabGroup;
 class cTabControllerAbstractQWidget;
+struct sTabTextLook;
 struct sTabWidgetStyle;
 
 class cStyledTab : public cSingleTouchWidget
 {
     Q_OBJECT
     Q_PROPERTY(bool MousePressRedirect READ CanMousePressRedirect WRITE SetMousePressRedirect)
+    // What the tab draws, as it draws it: its label (empty for an icon tab)
+    // in the font of its state, centred and word-wrapped in the whole tab,
+    // turned by 90 degrees on a turned bar. A check that every text fits
+    // its control reads these.
+    Q_PROPERTY(QString DrawnText READ GetDrawnText)
+    Q_PROPERTY(QFont DrawnFont READ GetDrawnFont)
+    Q_PROPERTY(bool DrawnTurned READ IsDrawnTurned)
 public:
     // GUI thread, all of it.
     cStyledTab(cTab *tab, const sTabWidgetStyle *style, QWidget *bar);
@@ -41,6 +50,9 @@ public:
     void SetMousePressRedirect(bool redirect) { mMousePressRedirect = redirect; }
     // The artwork name of the tab in its active or inactive state.
     QString GetImageName(bool active) const;
+    QString GetDrawnText() const;
+    QFont GetDrawnFont() const;
+    bool IsDrawnTurned() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -62,6 +74,7 @@ protected:
 private:
     void UpdatePixmaps();
     QSize ImageSize() const;
+    const sTabTextLook &CurrentLook() const;
 
     cTab *mTab;
     QPixmap mInactiveImage;

@@ -3,19 +3,26 @@
 // visible child inside the page. It walks the widget tree of a page and the
 // QML items of every quick widget on it, with Qt's own types and properties
 // only (so that a probe loaded into the running program can run it too):
-// - a widget text (QLabel, QAbstractButton, a "Text" property such as the
-//   text displays have): the font's bounding rectangle of the text, laid
-//   out as the widget lays it out, inside the contents rectangle;
+// - a widget text (QLabel, QAbstractButton): the font's bounding rectangle
+//   of the text, laid out as the widget lays it out, inside the contents
+//   rectangle;
+// - a control that paints its own text and says what it draws (the
+//   "DrawnText", "DrawnFont" and "DrawnTurned" properties, with
+//   "DrawnRect" and "DrawnFlags" where it lays out other than centred and
+//   word-wrapped in the whole control): that text inside that rectangle;
 // - a list (QListWidget): each item's text inside the row the view gives it;
 // - a QML Text: contentWidth/contentHeight inside width/height, unless it
 //   elides on purpose or its font size shrinks to fit;
-// - a visible widget outside its parent, or a QML item outside its view,
-//   but for a backdrop that covers all of it.
-// A reader passed in reads the texts of other controls (a painted tab).
+// - a visible widget outside its parent, or a QML item that draws outside
+//   its view, but for a backdrop that covers all of it, what a scroll area
+//   cuts on purpose and a widget parked wholly outside (a popup waiting to
+//   slide in).
+// A reader passed in reads the texts of other controls.
 // Each misfit names the screen, the object, the text and the two sizes.
 #pragma once
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
@@ -40,15 +47,18 @@ struct sMisfit
     QString mText; // empty for a child outside its page
     QSizeF mNeeded; // what the text (or the child) takes
     QSizeF mRoom;   // what its control (or the page) gives
+    QPointF mAt;    // where a child outside its page sits in it
     QString ToString() const
     {
+        const QString at = mText.isEmpty() ? QStringLiteral(" at %1,%2").arg(mAt.x()).arg(mAt.y()) : QString();
         return QStringLiteral("%1: %2 \"%3\" needs %4x%5 in %6x%7")
             .arg(mScreen, mObjectName.isEmpty() ? QStringLiteral("(unnamed)") : mObjectName,
                  QString(mText).replace(QLatin1Char('\n'), QStringLiteral("\\n")))
             .arg(mNeeded.width(), 0, 'f', 1)
             .arg(mNeeded.height(), 0, 'f', 1)
             .arg(mRoom.width(), 0, 'f', 1)
-            .arg(mRoom.height(), 0, 'f', 1);
+            .arg(mRoom.height(), 0, 'f', 1) +
+               at;
     }
 };
 
@@ -112,17 +122,18 @@ inline bool ReadQtWidget(QWidget *widget, sDrawnText &drawn)
         drawn.mFlags = Qt::AlignCenter | Qt::TextShowMnemonic;
         return true;
     }
-    // The program's text displays: a "Text" property, drawn word-wrapped in
-    // the widget's font; a tall narrow one draws its text turned.
-    const QVariant text = widget->property("Text");
-    if (text.type() == QVariant::String && widget->inherits("cTextDisplay"))
+    // A painted control that says what it draws: a tab, the program's text
+    // displays.
+    const QVariant painted = widget->property("DrawnText");
+    if (painted.type() == QVariant::String)
     {
-        drawn.mText = text.toString();
-        drawn.mFlags = Qt::AlignCenter | Qt::TextWordWrap;
-        const QFontMetrics metrics(drawn.mFont);
-        drawn.mTurned = drawn.mRoom.height() > drawn.mRoom.width() &&
-                        metrics.horizontalAdvance(drawn.mText) > drawn.mRoom.width() &&
-                        !drawn.mText.contains(QLatin1Char('\n')) && !drawn.mText.contains(QLatin1Char(' '));
+        drawn.mText = painted.toString();
+        drawn.mFont = widget->property("DrawnFont").value<QFont>();
+        const QVariant rect = widget->property("DrawnRect");
+        drawn.mRoom = rect.isValid() ? rect.toRect() : widget->rect();
+        const QVariant flags = widget->property("DrawnFlags");
+        drawn.mFlags = flags.isValid() ? flags.toInt() : int(Qt::AlignCenter | Qt::TextWordWrap);
+        drawn.mTurned = widget->property("DrawnTurned").toBool();
         return true;
     }
     return false;
@@ -160,10 +171,12 @@ inline void CheckItems(const QString &screen, QQuickItem *item, const QRectF &pa
     bool clipped = false;
     for (const QQuickItem *up = item->parentItem(); up != nullptr && !clipped; up = up->parentItem())
         clipped = up->clip();
-    // A backdrop that covers the whole page is cut on purpose.
+    // A backdrop that covers the whole page is cut on purpose; an item that
+    // draws nothing (a touch area reaching past its button) shows no cut.
     const bool backdrop = box.contains(page);
-    if (!clipped && !backdrop && !box.isEmpty() && !page.adjusted(-SLACK, -SLACK, SLACK, SLACK).contains(box))
-        misfits.push_back({screen, Name(item), QString(), box.size(), page.size()});
+    const bool draws = item->flags().testFlag(QQuickItem::ItemHasContents);
+    if (draws && !clipped && !backdrop && !box.isEmpty() && !page.adjusted(-SLACK, -SLACK, SLACK, SLACK).contains(box))
+        misfits.push_back({screen, Name(item), QString(), box.size(), page.size(), box.topLeft()});
     if (item->inherits("QQuickText"))
     {
         const QString text = item->property("text").toString();
@@ -196,8 +209,15 @@ inline std::vector<sMisfit> Check(QWidget *page, const QString &screen, const tR
         // A child is drawn cut where it leaves its parent, and so the page.
         const QWidget *parent = widget->parentWidget();
         const QRect room = parent == page ? pageRect : parent->rect();
-        if (!room.contains(widget->geometry()) && !widget->geometry().contains(room))
-            misfits.push_back({screen, Name(widget), QString(), QSizeF(widget->size()), QSizeF(room.size())});
+        // What a scroll area shows is cut by it on purpose; a child parked
+        // wholly outside its parent (a popup waiting to slide in) shows
+        // nothing.
+        const bool scrolled = qobject_cast<const QAbstractScrollArea *>(parent) != nullptr ||
+                              (parent != page && qobject_cast<QAbstractScrollArea *>(parent->parentWidget()) != nullptr);
+        const bool parked = !room.intersects(widget->geometry());
+        if (!scrolled && !parked && !room.contains(widget->geometry()) && !widget->geometry().contains(room))
+            misfits.push_back(
+                {screen, Name(widget), QString(), QSizeF(widget->size()), QSizeF(room.size()), QPointF(widget->pos())});
         sDrawnText drawn;
         if ((reader && reader(widget, drawn)) || ReadQtWidget(widget, drawn))
             CheckDrawn(screen, widget, drawn, misfits);
@@ -207,6 +227,10 @@ inline std::vector<sMisfit> Check(QWidget *page, const QString &screen, const tR
             if (QQuickItem *root = quick->rootObject())
                 CheckItems(screen, root, QRectF(QPointF(0, 0), QSizeF(quick->size())), misfits);
     }
+    // A page that is itself a QML view: its own scene too.
+    if (auto *quick = qobject_cast<QQuickWidget *>(page))
+        if (QQuickItem *root = quick->rootObject())
+            CheckItems(screen, root, QRectF(QPointF(0, 0), QSizeF(quick->size())), misfits);
     return misfits;
 }
 

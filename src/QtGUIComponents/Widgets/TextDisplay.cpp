@@ -301,22 +301,42 @@ QPixmap cTextDisplay::CreatePixmap()
     painter.fillPath(body, mBackground);
     if (!mText.isEmpty())
     {
-        QFont textFont = StyleFont();
-        QRect rect = DocumentRect();
-        if (mOrientation == Qt::Vertical)
+        QRect rect = GetDrawnRect();
+        if (IsDrawnTurned())
         {
             painter.translate(width(), 0);
             painter.rotate(90);
             rect = QRect(0, 0, rect.height(), rect.width());
-            textFont.setLetterSpacing(QFont::AbsoluteSpacing, 1.0);
         }
-        painter.setFont(textFont);
+        painter.setFont(GetDrawnFont());
         painter.setPen(mActive ? mActiveColour
                                : (mStyle.mColour != nullptr ? *mStyle.mColour : QColor(255, 255, 255)));
-        painter.drawText(rect, VisualAlignment() | (mAlignmentAndFlags & ~TextDisplayDetail::ALIGNMENT_BITS) | mWrapMode,
-                         mText);
+        painter.drawText(rect, GetDrawnFlags(), mText);
     }
     return pixmap;
+}
+
+QFont cTextDisplay::GetDrawnFont() const
+{
+    QFont font = StyleFont();
+    if (IsDrawnTurned())
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 1.0);
+    return font;
+}
+
+QRect cTextDisplay::GetDrawnRect() const
+{
+    return DocumentRect();
+}
+
+int cTextDisplay::GetDrawnFlags() const
+{
+    return VisualAlignment() | (mAlignmentAndFlags & ~TextDisplayDetail::ALIGNMENT_BITS) | mWrapMode;
+}
+
+bool cTextDisplay::IsDrawnTurned() const
+{
+    return mOrientation == Qt::Vertical;
 }
 
 void cTextDisplay::paintEvent(QPaintEvent *)

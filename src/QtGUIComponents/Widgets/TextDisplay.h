@@ -17,6 +17,14 @@ class cTextDisplay : public cSquishableWidget
 {
     Q_OBJECT
     Q_PROPERTY(QString Text READ GetText WRITE SetText)
+    // What it draws, as it draws it: the text in its style's font, laid out
+    // in the document rectangle with the flags, turned by 90 degrees when
+    // vertical. A check that every text fits its control reads these.
+    Q_PROPERTY(QString DrawnText READ GetText)
+    Q_PROPERTY(QFont DrawnFont READ GetDrawnFont)
+    Q_PROPERTY(QRect DrawnRect READ GetDrawnRect)
+    Q_PROPERTY(int DrawnFlags READ GetDrawnFlags)
+    Q_PROPERTY(bool DrawnTurned READ IsDrawnTurned)
 public:
     // GUI thread. Without a style the font manager's default label style
     // (the font manager must exist).
@@ -84,6 +92,10 @@ protected:
 private slots:
     void UpdateLabel();
     void UpdatePixmap();
+    QFont GetDrawnFont() const;
+    QRect GetDrawnRect() const;
+    int GetDrawnFlags() const;
+    bool IsDrawnTurned() const;
 
 private:
     void Construct(const QString &text, const sFontStyle &style);

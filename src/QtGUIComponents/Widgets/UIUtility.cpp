@@ -14,6 +14,7 @@
 #include <QTouchEvent>
 #include <QWidget>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -210,6 +211,19 @@ void cUIUtility::LayoutTwinTextDisplays(QRect rect, cTextDisplay *value, cTextDi
     else if (unitsAscent > valueAscent)
         valueTop = top + unitsAscent - valueAscent;
 
+    // A pair wider than the rectangle starts at its left and gives up the
+    // units' width first: nothing is laid out outside the control.
+    int valueWidth = valueSize.width();
+    int unitsWidth = unitsSize.width();
+    const int wanted = std::max(valueWidth, 0) + std::max(unitsWidth, 0);
+    if (wanted > rect.width())
+    {
+        const int room = std::max(rect.width(), 0);
+        valueWidth = std::min(std::max(valueWidth, 0), room);
+        unitsWidth = std::min(std::max(unitsWidth, 0), room - valueWidth);
+        alignment = alignment == ALIGN_CENTRE || alignment == ALIGN_RIGHT ? ALIGN_LEFT : alignment;
+    }
+
     int start = 0;
     switch (alignment)
     {
@@ -217,19 +231,19 @@ void cUIUtility::LayoutTwinTextDisplays(QRect rect, cTextDisplay *value, cTextDi
         start = rect.left();
         break;
     case ALIGN_CENTRE:
-        start = rect.left() + (rect.width() - valueSize.width() - unitsSize.width()) / 2;
+        start = rect.left() + (rect.width() - valueWidth - unitsWidth) / 2;
         break;
     case ALIGN_RIGHT:
-        start = rect.right() - valueSize.width() - unitsSize.width() + 1;
+        start = rect.right() - valueWidth - unitsWidth + 1;
         break;
     default:
         ERR_TRACE("Unhandled enum value");
         break;
     }
     if (value != nullptr)
-        value->setGeometry(start, valueTop, valueSize.width(), valueSize.height());
+        value->setGeometry(start, valueTop, valueWidth, valueSize.height());
     if (units != nullptr)
-        units->setGeometry(start + valueSize.width(), unitsTop, unitsSize.width(), unitsSize.height());
+        units->setGeometry(start + valueWidth, unitsTop, unitsWidth, unitsSize.height());
 }
 
 void cUIUtility::ConnectTwinTextToInterpreter(cValueInterpreterQObject *interpreter, cTextDisplay *value,

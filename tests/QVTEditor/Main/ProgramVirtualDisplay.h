@@ -195,7 +195,7 @@ class cVirtualDisplay
 {
 public:
     // Empty when no server could be started.
-    QString Start()
+    QString Start(const QSize &size = SCREEN)
     {
         const QString server = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
         if (server.isEmpty())
@@ -209,7 +209,7 @@ public:
             const QString display = QStringLiteral(":%1").arg(number);
             mServer = std::make_unique<QProcess>();
             mServer->setProcessChannelMode(QProcess::MergedChannels);
-            mServer->start(server, {display, "-screen", "0", QStringLiteral("%1x%2x24").arg(SCREEN.width()).arg(SCREEN.height()), "-nolisten", "tcp"});
+            mServer->start(server, {display, "-screen", "0", QStringLiteral("%1x%2x24").arg(size.width()).arg(size.height()), "-nolisten", "tcp"});
             if (!mServer->waitForStarted(DISPLAY_LIMIT_MS))
                 continue;
             QElapsedTimer waited;

@@ -23,6 +23,8 @@ namespace ProgramFixture
 namespace ProgramWindowTourTest
 {
 constexpr char INTERFACE_BUILT[] = "UID Complete in:";
+// The display a new user met the window on.
+const QSize TOUR_SCREEN(1600, 1000);
 // A share of the touch screen's pixels that only a new screen changes: the
 // home screen's clock and a meter or two stay well under it.
 constexpr double SCREEN_CHANGE_SHARE = 0.02;
@@ -94,13 +96,23 @@ QString OutputFolder()
     return folder;
 }
 
-// Called at every stop of the tour with the screen it reached: the place
-// for the checks that look at every screen (that every text fits its
-// control, for one). None is made yet.
+// What the tour looks at on every screen it reaches: the touch screen and
+// the surface view around it.
+const char *const VIEWS[] = {"UserInterfaceDialog", "mainQmlWidget"};
+
+// Called at every stop of the tour with the screen it reached: every text
+// the views show fits its control, and every child its page.
 void CheckScreenAtStop(cProgramProbe &probe, const QString &screen)
 {
-    (void)probe;
-    (void)screen;
+    for (const char *view : VIEWS)
+    {
+        const QList<QByteArray> answer = probe.Ask({"fits", view, screen.toUtf8()});
+        ASSERT_FALSE(answer.isEmpty()) << view << ": " << probe.LastAnswer().constData();
+        QByteArray misfits;
+        for (int i = 1; i < answer.size(); ++i)
+            misfits += answer[i] + '\n';
+        EXPECT_EQ(answer[0], "0") << view << " at " << screen.toStdString() << ":\n" << misfits.constData();
+    }
 }
 } // namespace ProgramWindowTourTest
 
@@ -118,7 +130,7 @@ TEST_F(KalixVantorWindowTour, EveryKeyOpensItsScreenWithOneQuickClick)
     if (WindowPointer::Xdotool().isEmpty())
         GTEST_SKIP() << "no xdotool: the window cannot be clicked";
     ProgramVirtualDisplay::cVirtualDisplay server;
-    const QString display = server.Start();
+    const QString display = server.Start(TOUR_SCREEN);
     if (display.isEmpty())
         GTEST_SKIP() << "no Xvfb: the program cannot run on a display of its own";
     ProgramVirtualDisplay::cXlib xlib;
@@ -136,7 +148,7 @@ TEST_F(KalixVantorWindowTour, EveryKeyOpensItsScreenWithOneQuickClick)
     ASSERT_TRUE(xlib.Open(display));
 
     const QString folder = OutputFolder();
-    const QSize size = ProgramVirtualDisplay::SCREEN;
+    const QSize size = TOUR_SCREEN;
     auto grab = [&] { return xlib.Screen(size.width(), size.height()); };
     // Looks until two looks a moment apart agree: the screen has drawn.
     auto settled = [&](const QRect &area) {

@@ -110,8 +110,19 @@ TEST_F(TwinTextTest, BaselinesMeetWhenTheFontsDiffer)
     cUIUtility::LayoutTwinTextDisplays(rect, value, units, cUIUtility::ALIGN_RIGHT);
     EXPECT_EQ(units->geometry().right(), rect.right());
 
+    // Too narrow a rectangle: both stay inside it, the value first.
+    const QRect narrow(3, 0, valueHint.width() + 4, 40);
+    for (cUIUtility::eAlignment alignment : {cUIUtility::ALIGN_CENTRE, cUIUtility::ALIGN_RIGHT, cUIUtility::ALIGN_LEFT})
+    {
+        cUIUtility::LayoutTwinTextDisplays(narrow, value, units, alignment);
+        EXPECT_EQ(value->geometry().left(), narrow.left()) << alignment;
+        EXPECT_EQ(value->width(), valueHint.width()) << alignment;
+        EXPECT_EQ(units->geometry().left(), value->geometry().right() + 1) << alignment;
+        EXPECT_EQ(units->geometry().right(), narrow.right()) << "the units give up their width" << alignment;
+    }
     cUIUtility::LayoutTwinTextDisplays(QRect(0, 0, 4, 40), value, units, cUIUtility::ALIGN_CENTRE);
-    EXPECT_LT(value->geometry().left(), 0) << "too narrow a rectangle starts left of it";
+    EXPECT_EQ(value->geometry(), QRect(0, value->geometry().top(), 4, valueHint.height()));
+    EXPECT_EQ(units->width(), 0);
 
     cTraceCollector traces;
     cUIUtility::LayoutTwinTextDisplays(rect, value, units, cUIUtility::eAlignment(7));

@@ -15,6 +15,9 @@
 //     set   <name> <property> <value>    -> ok
 //     call  <name> <function> [<arg>...] -> ok <result>
 //           (a signal too: "call connectionPush pressed" presses that button)
+//     fits  <name> <screen>             -> ok <misfits> [<misfit>...]
+//           (every text the widget named shows, and every child it shows,
+//           inside its control and its page; each misfit told for <screen>)
 // A name "Outer>inner" looks for "inner" inside "Outer" only; "\\n" in a
 // name is its line break.
 // An argument reads as a bool ("true", "false"), as an integer when it is
@@ -36,6 +39,8 @@
 #include <QVariant>
 #include <QWidget>
 #include <QApplication>
+
+#include "Support/TextFit.h"
 
 #include <cstdlib>
 
@@ -215,6 +220,20 @@ QByteArray Call(QObject *object, const QByteArray &function, const QList<QByteAr
     return called ? "ok\t" + Text(result) : "error\tno function " + function;
 }
 
+QByteArray Fits(QObject *object, const QByteArray &screen)
+{
+    auto *widget = qobject_cast<QWidget *>(object);
+    if (widget == nullptr)
+        return "error\tnot a widget";
+    if (!widget->isVisible())
+        return "error\tnot shown";
+    const std::vector<TextFit::sMisfit> misfits = TextFit::Check(widget, QString::fromUtf8(screen));
+    QByteArray answer = "ok\t" + QByteArray::number(qulonglong(misfits.size()));
+    for (const TextFit::sMisfit &misfit : misfits)
+        answer += '\t' + Text(misfit.ToString());
+    return answer;
+}
+
 QByteArray Answer(const QList<QByteArray> &fields)
 {
     if (fields.size() < 2)
@@ -258,6 +277,8 @@ QByteArray Answer(const QList<QByteArray> &fields)
     if (verb == "set" && fields.size() == 4)
         return object->setProperty(fields[2].constData(), Argument(fields[3])) ? QByteArray("ok")
                                                                                : QByteArray("error\tnot set");
+    if (verb == "fits" && fields.size() == 3)
+        return Fits(object, fields[2]);
     if (verb == "call" && fields.size() >= 3 && fields.size() <= 6)
         return Call(object, fields[2], fields.mid(3));
     return "error\tunknown request " + verb;

@@ -9,7 +9,6 @@
 #include "TouchScreen/Forms/Setup/UtilitySetupForm.h"
 
 #include "Support/TextFit.h"
-#include "Support/TextFitReaders.h"
 
 #include <QDir>
 
@@ -26,7 +25,7 @@ TEST_F(cShowManagerFormTest, EveryTextFitsItsControlAtBothScales)
         MakeForm();
         const QString screen = QStringLiteral("Show Manager x%1").arg(s);
         mForm->grab().save(QDir::temp().filePath(QStringLiteral("ShowManagerTextFit-%1.png").arg(s)));
-        const std::vector<TextFit::sMisfit> misfits = TextFit::Check(mForm, screen, &TextFit::ReadProgramControl);
+        const std::vector<TextFit::sMisfit> misfits = TextFit::Check(mForm, screen);
         EXPECT_TRUE(misfits.empty()) << TextFit::Describe(misfits).toStdString();
         DropForm();
         Settle();
@@ -62,7 +61,7 @@ TEST_F(cShowManagerFormTest, TheUtilityScreenShowsThePageWholeAndItsTabTextsInsi
                                   static_cast<QWidget *>(utility->GetPageTabWidget())})
             {
                 const std::vector<TextFit::sMisfit> misfits =
-                    TextFit::Check(area, screen, &TextFit::ReadProgramControl);
+                    TextFit::Check(area, screen);
                 EXPECT_TRUE(misfits.empty()) << TextFit::Describe(misfits).toStdString();
             }
             const QRect shown(page->mapTo(utility, QPoint(0, 0)), page->size());

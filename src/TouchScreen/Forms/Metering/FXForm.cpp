@@ -156,10 +156,11 @@ void cFXForm::InitTitle()
     mTapTempo = new cValueWidget(int(GetControlFlags()), nullptr);
     mTapTempo->setObjectName(QStringLiteral("GlobalTapTempo"));
     mTapTempo->Init(fonts->mLabelStyle, cValueWidgetBase::VALUE_BOX);
-    mTapTempo->setFixedSize(Scaled(0, 0, 120, 20).size());
+    // Wide enough for "500 ms" beside "  120 BPM  ".
+    mTapTempo->setFixedSize(Scaled(0, 0, 140, 20).size());
     mTapTempo->SetDontToggleConnection(true);
     mTapComponent = new cLabeledComponent(Tr("Global Tap Tempo"), fonts->mLabelStyle, mTapTempo, this);
-    mTapComponent->move(Scaled(255, 2, 1, 1).topLeft());
+    mTapComponent->move(Scaled(245, 2, 1, 1).topLeft());
     mTapDriver = new cUserControlDriverWrapper(
         sFXCCFormat::GetJTCCFormat(eIFXDSPParamFormat(27)), mTapTempo,
         ApplyPrefix(GetTouchScreenType(), FXRackScreenProtocol::GLOBAL_TAP_TEMPO_NAME).mName, cFXTapUtility::GetGlobalMsMin(),

@@ -240,7 +240,7 @@ void cWestProcessingForm::CreateLayout()
 
     cColouredWidget *hpf = MakeArea(SECTION_HPF, "mHPFSelInvisible", QRect(0, 272, 111, 135));
     mHPFValue = MakeValue(hpf, "mHPFValue", QRect(10, 100, 90, 25), QSize(70, 25));
-    cColouredWidget *lpf = MakeArea(SECTION_LPF, "mLPFSelInvisible", QRect(0, 408, 111, 135));
+    cColouredWidget *lpf = MakeArea(SECTION_LPF, "mLPFSelInvisible", QRect(0, 408, 111, HEIGHT - 408));
     mLPFValue = MakeValue(lpf, "mLPFValue", QRect(10, 100, 90, 25), QSize(70, 25));
 
     // The touch areas of the filters lie over their graph frames, so a

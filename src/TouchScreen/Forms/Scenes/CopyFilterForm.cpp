@@ -93,7 +93,7 @@ void cCopyFilterForm::BuildLayout()
     auto *listPanel = new cStyledPanel(base);
     listPanel->setObjectName(QStringLiteral("mListPanel"));
     listPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
-    listPanel->setGeometry(Scaled(10, 10, 360, 550));
+    listPanel->setGeometry(Scaled(10, 10, 360, 548));
     std::tie(mAllScenesButton, mCurrentPlaylistButton) =
         ScenesScreenParts::MakeViewButtons(listPanel, Own("All Scenes"), Own("Current Cue List"));
     mListGroup = new cRadioButtonContainer(this);
@@ -123,7 +123,7 @@ void cCopyFilterForm::BuildLayout()
     auto *controls = new cStyledPanel(base);
     controls->setObjectName(QStringLiteral("mControlsPanel"));
     controls->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
-    controls->setGeometry(Scaled(380, 10, 399, 550));
+    controls->setGeometry(Scaled(380, 10, 399, 548));
     auto *select = new cStyledPanel(controls);
     select->setObjectName(QStringLiteral("mSelectScenesPanel"));
     select->SetStyle(QStringLiteral("SIDE_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER"));

@@ -138,7 +138,7 @@ void cScenesForm::BuildLayout()
     mListPanel = new cStyledPanel(this);
     mListPanel->setObjectName(QStringLiteral("mListPanel"));
     mListPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
-    mListPanel->setGeometry(Scaled(10, 10, 360, 550));
+    mListPanel->setGeometry(Scaled(10, 10, 360, 548));
 
     std::tie(mAllScenesButton, mCurrentPlaylistButton) =
         ScenesScreenParts::MakeViewButtons(mListPanel, Own("All Scenes"), Own("Current Cue List"));
@@ -179,7 +179,7 @@ void cScenesForm::BuildLayout()
     mControlsPanel = new cStyledPanel(this);
     mControlsPanel->setObjectName(QStringLiteral("mControlsPanel"));
     mControlsPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
-    mControlsPanel->setGeometry(Scaled(380, 10, 399, 550));
+    mControlsPanel->setGeometry(Scaled(380, 10, 399, 548));
 
     (new cTextDisplay(Own("Name"), label, mControlsPanel))->setGeometry(Scaled(10, 5, 200, 25));
     mNameEdit = new QLineEdit(mControlsPanel);

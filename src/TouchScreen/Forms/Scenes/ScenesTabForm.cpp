@@ -40,7 +40,7 @@ cScenesTabForm::cScenesTabForm(const cControlData &controlData, QWidget *parent)
 {
     setObjectName(QStringLiteral("ScenesTabForm"));
     SetHelpName(QStringLiteral("Scenes"));
-    setFixedSize(cQVTScreenScaling::GetScaledGeometry(0, 0, 800, 598).size());
+    setFixedSize(cQVTScreenScaling::GetScaledGeometry(0, 0, 790, 598).size());
     CreateTabs();
 }
 

@@ -130,7 +130,7 @@ void cScenesUpdateForm::BuildListColumn()
     mListPanel->setObjectName(QStringLiteral("mListPanel"));
     mListPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
     mListPanel->setMinimumWidth(Scaled(0, 0, 340, 0).width());
-    mListPanel->setGeometry(Scaled(10, 10, 360, 550));
+    mListPanel->setGeometry(Scaled(10, 10, 360, 548));
 
     std::tie(mAllScenesButton, mCurrentPlaylistButton) =
         ScenesScreenParts::MakeViewButtons(mListPanel, Own("All Scenes"), Own("Current Cue List"));
@@ -161,7 +161,7 @@ void cScenesUpdateForm::BuildControlColumn()
     mControlsPanel = new cStyledPanel(mBasePlatePanel);
     mControlsPanel->setObjectName(QStringLiteral("mControlsPanel"));
     mControlsPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
-    mControlsPanel->setGeometry(Scaled(380, 10, 399, 550));
+    mControlsPanel->setGeometry(Scaled(380, 10, 399, 548));
 
     mSelectScenesPanel = SideTitledPanel(mControlsPanel, Own("Select Scenes"), "mSelectScenesPanel",
                                          Scaled(10, 10, 379, 150));

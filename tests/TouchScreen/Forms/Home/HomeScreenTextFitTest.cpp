@@ -8,7 +8,6 @@
 #include "TouchScreen/Forms/Home/HomeScreenFixture.h"
 
 #include "Support/TextFit.h"
-#include "Support/TextFitReaders.h"
 
 #include <QDir>
 
@@ -65,7 +64,7 @@ TEST_P(HomeScreenTextFitTest, EveryTextFitsItsControlAndTheClockItsPanel)
     QTest::qWait(50);
     const QString screen = QStringLiteral("Home x%1").arg(GetParam());
     mHolder->grab().save(QDir::temp().filePath(QStringLiteral("HomeTextFit-%1.png").arg(GetParam())));
-    const std::vector<TextFit::sMisfit> misfits = TextFit::Check(mHome, screen, &TextFit::ReadProgramControl);
+    const std::vector<TextFit::sMisfit> misfits = TextFit::Check(mHome, screen);
     EXPECT_TRUE(misfits.empty()) << TextFit::Describe(misfits).toStdString();
 
     // The clock's drawn text, not only its box, inside the black panel.

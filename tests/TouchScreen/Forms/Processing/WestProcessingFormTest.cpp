@@ -267,7 +267,7 @@ TEST_F(WestProcessingFormTest, TheColumnIsLaidOutAtEachScaling)
                            {"mTrimRotary", {1, 21, 72, 68}},         {"mPreampModelMeter", {92, 11, 11, 93}},
                            {"mPreampModelLogo", {77, 110, 24, 16}},  {"mTrimValue", {1, 89, 72, 25}},
                            {"mHPFSelInvisible", {0, 272, 111, 135}}, {"mHPFValue", {10, 100, 90, 25}},
-                           {"mLPFSelInvisible", {0, 408, 111, 135}}, {"mLPFValue", {10, 100, 90, 25}}};
+                           {"mLPFSelInvisible", {0, 408, 111, 133}}, {"mLPFValue", {10, 100, 90, 25}}};
     for (double factor : {1.0, 1.25})
     {
         SCOPED_TRACE(factor);

@@ -132,7 +132,7 @@ TEST_P(SetupContainersTest, ANewMixRackScreenShowsConfigMixerConfigInTheFrameAnd
     EXPECT_EQ(form->GetPageTabWidget()->geometry(), cQVTScreenScaling::GetScaledGeometry(QRect(10, 48, 770, 542)));
     auto *strip = form->findChild<QWidget *>(QStringLiteral("layoutWidget"));
     ASSERT_NE(strip, nullptr);
-    EXPECT_EQ(strip->geometry(), cQVTScreenScaling::GetScaledGeometry(QRect(0, 0, 801, 42)));
+    EXPECT_EQ(strip->geometry(), cQVTScreenScaling::GetScaledGeometry(QRect(0, 0, 790, 42)));
     auto *title = form->findChild<cTitleToolbar *>(QStringLiteral("mTitleToolbar"));
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->GetTitle(), QStringLiteral("VodAzuv"));
@@ -160,7 +160,7 @@ TEST_P(SetupContainersTest, ANewSurfaceScreenShowsControlStripAssignAndKeepsTheP
     ASSERT_NE(form->GetPAFLForm(), nullptr);
     form->GoToBookmark(QStringLiteral("Audio/PAFL"));
     EXPECT_EQ(form->GetPage(S::PAGE_PAFL), form->GetPAFLForm());
-    EXPECT_EQ(form->size(), cQVTScreenScaling::GetScaledGeometry(QRect(0, 0, 800, 598)).size());
+    EXPECT_EQ(form->size(), cQVTScreenScaling::GetScaledGeometry(QRect(0, 0, 790, 598)).size());
     QStringList mainLabels;
     for (const cStyledTab *tab : form->GetMainTabWidget()->GetTabBar()->GetShownTabs())
         mainLabels << tab->GetTab()->GetLabel();
@@ -296,7 +296,7 @@ TEST_P(SetupContainersTest, CandidatesAreTheVisibleTabsAndAGPIOControllerDropsQu
     auto form = MakeRack();
     EXPECT_TRUE(form->GetBookmarkCandidates().isEmpty());
     // As its holder sizes it.
-    form->resize(cQVTScreenScaling::GetScaledGeometry(QRect(0, 0, 800, 598)).size());
+    form->resize(cQVTScreenScaling::GetScaledGeometry(QRect(0, 0, 790, 598)).size());
     form->show();
     QCoreApplication::processEvents();
     EXPECT_EQ(Paths(form->GetBookmarkCandidates()),
