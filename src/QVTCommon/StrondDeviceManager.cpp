@@ -233,18 +233,6 @@ void cStrondDeviceManager::PlaceDevice(UBYTE slot, const sDiscoveredStrondDevice
         mDriver->GetNetObject()->StrondDeviceStatusChanged(slot);
 }
 
-void cStrondDeviceManager::DisconnectDevice(int slot, eDisconnectReason reason, bool notify)
-{
-    if (slot < 0 || slot >= NUMBER_OF_SLOTS || mDevices[slot].mState == DEVICE_EMPTY)
-        return;
-    char text[64];
-    GetDisconnectReasonString(reason, text, sizeof text);
-    TRACE("Remote I/O box of slot %d dropped: %s", slot, text);
-    mDevices[slot] = sDiscoveredStrondDevice();
-    if (notify && mDriver != nullptr && mDriver->GetNetObject() != nullptr)
-        mDriver->GetNetObject()->StrondDeviceStatusChanged(UBYTE(slot));
-}
-
 void cStrondDeviceManager::LoadOfflineStrondDevice(UBYTE slot)
 {
     if (slot >= NUMBER_OF_SLOTS)
@@ -578,15 +566,6 @@ void cStrondDeviceManager::AddIOCardTypeMessage(UBYTE slot, bool front)
     AddMessageToQueue(message, front);
 }
 
-void cStrondDeviceManager::AddEnterUpdateMessage(UBYTE slot)
-{
-    if (slot >= NUMBER_OF_SLOTS)
-        return;
-    mDevices[slot].mEnteringUpdate = true;
-    sStrondMessage message = NewMessage(3, CMD_ENTER_UPDATE_MODE, slot);
-    AddMessageToQueue(message, false);
-}
-
 void cStrondDeviceManager::AdmitShare(UBYTE command, UBYTE channel, const UBYTE *value, int valueLength)
 {
     sStrondMessage message = NewMessage(UBYTE(4 + valueLength), command, EVERY_DEVICE);
@@ -652,28 +631,16 @@ bool cStrondDeviceManager::LinkIsUp() const
     return false;
 }
 
-void cStrondDeviceManager::ProcessStrondReturnBytes(const UBYTE *, UBYTE)
-{
-    // What a box answers is read by the reply processing, which this link
-    // does not carry yet.
-    static bool traced = false;
-    if (!traced)
-    {
-        traced = true;
-        ERR_TRACE("not wired: remote I/O link reply processing");
-    }
-    mReadingMessage = false;
-}
-
 bool cStrondDeviceManager::SetupUSBMessageIfRequired(bool kick)
 {
     if (kick)
         RunKick();
-    // The update's data would go out here at the send interval.
     if (mSendIntervalCounter >= mSendInterval || mForceSend)
     {
         mSendIntervalCounter = 0;
         mForceSend = false;
+        if (GetMessageQueueLength() <= 39 && (mManagerUpdateState == 2 || mManagerUpdateState == 3))
+            AddUpdateDataMessage(false);
     }
     const bool set = SetUpTransfer();
     mConsecutiveTransfers = set ? mConsecutiveTransfers + 1 : 0;
@@ -684,6 +651,16 @@ void cStrondDeviceManager::RunKick()
 {
     using namespace StrondDeviceManagerDetail;
     mBytesSentThisCycle = 0;
+    // The update's watchdog.
+    if (UpdateRuns())
+    {
+        mUpdateTimer += KICK_MS;
+        if (mUpdateTimer > mUpdateTimeout)
+        {
+            AddDeviceResetMessage(mUpdateSlot);
+            FailUpdate(false);
+        }
+    }
     // Awaiting replies: wait on, retry, or give up. What is retried or
     // dropped is acted on once the list's lock is released.
     std::vector<sStrondMessage> retries;
@@ -713,26 +690,26 @@ void cStrondDeviceManager::RunKick()
     }
     for (sStrondMessage &again : retries)
         AddMessageToQueue(again, true);
+    bool updateFailed = false;
     for (const sStrondMessage &gone : expired)
     {
+        if ((gone.Command() == CMD_ENTER_UPDATE_MODE || gone.Command() == CMD_UPDATE_DATA) && UpdateRuns())
+            updateFailed = true;
         if (gone.Command() == CMD_ASSIGN_ID)
             DisconnectDevice(gone.mFrame[10], REASON_ASSIGN_ID_TIMED_OUT, true);
         if (gone.MessageId() != NO_MESSAGE_ID)
             ReturnMessageID(gone.MessageId());
     }
+    if (updateFailed && UpdateRuns())
+        FailUpdate(false);
     // Once a second: discovery, an update asked for, and the boxes' silence.
     if (++mDiscoveryCounter >= DISCOVERY_EVERY_KICKS)
     {
         mDiscoveryCounter = 0;
-        if (mManagerUpdateState == 0)
+        if (!UpdateRuns())
         {
             AddDiscoveryMessage();
-            for (UBYTE slot = 0; slot < NUMBER_OF_SLOTS; ++slot)
-                if (mDevices[slot].mUpdateState == UPDATE_REQUESTED)
-                {
-                    AddEnterUpdateMessage(slot);
-                    break;
-                }
+            StartRequestedUpdate();
         }
         for (int copy = 8; copy > 0; --copy)
             mMacHistory[copy] = mMacHistory[copy - 1];
@@ -775,8 +752,13 @@ void cStrondDeviceManager::RunKick()
 
 void cStrondDeviceManager::SuperviseLinks()
 {
-    if (mDriver == nullptr || mZorvaneCard)
+    if (mDriver == nullptr)
         return;
+    if (mZorvaneCard)
+    {
+        SuperviseZorvaneLinks();
+        return;
+    }
     for (UBYTE port = 0; port < 4; ++port)
     {
         if (mRedundantMode)
@@ -791,6 +773,56 @@ void cStrondDeviceManager::SuperviseLinks()
         {
             DisconnectDevice(2 * port, REASON_LOST_LINK, true);
             DisconnectDevice(2 * port + 1, REASON_CASCADED_DEVICE, true);
+        }
+    }
+}
+
+void cStrondDeviceManager::SuperviseZorvaneLinks()
+{
+    const bool up[2] = {mDriver->IsZorvaneLinkUp(0), mDriver->IsZorvaneLinkUp(1)};
+    if (!up[0] && !up[1])
+    {
+        if (!mBothZorvaneLinksLost)
+        {
+            mBothZorvaneLinksLost = true;
+            std::lock_guard<std::recursive_mutex> lock(mQueueLock);
+            mStrondMessageQueue.clear();
+        }
+        else
+            mBothZorvaneLinksLost = false;
+        DisconnectDevice(8, REASON_LOST_LINK_TO_HUB, false);
+        DisconnectDevice(9, REASON_LOST_LINK_TO_HUB, false);
+        for (int slot = 0; slot < 8; ++slot)
+            DisconnectDevice(slot, REASON_LOST_UPSTREAM_HUB, true);
+        mZorvaneLinkWasUp[0] = mZorvaneLinkWasUp[1] = false;
+        return;
+    }
+    for (int link = 0; link < 2; ++link)
+        if (mZorvaneLinkWasUp[link] && !up[link])
+            for (int hub : {8, 9})
+                if (mDevices[hub].mState == DEVICE_PRESENT)
+                    mDevices[hub].mHubStatusPending = 1;
+    mZorvaneLinkWasUp[0] = up[0];
+    mZorvaneLinkWasUp[1] = up[1];
+    const sDiscoveredStrondDevice &hub8 = mDevices[8];
+    const sDiscoveredStrondDevice &hub9 = mDevices[9];
+    if ((hub8.mHubStatusPending != 0 || hub9.mHubStatusPending != 0) && hub8.mState == DEVICE_PRESENT &&
+        hub9.mState == DEVICE_PRESENT && hub8.mStatusReplies >= 2 && hub9.mStatusReplies >= 2)
+        for (int pair = 0; pair < 4; ++pair)
+            if (!hub8.mHubPortLinks[pair] || !hub9.mHubPortLinks[pair])
+            {
+                DisconnectDevice(2 * pair, REASON_LOST_LINK, true);
+                DisconnectDevice(2 * pair + 1, REASON_CASCADED_DEVICE, true);
+            }
+    for (int pair = 0; pair < 4; ++pair)
+    {
+        const sDiscoveredStrondDevice &box = mDevices[2 * pair];
+        if (box.mState == DEVICE_EMPTY || box.mLinkPort > 3)
+            continue;
+        if (!mDevices[8].mHubPortLinks[box.mLinkPort] && !mDevices[9].mHubPortLinks[box.mLinkPort])
+        {
+            DisconnectDevice(2 * pair, REASON_LOST_LINK_ON_HUB, true);
+            DisconnectDevice(2 * pair + 1, REASON_CASCADED_DEVICE, true);
         }
     }
 }
@@ -863,16 +895,26 @@ bool cStrondDeviceManager::SetUpTransfer()
     queue->pop_front();
     mBytesSentThisCycle += message.mBytesToTransfer;
     if (message.mExpectsReply)
-    {
-        std::lock_guard<std::recursive_mutex> lock(mAwaitingLock);
-        if (mStrondMessagesAwaitingReply.size() >= AWAITING_REPLY_LIMIT)
-        {
-            ERR_TRACE("mStrondMessagesAwaitingReply is full with %d elements.", int(AWAITING_REPLY_LIMIT));
-            return true;
-        }
-        message.mWaited = 0;
-        message.mTimeout = ReplyTimeout(message.mTimeout, message.MessageId());
-        mStrondMessagesAwaitingReply.push_back(message);
-    }
+        AwaitReply(message);
     return true;
+}
+
+UBYTE cStrondDeviceManager::AwaitReply(sStrondMessage message)
+{
+    if (message.mNeedsMessageId && message.MessageId() == NO_MESSAGE_ID)
+    {
+        message.mFrame[2] = TakeMessageID();
+        if (message.MessageId() == NO_MESSAGE_ID)
+            return NO_MESSAGE_ID;
+    }
+    std::lock_guard<std::recursive_mutex> lock(mAwaitingLock);
+    if (mStrondMessagesAwaitingReply.size() >= AWAITING_REPLY_LIMIT)
+    {
+        ERR_TRACE("mStrondMessagesAwaitingReply is full with %d elements.", int(AWAITING_REPLY_LIMIT));
+        return NO_MESSAGE_ID;
+    }
+    message.mWaited = 0;
+    message.mTimeout = ReplyTimeout(message.mTimeout, message.MessageId());
+    mStrondMessagesAwaitingReply.push_back(message);
+    return message.MessageId();
 }

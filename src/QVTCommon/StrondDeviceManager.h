@@ -25,8 +25,24 @@
 #include <vector>
 
 struct sAudioRackDevice;
+struct sAudioRackFirmware;
 class cPortBPlusManager;
 class cStrondDriverBase;
+
+// Where the settings that the boxes behind a link card share arrive: the
+// option-card port's gain-sharing object registers itself here.
+class cStrondShareReceiver
+{
+public:
+    virtual ~cStrondShareReceiver() = default;
+    virtual void ReceiveGainShareMessage1(UBYTE channel, UWORD gain) = 0;
+    virtual void ReceiveGainShareMessage2(UBYTE channel, UWORD gain) = 0;
+    virtual void ReceiveHasMicPreMessage(UBYTE channel, bool value) = 0;
+    virtual void ReceivePadShareMessage1(UBYTE channel, bool value) = 0;
+    virtual void ReceivePadShareMessage2(UBYTE channel, bool value) = 0;
+    virtual void ReceivePPShareMessage1(UBYTE channel, bool value) = 0;
+    virtual void ReceivePPShareMessage2(UBYTE channel, bool value) = 0;
+};
 
 class cStrondDeviceManager
 {
@@ -58,14 +74,18 @@ public:
         CMD_SET_DEVICE_CONFIG = 7,
         CMD_GET_DEVICE_STATUS = 8,
         CMD_MIC_PRE_SETTINGS = 9,
+        CMD_DISCOVERY_REPLY = 12,
         CMD_CONFIRMATION = 14,
         CMD_DEVICE_POKE = 16,
+        CMD_DEVICE_STATUS = 17,
         CMD_SET_MAC_ADDRESS = 19,
         CMD_SET_SRC_BYPASS = 20,
         CMD_SET_DIGITAL_OUTPUT_RATE = 21,
         CMD_CONFIGURE_LINE_OUT = 22,
         CMD_DELUXE_MIC_PRE_SETTINGS = 23,
+        CMD_PX_HUB_STATUS = 26,
         CMD_LCD_BRIGHTNESS = 28,
+        CMD_WK_STATUS = 29,
         CMD_GAIN_SHARE_1 = 31,
         CMD_GAIN_SHARE_2 = 32,
         CMD_HAS_MIC_PRE = 33,
@@ -184,8 +204,15 @@ public:
     // The bus's call: true when a transfer was set up on the driver. `kick`
     // marks the first call of a service cycle after each 20 ms tick.
     bool SetupUSBMessageIfRequired(bool kick);
-    // Bytes read back from the link.
+    // Bytes read back from the link: after a poll the length of the message
+    // waiting, after a message read the message from byte 4 on. Short reads
+    // and slots out of range are traced and dropped.
     void ProcessStrondReturnBytes(const UBYTE *bytes, UBYTE length);
+    // A sent record that expects a reply waits for it here, with an id
+    // (taken when it has none) and its spread time-out; the id, or
+    // NO_MESSAGE_ID when none was free or the list is full.
+    UBYTE AwaitReply(sStrondMessage message);
+    void SetShareReceiver(cStrondShareReceiver *receiver) { mShareReceiver = receiver; }
 
     // Box records: the first slot, in order, whose state is not empty and
     // whose range holds the port; null when none.
@@ -221,6 +248,15 @@ public:
     void AddConfigMessage(UBYTE deviceId, UBYTE cardSlot, UBYTE value);
     void AddIOCardTypeMessage(UBYTE slot, bool front);
     void AddEnterUpdateMessage(UBYTE slot);
+    // The next 16 bytes of the image, or the last message once every chunk
+    // is confirmed. The argument has no effect.
+    void AddUpdateDataMessage(bool);
+    // Ends the running update as failed.
+    void CancelUpdate();
+    static const sAudioRackFirmware *GetFirmware(const sAudioRackDevice *device);
+    ULONG GetManagerUpdateState() const { return mManagerUpdateState; }
+    UBYTE GetUpdateSlot() const { return mUpdateSlot; }
+    ULONG GetUpdateTimeout() const { return mUpdateTimeout; }
     // A completed update state goes back to none once it has been
     // published; any other state is traced and kept.
     void ResetUpdateState(UBYTE slot);
@@ -263,6 +299,23 @@ public:
     // its next tick. Slots from 10 up are traced.
     void LoadOfflineStrondDevice(UBYTE slot);
 
+    // The firmware table (StrondFirmware.cpp) and the images it names,
+    // generated with the build.
+    static const sAudioRackFirmware mAudioRackFirmware[];
+    static const UBYTE mPX40Firmware[];
+    static const UBYTE mPX2440Firmware[];
+    static const UBYTE mPXHubFirmware[];
+    static const UBYTE mPX2660Firmware[];
+    static const UBYTE mY2440Firmware[];
+    static const UBYTE mY2660Firmware[];
+    static const UBYTE mY2660WLCDFirmware[];
+    static const UBYTE mY2660FLCDFirmware[];
+    static const UBYTE mYKrelFirmware[];
+    static const UBYTE mPX036Firmware[];
+    static const UBYTE mWK3612Firmware[];
+    static const UBYTE mPX2440LEFirmware[];
+    static const UBYTE mPX66LEFirmware[];
+
     // Names of the vocabulary, copied NUL-terminated into `buffer` of
     // `size` bytes (at most size - 1 characters).
     static void GetCommandString(UBYTE command, char *buffer, size_t size);
@@ -280,11 +333,42 @@ public:
     static bool IsOtherMakerDevice(ULONG productType);
     static UBYTE GetDigitalOutputRateUBYTEFromEnum(ULONG rate);
 
+    // A box's LCD data; built by the rack's own-link manager only.
+    virtual void AddLCDDataMessage(UBYTE, bool, UBYTE, const char *, const char *, UBYTE, UBYTE) {}
+
 protected:
     // Channel names of the rack's own links; empty here.
     virtual void SendVJNames() {}
 
 private:
+    // Replies (StrondDeviceManagerReplies.cpp).
+    void ProcessMessage(const sStrondMessage &message, UBYTE available);
+    void ProcessDiscoveryReply(const sStrondMessage &message);
+    bool PassesLinkCheck(const sAudioRackDevice &row, UBYTE port, bool paired, UBYTE &linkPort,
+                         unsigned long long mac);
+    bool PairPortUp(UBYTE pair) const;
+    int ChooseSlot(const sAudioRackDevice &row, UBYTE pair, bool paired) const;
+    void AcceptDevice(int slot, const sStrondMessage &message, const sAudioRackDevice &row, UBYTE linkPort,
+                      unsigned long long mac);
+    void ProcessConfirmation(const sStrondMessage &confirmed);
+    void ProcessDeviceStatus(const sStrondMessage &message);
+    void ProcessPXHubStatus(const sStrondMessage &message);
+    void ProcessWKStatus(const sStrondMessage &message);
+    void ProcessShare(const sStrondMessage &message);
+    void SetupDeviceAtPosition(UBYTE slot);
+    bool ValidateUnitCardConfiguration(UBYTE slot) const;
+    void ConfigureNewCard(UBYTE slot, UBYTE cardSlot, UBYTE cardId);
+    void SetInputPortNumberStart(UBYTE slot);
+    void SetOutputPortNumberStart(UBYTE slot);
+    void FlagChanged(UBYTE slot);
+    // Update (StrondDeviceManagerUpdate.cpp).
+    void StartRequestedUpdate();
+    void UpdateModeConfirmed();
+    void UpdateDataConfirmed(const sStrondMessage &confirmed);
+    void FailUpdate(bool dropping);
+    bool UpdateRuns() const { return mManagerUpdateState != 0; }
+    void SuperviseZorvaneLinks();
+
     struct sCardOfPort
     {
         const sDiscoveredStrondDevice *mDevice = nullptr;
@@ -335,4 +419,16 @@ private:
     unsigned long long mLastDiscoveredMac = 0;
     unsigned long long mMacHistory[9] = {};
     ULONG mManagerUpdateState = 0; // 0 none, 1 entering update mode, 2 sending data, 3 finishing
+    UBYTE mUpdateSlot = 0;
+    ULONG mUpdateTimer = 0;
+    ULONG mUpdateTimeout = 0;
+    const UBYTE *mImage = nullptr;
+    ULONG mImageSize = 0;
+    ULONG mFlashAddress = 0;
+    ULONG mBytesRemaining = 0;
+    bool mUpdateDone[NUMBER_OF_SLOTS] = {};
+    bool mUpdateFailing = false;
+    cStrondShareReceiver *mShareReceiver = nullptr;
+    bool mBothZorvaneLinksLost = false;
+    bool mZorvaneLinkWasUp[2] = {};
 };

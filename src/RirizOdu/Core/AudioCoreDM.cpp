@@ -7,6 +7,10 @@
 #include "QVTCommon/IPCtlrStageBoxManagerHolder.h"
 #include "QVTCommon/InputConfigurationSettings.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
+#include "RirizOdu/Core/StageBoxMicPreDriver.h"
+#include "RirizOdu/Core/StageBoxStrondAnalogueInputDriver.h"
+#include "RirizOdu/Core/StageBoxStrondDeviceManager.h"
+#include "RirizOdu/Core/StageBoxStrondDigitalIODrivers.h"
 #include "QVTCommon/OptionCardDiscoveryNetObject.h"
 #include "Constants/SettingsKeys.h"
 #include "QVTCommon/NameColourManager.h"
@@ -189,10 +193,6 @@ const char *const SIDE_RIGHT = "Right";
 const char *const SIDE_NONE = "";
 const char *const TYPE_UNUSED = "Unused";
 const char *const TYPE_MAIN = "Main";
-
-// A preamp's gain, 48V, pad and gain-compensation delta (0x1001-0x1005),
-// which the channel selectors link to.
-constexpr UWORD PREAMP_PARAMETERS = 6;
 
 sMixerConfigurationSettings CurrentMixerConfiguration()
 {
@@ -542,11 +542,8 @@ void cAudioCoreDM::FXIsInserted(UBYTE fx, bool inserted)
 
 void cAudioCoreDM::CreateRackLinkObjects()
 {
-    mMicPreInputs.clear();
-    for (int i = 0; i < 64; ++i)
-        mMicPreInputs.push_back(
-            MakeAudioCorePlaceholder(sAudioObjectName(IOObjectNames::RACK_LOCAL_ANALOGUE_INPUT, i + 1).c_str(),
-                                     AudioCoreDMDetail::PREAMP_PARAMETERS));
+    cChannelMapper *patchBay = GetChannelMapper();
+    mMicPreDriver = std::make_unique<cStageBoxMicPreDriver>(mUSBManager, mStorage, patchBay);
     // The own links' driver: its net object publishes the offline boxes its
     // device manager is asked to load. It joins the board link once the
     // drivers that use it exist.
@@ -554,19 +551,42 @@ void cAudioCoreDM::CreateRackLinkObjects()
         mMacAddressManager != nullptr ? mMacAddressManager->GetExpanderMacAddressBase() : 0;
     mRackLinkDriver = std::make_unique<cStrondDriver>(mUSBManager, StrondLinkProtocol::RACK_LINK_NAME, mStorage,
                                                       expanderMac, AudioCoreDMDetail::RACK_LINK_NUMBER, false, false);
-    mRackLinkDevices = std::make_unique<cStrondDeviceManager>(mRackLinkDriver.get());
+    mRackLinkDevices = std::make_unique<cStageBoxStrondDeviceManager>(
+        mRackLinkDriver.get(), this, AudioCoreDMDetail::RackMixerConfiguration());
     mRackLinkDriver->SetDeviceManager(mRackLinkDevices.get());
-    for (int i = 0; i < 64; ++i)
-        mRackLinkAnalogueInputs.push_back(
-            MakeAudioCorePlaceholder(sAudioObjectName(IOObjectNames::RACK_STROND_ANALOGUE_INPUT, i + 1).c_str(),
-                                     AudioCoreDMDetail::PREAMP_PARAMETERS));
-    for (int i = 0; i < 64; ++i)
-        mRackLinkDigitalInputs.push_back(
-            MakeAudioCorePlaceholder(sAudioObjectName(IOObjectNames::RACK_STROND_DIGITAL_INPUT, i + 1).c_str(), 1));
-    for (int i = 0; i < 64; ++i)
-        mRackLinkDigitalOutputs.push_back(
-            MakeAudioCorePlaceholder(sAudioObjectName(IOObjectNames::RACK_STROND_DIGITAL_OUTPUT, i + 1).c_str(), 1));
+    // The own link carries 64 sockets each way: 32 digital pairs.
+    constexpr UWORD RACK_LINK_SOCKETS = 64;
+    mRackLinkAnalogueInputs = std::make_unique<cStageBoxStrondAnalogueInputDriver>(
+        mRackLinkDriver.get(), mStorage, patchBay, IOObjectNames::RACK_STROND_ANALOGUE_INPUT, RACK_LINK_SOCKETS, false,
+        0);
+    mRackLinkDigitalInputs = std::make_unique<cStageBoxStrondDigitalInputDriver>(
+        mRackLinkDriver.get(), mStorage, IOObjectNames::RACK_STROND_DIGITAL_INPUT, RACK_LINK_SOCKETS, false);
+    mRackLinkDigitalOutputs = std::make_unique<cStageBoxStrondDigitalOutputDriver>(
+        mRackLinkDriver.get(), mStorage, IOObjectNames::RACK_STROND_DIGITAL_OUTPUT, RACK_LINK_SOCKETS, false);
     mRackLinkDriver->Initialised();
+}
+
+cStrondDeviceManager *cAudioCoreDM::GetStrondDeviceManager() const { return mRackLinkDevices.get(); }
+
+cStageBoxStrondAnalogueInputDriver *cAudioCoreDM::GetStrondAnalogueInputDriver(int slot) const
+{
+    if (slot < 0)
+        return slot == -1 ? mRackLinkAnalogueInputs.get() : nullptr;
+    return slot < NUMBER_OF_OPTION_SLOTS ? mSlotAnalogueInputs[slot].get() : nullptr;
+}
+
+cStageBoxStrondDigitalInputDriver *cAudioCoreDM::GetStrondDigitalInputDriver(int slot) const
+{
+    if (slot < 0)
+        return slot == -1 ? mRackLinkDigitalInputs.get() : nullptr;
+    return slot < NUMBER_OF_OPTION_SLOTS ? mSlotDigitalInputs[slot].get() : nullptr;
+}
+
+cStageBoxStrondDigitalOutputDriver *cAudioCoreDM::GetStrondDigitalOutputDriver(int slot) const
+{
+    if (slot < 0)
+        return slot == -1 ? mRackLinkDigitalOutputs.get() : nullptr;
+    return slot < NUMBER_OF_OPTION_SLOTS ? mSlotDigitalOutputs[slot].get() : nullptr;
 }
 
 cAudioCoreDM::sSlotLinkSettings cAudioCoreDM::SlotLinkSettingsForCard(UWORD cardId, int slotIndex,
@@ -631,15 +651,15 @@ void cAudioCoreDM::CreateOptionCardSlotLinks()
         mSlotLinkDevices[s] = std::make_unique<cStrondDeviceManager>(mSlotLinks[s].get(), true, UBYTE(s));
         mSlotLinks[s]->SetDeviceManager(mSlotLinkDevices[s].get());
     }
+    cChannelMapper *patchBay = GetChannelMapper();
     for (int s = 0; s < NUMBER_OF_OPTION_SLOTS; ++s)
     {
-        for (int i = 0; i < SLOT_CHANNELS; ++i)
-            mSlotAnalogueInputs[s].push_back(MakeAudioCorePlaceholder(sAudioObjectName(ANALOGUE[s], i + 1).c_str(),
-                                                                       AudioCoreDMDetail::PREAMP_PARAMETERS));
-        for (int i = 0; i < SLOT_CHANNELS; ++i)
-            mSlotDigitalInputs[s].push_back(MakeAudioCorePlaceholder(sAudioObjectName(DIGITAL_IN[s], i + 1).c_str(), 1));
-        for (int i = 0; i < SLOT_CHANNELS; ++i)
-            mSlotDigitalOutputs[s].push_back(MakeAudioCorePlaceholder(sAudioObjectName(DIGITAL_OUT[s], i + 1).c_str(), 1));
+        mSlotAnalogueInputs[s] = std::make_unique<cStageBoxStrondAnalogueInputDriver>(
+            mSlotLinks[s].get(), mStorage, patchBay, ANALOGUE[s], SLOT_CHANNELS, true, UBYTE(s));
+        mSlotDigitalInputs[s] = std::make_unique<cStageBoxStrondDigitalInputDriver>(
+            mSlotLinks[s].get(), mStorage, DIGITAL_IN[s], SLOT_CHANNELS, true);
+        mSlotDigitalOutputs[s] = std::make_unique<cStageBoxStrondDigitalOutputDriver>(
+            mSlotLinks[s].get(), mStorage, DIGITAL_OUT[s], SLOT_CHANNELS, true);
     }
 }
 
@@ -661,6 +681,9 @@ void cAudioCoreDM::StrondDeviceStatusChanging(int location)
 
 void cAudioCoreDM::StrondDeviceStatusChanged(int location)
 {
+    // Location 0 is the own link, 1 to 3 the option-card slots.
+    if (cStageBoxStrondAnalogueInputDriver *inputs = GetStrondAnalogueInputDriver(location - 1))
+        inputs->StrondDeviceStatusChanged();
     if (mChannelSelectorManager)
         mChannelSelectorManager->StrondDeviceStatusChanged(location);
 }
@@ -1314,19 +1337,19 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     mIOCustomNameManager.reset();
     DestroyTalkbackHPF();
     mTalkbackAttenuator.reset();
-    mMicPreInputs.clear();
-    mRackLinkDigitalOutputs.clear();
-    mRackLinkDigitalInputs.clear();
-    mRackLinkAnalogueInputs.clear();
+    mMicPreDriver.reset();
+    mRackLinkDigitalOutputs.reset();
+    mRackLinkDigitalInputs.reset();
+    mRackLinkAnalogueInputs.reset();
     mRackLinkDriver.reset();
     mRackLinkDevices.reset();
     for (int s = 0; s < NUMBER_OF_OPTION_SLOTS; ++s)
     {
+        mSlotDigitalOutputs[s].reset();
+        mSlotDigitalInputs[s].reset();
+        mSlotAnalogueInputs[s].reset();
         mSlotLinks[s].reset();
         mSlotLinkDevices[s].reset();
-        mSlotDigitalOutputs[s].clear();
-        mSlotDigitalInputs[s].clear();
-        mSlotAnalogueInputs[s].clear();
     }
     // The slot links tell their socket types of boxes until they go.
     AudioCoreDMDetail::ResetAll(mSocketTypes);

@@ -71,6 +71,11 @@ class cStageBoxSceneSafesOrRecallFilter;
 class cStrondStatusManager;
 class cPortBSocketType;
 class cStrondDeviceManager;
+class cStageBoxMicPreDriver;
+class cStageBoxStrondAnalogueInputDriver;
+class cStageBoxStrondDeviceManager;
+class cStageBoxStrondDigitalInputDriver;
+class cStageBoxStrondDigitalOutputDriver;
 class cStrondDriver;
 class cPortBPlusStrondDriver;
 class cStrondDriverBase;
@@ -262,7 +267,14 @@ public:
     cStrondDriverBase *GetSlotLinkDriver(int slot) const;
     // The device manager of the rack's own links, which keeps its offline
     // boxes.
-    cStrondDeviceManager *GetStrondDeviceManager() const { return mRackLinkDevices.get(); }
+    cStrondDeviceManager *GetStrondDeviceManager() const;
+    cStageBoxStrondDeviceManager *GetStageBoxStrondDeviceManager() const { return mRackLinkDevices.get(); }
+    // The rack's local preamps and the drivers of the own link (slot -1) and
+    // of option-card slots 0 to 2; null for another slot.
+    cStageBoxMicPreDriver *GetMicPreDriver() const { return mMicPreDriver.get(); }
+    cStageBoxStrondAnalogueInputDriver *GetStrondAnalogueInputDriver(int slot) const;
+    cStageBoxStrondDigitalInputDriver *GetStrondDigitalInputDriver(int slot) const;
+    cStageBoxStrondDigitalOutputDriver *GetStrondDigitalOutputDriver(int slot) const;
     // Slot 0 to 2's socket types; null for another slot.
     cPortBSocketType *GetPortBSocketType(int slot) const;
     // A box at a rack location (0 the own links, 1 to 3 the slots) changes:
@@ -402,18 +414,18 @@ private:
     tObject mOutputPolarity;
     std::unique_ptr<cRTAControlDriver> mRTAControlDriver;
     tNetObjectPtr<cDynamicsManager> mDynamicsManager;
-    std::vector<tObject> mMicPreInputs;
-    std::unique_ptr<cStrondDeviceManager> mRackLinkDevices;
+    std::unique_ptr<cStageBoxMicPreDriver> mMicPreDriver;
+    std::unique_ptr<cStageBoxStrondDeviceManager> mRackLinkDevices;
     std::unique_ptr<cStrondDriver> mRackLinkDriver;
-    std::vector<tObject> mRackLinkAnalogueInputs;
-    std::vector<tObject> mRackLinkDigitalInputs;
-    std::vector<tObject> mRackLinkDigitalOutputs;
+    std::unique_ptr<cStageBoxStrondAnalogueInputDriver> mRackLinkAnalogueInputs;
+    std::unique_ptr<cStageBoxStrondDigitalInputDriver> mRackLinkDigitalInputs;
+    std::unique_ptr<cStageBoxStrondDigitalOutputDriver> mRackLinkDigitalOutputs;
     std::unique_ptr<cStrondDeviceManager> mSlotLinkDevices[NUMBER_OF_OPTION_SLOTS];
     std::unique_ptr<cPortBPlusStrondDriver> mSlotLinks[NUMBER_OF_OPTION_SLOTS];
     sSlotLinkSettings mSlotLinkSettings[NUMBER_OF_OPTION_SLOTS];
-    std::vector<tObject> mSlotAnalogueInputs[NUMBER_OF_OPTION_SLOTS];
-    std::vector<tObject> mSlotDigitalInputs[NUMBER_OF_OPTION_SLOTS];
-    std::vector<tObject> mSlotDigitalOutputs[NUMBER_OF_OPTION_SLOTS];
+    std::unique_ptr<cStageBoxStrondAnalogueInputDriver> mSlotAnalogueInputs[NUMBER_OF_OPTION_SLOTS];
+    std::unique_ptr<cStageBoxStrondDigitalInputDriver> mSlotDigitalInputs[NUMBER_OF_OPTION_SLOTS];
+    std::unique_ptr<cStageBoxStrondDigitalOutputDriver> mSlotDigitalOutputs[NUMBER_OF_OPTION_SLOTS];
     // The meter reader and its "Metering Sources".
     std::unique_ptr<cMeteringDriver> mMeteringDriver;
     tObject mDelaySettings;

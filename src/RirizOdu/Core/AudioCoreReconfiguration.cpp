@@ -4,6 +4,7 @@
 // channel names and colours by strip, the editor's suppression switch and
 // the forwarding operations the patch bay calls.
 #include "RirizOdu/Core/AudioCoreDM.h"
+#include "RirizOdu/Core/StageBoxStrondDigitalIODrivers.h"
 
 #include "QVTCommon/StrondDriver.h"
 #include "QVTCommon/StrondNetObject.h"
@@ -433,6 +434,9 @@ void cAudioCoreDM::OtherRecallFilterChanged(const sStageBoxOtherSceneSafeRecallF
     // The own links' stereo links.
     if (cStrondNetObject *link = mRackLinkDriver ? mRackLinkDriver->GetNetObject() : nullptr)
         link->SetRecallFilter(record.IsSet(sStageBoxOtherSceneSafeRecallFilter::RACK_LINK));
+    if (mRackLinkDigitalOutputs)
+        mRackLinkDigitalOutputs->SetAllRecallFilters(
+            record.IsSet(sStageBoxOtherSceneSafeRecallFilter::RACK_LINK_DIGITAL_OUTPUTS));
     if (mRTAControlDriver)
         mRTAControlDriver->SetRecallFilter(record.IsSet(sStageBoxOtherSceneSafeRecallFilter::RTA));
     if (mAutoMicMixer)

@@ -391,6 +391,11 @@ const sAudioSource &cChannelMapper::GetStageBoxOutputSource(int output) const
     return output >= 0 && output < NUMBER_OF_LOCAL_OUTPUTS ? mStageBoxOutputSources[output] : FALLBACK_AUDIO_SOURCE;
 }
 
+const sAudioSource &cChannelMapper::GetVJOutputSource(int output) const
+{
+    return output >= 0 && output < NUMBER_OF_VJ_OUTPUTS ? mVJOutputSources[output] : FALLBACK_AUDIO_SOURCE;
+}
+
 const sAudioSource &cChannelMapper::GetFXRackInputSource(int input) const
 {
     return input >= 0 && input < NUMBER_OF_FX_RACK_INPUTS ? mFXRackInputSources[input] : FALLBACK_AUDIO_SOURCE;

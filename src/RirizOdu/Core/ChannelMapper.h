@@ -486,6 +486,8 @@ public:
     }
     const sAudioSource &GetInputChannelSource(int table, UBYTE channel) const;
     const sAudioSource &GetStageBoxOutputSource(int output) const;
+    // The sources of the 40 personal-mixer channels.
+    const sAudioSource &GetVJOutputSource(int output) const;
     const sAudioSource &GetFXRackInputSource(int input) const;
     const sAudioSource &GetZorvaneOutputSource(int output) const;
     const sAudioSource &GetiMX6InputSource(int input) const;

@@ -176,15 +176,15 @@ TEST_F(AudioCoreDMTest, RegistersTheRackObjectsInCreationOrder)
         IOObjectNames::RACK_STROND_LINK,
         "RirizOdu Strond Analogue Input, Number 64",
         "RirizOdu Strond Digital Input, Number 01",
-        "RirizOdu Strond Digital Output, Number 64",
+        "RirizOdu Strond Digital Output, Number 32",
         "Stagebox Port B Plus Strond Option Card, 1",
         "Stagebox Port B Plus Strond Option Card, 3",
         "RirizOdu Port B Strond Analogue Input, Slot 1, Number 01",
-        "RirizOdu Port B Strond Digital Input, Slot 1, Number 128",
-        "RirizOdu port B Strond Digital Output, Slot 1, Number 128",
+        "RirizOdu Port B Strond Digital Input, Slot 1, Number 64",
+        "RirizOdu port B Strond Digital Output, Slot 1, Number 64",
         "RirizOdu Port B Strond Analogue Input, Slot 2 Number 01",
         "RirizOdu Port B Strond Digital Input, Slot 2, Number 01",
-        "RirizOdu port B Strond Digital Output, Slot 3, Number 128",
+        "RirizOdu port B Strond Digital Output, Slot 3, Number 64",
         "Metering Sources",
         "Delay Settings",
         ParametricEQProtocol::INPUT_ATTRIBUTES_NAME,
@@ -246,9 +246,13 @@ TEST_F(AudioCoreDMTest, RegistersTheRackObjectsInCreationOrder)
                     ? Format("RirizOdu Port B Strond Analogue Input, Slot 2 Number %02d", n)
                     : std::string(sAudioObjectName("RirizOdu Port B Strond Analogue Input, Slot %d, Number %02d", s, n)
                                       .c_str())));
-            EXPECT_TRUE(IsRegistered(
-                sAudioObjectName("RirizOdu port B Strond Digital Output, Slot %d, Number %02d", s, n).c_str()));
+            // One digital object per stereo pair.
+            EXPECT_EQ(IsRegistered(
+                          sAudioObjectName("RirizOdu port B Strond Digital Output, Slot %d, Number %02d", s, n).c_str()),
+                      n <= 64);
         }
+    EXPECT_TRUE(IsRegistered("RirizOdu Strond Digital Input, Number 32"));
+    EXPECT_FALSE(IsRegistered("RirizOdu Strond Digital Output, Number 33"));
     EXPECT_FALSE(IsRegistered("RirizOdu Port B Strond Analogue Input, Slot 2, Number 01"));
     EXPECT_FALSE(IsRegistered("RirizOdu Port B Strond Digital Output, Slot 1, Number 01"));
     for (int b = 25; b <= 64; ++b)
@@ -1050,7 +1054,8 @@ TEST_F(AudioCoreDMTest, MCADeltasReachTheMixersThatRegisteredWithTheDeltaManager
 TEST_F(AudioCoreDMTest, DestructionUnregistersEveryObjectAndLowersNothingItDoesNotOwn)
 {
     Start(nullptr, {0, 5});
-    EXPECT_EQ(mUSB->GetPortPinRequests(), (std::vector<std::pair<UBYTE, bool>>{{73, true}}));
+    // The local preamps' pin 11 low, then the patch bay's 73.
+    EXPECT_EQ(mUSB->GetPortPinRequests(), (std::vector<std::pair<UBYTE, bool>>{{11, false}, {73, true}}));
     const size_t registered = RegisteredNames().size();
     EXPECT_GT(registered, mBaseline + 5000);
     Drain();
@@ -1061,7 +1066,7 @@ TEST_F(AudioCoreDMTest, DestructionUnregistersEveryObjectAndLowersNothingItDoesN
     EXPECT_FALSE(IsRegistered("Compressor, Input Channel 128"));
     EXPECT_FALSE(IsRegistered("Send Source Select, Unused 64 "));
     EXPECT_TRUE(IsRegistered("ZK Box Identification"));
-    EXPECT_EQ(mUSB->GetPortPinRequests().size(), 1u);
+    EXPECT_EQ(mUSB->GetPortPinRequests().size(), 2u);
 
     // The names are free again for the next pass.
     Start();

@@ -262,9 +262,11 @@ TEST_F(cZKBoxTest, TeardownDrivesTheReadyPinLowFirstAndLeavesNoObjectBehind)
     ASSERT_NO_FATAL_FAILURE(Start());
     Stop();
     cUSBManager::SetPortPinObserver({});
-    // The clock source starts internal (selector pins low) and the word
-    // clock BNC drives its pin to the inverse of its flag (true).
+    // The local preamps drive their pin 11 low; the clock source starts
+    // internal (selector pins low) and the word clock BNC drives its pin to
+    // the inverse of its flag (true).
     EXPECT_EQ(pins, (std::vector<std::string>{
+                        "/dev/jt_mix_rack 11 low with the rack",
                         "/dev/jt_mix_rack 73 high with the rack", "/dev/jt_mix_rack 88 low with the rack",
                         "/dev/jt_mix_rack 89 low with the rack", "/dev/jt_mix_rack 90 low with the rack",
                         "/dev/jt_mix_rack 69 low with the rack", "/dev/jt_mix_rack 73 low with the rack"}));
