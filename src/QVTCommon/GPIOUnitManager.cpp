@@ -6,6 +6,7 @@
 #include "JTNet/Core/ParameterLinkingCommand.h"
 #include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/IPCtlrLayerDataChannelRule.h"
 #include "QVTCommon/IPCtlrSoftControlFactory.h"
 #include "QVTCommon/SoftSettingFactory.h"
 #include "QVTCommon/SoftSettings/ChannelBasedSoftSetting.h"
@@ -24,12 +25,6 @@ constexpr int INPUTS = P::NUMBER_OF_INPUTS;
 
 bool IsOutput(int entry) { return entry >= INPUTS; }
 int RoleIndex(int entry) { return IsOutput(entry) ? entry - INPUTS : entry; }
-
-const sChannelStripKey *StripKey(const cSoftSetting &setting)
-{
-    const auto *channel = dynamic_cast<const cChannelBasedSoftSetting *>(&setting);
-    return channel != nullptr ? &channel->GetChannelStripKey() : nullptr;
-}
 
 // Queues a one-way synced link to or from an object of the unit. A unit
 // without the object loses that link only, traced; the builder goes on.
@@ -223,73 +218,9 @@ void cGPIOUnitManager::InputConfigurationChanging()
 
 bool cGPIOUnitManager::SoftSettingChannelsAreValid(const cSoftSetting &setting) const
 {
-    using namespace GPIOUnitManagerDetail;
-    if (mHelpers == nullptr)
-        return false;
-    const auto visible = [this](const sChannelStripKey *key) {
-        return key != nullptr && mHelpers->ChannelIsNotHidden(*key);
-    };
-    const auto inputExists = [this](UBYTE channel) { return mHelpers->ChannelExists({INPUT_CHANNEL, channel}); };
-    switch (setting.GetFunction())
-    {
-    case SOFT_FUNCTION_IP_CTLR_LAYER:
-    case SOFT_FUNCTION_IP_CTLR_LCD_VIEW:
-    case SOFT_FUNCTION_SPILLS:
-    case SOFT_FUNCTION_MCA_GLOBAL_ALLOW:
-    case SOFT_FUNCTION_MCA_FORCE_ON_MIX:
-    case SOFT_FUNCTION_MCA_CHANNEL_ON:
-    case SOFT_FUNCTION_PAFL_SURFACE_NUMBER:
-    case SOFT_FUNCTION_BOOKMARK:
-    case SOFT_FUNCTION_USB_MEDIA_TRANSPORT: return false;
-    case SOFT_FUNCTION_ON:
-    case SOFT_FUNCTION_MUTE:
-    case SOFT_FUNCTION_SEL:
-    case SOFT_FUNCTION_MIX:
-    case SOFT_FUNCTION_PAFL:
-    case SOFT_FUNCTION_LEVEL_UP:
-    case SOFT_FUNCTION_LEVEL_DOWN:
-    case SOFT_FUNCTION_TALKBACK_ASSIGN:
-    case SOFT_FUNCTION_MUTE_GROUP:
-    case SOFT_FUNCTION_MUTE_GROUP_ON:
-    case SOFT_FUNCTION_FADER_ON_OFF:
-    case SOFT_FUNCTION_FADER_START: return visible(StripKey(setting));
-    case SOFT_FUNCTION_SEND_LEVEL_UP:
-    case SOFT_FUNCTION_SEND_LEVEL_DOWN:
-    {
-        const auto *send = dynamic_cast<const cSendLevelSoftSetting *>(&setting);
-        return send != nullptr && visible(&send->GetChannelStripKey()) && visible(&send->GetDestination());
-    }
-    case SOFT_FUNCTION_SEND_ASSIGN_ON_OFF:
-    case SOFT_FUNCTION_SEND_ASSIGN_OFF:
-    {
-        const auto *send = dynamic_cast<const cSendToggleSoftSetting *>(&setting);
-        return send != nullptr && visible(&send->GetChannelStripKey()) && visible(&send->GetDestination());
-    }
-    case SOFT_FUNCTION_ABCD_SET_CHANNEL:
-    {
-        const auto *abcd = dynamic_cast<const cABCDSetChannelSoftSetting *>(&setting);
-        return abcd != nullptr && inputExists(abcd->GetChannel());
-    }
-    case SOFT_FUNCTION_ABCD_SET_RANGE:
-    {
-        const auto *abcd = dynamic_cast<const cABCDSetRangeSoftSetting *>(&setting);
-        return abcd != nullptr && inputExists(abcd->GetFirstChannel()) && inputExists(abcd->GetLastChannel());
-    }
-    case SOFT_FUNCTION_ABCD_SET_FOR_DCA:
-    {
-        const auto *abcd = dynamic_cast<const cABCDSetForDCASoftSetting *>(&setting);
-        return abcd != nullptr && mHelpers->ChannelExists({DCA_CHANNEL, abcd->GetDCA()});
-    }
-    case SOFT_FUNCTION_CHANNEL_PROCESSING:
-    {
-        const auto *processing = dynamic_cast<const cChannelProcessingSoftSetting *>(&setting);
-        if (processing == nullptr)
-            return false;
-        const sChannelStripKey key = processing->GetChannelStripKey();
-        return visible(&key);
-    }
-    default: return setting.GetFunction() >= 0 && setting.GetFunction() < NUMBER_OF_SOFT_FUNCTIONS;
-    }
+    // Without a helper the unit runs nothing.
+    return mHelpers != nullptr && IPCtlrLayerDataChannelRule::SoftSettingChannelsAreValid(
+                                      setting, mHelpers, IPCtlrLayerDataChannelRule::RULE_OF_GPIO_UNIT);
 }
 
 void cGPIOUnitManager::CreateAssignments()

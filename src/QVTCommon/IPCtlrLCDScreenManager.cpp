@@ -355,56 +355,59 @@ void cIPCtlrLCDScreenManager::SetMixChannelName(const char *text)
 
 void cIPCtlrLCDScreenManager::UpperSwitchSoftControlFunctionChanged(const cSoftControl *control)
 {
-    mUpperKeyControl = control;
-    if (control != nullptr && control->GetSetting().GetFunction() != SOFT_FUNCTION_UNUSED)
-    {
-        mView0->SetNorthWidgetType(LCD_NORTH_WIDGET_BUTTON);
-        mView0->SetNorthText(KeyText(*control).constData());
-    }
-    else
-    {
-        mView0->SetNorthWidgetType(LCD_NORTH_WIDGET_TEXT);
-        mView0->SetNorthText("");
-    }
-    mUpperLEDColour = RGB_LED_OFF;
-    if (mCurrentView == LCD_VIEW_0 && !SourceSelectorOwnsScreen())
-        SendNorthWidgetDataForCurrentView();
+    KeyControlChanged(true, control);
 }
 
 void cIPCtlrLCDScreenManager::LowerSwitchSoftControlFunctionChanged(const cSoftControl *control)
 {
-    mLowerKeyControl = control;
-    if (control != nullptr && control->GetSetting().GetFunction() != SOFT_FUNCTION_UNUSED)
+    KeyControlChanged(false, control);
+}
+
+void cIPCtlrLCDScreenManager::KeyControlChanged(bool upper, const cSoftControl *control)
+{
+    (upper ? mUpperKeyControl : mLowerKeyControl) = control;
+    // A key that does something shows as a button with its text; an unused
+    // one, or none, as an empty text.
+    const bool button = control != nullptr && control->GetSetting().GetFunction() != SOFT_FUNCTION_UNUSED;
+    const QByteArray text = button ? KeyText(*control) : QByteArray();
+    if (upper)
     {
-        mView0->SetSouthWidgetType(LCD_SOUTH_WIDGET_BUTTON);
-        mView0->SetSouthText(KeyText(*control).constData());
+        mView0->SetNorthWidgetType(button ? LCD_NORTH_WIDGET_BUTTON : LCD_NORTH_WIDGET_TEXT);
+        mView0->SetNorthText(text.constData());
     }
     else
     {
-        mView0->SetSouthWidgetType(LCD_SOUTH_WIDGET_TEXT);
-        mView0->SetSouthText("");
+        mView0->SetSouthWidgetType(button ? LCD_SOUTH_WIDGET_BUTTON : LCD_SOUTH_WIDGET_TEXT);
+        mView0->SetSouthText(text.constData());
     }
-    mLowerLEDColour = RGB_LED_OFF;
-    if (mCurrentView == LCD_VIEW_0 && !SourceSelectorOwnsScreen())
+    (upper ? mUpperLEDColour : mLowerLEDColour) = RGB_LED_OFF;
+    if (mCurrentView != LCD_VIEW_0 || SourceSelectorOwnsScreen())
+        return;
+    if (upper)
+        SendNorthWidgetDataForCurrentView();
+    else
         SendSouthWidgetDataForCurrentView();
 }
 
 void cIPCtlrLCDScreenManager::UpperLEDStateChanged(eRGBLEDColours colour)
 {
-    if (mUpperKeyControl == nullptr || colour == mUpperLEDColour ||
-        CurrentView().GetNorthWidgetType() != LCD_NORTH_WIDGET_BUTTON)
-        return;
-    mUpperLEDColour = colour;
-    InformByte(P::P_NORTH_STATE, colour != RGB_LED_OFF ? 1 : 0);
+    const bool button = CurrentView().GetNorthWidgetType() == LCD_NORTH_WIDGET_BUTTON;
+    KeyLEDChanged(mUpperKeyControl, mUpperLEDColour, button, P::P_NORTH_STATE, colour);
 }
 
 void cIPCtlrLCDScreenManager::LowerLEDStateChanged(eRGBLEDColours colour)
 {
-    if (mLowerKeyControl == nullptr || colour == mLowerLEDColour ||
-        CurrentView().GetSouthWidgetType() != LCD_SOUTH_WIDGET_BUTTON)
+    const bool button = CurrentView().GetSouthWidgetType() == LCD_SOUTH_WIDGET_BUTTON;
+    KeyLEDChanged(mLowerKeyControl, mLowerLEDColour, button, P::P_SOUTH_STATE, colour);
+}
+
+void cIPCtlrLCDScreenManager::KeyLEDChanged(const cSoftControl *control, eRGBLEDColours &shown, bool button,
+                                            UWORD stateParameter, eRGBLEDColours colour)
+{
+    if (control == nullptr || colour == shown || !button)
         return;
-    mLowerLEDColour = colour;
-    InformByte(P::P_SOUTH_STATE, colour != RGB_LED_OFF ? 1 : 0);
+    shown = colour;
+    InformByte(stateParameter, colour != RGB_LED_OFF ? 1 : 0);
 }
 
 // ------------------------------------------------------------ controllers

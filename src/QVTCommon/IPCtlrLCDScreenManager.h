@@ -164,6 +164,11 @@ private:
     cLCDView &CurrentView() { return mCurrentView == LCD_VIEW_1 ? *mView1 : *mView0; }
     bool SourceSelectorOwnsScreen() const;
     bool ChannelExists(const sChannelStripKey &key) const;
+    // The upper (north) or lower (south) key's control and LED, for both
+    // keys alike; an LED shows only while its key shows as a button.
+    void KeyControlChanged(bool upper, const cSoftControl *control);
+    void KeyLEDChanged(const cSoftControl *control, eRGBLEDColours &shown, bool button, UWORD stateParameter,
+                       eRGBLEDColours colour);
 
     // The payloads of 0x1002 and 0x1009 for the current view; false (traced)
     // for an unknown type.

@@ -3,6 +3,7 @@
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/IPCtlrContinuousControllerSetting.h"
+#include "QVTCommon/IPCtlrLayerDataChannelRule.h"
 #include "QVTCommon/SoftControlAssignmentHelpers.h"
 #include "QVTCommon/SoftSettingFactory.h"
 #include "QVTCommon/SoftSettings/ChannelBasedSoftSetting.h"
@@ -192,68 +193,10 @@ bool cIPCtlrLayerData::IsVisible(const sChannelStripKey &key) const
     return mHelpers != nullptr && mHelpers->ChannelIsNotHidden(key);
 }
 
-bool cIPCtlrLayerData::Exists(const sChannelStripKey &key) const
-{
-    return mHelpers != nullptr && mHelpers->ChannelExists(key);
-}
-
 bool cIPCtlrLayerData::SoftSettingChannelsAreValid(const cSoftSetting &setting) const
 {
-    // A setting whose class does not carry the fields its function needs
-    // (a damaged record) has no channels to use.
-    switch (setting.GetFunction())
-    {
-    case SOFT_FUNCTION_ON:
-    case SOFT_FUNCTION_MUTE:
-    case SOFT_FUNCTION_SEL:
-    case SOFT_FUNCTION_MIX:
-    case SOFT_FUNCTION_PAFL:
-    case SOFT_FUNCTION_LEVEL_UP:
-    case SOFT_FUNCTION_LEVEL_DOWN:
-    case SOFT_FUNCTION_TALKBACK_ASSIGN:
-    case SOFT_FUNCTION_MUTE_GROUP:
-    case SOFT_FUNCTION_MUTE_GROUP_ON:
-    case SOFT_FUNCTION_FADER_ON_OFF:
-    case SOFT_FUNCTION_FADER_START:
-    {
-        const auto *channel = dynamic_cast<const cChannelBasedSoftSetting *>(&setting);
-        return channel != nullptr && IsVisible(channel->GetChannelStripKey());
-    }
-    case SOFT_FUNCTION_SEND_LEVEL_UP:
-    case SOFT_FUNCTION_SEND_LEVEL_DOWN:
-    {
-        const auto *send = dynamic_cast<const cSendLevelSoftSetting *>(&setting);
-        return send != nullptr && IsVisible(send->GetChannelStripKey()) && IsVisible(send->GetDestination());
-    }
-    case SOFT_FUNCTION_SEND_ASSIGN_ON_OFF:
-    case SOFT_FUNCTION_SEND_ASSIGN_OFF:
-    {
-        const auto *toggle = dynamic_cast<const cSendToggleSoftSetting *>(&setting);
-        return toggle != nullptr && IsVisible(toggle->GetChannelStripKey()) && IsVisible(toggle->GetDestination());
-    }
-    case SOFT_FUNCTION_ABCD_SET_CHANNEL:
-    {
-        const auto *channel = dynamic_cast<const cABCDSetChannelSoftSetting *>(&setting);
-        return channel != nullptr && IsVisible(sChannelStripKey{INPUT_CHANNEL, channel->GetChannel()});
-    }
-    case SOFT_FUNCTION_ABCD_SET_RANGE:
-    {
-        const auto *range = dynamic_cast<const cABCDSetRangeSoftSetting *>(&setting);
-        return range != nullptr && Exists(sChannelStripKey{INPUT_CHANNEL, range->GetFirstChannel()}) &&
-               Exists(sChannelStripKey{INPUT_CHANNEL, range->GetLastChannel()});
-    }
-    case SOFT_FUNCTION_ABCD_SET_FOR_DCA:
-    {
-        const auto *dca = dynamic_cast<const cABCDSetForDCASoftSetting *>(&setting);
-        return dca != nullptr && Exists(sChannelStripKey{DCA_CHANNEL, dca->GetDCA()});
-    }
-    case SOFT_FUNCTION_CHANNEL_PROCESSING:
-    {
-        const auto *processing = dynamic_cast<const cChannelProcessingSoftSetting *>(&setting);
-        return processing != nullptr && IsVisible(processing->GetChannelStripKey());
-    }
-    default: return true;
-    }
+    return IPCtlrLayerDataChannelRule::SoftSettingChannelsAreValid(setting, mHelpers,
+                                                                   IPCtlrLayerDataChannelRule::RULE_OF_IP_CONTROLLER);
 }
 
 bool cIPCtlrLayerData::SoftCCSettingChannelsAreValid(const cIPCtlrContinuousControllerSetting &setting) const

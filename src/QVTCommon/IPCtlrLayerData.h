@@ -84,7 +84,6 @@ public:
 
 private:
     bool IsVisible(const sChannelStripKey &key) const;
-    bool Exists(const sChannelStripKey &key) const;
     void StoreKeyRecord(UBYTE *block, UWORD index, const cSoftSetting &setting);
     void StoreControllerRecord(UWORD index);
 

@@ -21,18 +21,6 @@ namespace IPCtlrManagerDetail
 {
 namespace Holder = IPControllerHolderProtocol;
 
-// The model text of the display name, or null for another kind.
-const char *KindText(eIPControllerManagerType kind)
-{
-    switch (kind)
-    {
-    case IPCTLR_MANAGER_TYPE_0: return "NR5 -";
-    case IPCTLR_MANAGER_TYPE_1: return "NR9 -";
-    case IPCTLR_MANAGER_TYPE_2: return "NR2 -";
-    default: return nullptr;
-    }
-}
-
 // The region's fields.
 constexpr int REGION_SENTINEL_BEGINNING = 0;
 constexpr int REGION_LAYERS = 2;
@@ -76,7 +64,7 @@ const cSoftSettingFactoryBase *SideSettingFactory(const std::string &sideName)
 {
     static const cIPCtlrStageBoxSoftSettingFactory stageBox;
     static const cIPCtlrSurfaceSoftSettingFactory surface;
-    if (sideName == "Surface")
+    if (sideName == Holder::SURFACE_SIDE_NAME)
         return &surface;
     return &stageBox;
 }
@@ -101,21 +89,17 @@ cIPCtlrManager::cIPCtlrManager(const char *name, const char *sideName, const std
     : cIPCtlrManagerBase(name, kind, slotIndex, storage, numberOfParameters),
       mSideName(sideName != nullptr ? sideName : ""), mNamePrefix(namePrefix)
 {
-    const char *kindText = KindText(kind);
-    if (kindText == nullptr)
+    const bool known = Holder::ModelText(kind) != nullptr;
+    if (!known)
         ERR_TRACE("Unknown Manager Type");
     else
         mCounts = KindCounts(kind);
     mBlocks = ParameterBlocks(mCounts);
     LoadOwnRegion(storage);
-    if (kindText == nullptr)
+    if (!known)
         ERR_TRACE("Unknown IP Type");
     else
-    {
-        char display[64] = {};
-        std::snprintf(display, sizeof display, "%s %s %d", mSideName.c_str(), kindText, int(slotIndex) + 1);
-        mDisplayName = display;
-    }
+        mDisplayName = Holder::DisplayName(mSideName.c_str(), kind, slotIndex);
     CreateScreenManagers();
     mSettingFactory = SideSettingFactory(mSideName);
     SetupLayers(storage);

@@ -147,29 +147,30 @@ void cIPCtlrManagerHolderBase::EntrypointMessage(cJTNetMessage &message)
     }
 }
 
-bool cIPCtlrManagerHolderBase::RequestedManager(const cJTNetMessage &message, cIPCtlrManagerBase *&manager) const
-{
-    manager = nullptr;
-    if (message.GetLength() < 2)
-    {
-        ERR_TRACE("%s: slot request %d of %d bytes, ignored", GetName(), int(message.mMethod),
-                  int(message.GetLength()));
-        return false;
-    }
-    manager = GetIPCtlrManager(message.GetDataBufferUBYTE(0), message.GetDataBufferUBYTE(1));
-    return true;
-}
-
-void cIPCtlrManagerHolderBase::SetTargetHostName(const cJTNetMessage &message)
+cIPCtlrManagerBase *cIPCtlrManagerHolderBase::RequestedManager(const cJTNetMessage &message, bool refuse)
 {
     cIPCtlrManagerBase *manager = nullptr;
-    if (!RequestedManager(message, manager) || manager == nullptr)
+    if (message.GetLength() < 2)
+        ERR_TRACE("%s: slot request %d of %d bytes, ignored", GetName(), int(message.mMethod),
+                  int(message.GetLength()));
+    else
+        manager = GetIPCtlrManager(message.GetDataBufferUBYTE(0), message.GetDataBufferUBYTE(1));
+    if (manager == nullptr && refuse)
     {
-        // As ever, a request that names no slot is refused.
         mMessage.SetLength(0);
         SendReply(message.mConnectionId, message.mSource, M_REPLY_FAIL);
-        return;
     }
+    return manager;
+}
+
+// A request that names no slot is refused where the sender waits for an
+// answer, and for a host, which the sender reads back; the other sets are
+// ignored.
+void cIPCtlrManagerHolderBase::SetTargetHostName(const cJTNetMessage &message)
+{
+    cIPCtlrManagerBase *manager = RequestedManager(message, true);
+    if (manager == nullptr)
+        return;
     const std::string host =
         IPCtlrManagerHolderBaseDetail::TextOf(message, 2, cIPCtlrManagerBase::MAX_HOST_NAME_LENGTH);
     manager->SetTargetHostName(host.c_str());
@@ -177,24 +178,14 @@ void cIPCtlrManagerHolderBase::SetTargetHostName(const cJTNetMessage &message)
 
 void cIPCtlrManagerHolderBase::GetTargetHostName(const cJTNetMessage &message)
 {
-    cIPCtlrManagerBase *manager = nullptr;
-    if (!RequestedManager(message, manager) || manager == nullptr)
-    {
-        mMessage.SetLength(0);
-        SendReply(message.mConnectionId, message.mSource, M_REPLY_FAIL);
-        return;
-    }
-    const char *host = manager->GetTargetHostName();
-    const int length = int(std::strlen(host));
-    mMessage.SetLength(UWORD(length + 1));
-    IPCtlrManagerHolderBaseDetail::WriteText(mMessage, 0, host, length);
-    SendReply(message.mConnectionId, message.mSource, M_REPLY_OK);
+    if (const cIPCtlrManagerBase *manager = RequestedManager(message, true))
+        ReplyText(message, manager->GetTargetHostName());
 }
 
 void cIPCtlrManagerHolderBase::SetNetworkSettings(const cJTNetMessage &message)
 {
-    cIPCtlrManagerBase *manager = nullptr;
-    if (!RequestedManager(message, manager) || manager == nullptr)
+    cIPCtlrManagerBase *manager = RequestedManager(message, false);
+    if (manager == nullptr)
         return;
     cIPCtlrManagerBase::sNetworkSettings settings;
     if (!cIPCtlrManagerBase::ReadNetworkSettings(message, 2, settings))
@@ -208,14 +199,9 @@ void cIPCtlrManagerHolderBase::SetNetworkSettings(const cJTNetMessage &message)
 
 void cIPCtlrManagerHolderBase::GetNetworkSettings(const cJTNetMessage &message)
 {
-    cIPCtlrManagerBase *manager = nullptr;
-    RequestedManager(message, manager);
+    const cIPCtlrManagerBase *manager = RequestedManager(message, true);
     if (manager == nullptr)
-    {
-        mMessage.SetLength(0);
-        SendReply(message.mConnectionId, message.mSource, M_REPLY_FAIL);
         return;
-    }
     mMessage.SetLength(UWORD(IPControllerUnitProtocol::NETWORK_SETTINGS_LENGTH));
     cIPCtlrManagerBase::WriteNetworkSettings(mMessage, 0, manager->GetNetworkSettings());
     SendReply(message.mConnectionId, message.mSource, M_REPLY_OK);
@@ -223,8 +209,8 @@ void cIPCtlrManagerHolderBase::GetNetworkSettings(const cJTNetMessage &message)
 
 void cIPCtlrManagerHolderBase::SetUnitName(const cJTNetMessage &message)
 {
-    cIPCtlrManagerBase *manager = nullptr;
-    if (!RequestedManager(message, manager) || manager == nullptr)
+    cIPCtlrManagerBase *manager = RequestedManager(message, false);
+    if (manager == nullptr)
         return;
     const std::string name =
         IPCtlrManagerHolderBaseDetail::TextOf(message, 2, cIPCtlrManagerBase::MAX_UNIT_NAME_LENGTH);
@@ -233,19 +219,16 @@ void cIPCtlrManagerHolderBase::SetUnitName(const cJTNetMessage &message)
 
 void cIPCtlrManagerHolderBase::GetUnitName(const cJTNetMessage &message)
 {
-    cIPCtlrManagerBase *manager = nullptr;
-    RequestedManager(message, manager);
-    if (manager == nullptr)
-    {
-        mMessage.SetLength(0);
-        SendReply(message.mConnectionId, message.mSource, M_REPLY_FAIL);
-        return;
-    }
-    const char *name = manager->GetUnitName();
-    const int length = int(std::strlen(name));
+    if (const cIPCtlrManagerBase *manager = RequestedManager(message, true))
+        ReplyText(message, manager->GetUnitName());
+}
+
+void cIPCtlrManagerHolderBase::ReplyText(const cJTNetMessage &request, const char *text)
+{
+    const int length = int(std::strlen(text));
     mMessage.SetLength(UWORD(length + 1));
-    IPCtlrManagerHolderBaseDetail::WriteText(mMessage, 0, name, length);
-    SendReply(message.mConnectionId, message.mSource, M_REPLY_OK);
+    IPCtlrManagerHolderBaseDetail::WriteText(mMessage, 0, text, length);
+    SendReply(request.mConnectionId, request.mSource, M_REPLY_OK);
 }
 
 // ------------------------------------------------------------------- inhibit

@@ -116,15 +116,18 @@ protected:
     const cSoftSettingFactoryBase *GetSettingFactory() const { return mSettingFactory.get(); }
 
 private:
-    // The slot a request's kind and index name, or null (traced); false
-    // when the request is too short to name one.
-    bool RequestedManager(const cJTNetMessage &message, cIPCtlrManagerBase *&manager) const;
+    // The slot a request's kind and index name, or null (traced) when the
+    // request is too short to name one or names a slot the holder has not;
+    // a null one is refused with M_REPLY_FAIL (no payload) when `refuse`.
+    cIPCtlrManagerBase *RequestedManager(const cJTNetMessage &message, bool refuse);
     void SetTargetHostName(const cJTNetMessage &message);
     void GetTargetHostName(const cJTNetMessage &message);
     void SetNetworkSettings(const cJTNetMessage &message);
     void GetNetworkSettings(const cJTNetMessage &message);
     void SetUnitName(const cJTNetMessage &message);
     void GetUnitName(const cJTNetMessage &message);
+    // M_REPLY_OK with the text, NUL-terminated.
+    void ReplyText(const cJTNetMessage &request, const char *text);
     // The slot status of `manager` into `message`.
     static void WriteSlotStatus(const cIPCtlrManagerBase &manager, cJTNetMessage &message);
     cIPCtlrManagerBase *ManagerOfSlot(int slot) const;

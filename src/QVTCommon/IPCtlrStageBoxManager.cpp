@@ -1,5 +1,6 @@
 #include "QVTCommon/IPCtlrStageBoxManager.h"
 
+#include "QVTCommon/Protocol/IPControllerHolderProtocol.h"
 #include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTCommon/Protocol/MeteringRepeaterProtocol.h"
 
@@ -26,7 +27,8 @@ cIPCtlrSideManager::~cIPCtlrSideManager()
 cIPCtlrStageBoxManager::cIPCtlrStageBoxManager(const char *name, eIPControllerManagerType kind, UWORD slotIndex,
                                                cNonVolatileStorageManager &storage, UWORD numberOfParameters,
                                                const sIPCtlrManagerParts &parts)
-    : cIPCtlrSideManager(name, "Stagebox", std::string(), kind, slotIndex, storage, numberOfParameters, parts)
+    : cIPCtlrSideManager(name, IPControllerHolderProtocol::RACK_SIDE_NAME, std::string(), kind, slotIndex, storage,
+                         numberOfParameters, parts)
 {
     // Here, once the metering repeater the setting managers link to is known.
     InitSoftControls();
@@ -42,7 +44,8 @@ cIPCtlrSurfaceManager::cIPCtlrSurfaceManager(const char *name, const std::string
                                              eIPControllerManagerType kind, UWORD slotIndex,
                                              cNonVolatileStorageManager &storage, UWORD numberOfParameters,
                                              const sIPCtlrManagerParts &parts)
-    : cIPCtlrSideManager(name, "Surface", namePrefix, kind, slotIndex, storage, numberOfParameters, parts)
+    : cIPCtlrSideManager(name, IPControllerHolderProtocol::SURFACE_SIDE_NAME, namePrefix, kind, slotIndex, storage,
+                         numberOfParameters, parts)
 {
     InitSoftControls();
     InitSoftContinuousControllers();

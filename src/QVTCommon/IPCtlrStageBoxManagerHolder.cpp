@@ -4,6 +4,7 @@
 #include "QVTCommon/IPCtlrSoftSettingFactory.h"
 #include "QVTCommon/IPCtlrStageBoxManager.h"
 #include "QVTCommon/Protocol/MIDIManagerProtocol.h"
+#include "QVTCommon/Protocol/IPControllerHolderProtocol.h"
 #include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTCommon/Protocol/SceneManagerProtocol.h"
 #include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
@@ -37,7 +38,7 @@ void cIPCtlrStageBoxManagerHolder::CreateManagers(cNonVolatileStorageManager &st
     auto &first = const_cast<cStageBoxSceneSafesOrRecallFilter &>(mFirstFilter);
     auto &second = const_cast<cStageBoxSceneSafesOrRecallFilter &>(mSecondFilter);
     cIPCtlrManagerHolderBase::CreateManagers(
-        storage, IPControllerHolderProtocol::RACK_MANAGERS, "Stagebox",
+        storage, IPControllerHolderProtocol::RACK_MANAGERS, IPControllerHolderProtocol::RACK_SIDE_NAME,
         [&](const char *name, eIPControllerManagerType kind, UWORD index, UWORD parameters) {
             return tNetObjectPtr<cIPCtlrManager>(
                 MakeNetObject<cIPCtlrStageBoxManager>(name, kind, index, storage, parameters, parts));

@@ -4,15 +4,11 @@
 // statuses and push the inhibit to the 56 managers.
 // Input: a run of steps, each a selector byte, a length byte and that many
 // payload bytes.
-#include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/JTNetMessage.h"
-#include "JTNet/Core/RegistryRouter.h"
 #include "QVTCommon/IPCtlrStageBoxManagerHolder.h"
 #include "QVTCommon/Protocol/IPControllerHolderProtocol.h"
-#include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
+#include "IPCtlrFuzzSupport.h"
 #include "SilentEventLogger.h"
-
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstddef>
@@ -22,16 +18,9 @@
 namespace
 {
 namespace IPH = IPControllerHolderProtocol;
-QTemporaryDir *gDir = nullptr;
-cNonVolatileStorageManager *gStorage = nullptr;
-cStageBoxSceneSafesOrRecallFilter *gFilter = nullptr;
 cIPCtlrStageBoxManagerHolder *gHolder = nullptr;
 
-void Drain()
-{
-    gRegistryRouter->SetSyscallPollCanRun(true);
-    gRegistryRouter->SyscallPoll();
-}
+using IPCtlrFuzzSupport::Drain;
 
 const UWORD METHODS[] = {IPH::M_SET_TARGET_HOST,      IPH::M_GET_TARGET_HOST, IPH::M_SET_NETWORK_SETTINGS,
                          IPH::M_GET_NETWORK_SETTINGS, IPH::M_SET_UNIT_NAME,   IPH::M_GET_UNIT_NAME,
@@ -42,13 +31,7 @@ constexpr size_t NUMBER_OF_METHODS = sizeof METHODS / sizeof METHODS[0];
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     cSilentEventLogger::Install();
-    gRegistryRouter = new cRegistryRouter;
-    gDir = new QTemporaryDir;
-    gStorage = new cNonVolatileStorageManager(gDir->filePath("Rack SRAM"), 0x10000, false, false);
-    gFilter = new cStageBoxSceneSafesOrRecallFilter;
-    gHolder = new cIPCtlrStageBoxManagerHolder(IPH::RACK_HOLDER_NAME, *gFilter, *gFilter, sIPCtlrHolderConfiguration());
-    gHolder->CreateManagers(*gStorage);
-    Drain();
+    gHolder = IPCtlrFuzzSupport::MakeRackHolder();
     return 0;
 }
 
@@ -70,17 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             continue;
         }
         cJTNetMessage message{UWORD(length)};
-        message.mConnectionId = LOCAL_CONNECTION_ID;
-        message.mDestination = gHolder->GetHandle();
-        message.mSource = UWORD(selector >> 4);
-        message.mMethod = METHODS[selector % NUMBER_OF_METHODS];
-        message.SetLength(UWORD(length));
-        if (length)
-            memcpy(message.GetDataBuffer(), payload, length);
-        // No dotted hosts: their reachability test needs the GUI thread's
-        // loop, which a fuzzer has not.
-        UBYTE *bytes = message.GetDataBuffer();
-        std::replace(bytes, bytes + length, UBYTE('.'), UBYTE('-'));
+        IPCtlrFuzzSupport::Fill(message, gHolder->GetHandle(), UWORD(selector >> 4), METHODS[selector % NUMBER_OF_METHODS],
+                                payload, length);
         gHolder->EntrypointMessage(message);
         Drain();
     }

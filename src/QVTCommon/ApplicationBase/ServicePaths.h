@@ -72,6 +72,14 @@ struct sServicePaths
     // The folder of the firmware images and version files of the network
     // controller units, ending in a separator.
     QString mDeviceFirmwareDirectory;
+    // The IP controllers' quick set-up defaults in the data folder: the
+    // strip keys' upper and lower functions of the rack's and of the
+    // surface's controllers, and the shift rotaries' function of both.
+    QString mIPControllerStageBoxUpperKeyFunctionFilePath;
+    QString mIPControllerStageBoxLowerKeyFunctionFilePath;
+    QString mIPControllerSurfaceUpperKeyFunctionFilePath;
+    QString mIPControllerSurfaceLowerKeyFunctionFilePath;
+    QString mIPControllerDefaultCCShiftFunctionFilePath;
 };
 
 // Any thread; copies the paths under a lock.

@@ -5,6 +5,9 @@
 
 #include "JTNet/Core/JTNetTypes.h"
 
+#include <cstdio>
+#include <string>
+
 namespace IPControllerHolderProtocol
 {
 inline constexpr char SURFACE_HOLDER_NAME[] = "Surface IP Ctlr Manager Holder";
@@ -30,6 +33,31 @@ struct sManagerNames
 inline constexpr sManagerNames RACK_MANAGERS{RACK_NR5_MANAGER, RACK_NR9_MANAGER, RACK_NR2_MANAGER, RACK_GPIO_MANAGER};
 inline constexpr sManagerNames SURFACE_MANAGERS{SURFACE_NR5_MANAGER, SURFACE_NR9_MANAGER, SURFACE_NR2_MANAGER,
                                                 SURFACE_GPIO_MANAGER};
+// A controller manager's display name, "<side> <model> <slot from 1>"
+// ("Stagebox NR5 - 1"), which the names of its LCD screen managers and
+// continuous-controller setting managers begin with.
+inline constexpr char RACK_SIDE_NAME[] = "Stagebox";  // contract-part: the rack side's word in display names
+inline constexpr char SURFACE_SIDE_NAME[] = "Surface"; // contract-part: the surface side's word in display names
+inline constexpr char DISPLAY_NAME_FORMAT[] = "%s %s %d"; // contract-part: side, model text, slot from 1
+inline constexpr char NR5_MODEL_TEXT[] = "NR5 -"; // contract-part: a model's word in display names
+inline constexpr char NR9_MODEL_TEXT[] = "NR9 -"; // contract-part: a model's word in display names
+inline constexpr char NR2_MODEL_TEXT[] = "NR2 -"; // contract-part: a model's word in display names
+// By manager type 0 to 2; null for another.
+constexpr const char *ModelText(int type)
+{
+    return type == 0 ? NR5_MODEL_TEXT : type == 1 ? NR9_MODEL_TEXT : type == 2 ? NR2_MODEL_TEXT : nullptr;
+}
+// The display name of slot `slot` (from 0) of type `type` on `side`;
+// empty for a type without a model text.
+inline std::string DisplayName(const char *side, int type, int slot)
+{
+    const char *model = ModelText(type);
+    if (model == nullptr || side == nullptr)
+        return std::string();
+    char name[64] = {};
+    std::snprintf(name, sizeof name, DISPLAY_NAME_FORMAT, side, model, slot + 1);
+    return name;
+}
 
 // u8 type, u8 index, the host name NUL-terminated (length = name + 3).
 constexpr UWORD M_SET_TARGET_HOST = 256;

@@ -2,6 +2,9 @@
 #include "TouchScreen/Core/TouchScreenMetaTypes.h"
 
 #include "QVTCommon/FileEventLogger/TraceEvent.h"
+#include "IPController/Common/QtSignalSlotIPCtlrBrightnessDriver.h"
+#include "IPController/Common/QtSignalSlotLCDScreenDriver.h"
+#include "IPController/Sim/SimCommon/IPCtlrSimChannelStripBackend.h"
 #include "QVTCommon/TouchScreen/UIManagers/Socket.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketProxy.h"
 #include "QVTCommon/Surface/UnitTypes.h"
@@ -145,4 +148,11 @@ void RegisterMetaTypes()
     //      cells.
     RegisterSouthGeneralInfoQmlTypes();
     RegisterSouthBigClockQmlTypes();
+    //      "JTDrivers" 1.0 "QtSignalSlotLCDScreenDriver" and
+    //      "QtSignalSlotIPCtlrBrightnessDriver": the IP-controller
+    //      simulator's screens and brightness, with the list of its strips.
+    qmlRegisterType<cQtSignalSlotLCDScreenDriver>("JTDrivers", 1, 0, "QtSignalSlotLCDScreenDriver");
+    qmlRegisterType<cQtSignalSlotIPCtlrBrightnessDriver>("JTDrivers", 1, 0, "QtSignalSlotIPCtlrBrightnessDriver");
+    qRegisterMetaType<QQmlObjectListModel<cIPCtlrSimChannelStripBackend> *>(
+        "QQmlObjectListModel<cIPCtlrSimChannelStripBackend>*");
 }

@@ -1,6 +1,14 @@
 #include "QVTEditor/Application/ProgramUserInterfaceParts.h"
 
+#include "QVTCommon/Protocol/IPControllerHolderProtocol.h"
+#include "QVTCommon/Protocol/IPCtlrUIManagerProtocol.h"
+#include "QVTCommon/Protocol/IPCtlrUIStatusProtocol.h"
+#include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
+#include "QVTCommon/TouchScreen/UIManagers/IPCtlrStatusManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/IPCtlrUIManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QtGUIComponents/JTNetDrivers/SwitchWidgetDriver.h"
+#include "QVTQtGUIComponents/AMMImages.h"
 #include "QVTQtGUIComponents/CompImages.h"
 #include "QVTQtGUIComponents/DynamicsImages.h"
 #include "QVTQtGUIComponents/FXImages.h"
@@ -23,5 +31,32 @@ void InstallProgramUserInterfaceParts()
     H::SetHeldObjectFactory(H::HELD_PREAMP_MODEL_IMAGES,
                             [](const H::sHeldObjectContext &) -> QObject * { return new cPreampModelImages; });
     H::SetHeldObjectFactory(H::HELD_NEQ_IMAGES, [](const H::sHeldObjectContext &) -> QObject * { return new cNEQImages; });
+    H::SetHeldObjectFactory(H::HELD_AMM_IMAGES, [](const H::sHeldObjectContext &) -> QObject * { return new cAMMImages; });
     cProjectUIUtility::InstallInUIManagerHolder();
+
+    // The IP controllers' mirrors of the controller being edited and of the
+    // holders' slots, on the rack and on the surface. Made where the holder
+    // holds the dispatch lock.
+    H::SetHeldObjectFactory(H::HELD_SURFACE_IPCTLR_UI_MANAGER, [](const H::sHeldObjectContext &c) -> QObject * {
+        sIPCtlrUIManagerParts parts;
+        parts.mPrefix = c.mSurfacePrefix;
+        parts.mSurfacePAFLNumber = c.mSurface != nullptr ? c.mSurface->GetPAFLNumber() : UBYTE(0);
+        parts.mMakeSurfacePAFLDriver = [](const char *name) -> cSwitchBaseDriver * {
+            return new cSwitchWidgetDriver(name, nullptr, nullptr);
+        };
+        return new cIPCtlrUIManager(IPCtlrUIManagerProtocol::SURFACE_OBJECT_NAME, false, parts);
+    });
+    H::SetHeldObjectFactory(H::HELD_RACK_IPCTLR_UI_MANAGER, [](const H::sHeldObjectContext &c) -> QObject * {
+        sIPCtlrUIManagerParts parts;
+        parts.mPrefix = c.mRackPrefix;
+        return new cIPCtlrUIManager(IPCtlrUIManagerProtocol::RACK_OBJECT_NAME, true, parts);
+    });
+    H::SetHeldObjectFactory(H::HELD_RACK_IPCTLR_STATUS_MANAGER, [](const H::sHeldObjectContext &c) -> QObject * {
+        const std::string holder = c.mRackPrefix + IPControllerHolderProtocol::RACK_HOLDER_NAME;
+        return new cIPCtlrStatusManager(IPCtlrUIStatusProtocol::RACK_OBJECT_NAME, holder.c_str());
+    });
+    H::SetHeldObjectFactory(H::HELD_SURFACE_IPCTLR_STATUS_MANAGER, [](const H::sHeldObjectContext &c) -> QObject * {
+        const std::string holder = c.mSurfacePrefix + IPControllerHolderProtocol::SURFACE_HOLDER_NAME;
+        return new cIPCtlrStatusManager(IPCtlrUIStatusProtocol::SURFACE_OBJECT_NAME, holder.c_str());
+    });
 }

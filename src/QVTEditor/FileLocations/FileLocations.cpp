@@ -258,5 +258,10 @@ void cFileLocations::InstallServicePaths()
     paths.mHelpDirectory = HelpDirectory();
     paths.mHelpEnableEditFileUSBPath = HelpEnableEditFileUSBPath();
     paths.mDeviceFirmwareDirectory = DeviceFirmwareDirectory();
+    paths.mIPControllerStageBoxUpperKeyFunctionFilePath = IPControllerStageBoxUpperKeyFunctionFilePath();
+    paths.mIPControllerStageBoxLowerKeyFunctionFilePath = IPControllerStageBoxLowerKeyFunctionFilePath();
+    paths.mIPControllerSurfaceUpperKeyFunctionFilePath = IPControllerSurfaceUpperKeyFunctionFilePath();
+    paths.mIPControllerSurfaceLowerKeyFunctionFilePath = IPControllerSurfaceLowerKeyFunctionFilePath();
+    paths.mIPControllerDefaultCCShiftFunctionFilePath = IPControllerDefaultCCShiftFunctionFilePath();
     SetServicePaths(paths);
 }

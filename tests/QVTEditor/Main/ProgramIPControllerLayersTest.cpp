@@ -11,6 +11,7 @@
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/IPCtlrContinuousControllerSetting.h"
 #include "QVTCommon/IPCtlrSoftSettingFactory.h"
+#include "QVTCommon/Protocol/IPCtlrCCSettingManagerProtocol.h"
 #include "QVTCommon/Protocol/IPControllerHolderProtocol.h"
 #include "QVTCommon/Protocol/IPControllerScreenProtocol.h"
 #include "QVTCommon/SoftSettings/ChannelBasedSoftSetting.h"
@@ -30,6 +31,7 @@ namespace ProgramIPControllerLayersTest
 {
 namespace IPH = IPControllerHolderProtocol;
 namespace SP = IPControllerScreenProtocol;
+namespace CCP = IPCtlrCCSettingManagerProtocol;
 using tBytes = std::vector<UBYTE>;
 constexpr const char *LISTENER = "Program IP Controller Layers Listener";
 constexpr UBYTE WRITTEN_LAYER = 1; // the second layer
@@ -37,14 +39,29 @@ constexpr UWORD WRITTEN_KEY = 3;
 
 std::string OnProgram(const std::string &name) { return "127.0.0.1/" + name; }
 
-std::string ScreenManager(const char *side, const char *model, int slot, int screen)
+// An object of a controller manager named by `format` ("%s" the display
+// name, "%02d" the number from 1): `type` 0 to 2, `slot` and `number` from 1.
+std::string OfManager(const char *format, const char *side, int type, int slot, int number)
 {
-    char display[64] = {};
-    std::snprintf(display, sizeof display, "%s %s - %d", side, model, slot);
     char name[96] = {};
-    std::snprintf(name, sizeof name, SP::SCREEN_MANAGER_NAME_FORMAT, display, screen);
+    std::snprintf(name, sizeof name, format, IPH::DisplayName(side, type, slot - 1).c_str(), number);
     return name;
 }
+
+std::string ScreenManager(const char *side, int type, int slot, int screen)
+{
+    return OfManager(SP::SCREEN_MANAGER_NAME_FORMAT, side, type, slot, screen);
+}
+
+std::string CCSettingManager(const char *side, int type, int slot, int controller)
+{
+    return OfManager(CCP::OBJECT_NAME_FORMAT, side, type, slot, controller);
+}
+
+constexpr const char *SIDES[] = {IPH::RACK_SIDE_NAME, IPH::SURFACE_SIDE_NAME};
+constexpr int NR5 = 0;
+constexpr int NR9 = 1;
+constexpr int NR2 = 2;
 
 std::string RackNR5(int slot)
 {
@@ -108,24 +125,54 @@ TEST_F(SharedKalixVantorEachBoot, EveryControllerManagerHasItsLCDScreenManagers)
     cNameFinder &finder = peer.Finder();
     ASSERT_TRUE(finder.Appears(OnProgram(IPH::SURFACE_HOLDER_NAME)));
     std::vector<std::string> names;
-    for (const char *side : {"Stagebox", "Surface"})
+    for (const char *side : SIDES)
     {
         for (int screen = 1; screen <= 6; ++screen)
-            names.push_back(ScreenManager(side, "NR5", 1, screen));
-        names.push_back(ScreenManager(side, "NR5", 16, 6));
-        names.push_back(ScreenManager(side, "NR9", 16, 8));
-        names.push_back(ScreenManager(side, "NR2", 1, 1));
-        names.push_back(ScreenManager(side, "NR2", 16, 1));
+            names.push_back(ScreenManager(side, NR5, 1, screen));
+        names.push_back(ScreenManager(side, NR5, 16, 6));
+        names.push_back(ScreenManager(side, NR9, 16, 8));
+        names.push_back(ScreenManager(side, NR2, 1, 1));
+        names.push_back(ScreenManager(side, NR2, 16, 1));
     }
     for (const std::string &name : names)
         EXPECT_NE(finder.Find(OnProgram(name)), INVALID_HANDLE) << name;
     // None beyond a kind's screens.
-    EXPECT_EQ(finder.Find(OnProgram(ScreenManager("Stagebox", "NR5", 1, 7))), INVALID_HANDLE);
-    EXPECT_EQ(finder.Find(OnProgram(ScreenManager("Stagebox", "NR2", 1, 2))), INVALID_HANDLE);
+    EXPECT_EQ(finder.Find(OnProgram(ScreenManager(IPH::RACK_SIDE_NAME, NR5, 1, 7))), INVALID_HANDLE);
+    EXPECT_EQ(finder.Find(OnProgram(ScreenManager(IPH::RACK_SIDE_NAME, NR2, 1, 2))), INVALID_HANDLE);
 
     // The screen managers' parameter count is read on a boot of its own,
     // with the other counts (ProgramIPControllersTest): the probe's trace is
     // an error line, which a shared boot must never print.
+}
+
+// Every rotary and fader of every NR5, NR9 and NR2 manager, rack and
+// surface, has its setting manager, found by name as any peer finds it.
+TEST_F(SharedKalixVantorEachBoot, EveryControllerOfEveryManagerHasItsSettingManager)
+{
+    using namespace ProgramIPControllerLayersTest;
+    SCOPED_TRACE(Boot());
+    cPeerUnit peer(mPort);
+    cNameFinder &finder = peer.Finder();
+    ASSERT_TRUE(finder.Appears(OnProgram(IPH::SURFACE_HOLDER_NAME)));
+    struct sKind
+    {
+        int mType;
+        int mControllers;
+    };
+    const sKind kinds[] = {{NR5, IPH::NR5_CONTROLLERS}, {NR9, IPH::NR9_CONTROLLERS}, {NR2, IPH::NR2_CONTROLLERS}};
+    for (const char *side : SIDES)
+        for (const sKind &kind : kinds)
+            for (int slot : {1, IPH::SLOTS_PER_CONTROLLER_TYPE})
+            {
+                for (int controller = 1; controller <= kind.mControllers; ++controller)
+                {
+                    const std::string name = CCSettingManager(side, kind.mType, slot, controller);
+                    EXPECT_NE(finder.Find(OnProgram(name)), INVALID_HANDLE) << name;
+                }
+                // None beyond the kind's controllers.
+                const std::string beyond = CCSettingManager(side, kind.mType, slot, kind.mControllers + 1);
+                EXPECT_EQ(finder.Find(OnProgram(beyond)), INVALID_HANDLE) << beyond;
+            }
 }
 
 TEST_F(SharedKalixVantorEachBoot, ASecondLayersKeySettingWrittenByAPeerIsInTheStatusAfterARestart)

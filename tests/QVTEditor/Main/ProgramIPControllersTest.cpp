@@ -10,6 +10,7 @@
 #include "Constants/SettingsKeys.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/IPCtlrCCSettingManagerProtocol.h"
 #include "QVTCommon/Protocol/IPControllerHolderProtocol.h"
 #include "QVTCommon/Protocol/IPControllerScreenProtocol.h"
 #include "Support/CoreHarness.h"
@@ -29,6 +30,7 @@ namespace ProgramFixture
 namespace ProgramIPControllersTest
 {
 namespace IPH = IPControllerHolderProtocol;
+constexpr int NR5_TYPE = 0; // the holder's manager type of the NR5s
 using tBytes = std::vector<UBYTE>;
 constexpr const char *LISTENER = "Program Test IP Controller Listener";
 // The listener's parameters: rack slot 0's status.
@@ -133,13 +135,18 @@ TEST_F(KalixVantorProgram, BothUnitsHoldTheirControllerSlotsAndContactAUnitOnlyO
                 counts.push_back({Numbered(names.mManagers.mGPIO, 8), 37});
             }
             // An IP controller's first LCD screen manager, on either side.
-            for (const char *side : {"Stagebox", "Surface"})
+            // And its first continuous-controller setting manager.
+            for (const char *side : {IPH::RACK_SIDE_NAME, IPH::SURFACE_SIDE_NAME})
             {
-                char display[64] = {};
-                std::snprintf(display, sizeof display, "%s NR5 - 1", side);
+                const std::string display = IPH::DisplayName(side, NR5_TYPE, 0);
                 char screen[96] = {};
-                std::snprintf(screen, sizeof screen, IPControllerScreenProtocol::SCREEN_MANAGER_NAME_FORMAT, display, 1);
+                std::snprintf(screen, sizeof screen, IPControllerScreenProtocol::SCREEN_MANAGER_NAME_FORMAT,
+                              display.c_str(), 1);
                 counts.push_back({screen, IPControllerScreenProtocol::SCREEN_MANAGER_PARAMETERS});
+                char controller[96] = {};
+                std::snprintf(controller, sizeof controller, IPCtlrCCSettingManagerProtocol::OBJECT_NAME_FORMAT,
+                              display.c_str(), 1);
+                counts.push_back({controller, IPCtlrCCSettingManagerProtocol::NUMBER_OF_PARAMETERS});
             }
             for (const sCount &count : counts)
             {

@@ -52,6 +52,7 @@
 #include "QVTCommon/Protocol/StrondLinkProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIExternalDeviceManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/IPCtlrStatusManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/IPCtlrUIManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UINetworkSettingsManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIRoleManager.h"
@@ -613,8 +614,33 @@ cUIManagerHolder::cUIManagerHolder() : QObject(nullptr)
     qRegisterMetaType<sNotificationLookAndFeel>("sNotificationLookAndFeel");
     qRegisterMetaType<eNotificationTaskType>("eNotificationTaskType");
     mClockTimer = startTimer(CLOCK_PERIOD_MS, Qt::CoarseTimer);
-    mRackIPCtlrUIManager = new cIPCtlrUIManager(IPCTLR_LAYERS, IPCTLR_STRIPS_PER_LAYER, this);
-    mSurfaceIPCtlrUIManager = new cIPCtlrUIManager(IPCTLR_LAYERS, IPCTLR_STRIPS_PER_LAYER, this);
+    // Net objects that take no ticks: made here without the dispatch lock.
+    mRackIPCtlrUIManager = new cIPCtlrUIManager(IPCTLR_LAYERS, IPCTLR_STRIPS_PER_LAYER, this,
+                                                "IPCtlr UI RirizOdu Manager Stand-in");
+    mSurfaceIPCtlrUIManager = new cIPCtlrUIManager(IPCTLR_LAYERS, IPCTLR_STRIPS_PER_LAYER, this,
+                                                   "IPCtlr UI Surface Manager Stand-in");
+}
+
+cIPCtlrUIManager *cUIManagerHolder::GetVodAzuvIPCtlrUIManager() const
+{
+    auto *held = GetHeld<cIPCtlrUIManager>(HELD_RACK_IPCTLR_UI_MANAGER);
+    return held != nullptr ? held : mRackIPCtlrUIManager;
+}
+
+cIPCtlrUIManager *cUIManagerHolder::GetSurfaceIPCtlrUIManager() const
+{
+    auto *held = GetHeld<cIPCtlrUIManager>(HELD_SURFACE_IPCTLR_UI_MANAGER);
+    return held != nullptr ? held : mSurfaceIPCtlrUIManager;
+}
+
+cIPCtlrStatusManager *cUIManagerHolder::GetVodAzuvIPCtlrStatusManager() const
+{
+    return GetHeld<cIPCtlrStatusManager>(HELD_RACK_IPCTLR_STATUS_MANAGER);
+}
+
+cIPCtlrStatusManager *cUIManagerHolder::GetSurfaceIPCtlrStatusManager() const
+{
+    return GetHeld<cIPCtlrStatusManager>(HELD_SURFACE_IPCTLR_STATUS_MANAGER);
 }
 
 void cUIManagerHolder::Init()

@@ -56,6 +56,7 @@ class cSourceSelectorManager;
 class cStageBoxDiscoveryObject;
 class cSurfaceDiscoveryObjectBase;
 class cUINetworkSettingsManager;
+class cIPCtlrStatusManager;
 class cIPCtlrUIManager;
 class cSurfaceDiscoveryObject;
 class cShowRecallActivationClient;
@@ -206,7 +207,7 @@ public:
 
     static constexpr int CLOCK_PERIOD_MS = 1000;
     // The IP controllers' layers and strips per layer.
-    static constexpr int IPCTLR_LAYERS = 8;
+    static constexpr int IPCTLR_LAYERS = 6;
     static constexpr int IPCTLR_STRIPS_PER_LAYER = 8;
     // The selected strip's bank before any strip is selected.
     static constexpr eBank NO_BANK = eBank(3);
@@ -351,10 +352,14 @@ public:
     // The connected units' network settings; null while not connected.
     cUINetworkSettingsManager *GetVodAzuvNetworkSettingsManager() const { return mRackNetworkSettings; }
     cUINetworkSettingsManager *GetSurfaceNetworkSettingsManager() const { return mSurfaceNetworkSettings; }
-    // The IP controllers' user-interface side of each unit; made with the
-    // holder, never null.
-    cIPCtlrUIManager *GetVodAzuvIPCtlrUIManager() const { return mRackIPCtlrUIManager; }
-    cIPCtlrUIManager *GetSurfaceIPCtlrUIManager() const { return mSurfaceIPCtlrUIManager; }
+    // The IP controllers' user-interface side of each unit: the held
+    // mirror once the units have answered, until then a stand-in made with
+    // the holder that links to nothing; never null.
+    cIPCtlrUIManager *GetVodAzuvIPCtlrUIManager() const;
+    cIPCtlrUIManager *GetSurfaceIPCtlrUIManager() const;
+    // The mirrors of each unit's IP controller slots; null until made.
+    cIPCtlrStatusManager *GetVodAzuvIPCtlrStatusManager() const;
+    cIPCtlrStatusManager *GetSurfaceIPCtlrStatusManager() const;
 
     // The selected channel, the selected mix and the spilt channel: a
     // stereo pair is held by its left half; each setter announces a change.
@@ -458,8 +463,8 @@ private:
     bool mEditorRemoteRackConnected = false;
     cUINetworkSettingsManager *mRackNetworkSettings = nullptr;   // a child of the holder
     cUINetworkSettingsManager *mSurfaceNetworkSettings = nullptr; // a child of the holder
-    cIPCtlrUIManager *mRackIPCtlrUIManager = nullptr;    // a child of the holder
-    cIPCtlrUIManager *mSurfaceIPCtlrUIManager = nullptr; // a child of the holder
+    cIPCtlrUIManager *mRackIPCtlrUIManager = nullptr;    // the stand-in, a child of the holder
+    cIPCtlrUIManager *mSurfaceIPCtlrUIManager = nullptr; // the stand-in, a child of the holder
     // Guarded: the overlay sits on the dialog's global layer, and a dialog
     // that goes first takes its children with it.
     QPointer<QObject> mFPSWidget;

@@ -36,7 +36,7 @@ cIPCtlrSurfaceManagerHolder::cIPCtlrSurfaceManagerHolder(const char *name, cNonV
     auto &first = const_cast<cSurfaceSceneSafesOrRecallFilter &>(firstFilter);
     auto &second = const_cast<cSurfaceSceneSafesOrRecallFilter &>(secondFilter);
     CreateManagers(
-        storage, IPH::SURFACE_MANAGERS, "Surface",
+        storage, IPH::SURFACE_MANAGERS, IPH::SURFACE_SIDE_NAME,
         [&](const char *managerName, eIPControllerManagerType kind, UWORD index, UWORD parameters) {
             return tNetObjectPtr<cIPCtlrManager>(
                 MakeNetObject<cIPCtlrSurfaceManager>(managerName, rackPrefix, kind, index, storage, parameters, parts));

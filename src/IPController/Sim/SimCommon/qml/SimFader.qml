@@ -1,0 +1,52 @@
+import QtQuick 2.15
+
+// The fader of a simulated NR9 strip on its main controller: a groove (in
+// the active colour while a screen rotary drives it) and a cap dragged with
+// the mouse, or handed to a screen rotary with a click where that is on.
+Item {
+    id: fader
+    property QtObject backend: null
+    property real value: backend ? backend.value : 0
+    property bool connected: backend ? backend.displayAsConnected : false
+    property real scaling: 1
+    readonly property real capHeight: 14 * scaling
+    readonly property real travel: height - capHeight
+
+    Rectangle {
+        id: groove
+        width: 4 * fader.scaling
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.bottom: parent.bottom
+        radius: width / 2
+        color: fader.connected && _tftConnectable ? _tftActiveColour : "#0c0c0c"
+    }
+    Rectangle {
+        id: cap
+        width: parent.width * 0.7
+        height: fader.capHeight
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: fader.travel * (1 - fader.value)
+        radius: 2 * fader.scaling
+        gradient: Gradient {
+            GradientStop { position: 0.0; color: "#d8d8d8" }
+            GradientStop { position: 0.5; color: "#f4f4f4" }
+            GradientStop { position: 0.55; color: "#202020" }
+            GradientStop { position: 1.0; color: "#a8a8a8" }
+        }
+    }
+    MouseArea {
+        anchors.fill: parent
+        enabled: fader.backend !== null
+        onClicked: {
+            if (_tftConnectable)
+                fader.backend.requestToggleExternalControl()
+        }
+        onPositionChanged: {
+            if (_tftConnectable || fader.travel <= 0)
+                return
+            var position = 1 - (mouse.y - fader.capHeight / 2) / fader.travel
+            fader.backend.setValue(Math.max(0, Math.min(1, position)))
+        }
+    }
+}

@@ -1,0 +1,326 @@
+// The simulator widgets offscreen with the software QML back end: their
+// sizes at factor 1 and 1.5, the unit objects each model builds under its
+// prefix (and takes away again), the look of a lit and an unlit key and of
+// an unlit screen, and the rotary push switch kept apart from the screen
+// rotaries while the latching control is on.
+#include "IPController/Common/QtSignalSlotIPCtlrBrightnessDriver.h"
+#include "IPController/Common/QtSignalSlotLCDScreenDriver.h"
+#include "IPController/Sim/SimCommon/IPCtlrSimChannelStripBackend.h"
+#include "IPController/Sim/SimCommon/IPCtlrSimTypes.h"
+#include "IPController/Sim/SimCommon/IPCtlrSimUtilityStripBackend.h"
+#include "IPController/Sim/SimCommon/IPCtlrSimWidget.h"
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/GPIOUnitProtocol.h"
+#include "QVTCommon/Protocol/IPControllerScreenProtocol.h"
+#include "QVTCommon/Protocol/NRUnitObjectsProtocol.h"
+#include "QVTQtGUIComponents/QmlBackEnds/QMLContinuousControllerBackend.h"
+#include "QtGUIComponents/JTNetDrivers/ExternalControllerManagerBase.h"
+#include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
+#include "QtGUIComponents/QmlModels/QQmlObjectListModel.h"
+#include "Support/CoreHarness.h"
+#include "Support/QmlEngineTeardown.h"
+#include "Support/TraceCollector.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QQmlContext>
+#include <QQuickItem>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace IPCtlrSimWidgetTestDetail
+{
+namespace GPIO = GPIOUnitProtocol;
+namespace Unit = NRUnitObjectsProtocol;
+
+std::string Numbered(const char *format, int number)
+{
+    char text[64] = {};
+    std::snprintf(text, sizeof text, format, number);
+    return text;
+}
+
+std::vector<QQuickItem *> AllItems(QQuickItem *item)
+{
+    std::vector<QQuickItem *> items{item};
+    for (QQuickItem *child : item->childItems())
+        for (QQuickItem *inner : AllItems(child))
+            items.push_back(inner);
+    return items;
+}
+
+class IPCtlrSimWidgetTest : public testing::Test
+{
+protected:
+    IPCtlrSimWidgetTest()
+        : mInternal{&mExternal, int(cControlData::CONTROL_FLAG_EXTERNAL_CONNECT), TOUCHSCREEN_UNIFIED, nullptr},
+          mData(&mInternal)
+    {
+    }
+
+    std::unique_ptr<cIPCtlrSimWidget> Make(int model, QSize size, float factor, const char *prefix)
+    {
+        auto widget = std::make_unique<cIPCtlrSimWidget>(model, size, factor, prefix, mData, nullptr);
+        QCoreApplication::processEvents();
+        return widget;
+    }
+    // A unit object of the simulator, under the unified screen's prefix.
+    static bool Exists(const std::string &object)
+    {
+        cSyscallPollLocker lock;
+        return gRegistryRouter->FindObjectByName(("Un " + object).c_str()) != nullptr;
+    }
+    // Through the visual tree: a repeater's delegates are not QObject
+    // children of the scene.
+    static QQuickItem *Item(cIPCtlrSimWidget &widget, const QString &name)
+    {
+        if (widget.rootObject() == nullptr)
+            return nullptr;
+        for (QQuickItem *item : AllItems(widget.rootObject()))
+            if (item->objectName() == name)
+                return item;
+        return nullptr;
+    }
+    static QColor CentreColour(cIPCtlrSimWidget &widget, QQuickItem *item)
+    {
+        const QImage image = widget.grabFramebuffer();
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        return image.pixelColor(centre.toPoint());
+    }
+
+    cCoreRunner mCore;
+    cExternalControllerManagerBase mExternal;
+    cControlData::cControlDataInternal mInternal;
+    cControlData mData;
+};
+
+struct sSize
+{
+    int mModel;
+    QSize mSize;
+    const char *mScene;
+    double mStripWidthFactor;
+    int mStrips;
+};
+} // namespace IPCtlrSimWidgetTestDetail
+
+using namespace IPCtlrSimWidgetTestDetail;
+
+TEST_F(IPCtlrSimWidgetTest, EachModelIsItsSizeTimesTheFactorWithItsScene)
+{
+    const sSize sizes[] = {{IPCTLR_TYPE_NR5, {510, 410}, "qrc:/NR5Sim.qml", 0.125, 6},
+                           {IPCTLR_TYPE_NR9, {640, 430}, "qrc:/NR9Sim.qml", 0.1, 8},
+                           {IPCTLR_TYPE_NR2, {190, 280}, "qrc:/NR2Sim.qml", 0.5, 1},
+                           {IPCTLR_TYPE_NRGP9, {710, 200}, "qrc:/NRGP9Sim.qml", 0.11, 8}};
+    for (const float factor : {1.0f, 1.5f})
+        for (const sSize &s : sizes)
+        {
+            auto widget = Make(s.mModel, s.mSize, factor, "SB Sim Test ");
+            const QSize scaled(qRound(s.mSize.width() * factor), qRound(s.mSize.height() * factor));
+            EXPECT_EQ(widget->size(), scaled) << s.mModel << " at " << factor;
+            EXPECT_EQ(widget->source(), QUrl(s.mScene));
+            ASSERT_NE(widget->rootObject(), nullptr) << s.mScene << " did not load";
+            EXPECT_EQ(widget->rootObject()->size(), QSizeF(scaled));
+            EXPECT_EQ(widget->GetChannelStrips()->count(), s.mStrips);
+            QQmlContext *context = widget->GetContext();
+            EXPECT_DOUBLE_EQ(context->contextProperty("_stripWidth").toDouble(),
+                             s.mSize.width() * s.mStripWidthFactor * factor);
+            EXPECT_DOUBLE_EQ(context->contextProperty("_screenScalingFactor").toDouble(), factor);
+            EXPECT_EQ(context->contextProperty("_tftActiveColour").value<QColor>(), QColor(247, 173, 52));
+            EXPECT_TRUE(context->contextProperty("_tftConnectable").toBool());
+            EXPECT_EQ(widget->focusPolicy(), Qt::NoFocus);
+        }
+}
+
+TEST_F(IPCtlrSimWidgetTest, AnNR5HasTheUnitsObjectsUnderItsPrefixUntilItGoes)
+{
+    std::vector<std::string> objects;
+    for (int n = 1; n <= 19; ++n)
+    {
+        objects.push_back("SB Sim NR5 " + Numbered(GPIO::UNIT_SOFT_SWITCH, n));
+        objects.push_back("SB Sim NR5 " + Numbered(GPIO::UNIT_SOFT_LED, n));
+    }
+    for (int n = 1; n <= 12; ++n)
+        objects.push_back("SB Sim NR5 " + Numbered(Unit::CONTINUOUS_CTLR, n));
+    for (int n = 1; n <= 6; ++n)
+    {
+        objects.push_back("SB Sim NR5 " + Numbered(Unit::MULTI_CC_SWITCH, n));
+        objects.push_back("SB Sim NR5 " + Numbered(Unit::LATCHING_SWITCH_CONTROL, n));
+        objects.push_back("SB Sim NR5 " + Numbered(IPControllerScreenProtocol::SCREEN_OBJECT_NAME_FORMAT, n));
+    }
+    objects.push_back(std::string("SB Sim NR5 ") + Unit::BRIGHTNESS_OBJECT);
+    objects.push_back(std::string("SB Sim NR5 ") + Unit::BRIGHTNESS_SWITCH);
+    {
+        auto widget = Make(IPCTLR_TYPE_NR5, {510, 410}, 1.0f, "SB Sim NR5 ");
+        for (const std::string &object : objects)
+            EXPECT_TRUE(Exists(object)) << object;
+        EXPECT_FALSE(Exists("SB Sim NR5 " + Numbered(GPIO::UNIT_SOFT_SWITCH, 20)));
+        EXPECT_FALSE(Exists("SB Sim NR5 " + Numbered(Unit::CONTINUOUS_CTLR, 13)));
+
+        // Strip 0: lower key 07, shift rotary 07; the view key 19 and the
+        // layer keys 13 to 18 on the utility strip.
+        cIPCtlrSimChannelStripBackend *strip = widget->GetChannelStrips()->at(0);
+        EXPECT_EQ(strip->GetLowerSwitchDriver()->netObjectName(),
+                  QString::fromStdString("Un SB Sim NR5 " + Numbered(GPIO::UNIT_SOFT_SWITCH, 7)));
+        EXPECT_EQ(strip->GetShiftController()->GetDriver()->netObjectName(),
+                  QString::fromStdString("Un SB Sim NR5 " + Numbered(Unit::CONTINUOUS_CTLR, 7)));
+        cIPCtlrSimUtilityStripBackend *utility = widget->GetUtilityStrip();
+        ASSERT_NE(utility, nullptr);
+        EXPECT_EQ(utility->GetViewSwitchDriver()->netObjectName(),
+                  QString::fromStdString("Un SB Sim NR5 " + Numbered(GPIO::UNIT_SOFT_SWITCH, 19)));
+        ASSERT_EQ(utility->GetLayerSwitchDrivers().size(), 6u);
+        for (int k = 0; k < 6; ++k)
+            EXPECT_EQ(utility->GetLayerSwitchDrivers()[size_t(k)]->netObjectName(),
+                      QString::fromStdString("Un SB Sim NR5 " + Numbered(GPIO::UNIT_SOFT_SWITCH, 13 + k)));
+    }
+    for (const std::string &object : objects)
+        EXPECT_FALSE(Exists(object)) << object << " outlived its widget";
+}
+
+TEST_F(IPCtlrSimWidgetTest, AnNR2HasOneScreenTwoRotariesAndNoKeys)
+{
+    auto widget = Make(IPCTLR_TYPE_NR2, {190, 280}, 1.0f, "SB Sim NR2 ");
+    ASSERT_EQ(widget->GetChannelStrips()->count(), 1);
+    cIPCtlrSimChannelStripBackend *strip = widget->GetChannelStrips()->at(0);
+    EXPECT_EQ(strip->GetUpperSwitchDriver(), nullptr);
+    EXPECT_EQ(strip->GetLowerSwitchDriver(), nullptr);
+    EXPECT_EQ(strip->GetUpperLEDDriver(), nullptr);
+    EXPECT_EQ(strip->GetLowerLEDDriver(), nullptr);
+    EXPECT_NE(strip->GetLCDScreenDriver(), nullptr);
+    EXPECT_TRUE(Exists("SB Sim NR2 " + Numbered(Unit::CONTINUOUS_CTLR, 1)));
+    EXPECT_TRUE(Exists("SB Sim NR2 " + Numbered(Unit::CONTINUOUS_CTLR, 2)));
+    EXPECT_EQ(strip->GetMainController()->GetDriver()->netObjectName(),
+              QString::fromStdString("Un SB Sim NR2 " + Numbered(Unit::CONTINUOUS_CTLR, 1)));
+    EXPECT_TRUE(Exists("SB Sim NR2 " + Numbered(IPControllerScreenProtocol::SCREEN_OBJECT_NAME_FORMAT, 1)));
+    EXPECT_FALSE(Exists("SB Sim NR2 " + Numbered(GPIO::UNIT_SOFT_SWITCH, 1)));
+    EXPECT_FALSE(Exists(std::string("SB Sim NR2 ") + Unit::BRIGHTNESS_SWITCH));
+    ASSERT_NE(widget->GetUtilityStrip(), nullptr);
+    EXPECT_TRUE(widget->GetUtilityStrip()->GetLayerSwitchDrivers().empty());
+    EXPECT_TRUE(widget->GetUtilityStrip()->GetLayerLEDDrivers().empty());
+    EXPECT_EQ(widget->GetUtilityStrip()->GetDimmerSwitchDriver(), nullptr);
+}
+
+TEST_F(IPCtlrSimWidgetTest, AnNRGP9HasEightKeysAndLampsAndItsBrightnessOnly)
+{
+    auto widget = Make(IPCTLR_TYPE_NRGP9, {710, 200}, 1.0f, "SB Sim NRG9 ");
+    for (int n = 1; n <= 8; ++n)
+    {
+        EXPECT_TRUE(Exists("SB Sim NRG9 " + Numbered(GPIO::UNIT_SOFT_SWITCH, n))) << n;
+        EXPECT_TRUE(Exists("SB Sim NRG9 " + Numbered(GPIO::UNIT_SOFT_LED, n))) << n;
+        EXPECT_FALSE(Exists("SB Sim NRG9 " + Numbered(IPControllerScreenProtocol::SCREEN_OBJECT_NAME_FORMAT, n)));
+    }
+    EXPECT_FALSE(Exists("SB Sim NRG9 " + Numbered(GPIO::UNIT_SOFT_SWITCH, 9)));
+    EXPECT_EQ(widget->GetUtilityStrip(), nullptr);
+    EXPECT_TRUE(Exists(std::string("SB Sim NRG9 ") + Unit::BRIGHTNESS_OBJECT));
+    // Strip 2's lamp is LED 03, on its lower LED.
+    cIPCtlrSimChannelStripBackend *strip = widget->GetChannelStrips()->at(2);
+    EXPECT_EQ(strip->GetUpperLEDDriver(), nullptr);
+    EXPECT_EQ(strip->GetLowerLEDDriver()->netObjectName(),
+              QString::fromStdString("Un SB Sim NRG9 " + Numbered(GPIO::UNIT_SOFT_LED, 3)));
+    QQuickItem *lamp = Item(*widget, "Lamp 2");
+    ASSERT_NE(lamp, nullptr);
+    strip->GetLowerLEDDriver()->setValue(2);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(CentreColour(*widget, lamp), QColor(46, 204, 113));
+}
+
+TEST_F(IPCtlrSimWidgetTest, AModelThatIsNotSimulatedIsTracedAndEmpty)
+{
+    cTraceCollector traces;
+    auto widget = Make(3, {510, 410}, 1.0f, "SB Sim X ");
+    EXPECT_GE(traces.Count("Unknown app type: 3"), 1);
+    EXPECT_EQ(widget->GetChannelStrips()->count(), 0);
+    EXPECT_EQ(widget->GetUtilityStrip(), nullptr);
+    EXPECT_EQ(widget->GetBrightnessDriver(), nullptr);
+    EXPECT_EQ(widget->rootObject(), nullptr);
+}
+
+TEST_F(IPCtlrSimWidgetTest, ALitKeyShowsItsLEDColourAndAnUnlitOneGrey)
+{
+    for (const float factor : {1.0f, 1.5f})
+    {
+        auto widget = Make(IPCTLR_TYPE_NR5, {510, 410}, factor, "SB Sim NR5 ");
+        QQuickItem *lit = Item(*widget, "UpperKey 0");
+        QQuickItem *unlit = Item(*widget, "UpperKey 1");
+        QQuickItem *screen = Item(*widget, "Screen 0");
+        ASSERT_NE(lit, nullptr);
+        ASSERT_NE(unlit, nullptr);
+        ASSERT_NE(screen, nullptr);
+        widget->GetChannelStrips()->at(0)->GetUpperLEDDriver()->setValue(1);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(CentreColour(*widget, lit), QColor(255, 69, 74)) << factor;
+        const QColor grey = CentreColour(*widget, unlit);
+        EXPECT_EQ(grey.red(), grey.green());
+        EXPECT_EQ(grey.green(), grey.blue());
+        EXPECT_LT(grey.red(), 200);
+        EXPECT_GT(grey.red(), 40);
+        EXPECT_EQ(CentreColour(*widget, screen), QColor(31, 31, 31));
+        // A key's press reaches its driver, and its release.
+        cQtBooleanSwitchDriver *key = widget->GetChannelStrips()->at(0)->GetUpperSwitchDriver();
+        const QPointF centre = lit->mapToScene(QPointF(lit->width() / 2, lit->height() / 2));
+        QTest::mousePress(widget.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        EXPECT_TRUE(key->GetValue());
+        QTest::mouseRelease(widget.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        EXPECT_FALSE(key->GetValue());
+    }
+}
+
+TEST_F(IPCtlrSimWidgetTest, TheScreenShowsItsDriversTexts)
+{
+    auto widget = Make(IPCTLR_TYPE_NR5, {510, 410}, 1.0f, "SB Sim NR5 ");
+    cQtSignalSlotLCDScreenDriver *driver = widget->GetChannelStrips()->at(3)->GetLCDScreenDriver();
+    ASSERT_NE(driver, nullptr);
+    driver->SetMidAreaText2("Snare");
+    driver->SetSouthWidgetType(LCD_SOUTH_WIDGET_PAN);
+    QCoreApplication::processEvents();
+    QQuickItem *screen = Item(*widget, "Screen 3");
+    ASSERT_NE(screen, nullptr);
+    bool shown = false;
+    bool pan = false;
+    for (QQuickItem *item : AllItems(screen))
+    {
+        const QString text = item->property("text").toString();
+        shown = shown || (text == "Snare" && item->isVisible());
+        pan = pan || (text == "Pan" && item->isVisible());
+    }
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(pan);
+}
+
+TEST_F(IPCtlrSimWidgetTest, WithLatchingOnThePushSwitchTakesTheMainRotaryFromAScreenRotary)
+{
+    auto widget = Make(IPCTLR_TYPE_NR5, {510, 410}, 1.0f, "SB Sim NR5 ");
+    cIPCtlrSimChannelStripBackend *strip = widget->GetChannelStrips()->at(0);
+    cQMLContinuousControllerBackend *main = strip->GetMainController();
+    cQMLContinuousControllerBackend *shift = strip->GetShiftController();
+
+    // Latching off: pressing changes nothing.
+    main->requestToggleExternalControl();
+    ASSERT_TRUE(main->IsDisplayedAsConnected());
+    strip->GetPushSwitchDriver()->setValue(true);
+    EXPECT_TRUE(main->IsDisplayedAsConnected());
+    strip->GetPushSwitchDriver()->setValue(false);
+    EXPECT_TRUE(main->IsDisplayedAsConnected());
+
+    // Latching on: pressing lets the main rotary go.
+    strip->GetLatchingSwitchDriver()->setValue(true);
+    main->requestToggleExternalControl();
+    ASSERT_TRUE(main->IsDisplayedAsConnected()) << "a latching change disconnects it first";
+    strip->GetPushSwitchDriver()->setValue(true);
+    EXPECT_FALSE(main->IsDisplayedAsConnected());
+
+    // The shift rotary taken by a screen rotary while released: the switch
+    // follows it to pressed; a latching change lets it go.
+    strip->GetPushSwitchDriver()->setValue(false);
+    shift->requestToggleExternalControl();
+    EXPECT_TRUE(shift->IsDisplayedAsConnected());
+    EXPECT_TRUE(strip->GetPushSwitchDriver()->GetValue());
+    strip->GetLatchingSwitchDriver()->setValue(false);
+    EXPECT_FALSE(shift->IsDisplayedAsConnected());
+    EXPECT_FALSE(main->IsDisplayedAsConnected());
+}

@@ -1,0 +1,192 @@
+// The simulator page on the real UI manager holder: the widget of the
+// selected kind only, the selected manager linked to the simulated objects
+// (a GPIO unit by its eight keys and LEDs only), the links of the unit
+// linked before removed first, and while the system builder is busy the
+// newest of several selections linked alone, with the GUI thread never
+// waiting for the builder.
+#include "IPController/Sim/SimCommon/IPCtlrSimWidget.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "JTNet/Core/Syscall.h"
+#include "JTNet/Core/SystemBuilder.h"
+#include "QVTCommon/IPCtlrManager.h"
+#include "QVTCommon/Protocol/GPIOUnitProtocol.h"
+#include "QVTCommon/Protocol/IPControllerHolderProtocol.h"
+#include "QVTCommon/Protocol/NRUnitObjectsProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/IPCtlrUIManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "Support/CoreHarness.h"
+#include "TouchScreen/Core/TouchScreenModel.h"
+#include "TouchScreen/Forms/FormTestControlData.h"
+#include "TouchScreen/Forms/Setup/IPController/IPCtlrSimulatorForm.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace IPCtlrSimulatorFormTestDetail
+{
+namespace IPH = IPControllerHolderProtocol;
+namespace GPIO = GPIOUnitProtocol;
+
+std::string Manager(int kind, int unit)
+{
+    char name[64] = {};
+    std::snprintf(name, sizeof name, IPH::ManagerFormat(IPH::RACK_MANAGERS, kind), unit + 1);
+    return name;
+}
+
+class IPCtlrSimulatorFormTest : public testing::Test
+{
+protected:
+    void TearDown() override
+    {
+        mForm.reset();
+        UIManager()->SelectUnit(-1, IPCTLR_MANAGER_TYPE_0);
+        QCoreApplication::processEvents();
+        cCoreRunner::Settle();
+        cSyscallPollLocker lock;
+        mManagers.clear();
+    }
+
+    static cIPCtlrUIManager *UIManager() { return cUIManagerHolder::Instance()->GetVodAzuvIPCtlrUIManager(); }
+
+    // A stand-in for the rack's manager of a slot, with its parameters.
+    cListener &AddManager(int kind, int unit)
+    {
+        cSyscallPollLocker lock;
+        mManagers.push_back(
+            std::make_unique<cListener>(Manager(kind, unit).c_str(), IPH::ManagerParameters(kind)));
+        return *mManagers.back();
+    }
+    // The manager's listeners on its LED colour block (GPIO: outputs).
+    static int LEDListeners(const cListener &manager, int kind)
+    {
+        int count = 0;
+        cSyscallPollLocker lock;
+        if (kind == IPH::GPIO_MANAGER_TYPE)
+            for (int n = 0; n < GPIO::NUMBER_OF_OUTPUTS; ++n)
+                count += manager.GetNumberOfInformListItems(GPIO::OutputColourParameter(n));
+        else
+        {
+            const auto counts = cIPCtlrManager::KindCounts(kind);
+            const auto blocks = cIPCtlrManager::ParameterBlocks(counts);
+            for (int n = 0; n < counts.mLEDs; ++n)
+                count += manager.GetNumberOfInformListItems(UWORD(blocks.mLEDColours + n));
+            for (int n = 0; n < counts.mControllers; ++n)
+                count += manager.GetNumberOfInformListItems(UWORD(blocks.mControllerValues + n));
+        }
+        return count;
+    }
+    void MakeForm()
+    {
+        mForm = std::make_unique<cIPCtlrSimulatorForm>(true, FormTestControlData(), nullptr);
+        QCoreApplication::processEvents();
+    }
+    int Visible() const
+    {
+        int shown = -1;
+        for (int kind = 0; kind < cIPCtlrSimulatorForm::NUMBER_OF_KINDS; ++kind)
+            if (!mForm->GetSimWidget(kind)->isHidden())
+                shown = shown == -1 ? kind : -2;
+        return shown;
+    }
+
+    cTouchScreenModel mModel{1.0};
+    cFormTestSwitchImages mImages;
+    std::vector<std::unique_ptr<cListener>> mManagers;
+    std::unique_ptr<cIPCtlrSimulatorForm> mForm;
+};
+} // namespace IPCtlrSimulatorFormTestDetail
+
+using namespace IPCtlrSimulatorFormTestDetail;
+
+TEST_F(IPCtlrSimulatorFormTest, TheSelectedNR5IsShownAndLinkedThenANewSelectionMovesTheLinks)
+{
+    cListener &nr5 = AddManager(IPCTLR_MANAGER_TYPE_0, 0);
+    cListener &nr9 = AddManager(IPCTLR_MANAGER_TYPE_1, 3);
+    UIManager()->SelectUnit(0, IPCTLR_MANAGER_TYPE_0);
+    MakeForm();
+    EXPECT_EQ(Visible(), 0);
+    EXPECT_EQ(mForm->GetSimWidget(0)->size(), QSize(510, 410));
+    EXPECT_EQ(mForm->GetSimWidget(0)->GetNamePrefix(), "SB Sim NR5 ");
+    // Nineteen LEDs and twelve controllers, each linked once.
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return LEDListeners(nr5, 0) == 19 + 12; }));
+    EXPECT_EQ(mForm->GetLinkedKind(), 0);
+    EXPECT_EQ(mForm->GetLinkedUnit(), 0);
+
+    UIManager()->SelectUnit(3, IPCTLR_MANAGER_TYPE_1);
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return LEDListeners(nr9, 1) == 23 + 8; }));
+    EXPECT_EQ(LEDListeners(nr5, 0), 0) << "the NR5's links stayed";
+    EXPECT_EQ(Visible(), 1);
+    EXPECT_EQ(mForm->GetLinkedKind(), 1);
+    EXPECT_EQ(mForm->GetLinkedUnit(), 3);
+
+    // The page goes: its links go with it.
+    mForm.reset();
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return LEDListeners(nr9, 1) == 0; }));
+}
+
+TEST_F(IPCtlrSimulatorFormTest, AGPIOUnitGetsOnlyItsKeysAndLEDs)
+{
+    cListener &gpio = AddManager(IPH::GPIO_MANAGER_TYPE, 1);
+    UIManager()->SelectUnit(1, IPCTLR_MANAGER_TYPE_GPIO);
+    MakeForm();
+    EXPECT_EQ(Visible(), 3);
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return LEDListeners(gpio, IPH::GPIO_MANAGER_TYPE) == 8; }));
+    // The keys inform the manager's inputs.
+    char key[64] = {};
+    std::snprintf(key, sizeof key, GPIO::UNIT_SOFT_SWITCH, 1);
+    const std::string simulated = std::string("SB Sim NRG9 ") + key;
+    cSyscallPollLocker lock;
+    cNetObject *first =
+        gRegistryRouter->FindObjectByName(cControlData::ApplyPrefix(TOUCHSCREEN_PROCESSING, simulated.c_str()));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->GetNumberOfInformListItems(GPIO::UNIT_P_STATE), 1);
+}
+
+TEST_F(IPCtlrSimulatorFormTest, WhileTheBuilderIsBusyOnlyTheNewestSelectionIsLinked)
+{
+    cListener &first = AddManager(IPCTLR_MANAGER_TYPE_0, 1);
+    cListener &second = AddManager(IPCTLR_MANAGER_TYPE_1, 2);
+    cListener &third = AddManager(IPCTLR_MANAGER_TYPE_0, 5);
+    MakeForm();
+    ASSERT_TRUE(cCoreRunner::Settle());
+    // A link whose object is still missing holds the builder busy.
+    const char *late = "Simulator Test Late Object";
+    {
+        cSyscallPollLocker lock;
+        ASSERT_TRUE(RequestParameterLink(late, PARAMETER_BASE, Manager(0, 1), PARAMETER_BASE, false, false));
+    }
+    ASSERT_TRUE(cTouchScreenModel::Until([] { return gSystemBuilder->IsBusy(); }));
+
+    QElapsedTimer timer;
+    timer.start();
+    UIManager()->SelectUnit(1, IPCTLR_MANAGER_TYPE_0);
+    UIManager()->SelectUnit(2, IPCTLR_MANAGER_TYPE_1);
+    UIManager()->SelectUnit(5, IPCTLR_MANAGER_TYPE_0);
+    QCoreApplication::processEvents();
+    EXPECT_LT(timer.elapsed(), 500) << "the GUI thread waited for the builder";
+    EXPECT_TRUE(mForm->IsLinkPending());
+    EXPECT_EQ(mForm->GetLinkedKind(), -1);
+
+    // The wait gives up on the builder after its limit and links the last.
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return !mForm->IsLinkPending(); }));
+    EXPECT_EQ(mForm->GetLinkedKind(), 0);
+    EXPECT_EQ(mForm->GetLinkedUnit(), 5);
+    std::unique_ptr<cListener> lateObject;
+    {
+        cSyscallPollLocker lock;
+        lateObject = std::make_unique<cListener>(late, 2);
+    }
+    // The builder looks for the missing object again on its ticks.
+    ASSERT_TRUE(cCoreRunner::WaitWithEvents([&] { return LEDListeners(third, 0) == 19 + 12; }));
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_EQ(LEDListeners(first, 0), 0);
+    EXPECT_EQ(LEDListeners(second, 1), 0);
+    cSyscallPollLocker lock;
+    lateObject.reset();
+}
