@@ -163,7 +163,7 @@ inline void Offline(quint16 port, cProgramProbe &probe)
 
     // Local input 3's popup links the preamp controls to its preamp: the
     // pad, pressed and pressed again, goes out of the pad control to its
-    // links, and the case's end finds both presses at the preamp.
+    // links and the rack's preamp takes it.
     ASSERT_TRUE(ShowInputs(finder, listener, probe));
     ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return probe.Call(INPUT_THREE_HEADER, "showDetails"); }))
         << probe.LastAnswer().constData();
@@ -171,15 +171,20 @@ inline void Offline(quint16 port, cProgramProbe &probe)
     ASSERT_TRUE(probe.WaitFor("padButton", "on", "false"));
     EXPECT_TRUE(finder.Appears(UNIT + RackPreamp(INPUT_THREE)));
     cParameterEar ear(SCREEN + P::MIC_PRE_PAD_NAME, PARAMETER_BASE);
+    cParameterEar preamp(UNIT + RackPreamp(INPUT_THREE), AnalogueInputProtocol::P_PAD, "Program Test Preamp Listener");
     ASSERT_TRUE(CaughtUp());
     for (const UBYTE on : {UBYTE(1), UBYTE(0)})
     {
         ear.Forget();
+        preamp.Forget();
         ASSERT_TRUE(probe.Click("padButton"));
         std::vector<UBYTE> last;
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
             return ear.Heard([on](const std::vector<UBYTE> &v) { return v == std::vector<UBYTE>{on}; }, last);
         })) << int(on) << ", last heard " << last.size() << " bytes";
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+            return preamp.Heard([on](const std::vector<UBYTE> &v) { return !v.empty() && v[0] == on; }, last);
+        })) << "the rack's preamp did not take pad " << int(on) << ", last heard " << last.size() << " bytes";
         EXPECT_TRUE(probe.WaitFor("padButton", "on", on != 0 ? "true" : "false"));
     }
     // Closed, the popup takes its controls with it.
@@ -327,21 +332,11 @@ inline void BackOffline(quint16 port, cProgramProbe &probe)
         probe, ONLINE_LIMIT_MS);
 }
 
-// The editor's rack holds its local preamps as stand-ins that take no value
-// yet: each pad press of the offline step reaches one and is refused there,
-// the one error these steps may cause; no other line of the boot is one.
-inline void NoErrorButThePadRefusals(const QByteArray &output)
+// No line of the boot and the steps is an error.
+inline void NoError(const QByteArray &output)
 {
-    const QByteArray preamp = QByteArray::fromStdString(RackPreamp(INPUT_THREE));
-    int refused = 0;
     for (const QByteArray &line : output.split('\n'))
-    {
-        if (line.contains("ERROR: Unknown Method") && line.contains(preamp))
-            ++refused;
-        else
-            EXPECT_FALSE(line.contains("ERROR")) << line.constData();
-    }
-    EXPECT_EQ(refused, 2) << "the pad presses did not both reach the preamp";
+        EXPECT_FALSE(line.contains("ERROR")) << line.constData();
 }
 } // namespace ProgramIOScreenControls
 } // namespace ProgramFixture

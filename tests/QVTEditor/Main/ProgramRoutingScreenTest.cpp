@@ -269,6 +269,6 @@ TEST_F(KalixVantorOnline, TheRoutingScreenEmbeddedRecallPopupSceneUpdateAndIOScr
     const QByteArray output = program.Output();
     EXPECT_FALSE(output.contains("Can't find")) << output.right(4000).constData();
     ProgramEmbeddedRecall::NothingRefused(output);
-    ProgramIOScreenControls::NoErrorButThePadRefusals(output);
+    ProgramIOScreenControls::NoError(output);
 }
 } // namespace ProgramFixture
