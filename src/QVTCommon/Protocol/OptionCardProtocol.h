@@ -65,4 +65,66 @@ constexpr UWORD PX_LINK_CARD_P_MAC_ADDRESS = 0x1000; // six bytes, to the card
 constexpr UWORD PX_LINK_CARD_P_DUAL_REDUNDANCY = 0x1001;
 inline constexpr char DANTE_CARD_NAME[] = "Port B Plus Dante Option Card, %02d";
 constexpr UWORD DANTE_CARD_P_FIRMWARE_VERSION = 0x1000; // NUL-terminated text, from the card
+
+// The card ids of the set-up lists and of the slots.
+constexpr UBYTE CARD_ID_FIRST_GENERATION_LOW = 0x02;
+constexpr UBYTE CARD_ID_FIRST_GENERATION_HIGH = 0x0F;
+constexpr UBYTE CARD_ID_ETHERSOUND = 0x02;
+constexpr UBYTE CARD_ID_ZEL = 0x03;
+constexpr UBYTE CARD_ID_MADI = 0x04;
+constexpr UBYTE CARD_ID_MULTI_OUTPUT = 0x06;
+constexpr UBYTE CARD_ID_ETHERSOUND_8 = 0x08;
+constexpr UBYTE CARD_ID_DANTE_FIRST_GENERATION = 0x0B;
+constexpr UBYTE CARD_ID_WAVES = 0x0E;
+constexpr UBYTE CARD_ID_WAVES_2 = 0x0F;
+constexpr UBYTE CARD_ID_ZORVANE = 0x11;
+constexpr UBYTE CARD_ID_WAVES_3 = 0x12;
+constexpr UBYTE CARD_ID_ADAPTER = 0x18;
+constexpr UBYTE CARD_ID_OSTRENA = 0x19;
+constexpr UBYTE CARD_ID_MADI_MK2 = 0x1A;
+constexpr UBYTE CARD_ID_PX_LINK = 0x1B;
+constexpr UBYTE CARD_ID_AES_FIRST = 0x1C; // 0x1C to 0x1F
+constexpr UBYTE CARD_ID_AES_LAST = 0x1F;
+constexpr UBYTE CARD_ID_NONE = 0x3F;
+
+// The card status protocol's payloads: a version byte, then the values.
+// ZEL: receive port, redundancy, input routing.
+constexpr UBYTE ZEL_STATUS_VERSION = 1;
+constexpr int ZEL_STATUS_LENGTH = 4;
+constexpr UWORD ZEL_STATUS_P_RX_PORT = 0x1000;
+constexpr UWORD ZEL_STATUS_P_LINK_STATUS = 0x1001; // 15 bytes, from the card
+constexpr int ZEL_LINK_STATUS_LENGTH = 15;
+constexpr UWORD ZEL_STATUS_P_MAC_ADDRESS = 0x1002; // 6 bytes, first byte first
+constexpr int ZEL_STATUS_PARAMETERS = 5;
+constexpr int MAC_ADDRESS_LENGTH = 6;
+// MADI: version 2 carries the receiver configurations, version 1 not.
+constexpr UBYTE MADI_SETUP_VERSION_1 = 1;
+constexpr UBYTE MADI_SETUP_VERSION_2 = 2;
+constexpr int MADI_SETUP_STATUS_LENGTH_1 = 6;
+constexpr int MADI_SETUP_STATUS_LENGTH_2 = 15;
+constexpr UWORD MADI_SETUP_P_ALWAYS_ZERO = 0x1004;
+constexpr int MADI_SETUP_LINK_CONFIGURATION_LENGTH = 10;
+constexpr int MADI_SETUP_PARAMETERS = 7;
+// AES XLR (IOObjectNames::AES_OPTION_CARD): sample rate, three bypasses.
+constexpr UBYTE AES_CARD_STATUS_VERSION = 1;
+constexpr int AES_CARD_STATUS_LENGTH = 5;
+constexpr UWORD AES_CARD_P_SAMPLE_RATE = 0x1000;
+constexpr UWORD AES_CARD_P_FIRST_SRC_BYPASS = 0x1001; // + input 0 to 2
+constexpr int AES_CARD_INPUTS = 3;
+constexpr int AES_CARD_PARAMETERS = 4;
+// PX Link: redundancy.
+constexpr UBYTE PX_LINK_CARD_STATUS_VERSION = 1;
+constexpr int PX_LINK_CARD_STATUS_LENGTH = 2;
+constexpr int PX_LINK_CARD_PARAMETERS = 2;
+
+// Where each status object keeps its settings in the unit's store: the
+// words before and after them.
+constexpr UWORD ZEL_SENTINEL_BEGINNING = 0xEED4;
+constexpr UWORD ZEL_SENTINEL_END = 0x48EA;
+constexpr UWORD MADI_SENTINEL_BEGINNING = 0x6553;
+constexpr UWORD MADI_SENTINEL_END = 0x8395;
+constexpr UWORD AES_SENTINEL_BEGINNING = 0xF451;
+constexpr UWORD AES_SENTINEL_END = 0x9944;
+constexpr UWORD PX_SENTINEL_BEGINNING = 0x6352;
+constexpr UWORD PX_SENTINEL_END = 0x6357;
 } // namespace OptionCardProtocol

@@ -11,7 +11,7 @@
 #include "RirizOdu/Core/StageBoxStrondAnalogueInputDriver.h"
 #include "RirizOdu/Core/StageBoxStrondDeviceManager.h"
 #include "RirizOdu/Core/StageBoxStrondDigitalIODrivers.h"
-#include "QVTCommon/OptionCardDiscoveryNetObject.h"
+#include "QVTCommon/PortBPlusManager.h"
 #include "Constants/SettingsKeys.h"
 #include "QVTCommon/NameColourManager.h"
 #include "QVTCommon/Protocol/StrondLinkProtocol.h"
@@ -122,7 +122,6 @@
 
 namespace AudioCoreDMDetail
 {
-constexpr UBYTE NO_OPTION_CARD_MASK_BYTE = 0;
 // Name and colour managers in creation order.
 enum eNameColourManager
 {
@@ -270,12 +269,21 @@ void cAudioCoreDM::CreateNetObjects(cNonVolatileStorageManager &storage)
     // Then the controller managers', in slot order.
     if (mIPControllerHolder)
         mIPControllerHolder->CreateManagers(storage);
+    // Then the option cards', in slot order, each with its slot's remote
+    // I/O device manager.
+    if (mOptionCardManager)
+    {
+        cStrondDeviceManager *slotDevices[NUMBER_OF_OPTION_SLOTS];
+        for (int s = 0; s < NUMBER_OF_OPTION_SLOTS; ++s)
+            slotDevices[s] = mSlotLinkDevices[s].get();
+        mOptionCardManager->CreateNetObjects(storage, slotDevices);
+    }
 }
 
 void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *dspManager,
                                           const cStageBoxSceneSafesOrRecallFilter &sceneFilter,
                                           cStrondStatusManager *rackLink, cStrondStatusManager **slotLinks, bool,
-                                          cEthernetSwitchSetup *)
+                                          cEthernetSwitchSetup *ethernetSwitch)
 {
     const sMixerConfigurationSettings configuration = AudioCoreDMDetail::CurrentMixerConfiguration();
 
@@ -284,17 +292,19 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
         mSocketTypes[s] =
             MakeNetObject<cPortBSocketType>(sAudioObjectName(PortBSocketTypeProtocol::RACK_NAME_FORMAT, s + 1).c_str());
     mHSLinkStatusDriver = std::make_unique<cMixFPGAHSLinkStatusDriver>(usbManager);
-    // It informs the card ids of its slots, as the rack's set-up lists them.
+    // The option-card port: a driver for each card of the rack's set-up,
+    // and the discovery object that informs the card ids of its slots.
     {
-        const std::vector<UBYTE> ids = cOptionCardDiscoveryNetObject::CardIdsOfSetup(
-            QSettings().value(SETTINGS_MIX_RACK_OPTION_CARDS).toStringList(), OptionCardProtocol::NUMBER_OF_RACK_SLOTS);
-        mOptionCardManager = MakeNetObject<cOptionCardDiscoveryNetObject>(
-            OptionCardProtocol::RACK_DISCOVERY_NAME, UBYTE(OptionCardProtocol::NUMBER_OF_RACK_SLOTS), UBYTE(0),
-            ids.data());
+        cPortBSocketType *socketTypes[NUMBER_OF_OPTION_SLOTS];
+        for (int s = 0; s < NUMBER_OF_OPTION_SLOTS; ++s)
+            socketTypes[s] = mSocketTypes[s].get();
+        mOptionCardManager = std::make_unique<cPortBPlusManager>(
+            usbManager, cPortBPlusManager::RACK, OptionCardProtocol::RACK_DISCOVERY_NAME, ethernetSwitch, socketTypes);
+        if (const ULONG failure = mOptionCardManager->GetHardwareFailure())
+            NOTIF_TRACE("I/O Port H/W failed = %d", int(failure));
     }
-    // The LED mask byte of the option cards found; a rack without a board
-    // finds none.
-    mHSLinkStatusDriver->SetMaskByte(AudioCoreDMDetail::NO_OPTION_CARD_MASK_BYTE);
+    // The LED mask byte of the option cards found.
+    mHSLinkStatusDriver->SetMaskByte(mOptionCardManager->GetMaskByte());
     CreateNameColourManagers();
     mIOCustomNameManager = MakeNetObject<cStageBoxIOCustomNameManager>(mStorage);
 
@@ -640,15 +650,15 @@ void cAudioCoreDM::CreateOptionCardSlotLinks()
     sSlotLinkSettings previous;
     for (int s = 0; s < NUMBER_OF_OPTION_SLOTS; ++s)
     {
-        // The option-card discovery holds no card on this rack: every slot
-        // answers card id 0.
-        const UWORD cardId = 0;
+        // The card the option-card manager found in the slot, 0 for none.
+        const UWORD cardId = mOptionCardManager ? mOptionCardManager->GetCardID(UBYTE(s)) : 0;
         mSlotLinkSettings[s] = SlotLinkSettingsForCard(cardId, s, previous);
         previous = mSlotLinkSettings[s];
         mSlotLinks[s] = std::make_unique<cPortBPlusStrondDriver>(
             mUSBManager, sAudioObjectName(StrondLinkProtocol::RACK_CARD_NAME_FORMAT, s + 1).c_str(), mStorage,
             UBYTE(s), mSocketTypes[s].get());
-        mSlotLinkDevices[s] = std::make_unique<cStrondDeviceManager>(mSlotLinks[s].get(), true, UBYTE(s));
+        mSlotLinkDevices[s] =
+            std::make_unique<cStrondDeviceManager>(mSlotLinks[s].get(), true, UBYTE(s), mOptionCardManager.get());
         mSlotLinks[s]->SetDeviceManager(mSlotLinkDevices[s].get());
     }
     cChannelMapper *patchBay = GetChannelMapper();

@@ -77,6 +77,7 @@ class cStageBoxStrondDeviceManager;
 class cStageBoxStrondDigitalInputDriver;
 class cStageBoxStrondDigitalOutputDriver;
 class cStrondDriver;
+class cPortBPlusManager;
 class cPortBPlusStrondDriver;
 class cStrondDriverBase;
 class cUSBDriverFDSP;
@@ -245,6 +246,8 @@ public:
     // The patch bay, null once torn down.
     cChannelMapper *GetChannelMapper() const;
     cChannelSelectorManager *GetChannelSelectorManager() const { return mChannelSelectorManager.get(); }
+    // The option-card port: the cards of the rack's three slots.
+    cPortBPlusManager *GetPortBPlusManager() const { return mOptionCardManager.get(); }
     cFPGAInputProc *GetFPGAInputProc() const { return mFPGAInputProc.get(); }
     cFPGAMixProc *GetFPGAMixProc() const { return mFPGAMixProc.get(); }
     cFPGADynProc *GetFPGADynProc() const { return mFPGADynProc.get(); }
@@ -382,7 +385,7 @@ private:
     tNetObjectPtr<cChannelSelectorManager> mChannelSelectorManager;
     tNetObjectPtr<cPortBSocketType> mSocketTypes[NUMBER_OF_OPTION_SLOTS];
     std::unique_ptr<cMixFPGAHSLinkStatusDriver> mHSLinkStatusDriver;
-    tObject mOptionCardManager;
+    std::unique_ptr<cPortBPlusManager> mOptionCardManager;
     tNetObjectPtr<cNameColourManager> mNameColourManagers[NUMBER_OF_NAME_COLOUR_MANAGERS];
     tObject mIOCustomNameManager;
     std::unique_ptr<cUSBDriverFDSP> mFPGADriver;

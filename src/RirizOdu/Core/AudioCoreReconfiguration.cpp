@@ -21,6 +21,7 @@
 #include "QVTCommon/InputConfigurationSettings.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/NameColourManager.h"
+#include "QVTCommon/PortBPlusManager.h"
 #include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 #include "RirizOdu/Core/AudioObject.h"
@@ -444,6 +445,10 @@ void cAudioCoreDM::OtherRecallFilterChanged(const sStageBoxOtherSceneSafeRecallF
     for (int c = 0; c < NUMBER_OF_SOURCE_SELECT_CONTROLLERS; ++c)
         if (auto *selector = dynamic_cast<cSourceSelectorController *>(mSourceSelectControllers[c].get()))
             selector->SetSceneSafe(record.IsSet(sStageBoxOtherSceneSafeRecallFilter::FIRST_SOURCE_SELECT_CONTROLLER + c));
+    if (mOptionCardManager)
+        for (int s = 0; s < NUMBER_OF_OPTION_SLOTS; ++s)
+            mOptionCardManager->SetRecallFilter(
+                UBYTE(s), record.IsSet(sStageBoxOtherSceneSafeRecallFilter::FIRST_OPTION_CARD_SLOT + s));
 }
 
 void cAudioCoreDM::SetUpdateFilters(const cStageBoxSceneSafesOrRecallFilter &filter)

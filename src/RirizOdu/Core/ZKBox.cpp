@@ -157,10 +157,8 @@ void cZKBox::Construct(const sZKBoxSetup &setup, cStrondStatusManagerParent *par
     }
 
     mEmbeddedPatchRecall = MakeNetObject<cEmbeddedPatchRecall>();
-    mPortBPlusManager = std::make_unique<cPortBPlusManager>(cPortBPlusManager::NUMBER_OF_RACK_SLOTS);
     mSceneStorage = std::make_unique<cQVTSceneStorageManager>(cQVTSceneStorageManager::STORAGE_LOCATION_STAGEBOX);
     mSceneManager = MakeNetObject<cQVTStageBoxSceneManager>(SCENE_MANAGER_NAME, this, *mSceneStorage, *mStorage);
-    mSceneManager->SetPortBPlusManager(mPortBPlusManager.get());
 
     mRackStrondStatusManager =
         MakeNetObject<cStrondStatusManager>(parent, 0, RACK_STROND_STATUS_NAME, STROND_STATUS_PARAMETERS);
@@ -179,9 +177,11 @@ void cZKBox::Construct(const sZKBoxSetup &setup, cStrondStatusManagerParent *par
     // Enabling the option-card slots' Ethernet switch ports needs the board
     // and its switch; a rack without them has neither.
     mIdentification->SetACDM(mAudioCoreDM.get());
+    // The scenes keep the cards' net objects of the audio core's port.
+    mSceneManager->SetPortBPlusManager(GetPortBPlusManager());
     // The channel selectors link AES option cards by their card ids.
     if (cChannelSelectorManager *selectors = mAudioCoreDM->GetChannelSelectorManager())
-        selectors->SetPortBPlusManager(mPortBPlusManager.get());
+        selectors->SetPortBPlusManager(GetPortBPlusManager());
 
     mRackStrondStatusManager->CreateAssignments(RACK_STROND_SOURCE_NAME);
     for (int slot = 0; slot < NUMBER_OF_SLOTS; ++slot)
@@ -226,6 +226,8 @@ cZKBox::~cZKBox()
     mMMCMediator.reset();
     mMIDIManager.reset();
     mUserProfileManager.reset();
+    if (mSceneManager)
+        mSceneManager->SetPortBPlusManager(nullptr);
     mAudioCoreDM.reset();
     mWordClockBNCController.reset();
     mClockSourceSelector.reset();
@@ -237,7 +239,6 @@ cZKBox::~cZKBox()
     mFindMe.reset();
     mSceneManager.reset();
     mSceneStorage.reset();
-    mPortBPlusManager.reset();
     mDateTimeManager.reset();
     mGPIO.reset();
     mEthernetSwitchSetup.reset();
@@ -309,6 +310,11 @@ void cZKBox::CreateFindMe(const sUnitDiscoveryNetwork &network)
     mFindMe = std::make_unique<cFindMe>(QString::fromLatin1(ZKBoxDetail::FIND_TEXT),
                                         QString::fromLatin1(mIdentification->GetUnitName()),
                                         ZKBoxDetail::FindMeVersion(), nullptr, true, network);
+}
+
+cPortBPlusManager *cZKBox::GetPortBPlusManager() const
+{
+    return mAudioCoreDM ? mAudioCoreDM->GetPortBPlusManager() : nullptr;
 }
 
 cStrondStatusManager *cZKBox::GetStrondStatusManager(int location) const

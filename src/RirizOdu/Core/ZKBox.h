@@ -108,7 +108,8 @@ public:
     cZKIdentification *GetIdentification() const { return mIdentification.get(); }
     cDSPManager *GetDSPManager() const { return mDSPManager.get(); }
     cQVTStageBoxSceneManager *GetSceneManager() const { return mSceneManager.get(); }
-    cPortBPlusManager *GetPortBPlusManager() const { return mPortBPlusManager.get(); }
+    // The audio core's option-card port; null before the audio core.
+    cPortBPlusManager *GetPortBPlusManager() const;
     cStrondStatusManager *GetStrondStatusManager(int location) const;
     cAudioCoreDM *GetAudioCoreDM() const { return mAudioCoreDM.get(); }
     cEmbeddedPatchRecall *GetEmbeddedPatchRecall() const { return mEmbeddedPatchRecall.get(); }
@@ -135,7 +136,6 @@ private:
     std::unique_ptr<cZorvaneDriver> mZorvaneDriver;
     std::unique_ptr<cDSPManager> mDSPManager;
     tNetObjectPtr<cEmbeddedPatchRecall> mEmbeddedPatchRecall;
-    std::unique_ptr<cPortBPlusManager> mPortBPlusManager;
     std::unique_ptr<cQVTSceneStorageManager> mSceneStorage;
     tNetObjectPtr<cQVTStageBoxSceneManager> mSceneManager;
     tNetObjectPtr<cStrondStatusManager> mRackStrondStatusManager;

@@ -1054,8 +1054,10 @@ TEST_F(AudioCoreDMTest, MCADeltasReachTheMixersThatRegisteredWithTheDeltaManager
 TEST_F(AudioCoreDMTest, DestructionUnregistersEveryObjectAndLowersNothingItDoesNotOwn)
 {
     Start(nullptr, {0, 5});
-    // The local preamps' pin 11 low, then the patch bay's 73.
-    EXPECT_EQ(mUSB->GetPortPinRequests(), (std::vector<std::pair<UBYTE, bool>>{{11, false}, {73, true}}));
+    // The option-card manager's hold pin 56 low while it makes its cards
+    // and high after, the local preamps' pin 11 low, then the patch bay's 73.
+    EXPECT_EQ(mUSB->GetPortPinRequests(),
+              (std::vector<std::pair<UBYTE, bool>>{{56, false}, {56, true}, {11, false}, {73, true}}));
     const size_t registered = RegisteredNames().size();
     EXPECT_GT(registered, mBaseline + 5000);
     Drain();
@@ -1066,7 +1068,9 @@ TEST_F(AudioCoreDMTest, DestructionUnregistersEveryObjectAndLowersNothingItDoesN
     EXPECT_FALSE(IsRegistered("Compressor, Input Channel 128"));
     EXPECT_FALSE(IsRegistered("Send Source Select, Unused 64 "));
     EXPECT_TRUE(IsRegistered("ZK Box Identification"));
-    EXPECT_EQ(mUSB->GetPortPinRequests().size(), 2u);
+    // Only the option-card manager's release pin 77 goes high as it goes.
+    ASSERT_EQ(mUSB->GetPortPinRequests().size(), 5u);
+    EXPECT_EQ(mUSB->GetPortPinRequests().back(), (std::pair<UBYTE, bool>{77, true}));
 
     // The names are free again for the next pass.
     Start();

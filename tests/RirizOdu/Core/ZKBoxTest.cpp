@@ -262,14 +262,18 @@ TEST_F(cZKBoxTest, TeardownDrivesTheReadyPinLowFirstAndLeavesNoObjectBehind)
     ASSERT_NO_FATAL_FAILURE(Start());
     Stop();
     cUSBManager::SetPortPinObserver({});
-    // The local preamps drive their pin 11 low; the clock source starts
-    // internal (selector pins low) and the word clock BNC drives its pin to
-    // the inverse of its flag (true).
+    // The option-card manager holds its pin 56 low while it makes its
+    // cards; the local preamps drive their pin 11 low; the clock source
+    // starts internal (selector pins low) and the word clock BNC drives its
+    // pin to the inverse of its flag (true); the option-card manager raises
+    // its release pin 77 as it goes.
     EXPECT_EQ(pins, (std::vector<std::string>{
+                        "/dev/jt_mix_rack 56 low with the rack", "/dev/jt_mix_rack 56 high with the rack",
                         "/dev/jt_mix_rack 11 low with the rack",
                         "/dev/jt_mix_rack 73 high with the rack", "/dev/jt_mix_rack 88 low with the rack",
                         "/dev/jt_mix_rack 89 low with the rack", "/dev/jt_mix_rack 90 low with the rack",
-                        "/dev/jt_mix_rack 69 low with the rack", "/dev/jt_mix_rack 73 low with the rack"}));
+                        "/dev/jt_mix_rack 69 low with the rack", "/dev/jt_mix_rack 73 low with the rack",
+                        "/dev/jt_mix_rack 77 high with the rack"}));
     EXPECT_EQ(gZKIdentification, nullptr);
     for (const char *name : RACK_OBJECT_NAMES)
         EXPECT_EQ(Find(name), nullptr) << name;

@@ -364,15 +364,16 @@ void cSurface::Construct()
     mMacAddressManager = std::make_unique<cSurfaceMacAddressManager>(audioLink);
 
     CreateSocketFacts();
-    // It tells the cards of the surface's two option ports, as its set-up
-    // lists them.
+    // The option-card port: a driver for each card of the surface's set-up
+    // on its two ports, and the discovery object that tells them.
     {
-        const std::vector<UBYTE> ids = cOptionCardDiscoveryNetObject::CardIdsOfSetup(
-            QSettings().value(SETTINGS_SURFACE_OPTION_CARDS).toStringList(),
-            OptionCardProtocol::NUMBER_OF_SLOTS - OptionCardProtocol::NUMBER_OF_RACK_SLOTS);
-        mObjects[OBJ_OPTION_CARD_DISCOVERY] = MakeNetObject<cOptionCardDiscoveryNetObject>(
-            OBJECT_TABLE[OBJ_OPTION_CARD_DISCOVERY].mName, UBYTE(ids.size()),
-            UBYTE(OptionCardProtocol::NUMBER_OF_RACK_SLOTS), ids.data());
+        cPortBSocketType *socketTypes[OptionCardProtocol::NUMBER_OF_SLOTS];
+        for (int s = 0; s < OptionCardProtocol::NUMBER_OF_SLOTS; ++s)
+            socketTypes[s] = GetPortBSocketType(s);
+        mPortBPlusManager = std::make_unique<cPortBPlusManager>(
+            audioLink, cPortBPlusManager::SURFACE, OBJECT_TABLE[OBJ_OPTION_CARD_DISCOVERY].mName, nullptr, socketTypes);
+        if (const ULONG failure = mPortBPlusManager->GetHardwareFailure())
+            NOTIF_TRACE("I/O Port H/W failed = %d", int(failure));
     }
     mObjects[OBJ_STROND_STATUS_4] = MakeNetObject<cStrondStatusManager>(
         mStrondStatusParent.get(), 4, OBJECT_TABLE[OBJ_STROND_STATUS_4].mName, STROND_STATUS_PARAMETERS);
@@ -697,6 +698,9 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
             IPControllerHolderProtocol::SURFACE_HOLDER_NAME, *mStorage, scenes ? scenes->GetRecallFilter() : noFilter,
             scenes ? scenes->GetSceneUpdateFilter() : noFilter, rackPrefix, current);
     }
+    // The option cards' records follow the controller managers'.
+    if (mPortBPlusManager)
+        mPortBPlusManager->CreateNetObjects(*mStorage, nullptr);
     if (cQVTSurfaceSceneManager *scenes = GetSceneManager())
         scenes->CreateAssignments(rackPrefix);
     if (cSurfaceSceneSafeManager *safes = GetSceneSafeManager())
@@ -798,6 +802,10 @@ void cSurface::Destroy(int step)
             mUSBAudioDriver.reset();
         if (step == OBJ_AES_SAMPLE_RATE)
             mAudioIO.reset();
+        // The port's cards, then its discovery object, while the link is
+        // still there; a bare slot table stays for late readers.
+        if (step == OBJ_OPTION_CARD_DISCOVERY)
+            mPortBPlusManager = std::make_unique<cPortBPlusManager>(cPortBPlusManager::NUMBER_OF_SURFACE_SLOTS);
         return;
     }
     switch (step)
@@ -1030,6 +1038,9 @@ cNetObject *cSurface::GetObject(eObject object) const
         return mAudioIO->GetZorvaneStatusObject();
     if (object == OBJ_ZORVANE_ID && mAudioIO)
         return mAudioIO->GetZorvaneIdObject();
+    // The option-card manager owns its discovery object.
+    if (object == OBJ_OPTION_CARD_DISCOVERY && mPortBPlusManager)
+        return mPortBPlusManager->GetDiscoveryObject();
     // The remote I/O links' drivers own their net objects.
     if ((object == OBJ_STROND_NETOBJECT || object == OBJ_OPTION_CARD_1 || object == OBJ_OPTION_CARD_2) && mAudioIO)
     {

@@ -263,11 +263,17 @@ TEST_F(SurfaceRoot, TheAudioBoardIsHeldInResetWhileTheSurfaceIsBuiltAndFirstInTe
         pins.push_back(std::string(device) + " " + std::to_string(pin) + (state ? " high" : " low"));
     });
     cSurface *surface = Build();
-    // The local preamps hold their pin low while they live.
-    EXPECT_EQ(pins, (std::vector<std::string>{"/dev/jt_dig_audio 21 low", "/dev/jt_dig_audio 13 low",
+    // The option-card manager holds its pin 15 low while it makes its cards;
+    // the local preamps hold their pin low while they live.
+    EXPECT_EQ(pins, (std::vector<std::string>{"/dev/jt_dig_audio 21 low", "/dev/jt_dig_audio 15 low",
+                                              "/dev/jt_dig_audio 15 high", "/dev/jt_dig_audio 13 low",
                                               "/dev/jt_dig_audio 21 high"}));
-    EXPECT_EQ(audio->Records(), (std::vector<std::vector<UBYTE>>{
-                                    {0x00, 0x05, 0x0B, 21, 0}, {0x00, 0x05, 0x0B, 13, 0}, {0x00, 0x05, 0x0B, 21, 1}}));
+    EXPECT_EQ(audio->Records(),
+              (std::vector<std::vector<UBYTE>>{{0x00, 0x05, 0x0B, 21, 0},
+                                               {0x00, 0x05, 0x0B, 15, 0},
+                                               {0x00, 0x05, 0x0B, 15, 1},
+                                               {0x00, 0x05, 0x0B, 13, 0},
+                                               {0x00, 0x05, 0x0B, 21, 1}}));
     // The boards' own version texts reach the identification; the others
     // have no board.
     EXPECT_STREQ(surface->GetLink(cSurface::LINK_PROCESSING)->GetVersionString(), "Version 3.7");
@@ -275,9 +281,12 @@ TEST_F(SurfaceRoot, TheAudioBoardIsHeldInResetWhileTheSurfaceIsBuiltAndFirstInTe
     EXPECT_EQ(surface->GetHardwareFailureCode(), 0);
     Destroy();
     cUSBManager::SetPortPinObserver({});
-    ASSERT_EQ(pins.size(), 5u);
-    EXPECT_EQ(pins[3], "/dev/jt_dig_audio 21 low");
-    EXPECT_EQ(pins[4], "/dev/jt_dig_audio 13 high");
+    // Teardown: the audio board first into reset, the preamps' pin back
+    // high, and the option-card manager's release pin 22 raised as it goes.
+    ASSERT_EQ(pins.size(), 8u);
+    EXPECT_EQ(pins[5], "/dev/jt_dig_audio 21 low");
+    EXPECT_EQ(pins[6], "/dev/jt_dig_audio 13 high");
+    EXPECT_EQ(pins[7], "/dev/jt_dig_audio 22 high");
 }
 
 TEST_F(SurfaceRoot, ScenePreviewGivesThePreampsBackAndTheRecallFilterReachesTheInputs)
