@@ -6,49 +6,40 @@
 // Create and delete under the dispatch lock; dispatch thread only.
 #pragma once
 
-#include "JTNet/Core/NetObjectPtr.h"
-#include "QVTCommon/PX40DigitalIO.h"
-
-#include <vector>
-
-class cNonVolatileStorageManager;
-class cStrondDriverBase;
+#include "QVTCommon/StrondDigitalIODriverBase.h"
 
 namespace StageBoxStrondPairs
 {
 UBYTE LinkPair(UWORD pair, bool onOptionCardPort);
 }
 
-class cStageBoxStrondDigitalInputDriver : public cDigitalInputDriverBase
+// One direction's pairs on a rack link.
+template <class tBase> class tStageBoxStrondPairDriver : public tBase
 {
 public:
-    cStageBoxStrondDigitalInputDriver(cStrondDriverBase *link, cNonVolatileStorageManager &storage,
-                                      const char *nameFormat, UWORD numberOfSockets, bool onOptionCardPort);
-    ~cStageBoxStrondDigitalInputDriver() override;
-    void SetSRCBypass(UWORD pair, bool bypass) override;
-    cPX40DigitalInput *GetPX40DigitalInput(UWORD pair) const override;
-    UWORD GetNumberOfObjects() const { return UWORD(mInputs.size()); }
+    tStageBoxStrondPairDriver(cStrondDriverBase *link, cNonVolatileStorageManager &storage, const char *nameFormat,
+                              UWORD numberOfSockets, bool onOptionCardPort)
+        : tBase(link)
+        , mOnOptionCardPort(onOptionCardPort)
+    {
+        this->CreatePairs(storage, nameFormat, numberOfSockets);
+    }
 
 private:
-    cStrondDriverBase *mLinkDriver;
-    std::vector<tNetObjectPtr<cPX40DigitalInput>> mInputs;
+    UBYTE LinkPair(UWORD pair) const override { return StageBoxStrondPairs::LinkPair(pair, mOnOptionCardPort); }
     bool mOnOptionCardPort;
 };
 
-class cStageBoxStrondDigitalOutputDriver : public cDigitalOutputDriverBase
+class cStageBoxStrondDigitalInputDriver : public tStageBoxStrondPairDriver<cStrondDigitalInputDriverBase>
 {
 public:
-    cStageBoxStrondDigitalOutputDriver(cStrondDriverBase *link, cNonVolatileStorageManager &storage,
-                                       const char *nameFormat, UWORD numberOfSockets, bool onOptionCardPort);
-    ~cStageBoxStrondDigitalOutputDriver() override;
-    void SetSampleRate(UWORD pair, eDigitalOutputSampleRate rate) override;
-    cPX40DigitalOutput *GetPX40DigitalOutput(UWORD pair) const override;
-    UWORD GetNumberOfObjects() const { return UWORD(mOutputs.size()); }
+    using tStageBoxStrondPairDriver::tStageBoxStrondPairDriver;
+};
+
+class cStageBoxStrondDigitalOutputDriver : public tStageBoxStrondPairDriver<cStrondDigitalOutputDriverBase>
+{
+public:
+    using tStageBoxStrondPairDriver::tStageBoxStrondPairDriver;
     // Every pair's recall filter.
     void SetAllRecallFilters(bool filter);
-
-private:
-    cStrondDriverBase *mLinkDriver;
-    std::vector<tNetObjectPtr<cPX40DigitalOutput>> mOutputs;
-    bool mOnOptionCardPort;
 };

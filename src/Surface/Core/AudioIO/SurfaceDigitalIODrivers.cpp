@@ -2,7 +2,6 @@
 
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
-#include "QVTCommon/StrondDriverBase.h"
 #include "Surface/Core/AudioIO/SurfaceMicPreDriver.h"
 
 #include <cstdio>
@@ -54,68 +53,20 @@ cPX40DigitalInput *cSurfaceDigitalInputDriver::GetPX40DigitalInput(UWORD number)
     return nullptr;
 }
 
-// ------------------------------------------------------------ expander inputs
+// ------------------------------------------------------------ expander pairs
 
 cSurfaceStrondDigitalInputDriver::cSurfaceStrondDigitalInputDriver(cStrondDriverBase *link,
                                                                    cNonVolatileStorageManager &storage,
                                                                    const char *nameFormat, UWORD channels)
-    : mLinkDriver(link)
+    : cStrondDigitalInputDriverBase(link)
 {
-    mInputs.resize(channels / 2);
-    for (UWORD k = 0; k < channels / 2; ++k)
-        mInputs[k] = MakeNetObject<cPX40DigitalInput>(
-            storage, this, k, SurfaceDigitalIODriversDetail::NumberedPairName(nameFormat, k + 1).c_str());
+    CreatePairs(storage, nameFormat, channels);
 }
-
-cSurfaceStrondDigitalInputDriver::~cSurfaceStrondDigitalInputDriver()
-{
-    for (auto &input : mInputs)
-        input.reset();
-}
-
-void cSurfaceStrondDigitalInputDriver::SetSRCBypass(UWORD number, bool bypass)
-{
-    if (number < mInputs.size())
-        mLinkDriver->SetSRCBypass(UBYTE(number), bypass);
-}
-
-cPX40DigitalInput *cSurfaceStrondDigitalInputDriver::GetPX40DigitalInput(UWORD number) const
-{
-    if (number < mInputs.size())
-        return mInputs[number].get();
-    ERR_TRACE("Invalid Port Number %d", int(number));
-    return nullptr;
-}
-
-// ------------------------------------------------------------ expander outputs
 
 cSurfaceStrondDigitalOutputDriver::cSurfaceStrondDigitalOutputDriver(cStrondDriverBase *link,
                                                                      cNonVolatileStorageManager &storage,
                                                                      const char *nameFormat, UWORD channels)
-    : mLinkDriver(link)
+    : cStrondDigitalOutputDriverBase(link)
 {
-    mOutputs.resize(channels / 2);
-    for (UWORD k = 0; k < channels / 2; ++k)
-        mOutputs[k] = MakeNetObject<cPX40DigitalOutput>(
-            storage, this, k, SurfaceDigitalIODriversDetail::NumberedPairName(nameFormat, k + 1).c_str());
-}
-
-cSurfaceStrondDigitalOutputDriver::~cSurfaceStrondDigitalOutputDriver()
-{
-    for (auto &output : mOutputs)
-        output.reset();
-}
-
-void cSurfaceStrondDigitalOutputDriver::SetSampleRate(UWORD number, eDigitalOutputSampleRate rate)
-{
-    if (number < mOutputs.size())
-        mLinkDriver->SetSampleRate(UBYTE(number), rate);
-}
-
-cPX40DigitalOutput *cSurfaceStrondDigitalOutputDriver::GetPX40DigitalOutput(UWORD number) const
-{
-    if (number < mOutputs.size())
-        return mOutputs[number].get();
-    ERR_TRACE("Invalid Port Number %d", int(number));
-    return nullptr;
+    CreatePairs(storage, nameFormat, channels);
 }

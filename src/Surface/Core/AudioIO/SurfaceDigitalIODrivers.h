@@ -9,9 +9,7 @@
 
 #include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/PX40DigitalIO.h"
-
-#include <memory>
-#include <vector>
+#include "QVTCommon/StrondDigitalIODriverBase.h"
 
 class cNonVolatileStorageManager;
 class cStrondDriverBase;
@@ -31,32 +29,16 @@ private:
     tNetObjectPtr<cPX40DigitalInput> mInputs[NUMBER_OF_INPUTS];
 };
 
-class cSurfaceStrondDigitalInputDriver : public cDigitalInputDriverBase
+class cSurfaceStrondDigitalInputDriver : public cStrondDigitalInputDriverBase
 {
 public:
     cSurfaceStrondDigitalInputDriver(cStrondDriverBase *link, cNonVolatileStorageManager &storage,
                                      const char *nameFormat, UWORD channels);
-    ~cSurfaceStrondDigitalInputDriver() override;
-    void SetSRCBypass(UWORD number, bool bypass) override;
-    cPX40DigitalInput *GetPX40DigitalInput(UWORD number) const override;
-    UWORD GetNumberOfObjects() const { return UWORD(mInputs.size()); }
-
-private:
-    cStrondDriverBase *mLinkDriver;
-    std::vector<tNetObjectPtr<cPX40DigitalInput>> mInputs;
 };
 
-class cSurfaceStrondDigitalOutputDriver : public cDigitalOutputDriverBase
+class cSurfaceStrondDigitalOutputDriver : public cStrondDigitalOutputDriverBase
 {
 public:
     cSurfaceStrondDigitalOutputDriver(cStrondDriverBase *link, cNonVolatileStorageManager &storage,
                                       const char *nameFormat, UWORD channels);
-    ~cSurfaceStrondDigitalOutputDriver() override;
-    void SetSampleRate(UWORD number, eDigitalOutputSampleRate rate) override;
-    cPX40DigitalOutput *GetPX40DigitalOutput(UWORD number) const override;
-    UWORD GetNumberOfObjects() const { return UWORD(mOutputs.size()); }
-
-private:
-    cStrondDriverBase *mLinkDriver;
-    std::vector<tNetObjectPtr<cPX40DigitalOutput>> mOutputs;
 };
