@@ -1,6 +1,7 @@
 #include "QVTCommon/IPCtlrLayerDataChannelRule.h"
 
 #include "QVTCommon/SoftControlAssignmentHelpers.h"
+#include "QVTCommon/SoftControls/AMMSoftControl.h"
 #include "QVTCommon/SoftSettings/ChannelBasedSoftSetting.h"
 #include "QVTCommon/SoftSettings/LevelSoftSetting.h"
 #include "QVTCommon/SoftSettings/PlainSoftSettings.h"
@@ -90,6 +91,13 @@ bool SoftSettingChannelsAreValid(const cSoftSetting &setting, const cSoftControl
     {
         const auto *dca = dynamic_cast<const cABCDSetForDCASoftSetting *>(&setting);
         return dca != nullptr && exists(sChannelStripKey{DCA_CHANNEL, dca->GetDCA()});
+    }
+    // A key of an unknown mode, input or AMM follows nothing: it makes no
+    // control (a setting a peer sent that way is kept, not acted on).
+    case SOFT_FUNCTION_AMM:
+    {
+        const auto *amm = dynamic_cast<const cAMMSoftSetting *>(&setting);
+        return amm != nullptr && cAMMSoftControl::SettingIsValid(*amm);
     }
     case SOFT_FUNCTION_CHANNEL_PROCESSING:
     {

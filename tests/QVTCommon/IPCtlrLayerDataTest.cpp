@@ -351,6 +351,13 @@ TEST_F(IPCtlrLayerDataRules, KeySettingsNeedTheStripsTheirFunctionWorksOn)
         {"tap tempo has no strip", std::make_shared<cTapTempoSoftSetting>(true, 0, true, RGB_LED_YELLOW), true},
         {"the LCD view key", std::make_shared<cIPCtlrLCDViewSoftSetting>(SOFT_FUNCTION_IP_CTLR_LCD_VIEW, RGB_LED_WHITE),
          true},
+        // A peer's AMM key of an unknown mode used to be built and trace at
+        // every boot; it now makes no control.
+        {"AMM channel active of an input", std::make_shared<cAMMSoftSetting>(1, 0, 3, RGB_LED_GREEN), true},
+        {"AMM in/out of AMM 4", std::make_shared<cAMMSoftSetting>(0, 3, 0, RGB_LED_GREEN), true},
+        {"AMM of an unknown mode", std::make_shared<cAMMSoftSetting>(255, 0, 0, RGB_LED_GREEN), false},
+        {"AMM channel active past the inputs", std::make_shared<cAMMSoftSetting>(1, 0, 200, RGB_LED_GREEN), false},
+        {"AMM in/out past the AMMs", std::make_shared<cAMMSoftSetting>(0, 9, 0, RGB_LED_GREEN), false},
     };
     cIPCtlrLayerData &layer = AddLayer(KEYS, CONTROLLERS, mHelpers.get());
     UWORD index = 0;
@@ -362,7 +369,7 @@ TEST_F(IPCtlrLayerDataRules, KeySettingsNeedTheStripsTheirFunctionWorksOn)
         layer.NewSoftLEDSetting(*c.mSetting, index);
         EXPECT_EQ(layer.IsSoftSwitchSettingValid(index), c.mValid);
         EXPECT_EQ(layer.IsSoftLEDSettingValid(index), c.mValid);
-        ++index;
+        index = UWORD((index + 1) % KEYS); // more cases than keys: the first are set anew
     }
 }
 

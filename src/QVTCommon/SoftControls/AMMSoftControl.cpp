@@ -23,6 +23,16 @@ cAMMSoftControl::cAMMSoftControl(const char *name, const cAMMSoftSetting &settin
     }
 }
 
+bool cAMMSoftControl::SettingIsValid(const cAMMSoftSetting &setting)
+{
+    switch (setting.GetMode())
+    {
+    case AMM_MODE_CHANNEL_ACTIVE: return setting.GetInputNumber() < AMM::NUMBER_OF_INPUTS;
+    case AMM_MODE_IN_OUT: return setting.GetAMMNumber() < AMM::MAX_AMMS;
+    default: return false;
+    }
+}
+
 UWORD cAMMSoftControl::FindParameter() const
 {
     const auto &setting = static_cast<const cAMMSoftSetting &>(GetSetting());

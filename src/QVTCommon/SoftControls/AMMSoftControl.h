@@ -34,6 +34,10 @@ public:
 
     void EntrypointMessage(cJTNetMessage &message) override;
 
+    // Whether a key with this setting follows anything: a known mode, with
+    // an input or an AMM the rack has.
+    static bool SettingIsValid(const cAMMSoftSetting &setting);
+
     // The "AutoMicMixer" parameter the key follows; 0 for a key that
     // follows none.
     UWORD GetParameter() const { return mParameter; }
