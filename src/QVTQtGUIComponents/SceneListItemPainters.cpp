@@ -11,12 +11,12 @@
 
 namespace SceneListItemPaintersDetail
 {
-int T(double value)
+int ScenePx(double value)
 {
     return static_cast<int>(value);
 }
 
-double Scale()
+double SceneScale()
 {
     return cScreenScaling::GetScalingFactor();
 }
@@ -32,8 +32,8 @@ QString Numbered(UWORD index, const QString &name)
 }
 } // namespace SceneListItemPaintersDetail
 
-using SceneListItemPaintersDetail::Scale;
-using SceneListItemPaintersDetail::T;
+using SceneListItemPaintersDetail::ScenePx;
+using SceneListItemPaintersDetail::SceneScale;
 
 // ---------------------------------------------------------------- scene row
 
@@ -61,19 +61,19 @@ void cSceneListWidgetPainter::SceneNameChanged(UWORD index)
 
 void cSceneListWidgetPainter::PaintDescription(QPainter &painter, const QRect &rect, const QString &text)
 {
-    const double s = Scale();
-    const QRect textRect(QPoint(rect.left() + T(10 * s), rect.top() + T(8 * s)),
-                         QPoint(rect.right() - T(8 * s), rect.bottom() - T(8 * s)));
+    const double s = SceneScale();
+    const QRect textRect(QPoint(rect.left() + ScenePx(10 * s), rect.top() + ScenePx(8 * s)),
+                         QPoint(rect.right() - ScenePx(8 * s), rect.bottom() - ScenePx(8 * s)));
     painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
 QRect cSceneListWidgetPainter::IconSlot(const QRect &rect, int slot)
 {
-    const double s = Scale();
-    const int top = rect.top() + T(8 * s);
-    const int bottom = rect.bottom() - T(8 * s);
-    const int right = rect.right() - T(8 * s);
-    const int d = (bottom - top + 1) + T(s);
+    const double s = SceneScale();
+    const int top = rect.top() + ScenePx(8 * s);
+    const int bottom = rect.bottom() - ScenePx(8 * s);
+    const int right = rect.right() - ScenePx(8 * s);
+    const int d = (bottom - top + 1) + ScenePx(s);
     return QRect(QPoint(right - slot * d, top), QPoint(right - (slot - 1) * d - 1, bottom));
 }
 
@@ -84,7 +84,7 @@ void cSceneListWidgetPainter::CustomPaint(QPainter &painter, QRect &rect)
 
 void cSceneListWidgetPainter::PaintSceneRow(QPainter &painter, const QRect &rect)
 {
-    const double s = Scale();
+    const double s = SceneScale();
     cSceneManagerIntermediateClient *client = SceneListItemPaintersDetail::Client();
     if (mAttributes.mLastSelected)
         painter.fillRect(rect, QColor(57, 181, 74));
@@ -97,8 +97,8 @@ void cSceneListWidgetPainter::PaintSceneRow(QPainter &painter, const QRect &rect
     const cSceneHeaderStates &surface = client->GetSurfaceSceneData();
     if (mAttributes.mCrossFadeProgress && rack.GetCrossFadeTime(mSceneIndex) != 0)
         PaintCrossFadeBar(painter,
-                          QRect(QPoint(rect.left() + T(4 * s), rect.top() + T(4 * s)),
-                                QPoint(rect.right() - T(6 * s), rect.bottom() - T(4 * s))),
+                          QRect(QPoint(rect.left() + ScenePx(4 * s), rect.top() + ScenePx(4 * s)),
+                                QPoint(rect.right() - ScenePx(6 * s), rect.bottom() - ScenePx(4 * s))),
                           CrossFadeFraction(*client, mSceneIndex));
     PaintDescription(painter, rect, GetDescription());
     if (mAttributes.mDimWhenNotAllowed)
@@ -142,7 +142,8 @@ void cSceneListWidgetPainter::PaintCrossFadeBar(QPainter &painter, const QRect &
         return;
     painter.fillRect(outer, QColor(85, 85, 85, 175));
     const QRect inner(QPoint(outer.left() + 1, outer.top() + 1),
-                      QPoint(outer.left() + T((outer.right() - outer.left() - 1) * fraction), outer.bottom() - 1));
+                      QPoint(outer.left() + ScenePx((outer.right() - outer.left() - 1) * fraction),
+                             outer.bottom() - 1));
     painter.fillRect(inner, QColor(100, 200, 100, 180));
 }
 
@@ -169,11 +170,11 @@ cSceneListWidgetPainterWithDelete::cSceneListWidgetPainterWithDelete(UWORD scene
 
 void cSceneListWidgetPainterWithDelete::CustomPaint(QPainter &painter, QRect &rect)
 {
-    const double s = Scale();
+    const double s = SceneScale();
     PaintDescription(painter, rect, GetDescription());
-    const int right = rect.right() - T(8 * s) - 1;
-    const int top = rect.top() + T(8 * s);
-    const int bottom = rect.bottom() - T(8 * s);
+    const int right = rect.right() - ScenePx(8 * s) - 1;
+    const int top = rect.top() + ScenePx(8 * s);
+    const int bottom = rect.bottom() - ScenePx(8 * s);
     DrawIcon(painter, QRect(QPoint(right - (bottom - top), top), QPoint(right, bottom)),
              QStringLiteral("DELETE_BUTTON"));
 }
@@ -217,7 +218,7 @@ void cPasteSceneListWidgetPainter::CustomPaint(QPainter &painter, QRect &rect)
         return;
     const QColor colour = mSource ? QColor(46, 204, 113, 200) : QColor(0, 174, 239, 200);
     const QString icon = mSource ? QStringLiteral("COPY_INDICATOR_ICON") : QStringLiteral("PASTE_INDICATOR_ICON");
-    const double s = Scale();
+    const double s = SceneScale();
     const double w = rect.width();
     const double h = rect.height();
     QImage frame(rect.size(), QImage::Format_ARGB32_Premultiplied);
@@ -298,9 +299,10 @@ QString cLibraryListWidgetPainter::LocationMark(eLibraryLocation location)
 
 void cLibraryListWidgetPainter::CustomPaint(QPainter &painter, QRect &rect)
 {
-    const double s = Scale();
-    const QRect nameRect(T(rect.left() + 30 * s), rect.top(),
-                         std::max(0, T(rect.width() - 10 * s - 30 * s - (mShowType ? 76 * s : 0))), rect.height());
+    const double s = SceneScale();
+    const QRect nameRect(ScenePx(rect.left() + 30 * s), rect.top(),
+                         std::max(0, ScenePx(rect.width() - 10 * s - 30 * s - (mShowType ? 76 * s : 0))),
+                         rect.height());
     painter.drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter, mKey.mName);
     if (mShowType)
     {
@@ -308,13 +310,14 @@ void cLibraryListWidgetPainter::CustomPaint(QPainter &painter, QRect &rect)
         QFont italic = font;
         italic.setItalic(true);
         painter.setFont(italic);
-        const QRect typeRect(T(rect.right() - 76 * s), rect.top(), std::max(0, T(76 * s - 4 * s)), rect.height());
+        const QRect typeRect(ScenePx(rect.right() - 76 * s), rect.top(), std::max(0, ScenePx(76 * s - 4 * s)),
+                             rect.height());
         painter.drawText(typeRect, Qt::AlignRight | Qt::AlignVCenter, mKey.GetTypeAlias(true));
         painter.setFont(font);
     }
     const QString icon = LocationMark(mKey.mLocation);
     if (icon.isEmpty())
         return;
-    const int side = T(20 * s);
+    const int side = ScenePx(20 * s);
     DrawIcon(painter, QRect(rect.left() + qRound(7 * s), rect.top() + qRound(7 * s), side, side), icon);
 }

@@ -8,6 +8,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/IPCtlrUIManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QtGUIComponents/JTNetDrivers/SwitchWidgetDriver.h"
+#include "QVTQtGUIComponents/AMMImages.h"
 #include "QVTQtGUIComponents/CompImages.h"
 #include "QVTQtGUIComponents/DynamicsImages.h"
 #include "QVTQtGUIComponents/FXImages.h"
@@ -30,6 +31,7 @@ void InstallProgramUserInterfaceParts()
     H::SetHeldObjectFactory(H::HELD_PREAMP_MODEL_IMAGES,
                             [](const H::sHeldObjectContext &) -> QObject * { return new cPreampModelImages; });
     H::SetHeldObjectFactory(H::HELD_NEQ_IMAGES, [](const H::sHeldObjectContext &) -> QObject * { return new cNEQImages; });
+    H::SetHeldObjectFactory(H::HELD_AMM_IMAGES, [](const H::sHeldObjectContext &) -> QObject * { return new cAMMImages; });
     cProjectUIUtility::InstallInUIManagerHolder();
 
     // The IP controllers' mirrors of the controller being edited and of the

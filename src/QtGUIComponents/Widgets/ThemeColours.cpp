@@ -42,7 +42,7 @@ cThemeColours::cThemeColours(QObject *parent)
       // Nothing sets these two later: the I/O cell follows the screen
       // scaling as the I/O screen's own does, the editor is unscaled.
       mIoCellSize(int(std::trunc(ThemeColoursDetail::IO_CELL_STEPS * cScreenScaling::GetScalingFactor()))),
-      mAmmColours(QColor(127, 127, 127), QColor(127, 127, 127), QColor(127, 127, 127), QColor(127, 127, 127)),
+      mAmmColours(QColor(255, 74, 0), QColor(197, 255, 139), QColor(206, 0, 174), QColor(227, 199, 0)),
       mEditorScaleFactor(1.0)
 {
     qRegisterMetaType<cLEDColours>("cLEDColours");

@@ -1,0 +1,112 @@
+// The AMM input assignment form in the running program, offline on a
+// temporary home: the mix rack setup screen's AMM page shows its Assign
+// switch; the form's list drivers appear under the screen's prefix only
+// once it is pressed, and the form then covers the screen at 1024 x 768.
+// Choosing four AMMs on it reaches the rack's "AutoMicMixer", and the
+// number it found puts it back.
+#include "ProgramFixture.h"
+#include "ProgramHeldValue.h"
+#include "ProgramIOScreenControls.h"
+#include "SharedProgramFixture.h"
+
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/AMMInputAssignFormProtocol.h"
+#include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
+#include "Support/CoreHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ProgramFixture
+{
+namespace ProgramAMMAssignTest
+{
+namespace A = AutoMicMixerProtocol;
+namespace P = AMMInputAssignFormProtocol;
+constexpr char LISTENER[] = "Program AMM Assign Test Listener";
+constexpr char INTERFACE_BUILT[] = "UID Complete in:";
+constexpr char PAGE_PATH[] = "VodAzuv/Audio/AMM";
+const std::string ON_PEER = "127.0.0.1/";
+
+std::string Driver(const char *name)
+{
+    return ON_PEER + "Un " + name;
+}
+} // namespace ProgramAMMAssignTest
+
+// A program of its own, with the probe: its case shows a full-screen form
+// and changes the rack's number of AMMs (and puts it back).
+class SharedKalixVantorAMMAssign : public SharedKalixVantorProgram
+{
+protected:
+    static void SetUpTestSuite() { StartProgram(nullptr, nullptr, true); }
+};
+
+TEST_F(SharedKalixVantorAMMAssign, TheAssignSwitchOpensTheFormWhoseNumberOfAMMsReachesTheRack)
+{
+    using namespace ProgramAMMAssignTest;
+    ASSERT_TRUE(Program().WaitForOutput(INTERFACE_BUILT, WaitLimits::ConditionMs()));
+    cProgramProbe probe = Probe();
+    cPeerUnit peer(mPort);
+    cNameFinder &finder = peer.Finder();
+    std::unique_ptr<cListener> listener;
+    {
+        cSyscallPollLocker lock;
+        listener = std::make_unique<cListener>(LISTENER, 2);
+    }
+    ASSERT_TRUE(finder.Appears(ON_PEER + A::RACK_OBJECT_NAME));
+    const std::vector<UBYTE> found = HeldValue(ON_PEER + A::RACK_OBJECT_NAME, A::RACK_NUMBER_OF_AMMS);
+    ASSERT_EQ(found.size(), 1u);
+    ASSERT_NE(found[0], 4) << "the case sets four";
+
+    const UWORD softKeys = finder.Find(ON_PEER + cUISoftControlManager::OBJECT_NAME);
+    ASSERT_NE(softKeys, INVALID_HANDLE);
+    bool shown = false;
+    for (int press = 0; press < 30 && !shown; ++press)
+    {
+        finder.Send(softKeys, *listener, cUISoftControlManager::P_GO_TO_BOOKMARK, ProgramIOScreenControls::Bookmark(PAGE_PATH));
+        shown = probe.WaitFor("InputAssignSwitch", "visible", "true", 2000);
+    }
+    ASSERT_TRUE(shown) << "the AMM page never showed its Assign switch";
+    for (const char *name : {P::NUMBER_OF_AMMS_DRIVER_NAME, P::METER_SOURCE_DRIVER_NAME, P::PAFL_SOURCE_DRIVER_NAME})
+        EXPECT_EQ(finder.Find(Driver(name)), INVALID_HANDLE) << name << " before the form was opened";
+
+    ASSERT_TRUE(probe.Click("InputAssignSwitch"));
+    ASSERT_TRUE(probe.WaitFor("AMMInputAssignForm", "visible", "true"));
+    // The whole screen, at its scaling.
+    EXPECT_EQ(probe.Get("AMMInputAssignForm", "width"), probe.Get("UserInterfaceDialog", "width"));
+    EXPECT_EQ(probe.Get("AMMInputAssignForm", "height"), probe.Get("UserInterfaceDialog", "height"));
+    EXPECT_EQ(probe.Get("AMMInputAssignForm>Inputs Frame 0>Channel Strip Drag Source 2", "visible"), "true");
+    EXPECT_EQ(probe.Get("AMM0DropWidget", "visible"), "true");
+    for (const char *name : {P::NUMBER_OF_AMMS_DRIVER_NAME, P::METER_SOURCE_DRIVER_NAME, P::PAFL_SOURCE_DRIVER_NAME})
+        EXPECT_TRUE(finder.Appears(Driver(name))) << name;
+
+    // Four AMMs: with no input outside the new blocks at once, else after a
+    // "Yes".
+    ASSERT_FALSE(probe.Ask({"set", "NumberOfAMMsList", "AutomationIndex", "2"}).isEmpty() && probe.LastAnswer() != "ok")
+        << probe.LastAnswer().constData();
+    if (probe.WaitFor("NumberOfAMMsPopup", "visible", "true", 1000))
+        EXPECT_TRUE(probe.Click("NumberOfAMMsPopup>Yes Button"));
+    EXPECT_TRUE(cPeerUnit::WaitUntil(
+        [&] { return HeldValue(ON_PEER + A::RACK_OBJECT_NAME, A::RACK_NUMBER_OF_AMMS) == std::vector<UBYTE>{4}; }))
+        << "the rack's AutoMicMixer never held four AMMs";
+    EXPECT_TRUE(probe.WaitFor("AMM3DropWidget", "visible", "true"));
+
+    // Put back as found, and closed.
+    ASSERT_FALSE(probe.Ask({"set", "NumberOfAMMsList", "AutomationIndex", found[0] == 1 ? "0" : "1"}).isEmpty() &&
+                 probe.LastAnswer() != "ok")
+        << probe.LastAnswer().constData();
+    EXPECT_TRUE(cPeerUnit::WaitUntil(
+        [&] { return HeldValue(ON_PEER + A::RACK_OBJECT_NAME, A::RACK_NUMBER_OF_AMMS) == found; }));
+    EXPECT_TRUE(probe.Click("CloseSwitch"));
+    EXPECT_TRUE(probe.WaitFor("AMMInputAssignForm", "visible", "false"));
+    {
+        cSyscallPollLocker lock;
+        listener.reset();
+    }
+    EXPECT_TRUE(NeverPrinted({"ERROR", "AMM"}));
+}
+} // namespace ProgramFixture
