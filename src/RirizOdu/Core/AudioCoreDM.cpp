@@ -578,6 +578,16 @@ void cAudioCoreDM::CreateRackLinkObjects()
 
 cStrondDeviceManager *cAudioCoreDM::GetStrondDeviceManager() const { return mRackLinkDevices.get(); }
 
+cAnalogueInputDriverBase *cAudioCoreDM::GetLocalPreampDriver() const
+{
+    return mMicPreDriver.get();
+}
+
+cAnalogueInputDriverBase *cAudioCoreDM::GetExpanderPreampDriver() const
+{
+    return mRackLinkAnalogueInputs.get();
+}
+
 cStageBoxStrondAnalogueInputDriver *cAudioCoreDM::GetStrondAnalogueInputDriver(int slot) const
 {
     if (slot < 0)

@@ -235,8 +235,10 @@ public:
     cFXSendMixerDriver *GetFXSendMixerDriver() const { return mFXSendMixerDriver.get(); }
     // The rack's 64 local preamps and the 64 of the expander on its link;
     // null until their drivers exist.
-    cAnalogueInputDriverBase *GetLocalPreampDriver() const { return nullptr; }
-    cAnalogueInputDriverBase *GetExpanderPreampDriver() const { return nullptr; }
+    // The 64 local preamps and the inputs of the rack's own link, which
+    // MIDI reaches.
+    cAnalogueInputDriverBase *GetLocalPreampDriver() const;
+    cAnalogueInputDriverBase *GetExpanderPreampDriver() const;
     cMainPAFLGains *GetMainPAFLGains() const { return mMainPAFLGains.get(); }
     cMCADeltaManager *GetMCADeltaManager() const { return mMCADeltaManager.get(); }
     cMonitorMixerDriver *GetMonitorMixerDriver() const { return mMonitorMixerDriver.get(); }

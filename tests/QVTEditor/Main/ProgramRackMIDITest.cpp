@@ -6,7 +6,10 @@
 #include "ProgramMIDIClient.h"
 
 #include "JTNet/Core/Syscall.h"
+#include "AES-Standards/ValueConversions.h"
+#include "QVTCommon/Protocol/AnalogueInputProtocol.h"
 #include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
+#include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QVTCommon/Protocol/HighPassFilterProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/MIDIManagerProtocol.h"
@@ -257,6 +260,27 @@ TEST_F(KalixVantorProgram, MIDIClientsOnTCPReachTheRackAndEachOtherButNotThemsel
         })) << "B never heard A's mute";
         // The rack's own messages carry no note on: any 9B came from A.
         EXPECT_EQ(std::count(a.mReceived.begin(), a.mReceived.end(), UBYTE(0x9B)), 0) << "A heard its own mute";
+
+        // A's pitch bend on the base channel sets local input 6's preamp
+        // gain: 64 / 127 of the span above the floor.
+        constexpr const char *GAINS = "Program Test TCP MIDI Preamp Listener";
+        std::unique_ptr<cListener> gains;
+        {
+            char preamp[64];
+            std::snprintf(preamp, sizeof preamp, IOObjectNames::RACK_LOCAL_ANALOGUE_INPUT, 6);
+            cSyscallPollLocker lock;
+            gains = std::make_unique<cListener>(GAINS, 1);
+            RequestParameterLink(OnProgram(preamp), AnalogueInputProtocol::P_GAIN, GAINS, PARAMETER_BASE, true, false);
+        }
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !Heard(*gains, PARAMETER_BASE).empty(); }));
+        a.Send({0xEB, 0x05, 0x40});
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+            for (const tBytes &heard : Heard(*gains, PARAMETER_BASE))
+                if (heard == Word(GainToUWORD(GAIN(8375))))
+                    return true;
+            return false;
+        })) << "the pitch bend never reached the local preamp";
+        Reset(gains);
 
         // A level set on the rack reaches both as one NRPN.
         const size_t fromA = a.mReceived.size();
