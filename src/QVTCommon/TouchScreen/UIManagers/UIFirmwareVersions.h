@@ -70,6 +70,20 @@ public:
     void GetSurfaceMajorMinorVersion(unsigned int &major, unsigned int &minor, unsigned int &third,
                                      bool &hasLetter) const;
     bool GetStageBoxJumper(int jumper) const { return jumper == 0 ? mJumper0 : jumper == 2 ? mJumper2 : false; }
+    // The surface's boards in report order (processing, digital audio, left,
+    // middle and right motor faders); empty past the end.
+    QString GetSurfaceBoardVersion(int board) const { return board >= 0 && board < 5 ? mSurfaceBoards[board] : QString(); }
+    // 0 processing board, 1-2 left, 3-4 middle, 5-6 right motor fader board.
+    bool GetSurfaceHardwareConfiguration(int index) const
+    {
+        return index >= 0 && index < 7 && mSurfaceHardwareConfiguration[index];
+    }
+    QString GetHelpVersion() const { return mHelpVersion; }
+    QString GetFactoryShowsVersion() const { return mFactoryShowsVersion; }
+    QString GetFactoryLibrariesVersion() const { return mFactoryLibrariesVersion; }
+    QString GetOperatingSystem() const { return mOperatingSystem; }
+    QString GetBootloader() const { return mBootloader; }
+    QString GetStageBoxDSPVersion() const { return mStageBoxDSPVersion; }
 
     // "Unhandled boot failure", traced, for a code without a text.
     static QString GetErrorString(int code);

@@ -4,7 +4,7 @@
 #include "QVTCommon/ParameterInform.h"
 #include "Surface/Core/MotorFader/MotorFaderUSBDriver.h"
 
-const char *const cFaderCalibrationManager::OBJECT_NAME = "Fader Calibration Manager";
+const char *const cFaderCalibrationManager::OBJECT_NAME = FaderCalibrationManagerProtocol::OBJECT_NAME;
 
 cFaderCalibrationManager::cFaderCalibrationManager(tDriverSource drivers)
     : cNetObject(OBJECT_NAME, NUMBER_OF_PARAMETERS), mDrivers(std::move(drivers))

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "QVTCommon/Protocol/FaderCalibrationManagerProtocol.h"
 
 #include <functional>
 #include <vector>
@@ -21,15 +22,15 @@ class cFaderCalibrationManager : public cNetObject
 {
 public:
     static const char *const OBJECT_NAME; // "Fader Calibration Manager"
-    static constexpr UWORD NUMBER_OF_PARAMETERS = 8;
-    static constexpr UWORD METHOD_ENTER = 0x1000;
-    static constexpr UWORD METHOD_CANCEL = 0x1001;
-    static constexpr UWORD METHOD_EXIT = 0x1002;
-    static constexpr UWORD METHOD_CALIBRATE = 0x1003;
-    static constexpr UWORD PARAM_POINT = 0x1004;
-    static constexpr UWORD METHOD_START_MOTOR = 0x1005;
-    static constexpr UWORD PARAM_MOTOR_CHECK = 0x1006;
-    static constexpr UWORD METHOD_EXIT_MOTOR = 0x1007;
+    static constexpr UWORD NUMBER_OF_PARAMETERS = FaderCalibrationManagerProtocol::NUMBER_OF_PARAMETERS;
+    static constexpr UWORD METHOD_ENTER = FaderCalibrationManagerProtocol::M_ENTER;
+    static constexpr UWORD METHOD_CANCEL = FaderCalibrationManagerProtocol::M_CANCEL;
+    static constexpr UWORD METHOD_EXIT = FaderCalibrationManagerProtocol::M_EXIT;
+    static constexpr UWORD METHOD_CALIBRATE = FaderCalibrationManagerProtocol::M_CALIBRATE;
+    static constexpr UWORD PARAM_POINT = FaderCalibrationManagerProtocol::P_POINT;
+    static constexpr UWORD METHOD_START_MOTOR = FaderCalibrationManagerProtocol::M_START_MOTOR;
+    static constexpr UWORD PARAM_MOTOR_CHECK = FaderCalibrationManagerProtocol::P_MOTOR_CHECK;
+    static constexpr UWORD METHOD_EXIT_MOTOR = FaderCalibrationManagerProtocol::M_EXIT_MOTOR;
 
     // The surface's motor-fader boards, asked for at each request.
     using tDriverSource = std::function<std::vector<cMotorFaderUSBDriver *>()>;

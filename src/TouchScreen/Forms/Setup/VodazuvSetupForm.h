@@ -7,6 +7,7 @@
 // "MuteGroups/3", "Audio/IOPort/IO Port 2").
 #pragma once
 
+#include "JTNet/Core/JTNetTypes.h"
 #include "QVTQtGUIComponents/BookmarkCandidate.h"
 #include "QVTQtGUIComponents/FormBase.h"
 #include "QVTQtGUIComponents/TouchScreenStates.h"
