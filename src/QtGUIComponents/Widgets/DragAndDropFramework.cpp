@@ -212,6 +212,10 @@ void cDragAndDropFramework::BeginDrag(cDragSource *source, QPoint globalPoint)
     QWidget *base = LayoutParent();
     if (base == nullptr)
         return;
+    // Where the receivers are now: a form laid out or moved since they
+    // registered (shown full screen, say) has moved them.
+    mGeometryUpdatePending = true;
+    UpdateReceiverGeometry();
     mDragSource = source;
     cDraggableWidget *image = source->CreateDraggableWidget(globalPoint);
     if (image == nullptr)

@@ -202,6 +202,22 @@ TEST_F(DragAndDropTest, ReceiverGeometryFollowsMovesFromTheEventLoop)
     EXPECT_EQ(mFramework->ReceiverRects().first(), QRect(500, 200, 100, 100));
     EXPECT_EQ(mFramework->ReceiversBoundingRect(), QRect(500, 200, 100, 100));
 }
+// A receiver moved once its place was taken (its form shown full screen
+// after it registered) is found where it is when the drag begins: the
+// program's drop targets never took a drop before.
+TEST_F(DragAndDropTest, ADragFindsAReceiverWhereItIsNowNotWhereItRegistered)
+{
+    auto *receiver = new cTestReceiver(mHost.get(), QRect(300, 100, 100, 100));
+    mFramework->RegisterReceiver(receiver);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !mFramework->IsGeometryUpdatePending(); }, WaitLimits::ConditionMs()));
+    receiver->move(500, 300);
+    ASSERT_EQ(mFramework->ReceiverRects().first(), QRect(300, 100, 100, 100)) << "the move is not seen yet";
+    ASSERT_NO_FATAL_FAILURE(DragImageTo(QPoint(530, 330)));
+    EXPECT_TRUE(receiver->mHovered);
+    Send(QEvent::MouseButtonRelease, QPoint(550, 350));
+    EXPECT_EQ(receiver->mDropped, 1);
+    EXPECT_EQ(mSource->mDroppedOn, receiver);
+}
 } // namespace
 
 #include "DragAndDropTest.moc"

@@ -15,6 +15,8 @@
 //     set   <name> <property> <value>    -> ok
 //     call  <name> <function> [<arg>...] -> ok <result>
 //           (a signal too: "call connectionPush pressed" presses that button)
+//     drag  <name> <onto>               -> ok (a left-button drag from the
+//           widget named to the centre of the one it is dropped onto)
 //     fits  <name> <screen>             -> ok <misfits> [<misfit>...]
 //           (every text the widget named shows, and every child it shows,
 //           inside its control and its page; each misfit told for <screen>)
@@ -202,6 +204,33 @@ QByteArray Click(QObject *object)
     return "ok";
 }
 
+// A finger's drag from the centre of widget `from` onto the centre of
+// `onto`, delivered as the window system delivers it: every move and the
+// release go to the widget pressed, whose framework finds where it is.
+QByteArray Drag(QObject *fromObject, QObject *ontoObject)
+{
+    constexpr int NUDGE = 12; // past any drag threshold
+    QPointer<QWidget> from = qobject_cast<QWidget *>(fromObject);
+    auto *onto = qobject_cast<QWidget *>(ontoObject);
+    if (from == nullptr || onto == nullptr || !from->isVisible() || !onto->isVisible())
+        return "error\tboth ends must be shown widgets";
+    const QPoint start = from->mapToGlobal(from->rect().center());
+    const QPoint over = onto->mapToGlobal(onto->rect().center());
+    auto send = [&](QEvent::Type type, QPoint global, Qt::MouseButton button, Qt::MouseButtons held) {
+        if (from.isNull())
+            return false;
+        QMouseEvent event(type, from->mapFromGlobal(global), global, button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(from, &event);
+        QCoreApplication::processEvents();
+        return true;
+    };
+    const bool done = send(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton) &&
+                      send(QEvent::MouseMove, start + QPoint(NUDGE, 0), Qt::NoButton, Qt::LeftButton) &&
+                      send(QEvent::MouseMove, over, Qt::NoButton, Qt::LeftButton) &&
+                      send(QEvent::MouseButtonRelease, over, Qt::LeftButton, Qt::NoButton);
+    return done ? QByteArray("ok") : QByteArray("error\tthe widget went during the drag");
+}
+
 // Calls `function` of `object` with up to three arguments: a QML function,
 // or a signal (a button's "pressed()"), which has no result.
 QByteArray Call(QObject *object, const QByteArray &function, const QList<QByteArray> &texts)
@@ -277,6 +306,8 @@ QByteArray Answer(const QList<QByteArray> &fields)
     if (verb == "set" && fields.size() == 4)
         return object->setProperty(fields[2].constData(), Argument(fields[3])) ? QByteArray("ok")
                                                                                : QByteArray("error\tnot set");
+    if (verb == "drag" && fields.size() == 3)
+        return Drag(object, Find(QString::fromUtf8(fields[2])));
     if (verb == "fits" && fields.size() == 3)
         return Fits(object, fields[2]);
     if (verb == "call" && fields.size() >= 3 && fields.size() <= 6)
