@@ -1,6 +1,7 @@
 // The surface's Libraries switch in the running program, as a second unit
 // on loopback presses it: the touch screens' intermediate takes the press
 // to the library popups, and the switch's lamp follows what they do with it.
+#include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
 #include "SharedProgramFixture.h"
 
@@ -58,6 +59,10 @@ TEST_F(SharedKalixVantorPages, APressOfTheLibrariesSwitchReachesThePopupsAndTheS
                                  true, false);
         }
         ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !Heard(*listener, HEARS_SWITCH).empty(); }));
+        // The intermediate answers no sync: its link, asked for after the
+        // switch's, must be in place before the press, or the relays are
+        // missed on a loaded machine.
+        ASSERT_TRUE(CaughtUp());
         // Offline no library popup is on a shown page with a channel that
         // suits it, so the intermediate hands the press on, the popups
         // refuse it and the switch is put out again.
