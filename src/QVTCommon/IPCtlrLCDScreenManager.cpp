@@ -131,6 +131,18 @@ void cIPCtlrLCDScreenManager::SetLCDChannelColour(UBYTE colour)
     InformByte(P::P_CHANNEL_COLOUR, colour);
 }
 
+// A north or south button: its type, a zero byte, its picture, its state
+// and its text.
+void cIPCtlrLCDScreenManager::PackButton(UBYTE type, const char *text, eLCDButtonImages picture, UBYTE state)
+{
+    mInformMessage.SetLength(UWORD(4 + strlen(text) + 1));
+    mInformMessage.SetDataBufferUBYTE(type, 0);
+    mInformMessage.SetDataBufferUBYTE(0, 1);
+    mInformMessage.SetDataBufferUBYTE(UBYTE(picture), 2);
+    mInformMessage.SetDataBufferUBYTE(state, 3);
+    mInformMessage.SetDataBufferString(text, 4);
+}
+
 void cIPCtlrLCDScreenManager::SetNorthWidget(eLCDNorthWidgetType type, const char *text, eLCDButtonImages picture,
                                              UBYTE state)
 {
@@ -143,14 +155,7 @@ void cIPCtlrLCDScreenManager::SetNorthWidget(eLCDNorthWidgetType type, const cha
         mInformMessage.SetDataBufferUBYTE(UBYTE(type), 0);
         mInformMessage.SetDataBufferString(sent, 1);
         break;
-    case LCD_NORTH_WIDGET_BUTTON:
-        mInformMessage.SetLength(UWORD(4 + length));
-        mInformMessage.SetDataBufferUBYTE(UBYTE(type), 0);
-        mInformMessage.SetDataBufferUBYTE(0, 1);
-        mInformMessage.SetDataBufferUBYTE(UBYTE(picture), 2);
-        mInformMessage.SetDataBufferUBYTE(state, 3);
-        mInformMessage.SetDataBufferString(sent, 4);
-        break;
+    case LCD_NORTH_WIDGET_BUTTON: PackButton(UBYTE(type), sent, picture, state); break;
     default: ERR_TRACE("Unknown LCD North Widget Type"); return;
     }
     Publish(P::P_NORTH_WIDGET, mInformMessage);
@@ -179,14 +184,7 @@ void cIPCtlrLCDScreenManager::SetSouthWidget(eLCDSouthWidgetType type, eTextHAli
         mInformMessage.SetDataBufferUBYTE(UBYTE(alignment), 1);
         mInformMessage.SetDataBufferString(sent, 2);
         break;
-    case LCD_SOUTH_WIDGET_BUTTON:
-        mInformMessage.SetLength(UWORD(4 + length));
-        mInformMessage.SetDataBufferUBYTE(UBYTE(type), 0);
-        mInformMessage.SetDataBufferUBYTE(0, 1);
-        mInformMessage.SetDataBufferUBYTE(UBYTE(picture), 2);
-        mInformMessage.SetDataBufferUBYTE(state, 3);
-        mInformMessage.SetDataBufferString(sent, 4);
-        break;
+    case LCD_SOUTH_WIDGET_BUTTON: PackButton(UBYTE(type), sent, picture, state); break;
     case LCD_SOUTH_WIDGET_GAIN:
     case LCD_SOUTH_WIDGET_PAN:
         mInformMessage.SetLength(1);

@@ -164,6 +164,7 @@ private:
     cLCDView &CurrentView() { return mCurrentView == LCD_VIEW_1 ? *mView1 : *mView0; }
     bool SourceSelectorOwnsScreen() const;
     bool ChannelExists(const sChannelStripKey &key) const;
+    void PackButton(UBYTE type, const char *text, eLCDButtonImages picture, UBYTE state);
     // The upper (north) or lower (south) key's control and LED, for both
     // keys alike; an LED shows only while its key shows as a button.
     void KeyControlChanged(bool upper, const cSoftControl *control);
