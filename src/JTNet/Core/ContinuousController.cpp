@@ -129,13 +129,16 @@ void cContinuousController::EntrypointMessage(cJTNetMessage &message)
     switch (message.mMethod)
     {
     case M_CONTINUOUS_CONTROLLER_VALUE:
+    {
         if (!ControlMessageHasLength(*this, message, 2))
             return;
-        mDriver->WriteControllerValue(message.GetDataBufferUWORD(0));
-        // Read back, so the next tick does not report this change again.
-        mLastValue = mDriver->ReadControllerValue();
+        const UWORD value = message.GetDataBufferUWORD(0);
+        mDriver->WriteControllerValue(value);
+        // So that the next tick does not report this change again.
+        mLastValue = mDriver->ReadAfterWrite(value);
         InformOtherObjects(message);
         break;
+    }
     case M_CONTINUOUS_CONTROLLER_TOUCHED:
         ERR_TRACE("M_CONTINUOUS_CONTROLLER_TOUCHED - is read only");
         break;
@@ -159,7 +162,7 @@ void cContinuousController::EntrypointMessage(cJTNetMessage &message)
             if (value > upper)
                 value = upper;
             mDriver->WriteControllerValue(value);
-            mLastValue = mDriver->ReadControllerValue();
+            mLastValue = mDriver->ReadAfterWrite(value);
         }
         InformOtherObjects(message);
         break;

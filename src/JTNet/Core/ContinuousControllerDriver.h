@@ -33,6 +33,16 @@ public:
     virtual void WriteControllerValue(UWORD value) = 0;
     virtual void WriteControllerRange(UWORD minimum, UWORD maximum, bool levelType);
     virtual void WriteControllerFaderNULL(bool faderNull) { mFaderNull = faderNull; }
+    // Right after WriteControllerValue(value): what ReadControllerValue
+    // answers while the controller stays where the write put it. A driver
+    // whose controller another thread moves works it out from `value`, so
+    // that a touch landing between the write and this call is reported by
+    // the next tick rather than taken for the write; the rest read back.
+    virtual UWORD ReadAfterWrite(UWORD value)
+    {
+        (void)value;
+        return ReadControllerValue();
+    }
 
     // Any thread; see cContinuousController.
     void PostContinuousControllerValue(UWORD value);

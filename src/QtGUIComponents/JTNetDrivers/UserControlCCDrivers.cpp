@@ -6,9 +6,8 @@
 
 namespace UserControlCCDriverDetail
 {
-UWORD ReadPosition(const cContinuousControllerDriver &driver, const cUserControl &control)
+UWORD ValueAtPosition(const cContinuousControllerDriver &driver, float position)
 {
-    float position = control.GetPosition();
     if (!(position > 0.0f)) // NaN reads as the bottom
         position = 0.0f;
     if (position > 1.0f)
@@ -16,6 +15,17 @@ UWORD ReadPosition(const cContinuousControllerDriver &driver, const cUserControl
     // Single precision, as the position itself.
     const float scaled = float(driver.GetMinimum()) + float(driver.GetSpan()) * position + 0.5f;
     return driver.EncodeLevelTypeValue(UWORD(driver.ClampValue(int(scaled))));
+}
+
+UWORD ReadPosition(const cContinuousControllerDriver &driver, const cUserControl &control)
+{
+    return ValueAtPosition(driver, control.GetPosition());
+}
+
+// What ReadPosition answers once WritePosition(value) is stored.
+UWORD PositionAfterWrite(const cContinuousControllerDriver &driver, UWORD value)
+{
+    return ValueAtPosition(driver, driver.GetFloatForUWORD(driver.DecodeLevelTypeValue(value)));
 }
 
 void WritePosition(const cContinuousControllerDriver &driver, cUserControl &control, UWORD value)
@@ -70,6 +80,11 @@ void cUserControlCCDriver::WriteControllerValue(UWORD value)
     UserControlCCDriverDetail::WritePosition(*this, *mControl, value);
 }
 
+UWORD cUserControlCCDriver::ReadAfterWrite(UWORD value)
+{
+    return UserControlCCDriverDetail::PositionAfterWrite(*this, value);
+}
+
 cUserControlCCDeltaDriver::cUserControlCCDeltaDriver(cUserControl *control, const char *name, UWORD minimum,
                                                      UWORD maximum, bool levelType, bool createNetObject)
     : cContinuousControllerWithDeltaDriver(name, minimum, maximum, levelType, createNetObject && name != nullptr),
@@ -97,6 +112,11 @@ UWORD cUserControlCCDeltaDriver::ReadControllerValue()
 void cUserControlCCDeltaDriver::WriteControllerValue(UWORD value)
 {
     UserControlCCDriverDetail::WritePosition(*this, *mControl, value);
+}
+
+UWORD cUserControlCCDeltaDriver::ReadAfterWrite(UWORD value)
+{
+    return UserControlCCDriverDetail::PositionAfterWrite(*this, value);
 }
 
 void cUserControlCCDeltaDriver::WriteControllerDelta(SWORD delta)

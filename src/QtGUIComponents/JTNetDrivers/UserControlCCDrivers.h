@@ -42,6 +42,7 @@ public:
     UBYTE ReadControllerTouched() override;
     UWORD ReadControllerValue() override;
     void WriteControllerValue(UWORD value) override;
+    UWORD ReadAfterWrite(UWORD value) override;
     bool WakesAudioObjectOnChange() const override { return mWatching.load(std::memory_order_acquire); }
 
     cUserControl *GetControl() const { return mControl; }
@@ -66,6 +67,7 @@ public:
     UBYTE ReadControllerTouched() override;
     UWORD ReadControllerValue() override;
     void WriteControllerValue(UWORD value) override;
+    UWORD ReadAfterWrite(UWORD value) override;
     SWORD ReadControllerDelta() override { return 0; }
     void WriteControllerDelta(SWORD delta) override;
     bool WakesAudioObjectOnChange() const override { return mWatching.load(std::memory_order_acquire); }

@@ -34,8 +34,22 @@ public:
             emit PositionChanged(position);
         }
     }
-    void UpdateToPos(float position) override { mPosition.store(position); }
+    void UpdateToPos(float position) override
+    {
+        mPosition.store(position);
+        if (mTouchAfterWrite >= 0.0f)
+        {
+            // A finger lands on the GUI thread just as the write is stored.
+            mPosition.store(mTouchAfterWrite);
+            mTouchAfterWrite = -1.0f;
+        }
+    }
     void SetDragging(bool dragging) { mDragging = dragging; }
+    // The next write from the network is followed at once by a touch to `position`.
+    void TouchRightAfterNextWrite(float position) { mTouchAfterWrite = position; }
+
+private:
+    float mTouchAfterWrite = -1.0f;
 
 protected:
     void BeginGesture(QPoint) override {}

@@ -87,6 +87,33 @@ TEST_F(UserControlRestTest, AWatchedControlsMovesAndTouchesWakeItsControllerFrom
     }
 }
 
+// A touch that lands while a value from the network is being written is
+// the user's last word: the next tick sends it, for the absolute and the
+// delta driver, so that the control and the network never disagree.
+TEST_F(UserControlRestTest, ATouchLandingDuringANetworkWriteIsSentByTheNextTick)
+{
+    const cUserControl::eContinuousControllerType types[] = {cUserControl::LINEAR, cUserControl::DELTA};
+    const char *names[] = {"Race Linear Control", "Race Delta Control"};
+    for (int i = 0; i < 2; ++i)
+    {
+        SCOPED_TRACE(names[i]);
+        cTouchTestControl *control = MakeControl();
+        cUserControlDriverWrapper wrapper(&gRestFormat, control, names[i], 0, 1000, false, nullptr, types[i]);
+        wrapper.ReverseLink("Touch Probe", VALUE, 0, false);
+        ASSERT_TRUE(cCoreRunner::Settle());
+        ASSERT_TRUE(cCoreRunner::Tick());
+        ASSERT_TRUE(cCoreRunner::Tick());
+        mProbe->Clear();
+
+        control->TouchRightAfterNextWrite(0.25f);
+        ASSERT_TRUE(cCoreRunner::Post(HandleOf(names[i]), VALUE, Word(750)));
+        EXPECT_EQ(TakeWords(mProbe, VALUE), std::vector<UWORD>{750}); // passed on
+        ASSERT_TRUE(cCoreRunner::Tick());
+        EXPECT_EQ(TakeWords(mProbe, VALUE), std::vector<UWORD>{250}) << "the touch was taken for the write";
+        EXPECT_FLOAT_EQ(control->GetPosition(), 0.25f);
+    }
+}
+
 TEST_F(UserControlRestTest, ASecondDriverOfTheSameControlKeepsPollingItAndAGoneWatcherIsReleased)
 {
     cTouchTestControl *control = MakeControl();

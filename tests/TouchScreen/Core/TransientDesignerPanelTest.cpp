@@ -250,12 +250,18 @@ TEST_P(TransientDesignerPanelTest, TheLinkSwapsTheRightRowForTheLinkedRowDriving
         return false;
     })) << "the linked pre gain never reached parameter 0";
     // The rack's answer moves the upper pre gain through the shared
-    // parameter.
-    const std::vector<sReceived> sent = Manager()->ReceivedWithMethod(Value(T::PRE_GAIN_L_PARAM));
-    ASSERT_FALSE(sent.empty());
-    Rig::Sends(Manager(), Value(T::PRE_GAIN_L_PARAM), Rig::Word(sent.back().Word(0)));
-    EXPECT_TRUE(Rig::Pump([&] { return qAbs(mPanel->GetRotary(T::LEFT_ROW, T::PRE_GAIN)->GetPosition() - dragged) < 0.01f; }))
-        << mPanel->GetRotary(T::LEFT_ROW, T::PRE_GAIN)->GetPosition() << " vs " << dragged;
+    // parameter. The drag's steps may still be on their way: the rack
+    // answers the latest it has been sent, until the drag's end is among them.
+    std::size_t answered = 0;
+    EXPECT_TRUE(Rig::Pump([&] {
+        const std::vector<sReceived> sent = Manager()->ReceivedWithMethod(Value(T::PRE_GAIN_L_PARAM));
+        if (sent.size() > answered)
+        {
+            answered = sent.size();
+            Rig::Sends(Manager(), Value(T::PRE_GAIN_L_PARAM), Rig::Word(sent.back().Word(0)));
+        }
+        return qAbs(mPanel->GetRotary(T::LEFT_ROW, T::PRE_GAIN)->GetPosition() - dragged) < 0.01f;
+    })) << mPanel->GetRotary(T::LEFT_ROW, T::PRE_GAIN)->GetPosition() << " vs " << dragged;
 }
 
 // The link moved by a driver off the GUI thread swaps the rows on the GUI
