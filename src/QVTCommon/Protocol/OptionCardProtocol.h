@@ -65,6 +65,36 @@ constexpr UWORD PX_LINK_CARD_P_MAC_ADDRESS = 0x1000; // six bytes, to the card
 constexpr UWORD PX_LINK_CARD_P_DUAL_REDUNDANCY = 0x1001;
 inline constexpr char DANTE_CARD_NAME[] = "Port B Plus Dante Option Card, %02d";
 constexpr UWORD DANTE_CARD_P_FIRMWARE_VERSION = 0x1000; // NUL-terminated text, from the card
+// Per channel ch (0 to 127): the remote preamp's gain (u16), pad and
+// phantom power (bools).
+constexpr UWORD DANTE_CARD_P_GAIN = 0x1001;    // + ch
+constexpr UWORD DANTE_CARD_P_PAD = 0x1081;     // + ch
+constexpr UWORD DANTE_CARD_P_PHANTOM = 0x1101; // + ch
+constexpr int DANTE_CARD_CHANNELS = 128;
+constexpr int DANTE_CARD_PARAMETERS = 385;
+constexpr int DANTE_VERSION_TEXT_LIMIT = 22;
+inline constexpr char DANTE_VERSION_UNKNOWN[] = "Version Unknown";
+
+// A Zorvane card's MAC address set-up, slot + 1: six bytes, written first
+// byte most significant, published least significant first.
+inline constexpr char ZORVANE_MAC_NAME[] = "Port B Plus Zorvane MAC Address Setup. Option Card, %02d";
+constexpr UWORD ZORVANE_MAC_P_ADDRESS = 0x1000;
+// The gain-sharing object's received values, share 2, + ch.
+constexpr UWORD ZORVANE_CARD_P_SHARE2_GAIN = 0x1081;
+constexpr UWORD ZORVANE_CARD_P_SHARE2_PAD = 0x1181;
+constexpr UWORD ZORVANE_CARD_P_SHARE2_PHANTOM = 0x1281;
+constexpr int ZORVANE_CARD_PARAMETERS = 770;
+// Link traffic the gain-sharing object posts to itself (channel, value).
+constexpr UWORD ZORVANE_SELF_RECEIVED_GAIN = 256;
+constexpr UWORD ZORVANE_SELF_SEND_GAIN = 257;
+constexpr UWORD ZORVANE_SELF_HAS_MIC_PRE = 258;
+constexpr UWORD ZORVANE_SELF_RECEIVED_PAD = 259;
+constexpr UWORD ZORVANE_SELF_SEND_PAD = 260;
+constexpr UWORD ZORVANE_SELF_RECEIVED_PHANTOM = 261;
+constexpr UWORD ZORVANE_SELF_SEND_PHANTOM = 262;
+constexpr UBYTE ZORVANE_CARD_STATUS_VERSION = 1;
+constexpr int ZORVANE_CARD_STATUS_LENGTH = 2;
+
 
 // The card ids of the set-up lists and of the slots.
 constexpr UBYTE CARD_ID_FIRST_GENERATION_LOW = 0x02;
@@ -127,4 +157,6 @@ constexpr UWORD AES_SENTINEL_BEGINNING = 0xF451;
 constexpr UWORD AES_SENTINEL_END = 0x9944;
 constexpr UWORD PX_SENTINEL_BEGINNING = 0x6352;
 constexpr UWORD PX_SENTINEL_END = 0x6357;
+constexpr UWORD ZORVANE_SENTINEL_BEGINNING = 0x1111;
+constexpr UWORD ZORVANE_SENTINEL_END = 0x3333;
 } // namespace OptionCardProtocol

@@ -89,6 +89,7 @@ struct sMixSceneSafeRecallFilter;
 struct sChannelStripKey;
 struct sStageBoxOtherSceneSafeRecallFilter;
 class cChannelMapperInsertTargets;
+class cChannelMapperOptionCards;
 class cFXGlobalTapTempo;
 class cFXManagerDriver;
 class cDirectOutputGlobal;
@@ -471,5 +472,6 @@ private:
     tObject mFDSPDiagnosticManager;
 
     std::unique_ptr<cChannelMapperInsertTargets> mInsertTargets;
+    std::unique_ptr<cChannelMapperOptionCards> mOptionCardsSeam;
     bool mSuppressEditorLocalDependencies = false;
 };

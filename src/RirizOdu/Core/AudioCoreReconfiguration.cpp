@@ -26,6 +26,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 #include "RirizOdu/Core/AudioObject.h"
 #include "RirizOdu/Core/ChannelGangingMaster.h"
+#include "RirizOdu/Core/ChannelMapperOptionCards.h"
 #include "RirizOdu/Core/ChannelMapper.h"
 #include "RirizOdu/Core/ChannelMapperSeams.h"
 #include "RirizOdu/Core/ChannelSelector/ChannelSelectorManager.h"
@@ -610,6 +611,11 @@ void cAudioCoreDM::ConnectChannelMapperSeams()
     if (cChannelMapper *mapper = GetChannelMapper())
     {
         mapper->SetInsertTargets(mInsertTargets.get());
+        if (mOptionCardManager)
+        {
+            mOptionCardsSeam = std::make_unique<cRackChannelMapperOptionCards>(*mOptionCardManager);
+            mapper->SetOptionCards(mOptionCardsSeam.get());
+        }
         for (int fx = 0; fx < NUMBER_OF_FX; ++fx)
             FXIsInserted(UBYTE(fx), mapper->IsFXInserted(fx));
         mapper->SetInsertAssignments();
@@ -619,8 +625,12 @@ void cAudioCoreDM::ConnectChannelMapperSeams()
 void cAudioCoreDM::DisconnectChannelMapperSeams()
 {
     if (cChannelMapper *mapper = GetChannelMapper())
+    {
         mapper->SetInsertTargets(nullptr);
+        mapper->SetOptionCards(nullptr);
+    }
     mInsertTargets.reset();
+    mOptionCardsSeam.reset();
 }
 
 cDirectOutputGlobal *cAudioCoreDM::GetDirectOutputGlobal() const

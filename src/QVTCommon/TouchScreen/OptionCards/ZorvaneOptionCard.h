@@ -8,16 +8,10 @@
 #pragma once
 
 #include "QVTCommon/TouchScreen/OptionCards/OptionCard.h"
+#include "QVTCommon/ZorvaneTxFormat.h"
 
 #include <atomic>
 #include <string>
-
-enum eZorvaneTxFormat : int
-{
-    ZORVANE_TX_FORMAT_0 = 0,
-    ZORVANE_TX_FORMAT_1 = 1,
-    ZORVANE_TX_FORMAT_STROND = 2
-};
 
 class cZorvaneOptionCard : public cOptionCard
 {

@@ -120,7 +120,12 @@ cOptionCard *cUIOptionCardManager::MakeCard(UBYTE slot, UBYTE cardId) const
     const sCardKind kind = KindOf(cardId);
     switch (kind.mClass)
     {
-    case ZEL: return new cZELOptionCard(cardId, slot, CardName("ZEL Option Card, Port %d", slot).constData());
+    case ZEL:
+    {
+        auto *card = new cZELOptionCard(cardId, slot, CardName("ZEL Option Card, Port %d", slot).constData());
+        card->CreateStaticAssignments(PrefixOf(slot));
+        return card;
+    }
     case ZORVANE:
     {
         auto *card = new cZorvaneOptionCard(kind.mType, cardId, slot,
@@ -129,8 +134,12 @@ cOptionCard *cUIOptionCardManager::MakeCard(UBYTE slot, UBYTE cardId) const
         return card;
     }
     case DANTE:
-        return new cPortBPlusDanteOptionCard(kind.mType, cardId, slot,
-                                             CardName("Dante Option Card, Port %d", slot).constData());
+    {
+        auto *card = new cPortBPlusDanteOptionCard(kind.mType, cardId, slot,
+                                                   CardName("Dante Option Card, Port %d", slot).constData());
+        card->CreateStaticAssignments(PrefixOf(slot));
+        return card;
+    }
     case PLAIN: break;
     }
     return new cOptionCard(kind.mType, cardId, CardName("No Option Card, Port %d", slot).constData());
