@@ -1,0 +1,145 @@
+// The running program's audio sync pages, as a second unit on loopback
+// meets them: nothing of either page exists until its bookmark opens it;
+// then the drivers appear under the unified screen's prefix, linked to the
+// offline program's rack and surface objects without a trace of a missing
+// object. The BNC socket switches exist only for the compact models the
+// settings choose.
+#include "ProgramFixture.h"
+#include "ProgramOnlineSupport.h"
+
+#include "Constants/SettingsKeys.h"
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/ClockSourceProtocol.h"
+#include "QVTCommon/ApplicationBase/ProductVersion.h"
+#include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
+#include "QVTEditor/Application/ApplicationSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QSettings>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace ProgramFixture
+{
+namespace ProgramAudioSyncPagesTest
+{
+constexpr const char *PEER = "127.0.0.1/";
+constexpr char INTERFACE_BUILT[] = "UID Complete in:";
+const char *const RACK_PAGE_NAMES[] = {"Un Audio Sync Source Select", "Un Audio Sync Source Select ListBox",
+                                       "Un Audio BNC Wordclock Out", "Un Audio BNC Wordclock Out ListBox",
+                                       "Un Audio Sync Lock Icon LED"};
+const char *const SURFACE_PAGE_NAMES[] = {
+    "Un Surface Audio BNC Wordclock Out", "Un Surface Audio BNC Wordclock Out ListBox",
+    "Un Surface Audio AES Sample Rate ListBox", "Un Surface Audio AES 910 SRC Enable Switch",
+    "Un Surface Audio AES 1112 SRC Enable Switch"};
+constexpr char RACK_BNC[] = "Un Audio Sync BNC In Out Mode Switch";
+constexpr char SURFACE_BNC[] = "Surface Audio Sync BNC In Out Mode Switch";
+
+::testing::AssertionResult PressBookmark(cNameFinder &finder, const char *path)
+{
+    const std::string softKeys = std::string(PEER) + cUISoftControlManager::OBJECT_NAME;
+    const UWORD handle = finder.Find(softKeys);
+    if (handle == INVALID_HANDLE)
+        return ::testing::AssertionFailure() << "no soft key manager";
+    // Soft key 0, no channel, the page.
+    std::vector<UBYTE> payload{0, 0, 0, 0, 0};
+    payload.insert(payload.end(), path, path + std::strlen(path) + 1);
+    cSyscallPollLocker lock;
+    cJTNetMessage message(UWORD(payload.size()));
+    message.mConnectionId = finder.GetConnectionId();
+    message.mDestination = handle;
+    message.mSource = finder.GetHandle();
+    message.mMethod = cUISoftControlManager::P_GO_TO_BOOKMARK;
+    message.SetLength(UWORD(payload.size()));
+    std::memcpy(message.GetDataBuffer(), payload.data(), payload.size());
+    SyscallSendMessage(message);
+    return ::testing::AssertionSuccess();
+}
+
+// Presses the bookmark until the object appears (the screen takes
+// bookmarks once it is built).
+::testing::AssertionResult Open(cNameFinder &finder, const char *path, const char *object)
+{
+    const std::string softKeys = std::string(PEER) + cUISoftControlManager::OBJECT_NAME;
+    if (!cPeerUnit::WaitUntil([&] { return finder.Find(softKeys) != INVALID_HANDLE; }))
+        return ::testing::AssertionFailure() << "the touch screen's soft key manager never came";
+    for (int press = 0; press < 30; ++press)
+    {
+        if (!PressBookmark(finder, path))
+            return ::testing::AssertionFailure() << "no soft key manager";
+        if (cPeerUnit::WaitUntil([&] { return finder.Find(std::string(PEER) + object) != INVALID_HANDLE; }, 2000))
+            return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << object << " never came after " << path;
+}
+
+void ChooseUnits(const QString &home, int rack, int surface)
+{
+    QSettings settings(home + "/.config/" + PRODUCT_ORGANISATION_NAME + "/" +
+                           ApplicationNameForVersion(QString::fromLatin1(PRODUCT_VERSION_TEXT)) + ".ini",
+                       QSettings::IniFormat);
+    settings.setValue(SETTINGS_MIX_RACK_ID, rack);
+    settings.setValue(SETTINGS_CONSOLE_ID, surface);
+    settings.sync();
+}
+
+bool Exists(cNameFinder &finder, const char *name)
+{
+    return finder.Find(std::string(PEER) + name) != INVALID_HANDLE;
+}
+} // namespace ProgramAudioSyncPagesTest
+
+TEST_F(KalixVantorProgram, TheAudioSyncPagesAppearOnTheirBookmarksWithoutBNCRowsOnFullSizeUnits)
+{
+    using namespace ProgramAudioSyncPagesTest;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        for (const char *name : RACK_PAGE_NAMES)
+            EXPECT_FALSE(Exists(finder, name)) << name;
+        for (const char *name : SURFACE_PAGE_NAMES)
+            EXPECT_FALSE(Exists(finder, name)) << name;
+
+        ASSERT_TRUE(Open(finder, "VodAzuv/Audio/AudioSync", RACK_PAGE_NAMES[0])) << program.Output().constData();
+        for (const char *name : RACK_PAGE_NAMES)
+            EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Exists(finder, name); })) << name;
+        ASSERT_TRUE(Open(finder, "Surface/Audio/AudioSync", SURFACE_PAGE_NAMES[0])) << program.Output().constData();
+        for (const char *name : SURFACE_PAGE_NAMES)
+            EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Exists(finder, name); })) << name;
+        // Full-size rack (type 3) and surface (type 9): no BNC rows.
+        EXPECT_FALSE(Exists(finder, RACK_BNC));
+        EXPECT_FALSE(Exists(finder, SURFACE_BNC));
+    }
+    EXPECT_TRUE(program.Stop());
+    const QByteArray output = program.Output();
+    EXPECT_FALSE(output.contains("Can't find")) << output.constData();
+    EXPECT_FALSE(output.contains("not unique")) << output.constData();
+    EXPECT_FALSE(output.contains("Unhandled mBNCWordClock")) << output.constData();
+}
+
+TEST_F(KalixVantorProgram, CompactUnitsGiveBothAudioSyncPagesTheirBNCSwitch)
+{
+    using namespace ProgramAudioSyncPagesTest;
+    ChooseUnits(mHome.path(), 4, 12);
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        EXPECT_FALSE(Exists(finder, RACK_BNC));
+        ASSERT_TRUE(Open(finder, "VodAzuv/Audio/AudioSync", RACK_BNC)) << program.Output().constData();
+        ASSERT_TRUE(Open(finder, "Surface/Audio/AudioSync", SURFACE_BNC)) << program.Output().constData();
+    }
+    EXPECT_TRUE(program.Stop());
+    const QByteArray output = program.Output();
+    EXPECT_FALSE(output.contains("Can't find")) << output.constData();
+    EXPECT_FALSE(output.contains("not unique")) << output.constData();
+}
+} // namespace ProgramFixture
