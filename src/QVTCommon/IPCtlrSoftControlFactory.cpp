@@ -10,6 +10,8 @@ tNetObjectPtr<cSoftControl> cIPCtlrSoftControlFactory::FromIPCtlrSetting(const c
                                                                          cSoftLEDCallback *callback,
                                                                          const char *managerName)
 {
+    if (AsPlainChannelSetting(setting))
+        return nullptr;
     if (const auto *view = dynamic_cast<const cIPCtlrLCDViewSoftSetting *>(&setting))
         return MakeNetObject<cIPCtlrLCDViewSoftControl>(name, managerName, *view, index, ledRole, callback);
     if (const auto *layer = dynamic_cast<const cIPCtlrLayerSoftSetting *>(&setting))
@@ -30,7 +32,16 @@ tNetObjectPtr<cSoftControl> cIPCtlrSoftControlFactory::FromSoftSetting(const cSo
     }
     char name[cSoftControl::NAME_SIZE];
     cSoftControl::MakeName(name, prefix, ledRole, index, setting->GetFunction());
-    if (tNetObjectPtr<cSoftControl> own = FromIPCtlrSetting(*setting, name, index, ledRole, callback, managerName))
+    return FromNamedIPCtlrSetting(*setting, name, index, ledRole, callback, helpers, managerName);
+}
+
+tNetObjectPtr<cSoftControl> cIPCtlrSoftControlFactory::FromNamedIPCtlrSetting(
+    const cSoftSetting &setting, const char *name, UWORD index, bool ledRole, cSoftLEDCallback *callback,
+    cSoftControlAssignmentHelpers *helpers, const char *managerName)
+{
+    if (tNetObjectPtr<cSoftControl> own = FromIPCtlrSetting(setting, name, index, ledRole, callback, managerName))
         return own;
-    return cSoftControlFactoryBase::FromSoftSetting(setting, index, ledRole, callback, prefix, helpers);
+    if (!CanBuild(&setting, helpers))
+        return nullptr;
+    return FromNamedSetting(setting, name, index, ledRole, callback, helpers);
 }

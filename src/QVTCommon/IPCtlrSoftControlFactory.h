@@ -21,6 +21,12 @@ public:
                                                         const char *managerName) const;
 
 protected:
+    // The same for a setting already checked non-null and its control's
+    // name (from cSoftControl::MakeName).
+    static tNetObjectPtr<cSoftControl> FromNamedIPCtlrSetting(const cSoftSetting &setting, const char *name,
+                                                              UWORD index, bool ledRole, cSoftLEDCallback *callback,
+                                                              cSoftControlAssignmentHelpers *helpers,
+                                                              const char *managerName);
     // The layer or LCD view control of the setting, else null.
     static tNetObjectPtr<cSoftControl> FromIPCtlrSetting(const cSoftSetting &setting, const char *name, UWORD index,
                                                          bool ledRole, cSoftLEDCallback *callback,

@@ -29,6 +29,57 @@
 #include "QVTCommon/SoftSettings/SceneSoftSettings.h"
 #include "QVTCommon/SoftSettings/SoftSetting.h"
 
+#include <typeinfo>
+
+namespace SoftControlFactoryDetail
+{
+// The key of a function whose family is not built here yet stays unused; a
+// value no function has is a fault in whatever stored it.
+tNetObjectPtr<cSoftControl> UnusedControl(const cSoftSetting &setting, const char *name, UWORD index, bool ledRole,
+                                          cSoftLEDCallback *callback)
+{
+    const int function = int(setting.GetFunction());
+    if (function < 0 || function >= NUMBER_OF_SOFT_FUNCTIONS || function == SOFT_FUNCTION_PAFL_COMBO_SCENE)
+        ERR_TRACE("Unhandled soft funtion: %d", function);
+    else if (function != SOFT_FUNCTION_UNUSED)
+        NOTIF_TRACE("not wired: soft key function %d", function);
+    return MakeNetObject<cUnusedSoftControl>(name, setting, index, ledRole, callback);
+}
+
+// What the table below gives a setting of exactly the plain channel-based
+// class, without asking for each family it is not.
+tNetObjectPtr<cSoftControl> FromPlainChannelSetting(const cChannelBasedSoftSetting &strip, const char *name,
+                                                    UWORD index, bool ledRole, cSoftLEDCallback *callback,
+                                                    cSoftControlAssignmentHelpers *helpers)
+{
+    switch (strip.GetFunction())
+    {
+    case SOFT_FUNCTION_ON:
+    case SOFT_FUNCTION_MUTE:
+    case SOFT_FUNCTION_MUTE_GROUP:
+    case SOFT_FUNCTION_MUTE_GROUP_ON:
+        return MakeNetObject<cMuteSoftControl>(name, strip, index, ledRole, callback, helpers);
+    case SOFT_FUNCTION_TALKBACK_ASSIGN:
+        return MakeNetObject<cTalkbackAssignSoftControl>(name, strip, index, ledRole, callback, helpers);
+    case SOFT_FUNCTION_FADER_ON_OFF:
+    case SOFT_FUNCTION_FADER_START:
+        return MakeNetObject<cFaderIndicatorSoftControl>(name, strip, index, ledRole, callback, helpers);
+    case SOFT_FUNCTION_STATIC_OUTPUT:
+        return MakeNetObject<cStaticLEDSoftControl>(name, strip, index, ledRole, callback);
+    default:
+        return UnusedControl(strip, name, index, ledRole, callback);
+    }
+}
+} // namespace SoftControlFactoryDetail
+
+const cChannelBasedSoftSetting *cSoftControlFactoryBase::AsPlainChannelSetting(const cSoftSetting &setting)
+{
+    // cChannelBasedSoftSetting derives from cSoftSetting alone, so for an
+    // object of exactly that class every other family's cast fails.
+    return typeid(setting) == typeid(cChannelBasedSoftSetting) ? static_cast<const cChannelBasedSoftSetting *>(&setting)
+                                                                : nullptr;
+}
+
 bool cSoftControlFactoryBase::CanBuild(const cSoftSetting *setting, const cSoftControlAssignmentHelpers *helpers)
 {
     if (setting == nullptr)
@@ -53,6 +104,17 @@ tNetObjectPtr<cSoftControl> cSoftControlFactoryBase::FromSoftSetting(const cSoft
         return nullptr;
     char name[cSoftControl::NAME_SIZE];
     cSoftControl::MakeName(name, prefix, ledRole, index, setting->GetFunction());
+    return FromNamedSetting(*setting, name, index, ledRole, callback, helpers);
+}
+
+tNetObjectPtr<cSoftControl> cSoftControlFactoryBase::FromNamedSetting(const cSoftSetting &settingRef,
+                                                                      const char *name, UWORD index, bool ledRole,
+                                                                      cSoftLEDCallback *callback,
+                                                                      cSoftControlAssignmentHelpers *helpers)
+{
+    if (const cChannelBasedSoftSetting *plain = AsPlainChannelSetting(settingRef))
+        return SoftControlFactoryDetail::FromPlainChannelSetting(*plain, name, index, ledRole, callback, helpers);
+    const cSoftSetting *setting = &settingRef;
     // Scene recall, channel processing and virtual sound check keys.
     if (const auto *scene = dynamic_cast<const cSceneRecallSoftSetting *>(setting))
         return MakeNetObject<cSceneRecallSoftControl>(name, *scene, index, ledRole, callback, helpers, UBYTE(0));
@@ -113,13 +175,6 @@ tNetObjectPtr<cSoftControl> cSoftControlFactoryBase::FromSoftSetting(const cSoft
     }
     if (setting->GetFunction() == SOFT_FUNCTION_STATIC_OUTPUT)
         return MakeNetObject<cStaticLEDSoftControl>(name, *setting, index, ledRole, callback);
-    // The families' controls join this table as they are built. A key
-    // holding a function whose family is not here yet stays unused; a value
-    // no function has is a fault in whatever stored it.
-    const int function = int(setting->GetFunction());
-    if (function < 0 || function >= NUMBER_OF_SOFT_FUNCTIONS || function == SOFT_FUNCTION_PAFL_COMBO_SCENE)
-        ERR_TRACE("Unhandled soft funtion: %d", function);
-    else if (function != SOFT_FUNCTION_UNUSED)
-        NOTIF_TRACE("not wired: soft key function %d", function);
-    return MakeNetObject<cUnusedSoftControl>(name, *setting, index, ledRole, callback);
+    // The families' controls join this table as they are built.
+    return SoftControlFactoryDetail::UnusedControl(*setting, name, index, ledRole, callback);
 }

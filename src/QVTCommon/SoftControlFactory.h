@@ -9,6 +9,7 @@
 #include "JTNet/Core/JTNetTypes.h"
 #include "JTNet/Core/NetObjectPtr.h"
 
+class cChannelBasedSoftSetting;
 class cSoftControl;
 class cSoftControlAssignmentHelpers;
 class cSoftLEDCallback;
@@ -31,4 +32,14 @@ public:
 protected:
     // The two null checks every factory makes; false when one fails.
     static bool CanBuild(const cSoftSetting *setting, const cSoftControlAssignmentHelpers *helpers);
+    // The setting if it is of exactly the plain channel-based class (the
+    // most common: mutes, ons, sels, mixes), else null. Such a setting is of
+    // no other family, so factories go straight to their channel keys.
+    static const cChannelBasedSoftSetting *AsPlainChannelSetting(const cSoftSetting &setting);
+    // The base factory's control for a setting that passed CanBuild, named
+    // `name` (from cSoftControl::MakeName): derived factories name a control
+    // once and hand the name down.
+    static tNetObjectPtr<cSoftControl> FromNamedSetting(const cSoftSetting &setting, const char *name, UWORD index,
+                                                        bool ledRole, cSoftLEDCallback *callback,
+                                                        cSoftControlAssignmentHelpers *helpers);
 };

@@ -4,11 +4,14 @@
 #include "JTNet/Core/JTNetMessage.h"
 #include "QVTCommon/Protocol/IPControllerHolderProtocol.h"
 #include "QVTCommon/SoftControls/IPCtlrSoftControls.h"
+#include "QVTCommon/SoftControls/FaderIndicatorSoftControl.h"
 #include "QVTCommon/SoftControls/MuteSoftControl.h"
+#include "QVTCommon/SoftControls/SendToggleSoftControl.h"
 #include "QVTCommon/SoftControls/SoftKeyRig.h"
 #include "QVTCommon/SoftSettings/ChannelBasedSoftSetting.h"
 #include "QVTCommon/SoftSettings/IPCtlrSoftSettings.h"
 #include "QVTCommon/SoftSettings/PlainSoftSettings.h"
+#include "QVTCommon/SoftSettings/SendToggleSoftSetting.h"
 #include "Support/TraceCollector.h"
 #include "Surface/Core/SoftControlManager/SurfaceIPCtlrSoftControlFactory.h"
 #include "Surface/SoftControls/SelSoftControl.h"
@@ -365,6 +368,10 @@ TEST_F(IPCtlrSoftKeys, TheRackFactoryLeavesSelToTheBaseAndTheSurfaceFactoryMakes
     const cChannelBasedSoftSetting sel(SOFT_FUNCTION_SEL, {INPUT_CHANNEL, 0}, RGB_LED_GREEN);
     const cChannelBasedSoftSetting mute(SOFT_FUNCTION_MUTE, {INPUT_CHANNEL, 0}, RGB_LED_RED);
     const cIPCtlrLayerSoftSetting layer(SOFT_FUNCTION_IP_CTLR_LAYER, 0, RGB_LED_GREEN);
+    const cChannelBasedSoftSetting faderStart(SOFT_FUNCTION_FADER_START, {INPUT_CHANNEL, 0}, RGB_LED_GREEN);
+    // A family of its own built on the channel-based class: its own control.
+    const cSendToggleSoftSetting send(SOFT_FUNCTION_SEND_ASSIGN_ON_OFF, {INPUT_CHANNEL, 0}, {MONO_AUX_CHANNEL, 1},
+                                      RGB_LED_GREEN);
     const cIPCtlrSoftControlFactory rack;
     const cSurfaceIPCtlrSoftControlFactory surface;
     struct sCase
@@ -379,6 +386,11 @@ TEST_F(IPCtlrSoftKeys, TheRackFactoryLeavesSelToTheBaseAndTheSurfaceFactoryMakes
         {rack, mute, [](cSoftControl *c) { return dynamic_cast<cMuteSoftControl *>(c) != nullptr; }},
         {surface, mute, [](cSoftControl *c) { return dynamic_cast<cMuteSoftControl *>(c) != nullptr; }},
         {surface, layer, [](cSoftControl *c) { return dynamic_cast<cIPCtlrLayerSoftControl *>(c) != nullptr; }},
+        {rack, faderStart, [](cSoftControl *c) { return dynamic_cast<cFaderIndicatorSoftControl *>(c) != nullptr; }},
+        {surface, faderStart,
+         [](cSoftControl *c) { return dynamic_cast<cFaderIndicatorSoftControl *>(c) != nullptr; }},
+        {rack, send, [](cSoftControl *c) { return dynamic_cast<cSendToggleSoftControl *>(c) != nullptr; }},
+        {surface, send, [](cSoftControl *c) { return dynamic_cast<cSendToggleSoftControl *>(c) != nullptr; }},
     };
     int row = 0;
     for (const sCase &c : cases)

@@ -246,9 +246,9 @@ void cRegistryRouter::RegisterNetworkObject(cNetObject *object, const char *name
 void cRegistryRouter::UnRegisterNetworkObject(cNetObject *object)
 {
     QMutexLocker lock(&mPollMutex);
-    RemoveFromScan(mTickScanList, object);
-    RemoveFromScan(mTockScanList, object);
     const UWORD handle = object->GetHandle();
+    RemoveFromScan(mTickScanList, object, handle);
+    RemoveFromScan(mTockScanList, object, handle);
     if (handle == INVALID_HANDLE || handle == 0 || handle > MAX_HANDLE || mObjects[handle - 1] != object)
         return;
     mNameIndex->Remove(object->GetName());
@@ -262,14 +262,13 @@ void cRegistryRouter::UnRegisterNetworkObject(cNetObject *object)
 void cRegistryRouter::AddObjectToScan(cNetObject *object)
 {
     QMutexLocker lock(&mPollMutex);
-    const UWORD handle = object->GetHandle();
-    mTickScanList.push_back({object, UWORD(handle <= MAX_HANDLE ? handle : 0)});
+    mTickScanList.Add(object, object->GetHandle());
 }
 
 void cRegistryRouter::AddObjectToTockScan(cNetObject *object)
 {
     QMutexLocker lock(&mPollMutex);
-    mTockScanList.push_back({object, 0});
+    mTockScanList.Add(object, object->GetHandle());
 }
 
 void cRegistryRouter::RestFromTicks(UWORD handle)
@@ -291,34 +290,80 @@ bool cRegistryRouter::IsRestingFromTicks(UWORD handle) const
     return handle != 0 && handle <= MAX_HANDLE && mTickResting[handle - 1].load(std::memory_order_acquire);
 }
 
-void cRegistryRouter::RemoveFromScan(tScanList &list, cNetObject *object)
+cRegistryRouter::sScanList::sScanList() : mPositions(new uint32_t[MAX_HANDLE])
 {
-    // From the back: objects mostly go in the reverse of the order they
-    // came, so a teardown of thousands does not walk the list each time.
-    auto back = std::find_if(list.rbegin(), list.rend(),
-                             [object](const sScanEntry &entry) { return entry.mObject == object; });
-    if (back == list.rend())
-        return;
-    auto it = std::prev(back.base());
-    if (mScanDepth > 0)
-    {
-        it->mObject = nullptr; // compacted when the scan ends
-        mScanHoles = true;
-    }
-    else
-    {
-        list.erase(it);
-    }
+    std::fill(mPositions.get(), mPositions.get() + MAX_HANDLE, NOT_SCANNED);
 }
 
-void cRegistryRouter::RunScan(tScanList &list, bool tick)
+void cRegistryRouter::sScanList::Add(cNetObject *object, UWORD handle)
+{
+    if (handle == 0 || handle > MAX_HANDLE)
+        handle = 0;
+    else
+        mPositions[handle - 1] = uint32_t(mEntries.size());
+    mEntries.push_back({object, handle});
+}
+
+bool cRegistryRouter::sScanList::Remove(cNetObject *object, UWORD handle)
+{
+    if (handle != 0 && handle <= MAX_HANDLE)
+    {
+        uint32_t &position = mPositions[handle - 1];
+        if (position == NOT_SCANNED)
+            return false;
+        const uint32_t at = position;
+        position = NOT_SCANNED;
+        if (at >= mEntries.size() || mEntries[at].mObject != object)
+            return false;
+        mEntries[at].mObject = nullptr;
+        ++mHoles;
+        return true;
+    }
+    // An object without a handle (its registration was refused) has no
+    // position kept: looked for from the back, where the newest are.
+    for (size_t i = mEntries.size(); i-- > 0;)
+        if (mEntries[i].mObject == object && mEntries[i].mHandle == 0)
+        {
+            mEntries[i].mObject = nullptr;
+            ++mHoles;
+            return true;
+        }
+    return false;
+}
+
+void cRegistryRouter::sScanList::Compact()
+{
+    if (mHoles == 0)
+        return;
+    size_t kept = 0;
+    for (const sScanEntry &entry : mEntries)
+    {
+        if (!entry.mObject)
+            continue;
+        if (entry.mHandle != 0)
+            mPositions[entry.mHandle - 1] = uint32_t(kept);
+        mEntries[kept++] = entry;
+    }
+    mEntries.resize(kept);
+    mHoles = 0;
+}
+
+void cRegistryRouter::RemoveFromScan(sScanList &list, cNetObject *object, UWORD handle)
+{
+    // Outside a scan, the holes are compacted once they are half the list:
+    // a teardown of thousands walks it a few times, not once per object.
+    if (list.Remove(object, handle) && mScanDepth == 0 && list.mHoles * 2 > list.mEntries.size())
+        list.Compact();
+}
+
+void cRegistryRouter::RunScan(sScanList &list, bool tick)
 {
     ++mScanDepth;
     // Handlers may add or remove scanned objects; index so that growth of
     // the list during the scan is safe.
-    for (size_t i = 0; i < list.size(); ++i)
+    for (size_t i = 0; i < list.mEntries.size(); ++i)
     {
-        const sScanEntry entry = list[i];
+        const sScanEntry entry = list.mEntries[i];
         if (!entry.mObject)
             continue;
         if (!tick)
@@ -326,15 +371,10 @@ void cRegistryRouter::RunScan(tScanList &list, bool tick)
         else if (entry.mHandle == 0 || !mTickResting[entry.mHandle - 1].load(std::memory_order_acquire))
             entry.mObject->ActionTick();
     }
-    // Compacting walks the whole list: only after a removal left a hole,
-    // in both lists, since a removal nulls its entry in each.
-    if (--mScanDepth == 0 && mScanHoles)
+    if (--mScanDepth == 0)
     {
-        mScanHoles = false;
-        for (tScanList *scanned : {&mTickScanList, &mTockScanList})
-            scanned->erase(std::remove_if(scanned->begin(), scanned->end(),
-                                          [](const sScanEntry &entry) { return !entry.mObject; }),
-                           scanned->end());
+        mTickScanList.Compact();
+        mTockScanList.Compact();
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QRecursiveMutex>
 #include <atomic>
 #include <bitset>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -109,12 +110,29 @@ public:
 private:
     struct sScanEntry
     {
-        cNetObject *mObject; // null once removed during a scan
+        cNetObject *mObject; // null once removed, until the list is compacted
         UWORD mHandle;       // 0 for an object without a handle
     };
-    using tScanList = std::vector<sScanEntry>;
-    void RunScan(tScanList &list, bool tick);
-    void RemoveFromScan(tScanList &list, cNetObject *object);
+    // One scan list, in the order objects joined it. Removal nulls the
+    // entry its handle points at and leaves the compacting for later (the
+    // end of a scan, or when holes are half the list), so taking an object
+    // out costs the same however long the list is, and an object that was
+    // never scanned costs nothing.
+    struct sScanList
+    {
+        static constexpr uint32_t NOT_SCANNED = 0xFFFFFFFF;
+        std::vector<sScanEntry> mEntries;
+        // By handle, the object's entry, or NOT_SCANNED.
+        std::unique_ptr<uint32_t[]> mPositions;
+        size_t mHoles = 0;
+        sScanList();
+        void Add(cNetObject *object, UWORD handle);
+        // Nulls the object's entry; true if it had one.
+        bool Remove(cNetObject *object, UWORD handle);
+        void Compact();
+    };
+    void RunScan(sScanList &list, bool tick);
+    void RemoveFromScan(sScanList &list, cNetObject *object, UWORD handle);
     void ReportPoolsFull(const cJTNetMessage &message);
     void SendRouterMessage();
     void ReplyFindFailed();
@@ -151,14 +169,13 @@ private:
     std::unique_ptr<UWORD[]> mFreeHandles;
     ULONG mTakePosition = 0;
     ULONG mReleasePosition = 0;
-    tScanList mTickScanList;
-    tScanList mTockScanList;
+    sScanList mTickScanList;
+    sScanList mTockScanList;
     // By handle, whether the object rests from ticks: apart from the
     // objects, so that the tick scan passes a resting one by without
     // reading anything of it.
     std::unique_ptr<std::atomic<bool>[]> mTickResting;
-    int mScanDepth = 0; // while a scan runs, removals leave a null to compact later
-    bool mScanHoles = false; // a removal during a scan left a null in a list
+    int mScanDepth = 0; // while a scan runs, the lists are never compacted
     cJTNetMessage mRouterMessage;
     std::bitset<MAX_NUMBER_OF_CONNECTIONS + 1> mRemoteTickTraced; // dispatch lock
     struct sPendingFinds;

@@ -34,7 +34,7 @@ tNetObjectPtr<cSoftControl> cSurfaceSoftControlFactory::FromSoftSetting(const cS
         return own;
     if (const auto *usb = dynamic_cast<const cUSBMediaTransportSoftSetting *>(setting))
         return MakeNetObject<cUSBMediaTransportSoftControl>(name, *usb, index, ledRole, callback);
-    return cSoftControlFactoryBase::FromSoftSetting(setting, index, ledRole, callback, prefix, helpers);
+    return FromNamedSetting(*setting, name, index, ledRole, callback, helpers);
 }
 
 tNetObjectPtr<cSoftControl> cSurfaceSoftControlFactory::SurfaceOwnControl(const cSoftSetting &setting,
@@ -42,6 +42,20 @@ tNetObjectPtr<cSoftControl> cSurfaceSoftControlFactory::SurfaceOwnControl(const 
                                                                           bool ledRole, cSoftLEDCallback *callback,
                                                                           cSoftControlAssignmentHelpers *helpers)
 {
+    if (const cChannelBasedSoftSetting *plain = AsPlainChannelSetting(setting))
+    {
+        // Of all below, only the channel keys can take it.
+        const eSoftFunction function = plain->GetFunction();
+        if (function == SOFT_FUNCTION_MCA_CHANNEL_ON)
+            return MakeNetObject<cMCAChannelOnSoftControl>(name, *plain, index, ledRole, callback);
+        if (helpers == nullptr)
+            return nullptr;
+        if (function == SOFT_FUNCTION_SEL)
+            return MakeNetObject<cSelSoftControl>(name, *plain, index, ledRole, callback, helpers);
+        if (function == SOFT_FUNCTION_MIX)
+            return MakeNetObject<cMixSoftControl>(name, *plain, index, ledRole, callback, helpers);
+        return nullptr;
+    }
     // Scene go and control and spills need no helpers.
     if (const auto *go = dynamic_cast<const cSceneGoSoftSetting *>(&setting))
         return MakeNetObject<cSceneControlSoftControl>(name, *go, index, ledRole, callback);

@@ -228,6 +228,45 @@ TEST_F(RegistryRouter, ObjectsDeletedOrAddedDuringATickAreHandledSafely)
     EXPECT_EQ(static_cast<cProbe *>(mObjects.back().get())->mTicks, 2);
 }
 
+TEST_F(RegistryRouter, TicksKeepTheirOrderAfterMostObjectsAreDeletedBetweenTicks)
+{
+    std::vector<std::string> order;
+    auto make = [&](const std::string &name) {
+        Make<cTickAction>(name.c_str())->mAction = [&order, name] { order.push_back(name); };
+        return mObjects.size() - 1;
+    };
+    std::vector<size_t> ticked;
+    for (int i = 0; i < 40; ++i)
+        ticked.push_back(make("Ticked " + std::to_string(i)));
+    // Refused, yet scanned without a handle: deleting it leaves the first.
+    testing::internal::CaptureStdout();
+    const size_t refused = make("Ticked 4");
+    testing::internal::GetCapturedStdout();
+    std::vector<std::string> expected;
+    {
+        cSyscallPollLocker lock;
+        mObjects[refused].reset();
+        // Three in four go, more than half the list, before any tick.
+        for (int i = 0; i < 40; ++i)
+            if (i % 4 != 0)
+                mObjects[ticked[size_t(i)]].reset();
+            else
+                expected.push_back("Ticked " + std::to_string(i));
+    }
+    make("Newcomer 0");
+    make("Newcomer 1");
+    expected.push_back("Newcomer 0");
+    expected.push_back("Newcomer 1");
+    for (int tick = 0; tick < 2; ++tick)
+    {
+        SCOPED_TRACE(tick);
+        order.clear();
+        Post(0, 0, 0xFFFF, M_REG_TICK);
+        Drain();
+        EXPECT_EQ(order, expected);
+    }
+}
+
 TEST_F(RegistryRouter, MesspoolsPrintoutDescribesEveryQueuedMessage)
 {
     QTemporaryDir dir;

@@ -19,5 +19,5 @@ tNetObjectPtr<cSoftControl> cSurfaceIPCtlrSoftControlFactory::FromSoftSetting(
     if (tNetObjectPtr<cSoftControl> own =
             cSurfaceSoftControlFactory::SurfaceOwnControl(*setting, name, index, ledRole, callback, helpers))
         return own;
-    return cIPCtlrSoftControlFactory::FromSoftSetting(setting, index, ledRole, callback, prefix, helpers, managerName);
+    return FromNamedIPCtlrSetting(*setting, name, index, ledRole, callback, helpers, managerName);
 }
