@@ -136,6 +136,14 @@ const sTabWidgetStyle *cTabWidgetStyles::GetTopEdgeShortTabWidgetStyle()
     return mTopEdgeShortTabWidgetStyle;
 }
 
+const sTabWidgetStyle *cTabWidgetStyles::GetTopEdgeTabWidgetStyle()
+{
+    if (mTopEdgeTabWidgetStyle == nullptr)
+        mTopEdgeTabWidgetStyle = TouchScreenFontManagerTabDetail::MakeTabStyle(
+            "TOP_EDGE", 0, 6, 0, false, sTabWidgetStyle::HORIZONTAL, "TAB_PANE_GREY_BLUE_BACKGROUND_BLUE_BORDER", 5);
+    return mTopEdgeTabWidgetStyle;
+}
+
 const sTabWidgetStyle *cTabWidgetStyles::GetFreeFixedWidthTabWidgetStyle()
 {
     if (mFreeFixedWidthTabWidgetStyle == nullptr)

@@ -127,6 +127,8 @@ public:
     static const sTabWidgetStyle *GetMainTabWidgetStyle();
     // Short top-edge tabs of 100 on a grey-blue pane.
     static const sTabWidgetStyle *GetTopEdgeShortTabWidgetStyle();
+    // The same top-edge tabs at their natural widths.
+    static const sTabWidgetStyle *GetTopEdgeTabWidgetStyle();
     // Free tabs of a fixed 70 pixels, whatever the scaling, on no pane.
     static const sTabWidgetStyle *GetFreeFixedWidthTabWidgetStyle();
 };
