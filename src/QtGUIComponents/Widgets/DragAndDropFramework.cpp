@@ -132,6 +132,12 @@ void cDragAndDropFramework::UpdateReceiverGeometry()
 bool cDragAndDropFramework::eventFilter(QObject *watched, QEvent *event)
 {
     auto *source = qobject_cast<cDragSource *>(watched);
+    if (source == nullptr && watched == mDragImageObject && mDragging && mDragSource == nullptr)
+    {
+        if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::TouchEnd)
+            AbandonDrag();
+        return false;
+    }
     if (source == nullptr && watched == mDragImageObject && mDragSource != nullptr)
         source = mDragSource;
     if (source == nullptr || !source->IsDraggable())
@@ -174,6 +180,11 @@ bool cDragAndDropFramework::Pressed(cDragSource *source, QPoint globalPoint, boo
 
 bool cDragAndDropFramework::Moved(cDragSource *source, QPoint globalPoint)
 {
+    if (mDragging && mDragSource == nullptr)
+    {
+        AbandonDrag();
+        return true;
+    }
     if (mDragImage != nullptr && mDragSource != nullptr)
     {
         if (QWidget *base = LayoutParent())
@@ -194,6 +205,11 @@ bool cDragAndDropFramework::Moved(cDragSource *source, QPoint globalPoint)
 
 bool cDragAndDropFramework::Released(cDragSource *source)
 {
+    if (mDragging && mDragSource == nullptr)
+    {
+        AbandonDrag();
+        return true;
+    }
     if (mDragImage != nullptr && mDragSource != nullptr)
     {
         Drop();
@@ -225,6 +241,7 @@ void cDragAndDropFramework::BeginDrag(cDragSource *source, QPoint globalPoint)
     }
     mDragImage = image;
     mDragImageObject = image;
+    mDragging = true;
     image->installEventFilter(this);
     QRect rect = image->geometry().translated(MapRectToBase(source).topLeft());
     if (image->height() < source->mapFromGlobal(globalPoint).y())
@@ -311,10 +328,34 @@ void cDragAndDropFramework::Notify()
     }
 }
 
+void cDragAndDropFramework::AbandonDrag()
+{
+    for (cDropReceiver *receiver : qAsConst(mReceivers))
+        receiver->HoverLeave();
+    if (mDragImage != nullptr)
+    {
+        if (mLayout != nullptr)
+            mLayout->RemoveFromLayer(mDragImage);
+        mDragImage->removeEventFilter(this);
+        mDragImage->deleteLater();
+    }
+    mTarget = nullptr;
+    mDragImage = nullptr;
+    mDragImageObject = nullptr;
+    mDragSource = nullptr;
+    mDragging = false;
+    mHovering = false;
+}
+
 void cDragAndDropFramework::Drop()
 {
     cDropReceiver *target = mTarget;
     cDragSource *source = mDragSource;
+    if (source == nullptr)
+    {
+        AbandonDrag();
+        return;
+    }
     if (target != nullptr)
         target->DropAction(source);
     source->DropEvent(target);
@@ -331,5 +372,6 @@ void cDragAndDropFramework::Drop()
     mDragImage = nullptr;
     mDragImageObject = nullptr;
     mDragSource = nullptr;
+    mDragging = false;
     mHovering = false;
 }

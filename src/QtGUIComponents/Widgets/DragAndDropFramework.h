@@ -120,6 +120,9 @@ private:
     void CheckHover(QPoint globalPoint);
     void Notify();
     void Drop();
+    // The source went during the drag (its frame was rebuilt): the image
+    // goes and nothing is dropped.
+    void AbandonDrag();
     // Source events; true swallows the event.
     bool Pressed(cDragSource *source, QPoint globalPoint, bool touch);
     bool Moved(cDragSource *source, QPoint globalPoint);
@@ -131,7 +134,9 @@ private:
     // The image as the object its events come from; compared only, since
     // it also filters the image's last events while the image dies.
     const QObject *mDragImageObject = nullptr;
-    cDragSource *mDragSource = nullptr;
+    // Weak: a page may rebuild its strips while one of them is dragged.
+    QPointer<cDragSource> mDragSource;
+    bool mDragging = false;
     QPoint mImageOffset;
     QPoint mPressPosition;
     QRect mBoundingRect;

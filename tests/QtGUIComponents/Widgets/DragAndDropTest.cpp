@@ -191,6 +191,30 @@ TEST_F(DragAndDropTest, DropTellsTargetSourceAndEveryReceiver)
     EXPECT_EQ(mSource->mDroppedOn, nullptr);
 }
 
+TEST_F(DragAndDropTest, ASourceDeletedMidDragEndsTheDragWithoutADrop)
+{
+    auto *target = new cTestReceiver(mHost.get(), QRect(300, 100, 100, 100));
+    mFramework->RegisterReceiver(target);
+    DragImageTo(QPoint(320, 120));
+    ASSERT_EQ(mFramework->GetTarget(), target);
+    QPointer<cDraggableWidget> image = mFramework->GetDragImage();
+    // The page rebuilds its strips under the finger.
+    delete mSource;
+    mSource = nullptr;
+    const QPoint global = mHost->mapToGlobal(QPoint(330, 130));
+    QMouseEvent move(QEvent::MouseMove, image->mapFromGlobal(global), global, Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(image.data(), &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, image->mapFromGlobal(global), global, Qt::LeftButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(image.data(), &release);
+    EXPECT_EQ(target->mDropped, 0);
+    EXPECT_FALSE(target->mHovered);
+    EXPECT_EQ(mFramework->GetDragImage(), nullptr);
+    EXPECT_TRUE(mLayout->WidgetsOnLayer(UI_LAYER_DRAG_IMAGE).isEmpty());
+    EXPECT_TRUE(QTest::qWaitFor([&image] { return image.isNull(); }, WaitLimits::ConditionMs()));
+}
+
 TEST_F(DragAndDropTest, ReceiverGeometryFollowsMovesFromTheEventLoop)
 {
     auto *receiver = new cTestReceiver(mHost.get(), QRect(300, 100, 100, 100));

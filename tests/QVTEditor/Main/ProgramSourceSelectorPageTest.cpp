@@ -1,0 +1,127 @@
+// The running program's source selector page, as a second unit on loopback
+// meets it: none of the page's control objects exist at start; a soft key's
+// bookmark to "VodAzuv/Audio/SourceSelector" opens the page, whose list,
+// fade, output popup and level drivers then appear under the unified
+// screen's prefix, and the fade-in control follows the rack's first
+// controller.
+#include "ProgramFixture.h"
+#include "ProgramHeldValue.h"
+
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/SourceSelectPageProtocol.h"
+#include "QVTCommon/Protocol/SourceSelectorProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace ProgramFixture
+{
+namespace ProgramSourceSelectorPageTest
+{
+namespace SP = SourceSelectPageProtocol;
+constexpr const char *PEER = "127.0.0.1/";
+constexpr const char *SCREEN = "Un ";
+constexpr char INTERFACE_BUILT[] = "UID Complete in:";
+
+std::string Named(const char *name)
+{
+    return std::string(SCREEN) + name;
+}
+
+std::vector<std::string> PageObjects()
+{
+    std::vector<std::string> names;
+    for (const char *name : {SP::SELECTOR_LIST, SP::FADE_IN, SP::FADE_OUT, SP::TYPE_LIST, SP::CHANNEL_LIST,
+                             SP::POPUP_ON_LEVEL})
+        names.push_back(Named(name));
+    for (int entry = 0; entry < 20; ++entry)
+    {
+        char name[64];
+        std::snprintf(name, sizeof name, SP::SLOT_ON_LEVEL_FORMAT, entry);
+        names.push_back(Named(name));
+    }
+    return names;
+}
+
+::testing::AssertionResult SendTo(cNameFinder &finder, const std::string &name, UWORD method,
+                                  const std::vector<UBYTE> &payload)
+{
+    const UWORD handle = finder.Find(PEER + name);
+    if (handle == INVALID_HANDLE)
+        return ::testing::AssertionFailure() << name << " not found";
+    const UWORD connection = finder.GetConnectionId();
+    cSyscallPollLocker lock;
+    cJTNetMessage message(UWORD(payload.size()));
+    message.mConnectionId = connection;
+    message.mDestination = handle;
+    message.mSource = finder.GetHandle();
+    message.mMethod = method;
+    message.SetLength(UWORD(payload.size()));
+    if (!payload.empty())
+        std::memcpy(message.GetDataBuffer(), payload.data(), payload.size());
+    SyscallSendMessage(message);
+    return ::testing::AssertionSuccess();
+}
+
+std::vector<UBYTE> GoToBookmark(const char *path)
+{
+    std::vector<UBYTE> payload{0, 0, 0, 0, 0};
+    payload.insert(payload.end(), path, path + std::strlen(path) + 1);
+    return payload;
+}
+
+std::string Controller(int number)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, SourceSelectorProtocol::CONTROLLER_NAME_FORMAT, number);
+    return name;
+}
+} // namespace ProgramSourceSelectorPageTest
+
+TEST_F(KalixVantorProgram, TheSourceSelectorPageMakesItsControlsWhenOpenedAndFollowsTheRack)
+{
+    using namespace ProgramSourceSelectorPageTest;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        const std::string softKeys = cUISoftControlManager::OBJECT_NAME;
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(PEER + softKeys) != INVALID_HANDLE; }));
+        for (const std::string &name : PageObjects())
+            EXPECT_EQ(finder.Find(PEER + name), INVALID_HANDLE) << name << " before the page";
+
+        bool opened = false;
+        for (int press = 0; press < 30 && !opened; ++press)
+        {
+            ASSERT_TRUE(SendTo(finder, softKeys, cUISoftControlManager::P_GO_TO_BOOKMARK,
+                               GoToBookmark("VodAzuv/Audio/SourceSelector")));
+            opened = cPeerUnit::WaitUntil(
+                [&] { return finder.Find(PEER + Named(SP::SELECTOR_LIST)) != INVALID_HANDLE; }, 2000);
+        }
+        ASSERT_TRUE(opened) << program.Output().constData();
+        for (const std::string &name : PageObjects())
+            EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(PEER + name) != INVALID_HANDLE; }))
+                << name;
+
+        // The rack's first controller takes a fade-in of 1.0 s; the page's
+        // fade-in control follows it through the screens' client.
+        ASSERT_TRUE(SendTo(finder, Controller(1), SourceSelectorProtocol::P_FADE_IN_TIME, {0x01, 0x00}));
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+            const std::vector<UBYTE> held = HeldValue(PEER + Named(SP::FADE_IN), PARAMETER_BASE);
+            return held.size() >= 2 && held[0] == 0x01 && held[1] == 0x00;
+        })) << "the fade-in control never showed 1.0 s";
+    }
+    EXPECT_TRUE(program.Stop());
+    const QByteArray output = program.Output();
+    EXPECT_FALSE(output.contains("Can't find")) << output.constData();
+    EXPECT_FALSE(output.contains("not unique")) << output.constData();
+}
+} // namespace ProgramFixture
