@@ -135,7 +135,7 @@ bool cDragAndDropFramework::eventFilter(QObject *watched, QEvent *event)
     if (source == nullptr && watched == mDragImageObject && mDragging && mDragSource == nullptr)
     {
         if (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::TouchEnd)
-            AbandonDrag();
+            EndDrag();
         return false;
     }
     if (source == nullptr && watched == mDragImageObject && mDragSource != nullptr)
@@ -182,7 +182,7 @@ bool cDragAndDropFramework::Moved(cDragSource *source, QPoint globalPoint)
 {
     if (mDragging && mDragSource == nullptr)
     {
-        AbandonDrag();
+        EndDrag();
         return true;
     }
     if (mDragImage != nullptr && mDragSource != nullptr)
@@ -207,7 +207,7 @@ bool cDragAndDropFramework::Released(cDragSource *source)
 {
     if (mDragging && mDragSource == nullptr)
     {
-        AbandonDrag();
+        EndDrag();
         return true;
     }
     if (mDragImage != nullptr && mDragSource != nullptr)
@@ -328,7 +328,7 @@ void cDragAndDropFramework::Notify()
     }
 }
 
-void cDragAndDropFramework::AbandonDrag()
+void cDragAndDropFramework::EndDrag()
 {
     for (cDropReceiver *receiver : qAsConst(mReceivers))
         receiver->HoverLeave();
@@ -353,25 +353,11 @@ void cDragAndDropFramework::Drop()
     cDragSource *source = mDragSource;
     if (source == nullptr)
     {
-        AbandonDrag();
+        EndDrag();
         return;
     }
     if (target != nullptr)
         target->DropAction(source);
     source->DropEvent(target);
-    for (cDropReceiver *receiver : qAsConst(mReceivers))
-        receiver->HoverLeave();
-    if (mDragImage != nullptr)
-    {
-        if (mLayout != nullptr)
-            mLayout->RemoveFromLayer(mDragImage);
-        mDragImage->removeEventFilter(this);
-        mDragImage->deleteLater();
-    }
-    mTarget = nullptr;
-    mDragImage = nullptr;
-    mDragImageObject = nullptr;
-    mDragSource = nullptr;
-    mDragging = false;
-    mHovering = false;
+    EndDrag();
 }

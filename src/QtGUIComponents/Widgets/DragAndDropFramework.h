@@ -120,9 +120,9 @@ private:
     void CheckHover(QPoint globalPoint);
     void Notify();
     void Drop();
-    // The source went during the drag (its frame was rebuilt): the image
-    // goes and nothing is dropped.
-    void AbandonDrag();
+    // The drag is over, dropped or not (its source may have gone: its frame
+    // was rebuilt): the hovers end and the image goes.
+    void EndDrag();
     // Source events; true swallows the event.
     bool Pressed(cDragSource *source, QPoint globalPoint, bool touch);
     bool Moved(cDragSource *source, QPoint globalPoint);
