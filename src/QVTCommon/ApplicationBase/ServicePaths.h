@@ -80,6 +80,18 @@ struct sServicePaths
     QString mIPControllerSurfaceUpperKeyFunctionFilePath;
     QString mIPControllerSurfaceLowerKeyFunctionFilePath;
     QString mIPControllerDefaultCCShiftFunctionFilePath;
+    // The utility pages' files: the time before which the history hides
+    // earlier runs' entries, the surface's own event log folder (ending in
+    // a separator), the log archive relative to the USB drive's folder
+    // ("%1" left for the time), the firmware-update request marker, and the
+    // new firmware's version files relative to the USB drive's folder (each
+    // beginning with a separator).
+    QString mClearHistoryTimeStampFilePath;
+    QString mSurfaceEventLogDirectory;
+    QString mUSBEventLogArchive;
+    QString mFirmwareUpdateRequestFilePath;
+    QString mNewSurfaceFirmwareVersionRelativePath;
+    QString mNewVodAzuvFirmwareVersionRelativePath;
 };
 
 // Any thread; copies the paths under a lock.

@@ -263,5 +263,11 @@ void cFileLocations::InstallServicePaths()
     paths.mIPControllerSurfaceUpperKeyFunctionFilePath = IPControllerSurfaceUpperKeyFunctionFilePath();
     paths.mIPControllerSurfaceLowerKeyFunctionFilePath = IPControllerSurfaceLowerKeyFunctionFilePath();
     paths.mIPControllerDefaultCCShiftFunctionFilePath = IPControllerDefaultCCShiftFunctionFilePath();
+    paths.mClearHistoryTimeStampFilePath = ClearHistoryTimeStamp();
+    paths.mSurfaceEventLogDirectory = SurfaceEventLogDirectory();
+    paths.mUSBEventLogArchive = USBEventLogArchive();
+    paths.mFirmwareUpdateRequestFilePath = FirmwareUpdateRequestFilePath();
+    paths.mNewSurfaceFirmwareVersionRelativePath = NewSurfaceFirmwareVersionRelativePath();
+    paths.mNewVodAzuvFirmwareVersionRelativePath = NewVodAzuvFirmwareVersionRelativePath();
     SetServicePaths(paths);
 }

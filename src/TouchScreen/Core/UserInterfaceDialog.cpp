@@ -20,7 +20,7 @@
 #include "TouchScreen/Core/UIExternalScreenNetObject.h"
 #include "TouchScreen/Core/UISceneCustomMIDI.h"
 #include "TouchScreen/Core/UserInterfaceDialogShared.h"
-#include "TouchScreen/Forms/Setup/EventLogForm.h"
+#include "TouchScreen/Forms/Setup/SetupUtility/EventLogForm.h"
 #include "TouchScreen/Forms/Unconnected/ShowRecallSplashScreen.h"
 #include "TouchScreen/Forms/Unconnected/UnconnectedDisplayDriver.h"
 

@@ -45,7 +45,7 @@
 #include "TouchScreen/Core/WestMenuHandler.h"
 #include "TouchScreen/Forms/Home/CornerForms.h"
 #include "TouchScreen/Forms/Scenes/SceneConfirmationPopupsForm.h"
-#include "TouchScreen/Forms/Setup/EventLogForm.h"
+#include "TouchScreen/Forms/Setup/SetupUtility/EventLogForm.h"
 #include "TouchScreen/Forms/Setup/TalkbackAssignmentForm.h"
 #include "TouchScreen/Forms/Unconnected/UnconnectedDisplayDriver.h"
 

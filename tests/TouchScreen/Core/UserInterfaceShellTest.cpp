@@ -40,7 +40,7 @@
 #include "TouchScreen/Core/UITalkbackNetObject.h"
 #include "TouchScreen/Core/UtilitySetupMenuHandler.h"
 #include "TouchScreen/Core/WestMenuHandler.h"
-#include "TouchScreen/Forms/Setup/EventLogForm.h"
+#include "TouchScreen/Forms/Setup/SetupUtility/EventLogForm.h"
 #include "TouchScreen/Forms/Unconnected/ShowRecallSplashScreen.h"
 #include "TouchScreen/Forms/Setup/TalkbackAssignmentForm.h"
 #include "TouchScreen/Forms/Unconnected/UnconnectedDisplayDriver.h"

@@ -8,6 +8,8 @@
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Setup/MIDISecuritySetupForm.h"
 #include "TouchScreen/Forms/Setup/Memory/ShowManagerForm.h"
+#include "TouchScreen/Forms/Setup/SetupUtility/CalibrateForm.h"
+#include "TouchScreen/Forms/Setup/SetupUtility/DateTimeForm.h"
 #include "TouchScreen/Forms/Setup/TabbedForm.h"
 
 #include <iterator>
@@ -84,6 +86,18 @@ void cUtilitySetupForm::AboutToShowForm()
         cTab *tab = mTree.GetPageTab(UtilitySetupFormDetail::SHOW_MANAGER_TAB);
         tab->SetLinkedObject(mShowManager);
         mUi->mTabWidget->LazyLoadTab(tab);
+    }
+    // No tab shows these two yet: they are made with the screen's first
+    // showing, once the user interface's managers exist, and stay hidden.
+    if (mDateTime == nullptr)
+    {
+        mDateTime = new cDateTimeForm(*this, this);
+        mDateTime->hide();
+    }
+    if (mCalibrate == nullptr)
+    {
+        mCalibrate = new cCalibrateForm(*this, this);
+        mCalibrate->hide();
     }
     cFormBase::AboutToShowForm();
 }

@@ -3,7 +3,9 @@
 // until its other pages are built, two main tabs: Memory holding the show
 // manager, made when the screen is first shown, and Control holding the
 // MIDI network security page, made when its tab is first shown. Before the
-// screen is shown it records the page asked for.
+// screen is shown it records the page asked for. The date and time page and
+// the calibration page are made with the show manager and kept, hidden,
+// until tabs of their own show them.
 #pragma once
 
 #include "QVTQtGUIComponents/BookmarkCandidate.h"
@@ -14,6 +16,8 @@
 #include <memory>
 
 class Ui_cTabbedForm;
+class cCalibrateForm;
+class cDateTimeForm;
 class cEventLogForm;
 class cMIDISecuritySetupForm;
 class cMetaTabWidget;
@@ -42,6 +46,9 @@ public:
     cShowManagerForm *GetShowManagerForm() const { return mShowManager; }
     // Null until its tab is first shown.
     cMIDISecuritySetupForm *GetMIDISecuritySetupForm() const { return mMIDISecurity; }
+    // Null until the screen is first shown.
+    cDateTimeForm *GetDateTimeForm() const { return mDateTime; }
+    cCalibrateForm *GetCalibrateForm() const { return mCalibrate; }
     cMetaTabWidget *GetMainTabWidget() const;
     cTabWidget *GetPageTabWidget() const;
 
@@ -59,6 +66,8 @@ private:
     cEventLogForm *mEventLog;
     cShowManagerForm *mShowManager = nullptr;
     cMIDISecuritySetupForm *mMIDISecurity = nullptr;
+    cDateTimeForm *mDateTime = nullptr;
+    cCalibrateForm *mCalibrate = nullptr;
     int mScreenState = -1;
     QString mBookmarkPath;
 };

@@ -18,8 +18,8 @@
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/Setup/Config/NetworkFormParent.h"
-#include "TouchScreen/Forms/Setup/EventLogForm.h"
-#include "TouchScreen/Forms/Setup/FirmwareUpdateForm.h"
+#include "TouchScreen/Forms/Setup/SetupUtility/EventLogForm.h"
+#include "TouchScreen/Forms/Setup/SetupUtility/FirmwareUpdateForm.h"
 #include "TouchScreen/Forms/Unconnected/SelectTargetSurfaceFormParent.h"
 #include "TouchScreen/Forms/Unconnected/SelectTargetVodAzuvFormParent.h"
 #include "TouchScreen/Forms/Unconnected/UnconnectedSubForm.h"
@@ -414,7 +414,9 @@ void cUnconnectedRootForm::EventLogsPressed()
 {
     OpenSubPage(SUB_PAGE_DIAGNOSTICS, tr("Diagnostics"), QStringLiteral("UnconnectedEventLogForm"),
                 [this]() -> cFormBase * {
-                    mEventLog = new cEventLogForm(*this, nullptr);
+                    // Beside the touch-screen dialog's page, which may
+                    // exist, under names of its own.
+                    mEventLog = new cEventLogForm(*this, nullptr, cEventLogForm::UNCONNECTED_NAMES);
                     mEventLog->SetHelpName(QStringLiteral("UnconnectedEventLogs"));
                     return mEventLog;
                 });

@@ -15,7 +15,7 @@
 #include "TouchScreen/Forms/Home/SystemInfoPanel.h"
 #include "TouchScreen/Forms/Home/VodAzuvSystemNode.h"
 #include "TouchScreen/Forms/KeyboardForm.h"
-#include "TouchScreen/Forms/Setup/EventLogForm.h"
+#include "TouchScreen/Forms/Setup/SetupUtility/EventLogForm.h"
 
 #include "TouchScreen/Forms/Home/HomeScreenFixture.h"
 

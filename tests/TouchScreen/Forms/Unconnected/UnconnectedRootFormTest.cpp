@@ -12,8 +12,8 @@
 #include "Support/QtPrinters.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Forms/Setup/Config/NetworkFormParent.h"
-#include "TouchScreen/Forms/Setup/EventLogForm.h"
-#include "TouchScreen/Forms/Setup/FirmwareUpdateForm.h"
+#include "TouchScreen/Forms/Setup/SetupUtility/EventLogForm.h"
+#include "TouchScreen/Forms/Setup/SetupUtility/FirmwareUpdateForm.h"
 #include "TouchScreen/Forms/Unconnected/UnconnectedRootForm.h"
 #include "TouchScreen/Forms/Unconnected/UnconnectedSubForm.h"
 
@@ -225,6 +225,45 @@ TEST_F(UnconnectedRootForm, SubPagesAreBuiltOnceAndBackGivesTheHelpBackToTheRoot
     auto *firmware = qobject_cast<cFirmwareUpdateForm *>(page->GetSubPage(R::SUB_PAGE_FIRMWARE)->GetPage());
     ASSERT_NE(firmware, nullptr);
     EXPECT_EQ(firmware->GetHelpName(), QStringLiteral("UnconnectedFirmwareUpdate"));
+}
+
+// The touch-screen dialog's event log page outlives the screens it is shown
+// on, so a failure page shown once the interface was built opens its own
+// Diagnostics page beside it: the two register no name twice, and the
+// dialog's page, whose clients a connected unit's servers link to, keeps
+// its names.
+TEST_F(UnconnectedRootForm, TheDiagnosticsPageNamesItsObjectsApartFromTheDialogsEventLogPage)
+{
+    Start();
+    ASSERT_TRUE(StartSurface());
+    ASSERT_TRUE(StartRack());
+    const auto named = [](const char *base, const char *suffix) {
+        return std::string(cControlData::ApplyPrefix(TOUCHSCREEN_UNIFIED, base).mName) + suffix;
+    };
+    const cEventLogForm::sNames dialogs = cEventLogForm::DIALOG_NAMES;
+    const cEventLogForm::sNames unconnected = cEventLogForm::UNCONNECTED_NAMES;
+    const std::string dialogsClient = named(dialogs.mAggregator, " Vantor Event Log Client");
+    const std::string dialogsList = named(dialogs.mListDriver, "");
+    auto dialogsPage = std::make_unique<cEventLogForm>(Dialog(), nullptr);
+    ASSERT_TRUE(Registered(dialogsClient.c_str()));
+    ASSERT_TRUE(Registered(dialogsList.c_str())) << "both units usable: the list has its driver";
+
+    R *page = ShowFailure(9);
+    testing::internal::CaptureStdout();
+    page->EventLogsPressed();
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(printed.find("not unique"), std::string::npos) << printed;
+    ASSERT_NE(page->GetEventLogForm(), nullptr);
+    EXPECT_TRUE(Registered(named(unconnected.mAggregator, " Vantor Event Log Client").c_str()));
+    EXPECT_TRUE(Registered(named(unconnected.mListDriver, "").c_str()));
+
+    // The next failure page replaces this one and its Diagnostics page;
+    // the dialog's page stays.
+    ShowFailure(1);
+    EXPECT_FALSE(Registered(named(unconnected.mAggregator, " Vantor Event Log Client").c_str()));
+    EXPECT_TRUE(Registered(dialogsClient.c_str()));
+    EXPECT_TRUE(Registered(dialogsList.c_str()));
+    dialogsPage.reset();
 }
 
 TEST_F(UnconnectedRootForm, TheNetworkPageShowsTheUnitsThatAnswer)

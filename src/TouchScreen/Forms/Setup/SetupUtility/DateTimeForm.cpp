@@ -25,9 +25,6 @@ namespace DateTimeFormDetail
 {
 constexpr int WIDTH = 790;
 constexpr int HEIGHT = 600;
-const char HOUR_NAME[] = "DateTime Edit Hour";
-const char MINUTE_NAME[] = "DateTime Edit Minute";
-const char SECOND_NAME[] = "DateTime Edit Second";
 } // namespace DateTimeFormDetail
 
 cDateTimeForm::cDateTimeForm(const cControlData &controlData, QWidget *parent)
@@ -130,9 +127,9 @@ void cDateTimeForm::CreateDrivers()
         made->setParent(this);
         return made;
     };
-    mHourDriver = driver(mHourEdit, HOUR_NAME, 23);
-    mMinuteDriver = driver(mMinuteEdit, MINUTE_NAME, 59);
-    mSecondDriver = driver(mSecondEdit, SECOND_NAME, 59);
+    mHourDriver = driver(mHourEdit, HOUR_DRIVER_NAME, 23);
+    mMinuteDriver = driver(mMinuteEdit, MINUTE_DRIVER_NAME, 59);
+    mSecondDriver = driver(mSecondEdit, SECOND_DRIVER_NAME, 59);
     ConnectDrivers();
 }
 

@@ -19,6 +19,11 @@ class cDateTimeForm : public cPlainForm
 {
     Q_OBJECT
 public:
+    // The value controls' drivers, each under the screen's prefix.
+    static constexpr const char *HOUR_DRIVER_NAME = "DateTime Edit Hour";
+    static constexpr const char *MINUTE_DRIVER_NAME = "DateTime Edit Minute";
+    static constexpr const char *SECOND_DRIVER_NAME = "DateTime Edit Second";
+
     // GUI thread, all of it. The UI manager holder's date/time client
     // exists by now; without one the page shows this computer's clock and
     // sets nothing.

@@ -3,7 +3,7 @@
 // rows of both views, clearing and its time stamp across a restart, the
 // copy to a USB key in a temporary folder with its report and failures,
 // and what the page shows at factor 1 and 1.5.
-#include "TouchScreen/Forms/Setup/EventLogForm.h"
+#include "TouchScreen/Forms/Setup/SetupUtility/EventLogForm.h"
 
 #include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/ArchiveManager/ArchiveManager.h"
@@ -54,11 +54,13 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(mHome.isValid());
+        mSavedPaths = GetServicePaths();
+        mPaths = mSavedPaths;
         mPaths.mClearHistoryTimeStampFilePath = mHome.filePath(QStringLiteral("Data/ClearHistoryTimeStamp.dat"));
         mPaths.mEventExportParentDirectory = mHome.filePath(QStringLiteral("Data/ExportedEventLogs"));
         mPaths.mSurfaceEventLogDirectory = mHome.filePath(QStringLiteral("Surface/EventLogs/"));
         mPaths.mUSBEventLogArchive = QStringLiteral("Norvik-Kalix/EventLogs/All Logs %1.tar.gz");
-        UtilityPagePaths::Install(mPaths);
+        SetServicePaths(mPaths);
         mModel = std::make_unique<cTouchScreenModel>(GetParam());
         mKey = std::make_unique<cUtilityPageTestKey>();
         ASSERT_TRUE(mKey->IsValid());
@@ -69,7 +71,7 @@ protected:
         mForm.reset();
         mKey.reset();
         mModel.reset();
-        UtilityPagePaths::Clear();
+        SetServicePaths(mSavedPaths);
     }
     void MakeForm()
     {
@@ -131,7 +133,8 @@ protected:
 
     cFormTestSwitchImages mSwitchImages;
     QTemporaryDir mHome;
-    sUtilityPagePaths mPaths;
+    sServicePaths mSavedPaths;
+    sServicePaths mPaths;
     std::unique_ptr<cTouchScreenModel> mModel;
     std::unique_ptr<cUtilityPageTestKey> mKey;
     std::unique_ptr<cEventLogForm> mForm;

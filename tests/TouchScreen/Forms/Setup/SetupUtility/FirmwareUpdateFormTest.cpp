@@ -2,7 +2,7 @@
 // version file's reading and the checks against the hardware (a table),
 // what the page shows as the key comes and goes, the confirmation chain of
 // both flavours and the update marker it leaves.
-#include "TouchScreen/Forms/Setup/FirmwareUpdateForm.h"
+#include "TouchScreen/Forms/Setup/SetupUtility/FirmwareUpdateForm.h"
 
 #include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Surface/USBHotPlugFileManager.h"
@@ -93,12 +93,14 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(mHome.isValid());
+        mSavedPaths = GetServicePaths();
+        mPaths = mSavedPaths;
         mPaths.mFirmwareUpdateRequestFilePath = mHome.filePath(QStringLiteral("update_requested"));
         mPaths.mNewSurfaceFirmwareVersionRelativePath =
             QStringLiteral("/Norvik-Kalix/Firmware/QVT-SurfaceFirmware/QVTSurfaceVersion");
         mPaths.mNewVodAzuvFirmwareVersionRelativePath =
             QStringLiteral("/Norvik-Kalix/Firmware/QVT-VodAzuvFirmware/QVTStageBoxVersion");
-        UtilityPagePaths::Install(mPaths);
+        SetServicePaths(mPaths);
         mModel = std::make_unique<cTouchScreenModel>(GetParam());
         mKey = std::make_unique<cUtilityPageTestKey>();
         ASSERT_TRUE(mKey->IsValid());
@@ -108,7 +110,7 @@ protected:
         mForm.reset();
         mKey.reset();
         mModel.reset();
-        UtilityPagePaths::Clear();
+        SetServicePaths(mSavedPaths);
     }
     void MakeForm(bool unconnected)
     {
@@ -141,7 +143,8 @@ protected:
 
     cFormTestSwitchImages mSwitchImages;
     QTemporaryDir mHome;
-    sUtilityPagePaths mPaths;
+    sServicePaths mSavedPaths;
+    sServicePaths mPaths;
     std::unique_ptr<cTouchScreenModel> mModel;
     std::unique_ptr<cUtilityPageTestKey> mKey;
     std::unique_ptr<cFirmwareUpdateForm> mForm;

@@ -1,4 +1,4 @@
-#include "TouchScreen/Forms/Setup/FirmwareUpdateForm.h"
+#include "TouchScreen/Forms/Setup/SetupUtility/FirmwareUpdateForm.h"
 
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
@@ -58,7 +58,7 @@ const char *const POPUP_NAMES[cFirmwareUpdateForm::NUMBER_OF_POPUPS] = {
 cFirmwareUpdateForm::cFirmwareUpdateForm(const cControlData &controlData, bool fullScreenPopups, bool unconnected,
                                          QWidget *parent)
     : cPlainForm(controlData, parent, FirmwareUpdateFormDetail::WIDTH, FirmwareUpdateFormDetail::HEIGHT),
-      mVersions(std::make_unique<cUIFirmwareVersions>()), mPaths(UtilityPagePaths::Current()),
+      mVersions(std::make_unique<cUIFirmwareVersions>()), mPaths(GetServicePaths()),
       mUnconnected(unconnected)
 {
     setObjectName(QStringLiteral("FirmwareUpdateForm"));

@@ -1,4 +1,4 @@
-#include "TouchScreen/Forms/Setup/EventLogForm.h"
+#include "TouchScreen/Forms/Setup/SetupUtility/EventLogForm.h"
 
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
@@ -35,8 +35,6 @@
 
 namespace EventLogFormDetail
 {
-constexpr char AGGREGATOR_NAME[] = "Event Log Form";
-constexpr char LIST_DRIVER_NAME[] = "Event Log List";
 constexpr int WIDTH = 790;
 constexpr int HEIGHT = 600;
 constexpr int BUTTON_WIDTH = 180;
@@ -69,9 +67,9 @@ bool IsUsable(const cDiscoveryObjectBase *unit)
 
 const char *const cEventLogForm::MARKER_TEXT = "...<Max displayed events exceeded, some events not shown>...";
 
-cEventLogForm::cEventLogForm(const cControlData &controlData, QWidget *parent)
+cEventLogForm::cEventLogForm(const cControlData &controlData, QWidget *parent, const sNames &names)
     : cPlainForm(controlData, parent, EventLogFormDetail::WIDTH, EventLogFormDetail::HEIGHT),
-      mPaths(UtilityPagePaths::Current()), mCopyGuard(new QTimer(this))
+      mPaths(GetServicePaths()), mCopyGuard(new QTimer(this))
 {
     using namespace EventLogFormDetail;
     setObjectName(QStringLiteral("EventLogForm"));
@@ -122,7 +120,7 @@ cEventLogForm::cEventLogForm(const cControlData &controlData, QWidget *parent)
     }
 
     {
-        const sNetObjectName name = cControlData::ApplyPrefix(GetTouchScreenType(), AGGREGATOR_NAME);
+        const sNetObjectName name = cControlData::ApplyPrefix(GetTouchScreenType(), names.mAggregator);
         cSyscallPollLocker lock;
         mAggregator = new cEventLogAggregator(name);
     }
@@ -142,7 +140,7 @@ cEventLogForm::cEventLogForm(const cControlData &controlData, QWidget *parent)
     if (IsSurfaceUsable() && IsRackUsable())
     {
         mListDriver = new cListboxControlDriverWrapper(
-            mListbox, cControlData::ApplyPrefix(GetTouchScreenType(), LIST_DRIVER_NAME).mName,
+            mListbox, cControlData::ApplyPrefix(GetTouchScreenType(), names.mListDriver).mName,
             GetExternalControllerManager(), cListboxControlDriverWrapper::CONTINUOUS_WITH_DELTAS);
         mListDriver->setParent(this);
     }

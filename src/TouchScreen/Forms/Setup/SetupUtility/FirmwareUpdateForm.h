@@ -8,9 +8,9 @@
 // page follows the USB key only while shown.
 #pragma once
 
+#include "QVTCommon/ApplicationBase/ServicePaths.h"
 #include "QVTQtGUIComponents/PlainForm.h"
 #include "TouchScreen/Forms/Setup/SetupUtility/FirmwareVersionCheck.h"
-#include "TouchScreen/Forms/Setup/SetupUtility/UtilityPagePaths.h"
 
 #include <QList>
 #include <QMetaObject>
@@ -74,7 +74,7 @@ private:
     bool IsUSBPresent() const;
 
     std::unique_ptr<cUIFirmwareVersions> mVersions;
-    sUtilityPagePaths mPaths;
+    sServicePaths mPaths;
     FirmwareVersionCheck::sCurrentVersion mCurrentRack;
     FirmwareVersionCheck::sCurrentVersion mCurrentSurface;
     FirmwareVersionCheck::sNewVersion mNewSurfaceVersion;

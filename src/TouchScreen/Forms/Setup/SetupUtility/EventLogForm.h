@@ -11,10 +11,10 @@
 // collecting while hidden. GUI thread, all of it.
 #pragma once
 
+#include "QVTCommon/ApplicationBase/ServicePaths.h"
 #include "QVTCommon/FileEventLogger/TraceEvent.h"
 #include "QVTQtGUIComponents/PlainForm.h"
 #include "TouchScreen/Core/EventLogSources.h"
-#include "TouchScreen/Forms/Setup/SetupUtility/UtilityPagePaths.h"
 
 #include <QList>
 #include <QMap>
@@ -43,8 +43,20 @@ public:
     static constexpr int KEEP_NEWEST = 149;
     static constexpr int COPY_GUARD_MS = 30000;
     static const char *const MARKER_TEXT;
+    // The names of the page's aggregator (its clients are named after it)
+    // and of its list's driver, each under the screen's prefix. The
+    // connected unit's servers link to the clients of the touch-screen
+    // dialog's page, which keeps the first names; the unconnected screens'
+    // page, which may live beside it, takes the second.
+    struct sNames
+    {
+        const char *mAggregator;
+        const char *mListDriver;
+    };
+    static constexpr sNames DIALOG_NAMES = {"Event Log Form", "Event Log List"};
+    static constexpr sNames UNCONNECTED_NAMES = {"Unconnected Event Log Form", "Unconnected Event Log List"};
 
-    cEventLogForm(const cControlData &controlData, QWidget *parent);
+    cEventLogForm(const cControlData &controlData, QWidget *parent, const sNames &names = DIALOG_NAMES);
     ~cEventLogForm() override;
 
     void AboutToShowForm() override;
@@ -114,7 +126,7 @@ private:
     static bool IsRackUsable();
 
     eEventFormType mFormType = EVENT_FORM_HISTORY;
-    sUtilityPagePaths mPaths;
+    sServicePaths mPaths;
     cSortedListboxWidget *mListbox = nullptr;
     cSwitchWidget *mCopyToUSBButton = nullptr;
     cSwitchWidget *mClearLogsButton = nullptr;
