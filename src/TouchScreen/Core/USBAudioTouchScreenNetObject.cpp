@@ -575,10 +575,10 @@ void cUSBAudioTouchScreenNetObject::EntrypointMessage(cJTNetMessage &message)
         RecordingArmed(message);
         return;
     case P_DISK_FULL:
-        if (hasByte && (message.GetDataBufferUBYTE(0) != 0) != mDiskFull)
+        if (hasByte && (message.GetDataBufferUBYTE(0) != 0) != mDiskFull.load())
         {
             mDiskFull = message.GetDataBufferUBYTE(0) != 0;
-            emit DiskFullSignal(mDiskFull);
+            emit DiskFullSignal(mDiskFull.load());
         }
         return;
     default:

@@ -56,6 +56,8 @@ public:
     UWORD GetPlayListCount() const { return mPlayListCount.load(); }
     UWORD GetRecListCount() const { return mRecListCount.load(); }
     UWORD GetUnlockDelay() const { return mUnlockDelay.load(); }
+    // The manager's last disk-full report.
+    bool IsDiskFull() const { return mDiskFull.load(); }
 
     // Dispatch thread.
     void EntrypointMessage(cJTNetMessage &message) override;
@@ -118,5 +120,5 @@ private:
     std::atomic<bool> mStopPressed{false};
     std::atomic<UWORD> mSelectionDelay{0};
     std::atomic<UWORD> mUnlockDelay{0};
-    bool mDiskFull = false;
+    std::atomic<bool> mDiskFull{false};
 };

@@ -22,8 +22,7 @@ namespace UISoftControlManagerDetail
 // Pages that exist on a console but not in this program.
 const char *const INVALID_BOOKMARK_PATHS[] = {
     "Surface/Config/TargetVodAzuv", "Surface/ExternalScreen",   "Utility/Utility/DateTime",
-    "Utility/Utility/Calibration",  "Utility/Utility/Diagnostic", "Utility/Utility/Firmware",
-    "Surface/Audio/USBAudio"};
+    "Utility/Utility/Calibration",  "Utility/Utility/Diagnostic", "Utility/Utility/Firmware"};
 
 // DCA strip numbers above the 24 DCAs are the mute groups.
 constexpr UBYTE LAST_DCA_NUMBER = 23;

@@ -14,6 +14,7 @@
 #include "TouchScreen/Forms/Setup/Audio/OptionCardParentForm.h"
 #include "TouchScreen/Forms/Setup/Audio/SIPSafeForm.h"
 #include "TouchScreen/Forms/Setup/Audio/SurfaceAudioSyncForm.h"
+#include "TouchScreen/Forms/Setup/Audio/USBAudioManagerForm.h"
 #include "TouchScreen/Forms/Setup/Config/NetworkFormParent.h"
 #include "TouchScreen/Forms/Setup/Control/BrightnessSetupForm.h"
 #include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm.h"
@@ -49,6 +50,7 @@ constexpr sSetupPageTab PAGE_TABS[] = {
     {F::MAIN_AUDIO, "SIP", true, nullptr, "SIP", F::PAGE_SIP},
     {F::MAIN_AUDIO, "I/O Port", true, nullptr, "IOPort", F::PAGE_IO_PORT},
     {F::MAIN_AUDIO, "Audio Sync", true, nullptr, "AudioSync", F::PAGE_AUDIO_SYNC},
+    {F::MAIN_AUDIO, "USB Audio", true, nullptr, "USBAudio", F::PAGE_USB_AUDIO},
     {F::MAIN_AUDIO, "Metering Ballistics", true, nullptr, "MeteringBallistics", F::PAGE_METERING_BALLISTICS},
     {F::MAIN_CONFIG, "Network", true, nullptr, "Network", F::PAGE_NETWORK},
     {F::MAIN_CONTROLLERS, "Device Manager", true, nullptr, "DeviceManager", F::PAGE_DEVICE_MANAGER},
@@ -68,6 +70,7 @@ constexpr sScreenStatePage SCREEN_STATES[] = {
     {SCREEN_STATE_SURFACE_DIMMER, F::PAGE_DIMMER},
     {SCREEN_STATE_SURFACE_STRIP_ASSIGN, F::PAGE_STRIP_ASSIGN},
     {SCREEN_STATE_SURFACE_AUDIO_SYNC, F::PAGE_AUDIO_SYNC},
+    {SCREEN_STATE_SURFACE_USB_AUDIO, F::PAGE_USB_AUDIO},
     {SCREEN_STATE_SURFACE_SOFT_KEYS, F::PAGE_SOFT_KEYS},
     {SCREEN_STATE_SURFACE_SIP, F::PAGE_SIP},
 };
@@ -75,6 +78,7 @@ constexpr sScreenStatePage SCREEN_STATES[] = {
 constexpr F::ePage CREATE_ALL_ORDER[] = {F::PAGE_PAFL,
                                          F::PAGE_SIP,
                                          F::PAGE_AUDIO_SYNC,
+                                         F::PAGE_USB_AUDIO,
                                          F::PAGE_IO_PORT,
                                          F::PAGE_METERING_BALLISTICS,
                                          F::PAGE_STRIP_ASSIGN,
@@ -171,6 +175,7 @@ cFormBase *cSurfaceSetupForm::MakePage(ePage page)
     case PAGE_SIP: return new cSIPSafeForm(data, nullptr);
     case PAGE_IO_PORT: return new cOptionCardParentForm(true, data, this, parent);
     case PAGE_AUDIO_SYNC: return new cSurfaceAudioSyncForm(data, parent);
+    case PAGE_USB_AUDIO: return new cUSBAudioManagerForm(data, nullptr);
     case PAGE_METERING_BALLISTICS: return new cMeteringBallisticsForm(data, parent);
     case PAGE_NETWORK:
     {
@@ -251,11 +256,6 @@ void cSurfaceSetupForm::SelectedIPCtlrUnitChanged()
 
 void cSurfaceSetupForm::SetScreenState(eScreenState state)
 {
-    if (int(state) == SCREEN_STATE_SURFACE_USB_AUDIO)
-    {
-        ERR_TRACE("Unable to handle USB Audio Screen State");
-        return;
-    }
     for (const auto &entry : SurfaceSetupFormDetail::SCREEN_STATES)
         if (entry.mState == int(state))
         {
@@ -282,9 +282,9 @@ int cSurfaceSetupForm::GetBrightnessConnectCount() const
     return dimmer != nullptr ? dimmer->GetConnectCount() : 0;
 }
 
-bool cSurfaceSetupForm::CanGoToBookmark(const QString &path)
+bool cSurfaceSetupForm::CanGoToBookmark(const QString &)
 {
-    return path != QLatin1String("Audio/USBAudio");
+    return true;
 }
 
 BookmarkCandidateList cSurfaceSetupForm::GetBookmarkCandidates() const

@@ -2,7 +2,8 @@
 // Controllers) over rows of page tabs, each page made the first time its
 // tab shows and kept for the screen's life. Besides the mix rack setup
 // screen's duties it hands the touch screen's rotary to the dimmer page's
-// brightness control, refuses the USB audio path, and records the
+// brightness control, opens the USB audio page for its screen state, and
+// records the
 // topology of the rack-to-surface link.
 #pragma once
 
@@ -36,6 +37,7 @@ public:
         PAGE_SIP,
         PAGE_IO_PORT,
         PAGE_AUDIO_SYNC,
+        PAGE_USB_AUDIO,
         PAGE_METERING_BALLISTICS,
         PAGE_NETWORK,
         PAGE_DEVICE_MANAGER,
@@ -59,7 +61,7 @@ public:
     cSurfaceSetupForm(const cControlData &controlData, QWidget *parent);
     ~cSurfaceSetupForm() override;
 
-    // 1, 9, 13, 14 and 17; others are traced and change nothing.
+    // 0, 1, 9, 13, 14 and 17; others are traced and change nothing.
     void SetScreenState(eScreenState state);
     // The last state handled; -1 before any.
     int GetScreenState() const { return mScreenState; }
@@ -69,7 +71,7 @@ public:
     int GetBrightnessConnectCount() const;
 
     BookmarkCandidateList GetBookmarkCandidates() const;
-    // False for the USB audio page, which this surface lacks.
+    // Every path may be tried; one the screen lacks opens nothing.
     static bool CanGoToBookmark(const QString &path);
     void GoToBookmark(const QString &path);
     QString GetCurrentFormPath() const;

@@ -374,17 +374,22 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(sSurfaceState{1, "Control/Dimmer", nullptr}, sSurfaceState{9, "Control/StripAssign", nullptr},
                     sSurfaceState{13, "Audio/AudioSync", nullptr}, sSurfaceState{14, "Control/SoftKeys", nullptr},
                     sSurfaceState{17, "Audio/SIP", nullptr},
-                    sSurfaceState{0, "Control/StripAssign", "Unable to handle USB Audio Screen State"},
+                    sSurfaceState{0, "Audio/USBAudio", nullptr},
                     sSurfaceState{12, "Control/StripAssign", "Unknown screen state 12"}));
 
-TEST_P(SetupContainersTest, TheSurfaceRefusesOnlyTheUSBAudioPathAndItsDeadPathsChangeNothing)
+TEST_P(SetupContainersTest, TheSurfaceOpensTheUSBAudioPathAndItsDeadPathsChangeNothing)
 {
     auto form = MakeSurface();
-    EXPECT_FALSE(S::CanGoToBookmark(QStringLiteral("Audio/USBAudio")));
+    EXPECT_TRUE(S::CanGoToBookmark(QStringLiteral("Audio/USBAudio")));
     EXPECT_TRUE(S::CanGoToBookmark(QStringLiteral("Audio/SIP")));
     EXPECT_TRUE(S::CanGoToBookmark(QStringLiteral("anything")));
+    form->GoToBookmark(QStringLiteral("Audio/USBAudio"));
+    EXPECT_EQ(form->GetCurrentFormPath(), QStringLiteral("Audio/USBAudio"));
+    ASSERT_NE(form->GetPage(S::PAGE_USB_AUDIO), nullptr);
+    EXPECT_EQ(form->GetPage(S::PAGE_USB_AUDIO)->objectName(), QStringLiteral("USBAudioManagerForm"));
+    EXPECT_EQ(form->GetPageTabWidget()->GetActiveTab()->GetLabel(), QStringLiteral("USB Audio"));
     form->GoToBookmark(QStringLiteral("Audio/AudioSync"));
-    for (const char *dead : {"Audio/USBAudio", "Config/TargetVodAzuv", "ExternalScreen", "control/dimmer"})
+    for (const char *dead : {"Audio/USBAudioX", "Config/TargetVodAzuv", "ExternalScreen", "control/dimmer"})
     {
         form->GoToBookmark(QString::fromLatin1(dead));
         EXPECT_EQ(form->GetCurrentFormPath(), QStringLiteral("Audio/AudioSync")) << dead;

@@ -1,0 +1,79 @@
+// The surface setup screen's USB audio page in the running program,
+// offline on a temporary home: nothing of the page exists until the
+// "Surface/Audio/USBAudio" bookmark shows it; then its USB audio object,
+// list drivers and record meters are published under the screen's prefix,
+// the object is linked to the surface's own "Surface USB Audio Manager",
+// which serves no drive offline (state 0), and the page says so with every
+// text in its place, without a trace of a missing object.
+#include "ProgramFixture.h"
+#include "ProgramHeldValue.h"
+#include "ProgramIOScreenControls.h"
+#include "ProgramOnlineSupport.h"
+#include "SharedProgramFixture.h"
+
+#include "QVTCommon/Protocol/USBAudioPageProtocol.h"
+#include "QVTCommon/Protocol/USBAudioProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
+#include "Support/CoreHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace ProgramFixture
+{
+namespace ProgramUSBAudioPageTest
+{
+namespace U = USBAudioPageProtocol;
+constexpr const char *LISTENER = "Program USB Audio Page Test Listener";
+const std::string UNIT = "127.0.0.1/";
+const std::string SCREEN = UNIT + "Un ";
+constexpr char INTERFACE_BUILT[] = "UID Complete in:";
+constexpr char PAGE_PATH[] = "Surface/Audio/USBAudio";
+} // namespace ProgramUSBAudioPageTest
+
+// A program of its own, with the probe: its case makes the page.
+class SharedKalixVantorUSBAudio : public SharedKalixVantorProgram
+{
+protected:
+    static void SetUpTestSuite() { StartProgram(nullptr, nullptr, true); }
+};
+
+TEST_F(SharedKalixVantorUSBAudio, TheBookmarkMakesThePageLinkedToTheSurfacesManagerWithNoDrive)
+{
+    using namespace ProgramUSBAudioPageTest;
+    ASSERT_TRUE(Program().WaitForOutput(INTERFACE_BUILT, WaitLimits::ConditionMs()));
+    cProgramProbe probe = Probe();
+    {
+        cListeningPeer peer(mPort, LISTENER);
+        cNameFinder &finder = peer.Finder();
+        ASSERT_TRUE(finder.Appears(UNIT + cUISoftControlManager::OBJECT_NAME));
+        ASSERT_TRUE(finder.Appears(UNIT + USBAudioProtocol::MANAGER_NAME));
+        const char *names[] = {U::NET_OBJECT_NAME,           U::PLAY_LIST_DRIVER_NAME, U::REC_LIST_DRIVER_NAME,
+                               U::PLAYBACK_MODE_DRIVER_NAME, U::LEFT_METER_NAME,       U::RIGHT_METER_NAME};
+        for (const char *name : names)
+            EXPECT_EQ(finder.Find(SCREEN + name), INVALID_HANDLE) << name << " before the page showed";
+
+        ASSERT_TRUE(ProgramIOScreenControls::PressBookmarkUntil(finder, peer.Listener(),
+                                                                ProgramIOScreenControls::Bookmark(PAGE_PATH),
+                                                                SCREEN + U::NET_OBJECT_NAME))
+            << "the USB Audio tab never made its page";
+        for (const char *name : names)
+            EXPECT_TRUE(finder.Appears(SCREEN + name)) << name;
+
+        // Offline the surface's manager has no drive, and the page says so.
+        EXPECT_EQ(HeldValue(UNIT + USBAudioProtocol::MANAGER_NAME, USBAudioProtocol::P_STATE),
+                  std::vector<UBYTE>{USB_AUDIO_NO_DRIVE});
+        EXPECT_TRUE(probe.WaitFor("USBAudioManagerForm", "visible", "true"));
+        EXPECT_TRUE(probe.WaitFor("USBAudioManagerForm", "StatusText", "USB - Unplugged"))
+            << probe.Get("USBAudioManagerForm", "StatusText").constData();
+        for (const char *disabled : {"PlayPauseButton", "RecordButton", "StopTrackButton", "FormatButton"})
+            EXPECT_EQ(probe.Get(QByteArray("USBAudioManagerForm>") + disabled, "enabled"), "false") << disabled;
+        EXPECT_EQ(probe.Ask({"fits", "USBAudioManagerForm", "USB audio"}).value(0), "0") << probe.LastAnswer().constData();
+    }
+    EXPECT_TRUE(NeverPrinted("Unable to handle USB Audio Screen State"));
+    EXPECT_TRUE(NeverPrinted("Can't find"));
+    EXPECT_TRUE(NeverPrinted("Invalid Playback Folder"));
+}
+} // namespace ProgramFixture
