@@ -900,6 +900,8 @@ void cApplication::SurfacesConnectionState(int state, int reason)
 void cApplication::SurfacePAFLNumberChanged(UBYTE paflNumber)
 {
     emit SurfacePAFLNumberChangedSignal(paflNumber);
+    if (cUIManagerHolder *holder = cUIManagerHolder::Instance())
+        emit holder->SurfacePAFLNumberChanged(paflNumber);
 }
 
 void cApplication::StageBoxInitialEnquiryComplete(UWORD connectionId, int hardwareFailureCode)

@@ -404,6 +404,8 @@ signals:
     void SpillChannelChanged(cChannel *channel);
     void ChannelManagerAboutToChange();
     void MixerConfigurationChanged(bool changed);
+    // The PAFL bus (0 to 9) the surface reports it listens to.
+    void SurfacePAFLNumberChanged(UBYTE paflNumber);
     void InputConfigurationChanged();
     void TalkbackStateChanged(bool on);
     void UserInterfaceDialogCreated();

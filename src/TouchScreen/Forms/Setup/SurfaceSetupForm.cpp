@@ -12,6 +12,7 @@
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Metering/MeteringBallisticsForm.h"
 #include "TouchScreen/Forms/Setup/Audio/OptionCardParentForm.h"
+#include "TouchScreen/Forms/Setup/Audio/PAFLForm.h"
 #include "TouchScreen/Forms/Setup/Audio/SIPSafeForm.h"
 #include "TouchScreen/Forms/Setup/Audio/SurfaceAudioSyncForm.h"
 #include "TouchScreen/Forms/Setup/Audio/USBAudioManagerForm.h"
@@ -26,7 +27,6 @@
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrSelectForm.h"
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrSimulatorForm.h"
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrStripAssignForm.h"
-#include "TouchScreen/Forms/Setup/PAFLForm.h"
 #include "TouchScreen/Forms/Setup/TabbedForm.h"
 
 namespace SurfaceSetupFormDetail
@@ -107,7 +107,8 @@ cSurfaceSetupForm::cSurfaceSetupForm(const cControlData &controlData, QWidget *p
     mUi->mTitleToolbar->SetTitle(tr("Surface", "Page title"));
 
     // Made now, placed when its tab is first chosen.
-    mPAFLForm = new cPAFLForm(*this, this);
+    mPAFLForm = new cPAFLForm(*this, nullptr);
+    mPAFLForm->setParent(this);
     mPAFLForm->hide();
 
     cUIManagerHolder *holder = cUIManagerHolder::Instance();

@@ -21,7 +21,7 @@
 #include "TouchScreen/Forms/Routing/RoutingSendData.h"
 #include "JTNet/Core/SystemBuilder.h"
 #include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
-#include "TouchScreen/Forms/Setup/PAFLForm.h"
+#include "TouchScreen/Forms/Setup/Audio/PAFLForm.h"
 
 #include "Support/QtPrinters.h"
 #include "TouchScreen/Forms/Setup/MuteGroupsRackObjects.h"

@@ -1,10 +1,12 @@
 // The PAFL setup page's "Set Mix To PAFL" popup offscreen on the channel
 // model: it opens on the mix a PAFL number follows and its Apply sends the
 // chosen mix for that number to the rack's PAFL gains object.
-#include "TouchScreen/Forms/Setup/PAFLForm.h"
+#include "TouchScreen/Forms/Setup/Audio/PAFLForm.h"
 
 #include "JTNet/Core/RegistryRouter.h"
+#include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
 #include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
+#include "QVTCommon/Protocol/MonitorMixerProtocol.h"
 #include "QVTQtGUIComponents/FormHolder.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "QVTQtGUIComponents/RackConfiguration.h"
@@ -35,11 +37,15 @@ protected:
         {
             cSyscallPollLocker lock;
             mGains = std::make_unique<cListener>(MainPAFLGainsProtocol::OBJECT_NAME, 10);
+            // What the page links its first bus to: PAFL 1 is mix 24 here.
+            mDCA = std::make_unique<cListener>(DCALevelsAndMutesProtocol::OBJECT_NAME, 0x300);
+            mMonitor = std::make_unique<cListener>(MonitorMixerProtocol::OBJECT_NAME, 0x10);
+            mDelay = std::make_unique<cListener>("Delay, Mix Channel 25 - Intermediate", 1);
         }
         mDialog = std::make_unique<cUserInterfaceDialog>(TOUCHSCREEN_UNIFIED, ExternalControlFlags(), nullptr);
         mDialog->show();
         mForm = new cPAFLForm(*mDialog, nullptr);
-        mHolder = std::make_unique<cFormHolder>(*mDialog, mForm, QSize(790, 600));
+        mHolder = std::make_unique<cFormHolder>(*mDialog, mForm, QSize(780, 510));
         mHolder->setParent(mDialog.get());
         mHolder->AboutToShowForm();
         mHolder->show();
@@ -51,6 +57,9 @@ protected:
         {
             cSyscallPollLocker lock;
             mGains.reset();
+            mDCA.reset();
+            mMonitor.reset();
+            mDelay.reset();
         }
         cProjectUIUtility::CleanUp();
         mModel.reset();
@@ -59,6 +68,9 @@ protected:
 
     std::unique_ptr<cTouchScreenModel> mModel;
     std::unique_ptr<cListener> mGains;
+    std::unique_ptr<cListener> mDCA;
+    std::unique_ptr<cListener> mMonitor;
+    std::unique_ptr<cListener> mDelay;
     std::unique_ptr<cUserInterfaceDialog> mDialog;
     std::unique_ptr<cFormHolder> mHolder;
     cPAFLForm *mForm = nullptr; // the holder's
