@@ -6,9 +6,9 @@
 // settings choose.
 #include "ProgramFixture.h"
 #include "ProgramOnlineSupport.h"
+#include "ProgramPeerMessages.h"
 
 #include "Constants/SettingsKeys.h"
-#include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/ClockSourceProtocol.h"
 #include "QVTCommon/ApplicationBase/ProductVersion.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
@@ -26,7 +26,7 @@ namespace ProgramFixture
 {
 namespace ProgramAudioSyncPagesTest
 {
-constexpr const char *PEER = "127.0.0.1/";
+using namespace ProgramPeerMessages;
 constexpr char INTERFACE_BUILT[] = "UID Complete in:";
 const char *const RACK_PAGE_NAMES[] = {"Un Audio Sync Source Select", "Un Audio Sync Source Select ListBox",
                                        "Un Audio BNC Wordclock Out", "Un Audio BNC Wordclock Out ListBox",
@@ -37,44 +37,6 @@ const char *const SURFACE_PAGE_NAMES[] = {
     "Un Surface Audio AES 1112 SRC Enable Switch"};
 constexpr char RACK_BNC[] = "Un Audio Sync BNC In Out Mode Switch";
 constexpr char SURFACE_BNC[] = "Surface Audio Sync BNC In Out Mode Switch";
-
-::testing::AssertionResult PressBookmark(cNameFinder &finder, const char *path)
-{
-    const std::string softKeys = std::string(PEER) + cUISoftControlManager::OBJECT_NAME;
-    const UWORD handle = finder.Find(softKeys);
-    if (handle == INVALID_HANDLE)
-        return ::testing::AssertionFailure() << "no soft key manager";
-    // Soft key 0, no channel, the page.
-    std::vector<UBYTE> payload{0, 0, 0, 0, 0};
-    payload.insert(payload.end(), path, path + std::strlen(path) + 1);
-    cSyscallPollLocker lock;
-    cJTNetMessage message(UWORD(payload.size()));
-    message.mConnectionId = finder.GetConnectionId();
-    message.mDestination = handle;
-    message.mSource = finder.GetHandle();
-    message.mMethod = cUISoftControlManager::P_GO_TO_BOOKMARK;
-    message.SetLength(UWORD(payload.size()));
-    std::memcpy(message.GetDataBuffer(), payload.data(), payload.size());
-    SyscallSendMessage(message);
-    return ::testing::AssertionSuccess();
-}
-
-// Presses the bookmark until the object appears (the screen takes
-// bookmarks once it is built).
-::testing::AssertionResult Open(cNameFinder &finder, const char *path, const char *object)
-{
-    const std::string softKeys = std::string(PEER) + cUISoftControlManager::OBJECT_NAME;
-    if (!cPeerUnit::WaitUntil([&] { return finder.Find(softKeys) != INVALID_HANDLE; }))
-        return ::testing::AssertionFailure() << "the touch screen's soft key manager never came";
-    for (int press = 0; press < 30; ++press)
-    {
-        if (!PressBookmark(finder, path))
-            return ::testing::AssertionFailure() << "no soft key manager";
-        if (cPeerUnit::WaitUntil([&] { return finder.Find(std::string(PEER) + object) != INVALID_HANDLE; }, 2000))
-            return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << object << " never came after " << path;
-}
 
 void ChooseUnits(const QString &home, int rack, int surface)
 {

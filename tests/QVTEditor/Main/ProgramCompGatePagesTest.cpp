@@ -5,19 +5,16 @@
 // selector lite passes on reaches the watchers and the graphs through the
 // links the pages made (a short value is refused by each with its trace).
 #include "ProgramFixture.h"
+#include "ProgramPeerMessages.h"
 
-#include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/ChannelStripMeterProtocol.h"
 #include "QVTCommon/Protocol/DynamicsFormsProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
-#include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
-#include <QString>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -27,14 +24,7 @@ namespace ProgramCompGatePagesTest
 {
 namespace D = DynamicsFormsProtocol;
 namespace S = ChannelSelectorProtocol;
-constexpr const char *PEER = "127.0.0.1/";
-// The editor's unified touch screen names its controls after itself.
-constexpr const char *SCREEN = "Un ";
-
-std::string Named(const std::string &text)
-{
-    return std::string(SCREEN) + text;
-}
+using namespace ProgramPeerMessages;
 
 std::vector<std::string> CompObjects()
 {
@@ -63,57 +53,6 @@ std::vector<std::string> GateObjects()
         names.push_back(std::string(D::GATE_SIDE_CHAIN_PREFIX) + sideChain);
     return names;
 }
-
-// Sends `payload` as method `method` to the program's object `name`.
-::testing::AssertionResult SendTo(cNameFinder &finder, const std::string &name, UWORD method,
-                                  const std::vector<UBYTE> &payload)
-{
-    const UWORD handle = finder.Find(PEER + name);
-    if (handle == INVALID_HANDLE)
-        return ::testing::AssertionFailure() << name << " not found";
-    const UWORD connection = finder.GetConnectionId();
-    cSyscallPollLocker lock;
-    cJTNetMessage message(UWORD(payload.size()));
-    message.mConnectionId = connection;
-    message.mDestination = handle;
-    message.mSource = finder.GetHandle();
-    message.mMethod = method;
-    message.SetLength(UWORD(payload.size()));
-    if (!payload.empty())
-        std::memcpy(message.GetDataBuffer(), payload.data(), payload.size());
-    SyscallSendMessage(message);
-    return ::testing::AssertionSuccess();
-}
-
-// A bookmark key's press: soft key 0, input 1 with its channel, the page.
-std::vector<UBYTE> GoToBookmark(const char *path)
-{
-    std::vector<UBYTE> payload{0, 0, UBYTE(INPUT_CHANNEL), 0, 1};
-    payload.insert(payload.end(), path, path + std::strlen(path) + 1);
-    return payload;
-}
-
-QByteArray TooShort(UWORD method, const std::string &name)
-{
-    return QString::asprintf("Message 0x%X too short for \"%s\"", unsigned(method), name.c_str()).toLatin1();
-}
-
-// Presses the bookmark until the object appears (the screen takes
-// bookmarks once it is built; a press before then is only traced).
-::testing::AssertionResult Open(cNameFinder &finder, const char *path, const std::string &object)
-{
-    const std::string softKeys = cUISoftControlManager::OBJECT_NAME;
-    if (!cPeerUnit::WaitUntil([&] { return finder.Find(PEER + softKeys) != INVALID_HANDLE; }))
-        return ::testing::AssertionFailure() << "the touch screen's soft key manager never came";
-    for (int press = 0; press < 30; ++press)
-    {
-        if (!SendTo(finder, softKeys, cUISoftControlManager::P_GO_TO_BOOKMARK, GoToBookmark(path)))
-            return ::testing::AssertionFailure() << "no soft key manager";
-        if (cPeerUnit::WaitUntil([&] { return finder.Find(PEER + object) != INVALID_HANDLE; }, 2000))
-            return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << object << " never came after " << path;
-}
 } // namespace ProgramCompGatePagesTest
 
 TEST_F(KalixVantorProgram, TheCompressorAndGatePagesObjectsAreThereAndTheLiteReachesThem)
@@ -130,11 +69,11 @@ TEST_F(KalixVantorProgram, TheCompressorAndGatePagesObjectsAreThereAndTheLiteRea
         cNameFinder &finder = peer.Finder();
         // Neither page is made before its tab first shows.
         EXPECT_EQ(finder.Find(PEER + compGraph), INVALID_HANDLE);
-        ASSERT_TRUE(Open(finder, "Processing/Comp", compGraph)) << program.Output().constData();
+        ASSERT_TRUE(Open(finder, "Processing/Comp", compGraph, INPUT_CHANNEL)) << program.Output().constData();
         for (const std::string &name : CompObjects())
             EXPECT_NE(finder.Find(PEER + Named(name)), INVALID_HANDLE) << name;
         EXPECT_EQ(finder.Find(PEER + gateGraph), INVALID_HANDLE);
-        ASSERT_TRUE(Open(finder, "Processing/Gate", gateGraph)) << program.Output().constData();
+        ASSERT_TRUE(Open(finder, "Processing/Gate", gateGraph, INPUT_CHANNEL)) << program.Output().constData();
         for (const std::string &name : GateObjects())
             EXPECT_NE(finder.Find(PEER + Named(name)), INVALID_HANDLE) << name;
 

@@ -5,8 +5,8 @@
 // boot of the same home traces no error of the skins'.
 #include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
+#include "ProgramPeerMessages.h"
 
-#include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/CompressorSkinsProtocol.h"
 #include "QVTCommon/Protocol/DynamicsFormsProtocol.h"
@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -26,14 +25,7 @@ namespace ProgramCompressorSkinsTest
 {
 namespace D = DynamicsFormsProtocol;
 namespace K = CompressorSkinsProtocol;
-constexpr const char *PEER = "127.0.0.1/";
-// The editor's unified touch screen names its drivers after itself.
-constexpr const char *SCREEN = "Un ";
-
-std::string OnProgram(const char *name)
-{
-    return std::string(PEER) + SCREEN + name;
-}
+using namespace ProgramPeerMessages;
 
 // One driver of each kind on every skin.
 const char *const SKIN_DRIVERS[] = {
@@ -50,35 +42,6 @@ const char *const SKIN_DRIVERS[] = {
     K::COMP_BUS_ATTACK,           K::COMP_BUS_GAIN,           K::COMP_BUS_GR_METER,
     K::COMP_BUS_INPUT_METER,      K::COMP_BUS_RIGHT_OUTPUT_METER,
 };
-
-// Sends `payload` as method `method` to the program's object `name`.
-::testing::AssertionResult SendTo(cNameFinder &finder, const std::string &name, UWORD method,
-                                  const std::vector<UBYTE> &payload)
-{
-    const UWORD handle = finder.Find(std::string(PEER) + name);
-    if (handle == INVALID_HANDLE)
-        return ::testing::AssertionFailure() << name << " not found";
-    const UWORD connection = finder.GetConnectionId();
-    cSyscallPollLocker lock;
-    cJTNetMessage message(UWORD(payload.size()));
-    message.mConnectionId = connection;
-    message.mDestination = handle;
-    message.mSource = finder.GetHandle();
-    message.mMethod = method;
-    message.SetLength(UWORD(payload.size()));
-    if (!payload.empty())
-        std::memcpy(message.GetDataBuffer(), payload.data(), payload.size());
-    SyscallSendMessage(message);
-    return ::testing::AssertionSuccess();
-}
-
-::testing::AssertionResult PressBookmark(cNameFinder &finder, const char *path)
-{
-    // Soft key 0, input 1 with its channel, the page.
-    std::vector<UBYTE> payload{0, 0, UBYTE(INPUT_CHANNEL), 0, 1};
-    payload.insert(payload.end(), path, path + std::strlen(path) + 1);
-    return SendTo(finder, cUISoftControlManager::OBJECT_NAME, cUISoftControlManager::P_GO_TO_BOOKMARK, payload);
-}
 
 // A line the skins would print: from their own files, or a refusal by the
 // widgets and drivers they are made of.
@@ -102,21 +65,10 @@ QByteArray SkinErrors(const QByteArray &output)
     return errors;
 }
 
-// Opens the Comp tab (pressing again until the screen takes bookmarks)
-// until the page's own graph is there.
+// Opens the Comp tab until the page's own graph is there.
 ::testing::AssertionResult OpenCompTab(cNameFinder &finder)
 {
-    const std::string softKeys = std::string(PEER) + cUISoftControlManager::OBJECT_NAME;
-    if (!cPeerUnit::WaitUntil([&] { return finder.Find(softKeys) != INVALID_HANDLE; }))
-        return ::testing::AssertionFailure() << "the touch screen's soft key manager never came";
-    for (int press = 0; press < 30; ++press)
-    {
-        if (!PressBookmark(finder, "Processing/Comp"))
-            return ::testing::AssertionFailure() << "no soft key manager";
-        if (cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(D::COMP_GRAPH)) != INVALID_HANDLE; }, 2000))
-            return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "the compressor page never came";
+    return Open(finder, "Processing/Comp", Named(D::COMP_GRAPH), INPUT_CHANNEL);
 }
 } // namespace ProgramCompressorSkinsTest
 
@@ -130,17 +82,17 @@ TEST_F(KalixVantorProgram, TheCompressorSkinsDriversComeWithTheCompTabAndASecond
             cPeerUnit peer(mPort);
             cNameFinder &finder = peer.Finder();
             ASSERT_TRUE(cPeerUnit::WaitUntil(
-                [&] { return finder.Find(std::string(PEER) + cUISoftControlManager::OBJECT_NAME) != INVALID_HANDLE; }));
+                [&] { return finder.Find(OnProgram(cUISoftControlManager::OBJECT_NAME)) != INVALID_HANDLE; }));
             // Nothing of the skins before the tab first shows.
-            EXPECT_EQ(finder.Find(OnProgram(K::COMP_27J_THRESHOLD)), INVALID_HANDLE);
+            EXPECT_EQ(finder.Find(OnScreen(K::COMP_27J_THRESHOLD)), INVALID_HANDLE);
             ASSERT_TRUE(OpenCompTab(finder)) << program.Output().constData();
             for (const char *name : SKIN_DRIVERS)
-                EXPECT_NE(finder.Find(OnProgram(name)), INVALID_HANDLE) << name;
+                EXPECT_NE(finder.Find(OnScreen(name)), INVALID_HANDLE) << name;
             // The lite passes each model on to the page, which shows its skin.
             for (UBYTE type = 2; type <= 10; ++type)
                 ASSERT_TRUE(SendTo(finder, ChannelSelectorProtocol::LITE_OBJECT_NAME,
                                    ChannelSelectorProtocol::PARAM_COMPRESSOR_TYPE, {UBYTE(type % 10)}));
-            ASSERT_NE(finder.Find(OnProgram(K::COMP_BUS_GR_METER)), INVALID_HANDLE);
+            ASSERT_NE(finder.Find(OnScreen(K::COMP_BUS_GR_METER)), INVALID_HANDLE);
             // Dispatched, and time for the page to go through them on its
             // own thread.
             EXPECT_TRUE(CaughtUp());
@@ -156,7 +108,7 @@ TEST_F(KalixVantorProgram, TheCompressorSkinsDriversComeWithTheCompTabAndASecond
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
         ASSERT_TRUE(OpenCompTab(finder)) << again.Output().constData();
-        EXPECT_NE(finder.Find(OnProgram(K::COMP_27J_THRESHOLD)), INVALID_HANDLE);
+        EXPECT_NE(finder.Find(OnScreen(K::COMP_27J_THRESHOLD)), INVALID_HANDLE);
     }
     EXPECT_TRUE(again.Stop());
     EXPECT_TRUE(SkinErrors(again.Output()).isEmpty()) << SkinErrors(again.Output()).constData();

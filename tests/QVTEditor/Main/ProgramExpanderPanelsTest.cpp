@@ -7,19 +7,16 @@
 // graph and both gain-reduction meters through the links the panels made
 // (a short value the lite forwards is refused by each with its trace).
 #include "ProgramFixture.h"
+#include "ProgramPeerMessages.h"
 
 #include "JTNet/Core/MeterNet.h"
-#include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/GateExpanderPanelsProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
-#include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
-#include <QString>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -29,14 +26,7 @@ namespace ProgramExpanderPanelsTest
 {
 namespace P = GateExpanderPanelsProtocol;
 namespace S = ChannelSelectorProtocol;
-constexpr const char *PEER = "127.0.0.1/";
-// The editor's unified touch screen names its controls after itself.
-constexpr const char *SCREEN = "Un ";
-
-std::string Named(const char *text)
-{
-    return std::string(SCREEN) + text;
-}
+using namespace ProgramPeerMessages;
 
 std::vector<std::string> PanelObjects()
 {
@@ -62,39 +52,6 @@ std::vector<std::string> PanelObjects()
             Named(P::GATE_TYPE_WATCHER)};
 }
 
-// Sends `payload` as method `method` to the program's object `name`.
-::testing::AssertionResult SendTo(cNameFinder &finder, const std::string &name, UWORD method,
-                                  const std::vector<UBYTE> &payload)
-{
-    const UWORD handle = finder.Find(PEER + name);
-    if (handle == INVALID_HANDLE)
-        return ::testing::AssertionFailure() << name << " not found";
-    const UWORD connection = finder.GetConnectionId();
-    cSyscallPollLocker lock;
-    cJTNetMessage message(UWORD(payload.size()));
-    message.mConnectionId = connection;
-    message.mDestination = handle;
-    message.mSource = finder.GetHandle();
-    message.mMethod = method;
-    message.SetLength(UWORD(payload.size()));
-    if (!payload.empty())
-        std::memcpy(message.GetDataBuffer(), payload.data(), payload.size());
-    SyscallSendMessage(message);
-    return ::testing::AssertionSuccess();
-}
-
-// A bookmark key's press: soft key 0, input 1 with its channel, the page.
-std::vector<UBYTE> GoToBookmark(const char *path)
-{
-    std::vector<UBYTE> payload{0, 0, UBYTE(INPUT_CHANNEL), 0, 1};
-    payload.insert(payload.end(), path, path + std::strlen(path) + 1);
-    return payload;
-}
-
-QByteArray TooShort(UWORD method, const std::string &name)
-{
-    return QString::asprintf("Message 0x%X too short for \"%s\"", unsigned(method), name.c_str()).toLatin1();
-}
 } // namespace ProgramExpanderPanelsTest
 
 TEST_F(KalixVantorProgram, TheGatePanelsObjectsAreThereAndTheLiteReachesTheGraphAndTheMeters)
@@ -106,19 +63,7 @@ TEST_F(KalixVantorProgram, TheGatePanelsObjectsAreThereAndTheLiteReachesTheGraph
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
         const std::string graph = Named(P::PROCESSING_GRAPH);
-        const std::string softKeys = cUISoftControlManager::OBJECT_NAME;
-        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(PEER + softKeys) != INVALID_HANDLE; }))
-            << "the touch screen's soft key manager never came";
-        // The screen takes bookmarks once it is built; a press before then is
-        // only traced, so the key is pressed again until the page comes.
-        bool opened = false;
-        for (int press = 0; press < 30 && !opened; ++press)
-        {
-            ASSERT_TRUE(SendTo(finder, softKeys, cUISoftControlManager::P_GO_TO_BOOKMARK,
-                               GoToBookmark("Processing/Gate")));
-            opened = cPeerUnit::WaitUntil([&] { return finder.Find(PEER + graph) != INVALID_HANDLE; }, 2000);
-        }
-        ASSERT_TRUE(opened) << "the gate page's graph never came\n" << program.Output().constData();
+        ASSERT_TRUE(Open(finder, "Processing/Gate", graph, INPUT_CHANNEL)) << program.Output().constData();
         // The panel's sections are made one after another once the page is
         // up: a loaded machine may still be making the last.
         for (const std::string &name : PanelObjects())

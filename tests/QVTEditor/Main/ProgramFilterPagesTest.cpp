@@ -5,6 +5,7 @@
 // channel selector lite for the pages, the rack's delay settings and
 // global direct outputs for the forms.
 #include "ProgramFixture.h"
+#include "ProgramPeerMessages.h"
 #include "SharedProgramFixture.h"
 
 #include "JTNet/Core/Syscall.h"
@@ -18,14 +19,12 @@
 #include "QVTCommon/Protocol/GraphicEQWidgetProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
-#include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <QString>
 
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -35,87 +34,12 @@ namespace ProgramFixture
 namespace ProgramFilterPagesTest
 {
 namespace S = ChannelSelectorProtocol;
-constexpr const char *PEER = "127.0.0.1/";
-// The editor's unified touch screen prefixes the names that take one.
-constexpr const char *SCREEN = "Un ";
+using namespace ProgramPeerMessages;
 constexpr const char *LISTENER = "Program Filter Pages Listener";
-
-std::string OnProgram(const std::string &name)
-{
-    return PEER + name;
-}
 
 std::string Format(const char *format, const char *word)
 {
     return QString::asprintf(format, word).toStdString();
-}
-
-// Sends `payload` as `method` to the program's object `name`.
-::testing::AssertionResult SendTo(cNameFinder &finder, const std::string &name, UWORD method,
-                                  const std::vector<UBYTE> &payload)
-{
-    UWORD handle = INVALID_HANDLE;
-    if (!cPeerUnit::WaitUntil([&] { return (handle = finder.Find(OnProgram(name))) != INVALID_HANDLE; },
-                              WaitLimits::ConditionMs()))
-        return ::testing::AssertionFailure() << name << " not found";
-    finder.Send(handle, finder, method, payload);
-    return ::testing::AssertionSuccess();
-}
-
-// A bookmark key's press: soft key 0, input 1 with its channel, the page.
-std::vector<UBYTE> GoToBookmark(const char *path)
-{
-    std::vector<UBYTE> payload{0, 0, UBYTE(INPUT_CHANNEL), 0, 1};
-    payload.insert(payload.end(), path, path + std::strlen(path) + 1);
-    return payload;
-}
-
-// Presses the bookmark until the object appears (the screen takes
-// bookmarks once it is built; a press before then is only traced).
-::testing::AssertionResult Open(cNameFinder &finder, const char *path, const std::string &object)
-{
-    const std::string softKeys = cUISoftControlManager::OBJECT_NAME;
-    if (!finder.Appears(OnProgram(softKeys)))
-        return ::testing::AssertionFailure() << "the touch screen's soft key manager never came";
-    for (int press = 0; press < 30; ++press)
-    {
-        if (!SendTo(finder, softKeys, cUISoftControlManager::P_GO_TO_BOOKMARK, GoToBookmark(path)))
-            return ::testing::AssertionFailure() << "no soft key manager";
-        if (cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(object)) != INVALID_HANDLE; }, 2000))
-            return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << object << " never came after " << path;
-}
-
-// Links a listener of this unit to the program's `name` with sync and
-// waits for a value equal to `expected`.
-::testing::AssertionResult Hears(std::unique_ptr<cListener> &listener, const std::string &name, UWORD parameter,
-                                 const std::vector<UBYTE> &expected)
-{
-    {
-        cSyscallPollLocker lock;
-        if (!listener)
-        {
-            listener = std::make_unique<cListener>(LISTENER, 1);
-            RequestParameterLink(OnProgram(name), parameter, LISTENER, PARAMETER_BASE, true, false);
-        }
-    }
-    const bool heard = cPeerUnit::WaitUntil(
-        [&] {
-            for (const sReceived &record : listener->ReceivedWithMethod(PARAMETER_BASE))
-                if (record.mPayload == expected)
-                    return true;
-            return false;
-        },
-        WaitLimits::ConditionMs());
-    if (heard)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << name << " never told " << expected.size() << " bytes expected";
-}
-
-QByteArray TooShort(UWORD method, const std::string &name)
-{
-    return QString::asprintf("Message 0x%X too short for \"%s\"", unsigned(method), name.c_str()).toLatin1();
 }
 } // namespace ProgramFilterPagesTest
 
@@ -135,21 +59,21 @@ TEST_F(SharedKalixVantorPages, TheDirectOutputMenuIsThereAtBootAndPassesOnTheRac
         // A fresh rack takes its direct outputs after the gate (2); the menu
         // heard it over its link and answers a synced listener with it.
         std::unique_ptr<cListener> listener;
-        EXPECT_TRUE(Hears(listener, menu, P::P_SOURCE_POINT, {2}));
+        EXPECT_TRUE(Hears(listener, menu, P::P_SOURCE_POINT, {2}, LISTENER));
         // A change at the rack reaches the menu, which passes it on.
         ASSERT_TRUE(SendTo(finder, RackObjectNames::GLOBAL_DIRECT_OUTPUTS, DirectOutputProtocol::GLOBAL_P_PICK_OFF_POINT,
-                           {7}));
-        EXPECT_TRUE(Hears(listener, menu, P::P_SOURCE_POINT, {7}));
+                           {7}, eLookUp::UNTIL_THERE));
+        EXPECT_TRUE(Hears(listener, menu, P::P_SOURCE_POINT, {7}, LISTENER));
         // An empty source point is dropped.
         const QByteArray dropped = QByteArray::fromStdString(menu + ": a source point without its byte");
         const int droppedBefore = Printed(dropped);
-        ASSERT_TRUE(SendTo(finder, menu, P::P_SOURCE_POINT, {}));
+        ASSERT_TRUE(SendTo(finder, menu, P::P_SOURCE_POINT, {}, eLookUp::UNTIL_THERE));
         EXPECT_TRUE(PrintedAgain(dropped, droppedBefore));
         // The rack's point back after the gate, and the menu with it.
         listener->Clear();
         ASSERT_TRUE(SendTo(finder, RackObjectNames::GLOBAL_DIRECT_OUTPUTS, DirectOutputProtocol::GLOBAL_P_PICK_OFF_POINT,
-                           {2}));
-        EXPECT_TRUE(Hears(listener, menu, P::P_SOURCE_POINT, {2})) << "the rack's point was not put back";
+                           {2}, eLookUp::UNTIL_THERE));
+        EXPECT_TRUE(Hears(listener, menu, P::P_SOURCE_POINT, {2}, LISTENER)) << "the rack's point was not put back";
         cSyscallPollLocker lock;
         listener.reset();
     }
@@ -175,11 +99,11 @@ TEST_F(KalixVantorProgram, TheGraphicEQPagesObjectsAreThereAndTheLiteReachesItsT
             EXPECT_TRUE(finder.Appears(OnProgram(name))) << name;
         // What the lite passes on of the type reaches the page's type
         // driver, which refuses an empty one; a whole one it takes.
-        ASSERT_TRUE(SendTo(finder, S::LITE_OBJECT_NAME, S::PARAM_GEQ_TYPE, {}));
+        ASSERT_TRUE(SendTo(finder, S::LITE_OBJECT_NAME, S::PARAM_GEQ_TYPE, {}, eLookUp::UNTIL_THERE));
         EXPECT_TRUE(program.WaitForOutput(QByteArray(G::FORM_TYPE_DRIVER) + ": an empty GEQ type message is ignored",
                                           WaitLimits::ConditionMs()));
-        ASSERT_TRUE(SendTo(finder, S::LITE_OBJECT_NAME, S::PARAM_GEQ_TYPE, {4}));
-        ASSERT_TRUE(SendTo(finder, S::LITE_OBJECT_NAME, S::PARAM_GEQ_TYPE, {7}));
+        ASSERT_TRUE(SendTo(finder, S::LITE_OBJECT_NAME, S::PARAM_GEQ_TYPE, {4}, eLookUp::UNTIL_THERE));
+        ASSERT_TRUE(SendTo(finder, S::LITE_OBJECT_NAME, S::PARAM_GEQ_TYPE, {7}, eLookUp::UNTIL_THERE));
         EXPECT_TRUE(program.WaitForOutput("UnhandledGEQType", WaitLimits::ConditionMs()));
     }
     EXPECT_TRUE(program.Stop());
@@ -198,15 +122,15 @@ TEST_F(KalixVantorProgram, TheFiltersPageIsMadeByItsTabAndTheLiteReachesItsContr
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
-        ASSERT_TRUE(Open(finder, "Processing/Filter", hpfGraph)) << program.Output().constData();
+        ASSERT_TRUE(Open(finder, "Processing/Filter", hpfGraph, INPUT_CHANNEL)) << program.Output().constData();
         for (const std::string &name : {lpfGraph, hpfField, Format(F::LPF_FREQUENCY_FORMAT, F::FREQUENCY_BASE_NAME),
                                         std::string(F::HPF_IN_SWITCH), std::string(F::LPF_IN_SWITCH),
                                         std::string(F::HPF_TYPE_SELECT)})
             EXPECT_TRUE(finder.Appears(OnProgram(name))) << name;
         // A one-byte frequency from the lite reaches the graph's HPF driver
         // and the HPF box, which refuse it.
-        ASSERT_TRUE(SendTo(finder, S::LITE_OBJECT_NAME, S::PARAM_HPF_FREQUENCY, {0x50}));
-        ASSERT_TRUE(SendTo(finder, S::LITE_OBJECT_NAME, S::PARAM_LPF_IN, {}));
+        ASSERT_TRUE(SendTo(finder, S::LITE_OBJECT_NAME, S::PARAM_HPF_FREQUENCY, {0x50}, eLookUp::UNTIL_THERE));
+        ASSERT_TRUE(SendTo(finder, S::LITE_OBJECT_NAME, S::PARAM_LPF_IN, {}, eLookUp::UNTIL_THERE));
         EXPECT_TRUE(program.WaitForOutput(TooShort(PARAMETER_BASE + 1, hpfGraph), WaitLimits::ConditionMs()));
         EXPECT_TRUE(program.WaitForOutput(TooShort(PARAMETER_BASE, lpfGraph), WaitLimits::ConditionMs()));
     }
@@ -229,13 +153,14 @@ TEST_F(SharedKalixVantorPages, TheInputDelayUnitsFormIsLinkedToTheRacksDelaySett
         // The box holds the rack's temperature (20 degrees on a fresh rack),
         // and follows a change there.
         std::unique_ptr<cListener> listener;
-        EXPECT_TRUE(Hears(listener, temperature, PARAMETER_BASE, {0x94, 0x00}));
-        ASSERT_TRUE(SendTo(finder, D::OBJECT_NAME, D::P_TEMPERATURE, {0x6C, 0x00}));
-        EXPECT_TRUE(Hears(listener, temperature, PARAMETER_BASE, {0x6C, 0x00}));
+        EXPECT_TRUE(Hears(listener, temperature, PARAMETER_BASE, {0x94, 0x00}, LISTENER));
+        ASSERT_TRUE(SendTo(finder, D::OBJECT_NAME, D::P_TEMPERATURE, {0x6C, 0x00}, eLookUp::UNTIL_THERE));
+        EXPECT_TRUE(Hears(listener, temperature, PARAMETER_BASE, {0x6C, 0x00}, LISTENER));
         // The rack's 20 degrees again, and the box with them.
         listener->Clear();
-        ASSERT_TRUE(SendTo(finder, D::OBJECT_NAME, D::P_TEMPERATURE, {0x94, 0x00}));
-        EXPECT_TRUE(Hears(listener, temperature, PARAMETER_BASE, {0x94, 0x00})) << "the temperature was not put back";
+        ASSERT_TRUE(SendTo(finder, D::OBJECT_NAME, D::P_TEMPERATURE, {0x94, 0x00}, eLookUp::UNTIL_THERE));
+        EXPECT_TRUE(Hears(listener, temperature, PARAMETER_BASE, {0x94, 0x00}, LISTENER))
+            << "the temperature was not put back";
         cSyscallPollLocker lock;
         listener.reset();
     }

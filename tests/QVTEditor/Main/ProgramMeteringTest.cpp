@@ -5,6 +5,7 @@
 // (linked at start) repeats them, and the user interface's repeater answers
 // its status.
 #include "ProgramFixture.h"
+#include "ProgramPeerMessages.h"
 #include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -15,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
-#include <cstring>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -25,33 +25,11 @@ namespace ProgramFixture
 {
 namespace ProgramMeteringTest
 {
-constexpr const char *PEER = "127.0.0.1/";
+using namespace ProgramPeerMessages;
 constexpr const char *LISTENER = "Program Metering Test Listener";
 constexpr UWORD LISTENER_PARAMETERS = 16;
 // The listener's parameters: the seven blocks, then one rack repeater point.
 constexpr UWORD REPEATED_POINT = PARAMETER_BASE + MeteringProtocol::NUMBER_OF_BLOCKS;
-
-std::string OnProgram(const char *name) { return std::string(PEER) + name; }
-
-::testing::AssertionResult SendTo(cNameFinder &finder, const char *name, UWORD method,
-                                  const std::vector<UBYTE> &payload, const cNetObject &source)
-{
-    const UWORD handle = finder.Find(OnProgram(name));
-    if (handle == INVALID_HANDLE)
-        return ::testing::AssertionFailure() << name << " not found";
-    const UWORD connection = finder.GetConnectionId();
-    cSyscallPollLocker lock;
-    cJTNetMessage message(UWORD(payload.size()));
-    message.mConnectionId = connection;
-    message.mDestination = handle;
-    message.mSource = source.GetHandle();
-    message.mMethod = method;
-    message.SetLength(UWORD(payload.size()));
-    if (!payload.empty())
-        std::memcpy(message.GetDataBuffer(), payload.data(), payload.size());
-    SyscallSendMessage(message);
-    return ::testing::AssertionSuccess();
-}
 
 // The program refuses a link to the parameter after its last one, naming
 // its count: "... mNumberOfParameters: <count>".

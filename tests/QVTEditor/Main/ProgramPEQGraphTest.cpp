@@ -3,6 +3,7 @@
 // link made afterwards starts with the band's new gain, and the messages the
 // drivers do not take are traced, not passed on.
 #include "ProgramFixture.h"
+#include "ProgramPeerMessages.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
@@ -21,47 +22,13 @@ namespace ProgramFixture
 {
 namespace ProgramPEQGraphTest
 {
+using namespace ProgramPeerMessages;
 namespace P = PEQGraphWidgetProtocol;
-constexpr const char *PEER = "127.0.0.1/";
 constexpr UBYTE BANDS = 4;
-
-std::string OnProgram(const std::string &name)
-{
-    return PEER + name;
-}
 
 std::string GraphName(const char *format)
 {
     return QString::asprintf(format, "Channel").toStdString();
-}
-
-// Sends `payload` as method `method` to the program's object `name`.
-::testing::AssertionResult SendTo(cNameFinder &finder, const std::string &name, UWORD method,
-                                  const std::vector<UBYTE> &payload)
-{
-    const UWORD handle = finder.Find(OnProgram(name));
-    if (handle == INVALID_HANDLE)
-        return ::testing::AssertionFailure() << name << " not found";
-    const UWORD connection = finder.GetConnectionId();
-    cSyscallPollLocker lock;
-    cJTNetMessage message(UWORD(payload.size()));
-    message.mConnectionId = connection;
-    message.mDestination = handle;
-    message.mSource = finder.GetHandle();
-    message.mMethod = method;
-    message.SetLength(UWORD(payload.size()));
-    if (!payload.empty())
-        std::memcpy(message.GetDataBuffer(), payload.data(), payload.size());
-    SyscallSendMessage(message);
-    return ::testing::AssertionSuccess();
-}
-
-bool Heard(cListener &listener, UWORD method, const std::vector<UBYTE> &payload)
-{
-    for (const sReceived &received : listener.ReceivedWithMethod(method))
-        if (received.mPayload == payload)
-            return true;
-    return false;
 }
 } // namespace ProgramPEQGraphTest
 

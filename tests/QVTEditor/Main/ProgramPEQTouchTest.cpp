@@ -4,6 +4,7 @@
 // driver finds on a tick and sends to the linked peer.
 #include "ProgramFixture.h"
 #include "ProgramHeldValue.h"
+#include "ProgramPeerMessages.h"
 #include "SharedProgramFixture.h"
 
 #include "AES-Standards/ValueConversions.h"
@@ -24,43 +25,9 @@ namespace ProgramFixture
 {
 namespace ProgramPEQTouchTest
 {
+using namespace ProgramPeerMessages;
 namespace P = PEQGraphWidgetProtocol;
-constexpr const char *PEER = "127.0.0.1/";
 constexpr UBYTE BANDS = 4;
-
-std::string OnProgram(const std::string &name)
-{
-    return PEER + name;
-}
-
-::testing::AssertionResult SendTo(cNameFinder &finder, const std::string &name, UWORD method,
-                                  const std::vector<UBYTE> &payload)
-{
-    const UWORD handle = finder.Find(OnProgram(name));
-    if (handle == INVALID_HANDLE)
-        return ::testing::AssertionFailure() << name << " not found";
-    const UWORD connection = finder.GetConnectionId();
-    cSyscallPollLocker lock;
-    cJTNetMessage message(UWORD(payload.size()));
-    message.mConnectionId = connection;
-    message.mDestination = handle;
-    message.mSource = finder.GetHandle();
-    message.mMethod = method;
-    message.SetLength(UWORD(payload.size()));
-    if (!payload.empty())
-        std::memcpy(message.GetDataBuffer(), payload.data(), payload.size());
-    SyscallSendMessage(message);
-    return ::testing::AssertionSuccess();
-}
-
-bool Heard(cListener &listener, UWORD method, const std::vector<UBYTE> &payload)
-{
-    for (const sReceived &received : listener.ReceivedWithMethod(method))
-        if (received.mPayload == payload)
-            return true;
-    return false;
-}
-
 } // namespace ProgramPEQTouchTest
 
 TEST_F(SharedKalixVantorPages, TheGraphForcesAFixedShelfGainAndItsDriverSendsItOnATick)

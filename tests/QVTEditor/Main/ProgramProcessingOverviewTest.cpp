@@ -4,6 +4,7 @@
 // value follows the rack's delay relay of the selected channel, and its
 // driver refuses a temperature without its word.
 #include "ProgramFixture.h"
+#include "ProgramPeerMessages.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
@@ -35,81 +36,15 @@ namespace ProgramFixture
 {
 namespace ProgramProcessingOverviewTest
 {
+using namespace ProgramPeerMessages;
 namespace O = ProcessingOverviewProtocol;
-constexpr const char *PEER = "127.0.0.1/";
+// The bookmark of the overview page, on the first channel of a strip type.
+constexpr char OVERVIEW[] = "Processing/Overview";
 constexpr const char *LISTENER = "Program Processing Overview Listener";
-
-std::string OnProgram(const std::string &name)
-{
-    return PEER + name;
-}
 
 std::string Named(const char *format, const char *name)
 {
     return QString::asprintf(format, name).toStdString();
-}
-
-::testing::AssertionResult SendTo(cNameFinder &finder, const std::string &name, UWORD method,
-                                  const std::vector<UBYTE> &payload)
-{
-    UWORD handle = INVALID_HANDLE;
-    if (!cPeerUnit::WaitUntil([&] { return (handle = finder.Find(OnProgram(name))) != INVALID_HANDLE; },
-                              WaitLimits::ConditionMs()))
-        return ::testing::AssertionFailure() << name << " not found";
-    finder.Send(handle, finder, method, payload);
-    return ::testing::AssertionSuccess();
-}
-
-// A bookmark key's press: soft key 0, the first channel of `type`, the page.
-std::vector<UBYTE> GoToBookmark(eChannelStripType type, const char *path)
-{
-    std::vector<UBYTE> payload{0, 0, UBYTE(type), 0, 1};
-    payload.insert(payload.end(), path, path + std::strlen(path) + 1);
-    return payload;
-}
-
-// Presses the bookmark until the object appears (the screen takes
-// bookmarks once it is built; a press before then is only traced).
-::testing::AssertionResult Open(cNameFinder &finder, eChannelStripType type, const std::string &object)
-{
-    const std::string softKeys = cUISoftControlManager::OBJECT_NAME;
-    if (!finder.Appears(OnProgram(softKeys)))
-        return ::testing::AssertionFailure() << "the touch screen's soft key manager never came";
-    for (int press = 0; press < 30; ++press)
-    {
-        if (!SendTo(finder, softKeys, cUISoftControlManager::P_GO_TO_BOOKMARK,
-                    GoToBookmark(type, "Processing/Overview")))
-            return ::testing::AssertionFailure() << "no soft key manager";
-        if (cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(object)) != INVALID_HANDLE; }, 2000))
-            return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << object << " never came";
-}
-
-// Links a listener of this unit to the program's `name` with sync and
-// waits for a value equal to `expected`.
-::testing::AssertionResult Hears(std::unique_ptr<cListener> &listener, const std::string &name, UWORD parameter,
-                                 const std::vector<UBYTE> &expected)
-{
-    {
-        cSyscallPollLocker lock;
-        if (!listener)
-        {
-            listener = std::make_unique<cListener>(LISTENER, 1);
-            RequestParameterLink(OnProgram(name), parameter, LISTENER, PARAMETER_BASE, true, false);
-        }
-    }
-    const bool heard = cPeerUnit::WaitUntil(
-        [&] {
-            for (const sReceived &record : listener->ReceivedWithMethod(PARAMETER_BASE))
-                if (record.mPayload == expected)
-                    return true;
-            return false;
-        },
-        WaitLimits::ConditionMs());
-    if (heard)
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << name << " never told the value expected";
 }
 
 // The engine mix of the main, once the lite has selected it; -1 if it
@@ -139,12 +74,6 @@ int SelectedMain()
     return mix;
 }
 
-// The trace of a value too short for the object's parameter.
-QByteArray TooShort(UWORD method, const std::string &name)
-{
-    return QString::asprintf("Message 0x%X too short for \"%s\"", unsigned(method), name.c_str()).toLatin1();
-}
-
 // The output's ERROR lines that name an overview object.
 QList<QByteArray> OverviewErrors(const QByteArray &output)
 {
@@ -167,7 +96,7 @@ TEST_F(KalixVantorProgram, TheInputOverviewsPanelsAreThereAndItsDelayFollowsTheS
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
-        ASSERT_TRUE(Open(finder, INPUT_CHANNEL, insertA)) << program.Output().constData();
+        ASSERT_TRUE(Open(finder, OVERVIEW, insertA, INPUT_CHANNEL)) << program.Output().constData();
         for (const std::string &name : {Named(O::INSERT_DRIVER_FORMAT, O::INPUT_INSERT_B_PANEL_NAME), driver, field,
                                         Named(O::DELAY_BYPASS_FORMAT, O::INPUT_PANEL_NAME),
                                         Named(FiltersFormProtocol::HPF_GRAPH_FORMAT, O::INPUT_PANEL_NAME),
@@ -179,13 +108,13 @@ TEST_F(KalixVantorProgram, TheInputOverviewsPanelsAreThereAndItsDelayFollowsTheS
         // reaches the panel's value.
         std::unique_ptr<cListener> listener;
         const std::string relay = QString::asprintf(DelayProtocol::INPUT_INTERMEDIATE_NAME, 1).toStdString();
-        ASSERT_TRUE(SendTo(finder, relay, DelayProtocol::P_DELAY, {0x01, 0x23}));
-        EXPECT_TRUE(Hears(listener, field, PARAMETER_BASE, {0x01, 0x23})) << program.Output().constData();
-        ASSERT_TRUE(SendTo(finder, relay, DelayProtocol::P_DELAY, {0x02, 0x40}));
-        EXPECT_TRUE(Hears(listener, field, PARAMETER_BASE, {0x02, 0x40}));
+        ASSERT_TRUE(SendTo(finder, relay, DelayProtocol::P_DELAY, {0x01, 0x23}, eLookUp::UNTIL_THERE));
+        EXPECT_TRUE(Hears(listener, field, PARAMETER_BASE, {0x01, 0x23}, LISTENER)) << program.Output().constData();
+        ASSERT_TRUE(SendTo(finder, relay, DelayProtocol::P_DELAY, {0x02, 0x40}, eLookUp::UNTIL_THERE));
+        EXPECT_TRUE(Hears(listener, field, PARAMETER_BASE, {0x02, 0x40}, LISTENER));
         EXPECT_TRUE(OverviewErrors(program.Output()).isEmpty()) << OverviewErrors(program.Output()).join('\n').constData();
         // A temperature without its word is refused by the driver.
-        ASSERT_TRUE(SendTo(finder, driver, O::P_DELAY_TEMPERATURE, {}));
+        ASSERT_TRUE(SendTo(finder, driver, O::P_DELAY_TEMPERATURE, {}, eLookUp::UNTIL_THERE));
         EXPECT_TRUE(program.WaitForOutput(QByteArray::fromStdString(driver + ": a temperature without its word"),
                                           WaitLimits::ConditionMs()));
         cSyscallPollLocker lock;
@@ -203,15 +132,15 @@ TEST_F(KalixVantorProgram, TheMixOverviewsInsertAndDelayDriversAreThereOnceItsPa
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
-        ASSERT_TRUE(Open(finder, MAIN_CHANNEL, insert)) << program.Output().constData();
+        ASSERT_TRUE(Open(finder, OVERVIEW, insert, MAIN_CHANNEL)) << program.Output().constData();
         const std::string driver = Named(O::DELAY_DRIVER_FORMAT, O::MIX_PANEL_NAME);
         EXPECT_TRUE(finder.Appears(OnProgram(driver)));
         // The driver takes the rack's units, and refuses a unit outside the
         // table without harm.
-        ASSERT_TRUE(SendTo(finder, driver, O::P_DELAY_UNITS, {}));
+        ASSERT_TRUE(SendTo(finder, driver, O::P_DELAY_UNITS, {}, eLookUp::UNTIL_THERE));
         EXPECT_TRUE(program.WaitForOutput(QByteArray::fromStdString(driver + ": delay units without their byte"),
                                           WaitLimits::ConditionMs()));
-        ASSERT_TRUE(SendTo(finder, driver, O::P_DELAY_UNITS, {9}));
+        ASSERT_TRUE(SendTo(finder, driver, O::P_DELAY_UNITS, {9}, eLookUp::UNTIL_THERE));
         EXPECT_TRUE(program.WaitForOutput("delay units 9 are not in the table", WaitLimits::ConditionMs()));
     }
     EXPECT_TRUE(program.Stop());
@@ -229,7 +158,7 @@ TEST_F(KalixVantorProgram, TheMixOverviewsGEQPanelFollowsTheSelectedMixsGraphicE
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
-        ASSERT_TRUE(Open(finder, MAIN_CHANNEL, O::GEQ_TYPE_DRIVER_NAME)) << program.Output().constData();
+        ASSERT_TRUE(Open(finder, OVERVIEW, O::GEQ_TYPE_DRIVER_NAME, MAIN_CHANNEL)) << program.Output().constData();
         for (const std::string &name :
              {firstFader, QString::asprintf(G::BAND_FADER_NAME, bank.c_str(), 28).toStdString(),
               Named(InputPreampFormProtocol::GAIN_FORMAT, O::MIX_PANEL_NAME),
@@ -248,12 +177,13 @@ TEST_F(KalixVantorProgram, TheMixOverviewsGEQPanelFollowsTheSelectedMixsGraphicE
         // panel's first fader.
         const std::string unit = QString::asprintf(GraphicEQProtocol::INTERMEDIATE_NAME, mix + 1).toStdString();
         std::unique_ptr<cListener> listener;
-        ASSERT_TRUE(SendTo(finder, unit, GraphicEQProtocol::I_BAND_FADER, {0x83, 0x00})) << unit;
-        EXPECT_TRUE(Hears(listener, firstFader, PARAMETER_BASE, {0x83, 0x00})) << program.Output().constData();
-        ASSERT_TRUE(SendTo(finder, unit, GraphicEQProtocol::I_BAND_FADER, {0x7A, 0x00}));
-        EXPECT_TRUE(Hears(listener, firstFader, PARAMETER_BASE, {0x7A, 0x00}));
+        ASSERT_TRUE(SendTo(finder, unit, GraphicEQProtocol::I_BAND_FADER, {0x83, 0x00}, eLookUp::UNTIL_THERE)) << unit;
+        EXPECT_TRUE(Hears(listener, firstFader, PARAMETER_BASE, {0x83, 0x00}, LISTENER))
+            << program.Output().constData();
+        ASSERT_TRUE(SendTo(finder, unit, GraphicEQProtocol::I_BAND_FADER, {0x7A, 0x00}, eLookUp::UNTIL_THERE));
+        EXPECT_TRUE(Hears(listener, firstFader, PARAMETER_BASE, {0x7A, 0x00}, LISTENER));
         // The type driver refuses a type without its byte, and only traces.
-        ASSERT_TRUE(SendTo(finder, O::GEQ_TYPE_DRIVER_NAME, G::P_GEQ_TYPE, {}));
+        ASSERT_TRUE(SendTo(finder, O::GEQ_TYPE_DRIVER_NAME, G::P_GEQ_TYPE, {}, eLookUp::UNTIL_THERE));
         EXPECT_TRUE(program.WaitForOutput("GEQ Overview Type Driver: an empty GEQ type message is ignored",
                                           WaitLimits::ConditionMs()));
         cSyscallPollLocker lock;
@@ -273,14 +203,14 @@ TEST_F(KalixVantorProgram, TheInputOverviewsPreampPanelHearsTheLiteForTheSelecte
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
-        ASSERT_TRUE(Open(finder, INPUT_CHANNEL, trim)) << program.Output().constData();
+        ASSERT_TRUE(Open(finder, OVERVIEW, trim, INPUT_CHANNEL)) << program.Output().constData();
         for (const char *format : {F::GAIN_FORMAT, F::PHANTOM_FORMAT, F::PAD_EXPONENT_FORMAT, F::POLARITY_FORMAT,
                                    F::VSC_MODE_FORMAT, O::PREAMP_MODEL_TYPE_FORMAT})
             EXPECT_TRUE(finder.Appears(OnProgram(Named(format, O::INPUT_PANEL_NAME)))) << format;
         // The trim the lite shows for the selected input reaches the panel.
         std::unique_ptr<cListener> listener;
-        ASSERT_TRUE(SendTo(finder, S::LITE_OBJECT_NAME, S::PARAM_PREAMP_TRIM, {0x83, 0x00}));
-        EXPECT_TRUE(Hears(listener, trim, PARAMETER_BASE, {0x83, 0x00})) << program.Output().constData();
+        ASSERT_TRUE(SendTo(finder, S::LITE_OBJECT_NAME, S::PARAM_PREAMP_TRIM, {0x83, 0x00}, eLookUp::UNTIL_THERE));
+        EXPECT_TRUE(Hears(listener, trim, PARAMETER_BASE, {0x83, 0x00}, LISTENER)) << program.Output().constData();
         EXPECT_TRUE(OverviewErrors(program.Output()).isEmpty()) << OverviewErrors(program.Output()).join('\n').constData();
         cSyscallPollLocker lock;
         listener.reset();
@@ -303,7 +233,7 @@ TEST_F(KalixVantorProgram, TheInputOverviewsGatePEQAndCompressorPanelsAreThereAn
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
-        ASSERT_TRUE(Open(finder, INPUT_CHANNEL, gateWatcher)) << program.Output().constData();
+        ASSERT_TRUE(Open(finder, OVERVIEW, gateWatcher, INPUT_CHANNEL)) << program.Output().constData();
         for (const std::string &name :
              {gateGraph, Named(GateExpanderPanelsProtocol::GRAPH_NAME_FORMAT, O::GATE_PANEL_NAME),
               Named(O::GATE_SCF_GRAPH_FORMAT, O::GATE_PANEL_NAME), Named(O::GATE_GR_METER_FORMAT, O::GATE_PANEL_NAME),
@@ -315,10 +245,10 @@ TEST_F(KalixVantorProgram, TheInputOverviewsGatePEQAndCompressorPanelsAreThereAn
         // No other page is open: what the lite passes on reaches the
         // overview's watchers and graphs, which refuse a value too short.
         const std::string lite = S::LITE_OBJECT_NAME;
-        ASSERT_TRUE(SendTo(finder, lite, S::PARAM_GATE_TYPE, {}));
-        ASSERT_TRUE(SendTo(finder, lite, S::PARAM_GATE_THRESHOLD, {0x80}));
-        ASSERT_TRUE(SendTo(finder, lite, S::PARAM_COMPRESSOR_TYPE, {}));
-        ASSERT_TRUE(SendTo(finder, lite, S::PARAM_COMPRESSOR_THRESHOLD, {0x80}));
+        ASSERT_TRUE(SendTo(finder, lite, S::PARAM_GATE_TYPE, {}, eLookUp::UNTIL_THERE));
+        ASSERT_TRUE(SendTo(finder, lite, S::PARAM_GATE_THRESHOLD, {0x80}, eLookUp::UNTIL_THERE));
+        ASSERT_TRUE(SendTo(finder, lite, S::PARAM_COMPRESSOR_TYPE, {}, eLookUp::UNTIL_THERE));
+        ASSERT_TRUE(SendTo(finder, lite, S::PARAM_COMPRESSOR_THRESHOLD, {0x80}, eLookUp::UNTIL_THERE));
         EXPECT_TRUE(program.WaitForOutput(TooShort(D::P_WATCHER_TYPE, gateWatcher), WaitLimits::ConditionMs()))
             << program.Output().constData();
         EXPECT_TRUE(program.WaitForOutput(TooShort(D::P_GATE_GRAPH_THRESHOLD, gateGraph), WaitLimits::ConditionMs()));
@@ -342,7 +272,7 @@ TEST_F(KalixVantorProgram, AGraphicEQPageFaderMovesTheSelectedMixsGraphicEQOnThe
         cNameFinder &finder = peer.Finder();
         // A bookmark selects the main mix first: the page's faders then
         // stand for its graphic EQ.
-        ASSERT_TRUE(Open(finder, MAIN_CHANNEL, O::GEQ_TYPE_DRIVER_NAME)) << program.Output().constData();
+        ASSERT_TRUE(Open(finder, OVERVIEW, O::GEQ_TYPE_DRIVER_NAME, MAIN_CHANNEL)) << program.Output().constData();
         const int mix = SelectedMain();
         ASSERT_GE(mix, 0) << "the lite never told the selected main";
         const std::string unit = QString::asprintf(GraphicEQProtocol::INTERMEDIATE_NAME, mix + 1).toStdString();
@@ -350,8 +280,8 @@ TEST_F(KalixVantorProgram, AGraphicEQPageFaderMovesTheSelectedMixsGraphicEQOnThe
         ASSERT_TRUE(finder.Appears(OnProgram(fader))) << fader;
         // Band 3's fader at +2 dB reaches band 3 of the rack's graphic EQ.
         std::unique_ptr<cListener> listener;
-        ASSERT_TRUE(SendTo(finder, fader, PARAMETER_BASE, {0x82, 0x00}));
-        EXPECT_TRUE(Hears(listener, unit, UWORD(GraphicEQProtocol::I_BAND_FADER + 2), {0x82, 0x00}))
+        ASSERT_TRUE(SendTo(finder, fader, PARAMETER_BASE, {0x82, 0x00}, eLookUp::UNTIL_THERE));
+        EXPECT_TRUE(Hears(listener, unit, UWORD(GraphicEQProtocol::I_BAND_FADER + 2), {0x82, 0x00}, LISTENER))
             << program.Output().constData();
         cSyscallPollLocker lock;
         listener.reset();

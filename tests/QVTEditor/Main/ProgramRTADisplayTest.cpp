@@ -5,8 +5,8 @@
 // often the display paints.
 #include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
+#include "ProgramPeerMessages.h"
 
-#include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "Support/CoreHarness.h"
 
@@ -23,33 +23,8 @@ namespace ProgramFixture
 {
 namespace ProgramRTADisplayTest
 {
+using namespace ProgramPeerMessages;
 namespace P = RTAControlProtocol;
-constexpr const char *PEER = "127.0.0.1/";
-
-std::string OnProgram(const char *name)
-{
-    return std::string(PEER) + name;
-}
-
-::testing::AssertionResult SendTo(cNameFinder &finder, const std::string &name, UWORD method,
-                                  const std::vector<UBYTE> &payload)
-{
-    const UWORD handle = finder.Find(name);
-    if (handle == INVALID_HANDLE)
-        return ::testing::AssertionFailure() << name << " not found";
-    const UWORD connection = finder.GetConnectionId();
-    cSyscallPollLocker lock;
-    cJTNetMessage message(UWORD(payload.size()));
-    message.mConnectionId = connection;
-    message.mDestination = handle;
-    message.mSource = finder.GetHandle();
-    message.mMethod = method;
-    message.SetLength(UWORD(payload.size()));
-    if (!payload.empty())
-        std::memcpy(message.GetDataBuffer(), payload.data(), payload.size());
-    SyscallSendMessage(message);
-    return ::testing::AssertionSuccess();
-}
 
 int Occurrences(const QByteArray &output, const QByteArray &text)
 {
@@ -68,8 +43,8 @@ TEST_F(KalixVantorProgram, TheRTAScreensDisplaysFollowAPeersVisualisationModesAn
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
-        const std::string manager = OnProgram(P::UI_RTA_CONTROL_MANAGER_NAME);
-        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(manager) != INVALID_HANDLE; })) << manager;
+        const std::string manager = P::UI_RTA_CONTROL_MANAGER_NAME;
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(manager)) != INVALID_HANDLE; })) << manager;
 
         // The screens are built after the manager is found: until a display
         // answers, send analyser 1's mode 7 and a known mode in turn.

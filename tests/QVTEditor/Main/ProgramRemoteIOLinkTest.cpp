@@ -8,6 +8,7 @@
 // rack's status manager then passes on; and a socket type set on the rack
 // reaches the surface's mirror.
 #include "ProgramFixture.h"
+#include "ProgramPeerMessages.h"
 #include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -31,24 +32,12 @@ namespace ProgramFixture
 {
 namespace ProgramRemoteIOLinkTest
 {
+using namespace ProgramPeerMessages;
 namespace Link = StrondLinkProtocol;
-constexpr const char *PEER = "127.0.0.1/";
 constexpr const char *LISTENER = "Program Remote IO Link Test Listener";
 constexpr const char *BOX_LISTENER = "Program Remote IO Link Test Box Listener";
 constexpr const char *SURFACE_BOX_LISTENER = "Program Remote IO Link Test Surface Box Listener";
 constexpr const char *SOCKET_LISTENER = "Program Remote IO Link Test Socket Listener";
-
-std::string OnProgram(const std::string &name) { return std::string(PEER) + name; }
-
-::testing::AssertionResult SendTo(cNameFinder &finder, const std::string &name, UWORD method,
-                                  const std::vector<UBYTE> &payload, const cNetObject &source)
-{
-    const UWORD handle = finder.Find(OnProgram(name));
-    if (handle == INVALID_HANDLE)
-        return ::testing::AssertionFailure() << name << " not found";
-    finder.Send(handle, source, method, payload);
-    return ::testing::AssertionSuccess();
-}
 
 // The program's settings file under a home: the offline set-up's boxes.
 struct sOfflineBox

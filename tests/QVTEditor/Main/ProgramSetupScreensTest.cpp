@@ -6,9 +6,9 @@
 // without a trace of a missing object; a bookmark to a path the surface
 // screen lacks opens nothing.
 #include "ProgramFixture.h"
+#include "ProgramPeerMessages.h"
 #include "SharedProgramFixture.h"
 
-#include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/MixerConfigScreenProtocol.h"
 #include "QVTCommon/Protocol/MuteGroupsScreenProtocol.h"
 #include "QVTCommon/Protocol/TouchScreenTalkbackProtocol.h"
@@ -27,63 +27,12 @@ namespace ProgramFixture
 {
 namespace ProgramSetupScreensTest
 {
+using namespace ProgramPeerMessages;
 namespace MG = MuteGroupsScreenProtocol;
-constexpr const char *PEER = "127.0.0.1/";
-constexpr const char *SCREEN = "Un ";
 constexpr char INTERFACE_BUILT[] = "UID Complete in:";
 // The first input's membership switch of the grid, named as the entries
 // name their drivers: "<what> <word> <routing type> <strip type>.<number>".
 const std::string FIRST_INPUT_ENTRY = std::string(SCREEN) + "Routing Send On " + MG::SEND_ENTRY_WORD + " 6 1.0";
-
-std::string Named(const char *name)
-{
-    return std::string(SCREEN) + name;
-}
-
-::testing::AssertionResult SendTo(cNameFinder &finder, const std::string &name, UWORD method,
-                                  const std::vector<UBYTE> &payload)
-{
-    const UWORD handle = finder.Find(PEER + name);
-    if (handle == INVALID_HANDLE)
-        return ::testing::AssertionFailure() << name << " not found";
-    const UWORD connection = finder.GetConnectionId();
-    cSyscallPollLocker lock;
-    cJTNetMessage message(UWORD(payload.size()));
-    message.mConnectionId = connection;
-    message.mDestination = handle;
-    message.mSource = finder.GetHandle();
-    message.mMethod = method;
-    message.SetLength(UWORD(payload.size()));
-    if (!payload.empty())
-        std::memcpy(message.GetDataBuffer(), payload.data(), payload.size());
-    SyscallSendMessage(message);
-    return ::testing::AssertionSuccess();
-}
-
-// A bookmark key's press: soft key 0, no channel, the page.
-std::vector<UBYTE> GoToBookmark(const char *path)
-{
-    std::vector<UBYTE> payload{0, 0, 0, 0, 0};
-    payload.insert(payload.end(), path, path + std::strlen(path) + 1);
-    return payload;
-}
-
-// Presses the bookmark until the object appears (the screen takes
-// bookmarks once it is built).
-::testing::AssertionResult Open(cNameFinder &finder, const char *path, const std::string &object)
-{
-    const std::string softKeys = cUISoftControlManager::OBJECT_NAME;
-    if (!cPeerUnit::WaitUntil([&] { return finder.Find(PEER + softKeys) != INVALID_HANDLE; }))
-        return ::testing::AssertionFailure() << "the touch screen's soft key manager never came";
-    for (int press = 0; press < 30; ++press)
-    {
-        if (!SendTo(finder, softKeys, cUISoftControlManager::P_GO_TO_BOOKMARK, GoToBookmark(path)))
-            return ::testing::AssertionFailure() << "no soft key manager";
-        if (cPeerUnit::WaitUntil([&] { return finder.Find(PEER + object) != INVALID_HANDLE; }, 2000))
-            return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << object << " never came after " << path;
-}
 } // namespace ProgramSetupScreensTest
 
 TEST_F(KalixVantorProgram, TheMuteGroupsPageIsMadeWhenItsTabFirstShowsAndLinksToTheRack)

@@ -6,8 +6,8 @@
 // controller.
 #include "ProgramFixture.h"
 #include "ProgramHeldValue.h"
+#include "ProgramPeerMessages.h"
 
-#include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/SourceSelectPageProtocol.h"
 #include "QVTCommon/Protocol/SourceSelectorProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
@@ -24,15 +24,9 @@ namespace ProgramFixture
 {
 namespace ProgramSourceSelectorPageTest
 {
+using namespace ProgramPeerMessages;
 namespace SP = SourceSelectPageProtocol;
-constexpr const char *PEER = "127.0.0.1/";
-constexpr const char *SCREEN = "Un ";
 constexpr char INTERFACE_BUILT[] = "UID Complete in:";
-
-std::string Named(const char *name)
-{
-    return std::string(SCREEN) + name;
-}
 
 std::vector<std::string> PageObjects()
 {
@@ -47,33 +41,6 @@ std::vector<std::string> PageObjects()
         names.push_back(Named(name));
     }
     return names;
-}
-
-::testing::AssertionResult SendTo(cNameFinder &finder, const std::string &name, UWORD method,
-                                  const std::vector<UBYTE> &payload)
-{
-    const UWORD handle = finder.Find(PEER + name);
-    if (handle == INVALID_HANDLE)
-        return ::testing::AssertionFailure() << name << " not found";
-    const UWORD connection = finder.GetConnectionId();
-    cSyscallPollLocker lock;
-    cJTNetMessage message(UWORD(payload.size()));
-    message.mConnectionId = connection;
-    message.mDestination = handle;
-    message.mSource = finder.GetHandle();
-    message.mMethod = method;
-    message.SetLength(UWORD(payload.size()));
-    if (!payload.empty())
-        std::memcpy(message.GetDataBuffer(), payload.data(), payload.size());
-    SyscallSendMessage(message);
-    return ::testing::AssertionSuccess();
-}
-
-std::vector<UBYTE> GoToBookmark(const char *path)
-{
-    std::vector<UBYTE> payload{0, 0, 0, 0, 0};
-    payload.insert(payload.end(), path, path + std::strlen(path) + 1);
-    return payload;
 }
 
 std::string Controller(int number)
@@ -98,15 +65,8 @@ TEST_F(KalixVantorProgram, TheSourceSelectorPageMakesItsControlsWhenOpenedAndFol
         for (const std::string &name : PageObjects())
             EXPECT_EQ(finder.Find(PEER + name), INVALID_HANDLE) << name << " before the page";
 
-        bool opened = false;
-        for (int press = 0; press < 30 && !opened; ++press)
-        {
-            ASSERT_TRUE(SendTo(finder, softKeys, cUISoftControlManager::P_GO_TO_BOOKMARK,
-                               GoToBookmark("VodAzuv/Audio/SourceSelector")));
-            opened = cPeerUnit::WaitUntil(
-                [&] { return finder.Find(PEER + Named(SP::SELECTOR_LIST)) != INVALID_HANDLE; }, 2000);
-        }
-        ASSERT_TRUE(opened) << program.Output().constData();
+        ASSERT_TRUE(Open(finder, "VodAzuv/Audio/SourceSelector", Named(SP::SELECTOR_LIST)))
+            << program.Output().constData();
         for (const std::string &name : PageObjects())
             EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(PEER + name) != INVALID_HANDLE; }))
                 << name;

@@ -4,6 +4,7 @@
 // manager and metering repeater reach handlers, not the net-object base.
 #include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
+#include "ProgramPeerMessages.h"
 #include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -28,26 +29,12 @@ namespace ProgramFixture
 {
 namespace ProgramSpillTest
 {
-constexpr const char *PEER = "127.0.0.1/";
+using namespace ProgramPeerMessages;
 constexpr UBYTE DCA = 0;
 constexpr UBYTE FIRST_MEMBER = 80; // no default layout shows inputs 80 and 100
 constexpr UBYTE SECOND_MEMBER = 100;
 
-std::string OnProgram(const std::string &name) { return PEER + name; }
-
 std::string BankName(eBank bank) { return cSurfaceHardwareDiscoveryBase().GetBankSwitcherName(bank); }
-
-// Sends `payload` as method `method` to the program's object `name`, from
-// `source` of this unit.
-::testing::AssertionResult SendTo(cNameFinder &finder, const std::string &name, UWORD method,
-                                  const std::vector<UBYTE> &payload, const cNetObject &source)
-{
-    const UWORD handle = finder.Find(OnProgram(name));
-    if (handle == INVALID_HANDLE)
-        return ::testing::AssertionFailure() << name << " not found";
-    finder.Send(handle, source, method, payload);
-    return ::testing::AssertionSuccess();
-}
 
 // The last value the listener heard on `method` starts with `prefix`.
 bool LastStartsWith(cListener &listener, UWORD method, const std::vector<UBYTE> &prefix)
@@ -57,7 +44,6 @@ bool LastStartsWith(cListener &listener, UWORD method, const std::vector<UBYTE> 
         return false;
     return std::equal(prefix.begin(), prefix.end(), heard.back().mPayload.begin());
 }
-
 } // namespace ProgramSpillTest
 
 // A peer makes two inputs members of a DCA on the rack, spills the DCA in

@@ -4,6 +4,7 @@
 // layer. With the option on, a bank whose spill ends goes back to the
 // layer the page shows for it; with it off, the bank keeps its layer.
 #include "ProgramFixture.h"
+#include "ProgramPeerMessages.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
@@ -27,8 +28,8 @@ namespace ProgramFixture
 {
 namespace ProgramStripAssignmentTest
 {
+using namespace ProgramPeerMessages;
 namespace B = BankSwitcherProtocol;
-constexpr const char *PEER = "127.0.0.1/";
 constexpr char INTERFACE_BUILT[] = "UID Complete in:";
 constexpr const char *PAGE_PATH = "Surface/StripAssign";
 constexpr const char *LISTENER = "Program Strip Assignment Test Listener";
@@ -39,32 +40,9 @@ constexpr UBYTE DCA = 0;
 constexpr UBYTE MEMBERS[] = {80, 100};
 constexpr UBYTE SURFACE_LAYER = 2; // C, where the page shows A
 
-std::string OnProgram(const std::string &name)
-{
-    return PEER + name;
-}
-
 std::string LeftBank()
 {
     return cSurfaceHardwareDiscoveryBase().GetBankSwitcherName(BANK_LEFT);
-}
-
-::testing::AssertionResult SendTo(cNameFinder &finder, const std::string &name, UWORD method,
-                                  const std::vector<UBYTE> &payload, const cNetObject &source)
-{
-    const UWORD handle = finder.Find(OnProgram(name));
-    if (handle == INVALID_HANDLE)
-        return ::testing::AssertionFailure() << name << " not found";
-    finder.Send(handle, source, method, payload);
-    return ::testing::AssertionSuccess();
-}
-
-// A press of soft key 0 bound to a bookmark: no channel, then the path.
-std::vector<UBYTE> Bookmark(const char *path)
-{
-    std::vector<UBYTE> payload{0, 0, 0, 0, 0};
-    payload.insert(payload.end(), path, path + std::strlen(path) + 1);
-    return payload;
 }
 
 bool LastIs(cListener &listener, UWORD method, const std::vector<UBYTE> &value)
@@ -179,7 +157,7 @@ TEST_F(KalixVantorProgram, TheStripAssignmentPageReturnsABankLeavingASpillToItsL
         // surface screen and stays as it is.
         const std::string softKeys = cUISoftControlManager::OBJECT_NAME;
         ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(softKeys)) != INVALID_HANDLE; }));
-        ASSERT_TRUE(SendTo(finder, softKeys, cUISoftControlManager::P_GO_TO_BOOKMARK, Bookmark(PAGE_PATH), finder));
+        ASSERT_TRUE(SendTo(finder, softKeys, cUISoftControlManager::P_GO_TO_BOOKMARK, GoToBookmark(PAGE_PATH), finder));
         EXPECT_TRUE(SpillUntilThePagesLayer(finder, *listener)) << "the shown page no longer drives the bank";
         {
             cSyscallPollLocker lock;

@@ -1,0 +1,158 @@
+// What a program case's second unit says to the running program, and what
+// it hears back: a message to one of the program's objects by name, a soft
+// key's bookmark press, a page opened by pressing until one of its objects
+// is there, and the trace the program prints for a value too short for a
+// parameter. The names it takes are the program's own, without the unit:
+//
+//     ASSERT_TRUE(Open(finder, "Processing/Gate", Named(P::PROCESSING_GRAPH), INPUT_CHANNEL));
+//     ASSERT_TRUE(SendTo(finder, S::LITE_OBJECT_NAME, S::PARAM_GATE_IN, {1}));
+#pragma once
+
+#include "ProgramFixture.h"
+
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
+#include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
+#include "Support/CoreHarness.h"
+#include "Support/WaitLimits.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QString>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ProgramFixture
+{
+namespace ProgramPeerMessages
+{
+// The program's unit, as the peer's finder names it.
+inline constexpr char PEER[] = "127.0.0.1/";
+// The editor's unified touch screen names its controls and drivers after
+// itself.
+inline constexpr char SCREEN[] = "Un ";
+
+// `name` of the screen, without the unit.
+inline std::string Named(const std::string &name)
+{
+    return SCREEN + name;
+}
+
+// The program's object `name`, as the finder looks it up.
+inline std::string OnProgram(const std::string &name)
+{
+    return PEER + name;
+}
+
+// The screen's object `name`, as the finder looks it up.
+inline std::string OnScreen(const std::string &name)
+{
+    return OnProgram(Named(name));
+}
+
+// How long SendTo looks for its object. A search is answered at once on
+// loopback, found or not; an object the program makes once its units have
+// answered (the channel selector's lite, a page's driver) may not be there
+// yet, so a case that meets it early looks again until it is.
+enum class eLookUp
+{
+    ONCE,
+    UNTIL_THERE
+};
+
+// Sends `payload` as `method` to the program's object `name`, from `source`
+// of this unit (which hears any answer). A failure when the object is not
+// found.
+inline ::testing::AssertionResult SendTo(cNameFinder &finder, const std::string &name, UWORD method,
+                                         const std::vector<UBYTE> &payload, const cNetObject &source,
+                                         eLookUp lookUp = eLookUp::ONCE)
+{
+    UWORD handle = INVALID_HANDLE;
+    if (lookUp == eLookUp::ONCE)
+        handle = finder.Find(OnProgram(name));
+    else
+        cPeerUnit::WaitUntil([&] { return (handle = finder.Find(OnProgram(name))) != INVALID_HANDLE; },
+                             WaitLimits::ConditionMs());
+    if (handle == INVALID_HANDLE)
+        return ::testing::AssertionFailure() << name << " not found";
+    finder.Send(handle, source, method, payload);
+    return ::testing::AssertionSuccess();
+}
+
+// The same, from the finder itself.
+inline ::testing::AssertionResult SendTo(cNameFinder &finder, const std::string &name, UWORD method,
+                                         const std::vector<UBYTE> &payload, eLookUp lookUp = eLookUp::ONCE)
+{
+    return SendTo(finder, name, method, payload, finder, lookUp);
+}
+
+// A bookmark key's press: soft key 0, then the strip the page opens on
+// (the first channel of `strip`, or none), then the page.
+inline std::vector<UBYTE> GoToBookmark(const char *path, eChannelStripType strip = NO_CHANNEL_STRIP)
+{
+    const UBYTE withChannel = strip == NO_CHANNEL_STRIP ? 0 : 1;
+    std::vector<UBYTE> payload{0, 0, UBYTE(strip), 0, withChannel};
+    payload.insert(payload.end(), path, path + std::strlen(path) + 1);
+    return payload;
+}
+
+// Presses the bookmark of `path` until the screen's `object` appears: the
+// screen takes bookmarks once it is built, and a press before then is only
+// traced. Each press waits `pressMs` for the object, `presses` times.
+inline ::testing::AssertionResult Open(cNameFinder &finder, const char *path, const std::string &object,
+                                       eChannelStripType strip = NO_CHANNEL_STRIP, int presses = 30,
+                                       int pressMs = 2000)
+{
+    const std::string softKeys = cUISoftControlManager::OBJECT_NAME;
+    if (!cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(softKeys)) != INVALID_HANDLE; }))
+        return ::testing::AssertionFailure() << "the touch screen's soft key manager never came";
+    for (int press = 0; press < presses; ++press)
+    {
+        if (!SendTo(finder, softKeys, cUISoftControlManager::P_GO_TO_BOOKMARK, GoToBookmark(path, strip)))
+            return ::testing::AssertionFailure() << "no soft key manager";
+        if (cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(object)) != INVALID_HANDLE; }, pressMs))
+            return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << object << " never came after " << path;
+}
+
+// Whether `listener` heard `payload` on `method`.
+inline bool Heard(cListener &listener, UWORD method, const std::vector<UBYTE> &payload)
+{
+    for (const sReceived &received : listener.ReceivedWithMethod(method))
+        if (received.mPayload == payload)
+            return true;
+    return false;
+}
+
+// Links a listener of this unit called `listenerName`, made on the first
+// call, to `parameter` of the program's `name` with sync, and waits for a
+// value equal to `expected`.
+inline ::testing::AssertionResult Hears(std::unique_ptr<cListener> &listener, const std::string &name, UWORD parameter,
+                                        const std::vector<UBYTE> &expected, const char *listenerName)
+{
+    {
+        cSyscallPollLocker lock;
+        if (!listener)
+        {
+            listener = std::make_unique<cListener>(listenerName, 1);
+            RequestParameterLink(OnProgram(name), parameter, listenerName, PARAMETER_BASE, true, false);
+        }
+    }
+    if (cPeerUnit::WaitUntil([&] { return Heard(*listener, PARAMETER_BASE, expected); }, WaitLimits::ConditionMs()))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << name << " never told the " << expected.size() << " bytes expected";
+}
+
+// The trace of the program's object `name` refusing `method` whose value is
+// too short for it.
+inline QByteArray TooShort(UWORD method, const std::string &name)
+{
+    return QString::asprintf("Message 0x%X too short for \"%s\"", unsigned(method), name.c_str()).toLatin1();
+}
+} // namespace ProgramPeerMessages
+} // namespace ProgramFixture
