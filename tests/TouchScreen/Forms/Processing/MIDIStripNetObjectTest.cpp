@@ -5,7 +5,9 @@
 #include "JTNet/Core/NetObjectPtr.h"
 #include "TouchScreen/Forms/Processing/MIDIStripNetObject.h"
 
+#include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Setup/Control/CustomMIDIForm.h"
 #include "Support/CoreHarness.h"
 #include "Support/QtPrinters.h"
@@ -28,6 +30,10 @@ class MIDIStripNetObjectTest : public testing::Test
 protected:
     void SetUp() override
     {
+        // The editors hold the on-screen keyboard, which the program makes
+        // after its fonts.
+        cProjectFontManager::Init(1.0f);
+        cTouchScreenFontManager::Init(1.0f);
         mMuteForm = std::make_unique<cCustomMIDIForm>(20);
         mFaderForm = std::make_unique<cCustomMIDIForm>(20);
         mLocal = std::make_unique<cSwitchWidget>();

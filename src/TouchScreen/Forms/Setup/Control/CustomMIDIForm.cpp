@@ -1,45 +1,113 @@
 #include "TouchScreen/Forms/Setup/Control/CustomMIDIForm.h"
 
-#include <QPainter>
+#include "QVTQtGUIComponents/FormBase.h"
+#include "QVTQtGUIComponents/QVTScreenScaling.h"
+#include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "TouchScreen/Core/TouchScreenFontManager.h"
+#include "TouchScreen/Forms/HexKeyboardForm.h"
+
+#include <QResizeEvent>
 #include <QStringList>
+
+namespace CustomMIDIFormDetail
+{
+// The area the keyboard popup is centred in, from the owner form's origin.
+constexpr int POPUP_AREA_WIDTH = 790;
+constexpr int POPUP_AREA_HEIGHT = 640;
+
+// Apply and Cancel, then the end entry.
+const sButtonDetail *KeyboardButtons()
+{
+    static const sButtonDetail buttons[] = {
+        {QStringLiteral("Apply"), MESSAGE_RESULT_POSITIVE, 80, QStringLiteral("MOMENTARY_GREEN")},
+        {QStringLiteral("Cancel"), MESSAGE_RESULT_NO_ACTION, 80, QStringLiteral("MOMENTARY_RED")},
+        BUTTON_NONE,
+    };
+    return buttons;
+}
+
+QString NameOf(const QObject *object)
+{
+    return object != nullptr ? object->objectName() : QStringLiteral("NULL");
+}
+} // namespace CustomMIDIFormDetail
 
 cCustomMIDIForm::cCustomMIDIForm(UBYTE maximumLength, QWidget *parent)
     : cSquishableWidget(parent), mMaximumLength(maximumLength)
 {
-    qRegisterMetaType<QList<UBYTE>>("QList<UBYTE>");
-    connect(this, &cCustomMIDIForm::EmitSetMIDIString, this, &cCustomMIDIForm::ThreadSafeSetMIDIString,
-            Qt::QueuedConnection);
+    setObjectName(QStringLiteral("cCustomMIDIForm - %1").arg(CustomMIDIFormDetail::NameOf(parent)));
+    Build();
 }
 
 cCustomMIDIForm::cCustomMIDIForm(cFormBase *form, UBYTE maximumLength, QWidget *parent)
-    : cCustomMIDIForm(maximumLength, parent)
+    : cSquishableWidget(parent), mForm(form), mMaximumLength(maximumLength)
 {
-    mForm = form;
+    using namespace CustomMIDIFormDetail;
+    setObjectName(QStringLiteral("cCustomMIDIForm - %1 - %2").arg(NameOf(form), NameOf(parent)));
+    Build();
+}
+
+void cCustomMIDIForm::Build()
+{
+    using namespace CustomMIDIFormDetail;
+    qRegisterMetaType<QList<UBYTE>>("QList<UBYTE>");
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("cCustomMIDIForm"));
+    resize(cQVTScreenScaling::GetScaledGeometry(0, 0, 350, 35).size());
+    cQVTScreenScaling::ScaleWidgetUIChildren(this);
+
+    mHexKeyboard = new cHexKeyboardForm(QList<UBYTE>(), KeyboardButtons(), this);
+    mHexKeyboard->SetMaximumByteListLength(mMaximumLength);
+    mHexKeyboard->hide();
+    const QSize size = mHexKeyboard->size();
+    mPopupRect = cQVTScreenScaling::GetScaledGeometry((POPUP_AREA_WIDTH - size.width()) / 2,
+                                                      (POPUP_AREA_HEIGHT - size.height()) / 2, size.width(),
+                                                      size.height());
+
+    mTextButton = new cSwitchWidget(this);
+    mTextButton->SetStyle(QStringLiteral("TEXT_EDIT_BUTTON"));
+    mTextButton->SetNumberOfStates(1);
+    if (const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance())
+        mTextButton->SetFonts(fonts->mLabelStyle, fonts->mLabelStyle, fonts->mLabelStyle);
+    mTextButton->SetLabelText(mHexKeyboard->GetText());
+    mTextButton->setObjectName(QStringLiteral("TextDisplay"));
+    mTextButton->setGeometry(rect());
+
+    connect(mHexKeyboard, &cHexKeyboardForm::KeyboardResult, this, &cCustomMIDIForm::KeyboardResult);
+    connect(mHexKeyboard, &cHexKeyboardForm::CloseRequest, this, &cCustomMIDIForm::ExternalCloseRequest);
+    connect(mTextButton, &cSwitchWidget::Released, this, &cCustomMIDIForm::OpenEditPopup);
+    // Queued from another thread, at once on the GUI thread.
+    connect(this, &cCustomMIDIForm::EmitSetMIDIString, this, &cCustomMIDIForm::ThreadSafeSetMIDIString);
+}
+
+void cCustomMIDIForm::AllowVarKey()
+{
+    mVarKeyAllowed = true;
+    mHexKeyboard->ShowVarKey();
 }
 
 QString cCustomMIDIForm::GetDisplayText() const
 {
     QStringList bytes;
-    for (UBYTE b : mBytes)
+    for (UBYTE b : mHexKeyboard->GetByteList())
         bytes.append(QStringLiteral("%1").arg(int(b), 2, 16, QLatin1Char('0')).toUpper());
     return bytes.join(QLatin1Char(' '));
 }
 
-void cCustomMIDIForm::paintEvent(QPaintEvent *)
+void cCustomMIDIForm::resizeEvent(QResizeEvent *event)
 {
-    QPainter painter(this);
-    painter.fillRect(rect(), QColor(20, 20, 20));
-    painter.setPen(QColor(160, 160, 160));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    painter.setPen(Qt::white);
-    painter.drawText(rect().adjusted(8, 0, -8, 0), Qt::AlignLeft | Qt::AlignVCenter, GetDisplayText());
+    cSquishableWidget::resizeEvent(event);
+    if (mTextButton != nullptr)
+        mTextButton->setGeometry(rect());
 }
 
 void cCustomMIDIForm::GetMIDIString(std::vector<UBYTE> &bytes, UBYTE limit) const
 {
+    const QList<UBYTE> list = mHexKeyboard->GetByteList();
     bytes.clear();
-    for (int i = 0; i < mBytes.size() && i < limit; ++i)
-        bytes.push_back(mBytes.at(i));
+    for (int i = 0; i < list.size() && i < limit; ++i)
+        bytes.push_back(list.at(i));
 }
 
 void cCustomMIDIForm::SetMIDIString(const std::vector<UBYTE> &bytes)
@@ -49,13 +117,53 @@ void cCustomMIDIForm::SetMIDIString(const std::vector<UBYTE> &bytes)
 
 void cCustomMIDIForm::ThreadSafeSetMIDIString(QList<UBYTE> Bytes)
 {
-    mBytes = Bytes.mid(0, mMaximumLength);
-    update();
+    mHexKeyboard->SetByteList(Bytes);
+    mTextButton->SetLabelText(mHexKeyboard->GetText());
 }
 
 void cCustomMIDIForm::AcceptEditedString(const QList<UBYTE> &bytes)
 {
-    mBytes = bytes.mid(0, mMaximumLength);
-    update();
+    ThreadSafeSetMIDIString(bytes);
     emit FormControlsChanged();
+}
+
+void cCustomMIDIForm::Reset()
+{
+    mHexKeyboard->SetByteList(QList<UBYTE>());
+    mTextButton->SetLabelText(QString());
+}
+
+void cCustomMIDIForm::OpenEditPopup()
+{
+    if (mForm != nullptr)
+        mForm->AddToLocalLayer(mHexKeyboard, mPopupRect, UI_LAYER_KEYBOARD, true);
+}
+
+void cCustomMIDIForm::ClosePopup()
+{
+    if (mForm != nullptr)
+        mForm->RemoveFromLocalLayer(mHexKeyboard);
+}
+
+void cCustomMIDIForm::KeyboardResult(cHexKeyboardForm *Keyboard, eMessageResult Result)
+{
+    if (Keyboard != mHexKeyboard)
+        return;
+    if (Result == MESSAGE_RESULT_POSITIVE)
+    {
+        mTextButton->SetLabelText(mHexKeyboard->GetText());
+        emit FormControlsChanged();
+        ClosePopup();
+        return;
+    }
+    ClosePopup();
+    // The keyboard holds the last accepted string again.
+    mHexKeyboard->SetText(mTextButton->GetLabelText());
+}
+
+void cCustomMIDIForm::ExternalCloseRequest(QPoint Point)
+{
+    if (mPopupRect.contains(Point))
+        return;
+    ClosePopup();
 }

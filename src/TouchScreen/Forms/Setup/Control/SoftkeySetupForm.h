@@ -1,7 +1,7 @@
 // The surface's soft key setup page. Until its function list is built it is
-// a plain page of the setup screens' page area that holds the sub-forms of
-// the functions with data of their own, one shown at a time, beside where
-// the list goes.
+// a plain page of the setup screens' page area that holds the sub-forms and
+// option panels of the functions with data of their own, one shown at a
+// time, beside where the list goes.
 #pragma once
 
 #include "QVTQtGUIComponents/PlainForm.h"
@@ -13,6 +13,14 @@ class cABCDSetRangeSoftkeyForm;
 class cBookmarkSoftkeyForm;
 class cChannelProcessingSoftkeyForm;
 class cChannelSelectRangeForm;
+class cCustomMIDISoftkeyForm;
+class cFXUnitSelectForm;
+class cInvertLEDForm;
+class cLEDOnOffForm;
+class cMinMaxGainForm;
+class cPAFLChannelSelectForm;
+class cSceneControlForm;
+class cSelMixPAFLComboForm;
 class cTalkbackSoftkeyForm;
 class cUSBMediaTransportSoftkeyForm;
 class cVirtualSoundCheckSoftkeyForm;
@@ -30,7 +38,16 @@ public:
         SUB_FORM_BOOKMARK = 4,
         SUB_FORM_USB_MEDIA_TRANSPORT = 5,
         SUB_FORM_VIRTUAL_SOUND_CHECK = 6,
-        NUMBER_OF_SUB_FORMS = 7
+        // The option panels.
+        SUB_FORM_CUSTOM_MIDI = 7,
+        SUB_FORM_INVERT_LED = 8,
+        SUB_FORM_LED_ON_OFF = 9,
+        SUB_FORM_FX_UNIT = 10,
+        SUB_FORM_GAIN = 11,
+        SUB_FORM_PAFL_CHANNEL = 12,
+        SUB_FORM_SCENE_CONTROL = 13,
+        SUB_FORM_SEL_MIX_PAFL = 14,
+        NUMBER_OF_SUB_FORMS = 15
     };
     // The names the sub-forms' drivers are made from.
     static constexpr const char *TALKBACK_FORM_NAME = "Softkey Talkback";
@@ -55,6 +72,14 @@ public:
     cBookmarkSoftkeyForm *GetBookmarkForm() const { return mBookmark; }
     cUSBMediaTransportSoftkeyForm *GetUSBMediaTransportForm() const { return mUSBMediaTransport; }
     cVirtualSoundCheckSoftkeyForm *GetVirtualSoundCheckForm() const { return mVirtualSoundCheck; }
+    cCustomMIDISoftkeyForm *GetCustomMIDIForm() const { return mCustomMIDI; }
+    cInvertLEDForm *GetInvertLEDForm() const { return mInvertLED; }
+    cLEDOnOffForm *GetLEDOnOffForm() const { return mLEDOnOff; }
+    cFXUnitSelectForm *GetFXUnitForm() const { return mFXUnit; }
+    cMinMaxGainForm *GetGainForm() const { return mGain; }
+    cPAFLChannelSelectForm *GetPAFLChannelForm() const { return mPAFLChannel; }
+    cSceneControlForm *GetSceneControlForm() const { return mSceneControl; }
+    cSelMixPAFLComboForm *GetSelMixPAFLForm() const { return mSelMixPAFL; }
 
 private:
     cTalkbackSoftkeyForm *mTalkback = nullptr;
@@ -64,6 +89,14 @@ private:
     cBookmarkSoftkeyForm *mBookmark = nullptr;
     cUSBMediaTransportSoftkeyForm *mUSBMediaTransport = nullptr;
     cVirtualSoundCheckSoftkeyForm *mVirtualSoundCheck = nullptr;
+    cCustomMIDISoftkeyForm *mCustomMIDI = nullptr;
+    cInvertLEDForm *mInvertLED = nullptr;
+    cLEDOnOffForm *mLEDOnOff = nullptr;
+    cFXUnitSelectForm *mFXUnit = nullptr;
+    cMinMaxGainForm *mGain = nullptr;
+    cPAFLChannelSelectForm *mPAFLChannel = nullptr;
+    cSceneControlForm *mSceneControl = nullptr;
+    cSelMixPAFLComboForm *mSelMixPAFL = nullptr;
     std::array<QWidget *, NUMBER_OF_SUB_FORMS> mSubForms{};
     int mShown = SUB_FORM_TALKBACK;
 };

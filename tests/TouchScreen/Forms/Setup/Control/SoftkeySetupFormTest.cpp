@@ -1,7 +1,7 @@
-// The surface's soft key setup page as the host of the seven sub-forms:
-// each stands at the same place beside the function list, inside the page,
-// and exactly one shows at a time; the talkback form shows first, and a
-// number beyond the seven changes nothing. The A-D range's channel range
+// The surface's soft key setup page as the host of the seven sub-forms and
+// the eight option panels: each stands at the same place beside the
+// function list, inside the page, and exactly one shows at a time; the
+// talkback form shows first, and a number beyond them changes nothing. The A-D range's channel range
 // form offers input channels only, its type list locked.
 #include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm.h"
 
@@ -49,6 +49,14 @@ const sSubFormCase SUB_FORMS[] = {
      [](const S &s) { return s.GetUSBMediaTransportForm(); }},
     {"VirtualSoundCheck", S::SUB_FORM_VIRTUAL_SOUND_CHECK, "VirtualSoundCheckSoftkeyForm",
      [](const S &s) { return s.GetVirtualSoundCheckForm(); }},
+    {"CustomMIDI", S::SUB_FORM_CUSTOM_MIDI, "CustomMIDISoftkeyForm", [](const S &s) { return s.GetCustomMIDIForm(); }},
+    {"InvertLED", S::SUB_FORM_INVERT_LED, "InvertLEDForm", [](const S &s) { return s.GetInvertLEDForm(); }},
+    {"LEDOnOff", S::SUB_FORM_LED_ON_OFF, "LEDOnOffForm", [](const S &s) { return s.GetLEDOnOffForm(); }},
+    {"FXUnit", S::SUB_FORM_FX_UNIT, "FXUnitSelectForm", [](const S &s) { return s.GetFXUnitForm(); }},
+    {"Gain", S::SUB_FORM_GAIN, "MinMaxGainForm", [](const S &s) { return s.GetGainForm(); }},
+    {"PAFLChannel", S::SUB_FORM_PAFL_CHANNEL, "PAFLChannelSelectForm", [](const S &s) { return s.GetPAFLChannelForm(); }},
+    {"SceneControl", S::SUB_FORM_SCENE_CONTROL, "SceneControlForm", [](const S &s) { return s.GetSceneControlForm(); }},
+    {"SelMixPAFL", S::SUB_FORM_SEL_MIX_PAFL, "SelMixPAFLComboForm", [](const S &s) { return s.GetSelMixPAFLForm(); }},
 };
 
 // The object names of the sub-forms that show.
@@ -95,7 +103,7 @@ protected:
     std::unique_ptr<cSoftkeySetupForm> mHost;
 };
 
-TEST_F(SoftkeySetupFormTest, TheSevenSubFormsStandBesideTheListAndTheTalkbackFormShowsFirst)
+TEST_F(SoftkeySetupFormTest, EverySubFormAndOptionPanelStandsBesideTheListAndTheTalkbackFormShowsFirst)
 {
     using namespace SoftkeySetupFormTestDetail;
     EXPECT_EQ(mHost->objectName(), "SoftkeySetupForm");
@@ -134,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(SubForms, SoftkeySetupFormSubFormTest, testing::ValuesI
                              return std::string(info.param.mLabel);
                          });
 
-TEST_F(SoftkeySetupFormTest, ANumberBeyondTheSevenIsRefusedAndTheShownFormStays)
+TEST_F(SoftkeySetupFormTest, ANumberBeyondTheFormsIsRefusedAndTheShownFormStays)
 {
     using namespace SoftkeySetupFormTestDetail;
     mHost->ShowSubForm(S::SUB_FORM_BOOKMARK);

@@ -25,6 +25,8 @@
 #include <QWidget>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace SoftkeySubFormTestDetail
 {
@@ -74,13 +76,16 @@ inline QColor PixelAt(QWidget *widget, QPoint point)
 class SoftkeySubFormFixture : public testing::Test
 {
 protected:
-    explicit SoftkeySubFormFixture(double factor = 1.0) : mFactor(factor) {}
+    explicit SoftkeySubFormFixture(double factor = 1.0, std::vector<cTouchScreenModel::tExtra> extra = {})
+        : mFactor(factor), mExtra(std::move(extra))
+    {
+    }
 
     void SetUp() override
     {
         using namespace SoftkeySubFormTestDetail;
         UseRack(TestRack());
-        mModel = std::make_unique<cTouchScreenModel>(mFactor);
+        mModel = std::make_unique<cTouchScreenModel>(mFactor, mExtra);
         cProjectUIUtility::Init();
         cProjectUIUtility::InputConfigurationChanged();
         cProjectUIUtility::MixerConfigurationChanged();
@@ -117,6 +122,8 @@ protected:
     }
 
     double mFactor;
+    // Held objects the holder makes beside the channel model.
+    std::vector<cTouchScreenModel::tExtra> mExtra;
     std::unique_ptr<cTouchScreenModel> mModel;
     std::unique_ptr<cFormTestSwitchImages> mImages;
     std::unique_ptr<QWidget> mShell;
