@@ -1,6 +1,8 @@
 #include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/EventLogProtocol.h"
+#include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
+#include "QVTCommon/Protocol/MonitorMixerProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/Protocol/SurfaceServicesProtocol.h"
 #include "QVTCommon/Protocol/TouchScreenShellProtocol.h"
@@ -98,6 +100,10 @@ protected:
         mOtherScreen.reset(new cListener(TouchScreenShellProtocol::PROCESSING_SCREEN_STATE_NAME, 1));
         // The local metering repeater the pages' meters link to.
         mMeteringRepeater.reset(new cListener(RTAControlProtocol::METERING_REPEATER_NAME, 0x2000));
+        // The rack's objects the surface setup's PAFL page links to as the
+        // interface is built.
+        mMonitorMixer.reset(new cListener(MonitorMixerProtocol::OBJECT_NAME, MonitorMixerProtocol::NUMBER_OF_PARAMETERS));
+        mPAFLGains.reset(new cListener(MainPAFLGainsProtocol::OBJECT_NAME, MainPAFLGainsProtocol::NUMBER_OF_PARAMETERS));
         RequestParameterLink(SurfaceServicesProtocol::SCREEN_STATE_ECHO_NAME, 0x1000,
                              TouchScreenShellProtocol::PROCESSING_SCREEN_STATE_NAME, 0x1000, false, true);
     }
@@ -115,6 +121,8 @@ protected:
             mEcho.reset();
             mOtherScreen.reset();
             mMeteringRepeater.reset();
+            mMonitorMixer.reset();
+            mPAFLGains.reset();
         }
         cUIManagerHolder::DeleteInstance();
         mCore.reset();
@@ -183,6 +191,8 @@ protected:
     tNetObjectPtr<cScreenStateEcho> mEcho;
     std::unique_ptr<cListener> mOtherScreen;
     std::unique_ptr<cListener> mMeteringRepeater;
+    std::unique_ptr<cListener> mMonitorMixer;
+    std::unique_ptr<cListener> mPAFLGains;
     std::unique_ptr<cUserInterfaceDialog> mDialog;
 };
 
