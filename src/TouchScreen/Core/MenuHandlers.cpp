@@ -96,6 +96,27 @@ cFormBase *cGangingMenuHandler::MakeForm(QWidget *parent)
     return new cGangingForm(*this, parent);
 }
 
+cGangingForm *cGangingMenuHandler::GetGangingForm()
+{
+    CreateForm();
+    return static_cast<cGangingForm *>(GetFormIfMade());
+}
+
+BookmarkCandidateList cGangingMenuHandler::GetBookmarkCandidates()
+{
+    return GetGangingForm()->GetBookmarkCandidates();
+}
+
+void cGangingMenuHandler::GoToBookmark(const QString &path, sChannelStripKey)
+{
+    GetGangingForm()->GoToBookmark(path);
+}
+
+QString cGangingMenuHandler::GetCurrentFormPath()
+{
+    return GetGangingForm()->GetCurrentFormPath();
+}
+
 cMeteringMenuHandler::cMeteringMenuHandler(cMenuHandlerParent *parent)
     : cFormMenuHandler(parent, "MeteringFormHolder", MenuHandlersDetail::MAIN_AREA, true)
 {

@@ -64,6 +64,11 @@ class cGangingMenuHandler : public cFormMenuHandler
     Q_OBJECT
 public:
     explicit cGangingMenuHandler(cMenuHandlerParent *parent);
+    // The screen is made on first use, by these too.
+    cGangingForm *GetGangingForm();
+    BookmarkCandidateList GetBookmarkCandidates() override;
+    void GoToBookmark(const QString &path, sChannelStripKey channel) override;
+    QString GetCurrentFormPath() override;
 
 protected:
     cFormBase *MakeForm(QWidget *parent) override;

@@ -156,6 +156,28 @@ const sTabWidgetStyle *cTabWidgetStyles::GetFreeFixedWidthTabWidgetStyle()
     return mFreeFixedWidthTabWidgetStyle;
 }
 
+const sTabWidgetStyle *cTabWidgetStyles::GetGangingTitleTabWidgetStyle()
+{
+    if (mGangingTitleTabWidgetStyle == nullptr)
+    {
+        // Sixteen tabs fill the bar beside the 115 of the title.
+        mGangingTitleTabWidgetStyle = new sTabWidgetStyle(*GetTitleTabWidgetStyle());
+        mGangingTitleTabWidgetStyle->mVariableLength = false;
+        mGangingTitleTabWidgetStyle->mTabLength = static_cast<unsigned short>(36 * cScreenScaling::GetScalingFactor());
+    }
+    return mGangingTitleTabWidgetStyle;
+}
+
+const sTabWidgetStyle *cTabWidgetStyles::GetGangingLeftEdgeTabWidgetStyle()
+{
+    if (mGangingLeftEdgeTabWidgetStyle == nullptr)
+    {
+        mGangingLeftEdgeTabWidgetStyle = new sTabWidgetStyle(*GetLeftEdgeTabWidgetStyle());
+        mGangingLeftEdgeTabWidgetStyle->mTabLength = static_cast<unsigned short>(80 * cScreenScaling::GetScalingFactor());
+    }
+    return mGangingLeftEdgeTabWidgetStyle;
+}
+
 cTouchScreenFontManager::cTouchScreenFontManager()
 {
     using namespace TouchScreenFontManagerDetail;
@@ -233,6 +255,20 @@ const sChannelStripWidgetStyle &cChannelStripWidgetStyles::DefaultStyle()
     if (mDefaultChannelStripWidgetStyle == nullptr)
         mDefaultChannelStripWidgetStyle = new sChannelStripWidgetStyle;
     return *mDefaultChannelStripWidgetStyle;
+}
+
+const sChannelStripWidgetStyle &cChannelStripWidgetStyles::GangMemberStyle()
+{
+    sChannelStripWidgetStyle *&style = mGangMemberChannelStripWidgetStyle;
+    if (style == nullptr)
+    {
+        style = new sChannelStripWidgetStyle(DefaultStyle());
+        style->mDrawFrame = true;
+        style->mMinimumWidth = static_cast<int>(34 * cScreenScaling::GetScalingFactor());
+        style->mNameOrientation = 2;
+        style->mTwoLineLabel = true;
+    }
+    return *style;
 }
 
 void cChannelStripWidgetStyles::Reset()

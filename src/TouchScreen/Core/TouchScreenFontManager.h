@@ -131,6 +131,12 @@ public:
     static const sTabWidgetStyle *GetTopEdgeTabWidgetStyle();
     // Free tabs of a fixed 70 pixels, whatever the scaling, on no pane.
     static const sTabWidgetStyle *GetFreeFixedWidthTabWidgetStyle();
+    // The ganging screen's sixteen gang tabs beside its title: the title
+    // style with short fixed tabs.
+    static const sTabWidgetStyle *GetGangingTitleTabWidgetStyle();
+    // The ganging screen's column of "Ip" and "Mix": the left-edge style
+    // with tabs of a fixed length.
+    static const sTabWidgetStyle *GetGangingLeftEdgeTabWidgetStyle();
 };
 
 // The shared channel-strip styles that the strip pages build on first use
@@ -148,6 +154,9 @@ public:
 
     // The default style, built on first use.
     static const sChannelStripWidgetStyle &DefaultStyle();
+    // The ganging screen's member strips: framed, 34 wide at least, type
+    // and number on two lines over a vertical name. Built on first use.
+    static const sChannelStripWidgetStyle &GangMemberStyle();
     // Frees every style built, in the order above, and clears its pointer.
     static void Reset();
 

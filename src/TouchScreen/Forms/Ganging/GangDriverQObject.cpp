@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Ganging/GangDriverQObject.h"
 
+#include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
@@ -132,6 +133,10 @@ void cGangDriverQObject::NewGangSettings(const cJTNetMessage &message)
     {
         QMutexLocker lock(&mSettingsLock);
         mSettings.Unpack(message, 0);
+        // Strictly: a byte above 1 is traced, and read as set.
+        constexpr int firstAttribute = 1 + sChannelGang::MAXIMUM_MEMBERS;
+        for (int a = 0; a < sChannelGang::NUMBER_OF_ATTRIBUTES; ++a)
+            mSettings.mAttributes.At(a) = UBYTEToBool(message.GetDataBufferUBYTE(firstAttribute + a));
     }
     emit ReceivedNewGangSettings(mGang);
 }
@@ -146,6 +151,13 @@ void cGangDriverQObject::EntrypointMessage(cJTNetMessage &message)
     if (message.GetLength() < ChannelGangingProtocol::RECORD_SIZE)
     {
         ERR_TRACE("%s: gang record of %d bytes refused", GetName(), message.GetLength());
+        return;
+    }
+    // The screens index their strips by the type: nothing past the last one.
+    const UBYTE type = message.GetDataBufferUBYTE(0);
+    if (type > STEREO_PAFL_CHANNEL)
+    {
+        ERR_TRACE("%s: gang record of strip type %d refused", GetName(), int(type));
         return;
     }
     NewGangSettings(message);

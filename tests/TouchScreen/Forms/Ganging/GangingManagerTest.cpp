@@ -3,6 +3,7 @@
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "RirizOdu/Core/ChannelGangingMaster.h"
 #include "Support/CoreHarness.h"
+#include "Support/TraceCollector.h"
 #include "TouchScreen/Forms/Ganging/GangDriverQObject.h"
 #include "TouchScreen/Forms/Ganging/GangingManager.h"
 
@@ -130,4 +131,48 @@ TEST_F(GangingManager, SeveralEditsBetweenTicksSendOneRecordAndShortRecordsAreRe
     driver->SetGangMembers({});
     EXPECT_EQ(driver->GetStripType(), NO_CHANNEL_STRIP);
     EXPECT_FALSE(driver->Contains({NO_CHANNEL_STRIP, 0xFF}));
+}
+
+// The screens index their strip arrays by the record's type, and the
+// attribute bytes are flags: neither is taken on trust.
+TEST_F(GangingManager, RecordsOfUnknownStripTypesAreRefusedAndBadFlagsTraced)
+{
+    cProbe *rackSide = Make<cProbe>("Rack Side", 1);
+    cGangDriverQObject *driver = mManager->GetGangDriver(4);
+    std::vector<UBYTE> record(30, 0xFF);
+    record[0] = MONO_AUX_CHANNEL;
+    record[1] = 7;
+    for (int a = 0; a < 13; ++a)
+        record[size_t(17 + a)] = 0;
+    Post(0, driver->GetHandle(), rackSide->GetHandle(), 0x1000, record);
+    Drain();
+    ASSERT_EQ(driver->GetGangMembers(), (QList<sChannelStripKey>{{MONO_AUX_CHANNEL, 7}}));
+
+    QSignalSpy updates(driver, &cGangDriverQObject::ReceivedNewGangSettings);
+    for (UBYTE type : {UBYTE(19), UBYTE(0x7F), UBYTE(0xFF)})
+    {
+        cTraceCollector traces;
+        std::vector<UBYTE> bad = record;
+        bad[0] = type;
+        bad[2] = 9;
+        Post(0, driver->GetHandle(), rackSide->GetHandle(), 0x1000, bad);
+        Drain();
+        EXPECT_EQ(traces.Count(QStringLiteral("strip type %1 refused").arg(type)), 1) << int(type);
+        EXPECT_EQ(driver->GetStripType(), MONO_AUX_CHANNEL);
+        EXPECT_EQ(driver->GetGangMembers().size(), 1);
+    }
+    EXPECT_EQ(updates.count(), 0);
+
+    // The last type is still a type.
+    record[0] = STEREO_PAFL_CHANNEL;
+    // Attribute 3 (gate) sent as 2: traced as a bad conversion, read as set.
+    record[17 + 3] = 2;
+    cTraceCollector traces;
+    Post(0, driver->GetHandle(), rackSide->GetHandle(), 0x1000, record);
+    Drain();
+    EXPECT_EQ(driver->GetStripType(), STEREO_PAFL_CHANNEL);
+    EXPECT_EQ(traces.Count(QStringLiteral("Bad conversion to boolean")), 1);
+    EXPECT_TRUE(driver->GetAttributes().mGate);
+    EXPECT_FALSE(driver->GetAttributes().mFader);
+    EXPECT_EQ(updates.count(), 1);
 }
