@@ -11,4 +11,5 @@ constexpr UWORD P_SIGNAL_TYPE = 0x1000; // u8
 constexpr UWORD P_FREQUENCY = 0x1001;   // u16
 constexpr UWORD P_LEVEL = 0x1002;       // u16 gain word
 constexpr UWORD P_MUTE = 0x1003;        // u8 boolean
+constexpr UWORD NUMBER_OF_PARAMETERS = 4;
 } // namespace SignalGeneratorProtocol

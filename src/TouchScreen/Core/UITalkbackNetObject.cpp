@@ -9,7 +9,7 @@
 #include "QVTQtGUIComponents/UserInterfaceDialogLookup.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
-#include "TouchScreen/Forms/Setup/TalkbackAssignmentForm.h"
+#include "TouchScreen/Forms/Setup/Audio/TalkbackAssignmentForm.h"
 
 namespace UITalkbackNetObjectDetail
 {

@@ -46,7 +46,7 @@
 #include "TouchScreen/Forms/Home/CornerForms.h"
 #include "TouchScreen/Forms/Scenes/SceneConfirmationPopupsForm.h"
 #include "TouchScreen/Forms/Setup/SetupUtility/EventLogForm.h"
-#include "TouchScreen/Forms/Setup/TalkbackAssignmentForm.h"
+#include "TouchScreen/Forms/Setup/Audio/TalkbackAssignmentForm.h"
 #include "TouchScreen/Forms/Unconnected/UnconnectedDisplayDriver.h"
 
 #include <QDateTime>

@@ -44,7 +44,7 @@
 #include "TouchScreen/Core/WestMenuHandler.h"
 #include "TouchScreen/Forms/Setup/SetupUtility/EventLogForm.h"
 #include "TouchScreen/Forms/Unconnected/ShowRecallSplashScreen.h"
-#include "TouchScreen/Forms/Setup/TalkbackAssignmentForm.h"
+#include "TouchScreen/Forms/Setup/Audio/TalkbackAssignmentForm.h"
 #include "TouchScreen/Forms/Unconnected/UnconnectedDisplayDriver.h"
 #include "TouchScreen/Forms/Setup/UtilitySetupForm.h"
 
@@ -54,7 +54,9 @@
 #include "DialogPeers.h"
 #include "../Forms/PopupReading.h"
 
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
+#include "QVTCommon/Protocol/SignalGeneratorProtocol.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +106,10 @@ protected:
         // interface is built.
         mMonitorMixer.reset(new cListener(MonitorMixerProtocol::OBJECT_NAME, MonitorMixerProtocol::NUMBER_OF_PARAMETERS));
         mPAFLGains.reset(new cListener(MainPAFLGainsProtocol::OBJECT_NAME, MainPAFLGainsProtocol::NUMBER_OF_PARAMETERS));
+        // The rack's channel mapper the global talkback page mirrors, and
+        // its signal generator the signal generator pages follow.
+        mChannelMapper.reset(new cListener(ChannelMapperProtocol::OBJECT_NAME, ChannelMapperProtocol::NUMBER_OF_PARAMETERS));
+        mSignalGenerator.reset(new cListener(SignalGeneratorProtocol::MANAGER_NAME, SignalGeneratorProtocol::NUMBER_OF_PARAMETERS));
         RequestParameterLink(SurfaceServicesProtocol::SCREEN_STATE_ECHO_NAME, 0x1000,
                              TouchScreenShellProtocol::PROCESSING_SCREEN_STATE_NAME, 0x1000, false, true);
     }
@@ -123,6 +129,8 @@ protected:
             mMeteringRepeater.reset();
             mMonitorMixer.reset();
             mPAFLGains.reset();
+            mChannelMapper.reset();
+            mSignalGenerator.reset();
         }
         cUIManagerHolder::DeleteInstance();
         mCore.reset();
@@ -193,6 +201,8 @@ protected:
     std::unique_ptr<cListener> mMeteringRepeater;
     std::unique_ptr<cListener> mMonitorMixer;
     std::unique_ptr<cListener> mPAFLGains;
+    std::unique_ptr<cListener> mChannelMapper;
+    std::unique_ptr<cListener> mSignalGenerator;
     std::unique_ptr<cUserInterfaceDialog> mDialog;
 };
 

@@ -1,6 +1,7 @@
 // The external input page's widgets and the links made once at
 // construction.
 #include "QVTCommon/Protocol/SignalGeneratorProtocol.h"
+#include "QVTCommon/Protocol/SigGenFormsProtocol.h"
 #include "TouchScreen/Forms/Processing/MixChannelExternalInputForm.h"
 
 #include "Constants/PopupButtons.h"
@@ -296,7 +297,7 @@ void cMixChannelExternalInputForm::CreateStaticAssignments()
 
     mTrimMeterDriver = new cStereoReadyMeterDriverWrapper(mTrimMeter, "Mix External Input Trim Meter");
     mSigGenMeterDriver = new cMeterWidgetDriverWrapper(
-        mSigGenMeter, ApplyPrefix(GetTouchScreenType(), FormName("%s SigGen Meter").constData()), 32767, -384, false,
+        mSigGenMeter, ApplyPrefix(GetTouchScreenType(), FormName(SigGenFormsProtocol::METER_FORMAT).constData()), 32767, -384, false,
         0);
     mSigGenMeter->setObjectName(QStringLiteral("mMixChannelSigGenOutputMeter"));
     // The signal generator's output meter, where the program has one.

@@ -28,7 +28,7 @@
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrStripAssignForm.h"
 #include "TouchScreen/Forms/Setup/MuteGroups/MuteGroupsForm.h"
 #include "TouchScreen/Forms/Setup/TabbedForm.h"
-#include "TouchScreen/Forms/Setup/TalkbackAssignmentForm.h"
+#include "TouchScreen/Forms/Setup/Audio/TalkbackAssignmentForm.h"
 
 namespace VodazuvSetupFormDetail
 {

@@ -20,18 +20,19 @@ protected:
     void TearDown() override { cScreenScaling::SetScalingFactor(1.0); }
 };
 
-TEST_F(SigGenSettingsFormTest, PanelIs130HighAndScalesUnlessItsHostDoes)
+TEST_F(SigGenSettingsFormTest, PanelIs780By510AndScalesUnlessItsHostDoes)
 {
     QWidget host;
     auto unscaled = std::make_unique<cSigGenSettingsForm>(FormTestControlData(), true, &host);
-    EXPECT_EQ(unscaled->size(), QSize(612, 130));
+    EXPECT_EQ(unscaled->size(), QSize(780, 510));
     // Touch widgets drop the class prefix from their names.
     EXPECT_EQ(unscaled->objectName(), QStringLiteral("SigGenSettingsForm"));
+    EXPECT_EQ(unscaled->GetHelpName(), QStringLiteral("SigGenSettingsForm"));
     EXPECT_EQ(unscaled->parentWidget(), &host);
 
     auto scaled = std::make_unique<cSigGenSettingsForm>(FormTestControlData(), false, &host);
-    EXPECT_EQ(scaled->size(), cQVTScreenScaling::GetScaledGeometry(0, 0, 612, 130).size());
-    EXPECT_EQ(scaled->height(), 163);
+    EXPECT_EQ(scaled->size(), cQVTScreenScaling::GetScaledGeometry(0, 0, 780, 510).size());
+    EXPECT_EQ(scaled->height(), 638);
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
-#include "TouchScreen/Forms/Setup/TalkbackAssignmentForm.h"
+#include "TouchScreen/Forms/Setup/Audio/TalkbackAssignmentForm.h"
 
 #include <QCoreApplication>
 

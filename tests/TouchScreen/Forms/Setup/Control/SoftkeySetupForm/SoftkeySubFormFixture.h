@@ -11,7 +11,7 @@
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "QVTQtGUIComponents/RackConfiguration.h"
 #include "QVTQtGUIComponents/UserInterfaceDialogLookup.h"
-#include "TouchScreen/Forms/Setup/TalkbackAssignmentForm.h"
+#include "TouchScreen/Forms/Setup/Audio/TalkbackAssignmentForm.h"
 
 #include "Support/MixerConfigurations.h"
 #include "Support/WaitLimits.h"

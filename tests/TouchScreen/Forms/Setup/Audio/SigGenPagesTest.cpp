@@ -1,0 +1,155 @@
+// The signal generator page and its settings panel as the user sees and
+// works them, against stand-ins for the channel mapper and the signal
+// generator manager, at two screen factors.
+#include "TouchScreen/Forms/Setup/Audio/SigGenAssignmentForm.h"
+#include "TouchScreen/Forms/Setup/Audio/SigGenSettingsForm.h"
+
+#include "QVTCommon/Protocol/SigGenFormsProtocol.h"
+#include "QVTQtGUIComponents/ChannelStrips/ChannelStripAssignContainerWidgetStereoPairScrollable.h"
+#include "QVTQtGUIComponents/ChannelStrips/ChannelStripAssignWidget.h"
+#include "QVTQtGUIComponents/ChannelStrips/ChannelStripAssignWidgetStereoPair.h"
+#include "QVTQtGUIComponents/ListSelectionWidget.h"
+#include "QVTQtGUIComponents/ListboxWidget.h"
+#include "QVTQtGUIComponents/MeterWidget.h"
+#include "QVTQtGUIComponents/PopupMessage.h"
+#include "QtGUIComponents/JTNetDrivers/SwitchControlDriverWrapper.h"
+#include "QtGUIComponents/JTNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/Widgets/LabeledComponent.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
+
+#include "TouchScreen/Forms/Setup/Audio/RoutingPagesFixture.h"
+
+#include <QSignalSpy>
+
+namespace SigGenPagesTestDetail
+{
+
+template <class tTile> tTile *TileOf(QWidget *container, eChannelStripType type)
+{
+    for (auto *tile : container->findChildren<tTile *>())
+        if (tile->GetChannel() != nullptr && tile->GetChannel()->GetStripType() == type)
+            return tile;
+    return nullptr;
+}
+} // namespace SigGenPagesTestDetail
+
+class SigGenPagesTest : public cRoutingPagesFixture
+{
+protected:
+    void Build()
+    {
+        mForm = new cSigGenAssignmentForm(*mDialog, nullptr);
+        mForm->setParent(mDialog.get());
+        mForm->move(0, 0);
+        mForm->show();
+        ASSERT_TRUE(Until([&] { return mGenerator->Links(SignalGeneratorProtocol::P_MUTE) == 1; }));
+        ASSERT_TRUE(cCoreRunner::Settle());
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        delete mForm;
+        cRoutingPagesFixture::TearDown();
+    }
+    cSigGenSettingsForm *Panel() const { return mForm->GetSettingsPanel(); }
+
+    cSigGenAssignmentForm *mForm = nullptr;
+};
+
+TEST_P(SigGenPagesTest, TheSettingsShowTypeLevelFrequencyMuteAndAMeterBelowTheGridAndEverythingFits)
+{
+    Build();
+    cSigGenSettingsForm *panel = Panel();
+    for (const char *caption : {"Signal Type", "Level", "Frequency", "Mute"})
+        EXPECT_TRUE(ShowsText(panel, QString::fromLatin1(caption))) << caption;
+    EXPECT_TRUE(panel->GetFrequencyComponent()->isVisible());
+    EXPECT_TRUE(panel->GetMeter()->isVisible());
+    EXPECT_EQ(panel->objectName(), "SigGenSigGenSettingsForm");
+    EXPECT_EQ(panel->GetSignalTypeSelect()->Count(), 4);
+    EXPECT_EQ(panel->GetSignalTypeSelect()->GetSelectedItemText(), "Sine");
+    // The panel sits below the grid, 50 scaled pixels in from the left.
+    EXPECT_GE(panel->mapTo(mForm, QPoint()).y(), mForm->GetAssignContainer()->geometry().bottom());
+    EXPECT_EQ(panel->x(), int(50 * Factor()));
+    // Drivers under the names the protocol gives, behind the screen's prefix.
+    EXPECT_EQ(std::string(panel->GetLevelDriver()->GetAudioObject()->GetName()), "Un SigGen SigGen Level TextField");
+
+    for (const TextFit::sMisfit &misfit : PageMisfits(mForm, QStringLiteral("SigGen")))
+        ADD_FAILURE() << misfit.ToString().toStdString();
+}
+
+TEST_P(SigGenPagesTest, ChoosingANoiseSendsItsTypeAndHidesTheFrequencyAndTheRackMovesTheList)
+{
+    using namespace SigGenPagesTestDetail;
+    Build();
+    cListSelectionWidget *types = Panel()->GetSignalTypeSelect();
+    types->GetUserControl()->PrivateItemClicked(2);
+    ASSERT_TRUE(Until([&] { return !mGenerator->Writes(SignalGeneratorProtocol::P_SIGNAL_TYPE).empty(); }));
+    EXPECT_EQ(mGenerator->Writes(SignalGeneratorProtocol::P_SIGNAL_TYPE).back(), std::vector<UBYTE>{2});
+    EXPECT_TRUE(Until([&] { return !Panel()->GetFrequencyComponent()->isVisible(); }));
+
+    // The rack goes to band pass noise: the list follows, the frequency is back.
+    mGenerator->Set(SignalGeneratorProtocol::P_SIGNAL_TYPE, {3});
+    EXPECT_TRUE(Until([&] { return types->CurrentIndex() == 3; }));
+    EXPECT_TRUE(Until([&] { return Panel()->GetFrequencyComponent()->isVisible(); }));
+}
+
+TEST_P(SigGenPagesTest, AnAuxRoutesAtOnceAndAMainOnlyAfterYes)
+{
+    using namespace SigGenPagesTestDetail;
+    Build();
+    QWidget *grid = mForm->GetAssignContainer();
+    auto *aux = TileOf<cChannelStripAssignWidget>(grid, MONO_AUX_CHANNEL);
+    auto *main = TileOf<cChannelStripAssignWidgetStereoPair>(grid, MAIN_CHANNEL);
+    ASSERT_NE(aux, nullptr);
+    ASSERT_NE(main, nullptr);
+    ASSERT_TRUE(main->IsSplit());
+    const UBYTE auxMix = cChannelStripAssignWidgetBase::MixNumberOf(aux->GetChannel());
+    const UBYTE mainMix = cChannelStripAssignWidgetBase::MixNumberOf(main->GetChannel());
+    for (int parameter : {int(auxMix), int(mainMix), mainMix + 1})
+        ASSERT_TRUE(Until([&] {
+            return mMapper->Links(UWORD(ChannelMapperProtocol::P_FIRST_SIGNAL_GENERATOR_ASSIGN + parameter)) == 1;
+        })) << parameter;
+
+    aux->Pressed();
+    ASSERT_TRUE(Until([&] { return !mMapper->Writes(ChannelMapperProtocol::P_FIRST_SIGNAL_GENERATOR_ASSIGN + auxMix).empty(); }));
+    EXPECT_EQ(mMapper->Writes(ChannelMapperProtocol::P_FIRST_SIGNAL_GENERATOR_ASSIGN + auxMix).back(), std::vector<UBYTE>{1});
+    EXPECT_FALSE(mForm->GetMainsPopup()->IsDisplaying());
+
+    main->LeftPressed();
+    EXPECT_TRUE(Until([&] { return mForm->GetMainsPopup()->IsDisplaying(); }));
+    EXPECT_TRUE(ShowsText(mForm->GetMainsPopup(), "Activate Mains?"));
+    mForm->ActionPopupResult(mForm->GetMainsPopup(), MESSAGE_RESULT_NEGATIVE);
+    ASSERT_TRUE(cCoreRunner::Settle());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(main->GetIsOn(cChannelStripAssignWidgetStereoPair::CHANNEL_TYPE_LEFT));
+    EXPECT_EQ(mMapper->WritesIn(ChannelMapperProtocol::P_FIRST_SIGNAL_GENERATOR_ASSIGN + mainMix, 2), 0);
+
+    main->LeftPressed();
+    mForm->ActionPopupResult(mForm->GetMainsPopup(), MESSAGE_RESULT_POSITIVE);
+    ASSERT_TRUE(Until([&] { return !mMapper->Writes(ChannelMapperProtocol::P_FIRST_SIGNAL_GENERATOR_ASSIGN + mainMix).empty(); }));
+    EXPECT_EQ(mMapper->Writes(ChannelMapperProtocol::P_FIRST_SIGNAL_GENERATOR_ASSIGN + mainMix).back(), std::vector<UBYTE>{1});
+
+    // With the left side on, the right one switches without a question.
+    QSignalSpy asked(mForm->GetAssignContainer(), &cChannelStripAssignContainerWidget::MainsChannelSelectedSignal);
+    main->RightPressed();
+    ASSERT_TRUE(Until([&] { return !mMapper->Writes(ChannelMapperProtocol::P_FIRST_SIGNAL_GENERATOR_ASSIGN + mainMix + 1).empty(); }));
+    EXPECT_EQ(asked.count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Factors, SigGenPagesTest, testing::Values(1.0, 1.5));
+
+// The RTA screen's variant: its own widget sizes and mute switch, unscaled.
+TEST(SigGenSettingsPanelRTATest, TheRTAVariantHasSmallValuesAndAMuteSwitchReadingMute)
+{
+    cFormTestSwitchImages images;
+    cTouchScreenModel model(1.5);
+    QWidget host;
+    cSigGenSettingsForm panel(FormTestControlData(), true, &host);
+    panel.Init(QStringLiteral("RTA 1 x"), nullptr);
+    EXPECT_EQ(panel.size(), QSize(780, 510));
+    EXPECT_EQ(panel.GetLevelValue()->size(), QSize(70, 36));
+    EXPECT_EQ(panel.GetMuteSwitch()->GetStyle(), "LATCHING_RTA_MUTE");
+    EXPECT_EQ(panel.GetMuteSwitch()->GetLabelText(), "Mute");
+    EXPECT_EQ(std::string(panel.GetMuteDriver()->GetAudioObject()->GetName()), "Pr RTA 1 x SigGen Mute Button");
+}

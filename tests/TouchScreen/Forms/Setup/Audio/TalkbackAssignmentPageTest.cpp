@@ -1,0 +1,230 @@
+// The talkback assignment page as the user sees and works it, local and
+// global, against a stand-in channel mapper, at two screen factors.
+#include "TouchScreen/Forms/Setup/Audio/TalkbackAssignmentForm.h"
+
+#include "QVTCommon/Protocol/TalkbackAssignmentFormProtocol.h"
+#include "QVTQtGUIComponents/ChannelStrips/ChannelStripAssignContainerWidget.h"
+#include "QVTQtGUIComponents/ChannelStrips/ChannelStripAssignWidget.h"
+#include "QVTQtGUIComponents/PopupMessage.h"
+#include "QtGUIComponents/Widgets/ColouredWidget.h"
+#include "QtGUIComponents/Widgets/RadioButtonContainer.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+
+#include "TouchScreen/Forms/Setup/Audio/RoutingPagesFixture.h"
+
+#include <QTest>
+
+namespace TalkbackAssignmentPageTestDetail
+{
+
+std::vector<UBYTE> Text(const char *text, size_t size)
+{
+    std::vector<UBYTE> bytes(size, 0);
+    std::memcpy(bytes.data(), text, std::min(size, std::strlen(text)));
+    return bytes;
+}
+
+cChannelStripAssignWidget *TileOf(cChannelStripAssignContainerWidget *container, eChannelStripType type)
+{
+    for (auto *tile : container->findChildren<cChannelStripAssignWidget *>())
+        if (tile->GetChannel() != nullptr && tile->GetChannel()->GetStripType() == type)
+            return tile;
+    return nullptr;
+}
+} // namespace TalkbackAssignmentPageTestDetail
+
+class TalkbackAssignmentPageTest : public cRoutingPagesFixture
+{
+protected:
+    void Build(bool local)
+    {
+        mForm = new cTalkbackAssignmentForm(*mDialog, local, mDialog.get());
+        mForm->move(0, 0);
+        mForm->show();
+        mForm->MixerConfigurationChanged();
+        // The mapper's names, colours and lists arrive with the links.
+        ASSERT_TRUE(Until([&] { return mMapper->Links(ChannelMapperProtocol::P_FIRST_TALKBACK_GROUP_ASSIGNS + 11) == 1; }));
+        ASSERT_TRUE(cCoreRunner::Settle());
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        delete mForm;
+        cRoutingPagesFixture::TearDown();
+    }
+    void ShowAssignTab()
+    {
+        mForm->SelectAssignTabChanged(1);
+        QCoreApplication::processEvents();
+    }
+    std::vector<UBYTE> LastList(int group)
+    {
+        const auto writes = mMapper->Writes(UWORD(ChannelMapperProtocol::P_FIRST_TALKBACK_GROUP_ASSIGNS + group));
+        return writes.empty() ? std::vector<UBYTE>() : writes.back();
+    }
+
+    cTalkbackAssignmentForm *mForm = nullptr;
+};
+
+TEST_P(TalkbackAssignmentPageTest, TheSelectTabShowsTheMappersGroupsTheAdditiveSwitchAndTheMixGridAndEverythingFits)
+{
+    using namespace TalkbackAssignmentPageTestDetail;
+    mMapper->Set(ChannelMapperProtocol::P_FIRST_TALKBACK_GROUP_NAME + 2, Text("Stage", 19));
+    mMapper->Set(ChannelMapperProtocol::P_FIRST_TALKBACK_GROUP_COLOUR + 2, {4});
+    mMapper->Set(ChannelMapperProtocol::P_FIRST_TALKBACK_GROUP_COLOUR + 3, {9});
+    Build(true);
+    EXPECT_TRUE(Until([&] { return mForm->GetSelectGroupButton(2)->GetLabelText() == "Stage"; }));
+    EXPECT_EQ(mForm->GetAssignGroupButton(2)->GetLabelText(), "Stage");
+    EXPECT_EQ(mForm->GetGroupName(2), "Stage");
+    EXPECT_TRUE(Until([&] { return mForm->GetGroupColour(2) == 4; }));
+    EXPECT_EQ(mForm->GetSelectGroupButton(2)->GetStyle(), "LATCHING_GREY_BLUE_BBORDER");
+    EXPECT_EQ(mForm->GetAssignGroupButton(2)->GetStyle(), "LATCHING_GREY_BLUE_BBORDER");
+    // A colour the buttons have no style for.
+    EXPECT_TRUE(Until([&] { return mForm->GetGroupColour(3) == 9; }));
+    EXPECT_EQ(mForm->GetSelectGroupButton(3)->GetStyle(), "LATCHING_GREY_GREEN");
+    EXPECT_EQ(mForm->GetGroupName(12), QString());
+
+    EXPECT_EQ(mForm->GetAdditiveText()->GetText(), "Additive Mode");
+    EXPECT_TRUE(mForm->GetAdditiveSwitch()->isVisible());
+    EXPECT_TRUE(mForm->GetSelectContainer()->isVisible());
+    // Auxes, matrices, groups and the main, in that order of types.
+    const QList<cChannel *> &channels = mForm->GetSelectContainer()->GetChannels();
+    ASSERT_FALSE(channels.isEmpty());
+    EXPECT_EQ(channels.first()->GetStripType(), MONO_AUX_CHANNEL);
+    EXPECT_EQ(channels.last()->GetStripType(), MAIN_CHANNEL);
+    EXPECT_EQ(mForm->GetAssignContainer()->GetChannels(), channels);
+    // The soft-key button belongs to the Assign tab.
+    EXPECT_FALSE(mForm->GetJumpToSoftKeyButton()->isVisible());
+
+    for (const TextFit::sMisfit &misfit : PageMisfits(mForm, QStringLiteral("Talkback")))
+        ADD_FAILURE() << misfit.ToString().toStdString();
+
+    ShowAssignTab();
+    EXPECT_FALSE(mForm->GetSelectContainer()->isVisible());
+    EXPECT_FALSE(mForm->GetAdditiveSwitch()->isVisible());
+    EXPECT_TRUE(mForm->GetAssignContainer()->isVisible());
+    EXPECT_TRUE(mForm->GetNameEditButton()->isVisible());
+    EXPECT_TRUE(mForm->GetJumpToSoftKeyButton()->isVisible()); // a unified screen
+    for (const TextFit::sMisfit &misfit : PageMisfits(mForm, QStringLiteral("Talkback Assign")))
+        ADD_FAILURE() << misfit.ToString().toStdString();
+}
+
+TEST_P(TalkbackAssignmentPageTest, AnAssignStripSendsTheGroupsWholeListAndAnotherGroupShowsItsOwn)
+{
+    using namespace TalkbackAssignmentPageTestDetail;
+    Build(true);
+    ShowAssignTab();
+    cChannelStripAssignWidget *aux = TileOf(mForm->GetAssignContainer(), MONO_AUX_CHANNEL);
+    ASSERT_NE(aux, nullptr);
+    const UBYTE mix = cChannelStripAssignWidgetBase::MixNumberOf(aux->GetChannel());
+    ASSERT_TRUE(Until([&] { return mForm->GetAssignContainer()->findChildren<cChannelStripAssignWidget *>().size() > 0; }));
+    ASSERT_TRUE(cCoreRunner::Tick());
+
+    aux->Pressed();
+    ASSERT_TRUE(Until([&] { return LastList(0).size() == 64; }));
+    std::vector<UBYTE> expected(64, 0);
+    expected[mix] = 1;
+    EXPECT_EQ(LastList(0), expected);
+    EXPECT_TRUE(mForm->GetGroupMixAssigns(0, mix));
+
+    // Group 5's list changes while group 0 is edited: nothing moves.
+    std::vector<UBYTE> five(64, 0);
+    const UBYTE main = cChannelStripAssignWidgetBase::MixNumberOf(cTouchScreenModel::Channel(MAIN_CHANNEL, 0));
+    five[main] = 1;
+    mMapper->Set(ChannelMapperProtocol::P_FIRST_TALKBACK_GROUP_ASSIGNS + 5, five);
+    ASSERT_TRUE(Until([&] { return mForm->GetGroupMixAssigns(5, main); }));
+    EXPECT_TRUE(aux->GetIsOn());
+
+    // The user chooses group 5: the aux goes off, the main comes on.
+    mForm->GetAssignGroupRadio()->SetSelectedButtonIndex(5);
+    EXPECT_EQ(mForm->GetCurrentAssignTabGroup(), 5);
+    EXPECT_TRUE(Until([&] { return !aux->GetIsOn(); }));
+    cChannelStripAssignWidget *mainTile = TileOf(mForm->GetAssignContainer(), MAIN_CHANNEL);
+    ASSERT_NE(mainTile, nullptr);
+    EXPECT_TRUE(Until([&] { return mainTile->GetIsOn(); }));
+    // Group 0's list went out once only.
+    EXPECT_EQ(mMapper->Writes(ChannelMapperProtocol::P_FIRST_TALKBACK_GROUP_ASSIGNS + 0).size(), 1u);
+}
+
+TEST_P(TalkbackAssignmentPageTest, AMainAsksActivateMainsAndOnlyYesAssignsIt)
+{
+    using namespace TalkbackAssignmentPageTestDetail;
+    Build(true);
+    ShowAssignTab();
+    cChannelStripAssignWidget *mainTile = TileOf(mForm->GetAssignContainer(), MAIN_CHANNEL);
+    ASSERT_NE(mainTile, nullptr);
+    const UBYTE main = cChannelStripAssignWidgetBase::MixNumberOf(mainTile->GetChannel());
+    ASSERT_TRUE(cCoreRunner::Tick());
+
+    mainTile->Pressed();
+    EXPECT_TRUE(Until([&] { return mForm->GetMainsPopup()->IsDisplaying(); }));
+    EXPECT_TRUE(ShowsText(mForm->GetMainsPopup(), "Activate Mains?"));
+    mForm->ActionPopupResult(mForm->GetMainsPopup(), MESSAGE_RESULT_NEGATIVE);
+    ASSERT_TRUE(cCoreRunner::Settle());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(mainTile->GetIsOn());
+    EXPECT_TRUE(mMapper->Writes(ChannelMapperProtocol::P_FIRST_TALKBACK_GROUP_ASSIGNS + 0).empty());
+
+    mainTile->Pressed();
+    mForm->ActionPopupResult(mForm->GetMainsPopup(), MESSAGE_RESULT_POSITIVE);
+    ASSERT_TRUE(Until([&] { return LastList(0).size() == 64; }));
+    EXPECT_EQ(LastList(0)[main], 1);
+    EXPECT_TRUE(mainTile->GetIsOn());
+}
+
+TEST_P(TalkbackAssignmentPageTest, TheLocalNameEditorRenamesAndRecoloursTheChosenGroupOnTheMapper)
+{
+    using namespace TalkbackAssignmentPageTestDetail;
+    Build(true);
+    ShowAssignTab();
+    mForm->GetAssignGroupRadio()->SetSelectedButtonIndex(7);
+    mForm->ApplyResult(QStringLiteral("Stage"), 4);
+    ASSERT_TRUE(Until([&] { return !mMapper->Writes(ChannelMapperProtocol::P_FIRST_TALKBACK_GROUP_COLOUR + 7).empty(); }));
+    const auto names = mMapper->Writes(ChannelMapperProtocol::P_FIRST_TALKBACK_GROUP_NAME + 7);
+    ASSERT_EQ(names.size(), 1u);
+    EXPECT_EQ(names.front(), Text("Stage", 19));
+    EXPECT_EQ(mMapper->Writes(ChannelMapperProtocol::P_FIRST_TALKBACK_GROUP_COLOUR + 7).front(), std::vector<UBYTE>{4});
+    EXPECT_TRUE(Until([&] { return mForm->GetAssignGroupButton(7)->GetLabelText() == "Stage"; }));
+    EXPECT_EQ(mForm->GetAssignGroupButton(7)->GetStyle(), "LATCHING_GREY_BLUE_BBORDER");
+
+    // A name longer than the mapper keeps goes as 18 bytes and a NUL.
+    mForm->ApplyResult(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ"), 1);
+    ASSERT_TRUE(Until([&] { return mMapper->Writes(ChannelMapperProtocol::P_FIRST_TALKBACK_GROUP_NAME + 7).size() == 2; }));
+    EXPECT_EQ(mMapper->Writes(ChannelMapperProtocol::P_FIRST_TALKBACK_GROUP_NAME + 7).back(), Text("ABCDEFGHIJKLMNOPQR", 19));
+}
+
+TEST_P(TalkbackAssignmentPageTest, MalformedMapperMessagesAreRefusedAndAnUnterminatedNameIsCut)
+{
+    using namespace TalkbackAssignmentPageTestDetail;
+    Build(true);
+    // No NUL: the payload's bytes, at most 18.
+    mMapper->Set(ChannelMapperProtocol::P_FIRST_TALKBACK_GROUP_NAME + 1, Text("ABCDEFGHIJKLMNOPQRSTUV", 22));
+    EXPECT_TRUE(Until([&] { return mForm->GetGroupName(1) == "ABCDEFGHIJKLMNOPQR"; }));
+    // A list under 64 bytes and an empty colour change nothing.
+    mMapper->Set(ChannelMapperProtocol::P_FIRST_TALKBACK_GROUP_ASSIGNS + 0, std::vector<UBYTE>(10, 1));
+    mMapper->Set(ChannelMapperProtocol::P_FIRST_TALKBACK_GROUP_COLOUR + 1, {});
+    mMapper->Set(ChannelMapperProtocol::P_FIRST_TALKBACK_GROUP_COLOUR + 1, {5});
+    EXPECT_TRUE(Until([&] { return mForm->GetGroupColour(1) == 5; }));
+    for (int mix = 0; mix < 10; ++mix)
+        EXPECT_FALSE(mForm->GetGroupMixAssigns(0, mix)) << mix;
+}
+
+TEST_P(TalkbackAssignmentPageTest, TheGlobalPageHasNoLocalButtonsAndTakesItsPopupsOffTheGlobalLayer)
+{
+    Build(false);
+    EXPECT_EQ(mForm->GetJumpToSoftKeyButton(), nullptr);
+    EXPECT_EQ(mForm->GetNameEditButton(), nullptr);
+    EXPECT_NE(mForm->GetPermissionPopup(), nullptr);
+    EXPECT_NE(mForm->GetPreviewPopup(), nullptr);
+    ShowAssignTab();
+    EXPECT_FALSE(mForm->GetSelectContainer()->isVisible());
+    for (const TextFit::sMisfit &misfit : PageMisfits(mForm, QStringLiteral("Talkback Global")))
+        ADD_FAILURE() << misfit.ToString().toStdString();
+
+    mForm->AboutToBeRemovedFromGlobalLayer();
+    EXPECT_EQ(mForm->GetRemovalNoticeCount(), 1);
+    EXPECT_FALSE(mForm->GetMainsPopup()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Factors, TalkbackAssignmentPageTest, testing::Values(1.0, 1.5));
