@@ -113,6 +113,13 @@ public:
 protected:
     virtual bool SetEthernetHeaders() { return false; }
     virtual bool IsTransactionAllowed() const { return true; }
+    // Where the link state machine begins, for a driver whose link is set
+    // up by someone else (a card): the state and its local-status step.
+    void StartLinkStateMachineAt(eUSBState state, UBYTE localStatusStep)
+    {
+        mUSBState = state;
+        mLocalStatusStep = localStatusStep;
+    }
     void SetTransfer(UBYTE length, bool read)
     {
         mTransferLength = length;

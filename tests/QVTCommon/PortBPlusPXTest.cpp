@@ -11,8 +11,8 @@
 namespace PortBPlusPXTestDetail
 {
 using namespace OptionCardProtocol;
-constexpr UBYTE CONTROL = 83;
-constexpr UBYTE CARD = 41;
+constexpr UBYTE PX_CONTROL = 83;
+constexpr UBYTE PX_CARD = 41;
 
 class PortBPlusPXTest : public cOptionCardTest
 {
@@ -30,7 +30,7 @@ using namespace PortBPlusPXTestDetail;
 
 TEST_F(PortBPlusPXTest, AFreshStoreTurnsRedundancyOffAndARestoreAlwaysTellsIt)
 {
-    cPortBPlusPX driver(nullptr, CONTROL, CARD);
+    cPortBPlusPX driver(nullptr, PX_CONTROL, PX_CARD);
     EXPECT_TRUE(driver.GetEnableRedundant());
     cPortBPlusPXNetObject *object = Create(driver, 1);
     EXPECT_STREQ(object->GetName(), "Port B Plus PX Link Option Card, 02");
@@ -49,7 +49,7 @@ TEST_F(PortBPlusPXTest, AFreshStoreTurnsRedundancyOffAndARestoreAlwaysTellsIt)
 
 TEST_F(PortBPlusPXTest, WrongVersionsAndShortMessagesChangeNothing)
 {
-    cPortBPlusPX driver(nullptr, CONTROL, CARD);
+    cPortBPlusPX driver(nullptr, PX_CONTROL, PX_CARD);
     cPortBPlusPXNetObject *object = Create(driver);
     Listen(object, PX_LINK_CARD_P_DUAL_REDUNDANCY);
     cTraceCollector traces;
@@ -66,7 +66,7 @@ TEST_F(PortBPlusPXTest, WrongVersionsAndShortMessagesChangeNothing)
 
 TEST_F(PortBPlusPXTest, TheMACIsTakenMostSignificantFirstAndPublishedLeastSignificantFirst)
 {
-    cPortBPlusPX driver(nullptr, CONTROL, CARD);
+    cPortBPlusPX driver(nullptr, PX_CONTROL, PX_CARD);
     cPortBPlusPXNetObject *object = Create(driver);
     Listen(object, PX_LINK_CARD_P_MAC_ADDRESS);
     Send(object, PX_LINK_CARD_P_MAC_ADDRESS, {0x00, 0x11, 0x22, 0x33, 0x44, 0x55});
@@ -82,11 +82,11 @@ TEST_F(PortBPlusPXTest, TheMACIsTakenMostSignificantFirstAndPublishedLeastSignif
 TEST_F(PortBPlusPXTest, TheRedundancySurvivesARestart)
 {
     {
-        cPortBPlusPX driver(nullptr, CONTROL, CARD);
+        cPortBPlusPX driver(nullptr, PX_CONTROL, PX_CARD);
         Send(Create(driver), PX_LINK_CARD_P_DUAL_REDUNDANCY, {1});
     }
     OpenStore(false);
-    cPortBPlusPX driver(nullptr, CONTROL, CARD);
+    cPortBPlusPX driver(nullptr, PX_CONTROL, PX_CARD);
     EXPECT_EQ(Status(Create(driver)), (std::vector<UBYTE>{1, 1}));
     EXPECT_TRUE(driver.GetEnableRedundant());
 }
@@ -94,7 +94,7 @@ TEST_F(PortBPlusPXTest, TheRedundancySurvivesARestart)
 TEST_F(PortBPlusPXTest, TheCardReadsItsAddressRunsAndRewritesItOnRequest)
 {
     cOptionCardBoard board;
-    cPortBPlusPX driver(&board.mLink, CONTROL, CARD);
+    cPortBPlusPX driver(&board.mLink, PX_CONTROL, PX_CARD);
     EXPECT_EQ(driver.GetSetupState(), 1) << "waits for the card to be programmed";
     EXPECT_TRUE(board.NewRecords().empty());
 
@@ -103,7 +103,7 @@ TEST_F(PortBPlusPXTest, TheCardReadsItsAddressRunsAndRewritesItOnRequest)
     driver.CardProgrammed();
     const auto read = board.NewRecords();
     ASSERT_EQ(read.size(), 1u);
-    EXPECT_EQ(read[0], (std::vector<UBYTE>{0, 19, 2, 0, 0, 0, 9, CARD, 0x1C, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(read[0], (std::vector<UBYTE>{0, 19, 2, 0, 0, 0, 9, PX_CARD, 0x1C, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(traces.Count("PortBPlus PX MAC address not set"), 1);
     EXPECT_EQ(driver.GetMacAddress(), 0xFFFFFF334455ull);
     EXPECT_EQ(driver.GetSetupState(), cPortBPlusPX::STATE_RUNNING);
@@ -117,10 +117,10 @@ TEST_F(PortBPlusPXTest, TheCardReadsItsAddressRunsAndRewritesItOnRequest)
     board.mLink.USBStart();
     const auto write = board.NewRecords();
     ASSERT_EQ(write.size(), 4u);
-    EXPECT_EQ(write[0], (std::vector<UBYTE>{0, 11, 2, 0, 0, 0, 1, CARD, 0x1D, 0, 0x06}));
+    EXPECT_EQ(write[0], (std::vector<UBYTE>{0, 11, 2, 0, 0, 0, 1, PX_CARD, 0x1D, 0, 0x06}));
     EXPECT_EQ(write[1],
-              (std::vector<UBYTE>{0, 19, 2, 0, 0, 0, 9, CARD, 0x1D, 0, 2, 0, 0, 0x55, 0x44, 0x33, 0x22, 0x11, 0x00}));
-    EXPECT_EQ(write[2], (std::vector<UBYTE>{0, 11, 2, 0, 0, 0, 1, CARD, 0x1D, 0, 0x04}));
+              (std::vector<UBYTE>{0, 19, 2, 0, 0, 0, 9, PX_CARD, 0x1D, 0, 2, 0, 0, 0x55, 0x44, 0x33, 0x22, 0x11, 0x00}));
+    EXPECT_EQ(write[2], (std::vector<UBYTE>{0, 11, 2, 0, 0, 0, 1, PX_CARD, 0x1D, 0, 0x04}));
     EXPECT_EQ(write[3], read[0]) << "the address is read back";
     EXPECT_EQ(driver.GetMacAddress(), 0x001122334455ull);
     EXPECT_EQ(driver.GetSetupState(), cPortBPlusPX::STATE_RUNNING);
@@ -129,7 +129,7 @@ TEST_F(PortBPlusPXTest, TheCardReadsItsAddressRunsAndRewritesItOnRequest)
 TEST_F(PortBPlusPXTest, RedundancyOnTakesEffectAtOnceAndOffAfterFourKicks)
 {
     cOptionCardBoard board;
-    cPortBPlusPX driver(&board.mLink, CONTROL, CARD);
+    cPortBPlusPX driver(&board.mLink, PX_CONTROL, PX_CARD);
     board.mBoard->Answer(std::vector<UBYTE>(cPortBPlusPX::MAC_READ_REPLY_LENGTH, 0));
     driver.CardProgrammed();
     EXPECT_FALSE(driver.IsRedundancyChangePending()) << "on from construction";

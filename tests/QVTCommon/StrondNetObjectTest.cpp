@@ -9,6 +9,7 @@
 
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
+#include "QVTCommon/PortBPlusManager.h"
 #include "QVTCommon/PortBPlusStrondDriver.h"
 #include "QVTCommon/PortBSocketType.h"
 #include "QVTCommon/Protocol/StrondLinkProtocol.h"
@@ -40,7 +41,9 @@ protected:
             cSyscallPollLocker lock;
             mStorage = std::make_unique<cNonVolatileStorageManager>(mDir.filePath("store"), 4096, false, true);
             mSockets = MakeNetObject<cPortBSocketType>(SOCKETS);
-            mDriver = std::make_unique<cPortBPlusStrondDriver>(nullptr, CARD_LINK, *mStorage, 1, mSockets.get());
+            mDriver = std::make_unique<cPortBPlusStrondDriver>(nullptr, CARD_LINK, *mStorage,
+                                                               cPortBPlusManager::RACK.mCardAddresses[1], 1, 0, 0,
+                                                               false, mSockets.get());
             mDevices = std::make_unique<cStrondDeviceManager>(mDriver.get(), true, 1);
             mDriver->SetDeviceManager(mDevices.get());
             mListener = std::make_unique<cProbe>(LISTENER, Link::NUMBER_OF_PARAMETERS);

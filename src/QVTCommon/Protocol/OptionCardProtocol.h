@@ -43,6 +43,11 @@ constexpr UWORD ZORVANE_CARD_P_SEND_PAD = 0x1101;     // + ch, share 1
 constexpr UWORD ZORVANE_CARD_P_SEND_PHANTOM = 0x1201; // + ch, share 1
 constexpr UWORD ZORVANE_CARD_P_FAR_END_SHARING = 0x1301;
 constexpr int ZORVANE_CARD_CHANNELS = 128;
+// The touch screen's Zorvane page, user-facing port 1-5 (with the screen's
+// prefix): the gain-sharing switch's driver, linked both ways to 0x1000
+// above, and (%d port, %d channel 0-127) its hidden scene-safe switches.
+inline constexpr char ZORVANE_GAIN_SHARING_SWITCH_NAME[] = "Port B Plus Zorvane Option Card Gain Sharing Switch, %d";
+inline constexpr char ZORVANE_SCENE_SAFE_SWITCH_NAME[] = "Port B Plus Zorvane Option Card %d Scene Safe Switch %d";
 
 // The other cards' status and set-up objects, slot + 1 (port for the
 // "Port B ..." statuses), and the parameters the editor mirrors.
@@ -135,6 +140,14 @@ constexpr int MADI_SETUP_STATUS_LENGTH_2 = 15;
 constexpr UWORD MADI_SETUP_P_ALWAYS_ZERO = 0x1004;
 constexpr int MADI_SETUP_LINK_CONFIGURATION_LENGTH = 10;
 constexpr int MADI_SETUP_PARAMETERS = 7;
+// MADI Mk2: version 1, then the sync source link and the 56 bytes of the
+// configuration (0x1002): pairs 0-3 redundant, the source link of input
+// blocks 0-3, the output block of links 0-7, then per link 0-7 its ignore
+// parity, valid, active and symbol-error flags (0 or 1) and rate mode.
+constexpr UBYTE MADI_MK2_STATUS_VERSION = 1;
+constexpr int MADI_MK2_CONFIGURATION_LENGTH = 56;
+constexpr int MADI_MK2_STATUS_LENGTH = 2 + MADI_MK2_CONFIGURATION_LENGTH;
+constexpr int MADI_MK2_STATUS_PARAMETERS = 3;
 // AES XLR (IOObjectNames::AES_OPTION_CARD): sample rate, three bypasses.
 constexpr UBYTE AES_CARD_STATUS_VERSION = 1;
 constexpr int AES_CARD_STATUS_LENGTH = 5;
@@ -157,6 +170,8 @@ constexpr UWORD AES_SENTINEL_BEGINNING = 0xF451;
 constexpr UWORD AES_SENTINEL_END = 0x9944;
 constexpr UWORD PX_SENTINEL_BEGINNING = 0x6352;
 constexpr UWORD PX_SENTINEL_END = 0x6357;
+constexpr UWORD MADI_MK2_SENTINEL_BEGINNING = 0x5678;
+constexpr UWORD MADI_MK2_SENTINEL_END = 0x8765;
 constexpr UWORD ZORVANE_SENTINEL_BEGINNING = 0x1111;
 constexpr UWORD ZORVANE_SENTINEL_END = 0x3333;
 } // namespace OptionCardProtocol

@@ -90,4 +90,8 @@ inline constexpr char TOUCH_SCREEN_RACK_PORT_STATUS_FORMAT[] = "TouchScreen Riri
 inline constexpr char TOUCH_SCREEN_SURFACE_STATUS_NAME[] = "TouchScreen Surface Strond Status Manager";
 inline constexpr char TOUCH_SCREEN_SURFACE_PORT_STATUS_FORMAT[] =
     "TouchScreen Surface Port B Strond Status Manager, %d";
+// They carry an eleventh parameter: the redundancy of the PX Link card in
+// their I/O port (one byte, non-zero on), from the card's 0x1001.
+constexpr UWORD TOUCH_SCREEN_STATUS_MANAGER_PARAMETERS = STATUS_MANAGER_PARAMETERS + 1;
+constexpr UWORD P_TOUCH_SCREEN_REDUNDANCY = P_FIRST_MANAGED_BOX + STATUS_MANAGER_PARAMETERS;
 } // namespace StrondLinkProtocol

@@ -1,9 +1,12 @@
-// Display texts of the remote I/O vocabulary: box models and card ids.
+// Display texts of the remote I/O vocabulary: box models, card ids,
+// locations and box slots, and the I/O port of an option-card location.
 // Header-only: any layer above QVTCommon may show them.
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "JTNet/Core/Trace.h"
 #include "QVTCommon/StrondProductTypes.h"
+#include "QVTCommon/StrondStatusManager.h"
 
 #include <QString>
 
@@ -36,5 +39,43 @@ inline QString GetStrondCardDescription(UBYTE card)
                                         "PX036 Out",       "WK3612 IO",      "PX260-W IO",
                                         "PX66 Input",      "PX66 Output",    "PX66 Input + Output"};
     return QString::fromLatin1(card < sizeof CARDS / sizeof CARDS[0] ? CARDS[card] : "Card not recognised");
+}
+
+// "VodAzuv", "VodAzuv I/O Port 1" ... "Surface I/O Port 5"; "Unknown"
+// (traced) above location 6.
+inline QString GetStrondLocationString(cStrondStatusManager::eStrondLocation location)
+{
+    return QString::fromLatin1(cStrondStatusManager::GetLocationDisplayName(int(location)));
+}
+
+// The box slot's name at a location ("PX 1/2 Primary" ...); "Unknown"
+// (traced) above slot 9.
+inline QString GetStrondDeviceString(cStrondStatusManager::eStrondLocation location,
+                                     cStrondStatusManager::eStrondDevice device)
+{
+    return QString::fromLatin1(cStrondStatusManager::GetDeviceDisplayName(int(location), ULONG(device)));
+}
+
+// The location's name, a blank and the slot's name.
+inline QString GetStrondPortDescription(cStrondStatusManager::eStrondLocation location,
+                                        cStrondStatusManager::eStrondDevice device)
+{
+    return QStringLiteral("%1 %2").arg(GetStrondLocationString(location), GetStrondDeviceString(location, device));
+}
+
+// The I/O port (0 to 4) an option-card location sits on: locations 1-3 the
+// rack's ports 0-2, 5 and 6 the surface's ports 3 and 4. Any other location
+// is traced and gives 0.
+inline int GetIOPortNumberForStrondLocation(cStrondStatusManager::eStrondLocation location)
+{
+    switch (location)
+    {
+    case cStrondStatusManager::LOCATION_VODAZUV_PORT_1: return 0;
+    case cStrondStatusManager::LOCATION_VODAZUV_PORT_2: return 1;
+    case cStrondStatusManager::LOCATION_VODAZUV_PORT_3: return 2;
+    case cStrondStatusManager::LOCATION_SURFACE_PORT_4: return 3;
+    case cStrondStatusManager::LOCATION_SURFACE_PORT_5: return 4;
+    default: ERR_TRACE("PX Port is not on an I/O Port"); return 0;
+    }
 }
 } // namespace StrondUtils

@@ -618,13 +618,13 @@ cAudioCoreDM::sSlotLinkSettings cAudioCoreDM::SlotLinkSettingsForCard(UWORD card
     case 17:
     case 25:
         settings.mLinked = true;
-        settings.mFirstValue = 2304;
-        settings.mSecondValue = 2560;
+        settings.mFirstValue = cPortBPlusStrondDriver::ZORVANE_FIRST_REGISTER;
+        settings.mSecondValue = cPortBPlusStrondDriver::ZORVANE_SECOND_REGISTER;
         break;
     case 27:
         settings.mLinked = false;
-        settings.mFirstValue = 1792;
-        settings.mSecondValue = 2048;
+        settings.mFirstValue = cPortBPlusStrondDriver::PX_LINK_FIRST_REGISTER;
+        settings.mSecondValue = cPortBPlusStrondDriver::PX_LINK_SECOND_REGISTER;
         break;
     default:
         settings.mLinked = false;
@@ -666,7 +666,9 @@ void cAudioCoreDM::CreateOptionCardSlotLinks()
         previous = mSlotLinkSettings[s];
         mSlotLinks[s] = std::make_unique<cPortBPlusStrondDriver>(
             mUSBManager, sAudioObjectName(StrondLinkProtocol::RACK_CARD_NAME_FORMAT, s + 1).c_str(), mStorage,
-            UBYTE(s), mSocketTypes[s].get());
+            cPortBPlusManager::RACK.mCardAddresses[s], UBYTE(s), mSlotLinkSettings[s].mFirstValue,
+            mSlotLinkSettings[s].mSecondValue, mSlotLinkSettings[s].mLinked, mSocketTypes[s].get());
+        mSlotLinks[s]->SetPortBPlusManager(mOptionCardManager.get());
         mSlotLinkDevices[s] =
             std::make_unique<cStrondDeviceManager>(mSlotLinks[s].get(), true, UBYTE(s), mOptionCardManager.get());
         mSlotLinks[s]->SetDeviceManager(mSlotLinkDevices[s].get());
@@ -680,6 +682,7 @@ void cAudioCoreDM::CreateOptionCardSlotLinks()
             mSlotLinks[s].get(), mStorage, DIGITAL_IN[s], SLOT_CHANNELS, true);
         mSlotDigitalOutputs[s] = std::make_unique<cStageBoxStrondDigitalOutputDriver>(
             mSlotLinks[s].get(), mStorage, DIGITAL_OUT[s], SLOT_CHANNELS, true);
+        mSlotLinks[s]->Initialised();
     }
 }
 
@@ -1350,6 +1353,10 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     mFPGAMonitorProc.reset();
     mFPGADelayUnit.reset();
     mFPGADriver.reset();
+    // The slot links ask the port manager for their cards until it goes.
+    for (std::unique_ptr<cPortBPlusStrondDriver> &link : mSlotLinks)
+        if (link)
+            link->SetPortBPlusManager(nullptr);
     mOptionCardManager.reset();
     mHSLinkStatusDriver.reset();
     mMainPAFLGains.reset();

@@ -1,8 +1,12 @@
 // The rack's option-card set-up written into a program home before the
-// program starts, and the names of the cards' objects by port.
+// program starts, the names of the cards' objects by port, and a Zorvane
+// card's stored status as a peer asks for it.
 #pragma once
 
+#include "ProgramFixture.h"
+
 #include "Constants/SettingsKeys.h"
+#include "QVTCommon/Protocol/OptionCardProtocol.h"
 #include "QVTCommon/ApplicationBase/ProductVersion.h"
 #include "QVTEditor/Application/ApplicationSettings.h"
 
@@ -30,5 +34,19 @@ inline void WriteRackCards(const QString &home, const QStringList &cards)
     QSettings settings(file, QSettings::IniFormat);
     settings.setValue(SETTINGS_MIX_RACK_OPTION_CARDS, cards);
     settings.sync();
+}
+
+// The gain-sharing object's stored status of the card in port 1 (from
+// "127.0.0.1"), as a scene would take it; empty when it does not answer.
+inline std::vector<UBYTE> ZorvaneCardStatus(ProgramFixture::cNameFinder &finder, cListener &listener)
+{
+    listener.Clear();
+    const UWORD handle = finder.Find("127.0.0.1/" + Port(OptionCardProtocol::ZORVANE_CARD_NAME, 1));
+    if (handle == INVALID_HANDLE)
+        return {};
+    finder.AskForCurrentStore(handle, listener);
+    if (!ProgramFixture::cPeerUnit::WaitUntil([&] { return !listener.ReceivedWithMethod(M_REPLY_OK).empty(); }))
+        return {};
+    return listener.ReceivedWithMethod(M_REPLY_OK).back().mPayload;
 }
 } // namespace ProgramOptionCardSetup

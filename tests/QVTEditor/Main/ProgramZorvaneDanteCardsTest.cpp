@@ -31,19 +31,8 @@ constexpr const char *LISTENER = "Program Zorvane Dante Test Listener";
 
 using ProgramOptionCardSetup::Port;
 using ProgramOptionCardSetup::WriteRackCards;
-
 // The gain-sharing object's stored status, as a scene would take it.
-std::vector<UBYTE> GainSharingStatus(cNameFinder &finder, cListener &listener)
-{
-    listener.Clear();
-    const UWORD handle = finder.Find(PEER + Port(Cards::ZORVANE_CARD_NAME, 1));
-    if (handle == INVALID_HANDLE)
-        return {};
-    finder.Send(handle, listener, M_ALL_GET_CURRENT_STORE, {});
-    if (!cPeerUnit::WaitUntil([&] { return !listener.ReceivedWithMethod(M_REPLY_OK).empty(); }))
-        return {};
-    return listener.ReceivedWithMethod(M_REPLY_OK).back().mPayload;
-}
+using ProgramOptionCardSetup::ZorvaneCardStatus;
 
 bool IsText(const std::vector<UBYTE> &payload, const char *text)
 {
@@ -86,11 +75,11 @@ TEST_F(KalixVantorProgram, ZorvaneAndDanteCardsArePublishedAndGainSharingIsKeptO
                 cSyscallPollLocker lock;
                 listener = std::make_unique<cListener>(LISTENER);
             }
-            EXPECT_EQ(GainSharingStatus(finder, *listener), (std::vector<UBYTE>{1, 0})) << "off in a fresh home";
+            EXPECT_EQ(ZorvaneCardStatus(finder, *listener), (std::vector<UBYTE>{1, 0})) << "off in a fresh home";
             const UWORD card = finder.Find(PEER + Port(Cards::ZORVANE_CARD_NAME, 1));
             ASSERT_NE(card, INVALID_HANDLE);
             finder.Send(card, *listener, Cards::ZORVANE_CARD_P_GAIN_SHARING, {1});
-            EXPECT_EQ(GainSharingStatus(finder, *listener), (std::vector<UBYTE>{1, 1}));
+            EXPECT_EQ(ZorvaneCardStatus(finder, *listener), (std::vector<UBYTE>{1, 1}));
             cSyscallPollLocker lock;
             listener.reset();
         }
@@ -105,7 +94,7 @@ TEST_F(KalixVantorProgram, ZorvaneAndDanteCardsArePublishedAndGainSharingIsKeptO
             cSyscallPollLocker lock;
             listener = std::make_unique<cListener>(LISTENER);
         }
-        EXPECT_EQ(GainSharingStatus(peer.Finder(), *listener), (std::vector<UBYTE>{1, 1}));
+        EXPECT_EQ(ZorvaneCardStatus(peer.Finder(), *listener), (std::vector<UBYTE>{1, 1}));
         EXPECT_TRUE(Hears(PEER + Port(PortBSocketTypeProtocol::RACK_NAME_FORMAT, 1), PARAMETER_BASE,
                                   [](const std::vector<UBYTE> &v) { return v == std::vector<UBYTE>{0}; }))
             << "no far end reports a preamp";

@@ -54,6 +54,8 @@ signals:
     void LinkBChanged(bool up);
     void IOCardsChanged(QList<UBYTE> cards);
     void ThruModeChanged(bool thru);
+    // The PX Link card's redundancy in the location's port.
+    void RedundantModeChanged(bool redundant);
     void AdditionalStatusChanged(UBYTE status);
     void AliasChanged();
 

@@ -1,17 +1,64 @@
 #include "QVTCommon/TouchScreen/OptionCards/TouchScreenStrondStatusManager.h"
 
+#include "JTNet/Core/SystemBuilder.h"
+#include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/OptionCardProtocol.h"
 #include "QVTCommon/TouchScreen/OptionCards/StrondDeviceStatus.h"
+#include "QVTCommon/TouchScreen/StrondUtils.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
 
 #include <QMetaObject>
 
+#include <algorithm>
+#include <cstdio>
+
+namespace TouchScreenStrondStatusManagerDetail
+{
+// A WK3612 takes both links: its second half carries the first names.
+constexpr UBYTE WK36_RENAMED[][2] = {{4, 0}, {6, 2}};
+constexpr UBYTE FIRST_BOX_OF_THE_REDUNDANCY = 0;
+constexpr UBYTE LAST_BOX_OF_THE_REDUNDANCY = 7;
+
+// The rack's ports 1 to 3 and the surface's 4 and 5.
+bool IsOptionCardLocation(int location)
+{
+    return (location >= cStrondStatusManager::LOCATION_VODAZUV_PORT_1 &&
+            location <= cStrondStatusManager::LOCATION_VODAZUV_PORT_3) ||
+           location == cStrondStatusManager::LOCATION_SURFACE_PORT_4 ||
+           location == cStrondStatusManager::LOCATION_SURFACE_PORT_5;
+}
+} // namespace TouchScreenStrondStatusManagerDetail
+
+using namespace TouchScreenStrondStatusManagerDetail;
+
 cTouchScreenStrondStatusManager::cTouchScreenStrondStatusManager(int location, const char *name)
-    : QObject(nullptr), cStrondStatusManager(this, location, name, NUMBER_OF_PARAMETERS)
+    : cTouchScreenStrondStatusManager(location, name, sPeers(), nullptr)
+{
+}
+
+cTouchScreenStrondStatusManager::cTouchScreenStrondStatusManager(int location, const char *name, const sPeers &peers,
+                                                                 QObject *parent)
+    : QObject(parent)
+    , cStrondStatusManager(this, location, name, NUMBER_OF_PARAMETERS)
+    , mPeers(peers)
+    , mSockets(peers.mSockets)
+    , mCards(peers.mOptionCards)
 {
     for (UBYTE position = 0; position < NUMBER_OF_BOX_SLOTS; ++position)
-    {
         mDevices[position] = new cStrondDeviceStatus(position, this);
-        mDevices[position]->SetAlias(QString::fromLatin1(GetDeviceDisplayName(location, position)));
+    RefreshAliases();
+    CreateRedundancyAssignments();
+    if (mPeers.mProxies != nullptr)
+    {
+        cStrondStatusManager::ZorvaneConnection.store(int(mPeers.mProxies->GetZorvaneConnection()));
+        connect(mPeers.mProxies, &cSocketProxyManager::TopologyChanged, this,
+                &cTouchScreenStrondStatusManager::TopologyChanged);
     }
+    if (mPeers.mOptionCards != nullptr)
+        connect(mPeers.mOptionCards, &cUIOptionCardManager::PortBCardIDDiscovered, this,
+                &cTouchScreenStrondStatusManager::PortBCardIDDiscovered);
 }
 
 cTouchScreenStrondStatusManager::~cTouchScreenStrondStatusManager()
@@ -48,8 +95,192 @@ bool cTouchScreenStrondStatusManager::HasWK36Connected() const
     return false;
 }
 
+int cTouchScreenStrondStatusManager::GetSocketIOPort() const
+{
+    return mPeers.mSocketLocations.isEmpty() ? -1 : cSocket::LocationToIOPort(mPeers.mSocketLocations.first());
+}
+
+bool cTouchScreenStrondStatusManager::IsPXLinkCard() const
+{
+    if (!IsOptionCardLocation(GetLocation()) || mCards.isNull())
+        return false;
+    const int port = StrondUtils::GetIOPortNumberForStrondLocation(eStrondLocation(GetLocation()));
+    return mCards->GetOptionCardType(UBYTE(port)) == OPTION_CARD_PX_LINK;
+}
+
+void cTouchScreenStrondStatusManager::CreateRedundancyAssignments()
+{
+    if (!IsPXLinkCard())
+        return;
+    if (gSystemBuilder == nullptr)
+    {
+        ERR_TRACE("%s - no system builder, no PX Link redundancy", GetName());
+        return;
+    }
+    const int port = StrondUtils::GetIOPortNumberForStrondLocation(eStrondLocation(GetLocation()));
+    const std::string &prefix = IsVodazuvStrondLocation(GetLocation()) ? mPeers.mRackPrefix : mPeers.mSurfacePrefix;
+    char card[128];
+    std::snprintf(card, sizeof card, OptionCardProtocol::PX_LINK_CARD_NAME, port + 1);
+    sParameterLinkingCommand command;
+    if (!command.SetSourcePath((prefix + card).c_str()) || !command.SetDestinationPath(GetName()))
+        return;
+    command.mSourceParam = OptionCardProtocol::PX_LINK_CARD_P_DUAL_REDUNDANCY;
+    command.mDestParam = P_REDUNDANCY;
+    command.mSync = 1;
+    gSystemBuilder->AddLinkCommandToList(command, false);
+}
+
+void cTouchScreenStrondStatusManager::PortBCardIDDiscovered(UBYTE Port)
+{
+    if (!IsOptionCardLocation(GetLocation()))
+        return;
+    if (int(Port) == StrondUtils::GetIOPortNumberForStrondLocation(eStrondLocation(GetLocation())))
+        CreateRedundancyAssignments();
+}
+
+void cTouchScreenStrondStatusManager::TopologyChanged(eZorvaneConnection NewZorvaneConnection)
+{
+    cStrondStatusManager::ZorvaneConnection.store(int(NewZorvaneConnection));
+}
+
+QList<cSocket *> cTouchScreenStrondStatusManager::GetSockets(cSocket::eDirection direction) const
+{
+    QList<cSocket *> sockets;
+    if (mSockets.isNull())
+        return sockets;
+    for (cSocket::eSocketLocation location : mPeers.mSocketLocations)
+        sockets.append(mSockets->GetSockets(location, direction));
+    return sockets;
+}
+
+void cTouchScreenStrondStatusManager::InformSockets(UBYTE DeviceID)
+{
+    if (DeviceID >= NUMBER_OF_BOX_SLOTS)
+    {
+        ERR_TRACE("%s: no box slot %d", GetName(), int(DeviceID));
+        return;
+    }
+    const sStrondDeviceStatus &record = GetDeviceStatus(DeviceID);
+    InformSockets(DeviceID, record.mInputStart, record.mOutputStart, GetAudioRackProductType(DeviceID));
+}
+
+void cTouchScreenStrondStatusManager::InformSockets(UBYTE DeviceID, UBYTE InputStartSocket, UBYTE OutputStartSocket,
+                                                    ULONG AudioRackProductType)
+{
+    if (DeviceID >= NUMBER_OF_BOX_SLOTS || GetAudioRackDevice(AudioRackProductType) == nullptr ||
+        !HasLocalIO(AudioRackProductType))
+        return;
+    struct sRun
+    {
+        cSocket::eDirection mDirection;
+        int mStart;
+        int mLength;
+        int mPerCard;
+    };
+    const sRun runs[] = {{cSocket::Input, InputStartSocket, GetNumberOfInputs(AudioRackProductType),
+                          GetNumberOfInputsPerCard(AudioRackProductType)},
+                         {cSocket::Output, OutputStartSocket, GetNumberOfOutputs(AudioRackProductType),
+                          GetNumberOfOutputsPerCard(AudioRackProductType)}};
+    for (const sRun &run : runs)
+    {
+        const QList<cSocket *> sockets = GetSockets(run.mDirection);
+        // The run stops where the location's sockets end.
+        const int end = std::min(run.mStart + run.mLength, int(sockets.size()));
+        for (int k = 0; run.mStart + k < end; ++k)
+        {
+            // Read now: an update queued with old positions finds the box
+            // as it has since become.
+            const sStrondDeviceStatus &record = GetDeviceStatus(DeviceID);
+            cSocket *socket = sockets[run.mStart + k];
+            if (!record.mPresent)
+            {
+                socket->StrondDeviceChanged(false, 0);
+                continue;
+            }
+            const int card = run.mPerCard > 0 ? std::min(k / run.mPerCard, CARDS_PER_BOX - 1) : 0;
+            socket->StrondDeviceChanged(true, record.mCardIds[card]);
+        }
+    }
+}
+
+void cTouchScreenStrondStatusManager::ReSyncAllDevices()
+{
+    for (cSocket::eDirection direction : {cSocket::Input, cSocket::Output})
+        for (cSocket *socket : GetSockets(direction))
+            socket->StrondDeviceChanged(false, 0);
+    for (UBYTE id = 0; id < NUMBER_OF_BOX_SLOTS; ++id)
+        InformSockets(id);
+}
+
+void cTouchScreenStrondStatusManager::QueueInformSockets(UBYTE slot)
+{
+    QMetaObject::invokeMethod(
+        this, [this, slot] { InformSockets(slot); }, Qt::QueuedConnection);
+}
+
+void cTouchScreenStrondStatusManager::NotifyOptionCards()
+{
+    // Told once the positions' objects show the hubs' new status.
+    mHubsChanged = true;
+}
+
+void cTouchScreenStrondStatusManager::InformPresentChanged(UBYTE slot)
+{
+    if (IsHub(slot))
+        NotifyOptionCards();
+}
+
+void cTouchScreenStrondStatusManager::InformBoardIdChanged(UBYTE slot)
+{
+    if (IsHub(slot))
+        NotifyOptionCards();
+    else
+        QueueInformSockets(slot);
+}
+
+void cTouchScreenStrondStatusManager::InformIOCardsChanged(UBYTE slot)
+{
+    if (IsHub(slot))
+        NotifyOptionCards();
+    else
+        QueueInformSockets(slot);
+}
+
+void cTouchScreenStrondStatusManager::InformStatusChanging(UBYTE slot)
+{
+    const sStrondDeviceStatus &record = GetDeviceStatus(slot);
+    if (!record.mPresent)
+        return;
+    const UBYTE input = record.mInputStart;
+    const UBYTE output = record.mOutputStart;
+    const ULONG type = GetAudioRackProductType(slot);
+    QMetaObject::invokeMethod(
+        this, [this, slot, input, output, type] { InformSockets(slot, input, output, type); }, Qt::QueuedConnection);
+}
+
+void cTouchScreenStrondStatusManager::InformStatusChanged(UBYTE slot)
+{
+    if (GetDeviceStatus(slot).mPresent)
+        QueueInformSockets(slot);
+}
+
 void cTouchScreenStrondStatusManager::EntrypointMessage(cJTNetMessage &message)
 {
+    if (message.mMethod == P_REDUNDANCY)
+    {
+        if (message.GetLength() < 1)
+        {
+            ERR_TRACE("%s: redundancy without its byte", GetName());
+            return;
+        }
+        const bool mode = message.GetDataBufferUBYTE(0) != 0;
+        if (mode == mRedundancyMode)
+            return;
+        mRedundancyMode = mode;
+        for (UBYTE slot = FIRST_BOX_OF_THE_REDUNDANCY; slot <= LAST_BOX_OF_THE_REDUNDANCY; ++slot)
+            emit mDevices[slot]->RedundantModeChanged(mode);
+        return;
+    }
     cStrondStatusManager::EntrypointMessage(message);
     if (message.mMethod < PARAMETER_BASE || message.mMethod >= PARAMETER_BASE + NUMBER_OF_BOX_SLOTS)
         return;
@@ -58,12 +289,39 @@ void cTouchScreenStrondStatusManager::EntrypointMessage(cJTNetMessage &message)
     const sStrondDeviceStatus status = GetDeviceStatus(position);
     QMetaObject::invokeMethod(
         this, [this, position, status] { ShowStatus(position, status); }, Qt::QueuedConnection);
+    const int port = GetSocketIOPort();
+    if (!mHubsChanged || mCards.isNull() || port < 0)
+        return;
+    mHubsChanged = false;
+    QPointer<cUIOptionCardManager> cards(mCards);
+    QMetaObject::invokeMethod(
+        this,
+        [cards, port] {
+            if (cards)
+                emit cards->NotifyZorvaneOptionCardTxFormatChanged(UBYTE(port));
+        },
+        Qt::QueuedConnection);
+}
+
+void cTouchScreenStrondStatusManager::RefreshAliases()
+{
+    const bool wk36 = HasWK36Connected();
+    for (UBYTE position = 0; position < NUMBER_OF_BOX_SLOTS; ++position)
+    {
+        UBYTE named = position;
+        for (const auto &renamed : WK36_RENAMED)
+            if (wk36 && renamed[0] == position)
+                named = renamed[1];
+        mDevices[position]->SetAlias(StrondUtils::GetStrondDeviceString(eStrondLocation(GetLocation()),
+                                                                        eStrondDevice(named)));
+    }
 }
 
 void cTouchScreenStrondStatusManager::ShowStatus(UBYTE position, const sStrondDeviceStatus &status)
 {
     const bool hubs = HasPXHubsConnected();
     mDevices[position]->Apply(status);
+    RefreshAliases();
     if (HasPXHubsConnected() != hubs)
         emit HasPXHubsConnectedChanged();
 }

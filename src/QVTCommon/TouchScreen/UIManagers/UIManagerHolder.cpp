@@ -184,8 +184,25 @@ QObject *MakeStrondStatusManager(tHeld which, const cUIManagerHolder::sHeldObjec
         break;
     }
     }
+    // The sockets each location's boxes serve.
+    using S = cSocket;
+    static const QList<S::eSocketLocation> SOCKETS[] = {{S::LOC_VODAZUV_STROND_12, S::LOC_VODAZUV_STROND_34},
+                                                        {S::LOC_VODAZUV_IO_PORT_A},
+                                                        {S::LOC_VODAZUV_IO_PORT_B},
+                                                        {S::LOC_VODAZUV_IO_PORT_C},
+                                                        {S::LOC_SURFACE_STROND},
+                                                        {S::LOC_SURFACE_IO_PORT_A},
+                                                        {S::LOC_SURFACE_IO_PORT_B}};
+    cTouchScreenStrondStatusManager::sPeers peers;
+    peers.mSocketLocations = SOCKETS[location];
+    peers.mSockets = c.mHolder->GetSocketManager();
+    peers.mOptionCards = c.mHolder->GetOptionCardManager();
+    peers.mProxies = c.mHolder->GetSocketProxyManager();
+    peers.mRackPrefix = c.mRackPrefix;
+    peers.mSurfacePrefix = c.mSurfacePrefix;
     cSyscallPollLocker lock;
-    auto *manager = new cTouchScreenStrondStatusManager(location, name.c_str());
+    auto *manager =
+        new cTouchScreenStrondStatusManager(location, name.c_str(), peers, QCoreApplication::instance());
     manager->CreateAssignments(source.c_str());
     return manager;
 }
@@ -823,6 +840,20 @@ void cUIManagerHolder::InitialEnquiryComplete()
         CreateRange(HELD_UI_OPTION_CARD_MANAGER, HELD_UI_GAIN_SHARING_NOTIFICATION_MANAGER, context);
     }
     CreateRange(HELD_SOCKET_MANAGER, HELD_MULTI_CHANNEL_DCA_DRIVER_HOLDER, context);
+    // A link card's transmit format change re-synchronises its port's boxes
+    // while hubs hang behind it.
+    if (cUIOptionCardManager *cards = GetOptionCardManager())
+        cards->SetExpanderResync([this](UBYTE slot) {
+            constexpr UBYTE RACK_SLOTS = 3;
+            const eHeldObject which =
+                slot < RACK_SLOTS ? eHeldObject(HELD_RACK_PORT_B_STROND_STATUS_MANAGER_1 + slot)
+                                  : eHeldObject(HELD_SURFACE_PORT_B_STROND_STATUS_MANAGER_1 + (slot - RACK_SLOTS));
+            auto *boxes = GetHeld<cTouchScreenStrondStatusManager>(which);
+            if (boxes == nullptr || !boxes->HasPXHubsConnected())
+                return false;
+            boxes->ReSyncAllDevices();
+            return true;
+        });
     if (cAudioSendReceivePointManager *points = GetAudioSendReceivePointManager())
         points->SocketProxyManagerReady(GetSocketProxyManager());
     // The channels find the sockets feeding their preamps now, and again at

@@ -6,6 +6,7 @@
 #include <utility>
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QVTCommon/Protocol/OptionCardProtocol.h"
+#include "QVTCommon/PortBPlusManager.h"
 #include "QVTCommon/PortBPlusStrondDriver.h"
 #include "QVTCommon/Protocol/StrondLinkProtocol.h"
 #include "QVTCommon/StrondDriver.h"
@@ -82,7 +83,8 @@ cSurfaceAudioIO::~cSurfaceAudioIO()
     mHSLinkStatus.reset();
 }
 
-void cSurfaceAudioIO::CreateStrondDrivers(int link, unsigned long long expanderMac, cPortBSocketType *socketTypes)
+void cSurfaceAudioIO::CreateStrondDrivers(int link, unsigned long long expanderMac, cPortBSocketType *socketTypes,
+                                          cPortBPlusManager *cards)
 {
     if (link < 0 || link >= NUMBER_OF_LINKS || mLinks[link])
         return;
@@ -94,9 +96,25 @@ void cSurfaceAudioIO::CreateStrondDrivers(int link, unsigned long long expanderM
         created->mLink = std::make_unique<cStrondDriver>(mAudioLink, StrondLinkProtocol::SURFACE_LINK_NAME, mStorage,
                                                          expanderMac, SURFACE_LINK_NUMBER, true, false);
     else
-        created->mLink = std::make_unique<cPortBPlusStrondDriver>(
-            mAudioLink, StrondLinkProtocol::SURFACE_CARD_NAMES[link - 1], mStorage,
-            UBYTE(FIRST_SURFACE_CARD_SLOT + link - 1), socketTypes);
+    {
+        // The link registers of the card in the slot; another card lets no
+        // transaction through, so its link needs none.
+        const UBYTE slotIndex = UBYTE(link - 1);
+        const UBYTE cardId = cards != nullptr ? cards->GetCardID(slotIndex) : 0;
+        const bool zorvane =
+            cardId == OptionCardProtocol::CARD_ID_ZORVANE || cardId == OptionCardProtocol::CARD_ID_OSTRENA;
+        const bool pxLink = cardId == OptionCardProtocol::CARD_ID_PX_LINK;
+        auto card = std::make_unique<cPortBPlusStrondDriver>(
+            mAudioLink, StrondLinkProtocol::SURFACE_CARD_NAMES[slotIndex], mStorage,
+            cPortBPlusManager::SURFACE.mCardAddresses[slotIndex], slotIndex,
+            zorvane ? cPortBPlusStrondDriver::ZORVANE_FIRST_REGISTER
+                    : pxLink ? cPortBPlusStrondDriver::PX_LINK_FIRST_REGISTER : UWORD(0),
+            zorvane ? cPortBPlusStrondDriver::ZORVANE_SECOND_REGISTER
+                    : pxLink ? cPortBPlusStrondDriver::PX_LINK_SECOND_REGISTER : UWORD(0),
+            zorvane, socketTypes);
+        card->SetPortBPlusManager(cards);
+        created->mLink = std::move(card);
+    }
     created->mDevices = std::make_unique<cStrondDeviceManager>(created->mLink.get(), link != 0,
                                                                UBYTE(FIRST_SURFACE_CARD_SLOT + link - 1));
     created->mLink->SetDeviceManager(created->mDevices.get());
@@ -109,7 +127,16 @@ void cSurfaceAudioIO::CreateStrondDrivers(int link, unsigned long long expanderM
         created->mLink.get(), mStorage, names.mDigitalOutput, UWORD(names.mChannels));
     if (link == 0)
         static_cast<cStrondDriver *>(created->mLink.get())->Initialised();
+    else
+        static_cast<cPortBPlusStrondDriver *>(created->mLink.get())->Initialised();
     mLinks[link] = std::move(created);
+}
+
+void cSurfaceAudioIO::ForgetPortBPlusManager()
+{
+    for (int link = 1; link < NUMBER_OF_LINKS; ++link)
+        if (mLinks[link])
+            static_cast<cPortBPlusStrondDriver *>(mLinks[link]->mLink.get())->SetPortBPlusManager(nullptr);
 }
 
 void cSurfaceAudioIO::CreateZorvaneDriver(unsigned long long macAddress,

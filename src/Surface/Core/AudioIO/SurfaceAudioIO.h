@@ -19,6 +19,7 @@
 
 class cNetObject;
 class cNonVolatileStorageManager;
+class cPortBPlusManager;
 class cPortBSocketType;
 class cStrondDriverBase;
 class cSurfaceAESSampleRateSelectorDriver;
@@ -64,7 +65,12 @@ public:
     // The link's driver and device manager, then the expander drivers of
     // one link (0 own link, with the expanders' MAC base; 1 slot 4 and 2
     // slot 5, with the slot's socket types, which may be null).
-    void CreateStrondDrivers(int link, unsigned long long expanderMac = 0, cPortBSocketType *socketTypes = nullptr);
+    // The option slots' links ask `cards` (may be null) whether their card
+    // lets them use the bus.
+    void CreateStrondDrivers(int link, unsigned long long expanderMac = 0, cPortBSocketType *socketTypes = nullptr,
+                             cPortBPlusManager *cards = nullptr);
+    // The option slots' links forget the port manager before it goes.
+    void ForgetPortBPlusManager();
     // The link card's driver ("Surface Zorvane Status", "Surface Zorvane
     // ID"), which reports a new far end (previous, new) on a tick.
     void CreateZorvaneDriver(unsigned long long macAddress, std::function<void(int, int)> farEndChanged);

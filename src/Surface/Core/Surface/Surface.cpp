@@ -393,7 +393,8 @@ void cSurface::Construct()
     // and 5 keep the slots' socket types in step.
     mAudioIO->CreateStrondDrivers(0, mMacAddressManager->GetExpanderMacAddressBase());
     for (int link = 1; link < cSurfaceAudioIO::NUMBER_OF_LINKS; ++link)
-        mAudioIO->CreateStrondDrivers(link, 0, GetPortBSocketType(cSurfaceAudioIO::FIRST_SURFACE_CARD_SLOT + link - 1));
+        mAudioIO->CreateStrondDrivers(link, 0, GetPortBSocketType(cSurfaceAudioIO::FIRST_SURFACE_CARD_SLOT + link - 1),
+                                      mPortBPlusManager.get());
     GetStrondStatusManager(4)->CreateAssignments(STROND_SOURCE);
     GetStrondStatusManager(5)->CreateAssignments(OPTION_CARD_SOURCE_1);
     GetStrondStatusManager(6)->CreateAssignments(OPTION_CARD_SOURCE_2);
@@ -805,7 +806,11 @@ void cSurface::Destroy(int step)
         // The port's cards, then its discovery object, while the link is
         // still there; a bare slot table stays for late readers.
         if (step == OBJ_OPTION_CARD_DISCOVERY)
+        {
+            if (mAudioIO)
+                mAudioIO->ForgetPortBPlusManager();
             mPortBPlusManager = std::make_unique<cPortBPlusManager>(cPortBPlusManager::NUMBER_OF_SURFACE_SLOTS);
+        }
         return;
     }
     switch (step)

@@ -1,8 +1,12 @@
 #include "TouchScreen/Forms/Setup/Audio/OptionCardParentForm.h"
 
+#include "QVTCommon/Protocol/OptionCardProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QVTQtGUIComponents/TabWidget.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
+#include "TouchScreen/Forms/Setup/Audio/ZorvaneOptionCardForm.h"
 
 namespace OptionCardParentFormDetail
 {
@@ -11,6 +15,12 @@ constexpr int FIRST_RACK_PORT = 1;
 constexpr int RACK_PORTS = 3;
 constexpr int FIRST_SURFACE_PORT = 4;
 constexpr int SURFACE_PORTS = 2;
+
+cUIOptionCardManager *Cards()
+{
+    cUIManagerHolder *holder = cUIManagerHolder::Instance();
+    return holder != nullptr ? holder->GetOptionCardManager() : nullptr;
+}
 } // namespace OptionCardParentFormDetail
 
 cOptionCardParentForm::cOptionCardParentForm(bool surface, const cControlData &controlData, cFormBase *parentForm,
@@ -35,6 +45,38 @@ cOptionCardParentForm::cOptionCardParentForm(bool surface, const cControlData &c
     }
     mTabWidget->AddTabGroup(mGroup);
     mTabWidget->ShowTabGroup(mGroup);
+    mFirstSlot = first - 1;
+    for (int port = 0; port < count; ++port)
+        mZorvanePages.append(nullptr);
+    if (cUIOptionCardManager *cards = Cards())
+        connect(cards, &cUIOptionCardManager::PortBCardIDDiscovered, this, &cOptionCardParentForm::CardDiscovered);
+    for (int port = 0; port < count; ++port)
+        CardDiscovered(UBYTE(mFirstSlot + port));
+}
+
+void cOptionCardParentForm::CardDiscovered(UBYTE Slot)
+{
+    using namespace OptionCardParentFormDetail;
+    const int index = int(Slot) - mFirstSlot;
+    const cUIOptionCardManager *cards = Cards();
+    if (index < 0 || index >= mTabs.size() || cards == nullptr || mZorvanePages[index] != nullptr)
+        return;
+    const UBYTE id = cards->GetOptionCardID(Slot);
+    if (id != OptionCardProtocol::CARD_ID_ZORVANE && id != OptionCardProtocol::CARD_ID_OSTRENA)
+        return;
+    auto *page = new cZorvaneOptionCardForm(int(Slot), mParentForm != nullptr ? mParentForm : this,
+                                            mTabWidget->PageParent());
+    mZorvanePages[index] = page;
+    mTabs[index]->SetLinkedObject(page);
+    mTabWidget->StoreTabContents(mTabs[index]);
+    if (mTabWidget->GetActiveTab() == mTabs[index])
+        mTabWidget->GetPane()->ShowTabContents(page);
+}
+
+cZorvaneOptionCardForm *cOptionCardParentForm::GetZorvanePage(int slot) const
+{
+    const int index = slot - mFirstSlot;
+    return index >= 0 && index < mZorvanePages.size() ? mZorvanePages[index] : nullptr;
 }
 
 QString cOptionCardParentForm::PathOf(const cTab *tab)

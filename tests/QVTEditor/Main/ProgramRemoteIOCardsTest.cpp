@@ -1,0 +1,164 @@
+// An Orvalis MADI card in the rack's second slot and the remote I/O behind
+// the option-card slots, as a second unit on loopback meets them: the
+// card's status object answers its default configuration, every slot has
+// its remote I/O link, and the touch screen's seven remote I/O mirrors are
+// there with their eleventh parameter, the PX Link card's redundancy. With
+// a Zorvane card in the first slot, the mix rack setup's first I/O port tab
+// shows the card's page, whose gain-sharing switch reaches the card.
+#include "ProgramFixture.h"
+#include "ProgramOptionCardSetup.h"
+
+#include "JTNet/Core/ParameterLinkRequest.h"
+#include "JTNet/Core/SwitchObject.h"
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/OptionCardProtocol.h"
+#include "QVTCommon/Protocol/StrondLinkProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
+#include "Support/CoreHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace ProgramFixture
+{
+namespace ProgramRemoteIOCardsTest
+{
+namespace Cards = OptionCardProtocol;
+namespace Link = StrondLinkProtocol;
+constexpr const char *PEER = "127.0.0.1/";
+constexpr const char *LISTENER = "Program Remote IO Cards Test Listener";
+using ProgramOptionCardSetup::Port;
+using ProgramOptionCardSetup::WriteRackCards;
+
+std::string OnProgram(const std::string &name) { return std::string(PEER) + name; }
+
+// A bookmark key's press: soft key 0, no channel, the page.
+std::vector<UBYTE> GoToBookmark(const char *path)
+{
+    std::vector<UBYTE> payload{0, 0, 0, 0, 0};
+    payload.insert(payload.end(), path, path + std::strlen(path) + 1);
+    return payload;
+}
+
+// The Zorvane card's gain sharing as its stored status gives it.
+int GainSharing(cNameFinder &finder, cListener &listener)
+{
+    const std::vector<UBYTE> status = ProgramOptionCardSetup::ZorvaneCardStatus(finder, listener);
+    return status.size() == size_t(Cards::ZORVANE_CARD_STATUS_LENGTH) ? status[1] : -1;
+}
+} // namespace ProgramRemoteIOCardsTest
+
+TEST_F(KalixVantorProgram, TheMADIMk2CardTheSlotLinksAndTheTouchScreensRemoteIOMirrorsAreThere)
+{
+    using namespace ProgramRemoteIOCardsTest;
+    WriteRackCards(mHome.path(), {"0", "1A"});
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        const std::string madi = Port(Cards::MADI_MK2_STATUS_NAME, 2);
+        const std::vector<std::string> mirrors = {Link::TOUCH_SCREEN_RACK_STATUS_NAME,
+                                                  Port(Link::TOUCH_SCREEN_RACK_PORT_STATUS_FORMAT, 3),
+                                                  Link::TOUCH_SCREEN_SURFACE_STATUS_NAME,
+                                                  Port(Link::TOUCH_SCREEN_SURFACE_PORT_STATUS_FORMAT, 2)};
+        std::vector<std::string> names = {madi, Port(Link::RACK_CARD_NAME_FORMAT, 1),
+                                          Port(Link::RACK_CARD_NAME_FORMAT, 3),
+                                          Port(Link::SURFACE_CARD_NAME_FORMAT, 2)};
+        names.insert(names.end(), mirrors.begin(), mirrors.end());
+        for (const std::string &name : names)
+            EXPECT_TRUE(finder.Appears(OnProgram(name))) << name;
+
+        // The status a scene stores: version 1, sync link 0, all pairs
+        // redundant, inputs from links 0 and 2, outputs 0 0 2 2 0 0 2 2 and
+        // no receive settings.
+        std::unique_ptr<cListener> listener;
+        {
+            cSyscallPollLocker lock;
+            listener = std::make_unique<cListener>(LISTENER, 1);
+        }
+        const UWORD status = finder.Find(OnProgram(madi));
+        ASSERT_NE(status, INVALID_HANDLE);
+        finder.AskForCurrentStore(status, *listener);
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !listener->ReceivedWithMethod(M_REPLY_OK).empty(); }));
+        std::vector<UBYTE> expected{1, 0, 1, 1, 1, 1, 0, 0, 2, 2, 0, 0, 2, 2, 0, 0, 2, 2};
+        expected.resize(Cards::MADI_MK2_STATUS_LENGTH, 0);
+        EXPECT_EQ(listener->ReceivedWithMethod(M_REPLY_OK).back().mPayload, expected);
+
+        // Each mirror's eleventh parameter links; a twelfth is refused.
+        {
+            cSyscallPollLocker lock;
+            for (const std::string &name : mirrors)
+                for (UWORD parameter : {Link::P_TOUCH_SCREEN_REDUNDANCY, UWORD(Link::P_TOUCH_SCREEN_REDUNDANCY + 1)})
+                    RequestOptionalParameterLink(OnProgram(name), parameter, LISTENER, PARAMETER_BASE, 0, false);
+        }
+        for (const std::string &name : mirrors)
+        {
+            EXPECT_TRUE(program.WaitForOutput(ParameterOutOfRangeTrace(name, Link::TOUCH_SCREEN_STATUS_MANAGER_PARAMETERS),
+                                              WaitLimits::ConditionMs()))
+                << name;
+            EXPECT_FALSE(program.Output().contains(
+                ParameterOutOfRangeTrace(name, Link::TOUCH_SCREEN_STATUS_MANAGER_PARAMETERS - 1)))
+                << name << " has fewer parameters";
+        }
+        cSyscallPollLocker lock;
+        listener.reset();
+    }
+    EXPECT_TRUE(program.Stop());
+    EXPECT_FALSE(program.Output().contains("Invalid MADI Sync Source Link Number")) << program.Output().constData();
+}
+
+TEST_F(KalixVantorProgram, TheFirstIOPortTabShowsTheZorvanePageWhoseSwitchTurnsGainSharingOn)
+{
+    using namespace ProgramRemoteIOCardsTest;
+    WriteRackCards(mHome.path(), {"11"});
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput("UID Complete in:"));
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        // The unified screen's page names its switch with the screen's prefix.
+        const std::string gainSharing = "Un " + Port(Cards::ZORVANE_GAIN_SHARING_SWITCH_NAME, 1);
+        EXPECT_EQ(finder.Find(OnProgram(gainSharing)), INVALID_HANDLE) << "no page before its tab shows";
+        const std::string softKeys = cUISoftControlManager::OBJECT_NAME;
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(softKeys)) != INVALID_HANDLE; }));
+        std::unique_ptr<cListener> listener;
+        {
+            cSyscallPollLocker lock;
+            listener = std::make_unique<cListener>(LISTENER, 1);
+        }
+        bool shown = false;
+        for (int press = 0; press < 30 && !shown; ++press)
+        {
+            const UWORD keys = finder.Find(OnProgram(softKeys));
+            ASSERT_NE(keys, INVALID_HANDLE);
+            finder.Send(keys, *listener, cUISoftControlManager::P_GO_TO_BOOKMARK,
+                        GoToBookmark("VodAzuv/Audio/IOPort/IO Port 1"));
+            shown = cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(gainSharing)) != INVALID_HANDLE; }, 2000);
+        }
+        ASSERT_TRUE(shown) << program.Output().constData();
+        char lastSafe[128];
+        std::snprintf(lastSafe, sizeof lastSafe, Cards::ZORVANE_SCENE_SAFE_SWITCH_NAME, 1, 127);
+        EXPECT_NE(finder.Find(OnProgram(std::string("Un ") + lastSafe)), INVALID_HANDLE);
+        EXPECT_EQ(GainSharing(finder, *listener), 0) << "off in a fresh home";
+
+        // The switch is pressed on: the card takes gain sharing.
+        const UWORD gainSwitch = finder.Find(OnProgram(gainSharing));
+        ASSERT_NE(gainSwitch, INVALID_HANDLE);
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+            finder.Send(gainSwitch, *listener, cSwitchObject::M_SWITCH_VALUE, {1});
+            return GainSharing(finder, *listener) == 1;
+        }));
+        cSyscallPollLocker lock;
+        listener.reset();
+    }
+    EXPECT_TRUE(program.Stop());
+    EXPECT_FALSE(program.Output().contains("Unexpected port number")) << program.Output().constData();
+}
+} // namespace ProgramFixture
