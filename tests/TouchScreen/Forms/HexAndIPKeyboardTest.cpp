@@ -190,10 +190,9 @@ TEST_F(KeypadForms, TheHexValidatorRegroupsAndJudges)
     }
 }
 
-TEST_F(KeypadForms, EscapeInTheHexEditorReportsNegativeWhenTheOwnerFilters)
+TEST_F(KeypadForms, EscapeInTheHexEditorReportsNegative)
 {
     cHexKeyboardForm hex({0x12}, HEX_BUTTONS, nullptr);
-    hex.GetTextEdit()->installEventFilter(&hex);
     std::vector<eMessageResult> results;
     QObject::connect(&hex, &cHexKeyboardForm::KeyboardResult,
                      [&results](cHexKeyboardForm *, eMessageResult result) { results.push_back(result); });
