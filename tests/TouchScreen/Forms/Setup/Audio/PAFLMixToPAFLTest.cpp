@@ -13,6 +13,8 @@
 #include "TouchScreen/Core/ChannelSelectPopup.h"
 #include "TouchScreen/Core/UITargetPAFLMixChannelControl.h"
 
+#include <utility>
+
 namespace PAFLMixToPAFLTestDetail
 {
 namespace G = MainPAFLGainsProtocol;
@@ -212,6 +214,62 @@ TEST_P(PAFLMixToPAFLTest, ANewBusShowsItsOwnTargetAndLinksItsGains)
         return Links(*mGains, G::LeftGain(0, 1)) == 1 && Links(*mGains, G::RightGain(0, 1)) == 1 &&
                Links(*mGains, G::LeftGain(0, 0)) == 0;
     }));
+}
+
+// The gains are levels: their bottom, -40 dB, is off, which travels as the
+// word 0 both ways and reads "-Inf".
+TEST_P(PAFLMixToPAFLTest, AGainTurnedFullyDownSendsOffAndAReceivedOffShowsItAtTheBottom)
+{
+    const std::pair<cUserControlDriverWrapper *, UWORD> gains[] = {
+        {mForm->GetLeftGainDriver(1), G::LeftGain(1, 0)},
+        {mForm->GetRightGainDriver(0), G::RightGain(0, 0)},
+    };
+    for (const auto &gain : gains)
+    {
+        const UWORD parameter = gain.second;
+        ASSERT_NE(gain.first, nullptr) << parameter;
+        auto *value = qobject_cast<cValueWidget *>(gain.first->parent());
+        ASSERT_NE(value, nullptr) << parameter;
+        const auto shown = [value] { return value->GetTextDisplay()->GetText(); };
+        const auto rackSends = [&](UWORD word) {
+            cSyscallPollLocker lock;
+            mGains->Change(parameter, word);
+        };
+        ASSERT_TRUE(Until([&] { return Links(*mGains, parameter) == 1; })) << parameter;
+        // A control's first tick only primes it; the program ticks from the start.
+        ASSERT_TRUE(cCoreRunner::Tick());
+
+        // From -16.0 dB the user turns it fully down.
+        rackSends(0x7000);
+        ASSERT_TRUE(Until([&] { return shown() == "-16.0"; })) << shown().toStdString();
+        EXPECT_NEAR(value->GetPosition(), 0.6f, 1e-4f);
+        mGains->Clear();
+        value->SetCurrentPos(0.0f);
+        // The control's ticks read the touch.
+        EXPECT_TRUE(cCoreRunner::WaitWithEvents([&] { return !mGains->ReceivedWithMethod(parameter).empty(); }))
+            << parameter;
+        const std::vector<sReceived> sent = mGains->ReceivedWithMethod(parameter);
+        ASSERT_EQ(sent.size(), 1u) << parameter;
+        ASSERT_EQ(sent[0].mPayload.size(), 2u);
+        EXPECT_EQ(sent[0].Word(0), 0) << parameter;
+        EXPECT_TRUE(Until([&] { return shown() == "-Inf"; })) << shown().toStdString();
+        EXPECT_EQ(value->GetText(), "-Inf  dB");
+
+        // The rack's off puts it back at its bottom from -8.0 dB, and no
+        // word goes back.
+        rackSends(0x7800);
+        ASSERT_TRUE(Until([&] { return shown() == "-8.0"; })) << shown().toStdString();
+        EXPECT_NEAR(value->GetPosition(), 0.8f, 1e-4f);
+        mGains->Clear();
+        rackSends(0);
+        EXPECT_TRUE(Until([&] { return shown() == "-Inf"; })) << shown().toStdString();
+        EXPECT_EQ(value->GetPosition(), 0.0f);
+        for (int tick = 0; tick < 4; ++tick)
+            ASSERT_TRUE(cCoreRunner::Tick());
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(mGains->ReceivedWithMethod(parameter).empty()) << parameter;
+        EXPECT_EQ(shown(), "-Inf");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Factors, PAFLMixToPAFLTest, testing::Values(1.0, 1.5));
