@@ -473,7 +473,10 @@ public:
     // --- Seams and state for the rest of the rack --------------------------
     void SetChannelSelectorManager(cChannelMapperPreampLinks *links) { mChannelSelectorManager = links; }
     void SetInsertTargets(cChannelMapperInsertTargets *targets) { mInsertTargets = targets; }
-    void SetOptionCards(cChannelMapperOptionCards *cards) { mOptionCards = cards; }
+    // The cards arrive once every channel exists, after the stored patches
+    // were configured: those patched to a Zorvane card's outputs get their
+    // gain-sharing links now.
+    void SetOptionCards(cChannelMapperOptionCards *cards);
     bool IsFXShortReturn(int unit) const { return unit >= 0 && unit < NUMBER_OF_FX_UNITS && mFXShortReturn[unit]; }
     bool IsFXShortSend(int unit) const { return unit >= 0 && unit < NUMBER_OF_FX_UNITS && mFXShortSend[unit]; }
     bool IsFXInserted(int unit) const { return unit >= 0 && unit < NUMBER_OF_FX_UNITS && mFXInserted[unit]; }

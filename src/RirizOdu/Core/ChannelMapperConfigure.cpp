@@ -669,6 +669,18 @@ void cChannelMapper::SetInsertAssignments()
     }
 }
 
+void cChannelMapper::SetOptionCards(cChannelMapperOptionCards *cards)
+{
+    mOptionCards = cards;
+    if (!cards)
+        return;
+    for (UBYTE slot = 0; slot < NUMBER_OF_IO_MODULES; ++slot)
+        for (int k = 0; k < NUMBER_OF_IO_MODULE_OUTPUTS; ++k)
+            // A virtual sound check output carries no patch of its own.
+            if (!(*mVirtualSoundCheckPort == slot && VirtualOutputActive(UBYTE(k))))
+                DoGainSharingLinking(slot, UBYTE(k), mIOModuleOutputSources[slot][k], false);
+}
+
 void cChannelMapper::DoGainSharingLinking(UBYTE slot, UBYTE output, const sAudioSource &source, bool remove)
 {
     if (!mOptionCards || slot >= NUMBER_OF_IO_MODULES || !mOptionCards->IsZorvaneCard(slot))

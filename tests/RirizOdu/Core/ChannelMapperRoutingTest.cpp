@@ -80,6 +80,36 @@ TEST_F(cChannelMapperTest, GainSharingLinksAPreampToAZorvaneCardOutput)
     card.reset();
 }
 
+// An output patched to a Zorvane card before the cards could be asked (the
+// stored patch at start) gets its gain-sharing links once the cards arrive.
+TEST_F(cChannelMapperTest, OutputsPatchedBeforeTheCardsArriveAreLinkedForGainSharingThen)
+{
+    Start();
+    cOptionCardsRecorder cards;
+    std::unique_ptr<cProbe> preamp, card;
+    {
+        cSyscallPollLocker lock;
+        preamp = std::make_unique<cProbe>("RirizOdu Strond Analogue Input, Number 35", 8);
+        card = std::make_unique<cProbe>("Port B Plus Zorvane. Option Card, 02", 0x210);
+    }
+    std::vector<sAudioSource> outputs = Muted(128);
+    outputs[3] = Source(SOURCE_STROND_2_INPUT, 2);
+    Send(UWORD(P_FIRST_IO_MODULE_OUTPUT_PATCH + 1), SourceTable(outputs));
+    {
+        cSyscallPollLocker lock;
+        EXPECT_EQ(preamp->GetNumberOfInformListItems(0x1001), 0) << "linked with no cards to ask";
+        mMapper->SetOptionCards(&cards);
+    }
+    ASSERT_TRUE(cCoreRunner::Settle());
+    cSyscallPollLocker lock;
+    for (UWORD parameter : {0x1001, 0x1004, 0x1003})
+        EXPECT_EQ(preamp->GetNumberOfInformListItems(parameter), 1) << parameter;
+    EXPECT_EQ(cards.mCalls, std::vector<std::string>{"1/3 on"});
+    mMapper->SetOptionCards(nullptr);
+    preamp.reset();
+    card.reset();
+}
+
 TEST_F(cChannelMapperTest, AnFXReturnFeedingAChannelEndsTheUnitsShortReturn)
 {
     Start();
