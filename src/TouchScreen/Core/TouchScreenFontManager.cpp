@@ -160,10 +160,11 @@ const sTabWidgetStyle *cTabWidgetStyles::GetGangingTitleTabWidgetStyle()
 {
     if (mGangingTitleTabWidgetStyle == nullptr)
     {
-        // Sixteen tabs fill the bar beside the 115 of the title.
+        // Sixteen tabs fill the bar beside the 115 of the title, within the
+        // 790 of the main area.
         mGangingTitleTabWidgetStyle = new sTabWidgetStyle(*GetTitleTabWidgetStyle());
         mGangingTitleTabWidgetStyle->mVariableLength = false;
-        mGangingTitleTabWidgetStyle->mTabLength = static_cast<unsigned short>(36 * cScreenScaling::GetScalingFactor());
+        mGangingTitleTabWidgetStyle->mTabLength = static_cast<unsigned short>(35 * cScreenScaling::GetScalingFactor());
     }
     return mGangingTitleTabWidgetStyle;
 }

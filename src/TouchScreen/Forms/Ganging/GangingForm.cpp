@@ -106,7 +106,9 @@ QWidget *cGangingForm::MakeNote(QWidget *parent, const QString &name, const QStr
 void cGangingForm::BuildLayout()
 {
     using namespace GangingFormDetail;
-    setFixedSize(Scaled(811), Scaled(598));
+    // The main area its holder gives it is 790 wide: a wider form would be
+    // cut at the right.
+    setFixedSize(Scaled(790), Scaled(598));
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(Scaled(6));

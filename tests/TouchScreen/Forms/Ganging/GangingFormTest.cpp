@@ -90,7 +90,7 @@ using namespace GangingFormTestDetail;
 TEST_P(GangingForm, ShowsTitleGangTabsMembersAndAttributesScaled)
 {
     EXPECT_EQ(mForm->objectName(), QStringLiteral("GangingForm"));
-    EXPECT_EQ(mForm->size(), QSize(int(811 * S()), int(598 * S())));
+    EXPECT_EQ(mForm->size(), QSize(int(790 * S()), int(598 * S()))); // the main area's width
     EXPECT_EQ(mForm->findChild<cTitleToolbar *>(QStringLiteral("mTitleToolbar"))->width(), int(115 * S()));
     cTabBar *bar = mForm->GetTabBar();
     QStringList numbers;
