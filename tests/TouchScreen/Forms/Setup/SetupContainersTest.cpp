@@ -20,7 +20,10 @@
 #include "TouchScreen/Forms/Setup/MuteGroups/MuteGroupsQuickWidget.h"
 #include "TouchScreen/Forms/Routing/RoutingSendData.h"
 #include "JTNet/Core/SystemBuilder.h"
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
+#include "QVTCommon/Protocol/SignalGeneratorProtocol.h"
 #include "TouchScreen/Forms/Setup/Audio/PAFLForm.h"
 
 #include "Support/QtPrinters.h"
@@ -208,9 +211,31 @@ struct sRackPath
 class MixRackBookmarkTest : public testing::TestWithParam<sRackPath>
 {
 protected:
+    void SetUp() override
+    {
+        // The rack's objects the talkback and signal generator pages mirror,
+        // and the local metering repeater of the generator's meter.
+        cSyscallPollLocker lock;
+        mChannelMapper = std::make_unique<cListener>(ChannelMapperProtocol::OBJECT_NAME,
+                                                     ChannelMapperProtocol::NUMBER_OF_PARAMETERS);
+        mSignalGenerator = std::make_unique<cListener>(SignalGeneratorProtocol::MANAGER_NAME,
+                                                       SignalGeneratorProtocol::NUMBER_OF_PARAMETERS);
+        mMeteringRepeater = std::make_unique<cListener>(RTAControlProtocol::METERING_REPEATER_NAME, 0x2000);
+    }
+    void TearDown() override
+    {
+        cSyscallPollLocker lock;
+        mChannelMapper.reset();
+        mSignalGenerator.reset();
+        mMeteringRepeater.reset();
+    }
+
     cTouchScreenModel mModel{1.0};
     cFormTestSwitchImages mImages;
     cRackObjects mObjects;
+    std::unique_ptr<cListener> mChannelMapper;
+    std::unique_ptr<cListener> mSignalGenerator;
+    std::unique_ptr<cListener> mMeteringRepeater;
 };
 
 TEST_P(MixRackBookmarkTest, APathOpensWhatItNamesAndAnUnknownOneChangesNothing)
