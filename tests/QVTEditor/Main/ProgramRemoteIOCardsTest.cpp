@@ -4,8 +4,13 @@
 // its remote I/O link, and the touch screen's seven remote I/O mirrors are
 // there with their eleventh parameter, the PX Link card's redundancy. With
 // a Zorvane card in the first slot, the mix rack setup's first I/O port tab
-// shows the card's page, whose gain-sharing switch reaches the card.
+// shows the card's page, whose gain-sharing switch reaches the card. An
+// offline box loaded on the rack's first remote I/O link makes the sockets
+// its cards serve present on the I/O screen, and disconnecting it removes
+// them again.
 #include "ProgramFixture.h"
+#include "ProgramIOScreenControls.h"
+#include "ProgramOfflineBox.h"
 #include "ProgramOptionCardSetup.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -13,6 +18,7 @@
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/OptionCardProtocol.h"
 #include "QVTCommon/Protocol/StrondLinkProtocol.h"
+#include "QVTCommon/Surface/IdentificationProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
 #include "Support/CoreHarness.h"
 
@@ -50,6 +56,23 @@ int GainSharing(cNameFinder &finder, cListener &listener)
 {
     const std::vector<UBYTE> status = ProgramOptionCardSetup::ZorvaneCardStatus(finder, listener);
     return status.size() == size_t(Cards::ZORVANE_CARD_STATUS_LENGTH) ? status[1] : -1;
+}
+
+// The I/O screen's header of a socket of the rack's first remote I/O link.
+QByteArray RemoteIOHeader(const char *direction, int socket)
+{
+    return QByteArray("socketHeader VodAzuv PX 1/2 ") + direction + " " + QByteArray::number(socket);
+}
+
+// The rack's identification loads offline box 0 from the settings, as the
+// offline set-up asks it to once the box changed there.
+::testing::AssertionResult LoadOfflineBox(cNameFinder &finder, cListener &listener)
+{
+    const UWORD identification = finder.Find(OnProgram(IdentificationProtocol::RACK_IDENTIFICATION_NAME));
+    if (identification == INVALID_HANDLE)
+        return ::testing::AssertionFailure() << "no rack identification";
+    finder.Send(identification, listener, IdentificationProtocol::M_RACK_LOAD_VIRTUAL_DEVICE, {0});
+    return ::testing::AssertionSuccess();
 }
 } // namespace ProgramRemoteIOCardsTest
 
@@ -160,5 +183,49 @@ TEST_F(KalixVantorProgram, TheFirstIOPortTabShowsTheZorvanePageWhoseSwitchTurnsG
     }
     EXPECT_TRUE(program.Stop());
     EXPECT_FALSE(program.Output().contains("Unexpected port number")) << program.Output().constData();
+}
+
+TEST_F(KalixVantorProgram, AnOfflineBoxMakesTheSocketsItsCardsServePresentAndDisconnectingItRemovesThem)
+{
+    using namespace ProgramRemoteIOCardsTest;
+    using ProgramOfflineBox::WriteOfflineBox;
+    const quint16 probePort = FreeTcpPort();
+    cRunningProgram program(Online::WithProbe(KalixVantor(), probePort));
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput("UID Complete in:"));
+    cProgramProbe probe(probePort, {&program});
+    {
+        cListeningPeer peer(mPort, LISTENER, 1);
+        cNameFinder &finder = peer.Finder();
+        cListener &listener = peer.Listener();
+        ASSERT_TRUE(ProgramIOScreenControls::ShowInputs(finder, listener, probe));
+        // Input 1 is served by the box's first card (an analogue input
+        // card), input 9 by its second (an output card).
+        const QByteArray first = RemoteIOHeader("Input", 1);
+        const QByteArray ninth = RemoteIOHeader("Input", 9);
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return probe.Count(first).first > 0; }))
+            << probe.LastAnswer().constData();
+        EXPECT_EQ(probe.Get(first, "backend.Exists"), "false") << "no box yet";
+
+        WriteOfflineBox(mHome.path(), 0, {true, {1, 2}});
+        ASSERT_TRUE(LoadOfflineBox(finder, listener));
+        EXPECT_TRUE(probe.WaitFor(first, "backend.Exists", "true", WaitLimits::ConditionMs()));
+        EXPECT_EQ(probe.Get(first, "backend.SlotType"), "StrondInputSlot");
+        EXPECT_EQ(probe.Get(first, "backend.SocketType"), "SOCKET_XLR");
+        EXPECT_EQ(probe.Get(first, "backend.OtherTypeFitted"), "false");
+        EXPECT_EQ(probe.Get(first, "exists"), "true") << "the header shows it";
+        // An output card does not serve inputs: its inputs are fitted with
+        // another type.
+        EXPECT_TRUE(probe.WaitFor(ninth, "backend.OtherTypeFitted", "true", WaitLimits::ConditionMs()));
+        EXPECT_EQ(probe.Get(ninth, "backend.Exists"), "false");
+
+        // Disconnected, the box takes its sockets with it.
+        WriteOfflineBox(mHome.path(), 0, {false, {1, 2}});
+        ASSERT_TRUE(LoadOfflineBox(finder, listener));
+        EXPECT_TRUE(probe.WaitFor(first, "backend.Exists", "false", WaitLimits::ConditionMs()));
+        EXPECT_EQ(probe.Get(first, "exists"), "false");
+        EXPECT_TRUE(probe.WaitFor(ninth, "backend.OtherTypeFitted", "false", WaitLimits::ConditionMs()));
+    }
+    EXPECT_TRUE(program.Stop());
 }
 } // namespace ProgramFixture

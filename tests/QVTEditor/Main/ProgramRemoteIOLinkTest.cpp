@@ -8,21 +8,19 @@
 // rack's status manager then passes on; and a socket type set on the rack
 // reaches the surface's mirror.
 #include "ProgramFixture.h"
+#include "ProgramOfflineBox.h"
 #include "ProgramPeerMessages.h"
 #include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
-#include "QVTCommon/ApplicationBase/ProductVersion.h"
 #include "QVTCommon/Protocol/PortBSocketTypeProtocol.h"
 #include "QVTCommon/Protocol/StrondLinkProtocol.h"
 #include "QVTCommon/Surface/IdentificationProtocol.h"
-#include "QVTEditor/Application/ApplicationSettings.h"
 #include "Support/CoreHarness.h"
 
 #include <gtest/gtest.h>
 
-#include <QSettings>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -39,23 +37,7 @@ constexpr const char *BOX_LISTENER = "Program Remote IO Link Test Box Listener";
 constexpr const char *SURFACE_BOX_LISTENER = "Program Remote IO Link Test Surface Box Listener";
 constexpr const char *SOCKET_LISTENER = "Program Remote IO Link Test Socket Listener";
 
-// The program's settings file under a home: the offline set-up's boxes.
-struct sOfflineBox
-{
-    bool mConnected;
-    std::vector<unsigned> mCards;
-};
-void WriteOfflineBox(const QString &home, int box, const sOfflineBox &setup)
-{
-    const QString file = home + "/.config/" + PRODUCT_ORGANISATION_NAME + "/" +
-                         ApplicationNameForVersion(QString::fromLatin1(PRODUCT_VERSION_TEXT)) + ".ini";
-    QSettings settings(file, QSettings::IniFormat);
-    settings.setValue(QStringLiteral("PX40 %1 Connected").arg(box), setup.mConnected);
-    for (int slot = 0; slot < 4; ++slot)
-        settings.setValue(QStringLiteral("PX40 %1/Slot %2 CardId").arg(box).arg(slot),
-                          slot < int(setup.mCards.size()) ? setup.mCards[size_t(slot)] : 0u);
-    settings.sync();
-}
+using ProgramOfflineBox::WriteOfflineBox;
 
 // The last box status a probe took on `method`, or empty.
 std::vector<UBYTE> LastStatus(cProbe &probe, UWORD method)
