@@ -8,6 +8,7 @@
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
+#include "QVTCommon/Protocol/SignalGeneratorProtocol.h"
 #include "QVTQtGUIComponents/BlockingWidget.h"
 #include "QVTQtGUIComponents/FormHolder.h"
 #include "QVTQtGUIComponents/PopupMessage.h"
@@ -106,6 +107,14 @@ protected:
             GetParam(), std::vector<cTouchScreenModel::tExtra>{{cUIManagerHolder::HELD_UI_RTA_CONTROL_MANAGER, manager}});
         ASSERT_NE(mSurface, nullptr);
         ASSERT_NE(Manager(), nullptr);
+        {
+            // The rack's signal generator the generator tab follows, and the
+            // local metering repeater of its meter.
+            cSyscallPollLocker lock;
+            mSignalGenerator = std::make_unique<cListener>(SignalGeneratorProtocol::MANAGER_NAME,
+                                                           SignalGeneratorProtocol::NUMBER_OF_PARAMETERS);
+            mMeteringRepeater = std::make_unique<cListener>(P::METERING_REPEATER_NAME, 0x2000);
+        }
         ASSERT_TRUE(cCoreRunner::Settle());
         {
             QMutexLocker lock(&mLinksMutex);
@@ -121,6 +130,8 @@ protected:
             cSyscallPollLocker lock;
             mSurface.reset();
             mRack.reset();
+            mSignalGenerator.reset();
+            mMeteringRepeater.reset();
         }
         mModel.reset();
     }
@@ -181,6 +192,8 @@ protected:
     std::vector<sLinkSeen> mLinks;
     std::unique_ptr<cLinkedObject> mSurface;
     std::unique_ptr<cLinkedObject> mRack;
+    std::unique_ptr<cListener> mSignalGenerator;
+    std::unique_ptr<cListener> mMeteringRepeater;
     std::unique_ptr<cRTAForm> mForm;
 };
 
