@@ -8,6 +8,24 @@
 
 #include <QGridLayout>
 
+namespace ChannelStripAssignContainerWidgetStereoPairScrollableDetail
+{
+// The assign switches need no permission of their own: whatever the form
+// guards with a permission it covers itself, so the grid's area lets every
+// tap through to its switches.
+class cAssignScrollArea : public cFlickableScrollAreaPermissionBlocking
+{
+public:
+    using cFlickableScrollAreaPermissionBlocking::cFlickableScrollAreaPermissionBlocking;
+
+protected:
+    bool CheckClickPassThroughPermission(bool release, QWidget *target) override
+    {
+        return cFlickableScrollArea::CheckClickPassThroughPermission(release, target);
+    }
+};
+} // namespace ChannelStripAssignContainerWidgetStereoPairScrollableDetail
+
 cChannelStripAssignContainerWidgetStereoPairScrollable::cChannelStripAssignContainerWidgetStereoPairScrollable(
     QRect geometry, const char *switchNamePrefix, const char *linkObjectName, UWORD parameterOffset,
     const cControlData &controlData, cFormBase *form, QList<eChannelStripType> types, UBYTE stripsPerRow,
@@ -28,7 +46,8 @@ void cChannelStripAssignContainerWidgetStereoPairScrollable::SetLayoutAreaParent
 {
     // The old area went with the old panel.
     const int margin = int(mScrollMargin * cScreenScaling::GetScalingFactor());
-    mScrollArea = new cFlickableScrollAreaPermissionBlocking(panel, mForm, eUserPermissions(0), false);
+    mScrollArea = new ChannelStripAssignContainerWidgetStereoPairScrollableDetail::cAssignScrollArea(
+        panel, mForm, eUserPermissions(0), false);
     mScrollArea->setGeometry(margin, margin, width() - 2 * margin, height() - 2 * margin);
     mScrollArea->mVerticalFlickEnabled = true;
     mScrollArea->mHorizontalFlickEnabled = true;

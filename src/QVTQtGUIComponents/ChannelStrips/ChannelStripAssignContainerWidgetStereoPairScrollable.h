@@ -1,7 +1,9 @@
 // The assignment grid with stereo pairs as split tiles (one switch per
 // half), in an area that flicks both ways: the signal generator's
 // assignment of every mix. Mono channels and DCAs get single tiles. The
-// form owns the scroll area's permission check. GUI thread.
+// switches are every user's: the scroll area passes every tap through, and
+// the form covers with its own overlays what needs a permission (the form
+// is where the area's popups would go). GUI thread.
 #pragma once
 
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripAssignContainerWidget.h"

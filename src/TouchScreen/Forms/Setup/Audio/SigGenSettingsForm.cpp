@@ -142,6 +142,8 @@ void cSigGenSettingsForm::Init(const QString &name, cFormBase *form)
                                cUserControlDriverWrapper *&driver, const cJTCCFormat *format, const char *driverFormat,
                                UWORD minimum, UWORD maximum, bool levelType, const char *valueName) {
         value = new cValueWidget(int(GetControlFlags()), nullptr);
+        // A value box with its value and units texts.
+        value->Init(fonts->mValueStyle, cValueWidget::VALUE_BOX);
         value->setFixedSize(scaled(layout.mValueSize));
         if (mRTAVariant)
             value->SetCustomStyle(QStringLiteral("_RTA"));

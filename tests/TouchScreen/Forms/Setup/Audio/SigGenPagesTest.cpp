@@ -8,6 +8,8 @@
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripAssignContainerWidgetStereoPairScrollable.h"
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripAssignWidget.h"
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripAssignWidgetStereoPair.h"
+#include "QVTQtGUIComponents/BlockingWidget.h"
+#include "QVTQtGUIComponents/FlickableScrollArea.h"
 #include "QVTQtGUIComponents/ListSelectionWidget.h"
 #include "QVTQtGUIComponents/ListboxWidget.h"
 #include "QVTQtGUIComponents/MeterWidget.h"
@@ -18,8 +20,11 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 
+#include "Support/PermissionProfiles.h"
 #include "TouchScreen/Forms/Setup/Audio/RoutingPagesFixture.h"
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QSignalSpy>
 
 namespace SigGenPagesTestDetail
@@ -31,6 +36,22 @@ template <class tTile> tTile *TileOf(QWidget *container, eChannelStripType type)
         if (tile->GetChannel() != nullptr && tile->GetChannel()->GetStripType() == type)
             return tile;
     return nullptr;
+}
+
+// A finger's tap on the middle of `widget`, as the grid's scroll area gets
+// it: on its overlay, which hands it on to the control underneath.
+void TapThroughArea(cFlickableScrollArea *area, QWidget *widget)
+{
+    QWidget *overlay = area->GetOverlay();
+    const QPoint point = widget->mapTo(overlay->window(), widget->rect().center()) -
+                         overlay->mapTo(overlay->window(), QPoint());
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+    {
+        const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+        QMouseEvent event(type, point, overlay->mapToGlobal(point), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(overlay, &event);
+        QCoreApplication::processEvents();
+    }
 }
 } // namespace SigGenPagesTestDetail
 
@@ -135,6 +156,79 @@ TEST_P(SigGenPagesTest, AnAuxRoutesAtOnceAndAMainOnlyAfterYes)
     main->RightPressed();
     ASSERT_TRUE(Until([&] { return !mMapper->Writes(ChannelMapperProtocol::P_FIRST_SIGNAL_GENERATOR_ASSIGN + mainMix + 1).empty(); }));
     EXPECT_EQ(asked.count(), 0);
+}
+
+// The level is a level-type control: its bottom, -72 dB, is off, which
+// goes to the rack as the word 0 and reads "-Inf".
+TEST_P(SigGenPagesTest, TheLevelTurnedFullyDownSendsOffAndReadsMinusInf)
+{
+    Build();
+    cValueWidget *value = Panel()->GetLevelValue();
+    ASSERT_NE(value, nullptr);
+    const auto shown = [value] { return value->GetTextDisplay()->GetText(); };
+    const UWORD parameter = SignalGeneratorProtocol::P_LEVEL;
+    ASSERT_TRUE(Until([&] { return mGenerator->Links(parameter) == 1; }));
+    // A control's first tick only primes it; the program ticks from the start.
+    ASSERT_TRUE(cCoreRunner::Tick());
+
+    // From -16.0 dB the user turns it fully down.
+    mGenerator->Set(parameter, {0x70, 0x00});
+    ASSERT_TRUE(Until([&] { return shown() == "-16.0"; })) << shown().toStdString();
+    EXPECT_GT(value->GetPosition(), 0.0f);
+    mGenerator->Clear();
+    value->SetCurrentPos(0.0f);
+    // The control's ticks read the touch.
+    EXPECT_TRUE(Until([&] { return !mGenerator->Writes(parameter).empty(); }));
+    const std::vector<std::vector<UBYTE>> sent = mGenerator->Writes(parameter);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], (std::vector<UBYTE>{0, 0}));
+    EXPECT_TRUE(Until([&] { return shown() == "-Inf"; })) << shown().toStdString();
+
+    // The rack's off puts it at its bottom, and no word goes back.
+    mGenerator->Set(parameter, {0x80, 0x00});
+    ASSERT_TRUE(Until([&] { return shown() == "0.0"; })) << shown().toStdString();
+    mGenerator->Clear();
+    mGenerator->Set(parameter, {0, 0});
+    EXPECT_TRUE(Until([&] { return shown() == "-Inf"; })) << shown().toStdString();
+    EXPECT_EQ(value->GetPosition(), 0.0f);
+    for (int tick = 0; tick < 4; ++tick)
+        ASSERT_TRUE(cCoreRunner::Tick());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(mGenerator->Writes(parameter).empty());
+    EXPECT_EQ(shown(), "-Inf");
+}
+
+TEST_P(SigGenPagesTest, AUserWithoutAudioSettingsStillRoutesByTappingTheGridButNotTheSettings)
+{
+    using namespace SigGenPagesTestDetail;
+    std::unique_ptr<cPermissionProfiles> profiles;
+    {
+        cSyscallPollLocker lock;
+        profiles = std::make_unique<cPermissionProfiles>();
+    }
+    profiles->Refuse({0}); // "Audio Settings"
+    ASSERT_TRUE(cCoreRunner::Settle());
+    ASSERT_FALSE(profiles->Manager()->GetCurrentUserPermission(eUserPermissions(0)));
+    Build();
+    EXPECT_TRUE(mForm->GetSettingsBlocker()->IsBlocking());
+    EXPECT_EQ(mForm->GetSettingsBlocker()->GetTarget(), Panel());
+
+    auto *aux = TileOf<cChannelStripAssignWidget>(mForm->GetAssignContainer(), MONO_AUX_CHANNEL);
+    ASSERT_NE(aux, nullptr);
+    const UWORD parameter =
+        UWORD(ChannelMapperProtocol::P_FIRST_SIGNAL_GENERATOR_ASSIGN + cChannelStripAssignWidgetBase::MixNumberOf(aux->GetChannel()));
+    ASSERT_TRUE(Until([&] { return mMapper->Links(parameter) == 1; }));
+    cFlickableScrollAreaPermissionBlocking *area = mForm->GetAssignContainer()->GetScrollArea();
+    ASSERT_NE(area, nullptr);
+    TapThroughArea(area, aux);
+    ASSERT_TRUE(Until([&] { return !mMapper->Writes(parameter).empty(); }));
+    EXPECT_EQ(mMapper->Writes(parameter).back(), std::vector<UBYTE>{1});
+    EXPECT_TRUE(aux->GetIsOn());
+    EXPECT_EQ(area->GetPopup(), nullptr) << "no permission question for a switch every user may use";
+
+    delete mForm;
+    mForm = nullptr;
+    profiles.reset();
 }
 
 INSTANTIATE_TEST_SUITE_P(Factors, SigGenPagesTest, testing::Values(1.0, 1.5));

@@ -6,11 +6,14 @@
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripAssignContainerWidget.h"
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripAssignWidget.h"
 #include "QVTQtGUIComponents/PopupMessage.h"
+#include "QVTQtGUIComponents/UserInterfaceDialogLookup.h"
+#include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/RadioButtonContainer.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
+#include "TouchScreen/Core/UITalkbackNetObject.h"
 #include "TouchScreen/Forms/Setup/Audio/RoutingPagesFixture.h"
 
 #include <QTest>
@@ -31,6 +34,13 @@ cChannelStripAssignWidget *TileOf(cChannelStripAssignContainerWidget *container,
         if (tile->GetChannel() != nullptr && tile->GetChannel()->GetStripType() == type)
             return tile;
     return nullptr;
+}
+
+// The dialog the talkback object and the global page find for their type.
+QWidget *gLookedUpDialog = nullptr;
+QWidget *LookUpDialog(int)
+{
+    return gLookedUpDialog;
 }
 } // namespace TalkbackAssignmentPageTestDetail
 
@@ -225,6 +235,59 @@ TEST_P(TalkbackAssignmentPageTest, TheGlobalPageHasNoLocalButtonsAndTakesItsPopu
     mForm->AboutToBeRemovedFromGlobalLayer();
     EXPECT_EQ(mForm->GetRemovalNoticeCount(), 1);
     EXPECT_FALSE(mForm->GetMainsPopup()->isVisible());
+}
+
+// The surface's talk assign switch, through the dialog's own talkback
+// object: on, the dialog's global page goes on the global layer; off, its
+// popups leave the layer first (mains, permission, preview), then the page.
+TEST_P(TalkbackAssignmentPageTest, TheTalkAssignSwitchPutsTheGlobalPageOnTheGlobalLayerAndTakesItsPopupsOffFirst)
+{
+    using namespace TalkbackAssignmentPageTestDetail;
+    // The whole interface is built for this; once is enough.
+    if (Factor() != 1.0)
+        GTEST_SKIP() << "built at factor 1 only";
+    gLookedUpDialog = mDialog.get();
+    SetUserInterfaceDialogGetter(&LookUpDialog);
+    mDialog->InitialEnquiryComplete();
+    ASSERT_TRUE(Until([&] {
+        return mDialog->GetTalkbackAssignmentForm() != nullptr && mDialog->GetTalkbackNetObject() != nullptr &&
+               mDialog->GetGlobalLayout() != nullptr;
+    }));
+    cTalkbackAssignmentForm *page = mDialog->GetTalkbackAssignmentForm();
+    cLayeredWidgetLayout *layout = mDialog->GetGlobalLayout();
+    std::vector<sLayeredWidgetDetail> added;
+    std::vector<QWidget *> removed;
+    QObject::connect(mDialog.get(), &cUserInterfaceDialog::AddToGlobalLayer,
+                     [&](const sLayeredWidgetDetail &detail) { added.push_back(detail); });
+    QObject::connect(mDialog.get(), &cUserInterfaceDialog::RemoveFromGlobalLayer,
+                     [&](QWidget *widget) { removed.push_back(widget); });
+    // The switch's state as the talkback object hands it from its message on.
+    cUITalkbackNetObject *talkback = mDialog->GetTalkbackNetObject();
+
+    emit talkback->AssignSwitchStateChangedSignal(1);
+    ASSERT_TRUE(Until([&] { return layout->WidgetsOnLayer(UI_LAYER_POPUP).contains(page); }));
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_EQ(added[0].mWidget, page);
+    EXPECT_EQ(added[0].mRect, page->geometry());
+    EXPECT_EQ(int(added[0].mLayer), 13);
+    EXPECT_TRUE(talkback->IsFormShown());
+
+    // The page's mains question goes on the global layer above it.
+    page->MainsChannelSelectedSlot();
+    ASSERT_TRUE(Until([&] { return layout->WidgetsOnLayer(UI_LAYER_POPUP).contains(page->GetMainsPopup()); }));
+    ASSERT_EQ(added.size(), 2u);
+    EXPECT_EQ(added[1].mWidget, page->GetMainsPopup());
+    EXPECT_EQ(int(added[1].mLayer), 13);
+    EXPECT_TRUE(added[1].mBlocking);
+
+    emit talkback->AssignSwitchStateChangedSignal(0);
+    ASSERT_TRUE(Until([&] { return !layout->WidgetsOnLayer(UI_LAYER_POPUP).contains(page); }));
+    EXPECT_FALSE(layout->WidgetsOnLayer(UI_LAYER_POPUP).contains(page->GetMainsPopup()));
+    EXPECT_EQ(removed, (std::vector<QWidget *>{page->GetMainsPopup(), page->GetPermissionPopup(),
+                                               page->GetPreviewPopup(), page}));
+    EXPECT_FALSE(talkback->IsFormShown());
+    SetUserInterfaceDialogGetter(nullptr);
+    gLookedUpDialog = nullptr;
 }
 
 INSTANTIATE_TEST_SUITE_P(Factors, TalkbackAssignmentPageTest, testing::Values(1.0, 1.5));
