@@ -199,6 +199,8 @@ void cGangMemberAssignmentForm::InitiatePotentialGangMembers(const QList<cChanne
         cChannel *channel = run[i];
         const sChannelStripKey key = channel->GetChannelStripKey();
         auto *strip = new cChannelStripWidget(channel, style, frame);
+        strip->setObjectName(
+            QString::fromLatin1(STRIP_NAME_FORMAT).arg(int(key.mChannelStripType)).arg(key.mChannelStripNumber));
         const QSize size(qMax(style.mMinimumWidth, strip->sizeHint().width()), style.mHeight);
         strip->setGeometry((i % STRIPS_PER_ROW) * (size.width() + gap), (i / STRIPS_PER_ROW) * (size.height() + gap),
                            size.width(), size.height());

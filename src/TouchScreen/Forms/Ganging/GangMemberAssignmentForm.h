@@ -30,6 +30,8 @@ public:
     static constexpr int STRIPS_PER_TAB = 32;
     static constexpr int STRIPS_PER_ROW = 16;
     static constexpr int NUMBER_OF_STRIP_TYPES = STEREO_PAFL_CHANNEL + 1;
+    // A member strip's object name: its strip type and strip number.
+    static constexpr const char *STRIP_NAME_FORMAT = "Gang Member %1 %2";
 
     // GUI thread, all of it.
     explicit cGangMemberAssignmentForm(QWidget *parent = nullptr);
