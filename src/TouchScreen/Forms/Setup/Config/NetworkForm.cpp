@@ -71,7 +71,10 @@ cSwitchWidget *Button(const char *style, const char *name, QWidget *parent, QRec
 
 cSwitchWidget *EditButton(const char *name, QWidget *parent, QRect rect)
 {
-    cSwitchWidget *button = Button("TEXT_EDIT_BUTTON", name, parent, rect);
+    // The style table has no text box: a text box takes a button's fonts,
+    // then its own look.
+    cSwitchWidget *button = Button("MOMENTARY_DEFAULT", name, parent, rect);
+    button->SetStyle(QStringLiteral("TEXT_EDIT_BUTTON"));
     button->SetNumberOfStates(1);
     return button;
 }
