@@ -3,11 +3,25 @@
 // polarities and the surface's headphone PAFL.
 #include "RirizOdu/Core/ChannelMapperFixture.h"
 
+#include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/OptionCardProtocol.h"
+
+#include <cstdio>
+#include <string>
+
 namespace ChannelMapperFixture
 {
 namespace ChannelMapperRoutingTest
 {
 // --- Links and other objects kept in step ---------------------------------------
+
+// A rack object's name from its protocol format and number.
+std::string Numbered(const char *format, int number)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, format, number);
+    return name;
+}
 
 class cOptionCardsRecorder : public cChannelMapperOptionCards
 {
@@ -61,8 +75,8 @@ TEST_F(cChannelMapperTest, GainSharingLinksAPreampToAZorvaneCardOutput)
     std::unique_ptr<cProbe> preamp, card;
     {
         cSyscallPollLocker lock;
-        preamp = std::make_unique<cProbe>("RirizOdu Strond Analogue Input, Number 35", 8);
-        card = std::make_unique<cProbe>("Port B Plus Zorvane. Option Card, 02", 0x210);
+        preamp = std::make_unique<cProbe>(Numbered(IOObjectNames::RACK_STROND_ANALOGUE_INPUT, 35).c_str(), 8);
+        card = std::make_unique<cProbe>(Numbered(OptionCardProtocol::ZORVANE_CARD_NAME, 2).c_str(), 0x210);
         mMapper->SetOptionCards(&cards);
         mMapper->DoGainSharingLinking(1, 3, Source(SOURCE_STROND_2_INPUT, 2), false);
         mMapper->DoGainSharingLinking(0, 3, Source(SOURCE_STROND_2_INPUT, 2), false); // not a Zorvane card
@@ -89,8 +103,8 @@ TEST_F(cChannelMapperTest, OutputsPatchedBeforeTheCardsArriveAreLinkedForGainSha
     std::unique_ptr<cProbe> preamp, card;
     {
         cSyscallPollLocker lock;
-        preamp = std::make_unique<cProbe>("RirizOdu Strond Analogue Input, Number 35", 8);
-        card = std::make_unique<cProbe>("Port B Plus Zorvane. Option Card, 02", 0x210);
+        preamp = std::make_unique<cProbe>(Numbered(IOObjectNames::RACK_STROND_ANALOGUE_INPUT, 35).c_str(), 8);
+        card = std::make_unique<cProbe>(Numbered(OptionCardProtocol::ZORVANE_CARD_NAME, 2).c_str(), 0x210);
     }
     std::vector<sAudioSource> outputs = Muted(128);
     outputs[3] = Source(SOURCE_STROND_2_INPUT, 2);
