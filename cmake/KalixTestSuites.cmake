@@ -85,6 +85,11 @@ function(kv_add_suites program workdir cache per_case qml_cache)
       set_tests_properties("${name}" PROPERTIES FIXTURES_REQUIRED kv_qml_cache)
     endif()
     if(per_case)
+      # A program case may wait a whole boot and then a whole unit's links
+      # (tests/Support/WaitLimits.h): its own limit must come first, so
+      # that it fails with the program's output rather than being killed
+      # without a word.
+      set_tests_properties("${name}" PROPERTIES TIMEOUT 1800)
       # Such cases are the slow ones: start them first when ctest has no
       # timings of its own yet (a fresh build tree).
       set_tests_properties("${name}" PROPERTIES COST 10)

@@ -68,9 +68,11 @@ Item {
         prompt = ""
         backEnd.selectActiveUser(index)
     }
+    // The page goes offline when the back end says the attempt is cleared
+    // away, not here: a Connect taken while the failed attempt still
+    // disconnects would be refused.
     function failed() {
         prompt = ""
-        backEnd.connectionState = 0
         failure = backEnd.currentUnitName + " (" + backEnd.currentUnitIpAddress + ")\n"
                 + backEnd.connectionFailureReason
     }

@@ -117,7 +117,8 @@ public:
 
     // Starts an attempt. Only while Unconnected: at any other time the
     // current attempt's hosts stay as they are and the call is traced.
-    void ConnectToUnit(const QString &unitName, const QString &hostAddress, bool localIsMaster, int connectionType);
+    // False, traced, while another attempt or its clean-up is under way.
+    bool ConnectToUnit(const QString &unitName, const QString &hostAddress, bool localIsMaster, int connectionType);
 
     QString GetUnitName() const { return mUnitName; }
     bool GetLocalIsMaster() const { return mLocalIsMaster; }

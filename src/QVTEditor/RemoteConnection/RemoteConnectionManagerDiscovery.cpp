@@ -37,7 +37,7 @@ void cRemoteConnectionManager::LinkLocalBusyStatus(bool link)
     node->CreateAssignments("", link ? 0 : 255);
 }
 
-void cRemoteConnectionManager::ConnectToUnit(const QString &unitName, const QString &hostAddress, bool localIsMaster,
+bool cRemoteConnectionManager::ConnectToUnit(const QString &unitName, const QString &hostAddress, bool localIsMaster,
                                              int connectionType)
 {
     if (!mUnconnected->active() || mStartPending)
@@ -46,7 +46,7 @@ void cRemoteConnectionManager::ConnectToUnit(const QString &unitName, const QStr
         // attempt's clean-up disconnects.
         ERR_TRACE("Connection to %s refused: another connection attempt is under way",
                   qPrintable(hostAddress));
-        return;
+        return false;
     }
     LinkLocalBusyStatus(false);
     SetConnectionFailureReason(QString());
@@ -56,6 +56,7 @@ void cRemoteConnectionManager::ConnectToUnit(const QString &unitName, const QStr
     mPendingConnectionType = connectionType;
     mStartPending = true;
     ContinueConnectToUnit();
+    return true;
 }
 
 void cRemoteConnectionManager::ContinueConnectToUnit()

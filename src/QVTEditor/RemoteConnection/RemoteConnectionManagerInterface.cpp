@@ -200,7 +200,10 @@ void cRemoteConnectionManagerInterface::connectToUnit(bool LocalIsMaster, QStrin
         const int type = custom ? cRemoteConnectionManager::CONNECTION_TYPE_UNKNOWN
                          : (*selected)->vodazuv() ? cRemoteConnectionManager::CONNECTION_TYPE_STAGEBOX_ONLY
                                                   : cRemoteConnectionManager::CONNECTION_TYPE_SURFACE_AND_STAGEBOX;
-        mManager->ConnectToUnit(mCurrentUnitName, mCurrentUnitIpAddress, LocalIsMaster, type);
+        // A refused attempt leaves the page where the manager stands, not on
+        // an attempt that never began.
+        if (!mManager->ConnectToUnit(mCurrentUnitName, mCurrentUnitIpAddress, LocalIsMaster, type))
+            setConnectionState(eConnectionState(mManager->GetConnectionState()));
     }
     QSettings().setValue(SETTINGS_LAST_CONNECTED_UNIT, mCurrentUnitName);
     mLastConnectedUnit = mCurrentUnitName;

@@ -69,6 +69,14 @@ protected:
         mRoot = mView->rootObject();
         ASSERT_NE(mRoot, nullptr);
         mRoot->setProperty("backEnd", QVariant::fromValue<QObject *>(mInterface.get()));
+        // The moment the page goes offline, the attempt must be cleared
+        // away: a Connect pressed then is refused otherwise.
+        QObject::connect(mInterface.get(), &cRemoteConnectionManagerInterface::connectionStateChanged,
+                         mInterface.get(), [this](cRemoteConnectionManagerInterface::eConnectionState state) {
+                             if (state == cRemoteConnectionManagerInterface::Disconnected &&
+                                 (InState("Connecting") || InState("Cleanup")))
+                                 mOfflineBeforeClearedAway = ActiveStates();
+                         });
         mView->show();
         QTest::qWaitForWindowExposed(mView.get());
     }
@@ -133,6 +141,8 @@ protected:
     std::unique_ptr<cRemoteConnectionManagerInterface> mInterface;
     std::unique_ptr<cQQuickWidgetWithOwnContext> mView;
     QQuickItem *mRoot = nullptr;
+    // The manager's states when the page went offline too early.
+    std::string mOfflineBeforeClearedAway;
 };
 
 TEST_F(ConnectionPage, ConnectTakesOnlyAnAddressAndReachesTheUnitAndBack)
@@ -184,6 +194,8 @@ TEST_F(ConnectionPage, CancelWhileConnectingReturnsToOffline)
         WaitUntil([&] { return Text("systemSetupState") == QStringLiteral("Offline"); }, WaitLimits::ConditionMs()))
         << ActiveStates();
     EXPECT_TRUE(Shown("connectionOffline"));
+    EXPECT_TRUE(InState("Unconnected")) << ActiveStates();
+    EXPECT_EQ(mOfflineBeforeClearedAway, "");
     EXPECT_TRUE(WaitUntil([&] { return mTable->GetNumberOfConnections() == 0; }));
 }
 
@@ -197,6 +209,7 @@ TEST_F(ConnectionPage, ACancelPressedAsTheAttemptBeginsStillEndsIt)
         WaitUntil([&] { return Text("systemSetupState") == QStringLiteral("Offline"); }, WaitLimits::ConditionMs()))
         << ActiveStates();
     EXPECT_FALSE(Shown("connectionPasswordPrompt"));
+    EXPECT_EQ(mOfflineBeforeClearedAway, "");
     EXPECT_TRUE(WaitUntil([&] { return InState("Unconnected") && mTable->GetNumberOfConnections() == 0; }));
 }
 
@@ -208,7 +221,13 @@ TEST_F(ConnectionPage, AUnitThatDoesNotAnswerIsNamedWithTheReason)
     EXPECT_TRUE(Text("connectionFailureText").contains(QStringLiteral("127.0.0.3")));
     EXPECT_TRUE(Text("connectionFailureText").contains(QStringLiteral("Failed to discover remote unit")))
         << Text("connectionFailureText").toStdString();
-    EXPECT_EQ(Text("systemSetupState"), QStringLiteral("Offline"));
+    ASSERT_TRUE(WaitUntil([&] { return Text("systemSetupState") == QStringLiteral("Offline"); }));
+    EXPECT_EQ(mOfflineBeforeClearedAway, "");
+    // Offline, the page takes the next attempt at once.
+    Type("connectionCustomAddress", "127.0.0.2");
+    MakeMatchingRack(AdminOnly(QStringLiteral("admin")));
+    Click("connectionConnect");
+    ASSERT_TRUE(AnswerUntilConnected()) << ActiveStates();
 }
 
 // The state above the page grows and shrinks with the page: in a small
