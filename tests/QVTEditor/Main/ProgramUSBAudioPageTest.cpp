@@ -4,11 +4,13 @@
 // list drivers and record meters are published under the screen's prefix,
 // the object is linked to the surface's own "Surface USB Audio Manager",
 // which serves no drive offline (state 0), and the page says so with every
-// text in its place, without a trace of a missing object.
+// text in its place, without a trace of a missing object. Taken online to
+// a console and back offline, the page goes on showing what the editor's
+// surface tells it.
 #include "ProgramFixture.h"
 #include "ProgramHeldValue.h"
 #include "ProgramIOScreenControls.h"
-#include "ProgramOnlineSupport.h"
+#include "ProgramOnline.h"
 #include "SharedProgramFixture.h"
 
 #include "QVTCommon/Protocol/USBAudioPageProtocol.h"
@@ -75,5 +77,54 @@ TEST_F(SharedKalixVantorUSBAudio, TheBookmarkMakesThePageLinkedToTheSurfacesMana
     EXPECT_TRUE(NeverPrinted("Unable to handle USB Audio Screen State"));
     EXPECT_TRUE(NeverPrinted("Can't find"));
     EXPECT_TRUE(NeverPrinted("Invalid Playback Folder"));
+}
+
+// The console's surface and rack on addresses of their own: the editor
+// connects, the bookmark makes the page, and the page is whole online and
+// after the editor is back offline.
+TEST_F(KalixVantorOnline, ThePageShowsTheSurfacesStateConnectedToAConsoleAndBackOffline)
+{
+    using namespace ProgramUSBAudioPageTest;
+    const QHostAddress surfaceAddress = FreeUnitAddress(3);
+    ASSERT_FALSE(surfaceAddress.isNull());
+    cRunningProgram unit(ConsoleUnit(surfaceAddress));
+    ASSERT_TRUE(unit.Running());
+    cRunningProgram program(OnlineKalixVantor());
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT, START_LIMIT_MS));
+    cProgramProbe probe(mProbePort, {&program, &unit});
+    ASSERT_TRUE(OpenSystemTab(probe));
+    ASSERT_TRUE(ConnectTo(probe, "Stage Surface")) << program.Output().right(4000).constData();
+
+    auto showsNoDrive = [&] {
+        EXPECT_TRUE(probe.WaitFor("USBAudioManagerForm", "StatusText", "USB - Unplugged"))
+            << probe.Get("USBAudioManagerForm", "StatusText").constData();
+        for (const char *disabled : {"PlayPauseButton", "RecordButton", "StopTrackButton", "FormatButton"})
+            EXPECT_EQ(probe.Get(QByteArray("USBAudioManagerForm>") + disabled, "enabled"), "false") << disabled;
+    };
+    {
+        cListeningPeer peer(mPort, LISTENER);
+        cNameFinder &finder = peer.Finder();
+        ASSERT_TRUE(finder.Appears(UNIT + cUISoftControlManager::OBJECT_NAME));
+        ASSERT_TRUE(ProgramIOScreenControls::PressBookmarkUntil(finder, peer.Listener(),
+                                                                ProgramIOScreenControls::Bookmark(PAGE_PATH),
+                                                                SCREEN + U::NET_OBJECT_NAME))
+            << "the USB Audio tab never made its page online";
+        EXPECT_TRUE(probe.WaitFor("USBAudioManagerForm", "visible", "true"));
+    }
+    showsNoDrive();
+
+    ASSERT_TRUE(probe.Call("connectionPage", "disconnectPressed"));
+    ASSERT_TRUE(probe.WaitFor("connectionPage", "connection", "0", ONLINE_LIMIT_MS));
+    {
+        cListeningPeer peer(mPort, LISTENER);
+        EXPECT_TRUE(peer.Finder().Appears(SCREEN + U::NET_OBJECT_NAME));
+        EXPECT_EQ(HeldValue(UNIT + USBAudioProtocol::MANAGER_NAME, USBAudioProtocol::P_STATE),
+                  std::vector<UBYTE>{USB_AUDIO_NO_DRIVE});
+    }
+    showsNoDrive();
+    const QByteArray &output = program.Output();
+    for (const char *never : {"Unable to handle USB Audio Screen State", "Can't find", "Invalid Playback Folder"})
+        EXPECT_FALSE(output.contains(never)) << never;
 }
 } // namespace ProgramFixture
