@@ -9,6 +9,7 @@
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTCommon/Protocol/SignalGeneratorProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "QVTQtGUIComponents/RackConfiguration.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -145,6 +147,9 @@ protected:
         mRack.mMixerConfiguration = MakeMixerConfiguration(0, 2, 0, 0, 4, 2, 1, true, 2, 1, 0);
         sRackConfiguration::SetReader([this] { return mRack; });
         mModel = std::make_unique<cTouchScreenModel>(Factor());
+        // The channels are the rack's, as the program's are: a tile of a
+        // mix the rack does not have would have no mix number.
+        NewMixerConfiguration(mRack.mMixerConfiguration);
         cProjectUIUtility::Init();
         {
             cSyscallPollLocker lock;
@@ -169,6 +174,16 @@ protected:
         cProjectUIUtility::CleanUp();
         mModel.reset();
         sRackConfiguration::SetReader({});
+    }
+    // The rack's new mixer configuration, as the user interface learns it.
+    void NewMixerConfiguration(const sMixerConfigurationSettings &mixer)
+    {
+        mRack.mMixerConfiguration = mixer;
+        sInputConfigurationSettings input;
+        cUIManagerHolder::Instance()->GetChannelManager()->NewMixerConfiguration(mixer, input, false);
+        emit cUIManagerHolder::Instance()->MixerConfigurationChanged(true);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
     }
     // Switch drivers hand the user's changes to their objects on ticks.
     static bool Until(const std::function<bool()> &condition) { return cCoreRunner::WaitWithEvents(condition); }

@@ -231,6 +231,46 @@ TEST_P(SigGenPagesTest, AUserWithoutAudioSettingsStillRoutesByTappingTheGridButN
     profiles.reset();
 }
 
+// Two more mono auxes: the grid is built again with a tile for each, and
+// a new aux the rack already routes the generator into shows on.
+TEST_P(SigGenPagesTest, AMixerConfigurationChangeRebuildsTheGridAndANewAuxShowsTheRacksRouting)
+{
+    Build();
+    auto auxes = [&] {
+        QList<cChannelStripAssignWidget *> tiles;
+        for (auto *tile : mForm->GetAssignContainer()->findChildren<cChannelStripAssignWidget *>())
+            if (tile->GetChannel() != nullptr && tile->GetChannel()->GetStripType() == MONO_AUX_CHANNEL)
+                tiles.append(tile);
+        return tiles;
+    };
+    sMixerConfigurationSettings mixer = mRack.mMixerConfiguration;
+    const int before = mixer.mNumberOfMonoAuxes;
+    ASSERT_EQ(auxes().size(), before);
+    mixer.mNumberOfMonoAuxes = UBYTE(before + 2);
+    NewMixerConfiguration(mixer);
+    ASSERT_EQ(auxes().size(), before + 2);
+    // Strip numbers count from 0: the last of the new auxes.
+    cChannelStripAssignWidget *newest = nullptr;
+    for (cChannelStripAssignWidget *tile : auxes())
+        if (tile->GetChannel()->GetChannelStripKey().mChannelStripNumber == before + 1)
+            newest = tile;
+    ASSERT_NE(newest, nullptr);
+    const UBYTE mix = cChannelStripAssignWidgetBase::MixNumberOf(newest->GetChannel());
+    ASSERT_NE(mix, cChannelStripAssignWidgetBase::NO_MIX_NUMBER);
+    const UWORD parameter = UWORD(ChannelMapperProtocol::P_FIRST_SIGNAL_GENERATOR_ASSIGN + mix);
+    mMapper->Set(parameter, {1});
+    ASSERT_TRUE(Until([&] { return mMapper->Links(parameter) == 1; }));
+    EXPECT_TRUE(Until([&] { return newest->GetIsOn(); }));
+    // Every tile of the new grid is linked once, none twice.
+    for (cChannelStripAssignWidget *tile : auxes())
+    {
+        const UWORD linked = UWORD(ChannelMapperProtocol::P_FIRST_SIGNAL_GENERATOR_ASSIGN +
+                                   cChannelStripAssignWidgetBase::MixNumberOf(tile->GetChannel()));
+        EXPECT_TRUE(Until([&] { return mMapper->Links(linked) == 1; }))
+            << tile->GetChannel()->GetChannelStripKey().mChannelStripNumber << ": " << mMapper->Links(linked);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Factors, SigGenPagesTest, testing::Values(1.0, 1.5));
 
 // The RTA screen's variant: its own widget sizes and mute switch, unscaled.
