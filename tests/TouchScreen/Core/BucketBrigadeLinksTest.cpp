@@ -12,6 +12,7 @@
 #include "QVTCommon/FX/FXProgramDefine.h"
 #include "QVTCommon/FX/FXTapUtility.h"
 #include "QVTCommon/MeteringUtility.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/FXManagerProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
@@ -117,7 +118,7 @@ protected:
             if (gRegistryRouter->FindObjectByName(ChannelMapperProtocol::OBJECT_NAME) == nullptr)
                 mMapper = std::make_unique<cProbe>(ChannelMapperProtocol::OBJECT_NAME, 0x200);
             if (gRegistryRouter->FindObjectByName(RTAControlProtocol::METERING_REPEATER_NAME) == nullptr)
-                mRepeater = std::make_unique<cProbe>(RTAControlProtocol::METERING_REPEATER_NAME, 0x2000);
+                mRepeater = std::make_unique<cProbe>(RTAControlProtocol::METERING_REPEATER_NAME, MeteringProtocol::TOUCH_SCREEN_REPEATER_PARAMETERS);
         }
         mHost = std::make_unique<cFormBase>(BucketBrigadeLinksTestDetail::ControlData(), nullptr);
         // Shown, so that touches reach the panel's controls.

@@ -11,6 +11,7 @@
 
 #include "Constants/FXTypes.h"
 #include "JTNet/Core/JTNetTypes.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/FXManagerProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
@@ -233,7 +234,7 @@ private:
         if (gRegistryRouter->FindObjectByName(ChannelMapperProtocol::OBJECT_NAME) == nullptr)
             mMapper = std::make_unique<cProbe>(ChannelMapperProtocol::OBJECT_NAME, 0x200);
         if (gRegistryRouter->FindObjectByName(RTAControlProtocol::METERING_REPEATER_NAME) == nullptr)
-            mRepeater = std::make_unique<cProbe>(RTAControlProtocol::METERING_REPEATER_NAME, 0x2000);
+            mRepeater = std::make_unique<cProbe>(RTAControlProtocol::METERING_REPEATER_NAME, MeteringProtocol::TOUCH_SCREEN_REPEATER_PARAMETERS);
     }
 
     cProjectSwitchImageFactory mSwitchFactory;

@@ -9,6 +9,7 @@
 #include "Constants/FXTypes.h"
 #include "QVTCommon/FX/FXProgramDefine.h"
 #include "QVTCommon/MeteringUtility.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/FXControlUnitProtocol.h"
 #include "QVTCommon/Protocol/FXListenSwitchProtocol.h"
@@ -118,7 +119,7 @@ protected:
             if (gRegistryRouter->FindObjectByName(ChannelMapperProtocol::OBJECT_NAME) == nullptr)
                 mMapper = std::make_unique<cProbe>(ChannelMapperProtocol::OBJECT_NAME, 0x200);
             if (gRegistryRouter->FindObjectByName(RTAControlProtocol::METERING_REPEATER_NAME) == nullptr)
-                mRepeater = std::make_unique<cProbe>(RTAControlProtocol::METERING_REPEATER_NAME, 0x2000);
+                mRepeater = std::make_unique<cProbe>(RTAControlProtocol::METERING_REPEATER_NAME, MeteringProtocol::TOUCH_SCREEN_REPEATER_PARAMETERS);
         }
         mHost = std::make_unique<cFormBase>(FXParamPanelsTestDetail::ControlData(), nullptr);
         // Shown, so that presses reach the panel's controls.

@@ -67,7 +67,7 @@ protected:
                                                                 }}});
         {
             cSyscallPollLocker lock;
-            mRepeater = std::make_unique<cListener>(MeteringProtocol::METERING_REPEATER_NAME, 0x2000);
+            mRepeater = std::make_unique<cListener>(MeteringProtocol::METERING_REPEATER_NAME, MeteringProtocol::TOUCH_SCREEN_REPEATER_PARAMETERS);
             // The FX units' own links, queued first, wait for their managers
             // and the rack's channel mapper.
             for (int unit = 1; unit <= FXManagerProtocol::NUMBER_OF_FX_UNITS; ++unit)

@@ -1,4 +1,5 @@
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/EventLogProtocol.h"
 #include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
@@ -101,7 +102,7 @@ protected:
         mEcho.reset(new cScreenStateEcho());
         mOtherScreen.reset(new cListener(TouchScreenShellProtocol::PROCESSING_SCREEN_STATE_NAME, 1));
         // The local metering repeater the pages' meters link to.
-        mMeteringRepeater.reset(new cListener(RTAControlProtocol::METERING_REPEATER_NAME, 0x2000));
+        mMeteringRepeater.reset(new cListener(RTAControlProtocol::METERING_REPEATER_NAME, MeteringProtocol::TOUCH_SCREEN_REPEATER_PARAMETERS));
         // The rack's objects the surface setup's PAFL page links to as the
         // interface is built.
         mMonitorMixer.reset(new cListener(MonitorMixerProtocol::OBJECT_NAME, MonitorMixerProtocol::NUMBER_OF_PARAMETERS));

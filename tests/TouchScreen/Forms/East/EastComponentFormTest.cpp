@@ -10,6 +10,7 @@
 #include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/SystemBuilder.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
@@ -115,7 +116,7 @@ public:
             // The FX units of a model with an FX rack link to these first.
             mChannelMapper = std::make_unique<cListener>(ChannelMapperProtocol::OBJECT_NAME, ChannelMapperProtocol::NUMBER_OF_PARAMETERS);
             // The gate and compressor blocks' meters link to the repeater.
-            mMeters = std::make_unique<cListener>(RTAControlProtocol::METERING_REPEATER_NAME, 0x2000);
+            mMeters = std::make_unique<cListener>(RTAControlProtocol::METERING_REPEATER_NAME, MeteringProtocol::TOUCH_SCREEN_REPEATER_PARAMETERS);
             for (int unit = 1; unit <= FXManagerProtocol::NUMBER_OF_FX_UNITS; ++unit)
             {
                 char name[32];
@@ -658,7 +659,7 @@ public:
             others.emplace_back(new cListener(SurfaceObjectNames::SWITCH_MANAGER, 8));
             others.emplace_back(new cListener(BankSwitcherProtocol::OBJECT_NAME, 36));
             others.emplace_back(new cListener(SurfaceObjectNames::MCA_ACTIVATION_MANAGER, 28));
-            others.emplace_back(new cListener(RTAControlProtocol::METERING_REPEATER_NAME, 0x2000));
+            others.emplace_back(new cListener(RTAControlProtocol::METERING_REPEATER_NAME, MeteringProtocol::TOUCH_SCREEN_REPEATER_PARAMETERS));
             for (int unit = 1; unit <= 16; ++unit)
             {
                 char name[32];

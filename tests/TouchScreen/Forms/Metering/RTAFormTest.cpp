@@ -6,6 +6,7 @@
 
 #include "JTNet/Core/RegistryRouter.h"
 #include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTCommon/Protocol/SignalGeneratorProtocol.h"
@@ -113,7 +114,7 @@ protected:
             cSyscallPollLocker lock;
             mSignalGenerator = std::make_unique<cListener>(SignalGeneratorProtocol::MANAGER_NAME,
                                                            SignalGeneratorProtocol::NUMBER_OF_PARAMETERS);
-            mMeteringRepeater = std::make_unique<cListener>(P::METERING_REPEATER_NAME, 0x2000);
+            mMeteringRepeater = std::make_unique<cListener>(P::METERING_REPEATER_NAME, MeteringProtocol::TOUCH_SCREEN_REPEATER_PARAMETERS);
         }
         ASSERT_TRUE(cCoreRunner::Settle());
         {

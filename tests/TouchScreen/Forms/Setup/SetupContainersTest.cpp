@@ -20,6 +20,7 @@
 #include "TouchScreen/Forms/Setup/MuteGroups/MuteGroupsQuickWidget.h"
 #include "TouchScreen/Forms/Routing/RoutingSendData.h"
 #include "JTNet/Core/SystemBuilder.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
@@ -78,13 +79,50 @@ QList<int> ShownTabWidths(const cTabWidget *pane)
     return widths;
 }
 
+// The rack's objects the talkback and signal generator pages mirror, and
+// the local metering repeater of the generator's meter: without them their
+// links are sought until the builder gives up.
+class cRoutingStandIns
+{
+public:
+    cRoutingStandIns()
+    {
+        cSyscallPollLocker lock;
+        mChannelMapper = std::make_unique<cListener>(ChannelMapperProtocol::OBJECT_NAME,
+                                                     ChannelMapperProtocol::NUMBER_OF_PARAMETERS);
+        mSignalGenerator = std::make_unique<cListener>(SignalGeneratorProtocol::MANAGER_NAME,
+                                                       SignalGeneratorProtocol::NUMBER_OF_PARAMETERS);
+        mMeteringRepeater = std::make_unique<cListener>(RTAControlProtocol::METERING_REPEATER_NAME,
+                                                        MeteringProtocol::TOUCH_SCREEN_REPEATER_PARAMETERS);
+    }
+    ~cRoutingStandIns()
+    {
+        cSyscallPollLocker lock;
+        mChannelMapper.reset();
+        mSignalGenerator.reset();
+        mMeteringRepeater.reset();
+    }
+    cRoutingStandIns(const cRoutingStandIns &) = delete;
+    cRoutingStandIns &operator=(const cRoutingStandIns &) = delete;
+
+private:
+    std::unique_ptr<cListener> mChannelMapper;
+    std::unique_ptr<cListener> mSignalGenerator;
+    std::unique_ptr<cListener> mMeteringRepeater;
+};
+
 class SetupContainersTest : public testing::TestWithParam<double>
 {
 protected:
-    void SetUp() override { mModel = std::make_unique<cTouchScreenModel>(GetParam()); }
+    void SetUp() override
+    {
+        mModel = std::make_unique<cTouchScreenModel>(GetParam());
+        mStandIns = std::make_unique<cRoutingStandIns>();
+    }
     void TearDown() override
     {
         mObjects.reset();
+        mStandIns.reset();
         cUIManagerHolder::Instance()->GetVodAzuvIPCtlrUIManager()->SelectUnit(-1, IPCTLR_MANAGER_TYPE_0);
         cUIManagerHolder::Instance()->GetSurfaceIPCtlrUIManager()->SelectUnit(-1, IPCTLR_MANAGER_TYPE_0);
         QCoreApplication::processEvents();
@@ -100,6 +138,7 @@ protected:
     std::unique_ptr<cTouchScreenModel> mModel;
     cFormTestSwitchImages mImages;
     std::unique_ptr<cRackObjects> mObjects = std::make_unique<cRackObjects>();
+    std::unique_ptr<cRoutingStandIns> mStandIns;
 };
 
 class SetupContainersAtOneTest : public testing::Test
@@ -211,31 +250,10 @@ struct sRackPath
 class MixRackBookmarkTest : public testing::TestWithParam<sRackPath>
 {
 protected:
-    void SetUp() override
-    {
-        // The rack's objects the talkback and signal generator pages mirror,
-        // and the local metering repeater of the generator's meter.
-        cSyscallPollLocker lock;
-        mChannelMapper = std::make_unique<cListener>(ChannelMapperProtocol::OBJECT_NAME,
-                                                     ChannelMapperProtocol::NUMBER_OF_PARAMETERS);
-        mSignalGenerator = std::make_unique<cListener>(SignalGeneratorProtocol::MANAGER_NAME,
-                                                       SignalGeneratorProtocol::NUMBER_OF_PARAMETERS);
-        mMeteringRepeater = std::make_unique<cListener>(RTAControlProtocol::METERING_REPEATER_NAME, 0x2000);
-    }
-    void TearDown() override
-    {
-        cSyscallPollLocker lock;
-        mChannelMapper.reset();
-        mSignalGenerator.reset();
-        mMeteringRepeater.reset();
-    }
-
     cTouchScreenModel mModel{1.0};
     cFormTestSwitchImages mImages;
     cRackObjects mObjects;
-    std::unique_ptr<cListener> mChannelMapper;
-    std::unique_ptr<cListener> mSignalGenerator;
-    std::unique_ptr<cListener> mMeteringRepeater;
+    cRoutingStandIns mStandIns;
 };
 
 TEST_P(MixRackBookmarkTest, APathOpensWhatItNamesAndAnUnknownOneChangesNothing)

@@ -6,6 +6,7 @@
 // does, and records every parameter write.
 #pragma once
 
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTCommon/Protocol/SignalGeneratorProtocol.h"
@@ -156,7 +157,7 @@ protected:
             mMapper = std::make_unique<cRackStandIn>(ChannelMapperProtocol::OBJECT_NAME,
                                                      ChannelMapperProtocol::NUMBER_OF_PARAMETERS);
             mGenerator = std::make_unique<cRackStandIn>(SignalGeneratorProtocol::MANAGER_NAME, SignalGeneratorProtocol::NUMBER_OF_PARAMETERS);
-            mRepeater = std::make_unique<cListener>(RTAControlProtocol::METERING_REPEATER_NAME, 0x2000);
+            mRepeater = std::make_unique<cListener>(RTAControlProtocol::METERING_REPEATER_NAME, MeteringProtocol::TOUCH_SCREEN_REPEATER_PARAMETERS);
         }
         mDialog = std::make_unique<cUserInterfaceDialog>(TOUCHSCREEN_UNIFIED, cControlData::ExternalControlFlags(), nullptr);
         mDialog->resize(qRound(1024 * Factor()), qRound(768 * Factor()));
