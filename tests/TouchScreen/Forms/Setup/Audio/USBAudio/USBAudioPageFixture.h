@@ -3,7 +3,9 @@
 // a stand-in "Surface USB Audio Manager" that records what the page's USB
 // audio object asks of it and sends it the surface's reports, the
 // project's switch images, and the page itself on a unified screen, shown
-// offscreen at the test's scaling factor.
+// offscreen at the test's scaling factor. The surface is this process's
+// own (names without a prefix) or a far unit reached over TCP by its
+// loopback address (USBAudioFarSurface.h).
 #pragma once
 
 #include "JTNet/Core/Syscall.h"
@@ -25,6 +27,7 @@
 #include "TouchScreen/Core/USBAudioTouchScreenNetObject.h"
 #include "TouchScreen/Forms/Setup/Audio/USBAudioManagerForm.h"
 #include "TouchScreen/Forms/Setup/Audio/USBAudioManagerFormUi.h"
+#include "USBAudioFarSurface.h"
 
 #include "Support/CoreHarness.h"
 #include "Support/QtPrinters.h"
@@ -79,10 +82,18 @@ class cUSBAudioPageModel
 public:
     using H = cUIManagerHolder;
 
+    enum eSurface
+    {
+        LOCAL_SURFACE,
+        FAR_SURFACE
+    };
+
     // `type` is the screen's touch-screen type.
-    explicit cUSBAudioPageModel(double factor, int type = TOUCHSCREEN_UNIFIED)
+    explicit cUSBAudioPageModel(double factor, int type = TOUCHSCREEN_UNIFIED, eSurface surface = LOCAL_SURFACE)
         : mRecord{&mController, cControlData::CONTROL_FLAG_EXTERNAL_CONNECT, type, nullptr}
     {
+        if (surface == FAR_SURFACE)
+            mFarSurface = std::make_unique<cUSBAudioFarSurface>();
         cSocketSwitchDriver::SetFactory([](const QString &) { return std::unique_ptr<cSocketSwitchDriver>(); });
         // The points know the strips of their sources as the program's do.
         cProjectAudioPointEnvironment::Install();
@@ -114,6 +125,8 @@ public:
         emit Holder()->MixerConfigurationChanged(true);
         QCoreApplication::processEvents();
         cProjectUIUtility::Init();
+        if (mFarSurface)
+            mTrouble = mFarSurface->Start();
         cSyscallPollLocker lock;
         mManager = std::make_unique<cListener>(USBAudioProtocol::MANAGER_NAME, USBAudioProtocol::NUMBER_OF_PARAMETERS);
     }
@@ -126,6 +139,7 @@ public:
             mManager.reset();
             mChannelMapper.reset();
         }
+        mFarSurface.reset();
         cProjectUIUtility::CleanUp();
         mModel.reset();
         cAudioPointEnvironment::Install(nullptr);
@@ -137,6 +151,8 @@ public:
     // The page, shown, once its object is linked to the manager both ways.
     ::testing::AssertionResult Build()
     {
+        if (!mTrouble.empty())
+            return ::testing::AssertionFailure() << mTrouble;
         mForm = std::make_unique<cUSBAudioManagerForm>(cControlData(&mRecord), nullptr);
         mForm->show();
         const bool linked = cCoreRunner::WaitFor([this] {
@@ -180,19 +196,22 @@ public:
     {
         Report(USBAudioProtocol::P_FILE_DETAILS, USBAudioPageFixtureDetail::FileDetails(60, 48000, 24, folder, index));
     }
-    // The dispatch thread's messages delivered and the GUI thread's queued
-    // calls run. (The model's patch bay asks for a channel mapper that no
-    // one serves, so the system builder is never idle: only the buffer is
-    // waited for.)
-    static void Run()
+    // The dispatch thread's messages delivered (a far surface's links
+    // drained too) and the GUI thread's queued calls run. (The model's
+    // patch bay asks for a channel mapper that no one serves, so the system
+    // builder is never idle: only the buffer is waited for.)
+    void Run()
     {
         for (int round = 0; round < 3; ++round)
         {
             cCoreRunner::WaitFor([] { return SyscallGetNumberOfMessagesInBuffer() == 0; });
+            if (mFarSurface && !mFarSurface->LinksDrained())
+                ADD_FAILURE() << "a link to the far surface never drained";
+            cCoreRunner::WaitFor([] { return SyscallGetNumberOfMessagesInBuffer() == 0; });
             QCoreApplication::processEvents();
         }
     }
-    static void Ticks(int count)
+    void Ticks(int count)
     {
         for (int tick = 0; tick < count; ++tick)
         {
@@ -201,16 +220,23 @@ public:
         }
         Run();
     }
-    // What the manager was asked since the last call.
-    std::vector<std::pair<UWORD, std::vector<UBYTE>>> Commands()
+    // What the manager was asked since the last call; `links` gets the
+    // connection each command came in on.
+    std::vector<std::pair<UWORD, std::vector<UBYTE>>> Commands(std::vector<UWORD> *links = nullptr)
     {
         Run();
         std::vector<std::pair<UWORD, std::vector<UBYTE>>> commands;
         for (const sReceived &received : mManager->Take())
             if (received.mMethod >= PARAMETER_BASE && received.mMethod < PARAMETER_BASE + 0x100)
+            {
                 commands.emplace_back(received.mMethod, received.mPayload);
+                if (links != nullptr)
+                    links->push_back(received.mConnectionId);
+            }
         return commands;
     }
+    // Null for this process's own surface.
+    cUSBAudioFarSurface *FarSurface() const { return mFarSurface.get(); }
 
     // The patch point of USB connector `index`: a record input's target or
     // a playback signal's source.
@@ -259,6 +285,8 @@ public:
     cFormTestSwitchImages mSwitchImages;
 
 private:
+    std::unique_ptr<cUSBAudioFarSurface> mFarSurface;
+    std::string mTrouble;
     cControlData::cControlDataInternal mRecord;
     std::unique_ptr<cTouchScreenModel> mModel;
     std::unique_ptr<cListener> mManager;

@@ -198,7 +198,7 @@ TEST_P(USBAudioPage, EachTransportPressLocksThePageAndSendsItsCommand)
     }
     // Forward moved the selection on and reported it, as navigation.
     EXPECT_EQ(Ui().mPlayList->GetSelectedIndex(), 2);
-    cUSBAudioPageModel::Ticks(cUSBAudioTouchScreenNetObject::SELECTION_DELAY_TICKS);
+    mModel->Ticks(cUSBAudioTouchScreenNetObject::SELECTION_DELAY_TICKS);
     EXPECT_EQ(mModel->Commands(), (tCommands{{P::P_CHOOSE_TRACK, {0, 0, 2}}}));
 }
 
@@ -212,7 +212,7 @@ TEST_P(USBAudioPage, BackAndForwardDuringPlaybackReportNavigation)
     EXPECT_EQ(Ui().mPlayList->GetSelectedIndex(), 0);
     // Playing and navigating: the object stops first, to play the new file.
     EXPECT_EQ(mModel->Object()->GetRequestedState(), USB_AUDIO_PLAYING);
-    cUSBAudioPageModel::Ticks(cUSBAudioTouchScreenNetObject::SELECTION_DELAY_TICKS);
+    mModel->Ticks(cUSBAudioTouchScreenNetObject::SELECTION_DELAY_TICKS);
     EXPECT_EQ(mModel->Commands(), (tCommands{{P::P_TRANSPORT, {USB_AUDIO_TRANSPORT_STOP}}}));
 }
 
@@ -263,7 +263,7 @@ TEST_P(USBAudioPage, SelectingARecordFileClearsThePlaySelectionAndReportsFolderO
     EXPECT_EQ(Ui().mPlayList->GetSelectedIndex(), -1);
     // Stopped: the page locks until the new file is loaded.
     EXPECT_FALSE(Ui().mPlayPauseButton->isEnabled());
-    cUSBAudioPageModel::Ticks(cUSBAudioTouchScreenNetObject::SELECTION_DELAY_TICKS);
+    mModel->Ticks(cUSBAudioTouchScreenNetObject::SELECTION_DELAY_TICKS);
     EXPECT_EQ(mModel->Commands(), (tCommands{{P::P_CHOOSE_TRACK, {1, 0, 1}}}));
 }
 
@@ -277,16 +277,16 @@ TEST_P(USBAudioPage, TheSurfacesCurrentFileIsSelectedOnceAndNotSentBack)
     EXPECT_EQ(Ui().mPlayList->GetSelectedIndex(), 2);
     EXPECT_EQ(Ui().mFileNameText->GetText(), QStringLiteral("C.wav"));
     EXPECT_EQ(F().GetCurrentFileName(), QStringLiteral("C.wav"));
-    cUSBAudioPageModel::Ticks(cUSBAudioTouchScreenNetObject::SELECTION_DELAY_TICKS + 1);
+    mModel->Ticks(cUSBAudioTouchScreenNetObject::SELECTION_DELAY_TICKS + 1);
     EXPECT_TRUE(mModel->Commands().empty());
     // The same file again is announced again, and still not sent.
     mModel->Current(USB_AUDIO_PLAY_FOLDER, 2);
     EXPECT_EQ(changes.count(), 2);
-    cUSBAudioPageModel::Ticks(cUSBAudioTouchScreenNetObject::SELECTION_DELAY_TICKS + 1);
+    mModel->Ticks(cUSBAudioTouchScreenNetObject::SELECTION_DELAY_TICKS + 1);
     EXPECT_TRUE(mModel->Commands().empty());
     // The next touch is reported again.
     Ui().mPlayList->PrivateItemClicked(0);
-    cUSBAudioPageModel::Ticks(cUSBAudioTouchScreenNetObject::SELECTION_DELAY_TICKS);
+    mModel->Ticks(cUSBAudioTouchScreenNetObject::SELECTION_DELAY_TICKS);
     EXPECT_EQ(mModel->Commands(), (tCommands{{P::P_CHOOSE_TRACK, {0, 0, 0}}}));
 }
 

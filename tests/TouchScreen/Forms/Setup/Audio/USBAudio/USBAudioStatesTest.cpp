@@ -182,9 +182,9 @@ TEST_F(USBAudioStateReports, AnUnrequestedStateChangesTheTextsAtOnceAndTheButton
                QString::number(int(ui.mFormatButton->isEnabled()));
     };
     EXPECT_EQ(playRecordFormat(), QStringLiteral("000"));
-    cUSBAudioPageModel::Ticks(cUSBAudioTouchScreenNetObject::UNLOCK_DELAY_TICKS - 1);
+    mModel->Ticks(cUSBAudioTouchScreenNetObject::UNLOCK_DELAY_TICKS - 1);
     EXPECT_EQ(playRecordFormat(), QStringLiteral("000"));
-    cUSBAudioPageModel::Ticks(1);
+    mModel->Ticks(1);
     // Play, Record, Forward; Back not from the first file.
     EXPECT_EQ(mModel->Enabled(), QStringLiteral("0011111"));
     EXPECT_EQ(mModel->Lit(), QStringLiteral("100"));
