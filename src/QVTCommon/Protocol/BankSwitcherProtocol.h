@@ -37,7 +37,13 @@ constexpr UWORD PARAM_SPILL_ACTIVE = 0x1018;     // u8 non-zero while the spill 
 constexpr UWORD PARAM_SPILL_ORDER = 0x1019;      // u8 0 numerical, 1 where the members stand on the banks
 constexpr UWORD PARAM_LAYERS_LINKED = 0x1012;    // u8 linked flag of banks 0, 1, 2
 constexpr UWORD PARAM_NO_SENDS_ON_FADERS = 0x1013; // u8 boolean
-constexpr UWORD PARAM_PAFL_NUMBER = 0x1015;      // u8 the PAFL bus the surface listens to
+constexpr UWORD PARAM_PAFL_NUMBER = 0x1015;
+// u8 each, the spills' settings kept with the surface: right to left when
+// on, frozen strips kept in a spill, and a DCA whose spill a soft key
+// started placed on the surface.
+constexpr UWORD PARAM_SPILL_DIRECTION = 0x101F;
+constexpr UWORD PARAM_SPILL_KEEP_FROZEN = 0x1020;
+constexpr UWORD PARAM_SPILL_PLACE_DCA = 0x1021;      // u8 the PAFL bus the surface listens to
 // u8 each, kept with the surface: what the strips' texts show (the view
 // keys' radio group selects it) and what the strip rotaries drive (the
 // encoder function keys' group). Each is a selection of its group, from 0.

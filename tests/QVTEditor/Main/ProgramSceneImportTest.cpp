@@ -106,7 +106,7 @@ TEST_F(SharedKalixVantorEachBoot, TheRolesButtonOfTheSurfacePreferencesOpensTheR
     finder.Send(softKeys, peer.Listener(), cUISoftControlManager::P_GO_TO_BOOKMARK,
                 ProgramIOScreenControls::Bookmark("Surface/Control/SurfacePrefs"));
     ASSERT_TRUE(probe.WaitFor("SurfacePreferencesForm", "visible", "true", WaitLimits::ConditionMs()));
-    ASSERT_TRUE(probe.Click("SurfacePreferencesForm>RolesButton"));
+    ASSERT_TRUE(probe.Click("SurfacePreferencesForm>RolesEditButton"));
     ASSERT_TRUE(probe.WaitFor("RolesPanel", "visible", "true", WaitLimits::ConditionMs()));
     for (const char *name : {S::ROLE_LIST_SELECT_NAME, S::ROLES_PANEL_START_SCENE_NAME, S::ROLES_PANEL_END_SCENE_NAME})
         EXPECT_TRUE(finder.Appears(OnScreen(name))) << name;

@@ -111,6 +111,11 @@ protected:
         // its signal generator the signal generator pages follow.
         mChannelMapper.reset(new cListener(ChannelMapperProtocol::OBJECT_NAME, ChannelMapperProtocol::NUMBER_OF_PARAMETERS));
         mSignalGenerator.reset(new cListener(SignalGeneratorProtocol::MANAGER_NAME, SignalGeneratorProtocol::NUMBER_OF_PARAMETERS));
+        // The surface's brightness values the dimmer page's rotaries drive.
+        mLEDBrightness.reset(new cListener(SurfaceObjectNames::LED_BRIGHTNESS, SurfaceObjectNames::LED_BRIGHTNESS_VALUES));
+        // The surface's settings rotary the dimmer page hands the screen's
+        // brightness to.
+        mSettingsRotary.reset(new cListener(SurfaceObjectNames::SETTINGS_TFT_ROTARY, 8));
         RequestParameterLink(SurfaceServicesProtocol::SCREEN_STATE_ECHO_NAME, 0x1000,
                              TouchScreenShellProtocol::PROCESSING_SCREEN_STATE_NAME, 0x1000, false, true);
     }
@@ -132,6 +137,8 @@ protected:
             mPAFLGains.reset();
             mChannelMapper.reset();
             mSignalGenerator.reset();
+            mLEDBrightness.reset();
+            mSettingsRotary.reset();
         }
         cUIManagerHolder::DeleteInstance();
         mCore.reset();
@@ -204,6 +211,8 @@ protected:
     std::unique_ptr<cListener> mPAFLGains;
     std::unique_ptr<cListener> mChannelMapper;
     std::unique_ptr<cListener> mSignalGenerator;
+    std::unique_ptr<cListener> mLEDBrightness;
+    std::unique_ptr<cListener> mSettingsRotary;
     std::unique_ptr<cUserInterfaceDialog> mDialog;
 };
 

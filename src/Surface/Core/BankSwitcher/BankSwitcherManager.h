@@ -69,9 +69,9 @@ public:
         P_SPILL_LAYOUT = BankSwitcherProtocol::PARAM_SPILL_LAYOUT,
         P_SPILL_BANK = BankSwitcherProtocol::PARAM_FIRST_SPILL_BANK, // + bank
         P_SPILL_CHANNEL = BankSwitcherProtocol::PARAM_SPILL_CHANNEL,
-        P_SPILL_DIRECTION = 0x101F,
-        P_SPILL_KEEP_FROZEN = 0x1020,
-        P_SPILL_PLACE_DCA = 0x1021,
+        P_SPILL_DIRECTION = BankSwitcherProtocol::PARAM_SPILL_DIRECTION,
+        P_SPILL_KEEP_FROZEN = BankSwitcherProtocol::PARAM_SPILL_KEEP_FROZEN,
+        P_SPILL_PLACE_DCA = BankSwitcherProtocol::PARAM_SPILL_PLACE_DCA,
         P_SHOW_NOTIFICATION = 0x1022,
         P_HIDE_NOTIFICATION = 0x1023
     };

@@ -483,7 +483,7 @@ TEST_F(SurfacePreferencesRolesTest, TheRolesButtonOpensOnePanelAndEveryPressShow
 {
     cSwitchWidget *button = mPage->RolesButton();
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->GetLabelText(), "Roles");
+    EXPECT_EQ(button->GetLabelText(), "Edit");
     EXPECT_EQ(mPage->RolesPanel(), nullptr);
 
     Press(button);
