@@ -63,6 +63,13 @@ sZELModeInfo cZELOptionCard::GetModeInfo(eZELMode mode) const
             QCoreApplication::translate(ZEL_CONTEXT, row.mDescription)};
 }
 
+sZELModeInfo cZELOptionCard::ModeTableEntry(eZELMode mode)
+{
+    const sModeRow &row = MODES[IsMode(mode) ? mode : ZEL_MODE_REDUNDANCY_ON];
+    return {row.mMode, row.mEnableRedundant, row.mRouting, QString::fromLatin1(row.mName),
+            QString::fromLatin1(row.mDescription)};
+}
+
 void cZELOptionCard::PublishByte(UWORD parameter, UBYTE value)
 {
     cJTNetMessage message(1);

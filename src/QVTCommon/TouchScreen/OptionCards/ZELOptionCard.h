@@ -62,6 +62,9 @@ public:
     // A mode outside the table gives the current mode's entry.
     sZELModeInfo GetModeInfo(eZELMode mode) const;
     sZELModeInfo GetCurrentModeInfo() const { return GetModeInfo(GetMode()); }
+    // The table's entry of a mode with its untranslated name and
+    // description keys; a mode outside the table gives mode 0's entry.
+    static sZELModeInfo ModeTableEntry(eZELMode mode);
 
     void EntrypointMessage(cJTNetMessage &message) override;
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;

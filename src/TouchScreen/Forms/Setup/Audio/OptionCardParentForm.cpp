@@ -6,6 +6,7 @@
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QVTQtGUIComponents/TabWidget.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
+#include "TouchScreen/Forms/Setup/Audio/OptionCardForm.h"
 #include "TouchScreen/Forms/Setup/Audio/ZorvaneOptionCardForm.h"
 
 namespace OptionCardParentFormDetail
@@ -15,12 +16,6 @@ constexpr int FIRST_RACK_PORT = 1;
 constexpr int RACK_PORTS = 3;
 constexpr int FIRST_SURFACE_PORT = 4;
 constexpr int SURFACE_PORTS = 2;
-
-cUIOptionCardManager *Cards()
-{
-    cUIManagerHolder *holder = cUIManagerHolder::Instance();
-    return holder != nullptr ? holder->GetOptionCardManager() : nullptr;
-}
 } // namespace OptionCardParentFormDetail
 
 cOptionCardParentForm::cOptionCardParentForm(bool surface, const cControlData &controlData, cFormBase *parentForm,
@@ -37,46 +32,32 @@ cOptionCardParentForm::cOptionCardParentForm(bool surface, const cControlData &c
     mGroup = new cTabGroup;
     const int first = surface ? FIRST_SURFACE_PORT : FIRST_RACK_PORT;
     const int count = surface ? SURFACE_PORTS : RACK_PORTS;
+    mFirstSlot = first - 1;
+    cFormBase *page = this;
     for (int port = first; port < first + count; ++port)
     {
-        auto *tab = new cTab(tr("I/O Port %1", "Tab label").arg(port), nullptr);
+        auto *slotForm = new cOptionCardForm(port - 1, surface, page);
+        slotForm->setObjectName(QStringLiteral("OptionCard%1Form").arg(port));
+        AddChildForm(slotForm);
+        mSlotForms.append(slotForm);
+        auto *tab = new cTab(tr("I/O Port %1", "Tab label").arg(port), slotForm);
         mGroup->AddTab(tab);
         mTabs.append(tab);
     }
     mTabWidget->AddTabGroup(mGroup);
     mTabWidget->ShowTabGroup(mGroup);
-    mFirstSlot = first - 1;
-    for (int port = 0; port < count; ++port)
-        mZorvanePages.append(nullptr);
-    if (cUIOptionCardManager *cards = Cards())
-        connect(cards, &cUIOptionCardManager::PortBCardIDDiscovered, this, &cOptionCardParentForm::CardDiscovered);
-    for (int port = 0; port < count; ++port)
-        CardDiscovered(UBYTE(mFirstSlot + port));
 }
 
-void cOptionCardParentForm::CardDiscovered(UBYTE Slot)
+cOptionCardForm *cOptionCardParentForm::GetSlotForm(int slot) const
 {
-    using namespace OptionCardParentFormDetail;
-    const int index = int(Slot) - mFirstSlot;
-    const cUIOptionCardManager *cards = Cards();
-    if (index < 0 || index >= mTabs.size() || cards == nullptr || mZorvanePages[index] != nullptr)
-        return;
-    const UBYTE id = cards->GetOptionCardID(Slot);
-    if (id != OptionCardProtocol::CARD_ID_ZORVANE && id != OptionCardProtocol::CARD_ID_OSTRENA)
-        return;
-    auto *page = new cZorvaneOptionCardForm(int(Slot), mParentForm != nullptr ? mParentForm : this,
-                                            mTabWidget->PageParent());
-    mZorvanePages[index] = page;
-    mTabs[index]->SetLinkedObject(page);
-    mTabWidget->StoreTabContents(mTabs[index]);
-    if (mTabWidget->GetActiveTab() == mTabs[index])
-        mTabWidget->GetPane()->ShowTabContents(page);
+    const int index = slot - mFirstSlot;
+    return index >= 0 && index < mSlotForms.size() ? mSlotForms[index] : nullptr;
 }
 
 cZorvaneOptionCardForm *cOptionCardParentForm::GetZorvanePage(int slot) const
 {
-    const int index = slot - mFirstSlot;
-    return index >= 0 && index < mZorvanePages.size() ? mZorvanePages[index] : nullptr;
+    const cOptionCardForm *slotForm = GetSlotForm(slot);
+    return slotForm != nullptr ? qobject_cast<cZorvaneOptionCardForm *>(slotForm->GetSettingsPage()) : nullptr;
 }
 
 QString cOptionCardParentForm::PathOf(const cTab *tab)

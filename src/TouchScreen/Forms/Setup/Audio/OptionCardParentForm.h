@@ -1,9 +1,8 @@
 // The I/O port page: one tab per option-card port of one unit, labelled
 // "I/O Port %1" with the port's user number (mix rack 1 to 3, surface 4
 // and 5). Paths below the page name a port tab by its label with every "/"
-// removed ("IO Port 2"). A port holding a Zorvane or Ostrena card shows the
-// card's page, made once the option-card model reports the card; other
-// cards' pages are not built yet, so their tabs show nothing.
+// removed ("IO Port 2"). Each tab shows its port's slot form: the card's
+// name and version and the card's settings page.
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
@@ -13,6 +12,7 @@
 class cTab;
 class cTabGroup;
 class cTabWidget;
+class cOptionCardForm;
 class cZorvaneOptionCardForm;
 
 class cOptionCardParentForm : public cPlainForm
@@ -34,12 +34,10 @@ public:
     cTabWidget *GetTabWidget() const { return mTabWidget; }
     cFormBase *GetParentForm() const { return mParentForm; }
     const QList<cTab *> &GetPortTabs() const { return mTabs; }
+    // The slot form of a system-wide slot (0 to 4); null for another unit's.
+    cOptionCardForm *GetSlotForm(int slot) const;
     // The Zorvane page of a system-wide slot (0 to 4); null without one.
     cZorvaneOptionCardForm *GetZorvanePage(int slot) const;
-
-private slots:
-    // The option-card model knows the card of a slot now.
-    void CardDiscovered(UBYTE Slot);
 
 private:
     static QString PathOf(const cTab *tab);
@@ -49,5 +47,5 @@ private:
     cTabGroup *mGroup = nullptr;
     QList<cTab *> mTabs;
     int mFirstSlot = 0;
-    QList<cZorvaneOptionCardForm *> mZorvanePages;
+    QList<cOptionCardForm *> mSlotForms;
 };

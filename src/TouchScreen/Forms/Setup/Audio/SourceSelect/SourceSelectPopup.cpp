@@ -421,8 +421,10 @@ void cSourceSelectPopup::PopupResult(cPopupMessage *Source, eMessageResult Resul
 
 void cSourceSelectPopup::Display()
 {
+    // Blocking: a press on the page around the popup comes back as
+    // ExternalCloseRequest and closes it, and reaches nothing below.
     if (mParent != nullptr)
-        mParent->AddToLocalLayer(this, cQVTScreenScaling::GetScaledGeometry(POPUP_LOCATION), UI_LAYER_SETUP, false);
+        mParent->AddToLocalLayer(this, cQVTScreenScaling::GetScaledGeometry(POPUP_LOCATION), UI_LAYER_SETUP, true);
     mDisplaying = true;
 }
 

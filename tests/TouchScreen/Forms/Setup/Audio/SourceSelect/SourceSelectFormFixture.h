@@ -17,6 +17,7 @@
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "QVTCommon/Protocol/SourceSelectorProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/SourceSelectorClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/SourceSelectorManager.h"
@@ -25,6 +26,7 @@
 #include "QVTQtGUIComponents/TabWidget.h"
 #include "RirizOdu/Core/SourceSelectorController.h"
 #include "Support/CoreHarness.h"
+#include "Support/PermissionProfiles.h"
 #include "TouchScreen/Core/TouchScreenModel.h"
 #include "TouchScreen/Forms/FormTestControlData.h"
 #include "TouchScreen/Forms/Setup/RackDiscoveryFixture.h"
@@ -32,6 +34,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -55,30 +58,41 @@ protected:
     {
         mHolder.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        mProfiles.reset();
+        sLinksLeftWaiting = false;
         {
             cSyscallPollLocker lock;
             mControllers.clear();
             mStorage.reset();
             mInputMixer.reset();
+            mMixMixer.reset();
         }
         if (mRackStarted)
             mRack.Stop();
+        cSourceSelectorClient::SetShortNameLookup(nullptr);
         if (mModel != nullptr)
             cProjectUIUtility::CleanUp();
         mModel.reset();
     }
 
-    void Build(const std::vector<int> &stereoPairs = {})
+    // With `profiles`, a real user profile manager stands by before the
+    // page is built, so that its permission overlays follow the user.
+    void Build(const std::vector<int> &stereoPairs = {}, bool profiles = false)
     {
         using H = cUIManagerHolder;
         mModel = std::make_unique<cTouchScreenModel>(GetParam(),
                                                      std::vector<cTouchScreenModel::tExtra>{
                                                          {H::HELD_SOURCE_SELECTOR_MANAGER, {}}});
         cProjectUIUtility::Init();
+        // As the program's start installs it: a missing output is named by
+        // its type's short name.
+        cSourceSelectorClient::SetShortNameLookup(
+            [](eChannelStripType type) { return cProjectUIUtility::GetChannelTypeShortName(type, false); });
         {
             cSyscallPollLocker lock;
             // What the controllers link an output's sends to.
             mInputMixer = std::make_unique<cListener>("Input Mixer", 0x9100);
+            mMixMixer = std::make_unique<cListener>(MixMixerProtocol::OBJECT_NAME, MixMixerProtocol::NUMBER_OF_PARAMETERS);
             mStorage = std::make_unique<cNonVolatileStorageManager>(mDir.path() + "/rack", 0x20000, false, true);
             for (int n = 1; n <= cSourceSelectorManager::NUMBER_OF_SOURCE_SELECTORS; ++n)
             {
@@ -93,6 +107,11 @@ protected:
         Holder()->NewMixerConfiguration(false);
         Holder()->NewInputConfiguration();
         Settle();
+        if (profiles)
+        {
+            cSyscallPollLocker lock;
+            mProfiles = std::make_unique<cPermissionProfiles>();
+        }
         mForm = new cSourceSelectForm(FormTestControlData(), nullptr);
         mHolder = std::make_unique<cFormHolder>(FormTestControlData(), mForm, QSize(770, 502) * GetParam());
         mHolder->show();
@@ -107,11 +126,19 @@ protected:
         return table;
     }
 
+    // After a mixer configuration change the channels link to mixers this
+    // rig has not got, and those links stay queued in the system builder:
+    // from then on a tick waits for its messages only.
+    static inline bool sLinksLeftWaiting = false;
+
     static void Settle()
     {
         for (int round = 0; round < 3; ++round)
         {
-            cCoreRunner::Tick();
+            if (sLinksLeftWaiting)
+                SyscallSendMessage(MakeCoreMessage(LOCAL_CONNECTION_ID, ROUTER_HANDLE, ROUTER_HANDLE, M_REG_TICK, {}));
+            else
+                cCoreRunner::Tick();
             ASSERT_TRUE(WaitFor([] { return SyscallGetNumberOfMessagesInBuffer() == 0; }));
             QCoreApplication::processEvents();
         }
@@ -152,6 +179,77 @@ protected:
             ASSERT_TRUE(Until([&] { return Slot(int(keys.size()) - 1)->GetKey() == keys.back(); }));
         else
             Settle();
+    }
+
+    // The rack's controller takes a whole list (or an entry's colour) from
+    // another object, unchecked, and passes it on to the UI's client.
+    void PostRackList(const std::vector<sChannelStripKey> &keys, int selector = 0)
+    {
+        std::vector<UBYTE> bytes(2 * SourceSelectorProtocol::NUMBER_OF_SOURCES, 0);
+        for (size_t i = 0; i < keys.size(); ++i)
+        {
+            bytes[2 * i] = UBYTE(keys[i].mChannelStripType);
+            bytes[2 * i + 1] = keys[i].mChannelStripNumber;
+        }
+        ASSERT_TRUE(cCoreRunner::Post(ControllerHandle(selector), SourceSelectorProtocol::P_SOURCES, bytes));
+        ASSERT_TRUE(Until([&] { return Slot(int(keys.size()) - 1)->GetKey() == keys.back(); }));
+    }
+    void PostRackColour(int entry, eLCDBacklightColours colour, int selector = 0)
+    {
+        ASSERT_TRUE(cCoreRunner::Post(ControllerHandle(selector), UWORD(SourceSelectorProtocol::P_COLOUR + entry),
+                                      {UBYTE(colour)}));
+        ASSERT_TRUE(Until([&] { return Manager()->GetSourceChannelColour(selector, entry) == colour; }));
+    }
+    UWORD ControllerHandle(int selector)
+    {
+        cSyscallPollLocker lock;
+        return mControllers[size_t(selector)]->GetHandle();
+    }
+
+    // The rack reports a new mixer configuration (wire bytes, as
+    // cRackDiscoveryFixture::MixerConfiguration) and the UI follows it.
+    void ChangeMixer(const tIdentificationBytes &bytes)
+    {
+        const cJTNetMessage wire = MakeCoreMessage(0, 0, 0, 0, std::vector<UBYTE>(bytes.begin(), bytes.end()));
+        sMixerConfigurationSettings expected;
+        expected.UnpackJTNetMessage(wire, 0);
+        sLinksLeftWaiting = true;
+        mRack.Change(cRackDiscoveryFixture::MIXER_CONFIGURATION, bytes);
+        ASSERT_TRUE(Until([&] {
+            cSyscallPollLocker lock;
+            const cStageBoxDiscoveryObject *rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+            return rack != nullptr && rack->GetMixerConfiguration() == expected;
+        }));
+        Holder()->NewMixerConfiguration(false);
+        Settle();
+    }
+    // The rack pairs the given inputs (pair n: inputs 2n + 1 and 2n + 2).
+    void ChangeInputs(const std::vector<int> &stereoPairs)
+    {
+        mRack.Change(cRackDiscoveryFixture::INPUT_CONFIGURATION, Pairs(stereoPairs));
+        ASSERT_TRUE(cRackDiscoveryFixture::RackReports(Pairs(stereoPairs)));
+        Holder()->NewInputConfiguration();
+        Settle();
+    }
+
+    // A point of `widget` in the holder's coordinates.
+    QPoint InHolder(const QWidget *widget, QPoint point) const { return widget->mapTo(mHolder.get(), point); }
+    QPoint CentreInHolder(const QWidget *widget) const { return InHolder(widget, widget->rect().center()); }
+    // Presses and releases whatever a finger meets at `point` of the holder,
+    // as a user would: the topmost widget there gets the events.
+    QWidget *UserTap(QPoint point)
+    {
+        QWidget *top = mHolder->childAt(point);
+        if (top == nullptr)
+            top = mHolder.get();
+        const QPoint local = top->mapFrom(mHolder.get(), point);
+        // A press that closes a popup takes the layer's cover with it.
+        QPointer<QWidget> pressed = top;
+        QTest::mousePress(top, Qt::LeftButton, Qt::NoModifier, local);
+        if (!pressed.isNull())
+            QTest::mouseRelease(top, Qt::LeftButton, Qt::NoModifier, local);
+        QCoreApplication::processEvents();
+        return pressed;
     }
 
     cSourceSelectDropReceiver *Slot(int index) const { return mForm->GetDropWidget()->GetSlot(index); }
@@ -213,10 +311,12 @@ protected:
     QTemporaryDir mDir;
     std::unique_ptr<cTouchScreenModel> mModel;
     std::unique_ptr<cListener> mInputMixer;
+    std::unique_ptr<cListener> mMixMixer;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
     std::vector<tNetObjectPtr<cSourceSelectorController>> mControllers;
     cRackDiscoveryFixture mRack;
     bool mRackStarted = false;
+    std::unique_ptr<cPermissionProfiles> mProfiles;
     cSourceSelectForm *mForm = nullptr; // the holder's
     std::unique_ptr<cFormHolder> mHolder;
 };

@@ -4,6 +4,7 @@
 // popup.
 #include "SourceSelectFormFixture.h"
 
+#include "QVTQtGUIComponents/BlockingWidget.h"
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
 #include "QVTQtGUIComponents/ListSelectionWidget.h"
 #include "QVTQtGUIComponents/QVTListboxWidget.h"
@@ -272,6 +273,191 @@ TEST_P(SourceSelectForm, AnAuxOutputOverAuxSourcesAsksFirstAndOnlyTheLatestAnswe
     }));
     ASSERT_TRUE(Until([&] { return RackList() == std::vector<sChannelStripKey>{Input(0)}; }))
         << "the model drops the aux source";
+}
+
+TEST_P(SourceSelectForm, SlotsReadTheirChannelsTypeAndNumberAndAKeyOfNoKnownTypeReadsInvalid)
+{
+    Build({0}); // inputs 1 and 2 are a pair
+    const sChannelStripKey unknownType{eChannelStripType(25), 3};
+    PostRackList({Input(1), Input(4), sChannelStripKey{MONO_GROUP_CHANNEL, 2}, cSourceSelectorClient::OFF_KEY,
+                  unknownType});
+    PostRackColour(1, LCD_BACKLIGHT_RED);
+    PostRackColour(4, LCD_BACKLIGHT_RED);
+    struct sCase
+    {
+        int mSlot;
+        const char *mTop;
+        sChannelStripKey mShown;
+        bool mValid;
+    };
+    const sCase cases[] = {
+        {0, "StIp 1/2", Input(0), true}, // a right-hand member shows as its pair
+        {1, "Ip 5", Input(4), true},
+        {2, "Grp 3", sChannelStripKey{MONO_GROUP_CHANNEL, 2}, true},
+        {3, "", cSourceSelectorClient::OFF_KEY, true},
+        {4, "", unknownType, false},
+    };
+    for (const sCase &c : cases)
+    {
+        const cSourceChannelWidget *tile = Slot(c.mSlot)->GetTile();
+        EXPECT_EQ(tile->GetTypeText(), QLatin1String(c.mTop)) << c.mSlot;
+        EXPECT_EQ(tile->GetDisplayedKey(), c.mShown) << c.mSlot;
+        EXPECT_EQ(tile->IsValid(), c.mValid) << c.mSlot;
+    }
+    const cSourceChannelWidget *invalid = Slot(4)->GetTile();
+    EXPECT_EQ(invalid->GetNameText(), QStringLiteral("Invalid"));
+    EXPECT_EQ(invalid->GetNameForeground(), Slot(1)->GetTile()->GetNameForeground()) << "it keeps its colour";
+    EXPECT_NE(invalid->GetNameForeground(), Slot(5)->GetTile()->GetNameForeground());
+    EXPECT_EQ(mForm->GetNameLevelPopup()->GetEntryWidget(4)->GetNameText(), QStringLiteral("Invalid"));
+    EXPECT_EQ(mForm->GetNameLevelPopup()->GetEntryWidget(0)->GetTypeText(), QStringLiteral("StIp 1/2"));
+}
+
+TEST_P(SourceSelectForm, AConfigurationChangeMarksALostOutputAndALostSourceButKeepsBoth)
+{
+    Build();
+    const sChannelStripKey aux10{MONO_AUX_CHANNEL, 9};
+    const sChannelStripKey group10{MONO_GROUP_CHANNEL, 9};
+    SetEntries({Input(0), group10});
+    PostRackColour(1, LCD_BACKLIGHT_MAGENTA);
+    Manager()->SetOutputChannelStripKey(0, aux10);
+    ASSERT_TRUE(Until([&] { return mForm->GetOutputSwitch()->GetLabelText() != QStringLiteral("Unassigned"); }));
+    const QColor colour = Slot(1)->GetTile()->GetNameForeground();
+    const QString name = Slot(1)->GetTile()->GetNameText();
+    EXPECT_NE(name, QStringLiteral("Invalid"));
+
+    // Eight groups and eight auxes: group 10 and aux 10 have gone.
+    ChangeMixer({8, 0, 0, 0, 8, 0, 0, 0, 1, 1, 1, 0xFF});
+    ASSERT_TRUE(Until([&] { return mForm->GetSelectorList()->GetSelectedItemText().endsWith(QStringLiteral(" - NA")); }));
+    EXPECT_EQ(mForm->GetSelectorList()->GetSelectedItemText(), QStringLiteral("1) Aux:10 - NA"));
+    EXPECT_EQ(mForm->GetOutputSwitch()->GetLabelText(), QStringLiteral("Aux:10 - NA"));
+    EXPECT_EQ(Manager()->GetOutputChannelStripKey(0), aux10) << "the stored output stays";
+    {
+        cSyscallPollLocker lock;
+        EXPECT_EQ(mControllers[0]->GetOutput(), aux10);
+    }
+    const cSourceChannelWidget *lost = Slot(1)->GetTile();
+    EXPECT_EQ(lost->GetNameText(), QStringLiteral("Invalid"));
+    EXPECT_EQ(lost->GetTypeText(), QString());
+    EXPECT_EQ(lost->GetNameForeground(), colour) << "it keeps its colour";
+    EXPECT_EQ(lost->GetStoredKey(), group10);
+    EXPECT_EQ(mForm->GetNameLevelPopup()->GetEntryWidget(1)->GetNameText(), QStringLiteral("Invalid"));
+    EXPECT_EQ(Slot(0)->GetTile()->GetTypeText(), QStringLiteral("Ip 1"));
+    EXPECT_EQ(RackList(), (std::vector<sChannelStripKey>{Input(0), group10}));
+
+    // Back again: the name returns.
+    ChangeMixer(cRackDiscoveryFixture::MixerConfiguration());
+    ASSERT_TRUE(Until([&] { return Slot(1)->GetTile()->GetNameText() == name; }));
+    EXPECT_FALSE(mForm->GetSelectorList()->GetSelectedItemText().endsWith(QStringLiteral(" - NA")));
+
+    // No group, aux or main: no range tab under "Mix".
+    ChangeMixer({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0xFF});
+    EXPECT_TRUE(Labels(mForm->GetMixRangeTabs()).isEmpty());
+    EXPECT_EQ(Labels(mForm->GetSourceTabs()), (QStringList{QStringLiteral("Ip"), QStringLiteral("Mix")}));
+}
+
+TEST_P(SourceSelectForm, InputRangeTabsCountAPairAsOneStripAndReadItsRealNumbers)
+{
+    Build();
+    std::vector<int> allPaired;
+    for (int pair = 0; pair < 64; ++pair)
+        allPaired.push_back(pair);
+    struct sCase
+    {
+        const char *mName;
+        std::vector<int> mPairs;
+        QStringList mLabels;
+    };
+    const sCase cases[] = {
+        {"inputs 1/2 paired", {0}, {"1-33", "34-65", "66-97", "98-128"}},
+        {"all paired", allPaired, {"1-64", "65-128"}},
+        {"all mono", {}, {"1-32", "33-64", "65-96", "97-128"}},
+    };
+    for (const sCase &c : cases)
+    {
+        ChangeInputs(c.mPairs);
+        EXPECT_EQ(Labels(mForm->GetInputRangeTabs()), c.mLabels) << c.mName;
+        ASSERT_FALSE(mForm->GetInputFrames().isEmpty()) << c.mName;
+        EXPECT_EQ(mForm->GetInputFrames().first()->GetSources().size(), 32) << c.mName;
+        EXPECT_EQ(mForm->GetInputRangeTabs()->GetActiveGroup()->GetTabs().last()->objectName(),
+                  QStringLiteral("Input Channel Range Tab %1").arg(c.mLabels.size() - 1))
+            << c.mName;
+    }
+    ChangeInputs({0});
+    EXPECT_EQ(InputStrip(0)->GetChannelStripKey(), Input(0));
+    EXPECT_EQ(InputStrip(1)->GetChannelStripKey(), Input(2)) << "input 2 has no strip of its own";
+}
+
+TEST_P(SourceSelectForm, WithoutSourceSelectPermissionTheSourcesAndOutputAreCoveredButTheListIsNot)
+{
+    Build({}, true);
+    SetEntries({Input(0)});
+    const QList<cPermissionBlockingWidget *> &blockers = mForm->GetPermissionBlockers();
+    QStringList covered;
+    for (cPermissionBlockingWidget *blocker : blockers)
+    {
+        covered << blocker->GetTarget()->objectName();
+        EXPECT_EQ(blocker->GetPermission(), PERMISSION_44_SOURCE_SELECT);
+        EXPECT_FALSE(blocker->IsBlocking()) << "nobody logged in holds every permission";
+    }
+    EXPECT_EQ(covered, (QStringList{QStringLiteral("SourceTabsTabWidget"), QStringLiteral("SourcesPanel"),
+                                    QStringLiteral("OutputLabeledComponent"), QStringLiteral("FadeInLabeledComponent"),
+                                    QStringLiteral("FadeOutLabeledComponent")}));
+
+    mProfiles->Refuse({PERMISSION_44_SOURCE_SELECT});
+    ASSERT_TRUE(Until([&] {
+        for (cPermissionBlockingWidget *blocker : blockers)
+            if (!blocker->IsBlocking() || !blocker->isVisible())
+                return false;
+        return true;
+    }));
+    for (cPermissionBlockingWidget *blocker : blockers)
+        EXPECT_EQ(blocker->geometry(), blocker->GetTarget()->rect()) << blocker->GetTarget()->objectName().toStdString();
+
+    // A finger on a used slot, the output button or a strip meets the cover.
+    for (QWidget *target : {static_cast<QWidget *>(Slot(0)), static_cast<QWidget *>(mForm->GetOutputSwitch()),
+                            static_cast<QWidget *>(InputStrip(3))})
+    {
+        QWidget *hit = UserTap(CentreInHolder(target));
+        EXPECT_NE(qobject_cast<cPermissionBlockingWidget *>(hit), nullptr) << target->objectName().toStdString();
+    }
+    Settle();
+    EXPECT_FALSE(OnLocalLayer(mForm->GetNameLevelPopup()));
+    EXPECT_FALSE(mForm->GetOutputPopup()->IsDisplaying());
+    EXPECT_EQ(RackList(), std::vector<sChannelStripKey>{Input(0)});
+
+    // The selector list stays open to the user.
+    QWidget *list = UserTap(CentreInHolder(mForm->GetSelectorList()));
+    EXPECT_EQ(qobject_cast<cPermissionBlockingWidget *>(list), nullptr);
+    EXPECT_TRUE(mForm->GetSelectorList()->isEnabled());
+}
+
+TEST_P(SourceSelectForm, TheOutputPopupSitsAtItsPlaceAndAPressOutsideItClosesIt)
+{
+    Build();
+    cSourceSelectPopup *popup = mForm->GetOutputPopup();
+    EXPECT_FALSE(OnLocalLayer(popup));
+    mForm->AboutToShowForm(); // as its container does when its tab is shown
+    UserTap(CentreInHolder(mForm->GetOutputSwitch()));
+    ASSERT_TRUE(Until([&] { return OnLocalLayer(popup) && popup->isVisible(); }));
+    EXPECT_TRUE(popup->IsDisplaying());
+    EXPECT_EQ(popup->objectName(), QStringLiteral("Source Select Popup"));
+    const QRect expected(QPoint(int(std::lround(220 * S())), int(std::lround(70 * S()))),
+                         QSize(int(std::lround(350 * S())), int(std::lround(460 * S()))));
+    EXPECT_EQ(QRect(InHolder(popup, QPoint(0, 0)), popup->size()), expected);
+
+    // A press inside, on the popup's own panel, keeps it.
+    UserTap(InHolder(popup, QPoint(popup->width() / 2, int(4 * S()))));
+    EXPECT_TRUE(popup->IsDisplaying());
+    EXPECT_TRUE(popup->isVisible());
+
+    // A press on the page beside it closes it.
+    const QPoint outside = CentreInHolder(mForm->GetOffStrip());
+    ASSERT_FALSE(expected.contains(outside));
+    UserTap(outside);
+    ASSERT_TRUE(Until([&] { return !popup->IsDisplaying(); }));
+    EXPECT_FALSE(OnLocalLayer(popup));
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_EQ(RackList(), std::vector<sChannelStripKey>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Factors, SourceSelectForm, testing::Values(1.0, 1.5));
