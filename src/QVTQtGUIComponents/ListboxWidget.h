@@ -236,6 +236,8 @@ protected:
         mSelectedIndex = selected;
         mTouchedIndex = touched;
     }
+    // The rows in shown order, for list boxes that reorder them in place.
+    QList<cAbstractListItem *> &ItemList() { return mItems; }
     void RepaintSurface();
     void SetDragging(bool dragging);
     void ConnectAbstractListItem(cAbstractListItem *item);

@@ -2,6 +2,7 @@
 // itself into the row a list box hands it.
 #pragma once
 
+#include <QDateTime>
 #include <QObject>
 #include <QString>
 
@@ -20,6 +21,8 @@ public:
     virtual void CustomPaint(QPainter &painter, QRect &rect);
     // A press at x inside the row; true when the item took the press.
     virtual bool MousePressed(int x);
+    // When the item's entry was made; invalid for items without one.
+    virtual QDateTime GetTimeStamp() const { return QDateTime(); }
 
     bool HasNoBackground() const { return mNoBackground; }
     void SetNoBackground(bool noBackground) { mNoBackground = noBackground; }

@@ -780,9 +780,12 @@ TEST_F(UserInterfaceShellTest, TheUtilityHandlerPassesPagesAndBookmarksToItsForm
     cUtilitySetupMenuHandler utility(&dialog, nullptr);
     utility.SetScreenState(SCREEN_STATE_UTILITY_EVENT_LOG);
     EXPECT_EQ(utility.GetUtilitySetupForm()->GetScreenState(), SCREEN_STATE_UTILITY_EVENT_LOG);
-    EXPECT_TRUE(utility.CanGoToBookmark(QStringLiteral("Logs"), sChannelStripKey{INPUT_CHANNEL, 4}));
+    EXPECT_EQ(utility.GetCurrentFormPath(), QStringLiteral("Utility/History"));
+    EXPECT_TRUE(utility.CanGoToBookmark(QStringLiteral("Control/MIDI"), sChannelStripKey{INPUT_CHANNEL, 4}));
+    utility.GoToBookmark(QStringLiteral("Control/MIDI"), sChannelStripKey{INPUT_CHANNEL, 4});
+    EXPECT_EQ(utility.GetCurrentFormPath(), QStringLiteral("Control/MIDI"));
     utility.GoToBookmark(QStringLiteral("Logs"), sChannelStripKey{INPUT_CHANNEL, 4});
-    EXPECT_EQ(utility.GetCurrentFormPath(), QStringLiteral("Logs"));
+    EXPECT_EQ(utility.GetCurrentFormPath(), QStringLiteral("Control/MIDI")) << "an unknown place opens nothing";
     cWestMenuHandler west(&dialog);
     EXPECT_TRUE(west.CanGoToBookmark(QStringLiteral("Anything"), sChannelStripKey{NO_CHANNEL_STRIP, 0}));
 }

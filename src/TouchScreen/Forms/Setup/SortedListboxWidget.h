@@ -1,8 +1,15 @@
-// A list box whose owner keeps its rows in its own order; it can drop its
+// A list box whose rows can be put in time order, newest first; its owner
+// keeps the rows otherwise in its own order. It can also drop its
 // selection and return to the top.
 #pragma once
 
 #include "QVTQtGUIComponents/QVTListboxWidget.h"
+
+class cAbstractListItem;
+
+// True when `a` belongs above `b`: a stamped row above an unstamped one,
+// a newer above an older one.
+bool CompareMoreThan(cAbstractListItem *a, cAbstractListItem *b);
 
 class cSortedListboxWidget : public cQVTListboxWidget
 {
@@ -13,4 +20,10 @@ public:
 
     // Clears the selection, scrolls to the first row and repaints.
     void DeSelect();
+
+public slots:
+    // Newest first, unstamped rows last; rows that compare equal keep their
+    // order. Neither repaints nor moves the selected or touched index: they
+    // still name positions.
+    void SortList();
 };

@@ -292,15 +292,15 @@ TEST_F(cShowManagerFormTest, TheFixedPopupsHaveTheirNamesTitlesTextsAndButtons)
     EXPECT_EQ(mForm->Popup(F::POPUP_DELETING)->GetProgressBar(), nullptr);
 }
 
-// Until the utility screen has its tabs, the page is its only one, made
-// when the screen is first shown.
+// The page stands first on the utility screen, made when the screen is
+// first shown; the path follows the tabs, whatever was asked for before.
 TEST_F(cShowManagerFormTest, TheUtilityScreenMakesThePageOnFirstShowAndAnswersItsPath)
 {
     auto *utility = new cUtilitySetupForm(FormTestControlData(), nullptr, nullptr);
     cFormHolder holder(FormTestControlData(), utility, QSize(790, 600));
     utility->GoToBookmark(QStringLiteral("Logs"));
     EXPECT_EQ(utility->GetShowManagerForm(), nullptr);
-    EXPECT_EQ(utility->GetCurrentFormPath(), "Logs");
+    EXPECT_EQ(utility->GetCurrentFormPath(), "Memory/ShowManager") << "an unknown place opens nothing";
     holder.show();
     utility->AboutToShowForm();
     cShowManagerForm *page = utility->GetShowManagerForm();

@@ -27,6 +27,7 @@ public:
     void ResetText(const char *text);
 
     const QDateTime &GetTime() const { return mTime; }
+    QDateTime GetTimeStamp() const override { return mTime; }
     const QString &GetDateText() const { return mDateText; }
     const QString &GetTimeText() const { return mTimeText; }
     int GetLevel() const { return mLevel; }

@@ -245,10 +245,10 @@ TEST_P(CalibrateFormTest, ThePageShowsBothPanelsAndItsTextsFit)
 
 TEST_P(CalibrateFormTest, TheTouchScreenTaskPathsAreFixed)
 {
-    EXPECT_EQ(cTouchScreenCalibration::GetTaskPath(cTouchScreenCalibration::TASK_TEST), "/home/qvt/bin/TestTouchScreen");
-    EXPECT_EQ(cTouchScreenCalibration::GetTaskPath(cTouchScreenCalibration::TASK_CALIBRATE),
+    EXPECT_EQ(cTouchScreenCalibration::GetWorkingDirectory(cTouchScreenCalibration::TASK_TEST), "/home/qvt/bin/TestTouchScreen");
+    EXPECT_EQ(cTouchScreenCalibration::GetWorkingDirectory(cTouchScreenCalibration::TASK_CALIBRATE),
               "/home/qvt/bin/CalibrateTouchScreen");
-    EXPECT_EQ(cTouchScreenCalibration::GetTaskPath(2), QString());
+    EXPECT_EQ(cTouchScreenCalibration::GetWorkingDirectory(2), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Factors, CalibrateFormTest, testing::Values(1.0, 1.5));

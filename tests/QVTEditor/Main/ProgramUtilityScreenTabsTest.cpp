@@ -1,0 +1,72 @@
+// The running program's utility screen, as a second unit on loopback meets
+// it: after the utility key, a soft key's bookmark into the Control tab's
+// Security page makes that page, whose net object then appears under the
+// screen's prefix; one into Memory's show manager brings the show lists'
+// drivers; a place without a tab here opens nothing and leaves no trace.
+// The case goes back to the screen it found.
+#include "ProgramFixture.h"
+#include "ProgramIOScreenControls.h"
+#include "ProgramPeerMessages.h"
+#include "SharedProgramFixture.h"
+
+#include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/MIDISecuritySetupProtocol.h"
+#include "QVTCommon/Protocol/ShowManagerScreenProtocol.h"
+#include "QVTQtGUIComponents/TouchScreenStates.h"
+#include "Support/CoreHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace ProgramFixture
+{
+namespace ProgramUtilityScreenTabsTest
+{
+constexpr char LISTENER[] = "Program Utility Screen Tabs Test Listener";
+constexpr char INTERFACE_BUILT[] = "UID Complete in:";
+} // namespace ProgramUtilityScreenTabsTest
+
+TEST_F(SharedKalixVantorScreens, UtilityBookmarksMakeTheSecurityPageAndTheShowListsAndAPlaceWithoutATabOpensNothing)
+{
+    using namespace ProgramUtilityScreenTabsTest;
+    using namespace ProgramPeerMessages;
+    using ProgramIOScreenControls::GoBackTo;
+    using ProgramIOScreenControls::ShownState;
+    namespace MS = MIDISecuritySetupProtocol;
+    namespace SM = ShowManagerScreenProtocol;
+    ASSERT_TRUE(Program().WaitForOutput(INTERFACE_BUILT, WaitLimits::ConditionMs()));
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        std::unique_ptr<cListener> listener;
+        {
+            cSyscallPollLocker lock;
+            listener = std::make_unique<cListener>(LISTENER, 4);
+        }
+        const int found = ShownState();
+        ASSERT_GE(found, 0) << "the touch screen never told its state";
+        ASSERT_TRUE(found != TFT_SWITCH_SETUP_UTILITY && found < TFT_SWITCH_NONE) << "state " << found;
+        ASSERT_TRUE(GoBackTo(finder, *listener, TFT_SWITCH_SETUP_UTILITY));
+
+        ASSERT_TRUE(Open(finder, "Utility/Control/Security", Named(MS::OBJECT_NAME)))
+            << "no \"MIDI TCP Security\" under the screen's prefix";
+        EXPECT_NE(finder.Find(OnScreen(MS::LEVEL_SWITCH_NAME)), INVALID_HANDLE);
+        // A place of the table without a tab on this screen.
+        ASSERT_TRUE(SendTo(finder, cUISoftControlManager::OBJECT_NAME, cUISoftControlManager::P_GO_TO_BOOKMARK,
+                           GoToBookmark("Utility/Utility/Calibration")));
+        ASSERT_TRUE(Open(finder, "Utility/Memory/ShowManager", Named(SM::SBC_SHOW_LIST_NAME)));
+        EXPECT_NE(finder.Find(OnScreen(SM::USB_SHOW_LIST_NAME)), INVALID_HANDLE);
+
+        EXPECT_TRUE(GoBackTo(finder, *listener, found));
+        {
+            cSyscallPollLocker lock;
+            listener.reset();
+        }
+    }
+    EXPECT_TRUE(NeverPrinted("Unknown screen state"));
+    EXPECT_TRUE(NeverPrinted({"Can't find", MS::OBJECT_NAME}));
+    EXPECT_TRUE(NeverPrinted({"Can't find", "Show List Box"}));
+    EXPECT_TRUE(NeverPrinted({"ERROR", "Forms/Setup/UtilitySetupForm"}));
+}
+} // namespace ProgramFixture
