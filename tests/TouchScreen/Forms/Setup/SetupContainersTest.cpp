@@ -8,6 +8,7 @@
 #include "QVTQtGUIComponents/FormHolder.h"
 #include "TouchScreen/Forms/Setup/VodazuvSetupForm.h"
 
+#include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTCommon/TouchScreen/UIManagers/IPCtlrUIManager.h"
 #include "QVTQtGUIComponents/MetaTabWidget.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
@@ -394,6 +395,13 @@ struct sSurfaceState
 class SurfaceScreenStateTest : public testing::TestWithParam<sSurfaceState>
 {
 protected:
+    // The surface in this process, whose objects the control pages link to.
+    void SetUp() override
+    {
+        cSyscallPollLocker lock;
+        cSurfaceDiscovery::Instance()->Connect("", nullptr);
+    }
+
     cTouchScreenModel mModel{1.0};
     cFormTestSwitchImages mImages;
 };
