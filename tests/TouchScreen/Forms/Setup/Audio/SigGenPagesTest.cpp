@@ -5,6 +5,8 @@
 #include "TouchScreen/Forms/Setup/Audio/SigGenSettingsForm.h"
 
 #include "QVTCommon/Protocol/SigGenFormsProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
+#include "QtGUIComponents/JTNetDrivers/MeterWidgetDrivers.h"
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripAssignContainerWidgetStereoPairScrollable.h"
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripAssignWidget.h"
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripAssignWidgetStereoPair.h"
@@ -14,6 +16,7 @@
 #include "QVTQtGUIComponents/ListboxWidget.h"
 #include "QVTQtGUIComponents/MeterWidget.h"
 #include "QVTQtGUIComponents/PopupMessage.h"
+#include "QVTQtGUIComponents/SceneBlockingWidgets.h"
 #include "QtGUIComponents/JTNetDrivers/SwitchControlDriverWrapper.h"
 #include "QtGUIComponents/JTNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
@@ -26,6 +29,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QSignalSpy>
+#include <QTest>
 
 namespace SigGenPagesTestDetail
 {
@@ -269,6 +273,82 @@ TEST_P(SigGenPagesTest, AMixerConfigurationChangeRebuildsTheGridAndANewAuxShowsT
         EXPECT_TRUE(Until([&] { return mMapper->Links(linked) == 1; }))
             << tile->GetChannel()->GetChannelStripKey().mChannelStripNumber << ": " << mMapper->Links(linked);
     }
+}
+
+// The meter listens to the generator's point on the local metering
+// repeater, one way.
+TEST_P(SigGenPagesTest, TheMeterFollowsTheGeneratorsPointOnTheMeteringRepeater)
+{
+    Build();
+    cMeterWidget *meter = Panel()->GetMeter();
+    cMeterWidgetDriverWrapper *driver = Panel()->GetMeterDriver();
+    ASSERT_NE(driver, nullptr);
+    EXPECT_EQ(driver->GetObjectName(), "Un SigGen SigGen Meter");
+    EXPECT_EQ(driver->GetAttackStep(), 32767);
+    EXPECT_EQ(driver->GetDecayStep(), -384);
+    EXPECT_EQ(meter->GetMinGain(), -12288);
+    EXPECT_EQ(meter->GetMaxGain(), 0);
+    EXPECT_EQ(meter->GetStyle(), cMeterWidget::DEFAULT_METER);
+    const UWORD point = MeteringProtocol::SIGNAL_GENERATOR_POINT;
+    const auto listeners = [&](UWORD parameter) {
+        cSyscallPollLocker lock;
+        return mRepeater->GetNumberOfInformListItems(parameter);
+    };
+    ASSERT_TRUE(Until([&] { return listeners(point) == 1; }));
+    EXPECT_TRUE(driver->IsLinked());
+    EXPECT_EQ(listeners(UWORD(point + 1)), 0);
+    // Nothing goes back to the repeater.
+    EXPECT_TRUE(mRepeater->ReceivedWithMethod(point).empty());
+
+}
+
+// While a scene is previewed the whole page is covered: a touch on a strip
+// meets the overlay, which explains, and routes nothing; after the preview
+// the same touch routes.
+TEST_P(SigGenPagesTest, AScenePreviewBlocksTheWholePage)
+{
+    using namespace SigGenPagesTestDetail;
+    cSceneManagerIntermediateClient client;
+    cUIManagerHolder::Instance()->SetSceneManagerClient(&client);
+    Build();
+    auto *aux = TileOf<cChannelStripAssignWidget>(mForm->GetAssignContainer(), MONO_AUX_CHANNEL);
+    ASSERT_NE(aux, nullptr);
+    const UWORD parameter =
+        UWORD(ChannelMapperProtocol::P_FIRST_SIGNAL_GENERATOR_ASSIGN + cChannelStripAssignWidgetBase::MixNumberOf(aux->GetChannel()));
+    ASSERT_TRUE(Until([&] { return mMapper->Links(parameter) == 1; }));
+    cScenePreviewBlockingWidget *blocker = mForm->GetPreviewBlocker();
+    EXPECT_FALSE(blocker->isVisible());
+
+    client.SetPreviewMode(true);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(blocker->isVisible());
+    EXPECT_EQ(blocker->geometry(), mForm->rect());
+    const QPoint centre = aux->mapTo(mForm, aux->rect().center());
+    QWidget *touched = mForm->childAt(centre);
+    ASSERT_NE(touched, nullptr);
+    EXPECT_TRUE(touched == blocker || blocker->isAncestorOf(touched)) << touched->objectName().toStdString();
+    QTest::mouseClick(touched, Qt::LeftButton, Qt::NoModifier, touched->mapFrom(mForm, centre));
+    ASSERT_NE(blocker->GetPopup(), nullptr);
+    EXPECT_TRUE(Until([&] { return blocker->GetPopup()->IsDisplaying(); }));
+    EXPECT_TRUE(ShowsText(blocker->GetPopup(), "Control is unavailable while in Scene Preview Mode"));
+    // The settings are under the same cover.
+    const QPoint level = Panel()->GetLevelValue()->mapTo(mForm, Panel()->GetLevelValue()->rect().center());
+    EXPECT_EQ(mForm->childAt(level), touched);
+    for (int tick = 0; tick < 4; ++tick)
+        ASSERT_TRUE(cCoreRunner::Tick());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(mMapper->Writes(parameter).empty());
+    EXPECT_FALSE(aux->GetIsOn());
+    blocker->GetPopup()->Close();
+
+    client.SetPreviewMode(false);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(blocker->isVisible());
+    TapThroughArea(mForm->GetAssignContainer()->GetScrollArea(), aux);
+    EXPECT_TRUE(Until([&] { return !mMapper->Writes(parameter).empty(); }));
+    delete mForm;
+    mForm = nullptr;
+    cUIManagerHolder::Instance()->SetSceneManagerClient(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Factors, SigGenPagesTest, testing::Values(1.0, 1.5));

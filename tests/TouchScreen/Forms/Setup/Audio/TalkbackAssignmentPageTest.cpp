@@ -2,6 +2,7 @@
 // global, against a stand-in channel mapper, at two screen factors.
 #include "TouchScreen/Forms/Setup/Audio/TalkbackAssignmentForm.h"
 
+#include "JTNet/Core/SystemBuilder.h"
 #include "QVTCommon/Protocol/TalkbackAssignmentFormProtocol.h"
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripAssignContainerWidget.h"
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripAssignWidget.h"
@@ -249,10 +250,19 @@ TEST_P(TalkbackAssignmentPageTest, TheTalkAssignSwitchPutsTheGlobalPageOnTheGlob
     gLookedUpDialog = mDialog.get();
     SetUserInterfaceDialogGetter(&LookUpDialog);
     mDialog->InitialEnquiryComplete();
-    ASSERT_TRUE(Until([&] {
+    ASSERT_TRUE(cCoreRunner::WaitFor([&] {
+        QCoreApplication::processEvents();
         return mDialog->GetTalkbackAssignmentForm() != nullptr && mDialog->GetTalkbackNetObject() != nullptr &&
                mDialog->GetGlobalLayout() != nullptr;
     }));
+    // The interface links to a whole rack this rig does not have: the first
+    // missing object would hold the builder's queue for good, and every tick
+    // would wait out the settle limit behind it. Nothing here needs them.
+    {
+        cSyscallPollLocker lock;
+        gSystemBuilder->AbortAllLinksAndExitbusy();
+    }
+    ASSERT_TRUE(cCoreRunner::Settle());
     cTalkbackAssignmentForm *page = mDialog->GetTalkbackAssignmentForm();
     cLayeredWidgetLayout *layout = mDialog->GetGlobalLayout();
     std::vector<sLayeredWidgetDetail> added;
