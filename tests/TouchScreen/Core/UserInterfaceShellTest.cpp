@@ -1,9 +1,11 @@
 #include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/DigitalAttenuatorProtocol.h"
 #include "QVTCommon/Protocol/EventLogProtocol.h"
 #include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
 #include "QVTCommon/Protocol/MonitorMixerProtocol.h"
+#include "QVTCommon/Protocol/PAFLFormProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/Protocol/SurfaceServicesProtocol.h"
 #include "QVTCommon/Protocol/TouchScreenShellProtocol.h"
@@ -69,6 +71,7 @@
 #include <QQmlComponent>
 #include <QTest>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,6 +110,12 @@ protected:
         // interface is built.
         mMonitorMixer.reset(new cListener(MonitorMixerProtocol::OBJECT_NAME, MonitorMixerProtocol::NUMBER_OF_PARAMETERS));
         mPAFLGains.reset(new cListener(MainPAFLGainsProtocol::OBJECT_NAME, MainPAFLGainsProtocol::NUMBER_OF_PARAMETERS));
+        for (int pafl = 1; pafl <= PAFLFormProtocol::NUMBER_OF_EXT_IPS; ++pafl)
+        {
+            char name[96] = {};
+            std::snprintf(name, sizeof name, DigitalAttenuatorProtocol::EXTERNAL_TALK_TO_PAFL_NAME, pafl);
+            mExtInputAttenuators.emplace_back(new cListener(name, DigitalAttenuatorProtocol::NUMBER_OF_PARAMETERS));
+        }
         // The rack's channel mapper the global talkback page mirrors, and
         // its signal generator the signal generator pages follow.
         mChannelMapper.reset(new cListener(ChannelMapperProtocol::OBJECT_NAME, ChannelMapperProtocol::NUMBER_OF_PARAMETERS));
@@ -135,6 +144,7 @@ protected:
             mMeteringRepeater.reset();
             mMonitorMixer.reset();
             mPAFLGains.reset();
+            mExtInputAttenuators.clear();
             mChannelMapper.reset();
             mSignalGenerator.reset();
             mLEDBrightness.reset();
@@ -209,6 +219,7 @@ protected:
     std::unique_ptr<cListener> mMeteringRepeater;
     std::unique_ptr<cListener> mMonitorMixer;
     std::unique_ptr<cListener> mPAFLGains;
+    std::vector<std::unique_ptr<cListener>> mExtInputAttenuators;
     std::unique_ptr<cListener> mChannelMapper;
     std::unique_ptr<cListener> mSignalGenerator;
     std::unique_ptr<cListener> mLEDBrightness;

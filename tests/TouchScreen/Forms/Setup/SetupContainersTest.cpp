@@ -24,8 +24,13 @@
 #include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
+#include "QVTCommon/Protocol/DigitalAttenuatorProtocol.h"
+#include "QVTCommon/Protocol/MonitorMixerProtocol.h"
+#include "QVTCommon/Protocol/ParametricEQProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTCommon/Protocol/SignalGeneratorProtocol.h"
+#include "QVTCommon/Protocol/TalkbackSettingsProtocol.h"
+#include "QVTCommon/Protocol/TalkbackSourceFormProtocol.h"
 #include "TouchScreen/Forms/Setup/Audio/PAFLForm.h"
 
 #include "Support/QtPrinters.h"
@@ -80,9 +85,9 @@ QList<int> ShownTabWidths(const cTabWidget *pane)
     return widths;
 }
 
-// The rack's objects the talkback and signal generator pages mirror, and
-// the local metering repeater of the generator's meter: without them their
-// links are sought until the builder gives up.
+// The rack's and the surface's objects the talkback and signal generator
+// pages link to, and the local metering repeater of the generator's meter:
+// without them their links are sought until the builder gives up.
 class cRoutingStandIns
 {
 public:
@@ -95,6 +100,16 @@ public:
                                                        SignalGeneratorProtocol::NUMBER_OF_PARAMETERS);
         mMeteringRepeater = std::make_unique<cListener>(RTAControlProtocol::METERING_REPEATER_NAME,
                                                         MeteringProtocol::TOUCH_SCREEN_REPEATER_PARAMETERS);
+        // What the talkback settings page links to: the surface's settings,
+        // the monitor mixer's dim, the talkback trim and its high-pass filter.
+        mTalkbackObjects.emplace_back(new cListener(TalkbackSettingsProtocol::SURFACE_SETTINGS_NAME,
+                                                    TalkbackSettingsProtocol::SURFACE_SETTINGS_PARAMETERS));
+        mTalkbackObjects.emplace_back(
+            new cListener(MonitorMixerProtocol::OBJECT_NAME, MonitorMixerProtocol::NUMBER_OF_PARAMETERS));
+        mTalkbackObjects.emplace_back(new cListener(TalkbackSettingsProtocol::RACK_ATTENUATOR_NAME,
+                                                    DigitalAttenuatorProtocol::NUMBER_OF_PARAMETERS));
+        mTalkbackObjects.emplace_back(new cListener(ParametricEQProtocol::TALKBACK_HPF_INTERMEDIATE_NAME,
+                                                    UWORD(TalkbackSourceFormProtocol::P_HPF_FREQUENCY - PARAMETER_BASE + 1)));
     }
     ~cRoutingStandIns()
     {
@@ -102,6 +117,7 @@ public:
         mChannelMapper.reset();
         mSignalGenerator.reset();
         mMeteringRepeater.reset();
+        mTalkbackObjects.clear();
     }
     cRoutingStandIns(const cRoutingStandIns &) = delete;
     cRoutingStandIns &operator=(const cRoutingStandIns &) = delete;
@@ -110,6 +126,7 @@ private:
     std::unique_ptr<cListener> mChannelMapper;
     std::unique_ptr<cListener> mSignalGenerator;
     std::unique_ptr<cListener> mMeteringRepeater;
+    std::vector<std::unique_ptr<cListener>> mTalkbackObjects;
 };
 
 class SetupContainersTest : public testing::TestWithParam<double>

@@ -13,6 +13,8 @@
 #include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
+#include "TouchScreen/Forms/Setup/Audio/PatchSourceChoice.h"
 #include "QVTCommon/UserProfile/UserPermissions.h"
 #include "QVTQtGUIComponents/BlockingWidget.h"
 #include "QVTQtGUIComponents/ProjectCCFormat.h"
@@ -90,6 +92,7 @@ cPAFLForm::cPAFLForm(const cControlData &controlData, cFormBase *parentForm) : c
     CreateSettingsPanel();
     CreateTrimDelayPanel();
     CreateMixToPAFLPanel();
+    CreateExtIpPanels();
     cQVTScreenScaling::ScaleWidgetUIChildren(this);
     CreateSetupMenu();
 
@@ -139,6 +142,13 @@ cPAFLForm::cPAFLForm(const cControlData &controlData, cFormBase *parentForm) : c
 cPAFLForm::~cPAFLForm()
 {
     ListenToTargetName(false);
+    CreateExtIpDynamicChannelAssignments(255);
+    CreateExtIpDynamicSocketAssignments(255);
+    disconnect(mExtIpReceiveConnection);
+    disconnect(mExtIpPreampConnection);
+    if (mExtIpNameKey.mChannelStripType != NO_CHANNEL_STRIP)
+        if (cUINameColourManager *names = cUIManagerHolder::Instance()->GetUINameColourManager())
+            names->StopListeningToNameChanges(this, mExtIpNameKey);
     mApplyTimer->stop();
     // The column drivers go before the net object they are linked beside.
     ClearColumns();
@@ -340,6 +350,7 @@ void cPAFLForm::CreateMonitorProcPAFLAssignments(UBYTE remove)
             return;
         mMonitorProcLinked = false;
         mTrimDriver->Link(monitor.c_str(), M::PFLTrim(mAppliedPAFLNumber), remove, true);
+        LinkExtIpMonitor(remove);
         return;
     }
     const bool trimmed = mAppliedPAFLNumber < M::NUMBER_OF_PFL_TRIMS;
@@ -350,9 +361,8 @@ void cPAFLForm::CreateMonitorProcPAFLAssignments(UBYTE remove)
         return;
     }
     mMonitorProcLinked = true;
-    // The external input's talk switch, trim and meter join these links
-    // with the external-input panel.
     mTrimDriver->Link(monitor.c_str(), M::PFLTrim(mAppliedPAFLNumber), 0, true);
+    LinkExtIpMonitor(0);
 }
 
 void cPAFLForm::CreateSourcePointDynamicPAFLAssignments(UBYTE remove)
@@ -448,8 +458,4 @@ void cPAFLForm::SetTemperature(float DegreesCelsius)
     mDelayDriver->GetValueInterpreter()->SetExponent(331.3f + 0.606f * DegreesCelsius);
 }
 
-void cPAFLForm::TopologyChanged(eZorvaneConnection) {}
 
-void cPAFLForm::UpdateExtIpRecievePoint() {}
-
-void cPAFLForm::TestForDirtyStatus() {}

@@ -20,13 +20,27 @@
 
 #include <QStringList>
 
-#include <array>
+#include <QMetaObject>
 
+#include <array>
+#include <memory>
+#include <vector>
+
+class cAudioReceivePoint;
+class cAudioSendPoint;
 class cChannelSelectPopup;
 class cDelayUnitsForm;
 class cImageWidget;
 class cJTCCFormat;
 class cLabeledComponent;
+class cListSelectionWidget;
+class cListboxControlDriverWrapper;
+class cPatchSourceChoice;
+class cSocketStatusWidget;
+class cStereoReadyMeterContainer;
+class cStereoReadyMeterDriverWrapper;
+class cUserControlDataRepresenter;
+struct sRepresentedData;
 class cPermissionBlockingWidget;
 class cStyledPanel;
 class cSwitchControlDriverWrapper;
@@ -56,6 +70,35 @@ public:
     static constexpr UWORD GAIN_MINIMUM = 0x5800; // -40.0 dB, sent as off
     static constexpr UWORD GAIN_MAXIMUM = 0x8000;
     static constexpr UWORD DELAY_MAXIMUM = 0xFFFF;
+    // The external input's source-type list, in list order: the shared
+    // socket and FX rows 0-13 (cPatchSourceChoice), then the mix outputs.
+    static constexpr UBYTE MONO_GROUP_OUT_SELECTION = 14;
+    static constexpr UBYTE STEREO_GROUP_OUT_SELECTION = 15;
+    static constexpr UBYTE MONO_AUX_OUT_SELECTION = 16;
+    static constexpr UBYTE STEREO_AUX_OUT_SELECTION = 17;
+    static constexpr UBYTE MAIN_OUT_SELECTION = 18;
+    static constexpr UBYTE MONO_MATRIX_OUT_SELECTION = 19;
+    static constexpr UBYTE STEREO_MATRIX_OUT_SELECTION = 20;
+    static constexpr int NUMBER_OF_EXT_IP_SELECTIONS = 21;
+    static constexpr UWORD EXT_IP_TRIM_MAXIMUM = 0x9800; // +24.0 dB
+    static constexpr short EXT_IP_METER_MINIMUM = -12288;
+
+    // How a committed source shows in the external input's list: its row
+    // (-1 when the list cannot show it), value, meter width and whether
+    // there is a source at all.
+    struct sExtIpChoice
+    {
+        int mRow = 0;
+        int mValue = 0;
+        bool mStereo = false;
+        bool mSource = false;
+    };
+    // `location` and `position` matter for a socket only: its proxy's
+    // location and place in that location's list (0xFFFF when missing).
+    // Traces the locations and parent kinds the list cannot show.
+    static sExtIpChoice ExtIpChoiceOf(int parentKind, int sourceType, UWORD number, int location, UWORD position);
+    // The legs of a send point the external input's two targets get.
+    static void ExtIpLegs(int sourceType, UWORD number, UWORD &left, UWORD &right);
 
     // The container passes no parent form and keeps the page hidden until
     // its tab is first shown.
@@ -81,10 +124,18 @@ public:
     void CreateMonitorProcPAFLAssignments(UBYTE remove);
     void CreateSourcePointDynamicPAFLAssignments(UBYTE remove);
     void CreateMixToPAFLAssignments();
-    // The external-input panel's refresh for the applied number and the
-    // state of its Apply and Cancel; the panel is not on the page yet.
+    // The external input of the applied bus: its receive point, shown
+    // source, edit state and links.
     void UpdateExtIpRecievePoint();
+    void UpdateExtIpSource(cAudioSendPoint *source);
+    bool CalculateDirtyStatus() const;
     void TestForDirtyStatus();
+    cAudioSendPoint *GetSendPoint() const;
+    sChannelStripKey GetNameKey() const;
+    std::vector<cSocketProxy *> GetInputSocketsBySourceSelectIndex(UBYTE index) const;
+    const sRepresentedData *GetInputSocketsDataRepresenterBySourceSelectIndex(UBYTE index) const;
+    void CreateExtIpDynamicChannelAssignments(UBYTE remove);
+    void CreateExtIpDynamicSocketAssignments(UBYTE remove);
 
     // Opens the popup on the mix PAFL number `paflNumber` follows now; its
     // Apply sends the chosen mix for that number.
@@ -110,6 +161,22 @@ public:
     cUserControlDriverWrapper *GetDelayDriver() const { return mDelayDriver; }
     cImageWidget *GetNumberCross() const { return mNumberCross; }
     QWidget *GetColumnHolder() const { return mColumnHolder; }
+    cAudioReceivePoint *GetExtIpReceivePoint() const { return mExtIpReceivePoint; }
+    cSocketProxy *GetExtIpSocketProxy() const { return mExtIpProxy; }
+    cStyledPanel *GetExtIpPanel() const { return mExtIpPanel; }
+    cStyledPanel *GetExtIpPreampPanel() const { return mExtIpPreampPanel; }
+    cListSelectionWidget *GetExtIpSourceSelect() const { return mExtIpSourceSelect; }
+    cUserControlDataRepresenter *GetExtIpSocketDriver() const { return mExtIpSocketDriver; }
+    cSwitchWidget *GetExtIpApplyButton() const { return mExtIpApply; }
+    cSwitchWidget *GetExtIpCancelButton() const { return mExtIpCancel; }
+    cTextDisplay *GetExtIpChannelName() const { return mExtIpChannelName; }
+    cImageWidget *GetExtIpNameCross() const { return mExtIpNameCross; }
+    cSocketStatusWidget *GetExtIpSocketStatus() const { return mExtIpSocketStatus; }
+    cStereoReadyMeterDriverWrapper *GetExtIpMeterDriver() const { return mExtIpMeterDriver; }
+    const cPatchSourceChoice *GetExtIpPreampLinks() const { return mExtIpPreamp.get(); }
+    QList<cLabeledComponent *> GetExtIpPreampContainers() const;
+    cLabeledComponent *GetExtIpTrim() const { return mExtIpTrim; }
+    bool AreExtIpLinksMade() const { return mExtIpLinked; }
     cUserControlDriverWrapper *GetLeftGainDriver(int column) const;
     cUserControlDriverWrapper *GetRightGainDriver(int column) const;
 
@@ -126,6 +193,12 @@ public slots:
     void SetMixToPAFLTitle();
     void DisplaySetTargetPAFLMix();
     void SetTargetPAFLMix();
+    void ExtIpSocketTypeComboChanged(int Index);
+    void ExtIpSocketTextfieldChanged();
+    void ExtIpApplyPressed();
+    void ExtIpCancelPressed();
+    void ExtIpSendPointHasChanged();
+    void ExtIpHasPreampHasChanged();
 
 private:
     struct sSwitchRow
@@ -147,6 +220,14 @@ private:
     void ListenToTargetName(bool listen);
     void ClearColumns();
     void AddColumn(int column, const QString &name, int width, bool main);
+    void CreateExtIpPanels();
+    // The attenuator's talk switch and trim and the meter of the applied
+    // bus's external input, beside the PFL trim.
+    void LinkExtIpMonitor(UBYTE remove);
+    void CreateExtIpPreampPanel();
+    void RefreshExtIp();
+    void ShowExtIpName(const QString &name);
+    void ExtIpNameChanged(sChannelStripKey key, const QString &name);
 
     UBYTE mAppliedPAFLNumber = 0;
     UBYTE mPAFLMixChannelNumber = 0;
@@ -196,4 +277,38 @@ private:
 
     cDelayUnitsForm *mDelayUnitsForm = nullptr;
     cPermissionBlockingWidget *mPermission = nullptr;
+
+    // The external input.
+    cAudioReceivePoint *mExtIpReceivePoint = nullptr;
+    cSocketProxy *mExtIpProxy = nullptr;
+    std::vector<cSocketProxy *> mExtIpSocketList;
+    sChannelStripKey mExtIpNameKey{NO_CHANNEL_STRIP, 0};
+    bool mExtIpSuspended = false;
+    bool mExtIpLinked = false;
+    UBYTE mExtIpLinkedNumber = 0;
+    QMetaObject::Connection mExtIpReceiveConnection;
+    QMetaObject::Connection mExtIpPreampConnection;
+    cStyledPanel *mExtIpPanel = nullptr;
+    cStyledPanel *mExtIpSourcePanel = nullptr;
+    sSwitchRow mExtIpTalk;
+    cListSelectionWidget *mExtIpSourceSelect = nullptr;
+    cListboxControlDriverWrapper *mExtIpSourceDriver = nullptr;
+    cTextDisplay *mExtIpSocketLabel = nullptr;
+    cValueWidget *mExtIpSocket = nullptr;
+    cUserControlDataRepresenter *mExtIpSocketDriver = nullptr;
+    cSocketStatusWidget *mExtIpSocketStatus = nullptr;
+    cTextDisplay *mExtIpChannelName = nullptr;
+    cImageWidget *mExtIpNameCross = nullptr;
+    cSwitchWidget *mExtIpApply = nullptr;
+    cSwitchWidget *mExtIpCancel = nullptr;
+    cStyledPanel *mExtIpPreampPanel = nullptr;
+    cLabeledComponent *mExtIp48V = nullptr;
+    cLabeledComponent *mExtIpGain = nullptr;
+    cLabeledComponent *mExtIpPad = nullptr;
+    cLabeledComponent *mExtIpSafe = nullptr;
+    cLabeledComponent *mExtIpTrim = nullptr;
+    cUserControlDriverWrapper *mExtIpTrimDriver = nullptr;
+    cStereoReadyMeterContainer *mExtIpMeter = nullptr;
+    cStereoReadyMeterDriverWrapper *mExtIpMeterDriver = nullptr;
+    std::unique_ptr<cPatchSourceChoice> mExtIpPreamp;
 };

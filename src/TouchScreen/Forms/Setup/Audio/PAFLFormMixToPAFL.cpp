@@ -169,9 +169,12 @@ void cPAFLForm::SetMixToPAFLTitle()
     mTargetCross->setVisible(!mConfiguration.DoesMixChannelExist(mTargetMix));
 }
 
-void cPAFLForm::NameChanged(sChannelStripKey key, QString)
+void cPAFLForm::NameChanged(sChannelStripKey key, QString name)
 {
-    // Called on the thread of the change; the title is the GUI thread's.
+    // Called on the thread of the change; the title and the external
+    // input's name are the GUI thread's.
+    QMetaObject::invokeMethod(
+        this, [this, key, name] { ExtIpNameChanged(key, name); }, Qt::QueuedConnection);
     if (key == mTargetMix)
         QMetaObject::invokeMethod(this, &cPAFLForm::SetMixToPAFLTitle, Qt::QueuedConnection);
 }

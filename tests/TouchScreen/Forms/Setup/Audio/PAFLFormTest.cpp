@@ -2,6 +2,7 @@
 // model: it opens on the mix a PAFL number follows and its Apply sends the
 // chosen mix for that number to the rack's PAFL gains object.
 #include "TouchScreen/Forms/Setup/Audio/PAFLForm.h"
+#include "TouchScreen/Forms/Setup/Audio/PAFLPageFixture.h"
 
 #include "JTNet/Core/RegistryRouter.h"
 #include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
@@ -41,6 +42,7 @@ protected:
             mDCA = std::make_unique<cListener>(DCALevelsAndMutesProtocol::OBJECT_NAME, 0x300);
             mMonitor = std::make_unique<cListener>(MonitorMixerProtocol::OBJECT_NAME, 0x10);
             mDelay = std::make_unique<cListener>("Delay, Mix Channel 25 - Intermediate", 1);
+            mExternalInput = PAFLPageFixtureDetail::MakeExternalInputObjects();
         }
         mDialog = std::make_unique<cUserInterfaceDialog>(TOUCHSCREEN_UNIFIED, ExternalControlFlags(), nullptr);
         mDialog->show();
@@ -60,6 +62,7 @@ protected:
             mDCA.reset();
             mMonitor.reset();
             mDelay.reset();
+            mExternalInput.clear();
         }
         cProjectUIUtility::CleanUp();
         mModel.reset();
@@ -71,6 +74,7 @@ protected:
     std::unique_ptr<cListener> mDCA;
     std::unique_ptr<cListener> mMonitor;
     std::unique_ptr<cListener> mDelay;
+    std::vector<std::unique_ptr<cListener>> mExternalInput;
     std::unique_ptr<cUserInterfaceDialog> mDialog;
     std::unique_ptr<cFormHolder> mHolder;
     cPAFLForm *mForm = nullptr; // the holder's

@@ -9,8 +9,12 @@
 
 #include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
 #include "QVTCommon/Protocol/DelayProtocol.h"
+#include "QVTCommon/Protocol/DigitalAttenuatorProtocol.h"
 #include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTCommon/Protocol/MonitorMixerProtocol.h"
+#include "QVTCommon/Protocol/PAFLFormProtocol.h"
+#include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -34,6 +38,26 @@
 #include <cstdio>
 #include <memory>
 #include <vector>
+
+namespace PAFLPageFixtureDetail
+{
+// Stand-ins for what the page's external input links to from the start:
+// each bus's talk-to-PAFL attenuator and the local metering repeater. Made
+// under the poll lock.
+inline std::vector<std::unique_ptr<cListener>> MakeExternalInputObjects()
+{
+    std::vector<std::unique_ptr<cListener>> objects;
+    for (int pafl = 1; pafl <= PAFLFormProtocol::NUMBER_OF_EXT_IPS; ++pafl)
+    {
+        char name[96] = {};
+        std::snprintf(name, sizeof name, DigitalAttenuatorProtocol::EXTERNAL_TALK_TO_PAFL_NAME, pafl);
+        objects.emplace_back(new cListener(name, DigitalAttenuatorProtocol::NUMBER_OF_PARAMETERS));
+    }
+    objects.emplace_back(
+        new cListener(RTAControlProtocol::METERING_REPEATER_NAME, MeteringProtocol::TOUCH_SCREEN_REPEATER_PARAMETERS));
+    return objects;
+}
+} // namespace PAFLPageFixtureDetail
 
 class cPAFLPageFixture : public testing::TestWithParam<double>
 {
@@ -64,6 +88,7 @@ protected:
                                                  MainPAFLGainsProtocol::NUMBER_OF_PARAMETERS);
             for (int mix = 1; mix <= NUMBER_OF_DELAYS; ++mix)
                 mDelays.emplace_back(new cListener(DelayName(mix).c_str(), 1));
+            mExternalInput = PAFLPageFixtureDetail::MakeExternalInputObjects();
             cSurfaceDiscovery::Instance()->Connect("", nullptr);
         }
         mDialog = std::make_unique<cUserInterfaceDialog>(TOUCHSCREEN_UNIFIED, ExternalControlFlags(), nullptr);
@@ -87,6 +112,7 @@ protected:
             mMonitor.reset();
             mGains.reset();
             mDelays.clear();
+            mExternalInput.clear();
         }
         cProjectUIUtility::CleanUp();
         cSwitchImageFactory::DeleteInstance();
@@ -158,6 +184,7 @@ protected:
     std::unique_ptr<cListener> mMonitor;
     std::unique_ptr<cListener> mGains;
     std::vector<std::unique_ptr<cListener>> mDelays;
+    std::vector<std::unique_ptr<cListener>> mExternalInput;
     std::unique_ptr<cUserInterfaceDialog> mDialog;
     std::unique_ptr<cFormHolder> mHolder;
     cPAFLForm *mForm = nullptr; // the holder's
