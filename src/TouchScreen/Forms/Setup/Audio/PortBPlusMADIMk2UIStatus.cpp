@@ -195,36 +195,40 @@ bool cPortBPlusMADIMk2UIStatus::RunsAt48k(UBYTE link) const
     return GetRateMode(link) == RATE_48K;
 }
 
+namespace PortBPlusMADIMk2UIStatusDetail
+{
+// Stores `value` in `field`; true when that changed it.
+template <class tField, class tValue> bool Changed(tField &field, tValue value)
+{
+    if (field == tField(value))
+        return false;
+    field = tField(value);
+    return true;
+}
+} // namespace PortBPlusMADIMk2UIStatusDetail
+
 void cPortBPlusMADIMk2UIStatus::StoreBlockSource(UBYTE block, UBYTE link)
 {
-    if (mBlockSource[block] == link)
-        return;
-    mBlockSource[block] = link;
-    emit InputBlockSourceLinkChanged(block);
+    if (PortBPlusMADIMk2UIStatusDetail::Changed(mBlockSource[block], link))
+        emit InputBlockSourceLinkChanged(block);
 }
 
 void cPortBPlusMADIMk2UIStatus::StoreStartBlock(UBYTE link, UBYTE block)
 {
-    if (mLinks[link].mStartBlock == block)
-        return;
-    mLinks[link].mStartBlock = block;
-    emit OutputStartBlockChanged(link);
+    if (PortBPlusMADIMk2UIStatusDetail::Changed(mLinks[link].mStartBlock, block))
+        emit OutputStartBlockChanged(link);
 }
 
 void cPortBPlusMADIMk2UIStatus::StoreRedundant(UBYTE pair, bool on)
 {
-    if (mRedundant[pair] == on)
-        return;
-    mRedundant[pair] = on;
-    emit EnableRedundantChanged(pair);
+    if (PortBPlusMADIMk2UIStatusDetail::Changed(mRedundant[pair], on))
+        emit EnableRedundantChanged(pair);
 }
 
 void cPortBPlusMADIMk2UIStatus::StoreRateMode(UBYTE link, eRateMode mode)
 {
-    if (mLinks[link].mRateMode == mode)
-        return;
-    mLinks[link].mRateMode = mode;
-    emit RateModeChanged(link);
+    if (PortBPlusMADIMk2UIStatusDetail::Changed(mLinks[link].mRateMode, mode))
+        emit RateModeChanged(link);
 }
 
 void cPortBPlusMADIMk2UIStatus::SetMADIStatus(cJTNetMessage message)
