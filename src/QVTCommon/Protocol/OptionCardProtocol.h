@@ -55,6 +55,9 @@ inline constexpr char ZEL_STATUS_NAME[] = "ZEL Option Card Status. Option Card, 
 constexpr UWORD ZEL_STATUS_P_REDUNDANCY = 0x1003;
 constexpr UWORD ZEL_STATUS_P_INPUT_ROUTING = 0x1004;
 inline constexpr char MADI_SETUP_NAME[] = "MADI Set-up Option Card, %02d";
+// The touch screen's receiver status of the MADI card in port %d (from 1),
+// after the screen's prefix.
+inline constexpr char MADI_STATUS_NET_OBJECT_NAME[] = "MADI Option Card Status Net Object, Port %d";
 constexpr UWORD MADI_SETUP_P_STATUS = 0x1000; // passed on only, from the card
 constexpr UWORD MADI_SETUP_P_SYNC_SOURCE = 0x1001;
 constexpr UWORD MADI_SETUP_P_REDUNDANCY = 0x1002;

@@ -4,6 +4,8 @@
 // the shell, and the worker's one result, queued to its receiver.
 #include "TouchScreen/Forms/Setup/TouchScreenCalibration.h"
 
+#include "Support/WaitLimits.h"
+
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -145,7 +147,7 @@ TEST(TouchScreenCalibrationTest, TheWorkerRunsTheTesterOnEveryDeviceAndReportsOn
         worker->start();
         QElapsedTimer waited;
         waited.start();
-        while (results.isEmpty() && waited.elapsed() < 30000)
+        while (results.isEmpty() && waited.elapsed() < WaitLimits::ConditionMs())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         worker->wait();
         ASSERT_EQ(results.size(), 1);

@@ -16,6 +16,7 @@
 #pragma once
 
 #include "JTNet/Core/NetObject.h"
+#include "QVTCommon/Protocol/OptionCardProtocol.h"
 
 #include <array>
 
@@ -23,7 +24,7 @@ class cMADIOptionCardStatusNetObject : public cNetObject
 {
 public:
     // The page's object, with the touch screen's prefix: slot + 1.
-    static constexpr char NAME_FORMAT[] = "MADI Option Card Status Net Object, Port %d";
+    static constexpr const char *NAME_FORMAT = OptionCardProtocol::MADI_STATUS_NET_OBJECT_NAME;
     static constexpr UWORD NUMBER_OF_PARAMETERS = 36;
     static constexpr int LINKS = 2;
     static constexpr int FLAGS = 11;

@@ -86,7 +86,9 @@ TEST_P(AESXLROptionCardFormTest, DriversCountFromTheSlotWhileTheCardObjectCounts
     std::set<UWORD> synced;
     for (const cProbe::sSync &s : mCard->mSyncs)
         synced.insert(s.mSourceMethod);
-    EXPECT_EQ(synced, (std::set<UWORD>{0x1000, 0x1001, 0x1002}));
+    EXPECT_EQ(synced, (std::set<UWORD>{OptionCardProtocol::AES_CARD_P_SAMPLE_RATE,
+                                         OptionCardProtocol::AES_CARD_P_FIRST_SRC_BYPASS,
+                                         UWORD(OptionCardProtocol::AES_CARD_P_FIRST_SRC_BYPASS + 1)}));
 }
 
 TEST_P(AESXLROptionCardFormTest, TheRateListAndTheCardFollowEachOther)
@@ -113,11 +115,12 @@ TEST_P(AESXLROptionCardFormTest, ABypassSwitchAndItsCardParameterFollowEachOther
     mCard->Clear();
     Click(second);
     ASSERT_EQ(second->GetState(), 1);
-    ASSERT_TRUE(Until([&] { return !mCard->Heard(0x1002).empty(); }));
-    EXPECT_EQ(mCard->Heard(0x1002).back(), std::vector<UBYTE>{1});
-    EXPECT_TRUE(mCard->Heard(0x1001).empty());
+    constexpr UWORD FIRST = OptionCardProtocol::AES_CARD_P_FIRST_SRC_BYPASS;
+    ASSERT_TRUE(Until([&] { return !mCard->Heard(FIRST + 1).empty(); }));
+    EXPECT_EQ(mCard->Heard(FIRST + 1).back(), std::vector<UBYTE>{1});
+    EXPECT_TRUE(mCard->Heard(FIRST).empty());
 
-    mCard->Inform(0x1002, {0});
+    mCard->Inform(FIRST + 1, {0});
     EXPECT_TRUE(Until([&] { return second->GetState() == 0; }));
 }
 
