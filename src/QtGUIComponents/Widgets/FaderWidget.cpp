@@ -10,6 +10,8 @@
 #include <QPainterPath>
 #include <QTouchEvent>
 
+#include <cmath>
+
 namespace FaderWidgetDetail
 {
 constexpr double KNOB_HEIGHT = 40.0;
@@ -107,13 +109,13 @@ void cFaderWidget::SetFaderKnobHeight(int height)
 {
     mFaderKnobHeight = (unsigned char)height;
     mFaderTravel.store(this->height() - mFaderKnobHeight);
-    UpdateToPos(mPosition.load());
+    PlaceKnob();
 }
 
 void cFaderWidget::ReScale()
 {
     mFaderTravel.store(height() - mFaderKnobHeight);
-    UpdateToPos(mPosition.load());
+    PlaceKnob();
 }
 
 QRect cFaderWidget::GetFaderBounds() const
@@ -126,6 +128,25 @@ void cFaderWidget::UpdateToPos(float pos)
     mPosition.store(pos);
     const int travel = mFaderTravel.load();
     mKnobPos.store(qBound(0, int(float(travel) * pos), qMax(travel, 0)));
+    cDrawingUtility::Update(this);
+}
+
+void cFaderWidget::PlaceKnob()
+{
+    // The position is only read here, never stored again: a driver thread
+    // that writes a value meanwhile must keep it, and the knob follows
+    // whatever was written last.
+    float position = mPosition.load();
+    for (;;)
+    {
+        const int travel = mFaderTravel.load();
+        const float shown = std::isnan(position) ? 0.0f : position;
+        mKnobPos.store(qBound(0, int(float(travel) * shown), qMax(travel, 0)));
+        const float now = mPosition.load();
+        if (now == position || (std::isnan(now) && std::isnan(position)))
+            break;
+        position = now;
+    }
     cDrawingUtility::Update(this);
 }
 
@@ -350,7 +371,7 @@ void cFaderWidget::resizeEvent(QResizeEvent *event)
     }
     cDrawingUtility::Update(this);
     mFaderTravel.store(height() - mFaderKnobHeight);
-    UpdateToPos(mPosition.load());
+    PlaceKnob();
 }
 
 void cFaderWidget::changeEvent(QEvent *event)

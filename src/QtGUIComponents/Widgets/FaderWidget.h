@@ -96,6 +96,8 @@ private:
     // follow.
     void FinishGesture();
     void RebuildImages();
+    // The knob put where the stored position says, after the travel changed.
+    void PlaceKnob();
 
     cFaderImageData *mImageData;
     QPoint mLastGesturePoint;

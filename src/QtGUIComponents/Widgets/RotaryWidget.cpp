@@ -157,7 +157,11 @@ void cRotaryWidget::SetAffinePotImages(const sAffinePotImages *images, bool fixS
         }
     }
     emit RequestPixmapUpdate();
-    UpdateToPos(GetPosition());
+    // Drawn again at the stored position, which is not stored back: a
+    // driver thread may have written a newer one meanwhile.
+    mCurrentAngle = AngleForPosition(GetPosition());
+    mRotatedImageValid = false;
+    Repaint();
 }
 
 void cRotaryWidget::SetStandardSize(eStandardRotarySizes size)

@@ -14,6 +14,7 @@
 #include <QTouchDevice>
 #include <QTouchEvent>
 
+#include <atomic>
 #include <thread>
 
 namespace FaderWidgetTestDetail
@@ -192,6 +193,39 @@ TEST_F(FaderWidget, ADriverThreadSetsThePositionThePaintFollows)
     driver.join();
     EXPECT_FLOAT_EQ(mFader->GetPosition(), 1.0f);
     EXPECT_EQ(mFader->GetKnobPos(), 200);
+}
+
+// A fader laid out again (its knob height or size changing) while a driver
+// thread writes the rack's value keeps that value: the layout never puts the
+// position it read back over a newer one, which the driver would then send
+// to the rack as a move.
+TEST_F(FaderWidget, ALayoutDuringADriversWriteKeepsTheWrittenPosition)
+{
+    constexpr int ROUNDS = 4000;
+    const auto value = [](int round) { return (round % 2) != 0 ? 0.0f : 1.0f; };
+    std::atomic<int> go{-1};
+    std::atomic<int> written{-1};
+    std::thread driver([&]() {
+        for (int i = 0; i < ROUNDS; ++i)
+        {
+            while (go.load() != i)
+                std::this_thread::yield();
+            mFader->UpdateToPos(value(i));
+            written.store(i);
+        }
+    });
+    int lost = 0;
+    for (int i = 0; i < ROUNDS; ++i)
+    {
+        go.store(i);
+        while (written.load() != i)
+            mFader->SetFaderKnobHeight(40);
+        if (mFader->GetPosition() != value(i))
+            ++lost;
+    }
+    driver.join();
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(mFader->GetKnobPos(), 0);
 }
 
 TEST(FaderWidgetScaling, TheKnobIsFortyScaledPixelsHigh)

@@ -426,8 +426,13 @@ TEST_P(PitchDoublerPanelTest, EachReadOutShowsAndTakesItsOwnControl)
     {
         SCOPED_TRACE(d.mParameter);
         cTwinTextWidget *display = mPanel->GetDisplay(d.mVoice, d.mWhich);
-        const QString before = display->GetValueTextDisplay()->GetText();
         const sIFXParameterType type = cFXProgramDefine::GetParameterType(PROGRAM, d.mParameter);
+        // Until the link's first value is shown, a fader's read-out may
+        // still show where the knob started.
+        cUserControlDriverWrapper *wrapper = cFXPanelRig::WrapperOf(d.mControl(*mPanel));
+        ASSERT_NE(wrapper, nullptr);
+        ASSERT_TRUE(cFXPanelRig::Holds(wrapper, type.mMin)) << wrapper->GetValueInterpreter()->GetCurrentValue();
+        const QString before = display->GetValueTextDisplay()->GetText();
         RackSends(d.mParameter, type.mMax);
         EXPECT_TRUE(Pump([&] { return display->GetValueTextDisplay()->GetText() != before; }))
             << before.toStdString();
