@@ -202,6 +202,58 @@ TEST_P(SigGenPagesTest, TheLevelTurnedFullyDownSendsOffAndReadsMinusInf)
     EXPECT_EQ(shown(), "-Inf");
 }
 
+// The frequency reads the rack's word at both ends of its range and in the
+// middle, in the standard frequency texts (hertz with one place below 100 Hz,
+// kilohertz with two from 1 kHz), and the user's control stops at 20 Hz and
+// 20 kHz.
+TEST_P(SigGenPagesTest, TheFrequencyReadsTheRacksWordAndTheControlStopsAtTwentyHertzAndTwentyKilohertz)
+{
+    Build();
+    cValueWidget *value = Panel()->GetFrequencyValue();
+    ASSERT_NE(value, nullptr);
+    const auto shown = [value] { return value->GetTextDisplay()->GetText(); };
+    const UWORD parameter = SignalGeneratorProtocol::P_FREQUENCY;
+    ASSERT_TRUE(Until([&] { return mGenerator->Links(parameter) == 1; }));
+    ASSERT_TRUE(cCoreRunner::Tick());
+
+    // 1024 Hz reads in kilohertz; the ends read 20 Hz and 20 kHz, at the
+    // control's bottom and top.
+    struct sCase
+    {
+        UWORD mWord;
+        const char *mText;
+        float mPosition; // < 0: between the ends
+    };
+    for (const sCase &c : {sCase{0x9000, "1.02", -1.0f}, sCase{cSigGenSettingsForm::FREQUENCY_MINIMUM, "20.0", 0.0f},
+                           sCase{cSigGenSettingsForm::FREQUENCY_MAXIMUM, "20.00", 1.0f}})
+    {
+        mGenerator->Set(parameter, {UBYTE(c.mWord >> 8), UBYTE(c.mWord)});
+        EXPECT_TRUE(Until([&] {
+            return shown() == QString::fromLatin1(c.mText) &&
+                   (c.mPosition < 0 ? value->GetPosition() > 0.0f && value->GetPosition() < 1.0f
+                                    : value->GetPosition() == c.mPosition);
+        })) << std::hex << c.mWord << ": " << shown().toStdString() << " at " << value->GetPosition();
+    }
+
+    // From the middle the user turns it fully up, then fully down.
+    mGenerator->Set(parameter, {0x90, 0x00});
+    ASSERT_TRUE(Until([&] { return value->GetPosition() > 0.0f && value->GetPosition() < 1.0f; }));
+    struct sEnd
+    {
+        float mPosition;
+        UWORD mWord;
+    };
+    for (const sEnd &end : {sEnd{1.0f, cSigGenSettingsForm::FREQUENCY_MAXIMUM}, sEnd{0.0f, cSigGenSettingsForm::FREQUENCY_MINIMUM}})
+    {
+        mGenerator->Clear();
+        value->SetCurrentPos(end.mPosition);
+        ASSERT_TRUE(Until([&] { return !mGenerator->Writes(parameter).empty(); })) << end.mPosition;
+        const std::vector<UBYTE> sent = mGenerator->Writes(parameter).back();
+        ASSERT_EQ(sent.size(), 2u);
+        EXPECT_EQ(UWORD(sent[0] << 8 | sent[1]), end.mWord) << end.mPosition;
+    }
+}
+
 TEST_P(SigGenPagesTest, AUserWithoutAudioSettingsStillRoutesByTappingTheGridButNotTheSettings)
 {
     using namespace SigGenPagesTestDetail;
@@ -300,6 +352,20 @@ TEST_P(SigGenPagesTest, TheMeterFollowsTheGeneratorsPointOnTheMeteringRepeater)
     // Nothing goes back to the repeater.
     EXPECT_TRUE(mRepeater->ReceivedWithMethod(point).empty());
 
+    // A level the repeater publishes lifts the bar from its bottom.
+    const short bottom = meter->GetLevel();
+    const UWORD level = UWORD(SWORD(-3000));
+    {
+        // The display level and the peak, as the repeater sends a point.
+        cJTNetMessage value(4);
+        value.mMethod = point;
+        value.SetLength(4);
+        value.SetDataBufferUWORD(level, 0);
+        value.SetDataBufferUWORD(level, 2);
+        cSyscallPollLocker lock;
+        mRepeater->InformOtherObjects(value);
+    }
+    EXPECT_TRUE(Until([&] { return meter->GetLevel() > bottom; })) << bottom << " " << meter->GetLevel();
 }
 
 // While a scene is previewed the whole page is covered: a touch on a strip

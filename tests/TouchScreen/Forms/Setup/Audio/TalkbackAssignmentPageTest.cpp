@@ -19,6 +19,9 @@
 
 #include <QTest>
 
+#include <atomic>
+#include <thread>
+
 namespace TalkbackAssignmentPageTestDetail
 {
 
@@ -68,6 +71,14 @@ protected:
     {
         mForm->SelectAssignTabChanged(1);
         QCoreApplication::processEvents();
+    }
+    // The local page on its Assign tab, and its first mono aux strip.
+    void OpenLocalAssignTab(cChannelStripAssignWidget *&aux)
+    {
+        Build(true);
+        ShowAssignTab();
+        aux = TalkbackAssignmentPageTestDetail::TileOf(mForm->GetAssignContainer(), MONO_AUX_CHANNEL);
+        ASSERT_NE(aux, nullptr);
     }
     std::vector<UBYTE> LastList(int group)
     {
@@ -124,10 +135,8 @@ TEST_P(TalkbackAssignmentPageTest, TheSelectTabShowsTheMappersGroupsTheAdditiveS
 TEST_P(TalkbackAssignmentPageTest, AnAssignStripSendsTheGroupsWholeListAndAnotherGroupShowsItsOwn)
 {
     using namespace TalkbackAssignmentPageTestDetail;
-    Build(true);
-    ShowAssignTab();
-    cChannelStripAssignWidget *aux = TileOf(mForm->GetAssignContainer(), MONO_AUX_CHANNEL);
-    ASSERT_NE(aux, nullptr);
+    cChannelStripAssignWidget *aux = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenLocalAssignTab(aux));
     const UBYTE mix = cChannelStripAssignWidgetBase::MixNumberOf(aux->GetChannel());
     ASSERT_TRUE(Until([&] { return mForm->GetAssignContainer()->findChildren<cChannelStripAssignWidget *>().size() > 0; }));
     ASSERT_TRUE(cCoreRunner::Tick());
@@ -156,6 +165,51 @@ TEST_P(TalkbackAssignmentPageTest, AnAssignStripSendsTheGroupsWholeListAndAnothe
     EXPECT_TRUE(Until([&] { return mainTile->GetIsOn(); }));
     // Group 0's list went out once only.
     EXPECT_EQ(mMapper->Writes(ChannelMapperProtocol::P_FIRST_TALKBACK_GROUP_ASSIGNS + 0).size(), 1u);
+}
+
+// The mapper's lists keep arriving on the dispatch thread while the user
+// switches groups: the page ends holding each group's last list, shows the
+// chosen group's, and sends none of them back.
+TEST_P(TalkbackAssignmentPageTest, ListsArrivingWhileTheUserSwitchesGroupsEndAsTheMapperLastSentThem)
+{
+    using namespace TalkbackAssignmentPageTestDetail;
+    cChannelStripAssignWidget *aux = nullptr;
+    ASSERT_NO_FATAL_FAILURE(OpenLocalAssignTab(aux));
+    const UBYTE mix = cChannelStripAssignWidgetBase::MixNumberOf(aux->GetChannel());
+    constexpr int GROUPS = 12;
+    const auto list = [mix](bool on) {
+        std::vector<UBYTE> bytes(64, 0);
+        bytes[mix] = on ? 1 : 0;
+        return bytes;
+    };
+
+    std::atomic<bool> stop{false};
+    std::thread mapper([&]() {
+        for (int round = 0; !stop.load(); ++round)
+            for (int group = 0; group < GROUPS; ++group)
+                mMapper->Set(UWORD(ChannelMapperProtocol::P_FIRST_TALKBACK_GROUP_ASSIGNS + group), list(((round + group) % 2) != 0));
+    });
+    for (int i = 0; i < 120; ++i)
+    {
+        mForm->GetAssignGroupRadio()->SetSelectedButtonIndex(i % GROUPS);
+        QCoreApplication::processEvents();
+    }
+    stop.store(true);
+    mapper.join();
+
+    // The last word: odd groups hold the aux, even ones do not.
+    for (int group = 0; group < GROUPS; ++group)
+        mMapper->Set(UWORD(ChannelMapperProtocol::P_FIRST_TALKBACK_GROUP_ASSIGNS + group), list((group % 2) != 0));
+    for (int group = 0; group < GROUPS; ++group)
+        EXPECT_TRUE(Until([&] { return mForm->GetGroupMixAssigns(group, mix) == ((group % 2) != 0); })) << group;
+    for (int group : {3, 4, 7})
+    {
+        mForm->GetAssignGroupRadio()->SetSelectedButtonIndex(group);
+        EXPECT_EQ(mForm->GetCurrentAssignTabGroup(), group);
+        EXPECT_TRUE(Until([&] { return aux->GetIsOn() == ((group % 2) != 0); })) << group;
+    }
+    for (int group = 0; group < GROUPS; ++group)
+        EXPECT_TRUE(LastList(group).empty()) << group;
 }
 
 TEST_P(TalkbackAssignmentPageTest, AMainAsksActivateMainsAndOnlyYesAssignsIt)
