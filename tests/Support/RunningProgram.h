@@ -101,16 +101,10 @@ inline QSet<quint16> LinksToLoopbackPort(quint16 port)
     return far;
 }
 
-// Whether process `pid` holds a socket listening on 127.0.0.1:`port`, from
-// the kernel's socket table and the process's open files: a program that
-// found its port taken listens on none, and a peer would wait in vain.
-inline bool ListensOnLoopback(qint64 pid, quint16 port)
+// Whether process `pid` holds one of `sockets` ("socket:[inode]" each, as
+// its open files name them).
+inline bool HoldsAnySocket(qint64 pid, const QSet<QByteArray> &sockets)
 {
-    constexpr const char *LISTEN = "0A";
-    QSet<QByteArray> sockets;
-    for (const QList<QByteArray> &fields : LoopbackSocketRows(port))
-        if (fields[3] == LISTEN)
-            sockets.insert("socket:[" + fields[9] + "]");
     if (sockets.isEmpty())
         return false;
     const QString folder = QStringLiteral("/proc/%1/fd/").arg(pid);
@@ -122,6 +116,19 @@ inline bool ListensOnLoopback(qint64 pid, quint16 port)
             return true;
     }
     return false;
+}
+
+// Whether process `pid` holds a socket listening on 127.0.0.1:`port`, from
+// the kernel's socket table and the process's open files: a program that
+// found its port taken listens on none, and a peer would wait in vain.
+inline bool ListensOnLoopback(qint64 pid, quint16 port)
+{
+    constexpr const char *LISTEN = "0A";
+    QSet<QByteArray> sockets;
+    for (const QList<QByteArray> &fields : LoopbackSocketRows(port))
+        if (fields[3] == LISTEN)
+            sockets.insert("socket:[" + fields[9] + "]");
+    return HoldsAnySocket(pid, sockets);
 }
 } // namespace RunningProgramDetail
 
