@@ -444,7 +444,8 @@ void cApplication::StartApplication(QWidget *mainWindow, QObject *remoteConnecti
         cSyscallPollLocker lock;
         mRack = std::make_unique<cRackAssembly>(
             sRackAssemblyPaths{cFileLocations::AudioCoreSRAMFilePath(), cFileLocations::UserProfilesDirectory(), 0,
-                               cFileLocations::TCPMIDISecurityFilePath()},
+                               cFileLocations::TCPMIDISecurityFilePath(),
+                               cFileLocations::CustomControllerConfigPath()},
             this);
         mSurface = std::make_unique<cSurfaceAssembly>(SurfaceSetup());
         // The offline set-up's boxes: the discovery object of the unit asks

@@ -5,6 +5,7 @@
 #include "Constants/DataFileNames.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/ApplicationBase/ProductVersion.h"
+#include "QVTCommon/Protocol/CustomControllerProtocol.h"
 #include "QVTEditor/FileLocations/FileLocationRoots.h"
 
 #include <QCoreApplication>
@@ -181,7 +182,7 @@ QString cFileLocations::IPControllerStageBoxLowerKeyFunctionFilePath() { return 
 QString cFileLocations::IPControllerSurfaceUpperKeyFunctionFilePath() { return Data("IPControllerSurfaceUpperKeyFunction.dat"); }
 QString cFileLocations::IPControllerSurfaceLowerKeyFunctionFilePath() { return Data("IPControllerSurfaceLowerKeyFunction.dat"); }
 QString cFileLocations::IPControllerDefaultCCShiftFunctionFilePath() { return Data("IPControllerDefaultCCShiftFunction.dat"); }
-QString cFileLocations::CustomControllerConfigPath() { return Data("CustomControllerConfig.xml"); }
+QString cFileLocations::CustomControllerConfigPath() { return Data(CustomControllerProtocol::CONFIG_FILE_NAME); }
 QString cFileLocations::FaderPosCalibrationsFilePath() { return Data("FaderPosCalibrations%1.dat"); }
 QString cFileLocations::FaderPWMSettingsFilePath() { return Data("FaderPWMSettings%1.dat"); }
 

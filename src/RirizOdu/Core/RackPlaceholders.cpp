@@ -17,17 +17,3 @@ cVodAzuvHardwareDiscovery::cVodAzuvHardwareDiscovery(cUSBManager *link) : cUSBDr
 }
 
 // ------------------------------------------------------------ remote I/O
-
-// ------------------------------------------------------------ custom controllers
-
-const char *const CustomController::cConfigManagerQVT::OBJECT_NAME = "Custom Controller Config Manager";
-
-CustomController::cConfigManagerQVT::cConfigManagerQVT(cUserProfileManager *userProfileManager,
-                                                       cQVTStageBoxSceneManager *sceneManager)
-    : cNetObject(OBJECT_NAME, 0)
-    , mUserProfileManager(userProfileManager)
-    , mSceneManager(sceneManager)
-{
-}
-
-CustomController::cConfigManagerQVT::~cConfigManagerQVT() = default;

@@ -1,7 +1,6 @@
-// The rack's hardware-facing managers, scene services, remote I/O status
-// managers and custom-controller service, as far as this program's rack
-// carries them: each registers its net object
-// under the name the protocol gives it, with its parameter count, and holds
+// The rack's hardware-facing managers, scene services and remote I/O status
+// managers, as far as this program's rack carries them: each registers its
+// net object under the name the protocol gives it, with its parameter count, and holds
 // what it is constructed with. Without a board none of them has anything to
 // drive, and none of them keeps state in the rack's store yet.
 //
@@ -19,10 +18,8 @@
 
 class cAudioCoreDM;
 class cNonVolatileStorageManager;
-class cQVTStageBoxSceneManager;
 class cStageBoxSceneSafesOrRecallFilter;
 class cStrondStatusManagerParent;
-class cUserProfileManager;
 class cZKBox;
 
 // ------------------------------------------------------------ hardware
@@ -42,20 +39,3 @@ private:
 };
 
 // ------------------------------------------------------------ remote I/O
-
-// ------------------------------------------------------------ custom controllers
-
-namespace CustomController
-{
-class cConfigManagerQVT : public cNetObject
-{
-public:
-    static const char *const OBJECT_NAME; // "Custom Controller Config Manager"
-    cConfigManagerQVT(cUserProfileManager *userProfileManager, cQVTStageBoxSceneManager *sceneManager);
-    ~cConfigManagerQVT() override;
-
-private:
-    cUserProfileManager *mUserProfileManager;
-    cQVTStageBoxSceneManager *mSceneManager;
-};
-} // namespace CustomController

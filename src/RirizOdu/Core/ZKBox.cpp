@@ -11,6 +11,7 @@
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QVTCommon/Protocol/MIDIManagerProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/CustomControllerProtocol.h"
 #include "QVTCommon/Protocol/SceneManagerProtocol.h"
 #include "QVTCommon/QVTSceneStorageManager/QVTSceneStorageManager.h"
 #include "QVTCommon/Surface/FindMe.h"
@@ -27,6 +28,7 @@
 #include "RirizOdu/Core/MIDIMMCMediatorNetObj.h"
 #include "RirizOdu/Core/PSUStatusMonitorDriver.h"
 #include "RirizOdu/Core/QVTStageBoxSceneManager.h"
+#include "RirizOdu/Core/CustomController/ConfigManagerQVT.h"
 #include "RirizOdu/Core/RackPlaceholders.h"
 #include "RirizOdu/Core/SceneCustomMIDI.h"
 #include "RirizOdu/Core/StageBoxMIDIManager.h"
@@ -40,6 +42,8 @@
 #include "QVTCommon/Protocol/UnitFindProtocol.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
 #include <cstdio>
 
 namespace ZKBoxDetail
@@ -79,6 +83,14 @@ QString FindMeVersion()
     while (digits.size() < 3)
         digits += '0';
     return cFindMe::RackExtraText(digits[0], digits[1], digits[2]);
+}
+
+// A set-up that names no configuration file keeps it beside the store.
+QString CustomControllerConfigFile(const sZKBoxSetup &setup)
+{
+    if (!setup.mCustomControllerConfigFile.isEmpty())
+        return setup.mCustomControllerConfigFile;
+    return QFileInfo(setup.mStorageFile).dir().filePath(QLatin1String(CustomControllerProtocol::CONFIG_FILE_NAME));
 }
 
 QByteArray Numbered(const char *format, int number)
@@ -209,7 +221,8 @@ void cZKBox::Construct(const sZKBoxSetup &setup, cStrondStatusManagerParent *par
     }
 
     mLastShowRecalledManager = MakeNetObject<cLastShowRecalledManager>();
-    mConfigManager = MakeNetObject<CustomController::cConfigManagerQVT>(mUserProfileManager.get(), mSceneManager.get());
+    mConfigManager = MakeNetObject<CustomController::cConfigManagerQVT>(
+        mUserProfileManager.get(), mSceneManager.get(), CustomControllerConfigFile(setup));
     mAudioCoreDM->CreateNetObjects(*mStorage);
     // Every object a scene reaches exists now.
     mSceneManager->RecallPowerUpScene();

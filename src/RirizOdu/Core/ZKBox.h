@@ -67,6 +67,9 @@ struct sZKBoxSetup
     // the file holds a mode, it wins over mTCPMIDISecurityMode. Empty: the
     // mode is not kept.
     QString mTCPMIDISecurityFile;
+    // The custom-controller configuration file ("CustomControllerConfig.xml"
+    // in the data folder). Empty: beside the rack's store.
+    QString mCustomControllerConfigFile;
 };
 
 class cZKBox : public cStageBoxSceneManagerOwner

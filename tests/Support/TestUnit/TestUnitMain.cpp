@@ -220,7 +220,8 @@ int main(int argc, char **argv)
         cSyscallPollLocker lock;
         rack = std::make_unique<cRackAssembly>(
             sRackAssemblyPaths{cFileLocations::AudioCoreSRAMFilePath(), cFileLocations::UserProfilesDirectory(), 0,
-                               cFileLocations::TCPMIDISecurityFilePath()});
+                               cFileLocations::TCPMIDISecurityFilePath(),
+                               cFileLocations::CustomControllerConfigPath()});
         const QByteArray name = parser.value(nameOption).toUtf8();
         rack->GetIdentification()->SetUnitName(name.constData(), name.size());
         if (parser.isSet(versionOption))
