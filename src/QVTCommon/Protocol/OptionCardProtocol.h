@@ -177,4 +177,13 @@ constexpr UWORD MADI_MK2_SENTINEL_BEGINNING = 0x5678;
 constexpr UWORD MADI_MK2_SENTINEL_END = 0x8765;
 constexpr UWORD ZORVANE_SENTINEL_BEGINNING = 0x1111;
 constexpr UWORD ZORVANE_SENTINEL_END = 0x3333;
+
+// The touch screen's objects of the MADI Mk2 and PX link card pages, after
+// the touch-screen prefix; the numbers are the port's user number (slot
+// plus one) and the link pair's (pair plus one).
+inline constexpr char MADI_MK2_UI_STATUS_NAME[] = "MADI Mk2 Option Card Status Net Object, Port %d";
+inline constexpr char MADI_MK2_UI_SYNC_SOURCE_NAME[] = "MADI Mk2 Option Card Sync Source, Port %d";
+inline constexpr char MADI_MK2_UI_RATE_NAME[] = "MADI Mk2 Option Card Rate, Link Pair %d, Port %d";
+inline constexpr char MADI_MK2_UI_REDUNDANT_NAME[] = "MADI Mk2 Option Card Redundant, Link Pair %d, Port %d";
+inline constexpr char PX_LINK_UI_REDUNDANCY_SWITCH_NAME[] = "Port B Plus PX Link Option Card Dual Redundancy Switch, %d";
 } // namespace OptionCardProtocol

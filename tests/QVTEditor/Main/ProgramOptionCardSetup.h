@@ -26,13 +26,26 @@ inline std::string Port(const char *format, int port)
     return name;
 }
 
+// The program's settings file under a home.
+inline QString SettingsFile(const QString &home)
+{
+    return home + "/.config/" + PRODUCT_ORGANISATION_NAME + "/" +
+           ApplicationNameForVersion(QString::fromLatin1(PRODUCT_VERSION_TEXT)) + ".ini";
+}
+
 // The rack's set-up in the program's settings file under a home.
 inline void WriteRackCards(const QString &home, const QStringList &cards)
 {
-    const QString file = home + "/.config/" + PRODUCT_ORGANISATION_NAME + "/" +
-                         ApplicationNameForVersion(QString::fromLatin1(PRODUCT_VERSION_TEXT)) + ".ini";
-    QSettings settings(file, QSettings::IniFormat);
+    QSettings settings(SettingsFile(home), QSettings::IniFormat);
     settings.setValue(SETTINGS_MIX_RACK_OPTION_CARDS, cards);
+    settings.sync();
+}
+
+// The rack's model (eUnitType) in the program's settings file under a home.
+inline void WriteRackType(const QString &home, int unitType)
+{
+    QSettings settings(SettingsFile(home), QSettings::IniFormat);
+    settings.setValue(SETTINGS_MIX_RACK_ID, unitType);
     settings.sync();
 }
 

@@ -9,6 +9,11 @@
 #include "TouchScreen/Forms/Setup/VodazuvSetupForm.h"
 
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
+#include "QVTCommon/Surface/Discovery.h"
+#include "QVTCommon/Surface/FakeIdentification.h"
+#include "QVTCommon/Surface/RemoteSurfaceHardwareDiscovery.h"
+#include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
+#include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
 #include "QVTCommon/TouchScreen/UIManagers/IPCtlrUIManager.h"
 #include "QVTQtGUIComponents/MetaTabWidget.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
@@ -40,6 +45,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QTest>
 
 #include <memory>
@@ -127,6 +133,54 @@ private:
     std::unique_ptr<cListener> mSignalGenerator;
     std::unique_ptr<cListener> mMeteringRepeater;
     std::vector<std::unique_ptr<cListener>> mTalkbackObjects;
+};
+
+// The units' models the I/O port page reads its ports from: a full-size
+// rack ("ZK Box Identification" answering the discovery's type enquiry) and
+// a full-size surface.
+class cUnitModels
+{
+public:
+    cUnitModels()
+    {
+        {
+            cSyscallPollLocker lock;
+            mIdentification = std::make_unique<cFakeIdentification>("ZK Box Identification", 8);
+            mIdentification->mReplies = {{256, cFakeIdentification::Text("QVTHV20StageboxV1.9A - Rev. 81794")}};
+            cSurfaceDiscovery::Instance()->Connect("", nullptr);
+            cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject()->GetSurfaceHardwareDiscovery()->SetSurfaceUnitType(
+                UNIT_TYPE_V8200);
+        }
+        cDiscovery::Instance()->Connect("", nullptr, false);
+    }
+    ~cUnitModels()
+    {
+        cDiscovery::DeleteInstance();
+        cSurfaceDiscovery::DeleteInstance();
+        cSyscallPollLocker lock;
+        mIdentification.reset();
+    }
+    cUnitModels(const cUnitModels &) = delete;
+    cUnitModels &operator=(const cUnitModels &) = delete;
+    // Until the rack's model is known.
+    static bool RackKnown()
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < WaitLimits::ConditionMs())
+        {
+            cCoreRunner::Tick();
+            QCoreApplication::processEvents();
+            cSyscallPollLocker lock;
+            const cStageBoxDiscoveryObject *rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+            if (rack != nullptr && rack->GetUnitType() != UNIT_TYPE_UNKNOWN)
+                return true;
+        }
+        return false;
+    }
+
+private:
+    std::unique_ptr<cFakeIdentification> mIdentification;
 };
 
 class SetupContainersTest : public testing::TestWithParam<double>
@@ -277,6 +331,12 @@ protected:
 TEST_P(MixRackBookmarkTest, APathOpensWhatItNamesAndAnUnknownOneChangesNothing)
 {
     const sRackPath &c = GetParam();
+    std::unique_ptr<cUnitModels> units;
+    if (QString::fromUtf8(c.mPath).startsWith(QLatin1String("Audio/IOPort")))
+    {
+        units = std::make_unique<cUnitModels>();
+        ASSERT_TRUE(cUnitModels::RackKnown());
+    }
     QString shown;
     {
         V form(FormTestControlData(), nullptr);
@@ -354,6 +414,8 @@ TEST_P(SetupContainersTest, EnteringAMainTabSetsItsHelpTagTalkbackClearsItAndMut
 
 TEST_P(SetupContainersTest, CandidatesAreTheVisibleTabsAndAGPIOControllerDropsQuickSetup)
 {
+    cUnitModels units;
+    ASSERT_TRUE(cUnitModels::RackKnown());
     auto form = MakeRack();
     EXPECT_TRUE(form->GetBookmarkCandidates().isEmpty());
     // As its holder sizes it.
@@ -447,6 +509,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_P(SetupContainersTest, TheSurfaceOpensTheUSBAudioPathAndItsDeadPathsChangeNothing)
 {
+    cUnitModels units;
     auto form = MakeSurface();
     EXPECT_TRUE(S::CanGoToBookmark(QStringLiteral("Audio/USBAudio")));
     EXPECT_TRUE(S::CanGoToBookmark(QStringLiteral("Audio/SIP")));

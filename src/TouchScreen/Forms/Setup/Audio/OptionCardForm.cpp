@@ -6,7 +6,10 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Setup/Audio/AESXLROptionCardForm.h"
+#include "TouchScreen/Forms/Setup/Audio/MADIMk2OptionCardForm.h"
 #include "TouchScreen/Forms/Setup/Audio/MADIOptionCardForm.h"
+#include "TouchScreen/Forms/Setup/Audio/PXOptionCardForm.h"
+#include "TouchScreen/Forms/Setup/Audio/WavesOptionCardForm.h"
 #include "TouchScreen/Forms/Setup/Audio/ZELOptionCardForm.h"
 #include "TouchScreen/Forms/Setup/Audio/ZorvaneOptionCardForm.h"
 
@@ -77,6 +80,9 @@ QWidget *cOptionCardForm::MakeSettingsPage(int type)
     {
     case OPTION_CARD_ZEL: return new cZELOptionCardForm(mSlot, mParentPage, mPanel);
     case OPTION_CARD_MADI: return new cMADIOptionCardForm(UBYTE(mSlot), mParentPage, mPanel);
+    case OPTION_CARD_WAVES_V3: return new cWavesOptionCardForm(mPanel);
+    case OPTION_CARD_ORVALIS: return new cMADIMk2OptionCardForm(UBYTE(mSlot), mParentPage, mPanel);
+    case OPTION_CARD_PX_LINK: return new cPXOptionCardForm(mSlot, mParentPage, mPanel);
     case OPTION_CARD_AES_XLR_10_OUT:
     case OPTION_CARD_AES_XLR_2_IN_8_OUT:
     case OPTION_CARD_AES_XLR_4_IN_6_OUT:

@@ -4,48 +4,109 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "JTNet/Core/Syscall.h"
+#include "JTNet/Core/Trace.h"
+#include "QVTCommon/Surface/Discovery.h"
+#include "QVTCommon/Surface/RemoteSurfaceHardwareDiscovery.h"
+#include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
+#include "QVTCommon/Surface/SurfaceDiscovery.h"
+#include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
+#include "QVTCommon/Surface/UnitTypes.h"
+#include "QVTQtGUIComponents/QVTScreenScaling.h"
+#include "QVTQtGUIComponents/StyledPanel.h"
 #include "QVTQtGUIComponents/TabWidget.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Setup/Audio/OptionCardForm.h"
 #include "TouchScreen/Forms/Setup/Audio/ZorvaneOptionCardForm.h"
 
+#include <QVBoxLayout>
+
 namespace OptionCardParentFormDetail
 {
-// User numbers of the ports: the rack's three, then the surface's two.
-constexpr int FIRST_RACK_PORT = 1;
-constexpr int RACK_PORTS = 3;
-constexpr int FIRST_SURFACE_PORT = 4;
-constexpr int SURFACE_PORTS = 2;
+constexpr int FIRST_RACK_SLOT = 0;
+constexpr int FIRST_SURFACE_SLOT = 3;
+// The end slot (exclusive) of each model: rack types 1 to 7, surface types
+// 9 to 14.
+constexpr int RACK_END_SLOTS[] = {3, 3, 3, 1, 1, 1, 3};
+constexpr int SURFACE_END_SLOTS[] = {5, 5, 5, 4, 4, 4};
+constexpr int WIDTH = 770;
+constexpr int HEIGHT = 502;
+constexpr int TAB_BAR_HEIGHT = 40;
 } // namespace OptionCardParentFormDetail
 
 cOptionCardParentForm::cOptionCardParentForm(bool surface, const cControlData &controlData, cFormBase *parentForm,
                                              QWidget *parent)
-    : cPlainForm(controlData, parent, 770, 502), mParentForm(parentForm)
+    : cFormBase(controlData, parent), mParentForm(parentForm)
 {
     using namespace OptionCardParentFormDetail;
     setObjectName(QStringLiteral("OptionCardParentForm"));
     SetHelpName(QStringLiteral("IOPort"));
-    mTabWidget = new cTabWidget(this);
-    mTabWidget->setGeometry(rect());
-    mTabWidget->Init(static_cast<unsigned short>(40 * cScreenScaling::GetScalingFactor()), 0,
-                     cTabWidgetStyles::GetMainTabWidgetStyle());
+    auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    mMainPanel = new cStyledPanel(this);
+    mMainPanel->setObjectName(QStringLiteral("mMainPanel"));
+    mMainPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
+    layout->addWidget(mMainPanel);
+    auto *panelLayout = new QVBoxLayout(mMainPanel);
+    panelLayout->setContentsMargins(0, 0, 0, 0);
+    mTabWidget = new cTabWidget(mMainPanel);
+    mTabWidget->setObjectName(QStringLiteral("mTabWidget"));
+    panelLayout->addWidget(mTabWidget);
+
+    const int type = UnitType(surface);
+    const int end = EndSlot(surface, type);
+    mFirstSlot = surface ? FIRST_SURFACE_SLOT : FIRST_RACK_SLOT;
+    if (end < 0)
+        ERR_TRACE("Unhandled unit type");
     mGroup = new cTabGroup;
-    const int first = surface ? FIRST_SURFACE_PORT : FIRST_RACK_PORT;
-    const int count = surface ? SURFACE_PORTS : RACK_PORTS;
-    mFirstSlot = first - 1;
-    cFormBase *page = this;
-    for (int port = first; port < first + count; ++port)
+    for (int slot = mFirstSlot; slot < end; ++slot)
     {
-        auto *slotForm = new cOptionCardForm(port - 1, surface, page);
-        slotForm->setObjectName(QStringLiteral("OptionCard%1Form").arg(port));
+        auto *slotForm = new cOptionCardForm(slot, surface, this);
+        slotForm->setObjectName(QStringLiteral("OptionCard%1Form").arg(slot + 1));
         AddChildForm(slotForm);
         mSlotForms.append(slotForm);
-        auto *tab = new cTab(tr("I/O Port %1", "Tab label").arg(port), slotForm);
+        auto *tab = new cTab(tr("I/O Port %1", "Tab label").arg(slot + 1), slotForm);
         mGroup->AddTab(tab);
         mTabs.append(tab);
     }
+    // The slot forms and settings pages size themselves by the factor.
+    resize(cQVTScreenScaling::GetScaledGeometry(QRect(0, 0, WIDTH, HEIGHT)).size());
+    mTabWidget->Init(static_cast<unsigned short>(TAB_BAR_HEIGHT * cScreenScaling::GetScalingFactor()), 0,
+                     cTabWidgetStyles::GetMainTabWidgetStyle());
+    mTabWidget->setContentsMargins(0, 0, 0, 0);
     mTabWidget->AddTabGroup(mGroup);
     mTabWidget->ShowTabGroup(mGroup);
+    if (mParentForm != nullptr)
+        connect(mTabWidget, &cTabWidget::TabChanged, mParentForm,
+                &cFormBase::UpdateBookmarkStateForFormChangeSignal);
+}
+
+cOptionCardParentForm::~cOptionCardParentForm() = default;
+
+int cOptionCardParentForm::EndSlot(bool surface, int unitType)
+{
+    using namespace OptionCardParentFormDetail;
+    if (surface)
+        return unitType >= UNIT_TYPE_V4200 && unitType <= UNIT_TYPE_L3800 ? SURFACE_END_SLOTS[unitType - UNIT_TYPE_V4200]
+                                                                          : -1;
+    return unitType >= UNIT_TYPE_HV20 && unitType <= UNIT_TYPE_HV0 ? RACK_END_SLOTS[unitType - UNIT_TYPE_HV20] : -1;
+}
+
+int cOptionCardParentForm::UnitType(bool surface)
+{
+    cSyscallPollLocker lock;
+    if (surface)
+    {
+        cSurfaceDiscovery *discovery = cSurfaceDiscovery::Instance();
+        const cSurfaceDiscoveryObject *object = discovery != nullptr ? discovery->GetSurfaceDiscoveryObject() : nullptr;
+        const cRemoteSurfaceHardwareDiscovery *hardware =
+            object != nullptr ? object->GetSurfaceHardwareDiscovery() : nullptr;
+        return hardware != nullptr ? int(hardware->GetUnitType()) : int(UNIT_TYPE_UNKNOWN);
+    }
+    cDiscovery *discovery = cDiscovery::Instance();
+    const cStageBoxDiscoveryObject *rack = discovery != nullptr ? discovery->GetStageBoxDiscoveryObject() : nullptr;
+    return rack != nullptr ? int(rack->GetUnitType()) : int(UNIT_TYPE_UNKNOWN);
 }
 
 cOptionCardForm *cOptionCardParentForm::GetSlotForm(int slot) const

@@ -53,13 +53,22 @@ TEST_P(OptionCardFormTest, EachCardTypeGetsItsPageUnderItsNameAndVersion)
                            {2, 0x03, "ZEL", "cZELOptionCardForm"},
                            {3, 0x04, "MADI", "cMADIOptionCardForm"},
                            {3, 0x11, "Zorvane", nullptr},
-                           {1, 0x0E, "Waves", nullptr}};
+                           {1, 0x0E, "Waves", nullptr},
+                           {1, 0x1A, "Orvalis", "cMADIMk2OptionCardForm"},
+                           {4, 0x1A, "Orvalis", "cMADIMk2OptionCardForm"},
+                           {2, 0x1B, "PX Link", "cPXOptionCardForm"},
+                           {0, 0x12, "Waves V3", "cWavesOptionCardForm"}};
     for (const sCase &c : cases)
     {
         SCOPED_TRACE(std::string(c.mName) + " in slot " + std::to_string(c.mSlot));
         // The card objects the pages link to.
         if (c.mCardId == OptionCardProtocol::CARD_ID_MADI)
             Fake(Numbered(OptionCardProtocol::MADI_SETUP_NAME, c.mSlot + 1), OptionCardProtocol::MADI_SETUP_PARAMETERS);
+        if (c.mCardId == OptionCardProtocol::CARD_ID_MADI_MK2)
+            Fake(Numbered(OptionCardProtocol::MADI_MK2_STATUS_NAME, c.mSlot + 1),
+                 OptionCardProtocol::MADI_MK2_STATUS_PARAMETERS);
+        if (c.mCardId == OptionCardProtocol::CARD_ID_PX_LINK)
+            Fake(Numbered(OptionCardProtocol::PX_LINK_CARD_NAME, c.mSlot + 1), OptionCardProtocol::PX_LINK_CARD_PARAMETERS);
         if (c.mCardId == 0x1D)
             Fake(Numbered(IOObjectNames::AES_OPTION_CARD, c.mSlot + 1), OptionCardProtocol::AES_CARD_PARAMETERS);
         Fit(c.mSlot, c.mCardId);
