@@ -98,6 +98,48 @@ Rectangle {
         }
     }
 
+    // Not offered on screen yet: the import exists for the set-up page to
+    // show it when wanted.
+    Rectangle {
+        id: csvImportButton
+        objectName: "csvImportButton"
+        visible: false
+        anchors.right: parent.right
+        anchors.rightMargin: 20 * root.s
+        y: 10 * root.s
+        width: csvImportLabel.implicitWidth + 40 * root.s
+        height: 60 * root.s
+        radius: 4 * root.s
+        color: csvImportArea.pressed ? "#404040" : "#606060"
+        Text {
+            id: csvImportLabel
+            anchors.centerIn: parent
+            text: qsTr("Import Show From CSV")
+            color: "white"
+            font { family: "Arial"; pixelSize: Math.max(1, 28 * root.s) }
+        }
+        MouseArea {
+            id: csvImportArea
+            anchors.fill: parent
+            onClicked: {
+                var url = csvImport.chooseFile()
+                if (url.toString() === "")
+                    return
+                console.log("Selected CSV show file: " + url)
+                csvImport.filename = url
+                csvImport.load(url)
+                console.log("loaded")
+            }
+        }
+    }
+
+    CSVShowImportUI {
+        id: csvImport
+        objectName: "csvShowImport"
+        anchors.fill: parent
+        z: 900
+    }
+
     Rectangle {
         id: updateBlockedMessage
         objectName: "updateBlockedMessage"

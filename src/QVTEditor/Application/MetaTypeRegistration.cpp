@@ -32,6 +32,8 @@
 #include "QVTEditor/SurfaceView/TouchScreenImageCopy.h"
 #include "QVTEditor/SurfaceView/USBDriveSelector.h"
 #include "QVTEditor/SurfaceView/UserInterfaceDialogWrapper.h"
+#include "CSVShowImport/CSVParserError.h"
+#include "CSVShowImport/CSVShowImportBackend.h"
 #include "QVTEditor/UnitUpdatePageBackend/StageBoxUpdateComponent.h"
 #include "QVTEditor/UnitUpdatePageBackend/UnitUpdatePageBackend.h"
 #include "Updater/Common/UpdateStates.h"
@@ -104,6 +106,9 @@ void RegisterMetaTypes()
     qmlRegisterType<cTouchScreenImageCopy>("JTQml", 1, 0, "TouchScreenImageCopy");
     qmlRegisterType<cUSBDriveSelector>("JTQml", 1, 0, "USBDriveSelector");
     qmlRegisterType<cUnitUpdatePageBackend>("JTQml", 1, 0, "UnitUpdatePageBackend");
+    qmlRegisterType<cCSVShowImportBackend>("JTQml", 1, 0, "CSVShowImportBackend");
+    // The import screen's message list.
+    qRegisterMetaType<cCSVParserErrorList *>("cCSVParserErrorList*");
     // 14.  "cRemoteConnectionManager*".
     qRegisterMetaType<cRemoteConnectionManager *>("cRemoteConnectionManager*");
     // 15.  "eUpdateStates".
