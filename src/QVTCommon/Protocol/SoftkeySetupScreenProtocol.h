@@ -15,8 +15,29 @@ inline constexpr char CHANNEL_NUMBER_DRIVER[] = " Channel Number Driver"; // con
 inline constexpr char SCENE_BUTTON_TYPE_DRIVER[] = " Scene Button Type Driver";
 inline constexpr char SCENE_SELECT_DRIVER[] = " Scene Select Driver";
 inline constexpr char TYPE_SELECT_DRIVER[] = " Type Select Driver";
+inline constexpr char MUTE_GROUP_SELECT_DRIVER[] = " Mute Group Select Driver";
+inline constexpr char AMM_MODE_DRIVER[] = " AMM Mode Driver";
+inline constexpr char AMM_NUMBER_DRIVER[] = " AMM Number Driver";
+inline constexpr char AMM_INPUT_DRIVER[] = " AMM Input Driver";
+inline constexpr char SOURCE_SELECT_DRIVER[] = " Source Select Driver";
+
+// The page's own drivers: the function selector and the key list.
+inline constexpr char FUNCTION_SELECT_DRIVER[] = "SoftkeySetupForm Function Select Driver";
+inline constexpr char KEY_LIST_DRIVER[] = "SoftKey Function List";
 
 // The prefixes the soft-key page gives its panels.
+inline constexpr char CHANNEL_PREFIX[] = "SoftkeySetupForm Channel";
+inline constexpr char CHANNEL_WITH_MUTE_GROUPS_PREFIX[] = "SoftKeySetupForm Channel w Mute Grp ";
+inline constexpr char SEND_PREFIX[] = "SoftkeySetupForm Send";
+inline constexpr char RECEIVE_PREFIX[] = "SoftkeySetupForm Receive";
+inline constexpr char ASSIGN_SEND_PREFIX[] = "SoftkeySetupForm Assign Send";
+inline constexpr char ASSIGN_RECEIVE_PREFIX[] = "SoftkeySetupForm Assign Receive";
+inline constexpr char MUTE_GROUP_PREFIX[] = "SoftkeySetupForm MuteGroup";
+inline constexpr char AMM_PREFIX[] = "SoftkeySetupForm AMM";
+inline constexpr char ABCD_CHANNEL_PREFIX[] = "Softkey ABCD Channel";
+// The two A-D source lists share it.
+inline constexpr char ABCD_SOURCE_PREFIX[] = "SoftkeySetupForm ";
+inline constexpr char PROCESSING_CHANNEL_PREFIX[] = "Chnl Proc ChnlSel";
 inline constexpr char FX_UNIT_PREFIX[] = "SoftkeySetupForm FX Unit";
 inline constexpr char GAIN_PREFIX[] = "SoftkeySetupForm Gain";
 inline constexpr char PAFL_CHANNEL_PREFIX[] = "SoftkeySetupForm PAFL Channel";

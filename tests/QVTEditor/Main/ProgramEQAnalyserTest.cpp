@@ -38,13 +38,7 @@ std::string GraphName(const char *format)
     return QString::asprintf(format, "Channel").toStdString();
 }
 
-bool HeardLast(cListener &listener, UWORD method, const std::vector<UBYTE> &payload)
-{
-    return cPeerUnit::WaitUntil([&] {
-        const std::vector<sReceived> heard = listener.ReceivedWithMethod(method);
-        return !heard.empty() && heard.back().mPayload == payload;
-    });
-}
+using ProgramFixture::HeardLast;
 } // namespace ProgramEQAnalyserTest
 
 // The surface's PAFL number is given back at the end, and both the

@@ -375,4 +375,13 @@ inline bool SurfaceReportsConnected(std::unique_ptr<cListener> &state)
     });
 }
 
+// Whether the last value `listener` heard on `method` comes to be `payload`.
+inline bool HeardLast(cListener &listener, UWORD method, const std::vector<UBYTE> &payload)
+{
+    return cPeerUnit::WaitUntil([&] {
+        const std::vector<sReceived> heard = listener.ReceivedWithMethod(method);
+        return !heard.empty() && heard.back().mPayload == payload;
+    });
+}
+
 } // namespace ProgramFixture

@@ -47,13 +47,7 @@ std::string ControlName(bool led, int index, int function)
     return name;
 }
 
-bool HeardLast(cListener &listener, UWORD method, const std::vector<UBYTE> &payload)
-{
-    return cPeerUnit::WaitUntil([&] {
-        const std::vector<sReceived> heard = listener.ReceivedWithMethod(method);
-        return !heard.empty() && heard.back().mPayload == payload;
-    });
-}
+using ProgramFixture::HeardLast;
 
 std::unique_ptr<cListener> Listen(const std::vector<UWORD> &keys)
 {

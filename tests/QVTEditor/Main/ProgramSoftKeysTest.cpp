@@ -58,13 +58,7 @@ std::string ControlName(bool led, int index, int function)
     return name;
 }
 
-bool HeardLast(cListener &listener, UWORD method, const std::vector<UBYTE> &payload)
-{
-    return cPeerUnit::WaitUntil([&] {
-        const std::vector<sReceived> heard = listener.ReceivedWithMethod(method);
-        return !heard.empty() && heard.back().mPayload == payload;
-    });
-}
+using ProgramFixture::HeardLast;
 
 // Links the listener to what the cases watch: key KEY's switch setting, the
 // colour the manager sends its LED and the surface's PAFL number.

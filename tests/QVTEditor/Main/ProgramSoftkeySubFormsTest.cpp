@@ -1,7 +1,7 @@
 // The running program's soft key sub-forms, offline on a temporary home:
 // the surface key shows the surface setup screen, and the bookmark of its
-// Control tab's SoftKeys page shows that page, which holds the seven sub-forms, the talkback form shown and
-// the others hidden; a second unit on loopback then finds one driver per
+// Control tab's SoftKeys page shows that page, which holds the seven sub-forms, all hidden while the
+// first key is unused; a second unit on loopback then finds one driver per
 // sub-form control under the screen's prefix. The case goes back to the
 // screen it found and leaves no new error line.
 #include "ProgramFixture.h"
@@ -37,7 +37,7 @@ constexpr char INTERFACE_BUILT[] = "UID Complete in:";
 constexpr char PAGE[] = "SoftkeySetupForm";
 constexpr char BOOKMARK[] = "Surface/Control/SoftKeys";
 
-// The sub-forms by object name; the talkback form shows first.
+// The sub-forms by object name.
 const char *const SUB_FORMS[] = {"TalkbackSoftkeyForm",          "ABCDSetRangeSoftkeyForm",
                                  "ChannelProcessingSoftkeyForm", S::CHANNEL_RANGE_FORM_NAME,
                                  "BookmarkSoftkeyForm",          "USBMediaTransportSoftkeyForm",
@@ -94,10 +94,9 @@ TEST_F(SharedKalixVantorEffects, TheSurfaceScreensSoftKeysTabHoldsTheSevenSubFor
         ASSERT_TRUE(ProgramIOScreenControls::PressBookmarkUntil(finder, *listener, ProgramIOScreenControls::Bookmark(BOOKMARK),
                                                                 Drivers().front()));
         EXPECT_TRUE(probe.WaitFor(PAGE, "visible", "true")) << "the SoftKeys tab showed no page";
-        EXPECT_TRUE(probe.WaitFor(Inside(SUB_FORMS[0]), "visible", "true"));
+        // Soft 1 is unused at first: no sub-form shows.
         for (const char *form : SUB_FORMS)
-            if (form != SUB_FORMS[0])
-                EXPECT_EQ(probe.Get(Inside(form), "visible"), "false") << form << ": " << probe.LastAnswer().constData();
+            EXPECT_EQ(probe.Get(Inside(form), "visible"), "false") << form << ": " << probe.LastAnswer().constData();
         for (const std::string &driver : Drivers())
             EXPECT_TRUE(finder.Appears(driver)) << driver;
 

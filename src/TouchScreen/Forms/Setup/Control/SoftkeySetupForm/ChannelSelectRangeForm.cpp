@@ -422,8 +422,12 @@ void cChannelSelectRangeForm::Reset()
         SelectTypeIndex(0);
         ApplyChannelType(0);
     }
-    SetSelectedStartChannelNumber(0);
-    SetSelectedEndChannelNumber(0);
+    // Before the configuration brings any channel of the type there is no
+    // first one to go back to: the numbers stay as they are.
+    if (mStartDriver->IsDataRepresentedWithinBounds(0))
+        SetSelectedStartChannelNumber(0);
+    if (mEndDriver->IsDataRepresentedWithinBounds(0))
+        SetSelectedEndChannelNumber(0);
     mChannelTypeSelect->setEnabled(true);
 }
 

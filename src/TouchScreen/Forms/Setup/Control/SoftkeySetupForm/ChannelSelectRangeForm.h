@@ -10,6 +10,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 #include "QVTCommon/TouchScreen/UIManagers/NameColourChangeListeners.h"
 #include "QVTQtGUIComponents/ControlData.h"
+#include "TouchScreen/Forms/ChannelSelectForm.h"
 
 #include <QString>
 #include <QVector>
@@ -26,13 +27,6 @@ class cStyledPanel;
 class cTextDisplay;
 class cUserControlDataRepresenter;
 class cValueWidget;
-
-// The channel types a range may be of.
-struct sChannelTypes
-{
-    const eChannelStripType *mTypes;
-    int mCount;
-};
 
 // The range form's widgets, made by setupUi at touch-screen size.
 class Ui_cChannelSelectRangeForm : public cControlData

@@ -1,0 +1,322 @@
+#include "TouchScreen/Forms/ChannelSelectForm.h"
+
+#include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/SoftkeySetupScreenProtocol.h"
+#include "QVTCommon/RepresentedData.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
+#include "QVTQtGUIComponents/FormBase.h"
+#include "QVTQtGUIComponents/ListSelectionWidget.h"
+#include "QVTQtGUIComponents/ListboxControlDriverWrapper.h"
+#include "QVTQtGUIComponents/ProjectUIUtility.h"
+#include "QVTQtGUIComponents/QVTScreenScaling.h"
+#include "QVTQtGUIComponents/RackConfiguration.h"
+#include "QtGUIComponents/JTNetDrivers/UserControlDataRepresenter.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/LabeledComponent.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
+#include "TouchScreen/Core/TouchScreenFontManager.h"
+
+#include <QCoreApplication>
+#include <QSignalBlocker>
+
+#include <string>
+
+namespace ChannelSelectFormDetail
+{
+// The type list's entry of the mute groups; their keys are DCA keys.
+constexpr eChannelStripType MUTE_GROUP_ENTRY = eChannelStripType(100);
+
+const UWORD MUTE_GROUP_NUMBERS[cChannelSelectWithMuteGroupsForm::NUMBER_OF_MUTE_GROUPS] = {24, 25, 26, 27,
+                                                                                          28, 29, 30, 31};
+const QString MUTE_GROUP_TEXTS[cChannelSelectWithMuteGroupsForm::NUMBER_OF_MUTE_GROUPS] = {
+    QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+    QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8")};
+const sRepresentedData MUTE_GROUP_DATA = {MUTE_GROUP_NUMBERS, MUTE_GROUP_TEXTS,
+                                          cChannelSelectWithMuteGroupsForm::NUMBER_OF_MUTE_GROUPS};
+
+const sRepresentedData *DataOf(eChannelStripType entry)
+{
+    return entry == MUTE_GROUP_ENTRY ? &MUTE_GROUP_DATA : cProjectUIUtility::GetRepresentedData(entry);
+}
+
+eChannelStripType KeyTypeOf(eChannelStripType entry)
+{
+    return entry == MUTE_GROUP_ENTRY ? DCA_CHANNEL : entry;
+}
+
+QString EntryName(eChannelStripType entry)
+{
+    return entry == MUTE_GROUP_ENTRY ? QCoreApplication::translate("cChannelSelectForm", "Mute Group")
+                                     : cProjectUIUtility::GetChannelTypeFullName(entry, true);
+}
+
+bool IsMuteGroupKey(const sChannelStripKey &key)
+{
+    return key.mChannelStripType == DCA_CHANNEL &&
+           key.mChannelStripNumber >= cChannelSelectWithMuteGroupsForm::FIRST_MUTE_GROUP;
+}
+
+std::string DriverName(const cControlData &data, const QString &prefix, const char *suffix)
+{
+    return std::string(data.ApplyPrefix(data.GetTouchScreenType(), (prefix.toStdString() + suffix).c_str()));
+}
+} // namespace ChannelSelectFormDetail
+
+cChannelSelectForm::cChannelSelectForm(cFormBase *parentForm, const QString &prefix, QWidget *parent)
+    : QWidget(parent), cControlData(*parentForm)
+{
+    namespace P = SoftkeySetupScreenProtocol;
+    using namespace ChannelSelectFormDetail;
+    setObjectName(QStringLiteral("ChannelSelectForm"));
+    resize(FORM_WIDTH, FORM_HEIGHT);
+    const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
+
+    mCaption = new cTextDisplay(QString(), fonts->mLabelStyle, this);
+    mCaption->setObjectName(QStringLiteral("mChannelTypeLabel"));
+    mCaption->setFixedSize(160, 22);
+    mCaption->SetAlignment(Qt::AlignCenter);
+    mTypeSelect = new cListSelectionWidget(*this, this);
+    mTypeSelect->Init(parentForm, parentForm, fonts->mListboxStyle1, fonts->mListboxStyle2, fonts->mListboxStyle1,
+                      fonts->mListboxStyle3, fonts->mListboxInactiveStyle);
+    mTypeSelect->setFixedSize(160, 35);
+    mTypeComponent = new cLabeledComponent(this);
+    mTypeComponent->setObjectName(QStringLiteral("mChannelTypeComponent"));
+    mTypeComponent->Init(mCaption, mTypeSelect, 0, LABEL_ALIGNMENT_ABOVE);
+    mTypeComponent->setGeometry(0, 0, 160, 57);
+    mTypeSelect->setObjectName(QStringLiteral("mChannelTypeSelect"));
+
+    mNumberEdit = new cValueWidget(int(GetControlFlags()), this);
+    mNumberEdit->setGeometry(180, 22, 60, 35);
+    mName = new cTextDisplay(QString(), fonts->mStripNameStyle, this);
+    mName->setObjectName(QStringLiteral("mChannelNameLabel"));
+    mName->setGeometry(250, 22, 110, 35);
+    mName->SetAlignment(Qt::AlignCenter);
+    mValidImage = new cImageWidget(this);
+    mValidImage->setObjectName(QStringLiteral("mValidImage"));
+    mValidImage->setGeometry(370, 30, 18, 18);
+    mValidImage->SetIcon(QStringLiteral("CROSS"), cImageWidget::STRETCHED);
+
+    mTypeDriver = new cListboxControlDriverWrapper(mTypeSelect->GetUserControl(),
+                                                   DriverName(*this, prefix, P::TYPE_SELECT_DRIVER).c_str(),
+                                                   GetExternalControllerManager(), cListboxControlDriverWrapper::SWITCH);
+    mNumberDriver = new cUserControlDataRepresenter(
+        mNumberEdit, DriverName(*this, prefix, P::CHANNEL_NUMBER_DRIVER).c_str(),
+        cProjectUIUtility::GetRepresentedData(INPUT_CHANNEL), GetExternalControllerManager(), cUserControl::DELTA,
+        false, nullptr);
+    mNumberEdit->setObjectName(QStringLiteral("mChannelNumberEdit"));
+
+    connect(mTypeSelect, &cListSelectionWidget::CurrentIndexChanged, this, &cChannelSelectForm::ChannelTypeChanged);
+    connect(mNumberDriver, &cUserControlDataRepresenter::SelectedDataChanged, this,
+            &cChannelSelectForm::ChannelNumberChanged);
+    if (cUIManagerHolder *holder = cUIManagerHolder::Instance())
+        connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
+                &cChannelSelectForm::MixerConfigurationChanged);
+    cQVTScreenScaling::ScaleWidget(this);
+    cQVTScreenScaling::ScaleWidgetUIChildren(this);
+}
+
+bool cChannelSelectForm::IsKeyInCurrentConfig(const sChannelStripKey &key)
+{
+    if (key.mChannelStripType == INPUT_CHANNEL)
+    {
+        if (!cProjectUIUtility::IsChannelStripKeyInCurrentConfig(key))
+            return false;
+        return (key.mChannelStripNumber % 2) == 0 ||
+               !sRackConfiguration::Current().IsInputPairStereo(key.mChannelStripNumber / 2);
+    }
+    if (ChannelSelectFormDetail::IsMuteGroupKey(key))
+        return key.mChannelStripNumber <
+               cChannelSelectWithMuteGroupsForm::FIRST_MUTE_GROUP + cChannelSelectWithMuteGroupsForm::NUMBER_OF_MUTE_GROUPS;
+    return cProjectUIUtility::IsChannelStripKeyInCurrentConfig(key);
+}
+
+bool cChannelSelectForm::IsSelectionValid() const
+{
+    return mKey.mChannelStripType != NO_CHANNEL_STRIP && IsKeyInCurrentConfig(mKey);
+}
+
+bool cChannelSelectForm::HasChannelStripType(eChannelStripType type) const
+{
+    return mTypes.contains(type);
+}
+
+void cChannelSelectForm::ShowKey()
+{
+    using namespace ChannelSelectFormDetail;
+    QString name;
+    if (IsMuteGroupKey(mKey))
+        name = QCoreApplication::translate("cChannelSelectForm", "Mute Group %1")
+                   .arg(int(mKey.mChannelStripNumber) - cChannelSelectWithMuteGroupsForm::FIRST_MUTE_GROUP + 1);
+    else if (cUIManagerHolder *holder = cUIManagerHolder::Instance())
+        if (cUINameColourManager *names = holder->GetUINameColourManager();
+            names != nullptr && mKey.mChannelStripType != NO_CHANNEL_STRIP)
+            name = names->GetName(mKey);
+    mName->SetText(name);
+    const bool valid = IsSelectionValid();
+    mValidImage->setVisible(!valid);
+    emit SelectionValidityChanged(valid);
+}
+
+void cChannelSelectForm::ApplyType(int index, UBYTE number, bool keep)
+{
+    using namespace ChannelSelectFormDetail;
+    if (index < 0 || index >= mTypes.size())
+        return;
+    const eChannelStripType entry = mTypes[index];
+    const sRepresentedData *data = DataOf(entry);
+    UBYTE chosen = number;
+    if (data != nullptr)
+    {
+        mNumberDriver->SetDataSetNoEmit(data, chosen);
+        if (!mNumberDriver->IsDataRepresentedWithinBounds(chosen))
+        {
+            // A stored strip the configuration lost stays chosen, shown
+            // with the cross; a new type starts at its first strip.
+            if (!keep)
+            {
+                chosen = data->mCount > 0 ? UBYTE(data->mValues[0]) : 0;
+                mNumberDriver->SetSelectedDataNoEmit(chosen);
+            }
+        }
+        mShownNumber = mNumberDriver->GetSelectedData();
+    }
+    mKey = {KeyTypeOf(entry), chosen};
+    emit SelectedTypeChanged(mKey.mChannelStripType);
+    ShowKey();
+}
+
+void cChannelSelectForm::ChannelTypeChanged(int index)
+{
+    if (index < 0 || index >= mTypes.size())
+        return;
+    ApplyType(index, 0, false);
+    emit FormControlsChanged();
+}
+
+void cChannelSelectForm::ChannelNumberChanged()
+{
+    // The edit also reports what a setter or a new data set put into it.
+    const UWORD shown = mNumberDriver->GetSelectedData();
+    if (shown == mShownNumber)
+        return;
+    mShownNumber = shown;
+    const UBYTE number = UBYTE(shown);
+    if (number == mKey.mChannelStripNumber)
+        return;
+    mKey.mChannelStripNumber = number;
+    ShowKey();
+    emit FormControlsChanged();
+}
+
+void cChannelSelectForm::SetOfferedTypes(const QVector<eChannelStripType> &types, const QString &caption, bool force)
+{
+    mCaption->SetText(caption);
+    if (types == mTypes && !force)
+        return;
+    mTypes = types;
+    {
+        const QSignalBlocker quiet(mTypeSelect);
+        mTypeSelect->RemoveAndDeleteAllItems();
+        for (eChannelStripType entry : mTypes)
+            mTypeSelect->AddItem(ChannelSelectFormDetail::EntryName(entry), true);
+        mTypeSelect->SetCurrentIndex(0);
+    }
+    mTypeSelect->setEnabled(true);
+    ApplyType(0, 0, false);
+}
+
+void cChannelSelectForm::SetChannelTypes(const sChannelTypes &types, const QString &caption)
+{
+    QVector<eChannelStripType> offered;
+    for (int i = 0; types.mTypes != nullptr && i < types.mCount; ++i)
+        offered.append(types.mTypes[i]);
+    SetOfferedTypes(offered, caption, false);
+}
+
+void cChannelSelectForm::SetChannelType(eChannelStripType type, const QString &caption, bool lock)
+{
+    const eChannelStripType one[] = {type};
+    SetChannelTypes(sChannelTypes{one, 1}, caption);
+    mTypeSelect->setEnabled(!lock);
+}
+
+void cChannelSelectForm::SetSelectedChannelStripKey(sChannelStripKey key)
+{
+    const int index = mTypes.indexOf(key.mChannelStripType);
+    if (index < 0)
+    {
+        ERR_TRACE("Channel type %d not available in current selection", int(key.mChannelStripType));
+        return;
+    }
+    {
+        const QSignalBlocker quiet(mTypeSelect);
+        mTypeSelect->SetCurrentIndex(index);
+    }
+    ApplyType(index, key.mChannelStripNumber, true);
+}
+
+void cChannelSelectForm::MixerConfigurationChanged()
+{
+    // The data sets follow the configuration; the strip stays chosen while
+    // its type has it.
+    const sChannelStripKey key = mKey;
+    const int index = mTypeSelect->CurrentIndex();
+    ApplyType(index, key.mChannelStripNumber, true);
+}
+
+void cChannelSelectForm::Reset()
+{
+    if (!mTypes.isEmpty())
+    {
+        {
+            const QSignalBlocker quiet(mTypeSelect);
+            mTypeSelect->SetCurrentIndex(0);
+        }
+        ApplyType(0, 0, false);
+    }
+    mTypeSelect->setEnabled(true);
+}
+
+cChannelSelectWithMuteGroupsForm::cChannelSelectWithMuteGroupsForm(cFormBase *parentForm, const QString &prefix,
+                                                                   QWidget *parent)
+    : cChannelSelectForm(parentForm, prefix, parent)
+{
+    setObjectName(QStringLiteral("ChannelSelectWithMuteGroupsForm"));
+}
+
+void cChannelSelectWithMuteGroupsForm::SetChannelTypes(const sChannelTypes &types, const QString &caption)
+{
+    QVector<eChannelStripType> offered;
+    for (int i = 0; types.mTypes != nullptr && i < types.mCount; ++i)
+        offered.append(types.mTypes[i]);
+    offered.append(ChannelSelectFormDetail::MUTE_GROUP_ENTRY);
+    SetOfferedTypes(offered, caption, false);
+}
+
+bool cChannelSelectWithMuteGroupsForm::IsMuteGroupSelected() const
+{
+    return ChannelSelectFormDetail::IsMuteGroupKey(mKey);
+}
+
+void cChannelSelectWithMuteGroupsForm::SetSelectedChannelStripKey(sChannelStripKey key)
+{
+    using namespace ChannelSelectFormDetail;
+    if (!IsMuteGroupKey(key))
+    {
+        cChannelSelectForm::SetSelectedChannelStripKey(key);
+        return;
+    }
+    const int index = mTypes.indexOf(MUTE_GROUP_ENTRY);
+    if (index < 0 || key.mChannelStripNumber >= FIRST_MUTE_GROUP + NUMBER_OF_MUTE_GROUPS)
+    {
+        ERR_TRACE("Mute group %d not available", int(key.mChannelStripNumber));
+        return;
+    }
+    {
+        const QSignalBlocker quiet(mTypeSelect);
+        mTypeSelect->SetCurrentIndex(index);
+    }
+    ApplyType(index, key.mChannelStripNumber, true);
+}

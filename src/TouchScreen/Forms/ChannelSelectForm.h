@@ -1,0 +1,111 @@
+// The channel picker of the set-up sub-forms: a list of channel types and
+// the number of a strip of the chosen type, with the strip's name beside it
+// and a cross while that strip is not in the mixer configuration. The
+// variant with mute groups also offers the eight mute groups. GUI thread.
+#pragma once
+
+#include "JTNet/Core/JTNetTypes.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
+#include "QVTQtGUIComponents/ControlData.h"
+
+#include <QString>
+#include <QVector>
+#include <QWidget>
+
+class cFormBase;
+class cImageWidget;
+class cLabeledComponent;
+class cListSelectionWidget;
+class cListboxControlDriverWrapper;
+class cTextDisplay;
+class cUserControlDataRepresenter;
+class cValueWidget;
+
+// The channel types a picker offers, in the order offered.
+struct sChannelTypes
+{
+    const eChannelStripType *mTypes;
+    int mCount;
+};
+
+class cChannelSelectForm : public QWidget, public cControlData
+{
+    Q_OBJECT
+public:
+    static constexpr int FORM_WIDTH = 400;
+    static constexpr int FORM_HEIGHT = 85;
+
+    // The drivers are named `prefix` with the screen's prefix and the
+    // suffixes of the soft-key screen's contract.
+    cChannelSelectForm(cFormBase *parentForm, const QString &prefix, QWidget *parent);
+
+    // The same types in the same order keep the selection and change only
+    // the caption.
+    virtual void SetChannelTypes(const sChannelTypes &types, const QString &caption);
+    // A key of a type not offered is traced and changes nothing; a strip
+    // the configuration does not have stays chosen and counts as invalid.
+    virtual void SetSelectedChannelStripKey(sChannelStripKey key);
+    void SetChannelType(eChannelStripType type, const QString &caption, bool lock);
+    bool HasChannelStripType(eChannelStripType type) const;
+    // The strip exists in the current configuration (the second input of a
+    // stereo pair does not).
+    bool IsSelectionValid() const;
+    // The first type, its first strip, the type list enabled.
+    void Reset();
+
+    sChannelStripKey GetSelectedChannelStripKey() const { return mKey; }
+    cListSelectionWidget *GetChannelTypeSelect() const { return mTypeSelect; }
+    cValueWidget *GetChannelNumberEdit() const { return mNumberEdit; }
+    cUserControlDataRepresenter *GetChannelNumberDriver() const { return mNumberDriver; }
+    cTextDisplay *GetCaption() const { return mCaption; }
+    cTextDisplay *GetChannelName() const { return mName; }
+    cImageWidget *GetValidImage() const { return mValidImage; }
+    QVector<eChannelStripType> GetChannelTypes() const { return mTypes; }
+
+    static bool IsKeyInCurrentConfig(const sChannelStripKey &key);
+
+signals:
+    void SelectedTypeChanged(eChannelStripType Type);
+    void SelectionValidityChanged(bool Valid);
+    void FormControlsChanged();
+
+public slots:
+    void ChannelTypeChanged(int Index);
+    void ChannelNumberChanged();
+    void MixerConfigurationChanged();
+
+protected:
+    // The types offered after the plain ones (the mute groups).
+    void SetOfferedTypes(const QVector<eChannelStripType> &types, const QString &caption, bool force);
+    void ApplyType(int index, UBYTE number, bool keep);
+    void ShowKey();
+
+    cListSelectionWidget *mTypeSelect = nullptr;
+    cListboxControlDriverWrapper *mTypeDriver = nullptr;
+    cValueWidget *mNumberEdit = nullptr;
+    cUserControlDataRepresenter *mNumberDriver = nullptr;
+    cTextDisplay *mCaption = nullptr;
+    cTextDisplay *mName = nullptr;
+    cImageWidget *mValidImage = nullptr;
+    cLabeledComponent *mTypeComponent = nullptr;
+    QVector<eChannelStripType> mTypes;
+    sChannelStripKey mKey{NO_CHANNEL_STRIP, 0};
+    // What the number edit was last given, to tell its echo from a turn.
+    UWORD mShownNumber = 0;
+};
+
+// Offers the mute groups after the given types, as DCA keys numbered from
+// 24; their number edit counts mute groups 1 to 8.
+class cChannelSelectWithMuteGroupsForm : public cChannelSelectForm
+{
+    Q_OBJECT
+public:
+    static constexpr UBYTE FIRST_MUTE_GROUP = 24;
+    static constexpr UBYTE NUMBER_OF_MUTE_GROUPS = 8;
+
+    cChannelSelectWithMuteGroupsForm(cFormBase *parentForm, const QString &prefix, QWidget *parent);
+
+    void SetChannelTypes(const sChannelTypes &types, const QString &caption) override;
+    void SetSelectedChannelStripKey(sChannelStripKey key) override;
+    bool IsMuteGroupSelected() const;
+};

@@ -1,0 +1,191 @@
+// The set-up sub-forms' pickers offscreen: the channel picker's type list
+// and number from the represented data, its validity against the mixer and
+// input configuration, its mute-group variant, and the mute group,
+// automatic mic mixer and A-D source pickers with their defaults and the
+// traces of values they refuse.
+#include "TouchScreen/Forms/ChannelSelectForm.h"
+
+#include "QVTQtGUIComponents/ListSelectionWidget.h"
+#include "QVTQtGUIComponents/ListboxWidget.h"
+#include "QtGUIComponents/JTNetDrivers/UserControlDataRepresenter.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/SoftkeySubFormFixture.h"
+#include "TouchScreen/Forms/SoftkeyChoiceForms.h"
+
+#include "Support/QtPrinters.h"
+#include "Support/TraceCollector.h"
+
+#include <QSignalSpy>
+
+#include <memory>
+
+namespace ChannelSelectFormTestDetail
+{
+const eChannelStripType MIXES[] = {MONO_GROUP_CHANNEL, INPUT_CHANNEL, DCA_CHANNEL};
+} // namespace ChannelSelectFormTestDetail
+
+class ChannelSelectFormTest : public SoftkeySubFormFixture
+{
+protected:
+    void SetUp() override
+    {
+        SoftkeySubFormFixture::SetUp();
+        mForm = new cChannelSelectForm(mPage.get(), QStringLiteral("Test Channel"), mPage.get());
+        mForm->SetChannelTypes(sChannelTypes{ChannelSelectFormTestDetail::MIXES, 3}, QStringLiteral("Channel Type"));
+        mForm->show();
+    }
+
+    cChannelSelectForm *mForm = nullptr; // the page's
+};
+
+TEST_F(ChannelSelectFormTest, TheTypeListOffersTheGivenTypesInOrderAndStartsOnTheFirstStrip)
+{
+    cListSelectionWidget *types = mForm->GetChannelTypeSelect();
+    ASSERT_EQ(types->Count(), 3);
+    EXPECT_EQ(types->GetUserControl()->GetItemDescriptionAtIndex(1),
+              cProjectUIUtility::GetChannelTypeFullName(INPUT_CHANNEL, true));
+    EXPECT_EQ(mForm->GetCaption()->GetText(), "Channel Type");
+    EXPECT_EQ(mForm->GetSelectedChannelStripKey(), (sChannelStripKey{MONO_GROUP_CHANNEL, 0}));
+    EXPECT_TRUE(mForm->IsSelectionValid());
+    EXPECT_FALSE(mForm->GetValidImage()->isVisible());
+
+    QList<eChannelStripType> typeChanges;
+    QObject::connect(mForm, &cChannelSelectForm::SelectedTypeChanged, mForm,
+                     [&typeChanges](eChannelStripType type) { typeChanges << type; });
+    QSignalSpy userChanges(mForm, &cChannelSelectForm::FormControlsChanged);
+    types->SetCurrentIndex(1);
+    EXPECT_EQ(mForm->GetSelectedChannelStripKey(), (sChannelStripKey{INPUT_CHANNEL, 0}));
+    EXPECT_EQ(typeChanges, QList<eChannelStripType>{INPUT_CHANNEL});
+    EXPECT_EQ(userChanges.count(), 1);
+    // A turn of the number is the user's; a setter's is not.
+    mForm->GetChannelNumberDriver()->SetSelectedData(5);
+    Settle();
+    EXPECT_EQ(mForm->GetSelectedChannelStripKey(), (sChannelStripKey{INPUT_CHANNEL, 5}));
+    EXPECT_EQ(userChanges.count(), 2);
+    mForm->SetSelectedChannelStripKey({INPUT_CHANNEL, 7});
+    Settle();
+    EXPECT_EQ(mForm->GetSelectedChannelStripKey(), (sChannelStripKey{INPUT_CHANNEL, 7}));
+    EXPECT_EQ(userChanges.count(), 2);
+
+    // The same types keep the choice; Reset goes back to the first.
+    mForm->SetChannelTypes(sChannelTypes{ChannelSelectFormTestDetail::MIXES, 3}, QStringLiteral("Other"));
+    EXPECT_EQ(mForm->GetSelectedChannelStripKey(), (sChannelStripKey{INPUT_CHANNEL, 7}));
+    EXPECT_EQ(mForm->GetCaption()->GetText(), "Other");
+    mForm->SetChannelType(DCA_CHANNEL, QStringLiteral("Channel Type"), true);
+    EXPECT_FALSE(mForm->GetChannelTypeSelect()->isEnabled());
+    mForm->Reset();
+    EXPECT_TRUE(mForm->GetChannelTypeSelect()->isEnabled());
+    EXPECT_EQ(mForm->GetSelectedChannelStripKey(), (sChannelStripKey{DCA_CHANNEL, 0}));
+}
+
+TEST_F(ChannelSelectFormTest, AKeyOfATypeNotOfferedIsTracedAndChangesNothing)
+{
+    mForm->SetSelectedChannelStripKey({MONO_GROUP_CHANNEL, 1});
+    cTraceCollector traces;
+    mForm->SetSelectedChannelStripKey({MAIN_CHANNEL, 0});
+    EXPECT_EQ(traces.Count("Channel type 8 not available in current selection"), 1);
+    EXPECT_EQ(mForm->GetSelectedChannelStripKey(), (sChannelStripKey{MONO_GROUP_CHANNEL, 1}));
+    EXPECT_FALSE(mForm->HasChannelStripType(MAIN_CHANNEL));
+    EXPECT_TRUE(mForm->HasChannelStripType(DCA_CHANNEL));
+}
+
+TEST_F(ChannelSelectFormTest, AStripTheConfigurationLacksStaysChosenAndIsInvalid)
+{
+    // The rack has two mono groups: a third is not there.
+    QSignalSpy validity(mForm, &cChannelSelectForm::SelectionValidityChanged);
+    mForm->SetSelectedChannelStripKey({MONO_GROUP_CHANNEL, 2});
+    EXPECT_EQ(mForm->GetSelectedChannelStripKey(), (sChannelStripKey{MONO_GROUP_CHANNEL, 2}));
+    EXPECT_FALSE(mForm->IsSelectionValid());
+    EXPECT_TRUE(mForm->GetValidImage()->isVisible());
+    ASSERT_FALSE(validity.isEmpty());
+    EXPECT_FALSE(validity.last().at(0).toBool());
+
+    // The second input of a stereo pair is no strip of its own.
+    mForm->SetSelectedChannelStripKey({INPUT_CHANNEL, 1});
+    EXPECT_TRUE(mForm->IsSelectionValid());
+    UseRack(SoftkeySubFormTestDetail::TestRack(2, 2, 0));
+    cProjectUIUtility::InputConfigurationChanged();
+    EXPECT_FALSE(cChannelSelectForm::IsKeyInCurrentConfig({INPUT_CHANNEL, 1}));
+    EXPECT_TRUE(cChannelSelectForm::IsKeyInCurrentConfig({INPUT_CHANNEL, 0}));
+    EXPECT_TRUE(cChannelSelectForm::IsKeyInCurrentConfig({INPUT_CHANNEL, 3}));
+    EXPECT_FALSE(mForm->IsSelectionValid());
+}
+
+TEST_F(ChannelSelectFormTest, TheMuteGroupVariantOffersTheEightMuteGroupsAfterTheTypes)
+{
+    auto *form = new cChannelSelectWithMuteGroupsForm(mPage.get(), QStringLiteral("Test Mutes"), mPage.get());
+    form->SetChannelTypes(sChannelTypes{ChannelSelectFormTestDetail::MIXES, 3}, QStringLiteral("Channel Type"));
+    ASSERT_EQ(form->GetChannelTypeSelect()->Count(), 4);
+    EXPECT_EQ(form->GetChannelTypeSelect()->GetUserControl()->GetItemDescriptionAtIndex(3), "Mute Group");
+    form->SetSelectedChannelStripKey({DCA_CHANNEL, 26});
+    EXPECT_TRUE(form->IsMuteGroupSelected());
+    EXPECT_EQ(form->GetChannelTypeSelect()->CurrentIndex(), 3);
+    EXPECT_EQ(form->GetChannelName()->GetText(), "Mute Group 3");
+    EXPECT_TRUE(form->IsSelectionValid());
+    form->SetSelectedChannelStripKey({DCA_CHANNEL, 1});
+    EXPECT_FALSE(form->IsMuteGroupSelected());
+    EXPECT_EQ(form->GetChannelTypeSelect()->CurrentIndex(), 2);
+    cTraceCollector traces;
+    form->SetSelectedChannelStripKey({DCA_CHANNEL, 40});
+    EXPECT_EQ(traces.Count("Mute group 40 not available"), 1);
+    EXPECT_EQ(form->GetSelectedChannelStripKey(), (sChannelStripKey{DCA_CHANNEL, 1}));
+}
+
+TEST_F(ChannelSelectFormTest, ThePickersStartOnTheirDefaultsAndRefuseValuesBeyondTheirLists)
+{
+    auto *muteGroup = new cMuteGroupSelectForm(QStringLiteral("Test MuteGroup"), FormTestControlData(), mPage.get());
+    auto *amm = new cAMMSoftkeyForm(mPage.get(), QStringLiteral("Test AMM"), FormTestControlData(), mPage.get());
+    auto *channelSource =
+        new cABCDChannelSoftkeyForm(mPage.get(), QStringLiteral("Test "), FormTestControlData(), mPage.get());
+    auto *allSource = new cABCDSetAllSoftkeyForm(mPage.get(), QStringLiteral("Test "), FormTestControlData(), mPage.get());
+    for (cChoiceListsForm *form : std::initializer_list<cChoiceListsForm *>{muteGroup, amm, channelSource, allSource})
+        for (int list = 0; list < form->ListCount(); ++list)
+            EXPECT_EQ(form->GetList(list)->CurrentIndex(), 0) << form->objectName().toStdString();
+    EXPECT_EQ(muteGroup->GetSelectedChannelStripKey(), (sChannelStripKey{DCA_CHANNEL, 24}));
+    EXPECT_EQ(amm->GetMode(), cAMMSoftControl::AMM_MODE_IN_OUT);
+    EXPECT_EQ(amm->GetAMMNumber(), AMM_1);
+    EXPECT_EQ(amm->GetInputNumber(), 0);
+    EXPECT_EQ(amm->GetList(2)->Count(), 128);
+    EXPECT_EQ(channelSource->GetActiveInputSource(), ACTIVE_INPUT_SOURCE_NONE);
+    EXPECT_EQ(channelSource->GetList(0)->Count(), 5);
+    EXPECT_EQ(allSource->GetActiveInputSource(), ACTIVE_INPUT_SOURCE_A);
+    EXPECT_EQ(allSource->GetList(0)->Count(), 4);
+
+    cTraceCollector traces;
+    muteGroup->SetSetSelectedChannelStripKey({MONO_GROUP_CHANNEL, 24});
+    muteGroup->SetSetSelectedChannelStripKey({DCA_CHANNEL, 32});
+    amm->SetAMMNumber(AMM_NONE);
+    amm->SetInputNumber(128);
+    amm->SetMode(eAMMSoftSettingMode(2));
+    allSource->SetActiveInputSource(ACTIVE_INPUT_SOURCE_NONE);
+    channelSource->SetActiveInputSource(eActiveInputSource(5));
+    EXPECT_EQ(traces.Count("Invalid mute group key"), 2);
+    EXPECT_EQ(traces.Count("Invalid AMM number 4"), 1);
+    EXPECT_EQ(traces.Count("Invalid AMM input number 128"), 1);
+    EXPECT_EQ(traces.Count("Invalid AMM softkey mode 2"), 1);
+    EXPECT_EQ(traces.Count("Invalid eActiveInputSource"), 2);
+    EXPECT_EQ(muteGroup->GetSelectedChannelStripKey(), (sChannelStripKey{DCA_CHANNEL, 24}));
+    EXPECT_EQ(amm->GetAMMNumber(), AMM_1);
+    EXPECT_EQ(allSource->GetActiveInputSource(), ACTIVE_INPUT_SOURCE_A);
+
+    // A setter shows the value without telling it as the user's; a choice
+    // in a list is the user's.
+    QSignalSpy ammChanges(amm, &cChoiceListsForm::FormControlsChanged);
+    amm->SetInputNumber(9);
+    EXPECT_EQ(amm->GetList(2)->CurrentIndex(), 9);
+    EXPECT_EQ(ammChanges.count(), 0);
+    amm->GetList(1)->SetCurrentIndex(3);
+    EXPECT_EQ(amm->GetAMMNumber(), AMM_4);
+    EXPECT_EQ(ammChanges.count(), 1);
+    allSource->GetList(0)->SetCurrentIndex(3);
+    EXPECT_EQ(allSource->GetActiveInputSource(), ACTIVE_INPUT_SOURCE_D);
+    muteGroup->GetList(0)->SetCurrentIndex(7);
+    EXPECT_EQ(muteGroup->GetSelectedChannelStripKey(), (sChannelStripKey{DCA_CHANNEL, 31}));
+    muteGroup->Reset();
+    allSource->Reset();
+    amm->Reset();
+    EXPECT_EQ(muteGroup->GetSelectedChannelStripKey(), (sChannelStripKey{DCA_CHANNEL, 24}));
+    EXPECT_EQ(allSource->GetActiveInputSource(), ACTIVE_INPUT_SOURCE_A);
+    EXPECT_EQ(amm->GetInputNumber(), 0);
+}
