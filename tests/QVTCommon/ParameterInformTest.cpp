@@ -6,6 +6,7 @@
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
+#include "Support/TraceCollector.h"
 #include "Support/CoreHarness.h"
 
 #include <gtest/gtest.h>
@@ -133,6 +134,44 @@ TEST_F(cParameterInformTest, ARackUnitThatFellSilentTellsNobody)
         ASSERT_TRUE(cCoreRunner::Settle());
         EXPECT_EQ(PayloadsAt(*mPanel, TOLD).size(), on ? 1u : 0u) << (on ? "on" : "off");
     }
+    cSyscallPollLocker lock;
+    unit.reset();
+}
+
+TEST_F(cParameterInformTest, ARackPlaceholderPassesAClientsChangeOnAndTracesNoUnknownMethod)
+{
+    decltype(MakeAudioCorePlaceholder("")) unit;
+    {
+        cSyscallPollLocker lock;
+        unit = MakeAudioCorePlaceholder("Placeholder Unit", 2);
+        RequestParameterLink("Placeholder Unit", TOLD, "Panel", TOLD, false, false);
+    }
+    ASSERT_TRUE(cCoreRunner::Settle());
+    cTraceCollector traces;
+    for (const bool on : {true, false})
+    {
+        mPanel->Clear();
+        {
+            cSyscallPollLocker lock;
+            unit->SetInformSwitch(on);
+            cJTNetMessage change;
+            change.mConnectionId = 0xFFFF;
+            change.mSource = 0xFFFF;
+            change.mMethod = TOLD;
+            change.SetLength(1);
+            change.SetDataBufferUBYTE(5, 0);
+            unit->EntrypointMessage(change);
+            // Past its parameters it is still an unknown method.
+            change.mMethod = UWORD(PARAMETER_BASE + 2);
+            unit->EntrypointMessage(change);
+        }
+        ASSERT_TRUE(cCoreRunner::Settle());
+        const std::vector<std::vector<UBYTE>> expected =
+            on ? std::vector<std::vector<UBYTE>>{{5}} : std::vector<std::vector<UBYTE>>{};
+        EXPECT_EQ(PayloadsAt(*mPanel, TOLD), expected) << (on ? "on" : "off");
+    }
+    EXPECT_EQ(traces.Count("Unknown Method: 4096"), 0);
+    EXPECT_EQ(traces.Count("Unknown Method: 4098"), 2);
     cSyscallPollLocker lock;
     unit.reset();
 }

@@ -8,6 +8,8 @@
 namespace SennheiserMediaControlProtocol
 {
 inline constexpr char MANAGER_NAME[] = "Sennheiser Media Control Manager";
+// The user interface's end of the manager's system switch, behind the rack prefix.
+inline constexpr char UI_MANAGER_NAME[] = "UI Sennheiser Media Control Manager";
 // %03d: the device from 001.
 inline constexpr char DEVICE_NAME_FORMAT[] = "Sennheiser Media Control Device %03d";
 constexpr int NUMBER_OF_DEVICES = 50;

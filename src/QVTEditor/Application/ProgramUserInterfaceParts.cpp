@@ -13,6 +13,7 @@
 #include "QVTQtGUIComponents/DynamicsImages.h"
 #include "QVTQtGUIComponents/FXImages.h"
 #include "QVTQtGUIComponents/NEQImages.h"
+#include "QVTQtGUIComponents/RFDeviceManufacturerImages.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "TouchScreen/Forms/Processing/PreampModelImages.h"
 
@@ -32,6 +33,8 @@ void InstallProgramUserInterfaceParts()
                             [](const H::sHeldObjectContext &) -> QObject * { return new cPreampModelImages; });
     H::SetHeldObjectFactory(H::HELD_NEQ_IMAGES, [](const H::sHeldObjectContext &) -> QObject * { return new cNEQImages; });
     H::SetHeldObjectFactory(H::HELD_AMM_IMAGES, [](const H::sHeldObjectContext &) -> QObject * { return new cAMMImages; });
+    H::SetHeldObjectFactory(H::HELD_RF_DEVICE_MANUFACTURER_IMAGES,
+                            [](const H::sHeldObjectContext &) -> QObject * { return new cRFDeviceManufacturerImages; });
     cProjectUIUtility::InstallInUIManagerHolder();
 
     // The IP controllers' mirrors of the controller being edited and of the

@@ -2,7 +2,8 @@
 // its protocol name with its parameter count, so that peers, links and
 // scenes find it, and takes its region of the rack's non-volatile store when
 // it keeps one, so that every region after it stays where it belongs. It
-// keeps no state of its own and answers only the net object's own methods.
+// keeps no state of its own and answers only the net object's own methods;
+// a change of one of its parameters is passed on to its listeners, unheld.
 //
 // Every such object of the audio core is made by MakeAudioCorePlaceholder,
 // so each kind can be given its own class in one place.
@@ -32,7 +33,8 @@ public:
     // It holds no value yet: a new listener gets nothing to sync up with.
     void UpdateNewObject(UWORD, UWORD, UWORD, UWORD) override {}
     // A scene stores and recalls it like any audio object: its status is
-    // empty, and a recall changes nothing.
+    // empty, and a recall changes nothing. A change of one of its parameters
+    // goes on to its listeners.
     void EntrypointMessage(cJTNetMessage &message) override;
 
     // The object's first region of the store, null when it keeps none.

@@ -419,8 +419,11 @@ tFactory BuiltInFactory(tHeld which)
             return new cUIExternalDeviceManager(c.mRackPrefix);
         };
     case H::HELD_UI_SENNHEISER_MEDIA_CONTROL_MANAGER:
-        // No receivers are registered until the wireless subsystem reports them.
-        return [](const H::sHeldObjectContext &) -> QObject * { return new cUISennheiserMediaControlManager(); };
+        // No receivers are registered until the wireless subsystem reports them. Made in a region that
+        // holds the dispatch lock.
+        return [](const H::sHeldObjectContext &c) -> QObject * {
+            return new cUISennheiserMediaControlManager(c.mRackPrefix);
+        };
     case H::HELD_UI_AUTO_MIC_MIXER_MANAGER:
         return [](const H::sHeldObjectContext &c) -> QObject * {
             // Made in a region that holds the dispatch lock.
@@ -773,6 +776,13 @@ void cUIManagerHolder::DeleteHeld(eHeldObject which)
         sNetObjectDeleter()(netObject);
     else
         delete object;
+}
+
+cUISennheiserMediaControlManager *cUIManagerHolder::GetUISennheiserMediaControlManager() const
+{
+    if (mSennheiserManager != nullptr)
+        return mSennheiserManager;
+    return GetHeld<cUISennheiserMediaControlManager>(HELD_UI_SENNHEISER_MEDIA_CONTROL_MANAGER);
 }
 
 void cUIManagerHolder::SetHeld(eHeldObject which, QObject *object)

@@ -311,9 +311,9 @@ public:
     void SetCopyPasteResetManager(cUICopyPasteResetManager *manager);
     cUIListenManager *GetUIListenManager() const;
     cRoutingManager *GetRoutingManager() const { return mRoutingManager; }
-    // The networked receivers' manager, handed in by the wireless subsystem
-    // and never owned; null until then.
-    cUISennheiserMediaControlManager *GetUISennheiserMediaControlManager() const { return mSennheiserManager; }
+    // The networked receivers' manager: one handed in (never owned), else
+    // the held one; null before the managers are made.
+    cUISennheiserMediaControlManager *GetUISennheiserMediaControlManager() const;
     void SetUISennheiserMediaControlManager(cUISennheiserMediaControlManager *manager) { mSennheiserManager = manager; }
     void SetRoutingManager(cRoutingManager *manager);
     cSocketManager *GetSocketManager() const;

@@ -1,0 +1,102 @@
+// The running program's RF devices page, opened by its bookmark as a second
+// unit on loopback and a probe in the window meet it: offline no wireless
+// system is active, so the enable page shows its two maker tiles with Apply
+// and Cancel disabled and no browser over it; a ticked tile and Yes on the
+// confirmation reach the rack's external device manager as its system
+// switch.
+#include "ProgramFixture.h"
+#include "ProgramOnlineSupport.h"
+#include "ProgramPeerMessages.h"
+#include "SharedProgramFixture.h"
+
+#include "QVTCommon/Protocol/ExternalDeviceProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <string>
+#include <vector>
+
+namespace ProgramFixture
+{
+namespace ProgramRFDevicesPageTest
+{
+using namespace ProgramPeerMessages;
+constexpr char LISTENER[] = "Program RF Devices Page Listener";
+constexpr char INTERFACE_BUILT[] = "UID Complete in:";
+constexpr char PAGE_PATH[] = "VodAzuv/Config/RFDevices";
+constexpr char PAGE[] = "VodazuvSetupForm>ExternalDeviceBrowserForm";
+constexpr const char *PEER_UNIT = "127.0.0.1/";
+// The window's object map drops the members' "m": "mApplyButton" reads
+// "ApplyButton".
+constexpr char APPLY[] = "ApplyButton";
+constexpr char CANCEL[] = "CancelButton";
+
+QByteArray Inside(const char *name)
+{
+    return QByteArray(PAGE) + ">" + name;
+}
+
+// Shown and enabled, as the probe finds the object.
+std::pair<QByteArray, QByteArray> Found(cProgramProbe &probe, const QByteArray &object)
+{
+    const QList<QByteArray> answer = probe.Ask({"find", object});
+    return {answer.value(0), answer.value(1)};
+}
+
+::testing::AssertionResult OpenPage(quint16 programPort, cProgramProbe &probe)
+{
+    cListeningPeer peer(programPort, LISTENER, 2);
+    cNameFinder &finder = peer.Finder();
+    const std::string softKeysName = PEER_UNIT + std::string(cUISoftControlManager::OBJECT_NAME);
+    if (!finder.Appears(softKeysName))
+        return ::testing::AssertionFailure() << "no soft key manager";
+    const UWORD softKeys = finder.Find(softKeysName);
+    for (int press = 0; press < 30; ++press)
+    {
+        finder.Send(softKeys, peer.Listener(), cUISoftControlManager::P_GO_TO_BOOKMARK, GoToBookmark(PAGE_PATH));
+        if (probe.WaitFor(PAGE, "visible", "true", 2000))
+            return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "the RF devices page never showed: " << probe.LastAnswer().constData();
+}
+} // namespace ProgramRFDevicesPageTest
+
+TEST_F(SharedKalixVantorEffects, TheRFDevicesPageShowsTheMakerTilesAndYesReachesTheRacksDeviceManager)
+{
+    using namespace ProgramRFDevicesPageTest;
+    namespace DevP = ExternalDeviceProtocol;
+    ASSERT_TRUE(Program().WaitForOutput(INTERFACE_BUILT, WaitLimits::ConditionMs()));
+    cProgramProbe probe = Probe();
+    ASSERT_TRUE(OpenPage(mPort, probe));
+    EXPECT_EQ(Found(probe, Inside("RFDeviceEnablePanel")).first, "1") << probe.LastAnswer().constData();
+    EXPECT_EQ(Found(probe, Inside("Device Browser")).first, "0") << "no system is active offline";
+    for (const char *tile : {"ShureTile", "SennheiserTile"})
+        EXPECT_EQ(Found(probe, Inside(tile)).first, "1") << tile;
+    for (const char *button : {APPLY, CANCEL})
+        EXPECT_EQ(Found(probe, Inside(button)), std::make_pair(QByteArray("1"), QByteArray("0"))) << button;
+    EXPECT_EQ(probe.Get(Inside("RFDeviceEnableTitle"), "Text"), "Enable RF Devices") << probe.LastAnswer().constData();
+    const QList<QByteArray> fits = probe.Ask({"fits", PAGE, PAGE_PATH});
+    ASSERT_FALSE(fits.isEmpty()) << probe.LastAnswer().constData();
+    EXPECT_EQ(fits[0], "0") << probe.LastAnswer().constData();
+
+    cPeerUnit peer(mPort);
+    cNameFinder &finder = peer.Finder();
+    const std::string rackManager = PEER_UNIT + std::string(DevP::MANAGER_NAME);
+    ASSERT_TRUE(finder.Appears(rackManager));
+    const cParameterEar ear(rackManager, DevP::M_SET_SYSTEM_ACTIVE);
+
+    ASSERT_TRUE(probe.Click(Inside("ShureTile")));
+    EXPECT_EQ(Found(probe, Inside(APPLY)).second, "1") << "a tick to apply";
+    ASSERT_TRUE(probe.Click(Inside(APPLY)));
+    ASSERT_TRUE(probe.WaitFor("EnableDeviceDetectionPopup", "visible", "true"));
+    ASSERT_TRUE(probe.Click("EnableDeviceDetectionPopup>Yes Button"));
+    std::vector<UBYTE> last;
+    EXPECT_TRUE(cPeerUnit::WaitUntil(
+        [&] { return ear.Heard([](const std::vector<UBYTE> &v) { return v == std::vector<UBYTE>{1}; }, last); }))
+        << "last heard " << (last.empty() ? -1 : int(last[0]));
+    EXPECT_TRUE(probe.WaitFor(Inside(APPLY), "enabled", "false"));
+    EXPECT_TRUE(NeverPrinted("ERROR"));
+}
+} // namespace ProgramFixture
