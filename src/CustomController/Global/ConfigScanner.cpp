@@ -7,22 +7,42 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 #include <QXmlStreamReader>
 
 #include <cstring>
-#include <string.h>
+#include <limits>
+#include <utility>
+#include <vector>
 
 namespace ConfigScannerDetail
 {
 using CustomControllerProtocol::CHUNK_SIZE;
 
 // Where `needle` occurs in the line from `from` on, or -1.
+// The needles are short tags that start with a rare byte, so looking for
+// that byte and comparing the rest beats a general substring search.
 int Find(const QByteArray &line, const char *needle, int from = 0)
 {
     if (from >= line.size())
         return -1;
-    const void *found = memmem(line.constData() + from, size_t(line.size() - from), needle, std::strlen(needle));
-    return found ? int(static_cast<const char *>(found) - line.constData()) : -1;
+    const size_t length = std::strlen(needle);
+    if (length == 0)
+        return from;
+    const char *const begin = line.constData();
+    const char *at = begin + from;
+    const char *const end = begin + line.size();
+    while (size_t(end - at) >= length)
+    {
+        const void *first = std::memchr(at, needle[0], size_t(end - at) - length + 1);
+        if (!first)
+            return -1;
+        at = static_cast<const char *>(first);
+        if (std::memcmp(at + 1, needle + 1, length - 1) == 0)
+            return int(at - begin);
+        ++at;
+    }
+    return -1;
 }
 bool Contains(const QByteArray &line, const char *needle) { return Find(line, needle) >= 0; }
 
@@ -50,9 +70,17 @@ int QuotedNumberAfter(const QByteArray &line, const char *prefix)
             ++end;
         if (end >= line.size() || line[end] != '"')
             continue;
-        bool ok = false;
-        const int value = line.mid(at + prefixLength, end - at - prefixLength).toInt(&ok);
-        return ok ? value : -1;
+        // Digits only: the number converts unless it is empty or too large.
+        if (end == at + prefixLength)
+            return -1;
+        long long value = 0;
+        for (int digit = at + prefixLength; digit < end; ++digit)
+        {
+            value = value * 10 + (line[digit] - '0');
+            if (value > std::numeric_limits<int>::max())
+                return -1;
+        }
+        return int(value);
     }
     return -1;
 }
@@ -116,6 +144,197 @@ const QRegularExpression &SceneToken()
     static const QRegularExpression expression(
         R"re(((?:\d+(?:-\d+)?)|(?:"(?:[\w~`!@#$%^&*()\-+={}[\]\?\/:;'<>,.| ]|\\\\|\\"\\\*)+")))re");
     return expression;
+}
+
+// Whether every byte is 7-bit: such a text decodes without fault.
+bool IsPlainAscii(const QByteArray &text)
+{
+    unsigned char high = 0;
+    for (const char byte : text)
+        high |= static_cast<unsigned char>(byte);
+    return high < 0x80;
+}
+
+struct sAttribute
+{
+    QStringRef mName;
+    QStringRef mValue;
+};
+using tAttributes = QVarLengthArray<sAttribute, 16>;
+
+// The attributes of the reader's element; they refer into `attributes`.
+tAttributes AttributesOf(const QXmlStreamAttributes &attributes)
+{
+    tAttributes result;
+    for (const QXmlStreamAttribute &attribute : attributes)
+        result.append({attribute.name(), attribute.value()});
+    return result;
+}
+
+bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+bool IsNameStart(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
+bool IsNameChar(char c) { return IsNameStart(c) || (c >= '0' && c <= '9') || c == '.' || c == '-'; }
+
+// The plain start tag a layout line nearly always is: blanks, "<Layout",
+// then name="value" attributes each after a blank, with the predefined
+// entities only. Anything else (namespaces, other references, blanks to be
+// normalised within values, duplicate names, an unfinished tag) is refused,
+// to be left to the XML reader; what is accepted reads as the XML reader
+// reads it. The names and values are kept in `storage`.
+bool ParsePlainStartTag(const QByteArray &line, QString &storage, tAttributes &attributes)
+{
+    static const struct
+    {
+        const char *mName;
+        char mCharacter;
+    } ENTITIES[] = {{"quot;", '"'}, {"amp;", '&'}, {"lt;", '<'}, {"gt;", '>'}, {"apos;", '\''}};
+    const char *at = line.constData();
+    const char *const end = at + line.size();
+    while (at < end && IsXmlSpace(*at))
+        ++at;
+    constexpr char START[] = "<Layout";
+    constexpr int START_LENGTH = int(sizeof(START)) - 1;
+    if (end - at < START_LENGTH || std::memcmp(at, START, size_t(START_LENGTH)) != 0)
+        return false;
+    at += START_LENGTH;
+    storage.clear();
+    storage.reserve(line.size());
+    std::vector<std::pair<int, int>> spans; // name and value, start and length in storage
+    for (;;)
+    {
+        const char *const blanks = at;
+        while (at < end && IsXmlSpace(*at))
+            ++at;
+        if (at == end)
+            return false;
+        if (*at == '>' || (*at == '/' && at + 1 < end && at[1] == '>'))
+            break;
+        if (at == blanks || !IsNameStart(*at))
+            return false;
+        const char *const name = at;
+        while (at < end && IsNameChar(*at))
+            ++at;
+        if (at - name >= 3 && (name[0] | 0x20) == 'x' && (name[1] | 0x20) == 'm' && (name[2] | 0x20) == 'l')
+            return false;
+        if (end - at < 2 || at[0] != '=' || (at[1] != '"' && at[1] != '\''))
+            return false;
+        const char quote = at[1];
+        spans.emplace_back(storage.size(), int(at - name));
+        storage.append(QLatin1String(name, int(at - name)));
+        at += 2;
+        const int valueStart = storage.size();
+        for (;;)
+        {
+            if (at == end)
+                return false;
+            const char c = *at;
+            if (c == quote)
+                break;
+            if (c < 0x20 || c >= 0x7F || c == '<')
+                return false;
+            if (c != '&')
+            {
+                storage.append(QLatin1Char(c));
+                ++at;
+                continue;
+            }
+            bool known = false;
+            for (const auto &entity : ENTITIES)
+            {
+                const size_t length = std::strlen(entity.mName);
+                if (size_t(end - at - 1) >= length && std::memcmp(at + 1, entity.mName, length) == 0)
+                {
+                    storage.append(QLatin1Char(entity.mCharacter));
+                    at += 1 + length;
+                    known = true;
+                    break;
+                }
+            }
+            if (!known)
+                return false;
+        }
+        ++at;
+        spans.emplace_back(valueStart, storage.size() - valueStart);
+    }
+    attributes.clear();
+    for (size_t span = 0; span < spans.size(); span += 2)
+    {
+        const QStringRef name(&storage, spans[span].first, spans[span].second);
+        for (const sAttribute &earlier : attributes)
+            if (earlier.mName == name)
+                return false;
+        attributes.append({name, QStringRef(&storage, spans[span + 1].first, spans[span + 1].second)});
+    }
+    return true;
+}
+
+// Reads up to the first start element; false when there is none.
+bool FirstStartElement(QXmlStreamReader &reader)
+{
+    while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::StartElement)
+    {
+    }
+    return reader.isStartElement();
+}
+
+// Whether a layout's start tag selects the client. The scene is asked at
+// each scene string, as before, but its string is only tested when user and
+// target hold, since the test is by far the dearest part.
+bool StartTagMatches(const tAttributes &attributes, UBYTE target, const std::string &user, int &orientation,
+                     const CustomController::tSceneSource &scene)
+{
+    bool userHolds = false, targetHolds = false, sceneHolds = false;
+    // A scene string asked about but not yet tested, with the scene then.
+    bool pending = false;
+    QStringRef pendingValue;
+    CustomController::sSceneState pendingScene;
+    const auto resolve = [&] {
+        if (pending)
+            sceneHolds = sceneHolds || CustomController::cConfigScanner::SceneInSceneString(
+                                           pendingValue.toString(), pendingScene.mNumber, pendingScene.mName);
+        pending = false;
+    };
+    const QString userName = QString::fromUtf8(user.data(), int(user.size()));
+    for (const sAttribute &attribute : attributes)
+    {
+        const QStringRef &name = attribute.mName;
+        const QStringRef &value = attribute.mValue;
+        if (name == QLatin1String("allUsers"))
+            userHolds = userHolds || NumberOrZero(value) != 0;
+        else if (name == QLatin1String("users"))
+        {
+            if (!userHolds)
+                for (const QStringRef &part : value.split(QLatin1Char(',')))
+                    userHolds = userHolds || part == userName;
+        }
+        else if (name == QLatin1String("desktop"))
+            targetHolds = targetHolds || (NumberOrZero(value) != 0 && target == CustomControllerProtocol::TARGET_DESKTOP);
+        else if (name == QLatin1String("phone"))
+            targetHolds = targetHolds || (NumberOrZero(value) != 0 && target == CustomControllerProtocol::TARGET_PHONE);
+        else if (name == QLatin1String("tablet"))
+            targetHolds = targetHolds || (NumberOrZero(value) != 0 && target == CustomControllerProtocol::TARGET_TABLET);
+        else if (name == QLatin1String("orientation"))
+            orientation = NumberOrZero(value);
+        else if (name == QLatin1String("allScenes"))
+            sceneHolds = sceneHolds || NumberOrZero(value) != 0;
+        else if (name == QLatin1String("scenes") && scene)
+        {
+            // Whether an earlier string named the scene decides whether
+            // this one is asked about.
+            if (!sceneHolds)
+                resolve();
+            pending = false;
+            if (!sceneHolds)
+            {
+                pendingScene = scene();
+                pendingValue = value;
+                pending = true;
+            }
+        }
+    }
+    if (userHolds && targetHolds && !sceneHolds)
+        resolve();
+    return userHolds && targetHolds && sceneHolds;
 }
 } // namespace ConfigScannerDetail
 
@@ -278,44 +497,37 @@ bool cConfigScanner::DoesLayoutDataMatch(const QByteArray &layout, UBYTE target,
                                          int &orientation, const tSceneSource &scene)
 {
     orientation = 0;
+    // The start tag is nearly always on the first line: reading only that
+    // line spares decoding the widgets. The XML reader decodes all it is
+    // given before the first element and fails on any badly encoded byte,
+    // so the shortcut is only taken on plain ASCII without declarations,
+    // where the first line reads exactly as it does within the layout. A
+    // line that does not hold a whole start element is read again with the
+    // rest of the layout.
+    const int firstLineEnd = layout.indexOf('\n');
+    if (IsPlainAscii(layout))
+    {
+        const QByteArray firstLine =
+            QByteArray::fromRawData(layout.constData(), firstLineEnd < 0 ? layout.size() : firstLineEnd + 1);
+        QString storage;
+        tAttributes attributes;
+        if (ParsePlainStartTag(firstLine, storage, attributes))
+            return StartTagMatches(attributes, target, user, orientation, scene);
+        if (firstLine.size() < layout.size() && Find(firstLine, "<?") < 0)
+        {
+            QXmlStreamReader reader(firstLine);
+            if (FirstStartElement(reader))
+            {
+                const QXmlStreamAttributes all = reader.attributes();
+                return StartTagMatches(AttributesOf(all), target, user, orientation, scene);
+            }
+        }
+    }
     QXmlStreamReader reader(layout);
-    while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::StartElement)
-    {
-    }
-    if (!reader.isStartElement())
+    if (!FirstStartElement(reader))
         return false;
-
-    bool userHolds = false, targetHolds = false, sceneHolds = false;
-    const QString userName = QString::fromUtf8(user.data(), int(user.size()));
-    for (const QXmlStreamAttribute &attribute : reader.attributes())
-    {
-        const QStringRef name = attribute.name();
-        const QStringRef value = attribute.value();
-        if (name == QLatin1String("allUsers"))
-            userHolds = userHolds || NumberOrZero(value) != 0;
-        else if (name == QLatin1String("users"))
-        {
-            if (!userHolds)
-                for (const QStringRef &part : value.split(QLatin1Char(',')))
-                    userHolds = userHolds || part == userName;
-        }
-        else if (name == QLatin1String("desktop"))
-            targetHolds = targetHolds || (NumberOrZero(value) != 0 && target == CustomControllerProtocol::TARGET_DESKTOP);
-        else if (name == QLatin1String("phone"))
-            targetHolds = targetHolds || (NumberOrZero(value) != 0 && target == CustomControllerProtocol::TARGET_PHONE);
-        else if (name == QLatin1String("tablet"))
-            targetHolds = targetHolds || (NumberOrZero(value) != 0 && target == CustomControllerProtocol::TARGET_TABLET);
-        else if (name == QLatin1String("orientation"))
-            orientation = NumberOrZero(value);
-        else if (name == QLatin1String("allScenes"))
-            sceneHolds = sceneHolds || NumberOrZero(value) != 0;
-        else if (name == QLatin1String("scenes") && !sceneHolds && scene)
-        {
-            const sSceneState current = scene();
-            sceneHolds = SceneInSceneString(value.toString(), current.mNumber, current.mName);
-        }
-    }
-    return userHolds && targetHolds && sceneHolds;
+    const QXmlStreamAttributes all = reader.attributes();
+    return StartTagMatches(AttributesOf(all), target, user, orientation, scene);
 }
 
 bool cConfigScanner::SceneInSceneString(const QString &value, UWORD scene, const std::string &name)
