@@ -1,9 +1,10 @@
 // The soft-key set-up page in the running program, offline on a temporary
 // home: the bookmark of the Surface / Control / SoftKeys tab shows it, and a
 // second unit on loopback finds its function selector and key list drivers
-// and the drivers of its option panels, on both boots of one home, with
-// the first key shown unused as the surface holds it. No ERROR line is
-// printed.
+// and the drivers of its option panels, on both boots of one home. On the
+// first boot the first key is unused; "Mute" chosen and applied gives the
+// surface's key the mute of DCA 1, and the second boot loads the key back.
+// No ERROR line is printed.
 #include "ProgramFixture.h"
 #include "ProgramHeldValue.h"
 #include "ProgramIOScreenControls.h"
@@ -37,9 +38,11 @@ constexpr char INTERFACE_BUILT[] = "UID Complete in:";
 constexpr char PAGE[] = "SoftkeySetupForm";
 constexpr char BOOKMARK[] = "Surface/Control/SoftKeys";
 constexpr UWORD HEARS_KEY_1_SETTING = PARAMETER_BASE;
-constexpr UWORD HEARS_INPUT_3_MUTE = PARAMETER_BASE + 1;
-// Input 3, whose mute the case watches.
-constexpr UWORD INPUT_3 = 2;
+constexpr UWORD HEARS_INPUT_1_MUTE = PARAMETER_BASE + 1;
+// Input 1, whose mute the case watches.
+constexpr UWORD INPUT_1 = 0;
+// The row of "Mute" in the function selector.
+constexpr int MUTE_ROW = 19;
 
 std::string Screen(const std::string &name)
 {
@@ -60,7 +63,7 @@ std::unique_ptr<cListener> Listen()
     RequestParameterLink(ProgramIOScreenControls::UNIT + S::OBJECT_NAME, S::P_SWITCH_SETTING, LISTENER,
                          HEARS_KEY_1_SETTING, true, false);
     RequestParameterLink(ProgramIOScreenControls::UNIT + InputMixerProtocol::OBJECT_NAME,
-                         InputMixerProtocol::MainMute(INPUT_3), LISTENER, HEARS_INPUT_3_MUTE, true, false);
+                         InputMixerProtocol::MainMute(INPUT_1), LISTENER, HEARS_INPUT_1_MUTE, true, false);
     return listener;
 }
 } // namespace ProgramSoftkeyPageTest
@@ -71,7 +74,7 @@ class SharedKalixVantorSoftkeyPageEachBoot : public SharedKalixVantorEachBoot
 {
 };
 
-TEST_F(SharedKalixVantorSoftkeyPageEachBoot, TheSoftKeysTabShowsThePageWithItsDriversAndAnUnusedFirstKeyOnEachBoot)
+TEST_F(SharedKalixVantorSoftkeyPageEachBoot, TheSoftKeysTabShowsThePageAndItsApplyGivesTheSurfacesKeyAMuteThatOutlivesARestart)
 {
     using namespace ProgramSoftkeyPageTest;
     using ProgramIOScreenControls::GoBackTo;
@@ -101,11 +104,42 @@ TEST_F(SharedKalixVantorSoftkeyPageEachBoot, TheSoftKeysTabShowsThePageWithItsDr
           Screen(std::string(P::ASSIGN_RECEIVE_PREFIX) + P::CHANNEL_NUMBER_DRIVER)})
         EXPECT_TRUE(finder.Appears(driver)) << driver;
 
-    // Soft 1 is the key shown first, unused on both boots: the selector
-    // shows "Unused" and the surface's first key holds no function.
-    EXPECT_EQ(probe.Get(Inside("FunctionSelect"), "CurrentIndex"), "0");
-    EXPECT_TRUE(HeardLast(*listener, HEARS_KEY_1_SETTING, cUnusedSoftSetting().GetBytes()));
-    EXPECT_TRUE(HeardLast(*listener, HEARS_INPUT_3_MUTE, {0}));
+    // Soft 1 is the key shown first. On the first boot it is unused: the
+    // selector shows "Unused" and the surface's first key holds no function.
+    // The user then chooses "Mute", whose channel picker starts on DCA 1,
+    // and presses Apply: the surface's key takes the mute of DCA 1 with its
+    // red LED. The second boot shows Soft 1 as "Mute" again.
+    const std::vector<UBYTE> mute =
+        cChannelBasedSoftSetting(SOFT_FUNCTION_MUTE, {DCA_CHANNEL, 0}, RGB_LED_RED).GetBytes();
+    if (Boot() == 1)
+    {
+        EXPECT_EQ(probe.Get(Inside("FunctionSelect"), "CurrentIndex"), "0");
+        EXPECT_TRUE(HeardLast(*listener, HEARS_KEY_1_SETTING, cUnusedSoftSetting().GetBytes()));
+        EXPECT_TRUE(HeardLast(*listener, HEARS_INPUT_1_MUTE, {0}));
+        // A fresh home's first boot may still change screens after the page
+        // came up: the page is brought back until Apply could be pressed.
+        const QByteArray row = QByteArray::number(MUTE_ROW);
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+            if (probe.Get(PAGE, "visible") != "true")
+            {
+                ProgramIOScreenControls::PressBookmarkUntil(finder, *listener,
+                                                            ProgramIOScreenControls::Bookmark(BOOKMARK), functions);
+                return false;
+            }
+            probe.Ask({"set", Inside("FunctionSelect"), "CurrentIndex", row});
+            return probe.Get(Inside("FunctionSelect"), "CurrentIndex") == row &&
+                   probe.Get(Inside("ApplyButton"), "enabled") == "true" && probe.Click(Inside("ApplyButton"));
+        })) << "Apply could not be pressed with \"Mute\" chosen";
+        EXPECT_TRUE(HeardLast(*listener, HEARS_KEY_1_SETTING, mute)) << "Apply never reached the surface's key";
+        // Nothing was pressed: input 1 stays as it was.
+        EXPECT_TRUE(HeardLast(*listener, HEARS_INPUT_1_MUTE, {0}));
+    }
+    else
+    {
+        EXPECT_TRUE(HeardLast(*listener, HEARS_KEY_1_SETTING, mute)) << "the key lost its setting over the restart";
+        EXPECT_TRUE(probe.WaitFor(Inside("FunctionSelect"), "CurrentIndex", QByteArray::number(MUTE_ROW)))
+            << "the page did not load Soft 1 as \"Mute\"";
+    }
     EXPECT_TRUE(GoBackTo(finder, *listener, found));
     {
         cSyscallPollLocker lock;
