@@ -90,6 +90,10 @@ function(kv_add_suites program workdir cache per_case qml_cache)
       # that it fails with the program's output rather than being killed
       # without a word.
       set_tests_properties("${name}" PROPERTIES TIMEOUT 1800)
+      # Each boots a whole program under the sanitizers (about 2 GB, more
+      # with a test unit beside it): counted as two slots, so that a run
+      # with one slot per core never holds more of them than memory does.
+      set_tests_properties("${name}" PROPERTIES PROCESSORS 2)
       # Such cases are the slow ones: start them first when ctest has no
       # timings of its own yet (a fresh build tree).
       set_tests_properties("${name}" PROPERTIES COST 10)
