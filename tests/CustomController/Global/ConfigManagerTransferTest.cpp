@@ -207,7 +207,7 @@ TEST_F(ConfigManagerTransfer, AnUploadPastTheSizeLimitEndsWithAFileError)
     // Sent without waiting for each progress: the link keeps them in order.
     for (UWORD sequence = 0; sequence < chunks; ++sequence)
         ASSERT_TRUE(Send(peer, Protocol::M_STORE_CONFIG, Words({sequence, UWORD(chunks + 5)}) + block));
-    EXPECT_TRUE(WaitUntil([&] { return peer.Pump() && !peer.To(CLIENT, Protocol::CLIENT_M_STATUS).empty(); }, 60000));
+    EXPECT_TRUE(WaitUntil([&] { return peer.Pump() && !peer.To(CLIENT, Protocol::CLIENT_M_STATUS).empty(); }));
     const std::vector<sPeerMessage> status = peer.To(CLIENT, Protocol::CLIENT_M_STATUS);
     ASSERT_EQ(status.size(), 1u);
     EXPECT_EQ(status[0].mPayload, Words({Protocol::STATUS_FILE_ERROR}));
