@@ -138,9 +138,8 @@ protected:
     // The rack sets FX parameter `index` and the driver of `control` holds it.
     bool RackSets(UWORD index, UWORD value, QObject *control)
     {
-        cFXPanelRig::Sends(Manager(), UWORD(FXManagerProtocol::P_FIRST_VALUE + index), cFXPanelRig::Word(value));
-        cUserControlDriverWrapper *wrapper = cFXPanelRig::WrapperOf(control);
-        return wrapper != nullptr && cFXPanelRig::Holds(wrapper, value);
+        return cFXPanelRig::SendsAndHolds(Manager(), UWORD(FXManagerProtocol::P_FIRST_VALUE + index), value,
+                                          cFXPanelRig::WrapperOf(control));
     }
     // A ready panel on unit 1 with every link made and nothing recorded yet.
     bool Ready()

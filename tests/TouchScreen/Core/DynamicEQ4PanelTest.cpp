@@ -134,8 +134,7 @@ protected:
     // holds it.
     bool Rack(UWORD p, UWORD value, cUserControlDriverWrapper *wrapper)
     {
-        cFXPanelRig::Sends(Manager(), UWORD(FXManagerProtocol::P_FIRST_VALUE + p), cFXPanelRig::Word(value));
-        return cFXPanelRig::Holds(wrapper, value);
+        return cFXPanelRig::SendsAndHolds(Manager(), UWORD(FXManagerProtocol::P_FIRST_VALUE + p), value, wrapper);
     }
     bool Shows(QWidget *widget) const { return widget->isVisibleTo(mPanel); }
 

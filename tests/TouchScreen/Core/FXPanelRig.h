@@ -191,6 +191,25 @@ public:
     {
         return Pump([&] { return wrapper->GetValueInterpreter()->GetCurrentValue() == value; }, ms);
     }
+    // `object` sends `value` on `p` and `wrapper`'s driver holds it. A value
+    // the driver holds already proves nothing has arrived (a link's first
+    // value may still be on its way and would land later), so the word
+    // passes through a neighbour first: holding the neighbour shows that
+    // everything `object` sent before it has been taken.
+    static bool SendsAndHolds(cProbe *object, UWORD p, UWORD value, cUserControlDriverWrapper *wrapper)
+    {
+        if (wrapper == nullptr || wrapper->GetValueInterpreter() == nullptr)
+            return false;
+        if (wrapper->GetValueInterpreter()->GetCurrentValue() == value)
+        {
+            const UWORD other = value < wrapper->GetControllerRangeUpper() ? UWORD(value + 1) : UWORD(value - 1);
+            Sends(object, p, Word(other));
+            if (!Holds(wrapper, other))
+                return false;
+        }
+        Sends(object, p, Word(value));
+        return Holds(wrapper, value);
+    }
     // The driver wrapper of a bound control, or null.
     static cUserControlDriverWrapper *WrapperOf(QObject *control)
     {

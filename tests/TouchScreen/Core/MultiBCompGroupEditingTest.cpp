@@ -156,8 +156,7 @@ protected:
         const UWORD p = Value(index);
         if (!Rig::Pump([&] { return Rig::Listeners(Manager(), p) >= 1; }))
             return false;
-        Rig::Sends(Manager(), p, Rig::Word(value));
-        return Rig::Holds(wrapper, value);
+        return Rig::SendsAndHolds(Manager(), p, value, wrapper);
     }
     // Whether every band's parameter `first` + band was sent its value.
     bool AllGot(B *panel, UWORD first, const std::vector<UWORD> &values)
