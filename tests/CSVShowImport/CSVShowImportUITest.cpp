@@ -48,7 +48,15 @@ public:
     void Load(const QString &path)
     {
         QMetaObject::invokeMethod(mRoot, "load", Q_ARG(QVariant, QVariant(QUrl::fromLocalFile(path))));
-        QTest::qWait(30);
+        Settle();
+    }
+    // Posted events handled, then one frame drawn: drawing polishes the
+    // scene first, which places the positioned items and makes the list's
+    // rows, however slow the machine.
+    void Settle()
+    {
+        QCoreApplication::processEvents();
+        (void)mView.grabFramebuffer();
     }
     QQuickItem *Find(const QString &name) const { return Find(mRoot, name); }
     QString Text(const QString &name) const { return Property(name, "text").toString(); }
@@ -61,12 +69,12 @@ public:
     // A finger's tap on the middle of the item, once the scene has placed it.
     void Click(const QString &name)
     {
-        QTest::qWait(30);
+        Settle();
         const QQuickItem *item = Find(name);
         ASSERT_NE(item, nullptr) << name.toStdString();
         QTest::mouseClick(&mView, Qt::LeftButton, Qt::NoModifier,
                           item->mapToScene(item->boundingRect().center()).toPoint());
-        QTest::qWait(30);
+        Settle();
     }
     // The texts and fills of the message rows, in order.
     QStringList Rows() const

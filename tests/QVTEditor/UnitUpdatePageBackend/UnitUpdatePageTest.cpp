@@ -72,11 +72,18 @@ public:
     void Click(const QString &name)
     {
         // Items just shown are placed at the scene's next polish.
-        QTest::qWait(30);
+        Settle();
         QQuickItem *item = Find(name);
         ASSERT_NE(item, nullptr) << name.toStdString();
         const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
         QTest::mouseClick(&mView, Qt::LeftButton, Qt::NoModifier, centre);
+    }
+    // Posted events handled, then one frame drawn: drawing polishes the
+    // scene first, so bindings and placed items are current.
+    void Settle()
+    {
+        QCoreApplication::processEvents();
+        (void)mView.grabFramebuffer();
     }
     void Type(const QString &field, const QString &text)
     {
@@ -149,7 +156,7 @@ TEST(UnitUpdatePage, ConnectIsOfferedForAValidAddressOrAListedRackAndSendsWhatWa
     EXPECT_EQ(page.Find("unitList")->property("displayText").toString(), "Custom");
     page.mBackend->HandleUnitFinderUnitFound(Rack("Rack One", "127.0.0.3"));
     page.mBackend->userChangedSelectedUnit(1);
-    QTest::qWait(50);
+    page.Settle();
     EXPECT_EQ(page.Find("unitList")->property("currentIndex").toInt(), 1);
     EXPECT_FALSE(page.Enabled("addressField"));
     page.Type("addressField", "");
@@ -193,7 +200,7 @@ TEST(UnitUpdatePage, EachOutcomeRaisesItsMessageAndSomeResetThePageOnOk)
         SCOPED_TRACE(c.mMessage);
         EXPECT_FALSE(page.Shown("messageLayer"));
         c.mRaise();
-        QTest::qWait(20);
+        page.Settle();
         EXPECT_TRUE(page.Shown("messageLayer"));
         EXPECT_EQ(page.Text("messageTitle"), c.mTitle);
         EXPECT_EQ(page.Text("messageText"), c.mMessage);
@@ -233,7 +240,7 @@ TEST(UnitUpdatePage, StatusRowsShowTheStateTextAndIcon)
     {
         SCOPED_TRACE(int(c.mState));
         row->setUpdateState(c.mState);
-        QTest::qWait(20);
+        page.Settle();
         EXPECT_TRUE(page.Shown("firmwareRow"));
         EXPECT_EQ(page.InRow("firmwareRow", "componentStatus")->property("text").toString(), c.mStatus);
         QQuickItem *icon = page.InRow("firmwareRow", "componentIcon");
@@ -242,8 +249,13 @@ TEST(UnitUpdatePage, StatusRowsShowTheStateTextAndIcon)
         if (*c.mIcon)
             EXPECT_EQ(icon->property("status").toInt(), 1) << "the image loads"; // Image.Ready
         const qreal before = icon->rotation();
-        QTest::qWait(150);
-        EXPECT_EQ(icon->rotation() != before, c.mTurning);
+        if (c.mTurning)
+            EXPECT_TRUE(QTest::qWaitFor([&] { return icon->rotation() != before; }, WaitLimits::ConditionMs()));
+        else
+        {
+            QTest::qWait(150);
+            EXPECT_EQ(icon->rotation(), before) << "a still icon does not turn";
+        }
     }
     row->setCurrentVersion("V1.9A");
     EXPECT_EQ(page.InRow("firmwareRow", "componentCurrentVersion")->property("text").toString(), "V1.9A");
@@ -363,7 +375,7 @@ TEST_F(UnitUpdatePageOnARack, ARackIsConnectedUpdatedAndThePageReturnsToIdle)
     PumpFor(300);
     b->HandleUnitFinderUnitFound(Rack("Rack One", QString::fromLatin1(RACK_HOST)));
     ASSERT_TRUE(Pump([&] { return b->GetUpdatePhase() == 2; }, WaitLimits::ConditionMs()));
-    QTest::qWait(20);
+    mPage->Settle();
     EXPECT_TRUE(mPage->Shown("messageLayer"));
     EXPECT_EQ(mPage->Text("messageTitle"), "Update Success");
     EXPECT_EQ(mPage->Text("messageText"), "VodAzuv firmware update complete");
