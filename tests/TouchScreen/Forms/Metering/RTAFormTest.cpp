@@ -454,6 +454,10 @@ TEST_P(RTAFormTest, TheRMSDecayFollowsTheAttackAcrossItsRange)
 {
     Make(1);
     ASSERT_TRUE(cCoreRunner::Settle());
+    // The drivers' first tick, as the running program's ticks give it at
+    // once: a controller's first tick only takes the value it finds, so a
+    // decay computed before it would not be sent.
+    ASSERT_TRUE(cCoreRunner::Tick());
     struct sCase
     {
         const char *mName;
