@@ -49,8 +49,10 @@ TEST_F(SharedKalixVantorRack, TheMediaControlStackStaysIdleUntilReceiversAreEnab
             << table;
     // The stack's own lines, on this boot to its end (the suite's end
     // asks for the clean exit with status 0).
+    // "SennheiserMediaControl" begins every line of the devices and of
+    // their interface manager.
     for (const char *line : {"ExternalProtocolUDPSocketPosix", "cExternalProtocolUDPSocketPosixServer",
-                             "cSennheiserMediaControlDeviceManager", "GetAddrInfo: "})
+                             "cSennheiserMediaControlDeviceManager", "GetAddrInfo: ", "SennheiserMediaControl"})
         EXPECT_TRUE(NeverPrinted(line)) << line;
 }
 

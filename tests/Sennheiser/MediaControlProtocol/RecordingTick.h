@@ -2,6 +2,7 @@
 // tick manager's tests, and loopback UDP helpers.
 #pragma once
 
+#include "ConditionWait.h"
 #include "Sennheiser/MediaControlProtocol/ExternalProtocolTick.h"
 #include "Support/WaitLimits.h"
 
@@ -40,7 +41,7 @@ struct sTickEventRecord
     std::string mDescription;
 };
 
-class cRecordingTick : public cExternalProtocolTick
+class cRecordingTick : public cExternalProtocolTick, public ConditionWaitSupport::cRecordList<sTickEventRecord>
 {
 public:
     // Called on the tick thread when a descriptor is readable; by default it
@@ -76,11 +77,7 @@ public:
         Record(record);
     }
 
-    std::vector<sTickEventRecord> Events() const
-    {
-        std::lock_guard<std::mutex> lock(mMutex);
-        return mEvents;
-    }
+    std::vector<sTickEventRecord> Events() const { return All(); }
     std::vector<sTickEventRecord> EventsOf(sTickEventRecord::eKind kind, int descriptor = -1) const
     {
         std::vector<sTickEventRecord> found;
@@ -93,39 +90,6 @@ public:
     {
         return EventsOf(kind, descriptor).size();
     }
-    void Clear()
-    {
-        std::lock_guard<std::mutex> lock(mMutex);
-        mEvents.clear();
-    }
-    // Waits (generously) until `condition` holds; false at the limit. The
-    // condition is checked on every event and every few milliseconds.
-    bool WaitUntil(const std::function<bool()> &condition, int limitMs = WaitLimits::ConditionMs())
-    {
-        const auto until = tClock::now() + std::chrono::milliseconds(limitMs);
-        while (!condition())
-        {
-            if (tClock::now() >= until)
-                return false;
-            std::unique_lock<std::mutex> lock(mMutex);
-            mChanged.wait_for(lock, std::chrono::milliseconds(5));
-        }
-        return true;
-    }
-
-private:
-    void Record(const sTickEventRecord &record)
-    {
-        {
-            std::lock_guard<std::mutex> lock(mMutex);
-            mEvents.push_back(record);
-        }
-        mChanged.notify_all();
-    }
-
-    mutable std::mutex mMutex;
-    std::condition_variable mChanged;
-    std::vector<sTickEventRecord> mEvents;
 };
 
 // A UDP socket bound on 127.0.0.1 at a free port, closed when it goes.
