@@ -417,7 +417,12 @@ UWORD cSoftControlAssignmentHelpersBase::GetTalkbackAssignParameter(const sChann
 {
     if (!IsValidTalkbackAssignChannel(key))
         return 0;
-    return UWORD(ChannelMapperProtocol::P_FIRST_TALKBACK_MIX_ASSIGN + mMixerConfiguration.GetNumberOfMixChannel(key));
+    // Wedges and IEMs have no mix number (255): no assign parameter either,
+    // rather than one past the mapper's last.
+    const UBYTE mix = mMixerConfiguration.GetNumberOfMixChannel(key);
+    if (mix >= ChannelMapperProtocol::NUMBER_OF_TALKBACK_MIX_ASSIGNS)
+        return 0;
+    return UWORD(ChannelMapperProtocol::P_FIRST_TALKBACK_MIX_ASSIGN + mix);
 }
 
 UWORD cSoftControlAssignmentHelpersBase::Mix(const sChannelStripKey &key) const

@@ -29,22 +29,10 @@ namespace AutoMicMixerFuzzDetail
 {
 namespace P = AutoMicMixerProtocol;
 
-class cFuzzSink : public cNetObject
+class cFuzzSink : public FuzzDelivery::cChecksumSink
 {
 public:
-    cFuzzSink() : cNetObject("Auto Mic Mixer Fuzz Sink", P::RACK_PARAMETERS) {}
-    ~cFuzzSink() override { Unregister(); }
-    void EntrypointMessage(cJTNetMessage &message) override
-    {
-        if (message.mMethod >= PARAMETER_BASE || message.mMethod == M_REPLY_OK || message.mMethod == M_REPLY_FAIL)
-        {
-            for (UWORD i = 0; i < message.GetLength(); ++i)
-                mChecksum += message.GetDataBufferUBYTE(i);
-            return;
-        }
-        cNetObject::EntrypointMessage(message);
-    }
-    unsigned mChecksum = 0;
+    cFuzzSink() : cChecksumSink("Auto Mic Mixer Fuzz Sink", P::RACK_PARAMETERS) {}
 };
 
 const UWORD STORE_METHODS[] = {M_ALL_SET_CURRENT_STORE, M_ALL_GET_CURRENT_STORE, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED,

@@ -32,4 +32,24 @@ inline void Listen(cNetObject &object, UWORD parameter, cNetObject &listener, UW
     message.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
     Deliver(message);
 }
+
+// Takes in every parameter change and reply it hears, summing the bytes so
+// that they are read; hands the core's own methods to the base.
+class cChecksumSink : public cNetObject
+{
+public:
+    cChecksumSink(const char *name, UWORD parameters) : cNetObject(name, parameters) {}
+    ~cChecksumSink() override { Unregister(); }
+    void EntrypointMessage(cJTNetMessage &message) override
+    {
+        if (message.mMethod >= PARAMETER_BASE || message.mMethod == M_REPLY_OK || message.mMethod == M_REPLY_FAIL)
+        {
+            for (UWORD i = 0; i < message.GetLength(); ++i)
+                mChecksum += message.GetDataBufferUBYTE(i);
+            return;
+        }
+        cNetObject::EntrypointMessage(message);
+    }
+    unsigned mChecksum = 0;
+};
 } // namespace FuzzDelivery

@@ -81,4 +81,37 @@ constexpr int NAME_PARAM_PAIR_EXTRA = 3;
 constexpr int NAME_PARAM_CHANGE_FIXED = 5;
 // The status of a path that does not translate, with its one empty pair.
 constexpr UWORD NAME_PARAM_UNRESOLVED = 1;
+
+// ---- "Custom Controller Scene Names" ----
+// Every stored scene's name as a plain parameter for custom-controller
+// applications.
+inline constexpr char SCENE_NAMES_NAME[] = "Custom Controller Scene Names";
+constexpr UWORD SCENE_NAMES_NUMBER_OF_PARAMETERS = 501;
+// In: u16 scene whose header changed (linked from the scene manager).
+constexpr UWORD SCENE_NAMES_P_HEADER_CHANGED = 0x1000;
+// Out: string, scene n's name, at 0x1001 + n for scenes 0 to 499.
+constexpr UWORD SCENE_NAMES_P_FIRST_NAME = 0x1001;
+constexpr UWORD SCENE_NAMES_NUMBER_OF_SCENES = 500;
+constexpr UWORD SceneNameParameter(int scene) { return UWORD(SCENE_NAMES_P_FIRST_NAME + scene); }
+constexpr UWORD SCENE_NUMBER_LENGTH = 2;
+
+// ---- "Custom Controller Tap Tempo Interface" ----
+// Tap-delay times in milliseconds for the FX units and the global tap, and
+// the tap meters as one-byte pulses.
+inline constexpr char TAP_TEMPO_NAME[] = "Custom Controller Tap Tempo Interface";
+constexpr UWORD TAP_TEMPO_NUMBER_OF_PARAMETERS = 82;
+constexpr int TAP_TEMPO_FX_UNITS = 16;
+// In and out: u16 ms, the left (right) tap-delay time of FX unit n, + n.
+constexpr UWORD TAP_P_LEFT_TIME = 0x1000;
+constexpr UWORD TAP_P_RIGHT_TIME = 0x1010;
+// In and out: u16, the global tap tempo, passed on as it came.
+constexpr UWORD TAP_P_GLOBAL = 0x1020;
+// In: u16 meter word from the metering repeater; out: u8 TAP_METER_PULSE.
+constexpr UWORD TAP_P_LEFT_METER = 0x1021;  // + n
+constexpr UWORD TAP_P_RIGHT_METER = 0x1031; // + n
+constexpr UWORD TAP_P_GLOBAL_METER = 0x1041;
+// In: u16 program type of FX unit n, + n (linked from the FX manager).
+constexpr UWORD TAP_P_PROGRAM_TYPE = 0x1042;
+constexpr UBYTE TAP_METER_PULSE = 0xFF;
+constexpr UWORD TAP_VALUE_LENGTH = 2;
 } // namespace CustomControllerProtocol

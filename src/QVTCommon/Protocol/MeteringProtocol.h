@@ -167,6 +167,16 @@ constexpr SWORD UNLIMITED_DECAY = -0x7FFF;
 
 constexpr SWORD NO_SIGNAL = -32767;
 
+// Meter types (eMeterType) that reach the FX meters and the tap meters.
+constexpr SLONG METER_TYPE_STEREO_FX_SEND_LEFT = 24;
+constexpr SLONG METER_TYPE_STEREO_FX_SEND_RIGHT = 25;
+constexpr SLONG METER_TYPE_MONO_FX_SEND = 26;
+constexpr SLONG METER_TYPE_FX_TAP_LEFT = 29;
+constexpr SLONG METER_TYPE_FX_TAP_RIGHT = 30;
+constexpr SLONG METER_TYPE_FX_RETURN_LEFT = 31;
+constexpr SLONG METER_TYPE_FX_RETURN_RIGHT = 32;
+constexpr SLONG METER_TYPE_GLOBAL_TAP = 42;
+
 // ---- "Global Metering Sources" ----
 // The system-wide pick-off points (meter types) that the main meters of the
 // input strips, of the mix strips and of the automatic mic mixer follow.

@@ -17,6 +17,7 @@
 #include <memory>
 #include <vector>
 
+class cAudioCoreConfigurationListener;
 class cAudioObject;
 class cChannelGangingMaster;
 class cChannelSelectorManager;
@@ -338,6 +339,8 @@ public:
     // thread; takes the dispatch lock.
     void SetSuppressEditorLocalDependencies(bool suppress, bool sennheiserFlag);
     bool IsSuppressingEditorLocalDependencies() const { return mSuppressEditorLocalDependencies; }
+    // Told last by both reconfigurations; null for none. Not owned.
+    void SetConfigurationListener(cAudioCoreConfigurationListener *listener) { mConfigurationListener = listener; }
     // "RirizOdu IP Ctlr Manager Holder".
     cIPCtlrStageBoxManagerHolder *GetIPCtlrManagerHolder() const { return mIPControllerHolder.get(); }
     void AssignInputInsert1(UBYTE input, bool assigned, bool internalReturn);
@@ -464,6 +467,7 @@ private:
     // Its managers take their store regions in CreateNetObjects.
     tNetObjectPtr<cIPCtlrStageBoxManagerHolder> mIPControllerHolder;
     tObject mSourceSelectControllers[NUMBER_OF_SOURCE_SELECT_CONTROLLERS];
+    cAudioCoreConfigurationListener *mConfigurationListener = nullptr;
     tNetObjectPtr<cAutoMicMixer> mAutoMicMixer;
     tNetObjectPtr<cRoleManager> mRoleManager;
     tObject mExternalDeviceManager;

@@ -4,6 +4,7 @@
 // channel names and colours by strip, the editor's suppression switch and
 // the forwarding operations the patch bay calls.
 #include "RirizOdu/Core/AudioCoreDM.h"
+#include "RirizOdu/Core/AudioCoreConfigurationListener.h"
 #include "RirizOdu/Core/StageBoxStrondDigitalIODrivers.h"
 
 #include "QVTCommon/StrondDriver.h"
@@ -221,6 +222,8 @@ void cAudioCoreDM::NewMixerConfiguration(const sMixerConfigurationSettings &old)
         mRoleManager->NewMixerConfiguration();
     if (mIPControllerHolder)
         mIPControllerHolder->MixerConfigurationChanging();
+    if (mConfigurationListener)
+        mConfigurationListener->NewMixerConfiguration(&old);
 }
 
 // ---------------------------------------------------------------------------
@@ -311,6 +314,8 @@ void cAudioCoreDM::NewInputStereoConfiguration(const sInputConfigurationSettings
             selector->NewInputStereoConfiguration(now);
     if (mIPControllerHolder)
         mIPControllerHolder->InputConfigurationChanged();
+    if (mConfigurationListener)
+        mConfigurationListener->NewInputStereoConfiguration(&old);
 }
 
 // ---------------------------------------------------------------------------

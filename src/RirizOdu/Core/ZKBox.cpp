@@ -223,6 +223,7 @@ void cZKBox::Construct(const sZKBoxSetup &setup, cStrondStatusManagerParent *par
     mLastShowRecalledManager = MakeNetObject<cLastShowRecalledManager>();
     mConfigManager = MakeNetObject<CustomController::cConfigManagerQVT>(
         mUserProfileManager.get(), mSceneManager.get(), CustomControllerConfigFile(setup));
+    mAudioCoreDM->SetConfigurationListener(mConfigManager.get());
     mAudioCoreDM->CreateNetObjects(*mStorage);
     // Every object a scene reaches exists now.
     mSceneManager->RecallPowerUpScene();
@@ -234,6 +235,8 @@ cZKBox::~cZKBox()
     if (mUSBManager)
         mUSBManager->USBSetPortPin(cAudioCoreDM::AUDIO_CORE_READY_PIN, false);
     DestroyTCPMIDIServerThread();
+    if (mAudioCoreDM)
+        mAudioCoreDM->SetConfigurationListener(nullptr);
     mConfigManager.reset();
     mLastShowRecalledManager.reset();
     mMMCMediator.reset();

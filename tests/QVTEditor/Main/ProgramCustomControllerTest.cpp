@@ -3,11 +3,17 @@
 // administrator with the default password, finds no configuration on a
 // fresh home, uploads one that lands in the data folder, and downloads it
 // again after the next boot, when a listener learns that the file exists.
+// A logged-in application finds the scene-names and tap-tempo objects, has
+// its control paths translated and hears when a configuration change moves
+// one.
 #include "ProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
+#include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/Protocol/CustomControllerProtocol.h"
+#include "QVTCommon/Protocol/SceneManagerProtocol.h"
+#include "QVTCommon/Surface/IdentificationProtocol.h"
 #include "Support/CoreHarness.h"
 
 #include <QCryptographicHash>
@@ -60,9 +66,27 @@ public:
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return listener.Received().size() >= count; })) << "method " << method;
         return listener.Take();
     }
+    // The reply to a path request: u32 id, u16 status, u16 count, pairs.
+    tBytes Translate(const std::string &path)
+    {
+        tBytes request{0, 0, 0, 9};
+        request.insert(request.end(), path.begin(), path.end());
+        request.push_back(0);
+        const std::vector<sReceived> answer = Ask(Protocol::M_REQUEST_NAME_PARAM, request, 1);
+        return answer.size() == 1 ? answer[0].mPayload : tBytes();
+    }
     cListeningPeer mPeer;
     UWORD mManager = INVALID_HANDLE;
 };
+
+// The reply of request 9 with one resolved pair.
+tBytes OnePair(const std::string &name, UWORD parameter)
+{
+    tBytes bytes{0, 0, 0, 9, 0, 0, 0, 1};
+    bytes.insert(bytes.end(), name.begin(), name.end());
+    bytes.insert(bytes.end(), {0, UBYTE(parameter >> 8), UBYTE(parameter)});
+    return bytes;
+}
 
 TEST_F(KalixVantorProgram, ACustomControllerUploadsAConfigurationThatTheNextBootServes)
 {
@@ -126,6 +150,62 @@ TEST_F(KalixVantorProgram, ACustomControllerUploadsAConfigurationThatTheNextBoot
         cSyscallPollLocker lock;
         listener.reset();
     }
+    EXPECT_TRUE(program.Stop());
+}
+TEST_F(KalixVantorProgram, AnApplicationHasItsPathsTranslatedAndHearsWhenOneMoves)
+{
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    cControllerClient client(mPort);
+    ASSERT_TRUE(client.LogIn());
+    const std::string peer = "127.0.0.1/";
+    EXPECT_NE(client.mPeer.Finder().Find(peer + Protocol::SCENE_NAMES_NAME), INVALID_HANDLE);
+    EXPECT_NE(client.mPeer.Finder().Find(peer + Protocol::TAP_TEMPO_NAME), INVALID_HANDLE);
+
+    EXPECT_EQ(client.Translate("scenerecall/0"), OnePair(SceneManagerProtocol::RACK_OBJECT_NAME, 0x1000));
+    EXPECT_EQ(client.Translate("scenename/0"), OnePair(Protocol::SCENE_NAMES_NAME, 0x1001));
+
+    constexpr const char *NAME_LISTENER = "Program Test Scene Name Listener";
+    std::unique_ptr<cListener> listener;
+    {
+        cSyscallPollLocker lock;
+        listener = std::make_unique<cListener>(NAME_LISTENER, 1);
+        RequestParameterLink(peer + Protocol::SCENE_NAMES_NAME, Protocol::SceneNameParameter(0), NAME_LISTENER,
+                             PARAMETER_BASE, true, false);
+    }
+    ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !listener->ReceivedWithMethod(PARAMETER_BASE).empty(); }))
+        << "scene 0's name never arrived";
+    const tBytes name = listener->ReceivedWithMethod(PARAMETER_BASE).front().mPayload;
+    ASSERT_FALSE(name.empty());
+    EXPECT_EQ(name.back(), 0);
+    EXPECT_EQ(std::count(name.begin(), name.end(), 0), 1);
+    {
+        cSyscallPollLocker lock;
+        listener.reset();
+    }
+
+    // Three auxes: the fourth goes, and its mute with it.
+    ASSERT_EQ(client.Translate("mute/aux/3").size(), 8u + 10u + 2u);
+    const UWORD identification = client.mPeer.Finder().Find(peer + IdentificationProtocol::RACK_IDENTIFICATION_NAME);
+    ASSERT_NE(identification, INVALID_HANDLE);
+    sMixerConfigurationSettings mixer = sMixerConfigurationSettings::Default();
+    mixer.mNumberOfMonoAuxes = 3;
+    cJTNetMessage packed;
+    packed.SetLength(UWORD(sMixerConfigurationSettings::GetJTNetMessageLength() + 1));
+    packed.SetDataBufferUBYTE(0, mixer.PackJTNetMessage(packed, 0));
+    const tBytes request(packed.GetDataBuffer(), packed.GetDataBuffer() + packed.GetLength());
+    cListener &heard = client.mPeer.Listener();
+    heard.Take();
+    client.mPeer.Finder().Send(identification, heard, IdentificationProtocol::M_RACK_SET_MIXER_CONFIGURATION, request);
+    ASSERT_TRUE(cPeerUnit::WaitUntil(
+        [&] { return !heard.ReceivedWithMethod(Protocol::CLIENT_M_NAME_PARAM_CHANGED).empty(); }))
+        << "no change message";
+    const std::vector<sReceived> changes = heard.ReceivedWithMethod(Protocol::CLIENT_M_NAME_PARAM_CHANGED);
+    ASSERT_EQ(changes.size(), 1u);
+    const std::string path = "mute/aux/3";
+    tBytes expected(path.begin(), path.end());
+    expected.insert(expected.end(), {0, 0, 1, 0, 1, 0, 0, 0});
+    EXPECT_EQ(changes[0].mPayload, expected);
     EXPECT_TRUE(program.Stop());
 }
 } // namespace ProgramCustomControllerTestDetail

@@ -2,101 +2,15 @@
 // clients in against the rack's own user profiles, follows the rack scene
 // manager through the links it asked for, and keeps its file beside the
 // rack's store when the set-up names none.
-#include "RirizOdu/Core/CustomController/ConfigManagerQVT.h"
+#include "RackServiceFixture.h"
 
-#include "Constants/SharedDefaults.h"
-#include "CustomController/Global/ReplyWorkerThread.h"
-#include "JTNet/Core/RegistryRouter.h"
-#include "QVTCommon/Protocol/CustomControllerProtocol.h"
-#include "QVTCommon/Protocol/SceneManagerProtocol.h"
-#include "QVTCommon/StrondStatusManagerParent.h"
-#include "QVTCommon/Surface/SettingsSandbox.h"
-#include "RirizOdu/Core/QVTStageBoxSceneManager.h"
-#include "RirizOdu/Core/UserProfileManager/UserProfileManager.h"
-#include "RirizOdu/Core/ZKBox.h"
-#include "Support/CoreHarness.h"
-
-#include <QCryptographicHash>
-#include <QDir>
-#include <QTemporaryDir>
-#include <gtest/gtest.h>
+#include "RirizOdu/Core/CustomController/AssignmentHelper.h"
+#include "RirizOdu/Core/CustomController/TapTempoInterface.h"
+#include "Support/MixerConfigurations.h"
 
 namespace ConfigManagerQVTTestDetail
 {
-namespace Protocol = CustomControllerProtocol;
-using tBytes = std::vector<UBYTE>;
-
-class cNoStatus : public cStrondStatusManagerParent
-{
-public:
-    void StrondDeviceStatusChanging(int, const cStrondStatusManager::sStrondDeviceStatus &) override {}
-    void StrondDeviceStatusChanged(int, const cStrondStatusManager::sStrondDeviceStatus &) override {}
-};
-
-tBytes Text(const std::string &text)
-{
-    const QByteArray digest =
-        QCryptographicHash::hash(QByteArray::fromStdString(text), QCryptographicHash::Keccak_512).toBase64();
-    tBytes bytes(digest.begin(), digest.end());
-    bytes.push_back(0);
-    return bytes;
-}
-
-tBytes Credentials(const std::string &user, const std::string &password)
-{
-    tBytes bytes = Text(user);
-    const tBytes second = Text(password);
-    bytes.insert(bytes.end(), second.begin(), second.end());
-    return bytes;
-}
-
-class cConfigManagerQVTTest : public testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        testing::internal::CaptureStdout();
-        {
-            cSyscallPollLocker lock;
-            QDir(mDir.path()).mkpath("UserProfiles");
-            sZKBoxSetup setup;
-            setup.mStorageFile = mDir.path() + "/Audio Core SRAM";
-            setup.mUserProfilesFolder = mDir.path() + "/UserProfiles/";
-            mBox = std::make_unique<cZKBox>(setup, &mParent);
-            mClient = std::make_unique<cListener>("Custom Controller Test Client");
-            mManager = dynamic_cast<CustomController::cConfigManagerQVT *>(
-                gRegistryRouter->FindObjectByName(Protocol::CONFIG_MANAGER_NAME));
-        }
-        const bool settled = cCoreRunner::Settle();
-        testing::internal::GetCapturedStdout();
-        ASSERT_TRUE(settled);
-        ASSERT_NE(mManager, nullptr);
-    }
-    void TearDown() override
-    {
-        if (mBox)
-            mBox->DestroyTCPMIDIServerThread();
-        cSyscallPollLocker lock;
-        mBox.reset();
-        mClient.reset();
-    }
-    UWORD LogIn(const std::string &user, const std::string &password)
-    {
-        mClient->Take();
-        EXPECT_TRUE(cCoreRunner::Post(mManager->GetHandle(), Protocol::M_AUTHENTICATE, Credentials(user, password),
-                                      mClient->GetHandle()));
-        const std::vector<sReceived> got = mClient->Take();
-        return got.size() == 1 ? got[0].mMethod : 0;
-    }
-
-    cSettingsSandbox mSettings;
-    QTemporaryDir mDir;
-    cCoreRunner mCore;
-    cNoStatus mParent;
-    std::unique_ptr<cZKBox> mBox;
-    std::unique_ptr<cListener> mClient;
-    CustomController::cConfigManagerQVT *mManager = nullptr;
-};
+using namespace RackServiceFixture;
 
 TEST_F(cConfigManagerQVTTest, TheAdministratorLogsInWithTheDefaultPassword)
 {
@@ -164,17 +78,128 @@ TEST_F(cConfigManagerQVTTest, EveryLastRecalledSceneOfTheSceneManagerReachesTheS
     EXPECT_GE(scenes.GetNumberOfInformListItems(SceneManagerProtocol::P_HEADER_CHANGED), 1);
 }
 
-TEST_F(cConfigManagerQVTTest, PathsDoNotTranslateYet)
+TEST_F(cConfigManagerQVTTest, PathsTranslateAgainstTheRacksConfiguration)
 {
     ASSERT_EQ(LogIn("Admin", "1569401093"), M_REPLY_OK);
-    tBytes request{0, 0, 0, 5};
-    for (char c : std::string("mute/ip/1"))
-        request.push_back(UBYTE(c));
-    request.push_back(0);
-    ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), Protocol::M_REQUEST_NAME_PARAM, request, mClient->GetHandle()));
-    const std::vector<sReceived> got = mClient->Take();
+    // u32 id, u16 status, u16 count, "Input Mixer", u16 0x3181.
+    tBytes expected{0, 0, 0, 5, 0, 0, 0, 1};
+    for (char c : std::string("Input Mixer"))
+        expected.push_back(UBYTE(c));
+    expected.insert(expected.end(), {0, 0x31, 0x81});
+    const std::vector<sReceived> got = RequestPath("mute/ip/1");
     ASSERT_EQ(got.size(), 1u);
-    EXPECT_EQ(got[0].mPayload, (tBytes{0, 0, 0, 5, 0, 1, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(got[0].mPayload, expected);
+    const std::vector<sReceived> refused = RequestPath("mute/ip/128", 6);
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_EQ(refused[0].mPayload, (tBytes{0, 0, 0, 6, 0, 1, 0, 1, 0, 0, 0}));
+    EXPECT_NE(mManager->GetSceneNames(), nullptr);
+    EXPECT_NE(mManager->GetTapTempoInterface(), nullptr);
+}
+
+// The status of a change message: after the path's text and its NUL.
+UWORD ChangeStatus(const sReceived &change, const std::string &path)
+{
+    return change.Word(int(path.size()) + 1);
+}
+
+std::string ChangePath(const sReceived &change)
+{
+    return std::string(reinterpret_cast<const char *>(change.mPayload.data()));
+}
+
+TEST_F(cConfigManagerQVTTest, AnAuxWhoseMixMovesOrGoesTellsItsClientOnce)
+{
+    ASSERT_EQ(LogIn("Admin", "1569401093"), M_REPLY_OK);
+    RequestPath("mute/aux/3");
+    sMixerConfigurationSettings mixer = sMixerConfigurationSettings::Default();
+    mixer.mNumberOfMonoGroups = 8;
+    SetMixerConfiguration(mixer);
+    std::vector<sReceived> changes = Changes();
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(ChangePath(changes[0]), "mute/aux/3");
+    EXPECT_EQ(ChangeStatus(changes[0], "mute/aux/3"), 0);
+
+    // The same configuration again moves nothing.
+    SetMixerConfiguration(mixer);
+    EXPECT_TRUE(Changes().empty());
+
+    mixer.mNumberOfMonoAuxes = 3;
+    SetMixerConfiguration(mixer);
+    changes = Changes();
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(ChangeStatus(changes[0], "mute/aux/3"), 1);
+    EXPECT_EQ(mManager->GetMixerConfiguration(), mixer);
+    EXPECT_EQ(mManager->GetAssignmentHelper().GetMixerConfiguration(), mixer);
+}
+
+TEST_F(cConfigManagerQVTTest, PairingTwoInputsTellsOnlyTheClientOfTheRightHandInput)
+{
+    ASSERT_EQ(LogIn("Admin", "1569401093"), M_REPLY_OK);
+    RequestPath("levelup/ip/6");
+    RequestPath("levelup/ip/7");
+    sInputConfigurationSettings input;
+    input.mStereo[3] = 1;
+    SetInputConfiguration(input);
+    const std::vector<sReceived> changes = Changes();
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(ChangePath(changes[0]), "levelup/ip/7");
+    EXPECT_EQ(ChangeStatus(changes[0], "levelup/ip/7"), 0);
+    // The pair is now input 6's gain.
+    tBytes tail{0x30, 0x06};
+    EXPECT_TRUE(std::equal(tail.rbegin(), tail.rend(), changes[0].mPayload.rbegin()));
+}
+
+TEST_F(cConfigManagerQVTTest, ATapDelayProgramOpensTheUnitsLocalTapTempo)
+{
+    ASSERT_EQ(LogIn("Admin", "1569401093"), M_REPLY_OK);
+    RequestPath("taptempo/2/local/lefths");
+    const UWORD tapTempo = mManager->GetTapTempoInterface()->GetHandle();
+    ASSERT_TRUE(cCoreRunner::Post(tapTempo, UWORD(Protocol::TAP_P_PROGRAM_TYPE + 2), {0, 34}));
+    std::vector<sReceived> changes = Changes();
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(ChangeStatus(changes[0], "taptempo/2/local/lefths"), 0);
+    EXPECT_EQ(changes[0].Word(int(std::string("taptempo/2/local/lefths").size()) + 3), 2);
+    EXPECT_TRUE(mManager->GetFXTapFlags()[2]);
+
+    // Another tap-delay program leaves the answer as it was.
+    ASSERT_TRUE(cCoreRunner::Post(tapTempo, UWORD(Protocol::TAP_P_PROGRAM_TYPE + 2), {0, 35}));
+    EXPECT_TRUE(Changes().empty());
+    ASSERT_TRUE(cCoreRunner::Post(tapTempo, UWORD(Protocol::TAP_P_PROGRAM_TYPE + 2), {0, 1}));
+    changes = Changes();
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(ChangeStatus(changes[0], "taptempo/2/local/lefths"), 1);
+}
+
+TEST_F(cConfigManagerQVTTest, WithoutRememberedPathsTheHelperStillFollows)
+{
+    sMixerConfigurationSettings mixer = sMixerConfigurationSettings::Default();
+    mixer.mNumberOfMonoAuxes = 2;
+    SetMixerConfiguration(mixer);
+    EXPECT_EQ(mManager->GetAssignmentHelper().GetMixerConfiguration(), mixer);
+    sInputConfigurationSettings input;
+    input.mStereo[0] = 1;
+    SetInputConfiguration(input);
+    EXPECT_EQ(mManager->GetInputConfiguration(), input);
+    EXPECT_EQ(mManager->GetAssignmentHelper().AdjustInputNumber(1), 0);
+}
+
+TEST_F(cConfigManagerQVTTest, ANullPreviousConfigurationChangesNothing)
+{
+    ASSERT_EQ(LogIn("Admin", "1569401093"), M_REPLY_OK);
+    RequestPath("mute/aux/3");
+    const sMixerConfigurationSettings before = mManager->GetMixerConfiguration();
+    testing::internal::CaptureStdout();
+    {
+        cSyscallPollLocker lock;
+        mManager->NewMixerConfiguration(nullptr);
+        mManager->NewInputStereoConfiguration(nullptr);
+    }
+    const std::string traces = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(CountTraceLines(traces), 2u) << traces;
+    EXPECT_NE(traces.find("Old config null"), std::string::npos);
+    EXPECT_EQ(mManager->GetMixerConfiguration(), before);
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_TRUE(Changes().empty());
 }
 
 TEST_F(cConfigManagerQVTTest, WithoutAPathTheFileLiesBesideTheStore)
