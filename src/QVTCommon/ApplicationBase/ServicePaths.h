@@ -92,6 +92,9 @@ struct sServicePaths
     QString mFirmwareUpdateRequestFilePath;
     QString mNewSurfaceFirmwareVersionRelativePath;
     QString mNewVodAzuvFirmwareVersionRelativePath;
+    // The locale the console's user interface starts in, a locale name in
+    // the local 8-bit encoding.
+    QString mFirmwareLanguageFilePath;
 };
 
 // Any thread; copies the paths under a lock.

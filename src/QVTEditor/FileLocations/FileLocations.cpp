@@ -270,5 +270,6 @@ void cFileLocations::InstallServicePaths()
     paths.mFirmwareUpdateRequestFilePath = FirmwareUpdateRequestFilePath();
     paths.mNewSurfaceFirmwareVersionRelativePath = NewSurfaceFirmwareVersionRelativePath();
     paths.mNewVodAzuvFirmwareVersionRelativePath = NewVodAzuvFirmwareVersionRelativePath();
+    paths.mFirmwareLanguageFilePath = FirmwareLanguageFilePath();
     SetServicePaths(paths);
 }

@@ -10,17 +10,21 @@ namespace TalkbackGroupNameAndColourPopupDetail
 {
 constexpr int WIDTH = 764;
 constexpr int HEIGHT = 450;
-// Where the owning form shows it, unscaled.
+// Where the owning form shows it, unscaled: its whole height, so that the
+// name editor's keyboard shows down to its last row.
 constexpr int SHOWN_X = 20;
 constexpr int SHOWN_Y = 155;
-constexpr int SHOWN_HEIGHT = 327;
+// The name editor below the colours, inside the main panel.
+constexpr int EDITOR_TOP = 100;
+constexpr int EDITOR_HEIGHT = HEIGHT - EDITOR_TOP - 5;
 constexpr eUILayer LAYER = eUILayer(12);
 } // namespace TalkbackGroupNameAndColourPopupDetail
 
 cTalkbackGroupNameAndColourPopup::cTalkbackGroupNameAndColourPopup(QWidget *parent) : cSquishableWidget(parent)
 {
+    // The squishable base would drop the leading "c".
     if (objectName().isEmpty())
-        setObjectName(QStringLiteral("cTalkbackGroupNameAndColourPopup"));
+        QWidget::setObjectName(QStringLiteral("cTalkbackGroupNameAndColourPopup"));
     hide();
 }
 
@@ -31,7 +35,6 @@ void cTalkbackGroupNameAndColourPopup::SetFormBase(cFormBase *form)
     if (mBuilt)
         return;
     resize(WIDTH, HEIGHT);
-    setFixedHeight(HEIGHT);
     mMainPanel = new cStyledPanel(this);
     mMainPanel->QObject::setObjectName(QStringLiteral("mMainPanel"));
     mMainPanel->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
@@ -46,7 +49,7 @@ void cTalkbackGroupNameAndColourPopup::SetFormBase(cFormBase *form)
     mColourSelect->move(130, 10);
     mNameEdit = new cNameEditWidget(eQuickNameType(0), true, false, mMainPanel);
     mNameEdit->QObject::setObjectName(QStringLiteral("mTalkbackGroupNameWidget"));
-    mNameEdit->setGeometry(5, 100, 750, 400);
+    mNameEdit->setGeometry(5, EDITOR_TOP, 750, EDITOR_HEIGHT);
     mNameEdit->SetMaxLength(NAME_LENGTH);
     connect(mColourSelect, &cChannelColourSelectWidget::UserColourSelection, this,
             &cTalkbackGroupNameAndColourPopup::ColourSelectionChange);
@@ -71,7 +74,7 @@ void cTalkbackGroupNameAndColourPopup::Display()
     if (mForm == nullptr || mDisplaying)
         return;
     mDisplaying = true;
-    mForm->AddToLocalLayer(this, cQVTScreenScaling::GetScaledGeometry(SHOWN_X, SHOWN_Y, WIDTH, SHOWN_HEIGHT), LAYER,
+    mForm->AddToLocalLayer(this, cQVTScreenScaling::GetScaledGeometry(SHOWN_X, SHOWN_Y, WIDTH, HEIGHT), LAYER,
                            true);
     activateWindow();
     show();
