@@ -2,6 +2,7 @@
 
 #include "JTNet/Core/RegistryRouter.h"
 #include "JTNet/Core/Syscall.h"
+#include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/Core/Trace.h"
 
 #include <algorithm>
@@ -129,6 +130,9 @@ void cNetObject::Unregister()
 {
     if (!mRegistered)
         return;
+    // Told while the object still has its name.
+    if (gSystemBuilder != nullptr && gSystemBuilder != this)
+        gSystemBuilder->NoteObjectGone(GetName());
     if (gRegistryRouter)
         gRegistryRouter->UnRegisterNetworkObject(this);
     mRegistered = false;

@@ -19,6 +19,7 @@ struct sParameterLinkingCommand
     UBYTE mRemove = 0;        // unlink instead of link
     UBYTE mBidirectional = 0; // set by the builder from AddLinkCommandToList
     void *mContext = nullptr; // the requester's own, never read by the builder
+    ULONG mGoneWhenQueued = 0; // the builder's own: its count of gone objects at queueing
     // Called when the builder gives the command up (object not found, or
     // its unit's link closed).
     tNotFoundCallBack mNotFoundCallBack;

@@ -1,6 +1,7 @@
 #include "JTNet/Core/SystemBuilder.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "JTNet/Core/NetworkSeam.h"
 #include "JTNet/Core/ObjectHandleCache.h"
@@ -47,6 +48,7 @@ void cSystemBuilder::AddLinkCommandToList(const sParameterLinkingCommand &comman
     ++mLinksRequested;
     std::unique_ptr<sParameterLinkingCommand> copy(new sParameterLinkingCommand(command));
     copy->mBidirectional = bidirectional ? 1 : 0;
+    copy->mGoneWhenQueued = mGoneCount;
     if (!copy->HasValidPaths())
     {
         // Fixed-size paths that were filled without their terminator.
@@ -203,6 +205,15 @@ void cSystemBuilder::ObjectNotFound(const char *name, UWORD, UWORD)
         FinishHead();
         return;
     }
+    if (WentAwayAfterQueueing(*head, name))
+    {
+        // Its object was there when the link was asked for and has gone
+        // since; its owner asks again for the object that replaces it.
+        TRACE("Link to \"%s\" given up: the object has gone", name);
+        DropHead();
+        FinishHead();
+        return;
+    }
     if (!mNotFoundReported)
     {
         ERR_TRACE("Can't find = \"%s\"", name);
@@ -291,6 +302,30 @@ int cSystemBuilder::DropQueuedCommands(const std::function<bool(const sParameter
     mLinkQueue.erase(kept, mLinkQueue.end());
     mLinksQueued = mLinksQueued > ULONG(dropped) ? mLinksQueued - ULONG(dropped) : 0;
     return dropped;
+}
+
+void cSystemBuilder::NoteObjectGone(const char *name)
+{
+    QMutexLocker lock(&mLinkMutex);
+    // With nothing queued no command can name it.
+    if (name == nullptr || *name == '\0' || mLinkQueue.empty())
+        return;
+    sGone &gone = mGone[mGoneNext];
+    std::strncpy(gone.mName, name, sizeof gone.mName - 1);
+    gone.mName[sizeof gone.mName - 1] = '\0';
+    gone.mCount = ++mGoneCount;
+    mGoneNext = (mGoneNext + 1) % mGone.size();
+}
+
+bool cSystemBuilder::WentAwayAfterQueueing(const sParameterLinkingCommand &command, const char *name) const
+{
+    if (name == nullptr || mGoneCount == command.mGoneWhenQueued)
+        return false;
+    // Only what is still kept; an older departure keeps the retries.
+    for (const sGone &gone : mGone)
+        if (gone.mCount > command.mGoneWhenQueued && std::strncmp(gone.mName, name, sizeof gone.mName) == 0)
+            return true;
+    return false;
 }
 
 void cSystemBuilder::ReportCurrentLinkAsAnError()

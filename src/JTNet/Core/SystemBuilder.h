@@ -50,6 +50,10 @@ public:
     // picks (their objects are about to go); how many went.
     int DropQueuedCommands(const std::function<bool(const sParameterLinkingCommand &)> &matches);
     void ReportCurrentLinkAsAnError();
+    // Under the dispatch lock, as an object unregisters: a queued command
+    // that names it and then finds nothing of that name is given up, not
+    // retried for good with every command behind it waiting.
+    void NoteObjectGone(const char *name);
     sParameterLinkingCommand GetHead();
 
     void EntrypointMessage(cJTNetMessage &message) override;
@@ -85,6 +89,7 @@ private:
                                UWORD listenerHandle, UWORD destinationMethod, UWORD sourceMethod, UBYTE dataGram,
                                UBYTE sync);
     bool HeadNamesTerminatedHost() const;
+    bool WentAwayAfterQueueing(const sParameterLinkingCommand &command, const char *name) const;
 
     QRecursiveMutex mLinkMutex;
     int mState = STATE_IDLE;
@@ -98,6 +103,17 @@ private:
     bool mNotFoundReported = false;
     bool mRetryPending = false; // a failed lookup is repeated on the next tick
     std::vector<std::string> mTerminatedConnections;
+    // The names of the objects that went last while commands were queued,
+    // each with its count; older ones are overwritten.
+    struct sGone
+    {
+        char mName[OBJECT_PATH_SIZE] = {};
+        ULONG mCount = 0;
+    };
+    static constexpr size_t GONE_KEPT = 512;
+    std::vector<sGone> mGone = std::vector<sGone>(GONE_KEPT);
+    size_t mGoneNext = 0;
+    ULONG mGoneCount = 0;
     std::unique_ptr<cObjectHandleCache> mRemoteObjectCache;
     // One connection can queue more than 65,535 link commands at once.
     ULONG mLinksQueued = 0;

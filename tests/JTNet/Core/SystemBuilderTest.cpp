@@ -152,6 +152,51 @@ TEST_F(SystemBuilder, CommandsThatCannotSucceedAreAbandonedAndTheNextOneRuns)
     EXPECT_EQ(fader->GetNumberOfInformListItems(0x1000), 1);
 }
 
+// A form that rebuilds its drivers before their links were made: a link
+// whose object has gone is given up when its turn comes, so the links
+// behind it are made; one whose object came back under its name is made to
+// the new object; and one whose object was never there keeps waiting.
+TEST_F(SystemBuilder, ALinkWhoseObjectWentWhileItWaitedIsGivenUpAndTheLinksBehindItAreMade)
+{
+    cProbe *mixer = Make<cProbe>("Input Mixer");
+    Make<cProbe>("Fader");
+    Make<cProbe>("Old Driver");
+    Make<cProbe>("Rebuilt Driver");
+    testing::internal::CaptureStdout();
+    Add(Command("Fader", 0x1000, "Late Mixer", 0x1000)); // waits at the head
+    Add(Command("Old Driver", 0x1000, "Input Mixer", 0x1000));
+    Add(Command("Rebuilt Driver", 0x1000, "Input Mixer", 0x1001));
+    Add(Command("Fader", 0x1001, "Input Mixer", 0x1002));
+    Drain();
+    ASSERT_TRUE(mBuilder->IsBusy());
+    {
+        cSyscallPollLocker lock;
+        mObjects[2].reset(); // "Old Driver"
+        mObjects[3].reset(); // "Rebuilt Driver", made again below
+    }
+    cProbe *rebuilt = Make<cProbe>("Rebuilt Driver");
+    Make<cProbe>("Late Mixer");
+    Tick();
+    Drain();
+    const std::string out = testing::internal::GetCapturedStdout();
+    EXPECT_FALSE(mBuilder->IsBusy()) << out;
+    EXPECT_EQ(mBuilder->GetLinksMade(), 4u);
+    EXPECT_EQ(out.find("Can't find = \"Old Driver\""), std::string::npos) << out;
+    EXPECT_NE(out.find("Link to \"Old Driver\" given up: the object has gone"), std::string::npos) << out;
+    EXPECT_EQ(rebuilt->GetNumberOfInformListItems(0x1000), 1);
+    EXPECT_EQ(mObjects[1]->GetNumberOfInformListItems(0x1001), 1); // "Fader" to the mixer
+    (void)mixer;
+
+    // A name that was never there still waits for its object.
+    testing::internal::CaptureStdout();
+    Add(Command("Fader", 0x1003, "Not Yet", 0x1000));
+    Drain();
+    Tick();
+    const std::string waiting = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(mBuilder->IsBusy());
+    EXPECT_NE(waiting.find("Can't find = \"Not Yet\""), std::string::npos) << waiting;
+}
+
 TEST_F(SystemBuilder, TwoWayLinksSyncOnlyForwardAndRemovalUndoesBoth)
 {
     cProbe *a = Make<cProbe>("A");
