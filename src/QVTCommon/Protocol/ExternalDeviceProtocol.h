@@ -43,6 +43,7 @@ constexpr UWORD D_CONNECTED = 0x1002;       // bool
 constexpr UWORD D_LOCATE = 0x1003;          // bool, both ways
 constexpr UWORD D_MODEL_NAME = 0x1004;      // string
 constexpr UWORD D_DEVICE_NAME = 0x1005;     // string
+constexpr UWORD D_CHANNEL_COUNT = 0x1006;   // byte
 constexpr UWORD D_QUADVERSITY = 0x1007;     // byte
 constexpr UWORD D_AUDIO_SOURCE = 0x1008;    // + c: kind byte, number word
 constexpr UWORD D_VALID = 0x100C;           // + c, bool
@@ -60,4 +61,38 @@ constexpr UWORD D_SET_MUTE = 0x1038;        // + c, byte, in
 constexpr UWORD D_BATTERY_TYPE = 0x103C;    // + c, byte
 constexpr UWORD D_BATTERY_MINUTES = 0x1040; // + c, word
 constexpr UWORD D_POWER_SOURCE = 0x1044;    // + c, byte
+constexpr UWORD DEVICE_PARAMETERS = 72;
+
+// Text fields as a device object keeps them (bytes, without the NUL).
+constexpr int MODEL_NAME_LENGTH = 16;
+constexpr int DEVICE_NAME_LENGTH = 16;
+constexpr int CHANNEL_NAME_LENGTH = 8;
+
+// Device families (the category parameter, one byte on the wire).
+enum DevCategory_t : ULONG
+{
+    CATEGORY_NONE = 0,
+    CATEGORY_AXT = 1,
+    CATEGORY_PSM1000 = 2,
+    CATEGORY_ULXD = 3,
+    CATEGORY_QLXD = 4,
+    CATEGORY_AD = 5
+};
+
+// The manager's status message (methods 10 and 11, parameter 0x1004):
+// version, system active, entry count n, then n entries of 24 bytes: the
+// node name field, category, channel count, quadversity mode and four
+// sources (kind byte, number word).
+constexpr UBYTE STATUS_VERSION = 1;
+constexpr int STATUS_VERSION_OFFSET = 0;
+constexpr int STATUS_ACTIVE_OFFSET = 1;
+constexpr int STATUS_COUNT_OFFSET = 2;
+constexpr int STATUS_HEADER_LENGTH = 3;
+constexpr int STATUS_ENTRY_LENGTH = 24;
+constexpr int NODE_NAME_FIELD = NODE_NAME_LENGTH + 1;
+constexpr int ENTRY_CATEGORY_OFFSET = 9;
+constexpr int ENTRY_CHANNEL_COUNT_OFFSET = 10;
+constexpr int ENTRY_QUADVERSITY_OFFSET = 11;
+constexpr int ENTRY_SOURCES_OFFSET = 12; // + 3c: kind, then number at + 1
+constexpr int SOURCE_WIRE_LENGTH = 3;
 } // namespace ExternalDeviceProtocol

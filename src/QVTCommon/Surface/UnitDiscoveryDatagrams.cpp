@@ -1,5 +1,7 @@
 #include "QVTCommon/Surface/UnitDiscoveryDatagrams.h"
 
+#include "QVTCommon/Protocol/UnitFindProtocol.h"
+
 namespace UnitDiscoveryDatagrams
 {
 const char *const DISCOVERY_SENTINEL = "JT_UFV2";
@@ -7,9 +9,11 @@ const char *const V2_FLAG = "V2";
 
 bool IsOlderFamily(const QString &findString)
 {
-    static const char *const OLDER_FAMILIES[] = {"ZQ Find",     "NR 2 Find", "NR 5 Find", "NR 9 Find",
-                                                 "NRGP-9 Find", "YX Find",   "W 2 Find",  "W 5 Find",
-                                                 "W 9 Find",    "Y66GPIO Find"};
+    namespace F = UnitFindProtocol;
+    static const char *const OLDER_FAMILIES[] = {"ZQ Find",          F::NR2_FIND_STRING, F::NR5_FIND_STRING,
+                                                 F::NR9_FIND_STRING, F::NRGP9_FIND_STRING, "YX Find",
+                                                 "W 2 Find",         "W 5 Find",         "W 9 Find",
+                                                 "Y66GPIO Find"};
     for (const char *family : OLDER_FAMILIES)
         if (findString == QLatin1String(family))
             return true;

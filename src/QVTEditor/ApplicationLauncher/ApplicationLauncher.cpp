@@ -46,7 +46,8 @@ const char *const cApplicationLauncher::FIND_STRINGS[FIND_STRING_COUNT] = {
     UnitFindProtocol::ORQ_VEMO_STAGEBOX_FIND_STRING, UnitFindProtocol::VYM_FIND_STRING,
     UnitFindProtocol::RACK_FIND_STRING, UnitFindProtocol::KELVO73_FIND_STRING,
     UnitFindProtocol::SURFACE_FIND_STRING,
-    "NR 5 Find",              "NR 9 Find", "NR 2 Find", "NRGP-9 Find",
+    UnitFindProtocol::NR5_FIND_STRING, UnitFindProtocol::NR9_FIND_STRING,
+    UnitFindProtocol::NR2_FIND_STRING, UnitFindProtocol::NRGP9_FIND_STRING,
 };
 
 void cApplicationLauncher::SetHooks(const sHooks &hooks)

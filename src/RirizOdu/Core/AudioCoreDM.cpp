@@ -25,7 +25,6 @@
 #include "QVTCommon/Protocol/InsertProtocol.h"
 #include "QVTCommon/Protocol/SideChainSelectProtocol.h"
 #include "QVTCommon/Protocol/StereoImageProtocol.h"
-#include "QVTCommon/Protocol/ExternalDeviceProtocol.h"
 #include "QVTCommon/Protocol/FXManagerProtocol.h"
 #include "QVTCommon/Protocol/GateProtocol.h"
 #include "QVTCommon/Protocol/GraphicEQProtocol.h"
@@ -49,6 +48,8 @@
 #include "QVTCommon/USBManager.h"
 #include "RirizOdu/Core/StageBoxMacAddressManager.h"
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
+#include "RirizOdu/Core/ExternalDeviceManager/ExternalDeviceManager.h"
+#include "RirizOdu/Core/ExternalDeviceThread/ExternalDeviceThread.h"
 #include "RirizOdu/Core/MeterLevelTodBConvertLookup.h"
 #include "RirizOdu/Core/MeteringDriver.h"
 #include "RirizOdu/Core/MeteringSourcesGlobal.h"
@@ -447,8 +448,9 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
             inputConfiguration);
     mAutoMicMixer = MakeNetObject<cAutoMicMixer>(mStorage, inputConfiguration, mFPGAInputProc.get(), usbManager);
     mRoleManager = MakeNetObject<cRoleManager>(mStorage);
-    // Its three system flags are linked to by number (0x1005 to 0x1007).
-    mExternalDeviceManager = MakeAudioCorePlaceholder(ExternalDeviceProtocol::MANAGER_NAME, 9);
+    // Its block, then the 50 slot objects' blocks; then its worker thread.
+    mExternalDeviceManager = MakeNetObject<cExternalDeviceManager>(mStorage);
+    mExternalDeviceController = std::make_unique<cExternalDeviceController>(mExternalDeviceManager.get());
     mSennheiserManager = MakeAudioCorePlaceholder(SennheiserMediaControlProtocol::MANAGER_NAME,
                                                   SennheiserMediaControlProtocol::MANAGER_PARAMETERS);
     for (int device = 1; device <= SennheiserMediaControlProtocol::NUMBER_OF_DEVICES; ++device)
@@ -1308,6 +1310,7 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
 {
     DisconnectChannelMapperSeams();
     AudioCoreDMDetail::ResetAll(mSourceSelectControllers);
+    mExternalDeviceController.reset();
     mExternalDeviceManager.reset();
     mSennheiserDevices.clear();
     mSennheiserManager.reset();

@@ -20,6 +20,8 @@
 class cAudioCoreConfigurationListener;
 class cAudioObject;
 class cChannelGangingMaster;
+class cExternalDeviceController;
+class cExternalDeviceManager;
 class cChannelSelectorManager;
 class cDCALevelsAndMutes;
 class cDSPManager;
@@ -470,7 +472,8 @@ private:
     cAudioCoreConfigurationListener *mConfigurationListener = nullptr;
     tNetObjectPtr<cAutoMicMixer> mAutoMicMixer;
     tNetObjectPtr<cRoleManager> mRoleManager;
-    tObject mExternalDeviceManager;
+    tNetObjectPtr<cExternalDeviceManager> mExternalDeviceManager;
+    std::unique_ptr<cExternalDeviceController> mExternalDeviceController;
     tObject mSennheiserManager;
     std::vector<tObject> mSennheiserDevices;
     tObject mFDSPDiagnosticManager;

@@ -84,6 +84,10 @@ TEST_F(SharedKalixVantorIPCtlrSimulator, TheSimulatorTabShowsTheNR5WhoseKeyMutes
     finder.Send(screenKeys, *listener, UWORD(T::P_TFT_SWITCH_FIRST + TFT_SWITCH_SETUP_VODAZUV), {1});
     ASSERT_TRUE(probe.WaitFor("VodazuvSetupForm", "visible", "true"));
     ASSERT_TRUE(probe.Click("VodazuvSetupForm>ControllersTab Styled"));
+    // The device manager comes first and selects the first NR 2; its NR 5
+    // tab selects the first NR 5, which the simulator then shows.
+    ASSERT_TRUE(probe.WaitFor("IPCtlrSelectForm", "visible", "true"));
+    ASSERT_TRUE(probe.Click("IPCtlrSelectForm>NR 5Tab Styled"));
     ASSERT_TRUE(probe.Click("VodazuvSetupForm>SimulatorTab Styled"));
     ASSERT_TRUE(probe.WaitFor("IPCtlrSimulatorForm", "visible", "true")) << "the Simulator tab showed no page";
     EXPECT_TRUE(probe.WaitFor("NR5SimWidget", "visible", "true"));

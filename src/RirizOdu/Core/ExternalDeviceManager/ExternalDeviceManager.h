@@ -1,0 +1,183 @@
+// "External Device Manager": the rack's library of networked wireless
+// devices reached through a maker's device stack. It owns the 50 slot
+// objects "External Device 001" to "050" and one key per slot that ties the
+// slot to a device's node name, publishes the library's flags and status,
+// writes the devices' values into the slots and turns the user's requests
+// into queued signals for the worker thread. Wire form in
+// ExternalDeviceProtocol.h.
+//
+// Threads: net-object handlers run on the dispatch thread and read only the
+// slot objects; the device API runs on the stack's threads and the
+// library operations on the worker thread. Those two touch the key lists,
+// always under the key lock, which is never held while calling the stack.
+// Values reach the slots only as posted messages.
+#pragma once
+
+#include "JTNet/Core/NetObject.h"
+#include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/AudioSource.h"
+#include "QVTCommon/Protocol/ExternalDeviceProtocol.h"
+#include "RirizOdu/Core/Shure/ShureDeviceManager/ShureDeviceManager.h"
+
+#include <QObject>
+#include <QRecursiveMutex>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+class cExternalDevice;
+class cNonVolatileStorageManager;
+
+class cExternalDeviceManager : public QObject, public cNetObject
+{
+    Q_OBJECT
+public:
+    using DevCategory_t = ExternalDeviceProtocol::DevCategory_t;
+    using tDataModel = cShureDeviceManager::DeviceSimpleDataModel_t;
+    static constexpr UWORD SENTINEL_BEGINNING = 0x9365;
+    static constexpr UWORD SENTINEL_END = 0xB3A7;
+    static constexpr UBYTE EXTERNAL_DEVICE_MANAGER_VERSION = ExternalDeviceProtocol::STATUS_VERSION;
+    static constexpr int STORED_BYTES = 9;
+
+    // One per slot: what ties the slot to a device.
+    struct sDeviceKey
+    {
+        int mSlotIndex = 0;
+        UWORD mHandle = INVALID_HANDLE;
+        bool mConnected = false;
+        DevCategory_t mCategory = ExternalDeviceProtocol::CATEGORY_NONE;
+        UBYTE mChannelCount = 0;
+        UBYTE mQuadversityMode = 0;
+        char mNodeName[ExternalDeviceProtocol::NODE_NAME_FIELD] = {};
+        sAudioSource mSources[ExternalDeviceProtocol::NUMBER_OF_CHANNELS] = {NO_AUDIO_SOURCE, NO_AUDIO_SOURCE,
+                                                                              NO_AUDIO_SOURCE, NO_AUDIO_SOURCE};
+
+        void TransmitString(UWORD parameter, const char *text) const;
+        void TransmitUBYTE(UWORD parameter, UBYTE value) const;
+        void TransmitSBYTE(UWORD parameter, SBYTE value) const;
+        void TransmitUWORD(UWORD parameter, UWORD value) const;
+        void TransmitSWORD(UWORD parameter, SWORD value) const;
+        void TransmitULONG(UWORD parameter, ULONG value) const;
+        void TransmitSLONG(UWORD parameter, SLONG value) const;
+        void UpdateDeviceCategory(DevCategory_t category);
+        void UpdateConnected(bool connected);
+        void UpdateChannelCount(UBYTE count);
+        void UpdateQuadversityMode(UBYTE mode);
+        void SetAudioSource(const sAudioSource &source, UBYTE channel);
+        void UnassignAllChannels();
+        // Clears category, connection, counts and sources in the key only.
+        void Reset();
+        void SetNodeName(const std::string &name);
+        bool MatchNodeName(const std::string &name) const { return name == mNodeName; }
+        bool IsMuted() const;
+        bool IsThisUnconnectedDevice(DevCategory_t category) const { return mCategory == category && !mConnected; }
+    };
+
+    explicit cExternalDeviceManager(cNonVolatileStorageManager &storage);
+    ~cExternalDeviceManager() override;
+    cExternalDeviceManager(const cExternalDeviceManager &) = delete;
+    cExternalDeviceManager &operator=(const cExternalDeviceManager &) = delete;
+
+    // A node name as the library keeps it: the UTF-8 text cut to at most 8
+    // bytes on a character boundary.
+    static std::string NodeName(const QString &name);
+    static std::string NodeName(const char *text, int maxBytes);
+    // The default channel count of a family, for a device that reports 0.
+    static UBYTE DefaultChannelCount(ULONG category);
+
+    void EntrypointMessage(cJTNetMessage &message) override;
+    void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
+
+    bool IsShureSystemActive() const { return mStoredFlags[0] != 0; }
+    cExternalDevice *GetDevice(int slot) const; // slot 0-49, else null
+
+    // Requests of the slot objects (dispatch thread).
+    void RequestDeviceLocate(const std::string &nodeName, bool on);
+    void RequestDeviceSetGain(const std::string &nodeName, UBYTE channel, SBYTE gain);
+    void RequestDeviceSetMute(const std::string &nodeName, UBYTE channel, UBYTE mute);
+
+    // Device API, called by the device stack from its threads.
+    bool DeviceDiscovered(const QString &name, ULONG category, bool connected, bool force);
+    void DeviceConnectionUpdated(const QString &name, bool connected, ULONG category);
+    void DeviceFullStatusUpdate(const QString &name, bool connected, tDataModel &model);
+    void DeviceModelNameUpdated(const QString &name, ULONG category, const std::string &text);
+    void DeviceNameUpdated(const QString &name, ULONG category, const std::string &text);
+    void DeviceStringUpdated(const QString &name, ULONG category, UWORD parameter, const std::string &text);
+    void ChannelCountUpdated(const QString &name, ULONG category, UBYTE count);
+    void QuadversityModeUpdated(const QString &name, ULONG category, UBYTE mode);
+    void DeviceChannelNameUpdated(const QString &name, ULONG category, const std::string &text, UBYTE channel);
+    void DeviceBatteryBarsUpdated(const QString &name, ULONG category, UBYTE bars, UBYTE channel);
+    void DeviceRFLevelUpdated(const QString &name, ULONG category, SWORD level, UBYTE channel);
+    void DeviceRMSAudioLevelUpdated(const QString &name, ULONG category, SLONG level, UBYTE channel);
+    void DevicePeakAudioLevelUpdated(const QString &name, ULONG category, SLONG level, UBYTE channel);
+    void DeviceGainUpdated(const QString &name, ULONG category, SBYTE gain, UBYTE channel);
+    void DeviceMuteUpdated(const QString &name, ULONG category, UBYTE mute, UBYTE channel);
+    void DeviceFreqUpdated(const QString &name, ULONG category, ULONG frequency, UBYTE channel);
+    void DeviceBatteryTypeUpdated(const QString &name, ULONG category, UBYTE type, UBYTE channel);
+    void DeviceBatteryMinsUpdated(const QString &name, ULONG category, UWORD minutes, UBYTE channel);
+    void DevicePowerSourceUpdated(const QString &name, ULONG category, UBYTE source, UBYTE channel);
+
+    // Library operations, run by the worker thread.
+    void ClearingAllUnconnectedAndMutedDevices();
+    void UnassigningAllUnconnectedChannels();
+    void UnassigningAllChannels();
+    void DeviceAudioSourceSet(const QString &name, sAudioSource source, UBYTE channel);
+    void DeviceAllAudioSourceSet(const QString &name, UBYTE category, UBYTE channelCount, UBYTE quadversityMode,
+                                 sAudioSource s0, sAudioSource s1, sAudioSource s2, sAudioSource s3);
+
+    // The status message as it stands (dispatch thread).
+    std::vector<UBYTE> BuildStatus() const;
+
+signals:
+    void DeviceLocateRequested(QString name, bool on);
+    void DeviceSetGainRequested(QString name, UBYTE channel, SBYTE gain);
+    void DeviceSetMuteRequested(QString name, UBYTE channel, UBYTE mute);
+    void DeviceSetAudioSourceRequested(QString name, UBYTE channel, sAudioSource source);
+    void DeviceSetAllAudioSourceRequested(QString name, UBYTE category, UBYTE channelCount, UBYTE quadversityMode,
+                                          sAudioSource s0, sAudioSource s1, sAudioSource s2, sAudioSource s3);
+    void ClearAllUnconnectedAndMutedDevices();
+    void UnassignAllUnconnectedChannels();
+    void UnassignAllChannels();
+    void RequestingFullStatusUpdate(QString name);
+    void SetShureSystemActive(bool active);
+
+private:
+    sDeviceKey *FindKey(const std::string &name) const; // key lock held
+    // A value for a registered name goes to its slot; an unknown name is
+    // registered and its full state asked for. Takes the key lock.
+    template <typename tSend> void SendToKey(const QString &name, ULONG category, const tSend &send);
+    void AttemptToAddDeviceAndForceFullUpdate(const std::string &name, ULONG category);
+    bool Discover(const std::string &name, ULONG category, bool connected, bool force); // key lock held
+    void ReleaseKeyForReuse(sDeviceKey &key);                                           // key lock held
+    void UpdateDevicesRegistered();                                                     // key lock held
+    void SlotAvailable();                                                               // key lock held
+    void CapacityExceeded();                                                            // key lock held
+    void PostToSelf(UWORD parameter, bool value) const;
+    void RestoreDevice(const std::string &name, UBYTE category, UBYTE channelCount, UBYTE quadversityMode,
+                       const sAudioSource (&sources)[ExternalDeviceProtocol::NUMBER_OF_CHANNELS]);
+
+    void ReceiveFlag(const cJTNetMessage &message, bool &received);
+    void ReceiveSystemActive(const cJTNetMessage &message, bool fromUser);
+    void ChangeSystemActive(bool active);
+    void ReceiveAssignment(const cJTNetMessage &message);
+    // False, with a trace, for a status it refuses whole.
+    bool SetStatus(const cJTNetMessage &message);
+    void PackStatus(cJTNetMessage &into) const;
+
+    UWORD *mBeginSentinel = nullptr;
+    UBYTE *mStoredFlags = nullptr; // byte 0: the system is active
+    UWORD *mEndSentinel = nullptr;
+    std::vector<tNetObjectPtr<cExternalDevice>> mDevices;
+
+    mutable QRecursiveMutex mKeyLock;
+    sDeviceKey mKeys[ExternalDeviceProtocol::NUMBER_OF_DEVICES];
+    std::vector<sDeviceKey *> mRegisteredKeys; // guarded by mKeyLock
+    std::vector<sDeviceKey *> mFreeKeys;       // guarded by mKeyLock
+    bool mDevicesRegisteredSent = false;       // guarded by mKeyLock
+    bool mCapacityExceededSent = false;        // guarded by mKeyLock
+
+    // Dispatch thread: the copies last received on 0x1005 and 0x1006.
+    bool mDevicesRegisteredReceived = false;
+    bool mCapacityExceededReceived = false;
+};
