@@ -22,3 +22,8 @@ QImage cRFDeviceManufacturerImages::GetSennheiserLogo()
 {
     return mImages.Get(QStringLiteral(":/RFDevices/Sennheiser_Logo.svg"));
 }
+
+QImage cRFDeviceManufacturerImages::GetSennheiserLogoWhite()
+{
+    return mImages.Get(QStringLiteral(":/RFDevices/Sennheiser_Logo_White.svg"));
+}

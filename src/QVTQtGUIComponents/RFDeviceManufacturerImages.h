@@ -17,6 +17,8 @@ public:
 
     QImage GetShureLogo();
     QImage GetSennheiserLogo();
+    // The name alone in white, for dark tiles.
+    QImage GetSennheiserLogoWhite();
 
     // The store of the UI manager holder, or nullptr without one.
     static cRFDeviceManufacturerImages *Held();

@@ -12,6 +12,8 @@ namespace ExternalDeviceProtocol
 inline constexpr char MANAGER_NAME[] = "External Device Manager";
 // Unit prefix, then the device slot 1-50.
 inline constexpr char DEVICE_NAME_FORMAT[] = "%sExternal Device %03d";
+// The user interface's mirror of a slot, 1-50.
+inline constexpr char UI_DEVICE_NAME_FORMAT[] = "UI External Device %d";
 constexpr int NUMBER_OF_DEVICES = 50;
 constexpr int NUMBER_OF_CHANNELS = 4;
 

@@ -22,6 +22,12 @@ constexpr UWORD M_UNASSIGN_ALL = 0x1002;          // none
 constexpr UWORD M_UNASSIGN_UNCONNECTED = 0x1003;  // none
 constexpr UWORD M_CLEAR_UNCONNECTED = 0x1004;     // none
 constexpr UWORD M_SET_AUDIO_SOURCE = 0x1005;      // init id (65 bytes), kind u8, index u16
+// The source assignment: the init id from 0 (at most 64 characters and a
+// NUL), the source kind at 65, the source number at 66.
+constexpr int SET_SOURCE_INIT_ID_LENGTH = 64;
+constexpr int SET_SOURCE_KIND_OFFSET = 65;
+constexpr int SET_SOURCE_NUMBER_OFFSET = 66;
+constexpr int SET_SOURCE_LENGTH = 68;
 constexpr UWORD M_SET_AUDIO_TARGET_LEFT = 0x1006; // as the source
 constexpr UWORD M_SET_AUDIO_TARGET_RIGHT = 0x1007;
 constexpr UWORD M_STATUS = 0x1008;                // status message

@@ -3,18 +3,23 @@
 // system is active, so the enable page shows its two maker tiles with Apply
 // and Cancel disabled and no browser over it; a ticked tile and Yes on the
 // confirmation reach the rack's external device manager as its system
-// switch.
+// switch. The device browser's list and socket drivers are there by name,
+// and a peer that switches the Shure system on lists its device's channel.
 #include "ProgramFixture.h"
 #include "ProgramOnlineSupport.h"
 #include "ProgramPeerMessages.h"
 #include "SharedProgramFixture.h"
 
 #include "QVTCommon/Protocol/ExternalDeviceProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIExternalDevice.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIExternalDeviceManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -71,7 +76,7 @@ TEST_F(SharedKalixVantorEffects, TheRFDevicesPageShowsTheMakerTilesAndYesReaches
     cProgramProbe probe = Probe();
     ASSERT_TRUE(OpenPage(mPort, probe));
     EXPECT_EQ(Found(probe, Inside("RFDeviceEnablePanel")).first, "1") << probe.LastAnswer().constData();
-    EXPECT_EQ(Found(probe, Inside("Device Browser")).first, "0") << "no system is active offline";
+    EXPECT_EQ(Found(probe, Inside("ExternalDeviceBrowserPanel")).first, "0") << "no system is active offline";
     for (const char *tile : {"ShureTile", "SennheiserTile"})
         EXPECT_EQ(Found(probe, Inside(tile)).first, "1") << tile;
     for (const char *button : {APPLY, CANCEL})
@@ -97,6 +102,71 @@ TEST_F(SharedKalixVantorEffects, TheRFDevicesPageShowsTheMakerTilesAndYesReaches
         [&] { return ear.Heard([](const std::vector<UBYTE> &v) { return v == std::vector<UBYTE>{1}; }, last); }))
         << "last heard " << (last.empty() ? -1 : int(last[0]));
     EXPECT_TRUE(probe.WaitFor(Inside(APPLY), "enabled", "false"));
+    EXPECT_TRUE(NeverPrinted("ERROR"));
+}
+} // namespace ProgramFixture
+
+namespace ProgramFixture
+{
+TEST_F(SharedKalixVantorEffects, TheRFDevicesPageMakesTheDeviceBrowsersListAndSocketDrivers)
+{
+    using namespace ProgramRFDevicesPageTest;
+    ASSERT_TRUE(Program().WaitForOutput(INTERFACE_BUILT, WaitLimits::ConditionMs()));
+    cProgramProbe probe = Probe();
+    ASSERT_TRUE(OpenPage(mPort, probe));
+    cPeerUnit peer(mPort);
+    cNameFinder &finder = peer.Finder();
+    for (const char *name : {"Un Device Browser External Devices List",
+                             "Un Device Browser External Devices Browse Source Select",
+                             "Un Device Browser External Devices Browse Socket Driver"})
+        EXPECT_TRUE(finder.Appears(PEER_UNIT + std::string(name))) << name;
+    EXPECT_EQ(Found(probe, Inside("ExternalDeviceBrowserPanel")).first, "0") << "neither system is on offline";
+    EXPECT_TRUE(NeverPrinted("ERROR"));
+}
+} // namespace ProgramFixture
+
+namespace ProgramFixture
+{
+// The peer plays the rack's external device manager and its first device:
+// the Shure system on, a node name, a channel's name and validity; the
+// device browser lists the channel. The system goes off again at the end,
+// as the program's own rack leaves it.
+TEST_F(SharedKalixVantorEffects, AShureSystemAPeerSwitchesOnListsItsDevicesChannelInTheBrowser)
+{
+    using namespace ProgramRFDevicesPageTest;
+    namespace DevP = ExternalDeviceProtocol;
+    ASSERT_TRUE(Program().WaitForOutput(INTERFACE_BUILT, WaitLimits::ConditionMs()));
+    cProgramProbe probe = Probe();
+    ASSERT_TRUE(OpenPage(mPort, probe));
+    cListeningPeer peer(mPort, LISTENER, 2);
+    cNameFinder &finder = peer.Finder();
+    const UWORD manager = finder.Find(PEER_UNIT + std::string(cUIExternalDeviceManager::OBJECT_NAME));
+    char deviceName[64];
+    std::snprintf(deviceName, sizeof deviceName, DevP::UI_DEVICE_NAME_FORMAT, 1);
+    const UWORD device = finder.Find(PEER_UNIT + std::string(deviceName));
+    ASSERT_NE(manager, INVALID_HANDLE);
+    ASSERT_NE(device, INVALID_HANDLE);
+    const auto text = [](const char *value) {
+        std::vector<UBYTE> bytes(value, value + std::strlen(value) + 1);
+        return bytes;
+    };
+    finder.Send(device, peer.Listener(), cUIExternalDevice::P_CHANNEL_NAME, text("Vocal"));
+    finder.Send(device, peer.Listener(), cUIExternalDevice::P_VALID, {1});
+    finder.Send(device, peer.Listener(), cUIExternalDevice::P_NODE_NAME, text("PEERNODE"));
+    finder.Send(manager, peer.Listener(), DevP::M_SYSTEM_ACTIVE, {1});
+
+    const QByteArray list = Inside("ExternalDevicesList");
+    EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+        const QByteArray row = probe.Ask({"call", list, "ItemDescription", "0"}).value(0);
+        return row.contains("PEERNODE") && row.contains("Rx1:Vocal") && row.contains("Offline");
+    })) << probe.LastAnswer().constData();
+
+    // Off again, the system's rows go.
+    finder.Send(manager, peer.Listener(), DevP::M_SYSTEM_ACTIVE, {0});
+    finder.Send(device, peer.Listener(), cUIExternalDevice::P_VALID, {0});
+    EXPECT_TRUE(cPeerUnit::WaitUntil(
+        [&] { return probe.Ask({"call", list, "ItemDescription", "0"}).value(0).isEmpty(); }))
+        << probe.LastAnswer().constData();
     EXPECT_TRUE(NeverPrinted("ERROR"));
 }
 } // namespace ProgramFixture

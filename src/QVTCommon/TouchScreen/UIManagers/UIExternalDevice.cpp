@@ -57,11 +57,11 @@ QString cUIExternalDevice::CategoryDefaultName(DevCategory_t category)
 
 cUIExternalDevice::cUIExternalDevice(UBYTE deviceIndex, const std::string &rackPrefix)
     : QObject(nullptr),
-      cNetObject(QString::asprintf("UI External Device %d", int(deviceIndex) + 1).toLatin1().constData(),
+      cNetObject(QString::asprintf(ExternalDeviceProtocol::UI_DEVICE_NAME_FORMAT, int(deviceIndex) + 1).toLatin1().constData(),
                  NUMBER_OF_PARAMETERS),
       mDeviceIndex(deviceIndex)
 {
-    setObjectName(QString::asprintf("UI External Device %d", int(deviceIndex) + 1));
+    setObjectName(QString::asprintf(ExternalDeviceProtocol::UI_DEVICE_NAME_FORMAT, int(deviceIndex) + 1));
     qRegisterMetaType<sAudioSource>("sAudioSource");
     qRegisterMetaType<DevCategory_t>("DevCategory_t");
     qRegisterMetaType<UBYTE>("UBYTE");

@@ -52,3 +52,19 @@ void cUISennheiserMediaControlDevice::SetDeviceTypeValid(UBYTE valid)
     mDeviceTypeValid = valid;
     emit DeviceTypeValidChanged(valid);
 }
+
+void cUISennheiserMediaControlDevice::SetInitId(const QString &initId)
+{
+    if (initId == mInitId)
+        return;
+    mInitId = initId;
+    emit InitIdChanged(initId);
+}
+
+void cUISennheiserMediaControlDevice::SetDeviceName(const QString &name)
+{
+    if (name == mDeviceName)
+        return;
+    mDeviceName = name;
+    emit DeviceNameChanged(name);
+}

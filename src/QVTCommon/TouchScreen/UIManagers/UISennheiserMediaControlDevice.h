@@ -8,6 +8,7 @@
 #include "QVTCommon/AudioSource.h"
 
 #include <QObject>
+#include <QString>
 
 class cUISennheiserMediaControlDevice : public QObject
 {
@@ -25,6 +26,12 @@ public:
     const sAudioSource &GetAudioSource() const { return mAudioSource; }
     // A slot feeds nothing until its receiver reports a source.
     bool HasAudioSource() const { return mHasAudioSource; }
+    // The receiver's identity on the network (empty for a free slot) and
+    // its user-given name.
+    const QString &GetInitId() const { return mInitId; }
+    const QString &GetDeviceName() const { return mDeviceName; }
+    void SetInitId(const QString &initId);
+    void SetDeviceName(const QString &name);
 
     void SetBatteryPercentage(UBYTE percentage);
     void SetRFLevel(SWORD level);
@@ -45,6 +52,8 @@ signals:
     void AudioSourceClipChanged(UBYTE Clip);
     void ConnectedChanged(UBYTE Index, bool Connected);
     void DeviceTypeValidChanged(UBYTE Valid);
+    void InitIdChanged(QString InitId);
+    void DeviceNameChanged(QString Name);
 
 private:
     const UBYTE mIndex;
@@ -56,4 +65,6 @@ private:
     UBYTE mDeviceTypeValid = 0;
     sAudioSource mAudioSource{};
     bool mHasAudioSource = false;
+    QString mInitId;
+    QString mDeviceName;
 };

@@ -23,6 +23,7 @@
 
 #include "Support/CoreHarness.h"
 #include "Support/TextFit.h"
+#include "TouchScreen/Forms/Processing/WirelessManagersStandIn.h"
 #include "TouchScreen/Core/TouchScreenModel.h"
 #include "TouchScreen/Forms/FormTestControlData.h"
 
@@ -44,31 +45,12 @@ protected:
     void SetUp() override
     {
         mModel = std::make_unique<cTouchScreenModel>(GetParam());
-        {
-            cSyscallPollLocker lock;
-            mRackShure = std::make_unique<cListener>(DevP::MANAGER_NAME, DevP::MANAGER_PARAMETERS);
-            mRackSennheiser = std::make_unique<cListener>(SenP::MANAGER_NAME, SenP::MANAGER_PARAMETERS);
-            mShure = MakeNetObject<cUIExternalDeviceManager>();
-            mSennheiser = std::make_unique<cUISennheiserMediaControlManager>(std::string());
-        }
-        ASSERT_TRUE(cCoreRunner::Settle());
-        cUIManagerHolder *holder = cTouchScreenModel::Holder();
-        holder->SetUIExternalDeviceManager(mShure.get());
-        holder->SetUISennheiserMediaControlManager(mSennheiser.get());
+        ASSERT_TRUE(mWireless.Make());
     }
     void TearDown() override
     {
         Drop();
-        cUIManagerHolder *holder = cTouchScreenModel::Holder();
-        holder->SetUISennheiserMediaControlManager(nullptr);
-        holder->SetUIExternalDeviceManager(nullptr);
-        mSennheiser.reset();
-        {
-            cSyscallPollLocker lock;
-            mShure.reset();
-            mRackShure.reset();
-            mRackSennheiser.reset();
-        }
+        mWireless.Drop();
         mModel.reset();
     }
     void Make()
@@ -138,10 +120,11 @@ protected:
 
     cFormTestSwitchImages mSwitchImages;
     std::unique_ptr<cTouchScreenModel> mModel;
-    std::unique_ptr<cListener> mRackShure;
-    std::unique_ptr<cListener> mRackSennheiser;
-    tNetObjectPtr<cUIExternalDeviceManager> mShure;
-    std::unique_ptr<cUISennheiserMediaControlManager> mSennheiser;
+    sWirelessManagersStandIn mWireless;
+    std::unique_ptr<cListener> &mRackShure = mWireless.mRackShure;
+    std::unique_ptr<cListener> &mRackSennheiser = mWireless.mRackSennheiser;
+    tNetObjectPtr<cUIExternalDeviceManager> &mShure = mWireless.mShure;
+    std::unique_ptr<cUISennheiserMediaControlManager> &mSennheiser = mWireless.mSennheiser;
     std::unique_ptr<cFormHolder> mHolder;
     cForm *mForm = nullptr;
 };
@@ -177,7 +160,7 @@ TEST_P(ExternalDeviceBrowserFormTest, TheEnablePageShowsTheTwoMakerTilesWithAppl
     EXPECT_TRUE(texts.contains("Select devices to enable\nand press Apply to start setup."));
 
     EXPECT_TRUE(mForm->GetEnablePanel()->isVisible());
-    EXPECT_EQ(mForm->GetBrowserPanel()->objectName(), "Device Browser");
+    EXPECT_EQ(mForm->GetBrowserPanel()->objectName(), "ExternalDeviceBrowserPanel");
     EXPECT_EQ(mForm->GetBrowserPanel()->geometry(), Scaled(0, 0, 770, 502));
     EXPECT_FALSE(mForm->GetBrowserPanel()->isVisible()) << "no system is active";
     EXPECT_EQ(Tag(), "ShureSystemDisabled");

@@ -394,7 +394,7 @@ TEST_F(InputChannelPreampFormTest, TheRFPanelInvitesOnlyForAnAssociableSocketAnd
     EXPECT_EQ(mForm->GetAssociateText()->GetText(), "Press here\nto associate\nan External\nRF Device");
     Click(mForm->GetPressArea());
     ASSERT_NE(mForm->GetAssociatePopup(), nullptr);
-    EXPECT_EQ(mForm->GetAssociatePopup()->objectName(), "Input Channel");
+    EXPECT_EQ(mForm->GetAssociatePopup()->objectName(), "ExternalDeviceAssociatePreampPopupForm");
     EXPECT_TRUE(mForm->GetAssociatePopup()->IsDisplaying());
     mForm->AboutToHideForm();
     EXPECT_FALSE(mForm->GetAssociatePopup()->IsDisplaying());

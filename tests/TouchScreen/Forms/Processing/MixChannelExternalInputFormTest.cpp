@@ -464,7 +464,7 @@ TEST_F(MixChannelExternalInputFormTest, ASocketThatCanCarryAWirelessDeviceOffers
     QTest::mousePress(mForm->GetPressArea(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
     QTest::mouseRelease(mForm->GetPressArea(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
     ASSERT_NE(mForm->GetAssociatePopup(), nullptr);
-    EXPECT_EQ(mForm->GetAssociatePopup()->objectName(), "Mix Channel");
+    EXPECT_EQ(mForm->GetAssociatePopup()->objectName(), "ExternalDeviceAssociatePreampPopupForm");
     EXPECT_TRUE(mForm->GetAssociatePopup()->IsDisplaying());
     EXPECT_EQ(mForm->GetAssociatePopup()->GetChannelSource(), group->GetInputSource());
 
