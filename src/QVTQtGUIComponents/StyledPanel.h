@@ -38,6 +38,7 @@ public:
     void SetBackground(const QColor &colour);
     void SetBackground(const QString &pattern);
     void SetForeground(const QColor &colour);
+    const QColor &GetForeground() const { return mForeground; }
     void SetOpaque();
 
     // The base style followed by "|", the custom fields and "|":

@@ -11,6 +11,7 @@
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
 #include "QVTQtGUIComponents/RackConfiguration.h"
+#include "QVTQtGUIComponents/StyledPanel.h"
 #include "QtGUIComponents/JTNetDrivers/UserControlDataRepresenter.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
@@ -75,27 +76,36 @@ cChannelSelectForm::cChannelSelectForm(cFormBase *parentForm, const QString &pre
 
     mCaption = new cTextDisplay(QString(), fonts->mLabelStyle, this);
     mCaption->setObjectName(QStringLiteral("mChannelTypeLabel"));
-    mCaption->setFixedSize(160, 22);
+    mCaption->setFixedSize(190, 22);
     mCaption->SetAlignment(Qt::AlignCenter);
     mTypeSelect = new cListSelectionWidget(*this, this);
     mTypeSelect->Init(parentForm, parentForm, fonts->mListboxStyle1, fonts->mListboxStyle2, fonts->mListboxStyle1,
                       fonts->mListboxStyle3, fonts->mListboxInactiveStyle);
-    mTypeSelect->setFixedSize(160, 35);
+    mTypeSelect->setFixedSize(190, 35);
     mTypeComponent = new cLabeledComponent(this);
     mTypeComponent->setObjectName(QStringLiteral("mChannelTypeComponent"));
     mTypeComponent->Init(mCaption, mTypeSelect, 0, LABEL_ALIGNMENT_ABOVE);
-    mTypeComponent->setGeometry(0, 0, 160, 57);
+    mTypeComponent->setGeometry(0, 0, 190, 57);
     mTypeSelect->setObjectName(QStringLiteral("mChannelTypeSelect"));
 
     mNumberEdit = new cValueWidget(int(GetControlFlags()), this);
-    mNumberEdit->setGeometry(180, 22, 60, 35);
-    mName = new cTextDisplay(QString(), fonts->mStripNameStyle, this);
+    mNumberEdit->setFixedSize(120, 35);
+    mNumberComponent = new cLabeledComponent(this);
+    mNumberComponent->Init(QCoreApplication::translate("cUICommonTr", "Channel Number"), fonts->mLabelStyle, mNumberEdit,
+                           0, LABEL_ALIGNMENT_ABOVE);
+    mNumberComponent->setObjectName(QStringLiteral("mChannelNumberCompenent"));
+    mNumberComponent->setGeometry(200, 0, 120, 57);
+    mColourPanel = new cStyledPanel(this);
+    mColourPanel->setObjectName(QStringLiteral("mLCDColourPanel"));
+    mColourPanel->SetStyle(QStringLiteral("GREY_INNER_SUB_PANEL"));
+    mColourPanel->setGeometry(330, 25, 120, 30);
+    mName = new cTextDisplay(QString(), fonts->mStripNameStyle, mColourPanel);
     mName->setObjectName(QStringLiteral("mChannelNameLabel"));
-    mName->setGeometry(250, 22, 110, 35);
+    mName->setGeometry(0, 0, 120, 30);
     mName->SetAlignment(Qt::AlignCenter);
     mValidImage = new cImageWidget(this);
     mValidImage->setObjectName(QStringLiteral("mValidImage"));
-    mValidImage->setGeometry(370, 30, 18, 18);
+    mValidImage->setGeometry(460, 31, 18, 18);
     mValidImage->SetIcon(QStringLiteral("CROSS"), cImageWidget::STRETCHED);
 
     mTypeDriver = new cListboxControlDriverWrapper(mTypeSelect->GetUserControl(),
@@ -115,6 +125,70 @@ cChannelSelectForm::cChannelSelectForm(cFormBase *parentForm, const QString &pre
                 &cChannelSelectForm::MixerConfigurationChanged);
     cQVTScreenScaling::ScaleWidget(this);
     cQVTScreenScaling::ScaleWidgetUIChildren(this);
+}
+
+cChannelSelectForm::~cChannelSelectForm()
+{
+    StopListeningToNameAndColourChanges();
+}
+
+void cChannelSelectForm::StopListeningToNameAndColourChanges()
+{
+    if (!mListening)
+        return;
+    mListening = false;
+    cUIManagerHolder *holder = cUIManagerHolder::Instance();
+    if (cUINameColourManager *names = holder != nullptr ? holder->GetUINameColourManager() : nullptr)
+    {
+        names->StopListeningToColourChanged(this, mListenedKey);
+        names->StopListeningToNameChanges(this, mListenedKey);
+    }
+}
+
+void cChannelSelectForm::ListenToNameAndColourChanges()
+{
+    StopListeningToNameAndColourChanges();
+    cUIManagerHolder *holder = cUIManagerHolder::Instance();
+    cUINameColourManager *names = holder != nullptr ? holder->GetUINameColourManager() : nullptr;
+    if (names == nullptr || mKey.mChannelStripType == NO_CHANNEL_STRIP)
+        return;
+    mListenedKey = mKey;
+    names->ListenToNameChanges(this, mListenedKey);
+    names->ListenToColourChanged(this, mListenedKey);
+    mListening = true;
+}
+
+void cChannelSelectForm::NameChanged(sChannelStripKey key, QString name)
+{
+    // Queued with the form as context: dropped if the form is gone first.
+    QMetaObject::invokeMethod(
+        this, [this, key, name] { ShowName(key, name); }, Qt::QueuedConnection);
+}
+
+void cChannelSelectForm::ColourChanged(sChannelStripKey key, eLCDBacklightColours colour)
+{
+    QMetaObject::invokeMethod(
+        this, [this, key, colour] { ShowColour(key, colour); }, Qt::QueuedConnection);
+}
+
+void cChannelSelectForm::ShowName(const sChannelStripKey &key, const QString &name)
+{
+    if (!mListening || !(key == mKey))
+    {
+        ERR_TRACE("Linked to unknown Channel Strip Key");
+        return;
+    }
+    mName->SetText(name);
+}
+
+void cChannelSelectForm::ShowColour(const sChannelStripKey &key, eLCDBacklightColours colour)
+{
+    if (!mListening || !(key == mKey))
+    {
+        ERR_TRACE("Linked to unknown Channel Strip Key");
+        return;
+    }
+    mColourPanel->SetForeground(cProjectUIUtility::GetQColour(colour));
 }
 
 bool cChannelSelectForm::IsKeyInCurrentConfig(const sChannelStripKey &key)
@@ -145,15 +219,27 @@ bool cChannelSelectForm::HasChannelStripType(eChannelStripType type) const
 void cChannelSelectForm::ShowKey()
 {
     using namespace ChannelSelectFormDetail;
+    StopListeningToNameAndColourChanges();
     QString name;
+    eLCDBacklightColours colour = eLCDBacklightColours(0);
     if (IsMuteGroupKey(mKey))
+    {
+        // Mute groups have no name or colour of their own to follow.
         name = QCoreApplication::translate("cChannelSelectForm", "Mute Group %1")
                    .arg(int(mKey.mChannelStripNumber) - cChannelSelectWithMuteGroupsForm::FIRST_MUTE_GROUP + 1);
+    }
     else if (cUIManagerHolder *holder = cUIManagerHolder::Instance())
+    {
         if (cUINameColourManager *names = holder->GetUINameColourManager();
             names != nullptr && mKey.mChannelStripType != NO_CHANNEL_STRIP)
+        {
+            ListenToNameAndColourChanges();
             name = names->GetName(mKey);
+            colour = names->GetLCDBacklightColour(mKey);
+        }
+    }
     mName->SetText(name);
+    mColourPanel->SetForeground(cProjectUIUtility::GetQColour(colour));
     const bool valid = IsSelectionValid();
     mValidImage->setVisible(!valid);
     emit SelectionValidityChanged(valid);

@@ -6,6 +6,7 @@
 
 #include "JTNet/Core/JTNetTypes.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
+#include "QVTCommon/TouchScreen/UIManagers/NameColourChangeListeners.h"
 #include "QVTQtGUIComponents/ControlData.h"
 
 #include <QString>
@@ -17,6 +18,7 @@ class cImageWidget;
 class cLabeledComponent;
 class cListSelectionWidget;
 class cListboxControlDriverWrapper;
+class cStyledPanel;
 class cTextDisplay;
 class cUserControlDataRepresenter;
 class cValueWidget;
@@ -28,16 +30,29 @@ struct sChannelTypes
     int mCount;
 };
 
-class cChannelSelectForm : public QWidget, public cControlData
+// The chosen strip's name and colour follow the UI name and colour manager
+// while an ordinary strip (not a mute group) is chosen.
+class cChannelSelectForm : public QWidget, public cNameChangeListener, public cColourChangeListener, public cControlData
 {
     Q_OBJECT
 public:
-    static constexpr int FORM_WIDTH = 400;
+    static constexpr int FORM_WIDTH = 478;
     static constexpr int FORM_HEIGHT = 85;
 
     // The drivers are named `prefix` with the screen's prefix and the
     // suffixes of the soft-key screen's contract.
     cChannelSelectForm(cFormBase *parentForm, const QString &prefix, QWidget *parent);
+    // Unregisters from the name and colour manager first.
+    ~cChannelSelectForm() override;
+
+    // Any thread (the manager tells changes from the units on the dispatch
+    // thread): handed to the GUI thread, where news of a strip that is no
+    // longer chosen is traced and dropped.
+    void NameChanged(sChannelStripKey key, QString name) override;
+    void ColourChanged(sChannelStripKey key, eLCDBacklightColours colour) override;
+    void StopListeningToNameAndColourChanges();
+    void ListenToNameAndColourChanges();
+    bool IsListening() const { return mListening; }
 
     // The same types in the same order keep the selection and change only
     // the caption.
@@ -60,6 +75,7 @@ public:
     cTextDisplay *GetCaption() const { return mCaption; }
     cTextDisplay *GetChannelName() const { return mName; }
     cImageWidget *GetValidImage() const { return mValidImage; }
+    cStyledPanel *GetColourPanel() const { return mColourPanel; }
     QVector<eChannelStripType> GetChannelTypes() const { return mTypes; }
 
     static bool IsKeyInCurrentConfig(const sChannelStripKey &key);
@@ -79,6 +95,8 @@ protected:
     void SetOfferedTypes(const QVector<eChannelStripType> &types, const QString &caption, bool force);
     void ApplyType(int index, UBYTE number, bool keep);
     void ShowKey();
+    void ShowName(const sChannelStripKey &key, const QString &name);
+    void ShowColour(const sChannelStripKey &key, eLCDBacklightColours colour);
 
     cListSelectionWidget *mTypeSelect = nullptr;
     cListboxControlDriverWrapper *mTypeDriver = nullptr;
@@ -87,7 +105,11 @@ protected:
     cTextDisplay *mCaption = nullptr;
     cTextDisplay *mName = nullptr;
     cImageWidget *mValidImage = nullptr;
+    cStyledPanel *mColourPanel = nullptr;
     cLabeledComponent *mTypeComponent = nullptr;
+    cLabeledComponent *mNumberComponent = nullptr;
+    bool mListening = false;
+    sChannelStripKey mListenedKey{NO_CHANNEL_STRIP, 0};
     QVector<eChannelStripType> mTypes;
     sChannelStripKey mKey{NO_CHANNEL_STRIP, 0};
     // What the number edit was last given, to tell its echo from a turn.

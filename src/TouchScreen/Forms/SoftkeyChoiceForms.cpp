@@ -267,13 +267,20 @@ cABCDSetAllSoftkeyForm::cABCDSetAllSoftkeyForm(cFormBase *parentForm, const QStr
 cSoloInPlaceForm::cSoloInPlaceForm(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("SoloInPlaceForm"));
-    resize(400, 60);
+    resize(FORM_WIDTH, FORM_HEIGHT);
     const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
-    mNote = new cTextDisplay(SoftkeyChoiceFormsDetail::Tr("Press and hold for one second to activate."),
-                             fonts->mLabelStyle, this);
-    mNote->setObjectName(QStringLiteral("mNote"));
-    mNote->setGeometry(0, 0, 400, 60);
+    mNote = new cTextDisplay(
+        QCoreApplication::translate("cSoloInPlaceForm",
+                                    "To set SIP active:\n press and hold softkey for 1 second\n\n"
+                                    "When the SIP enabled PAFL is selected on a channel,\n"
+                                    "other non-safed channels will be muted.\n"
+                                    "To use SIP on a surface, check selected SIP and Surface PAFL numbers match."),
+        fonts->mLabelStyle, this);
+    mNote->setObjectName(QStringLiteral("mSIPDescription"));
+    mNote->setGeometry(0, 0, FORM_WIDTH, FORM_HEIGHT);
     mNote->SetAlignment(Qt::AlignCenter);
     cQVTScreenScaling::ScaleWidget(this);
     cQVTScreenScaling::ScaleWidgetUIChildren(this);
+    // No choices: always a valid selection.
+    emit SelectionValidityChanged(true);
 }

@@ -137,10 +137,14 @@ public:
                            QWidget *parent);
 };
 
+// The description of the solo-in-place soft-key function.
 class cSoloInPlaceForm : public QWidget
 {
     Q_OBJECT
 public:
+    static constexpr int FORM_WIDTH = 420;
+    static constexpr int FORM_HEIGHT = 180;
+
     explicit cSoloInPlaceForm(QWidget *parent);
     cTextDisplay *GetNote() const { return mNote; }
 

@@ -5,7 +5,12 @@
 // traces of values they refuse.
 #include "TouchScreen/Forms/ChannelSelectForm.h"
 
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "QVTQtGUIComponents/ListSelectionWidget.h"
+#include "QVTQtGUIComponents/ProjectUIUtility.h"
+#include "QVTQtGUIComponents/StyledPanel.h"
+#include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QVTQtGUIComponents/ListboxWidget.h"
 #include "QtGUIComponents/JTNetDrivers/UserControlDataRepresenter.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
@@ -188,4 +193,71 @@ TEST_F(ChannelSelectFormTest, ThePickersStartOnTheirDefaultsAndRefuseValuesBeyon
     EXPECT_EQ(muteGroup->GetSelectedChannelStripKey(), (sChannelStripKey{DCA_CHANNEL, 24}));
     EXPECT_EQ(allSource->GetActiveInputSource(), ACTIVE_INPUT_SOURCE_A);
     EXPECT_EQ(amm->GetInputNumber(), 0);
+}
+
+TEST_F(ChannelSelectFormTest, TheLayoutHoldsTheTypeTheNumberTheNamePanelAndTheCross)
+{
+    EXPECT_EQ(mForm->size(), QSize(478, 85));
+    const auto geometryOf = [&](const char *name) {
+        auto *widget = mForm->findChild<QWidget *>(QLatin1String(name));
+        return widget != nullptr ? widget->geometry() : QRect();
+    };
+    EXPECT_EQ(geometryOf("mChannelTypeComponent").width(), 190);
+    EXPECT_EQ(geometryOf("mChannelNumberCompenent").x(), 200);
+    // Panels and images keep their names without the member prefix.
+    EXPECT_EQ(geometryOf("LCDColourPanel"), QRect(330, 25, 120, 30));
+    EXPECT_EQ(geometryOf("ValidImage"), QRect(460, 31, 18, 18));
+    EXPECT_TRUE(mForm->GetColourPanel()->GetStyle().startsWith("GREY_INNER_SUB_PANEL"));
+    EXPECT_EQ(mForm->GetChannelTypeSelect()->size(), QSize(190, 35));
+    auto *number = mForm->findChild<cLabeledComponent *>(QStringLiteral("mChannelNumberCompenent"));
+    ASSERT_NE(number, nullptr);
+    bool labelled = false;
+    for (const cTextDisplay *text : number->findChildren<cTextDisplay *>())
+        labelled = labelled || text->GetText() == "Channel Number";
+    EXPECT_TRUE(labelled);
+    EXPECT_EQ(mForm->GetChannelName()->parentWidget(), mForm->GetColourPanel());
+}
+
+TEST_F(ChannelSelectFormTest, TheChosenStripsNameAndColourFollowRenamesAndLateNewsOfAnotherStripIsDropped)
+{
+    cUINameColourManager *names = cUIManagerHolder::Instance()->GetUINameColourManager();
+    ASSERT_NE(names, nullptr);
+    mForm->SetSelectedChannelStripKey({INPUT_CHANNEL, 5});
+    EXPECT_TRUE(mForm->IsListening());
+    EXPECT_EQ(mForm->GetChannelName()->GetText(), names->GetName({INPUT_CHANNEL, 5}));
+    // Told at once, and shown once the GUI thread takes the queued call.
+    names->SetName({INPUT_CHANNEL, 5}, QStringLiteral("Vocal"));
+    names->SetColour({INPUT_CHANNEL, 5}, eLCDBacklightColours(3));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mForm->GetChannelName()->GetText(), "Vocal");
+    EXPECT_EQ(mForm->GetColourPanel()->GetForeground(), cProjectUIUtility::GetQColour(eLCDBacklightColours(3)));
+
+    // News of the strip chosen before, arriving late, leaves the label.
+    mForm->SetSelectedChannelStripKey({INPUT_CHANNEL, 4});
+    const QString shown = mForm->GetChannelName()->GetText();
+    cTraceCollector traces;
+    mForm->NameChanged({INPUT_CHANNEL, 5}, QStringLiteral("Late"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(mForm->GetChannelName()->GetText(), shown);
+    EXPECT_EQ(traces.Count("Linked to unknown Channel Strip Key"), 1);
+    EXPECT_FALSE(names->GetNameListeners({INPUT_CHANNEL, 5}).contains(static_cast<cNameChangeListener *>(mForm)));
+
+    // A mute group is not followed.
+    auto *mutes = new cChannelSelectWithMuteGroupsForm(mPage.get(), QStringLiteral("Test Mutes"), mPage.get());
+    mutes->SetChannelTypes(sChannelTypes{ChannelSelectFormTestDetail::MIXES, 3}, QStringLiteral("Channel Type"));
+    mutes->SetSelectedChannelStripKey({DCA_CHANNEL, 24});
+    EXPECT_FALSE(mutes->IsListening());
+    EXPECT_EQ(mutes->GetColourPanel()->GetForeground(), cProjectUIUtility::GetQColour(eLCDBacklightColours(0)));
+
+    // A picker gone while listening is off the manager's lists, and a call
+    // queued for it is dropped.
+    auto *gone = new cChannelSelectForm(mPage.get(), QStringLiteral("Test Gone"), mPage.get());
+    gone->SetChannelTypes(sChannelTypes{ChannelSelectFormTestDetail::MIXES, 3}, QStringLiteral("Channel Type"));
+    gone->SetSelectedChannelStripKey({INPUT_CHANNEL, 6});
+    ASSERT_TRUE(names->GetNameListeners({INPUT_CHANNEL, 6}).contains(gone));
+    gone->NameChanged({INPUT_CHANNEL, 6}, QStringLiteral("Queued"));
+    delete gone;
+    EXPECT_FALSE(names->GetNameListeners({INPUT_CHANNEL, 6}).contains(static_cast<cNameChangeListener *>(gone)));
+    EXPECT_FALSE(names->GetColourListeners({INPUT_CHANNEL, 6}).contains(static_cast<cColourChangeListener *>(gone)));
+    QCoreApplication::processEvents();
 }

@@ -10,6 +10,7 @@
 #include "QVTQtGUIComponents/SceneBlockingWidgets.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
 #include "TouchScreen/Forms/Setup/Audio/SigGenSettingsForm.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
 
 #include <QCoreApplication>
 #include <QVBoxLayout>

@@ -1,0 +1,71 @@
+// The running program's solo in place, as a second unit on loopback meets
+// it: every screen's notification drivers exist from the start; the
+// surface set-up's SIP page is made when its bookmark opens it, with its
+// enable switch and one safe switch per visible input; and a SIP state
+// written to the rack reaches the page's enable switch.
+#include "ProgramFixture.h"
+#include "ProgramPeerMessages.h"
+
+#include "JTNet/Core/SwitchObject.h"
+#include "QVTCommon/Protocol/SoloInPlaceProtocol.h"
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <memory>
+#include <string>
+
+namespace ProgramFixture
+{
+namespace ProgramSoloInPlaceTest
+{
+using namespace ProgramPeerMessages;
+namespace P = SoloInPlaceProtocol;
+constexpr char INTERFACE_BUILT[] = "UID Complete in:";
+constexpr char LISTENER[] = "SIP Enable Switch Listener";
+// The input safes' names: "<word> Ip <strip number>".
+std::string InputSafe(int strip)
+{
+    return Named(std::string(P::SAFE_SWITCH_WORD) + " Ip " + std::to_string(strip));
+}
+} // namespace ProgramSoloInPlaceTest
+
+TEST_F(KalixVantorProgram, TheSIPNotificationIsThereFromTheStartAndTheSIPPageOpensByBookmarkAndFollowsTheRack)
+{
+    using namespace ProgramSoloInPlaceTest;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        for (const char *name : {P::NOTIFICATION_NAME, P::NOTIFICATION_SIP_PAFL_NAME, P::NOTIFICATION_SURFACE_PAFL_NAME})
+            EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(OnScreen(name)) != INVALID_HANDLE; })) << name;
+        // The page is not made before it is first shown.
+        EXPECT_EQ(finder.Find(OnScreen(P::ENABLE_SWITCH_NAME)), INVALID_HANDLE);
+
+        ASSERT_TRUE(Open(finder, "Surface/Audio/SIP", Named(P::ENABLE_SWITCH_NAME))) << program.Output().constData();
+        for (const char *name : {P::PAFL_NUMBER_TEXTFIELD_NAME, P::PAFL_NUMBER_SWITCH_NAME,
+                                 P::SURFACE_PAFL_NUMBER_SWITCH_NAME})
+            EXPECT_NE(finder.Find(OnScreen(name)), INVALID_HANDLE) << name;
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(PEER + InputSafe(0)) != INVALID_HANDLE; }))
+            << InputSafe(0);
+        int inputs = 1;
+        while (inputs < 128 && finder.Find(PEER + InputSafe(inputs)) != INVALID_HANDLE)
+            ++inputs;
+        EXPECT_GE(inputs, 16) << "input safe switches found";
+
+        ASSERT_TRUE(SendTo(finder, DCALevelsAndMutesProtocol::OBJECT_NAME, P::STATE, {P::SIP_ENABLED}));
+        std::unique_ptr<cListener> listener;
+        EXPECT_TRUE(Hears(listener, Named(P::ENABLE_SWITCH_NAME), cSwitchObject::M_SWITCH_VALUE, {P::SIP_ENABLED},
+                          LISTENER));
+        cSyscallPollLocker lock;
+        listener.reset();
+    }
+    EXPECT_TRUE(program.Stop());
+    const QByteArray output = program.Output();
+    EXPECT_FALSE(output.contains("not unique")) << output.constData();
+    EXPECT_FALSE(output.contains("Mixer SIP state not recognised")) << output.constData();
+    EXPECT_FALSE(output.contains("SwitchValue out of range")) << output.constData();
+}
+} // namespace ProgramFixture
