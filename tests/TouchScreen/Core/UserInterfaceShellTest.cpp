@@ -1,5 +1,6 @@
 #include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/MeteringProtocol.h"
+#include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/DigitalAttenuatorProtocol.h"
 #include "QVTCommon/Protocol/EventLogProtocol.h"
@@ -125,6 +126,10 @@ protected:
         // The surface's settings rotary the dimmer page hands the screen's
         // brightness to.
         mSettingsRotary.reset(new cListener(SurfaceObjectNames::SETTINGS_TFT_ROTARY, 8));
+        // The rack's DCA levels and mutes, whose solo-in-place state the
+        // screen's notification follows from the start.
+        mDCALevelsAndMutes.reset(
+            new cListener(DCALevelsAndMutesProtocol::OBJECT_NAME, DCALevelsAndMutesProtocol::NUMBER_OF_PARAMETERS));
         RequestParameterLink(SurfaceServicesProtocol::SCREEN_STATE_ECHO_NAME, 0x1000,
                              TouchScreenShellProtocol::PROCESSING_SCREEN_STATE_NAME, 0x1000, false, true);
     }
@@ -149,6 +154,7 @@ protected:
             mSignalGenerator.reset();
             mLEDBrightness.reset();
             mSettingsRotary.reset();
+            mDCALevelsAndMutes.reset();
         }
         cUIManagerHolder::DeleteInstance();
         mCore.reset();
@@ -224,6 +230,7 @@ protected:
     std::unique_ptr<cListener> mSignalGenerator;
     std::unique_ptr<cListener> mLEDBrightness;
     std::unique_ptr<cListener> mSettingsRotary;
+    std::unique_ptr<cListener> mDCALevelsAndMutes;
     std::unique_ptr<cUserInterfaceDialog> mDialog;
 };
 
