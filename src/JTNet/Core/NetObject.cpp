@@ -130,11 +130,13 @@ void cNetObject::Unregister()
 {
     if (!mRegistered)
         return;
-    // Told while the object still has its name.
-    if (gSystemBuilder != nullptr && gSystemBuilder != this)
-        gSystemBuilder->NoteObjectGone(GetName());
     if (gRegistryRouter)
+    {
+        // Told while the object still has its name, which its router holds.
+        if (gSystemBuilder != nullptr && gSystemBuilder != this && gRegistryRouter->GetObject(mHandle) == this)
+            gSystemBuilder->NoteObjectGone(GetName());
         gRegistryRouter->UnRegisterNetworkObject(this);
+    }
     mRegistered = false;
 
     // Every informer hears once that this listener is gone, whatever the count.
