@@ -18,6 +18,7 @@
 #include "QVTCommon/AudioSource.h"
 #include "QVTCommon/Protocol/ExternalDeviceProtocol.h"
 #include "RirizOdu/Core/Shure/ShureDeviceManager/ShureDeviceManager.h"
+#include "RirizOdu/Core/Shure/ShureDeviceManager/ShureDeviceReports.h"
 
 #include <QObject>
 #include <QRecursiveMutex>
@@ -29,7 +30,7 @@
 class cExternalDevice;
 class cNonVolatileStorageManager;
 
-class cExternalDeviceManager : public QObject, public cNetObject
+class cExternalDeviceManager : public QObject, public cNetObject, public cShureDeviceReports
 {
     Q_OBJECT
 public:
@@ -98,33 +99,33 @@ public:
     void RequestDeviceSetMute(const std::string &nodeName, UBYTE channel, UBYTE mute);
 
     // Device API, called by the device stack from its threads.
-    bool DeviceDiscovered(const QString &name, ULONG category, bool connected, bool force);
-    void DeviceConnectionUpdated(const QString &name, bool connected, ULONG category);
-    void DeviceFullStatusUpdate(const QString &name, bool connected, tDataModel &model);
-    void DeviceModelNameUpdated(const QString &name, ULONG category, const std::string &text);
-    void DeviceNameUpdated(const QString &name, ULONG category, const std::string &text);
+    bool DeviceDiscovered(const QString &name, ULONG category, bool connected, bool force) override;
+    void DeviceConnectionUpdated(const QString &name, bool connected, ULONG category) override;
+    void DeviceFullStatusUpdate(const QString &name, bool connected, tDataModel &model) override;
+    void DeviceModelNameUpdated(const QString &name, ULONG category, const std::string &text) override;
+    void DeviceNameUpdated(const QString &name, ULONG category, const std::string &text) override;
     void DeviceStringUpdated(const QString &name, ULONG category, UWORD parameter, const std::string &text);
-    void ChannelCountUpdated(const QString &name, ULONG category, UBYTE count);
-    void QuadversityModeUpdated(const QString &name, ULONG category, UBYTE mode);
-    void DeviceChannelNameUpdated(const QString &name, ULONG category, const std::string &text, UBYTE channel);
-    void DeviceBatteryBarsUpdated(const QString &name, ULONG category, UBYTE bars, UBYTE channel);
-    void DeviceRFLevelUpdated(const QString &name, ULONG category, SWORD level, UBYTE channel);
-    void DeviceRMSAudioLevelUpdated(const QString &name, ULONG category, SLONG level, UBYTE channel);
-    void DevicePeakAudioLevelUpdated(const QString &name, ULONG category, SLONG level, UBYTE channel);
-    void DeviceGainUpdated(const QString &name, ULONG category, SBYTE gain, UBYTE channel);
-    void DeviceMuteUpdated(const QString &name, ULONG category, UBYTE mute, UBYTE channel);
-    void DeviceFreqUpdated(const QString &name, ULONG category, ULONG frequency, UBYTE channel);
-    void DeviceBatteryTypeUpdated(const QString &name, ULONG category, UBYTE type, UBYTE channel);
-    void DeviceBatteryMinsUpdated(const QString &name, ULONG category, UWORD minutes, UBYTE channel);
-    void DevicePowerSourceUpdated(const QString &name, ULONG category, UBYTE source, UBYTE channel);
+    void ChannelCountUpdated(const QString &name, ULONG category, UBYTE count) override;
+    void QuadversityModeUpdated(const QString &name, ULONG category, UBYTE mode) override;
+    void DeviceChannelNameUpdated(const QString &name, ULONG category, const std::string &text, UBYTE channel) override;
+    void DeviceBatteryBarsUpdated(const QString &name, ULONG category, UBYTE bars, UBYTE channel) override;
+    void DeviceRFLevelUpdated(const QString &name, ULONG category, SWORD level, UBYTE channel) override;
+    void DeviceRMSAudioLevelUpdated(const QString &name, ULONG category, SLONG level, UBYTE channel) override;
+    void DevicePeakAudioLevelUpdated(const QString &name, ULONG category, SLONG level, UBYTE channel) override;
+    void DeviceGainUpdated(const QString &name, ULONG category, SBYTE gain, UBYTE channel) override;
+    void DeviceMuteUpdated(const QString &name, ULONG category, UBYTE mute, UBYTE channel) override;
+    void DeviceFreqUpdated(const QString &name, ULONG category, ULONG frequency, UBYTE channel) override;
+    void DeviceBatteryTypeUpdated(const QString &name, ULONG category, UBYTE type, UBYTE channel) override;
+    void DeviceBatteryMinsUpdated(const QString &name, ULONG category, UWORD minutes, UBYTE channel) override;
+    void DevicePowerSourceUpdated(const QString &name, ULONG category, UBYTE source, UBYTE channel) override;
 
     // Library operations, run by the worker thread.
-    void ClearingAllUnconnectedAndMutedDevices();
-    void UnassigningAllUnconnectedChannels();
-    void UnassigningAllChannels();
-    void DeviceAudioSourceSet(const QString &name, sAudioSource source, UBYTE channel);
+    void ClearingAllUnconnectedAndMutedDevices() override;
+    void UnassigningAllUnconnectedChannels() override;
+    void UnassigningAllChannels() override;
+    void DeviceAudioSourceSet(const QString &name, sAudioSource source, UBYTE channel) override;
     void DeviceAllAudioSourceSet(const QString &name, UBYTE category, UBYTE channelCount, UBYTE quadversityMode,
-                                 sAudioSource s0, sAudioSource s1, sAudioSource s2, sAudioSource s3);
+                                 sAudioSource s0, sAudioSource s1, sAudioSource s2, sAudioSource s3) override;
 
     // The status message as it stands (dispatch thread).
     std::vector<UBYTE> BuildStatus() const;

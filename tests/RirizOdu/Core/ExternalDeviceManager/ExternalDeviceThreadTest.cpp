@@ -49,7 +49,7 @@ public:
     // Runs `report` against the library on a thread of the stack's own.
     void Report(const std::function<void(cExternalDeviceManager &)> &report)
     {
-        std::thread receiver([&] { report(*mManager); });
+        std::thread receiver([&] { report(static_cast<cExternalDeviceManager &>(*mExternalDeviceManager)); });
         receiver.join();
     }
     std::vector<std::string> Calls()

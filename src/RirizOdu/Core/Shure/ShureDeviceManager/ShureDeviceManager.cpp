@@ -1,41 +1,134 @@
 #include "RirizOdu/Core/Shure/ShureDeviceManager/ShureDeviceManager.h"
 
 #include "JTNet/Core/Trace.h"
-#include "RirizOdu/Core/ExternalDeviceManager/ExternalDeviceManager.h"
+#include "RirizOdu/Core/Shure/Acn/AcnLayer.h"
+#include "RirizOdu/Core/Shure/ShureDeviceManager/ShureDeviceReports.h"
 
-cShureDeviceManager::cShureDeviceManager(cExternalDeviceManager *manager) : cShureDeviceManager(manager, true) {}
+#include <cstring>
+#include <random>
 
-cShureDeviceManager::cShureDeviceManager(cExternalDeviceManager *manager, bool startedAtOnce) : mManager(manager)
+cShureDeviceManager::cShureDeviceManager(cShureDeviceReports *manager)
+    : cShureDeviceManager(manager, OptionsFromEnvironment())
+{
+}
+
+cShureDeviceManager::cShureDeviceManager(cShureDeviceReports *manager, bool startedAtOnce) : mExternalDeviceManager(manager)
 {
     if (startedAtOnce)
         LibStarted();
 }
 
-cShureDeviceManager::~cShureDeviceManager() = default;
+cShureDeviceManager::cShureDeviceManager(cShureDeviceReports *manager, sLibOptions options)
+    : mExternalDeviceManager(manager), mStack(std::move(options.mStack)), mInterface(std::move(options.mInterface)),
+      mQuery(std::move(options.mQuery)), mFirstCheck(options.mFirstCheck), mCheckPeriod(options.mCheckPeriod),
+      mRestartPause(options.mRestartPause), mTickPeriod(options.mTickPeriod), mPollPause(options.mPollPause)
+{
+    SetupUlxdProperties();
+    SetupQlxdProperties();
+    SetupAxtProperties();
+    SetupP10TProperties();
+    SetupADProperties();
+    MakeOwnIdentity();
+    if (!mStack) {
+        ERR_TRACE("Wireless receiver manager made without an ACN stack");
+        EndFirstCheck();
+        return;
+    }
+    if (!mQuery)
+        mQuery = &cShureDeviceManager::QueryInterface;
+    mWatcherRunning = StartThread(mIpChangeThread, &cShureDeviceManager::IpChangeThread, this);
+    if (!mWatcherRunning) {
+        ERR_TRACE("Wireless receiver manager: the address watcher did not start");
+        EndFirstCheck();
+    }
+}
 
-void cShureDeviceManager::LibStarted()
+cShureDeviceManager::~cShureDeviceManager()
 {
     {
-        std::lock_guard<std::mutex> lock(mStartMutex);
-        mLibStarted = true;
+        std::lock_guard<std::mutex> lock(mStartStopMutex);
+        mLibEnabled = false;
     }
-    mStartChanged.notify_all();
+    if (mWatcherRunning) {
+        {
+            std::lock_guard<std::mutex> lock(mWatcherMutex);
+            mWatcherStop = true;
+        }
+        mWatcherWake.notify_all();
+        pthread_join(mIpChangeThread, nullptr);
+    }
+    if (mStack)
+        StopLib();
 }
 
-void cShureDeviceManager::WaitForLibStarted()
+void cShureDeviceManager::MakeOwnIdentity()
 {
-    std::unique_lock<std::mutex> lock(mStartMutex);
-    mStartChanged.wait(lock, [this] { return mLibStarted || mWoken; });
+    static const uint8_t FIXED_TAIL[12] = {0x00, 0x00, 0x11, 0xDD, 0xA0, 0x00, 0x00, 0x0E, 0xDD, 0xCC, 0xCC, 0xCC};
+    std::random_device source;
+    std::uniform_int_distribution<int> byte(0, 254);
+    for (int i = 0; i < 4; ++i)
+        mOwnCid[i] = uint8_t(byte(source));
+    std::memcpy(mOwnCid + 4, FIXED_TAIL, sizeof FIXED_TAIL);
+    textToCid(OWN_DCID_TEXT, mOwnDcid);
+    mUacn = OWN_COMPONENT_NAME;
+    mFctn = OWN_COMPONENT_NAME;
 }
 
-void cShureDeviceManager::WakeLibStartedWait()
+cShureDeviceManager::sLibOptions cShureDeviceManager::OptionsFromEnvironment()
 {
-    {
-        std::lock_guard<std::mutex> lock(mStartMutex);
-        mWoken = true;
-    }
-    mStartChanged.notify_all();
+    const sAcnNetworkConfig config = sAcnNetworkConfig::FromEnvironment();
+    sLibOptions options;
+    options.mInterface = config.mInterface;
+    options.mStack = std::make_unique<cAcnLayer>(config);
+    return options;
 }
+
+void cShureDeviceManager::InsertDCID(const char *dcid, DeviceReqInfo_t info)
+{
+    uint8_t bytes[16] = {};
+    textToCid(dcid, bytes);
+    mDcidInfoList.Insert(CCid(bytes), info);
+}
+
+// The family builders; the families' classes are not yet recognised.
+void cShureDeviceManager::SetupUlxdProperties() {}
+void cShureDeviceManager::SetupQlxdProperties() {}
+void cShureDeviceManager::SetupAxtProperties() {}
+void cShureDeviceManager::SetupP10TProperties() {}
+void cShureDeviceManager::SetupADProperties() {}
+
+cShureDeviceManager::cPortGuard::cPortGuard(cShureDeviceManager &manager) : mManager(manager)
+{
+    if (mManager.mStack)
+        mManager.mStack->acn_port_protect();
+    else
+        mManager.mPortLock.lock();
+}
+
+cShureDeviceManager::cPortGuard::~cPortGuard()
+{
+    if (mManager.mStack)
+        mManager.mStack->acn_port_unprotect();
+    else
+        mManager.mPortLock.unlock();
+}
+
+// Discovery, sessions and DMP are not yet acted on.
+void cShureDeviceManager::DiscoverCallback(void *, DiscoverCbEvent_t, const component_s *) {}
+void cShureDeviceManager::SdtCallback(void *, sdt_event_type, const component_s *, const component_s *,
+                                      sdt_session_s *)
+{
+}
+void cShureDeviceManager::DmpCallback(void *, dmp_command_type, const component_s *, const component_s *,
+                                      sdt_session_s *, unsigned int, unsigned char *, unsigned int)
+{
+}
+unsigned short cShureDeviceManager::GetDataSize(void *, unsigned int, const unsigned char *, const unsigned char *)
+{
+    return 0;
+}
+void cShureDeviceManager::ReconnectDevices() {}
+void cShureDeviceManager::StopDevices() {}
 
 void cShureDeviceManager::SetLocate(const std::string &nodeName, bool on)
 {
@@ -54,44 +147,44 @@ void cShureDeviceManager::SetMute(const std::string &nodeName, UBYTE channel, UB
 
 void cShureDeviceManager::DeviceSetAudioSourceRequested(const QString &name, UBYTE channel, sAudioSource source)
 {
-    std::lock_guard<std::recursive_mutex> lock(mPortLock);
-    mManager->DeviceAudioSourceSet(name, source, channel);
+    cPortGuard lock(*this);
+    mExternalDeviceManager->DeviceAudioSourceSet(name, source, channel);
 }
 
 void cShureDeviceManager::DeviceSetAllAudioSourceRequested(const QString &name, UBYTE category, UBYTE channelCount,
                                                            UBYTE quadversityMode, sAudioSource s0, sAudioSource s1,
                                                            sAudioSource s2, sAudioSource s3)
 {
-    std::lock_guard<std::recursive_mutex> lock(mPortLock);
-    mManager->DeviceAllAudioSourceSet(name, category, channelCount, quadversityMode, s0, s1, s2, s3);
+    cPortGuard lock(*this);
+    mExternalDeviceManager->DeviceAllAudioSourceSet(name, category, channelCount, quadversityMode, s0, s1, s2, s3);
 }
 
 void cShureDeviceManager::ClearAllUnconnectedAndMutedDevices()
 {
-    std::lock_guard<std::recursive_mutex> lock(mPortLock);
-    mManager->ClearingAllUnconnectedAndMutedDevices();
+    cPortGuard lock(*this);
+    mExternalDeviceManager->ClearingAllUnconnectedAndMutedDevices();
 }
 
 void cShureDeviceManager::UnassignAllUnconnectedChannels()
 {
-    std::lock_guard<std::recursive_mutex> lock(mPortLock);
-    mManager->UnassigningAllUnconnectedChannels();
+    cPortGuard lock(*this);
+    mExternalDeviceManager->UnassigningAllUnconnectedChannels();
 }
 
 void cShureDeviceManager::UnassignAllChannels()
 {
-    std::lock_guard<std::recursive_mutex> lock(mPortLock);
-    mManager->UnassigningAllChannels();
+    cPortGuard lock(*this);
+    mExternalDeviceManager->UnassigningAllChannels();
 }
 
 void cShureDeviceManager::RequestingFullStatusUpdate(const std::string &nodeName)
 {
-    std::lock_guard<std::recursive_mutex> lock(mPortLock);
+    cPortGuard lock(*this);
     for (const sKnownDevice &device : mDevices)
         if (device.mNodeName == nodeName)
         {
             DeviceSimpleDataModel_t model = device.mModel;
-            mManager->DeviceFullStatusUpdate(QString::fromUtf8(nodeName.c_str()), device.mConnected, model);
+            mExternalDeviceManager->DeviceFullStatusUpdate(QString::fromUtf8(nodeName.c_str()), device.mConnected, model);
             return;
         }
 }

@@ -1,15 +1,16 @@
 // The rack's manager of Shure receivers on the network: it reports devices
-// to the external device library through the library's device API and
-// carries the library's requests to the devices.
+// to the external device list through cShureDeviceReports and carries the
+// list's requests to the devices.
 //
-// This form runs no ACN library yet: construction starts nothing on the
-// network and the library counts as started at once, the device settings
-// (locate, gain, mute) are logged and dropped, and its device list stays
-// empty. The five library wrappers already take the port lock the stack's
-// own threads will share.
+// It runs its own ACN stack: an address watcher starts the stack once the
+// interface has an IPv4 address and netmask and restarts it when either
+// changes; while it runs, a timer thread ticks it and a receive thread
+// polls its sockets. The device settings (locate, gain, mute) are still
+// logged and dropped, and the device list stays empty.
 //
-// Threads: the external device worker calls every public operation;
-// WakeLibStartedWait may come from any thread.
+// Threads: the external device worker constructs and destroys the manager
+// and calls every request; WakeLibStartedWait may come from any thread.
+// The requests take the stack's lock, which lives as long as the manager.
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
@@ -18,12 +19,22 @@
 
 #include <QString>
 
+#include "RirizOdu/Core/Shure/Acn/AcnStack.h"
+#include "RirizOdu/Core/Shure/ShureDeviceManager/DcidInfoList.h"
+
+#include <pthread.h>
+
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
+#include <functional>
+#include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
-class cExternalDeviceManager;
+class cShureDeviceReports;
 
 class cShureDeviceManager
 {
@@ -52,7 +63,40 @@ public:
         sChannel mChannels[ExternalDeviceProtocol::NUMBER_OF_CHANNELS];
     };
 
-    explicit cShureDeviceManager(cExternalDeviceManager *manager);
+    // One device class: its family and the property ids asked of it.
+    struct DeviceReqInfo_t
+    {
+        ExternalDeviceProtocol::DevCategory_t mCategory = ExternalDeviceProtocol::CATEGORY_NONE;
+        std::set<uint32_t> mGetProperties;
+        std::set<uint32_t> mSubscribeProperties;
+        std::set<uint32_t> mLateSubscribeProperties;
+    };
+
+    // Name in; the interface's IPv4 address and netmask (network order) out,
+    // false when it has none.
+    using tInterfaceQuery = std::function<bool(const std::string &name, uint32_t &address, uint32_t &netmask)>;
+    // Runs SIOCGIFADDR and SIOCGIFNETMASK; only IPv4 answers count.
+    static bool QueryInterface(const std::string &name, uint32_t &address, uint32_t &netmask);
+
+    struct sLibOptions
+    {
+        std::unique_ptr<cAcnStack> mStack;
+        std::string mInterface = "en0";
+        tInterfaceQuery mQuery = &cShureDeviceManager::QueryInterface;
+        std::chrono::milliseconds mFirstCheck{1000};
+        std::chrono::milliseconds mCheckPeriod{1000};
+        std::chrono::milliseconds mRestartPause{200};
+        std::chrono::milliseconds mTickPeriod{100};
+        std::chrono::milliseconds mPollPause{5};
+    };
+    // The stack and interface of the environment's network configuration.
+    static sLibOptions OptionsFromEnvironment();
+
+    static constexpr const char *OWN_DCID_TEXT = "EE9D7AC0-22F9-11E8-9785-0015C5F3F612";
+    static constexpr const char *OWN_COMPONENT_NAME = "Test Console";
+
+    explicit cShureDeviceManager(cShureDeviceReports *manager);
+    cShureDeviceManager(cShureDeviceReports *manager, sLibOptions options);
     virtual ~cShureDeviceManager();
     cShureDeviceManager(const cShureDeviceManager &) = delete;
     cShureDeviceManager &operator=(const cShureDeviceManager &) = delete;
@@ -75,13 +119,32 @@ public:
     void UnassignAllUnconnectedChannels();
     void UnassignAllChannels();
 
+    bool IsLibStarted() const { return mLibStarted.load(); }
+    const uint8_t *OwnCid() const { return mOwnCid; }
+    const uint8_t *OwnDcid() const { return mOwnDcid; }
+    // The stack's record of this controller; null while the stack is stopped.
+    component_s *OwnComponent() const { return mOwnComponent.load(); }
+
+    void InsertDCID(const char *dcid, DeviceReqInfo_t info);
+    const DcidInfoList<DeviceReqInfo_t> &DcidInfo() const { return mDcidInfoList; }
+
+    // The stack's call-backs; the context is the manager.
+    static void DiscoverCallback(void *context, DiscoverCbEvent_t event, const component_s *component);
+    static void SdtCallback(void *context, sdt_event_type event, const component_s *local,
+                            const component_s *foreign, sdt_session_s *session);
+    static void DmpCallback(void *context, dmp_command_type type, const component_s *local,
+                            const component_s *remote, sdt_session_s *session, unsigned int address,
+                            unsigned char *value, unsigned int size);
+    static unsigned short GetDataSize(void *context, unsigned int address, const unsigned char *cid,
+                                      const unsigned char *dcid);
+
     // Hands the library the whole state of the device with that node name,
     // under the port lock; nothing for a name the stack does not know.
     void RequestingFullStatusUpdate(const std::string &nodeName);
 
 protected:
     // For a stack that reports its start later (LibStarted).
-    cShureDeviceManager(cExternalDeviceManager *manager, bool startedAtOnce);
+    cShureDeviceManager(cShureDeviceReports *manager, bool startedAtOnce);
     void LibStarted();
 
     struct sKnownDevice
@@ -91,13 +154,77 @@ protected:
         DeviceSimpleDataModel_t mModel;
     };
 
-    cExternalDeviceManager *const mManager;
+    // The stack's lock while there is a stack, mPortLock otherwise.
+    class cPortGuard
+    {
+    public:
+        explicit cPortGuard(cShureDeviceManager &manager);
+        ~cPortGuard();
+        cPortGuard(const cPortGuard &) = delete;
+        cPortGuard &operator=(const cPortGuard &) = delete;
+
+    private:
+        cShureDeviceManager &mManager;
+    };
+
+    cShureDeviceReports *const mExternalDeviceManager; // not owned
     std::recursive_mutex mPortLock;
-    std::vector<sKnownDevice> mDevices; // guarded by mPortLock
+    std::vector<sKnownDevice> mDevices; // guarded by the port lock
 
 private:
-    std::mutex mStartMutex;
-    std::condition_variable mStartChanged;
-    bool mLibStarted = false; // guarded by mStartMutex
-    bool mWoken = false;      // guarded by mStartMutex
+    void SetupUlxdProperties();
+    void SetupQlxdProperties();
+    void SetupAxtProperties();
+    void SetupP10TProperties();
+    void SetupADProperties();
+    void MakeOwnIdentity();
+
+    bool StartLib();
+    bool StopLib();
+    // The device records' part of a stop, under the stack's lock.
+    void StopDevices();
+    void ReconnectDevices();
+    void MarkStarted(bool started);
+    void EndFirstCheck();
+    // Sleeps up to `period`; false once the watcher is asked to stop.
+    bool WatcherSleep(std::chrono::milliseconds period);
+    static bool StartThread(pthread_t &thread, void *(*entry)(void *), void *argument);
+
+    static void *IpChangeThread(void *argument);
+    static void *TimerThread(void *argument);
+    static void *ReceiveThread(void *argument);
+    void RunWatcher();
+
+    std::unique_ptr<cAcnStack> mStack; // null for a manager without a stack
+    std::string mInterface;
+    tInterfaceQuery mQuery;
+    std::chrono::milliseconds mFirstCheck{1000}, mCheckPeriod{1000}, mRestartPause{200}, mTickPeriod{100},
+        mPollPause{5};
+
+    pthread_t mIpChangeThread{};
+    pthread_t mTimerThread{};
+    pthread_t mReceiveThread{};
+    bool mWatcherRunning = false;
+
+    std::mutex mLibStartedMutex;
+    std::condition_variable mLibStartedCondition;
+    std::atomic<bool> mLibStarted{false};
+    bool mWoken = false;          // guarded by mLibStartedMutex
+    bool mFirstCheckDone = false; // guarded by mLibStartedMutex
+
+    std::mutex mStartStopMutex;
+    bool mLibEnabled = true; // guarded by mStartStopMutex
+    std::atomic<bool> mThreadsRunning{false};
+    bool mOpenFailureTraced = false; // the watcher's own
+
+    std::mutex mWatcherMutex;
+    std::condition_variable mWatcherWake;
+    bool mWatcherStop = false; // guarded by mWatcherMutex
+
+    std::string mUacn;
+    std::string mFctn;
+    uint8_t mOwnCid[16] = {};
+    uint8_t mOwnDcid[16] = {};
+    std::atomic<component_s *> mOwnComponent{nullptr};
+    DcidInfoList<DeviceReqInfo_t> mDcidInfoList;
 };
