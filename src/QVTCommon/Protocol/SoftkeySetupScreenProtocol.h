@@ -15,11 +15,13 @@ inline constexpr char CHANNEL_NUMBER_DRIVER[] = " Channel Number Driver"; // con
 inline constexpr char SCENE_BUTTON_TYPE_DRIVER[] = " Scene Button Type Driver";
 inline constexpr char SCENE_SELECT_DRIVER[] = " Scene Select Driver";
 inline constexpr char TYPE_SELECT_DRIVER[] = " Type Select Driver";
-inline constexpr char MUTE_GROUP_SELECT_DRIVER[] = " Mute Group Select Driver";
-inline constexpr char AMM_MODE_DRIVER[] = " AMM Mode Driver";
-inline constexpr char AMM_NUMBER_DRIVER[] = " AMM Number Driver";
-inline constexpr char AMM_INPUT_DRIVER[] = " AMM Input Driver";
-inline constexpr char SOURCE_SELECT_DRIVER[] = " Source Select Driver";
+// The channel picker's type list.
+inline constexpr char CHANNEL_SELECT_DRIVER[] = " Channel Select Driver"; // contract-part: a shared suffix
+inline constexpr char AMM_MODE_DRIVER[] = " AMM Softkey Mode Select Driver";
+inline constexpr char AMM_NUMBER_DRIVER[] = " AMM Softkey AMM Number Driver";
+inline constexpr char AMM_INPUT_DRIVER[] = " AMM Softkey Input Number Driver";
+inline constexpr char ABCD_CHANNEL_SOURCE_DRIVER[] = " ABCD Source Select Driver";
+inline constexpr char ABCD_SET_ALL_DRIVER[] = " ABCD Softkey Set All Driver";
 
 // The page's own drivers: the function selector and the key list.
 inline constexpr char FUNCTION_SELECT_DRIVER[] = "SoftkeySetupForm Function Select Driver";

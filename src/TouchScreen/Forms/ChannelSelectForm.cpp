@@ -29,17 +29,10 @@ namespace ChannelSelectFormDetail
 // The type list's entry of the mute groups; their keys are DCA keys.
 constexpr eChannelStripType MUTE_GROUP_ENTRY = eChannelStripType(100);
 
-const UWORD MUTE_GROUP_NUMBERS[cChannelSelectWithMuteGroupsForm::NUMBER_OF_MUTE_GROUPS] = {24, 25, 26, 27,
-                                                                                          28, 29, 30, 31};
-const QString MUTE_GROUP_TEXTS[cChannelSelectWithMuteGroupsForm::NUMBER_OF_MUTE_GROUPS] = {
-    QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
-    QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8")};
-const sRepresentedData MUTE_GROUP_DATA = {MUTE_GROUP_NUMBERS, MUTE_GROUP_TEXTS,
-                                          cChannelSelectWithMuteGroupsForm::NUMBER_OF_MUTE_GROUPS};
-
 const sRepresentedData *DataOf(eChannelStripType entry)
 {
-    return entry == MUTE_GROUP_ENTRY ? &MUTE_GROUP_DATA : cProjectUIUtility::GetRepresentedData(entry);
+    return entry == MUTE_GROUP_ENTRY ? cProjectUIUtility::GetMuteGroupChannelRepresentedData()
+                                     : cProjectUIUtility::GetRepresentedData(entry);
 }
 
 eChannelStripType KeyTypeOf(eChannelStripType entry)
@@ -49,7 +42,7 @@ eChannelStripType KeyTypeOf(eChannelStripType entry)
 
 QString EntryName(eChannelStripType entry)
 {
-    return entry == MUTE_GROUP_ENTRY ? QCoreApplication::translate("cChannelSelectForm", "Mute Group")
+    return entry == MUTE_GROUP_ENTRY ? QCoreApplication::translate("Channel Types", "Mute Group")
                                      : cProjectUIUtility::GetChannelTypeFullName(entry, true);
 }
 
@@ -59,9 +52,27 @@ bool IsMuteGroupKey(const sChannelStripKey &key)
            key.mChannelStripNumber >= cChannelSelectWithMuteGroupsForm::FIRST_MUTE_GROUP;
 }
 
+// Net-object names hold 63 characters.
 std::string DriverName(const cControlData &data, const QString &prefix, const char *suffix)
 {
-    return std::string(data.ApplyPrefix(data.GetTouchScreenType(), (prefix.toStdString() + suffix).c_str()));
+    return std::string(data.ApplyPrefix(data.GetTouchScreenType(), (prefix.toStdString() + suffix).c_str()))
+        .substr(0, 63);
+}
+
+bool Holds(const sRepresentedData *data, UWORD number)
+{
+    for (int i = 0; data != nullptr && i < int(data->mCount); ++i)
+        if (data->mValues[i] == number)
+            return true;
+    return false;
+}
+
+// The right input of a stereo pair, which the range shows as the pair.
+bool IsRightOfPair(const sRepresentedData *data, const sChannelStripKey &key)
+{
+    const UBYTE number = key.mChannelStripNumber;
+    return key.mChannelStripType == INPUT_CHANNEL && (number % 2) == 1 &&
+           sRackConfiguration::Current().IsInputPairStereo(number / 2) && Holds(data, UWORD(number - 1));
 }
 } // namespace ChannelSelectFormDetail
 
@@ -109,7 +120,7 @@ cChannelSelectForm::cChannelSelectForm(cFormBase *parentForm, const QString &pre
     mValidImage->SetIcon(QStringLiteral("CROSS"), cImageWidget::STRETCHED);
 
     mTypeDriver = new cListboxControlDriverWrapper(mTypeSelect->GetUserControl(),
-                                                   DriverName(*this, prefix, P::TYPE_SELECT_DRIVER).c_str(),
+                                                   DriverName(*this, prefix, P::CHANNEL_SELECT_DRIVER).c_str(),
                                                    GetExternalControllerManager(), cListboxControlDriverWrapper::SWITCH);
     mNumberDriver = new cUserControlDataRepresenter(
         mNumberEdit, DriverName(*this, prefix, P::CHANNEL_NUMBER_DRIVER).c_str(),
@@ -238,6 +249,7 @@ void cChannelSelectForm::ShowKey()
             colour = names->GetLCDBacklightColour(mKey);
         }
     }
+    emit SelectedChannelStripKeyChanged(mKey);
     mName->SetText(name);
     mColourPanel->SetForeground(cProjectUIUtility::GetQColour(colour));
     const bool valid = IsSelectionValid();
@@ -255,17 +267,10 @@ void cChannelSelectForm::ApplyType(int index, UBYTE number, bool keep)
     UBYTE chosen = number;
     if (data != nullptr)
     {
+        // A number the type's range does not hold gives its first strip.
+        if (!keep && !Holds(data, chosen))
+            chosen = data->mCount > 0 ? UBYTE(data->mValues[0]) : 0;
         mNumberDriver->SetDataSetNoEmit(data, chosen);
-        if (!mNumberDriver->IsDataRepresentedWithinBounds(chosen))
-        {
-            // A stored strip the configuration lost stays chosen, shown
-            // with the cross; a new type starts at its first strip.
-            if (!keep)
-            {
-                chosen = data->mCount > 0 ? UBYTE(data->mValues[0]) : 0;
-                mNumberDriver->SetSelectedDataNoEmit(chosen);
-            }
-        }
         mShownNumber = mNumberDriver->GetSelectedData();
     }
     mKey = {KeyTypeOf(entry), chosen};
@@ -277,7 +282,7 @@ void cChannelSelectForm::ChannelTypeChanged(int index)
 {
     if (index < 0 || index >= mTypes.size())
         return;
-    ApplyType(index, 0, false);
+    ApplyType(index, 0);
     emit FormControlsChanged();
 }
 
@@ -296,11 +301,12 @@ void cChannelSelectForm::ChannelNumberChanged()
     emit FormControlsChanged();
 }
 
-void cChannelSelectForm::SetOfferedTypes(const QVector<eChannelStripType> &types, const QString &caption, bool force)
+void cChannelSelectForm::SetOfferedTypes(const QVector<eChannelStripType> &types, const QString &caption,
+                                         bool enable)
 {
-    mCaption->SetText(caption);
-    if (types == mTypes && !force)
+    if (types == mTypes)
         return;
+    StopListeningToNameAndColourChanges();
     mTypes = types;
     {
         const QSignalBlocker quiet(mTypeSelect);
@@ -309,8 +315,10 @@ void cChannelSelectForm::SetOfferedTypes(const QVector<eChannelStripType> &types
             mTypeSelect->AddItem(ChannelSelectFormDetail::EntryName(entry), true);
         mTypeSelect->SetCurrentIndex(0);
     }
-    mTypeSelect->setEnabled(true);
-    ApplyType(0, 0, false);
+    mCaption->SetText(caption);
+    if (enable)
+        mTypeSelect->setEnabled(true);
+    ApplyType(0, 0);
 }
 
 void cChannelSelectForm::SetChannelTypes(const sChannelTypes &types, const QString &caption)
@@ -318,7 +326,7 @@ void cChannelSelectForm::SetChannelTypes(const sChannelTypes &types, const QStri
     QVector<eChannelStripType> offered;
     for (int i = 0; types.mTypes != nullptr && i < types.mCount; ++i)
         offered.append(types.mTypes[i]);
-    SetOfferedTypes(offered, caption, false);
+    SetOfferedTypes(offered, caption, true);
 }
 
 void cChannelSelectForm::SetChannelType(eChannelStripType type, const QString &caption, bool lock)
@@ -336,20 +344,54 @@ void cChannelSelectForm::SetSelectedChannelStripKey(sChannelStripKey key)
         ERR_TRACE("Channel type %d not available in current selection", int(key.mChannelStripType));
         return;
     }
+    SelectEntryAndNumber(index, key, true);
+}
+
+void cChannelSelectForm::SelectEntryAndNumber(int index, sChannelStripKey key, bool mainRule)
+{
+    using namespace ChannelSelectFormDetail;
     {
         const QSignalBlocker quiet(mTypeSelect);
         mTypeSelect->SetCurrentIndex(index);
     }
-    ApplyType(index, key.mChannelStripNumber, true);
+    const sRepresentedData *data = DataOf(mTypes[index]);
+    if (IsRightOfPair(data, key))
+    {
+        // A stored key of the pair's right input stays chosen, shown with
+        // the cross, so that the user sees it no longer fits.
+        ApplyType(index, key.mChannelStripNumber, true);
+        return;
+    }
+    if (!Holds(data, key.mChannelStripNumber))
+    {
+        if (mainRule && key.mChannelStripType == MAIN_CHANNEL && Holds(data, 0))
+            key.mChannelStripNumber = 0;
+        else
+        {
+            // Before the configuration has any strip of the type there is
+            // nothing to choose from yet, and nothing to report.
+            if (data != nullptr && data->mCount > 0)
+                ERR_TRACE("Channel type number %d not available in current data selection",
+                          int(key.mChannelStripNumber));
+            // The type's entry stays chosen, with the strip it shows.
+            if (KeyTypeOf(mTypes[index]) != mKey.mChannelStripType)
+                ApplyType(index, 0);
+            return;
+        }
+    }
+    ApplyType(index, key.mChannelStripNumber);
 }
 
 void cChannelSelectForm::MixerConfigurationChanged()
 {
-    // The data sets follow the configuration; the strip stays chosen while
-    // its type has it.
-    const sChannelStripKey key = mKey;
-    const int index = mTypeSelect->CurrentIndex();
-    ApplyType(index, key.mChannelStripNumber, true);
+    // The number range follows the configuration; the strip stays chosen
+    // while the new range holds it.
+    ApplyType(mTypeSelect->CurrentIndex(), mKey.mChannelStripNumber);
+}
+
+void cChannelSelectForm::DisableChannelNumberBox(bool disable)
+{
+    mNumberComponent->setEnabled(!disable);
 }
 
 void cChannelSelectForm::Reset()
@@ -360,7 +402,7 @@ void cChannelSelectForm::Reset()
             const QSignalBlocker quiet(mTypeSelect);
             mTypeSelect->SetCurrentIndex(0);
         }
-        ApplyType(0, 0, false);
+        ApplyType(0, 0);
     }
     mTypeSelect->setEnabled(true);
 }
@@ -378,6 +420,7 @@ void cChannelSelectWithMuteGroupsForm::SetChannelTypes(const sChannelTypes &type
     for (int i = 0; types.mTypes != nullptr && i < types.mCount; ++i)
         offered.append(types.mTypes[i]);
     offered.append(ChannelSelectFormDetail::MUTE_GROUP_ENTRY);
+    // The list's enabled state stays as it was.
     SetOfferedTypes(offered, caption, false);
 }
 
@@ -389,20 +432,12 @@ bool cChannelSelectWithMuteGroupsForm::IsMuteGroupSelected() const
 void cChannelSelectWithMuteGroupsForm::SetSelectedChannelStripKey(sChannelStripKey key)
 {
     using namespace ChannelSelectFormDetail;
-    if (!IsMuteGroupKey(key))
+    const int index = mTypes.indexOf(IsMuteGroupKey(key) ? MUTE_GROUP_ENTRY : key.mChannelStripType);
+    if (index < 0)
     {
-        cChannelSelectForm::SetSelectedChannelStripKey(key);
+        ERR_TRACE("Channel type %d not available in current selection", int(key.mChannelStripType));
         return;
     }
-    const int index = mTypes.indexOf(MUTE_GROUP_ENTRY);
-    if (index < 0 || key.mChannelStripNumber >= FIRST_MUTE_GROUP + NUMBER_OF_MUTE_GROUPS)
-    {
-        ERR_TRACE("Mute group %d not available", int(key.mChannelStripNumber));
-        return;
-    }
-    {
-        const QSignalBlocker quiet(mTypeSelect);
-        mTypeSelect->SetCurrentIndex(index);
-    }
-    ApplyType(index, key.mChannelStripNumber, true);
+    // The mute groups have no stand-in; nor has a main here.
+    SelectEntryAndNumber(index, key, false);
 }

@@ -54,11 +54,13 @@ public:
     void ListenToNameAndColourChanges();
     bool IsListening() const { return mListening; }
 
-    // The same types in the same order keep the selection and change only
-    // the caption.
+    // The same types in the same order change nothing, not even the
+    // caption.
     virtual void SetChannelTypes(const sChannelTypes &types, const QString &caption);
-    // A key of a type not offered is traced and changes nothing; a strip
-    // the configuration does not have stays chosen and counts as invalid.
+    // A key of a type not offered is traced and changes nothing; a main
+    // beyond the range selects main 0; another number the range lacks is
+    // traced. A strip the configuration does not have (the right input of
+    // a stereo pair among them) stays chosen and counts as invalid.
     virtual void SetSelectedChannelStripKey(sChannelStripKey key);
     void SetChannelType(eChannelStripType type, const QString &caption, bool lock);
     bool HasChannelStripType(eChannelStripType type) const;
@@ -67,11 +69,14 @@ public:
     bool IsSelectionValid() const;
     // The first type, its first strip, the type list enabled.
     void Reset();
+    void DisableChannelNumberBox(bool disable);
 
     sChannelStripKey GetSelectedChannelStripKey() const { return mKey; }
     cListSelectionWidget *GetChannelTypeSelect() const { return mTypeSelect; }
     cValueWidget *GetChannelNumberEdit() const { return mNumberEdit; }
     cUserControlDataRepresenter *GetChannelNumberDriver() const { return mNumberDriver; }
+    cLabeledComponent *GetChannelNumberComponent() const { return mNumberComponent; }
+    cListboxControlDriverWrapper *GetChannelTypeDriver() const { return mTypeDriver; }
     cTextDisplay *GetCaption() const { return mCaption; }
     cTextDisplay *GetChannelName() const { return mName; }
     cImageWidget *GetValidImage() const { return mValidImage; }
@@ -81,6 +86,7 @@ public:
     static bool IsKeyInCurrentConfig(const sChannelStripKey &key);
 
 signals:
+    void SelectedChannelStripKeyChanged(sChannelStripKey Key);
     void SelectedTypeChanged(eChannelStripType Type);
     void SelectionValidityChanged(bool Valid);
     void FormControlsChanged();
@@ -91,9 +97,11 @@ public slots:
     void MixerConfigurationChanged();
 
 protected:
-    // The types offered after the plain ones (the mute groups).
-    void SetOfferedTypes(const QVector<eChannelStripType> &types, const QString &caption, bool force);
-    void ApplyType(int index, UBYTE number, bool keep);
+    // Offering other types selects the first; `enable` enables the list.
+    void SetOfferedTypes(const QVector<eChannelStripType> &types, const QString &caption, bool enable);
+    // The number if the type's range holds it (or `keep`), else its first.
+    void ApplyType(int index, UBYTE number, bool keep = false);
+    void SelectEntryAndNumber(int index, sChannelStripKey key, bool mainRule);
     void ShowKey();
     void ShowName(const sChannelStripKey &key, const QString &name);
     void ShowColour(const sChannelStripKey &key, eLCDBacklightColours colour);

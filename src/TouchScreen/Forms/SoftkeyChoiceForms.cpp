@@ -5,6 +5,9 @@
 #include "QVTQtGUIComponents/FormBase.h"
 #include "QVTQtGUIComponents/ListSelectionWidget.h"
 #include "QVTQtGUIComponents/ListboxControlDriverWrapper.h"
+#include "QVTQtGUIComponents/ProjectUIUtility.h"
+#include "QtGUIComponents/JTNetDrivers/UserControlDataRepresenter.h"
+#include "QtGUIComponents/Widgets/ValueWidget.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -17,46 +20,64 @@
 
 namespace SoftkeyChoiceFormsDetail
 {
-constexpr int COLUMN_WIDTH = 200;
-constexpr int LIST_WIDTH = 180;
+constexpr int LIST_WIDTH = 190;
+constexpr int LIST_HEIGHT = 35;
+constexpr int COMPONENT_HEIGHT = 57;
+constexpr int NUMBER_WIDTH = 120;
 
 QString Tr(const char *text)
 {
     return QCoreApplication::translate("cSoftkeyChoiceForms", text);
 }
 
-cFormBase *NearestForm(QWidget *widget)
-{
-    for (QWidget *at = widget; at != nullptr; at = at->parentWidget())
-        if (auto *form = dynamic_cast<cFormBase *>(at))
-            return form;
-    return nullptr;
-}
+const char *const SOURCE_NAMES[] = {"Disable ABCD", "Source A", "Source B", "Source C", "Source D"};
 
-QStringList Numbered(const char *text, int first, int count)
+QStringList SourceNames(int first)
 {
     QStringList items;
-    for (int i = 0; i < count; ++i)
-        items << Tr(text).arg(first + i);
+    for (int source = first; source <= int(ACTIVE_INPUT_SOURCE_D); ++source)
+        items << Tr(SOURCE_NAMES[source]);
     return items;
 }
 
-QStringList SourceNames(bool withNone)
+std::string DriverName(const cControlData &data, const QString &prefix, const char *suffix)
 {
-    QStringList items;
-    if (withNone)
-        items << Tr("Disable ABCD");
-    items << Tr("Source A") << Tr("Source B") << Tr("Source C") << Tr("Source D");
-    return items;
+    return std::string(data.ApplyPrefix(data.GetTouchScreenType(), (prefix.toStdString() + suffix).c_str()));
+}
+
+// A number box under `caption`; the representer steps through `values`.
+cLabeledComponent *AddNumber(QWidget *form, const cControlData &data, const QString &caption, const QPoint &at,
+                             const sRepresentedData *values, const std::string &name,
+                             cUserControlDataRepresenter *&driver, cValueWidget **edit = nullptr)
+{
+    auto *box = new cValueWidget(int(data.GetControlFlags()), form);
+    box->setFixedSize(NUMBER_WIDTH, LIST_HEIGHT);
+    auto *component = new cLabeledComponent(form);
+    component->Init(caption, cTouchScreenFontManager::Instance()->mLabelStyle, box, 0, LABEL_ALIGNMENT_ABOVE);
+    component->setGeometry(at.x(), at.y(), NUMBER_WIDTH, COMPONENT_HEIGHT);
+    driver = new cUserControlDataRepresenter(box, name.c_str(), values, data.GetExternalControllerManager(),
+                                             cUserControl::DELTA, false, nullptr);
+    if (edit != nullptr)
+        *edit = box;
+    return component;
+}
+
+cTextDisplay *AddNote(QWidget *form, const char *text)
+{
+    auto *note = new cTextDisplay(Tr(text), cTouchScreenFontManager::Instance()->mLabelStyle, form);
+    note->setObjectName(QStringLiteral("mNote"));
+    note->setGeometry(LIST_WIDTH + 10, 0, 478 - LIST_WIDTH - 10, COMPONENT_HEIGHT);
+    note->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return note;
 }
 } // namespace SoftkeyChoiceFormsDetail
 
 cChoiceListsForm::cChoiceListsForm(cFormBase *parentForm, const cControlData &controlData, QWidget *parent,
-                                   const char *formName)
+                                   const char *formName, const QSize &size)
     : QWidget(parent), cControlData(controlData), mParentForm(parentForm)
 {
     setObjectName(QString::fromLatin1(formName));
-    resize(SoftkeyChoiceFormsDetail::COLUMN_WIDTH, 60);
+    resize(size);
 }
 
 cListSelectionWidget *cChoiceListsForm::GetList(int which) const
@@ -64,36 +85,33 @@ cListSelectionWidget *cChoiceListsForm::GetList(int which) const
     return which >= 0 && which < mLists.size() ? mLists[which] : nullptr;
 }
 
-cListSelectionWidget *cChoiceListsForm::AddList(const QString &caption, const QStringList &items, int column,
-                                                const QString &prefix, const char *suffix)
+cListSelectionWidget *cChoiceListsForm::AddList(const QString &caption, const QStringList &items, const QPoint &at,
+                                                const QString &prefix, const char *suffix,
+                                                std::function<void(int)> changed)
 {
     using namespace SoftkeyChoiceFormsDetail;
     const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
     auto *list = new cListSelectionWidget(*this, this);
     list->Init(mParentForm, mParentForm, fonts->mListboxStyle1, fonts->mListboxStyle2, fonts->mListboxStyle1,
                fonts->mListboxStyle3, fonts->mListboxInactiveStyle);
-    list->setFixedSize(LIST_WIDTH, 35);
+    list->setFixedSize(LIST_WIDTH, LIST_HEIGHT);
     for (const QString &item : items)
         list->AddItem(item, true);
     list->SetCurrentIndex(0);
     auto *component = new cLabeledComponent(this);
-    component->Init(caption, fonts->mLabelStyle, list, 2, LABEL_ALIGNMENT_ABOVE);
+    component->Init(caption, fonts->mLabelStyle, list, 0, LABEL_ALIGNMENT_ABOVE);
     const int which = mLists.size();
     component->setObjectName(QStringLiteral("mListComponent%1").arg(which));
     list->setObjectName(QStringLiteral("mList%1").arg(which));
-    component->setGeometry(column * COLUMN_WIDTH, 0, LIST_WIDTH, 60);
-    resize(qMax(width(), (column + 1) * COLUMN_WIDTH), 60);
+    component->setGeometry(at.x(), at.y(), LIST_WIDTH, COMPONENT_HEIGHT);
     mLists.append(list);
-    mDrivers.append(new cListboxControlDriverWrapper(
-        list->GetUserControl(),
-        ApplyPrefix(GetTouchScreenType(), (prefix.toStdString() + suffix).c_str()),
-        GetExternalControllerManager(), cListboxControlDriverWrapper::SWITCH));
-    connect(list, &cListSelectionWidget::CurrentIndexChanged, this,
-            [this, which](int index)
-            {
-                if (mSetting == 0 && index >= 0)
-                    ListChanged(which, index);
-            });
+    mDrivers.append(new cListboxControlDriverWrapper(list->GetUserControl(),
+                                                     DriverName(*this, prefix, suffix).c_str(),
+                                                     GetExternalControllerManager(), cListboxControlDriverWrapper::SWITCH));
+    connect(list, &cListSelectionWidget::CurrentIndexChanged, this, [this, changed](int index) {
+        if (mSetting == 0)
+            changed(index);
+    });
     return list;
 }
 
@@ -101,9 +119,8 @@ void cChoiceListsForm::Select(int which, int index)
 {
     if (cListSelectionWidget *list = GetList(which))
     {
-        ++mSetting;
+        const sSetting setting(*this);
         list->SetCurrentIndex(index);
-        --mSetting;
     }
 }
 
@@ -114,25 +131,44 @@ void cChoiceListsForm::Finish()
 }
 
 cMuteGroupSelectForm::cMuteGroupSelectForm(const QString &prefix, const cControlData &controlData, QWidget *parent)
-    : cChoiceListsForm(SoftkeyChoiceFormsDetail::NearestForm(parent), controlData, parent, "MuteGroupSelectForm")
+    : QWidget(parent), cControlData(controlData)
 {
+    using namespace SoftkeyChoiceFormsDetail;
     namespace P = SoftkeySetupScreenProtocol;
-    AddList(SoftkeyChoiceFormsDetail::Tr("Mute Group"),
-            SoftkeyChoiceFormsDetail::Numbered("Mute Group %1", 1, NUMBER_OF_MUTE_GROUPS), 0, prefix,
-            P::MUTE_GROUP_SELECT_DRIVER);
-    Finish();
+    setObjectName(QStringLiteral("MuteGroupSelectForm"));
+    resize(FORM_WIDTH, FORM_HEIGHT);
+    cLabeledComponent *component = AddNumber(
+        this, *this, QCoreApplication::translate("cUICommonTr", "Mute Group:"), QPoint(0, 0),
+        cProjectUIUtility::GetMuteGroupChannelRepresentedData(), DriverName(*this, prefix, P::CHANNEL_NUMBER_DRIVER),
+        mNumberDriver, &mNumberEdit);
+    component->setObjectName(QStringLiteral("mChannelNumberCompenent"));
+    mNumberEdit->setObjectName(QStringLiteral("mChannelNumberEdit"));
+    mNumberDriver->SetSelectedDataNoEmit(FIRST_MUTE_GROUP);
+    connect(mNumberDriver, &cUserControlDataRepresenter::SelectedDataChanged, this,
+            &cMuteGroupSelectForm::ChannelNumberChanged);
+    cQVTScreenScaling::ScaleWidget(this);
+    cQVTScreenScaling::ScaleWidgetUIChildren(this);
 }
 
 void cMuteGroupSelectForm::SetSetSelectedChannelStripKey(sChannelStripKey key)
 {
-    if (key.mChannelStripType != DCA_CHANNEL || key.mChannelStripNumber < FIRST_MUTE_GROUP ||
-        key.mChannelStripNumber >= FIRST_MUTE_GROUP + NUMBER_OF_MUTE_GROUPS)
+    if (key.mChannelStripType != DCA_CHANNEL)
     {
-        ERR_TRACE("Invalid mute group key %d %d", int(key.mChannelStripType), int(key.mChannelStripNumber));
+        ERR_TRACE("Channel type %d not available in current selection", int(key.mChannelStripType));
+        return;
+    }
+    if (!mNumberDriver->IsDataRepresentedWithinBounds(key.mChannelStripNumber))
+    {
+        // Before the configuration has its groups there is nothing to report.
+        const sRepresentedData *groups = cProjectUIUtility::GetMuteGroupChannelRepresentedData();
+        if (groups != nullptr && groups->mCount > 0)
+            ERR_TRACE("Channel type number %d not available in current data selection", int(key.mChannelStripNumber));
         return;
     }
     mKey = key;
-    Select(0, key.mChannelStripNumber - FIRST_MUTE_GROUP);
+    mSetting = true;
+    mNumberDriver->SetSelectedDataNoEmit(key.mChannelStripNumber);
+    mSetting = false;
 }
 
 void cMuteGroupSelectForm::Reset()
@@ -140,128 +176,225 @@ void cMuteGroupSelectForm::Reset()
     SetSetSelectedChannelStripKey({DCA_CHANNEL, FIRST_MUTE_GROUP});
 }
 
-void cMuteGroupSelectForm::ListChanged(int, int index)
+void cMuteGroupSelectForm::ChannelNumberChanged()
 {
-    if (index >= NUMBER_OF_MUTE_GROUPS)
+    const UWORD number = mNumberDriver->GetSelectedData();
+    // The box also reports what the setter put into it.
+    if (mSetting || number == mKey.mChannelStripNumber)
         return;
-    mKey = {DCA_CHANNEL, UBYTE(FIRST_MUTE_GROUP + index)};
+    mKey = {DCA_CHANNEL, UBYTE(number)};
+    emit SelectedChannelStripKeyChanged(mKey);
     emit FormControlsChanged();
 }
 
 cAMMSoftkeyForm::cAMMSoftkeyForm(cFormBase *parentForm, const QString &prefix, const cControlData &controlData,
                                  QWidget *parent)
-    : cChoiceListsForm(parentForm, controlData, parent, "AMMSoftkeyForm")
+    : cChoiceListsForm(parentForm, controlData, parent, "AMMSoftkeyForm", QSize(FORM_WIDTH, FORM_HEIGHT))
 {
     using namespace SoftkeyChoiceFormsDetail;
     namespace P = SoftkeySetupScreenProtocol;
-    AddList(Tr("Mode"), {Tr("AMM In/Out"), Tr("Channel Active")}, 0, prefix, P::AMM_MODE_DRIVER);
-    AddList(Tr("AMM"), Numbered("AMM %1", 1, NUMBER_OF_AMMS), 1, prefix, P::AMM_NUMBER_DRIVER);
-    AddList(Tr("Input"), Numbered("Input %1", 1, NUMBER_OF_INPUTS), 2, prefix, P::AMM_INPUT_DRIVER);
+    AddList(Tr("AMM Function"), {GetModeName(cAMMSoftControl::AMM_MODE_IN_OUT),
+                                 GetModeName(cAMMSoftControl::AMM_MODE_CHANNEL_ACTIVE)},
+            QPoint(0, 0), prefix, P::AMM_MODE_DRIVER, &cAMMSoftkeyForm::ModeChanged);
+    mAMMComponent = AddNumber(this, *this, Tr("AMM Number"), QPoint(0, 70),
+                              cProjectUIUtility::GetAMMNumberRepersentedData(),
+                              DriverName(*this, prefix, P::AMM_NUMBER_DRIVER), mAMMDriver);
+    mAMMComponent->setObjectName(QStringLiteral("mAMMNumberComponent"));
+    mInputComponent = AddNumber(this, *this, Tr("Input Number"), QPoint(0, 70),
+                                cProjectUIUtility::GetMonoInputRepresentedData(),
+                                DriverName(*this, prefix, P::AMM_INPUT_DRIVER), mInputDriver);
+    mInputComponent->setObjectName(QStringLiteral("mInputNumberComponent"));
+    mAMMDriver->SetSelectedDataNoEmit(0);
+    mInputDriver->SetSelectedDataNoEmit(0);
+    connect(mAMMDriver, &cUserControlDataRepresenter::SelectedDataChanged, this, &cAMMSoftkeyForm::AMMNumberChanged);
+    connect(mInputDriver, &cUserControlDataRepresenter::SelectedDataChanged, this,
+            &cAMMSoftkeyForm::InputNumberChanged);
     Finish();
+}
+
+QString cAMMSoftkeyForm::GetModeName(eAMMSoftSettingMode mode)
+{
+    switch (mode)
+    {
+    case cAMMSoftControl::AMM_MODE_IN_OUT: return SoftkeyChoiceFormsDetail::Tr("AMM In/Out");
+    case cAMMSoftControl::AMM_MODE_CHANNEL_ACTIVE: return SoftkeyChoiceFormsDetail::Tr("Channel Active");
+    default: break;
+    }
+    ERR_TRACE("Unhandled mode: %d", int(mode));
+    return QString();
+}
+
+void cAMMSoftkeyForm::ShowMode(eAMMSoftSettingMode mode)
+{
+    mMode = mode;
+    Select(0, int(mode));
+    mAMMComponent->setVisible(mode == cAMMSoftControl::AMM_MODE_IN_OUT);
+    mInputComponent->setVisible(mode == cAMMSoftControl::AMM_MODE_CHANNEL_ACTIVE);
 }
 
 void cAMMSoftkeyForm::SetMode(eAMMSoftSettingMode mode)
 {
-    if (int(mode) >= NUMBER_OF_MODES)
+    if (int(mode) < 0 || int(mode) >= NUMBER_OF_MODES)
     {
-        ERR_TRACE("Invalid AMM softkey mode %d", int(mode));
+        ERR_TRACE("Unhandled mode: %d", int(mode));
         return;
     }
-    mMode = mode;
-    Select(0, int(mode));
+    if (mode != mMode)
+        ShowMode(mode);
 }
 
 void cAMMSoftkeyForm::SetAMMNumber(eAMMNumber amm)
 {
-    if (amm < AMM_1 || amm > AMM_4)
+    if (int(amm) < 0 || int(amm) >= NUMBER_OF_AMMS)
     {
-        ERR_TRACE("Invalid AMM number %d", int(amm));
+        ERR_TRACE("Invalid AMMM number: %d", int(amm));
         return;
     }
     mAMM = amm;
-    Select(1, int(amm));
+    const sSetting setting(*this);
+    mAMMDriver->SetSelectedDataNoEmit(UWORD(amm));
 }
 
 void cAMMSoftkeyForm::SetInputNumber(UBYTE input)
 {
     if (input >= NUMBER_OF_INPUTS)
     {
-        ERR_TRACE("Invalid AMM input number %d", int(input));
+        ERR_TRACE("Invalid Input Number: %d", int(input));
         return;
     }
     mInput = input;
-    Select(2, int(input));
+    const sSetting setting(*this);
+    mInputDriver->SetSelectedDataNoEmit(input);
 }
 
 void cAMMSoftkeyForm::Reset()
 {
-    SetMode(cAMMSoftControl::AMM_MODE_IN_OUT);
     SetAMMNumber(AMM_1);
     SetInputNumber(0);
+    ShowMode(cAMMSoftControl::AMM_MODE_IN_OUT);
 }
 
-void cAMMSoftkeyForm::ListChanged(int which, int index)
+void cAMMSoftkeyForm::ModeChanged(int mode)
 {
-    if (which == 0 && index < NUMBER_OF_MODES)
-        mMode = eAMMSoftSettingMode(index);
-    else if (which == 1 && index < NUMBER_OF_AMMS)
-        mAMM = eAMMNumber(index);
-    else if (which == 2 && index < NUMBER_OF_INPUTS)
-        mInput = UBYTE(index);
-    else
+    if (mode == int(mMode))
         return;
+    if (mode < 0 || mode >= NUMBER_OF_MODES)
+    {
+        ERR_TRACE("Unhandled mode: %d", mode);
+        return;
+    }
+    ShowMode(eAMMSoftSettingMode(mode));
     emit FormControlsChanged();
 }
 
-cActiveSourceChoiceForm::cActiveSourceChoiceForm(cFormBase *parentForm, const QString &prefix,
-                                                 const cControlData &controlData, QWidget *parent,
-                                                 const char *formName, eActiveInputSource first)
-    : cChoiceListsForm(parentForm, controlData, parent, formName), mFirst(first), mSource(first)
+void cAMMSoftkeyForm::AMMNumberChanged(UWORD amm)
 {
-    namespace P = SoftkeySetupScreenProtocol;
-    AddList(SoftkeyChoiceFormsDetail::Tr("Softkey Active Source"),
-            SoftkeyChoiceFormsDetail::SourceNames(first == ACTIVE_INPUT_SOURCE_NONE), 0, prefix,
-            P::SOURCE_SELECT_DRIVER);
+    // The box also reports what a setter put into it.
+    if (IsSetting() || amm == UWORD(mAMM) || amm >= NUMBER_OF_AMMS)
+        return;
+    mAMM = eAMMNumber(amm);
+    emit FormControlsChanged();
+}
+
+void cAMMSoftkeyForm::InputNumberChanged(UWORD input)
+{
+    if (IsSetting() || input == mInput || input >= NUMBER_OF_INPUTS)
+        return;
+    mInput = UBYTE(input);
+    emit FormControlsChanged();
+}
+
+cActiveSourceForm::cActiveSourceForm(cFormBase *parentForm, const QString &prefix, const cControlData &controlData,
+                                     QWidget *parent, const char *formName, eActiveInputSource first,
+                                     const char *suffix, const char *note)
+    : cChoiceListsForm(parentForm, controlData, parent, formName, QSize(FORM_WIDTH, FORM_HEIGHT)), mSource(first),
+      mFirst(first)
+{
+    using namespace SoftkeyChoiceFormsDetail;
+    AddList(Tr("Source"), SourceNames(first), QPoint(0, 0), prefix, suffix,
+            std::function<void(int)>([this](int index) { TakeUserSource(index + int(mFirst)); }));
+    mNote = AddNote(this, note);
     Finish();
 }
 
-void cActiveSourceChoiceForm::SetActiveInputSource(eActiveInputSource source)
+void cActiveSourceForm::TakeUserSource(int source)
 {
-    if (source < mFirst || source > ACTIVE_INPUT_SOURCE_D)
+    if (source == int(mSource))
+        return;
+    if (IsOffered(source))
+        ShowSource(eActiveInputSource(source));
+    else
+        ERR_TRACE("Invalid eActiveInputSource: %d", source);
+    emit FormControlsChanged();
+}
+
+QString cActiveSourceForm::NameOf(eActiveInputSource source, eActiveInputSource first)
+{
+    if (int(source) >= int(first) && int(source) <= int(ACTIVE_INPUT_SOURCE_D))
+        return SoftkeyChoiceFormsDetail::Tr(SoftkeyChoiceFormsDetail::SOURCE_NAMES[source]);
+    ERR_TRACE("Unhandled ActiveInputSource: %d", int(source));
+    return QString();
+}
+
+void cActiveSourceForm::ShowSource(eActiveInputSource source)
+{
+    mSource = source;
+    Select(0, int(source) - int(mFirst));
+    // Without a source to choose there is nothing to note.
+    mNote->setVisible(source != ACTIVE_INPUT_SOURCE_NONE);
+}
+
+void cActiveSourceForm::SetActiveInputSource(eActiveInputSource source)
+{
+    if (!IsOffered(int(source)))
     {
         ERR_TRACE("Invalid eActiveInputSource: %d", int(source));
         return;
     }
-    mSource = source;
-    Select(0, int(source) - int(mFirst));
+    if (source != mSource)
+        ShowSource(source);
 }
 
-void cActiveSourceChoiceForm::Reset()
+void cActiveSourceForm::Reset()
 {
-    SetActiveInputSource(mFirst);
-}
-
-void cActiveSourceChoiceForm::ListChanged(int, int index)
-{
-    const int source = index + int(mFirst);
-    if (source > ACTIVE_INPUT_SOURCE_D)
-        return;
-    mSource = eActiveInputSource(source);
-    emit FormControlsChanged();
+    ShowSource(mFirst);
 }
 
 cABCDChannelSoftkeyForm::cABCDChannelSoftkeyForm(cFormBase *parentForm, const QString &prefix,
                                                  const cControlData &controlData, QWidget *parent)
-    : cActiveSourceChoiceForm(parentForm, prefix + QStringLiteral("ABCD Channel"), controlData, parent,
-                              "ABCDChannelSoftkeyForm", ACTIVE_INPUT_SOURCE_NONE)
+    : cActiveSourceForm(parentForm, prefix, controlData, parent, "ABCDChannelSoftkeyForm", ACTIVE_INPUT_SOURCE_NONE,
+                        SoftkeySetupScreenProtocol::ABCD_CHANNEL_SOURCE_DRIVER,
+                        "This will enable ABCD for a channel if it is not already enabled")
 {
+}
+
+QString cABCDChannelSoftkeyForm::GetActiveInputSourceName(eActiveInputSource source)
+{
+    return NameOf(source, ACTIVE_INPUT_SOURCE_NONE);
+}
+
+void cABCDChannelSoftkeyForm::ActiveInputSourceChanged(int source)
+{
+    TakeUserSource(source);
 }
 
 cABCDSetAllSoftkeyForm::cABCDSetAllSoftkeyForm(cFormBase *parentForm, const QString &prefix,
                                                const cControlData &controlData, QWidget *parent)
-    : cActiveSourceChoiceForm(parentForm, prefix + QStringLiteral("ABCD Set All"), controlData, parent,
-                              "ABCDSetAllSoftkeyForm", ACTIVE_INPUT_SOURCE_A)
+    : cActiveSourceForm(parentForm, prefix, controlData, parent, "ABCDSetAllSoftkeyForm", ACTIVE_INPUT_SOURCE_A,
+                        SoftkeySetupScreenProtocol::ABCD_SET_ALL_DRIVER,
+                        "This function affects channels that already have ABCD enabled")
 {
+}
+
+QString cABCDSetAllSoftkeyForm::GetActiveInputSourceName(eActiveInputSource source)
+{
+    return NameOf(source, ACTIVE_INPUT_SOURCE_A);
+}
+
+void cABCDSetAllSoftkeyForm::ActiveInputSourceChanged(int index)
+{
+    // No selection is index -1, so source 0: never held.
+    TakeUserSource(index + 1);
 }
 
 cSoloInPlaceForm::cSoloInPlaceForm(QWidget *parent) : QWidget(parent)

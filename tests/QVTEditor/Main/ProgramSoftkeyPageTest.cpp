@@ -93,14 +93,14 @@ TEST_F(SharedKalixVantorSoftkeyPageEachBoot, TheSoftKeysTabShowsThePageAndItsApp
                                                             ProgramIOScreenControls::Bookmark(BOOKMARK), functions));
     EXPECT_TRUE(probe.WaitFor(PAGE, "visible", "true")) << "the SoftKeys tab showed no page";
     EXPECT_TRUE(finder.Appears(Screen(P::KEY_LIST_DRIVER)));
-    const std::string channelTypes = Screen(std::string(P::CHANNEL_PREFIX) + P::TYPE_SELECT_DRIVER);
+    const std::string channelTypes = Screen(std::string(P::CHANNEL_PREFIX) + P::CHANNEL_SELECT_DRIVER);
     const std::string channelNumber = Screen(std::string(P::CHANNEL_PREFIX) + P::CHANNEL_NUMBER_DRIVER);
     for (const std::string &driver :
          {channelTypes, channelNumber, Screen(std::string(P::GAIN_PREFIX) + P::MAX_GAIN_DRIVER),
           Screen(std::string(P::FX_UNIT_PREFIX) + P::FX_UNIT_NUMBER_DRIVER),
-          Screen(std::string(P::MUTE_GROUP_PREFIX) + P::MUTE_GROUP_SELECT_DRIVER),
+          Screen(std::string(P::MUTE_GROUP_PREFIX) + P::CHANNEL_NUMBER_DRIVER),
           Screen(std::string(P::AMM_PREFIX) + P::AMM_INPUT_DRIVER),
-          Screen(std::string(P::SEND_PREFIX) + P::TYPE_SELECT_DRIVER),
+          Screen(std::string(P::SEND_PREFIX) + P::CHANNEL_SELECT_DRIVER),
           Screen(std::string(P::ASSIGN_RECEIVE_PREFIX) + P::CHANNEL_NUMBER_DRIVER)})
         EXPECT_TRUE(finder.Appears(driver)) << driver;
 

@@ -11,6 +11,7 @@
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
+#include "QVTQtGUIComponents/ListboxControlDriverWrapper.h"
 #include "QVTQtGUIComponents/ListboxWidget.h"
 #include "QtGUIComponents/JTNetDrivers/UserControlDataRepresenter.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
@@ -19,6 +20,7 @@
 #include "TouchScreen/Forms/SoftkeyChoiceForms.h"
 
 #include "Support/QtPrinters.h"
+#include "Support/TextFit.h"
 #include "Support/TraceCollector.h"
 
 #include <QSignalSpy>
@@ -28,6 +30,29 @@
 namespace ChannelSelectFormTestDetail
 {
 const eChannelStripType MIXES[] = {MONO_GROUP_CHANNEL, INPUT_CHANNEL, DCA_CHANNEL};
+const eChannelStripType STRIPS[] = {INPUT_CHANNEL, MAIN_CHANNEL};
+
+struct sKeyCase
+{
+    const char *mName;
+    bool mWithMuteGroups;
+    sChannelStripKey mAsked;
+    sChannelStripKey mChosen;
+    const char *mTrace; // null: none
+};
+
+const sKeyCase KEY_CASES[] = {
+    {"RightOfAStereoPairStaysChosen", false, {INPUT_CHANNEL, 1}, {INPUT_CHANNEL, 1}, nullptr},
+    {"MonoInputStays", false, {INPUT_CHANNEL, 3}, {INPUT_CHANNEL, 3}, nullptr},
+    {"SecondMainOnOneMainGivesMainZero", false, {MAIN_CHANNEL, 1}, {MAIN_CHANNEL, 0}, nullptr},
+    {"InputBeyondTheRangeIsTraced", false, {INPUT_CHANNEL, 200}, {INPUT_CHANNEL, 0},
+     "Channel type number 200 not available in current data selection"},
+    {"MuteVariantRightOfAStereoPairStaysChosen", true, {INPUT_CHANNEL, 1}, {INPUT_CHANNEL, 1}, nullptr},
+    {"MuteVariantHasNoMainRule", true, {MAIN_CHANNEL, 1}, {MAIN_CHANNEL, 0},
+     "Channel type number 1 not available in current data selection"},
+    {"MuteVariantMuteGroupBeyondEightIsTraced", true, {DCA_CHANNEL, 32}, {DCA_CHANNEL, 24},
+     "Channel type number 32 not available in current data selection"},
+};
 } // namespace ChannelSelectFormTestDetail
 
 class ChannelSelectFormTest : public SoftkeySubFormFixture
@@ -73,10 +98,11 @@ TEST_F(ChannelSelectFormTest, TheTypeListOffersTheGivenTypesInOrderAndStartsOnTh
     EXPECT_EQ(mForm->GetSelectedChannelStripKey(), (sChannelStripKey{INPUT_CHANNEL, 7}));
     EXPECT_EQ(userChanges.count(), 2);
 
-    // The same types keep the choice; Reset goes back to the first.
+    // The same types keep the choice and the caption; Reset goes back to
+    // the first.
     mForm->SetChannelTypes(sChannelTypes{ChannelSelectFormTestDetail::MIXES, 3}, QStringLiteral("Other"));
     EXPECT_EQ(mForm->GetSelectedChannelStripKey(), (sChannelStripKey{INPUT_CHANNEL, 7}));
-    EXPECT_EQ(mForm->GetCaption()->GetText(), "Other");
+    EXPECT_EQ(mForm->GetCaption()->GetText(), "Channel Type");
     mForm->SetChannelType(DCA_CHANNEL, QStringLiteral("Channel Type"), true);
     EXPECT_FALSE(mForm->GetChannelTypeSelect()->isEnabled());
     mForm->Reset();
@@ -133,25 +159,26 @@ TEST_F(ChannelSelectFormTest, TheMuteGroupVariantOffersTheEightMuteGroupsAfterTh
     EXPECT_EQ(form->GetChannelTypeSelect()->CurrentIndex(), 2);
     cTraceCollector traces;
     form->SetSelectedChannelStripKey({DCA_CHANNEL, 40});
-    EXPECT_EQ(traces.Count("Mute group 40 not available"), 1);
+    EXPECT_EQ(traces.Count("Channel type number 40 not available in current data selection"), 1);
     EXPECT_EQ(form->GetSelectedChannelStripKey(), (sChannelStripKey{DCA_CHANNEL, 1}));
 }
 
 TEST_F(ChannelSelectFormTest, ThePickersStartOnTheirDefaultsAndRefuseValuesBeyondTheirLists)
 {
     auto *muteGroup = new cMuteGroupSelectForm(QStringLiteral("Test MuteGroup"), FormTestControlData(), mPage.get());
+    EXPECT_EQ(muteGroup->GetChannelNumberDriver()->GetSelectedData(), 24);
     auto *amm = new cAMMSoftkeyForm(mPage.get(), QStringLiteral("Test AMM"), FormTestControlData(), mPage.get());
     auto *channelSource =
         new cABCDChannelSoftkeyForm(mPage.get(), QStringLiteral("Test "), FormTestControlData(), mPage.get());
     auto *allSource = new cABCDSetAllSoftkeyForm(mPage.get(), QStringLiteral("Test "), FormTestControlData(), mPage.get());
-    for (cChoiceListsForm *form : std::initializer_list<cChoiceListsForm *>{muteGroup, amm, channelSource, allSource})
+    for (cChoiceListsForm *form : std::initializer_list<cChoiceListsForm *>{amm, channelSource, allSource})
         for (int list = 0; list < form->ListCount(); ++list)
             EXPECT_EQ(form->GetList(list)->CurrentIndex(), 0) << form->objectName().toStdString();
     EXPECT_EQ(muteGroup->GetSelectedChannelStripKey(), (sChannelStripKey{DCA_CHANNEL, 24}));
     EXPECT_EQ(amm->GetMode(), cAMMSoftControl::AMM_MODE_IN_OUT);
     EXPECT_EQ(amm->GetAMMNumber(), AMM_1);
     EXPECT_EQ(amm->GetInputNumber(), 0);
-    EXPECT_EQ(amm->GetList(2)->Count(), 128);
+    EXPECT_EQ(amm->GetInputNumberDriver()->GetMax() - amm->GetInputNumberDriver()->GetMin() + 1, 128);
     EXPECT_EQ(channelSource->GetActiveInputSource(), ACTIVE_INPUT_SOURCE_NONE);
     EXPECT_EQ(channelSource->GetList(0)->Count(), 5);
     EXPECT_EQ(allSource->GetActiveInputSource(), ACTIVE_INPUT_SOURCE_A);
@@ -165,10 +192,11 @@ TEST_F(ChannelSelectFormTest, ThePickersStartOnTheirDefaultsAndRefuseValuesBeyon
     amm->SetMode(eAMMSoftSettingMode(2));
     allSource->SetActiveInputSource(ACTIVE_INPUT_SOURCE_NONE);
     channelSource->SetActiveInputSource(eActiveInputSource(5));
-    EXPECT_EQ(traces.Count("Invalid mute group key"), 2);
-    EXPECT_EQ(traces.Count("Invalid AMM number 4"), 1);
-    EXPECT_EQ(traces.Count("Invalid AMM input number 128"), 1);
-    EXPECT_EQ(traces.Count("Invalid AMM softkey mode 2"), 1);
+    EXPECT_EQ(traces.Count("Channel type 2 not available in current selection"), 1);
+    EXPECT_EQ(traces.Count("Channel type number 32 not available in current data selection"), 1);
+    EXPECT_EQ(traces.Count("Invalid AMMM number: 4"), 1);
+    EXPECT_EQ(traces.Count("Invalid Input Number: 128"), 1);
+    EXPECT_EQ(traces.Count("Unhandled mode: 2"), 1);
     EXPECT_EQ(traces.Count("Invalid eActiveInputSource"), 2);
     EXPECT_EQ(muteGroup->GetSelectedChannelStripKey(), (sChannelStripKey{DCA_CHANNEL, 24}));
     EXPECT_EQ(amm->GetAMMNumber(), AMM_1);
@@ -178,14 +206,17 @@ TEST_F(ChannelSelectFormTest, ThePickersStartOnTheirDefaultsAndRefuseValuesBeyon
     // in a list is the user's.
     QSignalSpy ammChanges(amm, &cChoiceListsForm::FormControlsChanged);
     amm->SetInputNumber(9);
-    EXPECT_EQ(amm->GetList(2)->CurrentIndex(), 9);
+    Settle();
+    EXPECT_EQ(amm->GetInputNumberDriver()->GetSelectedData(), 9);
     EXPECT_EQ(ammChanges.count(), 0);
-    amm->GetList(1)->SetCurrentIndex(3);
+    amm->GetAMMNumberDriver()->SetSelectedData(3);
+    Settle();
     EXPECT_EQ(amm->GetAMMNumber(), AMM_4);
     EXPECT_EQ(ammChanges.count(), 1);
     allSource->GetList(0)->SetCurrentIndex(3);
     EXPECT_EQ(allSource->GetActiveInputSource(), ACTIVE_INPUT_SOURCE_D);
-    muteGroup->GetList(0)->SetCurrentIndex(7);
+    muteGroup->GetChannelNumberDriver()->SetSelectedData(31);
+    Settle();
     EXPECT_EQ(muteGroup->GetSelectedChannelStripKey(), (sChannelStripKey{DCA_CHANNEL, 31}));
     muteGroup->Reset();
     allSource->Reset();
@@ -260,4 +291,134 @@ TEST_F(ChannelSelectFormTest, TheChosenStripsNameAndColourFollowRenamesAndLateNe
     EXPECT_FALSE(names->GetNameListeners({INPUT_CHANNEL, 6}).contains(static_cast<cNameChangeListener *>(gone)));
     EXPECT_FALSE(names->GetColourListeners({INPUT_CHANNEL, 6}).contains(static_cast<cColourChangeListener *>(gone)));
     QCoreApplication::processEvents();
+}
+
+class ChannelSelectFormKeyTest : public SoftkeySubFormFixture,
+                                 public testing::WithParamInterface<ChannelSelectFormTestDetail::sKeyCase>
+{
+};
+
+TEST_P(ChannelSelectFormKeyTest, ASetKeyTakesItsStandInOrIsTraced)
+{
+    using namespace ChannelSelectFormTestDetail;
+    const sKeyCase &c = GetParam();
+    // Inputs 1 and 2 are a stereo pair; the rack has one main. The pair's
+    // right input is no strip of its own: a stored key of it stays, shown
+    // invalid, rather than quietly moving to the left input.
+    UseRack(SoftkeySubFormTestDetail::TestRack(2, 2, 0));
+    cProjectUIUtility::InputConfigurationChanged();
+    cProjectUIUtility::MixerConfigurationChanged();
+    std::unique_ptr<cChannelSelectForm> form(
+        c.mWithMuteGroups ? new cChannelSelectWithMuteGroupsForm(mPage.get(), QStringLiteral("Test Keys"), mPage.get())
+                          : new cChannelSelectForm(mPage.get(), QStringLiteral("Test Keys"), mPage.get()));
+    form->SetChannelTypes(sChannelTypes{STRIPS, 2}, QStringLiteral("Channel Type"));
+    ASSERT_FALSE(cProjectUIUtility::GetRepresentedData(MAIN_CHANNEL) == nullptr);
+    cTraceCollector traces;
+    form->SetSelectedChannelStripKey(c.mAsked);
+    EXPECT_EQ(form->GetSelectedChannelStripKey(), c.mChosen);
+    EXPECT_EQ(form->IsSelectionValid(), cChannelSelectForm::IsKeyInCurrentConfig(c.mChosen));
+    EXPECT_EQ(form->GetValidImage()->isVisibleTo(form.get()), !form->IsSelectionValid());
+    if (c.mTrace != nullptr)
+        EXPECT_EQ(traces.Count(c.mTrace), 1);
+    else
+        EXPECT_EQ(traces.Count("not available"), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ChannelSelectFormKeyTest, testing::ValuesIn(ChannelSelectFormTestDetail::KEY_CASES),
+                         [](const testing::TestParamInfo<ChannelSelectFormTestDetail::sKeyCase> &info) {
+                             return std::string(info.param.mName);
+                         });
+
+TEST_F(ChannelSelectFormTest, ANumberChangeTellsTheKeyItsNameAndItsValidity)
+{
+    QList<sChannelStripKey> keys;
+    QObject::connect(mForm, &cChannelSelectForm::SelectedChannelStripKeyChanged, mForm,
+                     [&keys](sChannelStripKey key) { keys << key; });
+    QList<bool> validity;
+    QObject::connect(mForm, &cChannelSelectForm::SelectionValidityChanged, mForm,
+                     [&validity](bool valid) { validity << valid; });
+    mForm->SetSelectedChannelStripKey({MONO_GROUP_CHANNEL, 0});
+    keys.clear();
+    validity.clear();
+    mForm->GetChannelNumberDriver()->SetSelectedData(1);
+    Settle();
+    ASSERT_FALSE(keys.isEmpty());
+    EXPECT_EQ(keys.last(), (sChannelStripKey{MONO_GROUP_CHANNEL, 1}));
+    EXPECT_EQ(mForm->GetChannelName()->GetText(), Names()->GetName({MONO_GROUP_CHANNEL, 1}));
+    ASSERT_FALSE(validity.isEmpty());
+    EXPECT_TRUE(validity.last());
+    // The rack has two mono groups.
+    mForm->GetChannelNumberDriver()->SetSelectedData(2);
+    Settle();
+    EXPECT_EQ(keys.last(), (sChannelStripKey{MONO_GROUP_CHANNEL, 2}));
+    EXPECT_FALSE(validity.last());
+    EXPECT_TRUE(mForm->GetValidImage()->isVisible());
+
+
+    mForm->DisableChannelNumberBox(true);
+    EXPECT_FALSE(mForm->GetChannelNumberComponent()->isEnabled());
+    mForm->DisableChannelNumberBox(false);
+    EXPECT_TRUE(mForm->GetChannelNumberComponent()->isEnabled());
+}
+
+TEST_F(ChannelSelectFormTest, AMixerConfigurationChangeKeepsANumberTheNewRangeHolds)
+{
+    mForm->SetSelectedChannelStripKey({MONO_GROUP_CHANNEL, 1});
+    UseRack(SoftkeySubFormTestDetail::TestRack(4, 2));
+    cProjectUIUtility::MixerConfigurationChanged();
+    emit cUIManagerHolder::Instance()->MixerConfigurationChanged(false);
+    Settle();
+    EXPECT_EQ(mForm->GetSelectedChannelStripKey(), (sChannelStripKey{MONO_GROUP_CHANNEL, 1}));
+    EXPECT_EQ(mForm->GetChannelNumberDriver()->GetSelectedData(), 1);
+    EXPECT_EQ(mForm->GetChannelTypeSelect()->CurrentIndex(), 0);
+    mForm->SetSelectedChannelStripKey({MONO_GROUP_CHANNEL, 3});
+    EXPECT_TRUE(mForm->IsSelectionValid());
+}
+
+TEST_F(ChannelSelectFormTest, WithTwoTypesTheMuteGroupEntryIsThirdAndKeepsTheListsEnabledState)
+{
+    using namespace ChannelSelectFormTestDetail;
+    auto *form = new cChannelSelectWithMuteGroupsForm(mPage.get(), QStringLiteral("Test Two"), mPage.get());
+    form->SetChannelType(INPUT_CHANNEL, QStringLiteral("Channel Type"), true);
+    EXPECT_FALSE(form->GetChannelTypeSelect()->isEnabled());
+    form->SetChannelTypes(sChannelTypes{STRIPS, 2}, QStringLiteral("Two Types"));
+    EXPECT_FALSE(form->GetChannelTypeSelect()->isEnabled()) << "the mute-group variant leaves the list as it was";
+    EXPECT_EQ(form->GetCaption()->GetText(), "Two Types");
+    ASSERT_EQ(form->GetChannelTypeSelect()->Count(), 3);
+    EXPECT_EQ(form->GetChannelTypeSelect()->GetUserControl()->GetItemDescriptionAtIndex(2), "Mute Group");
+    form->GetChannelTypeSelect()->SetCurrentIndex(2);
+    EXPECT_EQ(form->GetSelectedChannelStripKey(), (sChannelStripKey{DCA_CHANNEL, 24}));
+    cUserControlDataRepresenter *number = form->GetChannelNumberDriver();
+    EXPECT_EQ(number->GetSelectedData(), 24);
+    EXPECT_TRUE(number->IsDataRepresentedWithinBounds(31));
+    EXPECT_FALSE(number->IsDataRepresentedWithinBounds(23));
+    EXPECT_FALSE(number->IsDataRepresentedWithinBounds(32));
+    form->Reset();
+    EXPECT_TRUE(form->GetChannelTypeSelect()->isEnabled());
+    EXPECT_EQ(form->GetSelectedChannelStripKey(), (sChannelStripKey{INPUT_CHANNEL, 0}));
+}
+
+TEST_F(ChannelSelectFormTest, TheDriversAreNamedByTheEmbeddingForm)
+{
+    EXPECT_STREQ(mForm->GetChannelNumberDriver()->GetAudioObject()->GetName(), "Pr Test Channel Channel Number Driver");
+    EXPECT_STREQ(mForm->GetChannelTypeDriver()->GetAudioObject()->GetName(), "Pr Test Channel Channel Select Driver");
+}
+
+class ChannelSelectFormScaledTest : public SoftkeySubFormFixture
+{
+protected:
+    ChannelSelectFormScaledTest() : SoftkeySubFormFixture(1.5) {}
+};
+
+TEST_F(ChannelSelectFormScaledTest, AtOneAndAHalfThePickerScalesAndItsTextsFit)
+{
+    auto *form = new cChannelSelectWithMuteGroupsForm(mPage.get(), QStringLiteral("Scaled"), mPage.get());
+    form->SetChannelTypes(sChannelTypes{ChannelSelectFormTestDetail::MIXES, 3}, QStringLiteral("Channel Type"));
+    form->SetSelectedChannelStripKey({DCA_CHANNEL, 31});
+    form->show();
+    EXPECT_EQ(form->size(), QSize(717, 128));
+    EXPECT_EQ(form->GetColourPanel()->geometry(), QRect(495, 38, 180, 45));
+    EXPECT_EQ(form->GetChannelName()->GetText(), "Mute Group 8");
+    const auto misfits = TextFit::Check(mPage.get(), QStringLiteral("Scaled channel picker"));
+    EXPECT_TRUE(misfits.empty()) << TextFit::Describe(misfits).toStdString();
 }
