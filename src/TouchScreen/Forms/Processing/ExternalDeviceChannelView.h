@@ -1,0 +1,59 @@
+// What the preamp panel of a Shure receiver channel and its detailed popup
+// show alike: the device channel that feeds a send point, the meters'
+// ranges and looks, levels turned into meter values, the channel's title
+// and its battery. GUI thread.
+#pragma once
+
+#include "JTNet/Core/JTNetTypes.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIExternalDevice.h"
+
+#include <QString>
+
+class cAudioSendPoint;
+class cExternalDeviceBatteryForm;
+class cMeterWidget;
+
+namespace ExternalDeviceChannelView
+{
+constexpr UBYTE NO_CHANNEL = 255;
+// The meters' ranges in 1/256 dB and their scale offset.
+constexpr short RF_MIN = -23040;
+constexpr short RF_MAX = -17920;
+constexpr short AUDIO_MIN = -12800;
+constexpr short AUDIO_MAX = 0;
+constexpr short METER_SCALE_OFFSET = 4608;
+
+// The held Shure device channel whose audio source is the point's (kind 20
+// without a point); false, with no device and NO_CHANNEL, when none.
+bool FindChannel(const cAudioSendPoint *point, cUIExternalDevice *&device, UBYTE &channel);
+// A whole-decibel level in 1/256 dB, saturated to 16 bits: a level far
+// below the range must never wrap round to a full meter.
+short MeterLevel(SLONG decibels);
+void InitRFMeter(cMeterWidget *meter, bool dimmed);
+void InitAudioMeter(cMeterWidget *meter, bool dimmed);
+void ShowRFLevel(cMeterWidget *meter, SLONG decibels);
+void ShowAudioLevels(cMeterWidget *meter, SLONG rms, SLONG peak);
+// "Rx<channel from 1>:<name>".
+QString ChannelTitle(UBYTE channel, const QString &name);
+// Hidden without a device or while it is offline; categories 3 and 4
+// report their power source, every other runs on battery.
+void UpdateBattery(cExternalDeviceBatteryForm *battery, const cUIExternalDevice *device, UBYTE channel);
+// Connects the channel signals both forms follow to the view's slots of
+// the same names.
+template <class tView> void ConnectChannelSignals(cUIExternalDevice *device, tView *view)
+{
+    using D = cUIExternalDevice;
+    QObject::connect(device, &D::ConnectedChanged, view, &tView::ConnectedChanged);
+    QObject::connect(device, &D::ChannelValidityChanged, view, &tView::ChannelValidityChanged);
+    QObject::connect(device, &D::ChannelNameChanged, view, &tView::ChannelNameChanged);
+    QObject::connect(device, &D::BatteryBarsChanged, view, &tView::BatteryBarsChanged);
+    QObject::connect(device, &D::BatteryTypeChanged, view, &tView::BatteryTypeChanged);
+    QObject::connect(device, &D::BatteryMinsChanged, view, &tView::BatteryMinsChanged);
+    QObject::connect(device, &D::PowerSourceChanged, view, &tView::PowerSourceChanged);
+    QObject::connect(device, &D::RFLevelChanged, view, &tView::RFLevelChanged);
+    QObject::connect(device, &D::RMSAudioLevelChanged, view, &tView::RMSAudioLevelChanged);
+    QObject::connect(device, &D::PeakAudioLevelChanged, view, &tView::PeakAudioLevelChanged);
+    QObject::connect(device, &D::MuteChanged, view, &tView::MuteChanged);
+    QObject::connect(device, &D::ClipChanged, view, &tView::ClipChanged);
+}
+} // namespace ExternalDeviceChannelView
