@@ -48,7 +48,7 @@ TEST_F(KalixVantorProgram, TheQuickSetupPagesMakeTheirDriversAndStrips)
         for (const std::string &name :
              {std::string(Q::RACK_UPPER_KEY_FUNCTION_SELECT_NAME), std::string(Q::RACK_LOWER_KEY_FUNCTION_SELECT_NAME),
               std::string(Q::RACK_CC_SHIFT_FUNCTION_SELECT_NAME), std::string(Q::PAFL_EDIT_NAME),
-              MixDriver(true, SoftkeySetupScreenProtocol::TYPE_SELECT_DRIVER),
+              MixDriver(true, SoftkeySetupScreenProtocol::CHANNEL_SELECT_DRIVER),
               MixDriver(true, SoftkeySetupScreenProtocol::CHANNEL_NUMBER_DRIVER)})
             EXPECT_TRUE(finder.Appears(OnProgram(Named(name)))) << name;
         ASSERT_TRUE(probe.WaitFor("IPCtlrStripAssignForm", "visible", "true"));
@@ -59,7 +59,7 @@ TEST_F(KalixVantorProgram, TheQuickSetupPagesMakeTheirDriversAndStrips)
         for (const std::string &name : {std::string(Q::SURFACE_UPPER_KEY_FUNCTION_SELECT_NAME),
                                         std::string(Q::SURFACE_LOWER_KEY_FUNCTION_SELECT_NAME),
                                         std::string(Q::SURFACE_CC_SHIFT_FUNCTION_SELECT_NAME),
-                                        MixDriver(false, SoftkeySetupScreenProtocol::TYPE_SELECT_DRIVER)})
+                                        MixDriver(false, SoftkeySetupScreenProtocol::CHANNEL_SELECT_DRIVER)})
             EXPECT_TRUE(finder.Appears(OnProgram(Named(name)))) << name;
     }
     ASSERT_TRUE(program.Stop());
