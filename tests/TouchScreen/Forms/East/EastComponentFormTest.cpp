@@ -12,6 +12,7 @@
 #include "JTNet/Core/SystemBuilder.h"
 #include "QVTCommon/Protocol/MeteringProtocol.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/FXManagerProtocol.h"
@@ -658,6 +659,10 @@ public:
             others.emplace_back(new cListener(EventLogProtocol::OBJECT_NAME, 16));
             others.emplace_back(new cListener(SurfaceObjectNames::SWITCH_MANAGER, 8));
             others.emplace_back(new cListener(BankSwitcherProtocol::OBJECT_NAME, 36));
+            // The rack's DCA levels and mutes, whose solo-in-place state the
+            // screen's notification follows.
+            others.emplace_back(
+                new cListener(DCALevelsAndMutesProtocol::OBJECT_NAME, DCALevelsAndMutesProtocol::NUMBER_OF_PARAMETERS));
             others.emplace_back(new cListener(SurfaceObjectNames::MCA_ACTIVATION_MANAGER, 28));
             others.emplace_back(new cListener(RTAControlProtocol::METERING_REPEATER_NAME, MeteringProtocol::TOUCH_SCREEN_REPEATER_PARAMETERS));
             for (int unit = 1; unit <= 16; ++unit)
