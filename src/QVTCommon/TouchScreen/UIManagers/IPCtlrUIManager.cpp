@@ -468,7 +468,11 @@ void cIPCtlrUIManager::EntrypointMessage(cJTNetMessage &message)
             return;
         }
         const sChannelStripKey key{eChannelStripType(message.GetDataBufferUBYTE(0)), message.GetDataBufferUBYTE(1)};
+        // The setter's own message only passes the key on: the setter took
+        // it already, and a later setting may have replaced it since.
+        const bool own = message.mConnectionId == LOCAL_CONNECTION_ID && message.mSource == GetHandle();
         bool changed = false;
+        if (!own)
         {
             QMutexLocker state(&mStateMutex);
             changed = key != mState.mMixChannelKey;

@@ -477,3 +477,31 @@ TEST(IPCtlrUIManagerStandInTest, AStandInHoldsItsLayersAtOnceAndLinksNothing)
     standIn.reset();
 }
 } // namespace
+
+// A mix chosen again before the first choice has passed through the
+// manager stays chosen: the first choice's own message only passes it on.
+TEST_F(cIPCtlrUIManagerTest, AMixChosenAgainBeforeTheFirstChoiceIsPassedOnStaysChosen)
+{
+    MakeMirror();
+    ASSERT_TRUE(cCoreRunner::Tick());
+    const sChannelStripKey aux{eChannelStripType(4), 1};
+    const sChannelStripKey matrix{eChannelStripType(10), 0};
+    QMutex toldMutex;
+    std::vector<sChannelStripKey> told;
+    QObject::connect(
+        mMirror.get(), &cIPCtlrUIManager::MixChannelChanged, mMirror.get(),
+        [&](const sChannelStripKey &key) {
+            QMutexLocker lock(&toldMutex);
+            told.push_back(key);
+        },
+        Qt::DirectConnection);
+    mMirror->SetMixChannelKey(aux);
+    mMirror->SetMixChannelKey(matrix);
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_EQ(mMirror->GetMixChannelKey(), matrix);
+    QMutexLocker lock(&toldMutex);
+    // Each choice told once; never the first again after the second.
+    ASSERT_EQ(told.size(), 2u);
+    EXPECT_EQ(told[0], aux);
+    EXPECT_EQ(told[1], matrix);
+}
