@@ -219,6 +219,11 @@ TEST_P(EchoPanelTest, TheModeSelectorStepsThroughItsSevenModes)
     ASSERT_TRUE(AllLinked());
     cRotaryWidget *selector = mPanel->GetRotary(E::MODE_SELECT_PARAM);
     const UWORD p = UWORD(M::P_FIRST_VALUE + E::MODE_SELECT_PARAM);
+    // The selector's first tick only takes the position it finds; once it
+    // has ticked, its controller rests until the selector moves.
+    cUserControlDriverWrapper *wrapper = Rig::WrapperOf(selector);
+    ASSERT_NE(wrapper, nullptr);
+    ASSERT_TRUE(Rig::Pump([&] { return wrapper->GetAudioObject()->IsRestingFromTicks(); }));
     for (int mode = 6; mode >= 0; --mode)
     {
         const UWORD value = UWORD(0x8010 + 16 * mode);
