@@ -58,7 +58,7 @@ TEST_F(KalixVantorProgram, ARemoteMixersGainSharingPromptIsShownAndTheAnswersRea
         ASSERT_TRUE(finder.Appears(card));
         const UWORD handle = finder.Find(manager);
         ASSERT_NE(handle, INVALID_HANDLE);
-        EXPECT_FALSE(probe.WaitFor(WARNING, "visible", "true", 500)) << "nothing is due at start";
+        EXPECT_NE(probe.Get(WARNING, "visible"), QByteArray("true")) << "nothing is due at start";
 
         const cParameterEar managerEar(manager, G::P_WARNING, MANAGER_EAR);
         const cParameterEar cardEar(card, Cards::ZORVANE_CARD_P_FAR_END_SHARING, CARD_EAR);

@@ -13,6 +13,7 @@
 #include "QVTQtGUIComponents/UserInterfaceDialogLookup.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
+#include "Support/WaitLimits.h"
 #include "TouchScreen/Core/TouchScreenModel.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 
@@ -191,7 +192,7 @@ TEST_F(LanguageSetupFormTest, NoPutsTheListBackAndYesStoresTheLocaleAndRestarts)
     ASSERT_TRUE(popup->IsDisplaying());
     ASSERT_NO_FATAL_FAILURE(Press(popup, "Yes Button"));
     EXPECT_EQ(FileContent(), "en_GB");
-    EXPECT_TRUE(QTest::qWaitFor([] { return gRestarts == 1; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return gRestarts == 1; }, WaitLimits::ConditionMs()));
     EXPECT_EQ(form->GetPendingIndex(), -1);
 }
 
