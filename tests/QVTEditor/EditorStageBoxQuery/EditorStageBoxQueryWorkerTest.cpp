@@ -183,7 +183,9 @@ TEST_F(cUpdateWorkerTest, AFullUpdateUploadsInstallsRebootsAndSeesTheRackAgain)
     EXPECT_FALSE(mLog.Has("Complete(1)"));
     emit mBackend->StageBoxFound(Rack("127.0.0.2"));
     ASSERT_TRUE(Pump([&] { return mLog.Has("Complete(1)"); })) << qPrintable(mLog.mEntries.join(' '));
-    EXPECT_TRUE(InOrder({"State(11)", "Complete(1)", "State(0)"}));
+    // The state after the report is delivered on its own: wait for it.
+    EXPECT_TRUE(Pump([&] { return InOrder({"State(11)", "Complete(1)", "State(0)"}); }))
+        << qPrintable(mLog.mEntries.join(' '));
     // The worker asks for the new versions at once, but the page's reset on
     // success follows close behind and may abort that request before it is
     // sent: what must happen is that the worker then forgets the rack.
@@ -209,7 +211,8 @@ TEST_F(cUpdateWorkerTest, AFailureDuringTheDSPUpdateEndsAtOnceWithoutAReboot)
     ASSERT_NO_FATAL_FAILURE(RackReports(8, "State(9)"));
     ASSERT_NO_FATAL_FAILURE(RackReports(13, "State(14)"));
     ASSERT_NO_FATAL_FAILURE(RackReports(2, "Complete(0)"));
-    EXPECT_TRUE(InOrder({"State(14)", "Complete(0)", "State(0)"}));
+    EXPECT_TRUE(Pump([&] { return InOrder({"State(14)", "Complete(0)", "State(0)"}); }))
+        << qPrintable(mLog.mEntries.join(' '));
     PumpFor(500);
     EXPECT_EQ(mWeb->Count(REBOOT), 0u);
 }
