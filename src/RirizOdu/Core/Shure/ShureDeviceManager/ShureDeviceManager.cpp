@@ -90,13 +90,6 @@ void cShureDeviceManager::InsertDCID(const char *dcid, DeviceReqInfo_t info)
     mDcidInfoList.Insert(CCid(bytes), info);
 }
 
-// The family builders; the families' classes are not yet recognised.
-void cShureDeviceManager::SetupUlxdProperties() {}
-void cShureDeviceManager::SetupQlxdProperties() {}
-void cShureDeviceManager::SetupAxtProperties() {}
-void cShureDeviceManager::SetupP10TProperties() {}
-void cShureDeviceManager::SetupADProperties() {}
-
 cShureDeviceManager::cPortGuard::cPortGuard(cShureDeviceManager &manager) : mManager(manager)
 {
     if (mManager.mStack)

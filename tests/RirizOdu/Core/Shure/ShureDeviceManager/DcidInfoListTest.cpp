@@ -91,20 +91,32 @@ TEST(DcidInfoList, DefaultRecordHasNoFamilyAndEmptySets)
     EXPECT_TRUE(info.mLateSubscribeProperties.empty());
 }
 
-TEST(DcidInfoList, InsertDcidReadsTheTextFormAndTheBuildersLeaveTheTableEmpty)
+TEST(DcidInfoList, InsertDcidReadsTheTextFormAndKeepsTheFirstRecord)
 {
     cShureDeviceManager manager(nullptr, QuietOptions());
-    EXPECT_EQ(manager.DcidInfo().Size(), 0u);
+    const size_t built = manager.DcidInfo().Size();
     tInfo info;
     info.mCategory = ExternalDeviceProtocol::CATEGORY_QLXD;
     info.mGetProperties = {7};
-    manager.InsertDCID("CD282D40-E139-11DF-8481-0015C5F3F612", info);
-    manager.InsertDCID("CD282D40-E139-11DF-8481-0015C5F3F612", tInfo());
+    // Listed by no family.
+    manager.InsertDCID("CD282D40-E139-11DF-8481-0015C5F3F699", info);
+    manager.InsertDCID("CD282D40-E139-11DF-8481-0015C5F3F699", tInfo());
     const uint8_t bytes[16] = {0xCD, 0x28, 0x2D, 0x40, 0xE1, 0x39, 0x11, 0xDF,
-                               0x84, 0x81, 0x00, 0x15, 0xC5, 0xF3, 0xF6, 0x12};
+                               0x84, 0x81, 0x00, 0x15, 0xC5, 0xF3, 0xF6, 0x99};
     auto found = manager.DcidInfo().Find(CCid(bytes));
     ASSERT_TRUE(found);
     EXPECT_EQ(found->mCategory, ExternalDeviceProtocol::CATEGORY_QLXD);
     EXPECT_EQ(found->mGetProperties, std::set<uint32_t>{7});
-    EXPECT_EQ(manager.DcidInfo().Size(), 1u);
+    EXPECT_EQ(manager.DcidInfo().Size(), built + 1);
+
+    // An AD class the builders entered stays the AD record.
+    manager.InsertDCID("CD282D40-E139-11DF-8481-0015C5F3F612", info);
+    uint8_t listed[16] = {};
+    std::copy(bytes, bytes + 16, listed);
+    listed[15] = 0x12;
+    found = manager.DcidInfo().Find(CCid(listed));
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->mCategory, ExternalDeviceProtocol::CATEGORY_AD);
+    EXPECT_EQ(found->mGetProperties.size(), 21u);
+    EXPECT_EQ(manager.DcidInfo().Size(), built + 1);
 }
