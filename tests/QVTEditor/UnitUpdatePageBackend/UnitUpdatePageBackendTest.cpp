@@ -8,6 +8,7 @@
 
 #include "Common/Misc/Encryption.h"
 #include "Constants/SettingsKeys.h"
+#include "QVTCommon/Surface/SettingsSandbox.h"
 #include "QVTEditor/FileLocations/FileLocations.h"
 #include "Updater/Common/UpdaterEndpoint.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionManagerInterface.h"
@@ -63,6 +64,10 @@ class UnitUpdatePageBackendTest : public testing::Test
 protected:
     void SetUp() override { QSettings().remove(SETTINGS_LAST_CONNECTED_UNIT); }
     void TearDown() override { QSettings().remove(SETTINGS_LAST_CONNECTED_UNIT); }
+
+    // The remembered rack is kept in a settings store of the test's own,
+    // never in the user's.
+    cSettingsSandbox mSettings;
 
     // The flags in the page's order: connected, connecting, update active,
     // ready, can cancel, can update, can manually reboot.

@@ -24,6 +24,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/IPCtlrUIManager.h"
 #include "Support/CoreHarness.h"
 #include "Support/MixerConfigurations.h"
+#include "Support/TemporaryServicePaths.h"
 #include "Support/TraceCollector.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +87,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(mTemp.isValid());
+        ASSERT_TRUE(mDataFolder.IsValid());
         mMixer = MakeMixerConfiguration(0, 0, 0, 0, 1, 1, MAIN_MIX_MODE_LR, true, 0, 0, 1);
         mChannels = std::make_unique<cChannelManager>(mMixer, sInputConfigurationSettings(), nullptr);
         mStorage = std::make_unique<cNonVolatileStorageManager>(mTemp.filePath("SRAM/Audio Core SRAM"),
@@ -179,6 +181,9 @@ protected:
         return cCoreRunner::Post(manager.GetHandle(), parameter, setting.GetBytes(), mPeer->GetHandle());
     }
 
+    // The mirror's default function files go here, never into the user's
+    // data folder that other suites use at the same time.
+    cTemporaryServicePaths mDataFolder;
     cCoreRunner mCore;
     QTemporaryDir mTemp;
     sMixerConfigurationSettings mMixer;

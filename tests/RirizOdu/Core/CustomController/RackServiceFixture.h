@@ -17,6 +17,7 @@
 #include "RirizOdu/Core/ZKBox.h"
 #include "QVTCommon/Surface/IdentificationProtocol.h"
 #include "Support/CoreHarness.h"
+#include "Support/TemporaryServicePaths.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -58,6 +59,7 @@ class cConfigManagerQVTTest : public testing::Test
 protected:
     void SetUp() override
     {
+        ASSERT_TRUE(mDataFolder.IsValid());
         testing::internal::CaptureStdout();
         {
             cSyscallPollLocker lock;
@@ -145,6 +147,9 @@ protected:
     }
 
     cSettingsSandbox mSettings;
+    // The services' data files (the rack's scenes) go here, never into
+    // the user's data folder that other suites use at the same time.
+    cTemporaryServicePaths mDataFolder;
     QTemporaryDir mDir;
     cCoreRunner mCore;
     cNoStatus mParent;

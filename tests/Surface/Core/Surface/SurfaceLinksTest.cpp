@@ -11,6 +11,7 @@
 #include "QVTCommon/Protocol/SceneManagerProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Support/CoreHarness.h"
+#include "Support/TemporaryServicePaths.h"
 #include "Support/TraceCollector.h"
 
 #include "QVTCommon/MixerConfigurationSettings.h"
@@ -70,6 +71,7 @@ protected:
     {
         cCoreTest::SetUp();
         ASSERT_TRUE(mDir.isValid());
+        ASSERT_TRUE(mDataFolder.IsValid());
         {
             cSyscallPollLocker lock;
             mBuilder = new cRecordingBuilder();
@@ -145,6 +147,9 @@ protected:
         return std::find(all.begin(), all.end(), link) != all.end();
     }
 
+    // The services' data files (libraries, meters, quick names, screen settings) go here, never into
+    // the user's data folder that other suites use at the same time.
+    cTemporaryServicePaths mDataFolder;
     QTemporaryDir mDir;
     sSurfaceSetup mSetup;
     sMixerConfigurationSettings mRack;

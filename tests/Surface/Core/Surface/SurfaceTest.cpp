@@ -8,6 +8,7 @@
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/Protocol/TalkbackSettingsProtocol.h"
 #include "Support/CoreHarness.h"
+#include "Support/TemporaryServicePaths.h"
 #include "Support/SimulatedBoard.h"
 #include "Support/SimulatedSwitchLEDPanel.h"
 
@@ -113,6 +114,7 @@ protected:
     {
         cCoreTest::SetUp();
         ASSERT_TRUE(mDir.isValid());
+        ASSERT_TRUE(mDataFolder.IsValid());
         QCoreApplication::setOrganizationName(QStringLiteral("NorvikSurfaceTest"));
         QSettings::setDefaultFormat(QSettings::IniFormat);
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, mDir.path());
@@ -174,6 +176,9 @@ protected:
         return links;
     }
 
+    // The services' data files (libraries, meters, quick names, screen settings) go here, never into
+    // the user's data folder that other suites use at the same time.
+    cTemporaryServicePaths mDataFolder;
     QTemporaryDir mDir;
     sSurfaceSetup mSetup;
     std::unique_ptr<cSurface> mSurface;

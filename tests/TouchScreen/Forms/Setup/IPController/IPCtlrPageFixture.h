@@ -21,6 +21,7 @@
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrSideManagers.h"
 
 #include "Support/CoreHarness.h"
+#include "Support/TemporaryServicePaths.h"
 #include "TouchScreen/Core/TouchScreenModel.h"
 #include "TouchScreen/Forms/FormTestControlData.h"
 
@@ -104,6 +105,7 @@ protected:
     void SetUp() override
     {
         using namespace IPCtlrPageFixtureDetail;
+        ASSERT_TRUE(mDataFolder.IsValid());
         mModel = std::make_unique<cTouchScreenModel>(Factor());
         SetUnitAddressResolver(&mFinder);
         cSyscallPollLocker lock;
@@ -202,6 +204,9 @@ protected:
             cUnitFinderNotifier::Instance()->NotifyLost(unit);
     }
 
+    // The mirror's default function files go here, never into the user's
+    // data folder that other suites use at the same time.
+    cTemporaryServicePaths mDataFolder;
     std::unique_ptr<cTouchScreenModel> mModel;
     cFormTestSwitchImages mImages;
     IPCtlrPageFixtureDetail::cTestUnitFinder mFinder;

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "JTNet/Core/Syscall.h"
-#include "QVTCommon/ApplicationBase/ServicePaths.h"
 #include "QVTCommon/TouchScreen/UIManagers/IPCtlrUIManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
@@ -16,12 +15,12 @@
 #include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
 #include "Support/CoreHarness.h"
 #include "Support/HeldSocketSwitch.h"
+#include "Support/TemporaryServicePaths.h"
 #include "TouchScreen/Core/TouchScreenModel.h"
 #include "TouchScreen/Forms/FormTestControlData.h"
 #include "TouchScreen/Forms/Setup/RackDiscoveryFixture.h"
 
 #include <QCoreApplication>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -38,16 +37,7 @@ protected:
         mModel = std::make_unique<cTouchScreenModel>(GetParam());
         // The controllers' default function files the options write go to
         // a folder of the test's own, never into the user's data.
-        ASSERT_TRUE(mFiles.isValid());
-        mPaths = GetServicePaths();
-        sServicePaths paths = mPaths;
-        paths.mIPControllerDefaultCCShiftFunctionFilePath = mFiles.filePath("DefaultCCShiftFunction.dat");
-        paths.mIPControllerStageBoxUpperKeyFunctionFilePath = mFiles.filePath("StageBoxUpperKeyFunction.dat");
-        paths.mIPControllerStageBoxLowerKeyFunctionFilePath = mFiles.filePath("StageBoxLowerKeyFunction.dat");
-        paths.mIPControllerSurfaceUpperKeyFunctionFilePath = mFiles.filePath("SurfaceUpperKeyFunction.dat");
-        paths.mIPControllerSurfaceLowerKeyFunctionFilePath = mFiles.filePath("SurfaceLowerKeyFunction.dat");
-        SetServicePaths(paths);
-        mPathsSet = true;
+        ASSERT_TRUE(mFiles.IsValid());
         cProjectUIUtility::Init();
         ASSERT_TRUE(mRack.Start(cRackDiscoveryFixture::MixerConfiguration(), cRackDiscoveryFixture::Table({})));
         mRackStarted = true;
@@ -68,8 +58,6 @@ protected:
         cProjectUIUtility::CleanUp();
         mModel.reset();
         cSocketSwitchDriver::SetFactory({});
-        if (mPathsSet)
-            SetServicePaths(mPaths);
     }
     sIPCtlrSideManagers Sides(bool rack = true) const
     {
@@ -94,9 +82,7 @@ protected:
 
     cFormTestSwitchImages mImages;
     std::unique_ptr<cTouchScreenModel> mModel;
-    QTemporaryDir mFiles;
-    sServicePaths mPaths;
-    bool mPathsSet = false;
+    cTemporaryServicePaths mFiles;
     cRackDiscoveryFixture mRack;
     bool mRackStarted = false;
     std::unique_ptr<cIPCtlrUIManager> mManager;
