@@ -127,7 +127,7 @@ template <typename tSend> void cExternalDeviceManager::SendToKey(const QString &
     AttemptToAddDeviceAndForceFullUpdate(nodeName, category);
 }
 
-void cExternalDeviceManager::DeviceFullStatusUpdate(const QString &name, bool connected, tDataModel &model)
+void cExternalDeviceManager::DeviceFullStatusUpdate(const QString &name, bool connected, tDataModel model)
 {
     QMutexLocker lock(&mKeyLock);
     sDeviceKey *key = FindKey(NodeName(name));
@@ -143,18 +143,18 @@ void cExternalDeviceManager::DeviceFullStatusUpdate(const QString &name, bool co
     key->TransmitString(P::D_DEVICE_NAME, model.mDeviceName.c_str());
     for (UWORD c = 0; c < P::NUMBER_OF_CHANNELS; ++c)
     {
-        const tDataModel::sChannel &channel = model.mChannels[c];
-        key->TransmitString(UWORD(P::D_CHANNEL_NAME + c), channel.mName.c_str());
-        key->TransmitUBYTE(UWORD(P::D_BATTERY_BARS + c), channel.mBatteryBars);
-        key->TransmitUBYTE(UWORD(P::D_BATTERY_TYPE + c), channel.mBatteryType);
-        key->TransmitUWORD(UWORD(P::D_BATTERY_MINUTES + c), channel.mBatteryMinutes);
-        key->TransmitUBYTE(UWORD(P::D_POWER_SOURCE + c), channel.mPowerSource);
-        key->TransmitSWORD(UWORD(P::D_RF_LEVEL + c), channel.mRFLevel);
-        key->TransmitULONG(UWORD(P::D_FREQUENCY + c), channel.mFrequency);
-        key->TransmitSLONG(UWORD(P::D_RMS_LEVEL + c), channel.mRMSLevel);
-        key->TransmitSLONG(UWORD(P::D_PEAK_LEVEL + c), channel.mPeakLevel);
-        key->TransmitSBYTE(UWORD(P::D_GAIN + c), channel.mGain);
-        key->TransmitUBYTE(UWORD(P::D_MUTE + c), channel.mMute);
+        key->TransmitString(UWORD(P::D_CHANNEL_NAME + c), model.mChannelName[c].c_str());
+        key->TransmitUBYTE(UWORD(P::D_BATTERY_BARS + c), model.mBatteryBars[c]);
+        key->TransmitUBYTE(UWORD(P::D_BATTERY_TYPE + c), model.mBatteryType[c]);
+        key->TransmitUWORD(UWORD(P::D_BATTERY_MINUTES + c), model.mBatteryMins[c]);
+        key->TransmitUBYTE(UWORD(P::D_POWER_SOURCE + c), model.mPowerSource[c]);
+        // One RF level per channel: the first antenna's.
+        key->TransmitSWORD(UWORD(P::D_RF_LEVEL + c), model.mRFLevel[c][0]);
+        key->TransmitULONG(UWORD(P::D_FREQUENCY + c), model.mFrequency[c]);
+        key->TransmitSLONG(UWORD(P::D_RMS_LEVEL + c), model.mRMSAudioLevel[c]);
+        key->TransmitSLONG(UWORD(P::D_PEAK_LEVEL + c), model.mPeakAudioLevel[c]);
+        key->TransmitSBYTE(UWORD(P::D_GAIN + c), model.mGain[c]);
+        key->TransmitUBYTE(UWORD(P::D_MUTE + c), model.mMute[c]);
     }
 }
 

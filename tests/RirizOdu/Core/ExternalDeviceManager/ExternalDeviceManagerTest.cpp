@@ -189,14 +189,15 @@ TEST_F(cExternalDeviceTest, AFullStatusFillsTheSlotAndGivesADefaultChannelCount)
         model.mCategory = c.mCategory;
         model.mModelName = "ULXD4Q";
         model.mDeviceName = "Lead vocal rack 12";
-        model.mChannels[1].mName = "Vox";
-        model.mChannels[1].mRFLevel = -70;
-        model.mChannels[1].mFrequency = 470125;
-        model.mChannels[1].mGain = 12;
-        model.mChannels[1].mPeakLevel = 3;
+        model.mChannelName[1] = "Vox";
+        model.mRFLevel[1][0] = -70;
+        model.mRFLevel[1][1] = -20; // only the first antenna is published
+        model.mFrequency[1] = 470125;
+        model.mGain[1] = 12;
+        model.mPeakAudioLevel[1] = 3;
         mManager->DeviceFullStatusUpdate(c.mName, true, model);
         Drain();
-        EXPECT_EQ(model.mChannelCount, c.mExpectedCount) << c.mName;
+        EXPECT_EQ(model.mChannelCount, 0) << c.mName << ": the default goes to the list's own copy";
         cExternalDevice &slot = Slot(SlotOf(c.mName));
         EXPECT_EQ(slot.GetChannelCount(), c.mExpectedCount) << c.mName;
         cListener &values = Listen(SlotName(SlotOf(c.mName)), AllDeviceParameters(), true);

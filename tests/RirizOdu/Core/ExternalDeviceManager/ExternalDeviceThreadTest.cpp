@@ -40,11 +40,14 @@ public:
     {
         Add("mute " + name + " " + std::to_string(channel) + " " + std::to_string(mute));
     }
-    // A device the stack has found, with its whole state.
-    void Know(const std::string &name, bool connected, const DeviceSimpleDataModel_t &model)
+    // A device the stack has found, with its whole state; its node name
+    // comes from the model's CID.
+    void Know(bool connected, const DeviceSimpleDataModel_t &model)
     {
         std::lock_guard<std::recursive_mutex> lock(mPortLock);
-        mDevices.push_back({name, connected, model});
+        DeviceEntry_t &device = mDevices[CCid(model.mCid)];
+        device.mModel = model;
+        device.mSessionState = connected ? DEVICE_SESSION_CONNECTED : DEVICE_SESSION_NEW;
     }
     // Runs `report` against the library on a thread of the stack's own.
     void Report(const std::function<void(cExternalDeviceManager &)> &report)
@@ -217,9 +220,12 @@ TEST_F(cExternalDeviceWorkerTest, AValueForAnUnknownDeviceBringsItsWholeStateThr
     cShureDeviceManager::DeviceSimpleDataModel_t model;
     model.mCategory = P::CATEGORY_AD;
     model.mQuadversityMode = 0;
-    model.mChannels[1].mRFLevel = -55;
-    mStack.load()->Know("AD1", true, model);
-    mStack.load()->Report([](cExternalDeviceManager &m) { m.DeviceRFLevelUpdated("AD1", P::CATEGORY_AD, -60, 0); });
+    model.mCid[0] = 0xAD;
+    model.mCid[3] = 0x01;
+    model.mRFLevel[1][0] = -55;
+    mStack.load()->Know(true, model);
+    mStack.load()->Report(
+        [](cExternalDeviceManager &m) { m.DeviceRFLevelUpdated("AD000001", P::CATEGORY_AD, -60, 0); });
     cListener &rf = Listen(SlotName(50), {P::D_RF_LEVEL + 1}, true);
     EXPECT_TRUE(Until([&] { return Last(rf, P::D_RF_LEVEL + 1) == std::vector<UBYTE>{0xFF, 0xC9}; }));
     EXPECT_EQ(Slot(50).GetChannelCount(), 2) << "the default of an AD device";

@@ -250,10 +250,7 @@ void *cShureDeviceManager::TimerThread(void *argument)
         manager.mStack->sdt_tick(nullptr);
         if (counter > 9) {
             manager.mStack->discover_tick(nullptr);
-            {
-                cPortGuard lock(manager);
-                manager.ReconnectDevices();
-            }
+            manager.ReconnectDevices();
             counter = 1;
         } else {
             ++counter;

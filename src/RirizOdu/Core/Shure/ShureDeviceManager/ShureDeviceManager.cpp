@@ -106,12 +106,7 @@ cShureDeviceManager::cPortGuard::~cPortGuard()
         mManager.mPortLock.unlock();
 }
 
-// Discovery, sessions and DMP are not yet acted on.
-void cShureDeviceManager::DiscoverCallback(void *, DiscoverCbEvent_t, const component_s *) {}
-void cShureDeviceManager::SdtCallback(void *, sdt_event_type, const component_s *, const component_s *,
-                                      sdt_session_s *)
-{
-}
+// DMP replies and value sizes are not yet acted on.
 void cShureDeviceManager::DmpCallback(void *, dmp_command_type, const component_s *, const component_s *,
                                       sdt_session_s *, unsigned int, unsigned char *, unsigned int)
 {
@@ -120,8 +115,6 @@ unsigned short cShureDeviceManager::GetDataSize(void *, unsigned int, const unsi
 {
     return 0;
 }
-void cShureDeviceManager::ReconnectDevices() {}
-void cShureDeviceManager::StopDevices() {}
 
 void cShureDeviceManager::SetLocate(const std::string &nodeName, bool on)
 {
@@ -172,12 +165,14 @@ void cShureDeviceManager::UnassignAllChannels()
 
 void cShureDeviceManager::RequestingFullStatusUpdate(const std::string &nodeName)
 {
+    if (!mExternalDeviceManager)
+        return;
     cPortGuard lock(*this);
-    for (const sKnownDevice &device : mDevices)
-        if (device.mNodeName == nodeName)
+    for (const auto &[cid, device] : mDevices)
+        if (NodeNameFromCID(cid) == nodeName)
         {
-            DeviceSimpleDataModel_t model = device.mModel;
-            mExternalDeviceManager->DeviceFullStatusUpdate(QString::fromUtf8(nodeName.c_str()), device.mConnected, model);
+            mExternalDeviceManager->DeviceFullStatusUpdate(QString::fromLatin1(nodeName.c_str()), device.IsConnected(),
+                                                           device.mModel);
             return;
         }
 }

@@ -5,8 +5,10 @@
 // It runs its own ACN stack: an address watcher starts the stack once the
 // interface has an IPv4 address and netmask and restarts it when either
 // changes; while it runs, a timer thread ticks it and a receive thread
-// polls its sockets. The device settings (locate, gain, mute) are still
-// logged and dropped, and the device list stays empty.
+// polls its sockets. Discovery finds the devices of known classes, each
+// gets a record and an SDT session, and connections and expiries are
+// reported. The device settings (locate, gain, mute) are still logged and
+// dropped.
 //
 // Threads: the external device worker constructs and destroys the manager
 // and calls every request; WakeLibStartedWait may come from any thread.
@@ -28,6 +30,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -39,28 +42,44 @@ class cShureDeviceReports;
 class cShureDeviceManager
 {
 public:
+    // What the manager knows of one device: its identity, names and the
+    // last reported value of every followed property on each of its four
+    // channels. A plain value: copies are independent. A made model holds
+    // the starting values.
     struct DeviceSimpleDataModel_t
     {
-        struct sChannel
-        {
-            std::string mName;
-            UBYTE mBatteryBars = 255;
-            UBYTE mBatteryType = 255;
-            UWORD mBatteryMinutes = 0xFFFF;
-            UBYTE mPowerSource = 255;
-            SWORD mRFLevel = -120;
-            ULONG mFrequency = 0xFFFFFFFF;
-            SLONG mRMSLevel = -90;
-            SLONG mPeakLevel = -90;
-            SBYTE mGain = -18;
-            UBYTE mMute = 0;
-        };
+        static constexpr int CHANNELS = ExternalDeviceProtocol::NUMBER_OF_CHANNELS;
+        static constexpr int ANTENNAS = 4;
+
+        UBYTE mCid[16] = {};
+        UBYTE mDcid[16] = {};
         ExternalDeviceProtocol::DevCategory_t mCategory = ExternalDeviceProtocol::CATEGORY_NONE;
-        UBYTE mChannelCount = 0;
-        UBYTE mQuadversityMode = 0;
         std::string mModelName;
         std::string mDeviceName;
-        sChannel mChannels[ExternalDeviceProtocol::NUMBER_OF_CHANNELS];
+        UBYTE mChannelCount = 0; // 0: not reported yet
+        UBYTE mQuadversityMode = 0;
+        std::string mChannelName[CHANNELS];
+        std::string mGroupAndChannel[CHANNELS];
+        SBYTE mGain[CHANNELS];
+        UBYTE mMute[CHANNELS];
+        ULONG mFrequency[CHANNELS]; // kHz; 0xFFFFFFFF: none
+        SWORD mRFLevel[CHANNELS][ANTENNAS];
+        SLONG mRMSAudioLevel[CHANNELS];
+        SLONG mPeakAudioLevel[CHANNELS];
+        UBYTE mBatteryBars[CHANNELS]; // 255: invalid
+        UBYTE mBatteryType[CHANNELS];
+        UWORD mBatteryMins[CHANNELS];
+        UBYTE mPowerSource[CHANNELS];
+        UBYTE mMarcad[CHANNELS]; // bit k: antenna k active
+
+        DeviceSimpleDataModel_t() { ResetAssociatedData(); }
+        // Sets the identity from 16 bytes each, then every value to its start.
+        void Initialise(const UBYTE *cid, const UBYTE *dcid, ExternalDeviceProtocol::DevCategory_t category);
+        // Every field but the identity back to its starting value.
+        void ResetAssociatedData();
+        // Only the running readings: mute, meters, battery, RF, antenna
+        // status and the group-and-channel text.
+        void ResetTransientData();
     };
 
     // One device class: its family and the property ids asked of it.
@@ -71,6 +90,37 @@ public:
         std::set<uint32_t> mSubscribeProperties;
         std::set<uint32_t> mLateSubscribeProperties;
     };
+
+    // Where the session to a device stands; 2 is not used.
+    enum eDeviceSessionState : int32_t
+    {
+        DEVICE_SESSION_NEW = 0,
+        DEVICE_SESSION_REFUSED = 1,
+        DEVICE_SESSION_CONNECTED = 3,
+        DEVICE_SESSION_DISCONNECTED = 4,
+        DEVICE_SESSION_LOST = 5,
+    };
+
+    // One discovered device of a known class. A record is connected exactly
+    // when its state is DEVICE_SESSION_CONNECTED. mSession belongs to the
+    // running stack: every record is dropped when the stack stops.
+    struct DeviceEntry_t
+    {
+        DeviceReqInfo_t mReqInfo; // working copies, emptied as the device answers
+        bool mJoinPending = false; // a JOIN went out and no session event came since
+        eDeviceSessionState mSessionState = DEVICE_SESSION_NEW;
+        bool mGetsDone = false;
+        bool mSubscribeDone = false;
+        bool mLateSubscribeDone = false;
+        DeviceSimpleDataModel_t mModel;
+        sdt_session_s *mSession = nullptr; // the stack's, not owned
+
+        bool IsConnected() const { return mSessionState == DEVICE_SESSION_CONNECTED; }
+    };
+
+    // The first four bytes of the CID as eight upper-case hexadecimal digits:
+    // the name by which the external device list knows the device.
+    static std::string NodeNameFromCID(CCid cid);
 
     // Name in; the interface's IPv4 address and netmask (network order) out,
     // false when it has none.
@@ -147,13 +197,6 @@ protected:
     cShureDeviceManager(cShureDeviceReports *manager, bool startedAtOnce);
     void LibStarted();
 
-    struct sKnownDevice
-    {
-        std::string mNodeName;
-        bool mConnected = false;
-        DeviceSimpleDataModel_t mModel;
-    };
-
     // The stack's lock while there is a stack, mPortLock otherwise.
     class cPortGuard
     {
@@ -169,7 +212,7 @@ protected:
 
     cShureDeviceReports *const mExternalDeviceManager; // not owned
     std::recursive_mutex mPortLock;
-    std::vector<sKnownDevice> mDevices; // guarded by the port lock
+    std::map<CCid, DeviceEntry_t> mDevices; // guarded by the port lock
 
 private:
     void SetupUlxdProperties();
@@ -181,9 +224,20 @@ private:
 
     bool StartLib();
     bool StopLib();
-    // The device records' part of a stop, under the stack's lock.
+    // The device records' part of a stop, under the stack's lock once the
+    // call-backs are withdrawn: connected devices are reported disconnected
+    // and every record goes, its session dying with the stack.
     void StopDevices();
+    // The re-join pass, on the timer thread; takes the stack's lock.
     void ReconnectDevices();
+    void DeviceFound(const component_s &component);
+    void DeviceExpired(const component_s &component);
+    void SessionEvent(sdt_event_type event, const component_s &foreign, sdt_session_s *session);
+    // Queues one subscribe per id, in ascending order, then flushes once.
+    void SubscribeProperties(const std::set<uint32_t> &ids, component_s *foreign, sdt_session_s *session);
+    // Reports a session that ended: transient readings reset, then
+    // not connected and the full status.
+    void ReportSessionEnded(const CCid &cid, DeviceEntry_t &device);
     void MarkStarted(bool started);
     void EndFirstCheck();
     // Sleeps up to `period`; false once the watcher is asked to stop.

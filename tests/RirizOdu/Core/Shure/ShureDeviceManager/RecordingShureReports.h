@@ -29,9 +29,19 @@ public:
     {
         Add("connection " + Text(name), {connected, category});
     }
-    void DeviceFullStatusUpdate(const QString &name, bool connected, tDataModel &model) override
+    void DeviceFullStatusUpdate(const QString &name, bool connected, tDataModel model) override
     {
+        {
+            std::lock_guard<std::mutex> lock(mMutex);
+            mModels.push_back(model);
+        }
         Add("full " + Text(name), {connected, long(model.mCategory)});
+    }
+    // The models of the full status reports, in order.
+    std::vector<tDataModel> Models() const
+    {
+        std::lock_guard<std::mutex> lock(mMutex);
+        return mModels;
     }
     void DeviceModelNameUpdated(const QString &name, ULONG category, const std::string &text) override
     {
@@ -98,4 +108,5 @@ private:
 
     mutable std::mutex mMutex;
     std::vector<std::string> mLines;
+    std::vector<tDataModel> mModels;
 };

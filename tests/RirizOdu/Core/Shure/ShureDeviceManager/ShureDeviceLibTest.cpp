@@ -332,13 +332,7 @@ TEST_F(cShureDeviceLib, RequestsReachTheReportsUnderTheStackLockStartedOrNot)
     mInterface.Set(false, 0, 0);
     auto options = Options();
     cRecordingAcnStack *stack = mStack;
-    // Held by the caller exactly when another thread cannot take it.
-    reports.mLockHeld = [stack] {
-        bool free = false;
-        std::thread other([&] { free = stack->TryLock(); });
-        other.join();
-        return !free;
-    };
+    reports.mLockHeld = LockHeldOn(stack);
     mManager = std::make_unique<cShureDeviceManager>(&reports, std::move(options));
     mManager->WaitForLibStarted();
     ASSERT_FALSE(mManager->IsLibStarted());

@@ -66,6 +66,18 @@ inline std::vector<std::string> Names(const std::vector<cRecordingAcnStack::sCal
     return names;
 }
 
+// Whether the caller holds the stack's lock: exactly when another thread
+// cannot take it.
+inline std::function<bool()> LockHeldOn(cRecordingAcnStack *stack)
+{
+    return [stack] {
+        bool free = false;
+        std::thread other([&] { free = stack->TryLock(); });
+        other.join();
+        return !free;
+    };
+}
+
 constexpr uint32_t ADDRESS_A = 0x0200000A; // 10.0.0.2 in network order
 constexpr uint32_t ADDRESS_B = 0x0300000A;
 constexpr uint32_t NETMASK_M = 0x00FFFFFF; // 255.255.255.0
