@@ -9,6 +9,7 @@
 #include "JTNet/Core/JTNetTypes.h"
 #include "QVTQtGUIComponents/ControlData.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class cFormBase;
@@ -51,5 +52,6 @@ private:
     UBYTE mNumberOfLayers = 1;
     cLabeledComponent *mLayerComponent = nullptr;
     cListSelectionWidget *mList = nullptr;
-    cListboxControlDriverWrapper *mDriver = nullptr;
+    // Goes with its list box when a parent form takes the list box first.
+    QPointer<cListboxControlDriverWrapper> mDriver;
 };

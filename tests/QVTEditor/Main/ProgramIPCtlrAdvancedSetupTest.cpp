@@ -1,0 +1,66 @@
+// The IP controller advanced pages in the offline program, as a second
+// unit on loopback meets them: a bookmark opens each side's page, whose key
+// editor's function lists and parameter sub-forms then register their
+// drivers under the unified screen's prefix, and the pictures' QML loads
+// without a complaint.
+#include "ProgramFixture.h"
+#include "ProgramPeerMessages.h"
+
+#include "QVTCommon/Protocol/IPCtlrAdvancedSetupProtocol.h"
+#include "QVTCommon/Protocol/SoftkeySetupScreenProtocol.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace ProgramFixture
+{
+namespace ProgramIPCtlrAdvancedSetupTest
+{
+using namespace ProgramPeerMessages;
+namespace A = IPCtlrAdvancedSetupProtocol;
+namespace S = SoftkeySetupScreenProtocol;
+constexpr char INTERFACE_BUILT[] = "UID Complete in:";
+
+std::string SubFormDriver(bool rack, const char *suffix, const char *driver)
+{
+    return A::SubFormName(rack, suffix) + driver;
+}
+} // namespace ProgramIPCtlrAdvancedSetupTest
+
+TEST_F(KalixVantorProgram, TheAdvancedPagesMakeTheKeyEditorsDriversOnEachSide)
+{
+    using namespace ProgramIPCtlrAdvancedSetupTest;
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT, WaitLimits::ConditionMs()));
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        EXPECT_EQ(finder.Find(OnProgram(Named(A::SwitchFunctionSelectName(true)))), INVALID_HANDLE)
+            << "made before the page";
+        struct sSide
+        {
+            bool mRack;
+            const char *mBookmark;
+        };
+        for (const sSide &side : {sSide{true, "VodAzuv/Controllers/Advanced"}, sSide{false, "Surface/Controllers/Advanced"}})
+        {
+            ASSERT_TRUE(Open(finder, side.mBookmark, Named(A::SwitchFunctionSelectName(side.mRack))))
+                << side.mBookmark << program.Output().constData();
+            for (const std::string &name :
+                 {std::string(A::GPIFunctionSelectName(side.mRack)), std::string(A::GPOFunctionSelectName(side.mRack)),
+                  SubFormDriver(side.mRack, A::CHANNEL_SUFFIX, S::CHANNEL_SELECT_DRIVER),
+                  SubFormDriver(side.mRack, A::AMM_SUFFIX, S::AMM_MODE_DRIVER)})
+                EXPECT_TRUE(finder.Appears(OnProgram(Named(name)))) << name;
+        }
+    }
+    ASSERT_TRUE(program.Stop());
+    for (const QByteArray &line : program.Output().split('\n'))
+        if (line.contains("qrc:/Setup/IPController") ||
+            (line.contains("ERROR") && (line.contains("Invalid sim type") || line.contains("Invalid app type") ||
+                                        line.contains("Invalid Manager type") ||
+                                        line.contains("ColourAndTextObject is NULL"))))
+            ADD_FAILURE() << line.constData();
+}
+} // namespace ProgramFixture
