@@ -36,7 +36,6 @@
 #include "QVTCommon/Protocol/PortBSocketTypeProtocol.h"
 #include "QVTCommon/Protocol/PreampModelProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
-#include "QVTCommon/Protocol/SennheiserMediaControlProtocol.h"
 #include "QVTCommon/Protocol/SourceSelectorProtocol.h"
 #include "QVTCommon/Protocol/TalkbackSettingsProtocol.h"
 #include "QVTCommon/Protocol/ZerodBInputProtocol.h"
@@ -50,6 +49,8 @@
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
 #include "RirizOdu/Core/ExternalDeviceManager/ExternalDeviceManager.h"
 #include "RirizOdu/Core/ExternalDeviceThread/ExternalDeviceThread.h"
+#include "RirizOdu/Core/SennheiserMediaControlDeviceThread/SennheiserMediaControlDeviceThread.h"
+#include "RirizOdu/Core/SennheiserMediaControlManager/SennheiserMediaControlManager.h"
 #include "RirizOdu/Core/MeterLevelTodBConvertLookup.h"
 #include "RirizOdu/Core/MeteringDriver.h"
 #include "RirizOdu/Core/MeteringSourcesGlobal.h"
@@ -451,12 +452,9 @@ void cAudioCoreDM::CreateAudioCoreObjects(cUSBManager *usbManager, cDSPManager *
     // Its block, then the 50 slot objects' blocks; then its worker thread.
     mExternalDeviceManager = MakeNetObject<cExternalDeviceManager>(mStorage);
     mExternalDeviceController = std::make_unique<cExternalDeviceController>(mExternalDeviceManager.get());
-    mSennheiserManager = MakeAudioCorePlaceholder(SennheiserMediaControlProtocol::MANAGER_NAME,
-                                                  SennheiserMediaControlProtocol::MANAGER_PARAMETERS);
-    for (int device = 1; device <= SennheiserMediaControlProtocol::NUMBER_OF_DEVICES; ++device)
-        mSennheiserDevices.push_back(
-            MakeAudioCorePlaceholder(sAudioObjectName(SennheiserMediaControlProtocol::DEVICE_NAME_FORMAT, device).c_str(),
-                                     SennheiserMediaControlProtocol::DEVICE_PARAMETERS));
+    // The same for the networked receivers.
+    mSennheiserManager = MakeNetObject<cSennheiserMediaControlManager>(mStorage);
+    mSennheiserController = std::make_unique<cSennheiserMediaControlDeviceController>(mSennheiserManager.get());
     mFDSPDiagnosticManager = MakeNetObject<cFDSPDiagnosticManager>(usbManager);
 
     // 59: the input mixer's links to the mic mixer and the patch bay.
@@ -1312,7 +1310,7 @@ void cAudioCoreDM::DestroyAudioCoreObjects()
     AudioCoreDMDetail::ResetAll(mSourceSelectControllers);
     mExternalDeviceController.reset();
     mExternalDeviceManager.reset();
-    mSennheiserDevices.clear();
+    mSennheiserController.reset();
     mSennheiserManager.reset();
     mIPControllerHolder.reset();
     mMeteringRepeater.reset();

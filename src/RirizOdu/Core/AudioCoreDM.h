@@ -22,6 +22,8 @@ class cAudioObject;
 class cChannelGangingMaster;
 class cExternalDeviceController;
 class cExternalDeviceManager;
+class cSennheiserMediaControlDeviceController;
+class cSennheiserMediaControlManager;
 class cChannelSelectorManager;
 class cDCALevelsAndMutes;
 class cDSPManager;
@@ -474,8 +476,8 @@ private:
     tNetObjectPtr<cRoleManager> mRoleManager;
     tNetObjectPtr<cExternalDeviceManager> mExternalDeviceManager;
     std::unique_ptr<cExternalDeviceController> mExternalDeviceController;
-    tObject mSennheiserManager;
-    std::vector<tObject> mSennheiserDevices;
+    tNetObjectPtr<cSennheiserMediaControlManager> mSennheiserManager;
+    std::unique_ptr<cSennheiserMediaControlDeviceController> mSennheiserController;
     tObject mFDSPDiagnosticManager;
 
     std::unique_ptr<cChannelMapperInsertTargets> mInsertTargets;

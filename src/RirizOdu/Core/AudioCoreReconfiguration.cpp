@@ -4,6 +4,7 @@
 // channel names and colours by strip, the editor's suppression switch and
 // the forwarding operations the patch bay calls.
 #include "RirizOdu/Core/AudioCoreDM.h"
+#include "RirizOdu/Core/SennheiserMediaControlManager/SennheiserMediaControlManager.h"
 #include "RirizOdu/Core/AudioCoreConfigurationListener.h"
 #include "RirizOdu/Core/StageBoxStrondDigitalIODrivers.h"
 
@@ -560,7 +561,7 @@ void cAudioCoreDM::SetChannelColour(const sChannelStripKey &key, UBYTE colour)
 // ---------------------------------------------------------------------------
 // The editor's switch and the forwarding operations
 
-void cAudioCoreDM::SetSuppressEditorLocalDependencies(bool suppress, bool)
+void cAudioCoreDM::SetSuppressEditorLocalDependencies(bool suppress, bool sennheiserFlag)
 {
     cSyscallPollLocker lock;
     mSuppressEditorLocalDependencies = suppress;
@@ -578,6 +579,8 @@ void cAudioCoreDM::SetSuppressEditorLocalDependencies(bool suppress, bool)
     // While suppressed the console's controller managers talk to the units.
     if (mIPControllerHolder)
         mIPControllerHolder->SetLocalDeviceLinking(!suppress);
+    if (mSennheiserManager)
+        mSennheiserManager->SetSuppressSennheiserUpdates(suppress, sennheiserFlag);
 }
 
 void cAudioCoreDM::AssignInputInsert1(UBYTE input, bool assigned, bool internalReturn)

@@ -466,8 +466,6 @@ void cUIManagerHolder::DeleteHeld(eHeldObject which)
 
 cUISennheiserMediaControlManager *cUIManagerHolder::GetUISennheiserMediaControlManager() const
 {
-    if (mSennheiserManager != nullptr)
-        return mSennheiserManager;
     return GetHeld<cUISennheiserMediaControlManager>(HELD_UI_SENNHEISER_MEDIA_CONTROL_MANAGER);
 }
 

@@ -311,10 +311,11 @@ public:
     void SetCopyPasteResetManager(cUICopyPasteResetManager *manager);
     cUIListenManager *GetUIListenManager() const;
     cRoutingManager *GetRoutingManager() const { return mRoutingManager; }
-    // The networked receivers' manager: one handed in (never owned), else
-    // the held one; null before the managers are made.
+    // The networked receivers' manager in its held slot; null before the
+    // managers are made.
     cUISennheiserMediaControlManager *GetUISennheiserMediaControlManager() const;
-    void SetUISennheiserMediaControlManager(cUISennheiserMediaControlManager *manager) { mSennheiserManager = manager; }
+    // Puts `manager` (never owned) in that slot, the one the program fills.
+    void SetUISennheiserMediaControlManager(QObject *manager) { SetHeld(HELD_UI_SENNHEISER_MEDIA_CONTROL_MANAGER, manager); }
     void SetRoutingManager(cRoutingManager *manager);
     cSocketManager *GetSocketManager() const;
     void SetSocketManager(cSocketManager *manager);
@@ -455,7 +456,6 @@ private:
     std::array<bool, NUMBER_OF_HELD_OBJECTS> mSkipNoted{};
     bool mInitialEnquiryComplete = false;
     cRoutingManager *mRoutingManager = nullptr;
-    cUISennheiserMediaControlManager *mSennheiserManager = nullptr;
     bool mOwnsRoutingManager = false;
     cNotificationWidgetState *mNotificationWidgetState = nullptr;
     sNotificationLookAndFeel mPreviewLookAndFeel;

@@ -1,0 +1,332 @@
+#include "RirizOdu/Core/SennheiserMediaControlManager/SennheiserMediaControlManager.h"
+
+#include "JTNet/Core/JTNetMessage.h"
+#include "JTNet/Core/Syscall.h"
+#include "JTNet/Core/Trace.h"
+#include "RirizOdu/Core/SennheiserMediaControlManager/SennheiserMediaControlDevice.h"
+#include "RirizOdu/Core/StorageRegion.h"
+
+#include <QMetaType>
+#include <QMutexLocker>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace SennheiserMediaControlManagerDetail
+{
+namespace P = SennheiserMediaControlProtocol;
+
+constexpr sAudioTarget NO_KEY_TARGET = {INVALID_TARGET, 0};
+
+bool SameTarget(const sAudioTarget &a, const sAudioTarget &b)
+{
+    return a.mTargetType == b.mTargetType && a.mTargetNumber == b.mTargetNumber;
+}
+
+// One value to a slot object (or the manager), through the router's buffer:
+// the object's handle both ways on connection 0.
+template <typename tFill> void PostToHandle(UWORD handle, UWORD parameter, UWORD length, const tFill &fill)
+{
+    cJTNetMessage message(length);
+    message.mConnectionId = LOCAL_CONNECTION_ID;
+    message.mDestination = handle;
+    message.mSource = handle;
+    message.mMethod = parameter;
+    message.SetLength(length);
+    fill(message);
+    SyscallSendMessage(message);
+}
+
+void PostRoute(UWORD handle, UWORD parameter, UBYTE kind, UWORD index)
+{
+    PostToHandle(handle, parameter, P::ROUTE_WIRE_LENGTH, [&](cJTNetMessage &m) {
+        m.SetDataBufferUBYTE(kind, 0);
+        m.SetDataBufferUWORD(index, 1);
+    });
+}
+} // namespace SennheiserMediaControlManagerDetail
+
+using namespace SennheiserMediaControlManagerDetail;
+using tKey = cSennheiserMediaControlManager::sSennheiserMediaControlDeviceKey;
+
+// ---------------------------------------------------------------------------
+// Keys
+
+void tKey::TransmitString(UWORD parameter, const char *text) const
+{
+    PostToHandle(mHandle, parameter, UWORD(strlen(text) + 1), [&](cJTNetMessage &m) { m.SetDataBufferString(text, 0); });
+}
+
+void tKey::TransmitUBYTE(UWORD parameter, UBYTE value) const
+{
+    PostToHandle(mHandle, parameter, 1, [&](cJTNetMessage &m) { m.SetDataBufferUBYTE(value, 0); });
+}
+
+void tKey::TransmitSBYTE(UWORD parameter, SBYTE value) const
+{
+    TransmitUBYTE(parameter, UBYTE(value));
+}
+
+void tKey::TransmitUWORD(UWORD parameter, UWORD value) const
+{
+    PostToHandle(mHandle, parameter, 2, [&](cJTNetMessage &m) { m.SetDataBufferUWORD(value, 0); });
+}
+
+void tKey::TransmitSWORD(UWORD parameter, SWORD value) const
+{
+    TransmitUWORD(parameter, UWORD(value));
+}
+
+void tKey::TransmitULONG(UWORD parameter, ULONG value) const
+{
+    PostToHandle(mHandle, parameter, 4, [&](cJTNetMessage &m) { m.SetDataBufferULONG(value, 0); });
+}
+
+void tKey::TransmitSLONG(UWORD parameter, SLONG value) const
+{
+    TransmitULONG(parameter, ULONG(value));
+}
+
+void tKey::TransmitMeter(UWORD parameter, UBYTE peak, UBYTE peakHold, bool clip) const
+{
+    PostToHandle(mHandle, parameter, P::METER_WIRE_LENGTH, [&](cJTNetMessage &m) {
+        m.SetDataBufferUBYTE(peak, 0);
+        m.SetDataBufferUBYTE(peakHold, 1);
+        m.SetDataBufferUBYTE(clip, 2);
+    });
+}
+
+void tKey::SetDeviceInitId(const std::string &id)
+{
+    const std::string kept = InitId(id);
+    memcpy(mInitId, kept.c_str(), kept.size() + 1);
+    TransmitString(P::D_INIT_ID, mInitId);
+    UpdateConnected(false);
+}
+
+void tKey::UpdateConnected(bool connected)
+{
+    if (mConnected == connected)
+        return;
+    mConnected = connected;
+    TransmitUBYTE(P::D_CONNECTED, connected);
+}
+
+void tKey::SetDeviceType(eSennheiserMCDeviceType type)
+{
+    mDeviceType = type;
+    TransmitUWORD(P::D_DEVICE_TYPE, UWORD(type));
+}
+
+void tKey::SetDeviceTypeValid(bool valid)
+{
+    if (mDeviceTypeValid == valid)
+        return;
+    mDeviceTypeValid = valid;
+    TransmitUBYTE(P::D_DEVICE_TYPE_VALID, valid);
+}
+
+void tKey::SetAudioSource(const sAudioSource &source)
+{
+    if (mSource.IsSameSource(source))
+        return;
+    mSource = sAudioSource{source.mSourceType, source.mSourceNumber, 0};
+    PostRoute(mHandle, P::D_AUDIO_SOURCE, UBYTE(source.mSourceType), source.mSourceNumber);
+}
+
+void tKey::SetAudioTargetLeft(const sAudioTarget &target)
+{
+    if (SameTarget(mTargetLeft, target))
+        return;
+    mTargetLeft = target;
+    PostRoute(mHandle, P::D_AUDIO_TARGET_LEFT, UBYTE(target.mTargetType), target.mTargetNumber);
+}
+
+void tKey::SetAudioTargetRight(const sAudioTarget &target)
+{
+    if (SameTarget(mTargetRight, target))
+        return;
+    mTargetRight = target;
+    PostRoute(mHandle, P::D_AUDIO_TARGET_RIGHT, UBYTE(target.mTargetType), target.mTargetNumber);
+}
+
+void tKey::UnassignAllChannels()
+{
+    SetAudioSource(NO_AUDIO_SOURCE);
+    SetAudioTargetLeft(NO_KEY_TARGET);
+    SetAudioTargetRight(NO_KEY_TARGET);
+}
+
+void tKey::Reset()
+{
+    mInitId[0] = '\0';
+    TransmitString(P::D_INIT_ID, "");
+    UpdateConnected(false);
+    SetDeviceType(SENNHEISER_MC_DEVICE_TYPE_UNKNOWN);
+    SetDeviceTypeValid(true);
+    ResetKeyStateOnly();
+}
+
+void tKey::ResetKeyStateOnly()
+{
+    mInitId[0] = '\0';
+    mConnected = false;
+    mDeviceType = SENNHEISER_MC_DEVICE_TYPE_UNKNOWN;
+    mDeviceTypeValid = true;
+    mState = sSennheiserMediaControlDeviceStateData();
+    mCyclic = sSennheiserMediaControlDeviceCyclicData();
+    std::fill(std::begin(mClip), std::end(mClip), false);
+    mSource = NO_AUDIO_SOURCE;
+    mTargetLeft = NO_KEY_TARGET;
+    mTargetRight = NO_KEY_TARGET;
+}
+
+bool tKey::IsMutedWithNoTargetSet() const
+{
+    return mSource.mSourceType == SOURCE_MUTED_CHANNEL && mTargetLeft.mTargetType == INVALID_TARGET &&
+           mTargetRight.mTargetType == INVALID_TARGET;
+}
+
+void tKey::FillFrom(const cSennheiserMediaControlDevice &device)
+{
+    const std::string kept = InitId(device.GetInitId());
+    memcpy(mInitId, kept.c_str(), kept.size() + 1);
+    mConnected = false;
+    mDeviceType = SENNHEISER_MC_DEVICE_TYPE_UNKNOWN;
+    mDeviceTypeValid = true;
+    mSource = device.GetAudioSource();
+    mTargetLeft = device.GetAudioTargetLeft();
+    mTargetRight = device.GetAudioTargetRight();
+}
+
+// ---------------------------------------------------------------------------
+// Life
+
+cSennheiserMediaControlManager::cSennheiserMediaControlManager(cNonVolatileStorageManager &storage)
+    : QObject(nullptr), cNetObject(P::MANAGER_NAME, P::MANAGER_PARAMETERS)
+{
+    setObjectName(P::MANAGER_NAME);
+    qRegisterMetaType<sAudioSource>("sAudioSource");
+    qRegisterMetaType<sAudioTarget>("sAudioTarget");
+    qRegisterMetaType<UBYTE>("UBYTE");
+    qRegisterMetaType<SBYTE>("SBYTE");
+    mBeginSentinel = AllocateStorageRegion<UWORD>(storage);
+    mSystemEnabled = AllocateStorageRegion<UBYTE>(storage);
+    mEndSentinel = AllocateStorageRegion<UWORD>(storage);
+    if (!storage.AreSentinelsCorrect(mBeginSentinel, SENTINEL_BEGINNING, mEndSentinel, SENTINEL_END, GetName()))
+    {
+        *mSystemEnabled = 0;
+        *mBeginSentinel = SENTINEL_BEGINNING;
+        *mEndSentinel = SENTINEL_END;
+    }
+    else if (*mSystemEnabled > 1)
+        *mSystemEnabled = 1;
+    for (int slot = 0; slot < P::NUMBER_OF_DEVICES; ++slot)
+    {
+        char name[48];
+        snprintf(name, sizeof name, P::DEVICE_NAME_FORMAT, slot + 1);
+        mDevices.push_back(MakeNetObject<cSennheiserMediaControlDevice>(name, storage, this));
+    }
+    for (int slot = 0; slot < P::NUMBER_OF_DEVICES; ++slot)
+    {
+        tKey &key = mKeys[slot];
+        key.mSlotIndex = slot;
+        key.mHandle = mDevices[size_t(slot)]->GetHandle();
+        key.FillFrom(*mDevices[size_t(slot)]);
+        (key.mInitId[0] != '\0' ? mRegisteredKeys : mFreeKeys).push_back(&key);
+    }
+    mDevicesRegisteredSent = !mRegisteredKeys.empty();
+    mDevicesRegisteredReceived = mDevicesRegisteredSent;
+}
+
+cSennheiserMediaControlManager::~cSennheiserMediaControlManager()
+{
+    mDevices.clear();
+}
+
+std::string cSennheiserMediaControlManager::InitId(const std::string &text)
+{
+    const size_t length = std::min(strnlen(text.c_str(), text.size()), size_t(P::INIT_ID_LENGTH));
+    return text.substr(0, length);
+}
+
+cSennheiserMediaControlDevice *cSennheiserMediaControlManager::GetDevice(int slot) const
+{
+    return slot >= 0 && slot < int(mDevices.size()) ? mDevices[size_t(slot)].get() : nullptr;
+}
+
+std::vector<int> cSennheiserMediaControlManager::RegisteredSlots() const
+{
+    QMutexLocker lock(&mKeyLock);
+    std::vector<int> registered;
+    for (const tKey *key : mRegisteredKeys)
+        registered.push_back(key->mSlotIndex);
+    return registered;
+}
+
+tKey *cSennheiserMediaControlManager::FindKey(const std::string &id) const
+{
+    for (tKey *key : mRegisteredKeys)
+        if (key->Matches(id))
+            return key;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// Requests of the slots and of the audio core
+
+void cSennheiserMediaControlManager::RequestDeviceStateUpdate(const std::string &id)
+{
+    emit RequestDeviceStateUpdateSignal(QString::fromUtf8(id.c_str()));
+}
+
+void cSennheiserMediaControlManager::RequestDeviceSetMute(const std::string &id, UBYTE mute)
+{
+    emit DeviceSetMuteRequestSignal(QString::fromUtf8(id.c_str()), mute);
+}
+
+void cSennheiserMediaControlManager::RequestDeviceSetGain(const std::string &id, SBYTE step)
+{
+    emit DeviceSetGainRequestSignal(QString::fromUtf8(id.c_str()), step);
+}
+
+void cSennheiserMediaControlManager::RemoveAllDevices()
+{
+    emit RemoveAllDevicesRequestedSignal();
+}
+
+void cSennheiserMediaControlManager::SetSuppressSennheiserUpdates(bool suppress, bool flag)
+{
+    if (IsSystemEnabled())
+        emit SuppressUpdates(suppress, flag);
+}
+
+// ---------------------------------------------------------------------------
+// Flags
+
+void cSennheiserMediaControlManager::PostToSelf(UWORD parameter, bool value) const
+{
+    PostToHandle(GetHandle(), parameter, 1, [&](cJTNetMessage &m) { m.SetDataBufferUBYTE(value, 0); });
+}
+
+void cSennheiserMediaControlManager::UpdateProtocolDeviceManagerRegistered()
+{
+    const bool registered = !mRegisteredKeys.empty();
+    if (registered == mDevicesRegisteredSent)
+        return;
+    mDevicesRegisteredSent = registered;
+    PostToSelf(P::M_DEVICES_REGISTERED, registered);
+}
+
+void cSennheiserMediaControlManager::UpdateDeviceCapacity()
+{
+    mCapacityFullSent = mFreeKeys.empty();
+    PostToSelf(P::M_CAPACITY_FULL, mCapacityFullSent);
+}
+
+void cSennheiserMediaControlManager::SendOnAvailableDeviceList(const std::string &text)
+{
+    PostToHandle(GetHandle(), P::M_DEVICE_TYPES, UWORD(text.size() + 1),
+                 [&](cJTNetMessage &m) { m.SetDataBufferString(text.c_str(), 0); });
+}
