@@ -20,13 +20,6 @@ cUserInterfaceDialog *Dialog(const cFormBase *form)
 {
     return qobject_cast<cUserInterfaceDialog *>(form != nullptr ? form->GetUserInterfaceDialog() : nullptr);
 }
-
-const sFontStyle &Font(const sFontStyle cTouchScreenFontManager::*style)
-{
-    static const sFontStyle none;
-    const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
-    return fonts != nullptr ? fonts->*style : none;
-}
 } // namespace ExternalDevicePreampPanel
 
 namespace View = ExternalDeviceChannelView;
@@ -45,7 +38,7 @@ cExternalDevicePreampPanel::~cExternalDevicePreampPanel()
 
 void cExternalDevicePreampPanel::Build()
 {
-    using ExternalDevicePreampPanel::Font;
+    using ExternalDeviceChannelView::Font;
     using F = cTouchScreenFontManager;
     // Design values of a 150 by 150 area; the hosting page scales them.
     resize(150, 150);
@@ -101,18 +94,9 @@ void cExternalDevicePreampPanel::SetChannelSource(cAudioSendPoint *source)
     mSource = source;
     if (mPopup != nullptr)
         mPopup->SetChannelSource(source);
-    cUIExternalDevice *device = nullptr;
-    UBYTE channel = View::NO_CHANNEL;
-    if (View::FindChannel(source, device, channel))
+    if (View::FollowChannel(this, mDevice, source, mDeviceChannel))
     {
-        if (mDevice != nullptr)
-        {
-            Subscribe(false, mDevice);
-            mDeviceChannel = View::NO_CHANNEL;
-        }
-        Subscribe(true, device);
-        mDeviceChannel = channel;
-        EnableDisplay(device->Connected());
+        EnableDisplay(mDevice->Connected());
         ConfigControls();
         UpdateControls();
         return;
@@ -132,22 +116,12 @@ bool cExternalDevicePreampPanel::HasValidDeviceChannel() const
 
 void cExternalDevicePreampPanel::Subscribe(bool subscribe, cUIExternalDevice *device)
 {
-    if (device == nullptr)
-        return;
-    if (!subscribe)
-    {
-        disconnect(device, nullptr, this, nullptr);
-        if (mDevice == device)
-            mDevice = nullptr;
-        return;
-    }
-    mDevice = device;
-    View::ConnectChannelSignals(device, this);
+    View::Subscribe(this, subscribe, device, mDevice);
 }
 
 void cExternalDevicePreampPanel::ConfigControls(bool)
 {
-    using ExternalDevicePreampPanel::Font;
+    using ExternalDeviceChannelView::Font;
     using F = cTouchScreenFontManager;
     mMuteIcon->setVisible(mMuteIcon->isEnabled() && (mDevice == nullptr || mDevice->MuteSupported()));
     mRFLabel->SetFontStyle(Font(mRFLabel->isEnabled() ? &F::mSmallLabelStyle : &F::mSmallGreyTextStyle));
@@ -263,26 +237,6 @@ void cExternalDevicePreampPanel::ChannelNameChanged(UBYTE channel, QString name)
 {
     if (Ours(channel))
         DisplayChannelName(View::ChannelTitle(channel, name));
-}
-
-void cExternalDevicePreampPanel::BatteryBarsChanged(UBYTE channel, UBYTE)
-{
-    UpdateBattery(channel);
-}
-
-void cExternalDevicePreampPanel::BatteryTypeChanged(UBYTE channel, UBYTE)
-{
-    UpdateBattery(channel);
-}
-
-void cExternalDevicePreampPanel::BatteryMinsChanged(UBYTE channel, UWORD)
-{
-    UpdateBattery(channel);
-}
-
-void cExternalDevicePreampPanel::PowerSourceChanged(UBYTE channel, UBYTE)
-{
-    UpdateBattery(channel);
 }
 
 void cExternalDevicePreampPanel::RFLevelChanged(UBYTE channel, SWORD level)

@@ -65,10 +65,6 @@ public slots:
     void ConnectedChanged(UBYTE deviceIndex, bool connected);
     void ChannelValidityChanged(UBYTE channel, bool valid);
     void ChannelNameChanged(UBYTE channel, QString name);
-    void BatteryBarsChanged(UBYTE channel, UBYTE bars);
-    void BatteryTypeChanged(UBYTE channel, UBYTE type);
-    void BatteryMinsChanged(UBYTE channel, UWORD minutes);
-    void PowerSourceChanged(UBYTE channel, UBYTE source);
     void RFLevelChanged(UBYTE channel, SWORD level);
     void RMSAudioLevelChanged(UBYTE channel, SLONG level);
     void PeakAudioLevelChanged(UBYTE channel, SLONG level);

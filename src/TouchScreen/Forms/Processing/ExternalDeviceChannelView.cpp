@@ -5,6 +5,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIExternalDeviceManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTQtGUIComponents/MeterWidget.h"
+#include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Processing/ExternalDeviceBatteryForm.h"
 
 #include <algorithm>
@@ -64,6 +65,13 @@ void ShowRFLevel(cMeterWidget *meter, SLONG decibels)
 void ShowAudioLevels(cMeterWidget *meter, SLONG rms, SLONG peak)
 {
     meter->NewMeterValueLog(MeterLevel(rms), MeterLevel(peak));
+}
+
+const sFontStyle &Font(const sFontStyle cTouchScreenFontManager::*style)
+{
+    static const sFontStyle none;
+    const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
+    return fonts != nullptr ? fonts->*style : none;
 }
 
 QString ChannelTitle(UBYTE channel, const QString &name)

@@ -17,16 +17,6 @@
 #include "TouchScreen/Forms/Processing/ExternalDeviceChannelView.h"
 #include "TouchScreen/Forms/Processing/ExternalRFDeviceListItems.h"
 
-namespace ExternalDevicePreampPopupFormDetail
-{
-const sFontStyle &Font(const sFontStyle cTouchScreenFontManager::*style)
-{
-    static const sFontStyle none;
-    const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
-    return fonts != nullptr ? fonts->*style : none;
-}
-} // namespace ExternalDevicePreampPopupFormDetail
-
 namespace View = ExternalDeviceChannelView;
 
 cExternalDevicePreampPopupForm::cExternalDevicePreampPopupForm(QWidget *parent, cFormBase *parentForm)
@@ -79,18 +69,9 @@ void cExternalDevicePreampPopupForm::SetChannelSource(cAudioSendPoint *point)
     if (point == nullptr)
         return;
     mPoint = point;
-    cUIExternalDevice *device = nullptr;
-    UBYTE channel = View::NO_CHANNEL;
-    if (View::FindChannel(point, device, channel))
+    if (View::FollowChannel(this, mDevice, point, mChannel))
     {
-        if (mDevice != nullptr)
-        {
-            Subscribe(false, mDevice);
-            mChannel = View::NO_CHANNEL;
-        }
-        Subscribe(true, device);
-        mChannel = channel;
-        ConfigControls(device->Connected());
+        ConfigControls(mDevice->Connected());
         UpdateControls();
         return;
     }
@@ -104,19 +85,10 @@ void cExternalDevicePreampPopupForm::SetChannelSource(cAudioSendPoint *point)
 
 void cExternalDevicePreampPopupForm::Subscribe(bool subscribe, cUIExternalDevice *device)
 {
-    if (device == nullptr)
+    if (!View::Subscribe(this, subscribe, device, mDevice))
         return;
     using D = cUIExternalDevice;
     using P = cExternalDevicePreampPopupForm;
-    if (!subscribe)
-    {
-        disconnect(device, nullptr, this, nullptr);
-        if (mDevice == device)
-            mDevice = nullptr;
-        return;
-    }
-    mDevice = device;
-    View::ConnectChannelSignals(device, this);
     connect(device, &D::DeviceNameChanged, this, &P::DeviceNameChanged);
     connect(device, &D::AudioSourceChanged, this, &P::AudioSourceChanged);
     connect(device, &D::GainChanged, this, &P::GainChanged);
@@ -127,7 +99,7 @@ void cExternalDevicePreampPopupForm::Subscribe(bool subscribe, cUIExternalDevice
 void cExternalDevicePreampPopupForm::SetFonts(bool connected)
 {
     using F = cTouchScreenFontManager;
-    using ExternalDevicePreampPopupFormDetail::Font;
+    using View::Font;
     for (const QList<cTextDisplay *> *texts : {&mDeviceLabels, &mChannelLabels})
         for (cTextDisplay *text : *texts)
         {
@@ -444,26 +416,6 @@ void cExternalDevicePreampPopupForm::FreqChanged(UBYTE channel, ULONG frequency)
 void cExternalDevicePreampPopupForm::LocateChanged(bool on)
 {
     DisplayLocate(on);
-}
-
-void cExternalDevicePreampPopupForm::BatteryBarsChanged(UBYTE channel, UBYTE)
-{
-    UpdateBattery(channel);
-}
-
-void cExternalDevicePreampPopupForm::BatteryTypeChanged(UBYTE channel, UBYTE)
-{
-    UpdateBattery(channel);
-}
-
-void cExternalDevicePreampPopupForm::BatteryMinsChanged(UBYTE channel, UWORD)
-{
-    UpdateBattery(channel);
-}
-
-void cExternalDevicePreampPopupForm::PowerSourceChanged(UBYTE channel, UBYTE)
-{
-    UpdateBattery(channel);
 }
 
 void cExternalDevicePreampPopupForm::RFLevelChanged(UBYTE channel, SWORD level)

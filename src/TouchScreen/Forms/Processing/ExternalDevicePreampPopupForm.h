@@ -95,10 +95,6 @@ public slots:
 
     void ClipChanged(UBYTE channel, UBYTE clip);
     void MuteChanged(UBYTE channel, UBYTE mute);
-    void BatteryBarsChanged(UBYTE channel, UBYTE bars);
-    void BatteryTypeChanged(UBYTE channel, UBYTE type);
-    void BatteryMinsChanged(UBYTE channel, UWORD minutes);
-    void PowerSourceChanged(UBYTE channel, UBYTE source);
     void RFLevelChanged(UBYTE channel, SWORD level);
     void ConnectedChanged(UBYTE deviceIndex, bool connected);
     void DeviceNameChanged(QString name);

@@ -12,6 +12,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Processing/ExternalDeviceBatteryForm.h"
+#include "TouchScreen/Forms/Processing/ExternalDeviceChannelView.h"
 
 namespace ExternalDevicePreampPopupFormUi
 {
@@ -21,13 +22,6 @@ constexpr int LABEL_X = 15;
 constexpr int LABEL_WIDTH = 95;
 constexpr int VALUE_X = 115;
 constexpr int ROW_HEIGHT = 26;
-
-const sFontStyle &Font(const sFontStyle cTouchScreenFontManager::*style)
-{
-    static const sFontStyle none;
-    const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
-    return fonts != nullptr ? fonts->*style : none;
-}
 } // namespace ExternalDevicePreampPopupFormUi
 
 cTextDisplay *cExternalDevicePreampPopupForm::AddPair(QWidget *panel, const char *label, const QString &labelText,
@@ -35,6 +29,7 @@ cTextDisplay *cExternalDevicePreampPopupForm::AddPair(QWidget *panel, const char
                                                       int valueWidth)
 {
     using namespace ExternalDevicePreampPopupFormUi;
+    using ExternalDeviceChannelView::Font;
     auto *name = new cTextDisplay(labelText, Font(&cTouchScreenFontManager::mSmallLabelStyle), panel);
     name->setObjectName(QString::fromLatin1(label));
     name->setGeometry(LABEL_X, y, LABEL_WIDTH, ROW_HEIGHT);
@@ -61,6 +56,7 @@ cSwitchWidget *cExternalDevicePreampPopupForm::AddButton(QWidget *panel, const c
 void cExternalDevicePreampPopupForm::Build()
 {
     using namespace ExternalDevicePreampPopupFormUi;
+    using ExternalDeviceChannelView::Font;
     using F = cTouchScreenFontManager;
     setObjectName(QStringLiteral("ExternalDevicePreampPopupForm"));
     setAttribute(Qt::WA_AcceptTouchEvents);

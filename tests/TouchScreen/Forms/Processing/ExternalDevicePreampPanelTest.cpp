@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -341,6 +342,43 @@ TEST_P(ExternalDevicePreampPanelTest, APressOpensTheCentredPopupWithTheChannelAn
     Click(popup->GetButton("ButtonClose"));
     EXPECT_FALSE(mPanel->IsDetailedPopupDisplayed());
     EXPECT_EQ(closed.count(), 2);
+}
+
+// Each of the four battery readings, changed once the channel is followed,
+// redraws the panel's battery and the shown popup's alike.
+TEST_P(ExternalDevicePreampPanelTest, EachBatteryReadingRedrawsThePanelsAndThePopupsBattery)
+{
+    cUIExternalDevice *d = Device(true, 4);
+    d->SetPowerSource(1, cExternalDeviceBatteryForm::POWER_SOURCE_BATTERY);
+    d->SetBatteryType(1, 2);
+    d->SetBatteryBars(1, 3);
+    mPanel->SetChannelSource(mPoint.get());
+    cPopup *popup = Open();
+    ASSERT_NE(popup, nullptr);
+    const struct
+    {
+        const char *mReading;
+        std::function<void()> mChange;
+        const char *mImage;
+        const char *mTime;
+    } steps[] = {
+        {"bars", [d] { d->SetBatteryBars(1, 1); }, ":/Batteries/BatteryHoriz_1_large.png", ""},
+        {"mains", [d] { d->SetPowerSource(1, 3); }, ":/Batteries/BatteryHoriz_ext_large.png", ""},
+        {"battery", [d] { d->SetPowerSource(1, 1); }, ":/Batteries/BatteryHoriz_1_large.png", ""},
+        {"run time type", [d] { d->SetBatteryType(1, 4); }, ":/Batteries/BatteryHoriz_blank_large.png", ""},
+        {"minutes", [d] { d->SetBatteryMins(1, 125); }, ":/Batteries/BatteryHoriz_blank_large.png", "02:05"},
+    };
+    for (const auto &step : steps)
+    {
+        step.mChange();
+        Settle();
+        for (cExternalDeviceBatteryForm *battery : {mPanel->GetBattery(), popup->GetBattery()})
+        {
+            EXPECT_EQ(battery->GetImageWidget()->GetImage(), QImage(QString::fromLatin1(step.mImage)))
+                << step.mReading << " in " << battery->parentWidget()->objectName().toStdString();
+            EXPECT_EQ(battery->GetTimeText()->GetText(), QString::fromLatin1(step.mTime)) << step.mReading;
+        }
+    }
 }
 
 TEST_P(ExternalDevicePreampPanelTest, AnOfflineOrMissingChannelDisablesOrHidesThePopupsControls)
