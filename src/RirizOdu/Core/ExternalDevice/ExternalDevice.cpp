@@ -47,7 +47,7 @@ using namespace ExternalDeviceDetail;
 
 cExternalDevice::cExternalDevice(const char *name, cNonVolatileStorageManager &storage,
                                  cExternalDeviceManager *manager)
-    : cNetObject(name, P::DEVICE_PARAMETERS, true), mManager(manager)
+    : cStoredValueObject(name, P::DEVICE_PARAMETERS, true), mManager(manager)
 {
     mBeginSentinel = AllocateStorageRegion<UWORD>(storage);
     mNodeName = AllocateStorageRegion<char>(storage, P::NODE_NAME_FIELD);
@@ -269,26 +269,6 @@ bool cExternalDevice::PackParameter(UWORD parameter, cJTNetMessage &into) const
     else
         return false;
     return true;
-}
-
-void cExternalDevice::InformStored(UWORD parameter, const cJTNetMessage *from)
-{
-    if (!HasListeners(parameter) || !PackParameter(parameter, mInformMessage))
-        return;
-    mInformMessage.mConnectionId = from != nullptr ? from->mConnectionId : INVALID_CONNECTION_ID;
-    mInformMessage.mSource = from != nullptr ? from->mSource : INVALID_HANDLE;
-    mInformMessage.mDestination = GetHandle();
-    mInformMessage.mMethod = parameter;
-    InformOtherObjects(mInformMessage);
-}
-
-bool cExternalDevice::HasLength(const cJTNetMessage &message, int length) const
-{
-    if (message.GetLength() >= length)
-        return true;
-    ERR_TRACE("%s - parameter 0x%04X needs %d bytes, got %d", GetName(), int(message.mMethod), length,
-              int(message.GetLength()));
-    return false;
 }
 
 void cExternalDevice::ReceiveText(const cJTNetMessage &message, char *field, int maxBytes)

@@ -7,7 +7,7 @@
 // Dispatch thread only: values from other threads arrive as posted messages.
 #pragma once
 
-#include "JTNet/Core/NetObject.h"
+#include "RirizOdu/Core/ExternalDevice/StoredValueObject.h"
 #include "QVTCommon/AudioSource.h"
 #include "QVTCommon/Protocol/ExternalDeviceProtocol.h"
 
@@ -16,7 +16,7 @@
 class cExternalDeviceManager;
 class cNonVolatileStorageManager;
 
-class cExternalDevice : public cNetObject
+class cExternalDevice : public cStoredValueObject
 {
 public:
     static constexpr UWORD SENTINEL_BEGINNING = 0x45A7;
@@ -56,19 +56,13 @@ public:
 private:
     static constexpr int CHANNELS = ExternalDeviceProtocol::NUMBER_OF_CHANNELS;
 
-    // The current value of a readable parameter in its payload form; false
-    // for the request groups and anything unknown.
-    bool PackParameter(UWORD parameter, cJTNetMessage &into) const;
-    // Tells the listeners of `parameter` its current value, never back to
-    // the sender of `from`, when given.
-    void InformStored(UWORD parameter, const cJTNetMessage *from = nullptr);
+    bool PackParameter(UWORD parameter, cJTNetMessage &into) const override;
     void ReceiveText(const cJTNetMessage &message, char *field, int maxBytes);
     void ReceiveNodeName(const cJTNetMessage &message);
     void ReceiveCategory(const cJTNetMessage &message);
     void ReceivePeak(const cJTNetMessage &message, int channel);
     bool ReceiveChannelValue(cJTNetMessage &message);
     bool ReceiveRequest(const cJTNetMessage &message);
-    bool HasLength(const cJTNetMessage &message, int length) const;
 
     cExternalDeviceManager *mManager;
 

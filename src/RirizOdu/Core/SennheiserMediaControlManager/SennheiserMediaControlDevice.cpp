@@ -52,7 +52,7 @@ using namespace SennheiserMediaControlDeviceDetail;
 
 cSennheiserMediaControlDevice::cSennheiserMediaControlDevice(const char *name, cNonVolatileStorageManager &storage,
                                                              cSennheiserMediaControlManager *manager)
-    : cNetObject(name, P::DEVICE_PARAMETERS), mManager(manager)
+    : cStoredValueObject(name, P::DEVICE_PARAMETERS), mManager(manager)
 {
     mBeginSentinel = AllocateStorageRegion<UWORD>(storage);
     mInitId = AllocateStorageRegion<char>(storage, P::INIT_ID_FIELD);
@@ -174,26 +174,6 @@ bool cSennheiserMediaControlDevice::PackParameter(UWORD parameter, cJTNetMessage
     default:
         return false;
     }
-}
-
-void cSennheiserMediaControlDevice::InformStored(UWORD parameter, const cJTNetMessage *from)
-{
-    if (!HasListeners(parameter) || !PackParameter(parameter, mInformMessage))
-        return;
-    mInformMessage.mConnectionId = from != nullptr ? from->mConnectionId : INVALID_CONNECTION_ID;
-    mInformMessage.mSource = from != nullptr ? from->mSource : INVALID_HANDLE;
-    mInformMessage.mDestination = GetHandle();
-    mInformMessage.mMethod = parameter;
-    InformOtherObjects(mInformMessage);
-}
-
-bool cSennheiserMediaControlDevice::HasLength(const cJTNetMessage &message, int length) const
-{
-    if (message.GetLength() >= length)
-        return true;
-    ERR_TRACE("%s - parameter 0x%04X needs %d bytes, got %d", GetName(), int(message.mMethod), length,
-              int(message.GetLength()));
-    return false;
 }
 
 bool cSennheiserMediaControlDevice::ReadText(const cJTNetMessage &message, char *field, int maxLength) const

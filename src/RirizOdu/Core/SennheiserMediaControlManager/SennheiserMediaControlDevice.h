@@ -7,7 +7,7 @@
 // Dispatch thread only: values from other threads arrive as posted messages.
 #pragma once
 
-#include "JTNet/Core/NetObject.h"
+#include "RirizOdu/Core/ExternalDevice/StoredValueObject.h"
 #include "QVTCommon/AudioSource.h"
 #include "QVTCommon/AudioTarget.h"
 #include "QVTCommon/Protocol/SennheiserMediaControlProtocol.h"
@@ -15,7 +15,7 @@
 class cSennheiserMediaControlManager;
 class cNonVolatileStorageManager;
 
-class cSennheiserMediaControlDevice : public cNetObject
+class cSennheiserMediaControlDevice : public cStoredValueObject
 {
 public:
     static constexpr UWORD SENTINEL_BEGINNING = 0x0E5C;
@@ -58,9 +58,7 @@ private:
 
     // The current value of a readable parameter in its payload form; false
     // for the requests and anything unknown.
-    bool PackParameter(UWORD parameter, cJTNetMessage &into) const;
-    void InformStored(UWORD parameter, const cJTNetMessage *from = nullptr);
-    bool HasLength(const cJTNetMessage &message, int length) const;
+    bool PackParameter(UWORD parameter, cJTNetMessage &into) const override;
     // A NUL-terminated text within the payload, cut to `maxLength`; false,
     // with a trace, when the payload holds no terminated text.
     bool ReadText(const cJTNetMessage &message, char *field, int maxLength) const;

@@ -1,0 +1,23 @@
+#include "RirizOdu/Core/ExternalDevice/StoredValueObject.h"
+
+#include "JTNet/Core/Trace.h"
+
+void cStoredValueObject::InformStored(UWORD parameter, const cJTNetMessage *from)
+{
+    if (!HasListeners(parameter) || !PackParameter(parameter, mInformMessage))
+        return;
+    mInformMessage.mConnectionId = from != nullptr ? from->mConnectionId : INVALID_CONNECTION_ID;
+    mInformMessage.mSource = from != nullptr ? from->mSource : INVALID_HANDLE;
+    mInformMessage.mDestination = GetHandle();
+    mInformMessage.mMethod = parameter;
+    InformOtherObjects(mInformMessage);
+}
+
+bool cStoredValueObject::HasLength(const cJTNetMessage &message, int length) const
+{
+    if (message.GetLength() >= length)
+        return true;
+    ERR_TRACE("%s - parameter 0x%04X needs %d bytes, got %d", GetName(), int(message.mMethod), length,
+              int(message.GetLength()));
+    return false;
+}
