@@ -6,6 +6,7 @@
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "QVTCommon/Protocol/ExternalDeviceProtocol.h"
+#include "RirizOdu/Core/Shure/Acn/AcnStack.h"
 #include "Support/ShureReceiverFake/FakeShureReceiver.h"
 
 #include <gtest/gtest.h>
@@ -66,6 +67,31 @@ bool LinkedValue(cListeningPeer &peer, const char *listenerName, const std::stri
     }
     return HeardLast(peer.Listener(), PARAMETER_BASE, value);
 }
+
+std::string Slot(int number)
+{
+    char name[48];
+    std::snprintf(name, sizeof name, P::DEVICE_NAME_FORMAT, "", number);
+    return name;
+}
+
+// Links `parameter` of `object` on the rack to the listener's parameter
+// `to`, which then follows it.
+void Follow(const char *listenerName, const std::string &object, UWORD parameter, UWORD to)
+{
+    cSyscallPollLocker lock;
+    RequestParameterLink("127.0.0.1/" + object, parameter, listenerName, to, true, false);
+}
+
+// The Set Property requests the fake has had.
+std::vector<sFakeDmpRequest> Sets(const cFakeShureReceiver &fake)
+{
+    std::vector<sFakeDmpRequest> sets;
+    for (const sFakeDmpRequest &request : fake.Requests())
+        if (request.mVector == 2)
+            sets.push_back(request);
+    return sets;
+}
 } // namespace ProgramShureDeviceManagerTestDetail
 
 TEST_F(KalixVantorProgram, SwitchingTheShureSystemOnStartsDiscoveryOnLoopback)
@@ -108,8 +134,7 @@ TEST_F(KalixVantorProgram, AReceiverOfAClassNobodyKnowsIsFoundButTakesNoSlotAndE
 
     cRunningProgram program(AskingOnly(KalixVantor(), fake));
     ASSERT_TRUE(program.Running());
-    char lastSlot[48];
-    std::snprintf(lastSlot, sizeof lastSlot, P::DEVICE_NAME_FORMAT, "", int(P::NUMBER_OF_DEVICES));
+    const std::string lastSlot = Slot(P::NUMBER_OF_DEVICES);
     int from = 0;
     {
         cListeningPeer peer(mPort, LISTENER);
@@ -127,7 +152,7 @@ TEST_F(KalixVantorProgram, AReceiverOfAClassNobodyKnowsIsFoundButTakesNoSlotAndE
         peer.Listener().Clear();
         {
             cSyscallPollLocker lock;
-            RequestParameterLink("127.0.0.1/" + std::string(lastSlot), P::D_NODE_NAME, LISTENER, PARAMETER_BASE,
+            RequestParameterLink("127.0.0.1/" + lastSlot, P::D_NODE_NAME, LISTENER, PARAMETER_BASE,
                                  true, false);
         }
         ASSERT_TRUE(HeardLast(peer.Listener(), PARAMETER_BASE, {0}));
@@ -142,6 +167,64 @@ TEST_F(KalixVantorProgram, AReceiverOfAClassNobodyKnowsIsFoundButTakesNoSlotAndE
     EXPECT_TRUE(program.Stop());
     const QByteArray output = program.Output().mid(from);
     EXPECT_LT(output.indexOf("discovery expired"), 0) << output.constData();
+    EXPECT_LT(output.indexOf("ERROR"), 0) << output.constData();
+}
+
+TEST_F(KalixVantorProgram, AKnownReceiverTakesTheLastSlotShowsItsGainAndGetsTheGainWrittenThere)
+{
+    using namespace ProgramShureDeviceManagerTestDetail;
+    namespace P = ExternalDeviceProtocol;
+    constexpr const char *LISTENER = "Program Test Shure Known Class";
+    sFakeReceiverSetup setup = Receiver("127.0.0.5", 0xD5);
+    ASSERT_TRUE(textToCid("CCCED3F8-E139-11DF-9A61-0015C5F3F612", setup.mDcid.data()));
+    setup.mProperties[0x02000102] = {0xF6}; // gain -10 on channel 0
+    cFakeShureReceiver fake(setup);
+    ASSERT_TRUE(fake.Started());
+    fake.SetDiscoverable(false);
+
+    cRunningProgram program(AskingOnly(KalixVantor(), fake));
+    ASSERT_TRUE(program.Running());
+    const std::string last = Slot(P::NUMBER_OF_DEVICES);
+    const std::string first = Slot(1);
+    const std::string firstOnRack = "127.0.0.1/" + first, lastOnRack = "127.0.0.1/" + last;
+    int from = 0;
+    {
+        cListeningPeer peer(mPort, LISTENER);
+        // The last slot's device, as the peer sees it.
+        Follow(LISTENER, last, P::D_NODE_NAME, PARAMETER_BASE);
+        Follow(LISTENER, last, P::D_CATEGORY, PARAMETER_BASE + 1);
+        Follow(LISTENER, last, P::D_CONNECTED, PARAMETER_BASE + 2);
+        Follow(LISTENER, last, P::D_GAIN, PARAMETER_BASE + 3);
+        cNameFinder &finder = peer.Finder();
+        from = program.Output().size();
+        const UWORD manager = SwitchOn(peer);
+        ASSERT_NE(manager, INVALID_HANDLE);
+        ASSERT_TRUE(FakeHeard(fake, "srvrqst", 2)) << program.Output().mid(from).constData();
+        // A gain for a slot that holds no device goes nowhere.
+        ASSERT_TRUE(finder.Appears(firstOnRack));
+        finder.Send(finder.Find(firstOnRack), peer.Listener(), P::D_SET_GAIN, {0xF4});
+
+        fake.SetDiscoverable(true);
+        EXPECT_TRUE(HeardLast(peer.Listener(), PARAMETER_BASE, {'D', '5', '0', '0', '0', '0', '0', '1', 0}));
+        EXPECT_TRUE(HeardLast(peer.Listener(), PARAMETER_BASE + 1, {3}));
+        EXPECT_TRUE(HeardLast(peer.Listener(), PARAMETER_BASE + 2, {1}));
+        ASSERT_TRUE(HeardLast(peer.Listener(), PARAMETER_BASE + 3, {0xF6})) << program.Output().mid(from).constData();
+
+        // The same gain to the empty first slot and then to the receiver's:
+        // only the second reaches it, as one Set Property of channel 0.
+        finder.Send(finder.Find(firstOnRack), peer.Listener(), P::D_SET_GAIN, {0xF4});
+        ASSERT_TRUE(finder.Appears(lastOnRack));
+        finder.Send(finder.Find(lastOnRack), peer.Listener(), P::D_SET_GAIN, {0xF4});
+        ASSERT_TRUE(cFakeShureReceiver::WaitUntil([&] { return !Sets(fake).empty(); }, WaitLimits::ConditionMs()));
+        const std::vector<sFakeDmpRequest> sets = Sets(fake);
+        ASSERT_EQ(sets.size(), 1u);
+        EXPECT_EQ(sets[0].mAddress, 0x02000102u);
+        EXPECT_EQ(sets[0].mAddressType, 0x02);
+        EXPECT_EQ(sets[0].mData, std::vector<uint8_t>{0xF4});
+        finder.Send(manager, peer.Listener(), P::M_SET_SYSTEM_ACTIVE, {0});
+    }
+    EXPECT_TRUE(program.Stop());
+    const QByteArray output = program.Output().mid(from);
     EXPECT_LT(output.indexOf("ERROR"), 0) << output.constData();
 }
 } // namespace ProgramFixture

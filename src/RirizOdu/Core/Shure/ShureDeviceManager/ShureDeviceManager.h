@@ -7,8 +7,10 @@
 // changes; while it runs, a timer thread ticks it and a receive thread
 // polls its sockets. Discovery finds the devices of known classes, each
 // gets a record and an SDT session, and connections and expiries are
-// reported. The device settings (locate, gain, mute) are still logged and
-// dropped.
+// reported. A connected device is subscribed, read and subscribed again as
+// its class asks; every value it reports is decoded into its data model and
+// passed on when it changed. Gain, mute and locate go to the device as one
+// DMP Set Property each.
 //
 // Threads: the external device worker constructs and destroys the manager
 // and calls every request; WakeLibStartedWait may come from any thread.
@@ -192,6 +194,13 @@ public:
     // under the port lock; nothing for a name the stack does not know.
     void RequestingFullStatusUpdate(const std::string &nodeName);
 
+    // The value size of a property id: 1, 2, 4 or 8 octets, 0xFFFF for a
+    // value with its own 16-bit length, 0 for an id without a size.
+    static unsigned short DataSize(unsigned int address);
+    // A reading in whole units: AXT and AD report RF levels in tenths.
+    static short StandardiseRFLevel(short level, ExternalDeviceProtocol::DevCategory_t category);
+    static bool IsAntennaActive(const DeviceSimpleDataModel_t &model, unsigned char channel, unsigned char antenna);
+
 protected:
     // For a stack that reports its start later (LibStarted).
     cShureDeviceManager(cShureDeviceReports *manager, bool startedAtOnce);
@@ -209,6 +218,28 @@ protected:
     private:
         cShureDeviceManager &mManager;
     };
+
+    // One reported value of the device whose model it is: decoded, stored,
+    // and passed on when it changed. Addresses outside the followed set,
+    // and fixed-size values shorter than their width, change nothing.
+    void OnDeviceDataUpdated(DeviceSimpleDataModel_t &model, unsigned int address, const unsigned char *value,
+                             unsigned int size);
+    // A Subscribe Accept or Reject: the sequence's subscription steps.
+    void SubscribeResponseHandler(dmp_command_type type, cShureDeviceManager *manager, unsigned int address,
+                                  const component_s *remote);
+
+    void RMSAudioMeterMessageHandler(const unsigned char *value, DeviceSimpleDataModel_t &model, unsigned char channel);
+    void PeakAudioMeterMessageHandler(const unsigned char *value, DeviceSimpleDataModel_t &model,
+                                      unsigned char channel);
+    void AntennaUpdateHandler(const unsigned char *value, DeviceSimpleDataModel_t &model, unsigned char channel,
+                              unsigned char antenna);
+    void MarcadUpdateHandler(const unsigned char *value, DeviceSimpleDataModel_t &model, unsigned char channel);
+    void UpdateBatteryBars(DeviceSimpleDataModel_t &model, const unsigned char *value, unsigned char channel);
+    void UpdateBatteryType(DeviceSimpleDataModel_t &model, const unsigned char *value, unsigned char channel);
+    void UpdateBatteryMins(DeviceSimpleDataModel_t &model, const unsigned char *value, unsigned char channel);
+    void UpdatePowerSource(DeviceSimpleDataModel_t &model, const unsigned char *value, unsigned char channel);
+    void UpdateGroupAndChannel(DeviceSimpleDataModel_t &model, unsigned int size, const unsigned char *value,
+                               unsigned char channel);
 
     cShureDeviceReports *const mExternalDeviceManager; // not owned
     std::recursive_mutex mPortLock;
@@ -235,6 +266,25 @@ private:
     void SessionEvent(sdt_event_type event, const component_s &foreign, sdt_session_s *session);
     // Queues one subscribe per id, in ascending order, then flushes once.
     void SubscribeProperties(const std::set<uint32_t> &ids, component_s *foreign, sdt_session_s *session);
+    // The same with Get Property.
+    void GetProperties(const std::set<uint32_t> &ids, component_s *foreign, sdt_session_s *session);
+    void SendBatch(const std::set<uint32_t> &ids, component_s *foreign, sdt_session_s *session, bool subscribe);
+    // A Get Property Reply or Fail, and an Event, of the device `remote`.
+    void ReadAnswered(dmp_command_type type, unsigned int address, const unsigned char *value, unsigned int size,
+                      const component_s &remote);
+    void EventReceived(unsigned int address, const unsigned char *value, unsigned int size, const component_s &remote);
+    void DeviceLevelUpdated(DeviceSimpleDataModel_t &model, unsigned int address, const unsigned char *value,
+                            unsigned int size);
+    void ChannelUpdated(DeviceSimpleDataModel_t &model, unsigned int property, unsigned char channel,
+                        const unsigned char *value, unsigned int size);
+    // The first record in CID order whose node name is `nodeName`; the
+    // caller holds the port lock.
+    std::map<CCid, DeviceEntry_t>::iterator FindByNodeName(const std::string &nodeName);
+    // A gain or mute request's common part: the channel, then the
+    // connection; false (traced) when nothing may be sent.
+    bool MaySendToChannel(const DeviceEntry_t &device, const std::string &nodeName, UBYTE channel);
+    // One DMP Set Property of one byte in the device's session, sent at once.
+    void SetOneByte(const CCid &cid, DeviceEntry_t &device, uint32_t address, uint8_t byte);
     // Reports a session that ended: transient readings reset, then
     // not connected and the full status.
     void ReportSessionEnded(const CCid &cid, DeviceEntry_t &device);

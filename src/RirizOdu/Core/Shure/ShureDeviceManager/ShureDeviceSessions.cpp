@@ -158,13 +158,7 @@ void cShureDeviceManager::ReportSessionEnded(const CCid &cid, DeviceEntry_t &dev
 void cShureDeviceManager::SubscribeProperties(const std::set<uint32_t> &ids, component_s *foreign,
                                               sdt_session_s *session)
 {
-    component_s *own = mOwnComponent;
-    for (uint32_t id : ids) {
-        dmp_address_s address{};
-        mStack->get_dmp_address(&address, id, 0, 2, false, true, false, 1);
-        mStack->dmp_tx_subscribe_property(own, foreign, session, &address, false);
-    }
-    mStack->dmp_tx_flush_all(own, foreign, session);
+    SendBatch(ids, foreign, session, true);
 }
 
 void cShureDeviceManager::ReconnectDevices()
