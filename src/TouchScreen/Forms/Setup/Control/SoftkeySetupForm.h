@@ -13,44 +13,29 @@
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 #include "QVTQtGUIComponents/FormBase.h"
 #include "QtGUIComponents/Widgets/RadioButtonContainer.h"
+#include "TouchScreen/Forms/Setup/Control/SoftkeySettingPanels.h"
 
 #include <QList>
 
 #include <memory>
 
 class QWidget;
-class cABCDChannelSoftkeyForm;
-class cABCDSetAllSoftkeyForm;
-class cABCDSetRangeSoftkeyForm;
-class cAMMSoftkeyForm;
 class cBookmarkSoftkeyForm;
-class cChannelProcessingSoftkeyForm;
-class cChannelSelectForm;
-class cChannelSelectRangeForm;
 class cChannelSelectWithMuteGroupsForm;
-class cCustomMIDISoftkeyForm;
-class cFXUnitSelectForm;
-class cInvertLEDForm;
 class cLabeledComponent;
 class cListSelectionWidget;
 class cListboxControlDriverWrapper;
 class cMinMaxGainForm;
-class cMuteGroupSelectForm;
-class cPAFLChannelSelectForm;
 class cPermissionBlockingWidget;
 class cPopupMessage;
 class cQVTListboxWidget;
-class cSceneControlForm;
 class cSelMixPAFLComboForm;
-class cSoftSetting;
 class cSoloInPlaceForm;
 class cSquishableWidget;
 class cStyledPanel;
 class cSwitchWidget;
-class cTalkbackSoftkeyForm;
 class cTextDisplay;
 class cUSBMediaTransportSoftkeyForm;
-class cVirtualSoundCheckSoftkeyForm;
 
 class cSoftkeySetupForm : public cFormBase, public cRadioButtonChangeListener
 {
@@ -196,6 +181,8 @@ private:
     bool IsAsking() const;
     void RunHeldBackReloads();
     void FillFromSetting(const cSoftSetting &setting);
+    // The panels the controller key editor has too, for the shared conversions.
+    sSoftkeySettingPanels Panels() const;
     // The source form keeps its key while its type is still offered.
     static void OfferSources(cChannelSelectForm *form, const struct sChannelTypes *types, const QString &caption);
 

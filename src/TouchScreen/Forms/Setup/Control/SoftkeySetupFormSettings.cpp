@@ -25,6 +25,7 @@
 #include "TouchScreen/Forms/Setup/Control/SceneControlForm.h"
 #include "TouchScreen/Forms/Setup/Control/SelMixPAFLComboForm.h"
 #include "TouchScreen/Forms/Setup/Control/SingleSwitchForms.h"
+#include "TouchScreen/Forms/Setup/Control/SoftkeySettingPanels.h"
 #include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/ABCDSetRangeSoftkeyForm.h"
 #include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/BookmarkSoftkeyForm.h"
 #include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/ChannelProcessingSoftkeyForm.h"
@@ -47,19 +48,25 @@ template <class T> const T *As(const cSoftSetting &setting)
 }
 } // namespace SoftkeySetupFormSettingsDetail
 
+sSoftkeySettingPanels cSoftkeySetupForm::Panels() const
+{
+    // In the order of the panels' fields.
+    return sSoftkeySettingPanels{mChannelSelect, mChannelSelectWithMutes, mInvertLED, mPAFLChannel,
+                                 mSendChannel, mReceiveChannel, mAssignSendChannel, mAssignReceiveChannel,
+                                 mFXUnit, mCustomMIDI, mSceneControl, mMuteGroup, mAMM, mTalkback,
+                                 mABCDChannel, mABCDChannelSource, mABCDSetAll, mChannelRange, mRangeSource,
+                                 mProcessingChannel, mChannelProcessing, mVirtualSoundCheck};
+}
+
 cSoftSetting *cSoftkeySetupForm::BuildNewSoftkeySettingFromUI() const
 {
     using namespace SoftkeySetupFormSettingsDetail;
     const eSoftFunction function = GetSelectedFunction();
-    const bool inverted = mInvertLED->GetLEDInvertState();
+    if (cSoftSetting *shared = Panels().Build(function, mInvertLED->GetLEDInvertState()))
+        return shared;
     const sChannelStripKey channel = mChannelSelect->GetSelectedChannelStripKey();
     switch (function)
     {
-    case SOFT_FUNCTION_UNUSED: return new cUnusedSoftSetting(RGB_LED_OFF);
-    case SOFT_FUNCTION_MUTE:
-        return new cChannelBasedSoftSetting(inverted ? SOFT_FUNCTION_ON : SOFT_FUNCTION_MUTE, channel,
-                                            inverted ? RGB_LED_GREEN : RGB_LED_RED);
-    case SOFT_FUNCTION_SEL: return new cChannelBasedSoftSetting(function, channel, RGB_LED_GREEN);
     case SOFT_FUNCTION_MIX: return new cChannelBasedSoftSetting(function, channel, RGB_LED_BLUE);
     case SOFT_FUNCTION_PAFL:
         return new cPAFLSoftSetting(mChannelSelectWithMutes->GetSelectedChannelStripKey(),
@@ -82,66 +89,13 @@ cSoftSetting *cSoftkeySetupForm::BuildNewSoftkeySettingFromUI() const
                                          mReceiveChannel->GetSelectedChannelStripKey(), mGain->GetMinGain(),
                                          mGain->GetMaxGain(), RGB_LED_BLUE);
     case SOFT_FUNCTION_TALKBACK_ASSIGN: return new cChannelBasedSoftSetting(function, channel, RGB_LED_GREEN);
-    case SOFT_FUNCTION_TAP_TEMPO:
-        return new cTapTempoSoftSetting(mFXUnit->GetGlobalMode(), UBYTE(mFXUnit->GetSelectedFXUnit()),
-                                        mFXUnit->GetLeftSide(), RGB_LED_YELLOW);
-    case SOFT_FUNCTION_SCENE_RECALL:
-    case SOFT_FUNCTION_SCENE_GO:
-    case SOFT_FUNCTION_SCENE_CONTROL:
-    {
-        const eSceneControlFormControlMode mode = mSceneControl->GetMode();
-        if (mode == SCENE_CONTROL_SPECIFIC_SCENE_RECALL)
-            return new cSceneRecallSoftSetting(UWORD(mSceneControl->GetSelectedPatch() - 1), RGB_LED_GREEN);
-        if (mode == SCENE_CONTROL_GO)
-            return new cSceneGoSoftSetting(mSceneControl->GetAndNext(), RGB_LED_GREEN);
-        if (mode >= SCENE_CONTROL_STORE && mode <= SCENE_CONTROL_PREVIOUS)
-            return new cSceneControlSoftSetting(UBYTE(mode - SCENE_CONTROL_STORE), RGB_LED_GREEN);
-        ERR_TRACE("Unknown Scene function: %d", int(function));
-        return new cUnusedSoftSetting(RGB_LED_OFF);
-    }
-    case SOFT_FUNCTION_CUSTOM_MIDI:
-    {
-        std::vector<UBYTE> press;
-        std::vector<UBYTE> release;
-        mCustomMIDI->GetPressMIDIString(press, cCustomMIDISoftkeyForm::MAXIMUM_LENGTH);
-        mCustomMIDI->GetReleaseMIDIString(release, cCustomMIDISoftkeyForm::MAXIMUM_LENGTH);
-        return new cCustomMIDISoftSetting(press, release, RGB_LED_WHITE);
-    }
     case SOFT_FUNCTION_PAFL_CLEAR:
         return new cPAFLClearSoftSetting(mPAFLChannel->GetSelectedPAFLNumber(), mPAFLChannel->GetFollowSurfacePAFL(),
                                          RGB_LED_YELLOW);
-    case SOFT_FUNCTION_MUTE_GROUP:
-        return new cChannelBasedSoftSetting(inverted ? SOFT_FUNCTION_MUTE_GROUP_ON : SOFT_FUNCTION_MUTE_GROUP,
-                                            mMuteGroup->GetSelectedChannelStripKey(),
-                                            inverted ? RGB_LED_GREEN : RGB_LED_RED);
     case SOFT_FUNCTION_SPILLS: return new cSpillsSoftSetting(RGB_LED_MAGENTA);
-    case SOFT_FUNCTION_AMM:
-    {
-        const UBYTE mode = UBYTE(mAMM->GetMode());
-        const eRGBLEDColours colour = mode == cAMMSoftControl::AMM_MODE_IN_OUT           ? RGB_LED_GREEN
-                                      : mode == cAMMSoftControl::AMM_MODE_CHANNEL_ACTIVE ? RGB_LED_CYAN
-                                                                                        : RGB_LED_OFF;
-        return new cAMMSoftSetting(mode, UBYTE(mAMM->GetAMMNumber()), mAMM->GetInputNumber(), colour);
-    }
-    case SOFT_FUNCTION_FADER_ON_OFF:
-    case SOFT_FUNCTION_FADER_START: return new cChannelBasedSoftSetting(function, channel, RGB_LED_RED);
-    case SOFT_FUNCTION_PEAK_HOLD_RESET: return new cMeterPeakHoldResetSoftSetting(RGB_LED_YELLOW);
-    case SOFT_FUNCTION_SEND_ASSIGN_ON_OFF:
-        return new cSendToggleSoftSetting(inverted ? SOFT_FUNCTION_SEND_ASSIGN_OFF : SOFT_FUNCTION_SEND_ASSIGN_ON_OFF,
-                                          mAssignSendChannel->GetSelectedChannelStripKey(),
-                                          mAssignReceiveChannel->GetSelectedChannelStripKey(),
-                                          inverted ? RGB_LED_RED : RGB_LED_BLUE);
-    case SOFT_FUNCTION_SOLO_IN_PLACE: return new cSoloInPlaceSoftSetting(RGB_LED_CYAN);
-    case SOFT_FUNCTION_TALKBACK_GROUP:
-        return new cTalkbackSoftSetting(mTalkback->GetGroupNumber(), mTalkback->GetLatching(), RGB_LED_OFF);
     case SOFT_FUNCTION_MCA_GLOBAL_ALLOW: return new cMCAGlobalAllowSoftSetting(RGB_LED_YELLOW);
     case SOFT_FUNCTION_MCA_FORCE_ON_MIX: return new cMCAForceOnMixSoftSetting(RGB_LED_BLUE);
     case SOFT_FUNCTION_MCA_CHANNEL_ON: return new cChannelBasedSoftSetting(function, channel, RGB_LED_YELLOW);
-    case SOFT_FUNCTION_ABCD_SET_ALL:
-        return new cABCDSetAllActiveSoftSetting(UBYTE(mABCDSetAll->GetActiveInputSource()), RGB_LED_GREEN);
-    case SOFT_FUNCTION_ABCD_SET_CHANNEL:
-        return new cABCDSetChannelSoftSetting(mABCDChannel->GetSelectedChannelStripKey().mChannelStripNumber,
-                                              UBYTE(mABCDChannelSource->GetActiveInputSource()), RGB_LED_GREEN);
     case SOFT_FUNCTION_PAFL_SURFACE_NUMBER:
         return new cSurfacePAFLNumberSoftSetting(mPAFLChannel->GetSelectedPAFLNumber(), RGB_LED_YELLOW);
     case SOFT_FUNCTION_BOOKMARK:
@@ -150,21 +104,8 @@ cSoftSetting *cSoftkeySetupForm::BuildNewSoftkeySettingFromUI() const
         return new cBookmarkSoftSetting(path.constData(), mBookmark->GetChannelStripKey(), mBookmark->ApplySel(),
                                         RGB_LED_GREEN);
     }
-    case SOFT_FUNCTION_ABCD_SET_RANGE:
-        return new cABCDSetRangeSoftSetting(mChannelRange->GetStartChannelStripKey().mChannelStripNumber,
-                                            mChannelRange->GetEndChannelStripKey().mChannelStripNumber,
-                                            UBYTE(mRangeSource->GetSoftkeyOnActiveInputSource()), RGB_LED_GREEN);
-    case SOFT_FUNCTION_ABCD_SET_FOR_DCA:
-        return new cABCDSetForDCASoftSetting(mABCDChannel->GetSelectedChannelStripKey().mChannelStripNumber,
-                                             UBYTE(mABCDChannelSource->GetActiveInputSource()), RGB_LED_GREEN);
-    case SOFT_FUNCTION_CHANNEL_PROCESSING:
-        return new cChannelProcessingSoftSetting(mChannelProcessing->GetMode(),
-                                                 mProcessingChannel->GetSelectedChannelStripKey(), RGB_LED_GREEN);
-    case SOFT_FUNCTION_VIRTUAL_SOUND_CHECK:
-        return new cVirtualSoundCheckSoftSetting(mVirtualSoundCheck->GetMode(), RGB_LED_GREEN);
     case SOFT_FUNCTION_USB_MEDIA_TRANSPORT:
         return new cUSBMediaTransportSoftSetting(mUSBMediaTransport->GetMode(), RGB_LED_GREEN);
-    case SOFT_FUNCTION_TALKBACK_ADDITIVE_GROUPS: return new cTalkbackAdditiveSoftSetting(RGB_LED_GREEN);
     default:
         ERR_TRACE("Unknown Softkey function: %d", int(function));
         return new cUnusedSoftSetting(RGB_LED_OFF);
@@ -188,28 +129,9 @@ void cSoftkeySetupForm::FillFromSetting(const cSoftSetting &setting)
 {
     using namespace SoftkeySetupFormSettingsDetail;
     const eSoftFunction function = setting.GetFunction();
-    const auto *channelBased = As<cChannelBasedSoftSetting>(setting);
+    const bool shared = Panels().Fill(setting);
     switch (function)
     {
-    case SOFT_FUNCTION_ON:
-    case SOFT_FUNCTION_MUTE:
-    case SOFT_FUNCTION_SEL:
-    case SOFT_FUNCTION_MIX:
-    case SOFT_FUNCTION_TALKBACK_ASSIGN:
-    case SOFT_FUNCTION_FADER_ON_OFF:
-    case SOFT_FUNCTION_FADER_START:
-        if (channelBased != nullptr)
-            mChannelSelect->SetSelectedChannelStripKey(channelBased->GetChannelStripKey());
-        mInvertLED->SetLEDInvertState(function == SOFT_FUNCTION_ON);
-        break;
-    case SOFT_FUNCTION_PAFL:
-        if (const auto *pafl = As<cPAFLSoftSetting>(setting))
-        {
-            mChannelSelectWithMutes->SetSelectedChannelStripKey(pafl->GetChannelStripKey());
-            mPAFLChannel->SetSelectedPAFLNumber(pafl->GetPAFLNumber());
-            mPAFLChannel->SetFollowSurfacePAFL(pafl->GetFollowSurface());
-        }
-        break;
     case SOFT_FUNCTION_PAFL_COMBO:
     case SOFT_FUNCTION_PAFL_COMBO_SCENE:
         if (const auto *combo = As<cPAFLComboSoftSetting>(setting))
@@ -233,94 +155,16 @@ void cSoftkeySetupForm::FillFromSetting(const cSoftSetting &setting)
         break;
     case SOFT_FUNCTION_SEND_LEVEL_UP:
     case SOFT_FUNCTION_SEND_LEVEL_DOWN:
+        // The panels hold the channels; the gains are this page's own.
         if (const auto *send = As<cSendLevelSoftSetting>(setting))
         {
-            mReceiveChannel->SetSelectedChannelStripKey(send->GetDestination());
-            mSendChannel->SetSelectedChannelStripKey(send->GetChannelStripKey());
             mGain->SetMinGain(send->GetMinimumGain());
             mGain->SetMaxGain(send->GetMaximumGain());
         }
         break;
-    case SOFT_FUNCTION_TAP_TEMPO:
-        if (const auto *tap = As<cTapTempoSoftSetting>(setting))
-        {
-            mFXUnit->SetGlobalMode(tap->GetGlobal());
-            mFXUnit->SetSelectedFXUnit(tap->GetFXUnit());
-            mFXUnit->SetLeftSide(tap->GetLeftSide());
-        }
-        break;
-    case SOFT_FUNCTION_SCENE_RECALL:
-        mSceneControl->SetMode(SCENE_CONTROL_SPECIFIC_SCENE_RECALL);
-        if (const auto *recall = As<cSceneRecallSoftSetting>(setting))
-            mSceneControl->SetSelectedPatch(UWORD(recall->GetSceneNumber() + 1), true);
-        break;
-    case SOFT_FUNCTION_CUSTOM_MIDI:
-        if (const auto *midi = As<cCustomMIDISoftSetting>(setting))
-        {
-            mCustomMIDI->SetPressMIDIString(midi->GetPressString());
-            mCustomMIDI->SetReleaseMIDIString(midi->GetReleaseString());
-        }
-        break;
-    case SOFT_FUNCTION_PAFL_CLEAR:
-        if (const auto *clear = As<cPAFLClearSoftSetting>(setting))
-        {
-            mPAFLChannel->SetSelectedPAFLNumber(clear->GetPAFLNumber());
-            mPAFLChannel->SetFollowSurfacePAFL(clear->GetFollowSurface());
-        }
-        break;
-    case SOFT_FUNCTION_SCENE_GO:
-        mSceneControl->SetMode(SCENE_CONTROL_GO);
-        if (const auto *go = As<cSceneGoSoftSetting>(setting))
-            mSceneControl->SetAndNext(go->GetGoAndAdvance());
-        break;
-    case SOFT_FUNCTION_SCENE_CONTROL:
-        if (const auto *control = As<cSceneControlSoftSetting>(setting); control != nullptr && control->GetMode() <= 4)
-            mSceneControl->SetMode(eSceneControlFormControlMode(control->GetMode() + SCENE_CONTROL_STORE));
-        break;
-    case SOFT_FUNCTION_MUTE_GROUP:
-    case SOFT_FUNCTION_MUTE_GROUP_ON:
-        if (channelBased != nullptr)
-            mMuteGroup->SetSetSelectedChannelStripKey(channelBased->GetChannelStripKey());
-        mInvertLED->SetLEDInvertState(function == SOFT_FUNCTION_MUTE_GROUP_ON);
-        break;
-    case SOFT_FUNCTION_AMM:
-        if (const auto *amm = As<cAMMSoftSetting>(setting))
-        {
-            mAMM->SetMode(eAMMSoftSettingMode(amm->GetMode()));
-            mAMM->SetAMMNumber(eAMMNumber(amm->GetAMMNumber()));
-            mAMM->SetInputNumber(amm->GetInputNumber());
-        }
-        break;
-    case SOFT_FUNCTION_SEND_ASSIGN_ON_OFF:
-    case SOFT_FUNCTION_SEND_ASSIGN_OFF:
-        if (const auto *toggle = As<cSendToggleSoftSetting>(setting))
-        {
-            mAssignReceiveChannel->SetSelectedChannelStripKey(toggle->GetDestination());
-            mAssignSendChannel->SetSelectedChannelStripKey(toggle->GetChannelStripKey());
-        }
-        mInvertLED->SetLEDInvertState(function == SOFT_FUNCTION_SEND_ASSIGN_OFF);
-        break;
-    case SOFT_FUNCTION_TALKBACK_GROUP:
-        if (const auto *talkback = As<cTalkbackSoftSetting>(setting))
-        {
-            mTalkback->SetSelectedGroupNumber(talkback->GetGroup());
-            mTalkback->SetLatching(talkback->GetLatching());
-        }
-        break;
     case SOFT_FUNCTION_MCA_CHANNEL_ON:
-        if (channelBased != nullptr)
+        if (const auto *channelBased = As<cChannelBasedSoftSetting>(setting))
             mChannelSelect->SetSelectedChannelStripKey(channelBased->GetChannelStripKey());
-        break;
-    case SOFT_FUNCTION_ABCD_SET_ALL:
-        if (const auto *all = As<cABCDSetAllActiveSoftSetting>(setting))
-            mABCDSetAll->SetActiveInputSource(eActiveInputSource(all->GetActiveInputSource()));
-        break;
-    case SOFT_FUNCTION_ABCD_SET_CHANNEL:
-        if (const auto *one = As<cABCDSetChannelSoftSetting>(setting))
-        {
-            mABCDChannel->SetSelectedChannelStripKey({INPUT_CHANNEL, one->GetChannel()});
-            mABCDChannelSource->SetActiveInputSource(eActiveInputSource(one->GetActiveInputSource()));
-        }
         break;
     case SOFT_FUNCTION_PAFL_SURFACE_NUMBER:
         if (const auto *number = As<cSurfacePAFLNumberSoftSetting>(setting))
@@ -331,45 +175,17 @@ void cSoftkeySetupForm::FillFromSetting(const cSoftSetting &setting)
             mBookmark->SetBookmarkConfig(QString::fromLocal8Bit(bookmark->GetPath()), bookmark->GetChannelStripKey(),
                                          bookmark->GetApplySelection());
         break;
-    case SOFT_FUNCTION_ABCD_SET_RANGE:
-        if (const auto *range = As<cABCDSetRangeSoftSetting>(setting))
-        {
-            mChannelRange->SetSelectedChannelStripKeyType(INPUT_CHANNEL);
-            mChannelRange->SetSelectedStartChannelNumber(range->GetFirstChannel());
-            mChannelRange->SetSelectedEndChannelNumber(range->GetLastChannel());
-            mRangeSource->SetSoftkeyOnActiveInputSource(eActiveInputSource(range->GetActiveInputSource()));
-        }
-        break;
-    case SOFT_FUNCTION_ABCD_SET_FOR_DCA:
-        if (const auto *dca = As<cABCDSetForDCASoftSetting>(setting))
-        {
-            mABCDChannel->SetSelectedChannelStripKey({DCA_CHANNEL, dca->GetDCA()});
-            mABCDChannelSource->SetActiveInputSource(eActiveInputSource(dca->GetActiveInputSource()));
-        }
-        break;
-    case SOFT_FUNCTION_CHANNEL_PROCESSING:
-        if (const auto *processing = As<cChannelProcessingSoftSetting>(setting))
-        {
-            mProcessingChannel->SetSelectedChannelStripKey(processing->GetChannelStripKey());
-            mChannelProcessing->SetChannelAndMode(processing->GetChannelStripKey(), processing->GetMode());
-        }
-        break;
-    case SOFT_FUNCTION_VIRTUAL_SOUND_CHECK:
-        if (const auto *check = As<cVirtualSoundCheckSoftSetting>(setting))
-            mVirtualSoundCheck->SetMode(check->GetMode());
-        break;
     case SOFT_FUNCTION_USB_MEDIA_TRANSPORT:
         if (const auto *usb = As<cUSBMediaTransportSoftSetting>(setting))
             mUSBMediaTransport->SetMode(usb->GetTransportControl());
         break;
-    case SOFT_FUNCTION_UNUSED:
     case SOFT_FUNCTION_SPILLS:
-    case SOFT_FUNCTION_PEAK_HOLD_RESET:
-    case SOFT_FUNCTION_SOLO_IN_PLACE:
     case SOFT_FUNCTION_MCA_GLOBAL_ALLOW:
-    case SOFT_FUNCTION_MCA_FORCE_ON_MIX:
-    case SOFT_FUNCTION_TALKBACK_ADDITIVE_GROUPS: break;
-    default: ERR_TRACE("Unknown Softkey function: %d", int(function)); break;
+    case SOFT_FUNCTION_MCA_FORCE_ON_MIX: break;
+    default:
+        if (!shared)
+            ERR_TRACE("Unknown Softkey function: %d", int(function));
+        break;
     }
 }
 

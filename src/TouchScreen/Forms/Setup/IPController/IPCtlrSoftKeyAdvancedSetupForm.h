@@ -14,39 +14,24 @@
 #include "QVTQtGUIComponents/ControlData.h"
 #include "Constants/PopupButtons.h"
 #include "QtGUIComponents/Widgets/SquishableWidget.h"
+#include "TouchScreen/Forms/Setup/Control/SoftkeySettingPanels.h"
 
 #include <QList>
 #include <QPoint>
 #include <QRect>
 
-class cABCDChannelSoftkeyForm;
-class cABCDSetAllSoftkeyForm;
-class cABCDSetRangeSoftkeyForm;
-class cAMMSoftkeyForm;
-class cChannelProcessingSoftkeyForm;
-class cChannelSelectForm;
-class cChannelSelectRangeForm;
 class cChannelSelectWithMuteGroupsForm;
-class cCustomMIDISoftkeyForm;
-class cFXUnitSelectForm;
 class cFormBase;
-class cInvertLEDForm;
 class cLEDOnOffForm;
 class cLabeledComponent;
 class cLayerSelectSubForm;
 class cListSelectionWidget;
 class cListboxControlDriverWrapper;
-class cMuteGroupSelectForm;
-class cPAFLChannelSelectForm;
 class cPermissionBlockingWidget;
 class cPopupMessage;
-class cSceneControlForm;
-class cSoftSetting;
 class cSoloInPlaceForm;
 class cStyledPanel;
 class cSwitchWidget;
-class cTalkbackSoftkeyForm;
-class cVirtualSoundCheckSoftkeyForm;
 struct sChannelTypes;
 
 class cIPCtlrSoftKeyAdvancedSetupForm : public cSquishableWidget, public cControlData
@@ -55,8 +40,6 @@ class cIPCtlrSoftKeyAdvancedSetupForm : public cSquishableWidget, public cContro
 public:
     static constexpr int WIDTH = 610;
     static constexpr int HEIGHT = 500;
-    // The scene numbers a scene recall key may name.
-    static constexpr UWORD NUMBER_OF_SCENES = 500;
 
     // `rack` picks the mix rack's controllers, else the surface's.
     // The manager is the UI manager holder's of that side unless one is given.
@@ -148,6 +131,8 @@ private:
     void LoadStoredSetting();
     void LoadSetting(const cSoftSetting &setting);
     void FillSubForms(const cSoftSetting &setting);
+    // The panels the soft-key page has too, for the shared conversions.
+    sSoftkeySettingPanels Panels() const;
     void ShowFunctionFrames(eSoftFunction function);
     void UpdateApplyCancel();
     // The stored setting of the key; the caller owns it, null without one.

@@ -24,6 +24,7 @@
 #include "TouchScreen/Forms/Setup/Control/PAFLChannelSelectForm.h"
 #include "TouchScreen/Forms/Setup/Control/SceneControlForm.h"
 #include "TouchScreen/Forms/Setup/Control/SingleSwitchForms.h"
+#include "TouchScreen/Forms/Setup/Control/SoftkeySettingPanels.h"
 #include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm.h"
 #include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/ABCDSetRangeSoftkeyForm.h"
 #include "TouchScreen/Forms/Setup/Control/SoftkeySetupForm/ChannelProcessingSoftkeyForm.h"
@@ -40,8 +41,6 @@ namespace IPCtlrSoftKeyAdvancedSetupFormSettingsDetail
 {
 constexpr int INVERT_LED_TOP = 232;
 constexpr int INVERT_LED_ASSIGN_TOP = 322;
-constexpr UBYTE AMM_MODE_IN_OUT = 0;
-constexpr UBYTE AMM_MODE_CHANNEL_ACTIVE = 1;
 
 // The channel types a selector offers, in the order shown.
 const eChannelStripType GENERAL[] = {DCA_CHANNEL,          INPUT_CHANNEL,          MONO_GROUP_CHANNEL,
@@ -235,11 +234,22 @@ void cIPCtlrSoftKeyAdvancedSetupForm::ChannelProcessingChannelTypeChanged(eChann
     mProcessing->UpdateForChannelTypeChanged(UBYTE(Type));
 }
 
+sSoftkeySettingPanels cIPCtlrSoftKeyAdvancedSetupForm::Panels() const
+{
+    // In the order of the panels' fields.
+    return sSoftkeySettingPanels{mChannel, mChannelWithMutes, mInvertLED, mPAFL,
+                                 mSend, mReceive, mAssignSend, mAssignReceive,
+                                 mFXUnit, mCustomMIDI, mSceneControl, mMuteGroup, mAMM, mTalkback,
+                                 mABCDChannel, mABCDChannelSource, mABCDSetAll, mABCDRange, mABCDRangeSource,
+                                 mProcessingChannel, mProcessing, mVirtualSoundCheck};
+}
+
 cSoftSetting *cIPCtlrSoftKeyAdvancedSetupForm::BuildSettingFromControls() const
 {
     using namespace IPCtlrSoftKeyAdvancedSetupFormSettingsDetail;
     const eSoftFunction function = GetSelectedFunction();
-    const bool inverted = mInvertLED->GetLEDInvertState() && !IsGPI();
+    if (cSoftSetting *shared = Panels().Build(function, mInvertLED->GetLEDInvertState() && !IsGPI()))
+        return shared;
     const sChannelStripKey channel = mChannel->GetSelectedChannelStripKey();
     // The PAFL panel cannot show "follow surface": a stored flag is kept.
     const auto storedFollow = [this] {
@@ -254,15 +264,8 @@ cSoftSetting *cIPCtlrSoftKeyAdvancedSetupForm::BuildSettingFromControls() const
     };
     switch (function)
     {
-    case SOFT_FUNCTION_UNUSED: return new cUnusedSoftSetting(RGB_LED_OFF);
-    case SOFT_FUNCTION_MUTE:
-        return new cChannelBasedSoftSetting(inverted ? SOFT_FUNCTION_ON : SOFT_FUNCTION_MUTE, channel,
-                                            inverted ? RGB_LED_GREEN : RGB_LED_RED);
-    case SOFT_FUNCTION_SEL: return new cChannelBasedSoftSetting(function, channel, RGB_LED_GREEN);
     case SOFT_FUNCTION_MIX:
     case SOFT_FUNCTION_TALKBACK_ASSIGN: return new cChannelBasedSoftSetting(function, channel, RGB_LED_BLUE);
-    case SOFT_FUNCTION_FADER_ON_OFF:
-    case SOFT_FUNCTION_FADER_START: return new cChannelBasedSoftSetting(function, channel, RGB_LED_RED);
     case SOFT_FUNCTION_PAFL:
         return new cPAFLSoftSetting(mChannelWithMutes->GetSelectedChannelStripKey(), mPAFL->GetSelectedPAFLNumber(),
                                     storedFollow(), RGB_LED_YELLOW);
@@ -277,75 +280,11 @@ cSoftSetting *cIPCtlrSoftKeyAdvancedSetupForm::BuildSettingFromControls() const
         return new cSendLevelSoftSetting(function, mSend->GetSelectedChannelStripKey(),
                                          mReceive->GetSelectedChannelStripKey(), cIPCtlrUIUtility::LEVEL_KEY_MINIMUM,
                                          cIPCtlrUIUtility::LEVEL_KEY_MAXIMUM, RGB_LED_GREEN);
-    case SOFT_FUNCTION_TAP_TEMPO:
-        return new cTapTempoSoftSetting(mFXUnit->GetGlobalMode(), UBYTE(mFXUnit->GetSelectedFXUnit()),
-                                        mFXUnit->GetLeftSide(), RGB_LED_YELLOW);
-    case SOFT_FUNCTION_SCENE_RECALL:
-    case SOFT_FUNCTION_SCENE_GO:
-    case SOFT_FUNCTION_SCENE_CONTROL:
-    {
-        const eSceneControlFormControlMode mode = mSceneControl->GetMode();
-        if (mode == SCENE_CONTROL_SPECIFIC_SCENE_RECALL)
-            return new cSceneRecallSoftSetting(UWORD(mSceneControl->GetSelectedPatch() - 1), RGB_LED_GREEN);
-        if (mode == SCENE_CONTROL_GO)
-            return new cSceneGoSoftSetting(mSceneControl->GetAndNext(), RGB_LED_GREEN);
-        if (mode >= SCENE_CONTROL_STORE && mode <= SCENE_CONTROL_PREVIOUS)
-            return new cSceneControlSoftSetting(UBYTE(mode - SCENE_CONTROL_STORE), RGB_LED_GREEN);
-        ERR_TRACE("Unknown Scene function: %d", int(mode));
-        return new cUnusedSoftSetting(RGB_LED_OFF);
-    }
-    case SOFT_FUNCTION_CUSTOM_MIDI:
-    {
-        std::vector<UBYTE> press;
-        std::vector<UBYTE> release;
-        mCustomMIDI->GetPressMIDIString(press, cCustomMIDISoftkeyForm::MAXIMUM_LENGTH);
-        mCustomMIDI->GetReleaseMIDIString(release, cCustomMIDISoftkeyForm::MAXIMUM_LENGTH);
-        return new cCustomMIDISoftSetting(press, release, RGB_LED_WHITE);
-    }
     case SOFT_FUNCTION_IP_CTLR_LAYER:
         return new cIPCtlrLayerSoftSetting(function, mLayerSelect->GetSelectedLayerIndex(), RGB_LED_GREEN);
     case SOFT_FUNCTION_IP_CTLR_LCD_VIEW: return new cIPCtlrLCDViewSoftSetting(function, RGB_LED_WHITE);
-    case SOFT_FUNCTION_MUTE_GROUP:
-        return new cChannelBasedSoftSetting(inverted ? SOFT_FUNCTION_MUTE_GROUP_ON : SOFT_FUNCTION_MUTE_GROUP,
-                                            mMuteGroup->GetSelectedChannelStripKey(),
-                                            inverted ? RGB_LED_GREEN : RGB_LED_RED);
-    case SOFT_FUNCTION_AMM:
-    {
-        const UBYTE mode = UBYTE(mAMM->GetMode());
-        const eRGBLEDColours colour = mode == AMM_MODE_IN_OUT           ? RGB_LED_GREEN
-                                      : mode == AMM_MODE_CHANNEL_ACTIVE ? RGB_LED_CYAN
-                                                                        : RGB_LED_OFF;
-        return new cAMMSoftSetting(mode, UBYTE(mAMM->GetAMMNumber()), mAMM->GetInputNumber(), colour);
-    }
     case SOFT_FUNCTION_STATIC_OUTPUT:
         return new cLEDOnlySoftSetting(function, mLEDOnOff->GetLEDState() ? RGB_LED_RED : RGB_LED_OFF);
-    case SOFT_FUNCTION_PEAK_HOLD_RESET: return new cMeterPeakHoldResetSoftSetting(RGB_LED_YELLOW);
-    case SOFT_FUNCTION_SEND_ASSIGN_ON_OFF:
-        return new cSendToggleSoftSetting(inverted ? SOFT_FUNCTION_SEND_ASSIGN_OFF : SOFT_FUNCTION_SEND_ASSIGN_ON_OFF,
-                                          mAssignSend->GetSelectedChannelStripKey(),
-                                          mAssignReceive->GetSelectedChannelStripKey(),
-                                          inverted ? RGB_LED_RED : RGB_LED_BLUE);
-    case SOFT_FUNCTION_SOLO_IN_PLACE: return new cSoloInPlaceSoftSetting(RGB_LED_CYAN);
-    case SOFT_FUNCTION_TALKBACK_GROUP:
-        return new cTalkbackSoftSetting(mTalkback->GetGroupNumber(), mTalkback->GetLatching(), RGB_LED_OFF);
-    case SOFT_FUNCTION_ABCD_SET_ALL:
-        return new cABCDSetAllActiveSoftSetting(UBYTE(mABCDSetAll->GetActiveInputSource()), RGB_LED_GREEN);
-    case SOFT_FUNCTION_ABCD_SET_CHANNEL:
-        return new cABCDSetChannelSoftSetting(mABCDChannel->GetSelectedChannelStripKey().mChannelStripNumber,
-                                              UBYTE(mABCDChannelSource->GetActiveInputSource()), RGB_LED_GREEN);
-    case SOFT_FUNCTION_ABCD_SET_RANGE:
-        return new cABCDSetRangeSoftSetting(mABCDRange->GetStartChannelStripKey().mChannelStripNumber,
-                                            mABCDRange->GetEndChannelStripKey().mChannelStripNumber,
-                                            UBYTE(mABCDRangeSource->GetSoftkeyOnActiveInputSource()), RGB_LED_GREEN);
-    case SOFT_FUNCTION_ABCD_SET_FOR_DCA:
-        return new cABCDSetForDCASoftSetting(mABCDChannel->GetSelectedChannelStripKey().mChannelStripNumber,
-                                             UBYTE(mABCDChannelSource->GetActiveInputSource()), RGB_LED_GREEN);
-    case SOFT_FUNCTION_CHANNEL_PROCESSING:
-        return new cChannelProcessingSoftSetting(mProcessing->GetMode(), mProcessingChannel->GetSelectedChannelStripKey(),
-                                                 RGB_LED_GREEN);
-    case SOFT_FUNCTION_VIRTUAL_SOUND_CHECK:
-        return new cVirtualSoundCheckSoftSetting(mVirtualSoundCheck->GetMode(), RGB_LED_GREEN);
-    case SOFT_FUNCTION_TALKBACK_ADDITIVE_GROUPS: return new cTalkbackAdditiveSoftSetting(RGB_LED_GREEN);
     default: ERR_TRACE("Unknown Softkey function: %d", int(function)); return new cUnusedSoftSetting(RGB_LED_OFF);
     }
 }
@@ -387,160 +326,22 @@ void cIPCtlrSoftKeyAdvancedSetupForm::FillSubForms(const cSoftSetting &setting)
 {
     using namespace IPCtlrSoftKeyAdvancedSetupFormSettingsDetail;
     const eSoftFunction function = setting.GetFunction();
-    const auto *channelBased = As<cChannelBasedSoftSetting>(setting);
+    const sSoftkeySettingPanels panels = Panels();
+    if (panels.Fill(setting))
+        return;
     switch (function)
     {
-    case SOFT_FUNCTION_ON:
-    case SOFT_FUNCTION_MUTE:
-    case SOFT_FUNCTION_SEL:
-    case SOFT_FUNCTION_MIX:
-    case SOFT_FUNCTION_TALKBACK_ASSIGN:
-    case SOFT_FUNCTION_FADER_ON_OFF:
-    case SOFT_FUNCTION_FADER_START:
+    // A controller's level keys have fixed gains: only the channel shows.
     case SOFT_FUNCTION_LEVEL_UP:
-    case SOFT_FUNCTION_LEVEL_DOWN:
-        if (channelBased != nullptr)
-            mChannel->SetSelectedChannelStripKey(channelBased->GetChannelStripKey());
-        mInvertLED->SetLEDInvertState(function == SOFT_FUNCTION_ON);
-        break;
-    case SOFT_FUNCTION_PAFL:
-        if (const auto *pafl = As<cPAFLSoftSetting>(setting))
-        {
-            mChannelWithMutes->SetSelectedChannelStripKey(pafl->GetChannelStripKey());
-            mPAFL->SetSelectedPAFLNumber(pafl->GetPAFLNumber());
-            mPAFL->SetFollowSurfacePAFL(pafl->GetFollowSurface());
-        }
-        break;
-    case SOFT_FUNCTION_PAFL_CLEAR:
-        if (const auto *clear = As<cPAFLClearSoftSetting>(setting))
-        {
-            mPAFL->SetSelectedPAFLNumber(clear->GetPAFLNumber());
-            mPAFL->SetFollowSurfacePAFL(clear->GetFollowSurface());
-        }
-        break;
-    case SOFT_FUNCTION_SEND_LEVEL_UP:
-    case SOFT_FUNCTION_SEND_LEVEL_DOWN:
-        if (const auto *send = As<cSendLevelSoftSetting>(setting))
-        {
-            mReceive->SetSelectedChannelStripKey(send->GetDestination());
-            mSend->SetSelectedChannelStripKey(send->GetChannelStripKey());
-        }
-        break;
-    case SOFT_FUNCTION_TAP_TEMPO:
-        if (const auto *tap = As<cTapTempoSoftSetting>(setting))
-        {
-            mFXUnit->SetGlobalMode(tap->GetGlobal());
-            mFXUnit->SetSelectedFXUnit(tap->GetFXUnit());
-            mFXUnit->SetLeftSide(tap->GetLeftSide());
-        }
-        break;
-    case SOFT_FUNCTION_SCENE_RECALL:
-        if (const auto *recall = As<cSceneRecallSoftSetting>(setting))
-        {
-            if (recall->GetSceneNumber() < NUMBER_OF_SCENES)
-                mSceneControl->SetSelectedPatch(UWORD(recall->GetSceneNumber() + 1), true);
-            else
-                ERR_TRACE("Patch Number %d not in range %d to %d", int(recall->GetSceneNumber()) + 1, 1,
-                          int(NUMBER_OF_SCENES));
-        }
-        mSceneControl->SetMode(SCENE_CONTROL_SPECIFIC_SCENE_RECALL);
-        break;
-    case SOFT_FUNCTION_SCENE_GO:
-        mSceneControl->SetMode(SCENE_CONTROL_GO);
-        if (const auto *go = As<cSceneGoSoftSetting>(setting))
-            mSceneControl->SetAndNext(go->GetGoAndAdvance());
-        break;
-    case SOFT_FUNCTION_SCENE_CONTROL:
-        if (const auto *control = As<cSceneControlSoftSetting>(setting); control != nullptr && control->GetMode() <= 4)
-            mSceneControl->SetMode(eSceneControlFormControlMode(control->GetMode() + SCENE_CONTROL_STORE));
-        break;
-    case SOFT_FUNCTION_CUSTOM_MIDI:
-        if (const auto *midi = As<cCustomMIDISoftSetting>(setting))
-        {
-            mCustomMIDI->SetPressMIDIString(midi->GetPressString());
-            mCustomMIDI->SetReleaseMIDIString(midi->GetReleaseString());
-        }
-        break;
+    case SOFT_FUNCTION_LEVEL_DOWN: panels.FillChannelKey(setting); break;
     case SOFT_FUNCTION_IP_CTLR_LAYER:
         if (const auto *layer = As<cIPCtlrLayerSoftSetting>(setting))
             mLayerSelect->SetSelectedLayerIndex(layer->GetLayer());
         break;
-    case SOFT_FUNCTION_MUTE_GROUP:
-    case SOFT_FUNCTION_MUTE_GROUP_ON:
-        if (channelBased != nullptr)
-            mMuteGroup->SetSetSelectedChannelStripKey(channelBased->GetChannelStripKey());
-        mInvertLED->SetLEDInvertState(function == SOFT_FUNCTION_MUTE_GROUP_ON);
-        break;
-    case SOFT_FUNCTION_AMM:
-        if (const auto *amm = As<cAMMSoftSetting>(setting))
-        {
-            mAMM->SetMode(eAMMSoftSettingMode(amm->GetMode()));
-            mAMM->SetAMMNumber(eAMMNumber(amm->GetAMMNumber()));
-            mAMM->SetInputNumber(amm->GetInputNumber());
-        }
-        break;
     case SOFT_FUNCTION_STATIC_OUTPUT: mLEDOnOff->SetLEDState(setting.GetLEDColour() != RGB_LED_OFF); break;
-    case SOFT_FUNCTION_SEND_ASSIGN_ON_OFF:
-    case SOFT_FUNCTION_SEND_ASSIGN_OFF:
-        if (const auto *toggle = As<cSendToggleSoftSetting>(setting))
-        {
-            mAssignReceive->SetSelectedChannelStripKey(toggle->GetDestination());
-            mAssignSend->SetSelectedChannelStripKey(toggle->GetChannelStripKey());
-        }
-        mInvertLED->SetLEDInvertState(function == SOFT_FUNCTION_SEND_ASSIGN_OFF);
-        break;
-    case SOFT_FUNCTION_TALKBACK_GROUP:
-        if (const auto *talkback = As<cTalkbackSoftSetting>(setting))
-        {
-            mTalkback->SetSelectedGroupNumber(talkback->GetGroup());
-            mTalkback->SetLatching(talkback->GetLatching());
-        }
-        break;
-    case SOFT_FUNCTION_ABCD_SET_ALL:
-        if (const auto *all = As<cABCDSetAllActiveSoftSetting>(setting))
-            mABCDSetAll->SetActiveInputSource(eActiveInputSource(all->GetActiveInputSource()));
-        break;
-    case SOFT_FUNCTION_ABCD_SET_CHANNEL:
-        if (const auto *one = As<cABCDSetChannelSoftSetting>(setting))
-        {
-            mABCDChannel->SetSelectedChannelStripKey({INPUT_CHANNEL, one->GetChannel()});
-            mABCDChannelSource->SetActiveInputSource(eActiveInputSource(one->GetActiveInputSource()));
-        }
-        break;
-    case SOFT_FUNCTION_ABCD_SET_RANGE:
-        if (const auto *range = As<cABCDSetRangeSoftSetting>(setting))
-        {
-            mABCDRange->SetSelectedChannelStripKeyType(INPUT_CHANNEL);
-            mABCDRange->SetSelectedStartChannelNumber(range->GetFirstChannel());
-            mABCDRange->SetSelectedEndChannelNumber(range->GetLastChannel());
-            mABCDRangeSource->SetSoftkeyOnActiveInputSource(eActiveInputSource(range->GetActiveInputSource()));
-        }
-        break;
-    case SOFT_FUNCTION_ABCD_SET_FOR_DCA:
-        if (const auto *dca = As<cABCDSetForDCASoftSetting>(setting))
-        {
-            mABCDChannel->SetSelectedChannelStripKey({DCA_CHANNEL, dca->GetDCA()});
-            mABCDChannelSource->SetActiveInputSource(eActiveInputSource(dca->GetActiveInputSource()));
-        }
-        break;
-    case SOFT_FUNCTION_CHANNEL_PROCESSING:
-        if (const auto *processing = As<cChannelProcessingSoftSetting>(setting))
-        {
-            mProcessingChannel->SetSelectedChannelStripKey(processing->GetChannelStripKey());
-            mProcessing->SetChannelAndMode(processing->GetChannelStripKey(), processing->GetMode());
-        }
-        break;
-    case SOFT_FUNCTION_VIRTUAL_SOUND_CHECK:
-        if (const auto *check = As<cVirtualSoundCheckSoftSetting>(setting))
-            mVirtualSoundCheck->SetMode(check->GetMode());
-        break;
-    case SOFT_FUNCTION_UNUSED:
     case SOFT_FUNCTION_PAFL_COMBO:
     case SOFT_FUNCTION_PAFL_COMBO_SCENE:
-    case SOFT_FUNCTION_IP_CTLR_LCD_VIEW:
-    case SOFT_FUNCTION_PEAK_HOLD_RESET:
-    case SOFT_FUNCTION_SOLO_IN_PLACE:
-    case SOFT_FUNCTION_TALKBACK_ADDITIVE_GROUPS: break;
+    case SOFT_FUNCTION_IP_CTLR_LCD_VIEW: break;
     default: ERR_TRACE("Unknown Softkey function: %d", int(function)); break;
     }
 }
