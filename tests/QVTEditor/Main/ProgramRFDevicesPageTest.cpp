@@ -20,6 +20,7 @@
 #include <QByteArray>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -102,6 +103,21 @@ TEST_F(SharedKalixVantorEffects, TheRFDevicesPageShowsTheMakerTilesAndYesReaches
         [&] { return ear.Heard([](const std::vector<UBYTE> &v) { return v == std::vector<UBYTE>{1}; }, last); }))
         << "last heard " << (last.empty() ? -1 : int(last[0]));
     EXPECT_TRUE(probe.WaitFor(Inside(APPLY), "enabled", "false"));
+
+    // The other cases of this boot meet the rack as it booted: its system
+    // goes off again, and the page leaves the browser.
+    std::unique_ptr<cListener> writer;
+    {
+        cSyscallPollLocker lock;
+        writer = std::make_unique<cListener>(LISTENER, 2);
+    }
+    finder.Send(finder.Find(rackManager), *writer, DevP::M_SET_SYSTEM_ACTIVE, {0});
+    EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Found(probe, Inside("ExternalDeviceBrowserPanel")).first == "0"; }))
+        << probe.LastAnswer().constData();
+    {
+        cSyscallPollLocker lock;
+        writer.reset();
+    }
     EXPECT_TRUE(NeverPrinted("ERROR"));
 }
 } // namespace ProgramFixture
