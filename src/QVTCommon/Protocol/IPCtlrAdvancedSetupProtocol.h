@@ -18,6 +18,10 @@ inline constexpr char SURFACE_SWITCH_FUNCTION_SELECT_NAME[] = "IPCtlr Surface UI
 inline constexpr char SURFACE_GPI_FUNCTION_SELECT_NAME[] = "IPCtlr Surface UI GPI Function Select Adv Form";
 inline constexpr char SURFACE_GPO_FUNCTION_SELECT_NAME[] = "IPCtlr Surface UI GPO Function Select Adv Form";
 
+// The fader and rotary editor's function list, per side.
+inline constexpr char RACK_CC_FUNCTION_SELECT_NAME[] = "IPCtlr RirizOdu UI CC Function Select Adv Form";
+inline constexpr char SURFACE_CC_FUNCTION_SELECT_NAME[] = "IPCtlr Surface UI CC Function Select Adv Form";
+
 // The side's sub-form prefix and the sub-forms' own parts.
 inline constexpr char RACK_SUB_FORM_PREFIX[] = "IP Ctlr RirizOdu "; // contract-part: a side word
 inline constexpr char SURFACE_SUB_FORM_PREFIX[] = "IP Ctlr Surface "; // contract-part: a side word
@@ -37,6 +41,17 @@ inline constexpr char ABCD_CHANNEL_SUFFIX[] = "AdvForm Chl";
 inline constexpr char ABCD_SET_ALL_SUFFIX[] = "AdvForm SetAll";
 inline constexpr char ABCD_RANGE_CHANNEL_SUFFIX[] = "AdvForm ABCDRnChl";
 inline constexpr char ABCD_RANGE_SOURCE_SUFFIX[] = "AdvForm ABCDRnIp";
+// The fader and rotary editor's channel pickers.
+inline constexpr char CC_CHANNEL_SUFFIX[] = "CCAdvForm Chan";
+inline constexpr char CC_SEND_SUFFIX[] = "CCAdvForm Send";
+inline constexpr char CC_RECEIVE_SUFFIX[] = "CCAdvForm Receive";
+// Its value drivers, after the side's prefix without its trailing blank, so
+// that the two sides' editors never register the same name.
+inline constexpr char SOURCE_SELECTOR_NUMBER_DRIVER[] = " SourceSelectorNumberDriver";
+inline constexpr char SCENE_START_NUMBER_DRIVER[] = " SceneStartNumberDriver";
+inline constexpr char SCENE_END_NUMBER_DRIVER[] = " SceneEndNumberDriver";
+inline constexpr char CC_RANGE_MINIMUM_DRIVER[] = " CC Range Minimum Name";
+inline constexpr char CC_RANGE_MAXIMUM_DRIVER[] = " CC Range Maximum Name";
 inline constexpr char PROCESSING_SUFFIX[] = "AdvForm"; // contract-part: the processing forms' shared word
 
 constexpr const char *SwitchFunctionSelectName(bool rack)
@@ -51,9 +66,20 @@ constexpr const char *GPOFunctionSelectName(bool rack)
 {
     return rack ? RACK_GPO_FUNCTION_SELECT_NAME : SURFACE_GPO_FUNCTION_SELECT_NAME;
 }
+constexpr const char *CCFunctionSelectName(bool rack)
+{
+    return rack ? RACK_CC_FUNCTION_SELECT_NAME : SURFACE_CC_FUNCTION_SELECT_NAME;
+}
 // A sub-form's name: the side's prefix and the sub-form's suffix.
 inline std::string SubFormName(bool rack, const char *suffix)
 {
     return std::string(rack ? RACK_SUB_FORM_PREFIX : SURFACE_SUB_FORM_PREFIX) + suffix;
+}
+// A value driver's name: the side's prefix without its blank and the
+// driver's part.
+inline std::string CCDriverName(bool rack, const char *driver)
+{
+    const std::string prefix(rack ? RACK_SUB_FORM_PREFIX : SURFACE_SUB_FORM_PREFIX);
+    return prefix.substr(0, prefix.size() - 1) + driver;
 }
 } // namespace IPCtlrAdvancedSetupProtocol

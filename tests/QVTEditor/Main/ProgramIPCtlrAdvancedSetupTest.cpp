@@ -51,7 +51,13 @@ TEST_F(KalixVantorProgram, TheAdvancedPagesMakeTheKeyEditorsDriversOnEachSide)
             for (const std::string &name :
                  {std::string(A::GPIFunctionSelectName(side.mRack)), std::string(A::GPOFunctionSelectName(side.mRack)),
                   SubFormDriver(side.mRack, A::CHANNEL_SUFFIX, S::CHANNEL_SELECT_DRIVER),
-                  SubFormDriver(side.mRack, A::AMM_SUFFIX, S::AMM_MODE_DRIVER)})
+                  SubFormDriver(side.mRack, A::AMM_SUFFIX, S::AMM_MODE_DRIVER),
+                  // The fader and rotary editor's, each side's under its own name.
+                  std::string(A::CCFunctionSelectName(side.mRack)),
+                  SubFormDriver(side.mRack, A::CC_CHANNEL_SUFFIX, S::CHANNEL_SELECT_DRIVER),
+                  A::CCDriverName(side.mRack, A::SOURCE_SELECTOR_NUMBER_DRIVER),
+                  A::CCDriverName(side.mRack, A::SCENE_END_NUMBER_DRIVER),
+                  A::CCDriverName(side.mRack, A::CC_RANGE_MAXIMUM_DRIVER)})
                 EXPECT_TRUE(finder.Appears(OnProgram(Named(name)))) << name;
         }
     }

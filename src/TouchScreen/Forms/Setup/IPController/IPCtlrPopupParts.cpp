@@ -1,5 +1,8 @@
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrPopupParts.h"
 
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QVTCommon/UserProfile/UserPermissions.h"
 #include "QVTQtGUIComponents/PopupMessage.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
 #include "QVTQtGUIComponents/SwitchStyleAndFonts.h"
@@ -59,4 +62,11 @@ cPopupMessage *IPCtlrPopupParts::MakeUnsavedPopup(cLayeredParent *parent, QWidge
         BUTTONS_APPLY_DISCARD_CANCEL, MESSAGE_ICON_WARNING, true, true, receiver, false);
     popup->setObjectName(formName + QStringLiteral("UnsavedChangesPopup"));
     return popup;
+}
+
+bool IPCtlrPopupParts::MaySetUpControllers()
+{
+    cUIManagerHolder *holder = cUIManagerHolder::Instance();
+    const cUIUserProfileManager *users = holder != nullptr ? holder->GetUserProfileManager() : nullptr;
+    return users == nullptr || users->GetCurrentUserPermission(PERMISSION_42_IP_CONTROLLER_SETUP);
 }

@@ -32,4 +32,7 @@ QRect ShowCentred(cLayeredParent *parent, QWidget *popup);
 // "Unsaved Changes" on the layered parent, answering the receiver, named
 // after its form.
 cPopupMessage *MakeUnsavedPopup(cLayeredParent *parent, QWidget *receiver, const QString &formName);
+// GUI thread: whether the logged-in user may change the IP controller
+// set-up (true while no user profiles are known).
+bool MaySetUpControllers();
 } // namespace IPCtlrPopupParts
