@@ -1,8 +1,10 @@
 // The offline rack's networked receiver registry: the manager and its 50
-// slot objects answer a peer, enabling the system from the peer opens the
-// stack's UDP socket on loopback, a receiver added by its init string gets
-// the last slot and the stack's subscription, and the slot comes back on
-// the next boot.
+// slot objects answer a peer, as do the user interface's mirrors of them;
+// enabling the system from the peer opens the stack's UDP socket on
+// loopback, a receiver added by its init string gets the last slot and the
+// stack's subscription, a request posted to the slot's mirror reaches the
+// receiver through the rack's slot, and the slot comes back on the next
+// boot.
 #include "ProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -33,6 +35,13 @@ std::string DeviceName(int slot)
 {
     char name[48];
     snprintf(name, sizeof name, P::DEVICE_NAME_FORMAT, slot);
+    return name;
+}
+
+std::string MirrorName(int slot)
+{
+    char name[48];
+    snprintf(name, sizeof name, P::UI_DEVICE_NAME_FORMAT, slot);
     return name;
 }
 
@@ -90,6 +99,9 @@ TEST_F(KalixVantorProgram, AReceiverAddedFromAPeerTakesTheLastSlotAndComesBackOn
         ASSERT_TRUE(finder.Appears(OnRack(P::MANAGER_NAME)));
         for (int slot = 1; slot <= P::NUMBER_OF_DEVICES; ++slot)
             EXPECT_NE(finder.Find(OnRack(DeviceName(slot))), INVALID_HANDLE) << slot;
+        ASSERT_TRUE(finder.Appears(OnRack(P::UI_MANAGER_NAME)));
+        for (int slot = 1; slot <= P::NUMBER_OF_DEVICES; ++slot)
+            EXPECT_NE(finder.Find(OnRack(MirrorName(slot))), INVALID_HANDLE) << slot;
         const UWORD manager = finder.Find(OnRack(P::MANAGER_NAME));
         ASSERT_NE(manager, INVALID_HANDLE);
         finder.AskForCurrentStore(manager, peer.Listener());
@@ -110,6 +122,27 @@ TEST_F(KalixVantorProgram, AReceiverAddedFromAPeerTakesTheLastSlotAndComesBackOn
                     return true;
             return false;
         }));
+        // The slot's mirror forwards the screens' requests to the rack's
+        // slot, which hands them to the stack.
+        ASSERT_TRUE(SyncedValue(peer, LISTENER, DeviceName(50), P::D_CONNECTED, {1}));
+        const UWORD mirror = finder.Find(OnRack(MirrorName(50)));
+        ASSERT_NE(mirror, INVALID_HANDLE);
+        const auto heard = [&fake] {
+            std::string all;
+            for (const std::string &datagram : fake.Received())
+                all += datagram + "|";
+            return all;
+        };
+        // The mirror's link to the slot is made by the link builder in its
+        // turn, after the boot's own links: a request sent before it exists
+        // goes nowhere, so the peer asks again until the receiver hears it.
+        bool muted = false;
+        for (int attempt = 0; attempt < 60 && !muted; ++attempt)
+        {
+            finder.Send(mirror, peer.Listener(), P::D_SET_MUTE, {1});
+            muted = fake.WaitUntil([&] { return fake.CountReceived("Mute 1\r") > 0; }, 2000);
+        }
+        EXPECT_TRUE(muted) << heard();
         EXPECT_TRUE(program.Stop());
     }
     cRunningProgram again(toRun);

@@ -1,165 +1,228 @@
 #include "QVTCommon/TouchScreen/UIManagers/UISennheiserMediaControlManager.h"
 
-#include "JTNet/Core/NetObject.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/PostToSelf.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/SennheiserMediaControlProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISennheiserMediaControlDevice.h"
 
-#include <QMetaObject>
-#include <QPointer>
-
-// The manager's end of the rack manager's system switch: the request goes
-// out through the router from the dispatch thread, the rack's report comes
-// back there and is handed to the manager on the GUI thread.
-class cUISennheiserSystemLink : public cNetObject
+namespace UISennheiserMediaControlManagerDetail
 {
-public:
-    cUISennheiserSystemLink(const std::string &rackPrefix, cUISennheiserMediaControlManager *manager)
-        : cNetObject((rackPrefix + SennheiserMediaControlProtocol::UI_MANAGER_NAME).c_str(),
-                     SennheiserMediaControlProtocol::MANAGER_PARAMETERS),
-          mManager(manager)
-    {
-        namespace S = SennheiserMediaControlProtocol;
-        const std::string rack = rackPrefix + S::MANAGER_NAME;
-        const std::string own = cNetObject::GetName();
-        for (UWORD method : OUTGOING)
-            RequestParameterLink(own, method, rack, method, false, false);
-        RequestParameterLink(rack, S::M_SYSTEM_ENABLED, own, S::M_SYSTEM_ENABLED, true, false);
-        RequestParameterLink(rack, S::M_CAPACITY_FULL, own, S::M_CAPACITY_FULL, true, false);
-    }
+namespace P = SennheiserMediaControlProtocol;
 
-    void EntrypointMessage(cJTNetMessage &message) override
-    {
-        namespace S = SennheiserMediaControlProtocol;
-        for (UWORD method : OUTGOING)
-            if (message.mMethod == method)
-            {
-                InformOtherObjects(message);
-                return;
-            }
-        if (message.mMethod == S::M_SYSTEM_ENABLED || message.mMethod == S::M_CAPACITY_FULL)
-        {
-            const bool enabledFlag = message.mMethod == S::M_SYSTEM_ENABLED;
-            if (message.GetLength() < 1)
-            {
-                if (enabledFlag)
-                    ERR_TRACE("Sennheiser system state without its byte");
-                else
-                    ERR_TRACE("Sennheiser capacity state without its byte");
-                return;
-            }
-            const bool on = message.GetDataBufferUBYTE(0) != 0;
-            QPointer<cUISennheiserMediaControlManager> manager = mManager;
-            QMetaObject::invokeMethod(
-                mManager,
-                [manager, on, enabledFlag] {
-                    if (manager == nullptr)
-                        return;
-                    if (enabledFlag)
-                        manager->SetSystemEnabled(on);
-                    else
-                        manager->SetDeviceCapacity(on);
-                },
-                Qt::QueuedConnection);
-            return;
-        }
-        cNetObject::EntrypointMessage(message);
-    }
+// What the rack's manager publishes to its mirror (sync links).
+constexpr UWORD FROM_RACK[] = {P::M_INTERFACE_CONNECTED, P::M_DEVICE_TYPES, P::M_DEVICES_REGISTERED,
+                               P::M_CAPACITY_FULL, P::M_SYSTEM_ENABLED};
+// The screens' requests, on their way to the rack's manager.
+constexpr UWORD TO_RACK[] = {P::M_UNASSIGN_ALL,         P::M_UNASSIGN_UNCONNECTED, P::M_CLEAR_UNCONNECTED,
+                             P::M_SET_AUDIO_SOURCE,     P::M_SET_AUDIO_TARGET_LEFT, P::M_SET_AUDIO_TARGET_RIGHT,
+                             P::M_SET_SYSTEM_ENABLED,   P::M_ADD_DEVICE,           P::M_REMOVE_DEVICE};
 
-private:
-    // The user's commands, on their way to the rack's manager.
-    static constexpr UWORD OUTGOING[] = {
-        SennheiserMediaControlProtocol::M_SET_SYSTEM_ENABLED, SennheiserMediaControlProtocol::M_UNASSIGN_ALL,
-        SennheiserMediaControlProtocol::M_UNASSIGN_UNCONNECTED, SennheiserMediaControlProtocol::M_CLEAR_UNCONNECTED,
-        SennheiserMediaControlProtocol::M_SET_AUDIO_SOURCE};
-
-    cUISennheiserMediaControlManager *mManager;
-};
-
-cUISennheiserMediaControlManager::cUISennheiserMediaControlManager(QObject *parent) : QObject(parent)
+bool IsRequest(UWORD method)
 {
-    MakeDevices();
+    for (UWORD request : TO_RACK)
+        if (method == request)
+            return true;
+    return false;
 }
 
-cUISennheiserMediaControlManager::cUISennheiserMediaControlManager(const std::string &rackPrefix, QObject *parent)
-    : QObject(parent)
+// An id field: the text as Latin-1, cut to 64 bytes, and its NUL.
+QByteArray IdField(const QString &text)
 {
-    MakeDevices();
-    mLink = MakeNetObject<cUISennheiserSystemLink>(rackPrefix, this);
+    QByteArray field = text.toLatin1().left(P::INIT_ID_LENGTH);
+    field.append('\0');
+    return field;
+}
+} // namespace UISennheiserMediaControlManagerDetail
+
+cUISennheiserMediaControlManager::cUISennheiserMediaControlManager(const std::string &rackPrefix)
+    : QObject(nullptr),
+      cNetObject(SennheiserMediaControlProtocol::UI_MANAGER_NAME, SennheiserMediaControlProtocol::MANAGER_PARAMETERS)
+{
+    namespace P = SennheiserMediaControlProtocol;
+    using M = cUISennheiserMediaControlManager;
+    using D = cUISennheiserMediaControlDevice;
+    setObjectName(QString::fromLatin1(P::UI_MANAGER_NAME));
+    qRegisterMetaType<sAudioSource>("sAudioSource");
+    qRegisterMetaType<sAudioTarget>("sAudioTarget");
+    qRegisterMetaType<UBYTE>("UBYTE");
+    for (int n = 0; n < NUMBER_OF_DEVICES; ++n)
+    {
+        mDevices[size_t(n)] =
+            MakeNetObject<D>(QString::asprintf(P::UI_DEVICE_NAME_FORMAT, n + 1), UBYTE(n), rackPrefix);
+        D *device = mDevices[size_t(n)].get();
+        // The screens find the manager as a mirror's parent; the manager
+        // deletes its mirrors itself.
+        device->setParent(this);
+        connect(device, &D::InitIdChangedSignal, this, &M::DeviceInitIdChanged);
+        connect(device, &D::AudioSourceChanged, this, &M::AudioSourceChanged);
+        connect(device, &D::AudioTargetLeftChanged, this, &M::AudioTargetLeftChanged);
+        connect(device, &D::AudioTargetRightChanged, this, &M::AudioTargetRightChanged);
+    }
+    const auto queued = Qt::QueuedConnection;
+    connect(this, &M::PrivateDevicesRegisteredUpdated, this, &M::SetDevicesRegistered, queued);
+    connect(this, &M::PrivateDeviceCapacityUpdated, this, &M::SetDeviceCapacity, queued);
+    connect(this, &M::PrivateSystemEnableSignal, this, &M::SetSystemEnabled, queued);
+    connect(this, &M::PrivateAvailableDeviceListChanged, this, &M::SetAvailableDevices, queued);
+    CreateLinks(rackPrefix);
 }
 
-void cUISennheiserMediaControlManager::MakeDevices()
+cUISennheiserMediaControlManager::~cUISennheiserMediaControlManager()
 {
-    for (int index = 0; index < NUMBER_OF_DEVICES; ++index)
-        mDevices[size_t(index)] = new cUISennheiserMediaControlDevice(UBYTE(index), this);
+    for (tNetObjectPtr<cUISennheiserMediaControlDevice> &device : mDevices)
+        device.reset();
+}
+
+void cUISennheiserMediaControlManager::CreateLinks(const std::string &rackPrefix)
+{
+    using namespace UISennheiserMediaControlManagerDetail;
+    const std::string rack = rackPrefix + P::MANAGER_NAME;
+    const std::string own = cNetObject::GetName();
+    for (UWORD method : FROM_RACK)
+        RequestOptionalParameterLink(rack, method, own, method, 1, false);
+    for (UWORD method : TO_RACK)
+        RequestOptionalParameterLink(own, method, rack, method, 0, false);
+}
+
+// ---------------------------------------------------------------- requests
+
+void cUISennheiserMediaControlManager::PostToSelf(UWORD method, const QByteArray &payload)
+{
+    ::PostToSelf(*this, method, reinterpret_cast<const UBYTE *>(payload.constData()), UWORD(payload.size()));
 }
 
 void cUISennheiserMediaControlManager::PostSetSystemActive(bool active)
 {
-    if (mLink == nullptr)
-    {
-        ERR_TRACE("Sennheiser system switch without a rack link");
-        return;
-    }
-    PostByteToSelf(*mLink, SennheiserMediaControlProtocol::M_SET_SYSTEM_ENABLED, active ? 1 : 0);
-}
-
-void cUISennheiserMediaControlManager::PostCommand(UWORD method, const QByteArray &payload)
-{
-    if (mLink == nullptr)
-    {
-        ERR_TRACE("Sennheiser command 0x%04X without a rack link", method);
-        return;
-    }
-    PostToSelf(*mLink, method, reinterpret_cast<const UBYTE *>(payload.constData()), UWORD(payload.size()));
+    PostToSelf(SennheiserMediaControlProtocol::M_SET_SYSTEM_ENABLED, QByteArray(1, active ? 1 : 0));
 }
 
 void cUISennheiserMediaControlManager::PostUnassignAllSources()
 {
-    PostCommand(SennheiserMediaControlProtocol::M_UNASSIGN_ALL, QByteArray());
+    PostToSelf(SennheiserMediaControlProtocol::M_UNASSIGN_ALL, QByteArray());
 }
 
 void cUISennheiserMediaControlManager::PostUnassignAllUnconnectedDevices()
 {
-    PostCommand(SennheiserMediaControlProtocol::M_UNASSIGN_UNCONNECTED, QByteArray());
+    PostToSelf(SennheiserMediaControlProtocol::M_UNASSIGN_UNCONNECTED, QByteArray());
 }
 
 void cUISennheiserMediaControlManager::PostClearAllOfflineAndUnconnectedDevices()
 {
-    PostCommand(SennheiserMediaControlProtocol::M_CLEAR_UNCONNECTED, QByteArray());
+    PostToSelf(SennheiserMediaControlProtocol::M_CLEAR_UNCONNECTED, QByteArray());
+}
+
+void cUISennheiserMediaControlManager::PostRoute(UWORD method, const QString &initId, UBYTE kind, UWORD number)
+{
+    namespace P = SennheiserMediaControlProtocol;
+    QByteArray payload = UISennheiserMediaControlManagerDetail::IdField(initId);
+    payload.append(QByteArray(P::SET_SOURCE_LENGTH - payload.size(), '\0'));
+    payload[P::SET_SOURCE_KIND_OFFSET] = char(kind);
+    payload[P::SET_SOURCE_NUMBER_OFFSET] = char(UBYTE(number >> 8));
+    payload[P::SET_SOURCE_NUMBER_OFFSET + 1] = char(UBYTE(number));
+    PostToSelf(method, payload);
 }
 
 void cUISennheiserMediaControlManager::PostAudioSource(const QString &initId, const sAudioSource &source)
 {
-    namespace S = SennheiserMediaControlProtocol;
-    QByteArray payload(S::SET_SOURCE_LENGTH, '\0');
-    // Whole characters only, so the id never ends in half a character.
-    QByteArray id;
-    for (const QChar *c = initId.constBegin(); c != initId.constEnd(); ++c)
-    {
-        const int width = c->isHighSurrogate() && c + 1 != initId.constEnd() ? 2 : 1;
-        const QByteArray next = QString(c, width).toUtf8();
-        if (id.size() + next.size() > S::SET_SOURCE_INIT_ID_LENGTH)
-            break;
-        id += next;
-        c += width - 1;
-    }
-    payload.replace(0, id.size(), id);
-    payload[S::SET_SOURCE_KIND_OFFSET] = char(UBYTE(source.mSourceType));
-    payload[S::SET_SOURCE_NUMBER_OFFSET] = char(UBYTE(source.mSourceNumber >> 8));
-    payload[S::SET_SOURCE_NUMBER_OFFSET + 1] = char(UBYTE(source.mSourceNumber));
-    PostCommand(S::M_SET_AUDIO_SOURCE, payload);
+    PostRoute(SennheiserMediaControlProtocol::M_SET_AUDIO_SOURCE, initId, UBYTE(source.mSourceType),
+              source.mSourceNumber);
 }
 
-void cUISennheiserMediaControlManager::SetSystemEnabled(bool enabled)
+void cUISennheiserMediaControlManager::PostAudioTargetLeft(const QString &initId, const sAudioTarget &target)
 {
-    if (enabled == mSystemEnabled)
+    PostRoute(SennheiserMediaControlProtocol::M_SET_AUDIO_TARGET_LEFT, initId, UBYTE(target.mTargetType),
+              target.mTargetNumber);
+}
+
+void cUISennheiserMediaControlManager::PostAudioTargetRight(const QString &initId, const sAudioTarget &target)
+{
+    PostRoute(SennheiserMediaControlProtocol::M_SET_AUDIO_TARGET_RIGHT, initId, UBYTE(target.mTargetType),
+              target.mTargetNumber);
+}
+
+void cUISennheiserMediaControlManager::PostAddNewProtocolDevice(const QString &initialisation)
+{
+    QByteArray payload = UISennheiserMediaControlManagerDetail::IdField(initialisation);
+    payload.append(QByteArray(SennheiserMediaControlProtocol::ID_REQUEST_LENGTH - payload.size(), '\0'));
+    PostToSelf(SennheiserMediaControlProtocol::M_ADD_DEVICE, payload);
+}
+
+void cUISennheiserMediaControlManager::PostRemoveProtocolDevice(const QString &initId)
+{
+    QByteArray payload = UISennheiserMediaControlManagerDetail::IdField(initId);
+    payload.append(QByteArray(SennheiserMediaControlProtocol::ID_REQUEST_LENGTH - payload.size(), '\0'));
+    PostToSelf(SennheiserMediaControlProtocol::M_REMOVE_DEVICE, payload);
+}
+
+// ---------------------------------------------------------------- receiving
+
+void cUISennheiserMediaControlManager::EntrypointMessage(cJTNetMessage &message)
+{
+    namespace P = SennheiserMediaControlProtocol;
+    const UWORD method = message.mMethod;
+    if (UISennheiserMediaControlManagerDetail::IsRequest(method))
+    {
+        // This object's own requests, on their way to the rack.
+        InformOtherObjects(message);
         return;
-    mSystemEnabled = enabled;
-    emit SystemEnabledSignal(enabled);
-    emit DeviceCapacityUpdated(GetDeviceCapacityExceeded());
+    }
+    if (method == P::M_DEVICE_TYPES)
+    {
+        emit PrivateAvailableDeviceListChanged(
+            QString::fromLatin1(message.GetDataBufferString(0), message.GetDataBufferStringLength(0)));
+        return;
+    }
+    if (method == P::M_INTERFACE_CONNECTED || method == P::M_DEVICES_REGISTERED || method == P::M_CAPACITY_FULL ||
+        method == P::M_SYSTEM_ENABLED)
+    {
+        if (message.GetLength() < 1)
+        {
+            ERR_TRACE("Sennheiser manager flag 0x%X without its byte", method);
+            return;
+        }
+        const bool on = message.GetDataBufferUBYTE(0) != 0;
+        if (method == P::M_INTERFACE_CONNECTED)
+            emit PrivateManagerInitStateUpdated(on);
+        else if (method == P::M_DEVICES_REGISTERED)
+            emit PrivateDevicesRegisteredUpdated(on);
+        else if (method == P::M_CAPACITY_FULL)
+            emit PrivateDeviceCapacityUpdated(on);
+        else
+            emit PrivateSystemEnableSignal(on);
+        return;
+    }
+    cNetObject::EntrypointMessage(message);
+}
+
+// ---------------------------------------------------------------- GUI thread
+
+void cUISennheiserMediaControlManager::DeviceInitIdChanged(UBYTE DeviceIndex, QString InitId)
+{
+    if (!InitId.isEmpty())
+        emit DeviceAdded(DeviceIndex, InitId);
+}
+
+void cUISennheiserMediaControlManager::AudioSourceChanged(UBYTE DeviceIndex, UBYTE, sAudioSource AudioSource)
+{
+    emit AudioSourceChangedSignal(DeviceIndex, 0, AudioSource);
+}
+
+void cUISennheiserMediaControlManager::AudioTargetLeftChanged(UBYTE DeviceIndex, sAudioTarget AudioTarget)
+{
+    emit AudioTargetChangedSignal(DeviceIndex, 0, AudioTarget);
+}
+
+void cUISennheiserMediaControlManager::AudioTargetRightChanged(UBYTE DeviceIndex, sAudioTarget AudioTarget)
+{
+    emit AudioTargetChangedSignal(DeviceIndex, 1, AudioTarget);
+}
+
+void cUISennheiserMediaControlManager::SetDevicesRegistered(bool DevicesRegistered)
+{
+    if (DevicesRegistered == mDevicesRegistered)
+        return;
+    mDevicesRegistered = DevicesRegistered;
+    emit DevicesRegisteredUpdated(GetDevicesRegistered());
 }
 
 void cUISennheiserMediaControlManager::SetDeviceCapacity(bool exceeded)
@@ -170,14 +233,32 @@ void cUISennheiserMediaControlManager::SetDeviceCapacity(bool exceeded)
     emit DeviceCapacityUpdated(GetDeviceCapacityExceeded());
 }
 
+void cUISennheiserMediaControlManager::SetSystemEnabled(bool enabled)
+{
+    if (enabled == mSystemEnabled)
+        return;
+    mSystemEnabled = enabled;
+    emit SystemEnabledSignal(enabled);
+    emit DevicesRegisteredUpdated(GetDevicesRegistered());
+    emit DeviceCapacityUpdated(GetDeviceCapacityExceeded());
+}
+
+void cUISennheiserMediaControlManager::SetAvailableDevices(QString devices)
+{
+    mAvailableDevices = devices.split(QLatin1Char(','));
+    emit AvailableDevicesUpdatedSignal(mAvailableDevices);
+}
+
+// ---------------------------------------------------------------- queries
+
 cUISennheiserMediaControlDevice *cUISennheiserMediaControlManager::GetExternalDevice(UBYTE DeviceIndex) const
 {
     if (DeviceIndex >= NUMBER_OF_DEVICES)
     {
-        ERR_TRACE("Unknown External Device index: %d", DeviceIndex);
-        return mDevices[0];
+        ERR_TRACE("Unknown External Device index: %d", int(DeviceIndex));
+        return nullptr;
     }
-    return mDevices[DeviceIndex];
+    return mDevices[DeviceIndex].get();
 }
 
 bool cUISennheiserMediaControlManager::FindExternalDevice(const sAudioSource &source,
@@ -187,31 +268,33 @@ bool cUISennheiserMediaControlManager::FindExternalDevice(const sAudioSource &so
     device = nullptr;
     if (source.mSourceType == SOURCE_MUTED_CHANNEL)
         return false;
-    for (int index = 0; index < NUMBER_OF_DEVICES; ++index)
-        if (mDevices[size_t(index)]->HasAudioSource() && mDevices[size_t(index)]->GetAudioSource().IsSameSource(source))
+    for (int n = 0; n < NUMBER_OF_DEVICES; ++n)
+        if (mDevices[size_t(n)]->GetAudioSource().IsSameSource(source))
         {
-            device = mDevices[size_t(index)];
-            deviceIndex = UBYTE(index);
+            device = mDevices[size_t(n)].get();
+            deviceIndex = UBYTE(n);
             return true;
         }
     return false;
 }
 
-cUISennheiserMediaControlManager::~cUISennheiserMediaControlManager() = default;
-
-void cUISennheiserMediaControlManager::SetDevicesRegistered(bool DevicesRegistered)
+bool cUISennheiserMediaControlManager::FindExternalDevice(const sAudioTarget &target,
+                                                          cUISennheiserMediaControlDevice *&device,
+                                                          UBYTE &deviceIndex, bool &left) const
 {
-    if (DevicesRegistered == mDevicesRegistered)
-        return;
-    mDevicesRegistered = DevicesRegistered;
-    emit DevicesRegisteredUpdated(DevicesRegistered);
-}
-
-void cUISennheiserMediaControlManager::AudioSourceChanged(UBYTE DeviceIndex, UBYTE ChannelIndex,
-                                                          sAudioSource AudioSource)
-{
-    // A receiver has one source, on its first channel.
-    if (DeviceIndex < NUMBER_OF_DEVICES && ChannelIndex == 0)
-        mDevices[DeviceIndex]->SetAudioSource(AudioSource);
-    emit AudioSourceChangedSignal(DeviceIndex, ChannelIndex, AudioSource);
+    device = nullptr;
+    if (target.mTargetType == INVALID_TARGET)
+        return false;
+    for (int n = 0; n < NUMBER_OF_DEVICES; ++n)
+    {
+        const cUISennheiserMediaControlDevice &mirror = *mDevices[size_t(n)];
+        if (mirror.GetAudioTargetLeft() == target || mirror.GetAudioTargetRight() == target)
+        {
+            device = mDevices[size_t(n)].get();
+            deviceIndex = UBYTE(n);
+            left = mirror.GetAudioTargetLeft() == target;
+            return true;
+        }
+    }
+    return false;
 }

@@ -1,82 +1,106 @@
-// The user interface's side of the networked Sennheiser receivers, as far
-// as the screens that show a socket's wireless device use it: whether any
-// receiver is registered, and the news that a receiver's audio source
-// changed. The receivers themselves are followed by the wireless subsystem,
-// which reports here. Made with the rack prefix it also follows the rack
-// manager's system switch: whether the system is enabled, and the user's
-// request to enable it. GUI thread.
+// The user interface's side of the rack's networked receivers, "UI
+// Sennheiser Media Control Manager": it owns the 50 slot mirrors ("UI
+// Sennheiser Media Control Device 1" to "50"), mirrors the rack manager's
+// flags (devices registered, capacity full, system enabled) and the kinds
+// of device that can be added, sends the screens' system-wide requests,
+// additions, removals and source and target assignments to the rack, and
+// finds which slot a source or target belongs to.
+//
+// Threads: incoming values arrive on the dispatch thread and only emit
+// private signals; the values are stored and the public signals emitted on
+// the GUI thread. Requests are posted to the object itself through the
+// router buffer and forwarded to the rack from its handler.
 #pragma once
 
-#include "JTNet/Core/JTNetTypes.h"
+#include "JTNet/Core/NetObject.h"
 #include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/AudioSource.h"
+#include "QVTCommon/AudioTarget.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <string>
 
 class cUISennheiserMediaControlDevice;
-class cUISennheiserSystemLink;
 
-class cUISennheiserMediaControlManager : public QObject
+class cUISennheiserMediaControlManager : public QObject, public cNetObject
 {
     Q_OBJECT
 public:
-    explicit cUISennheiserMediaControlManager(QObject *parent = nullptr);
-    // With the link to the rack's manager, "<rackPrefix>UI Sennheiser Media
-    // Control Manager"; the caller holds the dispatch lock.
-    explicit cUISennheiserMediaControlManager(const std::string &rackPrefix, QObject *parent = nullptr);
-    ~cUISennheiserMediaControlManager() override;
-
     static constexpr int NUMBER_OF_DEVICES = 50;
 
-    bool GetDevicesRegistered() const { return mDevicesRegistered; }
+    // Makes the mirrors and queues the links to the rack's manager and
+    // devices behind `rackPrefix`. Caller holds the dispatch lock.
+    explicit cUISennheiserMediaControlManager(const std::string &rackPrefix = std::string());
+    ~cUISennheiserMediaControlManager() override;
+
     bool IsSystemEnabled() const { return mSystemEnabled; }
-    // True while the system is enabled and the rack reports its device
-    // capacity full.
+    bool GetDevicesRegistered() const { return mSystemEnabled && mDevicesRegistered; }
     bool GetDeviceCapacityExceeded() const { return mSystemEnabled && mCapacityExceeded; }
-    // Asks the rack to switch the system on or off (one byte); the state
-    // changes only when the rack reports it. Traced without the link.
+    const QStringList &GetAvailableDevices() const { return mAvailableDevices; }
+
+    // GUI thread: the requests, sent through the rack's manager. Init ids
+    // and initialisation texts go as Latin-1, cut to 64 bytes.
     void PostSetSystemActive(bool active);
-    // The rack's system-wide commands, without payload; traced without the
-    // link.
     void PostUnassignAllSources();
     void PostUnassignAllUnconnectedDevices();
     void PostClearAllOfflineAndUnconnectedDevices();
-    // Ties a receiver, named by its init id (cut to 64 bytes of UTF-8 on a
-    // character boundary), to a source.
     void PostAudioSource(const QString &initId, const sAudioSource &source);
+    void PostAudioTargetLeft(const QString &initId, const sAudioTarget &target);
+    void PostAudioTargetRight(const QString &initId, const sAudioTarget &target);
+    void PostAddNewProtocolDevice(const QString &initialisation);
+    void PostRemoveProtocolDevice(const QString &initId);
     void PrintDiagnostics() const {}
-    // The receiver slot at an index below NUMBER_OF_DEVICES; a larger index
-    // is traced and gives slot 0.
+
+    // Null, traced, above 49.
     cUISennheiserMediaControlDevice *GetExternalDevice(UBYTE DeviceIndex) const;
-    // The first slot, in index order, fed from `source`; false (and no
-    // device) when none is, or for a muted channel's source.
+    // The first mirror, in index order, fed from `source`; kind 20 (none)
+    // finds nothing.
     bool FindExternalDevice(const sAudioSource &source, cUISennheiserMediaControlDevice *&device,
                             UBYTE &deviceIndex) const;
+    // The first mirror whose left (tried first) or right target is
+    // `target`; location 0 (none) finds nothing.
+    bool FindExternalDevice(const sAudioTarget &target, cUISennheiserMediaControlDevice *&device, UBYTE &deviceIndex,
+                            bool &left) const;
+
+    void EntrypointMessage(cJTNetMessage &message) override;
 
 public slots:
-    void SetDevicesRegistered(bool DevicesRegistered);
+    void DeviceInitIdChanged(UBYTE DeviceIndex, QString InitId);
     void AudioSourceChanged(UBYTE DeviceIndex, UBYTE ChannelIndex, sAudioSource AudioSource);
-    void SetSystemEnabled(bool enabled);
+    void AudioTargetLeftChanged(UBYTE DeviceIndex, sAudioTarget AudioTarget);
+    void AudioTargetRightChanged(UBYTE DeviceIndex, sAudioTarget AudioTarget);
+    void SetDevicesRegistered(bool DevicesRegistered);
     void SetDeviceCapacity(bool exceeded);
+    void SetSystemEnabled(bool enabled);
+    void SetAvailableDevices(QString devices);
 
 signals:
+    void DeviceAdded(UBYTE DeviceIndex, QString InitId);
     void AudioSourceChangedSignal(UBYTE DeviceIndex, UBYTE ChannelIndex, sAudioSource AudioSource);
+    void AudioTargetChangedSignal(UBYTE DeviceIndex, UBYTE ChannelIndex, sAudioTarget AudioTarget);
+    void PrivateDevicesRegisteredUpdated(bool DevicesRegistered);
+    void PrivateDeviceCapacityUpdated(bool exceeded);
+    void PrivateSystemEnableSignal(bool enabled);
+    void PrivateAvailableDeviceListChanged(QString devices);
+    void PrivateManagerInitStateUpdated(bool connected);
     void DevicesRegisteredUpdated(bool DevicesRegistered);
-    void SystemEnabledSignal(bool enabled);
     void DeviceCapacityUpdated(bool exceeded);
+    void SystemEnabledSignal(bool enabled);
+    void AvailableDevicesUpdatedSignal(QStringList devices);
 
 private:
-    void MakeDevices();
-    void PostCommand(UWORD method, const QByteArray &payload);
+    void CreateLinks(const std::string &rackPrefix);
+    void PostToSelf(UWORD method, const QByteArray &payload);
+    void PostRoute(UWORD method, const QString &initId, UBYTE kind, UWORD number);
 
+    std::array<tNetObjectPtr<cUISennheiserMediaControlDevice>, NUMBER_OF_DEVICES> mDevices;
     bool mDevicesRegistered = false;
-    bool mSystemEnabled = false;
     bool mCapacityExceeded = false;
-    tNetObjectPtr<cUISennheiserSystemLink> mLink;
-    std::array<cUISennheiserMediaControlDevice *, NUMBER_OF_DEVICES> mDevices{}; // children
+    bool mSystemEnabled = false;
+    QStringList mAvailableDevices;
 };

@@ -382,6 +382,8 @@ void cExternalDeviceBrowserPanel::CreateAssociation(eExternalRFDeviceTypes type,
     if (type == EXTERNAL_RF_DEVICE_SENNHEISER && mSennheiser != nullptr)
     {
         const cUISennheiserMediaControlDevice *target = mSennheiser->GetExternalDevice(device);
+        if (target == nullptr)
+            return;
         const sAudioSource current = target->HasAudioSource() ? target->GetAudioSource()
                                                               : ExternalDeviceBrowserPanelAssociationDetail::NO_SOURCE;
         if (channel == 0 && !current.IsSameSource(source))

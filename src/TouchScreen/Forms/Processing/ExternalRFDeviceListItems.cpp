@@ -254,7 +254,7 @@ void cSennheiserDeviceListItem::InitialiseStateAndConnections()
     if (device == nullptr)
         return;
     using cDevice = cUISennheiserMediaControlDevice;
-    connect(device, &cDevice::InitIdChanged, this, &cSennheiserDeviceListItem::NodeNameChanged);
+    connect(device, &cDevice::NodeNameChanged, this, &cSennheiserDeviceListItem::NodeNameChanged);
     connect(device, &cDevice::DeviceNameChanged, this, &cSennheiserDeviceListItem::DeviceNameChanged);
     connect(device, &cDevice::ConnectedChanged, this, &cSennheiserDeviceListItem::ConnectedChanged);
     // The manager reports a receiver's new source; it owns the receivers.
@@ -269,7 +269,7 @@ void cSennheiserDeviceListItem::InitialiseStateAndConnections()
     }
     const sAudioSource none{SOURCE_MUTED_CHANNEL, 0, 0};
     const bool fed = GetChannelIndex() == 0 && device->HasAudioSource();
-    TakeState(device->GetInitId(), QString(), device->GetDeviceName(), device->GetConnected(),
+    TakeState(device->NodeName(), QString(), device->DeviceName(), device->GetConnected(),
               fed ? device->GetAudioSource() : none, QString());
 }
 

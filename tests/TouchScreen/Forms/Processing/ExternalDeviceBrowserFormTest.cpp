@@ -124,7 +124,7 @@ protected:
     std::unique_ptr<cListener> &mRackShure = mWireless.mRackShure;
     std::unique_ptr<cListener> &mRackSennheiser = mWireless.mRackSennheiser;
     tNetObjectPtr<cUIExternalDeviceManager> &mShure = mWireless.mShure;
-    std::unique_ptr<cUISennheiserMediaControlManager> &mSennheiser = mWireless.mSennheiser;
+    tNetObjectPtr<cUISennheiserMediaControlManager> &mSennheiser = mWireless.mSennheiser;
     std::unique_ptr<cFormHolder> mHolder;
     cForm *mForm = nullptr;
 };

@@ -276,7 +276,7 @@ protected:
     std::unique_ptr<cListener> mRackDevice1;
     std::unique_ptr<cListener> mRackDevice2;
     tNetObjectPtr<cUIExternalDeviceManager> &mShure = mWireless.mShure;
-    std::unique_ptr<cUISennheiserMediaControlManager> &mSennheiser = mWireless.mSennheiser;
+    tNetObjectPtr<cUISennheiserMediaControlManager> &mSennheiser = mWireless.mSennheiser;
     std::unique_ptr<cFormHolder> mHolder;
     std::unique_ptr<cExternalDeviceAssociatePreampPopupForm> mPopup;
     cFormBase *mOwner = nullptr;

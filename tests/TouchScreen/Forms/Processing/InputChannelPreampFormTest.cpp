@@ -6,6 +6,7 @@
 // virtual sound check faces, the scene-safe links, the RF panel and the
 // preamp model faces.
 #include "InputChannelPreampFormFixture.h"
+#include "TouchScreen/Forms/Processing/WirelessManagersStandIn.h"
 
 TEST_F(InputChannelPreampFormTest, ThePageIsBuiltToItsLayoutWithItsDriversRegistered)
 {
@@ -381,7 +382,9 @@ TEST_F(InputChannelPreampFormTest, TheSafeSwitchLinksToTheSocketsFlagAndAnAESPar
 
 TEST_F(InputChannelPreampFormTest, TheRFPanelInvitesOnlyForAnAssociableSocketAndHidingClosesThePopup)
 {
-    cUISennheiserMediaControlManager receivers;
+    tNetObjectPtr<cUISennheiserMediaControlManager> owned = MakeSennheiserMirrors();
+    cUISennheiserMediaControlManager &receivers = *owned;
+    receivers.SetSystemEnabled(true);
     cTouchScreenModel::Holder()->SetUISennheiserMediaControlManager(&receivers);
     cChannel *input = Input(0);
     Patch(input, ACTIVE_INPUT_SOURCE_A, RackInput(cSocket::LOC_VODAZUV_LOCAL, 7));
@@ -492,7 +495,9 @@ TEST_F(InputChannelPreampFormTest, AScreenshotOfTheMonoPage)
 
 TEST_F(InputChannelPreampFormTest, TheAssociatePopupsHelpIsPoppedOnceWhicheverWayThePopupGoes)
 {
-    cUISennheiserMediaControlManager receivers;
+    tNetObjectPtr<cUISennheiserMediaControlManager> owned = MakeSennheiserMirrors();
+    cUISennheiserMediaControlManager &receivers = *owned;
+    receivers.SetSystemEnabled(true);
     cTouchScreenModel::Holder()->SetUISennheiserMediaControlManager(&receivers);
     receivers.SetDevicesRegistered(true);
     cChannel *input = Input(0);
@@ -822,7 +827,9 @@ protected:
         }
         cUIManagerHolder *holder = cTouchScreenModel::Holder();
         holder->SetUIExternalDeviceManager(mExternal.get());
-        holder->SetUISennheiserMediaControlManager(&mReceivers);
+        mReceivers = MakeSennheiserMirrors();
+        mReceivers->SetSystemEnabled(true);
+        holder->SetUISennheiserMediaControlManager(mReceivers.get());
         mDialog = std::make_unique<cUserInterfaceDialog>(TOUCHSCREEN_PROCESSING, cControlData::ExternalControlFlags(),
                                                          nullptr);
         InputChannelPreampFormTestDetail::gDialog = mDialog.get();
@@ -849,6 +856,7 @@ protected:
         holder->SetUIExternalDeviceManager(nullptr);
         {
             cSyscallPollLocker lock;
+            mReceivers.reset();
             mExternal.reset();
             mRackDevices.reset();
         }
@@ -860,10 +868,10 @@ protected:
     // passes the news on.
     void ReceiverFeeds(const sAudioSource &source, UBYTE typeValid)
     {
-        cUISennheiserMediaControlDevice *receiver = mReceivers.GetExternalDevice(2);
+        cUISennheiserMediaControlDevice *receiver = mReceivers->GetExternalDevice(2);
         receiver->SetDeviceTypeValid(typeValid);
+        // The mirror's own change reaches the manager, which passes it on.
         receiver->SetAudioSource(source);
-        mReceivers.AudioSourceChanged(2, 0, source);
         QCoreApplication::processEvents();
     }
     // Channel 1 of external device 4, valid, feeds the source.
@@ -902,7 +910,7 @@ protected:
 
     std::unique_ptr<cStandIn> mRackDevices;
     tNetObjectPtr<cUIExternalDeviceManager> mExternal;
-    cUISennheiserMediaControlManager mReceivers;
+    tNetObjectPtr<cUISennheiserMediaControlManager> mReceivers;
     std::unique_ptr<cUserInterfaceDialog> mDialog;
     cChannel *mInput = nullptr;
     QStringList mBefore;
@@ -926,7 +934,7 @@ TEST_F(InputChannelPreampFormDeviceTest, AnInEarTransmitterOnTheSocketShowsTheNo
 
     // The same slot turns out to be a receiver: its status replaces the
     // notice, and the association popup goes.
-    mReceivers.GetExternalDevice(2)->SetDeviceTypeValid(1);
+    mReceivers->GetExternalDevice(2)->SetDeviceTypeValid(1);
     QCoreApplication::processEvents();
     EXPECT_TRUE(Visible(mForm->GetSennheiserPanel()));
     EXPECT_FALSE(Visible(mForm->GetTransmitterText()));

@@ -4,6 +4,7 @@
 // mix's external input, the dirty test, the preamp panel's modes, the Safe
 // switch's links and the talkback assignment of a main.
 #include "JTNet/Core/NetObjectPtr.h"
+#include "TouchScreen/Forms/Processing/WirelessManagersStandIn.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "TouchScreen/Forms/Processing/MixChannelExternalInputForm.h"
 
@@ -449,7 +450,9 @@ TEST_F(MixChannelExternalInputFormTest, ASocketThatCanCarryAWirelessDeviceOffers
     EXPECT_TRUE(cForm::IsExternalDeviceAssociableLocation(cSocket::LOC_VODAZUV_LOCAL));
     EXPECT_FALSE(cForm::IsExternalDeviceAssociableLocation(cSocket::LOC_VODAZUV_VJ));
     EXPECT_FALSE(cForm::IsExternalDeviceAssociableLocation(cSocket::LOC_SURFACE_USB));
-    cUISennheiserMediaControlManager receivers;
+    tNetObjectPtr<cUISennheiserMediaControlManager> owned = MakeSennheiserMirrors();
+    cUISennheiserMediaControlManager &receivers = *owned;
+    receivers.SetSystemEnabled(true);
     cTouchScreenModel::Holder()->SetUISennheiserMediaControlManager(&receivers);
     cChannel *group = Mix(MONO_GROUP_CHANNEL, 0);
     Patch(group, RackInput(cSocket::LOC_VODAZUV_LOCAL, 7));

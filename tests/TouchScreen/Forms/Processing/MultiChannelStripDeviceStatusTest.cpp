@@ -3,6 +3,7 @@
 // receiver or external device channel shows and keeps showing as it
 // changes.
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelStripDeviceStatus.h"
+#include "TouchScreen/Forms/Processing/WirelessManagersStandIn.h"
 
 #include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/Syscall.h"
@@ -43,7 +44,9 @@ TEST(MultiChannelStripDeviceStatus, RFLevelsAreScaledToTheBarAndLimited)
 
 TEST(MultiChannelStripDeviceStatus, AFollowedReceiverShowsItsBarsUntilItsBatteryHasNoReading)
 {
-    cUISennheiserMediaControlDevice receiver(3);
+    cCoreRunner core;
+    tNetObjectPtr<cUISennheiserMediaControlDevice> owned = MakeSennheiserReceiver(3);
+    cUISennheiserMediaControlDevice &receiver = *owned;
     receiver.SetBatteryPercentage(100);
     receiver.SetRFLevel(50);
     receiver.SetConnected(true);

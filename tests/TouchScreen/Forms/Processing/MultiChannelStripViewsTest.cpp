@@ -5,6 +5,7 @@
 // real drivers; the preamp block's rotaries and boxes; the split of a two-target block's highlights under the
 // real copy/paste/reset and listen managers.
 #include "JTNet/Core/Syscall.h"
+#include "TouchScreen/Forms/Processing/WirelessManagersStandIn.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/CopyPasteResetProtocol.h"
 #include "QVTCommon/Protocol/MonitorManagerProtocol.h"
@@ -137,7 +138,8 @@ TEST(MultiChannelStripViews, EveryBatteryImageTheStatusCanNameIsInTheProgram)
 TEST(MultiChannelStripViews, AReceiversStatusBlockShowsItsBatteryBarsAndTheirLoss)
 {
     cCoreRunner core;
-    cUISennheiserMediaControlDevice receiver(3);
+    tNetObjectPtr<cUISennheiserMediaControlDevice> owned = MakeSennheiserReceiver(3);
+    cUISennheiserMediaControlDevice &receiver = *owned;
     receiver.SetBatteryPercentage(100);
     receiver.SetRFLevel(50);
     receiver.SetConnected(true);
@@ -467,7 +469,8 @@ TEST(MultiChannelStripViews, ThePadLowersTheGainFigureAndThinMetersStandBesideTh
 TEST(MultiChannelStripViews, TheStatusBoxesFillWhenLitAndTheRFBarDimsWhileDisconnected)
 {
     cCoreRunner core;
-    cUISennheiserMediaControlDevice receiver(4);
+    tNetObjectPtr<cUISennheiserMediaControlDevice> owned = MakeSennheiserReceiver(4);
+    cUISennheiserMediaControlDevice &receiver = *owned;
     receiver.SetBatteryPercentage(100);
     receiver.SetRFLevel(50);
     receiver.SetConnected(true);

@@ -9,11 +9,13 @@
 #include "QVTCommon/Protocol/SennheiserMediaControlProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIExternalDeviceManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTCommon/TouchScreen/UIManagers/UISennheiserMediaControlDevice.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISennheiserMediaControlManager.h"
 
 #include "Support/CoreHarness.h"
 #include "TouchScreen/Core/TouchScreenModel.h"
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,7 +35,7 @@ struct sWirelessManagersStandIn
             if (alsoMake)
                 alsoMake();
             mShure = MakeNetObject<cUIExternalDeviceManager>();
-            mSennheiser = std::make_unique<cUISennheiserMediaControlManager>(std::string());
+            mSennheiser = MakeNetObject<cUISennheiserMediaControlManager>();
         }
         if (!cCoreRunner::Settle())
             return false;
@@ -48,8 +50,8 @@ struct sWirelessManagersStandIn
         cUIManagerHolder *holder = cTouchScreenModel::Holder();
         holder->SetUISennheiserMediaControlManager(nullptr);
         holder->SetUIExternalDeviceManager(nullptr);
-        mSennheiser.reset();
         cSyscallPollLocker lock;
+        mSennheiser.reset();
         mShure.reset();
         mRackShure.reset();
         mRackSennheiser.reset();
@@ -60,5 +62,21 @@ struct sWirelessManagersStandIn
     std::unique_ptr<cListener> mRackShure;
     std::unique_ptr<cListener> mRackSennheiser;
     tNetObjectPtr<cUIExternalDeviceManager> mShure;
-    std::unique_ptr<cUISennheiserMediaControlManager> mSennheiser;
+    tNetObjectPtr<cUISennheiserMediaControlManager> mSennheiser;
 };
+
+// The receiver mirrors alone, owned as the program owns them, with no rack
+// behind them: the screens' tests drive their setters. A core must run.
+inline tNetObjectPtr<cUISennheiserMediaControlManager> MakeSennheiserMirrors()
+{
+    cSyscallPollLocker lock;
+    return MakeNetObject<cUISennheiserMediaControlManager>();
+}
+
+inline tNetObjectPtr<cUISennheiserMediaControlDevice> MakeSennheiserReceiver(UBYTE index)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, SennheiserMediaControlProtocol::UI_DEVICE_NAME_FORMAT, int(index) + 1);
+    cSyscallPollLocker lock;
+    return MakeNetObject<cUISennheiserMediaControlDevice>(QString::fromLatin1(name), index);
+}
