@@ -2,6 +2,21 @@
 
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 
+const char cRFDeviceManufacturerImages::SHURE_LOGO_PATH[] = ":/RFDeviceManufacturerLogos/shure_tile_rgb.svg";
+const char cRFDeviceManufacturerImages::SENNHEISER_LOGO_PATH[] =
+    ":/RFDeviceManufacturerLogos/Sennheiser_Logoline_RGB.svg";
+
+namespace RFDeviceManufacturerImagesDetail
+{
+// Loads `image` from `path` when it is still null; the format comes from
+// the file.
+void LoadOnce(QImage &image, const char *path)
+{
+    if (image.isNull())
+        image.load(QString::fromLatin1(path));
+}
+} // namespace RFDeviceManufacturerImagesDetail
+
 cRFDeviceManufacturerImages::cRFDeviceManufacturerImages() = default;
 cRFDeviceManufacturerImages::~cRFDeviceManufacturerImages() = default;
 
@@ -15,15 +30,22 @@ cRFDeviceManufacturerImages *cRFDeviceManufacturerImages::Held()
 
 QImage cRFDeviceManufacturerImages::GetShureLogo()
 {
-    return mImages.Get(QStringLiteral(":/RFDevices/Shure_Logo.svg"));
+    RFDeviceManufacturerImagesDetail::LoadOnce(mShureLogo, SHURE_LOGO_PATH);
+    return mShureLogo;
 }
 
 QImage cRFDeviceManufacturerImages::GetSennheiserLogo()
 {
-    return mImages.Get(QStringLiteral(":/RFDevices/Sennheiser_Logo.svg"));
+    RFDeviceManufacturerImagesDetail::LoadOnce(mSennheiserLogo, SENNHEISER_LOGO_PATH);
+    return mSennheiserLogo;
 }
 
 QImage cRFDeviceManufacturerImages::GetSennheiserLogoWhite()
 {
-    return mImages.Get(QStringLiteral(":/RFDevices/Sennheiser_Logo_White.svg"));
+    if (mSennheiserLogoWhite.isNull())
+    {
+        mSennheiserLogoWhite = GetSennheiserLogo();
+        mSennheiserLogoWhite.invertPixels(QImage::InvertRgb);
+    }
+    return mSennheiserLogoWhite;
 }

@@ -8,6 +8,7 @@
 #include "ProgramFixture.h"
 #include "ProgramOnlineSupport.h"
 #include "ProgramPeerMessages.h"
+#include "ProgramRFDevicesPage.h"
 #include "SharedProgramFixture.h"
 
 #include "QVTCommon/Protocol/ExternalDeviceProtocol.h"
@@ -31,9 +32,9 @@ namespace ProgramRFDevicesPageTest
 using namespace ProgramPeerMessages;
 constexpr char LISTENER[] = "Program RF Devices Page Listener";
 constexpr char INTERFACE_BUILT[] = "UID Complete in:";
-constexpr char PAGE_PATH[] = "VodAzuv/Config/RFDevices";
-constexpr char PAGE[] = "VodazuvSetupForm>ExternalDeviceBrowserForm";
-constexpr const char *PEER_UNIT = "127.0.0.1/";
+using ProgramRFDevicesPage::PAGE;
+using ProgramRFDevicesPage::PAGE_PATH;
+using ProgramRFDevicesPage::PEER_UNIT;
 // The window's object map drops the members' "m": "mApplyButton" reads
 // "ApplyButton".
 constexpr char APPLY[] = "ApplyButton";
@@ -53,19 +54,7 @@ std::pair<QByteArray, QByteArray> Found(cProgramProbe &probe, const QByteArray &
 
 ::testing::AssertionResult OpenPage(quint16 programPort, cProgramProbe &probe)
 {
-    cListeningPeer peer(programPort, LISTENER, 2);
-    cNameFinder &finder = peer.Finder();
-    const std::string softKeysName = PEER_UNIT + std::string(cUISoftControlManager::OBJECT_NAME);
-    if (!finder.Appears(softKeysName))
-        return ::testing::AssertionFailure() << "no soft key manager";
-    const UWORD softKeys = finder.Find(softKeysName);
-    for (int press = 0; press < 30; ++press)
-    {
-        finder.Send(softKeys, peer.Listener(), cUISoftControlManager::P_GO_TO_BOOKMARK, GoToBookmark(PAGE_PATH));
-        if (probe.WaitFor(PAGE, "visible", "true", 2000))
-            return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "the RF devices page never showed: " << probe.LastAnswer().constData();
+    return ProgramRFDevicesPage::OpenPage(programPort, probe, LISTENER);
 }
 } // namespace ProgramRFDevicesPageTest
 

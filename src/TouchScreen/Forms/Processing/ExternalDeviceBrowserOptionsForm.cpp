@@ -1,18 +1,36 @@
 #include "TouchScreen/Forms/Processing/ExternalDeviceBrowserOptionsForm.h"
 
+#include "QVTQtGUIComponents/QVTScreenScaling.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
 #include "QVTQtGUIComponents/SwitchStyleAndFonts.h"
-#include "QtGUIComponents/Widgets/ScreenScaling.h"
+#include "QtGUIComponents/Widgets/RadioButtonContainer.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 
 namespace ExternalDeviceBrowserOptionsFormDetail
 {
-int Scaled(double value)
+const sFontStyle &LabelStyle()
 {
-    return int(value * cScreenScaling::GetScalingFactor());
+    static const sFontStyle none;
+    const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
+    return fonts != nullptr ? fonts->mLabelStyle : none;
 }
+
+struct sOrderWidgets
+{
+    const char *mCaption;
+    const char *mSwitchName;
+    const char *mLabelName;
+};
+
+const sOrderWidgets ORDERS[cExternalDeviceBrowserOptionsForm::NUMBER_OF_ORDERS] = {
+    {QT_TRANSLATE_NOOP("cExternalDeviceBrowserOptionsForm", "Node"), "mSortByNodeSwitch", "mSortByNodeLabel"},
+    {QT_TRANSLATE_NOOP("cExternalDeviceBrowserOptionsForm", "Device"), "mSortByDeviceSwitch", "mSortByDeviceLabel"},
+    {QT_TRANSLATE_NOOP("cExternalDeviceBrowserOptionsForm", "Channel"), "mSortByChannelSwitch",
+     "mSortByChannelLabel"},
+    {QT_TRANSLATE_NOOP("cExternalDeviceBrowserOptionsForm", "Assigned"), nullptr, "mSortByAssignmentLabel"},
+};
 } // namespace ExternalDeviceBrowserOptionsFormDetail
 
 cExternalDeviceBrowserOptionsForm::cExternalDeviceBrowserOptionsForm(const cControlData &controlData,
@@ -21,49 +39,53 @@ cExternalDeviceBrowserOptionsForm::cExternalDeviceBrowserOptionsForm(const cCont
 {
     using namespace ExternalDeviceBrowserOptionsFormDetail;
     setObjectName(QStringLiteral("ExternalDeviceBrowserOptionsForm"));
-    const QSize area = parent != nullptr ? parent->size() : QSize(Scaled(400), Scaled(210));
-    setGeometry(0, Scaled(40), area.width(), std::max(0, area.height() - Scaled(40)));
-    static const sFontStyle none;
-    const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
-    mLabel = new cTextDisplay(tr("Sort device list by"), fonts != nullptr ? fonts->mLabelStyle : none, this);
-    mLabel->setObjectName(QStringLiteral("SortLabel"));
-    mLabel->setGeometry(Scaled(20), Scaled(10), width() - Scaled(40), Scaled(30));
-    mLabel->SetAlignment(Qt::AlignCenter);
-    const char *captions[4] = {QT_TR_NOOP("Node"), QT_TR_NOOP("Device"), QT_TR_NOOP("Channel"),
-                               QT_TR_NOOP("Assigned")};
-    const int buttonWidth = Scaled(85);
-    const int gap = (width() - 4 * buttonWidth) / 5;
-    for (int order = 0; order < 4; ++order)
+    if (parent != nullptr)
+        setFixedSize(parent->size());
+    mLabel = new cTextDisplay(tr("Sort device list by"), LabelStyle(), this);
+    mLabel->setObjectName(QStringLiteral("mDeviceListSortingOptionLabel"));
+    mLabel->setGeometry(20, 50, 250, 30);
+    mLabel->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    mRadioButtons = new cRadioButtonContainer(this);
+    for (int order = 0; order < NUMBER_OF_ORDERS; ++order)
     {
+        const sOrderWidgets &widgets = ORDERS[order];
+        auto *label = new cTextDisplay(tr(widgets.mCaption), LabelStyle(), this);
+        label->setObjectName(QLatin1String(widgets.mLabelName));
+        label->setGeometry(25 + 90 * order, 90, 80, 30);
+        label->SetAlignment(Qt::AlignCenter);
         auto *button = new cSwitchWidget(this);
-        button->setObjectName(QStringLiteral("SortBy%1").arg(QLatin1String(captions[order])));
+        if (widgets.mSwitchName != nullptr)
+            button->setObjectName(QLatin1String(widgets.mSwitchName));
+        button->SetNumberOfStates(2);
         SetSwitchStyleAndFonts(button, QStringLiteral("LATCHING_GREY_GREEN"));
-        button->SetLabelText(tr(captions[order]));
-        button->setGeometry(gap + order * (buttonWidth + gap), Scaled(55), buttonWidth, Scaled(40));
-        connect(button, &cSwitchWidget::Released, this, [this, order] { OrderPressed(order); });
+        button->setGeometry(35 + 90 * order, 120, 60, 30);
+        mRadioButtons->AddButton(button);
         mButtons[size_t(order)] = button;
     }
-    ShowOrder();
+    connect(mRadioButtons, &cRadioButtonContainer::SelectedIndexChanged, this,
+            &cExternalDeviceBrowserOptionsForm::RadioButtonChanged);
+    cQVTScreenScaling::ScaleWidgetUIChildren(this);
+    setVisible(true);
+    setEnabled(true);
 }
 
-void cExternalDeviceBrowserOptionsForm::ChangeDeviceListOrder(cExternalDeviceBrowserPanel::eDeviceListOrder order)
+void cExternalDeviceBrowserOptionsForm::RadioButtonChanged(UBYTE Index)
 {
-    if (order < cExternalDeviceBrowserPanel::ORDER_NODE || order > cExternalDeviceBrowserPanel::ORDER_ASSIGNED)
+    if (Index < NUMBER_OF_ORDERS)
+        emit DeviceListSortOrderChanged(cExternalDeviceBrowserPanel::eDeviceListOrder(Index));
+}
+
+void cExternalDeviceBrowserOptionsForm::ChangeDeviceListOrder(cExternalDeviceBrowserPanel::eDeviceListOrder SortOrder)
+{
+    if (int(SortOrder) < 0 || int(SortOrder) >= NUMBER_OF_ORDERS)
         return;
-    mOrder = order;
-    ShowOrder();
+    mRadioButtons->SetSelectedButtonIndex(UBYTE(SortOrder));
 }
 
-void cExternalDeviceBrowserOptionsForm::ShowOrder()
+cExternalDeviceBrowserPanel::eDeviceListOrder cExternalDeviceBrowserOptionsForm::GetDeviceListOrder() const
 {
-    for (int order = 0; order < 4; ++order)
-        mButtons[size_t(order)]->SetState(order == int(mOrder) ? 1 : 0);
-}
-
-void cExternalDeviceBrowserOptionsForm::OrderPressed(int order)
-{
-    mOrder = cExternalDeviceBrowserPanel::eDeviceListOrder(order);
-    // A latching button never unlatches itself here: one order is always on.
-    ShowOrder();
-    emit DeviceListSortOrderChanged(mOrder);
+    for (int order = 0; order < NUMBER_OF_ORDERS; ++order)
+        if (mButtons[size_t(order)]->GetIsOn())
+            return cExternalDeviceBrowserPanel::eDeviceListOrder(order);
+    return cExternalDeviceBrowserPanel::ORDER_NODE;
 }

@@ -1,6 +1,7 @@
-// The wireless device browser's set-up menu page: the sort order of the
-// device list, one latching button per order. It shows the order it is
-// told and reports the user's pick. GUI thread.
+// The wireless device browser's set-up menu page: the order of the device
+// list, four latching switches of which exactly one is on. It shows the
+// order it is told and reports every change of the selected switch. GUI
+// thread.
 #pragma once
 
 #include "QVTQtGUIComponents/FormBase.h"
@@ -8,6 +9,7 @@
 
 #include <array>
 
+class cRadioButtonContainer;
 class cStyledPanel;
 class cSwitchWidget;
 class cTextDisplay;
@@ -18,19 +20,24 @@ class cExternalDeviceBrowserOptionsForm : public cFormBase
 public:
     cExternalDeviceBrowserOptionsForm(const cControlData &controlData, cStyledPanel *parent);
 
-    // Selects the button of orders 0 to 3; other values are ignored.
-    void ChangeDeviceListOrder(cExternalDeviceBrowserPanel::eDeviceListOrder order);
-    cExternalDeviceBrowserPanel::eDeviceListOrder GetDeviceListOrder() const { return mOrder; }
+    static constexpr int NUMBER_OF_ORDERS = 4;
+
     cSwitchWidget *GetOrderButton(int order) const { return mButtons.at(size_t(order)); }
+    cRadioButtonContainer *GetRadioButtons() const { return mRadioButtons; }
+    // The order of the switch that is on.
+    cExternalDeviceBrowserPanel::eDeviceListOrder GetDeviceListOrder() const;
 
 signals:
-    void DeviceListSortOrderChanged(cExternalDeviceBrowserPanel::eDeviceListOrder order);
+    void DeviceListSortOrderChanged(cExternalDeviceBrowserPanel::eDeviceListOrder SortOrder);
+
+public slots:
+    // Orders 0 to 3 select their switch; a change is reported as a user's
+    // pick would be. Larger values are ignored.
+    void ChangeDeviceListOrder(cExternalDeviceBrowserPanel::eDeviceListOrder SortOrder);
+    void RadioButtonChanged(UBYTE Index);
 
 private:
-    void ShowOrder();
-    void OrderPressed(int order);
-
     cTextDisplay *mLabel = nullptr;
-    std::array<cSwitchWidget *, 4> mButtons{};
-    cExternalDeviceBrowserPanel::eDeviceListOrder mOrder = cExternalDeviceBrowserPanel::ORDER_NODE;
+    std::array<cSwitchWidget *, NUMBER_OF_ORDERS> mButtons{};
+    cRadioButtonContainer *mRadioButtons = nullptr; // child
 };

@@ -207,7 +207,7 @@ void cExternalDeviceBrowserPanel::BuildList()
                                QT_TR_NOOP("Assigned"), QT_TR_NOOP("Status")};
     for (int column = 0; column < 5; ++column)
     {
-        const int left = LIST_X + cExternalRFDeviceListItemBase::COLUMN_X[column + 1] + 5;
+        const int left = LIST_X + cExternalRFDeviceListItemBase::COLUMN_X[column + 1];
         const int right = column < 4 ? LIST_X + cExternalRFDeviceListItemBase::COLUMN_X[column + 2] : LIST_X + 750;
         Text(mBackground, tr(captions[column]), (std::string("Header") + captions[column]).c_str(),
              QRect(left, 8, right - left, 22));

@@ -2,6 +2,7 @@
 
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioPointParents.h"
+#include "QVTCommon/TouchScreen/UIManagers/AudioReceivePoint.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketProxyList.h"
@@ -9,8 +10,10 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIExternalDevice.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISennheiserMediaControlDevice.h"
-#include "QVTCommon/TouchScreen/UIManagers/UISennheiserMediaControlManager.h"
+#include "QtGUIComponents/Widgets/ScreenScaling.h"
 
+#include <QColor>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QRect>
 
@@ -55,45 +58,36 @@ const char *LocationCaption(int location)
         return nullptr;
     }
 }
-} // namespace ExternalRFDeviceListItemsDetail
-
-std::vector<cSocketProxy *> ExternalRFDeviceSockets::InputSockets(int location)
+std::vector<cSocketProxy *> Listed(cSocketProxyList *list)
 {
     std::vector<cSocketProxy *> proxies;
-    cSocketProxyManager *manager = ExternalRFDeviceListItemsDetail::Proxies();
-    cSocketProxyList *list =
-        manager != nullptr && location >= 0 ? manager->GetInputSockets(cSocket::eSocketLocation(location)) : nullptr;
     if (list != nullptr)
         for (auto it = list->constBegin(); it != list->constEnd(); ++it)
             proxies.push_back(it->get());
     return proxies;
 }
 
-cSocketProxy *ExternalRFDeviceSockets::ProxyOfSource(const sAudioSource &source)
+cAudioSendReceivePointManager *Points()
 {
-    if (source.mSourceType == SOURCE_MUTED_CHANNEL)
-        return nullptr;
     cUIManagerHolder *holder = cUIManagerHolder::Instance();
-    cAudioSendReceivePointManager *points = holder != nullptr ? holder->GetAudioSendReceivePointManager() : nullptr;
-    const cAudioSendPoint *point = points != nullptr ? points->GetSendPoint(source) : nullptr;
+    return holder != nullptr ? holder->GetAudioSendReceivePointManager() : nullptr;
+}
+
+// The proxy of the socket a send or receive point belongs to; null for a
+// point of anything else.
+template <typename tPoint> cSocketProxy *ProxyOfPoint(const tPoint *point)
+{
     if (point == nullptr || point->GetParent() == nullptr || point->GetParentType() != AUDIO_POINT_PARENT_SOCKET)
         return nullptr;
-    cSocketProxyManager *manager = ExternalRFDeviceListItemsDetail::Proxies();
+    cSocketProxyManager *manager = Proxies();
     return manager != nullptr ? manager->GetProxyForSocket(dynamic_cast<QObject *>(point->GetParent())) : nullptr;
 }
 
-cExternalRFDeviceListItemBase::cExternalRFDeviceListItemBase(eExternalRFDeviceTypes type, UBYTE device,
-                                                             UBYTE channel, QObject *parent)
-    : cAbstractListItem(parent), mType(type), mDevice(device), mChannel(channel)
+// The caption of a socket's location with its 1-based position in
+// `sockets`, 0 when it is not there; "-" and a trace for a location no
+// row names.
+QString SocketText(const cSocketProxy *proxy, bool input)
 {
-    UpdateChannelText();
-    mAssignedText = BuildAudioSourceDesc(mAudioSource);
-}
-
-QString cExternalRFDeviceListItemBase::BuildAudioSourceDesc(const sAudioSource &source)
-{
-    using namespace ExternalRFDeviceListItemsDetail;
-    const cSocketProxy *proxy = ExternalRFDeviceSockets::ProxyOfSource(source);
     if (proxy == nullptr)
         return QStringLiteral("-");
     const int location = proxy->GetProxyKey().mLocation;
@@ -103,15 +97,70 @@ QString cExternalRFDeviceListItemBase::BuildAudioSourceDesc(const sAudioSource &
         ERR_TRACE("Unhandled Socket Type");
         return QStringLiteral("-");
     }
-    const std::vector<cSocketProxy *> sockets = ExternalRFDeviceSockets::InputSockets(location);
+    const std::vector<cSocketProxy *> sockets =
+        input ? ExternalRFDeviceSockets::InputSockets(location) : ExternalRFDeviceSockets::OutputSockets(location);
     const auto at = std::find(sockets.begin(), sockets.end(), proxy);
     const int position = at != sockets.end() ? int(at - sockets.begin()) + 1 : 0;
-    return tr(caption).arg(position);
+    return QCoreApplication::translate("cExternalRFDeviceListItemBase", caption).arg(position);
+}
+
+const QColor GREY(128, 128, 128);
+const QColor GREEN(0, 255, 0);
+const QColor RED(255, 0, 0);
+} // namespace ExternalRFDeviceListItemsDetail
+
+std::vector<cSocketProxy *> ExternalRFDeviceSockets::InputSockets(int location)
+{
+    cSocketProxyManager *manager = ExternalRFDeviceListItemsDetail::Proxies();
+    return ExternalRFDeviceListItemsDetail::Listed(
+        manager != nullptr && location >= 0 ? manager->GetInputSockets(cSocket::eSocketLocation(location)) : nullptr);
+}
+
+std::vector<cSocketProxy *> ExternalRFDeviceSockets::OutputSockets(int location)
+{
+    cSocketProxyManager *manager = ExternalRFDeviceListItemsDetail::Proxies();
+    return ExternalRFDeviceListItemsDetail::Listed(
+        manager != nullptr && location >= 0 ? manager->GetOutputSockets(cSocket::eSocketLocation(location)) : nullptr);
+}
+
+cSocketProxy *ExternalRFDeviceSockets::ProxyOfSource(const sAudioSource &source)
+{
+    if (source.mSourceType == SOURCE_MUTED_CHANNEL)
+        return nullptr;
+    cAudioSendReceivePointManager *points = ExternalRFDeviceListItemsDetail::Points();
+    return ExternalRFDeviceListItemsDetail::ProxyOfPoint(points != nullptr ? points->GetSendPoint(source) : nullptr);
+}
+
+cSocketProxy *ExternalRFDeviceSockets::ProxyOfTarget(const sAudioTarget &target)
+{
+    if (target.mTargetType == INVALID_TARGET)
+        return nullptr;
+    cAudioSendReceivePointManager *points = ExternalRFDeviceListItemsDetail::Points();
+    return ExternalRFDeviceListItemsDetail::ProxyOfPoint(points != nullptr ? points->GetReceivePoint(target) : nullptr);
+}
+
+cExternalRFDeviceListItemBase::cExternalRFDeviceListItemBase(eExternalRFDeviceTypes type, UBYTE device,
+                                                             UBYTE channel, QObject *parent)
+    : cAbstractListItem(parent), mType(type), mDevice(device), mChannel(channel),
+      mListLabel(QStringLiteral("%1)").arg(-1, 3))
+{
+}
+
+QString cExternalRFDeviceListItemBase::BuildAudioSourceDesc(const sAudioSource &source)
+{
+    return ExternalRFDeviceListItemsDetail::SocketText(ExternalRFDeviceSockets::ProxyOfSource(source), true);
+}
+
+QString cExternalRFDeviceListItemBase::BuildAudioTargetDesc(const sAudioTarget &target)
+{
+    return ExternalRFDeviceListItemsDetail::SocketText(ExternalRFDeviceSockets::ProxyOfTarget(target), false);
 }
 
 QString cExternalRFDeviceListItemBase::GetStatusText() const
 {
-    return mConnected ? tr("Online") : tr("Offline");
+    if (!mConnected)
+        return tr("Offline");
+    return IsValidReceiverDevice() ? tr("Online") : tr("IEM Tx");
 }
 
 QString cExternalRFDeviceListItemBase::GetDescription() const
@@ -121,22 +170,43 @@ QString cExternalRFDeviceListItemBase::GetDescription() const
 
 void cExternalRFDeviceListItemBase::CustomPaint(QPainter &painter, QRect &rect)
 {
-    const QString texts[6] = {mListLabel, mNodeName, mDeviceName, mChannelText, mAssignedText, GetStatusText()};
-    const double scale = rect.width() / 750.0;
+    using namespace ExternalRFDeviceListItemsDetail;
+    if (mNodeName.isEmpty())
+        return;
+    const double scale = cScreenScaling::GetScalingFactor();
+    const int margin = int(2 * scale);
+    const int top = rect.top() + margin;
+    const int height = std::max(0, rect.bottom() - margin - top + 1);
+    painter.save();
+    if (!mConnected)
+        painter.setPen(GREY);
+    const QString texts[5] = {mListLabel, mNodeName, mDeviceName, mChannelText, mAssignedText};
+    int left = rect.left() + margin;
     for (int column = 0; column < 6; ++column)
     {
-        const int left = rect.left() + int(COLUMN_X[column] * scale) + int(5 * scale);
-        const int right = column < 5 ? rect.left() + int(COLUMN_X[column + 1] * scale) : rect.right();
-        const QRect cell(left, rect.top(), std::max(0, right - left), rect.height());
-        painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter,
-                         painter.fontMetrics().elidedText(texts[column], Qt::ElideRight, cell.width()));
+        const int width = int(scale * COLUMN_WIDTH[column] + 0.5);
+        const QRect cell(left, top, width, height);
+        if (column < 5)
+            painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, texts[column]);
+        else
+        {
+            if (mConnected)
+                painter.setPen(IsValidReceiverDevice() ? GREEN : RED);
+            painter.drawText(cell, Qt::AlignLeft | Qt::AlignVCenter, GetStatusText());
+        }
+        left += width - 1;
     }
+    painter.restore();
 }
 
-void cExternalRFDeviceListItemBase::SetChannelName(const QString &name)
+void cExternalRFDeviceListItemBase::SetChannelName(int channel, QString name)
 {
+    if (channel != int(mChannel))
+        return;
     mChannelName = name;
-    UpdateChannelText();
+    mChannelText = mTypeLabel + QStringLiteral("%1:%2").arg(channel + 1).arg(name);
+    emit NeedsRepaint();
+    emit DataUpdated();
 }
 
 void cExternalRFDeviceListItemBase::SetListIndex(int index)
@@ -148,11 +218,6 @@ void cExternalRFDeviceListItemBase::SetListIndex(int index)
     emit NeedsRepaint();
 }
 
-void cExternalRFDeviceListItemBase::UpdateChannelText()
-{
-    mChannelText = QStringLiteral("Rx") + QStringLiteral("%1:%2").arg(int(mChannel) + 1).arg(mChannelName);
-}
-
 void cExternalRFDeviceListItemBase::TakeState(const QString &node, const QString &model, const QString &device,
                                               bool connected, const sAudioSource &source,
                                               const QString &channelName)
@@ -162,55 +227,53 @@ void cExternalRFDeviceListItemBase::TakeState(const QString &node, const QString
     mDeviceName = device;
     mConnected = connected;
     mAudioSource = source;
-    SetChannelName(channelName);
     mAssignedText = BuildAudioSourceDesc(source);
-    emit NeedsRepaint();
+    SetChannelName(mChannel, channelName);
 }
 
-void cExternalRFDeviceListItemBase::NodeNameChanged(QString name)
+void cExternalRFDeviceListItemBase::NodeNameChanged(QString NodeName)
 {
-    mNodeName = name;
+    if (NodeName == mNodeName)
+        return;
+    mNodeName = NodeName;
+    emit NeedsRepaint();
     emit NodeNameUpdated();
+}
+
+void cExternalRFDeviceListItemBase::ModelNameChanged(QString ModelName)
+{
+    mModelName = ModelName;
     emit NeedsRepaint();
 }
 
-void cExternalRFDeviceListItemBase::ModelNameChanged(QString name)
+void cExternalRFDeviceListItemBase::ConnectedChanged(int, bool Connected)
 {
-    mModelName = name;
+    mConnected = Connected;
     emit NeedsRepaint();
 }
 
-void cExternalRFDeviceListItemBase::ConnectedChanged(UBYTE, bool connected)
+void cExternalRFDeviceListItemBase::DeviceNameChanged(QString DeviceName)
 {
-    mConnected = connected;
+    mDeviceName = DeviceName;
     emit NeedsRepaint();
-}
-
-void cExternalRFDeviceListItemBase::DeviceNameChanged(QString name)
-{
-    mDeviceName = name;
     emit DeviceNameUpdated();
     emit DataUpdated();
-    emit NeedsRepaint();
 }
 
-void cExternalRFDeviceListItemBase::AudioSourceChanged(UBYTE, UBYTE channel, sAudioSource source)
+void cExternalRFDeviceListItemBase::AudioSourceChanged(int, int ChannelIndex, sAudioSource AudioSource)
 {
-    if (channel != mChannel)
+    if (ChannelIndex != int(mChannel))
         return;
-    mAudioSource = source;
-    mAssignedText = BuildAudioSourceDesc(source);
-    emit DataUpdated();
+    mAudioSource = AudioSource;
+    mAssignedText = BuildAudioSourceDesc(AudioSource);
+    emit NeedsRepaint();
     emit ChannelAssignedUpdated();
-    emit NeedsRepaint();
+    emit DataUpdated();
 }
 
-void cExternalRFDeviceListItemBase::ChannelNameChanged(UBYTE channel, QString name)
+void cExternalRFDeviceListItemBase::ChannelNameChanged(int ChannelIndex, QString ChannelName)
 {
-    if (channel != mChannel)
-        return;
-    SetChannelName(name);
-    emit NeedsRepaint();
+    SetChannelName(ChannelIndex, ChannelName);
 }
 
 cExternalDeviceListItem::cExternalDeviceListItem(UBYTE device, UBYTE channel, cUIExternalDevice *externalDevice,
@@ -248,37 +311,93 @@ cSennheiserDeviceListItem::cSennheiserDeviceListItem(UBYTE device, UBYTE channel
 {
 }
 
+QString cSennheiserDeviceListItem::NodeNameOfInitId(const QString &initId)
+{
+    if (initId.isEmpty())
+        return QString();
+    const QStringList parts = initId.split(QLatin1Char(','), Qt::KeepEmptyParts);
+    return parts.size() == 3 ? parts.at(1) : initId;
+}
+
 void cSennheiserDeviceListItem::InitialiseStateAndConnections()
 {
     cUISennheiserMediaControlDevice *device = mExternalDevice;
     if (device == nullptr)
         return;
     using cDevice = cUISennheiserMediaControlDevice;
-    connect(device, &cDevice::NodeNameChanged, this, &cSennheiserDeviceListItem::NodeNameChanged);
-    connect(device, &cDevice::DeviceNameChanged, this, &cSennheiserDeviceListItem::DeviceNameChanged);
-    connect(device, &cDevice::ConnectedChanged, this, &cSennheiserDeviceListItem::ConnectedChanged);
-    // The manager reports a receiver's new source; it owns the receivers.
-    if (auto *manager = qobject_cast<cUISennheiserMediaControlManager *>(device->parent()))
-    {
-        const UBYTE index = GetDeviceIndex();
-        connect(manager, &cUISennheiserMediaControlManager::AudioSourceChangedSignal, this,
-                [this, index](UBYTE deviceIndex, UBYTE channel, sAudioSource source) {
-                    if (deviceIndex == index)
-                        AudioSourceChanged(deviceIndex, channel, source);
-                });
-    }
-    const sAudioSource none{SOURCE_MUTED_CHANNEL, 0, 0};
-    const bool fed = GetChannelIndex() == 0 && device->HasAudioSource();
-    TakeState(device->NodeName(), QString(), device->DeviceName(), device->GetConnected(),
-              fed ? device->GetAudioSource() : none, QString());
+    using cItem = cSennheiserDeviceListItem;
+    connect(device, &cDevice::InitIdChangedSignal, this, &cItem::InitIdChanged);
+    connect(device, &cDevice::DeviceNameChanged, this, &cItem::DeviceNameChanged);
+    connect(device, &cDevice::DeviceTypeChanged, this, &cItem::DeviceTypeChanged);
+    connect(device, &cDevice::DeviceTypeValidChanged, this, &cItem::DeviceTypeValidChanged);
+    connect(device, &cDevice::SourceChannelNameChanged, this, &cItem::ChannelNameChanged);
+    connect(device, &cDevice::ConnectedChanged, this, &cItem::ConnectedChanged);
+    connect(device, &cDevice::AudioSourceChanged, this, &cItem::AudioSourceChanged);
+
+    mInitId = device->GetInitId();
+    SetNodeNameQuietly(NodeNameOfInitId(mInitId));
+    mTypeValid = device->GetDeviceTypeValid();
+    TakeState(GetNodeName(), GetModelName(), device->DeviceName(), device->GetConnected(), device->GetAudioSource(),
+              device->SourceChannelName());
+    DeviceTypeChanged();
+    mTypeValid = device->GetDeviceTypeValid();
+    emit NeedsRepaint();
+    emit DataUpdated();
+    SetChannelText(GetTypeLabel() + GetChannelName());
+    emit NeedsRepaint();
 }
 
 bool cSennheiserDeviceListItem::IsChannelValid() const
 {
-    return GetChannelIndex() == 0 && mExternalDevice != nullptr && !mExternalDevice->GetInitId().isEmpty();
+    return !mInitId.isEmpty() && GetChannelIndex() == 0;
 }
 
-bool cSennheiserDeviceListItem::IsValidReceiverDevice() const
+void cSennheiserDeviceListItem::SetChannelName(int channel, QString name)
 {
-    return mExternalDevice != nullptr && mExternalDevice->GetDeviceTypeValid() != 0;
+    if (channel != int(GetChannelIndex()))
+        return;
+    StoreChannelName(name);
+    SetChannelText(GetTypeLabel() + name);
+    emit NeedsRepaint();
+    emit DataUpdated();
+}
+
+void cSennheiserDeviceListItem::InitIdChanged(int, QString InitId)
+{
+    if (InitId == mInitId)
+        return;
+    mInitId = InitId;
+    const QString node = NodeNameOfInitId(InitId);
+    if (node == GetNodeName())
+        return;
+    SetNodeNameQuietly(node);
+    emit NeedsRepaint();
+    emit NodeNameUpdated();
+}
+
+void cSennheiserDeviceListItem::DeviceTypeChanged()
+{
+    if (mExternalDevice == nullptr)
+        return;
+    switch (mExternalDevice->GetDeviceType())
+    {
+    case 2:
+        SetTypeLabel(QStringLiteral("Tx"));
+        break;
+    case 1:
+        SetTypeLabel(QStringLiteral("Rx"));
+        break;
+    default:
+        break;
+    }
+    SetChannelName(0, mExternalDevice->SourceChannelName());
+}
+
+void cSennheiserDeviceListItem::DeviceTypeValidChanged()
+{
+    if (mExternalDevice == nullptr)
+        return;
+    mTypeValid = mExternalDevice->GetDeviceTypeValid();
+    emit NeedsRepaint();
+    emit DataUpdated();
 }

@@ -34,10 +34,12 @@
 #include "TouchScreen/Core/ExternalDeviceAssociatePreampPopupForm.h"
 #include "TouchScreen/Forms/Processing/ExternalDeviceBrowserOptionsForm.h"
 #include "TouchScreen/Forms/Processing/ExternalRFDeviceListItems.h"
+#include "TouchScreen/Forms/Processing/SennheiserMediaControlAddDevicePopup.h"
 
 #include "Support/CoreHarness.h"
 #include "Support/TextFit.h"
 #include "TouchScreen/Forms/Processing/WirelessManagersStandIn.h"
+#include "TouchScreen/Forms/Processing/WirelessSocketModel.h"
 #include "TouchScreen/Core/TouchScreenModel.h"
 #include "TouchScreen/Forms/FormTestControlData.h"
 
@@ -65,16 +67,6 @@ std::string RackDeviceName(int slot)
     return name;
 }
 
-// The source of the n-th (from 0) input socket of a location.
-sAudioSource SocketSource(int location, int n)
-{
-    const std::vector<cSocketProxy *> sockets = ExternalRFDeviceSockets::InputSockets(location);
-    const cSocket *socket = size_t(n) < sockets.size() ? sockets[size_t(n)]->GetRealSocket() : nullptr;
-    const cAudioSendPoint *point = socket != nullptr ? socket->GetSendPoint() : nullptr;
-    return point != nullptr ? sAudioSource{point->GetSourceType(), point->GetSourceNumber(), 0}
-                            : sAudioSource{SOURCE_MUTED_CHANNEL, 0, 0};
-}
-
 // What an assignment message names: node, channel, kind and number.
 struct sTie
 {
@@ -97,30 +89,7 @@ class ExternalDeviceBrowserPanelTest : public testing::TestWithParam<double>
 protected:
     void SetUp() override
     {
-        cSocketSwitchDriver::SetFactory([](const QString &) { return std::unique_ptr<cSocketSwitchDriver>(); });
-        mModel = std::make_unique<cTouchScreenModel>(
-            GetParam(), std::vector<cTouchScreenModel::tExtra>{
-                            {H::HELD_AUDIO_SEND_RECEIVE_POINT_MANAGER,
-                             [this](const H::sHeldObjectContext &c) -> QObject * {
-                                 // The patch bay the send points link to, there
-                                 // before they ask; the region holds the lock.
-                                 mMapper = std::make_unique<cListener>(ChannelMapperProtocol::OBJECT_NAME, 0x170);
-                                 auto *points = new cAudioSendReceivePointManager(
-                                     cAudioSendReceivePointManager::OBJECT_NAME, c.mHolder->GetUINameColourManager());
-                                 points->CreateAssignments(c.mRackPrefix);
-                                 return points;
-                             }},
-                            {H::HELD_SOCKET_MANAGER, {}},
-                            {H::HELD_PREFERENCES_MANAGER_CLIENT,
-                             [this](const H::sHeldObjectContext &c) -> QObject * {
-                                 mSurfacePreferences = std::make_unique<cListener>(
-                                     PreferencesManagerProtocol::OBJECT_NAME,
-                                     NUMBER_OF_PREFERENCE_PARAMETERS);
-                                 return new cPreferencesManagerClient(c.mSurfacePrefix.c_str());
-                             }},
-                            {H::HELD_SOCKET_PROXY_MANAGER, [](const H::sHeldObjectContext &c) -> QObject * {
-                                 return new cSocketProxyManager(c.mHolder->GetSocketManager(), ZORVANE_VODAZUV_MAIN);
-                             }}});
+        mSockets = std::make_unique<sWirelessSocketModel>(GetParam());
         ASSERT_TRUE(mWireless.Make([this] {
             mRackDevice1 = std::make_unique<cListener>(RackDeviceName(1).c_str(), 0x48);
             mRackDevice2 = std::make_unique<cListener>(RackDeviceName(2).c_str(), 0x48);
@@ -135,10 +104,9 @@ protected:
         mWireless.Drop([this] {
             mRackDevice1.reset();
             mRackDevice2.reset();
-            mMapper.reset();
-            mSurfacePreferences.reset();
+            mSockets->DropStandIns();
         });
-        mModel.reset();
+        mSockets.reset();
     }
     void Make()
     {
@@ -267,9 +235,7 @@ protected:
     }
 
     cFormTestSwitchImages mSwitchImages;
-    std::unique_ptr<cTouchScreenModel> mModel;
-    std::unique_ptr<cListener> mMapper;
-    std::unique_ptr<cListener> mSurfacePreferences;
+    std::unique_ptr<sWirelessSocketModel> mSockets;
     sWirelessManagersStandIn mWireless;
     std::unique_ptr<cListener> &mRackShure = mWireless.mRackShure;
     std::unique_ptr<cListener> &mRackSennheiser = mWireless.mRackSennheiser;
@@ -343,7 +309,7 @@ TEST_P(ExternalDeviceBrowserPanelTest, AStoredSortModeIsFollowedWithoutWritingAn
     Make();
     EXPECT_EQ(mPanel->GetOptionsForm()->GetDeviceListOrder(), cPanel::ORDER_NODE);
     const auto storedAs = [&](UBYTE mode, cPanel::eDeviceListOrder order) {
-        mSurfacePreferences->ChangeByte(PREF_RF_DEVICE_LIST_SORT_MODE, mode);
+        mSockets->mSurfacePreferences->ChangeByte(PREF_RF_DEVICE_LIST_SORT_MODE, mode);
         ASSERT_TRUE(cCoreRunner::WaitFor([&] {
             QCoreApplication::processEvents();
             return mPanel->GetDeviceListOrder() == order;
@@ -355,13 +321,13 @@ TEST_P(ExternalDeviceBrowserPanelTest, AStoredSortModeIsFollowedWithoutWritingAn
     storedAs(7, cPanel::ORDER_NODE);
     EXPECT_EQ(Column(1), (QStringList{"a-node", "b-node"})) << "an unknown mode sorts by node";
     ASSERT_TRUE(cCoreRunner::Settle());
-    EXPECT_TRUE(mSurfacePreferences->ReceivedWithMethod(PREF_RF_DEVICE_LIST_SORT_MODE).empty())
+    EXPECT_TRUE(mSockets->mSurfacePreferences->ReceivedWithMethod(PREF_RF_DEVICE_LIST_SORT_MODE).empty())
         << "a stored mode is never written back";
 
     Click(mPanel->GetOptionsForm()->GetOrderButton(cPanel::ORDER_CHANNEL));
     EXPECT_EQ(mPanel->GetDeviceListOrder(), cPanel::ORDER_CHANNEL);
     ASSERT_TRUE(cCoreRunner::Settle());
-    const auto written = mSurfacePreferences->ReceivedWithMethod(PREF_RF_DEVICE_LIST_SORT_MODE);
+    const auto written = mSockets->mSurfacePreferences->ReceivedWithMethod(PREF_RF_DEVICE_LIST_SORT_MODE);
     ASSERT_EQ(written.size(), 1u);
     EXPECT_EQ(written[0].mPayload, std::vector<UBYTE>{UBYTE(cPanel::ORDER_CHANNEL)});
 }
@@ -551,7 +517,7 @@ TEST_P(ExternalDeviceBrowserPanelTest, TheAssociatePopupClosesOnceAndIgnoresTouc
 
 TEST_P(ExternalDeviceBrowserPanelTest, ARowShowsItsSocketAndCancelDropsAnUnappliedEdit)
 {
-    const sAudioSource third = SocketSource(cSocket::LOC_VODAZUV_LOCAL, 2);
+    const sAudioSource third = sWirelessSocketModel::SocketSource(cSocket::LOC_VODAZUV_LOCAL, 2);
     ASSERT_NE(third.mSourceType, SOURCE_MUTED_CHANNEL) << "the sockets are there";
     Shure(0, "RX1", "ULXD", {0})->SetAudioSource(0, third);
     SetShure(true);
@@ -581,7 +547,7 @@ TEST_P(ExternalDeviceBrowserPanelTest, ARowShowsItsSocketAndCancelDropsAnUnappli
 
 TEST_P(ExternalDeviceBrowserPanelTest, ASocketHeldElsewhereMovesOnlyAfterYesHolderFirst)
 {
-    const sAudioSource first = SocketSource(cSocket::LOC_VODAZUV_LOCAL, 0);
+    const sAudioSource first = sWirelessSocketModel::SocketSource(cSocket::LOC_VODAZUV_LOCAL, 0);
     Shure(0, "HOLDER", "A", {0})->SetAudioSource(0, first);
     Shure(1, "TAKER", "B", {1});
     SetShure(true);
@@ -621,21 +587,44 @@ TEST_P(ExternalDeviceBrowserPanelTest, ASennheiserRowTiesItsOnlyChannelByInitId)
     Make();
     ASSERT_EQ(Rows().size(), 1) << "channels 1 to 3 never carry a source";
     Select(0);
-    EXPECT_EQ(mPanel->GetAssociationTitle(), "Associate Lead Rx1: with Socket");
+    EXPECT_EQ(mPanel->GetAssociationTitle(), "Associate Lead Rx1:Lead with Socket");
     ChooseSocket(2, 1);
     Click(mPanel->GetApplyButton());
     const auto sent = Senn(SenP::M_SET_AUDIO_SOURCE);
     ASSERT_EQ(sent.size(), 1u);
-    const sAudioSource second = SocketSource(cSocket::LOC_SURFACE_LOCAL, 1);
+    const sAudioSource second = sWirelessSocketModel::SocketSource(cSocket::LOC_SURFACE_LOCAL, 1);
     EXPECT_EQ(std::string(reinterpret_cast<const char *>(sent[0].mPayload.data())), "EM-77");
     EXPECT_EQ(sent[0].mPayload[SenP::SET_SOURCE_KIND_OFFSET], UBYTE(second.mSourceType));
     EXPECT_EQ(sent[0].mPayload[SenP::SET_SOURCE_NUMBER_OFFSET + 1], UBYTE(second.mSourceNumber));
 }
 
+TEST_P(ExternalDeviceBrowserPanelTest, TheAddButtonShowsOneAddDevicePopupAndTheMenuHoldsTheSortChoice)
+{
+    SetSennheiser(true);
+    Make();
+    EXPECT_EQ(mPanel->GetAddDevicePopup(), nullptr) << "made on the first press";
+    Click(mPanel->GetAddSennheiserButton());
+    cSennheiserMediaControlAddDevicePopup *popup = mPanel->GetAddDevicePopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->IsDisplaying());
+    EXPECT_TRUE(popup->isVisible());
+    popup->CloseButtonPressed();
+    EXPECT_FALSE(popup->IsDisplaying());
+    Click(mPanel->GetAddSennheiserButton());
+    EXPECT_EQ(mPanel->GetAddDevicePopup(), popup);
+    EXPECT_TRUE(popup->IsDisplaying());
+
+    cExternalDeviceBrowserOptionsForm *options = mPanel->GetOptionsForm();
+    ASSERT_NE(options, nullptr);
+    auto *caption = options->findChild<cTextDisplay *>(QStringLiteral("DeviceListSortingOptionLabel"));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->GetText(), "Sort device list by");
+}
+
 TEST_P(ExternalDeviceBrowserPanelTest, ThePopupGivesItsFixedSocketToTheChosenRow)
 {
     Shure(0, "FREE", "A", {0});
-    Shure(1, "BUSY", "B", {0})->SetAudioSource(0, SocketSource(cSocket::LOC_VODAZUV_LOCAL, 7));
+    Shure(1, "BUSY", "B", {0})->SetAudioSource(0, sWirelessSocketModel::SocketSource(cSocket::LOC_VODAZUV_LOCAL, 7));
     SetShure(true);
     mPopup = std::make_unique<cExternalDeviceAssociatePreampPopupForm>(QStringLiteral("Input Channel"), nullptr,
                                                                        FormTestControlData());
