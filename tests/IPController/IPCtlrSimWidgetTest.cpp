@@ -1,8 +1,10 @@
 // The simulator widgets offscreen with the software QML back end: their
 // sizes at factor 1 and 1.5, the unit objects each model builds under its
 // prefix (and takes away again), the look of a lit and an unlit key and of
-// an unlit screen, and the rotary push switch kept apart from the screen
-// rotaries while the latching control is on.
+// an unlit screen, the panel, strip and LED colours as they are (the unit's
+// brightness lightens nothing) with scenes that load without a warning,
+// and the rotary push switch kept apart from the screen rotaries while the
+// latching control is on.
 #include "IPController/Common/QtSignalSlotIPCtlrBrightnessDriver.h"
 #include "IPController/Common/QtSignalSlotLCDScreenDriver.h"
 #include "IPController/Sim/SimCommon/IPCtlrSimChannelStripBackend.h"
@@ -22,6 +24,7 @@
 #include "Support/TraceCollector.h"
 
 #include <QCoreApplication>
+#include <QStringList>
 #include <QImage>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -35,6 +38,31 @@
 
 namespace IPCtlrSimWidgetTestDetail
 {
+// The warnings of the QML scenes while it lives.
+class cSceneWarnings
+{
+public:
+    cSceneWarnings()
+    {
+        Caught().clear();
+        mPrevious = qInstallMessageHandler(&cSceneWarnings::Handle);
+    }
+    ~cSceneWarnings() { qInstallMessageHandler(mPrevious); }
+    static QStringList &Caught()
+    {
+        static QStringList caught;
+        return caught;
+    }
+
+private:
+    static void Handle(QtMsgType type, const QMessageLogContext &, const QString &message)
+    {
+        if (type != QtDebugMsg && type != QtInfoMsg && message.contains(QStringLiteral("qrc:/")))
+            Caught().append(message);
+    }
+    QtMessageHandler mPrevious;
+};
+
 namespace GPIO = GPIOUnitProtocol;
 namespace Unit = NRUnitObjectsProtocol;
 
@@ -107,18 +135,18 @@ struct sSize
     double mStripWidthFactor;
     int mStrips;
 };
+const sSize SIZES[] = {{IPCTLR_TYPE_NR5, {510, 410}, "qrc:/NR5Sim.qml", 0.125, 6},
+                       {IPCTLR_TYPE_NR9, {640, 430}, "qrc:/NR9Sim.qml", 0.1, 8},
+                       {IPCTLR_TYPE_NR2, {190, 280}, "qrc:/NR2Sim.qml", 0.5, 1},
+                       {IPCTLR_TYPE_NRGP9, {710, 200}, "qrc:/NRGP9Sim.qml", 0.11, 8}};
 } // namespace IPCtlrSimWidgetTestDetail
 
 using namespace IPCtlrSimWidgetTestDetail;
 
 TEST_F(IPCtlrSimWidgetTest, EachModelIsItsSizeTimesTheFactorWithItsScene)
 {
-    const sSize sizes[] = {{IPCTLR_TYPE_NR5, {510, 410}, "qrc:/NR5Sim.qml", 0.125, 6},
-                           {IPCTLR_TYPE_NR9, {640, 430}, "qrc:/NR9Sim.qml", 0.1, 8},
-                           {IPCTLR_TYPE_NR2, {190, 280}, "qrc:/NR2Sim.qml", 0.5, 1},
-                           {IPCTLR_TYPE_NRGP9, {710, 200}, "qrc:/NRGP9Sim.qml", 0.11, 8}};
     for (const float factor : {1.0f, 1.5f})
-        for (const sSize &s : sizes)
+        for (const sSize &s : SIZES)
         {
             auto widget = Make(s.mModel, s.mSize, factor, "SB Sim Test ");
             const QSize scaled(qRound(s.mSize.width() * factor), qRound(s.mSize.height() * factor));
@@ -267,6 +295,99 @@ TEST_F(IPCtlrSimWidgetTest, ALitKeyShowsItsLEDColourAndAnUnlitOneGrey)
         EXPECT_TRUE(key->GetValue());
         QTest::mouseRelease(widget.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
         EXPECT_FALSE(key->GetValue());
+    }
+}
+
+TEST_F(IPCtlrSimWidgetTest, PanelsStripsAndLEDsShowTheirColoursAsTheyAreWithoutWarnings)
+{
+    for (const float factor : {1.0f, 1.5f})
+        for (const sSize &m : SIZES)
+        {
+            cSceneWarnings warnings;
+            auto widget = Make(m.mModel, m.mSize, factor, "SB Sim Colour ");
+            ASSERT_NE(widget->rootObject(), nullptr);
+            EXPECT_DOUBLE_EQ(widget->GetBrightnessDriver()->property("brightnessValue").toDouble(), 1.0);
+            const QImage image = widget->grabFramebuffer();
+            EXPECT_EQ(image.pixelColor(1, 1), QColor(9, 10, 11)) << m.mModel << " at " << factor;
+            QQuickItem *strip = Item(*widget, "Strip 0");
+            ASSERT_NE(strip, nullptr) << m.mModel;
+            const QPointF body = strip->mapToScene(QPointF(strip->width() * 0.15, strip->height() * 0.5));
+            EXPECT_EQ(image.pixelColor(body.toPoint()), QColor(21, 24, 22)) << m.mModel << " at " << factor;
+            EXPECT_NEAR(strip->property("radius").toDouble(), strip->width() * 0.075, 0.01);
+            EXPECT_TRUE(cSceneWarnings::Caught().isEmpty()) << cSceneWarnings::Caught().join('\n').toStdString();
+        }
+
+    // Each LED code on a key, and on a GPIO unit's lamp.
+    struct sLed
+    {
+        int mCode;
+        QColor mColour;
+    };
+    const sLed leds[] = {{1, {255, 69, 74}},   {2, {46, 204, 113}}, {3, {245, 215, 110}},
+                         {4, {68, 108, 179}},  {5, {200, 80, 200}}, {6, {78, 205, 196}},
+                         {7, {255, 255, 255}}, {9, {30, 30, 30}}};
+    auto nr5 = Make(IPCTLR_TYPE_NR5, {510, 410}, 1.0f, "SB Sim Colour ");
+    auto gpio = Make(IPCTLR_TYPE_NRGP9, {710, 200}, 1.0f, "SB Sim Colour G ");
+    QQuickItem *key = Item(*nr5, "LowerKey 2");
+    QQuickItem *lamp = Item(*gpio, "Lamp 4");
+    ASSERT_NE(key, nullptr);
+    ASSERT_NE(lamp, nullptr);
+    for (const sLed &led : leds)
+    {
+        nr5->GetChannelStrips()->at(2)->GetLowerLEDDriver()->setValue(led.mCode);
+        gpio->GetChannelStrips()->at(4)->GetLowerLEDDriver()->setValue(led.mCode);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(CentreColour(*nr5, key), led.mColour) << led.mCode;
+        EXPECT_EQ(CentreColour(*gpio, lamp), led.mColour) << led.mCode;
+    }
+    // An output that is off is dark grey.
+    gpio->GetChannelStrips()->at(4)->GetLowerLEDDriver()->setValue(0);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(CentreColour(*gpio, lamp), QColor(30, 30, 30));
+}
+
+TEST_F(IPCtlrSimWidgetTest, AGPIOUnitMarksItsRowsAndItsInputKeysShowTheirState)
+{
+    for (const float factor : {1.0f, 1.5f})
+    {
+        auto widget = Make(IPCTLR_TYPE_NRGP9, {710, 200}, factor, "SB Sim NRG9 ");
+        QQuickItem *inLabel = nullptr;
+        QQuickItem *outLabel = nullptr;
+        QStringList numbers;
+        for (QQuickItem *item : AllItems(widget->rootObject()))
+        {
+            const QString text = item->property("text").toString();
+            if (text == "In")
+                inLabel = item;
+            else if (text == "Out")
+                outLabel = item;
+            else if (item->objectName().isEmpty() && !text.isEmpty())
+                numbers.append(text);
+        }
+        ASSERT_NE(inLabel, nullptr);
+        ASSERT_NE(outLabel, nullptr);
+        EXPECT_NEAR(inLabel->y(), 65 * factor, 0.5);
+        EXPECT_NEAR(widget->rootObject()->height() - (outLabel->y() + outLabel->height()), 25 * factor, 0.5);
+        EXPECT_EQ(numbers, (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
+        // The strips stand to the right, the labels on their left.
+        QQuickItem *first = Item(*widget, "Strip 0");
+        QQuickItem *last = Item(*widget, "Strip 7");
+        EXPECT_GT(first->x(), outLabel->x() + outLabel->width());
+        EXPECT_NEAR(widget->rootObject()->width() - (last->x() + last->width()), 4 * factor, 1.0);
+
+        QQuickItem *input = Item(*widget, "InputKey 0");
+        ASSERT_NE(input, nullptr);
+        EXPECT_NEAR(input->width(), 58 * factor, 0.01);
+        EXPECT_NEAR(input->height(), 36 * factor, 0.01);
+        const QColor released = CentreColour(*widget, input);
+        const QPointF centre = input->mapToScene(QPointF(input->width() / 2, input->height() / 2));
+        QTest::mousePress(widget.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        cQtBooleanSwitchDriver *driver = widget->GetChannelStrips()->at(0)->GetUpperSwitchDriver();
+        EXPECT_TRUE(driver->GetValue());
+        const QColor pressed = CentreColour(*widget, input);
+        QTest::mouseRelease(widget.get(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+        EXPECT_FALSE(driver->GetValue());
+        EXPECT_LT(pressed.lightness() + 60, released.lightness()) << "a pressed input is not darker";
     }
 }
 

@@ -3,7 +3,9 @@
 // (a GPIO unit by its eight keys and LEDs only), the links of the unit
 // linked before removed first, and while the system builder is busy the
 // newest of several selections linked alone, with the GUI thread never
-// waiting for the builder.
+// waiting for the builder. Offscreen at factor 1 and 1.5: the simulator
+// centred on the titled background at its size times the factor, and the
+// page locked for a user without the simulator permission.
 #include "IPController/Sim/SimCommon/IPCtlrSimWidget.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
@@ -14,9 +16,15 @@
 #include "QVTCommon/Protocol/NRUnitObjectsProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/IPCtlrUIManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTQtGUIComponents/BlockingWidget.h"
+#include "QVTQtGUIComponents/StyledPanel.h"
 #include "Support/CoreHarness.h"
+#include "Support/PermissionProfiles.h"
+#include "Support/TextFit.h"
+#include "Support/TraceCollector.h"
 #include "TouchScreen/Core/TouchScreenModel.h"
 #include "TouchScreen/Forms/FormTestControlData.h"
+#include "TouchScreen/Forms/Setup/IPController/IPCtlrMainBackgroundForm.h"
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrSimulatorForm.h"
 
 #include <QCoreApplication>
@@ -98,6 +106,37 @@ protected:
     cTouchScreenModel mModel{1.0};
     cFormTestSwitchImages mImages;
     std::vector<std::unique_ptr<cListener>> mManagers;
+    std::unique_ptr<cIPCtlrSimulatorForm> mForm;
+};
+
+// The page's look at a screen factor, with a real user profile manager.
+class IPCtlrSimulatorFormLookTest : public testing::TestWithParam<double>
+{
+protected:
+    IPCtlrSimulatorFormLookTest()
+    {
+        cSyscallPollLocker lock;
+        mProfiles = std::make_unique<cPermissionProfiles>();
+    }
+    ~IPCtlrSimulatorFormLookTest() override
+    {
+        mForm.reset();
+        UIManager()->SelectUnit(-1, IPCTLR_MANAGER_TYPE_0);
+        QCoreApplication::processEvents();
+        mProfiles.reset();
+    }
+    static cIPCtlrUIManager *UIManager() { return cUIManagerHolder::Instance()->GetVodAzuvIPCtlrUIManager(); }
+    int Scaled(int length) const { return qRound(length * GetParam()); }
+    void MakeForm()
+    {
+        mForm = std::make_unique<cIPCtlrSimulatorForm>(true, FormTestControlData(), nullptr);
+        mForm->show();
+        QCoreApplication::processEvents();
+    }
+
+    cTouchScreenModel mModel{GetParam()};
+    cFormTestSwitchImages mImages;
+    std::unique_ptr<cPermissionProfiles> mProfiles;
     std::unique_ptr<cIPCtlrSimulatorForm> mForm;
 };
 } // namespace IPCtlrSimulatorFormTestDetail
@@ -190,3 +229,72 @@ TEST_F(IPCtlrSimulatorFormTest, WhileTheBuilderIsBusyOnlyTheNewestSelectionIsLin
     cSyscallPollLocker lock;
     lateObject.reset();
 }
+
+TEST_P(IPCtlrSimulatorFormLookTest, EachModelSitsCentredOnTheTitledBackground)
+{
+    UIManager()->SelectUnit(0, IPCTLR_MANAGER_TYPE_0);
+    MakeForm();
+    EXPECT_EQ(mForm->size(), QSize(Scaled(775), Scaled(520)));
+    QWidget *frame = mForm->GetBackgroundFrame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->objectName(), QStringLiteral("mBackgroundFrame"));
+    EXPECT_EQ(mForm->GetBackground()->parentWidget(), frame);
+    EXPECT_TRUE(mForm->GetBackground()->isVisible());
+    // The background fills the page but for a small margin all round.
+    EXPECT_LE(frame->x(), Scaled(10));
+    EXPECT_LE(frame->y(), Scaled(16));
+    EXPECT_GE(frame->geometry().right(), mForm->width() - Scaled(11));
+    EXPECT_GE(frame->geometry().bottom(), mForm->height() - Scaled(17));
+    struct sCase
+    {
+        eIPControllerManagerType mType;
+        QSize mSize;
+    };
+    const sCase cases[] = {{IPCTLR_MANAGER_TYPE_0, {510, 410}},
+                           {IPCTLR_MANAGER_TYPE_1, {640, 430}},
+                           {IPCTLR_MANAGER_TYPE_2, {190, 280}},
+                           {IPCTLR_MANAGER_TYPE_GPIO, {710, 200}}};
+    for (const sCase &c : cases)
+    {
+        UIManager()->SelectUnit(0, c.mType);
+        QCoreApplication::processEvents();
+        cIPCtlrSimWidget *shown = mForm->GetSimWidget(int(c.mType));
+        ASSERT_TRUE(shown->isVisible()) << c.mType;
+        const QSize size(Scaled(c.mSize.width()), Scaled(c.mSize.height()));
+        EXPECT_EQ(shown->size(), size) << c.mType;
+        EXPECT_NEAR(shown->geometry().center().x(), mForm->rect().center().x(), 1.0) << c.mType;
+        EXPECT_NEAR(shown->geometry().center().y(), mForm->rect().center().y(), 1.0) << c.mType;
+        EXPECT_TRUE(frame->geometry().contains(shown->geometry())) << c.mType << " reaches past the background";
+        const std::vector<TextFit::sMisfit> misfits = TextFit::Check(mForm.get(), QStringLiteral("simulator"));
+        EXPECT_TRUE(misfits.empty()) << TextFit::Describe(misfits).toStdString();
+    }
+    // A container that gives the page another size keeps it centred.
+    mForm->resize(mForm->width() - Scaled(20), mForm->height() - Scaled(30));
+    cIPCtlrSimWidget *shown = mForm->GetSimWidget(IPCTLR_MANAGER_TYPE_GPIO);
+    EXPECT_EQ(shown->size(), QSize(Scaled(710), Scaled(200)));
+    EXPECT_NEAR(shown->geometry().center().x(), mForm->rect().center().x(), 1.0);
+    EXPECT_NEAR(shown->geometry().center().y(), mForm->rect().center().y(), 1.0);
+}
+
+TEST_P(IPCtlrSimulatorFormLookTest, AUserWithoutTheSimulatorPermissionFindsThePageLocked)
+{
+    MakeForm();
+    cPermissionBlockingWidget *block = mForm->GetPermissionBlock();
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(block->GetPermission(), PERMISSION_43_IP_CONTROLLER_SIMULATOR);
+    EXPECT_EQ(block->GetTarget(), mForm.get());
+    EXPECT_FALSE(block->IsBlocking());
+    mProfiles->Refuse({42});
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(block->IsBlocking()) << "another permission locked the page";
+    mProfiles->Refuse({43}, 2);
+    ASSERT_TRUE(cTouchScreenModel::Until([&] { return block->IsBlocking(); }));
+    EXPECT_EQ(block->geometry(), mForm->rect());
+    // It lies over the simulator: a press on the panel reaches the cover.
+    cIPCtlrSimWidget *shown = mForm->GetSimWidget(0);
+    ASSERT_TRUE(shown->isVisible());
+    const QPoint centre = shown->geometry().center();
+    EXPECT_EQ(mForm->childAt(centre), block);
+}
+
+INSTANTIATE_TEST_SUITE_P(Factors, IPCtlrSimulatorFormLookTest, testing::Values(1.0, 1.5));

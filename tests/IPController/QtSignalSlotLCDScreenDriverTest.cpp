@@ -12,6 +12,7 @@
 #include "Support/TraceCollector.h"
 
 #include <QCoreApplication>
+#include <QMetaProperty>
 #include <QSignalSpy>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -185,5 +186,11 @@ TEST(QtSignalSlotIPCtlrBrightnessDriverTest, KeepsNothingOfTheBrightness)
                           {0x02, 0x00, 0x02, 0x00, 0x02, 0x00}));
     QCoreApplication::processEvents();
     EXPECT_EQ(changed.count(), 0);
-    EXPECT_EQ(driver.metaObject()->propertyCount(), QObject::staticMetaObject.propertyCount());
+    // Its one property is the scenes' lightening factor, which stays 1
+    // whatever the unit is sent.
+    ASSERT_EQ(driver.metaObject()->propertyCount(), QObject::staticMetaObject.propertyCount() + 1);
+    const QMetaProperty brightness = driver.metaObject()->property(QObject::staticMetaObject.propertyCount());
+    EXPECT_STREQ(brightness.name(), "brightnessValue");
+    EXPECT_TRUE(brightness.isConstant());
+    EXPECT_DOUBLE_EQ(brightness.read(&driver).toDouble(), 1.0);
 }

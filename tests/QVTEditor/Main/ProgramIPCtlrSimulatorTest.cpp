@@ -1,11 +1,14 @@
 // The running program's IP-controller simulator, offline on a temporary
 // home: the mix rack setup screen's Controllers > Simulator tab shows the
 // NR5 of the rack's first slot, whose unit objects a second unit on
-// loopback finds under the screen's prefix, its screens showing what the
+// loopback finds under the screen's prefix, centred on the page's titled
+// background under its permission cover, its screens showing what the
 // manager's screen managers send; a key of the manager set to
 // Mute of input 1 lights red on screen while input 1 is muted, and a click
-// on it mutes input 1 at the rack.
+// on it mutes input 1 at the rack. The surface's simulator page opens by
+// its bookmark with its own simulators' objects.
 #include "ProgramFixture.h"
+#include "ProgramPeerMessages.h"
 #include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -94,6 +97,22 @@ TEST_F(SharedKalixVantorIPCtlrSimulator, TheSimulatorTabShowsTheNR5WhoseKeyMutes
     EXPECT_EQ(probe.Get("NR9SimWidget", "visible"), "false");
     EXPECT_EQ(probe.Get("NR2SimWidget", "visible"), "false");
     EXPECT_EQ(probe.Get("NRGP9SimWidget", "visible"), "false");
+    // The panel centred on the titled background, under the simulator
+    // permission's cover, in the panel colour.
+    EXPECT_EQ(probe.Get("IPCtlrSimulatorForm>mBackgroundFrame", "visible"), "true");
+    EXPECT_EQ(probe.Get("IPCtlrSimulatorForm>IPCtlrMainBackgroundForm", "visible"), "true");
+    EXPECT_EQ(probe.Get("IPCtlrSimulatorForm>mPermissionBlock", "objectName"), "mPermissionBlock");
+    const double pageWidth = probe.Get("IPCtlrSimulatorForm", "width").toDouble();
+    const double pageHeight = probe.Get("IPCtlrSimulatorForm", "height").toDouble();
+    const double panelWidth = probe.Get("NR5SimWidget", "width").toDouble();
+    // The container sizes the page; the panel and the background keep the
+    // screen's factor.
+    const double frameWidth = probe.Get("IPCtlrSimulatorForm>mBackgroundFrame", "width").toDouble();
+    EXPECT_NEAR(panelWidth * 756, frameWidth * 510, 756.0) << "the panel is not at its size times the factor";
+    EXPECT_NEAR(2 * probe.Get("NR5SimWidget", "x").toDouble() + panelWidth, pageWidth, 1.0);
+    EXPECT_NEAR(2 * probe.Get("NR5SimWidget", "y").toDouble() + probe.Get("NR5SimWidget", "height").toDouble(),
+                pageHeight, 1.0);
+    EXPECT_EQ(probe.Get("NR5SimWidget>Panel", "color"), "#090a0b");
 
     // The NR5's objects under the screen's prefix.
     EXPECT_TRUE(finder.Appears(key)) << key;
@@ -142,6 +161,27 @@ TEST_F(SharedKalixVantorIPCtlrSimulator, TheSimulatorTabShowsTheNR5WhoseKeyMutes
         cSyscallPollLocker lock;
         listener.reset();
     }
+    EXPECT_TRUE(NeverPrinted({"ERROR", "IPController/"}));
+}
+
+TEST_F(SharedKalixVantorIPCtlrSimulator, TheSurfacesSimulatorPageOpensByItsBookmark)
+{
+    using namespace ProgramIPCtlrSimulatorTest;
+    // The bookmark is pressed until the screen takes it.
+    cPeerUnit peer(mPort);
+    cNameFinder &finder = peer.Finder();
+    const std::string key = "SF Sim NR5 " + Numbered(GPIO::UNIT_SOFT_SWITCH, 7);
+    ASSERT_TRUE(ProgramPeerMessages::Open(finder, "Surface/Controllers/Simulator", ProgramPeerMessages::Named(key)))
+        << Program().Output().constData();
+    cProgramProbe probe = Probe();
+    // Each model's simulator is made with the page, under the surface's
+    // prefixes.
+    for (const std::string &object :
+         {"SF Sim NR9 " + Numbered(Unit::CONTINUOUS_CTLR, 8), "SF Sim NR2 " + Numbered(Unit::CONTINUOUS_CTLR, 2),
+          "SF Sim NRG9 " + Numbered(GPIO::UNIT_SOFT_LED, 8), std::string("SF Sim NR5 ") + Unit::BRIGHTNESS_OBJECT})
+        EXPECT_TRUE(finder.Appears(ProgramPeerMessages::OnScreen(object))) << object;
+    EXPECT_TRUE(probe.WaitFor("SurfaceSetupForm>IPCtlrSimulatorForm", "visible", "true"));
+    EXPECT_EQ(probe.Get("SurfaceSetupForm>IPCtlrSimulatorForm>mBackgroundFrame", "visible"), "true");
     EXPECT_TRUE(NeverPrinted({"ERROR", "IPController/"}));
 }
 } // namespace ProgramFixture

@@ -9,7 +9,7 @@ Item {
     property real value: backend ? backend.value : 0
     property bool connected: backend ? backend.displayAsConnected : false
     property real scaling: 1
-    readonly property real capHeight: 14 * scaling
+    readonly property real capHeight: height * 0.25
     readonly property real travel: height - capHeight
 
     Rectangle {
@@ -19,7 +19,7 @@ Item {
         anchors.top: parent.top
         anchors.bottom: parent.bottom
         radius: width / 2
-        color: fader.connected && _tftConnectable ? _tftActiveColour : "#0c0c0c"
+        color: fader.connected && _tftConnectable ? _tftActiveColour : "#141414"
     }
     Rectangle {
         id: cap

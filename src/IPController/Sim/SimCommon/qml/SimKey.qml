@@ -11,10 +11,10 @@ Rectangle {
     property bool lit: ledValue > 0
     property real scaling: 1
 
-    radius: 3 * scaling
-    color: Leds.ledColour(ledValue)
+    radius: height * 0.15
+    color: Leds.shown(Leds.ledColour(ledValue), _parent.brightnessDriver.brightnessValue)
     border.width: Math.max(1, scaling)
-    border.color: mouse.pressed ? "#e0e0e0" : "#101010"
+    border.color: mouse.pressed ? "#e0e0e0" : "black"
 
     MouseArea {
         id: mouse

@@ -12,10 +12,16 @@
 #include "QVTCommon/Protocol/NRUnitObjectsProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/IPCtlrUIManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTCommon/UserProfile/UserPermissions.h"
+#include "QVTQtGUIComponents/BlockingWidget.h"
+#include "QVTQtGUIComponents/QVTScreenScaling.h"
 #include "QVTQtGUIComponents/SystemBuilderIdleWait.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TouchScreen/Forms/Processing/ProcessingLinks.h"
+#include "TouchScreen/Forms/Setup/IPController/IPCtlrMainBackgroundForm.h"
+#include "TouchScreen/Forms/Setup/IPController/IPCtlrSideManagers.h"
 
+#include <QResizeEvent>
 #include <QSize>
 
 #include <cstdio>
@@ -73,13 +79,16 @@ static_assert(sizeof SCREEN_LINKS / sizeof SCREEN_LINKS[0] == S::SCREEN_PARAMETE
 } // namespace IPCtlrSimulatorFormDetail
 
 cIPCtlrSimulatorForm::cIPCtlrSimulatorForm(bool vodazuv, const cControlData &controlData, QWidget *parent)
-    : cPlainForm(controlData, parent, 770, 502), mVodAzuv(vodazuv),
+    : cPlainForm(controlData, parent, WIDTH, HEIGHT), mVodAzuv(vodazuv),
       mIdleWait(new cSystemBuilderIdleWait([this] { LinkSelectedUnit(); },
                                            "Simulator links made while the builder is busy", false, this))
 {
     using namespace IPCtlrSimulatorFormDetail;
     setObjectName(QStringLiteral("IPCtlrSimulatorForm"));
     SetHelpName(QStringLiteral("Simulator"));
+    CreateLayout();
+    // Each simulator at its natural size times the screen's factor,
+    // centred on the page.
     const float factor = float(cScreenScaling::GetScalingFactor());
     for (int kind = 0; kind < NUMBER_OF_KINDS; ++kind)
     {
@@ -88,12 +97,40 @@ cIPCtlrSimulatorForm::cIPCtlrSimulatorForm(bool vodazuv, const cControlData &con
                                                       vodazuv ? k.mRackPrefix : k.mSurfacePrefix, *this, this);
         cIPCtlrSimWidget *widget = mWidgets[size_t(kind)];
         widget->setObjectName(QString::fromLatin1(k.mWidgetName));
-        widget->move((width() - widget->width()) / 2, (height() - widget->height()) / 2);
         widget->hide();
     }
+    CentreSimulators();
     if (cIPCtlrUIManager *manager = UIManager())
         connect(manager, &cIPCtlrUIManager::SelectedUnitChanged, this, &cIPCtlrSimulatorForm::SelectedUnitChangedSlot);
     SelectedUnitChangedSlot();
+    // Last, so that it lies over the simulators.
+    mPermissionBlock = new cPermissionBlockingWidget(this, PERMISSION_43_IP_CONTROLLER_SIMULATOR, true);
+    mPermissionBlock->setObjectName(QStringLiteral("mPermissionBlock"));
+}
+
+void cIPCtlrSimulatorForm::CreateLayout()
+{
+    mBackgroundFrame = new QWidget(this);
+    mBackgroundFrame->setObjectName(QStringLiteral("mBackgroundFrame"));
+    mBackgroundFrame->setGeometry((WIDTH - cIPCtlrMainBackgroundForm::WIDTH) / 2,
+                                  (HEIGHT - cIPCtlrMainBackgroundForm::HEIGHT) / 2, cIPCtlrMainBackgroundForm::WIDTH,
+                                  cIPCtlrMainBackgroundForm::HEIGHT);
+    mBackground = new cIPCtlrMainBackgroundForm(UIManager(), sIPCtlrSideManagers::FromHolder().Status(mVodAzuv),
+                                                mBackgroundFrame);
+    cQVTScreenScaling::ScaleWidgetUIChildren(this);
+}
+
+void cIPCtlrSimulatorForm::CentreSimulators()
+{
+    for (cIPCtlrSimWidget *widget : mWidgets)
+        if (widget != nullptr)
+            widget->move((width() - widget->width()) / 2, (height() - widget->height()) / 2);
+}
+
+void cIPCtlrSimulatorForm::resizeEvent(QResizeEvent *event)
+{
+    cPlainForm::resizeEvent(event);
+    CentreSimulators();
 }
 
 cIPCtlrSimulatorForm::~cIPCtlrSimulatorForm()

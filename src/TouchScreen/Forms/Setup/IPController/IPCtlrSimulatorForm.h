@@ -6,7 +6,9 @@
 // unit is linked once the system builder is idle, polled on a timer, so
 // the screen never waits for it; a newer selection replaces one still
 // waiting. Until a unit is selected the page stands for the first slot of
-// the kind it shows.
+// the kind it shows. The simulator sits centred on the side's titled
+// background, and the whole page is locked for a user without the
+// simulator permission.
 #pragma once
 
 #include "QVTQtGUIComponents/PlainForm.h"
@@ -14,8 +16,10 @@
 #include <array>
 #include <string>
 
+class cIPCtlrMainBackgroundForm;
 class cIPCtlrSimWidget;
 class cIPCtlrUIManager;
+class cPermissionBlockingWidget;
 class cSystemBuilderIdleWait;
 
 class cIPCtlrSimulatorForm : public cPlainForm
@@ -23,6 +27,9 @@ class cIPCtlrSimulatorForm : public cPlainForm
     Q_OBJECT
 public:
     static constexpr int NUMBER_OF_KINDS = 4;
+    // Unscaled.
+    static constexpr int WIDTH = 775;
+    static constexpr int HEIGHT = 520;
 
     // GUI thread, all of it. `vodazuv` picks the mix rack's controllers,
     // else the surface's.
@@ -33,6 +40,9 @@ public:
     // The widget of a kind (0 NR5, 1 NR9, 2 NR2, 3 GPIO unit); null for
     // another kind.
     cIPCtlrSimWidget *GetSimWidget(int kind) const;
+    QWidget *GetBackgroundFrame() const { return mBackgroundFrame; }
+    cIPCtlrMainBackgroundForm *GetBackground() const { return mBackground; }
+    cPermissionBlockingWidget *GetPermissionBlock() const { return mPermissionBlock; }
     // The unit linked now: its kind and slot index, -1 for none.
     int GetLinkedKind() const { return mLinkedKind; }
     int GetLinkedUnit() const { return mLinkedUnit; }
@@ -42,7 +52,13 @@ public:
 public slots:
     void SelectedUnitChangedSlot();
 
+protected:
+    // The simulators stay centred on a page its container sizes anew.
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    void CreateLayout();
+    void CentreSimulators();
     cIPCtlrUIManager *UIManager() const;
     static int SelectedSlot(const cIPCtlrUIManager &manager);
     // Links the selected unit unless it is linked already.
@@ -59,6 +75,9 @@ private:
     std::string UnitPrefix() const;
 
     bool mVodAzuv;
+    QWidget *mBackgroundFrame = nullptr;                        // a child
+    cIPCtlrMainBackgroundForm *mBackground = nullptr;           // in the frame
+    cPermissionBlockingWidget *mPermissionBlock = nullptr;      // a child
     std::array<cIPCtlrSimWidget *, NUMBER_OF_KINDS> mWidgets{}; // children
     cSystemBuilderIdleWait *mIdleWait;                          // a child
     int mLinkedKind = -1;
