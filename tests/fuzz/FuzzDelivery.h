@@ -6,7 +6,9 @@
 #include "JTNet/Core/NetObject.h"
 #include "JTNet/Core/RegistryRouter.h"
 
+#include <cstdint>
 #include <cstring>
+#include <functional>
 
 namespace FuzzDelivery
 {
@@ -31,6 +33,40 @@ inline void Listen(cNetObject &object, UWORD parameter, cNetObject &listener, UW
     message.mDestination = object.GetHandle();
     message.mMethod = M_OBJECT_ADD_TO_INFORM_LIST;
     Deliver(message);
+}
+
+// One fuzz input for a manager and its slots. Byte 0 picks the object: below
+// 64 (its top bit aside) the manager, otherwise the slot `slot` gives for
+// n - 64. Bytes 1-2 are the method; with byte 0's top bit clear it is folded
+// onto the object's parameters and, with `storeRequests`, the two store
+// requests. The rest is the payload, sent as from `sink`. False for an input
+// too short or too long to be a message.
+inline bool DeliverToManagerOrSlot(const uint8_t *data, size_t size, cNetObject &manager,
+                                   const std::function<cNetObject *(int)> &slot, const cNetObject &sink,
+                                   bool storeRequests)
+{
+    if (size < 3 || size - 3 > 0xFFFF)
+        return false;
+    const int target = data[0] & 0x7F;
+    cNetObject *to = target < 64 ? &manager : slot(target - 64);
+    UWORD method = UWORD((data[1] << 8) | data[2]);
+    if ((data[0] & 0x80) == 0)
+    {
+        const UWORD parameters = to->GetNumberOfParameters();
+        const UWORD n = UWORD(method % (parameters + (storeRequests ? 2 : 0)));
+        method = n == parameters ? M_ALL_SET_CURRENT_STORE
+                 : n == parameters + 1 ? M_ALL_GET_CURRENT_STORE
+                                       : UWORD(PARAMETER_BASE + n);
+    }
+    cJTNetMessage message{UWORD(size - 3)};
+    if (size > 3)
+        std::memcpy(message.GetDataBuffer(), data + 3, size - 3);
+    message.mConnectionId = LOCAL_CONNECTION_ID;
+    message.mSource = sink.GetHandle();
+    message.mDestination = to->GetHandle();
+    message.mMethod = method;
+    Deliver(message);
+    return true;
 }
 
 // Takes in every parameter change and reply it hears, summing the bytes so

@@ -106,27 +106,9 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     using namespace SennheiserMediaControlManagerFuzzDetail;
-    if (size < 3 || size - 3 > 0xFFFF)
+    if (!FuzzDelivery::DeliverToManagerOrSlot(
+            data, size, *gManager, [](int n) -> cNetObject * { return gManager->GetDevice(n % 50); }, *gSink, true))
         return 0;
-    const int target = data[0] & 0x7F;
-    cNetObject *to = target < 64 ? static_cast<cNetObject *>(gManager) : gManager->GetDevice((target - 64) % 50);
-    UWORD method = UWORD((data[1] << 8) | data[2]);
-    if ((data[0] & 0x80) == 0)
-    {
-        const UWORD parameters = to->GetNumberOfParameters();
-        const UWORD n = UWORD(method % (parameters + 2));
-        method = n == parameters ? M_ALL_SET_CURRENT_STORE
-                 : n == parameters + 1 ? M_ALL_GET_CURRENT_STORE
-                                       : UWORD(PARAMETER_BASE + n);
-    }
-    cJTNetMessage message{UWORD(size - 3)};
-    if (size > 3)
-        std::memcpy(message.GetDataBuffer(), data + 3, size - 3);
-    message.mConnectionId = LOCAL_CONNECTION_ID;
-    message.mSource = gSink->GetHandle();
-    message.mDestination = to->GetHandle();
-    message.mMethod = method;
-    FuzzDelivery::Deliver(message);
     if (!Sound())
         std::abort();
     return 0;

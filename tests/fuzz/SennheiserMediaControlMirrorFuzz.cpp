@@ -63,22 +63,9 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     using namespace SennheiserMediaControlMirrorFuzzDetail;
-    if (size < 3 || size - 3 > 0xFFFF)
+    if (!FuzzDelivery::DeliverToManagerOrSlot(
+            data, size, *gManager, [](int n) -> cNetObject * { return gManager->GetExternalDevice(UBYTE(n % P::NUMBER_OF_DEVICES)); }, *gSink, false))
         return 0;
-    const int target = data[0] & 0x7F;
-    cNetObject *to = target < 64 ? static_cast<cNetObject *>(gManager)
-                                 : gManager->GetExternalDevice(UBYTE((target - 64) % P::NUMBER_OF_DEVICES));
-    UWORD method = UWORD((data[1] << 8) | data[2]);
-    if ((data[0] & 0x80) == 0)
-        method = UWORD(PARAMETER_BASE + method % to->GetNumberOfParameters());
-    cJTNetMessage message{UWORD(size - 3)};
-    if (size > 3)
-        std::memcpy(message.GetDataBuffer(), data + 3, size - 3);
-    message.mConnectionId = LOCAL_CONNECTION_ID;
-    message.mSource = gSink->GetHandle();
-    message.mDestination = to->GetHandle();
-    message.mMethod = method;
-    FuzzDelivery::Deliver(message);
     // The setters, on the GUI thread; a connect posts a request to itself.
     QCoreApplication::sendPostedEvents();
     gRegistryRouter->SyscallPoll();
