@@ -17,30 +17,6 @@ int ChannelOf(UWORD parameter, UWORD base)
 {
     return parameter >= base && parameter < base + P::NUMBER_OF_CHANNELS ? int(parameter - base) : -1;
 }
-
-void PackText(cJTNetMessage &into, const char *text)
-{
-    into.SetLength(UWORD(strlen(text) + 1));
-    into.SetDataBufferString(text, 0);
-}
-
-void PackByte(cJTNetMessage &into, UBYTE value)
-{
-    into.SetLength(1);
-    into.SetDataBufferUBYTE(value, 0);
-}
-
-void PackWord(cJTNetMessage &into, UWORD value)
-{
-    into.SetLength(2);
-    into.SetDataBufferUWORD(value, 0);
-}
-
-void PackLong(cJTNetMessage &into, ULONG value)
-{
-    into.SetLength(4);
-    into.SetDataBufferULONG(value, 0);
-}
 } // namespace ExternalDeviceDetail
 
 using namespace ExternalDeviceDetail;

@@ -21,4 +21,10 @@ protected:
     void InformStored(UWORD parameter, const cJTNetMessage *from = nullptr);
     // True when the payload holds at least `length` bytes; traced when not.
     bool HasLength(const cJTNetMessage &message, int length) const;
+
+    // Payload forms of a stored value, for PackParameter.
+    static void PackText(cJTNetMessage &into, const char *text);
+    static void PackByte(cJTNetMessage &into, UBYTE value);
+    static void PackWord(cJTNetMessage &into, UWORD value);
+    static void PackLong(cJTNetMessage &into, ULONG value);
 };

@@ -20,18 +20,6 @@ int MeterOf(UWORD parameter)
                                                                                  : -1;
 }
 
-void PackText(cJTNetMessage &into, const char *text)
-{
-    into.SetLength(UWORD(strlen(text) + 1));
-    into.SetDataBufferString(text, 0);
-}
-
-void PackByte(cJTNetMessage &into, UBYTE value)
-{
-    into.SetLength(1);
-    into.SetDataBufferUBYTE(value, 0);
-}
-
 void PackRoute(cJTNetMessage &into, UBYTE kind, UWORD index)
 {
     into.SetLength(P::ROUTE_WIRE_LENGTH);
