@@ -1,0 +1,238 @@
+// The status panel of a networked Sennheiser receiver and its detailed
+// popup, offscreen at factor 1 and 1.5 over the real receiver UI manager
+// and its device mirrors, linked to stand-ins for the rack's manager and
+// device: how they bind, what they show, and what the popup sends.
+#include "TouchScreen/Core/SennheiserMediaControlDevicePreampPanel.h"
+
+#include "QVTCommon/Protocol/SennheiserMediaControlProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
+#include "QVTQtGUIComponents/FormHolder.h"
+#include "QVTQtGUIComponents/MeterWidget.h"
+#include "QVTQtGUIComponents/PopupMessage.h"
+#include "QVTQtGUIComponents/QVTScreenScaling.h"
+#include "QtGUIComponents/Widgets/ColouredWidget.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
+#include "QtGUIComponents/Widgets/SwitchWidget.h"
+#include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Core/SennheiserMediaControlDevicePreampPopupForm.h"
+#include "TouchScreen/Forms/Processing/ExternalDeviceBatteryForm.h"
+
+#include "Support/CoreHarness.h"
+#include "TouchScreen/Core/TouchScreenModel.h"
+#include "TouchScreen/Forms/FormTestControlData.h"
+#include "TouchScreen/Forms/Processing/WirelessManagersStandIn.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace SennheiserMediaControlDevicePreampPanelTestDetail
+{
+namespace SP = SennheiserMediaControlProtocol;
+using cPopup = cSennheiserMediaControlDevicePreampPopupForm;
+
+std::string RackDeviceName(int slot)
+{
+    char name[64];
+    std::snprintf(name, sizeof name, SP::DEVICE_NAME_FORMAT, slot);
+    return name;
+}
+
+class SennheiserMediaControlDevicePreampPanelTest : public testing::TestWithParam<double>
+{
+protected:
+    void SetUp() override
+    {
+        cSocketSwitchDriver::SetFactory([](const QString &) { return std::unique_ptr<cSocketSwitchDriver>(); });
+        mModel = std::make_unique<cTouchScreenModel>(GetParam());
+        ASSERT_TRUE(mWireless.Make([this] {
+            mRackDevice = std::make_unique<cListener>(RackDeviceName(1).c_str(), SP::DEVICE_PARAMETERS);
+        }));
+        mPoint = std::make_unique<cAudioSendPoint>(SOURCE_STAGEBOX_INPUT, 3, nullptr);
+        mOwner = new cFormBase(FormTestControlData(), nullptr);
+        mOwner->resize(QSize(int(790 * GetParam()), int(600 * GetParam())));
+        mPanel = new cSennheiserMediaControlDevicePreampPanel(mOwner, mOwner);
+        mPanel->setGeometry(10, 10, 150, 150);
+        cQVTScreenScaling::ScaleWidgetUIChildren(mOwner);
+        mHolder.reset(new cFormHolder(FormTestControlData(), mOwner, mOwner->size()));
+        mHolder->show();
+        mHolder->AboutToShowForm();
+        Settle();
+    }
+    void TearDown() override
+    {
+        mHolder.reset();
+        mPanel = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        mPoint.reset();
+        mWireless.Drop([this] { mRackDevice.reset(); });
+        mModel.reset();
+    }
+    static void Settle()
+    {
+        for (int turn = 0; turn < 4; ++turn)
+            QCoreApplication::processEvents();
+    }
+    // Slot 1 fed from the point, online, named "Vox 1".
+    cUISennheiserMediaControlDevice *Device(bool online = true)
+    {
+        cUISennheiserMediaControlDevice *d = mWireless.mSennheiser->GetExternalDevice(0);
+        d->SetInitId(QStringLiteral("127.0.0.2"));
+        d->SetDeviceName(QStringLiteral("Vox 1"));
+        d->SetConnected(online);
+        d->SetFreq(606125);
+        d->SetGain(-24);
+        d->SetAudioSource(mPoint->GetSource());
+        Settle();
+        return d;
+    }
+    cPopup *Open()
+    {
+        QTest::mousePress(mPanel->GetPressArea(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+        QTest::mouseRelease(mPanel->GetPressArea(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+        Settle();
+        return mPanel->GetDetailedPopup();
+    }
+    static void Click(QWidget *target)
+    {
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        Settle();
+    }
+    std::vector<sReceived> Rack(UWORD method)
+    {
+        EXPECT_TRUE(cCoreRunner::Settle());
+        return mRackDevice->ReceivedWithMethod(method);
+    }
+
+    cFormTestSwitchImages mSwitchImages;
+    std::unique_ptr<cTouchScreenModel> mModel;
+    sWirelessManagersStandIn mWireless;
+    std::unique_ptr<cListener> mRackDevice;
+    std::unique_ptr<cAudioSendPoint> mPoint;
+    std::unique_ptr<cFormHolder> mHolder;
+    cFormBase *mOwner = nullptr;
+    cSennheiserMediaControlDevicePreampPanel *mPanel = nullptr;
+};
+
+TEST_P(SennheiserMediaControlDevicePreampPanelTest, BindsOnlyOnceAReceiverFeedsTheSourceAndReactsOnce)
+{
+    mPanel->SetChannelSource(mPoint.get());
+    EXPECT_FALSE(mPanel->IsAssociated());
+    for (QWidget *w : mPanel->DisplayWidgets())
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    Device();
+    mPanel->SetChannelSource(mPoint.get());
+    mPanel->SetChannelSource(mPoint.get());
+    ASSERT_TRUE(mPanel->IsAssociated());
+    for (QWidget *w : mPanel->DisplayWidgets())
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_EQ(mPanel->GetChannelName()->GetText(), "Rx1:Vox 1");
+    QSignalSpy connected(mPanel, &cSennheiserMediaControlDevicePreampPanel::DeviceConnectedChangedSignal);
+    mPanel->GetDevice()->SetConnected(false);
+    EXPECT_EQ(connected.count(), 1);
+    // Disconnected: dimmed, meters at their minimum, LED off, battery hidden.
+    for (QWidget *w : mPanel->DisplayWidgets())
+        EXPECT_FALSE(w->isEnabled());
+    ASSERT_NE(mPanel->GetChannelName()->GetFontStyle().mColour, nullptr);
+    EXPECT_EQ(*mPanel->GetChannelName()->GetFontStyle().mColour, QColor(128, 128, 128));
+    EXPECT_EQ(mPanel->GetRFMeter()->GetLevel(), 0);
+    EXPECT_EQ(mPanel->GetAudioMeter()->GetLevel(), -11520);
+    EXPECT_EQ(mPanel->GetClip()->GetImage(), QImage(":/Icons/LED_OFF_32.png"));
+    EXPECT_FALSE(mPanel->GetBattery()->isVisibleTo(mPanel));
+    mPanel->SetChannelSource(nullptr);
+    EXPECT_FALSE(mPanel->IsAssociated());
+}
+
+TEST_P(SennheiserMediaControlDevicePreampPanelTest, MetersFollowTheMirrorInTheirRanges)
+{
+    cUISennheiserMediaControlDevice *d = Device();
+    mPanel->SetChannelSource(mPoint.get());
+    d->SetRFLevel(100);
+    EXPECT_EQ(mPanel->GetRFMeter()->GetLevel(), 25600);
+    d->SetRFLevel(200); // counts as negative
+    EXPECT_LT(mPanel->GetRFMeter()->GetLevel(), 0);
+    EXPECT_EQ(mPanel->GetAudioMeter()->GetMinGain(), -11520);
+    EXPECT_EQ(mPanel->GetAudioMeter()->GetMaxGain(), 0);
+    d->SetAudioSourceClip(1);
+    EXPECT_EQ(mPanel->GetClip()->GetImage(), QImage(":/Icons/LED_ON_16.png"));
+    d->SetMute(1);
+    EXPECT_EQ(mPanel->GetMuteIcon()->GetImage(), QImage(":/Icons/Muted_32.png"));
+}
+
+TEST_P(SennheiserMediaControlDevicePreampPanelTest, PopupShowsTheReceiverAndSendsItsRequests)
+{
+    Device();
+    mPanel->SetChannelSource(mPoint.get());
+    cPopup *popup = Open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(mPanel->IsDetailedPopupDisplayed());
+    if (GetParam() == 1.0)
+        EXPECT_EQ(popup->GetPopupRect(), QRect(145, 58, 500, 485));
+    EXPECT_EQ(popup->GetTitle()->GetText(), "External Device Channel");
+    EXPECT_EQ(popup->GetText("mDeviceName")->GetText(), "Vox 1");
+    EXPECT_EQ(popup->GetText("mConnected")->GetText(), "Online");
+    EXPECT_EQ(popup->GetText("mChannelFreq")->GetText(), "606.125 MHz");
+    EXPECT_EQ(popup->GetText("mChannelGain")->GetText(), "-24 dB");
+    mPanel->GetDevice()->SetFreq(0xFFFFFFFF);
+    EXPECT_EQ(popup->GetText("mChannelFreq")->GetText(), "---.--- MHz");
+    Click(popup->GetButton("mButtonGainUp"));
+    Click(popup->GetButton("mButtonGainDown"));
+    const std::vector<sReceived> steps = Rack(SP::D_GAIN_STEP);
+    ASSERT_EQ(steps.size(), 2u);
+    EXPECT_EQ(steps[0].mPayload, std::vector<UBYTE>{0x01});
+    EXPECT_EQ(steps[1].mPayload, std::vector<UBYTE>{0xFF});
+    EXPECT_EQ(popup->GetText("mChannelGain")->GetText(), "-24 dB");
+    Click(popup->GetButton("mButtonMute"));
+    const std::vector<sReceived> mutes = Rack(SP::D_SET_MUTE);
+    ASSERT_EQ(mutes.size(), 1u);
+    EXPECT_EQ(mutes[0].mPayload, std::vector<UBYTE>{0x01});
+    // Offline: "Mute", "Up" and "Down" disabled.
+    mPanel->GetDevice()->SetConnected(false);
+    EXPECT_EQ(popup->GetText("mConnected")->GetText(), "Offline");
+    EXPECT_FALSE(popup->GetButton("mButtonMute")->isEnabled());
+    EXPECT_FALSE(popup->GetButton("mButtonGainUp")->isEnabled());
+}
+
+TEST_P(SennheiserMediaControlDevicePreampPanelTest, InvalidTypeDisablesGainAndClosesThePopup)
+{
+    Device();
+    mPanel->SetChannelSource(mPoint.get());
+    cPopup *popup = Open();
+    ASSERT_NE(popup, nullptr);
+    QSignalSpy closed(popup, &cPopup::PopupClosed);
+    mPanel->GetDevice()->SetDeviceTypeValid(0);
+    EXPECT_FALSE(mPanel->IsDetailedPopupDisplayed());
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_TRUE(popup->GetButton("mButtonMute")->isEnabled());
+    EXPECT_FALSE(popup->GetButton("mButtonGainUp")->isEnabled());
+    EXPECT_FALSE(popup->GetButton("mButtonGainDown")->isEnabled());
+}
+
+TEST_P(SennheiserMediaControlDevicePreampPanelTest, ConfirmedUnassignFreesTheSocketAndCloses)
+{
+    Device();
+    mPanel->SetChannelSource(mPoint.get());
+    cPopup *popup = Open();
+    ASSERT_NE(popup, nullptr);
+    Click(popup->GetButton("mButtonUnassign"));
+    cPopupMessage *question = popup->GetUnassignQuestion();
+    ASSERT_NE(question, nullptr);
+    popup->PopupResult(question, MESSAGE_RESULT_NEGATIVE);
+    EXPECT_TRUE(popup->IsDisplayed());
+    popup->PopupResult(nullptr, MESSAGE_RESULT_POSITIVE);
+    EXPECT_TRUE(popup->IsDisplayed());
+    popup->PopupResult(question, MESSAGE_RESULT_POSITIVE);
+    EXPECT_FALSE(popup->IsDisplayed());
+    EXPECT_TRUE(cCoreRunner::Settle());
+    const std::vector<sReceived> sent = mWireless.mRackSennheiser->ReceivedWithMethod(SP::M_SET_AUDIO_SOURCE);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].mPayload.size(), 68u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Factors, SennheiserMediaControlDevicePreampPanelTest, testing::Values(1.0, 1.5));
+} // namespace SennheiserMediaControlDevicePreampPanelTestDetail
