@@ -56,7 +56,9 @@ void cSennheiserMediaControlDevicePreampPanel::Build()
     mBattery->setGeometry(22, 88, 60, 60);
     mRFLabel = new cTextDisplay(tr("RF"), Font(&F::mSmallLabelStyle), this);
     mRFLabel->setObjectName(QStringLiteral("mRFLabel"));
-    mRFLabel->setGeometry(53, 128, 15, 15);
+    // The small texts are sized for their font at every scaling, inside the
+    // panel and clear of the meters.
+    mRFLabel->setGeometry(50, 126, 20, 22);
     mRFMeter = new cMeterWidget(this);
     mRFMeter->setObjectName(QStringLiteral("mRFMeter"));
     mRFMeter->setGeometry(73, 38, 16, 105);
@@ -65,7 +67,7 @@ void cSennheiserMediaControlDevicePreampPanel::Build()
     mClip->setGeometry(98, 37, 16, 16);
     mPeakLabel = new cTextDisplay(tr("Pk!"), Font(&F::mSmallLabelStyle), this);
     mPeakLabel->setObjectName(QStringLiteral("mPeakLabel"));
-    mPeakLabel->setGeometry(118, 37, 40, 15);
+    mPeakLabel->setGeometry(118, 34, 32, 22);
     mPeakLabel->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     mAudioMeter = new cMeterWidget(this);
     mAudioMeter->setObjectName(QStringLiteral("mAudioMeter"));

@@ -101,7 +101,8 @@ void cSennheiserMediaControlDevicePreampPopupForm::Build()
     mBattery = new cExternalDeviceBatteryForm(mChannelPanel);
     mBattery->setObjectName(QStringLiteral("mBattBarsWidget"));
     mBattery->SetOrientation(cExternalDeviceBatteryForm::ORIENTATION_HORIZONTAL);
-    mBattery->setGeometry(210, 255, 40, 40);
+    // Inside the channel panel's bottom edge.
+    mBattery->setGeometry(210, 245, 40, 40);
     mGainUp = AddButton(mChannelPanel, "mButtonGainUp", "MOMENTARY_DEFAULT", tr("Up"), QRect(270, 125, 81, 29));
     mGainDown =
         AddButton(mChannelPanel, "mButtonGainDown", "MOMENTARY_DEFAULT", tr("Down"), QRect(270, 165, 81, 29));
@@ -109,7 +110,8 @@ void cSennheiserMediaControlDevicePreampPopupForm::Build()
     mClip = new cImageWidget(mChannelPanel);
     mClip->setObjectName(QStringLiteral("mClip"));
     mClip->setGeometry(360, 89, 32, 32);
-    mPeakLabel = AddText(mChannelPanel, nullptr, tr("Pk!"), QRect(398, 95, 60, 15));
+    // Tall enough for the label style, centred beside the LED.
+    mPeakLabel = AddText(mChannelPanel, nullptr, tr("Pk!"), QRect(398, 90, 60, 25));
     cTextDisplay *audioLabel = AddText(mChannelPanel, "mAudioMeterLabel", tr("Audio"), QRect(310, 245, 71, 41));
     mAudioMeter = new cMeterWidget(mChannelPanel);
     mAudioMeter->setObjectName(QStringLiteral("mAudioMeter"));

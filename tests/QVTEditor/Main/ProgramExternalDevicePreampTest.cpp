@@ -8,6 +8,7 @@
 #include "ProgramFixture.h"
 #include "ProgramOnlineSupport.h"
 #include "ProgramPeerMessages.h"
+#include "ProgramPreampPage.h"
 #include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -40,39 +41,23 @@ protected:
 namespace ProgramExternalDevicePreampTestDetail
 {
 using namespace ProgramPeerMessages;
+using namespace ProgramPreampPage;
 namespace DevP = ExternalDeviceProtocol;
 using D = cUIExternalDevice;
 
 constexpr char INTERFACE_BUILT[] = "UID Complete in:";
-constexpr char PAGE_PATH[] = "Processing/Preamp";
 // The device channel that feeds input 1's socket: the second of device 1.
 constexpr UBYTE CHANNEL = 1;
 // The program's widgets; a touch widget's object name loses its leading
 // "m", the panel's own keeps it.
-constexpr char PAGE[] = "InputChannelPreampForm";
 constexpr char PANEL[] = "mExternalDevicePreampPanel";
 constexpr char POPUP[] = "ExternalDevicePreampPopupForm";
-
-QByteArray In(const char *outer, const char *inner)
-{
-    return QByteArray(outer) + ">" + inner;
-}
 
 std::string DeviceMirror()
 {
     char name[48];
     std::snprintf(name, sizeof name, DevP::UI_DEVICE_NAME_FORMAT, 1);
     return name;
-}
-
-std::vector<UBYTE> Text(const char *value)
-{
-    return std::vector<UBYTE>(value, value + std::strlen(value) + 1);
-}
-
-std::vector<UBYTE> Long(ULONG value)
-{
-    return {UBYTE(value >> 24), UBYTE(value >> 16), UBYTE(value >> 8), UBYTE(value)};
 }
 
 std::vector<UBYTE> Gain(int decibels)
@@ -88,11 +73,7 @@ std::vector<UBYTE> Gain(int decibels)
 {
     const std::string mirror = DeviceMirror();
     const sAudioSource socket{SOURCE_STAGEBOX_INPUT, 0, 0};
-    const struct
-    {
-        UWORD mParameter;
-        std::vector<UBYTE> mValue;
-    } values[] = {{D::P_CATEGORY, {UBYTE(DevP::CATEGORY_ULXD)}},
+    const std::vector<sValue> values = {{D::P_CATEGORY, {UBYTE(DevP::CATEGORY_ULXD)}},
                   {D::P_NODE_NAME, Text("PEERNODE")},
                   {D::P_MODEL_NAME, Text("ULXD4Q")},
                   {D::P_DEVICE_NAME, Text("Stage Rx")},
@@ -103,29 +84,7 @@ std::vector<UBYTE> Gain(int decibels)
                   {D::P_CONNECTED, {1}},
                   {UWORD(D::P_AUDIO_SOURCE + CHANNEL),
                    {UBYTE(socket.mSourceType), UBYTE(socket.mSourceNumber >> 8), UBYTE(socket.mSourceNumber)}}};
-    for (const auto &value : values)
-        if (::testing::AssertionResult sent = SendTo(finder, mirror, value.mParameter, value.mValue, from,
-                                                     eLookUp::UNTIL_THERE);
-            !sent)
-            return sent;
-    return ::testing::AssertionSuccess();
-}
-
-// Presses input 1's preamp bookmark until the page shows.
-::testing::AssertionResult OpenInputPreamp(cNameFinder &finder, const cNetObject &from, cProgramProbe &probe)
-{
-    const std::string softKeys = cUISoftControlManager::OBJECT_NAME;
-    if (!cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(softKeys)) != INVALID_HANDLE; }))
-        return ::testing::AssertionFailure() << "no soft key manager";
-    for (int press = 0; press < 30; ++press)
-    {
-        if (!SendTo(finder, softKeys, cUISoftControlManager::P_GO_TO_BOOKMARK, GoToBookmark(PAGE_PATH, INPUT_CHANNEL),
-                    from))
-            return ::testing::AssertionFailure() << "no soft key manager";
-        if (probe.WaitFor(PAGE, "visible", "true", 2000))
-            return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "the preamp page never showed: " << probe.LastAnswer().constData();
+    return SendValues(finder, mirror, values, from);
 }
 
 // The panel's press opens the popup; it reads the channel's gain.
@@ -142,12 +101,6 @@ std::vector<UBYTE> Gain(int decibels)
     return probe.WaitFor(In(POPUP, "ChannelGain"), "Text", gainText, WaitLimits::ConditionMs());
 }
 
-// Shown and enabled, as the probe finds the object.
-std::pair<QByteArray, QByteArray> Found(cProgramProbe &probe, const QByteArray &object)
-{
-    const QList<QByteArray> answer = probe.Ask({"find", object});
-    return {answer.value(0), answer.value(1)};
-}
 } // namespace ProgramExternalDevicePreampTestDetail
 
 TEST_F(SharedKalixVantorReceivers, AReceiverChannelOnInputOnesSocketShowsItsPanelAndPopupOnThePreampPage)

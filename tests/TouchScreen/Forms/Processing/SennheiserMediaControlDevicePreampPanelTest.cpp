@@ -19,6 +19,7 @@
 #include "TouchScreen/Forms/Processing/ExternalDeviceBatteryForm.h"
 
 #include "Support/CoreHarness.h"
+#include "Support/TextFit.h"
 #include "TouchScreen/Core/TouchScreenModel.h"
 #include "TouchScreen/Forms/FormTestControlData.h"
 #include "TouchScreen/Forms/Processing/WirelessManagersStandIn.h"
@@ -178,6 +179,13 @@ TEST_P(SennheiserMediaControlDevicePreampPanelTest, PopupShowsTheReceiverAndSend
     EXPECT_EQ(popup->GetText("mConnected")->GetText(), "Online");
     EXPECT_EQ(popup->GetText("mChannelFreq")->GetText(), "606.125 MHz");
     EXPECT_EQ(popup->GetText("mChannelGain")->GetText(), "-24 dB");
+    // What the panel and the popup show fits where it is drawn.
+    for (const auto &[screen, page] : {std::make_pair(QStringLiteral("Receiver panel"), static_cast<QWidget *>(mPanel)),
+                                       std::make_pair(QStringLiteral("Receiver popup"), static_cast<QWidget *>(popup))})
+    {
+        const auto misfits = TextFit::Check(page, screen);
+        EXPECT_TRUE(misfits.empty()) << TextFit::Describe(misfits).toStdString();
+    }
     mPanel->GetDevice()->SetFreq(0xFFFFFFFF);
     EXPECT_EQ(popup->GetText("mChannelFreq")->GetText(), "---.--- MHz");
     Click(popup->GetButton("mButtonGainUp"));
