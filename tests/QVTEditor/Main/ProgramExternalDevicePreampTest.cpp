@@ -5,6 +5,7 @@
 // panel, a press on it opens the detailed popup, and the popup's gain steps
 // reach the peer as the device's set-gain command, one signed byte, with
 // nothing sent for a step past the device's range.
+#include "ProgramResend.h"
 #include "ProgramFixture.h"
 #include "ProgramOnlineSupport.h"
 #include "ProgramPeerMessages.h"
@@ -161,12 +162,9 @@ TEST_F(SharedKalixVantorReceivers, ThePopupsGainStepsReachTheRacksDeviceAsOneSig
 
     // -6 dB up is -5; the press is repeated until the link has been made.
     const auto heard = [&] { return rack.ReceivedWithMethod(SET_GAIN); };
-    bool up = false;
-    for (int press = 0; press < 10 && !up; ++press)
-    {
-        ASSERT_TRUE(probe.Click(In(POPUP, "ButtonGainUp")));
-        up = cPeerUnit::WaitUntil([&] { return !heard().empty(); }, 3000);
-    }
+    const bool up = ResendUntilHeard([&] { return probe.Click(In(POPUP, "ButtonGainUp")); },
+                                     [&](int ms) { return cPeerUnit::WaitUntil([&] { return !heard().empty(); }, ms); },
+                                     3000);
     ASSERT_TRUE(up) << "no gain step reached the peer";
     for (const sReceived &step : heard())
         EXPECT_EQ(step.mPayload, Gain(-5));

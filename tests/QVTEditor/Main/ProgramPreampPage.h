@@ -3,6 +3,7 @@
 // bookmark, and the probe's view of the page's objects.
 #pragma once
 
+#include "ProgramResend.h"
 #include "ProgramFixture.h"
 #include "ProgramOnlineSupport.h"
 #include "ProgramPeerMessages.h"
@@ -72,14 +73,13 @@ inline ::testing::AssertionResult OpenInputPreamp(cNameFinder &finder, const cNe
     const std::string softKeys = cUISoftControlManager::OBJECT_NAME;
     if (!cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(softKeys)) != INVALID_HANDLE; }))
         return ::testing::AssertionFailure() << "no soft key manager";
-    for (int press = 0; press < 30; ++press)
-    {
-        if (!SendTo(finder, softKeys, cUISoftControlManager::P_GO_TO_BOOKMARK, GoToBookmark(PAGE_PATH, INPUT_CHANNEL),
-                    from))
-            return ::testing::AssertionFailure() << "no soft key manager";
-        if (probe.WaitFor(PAGE, "visible", "true", 2000))
-            return ::testing::AssertionSuccess();
-    }
+    if (ResendUntilHeard(
+            [&] {
+                return SendTo(finder, softKeys, cUISoftControlManager::P_GO_TO_BOOKMARK,
+                              GoToBookmark(PAGE_PATH, INPUT_CHANNEL), from);
+            },
+            [&](int ms) { return probe.WaitFor(PAGE, "visible", "true", ms); }, 2000))
+        return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the preamp page never showed: " << probe.LastAnswer().constData();
 }
 

@@ -3,6 +3,7 @@
 // waiting until the probe in the window sees it. Header-only.
 #pragma once
 
+#include "ProgramResend.h"
 #include "ProgramFixture.h"
 #include "ProgramOnlineSupport.h"
 #include "ProgramPeerMessages.h"
@@ -29,13 +30,14 @@ inline ::testing::AssertionResult OpenPage(quint16 programPort, cProgramProbe &p
     if (!finder.Appears(softKeysName))
         return ::testing::AssertionFailure() << "no soft key manager";
     const UWORD softKeys = finder.Find(softKeysName);
-    for (int press = 0; press < 30; ++press)
-    {
-        finder.Send(softKeys, peer.Listener(), cUISoftControlManager::P_GO_TO_BOOKMARK,
-                    ProgramPeerMessages::GoToBookmark(PAGE_PATH));
-        if (probe.WaitFor(PAGE, "visible", "true", 2000))
-            return ::testing::AssertionSuccess();
-    }
+    if (ResendUntilHeard(
+            [&] {
+                finder.Send(softKeys, peer.Listener(), cUISoftControlManager::P_GO_TO_BOOKMARK,
+                            ProgramPeerMessages::GoToBookmark(PAGE_PATH));
+                return true;
+            },
+            [&](int ms) { return probe.WaitFor(PAGE, "visible", "true", ms); }, 2000))
+        return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the RF devices page never showed: " << probe.LastAnswer().constData();
 }
 } // namespace ProgramRFDevicesPage

@@ -5,6 +5,7 @@
 // stack's subscription, a request posted to the slot's mirror reaches the
 // receiver through the rack's slot, and the slot comes back on the next
 // boot.
+#include "ProgramResend.h"
 #include "ProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -136,12 +137,12 @@ TEST_F(KalixVantorProgram, AReceiverAddedFromAPeerTakesTheLastSlotAndComesBackOn
         // The mirror's link to the slot is made by the link builder in its
         // turn, after the boot's own links: a request sent before it exists
         // goes nowhere, so the peer asks again until the receiver hears it.
-        bool muted = false;
-        for (int attempt = 0; attempt < 60 && !muted; ++attempt)
-        {
-            finder.Send(mirror, peer.Listener(), P::D_SET_MUTE, {1});
-            muted = fake.WaitUntil([&] { return fake.CountReceived("Mute 1\r") > 0; }, 2000);
-        }
+        const bool muted = ResendUntilHeard(
+            [&] {
+                finder.Send(mirror, peer.Listener(), P::D_SET_MUTE, {1});
+                return true;
+            },
+            [&](int ms) { return fake.WaitUntil([&] { return fake.CountReceived("Mute 1\r") > 0; }, ms); }, 2000);
         EXPECT_TRUE(muted) << heard();
         EXPECT_TRUE(program.Stop());
     }

@@ -5,6 +5,7 @@
 // receiver panel, a press on it opens the detailed popup with the device's
 // texts, and the popup's "Up" reaches a peer linked to the mirror's gain
 // step as one byte, +1.
+#include "ProgramResend.h"
 #include "ProgramFixture.h"
 #include "ProgramOnlineSupport.h"
 #include "ProgramPeerMessages.h"
@@ -135,12 +136,9 @@ TEST_F(SharedKalixVantorSennheiser, AReceiverOnInputOnesSocketShowsItsPanelAndPo
 
     // "Up" is one step up, +1; the press is repeated until the link is made.
     const auto heard = [&] { return rack.ReceivedWithMethod(P::D_GAIN_STEP); };
-    bool up = false;
-    for (int press = 0; press < 10 && !up; ++press)
-    {
-        ASSERT_TRUE(probe.Click(In(POPUP, "ButtonGainUp")));
-        up = cPeerUnit::WaitUntil([&] { return !heard().empty(); }, 3000);
-    }
+    const bool up = ResendUntilHeard([&] { return probe.Click(In(POPUP, "ButtonGainUp")); },
+                                     [&](int ms) { return cPeerUnit::WaitUntil([&] { return !heard().empty(); }, ms); },
+                                     3000);
     ASSERT_TRUE(up) << "no gain step reached the peer";
     for (const sReceived &step : heard())
         EXPECT_EQ(step.mPayload, std::vector<UBYTE>{0x01});
