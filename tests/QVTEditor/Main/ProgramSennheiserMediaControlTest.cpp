@@ -7,6 +7,7 @@
 // boot.
 #include "ProgramResend.h"
 #include "ProgramFixture.h"
+#include "ProgramSennheiserRack.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "QVTCommon/Protocol/SennheiserMediaControlProtocol.h"
@@ -26,32 +27,7 @@ namespace ProgramFixture
 namespace ProgramSennheiserMediaControlTestDetail
 {
 namespace P = SennheiserMediaControlProtocol;
-
-std::string OnRack(const std::string &name)
-{
-    return "127.0.0.1/" + name;
-}
-
-std::string DeviceName(int slot)
-{
-    char name[48];
-    snprintf(name, sizeof name, P::DEVICE_NAME_FORMAT, slot);
-    return name;
-}
-
-std::string MirrorName(int slot)
-{
-    char name[48];
-    snprintf(name, sizeof name, P::UI_DEVICE_NAME_FORMAT, slot);
-    return name;
-}
-
-std::vector<UBYTE> Text(const std::string &text)
-{
-    std::vector<UBYTE> bytes(text.begin(), text.end());
-    bytes.push_back(0);
-    return bytes;
-}
+using namespace ProgramSennheiserRack;
 
 // Whether process `pid` holds a UDP socket bound to 127.0.0.1:`port`.
 bool HoldsUdpOnLoopback(qint64 pid, quint16 port)
@@ -70,18 +46,6 @@ bool HoldsUdpOnLoopback(qint64 pid, quint16 port)
     return RunningProgramDetail::HoldsAnySocket(pid, sockets);
 }
 
-// Links the program's `object` parameter to the listener's first parameter
-// and waits for the value it gives at once.
-bool SyncedValue(cListeningPeer &peer, const char *listenerName, const std::string &object, UWORD parameter,
-                 const std::vector<UBYTE> &value)
-{
-    peer.Listener().Clear();
-    {
-        cSyscallPollLocker lock;
-        RequestParameterLink(OnRack(object), parameter, listenerName, PARAMETER_BASE, true, false);
-    }
-    return HeardLast(peer.Listener(), PARAMETER_BASE, value);
-}
 } // namespace ProgramSennheiserMediaControlTestDetail
 
 TEST_F(KalixVantorProgram, AReceiverAddedFromAPeerTakesTheLastSlotAndComesBackOnTheNextBoot)
@@ -115,8 +79,8 @@ TEST_F(KalixVantorProgram, AReceiverAddedFromAPeerTakesTheLastSlotAndComesBackOn
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return HoldsUdpOnLoopback(program.Process().processId(), udpPort); }));
 
         ASSERT_TRUE(SyncedValue(peer, LISTENER, DeviceName(50), P::D_INIT_ID, {0}));
-        finder.Send(manager, peer.Listener(), P::M_ADD_DEVICE, Text(fake.InitString()));
-        EXPECT_TRUE(HeardLast(peer.Listener(), PARAMETER_BASE, Text(fake.InitString())));
+        finder.Send(manager, peer.Listener(), P::M_ADD_DEVICE, NulText(fake.InitString()));
+        EXPECT_TRUE(HeardLast(peer.Listener(), PARAMETER_BASE, NulText(fake.InitString())));
         EXPECT_TRUE(fake.WaitUntil([&] {
             for (const std::string &datagram : fake.Received())
                 if (datagram.compare(0, 4, "Push") == 0)
@@ -151,7 +115,7 @@ TEST_F(KalixVantorProgram, AReceiverAddedFromAPeerTakesTheLastSlotAndComesBackOn
     {
         cListeningPeer peer(mPort, LISTENER);
         ASSERT_TRUE(peer.Finder().Appears(OnRack(DeviceName(50))));
-        EXPECT_TRUE(SyncedValue(peer, LISTENER, DeviceName(50), P::D_INIT_ID, Text(fake.InitString())));
+        EXPECT_TRUE(SyncedValue(peer, LISTENER, DeviceName(50), P::D_INIT_ID, NulText(fake.InitString())));
     }
     EXPECT_TRUE(again.Stop());
 }

@@ -1,105 +1,135 @@
-// A networked receiver beside input 1's preamp in the running program: a
-// second unit on loopback writes the values of a connected, valid EM
-// receiver "Vox 1" fed to input 1's socket straight into the program's
-// first receiver mirror; the preamp page, opened by its bookmark, binds its
-// receiver panel, a press on it opens the detailed popup with the device's
-// texts, and the popup's "Up" reaches a peer linked to the mirror's gain
-// step as one byte, +1.
-#include "ProgramResend.h"
+// A networked receiver beside input 1's preamp in the running program, the
+// whole way from the rack: a fake EM receiver answers on 127.0.0.2; a second
+// unit on loopback enables the receiver system, adds the fake, which takes
+// the last slot, and assigns it through the rack's manager to the socket
+// that feeds input 1; the fake reports its name and frequency. The preamp page, opened by its bookmark, binds its
+// receiver panel to the slot's mirror; a press on the panel opens the
+// detailed popup with what the receiver reported. The popup's "Up" reaches
+// the rack's slot as one byte, +1, the receiver hears one step, and the
+// popup shows the gain the rack reports back. "Unassign", confirmed, frees
+// the socket and closes the popup.
 #include "ProgramFixture.h"
 #include "ProgramOnlineSupport.h"
-#include "ProgramPeerMessages.h"
 #include "ProgramPreampPage.h"
-#include "SharedProgramFixture.h"
+#include "ProgramResend.h"
+#include "ProgramSennheiserRack.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
-#include "JTNet/Core/Syscall.h"
 #include "QVTCommon/AudioSource.h"
 #include "QVTCommon/Protocol/SennheiserMediaControlProtocol.h"
-#include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
-#include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
+#include "RirizOdu/Core/SennheiserMediaControlDeviceThread/SennheiserMediaControlDeviceThread.h"
+#include "RirizOdu/Core/SennheiserMediaControlManager/FreeUdpPort.h"
+#include "Sennheiser/MediaControlProtocol/FakeMediaControlDevice.h"
+#include "Support/RunningProgram.h"
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
-#include <cstdio>
-#include <cstring>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace ProgramFixture
 {
-// Its own boot with the probe: the case gives the program's first receiver
-// mirror a device.
-class SharedKalixVantorSennheiser : public SharedKalixVantorProgram
-{
-protected:
-    static void SetUpTestSuite() { StartProgram(nullptr, nullptr, true); }
-};
-
 namespace ProgramSennheiserPreampTestDetail
 {
-using namespace ProgramPeerMessages;
 using namespace ProgramPreampPage;
+using namespace ProgramSennheiserRack;
 namespace P = SennheiserMediaControlProtocol;
 
 constexpr char INTERFACE_BUILT[] = "UID Complete in:";
+constexpr char LISTENER[] = "Program Test Receiver Preamp Listener";
 // The program's widgets; a touch widget's object name loses its leading
 // "m", the panel's own (set by its host) keeps it.
 constexpr char PANEL[] = "mSennheiserMediaControlDevicePreampPanel";
 constexpr char POPUP[] = "SennheiserMediaControlDevicePreampPopupForm";
-// The EM receiver type.
-constexpr UWORD RECEIVER_TYPE = 1;
+constexpr char QUESTION[] = "SennheiserUnassignQuestion";
+// A receiver added by a peer takes the last slot.
+constexpr int SLOT = P::NUMBER_OF_DEVICES;
+// What the listener's parameters follow, past the first (SyncedValue's).
+constexpr UWORD HEARD_GAIN_STEP = PARAMETER_BASE + 1;
+constexpr UWORD HEARD_SOURCE = PARAMETER_BASE + 2;
+// The fake's own gain before any step.
+constexpr int FAKE_GAIN_DB = -24;
 
-std::string DeviceMirror()
+// The manager's source assignment: the init id in its field, then the
+// source on the wire.
+std::vector<UBYTE> Assignment(const std::string &initId, const sAudioSource &source)
 {
-    char name[64];
-    std::snprintf(name, sizeof name, P::UI_DEVICE_NAME_FORMAT, 1);
-    return name;
+    std::vector<UBYTE> payload(P::SET_SOURCE_LENGTH, 0);
+    std::copy(initId.begin(), initId.end(), payload.begin());
+    payload[P::SET_SOURCE_KIND_OFFSET] = UBYTE(source.mSourceType);
+    payload[P::SET_SOURCE_NUMBER_OFFSET] = UBYTE(source.mSourceNumber >> 8);
+    payload[P::SET_SOURCE_NUMBER_OFFSET + 1] = UBYTE(source.mSourceNumber);
+    return payload;
 }
 
-// What the rack's device tells its mirror of a connected, type-valid EM
-// receiver "Vox 1" at 127.0.0.2, on 606.125 MHz at -24 dB, fed to input
-// 1's socket (the rack's first input). The source goes last: the page
-// looks for the receiver as the source arrives.
-::testing::AssertionResult GiveTheReceiver(cNameFinder &finder, const cNetObject &from)
+std::vector<UBYTE> OnTheWire(const sAudioSource &source)
 {
-    const std::string mirror = DeviceMirror();
-    const sAudioSource socket{SOURCE_STAGEBOX_INPUT, 0, 0};
-    const std::vector<sValue> values = {{P::D_INIT_ID, Text("EM,127.0.0.2,53212")},
-                  {P::D_DEVICE_TYPE, {UBYTE(RECEIVER_TYPE >> 8), UBYTE(RECEIVER_TYPE)}},
-                  {P::D_DEVICE_TYPE_VALID, {1}},
-                  {P::D_DEVICE_NAME, Text("Vox 1")},
-                  {P::D_FREQUENCY, Long(606125)},
-                  {P::D_GAIN, {UBYTE(SBYTE(-24))}},
-                  {P::D_BATTERY, {80}},
-                  {P::D_RF_LEVEL, {100}},
-                  {P::D_CONNECTED, {1}},
-                  {P::D_AUDIO_SOURCE,
-                   {UBYTE(socket.mSourceType), UBYTE(socket.mSourceNumber >> 8), UBYTE(socket.mSourceNumber)}}};
-    return SendValues(finder, mirror, values, from);
+    return {UBYTE(source.mSourceType), UBYTE(source.mSourceNumber >> 8), UBYTE(source.mSourceNumber)};
 }
 
+// How often the fake has been asked for one gain step up; the stack may
+// put several messages in one datagram.
+std::size_t StepsUp(const FakeMediaControlSupport::cFakeMediaControlDevice &fake)
+{
+    std::size_t steps = 0;
+    for (const std::string &datagram : fake.Received())
+        for (std::size_t at = datagram.find("AfOut #1\r"); at != std::string::npos;
+             at = datagram.find("AfOut #1\r", at + 1))
+            ++steps;
+    return steps;
+}
+
+void Follow(const std::string &object, UWORD parameter, UWORD into, bool sync)
+{
+    cSyscallPollLocker lock;
+    RequestParameterLink(OnRack(object), parameter, LISTENER, into, sync, false);
+}
 } // namespace ProgramSennheiserPreampTestDetail
 
-TEST_F(SharedKalixVantorSennheiser, AReceiverOnInputOnesSocketShowsItsPanelAndPopupAndUpReachesTheRackDevice)
+TEST_F(KalixVantorProgram, AReceiverAssignedToInputOnesSocketShowsItsPanelAndPopupAndUpReachesTheRackDevice)
 {
     using namespace ProgramSennheiserPreampTestDetail;
-    constexpr char STAND_IN[] = "Program Test Sennheiser Media Control Device 001";
-    ASSERT_TRUE(Program().WaitForOutput(INTERFACE_BUILT, WaitLimits::ConditionMs()));
-    cProgramProbe probe = Probe();
-    cListeningPeer peer(mPort, STAND_IN, P::DEVICE_PARAMETERS);
+    const quint16 probePort = FreeTcpPort();
+    sProgramToRun toRun = Online::WithProbe(KalixVantor(), probePort);
+    toRun.mEnvironment.insert(cSennheiserMediaControlDeviceWorker::PORT_SETTING,
+                              QString::number(SennheiserMediaControlPorts::FreeUdpPort()));
+    FakeMediaControlSupport::cFakeMediaControlDevice fake(SENNHEISER_MC_DEVICE_TYPE_EM_MIC_RECEIVER, "127.0.0.2");
+    cRunningProgram program(toRun);
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT, WaitLimits::ConditionMs()));
+    cProgramProbe probe(probePort, {&program});
+    cListeningPeer peer(mPort, LISTENER);
     cNameFinder &finder = peer.Finder();
-    cListener &rack = peer.Listener();
-    // The peer takes the rack device's end of the mirror's gain step.
-    {
-        cSyscallPollLocker lock;
-        RequestParameterLink(OnProgram(DeviceMirror()), P::D_GAIN_STEP, STAND_IN, P::D_GAIN_STEP, false, false);
-    }
-    ASSERT_TRUE(GiveTheReceiver(finder, rack));
-    ASSERT_TRUE(OpenInputPreamp(finder, rack, probe));
+    cListener &listener = peer.Listener();
+    ASSERT_TRUE(finder.Appears(OnRack(P::MANAGER_NAME)));
+    const UWORD manager = finder.Find(OnRack(P::MANAGER_NAME));
+    ASSERT_NE(manager, INVALID_HANDLE);
 
-    // The page binds its panel to the receiver.
+    // The peer enables the system, adds the fake and assigns it to the
+    // socket that feeds input 1, the rack's first input.
+    ASSERT_TRUE(SyncedValue(peer, LISTENER, P::MANAGER_NAME, P::M_SYSTEM_ENABLED, {0}));
+    finder.Send(manager, listener, P::M_SET_SYSTEM_ENABLED, {1});
+    ASSERT_TRUE(HeardLast(listener, PARAMETER_BASE, {1})) << "the system stayed off";
+    finder.Send(manager, listener, P::M_ADD_DEVICE, NulText(fake.InitString()));
+    ASSERT_TRUE(SyncedValue(peer, LISTENER, DeviceName(SLOT), P::D_CONNECTED, {1}))
+        << "the fake never came online in the last slot";
+    ASSERT_TRUE(SyncedValue(peer, LISTENER, DeviceName(SLOT), P::D_GAIN, {UBYTE(SBYTE(FAKE_GAIN_DB))}));
+    // The receiver reports its name and frequency as they change at the
+    // receiver itself; the subscription asks for no query of them.
+    ASSERT_TRUE(fake.SendToStack("Name Vox 1\rFrequency 606125 1 4\r"));
+    ASSERT_TRUE(SyncedValue(peer, LISTENER, DeviceName(SLOT), P::D_DEVICE_NAME, NulText("Vox 1")));
+    ASSERT_TRUE(SyncedValue(peer, LISTENER, DeviceName(SLOT), P::D_FREQUENCY, Long(606125)));
+    const sAudioSource socket{SOURCE_STAGEBOX_INPUT, 0, 0};
+    Follow(DeviceName(SLOT), P::D_AUDIO_SOURCE, HEARD_SOURCE, true);
+    finder.Send(manager, listener, P::M_SET_AUDIO_SOURCE, Assignment(fake.InitString(), socket));
+    ASSERT_TRUE(HeardLast(listener, HEARD_SOURCE, OnTheWire(socket))) << "the rack's slot kept its source";
+    // The peer takes what reaches the rack's slot of the mirror's gain steps.
+    Follow(DeviceName(SLOT), P::D_GAIN_STEP, HEARD_GAIN_STEP, false);
+
+    // The page binds its panel to the slot's mirror.
+    ASSERT_TRUE(OpenInputPreamp(finder, listener, probe));
     ASSERT_TRUE(probe.WaitFor(PANEL, "visible", "true", WaitLimits::ConditionMs()))
         << "no receiver panel beside the preamp: " << probe.LastAnswer().constData();
     ASSERT_TRUE(probe.WaitFor(In(PANEL, "ChannelName"), "Text", "Rx1:Vox 1", WaitLimits::ConditionMs()))
@@ -109,7 +139,7 @@ TEST_F(SharedKalixVantorSennheiser, AReceiverOnInputOnesSocketShowsItsPanelAndPo
     EXPECT_EQ(probe.Get(In(PANEL, "RFLabel"), "Text"), "RF");
     EXPECT_EQ(probe.Get(In(PANEL, "PeakLabel"), "Text"), "Pk!");
 
-    // A press on the panel opens the popup with the device's texts.
+    // A press on the panel opens the popup with what the receiver reported.
     ASSERT_TRUE(probe.Click(In(PANEL, "PressArea")));
     ASSERT_TRUE(probe.WaitFor(POPUP, "visible", "true", WaitLimits::ConditionMs()))
         << "the press opened no popup: " << probe.LastAnswer().constData();
@@ -134,19 +164,35 @@ TEST_F(SharedKalixVantorSennheiser, AReceiverOnInputOnesSocketShowsItsPanelAndPo
         EXPECT_EQ(fits[0], "0") << shown << ": " << probe.LastAnswer().constData();
     }
 
-    // "Up" is one step up, +1; the press is repeated until the link is made.
-    const auto heard = [&] { return rack.ReceivedWithMethod(P::D_GAIN_STEP); };
+    // "Up" reaches the rack's slot as one step up, +1; the press is repeated
+    // until the mirror's link carries it.
+    const auto heard = [&] { return listener.ReceivedWithMethod(HEARD_GAIN_STEP); };
     const bool up = ResendUntilHeard([&] { return probe.Click(In(POPUP, "ButtonGainUp")); },
                                      [&](int ms) { return cPeerUnit::WaitUntil([&] { return !heard().empty(); }, ms); },
                                      3000);
-    ASSERT_TRUE(up) << "no gain step reached the peer";
+    ASSERT_TRUE(up) << "no gain step reached the rack's slot";
     for (const sReceived &step : heard())
         EXPECT_EQ(step.mPayload, std::vector<UBYTE>{0x01});
-    // The display follows the mirror, not the press.
-    EXPECT_EQ(probe.Get(In(POPUP, "ChannelGain"), "Text"), "-24 dB");
+    // The receiver hears each step the slot got, and the popup shows the
+    // gain the rack reports back, not the press.
+    const std::size_t steps = heard().size();
+    EXPECT_TRUE(fake.WaitUntil([&] { return StepsUp(fake) >= steps; })) << "the receiver heard no step";
+    const QByteArray raised = QByteArray::number(FAKE_GAIN_DB + int(steps)) + " dB";
+    EXPECT_TRUE(probe.WaitFor(In(POPUP, "ChannelGain"), "Text", raised, WaitLimits::ConditionMs()))
+        << probe.LastAnswer().constData();
 
-    ASSERT_TRUE(probe.Click(In(POPUP, "ButtonClose")));
+    // "Unassign", then "Yes", frees the socket and closes the popup.
+    ASSERT_TRUE(probe.Click(In(POPUP, "ButtonUnassign")));
+    ASSERT_TRUE(probe.WaitFor(QUESTION, "visible", "true", WaitLimits::ConditionMs()))
+        << probe.LastAnswer().constData();
+    ASSERT_TRUE(probe.Click(In(QUESTION, "Yes Button")));
     EXPECT_TRUE(probe.WaitFor(POPUP, "visible", "false", WaitLimits::ConditionMs()));
-    EXPECT_TRUE(NeverPrinted("ERROR"));
+    EXPECT_TRUE(HeardLast(listener, HEARD_SOURCE, OnTheWire({SOURCE_MUTED_CHANNEL, 0, 0})))
+        << "the rack's slot kept the socket";
+    EXPECT_TRUE(probe.WaitFor(PANEL, "visible", "false", WaitLimits::ConditionMs()))
+        << "the panel stayed beside the preamp: " << probe.LastAnswer().constData();
+
+    EXPECT_TRUE(program.Stop());
+    EXPECT_FALSE(program.Output().contains("ERROR")) << program.Output().constData();
 }
 } // namespace ProgramFixture
