@@ -219,6 +219,17 @@ TEST_P(SennheiserMediaControlDevicePreampPanelTest, InvalidTypeDisablesGainAndCl
     EXPECT_TRUE(popup->GetButton("mButtonMute")->isEnabled());
     EXPECT_FALSE(popup->GetButton("mButtonGainUp")->isEnabled());
     EXPECT_FALSE(popup->GetButton("mButtonGainDown")->isEnabled());
+    // "Up" and "Down" are dimmed: their labels draw darker than the label
+    // of "Mute", which stays enabled.
+    const auto labelColour = [&](const char *name) {
+        const cTextDisplay *label = popup->GetButton(name)->findChild<cTextDisplay *>();
+        return label != nullptr && label->GetFontStyle().mColour != nullptr ? *label->GetFontStyle().mColour
+                                                                             : QColor();
+    };
+    const QColor mute = labelColour("mButtonMute");
+    ASSERT_TRUE(mute.isValid());
+    for (const char *dimmed : {"mButtonGainUp", "mButtonGainDown"})
+        EXPECT_LT(labelColour(dimmed).lightness(), mute.lightness()) << dimmed;
 }
 
 TEST_P(SennheiserMediaControlDevicePreampPanelTest, ConfirmedUnassignFreesTheSocketAndCloses)
