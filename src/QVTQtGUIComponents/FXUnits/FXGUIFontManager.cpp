@@ -55,7 +55,11 @@ const sFontStyle &cFXGUIFontManager::GetStyle(int n) const
 
 void cFXGUIFontManager::Init(float scale)
 {
-    if (sInstance && cProjectFontManager::Exists())
+    // Kept only while the fonts it points into are still the ones it was
+    // built on: another owner may have taken the project fonts down and made
+    // them again without it.
+    if (sInstance && cProjectFontManager::Exists() && sInstance->mProjectFontManager == cProjectFontManager::Instance() &&
+        sInstance->mFontManager == cFontManager::Instance())
         return;
     // Styles that outlived the project fonts point at nothing: made again.
     sInstance.reset();

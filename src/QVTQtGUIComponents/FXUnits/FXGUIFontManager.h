@@ -21,7 +21,8 @@ public:
     static constexpr int NUMBER_OF_STYLES = 78;
 
     // Builds the project fonts at `scale` and then the styles; while the
-    // styles and the fonts they point into exist, later calls keep them.
+    // styles and the very fonts they point into exist, later calls keep
+    // them (fonts made again elsewhere mean styles made again).
     static void Init(float scale);
     // Stops the program when called before Init: every style points into
     // fonts only Init makes, so a caller that comes first is a start-up

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFont>
+
 TEST(FXGUIFontManagerDeathTest, StylesBeforeInitEndTheProgram)
 {
     testing::FLAGS_gtest_death_test_style = "threadsafe";
@@ -78,4 +80,19 @@ TEST_F(FXGUIFontManagerTest, StylesThatOutlivedTheProjectFontsAreMadeAgain)
     ASSERT_TRUE(cProjectFontManager::Exists());
     // Style 1 is the smallest font, in the live widget library's fonts.
     EXPECT_EQ(cFXGUIFontManager::Instance()->GetStyle(1).mFont, &cFontManager::Instance()->mScaledFont6);
+}
+
+TEST_F(FXGUIFontManagerTest, InitAfterTheFontsWereMadeAgainElsewherePointsIntoTheNewFonts)
+{
+    cFXGUIFontManager::Init(1.0f);
+    // Another owner takes the project fonts down and makes them again,
+    // leaving the FX styles alone.
+    cProjectFontManager::Cleanup();
+    cProjectFontManager::Init(1.0f);
+    cFXGUIFontManager::Init(1.0f);
+    const sFontStyle &style = cFXGUIFontManager::Instance()->GetStyle(1);
+    ASSERT_NE(style.mFont, nullptr);
+    // Style 1 is the smallest size, in the fonts that exist now.
+    EXPECT_EQ(style.mFont, &cFontManager::Instance()->mScaledFont6);
+    EXPECT_GT(QFont(style.mFont->mFont).pointSizeF() + QFont(style.mFont->mFont).pixelSize(), 0);
 }
