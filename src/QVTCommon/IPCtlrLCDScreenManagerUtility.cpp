@@ -136,9 +136,9 @@ QString cIPCtlrLCDScreenManagerUtility::GetSoftFunctionDataText(const cSoftContr
     return GetSoftFunctionDataText(control.GetSetting());
 }
 
-QString cIPCtlrLCDScreenManagerUtility::GetSoftFunctionDataText(const cSoftSetting &setting)
+bool cIPCtlrLCDScreenManagerUtility::IsChannelStripFunction(int function)
 {
-    switch (int(setting.GetFunction()))
+    switch (function)
     {
     case SOFT_FUNCTION_ON:
     case SOFT_FUNCTION_MUTE:
@@ -150,12 +150,23 @@ QString cIPCtlrLCDScreenManagerUtility::GetSoftFunctionDataText(const cSoftSetti
     case SOFT_FUNCTION_SEND_LEVEL_UP:
     case SOFT_FUNCTION_SEND_LEVEL_DOWN:
     case SOFT_FUNCTION_TALKBACK_ASSIGN:
-    case SOFT_FUNCTION_MUTE_GROUP:
-    case SOFT_FUNCTION_MUTE_GROUP_ON:
     case SOFT_FUNCTION_FADER_ON_OFF:
     case SOFT_FUNCTION_FADER_START:
     case SOFT_FUNCTION_SEND_ASSIGN_ON_OFF:
-    case SOFT_FUNCTION_SEND_ASSIGN_OFF: return StripLabel(setting);
+    case SOFT_FUNCTION_SEND_ASSIGN_OFF: return true;
+    default: return false;
+    }
+}
+
+QString cIPCtlrLCDScreenManagerUtility::GetSoftFunctionDataText(const cSoftSetting &setting)
+{
+    // A mute group's key shows its group's strip as well.
+    const int function = int(setting.GetFunction());
+    if (IsChannelStripFunction(function) || function == SOFT_FUNCTION_MUTE_GROUP ||
+        function == SOFT_FUNCTION_MUTE_GROUP_ON)
+        return StripLabel(setting);
+    switch (function)
+    {
     case SOFT_FUNCTION_CHANNEL_PROCESSING:
     {
         const auto *processing = dynamic_cast<const cChannelProcessingSoftSetting *>(&setting);

@@ -24,6 +24,9 @@ public:
     // What the key works, from the control's setting.
     static QString GetSoftFunctionDataText(const cSoftControl &control);
     static QString GetSoftFunctionDataText(const cSoftSetting &setting);
+    // Whether a key of that function works the one channel strip its
+    // setting names.
+    static bool IsChannelStripFunction(int function);
     // Magenta, cyan and white show the green picture; a colour above white
     // is traced and shows the off picture.
     static eLCDButtonImages LEDColourToButtonImage(UBYTE colour);

@@ -312,9 +312,16 @@ cActiveSourceForm::cActiveSourceForm(cFormBase *parentForm, const QString &prefi
 {
     using namespace SoftkeyChoiceFormsDetail;
     AddList(Tr("Source"), SourceNames(first), QPoint(0, 0), prefix, suffix,
-            std::function<void(int)>([this](int index) { TakeUserSource(index + int(mFirst)); }));
+            std::function<void(int)>([this](int index) { ActiveInputSourceChanged(index); }));
     mNote = AddNote(this, note);
     Finish();
+}
+
+void cActiveSourceForm::ActiveInputSourceChanged(int index)
+{
+    // No selection is index -1, the source before the first offered: never
+    // held.
+    TakeUserSource(index + int(mFirst));
 }
 
 void cActiveSourceForm::TakeUserSource(int source)
@@ -373,11 +380,6 @@ QString cABCDChannelSoftkeyForm::GetActiveInputSourceName(eActiveInputSource sou
     return NameOf(source, ACTIVE_INPUT_SOURCE_NONE);
 }
 
-void cABCDChannelSoftkeyForm::ActiveInputSourceChanged(int source)
-{
-    TakeUserSource(source);
-}
-
 cABCDSetAllSoftkeyForm::cABCDSetAllSoftkeyForm(cFormBase *parentForm, const QString &prefix,
                                                const cControlData &controlData, QWidget *parent)
     : cActiveSourceForm(parentForm, prefix, controlData, parent, "ABCDSetAllSoftkeyForm", ACTIVE_INPUT_SOURCE_A,
@@ -389,12 +391,6 @@ cABCDSetAllSoftkeyForm::cABCDSetAllSoftkeyForm(cFormBase *parentForm, const QStr
 QString cABCDSetAllSoftkeyForm::GetActiveInputSourceName(eActiveInputSource source)
 {
     return NameOf(source, ACTIVE_INPUT_SOURCE_A);
-}
-
-void cABCDSetAllSoftkeyForm::ActiveInputSourceChanged(int index)
-{
-    // No selection is index -1, so source 0: never held.
-    TakeUserSource(index + 1);
 }
 
 cSoloInPlaceForm::cSoloInPlaceForm(QWidget *parent) : QWidget(parent)

@@ -170,6 +170,10 @@ public:
     void Reset();
     cTextDisplay *GetNote() const { return mNote; }
 
+public slots:
+    // The list's index: the first source offered is 0.
+    void ActiveInputSourceChanged(int index);
+
 protected:
     // The list's driver is named `prefix` and `suffix`.
     cActiveSourceForm(cFormBase *parentForm, const QString &prefix, const cControlData &controlData, QWidget *parent,
@@ -196,9 +200,6 @@ public:
     cABCDChannelSoftkeyForm(cFormBase *parentForm, const QString &prefix, const cControlData &controlData,
                             QWidget *parent);
     static QString GetActiveInputSourceName(eActiveInputSource source);
-
-public slots:
-    void ActiveInputSourceChanged(int source);
 };
 
 // The source every channel with ABCD takes, A to D; it never holds none.
@@ -209,10 +210,6 @@ public:
     cABCDSetAllSoftkeyForm(cFormBase *parentForm, const QString &prefix, const cControlData &controlData,
                            QWidget *parent);
     static QString GetActiveInputSourceName(eActiveInputSource source);
-
-public slots:
-    // The list's index: source A is 0.
-    void ActiveInputSourceChanged(int index);
 };
 
 // The description of the solo-in-place soft-key function.

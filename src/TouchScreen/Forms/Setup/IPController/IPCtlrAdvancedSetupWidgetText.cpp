@@ -2,6 +2,7 @@
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrAdvancedSetupWidget.h"
 
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/IPCtlrLCDScreenManagerUtility.h"
 #include "QVTCommon/IPCtlrContinuousControllerSetting.h"
 #include "QVTCommon/SoftSettings/ChannelBasedSoftSetting.h"
 #include "QVTCommon/SoftSettings/PlainSoftSettings.h"
@@ -105,22 +106,11 @@ QString ChannelLine(const cSoftSetting *setting)
 QString KeyLine2(const cSoftSetting *setting)
 {
     const eSoftFunction function = setting->GetFunction();
+    // A mute group's key shows its group's number instead.
+    if (cIPCtlrLCDScreenManagerUtility::IsChannelStripFunction(int(function)))
+        return ChannelLine(setting);
     switch (function)
     {
-    case SOFT_FUNCTION_ON:
-    case SOFT_FUNCTION_MUTE:
-    case SOFT_FUNCTION_SEL:
-    case SOFT_FUNCTION_MIX:
-    case SOFT_FUNCTION_PAFL:
-    case SOFT_FUNCTION_LEVEL_UP:
-    case SOFT_FUNCTION_LEVEL_DOWN:
-    case SOFT_FUNCTION_SEND_LEVEL_UP:
-    case SOFT_FUNCTION_SEND_LEVEL_DOWN:
-    case SOFT_FUNCTION_TALKBACK_ASSIGN:
-    case SOFT_FUNCTION_FADER_ON_OFF:
-    case SOFT_FUNCTION_FADER_START:
-    case SOFT_FUNCTION_SEND_ASSIGN_ON_OFF:
-    case SOFT_FUNCTION_SEND_ASSIGN_OFF: return ChannelLine(setting);
     case SOFT_FUNCTION_TAP_TEMPO:
     {
         const auto *tap = As<cTapTempoSoftSetting>(setting);

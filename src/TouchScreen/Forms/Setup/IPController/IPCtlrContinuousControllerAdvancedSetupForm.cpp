@@ -59,8 +59,7 @@ cIPCtlrContinuousControllerSetting cIPCtlrContinuousControllerAdvancedSetupForm:
 cIPCtlrContinuousControllerAdvancedSetupForm::cIPCtlrContinuousControllerAdvancedSetupForm(cFormBase *parentForm,
                                                                                            bool rack,
                                                                                            cIPCtlrUIManager *manager)
-    : cSquishableWidget(parentForm), cControlData(*parentForm), mParentForm(parentForm), mRack(rack),
-      mManager(manager != nullptr ? manager : sIPCtlrSideManagers::FromHolder().UI(rack)), mUnused(UnusedSetting())
+    : cIPCtlrEditorPopup(parentForm, rack, parentForm, manager), mUnused(UnusedSetting())
 {
     setObjectName(QStringLiteral("cIPCtlrContinuousControllerAdvancedSetupForm"));
     SetHelpName(QStringLiteral("IPCtlrAdvancedSetupCC"));
@@ -78,35 +77,11 @@ cIPCtlrContinuousControllerAdvancedSetupForm::~cIPCtlrContinuousControllerAdvanc
 
 void cIPCtlrContinuousControllerAdvancedSetupForm::CreateControls()
 {
-    namespace P = IPCtlrAdvancedSetupProtocol;
-    const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
-    resize(WIDTH, HEIGHT);
-    mMainPanel = IPCtlrPopupParts::MakePanel(this, WIDTH, HEIGHT);
-    mMainPanel->SetStyle(QStringLiteral("POPUP_COMPRESSED_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER"));
-    mFunctionList = new cListSelectionWidget(*this, this);
-    mFunctionList->Init(mParentForm, mParentForm, fonts->mListboxStyle1, fonts->mListboxStyle2,
-                        fonts->mListboxStyle1, fonts->mListboxStyle3, fonts->mListboxInactiveStyle);
-    mFunctionList->setFixedSize(260, 35);
-    mFunctionList->setObjectName(QStringLiteral("mFunctionList"));
-    mFunctionComponent = new cLabeledComponent(mMainPanel);
-    mFunctionComponent->setObjectName(QStringLiteral("mFunctionComponent"));
-    mFunctionComponent->Init(tr("Function"), fonts->mLabelStyle, mFunctionList, 2, LABEL_ALIGNMENT_ABOVE);
-    mFunctionComponent->setGeometry(20, 40, 260, 62);
-    mFunctionDriver =
-        new cListboxControlDriverWrapper(mFunctionList->GetUserControl(),
-                                         ApplyPrefix(GetTouchScreenType(), P::CCFunctionSelectName(mRack)),
-                                         GetExternalControllerManager(), cListboxControlDriverWrapper::SWITCH);
-    using IPCtlrPopupParts::Caption;
-    using IPCtlrPopupParts::MakeButton;
-    mApplySwitch = MakeButton(mMainPanel, "mApplySwitch", "MOMENTARY_GREEN", Caption("Apply"), QRect(288, 458, 100, 30));
-    mCancelSwitch =
-        MakeButton(mMainPanel, "mCancelSwitch", "MOMENTARY_RED", Caption("Cancel"), QRect(400, 458, 100, 30));
-    mCloseButton = MakeButton(mMainPanel, "mCloseButton", "MOMENTARY_RED", Caption("Close"), QRect(450, 3, 60, 30));
-    mApplySwitch->setEnabled(false);
-    mCancelSwitch->setEnabled(false);
-    cQVTScreenScaling::ScaleWidget(this);
-    cQVTScreenScaling::ScaleWidgetUIChildren(this);
-    mApplyBlocker = new cPermissionBlockingWidget(mApplySwitch, mParentForm, PERMISSION_42_IP_CONTROLLER_SETUP, true);
+    CreatePanel(WIDTH, HEIGHT);
+    mFunctionList = CreateFunctionList("mFunctionList", "mFunctionComponent", tr("Function"), QStringList(),
+                                       IPCtlrAdvancedSetupProtocol::CCFunctionSelectName(mRack), mFunctionComponent,
+                                       mFunctionDriver);
+    CreateButtons({QRect(288, 458, 100, 30), QRect(400, 458, 100, 30), QRect(450, 3, 60, 30)});
 }
 
 cSquishableWidget *cIPCtlrContinuousControllerAdvancedSetupForm::AddFrame(const char *name, int height)
@@ -224,23 +199,14 @@ void cIPCtlrContinuousControllerAdvancedSetupForm::CreateFrames()
 
 void cIPCtlrContinuousControllerAdvancedSetupForm::CreatePopups()
 {
-    const QString title = QCoreApplication::translate("Common Popup Messages", "Invalid Unsaved Changes");
-    const QString text =
-        QCoreApplication::translate("Common Popup Messages", "Discard alterations or press Cancel to return.");
-    // Their answers reach the parent form, which hands them back here.
-    mUnsavedPopup = IPCtlrPopupParts::MakeUnsavedPopup(mParentForm, nullptr, objectName());
-    mInvalidPopup = new cPopupMessage(mParentForm, title, text, BUTTONS_DISCARD_CANCEL, MESSAGE_ICON_WARNING, true,
-                                      true, nullptr, false);
-    mInvalidPopup->setObjectName(objectName() + QStringLiteral("InvalidUnsavedChangesPopup"));
+    cIPCtlrEditorPopup::CreatePopups(QString(), objectName() + QStringLiteral("InvalidUnsavedChangesPopup"));
 }
 
 void cIPCtlrContinuousControllerAdvancedSetupForm::MakeConnections()
 {
     using F = cIPCtlrContinuousControllerAdvancedSetupForm;
     connect(mFunctionList, &cListSelectionWidget::CurrentIndexChanged, this, &F::FunctionComboSelectionChanged);
-    connect(mApplySwitch, &cSwitchWidget::Released, this, &F::ApplySwitchPressed);
     connect(mCancelSwitch, &cSwitchWidget::Released, this, &F::CancelSwitchPressed);
-    connect(mCloseButton, &cSwitchWidget::Released, this, &F::CloseButtonPressed);
     for (cChannelSelectForm *form : {mChannel, mSend, mReceive})
         connect(form, &cChannelSelectForm::SelectionValidityChanged, this, &F::ChannelSelectionValidityChanged);
     connect(mZoneDriver, &cUserControlDataRepresenter::SelectedDataChanged, this, &F::UpdateIsDirtyState);
@@ -327,9 +293,7 @@ void cIPCtlrContinuousControllerAdvancedSetupForm::ContinuousControllerWidgetPre
     mPairedIndex = pairedIndex;
     // The unit may have changed while the form was hidden.
     SelectedUnitChangedSlot();
-    mMainPanel->SetTitle(ControllerTitle(mType, layer, ccIndex),
-                         static_cast<unsigned char>(32 * cScreenScaling::GetScalingFactor()), Qt::Horizontal,
-                         Qt::AlignHCenter);
+    SetTitle(ControllerTitle(mType, layer, ccIndex));
     const QList<int> functions = FunctionsOf(mType, ccIndex);
     if (functions.isEmpty())
     {
@@ -354,15 +318,15 @@ void cIPCtlrContinuousControllerAdvancedSetupForm::Display()
 {
     if (mParentForm == nullptr)
         return;
-    mRect = IPCtlrPopupParts::ShowCentred(mParentForm, this);
-    mDisplayed = true;
+    ShowCentred();
+    mShown = true;
     UpdateIsDirtyState();
     ApplyHelpTag();
 }
 
 void cIPCtlrContinuousControllerAdvancedSetupForm::ApplyHelpTag()
 {
-    SetHelpTag(mDisplayed && mRangeHelp ? QStringLiteral("IPCtlrAdvancedSetupCCRangeFrame") : QString());
+    SetHelpTag(mShown && mRangeHelp ? QStringLiteral("IPCtlrAdvancedSetupCCRangeFrame") : QString());
 }
 
 void cIPCtlrContinuousControllerAdvancedSetupForm::ShowHelp()
@@ -373,12 +337,6 @@ void cIPCtlrContinuousControllerAdvancedSetupForm::ShowHelp()
 void cIPCtlrContinuousControllerAdvancedSetupForm::HideHelp()
 {
     SetHelpTag(QString());
-}
-
-void cIPCtlrContinuousControllerAdvancedSetupForm::UpdateApplyCancel()
-{
-    mApplySwitch->setEnabled(mDirty && mSelectionValid);
-    mCancelSwitch->setEnabled(mDirty && mRestorable);
 }
 
 void cIPCtlrContinuousControllerAdvancedSetupForm::FormControlsChanged()
@@ -392,14 +350,6 @@ std::unique_ptr<cIPCtlrContinuousControllerSetting> cIPCtlrContinuousControllerA
         return nullptr;
     return std::unique_ptr<cIPCtlrContinuousControllerSetting>(
         mManager->GetSoftContinuousControllerSettingCopy(mLayer, mIndex));
-}
-
-bool cIPCtlrContinuousControllerAdvancedSetupForm::IsLinkedToSelection() const
-{
-    if (mManager == nullptr)
-        return false;
-    const cIPCtlrUIManager::sState state = mManager->GetState();
-    return state.mSelectedKind == state.mCurrentKind && state.mSelectedSlot == state.mCurrentSlot;
 }
 
 void cIPCtlrContinuousControllerAdvancedSetupForm::ChannelSelectionValidityChanged()
@@ -420,19 +370,9 @@ void cIPCtlrContinuousControllerAdvancedSetupForm::ShowStoredSetting()
 void cIPCtlrContinuousControllerAdvancedSetupForm::Close()
 {
     if (mParentForm != nullptr)
-    {
         mParentForm->HideUserInterfaceHelp();
-        mParentForm->RemoveFromLocalLayer(this);
-    }
-    mDisplayed = false;
-    if (cExternalControllerManagerBase *external = GetExternalControllerManager())
-        external->DisconnectCurrentWidget();
+    cIPCtlrEditorPopup::Close();
     SetHelpTag(QString());
-}
-
-void cIPCtlrContinuousControllerAdvancedSetupForm::ApplySwitchPressed()
-{
-    Apply();
 }
 
 void cIPCtlrContinuousControllerAdvancedSetupForm::CancelSwitchPressed()
@@ -442,45 +382,10 @@ void cIPCtlrContinuousControllerAdvancedSetupForm::CancelSwitchPressed()
     ShowStoredSetting();
 }
 
-void cIPCtlrContinuousControllerAdvancedSetupForm::CloseButtonPressed()
+void cIPCtlrContinuousControllerAdvancedSetupForm::ApplyAnswered()
 {
-    if (!mDirty)
-    {
-        Close();
-        return;
-    }
-    if (IPCtlrPopupParts::MaySetUpControllers())
-    {
-        // By the selection alone: an invalid one must never be offered for
-        // storing, whatever the stored setting is.
-        (mSelectionValid ? mUnsavedPopup : mInvalidPopup)->Display(UI_LAYER_POPUP);
-        return;
-    }
-    ShowStoredSetting();
-    Close();
-}
-
-void cIPCtlrContinuousControllerAdvancedSetupForm::ExternalCloseRequest(QPoint Point)
-{
-    if (mRect.contains(Point))
-        return;
-    CloseButtonPressed();
-}
-
-void cIPCtlrContinuousControllerAdvancedSetupForm::ActionPopupResult(cPopupMessage *source, eMessageResult result)
-{
-    if (!OwnsPopup(source))
-        return;
-    if (source == mUnsavedPopup && result == MESSAGE_RESULT_POSITIVE)
-    {
-        if (mSelectionValid)
-            Apply();
-        else
-            ERR_TRACE("Not applied: the channel selection is not valid");
-    }
-    else if (result == MESSAGE_RESULT_NEGATIVE)
-    {
-        ShowStoredSetting();
-        Close();
-    }
+    if (mSelectionValid)
+        Apply();
+    else
+        ERR_TRACE("Not applied: the channel selection is not valid");
 }

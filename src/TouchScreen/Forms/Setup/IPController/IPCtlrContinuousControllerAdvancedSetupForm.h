@@ -9,37 +9,22 @@
 // GUI thread, all of it.
 #pragma once
 
-#include "JTNet/Core/JTNetTypes.h"
 #include "QVTCommon/IPCtlrContinuousControllerSetting.h"
-#include "QVTCommon/TouchScreen/UIManagers/IPCtlrUIManager.h"
-#include "QVTQtGUIComponents/ControlData.h"
 #include "QVTQtGUIComponents/HelpLinkedObject.h"
-#include "Constants/PopupButtons.h"
-#include "QtGUIComponents/Widgets/SquishableWidget.h"
+#include "TouchScreen/Forms/Setup/IPController/IPCtlrEditorPopup.h"
 
 #include <QList>
-#include <QPoint>
-#include <QRect>
 
 #include <memory>
 
 class cChannelSelectForm;
-class cFormBase;
-class cLabeledComponent;
-class cListSelectionWidget;
-class cListboxControlDriverWrapper;
-class cPermissionBlockingWidget;
-class cPopupMessage;
-class cStyledPanel;
 class cSwitchWidget;
 class cTextDisplay;
 class cUserControlDataRepresenter;
 class cUserControlDriverWrapper;
 class cValueWidget;
 
-class cIPCtlrContinuousControllerAdvancedSetupForm : public cSquishableWidget,
-                                                     public cControlData,
-                                                     public cHelpLinkedObject
+class cIPCtlrContinuousControllerAdvancedSetupForm : public cIPCtlrEditorPopup, public cHelpLinkedObject
 {
     Q_OBJECT
 public:
@@ -65,12 +50,6 @@ public:
     void ContinuousControllerWidgetPressed(UBYTE layer, UWORD ccIndex, int pairedIndex);
     // Shows the form centred on the parent form's local layer 2, blocking.
     void Display();
-    // The customise form hands over the answers of the two popups.
-    void ActionPopupResult(cPopupMessage *source, eMessageResult result);
-    bool OwnsPopup(const cPopupMessage *popup) const
-    {
-        return popup != nullptr && (popup == mUnsavedPopup || popup == mInvalidPopup);
-    }
 
     // The title of a controller of that model; the layer part stays for an
     // unknown model (traced).
@@ -86,27 +65,15 @@ public:
     static cIPCtlrContinuousControllerSetting UnusedSetting();
 
     // What tests and the running program look at.
-    UBYTE GetLayer() const { return mLayer; }
-    UWORD GetIndex() const { return mIndex; }
     int GetPairedIndex() const { return mPairedIndex; }
-    bool IsDisplayed() const { return mDisplayed; }
-    bool IsDirty() const { return mDirty; }
-    bool IsSelectionValid() const { return mSelectionValid; }
-    bool IsRestorable() const { return mRestorable; }
+    bool IsDisplayed() const { return mShown; }
+    bool IsRestorable() const { return mStoredValid; }
     int GetSelectedFunction() const;
     const QList<int> &GetFunctions() const { return mFunctions; }
-    cListSelectionWidget *GetFunctionList() const { return mFunctionList; }
-    cStyledPanel *GetMainPanel() const { return mMainPanel; }
-    cSwitchWidget *GetApplySwitch() const { return mApplySwitch; }
-    cSwitchWidget *GetCancelSwitch() const { return mCancelSwitch; }
-    cSwitchWidget *GetCloseButton() const { return mCloseButton; }
     cSwitchWidget *GetAudioTaperSwitch() const { return mAudioTaper; }
     cSwitchWidget *GetMinimumOffSwitch() const { return mMinimumOff; }
     cValueWidget *GetRangeMinimumBox() const { return mRangeMinimumBox; }
     cValueWidget *GetRangeMaximumBox() const { return mRangeMaximumBox; }
-    cPopupMessage *GetUnsavedPopup() const { return mUnsavedPopup; }
-    cPopupMessage *GetInvalidPopup() const { return mInvalidPopup; }
-    const QList<cSquishableWidget *> &GetFrames() const { return mFrames; }
     cChannelSelectForm *GetChannelForm() const { return mChannel; }
     cChannelSelectForm *GetSendForm() const { return mSend; }
     cChannelSelectForm *GetReceiveForm() const { return mReceive; }
@@ -129,11 +96,8 @@ public slots:
     void ChannelSelectionValidityChanged();
     void FormControlsChanged();
     void UpdateIsDirtyState();
-    void ExternalCloseRequest(QPoint Point);
     void FunctionComboSelectionChanged(int Index);
-    void ApplySwitchPressed();
     void CancelSwitchPressed();
-    void CloseButtonPressed();
     void SceneRangeUpdated();
     void CCUseAudioTaperPressed(UBYTE State);
     void CCUseAudioLevelTypePressed(UBYTE State);
@@ -157,37 +121,21 @@ private:
     void SetRange(UWORD minimum, UWORD maximum, bool audioTaper, bool minimumOff);
     void SelectFunction(int function);
     void ShowStoredSetting();
-    void UpdateApplyCancel();
     void ApplyHelpTag();
     // A copy of the stored setting; null without one.
     std::unique_ptr<cIPCtlrContinuousControllerSetting> StoredSetting() const;
-    bool IsLinkedToSelection() const;
-    void Apply();
-    void Close();
+    void Apply() override;
+    void RevertToStored() override { ShowStoredSetting(); }
+    void Close() override;
+    // An invalid selection is never stored, whatever the answer.
+    void ApplyAnswered() override;
     void CoupleRange(bool minimumTouched);
     void CoupleScenes(bool startTouched);
 
-    cFormBase *mParentForm;
-    bool mRack;
-    cIPCtlrUIManager *mManager;
-    UBYTE mLayer = 0;
-    UWORD mIndex = 0;
     int mPairedIndex = -1;
     eIPControllerManagerType mType = IPCTLR_MANAGER_TYPE_0;
     QList<int> mFunctions;
 
-    cStyledPanel *mMainPanel = nullptr;
-    cLabeledComponent *mFunctionComponent = nullptr;
-    cListSelectionWidget *mFunctionList = nullptr;
-    cListboxControlDriverWrapper *mFunctionDriver = nullptr;
-    cSwitchWidget *mApplySwitch = nullptr;
-    cSwitchWidget *mCancelSwitch = nullptr;
-    cSwitchWidget *mCloseButton = nullptr;
-    cPermissionBlockingWidget *mApplyBlocker = nullptr;
-    cPopupMessage *mUnsavedPopup = nullptr;
-    cPopupMessage *mInvalidPopup = nullptr;
-
-    QList<cSquishableWidget *> mFrames;
     QList<cSquishableWidget *> mShownFrames;
     cSquishableWidget *mSceneRangeFrame = nullptr;
     cSquishableWidget *mZoneSelectFrame = nullptr;
@@ -220,11 +168,5 @@ private:
     UWORD mRangeMaximum = RANGE_MAXIMUM;
 
     const cIPCtlrContinuousControllerSetting mUnused;
-    bool mDirty = false;
-    bool mSelectionValid = true;
-    bool mRestorable = true;
-    bool mDisplayed = false;
     bool mRangeHelp = false;
-    bool mFormControlsConnected = false;
-    QRect mRect;
 };

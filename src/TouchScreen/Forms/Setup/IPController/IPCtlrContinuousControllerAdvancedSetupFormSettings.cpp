@@ -326,19 +326,19 @@ void cIPCtlrContinuousControllerAdvancedSetupForm::Apply()
 
 void cIPCtlrContinuousControllerAdvancedSetupForm::UpdateIsDirtyState()
 {
-    if (!mDisplayed || !IsLinkedToSelection())
+    if (!mShown || !IsLinkedToSelection())
         return;
     const std::unique_ptr<cIPCtlrContinuousControllerSetting> stored = StoredSetting();
     if (stored != nullptr)
     {
         mDirty = BuildNewSettingFromUI() != *stored;
         const int function = int(stored->GetFunction());
-        mRestorable = !mDirty || function == IPCTLR_CC_SOURCE_SELECTOR_LEVEL ||
+        mStoredValid = !mDirty || function == IPCTLR_CC_SOURCE_SELECTOR_LEVEL ||
                       function == IPCTLR_CC_SOURCE_SELECTOR_SOURCE || function == IPCTLR_CC_SCENE_SELECT ||
                       cIPCtlrUIUtility::ChannelsAreVisibleInCCSetting(stored.get()) || *stored == mUnused;
     }
     else
-        mRestorable = !mDirty;
+        mStoredValid = !mDirty;
     UpdateApplyCancel();
 }
 

@@ -86,8 +86,7 @@ const QList<eSoftFunction> &cIPCtlrSoftKeyAdvancedSetupForm::GPOFunctions(bool r
 
 cIPCtlrSoftKeyAdvancedSetupForm::cIPCtlrSoftKeyAdvancedSetupForm(cFormBase *parentForm, bool rack, QWidget *parent,
                                                                  cIPCtlrUIManager *manager)
-    : cSquishableWidget(parent), cControlData(*parentForm), mParentForm(parentForm), mRack(rack),
-      mManager(manager != nullptr ? manager : sIPCtlrSideManagers::FromHolder().UI(rack))
+    : cIPCtlrEditorPopup(parentForm, rack, parent, manager)
 {
     setObjectName(QStringLiteral("IPCtlrSoftKeyAdvancedSetupForm"));
     CreateControls();
@@ -106,30 +105,16 @@ cListSelectionWidget *cIPCtlrSoftKeyAdvancedSetupForm::CreateFunctionList(
     const char *name, const char *componentName, const QString &label, const QList<eSoftFunction> &functions,
     const char *driverName, cLabeledComponent *&component, cListboxControlDriverWrapper *&driver)
 {
-    const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
-    auto *list = new cListSelectionWidget(*this, this);
-    list->Init(mParentForm, mParentForm, fonts->mListboxStyle1, fonts->mListboxStyle2, fonts->mListboxStyle1,
-               fonts->mListboxStyle3, fonts->mListboxInactiveStyle);
-    list->setFixedSize(260, 35);
-    list->setObjectName(QString::fromLatin1(name));
+    QStringList items;
     for (eSoftFunction function : functions)
-        list->AddItem(cProjectUIUtility::GetSoftkeyFunctionName(function), true);
-    list->SetCurrentIndex(0);
-    component = new cLabeledComponent(mMainPanel);
-    component->setObjectName(QString::fromLatin1(componentName));
-    component->Init(label, fonts->mLabelStyle, list, 2, LABEL_ALIGNMENT_ABOVE);
-    component->setGeometry(20, 40, 260, 62);
-    driver = new cListboxControlDriverWrapper(list->GetUserControl(), ApplyPrefix(GetTouchScreenType(), driverName),
-                                              GetExternalControllerManager(), cListboxControlDriverWrapper::SWITCH);
-    return list;
+        items.append(cProjectUIUtility::GetSoftkeyFunctionName(function));
+    return cIPCtlrEditorPopup::CreateFunctionList(name, componentName, label, items, driverName, component, driver);
 }
 
 void cIPCtlrSoftKeyAdvancedSetupForm::CreateControls()
 {
     namespace P = IPCtlrAdvancedSetupProtocol;
-    resize(WIDTH, HEIGHT);
-    mMainPanel = IPCtlrPopupParts::MakePanel(this, WIDTH, HEIGHT);
-    mMainPanel->SetStyle(QStringLiteral("POPUP_COMPRESSED_TITLEBAR_GREY_BLUE_BACKGROUND_SILVER_BORDER"));
+    CreatePanel(WIDTH, HEIGHT);
     mFunctionList = CreateFunctionList("mFunctionList", "mFunctionComponent", tr("Function"), KeyFunctions(mRack),
                                        P::SwitchFunctionSelectName(mRack), mFunctionComponent, mFunctionDriver);
     mGPIFunctionList =
@@ -138,17 +123,7 @@ void cIPCtlrSoftKeyAdvancedSetupForm::CreateControls()
     mGPOFunctionList =
         CreateFunctionList("mGPOFunctionList", "mGPOFunctionComponent", tr("GPO Function"), GPOFunctions(mRack),
                            P::GPOFunctionSelectName(mRack), mGPOFunctionComponent, mGPOFunctionDriver);
-    using IPCtlrPopupParts::Caption;
-    using IPCtlrPopupParts::MakeButton;
-    mApplySwitch = MakeButton(mMainPanel, "mApplySwitch", "MOMENTARY_GREEN", Caption("Apply"), QRect(340, 455, 120, 32));
-    mCancelSwitch =
-        MakeButton(mMainPanel, "mCancelSwitch", "MOMENTARY_RED", Caption("Cancel"), QRect(474, 455, 120, 32));
-    mCloseButton = MakeButton(mMainPanel, "mCloseButton", "MOMENTARY_RED", Caption("Close"), QRect(530, 3, 70, 26));
-    mApplySwitch->setEnabled(false);
-    mCancelSwitch->setEnabled(false);
-    cQVTScreenScaling::ScaleWidget(this);
-    cQVTScreenScaling::ScaleWidgetUIChildren(this);
-    mApplyBlocker = new cPermissionBlockingWidget(mApplySwitch, mParentForm, PERMISSION_42_IP_CONTROLLER_SETUP, true);
+    CreateButtons({QRect(340, 455, 120, 32), QRect(474, 455, 120, 32), QRect(530, 3, 70, 26)});
 }
 
 cSquishableWidget *cIPCtlrSoftKeyAdvancedSetupForm::AddFrame(const char *name, QWidget *form, int x, int y)
@@ -255,15 +230,7 @@ void cIPCtlrSoftKeyAdvancedSetupForm::CreateSubForms()
 
 void cIPCtlrSoftKeyAdvancedSetupForm::CreatePopups()
 {
-    const QString title = QCoreApplication::translate("Common Popup Messages", "Invalid Unsaved Changes");
-    const QString text = QCoreApplication::translate("Common Popup Messages",
-                                                     "Discard alterations or press Cancel to return.");
-    // Their answers reach the parent form, which hands them back here.
-    mUnsavedPopup = IPCtlrPopupParts::MakeUnsavedPopup(mParentForm, nullptr, objectName());
-    mUnsavedPopup->setObjectName(QStringLiteral("Close"));
-    mInvalidPopup = new cPopupMessage(mParentForm, title, text, BUTTONS_DISCARD_CANCEL, MESSAGE_ICON_WARNING, true,
-                                      true, nullptr, false);
-    mInvalidPopup->setObjectName(QStringLiteral("Invalid"));
+    cIPCtlrEditorPopup::CreatePopups(QStringLiteral("Close"), QStringLiteral("Invalid"));
 }
 
 void cIPCtlrSoftKeyAdvancedSetupForm::MakeConnections()
@@ -274,10 +241,8 @@ void cIPCtlrSoftKeyAdvancedSetupForm::MakeConnections()
             &cIPCtlrSoftKeyAdvancedSetupForm::GPIFunctionComboSelectionChanged);
     connect(mGPOFunctionList, &cListSelectionWidget::CurrentIndexChanged, this,
             &cIPCtlrSoftKeyAdvancedSetupForm::GPOFunctionComboSelectionChanged);
-    connect(mApplySwitch, &cSwitchWidget::Released, this, &cIPCtlrSoftKeyAdvancedSetupForm::ApplySwitchPressed);
     connect(mCancelSwitch, &cSwitchWidget::Released, this, &cIPCtlrSoftKeyAdvancedSetupForm::CancelSwitchPressed);
-    connect(mCloseButton, &cSwitchWidget::Released, this, &cIPCtlrSoftKeyAdvancedSetupForm::CloseButtonPressed);
-    for (cChannelSelectForm *form : {mChannel, static_cast<cChannelSelectForm *>(mChannelWithMutes), mSend, mReceive,
+    for (cChannelSelectForm *form : {mChannel, mChannelWithMutes, mSend, mReceive,
                                      mAssignSend, mAssignReceive, mABCDChannel, mProcessingChannel})
         connect(form, &cChannelSelectForm::SelectionValidityChanged, this,
                 &cIPCtlrSoftKeyAdvancedSetupForm::SelectionValidityChanged);
@@ -388,9 +353,7 @@ void cIPCtlrSoftKeyAdvancedSetupForm::SwitchWidgetPressed(UBYTE layer, UWORD ind
     mLayer = layer;
     mIndex = index;
     ShowFunctionComponents();
-    mMainPanel->SetTitle(KeyTitle(Type(), layer, index),
-                         static_cast<unsigned char>(32 * cScreenScaling::GetScalingFactor()), Qt::Horizontal,
-                         Qt::AlignHCenter);
+    SetTitle(KeyTitle(Type(), layer, index));
     ResetAllSubForms();
     LoadStoredSetting();
 }
@@ -398,7 +361,7 @@ void cIPCtlrSoftKeyAdvancedSetupForm::SwitchWidgetPressed(UBYTE layer, UWORD ind
 void cIPCtlrSoftKeyAdvancedSetupForm::ResetAllSubForms()
 {
     ConnectFormControls(false);
-    for (cChannelSelectForm *form : {mChannel, static_cast<cChannelSelectForm *>(mChannelWithMutes), mSend, mReceive,
+    for (cChannelSelectForm *form : {mChannel, mChannelWithMutes, mSend, mReceive,
                                      mAssignSend, mAssignReceive, mABCDChannel, mProcessingChannel})
         form->Reset();
     mABCDChannel->SetChannelType(INPUT_CHANNEL, IPCtlrSoftKeyAdvancedSetupFormDetail::ChannelTypeCaption(), true);
@@ -431,7 +394,7 @@ void cIPCtlrSoftKeyAdvancedSetupForm::Display()
 {
     if (mParentForm == nullptr)
         return;
-    mRect = IPCtlrPopupParts::ShowCentred(mParentForm, this);
+    ShowCentred();
     SetShown(true);
 }
 
@@ -463,12 +426,6 @@ void cIPCtlrSoftKeyAdvancedSetupForm::GPOFunctionComboSelectionChanged(int Index
     ShowFunctionFrames(Index >= 0 && Index < list.size() ? list[Index] : SOFT_FUNCTION_UNUSED);
 }
 
-void cIPCtlrSoftKeyAdvancedSetupForm::UpdateApplyCancel()
-{
-    mApplySwitch->setEnabled(mDirty && mSelectionValid);
-    mCancelSwitch->setEnabled(mDirty && mStoredValid);
-}
-
 void cIPCtlrSoftKeyAdvancedSetupForm::FormControlsChanged()
 {
     UpdateIsDirtyState();
@@ -484,11 +441,8 @@ cSoftSetting *cIPCtlrSoftKeyAdvancedSetupForm::StoredSettingCopy() const
 
 void cIPCtlrSoftKeyAdvancedSetupForm::UpdateIsDirtyState()
 {
-    if (!mShown || mManager == nullptr)
-        return;
     // Only against the settings of the controller the page selected.
-    const cIPCtlrUIManager::sState state = mManager->GetState();
-    if (state.mSelectedKind != state.mCurrentKind || state.mSelectedSlot != state.mCurrentSlot)
+    if (!mShown || !IsLinkedToSelection())
         return;
     const std::unique_ptr<cSoftSetting> built(BuildSettingFromControls());
     const std::unique_ptr<cSoftSetting> stored(StoredSettingCopy());
@@ -538,66 +492,9 @@ void cIPCtlrSoftKeyAdvancedSetupForm::Apply()
     Close();
 }
 
-void cIPCtlrSoftKeyAdvancedSetupForm::ApplySwitchPressed()
-{
-    Apply();
-}
-
-void cIPCtlrSoftKeyAdvancedSetupForm::Close()
-{
-    if (mParentForm != nullptr)
-        mParentForm->RemoveFromLocalLayer(this);
-    mShown = false;
-    if (cExternalControllerManagerBase *external = GetExternalControllerManager())
-        external->DisconnectCurrentWidget();
-}
-
 void cIPCtlrSoftKeyAdvancedSetupForm::CancelSwitchPressed()
 {
     LoadStoredSetting();
-}
-
-void cIPCtlrSoftKeyAdvancedSetupForm::CloseButtonPressed()
-{
-    if (!mDirty)
-    {
-        Close();
-        return;
-    }
-    cUIManagerHolder *holder = cUIManagerHolder::Instance();
-    const cUIUserProfileManager *users = holder != nullptr ? holder->GetUserProfileManager() : nullptr;
-    if (users == nullptr || users->GetCurrentUserPermission(PERMISSION_42_IP_CONTROLLER_SETUP))
-    {
-        if (!mStoredValid)
-        {
-            Close();
-            return;
-        }
-        (mSelectionValid ? mUnsavedPopup : mInvalidPopup)->Display(UI_LAYER_POPUP);
-        return;
-    }
-    LoadStoredSetting();
-    Close();
-}
-
-void cIPCtlrSoftKeyAdvancedSetupForm::ExternalCloseRequest(QPoint Point)
-{
-    if (mRect.contains(Point))
-        return;
-    CloseButtonPressed();
-}
-
-void cIPCtlrSoftKeyAdvancedSetupForm::ActionPopupResult(cPopupMessage *source, eMessageResult result)
-{
-    if (!OwnsPopup(source))
-        return;
-    if (source == mUnsavedPopup && result == MESSAGE_RESULT_POSITIVE)
-        Apply();
-    else if (result == MESSAGE_RESULT_NEGATIVE)
-    {
-        LoadStoredSetting();
-        Close();
-    }
 }
 
 void cIPCtlrSoftKeyAdvancedSetupForm::ConfigChanged()

@@ -8,33 +8,19 @@
 #pragma once
 
 #include "Constants/SoftKeyNames.h"
-#include "JTNet/Core/JTNetTypes.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
-#include "QVTCommon/TouchScreen/UIManagers/IPCtlrUIManager.h"
-#include "QVTQtGUIComponents/ControlData.h"
-#include "Constants/PopupButtons.h"
-#include "QtGUIComponents/Widgets/SquishableWidget.h"
 #include "TouchScreen/Forms/Setup/Control/SoftkeySettingPanels.h"
+#include "TouchScreen/Forms/Setup/IPController/IPCtlrEditorPopup.h"
 
 #include <QList>
-#include <QPoint>
-#include <QRect>
 
-class cChannelSelectWithMuteGroupsForm;
-class cFormBase;
 class cLEDOnOffForm;
-class cLabeledComponent;
 class cLayerSelectSubForm;
-class cListSelectionWidget;
-class cListboxControlDriverWrapper;
-class cPermissionBlockingWidget;
-class cPopupMessage;
 class cSoloInPlaceForm;
-class cStyledPanel;
-class cSwitchWidget;
 struct sChannelTypes;
 
-class cIPCtlrSoftKeyAdvancedSetupForm : public cSquishableWidget, public cControlData
+// The panels it shares with the soft-key page are its own, by those names.
+class cIPCtlrSoftKeyAdvancedSetupForm : public cIPCtlrEditorPopup, private sSoftkeySettingPanels
 {
     Q_OBJECT
 public:
@@ -50,9 +36,6 @@ public:
     void SwitchWidgetPressed(UBYTE layer, UWORD index);
     // Shows the form centred on the parent form's local layer 2, blocking.
     void Display();
-    // The customise form hands over the answers of the two popups.
-    void ActionPopupResult(cPopupMessage *source, eMessageResult result);
-    bool OwnsPopup(const cPopupMessage *popup) const { return popup != nullptr && (popup == mUnsavedPopup || popup == mInvalidPopup); }
     // After the customise form showed it: the form counts as shown.
     void SetShown(bool shown);
     void UpdateIsDirtyState();
@@ -65,24 +48,12 @@ public:
     static QString KeyTitle(eIPControllerManagerType type, UBYTE layer, UWORD index);
 
     // What tests and the running program look at.
-    UBYTE GetLayer() const { return mLayer; }
-    UWORD GetIndex() const { return mIndex; }
     bool IsShown() const { return mShown; }
-    bool IsDirty() const { return mDirty; }
-    bool IsSelectionValid() const { return mSelectionValid; }
     bool IsStoredValid() const { return mStoredValid; }
     eSoftFunction GetSelectedFunction() const;
     cListSelectionWidget *CurrentList() const;
-    cListSelectionWidget *GetFunctionList() const { return mFunctionList; }
     cListSelectionWidget *GetGPIFunctionList() const { return mGPIFunctionList; }
     cListSelectionWidget *GetGPOFunctionList() const { return mGPOFunctionList; }
-    cStyledPanel *GetMainPanel() const { return mMainPanel; }
-    cSwitchWidget *GetApplySwitch() const { return mApplySwitch; }
-    cSwitchWidget *GetCancelSwitch() const { return mCancelSwitch; }
-    cSwitchWidget *GetCloseButton() const { return mCloseButton; }
-    cPopupMessage *GetUnsavedPopup() const { return mUnsavedPopup; }
-    cPopupMessage *GetInvalidPopup() const { return mInvalidPopup; }
-    const QList<cSquishableWidget *> &GetFrames() const { return mFrames; }
     cSquishableWidget *GetInvertLEDFrame() const { return mInvertLEDFrame; }
     cChannelSelectForm *GetChannelForm() const { return mChannel; }
     cChannelSelectForm *GetABCDChannelForm() const { return mABCDChannel; }
@@ -107,10 +78,7 @@ public slots:
     void ReceiveChannelTypeChanged(eChannelStripType Type);
     void AssignReceiveChannelTypeChanged(eChannelStripType Type);
     void ChannelProcessingChannelTypeChanged(eChannelStripType Type);
-    void ApplySwitchPressed();
     void CancelSwitchPressed();
-    void CloseButtonPressed();
-    void ExternalCloseRequest(QPoint Point);
     void ConfigChanged();
 
 private:
@@ -132,43 +100,27 @@ private:
     void LoadSetting(const cSoftSetting &setting);
     void FillSubForms(const cSoftSetting &setting);
     // The panels the soft-key page has too, for the shared conversions.
-    sSoftkeySettingPanels Panels() const;
+    const sSoftkeySettingPanels &Panels() const { return *this; }
     void ShowFunctionFrames(eSoftFunction function);
-    void UpdateApplyCancel();
     // The stored setting of the key; the caller owns it, null without one.
     cSoftSetting *StoredSettingCopy() const;
     bool IsGPI() const;
     bool IsGPO() const;
     eIPControllerManagerType Type() const;
-    void Apply();
-    void Close();
+    void Apply() override;
+    void RevertToStored() override { LoadStoredSetting(); }
+    // A stored setting that no longer fits is let go without asking.
+    bool AsksBeforeClosing() const override { return mStoredValid; }
     void SelectFunction(eSoftFunction function);
     static void OfferTypes(cChannelSelectForm *form, const sChannelTypes &types, const QString &caption);
 
-    cFormBase *mParentForm;
-    bool mRack;
-    cIPCtlrUIManager *mManager;
-    UBYTE mLayer = 0;
-    UWORD mIndex = 0;
-
-    cStyledPanel *mMainPanel = nullptr;
-    cLabeledComponent *mFunctionComponent = nullptr;
     cLabeledComponent *mGPIFunctionComponent = nullptr;
     cLabeledComponent *mGPOFunctionComponent = nullptr;
-    cListSelectionWidget *mFunctionList = nullptr;
     cListSelectionWidget *mGPIFunctionList = nullptr;
     cListSelectionWidget *mGPOFunctionList = nullptr;
-    cListboxControlDriverWrapper *mFunctionDriver = nullptr;
     cListboxControlDriverWrapper *mGPIFunctionDriver = nullptr;
     cListboxControlDriverWrapper *mGPOFunctionDriver = nullptr;
-    cSwitchWidget *mApplySwitch = nullptr;
-    cSwitchWidget *mCancelSwitch = nullptr;
-    cSwitchWidget *mCloseButton = nullptr;
-    cPermissionBlockingWidget *mApplyBlocker = nullptr;
-    cPopupMessage *mUnsavedPopup = nullptr;
-    cPopupMessage *mInvalidPopup = nullptr;
 
-    QList<cSquishableWidget *> mFrames;
     QList<QObject *> mSubForms;
     QList<QWidget *> mValidated;
     cSquishableWidget *mChannelFrame = nullptr;
@@ -199,36 +151,8 @@ private:
     cSquishableWidget *mSelMixPAFLComboFrame = nullptr;
     cSquishableWidget *mMinMaxGainFrame = nullptr;
 
-    cChannelSelectForm *mChannel = nullptr;
-    cChannelSelectWithMuteGroupsForm *mChannelWithMutes = nullptr;
-    cInvertLEDForm *mInvertLED = nullptr;
+    // Beside the shared panels.
     cLEDOnOffForm *mLEDOnOff = nullptr;
-    cPAFLChannelSelectForm *mPAFL = nullptr;
-    cChannelSelectForm *mSend = nullptr;
-    cChannelSelectForm *mReceive = nullptr;
-    cChannelSelectForm *mAssignSend = nullptr;
-    cChannelSelectForm *mAssignReceive = nullptr;
-    cFXUnitSelectForm *mFXUnit = nullptr;
-    cCustomMIDISoftkeyForm *mCustomMIDI = nullptr;
-    cSceneControlForm *mSceneControl = nullptr;
-    cMuteGroupSelectForm *mMuteGroup = nullptr;
     cLayerSelectSubForm *mLayerSelect = nullptr;
-    cAMMSoftkeyForm *mAMM = nullptr;
     cSoloInPlaceForm *mSoloInPlace = nullptr;
-    cTalkbackSoftkeyForm *mTalkback = nullptr;
-    cChannelSelectForm *mABCDChannel = nullptr;
-    cABCDChannelSoftkeyForm *mABCDChannelSource = nullptr;
-    cABCDSetAllSoftkeyForm *mABCDSetAll = nullptr;
-    cChannelSelectRangeForm *mABCDRange = nullptr;
-    cABCDSetRangeSoftkeyForm *mABCDRangeSource = nullptr;
-    cChannelSelectForm *mProcessingChannel = nullptr;
-    cChannelProcessingSoftkeyForm *mProcessing = nullptr;
-    cVirtualSoundCheckSoftkeyForm *mVirtualSoundCheck = nullptr;
-
-    bool mDirty = false;
-    bool mSelectionValid = true;
-    bool mStoredValid = true;
-    bool mShown = false;
-    bool mFormControlsConnected = false;
-    QRect mRect;
 };

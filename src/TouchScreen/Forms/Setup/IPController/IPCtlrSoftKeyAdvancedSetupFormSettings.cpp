@@ -234,16 +234,6 @@ void cIPCtlrSoftKeyAdvancedSetupForm::ChannelProcessingChannelTypeChanged(eChann
     mProcessing->UpdateForChannelTypeChanged(UBYTE(Type));
 }
 
-sSoftkeySettingPanels cIPCtlrSoftKeyAdvancedSetupForm::Panels() const
-{
-    // In the order of the panels' fields.
-    return sSoftkeySettingPanels{mChannel, mChannelWithMutes, mInvertLED, mPAFL,
-                                 mSend, mReceive, mAssignSend, mAssignReceive,
-                                 mFXUnit, mCustomMIDI, mSceneControl, mMuteGroup, mAMM, mTalkback,
-                                 mABCDChannel, mABCDChannelSource, mABCDSetAll, mABCDRange, mABCDRangeSource,
-                                 mProcessingChannel, mProcessing, mVirtualSoundCheck};
-}
-
 cSoftSetting *cIPCtlrSoftKeyAdvancedSetupForm::BuildSettingFromControls() const
 {
     using namespace IPCtlrSoftKeyAdvancedSetupFormSettingsDetail;
