@@ -7,6 +7,7 @@
 #include "ProgramFixture.h"
 #include "ProgramHeldValue.h"
 #include "ProgramIOScreenControls.h"
+#include "ProgramPeerMessages.h"
 #include "SharedProgramFixture.h"
 
 #include "JTNet/Core/Syscall.h"
@@ -62,15 +63,8 @@ TEST_F(SharedKalixVantorAMMAssign, TheAssignSwitchOpensTheFormWhoseNumberOfAMMsR
     ASSERT_EQ(found.size(), 1u);
     ASSERT_NE(found[0], 4) << "the case sets four";
 
-    const UWORD softKeys = finder.Find(ON_PEER + cUISoftControlManager::OBJECT_NAME);
-    ASSERT_NE(softKeys, INVALID_HANDLE);
-    bool shown = false;
-    for (int press = 0; press < 30 && !shown; ++press)
-    {
-        finder.Send(softKeys, *listener, cUISoftControlManager::P_GO_TO_BOOKMARK, ProgramIOScreenControls::Bookmark(PAGE_PATH));
-        shown = probe.WaitFor("InputAssignSwitch", "visible", "true", 2000);
-    }
-    ASSERT_TRUE(shown) << "the AMM page never showed its Assign switch";
+    ASSERT_TRUE(ProgramPeerMessages::ShowPage(finder, *listener, probe, PAGE_PATH, "InputAssignSwitch"))
+        << "the AMM page never showed its Assign switch";
     for (const char *name : {P::NUMBER_OF_AMMS_DRIVER_NAME, P::METER_SOURCE_DRIVER_NAME, P::PAFL_SOURCE_DRIVER_NAME})
         EXPECT_EQ(finder.Find(Driver(name)), INVALID_HANDLE) << name << " before the form was opened";
 

@@ -8,6 +8,7 @@
 #include "ProgramFixture.h"
 #include "ProgramHeldValue.h"
 #include "ProgramIOScreenControls.h"
+#include "ProgramPeerMessages.h"
 #include "SharedProgramFixture.h"
 
 #include "JTNet/Core/Syscall.h"
@@ -73,16 +74,8 @@ TEST_F(SharedKalixVantorAMMScreen, ThePagePublishesItsObjectsAndFollowsTheRack)
         listener = std::make_unique<cListener>(LISTENER, 2);
     }
     ASSERT_TRUE(finder.Appears(ON_PEER + A::RACK_OBJECT_NAME));
-    const UWORD softKeys = finder.Find(ON_PEER + cUISoftControlManager::OBJECT_NAME);
-    ASSERT_NE(softKeys, INVALID_HANDLE);
-    bool shown = false;
-    for (int press = 0; press < 30 && !shown; ++press)
-    {
-        finder.Send(softKeys, *listener, cUISoftControlManager::P_GO_TO_BOOKMARK,
-                    ProgramIOScreenControls::Bookmark(PAGE_PATH));
-        shown = probe.WaitFor("SetupSwitch", "visible", "true", 2000);
-    }
-    ASSERT_TRUE(shown) << "the AMM page never showed";
+    ASSERT_TRUE(ProgramPeerMessages::ShowPage(finder, *listener, probe, PAGE_PATH, "SetupSwitch"))
+        << "the AMM page never showed";
 
     for (const int index : {0, 31, 63})
         EXPECT_TRUE(finder.Appears(Driver(P::OVERVIEW_NAME_FORMAT, index))) << index;

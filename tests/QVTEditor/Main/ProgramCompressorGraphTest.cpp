@@ -4,6 +4,7 @@
 // sends nothing back to a peer that listens to its draggable values.
 #include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
+#include "ProgramPeerMessages.h"
 
 #include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -42,19 +43,9 @@ std::vector<UBYTE> Level(float dB)
 // takes bookmarks only once it is built.
 ::testing::AssertionResult OpenCompTab(cNameFinder &finder, const cNetObject &from, const std::string &graph)
 {
-    const std::string softKeys = std::string(AT) + cUISoftControlManager::OBJECT_NAME;
-    if (!cPeerUnit::WaitUntil([&] { return finder.Find(softKeys) != INVALID_HANDLE; }))
-        return ::testing::AssertionFailure() << "no soft key manager";
-    const char page[] = "Processing/Comp";
-    std::vector<UBYTE> press{0, 0, UBYTE(INPUT_CHANNEL), 0, 1};
-    press.insert(press.end(), page, page + sizeof(page));
-    for (int attempt = 0; attempt < 30; ++attempt)
-    {
-        finder.Send(finder.Find(softKeys), from, cUISoftControlManager::P_GO_TO_BOOKMARK, press);
-        if (cPeerUnit::WaitUntil([&] { return finder.Find(graph) != INVALID_HANDLE; }, 2000))
-            return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << graph << " never came";
+    using namespace ProgramPeerMessages;
+    return PressBookmark(finder, from, GoToBookmark("Processing/Comp", INPUT_CHANNEL), Comes(finder, graph), 30, 2000,
+                         graph);
 }
 } // namespace ProgramCompressorGraphTest
 

@@ -5,6 +5,7 @@
 // its trace.
 #include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
+#include "ProgramPeerMessages.h"
 
 #include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/Syscall.h"
@@ -55,25 +56,6 @@ std::vector<UBYTE> Level(float dB)
     const UWORD word = GainToUWORD(GAIN(dB * 256.0f));
     return {UBYTE(word >> 8), UBYTE(word)};
 }
-
-// Presses a bookmark soft key (input 1 with its channel) until the object
-// appears: the screen takes bookmarks only once it is built.
-::testing::AssertionResult OpenPage(cNameFinder &finder, const char *path, const std::string &object)
-{
-    const std::string softKeys = std::string(AT) + cUISoftControlManager::OBJECT_NAME;
-    if (!cPeerUnit::WaitUntil([&] { return finder.Find(softKeys) != INVALID_HANDLE; }))
-        return ::testing::AssertionFailure() << "no soft key manager";
-    std::vector<UBYTE> press{0, 0, UBYTE(INPUT_CHANNEL), 0, 1};
-    press.insert(press.end(), path, path + std::strlen(path) + 1);
-    for (int attempt = 0; attempt < 30; ++attempt)
-    {
-        if (!Post(finder, finder.Find(softKeys), cUISoftControlManager::P_GO_TO_BOOKMARK, press))
-            return ::testing::AssertionFailure() << "no soft key manager";
-        if (cPeerUnit::WaitUntil([&] { return finder.Find(object) != INVALID_HANDLE; }, 2000))
-            return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << object << " never came after " << path;
-}
 } // namespace ProgramDynamicsGraphsTest
 
 TEST_F(KalixVantorProgram, TheGateGraphTakesLevelsWithoutSendingThemBack)
@@ -85,7 +67,8 @@ TEST_F(KalixVantorProgram, TheGateGraphTakesLevelsWithoutSendingThemBack)
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
-        ASSERT_TRUE(OpenPage(finder, "Processing/Gate", AT + graph)) << program.Output().constData();
+        ASSERT_TRUE(ProgramPeerMessages::Open(finder, "Processing/Gate", graph, INPUT_CHANNEL))
+            << program.Output().constData();
         std::unique_ptr<cListener> listener;
         {
             cSyscallPollLocker lock;

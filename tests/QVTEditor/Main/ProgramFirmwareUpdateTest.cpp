@@ -7,6 +7,7 @@
 
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/HttpControlProtocol.h"
+#include "QVTCommon/Protocol/UserProfileManagerProtocol.h"
 #include "QVTEditor/EditorStageBoxQuery/StageBoxUpdaterConnectionCheck.h"
 #include "Updater/Common/StageBoxHttpControlClient.h"
 #include "Updater/Common/UpdaterEndpoint.h"
@@ -31,7 +32,7 @@ TEST_F(SharedKalixVantorEachBoot, AnUpdateAttemptFindsNoWebServerControlOnTheEdi
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
-        EXPECT_NE(finder.Find("127.0.0.1/User Profile Manager"), INVALID_HANDLE);
+        EXPECT_NE(finder.Find(std::string("127.0.0.1/") + UserProfileManagerProtocol::OBJECT_NAME), INVALID_HANDLE);
         EXPECT_EQ(finder.Find(std::string("127.0.0.1/") + HttpControlProtocol::MANAGER_NAME), INVALID_HANDLE);
 
         // The connection check of an attempt, on the program's port.
@@ -66,7 +67,7 @@ TEST_F(SharedKalixVantorEachBoot, AnUpdateAttemptFindsNoWebServerControlOnTheEdi
             client.reset();
         }
         // The program still serves the peer after both.
-        EXPECT_NE(finder.Find("127.0.0.1/User Profile Manager"), INVALID_HANDLE);
+        EXPECT_NE(finder.Find(std::string("127.0.0.1/") + UserProfileManagerProtocol::OBJECT_NAME), INVALID_HANDLE);
         cUpdaterEndpoint::RestoreDefaults();
     }
     if (Boot() == 2)

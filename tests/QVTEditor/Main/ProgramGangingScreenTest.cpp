@@ -31,7 +31,6 @@ namespace ProgramGangingScreenTest
 {
 namespace G = ChannelGangingProtocol;
 using namespace ProgramPeerMessages;
-constexpr char INTERFACE_BUILT[] = "UID Complete in:";
 constexpr char RACK_EAR[] = "Program Ganging Screen Rack Listener";
 constexpr char FORM[] = "GangingForm";
 constexpr char APPLY[] = "GangingForm>ApplyButton";
@@ -81,20 +80,10 @@ QByteArray Underlined(cProgramProbe &probe, int gang)
     return font.size() > 6 ? font[6] : QByteArray("no font");
 }
 
+// Presses the bookmark "Ganging/3" until the ganging screen shows.
 ::testing::AssertionResult ShowGangingBookmark(cNameFinder &finder, cProgramProbe &probe)
 {
-    const std::string softKeys = cUISoftControlManager::OBJECT_NAME;
-    if (!cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(softKeys)) != INVALID_HANDLE; }))
-        return ::testing::AssertionFailure() << "no soft key manager";
-    // The screen takes bookmarks once it is built.
-    for (int press = 0; press < 20; ++press)
-    {
-        if (!SendTo(finder, softKeys, cUISoftControlManager::P_GO_TO_BOOKMARK, GoToBookmark("Ganging/3")))
-            return ::testing::AssertionFailure() << "no soft key manager";
-        if (probe.WaitFor(FORM, "visible", "true", 2000))
-            return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "the ganging screen never showed: " << probe.LastAnswer().constData();
+    return ShowPage(finder, finder, probe, "Ganging/3", FORM, NO_CHANNEL_STRIP, 20);
 }
 
 // Taps `strip` and waits until Apply reads `applyEnabled`.
@@ -109,12 +98,11 @@ QByteArray Underlined(cProgramProbe &probe, int gang)
 TEST_F(KalixVantorProgram, TheGangingScreenAppliesTappedMembersToTheRackAndAsksBeforeLeavingAnEdit)
 {
     using namespace ProgramGangingScreenTest;
-    const quint16 probePort = FreeTcpPort();
-    cRunningProgram program(Online::WithProbe(KalixVantor(), probePort));
-    ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT, WaitLimits::ConditionMs()));
+    cProbedProgram booted(KalixVantor());
+    ASSERT_TRUE(booted.InterfaceBuilt());
+    cRunningProgram &program = booted.Program();
     {
-        cProgramProbe probe(probePort, {&program});
+        cProgramProbe &probe = booted.Probe();
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
         const std::string rack = G::OBJECT_NAME;

@@ -14,6 +14,7 @@
 #include "ProgramFixture.h"
 #include "ProgramHeldValue.h"
 #include "ProgramOnlineSupport.h"
+#include "ProgramPeerMessages.h"
 
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/AnalogueInputProtocol.h"
@@ -229,16 +230,8 @@ inline ::testing::AssertionResult GoBackTo(cNameFinder &finder, cListener &liste
 inline bool PressBookmarkUntil(cNameFinder &finder, cListener &listener, const std::vector<UBYTE> &bookmark,
                                const std::string &name)
 {
-    const UWORD softKeys = finder.Find(UNIT + cUISoftControlManager::OBJECT_NAME);
-    if (softKeys == INVALID_HANDLE)
-        return false;
-    for (int press = 0; press < 30; ++press)
-    {
-        finder.Send(softKeys, listener, cUISoftControlManager::P_GO_TO_BOOKMARK, bookmark);
-        if (cPeerUnit::WaitUntil([&] { return finder.Find(name) != INVALID_HANDLE; }, 2000))
-            return true;
-    }
-    return false;
+    return ProgramPeerMessages::PressBookmark(finder, listener, bookmark, ProgramPeerMessages::Comes(finder, name), 30,
+                                              2000, name);
 }
 
 // The I/O screen's tabs and its tie lines as a user and a console meet

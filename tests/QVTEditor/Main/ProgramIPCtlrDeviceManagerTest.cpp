@@ -28,7 +28,6 @@ using namespace ProgramPeerMessages;
 namespace IPH = IPControllerHolderProtocol;
 namespace D = IPCtlrDeviceManagerProtocol;
 namespace N = IPCtlrUINetworkProtocol;
-constexpr char INTERFACE_BUILT[] = "UID Complete in:";
 constexpr char LISTENER[] = "Program IPCtlr Device Manager Test Listener";
 // Typed on the keypad: every part three digits, so each moves on by itself.
 constexpr char TYPED[] = "127.100.100.105";
@@ -37,19 +36,14 @@ constexpr char TYPED[] = "127.100.100.105";
 TEST_F(KalixVantorProgram, TheDeviceManagerPagesMakeTheirObjectsAndATypedAddressReachesTheRacksHolder)
 {
     using namespace ProgramIPCtlrDeviceManagerTest;
-    const quint16 probePort = FreeTcpPort();
-    cRunningProgram program(Online::WithProbe(KalixVantor(), probePort));
-    ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT, WaitLimits::ConditionMs()));
-    cProgramProbe probe(probePort, {&program});
+    cProbedProgram booted(KalixVantor());
+    ASSERT_TRUE(booted.InterfaceBuilt());
+    cRunningProgram &program = booted.Program();
+    cProgramProbe &probe = booted.Probe();
     {
-        cPeerUnit peer(mPort);
+        cListeningPeer peer(mPort, LISTENER);
         cNameFinder &finder = peer.Finder();
-        std::unique_ptr<cListener> listener;
-        {
-            cSyscallPollLocker lock;
-            listener = std::make_unique<cListener>(LISTENER, 4);
-        }
+        cListener &listener = peer.Listener();
         EXPECT_EQ(finder.Find(OnProgram(Named(D::RACK_AVAILABLE_NR2S_NAME))), INVALID_HANDLE) << "made before the page";
         ASSERT_TRUE(Open(finder, "VodAzuv/Controllers/DeviceManager", Named(D::RACK_AVAILABLE_NR2S_NAME)))
             << program.Output().constData();
@@ -79,11 +73,11 @@ TEST_F(KalixVantorProgram, TheDeviceManagerPagesMakeTheirObjectsAndATypedAddress
         ASSERT_NE(holder, INVALID_HANDLE);
         const std::vector<UBYTE> wanted(TYPED, TYPED + sizeof TYPED);
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-            listener->Clear();
-            finder.Send(holder, *listener, IPH::M_GET_TARGET_HOST, {2, 0});
+            listener.Clear();
+            finder.Send(holder, listener, IPH::M_GET_TARGET_HOST, {2, 0});
             return cPeerUnit::WaitUntil(
                 [&] {
-                    for (const sReceived &reply : listener->ReceivedWithMethod(M_REPLY_OK))
+                    for (const sReceived &reply : listener.ReceivedWithMethod(M_REPLY_OK))
                         if (reply.mPayload == wanted)
                             return true;
                     return false;
@@ -97,10 +91,6 @@ TEST_F(KalixVantorProgram, TheDeviceManagerPagesMakeTheirObjectsAndATypedAddress
         for (const char *name : {N::SURFACE_NETWORK_MANAGER_NAME, N::SURFACE_UNIT_NAME_OBJECT_NAME,
                                  D::SURFACE_NR5_UNITS_NAME})
             EXPECT_TRUE(finder.Appears(OnProgram(Named(name)))) << name;
-        {
-            cSyscallPollLocker lock;
-            listener.reset();
-        }
     }
     ASSERT_TRUE(program.Stop());
     for (const QByteArray &line : program.Output().split('\n'))

@@ -22,7 +22,6 @@ namespace ProgramIPCtlrQuickSetupTest
 {
 using namespace ProgramPeerMessages;
 namespace Q = IPCtlrQuickSetupProtocol;
-constexpr char INTERFACE_BUILT[] = "UID Complete in:";
 
 std::string MixDriver(bool rack, const char *suffix)
 {
@@ -33,11 +32,10 @@ std::string MixDriver(bool rack, const char *suffix)
 TEST_F(KalixVantorProgram, TheQuickSetupPagesMakeTheirDriversAndStrips)
 {
     using namespace ProgramIPCtlrQuickSetupTest;
-    const quint16 probePort = FreeTcpPort();
-    cRunningProgram program(Online::WithProbe(KalixVantor(), probePort));
-    ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT, WaitLimits::ConditionMs()));
-    cProgramProbe probe(probePort, {&program});
+    cProbedProgram booted(KalixVantor());
+    ASSERT_TRUE(booted.InterfaceBuilt());
+    cRunningProgram &program = booted.Program();
+    cProgramProbe &probe = booted.Probe();
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();

@@ -22,6 +22,7 @@
 #include "QVTCommon/SoftSettings/ChannelBasedSoftSetting.h"
 #include "QVTQtGUIComponents/TouchScreenStates.h"
 #include "Support/CoreHarness.h"
+#include "TouchScreen/Forms/Setup/IPController/IPCtlrSimulatorForm.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -42,7 +43,18 @@ using tBytes = std::vector<UBYTE>;
 constexpr char LISTENER[] = "Program IPCtlr Simulator Test Listener";
 constexpr UWORD HEARS_MUTE = PARAMETER_BASE;
 const std::string UNIT = "127.0.0.1/";
-const std::string SIMULATED = UNIT + "Un SB Sim NR5 ";
+// The simulators' kinds, as the form numbers them.
+constexpr int NR5 = 0;
+constexpr int NR9 = 1;
+constexpr int NR2 = 2;
+constexpr int NRG9 = 3;
+// What the simulator of `kind` on the surface's page puts before its objects.
+std::string OnSurface(int kind)
+{
+    return cIPCtlrSimulatorForm::OBJECT_PREFIXES[kind].mSurface;
+}
+// The mix rack's NR5 simulator's objects, as the finder looks them up.
+const std::string SIMULATED = ProgramPeerMessages::OnScreen(cIPCtlrSimulatorForm::OBJECT_PREFIXES[NR5].mRack);
 constexpr char INTERFACE_BUILT[] = "UID Complete in:";
 
 std::string Numbered(const char *format, int number)
@@ -170,15 +182,15 @@ TEST_F(SharedKalixVantorIPCtlrSimulator, TheSurfacesSimulatorPageOpensByItsBookm
     // The bookmark is pressed until the screen takes it.
     cPeerUnit peer(mPort);
     cNameFinder &finder = peer.Finder();
-    const std::string key = "SF Sim NR5 " + Numbered(GPIO::UNIT_SOFT_SWITCH, 7);
+    const std::string key = OnSurface(NR5) + Numbered(GPIO::UNIT_SOFT_SWITCH, 7);
     ASSERT_TRUE(ProgramPeerMessages::Open(finder, "Surface/Controllers/Simulator", ProgramPeerMessages::Named(key)))
         << Program().Output().constData();
     cProgramProbe probe = Probe();
     // Each model's simulator is made with the page, under the surface's
     // prefixes.
     for (const std::string &object :
-         {"SF Sim NR9 " + Numbered(Unit::CONTINUOUS_CTLR, 8), "SF Sim NR2 " + Numbered(Unit::CONTINUOUS_CTLR, 2),
-          "SF Sim NRG9 " + Numbered(GPIO::UNIT_SOFT_LED, 8), std::string("SF Sim NR5 ") + Unit::BRIGHTNESS_OBJECT})
+         {OnSurface(NR9) + Numbered(Unit::CONTINUOUS_CTLR, 8), OnSurface(NR2) + Numbered(Unit::CONTINUOUS_CTLR, 2),
+          OnSurface(NRG9) + Numbered(GPIO::UNIT_SOFT_LED, 8), OnSurface(NR5) + Unit::BRIGHTNESS_OBJECT})
         EXPECT_TRUE(finder.Appears(ProgramPeerMessages::OnScreen(object))) << object;
     EXPECT_TRUE(probe.WaitFor("SurfaceSetupForm>IPCtlrSimulatorForm", "visible", "true"));
     EXPECT_EQ(probe.Get("SurfaceSetupForm>IPCtlrSimulatorForm>mBackgroundFrame", "visible"), "true");

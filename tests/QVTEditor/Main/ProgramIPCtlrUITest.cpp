@@ -38,7 +38,6 @@ namespace S = IPCtlrUIStatusProtocol;
 namespace N = IPCtlrUINetworkProtocol;
 namespace T = TouchScreenShellProtocol;
 constexpr char LISTENER[] = "Program IPCtlr UI Test Listener";
-constexpr char INTERFACE_BUILT[] = "UID Complete in:";
 const std::string UNIT = "127.0.0.1/";
 const std::string SCREEN = UNIT + "Un ";
 
@@ -56,19 +55,14 @@ QByteArray DataFile(const QString &home, const QString &name)
 TEST_F(KalixVantorProgram, TheControllerMirrorsRunLinkedWithTheirDefaultsAndTheDeviceManagerMakesItsObjects)
 {
     using namespace ProgramIPCtlrUITest;
-    const quint16 probePort = FreeTcpPort();
-    cRunningProgram program(Online::WithProbe(KalixVantor(), probePort));
-    ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT, WaitLimits::ConditionMs()));
-    cProgramProbe probe(probePort, {&program});
+    cProbedProgram booted(KalixVantor());
+    ASSERT_TRUE(booted.InterfaceBuilt());
+    cRunningProgram &program = booted.Program();
+    cProgramProbe &probe = booted.Probe();
     {
-        cPeerUnit peer(mPort);
+        cListeningPeer peer(mPort, LISTENER);
         cNameFinder &finder = peer.Finder();
-        std::unique_ptr<cListener> listener;
-        {
-            cSyscallPollLocker lock;
-            listener = std::make_unique<cListener>(LISTENER, 4);
-        }
+        cListener &listener = peer.Listener();
         struct sCount
         {
             const char *mName;
@@ -84,7 +78,7 @@ TEST_F(KalixVantorProgram, TheControllerMirrorsRunLinkedWithTheirDefaultsAndTheD
             // Asked to inform of a parameter far past its last, the object
             // traces its own count.
             const UWORD beyond = PARAMETER_BASE + 999;
-            finder.Send(object, *listener, M_OBJECT_ADD_TO_INFORM_LIST,
+            finder.Send(object, listener, M_OBJECT_ADD_TO_INFORM_LIST,
                         {0, 0, 0, 0, UBYTE(PARAMETER_BASE >> 8), 0, UBYTE(beyond >> 8), UBYTE(beyond), 0, 0});
             EXPECT_TRUE(program.WaitForOutput(ParameterOutOfRangeTrace(count.mName, 999) +
                                                   QByteArray::number(count.mParameters),
@@ -109,7 +103,7 @@ TEST_F(KalixVantorProgram, TheControllerMirrorsRunLinkedWithTheirDefaultsAndTheD
         const UWORD mirror = finder.Find(UNIT + P::RACK_OBJECT_NAME);
         ASSERT_NE(mirror, INVALID_HANDLE);
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-            finder.Send(mirror, *listener, UWORD(P::P_KEY_SETTINGS + 2), mute.GetBytes());
+            finder.Send(mirror, listener, UWORD(P::P_KEY_SETTINGS + 2), mute.GetBytes());
             return HeldValue(manager, UWORD(IPH::NR5_P_SWITCH_SETTINGS + 2)) == mute.GetBytes();
         })) << "the first NR5's key 2 never took the mirror's setting";
 
@@ -117,16 +111,12 @@ TEST_F(KalixVantorProgram, TheControllerMirrorsRunLinkedWithTheirDefaultsAndTheD
         EXPECT_EQ(finder.Find(SCREEN + N::RACK_NETWORK_MANAGER_NAME), INVALID_HANDLE) << "made before the page";
         const UWORD keys = finder.Find(UNIT + T::TFT_SWITCH_ROTARY_MANAGER_NAME);
         ASSERT_NE(keys, INVALID_HANDLE);
-        finder.Send(keys, *listener, UWORD(T::P_TFT_SWITCH_FIRST + TFT_SWITCH_SETUP_VODAZUV), {1});
+        finder.Send(keys, listener, UWORD(T::P_TFT_SWITCH_FIRST + TFT_SWITCH_SETUP_VODAZUV), {1});
         ASSERT_TRUE(probe.WaitFor("VodazuvSetupForm", "visible", "true"));
         ASSERT_TRUE(probe.Click("VodazuvSetupForm>ControllersTab Styled"));
         EXPECT_TRUE(probe.WaitFor("IPCtlrSelectForm", "visible", "true"));
         EXPECT_TRUE(finder.Appears(SCREEN + N::RACK_NETWORK_MANAGER_NAME));
         EXPECT_TRUE(finder.Appears(SCREEN + N::RACK_UNIT_NAME_OBJECT_NAME));
-        {
-            cSyscallPollLocker lock;
-            listener.reset();
-        }
     }
     ASSERT_TRUE(program.Stop());
     // None of the objects traced a failure on the way, but for the counts

@@ -5,6 +5,7 @@
 #include "ProgramFixture.h"
 
 #include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "QVTCommon/Surface/IdentificationProtocol.h"
 #include "QVTEditor/FileLocations/FileLocationRoots.h"
 #include "Support/CoreHarness.h"
@@ -94,7 +95,7 @@ TEST_F(KalixVantorProgram, ShutDownAndRetargetRequestsFromALinkAreRefusedAndTheP
             program.ReadFor(2000);
             ASSERT_EQ(program.Process().state(), QProcess::Running) << program.Output().constData();
             // The dispatch still answers finds.
-            EXPECT_NE(finder.Find("127.0.0.1/Mix Mixer"), INVALID_HANDLE);
+            EXPECT_NE(finder.Find(std::string("127.0.0.1/") + MixMixerProtocol::OBJECT_NAME), INVALID_HANDLE);
             EXPECT_EQ(finder.Find(identification), handle);
             {
                 cSyscallPollLocker lock;

@@ -25,7 +25,6 @@ namespace ProgramMADIMk2CardPageTest
 {
 using namespace ProgramPeerMessages;
 namespace Cards = OptionCardProtocol;
-constexpr char INTERFACE_BUILT[] = "UID Complete in:";
 constexpr char LISTENER[] = "Program MADI Mk2 Card Page Test Listener";
 
 std::string PairName(const char *format, int pair, int port)
@@ -41,8 +40,7 @@ TEST_F(KalixVantorProgram, TheIOPortPageMakesTheMADIMk2AndPXLinkPagesLinkedToThe
     using namespace ProgramMADIMk2CardPageTest;
     ProgramOptionCardSetup::WriteRackCards(mHome.path(), {"3F", "1A", "1B"});
     cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
+    ASSERT_TRUE(InterfaceBuilt(program));
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -62,25 +60,14 @@ TEST_F(KalixVantorProgram, TheIOPortPageMakesTheMADIMk2AndPXLinkPagesLinkedToThe
         // A configuration a peer gives the card's status object: pair 1 at
         // "96k HiS". The page's rate selector of the pair follows.
         const std::string rate = PairName(Cards::MADI_MK2_UI_RATE_NAME, 1, 2);
-        std::unique_ptr<cProbe> listener;
-        {
-            cSyscallPollLocker lock;
-            listener = std::make_unique<cProbe>(LISTENER, 1);
-            RequestParameterLink(OnProgram(rate), PARAMETER_BASE, LISTENER, PARAMETER_BASE, true, false);
-        }
         std::vector<UBYTE> config(Cards::MADI_MK2_CONFIGURATION_LENGTH, 0);
         for (size_t pair = 0; pair < 4; ++pair)
             config[pair] = 1;
         config[16 + 4] = 1;
         config[16 + 5 + 4] = 1;
-        ASSERT_TRUE(SendTo(finder, ProgramOptionCardSetup::Port(Cards::MADI_MK2_STATUS_NAME, 2),
-                           Cards::MADI_MK2_STATUS_P_CONFIGURATION, config));
-        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-            const auto heard = listener->ReceivedWithMethod(PARAMETER_BASE);
-            return !heard.empty() && heard.back().mPayload == std::vector<UBYTE>{1};
-        }));
-        cSyscallPollLocker lock;
-        listener.reset();
+        EXPECT_TRUE(ProgramOptionCardSetup::PageFollows(finder, OnProgram(rate), LISTENER,
+                                                        ProgramOptionCardSetup::Port(Cards::MADI_MK2_STATUS_NAME, 2),
+                                                        Cards::MADI_MK2_STATUS_P_CONFIGURATION, config));
     }
     EXPECT_TRUE(program.Stop());
     const QByteArray output = program.Output();
@@ -94,8 +81,7 @@ TEST_F(KalixVantorProgram, ACompactRackHasTheFirstIOPortOnly)
     ProgramOptionCardSetup::WriteRackType(mHome.path(), 4);
     ProgramOptionCardSetup::WriteRackCards(mHome.path(), {"1A", "1A", "3F"});
     cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
+    ASSERT_TRUE(InterfaceBuilt(program));
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();

@@ -90,17 +90,7 @@ std::vector<UBYTE> Ask(cNameFinder &finder, cListener &listener, const std::stri
 ::testing::AssertionResult OpenPage(quint16 programPort, cProgramProbe &probe)
 {
     cListeningPeer peer(programPort, LISTENER, 2);
-    cNameFinder &finder = peer.Finder();
-    if (!finder.Appears(OnProgram(cUISoftControlManager::OBJECT_NAME)))
-        return ::testing::AssertionFailure() << "no soft key manager";
-    const UWORD softKeys = finder.Find(OnProgram(cUISoftControlManager::OBJECT_NAME));
-    for (int press = 0; press < 30; ++press)
-    {
-        finder.Send(softKeys, peer.Listener(), cUISoftControlManager::P_GO_TO_BOOKMARK, GoToBookmark(PAGE_PATH));
-        if (probe.WaitFor(PAGE, "visible", "true", 2000))
-            return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "the network page never showed: " << probe.LastAnswer().constData();
+    return ShowPage(peer.Finder(), peer.Listener(), probe, PAGE_PATH, PAGE);
 }
 } // namespace ProgramNetworkPageTest
 

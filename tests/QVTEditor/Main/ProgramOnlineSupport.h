@@ -387,4 +387,41 @@ inline ::testing::AssertionResult Hears(quint16 port, const std::string &path, U
                                          << " bytes";
 }
 } // namespace Online
+
+// Booted, and the touch screen's interface built: its screens take a
+// bookmark from then on.
+inline ::testing::AssertionResult InterfaceBuilt(cRunningProgram &program)
+{
+    if (::testing::AssertionResult running = program.Running(); !running)
+        return running;
+    return program.WaitForOutput("UID Complete in:", WaitLimits::BootMs());
+}
+
+// The program with the probe in its window, on a probe port of its own, and
+// the probe that works the window, for a case that goes to the touch
+// screen's pages:
+//     cProbedProgram booted(KalixVantor());
+//     ASSERT_TRUE(booted.InterfaceBuilt());
+//     cProgramProbe &probe = booted.Probe();
+class cProbedProgram
+{
+public:
+    explicit cProbedProgram(const sProgramToRun &toRun)
+        : mProbePort(FreeTcpPort()), mProgram(Online::WithProbe(toRun, mProbePort)), mProbe(mProbePort, {&mProgram})
+    {
+    }
+    cProbedProgram(const cProbedProgram &) = delete;
+    cProbedProgram &operator=(const cProbedProgram &) = delete;
+
+    // Booted, and the touch screen's interface built.
+    ::testing::AssertionResult InterfaceBuilt() { return ProgramFixture::InterfaceBuilt(mProgram); }
+
+    cRunningProgram &Program() { return mProgram; }
+    cProgramProbe &Probe() { return mProbe; }
+
+private:
+    quint16 mProbePort;
+    cRunningProgram mProgram;
+    cProgramProbe mProbe; // gone before the program
+};
 } // namespace ProgramFixture

@@ -25,7 +25,6 @@ namespace ProgramOptionCardPagesTest
 {
 using namespace ProgramPeerMessages;
 namespace Cards = OptionCardProtocol;
-constexpr char INTERFACE_BUILT[] = "UID Complete in:";
 constexpr char LISTENER[] = "Program Option Card Pages Test Listener";
 
 // The status drivers of one link of port 1's MADI page.
@@ -56,8 +55,7 @@ TEST_F(KalixVantorProgram, TheIOPortPageMakesEachCardsSettingsPageLinkedToTheRac
     using namespace ProgramOptionCardPagesTest;
     ProgramOptionCardSetup::WriteRackCards(mHome.path(), {"04", "1D", "03"});
     cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
+    ASSERT_TRUE(InterfaceBuilt(program));
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -79,20 +77,9 @@ TEST_F(KalixVantorProgram, TheIOPortPageMakesEachCardsSettingsPageLinkedToTheRac
         EXPECT_EQ(finder.Find(OnProgram(Named("AES XLR Port 1 In 2 Src Bypass Switch"))), INVALID_HANDLE);
 
         // A peer's setting of the card reaches the page's switch.
-        std::unique_ptr<cProbe> listener;
-        {
-            cSyscallPollLocker lock;
-            listener = std::make_unique<cProbe>(LISTENER, 1);
-            RequestParameterLink(OnProgram(redundancy), PARAMETER_BASE, LISTENER, PARAMETER_BASE, true, false);
-        }
-        ASSERT_TRUE(SendTo(finder, ProgramOptionCardSetup::Port(Cards::MADI_SETUP_NAME, 1),
-                           Cards::MADI_SETUP_P_REDUNDANCY, {1}));
-        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-            const auto heard = listener->ReceivedWithMethod(PARAMETER_BASE);
-            return !heard.empty() && heard.back().mPayload == std::vector<UBYTE>{1};
-        }));
-        cSyscallPollLocker lock;
-        listener.reset();
+        EXPECT_TRUE(ProgramOptionCardSetup::PageFollows(finder, OnProgram(redundancy), LISTENER,
+                                                        ProgramOptionCardSetup::Port(Cards::MADI_SETUP_NAME, 1),
+                                                        Cards::MADI_SETUP_P_REDUNDANCY, {1}));
     }
     EXPECT_FALSE(program.Output().contains("Can't find")) << program.Output().toStdString();
 }

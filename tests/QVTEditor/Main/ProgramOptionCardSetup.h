@@ -4,17 +4,22 @@
 #pragma once
 
 #include "ProgramFixture.h"
+#include "ProgramPeerMessages.h"
 
 #include "Constants/SettingsKeys.h"
 #include "QVTCommon/Protocol/OptionCardProtocol.h"
 #include "QVTCommon/ApplicationBase/ProductVersion.h"
 #include "QVTEditor/Application/ApplicationSettings.h"
 
+#include <gtest/gtest.h>
+
 #include <QSettings>
 #include <QStringList>
 
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace ProgramOptionCardSetup
 {
@@ -61,5 +66,29 @@ inline std::vector<UBYTE> ZorvaneCardStatus(ProgramFixture::cNameFinder &finder,
     if (!ProgramFixture::cPeerUnit::WaitUntil([&] { return !listener.ReceivedWithMethod(M_REPLY_OK).empty(); }))
         return {};
     return listener.ReceivedWithMethod(M_REPLY_OK).back().mPayload;
+}
+
+// Links a listener called `listenerName`, with sync, to the page's
+// `control` (as the finder names it), sends `value` as `parameter` of the
+// rack's card object `card`, and waits until the control last tells 1.
+inline ::testing::AssertionResult PageFollows(ProgramFixture::cNameFinder &finder, const std::string &control,
+                                              const char *listenerName, const std::string &card, UWORD parameter,
+                                              const std::vector<UBYTE> &value)
+{
+    std::unique_ptr<cProbe> listener;
+    {
+        cSyscallPollLocker lock;
+        listener = std::make_unique<cProbe>(listenerName, 1);
+        RequestParameterLink(control, PARAMETER_BASE, listenerName, PARAMETER_BASE, true, false);
+    }
+    ::testing::AssertionResult followed = ProgramFixture::ProgramPeerMessages::SendTo(finder, card, parameter, value);
+    if (followed && !ProgramFixture::cPeerUnit::WaitUntil([&] {
+            const auto heard = listener->ReceivedWithMethod(PARAMETER_BASE);
+            return !heard.empty() && heard.back().mPayload == std::vector<UBYTE>{1};
+        }))
+        followed = ::testing::AssertionFailure() << control << " never told 1";
+    cSyscallPollLocker lock;
+    listener.reset();
+    return followed;
 }
 } // namespace ProgramOptionCardSetup

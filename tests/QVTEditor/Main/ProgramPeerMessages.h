@@ -1,14 +1,16 @@
 // What a program case's second unit says to the running program, and what
 // it hears back: a message to one of the program's objects by name, a soft
 // key's bookmark press, a page opened by pressing until one of its objects
-// is there, and the trace the program prints for a value too short for a
-// parameter. The names it takes are the program's own, without the unit:
+// is there or the probe in the window sees it shown, and the trace the
+// program prints for a value too short for a parameter. The names it takes
+// are the program's own, without the unit:
 //
 //     ASSERT_TRUE(Open(finder, "Processing/Gate", Named(P::PROCESSING_GRAPH), INPUT_CHANNEL));
 //     ASSERT_TRUE(SendTo(finder, S::LITE_OBJECT_NAME, S::PARAM_GATE_IN, {1}));
 #pragma once
 
 #include "ProgramFixture.h"
+#include "ProgramOnlineSupport.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
@@ -22,6 +24,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -100,24 +103,72 @@ inline std::vector<UBYTE> GoToBookmark(const char *path, eChannelStripType strip
     return payload;
 }
 
-// Presses the bookmark of `path` until the screen's `object` appears: the
+// Presses a bookmark key (`press`, as GoToBookmark makes it), as from
+// `from`, until `shown(pressMs)`, a wait of at most `pressMs`, holds: the
 // screen takes bookmarks once it is built, and a press before then is only
-// traced. Each press waits `pressMs` for the object, `presses` times.
-inline ::testing::AssertionResult Open(cNameFinder &finder, const char *path, const std::string &object,
-                                       eChannelStripType strip = NO_CHANNEL_STRIP, int presses = 30,
-                                       int pressMs = 2000)
+// traced. `presses` presses at the most; a failure names `what` as what
+// never came.
+inline ::testing::AssertionResult PressBookmark(cNameFinder &finder, const cNetObject &from,
+                                                const std::vector<UBYTE> &press,
+                                                const std::function<bool(int)> &shown, int presses, int pressMs,
+                                                const std::string &what)
 {
     const std::string softKeys = cUISoftControlManager::OBJECT_NAME;
     if (!cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(softKeys)) != INVALID_HANDLE; }))
         return ::testing::AssertionFailure() << "the touch screen's soft key manager never came";
-    for (int press = 0; press < presses; ++press)
+    for (int pressed = 0; pressed < presses; ++pressed)
     {
-        if (!SendTo(finder, softKeys, cUISoftControlManager::P_GO_TO_BOOKMARK, GoToBookmark(path, strip)))
+        if (!SendTo(finder, softKeys, cUISoftControlManager::P_GO_TO_BOOKMARK, press, from))
             return ::testing::AssertionFailure() << "no soft key manager";
-        if (cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(object)) != INVALID_HANDLE; }, pressMs))
+        if (shown(pressMs))
             return ::testing::AssertionSuccess();
     }
-    return ::testing::AssertionFailure() << object << " never came after " << path;
+    return ::testing::AssertionFailure() << what << " never came";
+}
+
+// For PressBookmark: a wait of at most the given time until `path`
+// ("host/name") is on its unit.
+inline std::function<bool(int)> Comes(cNameFinder &finder, const std::string &path)
+{
+    return [&finder, path](int ms) {
+        return cPeerUnit::WaitUntil([&] { return finder.Find(path) != INVALID_HANDLE; }, ms);
+    };
+}
+
+// Presses the bookmark of `path` until the screen's `object` appears. Each
+// press waits `pressMs` for the object, `presses` times.
+inline ::testing::AssertionResult Open(cNameFinder &finder, const char *path, const std::string &object,
+                                       eChannelStripType strip = NO_CHANNEL_STRIP, int presses = 30,
+                                       int pressMs = 2000)
+{
+    ::testing::AssertionResult opened = PressBookmark(finder, finder, GoToBookmark(path, strip),
+                                                      Comes(finder, OnProgram(object)), presses, pressMs, object);
+    if (!opened)
+        opened << " after " << path;
+    return opened;
+}
+
+// How long a press waits for the probe to see its page, and how many
+// presses fill the shared limit.
+inline constexpr int PAGE_PRESS_MS = 2000;
+inline int PressesWithinTheLimit()
+{
+    return WaitLimits::ConditionMs() / PAGE_PRESS_MS;
+}
+
+// Presses the bookmark of `path`, as from `from`, until the probe in the
+// window sees `page` shown, `presses` times at the most.
+inline ::testing::AssertionResult ShowPage(cNameFinder &finder, const cNetObject &from, cProgramProbe &probe,
+                                           const char *path, const QByteArray &page,
+                                           eChannelStripType strip = NO_CHANNEL_STRIP, int presses = 30)
+{
+    ::testing::AssertionResult shown = PressBookmark(
+        finder, from, GoToBookmark(path, strip),
+        [&](int ms) { return bool(probe.WaitFor(page, "visible", "true", ms)); }, presses, PAGE_PRESS_MS,
+        page.toStdString());
+    if (!shown)
+        shown << " after " << path << ": " << probe.LastAnswer().constData();
+    return shown;
 }
 
 // Whether `listener` heard `payload` on `method`.

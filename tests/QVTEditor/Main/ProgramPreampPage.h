@@ -3,13 +3,11 @@
 // bookmark, and the probe's view of the page's objects.
 #pragma once
 
-#include "ProgramResend.h"
 #include "ProgramFixture.h"
 #include "ProgramOnlineSupport.h"
 #include "ProgramPeerMessages.h"
 
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
-#include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
 
 #include <gtest/gtest.h>
 
@@ -69,18 +67,8 @@ inline ::testing::AssertionResult SendValues(cNameFinder &finder, const std::str
 inline ::testing::AssertionResult OpenInputPreamp(cNameFinder &finder, const cNetObject &from,
                                                   cProgramProbe &probe)
 {
-    using namespace ProgramPeerMessages;
-    const std::string softKeys = cUISoftControlManager::OBJECT_NAME;
-    if (!cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(softKeys)) != INVALID_HANDLE; }))
-        return ::testing::AssertionFailure() << "no soft key manager";
-    if (ResendUntilHeard(
-            [&] {
-                return SendTo(finder, softKeys, cUISoftControlManager::P_GO_TO_BOOKMARK,
-                              GoToBookmark(PAGE_PATH, INPUT_CHANNEL), from);
-            },
-            [&](int ms) { return probe.WaitFor(PAGE, "visible", "true", ms); }, 2000))
-        return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "the preamp page never showed: " << probe.LastAnswer().constData();
+    return ProgramPeerMessages::ShowPage(finder, from, probe, PAGE_PATH, PAGE, INPUT_CHANNEL,
+                                         ProgramPeerMessages::PressesWithinTheLimit());
 }
 
 // Shown and enabled, as the probe finds the object.

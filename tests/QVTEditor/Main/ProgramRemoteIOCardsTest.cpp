@@ -12,6 +12,7 @@
 #include "ProgramIOScreenControls.h"
 #include "ProgramOfflineBox.h"
 #include "ProgramOptionCardSetup.h"
+#include "ProgramPeerMessages.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/SwitchObject.h"
@@ -42,14 +43,6 @@ using ProgramOptionCardSetup::Port;
 using ProgramOptionCardSetup::WriteRackCards;
 
 std::string OnProgram(const std::string &name) { return std::string(PEER) + name; }
-
-// A bookmark key's press: soft key 0, no channel, the page.
-std::vector<UBYTE> GoToBookmark(const char *path)
-{
-    std::vector<UBYTE> payload{0, 0, 0, 0, 0};
-    payload.insert(payload.end(), path, path + std::strlen(path) + 1);
-    return payload;
-}
 
 // The Zorvane card's gain sharing as its stored status gives it.
 int GainSharing(cNameFinder &finder, cListener &listener)
@@ -149,23 +142,15 @@ TEST_F(KalixVantorProgram, TheFirstIOPortTabShowsTheZorvanePageWhoseSwitchTurnsG
         // The unified screen's page names its switch with the screen's prefix.
         const std::string gainSharing = "Un " + Port(Cards::ZORVANE_GAIN_SHARING_SWITCH_NAME, 1);
         EXPECT_EQ(finder.Find(OnProgram(gainSharing)), INVALID_HANDLE) << "no page before its tab shows";
-        const std::string softKeys = cUISoftControlManager::OBJECT_NAME;
-        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(softKeys)) != INVALID_HANDLE; }));
         std::unique_ptr<cListener> listener;
         {
             cSyscallPollLocker lock;
             listener = std::make_unique<cListener>(LISTENER, 1);
         }
-        bool shown = false;
-        for (int press = 0; press < 30 && !shown; ++press)
-        {
-            const UWORD keys = finder.Find(OnProgram(softKeys));
-            ASSERT_NE(keys, INVALID_HANDLE);
-            finder.Send(keys, *listener, cUISoftControlManager::P_GO_TO_BOOKMARK,
-                        GoToBookmark("VodAzuv/Audio/IOPort/IO Port 1"));
-            shown = cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(gainSharing)) != INVALID_HANDLE; }, 2000);
-        }
-        ASSERT_TRUE(shown) << program.Output().constData();
+        ASSERT_TRUE(ProgramPeerMessages::PressBookmark(
+            finder, *listener, ProgramPeerMessages::GoToBookmark("VodAzuv/Audio/IOPort/IO Port 1"),
+            ProgramPeerMessages::Comes(finder, OnProgram(gainSharing)), 30, 2000, gainSharing))
+            << program.Output().constData();
         char lastSafe[128];
         std::snprintf(lastSafe, sizeof lastSafe, Cards::ZORVANE_SCENE_SAFE_SWITCH_NAME, 1, 127);
         EXPECT_NE(finder.Find(OnProgram(std::string("Un ") + lastSafe)), INVALID_HANDLE);

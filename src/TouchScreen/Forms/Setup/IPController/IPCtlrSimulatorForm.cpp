@@ -30,22 +30,20 @@ namespace IPCtlrSimulatorFormDetail
 {
 namespace IPH = IPControllerHolderProtocol;
 
-// One simulator per kind: its model, unscaled size, widget name prefixes
-// (mix rack side, surface side) and the manager's display texts.
+// One simulator per kind: its model, unscaled size and widget name; its
+// object prefixes are the form's OBJECT_PREFIXES of the kind.
 struct sKind
 {
     int mModel;
     int mWidth;
     int mHeight;
-    const char *mRackPrefix;
-    const char *mSurfacePrefix;
     const char *mWidgetName;
 };
 constexpr sKind KINDS[cIPCtlrSimulatorForm::NUMBER_OF_KINDS] = {
-    {IPCTLR_TYPE_NR5, 510, 410, "SB Sim NR5 ", "SF Sim NR5 ", "NR5SimWidget"},
-    {IPCTLR_TYPE_NR9, 640, 430, "SB Sim NR9 ", "SF Sim NR9 ", "NR9SimWidget"},
-    {IPCTLR_TYPE_NR2, 190, 280, "SB Sim NR2 ", "SF Sim NR2 ", "NR2SimWidget"},
-    {IPCTLR_TYPE_NRGP9, 710, 200, "SB Sim NRG9 ", "SF Sim NRG9 ", "NRGP9SimWidget"},
+    {IPCTLR_TYPE_NR5, 510, 410, "NR5SimWidget"},
+    {IPCTLR_TYPE_NR9, 640, 430, "NR9SimWidget"},
+    {IPCTLR_TYPE_NR2, 190, 280, "NR2SimWidget"},
+    {IPCTLR_TYPE_NRGP9, 710, 200, "NRGP9SimWidget"},
 };
 
 bool ValidKind(int kind)
@@ -93,8 +91,9 @@ cIPCtlrSimulatorForm::cIPCtlrSimulatorForm(bool vodazuv, const cControlData &con
     for (int kind = 0; kind < NUMBER_OF_KINDS; ++kind)
     {
         const sKind &k = KINDS[kind];
+        const sObjectPrefixes &prefixes = OBJECT_PREFIXES[kind];
         mWidgets[size_t(kind)] = new cIPCtlrSimWidget(k.mModel, QSize(k.mWidth, k.mHeight), factor,
-                                                      vodazuv ? k.mRackPrefix : k.mSurfacePrefix, *this, this);
+                                                      vodazuv ? prefixes.mRack : prefixes.mSurface, *this, this);
         cIPCtlrSimWidget *widget = mWidgets[size_t(kind)];
         widget->setObjectName(QString::fromLatin1(k.mWidgetName));
         widget->hide();

@@ -27,6 +27,20 @@ class cIPCtlrSimulatorForm : public cPlainForm
     Q_OBJECT
 public:
     static constexpr int NUMBER_OF_KINDS = 4;
+    // What each kind's simulator puts before its unit's object names (after
+    // the touch screen's own), on the mix rack's page and on the surface's;
+    // by kind, as GetSimWidget numbers them.
+    struct sObjectPrefixes
+    {
+        const char *mRack;
+        const char *mSurface;
+    };
+    static constexpr sObjectPrefixes OBJECT_PREFIXES[NUMBER_OF_KINDS] = {
+        {"SB Sim NR5 ", "SF Sim NR5 "},
+        {"SB Sim NR9 ", "SF Sim NR9 "},
+        {"SB Sim NR2 ", "SF Sim NR2 "},
+        {"SB Sim NRG9 ", "SF Sim NRG9 "},
+    };
     // Unscaled.
     static constexpr int WIDTH = 775;
     static constexpr int HEIGHT = 520;
