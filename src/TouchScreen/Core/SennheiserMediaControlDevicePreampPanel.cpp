@@ -1,101 +1,43 @@
 #include "TouchScreen/Core/SennheiserMediaControlDevicePreampPanel.h"
 
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
-#include "QVTQtGUIComponents/FormBase.h"
 #include "QVTQtGUIComponents/MeterWidget.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/SennheiserMediaControlDevicePreampPopupForm.h"
-#include "TouchScreen/Core/TouchScreenFontManager.h"
-#include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/Processing/ExternalDeviceBatteryForm.h"
 
 #include <QEvent>
 
 namespace SennheiserMediaControlDevicePreampPanelDetail
 {
-cUserInterfaceDialog *Dialog(const cFormBase *form)
-{
-    return qobject_cast<cUserInterfaceDialog *>(form != nullptr ? form->GetUserInterfaceDialog() : nullptr);
-}
+// The name over the icon and battery, "RF" below its meter, and the clip
+// LED with "Pk!" over the audio meter. The small texts are sized for their
+// font at every scaling, inside the panel and clear of the meters.
+const sPreampStatusLayout LAYOUT{
+    QRect(12, 0, 130, 40),  Qt::AlignLeft | Qt::AlignVCenter, QRect(24, 40, 32, 32), QRect(22, 88, 60, 60),
+    QRect(50, 126, 20, 22), Qt::Alignment(),                  QRect(73, 38, 16, 105), QRect(98, 37, 16, 16),
+    QRect(118, 34, 32, 22), QRect(98, 58, 16, 85)};
 } // namespace SennheiserMediaControlDevicePreampPanelDetail
 
 namespace View = SennheiserMediaControlDeviceView;
 
 cSennheiserMediaControlDevicePreampPanel::cSennheiserMediaControlDevicePreampPanel(QWidget *parent, cFormBase *form)
-    : QWidget(parent), mForm(form)
+    : tPreampStatusPanel(parent, form, SennheiserMediaControlDevicePreampPanelDetail::LAYOUT,
+                         QStringLiteral("SennheiserMediaControlDevicePreampPopupForm"))
 {
-    Build();
+    connect(GetPressArea(), &cColouredWidget::Pressed, this,
+            &cSennheiserMediaControlDevicePreampPanel::DisplayDetailedPopup);
     EnableDisplay(false);
     DeviceTypeChanged();
     ConfigControls(false);
 }
 
-cSennheiserMediaControlDevicePreampPanel::~cSennheiserMediaControlDevicePreampPanel()
-{
-    delete mPopup;
-}
-
-void cSennheiserMediaControlDevicePreampPanel::Build()
-{
-    using View::Font;
-    using F = cTouchScreenFontManager;
-    // Design values of a 150 by 150 area; the hosting page scales them.
-    resize(150, 150);
-    mChannelName = new cTextDisplay(tr("[ch. name]"), Font(&F::mLabelStyle), this);
-    mChannelName->setObjectName(QStringLiteral("mChannelName"));
-    mChannelName->setGeometry(12, 0, 130, 40);
-    mChannelName->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    mMuteIcon = new cImageWidget(this);
-    mMuteIcon->setObjectName(QStringLiteral("MuteSwitch"));
-    mMuteIcon->setGeometry(24, 40, 32, 32);
-    mBattery = new cExternalDeviceBatteryForm(this);
-    mBattery->setObjectName(QStringLiteral("mBattBarsWidget"));
-    mBattery->SetOrientation(cExternalDeviceBatteryForm::ORIENTATION_HORIZONTAL);
-    mBattery->setGeometry(22, 88, 60, 60);
-    mRFLabel = new cTextDisplay(tr("RF"), Font(&F::mSmallLabelStyle), this);
-    mRFLabel->setObjectName(QStringLiteral("mRFLabel"));
-    // The small texts are sized for their font at every scaling, inside the
-    // panel and clear of the meters.
-    mRFLabel->setGeometry(50, 126, 20, 22);
-    mRFMeter = new cMeterWidget(this);
-    mRFMeter->setObjectName(QStringLiteral("mRFMeter"));
-    mRFMeter->setGeometry(73, 38, 16, 105);
-    mClip = new cImageWidget(this);
-    mClip->setObjectName(QStringLiteral("mClip"));
-    mClip->setGeometry(98, 37, 16, 16);
-    mPeakLabel = new cTextDisplay(tr("Pk!"), Font(&F::mSmallLabelStyle), this);
-    mPeakLabel->setObjectName(QStringLiteral("mPeakLabel"));
-    mPeakLabel->setGeometry(118, 34, 32, 22);
-    mPeakLabel->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    mAudioMeter = new cMeterWidget(this);
-    mAudioMeter->setObjectName(QStringLiteral("mAudioMeter"));
-    mAudioMeter->setGeometry(98, 58, 16, 85);
-    // Last, so it lies over everything it answers for.
-    mPressArea = new cColouredWidget(this, QColor(0, 0, 0, 0));
-    mPressArea->setObjectName(QStringLiteral("mPressArea"));
-    mPressArea->setGeometry(0, 0, 150, 150);
-    mPressArea->SetMouseReportingEnabled(true);
-    connect(mPressArea, &cColouredWidget::Pressed, this, &cSennheiserMediaControlDevicePreampPanel::DisplayDetailedPopup);
-}
-
-QList<QWidget *> cSennheiserMediaControlDevicePreampPanel::DisplayWidgets() const
-{
-    return {mChannelName, mMuteIcon, mBattery, mRFLabel, mRFMeter, mClip, mPeakLabel, mAudioMeter};
-}
-
-void cSennheiserMediaControlDevicePreampPanel::EnableDisplay(bool enabled)
-{
-    for (QWidget *widget : DisplayWidgets())
-        widget->setEnabled(enabled);
-}
-
 void cSennheiserMediaControlDevicePreampPanel::SetChannelSource(cAudioSendPoint *source)
 {
     mSource = source;
-    if (mPopup != nullptr)
-        mPopup->SetChannelSource(source);
+    PopupFollows(source);
     cUISennheiserMediaControlDevice *found = View::FindDevice(source);
     if (found == nullptr)
     {
@@ -147,12 +89,8 @@ bool cSennheiserMediaControlDevicePreampPanel::IsDeviceTypeValid() const
 
 void cSennheiserMediaControlDevicePreampPanel::ConfigControls(bool enabled)
 {
-    using View::Font;
-    using F = cTouchScreenFontManager;
     mMuteIcon->setVisible(mMuteIcon->isEnabled());
-    mRFLabel->SetFontStyle(Font(mRFLabel->isEnabled() ? &F::mSmallLabelStyle : &F::mSmallGreyTextStyle));
-    mPeakLabel->SetFontStyle(Font(mPeakLabel->isEnabled() ? &F::mSmallLabelStyle : &F::mSmallGreyTextStyle));
-    mChannelName->SetFontStyle(Font(mChannelName->isEnabled() ? &F::mLabelStyle : &F::mDimmedGreyStyle));
+    ShowLabelFonts();
     mBattery->setVisible(mDevice != nullptr && enabled);
     View::InitRFMeter(mRFMeter, mRFMeter->isEnabled());
     View::InitAudioMeter(mAudioMeter, mAudioMeter->isEnabled());
@@ -195,58 +133,7 @@ void cSennheiserMediaControlDevicePreampPanel::DisplayDetailedPopup()
     // One push per display, so the close that follows pops exactly it.
     if (IsDetailedPopupDisplayed() || !IsAssociated())
         return;
-    if (mPopup == nullptr)
-    {
-        mPopup = new cSennheiserMediaControlDevicePreampPopupForm(this, mForm);
-        connect(mPopup, &cSennheiserMediaControlDevicePreampPopupForm::PopupClosed, this,
-                &cSennheiserMediaControlDevicePreampPanel::DetailedPopupClosed);
-    }
-    SetHelp();
-    const QRect rect = mPopup->CentredRect();
-    mPopup->SetPopupRect(rect);
-    if (mForm != nullptr)
-        mForm->AddToLocalLayer(mPopup, rect, UI_LAYER_SUB_FORM, true);
-    mPopup->SetDisplayed(true);
-    mPopup->SetChannelSource(mSource);
-}
-
-void cSennheiserMediaControlDevicePreampPanel::CloseDetailedPopup()
-{
-    if (mPopup != nullptr && mPopup->IsDisplayed())
-        mPopup->CloseButtonPressed();
-}
-
-void cSennheiserMediaControlDevicePreampPanel::SetDetailedPopupVisible(bool visible)
-{
-    if (mPopup != nullptr)
-        mPopup->setVisible(visible);
-}
-
-bool cSennheiserMediaControlDevicePreampPanel::IsDetailedPopupVisible() const
-{
-    return mPopup != nullptr && mPopup->isVisible();
-}
-
-bool cSennheiserMediaControlDevicePreampPanel::IsDetailedPopupDisplayed() const
-{
-    return mPopup != nullptr && mPopup->IsDisplayed();
-}
-
-void cSennheiserMediaControlDevicePreampPanel::DetailedPopupClosed()
-{
-    UnSetHelp();
-}
-
-void cSennheiserMediaControlDevicePreampPanel::SetHelp()
-{
-    if (cUserInterfaceDialog *dialog = SennheiserMediaControlDevicePreampPanelDetail::Dialog(mForm))
-        dialog->PushOverrideHelpTag(QStringLiteral("SennheiserMediaControlDevicePreampPopupForm"));
-}
-
-void cSennheiserMediaControlDevicePreampPanel::UnSetHelp()
-{
-    if (cUserInterfaceDialog *dialog = SennheiserMediaControlDevicePreampPanelDetail::Dialog(mForm))
-        dialog->PopOverrideHelpTagGroup();
+    OpenDetailedPopup(mSource);
 }
 
 void cSennheiserMediaControlDevicePreampPanel::ConnectedChanged(UBYTE, bool connected)
@@ -306,16 +193,12 @@ void cSennheiserMediaControlDevicePreampPanel::AudioPeakholdChanged(short level)
 
 void cSennheiserMediaControlDevicePreampPanel::SetMuteDisplayState(UBYTE mute)
 {
-    mMuteIcon->SetImage(QImage(mute != 0 ? QStringLiteral(":/Icons/Muted_32.png")
-                                         : QStringLiteral(":/Icons/Unmuted_32.png")),
-                        cImageWidget::STRETCHED);
+    ShowMute(mute);
 }
 
 void cSennheiserMediaControlDevicePreampPanel::ClipChanged(UBYTE clip)
 {
-    mClip->SetImage(QImage(clip != 0 ? QStringLiteral(":/Icons/LED_ON_16.png")
-                                     : QStringLiteral(":/Icons/LED_OFF_16.png")),
-                    cImageWidget::STRETCHED);
+    ShowClip(clip);
 }
 
 void cSennheiserMediaControlDevicePreampPanel::changeEvent(QEvent *event)

@@ -8,26 +8,17 @@
 #pragma once
 
 #include "TouchScreen/Core/SennheiserMediaControlDevicePreampPopupForm.h"
+#include "TouchScreen/Forms/Processing/PreampStatusPanel.h"
 
-#include <QList>
 #include <QPointer>
 #include <QString>
-#include <QWidget>
 
-class cAudioSendPoint;
-class cColouredWidget;
-class cExternalDeviceBatteryForm;
-class cFormBase;
-class cImageWidget;
-class cMeterWidget;
-class cTextDisplay;
-
-class cSennheiserMediaControlDevicePreampPanel : public QWidget
+class cSennheiserMediaControlDevicePreampPanel
+    : public tPreampStatusPanel<cSennheiserMediaControlDevicePreampPopupForm>
 {
     Q_OBJECT
 public:
     cSennheiserMediaControlDevicePreampPanel(QWidget *parent, cFormBase *form);
-    ~cSennheiserMediaControlDevicePreampPanel() override;
 
     // Follows the receiver fed from the source; none for null, for no
     // source, or when no receiver manager is held. The popup, when there
@@ -39,30 +30,9 @@ public:
     // False without a device and for a device whose type is not valid.
     bool IsDeviceTypeValid() const;
     bool IsDeviceConnected() const { return mDevice != nullptr && mDevice->GetConnected(); }
-    bool IsDetailedPopupDisplayed() const;
-    bool IsDetailedPopupVisible() const;
-    void SetDetailedPopupVisible(bool visible);
-    void CloseDetailedPopup();
-    cSennheiserMediaControlDevicePreampPopupForm *GetDetailedPopup() const { return mPopup; }
-
-    // The detailed popup's help on the user interface dialog: pushed, and
-    // popped again.
-    void SetHelp();
-    void UnSetHelp();
 
     void ConfigControls(bool enabled);
     void UpdateControls();
-
-    // What a test or a tool may read.
-    cTextDisplay *GetChannelName() const { return mChannelName; }
-    cImageWidget *GetMuteIcon() const { return mMuteIcon; }
-    cExternalDeviceBatteryForm *GetBattery() const { return mBattery; }
-    cMeterWidget *GetRFMeter() const { return mRFMeter; }
-    cMeterWidget *GetAudioMeter() const { return mAudioMeter; }
-    cImageWidget *GetClip() const { return mClip; }
-    cColouredWidget *GetPressArea() const { return mPressArea; }
-    // The eight display widgets, in a fixed order.
-    QList<QWidget *> DisplayWidgets() const;
 
 signals:
     void DeviceConnectedChangedSignal();
@@ -81,20 +51,16 @@ public slots:
     void DeviceTypeChanged();
     void DeviceTypeValidChanged(UBYTE deviceIndex);
     void ConnectedChanged(UBYTE deviceIndex, bool connected);
-    void DetailedPopupClosed();
 
 protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void Build();
     void Follow(cUISennheiserMediaControlDevice *device);
     void Unfollow();
-    void EnableDisplay(bool enabled);
     void DisplayChannelName();
     void UpdateAudioMeter();
 
-    cFormBase *mForm;
     cAudioSendPoint *mSource = nullptr;
     QPointer<cUISennheiserMediaControlDevice> mDevice;
     UBYTE mChannelIndex = 255;
@@ -102,17 +68,4 @@ private:
     short mPeakhold = -90;
     QString mTypeLabel = QStringLiteral("Rx");
     QString mSourceChannelName;
-    // The layers take the popup over while it is shown and hand it back
-    // afterwards, so it may go before the panel does.
-    QPointer<cSennheiserMediaControlDevicePreampPopupForm> mPopup;
-
-    cTextDisplay *mChannelName = nullptr;
-    cImageWidget *mMuteIcon = nullptr;
-    cExternalDeviceBatteryForm *mBattery = nullptr;
-    cTextDisplay *mRFLabel = nullptr;
-    cMeterWidget *mRFMeter = nullptr;
-    cImageWidget *mClip = nullptr;
-    cTextDisplay *mPeakLabel = nullptr;
-    cMeterWidget *mAudioMeter = nullptr;
-    cColouredWidget *mPressArea = nullptr;
 };

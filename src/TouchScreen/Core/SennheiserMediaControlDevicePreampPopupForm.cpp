@@ -6,10 +6,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/UISennheiserMediaControlManager.h"
 #include "QVTQtGUIComponents/FormBase.h"
 #include "QVTQtGUIComponents/MeterWidget.h"
-#include "QVTQtGUIComponents/PopupMessage.h"
-#include "QtGUIComponents/JTNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
-#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
@@ -85,30 +82,17 @@ void ShowBattery(cExternalDeviceBatteryForm *battery, const cUISennheiserMediaCo
     }
     battery->UpdateAsPercentageCharge(true, true, 1, 255, device->GetBatteryPercentage(), 0xFFFF);
 }
-
-const sFontStyle &Font(const sFontStyle cTouchScreenFontManager::*style)
-{
-    static const sFontStyle none;
-    const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
-    return fonts != nullptr ? fonts->*style : none;
-}
 } // namespace SennheiserMediaControlDeviceView
 
 namespace View = SennheiserMediaControlDeviceView;
 
 cSennheiserMediaControlDevicePreampPopupForm::cSennheiserMediaControlDevicePreampPopupForm(QWidget *parent,
                                                                                          cFormBase *form)
-    : QWidget(parent),
-      cControlData(form != nullptr ? static_cast<const cControlData &>(*form) : cControlData(nullptr)), mForm(form)
+    : cPreampDevicePopupBase(parent, form)
 {
     Build();
     ConfigControls(false);
     hide();
-}
-
-cSennheiserMediaControlDevicePreampPopupForm::~cSennheiserMediaControlDevicePreampPopupForm()
-{
-    delete mUnassignQuestion;
 }
 
 cTextDisplay *cSennheiserMediaControlDevicePreampPopupForm::GetText(const char *name) const
@@ -125,20 +109,6 @@ cSwitchWidget *cSennheiserMediaControlDevicePreampPopupForm::GetButton(const cha
     if (cSwitchWidget *found = findChild<cSwitchWidget *>(given))
         return found;
     return given.startsWith(QLatin1Char('m')) ? findChild<cSwitchWidget *>(given.mid(1)) : nullptr;
-}
-
-QRect cSennheiserMediaControlDevicePreampPopupForm::CentredRect() const
-{
-    const double s = cScreenScaling::GetScalingFactor();
-    return QRect(int(395 * s - width() / 2), int(300 * s - height() / 2), width(), height());
-}
-
-void cSennheiserMediaControlDevicePreampPopupForm::Display()
-{
-    mPopupRect = CentredRect();
-    if (mForm != nullptr)
-        mForm->AddToLocalLayer(this, mPopupRect, UI_LAYER_SUB_FORM, true);
-    mDisplayed = true;
 }
 
 void cSennheiserMediaControlDevicePreampPopupForm::SetChannelSource(cAudioSendPoint *point)
@@ -304,57 +274,17 @@ void cSennheiserMediaControlDevicePreampPopupForm::MuteButtonPressed()
 
 void cSennheiserMediaControlDevicePreampPopupForm::UnassignButtonPressed()
 {
-    // An older question comes off its layer before it goes.
-    if (mUnassignQuestion != nullptr && mUnassignQuestion->IsDisplaying())
-        mUnassignQuestion->Close();
-    delete mUnassignQuestion;
-    mUnassignQuestion = nullptr;
-    if (mForm == nullptr)
+    AskUnassign("SennheiserUnassignQuestion");
+}
+
+void cSennheiserMediaControlDevicePreampPopupForm::Unassign()
+{
+    if (mDevice == nullptr)
         return;
-    mUnassignQuestion = new cPopupMessage(mForm, tr("Unassign"), tr("Unassign external device channel and socket?"),
-                                          BUTTONS_YES_NO, MESSAGE_ICON_QUESTION, true, true, this, false);
-    mUnassignQuestion->setObjectName(QStringLiteral("SennheiserUnassignQuestion"));
-    mUnassignQuestion->Display(UI_LAYER_POPUP);
-}
-
-void cSennheiserMediaControlDevicePreampPopupForm::PopupResult(cPopupMessage *source, eMessageResult result)
-{
-    if (source == nullptr || source != mUnassignQuestion || result != MESSAGE_RESULT_POSITIVE)
-        return;
-    if (mDevice != nullptr)
-    {
-        if (cUISennheiserMediaControlManager *receivers = View::Manager())
-            receivers->PostAudioSource(mDevice->GetInitId(), NO_AUDIO_SOURCE);
-        else
-            ERR_TRACE("Receiver popup: no receiver manager to unassign slot %d", int(mDevice->GetIndex()));
-    }
-    Close();
-}
-
-void cSennheiserMediaControlDevicePreampPopupForm::CloseButtonPressed()
-{
-    Close();
-}
-
-void cSennheiserMediaControlDevicePreampPopupForm::ExternalCloseRequest(QPoint point)
-{
-    if (!mPopupRect.contains(point))
-        Close();
-}
-
-void cSennheiserMediaControlDevicePreampPopupForm::Close()
-{
-    if (mForm != nullptr)
-    {
-        if (cExternalControllerManagerBase *manager = GetExternalControllerManager())
-            manager->DisconnectCurrentWidget();
-        mForm->RemoveFromLocalLayer(this);
-    }
-    hide();
-    const bool wasDisplayed = mDisplayed;
-    mDisplayed = false;
-    if (wasDisplayed)
-        emit PopupClosed();
+    if (cUISennheiserMediaControlManager *receivers = View::Manager())
+        receivers->PostAudioSource(mDevice->GetInitId(), NO_AUDIO_SOURCE);
+    else
+        ERR_TRACE("Receiver popup: no receiver manager to unassign slot %d", int(mDevice->GetIndex()));
 }
 
 void cSennheiserMediaControlDevicePreampPopupForm::ConnectedChanged(UBYTE, bool connected)
@@ -372,7 +302,7 @@ void cSennheiserMediaControlDevicePreampPopupForm::DeviceValidChanged(UBYTE)
 {
     if (mDevice == nullptr)
         return;
-    if (!mDevice->GetDeviceTypeValid() && mDisplayed)
+    if (!mDevice->GetDeviceTypeValid() && IsDisplayed())
         Close();
     ConfigControls(mDevice->GetConnected());
 }

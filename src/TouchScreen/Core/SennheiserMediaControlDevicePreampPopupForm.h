@@ -6,29 +6,19 @@
 // send point and is shown on its owning form's local layer. GUI thread.
 #pragma once
 
-#include "Constants/PopupButtons.h"
 #include "QVTCommon/AudioSource.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISennheiserMediaControlDevice.h"
-#include "QVTQtGUIComponents/ControlData.h"
+#include "TouchScreen/Forms/Processing/ExternalDeviceChannelView.h"
+#include "TouchScreen/Forms/Processing/PreampDevicePopupBase.h"
 
-#include <QPoint>
 #include <QPointer>
-#include <QRect>
 #include <QString>
-#include <QWidget>
 
 class cAudioSendPoint;
 class cExternalDeviceBatteryForm;
-class cFormBase;
 class cImageWidget;
 class cMeterWidget;
-class cPopupMessage;
-class cStyledPanel;
-class cSwitchWidget;
-class cTextDisplay;
 class cUISennheiserMediaControlManager;
-class cTouchScreenFontManager;
-struct sFontStyle;
 
 // What the receiver panel and its popup show alike.
 namespace SennheiserMediaControlDeviceView
@@ -52,27 +42,20 @@ void InitRFMeter(cMeterWidget *meter, bool active);
 void InitAudioMeter(cMeterWidget *meter, bool active);
 void ShowRFLevel(cMeterWidget *meter, SWORD level);
 void ShowBattery(cExternalDeviceBatteryForm *battery, const cUISennheiserMediaControlDevice *device, bool shown);
-const sFontStyle &Font(const sFontStyle cTouchScreenFontManager::*style);
+// The touch screen's font of a style, as the Shure views take it.
+using ExternalDeviceChannelView::Font;
 } // namespace SennheiserMediaControlDeviceView
 
-class cSennheiserMediaControlDevicePreampPopupForm : public QWidget, public cControlData
+class cSennheiserMediaControlDevicePreampPopupForm : public cPreampDevicePopupBase
 {
     Q_OBJECT
 public:
     cSennheiserMediaControlDevicePreampPopupForm(QWidget *parent, cFormBase *form);
-    ~cSennheiserMediaControlDevicePreampPopupForm() override;
 
     // A null point changes nothing.
     void SetChannelSource(cAudioSendPoint *point);
-    // Centred on the set-up area and shown on the owning form's layer.
-    void Display();
     bool IsAssociated() const { return mDevice != nullptr; }
     bool IsValid() const { return mDevice != nullptr && mDevice->GetDeviceTypeValid(); }
-    bool IsDisplayed() const { return mDisplayed; }
-    void SetDisplayed(bool displayed) { mDisplayed = displayed; }
-    QRect GetPopupRect() const { return mPopupRect; }
-    void SetPopupRect(const QRect &rect) { mPopupRect = rect; }
-    QRect CentredRect() const;
     cUISennheiserMediaControlDevice *GetDevice() const { return mDevice; }
 
     void ConfigControls(bool connected);
@@ -83,23 +66,11 @@ public:
     void DisplayUnitType(QString) {}
 
     // What a test or a tool may read.
-    cTextDisplay *GetTitle() const { return mTitle; }
     cTextDisplay *GetText(const char *name) const;
     cSwitchWidget *GetButton(const char *name) const;
-    cMeterWidget *GetRFMeter() const { return mRFMeter; }
-    cMeterWidget *GetAudioMeter() const { return mAudioMeter; }
-    cImageWidget *GetClip() const { return mClip; }
     cImageWidget *GetLogo() const { return mLogo; }
-    cExternalDeviceBatteryForm *GetBattery() const { return mBattery; }
-    cPopupMessage *GetUnassignQuestion() const { return mUnassignQuestion; }
-
-signals:
-    void PopupClosed();
 
 public slots:
-    void PopupResult(cPopupMessage *source, eMessageResult result);
-    void ExternalCloseRequest(QPoint point);
-    void CloseButtonPressed();
     void MuteButtonPressed();
     void GainUpButtonPressed();
     void GainDownButtonPressed();
@@ -125,32 +96,21 @@ public slots:
 private:
     void Build();
     cTextDisplay *AddText(QWidget *panel, const char *name, const QString &text, const QRect &geometry);
-    cSwitchWidget *AddButton(QWidget *panel, const char *name, const char *style, const QString &text,
-                             const QRect &geometry);
     void Subscribe(cUISennheiserMediaControlDevice *device);
     void Unsubscribe();
-    void Close();
+    void Unassign() override;
     void DisplayChannelName();
     void DisplayConnected(bool connected);
     void DisplayAssigned(const sAudioSource &source);
     void UpdateAudioMeter();
     void UpdateBattery();
 
-    cFormBase *mForm;
     cAudioSendPoint *mPoint = nullptr;
     QPointer<cUISennheiserMediaControlDevice> mDevice;
-    cPopupMessage *mUnassignQuestion = nullptr;
     short mPeak = -90;
     short mPeakhold = -90;
     QString mTypeLabel = QStringLiteral("Rx");
-    QRect mPopupRect;
-    bool mDisplayed = false;
 
-    cStyledPanel *mBackground = nullptr;
-    cTextDisplay *mTitle = nullptr;
-    cSwitchWidget *mClose = nullptr;
-    cStyledPanel *mDevicePanel = nullptr;
-    cStyledPanel *mChannelPanel = nullptr;
     cImageWidget *mLogo = nullptr;
     cTextDisplay *mNodeName = nullptr;
     cTextDisplay *mDeviceName = nullptr;
@@ -162,13 +122,6 @@ private:
     cTextDisplay *mPeakLabel = nullptr;
     cSwitchWidget *mLocate = nullptr;
     cSwitchWidget *mUnassign = nullptr;
-    cSwitchWidget *mGainUp = nullptr;
-    cSwitchWidget *mGainDown = nullptr;
-    cSwitchWidget *mMute = nullptr;
-    cMeterWidget *mRFMeter = nullptr;
-    cMeterWidget *mAudioMeter = nullptr;
-    cImageWidget *mClip = nullptr;
-    cExternalDeviceBatteryForm *mBattery = nullptr;
     // Dimmed while the device is offline, and while it is not active.
     QList<cTextDisplay *> mConnectedTexts;
     QList<cTextDisplay *> mActiveTexts;

@@ -1,12 +1,10 @@
-// The widgets of the receiver popup, in design values of a 500 by 485
-// popup, scaled as a whole at the end.
+// The widgets of the receiver popup inside the shared frame, in design
+// values, scaled as a whole at the end.
 #include "TouchScreen/Core/SennheiserMediaControlDevicePreampPopupForm.h"
 
 #include "QVTQtGUIComponents/MeterWidget.h"
-#include "QVTQtGUIComponents/QVTScreenScaling.h"
 #include "QVTQtGUIComponents/RFDeviceManufacturerImages.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
-#include "QVTQtGUIComponents/SwitchStyleAndFonts.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
@@ -16,8 +14,10 @@
 
 namespace SennheiserMediaControlDevicePreampPopupFormUi
 {
-constexpr int WIDTH = 500;
-constexpr int HEIGHT = 485;
+// The title centred above the panels, "Close" in the top corner.
+const sPreampDevicePopupFrame FRAME{"SennheiserMediaControlDevicePreampPopupForm", QRect(110, 0, 300, 40),
+                                    Qt::AlignCenter, QRect(435, 4, 61, 29), QRect(15, 50, 470, 110),
+                                    QRect(15, 180, 470, 290)};
 } // namespace SennheiserMediaControlDevicePreampPopupFormUi
 
 cTextDisplay *cSennheiserMediaControlDevicePreampPopupForm::AddText(QWidget *panel, const char *name,
@@ -32,40 +32,9 @@ cTextDisplay *cSennheiserMediaControlDevicePreampPopupForm::AddText(QWidget *pan
     return display;
 }
 
-cSwitchWidget *cSennheiserMediaControlDevicePreampPopupForm::AddButton(QWidget *panel, const char *name,
-                                                                     const char *style, const QString &text,
-                                                                     const QRect &geometry)
-{
-    auto *button = new cSwitchWidget(panel);
-    button->setObjectName(QString::fromLatin1(name));
-    SetSwitchStyleAndFonts(button, QString::fromLatin1(style));
-    button->SetLabelText(text);
-    button->setGeometry(geometry);
-    return button;
-}
-
 void cSennheiserMediaControlDevicePreampPopupForm::Build()
 {
-    using namespace SennheiserMediaControlDevicePreampPopupFormUi;
-    using SennheiserMediaControlDeviceView::Font;
-    using F = cTouchScreenFontManager;
-    setObjectName(QStringLiteral("SennheiserMediaControlDevicePreampPopupForm"));
-    setAttribute(Qt::WA_AcceptTouchEvents);
-    resize(WIDTH, HEIGHT);
-    mBackground = new cStyledPanel(this);
-    mBackground->setObjectName(QStringLiteral("mRolesStyledPanel"));
-    mBackground->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
-    mBackground->setGeometry(0, 0, WIDTH, HEIGHT);
-    mTitle = new cTextDisplay(tr("External Device Channel"), Font(&F::mPanelTitleStyle), mBackground);
-    mTitle->setObjectName(QStringLiteral("mTitleLabel"));
-    mTitle->setGeometry(110, 0, 300, 40);
-    mTitle->SetAlignment(Qt::AlignCenter);
-    mClose = AddButton(mBackground, "mButtonClose", "MOMENTARY_RED", tr("Close"), QRect(435, 4, 61, 29));
-
-    mDevicePanel = new cStyledPanel(mBackground);
-    mDevicePanel->setObjectName(QStringLiteral("DeviceStyledPanel"));
-    mDevicePanel->SetStyle(QStringLiteral("TAB_PANE_GREY_BLUE_BACKGROUND_SILVER_BORDER"));
-    mDevicePanel->setGeometry(15, 50, 470, 110);
+    BuildFrame(SennheiserMediaControlDevicePreampPopupFormUi::FRAME);
     mLogo = new cImageWidget(mDevicePanel);
     mLogo->setObjectName(QStringLiteral("mLogo"));
     mLogo->setGeometry((470 - 164) / 2, 8, 163, 22);
@@ -79,11 +48,7 @@ void cSennheiserMediaControlDevicePreampPopupForm::Build()
     mConnected = AddText(mDevicePanel, "mConnected", tr("[conn]"), QRect(360, 60, 100, 40));
     mLocate = AddButton(mDevicePanel, "mButtonLocate", "LATCHING_GREY_RED", tr("Locate"), QRect(370, 55, 81, 29));
 
-    mChannelPanel = new cStyledPanel(mBackground);
-    mChannelPanel->setObjectName(QStringLiteral("ChannelStyledPanel"));
-    mChannelPanel->SetStyle(QStringLiteral("TITLEBAR_COMPRESSED_GREY_BLUE_BACKGROUND_SILVER_BORDER"));
     mChannelPanel->SetTitle(tr("Channel"), static_cast<unsigned char>(int(32 * cScreenScaling::GetScalingFactor())));
-    mChannelPanel->setGeometry(15, 180, 470, 290);
     cTextDisplay *channelLabel = AddText(mChannelPanel, "mChannelNameLabel", tr("Name"), QRect(20, 35, 111, 40));
     mChannelName = AddText(mChannelPanel, "mChannelName", tr("[ch. name]"), QRect(20, 60, 130, 40));
     cTextDisplay *assignedLabel = AddText(mChannelPanel, "mAssignedLabel", tr("Assigned"), QRect(160, 35, 171, 40));
@@ -93,42 +58,28 @@ void cSennheiserMediaControlDevicePreampPopupForm::Build()
     cTextDisplay *freqLabel = AddText(mChannelPanel, "mChannelFreqLabel", tr("Frequency"), QRect(20, 125, 81, 40));
     mFreq = AddText(mChannelPanel, "mChannelFreq", tr("[freq]"), QRect(20, 150, 125, 40));
     cTextDisplay *rfLabel = AddText(mChannelPanel, "mRFMeterLabel", tr("RF"), QRect(110, 245, 41, 41));
-    mRFMeter = new cMeterWidget(mChannelPanel);
-    mRFMeter->setObjectName(QStringLiteral("mRFMeter"));
-    mRFMeter->setGeometry(140, 125, 32, 150);
+    mRFMeter = AddMeter("mRFMeter", QRect(140, 125, 32, 150));
     cTextDisplay *gainLabel = AddText(mChannelPanel, "mChannelGainLabel", tr("Gain"), QRect(210, 125, 61, 40));
     mGain = AddText(mChannelPanel, "mChannelGain", tr("[gain]"), QRect(210, 150, 61, 40));
-    mBattery = new cExternalDeviceBatteryForm(mChannelPanel);
-    mBattery->setObjectName(QStringLiteral("mBattBarsWidget"));
-    mBattery->SetOrientation(cExternalDeviceBatteryForm::ORIENTATION_HORIZONTAL);
     // Inside the channel panel's bottom edge.
-    mBattery->setGeometry(210, 245, 40, 40);
-    mGainUp = AddButton(mChannelPanel, "mButtonGainUp", "MOMENTARY_DEFAULT", tr("Up"), QRect(270, 125, 81, 29));
-    mGainDown =
-        AddButton(mChannelPanel, "mButtonGainDown", "MOMENTARY_DEFAULT", tr("Down"), QRect(270, 165, 81, 29));
-    mMute = AddButton(mChannelPanel, "mButtonMute", "LATCHING_GREY_RED", tr("Mute"), QRect(270, 207, 81, 29));
-    mClip = new cImageWidget(mChannelPanel);
-    mClip->setObjectName(QStringLiteral("mClip"));
-    mClip->setGeometry(360, 89, 32, 32);
+    AddBattery(QRect(210, 245, 40, 40));
+    AddGainButtons(QRect(270, 125, 81, 29), QRect(270, 165, 81, 29), QRect(270, 207, 81, 29));
+    AddClip(QRect(360, 89, 32, 32));
     // Tall enough for the label style, centred beside the LED.
     mPeakLabel = AddText(mChannelPanel, nullptr, tr("Pk!"), QRect(398, 90, 60, 25));
     cTextDisplay *audioLabel = AddText(mChannelPanel, "mAudioMeterLabel", tr("Audio"), QRect(310, 245, 71, 41));
-    mAudioMeter = new cMeterWidget(mChannelPanel);
-    mAudioMeter->setObjectName(QStringLiteral("mAudioMeter"));
-    mAudioMeter->setGeometry(360, 125, 32, 150);
+    mAudioMeter = AddMeter("mAudioMeter", QRect(360, 125, 32, 150));
 
     mConnectedTexts = {nodeLabel, mNodeName, nameLabel, mDeviceName, channelLabel, mChannelName,
                        assignedLabel, mAssigned, statusLabel};
     mActiveTexts = {gainLabel, mGain, rfLabel, audioLabel, mPeakLabel, freqLabel, mFreq};
 
     using P = cSennheiserMediaControlDevicePreampPopupForm;
-    connect(mClose, &cSwitchWidget::Released, this, &P::CloseButtonPressed);
     connect(mLocate, &cSwitchWidget::Released, this, &P::LocateButtonPressed);
     connect(mUnassign, &cSwitchWidget::Released, this, &P::UnassignButtonPressed);
     connect(mGainUp, &cSwitchWidget::Released, this, &P::GainUpButtonPressed);
     connect(mGainDown, &cSwitchWidget::Released, this, &P::GainDownButtonPressed);
     connect(mMute, &cSwitchWidget::Released, this, &P::MuteButtonPressed);
 
-    cQVTScreenScaling::ScaleWidgetUIChildren(this);
-    resize(cQVTScreenScaling::GetScaledGeometry(0, 0, WIDTH, HEIGHT).size());
+    FinishBuild();
 }

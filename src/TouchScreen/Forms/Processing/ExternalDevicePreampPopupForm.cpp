@@ -6,10 +6,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTQtGUIComponents/FormBase.h"
 #include "QVTQtGUIComponents/MeterWidget.h"
-#include "QVTQtGUIComponents/PopupMessage.h"
-#include "QtGUIComponents/JTNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
-#include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
@@ -20,19 +17,11 @@
 namespace View = ExternalDeviceChannelView;
 
 cExternalDevicePreampPopupForm::cExternalDevicePreampPopupForm(QWidget *parent, cFormBase *parentForm)
-    : QWidget(parent), cControlData(parentForm != nullptr ? static_cast<const cControlData &>(*parentForm)
-                                                          : cControlData(nullptr)),
-      mParentForm(parentForm)
+    : cPreampDevicePopupBase(parent, parentForm)
 {
     Build();
     ConfigControls(false);
     hide();
-}
-
-cExternalDevicePreampPopupForm::~cExternalDevicePreampPopupForm()
-{
-    // A question still on its layer takes itself off as it goes.
-    delete mUnassignQuestion;
 }
 
 cTextDisplay *cExternalDevicePreampPopupForm::GetValue(const char *name) const
@@ -43,20 +32,6 @@ cTextDisplay *cExternalDevicePreampPopupForm::GetValue(const char *name) const
 cSwitchWidget *cExternalDevicePreampPopupForm::GetButton(const char *name) const
 {
     return findChild<cSwitchWidget *>(QString::fromLatin1(name));
-}
-
-QRect cExternalDevicePreampPopupForm::CentredRect() const
-{
-    const double s = cScreenScaling::GetScalingFactor();
-    return QRect(int(395 * s) - width() / 2, int(300 * s) - height() / 2, width(), height());
-}
-
-void cExternalDevicePreampPopupForm::Display()
-{
-    mPopupRect = CentredRect();
-    if (mParentForm != nullptr)
-        mParentForm->AddToLocalLayer(this, mPopupRect, UI_LAYER_SUB_FORM, true);
-    mDisplayed = true;
 }
 
 bool cExternalDevicePreampPopupForm::IsAssociated() const
@@ -146,14 +121,14 @@ void cExternalDevicePreampPopupForm::UpdateControls()
     DisplayChannelName(View::ChannelTitle(mChannel, mDevice->ChannelName(mChannel)));
     DisplayAssigned(mDevice->AudioSource(mChannel));
     DisplayConnected(mDevice->Connected());
-    DisplayRFLevel(mDevice->RFLevel(mChannel));
-    DisplayRMSAudioLevel(mDevice->RMSAudioLevel(mChannel));
-    DisplayPeakAudioLevel(mDevice->PeakAudioLevel(mChannel));
-    DisplayGain(mDevice->Gain(mChannel));
-    DisplayMute(mDevice->Mute(mChannel));
-    DisplayClip(mDevice->Clip(mChannel));
-    DisplayFreq(mDevice->Freq(mChannel));
-    DisplayLocate(mDevice->LocateOn());
+    RFLevelChanged(mChannel, mDevice->RFLevel(mChannel));
+    RMSAudioLevelChanged(mChannel, mDevice->RMSAudioLevel(mChannel));
+    PeakAudioLevelChanged(mChannel, mDevice->PeakAudioLevel(mChannel));
+    GainChanged(mChannel, mDevice->Gain(mChannel));
+    MuteChanged(mChannel, mDevice->Mute(mChannel));
+    ClipChanged(mChannel, mDevice->Clip(mChannel));
+    FreqChanged(mChannel, mDevice->Freq(mChannel));
+    LocateChanged(mDevice->LocateOn());
     UpdateBattery(mChannel);
 }
 
@@ -200,56 +175,6 @@ void cExternalDevicePreampPopupForm::DisplayConnected(bool connected)
     ConfigControls(connected);
 }
 
-void cExternalDevicePreampPopupForm::DisplayRFLevel(SLONG level)
-{
-    View::ShowRFLevel(mRFMeter, level);
-}
-
-void cExternalDevicePreampPopupForm::DisplayRMSAudioLevel(SLONG level)
-{
-    if (level == mRMS)
-        return;
-    mRMS = level;
-    UpdateAudioMeter();
-}
-
-void cExternalDevicePreampPopupForm::DisplayPeakAudioLevel(SLONG level)
-{
-    if (level == mPeak)
-        return;
-    mPeak = level;
-    UpdateAudioMeter();
-}
-
-void cExternalDevicePreampPopupForm::DisplayGain(SBYTE gain)
-{
-    mGain->SetText(tr("%1 dB").arg(int(gain)));
-}
-
-void cExternalDevicePreampPopupForm::DisplayMute(UBYTE mute)
-{
-    mMute->SetState(mute != 0 ? 1 : 0);
-}
-
-void cExternalDevicePreampPopupForm::DisplayClip(UBYTE clip)
-{
-    const QString icon = clip != 0 ? QStringLiteral(":/Icons/LED_ON_32.png") : QStringLiteral(":/Icons/LED_OFF_32.png");
-    mClip->SetImage(QImage(icon), cImageWidget::STRETCHED);
-}
-
-void cExternalDevicePreampPopupForm::DisplayFreq(ULONG frequency)
-{
-    if (frequency == cUIExternalDevice::UNKNOWN_FREQUENCY)
-        mFreq->SetText(tr("---.--- MHz"));
-    else
-        mFreq->SetText(tr("%1 MHz").arg(double(frequency) / 1000.0, 0, 'f', 3));
-}
-
-void cExternalDevicePreampPopupForm::DisplayLocate(bool on)
-{
-    mLocate->SetState(on ? 1 : 0);
-}
-
 void cExternalDevicePreampPopupForm::SetRelativeGain(cUIExternalDevice::eGainDelta delta)
 {
     if (mDevice != nullptr)
@@ -283,76 +208,33 @@ void cExternalDevicePreampPopupForm::MuteButtonPressed()
     ToggleMute();
     // The latch shows the device's state, not the press: the answer moves it.
     if (mDevice != nullptr)
-        DisplayMute(mDevice->Mute(mChannel));
+        MuteChanged(mChannel, mDevice->Mute(mChannel));
 }
 
 void cExternalDevicePreampPopupForm::LocateButtonPressed()
 {
     ToggleLocate();
     if (mDevice != nullptr)
-        DisplayLocate(mDevice->LocateOn());
+        LocateChanged(mDevice->LocateOn());
 }
 
 void cExternalDevicePreampPopupForm::UnassignButtonPressed()
 {
-    // An older question comes off its layer before it goes, so the layered
-    // layout never holds a deleted widget.
-    if (mUnassignQuestion != nullptr && mUnassignQuestion->IsDisplaying())
-        mUnassignQuestion->Close();
-    delete mUnassignQuestion;
-    mUnassignQuestion = nullptr;
-    if (mParentForm == nullptr)
+    AskUnassign("ExternalDeviceUnassignQuestion");
+}
+
+void cExternalDevicePreampPopupForm::Unassign()
+{
+    if (mDevice == nullptr)
         return;
-    mUnassignQuestion =
-        new cPopupMessage(mParentForm, tr("Unassign"), tr("Unassign external device channel and socket?"),
-                          BUTTONS_YES_NO, MESSAGE_ICON_QUESTION, true, true, this, false);
-    mUnassignQuestion->setObjectName(QStringLiteral("ExternalDeviceUnassignQuestion"));
-    mUnassignQuestion->Display(UI_LAYER_POPUP);
-}
-
-void cExternalDevicePreampPopupForm::PopupResult(cPopupMessage *source, eMessageResult result)
-{
-    if (source == nullptr || source != mUnassignQuestion || result != MESSAGE_RESULT_POSITIVE)
-        return;
-    if (mDevice != nullptr)
-    {
-        cUIManagerHolder *holder = cUIManagerHolder::Instance();
-        auto *devices = holder != nullptr ? holder->GetHeld<cUIExternalDeviceManager>(
-                                                cUIManagerHolder::HELD_UI_EXTERNAL_DEVICE_MANAGER)
-                                          : nullptr;
-        if (devices != nullptr)
-            devices->PostAudioSource(mDevice->NodeName(), mChannel, NO_AUDIO_SOURCE);
-        else
-            ERR_TRACE("External device popup: no device manager to unassign channel %d", int(mChannel));
-    }
-    Close();
-}
-
-void cExternalDevicePreampPopupForm::CloseButtonPressed()
-{
-    Close();
-}
-
-void cExternalDevicePreampPopupForm::ExternalCloseRequest(QPoint point)
-{
-    if (mPopupRect.contains(point))
-        return;
-    Close();
-}
-
-void cExternalDevicePreampPopupForm::Close()
-{
-    if (mParentForm != nullptr)
-    {
-        if (cExternalControllerManagerBase *manager = GetExternalControllerManager())
-            manager->DisconnectCurrentWidget();
-        mParentForm->RemoveFromLocalLayer(this);
-    }
-    hide();
-    const bool wasDisplayed = mDisplayed;
-    mDisplayed = false;
-    if (wasDisplayed)
-        emit PopupClosed();
+    cUIManagerHolder *holder = cUIManagerHolder::Instance();
+    auto *devices = holder != nullptr ? holder->GetHeld<cUIExternalDeviceManager>(
+                                            cUIManagerHolder::HELD_UI_EXTERNAL_DEVICE_MANAGER)
+                                      : nullptr;
+    if (devices != nullptr)
+        devices->PostAudioSource(mDevice->NodeName(), mChannel, NO_AUDIO_SOURCE);
+    else
+        ERR_TRACE("External device popup: no device manager to unassign channel %d", int(mChannel));
 }
 
 void cExternalDevicePreampPopupForm::ConnectedChanged(UBYTE, bool connected)
@@ -392,46 +274,56 @@ void cExternalDevicePreampPopupForm::ChannelNameChanged(UBYTE channel, QString n
 void cExternalDevicePreampPopupForm::GainChanged(UBYTE channel, SBYTE gain)
 {
     if (Ours(channel))
-        DisplayGain(gain);
+        mGain->SetText(tr("%1 dB").arg(int(gain)));
 }
 
 void cExternalDevicePreampPopupForm::MuteChanged(UBYTE channel, UBYTE mute)
 {
     if (Ours(channel))
-        DisplayMute(mute);
+        mMute->SetState(mute != 0 ? 1 : 0);
 }
 
 void cExternalDevicePreampPopupForm::ClipChanged(UBYTE channel, UBYTE clip)
 {
-    if (Ours(channel))
-        DisplayClip(clip);
+    if (!Ours(channel))
+        return;
+    const QString icon = clip != 0 ? QStringLiteral(":/Icons/LED_ON_32.png") : QStringLiteral(":/Icons/LED_OFF_32.png");
+    mClip->SetImage(QImage(icon), cImageWidget::STRETCHED);
 }
 
 void cExternalDevicePreampPopupForm::FreqChanged(UBYTE channel, ULONG frequency)
 {
-    if (Ours(channel))
-        DisplayFreq(frequency);
+    if (!Ours(channel))
+        return;
+    if (frequency == cUIExternalDevice::UNKNOWN_FREQUENCY)
+        mFreq->SetText(tr("---.--- MHz"));
+    else
+        mFreq->SetText(tr("%1 MHz").arg(double(frequency) / 1000.0, 0, 'f', 3));
 }
 
 void cExternalDevicePreampPopupForm::LocateChanged(bool on)
 {
-    DisplayLocate(on);
+    mLocate->SetState(on ? 1 : 0);
 }
 
 void cExternalDevicePreampPopupForm::RFLevelChanged(UBYTE channel, SWORD level)
 {
     if (Ours(channel))
-        DisplayRFLevel(level);
+        View::ShowRFLevel(mRFMeter, level);
 }
 
 void cExternalDevicePreampPopupForm::RMSAudioLevelChanged(UBYTE channel, SLONG level)
 {
-    if (Ours(channel))
-        DisplayRMSAudioLevel(level);
+    if (!Ours(channel) || level == mRMS)
+        return;
+    mRMS = level;
+    UpdateAudioMeter();
 }
 
 void cExternalDevicePreampPopupForm::PeakAudioLevelChanged(UBYTE channel, SLONG level)
 {
-    if (Ours(channel))
-        DisplayPeakAudioLevel(level);
+    if (!Ours(channel) || level == mPeak)
+        return;
+    mPeak = level;
+    UpdateAudioMeter();
 }

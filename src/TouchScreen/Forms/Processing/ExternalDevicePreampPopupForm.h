@@ -6,44 +6,26 @@
 // point and is shown on its parent form's local layer. GUI thread.
 #pragma once
 
-#include "Constants/PopupButtons.h"
 #include "QVTCommon/AudioSource.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIExternalDevice.h"
-#include "QVTQtGUIComponents/ControlData.h"
+#include "TouchScreen/Forms/Processing/PreampDevicePopupBase.h"
 
-#include <QPoint>
-#include <QRect>
 #include <QString>
-#include <QWidget>
 
 class cAudioSendPoint;
 class cExternalDeviceBatteryForm;
-class cFormBase;
 class cImageWidget;
 class cMeterWidget;
-class cPopupMessage;
-class cStyledPanel;
-class cSwitchWidget;
-class cTextDisplay;
 
-class cExternalDevicePreampPopupForm : public QWidget, public cControlData
+class cExternalDevicePreampPopupForm : public cPreampDevicePopupBase
 {
     Q_OBJECT
 public:
     cExternalDevicePreampPopupForm(QWidget *parent, cFormBase *parentForm);
-    ~cExternalDevicePreampPopupForm() override;
 
     // A null point is ignored.
     void SetChannelSource(cAudioSendPoint *point);
-    // Centred on the set-up area and shown on the parent form's layer.
-    void Display();
     bool IsAssociated() const;
-    bool IsDisplayed() const { return mDisplayed; }
-    void SetDisplayed(bool displayed) { mDisplayed = displayed; }
-    QRect GetPopupRect() const { return mPopupRect; }
-    void SetPopupRect(const QRect &rect) { mPopupRect = rect; }
-    // The rectangle of a popup of this size centred on the set-up area.
-    QRect CentredRect() const;
     cUIExternalDevice *GetDevice() const { return mDevice; }
     UBYTE GetChannel() const { return mChannel; }
 
@@ -62,33 +44,13 @@ public:
     void DisplayChannelName(const QString &name);
     void DisplayAssigned(const sAudioSource &source);
     void DisplayConnected(bool connected);
-    void DisplayRFLevel(SLONG level);
-    void DisplayRMSAudioLevel(SLONG level);
-    void DisplayPeakAudioLevel(SLONG level);
-    void DisplayGain(SBYTE gain);
-    void DisplayMute(UBYTE mute);
-    void DisplayClip(UBYTE clip);
-    void DisplayFreq(ULONG frequency);
-    void DisplayLocate(bool on);
 
     // What a test or a tool may read; texts and buttons by their object
     // names (which drop the leading "m" they are given).
-    cTextDisplay *GetTitle() const { return mTitle; }
     cTextDisplay *GetValue(const char *name) const;
     cSwitchWidget *GetButton(const char *name) const;
-    cMeterWidget *GetRFMeter() const { return mRFMeter; }
-    cMeterWidget *GetAudioMeter() const { return mAudioMeter; }
-    cImageWidget *GetClip() const { return mClip; }
-    cExternalDeviceBatteryForm *GetBattery() const { return mBattery; }
-    cPopupMessage *GetUnassignQuestion() const { return mUnassignQuestion; }
-
-signals:
-    void PopupClosed();
 
 public slots:
-    void PopupResult(cPopupMessage *source, eMessageResult result);
-    void ExternalCloseRequest(QPoint point);
-    void CloseButtonPressed();
     void MuteButtonPressed();
     void GainUpButtonPressed();
     void GainDownButtonPressed();
@@ -115,27 +77,16 @@ private:
     void Build();
     cTextDisplay *AddPair(QWidget *panel, const char *label, const QString &labelText, const char *value,
                           const QString &valueText, int y, int valueWidth);
-    cSwitchWidget *AddButton(QWidget *panel, const char *name, const char *style, const QString &text,
-                             const QRect &geometry);
     void SetFonts(bool connected);
-    void Close();
+    void Unassign() override;
     bool Ours(UBYTE channel) const { return mDevice != nullptr && channel == mChannel; }
 
-    cFormBase *mParentForm;
     cAudioSendPoint *mPoint = nullptr;
-    QRect mPopupRect;
-    bool mDisplayed = false;
     cUIExternalDevice *mDevice = nullptr;
     UBYTE mChannel = 255;
-    cPopupMessage *mUnassignQuestion = nullptr;
     SLONG mRMS = cUIExternalDevice::NO_AUDIO_LEVEL;
     SLONG mPeak = cUIExternalDevice::NO_AUDIO_LEVEL;
 
-    cStyledPanel *mBackground = nullptr;
-    cTextDisplay *mTitle = nullptr;
-    cSwitchWidget *mClose = nullptr;
-    cStyledPanel *mDevicePanel = nullptr;
-    cStyledPanel *mChannelPanel = nullptr;
     cImageWidget *mLogo = nullptr;
     cTextDisplay *mNodeName = nullptr;
     cTextDisplay *mModelName = nullptr;
@@ -150,13 +101,6 @@ private:
     cTextDisplay *mPeakLabel = nullptr;
     cSwitchWidget *mLocate = nullptr;
     cSwitchWidget *mUnassign = nullptr;
-    cSwitchWidget *mGainUp = nullptr;
-    cSwitchWidget *mGainDown = nullptr;
-    cSwitchWidget *mMute = nullptr;
-    cMeterWidget *mRFMeter = nullptr;
-    cMeterWidget *mAudioMeter = nullptr;
-    cImageWidget *mClip = nullptr;
-    cExternalDeviceBatteryForm *mBattery = nullptr;
     // The channel panel's labels, shown and dimmed together.
     QList<cTextDisplay *> mChannelLabels;
     QList<cTextDisplay *> mDeviceLabels;

@@ -25,6 +25,7 @@
 #include "Support/TextFit.h"
 #include "TouchScreen/Core/TouchScreenModel.h"
 #include "TouchScreen/Forms/FormTestControlData.h"
+#include "TouchScreen/Forms/Processing/ReceiverPreampPanelFixture.h"
 #include "TouchScreen/Forms/Processing/WirelessManagersStandIn.h"
 
 #include <QSignalSpy>
@@ -48,50 +49,15 @@ std::string RackDeviceName(int slot)
     return name;
 }
 
-class ExternalDevicePreampPanelTest : public testing::TestWithParam<double>
+class ExternalDevicePreampPanelTest : public tReceiverPreampPanelFixture<cExternalDevicePreampPanel>
 {
 protected:
-    void SetUp() override
+    ExternalDevicePreampPanelTest()
+        : tReceiverPreampPanelFixture(RackDeviceName(1), DevP::DEVICE_PARAMETERS)
     {
-        cSocketSwitchDriver::SetFactory([](const QString &) { return std::unique_ptr<cSocketSwitchDriver>(); });
-        mModel = std::make_unique<cTouchScreenModel>(GetParam());
-        ASSERT_TRUE(mWireless.Make([this] {
-            mRackDevice = std::make_unique<cListener>(RackDeviceName(1).c_str(), DevP::DEVICE_PARAMETERS);
-        }));
-        mPoint = std::make_unique<cAudioSendPoint>(SOURCE_STAGEBOX_INPUT, 3, nullptr);
-        mOther = std::make_unique<cAudioSendPoint>(SOURCE_STAGEBOX_INPUT, 4, nullptr);
-        mOwner = new cFormBase(FormTestControlData(), nullptr);
-        mOwner->resize(Scaled(0, 0, 790, 600).size());
-        // The panel as a preamp page builds it: design values, scaled with
-        // the page.
-        mPanel = new cExternalDevicePreampPanel(mOwner, mOwner);
-        mPanel->setGeometry(10, 10, 150, 150);
-        cQVTScreenScaling::ScaleWidgetUIChildren(mOwner);
-        mHolder.reset(new cFormHolder(FormTestControlData(), mOwner, mOwner->size()));
-        mHolder->show();
-        mHolder->AboutToShowForm();
-        Settle();
     }
-    void TearDown() override
-    {
-        mHolder.reset();
-        mPanel = nullptr;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        mPoint.reset();
-        mOther.reset();
-        mWireless.Drop([this] { mRackDevice.reset(); });
-        mModel.reset();
-    }
-    static void Settle()
-    {
-        for (int turn = 0; turn < 4; ++turn)
-            QCoreApplication::processEvents();
-    }
-    QRect Scaled(int x, int y, int w, int h) const
-    {
-        const double s = GetParam();
-        return QRect(int(x * s + 0.5), int(y * s + 0.5), int(w * s + 0.5), int(h * s + 0.5));
-    }
+    void MakeMorePoints() override { mOther = std::make_unique<cAudioSendPoint>(SOURCE_STAGEBOX_INPUT, 4, nullptr); }
+    void DropMorePoints() override { mOther.reset(); }
     // Channel 1 of the device in slot 1 feeds the point.
     cUIExternalDevice *Device(bool online = true, DevCategory_t category = 2)
     {
@@ -108,34 +74,8 @@ protected:
         return d;
     }
     cUIExternalDeviceManager *mShure() const { return mWireless.mShure.get(); }
-    cPopup *Open()
-    {
-        QTest::mousePress(mPanel->GetPressArea(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
-        QTest::mouseRelease(mPanel->GetPressArea(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
-        Settle();
-        return mPanel->GetDetailedPopup();
-    }
-    static void Click(QWidget *target)
-    {
-        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-        Settle();
-    }
     static bool Shown(QWidget *w, QWidget *in) { return w != nullptr && w->isVisibleTo(in); }
-    std::vector<sReceived> Rack(UWORD method)
-    {
-        EXPECT_TRUE(cCoreRunner::Settle());
-        return mRackDevice->ReceivedWithMethod(method);
-    }
-
-    cFormTestSwitchImages mSwitchImages;
-    std::unique_ptr<cTouchScreenModel> mModel;
-    sWirelessManagersStandIn mWireless;
-    std::unique_ptr<cListener> mRackDevice;
-    std::unique_ptr<cAudioSendPoint> mPoint;
     std::unique_ptr<cAudioSendPoint> mOther;
-    std::unique_ptr<cFormHolder> mHolder;
-    cFormBase *mOwner = nullptr;
-    cExternalDevicePreampPanel *mPanel = nullptr;
 };
 
 TEST_P(ExternalDevicePreampPanelTest, ThePanelStartsDisabledAndShowsTheFedChannelOnceFound)

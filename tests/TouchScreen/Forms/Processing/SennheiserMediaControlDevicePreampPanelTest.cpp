@@ -22,6 +22,7 @@
 #include "Support/TextFit.h"
 #include "TouchScreen/Core/TouchScreenModel.h"
 #include "TouchScreen/Forms/FormTestControlData.h"
+#include "TouchScreen/Forms/Processing/ReceiverPreampPanelFixture.h"
 #include "TouchScreen/Forms/Processing/WirelessManagersStandIn.h"
 
 #include <QSignalSpy>
@@ -44,40 +45,13 @@ std::string RackDeviceName(int slot)
     return name;
 }
 
-class SennheiserMediaControlDevicePreampPanelTest : public testing::TestWithParam<double>
+class SennheiserMediaControlDevicePreampPanelTest
+    : public tReceiverPreampPanelFixture<cSennheiserMediaControlDevicePreampPanel>
 {
 protected:
-    void SetUp() override
+    SennheiserMediaControlDevicePreampPanelTest()
+        : tReceiverPreampPanelFixture(RackDeviceName(1), SP::DEVICE_PARAMETERS)
     {
-        cSocketSwitchDriver::SetFactory([](const QString &) { return std::unique_ptr<cSocketSwitchDriver>(); });
-        mModel = std::make_unique<cTouchScreenModel>(GetParam());
-        ASSERT_TRUE(mWireless.Make([this] {
-            mRackDevice = std::make_unique<cListener>(RackDeviceName(1).c_str(), SP::DEVICE_PARAMETERS);
-        }));
-        mPoint = std::make_unique<cAudioSendPoint>(SOURCE_STAGEBOX_INPUT, 3, nullptr);
-        mOwner = new cFormBase(FormTestControlData(), nullptr);
-        mOwner->resize(QSize(int(790 * GetParam()), int(600 * GetParam())));
-        mPanel = new cSennheiserMediaControlDevicePreampPanel(mOwner, mOwner);
-        mPanel->setGeometry(10, 10, 150, 150);
-        cQVTScreenScaling::ScaleWidgetUIChildren(mOwner);
-        mHolder.reset(new cFormHolder(FormTestControlData(), mOwner, mOwner->size()));
-        mHolder->show();
-        mHolder->AboutToShowForm();
-        Settle();
-    }
-    void TearDown() override
-    {
-        mHolder.reset();
-        mPanel = nullptr;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        mPoint.reset();
-        mWireless.Drop([this] { mRackDevice.reset(); });
-        mModel.reset();
-    }
-    static void Settle()
-    {
-        for (int turn = 0; turn < 4; ++turn)
-            QCoreApplication::processEvents();
     }
     // Slot 1 fed from the point, online, named "Vox 1".
     cUISennheiserMediaControlDevice *Device(bool online = true)
@@ -92,32 +66,6 @@ protected:
         Settle();
         return d;
     }
-    cPopup *Open()
-    {
-        QTest::mousePress(mPanel->GetPressArea(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
-        QTest::mouseRelease(mPanel->GetPressArea(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
-        Settle();
-        return mPanel->GetDetailedPopup();
-    }
-    static void Click(QWidget *target)
-    {
-        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
-        Settle();
-    }
-    std::vector<sReceived> Rack(UWORD method)
-    {
-        EXPECT_TRUE(cCoreRunner::Settle());
-        return mRackDevice->ReceivedWithMethod(method);
-    }
-
-    cFormTestSwitchImages mSwitchImages;
-    std::unique_ptr<cTouchScreenModel> mModel;
-    sWirelessManagersStandIn mWireless;
-    std::unique_ptr<cListener> mRackDevice;
-    std::unique_ptr<cAudioSendPoint> mPoint;
-    std::unique_ptr<cFormHolder> mHolder;
-    cFormBase *mOwner = nullptr;
-    cSennheiserMediaControlDevicePreampPanel *mPanel = nullptr;
 };
 
 TEST_P(SennheiserMediaControlDevicePreampPanelTest, BindsOnlyOnceAReceiverFeedsTheSourceAndReactsOnce)
