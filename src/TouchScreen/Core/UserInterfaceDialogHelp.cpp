@@ -4,6 +4,8 @@
 
 #include "QVTCommon/TouchScreen/UIManagers/UIFirmwareVersions.h"
 #include "QVTQtGUIComponents/FormHolder.h"
+#include "QVTQtGUIComponents/FormBase.h"
+#include "QVTQtGUIComponents/HelpLinkedObject.h"
 #include "QVTQtGUIComponents/HelpViewer.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "TouchScreen/Forms/Unconnected/UnconnectedDisplayDriver.h"
