@@ -24,10 +24,8 @@ cExternalDeviceAssociatePreampPopupForm::cExternalDeviceAssociatePreampPopupForm
     mBackground->setObjectName(QStringLiteral("mRolesStyledPanel"));
     mBackground->SetStyle(QStringLiteral("GREY_BLUE_BACKGROUND_SILVER_BORDER"));
     mBackground->setGeometry(0, 0, 780, 552);
-    static const sFontStyle none;
-    const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
-    mTitle = new cTextDisplay(tr("Associate External RF Device"), fonts != nullptr ? fonts->mPanelTitleStyle : none,
-                              mBackground);
+    mTitle = new cTextDisplay(tr("Associate External RF Device"),
+                              cTouchScreenFontManager::StyleOf(&cTouchScreenFontManager::mPanelTitleStyle), mBackground);
     mTitle->setObjectName(QStringLiteral("mTitleLabel"));
     mTitle->setGeometry(10, 5, 560, 35);
     mTitle->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);

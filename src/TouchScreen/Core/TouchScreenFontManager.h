@@ -22,6 +22,9 @@ public:
     // Ends the program when Init has not run.
     static cTouchScreenFontManager *Instance();
     static bool Exists();
+    // One of the styles below by its member, as Instance() gives it:
+    // StyleOf(&cTouchScreenFontManager::mLabelStyle).
+    static const sFontStyle &StyleOf(const sFontStyle cTouchScreenFontManager::*style) { return Instance()->*style; }
     // Drops the shared tab styles, the instance and then the project and
     // widget fonts; nothing without an instance.
     static void Cleanup();

@@ -15,9 +15,8 @@ cExternalDeviceBatteryForm::cExternalDeviceBatteryForm(QWidget *parent) : QWidge
     mImage = new cImageWidget(this);
     mImage->setObjectName(QStringLiteral("mBatteryImage"));
     mImage->move(0, 0);
-    static const sFontStyle none;
-    const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
-    mTime = new cTextDisplay(QStringLiteral("??:??"), fonts != nullptr ? fonts->mSmallLabelStyle : none, this);
+    mTime = new cTextDisplay(QStringLiteral("??:??"), cTouchScreenFontManager::StyleOf(&cTouchScreenFontManager::mSmallLabelStyle),
+                             this);
     mTime->setObjectName(QStringLiteral("mBatteryTime"));
     mTime->SetAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     // Centred on the horizontal picture's height.

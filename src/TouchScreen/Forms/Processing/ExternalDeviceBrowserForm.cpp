@@ -43,9 +43,7 @@ int Scaled(int value)
 
 const sFontStyle &Font(sFontStyle cTouchScreenFontManager::*style)
 {
-    static const sFontStyle none;
-    const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
-    return fonts != nullptr ? fonts->*style : none;
+    return cTouchScreenFontManager::StyleOf(style);
 }
 
 cTextDisplay *Text(const QString &text, sFontStyle cTouchScreenFontManager::*style, const char *name,

@@ -12,9 +12,7 @@ namespace ExternalDeviceBrowserOptionsFormDetail
 {
 const sFontStyle &LabelStyle()
 {
-    static const sFontStyle none;
-    const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
-    return fonts != nullptr ? fonts->mLabelStyle : none;
+    return cTouchScreenFontManager::StyleOf(&cTouchScreenFontManager::mLabelStyle);
 }
 
 struct sOrderWidgets

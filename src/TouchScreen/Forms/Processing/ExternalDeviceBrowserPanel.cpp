@@ -41,9 +41,7 @@ const QColor TICK_BORDER(255, 255, 255);
 
 const sFontStyle &Font(sFontStyle cTouchScreenFontManager::*style)
 {
-    static const sFontStyle none;
-    const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
-    return fonts != nullptr ? fonts->*style : none;
+    return cTouchScreenFontManager::StyleOf(style);
 }
 
 cTextDisplay *Text(QWidget *parent, const QString &text, const char *name, QRect rect,

@@ -67,9 +67,7 @@ QString CommonTr(const char *text, const char *comment)
 
 const sFontStyle &Font(sFontStyle cTouchScreenFontManager::*style)
 {
-    static const sFontStyle none;
-    const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
-    return fonts != nullptr ? fonts->*style : none;
+    return cTouchScreenFontManager::StyleOf(style);
 }
 
 cSocketManager *Sockets()

@@ -69,9 +69,7 @@ void ShowAudioLevels(cMeterWidget *meter, SLONG rms, SLONG peak)
 
 const sFontStyle &Font(const sFontStyle cTouchScreenFontManager::*style)
 {
-    static const sFontStyle none;
-    const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
-    return fonts != nullptr ? fonts->*style : none;
+    return cTouchScreenFontManager::StyleOf(style);
 }
 
 QString ChannelTitle(UBYTE channel, const QString &name)

@@ -30,9 +30,7 @@ const cTouchScreenFontManager *Fonts()
 
 const sFontStyle &LabelStyle()
 {
-    static const sFontStyle none;
-    const cTouchScreenFontManager *fonts = Fonts();
-    return fonts != nullptr ? fonts->mLabelStyle : none;
+    return cTouchScreenFontManager::StyleOf(&cTouchScreenFontManager::mLabelStyle);
 }
 
 cTextDisplay *Text(QWidget *parent, const QString &text, const QRect &rect)

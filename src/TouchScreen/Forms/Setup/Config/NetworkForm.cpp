@@ -46,9 +46,7 @@ QString Common(const char *text)
 
 const sFontStyle &LabelStyle()
 {
-    static const sFontStyle none;
-    const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
-    return fonts != nullptr ? fonts->mLabelStyle : none;
+    return cTouchScreenFontManager::StyleOf(&cTouchScreenFontManager::mLabelStyle);
 }
 
 cTextDisplay *RowLabel(const QString &text, const char *name, QWidget *parent, int y)

@@ -43,9 +43,7 @@ const QColor DIM_COVER(50, 50, 50, 180);
 
 const sFontStyle &Style(const sFontStyle cTouchScreenFontManager::*member)
 {
-    static const sFontStyle none;
-    const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance();
-    return fonts != nullptr ? fonts->*member : none;
+    return cTouchScreenFontManager::StyleOf(member);
 }
 
 cTextDisplay *RowLabel(QWidget *parent, const char *name, const QString &text, int y, int height)
