@@ -5,17 +5,10 @@
 // index with: 1, 2 or 4 AMMs, a chair sensitivity of 1 to 10, a NOM
 // attenuation of 0 to 2, and no input in two channels.
 // Input: a method selector, two bytes of parameter number, then the payload.
-#include "Common/Misc/NonVolatileStorageManager.h"
-#include "JTNet/Core/JTNetMessage.h"
-#include "JTNet/Core/NetObject.h"
-#include "JTNet/Core/RegistryRouter.h"
 #include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
 #include "RirizOdu/Core/AutoMicMixer.h"
 #include "RirizOdu/Core/ZKIdentification.h"
-#include "FuzzDelivery.h"
-#include "SilentEventLogger.h"
-
-#include <QTemporaryDir>
+#include "FuzzRackCore.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -38,8 +31,6 @@ public:
 const UWORD STORE_METHODS[] = {M_ALL_SET_CURRENT_STORE, M_ALL_GET_CURRENT_STORE, M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED,
                                M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, M_CURRENT_STORE_TRACKING_CHANGES};
 
-QTemporaryDir *gDir = nullptr;
-cNonVolatileStorageManager *gStorage = nullptr;
 cAutoMicMixer *gMixer = nullptr;
 cFuzzSink *gSink = nullptr;
 
@@ -67,14 +58,10 @@ bool Sound(const cAutoMicMixer::sCrossThreadMembers &set)
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     using namespace AutoMicMixerFuzzDetail;
-    cSilentEventLogger::Install();
-    gRegistryRouter = new cRegistryRouter;
-    gRegistryRouter->SetSyscallPollCanRun(true);
+    cNonVolatileStorageManager &storage = FuzzRackCore::Start();
     gSink = new cFuzzSink;
-    gDir = new QTemporaryDir;
-    gStorage = new cNonVolatileStorageManager(gDir->path() + "/store", 0x10000, true, true);
     // No FPGA and no board link: the message side alone.
-    gMixer = new cAutoMicMixer(*gStorage, sInputConfigurationSettings(), nullptr, nullptr);
+    gMixer = new cAutoMicMixer(storage, sInputConfigurationSettings(), nullptr, nullptr);
     for (UWORD parameter : {P::RACK_METERS, P::RACK_INPUT_ASSIGN, P::RACK_NUMBER_OF_AMMS, P::RACK_STATUS,
                             UWORD(P::RACK_CHANNEL_ACTIVE + 5), UWORD(P::RACK_SOLO + 5), UWORD(P::RACK_AMM_MUTE + 5),
                             P::RACK_CHAIR_THRESHOLD, P::RACK_BMO, UWORD(P::RACK_BYPASS + 3)})

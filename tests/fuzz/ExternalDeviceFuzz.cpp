@@ -7,16 +7,10 @@
 // whole number of entries for at most 50 devices.
 // Input: a target byte (bit 7: a raw method; low bits: manager or slot),
 // two bytes of method, then the payload.
-#include "Common/Misc/NonVolatileStorageManager.h"
-#include "JTNet/Core/JTNetMessage.h"
-#include "JTNet/Core/RegistryRouter.h"
 #include "QVTCommon/Protocol/ExternalDeviceProtocol.h"
 #include "RirizOdu/Core/ExternalDevice/ExternalDevice.h"
 #include "RirizOdu/Core/ExternalDeviceManager/ExternalDeviceManager.h"
-#include "FuzzDelivery.h"
-#include "SilentEventLogger.h"
-
-#include <QTemporaryDir>
+#include "FuzzRackCore.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -27,26 +21,10 @@ namespace ExternalDeviceFuzzDetail
 {
 namespace P = ExternalDeviceProtocol;
 
-// Hears what the objects inform and answers; keeps the core's own list
-// messages for the base.
-class cFuzzSink : public cNetObject
-{
-public:
-    cFuzzSink() : cNetObject("External Device Fuzz Sink", P::DEVICE_PARAMETERS) {}
-    ~cFuzzSink() override { Unregister(); }
-    void EntrypointMessage(cJTNetMessage &message) override
-    {
-        const bool heard =
-            message.mMethod >= PARAMETER_BASE || message.mMethod == M_REPLY_OK || message.mMethod == M_REPLY_FAIL;
-        if (!heard)
-            cNetObject::EntrypointMessage(message);
-    }
-};
+static_assert(P::NUMBER_OF_DEVICES == FuzzRackCore::LIBRARY_SLOTS, "a library of 50 slots");
 
-QTemporaryDir *gDir = nullptr;
-cNonVolatileStorageManager *gStorage = nullptr;
 cExternalDeviceManager *gManager = nullptr;
-cFuzzSink *gSink = nullptr;
+FuzzRackCore::cInformSink *gSink = nullptr;
 
 // The worker's part, at once and on this thread.
 void ActLikeTheWorker(cExternalDeviceManager &m)
@@ -69,28 +47,19 @@ bool Sound()
     for (int slot = 0; slot < P::NUMBER_OF_DEVICES; ++slot)
         if (strnlen(gManager->GetDevice(slot)->GetNodeName(), P::NODE_NAME_FIELD) > size_t(P::NODE_NAME_LENGTH))
             return false;
-    const std::vector<UBYTE> status = gManager->BuildStatus();
-    return status.size() >= size_t(P::STATUS_HEADER_LENGTH) && status[2] <= P::NUMBER_OF_DEVICES &&
-           status.size() == size_t(P::STATUS_HEADER_LENGTH + P::STATUS_ENTRY_LENGTH * status[2]);
+    return FuzzRackCore::IsWholeStatus(gManager->BuildStatus(), P::STATUS_HEADER_LENGTH, P::STATUS_ENTRY_LENGTH);
 }
 } // namespace ExternalDeviceFuzzDetail
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     using namespace ExternalDeviceFuzzDetail;
-    cSilentEventLogger::Install();
-    gRegistryRouter = new cRegistryRouter;
-    gRegistryRouter->SetSyscallPollCanRun(true);
-    gSink = new cFuzzSink;
-    gDir = new QTemporaryDir;
-    gStorage = new cNonVolatileStorageManager(gDir->path() + "/store", 0x10000, true, true);
-    gManager = new cExternalDeviceManager(*gStorage);
+    cNonVolatileStorageManager &storage = FuzzRackCore::Start();
+    gSink = new FuzzRackCore::cInformSink("External Device Fuzz Sink", P::DEVICE_PARAMETERS);
+    gManager = new cExternalDeviceManager(storage);
     ActLikeTheWorker(*gManager);
-    for (UWORD parameter = P::M_UNASSIGN_ALL_SOURCES; parameter <= P::M_SET_SYSTEM_ACTIVE; ++parameter)
-        FuzzDelivery::Listen(*gManager, parameter, *gSink, parameter, 1);
-    for (int slot : {0, 49})
-        for (UWORD parameter = PARAMETER_BASE; parameter < PARAMETER_BASE + P::DEVICE_PARAMETERS; ++parameter)
-            FuzzDelivery::Listen(*gManager->GetDevice(slot), parameter, *gSink, parameter, 1);
+    FuzzRackCore::ListenToLibrary(*gManager, P::M_UNASSIGN_ALL_SOURCES, P::M_SET_SYSTEM_ACTIVE, P::DEVICE_PARAMETERS,
+                                  *gSink);
     // Devices to work on, as the stack would report them.
     for (const char *name : {"ULXD1", "AD1", "QLXD1"})
         gManager->DeviceDiscovered(name, P::CATEGORY_AD, false, false);
@@ -101,8 +70,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     using namespace ExternalDeviceFuzzDetail;
-    if (!FuzzDelivery::DeliverToManagerOrSlot(
-            data, size, *gManager, [](int n) -> cNetObject * { return gManager->GetDevice(n % 50); }, *gSink, true))
+    if (!FuzzRackCore::DeliverToLibrary(data, size, *gManager, *gSink))
         return 0;
     if (!Sound())
         std::abort();

@@ -8,16 +8,10 @@
 // for at most 50 devices.
 // Input: a target byte (bit 7: a raw method; low bits: manager or slot),
 // two bytes of method, then the payload.
-#include "Common/Misc/NonVolatileStorageManager.h"
-#include "JTNet/Core/JTNetMessage.h"
-#include "JTNet/Core/RegistryRouter.h"
 #include "QVTCommon/Protocol/SennheiserMediaControlProtocol.h"
 #include "RirizOdu/Core/SennheiserMediaControlManager/SennheiserMediaControlDevice.h"
 #include "RirizOdu/Core/SennheiserMediaControlManager/SennheiserMediaControlManager.h"
-#include "FuzzDelivery.h"
-#include "SilentEventLogger.h"
-
-#include <QTemporaryDir>
+#include "FuzzRackCore.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -28,24 +22,10 @@ namespace SennheiserMediaControlManagerFuzzDetail
 {
 namespace P = SennheiserMediaControlProtocol;
 
-class cFuzzSink : public cNetObject
-{
-public:
-    cFuzzSink() : cNetObject("Sennheiser Media Control Fuzz Sink", P::DEVICE_PARAMETERS) {}
-    ~cFuzzSink() override { Unregister(); }
-    void EntrypointMessage(cJTNetMessage &message) override
-    {
-        const bool heard =
-            message.mMethod >= PARAMETER_BASE || message.mMethod == M_REPLY_OK || message.mMethod == M_REPLY_FAIL;
-        if (!heard)
-            cNetObject::EntrypointMessage(message);
-    }
-};
+static_assert(P::NUMBER_OF_DEVICES == FuzzRackCore::LIBRARY_SLOTS, "a library of 50 slots");
 
-QTemporaryDir *gDir = nullptr;
-cNonVolatileStorageManager *gStorage = nullptr;
 cSennheiserMediaControlManager *gManager = nullptr;
-cFuzzSink *gSink = nullptr;
+FuzzRackCore::cInformSink *gSink = nullptr;
 
 // The worker's part and a stack that takes every device, at once.
 void ActLikeTheWorker(cSennheiserMediaControlManager &m)
@@ -77,28 +57,19 @@ bool Sound()
             strnlen(gManager->GetDevice(slot)->GetDeviceName(), P::DEVICE_NAME_LENGTH + 1) >
                 size_t(P::DEVICE_NAME_LENGTH))
             return false;
-    const std::vector<UBYTE> status = gManager->BuildStatus();
-    return status.size() >= size_t(P::STATUS_HEADER_LENGTH) && status[2] <= P::NUMBER_OF_DEVICES &&
-           status.size() == size_t(P::STATUS_HEADER_LENGTH + P::STATUS_ENTRY_LENGTH * status[2]);
+    return FuzzRackCore::IsWholeStatus(gManager->BuildStatus(), P::STATUS_HEADER_LENGTH, P::STATUS_ENTRY_LENGTH);
 }
 } // namespace SennheiserMediaControlManagerFuzzDetail
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     using namespace SennheiserMediaControlManagerFuzzDetail;
-    cSilentEventLogger::Install();
-    gRegistryRouter = new cRegistryRouter;
-    gRegistryRouter->SetSyscallPollCanRun(true);
-    gSink = new cFuzzSink;
-    gDir = new QTemporaryDir;
-    gStorage = new cNonVolatileStorageManager(gDir->path() + "/store", 0x10000, true, true);
-    gManager = new cSennheiserMediaControlManager(*gStorage);
+    cNonVolatileStorageManager &storage = FuzzRackCore::Start();
+    gSink = new FuzzRackCore::cInformSink("Sennheiser Media Control Fuzz Sink", P::DEVICE_PARAMETERS);
+    gManager = new cSennheiserMediaControlManager(storage);
     ActLikeTheWorker(*gManager);
-    for (UWORD parameter = P::M_INTERFACE_CONNECTED; parameter <= P::M_SET_SYSTEM_ENABLED; ++parameter)
-        FuzzDelivery::Listen(*gManager, parameter, *gSink, parameter, 1);
-    for (int slot : {0, 49})
-        for (UWORD parameter = PARAMETER_BASE; parameter < PARAMETER_BASE + P::DEVICE_PARAMETERS; ++parameter)
-            FuzzDelivery::Listen(*gManager->GetDevice(slot), parameter, *gSink, parameter, 1);
+    FuzzRackCore::ListenToLibrary(*gManager, P::M_INTERFACE_CONNECTED, P::M_SET_SYSTEM_ENABLED, P::DEVICE_PARAMETERS,
+                                  *gSink);
     gRegistryRouter->SyscallPoll();
     return 0;
 }
@@ -106,8 +77,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     using namespace SennheiserMediaControlManagerFuzzDetail;
-    if (!FuzzDelivery::DeliverToManagerOrSlot(
-            data, size, *gManager, [](int n) -> cNetObject * { return gManager->GetDevice(n % 50); }, *gSink, true))
+    if (!FuzzRackCore::DeliverToLibrary(data, size, *gManager, *gSink))
         return 0;
     if (!Sound())
         std::abort();

@@ -1,10 +1,8 @@
 #include "RirizOdu/Core/ExternalDeviceManager/ExternalDeviceManager.h"
 
 #include "JTNet/Core/JTNetMessage.h"
-#include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "RirizOdu/Core/ExternalDevice/ExternalDevice.h"
-#include "RirizOdu/Core/StorageRegion.h"
 
 #include <QMetaType>
 #include <QMutexLocker>
@@ -28,73 +26,12 @@ using namespace ExternalDeviceManagerDetail;
 // ---------------------------------------------------------------------------
 // Keys
 
-namespace ExternalDeviceManagerDetail
-{
-// One value to a slot object, through the router's buffer: the slot's
-// handle both ways on connection 0.
-template <typename tFill> void PostToSlot(UWORD handle, UWORD parameter, UWORD length, const tFill &fill)
-{
-    cJTNetMessage message(length);
-    message.mConnectionId = LOCAL_CONNECTION_ID;
-    message.mDestination = handle;
-    message.mSource = handle;
-    message.mMethod = parameter;
-    message.SetLength(length);
-    fill(message);
-    SyscallSendMessage(message);
-}
-} // namespace ExternalDeviceManagerDetail
-
-void cExternalDeviceManager::sDeviceKey::TransmitString(UWORD parameter, const char *text) const
-{
-    const UWORD length = UWORD(strlen(text) + 1);
-    PostToSlot(mHandle, parameter, length, [&](cJTNetMessage &m) { m.SetDataBufferString(text, 0); });
-}
-
-void cExternalDeviceManager::sDeviceKey::TransmitUBYTE(UWORD parameter, UBYTE value) const
-{
-    PostToSlot(mHandle, parameter, 1, [&](cJTNetMessage &m) { m.SetDataBufferUBYTE(value, 0); });
-}
-
-void cExternalDeviceManager::sDeviceKey::TransmitSBYTE(UWORD parameter, SBYTE value) const
-{
-    TransmitUBYTE(parameter, UBYTE(value));
-}
-
-void cExternalDeviceManager::sDeviceKey::TransmitUWORD(UWORD parameter, UWORD value) const
-{
-    PostToSlot(mHandle, parameter, 2, [&](cJTNetMessage &m) { m.SetDataBufferUWORD(value, 0); });
-}
-
-void cExternalDeviceManager::sDeviceKey::TransmitSWORD(UWORD parameter, SWORD value) const
-{
-    TransmitUWORD(parameter, UWORD(value));
-}
-
-void cExternalDeviceManager::sDeviceKey::TransmitULONG(UWORD parameter, ULONG value) const
-{
-    PostToSlot(mHandle, parameter, 4, [&](cJTNetMessage &m) { m.SetDataBufferULONG(value, 0); });
-}
-
-void cExternalDeviceManager::sDeviceKey::TransmitSLONG(UWORD parameter, SLONG value) const
-{
-    TransmitULONG(parameter, ULONG(value));
-}
-
-void cExternalDeviceManager::sDeviceKey::UpdateDeviceCategory(DevCategory_t category)
+void cExternalDeviceManager::sDeviceKey::UpdateDeviceCategory(P::DevCategory_t category)
 {
     if (mCategory == category)
         return;
     mCategory = category;
     TransmitUBYTE(P::D_CATEGORY, UBYTE(category));
-}
-
-void cExternalDeviceManager::sDeviceKey::UpdateConnected(bool connected)
-{
-    if (mConnected == connected)
-        return;
-    mConnected = connected;
-    TransmitUBYTE(P::D_CONNECTED, connected);
 }
 
 void cExternalDeviceManager::sDeviceKey::UpdateChannelCount(UBYTE count)
@@ -118,10 +55,11 @@ void cExternalDeviceManager::sDeviceKey::SetAudioSource(const sAudioSource &sour
     if (channel >= P::NUMBER_OF_CHANNELS || mSources[channel].IsSameSource(source))
         return;
     mSources[channel] = Source(UBYTE(source.mSourceType), source.mSourceNumber);
-    PostToSlot(mHandle, UWORD(P::D_AUDIO_SOURCE + channel), P::SOURCE_WIRE_LENGTH, [&](cJTNetMessage &m) {
-        m.SetDataBufferUBYTE(UBYTE(source.mSourceType), 0);
-        m.SetDataBufferUWORD(source.mSourceNumber, 1);
-    });
+    DeviceSlotPost::PostToHandle(mHandle, UWORD(P::D_AUDIO_SOURCE + channel), P::SOURCE_WIRE_LENGTH,
+                                 [&](cJTNetMessage &m) {
+                                     m.SetDataBufferUBYTE(UBYTE(source.mSourceType), 0);
+                                     m.SetDataBufferUWORD(source.mSourceNumber, 1);
+                                 });
 }
 
 void cExternalDeviceManager::sDeviceKey::UnassignAllChannels()
@@ -159,23 +97,13 @@ bool cExternalDeviceManager::sDeviceKey::IsMuted() const
 // Life
 
 cExternalDeviceManager::cExternalDeviceManager(cNonVolatileStorageManager &storage)
-    : QObject(nullptr), cNetObject(P::MANAGER_NAME, P::MANAGER_PARAMETERS)
+    : QObject(nullptr), tExternalDeviceRegistry(P::MANAGER_NAME, P::MANAGER_PARAMETERS, P::M_DEVICES_REGISTERED)
 {
     setObjectName(P::MANAGER_NAME);
     qRegisterMetaType<sAudioSource>("sAudioSource");
     qRegisterMetaType<UBYTE>("UBYTE");
     qRegisterMetaType<SBYTE>("SBYTE");
-    mBeginSentinel = AllocateStorageRegion<UWORD>(storage);
-    mStoredFlags = AllocateStorageRegion<UBYTE>(storage, STORED_BYTES);
-    mEndSentinel = AllocateStorageRegion<UWORD>(storage);
-    if (!storage.AreSentinelsCorrect(mBeginSentinel, SENTINEL_BEGINNING, mEndSentinel, SENTINEL_END, GetName()))
-    {
-        mStoredFlags[0] = 0;
-        *mBeginSentinel = SENTINEL_BEGINNING;
-        *mEndSentinel = SENTINEL_END;
-    }
-    else if (mStoredFlags[0] > 1)
-        mStoredFlags[0] = 1;
+    OpenStore(storage, STORED_BYTES, SENTINEL_BEGINNING, SENTINEL_END);
     mCapacityExceededSent = false;
     mCapacityExceededReceived = false;
     for (int slot = 0; slot < P::NUMBER_OF_DEVICES; ++slot)
@@ -197,20 +125,13 @@ cExternalDeviceManager::cExternalDeviceManager(cNonVolatileStorageManager &stora
         key.SetNodeName(device.GetNodeName());
         for (int c = 0; c < P::NUMBER_OF_CHANNELS; ++c)
             key.mSources[c] = device.GetAudioSource(c);
-        (key.mNodeName[0] != '\0' ? mRegisteredKeys : mFreeKeys).push_back(&key);
     }
-    mDevicesRegisteredSent = !mRegisteredKeys.empty();
-    mDevicesRegisteredReceived = mDevicesRegisteredSent;
+    FileKeys();
 }
 
 cExternalDeviceManager::~cExternalDeviceManager()
 {
     mDevices.clear();
-}
-
-cExternalDevice *cExternalDeviceManager::GetDevice(int slot) const
-{
-    return slot >= 0 && slot < int(mDevices.size()) ? mDevices[size_t(slot)].get() : nullptr;
 }
 
 std::string cExternalDeviceManager::NodeName(const char *text, int maxBytes)
@@ -268,20 +189,6 @@ void cExternalDeviceManager::RequestDeviceSetMute(const std::string &nodeName, U
 
 // ---------------------------------------------------------------------------
 // Flags
-
-void cExternalDeviceManager::PostToSelf(UWORD parameter, bool value) const
-{
-    PostToSlot(GetHandle(), parameter, 1, [&](cJTNetMessage &m) { m.SetDataBufferUBYTE(value, 0); });
-}
-
-void cExternalDeviceManager::UpdateDevicesRegistered()
-{
-    const bool registered = !mRegisteredKeys.empty();
-    if (registered == mDevicesRegisteredSent)
-        return;
-    mDevicesRegisteredSent = registered;
-    PostToSelf(P::M_DEVICES_REGISTERED, registered);
-}
 
 void cExternalDeviceManager::SlotAvailable()
 {

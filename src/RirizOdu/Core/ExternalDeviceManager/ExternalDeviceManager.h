@@ -13,15 +13,13 @@
 // Values reach the slots only as posted messages.
 #pragma once
 
-#include "JTNet/Core/NetObject.h"
-#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/AudioSource.h"
 #include "QVTCommon/Protocol/ExternalDeviceProtocol.h"
+#include "RirizOdu/Core/ExternalDeviceCommon/DeviceSlotRegistry.h"
 #include "RirizOdu/Core/Shure/ShureDeviceManager/ShureDeviceManager.h"
 #include "RirizOdu/Core/Shure/ShureDeviceManager/ShureDeviceReports.h"
 
 #include <QObject>
-#include <QRecursiveMutex>
 #include <QString>
 
 #include <string>
@@ -30,7 +28,38 @@
 class cExternalDevice;
 class cNonVolatileStorageManager;
 
-class cExternalDeviceManager : public QObject, public cNetObject, public cShureDeviceReports
+// One per slot: what ties the slot to a device.
+struct sExternalDeviceKey : sDeviceSlotKey
+{
+    ExternalDeviceProtocol::DevCategory_t mCategory = ExternalDeviceProtocol::CATEGORY_NONE;
+    UBYTE mChannelCount = 0;
+    UBYTE mQuadversityMode = 0;
+    char mNodeName[ExternalDeviceProtocol::NODE_NAME_FIELD] = {};
+    sAudioSource mSources[ExternalDeviceProtocol::NUMBER_OF_CHANNELS] = {NO_AUDIO_SOURCE, NO_AUDIO_SOURCE,
+                                                                          NO_AUDIO_SOURCE, NO_AUDIO_SOURCE};
+
+    void UpdateDeviceCategory(ExternalDeviceProtocol::DevCategory_t category);
+    void UpdateConnected(bool connected) { ChangeConnected(ExternalDeviceProtocol::D_CONNECTED, connected); }
+    void UpdateChannelCount(UBYTE count);
+    void UpdateQuadversityMode(UBYTE mode);
+    void SetAudioSource(const sAudioSource &source, UBYTE channel);
+    void UnassignAllChannels();
+    // Clears category, connection, counts and sources in the key only.
+    void Reset();
+    void SetNodeName(const std::string &name);
+    bool Matches(const std::string &name) const { return name == mNodeName; }
+    bool IsNamed() const { return mNodeName[0] != '\0'; }
+    bool IsMuted() const;
+    bool IsThisUnconnectedDevice(ExternalDeviceProtocol::DevCategory_t category) const
+    {
+        return mCategory == category && !mConnected;
+    }
+};
+
+using tExternalDeviceRegistry =
+    tDeviceSlotRegistry<sExternalDeviceKey, cExternalDevice, ExternalDeviceProtocol::NUMBER_OF_DEVICES>;
+
+class cExternalDeviceManager : public QObject, public tExternalDeviceRegistry, public cShureDeviceReports
 {
     Q_OBJECT
 public:
@@ -41,39 +70,7 @@ public:
     static constexpr UBYTE EXTERNAL_DEVICE_MANAGER_VERSION = ExternalDeviceProtocol::STATUS_VERSION;
     static constexpr int STORED_BYTES = 9;
 
-    // One per slot: what ties the slot to a device.
-    struct sDeviceKey
-    {
-        int mSlotIndex = 0;
-        UWORD mHandle = INVALID_HANDLE;
-        bool mConnected = false;
-        DevCategory_t mCategory = ExternalDeviceProtocol::CATEGORY_NONE;
-        UBYTE mChannelCount = 0;
-        UBYTE mQuadversityMode = 0;
-        char mNodeName[ExternalDeviceProtocol::NODE_NAME_FIELD] = {};
-        sAudioSource mSources[ExternalDeviceProtocol::NUMBER_OF_CHANNELS] = {NO_AUDIO_SOURCE, NO_AUDIO_SOURCE,
-                                                                              NO_AUDIO_SOURCE, NO_AUDIO_SOURCE};
-
-        void TransmitString(UWORD parameter, const char *text) const;
-        void TransmitUBYTE(UWORD parameter, UBYTE value) const;
-        void TransmitSBYTE(UWORD parameter, SBYTE value) const;
-        void TransmitUWORD(UWORD parameter, UWORD value) const;
-        void TransmitSWORD(UWORD parameter, SWORD value) const;
-        void TransmitULONG(UWORD parameter, ULONG value) const;
-        void TransmitSLONG(UWORD parameter, SLONG value) const;
-        void UpdateDeviceCategory(DevCategory_t category);
-        void UpdateConnected(bool connected);
-        void UpdateChannelCount(UBYTE count);
-        void UpdateQuadversityMode(UBYTE mode);
-        void SetAudioSource(const sAudioSource &source, UBYTE channel);
-        void UnassignAllChannels();
-        // Clears category, connection, counts and sources in the key only.
-        void Reset();
-        void SetNodeName(const std::string &name);
-        bool MatchNodeName(const std::string &name) const { return name == mNodeName; }
-        bool IsMuted() const;
-        bool IsThisUnconnectedDevice(DevCategory_t category) const { return mCategory == category && !mConnected; }
-    };
+    using sDeviceKey = sExternalDeviceKey;
 
     explicit cExternalDeviceManager(cNonVolatileStorageManager &storage);
     ~cExternalDeviceManager() override;
@@ -91,7 +88,7 @@ public:
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
 
     bool IsShureSystemActive() const { return mStoredFlags[0] != 0; }
-    cExternalDevice *GetDevice(int slot) const; // slot 0-49, else null
+    using tExternalDeviceRegistry::GetDevice; // slot 0-49, else null
 
     // Requests of the slot objects (dispatch thread).
     void RequestDeviceLocate(const std::string &nodeName, bool on);
@@ -144,17 +141,14 @@ signals:
     void SetShureSystemActive(bool active);
 
 private:
-    sDeviceKey *FindKey(const std::string &name) const; // key lock held
     // A value for a registered name goes to its slot; an unknown name is
     // registered and its full state asked for. Takes the key lock.
     template <typename tSend> void SendToKey(const QString &name, ULONG category, const tSend &send);
     void AttemptToAddDeviceAndForceFullUpdate(const std::string &name, ULONG category);
     bool Discover(const std::string &name, ULONG category, bool connected, bool force); // key lock held
     void ReleaseKeyForReuse(sDeviceKey &key);                                           // key lock held
-    void UpdateDevicesRegistered();                                                     // key lock held
     void SlotAvailable();                                                               // key lock held
     void CapacityExceeded();                                                            // key lock held
-    void PostToSelf(UWORD parameter, bool value) const;
     void RestoreDevice(const std::string &name, UBYTE category, UBYTE channelCount, UBYTE quadversityMode,
                        const sAudioSource (&sources)[ExternalDeviceProtocol::NUMBER_OF_CHANNELS]);
 
@@ -166,19 +160,7 @@ private:
     bool SetStatus(const cJTNetMessage &message);
     void PackStatus(cJTNetMessage &into) const;
 
-    UWORD *mBeginSentinel = nullptr;
-    UBYTE *mStoredFlags = nullptr; // byte 0: the system is active
-    UWORD *mEndSentinel = nullptr;
-    std::vector<tNetObjectPtr<cExternalDevice>> mDevices;
-
-    mutable QRecursiveMutex mKeyLock;
-    sDeviceKey mKeys[ExternalDeviceProtocol::NUMBER_OF_DEVICES];
-    std::vector<sDeviceKey *> mRegisteredKeys; // guarded by mKeyLock
-    std::vector<sDeviceKey *> mFreeKeys;       // guarded by mKeyLock
-    bool mDevicesRegisteredSent = false;       // guarded by mKeyLock
-    bool mCapacityExceededSent = false;        // guarded by mKeyLock
-
-    // Dispatch thread: the copies last received on 0x1005 and 0x1006.
-    bool mDevicesRegisteredReceived = false;
+    bool mCapacityExceededSent = false; // guarded by mKeyLock
+    // Dispatch thread: the copy last received on 0x1006.
     bool mCapacityExceededReceived = false;
 };

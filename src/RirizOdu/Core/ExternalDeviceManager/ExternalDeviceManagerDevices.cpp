@@ -30,14 +30,6 @@ bool IsChannel(UBYTE channel, const char *what)
 
 using namespace ExternalDeviceManagerDevicesDetail;
 
-cExternalDeviceManager::sDeviceKey *cExternalDeviceManager::FindKey(const std::string &name) const
-{
-    for (sDeviceKey *key : mRegisteredKeys)
-        if (key->MatchNodeName(name))
-            return key;
-    return nullptr;
-}
-
 bool cExternalDeviceManager::DeviceDiscovered(const QString &name, ULONG category, bool connected, bool force)
 {
     QMutexLocker lock(&mKeyLock);

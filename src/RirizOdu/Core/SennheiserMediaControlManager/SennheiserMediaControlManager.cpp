@@ -1,10 +1,8 @@
 #include "RirizOdu/Core/SennheiserMediaControlManager/SennheiserMediaControlManager.h"
 
 #include "JTNet/Core/JTNetMessage.h"
-#include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "RirizOdu/Core/SennheiserMediaControlManager/SennheiserMediaControlDevice.h"
-#include "RirizOdu/Core/StorageRegion.h"
 
 #include <QMetaType>
 #include <QMutexLocker>
@@ -24,19 +22,7 @@ bool SameTarget(const sAudioTarget &a, const sAudioTarget &b)
     return a.mTargetType == b.mTargetType && a.mTargetNumber == b.mTargetNumber;
 }
 
-// One value to a slot object (or the manager), through the router's buffer:
-// the object's handle both ways on connection 0.
-template <typename tFill> void PostToHandle(UWORD handle, UWORD parameter, UWORD length, const tFill &fill)
-{
-    cJTNetMessage message(length);
-    message.mConnectionId = LOCAL_CONNECTION_ID;
-    message.mDestination = handle;
-    message.mSource = handle;
-    message.mMethod = parameter;
-    message.SetLength(length);
-    fill(message);
-    SyscallSendMessage(message);
-}
+using DeviceSlotPost::PostToHandle;
 
 void PostRoute(UWORD handle, UWORD parameter, UBYTE kind, UWORD index)
 {
@@ -53,41 +39,6 @@ using tKey = cSennheiserMediaControlManager::sSennheiserMediaControlDeviceKey;
 // ---------------------------------------------------------------------------
 // Keys
 
-void tKey::TransmitString(UWORD parameter, const char *text) const
-{
-    PostToHandle(mHandle, parameter, UWORD(strlen(text) + 1), [&](cJTNetMessage &m) { m.SetDataBufferString(text, 0); });
-}
-
-void tKey::TransmitUBYTE(UWORD parameter, UBYTE value) const
-{
-    PostToHandle(mHandle, parameter, 1, [&](cJTNetMessage &m) { m.SetDataBufferUBYTE(value, 0); });
-}
-
-void tKey::TransmitSBYTE(UWORD parameter, SBYTE value) const
-{
-    TransmitUBYTE(parameter, UBYTE(value));
-}
-
-void tKey::TransmitUWORD(UWORD parameter, UWORD value) const
-{
-    PostToHandle(mHandle, parameter, 2, [&](cJTNetMessage &m) { m.SetDataBufferUWORD(value, 0); });
-}
-
-void tKey::TransmitSWORD(UWORD parameter, SWORD value) const
-{
-    TransmitUWORD(parameter, UWORD(value));
-}
-
-void tKey::TransmitULONG(UWORD parameter, ULONG value) const
-{
-    PostToHandle(mHandle, parameter, 4, [&](cJTNetMessage &m) { m.SetDataBufferULONG(value, 0); });
-}
-
-void tKey::TransmitSLONG(UWORD parameter, SLONG value) const
-{
-    TransmitULONG(parameter, ULONG(value));
-}
-
 void tKey::TransmitMeter(UWORD parameter, UBYTE peak, UBYTE peakHold, bool clip) const
 {
     PostToHandle(mHandle, parameter, P::METER_WIRE_LENGTH, [&](cJTNetMessage &m) {
@@ -99,18 +50,10 @@ void tKey::TransmitMeter(UWORD parameter, UBYTE peak, UBYTE peakHold, bool clip)
 
 void tKey::SetDeviceInitId(const std::string &id)
 {
-    const std::string kept = InitId(id);
+    const std::string kept = cSennheiserMediaControlManager::InitId(id);
     memcpy(mInitId, kept.c_str(), kept.size() + 1);
     TransmitString(P::D_INIT_ID, mInitId);
     UpdateConnected(false);
-}
-
-void tKey::UpdateConnected(bool connected)
-{
-    if (mConnected == connected)
-        return;
-    mConnected = connected;
-    TransmitUBYTE(P::D_CONNECTED, connected);
 }
 
 void tKey::SetDeviceType(eSennheiserMCDeviceType type)
@@ -190,7 +133,7 @@ bool tKey::IsMutedWithNoTargetSet() const
 
 void tKey::FillFrom(const cSennheiserMediaControlDevice &device)
 {
-    const std::string kept = InitId(device.GetInitId());
+    const std::string kept = cSennheiserMediaControlManager::InitId(device.GetInitId());
     memcpy(mInitId, kept.c_str(), kept.size() + 1);
     mConnected = false;
     mDeviceType = SENNHEISER_MC_DEVICE_TYPE_UNKNOWN;
@@ -204,24 +147,14 @@ void tKey::FillFrom(const cSennheiserMediaControlDevice &device)
 // Life
 
 cSennheiserMediaControlManager::cSennheiserMediaControlManager(cNonVolatileStorageManager &storage)
-    : QObject(nullptr), cNetObject(P::MANAGER_NAME, P::MANAGER_PARAMETERS)
+    : QObject(nullptr), tSennheiserMediaControlRegistry(P::MANAGER_NAME, P::MANAGER_PARAMETERS, P::M_DEVICES_REGISTERED)
 {
     setObjectName(P::MANAGER_NAME);
     qRegisterMetaType<sAudioSource>("sAudioSource");
     qRegisterMetaType<sAudioTarget>("sAudioTarget");
     qRegisterMetaType<UBYTE>("UBYTE");
     qRegisterMetaType<SBYTE>("SBYTE");
-    mBeginSentinel = AllocateStorageRegion<UWORD>(storage);
-    mSystemEnabled = AllocateStorageRegion<UBYTE>(storage);
-    mEndSentinel = AllocateStorageRegion<UWORD>(storage);
-    if (!storage.AreSentinelsCorrect(mBeginSentinel, SENTINEL_BEGINNING, mEndSentinel, SENTINEL_END, GetName()))
-    {
-        *mSystemEnabled = 0;
-        *mBeginSentinel = SENTINEL_BEGINNING;
-        *mEndSentinel = SENTINEL_END;
-    }
-    else if (*mSystemEnabled > 1)
-        *mSystemEnabled = 1;
+    OpenStore(storage, 1, SENTINEL_BEGINNING, SENTINEL_END);
     for (int slot = 0; slot < P::NUMBER_OF_DEVICES; ++slot)
     {
         char name[48];
@@ -234,10 +167,8 @@ cSennheiserMediaControlManager::cSennheiserMediaControlManager(cNonVolatileStora
         key.mSlotIndex = slot;
         key.mHandle = mDevices[size_t(slot)]->GetHandle();
         key.FillFrom(*mDevices[size_t(slot)]);
-        (key.mInitId[0] != '\0' ? mRegisteredKeys : mFreeKeys).push_back(&key);
     }
-    mDevicesRegisteredSent = !mRegisteredKeys.empty();
-    mDevicesRegisteredReceived = mDevicesRegisteredSent;
+    FileKeys();
 }
 
 cSennheiserMediaControlManager::~cSennheiserMediaControlManager()
@@ -251,11 +182,6 @@ std::string cSennheiserMediaControlManager::InitId(const std::string &text)
     return text.substr(0, length);
 }
 
-cSennheiserMediaControlDevice *cSennheiserMediaControlManager::GetDevice(int slot) const
-{
-    return slot >= 0 && slot < int(mDevices.size()) ? mDevices[size_t(slot)].get() : nullptr;
-}
-
 std::vector<int> cSennheiserMediaControlManager::RegisteredSlots() const
 {
     QMutexLocker lock(&mKeyLock);
@@ -263,14 +189,6 @@ std::vector<int> cSennheiserMediaControlManager::RegisteredSlots() const
     for (const tKey *key : mRegisteredKeys)
         registered.push_back(key->mSlotIndex);
     return registered;
-}
-
-tKey *cSennheiserMediaControlManager::FindKey(const std::string &id) const
-{
-    for (tKey *key : mRegisteredKeys)
-        if (key->Matches(id))
-            return key;
-    return nullptr;
 }
 
 // ---------------------------------------------------------------------------
@@ -304,20 +222,6 @@ void cSennheiserMediaControlManager::SetSuppressSennheiserUpdates(bool suppress,
 
 // ---------------------------------------------------------------------------
 // Flags
-
-void cSennheiserMediaControlManager::PostToSelf(UWORD parameter, bool value) const
-{
-    PostToHandle(GetHandle(), parameter, 1, [&](cJTNetMessage &m) { m.SetDataBufferUBYTE(value, 0); });
-}
-
-void cSennheiserMediaControlManager::UpdateProtocolDeviceManagerRegistered()
-{
-    const bool registered = !mRegisteredKeys.empty();
-    if (registered == mDevicesRegisteredSent)
-        return;
-    mDevicesRegisteredSent = registered;
-    PostToSelf(P::M_DEVICES_REGISTERED, registered);
-}
 
 void cSennheiserMediaControlManager::UpdateDeviceCapacity()
 {

@@ -15,15 +15,13 @@
 // reach the slots and this object only as posted messages.
 #pragma once
 
-#include "JTNet/Core/NetObject.h"
-#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/AudioSource.h"
 #include "QVTCommon/AudioTarget.h"
 #include "QVTCommon/Protocol/SennheiserMediaControlProtocol.h"
+#include "RirizOdu/Core/ExternalDeviceCommon/DeviceSlotRegistry.h"
 #include "Sennheiser/MediaControlProtocol/SennheiserMediaControlInterfaceBase.h"
 
 #include <QObject>
-#include <QRecursiveMutex>
 #include <QString>
 
 #include <string>
@@ -32,7 +30,44 @@
 class cSennheiserMediaControlDevice;
 class cNonVolatileStorageManager;
 
-class cSennheiserMediaControlManager : public QObject, public cNetObject, public cSennheiserMediaControlInterfaceBase
+// One per slot: what ties the slot to a device.
+struct sSennheiserMediaControlDeviceKey : sDeviceSlotKey
+{
+    eSennheiserMCDeviceType mDeviceType = SENNHEISER_MC_DEVICE_TYPE_UNKNOWN;
+    bool mDeviceTypeValid = true;
+    char mInitId[SennheiserMediaControlProtocol::INIT_ID_FIELD] = {};
+    sSennheiserMediaControlDeviceStateData mState;
+    sSennheiserMediaControlDeviceCyclicData mCyclic;
+    bool mClip[3] = {};
+    sAudioSource mSource = NO_AUDIO_SOURCE;
+    sAudioTarget mTargetLeft = {INVALID_TARGET, 0};
+    sAudioTarget mTargetRight = {INVALID_TARGET, 0};
+
+    // A meter: peak, peak hold and clip, one byte each.
+    void TransmitMeter(UWORD parameter, UBYTE peak, UBYTE peakHold, bool clip) const;
+    void SetDeviceInitId(const std::string &id);
+    void UpdateConnected(bool connected) { ChangeConnected(SennheiserMediaControlProtocol::D_CONNECTED, connected); }
+    void SetDeviceType(eSennheiserMCDeviceType type);
+    void SetDeviceTypeValid(bool valid);
+    void SetAudioSource(const sAudioSource &source);
+    void SetAudioTargetLeft(const sAudioTarget &target);
+    void SetAudioTargetRight(const sAudioTarget &target);
+    void UnassignAllChannels();
+    void Reset();
+    void ResetKeyStateOnly();
+    bool Matches(const std::string &id) const { return id == mInitId; }
+    bool IsNamed() const { return mInitId[0] != '\0'; }
+    bool IsMutedWithNoTargetSet() const;
+    void FillFrom(const cSennheiserMediaControlDevice &device);
+};
+
+using tSennheiserMediaControlRegistry =
+    tDeviceSlotRegistry<sSennheiserMediaControlDeviceKey, cSennheiserMediaControlDevice,
+                        SennheiserMediaControlProtocol::NUMBER_OF_DEVICES>;
+
+class cSennheiserMediaControlManager : public QObject,
+                                       public tSennheiserMediaControlRegistry,
+                                       public cSennheiserMediaControlInterfaceBase
 {
     Q_OBJECT
 public:
@@ -40,45 +75,7 @@ public:
     static constexpr UWORD SENTINEL_END = 0x519A;
     static constexpr UBYTE STATUS_VERSION = SennheiserMediaControlProtocol::STATUS_VERSION;
 
-    // One per slot: what ties the slot to a device.
-    struct sSennheiserMediaControlDeviceKey
-    {
-        int mSlotIndex = 0;
-        UWORD mHandle = INVALID_HANDLE;
-        bool mConnected = false;
-        eSennheiserMCDeviceType mDeviceType = SENNHEISER_MC_DEVICE_TYPE_UNKNOWN;
-        bool mDeviceTypeValid = true;
-        char mInitId[SennheiserMediaControlProtocol::INIT_ID_FIELD] = {};
-        sSennheiserMediaControlDeviceStateData mState;
-        sSennheiserMediaControlDeviceCyclicData mCyclic;
-        bool mClip[3] = {};
-        sAudioSource mSource = NO_AUDIO_SOURCE;
-        sAudioTarget mTargetLeft = {INVALID_TARGET, 0};
-        sAudioTarget mTargetRight = {INVALID_TARGET, 0};
-
-        void TransmitString(UWORD parameter, const char *text) const;
-        void TransmitUBYTE(UWORD parameter, UBYTE value) const;
-        void TransmitSBYTE(UWORD parameter, SBYTE value) const;
-        void TransmitUWORD(UWORD parameter, UWORD value) const;
-        void TransmitSWORD(UWORD parameter, SWORD value) const;
-        void TransmitULONG(UWORD parameter, ULONG value) const;
-        void TransmitSLONG(UWORD parameter, SLONG value) const;
-        // A meter: peak, peak hold and clip, one byte each.
-        void TransmitMeter(UWORD parameter, UBYTE peak, UBYTE peakHold, bool clip) const;
-        void SetDeviceInitId(const std::string &id);
-        void UpdateConnected(bool connected);
-        void SetDeviceType(eSennheiserMCDeviceType type);
-        void SetDeviceTypeValid(bool valid);
-        void SetAudioSource(const sAudioSource &source);
-        void SetAudioTargetLeft(const sAudioTarget &target);
-        void SetAudioTargetRight(const sAudioTarget &target);
-        void UnassignAllChannels();
-        void Reset();
-        void ResetKeyStateOnly();
-        bool Matches(const std::string &id) const { return id == mInitId; }
-        bool IsMutedWithNoTargetSet() const;
-        void FillFrom(const cSennheiserMediaControlDevice &device);
-    };
+    using sSennheiserMediaControlDeviceKey = ::sSennheiserMediaControlDeviceKey;
 
     explicit cSennheiserMediaControlManager(cNonVolatileStorageManager &storage);
     ~cSennheiserMediaControlManager() override;
@@ -91,8 +88,8 @@ public:
     void EntrypointMessage(cJTNetMessage &message) override;
     void UpdateNewObject(UWORD connectionId, UWORD handle, UWORD destinationMethod, UWORD sourceMethod) override;
 
-    bool IsSystemEnabled() const { return *mSystemEnabled != 0; }
-    cSennheiserMediaControlDevice *GetDevice(int slot) const; // slot 0-49, else null
+    bool IsSystemEnabled() const { return mStoredFlags[0] != 0; }
+    using tSennheiserMediaControlRegistry::GetDevice; // slot 0-49, else null
     cSennheiserMediaControlInterfaceBase *CallBack() { return this; }
 
     // Audio core (dispatch thread or under the dispatch lock).
@@ -152,15 +149,12 @@ signals:
     void UnassignAllChannelsSignal();
 
 private:
-    sSennheiserMediaControlDeviceKey *FindKey(const std::string &id) const; // key lock held
     void RegisterNewDevice(const std::string &id, eSennheiserMCDeviceType type, bool connected, bool assigned);
     void ResetRemovedDevice(const std::string &id);
     void DeviceStateUpdate(const std::string &id, const sSennheiserMediaControlDeviceStateData &state, bool sendAll);
     void DeviceCyclicUpdate(const std::string &id, const sSennheiserMediaControlDeviceCyclicData &cyclic,
                             bool sendAll);
-    void UpdateProtocolDeviceManagerRegistered(); // key lock held
-    void UpdateDeviceCapacity();                  // key lock held
-    void PostToSelf(UWORD parameter, bool value) const;
+    void UpdateDeviceCapacity(); // key lock held
 
     // Dispatch thread.
     bool UpdateSennheiserMediaControlEnabled(bool enabled);
@@ -171,21 +165,10 @@ private:
     bool SetStatus(const cJTNetMessage &message);
     void PackStatus(cJTNetMessage &into) const;
 
-    UWORD *mBeginSentinel = nullptr;
-    UBYTE *mSystemEnabled = nullptr;
-    UWORD *mEndSentinel = nullptr;
-    std::vector<tNetObjectPtr<cSennheiserMediaControlDevice>> mDevices;
-
-    mutable QRecursiveMutex mKeyLock;
-    sSennheiserMediaControlDeviceKey mKeys[SennheiserMediaControlProtocol::NUMBER_OF_DEVICES];
-    std::vector<sSennheiserMediaControlDeviceKey *> mRegisteredKeys; // guarded by mKeyLock
-    std::vector<sSennheiserMediaControlDeviceKey *> mFreeKeys;       // guarded by mKeyLock
-    bool mDevicesRegisteredSent = false;                             // guarded by mKeyLock
-    bool mCapacityFullSent = false;                                  // guarded by mKeyLock
+    bool mCapacityFullSent = false; // guarded by mKeyLock
 
     // Dispatch thread: the copies last received.
     bool mInterfaceConnected = false;
     std::string mAvailableDeviceTypes;
-    bool mDevicesRegisteredReceived = false;
     bool mCapacityFullReceived = false;
 };

@@ -85,7 +85,7 @@ bool cSennheiserMediaControlManager::UpdateSennheiserMediaControlEnabled(bool en
 {
     if (enabled == IsSystemEnabled())
         return false;
-    *mSystemEnabled = enabled ? 1 : 0;
+    mStoredFlags[0] = enabled ? 1 : 0;
     emit SennheiserMediaControlSystemEnableSignal(enabled);
     if (!enabled)
     {
@@ -126,7 +126,7 @@ bool cSennheiserMediaControlManager::SetStatus(const cJTNetMessage &message)
     const bool enabled = data[P::STATUS_ENABLED_OFFSET] != 0;
     if (enabled != IsSystemEnabled())
     {
-        *mSystemEnabled = enabled ? 1 : 0;
+        mStoredFlags[0] = enabled ? 1 : 0;
         emit SennheiserMediaControlSystemEnableSignal(enabled);
         mInformMessage.SetLength(1);
         mInformMessage.SetDataBufferUBYTE(enabled, 0);

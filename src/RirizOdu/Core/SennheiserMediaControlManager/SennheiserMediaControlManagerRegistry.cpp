@@ -118,7 +118,7 @@ void cSennheiserMediaControlManager::RegisterNewDevice(const std::string &id, eS
         key->SetDeviceType(type);
         key->UpdateConnected(connected);
         mRegisteredKeys.push_back(key);
-        UpdateProtocolDeviceManagerRegistered();
+        UpdateDevicesRegistered();
         UpdateDeviceCapacity();
         RequestDeviceStateUpdate(id);
         return;
@@ -150,7 +150,7 @@ void cSennheiserMediaControlManager::ResetRemovedDevice(const std::string &id)
         mFreeKeys.push_back(*it);
         it = mRegisteredKeys.erase(it);
     }
-    UpdateProtocolDeviceManagerRegistered();
+    UpdateDevicesRegistered();
     if (!mFreeKeys.empty() && mCapacityFullSent)
         UpdateDeviceCapacity();
 }
@@ -226,7 +226,7 @@ void cSennheiserMediaControlManager::ResetDeviceKeys()
         mFreeKeys.push_back(key);
     }
     mRegisteredKeys.clear();
-    UpdateProtocolDeviceManagerRegistered();
+    UpdateDevicesRegistered();
     if (!mFreeKeys.empty() && mCapacityFullSent)
         UpdateDeviceCapacity();
 }
@@ -252,7 +252,7 @@ void cSennheiserMediaControlManager::ReInitDeviceKeys()
             key->mHandle = device.GetHandle();
             key->FillFrom(device);
             mRegisteredKeys.push_back(key);
-            UpdateProtocolDeviceManagerRegistered();
+            UpdateDevicesRegistered();
             UpdateDeviceCapacity();
             RequestDeviceStateUpdate(key->mInitId);
         }

@@ -4,22 +4,15 @@
 // the slots' parameters.
 #pragma once
 
-#include "Support/CoreHarness.h"
+#include "RirizOdu/Core/ExternalDeviceManager/DeviceSlotManagerFixture.h"
 
-#include "Common/Misc/NonVolatileStorageManager.h"
-#include "JTNet/Core/ParameterLinkRequest.h"
 #include "QVTCommon/Protocol/ExternalDeviceProtocol.h"
 #include "RirizOdu/Core/ExternalDevice/ExternalDevice.h"
 #include "RirizOdu/Core/ExternalDeviceManager/ExternalDeviceManager.h"
 
-#include <QMutex>
-#include <QMutexLocker>
-#include <QObject>
 #include <QString>
-#include <QTemporaryDir>
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,7 +28,7 @@ inline std::string SlotName(int slot)
 }
 
 // What the manager asked of its worker, one text per signal.
-class cSignalRecorder : public QObject
+class cSignalRecorder : public DeviceSlotManagerFixture::cSignalRecorderBase
 {
 public:
     explicit cSignalRecorder(cExternalDeviceManager &m)
@@ -69,63 +62,13 @@ public:
         connect(&m, &M::SetShureSystemActive, this, [this](bool on) { Add("active " + QString::number(on)); },
                 direct);
     }
-    QStringList Take()
-    {
-        QMutexLocker lock(&mMutex);
-        QStringList taken;
-        taken.swap(mSignals);
-        return taken;
-    }
-
-private:
-    // The stack's threads emit too.
-    void Add(const QString &text)
-    {
-        QMutexLocker lock(&mMutex);
-        mSignals.append(text);
-    }
-    QMutex mMutex;
-    QStringList mSignals;
 };
 } // namespace ExternalDeviceFixture
 
-class cExternalDeviceTest : public cCoreTest
+class cExternalDeviceTest : public tDeviceSlotManagerTest<cExternalDeviceManager, cExternalDevice,
+                                                          ExternalDeviceFixture::cSignalRecorder, 0x50>
 {
 protected:
-    void SetUp() override
-    {
-        cCoreTest::SetUp();
-        ASSERT_TRUE(mDir.isValid());
-        mStorage = NewStorage();
-        Start();
-    }
-    void TearDown() override
-    {
-        Stop();
-        mStorage.reset();
-        cCoreTest::TearDown();
-    }
-
-    std::unique_ptr<cNonVolatileStorageManager> NewStorage()
-    {
-        return std::make_unique<cNonVolatileStorageManager>(mDir.filePath("Audio Core SRAM"), 0x10000, false, true);
-    }
-    void Start()
-    {
-        {
-            cSyscallPollLocker lock;
-            mManager = MakeNetObject<cExternalDeviceManager>(*mStorage);
-        }
-        mSignals = std::make_unique<ExternalDeviceFixture::cSignalRecorder>(*mManager);
-        Drain();
-    }
-    void Stop()
-    {
-        mSignals.reset();
-        cSyscallPollLocker lock;
-        mListeners.clear();
-        mManager.reset();
-    }
     // The library as the next start of the rack finds it; `damage` may
     // change the store before the objects read it.
     void Restart(const std::function<void(cNonVolatileStorageManager &)> &damage = {})
@@ -137,22 +80,6 @@ protected:
         Start();
     }
 
-    cExternalDevice &Slot(int slot) { return *mManager->GetDevice(slot - 1); }
-
-    // A listener hearing `parameters` of `object` on the same numbers;
-    // with `sync`, given their values at once.
-    cListener &Listen(const std::string &object, const std::vector<UWORD> &parameters, bool sync = false)
-    {
-        const std::string name = "Listener " + std::to_string(mListeners.size() + 1);
-        {
-            cSyscallPollLocker lock;
-            mListeners.emplace_back(new cListener(name.c_str(), 0x50));
-            for (UWORD parameter : parameters)
-                RequestParameterLink(object, parameter, name, parameter, sync, false);
-        }
-        Drain();
-        return *mListeners.back();
-    }
     static std::vector<UWORD> AllDeviceParameters()
     {
         std::vector<UWORD> all;
@@ -160,31 +87,10 @@ protected:
             all.push_back(p);
         return all;
     }
-    // The last value `listener` heard on `method`, or nothing.
-    static std::vector<UBYTE> Last(cListener &listener, UWORD method)
-    {
-        const std::vector<sReceived> heard = listener.ReceivedWithMethod(method);
-        return heard.empty() ? std::vector<UBYTE>() : heard.back().mPayload;
-    }
-
-    void Send(cNetObject &to, UWORD method, const std::vector<UBYTE> &payload, UWORD source = 0xFFFF)
-    {
-        Post(0, to.GetHandle(), source, method, payload);
-        Drain();
-    }
     void Tick()
     {
         Post(0, ROUTER_HANDLE, ROUTER_HANDLE, M_REG_TICK);
         Drain();
-    }
-    // The status the manager answers to method 11.
-    std::vector<UBYTE> AskStatus()
-    {
-        cListener &asker = Listen(ExternalDeviceFixture::P::MANAGER_NAME, {});
-        asker.Take();
-        Send(*mManager, M_ALL_GET_CURRENT_STORE, {}, asker.GetHandle());
-        const std::vector<sReceived> replies = asker.ReceivedWithMethod(M_REPLY_OK);
-        return replies.empty() ? std::vector<UBYTE>{0xEE} : replies.back().mPayload;
     }
     // A device the stack reports, with its values delivered.
     bool Discover(const char *name, ULONG category, bool connected = true, bool force = false)
@@ -201,10 +107,4 @@ protected:
                 return slot;
         return 0;
     }
-
-    QTemporaryDir mDir;
-    std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    tNetObjectPtr<cExternalDeviceManager> mManager;
-    std::unique_ptr<ExternalDeviceFixture::cSignalRecorder> mSignals;
-    std::vector<std::unique_ptr<cListener>> mListeners;
 };

@@ -6,21 +6,14 @@
 #pragma once
 
 #include "FreeUdpPort.h"
-#include "Support/CoreHarness.h"
+#include "RirizOdu/Core/ExternalDeviceManager/DeviceSlotManagerFixture.h"
 
-#include "Common/Misc/NonVolatileStorageManager.h"
-#include "JTNet/Core/ParameterLinkRequest.h"
 #include "QVTCommon/Protocol/SennheiserMediaControlProtocol.h"
 #include "RirizOdu/Core/SennheiserMediaControlDeviceThread/SennheiserMediaControlDeviceThread.h"
 #include "RirizOdu/Core/SennheiserMediaControlManager/SennheiserMediaControlDevice.h"
 #include "RirizOdu/Core/SennheiserMediaControlManager/SennheiserMediaControlManager.h"
 
-#include <QMutex>
-#include <QMutexLocker>
-#include <QObject>
-#include <QStringList>
-#include <QTemporaryDir>
-
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,7 +60,7 @@ inline std::vector<UBYTE> Text(const std::string &text)
 }
 
 // What the manager asked of its worker, one text per signal.
-class cSignalRecorder : public QObject
+class cSignalRecorder : public DeviceSlotManagerFixture::cSignalRecorderBase
 {
 public:
     explicit cSignalRecorder(cSennheiserMediaControlManager &m)
@@ -106,69 +99,25 @@ public:
                 direct);
         connect(&m, &M::UnassignAllChannelsSignal, this, [this] { Add("unassign all"); }, direct);
     }
-    QStringList Take()
-    {
-        QMutexLocker lock(&mMutex);
-        QStringList taken;
-        taken.swap(mSignals);
-        return taken;
-    }
-
-private:
-    void Add(const QString &text)
-    {
-        QMutexLocker lock(&mMutex);
-        mSignals.append(text);
-    }
-    QMutex mMutex;
-    QStringList mSignals;
 };
 } // namespace SennheiserMediaControlFixture
 
-class cSennheiserMediaControlTest : public cCoreTest
+class cSennheiserMediaControlTest
+    : public tDeviceSlotManagerTest<cSennheiserMediaControlManager, cSennheiserMediaControlDevice,
+                                    SennheiserMediaControlFixture::cSignalRecorder, 0x20>
 {
 protected:
     static void SetUpTestSuite() { SennheiserMediaControlFixture::ChooseInterfacePort(); }
-    void SetUp() override
-    {
-        cCoreTest::SetUp();
-        ASSERT_TRUE(mDir.isValid());
-        mStorage = NewStorage();
-        Start();
-    }
-    void TearDown() override
-    {
-        Stop();
-        mStorage.reset();
-        cCoreTest::TearDown();
-    }
-
-    std::unique_ptr<cNonVolatileStorageManager> NewStorage()
-    {
-        return std::make_unique<cNonVolatileStorageManager>(mDir.filePath("Audio Core SRAM"), 0x10000, false, true);
-    }
-    void Start()
-    {
-        {
-            cSyscallPollLocker lock;
-            mManager = MakeNetObject<cSennheiserMediaControlManager>(*mStorage);
-        }
-        mSignals = std::make_unique<SennheiserMediaControlFixture::cSignalRecorder>(*mManager);
-        Drain();
-    }
     // The worker thread with its stack, as the audio core makes it.
     void StartWorker()
     {
         mController = std::make_unique<cSennheiserMediaControlDeviceController>(mManager.get());
     }
-    void Stop()
+    void Stop() override
     {
         mController.reset();
         Drain();
-        mSignals.reset();
-        cSyscallPollLocker lock;
-        mListeners.clear();
-        mManager.reset();
+        tDeviceSlotManagerTest::Stop();
     }
     void Restart(bool withWorker)
     {
@@ -179,31 +128,12 @@ protected:
             StartWorker();
     }
 
-    cSennheiserMediaControlDevice &Slot(int slot) { return *mManager->GetDevice(slot - 1); }
-
-    cListener &Listen(const std::string &object, const std::vector<UWORD> &parameters, bool sync = false)
-    {
-        const std::string name = "Listener " + std::to_string(mListeners.size() + 1);
-        {
-            cSyscallPollLocker lock;
-            mListeners.emplace_back(new cListener(name.c_str(), 0x20));
-            for (UWORD parameter : parameters)
-                RequestParameterLink(object, parameter, name, parameter, sync, false);
-        }
-        Drain();
-        return *mListeners.back();
-    }
     static std::vector<UWORD> Range(UWORD first, UWORD count)
     {
         std::vector<UWORD> all;
         for (UWORD p = first; p < first + count; ++p)
             all.push_back(p);
         return all;
-    }
-    static std::vector<UBYTE> Last(cListener &listener, UWORD method)
-    {
-        const std::vector<sReceived> heard = listener.ReceivedWithMethod(method);
-        return heard.empty() ? std::vector<UBYTE>() : heard.back().mPayload;
     }
     // Drains the core until `condition` holds, for values that other
     // threads post.
@@ -213,20 +143,6 @@ protected:
             Drain();
             return condition();
         });
-    }
-
-    void Send(cNetObject &to, UWORD method, const std::vector<UBYTE> &payload, UWORD source = 0xFFFF)
-    {
-        Post(0, to.GetHandle(), source, method, payload);
-        Drain();
-    }
-    std::vector<UBYTE> AskStatus()
-    {
-        cListener &asker = Listen(SennheiserMediaControlFixture::P::MANAGER_NAME, {});
-        asker.Take();
-        Send(*mManager, M_ALL_GET_CURRENT_STORE, {}, asker.GetHandle());
-        const std::vector<sReceived> replies = asker.ReceivedWithMethod(M_REPLY_OK);
-        return replies.empty() ? std::vector<UBYTE>{0xEE} : replies.back().mPayload;
     }
     // A device the stack reports as created, with its values delivered.
     void Assign(const std::string &id, bool connected = false,
@@ -243,10 +159,5 @@ protected:
         return 0;
     }
 
-    QTemporaryDir mDir;
-    std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    tNetObjectPtr<cSennheiserMediaControlManager> mManager;
     std::unique_ptr<cSennheiserMediaControlDeviceController> mController;
-    std::unique_ptr<SennheiserMediaControlFixture::cSignalRecorder> mSignals;
-    std::vector<std::unique_ptr<cListener>> mListeners;
 };
