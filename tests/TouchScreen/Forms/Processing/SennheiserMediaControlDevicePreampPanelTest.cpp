@@ -133,6 +133,11 @@ TEST_P(SennheiserMediaControlDevicePreampPanelTest, PopupShowsTheReceiverAndSend
     {
         const auto misfits = TextFit::Check(page, screen);
         EXPECT_TRUE(misfits.empty()) << TextFit::Describe(misfits).toStdString();
+        // A grab to look at, saved where KV_SCREENSHOT_DIR says (if it does).
+        if (qEnvironmentVariableIsSet("KV_SCREENSHOT_DIR"))
+            page->grab().toImage().save(QStringLiteral("%1/%2-%3.png")
+                                            .arg(qEnvironmentVariable("KV_SCREENSHOT_DIR"), screen)
+                                            .arg(GetParam()));
     }
     mPanel->GetDevice()->SetFreq(0xFFFFFFFF);
     EXPECT_EQ(popup->GetText("mChannelFreq")->GetText(), "---.--- MHz");
