@@ -26,7 +26,7 @@ const char *const PAFL_COMBO_TYPE_NAMES_CONTEXT = "SelMixPAFL Combo Modes";
 
 QString GetContinuousControllerFunctionName(int function)
 {
-    static const char *const NAMES[NUMBER_OF_IP_CTLR_FUNCTIONS] = {"Unused",
+    static const char *const NAMES[IPCTLR_CC_LAST_FUNCTION + 1] = {"Unused",
                                                                    "Input Level",
                                                                    "Mix Level",
                                                                    "DCA Level",
@@ -41,7 +41,7 @@ QString GetContinuousControllerFunctionName(int function)
                                                                    "Source Selector Level",
                                                                    "Source Selector Source",
                                                                    "Scene Select"};
-    if (function < 0 || function >= NUMBER_OF_IP_CTLR_FUNCTIONS)
+    if (function < IPCTLR_CC_UNUSED || function > IPCTLR_CC_LAST_FUNCTION)
     {
         ERR_TRACE("Unknown Fader Function %d", function);
         return QString();
@@ -49,30 +49,30 @@ QString GetContinuousControllerFunctionName(int function)
     return QString::fromLatin1(NAMES[function]);
 }
 
-const QList<eIPCtlrContinuousControllerFunction> IP_CTLR_FADER_FUNCTIONS = {IP_CTLR_FUNCTION_UNUSED,
-                                                                            IP_CTLR_FUNCTION_INPUT_LEVEL,
-                                                                            IP_CTLR_FUNCTION_MIX_LEVEL,
-                                                                            IP_CTLR_FUNCTION_DCA_LEVEL,
-                                                                            IP_CTLR_FUNCTION_AUX_SEND_LEVEL,
-                                                                            IP_CTLR_FUNCTION_FX_SEND_LEVEL,
-                                                                            IP_CTLR_FUNCTION_MATRIX_SEND_LEVEL,
-                                                                            IP_CTLR_FUNCTION_PAN,
-                                                                            IP_CTLR_FUNCTION_AUX_SEND_PAN,
-                                                                            IP_CTLR_FUNCTION_FX_SEND_PAN,
-                                                                            IP_CTLR_FUNCTION_MATRIX_SEND_PAN};
-const QList<eIPCtlrContinuousControllerFunction> IP_CTLR_ROTARY_FUNCTIONS = {IP_CTLR_FUNCTION_UNUSED,
-                                                                             IP_CTLR_FUNCTION_INPUT_LEVEL,
-                                                                             IP_CTLR_FUNCTION_MIX_LEVEL,
-                                                                             IP_CTLR_FUNCTION_DCA_LEVEL,
-                                                                             IP_CTLR_FUNCTION_AUX_SEND_LEVEL,
-                                                                             IP_CTLR_FUNCTION_FX_SEND_LEVEL,
-                                                                             IP_CTLR_FUNCTION_MATRIX_SEND_LEVEL,
-                                                                             IP_CTLR_FUNCTION_SOURCE_SELECTOR_LEVEL};
+const QList<eIPCtlrContinuousControllerFunction> IP_CTLR_FADER_FUNCTIONS = {IPCTLR_CC_UNUSED,
+                                                                            IPCTLR_CC_INPUT_LEVEL,
+                                                                            IPCTLR_CC_MIX_LEVEL,
+                                                                            IPCTLR_CC_DCA_LEVEL,
+                                                                            IPCTLR_CC_AUX_SEND_LEVEL,
+                                                                            IPCTLR_CC_FX_SEND_LEVEL,
+                                                                            IPCTLR_CC_MATRIX_SEND_LEVEL,
+                                                                            IPCTLR_CC_PAN,
+                                                                            IPCTLR_CC_AUX_SEND_PAN,
+                                                                            IPCTLR_CC_FX_SEND_PAN,
+                                                                            IPCTLR_CC_MATRIX_SEND_PAN};
+const QList<eIPCtlrContinuousControllerFunction> IP_CTLR_ROTARY_FUNCTIONS = {IPCTLR_CC_UNUSED,
+                                                                             IPCTLR_CC_INPUT_LEVEL,
+                                                                             IPCTLR_CC_MIX_LEVEL,
+                                                                             IPCTLR_CC_DCA_LEVEL,
+                                                                             IPCTLR_CC_AUX_SEND_LEVEL,
+                                                                             IPCTLR_CC_FX_SEND_LEVEL,
+                                                                             IPCTLR_CC_MATRIX_SEND_LEVEL,
+                                                                             IPCTLR_CC_SOURCE_SELECTOR_LEVEL};
 const QList<eIPCtlrContinuousControllerFunction> IP_CTLR_ROTARY_SHIFT_FUNCTIONS = {
-    IP_CTLR_FUNCTION_UNUSED,          IP_CTLR_FUNCTION_PAN,
-    IP_CTLR_FUNCTION_AUX_SEND_PAN,    IP_CTLR_FUNCTION_FX_SEND_PAN,
-    IP_CTLR_FUNCTION_MATRIX_SEND_PAN, IP_CTLR_FUNCTION_SOURCE_SELECTOR_SOURCE,
-    IP_CTLR_FUNCTION_SCENE_SELECT};
+    IPCTLR_CC_UNUSED,          IPCTLR_CC_PAN,
+    IPCTLR_CC_AUX_SEND_PAN,    IPCTLR_CC_FX_SEND_PAN,
+    IPCTLR_CC_MATRIX_SEND_PAN, IPCTLR_CC_SOURCE_SELECTOR_SOURCE,
+    IPCTLR_CC_SCENE_SELECT};
 
 // Soft functions by number, in the order each list shows them.
 const QList<eSoftFunction> IP_CTLR_SURFACE_STRIP_KEY_FUNCTIONS = {

@@ -5,6 +5,7 @@
 // start-up, only read afterwards; lists share their data when copied.
 #pragma once
 
+#include "Constants/IPCtlrContinuousControllerFunction.h"
 #include "Constants/SoftKeyNames.h"
 
 #include <QList>
@@ -37,29 +38,6 @@ enum ePAFLComboType : int
 extern const QString PAFL_COMBO_TYPE_NAMES[NUMBER_OF_PAFL_COMBO_TYPES];
 extern const char *const PAFL_COMBO_TYPE_NAMES_CONTEXT; // "SelMixPAFL Combo Modes"
 
-// The function of an IP controller's fader or rotary.
-enum eIPCtlrContinuousControllerFunction : int
-{
-    IP_CTLR_FUNCTION_UNUSED = 0,
-    IP_CTLR_FUNCTION_INPUT_LEVEL = 1,
-    IP_CTLR_FUNCTION_MIX_LEVEL = 2,
-    IP_CTLR_FUNCTION_DCA_LEVEL = 3,
-    IP_CTLR_FUNCTION_AUX_SEND_LEVEL = 4,
-    IP_CTLR_FUNCTION_FX_SEND_LEVEL = 5,
-    IP_CTLR_FUNCTION_MATRIX_SEND_LEVEL = 6,
-    IP_CTLR_FUNCTION_PAN = 7,
-    IP_CTLR_FUNCTION_AUX_SEND_PAN = 8,
-    IP_CTLR_FUNCTION_FX_SEND_PAN = 9,
-    IP_CTLR_FUNCTION_MATRIX_SEND_PAN = 10,
-    IP_CTLR_FUNCTION_GAIN = 11,
-    IP_CTLR_FUNCTION_SOURCE_SELECTOR_LEVEL = 12,
-    IP_CTLR_FUNCTION_SOURCE_SELECTOR_SOURCE = 13,
-    IP_CTLR_FUNCTION_SCENE_SELECT = 14,
-    NUMBER_OF_IP_CTLR_FUNCTIONS = 15
-};
-// "Unused" ... "Scene Select"; any other value is traced and gives an
-// empty text.
-QString GetContinuousControllerFunctionName(int function);
 extern const QList<eIPCtlrContinuousControllerFunction> IP_CTLR_FADER_FUNCTIONS;
 extern const QList<eIPCtlrContinuousControllerFunction> IP_CTLR_ROTARY_FUNCTIONS;
 extern const QList<eIPCtlrContinuousControllerFunction> IP_CTLR_ROTARY_SHIFT_FUNCTIONS;

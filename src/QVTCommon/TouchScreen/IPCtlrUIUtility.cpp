@@ -222,28 +222,7 @@ eIPCtlrContinuousControllerFunction cIPCtlrUIUtility::GetCCShiftFunctionType(
 
 QString cIPCtlrUIUtility::GetContinuousControllerFunctionName(eIPCtlrContinuousControllerFunction function)
 {
-    static const char *const NAMES[] = {"Unused",
-                                        "Input Level",
-                                        "Mix Level",
-                                        "DCA Level",
-                                        "Aux Send Level",
-                                        "FX Send Level",
-                                        "Matrix Send Level",
-                                        "Pan",
-                                        "Aux Send Pan",
-                                        "FX Send Pan",
-                                        "Matrix Send Pan",
-                                        "Gain",
-                                        "Source Selector Level",
-                                        "Source Selector Source",
-                                        "Scene Select"};
-    static_assert(sizeof NAMES / sizeof NAMES[0] == IPCTLR_CC_LAST_FUNCTION + 1, "one name per function");
-    if (function < IPCTLR_CC_UNUSED || function > IPCTLR_CC_LAST_FUNCTION)
-    {
-        ERR_TRACE("Unknown Fader Function %d", int(function));
-        return QString();
-    }
-    return QString::fromLatin1(NAMES[function]);
+    return ::GetContinuousControllerFunctionName(int(function));
 }
 
 QString cIPCtlrUIUtility::GetCCShiftFunctionName(eIPControllerCCShiftFunction function)

@@ -5,6 +5,7 @@
 // the 0-based scenes. GUI thread.
 #pragma once
 
+#include "Constants/SetupFunctionLists.h"
 #include "JTNet/Core/JTNetTypes.h"
 #include "QVTQtGUIComponents/ControlData.h"
 
@@ -19,18 +20,6 @@ class cListboxControlDriverWrapper;
 class cSceneListSelectionWidget;
 class cSwitchWidget;
 class cTextDisplay;
-
-enum eSceneControlFormControlMode : int
-{
-    SCENE_CONTROL_SPECIFIC_SCENE_RECALL = 0,
-    SCENE_CONTROL_GO = 1,
-    SCENE_CONTROL_STORE = 2,
-    SCENE_CONTROL_NEW = 3,
-    SCENE_CONTROL_UPDATE = 4,
-    SCENE_CONTROL_NEXT = 5,
-    SCENE_CONTROL_PREVIOUS = 6,
-    NUMBER_OF_SCENE_CONTROL_MODES = 7
-};
 
 class cSceneControlForm : public QWidget, public cControlData
 {

@@ -3,6 +3,7 @@
 // 1 to 500 are scenes 1 to 500. GUI thread.
 #pragma once
 
+#include "Constants/SetupFunctionLists.h"
 #include "JTNet/Core/JTNetTypes.h"
 #include "QVTQtGUIComponents/ControlData.h"
 
@@ -14,14 +15,6 @@ class cLabeledComponent;
 class cListSelectionWidget;
 class cListboxControlDriverWrapper;
 class cSceneListSelectionWidget;
-
-enum ePAFLComboType : int
-{
-    PAFL_COMBO_SEL_MIX_PAFL = 0,
-    PAFL_COMBO_MIX_PAFL = 1,
-    PAFL_COMBO_SEL_PAFL = 2,
-    NUMBER_OF_PAFL_COMBO_TYPES = 3
-};
 
 class cSelMixPAFLComboForm : public QWidget, public cControlData
 {
