@@ -46,7 +46,10 @@ const QColor POST_COLOUR(180, 17, 204);
 constexpr int MAX_BAR_WIDTH = 16;
 constexpr UWORD DIRECT_OUT_MINIMUM = 0x5800; // off
 constexpr UWORD DIRECT_OUT_MAXIMUM = 0x8A00;
-constexpr int REBUILD_WAIT_LIMIT_MS = 2000;
+// A rebuild waits for the link builder without holding the screen up, so
+// it may wait long: a builder still making a boot's or a connection's links
+// on a loaded machine takes seconds.
+constexpr int REBUILD_WAIT_LIMIT_MS = 20000;
 constexpr int REBUILD_RETRY_MS = 10;
 
 std::string RackPrefix()
