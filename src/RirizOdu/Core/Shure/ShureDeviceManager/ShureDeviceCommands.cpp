@@ -3,6 +3,7 @@
 // receiver handed to the list again, and five requests passed on to the
 // list. Each runs on the worker's thread under the stack's lock.
 #include "RirizOdu/Core/Shure/ShureDeviceManager/ShureDeviceManager.h"
+#include "RirizOdu/Core/Shure/ShureDeviceManager/ShureDeviceProperties.h"
 
 #include "JTNet/Core/Trace.h"
 #include "RirizOdu/Core/Shure/ShureDeviceManager/ShureDeviceReports.h"
@@ -11,11 +12,7 @@
 
 namespace ShureDeviceCommandsDetail
 {
-constexpr uint32_t GAIN_CHANNEL_0 = 0x02000102;
-constexpr uint32_t MUTE_CHANNEL_0 = 0x02000104;
-constexpr uint32_t CHANNEL_STEP = 0x10000;
-constexpr uint32_t LOCATE_ON = 0x01000021;
-constexpr uint32_t LOCATE_OFF = 0x01000027;
+using namespace ShureDeviceProperties;
 
 constexpr int AXT_LOWEST_GAIN = -30;
 constexpr int AXT_HIGHEST_GAIN = 0;
@@ -76,7 +73,7 @@ void cShureDeviceManager::SetGain(const std::string &nodeName, UBYTE channel, SB
     // The device confirms a gain only by reporting it.
     if (limited == device.mModel.mGain[channel])
         return;
-    SetOneByte(found->first, device, GAIN_CHANNEL_0 + channel * CHANNEL_STEP, uint8_t(limited));
+    SetOneByte(found->first, device, ChannelProperty(CHANNEL_GAIN, channel), uint8_t(limited));
 }
 
 void cShureDeviceManager::SetMute(const std::string &nodeName, UBYTE channel, UBYTE mute)
@@ -86,7 +83,7 @@ void cShureDeviceManager::SetMute(const std::string &nodeName, UBYTE channel, UB
     const auto found = FindByNodeName(nodeName);
     if (found == mDevices.end() || !MaySendToChannel(found->second, nodeName, channel))
         return;
-    SetOneByte(found->first, found->second, MUTE_CHANNEL_0 + channel * CHANNEL_STEP, mute);
+    SetOneByte(found->first, found->second, ChannelProperty(CHANNEL_MUTE, channel), mute);
 }
 
 void cShureDeviceManager::SetLocate(const std::string &nodeName, bool on)
@@ -101,7 +98,7 @@ void cShureDeviceManager::SetLocate(const std::string &nodeName, bool on)
         return;
     }
     // Off is its own property: the locate-on property is never written 0.
-    SetOneByte(found->first, found->second, on ? LOCATE_ON : LOCATE_OFF, 1);
+    SetOneByte(found->first, found->second, on ? DEVICE_LOCATE_ON : DEVICE_LOCATE_OFF, 1);
 }
 
 void cShureDeviceManager::RequestingFullStatusUpdate(const std::string &nodeName)

@@ -6,6 +6,7 @@
 #include "RirizOdu/Core/Shure/ShureDeviceManager/ShureDeviceManager.h"
 
 #include "RirizOdu/Core/Shure/ShureDeviceManager/DcidListFile.h"
+#include "RirizOdu/Core/Shure/ShureDeviceManager/ShureDeviceProperties.h"
 
 #include <initializer_list>
 #include <vector>
@@ -15,20 +16,26 @@ namespace ShureDeviceFamiliesDetail
 using tInfo = cShureDeviceManager::DeviceReqInfo_t;
 using tIds = std::vector<uint32_t>;
 
-constexpr uint32_t CHANNEL_STEP = 0x10000;
+using namespace ShureDeviceProperties;
 
-// The ids that one receiver channel adds to each set, given for channel 0.
+// The properties that one receiver channel adds to each set, by their
+// offsets within the channel.
 struct sChannelBlock
 {
-    tIds mGet;
-    tIds mSubscribe;
-    tIds mLate;
+    std::vector<uint16_t> mGet;
+    std::vector<uint16_t> mSubscribe;
+    std::vector<uint16_t> mLate;
 };
 
-void Add(std::set<uint32_t> &set, const tIds &ids, int channel = 0)
+void Add(std::set<uint32_t> &set, const tIds &ids)
 {
-    for (uint32_t id : ids)
-        set.insert(id + uint32_t(channel) * CHANNEL_STEP);
+    set.insert(ids.begin(), ids.end());
+}
+
+void Add(std::set<uint32_t> &set, const std::vector<uint16_t> &offsets, int channel)
+{
+    for (uint16_t offset : offsets)
+        set.insert(ChannelProperty(offset, unsigned(channel)));
 }
 
 void AddBlock(tInfo &info, const sChannelBlock &block, int channel)
@@ -40,37 +47,41 @@ void AddBlock(tInfo &info, const sChannelBlock &block, int channel)
 
 // The ULXD block; the QLXD and AXT records are cut from the same ids.
 const sChannelBlock ULXD_BLOCK = {
-    {0x02000102, 0x02000104, 0x02000001, 0x02000802, 0x02000804, 0x0200110A, 0x02001100, 0x02001107, 0x02001126},
-    {0x02000102, 0x02000104, 0x02000001, 0x02000802, 0x02000804, 0x0200110A, 0x02001100, 0x02001107, 0x02001126},
-    {0x02000812, 0x02000813, 0x02000815, 0x02000101, 0x02000113, 0x02000114, 0x0200110A, 0x02001100, 0x02001107,
-     0x02001126}};
+    {CHANNEL_GAIN, CHANNEL_MUTE, CHANNEL_NAME, CHANNEL_GROUP_AND_CHANNEL, CHANNEL_FREQUENCY, CHANNEL_BATTERY_MINS,
+     CHANNEL_BATTERY_BARS, CHANNEL_BATTERY_TYPE, CHANNEL_POWER_SOURCE},
+    {CHANNEL_GAIN, CHANNEL_MUTE, CHANNEL_NAME, CHANNEL_GROUP_AND_CHANNEL, CHANNEL_FREQUENCY, CHANNEL_BATTERY_MINS,
+     CHANNEL_BATTERY_BARS, CHANNEL_BATTERY_TYPE, CHANNEL_POWER_SOURCE},
+    {CHANNEL_RF_ANTENNA_0, CHANNEL_RF_ANTENNA_1, CHANNEL_ANTENNA_STATUS, CHANNEL_AUDIO_0101, CHANNEL_RMS, CHANNEL_PEAK,
+     CHANNEL_BATTERY_MINS, CHANNEL_BATTERY_BARS, CHANNEL_BATTERY_TYPE, CHANNEL_POWER_SOURCE}};
 
 // No mute for a QLXD.
 const sChannelBlock QLXD_BLOCK = {
-    {0x02000102, 0x02000001, 0x02000802, 0x02000804, 0x0200110A, 0x02001100, 0x02001107, 0x02001126},
-    {0x02000102, 0x02000001, 0x02000802, 0x02000804, 0x0200110A, 0x02001100, 0x02001107, 0x02001126},
-    {0x02000812, 0x02000813, 0x02000815, 0x02000101, 0x02000113, 0x02000114, 0x0200110A, 0x02001100, 0x02001107,
-     0x02001126}};
+    {CHANNEL_GAIN, CHANNEL_NAME, CHANNEL_GROUP_AND_CHANNEL, CHANNEL_FREQUENCY, CHANNEL_BATTERY_MINS,
+     CHANNEL_BATTERY_BARS, CHANNEL_BATTERY_TYPE, CHANNEL_POWER_SOURCE},
+    {CHANNEL_GAIN, CHANNEL_NAME, CHANNEL_GROUP_AND_CHANNEL, CHANNEL_FREQUENCY, CHANNEL_BATTERY_MINS,
+     CHANNEL_BATTERY_BARS, CHANNEL_BATTERY_TYPE, CHANNEL_POWER_SOURCE},
+    {CHANNEL_RF_ANTENNA_0, CHANNEL_RF_ANTENNA_1, CHANNEL_ANTENNA_STATUS, CHANNEL_AUDIO_0101, CHANNEL_RMS, CHANNEL_PEAK,
+     CHANNEL_BATTERY_MINS, CHANNEL_BATTERY_BARS, CHANNEL_BATTERY_TYPE, CHANNEL_POWER_SOURCE}};
 
 // No power source for an AXT.
 const sChannelBlock AXT_BLOCK = {
-    {0x02000102, 0x02000104, 0x02000001, 0x02000802, 0x02000804, 0x0200110A, 0x02001100, 0x02001107},
-    {0x02000001, 0x02000802, 0x02000804, 0x02000102, 0x02000104, 0x0200110A, 0x02001100, 0x02001107},
-    {0x02000812, 0x02000813, 0x02000815, 0x02000101, 0x02000113, 0x02000114, 0x0200110A, 0x02001100, 0x02001107}};
+    {CHANNEL_GAIN, CHANNEL_MUTE, CHANNEL_NAME, CHANNEL_GROUP_AND_CHANNEL, CHANNEL_FREQUENCY, CHANNEL_BATTERY_MINS,
+     CHANNEL_BATTERY_BARS, CHANNEL_BATTERY_TYPE},
+    {CHANNEL_NAME, CHANNEL_GROUP_AND_CHANNEL, CHANNEL_FREQUENCY, CHANNEL_GAIN, CHANNEL_MUTE, CHANNEL_BATTERY_MINS,
+     CHANNEL_BATTERY_BARS, CHANNEL_BATTERY_TYPE},
+    {CHANNEL_RF_ANTENNA_0, CHANNEL_RF_ANTENNA_1, CHANNEL_ANTENNA_STATUS, CHANNEL_AUDIO_0101, CHANNEL_RMS, CHANNEL_PEAK,
+     CHANNEL_BATTERY_MINS, CHANNEL_BATTERY_BARS, CHANNEL_BATTERY_TYPE}};
 
 // An AD also follows the RF levels of antennas 2 and 3, and has no power
 // source.
 const sChannelBlock AD_BLOCK = {
-    {0x02000102, 0x02000104, 0x02000001, 0x02000802, 0x02000804, 0x0200110A, 0x02001100, 0x02001107},
-    {0x02000102, 0x02000104, 0x02000001, 0x02000802, 0x02000804, 0x0200110A, 0x02001100, 0x02001107},
-    {0x02000812, 0x02000813, 0x02000819, 0x0200081A, 0x02000815, 0x02000101, 0x02000114, 0x02000113, 0x0200110A,
-     0x02001100, 0x02001107}};
+    {CHANNEL_GAIN, CHANNEL_MUTE, CHANNEL_NAME, CHANNEL_GROUP_AND_CHANNEL, CHANNEL_FREQUENCY, CHANNEL_BATTERY_MINS,
+     CHANNEL_BATTERY_BARS, CHANNEL_BATTERY_TYPE},
+    {CHANNEL_GAIN, CHANNEL_MUTE, CHANNEL_NAME, CHANNEL_GROUP_AND_CHANNEL, CHANNEL_FREQUENCY, CHANNEL_BATTERY_MINS,
+     CHANNEL_BATTERY_BARS, CHANNEL_BATTERY_TYPE},
+    {CHANNEL_RF_ANTENNA_0, CHANNEL_RF_ANTENNA_1, CHANNEL_RF_ANTENNA_2, CHANNEL_RF_ANTENNA_3, CHANNEL_ANTENNA_STATUS,
+     CHANNEL_AUDIO_0101, CHANNEL_PEAK, CHANNEL_RMS, CHANNEL_BATTERY_MINS, CHANNEL_BATTERY_BARS, CHANNEL_BATTERY_TYPE}};
 
-constexpr uint32_t MODEL_NAME = 0x01000000;
-constexpr uint32_t DEVICE_NAME = 0x01000012;
-constexpr uint32_t CHANNEL_COUNT = 0x01060001;
-constexpr uint32_t QUADVERSITY_MODE = 0x01070009;
-constexpr uint32_t UNUSED_DEVICE_VALUE = 0x01400112; // asked for, its value passed over
 
 // The lists ship as the resources of DeviceClasses/ShureDeviceClasses.qrc.
 const char *const LIST_FOLDER = ":/ShureDeviceClasses/";
@@ -109,8 +120,8 @@ void cShureDeviceManager::SetupUlxdProperties()
 {
     using namespace ShureDeviceFamiliesDetail;
     BuildFamily(*this, "Ulxd.dcids", ExternalDeviceProtocol::CATEGORY_ULXD, &ULXD_BLOCK,
-                {{{MODEL_NAME, DEVICE_NAME, CHANNEL_COUNT}, {DEVICE_NAME}, {0}, "single-channel"},
-                 {{UNUSED_DEVICE_VALUE}, {UNUSED_DEVICE_VALUE}, {1}, "two-channel"},
+                {{{DEVICE_MODEL_NAME, DEVICE_NAME, DEVICE_CHANNEL_COUNT}, {DEVICE_NAME}, {0}, "single-channel"},
+                 {{DEVICE_UNUSED_VALUE}, {DEVICE_UNUSED_VALUE}, {1}, "two-channel"},
                  {{}, {}, {2, 3}, "four-channel"}});
 }
 
@@ -118,7 +129,7 @@ void cShureDeviceManager::SetupQlxdProperties()
 {
     using namespace ShureDeviceFamiliesDetail;
     BuildFamily(*this, "Qlxd.dcids", ExternalDeviceProtocol::CATEGORY_QLXD, &QLXD_BLOCK,
-                {{{MODEL_NAME, DEVICE_NAME, CHANNEL_COUNT}, {DEVICE_NAME}, {0}, "QLXD"}});
+                {{{DEVICE_MODEL_NAME, DEVICE_NAME, DEVICE_CHANNEL_COUNT}, {DEVICE_NAME}, {0}, "QLXD"}});
 }
 
 // The channel count is not asked of an AXT.
@@ -126,7 +137,7 @@ void cShureDeviceManager::SetupAxtProperties()
 {
     using namespace ShureDeviceFamiliesDetail;
     BuildFamily(*this, "Axt.dcids", ExternalDeviceProtocol::CATEGORY_AXT, &AXT_BLOCK,
-                {{{MODEL_NAME, DEVICE_NAME}, {DEVICE_NAME}, {0, 1}, "AXT"}});
+                {{{DEVICE_MODEL_NAME, DEVICE_NAME}, {DEVICE_NAME}, {0, 1}, "AXT"}});
 }
 
 // A P10T is taken on and given a session, but with empty sets it is never
@@ -141,10 +152,10 @@ void cShureDeviceManager::SetupADProperties()
 {
     using namespace ShureDeviceFamiliesDetail;
     BuildFamily(*this, "Ad.dcids", ExternalDeviceProtocol::CATEGORY_AD, &AD_BLOCK,
-                {{{MODEL_NAME, DEVICE_NAME, CHANNEL_COUNT, QUADVERSITY_MODE},
-                  {DEVICE_NAME, QUADVERSITY_MODE},
+                {{{DEVICE_MODEL_NAME, DEVICE_NAME, DEVICE_CHANNEL_COUNT, DEVICE_QUADVERSITY},
+                  {DEVICE_NAME, DEVICE_QUADVERSITY},
                   {0},
                   nullptr},
-                 {{UNUSED_DEVICE_VALUE}, {UNUSED_DEVICE_VALUE}, {1}, "two-channel"},
+                 {{DEVICE_UNUSED_VALUE}, {DEVICE_UNUSED_VALUE}, {1}, "two-channel"},
                  {{}, {}, {2, 3}, "four-channel"}});
 }

@@ -4,6 +4,7 @@
 // an AD channel reports the strongest of its active antennas. Runs on the
 // receive thread under the stack's lock.
 #include "RirizOdu/Core/Shure/ShureDeviceManager/ShureDeviceManager.h"
+#include "RirizOdu/Core/Shure/ShureDeviceManager/ShureDeviceProperties.h"
 
 #include "RirizOdu/Core/Shure/ShureDeviceManager/ShureDeviceReports.h"
 
@@ -45,29 +46,7 @@ std::string Shown(const std::string &text)
     return std::string(text.c_str());
 }
 
-constexpr unsigned int DEVICE_MODEL_NAME = 0x01000000;
-constexpr unsigned int DEVICE_NAME = 0x01000012;
-constexpr unsigned int DEVICE_CHANNEL_COUNT = 0x01060001;
-constexpr unsigned int DEVICE_QUADVERSITY = 0x01070009;
-
-constexpr unsigned int CHANNEL_NAME = 0x0001;
-constexpr unsigned int CHANNEL_GAIN = 0x0102;
-constexpr unsigned int CHANNEL_MUTE = 0x0104;
-constexpr unsigned int CHANNEL_RMS = 0x0113;
-constexpr unsigned int CHANNEL_PEAK = 0x0114;
-constexpr unsigned int CHANNEL_GROUP_AND_CHANNEL = 0x0802;
-constexpr unsigned int CHANNEL_FREQUENCY = 0x0804;
-constexpr unsigned int CHANNEL_RF_ANTENNA_0 = 0x0812;
-constexpr unsigned int CHANNEL_RF_ANTENNA_1 = 0x0813;
-constexpr unsigned int CHANNEL_ANTENNA_STATUS = 0x0815;
-constexpr unsigned int CHANNEL_RF_ANTENNA_2 = 0x0819;
-constexpr unsigned int CHANNEL_RF_ANTENNA_3 = 0x081A;
-constexpr unsigned int CHANNEL_BATTERY_BARS = 0x1100;
-constexpr unsigned int CHANNEL_BATTERY_TYPE = 0x1107;
-constexpr unsigned int CHANNEL_BATTERY_MINS = 0x110A;
-constexpr unsigned int CHANNEL_POWER_SOURCE = 0x1126;
-
-constexpr unsigned short VARIABLE = 0xFFFF;
+using namespace ShureDeviceProperties;
 } // namespace ShureDevicePropertyUpdatesDetail
 
 short cShureDeviceManager::StandardiseRFLevel(short level, ExternalDeviceProtocol::DevCategory_t category)
@@ -93,7 +72,7 @@ void cShureDeviceManager::OnDeviceDataUpdated(DeviceSimpleDataModel_t &model, un
     const unsigned short width = DataSize(address);
     if (width == 0 || (width != VARIABLE && (!value || size < width)))
         return;
-    if ((address >> 24) == 0x01) {
+    if ((address >> 24) == DEVICE_LEVEL) {
         DeviceLevelUpdated(model, address, value, size);
         return;
     }

@@ -5,11 +5,10 @@
 // value size of every followed property. All of it runs on the receive
 // thread under the stack's lock.
 #include "RirizOdu/Core/Shure/ShureDeviceManager/ShureDeviceManager.h"
+#include "RirizOdu/Core/Shure/ShureDeviceManager/ShureDeviceProperties.h"
 
 namespace ShureDeviceSequenceDetail
 {
-constexpr unsigned short VARIABLE = 0xFFFF;
-
 // The stack hands its records to call-backs read-only but takes them
 // writable in its own operations.
 component_s *Writable(const component_s &component)
@@ -124,47 +123,47 @@ unsigned short cShureDeviceManager::GetDataSize(void *, unsigned int address, co
 
 unsigned short cShureDeviceManager::DataSize(unsigned int address)
 {
-    using namespace ShureDeviceSequenceDetail;
+    using namespace ShureDeviceProperties;
     switch (address) {
-    case 0x01000000:
-    case 0x01000012:
-    case 0x01400112:
+    case DEVICE_MODEL_NAME:
+    case DEVICE_NAME:
+    case DEVICE_UNUSED_VALUE:
         return VARIABLE;
-    case 0x01000004:
+    case DEVICE_EIGHT_OCTETS:
         return 8;
-    case 0x01000021:
-    case 0x01000027:
-    case 0x01060001:
-    case 0x01070009:
+    case DEVICE_LOCATE_ON:
+    case DEVICE_LOCATE_OFF:
+    case DEVICE_CHANNEL_COUNT:
+    case DEVICE_QUADVERSITY:
         return 1;
     default:
         break;
     }
-    if ((address >> 24) != 0x02 || ((address >> 16) & 0xFF) >= DeviceSimpleDataModel_t::CHANNELS)
+    if ((address >> 24) != CHANNEL_LEVEL || ((address >> 16) & 0xFF) >= DeviceSimpleDataModel_t::CHANNELS)
         return 0;
     switch (address & 0xFFFF) {
-    case 0x0001:
-    case 0x0802:
+    case CHANNEL_NAME:
+    case CHANNEL_GROUP_AND_CHANNEL:
         return VARIABLE;
-    case 0x0101:
-    case 0x0102:
-    case 0x0104:
-    case 0x0120:
-    case 0x080E:
-    case 0x0815:
-    case 0x1100:
-    case 0x1107:
-    case 0x1126:
+    case CHANNEL_AUDIO_0101:
+    case CHANNEL_GAIN:
+    case CHANNEL_MUTE:
+    case CHANNEL_AUDIO_0120:
+    case CHANNEL_RF_080E:
+    case CHANNEL_ANTENNA_STATUS:
+    case CHANNEL_BATTERY_BARS:
+    case CHANNEL_BATTERY_TYPE:
+    case CHANNEL_POWER_SOURCE:
         return 1;
-    case 0x0812:
-    case 0x0813:
-    case 0x0819:
-    case 0x081A:
-    case 0x110A:
+    case CHANNEL_RF_ANTENNA_0:
+    case CHANNEL_RF_ANTENNA_1:
+    case CHANNEL_RF_ANTENNA_2:
+    case CHANNEL_RF_ANTENNA_3:
+    case CHANNEL_BATTERY_MINS:
         return 2;
-    case 0x0113:
-    case 0x0114:
-    case 0x0804:
+    case CHANNEL_RMS:
+    case CHANNEL_PEAK:
+    case CHANNEL_FREQUENCY:
         return 4;
     default:
         return 0;
