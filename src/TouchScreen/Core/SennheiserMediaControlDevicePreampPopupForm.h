@@ -111,17 +111,6 @@ private:
     short mPeakhold = -90;
     QString mTypeLabel = QStringLiteral("Rx");
 
-    cImageWidget *mLogo = nullptr;
-    cTextDisplay *mNodeName = nullptr;
-    cTextDisplay *mDeviceName = nullptr;
-    cTextDisplay *mConnected = nullptr;
-    cTextDisplay *mChannelName = nullptr;
-    cTextDisplay *mAssigned = nullptr;
-    cTextDisplay *mFreq = nullptr;
-    cTextDisplay *mGain = nullptr;
-    cTextDisplay *mPeakLabel = nullptr;
-    cSwitchWidget *mLocate = nullptr;
-    cSwitchWidget *mUnassign = nullptr;
     // Dimmed while the device is offline, and while it is not active.
     QList<cTextDisplay *> mConnectedTexts;
     QList<cTextDisplay *> mActiveTexts;

@@ -87,20 +87,9 @@ private:
     SLONG mRMS = cUIExternalDevice::NO_AUDIO_LEVEL;
     SLONG mPeak = cUIExternalDevice::NO_AUDIO_LEVEL;
 
-    cImageWidget *mLogo = nullptr;
-    cTextDisplay *mNodeName = nullptr;
     cTextDisplay *mModelName = nullptr;
-    cTextDisplay *mDeviceName = nullptr;
-    cTextDisplay *mConnected = nullptr;
-    cTextDisplay *mChannelName = nullptr;
-    cTextDisplay *mAssigned = nullptr;
-    cTextDisplay *mFreq = nullptr;
-    cTextDisplay *mGain = nullptr;
     cTextDisplay *mRFLabel = nullptr;
     cTextDisplay *mAudioLabel = nullptr;
-    cTextDisplay *mPeakLabel = nullptr;
-    cSwitchWidget *mLocate = nullptr;
-    cSwitchWidget *mUnassign = nullptr;
     // The channel panel's labels, shown and dimmed together.
     QList<cTextDisplay *> mChannelLabels;
     QList<cTextDisplay *> mDeviceLabels;

@@ -101,6 +101,18 @@ protected:
     cMeterWidget *mAudioMeter = nullptr;
     cImageWidget *mClip = nullptr;
     cExternalDeviceBatteryForm *mBattery = nullptr;
+    // What both popups show of the device and its channel, built by each.
+    cImageWidget *mLogo = nullptr;
+    cTextDisplay *mNodeName = nullptr;
+    cTextDisplay *mDeviceName = nullptr;
+    cTextDisplay *mConnected = nullptr;
+    cTextDisplay *mChannelName = nullptr;
+    cTextDisplay *mAssigned = nullptr;
+    cTextDisplay *mFreq = nullptr;
+    cTextDisplay *mGain = nullptr;
+    cTextDisplay *mPeakLabel = nullptr;
+    cSwitchWidget *mLocate = nullptr;
+    cSwitchWidget *mUnassign = nullptr;
 
 private:
     QRect mPopupRect;
