@@ -32,6 +32,7 @@
 #include "QtGUIComponents/Widgets/SwitchImageFactory.h"
 #include "QtGUIComponents/Widgets/ValueWidgetBase.h"
 
+#include "FXPanelRig.h"
 #include "Support/CoreHarness.h"
 #include "Support/WaitLimits.h"
 #include "TouchScreenModel.h"
@@ -204,7 +205,7 @@ protected:
     bool AllLinked() const
     {
         namespace M = FXManagerProtocol;
-        return Pump([&] {
+        return cFXPanelRig::Linked([&] {
             for (const auto &entry : BucketBrigadeLinksTestDetail::CONTROLS_PER_PARAMETER)
                 if (Listeners(Manager(), UWORD(M::P_FIRST_VALUE + entry.first)) != entry.second ||
                     Listeners(Manager(), UWORD(M::P_FIRST_RANGE + entry.first)) != entry.second)

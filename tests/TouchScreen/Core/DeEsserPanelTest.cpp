@@ -172,7 +172,7 @@ protected:
     bool AllLinked() const
     {
         using namespace DeEsserPanelTestDetail;
-        return Rig::Pump([&] {
+        return cFXPanelRig::Linked([&] {
             for (const sBound &bound : Bound())
                 if (Rig::Listeners(Manager(), Value(bound.mParameter)) != 1 ||
                     Rig::Listeners(Manager(), UWORD(FXManagerProtocol::P_FIRST_RANGE + bound.mParameter)) != 1)

@@ -127,7 +127,7 @@ protected:
     bool AllLinked() const
     {
         namespace M = FXManagerProtocol;
-        return Pump([&] {
+        return cFXPanelRig::Linked([&] {
             for (UWORD i = 0; i < DigitalDelayPanelTestDetail::D::NUMBER_OF_PARAMS; ++i)
                 if (Listeners(Manager(), UWORD(M::P_FIRST_VALUE + i)) != 1 ||
                     Listeners(Manager(), UWORD(M::P_FIRST_RANGE + i)) != 1)

@@ -91,7 +91,7 @@ protected:
     bool Linked() const
     {
         using namespace DimensionPanelTestDetail;
-        return Rig::Pump([&] {
+        return cFXPanelRig::Linked([&] {
             for (UWORD p : {D::DIMENSION_MODE_PARAM, D::DIMENSION_INSERT_SEND_PARAM})
                 if (Rig::Listeners(Manager(), UWORD(M::P_FIRST_VALUE + p)) != 1 ||
                     Rig::Listeners(Manager(), UWORD(M::P_FIRST_RANGE + p)) != 1)

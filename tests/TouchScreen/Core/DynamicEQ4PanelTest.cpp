@@ -113,7 +113,7 @@ protected:
     // The value and range links of every bound parameter made.
     bool AllLinked() const
     {
-        return Pump([&] { return Unlinked().empty(); });
+        return cFXPanelRig::Linked([&] { return Unlinked().empty(); });
     }
     // The parameters whose value or range links are not (or more than) one.
     std::string Unlinked() const

@@ -108,7 +108,7 @@ protected:
     }
     bool AllLinked() const
     {
-        return Rig::Pump([&] {
+        return cFXPanelRig::Linked([&] {
             for (int n = 0; n < E::NUMBER_OF_PARAMS; ++n)
                 if (Rig::Listeners(Manager(), UWORD(FXManagerProtocol::P_FIRST_VALUE + n)) != 1 ||
                     Rig::Listeners(Manager(), UWORD(FXManagerProtocol::P_FIRST_RANGE + n)) != 1)

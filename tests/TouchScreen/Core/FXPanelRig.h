@@ -162,6 +162,15 @@ public:
             },
             ms);
     }
+    // Pumps until `linked` holds, then until the core has handled all it
+    // queued. A link shows on its source before the source's first value
+    // has reached the control, and that value overwrites a touch made in
+    // between.
+    static bool Linked(const std::function<bool()> &linked, int ms = WaitLimits::ConditionMs())
+    {
+        return Pump(linked, ms) &&
+               cTouchScreenModel::Until([] { return SyscallGetNumberOfMessagesInBuffer() == 0; }, ms);
+    }
     // A quiet spell, for what must not happen.
     static void Quiet(int ms = 300) { Pump([] { return false; }, ms); }
     // `object` changes parameter `p` to `bytes`, as the rack would.

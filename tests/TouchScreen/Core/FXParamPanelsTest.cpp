@@ -178,7 +178,7 @@ protected:
     }
     bool Linked(UWORD p) const
     {
-        return Pump([&] { return Listeners(p) == 1; });
+        return cFXPanelRig::Linked([&] { return Listeners(p) == 1; });
     }
     // The rack's FX manager changes parameter `p`.
     void RackSends(UWORD p, UWORD value)

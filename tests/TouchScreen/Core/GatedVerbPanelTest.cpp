@@ -154,7 +154,7 @@ protected:
     bool Linked() const
     {
         using namespace GatedVerbPanelTestDetail;
-        return Rig::Pump([&] {
+        return cFXPanelRig::Linked([&] {
             for (const sRow &row : ROWS)
             {
                 const bool envelope = row.mParameter == G::PREDELAY_PARAM || row.mParameter == G::ATTACK_PARAM ||

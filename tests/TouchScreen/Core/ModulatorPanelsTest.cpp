@@ -234,7 +234,7 @@ protected:
     bool AllLinked(const std::vector<UWORD> &parameters) const
     {
         namespace M = FXManagerProtocol;
-        return Pump([&] {
+        return cFXPanelRig::Linked([&] {
             for (UWORD p : parameters)
                 if (Listeners(mManager, UWORD(M::P_FIRST_VALUE + p)) != 1 ||
                     Listeners(mManager, UWORD(M::P_FIRST_RANGE + p)) != 1)

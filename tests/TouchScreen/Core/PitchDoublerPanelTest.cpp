@@ -227,7 +227,7 @@ protected:
     bool AllLinked() const
     {
         using namespace PitchDoublerPanelTestDetail;
-        return Pump([&] {
+        return cFXPanelRig::Linked([&] {
             for (const sBound &b : Bound())
             {
                 const int ranges = b.mType == cUserControl::NON_LINEAR ? 0 : 1;

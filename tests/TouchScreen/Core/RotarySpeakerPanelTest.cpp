@@ -137,7 +137,7 @@ protected:
     }
     bool AllLinked() const
     {
-        return Pump([&] {
+        return cFXPanelRig::Linked([&] {
             for (int n = 0; n < cRotarySpeakerControlUnit::NUMBER_OF_PARAMS; ++n)
                 if (Listeners(Manager(), UWORD(FXManagerProtocol::P_FIRST_VALUE + n)) != 1 ||
                     Listeners(Manager(), UWORD(FXManagerProtocol::P_FIRST_RANGE + n)) != 1)

@@ -132,7 +132,7 @@ protected:
     bool AllLinked() const
     {
         namespace M = FXManagerProtocol;
-        return Pump([&] {
+        return cFXPanelRig::Linked([&] {
             for (const auto &entry : StereoBeatDelayPanelTestDetail::CONTROLS_PER_PARAMETER)
                 if (Listeners(Manager(), UWORD(M::P_FIRST_VALUE + entry.first)) != entry.second ||
                     Listeners(Manager(), UWORD(M::P_FIRST_RANGE + entry.first)) != entry.second)

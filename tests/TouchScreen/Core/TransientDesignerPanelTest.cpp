@@ -96,7 +96,7 @@ protected:
     // Left and linked rows on 0 to 5, the right row and link on 6 to 12.
     bool AllLinked() const
     {
-        return Rig::Pump([&] {
+        return cFXPanelRig::Linked([&] {
             for (int n = 0; n <= T::STEREO_LINK_PARAM; ++n)
                 if (Rig::Listeners(Manager(), UWORD(FXManagerProtocol::P_FIRST_VALUE + n)) != (n <= T::IN_L_PARAM ? 2 : 1) ||
                     Rig::Listeners(Manager(), UWORD(FXManagerProtocol::P_FIRST_RANGE + n)) != (n <= T::IN_L_PARAM ? 2 : 1))

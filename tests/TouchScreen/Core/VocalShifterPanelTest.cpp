@@ -92,7 +92,7 @@ protected:
     cProbe *Manager() const { return mRig->Manager(VocalShifterPanelTestDetail::UNIT); }
     bool AllLinked() const
     {
-        return Rig::Pump([&] {
+        return cFXPanelRig::Linked([&] {
             for (int n = 0; n < V::NUMBER_OF_PARAMS; ++n)
                 if (Rig::Listeners(Manager(), UWORD(FXManagerProtocol::P_FIRST_VALUE + n)) != 1 ||
                     Rig::Listeners(Manager(), UWORD(FXManagerProtocol::P_FIRST_RANGE + n)) != 1)
