@@ -1,10 +1,10 @@
 // The bucket-brigade delay's front panel as the FX screens' factory makes
-// it for the real FX units of the real rack model, against stand-ins of the
-// rack's sixteen FX managers, its global tap tempo, its channel mapper and
-// its metering repeater, so that every link the panel queues is made: what
-// each control follows, what a value from the rack does to a control and its
-// display, what a touch or a tap sends the rack, which meter a level lights,
-// and that a deleted panel leaves none of its objects behind.
+// it for the real FX units of the real rack model, on the FX panel rig (its
+// stand-ins of the rack's FX managers, global tap tempo, channel mapper and
+// metering repeater see every link the panel queues made): what each control
+// follows, what a value from the rack does to a control and its display,
+// what a touch or a tap sends the rack, which meter a level lights, and that
+// a deleted panel leaves none of its objects behind.
 #include "TouchScreen/Forms/Metering/FXForm.h"
 
 #include "Constants/FXTypes.h"
@@ -13,23 +13,15 @@
 #include "QVTCommon/FX/FXTapUtility.h"
 #include "QVTCommon/MeteringUtility.h"
 #include "QVTCommon/Protocol/MeteringProtocol.h"
-#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/FXManagerProtocol.h"
-#include "QVTCommon/Protocol/RTAControlProtocol.h"
-#include "QVTCommon/Surface/Discovery.h"
-#include "QVTCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QVTCommon/TouchScreen/FXUnits/FXUnit.h"
-#include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
-#include "QVTQtGUIComponents/FXImages.h"
 #include "QVTQtGUIComponents/FXUnits/BucketBrigadeControlUnit.h"
 #include "QVTQtGUIComponents/FXUnits/FXTapNoteWidget.h"
 #include "QVTQtGUIComponents/FXUnits/UserControlSwitch.h"
 #include "QVTQtGUIComponents/MeterWidget.h"
-#include "QVTQtGUIComponents/ProjectSwitchImageFactory.h"
 #include "QtGUIComponents/JTNetDrivers/JTCCValueInterpreterQObject.h"
 #include "QtGUIComponents/JTNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
-#include "QtGUIComponents/Widgets/SwitchImageFactory.h"
 #include "QtGUIComponents/Widgets/ValueWidgetBase.h"
 
 #include "FXPanelRig.h"
@@ -44,7 +36,6 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
@@ -54,30 +45,8 @@
 
 namespace BucketBrigadeLinksTestDetail
 {
-using H = cUIManagerHolder;
 using B = cBucketBrigadeControlUnit;
 namespace M = FXManagerProtocol;
-
-cControlData ControlData()
-{
-    static cControlData::cControlDataInternal record{nullptr, 0, TOUCHSCREEN_UNIFIED, nullptr};
-    return cControlData(&record);
-}
-
-cFXUnit *Unit(int n) { return H::Instance()->GetFXRack()->GetFXUnit(UBYTE(n)); }
-
-// The name of every net object there is.
-std::set<std::string> Objects()
-{
-    std::set<std::string> names;
-    cSyscallPollLocker lock;
-    for (ULONG handle = 1; handle <= MAX_HANDLE; ++handle)
-        if (cNetObject *object = gRegistryRouter->GetObject(UWORD(handle)))
-            names.insert(object->GetName());
-    return names;
-}
-
-std::vector<UBYTE> Word(UWORD value) { return {UBYTE(value >> 8), UBYTE(value & 0xFF)}; }
 
 // How many of the panel's controls show each parameter of the program.
 const std::map<UWORD, int> CONTROLS_PER_PARAMETER = {
@@ -91,143 +60,43 @@ const std::map<UWORD, int> CONTROLS_PER_PARAMETER = {
 class BucketBrigadeLinksTest : public testing::TestWithParam<double>
 {
 protected:
-    void SetUp() override
-    {
-        using H = BucketBrigadeLinksTestDetail::H;
-        cSocketSwitchDriver::SetFactory([](const QString &) { return std::unique_ptr<cSocketSwitchDriver>(); });
-        gProjectSwitchImageFactory = &mSwitchFactory;
-        mModel = std::make_unique<cTouchScreenModel>(
-            GetParam(), std::vector<cTouchScreenModel::tExtra>{{H::HELD_AUDIO_SEND_RECEIVE_POINT_MANAGER, {}},
-                                                               {H::HELD_FX_RACK, {}},
-                                                               {H::HELD_FX_IMAGES, [](const H::sHeldObjectContext &) -> QObject * {
-                                                                    return new cFXImages;
-                                                                }}});
-        {
-            cSyscallPollLocker lock;
-            // Every FX unit links to its own manager; all of them must be
-            // there for the builder to reach the panel's links.
-            for (int unit = 1; unit <= FXManagerProtocol::NUMBER_OF_FX_UNITS; ++unit)
-            {
-                char name[32];
-                std::snprintf(name, sizeof name, FXManagerProtocol::UNIT_NAME, unit);
-                if (gRegistryRouter->FindObjectByName(name) == nullptr)
-                    mManagers.push_back(std::make_unique<cProbe>(name, FXManagerProtocol::NUMBER_OF_PARAMETERS));
-            }
-            const std::string tempo = cDiscovery::NamePrefix() + FXManagerProtocol::TAP_TEMPO_NAME;
-            if (gRegistryRouter->FindObjectByName(tempo.c_str()) == nullptr)
-                mTempo = std::make_unique<cProbe>(tempo.c_str(), FXManagerProtocol::TAP_TEMPO_NUMBER_OF_PARAMETERS);
-            if (gRegistryRouter->FindObjectByName(ChannelMapperProtocol::OBJECT_NAME) == nullptr)
-                mMapper = std::make_unique<cProbe>(ChannelMapperProtocol::OBJECT_NAME, 0x200);
-            if (gRegistryRouter->FindObjectByName(RTAControlProtocol::METERING_REPEATER_NAME) == nullptr)
-                mRepeater = std::make_unique<cProbe>(RTAControlProtocol::METERING_REPEATER_NAME, MeteringProtocol::TOUCH_SCREEN_REPEATER_PARAMETERS);
-        }
-        mHost = std::make_unique<cFormBase>(BucketBrigadeLinksTestDetail::ControlData(), nullptr);
-        // Shown, so that touches reach the panel's controls.
-        mHost->resize(1300, 500);
-        mHost->show();
-    }
+    using Rig = cFXPanelRig;
+    void SetUp() override { mRig = std::make_unique<Rig>(GetParam()); }
     void TearDown() override
     {
-        mPanel.reset();
-        mHost.reset();
-        {
-            cSyscallPollLocker lock;
-            mManagers.clear();
-            mTempo.reset();
-            mRepeater.reset();
-            mMapper.reset();
-        }
-        mModel.reset();
-        cSocketSwitchDriver::SetFactory({});
-        gProjectSwitchImageFactory = nullptr;
+        mPanel = nullptr;
+        mRig.reset();
     }
-    bool StandInsComplete() const
-    {
-        return mManagers.size() == size_t(FXManagerProtocol::NUMBER_OF_FX_UNITS) && mTempo != nullptr &&
-               mRepeater != nullptr;
-    }
+    bool StandInsComplete() const { return mRig->StandInsComplete(); }
     // The panel of FX unit `unit` (0-based).
     cBucketBrigadeControlUnit *Make(int unit = 0)
     {
-        BucketBrigadeLinksTestDetail::Unit(unit)->SetFXUnitType(32);
-        mPanel.reset(qobject_cast<cBucketBrigadeControlUnit *>(
-            cFXForm::CreateFXControlUnit("FXForm", mHost.get(), BucketBrigadeLinksTestDetail::Unit(unit))));
-        if (mPanel != nullptr)
-            mPanel->show();
-        QCoreApplication::processEvents();
-        return mPanel.get();
+        mPanel = mRig->Make<cBucketBrigadeControlUnit>(32, unit);
+        return mPanel;
     }
-    cProbe *Manager(int unit = 0) const { return mManagers[size_t(unit)].get(); }
-    static int Listeners(cProbe *object, UWORD p)
+    void DeletePanel()
     {
-        cSyscallPollLocker lock;
-        return object->GetNumberOfInformListItems(p);
+        mPanel = nullptr;
+        mRig->DeletePanel();
     }
-    // Ticks let the builder try again the links that waited, and the drivers
-    // read their controls.
-    static bool Pump(const std::function<bool()> &condition, int ms = WaitLimits::ConditionMs())
-    {
-        return cTouchScreenModel::Until(
-            [&] {
-                {
-                    cSyscallPollLocker lock;
-                    SyscallSendMessage(
-                        MakeCoreMessage(LOCAL_CONNECTION_ID, ROUTER_HANDLE, ROUTER_HANDLE, M_REG_TICK, {}));
-                }
-                return condition();
-            },
-            ms);
-    }
-    // `object` changes parameter `p` to `bytes`, as the rack would.
-    static void Sends(cProbe *object, UWORD p, const std::vector<UBYTE> &bytes)
-    {
-        cSyscallPollLocker lock;
-        cJTNetMessage change(UWORD(bytes.size()));
-        change.SetLength(UWORD(bytes.size()));
-        for (size_t i = 0; i < bytes.size(); ++i)
-            change.SetDataBufferUBYTE(bytes[i], UWORD(i));
-        object->Publish(p, change);
-    }
-    // Whether `object` was sent `value` on `p`.
-    static bool Got(cProbe *object, UWORD p, UWORD value, int ms = WaitLimits::ConditionMs())
-    {
-        return Pump(
-            [&] {
-                for (const sReceived &message : object->ReceivedWithMethod(p))
-                    if (message.mPayload.size() >= 2 && message.Word(0) == value)
-                        return true;
-                return false;
-            },
-            ms);
-    }
+    cProbe *Manager(int unit = 0) const { return mRig->Manager(unit); }
     // Every link of the panel made: the value and range of each parameter it
     // shows, and the global tap tempo.
     bool AllLinked() const
     {
         namespace M = FXManagerProtocol;
-        return cFXPanelRig::Linked([&] {
+        return Rig::Linked([&] {
             for (const auto &entry : BucketBrigadeLinksTestDetail::CONTROLS_PER_PARAMETER)
-                if (Listeners(Manager(), UWORD(M::P_FIRST_VALUE + entry.first)) != entry.second ||
-                    Listeners(Manager(), UWORD(M::P_FIRST_RANGE + entry.first)) != entry.second)
+                if (Rig::Listeners(Manager(), UWORD(M::P_FIRST_VALUE + entry.first)) != entry.second ||
+                    Rig::Listeners(Manager(), UWORD(M::P_FIRST_RANGE + entry.first)) != entry.second)
                     return false;
-            return Listeners(mTempo.get(), M::P_TAP_GLOBAL_MS) == 3;
+            return Rig::Listeners(mRig->Tempo(), M::P_TAP_GLOBAL_MS) == 3;
         });
     }
 
-    cProjectSwitchImageFactory mSwitchFactory;
-    std::unique_ptr<cTouchScreenModel> mModel;
-    std::vector<std::unique_ptr<cProbe>> mManagers;
-    std::unique_ptr<cProbe> mTempo;
-    std::unique_ptr<cProbe> mRepeater;
-    std::unique_ptr<cProbe> mMapper;
-    std::unique_ptr<cFormBase> mHost;
-    std::unique_ptr<cBucketBrigadeControlUnit> mPanel;
+    std::unique_ptr<Rig> mRig;
+    cBucketBrigadeControlUnit *mPanel = nullptr; // owned by mRig
 };
-
-namespace BucketBrigadeLinksTestDetail
-{
-cUserControlDriverWrapper *WrapperOf(QWidget *control) { return control->findChild<cUserControlDriverWrapper *>(); }
-} // namespace BucketBrigadeLinksTestDetail
 
 TEST_P(BucketBrigadeLinksTest, EachControlFollowsItsParametersValueAndRangeOnTheUnitsFXManager)
 {
@@ -237,20 +106,20 @@ TEST_P(BucketBrigadeLinksTest, EachControlFollowsItsParametersValueAndRangeOnThe
     ASSERT_TRUE(AllLinked());
     for (const auto &entry : CONTROLS_PER_PARAMETER)
     {
-        EXPECT_EQ(Listeners(Manager(), UWORD(M::P_FIRST_VALUE + entry.first)), entry.second) << entry.first;
-        EXPECT_EQ(Listeners(Manager(), UWORD(M::P_FIRST_RANGE + entry.first)), entry.second) << entry.first;
+        EXPECT_EQ(Rig::Listeners(Manager(), UWORD(M::P_FIRST_VALUE + entry.first)), entry.second) << entry.first;
+        EXPECT_EQ(Rig::Listeners(Manager(), UWORD(M::P_FIRST_RANGE + entry.first)), entry.second) << entry.first;
     }
     // Index 9 holds no parameter; no other unit's manager is followed.
-    EXPECT_EQ(Listeners(Manager(), UWORD(M::P_FIRST_VALUE + 9)), 0);
-    EXPECT_EQ(Listeners(Manager(1), UWORD(M::P_FIRST_VALUE)), 0);
+    EXPECT_EQ(Rig::Listeners(Manager(), UWORD(M::P_FIRST_VALUE + 9)), 0);
+    EXPECT_EQ(Rig::Listeners(Manager(1), UWORD(M::P_FIRST_VALUE)), 0);
 
     // A new range of the right delay reaches its tap's driver, and nothing
     // goes back on the range.
     cUserControlDriverWrapper *right = mPanel->GetTapWrapper(B::RIGHT_TAP);
-    Sends(Manager(), UWORD(M::P_FIRST_RANGE + B::RIGHT_DELAY_PARAM), {0x00, 0x0A, 0x07, 0xD0, 0x00});
-    EXPECT_TRUE(Pump([&] { return right->GetControllerRangeLower() == 10 && right->GetControllerRangeUpper() == 2000; }))
+    Rig::Sends(Manager(), UWORD(M::P_FIRST_RANGE + B::RIGHT_DELAY_PARAM), {0x00, 0x0A, 0x07, 0xD0, 0x00});
+    EXPECT_TRUE(Rig::Pump([&] { return right->GetControllerRangeLower() == 10 && right->GetControllerRangeUpper() == 2000; }))
         << right->GetControllerRangeLower() << "-" << right->GetControllerRangeUpper();
-    Pump([] { return false; }, 200);
+    Rig::Pump([] { return false; }, 200);
     for (const auto &entry : CONTROLS_PER_PARAMETER)
         EXPECT_TRUE(Manager()->ReceivedWithMethod(UWORD(M::P_FIRST_RANGE + entry.first)).empty()) << entry.first;
 }
@@ -264,32 +133,32 @@ TEST_P(BucketBrigadeLinksTest, AValueFromTheRackMovesItsControlsAndDisplaysAndIs
     ASSERT_TRUE(StandInsComplete());
     ASSERT_NE(Make(), nullptr);
     ASSERT_TRUE(AllLinked());
-    Pump([] { return false; }, 200);
+    Rig::Pump([] { return false; }, 200);
     Manager()->Clear();
 
-    Sends(Manager(), UWORD(M::P_FIRST_VALUE + B::LEFT_DELAY_PARAM), Word(500));
+    Rig::Sends(Manager(), UWORD(M::P_FIRST_VALUE + B::LEFT_DELAY_PARAM), Rig::Word(500));
     cValueWidgetBase *left = mPanel->GetTap(B::LEFT_TAP);
-    ASSERT_TRUE(Pump([&] { return left->GetText().contains(QStringLiteral("500")); })) << left->GetText().toStdString();
+    ASSERT_TRUE(Rig::Pump([&] { return left->GetText().contains(QStringLiteral("500")); })) << left->GetText().toStdString();
     // The same delay on the linked tap and the global tap; as a tempo on
     // the BPM taps, and so on every selector.
     EXPECT_EQ(mPanel->GetTap(B::LEFT_LINKED_TAP)->GetText(), left->GetText());
     EXPECT_EQ(mPanel->GetTap(B::GLOBAL_LEFT_TAP)->GetText(), left->GetText());
-    EXPECT_TRUE(Pump([&] { return mPanel->GetTap(B::BPM_TAP)->GetText().contains(QStringLiteral("120")); }))
+    EXPECT_TRUE(Rig::Pump([&] { return mPanel->GetTap(B::BPM_TAP)->GetText().contains(QStringLiteral("120")); }))
         << mPanel->GetTap(B::BPM_TAP)->GetText().toStdString();
     EXPECT_EQ(mPanel->GetTap(B::GLOBAL_BPM_TAP)->GetText(), mPanel->GetTap(B::BPM_TAP)->GetText());
-    EXPECT_TRUE(Pump([&] { return mPanel->GetSelector(B::RIGHT_FRACTION)->GetBPM() == 120; }));
+    EXPECT_TRUE(Rig::Pump([&] { return mPanel->GetSelector(B::RIGHT_FRACTION)->GetBPM() == 120; }));
     EXPECT_FALSE(mPanel->GetTap(B::RIGHT_TAP)->GetText().contains(QStringLiteral("500")));
 
     // The third step of the left EQ mode; the level at its top.
-    Sends(Manager(), UWORD(M::P_FIRST_VALUE + B::LEFT_EQ_MODE_PARAM), Word(0x8020));
-    EXPECT_TRUE(Pump([&] { return mPanel->GetLeftEQSwitch()->GetCurrentState() == 2; }));
+    Rig::Sends(Manager(), UWORD(M::P_FIRST_VALUE + B::LEFT_EQ_MODE_PARAM), Rig::Word(0x8020));
+    EXPECT_TRUE(Rig::Pump([&] { return mPanel->GetLeftEQSwitch()->GetCurrentState() == 2; }));
     EXPECT_EQ(mPanel->GetRightEQSwitch()->GetCurrentState(), 0);
     const sIFXParameterType level = cFXProgramDefine::GetParameterType(IFX_BUCKET_BRIGADE_DELAY, B::LEVEL_PARAM);
-    Sends(Manager(), UWORD(M::P_FIRST_VALUE + B::LEVEL_PARAM), Word(level.mMax));
-    EXPECT_TRUE(Pump([&] { return mPanel->GetRotary(B::LEVEL_PARAM)->GetPosition() == 1.0f; }))
+    Rig::Sends(Manager(), UWORD(M::P_FIRST_VALUE + B::LEVEL_PARAM), Rig::Word(level.mMax));
+    EXPECT_TRUE(Rig::Pump([&] { return mPanel->GetRotary(B::LEVEL_PARAM)->GetPosition() == 1.0f; }))
         << mPanel->GetRotary(B::LEVEL_PARAM)->GetPosition();
 
-    Pump([] { return false; }, 300);
+    Rig::Pump([] { return false; }, 300);
     for (UWORD p : {B::LEFT_DELAY_PARAM, B::LEFT_EQ_MODE_PARAM, B::LEVEL_PARAM})
         EXPECT_TRUE(Manager()->ReceivedWithMethod(UWORD(M::P_FIRST_VALUE + p)).empty()) << p;
 }
@@ -307,8 +176,8 @@ TEST_P(BucketBrigadeLinksTest, ATouchOnAControlReachesItsParameterOnTheRack)
     // From the middle of its range: a value the driver did not start with,
     // so that its arrival can be seen before the touch.
     const UWORD middle = UWORD((record.mMin + record.mMax) / 2);
-    Sends(Manager(), UWORD(M::P_FIRST_VALUE + B::LEVEL_PARAM), Word(middle));
-    ASSERT_TRUE(Pump([&] { return WrapperOf(level)->GetValueInterpreter()->GetCurrentValue() == middle; }));
+    Rig::Sends(Manager(), UWORD(M::P_FIRST_VALUE + B::LEVEL_PARAM), Rig::Word(middle));
+    ASSERT_TRUE(Rig::Pump([&] { return Rig::WrapperOf(level)->GetValueInterpreter()->GetCurrentValue() == middle; }));
     Manager()->Clear();
 
     const QPoint centre = level->rect().center();
@@ -320,20 +189,20 @@ TEST_P(BucketBrigadeLinksTest, ATouchOnAControlReachesItsParameterOnTheRack)
     mouse(QEvent::MouseMove, centre + QPoint(20, -20), Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, centre + QPoint(20, -20), Qt::NoButton);
     ASSERT_GT(level->GetPosition(), 0.5f);
-    ASSERT_TRUE(Pump([&] { return !Manager()->ReceivedWithMethod(UWORD(M::P_FIRST_VALUE + B::LEVEL_PARAM)).empty(); }))
+    ASSERT_TRUE(Rig::Pump([&] { return !Manager()->ReceivedWithMethod(UWORD(M::P_FIRST_VALUE + B::LEVEL_PARAM)).empty(); }))
         << "the drag never reached the rack";
     const UWORD sent = Manager()->ReceivedWithMethod(UWORD(M::P_FIRST_VALUE + B::LEVEL_PARAM)).back().Word(0);
     EXPECT_GT(sent, middle);
     EXPECT_LE(sent, record.mMax);
     // The driver's own value follows, for the displays on it.
-    EXPECT_TRUE(Pump([&] { return WrapperOf(level)->GetValueInterpreter()->GetCurrentValue() == sent; },
+    EXPECT_TRUE(Rig::Pump([&] { return Rig::WrapperOf(level)->GetValueInterpreter()->GetCurrentValue() == sent; },
                      WaitLimits::ConditionMs()))
-        << WrapperOf(level)->GetValueInterpreter()->GetCurrentValue() << " for " << sent;
+        << Rig::WrapperOf(level)->GetValueInterpreter()->GetCurrentValue() << " for " << sent;
 
     // The distortion switch's second state is the parameter's second step.
     cUserControlSwitch *distortion = mPanel->GetDistortionSwitch();
     QTest::mouseClick(distortion, Qt::LeftButton, Qt::NoModifier, distortion->rect().center());
-    EXPECT_TRUE(Got(Manager(), UWORD(M::P_FIRST_VALUE + B::DISTORT_MODE_PARAM), 0x8010));
+    EXPECT_TRUE(Rig::Got(Manager(), UWORD(M::P_FIRST_VALUE + B::DISTORT_MODE_PARAM), 0x8010));
 }
 
 // Taps post through the real links: the left tap to the unit's delay, the
@@ -346,19 +215,19 @@ TEST_P(BucketBrigadeLinksTest, TapsReachTheUnitsDelayOrTheRacksTempo)
     ASSERT_TRUE(AllLinked());
     mPanel->LeftTapPressed(10000);
     mPanel->LeftTapPressed(10500);
-    EXPECT_TRUE(Got(Manager(), UWORD(M::P_FIRST_VALUE + B::LEFT_DELAY_PARAM), 500));
+    EXPECT_TRUE(Rig::Got(Manager(), UWORD(M::P_FIRST_VALUE + B::LEFT_DELAY_PARAM), 500));
     mPanel->RightTapPressed(20000);
     mPanel->RightTapPressed(23100); // a fifth beyond the longest still gives it
-    EXPECT_TRUE(Got(Manager(), UWORD(M::P_FIRST_VALUE + B::RIGHT_DELAY_PARAM), 2700));
+    EXPECT_TRUE(Rig::Got(Manager(), UWORD(M::P_FIRST_VALUE + B::RIGHT_DELAY_PARAM), 2700));
 
     mPanel->GetBPMModeSwitch()->UpdateToPos(1.0f);
     mPanel->GetGlobalLockSwitch()->UpdateToPos(1.0f);
     mPanel->ControlsState();
-    ASSERT_TRUE(mPanel->GetTap(B::GLOBAL_BPM_TAP)->isVisibleTo(mPanel.get()));
+    ASSERT_TRUE(mPanel->GetTap(B::GLOBAL_BPM_TAP)->isVisibleTo(mPanel));
     mPanel->GlobalBPMTapPressed(30000);
     mPanel->GlobalBPMTapPressed(30400);
-    EXPECT_TRUE(Got(mTempo.get(), M::P_TAP_GLOBAL_MS, 400));
-    EXPECT_FALSE(Got(Manager(), UWORD(M::P_FIRST_VALUE + B::LEFT_DELAY_PARAM), 400, 300));
+    EXPECT_TRUE(Rig::Got(mRig->Tempo(), M::P_TAP_GLOBAL_MS, 400));
+    EXPECT_FALSE(Rig::Got(Manager(), UWORD(M::P_FIRST_VALUE + B::LEFT_DELAY_PARAM), 400, 300));
 }
 
 // The tap meters read their unit's own points: a level above the step at
@@ -373,26 +242,26 @@ TEST_P(BucketBrigadeLinksTest, ALevelAtTheLeftPointLightsTheLeftMeterOnly)
         const UWORD left = cMeteringUtility::GetParamPoint(B::LEFT_TAP_METER_TYPE, UBYTE(unit));
         const UWORD right = cMeteringUtility::GetParamPoint(B::RIGHT_TAP_METER_TYPE, UBYTE(unit));
         ASSERT_NE(left, 0);
-        ASSERT_TRUE(Pump([&] { return Listeners(mRepeater.get(), left) == 1 && Listeners(mRepeater.get(), right) == 1; }))
+        ASSERT_TRUE(Rig::Pump([&] { return Rig::Listeners(mRig->Repeater(), left) == 1 && Rig::Listeners(mRig->Repeater(), right) == 1; }))
             << unit;
         const short step = cFXTapUtility::GetTapDelayMeterOnThreshold(IFX_BUCKET_BRIGADE_DELAY);
         const auto level = [](short value) { return std::vector<UBYTE>{UBYTE(UWORD(value) >> 8), UBYTE(value & 0xFF), 0}; };
         // The repeater streams its levels: each look sends the level again,
         // as the rack's next frame would.
         const auto streams = [&](short value, const std::function<bool()> &shown) {
-            return Pump([&] {
-                Sends(mRepeater.get(), left, level(value));
+            return Rig::Pump([&] {
+                Rig::Sends(mRig->Repeater(), left, level(value));
                 return shown();
             });
         };
         EXPECT_TRUE(streams(short(step + 500), [&] { return mPanel->GetLeftMeter()->GetLevel() >= step; }))
             << unit << ": " << mPanel->GetLeftMeter()->GetLevel() << ", listeners "
-            << Listeners(mRepeater.get(), left);
+            << Rig::Listeners(mRig->Repeater(), left);
         EXPECT_LT(mPanel->GetRightMeter()->GetLevel(), step) << unit;
         // Below the step it goes dark at once.
         EXPECT_TRUE(streams(short(step - 1), [&] { return mPanel->GetLeftMeter()->GetLevel() < step; }))
             << unit << ": " << mPanel->GetLeftMeter()->GetLevel();
-        mPanel.reset();
+        DeletePanel();
     }
 }
 
@@ -402,11 +271,11 @@ TEST_P(BucketBrigadeLinksTest, DeletingThePanelRemovesEveryObjectItMade)
 {
     using namespace BucketBrigadeLinksTestDetail;
     ASSERT_TRUE(StandInsComplete());
-    const std::set<std::string> before = Objects();
+    const std::set<std::string> before = Rig::Objects();
     ASSERT_NE(Make(), nullptr);
     ASSERT_TRUE(AllLinked());
     std::set<std::string> made;
-    for (const std::string &name : Objects())
+    for (const std::string &name : Rig::Objects())
         if (before.count(name) == 0)
             made.insert(name);
     // 23 controls, 3 global taps, the library driver and two meters.
@@ -414,22 +283,12 @@ TEST_P(BucketBrigadeLinksTest, DeletingThePanelRemovesEveryObjectItMade)
     for (const std::string &name : made)
         EXPECT_NE(name.find(mPanel->GetUnitName()), std::string::npos) << name;
 
-    mPanel.reset();
-    for (const std::string &name : Objects())
+    DeletePanel();
+    for (const std::string &name : Rig::Objects())
         EXPECT_EQ(before.count(name), 1u) << "left behind: " << name;
-    Sends(Manager(), UWORD(M::P_FIRST_VALUE + B::LEVEL_PARAM), Word(0x8100));
-    Pump([] { return false; }, 200);
+    Rig::Sends(Manager(), UWORD(M::P_FIRST_VALUE + B::LEVEL_PARAM), Rig::Word(0x8100));
+    Rig::Pump([] { return false; }, 200);
 }
-
-namespace BucketBrigadeLinksTestDetail
-{
-// Controls a surface control may take.
-cControlData ConnectableControlData()
-{
-    static cControlData::cControlDataInternal record{nullptr, 1, TOUCHSCREEN_UNIFIED, nullptr};
-    return cControlData(&record);
-}
-} // namespace BucketBrigadeLinksTestDetail
 
 // Every change of a mode switch, from the rack or a touch, first asks each
 // tap and selector to leave its surface control, then rearranges them.
@@ -437,7 +296,8 @@ TEST_P(BucketBrigadeLinksTest, AModeChangeFirstTakesEveryTapAndSelectorFromItsSu
 {
     using namespace BucketBrigadeLinksTestDetail;
     ASSERT_TRUE(StandInsComplete());
-    mHost = std::make_unique<cFormBase>(ConnectableControlData(), nullptr);
+    // Controls a surface control may take.
+    mRig->NewHost(cControlData::CONTROL_FLAG_EXTERNAL_CONNECT);
     ASSERT_NE(Make(), nullptr);
     ASSERT_TRUE(AllLinked());
     std::vector<std::unique_ptr<QSignalSpy>> spies;
@@ -448,15 +308,15 @@ TEST_P(BucketBrigadeLinksTest, AModeChangeFirstTakesEveryTapAndSelectorFromItsSu
             std::make_unique<QSignalSpy>(mPanel->GetSelector(B::eSelector(n)), &cUserControl::DisconnectionRequested));
 
     // The rack turns BPM mode on (the switch reads the other way round).
-    Sends(Manager(), UWORD(M::P_FIRST_VALUE + B::BPM_MS_MODE_PARAM), Word(0x8010));
-    ASSERT_TRUE(Pump([&] { return mPanel->GetTap(B::BPM_TAP)->isVisibleTo(mPanel.get()); }))
+    Rig::Sends(Manager(), UWORD(M::P_FIRST_VALUE + B::BPM_MS_MODE_PARAM), Rig::Word(0x8010));
+    ASSERT_TRUE(Rig::Pump([&] { return mPanel->GetTap(B::BPM_TAP)->isVisibleTo(mPanel); }))
         << "BPM mode never showed its tap";
     for (size_t k = 0; k < spies.size(); ++k)
         EXPECT_EQ(spies[k]->count(), 1) << "control " << k;
     // A touch on the link switch does the same again.
     cUserControlSwitch *link = mPanel->GetLinkSwitch();
     QTest::mouseClick(link, Qt::LeftButton, Qt::NoModifier, link->rect().center());
-    EXPECT_TRUE(Pump([&] { return mPanel->GetSelector(B::LEFT_LINKED_FRACTION)->isVisibleTo(mPanel.get()); }));
+    EXPECT_TRUE(Rig::Pump([&] { return mPanel->GetSelector(B::LEFT_LINKED_FRACTION)->isVisibleTo(mPanel); }));
     for (size_t k = 0; k < spies.size(); ++k)
         EXPECT_EQ(spies[k]->count(), 2) << "control " << k;
 }
