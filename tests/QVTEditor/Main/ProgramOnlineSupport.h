@@ -23,6 +23,9 @@
 #include "Support/FreeUnitAddress.h"
 #include "Support/WaitLimits.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <QHostAddress>
 #include <QTcpSocket>
 #include <QUdpSocket>
@@ -387,6 +390,39 @@ inline ::testing::AssertionResult Hears(quint16 port, const std::string &path, U
                                          << " bytes";
 }
 } // namespace Online
+
+// An ERROR line a case expects while it is online, with why.
+struct sExpectedError
+{
+    const char *mText;   // what the line holds
+    const char *mReason; // why the case earns it
+};
+
+// The ERROR lines of `output` from `from` on that hold none of the
+// expected texts: a case that goes online lists what it earns and passes
+// only when nothing else was printed.
+inline ::testing::AssertionResult NoErrorsBeyond(const QByteArray &output, int from,
+                                                 const std::vector<sExpectedError> &expected = {})
+{
+    QByteArrayList unexpected;
+    for (int at = output.indexOf("ERROR", from); at >= 0; at = output.indexOf("ERROR", at + 1))
+    {
+        const int start = output.lastIndexOf('\n', at) + 1;
+        const int end = output.indexOf('\n', at);
+        const QByteArray line = output.mid(start, end < 0 ? -1 : end - start);
+        const bool earned = std::any_of(expected.begin(), expected.end(),
+                                        [&](const sExpectedError &error) { return line.contains(error.mText); });
+        if (!earned)
+            unexpected.append(line);
+        if (end < 0)
+            break;
+        at = end;
+    }
+    if (unexpected.isEmpty())
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << unexpected.size() << " ERROR lines no case expects:\n"
+                                         << unexpected.join('\n').constData();
+}
 
 // Booted, and the touch screen's interface built: its screens take a
 // bookmark from then on.
