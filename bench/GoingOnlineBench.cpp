@@ -9,6 +9,11 @@
 // side it sets, the link between unit and editor, the other side to the
 // peer's listener), a round trip and a half.
 //
+// Beside the click to Connected, where its time goes: the share of each
+// state the connection manager passed through, from the moment the
+// editor's trace line of a state is seen until the next one's (within a
+// look of the page, CONNECTED_LOOK_MS).
+//
 // The unit and the editor (with the probe in its window) start once,
 // before any timing, and end with the program, also on SIGINT or SIGTERM.
 // Each figure is the median of its iterations (median_ms, median_us).
@@ -47,6 +52,10 @@ constexpr int CONNECTED_LOOK_MS = 20;
 constexpr char LISTENER[] = "Going Online Bench Listener";
 
 double gConnectMs = 0, gUnitToEditorUs = 0, gEditorToUnitUs = 0, gLoopbackUs = 0;
+// Each state's time, summed over the timed connects, in the order the
+// first connect entered them.
+std::vector<std::pair<std::string, double>> gStateMs;
+double gStatesTotalMs = 0;
 
 double Median(std::vector<double> values)
 {
@@ -141,6 +150,7 @@ public:
     }
 
     cProgramProbe &Probe() { return *mProbe; }
+    cRunningProgram &Editor() { return *mProgram; }
     quint16 EditorPort() const { return mPort; }
     std::string UnitPrefix() const { return mUnitAddress.toString().toStdString() + "/"; }
 
@@ -183,6 +193,56 @@ bool StartsWith(const std::vector<UBYTE> &payload, const std::vector<UBYTE> &sta
     return payload.size() >= start.size() && std::equal(start.begin(), start.end(), payload.begin());
 }
 
+// The states the editor's trace names from `from` on, each with when it was
+// first seen; reads what the editor printed since the last look.
+class cStateWatch
+{
+public:
+    cStateWatch(cRunningProgram &editor, std::chrono::steady_clock::time_point start)
+        : mEditor(editor), mStart(start), mScanned(editor.Output().size())
+    {
+    }
+    void Look()
+    {
+        constexpr char STATE[] = "Remote connection: ";
+        const QByteArray &output = mEditor.Output();
+        const double now = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - mStart).count();
+        int at = output.indexOf(STATE, mScanned);
+        for (; at >= 0; at = output.indexOf(STATE, at + 1))
+        {
+            const int begin = at + int(sizeof STATE - 1);
+            const int end = output.indexOf('\t', begin);
+            if (end < 0)
+                break;
+            mEntered.emplace_back(output.mid(begin, end - begin).toStdString(), now);
+            mScanned = end;
+        }
+    }
+    // Each state's time until the next one was entered; the last (the
+    // connected state) has none.
+    void AddTo(std::vector<std::pair<std::string, double>> &total) const
+    {
+        auto add = [&](const std::string &name, double ms) {
+            auto found = std::find_if(total.begin(), total.end(),
+                                      [&](const std::pair<std::string, double> &known) { return known.first == name; });
+            if (found == total.end())
+                total.emplace_back(name, ms);
+            else
+                found->second += ms;
+        };
+        if (!mEntered.empty())
+            add("(the press, until a state is seen)", mEntered.front().second);
+        for (size_t i = 0; i + 1 < mEntered.size(); ++i)
+            add(mEntered[i].first, mEntered[i + 1].second - mEntered[i].second);
+    }
+
+private:
+    cRunningProgram &mEditor;
+    std::chrono::steady_clock::time_point mStart;
+    int mScanned;
+    std::vector<std::pair<std::string, double>> mEntered;
+};
+
 void BM_ClickToConnected(benchmark::State &state)
 {
     cOnlineRig *rig = Rig(state);
@@ -201,10 +261,16 @@ void BM_ClickToConnected(benchmark::State &state)
             state.SkipWithError(ready.message());
             break;
         }
+        probe.Drain();
         const auto start = std::chrono::steady_clock::now();
+        cStateWatch watch(rig->Editor(), start);
         ::testing::AssertionResult connected = probe.Call("connectionPage", "connectPressed");
         if (connected)
-            connected = Online::WaitUntilConnected(probe);
+            connected = probe.WaitFor("connectionPage", "connection", "2", ONLINE_LIMIT_MS, [&] {
+                Online::AnswerPrompts(probe);
+                probe.Drain();
+                watch.Look();
+            });
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (!connected)
         {
@@ -213,6 +279,11 @@ void BM_ClickToConnected(benchmark::State &state)
         }
         state.SetIterationTime(seconds);
         times.push_back(seconds * 1e3);
+        // The connected state's line may come a look after the page.
+        probe.Drain();
+        watch.Look();
+        watch.AddTo(gStateMs);
+        gStatesTotalMs += seconds * 1e3;
     }
     probe.PauseBetweenLooks(100);
     gConnectMs = Median(times);
@@ -347,6 +418,12 @@ int main(int argc, char **argv)
     // Only what ran: a filter or a failure leaves the others out.
     if (gConnectMs > 0)
         std::printf("click to Connected (median): %.0f ms\n", gConnectMs);
+    if (gStatesTotalMs > 0)
+    {
+        std::printf("where it goes (share of all timed connects):\n");
+        for (const auto &[name, ms] : gStateMs)
+            std::printf("  %-45s %5.1f %%\n", name.c_str(), 100.0 * ms / gStatesTotalMs);
+    }
     if (gUnitToEditorUs > 0 && gEditorToUnitUs > 0)
         std::printf("fader (median): unit to editor %.0f us, editor to unit %.0f us\n", gUnitToEditorUs,
                     gEditorToUnitUs);
