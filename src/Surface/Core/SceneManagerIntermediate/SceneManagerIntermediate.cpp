@@ -542,7 +542,10 @@ void cSceneManagerIntermediate::ShowRecalled()
 
 void cSceneManagerIntermediate::GoSwitchPressed(bool pressed, bool undo, bool explicitIncrement, bool increment)
 {
-    if (!pressed || KeyHeldOff("Go") || mRackAutoScope)
+    const auto again = [this, undo, explicitIncrement, increment] {
+        GoSwitchPressed(true, undo, explicitIncrement, increment);
+    };
+    if (!pressed || KeyHeldOff("Go", again) || mRackAutoScope)
         return;
     if (!HasPermission(P::PERMISSION_SCENE_RECALL))
     {
@@ -617,29 +620,70 @@ void cSceneManagerIntermediate::PreviousSwitchPressed(bool pressed) { StepKeyPre
 void cSceneManagerIntermediate::IncrementGoSceneIndex() { StepGoSceneIndex(1); }
 void cSceneManagerIntermediate::DecrementGoSceneIndex() { StepGoSceneIndex(-1); }
 
-bool cSceneManagerIntermediate::KeyHeldOff(const char *key)
+bool cSceneManagerIntermediate::GettingReady() const
 {
-    mKeyTurnedAway = mKeyTurnedAway || mAddingObjectBusy;
     if (mAddingObjectBusy)
-        TRACE("Scene %s key ignored: the scene managers are still adding objects (%u, %u)", key, mAddingObjects[0],
-              mAddingObjects[1]);
-    else if (mConfirmationPending)
+        return true;
+    // Reading headers is all either data object is doing: the list the keys
+    // work on is not known yet. A store or recall under way is not this.
+    const auto readingOrIdle = [](const cSceneManagerIntermediateData &data) {
+        return data.GetState() == cSceneManagerIntermediateData::STATE_IDLE ||
+               data.GetState() == cSceneManagerIntermediateData::STATE_GETTING_SCENE_HEADER;
+    };
+    return !DataIdle() && readingOrIdle(*mRackData) && readingOrIdle(*mSurfaceData) && !AnyRecallPending();
+}
+
+bool cSceneManagerIntermediate::KeyHeldOff(const char *key, std::function<void()> press)
+{
+    if (mConfirmationPending)
+    {
         TRACE("Scene %s key ignored: a confirmation is pending", key);
-    return mAddingObjectBusy || mConfirmationPending;
+        return true;
+    }
+    if (!GettingReady())
+        return false;
+    mKeyTurnedAway = true;
+    const char *why = mAddingObjectBusy ? "the scene managers are still adding objects"
+                                        : "the scene headers are still being read";
+    if (mHeldPresses.size() >= MAX_HELD_PRESSES)
+    {
+        TRACE("Scene %s key ignored: %s and %d presses already wait (%u, %u)", key, why, int(mHeldPresses.size()),
+              mAddingObjects[0], mAddingObjects[1]);
+        return true;
+    }
+    TRACE("Scene %s key held: %s (%u, %u)", key, why, mAddingObjects[0], mAddingObjects[1]);
+    sHeldPress held{key, std::move(press), {}};
+    held.mSince.start();
+    mHeldPresses.push_back(std::move(held));
+    return true;
 }
 
 void cSceneManagerIntermediate::KeysMayBeReady()
 {
-    if (!mKeyTurnedAway || mAddingObjectBusy || !DataIdle() || AnyRecallPending())
+    if ((!mKeyTurnedAway && mHeldPresses.empty()) || !KeysReady())
         return;
-    mKeyTurnedAway = false;
-    TRACE("Scene keys ready again");
+    if (mKeyTurnedAway)
+    {
+        mKeyTurnedAway = false;
+        TRACE("Scene keys ready again");
+    }
+    // In the order they were made, while the keys stay ready: a press that
+    // starts a store or a recall leaves the rest waiting until that is done.
+    while (!mHeldPresses.empty() && !mConfirmationPending && KeysReady())
+    {
+        sHeldPress held = std::move(mHeldPresses.front());
+        mHeldPresses.pop_front();
+        TRACE("Scene %s key acts now, held for %lld ms", held.mKey, static_cast<long long>(held.mSince.elapsed()));
+        held.mPress();
+    }
 }
+
+bool cSceneManagerIntermediate::KeysReady() const { return !mAddingObjectBusy && DataIdle() && !AnyRecallPending(); }
 
 // Next and Previous check no permission and not the update scope.
 void cSceneManagerIntermediate::StepKeyPressed(bool pressed, int step)
 {
-    if (!pressed || KeyHeldOff(step > 0 ? "Next" : "Previous"))
+    if (!pressed || KeyHeldOff(step > 0 ? "Next" : "Previous", [this, step] { StepKeyPressed(true, step); }))
         return;
     if (Preference(PREF_SCENE_DISABLE_SURFACE_CONTROLS))
         ControlBlocked();
@@ -681,7 +725,10 @@ void cSceneManagerIntermediate::StepGoSceneIndex(int step)
 void cSceneManagerIntermediate::StoreOrNewSwitchPressed(UWORD method, bool pressed, bool undo, bool explicitIncrement,
                                                         bool increment)
 {
-    if (!pressed || KeyHeldOff(method == P::P_INSERT_NEW_KEY ? "New" : "Store"))
+    const auto again = [this, method, undo, explicitIncrement, increment] {
+        StoreOrNewSwitchPressed(method, true, undo, explicitIncrement, increment);
+    };
+    if (!pressed || KeyHeldOff(method == P::P_INSERT_NEW_KEY ? "New" : "Store", again))
         return;
     if (!HasPermission(P::PERMISSION_SCENE_STORE))
     {
@@ -898,6 +945,7 @@ void cSceneManagerIntermediate::SceneRecalled(eTarget target, UWORD scene)
     if (mSuppressNextRecalled)
     {
         mSuppressNextRecalled = false;
+        KeysMayBeReady();
         return;
     }
     cJTNetMessage message(23);
@@ -907,6 +955,7 @@ void cSceneManagerIntermediate::SceneRecalled(eTarget target, UWORD scene)
     const std::string name = mRackData->GetSceneName(scene).substr(0, 20);
     memcpy(message.GetDataBuffer() + 2, name.data(), name.size());
     Publish(P::P_SCENE_RECALLED, message);
+    KeysMayBeReady();
 }
 
 void cSceneManagerIntermediate::SceneStored(eTarget target, UWORD scene)

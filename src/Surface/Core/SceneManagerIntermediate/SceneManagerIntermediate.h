@@ -19,12 +19,14 @@
 #include "QVTCommon/SystemBusyStatus/SystemBusyTrigger.h"
 #include "Surface/Core/ShowManagement/ShowSceneManagerAccess.h"
 
+#include <QElapsedTimer>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
 #include <array>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -217,6 +219,14 @@ private:
         QString mName;
         eSyncDirection mDirection;
     };
+    // A scene key pressed while the keys were getting ready.
+    struct sHeldPress
+    {
+        const char *mKey;
+        std::function<void()> mPress;
+        QElapsedTimer mSince;
+    };
+    static constexpr size_t MAX_HELD_PRESSES = 8;
 
     // Non-volatile region.
     UWORD ReadWord(UBYTE *at) const;
@@ -246,12 +256,19 @@ private:
     static void PutName(UBYTE *at, const QString &name);
     bool ValidTarget(eTarget target) const;
     void StepKeyPressed(bool pressed, int step);
-    // True, with a trace line, while a scene key must not act: the scene
-    // managers are still taking objects in, or a screen awaits a confirmation.
-    bool KeyHeldOff(const char *key);
-    // After a key or a store was turned away for being early: traces once
-    // that the keys act again, when the data objects are idle and the
-    // scene managers no longer busy.
+    // True, with a trace line, while a scene key must not act now. While a
+    // screen awaits a confirmation the press is ignored; while the keys are
+    // getting ready (the scene managers still take objects in, as after a
+    // connection, or the data objects are reading the scene headers) the
+    // press is held, at most MAX_HELD_PRESSES of them, and `press` makes it
+    // once the keys are ready.
+    bool KeyHeldOff(const char *key, std::function<void()> press);
+    bool GettingReady() const;
+    // The data objects idle, no recall pending, nothing being added.
+    bool KeysReady() const;
+    // After a key or a store was turned away for being early: once the
+    // keys are ready, traces that they act again and makes the held
+    // presses in the order they came.
     void KeysMayBeReady();
     void StepGoSceneIndex(int step);
     cSceneArchiverRestorer *Restorer(eTarget target) const;
@@ -299,6 +316,7 @@ private:
     unsigned int mAddingObjects[2] = {0, 0};
     bool mAddingObjectBusy = false;
     bool mKeyTurnedAway = false;
+    std::deque<sHeldPress> mHeldPresses;
     bool mResetHeld = false;
     bool mAutoUpdate = false;
     bool mAutoIncrement = false;

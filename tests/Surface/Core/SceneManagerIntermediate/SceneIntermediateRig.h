@@ -236,6 +236,18 @@ protected:
 
     std::vector<sReceived> Informed(UWORD parameter) { return mClient->ReceivedWithMethod(parameter); }
 
+    // Stores a scene through the intermediate and waits for its report.
+    void StoreScene(UWORD scene)
+    {
+        namespace P = SceneManagerIntermediateProtocol;
+        const size_t before = Informed(P::P_SCENE_STORED).size();
+        ASSERT_TRUE(Command(P::M_STORE, {UBYTE(scene >> 8), UBYTE(scene)}));
+        ASSERT_TRUE(cCoreRunner::WaitFor([&] { return Informed(P::P_SCENE_STORED).size() == before + 1; }))
+            << scene;
+        ASSERT_TRUE(cCoreRunner::WaitFor([&] { return mIntermediate->GetSceneExistsWithData(scene); })) << scene;
+        ASSERT_TRUE(cCoreRunner::Settle());
+    }
+
     template <typename tCall> void OnDispatch(tCall call)
     {
         {

@@ -32,18 +32,6 @@ namespace P = SceneManagerIntermediateProtocol;
 
 class SceneManagerIntermediate : public cSceneIntermediateFixture
 {
-protected:
-    // Stores a scene through the intermediate and waits for its report.
-    void StoreScene(UWORD scene)
-    {
-        const size_t before = Informed(P::P_SCENE_STORED).size();
-        ASSERT_TRUE(Command(P::M_STORE, {UBYTE(scene >> 8), UBYTE(scene)}));
-        ASSERT_TRUE(cCoreRunner::WaitFor([&] { return Informed(P::P_SCENE_STORED).size() == before + 1; }))
-            << scene;
-        ASSERT_TRUE(cCoreRunner::WaitFor([&] { return mIntermediate->GetSceneExistsWithData(scene); })) << scene;
-        ASSERT_TRUE(cCoreRunner::Settle());
-    }
-
 };
 
 TEST_F(SceneManagerIntermediate, AGoKeyRecallsOnBothUnitsAnnouncesTheSceneAndAdvancesTheGoScene)
