@@ -128,6 +128,7 @@ void cUIExternalDevice::EntrypointMessage(cJTNetMessage &message)
     if (method < PARAMETER_BASE || method >= PARAMETER_BASE + NUMBER_OF_PARAMETERS)
     {
         cNetObject::EntrypointMessage(message);
+        mHeldRequests.Handled(*this, message);
         return;
     }
     if (UIExternalDeviceDetail::InBlock(method, P_SET_GAIN) || UIExternalDeviceDetail::InBlock(method, P_SET_MUTE))
@@ -138,7 +139,7 @@ void cUIExternalDevice::EntrypointMessage(cJTNetMessage &message)
             ERR_TRACE("External device command 0x%X without its byte", method);
             return;
         }
-        InformOtherObjects(message);
+        mHeldRequests.Forward(*this, message);
         return;
     }
     if (!Receive(message))
@@ -148,7 +149,7 @@ void cUIExternalDevice::EntrypointMessage(cJTNetMessage &message)
         return;
     }
     if (method == P_LOCATE)
-        InformOtherObjects(message);
+        mHeldRequests.Forward(*this, message);
 }
 
 bool cUIExternalDevice::Receive(const cJTNetMessage &message)

@@ -13,6 +13,7 @@
 // the router buffer and forwarded from its handler.
 #pragma once
 
+#include "JTNet/Core/HeldRequests.h"
 #include "JTNet/Core/NetObject.h"
 #include "QVTCommon/AudioSource.h"
 
@@ -221,4 +222,6 @@ private:
     UBYTE mQuadversity = 0;
     bool mLocateOn = false;
     std::array<sChannel, NUMBER_OF_CHANNELS> mChannels;
+    // The user's requests, held until the rack's end of their link is there.
+    cHeldRequests mHeldRequests;
 };

@@ -128,7 +128,7 @@ void cUIExternalDeviceManager::EntrypointMessage(cJTNetMessage &message)
     if (UIExternalDeviceManagerDetail::IsOutgoing(method))
     {
         // This object's own commands, on their way to the rack.
-        InformOtherObjects(message);
+        mHeldRequests.Forward(*this, message);
         return;
     }
     if (method == P::M_DEVICES_REGISTERED || method == P::M_DEVICE_CAPACITY_EXCEEDED || method == P::M_SYSTEM_ACTIVE)
@@ -148,6 +148,7 @@ void cUIExternalDeviceManager::EntrypointMessage(cJTNetMessage &message)
         return;
     }
     cNetObject::EntrypointMessage(message);
+    mHeldRequests.Handled(*this, message);
 }
 
 // ---------------------------------------------------------------- flags

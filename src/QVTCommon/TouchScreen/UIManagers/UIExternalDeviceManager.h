@@ -12,6 +12,7 @@
 // thread never informs listeners directly.
 #pragma once
 
+#include "JTNet/Core/HeldRequests.h"
 #include "JTNet/Core/NetObject.h"
 #include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/AudioSource.h"
@@ -82,4 +83,6 @@ private:
     bool mDevicesRegistered = false;
     bool mDeviceCapacityExceeded = false;
     bool mShureSystemActive = false;
+    // The user's requests, held until the rack's end of their link is there.
+    cHeldRequests mHeldRequests;
 };

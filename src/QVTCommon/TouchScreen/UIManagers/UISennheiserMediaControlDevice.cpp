@@ -101,6 +101,7 @@ void cUISennheiserMediaControlDevice::EntrypointMessage(cJTNetMessage &message)
     if (method < P::D_INIT_ID || method > P::D_AUDIO_TARGET_RIGHT)
     {
         cNetObject::EntrypointMessage(message);
+        mHeldRequests.Handled(*this, message);
         return;
     }
     if (method == P::D_REQUEST_STATE || method == P::D_SET_MUTE || method == P::D_GAIN_STEP)
@@ -111,7 +112,7 @@ void cUISennheiserMediaControlDevice::EntrypointMessage(cJTNetMessage &message)
             ERR_TRACE("Sennheiser device request 0x%X without its byte", method);
             return;
         }
-        InformOtherObjects(message);
+        mHeldRequests.Forward(*this, message);
         return;
     }
     if (!Receive(message))

@@ -16,6 +16,7 @@
 // buffer and forwarded from its handler.
 #pragma once
 
+#include "JTNet/Core/HeldRequests.h"
 #include "JTNet/Core/NetObject.h"
 #include "QVTCommon/AudioSource.h"
 #include "QVTCommon/AudioTarget.h"
@@ -221,4 +222,6 @@ private:
     UBYTE mStereoMode = 0;
     sMeter mSourceMeter;
     std::array<sMeter, 2> mTargetMeters;
+    // The user's requests, held until the rack's end of their link is there.
+    cHeldRequests mHeldRequests;
 };

@@ -163,7 +163,7 @@ void cUISennheiserMediaControlManager::EntrypointMessage(cJTNetMessage &message)
     if (UISennheiserMediaControlManagerDetail::IsRequest(method))
     {
         // This object's own requests, on their way to the rack.
-        InformOtherObjects(message);
+        mHeldRequests.Forward(*this, message);
         return;
     }
     if (method == P::M_DEVICE_TYPES)
@@ -192,6 +192,7 @@ void cUISennheiserMediaControlManager::EntrypointMessage(cJTNetMessage &message)
         return;
     }
     cNetObject::EntrypointMessage(message);
+    mHeldRequests.Handled(*this, message);
 }
 
 // ---------------------------------------------------------------- GUI thread

@@ -12,6 +12,7 @@
 // router buffer and forwarded to the rack from its handler.
 #pragma once
 
+#include "JTNet/Core/HeldRequests.h"
 #include "JTNet/Core/NetObject.h"
 #include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/AudioSource.h"
@@ -103,4 +104,6 @@ private:
     bool mCapacityExceeded = false;
     bool mSystemEnabled = false;
     QStringList mAvailableDevices;
+    // The user's requests, held until the rack's end of their link is there.
+    cHeldRequests mHeldRequests;
 };
