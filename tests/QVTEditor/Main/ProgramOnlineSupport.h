@@ -20,6 +20,7 @@
 #include "ProgramFixture.h"
 
 #include "JTNet/QT/JTNetTCPServer.h"
+#include "QVTEditor/FileLocations/FileLocationRoots.h"
 #include "Support/FreeUnitAddress.h"
 #include "Support/WaitLimits.h"
 
@@ -353,6 +354,32 @@ inline ::testing::AssertionResult ConnectTo(cProgramProbe &probe, const QByteArr
     if (auto started = StartConnecting(probe, name); !started)
         return started;
     return WaitUntilConnected(probe);
+}
+
+// Once Connect is pressed: answers the prompts until `program` has printed
+// `text` after `from`.
+inline ::testing::AssertionResult AnswerPromptsUntilPrinted(cProgramProbe &probe, cRunningProgram &program,
+                                                            const QByteArray &text, int from)
+{
+    const bool printed = cPeerUnit::WaitUntil(
+        [&] {
+            AnswerPrompts(probe);
+            probe.Drain();
+            return program.Output().indexOf(text, from) >= 0 || probe.WindowEnded();
+        },
+        ONLINE_LIMIT_MS);
+    if (printed && program.Output().indexOf(text, from) >= 0)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "never printed \"" << text.constData() << "\":\n"
+                                         << program.Output().mid(from).right(4000).constData();
+}
+
+// Where a unit whose home is `home` stores scene `number` (from 1) of its
+// mix rack.
+inline QString RackSceneFile(const QString &home, int number)
+{
+    return BuildFileLocationRoots(home, home + "/.local/share", QStringLiteral("V1.9A")).mDataDirectory +
+           QStringLiteral("Scenes/RirizOdu/Scene %1.dat").arg(number);
 }
 
 // Sends `payload` to `method` of `object` on the unit at `address`, as a

@@ -8,7 +8,6 @@
 #include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/SceneManagerProtocol.h"
-#include "QVTEditor/FileLocations/FileLocationRoots.h"
 
 #include <gtest/gtest.h>
 
@@ -43,13 +42,6 @@ bool NameIs(const std::vector<UBYTE> &payload, const char *name)
 bool StartsWith(const std::vector<UBYTE> &payload, const std::vector<UBYTE> &start)
 {
     return payload.size() >= start.size() && std::equal(start.begin(), start.end(), payload.begin());
-}
-
-// Where the rack stores scene `number` (from 1) under `home`.
-QString RackSceneFile(const QString &home, int number)
-{
-    return BuildFileLocationRoots(home, home + "/.local/share", QStringLiteral("V1.9A")).mDataDirectory +
-           QStringLiteral("Scenes/RirizOdu/Scene %1.dat").arg(number);
 }
 
 // In the program's trace from `from` on: the state an attempt entered
@@ -88,7 +80,7 @@ TEST_F(KalixVantorOnline, PullsARackMirrorsItBothWaysLeavesItAndLosesIt)
     ASSERT_TRUE(SendAsAConsole(mRackAddress, InputMixerProtocol::OBJECT_NAME, InputMixerProtocol::MainGain(0),
                                UNIT_FADER));
     // Scene 5 stored on the unit.
-    const QString unitScene = RackSceneFile(mUnitHome.path(), 5);
+    const QString unitScene = Online::RackSceneFile(mUnitHome.path(), 5);
     ASSERT_TRUE(SendAsAConsole(mRackAddress, SceneManagerProtocol::RACK_OBJECT_NAME, SceneManagerProtocol::M_STORE_SCENE,
                                {0, 4, 0}));
     ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return QFile::exists(unitScene); })) << unitScene.toStdString();
@@ -354,14 +346,7 @@ TEST_F(KalixVantorOnline, CancelsFromEveryPhaseAndStoresScenesOnTheUnitBothWays)
         const int from = program.Output().size();
         ASSERT_TRUE(StartConnecting(probe, "Stage Rack"));
         const QByteArray entered = QByteArray("Remote connection: ") + phase + "\t";
-        ASSERT_TRUE(cPeerUnit::WaitUntil(
-            [&] {
-                AnswerPrompts(probe);
-                probe.Drain();
-                return program.Output().indexOf(entered, from) >= 0 || probe.WindowEnded();
-            },
-            ONLINE_LIMIT_MS))
-            << program.Output().mid(from).right(4000).constData();
+        ASSERT_TRUE(Online::AnswerPromptsUntilPrinted(probe, program, entered, from));
         ASSERT_TRUE(unit.Signal(SIGSTOP));
         ASSERT_TRUE(probe.Call("connectionPage", "cancelPressed"));
         ASSERT_TRUE(traced("Remote connection: Cleanup\t", from));
@@ -388,41 +373,18 @@ TEST_F(KalixVantorOnline, CancelsFromEveryPhaseAndStoresScenesOnTheUnitBothWays)
     ASSERT_TRUE(probe.WaitFor("ScenesUpdateForm", "visible", "true"));
     ASSERT_TRUE(probe.Click("Scene ManagerTab Styled"));
     ASSERT_TRUE(probe.WaitFor("ScenesForm", "visible", "true"));
-    const QString first = RackSceneFile(mUnitHome.path(), 1);
+    const QString first = Online::RackSceneFile(mUnitHome.path(), 1);
     ASSERT_FALSE(QFile::exists(first));
     int from = program.Output().size();
-    // A scene key is turned away, with a trace line, while the scene
-    // managers are still taking in what the connection brought or the scene
-    // data is still being fetched; the press is made again once the keys
-    // report that they act again.
+    // While the scene managers are still taking in what the connection
+    // brought, or the scene headers are still being read, the press waits
+    // for them: one press is enough.
     const QByteArray stored = "Scene 1 of the mix rack: \"Scene 1\" stored";
     const int stepMs = WaitLimits::FloodMs();
-    int presses = 0;
-    for (bool heard = false; !heard;)
-    {
-        ASSERT_LT(presses, 10) << program.Output().mid(from).right(4000).constData();
-        const int pressed = program.Output().size();
-        ASSERT_TRUE(probe.Click("sceneNewButton"));
-        ++presses;
-        int turnedAway = -1;
-        ASSERT_TRUE(cPeerUnit::WaitUntil(
-            [&] {
-                probe.Drain();
-                const QByteArray &output = program.Output();
-                for (const char *refusal : {"Scene New key ignored: ", "Scene 1 not stored: "})
-                    if (turnedAway < 0)
-                        turnedAway = output.indexOf(refusal, pressed);
-                return output.indexOf(stored, from) >= 0 || turnedAway >= 0 || probe.WindowEnded();
-            },
-            stepMs))
-            << program.Output().mid(from).right(4000).constData();
-        heard = program.Output().indexOf(stored, from) >= 0;
-        if (!heard)
-            ASSERT_TRUE(traced("Scene keys ready again", turnedAway, stepMs))
-                << program.Output().mid(from).right(4000).constData();
-    }
-    printf("New key heard at press %d\n", presses);
-    fflush(stdout);
+    ASSERT_TRUE(probe.Click("sceneNewButton"));
+    ASSERT_TRUE(traced(stored, from, stepMs)) << program.Output().mid(from).right(4000).constData();
+    EXPECT_FALSE(program.Output().mid(from).contains("Scene New key ignored: "))
+        << program.Output().mid(from).right(4000).constData();
     // The editor's own rack mirrors the unit's scenes and may tell of the
     // store a moment before the unit's file is in place.
     EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return QFile::exists(first); })) << first.toStdString();
@@ -433,7 +395,7 @@ TEST_F(KalixVantorOnline, CancelsFromEveryPhaseAndStoresScenesOnTheUnitBothWays)
     ASSERT_TRUE(SendAsAConsole(mRackAddress, SceneManagerProtocol::RACK_OBJECT_NAME, SceneManagerProtocol::M_STORE_SCENE,
                                {0, 4, 0}));
     EXPECT_TRUE(traced("Scene list row 4: 5)  Scene 5\t", from, stepMs)) << program.Output().mid(from).right(4000).constData();
-    EXPECT_TRUE(QFile::exists(RackSceneFile(mUnitHome.path(), 5)));
+    EXPECT_TRUE(QFile::exists(Online::RackSceneFile(mUnitHome.path(), 5)));
 
     ASSERT_TRUE(probe.Click("tabTitle1"));
     ASSERT_TRUE(probe.Call("connectionPage", "disconnectPressed"));

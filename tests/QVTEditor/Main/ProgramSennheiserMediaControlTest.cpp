@@ -5,7 +5,6 @@
 // stack's subscription, a request posted to the slot's mirror reaches the
 // receiver through the rack's slot, and the slot comes back on the next
 // boot.
-#include "ProgramResend.h"
 #include "ProgramFixture.h"
 #include "ProgramSennheiserRack.h"
 
@@ -100,13 +99,9 @@ TEST_F(KalixVantorProgram, AReceiverAddedFromAPeerTakesTheLastSlotAndComesBackOn
         };
         // The mirror's link to the slot is made by the link builder in its
         // turn, after the boot's own links: a request sent before it exists
-        // goes nowhere, so the peer asks again until the receiver hears it.
-        const bool muted = ResendUntilHeard(
-            [&] {
-                finder.Send(mirror, peer.Listener(), P::D_SET_MUTE, {1});
-                return true;
-            },
-            [&](int ms) { return fake.WaitUntil([&] { return fake.CountReceived("Mute 1\r") > 0; }, ms); }, 2000);
+        // waits in the mirror, so the peer asks once.
+        finder.Send(mirror, peer.Listener(), P::D_SET_MUTE, {1});
+        const bool muted = fake.WaitUntil([&] { return fake.CountReceived("Mute 1\r") > 0; });
         EXPECT_TRUE(muted) << heard();
         EXPECT_TRUE(program.Stop());
     }
