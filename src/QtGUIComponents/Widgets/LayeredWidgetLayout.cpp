@@ -152,7 +152,10 @@ void cLayeredWidgetLayout::SetBaseWidget(QWidget *widget)
 {
     if (!mWidgets[UI_LAYER_BASE].isEmpty())
         RemoveFromLayer(mWidgets[UI_LAYER_BASE].first());
-    AddToLayer(sLayeredWidgetDetail{widget, mArea, UI_LAYER_BASE, false});
+    // No widget only takes the old one away: the dialog clears its base so
+    // before it deletes the main widget.
+    if (widget != nullptr)
+        AddToLayer(sLayeredWidgetDetail{widget, mArea, UI_LAYER_BASE, false});
 }
 
 void cLayeredWidgetLayout::ValidateStack()

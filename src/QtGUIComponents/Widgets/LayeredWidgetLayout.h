@@ -68,7 +68,8 @@ public:
     // Takes the widget off every layer: it is hidden, never deleted; a
     // blocking widget under it is deleted. An absent widget is ignored.
     void RemoveFromLayer(QWidget *widget);
-    // Replaces the widget of layer 0 (the old one is hidden, not deleted).
+    // Replaces the widget of layer 0 (the old one is hidden, not deleted);
+    // null leaves layer 0 empty.
     void SetBaseWidget(QWidget *widget);
     // Re-applies the z-order: by layer, then by order of arrival.
     void ValidateStack();

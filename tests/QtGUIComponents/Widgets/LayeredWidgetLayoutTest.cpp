@@ -119,6 +119,26 @@ TEST_F(LayeredWidgetLayoutTest, AbsentWidgetsAndBadLayersChangeNothing)
     EXPECT_EQ(mLayout->count(), 1);
 }
 
+// The touch-screen dialog clears its base before it deletes the main
+// widget: that is no fault and is not traced as one.
+TEST_F(LayeredWidgetLayoutTest, NoBaseWidgetEmptiesLayerZeroQuietly)
+{
+    QWidget *popup = Named(new QWidget, "Popup");
+    mLayout->AddToLayer({popup, QRect(0, 0, 10, 10), UI_LAYER_POPUP, false});
+    testing::internal::CaptureStdout();
+    mLayout->SetBaseWidget(nullptr);
+    EXPECT_EQ(CountTraceLines(testing::internal::GetCapturedStdout()), 0u);
+    EXPECT_TRUE(mLayout->WidgetsOnLayer(UI_LAYER_BASE).isEmpty());
+    EXPECT_TRUE(mBase->isHidden());
+    EXPECT_EQ(Stack(), (QStringList{"Popup"}));
+    EXPECT_EQ(mLayout->count(), 1);
+
+    // A base set again afterwards is the only one on layer 0.
+    mLayout->SetBaseWidget(mBase);
+    EXPECT_EQ(mLayout->WidgetsOnLayer(UI_LAYER_BASE), (QList<QWidget *>{mBase}));
+    EXPECT_EQ(Stack(), (QStringList{"Base", "Popup"}));
+}
+
 TEST_F(LayeredWidgetLayoutTest, DeletedWidgetsLeaveTheirLayers)
 {
     QWidget *plain = Named(new QWidget, "Plain");
