@@ -332,6 +332,15 @@ void cSceneManager::ConnectionTerminated(UWORD connectionId, bool lost)
         mUpdateRequesterConnection = 0xFFFF;
     }
     cSeekObject::ConnectionTerminated(connectionId, lost);
+    if (mLinked && connectionId == mRemoteConnection)
+    {
+        // The remote manager's link closed with its connection: nothing is
+        // left on that unit to unlink, and nothing more is sent to an id
+        // the next link may be given.
+        mLinked = false;
+        mRemoteConnection = 0xFFFF;
+        mRemoteHandle = 0xFFFF;
+    }
     if (connectionId >= 1 && connectionId <= MAX_NUMBER_OF_CONNECTIONS &&
         mRemoteUpdateStates[connectionId - 1] != SCENE_UPDATE_SCOPE_NONE)
     {
