@@ -1,5 +1,6 @@
 #include "JTNet/QT/JTNetTCPServer.h"
 
+#include "JTNet/QT/ListenAddress.h"
 #include "JTNet/QT/NetworkConnection.h"
 #include "JTNet/QT/UnitDiscoveryNetwork.h"
 
@@ -8,12 +9,14 @@
 
 cJTNetTCPServer::cJTNetTCPServer(QObject *parent, quint16 port, const QHostAddress &address) : QTcpServer(parent)
 {
-    listen(address, port);
+    // Another program or unit may hold the port: this one then serves no
+    // links, and says so.
+    ListenOrTrace(*this, "JTNet TCP server", address, port);
 }
 
 QHostAddress cJTNetTCPServer::DefaultListenAddress()
 {
-    return IsLoopbackOnly() ? QHostAddress(QHostAddress::LocalHost) : QHostAddress(QHostAddress::AnyIPv4);
+    return ListenAddress();
 }
 
 quint16 cJTNetTCPServer::DefaultPort()

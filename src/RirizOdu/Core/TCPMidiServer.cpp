@@ -1,6 +1,7 @@
 #include "RirizOdu/Core/TCPMidiServer.h"
 
 #include "JTNet/Core/Trace.h"
+#include "JTNet/QT/ListenAddress.h"
 #include "JTNet/QT/UnitDiscoveryNetwork.h"
 #include "RirizOdu/Core/SocketMIDISendReceiver.h"
 
@@ -21,12 +22,9 @@ cTCPMidiServer::cTCPMidiServer(bool secured, cUserProfileManager *userProfileMan
             DIAGNOSTIC_TRACE("MIDI Port set to use TLS security but library support not included");
         return;
     }
-    const QHostAddress address = IsLoopbackOnly() ? QHostAddress(QHostAddress::LocalHost)
-                                                  : QHostAddress(QHostAddress::AnyIPv4);
     const quint16 port = DefaultPort();
-    if (!listen(address, port))
-        ERR_TRACE("MIDI over TCP cannot listen on %d: %s", int(port), errorString().toLatin1().constData());
-    DIAGNOSTIC_TRACE("MIDI Listening on TCP %d", int(port));
+    if (ListenOrTrace(*this, "MIDI over TCP", ListenAddress(), port))
+        DIAGNOSTIC_TRACE("MIDI Listening on TCP %d", int(port));
 }
 
 cTCPMidiServer::~cTCPMidiServer()

@@ -2,8 +2,8 @@
 // cSocketMIDISendReceiver with its own MIDI manager. Lives on the server
 // thread, which creates and deletes it.
 //
-// Listens on every IPv4 address (loopback only while KV_LOOPBACK_ONLY is
-// set). In secured mode it opens no listener: the TLS transport is not
+// Listens on ListenAddress() (JTNet/QT/ListenAddress.h: every IPv4 address,
+// loopback only while KV_LOOPBACK_ONLY is set). In secured mode it opens no listener: the TLS transport is not
 // part of this build, which it says once.
 #pragma once
 

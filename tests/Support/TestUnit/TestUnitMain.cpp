@@ -13,7 +13,8 @@
 // unit of another release does.
 // HOME (and TMPDIR) name its home; KV_FIND_PORT and KV_ANNOUNCEMENT_PORT the
 // discovery ports it shares with the editor under test. It prints
-// "Test unit ready: <address>" once it answers on TCP 51321 of its address.
+// "Test unit ready: <address>" once it answers on TCP 51321 of its address;
+// every port it listens on is on its own addresses.
 // SIGTERM ends it with status 0; SIGUSR1 drops every link it holds, as a
 // unit whose network cable is pulled and put back would. To stop it
 // answering, a test stops the process (SIGSTOP). A value is changed on it as
@@ -170,6 +171,10 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "KalixTestUnit: no signal handlers\n");
         return 2;
     }
+    // Every server the rack opens (its MIDI over TCP among them) listens on
+    // the unit's own address, as a unit's does on its own machine: an editor
+    // beside it keeps its own ports on 127.0.0.1.
+    qputenv("KV_LISTEN_ADDRESS", address.toString().toLatin1());
 
     RegisterMetaTypes();
     // As the program does: the surface's input trims come from the rack's
