@@ -8,6 +8,17 @@ bool IsLoopbackOnly()
     return qEnvironmentVariableIsSet("KV_LOOPBACK_ONLY");
 }
 
+bool MayReach(const QHostAddress &address)
+{
+    if (address.isNull())
+        return false;
+    if (!IsLoopbackOnly())
+        return true;
+    bool isV4 = false;
+    const quint32 v4 = address.toIPv4Address(&isV4);
+    return isV4 && (v4 >> 24) == 127;
+}
+
 quint16 PortSetting(const char *name, quint16 fallback)
 {
     bool ok = false;

@@ -12,6 +12,10 @@
 
 // Any thread: whether the program keeps all its traffic on loopback.
 bool IsLoopbackOnly();
+// Any thread: whether the program may send to `address`: any address, or
+// only an IPv4 loopback one (127.x.y.z) while IsLoopbackOnly(); never a
+// null address.
+bool MayReach(const QHostAddress &address);
 // Any thread: the port number the environment variable `name` holds, or
 // `fallback` when it holds none.
 quint16 PortSetting(const char *name, quint16 fallback);

@@ -5,6 +5,7 @@
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "JTNet/QT/NetworkConnection.h"
+#include "JTNet/QT/UnitDiscoveryNetwork.h"
 #include "QVTCommon/Protocol/DateTimeManagerProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 
@@ -156,7 +157,18 @@ void cDateTimeNTPClient::SyncTime()
     const QHostAddress address = ServerAddress();
     if (address.isNull())
         return;
-    if (mSocket->state() != QAbstractSocket::BoundState && !mSocket->bind(QHostAddress(QHostAddress::Any), quint16(0)))
+    if (!MayReach(address))
+    {
+        // A rack's own settings may name an address off this machine: in
+        // loopback mode it is not asked, and that is said once per address.
+        if (address != mUnaskedAddress)
+            TRACE("NTP server %s not asked: the program keeps to loopback", address.toString().toLatin1().constData());
+        mUnaskedAddress = address;
+        return;
+    }
+    const QHostAddress local =
+        IsLoopbackOnly() ? QHostAddress(QHostAddress::LocalHost) : QHostAddress(QHostAddress::Any);
+    if (mSocket->state() != QAbstractSocket::BoundState && !mSocket->bind(local, quint16(0)))
     {
         ERR_TRACE("NTP socket could not bind: %s", mSocket->errorString().toLocal8Bit().constData());
         return;

@@ -67,7 +67,8 @@ public:
     void FoundObject(const char *name, UWORD connectionId, UWORD handle) override;
 
 public slots:
-    // Owner's thread: one request, when a server is known.
+    // Owner's thread: one request, when a server is known. In loopback
+    // mode (KV_LOOPBACK_ONLY) a server off this machine is not asked.
     void SyncTime();
 
 signals:
@@ -93,6 +94,8 @@ private:
     void HandleReply(const QByteArray &datagram);
 
     QHostAddress mHostAddress;
+    // The last server not asked in loopback mode, said once.
+    QHostAddress mUnaskedAddress;
     QUdpSocket *mSocket;
     QTimer *mSyncTimer;
     tClock mClock;

@@ -50,11 +50,5 @@ void cUpdaterEndpoint::RestoreDefaults()
 
 bool cUpdaterEndpoint::MayReach(const QHostAddress &address)
 {
-    if (address.isNull())
-        return false;
-    if (!IsLoopbackOnly())
-        return true;
-    bool isV4 = false;
-    const quint32 v4 = address.toIPv4Address(&isV4);
-    return isV4 && (v4 >> 24) == 127;
+    return ::MayReach(address);
 }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QNetworkInterface>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimeZone>
@@ -38,9 +39,9 @@ struct sRequest
 class cNTPResponder
 {
 public:
-    cNTPResponder()
+    explicit cNTPResponder(const QHostAddress &address = QHostAddress(QHostAddress::LocalHost))
     {
-        mSocket.bind(QHostAddress(QHostAddress::LocalHost), 0);
+        mSocket.bind(address, 0);
         QObject::connect(&mSocket, &QUdpSocket::readyRead, [this] { Answer(); });
     }
     quint16 Port() const { return mSocket.localPort(); }
@@ -233,6 +234,41 @@ TEST_F(cNTPClientTest, AddressSettingRedirectsTheRequests)
     mClient->SetHostAddress(QHostAddress(QStringLiteral("127.0.0.2")));
     ASSERT_TRUE(updated.wait(WaitLimits::ConditionMs()));
     EXPECT_EQ(mClient->GetOffsetMs(), -3600000 + 30000);
+}
+
+// A rack's settings name its address on the stage network, which a test
+// bench must never reach. One of this machine's own addresses off the
+// loopback stands in for it: a request sent there would still stay here.
+TEST_F(cNTPClientTest, InLoopbackModeAServerOffTheLoopbackIsNotAsked)
+{
+    ASSERT_TRUE(qEnvironmentVariableIsSet("KV_LOOPBACK_ONLY"));
+    QHostAddress own;
+    for (const QHostAddress &address : QNetworkInterface::allAddresses())
+        if (address.protocol() == QAbstractSocket::IPv4Protocol && !address.isLoopback())
+            own = address;
+    if (own.isNull())
+        GTEST_SKIP() << "this machine has no address off the loopback";
+    cNTPResponder outside(own);
+    ASSERT_NE(outside.Port(), 0);
+    cSettingsSandbox::Set(cDateTimeNTPClient::SETTINGS_NTP_SERVER_PORT, outside.Port());
+    MakeClient();
+    testing::internal::CaptureStdout();
+    mClient->SetHostAddress(own);
+    mClient->SyncTime();
+    Pump(200);
+    const QString printed = QString::fromStdString(testing::internal::GetCapturedStdout());
+    EXPECT_TRUE(outside.mRequests.empty());
+    EXPECT_EQ(printed.count(QStringLiteral("NTP server %1 not asked: the program keeps to loopback").arg(own.toString())),
+              1)
+        << "said once for the address:\n" << printed.toStdString();
+    for (const char *failure : {"NTP request not sent", "NTP socket could not bind"})
+        EXPECT_FALSE(printed.contains(QLatin1String(failure))) << printed.toStdString();
+
+    // The loopback server is asked as before.
+    cSettingsSandbox::Set(cDateTimeNTPClient::SETTINGS_NTP_SERVER_PORT, mResponder.Port());
+    mResponder.mAnswer = false;
+    mClient->SetHostAddress(QHostAddress(QHostAddress::LocalHost));
+    EXPECT_TRUE(WaitForRequests(1));
 }
 
 TEST_F(cNTPClientTest, SkewedRackClockIsIgnoredAndCorrected)
