@@ -92,6 +92,7 @@ TEST_F(KalixVantorOnline, PullsARackMirrorsItBothWaysLeavesItAndLosesIt)
         ASSERT_TRUE(probe.WaitFor("connectionPage", "connection", "0"));
         ASSERT_TRUE(OpenSystemTab(probe));
 
+        const int connecting = program.Output().size();
         ASSERT_TRUE(ConnectTo(probe, "Stage Rack")) << program.Output().right(4000).constData();
         EXPECT_EQ(probe.Get("connectionUnitName", "text"), "Stage Rack");
         EXPECT_EQ(probe.Get("systemTab", "mainScene.connectedStateFlag"), "true");
@@ -160,6 +161,8 @@ TEST_F(KalixVantorOnline, PullsARackMirrorsItBothWaysLeavesItAndLosesIt)
             EXPECT_NE(peer.Finder().Find(std::string("127.0.0.1/") + InputMixerProtocol::OBJECT_NAME),
                       INVALID_HANDLE);
         }
+        probe.Drain();
+        EXPECT_TRUE(NoErrorsBeyond(program.Output(), connecting, {}));
         ASSERT_TRUE(program.Stop());
     }
     // The home the editor went online from boots again without an error.
@@ -198,6 +201,7 @@ TEST_F(KalixVantorOnline, PushesTheEditorsSettingsOntoTheUnit)
 
     cProgramProbe probe(mProbePort, {&program, &unit});
     ASSERT_TRUE(OpenSystemTab(probe));
+    const int connecting = program.Output().size();
     ASSERT_TRUE(probe.Call("connectionPush", "pressed"));
     ASSERT_TRUE(probe.WaitFor("connectionPushConfirm", "visible", "true"));
     ASSERT_TRUE(probe.Call("connectionPushYes", "pressed"));
@@ -212,6 +216,8 @@ TEST_F(KalixVantorOnline, PushesTheEditorsSettingsOntoTheUnit)
                       [&](const std::vector<UBYTE> &name) { return StartsWith(name, editorInput1); }));
     ASSERT_TRUE(probe.Call("connectionPage", "disconnectPressed"));
     ASSERT_TRUE(probe.WaitFor("connectionPage", "connection", "0", ONLINE_LIMIT_MS));
+    probe.Drain();
+    EXPECT_TRUE(NoErrorsBeyond(program.Output(), connecting, {}));
 }
 
 // A console: the editor connects to its surface, learns the rack's host
@@ -231,6 +237,7 @@ TEST_F(KalixVantorOnline, ConnectsToASurfaceAndTheRackItNames)
     EXPECT_TRUE(probe.Get("connectionUnitLabel" + QByteArray::number(EntryOf(probe, "Stage Surface")), "text")
                     .endsWith("Surface and VodAzuv"));
 
+    const int connecting = program.Output().size();
     ASSERT_TRUE(ConnectTo(probe, "Stage Surface")) << program.Output().right(4000).constData();
     const QByteArray &output = program.Output();
     EXPECT_TRUE(output.contains("Remote connection: ConnectToSurfaceAndStageBox"));
@@ -247,6 +254,8 @@ TEST_F(KalixVantorOnline, ConnectsToASurfaceAndTheRackItNames)
         cPeerUnit peer(mPort);
         EXPECT_NE(peer.Finder().Find(std::string("127.0.0.1/") + InputMixerProtocol::OBJECT_NAME), INVALID_HANDLE);
     }
+    probe.Drain();
+    EXPECT_TRUE(NoErrorsBeyond(program.Output(), connecting, {}));
 }
 
 // Units the editor must not or cannot link to are refused with the
@@ -257,6 +266,7 @@ TEST_F(KalixVantorOnline, RefusesAnotherEditorAndAnotherVersionAndCancelsASilent
     cRunningProgram program(OnlineKalixVantor());
     ASSERT_TRUE(program.Running());
     ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT, START_LIMIT_MS));
+    const int connecting = program.Output().size();
     struct sRefusal
     {
         const char *mName;
@@ -308,6 +318,8 @@ TEST_F(KalixVantorOnline, RefusesAnotherEditorAndAnotherVersionAndCancelsASilent
         cPeerUnit peer(mPort);
         EXPECT_NE(peer.Finder().Find(std::string("127.0.0.1/") + InputMixerProtocol::OBJECT_NAME), INVALID_HANDLE);
     }
+    probe.Drain();
+    EXPECT_TRUE(NoErrorsBeyond(program.Output(), connecting, {}));
 }
 // Cancel at each phase of an attempt leaves the editor offline and whole,
 // with the unit frozen there as a hung unit, and the next attempt goes on
@@ -337,6 +349,7 @@ TEST_F(KalixVantorOnline, CancelsFromEveryPhaseAndStoresScenesOnTheUnitBothWays)
                program.Output().indexOf(text, from) >= 0;
     };
 
+    const int connecting = program.Output().size();
     // The unit is frozen once the editor has entered the phase; answers
     // already under way may carry the attempt a step or two further, and
     // the phase it was cancelled in is printed.
@@ -400,6 +413,11 @@ TEST_F(KalixVantorOnline, CancelsFromEveryPhaseAndStoresScenesOnTheUnitBothWays)
     ASSERT_TRUE(probe.Click("tabTitle1"));
     ASSERT_TRUE(probe.Call("connectionPage", "disconnectPressed"));
     ASSERT_TRUE(probe.WaitFor("connectionPage", "connection", "0", ONLINE_LIMIT_MS));
+    probe.Drain();
+    EXPECT_TRUE(NoErrorsBeyond(program.Output(), connecting,
+                               {{"Links still waiting after ",
+                                 "the unit is frozen as a hung unit in each phase: the links sought on it are never "
+                                 "made, and the clean-up gives them up to go offline"}}));
 }
 
 // The real window on a display of its own, clicked with the pointer as a
@@ -433,11 +451,14 @@ TEST_F(KalixVantorOnline, AUserClicksTheRealWindowFromTheSystemTabToConnected)
     ASSERT_GT(entry, 0);
     ASSERT_TRUE(click("connectionUnit" + QByteArray::number(entry)));
     ASSERT_TRUE(probe.WaitFor("connectionConnect", "enabled", "true"));
+    const int connecting = program.Output().size();
     ASSERT_TRUE(click("connectionConnect"));
     ASSERT_TRUE(probe.WaitFor("connectionPage", "connection", "2", ONLINE_LIMIT_MS, [&] { AnswerPrompts(probe); }))
         << program.Output().right(4000).constData();
     EXPECT_TRUE(probe.WaitFor("connectionUnitName", "visible", "true"));
     EXPECT_EQ(probe.Get("connectionUnitName", "text"), "Stage Rack");
+    probe.Drain();
+    EXPECT_TRUE(NoErrorsBeyond(program.Output(), connecting, {}));
 }
 
 } // namespace ProgramOnlineTest
