@@ -590,6 +590,14 @@ bool cNetworkConnection::DisconnectFromHost(const std::string &hostName)
     return false;
 }
 
+bool cNetworkConnection::HasLinkOrAttempt(const std::string &hostName)
+{
+    if (GetConnectionIDFromHostName(hostName) != INVALID_CONNECTION_ID)
+        return true;
+    QMutexLocker lock(&mPendingMutex);
+    return mBackgroundAttempts.find(hostName) != mBackgroundAttempts.end();
+}
+
 void cNetworkConnection::ConnectionThreadHasDisconnected(UWORD ConnectionID)
 {
     cConnectionThreadControllerBase *controller = GetConnectionThreadFromConnectionID(ConnectionID);

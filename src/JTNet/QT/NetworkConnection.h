@@ -90,6 +90,9 @@ public:
     // usual). A link to it still being opened is abandoned instead: it is
     // closed as soon as its attempt ends and never enters the table (false).
     bool DisconnectFromHost(const std::string &hostName);
+    // Any thread: whether the host has an open link, or one being opened
+    // without a waiting caller: what DisconnectFromHost has to close.
+    bool HasLinkOrAttempt(const std::string &hostName);
     // The lost-communication receiver's thread.
     void LostCommsForConnectionID(UWORD id);
     void RegisterConnectionWithLostComms(UWORD id);

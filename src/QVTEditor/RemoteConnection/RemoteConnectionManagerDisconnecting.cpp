@@ -88,11 +88,16 @@ bool cRemoteConnectionManager::DisconnectFromHosts()
     if (network == nullptr)
         return false;
     // A link still being opened is abandoned: it closes once its attempt
-    // ends, and there is no end to wait for.
+    // ends, and there is no end to wait for. A host with neither (an
+    // attempt cancelled before it opened a link, or whose link has closed
+    // already) has nothing to close.
     bool asked = false;
     for (const QString &host : {mSurfaceHost, mStageBoxHost})
-        if (!host.isEmpty() && network->DisconnectFromHost(host.toStdString()))
+    {
+        const std::string name = host.toStdString();
+        if (!name.empty() && network->HasLinkOrAttempt(name) && network->DisconnectFromHost(name))
             asked = true;
+    }
     return asked;
 }
 

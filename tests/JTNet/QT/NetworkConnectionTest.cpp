@@ -260,6 +260,7 @@ TEST_F(cLinkTest, AHostDisconnectedWhileItsLinkIsOpenedEndsWithNoLink)
         EXPECT_TRUE(pending);
         if (row.letItStart)
             ASSERT_TRUE(WaitUntil([&] { return mTable->GetNumberOfConnections() >= 1; }));
+        EXPECT_TRUE(mTable->HasLinkOrAttempt("127.0.0.1"));
         const bool closing = mTable->DisconnectFromHost("127.0.0.1");
         if (!row.letItStart)
             EXPECT_FALSE(closing) << "nothing open yet, nothing to wait for";
@@ -268,9 +269,11 @@ TEST_F(cLinkTest, AHostDisconnectedWhileItsLinkIsOpenedEndsWithNoLink)
         EXPECT_TRUE(WaitUntil([&] { return mTable->GetNumberOfConnections() == 0; }, WaitLimits::ConditionMs()))
             << int(mTable->GetNumberOfConnections());
         EXPECT_EQ(mTable->GetConnectionIDFromHostName("127.0.0.1"), INVALID_CONNECTION_ID);
+        EXPECT_TRUE(WaitUntil([&] { return !mTable->HasLinkOrAttempt("127.0.0.1"); })) << "nothing left to close";
         // A later request opens a link as usual.
         EXPECT_EQ(mTable->RequestConnection("127.0.0.1", pending), INVALID_CONNECTION_ID);
         ASSERT_TRUE(WaitUntil([&] { return mTable->GetConnectionIDFromHostName("127.0.0.1") != INVALID_CONNECTION_ID; }));
+        EXPECT_TRUE(mTable->HasLinkOrAttempt("127.0.0.1"));
         EXPECT_TRUE(mTable->DisconnectFromHost("127.0.0.1"));
         ASSERT_TRUE(WaitUntil([&] { return mTable->GetNumberOfConnections() == 0; }, WaitLimits::ConditionMs()));
     }
@@ -292,6 +295,7 @@ TEST_F(cLinkTest, BadIdsAndUnknownHostsAreRefusedWithATrace)
     mTable->DisconnectConnectionID(INVALID_CONNECTION_ID);
     mTable->DisconnectConnectionID(0);
     EXPECT_EQ(mTraces.Count("Invalid Connection ID"), 2);
+    EXPECT_FALSE(mTable->HasLinkOrAttempt("nobody"));
     mTable->DisconnectFromHost("nobody");
     EXPECT_EQ(mTraces.Count("Cannot find connection for host: nobody"), 1);
     mTable->SendOnLink(Message(0, 1, 1, {})); // never sent, never crashes
