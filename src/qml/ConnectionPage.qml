@@ -21,6 +21,10 @@ Item {
     property string lossNotice: ""
     property bool surfaceLost: false
     property bool ttlWarning: false
+    // Set once the connection is over while its links still close: after
+    // the user's own Disconnect or Cancel, or once the rack was lost. A
+    // link that closes then is the end already taken, not a loss of its own.
+    property bool ending: false
     // A cancel asked before the attempt has begun is asked again at the
     // attempt's first step, which is the first time it can be taken.
     property bool cancelWanted: false
@@ -35,13 +39,16 @@ Item {
             return
         failure = ""
         cancelWanted = false
+        ending = false
         // The page says it is connecting: the main window keeps this tab.
         backEnd.connectionState = 1
         backEnd.connectToUnit(push, customSelected ? customAddress.text : "")
+        clearNotices()
     }
     function cancelPressed() {
         prompt = ""
         cancelWanted = true
+        ending = true
         backEnd.cancelConnection()
     }
     // True when the step was a cancelled attempt's, which is cancelled again.
@@ -52,9 +59,15 @@ Item {
         return true
     }
     function disconnectPressed() {
+        ending = true
+        clearNotices()
+        backEnd.disconnect()
+    }
+    // What the link reported while connected belongs to that connection.
+    function clearNotices() {
         lossNotice = ""
         surfaceLost = false
-        backEnd.disconnect()
+        ttlWarning = backEnd.surfaceTTLLow || backEnd.stageBoxTTLLow
     }
     function enterPassword(text) {
         passwordWrong = !backEnd.passwordEntered(text)
@@ -89,9 +102,20 @@ Item {
         }
         function onProgressBarLevelChanged() { page.cancelledStep() }
         function onConnectionAttemptFailed() { page.failed() }
-        function onConnected() { page.prompt = ""; page.failure = "" }
-        function onDisconnected() { page.prompt = ""; page.cancelWanted = false }
+        function onConnected() {
+            page.prompt = ""
+            page.failure = ""
+            page.clearNotices()
+        }
+        function onDisconnected() {
+            page.prompt = ""
+            page.cancelWanted = false
+            page.ending = false
+        }
         function onStageBoxConnectionLost() {
+            if (page.ending)
+                return
+            page.ending = true
             if (page.connection !== 2) {
                 page.failed()
                 return
@@ -107,10 +131,15 @@ Item {
                     + page.lossNotice
         }
         function onSurfaceConnectionLost() {
-            if (page.connection !== 2)
-                page.failed()
-            else
+            if (page.ending)
+                return
+            if (page.connection === 2) {
                 page.surfaceLost = true
+                return
+            }
+            // An attempt ends with its surface.
+            page.ending = true
+            page.failed()
         }
         function onSurfaceLowTTLWarning() { page.ttlWarning = page.backEnd.surfaceTTLLow || page.backEnd.stageBoxTTLLow }
         function onStageBoxLowTTLWarning() { page.ttlWarning = page.backEnd.surfaceTTLLow || page.backEnd.stageBoxTTLLow }

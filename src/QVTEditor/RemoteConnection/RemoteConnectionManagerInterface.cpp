@@ -190,6 +190,10 @@ void cRemoteConnectionManagerInterface::connectToUnit(bool LocalIsMaster, QStrin
     const auto selected = std::find_if(entries.begin(), entries.end(), [](cQmlUnit *e) { return e->selected(); });
     if (selected == entries.end())
         return;
+    // A link the last connection lost while short of time never reports
+    // its time back: the new attempt's links start with time to spare.
+    SetSurfaceTTLLow(false);
+    SetStageBoxTTLLow(false);
     const bool custom = selected == entries.begin();
     if (custom)
         SetCurrentUnitNameAndIpAddress(QLatin1String(CUSTOM_UNIT_NAME), CustomIpAddress);

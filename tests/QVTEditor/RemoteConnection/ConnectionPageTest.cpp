@@ -168,6 +168,9 @@ TEST_F(ConnectionPage, ConnectTakesOnlyAnAddressAndReachesTheUnitAndBack)
     ASSERT_TRUE(WaitUntil([&] { return Text("systemSetupState") == QStringLiteral("Offline"); }));
     EXPECT_FALSE(mRoot->property("connectedStateFlag").toBool());
     EXPECT_TRUE(Shown("connectionOffline"));
+    // The user's own end is no loss: the rack's link closing as asked
+    // leaves no notice.
+    EXPECT_FALSE(Shown("connectionFailure")) << Text("connectionFailureText").toStdString();
 }
 
 TEST_F(ConnectionPage, CancelWhileConnectingReturnsToOffline)
@@ -194,6 +197,7 @@ TEST_F(ConnectionPage, CancelWhileConnectingReturnsToOffline)
         WaitUntil([&] { return Text("systemSetupState") == QStringLiteral("Offline"); }, WaitLimits::ConditionMs()))
         << ActiveStates();
     EXPECT_TRUE(Shown("connectionOffline"));
+    EXPECT_FALSE(Shown("connectionFailure")) << Text("connectionFailureText").toStdString();
     EXPECT_TRUE(InState("Unconnected")) << ActiveStates();
     EXPECT_EQ(mOfflineBeforeClearedAway, "");
     EXPECT_TRUE(WaitUntil([&] { return mTable->GetNumberOfConnections() == 0; }));

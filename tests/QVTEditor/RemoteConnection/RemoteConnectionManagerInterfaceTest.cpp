@@ -251,3 +251,31 @@ TEST_F(RemoteConnectionScreen, AUserChosenAndCheckedThroughTheScreenEndsConnecte
     ASSERT_TRUE(WaitUntil([&] { return disconnected.count() == 1 && mTable->GetNumberOfConnections() == 0; }));
     EXPECT_EQ(screen.connectionState(), cRemoteConnectionManagerInterface::Disconnected);
 }
+
+// The last connection's links were lost while short of time, so no
+// warning of theirs ever comes back: a new attempt starts with none.
+TEST_F(RemoteConnectionScreen, ANewAttemptStartsWithNoLinkShortOfTime)
+{
+    MakeMatchingRack(AdminOnly(QStringLiteral("admin")));
+    cRemoteConnectionManagerInterface screen(nullptr, mManager.get());
+    emit mManager->SurfaceLowTTLWarning(true);
+    emit mManager->StageBoxLowTTLWarning(true);
+    ASSERT_TRUE(screen.surfaceTTLLow() && screen.stageBoxTTLLow());
+    QSignalSpy surfaceLow(&screen, &cRemoteConnectionManagerInterface::surfaceTTLLowChanged);
+    QSignalSpy rackLow(&screen, &cRemoteConnectionManagerInterface::stageBoxTTLLowChanged);
+    QSignalSpy passwordWanted(&screen, &cRemoteConnectionManagerInterface::passwordRequired);
+    QSignalSpy disconnected(&screen, &cRemoteConnectionManagerInterface::disconnected);
+    screen.UnitFound(FoundUnit(UNIT_HOST, "Stage Rack"));
+    screen.unitNames()->at(1)->SetSelected(true);
+
+    screen.connectToUnit(false, QString());
+    EXPECT_FALSE(screen.surfaceTTLLow());
+    EXPECT_FALSE(screen.stageBoxTTLLow());
+    EXPECT_EQ(surfaceLow.count(), 1);
+    EXPECT_EQ(rackLow.count(), 1);
+    // Cancelled once the attempt is under way.
+    ASSERT_TRUE(WaitUntil([&] { return passwordWanted.count() == 1; })) << ActiveStates();
+    screen.cancelConnection();
+    EXPECT_TRUE(WaitUntil([&] { return disconnected.count() == 1 && mTable->GetNumberOfConnections() == 0; }))
+        << ActiveStates();
+}
