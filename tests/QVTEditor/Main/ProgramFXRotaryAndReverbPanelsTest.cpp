@@ -114,7 +114,8 @@ TEST_F(KalixVantorProgram, FXUnit3PutsUpTheRotarySpeakerAndThenTheQRV1PanelWhich
 
             // The Hall reverb replaces the panel with the QRV1's.
             const UWORD hallValue = Between(IFX_HALL_REVERB, LF_CUT, 1);
-            finder.Send(manager, listener, M::P_STATUS, Status(IFX_HALL_REVERB, "Hall Test", {{LF_CUT, hallValue}}));
+            finder.Send(manager, listener, M::P_STATUS, Status(IFX_HALL_REVERB, "Hall Test"));
+            finder.Send(manager, listener, UWORD(M::P_FIRST_VALUE + LF_CUT), Word(hallValue));
             ASSERT_TRUE(finder.Appears(Control(QRV1_TYPE, 1))) << "no QRV1 panel for FX unit 3";
             EXPECT_TRUE(finder.Appears(Control(QRV1_TYPE, 24)));
             EXPECT_TRUE(finder.Appears(Formatted(C::LIBRARY_DRIVER_FORMAT, QRV1_TYPE)));
@@ -141,7 +142,8 @@ TEST_F(KalixVantorProgram, FXUnit3PutsUpTheRotarySpeakerAndThenTheQRV1PanelWhich
             EXPECT_TRUE(follows(hallValue, 1)) << "the LF cut box never took the Hall program's value";
             const UWORD emtValue = Between(IFX_EMT_REVERB, LF_CUT, 3);
             ASSERT_NE(emtValue, hallValue);
-            finder.Send(manager, listener, M::P_STATUS, Status(IFX_EMT_REVERB, "EMT Test", {{LF_CUT, emtValue}}));
+            finder.Send(manager, listener, M::P_STATUS, Status(IFX_EMT_REVERB, "EMT Test"));
+            finder.Send(manager, listener, UWORD(M::P_FIRST_VALUE + LF_CUT), Word(emtValue));
             EXPECT_TRUE(follows(emtValue, 4)) << "the LF cut box never took the EMT program's value";
             EXPECT_EQ(finder.Find(Control(QRV1_TYPE, LF_CUT + 1)), firstBox) << "the QRV1 panel was made again";
         },

@@ -90,7 +90,8 @@ TEST_F(KalixVantorProgram, FXUnit3PutsUpTheBeatDelayWithTheRacksDelayAndThenTheS
             ASSERT_NE(manager, INVALID_HANDLE);
             // The rack's left delay (its 0x1002) is 820 ms.
             constexpr UWORD FROM_RACK = 820;
-            finder.Send(manager, listener, M::P_STATUS, Status(IFX_STEREO_BEAT_DELAY, "Beat Test", {{0, FROM_RACK}}));
+            finder.Send(manager, listener, M::P_STATUS, Status(IFX_STEREO_BEAT_DELAY, "Beat Test"));
+            finder.Send(manager, listener, M::P_FIRST_VALUE, Word(FROM_RACK));
 
             const std::string model = Model(BEAT_DELAY_TYPE);
             const std::string delay = SCREEN + C::ControlName(model, FX_UNIT, C::PARAM_CONTROL, 1);
@@ -127,8 +128,8 @@ TEST_F(KalixVantorProgram, FXUnit3PutsUpTheBeatDelayWithTheRacksDelayAndThenTheS
             // The stereo delay replaces it on the same unit, with half a second
             // on its left delay.
             const UWORD start = TimeToUWORD(0.5);
-            finder.Send(manager, listener, M::P_STATUS,
-                        Status(IFX_STEREO_DELAY, "Delay Test", {{STEREO_LEFT_DELAY, start}}));
+            finder.Send(manager, listener, M::P_STATUS, Status(IFX_STEREO_DELAY, "Delay Test"));
+            finder.Send(manager, listener, UWORD(M::P_FIRST_VALUE + STEREO_LEFT_DELAY), Word(start));
 
             // Without the touch screen's prefix.
             const std::string stereoModel = Model(STEREO_DELAY_TYPE);

@@ -118,9 +118,10 @@ TEST_F(KalixVantorProgram, FXUnit3PutsUpTheTransientDesignerAndThenTheVocalShift
                 Bare(Formatted(C::PARAM_CONTROL_FORMAT, "Vocal Shift", RIGHT_SEMITONES + 1));
             const QByteArray rightCents = Bare(Formatted(C::PARAM_CONTROL_FORMAT, "Vocal Shift", RIGHT_CENTS + 1));
             EXPECT_TRUE(probe.WaitFor(rightSemitones, "visible", "true"));
-            // The rack's link comes with its status: a peer's value on the
-            // manager's parameter is not passed on to the panel's driver.
-            finder.Send(manager, listener, M::P_STATUS, Status(IFX_VOCAL_SHIFTER, "Shift Test", {{SHIFT_LINK, ON}}));
+            // The link switched on at the rack's manager, as another screen
+            // does: the panel's link driver follows it and the mirrors take
+            // the right-hand pots' place.
+            finder.Send(manager, listener, UWORD(M::P_FIRST_VALUE + SHIFT_LINK), Word(ON));
             EXPECT_TRUE(probe.WaitFor(rightSemitones, "visible", "false"));
             EXPECT_TRUE(probe.WaitFor(rightCents, "visible", "false"));
             EXPECT_TRUE(probe.WaitFor("VocalShiftMirrorSemitones", "visible", "true"));
