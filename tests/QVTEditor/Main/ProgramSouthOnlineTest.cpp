@@ -2,7 +2,7 @@
 // on Pull the list the console's surface keeps for the screen, which the
 // console keeps too, follows it when another console sets it (here one
 // meter bank of the inputs), and back offline the editor's own surface
-// keeps that list.
+// keeps that list; on Push the console takes the editor's list instead.
 #include "ProgramOnline.h"
 
 #include "QVTCommon/Protocol/SouthConfigProtocol.h"
@@ -69,6 +69,20 @@ TEST_F(KalixVantorOnline, TheSouthAreaFollowsTheConsolesListOnlineAndKeepsItOffl
     ASSERT_TRUE(probe.WaitFor("connectionPage", "connection", "0", ONLINE_LIMIT_MS));
     EXPECT_EQ(probe.Get("SouthForm", "viewCount"), "1") << "offline, the editor's own surface lost the list";
     EXPECT_FALSE(program.Output().contains("Net object name is not unique"));
+
+    // Push: the console, given four views again meanwhile, takes the
+    // editor's one.
+    ASSERT_TRUE(SendAsAConsole(surfaceAddress, P::PROCESSING_OBJECT_NAME, P::P_CONFIGURATION_LIST, FOUR_VIEWS));
+    ASSERT_TRUE(probe.Call("connectionPush", "pressed"));
+    ASSERT_TRUE(probe.WaitFor("connectionPushConfirm", "visible", "true"));
+    ASSERT_TRUE(probe.Call("connectionPushYes", "pressed"));
+    ASSERT_TRUE(ConnectTo(probe, "Stage Surface")) << program.Output().right(4000).constData();
+    EXPECT_TRUE(Hears(cJTNetTCPServer::JTNET_TCP_PORT, consoleManager, P::P_CONFIGURATION_LIST,
+                      [](const std::vector<UBYTE> &list) { return HoldsViews(list, INPUTS_BANK); }))
+        << "on Push the console did not take the editor's view";
+    EXPECT_EQ(probe.Get("SouthForm", "viewCount"), "1") << "on Push the editor took the console's views";
+    ASSERT_TRUE(probe.Call("connectionPage", "disconnectPressed"));
+    ASSERT_TRUE(probe.WaitFor("connectionPage", "connection", "0", ONLINE_LIMIT_MS));
     EXPECT_TRUE(NoErrorsBeyond(program.Output(), from));
 }
 } // namespace ProgramFixture
