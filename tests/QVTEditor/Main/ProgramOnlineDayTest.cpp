@@ -46,18 +46,6 @@ void SetInTheEditor(quint16 port, const std::string &object, UWORD parameter, co
     finder.Send(handle, finder, parameter, value);
 }
 
-// Back offline by the user's own Disconnect, with no notice of a loss.
-::testing::AssertionResult DisconnectedQuietly(cProgramProbe &probe)
-{
-    if (auto pressed = probe.Call("connectionPage", "disconnectPressed"); !pressed)
-        return pressed;
-    if (auto offline = probe.WaitFor("connectionPage", "connection", "0", ONLINE_LIMIT_MS); !offline)
-        return offline;
-    if (probe.Get("connectionFailure", "visible") != "false")
-        return ::testing::AssertionFailure() << "a notice after Disconnect: "
-                                             << probe.Get("connectionFailureText", "text").constData();
-    return ::testing::AssertionSuccess();
-}
 } // namespace ProgramOnlineDayTestDetail
 
 TEST_F(KalixVantorOnline, ADayWithAConsolePullsMirrorsStoresPushesIsLostAndConnectsAgainWithoutAnError)
@@ -113,7 +101,7 @@ TEST_F(KalixVantorOnline, ADayWithAConsolePullsMirrorsStoresPushesIsLostAndConne
     ASSERT_TRUE(probe.Click("sceneNewButton"));
     EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return QFile::exists(first); })) << first.toStdString();
     ASSERT_TRUE(OpenSystemTab(probe));
-    EXPECT_TRUE(DisconnectedQuietly(probe));
+    EXPECT_TRUE(Online::DisconnectedWithoutANotice(probe));
 
     // Push: the console takes the editor's settings.
     ASSERT_TRUE(probe.Call("connectionPush", "pressed"));
@@ -137,7 +125,7 @@ TEST_F(KalixVantorOnline, ADayWithAConsolePullsMirrorsStoresPushesIsLostAndConne
     ASSERT_TRUE(unit.Signal(SIGCONT));
     ASSERT_TRUE(ConnectTo(probe, CONSOLE)) << program.Output().right(4000).constData();
     EXPECT_EQ(probe.Get("connectionFailure", "visible"), "false");
-    EXPECT_TRUE(DisconnectedQuietly(probe));
+    EXPECT_TRUE(Online::DisconnectedWithoutANotice(probe));
     probe.Drain();
     EXPECT_TRUE(NoErrorsBeyond(program.Output(), from));
     ASSERT_TRUE(program.Stop());

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -29,13 +30,6 @@ constexpr char LISTENER[] = "Program Test Online Mirrors Listener";
 constexpr int FX_UNIT = 3;
 constexpr int GATED_VERB_TYPE = 10;
 constexpr int RELEASE_PARAM = 4;
-
-std::string FXManager(int unit)
-{
-    char name[32];
-    std::snprintf(name, sizeof name, M::UNIT_NAME, unit);
-    return name;
-}
 
 // "127.0.0.1/Un FXForm Gated Verb 3 ParamControl 5", and its graph's
 // control with "Graph" after it.
@@ -59,7 +53,7 @@ TEST_F(KalixVantorOnline, AnFXParameterAConsoleChangesReachesTheEditorsFXPanelAn
     using namespace ProgramOnlineMirrorsTestDetail;
     cRunningProgram unit(TestUnit(QStringLiteral("Stage Rack")));
     ASSERT_TRUE(unit.Running());
-    const std::string manager = FXManager(FX_UNIT);
+    const std::string manager = ManagerName(FX_UNIT).substr(std::strlen("127.0.0.1/"));
     ASSERT_TRUE(SendAsAConsole(mRackAddress, manager.c_str(), M::P_STATUS, Status(IFX_GATED_VERB, "Gate Online")));
     cRunningProgram program(OnlineKalixVantor());
     ASSERT_TRUE(program.Running());

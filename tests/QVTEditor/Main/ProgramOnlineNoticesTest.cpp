@@ -65,20 +65,7 @@ private:
     return ::testing::AssertionSuccess();
 }
 
-// The user's own Disconnect, from the connected page, back to offline
-// with no notice of a loss.
-::testing::AssertionResult DisconnectedWithoutANotice(cProgramProbe &probe)
-{
-    if (auto pressed = probe.Call("connectionPage", "disconnectPressed"); !pressed)
-        return pressed;
-    // The links close before the page goes offline.
-    if (auto offline = probe.WaitFor("connectionPage", "connection", "0", ONLINE_LIMIT_MS); !offline)
-        return offline;
-    if (probe.Get("connectionFailure", "visible") != "false" || probe.Get("connectionPage", "failure") != "")
-        return ::testing::AssertionFailure() << "a notice after the user's own Disconnect: \""
-                                             << probe.Get("connectionFailureText", "text").constData() << "\"";
-    return ::testing::AssertionSuccess();
-}
+using Online::DisconnectedWithoutANotice;
 
 // The loss on the offline page as the user finds it on the System tab:
 // the unit's name and address, then the loss and its time.

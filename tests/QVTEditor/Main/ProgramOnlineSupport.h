@@ -382,6 +382,21 @@ inline QString RackSceneFile(const QString &home, int number)
            QStringLiteral("Scenes/RirizOdu/Scene %1.dat").arg(number);
 }
 
+// The user's own Disconnect, from the connected page, back to offline
+// with no notice of a loss.
+inline ::testing::AssertionResult DisconnectedWithoutANotice(cProgramProbe &probe)
+{
+    if (auto pressed = probe.Call("connectionPage", "disconnectPressed"); !pressed)
+        return pressed;
+    // The links close before the page goes offline.
+    if (auto offline = probe.WaitFor("connectionPage", "connection", "0", ONLINE_LIMIT_MS); !offline)
+        return offline;
+    if (probe.Get("connectionFailure", "visible") != "false" || probe.Get("connectionPage", "failure") != "")
+        return ::testing::AssertionFailure() << "a notice after the user's own Disconnect: \""
+                                             << probe.Get("connectionFailureText", "text").constData() << "\"";
+    return ::testing::AssertionSuccess();
+}
+
 // Sends `payload` to `method` of `object` on the unit at `address`, as a
 // console linked to it does.
 inline ::testing::AssertionResult SendAsAConsole(const QHostAddress &address, const char *object, UWORD method,
