@@ -133,6 +133,15 @@ public:
             return ::testing::AssertionFailure() << "click on " << object.constData() << ": " << mLastAnswer.constData();
         return ::testing::AssertionSuccess();
     }
+    // Clicks the widget at `x`, `y` of its own pixels, where a user's
+    // finger lands on what shows there.
+    ::testing::AssertionResult ClickAt(const QByteArray &object, int x, int y)
+    {
+        if (Ask({"clickat", object, QByteArray::number(x), QByteArray::number(y)}).isEmpty() && mLastAnswer != "ok")
+            return ::testing::AssertionFailure() << "click at " << x << "," << y << " of " << object.constData() << ": "
+                                                 << mLastAnswer.constData();
+        return ::testing::AssertionSuccess();
+    }
     // How many objects of that name the window holds, and how many show.
     std::pair<int, int> Count(const QByteArray &object)
     {

@@ -10,6 +10,9 @@
 //     find  <name>                      -> ok <visible 0|1> <enabled 0|1>
 //     count <name>                      -> ok <objects> <visible ones>
 //     click <name>                      -> ok (a left click at its centre)
+//     clickat <name> <x> <y>            -> ok (a left click at x, y of the
+//           widget named, in its own pixels, to what shows there: one of
+//           its children, or a row of a list)
 //     where <name>                      -> ok <x> <y> (its centre on the screen)
 //     get   <name> <property[.property]> -> ok <value>
 //     set   <name> <property> <value>    -> ok
@@ -176,16 +179,25 @@ QQuickWidget *WidgetShowing(QObject *object, QPoint &centre)
 // that shows its scene, as the window system sends a user's click.
 // A widget is clicked at its own centre; an item through the widget that
 // shows its scene.
-QByteArray Click(QObject *object)
+// With `at`, a widget is clicked there instead of at its centre.
+QByteArray Click(QObject *object, const QPoint *at = nullptr)
 {
     constexpr int HOLD_MS = 120;
     QPoint centre;
-    QPointer<QWidget> target = WidgetShowing(object, centre);
+    QPointer<QWidget> target = at == nullptr ? WidgetShowing(object, centre) : nullptr;
     if (target == nullptr)
         if (auto *widget = qobject_cast<QWidget *>(object); widget != nullptr && widget->isVisible())
         {
             target = widget;
             centre = widget->rect().center();
+            if (at != nullptr)
+            {
+                // As the window system does: to the child shown there, whose
+                // parents have what it leaves.
+                QWidget *shown = widget->childAt(*at);
+                target = shown != nullptr ? shown : widget;
+                centre = target->mapFrom(widget, *at);
+            }
         }
     if (target == nullptr)
         return "error\tno widget shows it";
@@ -279,6 +291,11 @@ QByteArray Answer(const QList<QByteArray> &fields)
         return "error\tno object " + fields[1];
     if (verb == "click")
         return Click(object);
+    if (verb == "clickat" && fields.size() == 4)
+    {
+        const QPoint at(fields[2].toInt(), fields[3].toInt());
+        return Click(object, &at);
+    }
     if (verb == "where")
     {
         QPoint centre;
