@@ -1,12 +1,12 @@
 #include "QVTQtGUIComponents/MultiChannelDCADriverHolder.h"
 
-#include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/RoutingManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTQtGUIComponents/SystemBuilderIdleWait.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 
 #include <QTimer>
@@ -18,11 +18,10 @@ namespace MultiChannelDCADriverHolderDetail
 constexpr UBYTE DRIVER_READ_REPORT_PERIOD = 50;
 } // namespace MultiChannelDCADriverHolderDetail
 
-cMultiChannelDCADriverHolder::cMultiChannelDCADriverHolder(QObject *parent) : QObject(parent)
+cMultiChannelDCADriverHolder::cMultiChannelDCADriverHolder(QObject *parent)
+    : QObject(parent),
+      mBuilderWait(new cSystemBuilderIdleWait([this] { Rebuild(); }, "DCA members rebuilt anyway", true, this))
 {
-    mBuilderPoll.setSingleShot(true);
-    mBuilderPoll.setInterval(BUILDER_POLL_MS);
-    connect(&mBuilderPoll, &QTimer::timeout, this, [this] { Reconstruct(true); });
     cUIManagerHolder *holder = cUIManagerHolder::Instance();
     connect(holder, &cUIManagerHolder::MixerConfigurationChanged, this,
             &cMultiChannelDCADriverHolder::MixerConfigurationChanged, Qt::QueuedConnection);
@@ -59,31 +58,22 @@ void cMultiChannelDCADriverHolder::DeleteAllDrivers()
     }
 }
 
-// True once the builder is idle or the wait has lasted its limit; false with
-// the poll armed while it is still busy.
-bool cMultiChannelDCADriverHolder::WaitForBuilder()
+bool cMultiChannelDCADriverHolder::IsWaitingForBuilder() const
 {
-    if (gSystemBuilder == nullptr || !gSystemBuilder->IsBusy())
-        return true;
-    if (!mBuilderPoll.isActive() && !mBuilderWait.isValid())
-        mBuilderWait.start();
-    if (mBuilderWait.elapsed() < BUILDER_WAIT_LIMIT_MS)
-    {
-        mBuilderPoll.start();
-        return false;
-    }
-    ERR_TRACE("DCA members rebuilt while the system builder is still busy after %d ms (%lu links queued)",
-              BUILDER_WAIT_LIMIT_MS, static_cast<unsigned long>(gSystemBuilder->GetLinksQueued()));
-    return true;
+    return mBuilderWait->IsWaiting();
 }
 
 void cMultiChannelDCADriverHolder::Reconstruct(bool waitForBuilder)
 {
     // A link in progress must not meet a deleted driver.
-    if (waitForBuilder && !WaitForBuilder())
-        return;
-    mBuilderPoll.stop();
-    mBuilderWait.invalidate();
+    if (waitForBuilder)
+        mBuilderWait->Request();
+    else
+        mBuilderWait->RunNow();
+}
+
+void cMultiChannelDCADriverHolder::Rebuild()
+{
     BuildRelevantChannels();
     mDriverPlaces.clear();
     DeleteAllDrivers();

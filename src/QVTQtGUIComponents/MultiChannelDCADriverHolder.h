@@ -9,9 +9,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
-#include <QElapsedTimer>
 #include <QPair>
-#include <QTimer>
 
 #include <array>
 
@@ -19,6 +17,7 @@ class cChannel;
 class cChannelManager;
 class cQtSignalSlotSwitchDriver;
 class cRoutingManager;
+class cSystemBuilderIdleWait;
 
 class cMultiChannelDCADriverHolder : public QObject
 {
@@ -26,11 +25,6 @@ class cMultiChannelDCADriverHolder : public QObject
 public:
     static constexpr int NUMBER_OF_DCAS = 24;
     static constexpr int ALL_DRIVERS_DELAY_MS = 2000;
-    // A rebuild waits for the system builder by polling from the event loop,
-    // never by sleeping on it: a link to an object that never appears keeps
-    // the builder busy for good, and the window and SIGTERM must stay served.
-    static constexpr int BUILDER_POLL_MS = 5;
-    static constexpr int BUILDER_WAIT_LIMIT_MS = 30000;
 
     explicit cMultiChannelDCADriverHolder(QObject *parent = nullptr);
     ~cMultiChannelDCADriverHolder() override;
@@ -42,10 +36,10 @@ public:
     void CreateDriverAssignments(int DCA);
     // Drops every driver and tells the strips to read their members again;
     // asked to wait for the system builder while it is busy, it does so
-    // later, from the event loop (requests meanwhile are one rebuild), and
-    // goes on with a trace after BUILDER_WAIT_LIMIT_MS.
+    // later, from the event loop, never sleeping on it (requests meanwhile
+    // are one rebuild).
     void Reconstruct(bool waitForBuilder);
-    bool IsWaitingForBuilder() const { return mBuilderPoll.isActive(); }
+    bool IsWaitingForBuilder() const;
 
     const QList<cChannel *> &GetRelevantChannels() const { return mRelevantChannels; }
     const QList<cQtSignalSlotSwitchDriver *> &GetDrivers(int DCA) const { return mDrivers[size_t(DCA)]; }
@@ -63,11 +57,10 @@ public slots:
 private:
     void BuildRelevantChannels();
     void DeleteAllDrivers();
-    bool WaitForBuilder();
+    void Rebuild();
 
     QList<cChannel *> mRelevantChannels;
     std::array<QList<cQtSignalSlotSwitchDriver *>, NUMBER_OF_DCAS> mDrivers;
     QHash<const QObject *, QPair<int, int>> mDriverPlaces; // driver: DCA, channel index
-    QTimer mBuilderPoll;
-    QElapsedTimer mBuilderWait;
+    cSystemBuilderIdleWait *mBuilderWait;
 };

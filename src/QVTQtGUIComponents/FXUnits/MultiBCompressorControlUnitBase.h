@@ -35,10 +35,10 @@ class cFXMouseRedirectingValueWidget;
 class cFXThresholdFocusedMeterWidget;
 class cFXThresholdMeterWidget;
 class cMeterWidgetBase;
+class cSystemBuilderIdleWait;
 class cTransparentMouseWidget;
 class cUserControlDataRepresenter;
 class cValueWidget;
-class QTimer;
 struct sValueWidgetImages;
 
 // How a band control's change reaches the bands: its own band only, the
@@ -119,11 +119,6 @@ public:
     // The graph's heights: above the band panels, and over them.
     static constexpr int GRAPH_NORMAL_HEIGHT = 128;
     static constexpr int GRAPH_LARGE_HEIGHT = 227;
-    // How long a group control's connection waits for the builder to drop
-    // the old links (ms), and how often it looks.
-    static constexpr int CONNECTION_WAIT_LIMIT_MS = 1000;
-    static constexpr int CONNECTION_RECHECK_MS = 1;
-
     // Everything of one band.
     struct sBand
     {
@@ -284,7 +279,6 @@ private:
     // Asks for the group control's connection once the builder has dropped
     // the old links, or gives up waiting after the limit.
     void RequestConnectionWhenIdle(cUserControl *control);
-    void ConnectionWaitTick();
     void ClearRelativeBases();
     // A band's value came back: a relative step posted to it is done.
     void ValueCameBack(int band, eMBCActiveControl kind);
@@ -329,7 +323,8 @@ private:
     // back; -1 for none. A quick run of steps builds on these, not on the
     // value the unit has not yet echoed.
     std::array<int, MAX_BANDS> mRelativeBase{};
-    QTimer *mConnectionTimer = nullptr;
+    // A group control's connection waits for the builder to drop the old
+    // links.
+    cSystemBuilderIdleWait *mConnectionWait = nullptr;
     QPointer<cUserControl> mPendingConnection;
-    qint64 mConnectionWaitStart = 0;
 };

@@ -2,11 +2,11 @@
 // controls a group control stands for, and how its changes reach the bands.
 #include "QVTQtGUIComponents/FXUnits/MultiBCompressorControlUnitBase.h"
 
-#include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/FX/FXProgramDefine.h"
 #include "QVTCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QVTQtGUIComponents/FXUnits/FXMouseRedirectingValueWidget.h"
+#include "QVTQtGUIComponents/SystemBuilderIdleWait.h"
 #include "QtGUIComponents/JTNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/JTNetDrivers/JTCCValueInterpreterQObject.h"
 #include "QtGUIComponents/JTNetDrivers/UserControlDataRepresenter.h"
@@ -15,8 +15,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
 
-#include <QDateTime>
-#include <QTimer>
+#include <string>
 
 namespace MultiBCompressorControlUnitGroupDetail
 {
@@ -26,7 +25,6 @@ UWORD CurrentValue(const cUserControlDriverWrapper *wrapper)
                ? wrapper->GetValueInterpreter()->GetCurrentValue()
                : 0;
 }
-bool BuilderBusy() { return gSystemBuilder != nullptr && gSystemBuilder->IsBusy(); }
 } // namespace MultiBCompressorControlUnitGroupDetail
 
 cFXMouseRedirectingValueWidget *cMultiBCompressorControlUnitBase::ControlOf(const sBand &band,
@@ -245,43 +243,21 @@ void cMultiBCompressorControlUnitBase::SetActiveControl(eMBCActiveControl kind, 
     mActiveControl = kind;
 }
 
-// The GUI thread never sleeps on the builder: the request waits on a timer.
+// The GUI thread never sleeps on the builder: the request waits for it
+// from the event loop, and a newer choice of control replaces it.
 void cMultiBCompressorControlUnitBase::RequestConnectionWhenIdle(cUserControl *control)
 {
-    if (!MultiBCompressorControlUnitGroupDetail::BuilderBusy())
-    {
-        control->PublicRequestConnection();
-        return;
-    }
     mPendingConnection = control;
-    mConnectionWaitStart = QDateTime::currentMSecsSinceEpoch();
-    if (mConnectionTimer == nullptr)
-    {
-        mConnectionTimer = new QTimer(this);
-        mConnectionTimer->setInterval(CONNECTION_RECHECK_MS);
-        connect(mConnectionTimer, &QTimer::timeout, this, [this] { ConnectionWaitTick(); });
-    }
-    mConnectionTimer->start();
-}
-
-void cMultiBCompressorControlUnitBase::ConnectionWaitTick()
-{
-    if (mPendingConnection.isNull())
-    {
-        mConnectionTimer->stop();
-        return;
-    }
-    if (MultiBCompressorControlUnitGroupDetail::BuilderBusy())
-    {
-        if (QDateTime::currentMSecsSinceEpoch() - mConnectionWaitStart < CONNECTION_WAIT_LIMIT_MS)
-            return;
-        TRACE("%s: the builder is still busy; the group control asks for its connection all the same",
-              GetUnitName());
-    }
-    mConnectionTimer->stop();
-    cUserControl *control = mPendingConnection.data();
-    mPendingConnection.clear();
-    control->PublicRequestConnection();
+    if (mConnectionWait == nullptr)
+        mConnectionWait = new cSystemBuilderIdleWait(
+            [this] {
+                cUserControl *pending = mPendingConnection.data();
+                mPendingConnection.clear();
+                if (pending != nullptr)
+                    pending->PublicRequestConnection();
+            },
+            std::string(GetUnitName()) + ": the group control asks for its connection anyway", false, this);
+    mConnectionWait->Request();
 }
 
 void cMultiBCompressorControlUnitBase::LinkedControlChange()

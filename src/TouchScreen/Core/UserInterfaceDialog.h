@@ -46,6 +46,7 @@ class cMouseRedirectingManager;
 class cQtSignalSlotSwitchDriver;
 class cSceneConfirmationPopupsForm;
 class cShowRecallSplashScreen;
+class cSystemBuilderIdleWait;
 class cTalkbackAssignmentForm;
 class cUITalkbackNetObject;
 class cUnconnectedDisplayDriver;
@@ -93,9 +94,6 @@ public:
     // The "--AutoUpdateTest" wait, after the enquiry or a failure screen.
     static constexpr int AUTO_UPDATE_TEST_MS = 20000;
     static constexpr int HOT_PLUG_SPLASH_MS = 6000;
-    // How long a pending show recall waits for the system builder to go
-    // idle before it goes on regardless.
-    static constexpr int RECALL_BUILDER_WAIT_MS = 10000;
 
     // What the program does for the dialog's restart requests; installed at
     // start (nothing without one).
@@ -520,7 +518,8 @@ private:
     tBookmarkHandlerLookup mBookmarkHandlerLookup;
     // Between a pending recall and the ready answer.
     bool mRecallShowStarting = false;
-    qint64 mRecallWaitStartMs = 0;
+    // A recall's start waits for the system builder to be idle.
+    cSystemBuilderIdleWait *mRecallBuilderWait = nullptr;
 
     // Owned.
     cRTAMenuHandler *mRTA1 = nullptr;

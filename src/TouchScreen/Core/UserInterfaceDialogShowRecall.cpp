@@ -3,39 +3,32 @@
 // the recall is complete.
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 
-#include "JTNet/Core/SystemBuilder.h"
-#include "JTNet/Core/Trace.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/ShowRecallActivationClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
 #include "QVTQtGUIComponents/HelpViewer.h"
+#include "QVTQtGUIComponents/SystemBuilderIdleWait.h"
 #include "QtGUIComponents/JTNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
 #include "TouchScreen/Core/LibraryFormIntermediate.h"
 #include "TouchScreen/Core/UserInterfaceDialogShared.h"
 #include "TouchScreen/Forms/Unconnected/ShowRecallSplashScreen.h"
 
-#include <QDateTime>
-#include <QTimer>
-
-namespace UserInterfaceDialogShowRecallDetail
-{
-// How often a pending recall looks whether the system builder is idle.
-constexpr int BUILDER_IDLE_POLL_MS = 20;
-} // namespace UserInterfaceDialogShowRecallDetail
-
 void cUserInterfaceDialog::RecallShowStarted()
 {
     if (mRecallShowStarting || mShowRecallInProgress)
         return;
     mRecallShowStarting = true;
-    mRecallWaitStartMs = QDateTime::currentMSecsSinceEpoch();
     if (GetSetupSwitchManager() != nullptr)
         GetSetupSwitchManager()->ExitAnySetupState();
     if (GetExternalControllerManager() != nullptr)
         GetExternalControllerManager()->DisconnectCurrentWidget();
-    FinishRecallShowStart();
+    // The GUI keeps running while the links are made.
+    if (mRecallBuilderWait == nullptr)
+        mRecallBuilderWait =
+            new cSystemBuilderIdleWait([this] { FinishRecallShowStart(); }, "The show recall goes on anyway", true, this);
+    mRecallBuilderWait->Request();
 }
 
 void cUserInterfaceDialog::FinishRecallShowStart()
@@ -43,18 +36,6 @@ void cUserInterfaceDialog::FinishRecallShowStart()
     using UserInterfaceDialogShared::DeleteAndClear;
     if (!mRecallShowStarting)
         return; // completed meanwhile
-    if (gSystemBuilder != nullptr && gSystemBuilder->IsBusy())
-    {
-        // The GUI keeps running while the links are made; a builder that
-        // never goes idle does not hold the recall up for ever.
-        if (QDateTime::currentMSecsSinceEpoch() - mRecallWaitStartMs < RECALL_BUILDER_WAIT_MS)
-        {
-            QTimer::singleShot(UserInterfaceDialogShowRecallDetail::BUILDER_IDLE_POLL_MS, this,
-                               &cUserInterfaceDialog::FinishRecallShowStart);
-            return;
-        }
-        ERR_TRACE("System builder still busy after %d ms: the show recall goes on", RECALL_BUILDER_WAIT_MS);
-    }
     mRecallShowStarting = false;
     ChangeChannel(nullptr);
     mShowRecallSplash->raise();

@@ -12,8 +12,6 @@
 // construction. GUI thread; the client's signals arrive queued.
 #pragma once
 
-#include <QElapsedTimer>
-
 #include "QVTCommon/TouchScreen/Dynamics/DynamicsProgramDefines.h"
 #include "QVTQtGUIComponents/Dynamics/DynamicsDynEQGraphDriver.h"
 #include "QVTQtGUIComponents/Dynamics/DynamicsMultiBCompDrivers.h"
@@ -38,7 +36,7 @@ class cImageWidget;
 class cListenHighlightWidget;
 class cMeterWidget;
 class cMeterWidgetBase;
-class QTimer;
+class cSystemBuilderIdleWait;
 class cMeterWidgetDriverWrapper;
 class cPopupMessage;
 class cRadioButtonContainer;
@@ -273,7 +271,6 @@ private:
     bool ExternalControlBit() const;
     // Steps 3 to 5 of making a kind active, once the controller has let go.
     void CompleteActiveControl(ePravelMBCActiveControl kind, signed char band);
-    void HandOverWhenIdle();
     void MultiBCompBandThresholdChanged(int band);
     void MultiBCompFrequencyChanged(int crossover);
     void MultiBCompBandGainChanged(int band);
@@ -316,10 +313,8 @@ private:
     bool mLinkedValuePending = false;
     UWORD mLastRelativeValue = 0;
     // An activation waiting for the system builder after the controller let
-    // go of the joint control: re-checked every few milliseconds, at most a
-    // second; a newer activation replaces it.
-    QTimer *mHandOverTimer = nullptr;
-    QElapsedTimer mHandOverClock;
+    // go of the joint control; a newer activation replaces it.
+    cSystemBuilderIdleWait *mHandOverWait = nullptr;
     ePravelMBCActiveControl mPendingKind = MBC_ACTIVE_NONE;
     signed char mPendingBand = -1;
     UBYTE mPage = PAGE_OVERVIEW;

@@ -6,28 +6,20 @@
 // thread.
 #include "TouchScreen/Forms/PravelControlForm.h"
 
-#include "JTNet/Core/SystemBuilder.h"
-#include "JTNet/Core/Trace.h"
 #include "QVTCommon/TouchScreen/Dynamics/DynamicsUnitClient.h"
 #include "QVTQtGUIComponents/FXUnits/FXMouseRedirectingValueWidget.h"
 #include "QVTQtGUIComponents/FXUnits/UserControlSwitch.h"
+#include "QVTQtGUIComponents/SystemBuilderIdleWait.h"
 #include "QtGUIComponents/JTNetDrivers/JTCCValueInterpreterQObject.h"
 #include "QtGUIComponents/JTNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
-
-#include <QTimer>
 
 #include <algorithm>
 #include <vector>
 
 namespace PravelControlFormJointDetail
 {
-constexpr int HAND_OVER_RECHECK_MS = 5;
-constexpr qint64 HAND_OVER_LIMIT_MS = 1000;
-
-bool BuilderBusy() { return gSystemBuilder != nullptr && gSystemBuilder->IsBusy(); }
-
 UWORD CurrentValue(const cUserControlDriverWrapper *wrapper)
 {
     const cJTCCValueInterpreterQObject *value = wrapper != nullptr ? wrapper->GetValueInterpreter() : nullptr;
@@ -96,10 +88,8 @@ cUserControl *cPravelControlForm::JointControl(ePravelMBCActiveControl kind, int
 
 void cPravelControlForm::ConnectMultiBCompJointEditing()
 {
-    mHandOverTimer = new QTimer(this);
-    mHandOverTimer->setSingleShot(true);
-    mHandOverTimer->setInterval(PravelControlFormJointDetail::HAND_OVER_RECHECK_MS);
-    connect(mHandOverTimer, &QTimer::timeout, this, &cPravelControlForm::HandOverWhenIdle);
+    mHandOverWait = new cSystemBuilderIdleWait([this] { CompleteActiveControl(mPendingKind, mPendingBand); },
+                                               mName + ": the joint control handed over anyway", true, this);
     // The unit is about to take a stored status or its defaults: joint
     // editing would spread values that are about to change.
     if (mClient != nullptr)
@@ -144,8 +134,8 @@ void cPravelControlForm::SetMultiBCompControlMode(ePravelMBCControlMode mode)
 {
     if (mode == mMBCControlMode)
         return;
-    if (mHandOverTimer != nullptr)
-        mHandOverTimer->stop();
+    if (mHandOverWait != nullptr)
+        mHandOverWait->Cancel();
     for (cUserControl *target : {static_cast<cUserControl *>(mMBCLinkControl), static_cast<cUserControl *>(mMBCRelControl)})
         if (target->IsControlConnected())
             target->PublicRequestDisconnection();
@@ -189,8 +179,8 @@ void cPravelControlForm::SetMultiBCompControlMode(ePravelMBCControlMode mode)
 
 void cPravelControlForm::SetMultiBCompActiveControl(ePravelMBCActiveControl kind, signed char band)
 {
-    if (mHandOverTimer != nullptr)
-        mHandOverTimer->stop();
+    if (mHandOverWait != nullptr)
+        mHandOverWait->Cancel();
     const bool timing = kind == MBC_ACTIVE_ATTACK || kind == MBC_ACTIVE_RELEASE;
     cUserControl *target = nullptr;
     if (mMBCControlMode == MBC_CONTROL_NORMAL)
@@ -217,33 +207,16 @@ void cPravelControlForm::SetMultiBCompActiveControl(ePravelMBCActiveControl kind
         mMBCActiveControl = MBC_ACTIVE_NONE;
         SetAllMultiBCompControlsDisplayAsDisconnectedFromExternalControl();
     }
-    // The links of the hand-over must not cross the detaching ones, so a
-    // busy builder is waited for, from a timer and never for long: a link
-    // to an object that went away keeps it busy for good.
-    if (detached && kind != MBC_ACTIVE_NONE && mHandOverTimer != nullptr && PravelControlFormJointDetail::BuilderBusy())
+    // The links of the hand-over must not cross the detaching ones: a busy
+    // builder is waited for, without holding the screen.
+    if (detached && kind != MBC_ACTIVE_NONE && mHandOverWait != nullptr)
     {
         mPendingKind = kind;
         mPendingBand = band;
-        mHandOverClock.start();
-        mHandOverTimer->start();
+        mHandOverWait->Request();
         return;
     }
     CompleteActiveControl(kind, band);
-}
-
-void cPravelControlForm::HandOverWhenIdle()
-{
-    if (PravelControlFormJointDetail::BuilderBusy())
-    {
-        if (mHandOverClock.elapsed() < PravelControlFormJointDetail::HAND_OVER_LIMIT_MS)
-        {
-            mHandOverTimer->start();
-            return;
-        }
-        ERR_TRACE("%s: the system builder stayed busy for %d ms; handing the joint control over", mName.c_str(),
-                  int(PravelControlFormJointDetail::HAND_OVER_LIMIT_MS));
-    }
-    CompleteActiveControl(mPendingKind, mPendingBand);
 }
 
 void cPravelControlForm::CompleteActiveControl(ePravelMBCActiveControl kind, signed char band)

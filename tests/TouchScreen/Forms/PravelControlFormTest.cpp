@@ -33,6 +33,7 @@
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "QVTQtGUIComponents/QVTListboxWidget.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
+#include "QVTQtGUIComponents/SystemBuilderIdleWait.h"
 #include "QtGUIComponents/JTNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/JTNetDrivers/MeterWidgetDrivers.h"
 #include "QtGUIComponents/JTNetDrivers/JTCCValueInterpreterQObject.h"
@@ -866,8 +867,8 @@ TEST_F(PravelControlFormTest, ABusySystemBuilderDelaysTheJointHandOverWithoutHol
     EXPECT_EQ(mForm->GetMultiBCompActiveControl(), cPravelControlForm::MBC_ACTIVE_NONE);
     EXPECT_TRUE(cTouchScreenModel::Until(
         [&] { return mForm->GetMultiBCompActiveControl() == cPravelControlForm::MBC_ACTIVE_GAIN; }, WaitLimits::ConditionMs()));
-    EXPECT_GE(clock.elapsed(), 1000);
-    EXPECT_EQ(traces.Count("the system builder stayed busy for 1000 ms"), 1);
+    EXPECT_GE(clock.elapsed(), cSystemBuilderIdleWait::LIMIT_MS);
+    EXPECT_EQ(traces.Count("the joint control handed over anyway (the system builder stayed busy"), 1);
 }
 
 // With an external controller, joint editing keeps the band controls of

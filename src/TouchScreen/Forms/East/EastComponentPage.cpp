@@ -1,7 +1,6 @@
 #include "TouchScreen/Forms/East/EastComponentPage.h"
 
 #include "JTNet/Core/Syscall.h"
-#include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/CopyPasteResetProtocol.h"
 #include "QVTCommon/Protocol/EastAreaProtocol.h"
@@ -13,6 +12,7 @@
 #include "QVTQtGUIComponents/ListenHighlightWidget.h"
 #include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
+#include "QVTQtGUIComponents/SystemBuilderIdleWait.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TouchScreen/Core/TFTSoftRotaryManager.h"
 #include "TouchScreen/Forms/East/EastComponentBlock.h"
@@ -20,7 +20,6 @@
 #include "TouchScreen/Forms/East/SoftRotaryControlPageNetObject.h"
 
 #include <QPainter>
-#include <QTimer>
 
 #include <cmath>
 #include <string>
@@ -28,7 +27,6 @@
 namespace EastComponentPageDetail
 {
 namespace P = TFTSoftRotaryProtocol;
-constexpr int REBUILD_POLL_MS = 10;
 const QColor SEPARATOR(82, 87, 92);
 
 // One processor over the whole page: its overlays cover both blocks.
@@ -59,10 +57,8 @@ cEastComponentPage::cEastComponentPage(const cControlData &controlData, cFormBas
         mSourceParameter = UWORD(P::CONTROL_MANAGER_P_FIRST_PROCESSING_PAGE | pageIndex);
         break;
     }
-    mRebuildTimer = new QTimer(this);
-    mRebuildTimer->setSingleShot(true);
-    mRebuildTimer->setInterval(REBUILD_POLL_MS);
-    connect(mRebuildTimer, &QTimer::timeout, this, &cEastComponentPage::RebuildWhenIdle);
+    mRebuildWait = new cSystemBuilderIdleWait([this] { Build(); },
+                                              objectName().toStdString() + ": the blocks rebuilt anyway", true, this);
     connect(
         this, &cEastComponentPage::NewPage, this, [this] { ResetPage(false); }, Qt::QueuedConnection);
     const std::string source = cSurfaceDiscovery::NamePrefix() + P::SOFT_ROTARIES_CONTROL_MANAGER_NAME;
@@ -108,24 +104,10 @@ void cEastComponentPage::CreatePage(const sSoftPage &page, bool force)
     }
     // A link command that names the old blocks' objects may still be queued
     // or in the making: wait for the builder without holding up the screen.
-    mRebuildWaited.start();
-    mRebuildTimer->stop();
-    RebuildWhenIdle();
-}
-
-void cEastComponentPage::RebuildWhenIdle()
-{
-    if (mHasBlocks && gSystemBuilder != nullptr && gSystemBuilder->IsBusy())
-    {
-        if (mRebuildWaited.elapsed() < REBUILD_WAIT_LIMIT_MS)
-        {
-            mRebuildTimer->start();
-            return;
-        }
-        ERR_TRACE("%s: the system builder stayed busy for %d ms; rebuilding anyway", qPrintable(objectName()),
-                  REBUILD_WAIT_LIMIT_MS);
-    }
-    Build();
+    if (mHasBlocks)
+        mRebuildWait->Request();
+    else
+        mRebuildWait->RunNow();
 }
 
 void cEastComponentPage::DeleteBlocks()

@@ -14,29 +14,22 @@
 #include "QtGUIComponents/Widgets/SquishableWidget.h"
 #include "TouchScreen/Forms/East/SoftRotaryControlPageNetObjectParent.h"
 
-#include <QElapsedTimer>
 #include <QImage>
 #include <QRect>
 
-class QTimer;
 class cCPRHighlightWidget;
 class cEastComponentBlock;
 class cEastWestSettingsSceneList;
 class cFormBase;
 class cListenHighlightWidget;
 class cSoftRotaryControlPageNetObject;
+class cSystemBuilderIdleWait;
 class cTFTSoftRotaryManager;
 
 class cEastComponentPage : public cSquishableWidget, public iSoftRotaryControlPageNetObjectParent, public cControlData
 {
     Q_OBJECT
 public:
-    // How long a rebuild waits for the system builder to finish the links
-    // that name the old blocks' objects before it gives up. Going online
-    // queues the links of the whole system at once: on a slow machine the
-    // builder stays busy for seconds, and the page waits that out.
-    static constexpr int REBUILD_WAIT_LIMIT_MS = 20000;
-
     cEastComponentPage(const cControlData &controlData, cFormBase *parentForm, UBYTE pageIndex,
                        cTFTSoftRotaryManager *manager, QWidget *parent);
     ~cEastComponentPage() override;
@@ -81,7 +74,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void RebuildWhenIdle();
     void Build();
     void DeleteBlocks();
     void SetupHighlightWidgets();
@@ -108,6 +100,6 @@ private:
     QImage mBackground;
     bool mHasBlocks = false;
     int mBuildCount = 0;
-    QTimer *mRebuildTimer = nullptr;
-    QElapsedTimer mRebuildWaited;
+    // A rebuild waits for the links that name the old blocks' objects.
+    cSystemBuilderIdleWait *mRebuildWait = nullptr;
 };

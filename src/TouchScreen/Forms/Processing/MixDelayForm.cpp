@@ -1,12 +1,12 @@
 #include "TouchScreen/Forms/Processing/MixDelayForm.h"
 
-#include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTQtGUIComponents/ChannelDelayWidgetContainer.h"
 #include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
+#include "QVTQtGUIComponents/SystemBuilderIdleWait.h"
 #include "QVTQtGUIComponents/TabController.h"
 #include "QVTQtGUIComponents/TabWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
@@ -17,16 +17,12 @@
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
 
 #include <QPixmap>
-#include <QTimer>
 
 namespace MixDelayFormDetail
 {
 constexpr int TAB_HEIGHT = 40;
 constexpr int DOT_SIZE = 8;
 constexpr int MENU_SIZE = 300;
-// How often a configuration change looks again whether the system
-// builder has finished its links.
-constexpr int BUILDER_POLL_MS = 5;
 
 struct sFamily
 {
@@ -62,10 +58,7 @@ cMixDelayForm::cMixDelayForm(const cControlData &controlData, cProcessingForm *p
 
     CreateSetupMenuPopup();
 
-    mRebuildTimer = new QTimer(this);
-    mRebuildTimer->setSingleShot(true);
-    mRebuildTimer->setInterval(MixDelayFormDetail::BUILDER_POLL_MS);
-    connect(mRebuildTimer, &QTimer::timeout, this, &cMixDelayForm::RebuildWhenIdle);
+    mRebuildWait = new cSystemBuilderIdleWait([this] { Rebuild(); }, "Delay grids rebuilt anyway", true, this);
 
     if (cUIManagerHolder *holder = cUIManagerHolder::Instance())
     {
@@ -179,17 +172,11 @@ void cMixDelayForm::MixerConfigurationChanged()
     // The grids link to the rack's delay objects of the new configuration;
     // they are rebuilt once the system builder is idle, without holding up
     // the screen while it works.
-    mRebuildTimer->stop();
-    RebuildWhenIdle();
+    mRebuildWait->Request();
 }
 
-void cMixDelayForm::RebuildWhenIdle()
+void cMixDelayForm::Rebuild()
 {
-    if (gSystemBuilder != nullptr && gSystemBuilder->IsBusy())
-    {
-        mRebuildTimer->start();
-        return;
-    }
     for (cChannelDelayForm *form : mDelayForms)
         if (form->GetWidgetContainer() != nullptr)
             form->GetWidgetContainer()->ConfigurationChanged();

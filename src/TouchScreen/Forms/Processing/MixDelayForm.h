@@ -18,7 +18,7 @@ class cProcessingForm;
 class cTab;
 class cTabGroup;
 class cTabWidget;
-class QTimer;
+class cSystemBuilderIdleWait;
 
 class cMixDelayForm : public cFormBase
 {
@@ -68,8 +68,9 @@ private:
     void CreateFormsAndTabs();
     void CreateSetupMenuPopup();
     void UpdateTabDot(eFamily family);
-    // Rebuilds the grids once the system builder has made its links.
-    void RebuildWhenIdle();
+    // Rebuilds the grids; waited for until the system builder has made its
+    // links.
+    void Rebuild();
     static QString PathOf(const cTab *tab);
 
     cChannel *mChannel = nullptr;
@@ -78,5 +79,5 @@ private:
     std::array<cChannelDelayForm *, NUMBER_OF_FAMILIES> mDelayForms{};
     std::array<cTab *, NUMBER_OF_FAMILIES> mTabs{};
     cDelayUnitsForm *mDelayUnitsForm = nullptr;
-    QTimer *mRebuildTimer = nullptr;
+    cSystemBuilderIdleWait *mRebuildWait = nullptr;
 };

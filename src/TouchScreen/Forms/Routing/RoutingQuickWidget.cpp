@@ -19,6 +19,7 @@
 #include "QVTQtGUIComponents/FormBase.h"
 #include "QVTQtGUIComponents/QmlBackEnds/QMLContinuousControllerBackend.h"
 #include "QVTQtGUIComponents/QmlBackEnds/QMLListBoxBackend.h"
+#include "QVTQtGUIComponents/SystemBuilderIdleWait.h"
 #include "QtGUIComponents/JTNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/QmlModels/QQmlObjectListModel.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
@@ -31,7 +32,6 @@
 #include "JTNet/Core/SystemBuilder.h"
 
 #include <QCoreApplication>
-#include <QTimer>
 
 #include <cstring>
 #include <QQmlContext>
@@ -46,11 +46,6 @@ const QColor POST_COLOUR(180, 17, 204);
 constexpr int MAX_BAR_WIDTH = 16;
 constexpr UWORD DIRECT_OUT_MINIMUM = 0x5800; // off
 constexpr UWORD DIRECT_OUT_MAXIMUM = 0x8A00;
-// A rebuild waits for the link builder without holding the screen up, so
-// it may wait long: a builder still making a boot's or a connection's links
-// on a loaded machine takes seconds.
-constexpr int REBUILD_WAIT_LIMIT_MS = 20000;
-constexpr int REBUILD_RETRY_MS = 10;
 
 std::string RackPrefix()
 {
@@ -72,6 +67,8 @@ cRoutingQuickWidget::cRoutingQuickWidget(const cControlData &controlData, QWidge
 {
     using namespace RoutingQuickWidgetDetail;
     SetHelpName(QStringLiteral("Routing"));
+    mRebuildWait = new cSystemBuilderIdleWait([this] { Rebuild(); }, std::string(GetName()) + ": rebuilt anyway",
+                                              true, this);
     if (parent != nullptr)
         setGeometry(parent->rect());
     setAttribute(Qt::WA_AcceptTouchEvents);
@@ -375,21 +372,18 @@ void cRoutingQuickWidget::hideEvent(QHideEvent *event)
     emit quickWidgetVisibleChanged();
 }
 
-// Waits for the links already queued without blocking the screen; a
-// builder that stays busy is given up on, and the commands naming the
-// entries' drivers are dropped before the drivers go.
+// Waits for the links already queued without blocking the screen.
 void cRoutingQuickWidget::Reconstruct()
 {
-    using namespace RoutingQuickWidgetDetail;
-    if (gSystemBuilder != nullptr && gSystemBuilder->IsBusy())
+    mRebuildWait->Request();
+}
+
+// A builder that stayed busy is given up on, and the commands naming the
+// entries' drivers are dropped before the drivers go.
+void cRoutingQuickWidget::Rebuild()
+{
+    if (mRebuildWait->IsLate() && gSystemBuilder != nullptr)
     {
-        if (!mRebuildWait.isValid())
-            mRebuildWait.start();
-        if (mRebuildWait.elapsed() < REBUILD_WAIT_LIMIT_MS)
-        {
-            QTimer::singleShot(REBUILD_RETRY_MS, this, &cRoutingQuickWidget::Reconstruct);
-            return;
-        }
         // The entries' drivers, not the controls that stay.
         auto names = [](const char *path) {
             for (const char *driver : RoutingScreenProtocol::ENTRY_DRIVERS)
@@ -404,10 +398,8 @@ void cRoutingQuickWidget::Reconstruct()
                 return names(command.mSourcePath) || names(command.mDestinationPath);
             });
         }
-        ERR_TRACE("%s: the links stayed busy for %d ms; rebuilt anyway, %d queued links of its entries dropped",
-                  GetName(), REBUILD_WAIT_LIMIT_MS, dropped);
+        TRACE("%s: %d queued links of its entries dropped", GetName(), dropped);
     }
-    mRebuildWait.invalidate();
     // The entries go with their links; the controls that stay are unlinked.
     if (IsRoutable(mCurrentChannel))
         LinkChannelControls(mType, mCurrentChannel, true);

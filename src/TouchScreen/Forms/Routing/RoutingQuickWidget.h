@@ -16,7 +16,6 @@
 #include "QVTQtGUIComponents/QQuickWidgetWithOwnContext.h"
 #include "TouchScreen/Forms/Routing/RoutingType.h"
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -31,6 +30,7 @@ class cRoutingModelProxy;
 class cQMLContinuousControllerBackend;
 class cQMLListBoxBackend;
 class cRoutingSendData;
+class cSystemBuilderIdleWait;
 class cUIFollowPanSettings;
 template <class T> class QQmlObjectListModel;
 enum eUserPermissions : int;
@@ -334,6 +334,7 @@ protected:
 
 private slots:
     void Reconstruct();
+    void Rebuild();
     void ChangeChannelSlot();
     void PermissionChanged(bool NewPermission, eUserPermissions Permission);
     void RepopulateFollowPanSettings();
@@ -423,7 +424,7 @@ private:
     QList<QList<cChannel *>> mDestinations;
     QMap<int, QList<cChannel *>> mDCASources;
     int mTabIds[NUMBER_OF_TAB_BARS] = {-1, -1, -1, -1, -1, -1, -1};
-    QElapsedTimer mRebuildWait;
+    cSystemBuilderIdleWait *mRebuildWait = nullptr;
     tNetObjectPtr<cUIFollowPanSettings> mFollowPanObject;
     QQmlObjectListModel<cFollowPanSetting> *mFollowPanModel = nullptr;
     QList<QPair<bool, bool>> mAppliedFollowPan;

@@ -2,7 +2,6 @@
 
 #include "Constants/PopupButtons.h"
 #include "JTNet/Core/Syscall.h"
-#include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/Core/Trace.h"
 #include "JTNet/QT/UnitFinderNotifier.h"
 #include "QVTCommon/Protocol/SceneManagerProtocol.h"
@@ -22,6 +21,7 @@
 #include "QVTQtGUIComponents/QVTListboxWidget.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
+#include "QVTQtGUIComponents/SystemBuilderIdleWait.h"
 #include "QtGUIComponents/JTNetDrivers/ExternalControllerManagerBase.h"
 #include "QtGUIComponents/JTNetDrivers/UserControlDataRepresenter.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
@@ -39,7 +39,6 @@
 
 #include <QCoreApplication>
 #include <QHostAddress>
-#include <QTimer>
 
 #include <cstring>
 
@@ -59,7 +58,6 @@ constexpr int LAYER = 2;
 constexpr int MESSAGE_LAYER = 13;
 constexpr int DRAG_RANGE = 2000;
 constexpr UWORD LAST_USER_SCENE = SceneManagerProtocol::NUMBER_OF_USER_SCENES - 1;
-constexpr int REPLACE_POLL_MS = 1;
 // Recall and naming intermediates are named after the screen's prefix.
 std::string Prefixed(int screen, const char *name) { return cControlData::ApplyPrefix(screen, name).mName; }
 
@@ -101,10 +99,8 @@ cEmbeddedPatchRecallForm::cEmbeddedPatchRecallForm(cFormBase *parentForm)
     if (cSceneManagerIntermediateClient *client = cUIManagerHolder::Instance()->GetSceneManagerClient())
         connect(client, qOverload<UWORD>(&cSceneManagerIntermediateClient::SceneHeaderChanged), this,
                 &C::SceneHeaderChanged, Qt::QueuedConnection);
-    mReplaceTimer = new QTimer(this);
-    mReplaceTimer->setSingleShot(true);
-    mReplaceTimer->setInterval(REPLACE_POLL_MS);
-    connect(mReplaceTimer, &QTimer::timeout, this, &C::ReplaceNamingIntermediateWhenIdle);
+    mReplaceWait = new cSystemBuilderIdleWait([this] { ReplaceNamingIntermediate(); },
+                                              "The scene naming intermediate replaced anyway", true, this);
     CreateMessagePopups();
 
     {
@@ -369,7 +365,7 @@ void cEmbeddedPatchRecallForm::ExternalCloseRequest(QPoint point)
 
 void cEmbeddedPatchRecallForm::DeleteNetObjects()
 {
-    mReplaceTimer->stop();
+    mReplaceWait->Cancel();
     // The pointers' deleter takes the dispatch lock and unregisters first,
     // so no late answer reaches this popup.
     mRecallInt.reset();
@@ -494,18 +490,13 @@ void cEmbeddedPatchRecallForm::HandleUnitChange()
     UpdateSceneNumberRange();
     StoreChoice();
     mPatchName->SetText(QStringLiteral("Scene Name"));
-    ReplaceNamingIntermediateWhenIdle();
-}
-
-void cEmbeddedPatchRecallForm::ReplaceNamingIntermediateWhenIdle()
-{
     // No link of the old intermediate may still be queued when it goes;
     // the GUI does not wait for that, it looks again shortly.
-    if (gSystemBuilder != nullptr && gSystemBuilder->IsBusy())
-    {
-        mReplaceTimer->start();
-        return;
-    }
+    mReplaceWait->Request();
+}
+
+void cEmbeddedPatchRecallForm::ReplaceNamingIntermediate()
+{
     const QByteArray unit = mChosenUnit == QLatin1String(EmbeddedPatchBoxType::MY_UNIT_ENTRY)
                                 ? QByteArray(SceneManagerProtocol::EMBEDDED_SCENE_RECALL_LOCAL_UNIT)
                                 : mChosenUnit.toLocal8Bit().left(SceneManagerProtocol::EMBEDDED_SCENE_RECALL_UNIT_NAME_BYTES);

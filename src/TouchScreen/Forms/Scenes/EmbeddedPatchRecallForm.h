@@ -24,7 +24,7 @@
 #include <memory>
 #include <vector>
 
-class QTimer;
+class cSystemBuilderIdleWait;
 class cEmbeddedPatchRecallInt;
 class cEmbeddedPatchRecallPatchNameInt;
 class cFormBase;
@@ -106,7 +106,7 @@ private slots:
     void GotNewPatchSlot(std::shared_ptr<const cStageBoxScene> scene);
     void UnitPopupDisplayStateChanged();
     void SceneHeaderChanged(UWORD scene);
-    void ReplaceNamingIntermediateWhenIdle();
+    void ReplaceNamingIntermediate();
 
 private:
     // What the net objects read, kept apart from the widgets.
@@ -162,7 +162,7 @@ private:
     QString mChosenUnit;
     // The unit the naming intermediate is to be made for, once the
     // builder has no link of the old one queued.
-    QTimer *mReplaceTimer = nullptr;
+    cSystemBuilderIdleWait *mReplaceWait = nullptr;
 
     mutable QMutex mChoiceMutex;
     sChoice mChoice;

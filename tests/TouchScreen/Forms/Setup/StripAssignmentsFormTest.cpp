@@ -10,6 +10,7 @@
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
 #include "QVTQtGUIComponents/ChannelStrips/ChannelStripWidget.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
+#include "QVTQtGUIComponents/SystemBuilderIdleWait.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/OutlinedTextDisplay.h"
 
@@ -458,7 +459,8 @@ TEST_P(StripAssignmentsPage, ABankChangeWaitsForTheBusySystemBuilderOnATimer)
     EXPECT_TRUE(mForm->IsBankChangePending());
     // Still the left bank's layer on the buttons.
     EXPECT_EQ(mForm->GetLayerRadio()->GetSelectedButton(), mForm->GetLayerButton(3));
-    QTest::qWait(3 * F::BUILDER_RECHECK_MS);
+    // Many of the wait's looks at the builder.
+    QTest::qWait(100 * cSystemBuilderIdleWait::POLL_MS);
     EXPECT_TRUE(mForm->IsBankChangePending());
     gSystemBuilder->ExitBusy();
     EXPECT_TRUE(cTouchScreenModel::Until([&] { return !mForm->IsBankChangePending(); }, WaitLimits::ConditionMs()));

@@ -1,6 +1,5 @@
 #include "TouchScreen/Forms/Setup/Control/StripAssignmentsForm.h"
 
-#include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Surface/RemoteSurfaceHardwareDiscovery.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
@@ -17,6 +16,7 @@
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
 #include "QVTQtGUIComponents/SwitchStyleAndFonts.h"
+#include "QVTQtGUIComponents/SystemBuilderIdleWait.h"
 #include "QVTQtGUIComponents/TabBar.h"
 #include "QVTQtGUIComponents/TabWidget.h"
 #include "QtGUIComponents/Widgets/DragAndDropFramework.h"
@@ -35,7 +35,6 @@
 #include <QHBoxLayout>
 
 #include <iterator>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace StripAssignmentsFormDetail
@@ -120,22 +119,8 @@ cStripAssignmentsForm::cStripAssignmentsForm(const cControlData &controlData, QW
     mNumberOfMixFrames = FramesFor(VisibleMixes().size());
     mMixFrames = new cStripDragSourcesFrame *[size_t(qMax(1, mNumberOfMixFrames))]();
 
-    mBankChangeTimer = new QTimer(this);
-    mBankChangeTimer->setSingleShot(true);
-    connect(mBankChangeTimer, &QTimer::timeout, this,
-            [this]
-            {
-                const bool busy = gSystemBuilder != nullptr && gSystemBuilder->IsBusy();
-                if (busy && mBankChangeWaited.elapsed() < BUILDER_WAIT_LIMIT_MS)
-                {
-                    mBankChangeTimer->start(BUILDER_RECHECK_MS);
-                    return;
-                }
-                if (busy)
-                    TRACE("The system builder is still busy after %d ms: the bank change goes on",
-                          BUILDER_WAIT_LIMIT_MS);
-                FinishBankChange();
-            });
+    mBankChangeWait = new cSystemBuilderIdleWait([this] { FinishBankChange(); }, "The bank change goes on anyway",
+                                                 false, this);
 
     CreateUI();
 
@@ -651,21 +636,16 @@ void cStripAssignmentsForm::BankChanged(eBank bank)
     mCurrentBank = bank;
     // Links still being made may keep the builder busy for long: the
     // change finishes once it is idle, without holding up the screen.
-    if (gSystemBuilder != nullptr && gSystemBuilder->IsBusy())
-    {
-        if (!mBankChangePending)
-            mBankChangeWaited.start();
-        mBankChangePending = true;
-        mBankChangeTimer->start(BUILDER_RECHECK_MS);
-        return;
-    }
-    FinishBankChange();
+    mBankChangeWait->Request();
+}
+
+bool cStripAssignmentsForm::IsBankChangePending() const
+{
+    return mBankChangeWait->IsWaiting();
 }
 
 void cStripAssignmentsForm::FinishBankChange()
 {
-    mBankChangePending = false;
-    mBankChangeTimer->stop();
     if (cBankWidget *widget = mBankWidgets.value(mCurrentBank, nullptr))
         SelectLayerQuietly(widget->GetSelectedLayer());
     if (mSyncLayersWithSurface)

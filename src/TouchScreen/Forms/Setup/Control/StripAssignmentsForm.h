@@ -14,7 +14,6 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIBankSwitcherManager.h"
 #include "QVTQtGUIComponents/FormBase.h"
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QMap>
 
@@ -27,10 +26,10 @@ class cRadioButtonContainer;
 class cStripDragSourcesFrame;
 class cStyledPanel;
 class cSwitchWidget;
+class cSystemBuilderIdleWait;
 class cTabLinkedSquishableWidget;
 class cTabLinkedWidget;
 class cTabWidget;
-class QTimer;
 
 class cStripAssignmentsForm : public cFormBase, public cBankConfigurationChangeListener
 {
@@ -40,10 +39,6 @@ public:
     static constexpr int STRIPS_PER_ROW = 16;
     static constexpr int STRIP_SIZE = 34;
     static constexpr UBYTE NUMBER_OF_LAYERS = 6;
-    // While the system builder is busy, the bank change is looked at again
-    // this often, and given up waiting for after the limit.
-    static constexpr int BUILDER_RECHECK_MS = 200;
-    static constexpr int BUILDER_WAIT_LIMIT_MS = 10000;
 
     cStripAssignmentsForm(const cControlData &controlData, QWidget *parent);
     ~cStripAssignmentsForm() override;
@@ -75,7 +70,7 @@ public:
     eBank GetCurrentBank() const { return mCurrentBank; }
     bool GetSyncLayersWithSurface() const { return mSyncLayersWithSurface; }
     // A bank change waits for the system builder.
-    bool IsBankChangePending() const { return mBankChangePending; }
+    bool IsBankChangePending() const;
 
 signals:
     void BankConfigurationChangedSignal(QList<cUIBankSwitcherManager::sUIStripAssignmentEvent> events);
@@ -151,7 +146,5 @@ private:
     bool mSyncLayersWithSurface = false;
     cSwitchWidget *mSyncLayersSwitch = nullptr;
 
-    QTimer *mBankChangeTimer = nullptr;
-    QElapsedTimer mBankChangeWaited;
-    bool mBankChangePending = false;
+    cSystemBuilderIdleWait *mBankChangeWait = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/RoutingManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
+#include "QVTQtGUIComponents/SystemBuilderIdleWait.h"
 #include "QtGUIComponents/QmlModels/QQmlObjectListModel.h"
 #include "TouchScreen/Forms/Routing/RoutingSendData.h"
 
@@ -37,9 +38,7 @@ cMuteGroupsQuickWidget::cMuteGroupsQuickWidget(const cControlData &controlData, 
     GetContext()->setContextProperty(QStringLiteral("_parent"), this);
     setResizeMode(QQuickWidget::SizeRootObjectToView);
     setClearColor(Qt::transparent);
-    mRebuildTimer.setSingleShot(true);
-    mRebuildTimer.setInterval(REBUILD_RETRY_MS);
-    connect(&mRebuildTimer, &QTimer::timeout, this, &cMuteGroupsQuickWidget::RebuildWhenIdle);
+    mRebuildWait = new cSystemBuilderIdleWait([this] { Rebuild(); }, "Mute groups rebuilt anyway", true, this);
     setSource(QUrl(QStringLiteral("qrc:/Setup/MuteGroups/MuteGroups.qml")));
     Init();
 }
@@ -206,27 +205,8 @@ void cMuteGroupsQuickWidget::InputConfigurationChanged()
 
 void cMuteGroupsQuickWidget::Reconstruct()
 {
-    if (mRebuildTimer.isActive())
-        return;
-    mRebuildWaiting.start();
-    RebuildWhenIdle();
-}
-
-void cMuteGroupsQuickWidget::RebuildWhenIdle()
-{
-    // The builder stays busy while a link waits for an object that never
-    // comes: look again later rather than sleep on the GUI thread, and give
-    // up waiting after a while.
-    if (MuteGroupsQuickWidgetDetail::BuilderBusy())
-    {
-        if (mRebuildWaiting.elapsed() < REBUILD_GIVE_UP_MS)
-        {
-            mRebuildTimer.start();
-            return;
-        }
-        ERR_TRACE("Mute groups rebuilt while the system builder is still busy");
-    }
-    Rebuild();
+    // Without holding the screen up; requests meanwhile are one rebuild.
+    mRebuildWait->Request();
 }
 
 void cMuteGroupsQuickWidget::Rebuild()

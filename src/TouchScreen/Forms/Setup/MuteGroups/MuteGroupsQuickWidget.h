@@ -11,14 +11,13 @@
 #include "QVTQtGUIComponents/ControlData.h"
 #include "QVTQtGUIComponents/QQuickWidgetWithOwnContext.h"
 
-#include <QElapsedTimer>
 #include <QList>
 #include <QMap>
 #include <QPointer>
-#include <QTimer>
 
 class cChannel;
 class cRoutingSendData;
+class cSystemBuilderIdleWait;
 template <class T> class QQmlObjectListModel;
 enum eUserPermissions : int;
 
@@ -40,9 +39,7 @@ public:
     using tModel = QQmlObjectListModel<cRoutingSendData>;
     // The seven kinds, as the routing manager numbers them.
     static constexpr int NUMBER_OF_TABS = 7;
-    // How long a rebuild waits for the builder, and how often it looks.
-    static constexpr int REBUILD_RETRY_MS = 200;
-    static constexpr int REBUILD_GIVE_UP_MS = 10000;
+    // How long the page's end waits for the builder.
     static constexpr int TEARDOWN_WAIT_MS = 2000;
 
     // Takes the parent's rectangle; loads the page's QML and runs Init.
@@ -100,7 +97,6 @@ private:
     void ConstructTabDotConnections();
     void LinkRouting(cChannel *channel, UBYTE remove);
     void ClearSendData();
-    void RebuildWhenIdle();
     void Rebuild();
     void EmitTabDotChanged(int tab);
 
@@ -111,7 +107,7 @@ private:
     bool mInitialised = false;
     QMap<int, QList<cChannel *>> mChannels;
     QMap<int, tModel *> mModels;
-    QTimer mRebuildTimer;
-    QElapsedTimer mRebuildWaiting;
+    // A rebuild waits for the links that name the old entries.
+    cSystemBuilderIdleWait *mRebuildWait = nullptr;
     int mBuildCount = 0;
 };
