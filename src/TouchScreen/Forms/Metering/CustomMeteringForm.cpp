@@ -15,6 +15,7 @@
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
 #include "QVTQtGUIComponents/RackConfiguration.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
+#include "QVTQtGUIComponents/SystemBuilderIdleWait.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
@@ -92,6 +93,9 @@ cCustomMeteringForm::cCustomMeteringForm(const cControlData &controlData, const 
 {
     SetHelpName(QStringLiteral("CustomMeters"));
     setObjectName(QStringLiteral("CustomMeteringForm %1").arg(int(screen)));
+    // The old strips' links may still stand in the builder's queue.
+    mRebuildWait = new cSystemBuilderIdleWait([this] { Build(); },
+                                              objectName().toStdString() + ": the strips rebuilt anyway", true, this);
     CreateUI();
     RebuildFromClient();
     if (cUIManagerHolder *holder = cUIManagerHolder::Instance())
@@ -113,6 +117,7 @@ cCustomMeteringForm::cCustomMeteringForm(const cControlData &controlData, const 
 
 cCustomMeteringForm::~cCustomMeteringForm()
 {
+    mRebuildWait->Cancel();
     WaitForSystemBuilder("closing");
     {
         // The strips and their meter drivers go with the layout, while the
@@ -273,10 +278,22 @@ cCustomMeteringForm::sEntryStrip cCustomMeteringForm::MakeStrip(const sChannelSt
     return entry;
 }
 
+bool cCustomMeteringForm::IsRebuildPending() const
+{
+    return mRebuildWait->IsWaiting();
+}
+
 void cCustomMeteringForm::Rebuild(const QList<QList<sChannelStripKey>> &layout)
 {
+    // Without holding the screen up; the latest layout asked for is built.
+    mPendingLayout = layout;
+    mRebuildWait->Request();
+}
+
+void cCustomMeteringForm::Build()
+{
     using namespace CustomMeteringFormDetail;
-    WaitForSystemBuilder("rebuilding");
+    const QList<QList<sChannelStripKey>> layout = mPendingLayout;
     SetRowMargins(mPanelLayout, ROWS_MARGIN);
     ClearStrips();
 

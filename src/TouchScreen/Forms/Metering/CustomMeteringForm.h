@@ -24,6 +24,7 @@ class cFormContextMenu;
 class cLabeledComponent;
 class cStripLayoutManager;
 class cStyledPanel;
+class cSystemBuilderIdleWait;
 
 class cCustomMeteringForm : public cFormBase
 {
@@ -31,8 +32,8 @@ class cCustomMeteringForm : public cFormBase
 public:
     static constexpr int NUMBER_OF_SCREENS = 4;
     static constexpr int STRIPS_PER_ROW = 24;
-    // How long a rebuild or the destructor waits for the system builder's
-    // queue before going on without it.
+    // How long the page's end waits for the system builder's queue before
+    // going on without it; a rebuild waits through the screens' shared wait.
     static constexpr int BUILDER_WAIT_LIMIT_MS = 1000;
 
     // `screen` is the custom meter screen shown (0 to 3). `singleRow` shows
@@ -58,6 +59,8 @@ public:
     cLabeledComponent *GetHint() const { return mHint; }
     cFormContextMenu *GetSetupMenu() const { return mSetupMenu; }
     cCustomMeteringEditMenu *GetEditor() const { return mEditor; }
+    // A rebuild waits for the system builder.
+    bool IsRebuildPending() const;
 
 public slots:
     void CustomMeteringChanged(QList<QList<sChannelStripKey>> Strips, UBYTE CustomViewIndex);
@@ -69,6 +72,7 @@ private:
     void CreateSetupMenuPopup();
     void RebuildFromClient();
     void Rebuild(const QList<QList<sChannelStripKey>> &layout);
+    void Build();
     // What one layout entry gives: a gap, a meter strip (with the FX unit
     // whose send or return it follows, if any) or, for a key that names no
     // channel, nothing.
@@ -83,7 +87,8 @@ private:
     // Deletes every strip, their meter drivers with them.
     void ClearStrips();
     // Sleeps while the system builder works through its queue, at most
-    // BUILDER_WAIT_LIMIT_MS; `what` names the caller in the trace.
+    // BUILDER_WAIT_LIMIT_MS; `what` names the caller in the trace. Only the
+    // page's end, which cannot wait for later.
     void WaitForSystemBuilder(const char *what) const;
 
     UBYTE mScreen;
@@ -96,4 +101,6 @@ private:
     cLabeledComponent *mHint = nullptr;
     cFormContextMenu *mSetupMenu = nullptr;
     cCustomMeteringEditMenu *mEditor = nullptr;
+    QList<QList<sChannelStripKey>> mPendingLayout;
+    cSystemBuilderIdleWait *mRebuildWait = nullptr;
 };

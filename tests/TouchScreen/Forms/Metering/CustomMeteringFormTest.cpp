@@ -22,6 +22,7 @@
 #include "QVTQtGUIComponents/RackConfiguration.h"
 #include "QVTQtGUIComponents/StereoReadyMeterContainer.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
+#include "QVTQtGUIComponents/SystemBuilderIdleWait.h"
 #include "QVTQtGUIComponents/UserInterfaceDialogLookup.h"
 #include "QtGUIComponents/JTNetDrivers/MeterWidgetDrivers.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
@@ -40,6 +41,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QSignalSpy>
@@ -463,8 +465,9 @@ TEST_P(CustomMeteringFormTest, APageClosedWithItsPopupOpenGivesTheSetupBack)
     EXPECT_TRUE(mDialog->GetOverrideHelpTags().isEmpty());
 }
 
-// A builder that stays busy holds a rebuild and the page's closing up for
-// about a second at most, and says so.
+// A builder that stays busy, making no link, holds a rebuild up for the
+// shared wait's limit, without holding the screen, and the page's closing
+// for about a second at most; each says so.
 TEST_P(CustomMeteringFormTest, ABuilderThatStaysBusyDelaysARebuildOnlySoLong)
 {
     using CustomMeteringFormTestDetail::Key;
@@ -473,7 +476,12 @@ TEST_P(CustomMeteringFormTest, ABuilderThatStaysBusyDelaysARebuildOnlySoLong)
     SettleBuilder();
     cTraceCollector traces;
     gSystemBuilder->EnterBusy();
+    QElapsedTimer waited;
+    waited.start();
     page->CustomMeteringChanged({{Key(NO_CHANNEL_STRIP, 0)}}, 1);
+    EXPECT_TRUE(page->IsRebuildPending()) << "returned at once while the builder is busy";
+    EXPECT_TRUE(cTouchScreenModel::Until([&] { return !page->IsRebuildPending(); }));
+    EXPECT_GE(waited.elapsed(), cSystemBuilderIdleWait::LIMIT_MS);
     EXPECT_EQ(page->GetStripLayout()->StripsOfRow(0).size(), 1);
     page.reset();
     gSystemBuilder->ExitBusy();
