@@ -9,6 +9,7 @@
 
 #include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/FXManagerProtocol.h"
+#include "QVTCommon/Protocol/MonitorManagerProtocol.h"
 #include "QVTCommon/Protocol/UserIdentificationProtocol.h"
 #include "QVTCommon/Protocol/UserProfileManagerProtocol.h"
 #include "QVTCommon/TouchScreen/FXUnits/FXUnit.h"
@@ -63,6 +64,9 @@ protected:
     {
         mRig = std::make_unique<cFXPanelRig>(GetParam());
         ASSERT_TRUE(mRig->StandInsComplete());
+        // Some models' panels listen to the rack's monitor manager: without
+        // it their links would hold every later one up.
+        mRig->AddStandIn(MonitorManagerProtocol::OBJECT_NAME, 0x200);
     }
     void TearDown() override
     {
@@ -82,6 +86,11 @@ protected:
         mForm->show();
         mForm->AboutToShowForm();
         QCoreApplication::processEvents();
+        // The screen's links to the rack objects the rig lacks (its return
+        // PEQs) never get made: the builder drops them, so that a rebuild
+        // need not wait for a builder stuck on them.
+        cSyscallPollLocker lock;
+        gSystemBuilder->AbortAllLinksAndExitbusy();
     }
     cFXControlUnitBase *Front(int unit) const
     {

@@ -263,6 +263,9 @@ private:
             mMapper = std::make_unique<cProbe>(ChannelMapperProtocol::OBJECT_NAME, 0x200);
         if (gRegistryRouter->FindObjectByName(RTAControlProtocol::METERING_REPEATER_NAME) == nullptr)
             mRepeater = std::make_unique<cProbe>(RTAControlProtocol::METERING_REPEATER_NAME, MeteringProtocol::TOUCH_SCREEN_REPEATER_PARAMETERS);
+        // The builder looks again, on a tick, for an object it missed: the
+        // model's links asked for some of these before they came.
+        SyscallSendMessage(MakeCoreMessage(LOCAL_CONNECTION_ID, ROUTER_HANDLE, ROUTER_HANDLE, M_REG_TICK, {}));
     }
 
     cProjectSwitchImageFactory mSwitchFactory;
