@@ -58,6 +58,17 @@ protected:
         Online::AddDiscoveryPorts(environment, mFindPort, mAnnouncementPort);
     }
 
+    // The editor booted offline, its connection page shown on the System
+    // tab, ready for Connect.
+    static ::testing::AssertionResult ReadyToConnect(cRunningProgram &program, cProgramProbe &probe)
+    {
+        if (::testing::AssertionResult built = program.WaitForOutput("UID Complete in:", START_LIMIT_MS); !built)
+            return built;
+        if (::testing::AssertionResult offline = probe.WaitFor("connectionPage", "connection", "0"); !offline)
+            return offline;
+        return OpenSystemTab(probe);
+    }
+
     // The connection page's walk, the console's send and the listening,
     // under the names the cases know them by.
     static void AnswerPrompts(cProgramProbe &probe) { Online::AnswerPrompts(probe); }
