@@ -69,6 +69,27 @@ protected:
         return OpenSystemTab(probe);
     }
 
+    // Disconnect pressed, and the editor back offline: the page shows it,
+    // and the trace has told `unconnected` times of the unconnected state
+    // (once at start, once back from each connection; the page may tell of
+    // it before the trace is read).
+    static ::testing::AssertionResult Disconnect(cRunningProgram &program, cProgramProbe &probe, int unconnected)
+    {
+        if (::testing::AssertionResult pressed = probe.Call("connectionPage", "disconnectPressed"); !pressed)
+            return pressed;
+        if (::testing::AssertionResult offline = probe.WaitFor("connectionPage", "connection", "0", ONLINE_LIMIT_MS);
+            !offline)
+            return offline;
+        constexpr char UNCONNECTED[] = "Remote connection: Unconnected\t";
+        if (!cPeerUnit::WaitUntil([&] {
+                probe.Drain();
+                return program.Output().count(UNCONNECTED) == unconnected;
+            }))
+            return ::testing::AssertionFailure() << "the trace told " << program.Output().count(UNCONNECTED)
+                                                 << " times of the unconnected state, not " << unconnected;
+        return ::testing::AssertionSuccess();
+    }
+
     // The connection page's walk, the console's send and the listening,
     // under the names the cases know them by.
     static void AnswerPrompts(cProgramProbe &probe) { Online::AnswerPrompts(probe); }

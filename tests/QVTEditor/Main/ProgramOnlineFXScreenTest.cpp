@@ -107,13 +107,7 @@ TEST_F(KalixVantorOnline, TheFXScreenOpenedOnlineBuildsTheFrontPanelsOfTheUnitsP
     }
     EXPECT_TRUE(LetGoOfPeers(mPort));
 
-    ASSERT_TRUE(probe.Call("connectionPage", "disconnectPressed"));
-    ASSERT_TRUE(probe.WaitFor("connectionPage", "connection", "0", ONLINE_LIMIT_MS));
-    EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-        probe.Drain();
-        return program.Output().count("Remote connection: Unconnected\t") == 2;
-    })) << program.Output().count("Remote connection: Unconnected\t");
-    probe.Drain();
+    ASSERT_TRUE(Disconnect(program, probe, 2));
     const QByteArray output = program.Output();
     EXPECT_FALSE(output.mid(connectedFrom).contains(GAVE_UP)) << output.mid(connectedFrom).constData();
     EXPECT_TRUE(NoErrorsBeyond(output, connectedFrom));

@@ -132,14 +132,8 @@ TEST_F(KalixVantorOnline, PullsARackMirrorsItBothWaysLeavesItAndLosesIt)
                           InputMixerProtocol::MainGain(0),
                           [](const std::vector<UBYTE> &gain) { return StartsWith(gain, EDITOR_FADER); }));
 
-        ASSERT_TRUE(probe.Call("connectionPage", "disconnectPressed"));
-        ASSERT_TRUE(probe.WaitFor("connectionPage", "connection", "0", ONLINE_LIMIT_MS));
-        // Once at start, once back from the unit (the page may tell of it
-        // before the trace is read).
-        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-            probe.Drain();
-            return program.Output().count("Remote connection: Unconnected\t") == 2;
-        })) << program.Output().count("Remote connection: Unconnected\t");
+        // Once at start, once back from the unit.
+        ASSERT_TRUE(Disconnect(program, probe, 2));
         EXPECT_EQ(probe.Count("onlineIndicator").second, 0);
         {
             // The editor's own rack answers on its port again.
