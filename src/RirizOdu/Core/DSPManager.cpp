@@ -140,6 +140,18 @@ void cDSPManager::InitialiseFxDSPS()
 
 void cDSPManager::DelayQueueTransaction(eDSPQueueCommand) {}
 
+void cDSPManager::CloseWithoutBoard()
+{
+    if (GetFile() != nullptr)
+        return;
+    for (auto &driver : mDrivers)
+    {
+        driver->SetOffline(true);
+        for (UBYTE dsp = 0; dsp < cUSBDriverDSP::NUMBER_OF_DSPS; ++dsp)
+            driver->TakeCommands(dsp);
+    }
+}
+
 void cDSPManager::ProgramDSPs()
 {
     const tBoardStreamPtr &file = GetFile();

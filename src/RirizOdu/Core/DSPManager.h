@@ -3,7 +3,9 @@
 // tables and the start-up values, checks with a board that every DSP
 // answers, and creates the "DSP Diagnostic Manager". The objects that write
 // FX parameters, FX send levels, monitor settings and attenuators take their
-// DSP from here. Without a board every command stays queued in the rings.
+// DSP from here. Without a board nothing takes the commands from the
+// rings: a rack without one closes them (CloseWithoutBoard); otherwise its
+// commands stay queued for whoever takes them.
 #pragma once
 
 #include "JTNet/Core/NetObjectPtr.h"
@@ -52,6 +54,11 @@ public:
     void InitialiseFxDSPS();
     // Holds nothing back: commands are queued in the order they come.
     void DelayQueueTransaction(eDSPQueueCommand command);
+    // Without a board: closes every endpoint driver, so that later commands
+    // are ignored, and lets go of the commands queued so far, which no
+    // board will ever take. Reads still answer the last data word. With a
+    // board, whose link drains the rings, it does nothing.
+    void CloseWithoutBoard();
 
     bool USBSetup() override { return false; }
 

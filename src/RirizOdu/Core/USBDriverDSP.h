@@ -2,9 +2,11 @@
 // transfer step that carries the head command of each ring to the board in
 // one record, and the return step that takes the data words read back.
 //
-// Without a board the rings only fill: nothing drains them. A ring holds at
-// most RING_ENTRIES - 1 unsent commands; a command for a full ring is dropped
-// with one trace per full episode, and the commands queued stay intact.
+// Without a board nothing drains the rings: the rack then closes its
+// drivers (cDSPManager::CloseWithoutBoard), and an open one keeps its
+// commands for whoever takes them. A ring holds at most RING_ENTRIES - 1
+// unsent commands; a command for a full ring is dropped with one trace per
+// full episode, and the commands queued stay intact.
 #pragma once
 
 #include "QVTCommon/USBManager.h"

@@ -167,6 +167,9 @@ void cZKBox::Construct(const sZKBoxSetup &setup, cStrondStatusManagerParent *par
         mBootStatus = mDSPManager->GetFailureCode();
         return;
     }
+    // Without a board nothing takes the FX DSPs' commands: a day of FX
+    // program loads would otherwise fill their rings.
+    mDSPManager->CloseWithoutBoard();
 
     mEmbeddedPatchRecall = MakeNetObject<cEmbeddedPatchRecall>();
     mSceneStorage = std::make_unique<cQVTSceneStorageManager>(cQVTSceneStorageManager::STORAGE_LOCATION_STAGEBOX);

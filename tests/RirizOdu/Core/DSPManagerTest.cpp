@@ -1,6 +1,7 @@
 // The rack's FX DSPs: the manager's start-up writes, the command words of a
-// DSP handle, the endpoint rings, and with a simulated board the program
-// load, the transfer and return records and the start-up check.
+// DSP handle, the endpoint rings, closing them without a board, and with a
+// simulated board the program load, the transfer and return records and
+// the start-up check.
 #include "RirizOdu/Core/DSPManager.h"
 
 #include "RirizOdu/Core/DSPM5637x.h"
@@ -35,6 +36,15 @@ std::vector<UBYTE> Words(ULONG dsp0, ULONG dsp1)
         for (int b = 0; b < 4; ++b)
             bytes.push_back(UBYTE(w >> (8 * b)));
     return bytes;
+}
+
+// The rack's board, on which all eight DSPs pass the start-up check.
+std::shared_ptr<cSimulatedBoard> BoardWhoseDSPsAllAnswer(cSimulatedBoards &boards)
+{
+    std::shared_ptr<cSimulatedBoard> board = boards.Add("/dev/jt_mix_rack", "Version 3.4");
+    for (int k = 0; k < 8; ++k)
+        board->Answer(Words(0x39, 0x39));
+    return board;
 }
 } // namespace
 
@@ -87,6 +97,55 @@ TEST(cDSPManagerTest, WithoutABoardStartUpQueuesTablesAndInitialWritesAndCreates
         EXPECT_EQ(writes[271], std::make_pair(0x500056u, 0x8000u));
         EXPECT_EQ(writes[272], std::make_pair(0x10012Cu, 0x555555u));
     }
+}
+
+// Without a board nothing takes the rings' commands: closed, the manager
+// holds none of its start-up writes, and any number of later commands
+// leaves every ring empty and traces nothing; reads still answer 0.
+TEST(cDSPManagerTest, WithoutABoardCloseLetsGoOfEveryCommandForAnyNumberOfThem)
+{
+    cUSBManager link("/dev/jt_mix_rack", "Version 3.4");
+    cDSPManager manager(&link);
+    ASSERT_GT(manager.GetEndpointDriver(0)->GetQueuedCount(0), 0);
+    manager.CloseWithoutBoard();
+    const std::string trace = CaptureTrace([&] {
+        for (UBYTE number = 0; number < cDSPManager::NUMBER_OF_FX_DSPS; ++number)
+        {
+            cDSPM5637x &dsp = *manager.GetFxDSP(number);
+            for (ULONG i = 0; i < ULONG(cUSBDriverDSP::RING_ENTRIES) * 2; ++i)
+                dsp.WriteULONGPMem(i % 0x10000, i);
+            EXPECT_EQ(dsp.ReadULONGXMem(cDSPManager::CHECK_ADDRESS), 0u);
+        }
+    });
+    EXPECT_TRUE(trace.empty()) << trace;
+    for (int k = 0; k < cDSPManager::NUMBER_OF_ENDPOINTS; ++k)
+    {
+        EXPECT_FALSE(manager.GetEndpointDriver(k)->IsOpen()) << k;
+        for (UBYTE d = 0; d < cUSBDriverDSP::NUMBER_OF_DSPS; ++d)
+            EXPECT_EQ(manager.GetEndpointDriver(k)->GetQueuedCount(d), 0) << k << " " << int(d);
+    }
+}
+
+// With a board the link drains the rings: closing is not the manager's
+// to do, and a later write still goes out to the board.
+TEST(cDSPManagerTest, WithABoardCloseLeavesTheRingsToTheLink)
+{
+    cSimulatedBoards boards;
+    std::shared_ptr<cSimulatedBoard> board = BoardWhoseDSPsAllAnswer(boards);
+    cUSBManager link("/dev/jt_mix_rack", "Version 3.4");
+    cDSPManager manager(&link);
+    ASSERT_EQ(manager.GetFailureCode(), 0);
+    manager.CloseWithoutBoard();
+    for (int k = 0; k < cDSPManager::NUMBER_OF_ENDPOINTS; ++k)
+        EXPECT_TRUE(manager.GetEndpointDriver(k)->IsOpen()) << k;
+    const size_t before = board->Records().size();
+    manager.GetFxDSP(3)->WriteULONGXMem(0x10, 0x1234);
+    link.USBStart();
+    const std::vector<std::vector<UBYTE>> records = board->Records();
+    ASSERT_EQ(records.size(), before + 1);
+    EXPECT_EQ(records.back()[7], 0x62);
+    EXPECT_EQ(LittleEndianWord(records.back(), 18), 0x500010u);
+    EXPECT_EQ(LittleEndianWord(records.back(), 22), 0x1234u);
 }
 
 struct sDSPCommandCase
@@ -236,9 +295,7 @@ TEST(cUSBDriverDSPTest, ClosedDriverGoesOfflineOnceItsRingsAreEmpty)
 TEST(cDSPManagerTest, WithABoardLoadsTheProgramDrainsTheRingsAndChecksEveryDSP)
 {
     cSimulatedBoards boards;
-    std::shared_ptr<cSimulatedBoard> board = boards.Add("/dev/jt_mix_rack", "Version 3.4");
-    for (int k = 0; k < 8; ++k)
-        board->Answer(Words(0x39, 0x39));
+    std::shared_ptr<cSimulatedBoard> board = BoardWhoseDSPsAllAnswer(boards);
     cUSBManager link("/dev/jt_mix_rack", "Version 3.4");
     cDSPManager manager(&link);
     EXPECT_EQ(manager.GetFailureCode(), 0);

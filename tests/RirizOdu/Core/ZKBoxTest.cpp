@@ -1,7 +1,10 @@
 // The rack root on a running core, with its store in a temporary folder:
 // what a boot on fresh and on kept storage leaves, how it is taken down,
-// the TCP MIDI thread by security mode, and the links the rack makes.
+// the TCP MIDI thread by security mode, the links the rack makes, and its
+// FX DSPs' command rings over many FX program loads.
+#include "QVTCommon/FX/FXProgramDefine.h"
 #include "QVTCommon/Protocol/ClockSourceProtocol.h"
+#include "QVTCommon/Protocol/FXManagerProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/Protocol/SceneManagerProtocol.h"
@@ -17,9 +20,12 @@
 #include "QVTCommon/Surface/SettingsSandbox.h"
 #include "QVTCommon/USBManager.h"
 #include "RirizOdu/Core/AudioCoreDM.h"
+#include "RirizOdu/Core/DSPManager.h"
+#include "RirizOdu/Core/FXManagerNetObject.h"
 #include "RirizOdu/Core/QVTStageBoxSceneManager.h"
 #include "RirizOdu/Core/RackPlaceholders.h"
 #include "RirizOdu/Core/TCPMidiServerThread.h"
+#include "RirizOdu/Core/USBDriverDSP.h"
 #include "RirizOdu/Core/ZKIdentification.h"
 #include "Support/CoreHarness.h"
 #include "Support/SimulatedBoard.h"
@@ -29,6 +35,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -391,4 +399,66 @@ TEST_F(cZKBoxTest, FindMeAnswersWithTheRackNameAndVersionOnlyWhenCreated)
         << findMe->GetAnnouncementDatagram().constData();
     mBox->CreateFindMe();
     EXPECT_EQ(mBox->GetFindMe(), findMe);
+}
+
+// Without a board nothing takes the FX DSPs' commands. A hundred loads of
+// all sixteen FX units, each program's code in turn, leave every ring of
+// the rack empty and trace nothing: a day of any length queues nothing.
+TEST_F(cZKBoxTest, AHundredFXProgramLoadsOfEveryUnitQueueNothingWithoutABoard)
+{
+    namespace M = FXManagerProtocol;
+    ASSERT_NO_FATAL_FAILURE(Start());
+    ASSERT_EQ(mBootOutput.find("ring full"), std::string::npos) << mBootOutput;
+    // The loads wait out their ramps on this clock, which the ticks move on.
+    const auto now = std::make_shared<std::atomic<qint64>>(0);
+    cFXManagerNetObject *units[M::NUMBER_OF_FX_UNITS] = {};
+    for (int n = 0; n < M::NUMBER_OF_FX_UNITS; ++n)
+    {
+        char name[32];
+        std::snprintf(name, sizeof name, M::UNIT_NAME, n + 1);
+        units[n] = dynamic_cast<cFXManagerNetObject *>(Find(name));
+        ASSERT_NE(units[n], nullptr) << name;
+        cSyscallPollLocker lock;
+        units[n]->SetClock([now] { return now->load(); });
+    }
+    const ULONG programs[] = {IFX_HALL_REVERB, IFX_BUCKET_BRIGADE_DELAY};
+    ASSERT_NE(cFXProgramDefine::GetDSPCode(programs[0]), cFXProgramDefine::GetDSPCode(programs[1]));
+    const cDSPManager &dsps = *mBox->GetDSPManager();
+    const auto loaded = [&](ULONG program) {
+        cSyscallPollLocker lock;
+        for (cFXManagerNetObject *unit : units)
+            if (unit->IsProgramLoadRequested() || unit->GetIFXProgramState() != cFXManagerNetObject::PROGRAM_IDLE ||
+                unit->GetProgType() != program)
+                return false;
+        return true;
+    };
+    // Traces are read round by round; failures are reported outside.
+    std::string output;
+    for (int round = 0; round < 100; ++round)
+    {
+        const ULONG program = programs[round % 2];
+        tBytes status(M::STATUS_LENGTH, 0);
+        status[M::STATUS_VERSION] = M::STATUS_VERSION_LATEST;
+        status[M::STATUS_PROGRAM_TYPE + 1] = UBYTE(program);
+        std::snprintf(reinterpret_cast<char *>(&status[M::STATUS_NAME]), M::NAME_BYTES, "Day %d", round);
+        testing::internal::CaptureStdout();
+        bool posted = true;
+        for (cFXManagerNetObject *unit : units)
+            posted = cCoreRunner::Post(unit->GetHandle(), M::P_STATUS, status, mWatcher->GetHandle()) && posted;
+        const bool done = WaitFor([&] {
+            *now += 100;
+            cCoreRunner::Tick();
+            return loaded(program);
+        });
+        output += testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(posted) << "round " << round;
+        ASSERT_TRUE(done) << "round " << round << ": not every unit loaded program " << program;
+        int queued = 0;
+        for (int k = 0; k < cDSPManager::NUMBER_OF_ENDPOINTS; ++k)
+            for (UBYTE d = 0; d < cUSBDriverDSP::NUMBER_OF_DSPS; ++d)
+                queued += dsps.GetEndpointDriver(k)->GetQueuedCount(d);
+        ASSERT_EQ(queued, 0) << "round " << round;
+    }
+    EXPECT_EQ(output.find("ring full"), std::string::npos) << output.substr(0, 2000);
+    EXPECT_EQ(output.find("ERROR"), std::string::npos) << output.substr(0, 2000);
 }
