@@ -34,6 +34,13 @@ public:
         return count;
     }
 
+    // The collected traces that contain the text, in the order filed.
+    QStringList Matching(const QString &part) const
+    {
+        QMutexLocker lock(&Mutex());
+        return Texts().filter(part);
+    }
+
 private:
     static void Collect(eTraceSinkLevel, const char *text)
     {

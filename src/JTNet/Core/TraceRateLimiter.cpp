@@ -4,7 +4,15 @@
 
 #include <chrono>
 
-cTraceRateLimiter::cTraceRateLimiter(int tracesPerSecond) : mTracesPerSecond(tracesPerSecond) {}
+cTraceRateLimiter::cTraceRateLimiter(int tracesPerSecond)
+    : cTraceRateLimiter(tracesPerSecond, std::chrono::milliseconds(1000))
+{
+}
+
+cTraceRateLimiter::cTraceRateLimiter(int tracesPerWindow, std::chrono::milliseconds window)
+    : mTracesPerWindow(tracesPerWindow), mWindowMs(window.count() > 0 ? int64_t(window.count()) : 1)
+{
+}
 
 bool cTraceRateLimiter::Allow(const char *source, int id)
 {
@@ -21,14 +29,14 @@ bool cTraceRateLimiter::Allow(unsigned long &heldBack)
     const int64_t now = std::chrono::duration_cast<std::chrono::milliseconds>(
                             std::chrono::steady_clock::now().time_since_epoch())
                             .count();
-    if (mAllowedInWindow == 0 || now - mWindowStartMs >= 1000)
+    if (mAllowedInWindow == 0 || now - mWindowStartMs >= mWindowMs)
     {
         heldBack = mSuppressedInWindow;
         mWindowStartMs = now;
         mAllowedInWindow = 0;
         mSuppressedInWindow = 0;
     }
-    if (mAllowedInWindow < mTracesPerSecond)
+    if (mAllowedInWindow < mTracesPerWindow)
     {
         ++mAllowedInWindow;
         return true;

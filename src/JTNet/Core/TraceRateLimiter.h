@@ -1,9 +1,11 @@
 // Keeps a flood of bad input from flushing the event log away: lets the
-// first few traces of each second through and sums up the rest in one line
-// when the next second begins. One per source (a link, say); not thread
-// safe, so each is used by one thread only, or under its user's lock.
+// first few traces of each second (or of a longer window) through and sums
+// up the rest in one line when the next window begins. One per source (a
+// link, say); not thread safe, so each is used by one thread only, or under
+// its user's lock.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 class cTraceRateLimiter
@@ -12,6 +14,7 @@ public:
     static constexpr int DEFAULT_TRACES_PER_SECOND = 5;
 
     explicit cTraceRateLimiter(int tracesPerSecond = DEFAULT_TRACES_PER_SECOND);
+    cTraceRateLimiter(int tracesPerWindow, std::chrono::milliseconds window);
 
     // True when the caller may write its trace now. Writes the line counting
     // the traces held back in the last window, if any, first; `source` names
@@ -29,7 +32,8 @@ public:
     unsigned long GetSuppressedTotal() const { return mSuppressedTotal; }
 
 private:
-    int mTracesPerSecond;
+    int mTracesPerWindow;
+    int64_t mWindowMs;
     int64_t mWindowStartMs = 0;
     int mAllowedInWindow = 0;
     unsigned long mSuppressedInWindow = 0;
