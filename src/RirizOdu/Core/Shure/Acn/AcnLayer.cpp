@@ -68,7 +68,8 @@ in_addr_t InterfaceAddress(const std::string &name)
 }
 } // namespace AcnLayerDetail
 
-cAcnLayer::cAcnLayer(const sAcnNetworkConfig &config) : mConfig(config)
+cAcnLayer::cAcnLayer(const sAcnNetworkConfig &config)
+    : mConfig(config), mOpenFailures(config.mOpenFailureCountPeriod)
 {
     AcnLayerDetail::MakePipe(mWakeRead, mWakeWrite);
     AcnLayerDetail::MakePipe(mSlpWakeRead, mSlpWakeWrite);
@@ -182,17 +183,22 @@ int cAcnLayer::netx_startup()
     std::lock_guard<std::mutex> net(mNetMutex);
     if (mNetOpen)
         return 0;
+    const std::string what = "ACN network layer on \"" + mConfig.mInterface + "\"";
     const in_addr_t address = mConfig.mLoopback ? mConfig.mLoopbackAddress
                                                 : AcnLayerDetail::InterfaceAddress(mConfig.mInterface);
     if (address == 0 || (mConfig.mLoopback && !IsLoopbackAddress(address))) {
-        ERR_TRACE("no usable IPv4 address on \"%s\"", mConfig.mInterface.c_str());
+        if (mOpenFailures.Failed(what.c_str()))
+            ERR_TRACE("no usable IPv4 address on \"%s\"", mConfig.mInterface.c_str());
         return -1;
     }
     mSdtSocket = OpenUdp(address, 0, false);
     if (mSdtSocket < 0) {
-        ERR_TRACE("SDT socket not bound on \"%s\": %s", mConfig.mInterface.c_str(), std::strerror(errno));
+        const int error = errno;
+        if (mOpenFailures.Failed(what.c_str()))
+            ERR_TRACE("SDT socket not bound on \"%s\": %s", mConfig.mInterface.c_str(), std::strerror(error));
         return -1;
     }
+    mOpenFailures.Succeeded(what.c_str());
     mMyIp = address;
     mNetOpen = true;
     AcnLayerDetail::Drain(mWakeRead);

@@ -8,6 +8,7 @@
 // so a pointer kept across a shutdown is recognised and refused.
 #pragma once
 
+#include "JTNet/Core/RepeatedFailureTrace.h"
 #include "RirizOdu/Core/Shure/Acn/AcnNetworkConfig.h"
 #include "RirizOdu/Core/Shure/Acn/AcnStack.h"
 
@@ -163,6 +164,7 @@ private:
     int mSdtSocket = -1;
     int mWakeRead = -1, mWakeWrite = -1;
     uint32_t mMyIp = 0;
+    cRepeatedFailureTrace mOpenFailures; // its user tries again and again
 
     // Everything below is guarded by mLock.
     bool mSdtStarted = false;

@@ -3,6 +3,8 @@
 
 #include <netinet/in.h>
 
+#include <chrono>
+
 #include <string>
 #include <vector>
 
@@ -19,6 +21,9 @@ struct sAcnNetworkConfig
     std::vector<sockaddr_in> mSlpTargets;
     // The port a service agent answers on; 0 lets the system choose.
     uint16_t mSlpListenPort = 0;
+    // A network layer that does not open is tried again every check: its
+    // reason is traced once, then the failures are counted this often.
+    std::chrono::milliseconds mOpenFailureCountPeriod{60000};
 
     // Loopback mode when IsLoopbackOnly(), with the targets of the setting
     // KV_ACN_SLP_TARGETS ("127.0.0.2:4270,127.0.0.3:4271"); LAN mode

@@ -150,15 +150,15 @@ bool cShureDeviceManager::StartLib()
     cAcnStack &stack = *mStack;
     stack.acn_port_protect_startup();
     stack.netx_seteth(mInterface.c_str());
+    // Tried again at every check while it fails: traced once, then counted.
+    const std::string what = "Wireless receiver manager: the ACN stack's start on " + mInterface;
     if (stack.netx_startup() != 0) {
-        if (!mOpenFailureTraced)
+        if (mStartFailures.Failed(what.c_str()))
             ERR_TRACE("Wireless receiver manager: the ACN network layer did not open on %s", mInterface.c_str());
-        mOpenFailureTraced = true;
         stack.netx_shutdown();
         stack.acn_port_protect_shutdown();
         return false;
     }
-    mOpenFailureTraced = false;
     stack.rlp_init();
     stack.sdt_init();
     stack.dmp_register_cb(&cShureDeviceManager::DmpCallback, &cShureDeviceManager::GetDataSize, this);
@@ -171,7 +171,8 @@ bool cShureDeviceManager::StartLib()
     const bool timer = StartThread(mTimerThread, &cShureDeviceManager::TimerThread, this);
     const bool receive = timer && StartThread(mReceiveThread, &cShureDeviceManager::ReceiveThread, this);
     if (!receive) {
-        ERR_TRACE("Wireless receiver manager: the ACN stack's threads did not start");
+        if (mStartFailures.Failed(what.c_str()))
+            ERR_TRACE("Wireless receiver manager: the ACN stack's threads did not start");
         mThreadsRunning = false;
         if (timer)
             pthread_join(mTimerThread, nullptr);
@@ -199,6 +200,7 @@ bool cShureDeviceManager::StartLib()
     address.s_addr = stack.netx_getmyip(nullptr);
     inet_ntop(AF_INET, &address, dotted, sizeof dotted);
     stack.SLPSupplStartup(dotted, &slp_fa_cb, 1);
+    mStartFailures.Succeeded(what.c_str());
     MarkStarted(true);
     return true;
 }

@@ -21,7 +21,8 @@ cShureDeviceManager::cShureDeviceManager(cShureDeviceReports *manager, bool star
 cShureDeviceManager::cShureDeviceManager(cShureDeviceReports *manager, sLibOptions options)
     : mExternalDeviceManager(manager), mStack(std::move(options.mStack)), mInterface(std::move(options.mInterface)),
       mQuery(std::move(options.mQuery)), mFirstCheck(options.mFirstCheck), mCheckPeriod(options.mCheckPeriod),
-      mRestartPause(options.mRestartPause), mTickPeriod(options.mTickPeriod), mPollPause(options.mPollPause)
+      mRestartPause(options.mRestartPause), mTickPeriod(options.mTickPeriod), mPollPause(options.mPollPause),
+      mStartFailures(options.mStartFailureCountPeriod)
 {
     SetupUlxdProperties();
     SetupQlxdProperties();

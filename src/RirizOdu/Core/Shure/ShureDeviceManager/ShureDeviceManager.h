@@ -18,6 +18,7 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "JTNet/Core/RepeatedFailureTrace.h"
 #include "QVTCommon/AudioSource.h"
 #include "QVTCommon/Protocol/ExternalDeviceProtocol.h"
 
@@ -140,6 +141,8 @@ public:
         std::chrono::milliseconds mRestartPause{200};
         std::chrono::milliseconds mTickPeriod{100};
         std::chrono::milliseconds mPollPause{5};
+        // A start that keeps failing is traced once, then counted this often.
+        std::chrono::milliseconds mStartFailureCountPeriod{cRepeatedFailureTrace::DEFAULT_COUNT_PERIOD};
     };
     // The stack and interface of the environment's network configuration.
     static sLibOptions OptionsFromEnvironment();
@@ -319,7 +322,7 @@ private:
     std::mutex mStartStopMutex;
     bool mLibEnabled = true; // guarded by mStartStopMutex
     std::atomic<bool> mThreadsRunning{false};
-    bool mOpenFailureTraced = false; // the watcher's own
+    cRepeatedFailureTrace mStartFailures; // the watcher's own
 
     std::mutex mWatcherMutex;
     std::condition_variable mWatcherWake;

@@ -1,5 +1,6 @@
 #include "RecordingShureReports.h"
 #include "ShureDeviceManagerFixture.h"
+#include "Support/TraceCollector.h"
 
 #include <algorithm>
 #include <atomic>
@@ -281,6 +282,35 @@ TEST_F(cShureDeviceLib, NetworkLayerThatDoesNotOpenUndoesTheStartAndIsTriedAgain
     closed->mOpens = true;
     ASSERT_TRUE(WaitUntil([&] { return mManager->IsLibStarted(); }));
     EXPECT_EQ(Count("SLPSupplStartup"), 1u);
+}
+
+TEST_F(cShureDeviceLib, AStartThatKeepsFailingIsTracedOnceThenCountedAndItsSuccessIsSaid)
+{
+    cTraceCollector traces;
+    auto stack = std::make_unique<cClosedStack>(mKept);
+    cClosedStack *closed = stack.get();
+    mInterface.Set(true, ADDRESS_A, NETMASK_M);
+    cShureDeviceManager::sLibOptions options = Options(std::move(stack));
+    options.mStartFailureCountPeriod = std::chrono::milliseconds(150);
+    mManager = std::make_unique<cShureDeviceManager>(nullptr, std::move(options));
+    // Every check (10 ms apart) tries the start again.
+    ASSERT_TRUE(WaitUntil([&] { return traces.Count("more times") >= 1; }));
+    EXPECT_GE(Count("netx_startup"), 3u);
+    EXPECT_EQ(traces.Count("the ACN network layer did not open"), 1) << "once, not at every check";
+    const QString counted = traces.Matching("more times").value(0);
+    EXPECT_TRUE(counted.startsWith("ERROR: ")) << counted.toStdString();
+    EXPECT_TRUE(counted.contains("the ACN stack's start on")) << counted.toStdString();
+    EXPECT_EQ(traces.Count("working again"), 0);
+
+    closed->mOpens = true;
+    ASSERT_TRUE(WaitUntil([&] { return mManager->IsLibStarted(); }));
+    const QStringList again = traces.Matching("working again");
+    ASSERT_EQ(again.size(), 1);
+    EXPECT_TRUE(again[0].contains("the ACN stack's start on")) << again[0].toStdString();
+    EXPECT_FALSE(again[0].startsWith("ERROR: "));
+    EXPECT_TRUE(again[0].contains(QString("after %1 failures").arg(Count("netx_startup") - 1)))
+        << again[0].toStdString() << ": every failed start is in the total";
+    EXPECT_EQ(traces.Count("the ACN network layer did not open"), 1);
 }
 
 TEST_F(cShureDeviceLib, WaitForLibStartedReturnsForAStartOrAWakeAtAnyTime)
