@@ -96,16 +96,19 @@ bool cFileEventLogger::ReopenMainLogFile()
         mLogFile->close();
     if (!mLogFile->open(QIODevice::ReadWrite | QIODevice::Text))
     {
-        // Traced once per failure: each trace is itself an entry to write.
-        if (!mWriteFailureTraced)
+        if (mWriteFailures.Failed(WriteFailureSubject().constData()))
             ERR_TRACE("Failed to open log file: %s\n%s", mLogFile->errorString().toLocal8Bit().constData(),
                       QFile::encodeName(mLogFile->fileName()).constData());
-        mWriteFailureTraced = true;
         return false;
     }
     mLogFile->seek(mLogFile->size());
     mLastLineChecked = false;
     return true;
+}
+
+QByteArray cFileEventLogger::WriteFailureSubject() const
+{
+    return "Writing the log file " + QFile::encodeName(mLogFile->fileName());
 }
 
 void cFileEventLogger::EndTornLastLine()
@@ -147,9 +150,8 @@ void cFileEventLogger::Flush()
         stream << mEvents.at(index);
         if (stream.status() != QTextStream::Ok)
         {
-            if (!mWriteFailureTraced)
+            if (mWriteFailures.Failed(WriteFailureSubject().constData()))
                 ERR_TRACE("Failed to write log file %s", QFile::encodeName(mLogFile->fileName()).constData());
-            mWriteFailureTraced = true;
             mLogFile->close();
             return;
         }
@@ -163,7 +165,8 @@ void cFileEventLogger::Flush()
         }
         mWriteIndex = index + 1;
     }
-    mWriteFailureTraced = false;
+    if (mWriteFailures.IsFailing())
+        mWriteFailures.Succeeded(WriteFailureSubject().constData());
     mEventsPending = false;
     if (rotated)
         ReopenMainLogFile();

@@ -8,8 +8,10 @@
 // thread, reached through the base's queued requests.
 #pragma once
 
+#include "JTNet/Core/RepeatedFailureTrace.h"
 #include "QVTCommon/FileEventLogger/BaseEventLogger.h"
 
+#include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileInfoList>
@@ -50,6 +52,8 @@ private:
     void Flush();
     // False (traced) when the main file cannot be opened for writing.
     bool ReopenMainLogFile();
+    // What the repeated failure lines name: the main file's writing.
+    QByteArray WriteFailureSubject() const;
     // The main file is open at its end: ends a last line a crash left torn,
     // before the first entry is appended to it.
     void EndTornLastLine();
@@ -64,7 +68,9 @@ private:
     int mWriteIndex = 0;
     bool mFilesReleased = false;
     bool mReadingLogFiles = false;
-    bool mWriteFailureTraced = false;
+    // Tried again at every flush while it fails; each trace is itself an
+    // entry to write, so a failure is traced once, then counted.
+    cRepeatedFailureTrace mWriteFailures;
 };
 
 // Copies the files and sub-folders of `source` into `destination`, creating

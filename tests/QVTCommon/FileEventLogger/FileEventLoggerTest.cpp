@@ -294,6 +294,13 @@ TEST_F(cFileEventLoggerTest, UnwritableMainFileKeepsEntriesUntilItCanBeWritten)
     ASSERT_TRUE(QDir(Log()).removeRecursively());
     ASSERT_TRUE(WaitFor([&] { return ReadFile(Log()).contains("kept"); }));
     EXPECT_TRUE(ReadFile(Log()).contains("Failed to open log file"));
+    // The file was tried again at every flush: its failure is one entry, and
+    // the entry that it works again carries the count.
+    ASSERT_TRUE(WaitFor([&] { return ReadFile(Log()).contains("working again after"); }));
+    const QByteArray text = ReadFile(Log());
+    EXPECT_EQ(text.count("Failed to open log file"), 1) << text.constData();
+    EXPECT_EQ(text.count("working again after"), 1) << text.constData();
+    EXPECT_LT(text.indexOf("Failed to open log file"), text.indexOf("working again after"));
 }
 
 // A crash in the middle of a write leaves the last line without its end:
