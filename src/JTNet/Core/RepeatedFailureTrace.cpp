@@ -2,6 +2,8 @@
 
 #include "JTNet/Core/Trace.h"
 
+#include <algorithm>
+
 cRepeatedFailureTrace::cRepeatedFailureTrace(std::chrono::milliseconds countPeriod)
     : mCountPeriod(countPeriod), mLimiter(1, countPeriod)
 {
@@ -15,7 +17,10 @@ bool cRepeatedFailureTrace::Failed(const char *what)
     if (mFailures == 1)
         return true;
     if (allowed)
+    {
         ERR_TRACE("%s: failed %lu more times, %lu in all", what ? what : "", heldBack + 1, mFailures);
+        mLimiter.SetWindow(std::min(mLimiter.GetWindow() * 2, std::max(mCountPeriod, LONGEST_COUNT_PERIOD)));
+    }
     return false;
 }
 

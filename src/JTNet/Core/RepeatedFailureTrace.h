@@ -1,8 +1,9 @@
 // For a failure that a loop meets again and again (a layer that will not
 // open, tried on every check until it does): its own line is written the
-// first time, the repeats are summed up in one line per count period, and a
-// line says when it works again. A day of failing leaves a few lines, not
-// one per try. Not thread safe: one user thread, or under its user's lock.
+// first time, the repeats are summed up in one line per count period, each
+// period twice the one before up to an hour, and a line says when it works
+// again. A day of failing leaves a few dozen lines, not one per try. Not
+// thread safe: one user thread, or under its user's lock.
 #pragma once
 
 #include "JTNet/Core/TraceRateLimiter.h"
@@ -12,7 +13,10 @@
 class cRepeatedFailureTrace
 {
 public:
+    // The first count period; each later one is twice as long, up to the
+    // longest.
     static constexpr std::chrono::milliseconds DEFAULT_COUNT_PERIOD{60000};
+    static constexpr std::chrono::milliseconds LONGEST_COUNT_PERIOD{3600000};
 
     explicit cRepeatedFailureTrace(std::chrono::milliseconds countPeriod = DEFAULT_COUNT_PERIOD);
 

@@ -10,8 +10,14 @@ cTraceRateLimiter::cTraceRateLimiter(int tracesPerSecond)
 }
 
 cTraceRateLimiter::cTraceRateLimiter(int tracesPerWindow, std::chrono::milliseconds window)
-    : mTracesPerWindow(tracesPerWindow), mWindowMs(window.count() > 0 ? int64_t(window.count()) : 1)
+    : mTracesPerWindow(tracesPerWindow)
 {
+    SetWindow(window);
+}
+
+void cTraceRateLimiter::SetWindow(std::chrono::milliseconds window)
+{
+    mWindowMs = window.count() > 0 ? int64_t(window.count()) : 1;
 }
 
 bool cTraceRateLimiter::Allow(const char *source, int id)

@@ -31,9 +31,13 @@ public:
 
     unsigned long GetSuppressedTotal() const { return mSuppressedTotal; }
 
+    // The length of the window under way and of the later ones.
+    void SetWindow(std::chrono::milliseconds window);
+    std::chrono::milliseconds GetWindow() const { return std::chrono::milliseconds(mWindowMs); }
+
 private:
     int mTracesPerWindow;
-    int64_t mWindowMs;
+    int64_t mWindowMs = 1000;
     int64_t mWindowStartMs = 0;
     int mAllowedInWindow = 0;
     unsigned long mSuppressedInWindow = 0;

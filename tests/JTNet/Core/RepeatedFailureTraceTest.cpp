@@ -41,7 +41,7 @@ unsigned long Number(const QString &text, const QString &pattern)
 
 using namespace RepeatedFailureTraceTestDetail;
 
-TEST(RepeatedFailureTrace, TheFirstFailureIsTracedByItsCallerTheRepeatsAreCountedOncePerPeriod)
+TEST(RepeatedFailureTrace, TheFirstFailureIsTracedByItsCallerTheRepeatsAreCountedOncePerGrowingPeriod)
 {
     cTraceCollector traces;
     cRepeatedFailureTrace failure(std::chrono::milliseconds(150));
@@ -58,7 +58,11 @@ TEST(RepeatedFailureTrace, TheFirstFailureIsTracedByItsCallerTheRepeatsAreCounte
     EXPECT_EQ(Number(counts[0], "(\\d+) in all"), failure.Failures());
     EXPECT_GE(counted, 2u) << "a 2 ms loop fails many times in 150 ms";
 
+    // Each period is twice the one before.
+    QElapsedTimer sinceFirstCount;
+    sinceFirstCount.start();
     ASSERT_TRUE(FailUntilCounted(failure, traces, firsts));
+    EXPECT_GE(sinceFirstCount.elapsed(), 250) << "the second period (300 ms) is twice the first";
     EXPECT_EQ(firsts, 1);
     EXPECT_EQ(traces.Matching("more times").size(), 2) << "the next period writes one more count";
 }
