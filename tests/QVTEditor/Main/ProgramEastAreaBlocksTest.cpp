@@ -315,6 +315,23 @@ TEST_F(KalixVantorProgram, AScenesPageBuildsTheCompactSceneListWithItsDriver)
         finder.Send(client, *listener, SceneManagerIntermediateProtocol::P_ALLOWED_CUE_LIST, cueList);
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return program.Output().contains("names scene 600"); }))
             << "the scene list never looked at the cue list";
+
+        // Empty blocks replace the scenes: the list goes, and with it its
+        // driver, which no search finds any more (the finder forgets what it
+        // found before asking again).
+        page[0] = UBYTE(SOFT_ROTARY_BLOCK_NONE);
+        page[14] = UBYTE(SOFT_ROTARY_BLOCK_NONE);
+        finder.Send(finder.Find(OnProgram(E::PageObjectName(1, SCREEN))), *listener, E::PAGE_P_PAGE, page);
+        EXPECT_TRUE(cPeerUnit::WaitUntil(
+            [&]
+            {
+                {
+                    cSyscallPollLocker lock;
+                    finder.ClearObjectCache(INVALID_CONNECTION_ID);
+                }
+                return finder.Find(OnProgram(list)) == INVALID_HANDLE;
+            }))
+            << "the scene list's driver outlived the list";
         {
             cSyscallPollLocker lock;
             listener.reset();
