@@ -5,6 +5,7 @@
 // as the rack's has none; a second one that has every hook (each answering
 // "not handled") shows what the calls cost.
 #include "JTNet/Core/JTNetMessage.h"
+#include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/MIDI/AbstractMIDISendReceiver.h"
 #include "QVTCommon/MIDI/MIDIManager.h"
@@ -113,21 +114,22 @@ struct sRig
         InitialiseSyscall(CONNECTION_TERMINATED_DROP_UNIT_LINKS, false);
         mStream = ComposedStream();
         mPort.mStream = &mStream;
-        mManager = new cMIDIManager("Bench MIDI Manager", &mPort, 3);
-        mHooked = new cMIDIManager("Bench Hooked MIDI Manager", &mPort, 3, cMIDIManager::cHookSet::Only(cMIDIManager::EVERY_HOOK));
+        mManager = MakeNetObject<cMIDIManager>("Bench MIDI Manager", &mPort, 3);
+        mHooked = MakeNetObject<cMIDIManager>("Bench Hooked MIDI Manager", &mPort, 3,
+                                              cMIDIManager::cHookSet::Only(cMIDIManager::EVERY_HOOK));
         mMessage.SetLength(UWORD(mStream.size()));
         std::memcpy(mMessage.GetDataBuffer(), mStream.data(), mStream.size());
     }
     ~sRig()
     {
-        delete mHooked;
-        delete mManager;
+        mHooked.reset();
+        mManager.reset();
         UninitialiseSyscall();
     }
     std::vector<UBYTE> mStream;
     cSinkPort mPort;
-    cMIDIManager *mManager = nullptr;
-    cMIDIManager *mHooked = nullptr;
+    tNetObjectPtr<cMIDIManager> mManager;
+    tNetObjectPtr<cMIDIManager> mHooked;
     cJTNetMessage mMessage;
 };
 

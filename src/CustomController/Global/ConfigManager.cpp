@@ -65,12 +65,10 @@ cConfigManager::cConfigManager(const char *name, UWORD scene, const QString &con
     mWorker->start();
 }
 
+// Its owner holds it through tNetObjectPtr, which takes it out of the router
+// first: no request reaches it while its worker stops.
 cConfigManager::~cConfigManager()
 {
-    {
-        cSyscallPollLocker lock;
-        Unregister();
-    }
     mWorker.reset();
     if (mTempFile.isOpen())
         EndUpload(true);

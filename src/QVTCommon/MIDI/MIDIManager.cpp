@@ -309,7 +309,9 @@ void cMIDIManager::BuildPassTable()
     }
 }
 
-cMIDIManager::~cMIDIManager() { Unregister(); }
+// Every owner holds it through tNetObjectPtr, which takes it out of the
+// router before this runs.
+cMIDIManager::~cMIDIManager() = default;
 
 UBYTE cMIDIManager::GetExpectedSysCommonLength(UBYTE status)
 {

@@ -186,14 +186,14 @@ void cEditorStageBoxQueryWorker::HandleInitialPingTestResult(bool ok)
     const QString remoteName = mRackAddress + QLatin1Char('/') + QLatin1String(HttpControlProtocol::MANAGER_NAME);
     {
         cSyscallPollLocker lock;
-        delete mControlClient;
-        mControlClient = new cStageBoxHttpControlClient(HttpControlProtocol::CLIENT_NAME, remoteName);
+        mControlClient.reset();
+        mControlClient = MakeNetObject<cStageBoxHttpControlClient>(HttpControlProtocol::CLIENT_NAME, remoteName);
     }
-    connect(mControlClient, &cStageBoxHttpControlClient::VodAzuvHttpControlServerFound, this,
+    connect(mControlClient.get(), &cStageBoxHttpControlClient::VodAzuvHttpControlServerFound, this,
             &cEditorStageBoxQueryWorker::HandleVodAzuvHttpControlFound);
-    connect(mControlClient, &cStageBoxHttpControlClient::AuthenticationResult, this,
+    connect(mControlClient.get(), &cStageBoxHttpControlClient::AuthenticationResult, this,
             &cEditorStageBoxQueryWorker::HandleAuthenticationResult);
-    connect(mControlClient, &cStageBoxHttpControlClient::ServerRunning, this,
+    connect(mControlClient.get(), &cStageBoxHttpControlClient::ServerRunning, this,
             &cEditorStageBoxQueryWorker::HandleHttpServerStarted, Qt::QueuedConnection);
     connect(this, &cEditorStageBoxQueryWorker::StageBoxHttpControlServerFindComplete, this,
             &cEditorStageBoxQueryWorker::StartUp, Qt::ConnectionType(Qt::UniqueConnection | Qt::QueuedConnection));
@@ -479,9 +479,7 @@ void cEditorStageBoxQueryWorker::DeleteControlClient()
 {
     if (!mControlClient)
         return;
-    cSyscallPollLocker lock;
-    delete mControlClient;
-    mControlClient = nullptr;
+    mControlClient.reset();
 }
 
 void cEditorStageBoxQueryWorker::Reset(bool keepUnitConnection)

@@ -13,6 +13,7 @@
 
 #include "Common/Qt/ThreadWorker.h"
 #include "JTNet/Core/JTNetTypes.h"
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTEditor/RemoteConnection/MultiUnitFinder.h"
 #include "Updater/Common/UpdateStates.h"
 
@@ -170,7 +171,7 @@ private:
     bool mRackFound = false;
     bool mReadyToUpdate = false;
     eUpdateStates mUpdateState = UPDATE_STATE_UNKNOWN;
-    cStageBoxHttpControlClient *mControlClient = nullptr;
+    tNetObjectPtr<cStageBoxHttpControlClient> mControlClient;
     cStageBoxUpdaterConnectionCheck *mFirstCheck = nullptr;
     cStageBoxUpdaterConnectionCheck *mLostCommsCheck = nullptr;
     ULONG mHashedPassword = 0;

@@ -48,12 +48,9 @@ cStageBoxHttpControlClient::cStageBoxHttpControlClient(const char *name, const Q
             &cStageBoxHttpControlClient::HandleHttpResponse);
 }
 
-cStageBoxHttpControlClient::~cStageBoxHttpControlClient()
-{
-    mFindTimer.reset();
-    cSyscallPollLocker lock;
-    Unregister();
-}
+// Its owner holds it through tNetObjectPtr, which takes it out of the router
+// before this runs.
+cStageBoxHttpControlClient::~cStageBoxHttpControlClient() { mFindTimer.reset(); }
 
 void cStageBoxHttpControlClient::FindHttpControlObject()
 {

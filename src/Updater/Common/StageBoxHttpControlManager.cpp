@@ -23,11 +23,9 @@ cStageBoxHttpControlManager::cStageBoxHttpControlManager(const char *name, bool 
         mWatcher->addPath(cUpdaterEndpoint::HomeFolder());
 }
 
-cStageBoxHttpControlManager::~cStageBoxHttpControlManager()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+// Its owner holds it through tNetObjectPtr, which takes it out of the
+// router before this runs.
+cStageBoxHttpControlManager::~cStageBoxHttpControlManager() = default;
 
 QString cStageBoxHttpControlManager::StartFile()
 {

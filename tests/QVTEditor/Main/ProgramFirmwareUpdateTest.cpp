@@ -5,6 +5,7 @@
 #include "ProgramFixture.h"
 #include "SharedProgramFixture.h"
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/HttpControlProtocol.h"
 #include "QVTCommon/Protocol/UserProfileManagerProtocol.h"
@@ -46,10 +47,10 @@ TEST_F(SharedKalixVantorEachBoot, AnUpdateAttemptFindsNoWebServerControlOnTheEdi
         EXPECT_EQ(results, std::vector<bool>{true});
 
         // The attempt's control client, looking for the manager.
-        std::unique_ptr<cStageBoxHttpControlClient> client;
+        tNetObjectPtr<cStageBoxHttpControlClient> client;
         {
             cSyscallPollLocker lock;
-            client = std::make_unique<cStageBoxHttpControlClient>(
+            client = MakeNetObject<cStageBoxHttpControlClient>(
                 HttpControlProtocol::CLIENT_NAME, QString("127.0.0.1/") + HttpControlProtocol::MANAGER_NAME);
         }
         std::vector<bool> found;

@@ -23,8 +23,8 @@ protected:
     void Make(const QString &host = QString::fromLatin1(RACK_HOST))
     {
         cSyscallPollLocker lock;
-        mClient = std::make_unique<cStageBoxHttpControlClient>(HttpControlProtocol::CLIENT_NAME,
-                                                               host + "/" + HttpControlProtocol::MANAGER_NAME);
+        mClient = MakeNetObject<cStageBoxHttpControlClient>(HttpControlProtocol::CLIENT_NAME,
+                                                            host + "/" + HttpControlProtocol::MANAGER_NAME);
         cStageBoxHttpControlClient *client = mClient.get();
         mLog.Watch(client, &cStageBoxHttpControlClient::VodAzuvHttpControlServerFound,
                    [](bool found) { return QString("Found(%1)").arg(found); });
@@ -43,7 +43,7 @@ protected:
         ASSERT_TRUE(Pump([&] { return mLog.Has("Authenticated(1)"); }));
     }
 
-    std::unique_ptr<cStageBoxHttpControlClient> mClient;
+    tNetObjectPtr<cStageBoxHttpControlClient> mClient;
     cSignalLog mLog;
 };
 

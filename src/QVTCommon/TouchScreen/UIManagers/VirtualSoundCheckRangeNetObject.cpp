@@ -38,11 +38,9 @@ cVirtualSoundCheckRangeNetObject::cVirtualSoundCheckRangeNetObject(const std::st
                          true);
 }
 
-cVirtualSoundCheckRangeNetObject::~cVirtualSoundCheckRangeNetObject()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+// The holder deletes it through the net-object deleter, which takes it out
+// of the router before this runs.
+cVirtualSoundCheckRangeNetObject::~cVirtualSoundCheckRangeNetObject() = default;
 
 bool cVirtualSoundCheckRangeNetObject::inRange(int InputNumber) const
 {

@@ -4,6 +4,7 @@
 // choose its picture again, and windows made anew.
 #include "PatchingMatrixFixture.h"
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/VirtualSoundCheckRangeNetObject.h"
@@ -124,7 +125,7 @@ protected:
         {
             {
                 cSyscallPollLocker lock;
-                mRange = std::make_unique<cVirtualSoundCheckRangeNetObject>();
+                mRange = MakeNetObject<cVirtualSoundCheckRangeNetObject>();
             }
             holder->SetVirtualSoundCheckRange(mRange.get());
         }
@@ -252,7 +253,7 @@ protected:
         ASSERT_TRUE(cTouchScreenModel::Until([&] { return Input(input)->HasVirtualInputAssigned(); }));
     }
 
-    std::unique_ptr<cVirtualSoundCheckRangeNetObject> mRange;
+    tNetObjectPtr<cVirtualSoundCheckRangeNetObject> mRange;
     std::unique_ptr<cQtSignalSlotSwitchDriver> mMode;
     std::unique_ptr<QQuickWindow> mCellWindow;
 };

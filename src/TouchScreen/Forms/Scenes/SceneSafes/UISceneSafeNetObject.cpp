@@ -114,8 +114,8 @@ cUISceneSafeNetObject<tPolicy>::cUISceneSafeNetObject(const char *name, cUIScene
 template <typename tPolicy>
 cUISceneSafeNetObject<tPolicy>::~cUISceneSafeNetObject()
 {
-    Unregister();
-    // Queued areas die with their receiver.
+    // Its form holds it through tNetObjectPtr, which takes it out of the
+    // router first. Queued areas die with their receiver.
     mGUIThreadRelay.reset();
 }
 

@@ -65,11 +65,9 @@ cPortBPlusMADIMk2UIStatus::cPortBPlusMADIMk2UIStatus(const char *name, const cha
     CreateAssignments(cardObjectName);
 }
 
-cPortBPlusMADIMk2UIStatus::~cPortBPlusMADIMk2UIStatus()
-{
-    cSyscallPollLocker lock;
-    Unregister();
-}
+// Its form holds it through tNetObjectPtr, which takes it out of the router
+// before this runs.
+cPortBPlusMADIMk2UIStatus::~cPortBPlusMADIMk2UIStatus() = default;
 
 void cPortBPlusMADIMk2UIStatus::CreateAssignments(const char *cardObjectName)
 {
