@@ -75,7 +75,10 @@ cStageBoxMIDIManager::cStageBoxMIDIManager(const char *name, cInputMixerDriver *
 
 cStageBoxMIDIManager::~cStageBoxMIDIManager()
 {
-    // The mixers call in from the dispatch thread: they let go under its lock.
+    // The rack holds it through tNetObjectPtr, but mixer rigs hold one by
+    // value beside the mixers it serves: it leaves the router here too (a
+    // second Unregister does nothing). The mixers call in from the dispatch
+    // thread: they let go under its lock.
     cSyscallPollLocker lock;
     Unregister();
     Register(nullptr);

@@ -39,6 +39,8 @@ cLibraryManagerClient::cLibraryManagerClient(const std::string &surfacePrefix, Q
 
 cLibraryManagerClient::~cLibraryManagerClient()
 {
+    // The holder takes it out of the router before deleting it; a plain
+    // delete (a stand-in, a test) still leaves the router first.
     if (IsRegistered())
     {
         cSyscallPollLocker lock;

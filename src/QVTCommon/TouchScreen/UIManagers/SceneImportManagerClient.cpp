@@ -28,6 +28,8 @@ cSceneImportManagerClient::cSceneImportManagerClient(const std::string &surfaceP
 
 cSceneImportManagerClient::~cSceneImportManagerClient()
 {
+    // The holder takes it out of the router before deleting it; a plain
+    // delete (a stand-in, a test) still leaves the router first.
     if (IsRegistered())
     {
         cSyscallPollLocker lock;

@@ -24,6 +24,9 @@ cNonPXSystemNode::cNonPXSystemNode(const QString &name, const QString &subtitle,
 
 cNonPXSystemNode::~cNonPXSystemNode()
 {
+    // A node is its own net object and goes with the tree that parents it,
+    // so no tNetObjectPtr holds it: it leaves the router here, before its
+    // statuses go.
     cSyscallPollLocker lock;
     Unregister();
 }

@@ -115,6 +115,9 @@ cMeteringBallisticsForm::cMeteringBallisticsForm(const cControlData &controlData
 
 cMeteringBallisticsForm::~cMeteringBallisticsForm()
 {
+    // The form is its own net object and goes with its Qt parent, so no
+    // tNetObjectPtr holds it: it leaves the router here, while it is whole
+    // and before its widgets go.
     cSyscallPollLocker lock;
     Unregister();
 }

@@ -91,6 +91,9 @@ cMeteringSourceSelectMenu::cMeteringSourceSelectMenu(eChannelType type, const cC
 
 cMeteringSourceSelectMenu::~cMeteringSourceSelectMenu()
 {
+    // The form is its own net object and goes with its Qt parent, so no
+    // tNetObjectPtr holds it: it leaves the router here, while it is whole
+    // and before its widgets go.
     cSyscallPollLocker lock;
     Unregister();
 }

@@ -99,6 +99,9 @@ cDirectOutSourceSelectMenu::cDirectOutSourceSelectMenu(const cControlData &contr
 
 cDirectOutSourceSelectMenu::~cDirectOutSourceSelectMenu()
 {
+    // The form is its own net object and goes with its Qt parent, so no
+    // tNetObjectPtr holds it: it leaves the router here, while it is whole
+    // and before its widgets go.
     cSyscallPollLocker lock;
     Unregister();
 }

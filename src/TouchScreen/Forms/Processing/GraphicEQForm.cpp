@@ -113,6 +113,9 @@ cGraphicEQForm::cGraphicEQForm(const cControlData &controlData, QWidget *parent)
 
 cGraphicEQForm::~cGraphicEQForm()
 {
+    // The form is its own net object and goes with its Qt parent, so no
+    // tNetObjectPtr holds it: it leaves the router here, while it is whole
+    // and before its widgets go.
     cSyscallPollLocker lock;
     cGraphicEQTypeDriver::Unregister();
 }

@@ -135,8 +135,9 @@ cRoutingQuickWidget::cRoutingQuickWidget(const cControlData &controlData, QWidge
 
 cRoutingQuickWidget::~cRoutingQuickWidget()
 {
-    // Leave the router first: the flags' messages must not reach a widget
-    // that is going.
+    // The widget is its own net object and goes with its Qt parent, so no
+    // tNetObjectPtr holds it. Leave the router first: the flags' messages
+    // must not reach a widget that is going.
     Unregister();
     // Drivers that go take their links with them: nothing is unlinked.
     setSource(QUrl());

@@ -46,7 +46,9 @@ cGEQOverviewForm::cGEQOverviewForm(const cControlData &controlData, QWidget *par
 
 cGEQOverviewForm::~cGEQOverviewForm()
 {
-    // No type may reach a panel whose widgets are going.
+    // The panel is its own net object and goes with its Qt parent, so no
+    // tNetObjectPtr holds it: it leaves the router here, so that no type
+    // reaches a panel whose widgets are going.
     cSyscallPollLocker lock;
     cGraphicEQTypeDriver::Unregister();
 }

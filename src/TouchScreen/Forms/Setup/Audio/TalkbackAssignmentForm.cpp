@@ -106,6 +106,9 @@ cTalkbackAssignmentForm::cTalkbackAssignmentForm(const cControlData &controlData
 
 cTalkbackAssignmentForm::~cTalkbackAssignmentForm()
 {
+    // The form is its own net object and goes with its Qt parent, so no
+    // tNetObjectPtr holds it: it leaves the router here, while it is whole
+    // and before its widgets go.
     cSyscallPollLocker lock;
     Unregister();
 }

@@ -104,6 +104,9 @@ cMIDIForm::cMIDIForm(const cControlData &controlData, QWidget *parent)
 
 cMIDIForm::~cMIDIForm()
 {
+    // The form is its own net object and goes with its Qt parent, so no
+    // tNetObjectPtr holds it: it leaves the router here, while it is whole
+    // and before its widgets go.
     cSyscallPollLocker lock;
     Unregister();
 }

@@ -48,7 +48,9 @@ cAMMChannelOverview::cAMMChannelOverview(const char *name, UBYTE index, const cC
             Qt::QueuedConnection);
 }
 
-// Under the dispatch lock (the bank holds it). The meter goes with its Qt
+// Under the dispatch lock (the bank holds it). The overview is its own net
+// object and goes with its Qt parent, so no tNetObjectPtr holds it: it
+// leaves the router here, while it is whole. The meter goes with its Qt
 // parent, and its wrapper deletes the driver.
 cAMMChannelOverview::~cAMMChannelOverview()
 {
