@@ -223,7 +223,9 @@ void cSouthMeterDisplay::ClearChannelList()
     if (mStrips == nullptr)
         return;
     {
-        // Every name is free again before a new strip takes it.
+        // Every name is free again before a new strip takes it. The strips
+        // go later (the view may still show them until the event loop comes
+        // round), so their drivers' net objects go here, at once.
         cSyscallPollLocker lock;
         for (cSouthMeterBackend *strip : mStrips->toList())
         {
