@@ -44,15 +44,9 @@ cIPCtlrStatusManager::cIPCtlrStatusManager(const char *name, const char *holderN
     CreateAssignments(holderName);
 }
 
-cIPCtlrStatusManager::~cIPCtlrStatusManager()
-{
-    // Reached by a plain delete too.
-    if (IsRegistered())
-    {
-        cSyscallPollLocker lock;
-        Unregister();
-    }
-}
+// The holder, and every test, deletes it through the net-object deleter,
+// which takes it out of the router before this runs.
+cIPCtlrStatusManager::~cIPCtlrStatusManager() = default;
 
 void cIPCtlrStatusManager::CreateAssignments(const char *holderName)
 {

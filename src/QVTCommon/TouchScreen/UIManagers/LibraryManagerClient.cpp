@@ -37,15 +37,10 @@ cLibraryManagerClient::cLibraryManagerClient(const std::string &surfacePrefix, Q
     CreateAssignments();
 }
 
+// The holder, and every test, deletes it through the net-object deleter,
+// which takes it out of the router before this runs.
 cLibraryManagerClient::~cLibraryManagerClient()
 {
-    // The holder takes it out of the router before deleting it; a plain
-    // delete (a stand-in, a test) still leaves the router first.
-    if (IsRegistered())
-    {
-        cSyscallPollLocker lock;
-        Unregister();
-    }
     qDeleteAll(mCommands);
     for (QList<cLibraryData *> &list : mLibraries)
         qDeleteAll(list);

@@ -26,16 +26,9 @@ cSceneImportManagerClient::cSceneImportManagerClient(const std::string &surfaceP
     CreateAssignments();
 }
 
-cSceneImportManagerClient::~cSceneImportManagerClient()
-{
-    // The holder takes it out of the router before deleting it; a plain
-    // delete (a stand-in, a test) still leaves the router first.
-    if (IsRegistered())
-    {
-        cSyscallPollLocker lock;
-        Unregister();
-    }
-}
+// The holder, and every test, deletes it through the net-object deleter,
+// which takes it out of the router before this runs.
+cSceneImportManagerClient::~cSceneImportManagerClient() = default;
 
 void cSceneImportManagerClient::CreateAssignments()
 {

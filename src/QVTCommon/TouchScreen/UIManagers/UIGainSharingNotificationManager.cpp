@@ -56,15 +56,9 @@ cUIGainSharingNotificationManager::cUIGainSharingNotificationManager(const std::
     CreateAssignments();
 }
 
-cUIGainSharingNotificationManager::~cUIGainSharingNotificationManager()
-{
-    // Reached by a plain delete too.
-    if (IsRegistered())
-    {
-        cSyscallPollLocker lock;
-        Unregister();
-    }
-}
+// The holder, and every test, deletes it through the net-object deleter,
+// which takes it out of the router before this runs.
+cUIGainSharingNotificationManager::~cUIGainSharingNotificationManager() = default;
 
 void cUIGainSharingNotificationManager::CreateAssignments()
 {
