@@ -115,7 +115,10 @@ TEST_F(cShureSequence, AnAXTIsSubscribedReadThenLateSubscribedAndOnlyThenPassesE
     mStack->ClearCalls();
     Answer(DMP_CMD_GET_PROPERTY_REPLY, device, 0x02000102, {0xF4});
     Answer(DMP_CMD_GET_PROPERTY_FAIL, device, lastRead);
-    EXPECT_TRUE(mStack->Calls().empty()) << "the late batch goes once";
+    // Only what the answers sent: the manager's own timer goes on
+    // calling the stack meanwhile.
+    EXPECT_TRUE(Named(mStack->Calls(), {"dmp_tx_subscribe_property", "dmp_tx_get_property", "dmp_tx_flush_all"}).empty())
+        << "the late batch goes once";
     Answer(DMP_CMD_EVENT, device, 0x02000102, {0xF2});
     const uint32_t lastLate = *late.rbegin();
     for (uint32_t id : late)
