@@ -25,9 +25,33 @@ cChannelGangingBase::~cChannelGangingBase() = default;
 
 bool cChannelGangingBase::IsGangKind(SLONG kind)
 {
-    // The strip kinds run from 0 to 18 and skip 9.
-    return kind >= NO_CHANNEL_STRIP && kind <= STEREO_PAFL_CHANNEL && kind != 9;
+    return kind == NO_CHANNEL_STRIP || kind == INPUT_CHANNEL || IsMixProcessorStripType(kind);
 }
+
+bool cChannelGangingBase::IsGangRecord(const sChannelGang &record)
+{
+    if (!IsGangKind(record.mChannelStripType))
+        return false;
+    if (record.mChannelStripType != NO_CHANNEL_STRIP)
+        return true;
+    for (UBYTE member : record.mMembers)
+        if (member != sChannelGang::EMPTY_MEMBER)
+            return false;
+    return true;
+}
+
+namespace ChannelGangingBaseDetail
+{
+// One trace for a record refused: its kind, or its members when the kind is
+// none.
+bool AcceptRecord(const char *object, const char *setting, const sChannelGang &record)
+{
+    const bool kindKnown = cChannelGangingBase::IsGangKind(record.mChannelStripType);
+    return StoredValueCheck::Accept(cChannelGangingBase::IsGangRecord(record), object,
+                                    kindKnown ? "members of an empty gang, kind" : setting,
+                                    long(record.mChannelStripType));
+}
+} // namespace ChannelGangingBaseDetail
 
 bool cChannelGangingBase::IsAcceptableRecord(const cJTNetMessage &message) const
 {
@@ -37,8 +61,9 @@ bool cChannelGangingBase::IsAcceptableRecord(const cJTNetMessage &message) const
                   ChannelGangingBaseDetail::RECORD_SIZE);
         return false;
     }
-    const UBYTE kind = message.GetDataBufferUBYTE(0);
-    return StoredValueCheck::Accept(IsGangKind(kind), GetName(), "gang kind", kind);
+    sChannelGang record;
+    record.Unpack(message, 0);
+    return ChannelGangingBaseDetail::AcceptRecord(GetName(), "gang kind", record);
 }
 
 sMixerConfigurationSettings cChannelGangingBase::CurrentMixerConfiguration() const
@@ -305,8 +330,9 @@ void cChannelGangingBase::SetStatus(const cJTNetMessage &message)
     // one is: gangs part-applied would be worse than those in use.
     for (UBYTE g = 0; g < NUMBER_OF_GANGS; ++g)
     {
-        const UBYTE kind = message.GetDataBufferUBYTE(1 + g * ChannelGangingBaseDetail::RECORD_SIZE);
-        if (!StoredValueCheck::Accept(IsGangKind(kind), GetName(), "status gang kind", kind))
+        sChannelGang record;
+        record.Unpack(message, 1 + g * ChannelGangingBaseDetail::RECORD_SIZE);
+        if (!ChannelGangingBaseDetail::AcceptRecord(GetName(), "status gang kind", record))
             return;
     }
     const sInputConfigurationSettings pairs = CurrentInputConfiguration();

@@ -40,11 +40,13 @@ class cChannelGangingBase : public cNetObject, public cChannelGangingLink
 
     cChannelGangingBase(cAudioCoreDM *audioCore, const sMixerConfigurationSettings &configuration);
 
-    // The kinds a gang record may carry: the strip kinds there are. Those
-    // it cannot link (FX sends and returns, DCAs, wedges...) are kept as
-    // they came and skipped when linking; a byte that names no strip kind
-    // is refused on receipt and its gang emptied at boot.
+    // The kinds a gang record may carry: none (an empty gang), inputs and
+    // the mix kinds the gang links (groups, auxes, mains, matrices). Any
+    // other kind would fail to link at every boot, so it is refused on
+    // receipt and its gang emptied at boot.
     static bool IsGangKind(SLONG kind);
+    // A whole record: a gang kind, and no members when it has no kind.
+    static bool IsGangRecord(const sChannelGang &record);
     ~cChannelGangingBase() override;
 
     void EntrypointMessage(cJTNetMessage &message) override;

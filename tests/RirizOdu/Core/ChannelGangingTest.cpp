@@ -24,6 +24,15 @@ class cTestGanging : public cChannelGangingMaster
     using cChannelGangingMaster::cChannelGangingMaster;
     sInputConfigurationSettings mPairs;
     sMixerConfigurationSettings mNextConfiguration;
+    // What an older build may have stored, past the check on receipt.
+    void StoreAsOfOld(UBYTE gang, eChannelStripType kind, std::vector<UBYTE> members)
+    {
+        sChannelGang record = sChannelGang::Fresh();
+        record.mChannelStripType = kind;
+        for (size_t m = 0; m < members.size(); ++m)
+            record.mMembers[m] = members[m];
+        StoreGang(gang, record);
+    }
 
   protected:
     sInputConfigurationSettings CurrentInputConfiguration() const override { return mPairs; }
@@ -276,13 +285,19 @@ TEST_F(ChannelGanging, RightHandStereoInputsAndMembersPastTheInputsAreDroppedAnd
     EXPECT_EQ(mGanging->GetGang(0)->mMembers[1], 6);
 }
 
-TEST_F(ChannelGanging, KindsThatCannotBeLinkedAreTracedAndKeptStored)
+TEST_F(ChannelGanging, KindsThatCannotBeLinkedAreRefusedOnReceiptAndTracedWhenLinked)
 {
     cTraceCollector traces;
     Gang(4, Record(6, {0, 1}, {0}));
     Gang(5, Record(12, {0, 1}, {0}));
+    EXPECT_EQ(mGanging->GetGang(4)->mChannelStripType, NO_CHANNEL_STRIP);
+    EXPECT_EQ(mGanging->GetGang(5)->mChannelStripType, NO_CHANNEL_STRIP);
+    EXPECT_EQ(traces.Count("gang kind 6 out of range, refused"), 1);
+    EXPECT_EQ(traces.Count("gang kind 12 out of range, refused"), 1);
     {
         cSyscallPollLocker lock;
+        mGanging->StoreAsOfOld(4, MONO_FX_SEND_CHANNEL, {0, 1});
+        mGanging->StoreAsOfOld(5, FX_RETURN_CHANNEL, {0, 1});
         mGanging->LinkGang(4, 0);
         mGanging->LinkGang(5, 0);
     }

@@ -42,6 +42,13 @@ std::vector<UBYTE> GangRecord(UBYTE kind)
     return record;
 }
 
+std::vector<UBYTE> GangRecordOf(UBYTE kind, UBYTE firstMember)
+{
+    std::vector<UBYTE> record = GangRecord(kind);
+    record[1] = firstMember;
+    return record;
+}
+
 std::vector<UBYTE> GangStatus(UBYTE kindOfLast)
 {
     std::vector<UBYTE> status(1, ChannelGangingProtocol::STATUS_VERSION);
@@ -147,6 +154,33 @@ TEST_F(StoredValueCheck, AValueOutOfRangeIsRefusedOnReceiptAndALegalOneTaken)
         {"gang kind 9", ganging, ChannelGangingProtocol::FIRST_GANG_PARAMETER + 3, GangRecord(9),
          GangRecord(MONO_AUX_CHANNEL), [&] { return long(ganging->GetGang(3)->mChannelStripType); },
          MONO_AUX_CHANNEL},
+        // Kinds there are but that no gang links: each would fail to link
+        // at every boot.
+        {"gang kind of FX sends", ganging, ChannelGangingProtocol::FIRST_GANG_PARAMETER + 4,
+         GangRecord(MONO_FX_SEND_CHANNEL), GangRecord(STEREO_GROUP_CHANNEL),
+         [&] { return long(ganging->GetGang(4)->mChannelStripType); }, STEREO_GROUP_CHANNEL},
+        {"gang kind of FX returns", ganging, ChannelGangingProtocol::FIRST_GANG_PARAMETER + 5,
+         GangRecord(FX_RETURN_CHANNEL), GangRecord(MAIN_CHANNEL),
+         [&] { return long(ganging->GetGang(5)->mChannelStripType); }, MAIN_CHANNEL},
+        {"gang kind of DCAs", ganging, ChannelGangingProtocol::FIRST_GANG_PARAMETER + 6, GangRecord(DCA_CHANNEL),
+         GangRecord(MONO_MATRIX_CHANNEL), [&] { return long(ganging->GetGang(6)->mChannelStripType); },
+         MONO_MATRIX_CHANNEL},
+        {"gang kind of IEMs", ganging, ChannelGangingProtocol::FIRST_GANG_PARAMETER + 7,
+         GangRecord(STEREO_IEM_CHANNEL), GangRecord(STEREO_AUX_CHANNEL),
+         [&] { return long(ganging->GetGang(7)->mChannelStripType); }, STEREO_AUX_CHANNEL},
+        {"gang kind of MIDI strips", ganging, ChannelGangingProtocol::FIRST_GANG_PARAMETER + 8,
+         GangRecord(MIDI_STRIP_CHANNEL), GangRecord(MONO_AUX_CHANNEL),
+         [&] { return long(ganging->GetGang(8)->mChannelStripType); }, MONO_AUX_CHANNEL},
+        {"gang kind of PAFLs", ganging, ChannelGangingProtocol::FIRST_GANG_PARAMETER + 9,
+         GangRecord(STEREO_PAFL_CHANNEL), GangRecord(MONO_GROUP_CHANNEL),
+         [&] { return long(ganging->GetGang(9)->mChannelStripType); }, MONO_GROUP_CHANNEL},
+        // No kind means no gang: members with it would be linked as nothing.
+        {"members of an empty gang", ganging, ChannelGangingProtocol::FIRST_GANG_PARAMETER + 10,
+         GangRecordOf(NO_CHANNEL_STRIP, 3), GangRecordOf(INPUT_CHANNEL, 3),
+         [&] { return long(ganging->GetGang(10)->mMembers[0]); }, 3},
+        {"gang status with a kind of FX sends", ganging, M_ALL_SET_CURRENT_STORE,
+         GangStatus(STEREO_FX_SEND_CHANNEL), GangStatus(MONO_MATRIX_CHANNEL),
+         [&] { return long(ganging->GetGang(15)->mChannelStripType); }, MONO_MATRIX_CHANNEL},
         {"gang status", ganging, M_ALL_SET_CURRENT_STORE, GangStatus(0x63), GangStatus(STEREO_MATRIX_CHANNEL),
          [&] { return long(ganging->GetGang(15)->mChannelStripType); }, STEREO_MATRIX_CHANNEL},
         {"side chain source", sideChain, SideChainSelectProtocol::P_SOURCE, {0x63, 0}, {INPUT_CHANNEL, 2},
