@@ -1,5 +1,7 @@
 #include "RirizOdu/Core/ZKIdentification.h"
 
+#include "RirizOdu/Core/StoredValueCheck.h"
+
 #include "RirizOdu/Core/AudioCoreDM.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
@@ -13,6 +15,7 @@
 #include "QVTCommon/Surface/UnitTypes.h"
 #include "RirizOdu/Core/QVTStageBoxSceneManager.h"
 #include "RirizOdu/Core/RackPlaceholders.h"
+#include "RirizOdu/Core/StoredValueCheck.h"
 #include "RirizOdu/Core/ZKBox.h"
 #include "RirizOdu/Core/iMX6GPIO.h"
 
@@ -316,6 +319,10 @@ void cZKIdentification::SaveTCPMIDISecurityMode() const
 
 bool cZKIdentification::StoreTCPMIDISecurityMode(UBYTE mode)
 {
+    // A mode past the three there are would be kept in the file and read
+    // back as none at every boot.
+    if (!StoredValueCheck::Accept(mode <= TCP_MIDI_DISABLED, GetName(), "TCP MIDI security mode", mode))
+        return false;
     if (mode == TCP_MIDI_SECURED && !mCredentialsInstalled && !mUploadedCredentialsWaiting)
     {
         ERR_TRACE("Secured TCP MIDI needs credentials: mode %d kept", mTCPMIDISecurityMode);

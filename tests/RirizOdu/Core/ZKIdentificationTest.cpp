@@ -11,6 +11,7 @@
 #include "QVTCommon/Surface/SettingsSandbox.h"
 #include "Support/CoreHarness.h"
 #include "Support/QtPrinters.h"
+#include "Support/TraceCollector.h"
 
 #include <QFile>
 #include <QSettings>
@@ -434,4 +435,27 @@ TEST_F(cZKIdentificationTest, SecuredTCPMIDIWithoutCredentialsKeepsTheStoredMode
     Link(P_RACK_CREDENTIALS_UPLOAD_FAILED);
     Send(P_RACK_CANCEL_CREDENTIALS_UPLOAD);
     EXPECT_EQ(Payloads(*mWatcher, P_RACK_CREDENTIALS_UPLOAD_FAILED), std::vector<tBytes>{{0}});
+}
+
+TEST_F(cZKIdentificationTest, ATCPMIDISecurityModePastTheThreeIsRefusedAndNotStored)
+{
+    Start();
+    const struct
+    {
+        UBYTE mSent;
+        bool mTaken;
+    } cases[] = {{2, true}, {3, false}, {0, true}, {0x7F, false}, {2, true}, {0xFF, false}};
+    UBYTE stored = 0;
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(int(c.mSent));
+        cTraceCollector traces;
+        Send(P_RACK_TCP_MIDI_SECURITY, {c.mSent});
+        if (c.mTaken)
+            stored = c.mSent;
+        EXPECT_EQ(traces.Count(QString("TCP MIDI security mode %1 out of range, refused").arg(int(c.mSent))),
+                  c.mTaken ? 0 : 1);
+        cSyscallPollLocker lock;
+        EXPECT_EQ(mIdentification->GetTCPMIDISecurityMode(), stored);
+    }
 }
