@@ -14,6 +14,7 @@
 #include "QVTCommon/SoftSettings/PlainSoftSettings.h"
 #include "QVTCommon/SoftSettings/SendToggleSoftSetting.h"
 #include "QVTCommon/SoftSettings/SoftSetting.h"
+#include "QVTCommon/SoftSettings/SoftSettingCheck.h"
 
 #include <cstdio>
 
@@ -296,7 +297,8 @@ void cGPIOUnitManager::SettingFromMessage(int entry, const cJTNetMessage &messag
         return;
     UWORD position = 0;
     std::unique_ptr<cSoftSetting> setting(mSettingFactory->FromJTNetMessage(message, position));
-    ApplySetting(entry, *setting);
+    if (SoftSettingCheck::Accept(*setting, GetName()))
+        ApplySetting(entry, *setting);
 }
 
 void cGPIOUnitManager::SwitchSettingFromMessage(int input, const cJTNetMessage &message)
@@ -331,6 +333,8 @@ void cGPIOUnitManager::SettingMessage(int entry, cJTNetMessage &message)
             ERR_TRACE("%s: setting of %d bytes ignored", GetName(), int(message.GetLength()));
             return;
         }
+        if (!SoftSettingCheck::Accept(*setting, GetName()))
+            return;
         ApplySetting(entry, *setting);
     }
     InformOtherObjects(message);
@@ -419,6 +423,8 @@ bool cGPIOUnitManager::ReadStatus(const cJTNetMessage &message, tSettings &read)
             ERR_TRACE("%s: status of %d bytes cuts setting %d: ignored", GetName(), int(length), entry);
             return false;
         }
+        if (!SoftSettingCheck::Accept(*read[size_t(entry)], GetName()))
+            return false;
     }
     return true;
 }

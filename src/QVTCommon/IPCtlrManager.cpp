@@ -12,6 +12,7 @@
 #include "QVTCommon/Protocol/NRUnitObjectsProtocol.h"
 #include "QVTCommon/SoftControlAssignmentHelpers.h"
 #include "QVTCommon/SoftSettings/SoftSetting.h"
+#include "QVTCommon/SoftSettings/SoftSettingCheck.h"
 
 #include <cstdio>
 #include <cstring>
@@ -237,6 +238,15 @@ void cIPCtlrManager::SetDefaultMixChannel(UBYTE type, UBYTE number)
     mRegion[REGION_MIX_NUMBER] = number;
 }
 
+bool cIPCtlrManager::IsDefaultMixChannel(UBYTE type, UBYTE number) const
+{
+    if (type == NO_CHANNEL_STRIP && number == 0)
+        return true;
+    return IsMixProcessorStripType(type) &&
+           (mHelpers == nullptr ||
+            mHelpers->GetMixerConfiguration().DoesMixChannelExist(eChannelStripType(type), number));
+}
+
 void cIPCtlrManager::SetAndInformDefaultMixChannel(UBYTE type, UBYTE number)
 {
     SetDefaultMixChannel(type, number);
@@ -363,22 +373,27 @@ void cIPCtlrManager::PackBrightness(cJTNetMessage &message) const
         message.SetDataBufferUWORD(UWORD(GetBrightnessLevel() * 256), word * 2);
 }
 
-bool cIPCtlrManager::SettingFromMessage(const cJTNetMessage &message)
+bool cIPCtlrManager::SettingFromMessage(const cJTNetMessage &message, bool &taken)
 {
     UBYTE layer = 0;
     UWORD index = 0;
     const UWORD parameter = message.mMethod;
     const UBYTE layers = mCounts.mMaximumLayers;
+    taken = true;
     if (InSettingsBlock(parameter, mBlocks.mSwitchSettings, mCounts.mKeys, layers, layer, index))
     {
         std::unique_ptr<cSoftSetting> setting(mSettingFactory->FromJTNetMessage(message));
-        NewSoftSwitchSetting(*setting, layer, index);
+        taken = SoftSettingCheck::Accept(*setting, GetName());
+        if (taken)
+            NewSoftSwitchSetting(*setting, layer, index);
         return true;
     }
     if (InSettingsBlock(parameter, mBlocks.mLEDSettings, mCounts.mLEDs, layers, layer, index))
     {
         std::unique_ptr<cSoftSetting> setting(mSettingFactory->FromJTNetMessage(message));
-        NewSoftLEDSetting(*setting, layer, index);
+        taken = SoftSettingCheck::Accept(*setting, GetName());
+        if (taken)
+            NewSoftLEDSetting(*setting, layer, index);
         return true;
     }
     if (InSettingsBlock(parameter, mBlocks.mControllerSettings, mCounts.mControllers, layers, layer, index))
@@ -457,14 +472,22 @@ void cIPCtlrManager::EntrypointMessage(cJTNetMessage &message)
             ERR_TRACE("%s: default mix channel of %d bytes refused", GetName(), int(message.GetLength()));
             return;
         }
+        if (!IsDefaultMixChannel(message.GetDataBufferUBYTE(0), message.GetDataBufferUBYTE(1)))
+        {
+            ERR_TRACE("%s: default mix channel %d %d refused", GetName(), int(message.GetDataBufferUBYTE(0)),
+                      int(message.GetDataBufferUBYTE(1)));
+            return;
+        }
         SetDefaultMixChannel(message.GetDataBufferUBYTE(0), message.GetDataBufferUBYTE(1));
         InformOtherObjects(message);
         return;
     default: break;
     }
-    if (mSettingFactory != nullptr && SettingFromMessage(message))
+    bool taken = false;
+    if (mSettingFactory != nullptr && SettingFromMessage(message, taken))
     {
-        InformOtherObjects(message);
+        if (taken)
+            InformOtherObjects(message);
         return;
     }
     if (UnitBlockMessage(message))
@@ -577,6 +600,14 @@ bool cIPCtlrManager::ReadStatus(const cJTNetMessage &message, sStatus &status) c
             layer.mControllers.emplace_back(cIPCtlrCCSettingUtility::FromJTNetMessage(padded, position));
         if (position > length)
             break;
+        // One setting no boot could show refuses the status whole, as a
+        // short one is: layers part-applied would be worse than those kept.
+        for (const auto &setting : layer.mKeys)
+            if (!SoftSettingCheck::Accept(*setting, GetName()))
+                return false;
+        for (const auto &setting : layer.mLEDs)
+            if (!SoftSettingCheck::Accept(*setting, GetName()))
+                return false;
     }
     if (position > length)
     {
@@ -591,10 +622,7 @@ void cIPCtlrManager::ApplyStatus(const sStatus &status)
     namespace Holder = IPControllerHolderProtocol;
     SetNumberOfLayers(status.mNumberOfLayers);
     InformByteParameter(Holder::MANAGER_P_NUMBER_OF_LAYERS, GetNumberOfLayers());
-    const bool mixExists = mHelpers == nullptr ||
-                           mHelpers->GetMixerConfiguration().DoesMixChannelExist(eChannelStripType(status.mMixType),
-                                                                                  status.mMixNumber);
-    if (mixExists)
+    if (IsDefaultMixChannel(status.mMixType, status.mMixNumber))
         SetDefaultMixChannel(status.mMixType, status.mMixNumber);
     else
         SetDefaultMixChannel(0, 0);

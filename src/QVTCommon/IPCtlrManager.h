@@ -258,8 +258,12 @@ private:
     void SetupLayers(cNonVolatileStorageManager &storage);
     UWORD ReadRegionWord(int offset) const;
     void WriteRegionWord(int offset, UWORD value);
-    // The settings parameters: true when the message was one of them.
-    bool SettingFromMessage(const cJTNetMessage &message);
+    // The settings parameters: true when the message was one of them;
+    // `taken` false when its setting was refused and nothing stored.
+    bool SettingFromMessage(const cJTNetMessage &message, bool &taken);
+    // No channel, or a mix the configuration has (any mix kind while there
+    // are no helpers to ask).
+    bool IsDefaultMixChannel(UBYTE type, UBYTE number) const;
     // The setting's message form for a settings parameter; false for
     // another parameter.
     bool PackSettingParameter(UWORD parameter, cJTNetMessage &message) const;

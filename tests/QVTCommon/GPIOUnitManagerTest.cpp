@@ -758,3 +758,49 @@ TEST_F(cGPIOUnitOnNetworkTest, TheUnitsSwitchMutesTheInputAndItsLEDShowsTheMuteC
     ASSERT_TRUE(TickUntil([&] { return LED(1).back() == tBytes{RGB_LED_RED}; }));
     EXPECT_TRUE(LED(2).size() <= 1u) << "the other outputs stay as they were";
 }
+
+// A setting the unit would keep in its store and fail to show at every
+// boot is refused on receipt, with one trace: a function no factory knows,
+// a strip key of a type there is not. A status holding one is refused whole.
+TEST_F(cGPIOUnitManagerTest, ASettingOfAnUnknownFunctionOrStripTypeIsRefusedAndNotStored)
+{
+    ASSERT_NO_FATAL_FAILURE(Start());
+    const tBytes mute = MuteOfInput(3);
+    auto with = [](tBytes bytes, size_t at, UBYTE value) {
+        bytes[at] = value;
+        return bytes;
+    };
+    const struct
+    {
+        const char *mName;
+        UWORD mParameter;
+        tBytes mPayload;
+        bool mTaken;
+    } cases[] = {
+        {"a mute on an input", G::InputSettingParameter(2), mute, true},
+        {"function 50 on an input", G::InputSettingParameter(2), with(mute, 0, 50), false},
+        {"function 0xFF on an output", G::OutputSettingParameter(1), with(mute, 0, 0xFF), false},
+        {"strip type 0x63", G::InputSettingParameter(2), with(mute, cSoftSetting::BASE_SIZE + 1, 0x63), false},
+        {"a PAFL strip", G::OutputSettingParameter(1), with(mute, cSoftSetting::BASE_SIZE + 1, STEREO_PAFL_CHANNEL),
+         false},
+        {"a mute on an output", G::OutputSettingParameter(1), mute, true},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        const int entry = c.mParameter == G::InputSettingParameter(2) ? 2 : G::NUMBER_OF_INPUTS + 1;
+        const tBytes before = Setting(entry);
+        cTraceCollector traces;
+        Post(c.mParameter, c.mPayload);
+        EXPECT_EQ(traces.Count(QStringLiteral(" refused")), c.mTaken ? 0 : 1);
+        EXPECT_EQ(Setting(entry), c.mTaken ? c.mPayload : before);
+    }
+    tBytes status = CurrentStatus();
+    const tBytes before = status;
+    ASSERT_GT(status.size(), 1u);
+    status[1] = 50; // the first setting's function
+    cTraceCollector traces;
+    Post(M_ALL_SET_CURRENT_STORE, status);
+    EXPECT_EQ(traces.Count(QStringLiteral("soft setting of function 50 refused")), 1);
+    EXPECT_EQ(CurrentStatus(), before);
+}

@@ -11,7 +11,9 @@
 #include "QVTCommon/IPCtlrStageBoxManager.h"
 #include "QVTCommon/Protocol/IPControllerHolderProtocol.h"
 #include "QVTCommon/SoftControlAssignmentHelpers.h"
+#include "QVTCommon/SoftSettings/BookmarkSoftSetting.h"
 #include "QVTCommon/SoftSettings/ChannelBasedSoftSetting.h"
+#include "QVTCommon/SoftSettings/LevelSoftSetting.h"
 #include "QVTCommon/SoftSettings/SoftSetting.h"
 #include "Support/CoreHarness.h"
 #include "Support/MixerConfigurations.h"
@@ -290,5 +292,85 @@ TEST_F(cIPCtlrManagerStatusTest, AStatusThatCannotBeTakenWholeChangesNothing)
     // The whole status still goes in afterwards.
     ASSERT_TRUE(Send(target, M_ALL_SET_CURRENT_STORE, status));
     EXPECT_EQ(Status(target), status);
+}
+
+// What a peer sends to a key or LED setting, or as the default mix, is
+// taken only when every boot can show and assign it: a function no factory
+// knows, a strip key of no strip type, or a mix the mixer does not have is
+// refused with one trace and neither stored nor passed on.
+TEST_F(cIPCtlrManagerStatusTest, SettingsAndDefaultMixesNoBootCouldUseAreRefusedOnReceipt)
+{
+    cIPCtlrManager &manager = Add(IPCTLR_MANAGER_TYPE_0, IPH::RACK_NR5_MANAGER);
+    const UWORD key = manager.GetParameterBlocks().mSwitchSettings;
+    const UWORD led = manager.GetParameterBlocks().mLEDSettings;
+    auto function = [](tBytes bytes, UBYTE value) {
+        bytes[0] = value;
+        return bytes;
+    };
+    const tBytes mute = cChannelBasedSoftSetting(SOFT_FUNCTION_MUTE, {INPUT_CHANNEL, 3}, RGB_LED_RED).GetBytes();
+    const tBytes send =
+        cSendLevelSoftSetting(SOFT_FUNCTION_SEND_LEVEL_UP, {INPUT_CHANNEL, 1}, {MONO_AUX_CHANNEL, 0}, 0, 0,
+                              RGB_LED_BLUE)
+            .GetBytes();
+    auto strip = [](tBytes bytes, size_t at, UBYTE type) {
+        bytes[at] = type;
+        return bytes;
+    };
+    const size_t keyAt = cSoftSetting::BASE_SIZE + 1; // base, the family's version, then the key
+    struct sCase
+    {
+        const char *mName;
+        UWORD mParameter;
+        tBytes mPayload;
+        bool mTaken;
+    };
+    const sCase cases[] = {
+        {"a mute key", key, mute, true},
+        {"an unknown function on a key", key, function(mute, 50), false},
+        {"an unknown function on an LED", led, function(mute, 0xFF), false},
+        {"a key on a PAFL strip", key, strip(mute, keyAt, MONO_PAFL_CHANNEL), false},
+        {"a key on strip type 16", key, strip(mute, keyAt, 16), false},
+        {"a key on strip type 0xC8", led, strip(mute, keyAt, 0xC8), false},
+        {"a key on an IEM", key, strip(mute, keyAt, STEREO_IEM_CHANNEL), true},
+        {"a send level", key, send, true},
+        {"a send level to strip type 0x40", key, strip(send, send.size() - 2, 0x40), false},
+        {"the first aux as default mix", IPH::MANAGER_P_DEFAULT_MIX, {MONO_AUX_CHANNEL, 0}, true},
+        {"no default mix", IPH::MANAGER_P_DEFAULT_MIX, {NO_CHANNEL_STRIP, 0}, true},
+        {"a third aux as default mix", IPH::MANAGER_P_DEFAULT_MIX, {MONO_AUX_CHANNEL, 2}, false},
+        {"an input as default mix", IPH::MANAGER_P_DEFAULT_MIX, {INPUT_CHANNEL, 0}, false},
+        {"strip type 0x63 as default mix", IPH::MANAGER_P_DEFAULT_MIX, {0x63, 1}, false},
+    };
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        const tBytes before = Status(manager);
+        cTraceCollector traces;
+        ASSERT_TRUE(Send(manager, c.mParameter, c.mPayload));
+        const tBytes after = Status(manager);
+        EXPECT_EQ(traces.Count(" refused"), c.mTaken ? 0 : 1);
+        if (!c.mTaken)
+        {
+            EXPECT_EQ(after, before);
+            continue;
+        }
+        cSyscallPollLocker lock;
+        if (c.mParameter == IPH::MANAGER_P_DEFAULT_MIX)
+        {
+            EXPECT_EQ(manager.GetDefaultMixChannelType(), c.mPayload[0]);
+            EXPECT_EQ(manager.GetDefaultMixChannelNumber(), c.mPayload[1]);
+        }
+        else
+            EXPECT_EQ(manager.GetLayerData(0)->GetSoftSwitchSetting(0).GetBytes(), c.mPayload);
+    }
+
+    // A status holding such a setting is refused whole.
+    tBytes status = Status(manager);
+    const tBytes before = status;
+    ASSERT_GT(status.size(), 6 + keyAt);
+    status[6] = 50;
+    cTraceCollector traces;
+    ASSERT_TRUE(Send(manager, M_ALL_SET_CURRENT_STORE, status));
+    EXPECT_EQ(traces.Count("soft setting of function 50 refused"), 1);
+    EXPECT_EQ(Status(manager), before);
 }
 } // namespace IPCtlrManagerStatusTestDetail

@@ -12,6 +12,7 @@
 #include "QVTCommon/Protocol/IPCtlrUIManagerProtocol.h"
 #include "QVTCommon/SoftSettings/IPCtlrSoftSettings.h"
 #include "QVTCommon/SoftSettings/SoftSetting.h"
+#include "QVTCommon/SoftSettings/SoftSettingCheck.h"
 #include "QVTCommon/TouchScreen/IPCtlrUIUtility.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
@@ -468,6 +469,13 @@ void cIPCtlrUIManager::EntrypointMessage(cJTNetMessage &message)
             return;
         }
         const sChannelStripKey key{eChannelStripType(message.GetDataBufferUBYTE(0)), message.GetDataBufferUBYTE(1)};
+        // The manager's default mix: a mix, or no channel.
+        if (!(key == UNUSED_CHANNEL_KEY || IsMixProcessorStripType(key.mChannelStripType)))
+        {
+            ERR_TRACE("%s: mix channel %d %d refused", GetName(), int(key.mChannelStripType),
+                      int(key.mChannelStripNumber));
+            return;
+        }
         // The setter's own message only passes the key on: the setter took
         // it already, and a later setting may have replaced it since.
         const bool own = message.mConnectionId == LOCAL_CONNECTION_ID && message.mSource == GetHandle();
@@ -506,9 +514,15 @@ void cIPCtlrUIManager::EntrypointMessage(cJTNetMessage &message)
     UBYTE layer = 0;
     UWORD index = 0;
     if (InBlock(method, now.mKeyFirst, now.mKeys, layer, index))
-        SoftSettingFromMessage(BLOCK_KEYS, layer, index, message);
+    {
+        if (!SoftSettingFromMessage(BLOCK_KEYS, layer, index, message))
+            return;
+    }
     else if (InBlock(method, now.mLEDFirst, now.mLEDs, layer, index))
-        SoftSettingFromMessage(BLOCK_LEDS, layer, index, message);
+    {
+        if (!SoftSettingFromMessage(BLOCK_LEDS, layer, index, message))
+            return;
+    }
     else if (InBlock(method, now.mCCFirst, now.mControllers, layer, index))
         ContinuousControllerSettingFromMessage(layer, index, message);
     else
@@ -519,23 +533,25 @@ void cIPCtlrUIManager::EntrypointMessage(cJTNetMessage &message)
     InformOtherObjects(message);
 }
 
-void cIPCtlrUIManager::SoftSettingFromMessage(eBlock block, UBYTE layer, UWORD index, const cJTNetMessage &message)
+bool cIPCtlrUIManager::SoftSettingFromMessage(eBlock block, UBYTE layer, UWORD index, const cJTNetMessage &message)
 {
     const sState now = GetState();
     if (layer >= now.mMaxNumOfLayers)
     {
         ERR_TRACE("LayerIndex %d out of bounds", int(layer));
-        return;
+        return true;
     }
     const bool keys = block == BLOCK_KEYS;
     if (index >= (keys ? now.mKeys : now.mLEDs))
     {
         ERR_TRACE(keys ? "SwitchSettingIndex %d out of bounds" : "LEDSettingIndex %d out of bounds", int(index));
-        return;
+        return true;
     }
     if (!mFactory)
-        return;
+        return true;
     std::unique_ptr<cSoftSetting> built(mFactory->FromJTNetMessage(message));
+    if (!built || !SoftSettingCheck::Accept(*built, GetName()))
+        return false;
     {
         QMutexLocker layers(&mLayerMutex);
         cIPCtlrUILayerData *data = mLayers[layer].get();
@@ -551,6 +567,7 @@ void cIPCtlrUIManager::SoftSettingFromMessage(eBlock block, UBYTE layer, UWORD i
         emit SwitchSettingChanged(layer, index);
     else
         emit LEDSettingChanged(layer, index);
+    return true;
 }
 
 void cIPCtlrUIManager::ContinuousControllerSettingFromMessage(UBYTE layer, UWORD index, const cJTNetMessage &message)

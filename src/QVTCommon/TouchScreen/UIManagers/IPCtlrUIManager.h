@@ -192,7 +192,8 @@ private:
     void SwapSoftSettings(eBlock block, UBYTE layer, UWORD a, UWORD b);
     void SendEntry(eBlock block, UBYTE layer, UWORD index);
     void SendToSelf(UWORD method, const cJTNetMessage &payload);
-    void SoftSettingFromMessage(eBlock block, UBYTE layer, UWORD index, const cJTNetMessage &message);
+    // False when the setting was refused: nothing stored, nothing passed on.
+    bool SoftSettingFromMessage(eBlock block, UBYTE layer, UWORD index, const cJTNetMessage &message);
     void ContinuousControllerSettingFromMessage(UBYTE layer, UWORD index, const cJTNetMessage &message);
     bool InBlock(UWORD method, UWORD first, UWORD count, UBYTE &layer, UWORD &index) const;
     void RecordAssignment(UBYTE layer, UWORD strip, const sStripAssignment &assignment);

@@ -510,3 +510,55 @@ TEST_F(cIPCtlrUIManagerTest, AMixChosenAgainBeforeTheFirstChoiceIsPassedOnStaysC
     EXPECT_EQ(told[0], aux);
     EXPECT_EQ(told[1], matrix);
 }
+
+// What the mirror shows comes from the manager it mirrors, but a peer may
+// send it anything: a mix key that is no mix, a key setting of a function
+// no factory knows or on a strip type there is not, is refused with one
+// trace, neither kept nor passed on.
+TEST_F(cIPCtlrUIManagerTest, AMixKeyOrSettingTheManagerWouldRefuseIsRefusedHereToo)
+{
+    MakeMirror();
+    ASSERT_TRUE(cCoreRunner::Tick());
+    const std::vector<UBYTE> mute =
+        cChannelBasedSoftSetting(SOFT_FUNCTION_MUTE, sChannelStripKey{INPUT_CHANNEL, 2}, RGB_LED_RED).GetBytes();
+    auto with = [](std::vector<UBYTE> bytes, size_t at, UBYTE value) {
+        bytes[at] = value;
+        return bytes;
+    };
+    const UWORD key = mMirror->GetState().mKeyFirst;
+    const struct
+    {
+        const char *mName;
+        UWORD mParameter;
+        std::vector<UBYTE> mPayload;
+        bool mTaken;
+    } cases[] = {
+        {"a stereo aux", P::P_MIX_CHANNEL, {STEREO_AUX_CHANNEL, 0}, true},
+        {"an input", P::P_MIX_CHANNEL, {INPUT_CHANNEL, 0}, false},
+        {"strip type 0x63", P::P_MIX_CHANNEL, {0x63, 0}, false},
+        {"no channel", P::P_MIX_CHANNEL, {NO_CHANNEL_STRIP, 0}, true},
+        {"a mute key", key, mute, true},
+        {"function 50", key, with(mute, 0, 50), false},
+        {"a MIDI strip", key, with(mute, cSoftSetting::BASE_SIZE + 1, MIDI_STRIP_CHANNEL), false},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        const sChannelStripKey mixBefore = mMirror->GetMixChannelKey();
+        const std::unique_ptr<cSoftSetting> keyBefore = Key(0, 0);
+        cTraceCollector traces;
+        ASSERT_TRUE(cCoreRunner::Post(mMirror->GetHandle(), c.mParameter, c.mPayload, mPeer->GetHandle()));
+        EXPECT_EQ(traces.Count(QStringLiteral(" refused")), c.mTaken ? 0 : 1);
+        if (c.mParameter == P::P_MIX_CHANNEL)
+        {
+            const sChannelStripKey sent = {eChannelStripType(c.mPayload[0]), c.mPayload[1]};
+            EXPECT_EQ(mMirror->GetMixChannelKey(), c.mTaken ? sent : mixBefore);
+        }
+        else
+        {
+            const std::unique_ptr<cSoftSetting> now = Key(0, 0);
+            ASSERT_NE(now, nullptr);
+            EXPECT_EQ(now->GetBytes(), c.mTaken ? c.mPayload : keyBefore->GetBytes());
+        }
+    }
+}

@@ -1,0 +1,22 @@
+// What a peer sends as a soft setting is built whatever its bytes say: a
+// function no factory knows comes back as an unused setting that keeps the
+// function, and a strip key keeps any type. An object that stores settings
+// asks Accept first, so that nothing is kept that fails at every boot
+// where the setting is shown or assigned.
+#pragma once
+
+#include "JTNet/Core/JTNetTypes.h"
+
+class cSoftSetting;
+
+namespace SoftSettingCheck
+{
+// The strip types a soft setting's key may name: none, and those the
+// assignment helpers address (every type there is up to IEMs, but 9).
+bool IsStripType(SLONG type);
+
+// True when the setting's function is one its factory built and every strip
+// key it holds names a strip type; otherwise one trace naming the object,
+// what was refused and the value, and false: the caller stores nothing.
+bool Accept(const cSoftSetting &setting, const char *object);
+} // namespace SoftSettingCheck
