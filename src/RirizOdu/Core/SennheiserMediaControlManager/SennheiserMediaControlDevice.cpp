@@ -4,6 +4,8 @@
 #include "JTNet/Core/Trace.h"
 #include "RirizOdu/Core/SennheiserMediaControlManager/SennheiserMediaControlManager.h"
 #include "RirizOdu/Core/StorageRegion.h"
+#include "RirizOdu/Core/StoredValueCheck.h"
+#include "Sennheiser/MediaControlProtocol/SennheiserMediaControlInitString.h"
 
 #include <cstring>
 
@@ -34,6 +36,13 @@ constexpr UWORD RESET_INFORM_ORDER[] = {P::D_INIT_ID,      P::D_DEVICE_TYPE,    
                                         P::D_RF_LEVEL,     P::D_STEREO_MODE,         P::D_SOURCE_METER,
                                         P::D_TARGET_LEFT_METER, P::D_TARGET_RIGHT_METER, P::D_AUDIO_SOURCE,
                                         P::D_AUDIO_TARGET_LEFT, P::D_AUDIO_TARGET_RIGHT};
+// An init id the stack can make a device of: "type,address,port" with a
+// type it knows. Any other would be refused by the stack at every boot.
+bool IsDecodableInitId(const char *id)
+{
+    sSennheiserMediaControlInitString decoded;
+    return DecodeSennheiserMediaControlInitString(id, decoded) == SENNHEISER_MC_INIT_STRING_DECODED;
+}
 } // namespace SennheiserMediaControlDeviceDetail
 
 using namespace SennheiserMediaControlDeviceDetail;
@@ -56,6 +65,11 @@ cSennheiserMediaControlDevice::cSennheiserMediaControlDevice(const char *name, c
         // terminated within their fields.
         mInitId[P::INIT_ID_LENGTH] = '\0';
         mDeviceName[P::DEVICE_NAME_LENGTH] = '\0';
+        if (mInitId[0] != '\0' && !SennheiserMediaControlDeviceDetail::IsDecodableInitId(mInitId))
+        {
+            StoredValueCheck::TraceRepaired(GetName(), "init id", 1);
+            mInitId[0] = '\0';
+        }
         if (mInitId[0] == '\0')
             ResetAll();
         else
@@ -187,6 +201,12 @@ void cSennheiserMediaControlDevice::ReceiveInitId(const cJTNetMessage &message)
         return;
     if (id[0] != '\0')
     {
+        if (!SennheiserMediaControlDeviceDetail::IsDecodableInitId(id))
+        {
+            ERR_TRACE("%s - init id of %d characters refused: not type, address and port", GetName(),
+                      int(strlen(id)));
+            return;
+        }
         memcpy(mInitId, id, strlen(id) + 1);
         InformStored(P::D_INIT_ID, &message);
         return;

@@ -304,3 +304,35 @@ TEST_F(cSennheiserMediaControlTest, SlotRequestsReachTheManagerAsSignals)
     const QString id = QString::fromStdString(ID_A);
     EXPECT_EQ(mSignals->Take(), (QStringList{"gain " + id + " -1", "mute " + id + " 1", "state " + id}));
 }
+
+// A slot's init id is what the stack is asked to make a device of at every
+// boot: a text that is not a known type, an address and a port is refused
+// with one trace and not stored; an empty one still clears the slot.
+TEST_F(cSennheiserMediaControlTest, ASlotTakesOnlyInitIdsTheStackCanMakeADeviceOf)
+{
+    const struct
+    {
+        const char *mName;
+        std::string mSent;
+        bool mTaken;
+    } cases[] = {
+        {"a receiver", ID_A, true},
+        {"two fields", "EM Mic Receiver,127.0.0.2", false},
+        {"no commas", "SR1", false},
+        {"an unknown type", "Mixer,127.0.0.2,4000", false},
+        {"binary", std::string("\x01\xFE\x7F,", 4), false},
+        {"a transmitter", ID_B, true},
+        {"empty", "", true},
+    };
+    std::string stored;
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        cTraceCollector traces;
+        Send(Slot(7), P::D_INIT_ID, Text(c.mSent));
+        if (c.mTaken)
+            stored = c.mSent;
+        EXPECT_EQ(traces.Count("init id of"), c.mTaken ? 0 : 1);
+        EXPECT_EQ(Slot(7).GetInitId(), stored);
+    }
+}
