@@ -111,6 +111,23 @@ int cChannelManager::KeyIndex(const sChannelStripKey &key)
     return int(key.mChannelStripType) * 256 + key.mChannelStripNumber;
 }
 
+bool cChannelManager::IsChannelKey(const sChannelStripKey &key)
+{
+    const int number = key.mChannelStripNumber;
+    switch (key.mChannelStripType)
+    {
+    case NO_CHANNEL_STRIP:
+    case INPUT_CHANNEL:
+    case MONO_WEDGE_CHANNEL:
+    case STEREO_IEM_CHANNEL: return true;
+    case FX_RETURN_CHANNEL: return number < NUMBER_OF_FX_RETURNS / 2;
+    case DCA_CHANNEL: return number < NUMBER_OF_DCAS + NUMBER_OF_MUTE_GROUPS;
+    case MIDI_STRIP_CHANNEL: return number < NUMBER_OF_MIDI_STRIPS;
+    default: return IsMixProcessorStripType(key.mChannelStripType) || key.mChannelStripType == MONO_FX_SEND_CHANNEL ||
+                    key.mChannelStripType == STEREO_FX_SEND_CHANNEL;
+    }
+}
+
 cChannel *cChannelManager::GetChannel(const sChannelStripKey &key) const
 {
     return GetChannel(key.mChannelStripType, key.mChannelStripNumber);

@@ -58,6 +58,10 @@ public:
     void NewInputConfiguration(const sInputConfigurationSettings &input);
 
     // Null for a key without a channel.
+    // True for a key a lookup can answer without a trace: no channel, an
+    // input, a mix kind (a mix the configuration lacks is simply none), a
+    // monitor, or an FX return, DCA, mute group or MIDI strip within its count.
+    static bool IsChannelKey(const sChannelStripKey &key);
     cChannel *GetChannel(const sChannelStripKey &key) const;
     cChannel *GetChannel(eChannelStripType type, UBYTE number) const;
     cChannel *GetChannel(eChannelStripType type, UBYTE number, const sMixerConfigurationSettings &mixer) const;

@@ -105,6 +105,14 @@ void cUIChannelSelectListener::EntrypointMessage(cJTNetMessage &message)
     const UBYTE first = message.GetDataBufferUBYTE(0);
     const UBYTE second = message.GetDataBufferUBYTE(1);
     const UBYTE third = needed > 2 ? message.GetDataBufferUBYTE(2) : UBYTE(0);
+    const bool clearsSpill = method == PARAM_SPILL_CHANNEL && first == NO_SPILL_TYPE;
+    if (method != PARAM_SELECTED_STRIP && !clearsSpill &&
+        !cChannelManager::IsChannelKey(sChannelStripKey{eChannelStripType(first), second}))
+    {
+        ERR_TRACE("Channel select message 0x%X refused: no channel of type %d, number %d", method, int(first),
+                  int(second));
+        return;
+    }
     // The lookup and the holder belong to the GUI thread; a message that
     // arrives after this object is gone is dropped with it.
     QMetaObject::invokeMethod(

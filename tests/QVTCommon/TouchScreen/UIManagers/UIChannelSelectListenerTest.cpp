@@ -18,11 +18,13 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "Support/CoreHarness.h"
 #include "Support/QtPrinters.h"
+#include "Support/TraceCollector.h"
 
 #include <QCoreApplication>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -186,6 +188,43 @@ TEST_F(UIChannelSelectListenerTest, ShortMessagesAreDroppedWithOneTraceEach)
     EXPECT_EQ(strip.count(), 0);
     EXPECT_EQ(talkback.count(), 0);
     EXPECT_EQ(mHolder->GetCurrentMixChannel(), nullptr);
+}
+
+// A key no channel has would fail its lookup on every message: it is
+// refused with one trace and neither remembered nor selected.
+TEST_F(UIChannelSelectListenerTest, AKeyOfNoChannelIsRefusedWithOneTraceEach)
+{
+    QSignalSpy channel(mHolder, &cUIManagerHolder::ChannelChanged);
+    const struct
+    {
+        const char *mName;
+        UWORD mMethod;
+        std::vector<UBYTE> mPayload;
+    } cases[] = {
+        {"type 9", 0x1000, {9, 0}},
+        {"type 0x63", 0x1000, {0x63, 1}},
+        {"FX return 16", 0x1000, {FX_RETURN_CHANNEL, 16}},
+        {"DCA 32", 0x1001, {DCA_CHANNEL, 32}},
+        {"MIDI strip 32", 0x1001, {MIDI_STRIP_CHANNEL, 32}},
+        {"a PAFL", 0x1003, {STEREO_PAFL_CHANNEL, 0}},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        cTraceCollector traces;
+        ASSERT_TRUE(cCoreRunner::Post(mSelect->GetHandle(), c.mMethod, c.mPayload));
+        EXPECT_EQ(traces.Count(QStringLiteral("refused: no channel of type")), 1);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(channel.count(), 0);
+    EXPECT_EQ(mSelect->GetSelectedChannel(), UNUSED_CHANNEL_KEY);
+    EXPECT_EQ(mHolder->GetCurrentMixChannel(), nullptr);
+    EXPECT_EQ(mHolder->GetSpillChannel(), nullptr);
+
+    // The edges are taken.
+    SurfaceSends(0x1005, {FX_RETURN_CHANNEL, 15});
+    ASSERT_TRUE(SelectWaitWithEvents([&] { return channel.count() == 1; }));
+    EXPECT_EQ(mSelect->GetSelectedChannel(), (sChannelStripKey{FX_RETURN_CHANNEL, 15}));
 }
 
 TEST_F(UIChannelSelectListenerTest, TalkbackBytesBecomeTheHoldersSignal)
