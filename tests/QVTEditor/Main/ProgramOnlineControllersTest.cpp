@@ -299,8 +299,8 @@ TEST_F(KalixVantorOnline, TheSecurityPageUploadIsRefusedByTheUnitWhichTakesNoSec
 TEST_F(KalixVantorOnline, TheIPControllerManagersMirrorTheUnitsBothWays)
 {
     using namespace ProgramOnlineControllersTest;
-    // The number of layers and the default mix (strip type, number) of
-    // managers of each model.
+    // The number of layers and the default mix (strip type, number: mono
+    // auxes the unit's mixer configuration has) of managers of each model.
     const sManagerValue beforeConnect[] = {
         {IP::RACK_NR5_MANAGER, 1, IP::MANAGER_P_NUMBER_OF_LAYERS, {4}},
         {IP::RACK_NR9_MANAGER, 16, IP::MANAGER_P_NUMBER_OF_LAYERS, {3}},
@@ -308,11 +308,11 @@ TEST_F(KalixVantorOnline, TheIPControllerManagersMirrorTheUnitsBothWays)
     };
     const sManagerValue fromUnit[] = {
         {IP::RACK_NR9_MANAGER, 2, IP::MANAGER_P_NUMBER_OF_LAYERS, {5}},
-        {IP::RACK_NR5_MANAGER, 1, IP::MANAGER_P_DEFAULT_MIX, {5, 3}},
+        {IP::RACK_NR5_MANAGER, 1, IP::MANAGER_P_DEFAULT_MIX, {4, 1}},
     };
     const sManagerValue fromEditor[] = {
         {IP::RACK_NR5_MANAGER, 3, IP::MANAGER_P_NUMBER_OF_LAYERS, {2}},
-        {IP::RACK_NR2_MANAGER, 16, IP::MANAGER_P_DEFAULT_MIX, {5, 1}},
+        {IP::RACK_NR2_MANAGER, 16, IP::MANAGER_P_DEFAULT_MIX, {4, 0}},
     };
     cRunningProgram unit(TestUnit(QStringLiteral("Stage Rack")));
     ASSERT_TRUE(unit.Running());
