@@ -8,6 +8,7 @@
 #include "ProgramFixture.h"
 #include "ProgramOnlineSupport.h"
 #include "ProgramVirtualDisplay.h"
+#include "ProgramWindowTourStops.h"
 #include "ProgramWindowPointer.h"
 
 #include <gtest/gtest.h>
@@ -25,50 +26,12 @@ namespace ProgramWindowTourTest
 constexpr char INTERFACE_BUILT[] = "UID Complete in:";
 // The display a new user met the window on.
 const QSize TOUR_SCREEN(1600, 1000);
-// A share of the touch screen's pixels that only a new screen changes: the
-// home screen's clock and a meter or two stay well under it.
-constexpr double SCREEN_CHANGE_SHARE = 0.02;
-// A bubble or an overlay: still well above the clock's few digits.
-constexpr double SMALL_CHANGE_SHARE = 0.005;
 // Two looks this close together, with no more than this share apart, say
 // the screen has finished drawing.
 constexpr int SETTLE_LOOK_MS = 400;
 constexpr double SETTLED_SHARE = 0.002;
 
-struct sStop
-{
-    const char *mScreen; // the image's and the report's name
-    QByteArray mKey;     // the key's object name in the window
-    bool mModeKey;       // lights its own LED while its area shows
-    bool mChanges;       // opens something new from the stop before
-    // The share of the touch screen's pixels its change must exceed: a
-    // help bubble, or an overlay closing, changes less than a new screen.
-    double mChangeShare = SCREEN_CHANGE_SHARE;
-};
-
-// The keys in the order a user tries them. Processing with no channel
-// chosen shows the home screen, so Home then finds it showing; Lib and
-// View act on a channel's processing page, which a tour without a chosen
-// channel never reaches (a tap on a strip of the surface view shrinks the
-// touch screen back to its picture): they are clicked, not checked.
-const sStop STOPS[] = {
-    {"Meters", "modeKeyMeters", true, true},
-    {"FX", "modeKeyFX", true, true},
-    {"IO", "modeKeyIO", true, true},
-    {"Scenes", "modeKeyScenes", true, true},
-    {"Ganging", "modeKeyGanging", true, true},
-    {"VodAzuv", "modeKeyVodAzuv", true, true},
-    {"Surface", "modeKeySurface", true, true},
-    {"Utility", "modeKeyUtility", true, true},
-    {"Routing", "modeKeyRouting", true, true},
-    {"Processing", "modeKeyProcessing", true, true},
-    {"Home", "homeButton", false, false},
-    {"Lib", "screenKeyLib", false, false},
-    {"Setup", "screenKeySetup", false, true},
-    {"Listen", "screenKeyListen", false, true, SMALL_CHANGE_SHARE},
-    {"View", "screenKeyView", false, false},
-    {"Help", "screenKeyHelp", false, true, SMALL_CHANGE_SHARE},
-};
+using namespace WindowTourStops;
 
 // The share of pixels inside `area` in which two images of one size differ.
 double DifferentShare(const QImage &one, const QImage &other, const QRect &area)

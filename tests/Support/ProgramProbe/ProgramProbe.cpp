@@ -23,6 +23,8 @@
 //     fits  <name> <screen>             -> ok <misfits> [<misfit>...]
 //           (every text the widget named shows, and every child it shows,
 //           inside its control and its page; each misfit told for <screen>)
+//     registry [names]                  -> ok <objects> [<name>...] (the
+//           net objects the program has registered, in handle order)
 // A name "Outer>inner" looks for "inner" inside "Outer" only; "\\n" in a
 // name is its line break.
 // An argument reads as a bool ("true", "false"), as an integer when it is
@@ -45,6 +47,7 @@
 #include <QWidget>
 #include <QApplication>
 
+#include "JTNet/Core/RegistryRouter.h"
 #include "Support/TextFit.h"
 
 #include <cstdlib>
@@ -275,8 +278,33 @@ QByteArray Fits(QObject *object, const QByteArray &screen)
     return answer;
 }
 
+// The program's own registry, read under its dispatch lock as the core's
+// readers do: no object can register or leave while the handles are walked.
+QByteArray Registry(bool withNames)
+{
+    cRegistryRouter *router = gRegistryRouter;
+    if (router == nullptr)
+        return "error\tno registry";
+    QByteArray names;
+    qulonglong objects = 0;
+    router->MessagesPollLock();
+    for (ULONG handle = 1; handle <= MAX_HANDLE; ++handle)
+    {
+        if (router->GetObject(UWORD(handle)) == nullptr)
+            continue;
+        ++objects;
+        if (withNames)
+            names += '\t' + QByteArray(router->GetObjectName(UWORD(handle)));
+    }
+    router->MessagesPollUnLock();
+    return "ok\t" + QByteArray::number(objects) + names;
+}
+
 QByteArray Answer(const QList<QByteArray> &fields)
 {
+    if (fields.value(0) == "registry" && fields.size() <= 2)
+        return fields.size() == 1 || fields[1] == "names" ? Registry(fields.size() == 2)
+                                                          : "error\tregistry takes \"names\" or nothing";
     if (fields.size() < 2)
         return "error\tno object named";
     const QByteArray &verb = fields[0];
