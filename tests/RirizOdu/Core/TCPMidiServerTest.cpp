@@ -213,6 +213,10 @@ TEST_F(cTCPMidiServerTest, FourSlotsAFifthIsClosedAndAFreedSlotIsReused)
     clients[1]->mSocket.disconnectFromHost();
     EXPECT_TRUE(cCoreRunner::WaitFor([&] { return traces.Count("127.0.0.1 Disconnected (TCP_MIDI)") == 1; }));
     std::unique_ptr<cClient> newcomer = Connect(1);
+    // The slot's old manager goes only once the newcomer is taken in, so
+    // its name alone does not tell that the newcomer's manager is linked.
+    EXPECT_TRUE(cCoreRunner::WaitFor([&] { return traces.Count("Connection made from 127.0.0.1 (TCP_MIDI)") == 5; }));
+    EXPECT_TRUE(cCoreRunner::Settle());
     // The newcomer is heard by the others on its slot's manager.
     newcomer->Send({0x91, 0x01, 0x7F});
     EXPECT_TRUE(Ticking([&] { return clients[0]->Received().size() >= 3; }));
