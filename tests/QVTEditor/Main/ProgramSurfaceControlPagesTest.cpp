@@ -52,12 +52,13 @@ TEST_F(SharedKalixVantorPages, TheSurfacePreferencesAndDimmerPagesFollowTheSurfa
     char list[64] = {};
     std::snprintf(list, sizeof list, C::CUSTOM_ROTARY_LIST_FORMAT, 1);
     EXPECT_TRUE(finder.Appears(OnScreen(list))) << list;
-    // The switch set as a press sets it reaches the surface, and the
-    // surface's own change comes back to the switch.
-    ASSERT_TRUE(SendTo(finder, noSends, cSwitchObject::M_SWITCH_VALUE, {1}));
-    EXPECT_TRUE(Holds(OnProgram(B::OBJECT_NAME), B::PARAM_NO_SENDS_ON_FADERS, {1}));
-    ASSERT_TRUE(SendTo(finder, B::OBJECT_NAME, B::PARAM_NO_SENDS_ON_FADERS, {0}));
-    EXPECT_TRUE(Holds(OnProgram(noSends), cSwitchObject::M_SWITCH_VALUE, {0}));
+    // The surface's own change comes to the switch, which shows that the
+    // page's link is made; the switch set as a press sets it then reaches
+    // the surface.
+    ASSERT_TRUE(SendTo(finder, B::OBJECT_NAME, B::PARAM_NO_SENDS_ON_FADERS, {1}));
+    EXPECT_TRUE(Holds(OnProgram(noSends), cSwitchObject::M_SWITCH_VALUE, {1}));
+    ASSERT_TRUE(SendTo(finder, noSends, cSwitchObject::M_SWITCH_VALUE, {0}));
+    EXPECT_TRUE(Holds(OnProgram(B::OBJECT_NAME), B::PARAM_NO_SENDS_ON_FADERS, {0}));
 
     const std::string leds = Named(C::BRIGHTNESS_ROTARY_NAMES[0]);
     ASSERT_TRUE(Open(finder, "Surface/Control/Dimmer", leds));
