@@ -448,6 +448,8 @@ TEST_F(RoutesInQmlTest, TheDCAAndMuteGroupTabsShowAGridOfEightAcross)
         ASSERT_TRUE(Until([&] { return (grid = ItemUnder(view, c.mGrid)) != nullptr; })) << c.mGrid;
         const QList<QQuickItem *> switches = ItemsUnder(grid, "routingSwitch");
         ASSERT_EQ(switches.size(), c.mCount) << c.mGrid;
+        // The grid places its switches when the frame is drawn.
+        Grab();
         ASSERT_GE(switches.size(), 8) << c.mGrid;
         EXPECT_EQ(switches[0]->property("showRedLED").toBool(), c.mRedLED);
         EXPECT_DOUBLE_EQ(switches[0]->width(), 64.0);

@@ -182,9 +182,13 @@ protected:
     {
         return item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     }
-    // A press and release at the item's centre, as a touch of a finger.
+    // A press and release at the item's centre, as a touch of a finger. A
+    // finger can only touch what has been drawn: the frame is drawn first,
+    // which lays out what a positioner placed since the last one (on a
+    // loaded machine the screen's own frame may not have come yet).
     void Click(const QQuickItem *item)
     {
+        Grab();
         QTest::mouseClick(mWidget.get(), Qt::LeftButton, Qt::NoModifier, CentreOf(item));
         QCoreApplication::processEvents();
     }
