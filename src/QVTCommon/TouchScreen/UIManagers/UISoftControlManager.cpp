@@ -1,5 +1,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
 
+#include "QVTCommon/SoftSettings/SoftSettingCheck.h"
+
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
@@ -216,6 +218,8 @@ void cUISoftControlManager::NewSoftSetting(tSettings &settings, UWORD index, cJT
         return;
     }
     std::unique_ptr<cSoftSetting> received(mFactory->FromJTNetMessage(message));
+    if (!SoftSettingCheck::Accept(*received, GetName()))
+        return;
     bool changed = false;
     {
         QMutexLocker lock(&mSettingsMutex);

@@ -11,6 +11,7 @@
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/SoftControlAssignmentHelpers.h"
 #include "QVTCommon/SoftSettingFactory.h"
+#include "QVTCommon/SoftSettings/SoftSettingCheck.h"
 #include "QVTCommon/SoftSettings/BookmarkSoftSetting.h"
 #include "QVTCommon/SoftSettings/SoftSetting.h"
 #include "Surface/SoftControls/SurfaceSoftControlFactory.h"
@@ -270,6 +271,11 @@ void cSurfaceSoftControlManager::EntrypointMessage(cJTNetMessage &message)
     {
         const bool led = method > LAST_SWITCH_SETTING;
         const UWORD key = UWORD(method - (led ? P::P_LED_SETTING : P::P_SWITCH_SETTING));
+        // Checked on receipt, so that a setting refused is neither kept nor
+        // passed on.
+        if (!SoftSettingCheck::Accept(*std::unique_ptr<cSoftSetting>(mSettingFactory->FromJTNetMessage(message)),
+                                      GetName()))
+            return;
         Queue(led ? mLEDQueue : mSwitchQueue, message, key, false);
         InformOtherObjects(message);
         return;
@@ -566,13 +572,17 @@ void cSurfaceSoftControlManager::SetStatus(tSettings &settings, const cJTNetMess
     {
         const UWORD base = UWORD(role * NUMBER_OF_SOFT_KEYS);
         UWORD read = 0;
-        // A count beyond the payload stops at its end; the keys not read
-        // keep their settings.
+        // A count beyond the payload stops at its end, and a setting no
+        // boot could show stops it there too; the keys not reached keep
+        // their settings.
         for (; read < counts[role] && position < message.GetLength(); ++read)
         {
             std::unique_ptr<cSoftSetting> setting(mSettingFactory->FromJTNetMessage(message, position));
-            if (read < NUMBER_OF_SOFT_KEYS)
-                ApplyStatusSetting(settings, *setting, UWORD(base + read), ignoreSafes);
+            if (read >= NUMBER_OF_SOFT_KEYS)
+                continue;
+            if (!SoftSettingCheck::Accept(*setting, GetName()))
+                return;
+            ApplyStatusSetting(settings, *setting, UWORD(base + read), ignoreSafes);
         }
         if (read < counts[role])
         {

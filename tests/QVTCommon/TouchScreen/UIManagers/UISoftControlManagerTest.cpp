@@ -6,6 +6,7 @@
 #include "QVTCommon/SoftSettings/SoftSetting.h"
 
 #include "Support/CoreHarness.h"
+#include "Support/TraceCollector.h"
 
 #include <gtest/gtest.h>
 
@@ -191,3 +192,30 @@ TEST_F(UISoftControlManagerTest, AGoToBookmarkMessageCarriesItsPathEvenWithoutTh
     }
 }
 } // namespace
+
+// A setting no screen could show or assign (a function no factory knows, a
+// key on a strip type there is not) is refused with one trace: the key keeps
+// what it had and nothing is announced.
+TEST_F(UISoftControlManagerTest, ASettingNoScreenCouldUseIsRefusedAndAnnouncedToNoOne)
+{
+    ASSERT_TRUE(cCoreRunner::Settle());
+    const std::vector<UBYTE> mute = {2, 1, 1, 1, 1, 4};
+    ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), 0x1003, mute, mSurface->GetHandle()));
+    QSignalSpy switches(mManager.get(), &cUISoftControlManager::SwitchSettingChanged);
+    QSignalSpy leds(mManager.get(), &cUISoftControlManager::LEDSettingChanged);
+    std::vector<UBYTE> unknownFunction = mute;
+    unknownFunction[0] = 50;
+    std::vector<UBYTE> noSuchStrip = mute;
+    noSuchStrip[cSoftSetting::BASE_SIZE + 1] = 0xC8; // base, the family's version, then the key
+    for (const std::vector<UBYTE> &bad : {unknownFunction, noSuchStrip})
+    {
+        cTraceCollector traces;
+        ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), 0x1003, bad, mSurface->GetHandle()));
+        ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), 0x101A + 2, bad, mSurface->GetHandle()));
+        EXPECT_EQ(traces.Count(QStringLiteral(" refused")), 2);
+    }
+    EXPECT_EQ(switches.count(), 0);
+    EXPECT_EQ(leds.count(), 0);
+    EXPECT_EQ(mManager->GetSoftSwitchSetting(3)->GetBytes(), mute);
+    EXPECT_EQ(mManager->GetSoftLEDSetting(2)->GetFunction(), SOFT_FUNCTION_UNUSED);
+}

@@ -410,3 +410,47 @@ TEST_F(SurfaceSoftKeys, AFloodOfSettingsKeepsOnlyTheNewestQueued)
     // The last of the 300 was applied last.
     EXPECT_EQ(Setting(1), cSurfacePAFLNumberSoftSetting(299 % 10, RGB_LED_YELLOW).GetBytes());
 }
+
+// A key setting that no boot could show or assign (a function no factory
+// knows, a key on a strip type there is not) is refused with one trace: the
+// key keeps its setting, nothing is written or passed on, and a status
+// stops at it, keeping the keys it had not reached.
+TEST_F(SurfaceSoftKeys, ASettingNoBootCouldUseIsRefusedAndAStatusStopsAtIt)
+{
+    using namespace SurfaceSoftControlManagerTestDetail;
+    ASSERT_NO_FATAL_FAILURE(Open());
+    const tBytes mute = cChannelBasedSoftSetting(SOFT_FUNCTION_MUTE, {INPUT_CHANNEL, 5}, RGB_LED_RED).GetBytes();
+    const tBytes green = cChannelBasedSoftSetting(SOFT_FUNCTION_MUTE, {INPUT_CHANNEL, 2}, RGB_LED_GREEN).GetBytes();
+    tBytes unknownFunction = mute;
+    unknownFunction[0] = 50;
+    tBytes noSuchStrip = mute;
+    noSuchStrip[cSoftSetting::BASE_SIZE + 1] = 0xC8; // base, the family's version, then the key
+    ASSERT_TRUE(Post(P::P_SWITCH_SETTING + 3, mute));
+    ASSERT_TRUE(Ticks(1));
+    mListener->Clear();
+    for (const tBytes &bad : {unknownFunction, noSuchStrip})
+    {
+        cTraceCollector traces;
+        ASSERT_TRUE(Post(P::P_SWITCH_SETTING + 3, bad));
+        ASSERT_TRUE(Post(P::P_LED_SETTING + 4, bad));
+        ASSERT_TRUE(Ticks(1));
+        EXPECT_EQ(traces.Count(QStringLiteral(" refused")), 2);
+        EXPECT_EQ(Setting(3), mute);
+        EXPECT_EQ(Setting(26 + 4), cUnusedSoftSetting().GetBytes());
+    }
+    EXPECT_TRUE(Heard(P::P_SWITCH_SETTING + 3).empty());
+    EXPECT_TRUE(Heard(P::P_LED_SETTING + 4).empty());
+
+    cTraceCollector traces;
+    ASSERT_TRUE(Post(M_ALL_SET_CURRENT_STORE, Status(2, {green, noSuchStrip, green, green}, {})));
+    ASSERT_TRUE(Ticks(1));
+    EXPECT_EQ(traces.Count(QStringLiteral("soft setting on strip type 200 refused")), 1);
+    EXPECT_EQ(Setting(0), green);
+    EXPECT_EQ(Setting(1), cUnusedSoftSetting().GetBytes()) << "the refused key keeps its setting";
+    EXPECT_EQ(Setting(2), cUnusedSoftSetting().GetBytes()) << "the status stops at the refused key";
+    EXPECT_EQ(Setting(3), mute);
+    Close();
+    ASSERT_NO_FATAL_FAILURE(Open());
+    EXPECT_EQ(Setting(1), cUnusedSoftSetting().GetBytes());
+    EXPECT_EQ(Setting(3), mute);
+}
