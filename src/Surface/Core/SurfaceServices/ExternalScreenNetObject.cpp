@@ -171,6 +171,18 @@ bool cExternalScreenNetObject::SetVGAViewportOffsetAndAppType(const cJTNetMessag
     const eExternalAppType type = eExternalAppType(message.GetDataBufferUBYTE(1));
     if (offset == mViewportOffset && type == mExternalAppType)
         return true;
+    // Both are checked before either file is written: a type the next boot
+    // could not read back is refused whole.
+    if (unsigned(offset) > unsigned(VIEWPORT_OFFSET_OTHER))
+    {
+        ERR_TRACE("Unknown offset %d", int(offset));
+        return false;
+    }
+    if (unsigned(type) > unsigned(EXTERNAL_APP_RTA_2))
+    {
+        ERR_TRACE("Unknown external app type %d refused", int(type));
+        return false;
+    }
     if (!WriteVGAViewportOffsetToFile(offset) || !WriteExternalAppTypeToFile(type))
         return false;
     mViewportOffset = offset;

@@ -144,16 +144,30 @@ TEST_F(ExternalScreen, ASettingIsWrittenToBothFilesAndPassedOnOnlyWhenItChanges)
     EXPECT_EQ(screen->GetViewportOffset(), VIEWPORT_OFFSET_OTHER);
     EXPECT_TRUE(mMirror->Take().empty());
 
-    // The type is written as given; reading it back checks it.
+    // A type past the last there is would be read back as an error at every
+    // boot: it is refused before either file is written.
     cJTNetMessage set(2);
     set.SetDataBufferUBYTE(1, 0);
     set.SetDataBufferUBYTE(42, 1);
+    testing::internal::CaptureStdout();
+    {
+        cSyscallPollLocker lock;
+        EXPECT_FALSE(screen->SetVGAViewportOffsetAndAppType(set));
+    }
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("Unknown external app type 42 refused"), std::string::npos);
+    EXPECT_EQ(ReadAll(mFiles.mViewportPath), "2048");
+    EXPECT_EQ(ReadAll(mFiles.mAppTypePath), "9");
+    EXPECT_TRUE(mMirror->Take().empty());
+    // One the file holds all the same (an older unit wrote it) is read back
+    // as the default.
+    Write(mFiles.mAppTypePath, "42");
+    EXPECT_EQ(screen->ReadExternalAppTypeFromFile(), EXTERNAL_APP_METERING);
+    set.SetDataBufferUBYTE(10, 1);
     {
         cSyscallPollLocker lock;
         EXPECT_TRUE(screen->SetVGAViewportOffsetAndAppType(set));
     }
-    EXPECT_EQ(ReadAll(mFiles.mAppTypePath), "42");
-    EXPECT_EQ(screen->ReadExternalAppTypeFromFile(), EXTERNAL_APP_METERING);
+    EXPECT_EQ(ReadAll(mFiles.mAppTypePath), "10");
 
     // A short message is dropped with a trace.
     testing::internal::CaptureStdout();
