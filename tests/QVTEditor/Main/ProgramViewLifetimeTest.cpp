@@ -11,10 +11,20 @@
 // then ends on the starting screen with the registry as it was before the
 // lap, which also catches a screen that leaves objects only when it is left
 // for another.
+//
+// What a configuration change rebuilds (the strips, their mirrors and the
+// pages made for them) is rebuilt again when the configuration goes back:
+// the registry then holds what it held before the first change.
 #include "ProgramFixture.h"
 #include "ProgramOnlineSupport.h"
+#include "ProgramPeerMessages.h"
+#include "ProgramSafesPeer.h"
 #include "ProgramVirtualDisplay.h"
 #include "ProgramWindowTourStops.h"
+
+#include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/Surface/IdentificationProtocol.h"
+#include "Support/CoreHarness.h"
 
 #include <gtest/gtest.h>
 
@@ -200,5 +210,66 @@ TEST_F(KalixVantorViewLifetime, EveryScreenClosedLeavesTheRegistryAsItWas)
     }
     EXPECT_TRUE(RegistryReturnsTo(probe, beforeLap, "a lap over every screen"));
     ASSERT_FALSE(probe.WindowEnded()) << program.Output().right(4000).constData();
+}
+
+TEST_F(KalixVantorViewLifetime, AConfigurationChangedAndChangedBackLeavesTheRegistryAsItWas)
+{
+    using namespace ProgramViewLifetimeTest;
+    ASSERT_NE(mProbePort, 0);
+    ProgramVirtualDisplay::SkipInitialSetup(mHome.path());
+    cRunningProgram program(Online::WithProbe(KalixVantor(), mProbePort));
+    ASSERT_TRUE(program.Running());
+    ASSERT_TRUE(program.WaitForOutput(VIEW_LIFETIME_INTERFACE_BUILT, START_LIMIT_MS));
+    cProgramProbe probe(mProbePort, {&program});
+    ASSERT_TRUE(probe.WaitFor("touchScreenOpener", "visible", "true"));
+    ASSERT_TRUE(probe.Click("touchScreenOpener"));
+    ASSERT_TRUE(probe.WaitFor("workingTouchScreen", "visible", "true", WaitLimits::ConditionMs()));
+    {
+        cPeerUnit peer(mPort);
+        cNameFinder &finder = peer.Finder();
+        const UWORD rack = finder.Find(std::string(ProgramPeerMessages::PEER) + IdentificationProtocol::RACK_IDENTIFICATION_NAME);
+        ASSERT_NE(rack, INVALID_HANDLE);
+        std::unique_ptr<cListener> sender;
+        {
+            cSyscallPollLocker lock;
+            sender = std::make_unique<cListener>("View Lifetime Configurer", 1);
+        }
+        // Two more auxes, then back: two more of every per-mix object, and
+        // then as many as before.
+        sMixerConfigurationSettings more = sMixerConfigurationSettings::Default();
+        more.mNumberOfMonoAuxes = UBYTE(more.mNumberOfMonoAuxes + 2);
+        ASSERT_TRUE(more.IsValid());
+        auto send = [&](const sMixerConfigurationSettings &configuration) {
+            cSyscallPollLocker lock;
+            ProgramSafesPeer::SetMixerConfiguration(finder, rack, *sender, configuration, false);
+        };
+        // Sends `configuration` and waits until the registry has changed
+        // from `from` and then held still.
+        auto change = [&](const sMixerConfigurationSettings &configuration, const sRegistry &from) {
+            send(configuration);
+            EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+                const sRegistry now = ReadRegistry(probe);
+                return now.mRead && now.mNames != from.mNames;
+            })) << "the configuration never changed";
+            sRegistry settled = SettledRegistry(probe);
+            for (sRegistry again = SettledRegistry(probe); again.mNames != settled.mNames;
+                 again = SettledRegistry(probe))
+                settled = again;
+            return settled;
+        };
+        // The first change drops the DCA member drivers that boot makes for
+        // every DCA at once; from then on a DCA's are made when a view asks
+        // for them. So the first way back is the measure of the second.
+        const sRegistry booted = SettledRegistry(probe);
+        ASSERT_TRUE(booted.mRead) << probe.LastAnswer().constData();
+        const sRegistry back = change(sMixerConfigurationSettings::Default(), change(more, booted));
+        ASSERT_TRUE(back.mRead) << probe.LastAnswer().constData();
+        ASSERT_TRUE(change(more, back).mRead) << probe.LastAnswer().constData();
+        send(sMixerConfigurationSettings::Default());
+        EXPECT_TRUE(RegistryReturnsTo(probe, back, "the configuration changed back a second time"));
+        ASSERT_FALSE(probe.WindowEnded()) << program.Output().right(4000).constData();
+        cSyscallPollLocker lock;
+        sender.reset();
+    }
 }
 } // namespace ProgramFixture
