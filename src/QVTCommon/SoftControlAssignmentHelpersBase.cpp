@@ -22,6 +22,14 @@
         if (!mQuiet)                                                                                                   \
             ERR_TRACE(__VA_ARGS__);                                                                                    \
     } while (0)
+// A key that names no strip (a key set to a function before its channel is
+// chosen) is a strip that does not exist: nothing, and quietly.
+#define UNSUPPORTED_TYPE_TRACE(key)                                                                                    \
+    do                                                                                                                 \
+    {                                                                                                                  \
+        if ((key).mChannelStripType != NO_CHANNEL_STRIP)                                                               \
+            HELPER_TRACE("Unsupported channel type");                                                                  \
+    } while (0)
 
 namespace SoftControlAssignmentHelpersBaseDetail
 {
@@ -179,7 +187,7 @@ UWORD cSoftControlAssignmentHelpersBase::GetChannelParameterOffset(const sChanne
     case FX_RETURN_CHANNEL: return UWORD(number * 2);
     case MONO_WEDGE_CHANNEL:
     case STEREO_IEM_CHANNEL: return 0;
-    default: HELPER_TRACE("Unsupported channel type"); return 0;
+    default: UNSUPPORTED_TYPE_TRACE(key); return 0;
     }
 }
 
@@ -235,7 +243,7 @@ std::string cSoftControlAssignmentHelpersBase::GetNetObjectName(const sChannelSt
     case DCA_CHANNEL: object = DCALevelsAndMutesProtocol::OBJECT_NAME; break;
     case MONO_WEDGE_CHANNEL:
     case STEREO_IEM_CHANNEL: object = MonitorMixerProtocol::OBJECT_NAME; break;
-    default: HELPER_TRACE("Unsupported channel type"); return std::string();
+    default: UNSUPPORTED_TYPE_TRACE(key); return std::string();
     }
     return Reachable(key) ? mPrefix + object : std::string();
 }
@@ -358,7 +366,7 @@ UWORD cSoftControlAssignmentHelpersBase::GetMuteParameter(const sChannelStripKey
     SoftControlAssignmentHelpersBaseDetail::sStripBlocks blocks{};
     if (!SoftControlAssignmentHelpersBaseDetail::BlocksOf(key.mChannelStripType, blocks))
     {
-        HELPER_TRACE("Unsupported channel type");
+        UNSUPPORTED_TYPE_TRACE(key);
         return 0;
     }
     return Reachable(key) ? UWORD(blocks.mMute + GetChannelParameterOffset(key)) : UWORD(0);
@@ -369,7 +377,7 @@ UWORD cSoftControlAssignmentHelpersBase::GetGainParameter(const sChannelStripKey
     SoftControlAssignmentHelpersBaseDetail::sStripBlocks blocks{};
     if (!SoftControlAssignmentHelpersBaseDetail::BlocksOf(key.mChannelStripType, blocks))
     {
-        HELPER_TRACE("Unsupported channel type");
+        UNSUPPORTED_TYPE_TRACE(key);
         return 0;
     }
     return Reachable(key) ? UWORD(blocks.mGain + GetChannelParameterOffset(key)) : UWORD(0);
@@ -380,7 +388,7 @@ UWORD cSoftControlAssignmentHelpersBase::GetPanParameter(const sChannelStripKey 
     SoftControlAssignmentHelpersBaseDetail::sStripBlocks blocks{};
     if (!SoftControlAssignmentHelpersBaseDetail::BlocksOf(key.mChannelStripType, blocks))
     {
-        HELPER_TRACE("Unsupported channel type");
+        UNSUPPORTED_TYPE_TRACE(key);
         return 0;
     }
     if (blocks.mPan == 0 || !Reachable(key))
@@ -393,7 +401,7 @@ UWORD cSoftControlAssignmentHelpersBase::GetPAFLParameter(const sChannelStripKey
     SoftControlAssignmentHelpersBaseDetail::sStripBlocks blocks{};
     if (!SoftControlAssignmentHelpersBaseDetail::BlocksOf(key.mChannelStripType, blocks))
     {
-        HELPER_TRACE("Unsupported channel type");
+        UNSUPPORTED_TYPE_TRACE(key);
         return 0;
     }
     if (blocks.mPAFL == 0)
@@ -559,3 +567,6 @@ UWORD cSoftControlAssignmentHelpersBase::GetSendOnParameter(const sChannelStripK
                      mMixerConfiguration.GetFXNumberFromChannelStripKey(source));
     return UWORD((wedge ? MixMixerProtocol::WEDGE : MixMixerProtocol::IEM) + Mix(source));
 }
+
+#undef UNSUPPORTED_TYPE_TRACE
+#undef HELPER_TRACE

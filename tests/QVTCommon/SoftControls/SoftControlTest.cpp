@@ -125,6 +125,24 @@ TEST(SoftControlAssignmentHelpers, WhatCannotBeReachedGivesNothingWithItsTraceUn
     }
 }
 
+// A key set to a function before its channel is chosen names no strip: it
+// reaches nothing, as a strip the configuration lacks does, and says so in
+// no trace, so that a key stored that way prints nothing at every boot.
+TEST(SoftControlAssignmentHelpers, AKeyThatNamesNoStripReachesNothingQuietly)
+{
+    using namespace SoftControlTestDetail;
+    cTraceCollector traces;
+    const cSoftControlAssignmentHelpersBase helpers(Mixer(), Inputs(), "", false);
+    const sChannelStripKey none = Key(NO_CHANNEL_STRIP, 0);
+    EXPECT_EQ(helpers.GetNetObjectName(none), "");
+    EXPECT_EQ(helpers.GetMuteParameter(none), 0);
+    EXPECT_EQ(helpers.GetGainParameter(none), 0);
+    EXPECT_EQ(helpers.GetPanParameter(none), 0);
+    EXPECT_EQ(helpers.GetPAFLParameter(none, 0), 0);
+    EXPECT_EQ(helpers.GetChannelParameterOffset(none), 0);
+    EXPECT_EQ(traces.Count(QStringLiteral("")), 0);
+}
+
 class SoftControls : public testing::Test
 {
 protected:
