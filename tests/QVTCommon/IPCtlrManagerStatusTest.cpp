@@ -331,7 +331,10 @@ TEST_F(cIPCtlrManagerStatusTest, SettingsAndDefaultMixesNoBootCouldUseAreRefused
         {"a key on a PAFL strip", key, strip(mute, keyAt, MONO_PAFL_CHANNEL), false},
         {"a key on strip type 16", key, strip(mute, keyAt, 16), false},
         {"a key on strip type 0xC8", led, strip(mute, keyAt, 0xC8), false},
-        {"a key on an IEM", key, strip(mute, keyAt, STEREO_IEM_CHANNEL), true},
+        // The second IEM: there are two at most.
+        {"a key on an IEM", key, strip(strip(mute, keyAt + 1, 1), keyAt, STEREO_IEM_CHANNEL), true},
+        {"a key on a third IEM", key, strip(mute, keyAt, STEREO_IEM_CHANNEL), false},
+        {"a key on group 245", key, strip(strip(mute, keyAt + 1, 245), keyAt, MONO_GROUP_CHANNEL), false},
         {"a send level", key, send, true},
         {"a send level to strip type 0x40", key, strip(send, send.size() - 2, 0x40), false},
         {"the first aux as default mix", IPH::MANAGER_P_DEFAULT_MIX, {MONO_AUX_CHANNEL, 0}, true},

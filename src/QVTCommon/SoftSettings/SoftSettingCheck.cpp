@@ -1,6 +1,7 @@
 #include "QVTCommon/SoftSettings/SoftSettingCheck.h"
 
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/SoftSettings/BookmarkSoftSetting.h"
 #include "QVTCommon/SoftSettings/ChannelBasedSoftSetting.h"
 #include "QVTCommon/SoftSettings/LevelSoftSetting.h"
@@ -8,34 +9,55 @@
 #include "QVTCommon/SoftSettings/SendToggleSoftSetting.h"
 #include "QVTCommon/SoftSettings/SoftSetting.h"
 
+#include <optional>
+
 bool SoftSettingCheck::IsStripType(SLONG type)
 {
     return type >= NO_CHANNEL_STRIP && type <= STEREO_IEM_CHANNEL && type != 9;
 }
 
+bool SoftSettingCheck::IsStripKey(const sChannelStripKey &key)
+{
+    if (!IsStripType(key.mChannelStripType))
+        return false;
+    // The most of each kind any configuration has; which of them exist is
+    // the configuration's to say when the key is used.
+    const int number = key.mChannelStripNumber;
+    switch (key.mChannelStripType)
+    {
+    case NO_CHANNEL_STRIP: return true;
+    case INPUT_CHANNEL: return number < 128;
+    case FX_RETURN_CHANNEL:
+    case DCA_CHANNEL: return number < 32;
+    case MONO_WEDGE_CHANNEL:
+    case STEREO_IEM_CHANNEL: return number < 2;
+    default: return number < int(sMixerConfigurationSettings::MAXIMUM_NUMBER_OF_MIXES);
+    }
+}
+
 namespace SoftSettingCheckDetail
 {
-// The type of the first key of `setting` that names no strip type, or -1.
-long BadStripType(const cSoftSetting &setting)
+// The first key of `setting` that names no strip there can be, if any.
+std::optional<sChannelStripKey> BadKey(const cSoftSetting &setting)
 {
-    auto bad = [](const sChannelStripKey &key) { return !SoftSettingCheck::IsStripType(key.mChannelStripType); };
+    auto bad = [](const sChannelStripKey &key) {
+        return SoftSettingCheck::IsStripKey(key) ? std::nullopt : std::optional<sChannelStripKey>(key);
+    };
     if (const auto *channel = dynamic_cast<const cChannelBasedSoftSetting *>(&setting))
     {
-        if (bad(channel->GetChannelStripKey()))
-            return long(channel->GetChannelStripKey().mChannelStripType);
+        if (const std::optional<sChannelStripKey> key = bad(channel->GetChannelStripKey()))
+            return key;
         if (const auto *send = dynamic_cast<const cSendLevelSoftSetting *>(&setting))
-            if (bad(send->GetDestination()))
-                return long(send->GetDestination().mChannelStripType);
+            return bad(send->GetDestination());
         if (const auto *toggle = dynamic_cast<const cSendToggleSoftSetting *>(&setting))
-            if (bad(toggle->GetDestination()))
-                return long(toggle->GetDestination().mChannelStripType);
-        return -1;
+            return bad(toggle->GetDestination());
+        return std::nullopt;
     }
     if (const auto *bookmark = dynamic_cast<const cBookmarkSoftSetting *>(&setting))
-        return bad(bookmark->GetChannelStripKey()) ? long(bookmark->GetChannelStripKey().mChannelStripType) : -1;
+        return bad(bookmark->GetChannelStripKey());
     if (const auto *processing = dynamic_cast<const cChannelProcessingSoftSetting *>(&setting))
-        return bad(processing->GetChannelStripKey()) ? long(processing->GetChannelStripKey().mChannelStripType) : -1;
-    return -1;
+        return bad(processing->GetChannelStripKey());
+    return std::nullopt;
 }
 } // namespace SoftSettingCheckDetail
 
@@ -48,10 +70,13 @@ bool SoftSettingCheck::Accept(const cSoftSetting &setting, const char *object)
         ERR_TRACE("%s: soft setting of function %d refused", object, int(setting.GetFunction()));
         return false;
     }
-    const long type = SoftSettingCheckDetail::BadStripType(setting);
-    if (type >= 0)
+    if (const std::optional<sChannelStripKey> key = SoftSettingCheckDetail::BadKey(setting))
     {
-        ERR_TRACE("%s: soft setting on strip type %ld refused", object, type);
+        if (!IsStripType(key->mChannelStripType))
+            ERR_TRACE("%s: soft setting on strip type %ld refused", object, long(key->mChannelStripType));
+        else
+            ERR_TRACE("%s: soft setting on strip %ld %d refused", object, long(key->mChannelStripType),
+                      int(key->mChannelStripNumber));
         return false;
     }
     return true;

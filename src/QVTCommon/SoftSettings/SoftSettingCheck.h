@@ -6,6 +6,7 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 
 class cSoftSetting;
 
@@ -15,8 +16,11 @@ namespace SoftSettingCheck
 // assignment helpers address (every type there is up to IEMs, but 9).
 bool IsStripType(SLONG type);
 
+// A strip type as above, with a number no configuration goes beyond.
+bool IsStripKey(const sChannelStripKey &key);
+
 // True when the setting's function is one its factory built and every strip
-// key it holds names a strip type; otherwise one trace naming the object,
+// key it holds is a strip key as above; otherwise one trace naming the object,
 // what was refused and the value, and false: the caller stores nothing.
 bool Accept(const cSoftSetting &setting, const char *object);
 } // namespace SoftSettingCheck
