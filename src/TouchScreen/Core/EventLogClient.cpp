@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <memory>
+
 using namespace EventLogProtocol;
 
 namespace
@@ -48,9 +50,6 @@ cEventLogClient::cEventLogClient(const char *name, QObject *parent)
     : QObject(parent), cNetObject(name, NUMBER_OF_PARAMETERS, false, false)
 {
     RegisterTraceEventMetaTypes();
-    connect(this, &cEventLogClient::EventLogPartReceived, this, &cEventLogClient::EventLogPartReceivedSlot);
-    connect(this, &cEventLogClient::ReceivedEventFileTransferSignal, this,
-            &cEventLogClient::ReceivedEventFileTransferSlot);
 }
 
 // Out of line for the file transfer's unique_ptr. The owner's tNetObjectPtr
@@ -127,13 +126,13 @@ void cEventLogClient::EntrypointMessage(cJTNetMessage &message)
         emit EventLogsCopied();
         return;
     case ELS_LOG_ARCHIVE_PART:
-        emit EventLogPartReceived(new cJTNetMessage(message));
+        OnGUIThread(message, &cEventLogClient::EventLogPartReceived);
         return;
     case ELS_LOG_ARCHIVE_FAILED:
         emit EventLogsReceived(false);
         return;
     case ELS_LOG_TRANSFER_DATA:
-        emit ReceivedEventFileTransferSignal(new cJTNetMessage(message));
+        OnGUIThread(message, &cEventLogClient::ReceivedEventFileTransfer);
         return;
     case ELS_LOG_TRANSFER_COMPLETE:
         emit TransferEventLogsComplete(message.GetLength() >= 1 && message.GetDataBufferUBYTE(0) != 0);
@@ -142,6 +141,15 @@ void cEventLogClient::EntrypointMessage(cJTNetMessage &message)
         cNetObject::EntrypointMessage(message);
         return;
     }
+}
+
+void cEventLogClient::OnGUIThread(const cJTNetMessage &message, void (cEventLogClient::*handler)(const cJTNetMessage &))
+{
+    // The copy goes with the queued call: one the event loop never reaches
+    // (the client deleted first, or the program ending) is freed with it.
+    auto copy = std::make_shared<const cJTNetMessage>(message);
+    QMetaObject::invokeMethod(
+        this, [this, copy, handler] { (this->*handler)(*copy); }, Qt::QueuedConnection);
 }
 
 void cEventLogClient::NewEntry(const cJTNetMessage &message)
@@ -191,9 +199,9 @@ void cEventLogClient::PriorBatch(const cJTNetMessage &message)
     mPendingEvents.clear();
 }
 
-void cEventLogClient::EventLogPartReceivedSlot(cJTNetMessage *message)
+void cEventLogClient::EventLogPartReceived(const cJTNetMessage &message)
 {
-    std::unique_ptr<cJTNetMessage> part(message);
+    const cJTNetMessage *part = &message;
     if (!mExpectingArchive)
     {
         ERR_TRACE("Received unexpected event log data");
@@ -237,9 +245,9 @@ void cEventLogClient::EventLogPartReceivedSlot(cJTNetMessage *message)
     }
 }
 
-void cEventLogClient::ReceivedEventFileTransferSlot(cJTNetMessage *message)
+void cEventLogClient::ReceivedEventFileTransfer(const cJTNetMessage &message)
 {
-    std::unique_ptr<cJTNetMessage> data(message);
+    const cJTNetMessage *data = &message;
     if (!mFileTransfer)
         mFileTransfer = cJTNetFileTransfer::Construct();
     if (!QDir().mkpath(mTransferDirectory))

@@ -50,15 +50,13 @@ signals:
     void EventLogsCopied();
     void EventLogsReceived(bool received);
     void TransferEventLogsComplete(bool complete);
-    // Internal: carry heap copies of messages to the GUI thread.
-    void EventLogPartReceived(cJTNetMessage *message);
-    void ReceivedEventFileTransferSignal(cJTNetMessage *message);
-
-private slots:
-    void EventLogPartReceivedSlot(cJTNetMessage *message);
-    void ReceivedEventFileTransferSlot(cJTNetMessage *message);
 
 private:
+    // A copy of `message` handed to `handler` on the GUI thread.
+    void OnGUIThread(const cJTNetMessage &message, void (cEventLogClient::*handler)(const cJTNetMessage &));
+    // GUI thread.
+    void EventLogPartReceived(const cJTNetMessage &message);
+    void ReceivedEventFileTransfer(const cJTNetMessage &message);
     void LinkCopyControls(const char *serverName);
     void SendRequest(UWORD method);
     void NewEntry(const cJTNetMessage &message);

@@ -182,6 +182,25 @@ TEST_F(cEventLogClientTest, HeldBackEntriesArePassedOnOnlyIfNewerThanThePriorLis
     EXPECT_EQ(passed, QList<int>({7, 9}));
 }
 
+// Archive parts and exported files go to the GUI thread as copies: a client
+// deleted before the event loop takes them (a page closed, the program
+// ending) frees them with the queued calls. The leak check at the end of the
+// run sees any that is not.
+TEST_F(cEventLogClientTest, PartsStillOnTheirWayWhenTheClientGoesAreFreed)
+{
+    {
+        cSyscallPollLocker lock;
+        mServer.reset(new cListener("Raw Server", NUMBER_OF_PARAMETERS));
+        mClient = MakeNetObject<cEventLogClient>("Closing Page Vantor Event Log Client");
+    }
+    for (UWORD method : {ELS_LOG_ARCHIVE_PART, ELS_LOG_TRANSFER_DATA})
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(cCoreRunner::Post(mClient->GetHandle(), method, std::vector<UBYTE>(64, 0), mServer->GetHandle()));
+    ASSERT_TRUE(cCoreRunner::Settle());
+    cSyscallPollLocker lock;
+    mClient.reset();
+}
+
 TEST_F(cAggregatorTest, LinkedClientSeesEarlierRunsAndNewEntriesTagged)
 {
     QSignalSpy prior(mAggregator.get(), &cEventLogAggregator::PriorEventsOccurredFromAggregator);
