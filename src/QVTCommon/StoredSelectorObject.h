@@ -49,6 +49,9 @@ protected:
     virtual void Drive(ULONG value) = 0;
     // The value a recalled status byte stands for.
     virtual UBYTE FromStatus(UBYTE value) const { return value; }
+    // Replaces the stored value without driving or telling anyone: for a
+    // start that reads a stored value as another.
+    void ReplaceStoredValue(ULONG value) { *mValue = value; }
 
 private:
     bool InRange(UBYTE value) const;

@@ -13,9 +13,12 @@ cWordClockOutSelector::cWordClockOutSelector(cNonVolatileStorageManager &storage
                              "cWordClockOutSelector - Mismatch version numbers", "Unhandled eWordClockOut"})
     , mDriver(driver)
 {
-    // A stored rate of 0 starts as 96 kHz. Rates above 96 kHz are no
+    // A stored rate of 0 is replaced by 96 kHz, so that what the surface and
+    // the screens are synced with is a rate too. Rates above 96 kHz are no
     // rates: refused when sent, put back to 96 kHz when found stored.
-    mDriver->SetWordClkOutConfigByte(GetValue() == WORD_CLOCK_OUT_OFF ? WORD_CLOCK_OUT_96K : int(GetValue()));
+    if (GetValue() == WORD_CLOCK_OUT_OFF)
+        ReplaceStoredValue(WORD_CLOCK_OUT_96K);
+    mDriver->SetWordClkOutConfigByte(int(GetValue()));
 }
 
 void cWordClockOutSelector::Drive(ULONG value) { mDriver->SetWordClkOutConfigByte(int(value)); }

@@ -208,5 +208,21 @@ TEST_F(cRackClockTest, WordClockRatesAndTheBNCDirection)
               std::string::npos);
     EXPECT_FALSE(Pin(69));
     EXPECT_EQ(Status(mBNC.get()), (std::vector<UBYTE>{1, 1}));
+
+    // The next start finds 0 stored and replaces it by 96 kHz: a listener is
+    // synced with a rate, and the store holds it.
+    {
+        cSyscallPollLocker lock;
+        mBNC.reset();
+        mWordClock.reset();
+        mClock.reset();
+        mStorage.reset();
+        // The regions in the order the rack takes them.
+        mStorage = std::make_unique<cNonVolatileStorageManager>(mDir.path() + "/Rack SRAM", 0x1000, false, true);
+        mClock = std::make_unique<cClockSourceSelectorDriver>(mLink.get(), *mStorage);
+        mWordClock = std::make_unique<cWordClockOutSelectorDriver>(mLink.get(), *mStorage);
+    }
+    EXPECT_EQ(Status(mWordClock->GetSelector()), (std::vector<UBYTE>{1, 3}));
+    EXPECT_EQ(mWordClock->GetSelection(), 0);
 }
 } // namespace ClockSourceSelectorTestDetail
