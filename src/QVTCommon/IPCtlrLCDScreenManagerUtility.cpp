@@ -9,6 +9,7 @@
 #include "QVTCommon/SoftSettings/PlainSoftSettings.h"
 #include "QVTCommon/SoftSettings/SceneSoftSettings.h"
 #include "QVTCommon/SoftSettings/SoftSetting.h"
+#include "QVTCommon/SoftSettings/SoftSettingCheck.h"
 #include "QVTCommon/SoftSettings/TalkbackSoftSetting.h"
 #include "QVTCommon/SoftSettings/TapTempoSoftSetting.h"
 
@@ -84,7 +85,7 @@ constexpr sKeyTexts PROCESSING_TEXTS[] = {
     {"NEQIn", "NEQ In"}};
 constexpr sKeyTexts OTHER_PROCESSING = {"ChlPr", "Chl Proc"};
 
-const sKeyTexts *KeyTexts(const cSoftSetting &setting)
+const sKeyTexts *KeyTexts(const cSoftSetting &setting, bool trace = true)
 {
     const int function = int(setting.GetFunction());
     if (function == SOFT_FUNCTION_SCENE_CONTROL)
@@ -105,7 +106,8 @@ const sKeyTexts *KeyTexts(const cSoftSetting &setting)
     }
     if (function >= 0 && function < NUMBER_OF_KEY_TEXTS && KEY_TEXTS[function].mShort != nullptr)
         return &KEY_TEXTS[function];
-    ERR_TRACE("Unknown Soft Function Type: %d", function);
+    if (trace)
+        ERR_TRACE("Unknown Soft Function Type: %d", function);
     return nullptr;
 }
 
@@ -129,6 +131,18 @@ QString cIPCtlrLCDScreenManagerUtility::SoftSettingLongText(const cSoftSetting &
 {
     const sKeyTexts *texts = KeyTexts(setting);
     return texts != nullptr ? QString::fromLatin1(texts->mLong) : QString();
+}
+
+bool cIPCtlrLCDScreenManagerUtility::AcceptKeySetting(const cSoftSetting &setting, const char *object)
+{
+    if (!SoftSettingCheck::Accept(setting, object))
+        return false;
+    if (setting.GetFunction() == SOFT_FUNCTION_UNUSED ||
+        IPCtlrLCDScreenManagerUtilityDetail::KeyTexts(setting, false) != nullptr)
+        return true;
+    ERR_TRACE("%s: soft key of function %d refused: a controller's screen cannot show it", object,
+              int(setting.GetFunction()));
+    return false;
 }
 
 QString cIPCtlrLCDScreenManagerUtility::GetSoftFunctionDataText(const cSoftControl &control)

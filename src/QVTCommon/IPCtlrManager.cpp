@@ -5,6 +5,7 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/IPCtlrContinuousControllerSetting.h"
 #include "QVTCommon/IPCtlrLCDScreenManager.h"
+#include "QVTCommon/IPCtlrLCDScreenManagerUtility.h"
 #include "QVTCommon/IPCtlrLayerData.h"
 #include "QVTCommon/IPCtlrSoftSettingFactory.h"
 #include "QVTCommon/Protocol/IPControllerHolderProtocol.h"
@@ -383,7 +384,7 @@ bool cIPCtlrManager::SettingFromMessage(const cJTNetMessage &message, bool &take
     if (InSettingsBlock(parameter, mBlocks.mSwitchSettings, mCounts.mKeys, layers, layer, index))
     {
         std::unique_ptr<cSoftSetting> setting(mSettingFactory->FromJTNetMessage(message));
-        taken = SoftSettingCheck::Accept(*setting, GetName());
+        taken = cIPCtlrLCDScreenManagerUtility::AcceptKeySetting(*setting, GetName());
         if (taken)
             NewSoftSwitchSetting(*setting, layer, index);
         return true;
@@ -603,7 +604,7 @@ bool cIPCtlrManager::ReadStatus(const cJTNetMessage &message, sStatus &status) c
         // One setting no boot could show refuses the status whole, as a
         // short one is: layers part-applied would be worse than those kept.
         for (const auto &setting : layer.mKeys)
-            if (!SoftSettingCheck::Accept(*setting, GetName()))
+            if (!cIPCtlrLCDScreenManagerUtility::AcceptKeySetting(*setting, GetName()))
                 return false;
         for (const auto &setting : layer.mLEDs)
             if (!SoftSettingCheck::Accept(*setting, GetName()))

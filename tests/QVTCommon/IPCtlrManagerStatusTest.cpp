@@ -326,6 +326,9 @@ TEST_F(cIPCtlrManagerStatusTest, SettingsAndDefaultMixesNoBootCouldUseAreRefused
     };
     const sCase cases[] = {
         {"a mute key", key, mute, true},
+        // The surface's own functions: a controller's screen has no text for them.
+        {"a key of the surface's MCA channel function", key, function(mute, SOFT_FUNCTION_MCA_CHANNEL_ON), false},
+        {"a key of the surface's spills function", key, function(mute, SOFT_FUNCTION_SPILLS), false},
         {"an unknown function on a key", key, function(mute, 50), false},
         {"an unknown function on an LED", led, function(mute, 0xFF), false},
         {"a key on a PAFL strip", key, strip(mute, keyAt, MONO_PAFL_CHANNEL), false},

@@ -12,6 +12,7 @@
 #include "QVTCommon/Protocol/IPCtlrUIManagerProtocol.h"
 #include "QVTCommon/SoftSettings/IPCtlrSoftSettings.h"
 #include "QVTCommon/SoftSettings/SoftSetting.h"
+#include "QVTCommon/IPCtlrLCDScreenManagerUtility.h"
 #include "QVTCommon/SoftSettings/SoftSettingCheck.h"
 #include "QVTCommon/TouchScreen/IPCtlrUIUtility.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
@@ -550,7 +551,8 @@ bool cIPCtlrUIManager::SoftSettingFromMessage(eBlock block, UBYTE layer, UWORD i
     if (!mFactory)
         return true;
     std::unique_ptr<cSoftSetting> built(mFactory->FromJTNetMessage(message));
-    if (!built || !SoftSettingCheck::Accept(*built, GetName()))
+    if (!built || !(keys ? cIPCtlrLCDScreenManagerUtility::AcceptKeySetting(*built, GetName())
+                         : SoftSettingCheck::Accept(*built, GetName())))
         return false;
     {
         QMutexLocker layers(&mLayerMutex);
