@@ -390,13 +390,20 @@ void cSurfaceSoftControlManager::SetBookmarkConfig(const cJTNetMessage &message)
         return;
     if (mProgrammingKey < 0)
         return;
+    const sChannelStripKey key{eChannelStripType(message.GetDataBufferUBYTE(0)), message.GetDataBufferUBYTE(1)};
+    if (!SoftSettingCheck::IsStripKey(key))
+    {
+        ERR_TRACE("%s: bookmark on strip %d %d refused", GetName(), int(key.mChannelStripType),
+                  int(key.mChannelStripNumber));
+        return;
+    }
     // The path ends at its NUL or at the payload's end, and is cut to what
     // a bookmark holds.
     const int length = std::min(message.GetDataBufferStringLength(P::SET_BOOKMARK_PATH_OFFSET),
                                 int(cBookmarkSoftSetting::PATH_CHARACTERS));
     mPendingPath.assign(reinterpret_cast<const char *>(message.GetDataBuffer() + P::SET_BOOKMARK_PATH_OFFSET),
                         size_t(std::max(length, 0)));
-    mPendingKey = {eChannelStripType(message.GetDataBufferUBYTE(0)), message.GetDataBufferUBYTE(1)};
+    mPendingKey = key;
     mPendingApplySelection = message.GetDataBufferUBYTE(2);
     mPendingBookmark = true;
     InformBookmarkState(mProgrammingKey, cBookmarkSoftSetting::BOOKMARK_CONFIGURED);

@@ -321,6 +321,23 @@ TEST_F(SurfaceSoftKeys, ABookmarkKeyIsProgrammedWithAPageAndResetByALongPress)
         EXPECT_EQ(mManager->GetBookmarkProgrammingKey(), 4);
     }
 
+    // A page on a strip no configuration has is refused, and the key still
+    // waits for its page.
+    {
+        cTraceCollector traces;
+        tBytes far = BookmarkPage("Processing/Gate");
+        far[0] = MONO_GROUP_CHANNEL;
+        far[1] = 245;
+        mListener->Clear();
+        ASSERT_TRUE(Post(P::P_SET_BOOKMARK_CONFIG, far));
+        ASSERT_TRUE(Ticks(1));
+        EXPECT_EQ(traces.Count(QStringLiteral("bookmark on strip 2 245 refused")), 1);
+        EXPECT_TRUE(Heard(P::P_BOOKMARK_STATE).empty());
+        EXPECT_EQ(Setting(4), blank);
+        cSyscallPollLocker lock;
+        EXPECT_EQ(mManager->GetBookmarkProgrammingKey(), 4);
+    }
+
     mListener->Clear();
     ASSERT_TRUE(Post(P::P_SET_BOOKMARK_CONFIG, BookmarkPage("Processing/Gate")));
     EXPECT_EQ(Heard(P::P_BOOKMARK_STATE), (std::vector<tBytes>{{0, 4, 2}}));
