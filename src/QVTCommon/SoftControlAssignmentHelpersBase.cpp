@@ -12,6 +12,7 @@
 #include "QVTCommon/Protocol/MixerBlocksProtocol.h"
 #include "QVTCommon/Protocol/MonitorMixerProtocol.h"
 #include "QVTCommon/Protocol/ZerodBInputProtocol.h"
+#include "QVTCommon/SoftSettings/SendPairRules.h"
 
 #include <cstdio>
 
@@ -298,67 +299,23 @@ std::string cSoftControlAssignmentHelpersBase::GetZerodBNetObjectName() const
 bool cSoftControlAssignmentHelpersBase::IsSendGainConfigurationValid(const sChannelStripKey &source,
                                                                      const sChannelStripKey &destination) const
 {
-    using namespace SoftControlAssignmentHelpersBaseDetail;
     if (!Reachable(source) || !Reachable(destination))
         return false;
-    const SLONG from = source.mChannelStripType;
-    const SLONG to = destination.mChannelStripType;
-    if (IsAuxOrFXSend(to))
-    {
-        if (IsIn(from, {1, 2, 3, 12}))
-            return true;
-        HELPER_TRACE("Cannot send channel type %d to Aux/FX Send channel", int(from));
-        return false;
-    }
-    if (IsMatrix(to))
-    {
-        if (IsIn(from, {1, 2, 3, 4, 5, 8, 12}))
-            return true;
-        HELPER_TRACE("Cannot send channel type %d to Matrix channel", int(from));
-        return false;
-    }
-    HELPER_TRACE("Cannot send to channel type %d", int(to));
-    return false;
+    const SendPairRules::sFault fault = SendPairRules::Gain(source.mChannelStripType, destination.mChannelStripType);
+    if (fault.mFormat != nullptr)
+        HELPER_TRACE(fault.mFormat, int(fault.mType));
+    return fault.mFormat == nullptr;
 }
 
 bool cSoftControlAssignmentHelpersBase::IsSendAssignConfigurationValid(const sChannelStripKey &source,
                                                                        const sChannelStripKey &destination) const
 {
-    using namespace SoftControlAssignmentHelpersBaseDetail;
     if (!Reachable(source) || !Reachable(destination))
         return false;
-    const SLONG from = source.mChannelStripType;
-    const SLONG to = destination.mChannelStripType;
-    if (IsGroup(to))
-    {
-        if (IsIn(from, {1, 12}))
-            return true;
-        HELPER_TRACE("Cannot send channel type %d to Group Send channel", int(from));
-        return false;
-    }
-    if (IsIn(to, {4, 5, 6, 7, 8}))
-    {
-        if (IsIn(from, {1, 2, 3, 12}))
-            return true;
-        HELPER_TRACE("Cannot send channel type %d to Aux/FX/Main Send channel", int(from));
-        return false;
-    }
-    if (IsMatrix(to))
-    {
-        if (IsIn(from, {1, 2, 3, 4, 5, 8, 12}))
-            return true;
-        HELPER_TRACE("Cannot send channel type %d to Matrix channel", int(from));
-        return false;
-    }
-    if (IsIn(to, {13, 14, 15}))
-    {
-        if (IsIn(from, {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12}))
-            return true;
-        HELPER_TRACE("Cannot send channel type %d to Wedge/IEM/DCA channel", int(from));
-        return false;
-    }
-    HELPER_TRACE("Cannot send to channel type %d", int(to));
-    return false;
+    const SendPairRules::sFault fault = SendPairRules::Assign(source.mChannelStripType, destination.mChannelStripType);
+    if (fault.mFormat != nullptr)
+        HELPER_TRACE(fault.mFormat, int(fault.mType));
+    return fault.mFormat == nullptr;
 }
 
 UWORD cSoftControlAssignmentHelpersBase::GetMuteParameter(const sChannelStripKey &key) const

@@ -7,8 +7,10 @@
 #include "QVTCommon/SoftSettings/LevelSoftSetting.h"
 #include "QVTCommon/SoftSettings/PlainSoftSettings.h"
 #include "QVTCommon/SoftSettings/SendToggleSoftSetting.h"
+#include "QVTCommon/SoftSettings/SendPairRules.h"
 #include "QVTCommon/SoftSettings/SoftSetting.h"
 
+#include <cstdio>
 #include <optional>
 
 bool SoftSettingCheck::IsStripType(SLONG type)
@@ -59,6 +61,37 @@ std::optional<sChannelStripKey> BadKey(const cSoftSetting &setting)
         return bad(processing->GetChannelStripKey());
     return std::nullopt;
 }
+
+// What is wrong with the strips a send setting joins, or null: a pair no
+// configuration can send, once both strips are chosen.
+const char *BadSendPair(const cSoftSetting &setting)
+{
+    using tFault = SendPairRules::sFault;
+    const sChannelStripKey *source = nullptr;
+    const sChannelStripKey *destination = nullptr;
+    tFault (*rule)(SLONG, SLONG) = nullptr;
+    if (const auto *send = dynamic_cast<const cSendLevelSoftSetting *>(&setting))
+    {
+        source = &send->GetChannelStripKey();
+        destination = &send->GetDestination();
+        rule = &SendPairRules::Gain;
+    }
+    else if (const auto *toggle = dynamic_cast<const cSendToggleSoftSetting *>(&setting))
+    {
+        source = &toggle->GetChannelStripKey();
+        destination = &toggle->GetDestination();
+        rule = &SendPairRules::Assign;
+    }
+    if (rule == nullptr || source->mChannelStripType == NO_CHANNEL_STRIP ||
+        destination->mChannelStripType == NO_CHANNEL_STRIP)
+        return nullptr;
+    static thread_local char text[96];
+    const tFault fault = rule(source->mChannelStripType, destination->mChannelStripType);
+    if (fault.mFormat == nullptr)
+        return nullptr;
+    std::snprintf(text, sizeof text, fault.mFormat, int(fault.mType));
+    return text;
+}
 } // namespace SoftSettingCheckDetail
 
 bool SoftSettingCheck::Accept(const cSoftSetting &setting, const char *object)
@@ -77,6 +110,11 @@ bool SoftSettingCheck::Accept(const cSoftSetting &setting, const char *object)
         else
             ERR_TRACE("%s: soft setting on strip %ld %d refused", object, long(key->mChannelStripType),
                       int(key->mChannelStripNumber));
+        return false;
+    }
+    if (const char *pair = SoftSettingCheckDetail::BadSendPair(setting))
+    {
+        ERR_TRACE("%s: soft setting refused: %s", object, pair);
         return false;
     }
     return true;

@@ -6,6 +6,7 @@
 #include "QVTCommon/SoftSettings/ChannelBasedSoftSetting.h"
 #include "QVTCommon/SoftSettings/LevelSoftSetting.h"
 #include "QVTCommon/SoftSettings/PlainSoftSettings.h"
+#include "QVTCommon/SoftSettings/SendToggleSoftSetting.h"
 #include "Support/TraceCollector.h"
 
 #include <gtest/gtest.h>
@@ -64,5 +65,58 @@ TEST(SoftSettingCheck, EveryKeyASettingHoldsIsCheckedWithOneTraceForARefusal)
         EXPECT_EQ(SoftSettingCheck::Accept(*setting, "Checker"), c.mTaken) << c.mName;
         EXPECT_EQ(traces.Count(QStringLiteral("Checker: soft setting on strip 2 245 refused")), c.mTaken ? 0 : 1)
             << c.mName;
+    }
+}
+
+// A send joins two strips that some configuration can send between; one not
+// yet given both strips is taken as it is made.
+TEST(SoftSettingCheck, ASendIsTakenOnlyBetweenKindsThatCanSend)
+{
+    struct sCase
+    {
+        const char *mName;
+        std::function<cSoftSetting *()> mMake;
+        const char *mRefusal;
+    };
+    const sCase cases[] = {
+        {"an input's level to an aux",
+         [] {
+             return new cSendLevelSoftSetting(SOFT_FUNCTION_SEND_LEVEL_UP, {INPUT_CHANNEL, 1}, {MONO_AUX_CHANNEL, 0},
+                                              0, 0, RGB_LED_BLUE);
+         },
+         nullptr},
+        {"an aux's level to an aux",
+         [] {
+             return new cSendLevelSoftSetting(SOFT_FUNCTION_SEND_LEVEL_UP, {MONO_AUX_CHANNEL, 1},
+                                              {MONO_AUX_CHANNEL, 0}, 0, 0, RGB_LED_BLUE);
+         },
+         "Cannot send channel type 4 to Aux/FX Send channel"},
+        {"a level not yet given its strips",
+         [] {
+             return new cSendLevelSoftSetting(SOFT_FUNCTION_SEND_LEVEL_UP, {NO_CHANNEL_STRIP, 0},
+                                              {NO_CHANNEL_STRIP, 0}, 0, 0, RGB_LED_BLUE);
+         },
+         nullptr},
+        {"a group assigned to a group",
+         [] {
+             return new cSendToggleSoftSetting(SOFT_FUNCTION_SEND_ASSIGN_ON_OFF, {MONO_GROUP_CHANNEL, 0},
+                                               {MONO_GROUP_CHANNEL, 1}, RGB_LED_BLUE);
+         },
+         "Cannot send channel type 2 to Group Send channel"},
+        {"an input assigned to a DCA",
+         [] {
+             return new cSendToggleSoftSetting(SOFT_FUNCTION_SEND_ASSIGN_ON_OFF, {INPUT_CHANNEL, 0}, {DCA_CHANNEL, 2},
+                                               RGB_LED_BLUE);
+         },
+         nullptr},
+    };
+    for (const sCase &c : cases)
+    {
+        cTraceCollector traces;
+        const std::unique_ptr<cSoftSetting> setting(c.mMake());
+        EXPECT_EQ(SoftSettingCheck::Accept(*setting, "Checker"), c.mRefusal == nullptr) << c.mName;
+        EXPECT_EQ(traces.Count(QStringLiteral("")), c.mRefusal == nullptr ? 0 : 1) << c.mName;
+        if (c.mRefusal != nullptr)
+            EXPECT_EQ(traces.Count(QString::fromLatin1(c.mRefusal)), 1) << c.mName;
     }
 }
