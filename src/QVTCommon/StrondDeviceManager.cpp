@@ -711,10 +711,7 @@ void cStrondDeviceManager::RunKick()
             AddDiscoveryMessage();
             StartRequestedUpdate();
         }
-        for (int copy = 8; copy > 0; --copy)
-            mMacHistory[copy] = mMacHistory[copy - 1];
-        mMacHistory[0] = mLastDiscoveredMac;
-        mLastDiscoveredMac = 0;
+        PushDiscoveredMac(0);
         for (int slot = 0; slot < NUMBER_OF_SLOTS; ++slot)
         {
             sDiscoveredStrondDevice &device = mDevices[slot];

@@ -344,6 +344,11 @@ private:
     // Replies (StrondDeviceManagerReplies.cpp).
     void ProcessMessage(const sStrondMessage &message, UBYTE available);
     void ProcessDiscoveryReply(const sStrondMessage &message);
+    // The recently seen boxes: the newest moves into the history, which
+    // drops its oldest, and `mac` (0 once a second) becomes the newest. Every
+    // reply taken moves the list on, so boxes that answer the same discovery
+    // all stay in it.
+    void PushDiscoveredMac(unsigned long long mac);
     bool PassesLinkCheck(const sAudioRackDevice &row, UBYTE port, bool paired, UBYTE &linkPort,
                          unsigned long long mac);
     bool PairPortUp(UBYTE pair) const;

@@ -296,6 +296,14 @@ int cStrondDeviceManager::ChooseSlot(const sAudioRackDevice &row, UBYTE pair, bo
     return cascadable && empty(first + 3) ? first + 3 : -1;
 }
 
+void cStrondDeviceManager::PushDiscoveredMac(unsigned long long mac)
+{
+    for (int copy = 8; copy > 0; --copy)
+        mMacHistory[copy] = mMacHistory[copy - 1];
+    mMacHistory[0] = mLastDiscoveredMac;
+    mLastDiscoveredMac = mac;
+}
+
 void cStrondDeviceManager::ProcessDiscoveryReply(const sStrondMessage &message)
 {
     using namespace StrondDeviceManagerRepliesDetail;
@@ -330,7 +338,7 @@ void cStrondDeviceManager::ProcessDiscoveryReply(const sStrondMessage &message)
         if (primary.mState != DEVICE_EMPTY && primary.mLinkPort != port && !paired)
             return;
     }
-    mLastDiscoveredMac = mac;
+    PushDiscoveredMac(mac);
     const int slot = ChooseSlot(*row, pair, paired);
     if (slot < 0)
         return;

@@ -93,6 +93,47 @@ TEST_F(cStrondRepliesTest, ARepeatedReplyIsIgnoredAndOnlyCascadableBoxesShareAPo
     EXPECT_EQ(mDevices->GetDeviceDetails(1).mState, RM::DEVICE_ID_ASSIGNED);
 }
 
+TEST_F(cStrondRepliesTest, BoxesAnsweringTheSameDiscoveryKeepTheirSlotsWhileTheyAnswerAgain)
+{
+    cSyscallPollLocker lock;
+    Open();
+    SetLinkFlags(0x03);
+    // A cascadable PX2440 on port 0, then a PX40 on port 1, within one second.
+    const tFrame cascadable = Discovery(0xC1, BOARD_PX2440, "45", 0);
+    const tFrame single = Discovery(0xC2, BOARD_PX40, "40", 1);
+    Deliver(cascadable);
+    Deliver(single);
+    ASSERT_EQ(mDevices->GetDeviceDetails(0).mState, RM::DEVICE_ID_ASSIGNED);
+    ASSERT_EQ(mDevices->GetDeviceDetails(2).mState, RM::DEVICE_ID_ASSIGNED);
+    auto assignedTo = [this](int slot) {
+        int count = 0;
+        for (const tMessage &message : mAdmitted)
+            count += message.Command() == RM::CMD_ASSIGN_ID && message.mFrame[10] == slot ? 1 : 0;
+        return count;
+    };
+    // Both answer the next discovery before their ids are confirmed, and
+    // may go on answering once they are.
+    for (int round = 1; round <= 3; ++round)
+    {
+        SCOPED_TRACE(round);
+        Kicks(50);
+        Deliver(cascadable);
+        Deliver(single);
+        EXPECT_EQ(TakenSlots(), 2);
+        EXPECT_EQ(mDevices->GetDeviceDetails(1).mState, RM::DEVICE_EMPTY) << "the PX2440 is not cascaded onto itself";
+        EXPECT_EQ(assignedTo(1), 0);
+        if (round == 1)
+        {
+            Confirm(RM::CMD_ASSIGN_ID, 0);
+            Confirm(RM::CMD_ASSIGN_ID, 2);
+        }
+        EXPECT_TRUE(mDevices->GetDevicePresent(0));
+        EXPECT_TRUE(mDevices->GetDevicePresent(2));
+    }
+    EXPECT_EQ(mDevices->GetDeviceDetails(0).mMacAddress, 0xC1ULL);
+    EXPECT_EQ(mDevices->GetDeviceDetails(2).mMacAddress, 0xC2ULL);
+}
+
 TEST_F(cStrondRepliesTest, HubsTakeSlotsEightAndNineOnlyWhileTheirZorvaneLinksAreUp)
 {
     cSyscallPollLocker lock;
