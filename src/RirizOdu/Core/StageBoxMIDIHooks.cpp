@@ -5,6 +5,7 @@
 
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/AnalogueInput.h"
+#include "QVTCommon/FX/FXTapUtility.h"
 #include "QVTCommon/Protocol/MIDIManagerProtocol.h"
 #include "RirizOdu/Core/AudioCoreDM.h"
 #include "RirizOdu/Core/DCALevelsAndMutes.h"
@@ -424,10 +425,14 @@ void cStageBoxMIDIManager::MidiTimingClock()
     else
         ++mClockCount;
     mClockTimes[size_t(CLOCKS_PER_BEAT - 1)] = now;
-    // A burst faster than a millisecond per beat has no tempo to tell.
+    // A beat shorter than the fastest tempo the system knows (a burst, or
+    // clocks that straddle a millisecond) has no tempo to tell.
     if (interval < 1)
         return;
-    mTempo = UWORD(std::min<double>(std::floor(60000.0 / double(interval) + 0.5), 0xFFFF));
+    const double tempo = std::floor(60000.0 / double(interval) + 0.5);
+    if (tempo > double(cFXTapUtility::GetGlobalBPMMax()))
+        return;
+    mTempo = UWORD(tempo);
     mTempoMessage.SetLength(2);
     mTempoMessage.SetDataBufferUWORD(mTempo, 0);
     Publish(MIDIManagerProtocol::P_TEMPO, mTempoMessage);

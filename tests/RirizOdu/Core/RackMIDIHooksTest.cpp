@@ -266,15 +266,48 @@ TEST_F(cRackMIDIHooksTest, TempoFromTwentyFourClocksAndNoneFromABurst)
     mNow += 20;
     Receive({0xF8}, false);
     EXPECT_EQ(HeardBy(*mPeer, PEER_TEMPO).back(), (tBytes{0, 125}));
-    // 24 more clocks in the same millisecond: no tempo, no division by 0.
+    // 24 more clocks in the same millisecond: the beats still measured
+    // against the earlier clocks give tempos up to 3000; the last falls
+    // within the millisecond and gives none, with no division by 0.
     const size_t before = HeardBy(*mPeer, PEER_TEMPO).size();
     Receive(tBytes(24, 0xF8), false);
     const std::vector<tBytes> after = HeardBy(*mPeer, PEER_TEMPO);
-    for (size_t i = before; i < after.size(); ++i)
-        EXPECT_NE(after[i], (tBytes{0, 0}));
-    EXPECT_LT(after.size(), before + 24) << "the last clocks of the burst fall within one millisecond";
+    ASSERT_EQ(after.size(), before + 23);
+    EXPECT_EQ(after.back(), (tBytes{0x0B, 0xB8}));
+    // 24 clocks one millisecond later straddle a millisecond boundary: a
+    // beat of 1 ms is no tempo (not 60000).
+    mNow += 1;
+    Receive(tBytes(24, 0xF8), false);
+    EXPECT_EQ(HeardBy(*mPeer, PEER_TEMPO).size(), before + 23);
     // Clocks travel on.
     EXPECT_EQ(HeardBy(*mPeer, PEER_MIDI).front(), tBytes{0xF8});
+}
+
+TEST_F(cRackMIDIHooksTest, ABeatShorterThanTheFastestTempoPublishesNothing)
+{
+    struct sCase
+    {
+        qint64 mBeatMs;
+        int mTempo; // -1: none published
+    } const cases[] = {{1, -1}, {4, -1}, {5, 12000}, {6, 10000}, {500, 120}};
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mBeatMs);
+        // A full ring of clocks at one time, then one clock a beat later.
+        mNow += 100000;
+        Receive(tBytes(24, 0xF8), false);
+        const size_t before = HeardBy(*mPeer, PEER_TEMPO).size();
+        mNow += c.mBeatMs;
+        Receive({0xF8}, false);
+        const std::vector<tBytes> heard = HeardBy(*mPeer, PEER_TEMPO);
+        if (c.mTempo < 0)
+        {
+            EXPECT_EQ(heard.size(), before);
+            continue;
+        }
+        ASSERT_EQ(heard.size(), before + 1);
+        EXPECT_EQ(heard.back(), (tBytes{UBYTE(c.mTempo >> 8), UBYTE(c.mTempo)}));
+    }
 }
 
 TEST_F(cRackMIDIHooksTest, PreampsWithoutDriversAreNotHandledAndTracedOnce)
