@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     std::vector<int> selected;
     UWORD next = 0;
     long long bytes = 0;
-    if (!WriteRunnerConfig(buffer, target, user, {1, 2}, source, selected, Checker(next, bytes)) || next == 0)
+    if (!WriteRunnerConfig(buffer, target, user, {1, 2}, source, selected, Checker(next, bytes)).mComplete || next == 0)
         std::abort();
     buffer.seek(0);
     if (GetMatchingLayoutIndices(buffer, target, user, source) != selected)

@@ -122,6 +122,8 @@ public:
     }
     bool Append(const QByteArray &bytes) { return Append(bytes.constData(), bytes.size()); }
     bool Complete() const { return mWritten == mTotal; }
+    int ChunksSent() const { return mIndex; }
+    int LastIndex() const { return mLast; }
 
 private:
     void Flush()
@@ -623,8 +625,8 @@ qint64 cConfigScanner::GetResourceSeekPositionsAndLength(std::set<int> &ids, std
     return total;
 }
 
-bool WriteRunnerConfig(QIODevice &file, UBYTE target, const std::string &user, const std::set<int> &heldIds,
-                       const tSceneSource &scene, std::vector<int> &selected, const tChunkSink &sink)
+sSendResult WriteRunnerConfig(QIODevice &file, UBYTE target, const std::string &user, const std::set<int> &heldIds,
+                              const tSceneSource &scene, std::vector<int> &selected, const tChunkSink &sink)
 {
     cConfigScanner scanner(file, scene);
     const QByteArray head = scanner.GetDataUpToLayouts();
@@ -645,7 +647,12 @@ bool WriteRunnerConfig(QIODevice &file, UBYTE target, const std::string &user, c
         whole = whole && writer.Append(scanner.LineAt(position));
     whole = whole && writer.Append(cConfigScanner::RESOURCES_END, qint64(std::strlen(cConfigScanner::RESOURCES_END))) &&
             writer.Append(cConfigScanner::CONFIG_END, qint64(std::strlen(cConfigScanner::CONFIG_END)));
-    return whole && writer.Complete();
+    sSendResult result;
+    result.mComplete = whole && writer.Complete();
+    result.mChunksSent = writer.ChunksSent();
+    result.mLastIndex = writer.LastIndex();
+    result.mAtEnd = file.atEnd();
+    return result;
 }
 
 std::vector<int> GetMatchingLayoutIndices(QIODevice &file, UBYTE target, const std::string &user,
@@ -656,9 +663,9 @@ std::vector<int> GetMatchingLayoutIndices(QIODevice &file, UBYTE target, const s
     return scanner.GetLayoutData(target, user).mSelected;
 }
 
-sFullSendResult WriteFullConfig(QIODevice &file, qint64 size, const tChunkSink &sink)
+sSendResult WriteFullConfig(QIODevice &file, qint64 size, const tChunkSink &sink)
 {
-    sFullSendResult result;
+    sSendResult result;
     if (size <= 0)
     {
         sink(0, 0, nullptr, 0);

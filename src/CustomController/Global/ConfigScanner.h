@@ -114,24 +114,27 @@ private:
     tSceneSource mScene;
 };
 
-// The runner configuration of the file for one client, as chunks. `selected`
-// receives the indices of the layouts sent. False when the file changed under
-// the read (what was announced could not be sent whole).
-bool WriteRunnerConfig(QIODevice &file, UBYTE target, const std::string &user, const std::set<int> &heldIds,
-                       const tSceneSource &scene, std::vector<int> &selected, const tChunkSink &sink);
-// The layout indices a runner configuration would select, without sending.
-std::vector<int> GetMatchingLayoutIndices(QIODevice &file, UBYTE target, const std::string &user,
-                                          const tSceneSource &scene);
-
-// The whole file of `size` bytes, as chunks; an empty file is one empty
-// chunk. On a file that ends early: false, with the chunks sent and whether
-// the file stood at its end.
-struct sFullSendResult
+// How a configuration went out in chunks: complete, or, when it could not
+// be sent whole, the chunks sent, the last index announced and whether the
+// file stood at its end.
+struct sSendResult
 {
     bool mComplete = true;
     int mChunksSent = 0;
     int mLastIndex = 0;
     bool mAtEnd = false;
 };
-sFullSendResult WriteFullConfig(QIODevice &file, qint64 size, const tChunkSink &sink);
+
+// The runner configuration of the file for one client, as chunks. `selected`
+// receives the indices of the layouts sent. Not complete when the file
+// changed under the read (what was announced could not be sent whole).
+sSendResult WriteRunnerConfig(QIODevice &file, UBYTE target, const std::string &user, const std::set<int> &heldIds,
+                              const tSceneSource &scene, std::vector<int> &selected, const tChunkSink &sink);
+// The layout indices a runner configuration would select, without sending.
+std::vector<int> GetMatchingLayoutIndices(QIODevice &file, UBYTE target, const std::string &user,
+                                          const tSceneSource &scene);
+
+// The whole file of `size` bytes, as chunks; an empty file is one empty
+// chunk. Not complete on a file that ends early.
+sSendResult WriteFullConfig(QIODevice &file, qint64 size, const tChunkSink &sink);
 } // namespace CustomController

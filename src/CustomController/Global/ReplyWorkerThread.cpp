@@ -31,15 +31,22 @@ void cReplyWorkerThread::Quit()
     mWake.wakeAll();
 }
 
+tClientKey cReplyWorkerThread::ClientOf(const sReplyQueueItem &item)
+{
+    return {item.mReply.mConnectionId, item.mReply.mDestination};
+}
+
 bool cReplyWorkerThread::AddReply(std::unique_ptr<sReplyQueueItem> item)
 {
     QMutexLocker lock(&mQueueLock);
-    int waiting = 0;
+    const tClientKey client = ClientOf(*item);
+    // The reply being sent counts, so that the cap does not depend on
+    // whether the worker has taken the client's first reply yet.
+    int held = mSendingReply && mSendingTo == client ? 1 : 0;
     for (const std::unique_ptr<sQueueItem> &queued : mQueue)
         if (const auto *reply = dynamic_cast<const sReplyQueueItem *>(queued.get()))
-            waiting += reply->mReply.mConnectionId == item->mReply.mConnectionId &&
-                       reply->mReply.mDestination == item->mReply.mDestination;
-    if (waiting >= MAX_QUEUED_REPLIES_PER_CLIENT)
+            held += ClientOf(*reply) == client ? 1 : 0;
+    if (held >= MAX_QUEUED_REPLIES_PER_CLIENT)
         return false;
     mQueue.push_back(std::move(item));
     mWake.wakeAll();
@@ -125,8 +132,12 @@ void cReplyWorkerThread::run()
         }
         std::unique_ptr<sQueueItem> item = std::move(mQueue.front());
         mQueue.pop_front();
+        const auto *reply = dynamic_cast<const sReplyQueueItem *>(item.get());
+        mSendingReply = reply != nullptr;
+        if (reply)
+            mSendingTo = ClientOf(*reply);
         lock.unlock();
-        if (const auto *reply = dynamic_cast<const sReplyQueueItem *>(item.get()))
+        if (reply)
         {
             if (reply->mFull)
                 SendFullConfigData(*reply);
@@ -137,6 +148,7 @@ void cReplyWorkerThread::run()
             SendSceneChange(*scene);
         item.reset();
         lock.relock();
+        mSendingReply = false;
     }
 }
 
@@ -201,12 +213,15 @@ void cReplyWorkerThread::SendFullConfigData(const sReplyQueueItem &item)
     qint64 size = 0;
     if (!OpenForReply(item, file, size))
         return;
-    const sFullSendResult result = WriteFullConfig(file, size, ChunksTo(item.mReply));
-    if (!result.mComplete)
-    {
-        ERR_TRACE("Problem sending file %d %d %d", result.mChunksSent, result.mLastIndex, result.mAtEnd ? 1 : 0);
-        SendFail(item.mReply);
-    }
+    FailUnlessComplete(item, WriteFullConfig(file, size, ChunksTo(item.mReply)));
+}
+
+void cReplyWorkerThread::FailUnlessComplete(const sReplyQueueItem &item, const sSendResult &result)
+{
+    if (result.mComplete)
+        return;
+    ERR_TRACE("Problem sending file %d %d %d", result.mChunksSent, result.mLastIndex, result.mAtEnd ? 1 : 0);
+    SendFail(item.mReply);
 }
 
 void cReplyWorkerThread::SendRunnerConfigData(const sReplyQueueItem &item)
@@ -216,14 +231,10 @@ void cReplyWorkerThread::SendRunnerConfigData(const sReplyQueueItem &item)
     if (!OpenForReply(item, file, size))
         return;
     std::vector<int> selected;
-    const bool whole = WriteRunnerConfig(file, item.mTarget, item.mUserName, item.mHeldIds,
-                                         [this] { return CurrentScene(); }, selected, ChunksTo(item.mReply));
-    mCurrentLayoutIndices[{item.mReply.mConnectionId, item.mReply.mDestination}] = selected;
-    if (!whole)
-    {
-        ERR_TRACE("Problem sending file %d %d %d", 0, 0, file.atEnd() ? 1 : 0);
-        SendFail(item.mReply);
-    }
+    const sSendResult result = WriteRunnerConfig(file, item.mTarget, item.mUserName, item.mHeldIds,
+                                                 [this] { return CurrentScene(); }, selected, ChunksTo(item.mReply));
+    mCurrentLayoutIndices[ClientOf(item)] = selected;
+    FailUnlessComplete(item, result);
 }
 
 void cReplyWorkerThread::SendSceneChange(const sSceneChangedQueueItem &item)

@@ -4,12 +4,13 @@
 // runner whose set of layouts changed with the scene. The service hands it
 // work through a queue and tells it the current scene.
 //
-// Locks: the queue lock guards the queue and the quit flag and is taken
-// alone; the scene lock guards the current scene; the file lock is held only
-// while the file is opened and sized (and by the service's commit), so that a
-// send never holds it while it waits for the network, and the worker never
-// takes the dispatch lock while it holds the file lock. An open file keeps
-// its content when a commit renames a new one over it.
+// Locks: the queue lock guards the queue, the quit flag and the client of
+// the reply being sent, and is taken alone; the scene lock guards the
+// current scene; the file lock is held only while the file is opened and
+// sized (and by the service's commit), so that a send never holds it while
+// it waits for the network, and the worker never takes the dispatch lock
+// while it holds the file lock. An open file keeps its content when a commit
+// renames a new one over it.
 #pragma once
 
 #include "CustomController/Global/ConfigScanner.h"
@@ -57,7 +58,8 @@ struct sSceneChangedQueueItem : sQueueItem
 class cReplyWorkerThread : public QThread
 {
 public:
-    // Reply items one client may have waiting; more are refused.
+    // Replies one client may have waiting, the one being sent included;
+    // more are refused.
     static constexpr int MAX_QUEUED_REPLIES_PER_CLIENT = 4;
 
     cReplyWorkerThread(UWORD scene, const QString &configPath);
@@ -67,7 +69,7 @@ public:
     // Any thread, never blocks for long.
     void Quit();
     // Any thread. False (nothing queued) when the client has
-    // MAX_QUEUED_REPLIES_PER_CLIENT replies waiting.
+    // MAX_QUEUED_REPLIES_PER_CLIENT replies waiting or being sent.
     bool AddRunnerReplyToQueue(const cJTNetMessage &reply, UBYTE target, const std::string &user,
                                const std::set<int> &heldIds);
     bool AddFullReplyToQueue(const cJTNetMessage &reply);
@@ -100,10 +102,14 @@ private:
     static tChunkSink ChunksTo(const cJTNetMessage &reply);
     sSceneState CurrentScene() const;
     bool AddReply(std::unique_ptr<sReplyQueueItem> item);
+    static tClientKey ClientOf(const sReplyQueueItem &item);
 
     void SendFullConfigData(const sReplyQueueItem &item);
     void SendRunnerConfigData(const sReplyQueueItem &item);
     void SendSceneChange(const sSceneChangedQueueItem &item);
+    // A configuration that could not be sent whole: traced with its chunk
+    // counts, and the reply refused.
+    static void FailUnlessComplete(const sReplyQueueItem &item, const sSendResult &result);
     static void SendFail(const cJTNetMessage &reply);
     static void SendChunk(const cJTNetMessage &reply, UWORD index, UWORD last, const char *data, int length);
 
@@ -111,6 +117,9 @@ private:
     QWaitCondition mWake;
     std::list<std::unique_ptr<sQueueItem>> mQueue;
     bool mQuit = false;
+    // The client of the reply the worker is sending, while it sends one.
+    bool mSendingReply = false;
+    tClientKey mSendingTo;
 
     mutable QMutex mSceneLock;
     UWORD mScene;

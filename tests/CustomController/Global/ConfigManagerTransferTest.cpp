@@ -238,8 +238,9 @@ TEST_F(ConfigManagerTransfer, AClientMayHaveOnlyAFewRepliesWaiting)
     }
     EXPECT_TRUE(WaitUntil([&] { return peer.Pump() && peer.To(CLIENT).size() == REQUESTS + 1; }))
         << peer.To(CLIENT).size() << " answers, " << peer.To(CLIENT, M_REPLY_FAIL).size() << " refused";
-    const size_t refused = peer.To(CLIENT, M_REPLY_FAIL).size();
-    EXPECT_GE(refused, size_t(REQUESTS - 1 - CustomController::cReplyWorkerThread::MAX_QUEUED_REPLIES_PER_CLIENT));
-    EXPECT_LE(refused, size_t(REQUESTS - CustomController::cReplyWorkerThread::MAX_QUEUED_REPLIES_PER_CLIENT));
+    // The reply the worker has begun counts, whether or not it had begun
+    // when the burst came.
+    EXPECT_EQ(peer.To(CLIENT, M_REPLY_FAIL).size(),
+              size_t(REQUESTS - CustomController::cReplyWorkerThread::MAX_QUEUED_REPLIES_PER_CLIENT));
 }
 } // namespace ConfigManagerTransferTestDetail

@@ -58,7 +58,7 @@ sSent Runner(const std::string &file, UBYTE target, const std::string &user, std
     buffer.open(QIODevice::ReadOnly);
     sSent sent;
     std::vector<int> chosen;
-    EXPECT_TRUE(WriteRunnerConfig(buffer, target, user, held, Scene(), chosen, Recorder(sent)));
+    EXPECT_TRUE(WriteRunnerConfig(buffer, target, user, held, Scene(), chosen, Recorder(sent)).mComplete);
     if (selected)
         *selected = chosen;
     return sent;
@@ -281,7 +281,7 @@ TEST_F(ConfigScanner, AFileThatEndsEarlyStopsTheFullSend)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
     sSent sent;
-    const sFullSendResult result = WriteFullConfig(buffer, 70000, Recorder(sent));
+    const sSendResult result = WriteFullConfig(buffer, 70000, Recorder(sent));
     EXPECT_FALSE(result.mComplete);
     EXPECT_EQ(result.mChunksSent, 1);
     EXPECT_EQ(result.mLastIndex, 2);
