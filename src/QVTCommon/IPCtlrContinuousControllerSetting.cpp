@@ -2,8 +2,11 @@
 
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/SoftSettings/SendPairRules.h"
+#include "QVTCommon/SoftSettings/SoftSettingCheck.h"
 #include "QVTCommon/SoftSettings/SoftSettingCodec.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace IPCtlrCCSettingDetail
@@ -179,4 +182,34 @@ cIPCtlrContinuousControllerSetting *cIPCtlrCCSettingUtility::FromBBSRAM(const UB
                                                         cIPCtlrContinuousControllerSetting::STORAGE_SIZE, position);
     CodeRecord(codec, fields);
     return SettingOf(fields);
+}
+
+bool cIPCtlrCCSettingUtility::Accept(const cIPCtlrContinuousControllerSetting &setting, const char *object)
+{
+    const SLONG function = setting.GetFunction();
+    if (function < IPCTLR_CC_UNUSED || function > IPCTLR_CC_LAST_FUNCTION)
+    {
+        ERR_TRACE("%s: controller setting of function %d refused", object, int(function));
+        return false;
+    }
+    for (const sChannelStripKey &key : {setting.GetFirstKey(), setting.GetSecondKey()})
+        if (!SoftSettingCheck::IsStripKey(key))
+        {
+            ERR_TRACE("%s: controller setting on strip %d %d refused", object, int(key.mChannelStripType),
+                      int(key.mChannelStripNumber));
+            return false;
+        }
+    const bool send = (function >= IPCTLR_CC_AUX_SEND_LEVEL && function <= IPCTLR_CC_MATRIX_SEND_LEVEL) ||
+                      (function >= IPCTLR_CC_AUX_SEND_PAN && function <= IPCTLR_CC_MATRIX_SEND_PAN);
+    const sChannelStripKey &source = setting.GetFirstKey();
+    const sChannelStripKey &destination = setting.GetSecondKey();
+    if (!send || source.mChannelStripType == NO_CHANNEL_STRIP || destination.mChannelStripType == NO_CHANNEL_STRIP)
+        return true;
+    const SendPairRules::sFault fault = SendPairRules::Gain(source.mChannelStripType, destination.mChannelStripType);
+    if (fault.mFormat == nullptr)
+        return true;
+    char why[96];
+    std::snprintf(why, sizeof why, fault.mFormat, int(fault.mType));
+    ERR_TRACE("%s: controller setting refused: %s", object, why);
+    return false;
 }

@@ -88,4 +88,9 @@ public:
     static cIPCtlrContinuousControllerSetting *FromJTNetMessage(const cJTNetMessage &message, UWORD &position);
     // The 12-byte storage record; a flag byte above 1 is traced, read true.
     static cIPCtlrContinuousControllerSetting *FromBBSRAM(const UBYTE *bytes);
+    // What a controller may be set to: a function there is, strips no
+    // configuration goes beyond, and a send between kinds that can send
+    // (once both strips are chosen). Otherwise one trace naming `object`,
+    // and false: the caller stores nothing.
+    static bool Accept(const cIPCtlrContinuousControllerSetting &setting, const char *object);
 };

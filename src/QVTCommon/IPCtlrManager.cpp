@@ -402,7 +402,9 @@ bool cIPCtlrManager::SettingFromMessage(const cJTNetMessage &message, bool &take
         UWORD position = 0;
         std::unique_ptr<cIPCtlrContinuousControllerSetting> setting(
             cIPCtlrCCSettingUtility::FromJTNetMessage(message, position));
-        NewContinuousControllerSetting(*setting, layer, index);
+        taken = cIPCtlrCCSettingUtility::Accept(*setting, GetName());
+        if (taken)
+            NewContinuousControllerSetting(*setting, layer, index);
         return true;
     }
     return false;
@@ -608,6 +610,9 @@ bool cIPCtlrManager::ReadStatus(const cJTNetMessage &message, sStatus &status) c
                 return false;
         for (const auto &setting : layer.mLEDs)
             if (!SoftSettingCheck::Accept(*setting, GetName()))
+                return false;
+        for (const auto &setting : layer.mControllers)
+            if (!cIPCtlrCCSettingUtility::Accept(*setting, GetName()))
                 return false;
     }
     if (position > length)

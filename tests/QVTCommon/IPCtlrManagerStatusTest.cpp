@@ -379,4 +379,52 @@ TEST_F(cIPCtlrManagerStatusTest, SettingsAndDefaultMixesNoBootCouldUseAreRefused
     EXPECT_EQ(traces.Count("soft setting of function 50 refused"), 1);
     EXPECT_EQ(Status(manager), before);
 }
+
+// A rotary or fader setting no boot could use is refused on receipt: a
+// function there is not, a strip no configuration has, or a send between
+// kinds that can never send.
+TEST_F(cIPCtlrManagerStatusTest, ControllerSettingsNoBootCouldUseAreRefusedOnReceipt)
+{
+    cIPCtlrManager &manager = Add(IPCTLR_MANAGER_TYPE_0, IPH::RACK_NR5_MANAGER);
+    const UWORD controller = manager.GetParameterBlocks().mControllerSettings;
+    auto bytes = [](const cIPCtlrContinuousControllerSetting &setting) {
+        cJTNetMessage message;
+        setting.SetLengthAndPackMessage(message);
+        return tBytes(message.GetDataBuffer(), message.GetDataBuffer() + message.GetLength());
+    };
+    auto cc = [&](SLONG function, sChannelStripKey first, sChannelStripKey second) {
+        return bytes(cIPCtlrContinuousControllerSetting(eIPCtlrContinuousControllerFunction(function), first, second,
+                                                        0, 0xFFFF, false, 0, true));
+    };
+    struct sCase
+    {
+        const char *mName;
+        tBytes mPayload;
+        bool mTaken;
+    };
+    const sCase cases[] = {
+        {"an input's send to an aux", cc(IPCTLR_CC_AUX_SEND_LEVEL, {INPUT_CHANNEL, 2}, {MONO_AUX_CHANNEL, 0}), true},
+        {"a send not yet given its aux", cc(IPCTLR_CC_AUX_SEND_LEVEL, {INPUT_CHANNEL, 2}, {NO_CHANNEL_STRIP, 0}),
+         true},
+        {"an aux's send to an aux", cc(IPCTLR_CC_AUX_SEND_LEVEL, {MONO_AUX_CHANNEL, 1}, {MONO_AUX_CHANNEL, 0}),
+         false},
+        {"a pan on group 245", cc(IPCTLR_CC_PAN, {MONO_GROUP_CHANNEL, 245}, {NO_CHANNEL_STRIP, 0}), false},
+        {"function 99", cc(99, {INPUT_CHANNEL, 0}, {NO_CHANNEL_STRIP, 0}), false},
+    };
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        const tBytes before = Status(manager);
+        cTraceCollector traces;
+        ASSERT_TRUE(Send(manager, controller, c.mPayload));
+        EXPECT_EQ(traces.Count(" refused"), c.mTaken ? 0 : 1);
+        if (!c.mTaken)
+        {
+            EXPECT_EQ(Status(manager), before);
+            continue;
+        }
+        cSyscallPollLocker lock;
+        EXPECT_EQ(bytes(manager.GetLayerData(0)->GetContinuousControllerSetting(0)), c.mPayload);
+    }
+}
 } // namespace IPCtlrManagerStatusTestDetail

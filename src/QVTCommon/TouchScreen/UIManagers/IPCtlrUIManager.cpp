@@ -588,6 +588,8 @@ void cIPCtlrUIManager::ContinuousControllerSettingFromMessage(UBYTE layer, UWORD
     UWORD position = 0;
     std::unique_ptr<cIPCtlrContinuousControllerSetting> built(
         cIPCtlrCCSettingUtility::FromJTNetMessage(message, position));
+    if (!cIPCtlrCCSettingUtility::Accept(*built, GetName()))
+        return;
     {
         QMutexLocker layers(&mLayerMutex);
         cIPCtlrUILayerData *data = mLayers[layer].get();
