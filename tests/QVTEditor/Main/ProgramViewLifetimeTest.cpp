@@ -164,6 +164,21 @@ sRegistry SettledRegistry(cProgramProbe &probe)
 class KalixVantorViewLifetime : public KalixVantorProgram
 {
 protected:
+    // The program's own window once it has grown the touch screen's picture
+    // into the working screen: where every case starts.
+    ::testing::AssertionResult OnTheWorkingScreen(cRunningProgram &program, cProgramProbe &probe)
+    {
+        if (!program.Running())
+            return ::testing::AssertionFailure() << "the program did not start";
+        if (!program.WaitForOutput(ProgramViewLifetimeTest::VIEW_LIFETIME_INTERFACE_BUILT, START_LIMIT_MS))
+            return ::testing::AssertionFailure() << "the interface was never built";
+        if (::testing::AssertionResult opener = probe.WaitFor("touchScreenOpener", "visible", "true"); !opener)
+            return opener;
+        if (::testing::AssertionResult clicked = probe.Click("touchScreenOpener"); !clicked)
+            return clicked;
+        return probe.WaitFor("workingTouchScreen", "visible", "true", WaitLimits::ConditionMs());
+    }
+
     quint16 mProbePort = FreeTcpPort();
 };
 
@@ -173,15 +188,9 @@ TEST_F(KalixVantorViewLifetime, EveryScreenClosedLeavesTheRegistryAsItWas)
     ASSERT_NE(mProbePort, 0);
     ProgramVirtualDisplay::SkipInitialSetup(mHome.path());
     cRunningProgram program(Online::WithProbe(KalixVantor(), mProbePort));
-    ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput(VIEW_LIFETIME_INTERFACE_BUILT, START_LIMIT_MS));
     cProgramProbe probe(mProbePort, {&program});
-
-    // The touch screen's picture, clicked, grows into the working screen:
-    // the starting screen of every lap.
-    ASSERT_TRUE(probe.WaitFor("touchScreenOpener", "visible", "true"));
-    ASSERT_TRUE(probe.Click("touchScreenOpener"));
-    ASSERT_TRUE(probe.WaitFor("workingTouchScreen", "visible", "true", WaitLimits::ConditionMs()));
+    // The working screen is the starting screen of every lap.
+    ASSERT_TRUE(OnTheWorkingScreen(program, probe));
     const sRegistry booted = SettledRegistry(probe);
     ASSERT_TRUE(booted.mRead) << probe.LastAnswer().constData();
     ASSERT_GT(booted.mObjects, 0);
@@ -218,16 +227,13 @@ TEST_F(KalixVantorViewLifetime, AConfigurationChangedAndChangedBackLeavesTheRegi
     ASSERT_NE(mProbePort, 0);
     ProgramVirtualDisplay::SkipInitialSetup(mHome.path());
     cRunningProgram program(Online::WithProbe(KalixVantor(), mProbePort));
-    ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput(VIEW_LIFETIME_INTERFACE_BUILT, START_LIMIT_MS));
     cProgramProbe probe(mProbePort, {&program});
-    ASSERT_TRUE(probe.WaitFor("touchScreenOpener", "visible", "true"));
-    ASSERT_TRUE(probe.Click("touchScreenOpener"));
-    ASSERT_TRUE(probe.WaitFor("workingTouchScreen", "visible", "true", WaitLimits::ConditionMs()));
+    ASSERT_TRUE(OnTheWorkingScreen(program, probe));
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
-        const UWORD rack = finder.Find(std::string(ProgramPeerMessages::PEER) + IdentificationProtocol::RACK_IDENTIFICATION_NAME);
+        const UWORD rack =
+            finder.Find(std::string(ProgramPeerMessages::PEER) + IdentificationProtocol::RACK_IDENTIFICATION_NAME);
         ASSERT_NE(rack, INVALID_HANDLE);
         std::unique_ptr<cListener> sender;
         {
