@@ -34,7 +34,7 @@ QString cRTAButtonRotary::StyleName(const QString &text, const QColor &colour)
 }
 
 cRTAButtonRotary::cRTAButtonRotary(const QString &text, const QColor &colour, int controlFlags, QWidget *parent)
-    : cSwitchWidget(parent), mText(text), mColour(colour), mImages(std::make_unique<cRotaryImages>())
+    : cSwitchWidget(parent), mText(text), mColour(colour)
 {
     setObjectName(text + QStringLiteral("RTAButtonRotary"));
     SetStyle(StyleName(text, colour), false);
@@ -42,7 +42,8 @@ cRTAButtonRotary::cRTAButtonRotary(const QString &text, const QColor &colour, in
     mLegend->setObjectName(text + QStringLiteral("Legend"));
     mKnob = new cRotaryWidget(controlFlags, this);
     mKnob->setObjectName(text + QStringLiteral("Rotary"));
-    mKnob->SetAffinePotImages(mImages->GetRTARotary(), true);
+    if (cRotaryImages *images = cRotaryImages::Held())
+        mKnob->SetAffinePotImages(images->GetRTARotary(), true);
     mKnob->SetIndicatorStyle(cRotaryWidget::NO_ARC);
     mKnob->EnableExternalControlEffect(true);
     connect(mKnob, &cUserControl::DisplayAsConnected, this, &cRTAButtonRotary::DisplayAsConnected);

@@ -11,10 +11,7 @@
 #include <QColor>
 #include <QString>
 
-#include <memory>
-
 class cImageWidget;
-class cRotaryImages;
 
 class cRTAButtonRotary : public cSwitchWidget
 {
@@ -51,8 +48,6 @@ protected:
 private:
     QString mText;
     QColor mColour;
-    // The knob's images; they outlive the knob, which goes first.
-    std::unique_ptr<cRotaryImages> mImages;
     cImageWidget *mLegend;
     cRotaryWidget *mKnob;
 };

@@ -1,6 +1,8 @@
 #include "QVTQtGUIComponents/RotaryImages.h"
 
+#include "JTNet/Core/NotWiredTrace.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
 #include "QtGUIComponents/Widgets/AffinePotImages.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
@@ -54,6 +56,18 @@ std::unique_ptr<sAffinePotImages> BuildSet(const QString &word, const QString &d
 
 cRotaryImages::cRotaryImages() = default;
 cRotaryImages::~cRotaryImages() = default;
+
+cRotaryImages *cRotaryImages::Held()
+{
+    cUIManagerHolder *holder = cUIManagerHolder::Instance();
+    auto *store = holder != nullptr ? holder->GetHeld<cRotaryImages>(cUIManagerHolder::HELD_ROTARY_IMAGES) : nullptr;
+    if (store == nullptr)
+    {
+        static cNotWiredTrace notWired;
+        notWired.Trace("rotary images");
+    }
+    return store;
+}
 
 QSize cRotaryImages::GetStandardSize(cRotaryWidget::eStandardRotarySizes size)
 {

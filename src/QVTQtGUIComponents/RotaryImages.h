@@ -1,11 +1,14 @@
 // Ready-made image sets for the touch screen's rotary knobs: one per knob
 // colour and standard size, and one for the RTA knob, each built once from
 // the graphics factory and kept, with the scaling then in force, until the
-// store is deleted.
+// store is deleted. The UI manager holder owns the one store of the touch
+// screen and replaces it with its other image caches when the touch screen
+// is rebuilt; knobs borrow its sets and go with the screen before it.
 #pragma once
 
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
 
+#include <QObject>
 #include <QPair>
 
 #include <array>
@@ -14,16 +17,21 @@
 struct sAffinePotImages;
 class QSize;
 
-class cRotaryImages
+class cRotaryImages : public QObject
 {
+    Q_OBJECT
 public:
     static constexpr int NUMBER_OF_SIZES = 6;
     static constexpr int NUMBER_OF_COLOURS = 8;
 
     cRotaryImages();
-    ~cRotaryImages();
+    ~cRotaryImages() override;
     cRotaryImages(const cRotaryImages &) = delete;
     cRotaryImages &operator=(const cRotaryImages &) = delete;
+
+    // GUI thread. The store of the UI manager holder; without one (nothing
+    // installed its factory) null, said once as "not wired: rotary images".
+    static cRotaryImages *Held();
 
     // GUI thread. The set of the colour and size, built on the first call
     // and owned by the store. A size outside the six standard ones is

@@ -14,15 +14,18 @@
 #include "QVTQtGUIComponents/FXImages.h"
 #include "QVTQtGUIComponents/NEQImages.h"
 #include "QVTQtGUIComponents/RFDeviceManufacturerImages.h"
+#include "QVTQtGUIComponents/RotaryImages.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "TouchScreen/Forms/Processing/PreampModelImages.h"
 
 void InstallProgramUserInterfaceParts()
 {
     using H = cUIManagerHolder;
-    // The image caches of the processing and FX screens, made and rebuilt
-    // with the holder's others.
+    // The image caches of the processing and FX screens and the knobs of
+    // every screen, made and rebuilt with the holder's others.
     H::SetHeldObjectFactory(H::HELD_FX_IMAGES, [](const H::sHeldObjectContext &) -> QObject * { return new cFXImages; });
+    H::SetHeldObjectFactory(H::HELD_ROTARY_IMAGES,
+                            [](const H::sHeldObjectContext &) -> QObject * { return new cRotaryImages; });
     H::SetHeldObjectFactory(H::HELD_COMP_IMAGES,
                             [](const H::sHeldObjectContext &) -> QObject * { return new cCompImages; });
     H::SetHeldObjectFactory(H::HELD_GATE_IMAGES,

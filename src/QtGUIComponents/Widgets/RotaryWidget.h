@@ -69,6 +69,8 @@ public:
     // Drawn from the image set from now on (not owned; it outlives the
     // widget); with fixSize the widget takes the images' size.
     void SetAffinePotImages(const sAffinePotImages *images, bool fixSize);
+    // The set it draws from; null before one is given.
+    const sAffinePotImages *GetPotImages() const { return mPotImages; }
     // A square of the standard size; an unknown size is traced.
     void SetStandardSize(eStandardRotarySizes size);
     void MakeRigid(int width, int height);
@@ -122,7 +124,6 @@ protected:
     void UpdateZeroLocation();
     void CreateRotaryFromColour();
 
-    const sAffinePotImages *GetPotImages() const { return mPotImages; }
     // Off, on and disabled backgrounds of the widget's size (image mode).
     std::array<QPixmap, 3> *GetBackgrounds() const { return mBackgrounds.get(); }
     void SetBackgrounds(const std::array<QPixmap, 3> &backgrounds);

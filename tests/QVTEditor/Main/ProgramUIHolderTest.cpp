@@ -1,6 +1,6 @@
-// The running program's UI manager holder, seen from outside: what its
-// trace says it left out at start, and the option-card slots' socket types
-// that a peer sets on the surface reaching the user interface.
+// The running program's UI manager holder, seen from outside: that its
+// trace says it left nothing out at start, and the option-card slots'
+// socket types that a peer sets on the surface reaching the user interface.
 #include "ProgramFixture.h"
 #include "SharedTwoBootsFixture.h"
 #include "SharedProgramFixture.h"
@@ -39,11 +39,12 @@ QList<QByteArray> LinesWith(const QByteArray &output, const QByteArray &text)
 }
 } // namespace ProgramUIHolderTestDetail
 
-// Each entry the holder has no class for is named once, as a note and not
-// as an error; the scene client, the image caches made at start and the
-// selectors' tables are not among what it leaves out. Twice on one home:
-// the second boot says the same.
-TEST_F(SharedKalixVantorTwoBoots, TheHolderNamesWhatItLeavesOutAndLeavesOutNeitherTheSceneClientNorTheTables)
+// The holder has a class for every entry now and leaves none out: no
+// entry is named as left out, the scene client, the image caches made at
+// start and the selectors' tables least of all; an entry that ever is left
+// out again is named once, as a note and not as an error. Twice on one
+// home: the second boot says the same.
+TEST_F(SharedKalixVantorTwoBoots, TheHolderLeavesNothingOutNeitherTheSceneClientNorTheImageCachesNorTheTables)
 {
     using namespace ProgramUIHolderTestDetail;
     for (int boot = 1; boot <= 2; ++boot)
@@ -52,7 +53,7 @@ TEST_F(SharedKalixVantorTwoBoots, TheHolderNamesWhatItLeavesOutAndLeavesOutNeith
         const QByteArray &output = BootOutput(boot);
 
         const QList<QByteArray> leftOut = LinesWith(output, LEFT_OUT);
-        EXPECT_FALSE(leftOut.isEmpty()) << "the holder left entries out without a word";
+        EXPECT_TRUE(leftOut.isEmpty()) << leftOut.value(0).constData();
         QList<QByteArray> names;
         for (const QByteArray &line : leftOut)
         {
@@ -61,8 +62,8 @@ TEST_F(SharedKalixVantorTwoBoots, TheHolderNamesWhatItLeavesOutAndLeavesOutNeith
             EXPECT_FALSE(names.contains(name)) << "named twice: " << name.constData();
             names << name;
         }
-        for (const char *made : {"cSceneManagerIntermediateClient", "cFXImages", "cCompImages", "cGateImages",
-                                 "cDynamicsImages", "cPreampModelImages", "cSocketManager"})
+        for (const char *made : {"cSceneManagerIntermediateClient", "cFXImages", "cRotaryImages", "cCompImages",
+                                 "cGateImages", "cDynamicsImages", "cPreampModelImages", "cSocketManager"})
             EXPECT_FALSE(names.contains(QByteArray(LEFT_OUT) + made)) << made;
         EXPECT_TRUE(LinesWith(output, "not wired: user interface tables").isEmpty()) << output.constData();
     }

@@ -1,9 +1,10 @@
 // What the touch-screen widget tests share: a running core, the fonts, and
 // a UI manager holder that makes only the channel model (channels with
-// their name and colour manager), the notification proxy and the quick
-// name client, so that the screens' widgets run on real channels without a
-// rack or surface. The holder's links to the absent units stay queued:
-// tests that need links settled provide the objects they link to.
+// their name and colour manager), the notification proxy, the quick name
+// client and the knobs' image store, so that the screens' widgets run on
+// real channels without a rack or surface. The holder's links to the
+// absent units stay queued: tests that need links settled provide the
+// objects they link to.
 #pragma once
 
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
@@ -17,6 +18,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTQtGUIComponents/FXUnits/FXGUIFontManager.h"
 #include "QVTQtGUIComponents/ProjectFontManager.h"
+#include "QVTQtGUIComponents/RotaryImages.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Core/TouchScreenTypes.h"
@@ -84,6 +86,8 @@ public:
         for (H::eHeldObject which : {H::HELD_UI_NAME_COLOUR_MANAGER, H::HELD_CHANNEL_MANAGER,
                                      H::HELD_NOTIFICATION_POPUP_PROXY, H::HELD_QUICK_NAME_MANAGER_CLIENT})
             H::SetHeldObjectFactory(which, {});
+        H::SetHeldObjectFactory(H::HELD_ROTARY_IMAGES,
+                                [](const H::sHeldObjectContext &) -> QObject * { return new cRotaryImages; });
         for (const tExtra &entry : extra)
             H::SetHeldObjectFactory(entry.first, entry.second);
         H::Instance()->InitialEnquiryComplete();

@@ -516,9 +516,9 @@ QColor cEastComponentBlock::EnumToColour(ULONG colour)
 
 const sAffinePotImages *cEastComponentBlock::EnumToPotImages(ULONG colour) const
 {
-    if (!mRotaryImages)
-        mRotaryImages = std::make_unique<cRotaryImages>();
-    cRotaryImages *images = mRotaryImages.get();
+    cRotaryImages *images = cRotaryImages::Held();
+    if (images == nullptr)
+        return nullptr;
     const ULONG type = mControlBlock.Type();
     const auto size =
         type == SOFT_ROTARY_BLOCK_FX_1 || type == SOFT_ROTARY_BLOCK_FX_2 || type == SOFT_ROTARY_BLOCK_SENDS

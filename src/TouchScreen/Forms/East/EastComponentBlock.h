@@ -34,7 +34,6 @@ class cEastSwitchIntermediate;
 class cFXUnit;
 class cGateTypeWatcher;
 class cPanWidget;
-class cRotaryImages;
 class cSwitchControlDriverWrapper;
 class cSwitchWidget;
 class cTFTSoftRotaryManager;
@@ -267,7 +266,6 @@ private:
     QRect mTitleRect, mChannelNameRect, mChannelTypeRect, mFXNameRect;
     QRect mPart1SpecialRect, mPart2SpecialRect;
     int mSwipeThreshold;
-    mutable std::unique_ptr<cRotaryImages> mRotaryImages;
     // The value and units texts' styles in each control's colour, and the
     // pair a compressor model's forced colour uses.
     std::unique_ptr<sEastFontStyle> mValueStyles[CONTROLS];

@@ -306,7 +306,6 @@ void cWestProcessingForm::Init()
     mActiveInput->SetAlignment(Qt::AlignCenter);
     mActiveInput->hide();
 
-    mRotaryImages = std::make_unique<cRotaryImages>();
     mGainRotary = MakeRotary(mGainFrame, true, Label("Gain"));
     mTrimRotary = MakeRotary(mTrimFrame, false, Label("Trim"));
     for (cValueWidget *value : {mGainValue, mTrimValue, mHPFValue, mLPFValue})
@@ -367,7 +366,8 @@ cRotaryWidget *cWestProcessingForm::MakeRotary(cLabeledComponent *frame, bool re
     const QString name = frame->objectName();
     auto *rotary = new cRotaryWidget(int(GetControlFlags()), frame);
     const auto size = cRotaryWidget::ROTARY_SIZE_40;
-    rotary->SetAffinePotImages(red ? mRotaryImages->GetRedRotary(size) : mRotaryImages->GetYellowRotary(size), true);
+    if (cRotaryImages *images = cRotaryImages::Held())
+        rotary->SetAffinePotImages(red ? images->GetRedRotary(size) : images->GetYellowRotary(size), true);
     rotary->SetBackground(WestProcessingFormDetail::CONTROL_BACKGROUND);
     frame->Init(label, cTouchScreenFontManager::Instance()->mSmallLabelStyle, rotary, 2, LABEL_ALIGNMENT_ABOVE);
     frame->setObjectName(name);

@@ -31,7 +31,6 @@ class cParametricWidget;
 class cPermissionBlockingWidget;
 class cPreampModelTypeWatcher;
 class cQtSignalSlotSwitchDriver;
-class cRotaryImages;
 class cRotaryWidget;
 class cSocket;
 class cSocketProxy;
@@ -154,9 +153,6 @@ private:
     QMetaObject::Connection mVirtualSocketConnection;
     std::array<bool, NUMBER_OF_SECTIONS> mSectionShown{};
     UWORD mOnSurfaceParameter = 0;
-
-    // The rotaries draw from this store; it goes after them.
-    std::unique_ptr<cRotaryImages> mRotaryImages;
 
     cStyledPanel *mWestPanel = nullptr;
     std::array<cColouredWidget *, NUMBER_OF_SECTIONS> mAreas{};

@@ -51,8 +51,7 @@ constexpr int COMPONENT_HEIGHT = 120;
 
 cBrightnessSetupForm::cBrightnessSetupForm(const cControlData &controlData, cFormBase *parentForm)
     : cPlainForm(controlData, parentForm, WIDTH, HEIGHT),
-      mFormat(std::make_unique<cJTCCFormat>(cJTCCFormat::NO_UNITS, cJTCCFormat::NO_DECIMAL_PLACES, false)),
-      mImages(std::make_unique<cRotaryImages>())
+      mFormat(std::make_unique<cJTCCFormat>(cJTCCFormat::NO_UNITS, cJTCCFormat::NO_DECIMAL_PLACES, false))
 {
     setObjectName(QStringLiteral("BrightnessSetupForm"));
     SetHelpName(QStringLiteral("Brightness"));
@@ -96,11 +95,13 @@ void cBrightnessSetupForm::CreateUI()
     panelLayout->addLayout(grid);
     panelLayout->addStretch(1);
     const QSize componentSize = cQVTScreenScaling::GetScaledGeometry(0, 0, COMPONENT_WIDTH, COMPONENT_HEIGHT).size();
+    cRotaryImages *images = cRotaryImages::Held();
     for (int i = 0; i < NUMBER_OF_ROTARIES; ++i)
     {
         const sRotaryRow &row = ROWS[i];
         auto *rotary = new cRotaryWidget(int(GetControlFlags()), nullptr);
-        rotary->SetAffinePotImages(mImages->GetGreyRotary(cRotaryWidget::ROTARY_SIZE_80), true);
+        if (images != nullptr)
+            rotary->SetAffinePotImages(images->GetGreyRotary(cRotaryWidget::ROTARY_SIZE_80), true);
         rotary->EnableExternalControlEffect(true);
         auto *component = new cLabeledComponent(mBackgroundPanel);
         component->Init(QCoreApplication::translate("cBrightnessSetupForm", row.mLabel), fonts->mLabelStyle, rotary,

@@ -11,7 +11,6 @@
 #include <memory>
 
 class cJTCCFormat;
-class cRotaryImages;
 class cRotaryWidget;
 class cStyledPanel;
 class cUserControlDriverWrapper;
@@ -54,7 +53,6 @@ private:
 
     int mConnectCount = 0;
     std::unique_ptr<cJTCCFormat> mFormat;
-    std::unique_ptr<cRotaryImages> mImages;
     cStyledPanel *mBackgroundPanel = nullptr;
     std::array<cRotaryWidget *, NUMBER_OF_ROTARIES> mRotaries{};
     std::array<cUserControlDriverWrapper *, NUMBER_OF_ROTARIES> mDrivers{};
