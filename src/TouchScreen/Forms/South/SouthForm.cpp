@@ -17,7 +17,6 @@
 #include "TouchScreen/Forms/South/SouthConfigModel.h"
 #include "TouchScreen/Forms/South/SouthSetupForm.h"
 #include "TouchScreen/Forms/South/SouthSetupFormHolder.h"
-#include "TouchScreen/Forms/South/SouthStandInView.h"
 #include "TouchScreen/Forms/South/Views/BigClock/SouthBigClockView.h"
 #include "TouchScreen/Forms/South/Views/GeneralInfo/SouthGeneralInfoView.h"
 #include "TouchScreen/Forms/South/Views/Meters/SouthMeterDisplayHolder.h"

@@ -23,7 +23,6 @@
 #include "TouchScreen/Forms/South/SouthConfigModel.h"
 #include "TouchScreen/Forms/South/SouthSetupForm.h"
 #include "TouchScreen/Forms/South/SouthSetupFormHolder.h"
-#include "TouchScreen/Forms/South/SouthStandInView.h"
 #include "TouchScreen/Forms/South/Views/BigClock/SouthBigClockDisplay.h"
 #include "TouchScreen/Forms/South/Views/BigClock/SouthBigClockView.h"
 #include "TouchScreen/Forms/South/Views/GeneralInfo/SouthGeneralInfoView.h"
@@ -132,12 +131,6 @@ protected:
                             Qt::NoModifier);
         QApplication::sendEvent(widget, &release);
     }
-    static cSouthStandInView *StandIn(QWidget *view)
-    {
-        if (auto *standIn = qobject_cast<cSouthStandInView *>(view))
-            return standIn;
-        return view != nullptr ? view->findChild<cSouthStandInView *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-    }
     // A meter view's holder, which sits in a plain widget of its own.
     static cSouthMeterDisplayHolder *Meters(QWidget *view)
     {
@@ -152,7 +145,7 @@ protected:
             return clock->GetViewIndex();
         if (auto *info = qobject_cast<cSouthGeneralInfoView *>(view))
             return info->GetViewIndex();
-        return StandIn(view) != nullptr ? StandIn(view)->GetViewIndex() : -1;
+        return -1;
     }
     static std::vector<std::string> Classes(cSouthForm *form)
     {
@@ -169,11 +162,10 @@ protected:
             QWidget *view = Stack(form).widget(i);
             titles.push_back(Meters(view) != nullptr ? QStringLiteral("Meters")
                              : qobject_cast<cSouthBigClockView *>(view) != nullptr
-                                 ? SouthViewTitle(cSouthConfigDataBase::SouthBigClock)
+                                 ? QStringLiteral("Automation and Clock")
                              : qobject_cast<cSouthGeneralInfoView *>(view) != nullptr
-                                 ? SouthViewTitle(cSouthConfigDataBase::SouthGeneralInfo)
-                             : StandIn(view) != nullptr ? StandIn(view)->GetTitle()
-                                                        : QStringLiteral("<none>"));
+                                 ? QStringLiteral("General Information")
+                                 : QStringLiteral("<none>"));
         }
         return titles;
     }
