@@ -103,7 +103,7 @@ protected:
         return shown;
     }
 
-    cTouchScreenModel mModel{1.0};
+    cTouchScreenModel mModel{1.0, cTouchScreenModel::UnlinkedIPCtlrMirrors()};
     cFormTestSwitchImages mImages;
     std::vector<std::unique_ptr<cListener>> mManagers;
     std::unique_ptr<cIPCtlrSimulatorForm> mForm;
@@ -134,7 +134,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    cTouchScreenModel mModel{GetParam()};
+    cTouchScreenModel mModel{GetParam(), cTouchScreenModel::UnlinkedIPCtlrMirrors()};
     cFormTestSwitchImages mImages;
     std::unique_ptr<cPermissionProfiles> mProfiles;
     std::unique_ptr<cIPCtlrSimulatorForm> mForm;

@@ -1,12 +1,19 @@
 // What the running program's UI manager holder makes of the knobs' image
-// store: the one store is built with the other image caches on every boot
-// and the screens find it.
+// store and of the IP controllers' mirrors: the screens find the one store
+// on every boot, and a peer finds the two real mirrors on the program's
+// units and nothing registered beside them under the names of the mirrors
+// that once stood in for them.
 #include "ProgramFixture.h"
+#include "SharedProgramFixture.h"
 #include "SharedTwoBootsFixture.h"
+
+#include "QVTCommon/Protocol/IPCtlrUIManagerProtocol.h"
 
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+
+#include <string>
 
 namespace ProgramFixture
 {
@@ -35,6 +42,23 @@ TEST_F(SharedKalixVantorTwoBoots, TheScreensFindTheKnobsImageStoreOnEveryBoot)
         ASSERT_FALSE(FirstLineWith(output, "UID Complete in:").isEmpty()) << "the user interface was never built";
         const QByteArray notWired = FirstLineWith(output, "not wired: rotary images");
         EXPECT_TRUE(notWired.isEmpty()) << notWired.constData();
+    }
+}
+
+// Each unit's mirror answers a peer's search under its own name; the names
+// the holder's stand-ins were registered under find nothing.
+TEST_F(SharedKalixVantorRack, APeerFindsTheRealIPControllerMirrorsAndNoStandInBesideThem)
+{
+    namespace P = IPCtlrUIManagerProtocol;
+    ASSERT_TRUE(Program().WaitForOutput("UID Complete in:", WaitLimits::ConditionMs()));
+    cPeerUnit peer(mPort);
+    cNameFinder &finder = peer.Finder();
+    const std::string unit = "127.0.0.1/";
+    for (const char *mirror : {P::RACK_OBJECT_NAME, P::SURFACE_OBJECT_NAME})
+    {
+        SCOPED_TRACE(mirror);
+        EXPECT_TRUE(finder.Appears(unit + mirror));
+        EXPECT_EQ(finder.Find(unit + mirror + " Stand-in"), INVALID_HANDLE);
     }
 }
 } // namespace ProgramFixture

@@ -15,6 +15,7 @@
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/IPCtlrUIManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTQtGUIComponents/FXUnits/FXGUIFontManager.h"
 #include "QVTQtGUIComponents/ProjectFontManager.h"
@@ -115,6 +116,21 @@ public:
     cTouchScreenModel &operator=(const cTouchScreenModel &) = delete;
 
     static cUIManagerHolder *Holder() { return cUIManagerHolder::Instance(); }
+    // Extras: IP controller mirrors of both units that link to nothing, six
+    // layers of eight strips each, for pages shown without a controller.
+    static std::vector<tExtra> UnlinkedIPCtlrMirrors()
+    {
+        using H = cUIManagerHolder;
+        return {{H::HELD_RACK_IPCTLR_UI_MANAGER,
+                 [](const H::sHeldObjectContext &) -> QObject * {
+                     return new cIPCtlrUIManager(6, cIPCtlrUIManager::STRIPS_PER_LAYER, nullptr,
+                                                 "IPCtlr UI Rack Test Mirror");
+                 }},
+                {H::HELD_SURFACE_IPCTLR_UI_MANAGER, [](const H::sHeldObjectContext &) -> QObject * {
+                     return new cIPCtlrUIManager(6, cIPCtlrUIManager::STRIPS_PER_LAYER, nullptr,
+                                                 "IPCtlr UI Surface Test Mirror");
+                 }}};
+    }
     static cChannel *Channel(eChannelStripType type, UBYTE number)
     {
         return Holder()->GetChannelManager()->GetChannel(type, number);

@@ -100,10 +100,11 @@ public:
     // The mirror of the program: registers the net object (326 parameters,
     // ticked) and reads the defaults. Under the dispatch lock.
     cIPCtlrUIManager(const char *name, bool rack, const sIPCtlrUIManagerParts &parts);
-    // A mirror that links to no controller (no ticks): the screens' stand-in
-    // until the units have answered, with `numberOfLayers` (1 to 6) NR5
-    // layers that exist at once and `numberOfLayers` x `stripsPerLayer`
-    // strip assignments.
+    // A mirror that links to no controller (no ticks), with `numberOfLayers`
+    // (1 to 6) NR5 layers that exist at once and `numberOfLayers` x
+    // `stripsPerLayer` strip assignments. The program never makes one (its
+    // screens use the held mirrors); it stays for the screens' tests, which
+    // show the pages without a controller or unit to link to.
     cIPCtlrUIManager(int numberOfLayers, int stripsPerLayer, QObject *parent = nullptr,
                      const char *name = "IPCtlr UI Manager Stand-in");
     ~cIPCtlrUIManager() override;

@@ -320,23 +320,16 @@ cUIManagerHolder::cUIManagerHolder() : QObject(nullptr)
     qRegisterMetaType<sNotificationLookAndFeel>("sNotificationLookAndFeel");
     qRegisterMetaType<eNotificationTaskType>("eNotificationTaskType");
     mClockTimer = startTimer(CLOCK_PERIOD_MS, Qt::CoarseTimer);
-    // Net objects that take no ticks: made here without the dispatch lock.
-    mRackIPCtlrUIManager = new cIPCtlrUIManager(IPCTLR_LAYERS, IPCTLR_STRIPS_PER_LAYER, this,
-                                                "IPCtlr UI RirizOdu Manager Stand-in");
-    mSurfaceIPCtlrUIManager = new cIPCtlrUIManager(IPCTLR_LAYERS, IPCTLR_STRIPS_PER_LAYER, this,
-                                                   "IPCtlr UI Surface Manager Stand-in");
 }
 
 cIPCtlrUIManager *cUIManagerHolder::GetVodAzuvIPCtlrUIManager() const
 {
-    auto *held = GetHeld<cIPCtlrUIManager>(HELD_RACK_IPCTLR_UI_MANAGER);
-    return held != nullptr ? held : mRackIPCtlrUIManager;
+    return GetHeld<cIPCtlrUIManager>(HELD_RACK_IPCTLR_UI_MANAGER);
 }
 
 cIPCtlrUIManager *cUIManagerHolder::GetSurfaceIPCtlrUIManager() const
 {
-    auto *held = GetHeld<cIPCtlrUIManager>(HELD_SURFACE_IPCTLR_UI_MANAGER);
-    return held != nullptr ? held : mSurfaceIPCtlrUIManager;
+    return GetHeld<cIPCtlrUIManager>(HELD_SURFACE_IPCTLR_UI_MANAGER);
 }
 
 cIPCtlrStatusManager *cUIManagerHolder::GetVodAzuvIPCtlrStatusManager() const

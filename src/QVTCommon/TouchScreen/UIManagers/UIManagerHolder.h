@@ -206,9 +206,6 @@ public:
     };
 
     static constexpr int CLOCK_PERIOD_MS = 1000;
-    // The IP controllers' layers and strips per layer.
-    static constexpr int IPCTLR_LAYERS = 6;
-    static constexpr int IPCTLR_STRIPS_PER_LAYER = 8;
     // The selected strip's bank before any strip is selected.
     static constexpr eBank NO_BANK = eBank(3);
     static const char *const OBJECT_NAME;          // "UIManagerHolder"
@@ -354,8 +351,7 @@ public:
     cUINetworkSettingsManager *GetVodAzuvNetworkSettingsManager() const { return mRackNetworkSettings; }
     cUINetworkSettingsManager *GetSurfaceNetworkSettingsManager() const { return mSurfaceNetworkSettings; }
     // The IP controllers' user-interface side of each unit: the held
-    // mirror once the units have answered, until then a stand-in made with
-    // the holder that links to nothing; never null.
+    // mirror, null until the units have answered.
     cIPCtlrUIManager *GetVodAzuvIPCtlrUIManager() const;
     cIPCtlrUIManager *GetSurfaceIPCtlrUIManager() const;
     // The mirrors of each unit's IP controller slots; null until made.
@@ -465,8 +461,6 @@ private:
     bool mEditorRemoteRackConnected = false;
     cUINetworkSettingsManager *mRackNetworkSettings = nullptr;   // a child of the holder
     cUINetworkSettingsManager *mSurfaceNetworkSettings = nullptr; // a child of the holder
-    cIPCtlrUIManager *mRackIPCtlrUIManager = nullptr;    // the stand-in, a child of the holder
-    cIPCtlrUIManager *mSurfaceIPCtlrUIManager = nullptr; // the stand-in, a child of the holder
     // Guarded: the overlay sits on the dialog's global layer, and a dialog
     // that goes first takes its children with it.
     QPointer<QObject> mFPSWidget;

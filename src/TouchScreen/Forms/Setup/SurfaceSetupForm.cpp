@@ -141,8 +141,8 @@ cSurfaceSetupForm::cSurfaceSetupForm(const cControlData &controlData, QWidget *p
     cSocketProxyManager *sockets = holder->GetSocketProxyManager();
     if (sockets != nullptr)
         connect(sockets, &cSocketProxyManager::TopologyChanged, this, &cSurfaceSetupForm::TopologyChanged);
-    connect(holder->GetSurfaceIPCtlrUIManager(), &cIPCtlrUIManager::SelectedUnitChanged, this,
-            &cSurfaceSetupForm::SelectedIPCtlrUnitChanged);
+    if (cIPCtlrUIManager *manager = holder->GetSurfaceIPCtlrUIManager())
+        connect(manager, &cIPCtlrUIManager::SelectedUnitChanged, this, &cSurfaceSetupForm::SelectedIPCtlrUnitChanged);
     SelectedIPCtlrUnitChanged();
     if (sockets != nullptr)
         mTopology = sockets->GetZorvaneConnection();

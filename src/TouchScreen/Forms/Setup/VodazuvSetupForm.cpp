@@ -137,8 +137,8 @@ cVodazuvSetupForm::cVodazuvSetupForm(const cControlData &controlData, QWidget *p
 
     SetHelpTag(QStringLiteral("AudioSetup"));
 
-    connect(holder->GetVodAzuvIPCtlrUIManager(), &cIPCtlrUIManager::SelectedUnitChanged, this,
-            &cVodazuvSetupForm::SelectedIPCtlrUnitChanged);
+    if (cIPCtlrUIManager *manager = holder->GetVodAzuvIPCtlrUIManager())
+        connect(manager, &cIPCtlrUIManager::SelectedUnitChanged, this, &cVodazuvSetupForm::SelectedIPCtlrUnitChanged);
     SelectedIPCtlrUnitChanged();
 }
 

@@ -188,7 +188,7 @@ class SetupContainersTest : public testing::TestWithParam<double>
 protected:
     void SetUp() override
     {
-        mModel = std::make_unique<cTouchScreenModel>(GetParam());
+        mModel = std::make_unique<cTouchScreenModel>(GetParam(), cTouchScreenModel::UnlinkedIPCtlrMirrors());
         mStandIns = std::make_unique<cRoutingStandIns>();
     }
     void TearDown() override
