@@ -13,7 +13,7 @@
 #pragma once
 
 #include "QVTCommon/OptionCardStatusBase.h"
-#include "QVTCommon/PortBPlusLaterCards.h"
+#include "QVTCommon/PortBPlusMADIMk2Driver.h"
 #include "QVTCommon/Protocol/OptionCardProtocol.h"
 
 class cPortBPlusMADIMk2Status : public cOptionCardStatusBase

@@ -6,8 +6,10 @@
 #include "QVTCommon/OptionCardDriverBase.h"
 #include "QVTCommon/PortBAdapter.h"
 #include "QVTCommon/PortBPlusAesXlr.h"
-#include "QVTCommon/PortBPlusLaterCards.h"
+#include "QVTCommon/PortBPlusDante.h"
+#include "QVTCommon/PortBPlusMADIMk2Driver.h"
 #include "QVTCommon/PortBPlusPX.h"
+#include "QVTCommon/PortBPlusZorvane.h"
 #include "QVTCommon/Protocol/OptionCardProtocol.h"
 
 #include <QSettings>

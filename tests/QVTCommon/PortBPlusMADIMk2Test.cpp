@@ -1,7 +1,7 @@
 // The Orvalis MADI card: the routing rules of redundant pairs, the channel
 // map the routing builds and the entries written of it, the pair bytes, and
 // the status object's store, status and messages.
-#include "QVTCommon/PortBPlusLaterCards.h"
+#include "QVTCommon/PortBPlusMADIMk2Driver.h"
 
 #include "OptionCardFixture.h"
 #include "QVTCommon/FPGARouterUSBDriver.h"

@@ -13,14 +13,11 @@
 //
 // Setters on the dispatch thread, the bus service on the thread that serves
 // the board link: the configuration and the map are under one lock.
-// The Zorvane, Ostrena and Dante cards' drivers have their own files.
 #pragma once
 
 #include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/MADIOptionCardDriver.h"
 #include "QVTCommon/OptionCardDriverBase.h"
-#include "QVTCommon/PortBPlusDante.h"
-#include "QVTCommon/PortBPlusZorvane.h"
 
 #include <array>
 #include <atomic>

@@ -1,4 +1,4 @@
-#include "QVTCommon/PortBPlusLaterCards.h"
+#include "QVTCommon/PortBPlusMADIMk2Driver.h"
 
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/FPGARouterUSBDriver.h"
@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-namespace PortBPlusLaterCardsDetail
+namespace PortBPlusMADIMk2DriverDetail
 {
 constexpr UBYTE ROUTER_ADDRESS_2 = 0;
 constexpr bool ROUTER_EXTENDED_HEADER = true;
@@ -20,9 +20,9 @@ bool SameRxConfig(const sMADIRxConfig &a, const sMADIRxConfig &b)
 {
     return std::memcmp(a.mFlags, b.mFlags, sizeof a.mFlags) == 0 && a.mValue == b.mValue;
 }
-} // namespace PortBPlusLaterCardsDetail
+} // namespace PortBPlusMADIMk2DriverDetail
 
-using namespace PortBPlusLaterCardsDetail;
+using namespace PortBPlusMADIMk2DriverDetail;
 
 const cPortBPlusMADIMk2Driver::sLinkPorts cPortBPlusMADIMk2Driver::LINK_TO_ROUTER_PORT[NUMBER_OF_LINKS] = {
     {0, 0, 1}, {0, 0, 2}, {3, 3, 4}, {3, 3, 5}, {6, 6, 7}, {6, 6, 8}, {9, 9, 10}, {9, 9, 11}};
