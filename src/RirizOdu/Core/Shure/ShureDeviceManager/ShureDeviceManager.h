@@ -272,6 +272,9 @@ private:
     // The same with Get Property.
     void GetProperties(const std::set<uint32_t> &ids, component_s *foreign, sdt_session_s *session);
     void SendBatch(const std::set<uint32_t> &ids, component_s *foreign, sdt_session_s *session, bool subscribe);
+    // Whether `remote` has a record whose session is `session`; the caller
+    // holds the stack's lock.
+    bool IsRecordSession(const component_s &remote, const sdt_session_s *session) const;
     // A Get Property Reply or Fail, and an Event, of the device `remote`.
     void ReadAnswered(dmp_command_type type, unsigned int address, const unsigned char *value, unsigned int size,
                       const component_s &remote);

@@ -26,6 +26,11 @@ void cShureDeviceManager::DmpCallback(void *context, dmp_command_type type, cons
     cShureDeviceManager &manager = *static_cast<cShureDeviceManager *>(context);
     if (!manager.mStack)
         return;
+    // Answers are the record's only on the session its requests went out
+    // on: a late one of a session that was replaced would otherwise move
+    // the new session's sequence.
+    if (!manager.IsRecordSession(*remote, session))
+        return;
     switch (type) {
     case DMP_CMD_SUBSCRIBE_ACCEPT:
     case DMP_CMD_SUBSCRIBE_REJECT:
@@ -41,6 +46,12 @@ void cShureDeviceManager::DmpCallback(void *context, dmp_command_type type, cons
     default:
         break;
     }
+}
+
+bool cShureDeviceManager::IsRecordSession(const component_s &remote, const sdt_session_s *session) const
+{
+    const auto found = mDevices.find(CCid(remote.cid));
+    return found != mDevices.end() && found->second.mSession == session;
 }
 
 void cShureDeviceManager::SubscribeResponseHandler(dmp_command_type, cShureDeviceManager *manager,

@@ -196,6 +196,53 @@ TEST_F(cShureSequence, MessagesWithNullPartsOfOtherTypesOrFromStrangersDoNothing
     EXPECT_FALSE(Entry(device)->mSubscribeDone);
 }
 
+TEST_F(cShureSequence, AnswersOfAReplacedSessionDoNotMoveTheNewSessionsSequence)
+{
+    component_s *device = Remote(Cid(0x01));
+    Found(device);
+    Event(SDT_EVENT_CONNECTED, device);
+    sdt_session_s *old = Session(device);
+    // The session is lost and cannot carry a JOIN: the re-join pass opens a
+    // new one, which the device accepts.
+    Locked([&] { mStack->mAddToSessionResult = false; });
+    Event(SDT_EVENT_LOST, device);
+    ASSERT_TRUE(WaitUntil([&] { return Session(device) != old && Entry(device)->mJoinPending; }));
+    Event(SDT_EVENT_CONNECTED, device);
+    sdt_session_s *fresh = Session(device);
+
+    // The old session's late answers, each of them enough to move the
+    // sequence on its own session.
+    mStack->ClearCalls();
+    const auto late = [&](dmp_command_type type, uint32_t id, std::vector<uint8_t> value = {}) {
+        mStack->RaiseDmp(type, mOwn, device, old, id, value.empty() ? nullptr : value.data(), unsigned(value.size()));
+    };
+    for (uint32_t id : SUBSCRIBED)
+        late(DMP_CMD_SUBSCRIBE_ACCEPT, id);
+    late(DMP_CMD_GET_PROPERTY_FAIL, 0x01000000);
+    late(DMP_CMD_SUBSCRIBE_REJECT, 0x02001100);
+    EXPECT_TRUE(Named(mStack->Calls(), {"dmp_tx_get_property", "dmp_tx_subscribe_property", "dmp_tx_flush_all"}).empty());
+    std::optional<tEntry> entry = Entry(device);
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->mReqInfo.mSubscribeProperties, SUBSCRIBED);
+    EXPECT_EQ(entry->mReqInfo.mGetProperties, std::set<uint32_t>{0x01000000});
+    EXPECT_EQ(entry->mReqInfo.mLateSubscribeProperties, std::set<uint32_t>{0x02001100});
+    EXPECT_FALSE(entry->mSubscribeDone || entry->mGetsDone || entry->mLateSubscribeDone);
+
+    // The new session's answers move it, and its reads go out on it.
+    for (uint32_t id : SUBSCRIBED)
+        Answer(DMP_CMD_SUBSCRIBE_ACCEPT, device, id);
+    ExpectBatch("dmp_tx_get_property", {0x01000000}, device);
+    EXPECT_EQ(Named(mStack->Calls(), {"dmp_tx_flush_all"}).at(0).mThird, fresh);
+
+    // Once Events pass, one of the old session still does not.
+    mSeen->Edit(device->cid, [](tEntry &record) { record.mLateSubscribeDone = true; });
+    const size_t gains = Gains();
+    late(DMP_CMD_EVENT, 0x02000102, {0xF0});
+    EXPECT_EQ(Gains(), gains);
+    Answer(DMP_CMD_EVENT, device, 0x02000102, {0xF0});
+    EXPECT_EQ(Gains(), gains + 1);
+}
+
 TEST(ShureDeviceDataSize, EveryTabledIdHasItsSizeOnEveryChannelAndEveryOtherIdNone)
 {
     const std::map<uint32_t, unsigned short> DEVICE = {
