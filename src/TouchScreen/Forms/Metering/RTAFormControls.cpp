@@ -3,6 +3,7 @@
 // which are built after scaling.
 #include "TouchScreen/Forms/Metering/RTAForm.h"
 
+#include "JTNet/Core/Trace.h"
 #include "QVTCommon/Surface/LibraryKey.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
@@ -35,6 +36,9 @@ namespace RTAFormControlsDetail
 const char *const CROP_IMAGE = "://RTA/&_Crop.svg";
 const char *const RESIZE_OFF_IMAGE = "://RTA/Btn_ReSize_Off.svg";
 const char *const RESIZE_ON_IMAGE = "://RTA/Btn_ReSize_Pressed.svg";
+// The lists' inactive style: red, with no font.
+const QColor LIST_FIFTH_RED(255, 0, 0);
+const sFontStyle LIST_FIFTH_STYLE{nullptr, &LIST_FIFTH_RED};
 
 const cTouchScreenFontManager *Fonts()
 {
@@ -180,7 +184,7 @@ void cRTAForm::CreateSourceControls()
     const auto makeList = [&](const QString &name) {
         auto *list = new cRTAListSelectionWidget(*this, nullptr);
         list->Init(this, this, fonts->mListboxStyle1, fonts->mListboxStyle2, fonts->mListboxStyle3,
-                   fonts->mListboxStyle1, fonts->mListboxInactiveStyle);
+                   fonts->mListboxStyle1, LIST_FIFTH_STYLE);
         list->setObjectName(name);
         return list;
     };
@@ -261,20 +265,16 @@ void cRTAForm::CreateViewControls()
     mRange = new cSwitchWidget(mSonogramPanel);
     mRange->setObjectName(QStringLiteral("Range"));
     mRange->setGeometry(688, 37, 58, 41);
-    if (QFile::exists(QString::fromLatin1(RESIZE_OFF_IMAGE)) && QFile::exists(QString::fromLatin1(RESIZE_ON_IMAGE)))
+    mRangeImages = std::make_unique<cSwitchImages>(2);
+    for (auto state : {cSwitchImages::DISPLAY_STATE_UP, cSwitchImages::DISPLAY_STATE_DOWN})
     {
-        mRangeImages = std::make_unique<cSwitchImages>(2);
-        for (auto state : {cSwitchImages::DISPLAY_STATE_UP, cSwitchImages::DISPLAY_STATE_DOWN})
-        {
-            mRangeImages->SetPixmapFromFile(0, state, QString::fromLatin1(RESIZE_OFF_IMAGE));
-            mRangeImages->SetPixmapFromFile(1, state, QString::fromLatin1(RESIZE_ON_IMAGE));
-        }
-        mRange->SetSwitchImages(mRangeImages.get());
+        mRangeImages->SetPixmapFromFile(0, state, QString::fromLatin1(RESIZE_OFF_IMAGE));
+        mRangeImages->SetPixmapFromFile(1, state, QString::fromLatin1(RESIZE_ON_IMAGE));
     }
-    else
-    {
-        mRange->SetStyle(QStringLiteral("LATCHING_RTA"));
-    }
+    for (const char *image : {RESIZE_OFF_IMAGE, RESIZE_ON_IMAGE})
+        if (!QFile::exists(QString::fromLatin1(image)))
+            ERR_TRACE("RTA range image missing: %s", image);
+    mRange->SetSwitchImages(mRangeImages.get());
     mRange->SetPressActivated(true);
     mRangeText = MakeText(mSonogramPanel, Fonts()->mLabelStyle, QStringLiteral("Range"), QRect(688, 7, 58, 20),
                           Qt::AlignCenter);
@@ -298,11 +298,13 @@ void cRTAForm::CreateTopRow()
                                 QCoreApplication::translate("cUICommonTr", "Library", "Button label"),
                                 QRect(25, 0, 100, 36));
     const Qt::Alignment left = Qt::AlignLeft | Qt::AlignVCenter;
-    mOwnSourceText = MakeText(mControlsPanel, fonts->mSmallLabelStyle, QStringLiteral("OwnSourceText"),
+    // The source texts in mid grey (180, 180, 180).
+    const sFontStyle &source = fonts->mSmallMidGreyTextStyle;
+    mOwnSourceText = MakeText(mControlsPanel, source, QStringLiteral("OwnSourceText"),
                               QRect(140, 8, 205, 20), left);
-    mRTA1SourceText = MakeText(mControlsPanel, fonts->mSmallLabelStyle, QStringLiteral("RTA1SourceText"),
+    mRTA1SourceText = MakeText(mControlsPanel, source, QStringLiteral("RTA1SourceText"),
                                QRect(140, -2, 205, 20), left);
-    mRTA2SourceText = MakeText(mControlsPanel, fonts->mSmallLabelStyle, QStringLiteral("RTA2SourceText"),
+    mRTA2SourceText = MakeText(mControlsPanel, source, QStringLiteral("RTA2SourceText"),
                                QRect(140, 18, 205, 20), left);
 }
 

@@ -12,6 +12,7 @@
 #include "QVTCommon/Protocol/SignalGeneratorProtocol.h"
 #include "QVTQtGUIComponents/BlockingWidget.h"
 #include "QVTQtGUIComponents/FormHolder.h"
+#include "QVTQtGUIComponents/ListboxWidget.h"
 #include "QVTQtGUIComponents/PopupMessage.h"
 #include "QVTQtGUIComponents/RTAListSelectionWidget.h"
 #include "QVTQtGUIComponents/RTAWidget.h"
@@ -25,8 +26,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -562,6 +565,74 @@ TEST_P(RTAFormTest, TheRTASetupPermissionGuardsTheSettingsButNotTheViews)
     for (const char *name : {"Line", "Bar", "Sono", "Control", "Source", "SigGen", "CollapseArrow",
                              "SonogramRTADifference", "RTAWidget"})
         EXPECT_FALSE(names.contains(QString::fromLatin1(name))) << name;
+}
+
+// The brightest colour of a widget drawn over black.
+QColor BrightestOverBlack(QWidget *widget)
+{
+    QImage image(widget->size(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    widget->render(&image);
+    QColor brightest(Qt::black);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) > qGray(brightest.rgb()))
+                brightest = QColor(image.pixel(x, y));
+    return brightest;
+}
+
+TEST_P(RTAFormTest, TheRangeButtonDrawsItsOwnArtworkAndTheSourceTextsAreGrey)
+{
+    Make(0);
+    cSwitchWidget *range = nullptr;
+    for (cSwitchWidget *widget : mForm->findChildren<cSwitchWidget *>(QStringLiteral("Range")))
+        range = widget;
+    ASSERT_NE(range, nullptr);
+    range->SetState(0);
+    const QImage off = range->grab().toImage();
+    range->SetState(1);
+    const QImage on = range->grab().toImage();
+
+    // Not the plain switch of the RTA style at the same size.
+    cSwitchWidget plain;
+    plain.SetStyle(QStringLiteral("LATCHING_RTA"));
+    plain.setFixedSize(range->size());
+    for (int state : {0, 1})
+    {
+        plain.SetState(state);
+        EXPECT_NE(plain.grab().toImage().convertToFormat(QImage::Format_ARGB32),
+                  (state == 0 ? off : on).convertToFormat(QImage::Format_ARGB32))
+            << "state " << state;
+    }
+    // The two pieces of artwork, each drawn with more than one colour.
+    EXPECT_NE(off, on);
+    for (const QImage *image : {&off, &on})
+    {
+        QSet<QRgb> colours;
+        for (int y = 0; y < image->height(); ++y)
+            for (int x = 0; x < image->width(); ++x)
+                colours.insert(image->pixel(x, y));
+        EXPECT_GT(colours.size(), 2);
+    }
+
+    for (const char *name : {"OwnSourceText", "RTA1SourceText", "RTA2SourceText"})
+    {
+        auto *text = Child<cTextDisplay>(QString::fromLatin1(name));
+        ASSERT_NE(text, nullptr);
+        text->SetText(QStringLiteral("Input 12 - Kick Drum"));
+        EXPECT_EQ(BrightestOverBlack(text), QColor(180, 180, 180)) << name;
+    }
+
+    // The source lists mark an inactive item in red.
+    for (const char *name : {"SourceModeList", "ChannelLockedList"})
+    {
+        auto *list = Child<cRTAListSelectionWidget>(QString::fromLatin1(name));
+        ASSERT_NE(list, nullptr);
+        const sFontStyle &inactive = list->GetUserControl()->InactiveStyle();
+        ASSERT_NE(inactive.mColour, nullptr) << name;
+        EXPECT_EQ(*inactive.mColour, QColor(255, 0, 0)) << name;
+        EXPECT_EQ(inactive.mFont, nullptr) << name;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, RTAFormTest, testing::Values(1.0, 1.25));
