@@ -26,6 +26,7 @@
 #include "TouchScreen/Forms/Setup/Memory/ShowManagerPageServices.h"
 
 #include "Support/CoreHarness.h"
+#include "Support/PaintCounter.h"
 #include "Support/PermissionProfiles.h"
 #include "Support/TextFit.h"
 #include "TouchScreen/Core/TouchScreenModel.h"
@@ -35,6 +36,9 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QSemaphore>
+#include <QThread>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -113,6 +117,13 @@ protected:
         Settle();
     }
     static void Click(cSwitchWidget *button) { SetupPageSteps::Click(button); }
+    // Presses the copy button into `to` and waits for the copy to end.
+    void CopyInto(F::eSide to)
+    {
+        Click(mForm->GetCopyButton(to));
+        ASSERT_TRUE(cCoreRunner::WaitWithEvents([&] { return !mForm->IsCopying(); }));
+        Settle();
+    }
     double S() const { return GetParam(); }
     QRect Scaled(int x, int y, int w, int h) const
     {
@@ -213,21 +224,84 @@ TEST_P(LibraryManagerFormTest, ACopySelectsTheCopyAndANameTakenShowsTheErrorAndF
     // Nothing selected on the source side: nothing happens.
     Click(mForm->GetCopyButton(F::SIDE_USB));
     EXPECT_EQ(mForm->ListedNames(F::SIDE_USB), QStringList{QStringLiteral("abc")});
+    EXPECT_FALSE(mForm->IsCopying());
 
     // "ABC" differs from "abc": the copy is unique.
     Select(F::SIDE_SBC, QStringLiteral("ABC"));
-    Click(mForm->GetCopyButton(F::SIDE_USB));
+    CopyInto(F::SIDE_USB);
     ASSERT_EQ(mForm->ListedNames(F::SIDE_USB).size(), 2);
     EXPECT_EQ(mForm->SelectedKey(F::SIDE_USB), sLibraryKey(QStringLiteral("ABC"), LIBRARY_LOCATION_USB, LIBRARY_TYPE_GATE));
     EXPECT_EQ(mForm->SelectedKey(F::SIDE_SBC), sLibraryKey(QStringLiteral("ABC"), LIBRARY_LOCATION_USER, LIBRARY_TYPE_GATE));
     EXPECT_FALSE(mForm->GetPopup(F::POPUP_COPYING)->IsDisplaying());
 
     // Again: the name and type are taken now.
-    Click(mForm->GetCopyButton(F::SIDE_USB));
+    CopyInto(F::SIDE_USB);
     EXPECT_TRUE(mForm->GetPopup(F::POPUP_NAME_ERROR)->IsDisplaying());
+    EXPECT_FALSE(mForm->GetPopup(F::POPUP_COPYING)->IsDisplaying());
     EXPECT_FALSE(mForm->RememberedKey(F::SIDE_SBC).IsValid());
     EXPECT_FALSE(mForm->RememberedKey(F::SIDE_USB).IsValid());
     EXPECT_EQ(mForm->ListedNames(F::SIDE_USB).size(), 2);
+}
+
+TEST_P(LibraryManagerFormTest, WhileACopyRunsThePopupStaysUpAndTheScreenKeepsDrawing)
+{
+    Add(QStringLiteral("Kick"), LIBRARY_LOCATION_USER);
+    Plug(true);
+    MakeForm();
+    Select(F::SIDE_SBC, QStringLiteral("Kick"));
+
+    // The client tells of the copy on the copying thread before the copy
+    // returns: held there until released, so the copy cannot end early.
+    QSemaphore hold;
+    QObject holder;
+    QObject::connect(mClient, &cLibraryManagerClient::LibraryChangedSignal, &holder,
+            [&hold] {
+                if (QThread::currentThread() != QCoreApplication::instance()->thread())
+                    hold.acquire();
+            },
+            Qt::DirectConnection);
+    // Whatever happens, the copying thread is let go and has ended before
+    // the hold goes.
+    struct sRelease
+    {
+        QSemaphore &mHold;
+        F *mForm;
+        ~sRelease()
+        {
+            mHold.release(1000);
+            cCoreRunner::WaitWithEvents([this] { return !mForm->IsCopying(); });
+        }
+    } release{hold, mForm};
+
+    cPopupMessage *copying = mForm->GetPopup(F::POPUP_COPYING);
+    cPaintCounter paints;
+    cPaintCounter pagePaints;
+    copying->installEventFilter(&paints);
+    mForm->installEventFilter(&pagePaints);
+    Click(mForm->GetCopyButton(F::SIDE_USB));
+    ASSERT_TRUE(mForm->IsCopying());
+    EXPECT_TRUE(copying->IsDisplaying());
+    // The GUI thread goes on: a timer fires, the popup and the page paint.
+    bool fired = false;
+    QTimer::singleShot(0, [&fired] { fired = true; });
+    mForm->update();
+    EXPECT_TRUE(cCoreRunner::WaitWithEvents(
+        [&] { return fired && paints.mPaints > 0 && pagePaints.mPaints > 0; }));
+    EXPECT_TRUE(mForm->IsCopying());
+    // A second press while the copy runs starts nothing.
+    Click(mForm->GetCopyButton(F::SIDE_USB));
+    EXPECT_TRUE(mForm->IsCopying());
+    EXPECT_TRUE(copying->IsDisplaying());
+
+    hold.release(1000);
+    ASSERT_TRUE(cCoreRunner::WaitWithEvents([&] { return !mForm->IsCopying(); }));
+    Settle();
+    EXPECT_FALSE(copying->IsDisplaying());
+    copying->removeEventFilter(&paints);
+    mForm->removeEventFilter(&pagePaints);
+    EXPECT_EQ(mForm->ListedNames(F::SIDE_USB), QStringList{QStringLiteral("Kick")});
+    EXPECT_EQ(mForm->SelectedKey(F::SIDE_USB), sLibraryKey(QStringLiteral("Kick"), LIBRARY_LOCATION_USB, LIBRARY_TYPE_GATE));
+    EXPECT_FALSE(mForm->GetPopup(F::POPUP_NAME_ERROR)->IsDisplaying());
 }
 
 TEST_P(LibraryManagerFormTest, DeleteAsksAndYesDeletesTheSelectedLibrary)

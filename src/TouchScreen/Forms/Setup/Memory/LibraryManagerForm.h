@@ -4,7 +4,10 @@
 // action goes to it; the page keeps only the rows it shows and, per side,
 // the library to select after the next refresh (set by a successful copy).
 //
-// GUI thread, all of it. The client's change signal arrives queued.
+// GUI thread, all of it, but for the copy itself, which runs on a worker
+// thread of its own while the "Copying" popup is up so that the screen keeps
+// drawing; its result comes back queued. The client's change signal arrives
+// queued.
 #pragma once
 
 #include "QVTCommon/Surface/LibraryKey.h"
@@ -13,6 +16,7 @@
 
 #include <QList>
 
+class QThread;
 class cImageWidget;
 class cKeyboardForm;
 class cLibraryListWidgetPainter;
@@ -72,6 +76,8 @@ public:
     QStringList ListedNames(eSide side) const;
     sLibraryKey SelectedKey(eSide side) const;
     sLibraryKey RememberedKey(eSide side) const { return mSides[side].mRemembered; }
+    // A copy is running; a copy button does nothing meanwhile.
+    bool IsCopying() const { return mCopyThread != nullptr; }
 
 public slots:
     void LibraryChangedSlot(eLibraryLocation location);
@@ -110,6 +116,7 @@ private:
     bool IsUSBPresent() const;
     eSide SideOf(QObject *sender) const;
     static eLibraryLocation LocationOf(eSide side);
+    void CopyFinished();
 
     cLibraryManagerClient *mClient = nullptr;
     sSide mSides[NUMBER_OF_SIDES];
@@ -118,4 +125,11 @@ private:
     cSwitchWidget *mCopyToUSBButton = nullptr;
     cPopupMessage *mPopups[NUMBER_OF_POPUPS] = {};
     cPermissionBlockingWidget *mBlocker = nullptr;
+    // The running copy: its thread, what it copies where, and its result
+    // (a cLibraryManagerClient::eLibraryCopyResult, written by the thread
+    // before it finishes).
+    QThread *mCopyThread = nullptr;
+    sLibraryKey mCopySource;
+    eSide mCopyTo = SIDE_USB;
+    int mCopyResult = 0;
 };
