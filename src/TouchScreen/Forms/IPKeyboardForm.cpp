@@ -93,8 +93,22 @@ void cIPKeyboardForm::LineEditTextChanged()
         return;
     QString longer = edit->text() + QLatin1Char('0');
     int position = 0;
-    if (mValidator->validate(longer, position) != QValidator::Acceptable)
-        PrepareNextLineEditForEntry();
+    if (mValidator->validate(longer, position) == QValidator::Acceptable)
+        return;
+    PrepareNextLineEditForEntry();
+    QLineEdit *next = GetFocussedLineEdit();
+    mMovedOnTo = next != edit ? next : nullptr;
+}
+
+void cIPKeyboardForm::SeparatorTyped(QLineEdit *edit)
+{
+    const bool movedHere = edit == mMovedOnTo;
+    mMovedOnTo = nullptr;
+    if (movedHere)
+        return;
+    const int index = mLineEdits.indexOf(edit);
+    if (index + 1 < mLineEdits.size())
+        PrepareLineEditForEntry(mLineEdits.at(index + 1));
 }
 
 QLineEdit *cIPKeyboardForm::GetFocussedLineEdit() const
@@ -129,6 +143,7 @@ void cIPKeyboardForm::PrepareForEditing()
 
 void cIPKeyboardForm::PrepareLineEditForEntry(QLineEdit *edit)
 {
+    mMovedOnTo = nullptr;
     if (edit == nullptr)
         return;
     edit->setFocus(Qt::OtherFocusReason);
@@ -137,6 +152,7 @@ void cIPKeyboardForm::PrepareLineEditForEntry(QLineEdit *edit)
 
 void cIPKeyboardForm::ClearAll()
 {
+    mMovedOnTo = nullptr;
     for (QLineEdit *edit : qAsConst(mLineEdits))
         edit->clear();
 }
@@ -146,6 +162,7 @@ void cIPKeyboardForm::SetAddress(const QHostAddress &address)
     const QStringList parts = address.toString().split(QLatin1Char('.'));
     if (parts.size() == NUMBER_OF_OCTETS)
     {
+        mMovedOnTo = nullptr;
         for (int index = 0; index < NUMBER_OF_OCTETS; ++index)
             mLineEdits.at(index)->setText(parts.at(index));
         return;
@@ -202,16 +219,28 @@ bool cIPKeyboardForm::eventFilter(QObject *watched, QEvent *event)
     switch (event->type())
     {
     case QEvent::MouseButtonRelease:
+        mMovedOnTo = nullptr;
         cXcbHelper::ActivateWindow(this);
         edit->setFocus(Qt::OtherFocusReason);
         return false;
     case QEvent::KeyPress:
-        if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
+    {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Escape)
         {
             emit KeyboardResult(this, MESSAGE_RESULT_NEGATIVE);
             return true;
         }
+        // The validator refuses a dot: it is taken here, as the end of the octet.
+        if (key->text() == QLatin1String("."))
+        {
+            SeparatorTyped(edit);
+            return true;
+        }
+        // A digit or Backspace: what follows is typed into this octet.
+        mMovedOnTo = nullptr;
         return false;
+    }
     default:
         return KeyboardFormSupport::ForwardTouchAsMouse(watched, event) || QWidget::eventFilter(watched, event);
     }

@@ -2,7 +2,9 @@
 // keys, Backspace and up to three action buttons, which report through
 // KeyboardResult; it never closes itself. Each editor takes only a valid
 // octet, and focus moves on to the next editor as soon as one more digit
-// could no longer give one. GUI thread.
+// could no longer give one. A dot typed on a keyboard closes the octet and
+// moves on, so "10.0.0.1" typed as it is written gives that address. GUI
+// thread.
 #pragma once
 
 #include "Constants/PopupButtons.h"
@@ -58,7 +60,12 @@ protected:
 private:
     void SetupUi();
     void ClearAll();
+    // A dot typed in `edit`: moves on to the next editor, unless focus has
+    // just moved into `edit` by itself (the dot then ends the octet before).
+    void SeparatorTyped(QLineEdit *edit);
 
     QList<QLineEdit *> mLineEdits;
     cHostAddressValidator *mValidator = nullptr;
+    // The editor focus moved into by itself, while nothing was typed in it.
+    QLineEdit *mMovedOnTo = nullptr;
 };
