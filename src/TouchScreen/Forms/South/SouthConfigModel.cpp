@@ -46,6 +46,8 @@ void cSouthConfigModel::removeView(int row)
     if (view == nullptr)
     {
         ERR_TRACE("Row out of range %d %d ", row, count());
+        // Told as an edit that changed nothing, as a bad type is.
+        emit ConfigModelChanged(false);
         return;
     }
     Record(cSouthConfigChange::TASK_REMOVE, row);

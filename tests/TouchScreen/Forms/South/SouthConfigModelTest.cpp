@@ -79,8 +79,10 @@ TEST_F(SouthConfigModel, BadRowsAndTypesChangeNothing)
     EXPECT_NE(out.find("Not a valid south view type"), std::string::npos) << out;
     EXPECT_EQ(Types(mModel), (std::vector<int>{0, 3, 5, 7}));
     EXPECT_EQ(Changes(mModel), "");
-    // Only the bad type is told, as an edit that changed nothing.
-    EXPECT_EQ(mChanged.count(), 1);
+    // Each is told, as an edit that changed nothing.
+    ASSERT_EQ(mChanged.count(), 3);
+    for (const QList<QVariant> &told : mChanged)
+        EXPECT_FALSE(told.at(0).toBool());
 }
 
 TEST_F(SouthConfigModel, MovesLandBeforeTheInsertionIndex)
