@@ -13,12 +13,14 @@
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
 #include "QVTQtGUIComponents/SwitchStyleAndFonts.h"
+#include "QVTQtGUIComponents/UserInterfaceDialogLookup.h"
 #include "QtGUIComponents/JTNetDrivers/SwitchControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
 #include "TouchScreen/Forms/Setup/Control/SurfaceObjectLinks.h"
 
 #include <QCoreApplication>
@@ -228,6 +230,12 @@ void cSpillsSetupForm::ChooseDCA()
     const QString label = mDCASelectionActive ? QStringLiteral("Close DCA Selection") : QStringLiteral("Choose DCAs");
     mChooseDCA->SetLabelText(label, label);
     SetHelpTag(mDCASelectionActive ? QStringLiteral("MCASelectionActive") : QStringLiteral("SpillControlsActive"));
+    // The bubbles shown belong to the panel that went: the screens that show
+    // help take them away.
+    const int screen = GetTouchScreenType();
+    if (screen == TOUCHSCREEN_SETTINGS || screen == TOUCHSCREEN_UNIFIED)
+        if (auto *dialog = qobject_cast<cUserInterfaceDialog *>(GetUserInterfaceDialogForType(screen)))
+            dialog->HideHelp();
 }
 
 void cSpillsSetupForm::PermissionChanged(bool Granted, eUserPermissions Permission)
