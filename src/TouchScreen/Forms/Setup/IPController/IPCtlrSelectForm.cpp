@@ -5,6 +5,7 @@
 #include "QVTCommon/Protocol/IPControllerHolderProtocol.h"
 #include "QVTCommon/Protocol/IPCtlrDeviceManagerProtocol.h"
 #include "QVTCommon/Protocol/IPCtlrUINetworkProtocol.h"
+#include "QVTCommon/Protocol/PreferencesManagerProtocol.h"
 #include "QVTCommon/Protocol/UnitFindProtocol.h"
 #include "QVTCommon/Surface/Discovery.h"
 #include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
@@ -13,6 +14,7 @@
 #include "QVTCommon/TouchScreen/IPCtlrUINetworkSettingsManager.h"
 #include "QVTCommon/TouchScreen/IPCtlrUIUnitNameNetObject.h"
 #include "QVTCommon/TouchScreen/UIManagers/IPCtlrStatusManager.h"
+#include "QVTCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/UserProfile/UserPermissions.h"
 #include "JTNet/QT/UnitFinderNotifier.h"
@@ -24,9 +26,11 @@
 #include "QVTQtGUIComponents/SwitchStyleAndFonts.h"
 #include "QVTQtGUIComponents/TabController.h"
 #include "QVTQtGUIComponents/TabWidget.h"
+#include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Core/FormContextMenu.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrAvailableUnitsForm.h"
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrMainBackgroundForm.h"
@@ -36,6 +40,7 @@
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrUnitNameForm.h"
 #include "TouchScreen/Forms/Unconnected/TargetPageParts.h"
 
+#include <QColor>
 #include <QCoreApplication>
 
 namespace IPCtlrSelectFormDetail
@@ -102,6 +107,7 @@ cIPCtlrSelectForm::cIPCtlrSelectForm(bool vodazuv, const cControlData &controlDa
             mHolderName.c_str());
     }
     CreateUI();
+    CreateOptionsMenu();
     // Made after the page is scaled: each popup scales itself.
     for (int tab = 0; tab < NUMBER_OF_TYPES; ++tab)
     {
@@ -222,6 +228,51 @@ void cIPCtlrSelectForm::CreateUI()
     cQVTScreenScaling::ScaleWidgetUIChildren(this);
     mUnitSettingsPanel->SetTitle(QString(), static_cast<unsigned char>(32 * cScreenScaling::GetScalingFactor()));
     ConnectionStateChanged();
+}
+
+void cIPCtlrSelectForm::CreateOptionsMenu()
+{
+    const QString title = tr("Device Manager Options");
+    mOptionsMenu = new cFormContextMenu(cQVTScreenScaling::GetScaledGeometry(0, 0, 240, 200).size(), this, title,
+                                        Qt::Vertical, QColor(0, 0, 255, 190).darker(200), false);
+    mOptionsMenu->setObjectName(QStringLiteral("DeviceManagerOptions"));
+    SetContextMenu(mOptionsMenu);
+    mOptionsMenu->SetMenuPanelTitle(title);
+    mDisconnectIPCtrlsSwitch =
+        MakeOptionSwitch("DisconnectIPCtrlsSwitch", tr("Disconnect IP controllers\nwhen surface locked"), 45);
+    mDisconnectGPIOCtrlsSwitch =
+        MakeOptionSwitch("DisconnectGPIOCtrlsSwitch", tr("Disconnect GPIO devices\nwhen surface locked"), 120);
+
+    cUIManagerHolder *holder = cUIManagerHolder::Instance();
+    cPreferencesManagerClient *preferences = holder != nullptr ? holder->GetPreferencesManagerClient() : nullptr;
+    if (preferences == nullptr)
+        return;
+    DisconnectIPCtrlsOptionChanged(preferences->GetBoolPreference(PREF_DISCONNECT_IP_CONTROLLERS_ON_SURFACE_LOCK));
+    DisconnectGPIOCtrlsOptionChanged(
+        preferences->GetBoolPreference(PREF_DISCONNECT_GPIO_CONTROLLERS_ON_SURFACE_LOCK));
+    connect(preferences, &cPreferencesManagerClient::DisconnectIPControllersOnSurfaceLockChanged, this,
+            &cIPCtlrSelectForm::DisconnectIPCtrlsOptionChanged);
+    connect(preferences, &cPreferencesManagerClient::DisconnectGPIOControllersOnSurfaceLockChanged, this,
+            &cIPCtlrSelectForm::DisconnectGPIOCtrlsOptionChanged);
+    // A state set from the preference comes back as the value held: the
+    // client sends nothing for it.
+    connect(mDisconnectIPCtrlsSwitch, &cSwitchWidget::StateChangedSignal, preferences,
+            &cPreferencesManagerClient::SetDisconnectIPControllersOnSurfaceLock);
+    connect(mDisconnectGPIOCtrlsSwitch, &cSwitchWidget::StateChangedSignal, preferences,
+            &cPreferencesManagerClient::SetDisconnectGPIOControllersOnSurfaceLock);
+}
+
+cSwitchWidget *cIPCtlrSelectForm::MakeOptionSwitch(const char *name, const QString &text, int top)
+{
+    QWidget *panel = mOptionsMenu->GetMenuPanel();
+    auto *button = new cSwitchWidget(panel);
+    button->setFixedSize(cQVTScreenScaling::GetScaledGeometry(0, 0, 55, 30).size());
+    SetSwitchStyleAndFonts(button, QStringLiteral("LATCHING_GREY_GREEN"));
+    button->SetLabelText(QString());
+    auto *label = new cLabeledComponent(text, cTouchScreenFontManager::Instance()->mLabelStyle, button, panel);
+    label->setGeometry(cQVTScreenScaling::GetScaledGeometry(10, top, 220, 70));
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
 }
 
 void cIPCtlrSelectForm::CreateLists()

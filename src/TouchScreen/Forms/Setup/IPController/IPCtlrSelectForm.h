@@ -6,6 +6,9 @@
 // re-address a connected controller. The slot picked here becomes the
 // side's selected controller, which the other set-up pages follow. While
 // the editor inhibits the side's controller connections a line says so.
+// Its setup menu, "Device Manager Options", holds the surface's two
+// preferences for letting go of the controllers while the surface is
+// locked.
 //
 // GUI thread only; the managers' signals arrive queued.
 #pragma once
@@ -19,6 +22,7 @@
 #include <array>
 #include <string>
 
+class cFormContextMenu;
 class cIPCtlrAvailableUnitsForm;
 class cIPCtlrMainBackgroundForm;
 class cIPCtlrManagerSlotListboxItem;
@@ -69,6 +73,9 @@ public:
     cTextDisplay *GetInhibitLabel() const { return mInhibitLabel; }
     cIPCtlrNetworkForm *GetNetworkForm() const { return mNetworkForm; }
     cIPCtlrUnitNameForm *GetUnitNameForm() const { return mUnitNameForm; }
+    cFormContextMenu *GetOptionsMenu() const { return mOptionsMenu; }
+    cSwitchWidget *GetDisconnectIPCtrlsSwitch() const { return mDisconnectIPCtrlsSwitch; }
+    cSwitchWidget *GetDisconnectGPIOCtrlsSwitch() const { return mDisconnectGPIOCtrlsSwitch; }
 
 signals:
     void UpdateNetworkSettingsForm(eIPControllerManagerType type, UBYTE slot);
@@ -94,6 +101,10 @@ public slots:
 private:
     void CreateUI();
     void CreateLists();
+    // The setup menu with its two switches, tied both ways to the
+    // preferences client when there is one.
+    void CreateOptionsMenu();
+    cSwitchWidget *MakeOptionSwitch(const char *name, const QString &text, int top);
     cSwitchWidget *MakeSwitch(QWidget *parent, const char *name, const char *style, const QString &text, QRect rect);
     void UpdateAvailableUnits(int type);
     void UpdateSwitches();
@@ -133,7 +144,7 @@ private:
     cTextDisplay *mInhibitLabel = nullptr;
     cIPCtlrNetworkForm *mNetworkForm = nullptr;
     cIPCtlrUnitNameForm *mUnitNameForm = nullptr;
-    // The options menu's switches; the page opens no such menu.
+    cFormContextMenu *mOptionsMenu = nullptr;
     cSwitchWidget *mDisconnectIPCtrlsSwitch = nullptr;
     cSwitchWidget *mDisconnectGPIOCtrlsSwitch = nullptr;
 };

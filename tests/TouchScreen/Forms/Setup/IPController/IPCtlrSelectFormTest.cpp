@@ -19,6 +19,7 @@
 #include "QVTQtGUIComponents/TabController.h"
 #include "QVTQtGUIComponents/TabWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
+#include "TouchScreen/Core/FormContextMenu.h"
 #include "TouchScreen/Forms/IPKeyboardForm.h"
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrAvailableUnitsForm.h"
 #include "TouchScreen/Forms/Setup/IPController/IPCtlrMainBackgroundForm.h"
@@ -383,6 +384,40 @@ TEST_P(IPCtlrSelectFormTest, TheInhibitLineShowsWhileTheSidesConnectionsAreInhib
               QStringLiteral("Vantor connections to Surface IP Controllers are currently not enabled. See System tab."));
     EXPECT_FALSE(surface.GetInhibitLabel()->isHidden());
     cUIManagerHolder::SetRemoteConnection({});
+}
+
+TEST_P(IPCtlrSelectFormTest, TheOptionsMenuShowsTheTwoSurfaceLockSwitchesWithTheirCaptions)
+{
+    MakePage();
+    cFormContextMenu *menu = mPage->GetOptionsMenu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->objectName(), QStringLiteral("DeviceManagerOptions"));
+    EXPECT_FALSE(menu->IsOpen());
+    menu->Open();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(menu->IsOpen());
+    cStyledPanel *panel = menu->GetMenuPanel();
+    EXPECT_EQ(panel->GetTitle(), QStringLiteral("Device Manager Options"));
+    EXPECT_EQ(panel->width(), cQVTScreenScaling::GetScaledGeometry(0, 0, 240, 30).width());
+    QStringList captions;
+    for (const cTextDisplay *text : panel->findChildren<cTextDisplay *>())
+        captions.append(text->GetText());
+    for (cSwitchWidget *option : {mPage->GetDisconnectIPCtrlsSwitch(), mPage->GetDisconnectGPIOCtrlsSwitch()})
+    {
+        ASSERT_NE(option, nullptr);
+        EXPECT_TRUE(panel->isAncestorOf(option));
+        EXPECT_TRUE(option->isVisible());
+        EXPECT_EQ(option->GetStyle(), QStringLiteral("LATCHING_GREY_GREEN"));
+        EXPECT_EQ(option->size(), cQVTScreenScaling::GetScaledGeometry(0, 0, 55, 30).size());
+        EXPECT_EQ(option->GetState(), 0);
+    }
+    EXPECT_TRUE(captions.contains(QStringLiteral("Disconnect IP controllers\nwhen surface locked"))) << captions.join(
+        QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(captions.contains(QStringLiteral("Disconnect GPIO devices\nwhen surface locked")));
+    for (const TextFit::sMisfit &misfit : TextFit::Check(panel, QStringLiteral("DeviceManagerOptions")))
+        ADD_FAILURE() << misfit.ToString().toStdString();
+    menu->ForceClose();
+    EXPECT_FALSE(menu->IsOpen());
 }
 
 INSTANTIATE_TEST_SUITE_P(Factors, IPCtlrSelectFormTest, testing::Values(1.0, 1.5));
