@@ -226,6 +226,10 @@ void cChannelMapper::SetVirtualSoundCheckRangeEnd(UWORD oneBasedEnd)
         end = NUMBER_OF_INPUT_CHANNELS;
     if (end < *mVirtualSoundCheckRangeStart)
         end = *mVirtualSoundCheckRangeStart;
+    // The last socket is one of the 128: an end of 0 names none, and every
+    // screen that shows the range refuses it.
+    if (end < 1)
+        end = 1;
     if (*mVirtualSoundCheckRangeEnd == end)
         return;
     *mVirtualSoundCheckRangeEnd = end;

@@ -6,6 +6,7 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/ParameterInform.h"
 
+#include <algorithm>
 #include <cstring>
 
 using namespace ChannelMapperProtocol;
@@ -324,8 +325,11 @@ void cChannelMapper::SetStatus(const cJTNetMessage &message, bool fullRecall, in
                 rangeChanged = true;
                 InformByte(P_VIRTUAL_SOUND_CHECK_PORT, port);
             }
-            const UBYTE rangeStart = message.GetDataBufferUBYTE(pos++);
-            const UBYTE rangeEnd = message.GetDataBufferUBYTE(pos++);
+            // Kept within what the range's own setters keep.
+            const UBYTE rangeStart = std::min<UBYTE>(message.GetDataBufferUBYTE(pos++), NUMBER_OF_INPUT_CHANNELS - 1);
+            const UBYTE rangeEnd = std::max<UBYTE>(
+                std::max<UBYTE>(std::min<UBYTE>(message.GetDataBufferUBYTE(pos++), NUMBER_OF_INPUT_CHANNELS), rangeStart),
+                1);
             if (rangeStart != *mVirtualSoundCheckRangeStart)
             {
                 *mVirtualSoundCheckRangeStart = rangeStart;

@@ -610,6 +610,18 @@ TEST_F(cChannelMapperTest, SoundCheckRangeIsClampedAndItsLimitsInformed)
     EXPECT_TRUE(mMapper->IsDirty(cChannelMapper::DIRTY_VIRTUAL_SOUND_CHECK_RANGE));
 }
 
+// The last socket is one of the 128 however the range is set: from the first
+// socket, an end of 0 is kept as 1.
+TEST_F(cChannelMapperTest, ASoundCheckRangeEndsAtASocket)
+{
+    Start();
+    Send(P_VIRTUAL_SOUND_CHECK_RANGE_START, {0, 1});
+    Send(P_VIRTUAL_SOUND_CHECK_RANGE_END, {0, 0});
+    cSyscallPollLocker lock;
+    EXPECT_EQ(mMapper->GetVirtualSoundCheckRangeStart(), 0);
+    EXPECT_EQ(mMapper->GetVirtualSoundCheckRangeEnd(), 1);
+}
+
 TEST_F(cChannelMapperTest, AListenerOfTheSoundCheckRangeHearsTheRangeAsKept)
 {
     Start();
