@@ -145,6 +145,10 @@ void cSouthMeterConfig::Init()
     connect(this, &cSouthMeterConfig::BankChanged, this, &cSouthConfigBase::ConfigChangedSlot);
     connect(this, &cSouthMeterConfig::InputMeterPointChanged, this, &cSouthConfigBase::ConfigChangedSlot);
     connect(this, &cSouthMeterConfig::MixMeterPointChanged, this, &cSouthConfigBase::ConfigChangedSlot);
+    // The list drivers are there with the object, so a peer finds them; only
+    // an object made before the router exists makes them when first asked.
+    if (gRegistryRouter != nullptr)
+        MakeLists();
 }
 
 void cSouthMeterConfig::MakeLists()
@@ -553,6 +557,10 @@ void cRTAConfig::Init()
 {
     ++mUId;
     mNumber = mUId;
+    // The list drivers are there with the object, so a peer finds them; only
+    // an object made before the router exists makes them when first asked.
+    if (gRegistryRouter != nullptr)
+        MakeLists();
 }
 
 void cRTAConfig::MakeLists()

@@ -98,11 +98,12 @@ public:
 // mix strips meter at, also as the three list drivers its settings page
 // shows ("South Meter Config Bank List %d", "... Input Meter Point List %d"
 // and "... Mix Meter Point List %d", numbered by one count of the objects
-// made, taken when the object is made; the drivers themselves are made when
-// first asked for, so that an entry never shown on a page has no net
-// objects). A choice made in a list is stored as the value its entry stands
-// for, and a setting changed here moves its list. A record of another type
-// is traced ("Unexpected data type") and replaced by the defaults.
+// made, taken when the object is made, and made with it while a registry
+// router runs, so that a peer finds them from the start; an object made
+// before the router makes them when first asked for). A choice made in a
+// list is stored as the value its entry stands for, and a setting changed
+// here moves its list. A record of another type is traced ("Unexpected data
+// type") and replaced by the defaults.
 class cSouthMeterConfig : public cSouthConfigBase, public cSouthMeterConfigChoices
 {
     Q_OBJECT
@@ -306,11 +307,11 @@ private:
 
 // The analyser view's two settings, also as the two list drivers its
 // settings page shows ("South RTA Type %d" and "South RTA Number %d", both
-// numbered by one count of the objects made, taken when the object is made;
-// the drivers themselves are made when first asked for, so that an entry
-// never shown on a page has no net objects): a choice made in a list is
-// stored as the value its entry stands for, and a setting changed here moves
-// its list.
+// numbered by one count of the objects made, taken when the object is made,
+// and made with it while a registry router runs, so that a peer finds them
+// from the start; an object made before the router makes them when first
+// asked for): a choice made in a list is stored as the value its entry
+// stands for, and a setting changed here moves its list.
 class cRTAConfig : public cSouthConfigBase
 {
     Q_OBJECT

@@ -400,23 +400,25 @@ TEST_F(SouthMeterConfigObject, ObjectsMadeOneAfterTheOtherNameTheirListsWithNumb
               first.GetMeterTypeBackend()->GetDriver()->GetSwitchObject());
 }
 
-TEST_F(SouthMeterConfigObject, TheListsDriversAreMadeWhenFirstAskedForAndGoWithTheObject)
+TEST_F(SouthMeterConfigObject, TheListsDriversAreThereWithTheObjectAndGoWithIt)
 {
     std::string bankList;
     {
         cSouthMeterConfig config(FormTestControlData());
         const std::string number = std::to_string(config.GetUId());
         bankList = "South Meter Config Bank List " + number;
+        // Before any page asks for them: a peer finds them from the start.
         {
             cSyscallPollLocker lock;
-            EXPECT_EQ(gRegistryRouter->FindObjectByName(bankList.c_str()), nullptr)
-                << "an object never shown on a page has no net objects";
+            for (const std::string &name : {bankList, "South Meter Config Input Meter Point List " + number,
+                                            "South Meter Config Mix Meter Point List " + number})
+                EXPECT_NE(gRegistryRouter->FindObjectByName(name.c_str()), nullptr) << name;
         }
+        // The page is handed the driver that was registered.
         ASSERT_NE(config.property("MeterTypeBackend").value<QObject *>(), nullptr);
         cSyscallPollLocker lock;
-        for (const std::string &name : {bankList, "South Meter Config Input Meter Point List " + number,
-                                        "South Meter Config Mix Meter Point List " + number})
-            EXPECT_NE(gRegistryRouter->FindObjectByName(name.c_str()), nullptr) << name;
+        EXPECT_EQ(gRegistryRouter->FindObjectByName(bankList.c_str()),
+                  config.GetMeterTypeBackend()->GetDriver()->GetSwitchObject());
     }
     cSyscallPollLocker lock;
     EXPECT_EQ(gRegistryRouter->FindObjectByName(bankList.c_str()), nullptr);

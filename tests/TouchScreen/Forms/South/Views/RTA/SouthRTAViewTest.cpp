@@ -197,6 +197,29 @@ TEST_P(SouthRTAViewTest, ObjectsMadeOneAfterTheOtherNameTheirDriversWithNumbersT
               first.GetRtaTypeBackend()->GetDriver()->GetSwitchObject());
 }
 
+TEST_P(SouthRTAViewTest, TheListsDriversAreThereWithTheObjectAndGoWithIt)
+{
+    std::string typeList;
+    {
+        cRTAConfig config(FormTestControlData());
+        typeList = "South RTA Type " + std::to_string(config.GetUId());
+        const std::string numberList = "South RTA Number " + std::to_string(config.GetUId());
+        // Before any page asks for them: a peer finds them from the start.
+        {
+            cSyscallPollLocker lock;
+            EXPECT_NE(gRegistryRouter->FindObjectByName(typeList.c_str()), nullptr);
+            EXPECT_NE(gRegistryRouter->FindObjectByName(numberList.c_str()), nullptr);
+        }
+        // The page is handed the drivers that were registered.
+        ASSERT_NE(config.property("rtaNumber").value<QObject *>(), nullptr);
+        cSyscallPollLocker lock;
+        EXPECT_EQ(gRegistryRouter->FindObjectByName(numberList.c_str()),
+                  config.GetRtaNumberBackend()->GetDriver()->GetSwitchObject());
+    }
+    cSyscallPollLocker lock;
+    EXPECT_EQ(gRegistryRouter->FindObjectByName(typeList.c_str()), nullptr);
+}
+
 TEST_P(SouthRTAViewTest, TheDisplayShowsTheChosenAnalyserAsTheRecordSays)
 {
     using namespace SouthRTAViewTestDetail;
