@@ -591,6 +591,10 @@ private:
                                                         const tAllowed &allowed);
     void InformTalkbackNumberOfGroupsActive();
     void InformTalkbackGroupName(int group);
+    // Group `group`'s name from a message: its text up to the NUL, cut to
+    // the name length. A text without its NUL is traced, and the listeners
+    // are told the name as kept in place of the bytes as they came.
+    void SetTalkbackGroupName(const cJTNetMessage &message, int group);
     void InformTalkbackGroupAssigns();
     void InformTalkbackMixAssignsByGroup(int group);
     void SendTalkbackActive();

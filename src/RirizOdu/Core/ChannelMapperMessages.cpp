@@ -5,6 +5,7 @@
 
 #include "JTNet/Core/Trace.h"
 
+#include <algorithm>
 #include <cstring>
 
 using namespace ChannelMapperProtocol;
@@ -62,6 +63,29 @@ bool cChannelMapper::IsShortParameter(const cJTNetMessage &message, int needed) 
     return true;
 }
 
+void cChannelMapper::SetTalkbackGroupName(const cJTNetMessage &message, int group)
+{
+    char *name = mTalkbackGroupNames + group * TALKBACK_GROUP_NAME_LENGTH;
+    const int length = message.GetLength();
+    const int text = message.GetDataBufferStringLength(0);
+    memset(name, 0, TALKBACK_GROUP_NAME_LENGTH);
+    if (text > 0)
+        memcpy(name, message.GetDataBuffer(), size_t(std::min(text, TALKBACK_GROUP_NAME_LENGTH - 1)));
+    SetDirty(DIRTY_TALKBACK_GROUPS + group);
+    if (text < length)
+    {
+        InformOtherObjects(message);
+        return;
+    }
+    ERR_TRACE("Talkback group %d name of %d bytes without its NUL, kept as \"%s\"", group + 1, length, name);
+    // The received header, so that the sender is still not told its own
+    // change, around the name as kept.
+    cJTNetMessage kept(message);
+    kept.SetLength(TALKBACK_GROUP_NAME_LENGTH);
+    memcpy(kept.GetDataBuffer(), name, TALKBACK_GROUP_NAME_LENGTH);
+    InformOtherObjects(kept);
+}
+
 void cChannelMapper::SetTrackingChanges(bool on)
 {
     mTrackingChanges = on;
@@ -88,16 +112,7 @@ bool cChannelMapper::HandleOwnParameter(cJTNetMessage &message)
         return true;
     if (parameter >= P_FIRST_TALKBACK_GROUP_NAME && parameter < P_FIRST_TALKBACK_GROUP_NAME + NUMBER_OF_TALKBACK_GROUPS)
     {
-        const int group = parameter - P_FIRST_TALKBACK_GROUP_NAME;
-        char *name = mTalkbackGroupNames + group * TALKBACK_GROUP_NAME_LENGTH;
-        const UBYTE *text = message.GetDataBuffer();
-        int size = 0;
-        while (size < length && size < TALKBACK_GROUP_NAME_LENGTH - 1 && text[size] != 0)
-            ++size;
-        memset(name, 0, TALKBACK_GROUP_NAME_LENGTH);
-        memcpy(name, text, size_t(size));
-        SetDirty(DIRTY_TALKBACK_GROUPS + group);
-        InformOtherObjects(message);
+        SetTalkbackGroupName(message, parameter - P_FIRST_TALKBACK_GROUP_NAME);
         return true;
     }
     if (parameter >= P_FIRST_TALKBACK_GROUP_COLOUR &&

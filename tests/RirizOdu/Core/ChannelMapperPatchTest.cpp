@@ -3,6 +3,9 @@
 // are told, and the trims.
 #include "RirizOdu/Core/ChannelMapperFixture.h"
 
+#include <algorithm>
+#include <string>
+
 namespace ChannelMapperFixture
 {
 namespace ChannelMapperPatchTest
@@ -550,6 +553,52 @@ TEST_F(cChannelMapperTest, TalkbackGroupNamesAreCutAndAlwaysFlagged)
     cSyscallPollLocker lock;
     EXPECT_EQ(std::string(mMapper->GetTalkbackGroupName(4)), longName.substr(0, 18));
     EXPECT_TRUE(mMapper->IsDirty(cChannelMapper::DIRTY_TALKBACK_GROUPS + 4));
+}
+
+TEST_F(cChannelMapperTest, ATalkbackGroupNameWithoutItsNulIsKeptCutTracedAndToldAsKept)
+{
+    Start();
+    const UWORD parameter = UWORD(P_FIRST_TALKBACK_GROUP_NAME + 6);
+    ASSERT_EQ(Link(parameter).size(), 1u);
+    const auto bytes = [](const std::string &text) { return tBytes(text.begin(), text.end()); };
+    // The 19 bytes of a kept name: its text, then NULs.
+    const auto kept = [](const std::string &text) {
+        tBytes name(TALKBACK_GROUP_NAME_LENGTH, 0);
+        std::copy(text.begin(), text.end(), name.begin());
+        return name;
+    };
+    struct sCase
+    {
+        const char *mName;
+        tBytes mSent;
+        std::string mKept;
+        tBytes mHeard;
+        bool mTraced;
+    };
+    const std::string thirty = "A name of thirty characters!!!";
+    const sCase cases[] = {
+        {"a name with its NUL goes on as it came", bytes(std::string("Stage", 6)), "Stage", bytes(std::string("Stage", 6)),
+         false},
+        {"a long name with its NUL is cut and goes on as it came", bytes(thirty + '\0'), thirty.substr(0, 18),
+         bytes(thirty + '\0'), false},
+        {"thirty characters without a NUL", bytes(thirty), thirty.substr(0, 18), kept(thirty.substr(0, 18)), true},
+        {"a short name without a NUL", bytes("Drums"), "Drums", kept("Drums"), true},
+        {"an empty payload", {}, "", kept(""), true},
+    };
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        mPeer->Take();
+        const std::string trace = Send(parameter, c.mSent);
+        EXPECT_EQ(trace.find("name of " + std::to_string(c.mSent.size()) + " bytes without its NUL") !=
+                      std::string::npos,
+                  c.mTraced)
+            << trace;
+        EXPECT_EQ(Payloads(*mWatcher, parameter), (std::vector<tBytes>{c.mHeard}));
+        EXPECT_TRUE(Payloads(*mPeer, parameter).empty()) << "the sender is told its own change";
+        cSyscallPollLocker lock;
+        EXPECT_EQ(std::string(mMapper->GetTalkbackGroupName(6)), c.mKept);
+    }
 }
 
 // --- Trims ---------------------------------------------------------------------
