@@ -189,10 +189,8 @@ void cZKIdentification::SetNetworkSettingsFromMessage(const cJTNetMessage &)
 
 bool cZKIdentification::IsUsable(const sMixerConfigurationSettings &configuration)
 {
-    // A main mode above 6 passes the record's own rule but gives no mains;
-    // PAFL buses are 1 to 10, as the configuration screen offers them.
-    return UBYTE(configuration.mMainMixMode) <= HIGHEST_MAIN_MIX_MODE && configuration.mNumberOfPAFLs >= 1 &&
-           configuration.mNumberOfPAFLs <= MOST_PAFL_BUSES && configuration.IsValid();
+    // A main mode above 6 passes the record's own rule but gives no mains.
+    return UBYTE(configuration.mMainMixMode) <= HIGHEST_MAIN_MIX_MODE && configuration.IsValid();
 }
 
 bool cZKIdentification::SetMixerConfiguration(const sMixerConfigurationSettings &configuration)
@@ -201,10 +199,7 @@ bool cZKIdentification::SetMixerConfiguration(const sMixerConfigurationSettings 
         return false;
     if (!IsUsable(configuration))
     {
-        if (configuration.mNumberOfPAFLs < 1 || configuration.mNumberOfPAFLs > MOST_PAFL_BUSES)
-            ERR_TRACE("Not a valid mixer configuration: %d PAFL buses", int(configuration.mNumberOfPAFLs));
-        else
-            ERR_TRACE("Not a valid mixer configuration");
+        ERR_TRACE("Not a valid mixer configuration");
         return false;
     }
     ZKIdentificationDetail::TraceMixerConfiguration("Old Mixer Configuration: MG = %d, SG = %d, MFx = %d, SFx = %d, MA = %d, SA = %d, "

@@ -29,7 +29,6 @@ public:
     static constexpr UWORD SENTINEL_END = 4639;
     static constexpr int DEFAULT_UNIT_TYPE = 3;
     static constexpr UBYTE HIGHEST_MAIN_MIX_MODE = MAIN_MIX_MODE_LCR_PLUS;
-    static constexpr UBYTE MOST_PAFL_BUSES = 10;
     static constexpr UBYTE TCP_MIDI_UNSECURED = 0;
     static constexpr UBYTE TCP_MIDI_SECURED = 1;
     static constexpr UBYTE TCP_MIDI_DISABLED = 2;

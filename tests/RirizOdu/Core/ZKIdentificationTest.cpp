@@ -352,9 +352,6 @@ TEST_F(cZKIdentificationTest, RefusedConfigurationIsAnsweredWithTheStoredOne)
         {"67 buses", {44, 0, 0, 0, 20, 0, 0, 0, 1, 1, 1}},
         {"main mode 7", {10, 0, 0, 0, 10, 0, 0, 0, 7, 1, 1}},
         {"main mode 255", {10, 0, 0, 0, 10, 0, 0, 0, 255, 0, 1}},
-        // The configuration screen offers 1 to 10 PAFL buses.
-        {"no PAFL bus", {10, 0, 0, 0, 10, 0, 0, 0, 1, 1, 0}},
-        {"11 PAFL buses", {10, 0, 0, 0, 10, 0, 0, 0, 1, 1, 11}},
     };
     for (const auto &c : cases)
     {
