@@ -47,9 +47,10 @@ TEST_F(SharedKalixVantorRack, TheSouthMeterViewsStripDriversFollowItsBank)
     for (const char *format : {M::LEFT_METER_NAME_FORMAT, M::RIGHT_METER_NAME_FORMAT, M::COMP_GR_METER_NAME_FORMAT,
                                M::COMP_IN_NAME_FORMAT, M::GATE_GR_METER_NAME_FORMAT, M::GATE_IN_NAME_FORMAT})
         EXPECT_TRUE(finder.Appears(PEER + M::Name(format, METER_VIEW, 0))) << format;
-    // The settings page's lists are named by their object's number.
+    // The settings page's lists are named by their object's number; number
+    // 1 is the set-up's offered meter view's, there from boot.
     const auto listsThere = [&] {
-        for (int number = 1; number < 64; ++number)
+        for (int number = 2; number < 64; ++number)
             if (finder.Find(PEER + M::Name(M::BANK_LIST_NAME_FORMAT, number)) != INVALID_HANDLE &&
                 finder.Find(PEER + M::Name(M::INPUT_POINT_LIST_NAME_FORMAT, number)) != INVALID_HANDLE &&
                 finder.Find(PEER + M::Name(M::MIX_POINT_LIST_NAME_FORMAT, number)) != INVALID_HANDLE)

@@ -62,9 +62,10 @@ TEST_F(SharedKalixVantorScreens, TheSouthAreasEQViewsAreThereByNameAndComeBackWi
     // (That a view's drivers go with it is shown by the south area's own
     // cases: a peer's search for a name that is gone is not answered.)
     finder.Send(manager, finder, P::P_CONFIGURATION_LIST, ONE_RTA);
-    // The RTA's settings page names its list drivers by its object's number.
+    // The RTA's settings page names its list drivers by its object's number;
+    // number 1 is the set-up's offered RTA view's, there from boot.
     const auto rtaListsThere = [&] {
-        for (unsigned number = 1; number < 64; ++number)
+        for (unsigned number = 2; number < 64; ++number)
             if (finder.Find(PEER + A::Numbered(A::RTA_TYPE_LIST_FORMAT, number)) != INVALID_HANDLE &&
                 finder.Find(PEER + A::Numbered(A::RTA_NUMBER_LIST_FORMAT, number)) != INVALID_HANDLE)
                 return true;
