@@ -157,6 +157,7 @@ void cProgramUnitHooks::BuildUserInterface()
     {
         // The manager outlives every pass of the application.
         connection.mManager = remote;
+        connection.mState = remote;
         connection.mRack = [remote]() -> const cDiscoveryObjectBase * { return remote->GetStageBoxDiscoveryObject(); };
         connection.mSurface = [remote]() -> const cDiscoveryObjectBase * {
             return remote->GetSurfaceDiscoveryObject();

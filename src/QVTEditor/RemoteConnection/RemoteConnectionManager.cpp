@@ -348,6 +348,18 @@ void cRemoteConnectionManager::setSurfaceInhibitIPControllerConnections(bool inh
     emit surfaceInhibitIPControllerConnectionsChanged();
 }
 
+void cRemoteConnectionManager::FollowConnectionState(QObject *context, std::function<void()> change,
+                                                     Qt::ConnectionType type)
+{
+    connect(this, &cRemoteConnectionManager::ConnectionStateChanged, context, std::move(change), type);
+}
+
+void cRemoteConnectionManager::FollowInhibits(QObject *context, std::function<void()> change)
+{
+    connect(this, &cRemoteConnectionManager::surfaceInhibitIPControllerConnectionsChanged, context, change);
+    connect(this, &cRemoteConnectionManager::vodAzuvInhibitIPControllerConnectionsChanged, context, std::move(change));
+}
+
 void cRemoteConnectionManager::EstablishedSurfaceDisconnected()
 {
     if (mConnectionType == CONNECTION_TYPE_SURFACE_AND_STAGEBOX)

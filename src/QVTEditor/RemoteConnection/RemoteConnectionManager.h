@@ -24,6 +24,7 @@
 #include "QVTCommon/Surface/ApplicationStageboxInterface.h"
 #include "QVTCommon/Surface/ApplicationSurfaceInterface.h"
 #include "QVTCommon/Surface/UnitTypes.h"
+#include "QVTCommon/TouchScreen/UIManagers/RemoteConnectionState.h"
 #include "QVTCommon/TouchScreen/UIManagers/ShowManagerClient.h"
 #include "QVTEditor/RemoteConnection/RemoteUserLoginManager.h"
 
@@ -52,7 +53,8 @@ class cSystemBusyStatusClient;
 class cRemoteConnectionManager : public QObject,
                                  public cApplicationSurfaceInterface,
                                  public cApplicationStageboxInterface,
-                                 public cConnectionTerminatedBehaviourDelegate
+                                 public cConnectionTerminatedBehaviourDelegate,
+                                 public cRemoteConnectionState
 {
     Q_OBJECT
     Q_PROPERTY(bool connectedToVodAzuv READ connectedToVodAzuv NOTIFY ConnectionStateChanged)
@@ -144,6 +146,15 @@ public:
     bool surfaceInhibitIPControllerConnections() const { return mInhibitSurfaceIPControllers; }
     void setVodAzuvInhibitIPControllerConnections(bool inhibit);
     void setSurfaceInhibitIPControllerConnections(bool inhibit);
+
+    // The connection state as the touch screen follows it.
+    bool IsConnected() const override { return GetConnectionState() == CONNECTION_STATE_CONNECTED; }
+    bool IsConnectedToRack() const override { return connectedToVodAzuv(); }
+    bool IsConnectedToSurface() const override { return connectedToSurface(); }
+    bool RackInhibitsIPControllers() const override { return vodAzuvInhibitIPControllerConnections(); }
+    bool SurfaceInhibitsIPControllers() const override { return surfaceInhibitIPControllerConnections(); }
+    void FollowConnectionState(QObject *context, std::function<void()> change, Qt::ConnectionType type) override;
+    void FollowInhibits(QObject *context, std::function<void()> change) override;
 
     // The user stays connected to the rack after losing the surface.
     void EstablishedSurfaceDisconnected();

@@ -4,7 +4,8 @@
 // mix rack screen's Config tab, and then appear under the unified screen's
 // prefix, while the permissions page's driver waits for that page. The
 // offline program holds the launcher's remote connection manager, which is
-// not connected, so the page shows its notice over both panels. Showing
+// not connected, and its state, so the page shows its notice over both
+// panels. Showing
 // the page sends nothing: the rack's profiles stay as they were.
 #include "ProgramFixture.h"
 #include "ProgramHeldValue.h"
@@ -75,8 +76,10 @@ TEST_F(SharedKalixVantorUserProfiles, TheBookmarkOpensThePageWithItsDriversAndTh
     EXPECT_EQ(finder.Find(Driver(P::PERMISSION_SELECT_DRIVER_NAME)), INVALID_HANDLE)
         << "the permissions page was never opened";
 
-    // Unconnected: the notice covers both panels.
+    // Unconnected: the notice covers both panels, as the program's remote
+    // connection state tells the page.
     EXPECT_TRUE(probe.WaitFor("UserProfilesForm>OfflinePanel", "visible", "true"));
+    EXPECT_TRUE(NeverPrinted("not wired: remote connection state"));
     EXPECT_EQ(probe.Get("UserProfilesForm>UnavailableLabel", "visible"), "true");
     // The panels (named by their titles) are there, under the notice, and
     // hidden.

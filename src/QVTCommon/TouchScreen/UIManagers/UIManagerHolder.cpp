@@ -92,6 +92,13 @@ cUIManagerHolder::sRemoteConnection &RemoteConnection()
     return connection;
 }
 
+// A remote connection manager handed over without its state.
+cNotWiredTrace &RemoteStateNotWired()
+{
+    static cNotWiredTrace trace;
+    return trace;
+}
+
 // Alt+F without a factory: said once, not silently ignored.
 cNotWiredTrace &FPSNotWired()
 {
@@ -297,6 +304,14 @@ cUIManagerHolder::sRemoteConnection cUIManagerHolder::GetRemoteConnection()
 {
     QMutexLocker lock(&UIManagerHolderDetail::FactoryMutex());
     return UIManagerHolderDetail::RemoteConnection();
+}
+
+cRemoteConnectionState *cUIManagerHolder::GetRemoteConnectionState()
+{
+    const sRemoteConnection connection = GetRemoteConnection();
+    if (connection.mState == nullptr && connection.mManager != nullptr)
+        UIManagerHolderDetail::RemoteStateNotWired().Trace("remote connection state");
+    return connection.mState;
 }
 
 void cUIManagerHolder::SetFPSWidgetFactory(std::function<QObject *()> factory)

@@ -21,6 +21,7 @@
 #include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Surface/SurfaceHardwareDiscoveryBase.h"
 #include "QVTCommon/TouchScreen/UIManagers/NotificationLookAndFeel.h"
+#include "QVTCommon/TouchScreen/UIManagers/RemoteConnectionState.h"
 
 #include <QMutex>
 #include <QObject>
@@ -195,6 +196,8 @@ public:
     struct sRemoteConnection
     {
         QObject *mManager = nullptr;
+        // The same manager's connection state, as the screens follow it.
+        cRemoteConnectionState *mState = nullptr;
         std::function<const cDiscoveryObjectBase *()> mRack;
         std::function<const cDiscoveryObjectBase *()> mSurface;
         // True when the target is a surface with its rack.
@@ -231,6 +234,10 @@ public:
     static void SetRemoteConnection(const sRemoteConnection &connection);
     // Any thread: a copy of the editor's remote connection.
     static sRemoteConnection GetRemoteConnection();
+    // GUI thread: the remote connection's state, null without a remote
+    // connection. A manager handed over without its state is traced once
+    // as "not wired: remote connection state" and answers null.
+    static cRemoteConnectionState *GetRemoteConnectionState();
     // Makes the frames-per-second widget (no parent), null for none.
     static void SetFPSWidgetFactory(std::function<QObject *()> factory);
     // Any thread, before the first holder exists. A holder without them

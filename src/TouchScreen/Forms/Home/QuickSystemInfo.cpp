@@ -113,9 +113,9 @@ void cQuickSystemInfo::ConnectSources()
     connect(mSystemTree.mRack, &cSystemNode::combinedStatusChanged, this, &cQuickSystemInfo::StatusChanged);
     connect(mSystemTree.mSurface, &cSystemNode::combinedStatusChanged, this, &cQuickSystemInfo::StatusChanged);
     connect(holder, &cUIManagerHolder::TimeSignal, this, &cQuickSystemInfo::UpdateTime);
+    if (cRemoteConnectionState *state = cUIManagerHolder::GetRemoteConnectionState())
+        state->FollowConnectionState(this, [this] { HideIfOffline(); }, Qt::QueuedConnection);
     QObject *remote = cUIManagerHolder::GetRemoteConnection().mManager;
-    if (remote != nullptr && remote->metaObject()->indexOfSignal("ConnectionStateChanged()") >= 0)
-        connect(remote, SIGNAL(ConnectionStateChanged()), this, SLOT(HideIfOffline()), Qt::QueuedConnection);
     // The screen's dialog relays the remote connection's changes; without a
     // dialog the remote connection manager is asked itself.
     const auto *form = dynamic_cast<const cControlData *>(parentWidget());

@@ -269,9 +269,8 @@ void cMIDISecuritySetupForm::SetupSignalSlotConnections()
     // followed by its signal's name. The holder's rack settings signal comes
     // after its connected flag changed, so the page follows it too; a
     // change of state the page has already followed does nothing.
-    QObject *remote = cUIManagerHolder::GetRemoteConnection().mManager;
-    if (remote != nullptr && remote->metaObject()->indexOfSignal("ConnectionStateChanged()") >= 0)
-        connect(remote, SIGNAL(ConnectionStateChanged()), this, SLOT(UpdatePanelsForEditorConnectionChanged()));
+    if (cRemoteConnectionState *remote = cUIManagerHolder::GetRemoteConnectionState())
+        remote->FollowConnectionState(this, [this] { UpdatePanelsForEditorConnectionChanged(); });
     connect(cUIManagerHolder::Instance(), &cUIManagerHolder::VodAzuvNetworkSettingsManagerChanged, this,
             &C::UpdatePanelsForEditorConnectionChanged);
     mRadioGroup->SetSelectedButtonIndex(mLevelSwitch->GetState());

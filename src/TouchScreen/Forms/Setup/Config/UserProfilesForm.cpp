@@ -306,11 +306,10 @@ void cUserProfilesForm::ConnectSignalSlots()
     mUserProfileSelect->SetSelectedIndex(0);
     LoggedInUserChanged(mManager != nullptr ? mManager->GetCurrentUserID() : cUIUserProfileManager::NO_USER);
 
-    // The remote connection manager lives above the touch screen: it is
-    // followed by its signal's name. Without one the panels stay shown.
-    QObject *remote = cUIManagerHolder::GetRemoteConnection().mManager;
-    if (remote != nullptr && remote->metaObject()->indexOfSignal("ConnectionStateChanged()") >= 0)
-        connect(remote, SIGNAL(ConnectionStateChanged()), this, SLOT(HideIfOffline()));
+    // The remote connection lives above the touch screen: it is followed
+    // through its state. Without one the panels stay shown.
+    if (cRemoteConnectionState *remote = cUIManagerHolder::GetRemoteConnectionState())
+        remote->FollowConnectionState(this, [this] { HideIfOffline(); });
     HideIfOffline();
 }
 
@@ -547,12 +546,10 @@ void cUserProfilesForm::PermissionsFormCancelled()
 
 void cUserProfilesForm::HideIfOffline()
 {
-    QObject *remote = cUIManagerHolder::GetRemoteConnection().mManager;
+    const cRemoteConnectionState *remote = cUIManagerHolder::GetRemoteConnectionState();
     if (remote == nullptr)
         return;
-    // The remote connection manager's connected state.
-    constexpr int CONNECTED = 2;
-    const bool online = remote->property("connectionState").toInt() == CONNECTED;
+    const bool online = remote->IsConnected();
     mUserProfilePanel->setVisible(online);
     mSettingsPanel->setVisible(online);
     mOfflinePanel->setVisible(!online);

@@ -151,15 +151,11 @@ cIPCtlrSelectForm::cIPCtlrSelectForm(bool vodazuv, const cControlData &controlDa
                 &cIPCtlrSelectForm::IPCtlrStatusChanged);
     if (mUIManager != nullptr)
         connect(mUIManager, &cIPCtlrUIManager::SelectedUnitChanged, this, &cIPCtlrSelectForm::SelectedUnitChangedSlot);
-    if (QObject *remote = cUIManagerHolder::GetRemoteConnection().mManager)
-        for (const char *change : {"ConnectionStateChanged()", "vodAzuvInhibitIPControllerConnectionsChanged()",
-                                   "surfaceInhibitIPControllerConnectionsChanged()"})
-        {
-            const int index = remote->metaObject()->indexOfSignal(change);
-            if (index >= 0)
-                connect(remote, remote->metaObject()->method(index), this,
-                        metaObject()->method(metaObject()->indexOfSlot("ConnectionStateChanged()")));
-        }
+    if (cRemoteConnectionState *remote = cUIManagerHolder::GetRemoteConnectionState())
+    {
+        remote->FollowConnectionState(this, [this] { ConnectionStateChanged(); });
+        remote->FollowInhibits(this, [this] { ConnectionStateChanged(); });
+    }
     for (int type = 0; type < NUMBER_OF_TYPES; ++type)
         for (int slot = 0; slot < IPH::SlotsOfType(type); ++slot)
             RefillItem(type, slot);
@@ -511,15 +507,12 @@ void cIPCtlrSelectForm::IPCtlrStatusChanged(eIPControllerManagerType type, UWORD
 
 void cIPCtlrSelectForm::ConnectionStateChanged()
 {
-    QObject *remote = cUIManagerHolder::GetRemoteConnection().mManager;
+    const cRemoteConnectionState *remote = cUIManagerHolder::GetRemoteConnectionState();
     bool inhibited = false;
     if (remote != nullptr)
     {
-        const bool connected = remote->property(mVodAzuv ? "connectedToVodAzuv" : "connectedToSurface").toBool();
-        const bool inhibit = remote
-                                 ->property(mVodAzuv ? "vodAzuvInhibitIPControllerConnections"
-                                                     : "surfaceInhibitIPControllerConnections")
-                                 .toBool();
+        const bool connected = mVodAzuv ? remote->IsConnectedToRack() : remote->IsConnectedToSurface();
+        const bool inhibit = mVodAzuv ? remote->RackInhibitsIPControllers() : remote->SurfaceInhibitsIPControllers();
         inhibited = !connected && inhibit;
     }
     mInhibitLabel->setVisible(inhibited);

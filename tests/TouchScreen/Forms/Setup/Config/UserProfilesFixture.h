@@ -39,12 +39,24 @@
 #include <vector>
 
 // The editor's remote connection manager as the page hears it.
-class cUserProfilesRemoteStandIn : public QObject
+class cUserProfilesRemoteStandIn : public QObject, public cRemoteConnectionState
 {
     Q_OBJECT
     Q_PROPERTY(int connectionState READ GetConnectionState NOTIFY ConnectionStateChanged)
 public:
+    // The manager's connected state.
+    static constexpr int CONNECTED_STATE = 2;
     int GetConnectionState() const { return mState; }
+    bool IsConnected() const override { return mState == CONNECTED_STATE; }
+    bool IsConnectedToRack() const override { return IsConnected(); }
+    bool IsConnectedToSurface() const override { return IsConnected(); }
+    bool RackInhibitsIPControllers() const override { return false; }
+    bool SurfaceInhibitsIPControllers() const override { return false; }
+    void FollowConnectionState(QObject *context, std::function<void()> change, Qt::ConnectionType type) override
+    {
+        connect(this, &cUserProfilesRemoteStandIn::ConnectionStateChanged, context, std::move(change), type);
+    }
+    void FollowInhibits(QObject *, std::function<void()>) override {}
     void Set(int state)
     {
         mState = state;
@@ -113,6 +125,7 @@ public:
             mRemote.Set(remote == REMOTE_CONNECTED ? CONNECTED : 0);
             cUIManagerHolder::sRemoteConnection connection;
             connection.mManager = &mRemote;
+            connection.mState = &mRemote;
             cUIManagerHolder::SetRemoteConnection(connection);
         }
         mHost = std::make_unique<cUserProfilesLayerHost>();

@@ -353,28 +353,43 @@ TEST_P(IPCtlrSelectFormTest, RemoveBeforeTheHolderReportedClearsTheRowAndTheMirr
     EXPECT_EQ(traces.Count(QStringLiteral("AssignUnitToSlot Called Before Target IPCtlrManager Found")), 1);
 }
 
+// The remote connection's state as the page reads it; the case tells the
+// page of each change itself.
+struct sIPCtlrSelectRemoteStandIn : public cRemoteConnectionState
+{
+    bool IsConnected() const override { return mRack || mSurface; }
+    bool IsConnectedToRack() const override { return mRack; }
+    bool IsConnectedToSurface() const override { return mSurface; }
+    bool RackInhibitsIPControllers() const override { return mRackInhibit; }
+    bool SurfaceInhibitsIPControllers() const override { return mSurfaceInhibit; }
+    void FollowConnectionState(QObject *, std::function<void()>, Qt::ConnectionType) override {}
+    void FollowInhibits(QObject *, std::function<void()>) override {}
+
+    bool mRack = false;
+    bool mSurface = false;
+    bool mRackInhibit = false;
+    bool mSurfaceInhibit = true;
+};
+
 TEST_P(IPCtlrSelectFormTest, TheInhibitLineShowsWhileTheSidesConnectionsAreInhibitedOffline)
 {
-    // The remote connection manager as the page reads it.
-    QObject remote;
-    remote.setProperty("connectedToVodAzuv", false);
-    remote.setProperty("connectedToSurface", false);
-    remote.setProperty("vodAzuvInhibitIPControllerConnections", false);
-    remote.setProperty("surfaceInhibitIPControllerConnections", true);
+    sIPCtlrSelectRemoteStandIn remote;
+    QObject manager;
     cUIManagerHolder::sRemoteConnection connection;
-    connection.mManager = &remote;
+    connection.mManager = &manager;
+    connection.mState = &remote;
     cUIManagerHolder::SetRemoteConnection(connection);
     MakePage();
     EXPECT_FALSE(mPage->GetInhibitLabel()->isVisible());
     EXPECT_EQ(mPage->GetInhibitLabel()->GetText(),
               QStringLiteral("Vantor connections to VodAzuv IP Controllers are currently not enabled. See System tab."));
-    remote.setProperty("vodAzuvInhibitIPControllerConnections", true);
+    remote.mRackInhibit = true;
     mPage->ConnectionStateChanged();
     EXPECT_TRUE(mPage->GetInhibitLabel()->isVisible());
     for (const TextFit::sMisfit &misfit : TextFit::Check(mPage.get(), QStringLiteral("DeviceManager")))
         ADD_FAILURE() << misfit.ToString().toStdString();
     // Connected to a mix rack, the line goes.
-    remote.setProperty("connectedToVodAzuv", true);
+    remote.mRack = true;
     mPage->ConnectionStateChanged();
     EXPECT_FALSE(mPage->GetInhibitLabel()->isVisible());
 
