@@ -111,8 +111,10 @@ TEST_F(KalixVantorProgram, TheUtilityScreenMakesTheDateTimeAndCalibrationPagesWh
             EXPECT_TRUE(finder.Appears(name)) << name;
 
         // Motor calibration: the surface's manager answers the page's check,
-        // which the page polls for every 10 s. (The window names a widget
-        // without its member "m": mFaderLabel is "FaderLabel".)
+        // which the page polls for every 10 s. The utility screen makes the
+        // calibration page but no tab of it opens the page, so its button's
+        // slot is called here as the button calls it. (The window names a
+        // widget without its member "m": mFaderLabel is "FaderLabel".)
         ASSERT_TRUE(probe.Call("CalibrateForm", "FaderPIDCalibrationPressed"));
         EXPECT_EQ(probe.Get("CalibrateForm>FaderLabel", "Text"), "FADER MOTORS CALIBRATING. DO NOT TOUCH FADERS!");
         EXPECT_TRUE(probe.WaitFor("CalibrateForm>FaderLabel", "Text", "Calibration done. Restoring faders..",
@@ -127,6 +129,8 @@ TEST_F(KalixVantorProgram, TheUtilityScreenMakesTheDateTimeAndCalibrationPagesWh
             return cPeerUnit::WaitUntil([&] { return !clock->ReceivedWithMethod(PARAMETER_BASE).empty(); }, 500);
         })) << "the peer never heard the rack's clock";
         clock->Clear();
+        // Nor does a tab open the date and time page: its Apply button's
+        // slot is called as the button calls it.
         ASSERT_TRUE(probe.Call("DateTimeForm", "ApplyButtonPressed"));
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return !clock->ReceivedWithMethod(PARAMETER_BASE).empty(); }))
             << "Apply never reached the rack's clock";
@@ -174,6 +178,9 @@ TEST_F(KalixVantorProgram, CopyingTheLogsToTheUSBDriveWritesOneArchiveWithTheSys
     // The page follows the drive: its copy button is enabled once the
     // drive is seen.
     ASSERT_TRUE(probe.WaitFor("EventLogForm>CopyToUSBButton", "enabled", "true"));
+    // The page is the one the touch-screen dialog made at start, which is
+    // there whether or not its tab was opened: its copy button's slot is
+    // called as the button calls it.
     ASSERT_TRUE(probe.Call("EventLogForm", "CopyLogsToUSBPressed"));
     QStringList archives;
     EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
