@@ -200,7 +200,9 @@ TEST_F(UISoftControlManagerTest, ASettingNoScreenCouldUseIsRefusedAndAnnouncedTo
 {
     ASSERT_TRUE(cCoreRunner::Settle());
     const std::vector<UBYTE> mute = {2, 1, 1, 1, 1, 4};
-    ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), 0x1003, mute, mSurface->GetHandle()));
+    const UWORD key = cUISoftControlManager::P_SWITCH_SETTING + 3;
+    const UWORD led = cUISoftControlManager::P_LED_SETTING + 2;
+    ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), key, mute, mSurface->GetHandle()));
     QSignalSpy switches(mManager.get(), &cUISoftControlManager::SwitchSettingChanged);
     QSignalSpy leds(mManager.get(), &cUISoftControlManager::LEDSettingChanged);
     std::vector<UBYTE> unknownFunction = mute;
@@ -210,8 +212,8 @@ TEST_F(UISoftControlManagerTest, ASettingNoScreenCouldUseIsRefusedAndAnnouncedTo
     for (const std::vector<UBYTE> &bad : {unknownFunction, noSuchStrip})
     {
         cTraceCollector traces;
-        ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), 0x1003, bad, mSurface->GetHandle()));
-        ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), 0x101A + 2, bad, mSurface->GetHandle()));
+        ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), key, bad, mSurface->GetHandle()));
+        ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), led, bad, mSurface->GetHandle()));
         EXPECT_EQ(traces.Count(QStringLiteral(" refused")), 2);
     }
     EXPECT_EQ(switches.count(), 0);

@@ -7,6 +7,7 @@
 #include "JTNet/Core/RegistryRouter.h"
 #include "JTNet/Core/SwitchObject.h"
 #include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/SouthMeterViewsProtocol.h"
 #include "QVTCommon/Surface/SouthConfig/SouthConfigDataBase.h"
 #include "QVTQtGUIComponents/QMLEngineManager.h"
 #include "QVTQtGUIComponents/QmlBackEnds/QMLListBoxBackend.h"
@@ -405,13 +406,14 @@ TEST_F(SouthMeterConfigObject, TheListsDriversAreThereWithTheObjectAndGoWithIt)
     std::string bankList;
     {
         cSouthMeterConfig config(FormTestControlData());
-        const std::string number = std::to_string(config.GetUId());
-        bankList = "South Meter Config Bank List " + number;
+        namespace P = SouthMeterViewsProtocol;
+        const int number = int(config.GetUId());
+        bankList = P::Name(P::BANK_LIST_NAME_FORMAT, number);
         // Before any page asks for them: a peer finds them from the start.
         {
             cSyscallPollLocker lock;
-            for (const std::string &name : {bankList, "South Meter Config Input Meter Point List " + number,
-                                            "South Meter Config Mix Meter Point List " + number})
+            for (const std::string &name : {bankList, P::Name(P::INPUT_POINT_LIST_NAME_FORMAT, number),
+                                            P::Name(P::MIX_POINT_LIST_NAME_FORMAT, number)})
                 EXPECT_NE(gRegistryRouter->FindObjectByName(name.c_str()), nullptr) << name;
         }
         // The page is handed the driver that was registered.

@@ -8,6 +8,7 @@
 #include "JTNet/Core/RegistryRouter.h"
 #include "JTNet/Core/SwitchObject.h"
 #include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Protocol/SouthAnalyserViewsProtocol.h"
 #include "QVTCommon/Surface/SouthConfig/SouthConfigDataBase.h"
 #include "QVTQtGUIComponents/QMLEngineManager.h"
 #include "QVTQtGUIComponents/QmlBackEnds/QMLListBoxBackend.h"
@@ -202,8 +203,9 @@ TEST_P(SouthRTAViewTest, TheListsDriversAreThereWithTheObjectAndGoWithIt)
     std::string typeList;
     {
         cRTAConfig config(FormTestControlData());
-        typeList = "South RTA Type " + std::to_string(config.GetUId());
-        const std::string numberList = "South RTA Number " + std::to_string(config.GetUId());
+        namespace P = SouthAnalyserViewsProtocol;
+        typeList = P::Numbered(P::RTA_TYPE_LIST_FORMAT, config.GetUId());
+        const std::string numberList = P::Numbered(P::RTA_NUMBER_LIST_FORMAT, config.GetUId());
         // Before any page asks for them: a peer finds them from the start.
         {
             cSyscallPollLocker lock;
