@@ -61,6 +61,15 @@ inline bool DeliverToManagerOrSlot(const uint8_t *data, size_t size, cNetObject 
     cJTNetMessage message{UWORD(size - 3)};
     if (size > 3)
         std::memcpy(message.GetDataBuffer(), data + 3, size - 3);
+    // A link names the sender as its listener, as the links rewrite a peer's
+    // request to point back at the peer: local links between the objects
+    // are the program's own, and an input that chained three of them into
+    // a ring would keep the dispatch busy for ever.
+    if ((method == M_OBJECT_ADD_TO_INFORM_LIST || method == M_OBJECT_REMOVE_FROM_INFORM_LIST) && size >= 3 + 4)
+    {
+        message.SetDataBufferUWORD(LOCAL_CONNECTION_ID, 0);
+        message.SetDataBufferUWORD(sink.GetHandle(), 2);
+    }
     message.mConnectionId = LOCAL_CONNECTION_ID;
     message.mSource = sink.GetHandle();
     message.mDestination = to->GetHandle();
