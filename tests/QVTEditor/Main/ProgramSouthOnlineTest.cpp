@@ -80,7 +80,11 @@ TEST_F(KalixVantorOnline, TheSouthAreaFollowsTheConsolesListOnlineAndKeepsItOffl
     EXPECT_TRUE(Hears(cJTNetTCPServer::JTNET_TCP_PORT, consoleManager, P::P_CONFIGURATION_LIST,
                       [](const std::vector<UBYTE> &list) { return HoldsViews(list, INPUTS_BANK); }))
         << "on Push the console did not take the editor's view";
-    EXPECT_EQ(probe.Get("SouthForm", "viewCount"), "1") << "on Push the editor took the console's views";
+    // The area rebuilds from the list the console tells back, empty for a
+    // moment while it does.
+    EXPECT_TRUE(probe.WaitFor("SouthForm", "viewCount", "1", ONLINE_LIMIT_MS))
+        << "on Push the editor took the console's views";
+    EXPECT_TRUE(probe.WaitFor("SouthForm", "viewModes.count", "1"));
     ASSERT_TRUE(probe.Call("connectionPage", "disconnectPressed"));
     ASSERT_TRUE(probe.WaitFor("connectionPage", "connection", "0", ONLINE_LIMIT_MS));
     EXPECT_TRUE(NoErrorsBeyond(program.Output(), from));
