@@ -31,6 +31,8 @@ class cStyledTab : public cSingleTouchWidget
     Q_PROPERTY(QString DrawnText READ GetDrawnText)
     Q_PROPERTY(QFont DrawnFont READ GetDrawnFont)
     Q_PROPERTY(bool DrawnTurned READ IsDrawnTurned)
+    // Whether the tab is the chosen one of its bar.
+    Q_PROPERTY(bool Active READ IsActive)
 public:
     // GUI thread, all of it.
     cStyledTab(cTab *tab, const sTabWidgetStyle *style, QWidget *bar);

@@ -25,6 +25,8 @@ struct sStop
     // The share of the touch screen's pixels its change must exceed: a
     // help bubble, or an overlay closing, changes less than a new screen.
     double mChangeShare = SCREEN_CHANGE_SHARE;
+    // Opens a screen of tabs though it is no mode key.
+    bool mTabs = false;
 };
 
 // Processing with no channel chosen shows the home screen, so Home then
@@ -45,7 +47,7 @@ inline const sStop STOPS[] = {
     {"Processing", "modeKeyProcessing", true, true},
     {"Home", "homeButton", false, false},
     {"Lib", "screenKeyLib", false, false},
-    {"Setup", "screenKeySetup", false, true},
+    {"Setup", "screenKeySetup", false, true, SCREEN_CHANGE_SHARE, true},
     {"Listen", "screenKeyListen", false, true, SMALL_CHANGE_SHARE},
     {"View", "screenKeyView", false, false},
     {"Help", "screenKeyHelp", false, true, SMALL_CHANGE_SHARE},

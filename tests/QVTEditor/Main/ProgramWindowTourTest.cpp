@@ -2,18 +2,23 @@
 // display of its own, in its own home, the touch screen's picture clicked
 // to enlarge it, then one quick click (press and release together) on each
 // key beside it and on the surface's home key. Each key must change what
-// the touch screen shows; the whole screen is kept as an image at every
+// the touch screen shows; each tab of the screen a key opens is pressed
+// once and must be chosen; the whole screen is kept as an image at every
 // stop, in the case's output folder ($KV_TEST_OUTPUT, else WindowTour in
 // the folder the case runs in).
 #include "ProgramFixture.h"
 #include "ProgramOnlineSupport.h"
 #include "ProgramVirtualDisplay.h"
 #include "ProgramWindowTourStops.h"
+#include "ProgramWindowTourTabs.h"
 #include "ProgramWindowPointer.h"
 
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include <QDir>
+#include <QRegularExpression>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QRect>
@@ -64,8 +69,10 @@ QString OutputFolder()
 const char *const VIEWS[] = {"UserInterfaceDialog", "mainQmlWidget"};
 
 // Called at every stop of the tour with the screen it reached: every text
-// the views show fits its control, and every child its page.
-void CheckScreenAtStop(cProgramProbe &probe, const QString &screen)
+// the views show fits its control, and every child its page. At a tab's
+// stop only the texts are held to that; a child cut by its page is kept in
+// `cut`.
+void CheckScreenAtStop(cProgramProbe &probe, const QString &screen, QStringList *cut = nullptr)
 {
     for (const char *view : VIEWS)
     {
@@ -73,8 +80,18 @@ void CheckScreenAtStop(cProgramProbe &probe, const QString &screen)
         ASSERT_FALSE(answer.isEmpty()) << view << ": " << probe.LastAnswer().constData();
         QByteArray misfits;
         for (int i = 1; i < answer.size(); ++i)
+        {
+            // A child's misfit names no text: "<name> \"\" needs ... at x,y".
+            if (cut != nullptr && answer[i].contains("\"\" needs"))
+            {
+                const QString line = QString::fromUtf8(answer[i].mid(answer[i].indexOf(": ") + 2));
+                if (!cut->contains(line))
+                    cut->append(line);
+                continue;
+            }
             misfits += answer[i] + '\n';
-        EXPECT_EQ(answer[0], "0") << view << " at " << screen.toStdString() << ":\n" << misfits.constData();
+        }
+        EXPECT_TRUE(misfits.isEmpty()) << view << " at " << screen.toStdString() << ":\n" << misfits.constData();
     }
 }
 } // namespace ProgramWindowTourTest
@@ -148,6 +165,9 @@ TEST_F(KalixVantorWindowTour, EveryKeyOpensItsScreenWithOneQuickClick)
     CheckScreenAtStop(probe, QStringLiteral("Enlarged"));
 
     int number = 0;
+    QStringList pressed;
+    QStringList unreached;
+    QStringList cut;
     for (const sStop &stop : STOPS)
     {
         SCOPED_TRACE(stop.mScreen);
@@ -178,7 +198,35 @@ TEST_F(KalixVantorWindowTour, EveryKeyOpensItsScreenWithOneQuickClick)
             QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(number, 2, 10, QLatin1Char('0')).arg(stop.mScreen))));
         CheckScreenAtStop(probe, QString::fromLatin1(stop.mScreen));
         ASSERT_FALSE(probe.WindowEnded()) << program.Output().right(4000).constData();
+        if (!stop.mModeKey && !stop.mTabs)
+            continue;
+        // Every tab of the screen the key opened, each pressed once.
+        WindowTourTabs::PressEveryTab(
+            probe, display, VIEWS[0], QString::fromLatin1(stop.mScreen),
+            [&](const QString &at) {
+                ++number;
+                before = settled(touchScreen);
+                QString file = at;
+                file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9-]+")), QStringLiteral("_"));
+                EXPECT_TRUE(before.save(
+                    QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(number, 3, 10, QLatin1Char('0')).arg(file))));
+                CheckScreenAtStop(probe, at, &cut);
+            },
+            pressed, unreached);
+        ASSERT_FALSE(HasFatalFailure());
     }
+    std::cout << "[ tour     ] " << pressed.size() << " tabs pressed:\n  " << pressed.join(QStringLiteral("\n  ")).toStdString()
+              << "\n";
+    std::cout << "[ tour     ] no tab opens:";
+    for (const char *page : WindowTourTabs::NO_TAB_OPENS)
+        std::cout << "\n  " << page;
+    std::cout << "\n";
+    if (!cut.isEmpty())
+        std::cout << "[ tour     ] children cut by their pages behind the tabs:\n  "
+                  << cut.join(QStringLiteral("\n  ")).toStdString() << "\n";
+    if (!unreached.isEmpty())
+        std::cout << "[ tour     ] seen but not reached when their turn came:\n  "
+                  << unreached.join(QStringLiteral("\n  ")).toStdString() << "\n";
 }
 #else
 TEST_F(KalixVantorWindowTour, EveryKeyOpensItsScreenWithOneQuickClick)

@@ -25,6 +25,10 @@
 //           inside its control and its page; each misfit told for <screen>)
 //     registry [names]                  -> ok <objects> [<name>...] (the
 //           net objects the program has registered, in handle order)
+//     tabs  <name>                      -> ok <tabs> [<x> <y> <active 0|1>
+//           <text>]... (the tabs inside the widget named that a finger can
+//           touch, nothing over their centre: where on the screen, whether
+//           chosen and what they say, in the order the widgets were made)
 // A name "Outer>inner" looks for "inner" inside "Outer" only; "\\n" in a
 // name is its line break.
 // An argument reads as a bool ("true", "false"), as an integer when it is
@@ -300,6 +304,38 @@ QByteArray Registry(bool withNames)
     return "ok\t" + QByteArray::number(objects) + names;
 }
 
+// A tab's text on one field of an answer.
+QByteArray OneField(const QString &text)
+{
+    QByteArray field = text.toUtf8();
+    field.replace('\t', ' ');
+    field.replace('\n', ' ');
+    return field;
+}
+
+QByteArray Tabs(QObject *object)
+{
+    auto *holder = qobject_cast<QWidget *>(object);
+    if (holder == nullptr)
+        return "error\tnot a widget";
+    QByteArray answer;
+    int count = 0;
+    for (QWidget *tab : holder->findChildren<QWidget *>())
+    {
+        if (!tab->inherits("cStyledTab") || !tab->isVisible() || tab->visibleRegion().isEmpty())
+            continue;
+        const QPoint centre = tab->mapToGlobal(tab->rect().center());
+        QWidget *under = QApplication::widgetAt(centre);
+        if (under != tab && !tab->isAncestorOf(under))
+            continue;
+        ++count;
+        answer += '\t' + QByteArray::number(centre.x()) + '\t' + QByteArray::number(centre.y()) + '\t' +
+                  (tab->property("Active").toBool() ? "1" : "0") + '\t' +
+                  OneField(tab->property("DrawnText").toString());
+    }
+    return "ok\t" + QByteArray::number(count) + answer;
+}
+
 QByteArray Answer(const QList<QByteArray> &fields)
 {
     if (fields.value(0) == "registry" && fields.size() <= 2)
@@ -353,6 +389,8 @@ QByteArray Answer(const QList<QByteArray> &fields)
                                                                                : QByteArray("error\tnot set");
     if (verb == "drag" && fields.size() == 3)
         return Drag(object, Find(QString::fromUtf8(fields[2])));
+    if (verb == "tabs")
+        return Tabs(object);
     if (verb == "fits" && fields.size() == 3)
         return Fits(object, fields[2]);
     if (verb == "call" && fields.size() >= 3 && fields.size() <= 6)
