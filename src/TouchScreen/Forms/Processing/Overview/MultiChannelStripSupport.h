@@ -8,6 +8,7 @@
 
 #include "JTNet/Core/JTNetTypes.h"
 
+#include <QObject>
 #include <QString>
 
 #include <string>
@@ -36,6 +37,20 @@ int GangNumber(const cChannel *channel);
 // Whether a change of the main mix mode from `before` to `after` concerns
 // 5.1 or LCR+ (the two modes a strip shows controls for).
 bool ConcernsMode(int before, int after, int mode);
+// Rereads the main mix mode into `held` and tells the owner's 5.1 and LCR+
+// flags that concern the change.
+template <typename tOwner>
+void FollowMainMixMode(int &held, tOwner *owner, void (tOwner::*fivePointOneChanged)(),
+                       void (tOwner::*lcrPlusChanged)())
+{
+    const int mode = MainMixMode();
+    const int old = held;
+    held = mode;
+    if (ConcernsMode(old, mode, 5))
+        emit(owner->*fivePointOneChanged)();
+    if (ConcernsMode(old, mode, 6))
+        emit(owner->*lcrPlusChanged)();
+}
 // The links that draw a channel's high- and low-pass filters as the two
 // bands of a graph. What the filters have no parameter for (ranges, widths,
 // gains, the low pass's type) is set on the graph at once instead.
