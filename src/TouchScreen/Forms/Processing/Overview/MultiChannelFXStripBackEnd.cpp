@@ -1,8 +1,6 @@
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelFXStripBackEnd.h"
 
-#include "JTNet/Core/Trace.h"
 #include "QVTCommon/MeteringUtility.h"
-#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/MultiChannelStripProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
@@ -75,15 +73,13 @@ cMultiChannelFXStripBackEnd::ePanType cMultiChannelFXStripBackEnd::PanFor(int ow
 QString cMultiChannelFXStripBackEnd::DriverName(eDriver which) const
 {
     namespace S = MultiChannelStripProtocol;
-    return QString::fromLatin1(S::FX_PREFIX) + QString::fromLatin1(S::FX_DRIVER_WORDS[which]) +
-           QStringLiteral(" %1").arg(mStripIndex);
+    return MultiChannelStripSupport::StripObjectName(S::FX_PREFIX, S::FX_DRIVER_WORDS[which], mStripIndex);
 }
 
 QString cMultiChannelFXStripBackEnd::GraphName() const
 {
     namespace S = MultiChannelStripProtocol;
-    return QString::fromLatin1(S::FX_PREFIX) + QString::fromLatin1(S::FX_RETURN_PEQ_WORD) +
-           QStringLiteral(" %1").arg(mStripIndex);
+    return MultiChannelStripSupport::StripObjectName(S::FX_PREFIX, S::FX_RETURN_PEQ_WORD, mStripIndex);
 }
 
 void cMultiChannelFXStripBackEnd::setStripIndex(int index)
@@ -212,17 +208,12 @@ std::vector<cMultiChannelStripLinks::sLink> cMultiChannelFXStripBackEnd::GroupLi
     {
     case GROUP_PAN:
     {
-        if (!mWidget || !mDrivers[D_PAN])
-            break;
-        const int bank = int(mWidget->GetCurrentBank());
-        if (bank < 0 || bank >= BankSwitcherProtocol::NUMBER_OF_BANKS)
-        {
-            ERR_TRACE("Unknown bank");
-            break;
-        }
+        std::string bankSwitcher;
+        UWORD pan = 0;
         // The bank is the widget's now; the removal uses the one kept here.
-        AddDriverLinks(links, MultiChannelStripSupport::SurfacePrefix() + BankSwitcherProtocol::BANK_SWITCHERS[bank],
-                       {{D_PAN, UWORD(BankSwitcherProtocol::BANK_PARAM_FIRST_STRIP_PAN + mStripIndex)}}, S::CONTROL_SYNC);
+        if (mWidget && mDrivers[D_PAN] &&
+            MultiChannelStripSupport::BankSwitcherPan(*mWidget, mStripIndex, bankSwitcher, pan))
+            AddDriverLinks(links, bankSwitcher, {{D_PAN, pan}}, S::CONTROL_SYNC);
         break;
     }
     case GROUP_SURROUND:
@@ -258,10 +249,7 @@ std::vector<cMultiChannelStripLinks::sLink> cMultiChannelFXStripBackEnd::GroupLi
 
 void cMultiChannelFXStripBackEnd::CreateRemoveGroup(eGroup group, bool remove)
 {
-    if (remove)
-        mLinks.Remove(group);
-    else if (!mLinks.HasLinks(group))
-        mLinks.Create(group, GroupLinksFor(group));
+    mLinks.CreateOrRemove(group, remove, [this, group] { return GroupLinksFor(group); });
 }
 
 void cMultiChannelFXStripBackEnd::CreateRemoveAllAssignments(bool remove)
@@ -310,13 +298,8 @@ void cMultiChannelFXStripBackEnd::MixerConfigurationChanged()
     CreateRemoveAllAssignments(true);
     CreateRemoveAllAssignments(false);
     FollowFXUnit();
-    const int mode = MultiChannelStripSupport::MainMixMode();
-    const int old = mMainMixMode;
-    mMainMixMode = mode;
-    if (MultiChannelStripSupport::ConcernsMode(old, mode, 5))
-        emit isMainMixMode5P1Changed();
-    if (MultiChannelStripSupport::ConcernsMode(old, mode, 6))
-        emit isMainMixModeLCRPlusChanged();
+    MultiChannelStripSupport::FollowMainMixMode(mMainMixMode, this, &cMultiChannelFXStripBackEnd::isMainMixMode5P1Changed,
+                                                &cMultiChannelFXStripBackEnd::isMainMixModeLCRPlusChanged);
 }
 
 void cMultiChannelFXStripBackEnd::GEQFlipActiveChangedSlot(bool active)

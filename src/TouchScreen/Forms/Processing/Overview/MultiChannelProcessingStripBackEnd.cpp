@@ -3,7 +3,6 @@
 #include "Constants/MeterPoints.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MeteringUtility.h"
-#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/DigitalAttenuatorProtocol.h"
 #include "QVTCommon/Protocol/MultiChannelStripProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
@@ -83,7 +82,7 @@ void cMultiChannelProcessingStripBackEnd::StopFollowing()
 
 QString cMultiChannelProcessingStripBackEnd::ObjectName(const char *word) const
 {
-    return QString::fromLatin1(mKind.mPrefix) + QString::fromLatin1(word) + QStringLiteral(" %1").arg(mStripIndex);
+    return MultiChannelStripSupport::StripObjectName(mKind.mPrefix, word, mStripIndex);
 }
 
 QString cMultiChannelProcessingStripBackEnd::GraphName(eGroup group) const
@@ -368,14 +367,11 @@ cMultiChannelProcessingStripBackEnd::tLinks cMultiChannelProcessingStripBackEnd:
     tLinks links;
     if (!mWidget || !AllSet({D_PAN, D_LCR_MODE, D_DIVERGENCE, D_SURROUND_X, D_SURROUND_Y, D_LFE, D_NON_LFE}))
         return links;
-    const int bank = int(mWidget->GetCurrentBank());
-    if (bank < 0 || bank >= BankSwitcherProtocol::NUMBER_OF_BANKS)
-    {
-        ERR_TRACE("Unknown bank");
+    std::string bankSwitcher;
+    UWORD pan = 0;
+    if (!MultiChannelStripSupport::BankSwitcherPan(*mWidget, mStripIndex, bankSwitcher, pan))
         return links;
-    }
-    AddDriverLinks(links, MultiChannelStripSupport::SurfacePrefix() + BankSwitcherProtocol::BANK_SWITCHERS[bank],
-                   {{D_PAN, UWORD(BankSwitcherProtocol::BANK_PARAM_FIRST_STRIP_PAN + mStripIndex)}}, P::CONTROL_SYNC);
+    AddDriverLinks(links, bankSwitcher, {{D_PAN, pan}}, P::CONTROL_SYNC);
     const int n = mChannel->GetChannelNumber();
     const sKind::sSurround &surround = mKind.mSurround;
     AddDriverLinks(links, mChannel->GetMixerName(),
@@ -391,12 +387,7 @@ cMultiChannelProcessingStripBackEnd::tLinks cMultiChannelProcessingStripBackEnd:
 
 void cMultiChannelProcessingStripBackEnd::CreateRemoveGroup(int group, bool remove)
 {
-    // A group in place is left as it is; working its links out again would
-    // also put the graphs' defaults back over the values they were sent.
-    if (remove)
-        mLinks.Remove(group);
-    else if (!mLinks.HasLinks(group))
-        mLinks.Create(group, GroupLinksFor(group));
+    mLinks.CreateOrRemove(group, remove, [this, group] { return GroupLinksFor(group); });
 }
 
 void cMultiChannelProcessingStripBackEnd::CreateRemoveAllAssignments(bool remove)

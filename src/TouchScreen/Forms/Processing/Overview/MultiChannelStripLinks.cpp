@@ -26,6 +26,14 @@ void cMultiChannelStripLinks::Remove(int group)
     mGroups.erase(found);
 }
 
+void cMultiChannelStripLinks::CreateOrRemove(int group, bool remove, const std::function<std::vector<sLink>()> &linksFor)
+{
+    if (remove)
+        Remove(group);
+    else if (!HasLinks(group))
+        Create(group, linksFor());
+}
+
 bool cMultiChannelStripLinks::HasLinks(int group) const
 {
     return mGroups.count(group) != 0;

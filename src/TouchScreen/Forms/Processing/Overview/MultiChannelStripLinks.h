@@ -6,6 +6,7 @@
 
 #include "JTNet/Core/JTNetTypes.h"
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -32,6 +33,11 @@ public:
     void Create(int group, const std::vector<sLink> &links);
     // Queues the removal of what the group made; nothing when it made none.
     void Remove(int group);
+    // Removes what the group made, or puts up the links `linksFor` gives when
+    // the group has none in place. A group in place is left as it is:
+    // working its links out again would also put the graphs' defaults back
+    // over the values they were sent.
+    void CreateOrRemove(int group, bool remove, const std::function<std::vector<sLink>()> &linksFor);
     bool HasLinks(int group) const;
     const std::vector<sLink> &Links(int group) const;
 

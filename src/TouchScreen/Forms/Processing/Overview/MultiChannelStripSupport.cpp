@@ -2,6 +2,7 @@
 
 #include "JTNet/Core/Trace.h"
 
+#include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/HighPassFilterProtocol.h"
 #include "QVTCommon/Protocol/MultiChannelStripProtocol.h"
 #include "QVTCommon/Protocol/ParametricEQProtocol.h"
@@ -17,8 +18,14 @@
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotMeterDriver.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
 #include "TouchScreen/Forms/Ganging/GangingManager.h"
+#include "TouchScreen/Forms/Processing/Overview/MultiChannelWidget.h"
 
 #include <utility>
+
+QString MultiChannelStripSupport::StripObjectName(const char *prefix, const char *word, int stripIndex)
+{
+    return QString::fromLatin1(prefix) + QString::fromLatin1(word) + QStringLiteral(" %1").arg(stripIndex);
+}
 
 void MultiChannelStripSupport::NameDriver(QObject *driver, const QString &name)
 {
@@ -49,6 +56,20 @@ std::string MultiChannelStripSupport::SurfacePrefix()
 {
     const cSurfaceDiscoveryObject *surface = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
     return surface != nullptr ? surface->GetNamePrefix() : std::string();
+}
+
+bool MultiChannelStripSupport::BankSwitcherPan(const cMultiChannelWidget &widget, int stripIndex, std::string &object,
+                                               UWORD &parameter)
+{
+    const int bank = int(widget.GetCurrentBank());
+    if (bank < 0 || bank >= BankSwitcherProtocol::NUMBER_OF_BANKS)
+    {
+        ERR_TRACE("Unknown bank");
+        return false;
+    }
+    object = SurfacePrefix() + BankSwitcherProtocol::BANK_SWITCHERS[bank];
+    parameter = UWORD(BankSwitcherProtocol::BANK_PARAM_FIRST_STRIP_PAN + stripIndex);
+    return true;
 }
 
 int MultiChannelStripSupport::MainMixMode()

@@ -14,12 +14,14 @@
 #include <string>
 #include <vector>
 
-class QObject;
 class cChannel;
+class cMultiChannelWidget;
 class cPEQNetObject;
 
 namespace MultiChannelStripSupport
 {
+// A strip's net object: prefix + function word + " " + the strip's position.
+QString StripObjectName(const char *prefix, const char *word, int stripIndex);
 // Names the driver's net object; switches tick so their value is polled.
 void NameDriver(QObject *driver, const QString &name);
 // A strip that lists members keeps the first position it is given: true
@@ -28,6 +30,10 @@ void NameDriver(QObject *driver, const QString &name);
 bool TakeFirstStripIndex(int &held, int index);
 // Empty before the surface has been found.
 std::string SurfacePrefix();
+// The surface's bank switcher object of the widget's current bank and its
+// parameter for the pan of the strip at `stripIndex`; false (traced) for a
+// bank the widget should not be on.
+bool BankSwitcherPan(const cMultiChannelWidget &widget, int stripIndex, std::string &object, UWORD &parameter);
 // 0 before the rack has been found.
 int MainMixMode();
 // -1 for anything but a switch driver.
