@@ -26,7 +26,7 @@ inline constexpr const char *FX_DRIVER_WORDS[] = {
     "Ret LFE", "Ret Non LFE", "Channel Meter Left", "Channel Meter Right"};  // contract-part: a function word
 inline constexpr char FX_RETURN_PEQ_WORD[] = "Return PEQ";  // contract-part: a function word
 
-// Function words, in the input back end's driver order.
+// Function words, in the processing strips' driver order.
 inline constexpr const char *DRIVER_WORDS[] = {
     "Preamp Meter Left", "Preamp Meter Right", "Preamp", "Pad", "48V", "Pol", "SRC Bypass", "Trim",  // contract-part: a function word
     "Preamp Model Type", "Gate GR Meter", "Gate Threshold", "Gate Upper Threshold", "Gate Lower Threshold",  // contract-part: a function word

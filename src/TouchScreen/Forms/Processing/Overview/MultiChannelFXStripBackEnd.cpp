@@ -121,10 +121,8 @@ QObject *cMultiChannelFXStripBackEnd::GetMultiChannelWidget() const
 
 void cMultiChannelFXStripBackEnd::setMultiChannelWidget(QObject *widget)
 {
-    auto *multiChannel = qobject_cast<cMultiChannelWidget *>(widget);
-    if (multiChannel == mWidget)
+    if (!MultiChannelStripSupport::TakeWidget(mWidget, widget))
         return;
-    mWidget = multiChannel;
     CreateRemoveGroup(GROUP_PAN, false);
     emit multiChannelWidgetChanged();
 }

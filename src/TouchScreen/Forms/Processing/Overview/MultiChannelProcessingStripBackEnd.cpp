@@ -106,11 +106,8 @@ QObject *cMultiChannelProcessingStripBackEnd::GetMultiChannelWidget() const
 
 void cMultiChannelProcessingStripBackEnd::setMultiChannelWidget(QObject *widget)
 {
-    auto *multiChannel = qobject_cast<cMultiChannelWidget *>(widget);
-    if (multiChannel == mWidget)
-        return;
-    mWidget = multiChannel;
-    emit multiChannelWidgetChanged();
+    if (MultiChannelStripSupport::TakeWidget(mWidget, widget))
+        emit multiChannelWidgetChanged();
 }
 
 void cMultiChannelProcessingStripBackEnd::SetDriver(eDriver which, QObject *driver)

@@ -58,6 +58,15 @@ std::string MultiChannelStripSupport::SurfacePrefix()
     return surface != nullptr ? surface->GetNamePrefix() : std::string();
 }
 
+bool MultiChannelStripSupport::TakeWidget(QPointer<cMultiChannelWidget> &held, QObject *widget)
+{
+    auto *multiChannel = qobject_cast<cMultiChannelWidget *>(widget);
+    if (multiChannel == held)
+        return false;
+    held = multiChannel;
+    return true;
+}
+
 bool MultiChannelStripSupport::BankSwitcherPan(const cMultiChannelWidget &widget, int stripIndex, std::string &object,
                                                UWORD &parameter)
 {

@@ -1,7 +1,8 @@
-// What the input and mix-output strips of the multi-channel overview share
-// beyond their link records: naming a driver the QML handed over, the
-// surface's name prefix, the rack's main mix mode, a type switch's value
-// and the gang a channel is in, and the links of the EQ graphs.
+// What the strips of the multi-channel overview share beyond their link
+// records: their net objects' names, naming a driver the QML handed over,
+// the widget they are in and its bank switcher's pan, the surface's name
+// prefix, the rack's main mix mode, a type switch's value and the gang a
+// channel is in, and the links of the EQ graphs.
 #pragma once
 
 #include "TouchScreen/Forms/Processing/Overview/MultiChannelStripLinks.h"
@@ -9,6 +10,7 @@
 #include "JTNet/Core/JTNetTypes.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <string>
@@ -30,6 +32,9 @@ void NameDriver(QObject *driver, const QString &name);
 bool TakeFirstStripIndex(int &held, int index);
 // Empty before the surface has been found.
 std::string SurfacePrefix();
+// Holds `widget` as the strip's widget, null for anything but a
+// multi-channel widget; false when that is the one already held.
+bool TakeWidget(QPointer<cMultiChannelWidget> &held, QObject *widget);
 // The surface's bank switcher object of the widget's current bank and its
 // parameter for the pan of the strip at `stripIndex`; false (traced) for a
 // bank the widget should not be on.
