@@ -62,9 +62,10 @@ const sSelectorLink PREAMP_LINKS[] = {
 static_assert(N::SWITCH_VALUE == N::LED_STATE && N::SWITCH_VALUE == N::CONTROLLER_VALUE, "one control value");
 constexpr UWORD CONTROL_VALUE = N::SWITCH_VALUE;
 
-// Controls linked here whose drivers the surface does not build: each is
-// made as a plain object under its name, so that every link is made. The
-// rotaries are the rotary board's.
+// Controls linked here. The switch and LED board makes each of them on
+// every model, and the rotary board the rotaries, before this list is
+// walked; only a name no board has made is made as a plain object, so that
+// every link is made.
 const char *const COMMON_CONTROLS[] = {
     SurfaceObjectNames::PROCESSING_TFT_LED,
     SurfaceObjectNames::SETTINGS_TFT_LED,

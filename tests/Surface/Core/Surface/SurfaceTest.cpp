@@ -230,6 +230,37 @@ TEST_P(SurfaceModels, BuildTheModelsLinksDriversAndEveryObjectOfBothStages)
     }
 }
 
+// The panel controls the surface links on its own (the TFT and peak LEDs,
+// the mono main meter, PAFL clear, talk, talk active and PEQ in) are the
+// board's drivers on every model: none is left to a stand-in that holds no
+// value and drives nothing.
+TEST_P(SurfaceModels, TheirLinkedPanelControlsAreTheBoardsOwnDrivers)
+{
+    SetConsoleId(GetParam().mConsoleId);
+    cSurface *surface = Build();
+    cSwitchLEDUSBDriver *board = surface->GetSwitchLEDUSBDriver();
+    ASSERT_NE(board, nullptr);
+    auto registered = [](const char *name) { return gRegistryRouter->FindObjectByName(name); };
+    for (const char *name :
+         {SurfaceObjectNames::PAFL_CLEAR_SWITCH, SurfaceObjectNames::TALK_SWITCH, SurfaceObjectNames::PEQ_IN_SWITCH})
+    {
+        ASSERT_NE(board->FindSwitch(name), nullptr) << name;
+        EXPECT_EQ(registered(name), board->FindSwitch(name)->GetAudioObject()) << name;
+    }
+    for (const char *name :
+         {SurfaceObjectNames::PROCESSING_TFT_LED, SurfaceObjectNames::SETTINGS_TFT_LED,
+          SurfaceObjectNames::PREAMP_PEAK_LED, SurfaceObjectNames::PEQ_PEAK_LED, SurfaceObjectNames::PAFL_LEFT_PEAK_LED,
+          SurfaceObjectNames::PAFL_RIGHT_PEAK_LED, SurfaceObjectNames::PAFL_MONO_PEAK_LED,
+          SurfaceObjectNames::TALK_ACTIVE_LED})
+    {
+        ASSERT_NE(board->FindLED(name), nullptr) << name;
+        EXPECT_EQ(registered(name), board->FindLED(name)->GetAudioObject()) << name;
+    }
+    ASSERT_NE(board->FindMeter(SurfaceObjectNames::MAIN_METER_MONO), nullptr);
+    EXPECT_EQ(registered(SurfaceObjectNames::MAIN_METER_MONO),
+              board->FindMeter(SurfaceObjectNames::MAIN_METER_MONO)->GetAudioObject());
+}
+
 INSTANTIATE_TEST_SUITE_P(Console, SurfaceModels, testing::ValuesIn(MODEL_CASES), CaseName<sModelCase>);
 
 class SurfaceBoardFailures : public SurfaceRoot, public testing::WithParamInterface<sFailureCase>
