@@ -3,11 +3,11 @@
 // on the loopback interface, whose discovery reaches a fake receiver named
 // in the stack's setting.
 #include "ProgramFixture.h"
+#include "ProgramShureReceiver.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "QVTCommon/Protocol/ExternalDeviceProtocol.h"
 #include "RirizOdu/Core/Shure/Acn/AcnStack.h"
-#include "Support/ShureReceiverFake/FakeShureReceiver.h"
 
 #include <gtest/gtest.h>
 
@@ -21,23 +21,8 @@ namespace P = ExternalDeviceProtocol;
 
 const std::string MANAGER_ON_RACK = std::string("127.0.0.1/") + P::MANAGER_NAME;
 
-// The program whose ACN discovery asks `fake` only.
-sProgramToRun AskingOnly(sProgramToRun run, const cFakeShureReceiver &fake)
-{
-    run.mEnvironment.insert("KV_ACN_SLP_TARGETS", QStringLiteral("%1:%2")
-                                                      .arg(QString::fromStdString(fake.Setup().mAddress))
-                                                      .arg(fake.SlpPort()));
-    return run;
-}
-
-// A receiver on `address` whose CID begins with `first`.
-sFakeReceiverSetup Receiver(const char *address, uint8_t first)
-{
-    sFakeReceiverSetup setup;
-    setup.mAddress = address;
-    setup.mCid = {first, 0, 0, 1};
-    return setup;
-}
+using ProgramShureReceiver::AskingOnly;
+using ProgramShureReceiver::Receiver;
 
 // Switches the Shure system on from `peer`; the manager's handle, or
 // INVALID_HANDLE when the manager never comes.
