@@ -9,6 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
+#include <string>
+
 namespace ProgramFixture
 {
 namespace ProgramRFDevicesPage
@@ -22,6 +25,23 @@ inline ::testing::AssertionResult OpenPage(quint16 programPort, cProgramProbe &p
     cListeningPeer peer(programPort, listenerName, 2);
     return ProgramPeerMessages::ShowPage(peer.Finder(), peer.Listener(), probe, PAGE_PATH, PAGE, NO_CHANNEL_STRIP,
                                          ProgramPeerMessages::PressesWithinTheLimit());
+}
+// Switches a maker's wireless system on as a peer does, with 1 on the
+// rack manager's `method`, and waits until the open page shows the device
+// browser; `manager` is then the rack manager's handle.
+inline ::testing::AssertionResult SwitchOnAtTheRack(cListeningPeer &peer, cProgramProbe &probe,
+                                                    const char *managerName, UWORD method, UWORD &manager)
+{
+    cNameFinder &finder = peer.Finder();
+    const std::string rackManager = PEER_UNIT + std::string(managerName);
+    if (!finder.Appears(rackManager))
+        return ::testing::AssertionFailure() << rackManager << " never appears";
+    manager = finder.Find(rackManager);
+    finder.Send(manager, peer.Listener(), method, {1});
+    if (::testing::AssertionResult shown = probe.WaitFor(QByteArray(PAGE) + ">ExternalDeviceBrowserPanel", "visible", "true");
+        !shown)
+        return shown << " " << probe.LastAnswer().constData();
+    return ::testing::AssertionSuccess();
 }
 } // namespace ProgramRFDevicesPage
 } // namespace ProgramFixture

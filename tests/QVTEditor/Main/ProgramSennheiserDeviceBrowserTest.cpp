@@ -66,11 +66,9 @@ TEST_F(KalixVantorProgram, AReceiverAPeerAddsIsListedOnlineAndThePopupsAddDevice
         cListeningPeer peer(mPort, LISTENER);
         cNameFinder &finder = peer.Finder();
         const std::string rackManager = PEER_UNIT + std::string(P::MANAGER_NAME);
-        ASSERT_TRUE(finder.Appears(rackManager));
-        const UWORD manager = finder.Find(rackManager);
-        finder.Send(manager, peer.Listener(), P::M_SET_SYSTEM_ENABLED, {1});
-        ASSERT_TRUE(probe.WaitFor(Inside("ExternalDeviceBrowserPanel"), "visible", "true"))
-            << probe.LastAnswer().constData();
+        UWORD manager = INVALID_HANDLE;
+        ASSERT_TRUE(ProgramRFDevicesPage::SwitchOnAtTheRack(peer, probe, P::MANAGER_NAME, P::M_SET_SYSTEM_ENABLED,
+                                                            manager));
         finder.Send(manager, peer.Listener(), P::M_ADD_DEVICE, Text(fake.InitString()));
 
         const QByteArray list = Inside("ExternalDevicesList");
