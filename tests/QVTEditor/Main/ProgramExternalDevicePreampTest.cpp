@@ -49,10 +49,6 @@ using D = cUIExternalDevice;
 constexpr char INTERFACE_BUILT[] = "UID Complete in:";
 // The device channel that feeds input 1's socket: the second of device 1.
 constexpr UBYTE CHANNEL = 1;
-// The program's widgets; a touch widget's object name loses its leading
-// "m", the panel's own keeps it.
-constexpr char PANEL[] = "mExternalDevicePreampPanel";
-constexpr char POPUP[] = "ExternalDevicePreampPopupForm";
 
 std::string DeviceMirror()
 {
@@ -88,20 +84,6 @@ std::vector<UBYTE> Gain(int decibels)
     return SendValues(finder, mirror, values, from);
 }
 
-// The panel's press opens the popup; it reads the channel's gain.
-::testing::AssertionResult OpenPopup(cProgramProbe &probe, int gain)
-{
-    if (!probe.WaitFor(PANEL, "visible", "true", WaitLimits::ConditionMs()))
-        return ::testing::AssertionFailure() << "no panel beside the preamp: " << probe.LastAnswer().constData();
-    if (probe.Get(POPUP, "visible") != "true")
-        if (::testing::AssertionResult clicked = probe.Click(In(PANEL, "PressArea")); !clicked)
-            return clicked;
-    if (!probe.WaitFor(POPUP, "visible", "true", WaitLimits::ConditionMs()))
-        return ::testing::AssertionFailure() << "the press opened no popup: " << probe.LastAnswer().constData();
-    const QByteArray gainText = QByteArray::number(gain) + " dB";
-    return probe.WaitFor(In(POPUP, "ChannelGain"), "Text", gainText, WaitLimits::ConditionMs());
-}
-
 } // namespace ProgramExternalDevicePreampTestDetail
 
 TEST_F(SharedKalixVantorReceivers, AReceiverChannelOnInputOnesSocketShowsItsPanelAndPopupOnThePreampPage)
@@ -115,28 +97,28 @@ TEST_F(SharedKalixVantorReceivers, AReceiverChannelOnInputOnesSocketShowsItsPane
     ASSERT_TRUE(GiveTheReceiver(finder, peer.Listener(), -6));
     ASSERT_TRUE(OpenInputPreamp(finder, peer.Listener(), probe));
 
-    ASSERT_TRUE(probe.WaitFor(In(PANEL, "ChannelName"), "Text", "Rx2:Vocal", WaitLimits::ConditionMs()));
+    ASSERT_TRUE(probe.WaitFor(In(SHURE_PANEL, "ChannelName"), "Text", "Rx2:Vocal", WaitLimits::ConditionMs()));
     for (const char *shown : {"ChannelName", "RFMeter", "AudioMeter", "Clip", "MuteSwitch"})
-        EXPECT_EQ(Found(probe, In(PANEL, shown)), std::make_pair(QByteArray("1"), QByteArray("1"))) << shown;
-    EXPECT_EQ(probe.Get(In(PANEL, "PeakLabel"), "Text"), "Pk!");
-    EXPECT_EQ(probe.Get(In(PANEL, "RFLabel"), "Text"), "RF");
+        EXPECT_EQ(Found(probe, In(SHURE_PANEL, shown)), std::make_pair(QByteArray("1"), QByteArray("1"))) << shown;
+    EXPECT_EQ(probe.Get(In(SHURE_PANEL, "PeakLabel"), "Text"), "Pk!");
+    EXPECT_EQ(probe.Get(In(SHURE_PANEL, "RFLabel"), "Text"), "RF");
 
-    ASSERT_TRUE(OpenPopup(probe, -6));
-    EXPECT_EQ(probe.Get(In(POPUP, "TitleLabel"), "Text"), "External Device Channel");
-    EXPECT_EQ(probe.Get(In(POPUP, "Connected"), "Text"), "Online");
-    EXPECT_EQ(probe.Get(In(POPUP, "NodeName"), "Text"), "PEERNODE");
-    EXPECT_EQ(probe.Get(In(POPUP, "ChannelName"), "Text"), "Rx2:Vocal");
-    EXPECT_EQ(probe.Get(In(POPUP, "ChannelFreq"), "Text"), "518.200 MHz");
-    EXPECT_EQ(probe.Get(In(POPUP, "Assigned"), "Text"), "VodAzuv Socket: 1");
+    ASSERT_TRUE(OpenShurePopup(probe, -6));
+    EXPECT_EQ(probe.Get(In(SHURE_POPUP, "TitleLabel"), "Text"), "External Device Channel");
+    EXPECT_EQ(probe.Get(In(SHURE_POPUP, "Connected"), "Text"), "Online");
+    EXPECT_EQ(probe.Get(In(SHURE_POPUP, "NodeName"), "Text"), "PEERNODE");
+    EXPECT_EQ(probe.Get(In(SHURE_POPUP, "ChannelName"), "Text"), "Rx2:Vocal");
+    EXPECT_EQ(probe.Get(In(SHURE_POPUP, "ChannelFreq"), "Text"), "518.200 MHz");
+    EXPECT_EQ(probe.Get(In(SHURE_POPUP, "Assigned"), "Text"), "VodAzuv Socket: 1");
     for (const char *button : {"ButtonLocate", "ButtonGainUp", "ButtonGainDown", "ButtonMute", "ButtonUnassign"})
-        EXPECT_EQ(Found(probe, In(POPUP, button)), std::make_pair(QByteArray("1"), QByteArray("1"))) << button;
-    const QList<QByteArray> fits = probe.Ask({"fits", POPUP, PAGE_PATH});
+        EXPECT_EQ(Found(probe, In(SHURE_POPUP, button)), std::make_pair(QByteArray("1"), QByteArray("1"))) << button;
+    const QList<QByteArray> fits = probe.Ask({"fits", SHURE_POPUP, PAGE_PATH});
     ASSERT_FALSE(fits.isEmpty()) << probe.LastAnswer().constData();
     EXPECT_EQ(fits[0], "0") << probe.LastAnswer().constData();
 
     // Closed again, as the case found the page.
-    ASSERT_TRUE(probe.Click(In(POPUP, "ButtonClose")));
-    EXPECT_TRUE(probe.WaitFor(POPUP, "visible", "false", WaitLimits::ConditionMs()));
+    ASSERT_TRUE(probe.Click(In(SHURE_POPUP, "ButtonClose")));
+    EXPECT_TRUE(probe.WaitFor(SHURE_POPUP, "visible", "false", WaitLimits::ConditionMs()));
     EXPECT_TRUE(NeverPrinted("ERROR"));
 }
 
@@ -158,11 +140,11 @@ TEST_F(SharedKalixVantorReceivers, ThePopupsGainStepsReachTheRacksDeviceAsOneSig
     }
     ASSERT_TRUE(GiveTheReceiver(finder, rack, -6));
     ASSERT_TRUE(OpenInputPreamp(finder, rack, probe));
-    ASSERT_TRUE(OpenPopup(probe, -6));
+    ASSERT_TRUE(OpenShurePopup(probe, -6));
 
     // -6 dB up is -5; the press is repeated until the link has been made.
     const auto heard = [&] { return rack.ReceivedWithMethod(SET_GAIN); };
-    const bool up = ResendUntilHeard([&] { return probe.Click(In(POPUP, "ButtonGainUp")); },
+    const bool up = ResendUntilHeard([&] { return probe.Click(In(SHURE_POPUP, "ButtonGainUp")); },
                                      [&](int ms) { return cPeerUnit::WaitUntil([&] { return !heard().empty(); }, ms); },
                                      3000);
     ASSERT_TRUE(up) << "no gain step reached the peer";
@@ -172,16 +154,16 @@ TEST_F(SharedKalixVantorReceivers, ThePopupsGainStepsReachTheRacksDeviceAsOneSig
     // At the top of the receiver's range an up step sends nothing: the down
     // step that follows is the first the peer hears after it.
     ASSERT_TRUE(GiveTheReceiver(finder, rack, 42));
-    ASSERT_TRUE(probe.WaitFor(In(POPUP, "ChannelGain"), "Text", "42 dB", WaitLimits::ConditionMs()));
+    ASSERT_TRUE(probe.WaitFor(In(SHURE_POPUP, "ChannelGain"), "Text", "42 dB", WaitLimits::ConditionMs()));
     rack.Clear();
-    ASSERT_TRUE(probe.Click(In(POPUP, "ButtonGainUp")));
-    ASSERT_TRUE(probe.Click(In(POPUP, "ButtonGainDown")));
+    ASSERT_TRUE(probe.Click(In(SHURE_POPUP, "ButtonGainUp")));
+    ASSERT_TRUE(probe.Click(In(SHURE_POPUP, "ButtonGainDown")));
     ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !heard().empty(); }));
     EXPECT_EQ(heard().front().mPayload, Gain(41));
     EXPECT_EQ(heard().size(), 1u);
 
-    ASSERT_TRUE(probe.Click(In(POPUP, "ButtonClose")));
-    EXPECT_TRUE(probe.WaitFor(POPUP, "visible", "false", WaitLimits::ConditionMs()));
+    ASSERT_TRUE(probe.Click(In(SHURE_POPUP, "ButtonClose")));
+    EXPECT_TRUE(probe.WaitFor(SHURE_POPUP, "visible", "false", WaitLimits::ConditionMs()));
     EXPECT_TRUE(NeverPrinted("ERROR"));
 }
 } // namespace ProgramFixture

@@ -77,5 +77,23 @@ inline std::pair<QByteArray, QByteArray> Found(cProgramProbe &probe, const QByte
     const QList<QByteArray> answer = probe.Ask({"find", object});
     return {answer.value(0), answer.value(1)};
 }
+// The Shure receiver channel's widgets beside the preamp; a touch widget's
+// object name loses its leading "m", the panel's own keeps it.
+constexpr char SHURE_PANEL[] = "mExternalDevicePreampPanel";
+constexpr char SHURE_POPUP[] = "ExternalDevicePreampPopupForm";
+
+// The Shure panel's press opens its popup; it reads the channel's gain.
+inline ::testing::AssertionResult OpenShurePopup(cProgramProbe &probe, int gain)
+{
+    if (!probe.WaitFor(SHURE_PANEL, "visible", "true", WaitLimits::ConditionMs()))
+        return ::testing::AssertionFailure() << "no panel beside the preamp: " << probe.LastAnswer().constData();
+    if (probe.Get(SHURE_POPUP, "visible") != "true")
+        if (::testing::AssertionResult clicked = probe.Click(In(SHURE_PANEL, "PressArea")); !clicked)
+            return clicked;
+    if (!probe.WaitFor(SHURE_POPUP, "visible", "true", WaitLimits::ConditionMs()))
+        return ::testing::AssertionFailure() << "the press opened no popup: " << probe.LastAnswer().constData();
+    const QByteArray gainText = QByteArray::number(gain) + " dB";
+    return probe.WaitFor(In(SHURE_POPUP, "ChannelGain"), "Text", gainText, WaitLimits::ConditionMs());
+}
 } // namespace ProgramPreampPage
 } // namespace ProgramFixture
