@@ -49,6 +49,9 @@ using D = cUIExternalDevice;
 constexpr char INTERFACE_BUILT[] = "UID Complete in:";
 // The device channel that feeds input 1's socket: the second of device 1.
 constexpr UBYTE CHANNEL = 1;
+// The receiver channel's panel and popup, by the names the page gives them.
+constexpr const char *PANEL = SHURE_PANEL;
+constexpr const char *POPUP = SHURE_POPUP;
 
 std::string DeviceMirror()
 {
@@ -97,28 +100,28 @@ TEST_F(SharedKalixVantorReceivers, AReceiverChannelOnInputOnesSocketShowsItsPane
     ASSERT_TRUE(GiveTheReceiver(finder, peer.Listener(), -6));
     ASSERT_TRUE(OpenInputPreamp(finder, peer.Listener(), probe));
 
-    ASSERT_TRUE(probe.WaitFor(In(SHURE_PANEL, "ChannelName"), "Text", "Rx2:Vocal", WaitLimits::ConditionMs()));
+    ASSERT_TRUE(probe.WaitFor(In(PANEL, "ChannelName"), "Text", "Rx2:Vocal", WaitLimits::ConditionMs()));
     for (const char *shown : {"ChannelName", "RFMeter", "AudioMeter", "Clip", "MuteSwitch"})
-        EXPECT_EQ(Found(probe, In(SHURE_PANEL, shown)), std::make_pair(QByteArray("1"), QByteArray("1"))) << shown;
-    EXPECT_EQ(probe.Get(In(SHURE_PANEL, "PeakLabel"), "Text"), "Pk!");
-    EXPECT_EQ(probe.Get(In(SHURE_PANEL, "RFLabel"), "Text"), "RF");
+        EXPECT_EQ(Found(probe, In(PANEL, shown)), std::make_pair(QByteArray("1"), QByteArray("1"))) << shown;
+    EXPECT_EQ(probe.Get(In(PANEL, "PeakLabel"), "Text"), "Pk!");
+    EXPECT_EQ(probe.Get(In(PANEL, "RFLabel"), "Text"), "RF");
 
     ASSERT_TRUE(OpenShurePopup(probe, -6));
-    EXPECT_EQ(probe.Get(In(SHURE_POPUP, "TitleLabel"), "Text"), "External Device Channel");
-    EXPECT_EQ(probe.Get(In(SHURE_POPUP, "Connected"), "Text"), "Online");
-    EXPECT_EQ(probe.Get(In(SHURE_POPUP, "NodeName"), "Text"), "PEERNODE");
-    EXPECT_EQ(probe.Get(In(SHURE_POPUP, "ChannelName"), "Text"), "Rx2:Vocal");
-    EXPECT_EQ(probe.Get(In(SHURE_POPUP, "ChannelFreq"), "Text"), "518.200 MHz");
-    EXPECT_EQ(probe.Get(In(SHURE_POPUP, "Assigned"), "Text"), "VodAzuv Socket: 1");
+    EXPECT_EQ(probe.Get(In(POPUP, "TitleLabel"), "Text"), "External Device Channel");
+    EXPECT_EQ(probe.Get(In(POPUP, "Connected"), "Text"), "Online");
+    EXPECT_EQ(probe.Get(In(POPUP, "NodeName"), "Text"), "PEERNODE");
+    EXPECT_EQ(probe.Get(In(POPUP, "ChannelName"), "Text"), "Rx2:Vocal");
+    EXPECT_EQ(probe.Get(In(POPUP, "ChannelFreq"), "Text"), "518.200 MHz");
+    EXPECT_EQ(probe.Get(In(POPUP, "Assigned"), "Text"), "VodAzuv Socket: 1");
     for (const char *button : {"ButtonLocate", "ButtonGainUp", "ButtonGainDown", "ButtonMute", "ButtonUnassign"})
-        EXPECT_EQ(Found(probe, In(SHURE_POPUP, button)), std::make_pair(QByteArray("1"), QByteArray("1"))) << button;
-    const QList<QByteArray> fits = probe.Ask({"fits", SHURE_POPUP, PAGE_PATH});
+        EXPECT_EQ(Found(probe, In(POPUP, button)), std::make_pair(QByteArray("1"), QByteArray("1"))) << button;
+    const QList<QByteArray> fits = probe.Ask({"fits", POPUP, PAGE_PATH});
     ASSERT_FALSE(fits.isEmpty()) << probe.LastAnswer().constData();
     EXPECT_EQ(fits[0], "0") << probe.LastAnswer().constData();
 
     // Closed again, as the case found the page.
-    ASSERT_TRUE(probe.Click(In(SHURE_POPUP, "ButtonClose")));
-    EXPECT_TRUE(probe.WaitFor(SHURE_POPUP, "visible", "false", WaitLimits::ConditionMs()));
+    ASSERT_TRUE(probe.Click(In(POPUP, "ButtonClose")));
+    EXPECT_TRUE(probe.WaitFor(POPUP, "visible", "false", WaitLimits::ConditionMs()));
     EXPECT_TRUE(NeverPrinted("ERROR"));
 }
 
@@ -144,7 +147,7 @@ TEST_F(SharedKalixVantorReceivers, ThePopupsGainStepsReachTheRacksDeviceAsOneSig
 
     // -6 dB up is -5; the press is repeated until the link has been made.
     const auto heard = [&] { return rack.ReceivedWithMethod(SET_GAIN); };
-    const bool up = ResendUntilHeard([&] { return probe.Click(In(SHURE_POPUP, "ButtonGainUp")); },
+    const bool up = ResendUntilHeard([&] { return probe.Click(In(POPUP, "ButtonGainUp")); },
                                      [&](int ms) { return cPeerUnit::WaitUntil([&] { return !heard().empty(); }, ms); },
                                      3000);
     ASSERT_TRUE(up) << "no gain step reached the peer";
@@ -154,16 +157,16 @@ TEST_F(SharedKalixVantorReceivers, ThePopupsGainStepsReachTheRacksDeviceAsOneSig
     // At the top of the receiver's range an up step sends nothing: the down
     // step that follows is the first the peer hears after it.
     ASSERT_TRUE(GiveTheReceiver(finder, rack, 42));
-    ASSERT_TRUE(probe.WaitFor(In(SHURE_POPUP, "ChannelGain"), "Text", "42 dB", WaitLimits::ConditionMs()));
+    ASSERT_TRUE(probe.WaitFor(In(POPUP, "ChannelGain"), "Text", "42 dB", WaitLimits::ConditionMs()));
     rack.Clear();
-    ASSERT_TRUE(probe.Click(In(SHURE_POPUP, "ButtonGainUp")));
-    ASSERT_TRUE(probe.Click(In(SHURE_POPUP, "ButtonGainDown")));
+    ASSERT_TRUE(probe.Click(In(POPUP, "ButtonGainUp")));
+    ASSERT_TRUE(probe.Click(In(POPUP, "ButtonGainDown")));
     ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !heard().empty(); }));
     EXPECT_EQ(heard().front().mPayload, Gain(41));
     EXPECT_EQ(heard().size(), 1u);
 
-    ASSERT_TRUE(probe.Click(In(SHURE_POPUP, "ButtonClose")));
-    EXPECT_TRUE(probe.WaitFor(SHURE_POPUP, "visible", "false", WaitLimits::ConditionMs()));
+    ASSERT_TRUE(probe.Click(In(POPUP, "ButtonClose")));
+    EXPECT_TRUE(probe.WaitFor(POPUP, "visible", "false", WaitLimits::ConditionMs()));
     EXPECT_TRUE(NeverPrinted("ERROR"));
 }
 } // namespace ProgramFixture
