@@ -472,6 +472,11 @@ void cUIManagerHolder::DeleteHeld(eHeldObject which)
         delete object;
 }
 
+cUIExternalDeviceManager *cUIManagerHolder::GetUIExternalDeviceManager() const
+{
+    return GetHeld<cUIExternalDeviceManager>(HELD_UI_EXTERNAL_DEVICE_MANAGER);
+}
+
 cUISennheiserMediaControlManager *cUIManagerHolder::GetUISennheiserMediaControlManager() const
 {
     return GetHeld<cUISennheiserMediaControlManager>(HELD_UI_SENNHEISER_MEDIA_CONTROL_MANAGER);

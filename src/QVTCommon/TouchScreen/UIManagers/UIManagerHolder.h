@@ -47,6 +47,7 @@ class cNotificationWidgetState;
 class cPreferencesManagerClient;
 class cRoutingManager;
 class cUISennheiserMediaControlManager;
+class cUIExternalDeviceManager;
 class cSceneManagerIntermediateClient;
 class cShowManagerClient;
 class cLibraryManagerClient;
@@ -270,6 +271,9 @@ public:
     cUIRoleManager *GetUIRoleManager() const;
     // A safes model manager handed in (not owned), for a test of the pages.
     void SetSafesModelManager(QObject *manager) { SetHeld(HELD_SAFES_MODEL_MANAGER, manager); }
+    // The Shure receivers' manager in its held slot; null before the
+    // managers are made.
+    cUIExternalDeviceManager *GetUIExternalDeviceManager() const;
     // Tests: a manager the caller owns (null clears it).
     void SetUIExternalDeviceManager(QObject *manager) { SetHeld(HELD_UI_EXTERNAL_DEVICE_MANAGER, manager); }
     cShowManagerClient *GetShowManagerClient() const;

@@ -177,9 +177,7 @@ cExternalDeviceBrowserPanel::~cExternalDeviceBrowserPanel()
 cUIExternalDeviceManager *cExternalDeviceBrowserPanel::ShureManager()
 {
     cUIManagerHolder *holder = cUIManagerHolder::Instance();
-    return holder != nullptr
-               ? holder->GetHeld<cUIExternalDeviceManager>(cUIManagerHolder::HELD_UI_EXTERNAL_DEVICE_MANAGER)
-               : nullptr;
+    return holder != nullptr ? holder->GetUIExternalDeviceManager() : nullptr;
 }
 
 cUISennheiserMediaControlManager *cExternalDeviceBrowserPanel::SennheiserManager()

@@ -18,9 +18,7 @@ bool FindChannel(const cAudioSendPoint *point, cUIExternalDevice *&device, UBYTE
     device = nullptr;
     channel = NO_CHANNEL;
     cUIManagerHolder *holder = cUIManagerHolder::Instance();
-    auto *devices = holder != nullptr ? holder->GetHeld<cUIExternalDeviceManager>(
-                                            cUIManagerHolder::HELD_UI_EXTERNAL_DEVICE_MANAGER)
-                                      : nullptr;
+    auto *devices = holder != nullptr ? holder->GetUIExternalDeviceManager() : nullptr;
     if (devices == nullptr)
         return false;
     const sAudioSource source = point != nullptr ? point->GetSource() : NO_AUDIO_SOURCE;

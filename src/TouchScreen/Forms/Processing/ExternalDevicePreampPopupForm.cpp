@@ -228,9 +228,7 @@ void cExternalDevicePreampPopupForm::Unassign()
     if (mDevice == nullptr)
         return;
     cUIManagerHolder *holder = cUIManagerHolder::Instance();
-    auto *devices = holder != nullptr ? holder->GetHeld<cUIExternalDeviceManager>(
-                                            cUIManagerHolder::HELD_UI_EXTERNAL_DEVICE_MANAGER)
-                                      : nullptr;
+    auto *devices = holder != nullptr ? holder->GetUIExternalDeviceManager() : nullptr;
     if (devices != nullptr)
         devices->PostAudioSource(mDevice->NodeName(), mChannel, NO_AUDIO_SOURCE);
     else

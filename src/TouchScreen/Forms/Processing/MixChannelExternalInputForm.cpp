@@ -45,9 +45,7 @@ cSocketProxyManager *Proxies()
 
 cUIExternalDeviceManager *Devices()
 {
-    return Holder() != nullptr
-               ? Holder()->GetHeld<cUIExternalDeviceManager>(cUIManagerHolder::HELD_UI_EXTERNAL_DEVICE_MANAGER)
-               : nullptr;
+    return Holder() != nullptr ? Holder()->GetUIExternalDeviceManager() : nullptr;
 }
 
 cUISennheiserMediaControlManager *Receivers()

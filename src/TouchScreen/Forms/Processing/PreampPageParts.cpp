@@ -170,9 +170,7 @@ void ShowRFInfo(const sRFPanel &rf, cAudioSendPoint *source, const QString &titl
     SetPanelTitle(rf.mPanel, QString());
     rf.mPanel->SetStyle(QStringLiteral("DEFAULT"));
     cUIManagerHolder *holder = cUIManagerHolder::Instance();
-    auto *devices = holder != nullptr ? holder->GetHeld<cUIExternalDeviceManager>(
-                                            cUIManagerHolder::HELD_UI_EXTERNAL_DEVICE_MANAGER)
-                                      : nullptr;
+    auto *devices = holder != nullptr ? holder->GetUIExternalDeviceManager() : nullptr;
     cUISennheiserMediaControlManager *receivers =
         holder != nullptr ? holder->GetUISennheiserMediaControlManager() : nullptr;
     const bool registered = (devices != nullptr && devices->GetDevicesRegistered()) ||

@@ -18,8 +18,7 @@ constexpr UBYTE BATTERY_POWERED = 1;
 
 cUIExternalDeviceManager *Devices()
 {
-    return cUIManagerHolder::Instance()->GetHeld<cUIExternalDeviceManager>(
-        cUIManagerHolder::HELD_UI_EXTERNAL_DEVICE_MANAGER);
+    return cUIManagerHolder::Instance()->GetUIExternalDeviceManager();
 }
 
 cUISennheiserMediaControlManager *Receivers()
