@@ -38,8 +38,8 @@ inline ::testing::AssertionResult SwitchOnAtTheRack(cListeningPeer &peer, cProgr
         return ::testing::AssertionFailure() << rackManager << " never appears";
     manager = finder.Find(rackManager);
     finder.Send(manager, peer.Listener(), method, {1});
-    if (::testing::AssertionResult shown = probe.WaitFor(QByteArray(PAGE) + ">ExternalDeviceBrowserPanel", "visible", "true");
-        !shown)
+    const QByteArray browser = QByteArray(PAGE) + ">ExternalDeviceBrowserPanel";
+    if (::testing::AssertionResult shown = probe.WaitFor(browser, "visible", "true"); !shown)
         return shown << " " << probe.LastAnswer().constData();
     return ::testing::AssertionSuccess();
 }

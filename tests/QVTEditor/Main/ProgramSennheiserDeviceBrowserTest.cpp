@@ -59,6 +59,7 @@ TEST_F(KalixVantorProgram, AReceiverAPeerAddsIsListedOnlineAndThePopupsAddDevice
     ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT, WaitLimits::ConditionMs()));
     EXPECT_FALSE(program.Output().contains("left out of the user interface: cRFDeviceManufacturerImages"))
         << "the holder makes its logo cache";
+    const int from = program.Output().size();
     {
         cProgramProbe probe(probePort, {&program});
         ASSERT_TRUE(ProgramRFDevicesPage::OpenPage(mPort, probe, LISTENER));
@@ -103,5 +104,9 @@ TEST_F(KalixVantorProgram, AReceiverAPeerAddsIsListedOnlineAndThePopupsAddDevice
         EXPECT_EQ(probe.Get(QByteArray(POPUP) + ">IPAddressEdit", "LabelText"), "");
     }
     EXPECT_TRUE(program.Stop());
+    const char *const refused = "to create new device: EM Mic Receiver,192.168.100.3";
+    EXPECT_TRUE(NoErrorsBeyond(program.Output(), from,
+                               {{refused, "the popup's receiver is off loopback, which the program under test never "
+                                          "reaches"}}));
 }
 } // namespace ProgramFixture
