@@ -142,6 +142,24 @@ public:
                                                  << mLastAnswer.constData();
         return ::testing::AssertionSuccess();
     }
+    // Drags inside the widget named, from its centre by `dx`, `dy` pixels,
+    // as a mouse does.
+    ::testing::AssertionResult DragBy(const QByteArray &object, int dx, int dy)
+    {
+        if (Ask({"dragby", object, QByteArray::number(dx), QByteArray::number(dy)}).isEmpty() && mLastAnswer != "ok")
+            return ::testing::AssertionFailure() << "drag in " << object.constData() << ": " << mLastAnswer.constData();
+        return ::testing::AssertionSuccess();
+    }
+    // Chooses the row that shows `text` in the drop-down selector named, as
+    // a user does: a tap opens its list, the wheel scrolls the row into
+    // view, a tap on the row chooses it.
+    ::testing::AssertionResult Choose(const QByteArray &selector, const QByteArray &text)
+    {
+        if (Ask({"choose", selector, text}).isEmpty() && mLastAnswer != "ok")
+            return ::testing::AssertionFailure() << "choosing \"" << text.constData() << "\" in "
+                                                 << selector.constData() << ": " << mLastAnswer.constData();
+        return ::testing::AssertionSuccess();
+    }
     // How many objects of that name the window holds, and how many show.
     std::pair<int, int> Count(const QByteArray &object)
     {

@@ -20,6 +20,12 @@
 //           (a signal too: "call connectionPush pressed" presses that button)
 //     drag  <name> <onto>               -> ok (a left-button drag from the
 //           widget named to the centre of the one it is dropped onto)
+//     dragby <name> <dx> <dy>           -> ok (a left-button drag inside
+//           the widget named, from its centre by dx, dy pixels, a pixel a
+//           move, held there a moment before the release)
+//     choose <selector> <text>          -> ok (a tap on the drop-down
+//           selector named, then one on the row of its list that shows
+//           the text, which the wheel scrolls into view first)
 //     fits  <name> <screen>             -> ok <misfits> [<misfit>...]
 //           (every text the widget named shows, and every child it shows,
 //           inside its control and its page; each misfit told for <screen>)
@@ -40,6 +46,7 @@
 #include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPropertyAnimation>
 #include <QQuickItem>
 #include <QQuickWidget>
 #include <QQuickWindow>
@@ -48,12 +55,16 @@
 #include <QTcpSocket>
 #include <QTimer>
 #include <QVariant>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QApplication>
 
 #include "JTNet/Core/RegistryRouter.h"
+#include "QVTQtGUIComponents/ListSelectionWidget.h"
+#include "QVTQtGUIComponents/ListboxWidget.h"
 #include "Support/TextFit.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace ProgramProbe
@@ -250,6 +261,109 @@ QByteArray Drag(QObject *fromObject, QObject *ontoObject)
     return done ? QByteArray("ok") : QByteArray("error\tthe widget went during the drag");
 }
 
+// Lets the window run for `ms` as it does between two events of a user.
+void RunFor(int ms)
+{
+    QEventLoop pause;
+    QTimer::singleShot(ms, &pause, &QEventLoop::quit);
+    pause.exec();
+}
+
+// Where a row of the list shows in the list's own pixels: the middle of the
+// rows of pixels its own look-up gives the row, and how many they are.
+int RowMiddle(const cListboxWidget &list, int index, int &shown)
+{
+    const QRect surface = list.GetListboxBoxWidget()->geometry();
+    int first = -1;
+    shown = 0;
+    for (int y = surface.top(); y <= surface.bottom(); ++y)
+        if (list.GetIndexOfItemAtLoaction(y, true, false) == index)
+        {
+            if (first < 0)
+                first = y;
+            ++shown;
+        }
+    return first < 0 ? -1 : first + shown / 2;
+}
+
+// A user's choice in a drop-down selector: a tap opens its list, the wheel
+// brings the row that shows `text` into view, a tap on the row chooses it.
+QByteArray Choose(QObject *object, const QString &text)
+{
+    constexpr int SETTLE_MS = 50;
+    auto *selector = qobject_cast<cListSelectionWidget *>(object);
+    if (selector == nullptr || selector->GetUserControl() == nullptr)
+        return "error\tnot a drop-down selector";
+    if (!selector->isVisible() || !selector->isEnabled())
+        return "error\tthe selector is not shown or not enabled";
+    QPointer<cListboxWidget> list = selector->GetUserControl();
+    int index = -1;
+    for (int i = 0; i < list->Count() && index < 0; ++i)
+        if (list->GetItemDescriptionAtIndex(i) == text)
+            index = i;
+    if (index < 0)
+        return "error\tno row shows " + text.toUtf8();
+    const QByteArray opened = Click(selector);
+    if (opened != "ok")
+        return opened;
+    // Its list opens scrolled to the choice it holds.
+    for (int i = 0; i < 40 && !list.isNull() && list->GetOffsetAnimation()->state() == QAbstractAnimation::Running;
+         ++i)
+        RunFor(SETTLE_MS);
+    if (list.isNull() || !list->isVisible())
+        return "error\tthe list did not open";
+    const int rowHeight = std::max(1, list->GetItemHeight());
+    for (int turn = 0; turn <= list->Count(); ++turn)
+    {
+        int shown = 0;
+        const int y = RowMiddle(*list, index, shown);
+        if (shown >= rowHeight / 2)
+        {
+            const QPoint at(list->width() / 2, y);
+            return Click(list, &at);
+        }
+        // One row a notch, towards the row.
+        const QRect surface = list->GetListboxBoxWidget()->geometry();
+        const bool below = list->GetIndexOfItemAtLoaction(surface.center().y(), false, true) < index;
+        const QPoint notch(0, below ? -rowHeight : rowHeight);
+        const QPointF middle(list->width() / 2.0, list->height() / 2.0);
+        QWheelEvent wheel(middle, list->mapToGlobal(middle.toPoint()), QPoint(), notch, Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(list, &wheel);
+        RunFor(SETTLE_MS);
+        if (list.isNull())
+            return "error\tthe list went while it scrolled";
+    }
+    return "error\tthe wheel never brought the row into view";
+}
+
+// A mouse's drag inside one widget: pressed at its centre, moved a pixel at
+// a time by `by`, held there as a hand holds it, and let go.
+QByteArray DragBy(QObject *object, QPoint by)
+{
+    constexpr int HOLD_MS = 120;
+    QPointer<QWidget> widget = qobject_cast<QWidget *>(object);
+    if (widget == nullptr || !widget->isVisible())
+        return "error\tnot a shown widget";
+    const QPoint start = widget->rect().center();
+    auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButton button, Qt::MouseButtons held) {
+        if (widget.isNull())
+            return false;
+        QMouseEvent event(type, at, widget->mapToGlobal(at), button, held, Qt::NoModifier);
+        QCoreApplication::sendEvent(widget, &event);
+        QCoreApplication::processEvents();
+        return true;
+    };
+    bool done = send(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+    const int steps = std::max(std::abs(by.x()), std::abs(by.y()));
+    for (int step = 1; done && step <= steps; ++step)
+        done = send(QEvent::MouseMove, start + by * step / steps, Qt::NoButton, Qt::LeftButton);
+    if (done)
+        RunFor(HOLD_MS);
+    done = done && send(QEvent::MouseButtonRelease, start + by, Qt::LeftButton, Qt::NoButton);
+    return done ? QByteArray("ok") : QByteArray("error\tthe widget went during the drag");
+}
+
 // Calls `function` of `object` with up to three arguments: a QML function,
 // or a signal (a button's "pressed()"), which has no result.
 QByteArray Call(QObject *object, const QByteArray &function, const QList<QByteArray> &texts)
@@ -387,6 +501,10 @@ QByteArray Answer(const QList<QByteArray> &fields)
     if (verb == "set" && fields.size() == 4)
         return object->setProperty(fields[2].constData(), Argument(fields[3])) ? QByteArray("ok")
                                                                                : QByteArray("error\tnot set");
+    if (verb == "dragby" && fields.size() == 4)
+        return DragBy(object, QPoint(fields[2].toInt(), fields[3].toInt()));
+    if (verb == "choose" && fields.size() == 3)
+        return Choose(object, QString::fromUtf8(fields[2]));
     if (verb == "drag" && fields.size() == 3)
         return Drag(object, Find(QString::fromUtf8(fields[2])));
     if (verb == "tabs")
