@@ -2,14 +2,19 @@
 // home: the bookmark of the Surface / Control / SoftKeys tab shows it, and a
 // second unit on loopback finds its function selector and key list drivers
 // and the drivers of its option panels, on both boots of one home. On the
-// first boot the first key is unused; "Mute" chosen and applied gives the
-// surface's key the mute of DCA 1, and the second boot loads the key back.
-// No ERROR line is printed.
+// first boot the first key is unused; the user chooses "Mute", picks input 3
+// in its channel picker (the type from its list, the number dragged with the
+// mouse) and applies it: the surface's first key takes the
+// mute of input 3, a press of the key mutes input 3 on the rack and a second
+// press unmutes it. The second boot loads the key back. No ERROR line is
+// printed.
 #include "ProgramFixture.h"
 #include "ProgramHeldValue.h"
 #include "ProgramIOScreenControls.h"
+#include "ProgramOnlineSupport.h"
 #include "SharedProgramFixture.h"
 
+#include "JTNet/Core/ContinuousController.h"
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/SoftkeySetupScreenProtocol.h"
@@ -23,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,10 +45,17 @@ constexpr char PAGE[] = "SoftkeySetupForm";
 constexpr char BOOKMARK[] = "Surface/Control/SoftKeys";
 constexpr UWORD HEARS_KEY_1_SETTING = PARAMETER_BASE;
 constexpr UWORD HEARS_INPUT_1_MUTE = PARAMETER_BASE + 1;
-// Input 1, whose mute the case watches.
+constexpr UWORD HEARS_INPUT_3_MUTE = PARAMETER_BASE + 2;
+// Input 1, whose mute no key holds, and input 3, which the key mutes.
 constexpr UWORD INPUT_1 = 0;
+constexpr UWORD INPUT_3 = 2;
 // The row of "Mute" in the function selector.
 constexpr int MUTE_ROW = 19;
+// The channel picker of "Mute", its widgets named without their member
+// "m" as the window names them.
+constexpr char CHANNEL_TYPES[] = "SoftkeySetupForm>ChannelSelectFrame>ChannelTypeSelect";
+constexpr char CHANNEL_NUMBER[] = "SoftkeySetupForm>ChannelSelectFrame>ChannelNumberEdit";
+constexpr char NUMBER_EAR[] = "Program Softkey Page Test Number Ear";
 
 std::string Screen(const std::string &name)
 {
@@ -64,7 +77,42 @@ std::unique_ptr<cListener> Listen()
                          HEARS_KEY_1_SETTING, true, false);
     RequestParameterLink(ProgramIOScreenControls::UNIT + InputMixerProtocol::OBJECT_NAME,
                          InputMixerProtocol::MainMute(INPUT_1), LISTENER, HEARS_INPUT_1_MUTE, true, false);
+    RequestParameterLink(ProgramIOScreenControls::UNIT + InputMixerProtocol::OBJECT_NAME,
+                         InputMixerProtocol::MainMute(INPUT_3), LISTENER, HEARS_INPUT_3_MUTE, true, false);
     return listener;
+}
+
+// The newest value the ear heard; empty before the first.
+std::vector<UBYTE> Newest(const cParameterEar &ear)
+{
+    std::vector<UBYTE> newest;
+    ear.Heard([](const std::vector<UBYTE> &) { return false; }, newest);
+    return newest;
+}
+
+// Turns the channel picker's number to input 3 as a user of the window
+// does: the mouse drags the number box, a pixel at a time (a whole range
+// over some 270 pixels), until the number's driver, which `ear` hears,
+// holds input 3.
+::testing::AssertionResult DragToInput3(cProgramProbe &probe, const cParameterEar &ear)
+{
+    const std::vector<UBYTE> input3 = {0x00, UBYTE(INPUT_3)};
+    std::vector<UBYTE> held;
+    const bool dragged = cPeerUnit::WaitUntil([&] {
+        held = Newest(ear);
+        if (held == input3)
+            return true;
+        if (held.size() != 2)
+            return false;
+        const int step = held < input3 ? 1 : -1;
+        if (probe.DragBy(CHANNEL_NUMBER, step, 0))
+            cPeerUnit::WaitUntil([&] { return Newest(ear) != held; }, 1000);
+        return false;
+    });
+    if (!dragged)
+        return ::testing::AssertionFailure() << "the channel number never held input 3 (" << held.size()
+                                             << " bytes heard last; " << probe.LastAnswer().constData() << ")";
+    return ::testing::AssertionSuccess();
 }
 } // namespace ProgramSoftkeyPageTest
 
@@ -106,19 +154,24 @@ TEST_F(SharedKalixVantorSoftkeyPageEachBoot, TheSoftKeysTabShowsThePageAndItsApp
 
     // Soft 1 is the key shown first. On the first boot it is unused: the
     // selector shows "Unused" and the surface's first key holds no function.
-    // The user then chooses "Mute", whose channel picker starts on DCA 1,
-    // and presses Apply: the surface's key takes the mute of DCA 1 with its
+    // The user then chooses "Mute", picks input 3 in its channel picker and
+    // presses Apply: the surface's key takes the mute of input 3 with its
     // red LED. The second boot shows Soft 1 as "Mute" again.
     const std::vector<UBYTE> mute =
-        cChannelBasedSoftSetting(SOFT_FUNCTION_MUTE, {DCA_CHANNEL, 0}, RGB_LED_RED).GetBytes();
+        cChannelBasedSoftSetting(SOFT_FUNCTION_MUTE, {INPUT_CHANNEL, UBYTE(INPUT_3)}, RGB_LED_RED).GetBytes();
     if (Boot() == 1)
     {
         EXPECT_EQ(probe.Get(Inside("FunctionSelect"), "CurrentIndex"), "0");
         EXPECT_TRUE(HeardLast(*listener, HEARS_KEY_1_SETTING, cUnusedSoftSetting().GetBytes()));
         EXPECT_TRUE(HeardLast(*listener, HEARS_INPUT_1_MUTE, {0}));
+        EXPECT_TRUE(HeardLast(*listener, HEARS_INPUT_3_MUTE, {0}));
         // A fresh home's first boot may still change screens after the page
-        // came up: the page is brought back until Apply could be pressed.
+        // came up: the page is brought back and the choices made again
+        // until Apply could be pressed.
         const QByteArray row = QByteArray::number(MUTE_ROW);
+        // What the picker's number holds, as its driver tells it.
+        cParameterEar number(channelNumber, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, NUMBER_EAR);
+        ::testing::AssertionResult last = ::testing::AssertionSuccess();
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
             if (probe.Get(PAGE, "visible") != "true")
             {
@@ -126,13 +179,40 @@ TEST_F(SharedKalixVantorSoftkeyPageEachBoot, TheSoftKeysTabShowsThePageAndItsApp
                                                             ProgramIOScreenControls::Bookmark(BOOKMARK), functions);
                 return false;
             }
-            probe.Ask({"set", Inside("FunctionSelect"), "CurrentIndex", row});
+            if (probe.Get(Inside("FunctionSelect"), "CurrentIndex") != row &&
+                !(last = probe.Choose(Inside("FunctionSelect"), "Mute")))
+                return false;
+            if (probe.Get(CHANNEL_TYPES, "SelectedItemText") != "Input" &&
+                !(last = probe.Choose(CHANNEL_TYPES, "Input")))
+                return false;
+            if (!(last = DragToInput3(probe, number)))
+                return false;
             return probe.Get(Inside("FunctionSelect"), "CurrentIndex") == row &&
                    probe.Get(Inside("ApplyButton"), "enabled") == "true" && probe.Click(Inside("ApplyButton"));
-        })) << "Apply could not be pressed with \"Mute\" chosen";
+        })) << "Apply could not be pressed with \"Mute\" of input 3 chosen: " << last.message();
         EXPECT_TRUE(HeardLast(*listener, HEARS_KEY_1_SETTING, mute)) << "Apply never reached the surface's key";
-        // Nothing was pressed: input 1 stays as it was.
+        // Nothing was pressed yet: both inputs stay as they were.
         EXPECT_TRUE(HeardLast(*listener, HEARS_INPUT_1_MUTE, {0}));
+        EXPECT_TRUE(HeardLast(*listener, HEARS_INPUT_3_MUTE, {0}));
+
+        // The surface's key 1 takes presses once its switch control for the
+        // mute is built. Pressed and let go it mutes input 3 on the rack;
+        // pressed again it unmutes it. Input 1 stays as it was.
+        char control[96];
+        std::snprintf(control, sizeof control, "%s Soft Switch Control %d : Function ID %d", S::CONTROL_NAME_PREFIX, 0,
+                      int(SOFT_FUNCTION_MUTE));
+        EXPECT_TRUE(cPeerUnit::WaitUntil(
+            [&] { return finder.Find(ProgramIOScreenControls::UNIT + control) != INVALID_HANDLE; }))
+            << control << " was never built";
+        const UWORD key = finder.Find(ProgramIOScreenControls::UNIT + SurfaceObjectNames::UserSwitch(1));
+        ASSERT_NE(key, INVALID_HANDLE) << "the surface has no key 1";
+        finder.Send(key, finder, PARAMETER_BASE, {1});
+        finder.Send(key, finder, PARAMETER_BASE, {0});
+        EXPECT_TRUE(HeardLast(*listener, HEARS_INPUT_3_MUTE, {1})) << "the surface's key 1 did not mute input 3";
+        EXPECT_TRUE(HeardLast(*listener, HEARS_INPUT_1_MUTE, {0}));
+        finder.Send(key, finder, PARAMETER_BASE, {1});
+        finder.Send(key, finder, PARAMETER_BASE, {0});
+        EXPECT_TRUE(HeardLast(*listener, HEARS_INPUT_3_MUTE, {0})) << "a second press left input 3 muted";
     }
     else
     {
