@@ -7,9 +7,12 @@
 // to, is there too.
 //
 // The utility screen makes the date and time page and the calibration page
-// when it is first shown: their drivers and client appear, the calibration
-// page's motor calibration is answered by the surface, and Apply on the date
-// and time page sets the rack's clock and is the newest row of the event
+// when it is first shown: their drivers and client appear. No tab opens
+// either page (the utility screen's tabs are Memory, Utility and Control;
+// its date and time, calibration, diagnostic and firmware tab slots stay
+// empty), so the case calls their buttons' slots itself: the calibration
+// page's motor calibration is answered by the surface, and the date and
+// time page's Apply sets the rack's clock and is the newest row of the event
 // log page's history. The event log page, asked to copy the logs to the
 // USB drive, writes one archive there with the system report.
 #include "ProgramFixture.h"
@@ -112,9 +115,12 @@ TEST_F(KalixVantorProgram, TheUtilityScreenMakesTheDateTimeAndCalibrationPagesWh
 
         // Motor calibration: the surface's manager answers the page's check,
         // which the page polls for every 10 s. The utility screen makes the
-        // calibration page but no tab of it opens the page, so its button's
-        // slot is called here as the button calls it. (The window names a
-        // widget without its member "m": mFaderLabel is "FaderLabel".)
+        // calibration page but gives it no tab: its calibration tab slot
+        // stays empty, so no user reaches the page, as none reaches the
+        // language and font test pages, which no screen makes. The case
+        // calls the button's slot itself, which is no path of the window,
+        // to see what the page reaches. (The window names a widget without
+        // its member "m": mFaderLabel is "FaderLabel".)
         ASSERT_TRUE(probe.Call("CalibrateForm", "FaderPIDCalibrationPressed"));
         EXPECT_EQ(probe.Get("CalibrateForm>FaderLabel", "Text"), "FADER MOTORS CALIBRATING. DO NOT TOUCH FADERS!");
         EXPECT_TRUE(probe.WaitFor("CalibrateForm>FaderLabel", "Text", "Calibration done. Restoring faders..",
@@ -129,8 +135,9 @@ TEST_F(KalixVantorProgram, TheUtilityScreenMakesTheDateTimeAndCalibrationPagesWh
             return cPeerUnit::WaitUntil([&] { return !clock->ReceivedWithMethod(PARAMETER_BASE).empty(); }, 500);
         })) << "the peer never heard the rack's clock";
         clock->Clear();
-        // Nor does a tab open the date and time page: its Apply button's
-        // slot is called as the button calls it.
+        // Nor does any tab open the date and time page (its tab slot stays
+        // empty too): the case calls its Apply button's slot itself, no path
+        // of the window, to see that Apply reaches the rack's clock.
         ASSERT_TRUE(probe.Call("DateTimeForm", "ApplyButtonPressed"));
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return !clock->ReceivedWithMethod(PARAMETER_BASE).empty(); }))
             << "Apply never reached the rack's clock";
@@ -179,8 +186,9 @@ TEST_F(KalixVantorProgram, CopyingTheLogsToTheUSBDriveWritesOneArchiveWithTheSys
     // drive is seen.
     ASSERT_TRUE(probe.WaitFor("EventLogForm>CopyToUSBButton", "enabled", "true"));
     // The page is the one the touch-screen dialog made at start, which is
-    // there whether or not its tab was opened: its copy button's slot is
-    // called as the button calls it.
+    // there whether or not its tab was opened. The case does not open its
+    // tab: it calls the copy button's slot itself, no path of the window,
+    // to see what the copy writes.
     ASSERT_TRUE(probe.Call("EventLogForm", "CopyLogsToUSBPressed"));
     QStringList archives;
     EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
