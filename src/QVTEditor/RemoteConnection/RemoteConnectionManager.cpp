@@ -72,7 +72,9 @@ cRemoteConnectionManager::cRemoteConnectionManager(QObject *parent)
     } timers[] = {
         {&mProbeTimer, PROBE_TIMEOUT_MS, &cRemoteConnectionManager::AbortTcpPing},
         {&mStageBoxHostTimer, STAGEBOX_HOST_RETRY_MS, &cRemoteConnectionManager::ConnectToStageBoxAfterSurface},
-        {&mStartTimer, BUILDER_BUSY_RETRY_MS, &cRemoteConnectionManager::ContinueConnectToUnit},
+        // The start waits only for the removal of the local busy-status
+        // link it has just queued: it looks again every millisecond.
+        {&mStartTimer, BUILDER_IDLE_POLL_MS, &cRemoteConnectionManager::ContinueConnectToUnit},
         {&mCleanupTimer, BUILDER_BUSY_RETRY_MS, &cRemoteConnectionManager::CleanupStateEntered},
         {&mReEnableLocalTimer, BUILDER_BUSY_RETRY_MS, &cRemoteConnectionManager::ReEnableSurpressedLocalLinks},
         {&mReEnableSurfaceTimer, BUILDER_BUSY_RETRY_MS, &cRemoteConnectionManager::ReEnableSurpressedSurfaceLinks},
