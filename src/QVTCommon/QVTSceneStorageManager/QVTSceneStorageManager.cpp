@@ -7,6 +7,8 @@
 #include "QVTCommon/QVTSceneStorageManager/SceneFileStream.h"
 #include "QVTCommon/SceneManager/Scene.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -49,6 +51,16 @@ QString cQVTSceneStorageManager::SceneFilePath(UWORD scene) const
 
 bool cQVTSceneStorageManager::SaveScene(UWORD scene, cScene &sceneObject)
 {
+    return Save(scene, sceneObject, false);
+}
+
+bool cQVTSceneStorageManager::SaveSceneIfChanged(UWORD scene, cScene &sceneObject)
+{
+    return Save(scene, sceneObject, true);
+}
+
+bool cQVTSceneStorageManager::Save(UWORD scene, cScene &sceneObject, bool onlyIfChanged)
+{
     using namespace SceneManagerProtocol;
     const bool filed = scene < NUMBER_OF_USER_SCENES || scene == LOOPBACK_TEST_SCENE || scene == CLIPBOARD_SCENE;
     if (!filed)
@@ -68,8 +80,22 @@ bool cQVTSceneStorageManager::SaveScene(UWORD scene, cScene &sceneObject)
         ERR_TRACE("Unable to create path %s", qPrintable(path));
         return false;
     }
-    return SaveFileAtomically(SceneFilePath(scene),
-                              [&sceneObject](QIODevice &device) { return SceneFileStream::WriteScene(device, sceneObject); });
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    const bool written = buffer.open(QIODevice::WriteOnly) && SceneFileStream::WriteScene(buffer, sceneObject);
+    const QString file = SceneFilePath(scene);
+    if (onlyIfChanged && written && FileHolds(file, bytes))
+        return true;
+    return SaveFileAtomically(
+        file, [&](QIODevice &device) { return written && device.write(bytes) == qint64(bytes.size()); });
+}
+
+bool cQVTSceneStorageManager::FileHolds(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() != qint64(bytes.size()))
+        return false;
+    return file.readAll() == bytes;
 }
 
 bool cQVTSceneStorageManager::LoadScene(UWORD scene, cScene &sceneObject)

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+class QByteArray;
 class QIODevice;
 
 class cQVTSceneStorageManager : public cSceneStorageManagerBase
@@ -26,6 +27,8 @@ public:
     ~cQVTSceneStorageManager() override;
 
     bool SaveScene(UWORD scene, cScene &sceneObject) override;
+    // Leaves a file that already holds exactly this scene untouched.
+    bool SaveSceneIfChanged(UWORD scene, cScene &sceneObject) override;
     bool LoadScene(UWORD scene, cScene &sceneObject) override;
     bool LoadSceneHeader(UWORD scene, cSceneHeader &header) override;
     void DeleteScene(UWORD scene) override;
@@ -39,6 +42,9 @@ public:
 
 private:
     void MakeFolder();
+    bool Save(UWORD scene, cScene &sceneObject, bool onlyIfChanged);
+    // Whether the file holds exactly these bytes.
+    static bool FileHolds(const QString &path, const QByteArray &bytes);
 
     QString mFolder;
 };

@@ -268,6 +268,9 @@ protected:
     virtual void CopymSceneToUpdateScene() = 0;
     virtual void CopymSceneToPreviewScene() = 0;
     virtual void SavemUploadScene(UWORD scene) = 0;
+    // A scene this manager's synchronisation fetched: the store may skip
+    // one it already holds as it is.
+    virtual void SavemDownloadedScene(UWORD scene) { SavemUploadScene(scene); }
     virtual void DownloadSceneData(UWORD scene, cSceneData &data) = 0;
     virtual bool DoPreRecallWork() { return false; }
     virtual void ContinuePreRecallWork() {}

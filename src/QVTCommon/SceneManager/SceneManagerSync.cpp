@@ -270,7 +270,10 @@ void cSceneManager::CompleteSceneUpload(cJTNetMessage &message)
     const UWORD scene = mUploadScene;
     if (scene != SceneManagerProtocol::CURRENT_SETTINGS_SCENE)
     {
-        SavemUploadScene(scene);
+        if (mDownloading)
+            SavemDownloadedScene(scene);
+        else
+            SavemUploadScene(scene);
         InformOthersSceneHeaderChanged(scene);
     }
     // A scene this manager sent itself (the loop-back test) needs no answer.

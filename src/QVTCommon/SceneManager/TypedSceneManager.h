@@ -76,6 +76,7 @@ protected:
     void CopymSceneToUpdateScene() override { CopySceneInto(mScene, mUpdateScene); }
     void CopymSceneToPreviewScene() override { CopySceneInto(mScene, mPreviewScene); }
     void SavemUploadScene(UWORD scene) override { SaveStored(scene, mUploadScene); }
+    void SavemDownloadedScene(UWORD scene) override { SaveStored(scene, mUploadScene, true); }
     void DownloadSceneData(UWORD scene, cSceneData &data) override { data.Copy(LoadStored(scene)->mData); }
     cScene &GetmScene() override { return mScene; }
     cScene &GetmSceneAlias() override { return mScene; }
@@ -107,8 +108,9 @@ protected:
     std::unique_ptr<tScene> LoadStored(UWORD scene);
     // Saves a scene the store keeps in a file (a user scene, the loopback
     // test scene or the clipboard); a failed save is traced. Whether the
-    // file now holds it.
-    bool SaveStored(UWORD scene, tScene &held);
+    // file now holds it. With onlyIfChanged a file that holds it already
+    // is left as it is.
+    bool SaveStored(UWORD scene, tScene &held, bool onlyIfChanged = false);
     // Whether the message holds `length` bytes; traces `what` when not.
     static bool Holds(const cJTNetMessage &message, int length, const char *what);
     static bool IsUserScene(UWORD scene) { return scene < SceneManagerProtocol::NUMBER_OF_USER_SCENES; }
@@ -153,13 +155,13 @@ template <typename tScene> std::unique_ptr<tScene> cTypedSceneManager<tScene>::L
     return held;
 }
 
-template <typename tScene> bool cTypedSceneManager<tScene>::SaveStored(UWORD scene, tScene &held)
+template <typename tScene> bool cTypedSceneManager<tScene>::SaveStored(UWORD scene, tScene &held, bool onlyIfChanged)
 {
     using namespace SceneManagerProtocol;
     // Preview, update, undo and the current settings live in memory only.
     if (scene >= NUMBER_OF_USER_SCENES && scene != LOOPBACK_TEST_SCENE && scene != CLIPBOARD_SCENE)
         return false;
-    if (mStorage->SaveScene(scene, held))
+    if (onlyIfChanged ? mStorage->SaveSceneIfChanged(scene, held) : mStorage->SaveScene(scene, held))
         return true;
     ERR_TRACE("Scene %d could not be saved", int(scene));
     return false;

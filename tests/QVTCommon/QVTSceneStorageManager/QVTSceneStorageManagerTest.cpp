@@ -17,6 +17,8 @@
 
 #include <cstring>
 
+#include <sys/stat.h>
+
 namespace
 {
 // A scene whose recall filters are a fixed byte string.
@@ -139,6 +141,69 @@ TEST_F(SceneFiles, FailedSaveKeepsTheStoredScene)
     cTraceCollector traces;
     EXPECT_FALSE(storage.SaveScene(3, broken));
     EXPECT_EQ(FileBytes(storage.SceneFilePath(3)), before);
+    EXPECT_EQ(traces.Count(QStringLiteral("Could not write file")), 1);
+    EXPECT_EQ(QDir(Folder()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+// The file's identity on the medium: a replacement is a new file.
+ino_t StoredSceneFileIdentity(const QString &path)
+{
+    struct stat status = {};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
+}
+
+TEST_F(SceneFiles, SavingIfChangedLeavesAFileThatHoldsTheSceneAndAnyChangeReplacesIt)
+{
+    cQVTSceneStorageManager storage(Folder());
+    cFilteredScene scene;
+    FillScene(scene);
+    ASSERT_TRUE(storage.SaveSceneIfChanged(7, scene));
+    const QString path = storage.SceneFilePath(7);
+    const QByteArray first = FileBytes(path);
+    ASSERT_FALSE(first.isEmpty());
+    const ino_t identity = StoredSceneFileIdentity(path);
+    ASSERT_NE(identity, ino_t(0));
+
+    EXPECT_TRUE(storage.SaveSceneIfChanged(7, scene));
+    EXPECT_EQ(StoredSceneFileIdentity(path), identity);
+    EXPECT_EQ(FileBytes(path), first);
+
+    // A plain save writes the file again all the same.
+    EXPECT_TRUE(storage.SaveScene(7, scene));
+    EXPECT_NE(StoredSceneFileIdentity(path), identity);
+    EXPECT_EQ(FileBytes(path), first);
+
+    // A change that keeps the length is still a change.
+    scene.mHeader.mName = "Outro";
+    EXPECT_TRUE(storage.SaveSceneIfChanged(7, scene));
+    const QByteArray second = FileBytes(path);
+    ASSERT_EQ(second.size(), first.size());
+    EXPECT_NE(second, first);
+    cFilteredScene loaded;
+    ASSERT_TRUE(storage.LoadScene(7, loaded));
+    EXPECT_EQ(loaded.mHeader.mName, "Outro");
+
+    // So is a file changed behind the store's back: the save puts the
+    // scene back.
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.seek(file.size() - 1));
+        ASSERT_EQ(file.write("\x7F", 1), 1);
+    }
+    ASSERT_NE(FileBytes(path), second);
+    EXPECT_TRUE(storage.SaveSceneIfChanged(7, scene));
+    EXPECT_EQ(FileBytes(path), second);
+
+    // A scene that cannot be written leaves the file as it is.
+    class cBrokenScene : public cFilteredScene
+    {
+    public:
+        bool StoreRecallFilters(QIODevice &) override { return false; }
+    } broken;
+    cTraceCollector traces;
+    EXPECT_FALSE(storage.SaveSceneIfChanged(7, broken));
+    EXPECT_EQ(FileBytes(path), second);
     EXPECT_EQ(traces.Count(QStringLiteral("Could not write file")), 1);
     EXPECT_EQ(QDir(Folder()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
