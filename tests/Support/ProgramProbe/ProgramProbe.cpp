@@ -33,8 +33,9 @@
 //           net objects the program has registered, in handle order)
 //     tabs  <name>                      -> ok <tabs> [<x> <y> <active 0|1>
 //           <text>]... (the tabs inside the widget named that a finger can
-//           touch, nothing over their centre: where on the screen, whether
-//           chosen and what they say, in the order the widgets were made)
+//           touch, nothing over their centre, the widgets' tabs first, then
+//           those of its QML views: where on the screen, whether chosen and
+//           what they say)
 // A name "Outer>inner" looks for "inner" inside "Outer" only; "\\n" in a
 // name is its line break.
 // An argument reads as a bool ("true", "false"), as an integer when it is
@@ -66,6 +67,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 namespace ProgramProbe
 {
@@ -446,6 +448,37 @@ QByteArray Tabs(QObject *object)
         answer += '\t' + QByteArray::number(centre.x()) + '\t' + QByteArray::number(centre.y()) + '\t' +
                   (tab->property("Active").toBool() ? "1" : "0") + '\t' +
                   OneField(tab->property("DrawnText").toString());
+    }
+    // The QML tab rows of the views inside it: each tab an item named
+    // "tab_<name>" that tells whether it is the current one.
+    for (QQuickWidget *quick : holder->findChildren<QQuickWidget *>())
+    {
+        if (!quick->isVisible() || quick->visibleRegion().isEmpty() || quick->rootObject() == nullptr)
+            continue;
+        QList<QQuickItem *> items;
+        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+            items.append(item);
+            for (QQuickItem *child : item->childItems())
+                walk(child);
+        };
+        walk(qobject_cast<QQuickItem *>(quick->rootObject()));
+        for (QQuickItem *item : items)
+        {
+            if (!item->objectName().startsWith(QLatin1String("tab_")) || !item->property("active").isValid() ||
+                !TextFit::Shown(item) || item->width() <= 0 || item->height() <= 0)
+                continue;
+            const QPoint inScene = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+            if (!quick->rect().contains(inScene) || !quick->visibleRegion().contains(inScene))
+                continue;
+            const QPoint centre = quick->mapToGlobal(inScene);
+            QWidget *under = QApplication::widgetAt(centre);
+            if (under != quick && !quick->isAncestorOf(under))
+                continue;
+            ++count;
+            answer += '\t' + QByteArray::number(centre.x()) + '\t' + QByteArray::number(centre.y()) + '\t' +
+                      (item->property("active").toBool() ? "1" : "0") + '\t' +
+                      OneField(item->property("tabName").toString());
+        }
     }
     return "ok\t" + QByteArray::number(count) + answer;
 }
