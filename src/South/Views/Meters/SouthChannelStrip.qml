@@ -66,7 +66,7 @@ Item {
             radius: 4 * strip.f
             color: "black"
 
-            FactoryMeter {
+            SouthStripMeter {
                 id: leftMeter
                 objectName: "leftMeter"
                 x: strip.stereo ? 2 * strip.f : (meterBox.width - width) / 2
@@ -77,7 +77,7 @@ Item {
                 style: strip.stereo ? "METER_STEREO_STYLE_DEFAULT LEFT" : "METER_STYLE_DEFAULT Mono"
             }
 
-            FactoryMeter {
+            SouthStripMeter {
                 id: rightMeter
                 objectName: "rightMeter"
                 visible: strip.stereo
@@ -96,27 +96,29 @@ Item {
             width: 7 * strip.f
             height: parent.height
 
-            FactoryMeter {
+            SouthStripMeter {
                 objectName: "compGRMeter"
                 visible: strip.channel !== null && strip.channel.hasComp
                 anchors.verticalCenter: parent.verticalCenter
                 width: parent.width
                 height: parent.height / 3
                 radius: 4 * strip.f
-                border { width: 1 * strip.f; color: "black" }
+                borderWidth: 1 * strip.f
+                borderColor: "black"
                 inverted: true
                 driver: strip.drivers !== null ? strip.drivers.compGRMeterBackend : null
                 style: strip.grStyle(strip.drivers !== null ? strip.drivers.compInBackend : null)
             }
 
-            FactoryMeter {
+            SouthStripMeter {
                 objectName: "gateGRMeter"
                 visible: strip.channel !== null && strip.channel.hasGate
                 anchors.bottom: parent.bottom
                 width: parent.width
                 height: width
                 radius: width / 2
-                border { width: 1 * strip.f; color: "black" }
+                borderWidth: 1 * strip.f
+                borderColor: "black"
                 inverted: true
                 driver: strip.drivers !== null ? strip.drivers.gateGRMeterBackend : null
                 style: strip.grStyle(strip.drivers !== null ? strip.drivers.gateInBackend : null)

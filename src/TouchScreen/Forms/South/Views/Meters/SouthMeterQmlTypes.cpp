@@ -2,6 +2,7 @@
 
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "TouchScreen/Forms/South/Views/Meters/SouthMeterBackend.h"
+#include "TouchScreen/Forms/South/Views/Meters/SouthStripMeter.h"
 
 #include <QAbstractItemModel>
 #include <QMetaType>
@@ -23,4 +24,6 @@ void RegisterSouthMeterQmlTypes()
         module, 1, 0, "ChannelSpacerObject", QStringLiteral("cChannelSpacerObject should not be owned by QML forms"));
     qmlRegisterUncreatableType<cSouthMeterBackend>(
         module, 1, 0, "SouthMeterBackend", QStringLiteral("cSouthMeterBackend should not be owned by QML forms"));
+    // The strips' meters.
+    qmlRegisterType<cSouthStripMeter>(module, 1, 0, "SouthStripMeter");
 }
