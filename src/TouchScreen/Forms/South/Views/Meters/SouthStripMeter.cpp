@@ -2,6 +2,9 @@
 
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotMeterDriver.h"
 
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPainter>
 #include <QtMath>
 #include <QQmlEngine>
@@ -14,6 +17,7 @@
 #include <QSGTexture>
 
 #include <algorithm>
+#include <functional>
 
 namespace SouthStripMeterDetail
 {
@@ -29,19 +33,71 @@ qreal Fraction(float value)
     return std::max<qreal>(0, std::min<qreal>(1, value));
 }
 
-// The meter's nodes, back to front: background, picture (only while it
-// shows), peak mask, value mask.
+// The meters' pictures by what they show and size: a bank's strips share
+// a handful. Any thread (the render thread makes nodes).
+class cPictureCache
+{
+public:
+    static QImage Get(const QString &key, const std::function<QImage()> &make)
+    {
+        static QMutex mutex;
+        static QHash<QString, QImage> pictures;
+        {
+            QMutexLocker lock(&mutex);
+            const auto found = pictures.constFind(key);
+            if (found != pictures.constEnd())
+                return *found;
+        }
+        const QImage picture = make();
+        QMutexLocker lock(&mutex);
+        pictures.insert(key, picture);
+        return picture;
+    }
+};
+
+// The meter's nodes, back to front: background, picture, peak mask,
+// value mask. Each is made when first drawn and kept; only those that
+// show are children: a mask of no size, or a picture and background under
+// a mask that covers the whole meter, are left out.
 class cMeterNode : public QSGNode
 {
 public:
-    // The picture is not its child while it does not show.
-    ~cMeterNode() override { delete mPicture; }
+    enum eLayer
+    {
+        BACKGROUND = 1,
+        PICTURE = 2,
+        PEAK_MASK = 4,
+        VALUE_MASK = 8
+    };
+    ~cMeterNode() override
+    {
+        removeAllChildNodes();
+        delete mBackground;
+        delete mPicture;
+        delete mPeakMask;
+        delete mValueMask;
+    }
+    // Makes the children those of `layers`, in order.
+    void Show(int layers)
+    {
+        if (layers == mLayers)
+            return;
+        removeAllChildNodes();
+        for (QSGNode *layer : {(layers & BACKGROUND) != 0 ? mBackground : nullptr,
+                               (layers & PICTURE) != 0 ? static_cast<QSGNode *>(mPicture) : nullptr,
+                               (layers & PEAK_MASK) != 0 ? static_cast<QSGNode *>(mPeakMask) : nullptr,
+                               (layers & VALUE_MASK) != 0 ? static_cast<QSGNode *>(mValueMask) : nullptr})
+            if (layer != nullptr)
+                appendChildNode(layer);
+        mLayers = layers;
+    }
+    static void Keep(QSGNode *node) { node->setFlag(QSGNode::OwnedByParent, false); }
 
     QSGNode *mBackground = nullptr;
     QSGImageNode *mPicture = nullptr;
     QSGRectangleNode *mPeakMask = nullptr;
     QSGRectangleNode *mValueMask = nullptr;
-    bool mPictureShown = false;
+    int mLayers = 0;
 };
 
 // The software scene graph draws a QML rectangle as a picture of whole
@@ -247,6 +303,17 @@ void cSouthStripMeter::geometryChanged(const QRectF &newGeometry, const QRectF &
 QImage cSouthStripMeter::BackgroundImage() const
 {
     const QSize size{int(width()), int(height())};
+    const QString key = QStringLiteral("background %1x%2 %3 %4 %5")
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(mRadius)
+                            .arg(mBorderWidth)
+                            .arg(mBorderColor.name(QColor::HexArgb));
+    return SouthStripMeterDetail::cPictureCache::Get(key, [&] { return PaintBackground(size); });
+}
+
+QImage cSouthStripMeter::PaintBackground(const QSize &size) const
+{
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return image;
@@ -263,6 +330,22 @@ QImage cSouthStripMeter::BackgroundImage() const
     const qreal radius = std::min(mRadius, std::min(width(), height()) / 2);
     painter.drawRoundedRect(rect, radius, radius);
     return image;
+}
+
+QImage cSouthStripMeter::Picture() const
+{
+    using namespace SouthStripMeterDetail;
+    QQmlEngine *engine = qmlEngine(this);
+    auto *provider =
+        engine != nullptr ? dynamic_cast<QQuickImageProvider *>(engine->imageProvider(QLatin1String(PROVIDER))) : nullptr;
+    if (provider == nullptr)
+        return QImage();
+    const QSize size{int(width()), int(height())};
+    const QString id = PictureId();
+    return cPictureCache::Get(QStringLiteral("%1@%2x%3").arg(id).arg(size.width()).arg(size.height()), [&] {
+        QSize got;
+        return provider->requestImage(id, &got, size);
+    });
 }
 
 QSGNode *cSouthStripMeter::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
@@ -286,48 +369,66 @@ QSGNode *cSouthStripMeter::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData
     if (node == nullptr)
     {
         node = new cMeterNode;
-        if (mRadius > 0 || mBorderWidth > 0)
-            node->mBackground = ImageNode(*window, BackgroundImage(), bounds);
-        else
-        {
-            QSGRectangleNode *background = window->createRectangleNode();
-            background->setColor(BackgroundColour());
-            background->setRect(bounds);
-            node->mBackground = background;
-        }
-        node->appendChildNode(node->mBackground);
-        QImage picture;
-        if (QQmlEngine *engine = qmlEngine(this))
-            if (auto *provider = dynamic_cast<QQuickImageProvider *>(engine->imageProvider(QLatin1String(PROVIDER))))
-            {
-                const QSize size{int(width()), int(height())};
-                QSize got;
-                picture = provider->requestImage(PictureId(), &got, size);
-            }
-        node->mPicture = ImageNode(*window, picture, bounds);
-        node->mPicture->setFlag(QSGNode::OwnedByParent, false);
-        node->mPeakMask = window->createRectangleNode();
-        node->mPeakMask->setColor(BackgroundColour());
-        node->appendChildNode(node->mPeakMask);
-        node->mValueMask = window->createRectangleNode();
-        node->mValueMask->setColor(BackgroundColour());
-        node->appendChildNode(node->mValueMask);
         mPictureDirty = false;
     }
+    const bool software = window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
     const qreal lit = level();
     const qreal peak = peakLevel();
-    // Nothing lit, nothing drawn: the masks cover the whole meter then.
-    const bool pictureShown = !Masking() || peak > 0 || lit > 0;
-    if (pictureShown != node->mPictureShown)
+    const QRectF peakMask = MaskRect(PeakMaskRect(lit, peak), software);
+    const QRectF valueMask = MaskRect(ValueMaskRect(lit, peak), software);
+    // The masks are opaque and of one colour: one that covers the meter
+    // hides everything else. Nothing lit, nothing drawn.
+    const bool covered = peakMask.contains(bounds);
+    const bool pictureShown = !covered && (!Masking() || peak > 0 || lit > 0);
+    int layers = 0;
+    if (!covered)
     {
-        if (pictureShown)
-            node->insertChildNodeAfter(node->mPicture, node->mBackground);
-        else
-            node->removeChildNode(node->mPicture);
-        node->mPictureShown = pictureShown;
+        layers |= cMeterNode::BACKGROUND;
+        if (node->mBackground == nullptr)
+        {
+            if (mRadius > 0 || mBorderWidth > 0)
+                node->mBackground = ImageNode(*window, BackgroundImage(), bounds);
+            else
+            {
+                QSGRectangleNode *background = window->createRectangleNode();
+                background->setColor(BackgroundColour());
+                background->setRect(bounds);
+                node->mBackground = background;
+            }
+            cMeterNode::Keep(node->mBackground);
+        }
     }
-    const bool software = window->rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
-    node->mPeakMask->setRect(MaskRect(PeakMaskRect(lit, peak), software));
-    node->mValueMask->setRect(MaskRect(ValueMaskRect(lit, peak), software));
+    if (pictureShown)
+    {
+        layers |= cMeterNode::PICTURE;
+        if (node->mPicture == nullptr)
+        {
+            node->mPicture = ImageNode(*window, Picture(), bounds);
+            cMeterNode::Keep(node->mPicture);
+        }
+    }
+    if (!peakMask.isEmpty())
+    {
+        layers |= cMeterNode::PEAK_MASK;
+        if (node->mPeakMask == nullptr)
+        {
+            node->mPeakMask = window->createRectangleNode();
+            node->mPeakMask->setColor(BackgroundColour());
+            cMeterNode::Keep(node->mPeakMask);
+        }
+        node->mPeakMask->setRect(peakMask);
+    }
+    if (!covered && !valueMask.isEmpty())
+    {
+        layers |= cMeterNode::VALUE_MASK;
+        if (node->mValueMask == nullptr)
+        {
+            node->mValueMask = window->createRectangleNode();
+            node->mValueMask->setColor(BackgroundColour());
+            cMeterNode::Keep(node->mValueMask);
+        }
+        node->mValueMask->setRect(valueMask);
+    }
+    node->Show(layers);
     return node;
 }

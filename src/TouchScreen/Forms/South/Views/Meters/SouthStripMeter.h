@@ -89,6 +89,9 @@ private:
     // The background: a plain rectangle, or with rounded corners or a
     // border a painted picture.
     QImage BackgroundImage() const;
+    QImage PaintBackground(const QSize &size) const;
+    // The graphics factory's picture, through the engine's provider.
+    QImage Picture() const;
 
     QPointer<cQtSignalSlotMeterDriver> mDriver;
     bool mInverted = false;
