@@ -46,91 +46,77 @@ Item {
         color: Qt.darker(strip.channelColour)
     }
 
-    Row {
-        id: meterRow
-        objectName: "meterRow"
-        anchors {
-            top: parent.top
-            left: parent.left
-            right: parent.right
-            margins: 4 * strip.f
-        }
+    // The meter box and, beside it, the gain-reduction meters, 4 in from
+    // the strip's edges and 4 apart.
+    Rectangle {
+        id: meterBox
+        objectName: "meterBox"
+        x: 4 * strip.f
+        y: 4 * strip.f
+        width: strip.width - (4 + 7 + 4 + 4) * strip.f
         height: strip.meterHeight + 6 * strip.f
-        spacing: 4 * strip.f
+        radius: 4 * strip.f
+        color: "black"
 
-        Rectangle {
-            id: meterBox
-            objectName: "meterBox"
-            width: parent.width - compColumn.width - parent.spacing
-            height: parent.height
-            radius: 4 * strip.f
-            color: "black"
-
-            SouthStripMeter {
-                id: leftMeter
-                objectName: "leftMeter"
-                x: strip.stereo ? 2 * strip.f : (meterBox.width - width) / 2
-                y: 3 * strip.f
-                width: (strip.stereo ? 4 : 9) * strip.f
-                height: strip.meterHeight
-                driver: strip.drivers !== null ? strip.drivers.leftMeterBackend : null
-                style: strip.stereo ? "METER_STEREO_STYLE_DEFAULT LEFT" : "METER_STYLE_DEFAULT Mono"
-            }
-
-            SouthStripMeter {
-                id: rightMeter
-                objectName: "rightMeter"
-                visible: strip.stereo
-                x: leftMeter.x + leftMeter.width + 1 * strip.f
-                y: 3 * strip.f
-                width: 4 * strip.f
-                height: strip.meterHeight
-                driver: strip.drivers !== null ? strip.drivers.rightMeterBackend : null
-                style: "METER_STEREO_STYLE_DEFAULT RIGHT"
-            }
+        SouthStripMeter {
+            id: leftMeter
+            objectName: "leftMeter"
+            x: strip.stereo ? 2 * strip.f : (meterBox.width - width) / 2
+            y: 3 * strip.f
+            width: (strip.stereo ? 4 : 9) * strip.f
+            height: strip.meterHeight
+            driver: strip.drivers !== null ? strip.drivers.leftMeterBackend : null
+            style: strip.stereo ? "METER_STEREO_STYLE_DEFAULT LEFT" : "METER_STYLE_DEFAULT Mono"
         }
 
-        Item {
-            id: compColumn
-            objectName: "grColumn"
-            width: 7 * strip.f
-            height: parent.height
-
-            SouthStripMeter {
-                objectName: "compGRMeter"
-                visible: strip.channel !== null && strip.channel.hasComp
-                anchors.verticalCenter: parent.verticalCenter
-                width: parent.width
-                height: parent.height / 3
-                radius: 4 * strip.f
-                borderWidth: 1 * strip.f
-                borderColor: "black"
-                inverted: true
-                driver: strip.drivers !== null ? strip.drivers.compGRMeterBackend : null
-                style: strip.grStyle(strip.drivers !== null ? strip.drivers.compInBackend : null)
-            }
-
-            SouthStripMeter {
-                objectName: "gateGRMeter"
-                visible: strip.channel !== null && strip.channel.hasGate
-                anchors.bottom: parent.bottom
-                width: parent.width
-                height: width
-                radius: width / 2
-                borderWidth: 1 * strip.f
-                borderColor: "black"
-                inverted: true
-                driver: strip.drivers !== null ? strip.drivers.gateGRMeterBackend : null
-                style: strip.grStyle(strip.drivers !== null ? strip.drivers.gateInBackend : null)
-            }
+        SouthStripMeter {
+            id: rightMeter
+            objectName: "rightMeter"
+            visible: strip.stereo
+            x: leftMeter.x + leftMeter.width + 1 * strip.f
+            y: 3 * strip.f
+            width: 4 * strip.f
+            height: strip.meterHeight
+            driver: strip.drivers !== null ? strip.drivers.rightMeterBackend : null
+            style: "METER_STEREO_STYLE_DEFAULT RIGHT"
         }
+    }
+
+    SouthStripMeter {
+        objectName: "compGRMeter"
+        visible: strip.channel !== null && strip.channel.hasComp
+        x: meterBox.x + meterBox.width + 4 * strip.f
+        anchors.verticalCenter: meterBox.verticalCenter
+        width: 7 * strip.f
+        height: meterBox.height / 3
+        radius: 4 * strip.f
+        borderWidth: 1 * strip.f
+        borderColor: "black"
+        inverted: true
+        driver: strip.drivers !== null ? strip.drivers.compGRMeterBackend : null
+        style: strip.grStyle(strip.drivers !== null ? strip.drivers.compInBackend : null)
+    }
+
+    SouthStripMeter {
+        objectName: "gateGRMeter"
+        visible: strip.channel !== null && strip.channel.hasGate
+        x: meterBox.x + meterBox.width + 4 * strip.f
+        anchors.bottom: meterBox.bottom
+        width: 7 * strip.f
+        height: width
+        radius: width / 2
+        borderWidth: 1 * strip.f
+        borderColor: "black"
+        inverted: true
+        driver: strip.drivers !== null ? strip.drivers.gateGRMeterBackend : null
+        style: strip.grStyle(strip.drivers !== null ? strip.drivers.gateInBackend : null)
     }
 
     Text {
         id: shortName
         objectName: "shortName"
         anchors {
-            top: meterRow.bottom
+            top: meterBox.bottom
             topMargin: 4 * strip.f
             horizontalCenter: parent.horizontalCenter
         }
