@@ -88,19 +88,12 @@ Item {
             asynchronous: !live
             sourceComponent: isChannel ? stripComponent : spacerComponent
 
-            // The entry keeps its place in the row; only what it loaded
-            // hides.
-            Binding {
-                target: entry.item
-                property: "visible"
-                value: entry.live
-                when: entry.item !== null
-                restoreMode: Binding.RestoreNone
-            }
-
             Component {
                 id: stripComponent
+                // The entry keeps its place in the row; only what it loaded
+                // hides.
                 SouthChannelStrip {
+                    visible: entry.live
                     channel: entry.channel
                     drivers: entry.drivers
                 }
@@ -109,6 +102,7 @@ Item {
                 id: spacerComponent
                 Item {
                     objectName: "meterStripSpacer"
+                    visible: entry.live
                 }
             }
         }
