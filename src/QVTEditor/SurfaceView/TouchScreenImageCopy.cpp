@@ -1,5 +1,6 @@
 #include "QVTEditor/SurfaceView/TouchScreenImageCopy.h"
 
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTEditor/Application/Application.h"
 #include "QVTEditor/Application/ApplicationSettings.h"
 
@@ -16,12 +17,20 @@ const char *const STATE_KEY = "TouchScreenState";
 }
 
 cTouchScreenImageCopy::cTouchScreenImageCopy(QQuickItem *parent)
-    : QQuickPaintedItem(parent), mTimer(new QTimer(this))
+    : QQuickPaintedItem(parent), mTimer(new QTimer(this)), mAfterTick(new QTimer(this))
 {
     connect(this, &QQuickItem::visibleChanged, this, &cTouchScreenImageCopy::VisibleChanged);
     connect(mTimer, &QTimer::timeout, this, &cTouchScreenImageCopy::UpdateImage);
     mTimer->start(REFRESH_PERIOD_MS);
+    mAfterTick->setSingleShot(true);
+    mAfterTick->setInterval(AFTER_TICK_MS);
+    connect(mAfterTick, &QTimer::timeout, this, &cTouchScreenImageCopy::UpdateImage);
     cApplication *application = cApplication::Instance();
+    // The touch screen's clock exists with the program's touch screen; a
+    // picture without the program has nothing to follow.
+    if (application != nullptr)
+        connect(cUIManagerHolder::Instance(), &cUIManagerHolder::TimeSignal, this,
+                &cTouchScreenImageCopy::ClockTicked);
     const bool windowed = application != nullptr && application->windowedTouchScreen();
     setState(windowed ? QStringLiteral("small") : cApplicationSettings::TouchScreenState());
     setRenderTarget(QQuickPaintedItem::FramebufferObject);
@@ -65,13 +74,26 @@ bool cTouchScreenImageCopy::TakePicture(const QPixmap &grab)
 
 bool cTouchScreenImageCopy::IsRefreshing() const
 {
-    return mTimer->isActive();
+    return mTimer->isActive() || mAfterTick->isActive();
 }
 
 void cTouchScreenImageCopy::UpdateImage()
 {
     if (GrabTouchScreen())
         update();
+    if (isVisible())
+        mTimer->start(REFRESH_PERIOD_MS);
+}
+
+void cTouchScreenImageCopy::ClockTicked()
+{
+    if (!isVisible())
+        return;
+    // The fallback would otherwise come a period after the last grab, which
+    // is about when the next tick's grab is due: one of them would be a grab
+    // of nothing new, and a frame of the touch screen's scenes on OpenGL.
+    mTimer->stop();
+    mAfterTick->start();
 }
 
 void cTouchScreenImageCopy::VisibleChanged()
@@ -79,6 +101,7 @@ void cTouchScreenImageCopy::VisibleChanged()
     if (!isVisible())
     {
         mTimer->stop();
+        mAfterTick->stop();
         return;
     }
     // Shown again: drawn whether or not the picture changed meanwhile.

@@ -6,6 +6,7 @@
 #include "QVTEditor/SurfaceView/USBDriveSelector.h"
 
 #include "Support/QtPrinters.h"
+#include "Support/WaitLimits.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <memory>
 
@@ -89,6 +91,38 @@ TEST_F(EditorQmlItemsTest, TouchScreenPictureRefreshesWhileShownAndKeepsItsState
     QSettings().remove("TouchScreenState");
     cTouchScreenImageCopy fresh;
     EXPECT_EQ(fresh.state(), QString("small"));
+}
+
+// The touch screen's clock tick moves the next grab to just after it, and
+// the fallback refresh out of its way: both due about a period after the
+// last grab, one of them would grab nothing new.
+TEST_F(EditorQmlItemsTest, TouchScreenPictureIsRegrabbedJustAfterTheClockTicks)
+{
+    cTouchScreenImageCopy picture;
+    QTimer *fallback = picture.findChild<QTimer *>();
+    ASSERT_NE(fallback, nullptr);
+    picture.ClockTicked();
+    EXPECT_TRUE(picture.IsRefreshing());
+    EXPECT_FALSE(fallback->isActive()) << "no refresh but the tick's own is due";
+    QTimer *afterTick = nullptr;
+    for (QTimer *timer : picture.findChildren<QTimer *>())
+        if (timer != fallback)
+            afterTick = timer;
+    ASSERT_NE(afterTick, nullptr);
+    EXPECT_TRUE(afterTick->isActive());
+    EXPECT_LE(afterTick->remainingTime(), cTouchScreenImageCopy::AFTER_TICK_MS);
+    QSignalSpy grabbed(afterTick, &QTimer::timeout);
+    ASSERT_TRUE(grabbed.wait(WaitLimits::ConditionMs()));
+    EXPECT_TRUE(fallback->isActive()) << "the fallback a period after that grab";
+
+    // Hidden, the picture follows nothing.
+    picture.setVisible(false);
+    picture.ClockTicked();
+    EXPECT_FALSE(picture.IsRefreshing());
+    picture.setVisible(true);
+    picture.ClockTicked();
+    picture.setVisible(false);
+    EXPECT_FALSE(picture.IsRefreshing()) << "hidden between the tick and its grab";
 }
 
 // The picture is regrabbed every second; a grab that shows what the last
