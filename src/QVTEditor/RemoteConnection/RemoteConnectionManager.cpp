@@ -22,6 +22,7 @@
 #include <QState>
 #include <QStateMachine>
 #include <QTcpSocket>
+#include <utility>
 
 const char *const cRemoteConnectionManager::STATE_MACHINE_NAME = "RemoteConnectionManager";
 const char *const cRemoteConnectionManager::EDITOR_UNIT_NAME = "QVT Editor";
@@ -360,6 +361,24 @@ void cRemoteConnectionManager::FollowInhibits(QObject *context, std::function<vo
 {
     connect(this, &cRemoteConnectionManager::surfaceInhibitIPControllerConnectionsChanged, context, change);
     connect(this, &cRemoteConnectionManager::vodAzuvInhibitIPControllerConnectionsChanged, context, std::move(change));
+}
+
+void cRemoteConnectionManager::FollowStateChanging(QObject *context, std::function<void()> changing)
+{
+    connect(this, &cRemoteConnectionManager::RemoteConnectionStateChanging, context, std::move(changing));
+}
+
+void cRemoteConnectionManager::FollowUnits(QObject *context, const sUnitChanges &changes)
+{
+    using M = cRemoteConnectionManager;
+    const std::pair<void (M::*)(), const std::function<void()> &> calls[] = {
+        {&M::StageBoxConnectionCompleteSignal, changes.mRackConnected},
+        {&M::StageBoxDisconnected, changes.mRackDisconnected},
+        {&M::SurfaceConnectionCompleteSignal, changes.mSurfaceConnected},
+        {&M::SurfaceDisconnected, changes.mSurfaceDisconnected}};
+    for (const auto &call : calls)
+        if (call.second)
+            connect(this, call.first, context, call.second);
 }
 
 void cRemoteConnectionManager::EstablishedSurfaceDisconnected()

@@ -155,6 +155,8 @@ public:
     bool SurfaceInhibitsIPControllers() const override { return surfaceInhibitIPControllerConnections(); }
     void FollowConnectionState(QObject *context, std::function<void()> change, Qt::ConnectionType type) override;
     void FollowInhibits(QObject *context, std::function<void()> change) override;
+    void FollowStateChanging(QObject *context, std::function<void()> changing) override;
+    void FollowUnits(QObject *context, const sUnitChanges &changes) override;
 
     // The user stays connected to the rack after losing the surface.
     void EstablishedSurfaceDisconnected();

@@ -364,10 +364,13 @@ void cUserInterfaceDialog::mouseReleaseEvent(QMouseEvent *event)
 
 void cUserInterfaceDialog::RelayRemoteConnectionChanges()
 {
-    const cUIManagerHolder::sRemoteConnection remote = cUIManagerHolder::GetRemoteConnection();
-    if (remote.mManager == nullptr ||
-        remote.mManager->metaObject()->indexOfSignal("RemoteConnectionStateChanging()") < 0)
+    // Once: the dialog asks again when it builds its user interface, as the
+    // remote connection may have been handed over after the dialog was made.
+    if (mRelayingRemoteChanges)
         return;
-    connect(remote.mManager, SIGNAL(RemoteConnectionStateChanging()), this, SIGNAL(RemoteConnectionStateChanging()),
-            Qt::UniqueConnection);
+    cRemoteConnectionState *state = cUIManagerHolder::GetRemoteConnectionState();
+    if (state == nullptr)
+        return;
+    state->FollowStateChanging(this, [this] { emit RemoteConnectionStateChanging(); });
+    mRelayingRemoteChanges = true;
 }

@@ -307,7 +307,7 @@ public:
 
 signals:
     // The remote connection is about to change (relayed from the remote
-    // connection manager).
+    // connection's state).
     void RemoteConnectionStateChanging();
     void AddToGlobalLayer(const sLayeredWidgetDetail &detail);
     void RemoveFromGlobalLayer(QWidget *widget);
@@ -480,6 +480,8 @@ private:
     QPixmap mBackground;
     int mExternalAppType = 0;
     bool mUserProfilesHandled = false;
+    // The remote connection's changes are relayed (RemoteConnectionStateChanging).
+    bool mRelayingRemoteChanges = false;
     bool mShowRecallInProgress = false;
     bool mSurfaceLocked = false;
     bool mCommsLost = false;

@@ -1,6 +1,7 @@
 // The editor's remote connection as the touch screen follows it: whether it
 // is connected, to which units, whether a unit's IP controllers are held
-// back, and a call on each change. The editor's remote connection manager
+// back, and a call on each change, on each change about to begin and on
+// each unit that links or goes. The editor's remote connection manager
 // answers it (cRemoteConnectionManager) and the program hands it to the
 // user-interface manager holder with the rest of the remote connection.
 // GUI thread.
@@ -29,4 +30,19 @@ public:
     virtual void FollowConnectionState(QObject *context, std::function<void()> change,
                                        Qt::ConnectionType type = Qt::AutoConnection) = 0;
     virtual void FollowInhibits(QObject *context, std::function<void()> change) = 0;
+    // Calls changing, while context lives, as a change of the connection
+    // begins (before the units go or come).
+    virtual void FollowStateChanging(QObject *context, std::function<void()> changing) = 0;
+
+    // What is called, while the context lives, as each remote unit has
+    // linked (its initial enquiry answered) or has gone. An empty call is
+    // left out.
+    struct sUnitChanges
+    {
+        std::function<void()> mRackConnected;
+        std::function<void()> mRackDisconnected;
+        std::function<void()> mSurfaceConnected;
+        std::function<void()> mSurfaceDisconnected;
+    };
+    virtual void FollowUnits(QObject *context, const sUnitChanges &changes) = 0;
 };

@@ -617,17 +617,15 @@ void cUIManagerHolder::TakeUpRemoteConnection()
         EditorRemoteVodAzuvConnected();
     if (remote.mSurfaceTarget && remote.mSurfaceTarget() && remote.mSurface && remote.mSurface() != nullptr)
         EditorRemoteSurfaceConnected();
-    const QMetaObject *meta = remote.mManager->metaObject();
-    const auto follow = [&](const char *signal, const char *normalised, const char *slot) {
-        if (meta->indexOfSignal(normalised) >= 0)
-            connect(remote.mManager, signal, this, slot);
-    };
-    follow(SIGNAL(StageBoxConnectionCompleteSignal()), "StageBoxConnectionCompleteSignal()",
-           SLOT(EditorRemoteVodAzuvConnected()));
-    follow(SIGNAL(StageBoxDisconnected()), "StageBoxDisconnected()", SLOT(EditorRemoteVodAzuvDisconnected()));
-    follow(SIGNAL(SurfaceConnectionCompleteSignal()), "SurfaceConnectionCompleteSignal()",
-           SLOT(EditorRemoteSurfaceConnected()));
-    follow(SIGNAL(SurfaceDisconnected()), "SurfaceDisconnected()", SLOT(EditorRemoteSurfaceDisconnected()));
+    cRemoteConnectionState *state = GetRemoteConnectionState();
+    if (state == nullptr)
+        return;
+    cRemoteConnectionState::sUnitChanges changes;
+    changes.mRackConnected = [this] { EditorRemoteVodAzuvConnected(); };
+    changes.mRackDisconnected = [this] { EditorRemoteVodAzuvDisconnected(); };
+    changes.mSurfaceConnected = [this] { EditorRemoteSurfaceConnected(); };
+    changes.mSurfaceDisconnected = [this] { EditorRemoteSurfaceDisconnected(); };
+    state->FollowUnits(this, changes);
 }
 
 QObject *cUIManagerHolder::GetHeldObject(eHeldObject which) const

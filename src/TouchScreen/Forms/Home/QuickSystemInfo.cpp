@@ -7,8 +7,6 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIRoleManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIUserProfileManager.h"
-#include "QVTQtGUIComponents/ControlData.h"
-#include "QVTQtGUIComponents/UserInterfaceDialogLookup.h"
 #include "TouchScreen/Forms/Home/HomeManagers.h"
 #include "TouchScreen/Forms/Home/SurfaceSystemNode.h"
 #include "TouchScreen/Forms/Home/VodAzuvSystemNode.h"
@@ -113,15 +111,13 @@ void cQuickSystemInfo::ConnectSources()
     connect(mSystemTree.mRack, &cSystemNode::combinedStatusChanged, this, &cQuickSystemInfo::StatusChanged);
     connect(mSystemTree.mSurface, &cSystemNode::combinedStatusChanged, this, &cQuickSystemInfo::StatusChanged);
     connect(holder, &cUIManagerHolder::TimeSignal, this, &cQuickSystemInfo::UpdateTime);
+    // The remote connection lives above the touch screen: it is followed
+    // through its state, which also says when a change begins.
     if (cRemoteConnectionState *state = cUIManagerHolder::GetRemoteConnectionState())
+    {
         state->FollowConnectionState(this, [this] { HideIfOffline(); }, Qt::QueuedConnection);
-    QObject *remote = cUIManagerHolder::GetRemoteConnection().mManager;
-    // The screen's dialog relays the remote connection's changes; without a
-    // dialog the remote connection manager is asked itself.
-    const auto *form = dynamic_cast<const cControlData *>(parentWidget());
-    QWidget *dialog = form != nullptr ? GetUserInterfaceDialogForType(form->GetTouchScreenType()) : nullptr;
-    if (!ClearUnitMessagesOnRemoteChanges(mSystemTree, dialog))
-        ClearUnitMessagesOnRemoteChanges(mSystemTree, remote);
+        ClearUnitMessagesOnRemoteChanges(mSystemTree, state);
+    }
 }
 
 QString cQuickSystemInfo::firmwareVersion() const
@@ -219,7 +215,8 @@ void cQuickSystemInfo::UpdateTime(QString Time)
 void cQuickSystemInfo::HideIfOffline()
 {
     const cUIManagerHolder::sRemoteConnection remote = cUIManagerHolder::GetRemoteConnection();
-    const bool connected = remote.mManager != nullptr && remote.mManager->property("connectedToVodAzuv").toBool();
+    const cRemoteConnectionState *state = cUIManagerHolder::GetRemoteConnectionState();
+    const bool connected = state != nullptr && state->IsConnectedToRack();
     const bool rackAlone = !(remote.mSurfaceTarget && remote.mSurfaceTarget());
     mSystemTree.mRack->SetEditorOffline(!connected);
     mSystemTree.mSurface->SetEditorOffline(!connected || rackAlone);

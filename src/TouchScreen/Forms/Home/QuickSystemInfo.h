@@ -33,8 +33,8 @@ public:
     static const char *const QML_SOURCE; // "qrc:/Home/SystemInfoPanel.qml"
 
     // Takes its parent's size; builds the tree and loads the QML. The
-    // parent form's screen type names the dialog that relays the remote
-    // connection's changes.
+    // editor's remote connection state, where the program has one, hides
+    // the units while offline and clears their messages as it changes.
     explicit cQuickSystemInfo(QWidget *parent);
     ~cQuickSystemInfo() override;
 

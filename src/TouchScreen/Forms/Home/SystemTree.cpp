@@ -62,9 +62,9 @@ sSystemTree BuildSystemTree(QObject *parent)
     return tree;
 }
 
-bool ClearUnitMessagesOnRemoteChanges(const sSystemTree &tree, QObject *source)
+bool ClearUnitMessagesOnRemoteChanges(const sSystemTree &tree, cRemoteConnectionState *state)
 {
-    if (source == nullptr || source->metaObject()->indexOfSignal("RemoteConnectionStateChanging()") < 0)
+    if (state == nullptr)
         return false;
     QList<cNonPXSystemNode *> nodes;
     for (cNonPXSystemNode *top :
@@ -72,8 +72,7 @@ bool ClearUnitMessagesOnRemoteChanges(const sSystemTree &tree, QObject *source)
         if (top != nullptr)
             nodes << top << top->findChildren<cNonPXSystemNode *>();
     for (cNonPXSystemNode *node : nodes)
-        QObject::connect(source, SIGNAL(RemoteConnectionStateChanging()), node, SLOT(clearMessages()),
-                         Qt::UniqueConnection);
+        state->FollowStateChanging(node, [node] { node->clearMessages(); });
     return true;
 }
 

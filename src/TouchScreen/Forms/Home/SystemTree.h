@@ -6,6 +6,7 @@
 
 class QObject;
 class QString;
+class cRemoteConnectionState;
 class cSurfaceSystemNode;
 class cVodAzuvSystemNode;
 
@@ -18,10 +19,10 @@ struct sSystemTree
 // GUI thread; takes the dispatch lock itself. Both nodes are children of
 // `parent`; the unit types come from the units' discovery objects.
 sSystemTree BuildSystemTree(QObject *parent);
-// Every change of the remote connection that `source` announces
-// (RemoteConnectionStateChanging()) clears the messages of the rack, surface
-// and I/O port nodes, not the boxes'. False when `source` has no such signal.
-bool ClearUnitMessagesOnRemoteChanges(const sSystemTree &tree, QObject *source);
+// Every change of the remote connection that `state` announces as it begins
+// clears the messages of the rack, surface and I/O port nodes, not the
+// boxes'. False without a state.
+bool ClearUnitMessagesOnRemoteChanges(const sSystemTree &tree, cRemoteConnectionState *state);
 // A logged notification becomes an information message of the node of
 // the unit that logged it (the rack's sources to the rack, every other to
 // the surface); unknown sources are ignored. The node deletes the message

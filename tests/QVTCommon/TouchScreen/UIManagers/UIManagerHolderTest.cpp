@@ -5,6 +5,7 @@
 #include "QVTCommon/Protocol/CustomRotaryProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "Support/RemoteConnectionStandIn.h"
 
 #include "QVTCommon/FileEventLogger/BaseEventLogger.h"
 #include "QVTCommon/Surface/Discovery.h"
@@ -263,25 +264,13 @@ TEST_F(UIManagerHolder, TheEventLoggerClockFollowsTheHolderAndIsClearedWithoutTh
     UIH::DeleteInstance();
 }
 
-// The remote connection manager as the holder sees it: its signals and the
-// remote units' discovery objects.
-class cRemoteStandIn : public QObject
-{
-    Q_OBJECT
-public:
-signals:
-    void StageBoxConnectionCompleteSignal();
-    void StageBoxDisconnected();
-    void SurfaceConnectionCompleteSignal();
-    void SurfaceDisconnected();
-};
-
 TEST_F(UIManagerHolder, EditorRemoteConnectionReplacesTheCounterAndFollowsTheSignals)
 {
-    cRemoteStandIn remote;
+    cRemoteConnectionStandIn remote;
     const cDiscoveryObjectBase *rack = nullptr;
     UIH::sRemoteConnection connection;
     connection.mManager = &remote;
+    connection.mState = &remote;
     connection.mRack = [&rack] { return rack; };
     connection.mSurface = [] { return nullptr; };
     connection.mSurfaceTarget = [] { return false; };
@@ -299,14 +288,14 @@ TEST_F(UIManagerHolder, EditorRemoteConnectionReplacesTheCounterAndFollowsTheSig
     }
     ASSERT_NE(rack, nullptr);
     QSignalSpy changed(holder, &UIH::VodAzuvNetworkConnectionCounterChanged);
-    emit remote.StageBoxConnectionCompleteSignal();
-    emit remote.StageBoxConnectionCompleteSignal();
+    remote.Tell(cRemoteConnectionStandIn::RACK_CONNECTED);
+    remote.Tell(cRemoteConnectionStandIn::RACK_CONNECTED);
     EXPECT_EQ(changed.count(), 4) << "cleared and installed on each call";
     EXPECT_NE(holder->GetVodAzuvNetworkConnectionCounter(), nullptr);
     EXPECT_TRUE(HolderRegistered(UIH::RACK_COUNTER_NAME));
     EXPECT_TRUE(holder->IsEditorRemoteVodAzuvConnected());
 
-    emit remote.StageBoxDisconnected();
+    remote.Tell(cRemoteConnectionStandIn::RACK_DISCONNECTED);
     EXPECT_EQ(changed.count(), 5);
     EXPECT_EQ(holder->GetVodAzuvNetworkConnectionCounter(), nullptr);
     EXPECT_FALSE(HolderRegistered(UIH::RACK_COUNTER_NAME));
@@ -465,10 +454,11 @@ TEST(NotificationWidgetState, ReportsAreIgnoredWhileTheHomeScreenShowsThem)
 // editor's connections.
 TEST_F(UIManagerHolder, AConnectedRackHasANetworkSettingsManagerUntilItDisconnects)
 {
-    cRemoteStandIn remote;
+    cRemoteConnectionStandIn remote;
     cDiscoveryObjectBase *rack = nullptr;
     UIH::sRemoteConnection connection;
     connection.mManager = &remote;
+    connection.mState = &remote;
     connection.mRack = [&rack]() -> const cDiscoveryObjectBase * { return rack; };
     connection.mRackUnit = [&rack] { return rack; };
     connection.mSurface = [] { return nullptr; };
@@ -483,12 +473,12 @@ TEST_F(UIManagerHolder, AConnectedRackHasANetworkSettingsManagerUntilItDisconnec
         rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
     }
     ASSERT_NE(rack, nullptr);
-    emit remote.StageBoxConnectionCompleteSignal();
+    remote.Tell(cRemoteConnectionStandIn::RACK_CONNECTED);
     cUINetworkSettingsManager *settings = holder->GetVodAzuvNetworkSettingsManager();
     ASSERT_NE(settings, nullptr);
     EXPECT_TRUE(settings->IsVodAzuv());
     EXPECT_EQ(holder->GetSurfaceNetworkSettingsManager(), nullptr);
-    emit remote.StageBoxDisconnected();
+    remote.Tell(cRemoteConnectionStandIn::RACK_DISCONNECTED);
     EXPECT_EQ(holder->GetVodAzuvNetworkSettingsManager(), nullptr);
     UIH::SetRemoteConnection({});
 }
@@ -618,4 +608,3 @@ TEST_F(UIManagerHolder, NamesEachEntryItLeavesOutOnceAndNoOther)
 }
 } // namespace
 
-#include "UIManagerHolderTest.moc"

@@ -24,6 +24,7 @@
 #include "QVTCommon/TouchScreen/OptionCards/TouchScreenStrondStatusManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/ShowManagerClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIRoleManager.h"
+#include "Support/RemoteConnectionStandIn.h"
 
 #include <QLineEdit>
 #include <QQmlComponent>
@@ -49,9 +50,6 @@ public:
     std::vector<int> mTFT;
     std::vector<int> mScreen;
     int mShutDowns = 0;
-
-signals:
-    void RemoteConnectionStateChanging();
 };
 
 cRecordingDialog *gDialog = nullptr;
@@ -78,6 +76,11 @@ protected:
         gDialog = &mDialog;
         SetUserInterfaceDialogGetter(&DialogForType);
         ASSERT_NO_FATAL_FAILURE(cHomeScreenModel::AdminLoggedIn());
+        // The editor's remote connection, not connected.
+        cUIManagerHolder::sRemoteConnection remote;
+        remote.mManager = &mRemote;
+        remote.mState = &mRemote;
+        cUIManagerHolder::SetRemoteConnection(remote);
         mHome = new cHomeScreen(UnifiedControlData(), nullptr);
         mHolder = std::make_unique<cFormHolder>(UnifiedControlData(), mHome,
                                                 cQVTScreenScaling::GetScaledGeometry(0, 0, 790, 600).size());
@@ -92,6 +95,7 @@ protected:
     void TearDown() override
     {
         mHolder.reset();
+        cUIManagerHolder::SetRemoteConnection({});
         SetUserInterfaceDialogGetter(nullptr);
         gDialog = nullptr;
         QCoreApplication::processEvents();
@@ -118,6 +122,7 @@ protected:
 
     std::unique_ptr<cHomeScreenModel> mModel;
     cRecordingDialog mDialog;
+    cRemoteConnectionStandIn mRemote;
     cHomeScreen *mHome = nullptr;
     std::unique_ptr<cFormHolder> mHolder;
     cSystemInfoPanel *mPanel = nullptr;
@@ -431,12 +436,12 @@ TEST_P(HomeScreenTest, ErrorsListInternalErrorOnTheUnitThatLoggedThemAndPressing
     EXPECT_EQ(Named(mView, QStringLiteral("statusRow_Internal Error")), nullptr);
 }
 
-TEST_P(HomeScreenTest, AChangeOfTheRemoteConnectionThatTheDialogRelaysClearsTheUnitsMessages)
+TEST_P(HomeScreenTest, AChangeOfTheRemoteConnectionThatBeginsClearsTheUnitsMessages)
 {
     mPanel->NotificationReported(EL_SOURCE_VODAZUV, QStringLiteral("Rack note"), eScreenState(2));
     mPanel->NotificationReported(EL_SOURCE_REMOTE_SURFACE, QStringLiteral("Surface note"), eScreenState(2));
     ASSERT_EQ(Messages(Tree().mRack), QStringList{"Rack note"});
-    emit mDialog.RemoteConnectionStateChanging();
+    mRemote.Tell(cRemoteConnectionStandIn::STATE_CHANGING);
     EXPECT_TRUE(Messages(Tree().mRack).isEmpty());
     EXPECT_TRUE(Messages(Tree().mSurface).isEmpty());
 }

@@ -15,6 +15,7 @@
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Support/CoreHarness.h"
+#include "Support/RemoteConnectionStandIn.h"
 #include "Support/TraceCollector.h"
 
 #include <gtest/gtest.h>
@@ -51,15 +52,6 @@ QStringList NodeLines(const cSystemNode &node)
         texts << status->GetName();
     return texts;
 }
-
-// Stands in for the screen's dialog, which relays the remote connection's
-// changes.
-class cRemoteConnectionRelay : public QObject
-{
-    Q_OBJECT
-signals:
-    void RemoteConnectionStateChanging();
-};
 
 class UnitStatusNodesTest : public testing::Test
 {
@@ -189,13 +181,14 @@ TEST_F(UnitStatusNodesTest, AChangeOfTheRemoteConnectionClearsTheUnitsMessages)
     mZorvane->Report(H::SOURCE_FIRST, 0);
     ASSERT_TRUE(Settle());
     ASSERT_EQ(NodeMessages(*mNode), QStringList{"Zorvane A down"});
-    cRemoteConnectionRelay relay;
+    cRemoteConnectionStandIn remote;
     sSystemTree tree;
     tree.mRack = mNode.get();
-    QObject plain;
-    EXPECT_FALSE(ClearUnitMessagesOnRemoteChanges(tree, &plain));
-    ASSERT_TRUE(ClearUnitMessagesOnRemoteChanges(tree, &relay));
-    emit relay.RemoteConnectionStateChanging();
+    EXPECT_FALSE(ClearUnitMessagesOnRemoteChanges(tree, nullptr));
+    ASSERT_TRUE(ClearUnitMessagesOnRemoteChanges(tree, &remote));
+    remote.Tell(cRemoteConnectionStandIn::CONNECTION_STATE);
+    EXPECT_EQ(NodeMessages(*mNode), QStringList{"Zorvane A down"}) << "only a change that begins clears them";
+    remote.Tell(cRemoteConnectionStandIn::STATE_CHANGING);
     EXPECT_TRUE(NodeMessages(*mNode).isEmpty());
     EXPECT_EQ(mNode->GetLinkStatus()->GetStatusA(), S::DEVICE_ERROR) << "the statuses stay as they are";
 }
@@ -238,4 +231,3 @@ TEST_F(UnitStatusNodesTest, OnlyAFullSizeSurfaceReportsItsSecondLinkAndSupply)
     }
 }
 
-#include "UnitStatusNodesTest.moc"

@@ -57,6 +57,8 @@ public:
         connect(this, &cUserProfilesRemoteStandIn::ConnectionStateChanged, context, std::move(change), type);
     }
     void FollowInhibits(QObject *, std::function<void()>) override {}
+    void FollowStateChanging(QObject *, std::function<void()>) override {}
+    void FollowUnits(QObject *, const sUnitChanges &) override {}
     void Set(int state)
     {
         mState = state;

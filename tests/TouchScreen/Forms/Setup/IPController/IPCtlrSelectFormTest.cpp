@@ -364,6 +364,8 @@ struct sIPCtlrSelectRemoteStandIn : public cRemoteConnectionState
     bool SurfaceInhibitsIPControllers() const override { return mSurfaceInhibit; }
     void FollowConnectionState(QObject *, std::function<void()>, Qt::ConnectionType) override {}
     void FollowInhibits(QObject *, std::function<void()>) override {}
+    void FollowStateChanging(QObject *, std::function<void()>) override {}
+    void FollowUnits(QObject *, const sUnitChanges &) override {}
 
     bool mRack = false;
     bool mSurface = false;
