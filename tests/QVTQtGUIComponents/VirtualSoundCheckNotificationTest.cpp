@@ -66,6 +66,7 @@ public:
     {
         mCalls.push_back("settings " + std::to_string(tft) + " " + std::to_string(screen));
     }
+    void ShutDown() override { mCalls.push_back("shut down"); }
     int mTFTState = 0;
     std::vector<std::string> mCalls;
 };

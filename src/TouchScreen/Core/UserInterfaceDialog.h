@@ -234,7 +234,7 @@ public:
     void ClearUI();
 
     // Requests that complete after the caller's popup has closed.
-    Q_INVOKABLE void ShutDown();
+    void ShutDown() override;
     void RestartApplication();
     void RestartSBC();
 

@@ -39,6 +39,7 @@ public:
     }
     void SetScreenState(int state) override { mCalls.push_back({1, state}); }
     void SetSettingsScreenState(int, int) override {}
+    void ShutDown() override {}
 
     int mTFTState = TFT_SWITCH_PROCESSING;
     std::vector<std::pair<int, int>> mCalls; // {0 TFT / 1 screen, state}

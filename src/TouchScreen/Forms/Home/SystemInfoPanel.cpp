@@ -122,8 +122,10 @@ void cSystemInfoPanel::ActionPopupResult(cPopupMessage *source, eMessageResult r
         return;
     if (source == mShutdownPopups[0])
     {
-        QWidget *dialog = GetUserInterfaceDialogForType(GetTouchScreenType());
-        if (dialog == nullptr || !QMetaObject::invokeMethod(dialog, "ShutDown"))
+        auto *host = dynamic_cast<cScreenStateHost *>(GetUserInterfaceDialogForType(GetTouchScreenType()));
+        if (host != nullptr)
+            host->ShutDown();
+        else
             ERR_TRACE("No touch-screen dialog to shut down");
     }
     else if (source == mLockSurfacePopup)

@@ -45,7 +45,7 @@ public:
     void SetTFTState(int state) override { mTFT.push_back(state); }
     void SetScreenState(int state) override { mScreen.push_back(state); }
     void SetSettingsScreenState(int, int) override {}
-    Q_INVOKABLE void ShutDown() { ++mShutDowns; }
+    void ShutDown() override { ++mShutDowns; }
 
     std::vector<int> mTFT;
     std::vector<int> mScreen;

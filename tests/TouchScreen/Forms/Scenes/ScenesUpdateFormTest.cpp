@@ -94,6 +94,7 @@ public:
     void SetTFTState(int) override {}
     void SetScreenState(int state) override { mScreens.push_back(state); }
     void SetSettingsScreenState(int, int) override {}
+    void ShutDown() override {}
 
     std::vector<int> mScreens;
 };

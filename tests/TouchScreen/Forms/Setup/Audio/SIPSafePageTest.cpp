@@ -48,6 +48,7 @@ public:
     }
     void SetScreenState(int state) override { mScreenStates.push_back(state); }
     void SetSettingsScreenState(int, int) override {}
+    void ShutDown() override {}
 
     int mTFTState = 0;
     int mTFTChanges = 0;

@@ -36,6 +36,7 @@ public:
     void SetTFTState(int state) override { mCalls << QStringLiteral("TFT %1").arg(state); }
     void SetScreenState(int state) override { mCalls << QStringLiteral("Screen %1").arg(state); }
     void SetSettingsScreenState(int, int) override {}
+    void ShutDown() override {}
     int mTFT = 12;
     QStringList mCalls;
 };
