@@ -32,6 +32,7 @@
 #include "QVTEditor/FileLocations/FileLocations.h"
 #include "QVTEditor/Application/ApplicationSettings.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionLocalSystem.h"
+#include "QVTEditor/RemoteConnection/RemoteConnectionManager.h"
 #include "QVTEditor/SurfaceView/QmlAssignmentsUtility.h"
 #include "QVTEditor/SurfaceView/SurfaceQmlBackEnd.h"
 #include "QVTEditor/UnitUpdatePageBackend/UnitUpdatePageBackend.h"
@@ -104,6 +105,11 @@ public:
     }
     void ShowLostCommsScreen(bool, bool, bool) override { mTrace.Trace("ShowLostCommsScreen"); }
     void DisableScreenTransition(bool) override { mTrace.Trace("DisableScreenTransition"); }
+    void DialogInitialEnquiryComplete() override { mTrace.Trace("DialogInitialEnquiryComplete"); }
+    void FollowDialogTabKeys(QObject *, std::function<void()>, std::function<void()>) override
+    {
+        mTrace.Trace("FollowDialogTabKeys");
+    }
     void CreateShowFileManager() override { mTrace.Trace("CreateShowFileManager"); }
     void SurfaceApplicationStateChanged(eSurfaceApplicationState, eSurfaceConnectionFailedSubTypes) override
     {
@@ -143,6 +149,13 @@ const sDiscoveryFailure DISCOVERY_FAILURES[2][3] = {
     {{"SurfaceConnectionTimeout", false, SCFST_NONE, TSCFST_SURFACE_CONNECTION_TIMEOUT},
      {"SurfaceVersionMissmatch", true, SCFST_NONE, TSCFST_SURFACE_FIRMWARE_VERSION_MISMATCH},
      {"SurfaceUnitTypeInvalid", true, SCFST_NONE, TSCFST_SURFACE_UNIT_TYPE_INVALID}}};
+
+// An application started without the editor's remote connection manager.
+cNotWiredTrace &RemoteManagerNotWired()
+{
+    static cNotWiredTrace trace;
+    return trace;
+}
 
 UWORD ConnectionOf(const cDiscoveryObjectBase *discovery)
 {
@@ -438,7 +451,11 @@ void cApplication::ApplyUpdatePermissions()
 
 void cApplication::StartApplication(QWidget *mainWindow, QObject *remoteConnectionManager)
 {
-    mRemoteConnectionManager = remoteConnectionManager;
+    // The launcher makes the editor's remote connection manager through its
+    // own hook; anything else in its place is a hook left unfilled.
+    mRemoteConnectionManager = qobject_cast<cRemoteConnectionManager *>(remoteConnectionManager);
+    if (mRemoteConnectionManager == nullptr)
+        ApplicationDetail::RemoteManagerNotWired().Trace("remote connection manager");
     std::memset(mTargetSurfaceHostName, 0, sizeof(mTargetSurfaceHostName));
     {
         cSyscallPollLocker lock;
@@ -528,10 +545,9 @@ void cApplication::StartApplication(QWidget *mainWindow, QObject *remoteConnecti
 
     mMainWindow = mainWindow;
     CreateTouchScreen();
-    if (mRemoteConnectionManager != nullptr &&
-        mRemoteConnectionManager->metaObject()->indexOfSignal("ConnectionStateChanged()") >= 0)
-        connect(mRemoteConnectionManager, SIGNAL(ConnectionStateChanged()), this,
-                SLOT(UpdateWindowedTouchScreenVisibility()));
+    if (mRemoteConnectionManager != nullptr)
+        connect(mRemoteConnectionManager, &cRemoteConnectionManager::ConnectionStateChanged, this,
+                &cApplication::UpdateWindowedTouchScreenVisibility);
     CreateMainQmlWidget();
 }
 
@@ -606,6 +622,11 @@ void cApplication::SetQmlSourceIfPresent(cQQuickWidgetWithOwnContext *widget, co
     widget->setSource(url);
 }
 
+QObject *cApplication::remoteConnectionManager() const
+{
+    return mRemoteConnectionManager;
+}
+
 QObject *cApplication::surfaceQmlBackEnd() const
 {
     return mSurfaceQmlBackEnd;
@@ -621,12 +642,10 @@ void cApplication::InitialEnquiryComplete()
             mSurfaceQmlBackEnd = new cSurfaceQmlBackEnd(this);
         }
         emit surfaceQmlBackEndChanged();
-        // The touch screen's tab keys walk the strips, where the dialog has them.
-        QWidget *dialog = mTouchScreenDialog;
-        if (dialog && dialog->metaObject()->indexOfSignal("TabPressed()") >= 0)
-            connect(dialog, SIGNAL(TabPressed()), mSurfaceQmlBackEnd, SLOT(tabPressed()));
-        if (dialog && dialog->metaObject()->indexOfSignal("BacktabPressed()") >= 0)
-            connect(dialog, SIGNAL(BacktabPressed()), mSurfaceQmlBackEnd, SLOT(backTabPressed()));
+        // The touch screen's tab keys walk the strips.
+        cSurfaceQmlBackEnd *strips = mSurfaceQmlBackEnd;
+        mHooks->FollowDialogTabKeys(
+            strips, [strips] { strips->tabPressed(); }, [strips] { strips->backTabPressed(); });
     }
     {
         cSyscallPollLocker lock;
@@ -645,13 +664,9 @@ void cApplication::InitialEnquiryComplete()
 
 void cApplication::DialogInitialEnquiryComplete()
 {
-    if (mRemoteConnectionManager != nullptr &&
-        mRemoteConnectionManager->metaObject()->indexOfSignal("ApplicationRestartedSignal()") >= 0)
-        QMetaObject::invokeMethod(mRemoteConnectionManager, "ApplicationRestartedSignal", Qt::DirectConnection);
-    // The touch-screen dialog builds its user interface, where it has one.
-    QWidget *dialog = mTouchScreenDialog;
-    if (dialog != nullptr && dialog->metaObject()->indexOfSlot("InitialEnquiryComplete()") >= 0)
-        QMetaObject::invokeMethod(dialog, "InitialEnquiryComplete", Qt::DirectConnection);
+    if (mRemoteConnectionManager != nullptr)
+        emit mRemoteConnectionManager->ApplicationRestartedSignal();
+    mHooks->DialogInitialEnquiryComplete();
     cQmlAssignmentsUtility::ProcessDelayedAssignments();
 }
 

@@ -43,6 +43,7 @@ class cJTNetTCPServer;
 class cRackAssembly;
 class cSurface;
 class cSurfaceAssembly;
+class cRemoteConnectionManager;
 class cSurfaceQmlBackEnd;
 struct sSurfaceSetup;
 class cUSBHotPlugFileManager;
@@ -228,7 +229,7 @@ public:
     float maxButtonSizeMM() const { return 15.0f; }
     bool windowedTouchScreen() const { return mWindowed; }
     float windowedTouchScreenSize() const { return mTouchScreenSize; }
-    QObject *remoteConnectionManager() const { return mRemoteConnectionManager; }
+    QObject *remoteConnectionManager() const;
 
     Q_INVOKABLE void setTouchscreenSettings(bool Windowed, float Size, bool Resetting = false);
     Q_INVOKABLE void resetSizeSlider();
@@ -300,7 +301,7 @@ private:
     cUnitUpdatePageBackend *mUnitUpdatePageBackend = nullptr;
     bool mIncubationSeen = false;
     QWidget *mMainWindow = nullptr;
-    QObject *mRemoteConnectionManager = nullptr;
+    cRemoteConnectionManager *mRemoteConnectionManager = nullptr;
     cJTNetTCPServer *mTCPServer = nullptr;
     tNetObjectPtr<cEditorMeteringRepeater> mMeteringRepeater;
     tNetObjectPtr<cVodAzuvSceneHeaderGetter> mSceneHeaderGetter;

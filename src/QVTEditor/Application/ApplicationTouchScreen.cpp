@@ -10,6 +10,7 @@
 #include "QVTEditor/Application/ApplicationUnitHooks.h"
 #include "QVTEditor/Application/ScreenInfo.h"
 #include "QVTEditor/Application/TouchScreenSizing.h"
+#include "QVTEditor/RemoteConnection/RemoteConnectionManager.h"
 #include "QVTEditor/SurfaceView/QmlAssignmentsUtility.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "QVTQtGUIComponents/FXUnits/FXGUIFontManager.h"
@@ -243,8 +244,7 @@ void cApplication::UpdateWindowedTouchScreenVisibility()
 {
     if (mRemoteConnectionManager == nullptr || mTouchScreenWindow == nullptr)
         return;
-    const QVariant state = mRemoteConnectionManager->property("connectionState");
-    if (state.isValid() && state.toInt() == 1)
+    if (mRemoteConnectionManager->GetConnectionState() == cRemoteConnectionManager::CONNECTION_STATE_CONNECTING)
         mTouchScreenWindow->hide();
     else
         mTouchScreenWindow->show();

@@ -10,8 +10,10 @@
 
 #include "QVTEditor/Application/ApplicationStates.h"
 
+#include <functional>
 #include <string>
 
+class QObject;
 class QWidget;
 
 class cApplicationUnitHooks
@@ -36,6 +38,11 @@ public:
     virtual void ShowLostCommsScreen(bool surfaceReported, bool surfaceLost, bool rackLost) = 0;
     // Holds back (true) or allows (false) the dialog's screen transitions.
     virtual void DisableScreenTransition(bool disable) = 0;
+    // The units have answered: the dialog builds its user interface.
+    virtual void DialogInitialEnquiryComplete() = 0;
+    // Calls tab or backtab, while context lives, as the dialog's tab or
+    // back-tab key is pressed.
+    virtual void FollowDialogTabKeys(QObject *context, std::function<void()> tab, std::function<void()> backtab) = 0;
 
     // The surface is connected: the application has had it make its show
     // file manager; what else of the program follows it.

@@ -21,6 +21,8 @@
 #include "TouchScreen/Forms/Ganging/GangingManager.h"
 #include "TouchScreen/Forms/Scenes/SceneSafes/SafesModelManager.h"
 
+#include <utility>
+
 bool cProgramUnitHooks::ConnectStageBoxDiscovery(const std::string &hostName, bool atStart)
 {
     cApplication *application = cApplication::Instance();
@@ -83,6 +85,27 @@ QWidget *cProgramUnitHooks::CreateTouchScreenDialog(int touchScreenType, int con
         new cUserInterfaceDialog(eTouchScreenType(touchScreenType), ExternalControlFlags(controlFlags), parent);
     dialog->CreateVirtualSoundCheckNotification();
     return dialog;
+}
+
+void cProgramUnitHooks::DialogInitialEnquiryComplete()
+{
+    if (cUserInterfaceDialog *dialog = ProgramUnitHooksDetail::Dialog())
+        dialog->InitialEnquiryComplete();
+    else
+        TRACE("No touch-screen dialog to build its user interface");
+}
+
+void cProgramUnitHooks::FollowDialogTabKeys(QObject *context, std::function<void()> tab,
+                                            std::function<void()> backtab)
+{
+    cUserInterfaceDialog *dialog = ProgramUnitHooksDetail::Dialog();
+    if (dialog == nullptr)
+    {
+        TRACE("No touch-screen dialog for the tab keys");
+        return;
+    }
+    QObject::connect(dialog, &cUserInterfaceDialog::TabPressed, context, std::move(tab));
+    QObject::connect(dialog, &cUserInterfaceDialog::BacktabPressed, context, std::move(backtab));
 }
 
 void cProgramUnitHooks::ShowCancelConnectionScreen()

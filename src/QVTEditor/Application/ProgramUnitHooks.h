@@ -23,6 +23,9 @@ public:
     void ShowLostCommsScreen(bool surfaceReported, bool surfaceLost, bool rackLost) override;
     void RestartPass() override;
     void DisableScreenTransition(bool disable) override;
+    // The dialog's user interface and its tab keys.
+    void DialogInitialEnquiryComplete() override;
+    void FollowDialogTabKeys(QObject *context, std::function<void()> tab, std::function<void()> backtab) override;
     // Nothing of the program's own follows the surface's show file manager
     // or its application state: the surface and its identification tell
     // their listeners.

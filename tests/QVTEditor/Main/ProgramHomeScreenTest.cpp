@@ -1,7 +1,10 @@
 // The running program's home screen as a second unit on loopback sees it:
 // its login form's user list has its encoder driver, the status tree's
 // nodes and the remote I/O status managers are there, and the home
-// screen's QML builds without a complaint.
+// screen's QML builds without a complaint. The system information follows
+// the editor's remote connection through the state the program hands the
+// screens, and the application reaches the remote connection manager and
+// the touch-screen dialog through its own types.
 #include "ProgramFixture.h"
 #include "SharedProgramFixture.h"
 
@@ -55,5 +58,7 @@ TEST_F(SharedKalixVantorScreens, TheHomeScreenHasItsLoginListDriverAndItsTreeAnd
     }
     EXPECT_TRUE(NeverPrinted("qrc:/Home/"));
     EXPECT_TRUE(NeverPrinted("ChildOf.svg"));
+    EXPECT_TRUE(NeverPrinted("not wired: remote connection"));
+    EXPECT_TRUE(NeverPrinted("No touch-screen dialog"));
 }
 } // namespace ProgramFixture
