@@ -265,8 +265,8 @@ void cMIDISecuritySetupForm::SetupSignalSlotConnections()
             Qt::QueuedConnection);
     connect(mNetObject, &cMIDISecuritySetupFormNetObject::SSLUploadFailedSignal, this, &C::SSLUploadFailedSlot,
             Qt::QueuedConnection);
-    // The remote connection manager lives above the touch screen: it is
-    // followed by its signal's name. The holder's rack settings signal comes
+    // The remote connection lives above the touch screen: it is followed
+    // through its state. The holder's rack settings signal comes
     // after its connected flag changed, so the page follows it too; a
     // change of state the page has already followed does nothing.
     if (cRemoteConnectionState *remote = cUIManagerHolder::GetRemoteConnectionState())

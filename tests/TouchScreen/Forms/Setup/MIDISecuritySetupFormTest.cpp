@@ -35,6 +35,7 @@
 
 #include "QVTCommon/Surface/SettingsSandbox.h"
 #include "Support/QtPrinters.h"
+#include "Support/RemoteConnectionStandIn.h"
 #include "TouchScreen/Core/TouchScreenModel.h"
 #include "TouchScreen/Forms/FormTestControlData.h"
 #include "TouchScreen/Forms/PopupReading.h"
@@ -126,14 +127,6 @@ tBytes StatusBytes(UBYTE level, UBYTE installed, UBYTE uploaded, const std::vect
     return bytes;
 }
 
-// The editor's remote connection manager as the page hears it.
-class cRemoteManagerStandIn : public QObject
-{
-    Q_OBJECT
-signals:
-    void ConnectionStateChanged();
-};
-
 const QString STATUS_HEAD = QStringLiteral(
     "Select MIDI TCP Network Socket security.\nChanges take effect after VodAzuv reboot.\n\nCurrent VodAzuv Status: ");
 
@@ -176,6 +169,7 @@ protected:
         cShowManagerPageServices::Install(services);
         cUIManagerHolder::sRemoteConnection remote;
         remote.mManager = &mRemoteManager;
+        remote.mState = &mRemoteManager;
         const cDiscoveryObjectBase *discovery = mDiscovery.get();
         remote.mRack = [discovery] { return discovery; };
         cUIManagerHolder::SetRemoteConnection(remote);
@@ -242,7 +236,7 @@ protected:
     ::testing::AssertionResult Connect()
     {
         cUIManagerHolder::Instance()->EditorRemoteVodAzuvConnected();
-        emit mRemoteManager.ConnectionStateChanged();
+        mRemoteManager.Tell(cRemoteConnectionStandIn::CONNECTION_STATE);
         if (!Until([&] { return mForm->AreLinksMade() && mForm->GetFileSender() != nullptr; }))
             return ::testing::AssertionFailure() << "the page never linked to the rack";
         if (mRack && !Until([&] { return mForm->GetSecurityLevelText()->GetText().startsWith(STATUS_HEAD); }))
@@ -320,7 +314,8 @@ protected:
     std::unique_ptr<cListener> mOther;
     std::unique_ptr<cFormHolder> mHolder;
     cMIDISecuritySetupForm *mForm = nullptr;
-    cRemoteManagerStandIn mRemoteManager;
+    // The editor's remote connection manager as the page hears it.
+    cRemoteConnectionStandIn mRemoteManager;
 };
 
 class MIDISecuritySetupFormScales : public cSecurityPageRig, public testing::TestWithParam<double>
@@ -685,7 +680,7 @@ TEST_F(MIDISecuritySetupFormTest, DisconnectingShowsTheNoteAgainAndDropsTheSende
     ASSERT_TRUE(mForm->GetApplyConfirmation()->IsDisplaying());
 
     cUIManagerHolder::Instance()->EditorRemoteVodAzuvDisconnected();
-    emit mRemoteManager.ConnectionStateChanged();
+    mRemoteManager.Tell(cRemoteConnectionStandIn::CONNECTION_STATE);
     Settle();
     EXPECT_TRUE(mForm->findChild<QWidget *>(QStringLiteral("EditorNotConnectedWarningText"))->isVisible());
     EXPECT_FALSE(mForm->findChild<QWidget *>(QStringLiteral("SecurityCredentialsPanel"))->isVisible());
@@ -781,4 +776,3 @@ TEST_F(MIDISecuritySetupFormUploadTest, AKeyGrownPastTheLimitBeforeTheUploadIsRe
 }
 } // namespace
 
-#include "MIDISecuritySetupFormTest.moc"
