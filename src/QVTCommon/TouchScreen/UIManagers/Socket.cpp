@@ -1,8 +1,11 @@
 #include "QVTCommon/TouchScreen/UIManagers/Socket.h"
 
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/DigitalIOProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QVTCommon/Protocol/OutputPolarityProtocol.h"
+#include "QVTCommon/Protocol/SceneSafeManagerProtocol.h"
+#include "QVTCommon/Protocol/SurfaceSceneSafeManagerProtocol.h"
 #include "QVTCommon/Surface/Discovery.h"
 #include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
@@ -656,24 +659,26 @@ UWORD cSocket::GetSceneSafeParam() const
         ERR_TRACE("Can't GetSceneSafeParam for output socket");
         return 0;
     }
+    namespace S = SurfaceSceneSafeManagerProtocol;
+    namespace R = SceneSafeManagerProtocol;
     switch (mLocation)
     {
     case LOC_SURFACE_LOCAL:
         if (mIndex >= 0 && mIndex < 8)
-            return UWORD(0x1020 + mIndex);
+            return UWORD(S::P_LOCAL_PREAMP + mIndex);
         break;
-    case LOC_SURFACE_STROND: return UWORD(0x1028 + mIndex);
-    case LOC_SURFACE_IO_PORT_A: return UWORD(0x1048 + mIndex);
-    case LOC_SURFACE_IO_PORT_B: return UWORD(0x10C8 + mIndex);
+    case LOC_SURFACE_STROND: return UWORD(S::P_REMOTE_PREAMP + mIndex);
+    case LOC_SURFACE_IO_PORT_A: return UWORD(S::P_PORT_4_PREAMP + mIndex);
+    case LOC_SURFACE_IO_PORT_B: return UWORD(S::P_PORT_5_PREAMP + mIndex);
     case LOC_VODAZUV_LOCAL:
         if (mIndex >= 0 && mIndex < 64)
-            return UWORD(0x1118 + mIndex);
+            return R::LocalPreampSafe(mIndex);
         break;
-    case LOC_VODAZUV_STROND_12: return UWORD(0x1158 + mIndex);
-    case LOC_VODAZUV_STROND_34: return UWORD(0x1178 + mIndex);
-    case LOC_VODAZUV_IO_PORT_A: return UWORD(0x1198 + mIndex);
-    case LOC_VODAZUV_IO_PORT_B: return UWORD(0x1218 + mIndex);
-    case LOC_VODAZUV_IO_PORT_C: return UWORD(0x1298 + mIndex);
+    case LOC_VODAZUV_STROND_12: return R::ExpanderPreampSafe(0, mIndex);
+    case LOC_VODAZUV_STROND_34: return R::ExpanderPreampSafe(1, mIndex);
+    case LOC_VODAZUV_IO_PORT_A: return R::PortPreampSafe(0, mIndex);
+    case LOC_VODAZUV_IO_PORT_B: return R::PortPreampSafe(1, mIndex);
+    case LOC_VODAZUV_IO_PORT_C: return R::PortPreampSafe(2, mIndex);
     default: break;
     }
     ERR_TRACE("Can't GetSceneSafeParam for unhandled socket location");
@@ -686,9 +691,9 @@ UWORD cSocket::GetDigitalInputSRCBypassParameter() const
     {
         const cOptionCard *card = SlotCard();
         if (card && !card->IsStrond() && !card->IsDante())
-            return UWORD(0x1001 + mIndex / 2);
+            return DigitalIOProtocol::AESCardInputPair(mIndex / 2);
     }
-    return 0x1000;
+    return DigitalIOProtocol::P_VALUE;
 }
 
 bool cSocket::virtualInputActive() const

@@ -11,6 +11,7 @@
 
 #include "QVTCommon/AudioSource.h"
 #include "QVTCommon/AudioTarget.h"
+#include "QVTCommon/Protocol/DigitalIOProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioPointParents.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketInterface.h"
 
@@ -158,7 +159,7 @@ public:
     UWORD GetPolarityParam() const;
     UWORD GetSceneSafeParam() const;
     UWORD GetDigitalInputSRCBypassParameter() const;
-    UWORD GetDigitalOutputSampleRateParameter() const { return 0x1000; }
+    UWORD GetDigitalOutputSampleRateParameter() const { return DigitalIOProtocol::P_VALUE; }
 
     // Patch state, from the socket's point: the first target its source
     // feeds (input) or the source feeding it (output).

@@ -225,6 +225,31 @@ TEST_F(SocketTables, PolarityAndSceneSafeParameters)
     EXPECT_EQ(MakeInput(cSocket::LOC_SURFACE_IO_PORT_A, 2)->GetSceneSafeParam(), 0x104A);
 }
 
+// Each input's preamp safe flag is the wire number its unit's safe manager
+// answers on: the surface's by block, the rack's from 0x1118 (local inputs,
+// then the two expander links, then the three option slots).
+TEST_F(SocketTables, EachInputsSceneSafeParameterIsItsUnitsWireNumber)
+{
+    struct sRow
+    {
+        cSocket::eSocketLocation mLocation;
+        int mIndex;
+        UWORD mParameter;
+    };
+    const sRow ROWS[] = {{cSocket::LOC_SURFACE_LOCAL, 0, 0x1020},     {cSocket::LOC_SURFACE_LOCAL, 7, 0x1027},
+                         {cSocket::LOC_SURFACE_LOCAL, 8, 0},          {cSocket::LOC_SURFACE_STROND, 31, 0x1047},
+                         {cSocket::LOC_SURFACE_IO_PORT_A, 127, 0x10C7}, {cSocket::LOC_SURFACE_IO_PORT_B, 0, 0x10C8},
+                         {cSocket::LOC_SURFACE_IO_PORT_B, 127, 0x1147}, {cSocket::LOC_VODAZUV_LOCAL, 0, 0x1118},
+                         {cSocket::LOC_VODAZUV_LOCAL, 63, 0x1157},    {cSocket::LOC_VODAZUV_LOCAL, 64, 0},
+                         {cSocket::LOC_VODAZUV_STROND_12, 0, 0x1158}, {cSocket::LOC_VODAZUV_STROND_12, 31, 0x1177},
+                         {cSocket::LOC_VODAZUV_STROND_34, 0, 0x1178}, {cSocket::LOC_VODAZUV_STROND_34, 31, 0x1197},
+                         {cSocket::LOC_VODAZUV_IO_PORT_A, 0, 0x1198}, {cSocket::LOC_VODAZUV_IO_PORT_B, 0, 0x1218},
+                         {cSocket::LOC_VODAZUV_IO_PORT_C, 0, 0x1298}, {cSocket::LOC_VODAZUV_IO_PORT_C, 127, 0x1317}};
+    for (const sRow &row : ROWS)
+        EXPECT_EQ(MakeInput(row.mLocation, row.mIndex)->GetSceneSafeParam(), row.mParameter)
+            << "location " << int(row.mLocation) << ", input " << row.mIndex;
+}
+
 TEST_F(SocketTables, RemoteBoxCardDecidesFitAndType)
 {
     struct sRow
