@@ -3,18 +3,24 @@
 #include "JTNet/Core/ControlMessage.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/Protocol/MeteringProtocol.h"
 
 #include <algorithm>
 
 namespace SoftControlAssignmentHelpersDetail
 {
-// The rack's meter points of the strips (the metering repeater's parameters).
-constexpr UWORD INPUT_METER = 0x1209;
-constexpr UWORD MIX_METER = 0x15C9;
-constexpr UWORD FX_SEND_METER = 0x16EB;
-constexpr UWORD FX_RETURN_METER = 0x16F3;
-constexpr UWORD WEDGE_METER = 0x1CA2;
-constexpr UWORD IEM_METER = 0x1CAA;
+namespace M = MeteringProtocol;
+// The rack's meter points of the strips (the metering repeater's parameters):
+// an input's post-delay meter (block 1's fifth value, type 5), a mix's
+// post-fader meter (type 15), unit 0's FX meters and the monitors'.
+constexpr UWORD INPUT_METER = M::InputPoint(4);
+constexpr UWORD MIX_METER = M::MixPoint(5);
+// Two past the FX send meter the surface's strips read, as the soft keys
+// have always linked it.
+constexpr UWORD FX_SEND_METER = UWORD(M::FX_SEND_METER_POINT + 2);
+constexpr UWORD FX_RETURN_METER = M::FX_RETURN_METER_POINT;
+constexpr UWORD WEDGE_METER = M::WEDGE_PAFL_POINT;
+constexpr UWORD IEM_METER = M::IEM_PAFL_LEFT_POINT;
 } // namespace SoftControlAssignmentHelpersDetail
 
 cSoftControlAssignmentHelpers::cSoftControlAssignmentHelpers(const char *name, const std::string &prefix,

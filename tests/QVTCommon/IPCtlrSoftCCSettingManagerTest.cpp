@@ -432,6 +432,26 @@ TEST_F(cSoftCCSettingManagerTest, AShiftControllerLinksItsParameterButLeavesTheS
     EXPECT_EQ(mRepeater->Listeners(mHelpers->GetMeterParameter(input1)), 0);
 }
 
+// The meters the soft controls show are the rack's metering repeater's
+// points, as it answers on them: an input's post-delay meter, the FX send
+// and return meters in steps of a pair of units, the wedge's and the IEM's.
+TEST_F(cSoftCCSettingManagerTest, TheMetersAreTheRepeatersWireNumbers)
+{
+    struct sRow
+    {
+        sChannelStripKey mKey;
+        UWORD mMeter;
+    };
+    const sRow ROWS[] = {{{INPUT_CHANNEL, 0}, 0x1209},        {{INPUT_CHANNEL, 127}, 0x1288},
+                         {{MONO_FX_SEND_CHANNEL, 0}, 0x16EB}, {{MONO_FX_SEND_CHANNEL, 1}, 0x16EE},
+                         {{MONO_FX_SEND_CHANNEL, 2}, 0x16FB}, {{FX_RETURN_CHANNEL, 0}, 0x16F3},
+                         {{FX_RETURN_CHANNEL, 1}, 0x16F5},    {{FX_RETURN_CHANNEL, 2}, 0x1703},
+                         {{MONO_WEDGE_CHANNEL, 0}, 0x1CA2},   {{STEREO_IEM_CHANNEL, 0}, 0x1CAA}};
+    for (const sRow &row : ROWS)
+        EXPECT_EQ(mHelpers->GetMeterParameter(row.mKey), row.mMeter)
+            << "strip type " << int(row.mKey.mChannelStripType) << ", number " << int(row.mKey.mChannelStripNumber);
+}
+
 TEST_F(cSoftCCSettingManagerTest, AConfigurationChangeRemovesEveryLinkAndRemakesThemWithTheSameOffMark)
 {
     const sChannelStripKey input1{INPUT_CHANNEL, 1};
