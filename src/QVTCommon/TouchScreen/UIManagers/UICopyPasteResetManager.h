@@ -77,12 +77,52 @@ public:
     bool AreStatusPopupsSuppressed() const { return mSuppressStatusPopups.load(); }
 
     // GUI thread. Connects an overlay (a cCPRHighlightWidget, or anything
-    // with its slots and MousePressed signal), then hides it with no task
-    // pending or shows every overlay the pending task.
-    void ConnectCPRHighlightWidget(QObject *widget);
+    // with its slots and MousePressed signal, which the build checks), then
+    // hides it with no task pending or shows every overlay the pending task.
+    template <class tOverlay>
+    void ConnectCPRHighlightWidget(tOverlay *widget)
+    {
+        if (widget == nullptr)
+            return;
+        using M = cUICopyPasteResetManager;
+        connect(this, &M::UpdateWidgetColour, widget, &tOverlay::UpdateColour);
+        connect(this, &M::UpdateWidgetIcon, widget, &tOverlay::UpdateIcon);
+        connect(this, &M::UpdateWidgetText, widget, &tOverlay::UpdateText);
+        connect(this, &M::CPRHighlightWidgetsVisible, widget, &tOverlay::SetVisible);
+        connect(this, &M::MostRecentCopiedTarget, widget, &tOverlay::SetVisibleIfMatchingTarget);
+        connect(this, &M::CurrentActiveTarget, widget, &tOverlay::HighlightIfMatchingTargetAndChannel);
+        connect(widget, &tOverlay::MousePressed, this, &M::TargetClicked);
+        if (GetPendingTask() == CPR_TASK_NONE)
+            widget->SetVisible(false, CPR_TASK_NONE);
+        else
+            UpdateHighlights();
+    }
     // The same for a QML highlight's back end (a cTargetHighlightBackEnd),
     // which also hears of every pending task change.
-    void ConnectTargetHighlightBackEnd(QObject *backEnd);
+    template <class tBackEnd>
+    void ConnectTargetHighlightBackEnd(tBackEnd *backEnd)
+    {
+        if (backEnd == nullptr)
+            return;
+        using M = cUICopyPasteResetManager;
+        connect(this, &M::UpdateWidgetColour, backEnd, &tBackEnd::SetColour);
+        connect(this, &M::UpdateWidgetIcon, backEnd, &tBackEnd::SetIconStyle);
+        connect(this, &M::UpdateWidgetText, backEnd, &tBackEnd::SetText);
+        connect(this, &M::CPRHighlightWidgetsVisible, backEnd, &tBackEnd::SetVisible);
+        connect(this, &M::MostRecentCopiedTarget, backEnd, &tBackEnd::SetVisibleIfMatchingTarget);
+        connect(this, &M::CurrentActiveTarget, backEnd, &tBackEnd::HighlightIfMatchingTargetAndChannel);
+        connect(backEnd, &tBackEnd::MousePressed, this, &M::TargetClicked);
+        connect(this, &M::TaskPendingChanged, backEnd, &tBackEnd::TaskPendingChanged);
+        const eCopyPasteResetTask task = GetPendingTask();
+        if (task == CPR_TASK_NONE)
+        {
+            backEnd->SetVisible(false);
+            return;
+        }
+        // A back end made while a task is pending shows it at once.
+        backEnd->TaskPendingChanged(task);
+        UpdateHighlights();
+    }
 
     // Any thread: queues a command for the next tick; a task outside 1-3
     // is traced and dropped.

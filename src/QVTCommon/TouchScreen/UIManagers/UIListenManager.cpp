@@ -473,54 +473,13 @@ void cUIListenManager::HighlightWidgetIsVisible()
 
 // ---- overlays
 
-void cUIListenManager::ConnectListenHighlightWidget(QObject *widget)
+cUIListenManager::sListenState cUIListenManager::GetListenState() const
 {
-    if (widget == nullptr)
-        return;
-    connect(this, SIGNAL(ListenSwitchStatusChanged(bool)), widget, SLOT(ListenSwitchStatusChanged(bool)));
-    connect(this, SIGNAL(ChangeChannel(cChannel *)), widget, SLOT(ChannelChanged(cChannel *)));
-    connect(this, SIGNAL(CurrentPAFLSourceAndChannel(eMonitorSourcePoint, sChannelStripKey, UBYTE)), widget,
-            SLOT(HighlightIfMatchingSourceAndChannel(eMonitorSourcePoint, sChannelStripKey, UBYTE)));
-    connect(widget, SIGNAL(ChannelMonitorSourcePressed(eMonitorSourcePoint, sChannelStripKey)), this,
-            SLOT(ChannelMonitorSourcePointClicked(eMonitorSourcePoint, sChannelStripKey)));
-    connect(widget, SIGNAL(DynamicsMonitorSourcePressed(eMonitorSourcePoint, UBYTE, bool)), this,
-            SLOT(DynamicsMonitorSourcePressed(eMonitorSourcePoint, UBYTE, bool)));
-    connect(widget, SIGNAL(Visible()), this, SLOT(HighlightWidgetIsVisible()));
-    eMonitorSourcePoint point;
-    sChannelStripKey key;
-    UBYTE number;
-    bool on;
-    {
-        QMutexLocker lock(&mStateMutex);
-        point = mCurrentPoint;
-        key = mCurrentKey;
-        number = mCurrentNumber;
-        on = mListenSwitch;
-    }
-    QMetaObject::invokeMethod(widget, "HighlightIfMatchingSourceAndChannel", Qt::DirectConnection,
-                              Q_ARG(eMonitorSourcePoint, point), Q_ARG(sChannelStripKey, key), Q_ARG(UBYTE, number));
-    QMetaObject::invokeMethod(widget, "ListenSwitchStatusChanged", Qt::DirectConnection, Q_ARG(bool, on));
-}
-
-void cUIListenManager::ConnectListenHighlightBackEnd(QObject *backEnd)
-{
-    if (backEnd == nullptr)
-        return;
-    connect(this, SIGNAL(ListenSwitchStatusChanged(bool)), backEnd, SLOT(ListenSwitchStatusChanged(bool)));
-    connect(this, SIGNAL(CurrentPAFLSourceAndChannel(eMonitorSourcePoint, sChannelStripKey, UBYTE)), backEnd,
-            SLOT(HighlightIfMatchingSourceAndChannel(eMonitorSourcePoint, sChannelStripKey)));
-    connect(backEnd, SIGNAL(MousePressed(eMonitorSourcePoint, sChannelStripKey)), this,
-            SLOT(ChannelMonitorSourcePointClicked(eMonitorSourcePoint, sChannelStripKey)));
-    eMonitorSourcePoint point;
-    sChannelStripKey key;
-    bool on;
-    {
-        QMutexLocker lock(&mStateMutex);
-        point = mCurrentPoint;
-        key = mCurrentKey;
-        on = mListenSwitch;
-    }
-    QMetaObject::invokeMethod(backEnd, "HighlightIfMatchingSourceAndChannel", Qt::DirectConnection,
-                              Q_ARG(eMonitorSourcePoint, point), Q_ARG(sChannelStripKey, key));
-    QMetaObject::invokeMethod(backEnd, "ListenSwitchStatusChanged", Qt::DirectConnection, Q_ARG(bool, on));
+    QMutexLocker lock(&mStateMutex);
+    sListenState state;
+    state.mOn = mListenSwitch;
+    state.mPoint = mCurrentPoint;
+    state.mKey = mCurrentKey;
+    state.mNumber = mCurrentNumber;
+    return state;
 }

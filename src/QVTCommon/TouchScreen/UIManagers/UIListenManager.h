@@ -72,11 +72,50 @@ public:
     UBYTE GetCurrentNumber() const;
     QString GetPopupText() const;
 
+    // The listen key and the point and channel listened to, read together.
+    struct sListenState
+    {
+        bool mOn = false;
+        eMonitorSourcePoint mPoint = MONITOR_OFF;
+        sChannelStripKey mKey = UNUSED_CHANNEL_KEY;
+        UBYTE mNumber = 0;
+    };
+    sListenState GetListenState() const;
+
     // GUI thread. Connects a listen overlay (a cListenHighlightWidget, or
-    // anything with its slots and signals) and brings it up to date.
-    void ConnectListenHighlightWidget(QObject *widget);
+    // anything with its slots and signals, which the build checks) and
+    // brings it up to date.
+    template <class tOverlay>
+    void ConnectListenHighlightWidget(tOverlay *widget)
+    {
+        if (widget == nullptr)
+            return;
+        connect(this, &cUIListenManager::ListenSwitchStatusChanged, widget, &tOverlay::ListenSwitchStatusChanged);
+        connect(this, &cUIListenManager::ChangeChannel, widget, &tOverlay::ChannelChanged);
+        connect(this, &cUIListenManager::CurrentPAFLSourceAndChannel, widget,
+                &tOverlay::HighlightIfMatchingSourceAndChannel);
+        connect(widget, &tOverlay::ChannelMonitorSourcePressed, this,
+                &cUIListenManager::ChannelMonitorSourcePointClicked);
+        connect(widget, &tOverlay::DynamicsMonitorSourcePressed, this, &cUIListenManager::DynamicsMonitorSourcePressed);
+        connect(widget, &tOverlay::Visible, this, &cUIListenManager::HighlightWidgetIsVisible);
+        const sListenState state = GetListenState();
+        widget->HighlightIfMatchingSourceAndChannel(state.mPoint, state.mKey, state.mNumber);
+        widget->ListenSwitchStatusChanged(state.mOn);
+    }
     // The same for a QML listen overlay's back end (cListenHighlightBackEnd).
-    void ConnectListenHighlightBackEnd(QObject *backEnd);
+    template <class tBackEnd>
+    void ConnectListenHighlightBackEnd(tBackEnd *backEnd)
+    {
+        if (backEnd == nullptr)
+            return;
+        connect(this, &cUIListenManager::ListenSwitchStatusChanged, backEnd, &tBackEnd::ListenSwitchStatusChanged);
+        connect(this, &cUIListenManager::CurrentPAFLSourceAndChannel, backEnd,
+                &tBackEnd::HighlightIfMatchingSourceAndChannel);
+        connect(backEnd, &tBackEnd::MousePressed, this, &cUIListenManager::ChannelMonitorSourcePointClicked);
+        const sListenState state = GetListenState();
+        backEnd->HighlightIfMatchingSourceAndChannel(state.mPoint, state.mKey);
+        backEnd->ListenSwitchStatusChanged(state.mOn);
+    }
 
     // Any thread: tells the surface's switch manager the listen key state
     // (under the dispatch lock) and follows it here.
