@@ -9,6 +9,7 @@
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
 #include "QVTCommon/TouchScreen/UIManagers/NotificationPopupText.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIListenManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTQtGUIComponents/NotificationPopupWidget.h"
 #include "QVTQtGUIComponents/ScreenStateHost.h"
@@ -133,9 +134,8 @@ void cNotificationPopupManager::SetupStateMachines()
     // The listen manager puts up its cached message once the cached
     // machine runs, when it exists.
     QStateMachine *cached = mMachines[cNotificationPopupProxy::CACHED_PRIORITY];
-    if (QObject *listen = cUIManagerHolder::Instance()->GetHeldObject(cUIManagerHolder::HELD_UI_LISTEN_MANAGER))
-        if (listen->metaObject()->indexOfSlot("NotificationPopupManagerReady()") >= 0)
-            connect(cached, SIGNAL(started()), listen, SLOT(NotificationPopupManagerReady()));
+    if (cUIListenManager *listen = cUIManagerHolder::Instance()->GetUIListenManager())
+        connect(cached, &QStateMachine::started, listen, &cUIListenManager::NotificationPopupManagerReady);
     connect(cached, &QStateMachine::started, this, &cNotificationPopupManager::StateMachineStartedSignal);
     for (int priority : {cNotificationPopupProxy::LOW_PRIORITY, cNotificationPopupProxy::HIGH_PRIORITY,
                          cNotificationPopupProxy::CACHED_PRIORITY, cNotificationPopupProxy::MOMENTARY_PRIORITY})

@@ -42,7 +42,7 @@ bool IsPAFLSystem(int number)
 } // namespace UIListenManagerDetail
 
 cUIListenManager::cUIListenManager(const char *name, const std::string &rackPrefix, const std::string &surfacePrefix,
-                                   UBYTE paflNumber, cNotificationPopupProxy *popups, QObject *holder)
+                                   UBYTE paflNumber, cNotificationPopupProxy *popups, cUIManagerHolder *holder)
     : cNetObject(name, NUMBER_OF_PARAMETERS, false, false), mPopups(popups), mPAFLNumber(paflNumber)
 {
     qRegisterMetaType<eMonitorSourcePoint>("eMonitorSourcePoint");
@@ -56,7 +56,7 @@ cUIListenManager::cUIListenManager(const char *name, const std::string &rackPref
     for (sSourceSlot &source : mSources)
         source.mType = AUDIO_CHANNEL_OTHER;
     if (holder != nullptr)
-        connect(holder, SIGNAL(ChannelChanged(cChannel *)), this, SLOT(ChannelChanged(cChannel *)));
+        connect(holder, &cUIManagerHolder::ChannelChanged, this, &cUIListenManager::ChannelChanged);
     CreateAssignments(rackPrefix, surfacePrefix);
 }
 

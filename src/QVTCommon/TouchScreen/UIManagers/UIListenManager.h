@@ -32,6 +32,7 @@
 class cChannel;
 class cChannelManager;
 class cNotificationPopupProxy;
+class cUIManagerHolder;
 
 class cUIListenManager : public QObject, public cNetObject
 {
@@ -58,7 +59,7 @@ public:
     // and above is neither). `popups` (may be null) shows the popups;
     // `holder` (may be null) announces the selected channel.
     cUIListenManager(const char *name, const std::string &rackPrefix, const std::string &surfacePrefix,
-                     UBYTE paflNumber, cNotificationPopupProxy *popups, QObject *holder = nullptr);
+                     UBYTE paflNumber, cNotificationPopupProxy *popups, cUIManagerHolder *holder = nullptr);
     ~cUIListenManager() override;
 
     void SetChannelLookup(tChannelLookup lookup);
