@@ -4,6 +4,7 @@
 #include "QVTQtGUIComponents/FormContextMenuBase.h"
 #include "QVTQtGUIComponents/ListSelectionWidget.h"
 #include "QVTQtGUIComponents/FormHolder.h"
+#include "QVTQtGUIComponents/HelpBubbleHost.h"
 #include "QVTQtGUIComponents/MenuHandlerBase.h"
 #include "QVTQtGUIComponents/PopupMessage.h"
 #include "QVTQtGUIComponents/UserInterfaceDialogLookup.h"
@@ -135,9 +136,8 @@ QWidget *cFormBase::GetUserInterfaceDialog() const
 
 void cFormBase::HideUserInterfaceHelp() const
 {
-    QWidget *dialog = GetUserInterfaceDialog();
-    if (dialog != nullptr && dialog->metaObject()->indexOfMethod("HideHelp()") >= 0)
-        QMetaObject::invokeMethod(dialog, "HideHelp", Qt::DirectConnection);
+    if (auto *help = dynamic_cast<cHelpBubbleHost *>(GetUserInterfaceDialog()))
+        help->HideHelp();
 }
 
 int cFormBase::ListSelectionWidgetParentWidth() const

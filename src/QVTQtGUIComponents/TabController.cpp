@@ -1,10 +1,10 @@
 #include "QVTQtGUIComponents/TabController.h"
 
 #include "JTNet/Core/Trace.h"
+#include "QVTQtGUIComponents/HelpBubbleHost.h"
 #include "QVTQtGUIComponents/TabBar.h"
 #include "QVTQtGUIComponents/UserInterfaceDialogLookup.h"
 
-#include <QMetaObject>
 
 // ---------------------------------------------------------------- cTab
 
@@ -329,9 +329,8 @@ void cTabControllerAbstract::HideHelp() const
     // Only a dialog that offers a help viewer is asked to hide it.
     for (int type = 0; type < 4; ++type)
     {
-        QWidget *dialog = GetUserInterfaceDialogForType(type);
-        if (dialog != nullptr && dialog->metaObject()->indexOfMethod("HideHelp()") >= 0)
-            QMetaObject::invokeMethod(dialog, "HideHelp", Qt::DirectConnection);
+        if (auto *help = dynamic_cast<cHelpBubbleHost *>(GetUserInterfaceDialogForType(type)))
+            help->HideHelp();
     }
 }
 

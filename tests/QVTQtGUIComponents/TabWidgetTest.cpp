@@ -1,3 +1,4 @@
+#include "QVTQtGUIComponents/HelpBubbleHost.h"
 #include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
 #include "QVTQtGUIComponents/TabBar.h"
 #include "QVTQtGUIComponents/TabController.h"
@@ -31,11 +32,11 @@ public:
 };
 
 // A dialog that offers to hide its help.
-class cHelpDialog : public QWidget
+class cHelpDialog : public QWidget, public cHelpBubbleHost
 {
     Q_OBJECT
 public:
-    Q_INVOKABLE void HideHelp() { ++mHidden; }
+    void HideHelp() override { ++mHidden; }
     int mHidden = 0;
 };
 

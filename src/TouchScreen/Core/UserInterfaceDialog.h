@@ -19,6 +19,7 @@
 #include "QVTQtGUIComponents/BookmarkCandidate.h"
 #include "QVTQtGUIComponents/FormHolder.h"
 #include "QVTQtGUIComponents/MenuHandlerParent.h"
+#include "QVTQtGUIComponents/HelpBubbleHost.h"
 #include "QVTQtGUIComponents/ScreenStateHost.h"
 #include "QVTQtGUIComponents/TouchScreenStates.h"
 #include "QtGUIComponents/Widgets/GlobalLayerHost.h"
@@ -85,7 +86,7 @@ class cRTAMenuHandler;
 class cSoloInPlaceNotification;
 
 class cUserInterfaceDialog : public QWidget, public cMenuHandlerParent, public cGlobalLayerHost, public cScreenStateHost,
-                             public cBookmarkHost
+                             public cBookmarkHost, public cHelpBubbleHost
 {
     Q_OBJECT
 public:
@@ -338,7 +339,7 @@ public slots:
     void HardwareHomeSwitchPressed(bool pressed);
     void SurfaceLockChanged(bool locked);
     void UpdateHelpPath();
-    void HideHelp();
+    void HideHelp() override;
     void TurnHelpSwitchOff();
     void ShowFullUI();
     void VgaHotPlugStart();

@@ -14,6 +14,7 @@
 #include "QVTQtGUIComponents/FXUnits/FXMouseRedirectingValueWidget.h"
 #include "QVTQtGUIComponents/FXUnits/TransparentMouseWidget.h"
 #include "QVTQtGUIComponents/FXUnits/UserControlSwitch.h"
+#include "QVTQtGUIComponents/HelpBubbleHost.h"
 #include "QVTQtGUIComponents/ListenHighlightWidget.h"
 #include "QVTQtGUIComponents/MeterWidget.h"
 #include "QVTQtGUIComponents/PopupMessage.h"
@@ -43,9 +44,8 @@ cDynamicsImages *Images()
 // The dialog's help bubble closes when the page changes what it shows.
 void HideHelpBubble(const cFormBase *form)
 {
-    QWidget *dialog = form->GetUserInterfaceDialog();
-    if (dialog != nullptr && dialog->metaObject()->indexOfMethod("HideHelp()") >= 0)
-        QMetaObject::invokeMethod(dialog, "HideHelp", Qt::DirectConnection);
+    if (auto *help = dynamic_cast<cHelpBubbleHost *>(form->GetUserInterfaceDialog()))
+        help->HideHelp();
 }
 
 } // namespace PravelControlFormStateDetail
