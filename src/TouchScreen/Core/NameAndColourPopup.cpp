@@ -1,4 +1,5 @@
 #include "TouchScreen/Core/NameAndColourPopup.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
 
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
@@ -154,16 +155,16 @@ void cNameAndColourPopup::CreateUI()
     connect(mNameEdit, &cNameEditWidget::BacktabPressed, this, &cNameAndColourPopup::BacktabPressed);
     // Keyboard focus returns to the dialog when the editor hides.
     connect(mNameEdit, &cNameEditWidget::FocusNotRequired, this, [this] {
-        if (QWidget *dialog = Dialog())
-            QMetaObject::invokeMethod(dialog, "TopLevelFocusRequested");
+        if (cUserInterfaceDialog *dialog = Dialog())
+            emit dialog->TopLevelFocusRequested();
     });
     mBuilt = true;
     UpdateDisplayRect();
 }
 
-QWidget *cNameAndColourPopup::Dialog() const
+cUserInterfaceDialog *cNameAndColourPopup::Dialog() const
 {
-    return mForm != nullptr ? mForm->GetUserInterfaceDialog() : nullptr;
+    return mForm != nullptr ? qobject_cast<cUserInterfaceDialog *>(mForm->GetUserInterfaceDialog()) : nullptr;
 }
 
 QString cNameAndColourPopup::TitleString() const
@@ -284,16 +285,16 @@ void cNameAndColourPopup::TabPressed()
 {
     if (mNextButton != nullptr && !mNextButton->isHidden())
         NextSwitchPressed();
-    else if (QWidget *dialog = Dialog())
-        QMetaObject::invokeMethod(dialog, "TabPressed");
+    else if (cUserInterfaceDialog *dialog = Dialog())
+        emit dialog->TabPressed();
 }
 
 void cNameAndColourPopup::BacktabPressed()
 {
     if (mPrevButton != nullptr && !mPrevButton->isHidden())
         PrevSwitchPressed();
-    else if (QWidget *dialog = Dialog())
-        QMetaObject::invokeMethod(dialog, "BacktabPressed");
+    else if (cUserInterfaceDialog *dialog = Dialog())
+        emit dialog->BacktabPressed();
 }
 
 void cNameAndColourPopup::Display()

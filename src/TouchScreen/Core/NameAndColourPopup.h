@@ -25,6 +25,7 @@ class cNameEditWidget;
 class cStyledPanel;
 class cSwitchWidget;
 class cTextDisplay;
+class cUserInterfaceDialog;
 
 class cNameAndColourPopup : public cSquishableWidget, public cHelpLinkedObject
 {
@@ -79,7 +80,7 @@ private:
     void UpdateDisplayRect();
     void StepTo(cChannel *channel);
     // The touch-screen dialog of the form, to pass keys and focus to.
-    QWidget *Dialog() const;
+    cUserInterfaceDialog *Dialog() const;
 
     cFormBase *mForm = nullptr;
     QPointer<cChannel> mChannel;
