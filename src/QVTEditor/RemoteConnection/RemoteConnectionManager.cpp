@@ -91,6 +91,9 @@ cRemoteConnectionManager::cRemoteConnectionManager(QObject *parent)
         timer.mTimer->setInterval(timer.mMs);
         connect(timer.mTimer, &QTimer::timeout, this, timer.mSlot);
     }
+    // A coarse timer may end a wait up to a twentieth early: the unit gets
+    // the whole of its probe time to answer.
+    mProbeTimer.setTimerType(Qt::PreciseTimer);
 
     mRecallTimer.setSingleShot(true);
     mRecallTimer.setInterval(BUILDER_BUSY_RETRY_MS);

@@ -110,7 +110,7 @@ TEST_F(EditorQmlItemsTest, TouchScreenPictureIsRegrabbedJustAfterTheClockTicks)
             afterTick = timer;
     ASSERT_NE(afterTick, nullptr);
     EXPECT_TRUE(afterTick->isActive());
-    EXPECT_LE(afterTick->remainingTime(), cTouchScreenImageCopy::AFTER_TICK_MS);
+    EXPECT_EQ(afterTick->interval(), cTouchScreenImageCopy::AFTER_TICK_MS);
     QSignalSpy grabbed(afterTick, &QTimer::timeout);
     ASSERT_TRUE(grabbed.wait(WaitLimits::ConditionMs()));
     EXPECT_TRUE(fallback->isActive()) << "the fallback a period after that grab";
