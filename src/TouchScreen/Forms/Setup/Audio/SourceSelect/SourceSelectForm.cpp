@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Setup/Audio/SourceSelect/SourceSelectForm.h"
 
+#include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/SourceSelectPageProtocol.h"
 #include "QVTCommon/Protocol/SourceSelectorProtocol.h"
@@ -30,6 +31,7 @@
 #include "TouchScreen/Forms/Setup/Audio/SourceSelect/SourceSelectChannelStripDragSource.h"
 #include "TouchScreen/Forms/Setup/Audio/SourceSelect/SourceSelectDropReceiver.h"
 #include "TouchScreen/Forms/Setup/Audio/SourceSelect/SourceSelectDropWidget.h"
+#include "TouchScreen/Forms/Setup/Audio/SourceSelect/SourceSelectFadeRelay.h"
 #include "TouchScreen/Forms/Setup/Audio/SourceSelect/SourceSelectNameLevelPopup.h"
 #include "TouchScreen/Forms/Setup/Audio/SourceSelect/SourceSelectPopup.h"
 
@@ -261,22 +263,25 @@ void cSourceSelectForm::CreateUI()
                                                    0, FADE_MAX, false, GetExternalControllerManager());
     mFadeOutDriver->setParent(this);
     mFadeOut->ConnectToValueInterpreter(mFadeOutDriver->GetValueInterpreter());
-    LinkFades(0);
+    LinkFades();
 
     // The slots.
     mDropWidget = new cSourceSelectDropWidget(mFramework, mManager, mCurrentSelector, *this, mSourcesPanel);
     mDropWidget->setGeometry(0, 0, SOURCES_PANEL_WIDTH, SOURCES_PANEL_HEIGHT);
 }
 
-void cSourceSelectForm::LinkFades(UBYTE remove)
+void cSourceSelectForm::LinkFades()
 {
     if (mManager == nullptr)
         return;
-    const std::string client = mManager->GetObjectName(mCurrentSelector);
-    if (client.empty())
-        return;
-    mFadeInDriver->Link(client.c_str(), SourceSelectorProtocol::P_FADE_IN_TIME, remove, true);
-    mFadeOutDriver->Link(client.c_str(), SourceSelectorProtocol::P_FADE_OUT_TIME, remove, true);
+    const std::string relay(ApplyPrefix(GetTouchScreenType(), SourceSelectPageProtocol::FADE_RELAY));
+    {
+        cSyscallPollLocker lock;
+        mFadeRelay = MakeNetObject<cSourceSelectFadeRelay>(relay, mManager);
+        mFadeRelay->SetSelector(mCurrentSelector);
+    }
+    mFadeInDriver->Link(relay.c_str(), SourceSelectPageProtocol::P_RELAY_FADE_IN, 0, true);
+    mFadeOutDriver->Link(relay.c_str(), SourceSelectPageProtocol::P_RELAY_FADE_OUT, 0, true);
 }
 
 cTabWidget *cSourceSelectForm::MakeRangeTabs(bool inputs)
@@ -415,9 +420,9 @@ void cSourceSelectForm::SourceSelectorChanged(int SourceSelector)
     if (SourceSelector < 0 || SourceSelector >= cSourceSelectorManager::NUMBER_OF_SOURCE_SELECTORS ||
         SourceSelector == mCurrentSelector)
         return;
-    LinkFades(255);
     mCurrentSelector = UBYTE(SourceSelector);
-    LinkFades(0);
+    if (mFadeRelay)
+        mFadeRelay->SetSelector(mCurrentSelector);
     mOutputPopup->SetCurrentSourceSelector(mCurrentSelector);
     mDropWidget->SetCurrentSourceSelector(mCurrentSelector);
     mNamePopup->SetCurrentSourceSelector(mCurrentSelector);

@@ -6,6 +6,7 @@
 // the UI's selector model. GUI thread, all of it.
 #pragma once
 
+#include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 #include "QVTQtGUIComponents/FormBase.h"
 #include "QtGUIComponents/Widgets/AbstractListItem.h"
@@ -21,6 +22,7 @@ class cListSelectionWidget;
 class cPermissionBlockingWidget;
 class cSourceSelectChannelStripDragSource;
 class cSourceSelectDropWidget;
+class cSourceSelectFadeRelay;
 class cSourceSelectNameLevelPopup;
 class cSourceSelectPopup;
 class cSourceSelectStripDragSourcesFrame;
@@ -92,6 +94,7 @@ public:
     cValueWidget *GetFadeIn() const { return mFadeIn; }
     cValueWidget *GetFadeOut() const { return mFadeOut; }
     cUserControlDriverWrapper *GetFadeInDriver() const { return mFadeInDriver; }
+    cUserControlDriverWrapper *GetFadeOutDriver() const { return mFadeOutDriver; }
     const QList<cPermissionBlockingWidget *> &GetPermissionBlockers() const { return mBlockers; }
 
 public slots:
@@ -109,7 +112,9 @@ private:
     void CreateOffStrip();
     QList<cChannel *> GetMixOutputChannels() const;
     void UpdateFramesToSourceSelector();
-    void LinkFades(UBYTE remove);
+    // The fade controls follow the chosen selector through one relay, which
+    // switches at once where relinking them would wait for the builder.
+    void LinkFades();
     cTabWidget *MakeRangeTabs(bool inputs);
 
     cSourceSelectorManager *mManager;
@@ -141,6 +146,7 @@ private:
     cLabeledComponent *mFadeOutComponent = nullptr;
     cUserControlDriverWrapper *mFadeInDriver = nullptr;
     cUserControlDriverWrapper *mFadeOutDriver = nullptr;
+    tNetObjectPtr<cSourceSelectFadeRelay> mFadeRelay;
     cSourceSelectNameLevelPopup *mNamePopup = nullptr;
     QList<cPermissionBlockingWidget *> mBlockers;
 };
