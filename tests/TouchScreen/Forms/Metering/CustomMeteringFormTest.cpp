@@ -10,6 +10,7 @@
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/SystemBuilder.h"
 #include "QVTCommon/Protocol/ChannelStripMeterProtocol.h"
+#include "QVTCommon/Protocol/CustomMeteringProtocol.h"
 #include "QVTCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QVTCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QVTCommon/TouchScreen/UIManagers/CustomMeteringManagerClient.h"
@@ -99,8 +100,11 @@ protected:
             GetParam(), std::vector<cTouchScreenModel::tExtra>{{H::HELD_FX_RACK, {}},
                                                                {H::HELD_CUSTOM_METERING_MANAGER_CLIENT, client}});
         cProjectUIUtility::Init();
-        ApplyMixer();
         ASSERT_NE(Client(), nullptr);
+        // The client's own links first: they are queued ahead of the ones
+        // that never get made, and the builder is emptied from here on.
+        ASSERT_TRUE(cTouchScreenModel::Until([&] { return ClientLinked(); }));
+        ApplyMixer();
         ASSERT_TRUE(cTouchScreenModel::Until([&] { return Client()->IsManagerFound(); }));
 
         mDialog = std::make_unique<cUserInterfaceDialog>(TOUCHSCREEN_UNIFIED, cControlData::ExternalControlFlags(),
@@ -141,6 +145,16 @@ protected:
     {
         cSyscallPollLocker lock;
         gSystemBuilder->AbortAllLinksAndExitbusy();
+    }
+    // Every page of the manager has a listener: the client hears the
+    // manager's answers.
+    bool ClientLinked() const
+    {
+        cSyscallPollLocker lock;
+        for (int set = 0; set < CustomMeteringProtocol::NUMBER_OF_SETS; ++set)
+            if (mManager->GetNumberOfInformListItems(UWORD(CustomMeteringProtocol::P_FIRST + set)) == 0)
+                return false;
+        return true;
     }
     // Pages beside the one under test take a parent name of their own: the
     // names of their meter drivers stay unique.
