@@ -1,9 +1,9 @@
 // The running program's source selector page, as a second unit on loopback
 // meets it: none of the page's control objects exist at start; a soft key's
 // bookmark to "VodAzuv/Audio/SourceSelector" opens the page, whose list,
-// fade, output popup and level drivers then appear under the unified
-// screen's prefix, and the fade-in control follows the rack's first
-// controller.
+// fade, fade relay, output popup and level drivers then appear under the
+// unified screen's prefix, the fade-in control follows the rack's first
+// controller and the fade-out control sets it.
 #include "ProgramFixture.h"
 #include "ProgramHeldValue.h"
 #include "ProgramPeerMessages.h"
@@ -31,8 +31,8 @@ constexpr char INTERFACE_BUILT[] = "UID Complete in:";
 std::vector<std::string> PageObjects()
 {
     std::vector<std::string> names;
-    for (const char *name : {SP::SELECTOR_LIST, SP::FADE_IN, SP::FADE_OUT, SP::TYPE_LIST, SP::CHANNEL_LIST,
-                             SP::POPUP_ON_LEVEL})
+    for (const char *name : {SP::SELECTOR_LIST, SP::FADE_IN, SP::FADE_OUT, SP::FADE_RELAY, SP::TYPE_LIST,
+                             SP::CHANNEL_LIST, SP::POPUP_ON_LEVEL})
         names.push_back(Named(name));
     for (int entry = 0; entry < 20; ++entry)
     {
@@ -78,6 +78,13 @@ TEST_F(KalixVantorProgram, TheSourceSelectorPageMakesItsControlsWhenOpenedAndFol
             const std::vector<UBYTE> held = HeldValue(PEER + Named(SP::FADE_IN), PARAMETER_BASE);
             return held.size() >= 2 && held[0] == 0x01 && held[1] == 0x00;
         })) << "the fade-in control never showed 1.0 s";
+
+        // And the other way: 2.0 s set on the fade-out control reaches the
+        // rack's first controller.
+        ASSERT_TRUE(SendTo(finder, Named(SP::FADE_OUT), PARAMETER_BASE, {0x02, 0x00}));
+        EXPECT_TRUE(cPeerUnit::WaitUntil(
+            [&] { return HeldWord(PEER + Controller(1), SourceSelectorProtocol::P_FADE_OUT_TIME) == 0x0200; }))
+            << "the rack's first controller never took the fade-out of 2.0 s";
     }
     EXPECT_TRUE(program.Stop());
     const QByteArray output = program.Output();
