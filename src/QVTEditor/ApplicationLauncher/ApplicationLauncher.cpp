@@ -240,6 +240,12 @@ void cApplicationLauncher::RunPass(QCoreApplication *application, bool firstPass
     SyscallSetStartTicks(true);
 
     result = application->exec();
+    // When the program ends, what the loop had still to deliver would never
+    // reach its objects: it goes now in one pass over the queue, rather than
+    // in one search of the whole queue per object as the screens, the audio
+    // points and the safes go. A new pass keeps it for the objects that stay.
+    if (!mRestartApplication)
+        QCoreApplication::removePostedEvents(nullptr, 0);
 
     // Teardown: every step checks what is left, since a safe shut-down may
     // already have stopped part of it.
