@@ -5,6 +5,7 @@
 // Header-only.
 #pragma once
 
+#include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
 #include "ProgramOnlineSupport.h"
 
