@@ -34,22 +34,17 @@ cSceneSafeRecomputeQueue *cSceneSafeRecomputeQueue::Instance()
 
 int cSceneSafeRecomputeQueue::Add(cSceneSafeNode *node, QEvent::Type type)
 {
-    mEntries.push_back(sEntry{node, type});
-    ++mWaiting;
-    if (!mPosted && !mRunning)
-    {
-        mPosted = true;
+    bool postTurn = false;
+    const size_t place = mEntries.Add(sEntry{node, type}, postTurn);
+    if (postTurn)
         QCoreApplication::postEvent(this, new QEvent(SceneSafeRecomputeQueue::RUN));
-    }
-    return int(mEntries.size() - 1);
+    return int(place);
 }
 
 void cSceneSafeRecomputeQueue::Drop(int place)
 {
-    if (place < 0 || size_t(place) >= mEntries.size() || mEntries[size_t(place)].mNode == nullptr)
-        return;
-    mEntries[size_t(place)].mNode = nullptr;
-    --mWaiting;
+    if (place >= 0)
+        mEntries.Drop(size_t(place));
 }
 
 void cSceneSafeRecomputeQueue::customEvent(QEvent *event)
@@ -59,26 +54,12 @@ void cSceneSafeRecomputeQueue::customEvent(QEvent *event)
         QObject::customEvent(event);
         return;
     }
-    mPosted = false;
-    if (mRunning)
-        return;
-    mRunning = true;
     // Entries added meanwhile (parents told of a change) are run in this
     // turn, as events posted while the loop delivers are.
-    for (size_t i = 0; i < mEntries.size(); ++i)
-    {
-        const sEntry entry = mEntries[i];
-        if (entry.mNode == nullptr)
-            continue;
-        mEntries[i].mNode = nullptr;
-        --mWaiting;
+    tOneTurnQueue<sEntry>::sNoLock noLock;
+    mEntries.Run(noLock, [](const sEntry &entry) {
         entry.mNode->RecomputeTaken(entry.mType);
         QEvent recompute(entry.mType);
         QCoreApplication::sendEvent(entry.mNode, &recompute);
-    }
-    mEntries.clear();
-    // A rebuild's burst leaves no block behind.
-    if (mEntries.capacity() > 4096)
-        std::vector<sEntry>().swap(mEntries);
-    mRunning = false;
+    });
 }

@@ -8,10 +8,10 @@
 // GUI thread only.
 #pragma once
 
+#include "Common/Qt/OneTurnQueue.h"
+
 #include <QEvent>
 #include <QObject>
-
-#include <vector>
 
 class cSceneSafeNode;
 
@@ -29,7 +29,7 @@ public:
     // The recompute at the place is not sent (its node goes or moves).
     void Drop(int place);
     // How many recomputes wait.
-    int Waiting() const { return mWaiting; }
+    int Waiting() const { return int(mEntries.Waiting()); }
 
 protected:
     void customEvent(QEvent *event) override;
@@ -42,8 +42,5 @@ private:
         cSceneSafeNode *mNode;
         QEvent::Type mType;
     };
-    std::vector<sEntry> mEntries;
-    int mWaiting = 0;
-    bool mPosted = false;  // the queue's event is on its way
-    bool mRunning = false; // entries added while running are run in the same turn
+    tOneTurnQueue<sEntry> mEntries;
 };
