@@ -3,22 +3,20 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioPointEnvironment.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioPointParents.h"
+#include "QVTCommon/TouchScreen/UIManagers/AudioPointTextQueue.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
 
 #include <QCoreApplication>
+#include <QMetaObject>
 
-cAudioPoint::cAudioPoint(cAudioSendReceivePointManager *manager) : QObject(nullptr), mManager(manager)
-{
-    connect(this, &cAudioPoint::RequestUpdateDescription, this, &cAudioPoint::PrivateUpdateDescription,
-            Qt::QueuedConnection);
-    connect(this, &cAudioPoint::RequestUpdateParentBasedName, this, &cAudioPoint::PrivateUpdateParentBasedName,
-            Qt::QueuedConnection);
-}
+cAudioPoint::cAudioPoint(cAudioSendReceivePointManager *manager) : QObject(nullptr), mManager(manager) {}
 
 cAudioPoint::~cAudioPoint()
 {
+    if (mManager != nullptr)
+        mManager->GetTextQueue().Drop(this);
     cUINameColourManager *names = mManager != nullptr ? mManager->GetNameColourManager() : nullptr;
     if (names != nullptr && mStripKey.mChannelStripType != NO_CHANNEL_STRIP)
         names->StopListeningToNameChanges(this, mStripKey);
@@ -43,24 +41,40 @@ void cAudioPoint::SetChannelStripKey()
     mStripKey = key;
     if (names != nullptr && mStripKey.mChannelStripType != NO_CHANNEL_STRIP)
         names->ListenToNameChanges(this, mStripKey);
-    emit RequestUpdateDescription();
-    emit RequestUpdateParentBasedName();
+    UpdateAllDescriptions();
 }
 
 void cAudioPoint::UpdateDescription()
 {
-    emit RequestUpdateDescription();
+    RequestTexts(cAudioPointTextQueue::TEXTS_DESCRIPTIONS);
 }
 
 void cAudioPoint::UpdateParentBasedName()
 {
-    emit RequestUpdateParentBasedName();
+    RequestTexts(cAudioPointTextQueue::TEXTS_PARENT_BASED_NAME);
 }
 
 void cAudioPoint::UpdateAllDescriptions()
 {
-    emit RequestUpdateDescription();
-    emit RequestUpdateParentBasedName();
+    RequestTexts(cAudioPointTextQueue::TEXTS_DESCRIPTIONS | cAudioPointTextQueue::TEXTS_PARENT_BASED_NAME);
+}
+
+void cAudioPoint::RequestTexts(unsigned texts)
+{
+    if (mManager != nullptr)
+    {
+        mManager->GetTextQueue().Add(this, texts);
+        return;
+    }
+    QMetaObject::invokeMethod(this, [this, texts] { MakeTexts(texts); }, Qt::QueuedConnection);
+}
+
+void cAudioPoint::MakeTexts(unsigned texts)
+{
+    if (texts & cAudioPointTextQueue::TEXTS_DESCRIPTIONS)
+        PrivateUpdateDescription();
+    if (texts & cAudioPointTextQueue::TEXTS_PARENT_BASED_NAME)
+        PrivateUpdateParentBasedName();
 }
 
 void cAudioPoint::NameChanged(sChannelStripKey, QString)
@@ -173,7 +187,7 @@ template <class tParent> void cAudioPoint::AdoptParent(tParent *&slot, tParent *
     slot = parent;
     mValidateOnChange = validate;
     if (parent != nullptr && parent->GetParentKind() == AUDIO_POINT_PARENT_SOCKET)
-        emit RequestUpdateParentBasedName();
+        UpdateParentBasedName();
 }
 
 template <class tParent> void cAudioPoint::TellManagerOfParent(tParent *parent)

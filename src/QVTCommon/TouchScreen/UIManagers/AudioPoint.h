@@ -1,8 +1,9 @@
 // What a send point and a receive point share: the strip its source or
 // target belongs to, its three display texts (description, short
 // description, parent-based name) and how they follow name changes of that
-// strip. Texts are recomputed on the point's own (GUI) thread through the
-// queued request signals; each kind of point says how they read.
+// strip. Texts are made again on the point's own (GUI) thread, asked for
+// through its manager's text queue (or, for a point without a manager, a
+// queued call of its own); each kind of point says how they read.
 #pragma once
 
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
@@ -81,8 +82,6 @@ public:
     virtual QString CreateParentBasedName() const = 0;
 
 signals:
-    void RequestUpdateDescription();
-    void RequestUpdateParentBasedName();
     void DescriptionChanged(QString Description);
     void ShortDescriptionChanged(QString Description);
 
@@ -114,11 +113,16 @@ protected:
     bool mValidateOnChange = false;
     cAudioSendReceivePointManager *mManager = nullptr;
 
-private slots:
+private:
+    friend class cAudioPointTextQueue;
+    // `texts` of cAudioPointTextQueue::eTexts, made on the next turn of the
+    // point's thread; from any thread.
+    void RequestTexts(unsigned texts);
+    // Makes them now, each text told when it changed.
+    void MakeTexts(unsigned texts);
     void PrivateUpdateDescription();
     void PrivateUpdateParentBasedName();
 
-private:
     sChannelStripKey mStripKey = UNUSED_CHANNEL_KEY;
     QString mDescription;
     QString mShortDescription;

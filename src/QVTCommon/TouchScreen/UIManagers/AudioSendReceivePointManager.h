@@ -18,6 +18,7 @@
 #include "QVTCommon/AudioSource.h"
 #include "QVTCommon/AudioTarget.h"
 #include "QVTCommon/Protocol/AudioSendReceivePointProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/AudioPointTextQueue.h"
 
 #include <QList>
 #include <QMutex>
@@ -136,6 +137,8 @@ public:
     cUINameColourManager *GetNameColourManager() const { return mNames; }
     cSocketProxyManager *GetSocketProxyManager() const { return mSocketProxies; }
     QRecursiveMutex &GetPatchLock() { return mPatchLock; }
+    // Where the points ask for their texts to be made again.
+    cAudioPointTextQueue &GetTextQueue() { return mTextQueue; }
     void PrintAllPoints() const;
 
 private:
@@ -154,6 +157,8 @@ private:
             list.append(item);
     }
 
+    // Before the points, which leave it as they go.
+    cAudioPointTextQueue mTextQueue;
     std::array<std::vector<cAudioSendPoint *>, NUMBER_OF_SOURCE_TYPES> mSendPoints;
     std::array<std::vector<cAudioReceivePoint *>, NUMBER_OF_TARGET_TYPES> mReceivePoints;
     cAudioSendPoint *mUnassignedSendPoint = nullptr;
