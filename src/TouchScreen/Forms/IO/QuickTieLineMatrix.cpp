@@ -250,8 +250,10 @@ void cQuickTieLineMatrix::OutputAssignmentChanged()
 {
     auto *socket = qobject_cast<cSocketProxy *>(sender());
     const cIOCell *cell = mCells.CellOf(socket);
-    const auto tiedTo = [cell]() -> const cSocketProxy * {
-        return cell && cell->isVisible() ? cell->socket2() : nullptr;
+    // A placed cell sits on a cell region, a hidden one on the matrix; the
+    // region itself may be closed (its tabs not open), and the tie holds.
+    const auto tiedTo = [this, cell]() -> const cSocketProxy * {
+        return cell && cell->parentItem() != this ? cell->socket2() : nullptr;
     };
     const cSocketProxy *before = tiedTo();
     mCells.Place(socket);
