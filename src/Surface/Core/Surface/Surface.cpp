@@ -114,8 +114,6 @@ constexpr const char *OPTION_CARD_SOURCE_2 = StrondLinkProtocol::SURFACE_CARD_NA
 constexpr const char *RACK_STROND_SOURCE = StrondLinkProtocol::RACK_LINK_NAME;
 constexpr const char *FIND_TEXT = UnitFindProtocol::SURFACE_FIND_STRING;
 constexpr int MIDI_STRIPS = 32;
-// The far end of the link card as its driver reports it once made.
-constexpr int INITIAL_ZORVANE_CONNECTION = 1;
 constexpr UBYTE DISPLAY_REFRESH_TICKS = 50;
 
 // Teardown steps that are not objects of the creation table.
@@ -593,14 +591,17 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
     CreateBankSwitcherManager(rackPrefix);
     cKX6200ChannelMapperDiscovery *patchMirror = nullptr;
     {
-        // The patch-bay mirror, with its unity preamp; offline nothing
-        // hangs at the far end of the high-capacity link.
+        // The patch-bay mirror, with its unity preamp; it starts from the
+        // far end the link card's driver holds now (the rack's main port
+        // until the card says otherwise), as do the boxes' sources.
         const sIPStereoConfigurationData stereo = RackInputStereo();
         auto mirror = MakeNetObject<cKX6200ChannelMapperDiscovery>(
             OBJECT_TABLE[OBJ_CHANNEL_MAPPER_DISCOVERY].mName, rackPrefix, *mMixerConfiguration, stereo,
             mSocketFacts.get(), nullptr);
+        const int farEnd = CurrentFarEndZorvaneId();
         mirror->FarEndZorvaneIdChanging(0);
-        mirror->FarEndZorvaneIdChanged(0);
+        cStrondStatusManager::ZorvaneConnection = farEnd;
+        mirror->FarEndZorvaneIdChanged(farEnd);
         // The input strips take their sources from the mirror and follow it.
         mMirrorStrips = std::make_unique<cSurfaceMirrorStrips>([this] { return GetBankSwitcherManager(); },
                                                                [this] { return mSurfaceChannels.get(); });
@@ -645,7 +646,7 @@ void cSurface::InitialEnquiryComplete(const std::string &rackPrefix)
         mObjects[OBJ_CHANNEL_SELECTOR_LITE] = std::move(selector);
     }
     if (mAudioIO)
-        mAudioIO->CreateClocks(rackPrefix, SurfaceDetail::INITIAL_ZORVANE_CONNECTION);
+        mAudioIO->CreateClocks(rackPrefix, CurrentFarEndZorvaneId());
     mObjects[OBJ_MCA_ACTIVATION] = MakeNetObject<cMCAActivationManager>(*mStorage);
     CreateBankSwitcherAssignments();
     CreateMeteringAssignments();

@@ -301,6 +301,9 @@ public:
     // The unit at the far end of the link card, and an expander's status
     // at a location (4 own link, 5 and 6 the option slots), changed.
     void FarEndZorvaneIdChanged(int previous, int connection);
+    // The unit the link card's driver reports at its far end now; the
+    // rack's main port before the driver is made.
+    int CurrentFarEndZorvaneId() const;
     void StrondDeviceStatusChanged(int location);
     // Before an expander's status at a location changes (0 the rack's own
     // link, 4-6 the surface's): the strips fed from there let go of it.

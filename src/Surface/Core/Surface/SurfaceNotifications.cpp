@@ -18,6 +18,7 @@
 #include "QVTCommon/USBManager.h"
 #include "QVTCommon/Surface/SurfaceSceneSafesOrRecallFilter.h"
 #include "Surface/Core/AudioIO/SurfaceAudioIO.h"
+#include "Surface/Core/AudioIO/SurfaceZorvaneDriver.h"
 #include "Surface/Core/ChannelMapper/SurfaceChannelMapper.h"
 #include "Surface/Core/ChannelMapper/SurfaceChannelMapperUSBDriver.h"
 #include "Surface/Core/ChannelMapperDiscovery/KX6200ChannelMapperDiscovery.h"
@@ -223,6 +224,12 @@ void cSurface::SetSuppressEditorLocalDependencies(bool suppress)
         controllers->SetLocalDeviceLinking(!suppress);
     if (cSurfaceRTAControlNetObject *rta = GetRTAControl())
         rta->SetEditorSuppressionActive(suppress);
+}
+
+int cSurface::CurrentFarEndZorvaneId() const
+{
+    const cSurfaceZorvaneDriver *driver = mAudioIO ? mAudioIO->GetZorvaneDriver() : nullptr;
+    return driver != nullptr ? driver->GetFarEndConnection() : cZorvaneBase::INITIAL_FAR_END;
 }
 
 void cSurface::FarEndZorvaneIdChanged(int previous, int connection)
