@@ -24,6 +24,7 @@
 #include "QVTCommon/Protocol/TouchScreenShellProtocol.h"
 #include "QVTCommon/AudioSource.h"
 #include "QVTCommon/ChannelMapperBase.h"
+#include "QVTCommon/TouchScreen/UIManagers/Socket.h"
 #include "QVTCommon/TouchScreen/UIManagers/UISoftControlManager.h"
 #include "QVTQtGUIComponents/TouchScreenStates.h"
 #include "Support/CoreHarness.h"
@@ -279,6 +280,26 @@ inline void TabsTieLinesAndModes(quint16 port, cProgramProbe &probe, cRunningPro
     EXPECT_TRUE(program.WaitForOutput("Tie-line patching matrix: VodAzuv Output 1 ", WaitLimits::ConditionMs(),
                                       untying))
         << program.Output().mid(untying).right(3000).constData();
+
+    // The matrix ties the rack's first local input to the surface's first
+    // USB recording channel, as its squish gesture does: the surface's
+    // output takes the rack input over the link, and the cell shows where
+    // it comes from; untied, it goes.
+    const int usb = program.Output().size();
+    ASSERT_TRUE(probe.Call("QuickTieLineMatrix", "AssignForSquish",
+                           {QByteArray::number(cSocket::LOC_VODAZUV_LOCAL), "0",
+                            QByteArray::number(cSocket::LOC_SURFACE_USB), "0", "true"}));
+    EXPECT_EQ(probe.LastAnswer(), "ok\ttrue");
+    EXPECT_TRUE(program.WaitForOutput("tied from VodAzuv Input 1\t", WaitLimits::ConditionMs(), usb))
+        << program.Output().mid(usb).right(3000).constData();
+    const QByteArray tiedLine = program.Output().mid(usb);
+    EXPECT_TRUE(tiedLine.contains("Tie-line patching matrix: USB")) << tiedLine.right(3000).constData();
+    const int usbUntying = program.Output().size();
+    ASSERT_TRUE(probe.Call("QuickTieLineMatrix", "AssignForSquish",
+                           {QByteArray::number(cSocket::LOC_VODAZUV_LOCAL), "0",
+                            QByteArray::number(cSocket::LOC_SURFACE_USB), "0", "false"}));
+    EXPECT_TRUE(program.WaitForOutput(" untied\t", WaitLimits::ConditionMs(), usbUntying))
+        << program.Output().mid(usbUntying).right(3000).constData();
 
     // Virtual sound check on at the rack: its button lights, the port and
     // the range lock; then the mode the case found comes back.

@@ -17,7 +17,9 @@
 //     get   <name> <property[.property]> -> ok <value>
 //     set   <name> <property> <value>    -> ok
 //     call  <name> <function> [<arg>...] -> ok <result>
-//           (a signal too: "call connectionPush pressed" presses that button)
+//           (a signal too: "call connectionPush pressed" presses that button;
+//           up to three arguments to a QML function, up to five to a C++
+//           slot, each turned into its parameter's type)
 //     drag  <name> <onto>               -> ok (a left-button drag from the
 //           widget named to the centre of the one it is dropped onto)
 //     dragby <name> <dx> <dy>           -> ok (a left-button drag inside
@@ -368,19 +370,51 @@ QByteArray DragBy(QObject *object, QPoint by)
 
 // Calls `function` of `object` with up to three arguments: a QML function,
 // or a signal (a button's "pressed()"), which has no result.
+// A C++ slot: the first of that name that takes as many arguments, each
+// text turned into its parameter's type.
+bool CallTyped(QObject *object, const QByteArray &function, const QList<QByteArray> &texts, QVariant &result)
+{
+    constexpr int MOST = 5;
+    const QMetaObject *meta = object->metaObject();
+    for (int index = 0; index < meta->methodCount(); ++index)
+    {
+        const QMetaMethod method = meta->method(index);
+        if (method.name() != function || method.parameterCount() != texts.size() || texts.size() > MOST)
+            continue;
+        QVariant values[MOST];
+        QGenericArgument passed[MOST];
+        for (int i = 0; i < texts.size(); ++i)
+        {
+            values[i] = Argument(texts[i]);
+            if (!values[i].convert(method.parameterType(i)))
+                return false;
+            passed[i] = QGenericArgument(QMetaType::typeName(method.parameterType(i)), values[i].constData());
+        }
+        if (method.returnType() == QMetaType::Void)
+            return method.invoke(object, Qt::DirectConnection, passed[0], passed[1], passed[2], passed[3], passed[4]);
+        result = QVariant(method.returnType(), nullptr);
+        return method.invoke(object, Qt::DirectConnection,
+                             QGenericReturnArgument(method.typeName(), result.data()), passed[0], passed[1], passed[2],
+                             passed[3], passed[4]);
+    }
+    return false;
+}
+
 QByteArray Call(QObject *object, const QByteArray &function, const QList<QByteArray> &texts)
 {
     QVariant arguments[3];
     QGenericArgument passed[3];
-    for (int i = 0; i < texts.size(); ++i)
+    for (int i = 0; i < texts.size() && i < 3; ++i)
     {
         arguments[i] = Argument(texts[i]);
         passed[i] = Q_ARG(QVariant, arguments[i]);
     }
     QVariant result;
-    const bool called = QMetaObject::invokeMethod(object, function.constData(), Q_RETURN_ARG(QVariant, result),
-                                                  passed[0], passed[1], passed[2]) ||
-                        QMetaObject::invokeMethod(object, function.constData(), passed[0], passed[1], passed[2]);
+    const bool called = (texts.size() <= 3 &&
+                         (QMetaObject::invokeMethod(object, function.constData(), Q_RETURN_ARG(QVariant, result),
+                                                    passed[0], passed[1], passed[2]) ||
+                          QMetaObject::invokeMethod(object, function.constData(), passed[0], passed[1], passed[2]))) ||
+                        CallTyped(object, function, texts, result);
     return called ? "ok\t" + Text(result) : "error\tno function " + function;
 }
 
@@ -544,7 +578,7 @@ QByteArray Answer(const QList<QByteArray> &fields)
         return Tabs(object);
     if (verb == "fits" && fields.size() == 3)
         return Fits(object, fields[2]);
-    if (verb == "call" && fields.size() >= 3 && fields.size() <= 6)
+    if (verb == "call" && fields.size() >= 3 && fields.size() <= 8)
         return Call(object, fields[2], fields.mid(3));
     return "error\tunknown request " + verb;
 }
