@@ -741,6 +741,26 @@ TEST_F(SurfaceRoot, TheMirrorAndStripsJudgeSourcesByTheSurfacesSocketFacts)
     Destroy();
 }
 
+// The second stage starts the mirror and the boxes' sources from the far
+// end the link card's driver holds: the rack's main port, on which the
+// surface's own sockets reach the rack.
+TEST_F(SurfaceRoot, TheSecondStageStartsFromTheFarEndOfTheLinkCardsDriver)
+{
+    cStrondStatusManager::ZorvaneConnection = 0;
+    cSurface *surface = Build();
+    Second();
+    auto *mirror =
+        dynamic_cast<cKX6200ChannelMapperDiscovery *>(surface->GetObject(cSurface::OBJ_CHANNEL_MAPPER_DISCOVERY));
+    ASSERT_NE(mirror, nullptr);
+    {
+        cSyscallPollLocker lock;
+        EXPECT_EQ(surface->CurrentFarEndZorvaneId(), 1);
+        EXPECT_EQ(mirror->GetFarEndZorvaneId(), 1);
+    }
+    EXPECT_EQ(cStrondStatusManager::ZorvaneConnection.load(), 1);
+    Destroy();
+}
+
 // A new unit at the far end of the surface's link: the bank switcher
 // manager tells the headphone source (the PAFL bus) again.
 TEST_F(SurfaceRoot, AFarEndChangeAnnouncesTheHeadphoneSourceAgain)
