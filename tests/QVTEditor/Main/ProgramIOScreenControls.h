@@ -238,9 +238,11 @@ inline bool PressBookmarkUntil(cNameFinder &finder, cListener &listener, const s
 // The I/O screen's tabs and its tie lines as a user and a console meet
 // them offline: the bookmark of the tie-line tab shows it; the rack tying
 // its local input 1 to its local output 1 puts the tie in the tie-line
-// matrix, and untying it takes it away; on the sound-check tab, the rack's
-// virtual sound-check mode 2 lights that button and locks the port and
-// range. Each step puts back what it found.
+// matrix, and untying it takes it away; the matrix ties the rack's local
+// input 1 to the surface's USB recording channel 1 over the link, and
+// unties it; on the sound-check tab, the rack's virtual sound-check mode 2
+// lights that button and locks the port and range. Each step puts back
+// what it found.
 inline void TabsTieLinesAndModes(quint16 port, cProgramProbe &probe, cRunningProgram &program)
 {
     namespace M = ChannelMapperProtocol;
