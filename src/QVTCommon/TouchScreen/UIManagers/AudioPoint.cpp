@@ -89,6 +89,7 @@ void cAudioPoint::PrivateUpdateDescription()
     {
         mDescription = description;
         emit DescriptionChanged(mDescription);
+        TellDescriptionChanged();
     }
     const QString shortDescription = CreateShortDescription();
     if (shortDescription != mShortDescription)

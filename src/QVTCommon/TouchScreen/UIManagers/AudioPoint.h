@@ -91,6 +91,9 @@ protected:
     void Initialise();
     virtual sChannelStripKey LookUpChannelStripKey() const = 0;
     virtual void EmitParentBasedNameChanged() = 0;
+    // After DescriptionChanged: a receive point tells the send point that
+    // feeds it, whose joined list of targets reads the description.
+    virtual void TellDescriptionChanged() = 0;
     // The strip's name, "" without a name manager.
     QString StripName() const;
     // Whether the input pair of the strip is stereo.

@@ -288,21 +288,15 @@ void cAudioReceivePoint::SetParent(cAudioReceivePointParent *parent, bool valida
 
 void cAudioReceivePoint::SetSendPoint(cAudioSendPoint *sendPoint)
 {
-    if (mSendPoint != nullptr)
+    if (cAudioSendPoint *old = mSendPoint.load())
     {
-        if (sendPoint != nullptr && sendPoint->GetSource().IsSameSource(mSendPoint->GetSource()))
+        if (sendPoint != nullptr && sendPoint->GetSource().IsSameSource(old->GetSource()))
             return;
-        mSendPoint->RemoveReceivePoint(this);
-        disconnect(mSendPoint, &cAudioSendPoint::ParentBasedNameChanged, this,
-                   &cAudioReceivePoint::UpdateSendPointsParentBasedName);
+        old->RemoveReceivePoint(this);
     }
     mSendPoint = sendPoint;
-    if (mSendPoint != nullptr)
-    {
-        mSendPoint->AddReceivePoint(this);
-        connect(mSendPoint, &cAudioSendPoint::ParentBasedNameChanged, this,
-                &cAudioReceivePoint::UpdateSendPointsParentBasedName);
-    }
+    if (sendPoint != nullptr)
+        sendPoint->AddReceivePoint(this);
     if (mManager == nullptr)
         return;
     mManager->ChangedReceivePoint(this);
@@ -317,15 +311,21 @@ void cAudioReceivePoint::Unassign()
 
 QString cAudioReceivePoint::GetSendPointsParentBasedName() const
 {
-    if (mSendPoint != nullptr)
-        return mSendPoint->GetParentBasedName();
+    if (const cAudioSendPoint *sendPoint = mSendPoint.load())
+        return sendPoint->GetParentBasedName();
     return tr("No SendPoint set for %1", "%1:Audio receive point description").arg(CreateDescription());
 }
 
-void cAudioReceivePoint::UpdateSendPointsParentBasedName(cAudioSendPoint *AudioSendPoint)
+void cAudioReceivePoint::UpdateSendPointsParentBasedName(cAudioSendPoint *sendPoint)
 {
-    if (AudioSendPoint == mSendPoint)
+    if (sendPoint == mSendPoint.load())
         emit SendPointsParentBasedNameChanged(this);
+}
+
+void cAudioReceivePoint::TellDescriptionChanged()
+{
+    if (cAudioSendPoint *sendPoint = mSendPoint.load())
+        sendPoint->ReceivePointDescriptionChanged();
 }
 
 void cAudioReceivePoint::SendPointChangesComplete()
@@ -357,11 +357,12 @@ void cAudioReceivePoint::ClearAssignmentUpdated()
     if (!mAssignmentUpdated)
         return;
     mAssignmentUpdated = false;
-    if (mSendPoint != nullptr)
-        emit mSendPoint->ReceivePointHasChanged(mSendPoint);
+    cAudioSendPoint *sendPoint = mSendPoint.load();
+    if (sendPoint != nullptr)
+        emit sendPoint->ReceivePointHasChanged(sendPoint);
     emit SendPointHasChanged(this);
-    if (mSendPoint != nullptr && mSendPoint->GetParent() != nullptr)
-        mSendPoint->GetParent()->SendPointUpdated();
+    if (sendPoint != nullptr && sendPoint->GetParent() != nullptr)
+        sendPoint->GetParent()->SendPointUpdated();
     if (mParent != nullptr)
         mParent->ReceivePointUpdated();
 }
@@ -380,9 +381,10 @@ bool cAudioReceivePoint::AudioTargetCompare(const cAudioReceivePoint *a, const c
 
 void cAudioReceivePoint::PrintSendPoint() const
 {
-    if (mSendPoint == nullptr)
+    const cAudioSendPoint *sendPoint = mSendPoint.load();
+    if (sendPoint == nullptr)
         return;
-    TRACE("-- SendPoint, Type: %d,  Num: %d,  Desc: %s", int(mSendPoint->GetSourceType()),
-          int(mSendPoint->GetSourceNumber()), mSendPoint->GetDescription().toUtf8().constData());
+    TRACE("-- SendPoint, Type: %d,  Num: %d,  Desc: %s", int(sendPoint->GetSourceType()),
+          int(sendPoint->GetSourceNumber()), sendPoint->GetDescription().toUtf8().constData());
 }
 

@@ -15,6 +15,8 @@
 #include <QObject>
 #include <QString>
 
+#include <atomic>
+
 class cAudioReceivePointParent;
 class cAudioSendPoint;
 class cAudioSendReceivePointManager;
@@ -28,7 +30,7 @@ public:
     const sAudioTarget &GetTarget() const { return mTarget; }
     eAudioTargetType GetTargetType() const { return mTarget.mTargetType; }
     UWORD GetTargetNumber() const { return mTarget.mTargetNumber; }
-    cAudioSendPoint *GetSendPoint() const { return mSendPoint; }
+    cAudioSendPoint *GetSendPoint() const { return mSendPoint.load(); }
     cAudioReceivePointParent *GetParent() const { return mParent; }
     int GetParentType() const;
     bool IsAssignmentActive() const { return mAssignmentActive; }
@@ -53,23 +55,26 @@ public:
     // Display order: true when a sorts before b.
     static bool AudioTargetCompare(const cAudioReceivePoint *a, const cAudioReceivePoint *b);
     void PrintSendPoint() const;
+    // The feeding send point's parent-based name changed; `sendPoint` is
+    // the one that told, ignored when it no longer feeds this point.
+    void UpdateSendPointsParentBasedName(cAudioSendPoint *sendPoint);
 
 signals:
     void ParentBasedNameChanged(cAudioReceivePoint *cAudioReceivePoint);
     void SendPointsParentBasedNameChanged(cAudioReceivePoint *cAudioReceivePoint);
     void SendPointHasChanged(cAudioReceivePoint *AudioReceivePoint);
 
-private slots:
-    void UpdateSendPointsParentBasedName(cAudioSendPoint *AudioSendPoint);
-
 private:
     sChannelStripKey LookUpChannelStripKey() const override;
     void EmitParentBasedNameChanged() override;
+    void TellDescriptionChanged() override;
     // The insert returns and external inputs of the mix buses.
     QString DescribeBusInput(bool insertReturn, bool shortForm) const;
 
     bool mSendPointChanged = false;
-    cAudioSendPoint *mSendPoint = nullptr;
+    // Set under the manager's patch lock (the dispatch thread's patch
+    // lists), read by the texts on the point's own thread.
+    std::atomic<cAudioSendPoint *> mSendPoint{nullptr};
     cAudioReceivePointParent *mParent = nullptr;
     sAudioTarget mTarget;
     bool mAssignmentActive = true;

@@ -87,6 +87,10 @@ sChannelStripKey cAudioSendPoint::LookUpChannelStripKey() const
 void cAudioSendPoint::EmitParentBasedNameChanged()
 {
     emit ParentBasedNameChanged(this);
+    // Told straight, not through a connection per fed target: thousands of
+    // targets change feed at every patch list.
+    for (cAudioReceivePoint *point : GetReceivePoints())
+        point->UpdateSendPointsParentBasedName(this);
 }
 
 int cAudioSendPoint::GetParentType() const
@@ -284,8 +288,6 @@ void cAudioSendPoint::AddReceivePoint(cAudioReceivePoint *point)
         // point; elsewhere that point only stands for "feeds nothing".
         if (mManager != nullptr && this != mManager->GetUnassignedSendPoint())
             mReceivePoints.removeOne(mManager->GetUnassignedReceivePoint());
-        connect(point, &cAudioReceivePoint::DescriptionChanged, this, &cAudioSendPoint::ReceivePointDescriptionChanged,
-                Qt::UniqueConnection);
         mReceivePoints.append(point);
     }
     ReportListChange();
@@ -295,9 +297,6 @@ void cAudioSendPoint::RemoveReceivePoint(cAudioReceivePoint *point)
 {
     {
         QMutexLocker lock(&mMutex);
-        if (!mReceivePoints.isEmpty())
-            disconnect(point, &cAudioReceivePoint::DescriptionChanged, this,
-                       &cAudioSendPoint::ReceivePointDescriptionChanged);
         mReceivePoints.removeOne(point);
         if (mReceivePoints.isEmpty() && mManager != nullptr && mManager->GetUnassignedReceivePoint() != nullptr)
             mReceivePoints.append(mManager->GetUnassignedReceivePoint());

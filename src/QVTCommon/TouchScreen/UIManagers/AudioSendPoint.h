@@ -55,18 +55,18 @@ public:
     bool IsStereoRightHandSide() const;
     bool Equals(const cAudioSendPoint *other) const { return other != nullptr && other == this; }
     void PrintReceivePoints() const;
+    // A receive point of the list has a new description.
+    void ReceivePointDescriptionChanged();
 
 signals:
     void ParentBasedNameChanged(cAudioSendPoint *AudioSendPoint);
     void ConcatenatedReceivePointDescriptionsChanged(QString Descriptions, cAudioSendPoint *AudioSendPoint);
     void ReceivePointHasChanged(cAudioSendPoint *AudioSendPoint);
 
-private slots:
-    void ReceivePointDescriptionChanged();
-
 private:
     sChannelStripKey LookUpChannelStripKey() const override;
     void EmitParentBasedNameChanged() override;
+    void TellDescriptionChanged() override {}
     QString JoinedDescriptionsLocked() const;
     void ReportListChange();
 

@@ -490,6 +490,62 @@ TEST_F(AudioSendReceivePointManager, TextsFollowTheTablesAndTheReceiveListIsSort
     EXPECT_FALSE(mManager->GetSendPoint(SOURCE_INPUT_DIRECT_OUT, 7)->IsStereoRightHandSide());
 }
 
+// A named socket owner, as the socket screens claim the rack's inputs.
+class cNamedSocketOwner : public cAudioSendPointParent
+{
+public:
+    cNamedSocketOwner() : cAudioSendPointParent(AUDIO_POINT_PARENT_SOCKET) {}
+    void SendPointUpdated() override {}
+    QString GetOwnerName() const override { return mName; }
+    QString mName = QStringLiteral("Kick In");
+};
+
+TEST_F(AudioSendReceivePointManager, TextChangesReachTheFeedingSendPointAndTheTargetsItFeedsOnly)
+{
+    cAudioSendPoint *input1 = mManager->GetSendPoint(SOURCE_STAGEBOX_INPUT, 0);
+    cAudioSendPoint *input2 = mManager->GetSendPoint(SOURCE_STAGEBOX_INPUT, 1);
+    cAudioReceivePoint *sourceA5 = mManager->GetReceivePoint(TARGET_INPUT_SOURCE_A, 4);
+    cAudioReceivePoint *output1 = mManager->GetReceivePoint(TARGET_LOCAL_OUTPUT, 0);
+    cAudioReceivePoint *output2 = mManager->GetReceivePoint(TARGET_LOCAL_OUTPUT, 1);
+    // Source A of input 5 moves from input 2 to input 1: only input 1 hears
+    // of its text afterwards.
+    mManager->PerformTasks({mManager->CreateTaskSetTargetToHaveSource(TARGET_INPUT_SOURCE_A, 4, SOURCE_STAGEBOX_INPUT, 1),
+                            mManager->CreateTaskSetTargetToHaveSource(TARGET_LOCAL_OUTPUT, 0, SOURCE_STAGEBOX_INPUT, 0),
+                            mManager->CreateTaskSetTargetToHaveSource(TARGET_LOCAL_OUTPUT, 1, SOURCE_STAGEBOX_INPUT, 1)});
+    mManager->PerformTasks({mManager->CreateTaskSetTargetToHaveSource(TARGET_INPUT_SOURCE_A, 4, SOURCE_STAGEBOX_INPUT, 0)});
+    ASSERT_EQ(sourceA5->GetSendPoint(), input1);
+    ASSERT_TRUE(AsrpmProcessUntil([] { return true; }));
+
+    QSignalSpy joined1(input1, &cAudioSendPoint::ConcatenatedReceivePointDescriptionsChanged);
+    QSignalSpy joined2(input2, &cAudioSendPoint::ConcatenatedReceivePointDescriptionsChanged);
+    // Inputs 5 and 6 become a mono pair: source A of input 5 has a new text.
+    sRackConfiguration::SetReader([] {
+        sRackConfiguration configuration;
+        configuration.mMixerConfiguration = sMixerConfigurationSettings::Default();
+        return configuration;
+    });
+    const QString stereoText = sourceA5->GetDescription();
+    sourceA5->UpdateAllDescriptions();
+    ASSERT_TRUE(AsrpmProcessUntil([&] { return sourceA5->GetDescription() != stereoText; }));
+    ASSERT_FALSE(joined1.isEmpty());
+    EXPECT_TRUE(joined1.last().at(0).toString().contains(sourceA5->GetDescription()))
+        << qPrintable(joined1.last().at(0).toString());
+    EXPECT_TRUE(joined2.isEmpty()) << "the send point that fed it before is not told";
+
+    // Input 1's parent-based name follows its socket owner's name; the
+    // targets it feeds are told, the one input 2 feeds is not.
+    QSignalSpy renamedA5(sourceA5, &cAudioReceivePoint::SendPointsParentBasedNameChanged);
+    QSignalSpy renamed1(output1, &cAudioReceivePoint::SendPointsParentBasedNameChanged);
+    QSignalSpy renamed2(output2, &cAudioReceivePoint::SendPointsParentBasedNameChanged);
+    cNamedSocketOwner owner;
+    owner.ClaimChildSource(SOURCE_STAGEBOX_INPUT, 0, mManager.get(), false);
+    ASSERT_TRUE(AsrpmProcessUntil([&] { return input1->GetParentBasedName() == owner.mName; }));
+    EXPECT_EQ(renamedA5.count(), 1);
+    EXPECT_EQ(renamed1.count(), 1);
+    EXPECT_EQ(renamed2.count(), 0);
+    EXPECT_EQ(output1->GetSendPointsParentBasedName(), owner.mName);
+}
+
 TEST_F(AudioSendReceivePointManager, RackPortsBehindTheSurfacesZorvaneLinkReadAsTheSurfacesOwnPorts)
 {
     struct sPortText
