@@ -22,8 +22,8 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
 #include <atomic>
-#include <deque>
 #include <mutex>
 
 // What the three faces share; not a QObject, so each face keeps QObject first.
@@ -76,8 +76,32 @@ private:
 
     const UBYTE mReadReportPeriod;
     UBYTE mReadCounter = 0; // dispatch thread
+    // The local changes not read yet, oldest first: a ring held in the
+    // driver, as a screen holds thousands of drivers whose switches mostly
+    // never change.
+    struct sWaitingChanges
+    {
+        bool empty() const { return mCount == 0; }
+        size_t size() const { return mCount; }
+        void clear() { mCount = 0; }
+        void push_back(UBYTE value)
+        {
+            mValues[(mFirst + mCount) % MAX_WAITING_CHANGES] = value;
+            ++mCount;
+        }
+        UBYTE front() const { return mValues[mFirst]; }
+        void pop_front()
+        {
+            mFirst = (mFirst + 1) % MAX_WAITING_CHANGES;
+            --mCount;
+        }
+
+        std::array<UBYTE, MAX_WAITING_CHANGES> mValues{};
+        size_t mFirst = 0;
+        size_t mCount = 0;
+    };
     std::mutex mWaitingMutex;
-    std::deque<UBYTE> mWaiting; // local changes not read yet, oldest first
+    sWaitingChanges mWaiting;
     bool mTicked = false;       // a ticked switch object reads the driver
 };
 

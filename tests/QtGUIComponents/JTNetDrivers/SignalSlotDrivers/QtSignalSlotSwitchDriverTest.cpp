@@ -193,6 +193,35 @@ TEST_F(SwitchDriversTest, ChangesBetweenTicksGoOutInOrderOneATick)
     }
 }
 
+// Many rounds of changes, each read out before the next: the order holds
+// however far the waiting changes have gone round.
+TEST_F(SwitchDriversTest, RoundsOfChangesKeepTheirOrderRoundAfterRound)
+{
+    cQtIntegerSwitchDriver integer("Quick Rounds", 50, true);
+    ASSERT_NO_FATAL_FAILURE(LinkAndSettle(integer));
+    std::vector<UBYTE> expected;
+    std::vector<UBYTE> sent;
+    for (int round = 0; round < 40; ++round)
+    {
+        const int first = round % 3 + 1;
+        const int second = round % 3 + 4;
+        integer.setValue(first);
+        integer.setValue(second);
+        if (round % 4 == 3)
+            integer.setValue(first); // a third change now and then
+        expected.push_back(UBYTE(first));
+        expected.push_back(UBYTE(second));
+        if (round % 4 == 3)
+            expected.push_back(UBYTE(first));
+        for (int tick = 0; tick < 3; ++tick)
+            ASSERT_TRUE(cCoreRunner::Tick());
+        for (const sReceived &r : mListener->Take())
+            sent.insert(sent.end(), r.mPayload.begin(), r.mPayload.end());
+    }
+    EXPECT_EQ(sent, expected);
+    integer.DestroyDriver();
+}
+
 // Without ticks nothing reads the changes: only the latest is kept.
 TEST_F(SwitchDriversTest, AnUntickedDriverKeepsOnlyItsLatestValue)
 {
