@@ -207,3 +207,18 @@ TEST_F(PortBPlusDanteTest, ABridgeThatTurnsOnEnablesTheSwitchPortOnce)
     board.mLink.KickerTick();
     EXPECT_FALSE(ethernetSwitch.GetPortEnabledState(DANTE_SLOT_INDEX)) << "the same state again does nothing";
 }
+
+// The surface's port has no Ethernet switch: its Dante card follows the
+// bridge all the same, with no port to change.
+TEST_F(PortBPlusDanteTest, ACardWithoutASwitchFollowsTheBridgeAlone)
+{
+    cOptionCardBoard board;
+    auto card = MakeCard(32, &board.mLink);
+    ASSERT_EQ(card->GetEthernetSwitch(), nullptr);
+    board.mBoard->Answer({0, cPortBPlusDante::BRIDGE_BIT});
+    board.mLink.KickerTick();
+    EXPECT_TRUE(card->GetBridgeState());
+    board.mBoard->Answer({0, 0});
+    board.mLink.KickerTick();
+    EXPECT_FALSE(card->GetBridgeState());
+}
