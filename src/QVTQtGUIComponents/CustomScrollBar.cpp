@@ -20,13 +20,11 @@ void cCustomScrollBar::CreateImages(const QSize &thumbSize)
 {
     const bool horizontal = orientation() == Qt::Horizontal;
     auto *factory = cGraphicsFactory::Instance();
-    const QImage thumb = factory->GetImage<cProjectGraphicsFactory::ListboxSlider>(
+    mThumb = factory->GetSharedPixmap<cProjectGraphicsFactory::ListboxSlider>(
         thumbSize, horizontal ? "CustomScrollBar Horizontal" : "CustomScrollBar Vertical");
-    mThumb = thumb.isNull() ? QPixmap() : QPixmap::fromImage(thumb);
     mGrooveRect = rect();
-    const QImage groove = factory->GetImage<cProjectGraphicsFactory::ListboxSliderGroove>(
+    mGroove = factory->GetSharedPixmap<cProjectGraphicsFactory::ListboxSliderGroove>(
         mGrooveRect.size(), horizontal ? "DEFAULT Horizontal" : "DEFAULT");
-    mGroove = groove.isNull() ? QPixmap() : QPixmap::fromImage(groove);
 }
 
 void cCustomScrollBar::resizeEvent(QResizeEvent *event)

@@ -148,15 +148,13 @@ void cFaderStyles::CreateFader()
         else
             state = QStringLiteral(" ACTIVE");
         mKnobKey = mStyle + state;
-        mFaderPixmap =
-            QPixmap::fromImage(tFactory::Instance()->GetImage<cProjectGraphicsFactory::FaderKnob>(QSize(w, h), mKnobKey));
+        mFaderPixmap = tFactory::Instance()->GetSharedPixmap<cProjectGraphicsFactory::FaderKnob>(QSize(w, h), mKnobKey);
         return;
     }
     if (mStyle.startsWith(FaderStylesDetail::EDITOR_STYLE))
     {
         mKnobKey = mStyle;
-        mFaderPixmap =
-            QPixmap::fromImage(tFactory::Instance()->GetImage<cProjectGraphicsFactory::FaderKnob>(QSize(w, h), mKnobKey));
+        mFaderPixmap = tFactory::Instance()->GetSharedPixmap<cProjectGraphicsFactory::FaderKnob>(QSize(w, h), mKnobKey);
         return;
     }
     const FaderStylesDetail::sSkin *skin = FaderStylesDetail::FindSkin(mStyle);

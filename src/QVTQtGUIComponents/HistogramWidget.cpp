@@ -209,7 +209,7 @@ void cHistogramWidget::UpdatePixmaps()
     using tFactory = cGraphicsFactoryInterface<cProjectGraphicsFactory>;
     tFactory *factory = tFactory::Instance();
     const QString word = mDisplayState.load() ? QStringLiteral("HISTOGRAM") : QStringLiteral("GREY_HISTOGRAM");
-    mBackgroundPixmap = QPixmap::fromImage(factory->GetImage<cProjectGraphicsFactory::MeterBorderedBackground>(size(), word));
+    mBackgroundPixmap = factory->GetSharedPixmap<cProjectGraphicsFactory::MeterBorderedBackground>(size(), word);
     short minGain = 0;
     short maxGain = 0;
     {
@@ -221,9 +221,9 @@ void cHistogramWidget::UpdatePixmaps()
     mActiveKey = key + QStringLiteral("ACTIVE_NUMERICAL_SCALE");
     const QSize inner = mInnerHistogram->size();
     mInnerHistogram->SetPixmaps(
-        QPixmap::fromImage(factory->GetImage<cProjectGraphicsFactory::ScaledMeter>(
-            inner, key + QStringLiteral("INACTIVE_NUMERICAL_SCALE"))),
-        QPixmap::fromImage(factory->GetImage<cProjectGraphicsFactory::ScaledMeter>(inner, mActiveKey)));
+        factory->GetSharedPixmap<cProjectGraphicsFactory::ScaledMeter>(inner,
+                                                                      key + QStringLiteral("INACTIVE_NUMERICAL_SCALE")),
+        factory->GetSharedPixmap<cProjectGraphicsFactory::ScaledMeter>(inner, mActiveKey));
     ++mPixmapUpdates;
     mInnerHistogram->Update();
     cDrawingUtility::Update(this);

@@ -284,16 +284,15 @@ void cMeterWidget::GetPixmapsFromGraphicsFactory()
     if (!stereo)
     {
         mBackgroundKey = key;
-        mBackgroundPixmap = QPixmap::fromImage(
-            factory->GetImage<cProjectGraphicsFactory::MeterBorderedBackground>(size(), key));
+        mBackgroundPixmap = factory->GetSharedPixmap<cProjectGraphicsFactory::MeterBorderedBackground>(size(), key);
         key += QStringLiteral(" Mono ") + range;
     }
     else
     {
         key += (mStereoChannel == LEFT ? QStringLiteral(" LEFT ") : QStringLiteral(" RIGHT ")) + range;
         mBackgroundKey = key;
-        mBackgroundPixmap = QPixmap::fromImage(
-            factory->GetImage<cProjectGraphicsFactory::StereoMeterBorderedBackground>(size(), key));
+        mBackgroundPixmap =
+            factory->GetSharedPixmap<cProjectGraphicsFactory::StereoMeterBorderedBackground>(size(), key);
     }
 
     QImage active;
@@ -329,15 +328,7 @@ void cMeterWidget::GetPixmapsFromGraphicsFactory()
             inactive = factory->GetImage<cProjectGraphicsFactory::MeterGradient>(childSize, mInactiveKey);
         }
     }
-    QPixmap activePixmap = QPixmap::fromImage(active);
-    QPixmap inactivePixmap = QPixmap::fromImage(inactive);
-    if (horizontal)
-    {
-        const QTransform turn = QTransform().rotate(90);
-        activePixmap = activePixmap.transformed(turn, Qt::FastTransformation);
-        inactivePixmap = inactivePixmap.transformed(turn, Qt::FastTransformation);
-    }
-    mBasicMeter->SetPixmaps(inactivePixmap, activePixmap);
+    mBasicMeter->SetPixmaps(factory->SharedPixmap(inactive, horizontal), factory->SharedPixmap(active, horizontal));
 }
 
 void cMeterWidget::paintEvent(QPaintEvent *)

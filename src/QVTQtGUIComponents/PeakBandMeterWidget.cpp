@@ -36,12 +36,11 @@ void cPeakBandMeterWidget::UpdatePixmaps()
     using tFactory = cGraphicsFactoryInterface<cProjectGraphicsFactory>;
     tFactory *factory = tFactory::Instance();
     const QString hold = QStringLiteral("PEAK_HOLD_METER");
-    mBackgroundPixmap =
-        QPixmap::fromImage(factory->GetImage<cProjectGraphicsFactory::MeterBorderedBackground>(size(), hold));
+    mBackgroundPixmap = factory->GetSharedPixmap<cProjectGraphicsFactory::MeterBorderedBackground>(size(), hold);
     const QString range = QStringLiteral(" Min:**%1** Max:**%2** ").arg(GetMinGain()).arg(GetMaxGain());
     const QSize barSize = mBasicMeter->size();
     const auto gradient = [&](const QString &key) {
-        return QPixmap::fromImage(factory->GetImage<cProjectGraphicsFactory::MeterGradient>(barSize, key));
+        return factory->GetSharedPixmap<cProjectGraphicsFactory::MeterGradient>(barSize, key);
     };
     const QString normal = hold + range;
     mNormalActiveKey = normal + QStringLiteral("ACTIVE");

@@ -254,16 +254,15 @@ void cPeakFillMeterWidget::GetPixmapsFromGraphicsFactory()
     if (!stereo)
     {
         mBackgroundKey = style;
-        mBackgroundPixmap =
-            QPixmap::fromImage(factory->GetImage<cProjectGraphicsFactory::MeterBorderedBackground>(size(), style));
+        mBackgroundPixmap = factory->GetSharedPixmap<cProjectGraphicsFactory::MeterBorderedBackground>(size(), style);
         style += QStringLiteral(" Mono ") + range;
     }
     else
     {
         style += (mStereoChannel == LEFT ? QStringLiteral(" LEFT ") : QStringLiteral(" RIGHT ")) + range;
         mBackgroundKey = style;
-        mBackgroundPixmap = QPixmap::fromImage(
-            factory->GetImage<cProjectGraphicsFactory::StereoMeterBorderedBackground>(size(), style));
+        mBackgroundPixmap =
+            factory->GetSharedPixmap<cProjectGraphicsFactory::StereoMeterBorderedBackground>(size(), style);
     }
     const bool horizontal = PeakFillMeterWidgetDetail::IsHorizontal(mAlignment.load());
     const QSize imageSize = horizontal ? size().transposed() : size();
@@ -279,16 +278,9 @@ void cPeakFillMeterWidget::GetPixmapsFromGraphicsFactory()
         return stereo ? factory->GetImage<cProjectGraphicsFactory::StereoMeterGradient>(imageSize, key)
                       : factory->GetImage<cProjectGraphicsFactory::MeterGradient>(imageSize, key);
     };
-    mActivePixmap = QPixmap::fromImage(image(mActiveKey));
-    mInactivePixmap = QPixmap::fromImage(image(mInactiveKey));
-    mPeakPixmap = QPixmap::fromImage(image(mPeakKey));
-    if (horizontal)
-    {
-        const QTransform turn = QTransform().rotate(90);
-        mActivePixmap = mActivePixmap.transformed(turn, Qt::FastTransformation);
-        mInactivePixmap = mInactivePixmap.transformed(turn, Qt::FastTransformation);
-        mPeakPixmap = mPeakPixmap.transformed(turn, Qt::FastTransformation);
-    }
+    mActivePixmap = factory->SharedPixmap(image(mActiveKey), horizontal);
+    mInactivePixmap = factory->SharedPixmap(image(mInactiveKey), horizontal);
+    mPeakPixmap = factory->SharedPixmap(image(mPeakKey), horizontal);
 }
 
 void cPeakFillMeterWidget::paintEvent(QPaintEvent *)

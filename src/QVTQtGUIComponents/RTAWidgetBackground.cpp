@@ -127,14 +127,13 @@ void cRTAWidget::CreateSourceMeterPixmaps(QPixmap &background, QPixmap &active, 
     const double s = cScreenScaling::GetScalingFactor();
     cGraphicsFactory *factory = cGraphicsFactory::Instance();
     const QString style = QStringLiteral("METER_STYLE_DEFAULT");
-    background = QPixmap::fromImage(factory->GetImage<cProjectGraphicsFactory::MeterBorderedBackground>(
-        QSize(D::Round(size.width() + 2 * s), D::Round(size.height() + 2 * s)), style));
+    background = factory->GetSharedPixmap<cProjectGraphicsFactory::MeterBorderedBackground>(
+        QSize(D::Round(size.width() + 2 * s), D::Round(size.height() + 2 * s)), style);
     const QString key =
         style + QStringLiteral(" Mono Min:**%1** Max:**%2** ").arg(int(minimum) + 4608).arg(int(maximum) + 4608);
-    active = QPixmap::fromImage(
-        factory->GetImage<cProjectGraphicsFactory::MeterGradient>(size, key + QStringLiteral("ACTIVE_LINE_SCALE")));
-    inactive = QPixmap::fromImage(factory->GetImage<cProjectGraphicsFactory::MeterGradient>(
-        size, key + QStringLiteral("INACTIVE_LINE_SCALE")));
+    active = factory->GetSharedPixmap<cProjectGraphicsFactory::MeterGradient>(size, key + QStringLiteral("ACTIVE_LINE_SCALE"));
+    inactive =
+        factory->GetSharedPixmap<cProjectGraphicsFactory::MeterGradient>(size, key + QStringLiteral("INACTIVE_LINE_SCALE"));
 }
 
 void cRTAWidget::AddScaleToMeterPixmap(QPixmap &pixmap, const QColor &colour, const QRect &graph, QSize meterSize,

@@ -27,9 +27,7 @@ double Scale()
 
 QPixmap TabImage(const QSize &size, const QString &name)
 {
-    const QImage image =
-        cGraphicsFactory::Instance()->GetImage<cProjectGraphicsFactory::TabBackground>(size, name);
-    return image.isNull() ? QPixmap() : QPixmap::fromImage(image);
+    return cGraphicsFactory::Instance()->GetSharedPixmap<cProjectGraphicsFactory::TabBackground>(size, name);
 }
 } // namespace TabBarDetail
 
@@ -522,10 +520,10 @@ void cTabBar::resizeEvent(QResizeEvent *event)
         return;
     delete mBackground;
     mBackground = nullptr;
-    const QImage image =
-        cGraphicsFactory::Instance()->GetImage<cProjectGraphicsFactory::TabBar>(size(), "TOP_RIGHT");
-    if (!image.isNull())
-        mBackground = new QPixmap(QPixmap::fromImage(image));
+    const QPixmap pixmap =
+        cGraphicsFactory::Instance()->GetSharedPixmap<cProjectGraphicsFactory::TabBar>(size(), "TOP_RIGHT");
+    if (!pixmap.isNull())
+        mBackground = new QPixmap(pixmap);
 }
 
 void cTabBar::paintEvent(QPaintEvent *)

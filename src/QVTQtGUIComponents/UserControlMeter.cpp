@@ -15,8 +15,8 @@ void cUserControlMeter::Init(const QString &style, int endMargin, int startMargi
     const auto image = [&](const char *suffix) {
         if (size().isEmpty())
             return QPixmap();
-        return QPixmap::fromImage(cGraphicsFactory::Instance()->GetImage<cProjectGraphicsFactory::UserControlMeter>(
-            size(), style + QLatin1String(suffix)));
+        return cGraphicsFactory::Instance()->GetSharedPixmap<cProjectGraphicsFactory::UserControlMeter>(
+            size(), style + QLatin1String(suffix));
     };
     Init(image("_OFF"), image("_OFF_GLOW"), image("_ON"), image("_ON_GLOW"), image("_DISABLED"), endMargin,
          startMargin, vertical);

@@ -2,15 +2,25 @@
 // or a QML image asks for a painter's image by size and style; each
 // distinct painter, size and style is painted once and shared afterwards. Requests come from
 // the GUI thread and from QML's image-loading threads.
+//
+// Widgets that draw from a QPixmap take it from here too: turning an image
+// with alpha into a pixmap copies its pixels, so a pixmap made by each
+// widget would hold one copy of the picture per widget. The shared pixmaps
+// are made once per image on the GUI thread.
 #pragma once
 
+#include "JTNet/Core/Trace.h"
 #include "QtGUIComponents/Widgets/StyleKey.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QImage>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QPixmap>
 #include <QSet>
+#include <QThread>
+#include <QTransform>
 
 #include <atomic>
 
@@ -71,6 +81,56 @@ public:
         return painted;
     }
 
+    // GUI thread. The painter's image of the size and style as a pixmap that
+    // every caller asking for the same picture shares; with `turned`, the
+    // picture turned a quarter to the right. Null where GetImage is null.
+    // A caller that paints into its pixmap paints into a copy of its own
+    // (QPainter detaches a shared pixmap), never into the shared one.
+    template <typename tPainter> QPixmap GetSharedPixmap(const QSize &size, const QString &style, bool turned = false)
+    {
+        return SharedPixmap(GetImage<tPainter>(size, style), turned);
+    }
+
+    // GUI thread. The image as a pixmap shared by every caller that passes
+    // the same image data (the same cacheKey()), made at the first request;
+    // with `turned`, turned a quarter to the right. Null for a null image.
+    // Pixmaps that no caller holds any more are dropped once the store has
+    // doubled since it was last swept, so it stays within twice what is in
+    // use. Off the GUI thread, where pixmaps must not be shared, it traces
+    // and returns an unshared pixmap.
+    QPixmap SharedPixmap(const QImage &image, bool turned = false)
+    {
+        if (image.isNull())
+            return QPixmap();
+        const QCoreApplication *application = QCoreApplication::instance();
+        if (application == nullptr || QThread::currentThread() != application->thread())
+        {
+            ERR_TRACE("Shared pixmap asked for off the GUI thread: not shared");
+            return MakePixmap(image, turned);
+        }
+        const sPixmapKey key{image.cacheKey(), turned};
+        const auto found = mSharedPixmaps.constFind(key);
+        if (found != mSharedPixmaps.constEnd())
+            return *found;
+        if (mSharedPixmaps.size() >= mPixmapSweepAt)
+        {
+            for (auto it = mSharedPixmaps.begin(); it != mSharedPixmaps.end();)
+            {
+                if (it->isDetached())
+                    it = mSharedPixmaps.erase(it);
+                else
+                    ++it;
+            }
+            mPixmapSweepAt = qMax(PIXMAP_SWEEP_FLOOR, 2 * mSharedPixmaps.size());
+        }
+        const QPixmap pixmap = MakePixmap(image, turned);
+        mSharedPixmaps.insert(key, pixmap);
+        return pixmap;
+    }
+
+    // GUI thread. How many shared pixmaps are stored, held by callers or not.
+    int SharedPixmapCount() const { return mSharedPixmaps.size(); }
+
     // Any thread. Empties the cache, for example when the screen scaling,
     // which painters read but the key does not hold, changes.
     void ClearCache()
@@ -111,6 +171,27 @@ public:
 private:
     cGraphicsFactoryInterface() = default;
 
+    static QPixmap MakePixmap(const QImage &image, bool turned)
+    {
+        const QPixmap pixmap = QPixmap::fromImage(image);
+        return turned ? pixmap.transformed(QTransform().rotate(90), Qt::FastTransformation) : pixmap;
+    }
+
+    struct sPixmapKey
+    {
+        qint64 mImage; // the source image's cacheKey(), never reused by another image
+        bool mTurned;
+        friend bool operator==(const sPixmapKey &a, const sPixmapKey &b)
+        {
+            return a.mImage == b.mImage && a.mTurned == b.mTurned;
+        }
+        friend uint qHash(const sPixmapKey &key, uint seed = 0)
+        {
+            return ::qHash(key.mImage, seed) ^ uint(key.mTurned);
+        }
+    };
+    static constexpr int PIXMAP_SWEEP_FLOOR = 64;
+
     // The painter is part of the key: two painters asked for one size and
     // style each paint and keep their own image.
     struct sKey
@@ -135,6 +216,8 @@ private:
 
     QHash<sKey, QImage> mImageCache;
     QMutex mCacheMutex; // guards mImageCache; never held while painting
+    QHash<sPixmapKey, QPixmap> mSharedPixmaps; // GUI thread only
+    int mPixmapSweepAt = PIXMAP_SWEEP_FLOOR;
 
     static std::atomic<cGraphicsFactoryInterface *> sInstance;
     static QMutex sInstanceMutex; // guards creating and deleting the instance

@@ -4,6 +4,6 @@
 
 void cTitleToolbar::CreatePixmaps()
 {
-    mBackground = QPixmap::fromImage(cGraphicsFactory::Instance()->GetImage<cProjectGraphicsFactory::TabBackground>(
-        size(), QStringLiteral("INACTIVE_TITLE")));
+    mBackground = cGraphicsFactory::Instance()->GetSharedPixmap<cProjectGraphicsFactory::TabBackground>(
+        size(), QStringLiteral("INACTIVE_TITLE"));
 }
