@@ -12,6 +12,7 @@
 #include <QPainterPathStroker>
 
 #include <cmath>
+#include <vector>
 
 namespace HighlightWidgetDetail
 {
@@ -27,6 +28,24 @@ constexpr int HIGHLIGHT_ALPHA = 240;
 constexpr int PRESS_ALPHA_STEP = 65;
 constexpr int PRESS_ALPHA_LIMIT = 190;
 const QColor WHITE(255, 255, 255);
+
+// The transparent picture of a highlight without an icon, shared by every
+// such highlight of the size. GUI thread; the last few sizes are kept.
+QImage BlankIcon(const QSize &size)
+{
+    static std::vector<QImage> blanks;
+    for (const QImage &blank : blanks)
+    {
+        if (blank.size() == size)
+            return blank;
+    }
+    QImage blank(size, QImage::Format_ARGB32);
+    blank.fill(Qt::transparent);
+    if (blanks.size() >= 4)
+        blanks.erase(blanks.begin());
+    blanks.push_back(blank);
+    return blank;
+}
 
 int Scaled(int length)
 {
@@ -103,10 +122,7 @@ void cHighlightWidget::SetIndicatorIcon(const QString &name, const QSize &size)
     if (!name.isEmpty())
         mIconImage = GetIconImage(size, name);
     if (name.isEmpty() || mIconImage.isNull())
-    {
-        mIconImage = QImage(size, QImage::Format_ARGB32);
-        mIconImage.fill(Qt::transparent);
-    }
+        mIconImage = HighlightWidgetDetail::BlankIcon(size);
     mIcon->SetImage(mIconImage, cImageWidget::NATURAL_SIZE);
     LayOut();
 }

@@ -1,8 +1,11 @@
 // Views that show the same picture share one copy of it: the factory's
 // images by size and style, and the pixmaps widgets draw from.
+#include "QVTQtGUIComponents/HighlightWidget.h"
 #include "QVTQtGUIComponents/MeterWidget.h"
+#include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
 #include "QtGUIComponents/Widgets/BasicMeterWidget.h"
+#include "QtGUIComponents/Widgets/ImageWidget.h"
 
 #include "Support/QtPrinters.h"
 #include "Support/TraceCollector.h"
@@ -211,4 +214,33 @@ TEST_F(SharedPictures, MetersOfOneLookAndSizeDrawFromOnePixmapEach)
                                      false)))
             << horizontal;
     }
+}
+
+TEST_F(SharedPictures, HighlightsWithoutAnIconShareOneBlankPictureOfTheirSize)
+{
+    cProjectFontManager::Init(1.0f);
+    cHighlightWidget first(nullptr, QStringLiteral("A"), QString(), QColor(0, 100, 200, 100), true, false);
+    cHighlightWidget second(nullptr, QStringLiteral("B"), QString(), QColor(1, 2, 3, 4), true, false);
+    const QImage blank = first.GetIconWidget()->GetImage();
+    ASSERT_FALSE(blank.isNull());
+    EXPECT_EQ(second.GetIconWidget()->GetImage().cacheKey(), blank.cacheKey());
+
+    // What it shows is what each highlight used to make for itself.
+    QImage own(first.GetIconSize(), QImage::Format_ARGB32);
+    own.fill(Qt::transparent);
+    EXPECT_EQ(blank, own);
+    EXPECT_EQ(blank.format(), QImage::Format_ARGB32);
+
+    // Another size is another picture; going back shares the first again.
+    second.SetIndicatorIconSize(QSize(40, 20));
+    const QImage small = second.GetIconWidget()->GetImage();
+    EXPECT_EQ(small.size(), QSize(40, 20));
+    EXPECT_NE(small.cacheKey(), blank.cacheKey());
+    second.SetIndicatorIconSize(first.GetIconSize());
+    EXPECT_EQ(second.GetIconWidget()->GetImage().cacheKey(), blank.cacheKey());
+
+    // A named icon is the factory's own picture, not the blank.
+    second.UpdateIcon(QStringLiteral("ICON_TICK"));
+    EXPECT_NE(second.GetIconWidget()->GetImage().cacheKey(), blank.cacheKey());
+    EXPECT_EQ(first.GetIconWidget()->GetImage().cacheKey(), blank.cacheKey());
 }
