@@ -1,13 +1,16 @@
 // Cache hits of the graphics factory over 1,000 stored keys, on one and on
 // five threads, beside a baseline: a std::mutex-guarded std::unordered_map
-// keyed by (style, width, height) that returns a shared QImage copy; and
-// the cold paint of icons (no cache) at 40 x 40.
+// keyed by (style, width, height) that returns a shared QImage copy; the
+// cold paint of icons (no cache) at 40 x 40; and, on the GUI thread, a
+// widget's pixmap of a stored 12 x 200 picture: the shared pixmap beside
+// the pixmap each widget made of the image for itself.
 #include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QPixmap>
 #include <QString>
 
 #include <functional>
@@ -128,9 +131,44 @@ void IconColdPaint(benchmark::State &state)
     }
 }
 
+void PixmapOfPicture(benchmark::State &state, bool shared)
+{
+    const std::vector<QString> &styles = Styles();
+    cGraphicsFactory *factory = cGraphicsFactory::Instance();
+    constexpr int PICTURES = 100;
+    const QSize size(12, 200);
+    // The widgets that show the pictures hold their pixmaps.
+    std::vector<QPixmap> shown;
+    for (int k = 0; k < PICTURES; ++k)
+        shown.push_back(factory->GetSharedPixmap<sBenchPainter>(size, styles[size_t(k)]));
+    size_t i = 0;
+    for (auto _ : state)
+    {
+        const QString &style = styles[i % PICTURES];
+        if (shared)
+            benchmark::DoNotOptimize(factory->GetSharedPixmap<sBenchPainter>(size, style));
+        else
+            benchmark::DoNotOptimize(QPixmap::fromImage(factory->GetImage<sBenchPainter>(size, style)));
+        ++i;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void SharedPixmapHits(benchmark::State &state)
+{
+    PixmapOfPicture(state, true);
+}
+
+void OwnPixmapPerWidget(benchmark::State &state)
+{
+    PixmapOfPicture(state, false);
+}
+
 BENCHMARK(IconColdPaint)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FactoryHits)->Threads(1)->Threads(5)->UseRealTime();
 BENCHMARK(BaselineHits)->Threads(1)->Threads(5)->UseRealTime();
+BENCHMARK(SharedPixmapHits);
+BENCHMARK(OwnPixmapPerWidget);
 } // namespace
 
 int main(int argc, char **argv)
