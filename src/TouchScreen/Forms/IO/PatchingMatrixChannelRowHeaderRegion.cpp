@@ -24,20 +24,16 @@ void cPatchingMatrixChannelRowHeaderRegion::CreateCells()
     mRows = cPatchingMatrixRegion::GetChannelsForTab(mGroup, mType,
                                                      cSocket::eSocketLocation(cPatchingMatrixRegion::NO_LOCATION));
     int shown = 0;
+    QList<tCellProperties> cells;
     for (int k = 0; k < mRows.size(); ++k)
     {
         cIORow *row = mRows[k];
         mRowMap.insert(row->raw(), k);
-        QHash<const char *, QVariant> properties;
-        properties.insert("output", mType == PATCHING_MATRIX_OUTPUT);
-        properties.insert("backend", QVariant::fromValue(static_cast<QObject *>(row)));
-        properties.insert("row", shown);
-        properties.insert("x", mCellSize);
-        if (QQuickItem *cell = CreateCell(properties, this, true))
-            mCells.append(cell);
+        cells.append(RowCell(row, shown));
         if (row->Visible() || mType == PATCHING_MATRIX_OUTPUT)
             ++shown;
     }
+    SetCells(cells);
     mShownRows = shown;
     mRowCount = mRows.size();
     if (QQuickItem *title =

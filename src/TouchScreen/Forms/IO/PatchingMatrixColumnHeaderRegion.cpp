@@ -36,16 +36,17 @@ void cPatchingMatrixColumnHeaderRegion::CreateCells()
     if (list)
         for (auto it = list->constBegin(); it != list->constEnd(); ++it)
             mSockets.append(it->get());
+    QList<tCellProperties> cells;
     for (int i = 0; i < mSockets.size(); ++i)
     {
-        QHash<const char *, QVariant> properties;
+        tCellProperties properties;
         properties.insert("backend", QVariant::fromValue(static_cast<QObject *>(mSockets[i])));
         if (mType == PATCHING_MATRIX_VIRTUAL_SOUND_CHECK)
             properties.insert("virtual", true);
         properties.insert("column", i);
-        if (QQuickItem *cell = CreateCell(properties, this, true))
-            mHeaderItems.insert(mSockets[i], cell);
+        cells.append(properties);
     }
+    SetCells(cells);
     if (!mCardsFollowed)
         if (const cUIOptionCardManager *cards = cUIManagerHolder::Instance()->GetOptionCardManager())
         {
@@ -62,8 +63,7 @@ void cPatchingMatrixColumnHeaderRegion::CreateCells()
 
 void cPatchingMatrixColumnHeaderRegion::CleanupCells()
 {
-    ReleaseCells(mHeaderItems.values());
-    mHeaderItems.clear();
+    ClearCells();
 }
 
 void cPatchingMatrixColumnHeaderRegion::UpdateHeaderForPortB()
@@ -74,5 +74,7 @@ void cPatchingMatrixColumnHeaderRegion::UpdateHeaderForPortB()
 
 QQuickItem *cPatchingMatrixColumnHeaderRegion::headerItem(cSocketProxy *Socket) const
 {
-    return mHeaderItems.value(Socket, nullptr);
+    // The cells stand in the order of the sockets.
+    const int index = Socket ? mSockets.indexOf(Socket) : -1;
+    return GetCellItems().value(index, nullptr);
 }

@@ -6,7 +6,6 @@
 #include "QVTCommon/TouchScreen/UIManagers/Socket.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixHeaderRegion.h"
 
-#include <QHash>
 #include <QList>
 
 class cSocketProxy;
@@ -35,7 +34,6 @@ public slots:
 private:
     cSocket::eSocketLocation mLocation;
     QList<cSocketProxy *> mSockets;
-    QHash<cSocketProxy *, QQuickItem *> mHeaderItems;
     QQuickItem *mGroupHeader = nullptr;
     bool mCardsFollowed = false;
 };

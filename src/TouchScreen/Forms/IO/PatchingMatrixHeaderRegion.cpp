@@ -24,6 +24,7 @@ cPatchingMatrixHeaderRegion::cPatchingMatrixHeaderRegion(QUrl cellComponent, dou
 
 cPatchingMatrixHeaderRegion::~cPatchingMatrixHeaderRegion()
 {
+    DeleteCells();
     for (const QPointer<QQuickItem> &cell : mPool)
         if (cell)
             cell->deleteLater();
@@ -48,7 +49,109 @@ void cPatchingMatrixHeaderRegion::setActive(bool active)
     if (active == mActive)
         return;
     mActive = active;
+    // A region closing in view keeps its cells while it fades out; they
+    // go once it is hidden.
+    if (active || !isVisible())
+        FollowShown();
     emit ActiveChanged(active);
+}
+
+void cPatchingMatrixHeaderRegion::SetCellsOnlyWhileShown(bool onlyWhileShown)
+{
+    mCellsOnlyWhileShown = onlyWhileShown;
+    FollowShown();
+}
+
+int cPatchingMatrixHeaderRegion::GetHeldCellCount() const
+{
+    int held = mCells.size();
+    for (const QPointer<QQuickItem> &cell : mPool)
+        if (cell)
+            ++held;
+    return held;
+}
+
+void cPatchingMatrixHeaderRegion::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    cSubSurface::itemChange(change, value);
+    if (change == ItemVisibleHasChanged || change == ItemSceneChange)
+        FollowShown();
+}
+
+bool cPatchingMatrixHeaderRegion::WantsCells() const
+{
+    // Out of a window the item only seems shown: a tree taken apart
+    // leaves its items without a parent, and so visible.
+    return !mCellsOnlyWhileShown || (mActive && isVisible() && window());
+}
+
+bool cPatchingMatrixHeaderRegion::MayKeepCells() const
+{
+    // An open region keeps its cells while its page is away, so that
+    // coming back to it makes nothing.
+    return !mCellsOnlyWhileShown || mActive || (isVisible() && IsFadingOut());
+}
+
+void cPatchingMatrixHeaderRegion::FollowShown()
+{
+    if (!MayKeepCells())
+        DropCellItems();
+    else if (WantsCells() && mCells.isEmpty() && !mCellProperties.isEmpty())
+        MakeCellItems();
+}
+
+void cPatchingMatrixHeaderRegion::SetCells(const QList<tCellProperties> &cells)
+{
+    ReleaseCells(mCells);
+    mCells.clear();
+    mCellProperties = cells;
+    FollowShown();
+}
+
+void cPatchingMatrixHeaderRegion::ClearCells()
+{
+    SetCells({});
+}
+
+void cPatchingMatrixHeaderRegion::DeleteCells()
+{
+    for (QQuickItem *cell : qAsConst(mCells))
+        Discard(cell);
+    mCells.clear();
+    mCellProperties.clear();
+}
+
+void cPatchingMatrixHeaderRegion::Discard(QQuickItem *cell)
+{
+    // Out of the scene at once: a cell made again before the deferred
+    // delete does not stand on top of it.
+    cell->setVisible(false);
+    cell->setParentItem(nullptr);
+    cell->deleteLater();
+}
+
+void cPatchingMatrixHeaderRegion::MakeCellItems()
+{
+    for (const tCellProperties &properties : qAsConst(mCellProperties))
+    {
+        QQuickItem *cell = CreateCell(properties, this, true);
+        // The component or its context is missing: no later cell could be
+        // made either.
+        if (!cell)
+            break;
+        mCells.append(cell);
+    }
+}
+
+void cPatchingMatrixHeaderRegion::DropCellItems()
+{
+    for (QQuickItem *cell : qAsConst(mCells))
+        Discard(cell);
+    mCells.clear();
+    for (const QPointer<QQuickItem> &cell : qAsConst(mPool))
+        if (cell)
+            Discard(cell);
+    mPool.clear();
 }
 
 void cPatchingMatrixHeaderRegion::setAlternateColour(bool alternate)
@@ -109,7 +212,7 @@ QQuickItem *cPatchingMatrixHeaderRegion::CreateCell(const QHash<const char *, QV
     if (!cell)
     {
         QQmlContext *context = parentItem() ? qmlContext(parentItem()) : nullptr;
-        if (!context)
+        if (!context || !context->engine())
         {
             ERR_TRACE("cPatchingMatrixHeaderRegion: no QML context for %s", qPrintable(mCellUrl.toString()));
             return nullptr;

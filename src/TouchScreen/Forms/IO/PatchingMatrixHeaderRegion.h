@@ -1,6 +1,9 @@
 // The base of the header regions of a patching matrix: a sub-surface that
 // makes its QML cells from one component and keeps released cells in a
-// pool, so that rebuilding the cells makes no new items. GUI thread.
+// pool, so that rebuilding the cells makes no new items. A region of a
+// matrix holds its cell items only while it is open and shown: a closed
+// block, or a matrix on a page nobody has opened, keeps only the list of
+// the cells it would make. GUI thread.
 #pragma once
 
 #include "TouchScreen/Forms/IO/SubSurface.h"
@@ -33,6 +36,12 @@ public:
     static QString SocketLocationSuffix(ePatchingMatrixType type);
     // How many cell items this region has ever made (the pool reuses them).
     int GetMadeCellCount() const { return mMadeCells; }
+    // How many cell items the region holds now, in use or in its pool.
+    int GetHeldCellCount() const;
+    // Whether the region makes its cell items only while it is open and
+    // shown (a matrix's regions), dropping them once it is closed and
+    // hidden; otherwise it makes them as its cells are set.
+    void SetCellsOnlyWhileShown(bool onlyWhileShown);
     QRectF viewRect() const { return mViewRect; }
     // The part of the matrix in view, in the matrix's coordinates, and
     // whether the region's cells run across it (columns) or down it (rows);
@@ -54,8 +63,22 @@ signals:
     void viewRectChanged(QRectF rect);
 
 protected:
+    using tCellProperties = QHash<const char *, QVariant>;
+
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
     // Emits viewRectChanged only on a change.
     void SetViewRect(const QRectF &rect);
+    // The region's cells, one set of properties each, replacing those it
+    // had (whose items go back into the pool); their items are made now
+    // if the region holds its cells now, else once it does.
+    void SetCells(const QList<tCellProperties> &cells);
+    // The cell items in the order of the cells set; empty while the
+    // region holds none, shorter when an item could not be made.
+    const QList<QQuickItem *> &GetCellItems() const { return mCells; }
+    // Every cell goes; its items go back into the pool.
+    void ClearCells();
+    // Every cell goes; its items are deleted rather than pooled.
+    void DeleteCells();
     // A cell from the pool, or a new one from the cell component.
     QQuickItem *CreateCell(const QHash<const char *, QVariant> &properties, QQuickItem *parent, bool visible);
     void ReleaseCells(const QList<QQuickItem *> &cells);
@@ -69,8 +92,24 @@ protected:
     static QString LocationTitle(int location, ePatchingMatrixType type);
 
 private:
+    // Whether the cell items are to be made now: always for a free region,
+    // for a matrix's region while it is open and shown.
+    bool WantsCells() const;
+    // Whether the region may hold cell items: a matrix's region while it
+    // is open, or fading out in view.
+    bool MayKeepCells() const;
+    // Makes or drops the cell items as those two say.
+    void FollowShown();
+    void MakeCellItems();
+    // The items in use and the pool are deleted; the cells stay set.
+    void DropCellItems();
+    static void Discard(QQuickItem *cell);
+
     bool mActive = false;
     bool mAlternateColour = false;
+    bool mCellsOnlyWhileShown = false;
+    QList<tCellProperties> mCellProperties;
+    QList<QQuickItem *> mCells;
     QList<QPointer<QQuickItem>> mPool;
     QQmlComponent *mCellComponent = nullptr;
     QUrl mCellUrl;

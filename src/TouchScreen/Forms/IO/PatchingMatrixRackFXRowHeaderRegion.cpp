@@ -18,13 +18,13 @@ cPatchingMatrixRackFXRowHeaderRegion::~cPatchingMatrixRackFXRowHeaderRegion() = 
 
 void cPatchingMatrixRackFXRowHeaderRegion::CleanupCells()
 {
-    ReleaseCells(mCells);
-    mCells.clear();
+    ClearCells();
 }
 
 void cPatchingMatrixRackFXRowHeaderRegion::CreateCells()
 {
     const cFXRack *rack = cUIManagerHolder::Instance()->GetFXRack();
+    QList<tCellProperties> cells;
     for (int unit = 0; unit < NUMBER_OF_UNITS; ++unit)
     {
         cFXUnit *fx = rack ? rack->GetFXUnit(UBYTE(unit)) : nullptr;
@@ -36,13 +36,13 @@ void cPatchingMatrixRackFXRowHeaderRegion::CreateCells()
             last = new cFXUnitIORow(fx, output);
             mRows.append(last);
         }
-        QHash<const char *, QVariant> properties;
+        tCellProperties properties;
         properties.insert("output", mType == PATCHING_MATRIX_OUTPUT);
         properties.insert("backend", QVariant::fromValue(static_cast<QObject *>(last)));
         properties.insert("row", unit);
-        if (QQuickItem *cell = CreateCell(properties, this, true))
-            mCells.append(cell);
+        cells.append(properties);
     }
+    SetCells(cells);
     mRowCount = NUMBER_OF_UNITS * cFXUnitIORow::NUMBER_OF_FX_OUTS;
     setWidth(3 * mCellSize);
     setHeight(mRowCount * mCellSize);

@@ -13,16 +13,15 @@ cPatchingMatrixRowHeaderRegion::cPatchingMatrixRowHeaderRegion(QUrl cellComponen
 
 cPatchingMatrixRowHeaderRegion::~cPatchingMatrixRowHeaderRegion()
 {
-    ReleaseCells(mCells);
-    mCells.clear();
+    // The cells that show the rows go before them.
+    DeleteCells();
     qDeleteAll(mRows);
     mRows.clear();
 }
 
 void cPatchingMatrixRowHeaderRegion::CleanupCells()
 {
-    ReleaseCells(mCells);
-    mCells.clear();
+    ClearCells();
     for (QObject *item : mFurtherItems)
         item->deleteLater();
     mFurtherItems.clear();
@@ -30,6 +29,16 @@ void cPatchingMatrixRowHeaderRegion::CleanupCells()
 
 void cPatchingMatrixRowHeaderRegion::CreateCells()
 {
+}
+
+cPatchingMatrixHeaderRegion::tCellProperties cPatchingMatrixRowHeaderRegion::RowCell(QObject *backend, int row) const
+{
+    tCellProperties properties;
+    properties.insert("output", mType == PATCHING_MATRIX_OUTPUT);
+    properties.insert("backend", QVariant::fromValue(backend));
+    properties.insert("row", row);
+    properties.insert("x", mCellSize);
+    return properties;
 }
 
 void cPatchingMatrixRowHeaderRegion::DeleteRows()
@@ -56,9 +65,7 @@ void cPatchingMatrixRowHeaderRegion::MixerConfigurationChanged()
         return;
     DeleteRows();
     // The row cells of a changed mix configuration are not kept for reuse.
-    for (QQuickItem *cell : mCells)
-        cell->deleteLater();
-    mCells.clear();
+    DeleteCells();
     ClearRowMap();
     CleanupCells();
     CreateCells();

@@ -22,7 +22,7 @@ public:
     int GetChannelType() const { return mGroup; }
     int GetRowCount() const { return mRowCount; }
     const QList<cIORow *> &GetRows() const { return mRows; }
-    const QList<QQuickItem *> &GetCells() const { return mCells; }
+    const QList<QQuickItem *> &GetCells() const { return GetCellItems(); }
     void InputConfigurationChanged();
     void MixerConfigurationChanged();
 
@@ -41,11 +41,13 @@ signals:
 
 protected:
     void DeleteRows();
+    // A row cell showing `backend` on line `row` of the region, beside the
+    // group's title.
+    tCellProperties RowCell(QObject *backend, int row) const;
 
     ePatchScreenGroupings mGroup;
     cSocket::eSocketLocation mRowLocation;
     QList<cIORow *> mRows;
-    QList<QQuickItem *> mCells;
     QList<QObject *> mFurtherItems;
     int mRowCount = 0;
 };

@@ -26,25 +26,20 @@ QString cPatchingMatrixSocketRowHeaderRegion::Title() const
 
 void cPatchingMatrixSocketRowHeaderRegion::CleanupCells()
 {
-    ReleaseCells(mCells);
-    mCells.clear();
+    ClearCells();
 }
 
 void cPatchingMatrixSocketRowHeaderRegion::CreateCells()
 {
     mRows = cPatchingMatrixRegion::GetChannelsForTab(PATCH_GROUP_SOCKET_SOURCE, mType, mRowLocation);
+    QList<tCellProperties> cells;
     for (int k = 0; k < mRows.size(); ++k)
     {
         cSocketIORow *row = static_cast<cSocketIORow *>(mRows[k]);
         mRowMap.insert(row->GetSocket(), k);
-        QHash<const char *, QVariant> properties;
-        properties.insert("output", mType == PATCHING_MATRIX_OUTPUT);
-        properties.insert("backend", QVariant::fromValue(static_cast<QObject *>(row->GetSocket())));
-        properties.insert("row", k);
-        properties.insert("x", mCellSize);
-        if (QQuickItem *cell = CreateCell(properties, this, true))
-            mCells.append(cell);
+        cells.append(RowCell(row->GetSocket(), k));
     }
+    SetCells(cells);
     mRowCount = mRows.size();
     if (!mCardsFollowed)
         if (const cUIOptionCardManager *cards = cUIManagerHolder::Instance()->GetOptionCardManager())

@@ -121,6 +121,8 @@ void cQuickMatrix::CreateColumnHeaders()
     {
         auto *region = new cPatchingMatrixColumnHeaderRegion(mCellSize, location, mType, mColumnHeaderSurface);
         region->setParent(this);
+        // Its socket cells are made as its tab opens on a page shown.
+        region->SetCellsOnlyWhileShown(true);
         mColumnHeaders.insert(location, region);
         region->CreateCells();
     }
@@ -137,6 +139,7 @@ void cQuickMatrix::CreateChannelHeaders()
         else
             region = new cPatchingMatrixChannelRowHeaderRegion(mCellSize, group, mType, mRowHeaderSurface);
         region->setParent(this);
+        region->SetCellsOnlyWhileShown(true);
         mRowHeaders.insert(group, region);
         region->CreateCells();
     }

@@ -126,6 +126,7 @@ void cQuickTieLineMatrix::CreateChannelHeaders()
     {
         auto *region = new cPatchingMatrixSocketRowHeaderRegion(cellSize(), location, mType, rowHeaderSurface());
         region->setParent(this);
+        region->SetCellsOnlyWhileShown(true);
         mInputRegions.insert(location, region);
         region->CreateCells();
     }

@@ -5,6 +5,11 @@
 #pragma once
 
 #include "PatchingMatrixFixture.h"
+#include "../FormTestControlData.h"
+
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "TouchScreen/Forms/IO/PatchingMatrixWidget.h"
+#include "Support/CoreHarness.h"
 
 #include "QVTCommon/TouchScreen/UIManagers/AudioReceivePoint.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
@@ -81,6 +86,23 @@ protected:
             return nullptr;
         QList<tMatrix *> found = ItemsOf<tMatrix>();
         return found.size() == 1 ? found.first() : nullptr;
+    }
+
+    // The I/O screen's host as the program makes it, shown; its sound-check
+    // controls link to `patchBay`, made here as the rack's patch bay, which
+    // the caller keeps until the host has gone.
+    std::unique_ptr<cPatchingMatrixWidget> ShowHost(tNetObjectPtr<cListener> &patchBay)
+    {
+        {
+            cSyscallPollLocker lock;
+            patchBay = MakeNetObject<cListener>(ChannelMapperProtocol::OBJECT_NAME,
+                                                ChannelMapperProtocol::NUMBER_OF_PARAMETERS);
+        }
+        auto widget = std::make_unique<cPatchingMatrixWidget>(FormTestControlData(), nullptr);
+        widget->resize(1024, 768);
+        widget->show();
+        Settle();
+        return widget;
     }
 
     // A tap on grid cell (row, column) of a matrix, as a finger does it.

@@ -643,14 +643,7 @@ TEST_F(PatchingMatricesQmlTest, TheIOScreenHostHoldsBothMatricesAndChoosesTheirT
     cTraceCollector traces;
     // The host's sound-check controls link to the rack's patch bay.
     tNetObjectPtr<cListener> patchBay;
-    {
-        cSyscallPollLocker lock;
-        patchBay = MakeNetObject<cListener>(ChannelMapperProtocol::OBJECT_NAME, ChannelMapperProtocol::NUMBER_OF_PARAMETERS);
-    }
-    auto widget = std::make_unique<cPatchingMatrixWidget>(FormTestControlData(), nullptr);
-    widget->resize(1024, 768);
-    widget->show();
-    Settle();
+    auto widget = ShowHost(patchBay);
     ASSERT_NE(widget->rootObject(), nullptr);
     // The matrices not shown load in the background.
     ASSERT_TRUE(QTest::qWaitFor(
