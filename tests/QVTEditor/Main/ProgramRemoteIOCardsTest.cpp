@@ -188,6 +188,11 @@ TEST_F(KalixVantorProgram, AnOfflineBoxMakesTheSocketsItsCardsServePresentAndDis
         // card), input 9 by its second (an output card).
         const QByteArray first = RemoteIOHeader("Input", 1);
         const QByteArray ninth = RemoteIOHeader("Input", 9);
+        // The link's tab is closed: none of its header cells is made until
+        // the user opens it.
+        EXPECT_EQ(probe.Count(first).first, 0) << "a closed tab holds no header cells";
+        ASSERT_TRUE(probe.Click("inputsLoader>subTab1"));
+        EXPECT_TRUE(probe.WaitFor("inputsLoader>subTab1", "active", "true"));
         ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return probe.Count(first).first > 0; }))
             << probe.LastAnswer().constData();
         EXPECT_EQ(probe.Get(first, "backend.Exists"), "false") << "no box yet";
