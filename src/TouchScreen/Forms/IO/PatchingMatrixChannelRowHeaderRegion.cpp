@@ -24,16 +24,17 @@ void cPatchingMatrixChannelRowHeaderRegion::CreateCells()
     mRows = cPatchingMatrixRegion::GetChannelsForTab(mGroup, mType,
                                                      cSocket::eSocketLocation(cPatchingMatrixRegion::NO_LOCATION));
     int shown = 0;
-    QList<tCellProperties> cells;
+    QVector<sCell> cells;
+    cells.reserve(mRows.size());
     for (int k = 0; k < mRows.size(); ++k)
     {
         cIORow *row = mRows[k];
         mRowMap.insert(row->raw(), k);
-        cells.append(RowCell(row, shown));
+        cells.append({row, shown});
         if (row->Visible() || mType == PATCHING_MATRIX_OUTPUT)
             ++shown;
     }
-    SetCells(cells);
+    SetCells("row", RowCellProperties(), cells);
     mShownRows = shown;
     mRowCount = mRows.size();
     if (QQuickItem *title =

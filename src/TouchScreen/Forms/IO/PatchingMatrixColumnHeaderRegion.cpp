@@ -36,17 +36,14 @@ void cPatchingMatrixColumnHeaderRegion::CreateCells()
     if (list)
         for (auto it = list->constBegin(); it != list->constEnd(); ++it)
             mSockets.append(it->get());
-    QList<tCellProperties> cells;
+    QVector<sCell> cells;
+    cells.reserve(mSockets.size());
     for (int i = 0; i < mSockets.size(); ++i)
-    {
-        tCellProperties properties;
-        properties.insert("backend", QVariant::fromValue(static_cast<QObject *>(mSockets[i])));
-        if (mType == PATCHING_MATRIX_VIRTUAL_SOUND_CHECK)
-            properties.insert("virtual", true);
-        properties.insert("column", i);
-        cells.append(properties);
-    }
-    SetCells(cells);
+        cells.append({mSockets[i], i});
+    tCellProperties shared;
+    if (mType == PATCHING_MATRIX_VIRTUAL_SOUND_CHECK)
+        shared.insert("virtual", true);
+    SetCells("column", shared, cells);
     if (!mCardsFollowed)
         if (const cUIOptionCardManager *cards = cUIManagerHolder::Instance()->GetOptionCardManager())
         {

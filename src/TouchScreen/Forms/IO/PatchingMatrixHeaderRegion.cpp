@@ -96,21 +96,24 @@ void cPatchingMatrixHeaderRegion::FollowShown()
 {
     if (!MayKeepCells())
         DropCellItems();
-    else if (WantsCells() && mCells.isEmpty() && !mCellProperties.isEmpty())
+    else if (WantsCells() && mCells.isEmpty() && !mCellList.isEmpty())
         MakeCellItems();
 }
 
-void cPatchingMatrixHeaderRegion::SetCells(const QList<tCellProperties> &cells)
+void cPatchingMatrixHeaderRegion::SetCells(const char *lineProperty, const tCellProperties &shared,
+                                           const QVector<sCell> &cells)
 {
     ReleaseCells(mCells);
     mCells.clear();
-    mCellProperties = cells;
+    mLineProperty = lineProperty;
+    mSharedProperties = shared;
+    mCellList = cells;
     FollowShown();
 }
 
 void cPatchingMatrixHeaderRegion::ClearCells()
 {
-    SetCells({});
+    SetCells(mLineProperty, {}, {});
 }
 
 void cPatchingMatrixHeaderRegion::DeleteCells()
@@ -118,7 +121,8 @@ void cPatchingMatrixHeaderRegion::DeleteCells()
     for (QQuickItem *cell : qAsConst(mCells))
         Discard(cell);
     mCells.clear();
-    mCellProperties.clear();
+    mSharedProperties.clear();
+    mCellList.clear();
 }
 
 void cPatchingMatrixHeaderRegion::Discard(QQuickItem *cell)
@@ -132,8 +136,11 @@ void cPatchingMatrixHeaderRegion::Discard(QQuickItem *cell)
 
 void cPatchingMatrixHeaderRegion::MakeCellItems()
 {
-    for (const tCellProperties &properties : qAsConst(mCellProperties))
+    for (const sCell &entry : qAsConst(mCellList))
     {
+        tCellProperties properties = mSharedProperties;
+        properties.insert("backend", QVariant::fromValue(entry.mBackend));
+        properties.insert(mLineProperty, entry.mLine);
         QQuickItem *cell = CreateCell(properties, this, true);
         // The component or its context is missing: no later cell could be
         // made either.

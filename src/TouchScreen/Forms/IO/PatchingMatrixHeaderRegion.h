@@ -14,6 +14,7 @@
 #include <QRectF>
 #include <QUrl>
 #include <QVariant>
+#include <QVector>
 
 class QQmlComponent;
 
@@ -64,14 +65,22 @@ signals:
 
 protected:
     using tCellProperties = QHash<const char *, QVariant>;
+    // One cell: what it shows and its line of the region (its column or
+    // its row), all a region keeps of a cell it holds no item for.
+    struct sCell
+    {
+        QObject *mBackend = nullptr;
+        int mLine = 0;
+    };
 
     void itemChange(ItemChange change, const ItemChangeData &value) override;
     // Emits viewRectChanged only on a change.
     void SetViewRect(const QRectF &rect);
-    // The region's cells, one set of properties each, replacing those it
-    // had (whose items go back into the pool); their items are made now
-    // if the region holds its cells now, else once it does.
-    void SetCells(const QList<tCellProperties> &cells);
+    // The region's cells, replacing those it had (whose items go back into
+    // the pool): each item takes `shared`, its back end as "backend" and
+    // its line as `lineProperty`. The items are made now if the region
+    // holds its cells now, else once it does.
+    void SetCells(const char *lineProperty, const tCellProperties &shared, const QVector<sCell> &cells);
     // The cell items in the order of the cells set; empty while the
     // region holds none, shorter when an item could not be made.
     const QList<QQuickItem *> &GetCellItems() const { return mCells; }
@@ -108,7 +117,9 @@ private:
     bool mActive = false;
     bool mAlternateColour = false;
     bool mCellsOnlyWhileShown = false;
-    QList<tCellProperties> mCellProperties;
+    const char *mLineProperty = "row";
+    tCellProperties mSharedProperties;
+    QVector<sCell> mCellList;
     QList<QQuickItem *> mCells;
     QList<QPointer<QQuickItem>> mPool;
     QQmlComponent *mCellComponent = nullptr;

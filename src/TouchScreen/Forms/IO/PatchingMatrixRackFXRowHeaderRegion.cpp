@@ -24,7 +24,7 @@ void cPatchingMatrixRackFXRowHeaderRegion::CleanupCells()
 void cPatchingMatrixRackFXRowHeaderRegion::CreateCells()
 {
     const cFXRack *rack = cUIManagerHolder::Instance()->GetFXRack();
-    QList<tCellProperties> cells;
+    QVector<sCell> cells;
     for (int unit = 0; unit < NUMBER_OF_UNITS; ++unit)
     {
         cFXUnit *fx = rack ? rack->GetFXUnit(UBYTE(unit)) : nullptr;
@@ -36,13 +36,9 @@ void cPatchingMatrixRackFXRowHeaderRegion::CreateCells()
             last = new cFXUnitIORow(fx, output);
             mRows.append(last);
         }
-        tCellProperties properties;
-        properties.insert("output", mType == PATCHING_MATRIX_OUTPUT);
-        properties.insert("backend", QVariant::fromValue(static_cast<QObject *>(last)));
-        properties.insert("row", unit);
-        cells.append(properties);
+        cells.append({last, unit});
     }
-    SetCells(cells);
+    SetCells("row", {{"output", mType == PATCHING_MATRIX_OUTPUT}}, cells);
     mRowCount = NUMBER_OF_UNITS * cFXUnitIORow::NUMBER_OF_FX_OUTS;
     setWidth(3 * mCellSize);
     setHeight(mRowCount * mCellSize);

@@ -31,14 +31,9 @@ void cPatchingMatrixRowHeaderRegion::CreateCells()
 {
 }
 
-cPatchingMatrixHeaderRegion::tCellProperties cPatchingMatrixRowHeaderRegion::RowCell(QObject *backend, int row) const
+cPatchingMatrixHeaderRegion::tCellProperties cPatchingMatrixRowHeaderRegion::RowCellProperties() const
 {
-    tCellProperties properties;
-    properties.insert("output", mType == PATCHING_MATRIX_OUTPUT);
-    properties.insert("backend", QVariant::fromValue(backend));
-    properties.insert("row", row);
-    properties.insert("x", mCellSize);
-    return properties;
+    return {{"output", mType == PATCHING_MATRIX_OUTPUT}, {"x", mCellSize}};
 }
 
 void cPatchingMatrixRowHeaderRegion::DeleteRows()

@@ -41,9 +41,9 @@ signals:
 
 protected:
     void DeleteRows();
-    // A row cell showing `backend` on line `row` of the region, beside the
-    // group's title.
-    tCellProperties RowCell(QObject *backend, int row) const;
+    // What every row cell of the region takes: whether the matrix is the
+    // output matrix, and its place beside the group's title.
+    tCellProperties RowCellProperties() const;
 
     ePatchScreenGroupings mGroup;
     cSocket::eSocketLocation mRowLocation;

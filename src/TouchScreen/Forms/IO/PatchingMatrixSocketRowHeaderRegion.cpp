@@ -32,14 +32,15 @@ void cPatchingMatrixSocketRowHeaderRegion::CleanupCells()
 void cPatchingMatrixSocketRowHeaderRegion::CreateCells()
 {
     mRows = cPatchingMatrixRegion::GetChannelsForTab(PATCH_GROUP_SOCKET_SOURCE, mType, mRowLocation);
-    QList<tCellProperties> cells;
+    QVector<sCell> cells;
+    cells.reserve(mRows.size());
     for (int k = 0; k < mRows.size(); ++k)
     {
         cSocketIORow *row = static_cast<cSocketIORow *>(mRows[k]);
         mRowMap.insert(row->GetSocket(), k);
-        cells.append(RowCell(row->GetSocket(), k));
+        cells.append({row->GetSocket(), k});
     }
-    SetCells(cells);
+    SetCells("row", RowCellProperties(), cells);
     mRowCount = mRows.size();
     if (!mCardsFollowed)
         if (const cUIOptionCardManager *cards = cUIManagerHolder::Instance()->GetOptionCardManager())
