@@ -2,8 +2,8 @@
 // makes its QML cells from one component and keeps released cells in a
 // pool, so that rebuilding the cells makes no new items. A region of a
 // matrix holds its cell items only while it is open and shown: a closed
-// block, or a matrix on a page nobody has opened, keeps only the list of
-// the cells it would make. GUI thread.
+// block, or an open one of a matrix whose I/O tab has not been shown yet,
+// keeps only the list of the cells it would make. GUI thread.
 #pragma once
 
 #include "TouchScreen/Forms/IO/SubSurface.h"

@@ -2,12 +2,12 @@
 // columns are sockets grouped by socket location and whose rows are
 // sources grouped by channel group. It builds the header and cell regions
 // (a header region makes its cell items only while its tab is open on a
-// page shown),
-// keeps the two tab models through which groups open and close, lays the
-// open groups side by side, turns grid coordinates into rows and sockets,
-// lends out crosspoint cells, and turns taps and drags into patch requests
-// with the reassignment warning. The derived matrices fill the tab maps in
-// their constructors and give the patch itself. GUI thread.
+// page shown), keeps the two tab models through which groups open and
+// close, lays the open groups side by side, turns grid coordinates into
+// rows and sockets, lends out crosspoint cells, and turns taps and drags
+// into patch requests with the reassignment warning. The derived matrices
+// fill the tab maps in their constructors and give the patch itself. GUI
+// thread.
 #pragma once
 
 #include "Constants/UserPermissionTexts.h"
