@@ -9,6 +9,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 
 #include <QCoreApplication>
+#include <QMetaMethod>
 
 namespace ChannelIORow
 {
@@ -30,18 +31,43 @@ cChannelIORow::cChannelIORow(cChannel *channel, ePatchingMatrixType type, ePatch
                              QObject *parent)
     : cIORow(channel, type, parent), mGrouping(grouping)
 {
-    connect(channel, &cChannel::nameChanged, this, [this] { emit NameChanged(Name()); });
-    connect(channel, &cChannel::ShortNameChanged, this, &cIORow::ShortNameChanged);
-    connect(channel, &cChannel::StereoChanged, this, &cIORow::StereoChanged);
-    connect(channel, &cChannel::LeftHandSideChanged, this, &cIORow::LeftHandSideChanged);
-    connect(channel, &cChannel::colourChanged, this, [this] { emit ColourChanged(Colour()); });
-    connect(channel, &cChannel::partChanged, this, &cIORow::partChanged);
-    connect(channel, &cChannel::virtualInputActiveChanged, this, &cIORow::virtualInputActiveChanged);
-    connect(channel, &cChannel::IsValidChanged, this, &cIORow::VisibleChanged);
-    if (type == PATCHING_MATRIX_VIRTUAL_SOUND_CHECK)
-        connect(channel, &cChannel::HasVirtualInputAssignedChanged, this, &cIORow::AssignedChanged);
-    else if (type == PATCHING_MATRIX_INPUT)
-        connect(channel, &cChannel::HasInputAssignedChanged, this, &cChannelIORow::CheckAssigned);
+}
+
+void cChannelIORow::connectNotify(const QMetaMethod &signal)
+{
+    cIORow::connectNotify(signal);
+    cChannel *channel = GetChannel();
+    // Each of the row's signals follows its channel from its first listener
+    // on, once.
+    const auto follow = [this, &signal](auto rowSignal, eFollowed followed, const auto &link) {
+        const quint32 bit = 1u << followed;
+        if ((mFollowed & bit) || signal != QMetaMethod::fromSignal(rowSignal))
+            return;
+        mFollowed |= bit;
+        link();
+    };
+    follow(&cIORow::NameChanged, FOLLOWED_NAME,
+           [&] { connect(channel, &cChannel::nameChanged, this, [this] { emit NameChanged(Name()); }); });
+    follow(&cIORow::ShortNameChanged, FOLLOWED_SHORT_NAME,
+           [&] { connect(channel, &cChannel::ShortNameChanged, this, &cIORow::ShortNameChanged); });
+    follow(&cIORow::StereoChanged, FOLLOWED_STEREO,
+           [&] { connect(channel, &cChannel::StereoChanged, this, &cIORow::StereoChanged); });
+    follow(&cIORow::LeftHandSideChanged, FOLLOWED_LEFT_HAND_SIDE,
+           [&] { connect(channel, &cChannel::LeftHandSideChanged, this, &cIORow::LeftHandSideChanged); });
+    follow(&cIORow::ColourChanged, FOLLOWED_COLOUR,
+           [&] { connect(channel, &cChannel::colourChanged, this, [this] { emit ColourChanged(Colour()); }); });
+    follow(&cIORow::partChanged, FOLLOWED_PART,
+           [&] { connect(channel, &cChannel::partChanged, this, &cIORow::partChanged); });
+    follow(&cIORow::virtualInputActiveChanged, FOLLOWED_VIRTUAL_INPUT,
+           [&] { connect(channel, &cChannel::virtualInputActiveChanged, this, &cIORow::virtualInputActiveChanged); });
+    follow(&cIORow::VisibleChanged, FOLLOWED_VISIBLE,
+           [&] { connect(channel, &cChannel::IsValidChanged, this, &cIORow::VisibleChanged); });
+    follow(&cIORow::AssignedChanged, FOLLOWED_ASSIGNED, [&] {
+        if (MatrixType() == PATCHING_MATRIX_VIRTUAL_SOUND_CHECK)
+            connect(channel, &cChannel::HasVirtualInputAssignedChanged, this, &cIORow::AssignedChanged);
+        else if (MatrixType() == PATCHING_MATRIX_INPUT)
+            connect(channel, &cChannel::HasInputAssignedChanged, this, &cChannelIORow::CheckAssigned);
+    });
 }
 
 cChannel *cChannelIORow::GetChannel() const

@@ -1,6 +1,7 @@
 // A row that stands for a UI channel, in one channel group of one matrix.
-// It follows the channel through its change signals for its whole life.
-// GUI thread.
+// Each of its change signals follows the channel's from the first time
+// something listens to it (a shown row cell, a matrix placing its cells):
+// most rows of the matrices are never shown. GUI thread.
 #pragma once
 
 #include "QVTCommon/ChannelMapperBase.h"
@@ -51,11 +52,29 @@ public:
     void setVirtualInputActive(bool active) override;
     QObject *channel() const override { return mObject; }
 
+protected:
+    void connectNotify(const QMetaMethod &signal) override;
+
 private:
+    // The row's signals that follow the channel's, by bit of mFollowed.
+    enum eFollowed
+    {
+        FOLLOWED_NAME,
+        FOLLOWED_SHORT_NAME,
+        FOLLOWED_STEREO,
+        FOLLOWED_LEFT_HAND_SIDE,
+        FOLLOWED_COLOUR,
+        FOLLOWED_PART,
+        FOLLOWED_VIRTUAL_INPUT,
+        FOLLOWED_VISIBLE,
+        FOLLOWED_ASSIGNED
+    };
+
     ePatchingMatrixType MatrixType() const { return ePatchingMatrixType(mTypeOrOutput); }
     // Source A to D for groups 0 to 3; none for the other groups.
     eActiveInputSource GroupSource() const;
     cAudioSendPoint *InputSourceOf(const cChannel *channel) const;
 
     ePatchScreenGroupings mGrouping;
+    quint32 mFollowed = 0;
 };

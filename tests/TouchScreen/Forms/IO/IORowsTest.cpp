@@ -10,9 +10,11 @@
 #include "TouchScreen/Forms/IO/ChannelIORow.h"
 #include "TouchScreen/Forms/IO/FXUnitIORow.h"
 #include "TouchScreen/Forms/IO/PAFLIORow.h"
+#include "TouchScreen/Forms/IO/PatchingMatrixRowHeaderRegion.h"
 #include "TouchScreen/Forms/IO/SocketIORow.h"
 
 #include "Support/TraceCollector.h"
+#include "Support/WaitLimits.h"
 
 #include <QSignalSpy>
 
@@ -105,6 +107,46 @@ TEST_F(IORowsTest, AChannelRowIsNumberedByItsStripAndAStereoRightHalfByItsPartne
         ASSERT_FALSE(names.isEmpty());
         EXPECT_EQ(names.last().first().toString(), QString::fromLatin1(c.mRowName));
     }
+}
+
+// A row follows its channel for whoever listens, whenever they start: the
+// shown row cell's name and border, and a listener that comes later.
+TEST_F(IORowsTest, AShownRowCellAndALaterListenerFollowTheChannelsNameAndColour)
+{
+    ASSERT_NO_FATAL_FAILURE(Build());
+    cPatchingMatrixRowHeaderRegion *inputs = mMatrix->GetRowHeaderRegion(PATCH_GROUP_INPUT_CHANNELS);
+    ASSERT_EQ(inputs->GetCells().size(), 126);
+    QQuickItem *cell = inputs->GetCells()[2];
+    cIORow *row = inputs->GetRows()[2];
+    cChannel *channel = Input(4);
+    ASSERT_EQ(row->raw(), channel);
+    const QQuickItem *nameText = cell->findChild<QQuickItem *>(QStringLiteral("nameText"));
+    ASSERT_NE(nameText, nullptr);
+    const auto shows = [nameText](const QString &text) {
+        return QTest::qWaitFor([&] { return nameText->property("text").toString() == text; },
+                               WaitLimits::ConditionMs());
+    };
+    channel->SetName(QStringLiteral("Kick In"));
+    EXPECT_TRUE(shows(QStringLiteral("5 Kick In"))) << nameText->property("text").toString().toStdString();
+
+    const QObject *border = cell->property("border").value<QObject *>();
+    ASSERT_NE(border, nullptr);
+    const eLCDBacklightColours other =
+        channel->GetLCDColour() == LCD_BACKLIGHT_BLUE ? LCD_BACKLIGHT_RED : LCD_BACKLIGHT_BLUE;
+    const QColor before = row->Colour();
+    channel->SetLCDColour(other);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return row->Colour() != before; }, WaitLimits::ConditionMs()));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return border->property("color").value<QColor>() == row->Colour(); },
+                                WaitLimits::ConditionMs()));
+
+    QSignalSpy names(row, &cIORow::NameChanged);
+    QSignalSpy colours(row, &cIORow::ColourChanged);
+    channel->SetName(QStringLiteral("Snare"));
+    channel->SetLCDColour(LCD_BACKLIGHT_GREEN);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !names.isEmpty() && !colours.isEmpty(); }, WaitLimits::ConditionMs()));
+    EXPECT_EQ(names.last().first().toString(), QStringLiteral("5 Snare"));
+    EXPECT_EQ(colours.last().first().value<QColor>(), row->Colour());
+    EXPECT_TRUE(shows(QStringLiteral("5 Snare")));
 }
 
 TEST_F(IORowsTest, AChannelRowCarriesItsChannelsSourceNumberTypeAndTexts)
