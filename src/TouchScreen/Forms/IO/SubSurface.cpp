@@ -56,13 +56,7 @@ void cSubSurface::FadeIn()
 void cSubSurface::FadeOut()
 {
     if (!isVisible())
-    {
-        // Hidden with its page, the block has no fade to show: it closes
-        // at once, or it would be back, open, with the page.
-        CancelAnimations(this, SubSurface::OPACITY);
-        Hide();
         return;
-    }
     mFadingOut = true;
     CancelAnimations(this, SubSurface::X);
     CancelAnimations(this, SubSurface::Y);

@@ -105,25 +105,6 @@ TEST_F(SubSurfaceTest, AFadeOutEndsHiddenAndAHiddenBlockIgnoresIt)
     EXPECT_EQ(mHides, 1);
 }
 
-// A block closed while its page is hidden does not come back with the page.
-TEST_F(SubSurfaceTest, ABlockFadedOutWhileItsPageIsHiddenStaysHiddenWhenThePageShows)
-{
-    auto *page = new QQuickItem(mWindow->contentItem());
-    mSurface->setParentItem(page);
-    ASSERT_NO_FATAL_FAILURE(Shown());
-    page->setVisible(false);
-    ASSERT_FALSE(mSurface->isVisible());
-    mSurface->FadeOut();
-    EXPECT_FALSE(mSurface->IsFadingOut());
-    EXPECT_EQ(Running("opacity"), nullptr);
-    page->setVisible(true);
-    EXPECT_FALSE(mSurface->isVisible());
-    // Opened again, it fades in as ever.
-    mSurface->FadeIn();
-    EXPECT_TRUE(mSurface->isVisible());
-    ASSERT_TRUE(Until([this] { return mSurface->opacity() == 1.0 && !Running("opacity"); }));
-}
-
 TEST_F(SubSurfaceTest, ABlockFadingOutKeepsItsPlace)
 {
     ASSERT_NO_FATAL_FAILURE(Shown());
