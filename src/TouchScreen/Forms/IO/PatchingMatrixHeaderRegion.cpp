@@ -49,10 +49,6 @@ void cPatchingMatrixHeaderRegion::setActive(bool active)
     if (active == mActive)
         return;
     mActive = active;
-    // A region closing in view keeps its cells while it fades out; they
-    // go once it is hidden.
-    if (active || !isVisible())
-        FollowShown();
     emit ActiveChanged(active);
 }
 
@@ -78,18 +74,25 @@ void cPatchingMatrixHeaderRegion::itemChange(ItemChange change, const ItemChange
         FollowShown();
 }
 
+void cPatchingMatrixHeaderRegion::ShownChanged()
+{
+    // Hidden while its page is away, the region sees no change of its
+    // drawn state.
+    FollowShown();
+}
+
 bool cPatchingMatrixHeaderRegion::WantsCells() const
 {
     // Out of a window the item only seems shown: a tree taken apart
     // leaves its items without a parent, and so visible.
-    return !mCellsOnlyWhileShown || (mActive && isVisible() && window());
+    return !mCellsOnlyWhileShown || (isVisible() && window());
 }
 
 bool cPatchingMatrixHeaderRegion::MayKeepCells() const
 {
-    // An open region keeps its cells while its page is away, so that
-    // coming back to it makes nothing.
-    return !mCellsOnlyWhileShown || mActive || (isVisible() && IsFadingOut());
+    // A region keeps its cells while its page is away, so that coming
+    // back to it makes nothing, and while it fades out.
+    return !mCellsOnlyWhileShown || IsShown();
 }
 
 void cPatchingMatrixHeaderRegion::FollowShown()

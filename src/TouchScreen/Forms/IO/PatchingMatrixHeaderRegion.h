@@ -1,9 +1,10 @@
 // The base of the header regions of a patching matrix: a sub-surface that
 // makes its QML cells from one component and keeps released cells in a
 // pool, so that rebuilding the cells makes no new items. A region of a
-// matrix holds its cell items only while it is open and shown: a closed
-// block, or an open one of a matrix whose I/O tab has not been shown yet,
-// keeps only the list of the cells it would make. GUI thread.
+// matrix holds its cell items only from the time it is drawn until it is
+// hidden itself: a closed block, or an open one of a matrix whose I/O tab
+// has not been shown yet, keeps only the list of the cells it would make.
+// GUI thread.
 #pragma once
 
 #include "TouchScreen/Forms/IO/SubSurface.h"
@@ -39,9 +40,10 @@ public:
     int GetMadeCellCount() const { return mMadeCells; }
     // How many cell items the region holds now, in use or in its pool.
     int GetHeldCellCount() const;
-    // Whether the region makes its cell items only while it is open and
-    // shown (a matrix's regions), dropping them once it is closed and
-    // hidden; otherwise it makes them as its cells are set.
+    // Whether the region makes its cell items only once it is shown (a
+    // matrix's regions: shown as their tab opens on a page shown), and
+    // drops them once it is hidden again (its tab closed and faded out);
+    // otherwise it makes them as its cells are set.
     void SetCellsOnlyWhileShown(bool onlyWhileShown);
     QRectF viewRect() const { return mViewRect; }
     // The part of the matrix in view, in the matrix's coordinates, and
@@ -74,6 +76,7 @@ protected:
     };
 
     void itemChange(ItemChange change, const ItemChangeData &value) override;
+    void ShownChanged() override;
     // Emits viewRectChanged only on a change.
     void SetViewRect(const QRectF &rect);
     // The region's cells, replacing those it had (whose items go back into
@@ -102,10 +105,10 @@ protected:
 
 private:
     // Whether the cell items are to be made now: always for a free region,
-    // for a matrix's region while it is open and shown.
+    // for a matrix's region while it is drawn (shown on a page shown).
     bool WantsCells() const;
-    // Whether the region may hold cell items: a matrix's region while it
-    // is open, or fading out in view.
+    // Whether the region may hold cell items: a matrix's region until it
+    // is hidden itself, whether or not its page is shown.
     bool MayKeepCells() const;
     // Makes or drops the cell items as those two say.
     void FollowShown();

@@ -92,10 +92,20 @@ void cSubSurface::MoveToY(double y)
 void cSubSurface::Show()
 {
     setVisible(true);
+    if (!mShown)
+    {
+        mShown = true;
+        ShownChanged();
+    }
 }
 
 void cSubSurface::Hide()
 {
     mFadingOut = false;
     setVisible(false);
+    if (mShown)
+    {
+        mShown = false;
+        ShownChanged();
+    }
 }

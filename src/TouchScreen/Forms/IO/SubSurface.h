@@ -26,6 +26,9 @@ public:
     ePatchingMatrixType GetType() const { return mType; }
     // True from the start of a fade-out until the item is hidden.
     bool IsFadingOut() const { return mFadingOut; }
+    // The item's own visibility, from Show() until Hide(), whether or not
+    // its page is shown.
+    bool IsShown() const { return mShown; }
 
     // Animates one property of `target` to `value`, replacing any running
     // animation of that property; the animation deletes itself when it stops.
@@ -45,6 +48,9 @@ private slots:
     void Hide();
 
 protected:
+    // Called after Show() or Hide() changed the item's own visibility.
+    virtual void ShownChanged() {}
+
     double mCellSize;
     ePatchingMatrixType mType;
 
@@ -52,4 +58,5 @@ private:
     void MoveTo(const QByteArray &property, double value);
 
     bool mFadingOut = false;
+    bool mShown = false;
 };
