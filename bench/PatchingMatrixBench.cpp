@@ -14,6 +14,7 @@
 // baseline move and under 16 ms.
 #include "NetObjectShapeBench.h"
 #include "Common/Qt/EventDispatcherChoice.h"
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/ActiveInputChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
@@ -27,6 +28,7 @@
 #include "QVTQtGUIComponents/ProjectSwitchImageFactory.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "QVTQtGUIComponents/RackConfiguration.h"
+#include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QmlDriverRegistration.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/SwitchImageFactory.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
@@ -110,6 +112,9 @@ public:
         ChannelModelHolder::Boot(mPeers);
         {
             cSyscallPollLocker lock;
+            // The rack's patch bay, which the screen's sound-check switch
+            // follows.
+            mPeers.push_back(std::make_unique<cPlainObject>(ChannelMapperProtocol::OBJECT_NAME, PEER_PARAMETERS));
             mPoints = MakeNetObject<cAudioSendReceivePointManager>("Bench Send Receive Point Manager");
             mActive.reset(new cActiveInputChannelManager("Bench Active Input Channel Manager"));
         }
@@ -480,6 +485,9 @@ int main(int argc, char **argv)
     }
     ChooseEventDispatcher(); // the program's event loop, chosen as the program chooses it
     QApplication application(argc, argv);
+    // The I/O screen's documents import the drivers' module, as the
+    // program registers it at start.
+    RegisterQmlDriverTypes();
     const int result = RunComparingBenchmarks<PatchingMatrixBenchDetail::cMatrixReporter>(&argc, argv);
     delete PatchingMatrixBenchDetail::gBaseline;
     delete PatchingMatrixBenchDetail::gRig;
