@@ -8,30 +8,9 @@ namespace SceneSafeHeader
 {
 constexpr int ANIMATION_MS = 200;
 
-QVariantAnimation *MakeAnimation(QObject *owner)
+float ValueOf(const QVariantAnimation *animation, float atRest)
 {
-    auto *animation = new QVariantAnimation(owner);
-    animation->setStartValue(QVariant(0.0f));
-    animation->setDuration(ANIMATION_MS);
-    return animation;
-}
-
-float ValueOf(const QVariantAnimation *animation)
-{
-    return animation != nullptr ? animation->currentValue().toFloat() : 0.0f;
-}
-
-// From where it is now, so a fold undone within the 200 ms turns back
-// smoothly instead of jumping.
-void RunTo(QVariantAnimation *animation, float target)
-{
-    if (animation == nullptr)
-        return;
-    const float from = ValueOf(animation);
-    animation->stop();
-    animation->setStartValue(QVariant(from));
-    animation->setEndValue(QVariant(target));
-    animation->start();
+    return animation != nullptr ? animation->currentValue().toFloat() : atRest;
 }
 } // namespace SceneSafeHeader
 
@@ -59,8 +38,6 @@ cSceneSafeHeader::cSceneSafeHeader(QString &&displayName, QString &&name, NodeLi
         if (child == nullptr)
             continue;
         mChildHeaders.append(child);
-        connect(this, &cSceneSafeHeader::allUnfoldedOrRootChanged, child,
-                &cSceneSafeHeader::allUnfoldedOrRootChanged);
         connect(child, &QObject::destroyed, this, &cSceneSafeHeader::ChildHeaderDeleted);
     }
     Connect();
@@ -81,17 +58,75 @@ cSceneSafeHeader::~cSceneSafeHeader()
     delete mOpacityAnimation.data();
 }
 
+// What the header's own state changes would tell it are direct calls (see
+// ExistenceChanged and NotifyVisibility), so a header holds no connection to
+// itself. It starts with both animations at rest; one that has run its
+// course goes and leaves its end value, so that the thousands of headers of
+// a built tree hold no animation between moves.
 void cSceneSafeHeader::Connect()
 {
+    mOffsetAnimation = MakeAnimation(false);
+    mOpacityAnimation = MakeAnimation(true);
+}
+
+QVariantAnimation *cSceneSafeHeader::MakeAnimation(bool opacity)
+{
     QObject *owner = parent() != nullptr ? parent() : this;
-    mOffsetAnimation = SceneSafeHeader::MakeAnimation(owner);
-    mOpacityAnimation = SceneSafeHeader::MakeAnimation(owner);
-    connect(this, &cSceneSafeNode::existsChanged, this, &cSceneSafeHeader::UpdateVisible);
-    connect(this, &cSceneSafeHeader::allUnfoldedOrRootChanged, this, &cSceneSafeHeader::UpdateOpacity);
-    connect(mOpacityAnimation.data(), &QAbstractAnimation::finished, this,
-            &cSceneSafeHeader::OpacityAnimationFinished);
-    connect(mOffsetAnimation.data(), &QVariantAnimation::valueChanged, this, &cSceneSafeHeader::updateGUI);
-    connect(mOpacityAnimation.data(), &QVariantAnimation::valueChanged, this, &cSceneSafeHeader::updateGUI);
+    auto *animation = new QVariantAnimation(owner);
+    animation->setStartValue(QVariant(0.0f));
+    animation->setDuration(SceneSafeHeader::ANIMATION_MS);
+    connect(animation, &QVariantAnimation::valueChanged, this, &cSceneSafeHeader::updateGUI);
+    connect(animation, &QAbstractAnimation::finished, this,
+            [this, animation, opacity]() { AnimationFinished(animation, opacity); });
+    return animation;
+}
+
+void cSceneSafeHeader::AnimationFinished(QVariantAnimation *animation, bool opacity)
+{
+    QPointer<QVariantAnimation> &held = opacity ? mOpacityAnimation : mOffsetAnimation;
+    if (held == animation)
+    {
+        (opacity ? mOpacityAtRest : mOffsetAtRest) = animation->currentValue().toFloat();
+        held = nullptr;
+        animation->deleteLater();
+    }
+    if (opacity)
+        OpacityAnimationFinished();
+}
+
+// From where it is now, so a fold undone within the 200 ms turns back
+// smoothly instead of jumping.
+void cSceneSafeHeader::RunTo(bool opacity, float target)
+{
+    QPointer<QVariantAnimation> &held = opacity ? mOpacityAnimation : mOffsetAnimation;
+    const float from = SceneSafeHeader::ValueOf(held, opacity ? mOpacityAtRest : mOffsetAtRest);
+    // Stopped on its last step it finishes, and goes.
+    if (held)
+        held->stop();
+    if (!held)
+        held = MakeAnimation(opacity);
+    held->setStartValue(QVariant(from));
+    held->setEndValue(QVariant(target));
+    held->start();
+}
+
+void cSceneSafeHeader::ExistenceChanged()
+{
+    UpdateVisible();
+}
+
+// What used to reach the children through one connection per child: each
+// child, depth first, before this header's own fade and its listeners.
+void cSceneSafeHeader::NotifyVisibility()
+{
+    // A child destroyed on the way leaves its slot empty at once.
+    for (int i = 0; i < mChildHeaders.size(); ++i)
+    {
+        if (cSceneSafeHeader *child = mChildHeaders.at(i))
+            child->NotifyVisibility();
+    }
+    UpdateOpacity();
+    emit allUnfoldedOrRootChanged();
 }
 
 bool cSceneSafeHeader::visible() const
@@ -151,7 +186,7 @@ void cSceneSafeHeader::UpdateAllUnfoldedOrRoot()
     {
         if (child->exists())
             child->UpdateAllUnfoldedOrRoot();
-        emit child->allUnfoldedOrRootChanged();
+        child->NotifyVisibility();
     }
 }
 
@@ -231,23 +266,23 @@ void cSceneSafeHeader::setDisplayName(QString displayName)
 
 void cSceneSafeHeader::AnimateOffset(float target)
 {
-    SceneSafeHeader::RunTo(mOffsetAnimation, target);
+    RunTo(false, target);
 }
 
 void cSceneSafeHeader::AnimateOpacity(float target)
 {
     mCellsShown = true;
-    SceneSafeHeader::RunTo(mOpacityAnimation, target);
+    RunTo(true, target);
 }
 
 float cSceneSafeHeader::animatedOffset() const
 {
-    return SceneSafeHeader::ValueOf(mOffsetAnimation);
+    return SceneSafeHeader::ValueOf(mOffsetAnimation, mOffsetAtRest);
 }
 
 float cSceneSafeHeader::opacity() const
 {
-    return SceneSafeHeader::ValueOf(mOpacityAnimation);
+    return SceneSafeHeader::ValueOf(mOpacityAnimation, mOpacityAtRest);
 }
 
 void cSceneSafeHeader::UpdateOpacity()
@@ -262,7 +297,7 @@ void cSceneSafeHeader::OpacityAnimationFinished()
 
 void cSceneSafeHeader::UpdateVisible()
 {
-    emit allUnfoldedOrRootChanged();
+    NotifyVisibility();
 }
 
 bool cSceneSafeHeader::cellsVisible() const

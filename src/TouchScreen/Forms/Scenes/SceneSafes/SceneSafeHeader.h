@@ -89,8 +89,17 @@ signals:
 private slots:
     void ChildHeaderDeleted();
 
+protected:
+    void ExistenceChanged() override;
+
 private:
     void Connect();
+    QVariantAnimation *MakeAnimation(bool opacity);
+    void AnimationFinished(QVariantAnimation *animation, bool opacity);
+    void RunTo(bool opacity, float target);
+    // This header's fade, then its listeners, after the same for every
+    // child, depth first.
+    void NotifyVisibility();
     void ChainChildren();
     void PropagateOffset(UWORD offset);
     cSceneSafeHeader *FirstChild() const;
@@ -108,9 +117,12 @@ private:
     QVector<cSceneSafeHeader *> mChildHeaders;
     bool mHasChildren = false;
     // Children of the header's QObject parent; guarded because that parent
-    // may go first.
+    // may go first. None while at rest after a move: the value it ended on
+    // is kept instead.
     QPointer<QVariantAnimation> mOffsetAnimation;
     QPointer<QVariantAnimation> mOpacityAnimation;
+    float mOffsetAtRest = 0.0f;
+    float mOpacityAtRest = 0.0f;
 };
 
 class cSceneSafeColumnHeader : public cSceneSafeHeader

@@ -30,14 +30,14 @@ cSceneSafeNode::cSceneSafeNode(QObject *parent) : QObject(parent), mThread(QThre
 }
 
 cSceneSafeNode::cSceneSafeNode(QString &&name, bool exists, QObject *parent)
-    : QObject(parent), mThread(QThread::currentThread()), mExists(exists), mName(std::move(name)), mOrphaned(false)
+    : QObject(parent), mThread(QThread::currentThread()), mName(std::move(name)), mExists(exists), mOrphaned(false)
 {
     SceneSafeNode::RegisterTypes();
 }
 
 cSceneSafeNode::cSceneSafeNode(QString &&name, const NodeList &children, eOrientation orientation, bool exists,
                                QObject *parent)
-    : QObject(parent), mThread(QThread::currentThread()), mExists(exists), mName(std::move(name)), mOrphaned(false)
+    : QObject(parent), mThread(QThread::currentThread()), mName(std::move(name)), mExists(exists), mOrphaned(false)
 {
     SceneSafeNode::RegisterTypes();
     mChildren.reserve(children.size());
@@ -380,6 +380,7 @@ void cSceneSafeNode::childExistsChangedSlot()
     if (exists != mExists)
     {
         mExists = exists;
+        ExistenceChanged();
         emit existsChanged(exists);
         informParents(&cSceneSafeNode::queuedInvoke<Existance>);
     }
@@ -412,6 +413,7 @@ void cSceneSafeNode::setExists(bool exists)
     if (exists == mExists)
         return;
     mExists = exists;
+    ExistenceChanged();
     emit existsChanged(exists);
     informTwins<Existance>();
     const NodeList children = mChildren;
@@ -430,13 +432,15 @@ void cSceneSafeNode::setChildrenExist()
     informParents(&cSceneSafeNode::queuedInvoke<Existance>);
 }
 
-void cSceneSafeNode::AddRef(tBackRefs &refs, cSceneSafeNode *node)
+template <typename Refs>
+void cSceneSafeNode::AddRef(Refs &refs, cSceneSafeNode *node)
 {
     if (std::find(refs.cbegin(), refs.cend(), node) == refs.cend())
         refs.append(node);
 }
 
-void cSceneSafeNode::DropRef(tBackRefs &refs, cSceneSafeNode *node)
+template <typename Refs>
+void cSceneSafeNode::DropRef(Refs &refs, cSceneSafeNode *node)
 {
     auto at = std::find(refs.begin(), refs.end(), node);
     if (at == refs.end())
@@ -518,7 +522,7 @@ void cSceneSafeNode::setUniqueTwin(cSceneSafeNode *twin)
 
 void cSceneSafeNode::DropFromTwinSets()
 {
-    const tBackRefs twinOf = mTwinOf;
+    const QVector<cSceneSafeNode *> twinOf = mTwinOf;
     for (cSceneSafeNode *holder : twinOf)
         holder->mTwins.remove(this);
     mTwinOf.clear();

@@ -212,6 +212,9 @@ public slots:
     void setChildrenExist();
 
 protected:
+    // Called on an existence change just before existsChanged: what the
+    // node itself does about it comes before any listener.
+    virtual void ExistenceChanged() {}
     bool event(QEvent *event) override;
     void customEvent(QEvent *event) override;
     // False, with a trace naming what, when called off the node's thread.
@@ -248,31 +251,37 @@ private:
     // A node is held by a handful of others (its headers and the cells
     // above it), so these back references are short flat lists.
     typedef QVarLengthArray<cSceneSafeNode *, 4> tBackRefs;
-    static void AddRef(tBackRefs &refs, cSceneSafeNode *node);
-    static void DropRef(tBackRefs &refs, cSceneSafeNode *node);
+    template <typename Refs>
+    static void AddRef(Refs &refs, cSceneSafeNode *node);
+    template <typename Refs>
+    static void DropRef(Refs &refs, cSceneSafeNode *node);
 
+    // Tens of thousands of cells are made of these members, so they are
+    // ordered to leave no padding: pointers, then the 32-bit values, then the
+    // flags, which a derived class's own flag may follow in the same word.
     // The thread the node was made on, asked of every call from outside;
     // none once the node is moved, and then the object's own is asked.
     QThread *mThread = nullptr;
-    bool mExists = false;
     NodeList mChildren;
     QSet<cSceneSafeNode *> mTwins;
-    eSceneSafeOn mOn[4] = {Off, Off, Off, Off};
     QString mName;
     QPointer<cSceneSafeNode> mColumnParent;
     QPointer<cSceneSafeNode> mRowParent;
     QPointer<cSceneSafeNode> mUniqueTwin;
-    bool mOrphaned = true;
-    bool mDropped = false;
-    quint32 mPendingUpdate = 0;
-    // Per recompute type, its place in the GUI thread's queue (-1: none).
-    int mQueuePlaces[5] = {-1, -1, -1, -1, -1};
     // The nodes whose member list, and whose twin set, hold this node, so that
     // a destroyed or adopted node leaves no pointer behind in any of them.
     // Membership is asked here too: a Mixes row header holds hundreds of
-    // cells, each cell only a handful of holders.
+    // cells, each cell only a handful of holders. Few nodes are twins at
+    // all, so that list takes room only once it holds one.
     tBackRefs mHeldBy;
-    tBackRefs mTwinOf;
+    QVector<cSceneSafeNode *> mTwinOf;
+    eSceneSafeOn mOn[4] = {Off, Off, Off, Off};
+    quint32 mPendingUpdate = 0;
+    // Per recompute type, its place in the GUI thread's queue (-1: none).
+    int mQueuePlaces[5] = {-1, -1, -1, -1, -1};
+    bool mExists = false;
+    bool mOrphaned = true;
+    bool mDropped = false;
 };
 
 Q_DECLARE_METATYPE(NodeList)

@@ -319,6 +319,84 @@ TEST(SceneSafeHeader, DestroyedHeaderTakesItsAnimationsWithIt)
     EXPECT_TRUE(owner.findChildren<QVariantAnimation *>().isEmpty());
 }
 
+// The animations of the whole tree that have run: a header at rest after a
+// move keeps only the value it ended on.
+int RunAnimations(const QObject &owner)
+{
+    int ran = 0;
+    for (const QVariantAnimation *animation : owner.findChildren<QVariantAnimation *>())
+        ran += animation->currentTime() > 0 || animation->state() != QAbstractAnimation::Stopped ? 1 : 0;
+    return ran;
+}
+
+TEST(SceneSafeHeader, MoveThatRanItsCourseLeavesNoAnimationButItsEndValue)
+{
+    sColumns tree;
+    const int made = tree.owner.findChildren<QVariantAnimation *>().size();
+    EXPECT_GT(RunAnimations(tree.owner), 0) << "a fresh tree moves and fades in";
+    QTRY_COMPARE_WITH_TIMEOUT(RunAnimations(tree.owner), 0, 5000);
+    EXPECT_LT(tree.owner.findChildren<QVariantAnimation *>().size(), made);
+    EXPECT_FLOAT_EQ(tree.next->animatedOffset(), 5.0f);
+    EXPECT_FLOAT_EQ(tree.a->opacity(), 1.0f);
+    EXPECT_FLOAT_EQ(tree.l1->opacity(), 0.0f);
+
+    // The next move starts from where the last one ended.
+    QSignalSpy update(tree.next, &cSceneSafeHeader::updateGUI);
+    tree.group->toggleFolded();
+    EXPECT_GT(RunAnimations(tree.owner), 0);
+    EXPECT_FLOAT_EQ(tree.next->animatedOffset(), 5.0f);
+    QTRY_COMPARE_WITH_TIMEOUT(RunAnimations(tree.owner), 0, 5000);
+    EXPECT_GE(update.count(), 2);
+    EXPECT_FLOAT_EQ(tree.next->animatedOffset(), 7.0f);
+    EXPECT_FLOAT_EQ(tree.l1->animatedOffset(), 5.0f);
+    EXPECT_FLOAT_EQ(tree.l1->opacity(), 1.0f);
+    EXPECT_TRUE(tree.l1->cellsVisible());
+    EXPECT_FALSE(tree.group->cellsVisible()) << "an unfolded group's own line is faded out";
+}
+
+// A header follows its own state by direct calls, with nothing connected to
+// itself, and tells its children before its own listeners, as before.
+class cWatchedColumnHeader : public cColumnHeader
+{
+public:
+    using cColumnHeader::cColumnHeader;
+    int Receivers(const char *signal) const { return receivers(signal); }
+};
+
+TEST(SceneSafeHeader, HeaderTellsItsChildrenAndItselfWithoutConnections)
+{
+    QObject owner;
+    auto *l0 = new cWatchedColumnHeader("L0", 0, &owner);
+    auto *l1 = new cWatchedColumnHeader("L1", 1, &owner);
+    auto *group = new cWatchedColumnHeader("Group", NodeList{l0, l1}, &owner);
+    auto *root = new cWatchedColumnHeader("All Columns", NodeList{group}, &owner);
+    SetupHeaderTree(root);
+    for (const cWatchedColumnHeader *header : {l0, l1, group, root})
+    {
+        EXPECT_EQ(header->Receivers(SIGNAL(allUnfoldedOrRootChanged())), 0) << qPrintable(header->name());
+        EXPECT_EQ(header->Receivers(SIGNAL(existsChanged(bool))), 0) << qPrintable(header->name());
+    }
+
+    QStringList heard;
+    for (cSceneSafeHeader *header : {static_cast<cSceneSafeHeader *>(l0), static_cast<cSceneSafeHeader *>(l1),
+                                     static_cast<cSceneSafeHeader *>(group)})
+        QObject::connect(header, &cSceneSafeHeader::allUnfoldedOrRootChanged, &owner,
+                         [&heard, header]() { heard << header->name(); });
+    group->setExists(false);
+    ASSERT_GE(heard.size(), 3);
+    EXPECT_EQ(heard.mid(0, 3), QStringList({"L0", "L1", "Group"}));
+    EXPECT_FLOAT_EQ(group->opacity(), 0.0f) << "the fade starts from where the header is";
+    QTRY_COMPARE_WITH_TIMEOUT(group->opacity(), 0.0f, 5000);
+    EXPECT_FALSE(group->visible() && group->exists());
+
+    heard.clear();
+    group->setExists(true);
+    group->setFolded(false);
+    EXPECT_TRUE(heard.contains("L0") && heard.contains("L1"));
+    QTRY_VERIFY_WITH_TIMEOUT(qFuzzyCompare(l1->opacity(), 1.0f), 5000);
+    EXPECT_TRUE(l1->cellsVisible());
+}
+
 // A cell is drawn where both its headers draw cells, and only while it exists.
 TEST(SceneSafeCellImpl, VisibleWhereBothHeadersShowCellsAndItExists)
 {
