@@ -35,7 +35,7 @@ void CreateCell(cSceneSafeColumnHeaderImpl<ColumnType> *column, cSceneSafeRowHea
                 CellModel &cells, cCellsByHeaders &met);
 
 template <typename ColumnType, typename RowType>
-class cSafesModelImpl : public cSafesModel
+class cSafesModelImpl : public cSafesModel, private cSceneSafeHeader::cRenameWatcher
 {
 public:
     typedef cSceneSafeColumnHeaderImpl<ColumnType> tColumnHeader;
@@ -64,6 +64,8 @@ public:
             header->markDropped();
         for (cSceneSafeHeader *header : mNodeManager->RowHeaders())
             header->markDropped();
+        WatchRenames(mNodeManager->ColumnHeaders(), nullptr);
+        WatchRenames(mNodeManager->RowHeaders(), nullptr);
         delete mColumns.data();
         delete mRows.data();
         delete mNodeManager;
@@ -93,8 +95,8 @@ public:
         mRebuilding = false;
         DropOrphans(mNodeManager->ColumnHeaders());
         DropOrphans(mNodeManager->RowHeaders());
-        WatchRenames(mNodeManager->ColumnHeaders());
-        WatchRenames(mNodeManager->RowHeaders());
+        WatchRenames(mNodeManager->ColumnHeaders(), this);
+        WatchRenames(mNodeManager->RowHeaders(), this);
         CreateModel();
         emit columnsChanged();
         emit rowsChanged();
@@ -156,6 +158,12 @@ public:
             Register(cell);
         }
         mLive = std::move(live);
+        // A header's line of cells grew one cell at a time; it stays as it
+        // is until the next rebuild.
+        for (cSceneSafeHeader *header : mNodeManager->ColumnHeaders())
+            header->ShrinkChildren();
+        for (cSceneSafeHeader *header : mNodeManager->RowHeaders())
+            header->ShrinkChildren();
     }
 
 protected:
@@ -427,16 +435,16 @@ private:
     static constexpr int RENAME_REPORT_MS = 100;
     static constexpr int RENAMES_REPORTED = 8;
 
+    // Every header of the area is the model's QObject child, or a column
+    // group's: none outlives the model.
     template <typename Base>
-    void WatchRenames(const QHash<QString, Base *> &pool)
+    void WatchRenames(const QHash<QString, Base *> &pool, cSceneSafeHeader::cRenameWatcher *watcher)
     {
         for (Base *header : pool)
-            QObject::connect(header, &cSceneSafeHeader::displayNameChanged, this, &cSafesModelImpl::HeaderRenamed,
-                             Qt::UniqueConnection);
+            header->SetRenameWatcher(watcher);
     }
-    void HeaderRenamed(const QString &displayName)
+    void HeaderRenamed(const cSceneSafeHeader *header, const QString &displayName) override
     {
-        const auto *header = qobject_cast<const cSceneSafeHeader *>(sender());
         if (mRebuilding || header == nullptr)
             return;
         ++mRenames;

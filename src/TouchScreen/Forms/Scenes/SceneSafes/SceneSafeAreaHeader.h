@@ -27,9 +27,6 @@ public:
                          cSceneSafeNode::eOrientation orientation, QObject *parent)
         : Base(std::move(displayName), std::move(name), children, orientation, true, parent)
     {
-        // A header that goes takes its key out of the group's.
-        for (cSceneSafeHeader *child : this->ChildHeaders())
-            QObject::connect(child, &QObject::destroyed, this, [this] { ForgetHash(); });
     }
 
     Type GetType() const { return mType; }
@@ -77,6 +74,10 @@ public:
         }
         return text;
     }
+
+protected:
+    // A header that goes takes its key out of the group's.
+    void ChildHeaderGone() override { ForgetHash(); }
 
 private:
     // And the keys of the groups above, which are made of it.

@@ -261,6 +261,8 @@ void cSceneSafeHeader::setDisplayName(QString displayName)
     if (displayName == mDisplayName)
         return;
     mDisplayName = std::move(displayName);
+    if (mRenameWatcher != nullptr)
+        mRenameWatcher->HeaderRenamed(this, mDisplayName);
     emit displayNameChanged(mDisplayName);
 }
 
@@ -340,4 +342,5 @@ void cSceneSafeHeader::ChildHeaderDeleted()
     }
     ChainChildren();
     RecalculateOffsets();
+    ChildHeaderGone();
 }

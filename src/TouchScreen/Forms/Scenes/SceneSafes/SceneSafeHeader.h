@@ -16,6 +16,19 @@ class QVariantAnimation;
 class cSceneSafeHeader : public cSceneSafeNode
 {
     Q_OBJECT
+public:
+    // Hears of every change of a header's display name, before the header's
+    // listeners do: the area's model, for all of its headers at once
+    // without a connection on each.
+    class cRenameWatcher
+    {
+    public:
+        virtual void HeaderRenamed(const cSceneSafeHeader *header, const QString &displayName) = 0;
+
+    protected:
+        ~cRenameWatcher() = default;
+    };
+
     Q_PROPERTY(QString displayName READ displayName WRITE setDisplayName NOTIFY displayNameChanged)
     Q_PROPERTY(UWORD rowCount READ rowCount NOTIFY rowCountChanged)
     Q_PROPERTY(UWORD offset READ offset NOTIFY offsetChanged)
@@ -65,6 +78,8 @@ public:
     bool cellsVisible() const;
     // The live child headers, in display order.
     QVector<cSceneSafeHeader *> ChildHeaders() const;
+    // None to stop; the watcher outlives the header or takes itself off.
+    void SetRenameWatcher(cRenameWatcher *watcher) { mRenameWatcher = watcher; }
 
 public slots:
     UWORD setOffset(UWORD offset);
@@ -91,6 +106,8 @@ private slots:
 
 protected:
     void ExistenceChanged() override;
+    // A child header has gone and its slot is empty; the layout is done.
+    virtual void ChildHeaderGone() {}
 
 private:
     void Connect();
@@ -123,6 +140,7 @@ private:
     QPointer<QVariantAnimation> mOpacityAnimation;
     float mOffsetAtRest = 0.0f;
     float mOpacityAtRest = 0.0f;
+    cRenameWatcher *mRenameWatcher = nullptr;
 };
 
 class cSceneSafeColumnHeader : public cSceneSafeHeader

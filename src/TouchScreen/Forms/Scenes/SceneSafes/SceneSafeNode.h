@@ -157,6 +157,12 @@ public:
     void addChild(cSceneSafeNode *child);
     void removeChild(cSceneSafeNode *child);
     bool hasChild(cSceneSafeNode *child) const;
+    // Gives back the room the member list grew into beyond its members.
+    void ShrinkChildren()
+    {
+        if (mChildren.capacity() > mChildren.size())
+            mChildren.squeeze();
+    }
     // Twins are one-way: a node in this node's twin set follows this node.
     void addTwin(cSceneSafeNode *twin);
     void removeTwin(cSceneSafeNode *twin);

@@ -474,6 +474,28 @@ TEST_F(MixSafesModel, RenamesArePrintedOncePerBurstAndRebuildsNotAtAll)
     EXPECT_EQ(QString::fromStdString(PrintedOnceReported(area.mModel, 500)).count("Safes headers renamed"), 0);
 }
 
+// The model hears of a rename from the header itself: none of the area's
+// headers carries a connection to the model for it.
+TEST_F(MixSafesModel, RenamesReachTheModelWithoutAConnectionOnAnyHeader)
+{
+    sMixes area(sMixerConfigurationSettings::Default());
+    const QString unique = area.mChannels.mProxies.GetProxies(MONO_AUX_CHANNEL).At(2)->GetConsistentUniqueName();
+    cSceneSafeHeader *row = Child(area.Rows(), "Aux 1-10")->ChildHeaders()[2];
+    const QList<cSceneSafeHeader *> headers = area.mModel.findChildren<cSceneSafeHeader *>();
+    ASSERT_GT(headers.size(), 100);
+    for (cSceneSafeHeader *header : headers)
+    {
+        EXPECT_FALSE(QObject::disconnect(header, &cSceneSafeHeader::displayNameChanged, &area.mModel, nullptr))
+            << qPrintable(header->name());
+        EXPECT_FALSE(QObject::disconnect(header, &cSceneSafeNode::existsChanged, header, nullptr));
+        EXPECT_FALSE(QObject::disconnect(header, &cSceneSafeHeader::allUnfoldedOrRootChanged, nullptr, nullptr));
+    }
+    area.mChannels.Rename(MONO_AUX_CHANNEL, 2, "Drummer");
+    EXPECT_EQ(row->displayName(), "Drummer");
+    const QString printed = QString::fromStdString(PrintedOnceReported(area.mModel, 5000));
+    EXPECT_EQ(printed.count(QStringLiteral("row %1 \"Drummer\"").arg(unique)), 1) << printed.toStdString();
+}
+
 // A burst larger than a line names the first few and counts the rest.
 TEST_F(MixSafesModel, ALargeBurstOfRenamesIsOneLineThatCountsTheRest)
 {
