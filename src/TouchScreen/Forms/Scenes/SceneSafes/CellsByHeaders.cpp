@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Scenes/SceneSafes/CellsByHeaders.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -8,17 +9,19 @@ cCellsByHeaders::cCellsByHeaders(int expected)
     Resize(size_t(expected > 0 ? expected : 0));
 }
 
+size_t cCellsByHeaders::SlotsFor(size_t count)
+{
+    return std::max<size_t>(16, 2 * count + 1);
+}
+
 void cCellsByHeaders::Resize(size_t expected)
 {
-    // At most half full, so a probe mostly ends at its first slot. Only
-    // what is current is kept.
-    size_t size = 16;
-    while (size < 2 * expected)
-        size *= 2;
+    // Not bound to a power of two, so that a table is never up to twice the
+    // room it needs. Only what is current is kept.
+    const size_t size = SlotsFor(expected);
     std::vector<sEntry> old;
     old.swap(mEntries);
     mEntries.resize(size);
-    mMask = size - 1;
     mCount = 0;
     for (sEntry &entry : old)
     {
@@ -26,7 +29,7 @@ void cCellsByHeaders::Resize(size_t expected)
             continue;
         size_t slot = Slot(entry.mColumn, entry.mRow);
         while (mEntries[slot].mCell != nullptr)
-            slot = (slot + 1) & mMask;
+            slot = slot + 1 == size ? 0 : slot + 1;
         mEntries[slot] = std::move(entry);
         ++mCount;
     }
@@ -36,8 +39,17 @@ void cCellsByHeaders::StartPass(int expected)
 {
     ++mPass;
     // What the pass before last met goes once it would fill the table.
-    if (size_t(2 * mCount) > mEntries.size() || 2 * size_t(expected > 0 ? expected : 0) > mEntries.size())
-        Resize(size_t(qMax(mCount, expected)));
+    const size_t wanted = size_t(qMax(mCount, expected > 0 ? expected : 0));
+    if (Overfull(size_t(mCount)) || Overfull(wanted))
+        Resize(wanted);
+}
+
+void cCellsByHeaders::EndPass()
+{
+    // A table that grew during the pass took nearly three times its room
+    // each time; a quarter more than it needs is not worth a walk.
+    if (mEntries.size() > SlotsFor(size_t(mCount)) * 5 / 4)
+        Resize(size_t(mCount));
 }
 
 bool cCellsByHeaders::Holds(const QString &held, const QString &key)
@@ -54,12 +66,14 @@ size_t cCellsByHeaders::Slot(const void *column, const void *row) const
     key ^= key >> 29;
     key *= 0xBF58476D1CE4E5B9ull;
     key ^= key >> 32;
-    return size_t(key) & mMask;
+    // The mixed bits scaled onto the table, whatever its size.
+    return size_t((quint64(quint32(key)) * quint64(mEntries.size())) >> 32);
 }
 
 cCellsByHeaders::sEntry *cCellsByHeaders::Entry(const void *column, const void *row)
 {
-    for (size_t slot = Slot(column, row);; slot = (slot + 1) & mMask)
+    const size_t size = mEntries.size();
+    for (size_t slot = Slot(column, row);; slot = slot + 1 == size ? 0 : slot + 1)
     {
         sEntry &entry = mEntries[slot];
         if (entry.mCell == nullptr || (entry.mColumn == column && entry.mRow == row))
@@ -92,9 +106,9 @@ void cCellsByHeaders::Insert(const void *column, const void *row, const QString 
         *entry = sEntry{column, row, columnKey, rowKey, cell, mPass};
         return;
     }
-    if (size_t(2 * (mCount + 1)) > mEntries.size())
+    if (Overfull(size_t(mCount + 1)))
     {
-        Resize(size_t(mCount + 1));
+        Resize(2 * size_t(mCount + 1));
         entry = Entry(column, row);
     }
     *entry = sEntry{column, row, columnKey, rowKey, cell, mPass};

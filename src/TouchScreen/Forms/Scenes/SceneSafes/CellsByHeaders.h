@@ -23,6 +23,11 @@ public:
 
     // A new pass over about this many cells.
     void StartPass(int expected);
+    // The pass is over: the table keeps room for what it holds and gives
+    // back what it grew into beyond that. Lasts until the next rebuild.
+    void EndPass();
+    // How many entries the table has room for.
+    size_t Slots() const { return mEntries.size(); }
     // The cell met at the crossing while its headers had these keys, or
     // null.
     cSceneSafeCell *Find(const void *column, const void *row, const QString &columnKey, const QString &rowKey);
@@ -46,10 +51,13 @@ private:
     sEntry *Entry(const void *column, const void *row);
     bool Current(const sEntry &entry) const { return entry.mPass + 1 >= mPass; }
     void Resize(size_t expected);
+    // Room for this many at half full, the fill a look-up is quick at.
+    static size_t SlotsFor(size_t count);
+    // Past this fill a probe runs long: the table grows.
+    bool Overfull(size_t count) const { return count * 10 > mEntries.size() * 7; }
     static bool Holds(const QString &held, const QString &key);
 
     std::vector<sEntry> mEntries;
-    size_t mMask = 0;
     int mCount = 0;
     // Passes are counted from 2, so that no entry is current before its
     // first one.

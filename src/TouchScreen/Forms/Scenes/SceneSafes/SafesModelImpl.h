@@ -139,6 +139,7 @@ public:
             dropped.push_back(*cell);
             cell = mCells.erase(cell);
         }
+        mMet.EndPass();
         TakeOutOfChildren(dropped);
         for (cSceneSafeCell *cell : dropped)
             cell->dropLater();

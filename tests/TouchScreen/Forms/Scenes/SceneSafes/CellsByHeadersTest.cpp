@@ -124,4 +124,42 @@ TEST(CellsByHeaders, EveryCrossingOfALargePassIsFoundInTheNext)
     }
     EXPECT_EQ(found, CROSSINGS);
 }
+// The end of a pass gives back the room the table grew into, keeping every
+// crossing it met; a pass that finds the same crossings leaves it as it is.
+TEST(CellsByHeaders, EndOfAPassKeepsRoomForWhatItMetAndNoMore)
+{
+    constexpr int CROSSINGS = 3000;
+    QObject owner;
+    std::vector<std::unique_ptr<sCrossing>> crossings;
+    std::vector<tCell *> cells;
+    cCellsByHeaders met;
+    met.StartPass(0);
+    for (int i = 0; i < CROSSINGS; ++i)
+    {
+        crossings.push_back(std::make_unique<sCrossing>());
+        cells.push_back(new tCell(nullptr, nullptr, true, &owner));
+        const sCrossing &at = *crossings.back();
+        met.Insert(&at.column, &at.row, at.columnKey, at.rowKey, cells.back());
+    }
+    const size_t grown = met.Slots();
+    met.EndPass();
+    const size_t kept = met.Slots();
+    EXPECT_LE(kept, grown);
+    EXPECT_GE(kept, size_t(CROSSINGS) + size_t(CROSSINGS) / 3) << "a look-up stays short";
+    EXPECT_LE(kept, size_t(CROSSINGS) * 5 / 2 + 16);
+
+    for (int pass = 0; pass < 2; ++pass)
+    {
+        met.StartPass(CROSSINGS);
+        int found = 0;
+        for (int i = 0; i < CROSSINGS; ++i)
+        {
+            const sCrossing &at = *crossings[size_t(i)];
+            found += met.Find(&at.column, &at.row, at.columnKey, at.rowKey) == cells[size_t(i)] ? 1 : 0;
+        }
+        met.EndPass();
+        EXPECT_EQ(found, CROSSINGS);
+        EXPECT_EQ(met.Slots(), kept);
+    }
+}
 } // namespace CellsByHeadersTest
