@@ -98,68 +98,67 @@ TEST(CellsByHeaders, NewKeyTextsAtACrossingTakeTheCellMetWithThem)
     EXPECT_EQ(pass.Find(renumbered, at.rowKey), second) << "what this pass met stays";
 }
 
+// A first pass over many crossings, from nothing, growing many times.
+struct sLargePass
+{
+    explicit sLargePass(int count)
+    {
+        met.StartPass(0);
+        for (int i = 0; i < count; ++i)
+        {
+            crossings.push_back(std::make_unique<sCrossing>());
+            cells.push_back(new tCell(nullptr, nullptr, true, &owner));
+            const sCrossing &at = *crossings.back();
+            met.Insert(&at.column, &at.row, at.columnKey, at.rowKey, cells.back());
+        }
+    }
+    // How many crossings the next pass finds.
+    int FindAll()
+    {
+        int found = 0;
+        for (size_t i = 0; i < crossings.size(); ++i)
+        {
+            const sCrossing &at = *crossings[i];
+            found += met.Find(&at.column, &at.row, at.columnKey, at.rowKey) == cells[i] ? 1 : 0;
+        }
+        return found;
+    }
+
+    QObject owner;
+    std::vector<std::unique_ptr<sCrossing>> crossings;
+    std::vector<tCell *> cells;
+    cCellsByHeaders met;
+};
+
 // A first pass over an area starts from nothing and grows many times; the
 // next pass still finds every crossing.
 TEST(CellsByHeaders, EveryCrossingOfALargePassIsFoundInTheNext)
 {
     constexpr int CROSSINGS = 5000;
-    QObject owner;
-    std::vector<std::unique_ptr<sCrossing>> crossings;
-    std::vector<tCell *> cells;
-    cCellsByHeaders met;
-    met.StartPass(0);
-    for (int i = 0; i < CROSSINGS; ++i)
-    {
-        crossings.push_back(std::make_unique<sCrossing>());
-        cells.push_back(new tCell(nullptr, nullptr, true, &owner));
-        const sCrossing &at = *crossings.back();
-        met.Insert(&at.column, &at.row, at.columnKey, at.rowKey, cells.back());
-    }
-    met.StartPass(CROSSINGS);
-    int found = 0;
-    for (int i = 0; i < CROSSINGS; ++i)
-    {
-        const sCrossing &at = *crossings[size_t(i)];
-        found += met.Find(&at.column, &at.row, at.columnKey, at.rowKey) == cells[size_t(i)] ? 1 : 0;
-    }
-    EXPECT_EQ(found, CROSSINGS);
+    sLargePass pass(CROSSINGS);
+    pass.met.StartPass(CROSSINGS);
+    EXPECT_EQ(pass.FindAll(), CROSSINGS);
 }
+
 // The end of a pass gives back the room the table grew into, keeping every
 // crossing it met; a pass that finds the same crossings leaves it as it is.
 TEST(CellsByHeaders, EndOfAPassKeepsRoomForWhatItMetAndNoMore)
 {
     constexpr int CROSSINGS = 3000;
-    QObject owner;
-    std::vector<std::unique_ptr<sCrossing>> crossings;
-    std::vector<tCell *> cells;
-    cCellsByHeaders met;
-    met.StartPass(0);
-    for (int i = 0; i < CROSSINGS; ++i)
-    {
-        crossings.push_back(std::make_unique<sCrossing>());
-        cells.push_back(new tCell(nullptr, nullptr, true, &owner));
-        const sCrossing &at = *crossings.back();
-        met.Insert(&at.column, &at.row, at.columnKey, at.rowKey, cells.back());
-    }
-    const size_t grown = met.Slots();
-    met.EndPass();
-    const size_t kept = met.Slots();
+    sLargePass pass(CROSSINGS);
+    const size_t grown = pass.met.Slots();
+    pass.met.EndPass();
+    const size_t kept = pass.met.Slots();
     EXPECT_LE(kept, grown);
     EXPECT_GE(kept, size_t(CROSSINGS) + size_t(CROSSINGS) / 3) << "a look-up stays short";
     EXPECT_LE(kept, size_t(CROSSINGS) * 5 / 2 + 16);
 
-    for (int pass = 0; pass < 2; ++pass)
+    for (int again = 0; again < 2; ++again)
     {
-        met.StartPass(CROSSINGS);
-        int found = 0;
-        for (int i = 0; i < CROSSINGS; ++i)
-        {
-            const sCrossing &at = *crossings[size_t(i)];
-            found += met.Find(&at.column, &at.row, at.columnKey, at.rowKey) == cells[size_t(i)] ? 1 : 0;
-        }
-        met.EndPass();
-        EXPECT_EQ(found, CROSSINGS);
-        EXPECT_EQ(met.Slots(), kept);
+        pass.met.StartPass(CROSSINGS);
+        EXPECT_EQ(pass.FindAll(), CROSSINGS);
+        pass.met.EndPass();
+        EXPECT_EQ(pass.met.Slots(), kept);
     }
 }
 } // namespace CellsByHeadersTest
