@@ -115,8 +115,8 @@ void cSceneSafeHeader::ExistenceChanged()
     UpdateVisible();
 }
 
-// What used to reach the children through one connection per child: each
-// child, depth first, before this header's own fade and its listeners.
+// Every child, depth first, hears before this header starts its own fade and
+// tells its listeners; a group holds no connection per child for it.
 void cSceneSafeHeader::NotifyVisibility()
 {
     // A child destroyed on the way leaves its slot empty at once.
