@@ -17,6 +17,12 @@ Item {
                                     "RoutingDCAOrMon_GroupTab", "RoutingDCAOrMon_AuxTab", "RoutingDCAOrMon_FXSendTab",
                                     "RoutingDCAOrMon_MainTab", "RoutingDCAOrMon_MatrixTab"]
     readonly property var columnCounts: [15, 8, 10, 10, 10, 8, 10]
+    // The switches are made when the view is first shown, not while it
+    // waits hidden behind the current one; once made they stay and follow
+    // the tab's model.
+    property bool switchesWanted: false
+    onVisibleChanged: if (visible) switchesWanted = true
+    Component.onCompleted: if (visible) switchesWanted = true
 
     // The help follows the tab while the view is shown; the external
     // controller stays connected across tabs here.
@@ -74,7 +80,8 @@ Item {
 
             Repeater {
                 id: repeater
-                model: !_parent ? null : root.dcaOrMon ? _parent.routingDataForMonitor : _parent.routingDataForDCA
+                model: !_parent || !root.switchesWanted ? null
+                       : root.dcaOrMon ? _parent.routingDataForMonitor : _parent.routingDataForDCA
                 RoutingSwitch {
                     objectName: "routingSwitch"
                     width: switchGrid.cellSize

@@ -40,18 +40,7 @@ class RoutingGridsQmlTest : public cScaledRoutingScreenTest
 {
 protected:
     // The loaded view of a loader, once it is there and shown.
-    QQuickItem *View(const char *loaderName)
-    {
-        QQuickItem *loader = Item(QString::fromLatin1(loaderName));
-        if (loader == nullptr)
-            return nullptr;
-        QQuickItem *view = nullptr;
-        Until([&] {
-            view = loader->property("item").value<QQuickItem *>();
-            return view != nullptr && view->isVisible();
-        });
-        return view;
-    }
+    QQuickItem *View(const char *loaderName) { return LoadedView(loaderName, true); }
     // The tab so named in `view`.
     QQuickItem *Tab(QQuickItem *view, const QString &name)
     {

@@ -177,6 +177,21 @@ protected:
         return found;
     }
 
+    // The view a loader has made, once it is there (and, with `shown`,
+    // visible), or null.
+    QQuickItem *LoadedView(const char *loaderName, bool shown)
+    {
+        QQuickItem *loader = Item(QString::fromLatin1(loaderName));
+        if (loader == nullptr)
+            return nullptr;
+        QQuickItem *view = nullptr;
+        Until([&] {
+            view = loader->property("item").value<QQuickItem *>();
+            return view != nullptr && (!shown || view->isVisible());
+        });
+        return view;
+    }
+
     // Where an item's centre is in the widget.
     QPoint CentreOf(const QQuickItem *item) const
     {

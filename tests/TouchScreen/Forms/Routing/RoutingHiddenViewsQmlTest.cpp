@@ -1,0 +1,75 @@
+// The routing screen's views that wait hidden behind the current one: they
+// are built, but their switch grids are made only when the view is first
+// shown, and from then on stay and follow the tab's model.
+#include "RoutingScreenFixture.h"
+
+namespace RoutingScreenFixture
+{
+namespace
+{
+int RoutingHiddenViewsSwitchCount(QQuickItem *view)
+{
+    QList<QQuickItem *> found;
+    CollectItems(view, QStringLiteral("routingSwitch"), found);
+    return found.size();
+}
+
+int RoutingHiddenViewsShownCount(const cRoutingQuickWidget::tRoutingModel *model)
+{
+    int shown = 0;
+    if (model != nullptr)
+        for (cRoutingSendData *entry : model->toList())
+            if (!entry->hidden())
+                ++shown;
+    return shown;
+}
+} // namespace
+
+class RoutingHiddenViewsQmlTest : public cRoutingScreenTest
+{
+};
+
+TEST_F(RoutingHiddenViewsQmlTest, TheDCAAndMonitorGridsAreMadeWhenTheirViewIsFirstShownAndThenStay)
+{
+    cRoutingQuickWidget *widget = Make();
+    Select(Channel(MONO_AUX_CHANNEL, 0));
+    QQuickItem *dca = LoadedView("dcaLoader", false);
+    QQuickItem *monitor = LoadedView("monitorLoader", false);
+    ASSERT_NE(dca, nullptr);
+    ASSERT_NE(monitor, nullptr);
+    // The back end has the models all along; the hidden views make nothing
+    // of them.
+    ASSERT_GT(RoutingHiddenViewsShownCount(widget->GetDCATabModel(0)), 0);
+    ASSERT_GT(RoutingHiddenViewsShownCount(widget->GetMonitorTabModel(0)), 0);
+    EXPECT_FALSE(dca->isVisible());
+    EXPECT_EQ(RoutingHiddenViewsSwitchCount(dca), 0);
+    EXPECT_EQ(RoutingHiddenViewsSwitchCount(monitor), 0);
+
+    Select(Channel(DCA_CHANNEL, 0));
+    ASSERT_TRUE(Until([&] { return dca->isVisible(); }));
+    const int expected = widget->GetDCATabModel(0)->count();
+    ASSERT_TRUE(Until([&] { return RoutingHiddenViewsSwitchCount(dca) == expected; }));
+    QList<QQuickItem *> made;
+    CollectItems(dca, QStringLiteral("routingSwitch"), made);
+    EXPECT_EQ(made.first()->property("backend").value<QObject *>(), widget->GetDCATabModel(0)->at(0));
+    EXPECT_EQ(RoutingHiddenViewsSwitchCount(monitor), 0) << "showing one view makes no other's grid";
+
+    // Hidden again, the grid keeps the very switches it made.
+    Select(Channel(MONO_AUX_CHANNEL, 0));
+    ASSERT_TRUE(Until([&] { return !dca->isVisible(); }));
+    QList<QQuickItem *> kept;
+    CollectItems(dca, QStringLiteral("routingSwitch"), kept);
+    EXPECT_EQ(kept, made);
+
+    // A tab set while hidden is followed by the grid made before.
+    emit widget->forceTabSettingSignal(5, 2);
+    ASSERT_TRUE(Until([&] { return widget->dcaTabId() == 2; }));
+    const cRoutingQuickWidget::tRoutingModel *groups = widget->GetDCATabModel(2);
+    ASSERT_NE(groups, nullptr);
+    ASSERT_TRUE(Until([&] { return RoutingHiddenViewsSwitchCount(dca) == groups->count(); }));
+
+    widget->setType(cRoutingType::Monitor);
+    ASSERT_TRUE(Until([&] { return monitor->isVisible(); }));
+    EXPECT_TRUE(Until([&] { return RoutingHiddenViewsSwitchCount(monitor) == widget->GetMonitorTabModel(0)->count(); }));
+}
+} // namespace RoutingScreenFixture
