@@ -43,6 +43,10 @@ Item {
     // Shown on the screen: placed in its loader and not hidden. A view
     // being made in the background is neither.
     readonly property bool onShow: parent !== null && tabBar.visible
+    // The tabs' pages are made once the view has been on show, not while it
+    // waits hidden behind the current one.
+    property bool beenOnShow: false
+    Component.onCompleted: if (onShow) beenOnShow = true
 
     onTabIdChanged: {
         tabBar.currentTabId = tabId
@@ -52,7 +56,12 @@ Item {
         _parent.disconnectExternalController()
         showHelp()
     }
-    onOnShowChanged: if (onShow) showHelp()
+    onOnShowChanged: {
+        if (!onShow)
+            return
+        beenOnShow = true
+        showHelp()
+    }
 
     // A row of source panels, one per entry; panels near the visible part
     // are made at once, the others in the background.
@@ -173,7 +182,7 @@ Item {
     // them scrolls the detail row to the matching place.
     Loader {
         objectName: "inputsPage"
-        readonly property bool current: view.tabId === 0
+        readonly property bool current: view.tabId === 0 && view.beenOnShow
         anchors.fill: parent
         active: current
         visible: current
@@ -252,7 +261,7 @@ Item {
 
     Loader {
         objectName: "fxReturnsPage"
-        readonly property bool current: view.tabId === 1
+        readonly property bool current: view.tabId === 1 && view.beenOnShow
         anchors.fill: parent
         active: current
         visible: current
@@ -278,7 +287,7 @@ Item {
 
     Loader {
         objectName: "thirdTabPage"
-        readonly property bool current: view.tabId === 2
+        readonly property bool current: view.tabId === 2 && view.beenOnShow
         anchors.fill: parent
         active: current
         visible: current
@@ -324,7 +333,7 @@ Item {
         y: view.overviewArea.y
         width: view.overviewArea.width
         height: view.overviewArea.height
-        active: view.tabId === 3 || view.tabId === 4
+        active: view.beenOnShow && (view.tabId === 3 || view.tabId === 4)
         sourceComponent: Grid {
             id: switchGrid
             readonly property bool muteGroups: view.tabId === 4

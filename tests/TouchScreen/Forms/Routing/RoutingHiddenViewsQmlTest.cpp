@@ -1,6 +1,6 @@
 // The routing screen's views that wait hidden behind the current one: they
-// are built, but their switch grids are made only when the view is first
-// shown, and from then on stay and follow the tab's model.
+// are built, but their switch grids and tab pages are made only when the
+// view is first shown, and from then on stay and follow the tab's model.
 #include "RoutingScreenFixture.h"
 
 namespace RoutingScreenFixture
@@ -71,5 +71,51 @@ TEST_F(RoutingHiddenViewsQmlTest, TheDCAAndMonitorGridsAreMadeWhenTheirViewIsFir
     widget->setType(cRoutingType::Monitor);
     ASSERT_TRUE(Until([&] { return monitor->isVisible(); }));
     EXPECT_TRUE(Until([&] { return RoutingHiddenViewsSwitchCount(monitor) == widget->GetMonitorTabModel(0)->count(); }));
+}
+
+TEST_F(RoutingHiddenViewsQmlTest, TheMixMainAndMatrixViewsMakeTheirTabsPageWhenFirstShownAndThenKeepIt)
+{
+    cRoutingQuickWidget *widget = Make();
+    Select(Channel(INPUT_CHANNEL, 0));
+    struct sView
+    {
+        const char *mLoader;
+        const char *mPage;
+        cChannel *mChannel;
+    };
+    const sView views[] = {{"mixLoader", "inputsDetail", Channel(MONO_AUX_CHANNEL, 0)},
+                           {"mainLoader", "inputsDetail", Channel(MAIN_CHANNEL, 0)},
+                           {"matrixLoader", "mixesDetail", Channel(STEREO_MATRIX_CHANNEL, 0)}};
+    for (const sView &v : views)
+    {
+        QQuickItem *view = LoadedView(v.mLoader, false);
+        ASSERT_NE(view, nullptr) << v.mLoader;
+        EXPECT_FALSE(view->isVisible()) << v.mLoader;
+        QList<QQuickItem *> pages;
+        CollectItems(view, QString::fromLatin1(v.mPage), pages);
+        EXPECT_TRUE(pages.isEmpty()) << v.mLoader << " made its page while hidden";
+    }
+    for (const sView &v : views)
+    {
+        SCOPED_TRACE(v.mLoader);
+        Select(v.mChannel);
+        QQuickItem *view = LoadedView(v.mLoader, true);
+        ASSERT_NE(view, nullptr);
+        QList<QQuickItem *> pages;
+        ASSERT_TRUE(Until([&] {
+            pages.clear();
+            CollectItems(view, QString::fromLatin1(v.mPage), pages);
+            return pages.size() == 1 && pages.first()->isVisible();
+        }));
+        // The page shows the entries of the view's own model.
+        EXPECT_GT(pages.first()->property("count").toInt(), 0);
+        // Shown once, the page stays when the view is hidden again.
+        Select(Channel(INPUT_CHANNEL, 0));
+        ASSERT_TRUE(Until([&] { return !view->isVisible(); }));
+        QList<QQuickItem *> kept;
+        CollectItems(view, QString::fromLatin1(v.mPage), kept);
+        EXPECT_EQ(kept, pages);
+    }
+    EXPECT_EQ(widget->matrixTabId(), 2) << "the matrix view opens on its mixes";
 }
 } // namespace RoutingScreenFixture
