@@ -19,8 +19,13 @@ Item {
 
     readonly property real s: _screenScalingFactor
     readonly property real f: _fontScalingFactor
+    // The destination panels and the assignment switches are made when the
+    // view is first shown, not while it waits hidden behind the current one.
+    property bool beenShown: false
+    onVisibleChanged: if (visible) beenShown = true
+    Component.onCompleted: if (visible) beenShown = true
     // The destination groups.
-    readonly property QtObject groups: _parent ? _parent.routingDataOut : null
+    readonly property QtObject groups: _parent && beenShown ? _parent.routingDataOut : null
     readonly property int outCount: _parent ? _parent.outCount : 0
     readonly property bool fxReturn: _parent && _parent.currentChannel ? _parent.currentChannel.isFXReturn : false
     readonly property real panelHeight: 100 * s
@@ -253,7 +258,7 @@ Item {
                 columns: 4
                 spacing: 4 * routesOut.s
                 Repeater {
-                    model: _parent ? _parent.dcas : null
+                    model: _parent && routesOut.beenShown ? _parent.dcas : null
                     delegate: RoutingSwitch {
                         objectName: "outDCASwitch"
                         width: 54 * routesOut.s
@@ -274,7 +279,7 @@ Item {
                 columns: 4
                 spacing: 4 * routesOut.s
                 Repeater {
-                    model: _parent ? _parent.muteGroups : null
+                    model: _parent && routesOut.beenShown ? _parent.muteGroups : null
                     delegate: RoutingSwitch {
                         objectName: "outMuteGroupSwitch"
                         width: 54 * routesOut.s

@@ -1,6 +1,6 @@
 // The routing screen's views that wait hidden behind the current one: they
-// are built, but their switch grids and tab pages are made only when the
-// view is first shown, and from then on stay and follow the tab's model.
+// are built, but their switch grids, panels and tab pages are made only
+// when the view is first shown, and from then on stay and follow the models.
 #include "RoutingScreenFixture.h"
 
 namespace RoutingScreenFixture
@@ -117,5 +117,35 @@ TEST_F(RoutingHiddenViewsQmlTest, TheMixMainAndMatrixViewsMakeTheirTabsPageWhenF
         EXPECT_EQ(kept, pages);
     }
     EXPECT_EQ(widget->matrixTabId(), 2) << "the matrix view opens on its mixes";
+}
+
+TEST_F(RoutingHiddenViewsQmlTest, TheInputViewMakesItsPanelsAndSwitchesWhenFirstShownAndThenKeepsThem)
+{
+    Make();
+    Select(Channel(DCA_CHANNEL, 0));
+    QQuickItem *view = LoadedView("inputLoader", false);
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->isVisible());
+    const QStringList kinds{"outBand", "outSendLevelBar", "routingPanel", "outDCASwitch", "outMuteGroupSwitch"};
+    auto made = [&](const QString &kind) {
+        QList<QQuickItem *> found;
+        CollectItems(view, kind, found);
+        return found;
+    };
+    for (const QString &kind : kinds)
+        EXPECT_TRUE(made(kind).isEmpty()) << kind.toStdString() << " made while the view is hidden";
+
+    Select(Channel(INPUT_CHANNEL, 0));
+    ASSERT_EQ(LoadedView("inputLoader", true), view);
+    QList<QList<QQuickItem *>> shown;
+    for (const QString &kind : kinds)
+    {
+        ASSERT_TRUE(Until([&] { return !made(kind).isEmpty(); })) << kind.toStdString();
+        shown.append(made(kind));
+    }
+    Select(Channel(DCA_CHANNEL, 0));
+    ASSERT_TRUE(Until([&] { return !view->isVisible(); }));
+    for (int i = 0; i < kinds.size(); ++i)
+        EXPECT_EQ(made(kinds[i]), shown[i]) << kinds[i].toStdString() << ": hidden again, the view keeps them";
 }
 } // namespace RoutingScreenFixture
