@@ -12,6 +12,12 @@ Item {
     readonly property var helpIds: ["RoutingGroup_InputTab", "RoutingGroup_FXReturnTab", "RoutingGroup_DCATab",
                                     "RoutingGroup_MuteGroupTab"]
     property int tabId: 0
+    // The switches are made when the view is first shown, not while it
+    // waits hidden behind the current one.
+    property bool beenShown: false
+    onVisibleChanged: if (visible) beenShown = true
+    Component.onCompleted: if (visible) beenShown = true
+    readonly property QtObject backEnd: beenShown ? _parent : null
 
     // A change of tab or of the view's visibility moves the help, and a new
     // tab lets go of the external controller; a hidden view touches neither.
@@ -99,7 +105,7 @@ Item {
             anchors.horizontalCenter: parent.horizontalCenter
             y: 10 * root.s
             columns: 15
-            entries: _parent ? _parent.routingDataInToGroupInputs : null
+            entries: root.backEnd ? root.backEnd.routingDataInToGroupInputs : null
             permission: _parent ? _parent.haveChannelAssignmentsPermission : false
             popupParent: root
         }
@@ -110,7 +116,7 @@ Item {
             y: 10 * root.s
             columns: 8
             cellSize: 64 * root.s
-            entries: _parent ? _parent.routingDataInToGroupFXReturns : null
+            entries: root.backEnd ? root.backEnd.routingDataInToGroupFXReturns : null
             permission: _parent ? _parent.haveChannelAssignmentsPermission : false
             popupParent: root
         }
@@ -121,7 +127,7 @@ Item {
             y: 10 * root.s
             columns: 8
             cellSize: 64 * root.s
-            entries: _parent ? _parent.dcas : null
+            entries: root.backEnd ? root.backEnd.dcas : null
             permission: _parent ? _parent.haveDCAAssignmentsPermission : false
             popupParent: root
         }
@@ -132,7 +138,7 @@ Item {
             y: 10 * root.s
             columns: 8
             cellSize: 64 * root.s
-            entries: _parent ? _parent.muteGroups : null
+            entries: root.backEnd ? root.backEnd.muteGroups : null
             permission: _parent ? _parent.haveMuteGroupAssignmentsPermission : false
             muteGroups: true
             popupParent: root

@@ -148,4 +148,26 @@ TEST_F(RoutingHiddenViewsQmlTest, TheInputViewMakesItsPanelsAndSwitchesWhenFirst
     for (int i = 0; i < kinds.size(); ++i)
         EXPECT_EQ(made(kinds[i]), shown[i]) << kinds[i].toStdString() << ": hidden again, the view keeps them";
 }
+TEST_F(RoutingHiddenViewsQmlTest, TheGroupViewMakesItsGridsWhenFirstShownAndThenKeepsThem)
+{
+    Make();
+    Select(Channel(DCA_CHANNEL, 0));
+    QQuickItem *view = LoadedView("groupLoader", false);
+    ASSERT_NE(view, nullptr);
+    EXPECT_FALSE(view->isVisible());
+    EXPECT_EQ(RoutingHiddenViewsSwitchCount(view), 0) << "switches made while the view is hidden";
+
+    Select(Channel(MONO_GROUP_CHANNEL, 0));
+    ASSERT_EQ(LoadedView("groupLoader", true), view);
+    // The inputs' grid alone holds one switch per input.
+    ASSERT_TRUE(Until([&] { return RoutingHiddenViewsSwitchCount(view) >= 128; }));
+    QList<QQuickItem *> made;
+    CollectItems(view, QStringLiteral("routingSwitch"), made);
+
+    Select(Channel(DCA_CHANNEL, 0));
+    ASSERT_TRUE(Until([&] { return !view->isVisible(); }));
+    QList<QQuickItem *> kept;
+    CollectItems(view, QStringLiteral("routingSwitch"), kept);
+    EXPECT_EQ(kept, made) << "hidden again, the view keeps its switches";
+}
 } // namespace RoutingScreenFixture
