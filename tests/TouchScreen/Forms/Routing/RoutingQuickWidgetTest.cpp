@@ -331,6 +331,9 @@ TEST_F(RoutingQuickWidgetTest, EachViewHoldsItsSourcesAndAnInputItsDestinationsI
     EXPECT_EQ(third->name(), QStringLiteral("3"));
     EXPECT_EQ(third->reallyShortName(), QStringLiteral("MuteG"));
     EXPECT_FALSE(widget->GetFXReturnsIn(T::Group)->at(0)->stereo());
+    // The hidden DCA view chooses its tab whenever it has loaded in the
+    // background: with none chosen there is no data.
+    widget->setDcaTabId(-1);
     EXPECT_EQ(widget->routingDataForDCA(), nullptr) << "no DCA tab chosen";
     widget->setDcaTabId(0);
     EXPECT_EQ(widget->routingDataForDCA(), widget->GetDCATabModel(0));
