@@ -95,6 +95,7 @@ Item {
         tabHeight: 36 * ioRoot.s
         tabNameList: [qsTr("Outputs"), qsTr("Inputs"), qsTr("Tie Lines"), qsTr("Virtual SoundCheck")]
         tabDataList: [0, 1, 2, 3]
+        tabPages: ioRoot.loaders
         currentTabId: 0
     }
     // Every tab change, by touch or by request, reaches the host.

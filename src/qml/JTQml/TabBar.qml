@@ -16,6 +16,9 @@ Item {
     property string tabStyle: ""
     property int currentTabId: 0
     property int tabHeight: 40 * scaleFactor
+    // The pages the tabs show, by tab id, where each tab shows a page of
+    // its own; empty where the tabs choose what one page shows.
+    property var tabPages: []
 
     signal tabPressed(int tabId)
 

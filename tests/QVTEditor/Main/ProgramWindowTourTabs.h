@@ -2,7 +2,8 @@
 // them: every tab a finger can touch, each with one quick click, the tabs a
 // press brings (a main tab's page tabs) before the next tab of the bar it
 // came from, until every tab of the screen has been pressed once. A pressed
-// tab must become the chosen one of its bar. Header-only.
+// tab must become the chosen one of its bar, and the page it names the one
+// its container shows. Header-only.
 #pragma once
 
 #include "ProgramOnlineSupport.h"
@@ -100,15 +101,36 @@ inline bool Choose(cProgramProbe &probe, const QString &display, const QByteArra
     return false;
 }
 
+// What the probe says of the page the tab names once it is the one its
+// container shows, or of what shows instead when it never is: "shown" and
+// the page, "hidden", the page and why, or "none" and why the tab names no
+// page of its own.
+inline QList<QByteArray> PageOf(cProgramProbe &probe, const QByteArray &view, const sShownTab &tab)
+{
+    QList<QByteArray> answer;
+    QElapsedTimer waited;
+    waited.start();
+    do
+    {
+        answer = probe.Ask({"page", view, QByteArray::number(tab.mX), QByteArray::number(tab.mY)});
+        if (answer.value(0) != "hidden")
+            return answer;
+        probe.Drain();
+        QThread::msleep(100);
+    } while (waited.elapsed() < WaitLimits::ConditionMs());
+    return answer;
+}
+
 // Presses every tab of the screen `screen` shows in `view`; `atStop` looks
 // at the screen after each press (its name is the screen's and the tab's).
 // A tab that no longer shows when its turn comes is reached again by
 // choosing the tabs that were chosen when it showed. The tabs
 // pressed, in order, in `pressed`; those that could not be reached so in
-// `unreached`.
+// `unreached`; those that name no page of their own, with why, in
+// `noPage`.
 inline void PressEveryTab(cProgramProbe &probe, const QString &display, const QByteArray &view, const QString &screen,
                           const std::function<void(const QString &stop)> &atStop, QStringList &pressed,
-                          QStringList &unreached)
+                          QStringList &unreached, QStringList &noPage)
 {
     QSet<QString> done;
     // Tabs to press, the last one first: those a press brought go on top.
@@ -170,6 +192,15 @@ inline void PressEveryTab(cProgramProbe &probe, const QString &display, const QB
         // One click chooses it.
         EXPECT_TRUE(Choose(probe, display, view, tab))
             << "pressed, the tab \"" << tab.mText.toStdString() << "\" of " << screen.toStdString() << " was not chosen";
+        // And the page it names is the one shown.
+        const QList<QByteArray> page = PageOf(probe, view, tab);
+        if (page.value(0) == "none")
+            noPage.append(screen + QStringLiteral(": ") + tab.mText + QStringLiteral(" (") +
+                          QString::fromUtf8(page.value(1)) + QLatin1Char(')'));
+        else
+            EXPECT_EQ(page.value(0), "shown") << "pressed, the tab \"" << tab.mText.toStdString() << "\" of "
+                                              << screen.toStdString() << " names a page not shown: "
+                                              << probe.LastAnswer().constData();
         atStop(screen + QLatin1Char('-') + tab.mText);
         ASSERT_FALSE(probe.WindowEnded());
     }

@@ -168,6 +168,7 @@ TEST_F(KalixVantorWindowTour, EveryKeyOpensItsScreenWithOneQuickClick)
     QStringList pressed;
     QStringList unreached;
     QStringList cut;
+    QStringList noPage;
     for (const sStop &stop : STOPS)
     {
         SCOPED_TRACE(stop.mScreen);
@@ -212,7 +213,7 @@ TEST_F(KalixVantorWindowTour, EveryKeyOpensItsScreenWithOneQuickClick)
                     QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(number, 3, 10, QLatin1Char('0')).arg(file))));
                 CheckScreenAtStop(probe, at, &cut);
             },
-            pressed, unreached);
+            pressed, unreached, noPage);
         ASSERT_FALSE(HasFatalFailure());
     }
     std::cout << "[ tour     ] " << pressed.size() << " tabs pressed:\n  " << pressed.join(QStringLiteral("\n  ")).toStdString()
@@ -224,6 +225,9 @@ TEST_F(KalixVantorWindowTour, EveryKeyOpensItsScreenWithOneQuickClick)
     if (!cut.isEmpty())
         std::cout << "[ tour     ] children cut by their pages behind the tabs:\n  "
                   << cut.join(QStringLiteral("\n  ")).toStdString() << "\n";
+    if (!noPage.isEmpty())
+        std::cout << "[ tour     ] tabs that name no page of their own:\n  " << noPage.join(QStringLiteral("\n  ")).toStdString()
+                  << "\n";
     if (!unreached.isEmpty())
         std::cout << "[ tour     ] seen but not reached when their turn came:\n  "
                   << unreached.join(QStringLiteral("\n  ")).toStdString() << "\n";

@@ -38,6 +38,11 @@
 //           touch, nothing over their centre, the widgets' tabs first, then
 //           those of its QML views: where on the screen, whether chosen and
 //           what they say)
+//     page  <name> <x> <y>              -> ok shown <page>, ok hidden <page>
+//           <why>, or ok none <why> (the page the tab that "tabs" tells
+//           at x, y names: whether it is the one its container shows,
+//           visible with no other page of the container over it; none
+//           when the tab's bar chooses what one page shows)
 // A name "Outer>inner" looks for "inner" inside "Outer" only; "\\n" in a
 // name is its line break.
 // An argument reads as a bool ("true", "false"), as an integer when it is
@@ -66,6 +71,7 @@
 #include "QVTQtGUIComponents/ListSelectionWidget.h"
 #include "QVTQtGUIComponents/ListboxWidget.h"
 #include "Support/TextFit.h"
+#include "ProbeTabs.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -468,53 +474,12 @@ QByteArray Tabs(QObject *object)
     auto *holder = qobject_cast<QWidget *>(object);
     if (holder == nullptr)
         return "error\tnot a widget";
-    QByteArray answer;
-    int count = 0;
-    for (QWidget *tab : holder->findChildren<QWidget *>())
-    {
-        if (!tab->inherits("cStyledTab") || !tab->isVisible() || tab->visibleRegion().isEmpty())
-            continue;
-        const QPoint centre = tab->mapToGlobal(tab->rect().center());
-        QWidget *under = QApplication::widgetAt(centre);
-        if (under != tab && !tab->isAncestorOf(under))
-            continue;
-        ++count;
-        answer += '\t' + QByteArray::number(centre.x()) + '\t' + QByteArray::number(centre.y()) + '\t' +
-                  (tab->property("Active").toBool() ? "1" : "0") + '\t' +
-                  OneField(tab->property("DrawnText").toString());
-    }
-    // The QML tab rows of the views inside it: each tab an item named
-    // "tab_<name>" that tells whether it is the current one.
-    for (QQuickWidget *quick : holder->findChildren<QQuickWidget *>())
-    {
-        if (!quick->isVisible() || quick->visibleRegion().isEmpty() || quick->rootObject() == nullptr)
-            continue;
-        QList<QQuickItem *> items;
-        std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
-            items.append(item);
-            for (QQuickItem *child : item->childItems())
-                walk(child);
-        };
-        walk(qobject_cast<QQuickItem *>(quick->rootObject()));
-        for (QQuickItem *item : items)
-        {
-            if (!item->objectName().startsWith(QLatin1String("tab_")) || !item->property("active").isValid() ||
-                !TextFit::Shown(item) || item->width() <= 0 || item->height() <= 0)
-                continue;
-            const QPoint inScene = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
-            if (!quick->rect().contains(inScene) || !quick->visibleRegion().contains(inScene))
-                continue;
-            const QPoint centre = quick->mapToGlobal(inScene);
-            QWidget *under = QApplication::widgetAt(centre);
-            if (under != quick && !quick->isAncestorOf(under))
-                continue;
-            ++count;
-            answer += '\t' + QByteArray::number(centre.x()) + '\t' + QByteArray::number(centre.y()) + '\t' +
-                      (item->property("active").toBool() ? "1" : "0") + '\t' +
-                      OneField(item->property("tabName").toString());
-        }
-    }
-    return "ok\t" + QByteArray::number(count) + answer;
+    const std::vector<sProbeTab> tabs = TouchableTabs(holder);
+    QByteArray answer = "ok\t" + QByteArray::number(qulonglong(tabs.size()));
+    for (const sProbeTab &tab : tabs)
+        answer += '\t' + QByteArray::number(tab.mCentre.x()) + '\t' + QByteArray::number(tab.mCentre.y()) + '\t' +
+                  (tab.mActive ? "1" : "0") + '\t' + OneField(tab.mText);
+    return answer;
 }
 
 QByteArray Answer(const QList<QByteArray> &fields)
@@ -576,6 +541,12 @@ QByteArray Answer(const QList<QByteArray> &fields)
         return Drag(object, Find(QString::fromUtf8(fields[2])));
     if (verb == "tabs")
         return Tabs(object);
+    if (verb == "page" && fields.size() == 4)
+    {
+        auto *holder = qobject_cast<QWidget *>(object);
+        return holder == nullptr ? QByteArray("error\tnot a widget")
+                                 : ShownPageOfTab(holder, QPoint(fields[2].toInt(), fields[3].toInt()));
+    }
     if (verb == "fits" && fields.size() == 3)
         return Fits(object, fields[2]);
     if (verb == "call" && fields.size() >= 3 && fields.size() <= 8)

@@ -29,6 +29,7 @@ Item {
         tabStyle: "TOP_EDGE"
         tabNameList: ["Routing", "BNC Status", "Opto Status"]
         tabDataList: [0, 1, 2]
+        tabPages: [routingPage, bncStatusPage, optoStatusPage]
     }
 
     ListSelectionWidget {
@@ -65,6 +66,7 @@ Item {
         anchors.topMargin: tabBar.height
 
         MADIMk2OptionCardFormRouting {
+            id: routingPage
             objectName: "madiMk2Routing"
             anchors.fill: parent
             anchors.margins: 10 * root.s
@@ -73,6 +75,7 @@ Item {
             popupParent: root
         }
         MADIMk2OptionCardFormStatus {
+            id: bncStatusPage
             objectName: "madiMk2BNCStatus"
             anchors.fill: parent
             anchors.margins: 10 * root.s
@@ -81,6 +84,7 @@ Item {
             firstLinkNumber: 1
         }
         MADIMk2OptionCardFormStatus {
+            id: optoStatusPage
             objectName: "madiMk2OptoStatus"
             anchors.fill: parent
             anchors.margins: 10 * root.s

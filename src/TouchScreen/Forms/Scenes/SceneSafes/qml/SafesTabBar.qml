@@ -8,6 +8,8 @@ Item {
     property string style: "FREE"
     property var tabList: null
     property int currentTab: 0
+    // The page each tab shows, by tab id.
+    property var tabPages: []
     signal tabAboutToChange(int tab)
     signal tabChanged(int tab)
 

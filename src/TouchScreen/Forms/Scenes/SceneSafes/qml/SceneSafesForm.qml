@@ -119,6 +119,12 @@ Item {
             anchors { top: parent.top; left: parent.left; topMargin: 43 * root.s; leftMargin: 8 * root.s }
             style: "FREE"
             tabList: root.models
+            tabPages: {
+                var pages = []
+                for (var i = 0; i < matrices.count; ++i)
+                    pages.push(matrices.itemAt(i))
+                return pages
+            }
             onTabAboutToChange: {
                 var leaving = matrices.itemAt(tab)
                 if (leaving && leaving.item)
