@@ -258,13 +258,14 @@ void cParametricForm::CreateVisualisationOptions()
     mRTATypeSwitch->SetLabelText(tr("Bar"), tr("Line"));
     place(mRTATypeSwitch, tr("Type"), QStringLiteral("RTADisplayTypeComponent"), 4);
 
-    // "Scale" under Min and Max, with a short tick each side, and the
-    // group's frame.
+    // "Scale" under Min and Max, in the gap between them and as high as
+    // its font needs down to the group's frame, with a short tick each side
+    // at its middle, and the group's frame.
     auto *scale = new cTextDisplay(tr("Scale"), fonts->mTinyWhiteTextStyle, group);
-    scale->setGeometry(column(0), 79, column(1) + 70 - column(0), 10);
+    scale->setGeometry(column(0), 76, column(1) + 70 - column(0), 13);
     scale->SetAlignment(Qt::AlignCenter);
     const QColor line(120, 130, 145);
-    const QList<QRect> lines = {QRect(column(0) + 20, 85, 40, 1), QRect(column(1) + 10, 85, 40, 1),
+    const QList<QRect> lines = {QRect(column(0) + 20, 82, 40, 1), QRect(column(1) + 10, 82, 40, 1),
                                 QRect(0, 11, 1, 78),          QRect(492, 11, 1, 78),
                                 QRect(0, 88, 493, 1)};
     for (const QRect &rect : lines)
