@@ -27,13 +27,15 @@ struct sStop
     double mChangeShare = SCREEN_CHANGE_SHARE;
     // Opens a screen of tabs though it is no mode key.
     bool mTabs = false;
+    // The tabs of the screen shown that a user chooses before the key, in
+    // order, for a key that acts on the page shown; null for none.
+    const char *mTabsFirst[2] = {nullptr, nullptr};
 };
 
 // Processing with no channel chosen shows the home screen, so Home then
 // finds it showing; Lib and View act on a channel's processing page, which
-// a tour without a chosen channel never reaches (a tap on a strip of the
-// surface view shrinks the touch screen back to its picture): they are
-// clicked, not checked.
+// this first round never reaches: here they are clicked, not checked, and
+// the round with a channel chosen (below) checks them.
 inline const sStop STOPS[] = {
     {"Meters", "modeKeyMeters", true, true},
     {"FX", "modeKeyFX", true, true},
@@ -51,6 +53,32 @@ inline const sStop STOPS[] = {
     {"Listen", "screenKeyListen", false, true, SMALL_CHANGE_SHARE},
     {"View", "screenKeyView", false, false},
     {"Help", "screenKeyHelp", false, true, SMALL_CHANGE_SHARE},
+};
+
+// The part of the surface view a user taps to choose a channel: the upper
+// part of the first strip of the first bank.
+constexpr char CHANNEL_STRIP[] = "stripSelectArea1_1";
+
+// The box that names the chosen channel, by its type's short name.
+constexpr char SELECTED_BOX[] = "selBox";
+// The keys the first round leaves on.
+inline const char *const LATCHED_BY_FIRST_ROUND[] = {"screenKeyListen", "screenKeyHelp"};
+
+// The mode key of processing.
+constexpr char PROCESSING_KEY[] = "modeKeyProcessing";
+
+// The tab of the parametric equaliser's page that shows its own controls.
+constexpr char PEQ_CONTROLS_TAB[] = "      PEQ       ";
+
+// With that channel chosen and its processing page shown: the keys that act
+// on a channel's page, each screen's tabs pressed.
+inline const sStop CHANNEL_STOPS[] = {
+    // The parametric equaliser's page, with its own controls shown rather
+    // than an analyser's, opens the equaliser's library.
+    {"ChannelLib", "screenKeyLib", false, true, SMALL_CHANGE_SHARE, true, {"PEQ", PEQ_CONTROLS_TAB}},
+    {"ChannelLibClosed", "screenKeyLib", false, true, SMALL_CHANGE_SHARE, true},
+    {"ChannelView", "screenKeyView", false, true, SMALL_CHANGE_SHARE, true},
+    {"ChannelHome", "homeButton", false, true, SMALL_CHANGE_SHARE, true},
 };
 } // namespace WindowTourStops
 } // namespace ProgramFixture

@@ -101,6 +101,20 @@ inline bool Choose(cProgramProbe &probe, const QString &display, const QByteArra
     return false;
 }
 
+// Chooses the tab of `view` that says `text`, the first that does.
+inline ::testing::AssertionResult ChooseByText(cProgramProbe &probe, const QString &display, const QByteArray &view,
+                                               const QString &text)
+{
+    std::vector<sShownTab> tabs;
+    if (!ShownTabs(probe, view, tabs))
+        return ::testing::AssertionFailure() << probe.LastAnswer().constData();
+    for (const sShownTab &tab : tabs)
+        if (tab.mText == text)
+            return Choose(probe, display, view, tab) ? ::testing::AssertionSuccess()
+                                                     : ::testing::AssertionFailure() << "not chosen";
+    return ::testing::AssertionFailure() << "no tab says " << text.toStdString();
+}
+
 // What the probe says of the page the tab names once it is the one its
 // container shows, or of what shows instead when it never is: "shown" and
 // the page, "hidden", the page and why, or "none" and why the tab names no
@@ -127,12 +141,12 @@ inline QList<QByteArray> PageOf(cProgramProbe &probe, const QByteArray &view, co
 // choosing the tabs that were chosen when it showed. The tabs
 // pressed, in order, in `pressed`; those that could not be reached so in
 // `unreached`; those that name no page of their own, with why, in
-// `noPage`.
+// `noPage`. A tab already in `done` (by what it says and where) is not
+// pressed again; each tab pressed joins it.
 inline void PressEveryTab(cProgramProbe &probe, const QString &display, const QByteArray &view, const QString &screen,
                           const std::function<void(const QString &stop)> &atStop, QStringList &pressed,
-                          QStringList &unreached, QStringList &noPage)
+                          QStringList &unreached, QStringList &noPage, QSet<QString> &done)
 {
-    QSet<QString> done;
     // Tabs to press, the last one first: those a press brought go on top.
     std::vector<QString> waiting;
     QSet<QString> queued;

@@ -22,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <QRect>
+#include <QSet>
 #include <QThread>
 
 namespace ProgramFixture
@@ -169,10 +170,63 @@ TEST_F(KalixVantorWindowTour, EveryKeyOpensItsScreenWithOneQuickClick)
     QStringList unreached;
     QStringList cut;
     QStringList noPage;
-    for (const sStop &stop : STOPS)
-    {
+    // The tabs pressed on the screen looked at; a new screen of the first
+    // round starts with none, the screens a chosen channel's keys open
+    // share theirs, as they share the channel's own tabs.
+    QSet<QString> done;
+    // Looks at the screen a stop reached: kept as an image, its texts
+    // checked, and with `tabs` every tab of it not yet pressed pressed once.
+    // The first round holds every child of a stop's screen to its page; a
+    // chosen channel's screens are the pages its tabs reach, whose cut
+    // children are listed as theirs are.
+    auto look = [&](const QString &screen, bool tabs, bool childrenHeld) {
+        before = settled(touchScreen);
+        EXPECT_TRUE(
+            before.save(QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(number, 2, 10, QLatin1Char('0')).arg(screen))));
+        CheckScreenAtStop(probe, screen, childrenHeld ? nullptr : &cut);
+        ASSERT_FALSE(probe.WindowEnded()) << program.Output().right(4000).constData();
+        if (!tabs)
+            return;
+        WindowTourTabs::PressEveryTab(
+            probe, display, VIEWS[0], screen,
+            [&](const QString &at) {
+                ++number;
+                before = settled(touchScreen);
+                QString file = at;
+                file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9-]+")), QStringLiteral("_"));
+                EXPECT_TRUE(before.save(
+                    QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(number, 3, 10, QLatin1Char('0')).arg(file))));
+                CheckScreenAtStop(probe, at, &cut);
+            },
+            pressed, unreached, noPage, done);
+    };
+    // Waits for the touch screen to differ from `from` by more than
+    // `share`; the share it reached.
+    auto changed = [&](const QImage &from, double share) {
+        QElapsedTimer waited;
+        waited.start();
+        double reached = 0;
+        while (waited.elapsed() < WaitLimits::ConditionMs())
+        {
+            reached = DifferentShare(from, grab(), touchScreen);
+            if (reached > share)
+                break;
+            probe.Drain();
+            QThread::msleep(100);
+        }
+        return reached;
+    };
+    // One stop: its key clicked once, the screen it opens looked at, and
+    // every tab of that screen pressed.
+    auto visit = [&](const sStop &stop, bool childrenHeld) {
         SCOPED_TRACE(stop.mScreen);
         ++number;
+        for (const char *tab : stop.mTabsFirst)
+            if (tab != nullptr)
+            {
+                ASSERT_TRUE(WindowTourTabs::ChooseByText(probe, display, VIEWS[0], QString::fromLatin1(tab))) << tab;
+                before = settled(touchScreen);
+            }
         ASSERT_TRUE(probe.WaitFor(stop.mKey, "visible", "true", WaitLimits::ConditionMs()));
         ASSERT_TRUE(WindowPointer::ClickShown(probe, display, stop.mKey));
         // One click must do it: the screen changes, and a mode key's LED lights.
@@ -194,26 +248,64 @@ TEST_F(KalixVantorWindowTour, EveryKeyOpensItsScreenWithOneQuickClick)
             EXPECT_GT(share, stop.mChangeShare) << "the touch screen did not change";
             EXPECT_TRUE(lit) << "the key's LED did not light";
         }
-        before = settled(touchScreen);
-        EXPECT_TRUE(before.save(
-            QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(number, 2, 10, QLatin1Char('0')).arg(stop.mScreen))));
-        CheckScreenAtStop(probe, QString::fromLatin1(stop.mScreen));
-        ASSERT_FALSE(probe.WindowEnded()) << program.Output().right(4000).constData();
-        if (!stop.mModeKey && !stop.mTabs)
-            continue;
         // Every tab of the screen the key opened, each pressed once.
-        WindowTourTabs::PressEveryTab(
-            probe, display, VIEWS[0], QString::fromLatin1(stop.mScreen),
-            [&](const QString &at) {
-                ++number;
-                before = settled(touchScreen);
-                QString file = at;
-                file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9-]+")), QStringLiteral("_"));
-                EXPECT_TRUE(before.save(
-                    QDir(folder).filePath(QStringLiteral("%1-%2.png").arg(number, 3, 10, QLatin1Char('0')).arg(file))));
-                CheckScreenAtStop(probe, at, &cut);
-            },
-            pressed, unreached, noPage);
+        look(QString::fromLatin1(stop.mScreen), stop.mModeKey || stop.mTabs, childrenHeld);
+    };
+    for (const sStop &stop : STOPS)
+    {
+        done.clear();
+        visit(stop, true);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+
+    // Listen and Help, left on by the round before, would take the taps
+    // that follow: each clicked off again.
+    for (const char *key : LATCHED_BY_FIRST_ROUND)
+        if (probe.Get(key, "on") == "true")
+        {
+            ASSERT_TRUE(WindowPointer::ClickShown(probe, display, key));
+            ASSERT_TRUE(probe.WaitFor(key, "on", "false", WaitLimits::ConditionMs())) << key;
+        }
+    // Processing, where a chosen channel shows its page; with none chosen
+    // it shows the home screen.
+    if (probe.Get(PROCESSING_KEY, "on") != "true")
+    {
+        ASSERT_TRUE(WindowPointer::ClickShown(probe, display, PROCESSING_KEY));
+        ASSERT_TRUE(probe.WaitFor(PROCESSING_KEY, "on", "true", WaitLimits::ConditionMs()));
+    }
+    const QImage unchosen = settled(touchScreen);
+    // A channel chosen as a user chooses it: a tap on the surface view
+    // takes the touch screen back to its picture, a tap on the first
+    // strip's upper part selects its channel, and the picture clicked
+    // grows into the working screen again, which then shows the channel's
+    // processing page.
+    ASSERT_EQ(probe.Get(SELECTED_BOX, "typeName"), "") << "a channel was chosen before the tour chose one";
+    ASSERT_TRUE(WindowPointer::ClickShown(probe, display, CHANNEL_STRIP));
+    ASSERT_TRUE(probe.WaitFor("workingTouchScreen", "visible", "false", WaitLimits::ConditionMs()));
+    ASSERT_TRUE(WindowPointer::ClickShown(probe, display, CHANNEL_STRIP));
+    ASSERT_TRUE(probe.WaitFor("enlargedBank", "visible", "true", WaitLimits::ConditionMs()));
+    QElapsedTimer choosing;
+    choosing.start();
+    while (probe.Get(SELECTED_BOX, "typeName").isEmpty() && choosing.elapsed() < WaitLimits::ConditionMs())
+    {
+        probe.Drain();
+        QThread::msleep(100);
+    }
+    ASSERT_FALSE(probe.Get(SELECTED_BOX, "typeName").isEmpty()) << "the strip's tap chose no channel";
+    ASSERT_TRUE(WindowPointer::ClickShown(probe, display, "touchScreenOpener"));
+    ASSERT_TRUE(probe.WaitFor("workingTouchScreen", "visible", "true", WaitLimits::ConditionMs()));
+    {
+        SCOPED_TRACE("Channel");
+        EXPECT_GT(changed(unchosen, SCREEN_CHANGE_SHARE), SCREEN_CHANGE_SHARE)
+            << "the chosen channel's processing page did not replace the home screen";
+        ++number;
+        done.clear();
+        look(QStringLiteral("Channel"), true, false);
+    }
+    ASSERT_FALSE(HasFatalFailure());
+    for (const sStop &stop : CHANNEL_STOPS)
+    {
+        visit(stop, false);
         ASSERT_FALSE(HasFatalFailure());
     }
     std::cout << "[ tour     ] " << pressed.size() << " tabs pressed:\n  " << pressed.join(QStringLiteral("\n  ")).toStdString()
