@@ -212,9 +212,9 @@ inline void PressEveryTab(cProgramProbe &probe, const QString &display, const QB
             noPage.append(screen + QStringLiteral(": ") + tab.mText + QStringLiteral(" (") +
                           QString::fromUtf8(page.value(1)) + QLatin1Char(')'));
         else
-            EXPECT_EQ(page.value(0), "shown") << "pressed, the tab \"" << tab.mText.toStdString() << "\" of "
-                                              << screen.toStdString() << " names a page not shown: "
-                                              << probe.LastAnswer().constData();
+            EXPECT_EQ(page.value(0).toStdString(), "shown")
+                << "pressed, the tab \"" << tab.mText.toStdString() << "\" of " << screen.toStdString()
+                << " names a page not shown: " << probe.LastAnswer().constData();
         atStop(screen + QLatin1Char('-') + tab.mText);
         ASSERT_FALSE(probe.WindowEnded());
     }
