@@ -15,6 +15,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/OptionCards/OptionCard.h"
+#include "QVTCommon/TouchScreen/UIManagers/SocketProxy.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIOptionCardManager.h"
@@ -22,6 +23,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace SocketTables
@@ -341,7 +343,51 @@ cSocket::cSocket(bool input, eAudioSourceType sourceKind, eAudioTargetType targe
         LinkPhantomPower(false);
 }
 
-cSocket::~cSocket() = default;
+cSocket::~cSocket()
+{
+    // The proxies still showing this socket show none from now on.
+    const std::vector<cSocketProxy *> followers = std::move(mFollowers);
+    for (cSocketProxy *proxy : followers)
+        proxy->RealSocketDestroyed(this);
+}
+
+void cSocket::AddFollower(cSocketProxy *proxy)
+{
+    if (proxy != nullptr && std::find(mFollowers.begin(), mFollowers.end(), proxy) == mFollowers.end())
+        mFollowers.push_back(proxy);
+}
+
+void cSocket::RemoveFollower(cSocketProxy *proxy)
+{
+    mFollowers.erase(std::remove(mFollowers.begin(), mFollowers.end(), proxy), mFollowers.end());
+}
+
+template <class tSocketSignal, class tProxySignal, class... tValues>
+void cSocket::Announce(tSocketSignal socketSignal, tProxySignal proxySignal, const tValues &...values)
+{
+    (this->*socketSignal)(values...);
+    // By index: a follower told may stop following, or another start.
+    for (size_t i = 0; i < mFollowers.size(); ++i)
+        (mFollowers[i]->*proxySignal)(values...);
+}
+
+void cSocket::AnnounceAudio()
+{
+    emit SocketAudioChanged();
+    for (size_t i = 0; i < mFollowers.size(); ++i)
+    {
+        cSocketProxy *proxy = mFollowers[i];
+        emit proxy->SocketAudioChanged();
+        proxy->UpdateAssignmentsDescription();
+    }
+}
+
+void cSocket::AnnounceAssignmentsDescription()
+{
+    emit AssignmentsDescriptionChanged(mAssignmentsDescription);
+    for (size_t i = 0; i < mFollowers.size(); ++i)
+        mFollowers[i]->UpdateAssignmentsDescription();
+}
 
 void cSocket::PrimaryInit(eSocketType type)
 {
@@ -747,7 +793,7 @@ void cSocket::SetHasPolarity(bool hasPolarity)
     else if (mPolarityDriver)
         mPolarityDriver->Link(object.c_str(), GetPolarityParam(), mHasPolarity);
     mHasPolarity = hasPolarity;
-    emit HasPolarityChanged(mHasPolarity);
+    Announce(&cSocket::HasPolarityChanged, &cSocketProxy::HasPolarityChanged, mHasPolarity);
 }
 
 void cSocket::LinkPhantomPower(bool remove)
@@ -758,9 +804,9 @@ void cSocket::LinkPhantomPower(bool remove)
 
 void cSocket::AnnounceCapabilities()
 {
-    emit HasPreampChanged();
-    emit HasSRCBypassChanged(HasSRCBypass());
-    emit HasSRCChanged(HasSRC());
+    Announce(&cSocket::HasPreampChanged, &cSocketProxy::HasPreampChanged);
+    Announce(&cSocket::HasSRCBypassChanged, &cSocketProxy::HasSRCBypassChanged, HasSRCBypass());
+    Announce(&cSocket::HasSRCChanged, &cSocketProxy::HasSRCChanged, HasSRC());
 }
 
 // ---- commands
@@ -776,7 +822,7 @@ void cSocket::SetSocketType(eSocketType type)
     RefreshDigitalNames();
     if (HasPreamp())
         LinkPhantomPower(false);
-    emit SocketTypeChanged();
+    Announce(&cSocket::SocketTypeChanged, &cSocketProxy::SocketTypeChanged);
     AnnounceCapabilities();
 }
 
@@ -789,7 +835,7 @@ void cSocket::setExists(bool exists)
     mExists = exists;
     if (HasPreamp())
         LinkPhantomPower(false);
-    emit ExistsChanged(mExists);
+    Announce(&cSocket::ExistsChanged, &cSocketProxy::ExistsChanged, mExists);
     UpdateHasPolarity();
     AnnounceCapabilities();
 }
@@ -799,8 +845,8 @@ void cSocket::InputSocketTypeChanged(int inputSocketType)
     if (inputSocketType == mOptionCardInputType)
         return;
     mOptionCardInputType = inputSocketType;
-    emit HasPreampChanged();
-    emit HasDeluxePreampChanged();
+    Announce(&cSocket::HasPreampChanged, &cSocketProxy::HasPreampChanged);
+    Announce(&cSocket::HasDeluxePreampChanged, &cSocketProxy::HasDeluxePreampChanged);
 }
 
 void cSocket::RefreshDigitalNames()
@@ -830,7 +876,7 @@ void cSocket::setPolarity(bool Polarity)
     if (!mPolarityDriver || mPolarityDriver->GetValue() == Polarity)
         return;
     mPolarityDriver->SetValue(Polarity);
-    emit PolarityChanged(mPolarityDriver->GetValue());
+    Announce(&cSocket::PolarityChanged, &cSocketProxy::PolarityChanged, mPolarityDriver->GetValue());
 }
 
 void cSocket::setPhantomPower(bool PhantomPower)
@@ -838,7 +884,7 @@ void cSocket::setPhantomPower(bool PhantomPower)
     if (!mPhantomPowerDriver || mPhantomPowerDriver->GetValue() == PhantomPower)
         return;
     mPhantomPowerDriver->SetValue(PhantomPower);
-    emit PhantomPowerChanged(mPhantomPowerDriver->GetValue());
+    Announce(&cSocket::PhantomPowerChanged, &cSocketProxy::PhantomPowerChanged, mPhantomPowerDriver->GetValue());
 }
 
 void cSocket::setVJStereoLink(bool stereoLink)
@@ -846,7 +892,7 @@ void cSocket::setVJStereoLink(bool stereoLink)
     if (!mStereoLinkDriver || mStereoLinkDriver->GetValue() == stereoLink)
         return;
     mStereoLinkDriver->SetValue(stereoLink);
-    emit VJStereoLinkChanged(mStereoLinkDriver->GetValue());
+    Announce(&cSocket::VJStereoLinkChanged, &cSocketProxy::VJStereoLinkChanged, mStereoLinkDriver->GetValue());
 }
 
 void cSocket::setOtherTypeFitted(bool otherTypeFitted)
@@ -854,7 +900,7 @@ void cSocket::setOtherTypeFitted(bool otherTypeFitted)
     if (otherTypeFitted == mOtherTypeFitted)
         return;
     mOtherTypeFitted = otherTypeFitted;
-    emit OtherTypeFittedChanged(mOtherTypeFitted);
+    Announce(&cSocket::OtherTypeFittedChanged, &cSocketProxy::OtherTypeFittedChanged, mOtherTypeFitted);
 }
 
 void cSocket::setSlotType(eStrondSlotType slotType)
@@ -862,7 +908,7 @@ void cSocket::setSlotType(eStrondSlotType slotType)
     if (slotType == mSlotType)
         return;
     mSlotType = slotType;
-    emit SlotTypeChanged(mSlotType);
+    Announce(&cSocket::SlotTypeChanged, &cSocketProxy::SlotTypeChanged, mSlotType);
 }
 
 void cSocket::setSocketOutOfRange(bool outOfRange)
@@ -870,7 +916,7 @@ void cSocket::setSocketOutOfRange(bool outOfRange)
     if (outOfRange == mSocketOutOfRange)
         return;
     mSocketOutOfRange = outOfRange;
-    emit SocketOutOfRangeChanged(mSocketOutOfRange);
+    Announce(&cSocket::SocketOutOfRangeChanged, &cSocketProxy::SocketOutOfRangeChanged, mSocketOutOfRange);
 }
 
 void cSocket::setVirtualRecordSendActive(bool VirtualRecordSendActive)
@@ -878,7 +924,7 @@ void cSocket::setVirtualRecordSendActive(bool VirtualRecordSendActive)
     if (VirtualRecordSendActive == mVirtualRecordSendActive)
         return;
     mVirtualRecordSendActive = VirtualRecordSendActive;
-    emit virtualRecordSendActiveChanged(mVirtualRecordSendActive);
+    Announce(&cSocket::virtualRecordSendActiveChanged, &cSocketProxy::virtualRecordSendActiveChanged, mVirtualRecordSendActive);
 }
 
 void cSocket::setAssignedInvalid(bool AssignedInvalid)
@@ -886,7 +932,7 @@ void cSocket::setAssignedInvalid(bool AssignedInvalid)
     if (AssignedInvalid == mAssignedInvalid)
         return;
     mAssignedInvalid = AssignedInvalid;
-    emit AssignedInvalidChanged(mAssignedInvalid);
+    Announce(&cSocket::AssignedInvalidChanged, &cSocketProxy::AssignedInvalidChanged, mAssignedInvalid);
 }
 
 void cSocket::UpdateAssignmentsDescription()
@@ -918,7 +964,7 @@ void cSocket::UpdateAssignmentsDescription()
     }
     UpdateAssignedInvalid();
     if (IsLocationReal(mLocation))
-        emit AssignmentsDescriptionChanged(mAssignmentsDescription);
+        AnnounceAssignmentsDescription();
 }
 
 void cSocket::UpdateAssignedInvalid()
@@ -1115,14 +1161,14 @@ QString cSocket::VirtualOutputSource() const
 
 void cSocket::ReceivePointUpdated()
 {
-    emit SocketAudioChanged();
-    emit AssignedChanged(Assigned());
-    emit AssignedInvalidChanged(mAssignedInvalid);
+    AnnounceAudio();
+    Announce(&cSocket::AssignedChanged, &cSocketProxy::AssignedChanged, Assigned());
+    Announce(&cSocket::AssignedInvalidChanged, &cSocketProxy::AssignedInvalidChanged, mAssignedInvalid);
 }
 
 void cSocket::SendPointUpdated()
 {
-    emit SocketAudioChanged();
-    emit AssignedChanged(Assigned());
-    emit AssignedInvalidChanged(mAssignedInvalid);
+    AnnounceAudio();
+    Announce(&cSocket::AssignedChanged, &cSocketProxy::AssignedChanged, Assigned());
+    Announce(&cSocket::AssignedInvalidChanged, &cSocketProxy::AssignedInvalidChanged, mAssignedInvalid);
 }

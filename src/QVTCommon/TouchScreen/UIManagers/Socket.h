@@ -20,9 +20,11 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class cChannel;
 class cOptionCard;
+class cSocketProxy;
 class cSocketSwitchDriver;
 
 // A socket is also the owner (parent kind 3) of its patch point: the send
@@ -110,6 +112,12 @@ public:
     static QString GenerateDescription(eSocketLocation location, bool input);
     static int LocationToIOPort(eSocketLocation location);
     static eSocketLocation IOPortToLocation(int port);
+
+    // The proxies that show this socket hear of each change through a call
+    // rather than a connection per signal: there are thousands of them, and
+    // they change socket whenever the topology does.
+    void AddFollower(cSocketProxy *proxy);
+    void RemoveFollower(cSocketProxy *proxy);
 
     const QString &GetName() const { return mName; }
     const QString &GetDescription() const { return mDescription; }
@@ -237,6 +245,13 @@ private:
     void SetHasPolarity(bool hasPolarity);
     void LinkPhantomPower(bool remove);
     void AnnounceCapabilities();
+    // Emits the signal with the values, then the same signal of each
+    // follower.
+    template <class tSocketSignal, class tProxySignal, class... tValues>
+    void Announce(tSocketSignal socketSignal, tProxySignal proxySignal, const tValues &...values);
+    // SocketAudioChanged, and a new assignments text, to the followers too.
+    void AnnounceAudio();
+    void AnnounceAssignmentsDescription();
     const cOptionCard *SlotCard() const;
     std::string RackPrefix() const;
     std::string SurfacePrefix() const;
@@ -274,4 +289,5 @@ private:
     bool mVirtualRecordSendActive = false;
     bool mHasPolarity = false;
     int mOptionCardInputType = 0;
+    std::vector<cSocketProxy *> mFollowers;
 };

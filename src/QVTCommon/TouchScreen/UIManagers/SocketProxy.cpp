@@ -275,8 +275,14 @@ cSocketProxy::cSocketProxy(const ProxySocketKey &key, cSocketManager *sockets, e
 
 cSocketProxy::~cSocketProxy()
 {
-    for (const QMetaObject::Connection &connection : mForwards)
-        disconnect(connection);
+    if (mRealSocket)
+        mRealSocket->RemoveFollower(this);
+}
+
+void cSocketProxy::RealSocketDestroyed(cSocket *socket)
+{
+    if (socket == mRealSocket)
+        mRealSocket = nullptr;
 }
 
 void cSocketProxy::TopologyChanged(eZorvaneConnection mode)
@@ -297,36 +303,13 @@ void cSocketProxy::TopologyChanged(eZorvaneConnection mode)
 
 void cSocketProxy::Follow(cSocket *socket)
 {
-    for (const QMetaObject::Connection &connection : mForwards)
-        disconnect(connection);
-    mForwards.clear();
+    // The socket tells its followers whatever it emits (cSocket::Announce).
+    if (mRealSocket)
+        mRealSocket->RemoveFollower(this);
     mRealSocket = socket;
     if (!socket)
         return;
-    auto forward = [this, socket](auto signal, auto proxySignal) {
-        mForwards.push_back(connect(socket, signal, this, proxySignal));
-    };
-    forward(&cSocket::SocketAudioChanged, &cSocketProxy::SocketAudioChanged);
-    forward(&cSocket::SocketAudioChanged, &cSocketProxy::UpdateAssignmentsDescription);
-    forward(&cSocket::AssignedChanged, &cSocketProxy::AssignedChanged);
-    forward(&cSocket::AssignmentsDescriptionChanged, &cSocketProxy::UpdateAssignmentsDescription);
-    forward(&cSocket::PolarityChanged, &cSocketProxy::PolarityChanged);
-    forward(&cSocket::PhantomPowerChanged, &cSocketProxy::PhantomPowerChanged);
-    forward(&cSocket::AssignedInvalidChanged, &cSocketProxy::AssignedInvalidChanged);
-    forward(&cSocket::HasPreampChanged, &cSocketProxy::HasPreampChanged);
-    forward(&cSocket::HasPolarityChanged, &cSocketProxy::HasPolarityChanged);
-    forward(&cSocket::HasSRCChanged, &cSocketProxy::HasSRCChanged);
-    forward(&cSocket::HasSRCBypassChanged, &cSocketProxy::HasSRCBypassChanged);
-    forward(&cSocket::HasDeluxePreampChanged, &cSocketProxy::HasDeluxePreampChanged);
-    forward(&cSocket::SocketTypeChanged, &cSocketProxy::SocketTypeChanged);
-    forward(&cSocket::ExistsChanged, &cSocketProxy::ExistsChanged);
-    forward(&cSocket::VJStereoLinkChanged, &cSocketProxy::VJStereoLinkChanged);
-    forward(&cSocket::OtherTypeFittedChanged, &cSocketProxy::OtherTypeFittedChanged);
-    forward(&cSocket::SlotTypeChanged, &cSocketProxy::SlotTypeChanged);
-    forward(&cSocket::SocketOutOfRangeChanged, &cSocketProxy::SocketOutOfRangeChanged);
-    forward(&cSocket::virtualInputActiveChanged, &cSocketProxy::virtualInputActiveChanged);
-    forward(&cSocket::virtualSourceChanged, &cSocketProxy::virtualSourceChanged);
-    forward(&cSocket::virtualRecordSendActiveChanged, &cSocketProxy::virtualRecordSendActiveChanged);
+    socket->AddFollower(this);
     AnnounceAll();
 }
 

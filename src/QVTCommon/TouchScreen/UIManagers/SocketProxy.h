@@ -146,6 +146,10 @@ signals:
     void SlotTypeChanged(cSocket::eStrondSlotType slotType);
     void IsDanteSocketChanged(bool isDante);
 
+public:
+    // From the followed socket's destructor.
+    void RealSocketDestroyed(cSocket *socket);
+
 public slots:
     // Re-targets the proxy under a new connection mode.
     void TopologyChanged(eZorvaneConnection mode);
@@ -173,5 +177,4 @@ private:
     QString mAssignmentsDescription;
     cSocket *mRealSocket = nullptr;
     cSocket *mOwnSocket = nullptr;
-    std::vector<QMetaObject::Connection> mForwards;
 };

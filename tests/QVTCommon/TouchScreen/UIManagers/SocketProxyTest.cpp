@@ -257,6 +257,35 @@ TEST_F(SocketProxies, ANewRealSocketIsAnnouncedAndLosingOneIsSilent)
     Real(cSocket::Input, cSocket::LOC_VODAZUV_ZORVANE_MAIN, 2)->setSlotType(cSocket::StrondEmptySlot);
 }
 
+// A rack link socket is shown by its own proxy and by the surface
+// connector it carries: both hear it, and a proxy that lets it go does not.
+TEST_F(SocketProxies, EveryProxyShowingASocketHearsItUntilItLetsItGo)
+{
+    auto manager = MakeManager(ZORVANE_VODAZUV_MAIN);
+    cSocket *link49 = Real(cSocket::Input, cSocket::LOC_VODAZUV_ZORVANE_MAIN, 49);
+    cSocketProxy *portA5 = manager->GetProxy({cSocket::Input, cSocket::LOC_SURFACE_IO_PORT_A, 5});
+    cSocketProxy *rack49 = manager->GetProxy({cSocket::Input, cSocket::LOC_VODAZUV_ZORVANE_MAIN, 49});
+    ASSERT_EQ(portA5->GetRealSocket(), link49);
+    ASSERT_EQ(rack49->GetRealSocket(), link49);
+    QSignalSpy slotA5(portA5, &cSocketProxy::SlotTypeChanged);
+    QSignalSpy slot49(rack49, &cSocketProxy::SlotTypeChanged);
+    QSignalSpy outOfRangeA5(portA5, &cSocketProxy::SocketOutOfRangeChanged);
+    link49->setSlotType(cSocket::Strond2660Slot);
+    ASSERT_EQ(slotA5.count(), 1);
+    ASSERT_EQ(slot49.count(), 1);
+    EXPECT_EQ(portA5->GetSlotType(), cSocket::Strond2660Slot);
+    link49->setSocketOutOfRange(true);
+    ASSERT_EQ(outOfRangeA5.count(), 1);
+    EXPECT_TRUE(outOfRangeA5.at(0).at(0).toBool());
+
+    mDriver->Inform(ZORVANE_VODAZUV_IO_PORT_B);
+    ASSERT_EQ(portA5->GetRealSocket(), nullptr);
+    link49->setSlotType(cSocket::StrondEmptySlot);
+    EXPECT_EQ(slotA5.count(), 1) << "let go, the surface connector hears nothing more";
+    EXPECT_EQ(slot49.count(), 2);
+    link49->setSocketOutOfRange(false);
+}
+
 TEST_F(SocketProxies, InvalidModesFollowNothingAndMarkEveryPortInvalid)
 {
     auto manager = MakeManager(ZORVANE_NOT_CONNECTED);
