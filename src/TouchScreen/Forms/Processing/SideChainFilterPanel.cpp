@@ -48,7 +48,12 @@ cSwitchWidget *MakeSwitch(QWidget *parent, const QString &name, const QString &s
 {
     auto *widget = new cSwitchWidget(parent);
     widget->setObjectName(name);
-    SetSwitchStyleAndFonts(widget, style);
+    // The filter type switches are pictures of their own, with no label;
+    // the momentary and latching ones take the label fonts of their style.
+    if (style.startsWith(QLatin1String("MOMENTARY_")) || style.startsWith(QLatin1String("LATCHING_")))
+        SetSwitchStyleAndFonts(widget, style);
+    else
+        widget->SetStyle(style);
     widget->setGeometry(rect);
     return widget;
 }

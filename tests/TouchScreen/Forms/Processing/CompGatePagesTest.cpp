@@ -375,6 +375,19 @@ TEST_P(CompGatePagesTest, ThePermissionBlockFollowsTheStripType)
     EXPECT_EQ(mComp->GetChannel(), channels.back().get());
 }
 
+// The filter type switches are their own pictures: made without a word of
+// complaint about their style.
+TEST_P(CompGatePagesTest, TheSideChainTypeSwitchesTakeTheirOwnPictures)
+{
+    cTraceCollector traces;
+    mComp = Make<cCompressorForm>();
+    cSideChainFilterPanel *panel = mComp->GetSideChainPanel();
+    EXPECT_EQ(panel->GetLFTypeSwitch()->GetStyle(), QStringLiteral("SC_LF_EQ_TYPE_SWITCH"));
+    EXPECT_EQ(panel->GetBandPassTypeSwitch()->GetStyle(), QStringLiteral("SC_BP_EQ_TYPE_SWITCH"));
+    EXPECT_EQ(panel->GetHFTypeSwitch()->GetStyle(), QStringLiteral("SC_HF_EQ_TYPE_SWITCH"));
+    EXPECT_EQ(traces.Count(QStringLiteral("unknown switch style")), 0);
+}
+
 TEST_P(CompGatePagesTest, TheSideChainPanelFollowsTheBandPassChoice)
 {
     using namespace CompGatePagesTestDetail;

@@ -10,6 +10,7 @@
 #include "TouchScreen/Forms/Processing/Overview/PEQOverviewForm.h"
 #include "TouchScreen/Forms/Processing/Overview/PreampOverviewForm.h"
 #include "TouchScreen/Forms/Processing/PreampModelImages.h"
+#include "Support/TraceCollector.h"
 
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
@@ -302,6 +303,18 @@ TEST_F(PreampOverviewPanelTest, EachPageHasItsPanelWidthAndTheWidgetsMoveOverOnT
                   name + " Input Preamp Virtual SoundCheck Mode");
         mHost.reset();
     }
+}
+
+// The 48V and polarity indicators show only their light and label, in the
+// panel's label font: built without a word of complaint.
+TEST_F(PreampOverviewPanelTest, TheIndicatorsAreIndicatorOnlySwitchesWithTheirLabels)
+{
+    cTraceCollector traces;
+    cPreampOverviewForm *panel = Make(true);
+    for (cSwitchWidget *indicator : {panel->GetPhantom(), panel->GetPolarity()})
+        EXPECT_EQ(indicator->GetStyle(), QStringLiteral("INDICATOR_ONLY")) << indicator->objectName().toStdString();
+    EXPECT_EQ(traces.Count(QStringLiteral("unknown switch style")), 0);
+    EXPECT_EQ(traces.Count(QStringLiteral("unconstructed label")), 0);
 }
 
 TEST_F(PreampOverviewPanelTest, TheTitleNamesTheBlockOfTheChannelShown)

@@ -19,7 +19,6 @@
 #include "QVTQtGUIComponents/PreampModelTypeWatcher.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
-#include "QVTQtGUIComponents/SwitchStyleAndFonts.h"
 #include "QtGUIComponents/JTNetDrivers/JTCCExponentSwitcher.h"
 #include "QtGUIComponents/JTNetDrivers/JTCCValueInterpreterQObject.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotSwitchDriver.h"
@@ -133,7 +132,11 @@ void cPreampOverviewForm::CreateUI(const QString &name)
 
     const auto indicator = [&](const char *objectName, const QString &second, int y) {
         auto *made = new cSwitchWidget(this);
-        SetSwitchStyleAndFonts(made, QStringLiteral("INDICATOR_ONLY"));
+        // Only the indicator and its label: the label takes the panel's
+        // label font in each state.
+        made->SetStyle(QStringLiteral("INDICATOR_ONLY"));
+        if (const sFontStyle *font = Fonts(&cTouchScreenFontManager::mLabelStyle))
+            made->SetFonts(*font, *font, *font);
         made->SetLabelText(QString(), second);
         made->setGeometry(x, y, 92, 20);
         made->setAttribute(Qt::WA_TransparentForMouseEvents);
