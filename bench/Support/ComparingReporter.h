@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 class cComparingReporter : public benchmark::ConsoleReporter
@@ -44,11 +45,12 @@ protected:
 
 // The end of a benchmark program's main(): runs the benchmarks named on the
 // command line with the console table and then the reporter's comparisons.
-template <typename tReporter>
-int RunComparingBenchmarks(int *argc, char **argv)
+// `arguments` go to the reporter's constructor.
+template <typename tReporter, typename... tArguments>
+int RunComparingBenchmarks(int *argc, char **argv, tArguments &&...arguments)
 {
     benchmark::Initialize(argc, argv);
-    tReporter reporter;
+    tReporter reporter(std::forward<tArguments>(arguments)...);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -2,6 +2,7 @@
 
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/Protocol/DigitalAttenuatorProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 
 #include <cstdio>
@@ -18,11 +19,11 @@ bool GetMixAttenuatorName(const sMixerConfigurationSettings &configuration, UBYT
         return false;
     }
     char text[OBJECT_PATH_SIZE];
-    std::snprintf(text, sizeof text, "%sDigital Attenuator, %s Channel %02d %s", prefix.c_str(),
+    std::snprintf(text, sizeof text, DigitalAttenuatorProtocol::MIX_NAME,
                   configuration.GetChannelStripTypeNameFromMixNumber(mix),
                   configuration.GetChannelStripTypeNumberFromMixNumber(mix) + 1,
                   configuration.GetChannelStripStereoSideNameFromMixNumber(mix));
-    name = text;
+    name = prefix + text;
     return true;
 }
 
@@ -37,7 +38,7 @@ bool GetPreampAttenuatorName(const sMixerConfigurationSettings &configuration, U
         return false;
     }
     char text[OBJECT_PATH_SIZE];
-    std::snprintf(text, sizeof text, "%sDigital Attenuator Input Channel %02d", prefix.c_str(), channel + 1);
-    name = text;
+    std::snprintf(text, sizeof text, DigitalAttenuatorProtocol::INPUT_NAME, channel + 1);
+    name = prefix + text;
     return true;
 }

@@ -166,8 +166,15 @@ void cPortBPlusMADIMk2Status::EntrypointMessage(cJTNetMessage &message)
     {
     case MADI_MK2_STATUS_P_LINK_STATUS: InformOtherObjects(message); return;
     case MADI_MK2_STATUS_P_SYNC_SOURCE:
-        if (!HasPayload(message, 1) || !TakeSyncSourceLink(message.GetDataBufferUBYTE(0)))
+        if (!HasPayload(message, 1))
             return;
+        if (!TakeSyncSourceLink(message.GetDataBufferUBYTE(0)))
+        {
+            // The sender too hears the link the card still runs, so that
+            // it no longer shows the one it asked for.
+            PublishByte(MADI_MK2_STATUS_P_SYNC_SOURCE, *mSyncSourceLink);
+            return;
+        }
         MarkChanged();
         InformOtherObjects(message);
         return;

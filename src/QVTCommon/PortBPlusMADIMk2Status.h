@@ -5,9 +5,9 @@
 // byte), 0x1002 the 56-byte configuration.
 //
 // What the driver refuses (a sync link above 7, a routing against a
-// redundant pair) is neither kept nor passed on: the configuration it
-// publishes is the one the card runs. A status shorter than its 58 bytes is
-// refused whole.
+// redundant pair) is neither kept nor passed on: the sync link and the
+// configuration it publishes, to the sender too, are the ones the card
+// runs. A status shorter than its 58 bytes is refused whole.
 //
 // Dispatch thread; the driver owns it.
 #pragma once

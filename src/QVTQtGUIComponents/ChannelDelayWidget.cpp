@@ -198,13 +198,13 @@ void cChannelDelayWidget::CreateAssignments(UBYTE remove)
     const std::string prefix = cDiscovery::NamePrefix();
     char name[128] = {};
     if (mChannel->IsInput())
-        std::snprintf(name, sizeof name, "%sDelay, Input Channel %02d - Intermediate", prefix.c_str(),
+        std::snprintf(name, sizeof name, DelayProtocol::INPUT_INTERMEDIATE_NAME,
                       ChannelDelayWidgetDetail::StripNumber(mChannel) + 1);
     else
-        std::snprintf(name, sizeof name, "%sDelay, Mix Channel %02d - Intermediate", prefix.c_str(),
-                      int(mChannel->GetMixNumber()) + 1);
-    mValueDriver->Link(name, P_DELAY, remove, true);
-    mInOutDriver->Link(name, P_IN_OUT, remove, 1);
+        std::snprintf(name, sizeof name, DelayProtocol::MIX_INTERMEDIATE_NAME, int(mChannel->GetMixNumber()) + 1);
+    const std::string object = prefix + name;
+    mValueDriver->Link(object.c_str(), P_DELAY, remove, true);
+    mInOutDriver->Link(object.c_str(), P_IN_OUT, remove, 1);
 }
 
 void cChannelDelayWidget::SetTemperature(float degreesCelsius)

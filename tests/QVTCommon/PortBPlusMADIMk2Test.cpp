@@ -251,8 +251,9 @@ TEST_F(PortBPlusMADIMk2Test, MessagesSetTheConfigurationKeepItAndTellWhatWasTake
     EXPECT_EQ(Heard(), (tMk2Heard{{MADI_MK2_STATUS_P_CONFIGURATION, wanted}})) << "what the card runs";
     cTraceCollector traces;
     Send(status, MADI_MK2_STATUS_P_CONFIGURATION, {0, 0, 0});
+    EXPECT_TRUE(Heard().empty()) << "short: nothing told";
     Send(status, MADI_MK2_STATUS_P_SYNC_SOURCE, {9});
-    EXPECT_TRUE(Heard().empty()) << "short or refused: nothing told";
+    EXPECT_EQ(Heard(), (tMk2Heard{{MADI_MK2_STATUS_P_SYNC_SOURCE, {3}}})) << "refused: the link in force";
     EXPECT_EQ(traces.Count("Invalid MADI Sync Source Link Number"), 1);
 
     // The store keeps it for the next start.
@@ -266,6 +267,35 @@ TEST_F(PortBPlusMADIMk2Test, MessagesSetTheConfigurationKeepItAndTellWhatWasTake
     kept.insert(kept.end(), wanted.begin(), wanted.end());
     EXPECT_EQ(Status(status), kept);
     EXPECT_EQ(mDriver->GetInputRouting()[0], 1) << "applied to the driver at creation";
+}
+
+TEST_F(PortBPlusMADIMk2Test, APeerWhoseSyncLinkIsRefusedHearsTheLinkInForce)
+{
+    cPortBPlusMADIMk2Status *status = Create();
+    cListener *peer = Make<cListener>("MADI Mk2 Sync Peer", 0x100);
+    ListenAs(peer, status, MADI_MK2_STATUS_P_SYNC_SOURCE);
+    Listen(status, MADI_MK2_STATUS_P_SYNC_SOURCE);
+    const auto sendFromPeer = [status, peer](UBYTE link) {
+        Post(LOCAL_CONNECTION_ID, status->GetHandle(), peer->GetHandle(), MADI_MK2_STATUS_P_SYNC_SOURCE, {link});
+        Drain();
+    };
+    sendFromPeer(6);
+    EXPECT_TRUE(peer->Take().empty()) << "a link taken is not echoed to its sender";
+    EXPECT_EQ(Heard(), (tMk2Heard{{MADI_MK2_STATUS_P_SYNC_SOURCE, {6}}}));
+
+    for (const UBYTE refused : {UBYTE(8), UBYTE(0xFF)})
+    {
+        cTraceCollector traces;
+        sendFromPeer(refused);
+        EXPECT_EQ(traces.Count("Invalid MADI Sync Source Link Number"), 1) << int(refused);
+        const std::vector<sReceived> told = peer->Take();
+        ASSERT_EQ(told.size(), 1u) << int(refused);
+        EXPECT_EQ(told[0].mMethod, MADI_MK2_STATUS_P_SYNC_SOURCE);
+        EXPECT_EQ(told[0].mPayload, (std::vector<UBYTE>{6})) << "the sender hears the link in force";
+        EXPECT_EQ(Heard(), (tMk2Heard{{MADI_MK2_STATUS_P_SYNC_SOURCE, {6}}})) << "and so does every listener";
+    }
+    EXPECT_EQ(mDriver->GetSyncSourceLinkNumber(), 6);
+    EXPECT_EQ(Status(status)[1], 6) << "nothing refused was kept";
 }
 
 TEST_F(PortBPlusMADIMk2Test, StatusRestoresCheckVersionAndLength)

@@ -65,6 +65,9 @@ constexpr UWORD BandFieldLength(UWORD field)
     return field == FIELD_DATA ? 29 : (field == FIELD_GAIN || field == FIELD_FREQUENCY || field == FIELD_WIDTH) ? 2 : 1;
 }
 
+// The bands of an input or mix channel's PEQ and of its relay.
+constexpr UBYTE CHANNEL_BANDS = 4;
+
 // Its relay: the same without the full-range parameter, bands one lower.
 constexpr UWORD INTERMEDIATE_BAND_BASE = 0x1002;
 constexpr UWORD IntermediateBandParameter(eBandField field, UBYTE bands, UBYTE band)

@@ -35,6 +35,7 @@
 #include "QVTCommon/Protocol/ParametricEQProtocol.h"
 #include "QVTCommon/Protocol/PortBSocketTypeProtocol.h"
 #include "QVTCommon/Protocol/PreampModelProtocol.h"
+#include "QVTCommon/Protocol/ProcessingOrderingProtocol.h"
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
 #include "QVTCommon/Protocol/SourceSelectorProtocol.h"
 #include "QVTCommon/Protocol/TalkbackSettingsProtocol.h"
@@ -168,9 +169,9 @@ const char *const MONITOR_NAMES[] = {"Wedge", "IEM"};
 
 // The attenuators' four parameters and the ordering select's one, linked
 // left to right on a stereo pair.
-constexpr UWORD DATT_FIRST_LINKED_PARAMETER = 0x1000;
-constexpr int DATT_LINKED_PARAMETERS = 4;
-constexpr UWORD ORDERING_SELECT_LINKED_PARAMETER = 0x1000;
+constexpr UWORD DATT_FIRST_LINKED_PARAMETER = DigitalAttenuatorProtocol::P_ATTENUATION;
+constexpr int DATT_LINKED_PARAMETERS = DigitalAttenuatorProtocol::NUMBER_OF_PARAMETERS;
+constexpr UWORD ORDERING_SELECT_LINKED_PARAMETER = ProcessingOrderingProtocol::SELECT_P_PEQ_COMP;
 
 // A remote I/O link object: stereo links, ten box-status parameters and the
 // link's own status.

@@ -30,11 +30,8 @@ const sBoxKind BOX_KINDS[] = {
     {UnitFindProtocol::FERROBEL_FIND_STRING, FarUnitFamiliesProtocol::UNIT_SCENE_MANAGER_NAME}};
 constexpr int NUMBER_OF_BOX_KINDS = int(sizeof BOX_KINDS / sizeof BOX_KINDS[0]);
 const char *const LOCAL_SCENE_MANAGER = RackObjectNames::SCENE_MANAGER;
-constexpr UWORD M_SCENE_RECALL = 0x1006;     // + role id where the family has roles
-constexpr UWORD M_KELVO73_RECALL = 0x4002;   // UBYTE scene + 1
-constexpr UWORD M_STAGEBOX_RECALL = 0x8000;  // UBYTE scene + 1
-constexpr UWORD M_VYM_RECALL = 0x1009;       // UWORD scene + 1
-constexpr UWORD M_FERROBEL_RECALL = 0x1002;  // UWORD scene
+// + role id where the family has roles.
+constexpr UWORD M_SCENE_RECALL = SceneManagerProtocol::P_EMBEDDED_RECALL_ROLE_0;
 constexpr int SETTINGS_HEADER = 4;           // scene, delay
 constexpr int STATUS_HEADER = 5;             // version, scene, delay
 constexpr int TICKS_PER_SECOND = 50;
@@ -286,19 +283,19 @@ void cEmbeddedPatchRecallWorker::BuildRecallMessage(cEmbeddedPatchRecall::eBoxTy
         word(UWORD(M_SCENE_RECALL + roleId), scene);
         break;
     case cEmbeddedPatchRecall::BOX_KELVO73:
-        byte(M_KELVO73_RECALL, UBYTE(scene + 1));
+        byte(FarUnitFamiliesProtocol::M_KELVO73_RECALL, UBYTE(scene + 1));
         break;
     case cEmbeddedPatchRecall::BOX_ORQ_VEMO_STAGEBOX:
-        byte(M_STAGEBOX_RECALL, UBYTE(scene + 1));
+        byte(FarUnitFamiliesProtocol::M_ORQ_VEMO_RECALL, UBYTE(scene + 1));
         break;
     case cEmbeddedPatchRecall::BOX_VYM:
-        word(M_VYM_RECALL, UWORD(scene + 1));
+        word(FarUnitFamiliesProtocol::M_VYM_RECALL, UWORD(scene + 1));
         break;
     case cEmbeddedPatchRecall::BOX_DODEVE:
         word(M_SCENE_RECALL, scene);
         break;
     case cEmbeddedPatchRecall::BOX_FERROBEL:
-        word(M_FERROBEL_RECALL, scene);
+        word(FarUnitFamiliesProtocol::M_FERROBEL_RECALL, scene);
         break;
     default:
         ERR_TRACE("Unknown Box Type");

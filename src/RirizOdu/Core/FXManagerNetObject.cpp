@@ -22,9 +22,6 @@ const SWORD cFXManagerNetObject::MIX_BALANCE_GAINS[NUMBER_OF_BALANCES] = {
 namespace FXManagerNetObjectDetail
 {
 constexpr const char *DEFAULT_NAME = "Empty Rack";
-constexpr const char *MONITOR_MANAGER_NAME = MonitorManagerProtocol::OBJECT_NAME;
-constexpr UWORD MONITOR_SOURCE_0 = 0x1000;
-constexpr UWORD MONITOR_SOURCE_1 = 0x1001;
 
 bool IsValueParameter(UWORD method)
 {
@@ -133,10 +130,11 @@ void cFXManagerNetObject::ResetStorage()
 
 void cFXManagerNetObject::CreateAssignments()
 {
-    RequestParameterLink(FXManagerNetObjectDetail::MONITOR_MANAGER_NAME, FXManagerNetObjectDetail::MONITOR_SOURCE_0,
-                         GetName(), FXManagerProtocol::P_LISTEN_SOURCE_0, true, false);
-    RequestParameterLink(FXManagerNetObjectDetail::MONITOR_MANAGER_NAME, FXManagerNetObjectDetail::MONITOR_SOURCE_1,
-                         GetName(), FXManagerProtocol::P_LISTEN_SOURCE_1, true, false);
+    namespace Monitor = MonitorManagerProtocol;
+    RequestParameterLink(Monitor::OBJECT_NAME, UWORD(Monitor::PARAM_SOURCE + 0), GetName(),
+                         FXManagerProtocol::P_LISTEN_SOURCE_0, true, false);
+    RequestParameterLink(Monitor::OBJECT_NAME, UWORD(Monitor::PARAM_SOURCE + 1), GetName(),
+                         FXManagerProtocol::P_LISTEN_SOURCE_1, true, false);
 }
 
 UWORD cFXManagerNetObject::GetStoredParameterValue(int index) const

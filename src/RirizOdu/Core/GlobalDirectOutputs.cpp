@@ -3,6 +3,7 @@
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/ChannelObjectNames.h"
+#include "QVTCommon/Protocol/DirectOutputProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
 #include "RirizOdu/Core/DirectOutput.h"
@@ -30,8 +31,12 @@ struct sGlobalLink
     UWORD mGlobal;
     UWORD mDirectOutput;
 };
-constexpr sGlobalLink LINKS[] = {{0x1000, 0x1000}, {0x1001, 0x1002}, {0x1004, 0x1005}, {0x1002, 0x1003},
-                                 {0x1003, 0x1004}};
+namespace DO = DirectOutputProtocol;
+constexpr sGlobalLink LINKS[] = {{DO::GLOBAL_P_PICK_OFF_POINT, DO::P_PICK_OFF_POINT},
+                                 {DO::GLOBAL_P_FOLLOW_FADER, DO::P_FOLLOW_FADER},
+                                 {DO::GLOBAL_P_FOLLOW_TOTAL_GAIN, DO::P_FOLLOW_TOTAL_GAIN},
+                                 {DO::GLOBAL_P_FOLLOW_MUTE, DO::P_FOLLOW_MUTE},
+                                 {DO::GLOBAL_P_PREAMP_COMPENSATION, DO::P_PREAMP_COMPENSATION}};
 } // namespace GlobalDirectOutputsDetail
 
 const char *const cDirectOutputGlobal::OBJECT_NAME = RackObjectNames::GLOBAL_DIRECT_OUTPUTS;

@@ -3,6 +3,7 @@
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/ChannelObjectNames.h"
+#include "QVTCommon/Protocol/DigitalAttenuatorProtocol.h"
 #include "QVTCommon/Protocol/GlobalGainTrackingProtocol.h"
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
 
@@ -10,7 +11,6 @@ const char *const cGlobalGainTrackingManager::OBJECT_NAME = GlobalGainTrackingPr
 
 namespace GlobalGainTrackingManagerDetail
 {
-constexpr UWORD P_ATTENUATOR_GAIN_TRACKING = 0x1003;
 constexpr UBYTE INPUT_STRIP_TYPE = 1; // the input channel strip
 } // namespace GlobalGainTrackingManagerDetail
 
@@ -27,7 +27,7 @@ void cGlobalGainTrackingManager::CreateAssignments()
     for (int n = 1; n <= NUMBER_OF_INPUTS; ++n)
         RequestParameterLink(OBJECT_NAME, UWORD(PARAMETER_BASE + n),
                              sAudioObjectName(ChannelObjectNames::INPUT_DIGITAL_ATTENUATOR, n).c_str(),
-                             GlobalGainTrackingManagerDetail::P_ATTENUATOR_GAIN_TRACKING, false, false);
+                             DigitalAttenuatorProtocol::P_FOLLOW_COMPENSATION, false, false);
 }
 
 void cGlobalGainTrackingManager::EntrypointMessage(cJTNetMessage &message)

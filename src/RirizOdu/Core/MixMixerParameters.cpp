@@ -42,7 +42,7 @@ void PositionOf(const cJTNetMessage &message, UWORD &position, UWORD &frames)
 
 // The dispatch finds a block by its distance from the first of its family,
 // so the families must lie as the protocol lays them out.
-constexpr UWORD SEND_BLOCK = 0x1000; // one send setting: 64 sources x 64 destinations
+constexpr UWORD SEND_BLOCK = MIXES * MIXES; // one send setting: 64 sources x 64 destinations
 static_assert(MixMixerProtocol::MIX_MUTE == MixMixerProtocol::MIX_GAIN + MIXES &&
                   MixMixerProtocol::MAIN_ON == MixMixerProtocol::MIX_GAIN + 2 * MIXES &&
                   MixMixerProtocol::MAIN_MONO_ON == MixMixerProtocol::MIX_GAIN + 3 * MIXES &&

@@ -7,7 +7,8 @@
 // shows the card's page, whose gain-sharing switch reaches the card. An
 // offline box loaded on the rack's first remote I/O link makes the sockets
 // its cards serve present on the I/O screen, and disconnecting it removes
-// them again.
+// them again. A peer's control that asks the card for a sync link above 7
+// hears back the link in force.
 #include "ProgramFixture.h"
 #include "ProgramIOScreenControls.h"
 #include "ProgramOfflineBox.h"
@@ -127,6 +128,39 @@ TEST_F(KalixVantorProgram, TheMADIMk2CardTheSlotLinksAndTheTouchScreensRemoteIOM
     }
     EXPECT_TRUE(program.Stop());
     EXPECT_FALSE(program.Output().contains("Invalid MADI Sync Source Link Number")) << program.Output().constData();
+}
+
+// A control of a second unit linked both ways to the card's sync link, as
+// a remote page's selector is, that asks for a link the card refuses hears
+// back the link the card runs instead of keeping the one it asked for.
+TEST_F(KalixVantorProgram, APeerControlAskingTheMADIMk2CardForASyncLinkAbove7HearsTheLinkInForce)
+{
+    using namespace ProgramRemoteIOCardsTest;
+    WriteRackCards(mHome.path(), {"0", "1A"});
+    cRunningProgram program(KalixVantor());
+    ASSERT_TRUE(program.Running());
+    {
+        cPeerUnit peer(mPort);
+        const std::string madi = OnProgram(Port(Cards::MADI_MK2_STATUS_NAME, 2));
+        ASSERT_TRUE(peer.Finder().Appears(madi));
+        std::unique_ptr<cProbe> control;
+        {
+            cSyscallPollLocker lock;
+            control = std::make_unique<cProbe>(LISTENER, 1);
+            RequestParameterLink(madi, Cards::MADI_MK2_STATUS_P_SYNC_SOURCE, LISTENER, PARAMETER_BASE, true, true);
+        }
+        const auto told = [&control] { return control->ReceivedWithMethod(PARAMETER_BASE); };
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return told().size() == 1; })) << "the link's first value";
+        EXPECT_EQ(told()[0].mPayload, std::vector<UBYTE>{0});
+
+        control->ChangeByte(PARAMETER_BASE, 9);
+        EXPECT_TRUE(program.WaitForOutput("Invalid MADI Sync Source Link Number", WaitLimits::ConditionMs()));
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return told().size() == 2; })) << program.Output().constData();
+        EXPECT_EQ(told()[1].mPayload, std::vector<UBYTE>{0}) << "the link in force";
+        cSyscallPollLocker lock;
+        control.reset();
+    }
+    EXPECT_TRUE(program.Stop());
 }
 
 TEST_F(KalixVantorProgram, TheFirstIOPortTabShowsTheZorvanePageWhoseSwitchTurnsGainSharingOn)

@@ -5,6 +5,7 @@
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/ChannelNameText.h"
+#include "QVTCommon/Protocol/SourceSelectorProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
 
@@ -73,9 +74,9 @@ cSourceSelectorClient::~cSourceSelectorClient() = default;
 
 void cSourceSelectorClient::CreateAssignments(const char *rackPrefix)
 {
-    char controller[64];
-    snprintf(controller, sizeof(controller), "%sSource Select Controller %02d", rackPrefix ? rackPrefix : "",
-             int(mSelector) + 1);
+    char name[64];
+    snprintf(name, sizeof(name), SourceSelectorProtocol::CONTROLLER_NAME_FORMAT, int(mSelector) + 1);
+    const std::string controller = std::string(rackPrefix ? rackPrefix : "") + name;
     const std::string own = GetName();
     auto link = [&](UWORD parameter) { RequestParameterLink(controller, parameter, own, parameter, true, true); };
     cSyscallPollLocker lock;

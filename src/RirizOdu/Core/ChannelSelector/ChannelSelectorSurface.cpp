@@ -20,9 +20,29 @@ namespace P = ChannelSelectorProtocol;
 constexpr UBYTE PAFL_NUMBERS = 10;
 constexpr int GRAPH_VALUES = 5;
 
-const UWORD PREAMP_PUSH[] = {0x1008, 0x100A, 0x100B, 0x1009, 0x100C, 0x1003, 0x1004, 0x1005,
-                             0x1006, 0x1007, 0x100E, 0x100F, 0x1010, 0x1011, 0x1016, 0x1013,
-                             0x1014, 0x1015, 0x1012, 0x1017, 0x1018, 0x1019, 0x101A};
+const UWORD PREAMP_PUSH[] = {P::PARAM_PREAMP_GAIN,
+                             P::PARAM_PREAMP_48V,
+                             P::PARAM_PREAMP_PAD,
+                             P::PARAM_PREAMP_TRIM,
+                             P::PARAM_POLARITY,
+                             P::PARAM_HPF_FREQUENCY,
+                             P::PARAM_HPF_IN,
+                             P::PARAM_HPF_TYPE,
+                             P::PARAM_LPF_FREQUENCY,
+                             P::PARAM_LPF_IN,
+                             P::PARAM_SRC_BYPASS,
+                             P::PARAM_MODEL_MODE,
+                             P::PARAM_MODEL_IN,
+                             P::PARAM_MODEL_STAGE1_VALVE_TYPE,
+                             P::PARAM_MODEL_HARMONIC_GAIN,
+                             P::PARAM_MODEL_STAGE2_VALVE_TYPE,
+                             P::PARAM_MODEL_HI_DRIVE,
+                             P::PARAM_MODEL_STAGE2_BIAS,
+                             P::PARAM_MODEL_HF,
+                             P::PARAM_MODEL_OUT_TRIM,
+                             P::PARAM_MODEL_TUBE_STAGE_TYPE,
+                             P::PARAM_MODEL_TUBE_STAGE_DRIVE,
+                             P::PARAM_GAIN_COMPENSATION};
 
 void AppendRange(std::vector<UWORD> &list, UWORD first, UWORD last)
 {

@@ -2,6 +2,9 @@
 
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
+#include "QVTCommon/Protocol/GraphicEQProtocol.h"
+#include "QVTCommon/Protocol/ParametricEQProtocol.h"
 #include "Surface/Core/CopyPasteReset/MixAssignmentsCopyPasteResetManager.h"
 
 #include <algorithm>
@@ -9,9 +12,6 @@
 namespace CopyPasteResetManagerDetail
 {
 constexpr UWORD ZERO_DB = 0x8000;
-constexpr UWORD PEQ_BAND_GAIN_PARAMETER = 0x1006;  // LF; LM, HM, HF follow
-constexpr UWORD AMM_PRIORITY_PARAMETER = 0x1086;   // + input number
-constexpr UWORD GEQ_BAND_GAIN_PARAMETER = 0x104C;  // band 1; the others follow
 
 // Permission areas (the user permission numbers).
 constexpr int PERMISSION_PREAMP = 10;
@@ -558,14 +558,18 @@ void cCopyPasteResetManager::SendResetStatus(const sCommand &command)
     using namespace CopyPasteResetManagerDetail;
     const std::vector<UBYTE> zeroDB{UBYTE(ZERO_DB >> 8), UBYTE(ZERO_DB & 0xFF)};
     const int data = int(command.mDataType);
+    namespace PEQ = ParametricEQProtocol;
     if (InRange(data, CPR_DATA_PEQ_LF_GAIN, CPR_DATA_PEQ_HF_GAIN))
-        SendToFoundObject(UWORD(PEQ_BAND_GAIN_PARAMETER + data - CPR_DATA_PEQ_LF_GAIN), zeroDB);
+        SendToFoundObject(PEQ::IntermediateBandParameter(PEQ::FIELD_GAIN, PEQ::CHANNEL_BANDS,
+                                                         UBYTE(data - CPR_DATA_PEQ_LF_GAIN)),
+                          zeroDB);
     else if (InRange(data, CPR_DATA_FX_PEQ_LF_GAIN, CPR_DATA_FX_PEQ_HF_GAIN))
-        SendToFoundObject(UWORD(PEQ_BAND_GAIN_PARAMETER + data - CPR_DATA_FX_PEQ_LF_GAIN), zeroDB);
+        SendToFoundObject(PEQ::FXReturnIntermediateParameter(PEQ::FIELD_GAIN, UBYTE(data - CPR_DATA_FX_PEQ_LF_GAIN)),
+                          zeroDB);
     else if (InRange(data, CPR_DATA_GEQ_BAND_1_GAIN, CPR_DATA_GEQ_BAND_12_GAIN))
-        SendToFoundObject(UWORD(GEQ_BAND_GAIN_PARAMETER + data - CPR_DATA_GEQ_BAND_1_GAIN), zeroDB);
+        SendToFoundObject(UWORD(GraphicEQProtocol::I_PEQ_GAIN + data - CPR_DATA_GEQ_BAND_1_GAIN), zeroDB);
     else if (command.mDataType == CPR_DATA_AMM)
-        SendToFoundObject(UWORD(AMM_PRIORITY_PARAMETER + command.mChannel.mChannelStripNumber), zeroDB);
+        SendToFoundObject(UWORD(AutoMicMixerProtocol::RACK_PRIORITY + command.mChannel.mChannelStripNumber), zeroDB);
     else if (command.mDataType == CPR_DATA_MIX_ASSIGNMENTS)
         SendToFoundObject(M_ALL_COPY_DEFAULT_TO_CURRENT_STORE,
                           {UBYTE(command.mChannel.mChannelStripType), command.mChannel.mChannelStripNumber});

@@ -2,20 +2,12 @@
 
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/Protocol/DigitalAttenuatorProtocol.h"
 
 #include <QFile>
 #include <QTextStream>
 
 namespace MAR = MirrorArchiverRestorer;
-
-namespace GainTrackingArchiverRestorerDetail
-{
-const char *const INPUT_ATTENUATOR = "%sDigital Attenuator Input Channel %02d";
-const char *const MIX_ATTENUATOR = "%sDigital Attenuator, %s Channel %02d %s";
-
-} // namespace GainTrackingArchiverRestorerDetail
-
-namespace GTD = GainTrackingArchiverRestorerDetail;
 
 const QString cGainTrackingArchiverRestorer::SUBDIRECTORY = QStringLiteral("GainTracking");
 const QString cGainTrackingArchiverRestorer::GAIN_TRACKING_FILE_NAME = QStringLiteral("GainTracking.dat");
@@ -36,8 +28,9 @@ void cGainTrackingArchiverRestorer::CreateInputChannelAssignments()
 {
     for (int i = 0; i < NUMBER_OF_INPUTS; ++i)
     {
-        const QString name = QString::asprintf(GTD::INPUT_ATTENUATOR, mRackPrefix.c_str(), i + 1);
-        Link(name.toStdString(), ATTENUATOR_GAIN_TRACKING, UWORD(M_FIRST_INPUT + i));
+        const QString name = QString::asprintf(DigitalAttenuatorProtocol::INPUT_NAME, i + 1);
+        Link(mRackPrefix + name.toStdString(), DigitalAttenuatorProtocol::P_FOLLOW_COMPENSATION,
+             UWORD(M_FIRST_INPUT + i));
         mInputLinked[size_t(i)] = true;
     }
 }
@@ -54,9 +47,10 @@ std::string cGainTrackingArchiverRestorer::MixAttenuatorName(const std::string &
         return std::string();
     const char *type = configuration.GetChannelStripTypeNameFromMixNumber(m);
     const char *side = configuration.GetChannelStripStereoSideNameFromMixNumber(m);
-    return QString::asprintf(GTD::MIX_ATTENUATOR, rackPrefix.c_str(), type ? type : "",
-                             configuration.GetChannelStripTypeNumberFromMixNumber(m) + 1, side ? side : "")
-        .toStdString();
+    return rackPrefix + QString::asprintf(DigitalAttenuatorProtocol::MIX_NAME, type ? type : "",
+                                          configuration.GetChannelStripTypeNumberFromMixNumber(m) + 1,
+                                          side ? side : "")
+                            .toStdString();
 }
 
 void cGainTrackingArchiverRestorer::CreateMixChannelAssignments(const sMixerConfigurationSettings &configuration)
@@ -72,7 +66,7 @@ void cGainTrackingArchiverRestorer::CreateMixChannelAssignments(const sMixerConf
         }
         mMixLinked[size_t(m)] = true;
         mMixLinks.emplace_back(name, UWORD(M_FIRST_MIX + m));
-        Link(name, ATTENUATOR_GAIN_TRACKING, UWORD(M_FIRST_MIX + m));
+        Link(name, DigitalAttenuatorProtocol::P_FOLLOW_COMPENSATION, UWORD(M_FIRST_MIX + m));
     }
 }
 
@@ -81,7 +75,7 @@ void cGainTrackingArchiverRestorer::CreateMixChannelAssignments(const sMixerConf
 void cGainTrackingArchiverRestorer::RemoveMixChannelAssignments()
 {
     for (const auto &link : mMixLinks)
-        Link(link.first, ATTENUATOR_GAIN_TRACKING, link.second, true);
+        Link(link.first, DigitalAttenuatorProtocol::P_FOLLOW_COMPENSATION, link.second, true);
     mMixLinks.clear();
 }
 

@@ -40,7 +40,6 @@ public:
     static constexpr UWORD NUMBER_OF_PARAMETERS = NUMBER_OF_INPUTS + NUMBER_OF_MIXES;
     static constexpr UWORD M_FIRST_INPUT = 0x1000;
     static constexpr UWORD M_FIRST_MIX = 0x1080;
-    static constexpr UWORD ATTENUATOR_GAIN_TRACKING = 0x1003;
     static constexpr UBYTE GAIN_TRACKING_ARCHIVER_RESTORER_VERSION_1 = 1;
     static constexpr UBYTE CURRENT_VERSION_GAIN_TRACKING_ARCHIVER_RESTORER = 1;
     static const QString SUBDIRECTORY;

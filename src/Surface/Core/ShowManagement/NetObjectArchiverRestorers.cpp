@@ -2,6 +2,7 @@
 
 #include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
 #include "QVTCommon/Protocol/ChannelObjectNames.h"
+#include "QVTCommon/Protocol/ProcessingOrderingProtocol.h"
 #include "QVTCommon/Protocol/TFTSoftRotaryProtocol.h"
 #include "Surface/Core/MCAActivationManager/MCAActivationManager.h"
 
@@ -23,9 +24,6 @@ namespace NetObjectArchiverRestorersDetail
 const char *const AUTO_MIC_MIXER = AutoMicMixerProtocol::RACK_OBJECT_NAME;
 const char *const SOFT_ROTARIES_CONTROL_MANAGER = TFTSoftRotaryProtocol::SOFT_ROTARIES_CONTROL_MANAGER_NAME;
 const char *const PROCESSING_ORDERING_SELECT = ChannelObjectNames::PROCESSING_ORDERING_SELECT;
-constexpr UWORD SOFT_ROTARIES_PROCESSING_SWITCH = 0x1006;
-constexpr UWORD SOFT_ROTARIES_SETTINGS_SWITCH = 0x1007;
-constexpr UWORD PROCESSING_ORDERING_SELECT_VALUE = 0x1000;
 
 const char *TrueFalse(bool value)
 {
@@ -119,8 +117,8 @@ cEastPageArchiverRestorer::cEastPageArchiverRestorer()
     : cMirrorArchiverRestorer("East Page Archiver Restorer", M_EPAR_NUMBER_OF_PARAMETERS)
 {
     const std::string rotaries = NetObjectArchiverRestorersDetail::SOFT_ROTARIES_CONTROL_MANAGER;
-    Link(rotaries, NetObjectArchiverRestorersDetail::SOFT_ROTARIES_PROCESSING_SWITCH, M_EPAR_PROCESSING_SWITCH_VALUE);
-    Link(rotaries, NetObjectArchiverRestorersDetail::SOFT_ROTARIES_SETTINGS_SWITCH, M_EPAR_SETTINGS_SWITCH_VALUE);
+    Link(rotaries, TFTSoftRotaryProtocol::CONTROL_MANAGER_P_PROCESSING_PAGE, M_EPAR_PROCESSING_SWITCH_VALUE);
+    Link(rotaries, TFTSoftRotaryProtocol::CONTROL_MANAGER_P_SETTINGS_PAGE, M_EPAR_SETTINGS_SWITCH_VALUE);
 }
 
 void cEastPageArchiverRestorer::Archive(QDir showFolder)
@@ -362,8 +360,7 @@ void cProcessingOrderingArchiverRestorer::CreateAssignments()
     {
         const QString select = QString::asprintf(NetObjectArchiverRestorersDetail::PROCESSING_ORDERING_SELECT,
                                                  mRackPrefix.c_str(), n + 1);
-        Link(select.toStdString(), NetObjectArchiverRestorersDetail::PROCESSING_ORDERING_SELECT_VALUE,
-             UWORD(PARAMETER_BASE + n));
+        Link(select.toStdString(), ProcessingOrderingProtocol::SELECT_P_PEQ_COMP, UWORD(PARAMETER_BASE + n));
     }
 }
 

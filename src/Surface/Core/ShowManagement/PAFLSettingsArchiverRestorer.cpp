@@ -5,7 +5,10 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/DCALevelsAndMutesProtocol.h"
+#include "QVTCommon/Protocol/DelayProtocol.h"
+#include "QVTCommon/Protocol/DigitalAttenuatorProtocol.h"
 #include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
+#include "QVTCommon/Protocol/MonitorMixerProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 
 #include <QFile>
@@ -16,22 +19,13 @@ namespace MAR = MirrorArchiverRestorer;
 
 namespace PAFLSettingsArchiverRestorerDetail
 {
-const char *const TALK_TO_PAFL_ATTENUATOR = "%sExternal Talk To PAFL Digital Attenuator %02d";
-const char *const DELAY_INTERMEDIATE = "%sDelay, Mix Channel %02d - Intermediate";
-constexpr UWORD BANK_LINK_PAFL_TO_SEL = 0x1001;
-constexpr UWORD BANK_LINK_INPUT_PAFL_TO_MIX = 0x1002;
-constexpr UWORD BANK_LINK_MIX_PAFL_TO_MIX = 0x1003;
-constexpr UWORD BANK_PAFL_NUMBER = 0x1015;
-constexpr UWORD ATTENUATOR_ATTENUATION = 0x1000;
-constexpr UWORD ATTENUATOR_MUTE = 0x1002;
-constexpr UWORD MONITOR_MIXER_PFL_TRIM = 0x1004;
-constexpr UWORD DELAY_VALUE = 0x1000;
 // Where every PAFL bus listens until a show says otherwise: main 1.
 constexpr UWORD DEFAULT_TARGET = UWORD(MAIN_CHANNEL) << 8;
 
+// A rack object's name: the rack's prefix, then its numbered name.
 std::string Format(const char *format, const std::string &prefix, int number)
 {
-    return QString::asprintf(format, prefix.c_str(), number).toStdString();
+    return prefix + QString::asprintf(format, number).toStdString();
 }
 } // namespace PAFLSettingsArchiverRestorerDetail
 
@@ -64,21 +58,21 @@ void cPAFLSettingsArchiverRestorer::CreateAssignments()
     Link(dca, DCALevelsAndMutesProtocol::SIP_BUS, M_SOLO_IN_PLACE_PAFL_NUMBER);
 
     const std::string bank = BankSwitcherProtocol::OBJECT_NAME;
-    Link(bank, PSD::BANK_LINK_INPUT_PAFL_TO_MIX, M_LINK_INPUT_PAFL_TO_MIX);
-    Link(bank, PSD::BANK_LINK_PAFL_TO_SEL, M_LINK_PAFL_TO_SEL);
-    Link(bank, PSD::BANK_LINK_MIX_PAFL_TO_MIX, M_LINK_MIX_PAFL_TO_MIX);
-    Link(bank, PSD::BANK_PAFL_NUMBER, M_PAFL_NUMBER);
+    Link(bank, BankSwitcherProtocol::PARAM_LINK_INPUT_PAFL_TO_MIX, M_LINK_INPUT_PAFL_TO_MIX);
+    Link(bank, BankSwitcherProtocol::PARAM_LINK_PAFL_TO_SELECT, M_LINK_PAFL_TO_SEL);
+    Link(bank, BankSwitcherProtocol::PARAM_LINK_MIX_PAFL_TO_MIX, M_LINK_MIX_PAFL_TO_MIX);
+    Link(bank, BankSwitcherProtocol::PARAM_PAFL_NUMBER, M_PAFL_NUMBER);
 
     for (int n = 0; n < NUMBER_OF_TALK_TO_PAFLS; ++n)
     {
-        const std::string attenuator = PSD::Format(PSD::TALK_TO_PAFL_ATTENUATOR, mRackPrefix, n + 1);
-        Link(attenuator, PSD::ATTENUATOR_MUTE, UWORD(M_TALK_TO_PAFL_MUTE + n));
-        Link(attenuator, PSD::ATTENUATOR_ATTENUATION, UWORD(M_TALK_TO_PAFL_ATTENUATION + n));
+        const std::string attenuator = PSD::Format(DigitalAttenuatorProtocol::EXTERNAL_TALK_TO_PAFL_NAME, mRackPrefix, n + 1);
+        Link(attenuator, DigitalAttenuatorProtocol::P_MUTE, UWORD(M_TALK_TO_PAFL_MUTE + n));
+        Link(attenuator, DigitalAttenuatorProtocol::P_ATTENUATION, UWORD(M_TALK_TO_PAFL_ATTENUATION + n));
     }
 
     const std::string monitor = mRackPrefix + RackObjectNames::MONITOR_MIXER;
     for (int n = 0; n < NUMBER_OF_PFL_TRIMS; ++n)
-        Link(monitor, UWORD(PSD::MONITOR_MIXER_PFL_TRIM + n), UWORD(M_PFL_TRIM + n));
+        Link(monitor, MonitorMixerProtocol::PFLTrim(n), UWORD(M_PFL_TRIM + n));
 
     const std::string gains = mRackPrefix + MainPAFLGainsProtocol::OBJECT_NAME;
     for (int b = 0; b < NUMBER_OF_PAFLS; ++b)
@@ -103,7 +97,7 @@ std::string cPAFLSettingsArchiverRestorer::DelayName(const std::string &rackPref
                     2 * (configuration.mNumberOfStereoGroups + configuration.mNumberOfStereoAuxes +
                          configuration.mNumberOfStereoFXSends + bus) +
                     1;
-    return PSD::Format(PSD::DELAY_INTERMEDIATE, rackPrefix, UBYTE(mix));
+    return PSD::Format(DelayProtocol::MIX_INTERMEDIATE_NAME, rackPrefix, UBYTE(mix));
 }
 
 void cPAFLSettingsArchiverRestorer::MakeDynamicLinks()
@@ -117,14 +111,14 @@ void cPAFLSettingsArchiverRestorer::MakeDynamicLinks()
     for (int b = 0; b < buses; ++b)
     {
         mLinkedDelays.push_back(DelayName(mRackPrefix, configuration, b));
-        Link(mLinkedDelays.back(), PSD::DELAY_VALUE, UWORD(M_PAFL_DELAY + b));
+        Link(mLinkedDelays.back(), DelayProtocol::P_DELAY, UWORD(M_PAFL_DELAY + b));
     }
 }
 
 void cPAFLSettingsArchiverRestorer::RemoveDynamicLinks()
 {
     for (size_t b = 0; b < mLinkedDelays.size(); ++b)
-        Link(mLinkedDelays[b], PSD::DELAY_VALUE, UWORD(M_PAFL_DELAY + b), true);
+        Link(mLinkedDelays[b], DelayProtocol::P_DELAY, UWORD(M_PAFL_DELAY + b), true);
     mLinkedDelays.clear();
 }
 

@@ -4,24 +4,14 @@
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
-#include "QVTCommon/Protocol/RackObjectNames.h"
+#include "QVTCommon/Protocol/DigitalAttenuatorProtocol.h"
+#include "QVTCommon/Protocol/MonitorMixerProtocol.h"
 #include "QVTCommon/Protocol/TalkbackSettingsProtocol.h"
 
 #include <QFile>
 #include <QTextStream>
 
 namespace MAR = MirrorArchiverRestorer;
-
-namespace TalkbackArchiverRestorerDetail
-{
-const char *const TALKBACK_SETTINGS = TalkbackSettingsProtocol::SURFACE_SETTINGS_NAME;
-const char *const TALKBACK_DIGITAL_ATTENUATOR = TalkbackSettingsProtocol::RACK_ATTENUATOR_NAME;
-constexpr UWORD TALKBACK_SETTINGS_LATCHING = 0x1000;
-constexpr UWORD MONITOR_MIXER_DIM_PAFL_ON_TALKBACK = 0x100C;
-constexpr UWORD ATTENUATOR_ATTENUATION = 0x1000;
-} // namespace TalkbackArchiverRestorerDetail
-
-namespace TAD = TalkbackArchiverRestorerDetail;
 
 const QString cTalkbackArchiverRestorer::SUBDIRECTORY = QStringLiteral("Talkback");
 const QString cTalkbackArchiverRestorer::TALKBACK_FILE_NAME = QStringLiteral("Talkback.dat");
@@ -30,9 +20,11 @@ cTalkbackArchiverRestorer::cTalkbackArchiverRestorer(const bool &partialRecall, 
     : cMirrorArchiverRestorer("Talkback Archiver Restorer", NUMBER_OF_PARAMETERS)
     , mPartialRecall(partialRecall)
 {
-    Link(TAD::TALKBACK_SETTINGS, TAD::TALKBACK_SETTINGS_LATCHING, M_LATCHING);
-    Link(rackPrefix + RackObjectNames::MONITOR_MIXER, TAD::MONITOR_MIXER_DIM_PAFL_ON_TALKBACK, M_DIM_PAFL_ON_TALKBACK);
-    Link(rackPrefix + TAD::TALKBACK_DIGITAL_ATTENUATOR, TAD::ATTENUATOR_ATTENUATION, M_ATTENUATION);
+    Link(TalkbackSettingsProtocol::SURFACE_SETTINGS_NAME, TalkbackSettingsProtocol::P_LATCHING, M_LATCHING);
+    Link(rackPrefix + MonitorMixerProtocol::OBJECT_NAME, MonitorMixerProtocol::P_DIM_ON_TALKBACK,
+         M_DIM_PAFL_ON_TALKBACK);
+    Link(rackPrefix + TalkbackSettingsProtocol::RACK_ATTENUATOR_NAME, DigitalAttenuatorProtocol::P_ATTENUATION,
+         M_ATTENUATION);
     RequestParameterLink(GetName(), M_GROUP_1_ASSIGNMENTS, rackPrefix + ChannelMapperProtocol::OBJECT_NAME,
                          ChannelMapperProtocol::P_TALKBACK_RESET_GROUP_1, false, false);
 }

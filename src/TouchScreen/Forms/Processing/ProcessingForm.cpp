@@ -87,7 +87,7 @@ const P::ePage CREATE_ALL_ORDER[P::NUMBER_OF_PAGES] = {
 // The parameters of the processing ordering links.
 constexpr UWORD CHANNEL_ORDER = ProcessingOrderingProtocol::P_CHANNEL_PEQ_COMP;
 constexpr UWORD GLOBAL_ORDER = ProcessingOrderingProtocol::P_GLOBAL_PEQ_COMP;
-constexpr UWORD SELECT_ORDER = 0x1000;
+constexpr UWORD SELECT_ORDER = ProcessingOrderingProtocol::SELECT_P_PEQ_COMP;
 
 QString CommonText(const char *text)
 {

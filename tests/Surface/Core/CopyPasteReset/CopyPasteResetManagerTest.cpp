@@ -256,6 +256,40 @@ TEST_F(CopyPasteResetManager, ResetsSendDefaultsOrZeroDecibelParameters)
                                                                          Complete(3, 12, 1, 0)}));
 }
 
+// Each band gain and the AMM priority is reset with its own parameter of
+// the unit's relay (or of the mixer), at 0 dB.
+TEST_F(CopyPasteResetManager, ResetsOfOneGainSendTheirParameterOfTheRelayOrMixer)
+{
+    struct sCase
+    {
+        const char *mWhat;
+        UBYTE mTarget;
+        eChannelStripType mStrip;
+        UBYTE mNumber;
+        const char *mPeer;
+        UWORD mParameter;
+    };
+    const sCase cases[] = {
+        {"input PEQ HF gain", CPR_TARGET_PEQ_HF_GAIN, INPUT_CHANNEL, 2,
+         "Parametric EQ, Input Channel 03 - Intermediate", 0x1009},
+        {"FX return PEQ LM gain", CPR_TARGET_FX_PEQ_LF_GAIN + 1, FX_RETURN_CHANNEL, 1,
+         "Parametric EQ, FX Return 02 - Intermediate", 0x1007},
+        {"mix GEQ band 12 gain", CPR_TARGET_NEQ_BAND_12_GAIN, MONO_GROUP_CHANNEL, 0,
+         "Graphic EQ, Mix Channel 01 - Intermediate", 0x1057},
+        {"AMM priority of input 5", CPR_TARGET_AMM_PRIORITY, INPUT_CHANNEL, 4, "AutoMicMixer", 0x108A}};
+    for (const sCase &c : cases)
+    {
+        cStatusPeer *peer = Peer(c.mPeer);
+        Reset(c.mTarget, c.mStrip, c.mNumber);
+        ASSERT_EQ(peer->mReceived.size(), 1u) << c.mWhat;
+        EXPECT_EQ(peer->mReceived[0].mMethod, c.mParameter) << c.mWhat;
+        EXPECT_EQ(peer->mReceived[0].mPayload, (std::vector<UBYTE>{0x80, 0x00})) << c.mWhat;
+        EXPECT_EQ(Heard(), (std::vector<std::pair<UWORD, std::vector<UBYTE>>>{
+                               Complete(3, c.mTarget, UBYTE(c.mStrip), c.mNumber)}))
+            << c.mWhat;
+    }
+}
+
 TEST_F(CopyPasteResetManager, TheUndoOfASceneStoreGoesToTheIntermediateWhileItCanBeUndone)
 {
     cStatusPeer *intermediate = Peer(SceneManagerIntermediateProtocol::OBJECT_NAME);

@@ -1,9 +1,10 @@
-// The recomputation a multiband compressor graph runs before it draws, at
-// 665 x 320: (a) the gain-curve view after four meter messages that change
-// the bands' gain reduction (the metered curve only); (b), the baseline,
-// both views after crossover 2 moves in the four-band layout (its sections,
-// the band products, the crossover y and the three summed curves).
-// Target: (a) at most 0.25 x (b).
+// The recomputation the dynamics page's multiband compressor graph runs
+// before it draws, at 665 x 320: (a) the gain-curve view after four meter
+// messages that change the bands' gain reduction (the metered curve only);
+// (b), the baseline, both views after crossover 2 moves in the four-band
+// layout (its sections, the band products, the crossover y and the three
+// summed curves). Target: (a) at most 0.25 x (b). FXMBCGraphBench times the
+// FX unit's graph.
 #include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/TouchScreen/Dynamics/DynamicsBandMeterNetObject.h"
@@ -13,7 +14,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 
 namespace
@@ -42,42 +42,25 @@ std::unique_ptr<cDynamicsMultiBCompWidget> MakeGraph()
     return graph;
 }
 
-void Recompute(cDynamicsMultiBCompWidget &graph)
-{
-    cDynamicsMultiBCompOverallGainCurveWidget *view = graph.GetGainCurveView();
-    graph.UpdatePEQBBands();
-    graph.UpdateMBCBandsForCrossOver();
-    graph.UpdateMBCBandsForOverallGainCurve();
-    view->UpdateMBCOverallStaticGainCurvePixelY();
-    view->UpdateMBCOverallPotentialGainCurvePixelY();
-    view->UpdateMBCOverallDynamicGainCurvePixelY();
-}
-
-void Release(std::unique_ptr<cDynamicsMultiBCompWidget> &graph)
-{
-    cSyscallPollLocker lock;
-    graph.reset();
-}
-
 void BaselineCrossoverTwoMoves(benchmark::State &state)
 {
     std::unique_ptr<cDynamicsMultiBCompWidget> graph = MakeGraph();
-    Recompute(*graph);
+    RecomputeMBCViews(*graph);
     int step = 0;
     for (auto _ : state)
     {
         step = 1 - step;
         graph->SetBandFreqs(cDynamicsMultiBCompWidget::MBC_FREQ_2, graph->GetFreq(0),
                             UWORD(FreqToUWORD(1000.0) + 200 * step), graph->GetFreq(2));
-        Recompute(*graph);
+        RecomputeMBCViews(*graph);
     }
-    Release(graph);
+    ReleaseGraph(graph);
 }
 
 void FourMeterMessages(benchmark::State &state)
 {
     std::unique_ptr<cDynamicsMultiBCompWidget> graph = MakeGraph();
-    Recompute(*graph);
+    RecomputeMBCViews(*graph);
     cDynamicsBandMeterNetObject *meters = graph->GetMeterObject();
     cJTNetMessage low[4] = {BandMeterMessage(0, -256), BandMeterMessage(1, -512), BandMeterMessage(2, -768), BandMeterMessage(3, -1024)};
     cJTNetMessage high[4] = {BandMeterMessage(0, -1024), BandMeterMessage(1, -768), BandMeterMessage(2, -512), BandMeterMessage(3, -256)};
@@ -90,27 +73,17 @@ void FourMeterMessages(benchmark::State &state)
             for (cJTNetMessage &message : odd ? low : high)
                 meters->EntrypointMessage(message);
         }
-        Recompute(*graph);
+        RecomputeMBCViews(*graph);
     }
-    Release(graph);
+    ReleaseGraph(graph);
 }
 
 BENCHMARK(BaselineCrossoverTwoMoves);
 BENCHMARK(FourMeterMessages);
-
-class cMBCGraphReporter : public cComparingReporter
-{
-protected:
-    void PrintComparisons() override
-    {
-        const double baseline = mSeconds["BaselineCrossoverTwoMoves"];
-        const double meters = mSeconds["FourMeterMessages"];
-        if (baseline > 0.0 && meters > 0.0)
-            std::printf("Four meter messages: %.1f us; crossover 2 moved: %.1f us: %.3f x the baseline "
-                        "(target <= 0.25 x)\n",
-                        meters * 1e6, baseline * 1e6, meters / baseline);
-    }
-};
 } // namespace
 
-int main(int argc, char **argv) { return RunGraphBenchmarks<cMBCGraphReporter>(argc, argv); }
+int main(int argc, char **argv)
+{
+    return RunGraphBenchmarks(argc, argv,
+                              {"FourMeterMessages", "Four meter messages", "BaselineCrossoverTwoMoves", "crossover 2 moved"});
+}

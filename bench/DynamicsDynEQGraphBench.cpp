@@ -1,8 +1,9 @@
-// The recomputation a dynamic-EQ graph paint runs before it draws, at 665 x
-// 320: (a) after four meter messages that change one band (that band's
-// dynamic curve only); (b), the baseline, after a frequency change on all
-// four bands (all-pass tables, static and dynamic curves of every band).
-// Target: (a) at most 0.25 x (b).
+// The recomputation the dynamics page's dynamic-EQ graph runs before it
+// draws, at 665 x 320: (a) after four meter messages that change one band
+// (that band's dynamic curve only); (b), the baseline, after a frequency
+// change on all four bands (all-pass tables, static and dynamic curves of
+// every band). Target: (a) at most 0.25 x (b). FXDynEQGraphBench times the
+// FX unit's graph.
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/TouchScreen/Dynamics/DynamicsBandMeterNetObject.h"
 #include "QVTQtGUIComponents/Dynamics/DynamicsDynEQWidget.h"
@@ -11,7 +12,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <memory>
 
 namespace
@@ -47,12 +47,6 @@ std::unique_ptr<cDynamicsDynEQWidget> MakeGraph(cNoDriver &driver)
     return graph;
 }
 
-void Release(std::unique_ptr<cDynamicsDynEQWidget> &graph)
-{
-    cSyscallPollLocker lock;
-    graph.reset();
-}
-
 void BaselineFrequencyChangeOnAllBands(benchmark::State &state)
 {
     cNoDriver driver;
@@ -65,7 +59,7 @@ void BaselineFrequencyChangeOnAllBands(benchmark::State &state)
             graph->SetFreq(b, UWORD(20000 + 9000 * b + 100 * step));
         graph->RecalculateBands();
     }
-    Release(graph);
+    ReleaseGraph(graph);
 }
 
 void FourMeterMessagesChangingOneBand(benchmark::State &state)
@@ -88,25 +82,16 @@ void FourMeterMessagesChangingOneBand(benchmark::State &state)
         }
         graph->RecalculateBands();
     }
-    Release(graph);
+    ReleaseGraph(graph);
 }
 
 BENCHMARK(BaselineFrequencyChangeOnAllBands);
 BENCHMARK(FourMeterMessagesChangingOneBand);
-
-class cDynEQGraphReporter : public cComparingReporter
-{
-protected:
-    void PrintComparisons() override
-    {
-        const double baseline = mSeconds["BaselineFrequencyChangeOnAllBands"];
-        const double meters = mSeconds["FourMeterMessagesChangingOneBand"];
-        if (baseline > 0.0 && meters > 0.0)
-            std::printf("Four meter messages, one band changed: %.1f us; frequency change on all bands: %.1f us: "
-                        "%.3f x the baseline (target <= 0.25 x)\n",
-                        meters * 1e6, baseline * 1e6, meters / baseline);
-    }
-};
 } // namespace
 
-int main(int argc, char **argv) { return RunGraphBenchmarks<cDynEQGraphReporter>(argc, argv); }
+int main(int argc, char **argv)
+{
+    return RunGraphBenchmarks(argc, argv,
+                              {"FourMeterMessagesChangingOneBand", "Four meter messages, one band changed",
+                               "BaselineFrequencyChangeOnAllBands", "frequency change on all bands"});
+}
