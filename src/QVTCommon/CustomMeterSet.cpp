@@ -3,8 +3,11 @@
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/CustomMeteringProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
 
-bool CustomMeterSet::Pack(const tSet &set, cJTNetMessage &message, const char *who)
+#include <numeric>
+
+bool CustomMeterSet::Fits(const tSet &set, const char *who)
 {
     constexpr int MAX = CustomMeteringProtocol::MAX_COUNT;
     int strips = 0;
@@ -14,12 +17,23 @@ bool CustomMeterSet::Pack(const tSet &set, cJTNetMessage &message, const char *w
         fits = fits && row.size() <= MAX;
         strips += row.size();
     }
-    if (!fits || strips > MAX)
-    {
-        ERR_TRACE("%s: a custom meter page of %d rows and %d strips does not fit its message", who, set.size(),
-                  strips);
+    if (fits && strips <= MAX)
+        return true;
+    ERR_TRACE("%s: a custom meter page of %d rows and %d strips does not fit its message", who, set.size(), strips);
+    return false;
+}
+
+bool CustomMeterSet::IsStrip(const sCustomMeterStrip &strip)
+{
+    return strip.mType <= 0xFF && cChannelManager::IsShownChannelKey({eChannelStripType(strip.mType), strip.mNumber});
+}
+
+bool CustomMeterSet::Pack(const tSet &set, cJTNetMessage &message, const char *who)
+{
+    if (!Fits(set, who))
         return false;
-    }
+    const int strips = std::accumulate(set.cbegin(), set.cend(), 0,
+                                       [](int sum, const tRow &row) { return sum + row.size(); });
     const int length = 1 + set.size() + 2 * strips;
     message.SetLength(UWORD(length));
     int at = 0;
@@ -63,4 +77,20 @@ bool CustomMeterSet::Read(const cJTNetMessage &message, tSet &set, const char *w
     }
     set = read;
     return true;
+}
+
+bool CustomMeterSet::Accept(const tSet &set, const char *who)
+{
+    for (const tRow &row : set)
+        for (const sCustomMeterStrip &strip : row)
+            if (!IsStrip(strip))
+            {
+                ERR_TRACE("%s: custom meter page refused: no channel of strip type %d, number %d", who,
+                          int(strip.mType), int(strip.mNumber));
+                return false;
+            }
+    if (Fits(set, who))
+        return true;
+    ERR_TRACE("%s: custom meter page refused", who);
+    return false;
 }

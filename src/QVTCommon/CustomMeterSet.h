@@ -25,10 +25,19 @@ namespace CustomMeterSet
 using tRow = QVector<sCustomMeterStrip>;
 using tSet = QVector<tRow>;
 
+// True when the page's counts each fit their byte: at most 255 rows, 255
+// strips in a row and 255 in all; otherwise traced with `who`.
+bool Fits(const tSet &set, const char *who);
+// A strip a page may hold: none (a gap), or a channel a strip can show.
+bool IsStrip(const sCustomMeterStrip &strip);
 // Fills the message's payload with the page. False, traced with `who`, and
-// the message left alone when a count would not fit its byte.
+// the message left alone when it does not fit.
 bool Pack(const tSet &set, cJTNetMessage &message, const char *who);
 // Reads a page from the payload, never past its end. False, traced with
 // `who`, and `set` left alone when the payload ends early.
 bool Read(const cJTNetMessage &message, tSet &set, const char *who);
+// A page read from a peer that may be kept: every strip one there is, and
+// the whole fits its message, since a page kept is shown at every boot and
+// sent on to every peer. Otherwise one trace with `who`, and false.
+bool Accept(const tSet &set, const char *who);
 } // namespace CustomMeterSet

@@ -489,8 +489,12 @@ void cIPCtlrManager::EntrypointMessage(cJTNetMessage &message)
     bool taken = false;
     if (mSettingFactory != nullptr && SettingFromMessage(message, taken))
     {
+        cJTNetMessage kept;
         if (taken)
             InformOtherObjects(message);
+        // A setting refused: the peer hears the setting kept.
+        else if (PackSettingParameter(message.mMethod, kept))
+            Publish(message.mMethod, kept);
         return;
     }
     if (UnitBlockMessage(message))

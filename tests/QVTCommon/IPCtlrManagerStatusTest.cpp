@@ -5,6 +5,7 @@
 // version or with a refused number of layers, which change nothing.
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/NetObjectPtr.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/IPCtlrContinuousControllerSetting.h"
 #include "QVTCommon/IPCtlrLayerData.h"
@@ -14,6 +15,7 @@
 #include "QVTCommon/SoftSettings/BookmarkSoftSetting.h"
 #include "QVTCommon/SoftSettings/ChannelBasedSoftSetting.h"
 #include "QVTCommon/SoftSettings/LevelSoftSetting.h"
+#include "QVTCommon/SoftSettings/PAFLSoftSetting.h"
 #include "QVTCommon/SoftSettings/SoftSetting.h"
 #include "Support/CoreHarness.h"
 #include "Support/MixerConfigurations.h"
@@ -377,6 +379,34 @@ TEST_F(cIPCtlrManagerStatusTest, SettingsAndDefaultMixesNoBootCouldUseAreRefused
     cTraceCollector traces;
     ASSERT_TRUE(Send(manager, M_ALL_SET_CURRENT_STORE, status));
     EXPECT_EQ(traces.Count("soft setting of function 50 refused"), 1);
+    EXPECT_EQ(Status(manager), before);
+}
+
+// A key setting past what its key can act on (here a PAFL bus past the
+// last) is refused, and the peers following the key hear the setting kept.
+TEST_F(cIPCtlrManagerStatusTest, AKeySettingRefusedIsToldBackAsTheSettingKept)
+{
+    cIPCtlrManager &manager = Add(IPCTLR_MANAGER_TYPE_0, IPH::RACK_NR5_MANAGER);
+    const UWORD key = manager.GetParameterBlocks().mSwitchSettings;
+    {
+        cSyscallPollLocker lock;
+        RequestParameterLink(manager.GetName(), key, REQUESTER, PARAMETER_BASE, false, false);
+    }
+    ASSERT_TRUE(cCoreRunner::Settle());
+    const tBytes before = Status(manager);
+    tBytes kept;
+    {
+        cSyscallPollLocker lock;
+        kept = manager.GetLayerData(0)->GetSoftSwitchSetting(0).GetBytes();
+    }
+    mRequester->Take();
+    cTraceCollector traces;
+    ASSERT_TRUE(Send(manager, key, cPAFLSoftSetting({INPUT_CHANNEL, 3}, 33, false, RGB_LED_YELLOW).GetBytes()));
+    EXPECT_EQ(traces.Count("refused: PAFL bus 33"), 1);
+    const std::vector<sReceived> heard = mRequester->Take();
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].mMethod, PARAMETER_BASE);
+    EXPECT_EQ(heard[0].mPayload, kept);
     EXPECT_EQ(Status(manager), before);
 }
 

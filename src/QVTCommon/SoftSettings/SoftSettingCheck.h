@@ -19,8 +19,10 @@ bool IsStripType(SLONG type);
 // A strip type as above, with a number no configuration goes beyond.
 bool IsStripKey(const sChannelStripKey &key);
 
-// True when the setting's function is one its factory built and every strip
-// key it holds is a strip key as above; otherwise one trace naming the object,
+// True when the setting's function is one its factory built, every strip key
+// it holds is a strip key as above and every other field is one its key can
+// act on (a PAFL bus, talkback group, FX unit, scene, mode, layer, input or
+// DCA that there is, an LED colour); otherwise one trace naming the object,
 // what was refused and the value, and false: the caller stores nothing.
 bool Accept(const cSoftSetting &setting, const char *object);
 } // namespace SoftSettingCheck

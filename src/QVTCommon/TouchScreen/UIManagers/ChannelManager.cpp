@@ -6,6 +6,7 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
+#include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
 
 #include <QMutexLocker>
 
@@ -126,6 +127,11 @@ bool cChannelManager::IsChannelKey(const sChannelStripKey &key)
     default: return IsMixProcessorStripType(key.mChannelStripType) || key.mChannelStripType == MONO_FX_SEND_CHANNEL ||
                     key.mChannelStripType == STEREO_FX_SEND_CHANNEL;
     }
+}
+
+bool cChannelManager::IsShownChannelKey(const sChannelStripKey &key)
+{
+    return IsChannelKey(key) && cUINameColourManager::HasName(key);
 }
 
 cChannel *cChannelManager::GetChannel(const sChannelStripKey &key) const

@@ -62,6 +62,11 @@ public:
     // input, a mix kind (a mix the configuration lacks is simply none), a
     // monitor, or an FX return, DCA, mute group or MIDI strip within its count.
     static bool IsChannelKey(const sChannelStripKey &key);
+    // A key a strip may show: a channel key as above that the names hold
+    // too (no channel; an input, mix, FX return or DCA within the most
+    // there are of its kind; the wedge or in-ear, number 0; a MIDI strip).
+    // What a peer stores to be shown at every boot is checked with it.
+    static bool IsShownChannelKey(const sChannelStripKey &key);
     cChannel *GetChannel(const sChannelStripKey &key) const;
     cChannel *GetChannel(eChannelStripType type, UBYTE number) const;
     cChannel *GetChannel(eChannelStripType type, UBYTE number, const sMixerConfigurationSettings &mixer) const;

@@ -99,7 +99,7 @@ void cCustomMeteringManagerClient::EntrypointMessage(cJTNetMessage &message)
         return;
     }
     CustomMeterSet::tSet rows;
-    if (CustomMeterSet::Read(message, rows, GetName()))
+    if (CustomMeterSet::Read(message, rows, GetName()) && CustomMeterSet::Accept(rows, GetName()))
         emit PrivateCustomMeteringSet(ToKeys(rows), UBYTE(set));
 }
 

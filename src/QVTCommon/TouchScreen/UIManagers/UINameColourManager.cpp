@@ -174,6 +174,11 @@ int cUINameColourManager::IndexOf(const sChannelStripKey &key)
     return first + key.mChannelStripNumber;
 }
 
+bool cUINameColourManager::HasName(const sChannelStripKey &key)
+{
+    return key.mChannelStripType == NO_CHANNEL_STRIP || IndexOf(key) >= 0;
+}
+
 int cUINameColourManager::ShownIndex(int index) const
 {
     // Inputs are the first block: index n is input n.

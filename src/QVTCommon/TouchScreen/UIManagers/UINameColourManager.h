@@ -106,6 +106,9 @@ public:
     // Which input pairs are stereo; every pair mono until set. Any thread.
     void SetInputConfiguration(const sInputConfigurationSettings &configuration);
 
+    // True for no channel and for a key the names hold; any thread.
+    static bool HasName(const sChannelStripKey &key);
+
     // Reads, any thread. Type 0 gives "Unused" and off; a type not held
     // "NoName" and off, traced.
     QString GetName(const sChannelStripKey &key) const;

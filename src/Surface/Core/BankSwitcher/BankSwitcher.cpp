@@ -6,6 +6,7 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/RTAProcessedMeterData.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
 #include "Surface/Core/SurfaceChannels/ChannelStripControl.h"
 #include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
@@ -1140,6 +1141,8 @@ void cBankSwitcher::SetStatus(const cJTNetMessage &message)
         ERR_TRACE("Length is wrong %d %d", int(message.GetLength()), needed);
         return;
     }
+    if (!IsLayoutShown(message, 2, mLayers * read))
+        return;
     auto pairAt = [&](int index) {
         const int offset = 2 + 2 * index;
         return sStoredConfig{CheckedType(message.GetDataBufferUBYTE(offset)), message.GetDataBufferUBYTE(offset + 1),
@@ -1189,12 +1192,37 @@ void cBankSwitcher::UpdateCurrentStore(const cJTNetMessage &request)
     GetStatus(request);
 }
 
+bool cBankSwitcher::IsLayoutShown(const cJTNetMessage &message, int offset, int pairs) const
+{
+    for (int i = 0; i < pairs; ++i)
+    {
+        const int at = offset + 2 * i;
+        const sChannelStripKey key{BankSwitcherDetail::CheckedType(message.GetDataBufferUBYTE(at)),
+                                   message.GetDataBufferUBYTE(at + 1)};
+        // Shown and named at every boot after, by the surface and by every
+        // screen that follows it.
+        if (!cChannelManager::IsShownChannelKey(key))
+        {
+            ERR_TRACE("%s: strip layout refused: no strip of type %d, number %d", GetName(),
+                      int(key.mChannelStripType), int(key.mChannelStripNumber));
+            return false;
+        }
+    }
+    return true;
+}
+
 void cBankSwitcher::SetChannelStripSettings(const cJTNetMessage &message)
 {
     const int needed = 2 * mLayers * mStrips;
     if (message.GetLength() < needed)
     {
         ERR_TRACE("Length is wrong %d %d", int(message.GetLength()), needed);
+        return;
+    }
+    if (!IsLayoutShown(message, 0, mLayers * mStrips))
+    {
+        // The peer hears the layout kept.
+        PublishStripSettings();
         return;
     }
     for (int i = 0; i < mLayers * mStrips; ++i)

@@ -259,6 +259,9 @@ private:
     void SetStatus(const cJTNetMessage &message);
     void UpdateCurrentStore(const cJTNetMessage &request);
     void SetChannelStripSettings(const cJTNetMessage &message);
+    // Whether the `pairs` strip pairs from `offset` are all strips there can
+    // be; the first that is not is traced.
+    bool IsLayoutShown(const cJTNetMessage &message, int offset, int pairs) const;
     void CurrentLayerChanged(UBYTE layer);
     sStripConfig EffectiveConfig(UBYTE layer, UBYTE strip) const;
     cChannelStripControl *Resolve(sStripConfig config) const;

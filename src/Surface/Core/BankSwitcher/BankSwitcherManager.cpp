@@ -12,6 +12,9 @@
 #include "QVTCommon/Protocol/MeteringRepeaterProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
+#include "QVTCommon/RGBLEDColours.h"
+#include "QVTCommon/SoftSettings/SoftSettingCheck.h"
+#include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "QVTCommon/Surface/SurfaceHardwareDiscoveryBase.h"
 #include "Surface/Core/BankSwitcher/SpillManager.h"
 #include "Surface/Core/BankSwitcher/SurfaceFollowPanSettings.h"
@@ -452,8 +455,29 @@ void cBankSwitcherManager::SelectMixChannel(eChannelStripType type, UBYTE number
     mSelectedMixThird = mix;
     if (mSetup.mChannels != nullptr)
         mSetup.mChannels->SelectMixChannel(type, number, mix);
-    const UBYTE bytes[3] = {UBYTE(type), number, mix};
+    PublishSelectedMix();
+}
+
+void cBankSwitcherManager::PublishSelectedMix()
+{
+    const UBYTE bytes[3] = {UBYTE(mSelectedMix.mType), mSelectedMix.mNumber, mSelectedMixThird};
     PublishBytes(P_SELECTED_MIX, bytes, 3);
+}
+
+bool cBankSwitcherManager::IsSelectableMix(UBYTE type, UBYTE number) const
+{
+    bool selectable = false;
+    if (type == NO_CHANNEL_STRIP)
+        selectable = number == 0;
+    else if (type != MIDI_STRIP_CHANNEL && SoftSettingCheck::IsStripType(type))
+        // Which strips there are is the configuration's: a mix it lacks, an
+        // FX return or DCA past the last has no strip.
+        selectable = mSetup.mChannels != nullptr
+                         ? mSetup.mChannels->GetChannel(eChannelStripType(type), number) != nullptr
+                         : SoftSettingCheck::IsStripKey({eChannelStripType(type), number});
+    if (!selectable)
+        ERR_TRACE("%s: selected mix of strip type %d, number %d refused", GetName(), int(type), int(number));
+    return selectable;
 }
 
 void cBankSwitcherManager::SelectDefaultMixChannel()
@@ -603,6 +627,23 @@ bool cBankSwitcherManager::CustomRotaryChanged(UBYTE id, const UBYTE record[4]) 
     return record[0] == 2 && (UBYTE(stored.mType) != record[1] || stored.mNumber != record[2]);
 }
 
+bool cBankSwitcherManager::IsCustomRotaryTaken(const UBYTE record[4]) const
+{
+    // Modes 0 "Unused" to 12 "Stereo Width"; the strip is shown and named at
+    // every boot, and the colour one of the eight an LED has.
+    constexpr UBYTE LAST_MODE = 12;
+    const sChannelStripKey key{eChannelStripType(record[1]), record[2]};
+    const char *bad = record[0] > LAST_MODE                             ? "mode"
+                      : !cChannelManager::IsShownChannelKey(key) ||
+                                key.mChannelStripType == MIDI_STRIP_CHANNEL ? "strip"
+                      : record[3] > RGB_LED_WHITE                       ? "colour"
+                                                                        : nullptr;
+    if (bad != nullptr)
+        ERR_TRACE("%s: custom rotary of mode %d on strip %d %d in colour %d refused: its %s", GetName(),
+                  int(record[0]), int(record[1]), int(record[2]), int(record[3]), bad);
+    return bad == nullptr;
+}
+
 void cBankSwitcherManager::SetCustomRotary(UBYTE id, const UBYTE record[4])
 {
     sCustomRotaryRecord &stored = mStore->mCustomRotaries[id];
@@ -714,6 +755,12 @@ void cBankSwitcherManager::EntrypointMessage(cJTNetMessage &message)
             SelectChannelControl(mSetup.mChannels->GetChannel(eChannelStripType(byte), message.GetDataBufferUBYTE(1)));
         return;
     case P_SELECTED_MIX:
+        if (!IsSelectableMix(byte, message.GetDataBufferUBYTE(1)))
+        {
+            // The peer hears the mix still selected.
+            PublishSelectedMix();
+            return;
+        }
         SelectMixChannel(eChannelStripType(byte), message.GetDataBufferUBYTE(1), message.GetDataBufferUBYTE(2),
                          eBank(BankSwitcherManagerDetail::THIRD_BANK), 0, 0);
         return;
@@ -774,6 +821,14 @@ void cBankSwitcherManager::EntrypointMessage(cJTNetMessage &message)
         if (method >= P_CUSTOM_ROTARY && method < P_CUSTOM_ROTARY + 4)
         {
             const UBYTE id = UBYTE(method - P_CUSTOM_ROTARY);
+            if (!IsCustomRotaryTaken(message.GetDataBuffer()))
+            {
+                // The peer hears the definition kept.
+                cJTNetMessage kept;
+                if (FillValue(method, kept))
+                    Publish(method, kept);
+                return;
+            }
             SetCustomRotary(id, message.GetDataBuffer());
             break;
         }
@@ -930,7 +985,7 @@ void cBankSwitcherManager::SetStatus(const cJTNetMessage &message)
     for (UBYTE id = 0; id < 4; ++id)
     {
         const UBYTE record[4] = {next(), next(), next(), next()};
-        if (!CustomRotaryChanged(id, record))
+        if (!CustomRotaryChanged(id, record) || !IsCustomRotaryTaken(record))
             continue;
         SetCustomRotary(id, record);
         PublishBytes(UWORD(P_CUSTOM_ROTARY + id), record, 4);

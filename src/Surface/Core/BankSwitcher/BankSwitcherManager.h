@@ -221,9 +221,16 @@ private:
     void PublishByte(UWORD parameter, UBYTE value);
     void PublishBytes(UWORD parameter, const UBYTE *bytes, UWORD length);
     void PublishSelectedChannel();
+    void PublishSelectedMix();
+    // A mix a peer may select: none, or a strip of the surface's own that its
+    // keys could select (never a MIDI strip); traced when it is not.
+    bool IsSelectableMix(UBYTE type, UBYTE number) const;
     void PublishHeadphoneSource();
     void SetPAFLNumber(UBYTE number);
     void SetCustomRotary(UBYTE id, const UBYTE record[4]);
+    // A definition a peer may store: a mode there is, on a strip there can
+    // be, in an LED colour; traced when it is not.
+    bool IsCustomRotaryTaken(const UBYTE record[4]) const;
     // A spill setting to the spill manager; false when it refused it.
     bool SetSpillSetting(const cJTNetMessage &message);
     bool CustomRotaryChanged(UBYTE id, const UBYTE record[4]) const;

@@ -166,8 +166,16 @@ void cCustomMeteringManager::InformCustomMeter(int set)
 
 bool cCustomMeteringManager::TakeSet(int set, const cJTNetMessage &message)
 {
-    if (!CustomMeterSet::Read(message, mSets[size_t(set)], GetName()))
+    tSet read;
+    if (!CustomMeterSet::Read(message, read, GetName()))
         return false;
+    if (!CustomMeterSet::Accept(read, GetName()))
+    {
+        // The peer is told the page kept, to show it again.
+        InformCustomMeter(set);
+        return false;
+    }
+    mSets[size_t(set)] = read;
     WriteFile(set);
     return true;
 }

@@ -272,10 +272,13 @@ void cSurfaceSoftControlManager::EntrypointMessage(cJTNetMessage &message)
         const bool led = method > LAST_SWITCH_SETTING;
         const UWORD key = UWORD(method - (led ? P::P_LED_SETTING : P::P_SWITCH_SETTING));
         // Checked on receipt, so that a setting refused is neither kept nor
-        // passed on.
+        // passed on; the peer hears the setting kept.
         if (!SoftSettingCheck::Accept(*std::unique_ptr<cSoftSetting>(mSettingFactory->FromJTNetMessage(message)),
                                       GetName()))
+        {
+            InformOtherObjectsOfNewSoftSetting(UWORD(method - P::P_SWITCH_SETTING));
             return;
+        }
         Queue(led ? mLEDQueue : mSwitchQueue, message, key, false);
         InformOtherObjects(message);
         return;

@@ -197,17 +197,18 @@ TEST_F(cBankSwitcherTest, AnFXReturnThatIsNotShortShowsUnusedAndLosesTheSelectio
 
 TEST_F(cBankSwitcherTest, AStatusFromFewerStripsFillsInOrderAndClearsTheRest)
 {
+    // Six mains, as many as there can be, then six inputs.
     std::vector<UBYTE> status = {1, 2};
     for (int i = 0; i < 12; ++i)
     {
-        status.push_back(9); // read as a main
+        status.push_back(i < 6 ? 9 : INPUT_CHANNEL); // 9 is read as a main
         status.push_back(UBYTE(i));
     }
     Link(RIGHT, cBankSwitcher::P_FREEZE_STRIP);
     Send(Bank(BANK_RIGHT), M_ALL_SET_CURRENT_STORE, status);
     cSyscallPollLocker lock;
     EXPECT_TRUE(Bank(BANK_RIGHT)->GetStoredConfig(0, 0) == std::make_pair(8, 0));
-    EXPECT_TRUE(Bank(BANK_RIGHT)->GetStoredConfig(1, 3) == std::make_pair(8, 11)) << "entry 12";
+    EXPECT_TRUE(Bank(BANK_RIGHT)->GetStoredConfig(1, 3) == std::make_pair(int(INPUT_CHANNEL), 11)) << "entry 12";
     EXPECT_TRUE(Bank(BANK_RIGHT)->GetStoredConfig(1, 4) == std::make_pair(0, 0));
     EXPECT_EQ(Told(cBankSwitcher::P_FREEZE_STRIP).size(), 1u);
 }
@@ -619,6 +620,162 @@ TEST_F(cBankSwitcherTest, ACustomRotaryChangeTellsEveryStripItsNewMode)
     cSyscallPollLocker lock;
     EXPECT_EQ(input->GetEventCount(cChannelStripControl::EVENT_NEW_ROTARY_MODE), 1);
     EXPECT_EQ(mManager->GetSurfaceSettings().mCustomRotaries[1].mMode, 8);
+}
+
+// A mix a peer selects must be one of the surface's strips its keys could
+// select: any other is refused with one trace, the mix selected stays and
+// the peer is told it back. An FX return or DCA past the last, a MIDI strip
+// or a mix the configuration lacks was kept and passed on to every screen.
+TEST_F(cBankSwitcherTest, ASelectedMixWithoutAStripIsRefusedAndTheMixSelectedToldBack)
+{
+    Send(mManager.get(), cBankSwitcherManager::P_SELECTED_MIX, {MONO_AUX_CHANNEL, 2, 2});
+    {
+        cSyscallPollLocker lock;
+        ASSERT_TRUE(mManager->GetSelectedMix() == std::make_pair(int(MONO_AUX_CHANNEL), 2));
+    }
+    Link(BankSwitcherProtocol::OBJECT_NAME, cBankSwitcherManager::P_SELECTED_MIX);
+    const std::vector<UBYTE> kept = {MONO_AUX_CHANNEL, 2, 2};
+    struct sCase
+    {
+        const char *mName;
+        std::vector<UBYTE> mMix;
+    };
+    const sCase cases[] = {
+        {"FX return 16", {FX_RETURN_CHANNEL, 16, 0}}, {"DCA 24", {DCA_CHANNEL, 24, 0}},
+        {"MIDI strip 0", {MIDI_STRIP_CHANNEL, 0, 0}}, {"strip type 9", {9, 0, 0}},
+        {"strip type 99", {99, 0, 0}},                {"mono aux 10 of 10", {MONO_AUX_CHANNEL, 10, 10}},
+        {"stereo aux 0 of none", {STEREO_AUX_CHANNEL, 0, 0}}, {"no strip, number 3", {NO_CHANNEL_STRIP, 3, 0}},
+    };
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        mPanel->Clear();
+        cTraceCollector traces;
+        Send(mManager.get(), cBankSwitcherManager::P_SELECTED_MIX, c.mMix);
+        EXPECT_EQ(traces.Count(QStringLiteral("")), 1);
+        EXPECT_EQ(traces.Count(QStringLiteral("selected mix of strip type")), 1);
+        EXPECT_EQ(Told(cBankSwitcherManager::P_SELECTED_MIX), (std::vector<std::vector<UBYTE>>{kept}));
+        cSyscallPollLocker lock;
+        EXPECT_TRUE(mManager->GetSelectedMix() == std::make_pair(int(MONO_AUX_CHANNEL), 2));
+    }
+    // The last there are of each kind are taken.
+    for (const std::vector<UBYTE> &mix :
+         {std::vector<UBYTE>{FX_RETURN_CHANNEL, 15, 0}, {DCA_CHANNEL, 23, 0}, {MONO_AUX_CHANNEL, 9, 9},
+          {MONO_WEDGE_CHANNEL, 0, 0}, {NO_CHANNEL_STRIP, 0, 0}})
+    {
+        cTraceCollector traces;
+        Send(mManager.get(), cBankSwitcherManager::P_SELECTED_MIX, mix);
+        EXPECT_EQ(traces.Count(QStringLiteral("refused")), 0) << int(mix[0]) << " " << int(mix[1]);
+        cSyscallPollLocker lock;
+        EXPECT_TRUE(mManager->GetSelectedMix() == std::make_pair(int(mix[0]), int(mix[1])));
+    }
+}
+
+// A strip layout is shown at every boot, by the surface and by the screens
+// that follow it: one naming a strip there cannot be (an FX return, DCA,
+// mix or MIDI strip past the last of its kind) is refused whole with one
+// trace, from a peer, who is told the layout kept, or from a show.
+TEST_F(cBankSwitcherTest, ALayoutNamingAStripThereCannotBeIsRefusedWhole)
+{
+    const std::vector<UBYTE> status = Reply(Bank(BANK_LEFT), M_ALL_GET_CURRENT_STORE);
+    ASSERT_EQ(status.size(), 2u + 12u * LEFT_STRIPS);
+    const std::vector<UBYTE> layout(status.begin() + 2, status.end());
+    Link(LEFT, cBankSwitcher::P_STRIP_SETTINGS);
+    struct sCase
+    {
+        const char *mName;
+        UBYTE mType;
+        UBYTE mNumber;
+    };
+    const sCase cases[] = {
+        {"FX return 16", FX_RETURN_CHANNEL, 16}, {"DCA 24", DCA_CHANNEL, 24},
+        {"MIDI strip 32", MIDI_STRIP_CHANNEL, 32}, {"stereo aux 65", STEREO_AUX_CHANNEL, 65},
+        {"main 6", MAIN_CHANNEL, 6},             {"the wedge's number 1", MONO_WEDGE_CHANNEL, 1},
+        {"input 128", INPUT_CHANNEL, 128},
+    };
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        std::vector<UBYTE> bad = layout;
+        bad[2 * 5] = c.mType; // layer 0, strip 5
+        bad[2 * 5 + 1] = c.mNumber;
+        mPanel->Clear();
+        {
+            cTraceCollector traces;
+            Send(Bank(BANK_LEFT), cBankSwitcher::P_STRIP_SETTINGS, bad);
+            EXPECT_EQ(traces.Count(QStringLiteral("")), 1);
+            EXPECT_EQ(traces.Count(QStringLiteral("strip layout refused")), 1);
+        }
+        EXPECT_EQ(Told(cBankSwitcher::P_STRIP_SETTINGS), (std::vector<std::vector<UBYTE>>{layout}));
+        std::vector<UBYTE> show = {status[0], status[1]};
+        show.insert(show.end(), bad.begin(), bad.end());
+        {
+            cTraceCollector traces;
+            Send(Bank(BANK_LEFT), M_ALL_SET_CURRENT_STORE, show);
+            EXPECT_EQ(traces.Count(QStringLiteral("strip layout refused")), 1);
+        }
+        EXPECT_EQ(Reply(Bank(BANK_LEFT), M_ALL_GET_CURRENT_STORE), status);
+    }
+    // The last of each kind are taken.
+    std::vector<UBYTE> last = layout;
+    const UBYTE pairs[][2] = {{FX_RETURN_CHANNEL, 15}, {DCA_CHANNEL, 23}, {MIDI_STRIP_CHANNEL, 31},
+                              {STEREO_AUX_CHANNEL, 31}, {MAIN_CHANNEL, 5}, {INPUT_CHANNEL, 127}};
+    for (size_t i = 0; i < sizeof pairs / sizeof pairs[0]; ++i)
+    {
+        last[2 * i] = pairs[i][0];
+        last[2 * i + 1] = pairs[i][1];
+    }
+    cTraceCollector traces;
+    Send(Bank(BANK_LEFT), cBankSwitcher::P_STRIP_SETTINGS, last);
+    EXPECT_EQ(traces.Count(QStringLiteral("refused")), 0);
+    const std::vector<UBYTE> taken = Reply(Bank(BANK_LEFT), M_ALL_GET_CURRENT_STORE);
+    ASSERT_EQ(taken.size(), status.size());
+    EXPECT_EQ(std::vector<UBYTE>(taken.begin() + 2, taken.end()), last);
+}
+
+// A custom rotary's definition is kept and shown at every boot: a mode past
+// "Stereo Width", a strip there cannot be or no LED colour is refused with
+// one trace, from a peer, who is told the definition kept, or from a show.
+TEST_F(cBankSwitcherTest, ACustomRotaryOfNoModeStripOrColourIsRefused)
+{
+    const std::vector<UBYTE> kept = {2, MONO_AUX_CHANNEL, 1, 4};
+    const UWORD rotary = cBankSwitcherManager::P_CUSTOM_ROTARY + 2;
+    Send(mManager.get(), rotary, kept);
+    Link(BankSwitcherProtocol::OBJECT_NAME, rotary);
+    struct sCase
+    {
+        const char *mName;
+        std::vector<UBYTE> mDefinition;
+        const char *mWhat;
+    };
+    const sCase cases[] = {
+        {"mode 13", {13, MONO_AUX_CHANNEL, 1, 4}, "its mode"},
+        {"stereo aux 65", {2, STEREO_AUX_CHANNEL, 65, 4}, "its strip"},
+        {"FX return 16", {8, FX_RETURN_CHANNEL, 16, 4}, "its strip"},
+        {"a MIDI strip", {8, MIDI_STRIP_CHANNEL, 0, 4}, "its strip"},
+        {"colour 8", {3, MONO_AUX_CHANNEL, 1, 8}, "its colour"},
+    };
+    const std::vector<UBYTE> before = Reply(mManager.get(), M_ALL_GET_CURRENT_STORE);
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        mPanel->Clear();
+        {
+            cTraceCollector traces;
+            Send(mManager.get(), rotary, c.mDefinition);
+            EXPECT_EQ(traces.Count(QStringLiteral("")), 1);
+            EXPECT_EQ(traces.Count(QString::fromLatin1(c.mWhat)), 1);
+        }
+        EXPECT_EQ(Told(rotary), (std::vector<std::vector<UBYTE>>{kept}));
+        std::vector<UBYTE> show = before;
+        std::copy(c.mDefinition.begin(), c.mDefinition.end(), show.begin() + 6 + 4 * 2); // version, 5 flags
+        {
+            cTraceCollector traces;
+            Send(mManager.get(), M_ALL_SET_CURRENT_STORE, show);
+            EXPECT_EQ(traces.Count(QStringLiteral("custom rotary of mode")), 1);
+        }
+        EXPECT_EQ(Reply(mManager.get(), M_ALL_GET_CURRENT_STORE), before);
+    }
 }
 
 TEST_F(cBankSwitcherTest, PatchChangesReachTheStripsThatShowASocketAndRefreshTheView)

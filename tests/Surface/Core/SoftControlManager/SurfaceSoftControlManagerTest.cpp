@@ -430,8 +430,9 @@ TEST_F(SurfaceSoftKeys, AFloodOfSettingsKeepsOnlyTheNewestQueued)
 
 // A key setting that no boot could show or assign (a function no factory
 // knows, a key on a strip type there is not) is refused with one trace: the
-// key keeps its setting, nothing is written or passed on, and a status
-// stops at it, keeping the keys it had not reached.
+// key keeps its setting, nothing is written or passed on but the setting
+// kept, which the peer is told back, and a status stops at it, keeping the
+// keys it had not reached.
 TEST_F(SurfaceSoftKeys, ASettingNoBootCouldUseIsRefusedAndAStatusStopsAtIt)
 {
     using namespace SurfaceSoftControlManagerTestDetail;
@@ -455,8 +456,8 @@ TEST_F(SurfaceSoftKeys, ASettingNoBootCouldUseIsRefusedAndAStatusStopsAtIt)
         EXPECT_EQ(Setting(3), mute);
         EXPECT_EQ(Setting(26 + 4), cUnusedSoftSetting().GetBytes());
     }
-    EXPECT_TRUE(Heard(P::P_SWITCH_SETTING + 3).empty());
-    EXPECT_TRUE(Heard(P::P_LED_SETTING + 4).empty());
+    EXPECT_EQ(Heard(P::P_SWITCH_SETTING + 3), (std::vector<tBytes>(2, mute)));
+    EXPECT_EQ(Heard(P::P_LED_SETTING + 4), (std::vector<tBytes>(2, cUnusedSoftSetting().GetBytes())));
 
     cTraceCollector traces;
     ASSERT_TRUE(Post(M_ALL_SET_CURRENT_STORE, Status(2, {green, noSuchStrip, green, green}, {})));
