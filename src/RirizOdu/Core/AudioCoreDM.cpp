@@ -46,6 +46,7 @@
 #include "QVTCommon/StrondDeviceManager.h"
 #include "QVTCommon/StrondDriver.h"
 #include "QVTCommon/USBManager.h"
+#include "QVTCommon/ZerodBInput.h"
 #include "RirizOdu/Core/StageBoxMacAddressManager.h"
 #include "RirizOdu/Core/AudioCorePlaceholder.h"
 #include "RirizOdu/Core/ExternalDeviceManager/ExternalDeviceManager.h"
@@ -223,7 +224,9 @@ cAudioCoreDM::cAudioCoreDM(cUSBManager *usbManager, cDSPManager *dspManager, cNo
     : mStorage(storage), mMacAddressManager(macAddressManager), mUSBManager(usbManager),
       mCombinedRecallFilter(std::make_unique<cStageBoxSceneSafesOrRecallFilter>())
 {
-    mZerodBInput = MakeAudioCorePlaceholder(ZerodBInputProtocol::OBJECT_NAME, ZerodBInputProtocol::NUMBER_OF_PARAMETERS);
+    // What a socket's preamp is linked to when the socket becomes an insert
+    // return.
+    mZerodBInput = MakeNetObject<cZerodBInput>(ZerodBInputProtocol::OBJECT_NAME);
     // The metering sources convert with it from their first tick on.
     mMeterTodBLookup = std::make_unique<cMeterLevelTodBConvertLookup>();
     if (gMeterTodBLookup == nullptr)

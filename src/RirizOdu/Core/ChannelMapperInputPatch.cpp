@@ -2,7 +2,6 @@
 // source of each channel (with stereo pairs kept in step) and the digital
 // trims of the inputs.
 #include "RirizOdu/Core/ChannelMapper.h"
-#include "QVTCommon/Protocol/AnalogueInputProtocol.h"
 #include "QVTCommon/Protocol/ZerodBInputProtocol.h"
 #include "RirizOdu/Core/ChannelMapperSeams.h"
 
@@ -266,16 +265,13 @@ void cChannelMapper::LinkMicPreToZerodB(const sAudioSource &source, bool remove)
     }
     if (!gSystemBuilder)
         return;
-    const UWORD pairs[3][2] = {{ZerodBInputProtocol::P_GAIN, AnalogueInputProtocol::P_GAIN},
-                               {ZerodBInputProtocol::P_PHANTOM_POWER, AnalogueInputProtocol::P_PHANTOM_POWER},
-                               {ZerodBInputProtocol::P_PAD, AnalogueInputProtocol::P_PAD}};
-    for (const auto &pair : pairs)
+    for (const ZerodBInputProtocol::sPreampLink &link : ZerodBInputProtocol::PREAMP_LINKS)
     {
         sParameterLinkingCommand command;
         command.SetSourcePath(ZerodBInputProtocol::OBJECT_NAME);
         command.SetDestinationPath(name);
-        command.mSourceParam = pair[0];
-        command.mDestParam = pair[1];
+        command.mSourceParam = link.mZerodBParameter;
+        command.mDestParam = link.mPreampParameter;
         command.mSync = 255;
         command.mRemove = remove ? 1 : 0;
         gSystemBuilder->AddLinkCommandToList(command, true);

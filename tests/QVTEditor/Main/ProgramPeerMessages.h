@@ -1,5 +1,6 @@
 // What a program case's second unit says to the running program, and what
-// it hears back: a message to one of the program's objects by name, a soft
+// it hears back: a message to one of the program's objects by name, an
+// object's current store, a soft
 // key's bookmark press, a page opened by pressing until one of its objects
 // is there or the probe in the window sees it shown, and the trace the
 // program prints for a value too short for a parameter. The names it takes
@@ -178,6 +179,20 @@ inline bool Heard(cListener &listener, UWORD method, const std::vector<UBYTE> &p
         if (received.mPayload == payload)
             return true;
     return false;
+}
+
+// The current store that `name`, as the finder looks it up, answers
+// `listener` with; empty when it is not found or never answers.
+inline std::vector<UBYTE> CurrentStoreOf(cNameFinder &finder, cListener &listener, const std::string &name)
+{
+    const UWORD handle = finder.Find(name);
+    if (handle == INVALID_HANDLE)
+        return {};
+    listener.Clear();
+    finder.AskForCurrentStore(handle, listener);
+    if (!cPeerUnit::WaitUntil([&] { return !listener.ReceivedWithMethod(M_REPLY_OK).empty(); }))
+        return {};
+    return listener.ReceivedWithMethod(M_REPLY_OK).front().mPayload;
 }
 
 // Links a listener of this unit called `listenerName`, made on the first

@@ -5,6 +5,7 @@
 // answers its status, and a gain a peer sets is announced back and is
 // still there after a restart.
 #include "ProgramFixture.h"
+#include "ProgramPeerMessages.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
@@ -21,8 +22,6 @@
 
 namespace ProgramRemoteIOTestDetail
 {
-using ProgramFixture::cNameFinder;
-using ProgramFixture::cPeerUnit;
 constexpr const char *LISTENER_NAME = "Program Test Remote IO Listener";
 
 std::string Numbered(const char *format, int number)
@@ -30,20 +29,6 @@ std::string Numbered(const char *format, int number)
     char name[128];
     std::snprintf(name, sizeof name, format, number);
     return std::string("127.0.0.1/") + name;
-}
-
-// The status a preamp answers to the current-store request; empty when it
-// never answers.
-std::vector<UBYTE> PreampStatus(cNameFinder &finder, cListener &listener, const std::string &name)
-{
-    const UWORD object = finder.Find(name);
-    if (object == INVALID_HANDLE)
-        return {};
-    listener.Clear();
-    finder.AskForCurrentStore(object, listener);
-    if (!cPeerUnit::WaitUntil([&] { return !listener.ReceivedWithMethod(M_REPLY_OK).empty(); }))
-        return {};
-    return listener.ReceivedWithMethod(M_REPLY_OK).front().mPayload;
 }
 } // namespace ProgramRemoteIOTestDetail
 
@@ -78,7 +63,7 @@ TEST_F(KalixVantorProgram, TheRacksPreampAndRemoteIODriversAnswerAndAGainSurvive
                 cSyscallPollLocker lock;
                 listener = std::make_unique<cListener>(LISTENER_NAME, 1);
             }
-            EXPECT_EQ(PreampStatus(finder, *listener, preamp), fresh);
+            EXPECT_EQ(ProgramPeerMessages::CurrentStoreOf(finder, *listener, preamp), fresh);
             // A gain of 32 dB set by the peer is announced to what links to
             // the preamp's gain, and kept.
             auto heard = [&](const std::vector<UBYTE> &gain) {
@@ -101,7 +86,7 @@ TEST_F(KalixVantorProgram, TheRacksPreampAndRemoteIODriversAnswerAndAGainSurvive
             // listener among them.
             finder.Send(object, finder, AnalogueInputProtocol::P_GAIN, {0xA0, 0x00});
             EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return heard({0xA0, 0x00}); })) << "the new gain was not announced";
-            EXPECT_EQ(PreampStatus(finder, *listener, preamp),
+            EXPECT_EQ(ProgramPeerMessages::CurrentStoreOf(finder, *listener, preamp),
                       (std::vector<UBYTE>{AnalogueInputProtocol::STATUS_VERSION1, 0x20, 0x00, 0, 0}));
             cSyscallPollLocker lock;
             listener.reset();
@@ -117,7 +102,7 @@ TEST_F(KalixVantorProgram, TheRacksPreampAndRemoteIODriversAnswerAndAGainSurvive
         listener = std::make_unique<cListener>(LISTENER_NAME, 1);
     }
     const std::vector<UBYTE> kept = {AnalogueInputProtocol::STATUS_VERSION1, 0x20, 0x00, 0, 0};
-    EXPECT_EQ(PreampStatus(peer.Finder(), *listener, preamp), kept);
+    EXPECT_EQ(ProgramPeerMessages::CurrentStoreOf(peer.Finder(), *listener, preamp), kept);
     {
         cSyscallPollLocker lock;
         listener.reset();

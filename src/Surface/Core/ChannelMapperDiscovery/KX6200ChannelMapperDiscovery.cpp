@@ -2,10 +2,9 @@
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Trace.h"
-#include "QVTCommon/Protocol/AnalogueInputProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/ZerodBInputProtocol.h"
 #include "Surface/Core/ChannelMapperDiscovery/ChannelMapperDiscoverySeams.h"
-#include "Surface/Core/ChannelMapperDiscovery/ZerodBInput.h"
 
 #include <cstdio>
 
@@ -58,11 +57,9 @@ void cKX6200ChannelMapperDiscovery::LinkMicPreToZerodB(const sAudioSource &sourc
     const std::string socket = SurfaceSocketObjectName(source.mSourceNumber);
     if (socket.empty())
         return;
-    const UWORD pairs[3][2] = {{cZerodBInput::P_GAIN, AnalogueInputProtocol::P_GAIN},
-                               {cZerodBInput::P_PHANTOM_POWER, AnalogueInputProtocol::P_PHANTOM_POWER},
-                               {cZerodBInput::P_PAD, AnalogueInputProtocol::P_PAD}};
-    for (const auto &pair : pairs)
-        RequestParameterLink(ZERO_DB_INPUT_NAME, pair[0], socket, pair[1], true, true, remove);
+    for (const ZerodBInputProtocol::sPreampLink &link : ZerodBInputProtocol::PREAMP_LINKS)
+        RequestParameterLink(ZerodBInputProtocol::SURFACE_OBJECT_NAME, link.mZerodBParameter, socket,
+                             link.mPreampParameter, true, true, remove);
 }
 
 void cKX6200ChannelMapperDiscovery::LinkInputMicPre(UBYTE input, bool remove)

@@ -2,7 +2,7 @@
 // changes, the preamp controls of its strip and of the small channel
 // selector move from the old source to the new one; a mix's external input
 // likewise; a surface socket patched to an insert return has its preamp set
-// to unity once (sync links from "Surace Zero dB Input", made and taken
+// to unity once (sync links from the surface's zero-dB input, made and taken
 // away again); output patch changes refresh the strips' socket texts; and
 // the surface headphone source is announced again when the I/O port that
 // carries the surface is repatched or the far end changes.
@@ -18,9 +18,6 @@ class cChannelMapperDiscoveryStrips;
 class cKX6200ChannelMapperDiscovery : public cChannelMapperDiscovery
 {
 public:
-    // The unity preamp the surface creates beside this object.
-    static constexpr const char *ZERO_DB_INPUT_NAME = "Surace Zero dB Input";
-
     // `strips` may be null; the small channel selector comes later.
     cKX6200ChannelMapperDiscovery(const char *name, const std::string &rackPrefix,
                                   const sMixerConfigurationSettings &mixer, const sIPStereoConfigurationData &stereo,

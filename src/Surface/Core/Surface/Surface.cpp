@@ -41,6 +41,7 @@
 #include "QVTCommon/Protocol/UserIdentificationProtocol.h"
 #include "QVTCommon/Protocol/UserProfileManagerProtocol.h"
 #include "QVTCommon/Protocol/WordClockOutProtocol.h"
+#include "QVTCommon/Protocol/ZerodBInputProtocol.h"
 #include "QVTCommon/QVTSceneStorageManager/QVTSceneStorageManager.h"
 #include "QVTCommon/PortBSocketType.h"
 #include "QVTCommon/StrondDeviceManager.h"
@@ -49,10 +50,10 @@
 #include "QVTCommon/StrondStatusManager.h"
 #include "QVTCommon/Surface/FindMe.h"
 #include "QVTCommon/USBManager.h"
+#include "QVTCommon/ZerodBInput.h"
 #include "Surface/Core/AudioIO/SurfaceAudioIO.h"
 #include "Surface/Core/ChannelMapper/SurfaceChannelMapperUSBDriver.h"
 #include "Surface/Core/ChannelMapperDiscovery/KX6200ChannelMapperDiscovery.h"
-#include "Surface/Core/ChannelMapperDiscovery/ZerodBInput.h"
 #include "Surface/Core/ChannelSelectorLite/ChannelSelectorLite.h"
 #include "Surface/Core/CustomMeteringManager/CustomMeteringManager.h"
 #include "Surface/Core/DiagnosticModeManager/DiagnosticModeManager.h"
@@ -268,7 +269,7 @@ const cSurface::sObjectEntry cSurface::OBJECT_TABLE[OBJ_COUNT] = {
     {OBJ_BANK_SWITCHER_MANAGER, BankSwitcherProtocol::OBJECT_NAME, 36},
     {OBJ_CHANNEL_MAPPER_DISCOVERY, ChannelMapperDiscoveryProtocol::OBJECT_NAME,
      cChannelMapperDiscovery::NUMBER_OF_PARAMETERS},
-    {OBJ_ZERO_DB_INPUT, cKX6200ChannelMapperDiscovery::ZERO_DB_INPUT_NAME, cZerodBInput::NUMBER_OF_PARAMETERS},
+    {OBJ_ZERO_DB_INPUT, ZerodBInputProtocol::SURFACE_OBJECT_NAME, ZerodBInputProtocol::NUMBER_OF_PARAMETERS},
     {OBJ_PREAMP_OPTION_DISCOVERY, "PreAmp Option Discovery", 128},
     {OBJ_SWITCH_MANAGER, cSurfaceSwitchManager::OBJECT_NAME, cSurfaceSwitchManager::NUMBER_OF_PARAMETERS},
     {OBJ_CHANNEL_SELECTOR_LITE, ChannelSelectorProtocol::LITE_OBJECT_NAME,

@@ -5,10 +5,11 @@
 #include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/Protocol/ChannelMapperDiscoveryProtocol.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/Protocol/ZerodBInputProtocol.h"
+#include "QVTCommon/ZerodBInput.h"
 #include "Surface/Core/ChannelMapperDiscovery/ChannelMapperDiscoverySeams.h"
 #include "Surface/Core/ChannelMapperDiscovery/KX6200ChannelMapperDiscovery.h"
 #include "Surface/Core/ChannelMapperDiscovery/MirrorSources.h"
-#include "Surface/Core/ChannelMapperDiscovery/ZerodBInput.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "Support/CoreHarness.h"
@@ -76,7 +77,7 @@ protected:
     {
         cCoreTest::SetUp();
         mRack = Make<cProbe>(ChannelMapperProtocol::OBJECT_NAME, 0x200);
-        Make<cZerodBInput>(cKX6200ChannelMapperDiscovery::ZERO_DB_INPUT_NAME);
+        Make<cZerodBInput>(ZerodBInputProtocol::SURFACE_OBJECT_NAME);
         sMixerConfigurationSettings mixer = sMixerConfigurationSettings::Default();
         mStereo.mStereo[2] = 1;
         {
@@ -206,7 +207,7 @@ TEST_F(cMirrorTest, ASurfaceSocketOnAnInsertReturnGetsUnityOnce)
     EXPECT_EQ(received[2].mPayload, (std::vector<UBYTE>{1}));
     EXPECT_TRUE(other->Received().empty());
     // The links are gone again, both ways: the socket's preamp is free.
-    cNetObject *unity = gRegistryRouter->FindObjectByName(cKX6200ChannelMapperDiscovery::ZERO_DB_INPUT_NAME);
+    cNetObject *unity = gRegistryRouter->FindObjectByName(ZerodBInputProtocol::SURFACE_OBJECT_NAME);
     ASSERT_NE(unity, nullptr);
     for (UWORD p = 0x1000; p <= 0x1002; ++p)
         EXPECT_EQ(unity->GetNumberOfInformListItems(p), 0) << p;

@@ -10,6 +10,7 @@
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/CopyPasteResetProtocol.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
+#include "QVTCommon/Protocol/ZerodBInputProtocol.h"
 #include "Support/CoreHarness.h"
 #include "Support/QuietPreampHardware.h"
 
@@ -18,8 +19,8 @@
 #include "QVTCommon/AnalogueInput.h"
 #include "Surface/Core/ChannelMapperDiscovery/ChannelMapperDiscoverySeams.h"
 #include "Surface/Core/ChannelMapperDiscovery/KX6200ChannelMapperDiscovery.h"
+#include "QVTCommon/ZerodBInput.h"
 #include "Surface/Core/ChannelMapperDiscovery/MirrorSources.h"
-#include "Surface/Core/ChannelMapperDiscovery/ZerodBInput.h"
 #include "Surface/Core/CopyPasteReset/CopyPasteResetManager.h"
 #include "Surface/Core/CopyPasteReset/CopyPasteResetPatchBay.h"
 
@@ -85,7 +86,7 @@ protected:
         cCoreTest::SetUp();
         ASSERT_TRUE(mDir.isValid());
         mRack = Make<cProbe>(ChannelMapperProtocol::OBJECT_NAME, 0x200);
-        Make<cZerodBInput>(cKX6200ChannelMapperDiscovery::ZERO_DB_INPUT_NAME);
+        Make<cZerodBInput>(ZerodBInputProtocol::SURFACE_OBJECT_NAME);
         mStereo.mStereo[2] = 1; // inputs 5 and 6 (numbers 4, 5)
         {
             cSyscallPollLocker lock;

@@ -5,7 +5,7 @@
 #include "Support/CoreHarness.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
-#include "Surface/Core/ChannelMapperDiscovery/ZerodBInput.h"
+#include "QVTCommon/ZerodBInput.h"
 
 #include <memory>
 #include <vector>
@@ -38,8 +38,8 @@ TEST(ZerodBInput, ChangesBounceBackAsTheConstantToEveryListener)
     ASSERT_TRUE(cCoreRunner::Settle());
     const sBounceCase cases[] = {
         {"gain", 0x1000, {0x80, 0x00}, {0x94, 0x00}},   {"phantom power", 0x1001, {2}, {0}},
-        {"pad", 0x1002, {0}, {1}},                      {"0 dB gain", 0x1003, {0x90, 0x00}, {0x80, 0x00}},
-        {"off gain", 0x1004, {0x80, 0x00}, {0x00, 0x00}},
+        {"pad", 0x1002, {0}, {1}},                      {"pad at another byte", 0x1002, {2}, {1}},
+        {"0 dB gain", 0x1003, {0x90, 0x00}, {0x80, 0x00}}, {"off gain", 0x1004, {0x80, 0x00}, {0x00, 0x00}},
     };
     const std::vector<sReceived> linked = preamp->Take();
     for (const sBounceCase &c : cases)
