@@ -6,6 +6,8 @@
 #include "TouchScreen/Forms/Metering/FXUnitForm.h"
 
 #include "JTNet/Core/SystemBuilder.h"
+#include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QVTCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
@@ -20,6 +22,8 @@
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
 
 #include "Support/MixerConfigurations.h"
+#include "Support/RackFXUnits.h"
+#include "Support/RackPatchBay.h"
 #include "Support/TraceCollector.h"
 #include "Support/WaitLimits.h"
 #include "TouchScreen/Core/TouchScreenModel.h"
@@ -49,6 +53,26 @@ protected:
         mModel = std::make_unique<cTouchScreenModel>(
             GetParam(), std::vector<cTouchScreenModel::tExtra>{{H::HELD_AUDIO_SEND_RECEIVE_POINT_MANAGER, {}},
                                                                {H::HELD_FX_RACK, {}}});
+        // The rack's objects that the send and receive points and the FX
+        // units link to: without them the system builder holds every link
+        // queued behind, and each new panel waits out its limit.
+        mPatchBay = std::make_unique<cRackPatchBay>();
+        mFXUnits = std::make_unique<cRackFXUnits>();
+        {
+            // The surface's insert key, LEDs and channel selector, which the
+            // processing screen's inserts-in popup links to.
+            cSyscallPollLocker lock;
+            for (const char *name : {SurfaceObjectNames::INSERT_IN_SWITCH, SurfaceObjectNames::INSERT_IN_SWITCH_LED,
+                                     SurfaceObjectNames::INSERT_ASSIGNED_LED})
+                mSurface.emplace_back(new cListener(name, 8));
+            mSurface.emplace_back(new cListener(ChannelSelectorProtocol::LITE_OBJECT_NAME, 75));
+        }
+        // The model's links asked for them before they were there; the
+        // builder looks again on a tick, which this core runs only when told.
+        ASSERT_TRUE(cTouchScreenModel::Until([] {
+            SyscallSendMessage(MakeCoreMessage(LOCAL_CONNECTION_ID, ROUTER_HANDLE, ROUTER_HANDLE, M_REG_TICK, {}));
+            return !gSystemBuilder->IsBusy();
+        }));
         Configure(MONO_FX_SENDS, STEREO_FX_SENDS);
         mForm = new P(FormTestControlData(), nullptr);
         mHolder = std::make_unique<cFormHolder>(FormTestControlData(), mForm, QSize(790, 600));
@@ -59,6 +83,12 @@ protected:
     {
         H::Instance()->SetSelectedChannel(nullptr);
         mHolder.reset();
+        {
+            cSyscallPollLocker lock;
+            mSurface.clear();
+        }
+        mFXUnits.reset();
+        mPatchBay.reset();
         mModel.reset();
         cSocketSwitchDriver::SetFactory({});
     }
@@ -117,6 +147,9 @@ protected:
 
     cFormTestSwitchImages mSwitchImages;
     std::unique_ptr<cTouchScreenModel> mModel;
+    std::unique_ptr<cRackPatchBay> mPatchBay;
+    std::unique_ptr<cRackFXUnits> mFXUnits;
+    std::vector<std::unique_ptr<cListener>> mSurface;
     P *mForm = nullptr; // the holder's
     std::unique_ptr<cFormHolder> mHolder;
 };
