@@ -5,6 +5,7 @@
 // closing when another tab is chosen.
 #include "TouchScreen/Forms/Metering/FXUnitForm.h"
 
+#include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/SystemBuilder.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
@@ -67,12 +68,8 @@ protected:
                 mSurface.emplace_back(new cListener(name, 8));
             mSurface.emplace_back(new cListener(ChannelSelectorProtocol::LITE_OBJECT_NAME, 75));
         }
-        // The model's links asked for them before they were there; the
-        // builder looks again on a tick, which this core runs only when told.
-        ASSERT_TRUE(cTouchScreenModel::Until([] {
-            SyscallSendMessage(MakeCoreMessage(LOCAL_CONNECTION_ID, ROUTER_HANDLE, ROUTER_HANDLE, M_REG_TICK, {}));
-            return !gSystemBuilder->IsBusy();
-        }));
+        // The model's links asked for them before they were there.
+        ASSERT_TRUE(TickUntilBuilderIdle());
         Configure(MONO_FX_SENDS, STEREO_FX_SENDS);
         mForm = new P(FormTestControlData(), nullptr);
         mHolder = std::make_unique<cFormHolder>(FormTestControlData(), mForm, QSize(790, 600));
@@ -91,6 +88,15 @@ protected:
         mPatchBay.reset();
         mModel.reset();
         cSocketSwitchDriver::SetFactory({});
+    }
+    // The builder looks again for an object it did not find on the next
+    // tick, which this core runs only when told.
+    static bool TickUntilBuilderIdle()
+    {
+        return cTouchScreenModel::Until([] {
+            SyscallSendMessage(MakeCoreMessage(LOCAL_CONNECTION_ID, ROUTER_HANDLE, ROUTER_HANDLE, M_REG_TICK, {}));
+            return !gSystemBuilder->IsBusy();
+        });
     }
     static void Configure(UBYTE monoFXSends, UBYTE stereoFXSends)
     {
@@ -318,9 +324,23 @@ TEST_P(FXUnitFormTest, AnotherTypeReplacesThePanelShownOnlyForTheSelectedUnit)
     QPointer<cFormBase> oldSelected = page->GetFrontPanel(2);
     QPointer<cFormBase> oldOther = page->GetFrontPanel(1);
 
+    // A link whose source comes only later keeps the builder busy.
+    constexpr const char *LATE_SOURCE = "FX Unit Form Test Late Source";
+    constexpr const char *LISTENER = "FX Unit Form Test Listener";
+    std::unique_ptr<cListener> late, listener;
+    {
+        cSyscallPollLocker lock;
+        listener = std::make_unique<cListener>(LISTENER, 1);
+        RequestParameterLink(LATE_SOURCE, PARAMETER_BASE, LISTENER, PARAMETER_BASE, true, false);
+    }
+    ASSERT_TRUE(gSystemBuilder->IsBusy());
     Unit(2)->SetFXUnitType(10);
-    if (gSystemBuilder != nullptr && gSystemBuilder->IsBusy())
-        EXPECT_TRUE(page->IsRebuildPending()) << "returned at once while the builder is busy";
+    EXPECT_TRUE(page->IsRebuildPending()) << "returned at once while the builder is busy";
+    {
+        cSyscallPollLocker lock;
+        late = std::make_unique<cListener>(LATE_SOURCE, 1);
+    }
+    ASSERT_TRUE(TickUntilBuilderIdle());
     ASSERT_TRUE(cTouchScreenModel::Until([&] { return !page->IsRebuildPending(); }));
     EXPECT_TRUE(oldSelected.isNull()) << "the old panel went";
     ExpectShowing(page, 2);
@@ -343,6 +363,9 @@ TEST_P(FXUnitFormTest, AnotherTypeReplacesThePanelShownOnlyForTheSelectedUnit)
 
     Select(Channel(MONO_FX_SEND_CHANNEL, 1));
     ExpectShowing(page, 1);
+    cSyscallPollLocker lock;
+    late.reset();
+    listener.reset();
 }
 
 TEST_P(FXUnitFormTest, ChoosingAnotherTabClosesTheLibraryList)
