@@ -19,7 +19,7 @@ void cContinuousController::PostToSelf(cJTNetMessage &message)
     SyscallSendMessage(message);
 }
 
-void cContinuousController::PostContinuousControllerValue(UWORD value)
+UWORD cContinuousController::ClampedToRange(UWORD value) const
 {
     const int minimum = mDriver->GetMinimum();
     const int maximum = mDriver->GetMaximum();
@@ -36,10 +36,35 @@ void cContinuousController::PostContinuousControllerValue(UWORD value)
                   GetName() ? GetName() : "");
         clamped = minimum;
     }
+    return UWORD(clamped);
+}
+
+void cContinuousController::PostContinuousControllerValue(UWORD value)
+{
     cJTNetMessage message(2);
     message.mMethod = M_CONTINUOUS_CONTROLLER_VALUE;
-    message.SetDataBufferUWORD(UWORD(clamped), 0);
+    message.SetDataBufferUWORD(ClampedToRange(value), 0);
     PostToSelf(message);
+}
+
+void cContinuousController::SetContinuousControllerValue(UWORD value)
+{
+    cJTNetMessage message(2);
+    message.mMethod = M_CONTINUOUS_CONTROLLER_VALUE;
+    message.SetDataBufferUWORD(ClampedToRange(value), 0);
+    message.mConnectionId = LOCAL_CONNECTION_ID;
+    message.mDestination = GetHandle();
+    message.mSource = GetHandle();
+    TakeValue(message);
+}
+
+void cContinuousController::TakeValue(const cJTNetMessage &message)
+{
+    const UWORD value = message.GetDataBufferUWORD(0);
+    mDriver->WriteControllerValue(value);
+    // So that the next tick does not report this change again.
+    mLastValue = mDriver->ReadAfterWrite(value);
+    InformOtherObjects(message);
 }
 
 void cContinuousController::PostContinuousControllerRangeAndValue(UWORD minimum, UWORD maximum, UWORD value)
@@ -132,11 +157,7 @@ void cContinuousController::EntrypointMessage(cJTNetMessage &message)
     {
         if (!ControlMessageHasLength(*this, message, 2))
             return;
-        const UWORD value = message.GetDataBufferUWORD(0);
-        mDriver->WriteControllerValue(value);
-        // So that the next tick does not report this change again.
-        mLastValue = mDriver->ReadAfterWrite(value);
-        InformOtherObjects(message);
+        TakeValue(message);
         break;
     }
     case M_CONTINUOUS_CONTROLLER_TOUCHED:

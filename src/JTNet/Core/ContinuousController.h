@@ -33,6 +33,10 @@ public:
     // driver and listeners see it later, on the dispatch thread.
     void PostContinuousControllerValue(UWORD value);
     void PostContinuousControllerRangeAndValue(UWORD minimum, UWORD maximum, UWORD value);
+    // Under the dispatch lock: the same value handled at once, as a posted
+    // one is when it arrives, for an owner that reads the value back before
+    // its earlier posts would have been handled.
+    void SetContinuousControllerValue(UWORD value);
 
     // Dispatch thread: send the last known value or touch state to every
     // listener, for deriving classes that decide themselves when to inform.
@@ -50,6 +54,10 @@ protected:
 
 private:
     void PostToSelf(cJTNetMessage &message);
+    // The value a post or set takes: clamped to the driver's range, traced.
+    UWORD ClampedToRange(UWORD value) const;
+    // A value message to this object: into the driver, then to the listeners.
+    void TakeValue(const cJTNetMessage &message);
 
     UWORD mLastValue = 0;
     UBYTE mLastTouched = 0;

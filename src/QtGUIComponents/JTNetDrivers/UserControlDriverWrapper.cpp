@@ -1,5 +1,6 @@
 #include "QtGUIComponents/JTNetDrivers/UserControlDriverWrapper.h"
 
+#include "JTNet/Core/ContinuousController.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QtGUIComponents/JTNetDrivers/UserControlCCDrivers.h"
@@ -178,6 +179,30 @@ void cUserControlDriverWrapper::PostContinuousControllerValue(UWORD value)
     }
     if (mLinearDriver != nullptr)
         mLinearDriver->PostContinuousControllerValue(value);
+}
+
+void cUserControlDriverWrapper::SetContinuousControllerValue(UWORD value)
+{
+    if (mType == cUserControl::NON_LINEAR)
+    {
+        ERR_TRACE("SetContinuousControllerValue called for NON_LINEAR");
+        return;
+    }
+    cSyscallPollLocker lock;
+    cContinuousController *controller = mLinearDriver != nullptr ? mLinearDriver->GetController() : nullptr;
+    if (controller == nullptr)
+    {
+        ERR_TRACE("Audio object not created!");
+        return;
+    }
+    controller->SetContinuousControllerValue(value);
+}
+
+UWORD cUserControlDriverWrapper::GetControllerValue() const
+{
+    cSyscallPollLocker lock;
+    const cContinuousController *controller = mLinearDriver != nullptr ? mLinearDriver->GetController() : nullptr;
+    return controller != nullptr ? controller->GetLastValue() : UWORD(0);
 }
 
 void cUserControlDriverWrapper::PostContinuousControllerRangeAndValue(UWORD minimum, UWORD maximum, UWORD value)

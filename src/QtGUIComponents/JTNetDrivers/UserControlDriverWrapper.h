@@ -44,6 +44,13 @@ public:
     // Any thread: queued to the control's own net object; refused for NON_LINEAR.
     void PostContinuousControllerValue(UWORD value);
     void PostContinuousControllerRangeAndValue(UWORD minimum, UWORD maximum, UWORD value);
+    // GUI thread, for a form that keeps the value itself: under the dispatch
+    // lock, the value set at once, as a post is when handled (refused for
+    // NON_LINEAR), and the value the control's net object holds now. A
+    // value interpreter's change signal is queued: one that comes late
+    // carries a value since replaced, which this read never gives.
+    void SetContinuousControllerValue(UWORD value);
+    UWORD GetControllerValue() const;
 
     UWORD GetControllerRangeLower() const;
     UWORD GetControllerRangeUpper() const;

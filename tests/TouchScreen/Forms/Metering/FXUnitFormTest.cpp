@@ -5,7 +5,10 @@
 // closing when another tab is chosen.
 #include "TouchScreen/Forms/Metering/FXUnitForm.h"
 
+#include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/SystemBuilder.h"
+#include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
+#include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QVTCommon/TouchScreen/FXUnits/FXUnit.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
@@ -20,6 +23,8 @@
 #include "TouchScreen/Forms/Processing/ProcessingForm.h"
 
 #include "Support/MixerConfigurations.h"
+#include "Support/RackFXUnits.h"
+#include "Support/RackPatchBay.h"
 #include "Support/TraceCollector.h"
 #include "Support/WaitLimits.h"
 #include "TouchScreen/Core/TouchScreenModel.h"
@@ -49,6 +54,22 @@ protected:
         mModel = std::make_unique<cTouchScreenModel>(
             GetParam(), std::vector<cTouchScreenModel::tExtra>{{H::HELD_AUDIO_SEND_RECEIVE_POINT_MANAGER, {}},
                                                                {H::HELD_FX_RACK, {}}});
+        // The rack's objects that the send and receive points and the FX
+        // units link to: without them the system builder holds every link
+        // queued behind, and each new panel waits out its limit.
+        mPatchBay = std::make_unique<cRackPatchBay>();
+        mFXUnits = std::make_unique<cRackFXUnits>();
+        {
+            // The surface's insert key, LEDs and channel selector, which the
+            // processing screen's inserts-in popup links to.
+            cSyscallPollLocker lock;
+            for (const char *name : {SurfaceObjectNames::INSERT_IN_SWITCH, SurfaceObjectNames::INSERT_IN_SWITCH_LED,
+                                     SurfaceObjectNames::INSERT_ASSIGNED_LED})
+                mSurface.emplace_back(new cListener(name, 8));
+            mSurface.emplace_back(new cListener(ChannelSelectorProtocol::LITE_OBJECT_NAME, 75));
+        }
+        // The model's links asked for them before they were there.
+        ASSERT_TRUE(TickUntilBuilderIdle());
         Configure(MONO_FX_SENDS, STEREO_FX_SENDS);
         mForm = new P(FormTestControlData(), nullptr);
         mHolder = std::make_unique<cFormHolder>(FormTestControlData(), mForm, QSize(790, 600));
@@ -59,8 +80,23 @@ protected:
     {
         H::Instance()->SetSelectedChannel(nullptr);
         mHolder.reset();
+        {
+            cSyscallPollLocker lock;
+            mSurface.clear();
+        }
+        mFXUnits.reset();
+        mPatchBay.reset();
         mModel.reset();
         cSocketSwitchDriver::SetFactory({});
+    }
+    // The builder looks again for an object it did not find on the next
+    // tick, which this core runs only when told.
+    static bool TickUntilBuilderIdle()
+    {
+        return cTouchScreenModel::Until([] {
+            SyscallSendMessage(MakeCoreMessage(LOCAL_CONNECTION_ID, ROUTER_HANDLE, ROUTER_HANDLE, M_REG_TICK, {}));
+            return !gSystemBuilder->IsBusy();
+        });
     }
     static void Configure(UBYTE monoFXSends, UBYTE stereoFXSends)
     {
@@ -117,6 +153,9 @@ protected:
 
     cFormTestSwitchImages mSwitchImages;
     std::unique_ptr<cTouchScreenModel> mModel;
+    std::unique_ptr<cRackPatchBay> mPatchBay;
+    std::unique_ptr<cRackFXUnits> mFXUnits;
+    std::vector<std::unique_ptr<cListener>> mSurface;
     P *mForm = nullptr; // the holder's
     std::unique_ptr<cFormHolder> mHolder;
 };
@@ -285,9 +324,23 @@ TEST_P(FXUnitFormTest, AnotherTypeReplacesThePanelShownOnlyForTheSelectedUnit)
     QPointer<cFormBase> oldSelected = page->GetFrontPanel(2);
     QPointer<cFormBase> oldOther = page->GetFrontPanel(1);
 
+    // A link whose source comes only later keeps the builder busy.
+    constexpr const char *LATE_SOURCE = "FX Unit Form Test Late Source";
+    constexpr const char *LISTENER = "FX Unit Form Test Listener";
+    std::unique_ptr<cListener> late, listener;
+    {
+        cSyscallPollLocker lock;
+        listener = std::make_unique<cListener>(LISTENER, 1);
+        RequestParameterLink(LATE_SOURCE, PARAMETER_BASE, LISTENER, PARAMETER_BASE, true, false);
+    }
+    ASSERT_TRUE(gSystemBuilder->IsBusy());
     Unit(2)->SetFXUnitType(10);
-    if (gSystemBuilder != nullptr && gSystemBuilder->IsBusy())
-        EXPECT_TRUE(page->IsRebuildPending()) << "returned at once while the builder is busy";
+    EXPECT_TRUE(page->IsRebuildPending()) << "returned at once while the builder is busy";
+    {
+        cSyscallPollLocker lock;
+        late = std::make_unique<cListener>(LATE_SOURCE, 1);
+    }
+    ASSERT_TRUE(TickUntilBuilderIdle());
     ASSERT_TRUE(cTouchScreenModel::Until([&] { return !page->IsRebuildPending(); }));
     EXPECT_TRUE(oldSelected.isNull()) << "the old panel went";
     ExpectShowing(page, 2);
@@ -310,6 +363,9 @@ TEST_P(FXUnitFormTest, AnotherTypeReplacesThePanelShownOnlyForTheSelectedUnit)
 
     Select(Channel(MONO_FX_SEND_CHANNEL, 1));
     ExpectShowing(page, 1);
+    cSyscallPollLocker lock;
+    late.reset();
+    listener.reset();
 }
 
 TEST_P(FXUnitFormTest, ChoosingAnotherTabClosesTheLibraryList)

@@ -97,6 +97,10 @@ public:
 
     // A member that is silent this many sdt_tick calls (100 ms each) expires.
     static constexpr int MEMBER_EXPIRY_TICKS = 50;
+    // A membership not connected this many sdt_tick calls after its JOIN
+    // ends as lost, however alive the member is: one that ACKs but never
+    // answers the JOIN's reciprocal or the CONNECT would hold it for good.
+    static constexpr int SETUP_LIMIT_TICKS = MEMBER_EXPIRY_TICKS;
     // The leader asks each member for an ACK this often, to keep it alive.
     static constexpr int KEEP_ALIVE_TICKS = 10;
     // A component silent for this many discovery cycles expires.

@@ -141,6 +141,7 @@ void cAcnLayer::SendJoin(sdt_session_s *session)
     session->state = ACN_MEMBER_JOINING;
     session->silentTicks = 0;
     session->keepAliveTicks = 0;
+    session->setupTicks = 0;
     SendRoot(session->leader, AcnProtocol::PROTOCOL_SDT, pdu.Data(), session->memberAddress);
 }
 
@@ -242,6 +243,11 @@ void cAcnLayer::sdt_tick(void *)
         if (++session->silentTicks >= MEMBER_EXPIRY_TICKS) {
             NOTIF_TRACE("member of channel %u expired", session->channel);
             EndMembership(session, false, SDT_EVENT_LOST, SDT_EVENT_DISCONNECTED, true);
+            continue;
+        }
+        if (session->state != ACN_MEMBER_CONNECTED && ++session->setupTicks >= SETUP_LIMIT_TICKS) {
+            NOTIF_TRACE("member of channel %u not connected in time, left", session->channel);
+            EndMembership(session, true, SDT_EVENT_LOST, SDT_EVENT_DISCONNECTED, true);
             continue;
         }
         if (session->state >= ACN_MEMBER_JOINED && ++session->keepAliveTicks >= KEEP_ALIVE_TICKS) {

@@ -29,6 +29,7 @@ struct sdt_session_s
     eAcnMemberState state = ACN_MEMBER_NONE;
     int silentTicks = 0;
     int keepAliveTicks = 0;
+    int setupTicks = 0; // since the JOIN went out, while not yet connected
     uint32_t totalSeq = 0;
     uint32_t reliableSeq = 0;
 

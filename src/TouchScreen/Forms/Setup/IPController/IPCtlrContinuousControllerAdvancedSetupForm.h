@@ -162,8 +162,8 @@ private:
     cTextDisplay *mEndSceneName = nullptr;
     cSwitchWidget *mAudioTaper = nullptr;
     cSwitchWidget *mMinimumOff = nullptr;
-    // What the range boxes show: set with each post, then followed from
-    // the boxes' own objects.
+    // What the range boxes show: set with each value the form sets in
+    // them, then followed from the boxes' own objects.
     UWORD mRangeMinimum = RANGE_MINIMUM;
     UWORD mRangeMaximum = RANGE_MAXIMUM;
 

@@ -148,8 +148,8 @@ void cIPCtlrContinuousControllerAdvancedSetupForm::SetRange(UWORD minimum, UWORD
 {
     mRangeMinimum = minimum;
     mRangeMaximum = maximum;
-    mRangeMinimumDriver->PostContinuousControllerValue(minimum);
-    mRangeMaximumDriver->PostContinuousControllerValue(maximum);
+    mRangeMinimumDriver->SetContinuousControllerValue(minimum);
+    mRangeMaximumDriver->SetContinuousControllerValue(maximum);
     mMinimumOff->SetState(minimumOff ? 1 : 0);
     mAudioTaper->SetState(audioTaper ? 1 : 0);
     // The enabled states follow the taper even when it did not change.
@@ -159,14 +159,14 @@ void cIPCtlrContinuousControllerAdvancedSetupForm::SetRange(UWORD minimum, UWORD
 void cIPCtlrContinuousControllerAdvancedSetupForm::SetRangeMinimum(UWORD value)
 {
     mRangeMinimum = value;
-    mRangeMinimumDriver->PostContinuousControllerValue(value);
+    mRangeMinimumDriver->SetContinuousControllerValue(value);
     CoupleRange(true);
 }
 
 void cIPCtlrContinuousControllerAdvancedSetupForm::SetRangeMaximum(UWORD value)
 {
     mRangeMaximum = value;
-    mRangeMaximumDriver->PostContinuousControllerValue(value);
+    mRangeMaximumDriver->SetContinuousControllerValue(value);
     CoupleRange(false);
 }
 
@@ -344,17 +344,17 @@ void cIPCtlrContinuousControllerAdvancedSetupForm::UpdateIsDirtyState()
 
 void cIPCtlrContinuousControllerAdvancedSetupForm::CCRangeUpdated()
 {
+    // The box's object as it is now: the signal may be the late echo of a
+    // value this form has set since.
     const QObject *source = sender();
-    const auto *minimum = mRangeMinimumDriver->GetValueInterpreter();
-    const auto *maximum = mRangeMaximumDriver->GetValueInterpreter();
-    if (source == minimum)
+    if (source == mRangeMinimumDriver->GetValueInterpreter())
     {
-        mRangeMinimum = minimum->GetCurrentValue();
+        mRangeMinimum = mRangeMinimumDriver->GetControllerValue();
         CoupleRange(true);
     }
-    else if (source == maximum)
+    else if (source == mRangeMaximumDriver->GetValueInterpreter())
     {
-        mRangeMaximum = maximum->GetCurrentValue();
+        mRangeMaximum = mRangeMaximumDriver->GetControllerValue();
         CoupleRange(false);
     }
     else
@@ -368,12 +368,12 @@ void cIPCtlrContinuousControllerAdvancedSetupForm::CoupleRange(bool minimumTouch
         if (minimumTouched)
         {
             mRangeMaximum = mRangeMinimum;
-            mRangeMaximumDriver->PostContinuousControllerValue(mRangeMaximum);
+            mRangeMaximumDriver->SetContinuousControllerValue(mRangeMaximum);
         }
         else
         {
             mRangeMinimum = mRangeMaximum;
-            mRangeMinimumDriver->PostContinuousControllerValue(mRangeMinimum);
+            mRangeMinimumDriver->SetContinuousControllerValue(mRangeMinimum);
         }
     }
     UpdateIsDirtyState();

@@ -39,15 +39,32 @@ TEST(AcnSession, EndsRaiseTheirEvents)
         {"CONNECT refused", true, false, true, false, nullptr, SDT_EVENT_REFUSED},
         {"LEAVING before the connect", true, true, false, false,
          [](cFakeShureReceiver &f, cAcnTestController &) {
-             cFakeShureReceiver::WaitUntil([&] { return f.Count("connect") == 1; }, WaitLimits::ConditionMs());
+             ASSERT_TRUE(cFakeShureReceiver::WaitUntil([&] { return f.Count("connect") == 1; },
+                                                       WaitLimits::ConditionMs()));
              f.SendLeaving();
          },
          SDT_EVENT_LOST},
+        // The member stays alive (it ACKs the keep-alives between the
+        // ticks, as it does in the program's 100 ms between two), so only
+        // the unanswered CONNECT can end it.
         {"CONNECT never answered", true, true, false, false,
          [](cFakeShureReceiver &f, cAcnTestController &c) {
-             cFakeShureReceiver::WaitUntil([&] { return f.Count("connect") == 1; }, WaitLimits::ConditionMs());
-             for (int i = 0; i < cAcnLayer::MEMBER_EXPIRY_TICKS; ++i)
-                 c.mLayer.sdt_tick(nullptr);
+             ASSERT_TRUE(cFakeShureReceiver::WaitUntil([&] { return f.Count("connect") == 1; },
+                                                       WaitLimits::ConditionMs()));
+             const int ticked = f.Count("rel-wrap");
+             int ticks = 0;
+             ASSERT_TRUE(cFakeShureReceiver::WaitUntil(
+                 [&] {
+                     c.mLayer.sdt_tick(nullptr);
+                     ++ticks;
+                     return c.CountOf(sAcnRecorded::SDT, SDT_EVENT_LOST) >= 1;
+                 },
+                 WaitLimits::ConditionMs()));
+             EXPECT_EQ(ticks, cAcnLayer::SETUP_LIMIT_TICKS) << "not before its time";
+             EXPECT_GT(f.Count("rel-wrap"), ticked) << "keep-alives went out meanwhile";
+             EXPECT_TRUE(cFakeShureReceiver::WaitUntil([&] { return f.Count("leave") == 1; },
+                                                       WaitLimits::ConditionMs()))
+                 << "the member is told";
          },
          SDT_EVENT_LOST},
         {"JOIN never answered", true, true, true, false,
@@ -81,8 +98,10 @@ TEST(AcnSession, EndsRaiseTheirEvents)
             fake.SetSilent(true);
         sdt_session_s *session = controller.Connect(fake, c.waitForConnect);
         ASSERT_NE(session, nullptr);
-        if (c.end)
+        if (c.end) {
             c.end(fake, controller);
+            ASSERT_FALSE(testing::Test::HasFatalFailure());
+        }
         ASSERT_TRUE(controller.WaitFor(sAcnRecorded::SDT, c.expected));
         const auto events = controller.Recorded(sAcnRecorded::SDT);
         EXPECT_EQ(events.back().mEvent, c.expected);

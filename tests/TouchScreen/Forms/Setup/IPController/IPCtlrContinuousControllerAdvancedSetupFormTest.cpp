@@ -11,7 +11,9 @@
 #include "QVTQtGUIComponents/ListboxWidget.h"
 #include "QVTQtGUIComponents/PopupMessage.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
+#include "QtGUIComponents/JTNetDrivers/JTCCValueInterpreterQObject.h"
 #include "QtGUIComponents/JTNetDrivers/UserControlDataRepresenter.h"
+#include "QtGUIComponents/JTNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
@@ -25,6 +27,8 @@
 #include <QSignalSpy>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class IPCtlrContinuousControllerAdvancedSetupFormTest : public cIPCtlrAdvancedSetupFixture
 {
@@ -129,6 +133,62 @@ TEST_P(IPCtlrContinuousControllerAdvancedSetupFormTest, ATouchedRotaryOpensWithI
     ASSERT_EQ(changed.count(), 1);
     EXPECT_EQ(changed.at(0).at(1).toInt(), 1);
     EXPECT_TRUE(WaitStored(1, CC(IPCTLR_CC_INPUT_LEVEL, INPUT_3, NONE, 0x5000, 0x7000, true, 0, false)));
+}
+
+// The range boxes signal their changes late, queued from their objects:
+// opening sets the function's defaults and then the setting's own values,
+// an edit sets one more, and no signal of an earlier value may put it back
+// in the form, nor make it dirty for a moment.
+TEST_P(IPCtlrContinuousControllerAdvancedSetupFormTest, LateSignalsOfTheRangeBoxesNeverBringBackAnEarlierValue)
+{
+    Store(1, CC(IPCTLR_CC_INPUT_LEVEL, INPUT_3, NONE, 0x5000, 0x8000, true, 0, false));
+    cIPCtlrCustomiseForm *page = MakePage();
+    F *editor = page->GetControllerEditor();
+    std::vector<std::pair<int, int>> seen;
+    bool dirty = false;
+    QObject watcher; // after what it writes to: goes first
+    std::vector<const cJTCCValueInterpreterQObject *> interpreters;
+    for (cValueWidget *box : {editor->GetRangeMinimumBox(), editor->GetRangeMaximumBox()})
+    {
+        auto *wrapper = box->findChild<cUserControlDriverWrapper *>();
+        ASSERT_NE(wrapper, nullptr);
+        interpreters.push_back(wrapper->GetValueInterpreter());
+        // After the form's own slot, which was connected first.
+        QObject::connect(wrapper->GetValueInterpreter(), &cValueInterpreterQObject::ValueChanged, &watcher, [&] {
+            seen.emplace_back(editor->GetRangeMinimum(), editor->GetRangeMaximum());
+            dirty = dirty || editor->IsDirty();
+        });
+    }
+    const auto shown = [&](int minimum, int maximum) {
+        return QTest::qWaitFor(
+            [&] {
+                return interpreters[0]->GetCurrentValue() == minimum && interpreters[1]->GetCurrentValue() == maximum;
+            },
+            WaitLimits::ConditionMs());
+    };
+    ASSERT_EQ(Open(page, 1), editor);
+    ASSERT_TRUE(shown(0x5000, 0x8000));
+    ASSERT_FALSE(seen.empty());
+    for (const auto &range : seen)
+    {
+        EXPECT_EQ(range.first, 0x5000);
+        EXPECT_EQ(range.second, 0x8000);
+    }
+    EXPECT_FALSE(dirty);
+
+    seen.clear();
+    editor->SetRangeMaximum(0x7000);
+    editor->SetRangeMinimum(0x6000);
+    ASSERT_TRUE(shown(0x6000, 0x7000));
+    ASSERT_FALSE(seen.empty());
+    for (const auto &range : seen)
+    {
+        EXPECT_EQ(range.first, 0x6000);
+        EXPECT_EQ(range.second, 0x7000);
+    }
+    EXPECT_TRUE(editor->IsDirty());
+    EXPECT_TRUE(editor->BuildNewSettingFromUI() ==
+                CC(IPCTLR_CC_INPUT_LEVEL, INPUT_3, NONE, 0x6000, 0x7000, true, 0, false));
 }
 
 TEST_P(IPCtlrContinuousControllerAdvancedSetupFormTest, TitlesAndFunctionListsFollowTheModel)
