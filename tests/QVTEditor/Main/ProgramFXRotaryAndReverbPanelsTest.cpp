@@ -124,25 +124,20 @@ TEST_F(KalixVantorProgram, FXUnit3PutsUpTheRotarySpeakerAndThenTheQRV1PanelWhich
             ASSERT_NE(firstBox, INVALID_HANDLE);
 
             // The LF cut box holds the rack's parameter 0, as a listener synced
-            // to its driver hears; the EMT reverb then resets the same panel,
-            // whose box follows the new value.
-            const auto follows = [&](UWORD value, int first) {
-                for (int attempt = 0; attempt < 3; ++attempt)
-                {
-                    const UWORD method = UWORD(PARAMETER_BASE + first + attempt);
-                    Follow(Control(QRV1_TYPE, LF_CUT + 1), cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE,
-                           method);
-                    if (cPeerUnit::WaitUntil([&] { return Heard(listener, method, value); }, 5000))
-                        return true;
-                }
-                return false;
+            // to its driver hears: at once, or as the box passes on what its
+            // link to the rack brings; the EMT reverb then resets the same
+            // panel, whose box follows the new value.
+            const auto follows = [&](UWORD value, UWORD method) {
+                Follow(Control(QRV1_TYPE, LF_CUT + 1), cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, method);
+                return cPeerUnit::WaitUntil([&] { return Heard(listener, method, value); });
             };
-            EXPECT_TRUE(follows(hallValue, 1)) << "the LF cut box never took the Hall program's value";
+            EXPECT_TRUE(follows(hallValue, PARAMETER_BASE + 1))
+                << "the LF cut box never took the Hall program's value";
             const UWORD emtValue = Between(IFX_EMT_REVERB, LF_CUT, 3);
             ASSERT_NE(emtValue, hallValue);
             finder.Send(manager, listener, M::P_STATUS, Status(IFX_EMT_REVERB, "EMT Test"));
             finder.Send(manager, listener, UWORD(M::P_FIRST_VALUE + LF_CUT), Word(emtValue));
-            EXPECT_TRUE(follows(emtValue, 4)) << "the LF cut box never took the EMT program's value";
+            EXPECT_TRUE(follows(emtValue, PARAMETER_BASE + 2)) << "the LF cut box never took the EMT program's value";
             EXPECT_EQ(finder.Find(Control(QRV1_TYPE, LF_CUT + 1)), firstBox) << "the QRV1 panel was made again";
         },
         &output);

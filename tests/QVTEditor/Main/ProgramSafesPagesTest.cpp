@@ -250,7 +250,7 @@ TEST_F(SharedKalixVantorEachBoot, WhatTheGlobalSafesPageSendsTheRackKeepsOverARe
         }
         // An FX unit area with `unit` safe, as the page's Apply sends it
         // through its mirror.
-        const auto fxArea = [](int unit) {
+        const auto areaWithUnit = [](int unit) {
             auto applied = std::make_unique<cStageBoxSceneSafesOrRecallFilter>();
             applied->mFXUnits[unit].mUnit = true;
             cJTNetMessage area;
@@ -260,14 +260,14 @@ TEST_F(SharedKalixVantorEachBoot, WhatTheGlobalSafesPageSendsTheRackKeepsOverARe
         // The page's links are made after the program reports up: the area
         // is sent once the mirror passes on one the rack was given, which
         // comes through the link.
-        ASSERT_TRUE(
-            LinkedFromProgram(finder, GlobalMirror(), P::Method(P::P_FX_AREA), *sender, P::Method(P::P_FX_AREA), false));
+        const UWORD fxArea = P::Method(P::P_FX_AREA);
+        ASSERT_TRUE(LinkedFromProgram(finder, GlobalMirror(), fxArea, *sender, fxArea, false));
         const UWORD rackManager = finder.Find(OnProgram(P::RACK_GLOBAL_MANAGER));
         ASSERT_NE(rackManager, INVALID_HANDLE);
-        finder.Send(rackManager, *sender, P::RACK_LINKS[P::P_FX_AREA].mUnitMethod, fxArea(1));
+        finder.Send(rackManager, *sender, P::RACK_LINKS[P::P_FX_AREA].mUnitMethod, areaWithUnit(1));
         ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return FXUnitSafe(*sender, 1); }))
             << "the global safes mirror never linked to the rack";
-        finder.Send(mirror, *sender, P::Method(P::P_FX_AREA), fxArea(3));
+        finder.Send(mirror, *sender, fxArea, areaWithUnit(3));
         linkRack();
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return FXUnitSafe(*rack, 3); }));
         cSyscallPollLocker lock;
