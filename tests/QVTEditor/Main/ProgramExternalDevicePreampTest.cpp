@@ -5,15 +5,12 @@
 // panel, a press on it opens the detailed popup, and the popup's gain steps
 // reach the peer as the device's set-gain command, one signed byte, with
 // nothing sent for a step past the device's range.
-#include "ProgramResend.h"
 #include "ProgramFixture.h"
 #include "ProgramOnlineSupport.h"
 #include "ProgramPeerMessages.h"
 #include "ProgramPreampPage.h"
 #include "SharedProgramFixture.h"
 
-#include "JTNet/Core/ParameterLinkRequest.h"
-#include "JTNet/Core/Syscall.h"
 #include "QVTCommon/AudioSource.h"
 #include "QVTCommon/Protocol/ExternalDeviceProtocol.h"
 #include "QVTCommon/Protocol/InputPreampFormProtocol.h"
@@ -136,23 +133,18 @@ TEST_F(SharedKalixVantorReceivers, ThePopupsGainStepsReachTheRacksDeviceAsOneSig
     cNameFinder &finder = peer.Finder();
     cListener &rack = peer.Listener();
     // The peer takes the rack device's end of the mirror's command link.
-    {
-        cSyscallPollLocker lock;
-        RequestParameterLink(OnProgram(DeviceMirror()), UWORD(D::P_SET_GAIN + CHANNEL), STAND_IN, SET_GAIN, false,
-                             false);
-    }
+    ASSERT_TRUE(
+        LinkedFromProgram(finder, OnProgram(DeviceMirror()), UWORD(D::P_SET_GAIN + CHANNEL), rack, SET_GAIN, false));
     ASSERT_TRUE(GiveTheReceiver(finder, rack, -6));
     ASSERT_TRUE(OpenInputPreamp(finder, rack, probe));
     ASSERT_TRUE(OpenShurePopup(probe, -6));
 
-    // -6 dB up is -5; the press is repeated until the link has been made.
+    // -6 dB up is -5, in one press.
     const auto heard = [&] { return rack.ReceivedWithMethod(SET_GAIN); };
-    const bool up = ResendUntilHeard([&] { return probe.Click(In(POPUP, "ButtonGainUp")); },
-                                     [&](int ms) { return cPeerUnit::WaitUntil([&] { return !heard().empty(); }, ms); },
-                                     3000);
-    ASSERT_TRUE(up) << "no gain step reached the peer";
-    for (const sReceived &step : heard())
-        EXPECT_EQ(step.mPayload, Gain(-5));
+    ASSERT_TRUE(probe.Click(In(POPUP, "ButtonGainUp")));
+    ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !heard().empty(); })) << "no gain step reached the peer";
+    EXPECT_EQ(heard().front().mPayload, Gain(-5));
+    EXPECT_EQ(heard().size(), 1u);
 
     // At the top of the receiver's range an up step sends nothing: the down
     // step that follows is the first the peer hears after it.

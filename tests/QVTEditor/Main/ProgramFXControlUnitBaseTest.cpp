@@ -44,6 +44,9 @@ constexpr int LEVEL = 2;
 constexpr UWORD LEVEL_VALUE = 33000;
 // A delay the global tap tempo takes.
 constexpr UWORD TEMPO_MS = 640;
+// A tempo the case gives the rack first, for the global tap's driver to
+// take.
+constexpr UWORD RACK_TEMPO_MS = 720;
 
 std::string UnitName()
 {
@@ -89,24 +92,29 @@ TEST_F(KalixVantorProgram, TheBucketBrigadePanelsDriversSetTheRacksFXUnitAndGlob
         Follow(UNIT + managerName, UWORD(M::P_FIRST_VALUE + LEVEL), levelHeard);
         Follow(UNIT + M::TAP_TEMPO_NAME, M::P_TAP_GLOBAL_MS, tempoHeard);
 
-        // The level driver is given a value: the panel's link carries it to
-        // the rack. Sent again until heard, as the panel's links may still
-        // be in the making.
+        // What the level and global tap drivers pass on of the rack.
+        const UWORD levelShown = PARAMETER_BASE + 2;
+        const UWORD tempoShown = PARAMETER_BASE + 3;
+
+        // The level driver is given a value once its link to the rack is
+        // there: the link carries it to the rack.
+        const UWORD rackLevel = Between(IFX_BUCKET_BRIGADE_DELAY, LEVEL, 1);
+        ASSERT_NE(rackLevel, LEVEL_VALUE);
+        ASSERT_TRUE(ControlLinkedToTheRack(finder, *listener, Control(C::PARAM_CONTROL, LEVEL + 1), levelShown,
+                                           UNIT + managerName, UWORD(M::P_FIRST_VALUE + LEVEL), rackLevel));
         const UWORD level = finder.Find(Control(C::PARAM_CONTROL, LEVEL + 1));
         ASSERT_NE(level, INVALID_HANDLE);
-        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-            finder.Send(level, *listener, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, Word(LEVEL_VALUE));
-            return cPeerUnit::WaitUntil([&] { return Heard(*listener, levelHeard, LEVEL_VALUE); }, 500);
-        }))
+        finder.Send(level, *listener, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, Word(LEVEL_VALUE));
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Heard(*listener, levelHeard, LEVEL_VALUE); }))
             << "the rack's FX unit 1 never took the level the panel's driver was given";
 
         // The global left tap's driver sets the rack's tempo.
+        ASSERT_TRUE(ControlLinkedToTheRack(finder, *listener, Control(C::ALT_CONTROL, 1), tempoShown,
+                                           UNIT + M::TAP_TEMPO_NAME, M::P_TAP_GLOBAL_MS, RACK_TEMPO_MS));
         const UWORD tap = finder.Find(Control(C::ALT_CONTROL, 1));
         ASSERT_NE(tap, INVALID_HANDLE);
-        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-            finder.Send(tap, *listener, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, Word(TEMPO_MS));
-            return cPeerUnit::WaitUntil([&] { return Heard(*listener, tempoHeard, TEMPO_MS); }, 500);
-        }))
+        finder.Send(tap, *listener, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, Word(TEMPO_MS));
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Heard(*listener, tempoHeard, TEMPO_MS); }))
             << "the rack's global tap tempo never took the global tap's value";
         cSyscallPollLocker lock;
         listener.reset();

@@ -75,21 +75,24 @@ TEST_F(KalixVantorProgram, TheDynamicEQAndTheFourBandCompressorPutTheirPanelsUpI
             // The band "Null" slots have no control.
             EXPECT_EQ(finder.Find(UnitOneControl(DYNAMIC_EQ_TYPE, 29)), INVALID_HANDLE);
 
-            // The first band's frequency driver is given a value: the panel's
-            // link carries it to the rack's FX unit 1. Sent again until heard,
-            // as the panel's links may still be in the making.
+            // The first band's frequency driver is given a value once its
+            // link to the rack is there: the link carries it to the rack's FX
+            // unit 1.
             const UWORD heard = PARAMETER_BASE;
+            const UWORD shown = PARAMETER_BASE + 1;
             {
                 cSyscallPollLocker lock;
                 RequestParameterLink(managerName, UWORD(M::P_FIRST_VALUE + FREQUENCY), LISTENER, heard, true, false);
             }
+            const UWORD rackFrequency = Between(IFX_DYNAMIC_EQ_4, FREQUENCY, 1);
+            ASSERT_NE(rackFrequency, FREQUENCY_VALUE);
+            ASSERT_TRUE(ControlLinkedToTheRack(finder, listener, UnitOneControl(DYNAMIC_EQ_TYPE, FREQUENCY + 1), shown,
+                                               managerName, UWORD(M::P_FIRST_VALUE + FREQUENCY), rackFrequency));
             const UWORD frequency = finder.Find(UnitOneControl(DYNAMIC_EQ_TYPE, FREQUENCY + 1));
             ASSERT_NE(frequency, INVALID_HANDLE);
-            EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-                finder.Send(frequency, listener, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE,
-                            Word(FREQUENCY_VALUE));
-                return cPeerUnit::WaitUntil([&] { return Heard(listener, heard, FREQUENCY_VALUE); }, 500);
-            }))
+            finder.Send(frequency, listener, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE,
+                        Word(FREQUENCY_VALUE));
+            EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Heard(listener, heard, FREQUENCY_VALUE); }))
                 << "the rack's FX unit 1 never took the frequency the panel's driver was given";
 
             // The four-band compressor replaces it.

@@ -1,7 +1,8 @@
 // What the FX program cases send and hear: the FX screen opened by its key,
 // a whole status of an FX program for the rack's FX manager of a unit, with
-// every value at its parameter's minimum but the ones a case sets, and a
-// listener's record of a word.
+// every value at its parameter's minimum but the ones a case sets, a
+// listener's record of a word, and a panel's control driver linked to the
+// rack.
 // Header-only.
 #pragma once
 
@@ -10,6 +11,7 @@
 #include "ProgramOnlineSupport.h"
 
 #include "Constants/FXTypes.h"
+#include "JTNet/Core/ContinuousController.h"
 #include "QVTCommon/FX/FXProgramDefine.h"
 #include "QVTCommon/Protocol/FXControlUnitProtocol.h"
 #include "QVTCommon/Protocol/FXManagerProtocol.h"
@@ -94,6 +96,14 @@ inline std::string UnitOneName(const char *format, int type, int number = 0)
     return std::string("127.0.0.1/Un ") + name;
 }
 
+// `part` quarters of the way from FX parameter `index`'s minimum in
+// `program` to its maximum.
+inline UWORD Between(eIFXDSPProgType program, int index, int part)
+{
+    const sIFXParameterType record = cFXProgramDefine::GetParameterType(program, ULONG(index));
+    return UWORD(record.mMin + (record.mMax - record.mMin) * part / 4);
+}
+
 // The listener heard `value` at `method`.
 inline bool Heard(cListener &listener, UWORD method, UWORD value)
 {
@@ -102,6 +112,34 @@ inline bool Heard(cListener &listener, UWORD method, UWORD value)
             return true;
     return false;
 }
+
+// Waits until the screen's control driver `control` (as the finder looks it
+// up) is linked to the rack: `listener` links to the control at `into`,
+// then gives the rack's `rackObject` the value `rackValue` at
+// `rackParameter`, which the control takes through its link, once it is
+// there, and passes on to the listener. The control's link is made both
+// ways at once, so a value given to the control from then on reaches the
+// rack. `rackValue` lies within the parameter's range: the rack would pass
+// on a value outside it corrected.
+inline ::testing::AssertionResult ControlLinkedToTheRack(cNameFinder &finder, cListener &listener,
+                                                         const std::string &control, UWORD into,
+                                                         const std::string &rackObject, UWORD rackParameter,
+                                                         UWORD rackValue)
+{
+    if (::testing::AssertionResult linked = LinkedFromProgram(
+            finder, control, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, listener, into, false);
+        !linked)
+        return linked;
+    const UWORD rack = finder.Find(rackObject);
+    if (rack == INVALID_HANDLE)
+        return ::testing::AssertionFailure() << rackObject << " not found";
+    finder.Send(rack, listener, rackParameter, Word(rackValue));
+    if (!cPeerUnit::WaitUntil([&] { return Heard(listener, into, rackValue); }))
+        return ::testing::AssertionFailure() << control << " never took the value " << rackValue << " of "
+                                             << rackObject;
+    return ::testing::AssertionSuccess();
+}
+
 // "127.0.0.1/FX Manager 0N": the rack's FX manager of `unit` (from 1).
 inline std::string ManagerName(int unit)
 {

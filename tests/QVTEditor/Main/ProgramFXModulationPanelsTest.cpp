@@ -91,6 +91,8 @@ TEST_F(KalixVantorProgram, EachDelayAndModulationProgramOfFXUnit1PutsItsOwnPanel
                 {IFX_SYMPHONIC_CHORUS, SYMPHONIC, {Control(SYMPHONIC, 4)}},
             };
             const UWORD heard = PARAMETER_BASE;
+            // What the chorus's control passes on of the rack.
+            const UWORD shown = PARAMETER_BASE + 1;
             for (const sPanel &panel : panels)
             {
                 SCOPED_TRACE(ModelName(panel.mType));
@@ -99,22 +101,24 @@ TEST_F(KalixVantorProgram, EachDelayAndModulationProgramOfFXUnit1PutsItsOwnPanel
                     EXPECT_TRUE(finder.Appears(name)) << name;
                 if (panel.mType != CHORUS)
                     continue;
-                // A value given to the chorus's third control reaches the rack's
-                // FX unit 1. Sent again until heard, as the panel's links may
-                // still be in the making.
+                // A value given to the chorus's third control, once its link
+                // to the rack is there, reaches the rack's FX unit 1.
                 const UWORD value =
                     UWORD(cFXProgramDefine::GetParameterType(IFX_CHORUS, CHORUS_CONTROL).mMin + 16);
+                const UWORD rackValue = Between(IFX_CHORUS, CHORUS_CONTROL, 2);
+                ASSERT_NE(rackValue, value);
                 {
                     cSyscallPollLocker lock;
                     RequestParameterLink(managerName, UWORD(M::P_FIRST_VALUE + CHORUS_CONTROL), LISTENER, heard,
                                          true, false);
                 }
+                ASSERT_TRUE(ControlLinkedToTheRack(finder, listener, Control(CHORUS, CHORUS_CONTROL + 1), shown,
+                                                   managerName, UWORD(M::P_FIRST_VALUE + CHORUS_CONTROL),
+                                                   rackValue));
                 const UWORD control = finder.Find(Control(CHORUS, CHORUS_CONTROL + 1));
                 ASSERT_NE(control, INVALID_HANDLE);
-                EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-                    finder.Send(control, listener, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, Word(value));
-                    return cPeerUnit::WaitUntil([&] { return Heard(listener, heard, value); }, 500);
-                }))
+                finder.Send(control, listener, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, Word(value));
+                EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Heard(listener, heard, value); }))
                     << "the rack's FX unit 1 never took the value the chorus's driver was given";
             }
         },

@@ -79,22 +79,25 @@ TEST_F(KalixVantorProgram, TheMultibandCompressorPanelsHaveTheirGroupControlsAnd
             EXPECT_EQ(finder.Find(UnitOneName(C::BAND_METER_FORMAT, THREE_TYPE, C::MBC_THRESHOLD_METER, 3)),
                       INVALID_HANDLE);
 
-            // The mid band's threshold driver is given a value: the panel's
-            // link carries it to the rack's FX unit 1. Sent again until
-            // heard, as the panel's links may still be in the making.
+            // The mid band's threshold driver is given a value once its link
+            // to the rack is there: the link carries it to the rack's FX
+            // unit 1.
             const UWORD heard = PARAMETER_BASE;
+            const UWORD shown = PARAMETER_BASE + 1;
             {
                 cSyscallPollLocker lock;
                 RequestParameterLink(managerName, UWORD(M::P_FIRST_VALUE + MID_THRESHOLD), LISTENER, heard, true,
                                      false);
             }
+            const UWORD rackThreshold = Between(IFX_MULTIBAND_COMP_THREE, MID_THRESHOLD, 1);
+            ASSERT_NE(rackThreshold, THRESHOLD_VALUE);
+            ASSERT_TRUE(ControlLinkedToTheRack(finder, listener, UnitOneControl(THREE_TYPE, MID_THRESHOLD + 1), shown,
+                                               managerName, UWORD(M::P_FIRST_VALUE + MID_THRESHOLD), rackThreshold));
             const UWORD threshold = finder.Find(UnitOneControl(THREE_TYPE, MID_THRESHOLD + 1));
             ASSERT_NE(threshold, INVALID_HANDLE);
-            EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-                finder.Send(threshold, listener, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE,
-                            Word(THRESHOLD_VALUE));
-                return cPeerUnit::WaitUntil([&] { return Heard(listener, heard, THRESHOLD_VALUE); }, 500);
-            }))
+            finder.Send(threshold, listener, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE,
+                        Word(THRESHOLD_VALUE));
+            EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Heard(listener, heard, THRESHOLD_VALUE); }))
                 << "the rack's FX unit 1 never took the threshold the panel's driver was given";
         },
         &output);

@@ -69,12 +69,6 @@ void Follow(const std::string &source, UWORD parameter, UWORD method)
     cSyscallPollLocker lock;
     RequestParameterLink(source, parameter, LISTENER, method, true, false);
 }
-
-UWORD Between(eIFXDSPProgType program, int index, int part)
-{
-    const sIFXParameterType record = cFXProgramDefine::GetParameterType(program, ULONG(index));
-    return UWORD(record.mMin + (record.mMax - record.mMin) * part / 4);
-}
 } // namespace ProgramFXRotaryAndReverbPanelsTestDetail
 
 TEST_F(KalixVantorProgram, FXUnit3PutsUpTheRotarySpeakerAndThenTheQRV1PanelWhichAReverbChangeResets)
@@ -99,17 +93,21 @@ TEST_F(KalixVantorProgram, FXUnit3PutsUpTheRotarySpeakerAndThenTheQRV1PanelWhich
             EXPECT_TRUE(finder.Appears(Formatted(C::LIBRARY_DRIVER_FORMAT, ROTARY_SPEAKER_TYPE)));
             EXPECT_EQ(finder.Find(Control(ROTARY_SPEAKER_TYPE, 13)), INVALID_HANDLE);
 
-            // The microphones driver's value reaches the rack's parameter 7 of
-            // unit 3; sent again until heard, as the links may still be made.
+            // The microphones driver's value, given once its link to the rack
+            // is there, reaches the rack's parameter 7 of unit 3.
             const UWORD microphonesHeard = PARAMETER_BASE + 0;
+            const UWORD microphonesShown = PARAMETER_BASE + 7;
             Follow(UNIT + managerName, UWORD(M::P_FIRST_VALUE + MICROPHONES), microphonesHeard);
+            const UWORD rackMicrophones = Between(IFX_ROTARY_SPEAKER, MICROPHONES, 1);
+            ASSERT_NE(rackMicrophones, MICROPHONES_VALUE);
+            ASSERT_TRUE(ControlLinkedToTheRack(finder, listener, Control(ROTARY_SPEAKER_TYPE, MICROPHONES + 1),
+                                               microphonesShown, UNIT + managerName,
+                                               UWORD(M::P_FIRST_VALUE + MICROPHONES), rackMicrophones));
             const UWORD microphones = finder.Find(Control(ROTARY_SPEAKER_TYPE, MICROPHONES + 1));
             ASSERT_NE(microphones, INVALID_HANDLE);
-            EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-                finder.Send(microphones, listener, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE,
-                            Word(MICROPHONES_VALUE));
-                return cPeerUnit::WaitUntil([&] { return Heard(listener, microphonesHeard, MICROPHONES_VALUE); }, 500);
-            }))
+            finder.Send(microphones, listener, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE,
+                        Word(MICROPHONES_VALUE));
+            EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Heard(listener, microphonesHeard, MICROPHONES_VALUE); }))
                 << "the rack's FX unit 3 never took the microphones driver's value";
 
             // The Hall reverb replaces the panel with the QRV1's.
@@ -126,25 +124,20 @@ TEST_F(KalixVantorProgram, FXUnit3PutsUpTheRotarySpeakerAndThenTheQRV1PanelWhich
             ASSERT_NE(firstBox, INVALID_HANDLE);
 
             // The LF cut box holds the rack's parameter 0, as a listener synced
-            // to its driver hears; the EMT reverb then resets the same panel,
-            // whose box follows the new value.
-            const auto follows = [&](UWORD value, int first) {
-                for (int attempt = 0; attempt < 3; ++attempt)
-                {
-                    const UWORD method = UWORD(PARAMETER_BASE + first + attempt);
-                    Follow(Control(QRV1_TYPE, LF_CUT + 1), cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE,
-                           method);
-                    if (cPeerUnit::WaitUntil([&] { return Heard(listener, method, value); }, 5000))
-                        return true;
-                }
-                return false;
+            // to its driver hears: at once, or as the box passes on what its
+            // link to the rack brings; the EMT reverb then resets the same
+            // panel, whose box follows the new value.
+            const auto follows = [&](UWORD value, UWORD method) {
+                Follow(Control(QRV1_TYPE, LF_CUT + 1), cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, method);
+                return cPeerUnit::WaitUntil([&] { return Heard(listener, method, value); });
             };
-            EXPECT_TRUE(follows(hallValue, 1)) << "the LF cut box never took the Hall program's value";
+            EXPECT_TRUE(follows(hallValue, PARAMETER_BASE + 1))
+                << "the LF cut box never took the Hall program's value";
             const UWORD emtValue = Between(IFX_EMT_REVERB, LF_CUT, 3);
             ASSERT_NE(emtValue, hallValue);
             finder.Send(manager, listener, M::P_STATUS, Status(IFX_EMT_REVERB, "EMT Test"));
             finder.Send(manager, listener, UWORD(M::P_FIRST_VALUE + LF_CUT), Word(emtValue));
-            EXPECT_TRUE(follows(emtValue, 4)) << "the LF cut box never took the EMT program's value";
+            EXPECT_TRUE(follows(emtValue, PARAMETER_BASE + 2)) << "the LF cut box never took the EMT program's value";
             EXPECT_EQ(finder.Find(Control(QRV1_TYPE, LF_CUT + 1)), firstBox) << "the QRV1 panel was made again";
         },
         &output);

@@ -384,4 +384,32 @@ inline bool HeardLast(cListener &listener, UWORD method, const std::vector<UBYTE
     });
 }
 
+// Links `parameter` of the program's `source` (as the finder looks it up)
+// to `into` of `listener`, an object of this unit, and waits until the
+// program's object has taken the link: it tells the listener, which counts
+// it among the objects it hears from. What the program's object sends from
+// then on reaches the listener, a command too, which a link without sync
+// gives no value to wait for. For a link the two have not made before.
+inline ::testing::AssertionResult LinkedFromProgram(cNameFinder &finder, const std::string &source, UWORD parameter,
+                                                    const cNetObject &listener, UWORD into, bool sync)
+{
+    const UWORD handle = finder.Find(source);
+    if (handle == INVALID_HANDLE)
+        return ::testing::AssertionFailure() << source << " not found";
+    const UWORD connection = finder.GetConnectionId();
+    const auto links = [&] {
+        cSyscallPollLocker lock;
+        return listener.GetDeleteListRefCount(connection, handle);
+    };
+    const int before = links();
+    {
+        cSyscallPollLocker lock;
+        if (!RequestParameterLink(source, parameter, listener.GetName(), into, sync, false))
+            return ::testing::AssertionFailure() << "the link from " << source << " was refused";
+    }
+    if (!cPeerUnit::WaitUntil([&] { return links() > before; }))
+        return ::testing::AssertionFailure() << source << " never took the link to " << listener.GetName();
+    return ::testing::AssertionSuccess();
+}
+
 } // namespace ProgramFixture

@@ -248,20 +248,28 @@ TEST_F(SharedKalixVantorEachBoot, WhatTheGlobalSafesPageSendsTheRackKeepsOverARe
             cSyscallPollLocker lock;
             sender = std::make_unique<cListener>(LISTENER, P::NUMBER_OF_PARAMETERS);
         }
-        // An FX unit area as the page's Apply sends it through its mirror.
-        auto applied = std::make_unique<cStageBoxSceneSafesOrRecallFilter>();
-        applied->mFXUnits[3].mUnit = true;
-        cJTNetMessage area;
-        applied->AddFXSceneSafesOrRecallFilterToJTNetMessage(area);
-        const std::vector<UBYTE> bytes(area.GetDataBuffer(), area.GetDataBuffer() + area.GetLength());
-        // Sent again until it arrives: the page's links are made after
-        // the program reports up.
-        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-            finder.Send(mirror, *sender, P::Method(P::P_FX_AREA), bytes);
-            linkRack();
-            cPeerUnit::WaitUntil(rackAnswered, 2000);
-            return FXUnitSafe(*rack, 3);
-        }));
+        // An FX unit area with `unit` safe, as the page's Apply sends it
+        // through its mirror.
+        const auto areaWithUnit = [](int unit) {
+            auto applied = std::make_unique<cStageBoxSceneSafesOrRecallFilter>();
+            applied->mFXUnits[unit].mUnit = true;
+            cJTNetMessage area;
+            applied->AddFXSceneSafesOrRecallFilterToJTNetMessage(area);
+            return std::vector<UBYTE>(area.GetDataBuffer(), area.GetDataBuffer() + area.GetLength());
+        };
+        // The page's links are made after the program reports up: the area
+        // is sent once the mirror passes on one the rack was given, which
+        // comes through the link.
+        const UWORD fxArea = P::Method(P::P_FX_AREA);
+        ASSERT_TRUE(LinkedFromProgram(finder, GlobalMirror(), fxArea, *sender, fxArea, false));
+        const UWORD rackManager = finder.Find(OnProgram(P::RACK_GLOBAL_MANAGER));
+        ASSERT_NE(rackManager, INVALID_HANDLE);
+        finder.Send(rackManager, *sender, P::RACK_LINKS[P::P_FX_AREA].mUnitMethod, areaWithUnit(1));
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return FXUnitSafe(*sender, 1); }))
+            << "the global safes mirror never linked to the rack";
+        finder.Send(mirror, *sender, fxArea, areaWithUnit(3));
+        linkRack();
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return FXUnitSafe(*rack, 3); }));
         cSyscallPollLocker lock;
         rack.reset();
         sender.reset();

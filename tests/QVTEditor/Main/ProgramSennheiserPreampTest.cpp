@@ -11,7 +11,6 @@
 #include "ProgramFixture.h"
 #include "ProgramOnlineSupport.h"
 #include "ProgramPreampPage.h"
-#include "ProgramResend.h"
 #include "ProgramSennheiserRack.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -126,7 +125,7 @@ TEST_F(KalixVantorProgram, AReceiverAssignedToInputOnesSocketShowsItsPanelAndPop
     finder.Send(manager, listener, P::M_SET_AUDIO_SOURCE, Assignment(fake.InitString(), socket));
     ASSERT_TRUE(HeardLast(listener, HEARD_SOURCE, OnTheWire(socket))) << "the rack's slot kept its source";
     // The peer takes what reaches the rack's slot of the mirror's gain steps.
-    Follow(DeviceName(SLOT), P::D_GAIN_STEP, HEARD_GAIN_STEP, false);
+    ASSERT_TRUE(LinkedFromProgram(finder, OnRack(DeviceName(SLOT)), P::D_GAIN_STEP, listener, HEARD_GAIN_STEP, false));
 
     // The page binds its panel to the slot's mirror.
     ASSERT_TRUE(OpenInputPreamp(finder, listener, probe));
@@ -164,20 +163,17 @@ TEST_F(KalixVantorProgram, AReceiverAssignedToInputOnesSocketShowsItsPanelAndPop
         EXPECT_EQ(fits[0], "0") << shown << ": " << probe.LastAnswer().constData();
     }
 
-    // "Up" reaches the rack's slot as one step up, +1; the press is repeated
-    // until the mirror's link carries it.
+    // One press of "Up" reaches the rack's slot as one step up, +1.
     const auto heard = [&] { return listener.ReceivedWithMethod(HEARD_GAIN_STEP); };
-    const bool up = ResendUntilHeard([&] { return probe.Click(In(POPUP, "ButtonGainUp")); },
-                                     [&](int ms) { return cPeerUnit::WaitUntil([&] { return !heard().empty(); }, ms); },
-                                     3000);
-    ASSERT_TRUE(up) << "no gain step reached the rack's slot";
-    for (const sReceived &step : heard())
-        EXPECT_EQ(step.mPayload, std::vector<UBYTE>{0x01});
-    // The receiver hears each step the slot got, and the popup shows the
-    // gain the rack reports back, not the press.
-    const std::size_t steps = heard().size();
-    EXPECT_TRUE(fake.WaitUntil([&] { return StepsUp(fake) >= steps; })) << "the receiver heard no step";
-    const QByteArray raised = QByteArray::number(FAKE_GAIN_DB + int(steps)) + " dB";
+    ASSERT_TRUE(probe.Click(In(POPUP, "ButtonGainUp")));
+    ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !heard().empty(); })) << "no gain step reached the rack's slot";
+    EXPECT_EQ(heard().front().mPayload, std::vector<UBYTE>{0x01});
+    EXPECT_EQ(heard().size(), 1u);
+    // The receiver hears the step, and the popup shows the gain the rack
+    // reports back, not the press.
+    EXPECT_TRUE(fake.WaitUntil([&] { return StepsUp(fake) >= 1; })) << "the receiver heard no step";
+    EXPECT_EQ(StepsUp(fake), 1u);
+    const QByteArray raised = QByteArray::number(FAKE_GAIN_DB + 1) + " dB";
     EXPECT_TRUE(probe.WaitFor(In(POPUP, "ChannelGain"), "Text", raised, WaitLimits::ConditionMs()))
         << probe.LastAnswer().constData();
 
