@@ -469,6 +469,12 @@ TEST_F(ProcessingOverviewTest, InsertPanelsAdoptOnlyChannelsWithInsertsAndInsert
     ASSERT_NE(input, nullptr);
     cInsertOverviewForm *b = input->GetInsertB();
     EXPECT_EQ(b->GetChannel(), Channel(INPUT_CHANNEL, 0));
+    // The panel links to the lite once its channel is chosen: a state told
+    // before that link exists reaches nobody.
+    ASSERT_TRUE(Until([&] {
+        cSyscallPollLocker lock;
+        return mSelector->GetNumberOfInformListItems(0x1031) > 0;
+    }));
     mSelector->Send(0x1031, {1});
     ASSERT_TRUE(Until([&] { return b->GetAssignedLabel()->GetText() == QStringLiteral("Assigned"); }));
     // A mix is held, but has no second insert: the labels stay and no
