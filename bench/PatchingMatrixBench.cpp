@@ -12,34 +12,12 @@
 // frame, and one Rectangle moved plus one frame. Targets: the full frame at
 // most 1.5 times the baseline frame; the patch change at most 2 times the
 // baseline move and under 16 ms.
-#include "NetObjectShapeBench.h"
-#include "Common/Qt/EventDispatcherChoice.h"
-#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
-#include "QVTCommon/TouchScreen/UIManagers/ActiveInputChannelManager.h"
-#include "QVTCommon/TouchScreen/UIManagers/AudioSendReceivePointManager.h"
-#include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
-#include "QVTCommon/TouchScreen/UIManagers/SocketManager.h"
-#include "QVTCommon/TouchScreen/UIManagers/SocketProxyList.h"
-#include "QVTCommon/TouchScreen/UIManagers/SocketProxyManager.h"
-#include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
-#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "PatchingMatrixRig.h"
 #include "QVTQtGUIComponents/ControlData.h"
-#include "QVTQtGUIComponents/ProjectFontManager.h"
-#include "QVTQtGUIComponents/ProjectSwitchImageFactory.h"
-#include "QVTQtGUIComponents/ProjectUIUtility.h"
-#include "QVTQtGUIComponents/RackConfiguration.h"
-#include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QmlDriverRegistration.h"
-#include "QtGUIComponents/Widgets/ScreenScaling.h"
-#include "QtGUIComponents/Widgets/SwitchImageFactory.h"
-#include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/IO/IORow.h"
-#include "TouchScreen/Forms/IO/IOScreenCellSize.h"
 #include "TouchScreen/Forms/IO/PatchingMatrixWidget.h"
 #include "TouchScreen/Forms/IO/QuickInputMatrix.h"
 #include "TouchScreen/Forms/IO/TabModel.h"
-
-#include "ChannelModelHolder.h"
-#include "Support/ComparingReporter.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -57,25 +35,15 @@ namespace
 namespace PatchingMatrixBenchDetail
 {
 using namespace NetObjectShapeBench;
-using H = cUIManagerHolder;
+using PatchingMatrixRig::PAIRS;
+using PatchingMatrixRig::Settle;
 
 constexpr int WIDTH = 1024;
 constexpr int HEIGHT = 768;
-constexpr int INPUTS = 128;
-constexpr int PAIRS = 16;
 constexpr double FRAME_TARGET = 1.5;
 constexpr double MOVE_TARGET = 2.0;
 constexpr double MOVE_BUDGET_MS = 16.0;
 constexpr double ZOOM = 1.0;
-
-void Settle()
-{
-    for (int i = 0; i < 20; ++i)
-    {
-        QCoreApplication::processEvents();
-        WaitUntilBuilderIdle();
-    }
-}
 
 // The matrix's zoom area as shown: its zoom and its place in the window.
 QQuickItem *ShownZoomArea(QQuickWidget *view)
@@ -88,52 +56,12 @@ QQuickItem *ShownZoomArea(QQuickWidget *view)
     return nullptr;
 }
 
-// The touch screen's channel, socket and patch-point model, every input
-// patched to a rack socket, and the I/O screen's host showing the inputs.
+// The I/O screen's host showing the inputs over the benchmarks' model.
 class cMatrixRig
 {
 public:
     cMatrixRig()
     {
-        cScreenScaling::SetScalingFactor(1.0);
-        cProjectFontManager::Init(1.0f);
-        cTouchScreenFontManager::Init(1.0f);
-        gProjectSwitchImageFactory = &mSwitchImages;
-        sRackConfiguration rack;
-        rack.mMixerConfiguration = sMixerConfigurationSettings::Default();
-        sInputConfigurationSettings pairs;
-        for (int pair = 0; pair < PAIRS; ++pair)
-        {
-            rack.mStereoInputPairs[size_t(pair)] = 1;
-            pairs.mStereo[pair] = 1;
-        }
-        sRackConfiguration::SetReader([rack] { return rack; });
-        cSocketSwitchDriver::SetFactory([](const QString &) { return std::unique_ptr<cSocketSwitchDriver>(); });
-        ChannelModelHolder::Boot(mPeers);
-        {
-            cSyscallPollLocker lock;
-            // The rack's patch bay, which the screen's sound-check switch
-            // follows.
-            mPeers.push_back(std::make_unique<cPlainObject>(ChannelMapperProtocol::OBJECT_NAME, PEER_PARAMETERS));
-            mPoints = MakeNetObject<cAudioSendReceivePointManager>("Bench Send Receive Point Manager");
-            mActive.reset(new cActiveInputChannelManager("Bench Active Input Channel Manager"));
-        }
-        cProjectUIUtility::Init();
-        H *holder = H::Instance();
-        holder->SetAudioSendReceivePointManager(mPoints.get());
-        mChannels.reset(new cChannelManager(rack.mMixerConfiguration, pairs, holder->GetUINameColourManager(),
-                                            mPoints.get(), mActive.get()));
-        holder->SetChannelManager(mChannels.get());
-        mSockets.reset(new cSocketManager);
-        mProxies.reset(new cSocketProxyManager(mSockets.get(), ZORVANE_NOT_CONNECTED));
-        holder->SetSocketManager(mSockets.get());
-        holder->SetSocketProxyManager(mProxies.get());
-        cIOScreenCellSize::mIOScreenCellSize = 50;
-        const int sockets = mProxies->GetInputSockets(cSocket::LOC_VODAZUV_LOCAL)->Count();
-        for (int input = 0; input < INPUTS; ++input)
-            mPoints->PerformTaskSetTargetToHaveSource(TARGET_INPUT_SOURCE_A, UWORD(input), SOURCE_STAGEBOX_INPUT,
-                                                      UWORD(input % sockets));
-        Settle();
         mRecord = {nullptr, 0, TOUCHSCREEN_PROCESSING, nullptr};
         mWidget = std::make_unique<cPatchingMatrixWidget>(cControlData(&mRecord), nullptr);
         mWidget->resize(WIDTH, HEIGHT);
@@ -152,43 +80,14 @@ public:
             zoomArea->setProperty("zoom", ZOOM);
         Settle();
     }
-    ~cMatrixRig()
-    {
-        mWidget.reset();
-        H *holder = H::Instance();
-        holder->SetSocketProxyManager(nullptr);
-        holder->SetSocketManager(nullptr);
-        holder->SetChannelManager(nullptr);
-        mProxies.reset();
-        mSockets.reset();
-        mChannels.reset();
-        holder->SetAudioSendReceivePointManager(nullptr);
-        ChannelModelHolder::TakeDown();
-        {
-            cSyscallPollLocker lock;
-            mActive.reset();
-            mPoints.reset();
-            mPeers.clear();
-        }
-        cSocketSwitchDriver::SetFactory({});
-        cProjectUIUtility::CleanUp();
-        sRackConfiguration::SetReader({});
-        cSwitchImageFactory::DeleteInstance();
-        gProjectSwitchImageFactory = nullptr;
-    }
+    ~cMatrixRig() { mWidget.reset(); }
 
     cQuickInputMatrix *Matrix() const { return mMatrix; }
     QQuickWidget *View() const { return mWidget.get(); }
-    cSocketProxy *RackInput(int index) const { return mProxies->GetInputSockets(cSocket::LOC_VODAZUV_LOCAL)->At(index); }
+    cSocketProxy *RackInput(int index) const { return mModel.RackInput(index); }
 
 private:
-    cProjectSwitchImageFactory mSwitchImages;
-    std::vector<std::unique_ptr<cPlainObject>> mPeers;
-    tNetObjectPtr<cAudioSendReceivePointManager> mPoints;
-    std::unique_ptr<cActiveInputChannelManager> mActive;
-    std::unique_ptr<cChannelManager> mChannels;
-    std::unique_ptr<cSocketManager> mSockets;
-    std::unique_ptr<cSocketProxyManager> mProxies;
+    PatchingMatrixRig::cModelRig mModel;
     cControlData::cControlDataInternal mRecord{nullptr, 0, TOUCHSCREEN_PROCESSING, nullptr};
     std::unique_ptr<cPatchingMatrixWidget> mWidget;
     cQuickInputMatrix *mMatrix = nullptr;
@@ -474,23 +373,9 @@ protected:
 
 int main(int argc, char **argv)
 {
-    // Offscreen with the software Quick backend unless told otherwise; with
-    // a display of its own (xvfb-run with QT_QPA_PLATFORM=xcb) the default
-    // OpenGL backend draws.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        if (qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
-            qputenv("QT_QUICK_BACKEND", "software");
-    }
-    ChooseEventDispatcher(); // the program's event loop, chosen as the program chooses it
-    QApplication application(argc, argv);
-    // The I/O screen's documents import the drivers' module, as the
-    // program registers it at start.
-    RegisterQmlDriverTypes();
-    const int result = RunComparingBenchmarks<PatchingMatrixBenchDetail::cMatrixReporter>(&argc, argv);
-    delete PatchingMatrixBenchDetail::gBaseline;
-    delete PatchingMatrixBenchDetail::gRig;
-    delete PatchingMatrixBenchDetail::gCore;
-    return result;
+    return PatchingMatrixRig::RunScreenBenchmarks<PatchingMatrixBenchDetail::cMatrixReporter>(argc, argv, [] {
+        delete PatchingMatrixBenchDetail::gBaseline;
+        delete PatchingMatrixBenchDetail::gRig;
+        delete PatchingMatrixBenchDetail::gCore;
+    });
 }

@@ -81,6 +81,7 @@ Item {
         tabStyle: "TOP_EDGE"
         tabNameList: [qsTr("Input"), qsTr("FX Return"), qsTr("DCA"), qsTr("Mute Group")]
         tabDataList: [0, 1, 2, 3]
+        tabPages: [inputGrid, fxReturnGrid, dcaGrid, muteGroupGrid]
         tabBlueDottedList: _parent ? [!_parent.routingDataInToGroupInputsEmpty,
                                       !_parent.routingDataInToGroupFXReturnsEmpty, !_parent.dcasEmpty,
                                       !_parent.muteGroupsEmpty] : []
@@ -100,6 +101,7 @@ Item {
         anchors.topMargin: 0
 
         SwitchGrid {
+            id: inputGrid
             objectName: "groupInputGrid"
             visible: root.tabId === 0
             anchors.horizontalCenter: parent.horizontalCenter
@@ -110,6 +112,7 @@ Item {
             popupParent: root
         }
         SwitchGrid {
+            id: fxReturnGrid
             objectName: "groupFXReturnGrid"
             visible: root.tabId === 1
             anchors.horizontalCenter: parent.horizontalCenter
@@ -121,6 +124,7 @@ Item {
             popupParent: root
         }
         SwitchGrid {
+            id: dcaGrid
             objectName: "groupDCAGrid"
             visible: root.tabId === 2
             anchors.horizontalCenter: parent.horizontalCenter
@@ -132,6 +136,7 @@ Item {
             popupParent: root
         }
         SwitchGrid {
+            id: muteGroupGrid
             objectName: "groupMuteGroupGrid"
             visible: root.tabId === 3
             anchors.horizontalCenter: parent.horizontalCenter

@@ -116,6 +116,8 @@ Item {
         tabStyle: "TOP_EDGE"
         tabNameList: [qsTr("Input"), qsTr("FX Return"), view.thirdTabName, qsTr("DCA"), qsTr("Mute Group")]
         tabDataList: [0, 1, 2, 3, 4]
+        // The DCA and mute group tabs share one page of switches.
+        tabPages: [inputsPage, fxReturnsPage, thirdTabPage, assignmentsPage, assignmentsPage]
         tabBlueDottedList: [false, false, false, _parent ? !_parent.dcasEmpty : false,
                             _parent ? !_parent.muteGroupsEmpty : false]
         currentTabId: view.tabId
@@ -181,6 +183,7 @@ Item {
     // Inputs: two rows of 64 over the panel; a press or drag anywhere on
     // them scrolls the detail row to the matching place.
     Loader {
+        id: inputsPage
         objectName: "inputsPage"
         readonly property bool current: view.tabId === 0 && view.beenOnShow
         anchors.fill: parent
@@ -260,6 +263,7 @@ Item {
     }
 
     Loader {
+        id: fxReturnsPage
         objectName: "fxReturnsPage"
         readonly property bool current: view.tabId === 1 && view.beenOnShow
         anchors.fill: parent
@@ -286,6 +290,7 @@ Item {
     }
 
     Loader {
+        id: thirdTabPage
         objectName: "thirdTabPage"
         readonly property bool current: view.tabId === 2 && view.beenOnShow
         anchors.fill: parent
@@ -328,12 +333,14 @@ Item {
 
     // DCAs and mute groups: a grid of switches over the panel.
     Loader {
+        id: assignmentsPage
         objectName: "assignmentsPage"
         x: view.overviewArea.x
         y: view.overviewArea.y
         width: view.overviewArea.width
         height: view.overviewArea.height
         active: view.beenOnShow && (view.tabId === 3 || view.tabId === 4)
+        visible: view.tabId === 3 || view.tabId === 4
         sourceComponent: Grid {
             id: switchGrid
             readonly property bool muteGroups: view.tabId === 4

@@ -236,6 +236,7 @@ Item {
             scaleFactor: routesOut.s
             tabNameList: [qsTr("DCA"), qsTr("Mute Group")]
             tabDataList: [0, 1]
+            tabPages: [dcaGrid, muteGroupGrid]
             tabBlueDottedList: [_parent ? !_parent.dcasEmpty : false, _parent ? !_parent.muteGroupsEmpty : false]
             tabStyle: "TOP_EDGE"
             currentTabId: routesOut.tabId

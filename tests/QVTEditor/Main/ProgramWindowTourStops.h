@@ -78,6 +78,10 @@ inline const sStop CHANNEL_STOPS[] = {
     {"ChannelLib", "screenKeyLib", false, true, SMALL_CHANGE_SHARE, true, {"PEQ", PEQ_CONTROLS_TAB}},
     {"ChannelLibClosed", "screenKeyLib", false, true, SMALL_CHANGE_SHARE, true},
     {"ChannelView", "screenKeyView", false, true, SMALL_CHANGE_SHARE, true},
+    // The routing screen shows the chosen channel's routes, and its tabs
+    // their pages.
+    {"ChannelRouting", "modeKeyRouting", true, true},
+    // Home, last: it also lets the channel go.
     {"ChannelHome", "homeButton", false, true, SMALL_CHANGE_SHARE, true},
 };
 } // namespace WindowTourStops

@@ -3,7 +3,9 @@
 // to enlarge it, then one quick click (press and release together) on each
 // key beside it and on the surface's home key. Each key must change what
 // the touch screen shows; each tab of the screen a key opens is pressed
-// once and must be chosen; the whole screen is kept as an image at every
+// once and must be chosen; the tabs that name no page of their own, those
+// that cannot be reached again and the screens whose tabs are pressed must
+// be those the case expects; the whole screen is kept as an image at every
 // stop, in the case's output folder ($KV_TEST_OUTPUT, else WindowTour in
 // the folder the case runs in).
 #include "ProgramFixture.h"
@@ -94,6 +96,71 @@ void CheckScreenAtStop(cProgramProbe &probe, const QString &screen, QStringList 
         }
         EXPECT_TRUE(misfits.isEmpty()) << view << " at " << screen.toStdString() << ":\n" << misfits.constData();
     }
+}
+
+// The tabs the tour expects to name no page of their own, as
+// "<screen>: <tab>": each chooses what one page shows.
+QStringList ExpectedWithoutPage()
+{
+    QStringList expected;
+    // The ganging screen's gangs: one form shows the gang chosen.
+    for (int gang = 1; gang <= 16; ++gang)
+        expected.append(QStringLiteral("Ganging: %1").arg(gang));
+    // The mute groups page's kinds of channel: one grid shows the channels
+    // of the kind chosen.
+    for (const char *kind : {"Input", "FX Return", "Group", "Aux", "FX Send", "Main", "Matrix"})
+        expected.append(QStringLiteral("VodAzuv: ") + QLatin1String(kind));
+    return expected;
+}
+
+// The screens whose tabs the tour presses, each at least one: a screen
+// whose tabs go, or are covered where a finger would touch them, shows
+// here. The effects rack shows its units, not tabs; the first round's
+// routing and processing screens show no channel, and the Setup key's
+// overlays lie over the home screen; the keys a chosen channel's page
+// answers add no tabs of their own.
+const char *const SCREENS_WITH_TABS[] = {"Meters",  "IO",      "Scenes", "Ganging", "VodAzuv",
+                                         "Surface", "Utility", "Channel", "ChannelRouting"};
+
+// The screens of `pressed` ("<screen>: <tab>"), each once, in order.
+QStringList ScreensOf(const QStringList &pressed)
+{
+    QStringList screens;
+    for (const QString &entry : pressed)
+    {
+        const QString screen = entry.left(entry.indexOf(QStringLiteral(": ")));
+        if (!screens.contains(screen))
+            screens.append(screen);
+    }
+    return screens;
+}
+
+// A tour's list of tabs against the list it expects: what it found that
+// was not expected, and what was expected that it did not find. An entry
+// may carry why after its tab, " (<why>)", which the comparison leaves out.
+::testing::AssertionResult AsExpected(const QStringList &found, const QStringList &expected)
+{
+    QStringList named;
+    for (const QString &entry : found)
+    {
+        const int why = entry.lastIndexOf(QStringLiteral(" ("));
+        named.append(why < 0 || !entry.endsWith(QLatin1Char(')')) ? entry : entry.left(why));
+    }
+    QStringList unexpected;
+    for (int i = 0; i < named.size(); ++i)
+        if (!expected.contains(named[i]))
+            unexpected.append(found[i]);
+    QStringList missing;
+    for (const QString &entry : expected)
+        if (!named.contains(entry))
+            missing.append(entry);
+    if (unexpected.isEmpty() && missing.isEmpty())
+        return ::testing::AssertionSuccess();
+    auto lines = [](const QStringList &entries) {
+        return entries.isEmpty() ? std::string(" none") : "\n  " + entries.join(QStringLiteral("\n  ")).toStdString();
+    };
+    return ::testing::AssertionFailure() << "not expected:" << lines(unexpected) << "\nexpected, not found:"
+                                         << lines(missing);
 }
 } // namespace ProgramWindowTourTest
 
@@ -305,11 +372,21 @@ TEST_F(KalixVantorWindowTour, EveryKeyOpensItsScreenWithOneQuickClick)
     ASSERT_FALSE(HasFatalFailure());
     for (const sStop &stop : CHANNEL_STOPS)
     {
+        // A mode key opens a screen of its own, whose tabs are not the
+        // channel page's.
+        if (stop.mModeKey)
+            done.clear();
         visit(stop, false);
         ASSERT_FALSE(HasFatalFailure());
     }
     std::cout << "[ tour     ] " << pressed.size() << " tabs pressed:\n  " << pressed.join(QStringLiteral("\n  ")).toStdString()
               << "\n";
+    std::cout << "[ tour     ] tabs pressed by screen:";
+    for (const QString &screen : ScreensOf(pressed))
+        std::cout << "\n  " << screen.toStdString() << " "
+                  << pressed.filter(QRegularExpression(QStringLiteral("^%1: ").arg(QRegularExpression::escape(screen))))
+                         .size();
+    std::cout << "\n";
     std::cout << "[ tour     ] no tab opens:";
     for (const char *page : WindowTourTabs::NO_TAB_OPENS)
         std::cout << "\n  " << page;
@@ -323,6 +400,14 @@ TEST_F(KalixVantorWindowTour, EveryKeyOpensItsScreenWithOneQuickClick)
     if (!unreached.isEmpty())
         std::cout << "[ tour     ] seen but not reached when their turn came:\n  "
                   << unreached.join(QStringLiteral("\n  ")).toStdString() << "\n";
+    // A tab that loses its page, or a page its tab, shows here; and every
+    // tab seen is reached when its turn comes.
+    EXPECT_TRUE(AsExpected(noPage, ExpectedWithoutPage())) << "the tabs that name no page of their own";
+    EXPECT_TRUE(AsExpected(unreached, {})) << "the tabs seen but not reached when their turn came";
+    QStringList withTabs;
+    for (const char *screen : SCREENS_WITH_TABS)
+        withTabs.append(QLatin1String(screen));
+    EXPECT_TRUE(AsExpected(ScreensOf(pressed), withTabs)) << "the screens whose tabs were pressed";
 }
 #else
 TEST_F(KalixVantorWindowTour, EveryKeyOpensItsScreenWithOneQuickClick)

@@ -100,9 +100,9 @@ void cRoutingForm::ChangeChannel(cChannel *Channel)
     }
     else
     {
+        // Back from a channel without options, the Setup key opens the
+        // menu again; its overlay shows while the key is on, not before.
         mSetupMenu->ConnectSetupSwitch(true);
-        // Back from a channel without options, the menu can be opened again.
-        mSetupMenu->ColouredWidgetVisibility(true);
         cFormBase *shown = input ? static_cast<cFormBase *>(mDirectOutSourceSelectMenu)
                                  : static_cast<cFormBase *>(mDCASettingsMenu);
         cFormBase *hidden = input ? static_cast<cFormBase *>(mDCASettingsMenu)

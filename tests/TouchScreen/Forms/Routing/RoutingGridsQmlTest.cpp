@@ -2,10 +2,13 @@
 // four tabs and the DCA and monitor views' seven, each with its column
 // count and switch size at both scales, hidden FX channels left out, blue
 // dots on the tabs with a member, a touch on a switch reaching its entry,
-// the assignment permissions and the help of the tab shown.
+// the assignment permissions and the help of the tab shown; and the page
+// each tab of a view's row names, shown as the tab is pressed.
 #include "RoutingScreenFixture.h"
 
 #include "TouchScreen/Forms/Routing/RoutingModelProxy.h"
+
+#include <QJSValue>
 
 namespace RoutingScreenFixture
 {
@@ -371,6 +374,50 @@ TEST_P(RoutingGridsQmlTest, TheShellsTabSettingShowsTheGroupViewsDCATab)
     EXPECT_FALSE(Tab(view, QStringLiteral("Input"))->property("active").toBool());
     EXPECT_EQ(widget->groupTabId(), 2);
     EXPECT_EQ(widget->GetActiveHelpTags(), QStringList{QStringLiteral("RoutingGroup_DCATab")});
+}
+
+// Each view's tab row lists, by tab id, the page its tab shows: pressed,
+// a tab's page is the one of the row shown. The DCA and mute group tabs of
+// the mix, main and matrix views share one page.
+TEST_P(RoutingGridsQmlTest, EachTabOfAViewNamesThePageItShows)
+{
+    Make();
+    struct sView
+    {
+        eChannelStripType mType;
+        const char *mLoader;
+        const char *mBar;
+    };
+    for (const sView &v : {sView{MONO_AUX_CHANNEL, "mixLoader", "routesInTabBar"},
+                           sView{MAIN_CHANNEL, "mainLoader", "routesInTabBar"},
+                           sView{STEREO_MATRIX_CHANNEL, "matrixLoader", "routesInTabBar"},
+                           sView{INPUT_CHANNEL, "inputLoader", "routesOutTabBar"},
+                           sView{MONO_GROUP_CHANNEL, "groupLoader", "groupTabBar"}})
+    {
+        SCOPED_TRACE(v.mLoader);
+        Select(Channel(v.mType, 0));
+        QQuickItem *view = View(v.mLoader);
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(view->isVisible());
+        QList<QQuickItem *> bars;
+        CollectItems(view, QString::fromLatin1(v.mBar), bars);
+        ASSERT_EQ(bars.size(), 1);
+        const QStringList names = bars.first()->property("tabNameList").toStringList();
+        QList<QQuickItem *> pages;
+        for (const QVariant &page : bars.first()->property("tabPages").value<QJSValue>().toVariant().toList())
+            pages.append(page.value<QQuickItem *>());
+        ASSERT_EQ(pages.size(), names.size());
+        ASSERT_FALSE(pages.contains(nullptr));
+        for (int id = 0; id < names.size(); ++id)
+        {
+            SCOPED_TRACE(names[id].toStdString());
+            ClickTab(view, names[id]);
+            EXPECT_TRUE(Until([&] { return pages[id]->isVisible(); }));
+            for (const QQuickItem *other : pages)
+                if (other != pages[id])
+                    EXPECT_FALSE(other->isVisible()) << other->objectName().toStdString();
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, RoutingGridsQmlTest, testing::Values(1.0, 1.25));

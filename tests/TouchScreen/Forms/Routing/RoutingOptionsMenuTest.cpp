@@ -12,6 +12,7 @@
 #include "QVTCommon/Protocol/DirectOutputProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
+#include "QVTCommon/TouchScreen/UIManagers/UISetupSwitchManager.h"
 #include "QVTQtGUIComponents/BlockingWidget.h"
 #include "QVTQtGUIComponents/ListSelectionWidget.h"
 #include "QVTQtGUIComponents/ListboxWidget.h"
@@ -322,9 +323,47 @@ TEST_F(RoutingOptionsMenuTest, AChannelWithoutOptionsClosesTheMenuAndAnInputOrDC
     EXPECT_FALSE(menu->IsOpen());
     EXPECT_FALSE(menu->GetColouredWidget()->isVisibleTo(mForm.get()));
     Select(cTouchScreenModel::Channel(DCA_CHANNEL, 0));
-    EXPECT_TRUE(menu->GetColouredWidget()->isVisibleTo(mForm.get())) << "the options are offered again";
+    // Offered again: they open, and their overlay waits for the Setup key.
+    EXPECT_FALSE(menu->GetColouredWidget()->isVisibleTo(mForm.get()));
     mForm->ShowDCAOptions();
     EXPECT_TRUE(menu->IsOpen());
+}
+
+TEST_F(RoutingOptionsMenuTest, TheOptionsOverlayShowsOnlyWhileTheSetupKeyIsOnAndOnlyForAChannelWithOptions)
+{
+    // The form again, on a screen whose Setup key reaches it.
+    mForm.reset();
+    QCoreApplication::sendPostedEvents();
+    tNetObjectPtr<cUISetupSwitchManager> setup =
+        MakeNetObject<cUISetupSwitchManager>("Pr TouchScreen Setup Switch Manager");
+    cControlData::cControlDataInternal record{nullptr, 0, TOUCHSCREEN_PROCESSING, setup.get()};
+    mForm = std::make_unique<cRoutingForm>(cControlData(&record), &mScreen);
+    mScreen.show();
+    mForm->AboutToShowForm();
+    QCoreApplication::processEvents();
+    const QWidget *overlay = mForm->GetSetupMenu()->GetColouredWidget();
+    EXPECT_FALSE(overlay->isVisibleTo(mForm.get())) << "no channel chosen";
+
+    struct sCase
+    {
+        eChannelStripType mType;
+        bool mOptions;
+    };
+    for (const sCase &c : {sCase{INPUT_CHANNEL, true}, sCase{FX_RETURN_CHANNEL, false}, sCase{DCA_CHANNEL, true},
+                           sCase{MONO_GROUP_CHANNEL, false}, sCase{INPUT_CHANNEL, true}})
+    {
+        SCOPED_TRACE(int(c.mType));
+        Select(cTouchScreenModel::Channel(c.mType, 0));
+        // The routing view stays free to touch until the Setup key is on.
+        EXPECT_FALSE(overlay->isVisibleTo(mForm.get())) << "before the Setup key";
+        setup->SwitchState(true);
+        EXPECT_EQ(overlay->isVisibleTo(mForm.get()), c.mOptions) << "with the Setup key on";
+        setup->SwitchState(false);
+        EXPECT_FALSE(overlay->isVisibleTo(mForm.get())) << "with the Setup key off again";
+    }
+    // The form goes before the record and the manager it reads.
+    mForm.reset();
+    QCoreApplication::sendPostedEvents();
 }
 
 TEST_F(RoutingOptionsMenuTest, ADCAAfterAnInputSwapsTheMenusNotificationsAndASecondInputDoesNot)
