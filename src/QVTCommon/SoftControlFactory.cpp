@@ -33,16 +33,17 @@
 
 namespace SoftControlFactoryDetail
 {
-// The key of a function whose family is not built here yet stays unused; a
-// value no function has is a fault in whatever stored it.
+// An unassigned key gets its unused control quietly. Any other function
+// that comes here has no control in this table: one only another owner's
+// factory builds (the surface's own keys, the IP controllers' layers and
+// views), a value no function has, or a setting not of its function's
+// family. Its key stays unused, traced.
 tNetObjectPtr<cSoftControl> UnusedControl(const cSoftSetting &setting, const char *name, UWORD index, bool ledRole,
                                           cSoftLEDCallback *callback)
 {
     const int function = int(setting.GetFunction());
-    if (function < 0 || function >= NUMBER_OF_SOFT_FUNCTIONS || function == SOFT_FUNCTION_PAFL_COMBO_SCENE)
+    if (function != SOFT_FUNCTION_UNUSED)
         ERR_TRACE("Unhandled soft funtion: %d", function);
-    else if (function != SOFT_FUNCTION_UNUSED)
-        NOTIF_TRACE("not wired: soft key function %d", function);
     return MakeNetObject<cUnusedSoftControl>(name, setting, index, ledRole, callback);
 }
 
@@ -175,6 +176,5 @@ tNetObjectPtr<cSoftControl> cSoftControlFactoryBase::FromNamedSetting(const cSof
     }
     if (setting->GetFunction() == SOFT_FUNCTION_STATIC_OUTPUT)
         return MakeNetObject<cStaticLEDSoftControl>(name, *setting, index, ledRole, callback);
-    // The families' controls join this table as they are built.
     return SoftControlFactoryDetail::UnusedControl(*setting, name, index, ledRole, callback);
 }

@@ -1,7 +1,7 @@
 #include "RirizOdu/Core/ChannelUnits.h"
 
 #include "JTNet/Core/Trace.h"
-#include "RirizOdu/Core/AudioCorePlaceholder.h"
+#include "RirizOdu/Core/AudioObject.h"
 
 cChannelUnits::cChannelUnits(int count) : mSlots(size_t(count > 0 ? count : 0)) {}
 
@@ -16,16 +16,6 @@ void cChannelUnits::Hold(int unit, std::unique_ptr<sHolderBase> owner, std::func
     }
     mSlots[size_t(unit)].mOwner = std::move(owner);
     mSlots[size_t(unit)].mUnitOf = std::move(unitOf);
-}
-
-void cChannelUnits::OwnPlaceholder(int unit, const char *name, const sChannelUnitKind &kind,
-                                   cNonVolatileStorageManager &storage)
-{
-    // Whichever pointer the factory hands out owns the placeholder here.
-    auto placeholder =
-        kind.mStoredFields ? MakeAudioCorePlaceholder(name, kind.mParameters, &storage, *kind.mStoredFields)
-                           : MakeAudioCorePlaceholder(name, kind.mParameters);
-    Own(unit, std::move(placeholder), [](cAudioCorePlaceholder &owner) { return &owner; });
 }
 
 cAudioObject *cChannelUnits::Get(int unit) const

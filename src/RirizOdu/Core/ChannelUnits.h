@@ -1,32 +1,27 @@
 // The processing units of one rack channel, input or mix, by the channel's
-// unit number: each held by the driver that owns it (or, where the chain
-// has no driver for a kind yet, by a placeholder under its name), so that
-// the channel finds, names and releases every kind of unit alike. The
-// channel keeps typed pointers to its drivers for their own calls; they
-// stay valid until the unit is released, which only the channel's
-// destructor does, in its own order.
+// unit number: each held by the driver that owns it, so that the channel
+// finds, names and releases every kind of unit alike. The channel keeps
+// typed pointers to its drivers for their own calls; they stay valid until
+// the unit is released, which only the channel's destructor does, in its
+// own order.
 //
 // Message-dispatch thread (or under the dispatch lock).
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
 
-#include <QtGlobal>
 #include <functional>
 #include <memory>
 #include <vector>
 
 class cAudioObject;
-class cNonVolatileStorageManager;
 
-// A kind of unit of a channel: its protocol name format, its parameter
-// count as its peers address it, and the fields its placeholder keeps in
-// the rack's store (null for none).
+// A kind of unit of a channel: its protocol name format and its parameter
+// count as its peers address it.
 struct sChannelUnitKind
 {
     const char *mFormat;
     UWORD mParameters;
-    const std::vector<qint64> *mStoredFields;
 };
 
 class cChannelUnits
@@ -57,10 +52,6 @@ public:
     {
         return Own(unit, std::move(driver), [](const auto &owner) { return owner.GetUnit(); });
     }
-    // Holds a placeholder for `unit` under `name`, with the kind's
-    // parameters and stored fields.
-    void OwnPlaceholder(int unit, const char *name, const sChannelUnitKind &kind, cNonVolatileStorageManager &storage);
-
     // Null for a unit out of range, not held or released.
     cAudioObject *Get(int unit) const;
     // The unit's name, "" without one.

@@ -101,22 +101,22 @@ const cInputChannel::eUnit INFORMING_UNITS[] = {
 // attenuator's four stereo-linked parameters, the delay's three, the
 // direct output's seven, the compressor's 53, the filters' own layouts.
 const sChannelUnitKind INPUT_UNIT_KINDS[cInputChannel::NUMBER_OF_UNITS] = {
-    {DigitalAttenuatorProtocol::INPUT_NAME, DigitalAttenuatorProtocol::NUMBER_OF_PARAMETERS, nullptr},
-    {PreampModelProtocol::UNIT_NAME, PreampModelProtocol::NUMBER_OF_PARAMETERS, nullptr},
-    {StereoImageProtocol::UNIT_NAME, 0, nullptr},
-    {HighPassFilterProtocol::UNIT_NAME, HighPassFilterProtocol::NUMBER_OF_PARAMETERS, nullptr},
-    {ParametricEQProtocol::INPUT_LPF_NAME, ParametricEQProtocol::UnitParameterCount(1), nullptr},
-    {ParametricEQProtocol::GATE_SIDE_CHAIN_NAME, ParametricEQProtocol::SideChainParameterCount(2), nullptr},
-    {GateProtocol::UNIT_NAME, GateProtocol::NUMBER_OF_PARAMETERS, nullptr},
-    {SideChainSelectProtocol::GATE_NAME, 0, nullptr},
-    {ParametricEQProtocol::INPUT_PEQ_NAME, ParametricEQProtocol::UnitParameterCount(4), nullptr},
-    {CompressorProtocol::INPUT_NAME, CompressorProtocol::NUMBER_OF_PARAMETERS, &AudioCoreStoredFields::COMPRESSOR},
-    {SideChainSelectProtocol::INPUT_COMPRESSOR_NAME, 0, nullptr},
-    {InsertProtocol::INPUT_1_NAME, InsertProtocol::NUMBER_OF_PARAMETERS, nullptr},
-    {InsertProtocol::INPUT_2_NAME, InsertProtocol::NUMBER_OF_PARAMETERS, nullptr},
-    {DelayProtocol::INPUT_NAME, DelayProtocol::NUMBER_OF_PARAMETERS, nullptr},
-    {DirectOutputProtocol::UNIT_NAME, DirectOutputProtocol::NUMBER_OF_PARAMETERS, &AudioCoreStoredFields::DIRECT_OUTPUT},
-    {ProcessingOrderingProtocol::SELECT_NAME, 1, nullptr},
+    {DigitalAttenuatorProtocol::INPUT_NAME, DigitalAttenuatorProtocol::NUMBER_OF_PARAMETERS},
+    {PreampModelProtocol::UNIT_NAME, PreampModelProtocol::NUMBER_OF_PARAMETERS},
+    {StereoImageProtocol::UNIT_NAME, 0},
+    {HighPassFilterProtocol::UNIT_NAME, HighPassFilterProtocol::NUMBER_OF_PARAMETERS},
+    {ParametricEQProtocol::INPUT_LPF_NAME, ParametricEQProtocol::UnitParameterCount(1)},
+    {ParametricEQProtocol::GATE_SIDE_CHAIN_NAME, ParametricEQProtocol::SideChainParameterCount(2)},
+    {GateProtocol::UNIT_NAME, GateProtocol::NUMBER_OF_PARAMETERS},
+    {SideChainSelectProtocol::GATE_NAME, 0},
+    {ParametricEQProtocol::INPUT_PEQ_NAME, ParametricEQProtocol::UnitParameterCount(4)},
+    {CompressorProtocol::INPUT_NAME, CompressorProtocol::NUMBER_OF_PARAMETERS},
+    {SideChainSelectProtocol::INPUT_COMPRESSOR_NAME, 0},
+    {InsertProtocol::INPUT_1_NAME, InsertProtocol::NUMBER_OF_PARAMETERS},
+    {InsertProtocol::INPUT_2_NAME, InsertProtocol::NUMBER_OF_PARAMETERS},
+    {DelayProtocol::INPUT_NAME, DelayProtocol::NUMBER_OF_PARAMETERS},
+    {DirectOutputProtocol::UNIT_NAME, DirectOutputProtocol::NUMBER_OF_PARAMETERS},
+    {ProcessingOrderingProtocol::SELECT_NAME, 1},
 };
 } // namespace InputChannelDetail
 
@@ -276,9 +276,7 @@ cInputChannel::cInputChannel(UBYTE index, cNonVolatileStorageManager &storage, c
                                                name.c_str(), storage, inputProcessor,
                                                inputProcessor ? inputProcessor->GetCompParameterList(index) : nullptr,
                                                UWORD(128 * index + 63), UWORD(index), false));
-            continue;
         }
-        mUnits.OwnPlaceholder(unit, name.c_str(), InputChannelDetail::INPUT_UNIT_KINDS[unit], storage);
     }
 }
 

@@ -44,13 +44,13 @@ const cMixChannel::eUnit MIX_DESTRUCTION_ORDER[cMixChannel::NUMBER_OF_UNITS] = {
     cMixChannel::UNIT_DELAY};
 
 const sChannelUnitKind MIX_UNIT_KINDS[cMixChannel::NUMBER_OF_UNITS] = {
-    {DigitalAttenuatorProtocol::MIX_NAME, DigitalAttenuatorProtocol::NUMBER_OF_PARAMETERS, nullptr},
-    {ParametricEQProtocol::MIX_PEQ_NAME, ParametricEQProtocol::UnitParameterCount(4), nullptr},
-    {GraphicEQProtocol::UNIT_NAME, GraphicEQProtocol::UNIT_PARAMETERS, nullptr},
-    {CompressorProtocol::MIX_NAME, CompressorProtocol::NUMBER_OF_PARAMETERS, &AudioCoreStoredFields::COMPRESSOR},
-    {SideChainSelectProtocol::MIX_COMPRESSOR_NAME, 0, nullptr},
-    {InsertProtocol::MIX_NAME, InsertProtocol::NUMBER_OF_PARAMETERS, nullptr},
-    {DelayProtocol::MIX_NAME, DelayProtocol::NUMBER_OF_PARAMETERS, nullptr},
+    {DigitalAttenuatorProtocol::MIX_NAME, DigitalAttenuatorProtocol::NUMBER_OF_PARAMETERS},
+    {ParametricEQProtocol::MIX_PEQ_NAME, ParametricEQProtocol::UnitParameterCount(4)},
+    {GraphicEQProtocol::UNIT_NAME, GraphicEQProtocol::UNIT_PARAMETERS},
+    {CompressorProtocol::MIX_NAME, CompressorProtocol::NUMBER_OF_PARAMETERS},
+    {SideChainSelectProtocol::MIX_COMPRESSOR_NAME, 0},
+    {InsertProtocol::MIX_NAME, InsertProtocol::NUMBER_OF_PARAMETERS},
+    {DelayProtocol::MIX_NAME, DelayProtocol::NUMBER_OF_PARAMETERS},
 };
 
 void CopyMixText(char *target, size_t size, const char *text)
@@ -147,9 +147,7 @@ cMixChannel::cMixChannel(UBYTE mixNumber, cNetObject *nameColourManager, cNonVol
                                                name.c_str(), storage, mixProcessor,
                                                mixProcessor ? mixProcessor->GetCompParameterBase(mixNumber) : nullptr,
                                                UWORD(256 * mixNumber + 165), UWORD(mixNumber), mReset));
-            continue;
         }
-        mUnits.OwnPlaceholder(unit, name.c_str(), MixChannelDetail::MIX_UNIT_KINDS[u], storage);
     }
 }
 

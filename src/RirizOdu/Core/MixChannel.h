@@ -4,12 +4,12 @@
 // with the type name, the number from 01 and the side text, which leaves a
 // trailing blank on a mono mix).
 //
-// Seven units in creation order: digital attenuator (external-input trim),
-// parametric EQ, graphic EQ, compressor, compressor side-chain source,
-// insert, delay. The side-chain source holds its place under its name so
-// far. A mix at or above the first-reset-mix number starts every unit from
-// defaults. Destruction never calls the channel mapper, which may already
-// be gone.
+// Seven units in creation order, each by its own driver: digital
+// attenuator (external-input trim), parametric EQ, graphic EQ, compressor,
+// compressor side-chain source (which channel keys the compressor),
+// insert, delay. A mix at or above the first-reset-mix number starts every
+// unit from defaults. Destruction never calls the channel mapper, which may
+// already be gone.
 //
 // Message-dispatch thread (or under the dispatch lock).
 #pragma once

@@ -14,7 +14,6 @@
 #include "QVTCommon/Surface/IdentificationProtocol.h"
 #include "QVTCommon/Surface/UnitTypes.h"
 #include "RirizOdu/Core/QVTStageBoxSceneManager.h"
-#include "RirizOdu/Core/RackPlaceholders.h"
 #include "RirizOdu/Core/StoredValueCheck.h"
 #include "RirizOdu/Core/ZKBox.h"
 #include "RirizOdu/Core/iMX6GPIO.h"

@@ -3,6 +3,7 @@
 #include "QVTCommon/SoftControlAssignmentHelpers.h"
 #include "QVTCommon/SoftControlFactory.h"
 #include "QVTCommon/SoftControls/SoftControl.h"
+#include "QVTCommon/SoftSettingFactory.h"
 #include "QVTCommon/SoftSettings/PlainSoftSettings.h"
 #include "QVTCommon/SoftSettings/SoftSetting.h"
 #include "Support/CoreHarness.h"
@@ -11,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <set>
 #include <string>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -213,7 +217,7 @@ TEST_F(SoftControls, TheFactoryNamesItsControlsAndRefusesWhatItCannotBuild)
     mControls.push_back(factory.FromSoftSetting(&pafl, 25, true, nullptr, "Surface", mHelpers.get()));
     ASSERT_NE(mControls.back(), nullptr);
     EXPECT_STREQ(mControls.back()->GetName(), "Surface Soft LED Control 25 : Function ID 38");
-    EXPECT_EQ(traces.Count(QStringLiteral("not wired: soft key function 38")), 1);
+    EXPECT_EQ(traces.Count(QStringLiteral("Unhandled soft funtion: 38")), 1);
     // A press on it does nothing, and its LED stays dark.
     mControls.back()->SwitchStateChanged(true);
     EXPECT_FALSE(mControls.back()->GetLEDState());
@@ -223,38 +227,66 @@ TEST_F(SoftControls, TheFactoryNamesItsControlsAndRefusesWhatItCannotBuild)
     EXPECT_EQ(std::string(mControls.back()->GetName()).size(), 63u);
 }
 
-// A function whose family has no control yet leaves its key unused with a
-// "not wired" line, so a key a user set keeps booting cleanly; only a value
-// no function has is an error.
-TEST_F(SoftControls, AnUnbuiltFunctionIsNotWiredAndANonFunctionIsAnError)
+// Every function of the base factory's table gets the control of its family,
+// from the setting the settings factory makes for it, without a trace; any
+// other function (one only the surface or an IP controller builds, a value no
+// function has, a setting that is not of its function's family) leaves its
+// key unused with "Unhandled soft funtion" and the function.
+TEST_F(SoftControls, EachFunctionOfTheTableGetsItsFamilysControlAndAnyOtherIsUnhandled)
 {
     struct cAnyFunctionSetting : cUnusedSoftSetting
     {
         explicit cAnyFunctionSetting(int function) { mFunction = eSoftFunction(function); }
     };
-    struct sCase
-    {
-        int function;
-        const char *expected;
-        bool error;
-    };
-    const sCase cases[] = {{SOFT_FUNCTION_MUTE, "not wired: soft key function 2", false},
-                           {SOFT_FUNCTION_TALKBACK_ADDITIVE_GROUPS, "not wired: soft key function 45", false},
-                           {SOFT_FUNCTION_PAFL_COMBO_SCENE, "Unhandled soft funtion: 18", true},
-                           {NUMBER_OF_SOFT_FUNCTIONS, "Unhandled soft funtion: 46", true},
-                           {200, "Unhandled soft funtion: 200", true}};
-    MakeHelpers();
+    const std::set<int> table = {0,  1,  2,  5,  7,  8,  9,  10, 11, 12, 13, 14, 15, 21, 22,
+                                 24, 25, 26, 27, 29, 30, 31, 35, 36, 37, 40, 41, 42, 43, 45};
+    MakeHelpers("rack/");
     const cSoftControlFactoryBase factory;
-    for (const sCase &c : cases)
+    const cSoftSettingFactoryBase settings;
+    for (int function = 0; function <= NUMBER_OF_SOFT_FUNCTIONS; ++function)
     {
-        SCOPED_TRACE(c.function);
-        const cAnyFunctionSetting setting(c.function);
+        SCOPED_TRACE(function);
+        const bool listed = table.count(function) != 0;
+        std::unique_ptr<cSoftSetting> setting;
+        {
+            cTraceCollector quiet;
+            setting.reset(listed ? settings.CreateBlankSoftSetting(eSoftFunction(function))
+                                 : new cAnyFunctionSetting(function));
+        }
+        ASSERT_NE(setting, nullptr);
+        ASSERT_EQ(int(setting->GetFunction()), function);
         cTraceCollector traces;
         cSyscallPollLocker lock;
-        mControls.push_back(factory.FromSoftSetting(&setting, 4, false, nullptr, "Surface", mHelpers.get()));
+        mControls.push_back(factory.FromSoftSetting(setting.get(), 4, false, nullptr, "Rack", mHelpers.get()));
         ASSERT_NE(mControls.back(), nullptr);
-        EXPECT_EQ(traces.Count(QString::fromLatin1(c.expected)), 1);
-        EXPECT_EQ(traces.Count(QStringLiteral("Unhandled")), c.error ? 1 : 0);
+        const bool unused = typeid(*mControls.back()) == typeid(cUnusedSoftControl);
+        EXPECT_EQ(unused, !listed || function == SOFT_FUNCTION_UNUSED);
+        EXPECT_EQ(traces.Count(QStringLiteral("Unhandled soft funtion: %1").arg(function)), listed ? 0 : 1);
+        EXPECT_EQ(traces.Count(QStringLiteral("Unhandled")), listed ? 0 : 1);
+        if (unused)
+        {
+            // A press on an unused key does nothing, and its LED stays dark.
+            mControls.back()->SwitchStateChanged(true);
+            EXPECT_FALSE(mControls.back()->GetLEDState());
+        }
+    }
+    struct sCase
+    {
+        const char *mName;
+        int mFunction;
+    };
+    const sCase others[] = {{"a mute in a setting of no family", SOFT_FUNCTION_MUTE},
+                            {"the last function in a setting of no family", SOFT_FUNCTION_TALKBACK_ADDITIVE_GROUPS},
+                            {"a byte no function has", 200}};
+    for (const sCase &c : others)
+    {
+        const cAnyFunctionSetting setting(c.mFunction);
+        cTraceCollector traces;
+        cSyscallPollLocker lock;
+        mControls.push_back(factory.FromSoftSetting(&setting, 5, true, nullptr, "Rack", mHelpers.get()));
+        ASSERT_NE(mControls.back(), nullptr) << c.mName;
+        EXPECT_TRUE(typeid(*mControls.back()) == typeid(cUnusedSoftControl)) << c.mName;
+        EXPECT_EQ(traces.Count(QStringLiteral("Unhandled soft funtion: %1").arg(c.mFunction)), 1) << c.mName;
     }
 }
 

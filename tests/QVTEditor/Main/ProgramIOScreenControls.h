@@ -211,8 +211,10 @@ inline int ShownState()
     return state.size() == 1 ? state[0] : -1;
 }
 
-// Presses the key of `state` until the touch screen shows it again: a case
-// on a shared program gives back the screen it found.
+// Presses the key of `state`, and lets it go, until the touch screen shows it
+// again: a case on a shared program gives back the screen it found. The
+// key is let go at once, as a user's finger does: a Setup Surface key
+// still held a second later opens the surface's dimmer page.
 inline ::testing::AssertionResult GoBackTo(cNameFinder &finder, cListener &listener, int state)
 {
     namespace T = TouchScreenShellProtocol;
@@ -220,6 +222,7 @@ inline ::testing::AssertionResult GoBackTo(cNameFinder &finder, cListener &liste
     if (keys == INVALID_HANDLE)
         return ::testing::AssertionFailure() << "no touch screen key manager";
     finder.Send(keys, listener, UWORD(T::P_TFT_SWITCH_FIRST + state), {1});
+    finder.Send(keys, listener, UWORD(T::P_TFT_SWITCH_FIRST + state), {0});
     int now = -1;
     if (cPeerUnit::WaitUntil([&] { return (now = ShownState()) == state; }))
         return ::testing::AssertionSuccess();

@@ -136,7 +136,7 @@ TEST_F(SharedKalixVantorSurfaceSoftKeys, SelSceneAndOtherKeysActOnTheSurfaceAndL
         }));
         ++key;
     }
-    EXPECT_TRUE(NeverPrinted(std::vector<QByteArray>{"not wired: soft key function 3"}));
+    EXPECT_TRUE(NeverPrinted(std::vector<QByteArray>{"Unhandled soft funtion"}));
     cSyscallPollLocker lock;
     listener.reset();
 }

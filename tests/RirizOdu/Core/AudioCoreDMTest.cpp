@@ -984,12 +984,11 @@ TEST_F(AudioCoreDMTest, SecondStartOverTheSameStoreKeepsEveryRegionInPlace)
     auto regionAt = [this](const char *name) {
         const cNetObject *object = gRegistryRouter->FindObjectByName(name);
         const void *region = nullptr;
-        if (const auto *placeholder = dynamic_cast<const cAudioCorePlaceholder *>(object))
-            region = placeholder->GetRegion();
-        else if (const auto *compressor = dynamic_cast<const cCompressor *>(object))
+        if (const auto *compressor = dynamic_cast<const cCompressor *>(object))
             region = compressor->GetRegion();
         else if (const auto *directOutput = dynamic_cast<const cDirectOutput *>(object))
             region = directOutput->GetRegion();
+        EXPECT_NE(region, nullptr) << name;
         return static_cast<const UBYTE *>(region) - mStorage->GetStartAddress();
     };
     // The first input's direct output comes after its attenuator and delay.

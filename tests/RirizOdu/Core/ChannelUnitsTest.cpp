@@ -18,6 +18,21 @@
 
 using namespace ProcessingFixture;
 
+namespace ChannelUnitsTestDetail
+{
+// A unit of no kind of its own, for the table's bookkeeping.
+class cSpareUnit : public cAudioObject
+{
+public:
+    cSpareUnit(const char *name, UWORD parameters) : cAudioObject(name, parameters, false) {}
+
+protected:
+    void SetStatus(const cJTNetMessage &) override {}
+    void PackageStatus() override { mMessage.SetLength(0); }
+    void CopyDefaultToCurrentStore() override {}
+};
+} // namespace ChannelUnitsTestDetail
+
 // The channels' attenuators and delays, as the channels create and drive them.
 class ChannelUnits : public cProcessingTest
 {
@@ -300,18 +315,20 @@ TEST_F(ChannelUnits, AMixCreatesItsSevenUnitsAndHandsTheNameFlagToItsManager)
     }
 }
 
-// The table the channels keep their units in: a kind without a driver is held
-// by a placeholder under its name, every unit is found and named by number,
-// and a released or unknown number finds nothing.
-TEST_F(ChannelUnits, TheUnitTableHoldsPlaceholdersFindsUnitsByNumberAndForgetsReleasedOnes)
+// The table the channels keep their units in: every unit is found and named
+// by number through whatever owns it, and a released or unknown number finds
+// nothing.
+TEST_F(ChannelUnits, TheUnitTableFindsUnitsByNumberAndForgetsReleasedOnes)
 {
-    const sChannelUnitKind kinds[] = {{"Spare Unit %02d", 3, nullptr}, {"Other Unit %02d", 0, nullptr}};
+    using ChannelUnitsTestDetail::cSpareUnit;
+    const sChannelUnitKind kinds[] = {{"Spare Unit %02d", 3}, {"Other Unit %02d", 0}};
     EXPECT_EQ(cChannelUnits::KindOf(kinds, 1), &kinds[1]);
     EXPECT_EQ(cChannelUnits::KindOf(kinds, 2), nullptr);
     EXPECT_EQ(cChannelUnits::KindOf(kinds, -1), nullptr);
     cSyscallPollLocker lock;
     auto units = std::make_unique<cChannelUnits>(2);
-    units->OwnPlaceholder(0, "Spare Unit 04", kinds[0], *mStorage);
+    units->Own(0, MakeNetObject<cSpareUnit>("Spare Unit 04", kinds[0].mParameters),
+               [](cSpareUnit &unit) { return &unit; });
     ASSERT_NE(units->Get(0), nullptr);
     EXPECT_STREQ(units->GetName(0), "Spare Unit 04");
     EXPECT_EQ(units->Get(0)->GetNumberOfParameters(), 3);

@@ -23,7 +23,6 @@
 #include "RirizOdu/Core/DSPManager.h"
 #include "RirizOdu/Core/FXManagerNetObject.h"
 #include "RirizOdu/Core/QVTStageBoxSceneManager.h"
-#include "RirizOdu/Core/RackPlaceholders.h"
 #include "RirizOdu/Core/TCPMidiServerThread.h"
 #include "RirizOdu/Core/USBDriverDSP.h"
 #include "RirizOdu/Core/ZKIdentification.h"

@@ -75,10 +75,10 @@
 #include "Surface/Core/SoftControlManager/SurfaceSoftControlManager.h"
 #include "Surface/Core/SoftRotaries/SoftRotaryControlManager.h"
 #include "Surface/Core/SouthConfigManager/SouthConfigManager.h"
+#include "Surface/Core/StripDisplay/DisplayADriver.h"
 #include "Surface/Core/Surface/SurfaceHardwareDiscovery.h"
 #include "Surface/Core/Surface/SurfaceMirrorStrips.h"
 #include "Surface/Core/Surface/SurfacePSUStatusMonitor.h"
-#include "Surface/Core/Surface/SurfacePlaceholders.h"
 #include "Surface/Core/Surface/SurfaceSocketFacts.h"
 #include "Surface/Core/SurfaceChannels/SurfaceChannelColours.h"
 #include "Surface/Core/SurfaceChannels/StripMIDIController.h"
@@ -318,13 +318,6 @@ bool cSurface::OpenLink(eLink link, int failureCode)
     return false;
 }
 
-void cSurface::Create(eObject object)
-{
-    if (!mObjects[object])
-        mObjects[object] = MakeNetObject<cSurfaceServiceObject>(OBJECT_TABLE[object].mName,
-                                                                OBJECT_TABLE[object].mParameters);
-}
-
 cCustomMeteringManager *cSurface::GetCustomMeteringManager(bool create)
 {
     if (create && !mObjects[OBJ_CUSTOM_METERING])
@@ -508,7 +501,6 @@ void cSurface::Construct()
     mAudioIO->CreateZorvaneDriver(mMacAddressManager->GetLinkMacAddress(),
                                   [this](int previous, int connection) { FarEndZorvaneIdChanged(previous, connection); });
     mUSBAudioDriver = std::make_unique<cSurfaceUSBAudioDriver>(audioLink, GetServicePaths().mPlaybackModeFilePath);
-    CreateControlPlaceholders();
     CreateAssignments();
     mObjects[OBJ_HOME_KEY_MANAGER] = MakeNetObject<cHomeKeyManager>(OBJECT_TABLE[OBJ_HOME_KEY_MANAGER].mName);
     mObjects[OBJ_SCREEN_STATE_ECHO] = MakeNetObject<cScreenStateEcho>();
@@ -781,7 +773,6 @@ cSurface::~cSurface()
     SurfaceSoftControlRole::SetSource({});
     mShowFileManager.reset();
     DestroyCopyPasteReset();
-    mControlPlaceholders.clear();
     for (int step : SurfaceDetail::TEARDOWN)
         Destroy(step);
 }

@@ -366,8 +366,6 @@ private:
     bool OpenLink(eLink link, int failureCode);
     void CreateMotorFaderLinks(eUnitType type);
     void CreateDisplayDrivers(eUnitType type);
-    // The table's placeholder object, unless it exists.
-    void Create(eObject object);
     // The custom meter pages' keeper, made first when asked (under the
     // dispatch lock); null until made.
     cCustomMeteringManager *GetCustomMeteringManager(bool create);
@@ -379,7 +377,6 @@ private:
     // Links (SurfaceLinks.cpp), requested through the system builder.
     void RequestLink(const std::string &source, UWORD sourceParameter, const std::string &destination,
                      UWORD destinationParameter, UBYTE sync, bool bidirectional, UBYTE remove = 0);
-    void CreateControlPlaceholders();
     void CreateAssignments();
     void CreateBankSwitcherAssignments();
     void CreateMeteringAssignments();
@@ -389,8 +386,8 @@ private:
     void CreatePEQAssignments();
     void CreateParametricEQBandAssignemnts(const char *child1, const char *child2, const char *gain, UBYTE band);
     // The copy/paste/reset objects (SurfaceCopyPasteReset.cpp): the name
-    // helpers' sources, the manager, the mix-assignments manager, the
-    // bank switchers' stand-ins and the switch interpreter.
+    // helpers' sources, the manager, the mix-assignments manager and the
+    // switch interpreter with the bank switchers' names.
     void CreateCopyPasteReset(const std::string &rackPrefix);
     // The bank switcher manager and its banks, on the strips made before
     // (SurfaceBankSwitchers.cpp).
@@ -430,8 +427,6 @@ private:
     std::unique_ptr<cFindMe> mFindMe;
     std::string mRackPrefix;
     std::unique_ptr<sMixerConfigurationSettings> mMixerConfiguration;
-    // Panel controls that are linked but have no driver of their own.
-    std::vector<tNetObjectPtr<cNetObject>> mControlPlaceholders;
     // The bank switcher manager's copy of the rack's channel colours.
     tNetObjectPtr<cSurfaceChannelColours> mChannelColours;
     // The bank switcher manager's strips.

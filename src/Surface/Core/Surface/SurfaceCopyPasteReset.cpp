@@ -13,7 +13,6 @@
 #include "Surface/Core/CopyPasteReset/MixAssignmentsCopyPasteResetManager.h"
 #include "Surface/Core/SceneManagerIntermediate/SceneManagerIntermediate.h"
 #include "Surface/Core/Surface/SurfaceHardwareDiscovery.h"
-#include "Surface/Core/Surface/SurfacePlaceholders.h"
 
 void cSurface::CreateCopyPasteReset(const std::string &rackPrefix)
 {

@@ -12,7 +12,6 @@
 #include "Surface/Core/BankSwitcher/BankSwitcherManager.h"
 
 #include "JTNet/Core/ParameterLinkingCommand.h"
-#include "JTNet/Core/RegistryRouter.h"
 #include "JTNet/Core/SystemBuilder.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
@@ -24,7 +23,6 @@
 #include "QVTCommon/Protocol/SceneManagerProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "Surface/Core/Surface/SurfaceHardwareDiscovery.h"
-#include "Surface/Core/Surface/SurfacePlaceholders.h"
 #include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
 
 namespace SurfaceLinksDetail
@@ -61,28 +59,6 @@ const sSelectorLink PREAMP_LINKS[] = {
 // Keys, LEDs and rotaries all take their value on one parameter.
 static_assert(N::SWITCH_VALUE == N::LED_STATE && N::SWITCH_VALUE == N::CONTROLLER_VALUE, "one control value");
 constexpr UWORD CONTROL_VALUE = N::SWITCH_VALUE;
-
-// Controls linked here. The switch and LED board makes each of them on
-// every model, and the rotary board the rotaries, before this list is
-// walked; only a name no board has made is made as a plain object, so that
-// every link is made.
-const char *const COMMON_CONTROLS[] = {
-    SurfaceObjectNames::PROCESSING_TFT_LED,
-    SurfaceObjectNames::SETTINGS_TFT_LED,
-    SurfaceObjectNames::PREAMP_PEAK_LED,
-    SurfaceObjectNames::PEQ_PEAK_LED,
-    SurfaceObjectNames::PAFL_LEFT_PEAK_LED,
-    SurfaceObjectNames::PAFL_RIGHT_PEAK_LED,
-    MAIN_METER_MONO,
-    PAFL_MONO_PEAK,
-    SurfaceObjectNames::PAFL_CLEAR_SWITCH,
-    SurfaceObjectNames::TALK_SWITCH,
-    SurfaceObjectNames::TALK_ACTIVE_LED,
-    SurfaceObjectNames::PEQ_IN_SWITCH,
-};
-// Rotaries send on CONTROLLER_LISTENED (push), so every control gets eight
-// parameters.
-constexpr UWORD CONTROL_PARAMETERS = 8;
 } // namespace SurfaceLinksDetail
 
 void cSurface::RequestLink(const std::string &source, UWORD sourceParameter, const std::string &destination,
@@ -99,22 +75,6 @@ void cSurface::RequestLink(const std::string &source, UWORD sourceParameter, con
     command.mRemove = remove;
     command.mDataGram = 0;
     gSystemBuilder->AddLinkCommandToList(command, bidirectional);
-}
-
-void cSurface::CreateControlPlaceholders()
-{
-    using namespace SurfaceLinksDetail;
-    // A control the board drivers already made keeps its driver.
-    auto free = [](const char *name) { return gRegistryRouter == nullptr || !gRegistryRouter->FindObjectByName(name); };
-    for (const char *name : COMMON_CONTROLS)
-        if (free(name))
-            mControlPlaceholders.push_back(MakeNetObject<cSurfaceServiceObject>(name, CONTROL_PARAMETERS));
-    if (mHardwareDiscovery && mHardwareDiscovery->IsKXLSurface())
-        return;
-    for (const sSelectorLink &link : PREAMP_LINKS)
-        if (free(link.mDestination))
-            mControlPlaceholders.push_back(
-                MakeNetObject<cSurfaceServiceObject>(link.mDestination, CONTROL_PARAMETERS));
 }
 
 void cSurface::CreateAssignments()
