@@ -5,7 +5,8 @@
 #include "QVTCommon/ParameterInform.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
-#include "RirizOdu/Core/AudioCorePlaceholder.h"
+#include "JTNet/Core/NetObjectPtr.h"
+#include "RirizOdu/Core/AudioObject.h"
 #include "Support/TraceCollector.h"
 #include "Support/CoreHarness.h"
 
@@ -114,12 +115,24 @@ TEST_F(cParameterInformTest, PublishLeavesOutTheObjectsOwnLinkAndEveryListenerIn
     EXPECT_EQ(PayloadsAt(*mInformer, SELF), std::vector<std::vector<UBYTE>>{{2}});
 }
 
+// The smallest rack unit: its inform switch is all the case needs.
+class cSilentRackUnit : public cAudioObject
+{
+public:
+    cSilentRackUnit(const char *name, UWORD numberOfParameters) : cAudioObject(name, numberOfParameters, false) {}
+
+protected:
+    void SetStatus(const cJTNetMessage &) override {}
+    void PackageStatus() override { mMessage.SetLength(0); }
+    void CopyDefaultToCurrentStore() override {}
+};
+
 TEST_F(cParameterInformTest, ARackUnitThatFellSilentTellsNobody)
 {
-    decltype(MakeAudioCorePlaceholder("")) unit;
+    tNetObjectPtr<cSilentRackUnit> unit;
     {
         cSyscallPollLocker lock;
-        unit = MakeAudioCorePlaceholder("Silent Unit", 2);
+        unit = MakeNetObject<cSilentRackUnit>("Silent Unit", 2);
         RequestParameterLink("Silent Unit", TOLD, "Panel", TOLD, false, false);
     }
     ASSERT_TRUE(cCoreRunner::Settle());
@@ -138,41 +151,4 @@ TEST_F(cParameterInformTest, ARackUnitThatFellSilentTellsNobody)
     unit.reset();
 }
 
-TEST_F(cParameterInformTest, ARackPlaceholderPassesAClientsChangeOnAndTracesNoUnknownMethod)
-{
-    decltype(MakeAudioCorePlaceholder("")) unit;
-    {
-        cSyscallPollLocker lock;
-        unit = MakeAudioCorePlaceholder("Placeholder Unit", 2);
-        RequestParameterLink("Placeholder Unit", TOLD, "Panel", TOLD, false, false);
-    }
-    ASSERT_TRUE(cCoreRunner::Settle());
-    cTraceCollector traces;
-    for (const bool on : {true, false})
-    {
-        mPanel->Clear();
-        {
-            cSyscallPollLocker lock;
-            unit->SetInformSwitch(on);
-            cJTNetMessage change;
-            change.mConnectionId = 0xFFFF;
-            change.mSource = 0xFFFF;
-            change.mMethod = TOLD;
-            change.SetLength(1);
-            change.SetDataBufferUBYTE(5, 0);
-            unit->EntrypointMessage(change);
-            // Past its parameters it is still an unknown method.
-            change.mMethod = UWORD(PARAMETER_BASE + 2);
-            unit->EntrypointMessage(change);
-        }
-        ASSERT_TRUE(cCoreRunner::Settle());
-        const std::vector<std::vector<UBYTE>> expected =
-            on ? std::vector<std::vector<UBYTE>>{{5}} : std::vector<std::vector<UBYTE>>{};
-        EXPECT_EQ(PayloadsAt(*mPanel, TOLD), expected) << (on ? "on" : "off");
-    }
-    EXPECT_EQ(traces.Count("Unknown Method: 4096"), 0);
-    EXPECT_EQ(traces.Count("Unknown Method: 4098"), 2);
-    cSyscallPollLocker lock;
-    unit.reset();
-}
 } // namespace ParameterInformTestDetail

@@ -48,7 +48,7 @@
 #include "QVTCommon/USBManager.h"
 #include "QVTCommon/ZerodBInput.h"
 #include "RirizOdu/Core/StageBoxMacAddressManager.h"
-#include "RirizOdu/Core/AudioCorePlaceholder.h"
+#include "RirizOdu/Core/AudioObjectName.h"
 #include "RirizOdu/Core/ExternalDeviceManager/ExternalDeviceManager.h"
 #include "RirizOdu/Core/ExternalDeviceThread/ExternalDeviceThread.h"
 #include "RirizOdu/Core/SennheiserMediaControlDeviceThread/SennheiserMediaControlDeviceThread.h"

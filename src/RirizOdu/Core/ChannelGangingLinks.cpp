@@ -13,7 +13,7 @@
 #include "QVTCommon/Protocol/GraphicEQProtocol.h"
 #include "QVTCommon/Protocol/HighPassFilterProtocol.h"
 #include "QVTCommon/Protocol/ParametricEQProtocol.h"
-#include "RirizOdu/Core/AudioCorePlaceholder.h"
+#include "RirizOdu/Core/AudioObjectName.h"
 #include "RirizOdu/Core/InputChannel.h"
 #include "RirizOdu/Core/InputMixer.h"
 #include "RirizOdu/Core/MixChannel.h"

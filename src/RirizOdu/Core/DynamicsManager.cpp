@@ -8,7 +8,7 @@
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/DynamicsUnitProtocol.h"
-#include "RirizOdu/Core/AudioCorePlaceholder.h"
+#include "RirizOdu/Core/AudioObjectName.h"
 #include "RirizOdu/Core/ChannelMapper.h"
 #include "RirizOdu/Core/DynamicsUnit.h"
 #include "RirizOdu/Core/ZKIdentification.h"

@@ -5,7 +5,7 @@
 #include "QVTCommon/Protocol/FarUnitFamiliesProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/Protocol/SceneManagerProtocol.h"
-#include "RirizOdu/Core/AudioCorePlaceholder.h"
+#include "RirizOdu/Core/AudioObjectName.h"
 #include "RirizOdu/Core/ZKIdentification.h"
 #include "QVTCommon/Protocol/UnitFindProtocol.h"
 

@@ -2,7 +2,7 @@
 
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/FXManagerProtocol.h"
-#include "RirizOdu/Core/AudioCorePlaceholder.h"
+#include "RirizOdu/Core/AudioObjectName.h"
 #include "RirizOdu/Core/CoeffLookup.h"
 #include "RirizOdu/Core/DSPM5637x.h"
 #include "RirizOdu/Core/FXDSPCodeImages.h"

@@ -5,7 +5,7 @@
 #include "QVTCommon/Protocol/ChannelObjectNames.h"
 #include "QVTCommon/Protocol/DirectOutputProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
-#include "RirizOdu/Core/AudioCorePlaceholder.h"
+#include "RirizOdu/Core/AudioObjectName.h"
 #include "RirizOdu/Core/DirectOutput.h"
 #include "RirizOdu/Core/FPGAAudioProc.h"
 #include "RirizOdu/Core/StoredValueCheck.h"

@@ -5,7 +5,7 @@
 #include "QVTCommon/Protocol/ChannelObjectNames.h"
 #include "QVTCommon/Protocol/DigitalAttenuatorProtocol.h"
 #include "QVTCommon/Protocol/GlobalGainTrackingProtocol.h"
-#include "RirizOdu/Core/AudioCorePlaceholder.h"
+#include "RirizOdu/Core/AudioObjectName.h"
 
 const char *const cGlobalGainTrackingManager::OBJECT_NAME = GlobalGainTrackingProtocol::OBJECT_NAME;
 

@@ -2,7 +2,7 @@
 
 #include "QVTCommon/RirizOdu/SceneSafeRecallFilters.h"
 
-#include "RirizOdu/Core/AudioCorePlaceholder.h"
+#include "RirizOdu/Core/AudioObjectName.h"
 #include "RirizOdu/Core/ChannelEQSettings.h"
 #include "RirizOdu/Core/ChannelUnits.h"
 #include "RirizOdu/Core/Compressor.h"

@@ -38,7 +38,7 @@
 #include "QVTCommon/Surface/IdentificationProtocol.h"
 #include "QVTCommon/Surface/SettingsSandbox.h"
 #include "QVTCommon/USBManager.h"
-#include "RirizOdu/Core/AudioCorePlaceholder.h"
+#include "RirizOdu/Core/AudioObjectName.h"
 #include "RirizOdu/Core/DCALevelsAndMutes.h"
 #include "RirizOdu/Core/DSPM5637x.h"
 #include "RirizOdu/Core/DSPManager.h"

@@ -20,7 +20,7 @@
 #include "QVTCommon/Surface/SettingsSandbox.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 #include "QVTCommon/USBManager.h"
-#include "RirizOdu/Core/AudioCorePlaceholder.h"
+#include "RirizOdu/Core/AudioObjectName.h"
 #include "RirizOdu/Core/ChannelMapper.h"
 #include "RirizOdu/Core/DSPManager.h"
 #include "RirizOdu/Core/DigitalAttenuator.h"

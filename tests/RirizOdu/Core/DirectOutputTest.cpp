@@ -8,7 +8,7 @@
 #include "RirizOdu/Core/GlobalDirectOutputs.h"
 
 #include "AES-Standards/ValueConversions.h"
-#include "RirizOdu/Core/AudioCorePlaceholder.h"
+#include "RirizOdu/Core/AudioObjectName.h"
 #include "Support/CoreHarness.h"
 #include "RirizOdu/Core/ProcessingFixture.h"
 

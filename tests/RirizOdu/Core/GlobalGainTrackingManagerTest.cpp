@@ -1,7 +1,7 @@
 #include "QVTCommon/Protocol/ChannelObjectNames.h"
 #include "RirizOdu/Core/ProcessingFixture.h"
 
-#include "RirizOdu/Core/AudioCorePlaceholder.h"
+#include "RirizOdu/Core/AudioObjectName.h"
 #include "RirizOdu/Core/DigitalAttenuator.h"
 #include "RirizOdu/Core/DigitalAttenuatorDriver.h"
 #include "RirizOdu/Core/GlobalGainTrackingManager.h"

@@ -21,7 +21,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 #include "QtGUIComponents/Widgets/ValueWidget.h"
-#include "RirizOdu/Core/AudioCorePlaceholder.h"
+#include "RirizOdu/Core/AudioObjectName.h"
 #include "RirizOdu/Core/GlobalGainTrackingManager.h"
 #include "RirizOdu/Core/PreAmpOptionManager.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
