@@ -760,8 +760,11 @@ TEST_P(KalixVantorHostileWalk, EveryObjectTakesHostileMessagesAndTheNextBootPrin
         EXPECT_TRUE(walk.mAlive) << "a find went unanswered after " << walk.mSent << " messages, at handle "
                                  << walk.mLastWalked + 1;
         // No count learnt means the refusal the walk reads them from has
-        // changed its words, and the setters went unwalked.
-        if (plan.mDeclared && walk.mAlive)
+        // changed its words, and the setters went unwalked. The counts are
+        // learnt under the names the invalid messages' traces give, so a
+        // walk of chosen methods or parameter bits may rightly send none.
+        const bool everyMethod = plan.mFirstMethod == M_INVALID_MESSAGE && plan.mLastMethod == 0xFFFF && plan.mBit < 0;
+        if (plan.mDeclared && everyMethod && walk.mAlive)
             EXPECT_GT(walk.mDeclaredSent, 0u) << "no message went to a declared parameter: " << walk.mDeclaring
                                               << " objects' counts learnt";
         EXPECT_TRUE(program.Stop()) << "after " << walk.mSent << " messages";
