@@ -137,6 +137,12 @@ bool cIPCtlrLCDScreenManagerUtility::AcceptKeySetting(const cSoftSetting &settin
 {
     if (!SoftSettingCheck::Accept(setting, object))
         return false;
+    if (UBYTE(setting.GetLEDColour()) > RGB_LED_WHITE)
+    {
+        ERR_TRACE("%s: soft key lit in colour %d refused: a controller's screen cannot show it", object,
+                  int(setting.GetLEDColour()));
+        return false;
+    }
     if (setting.GetFunction() == SOFT_FUNCTION_UNUSED ||
         IPCtlrLCDScreenManagerUtilityDetail::KeyTexts(setting, false) != nullptr)
         return true;

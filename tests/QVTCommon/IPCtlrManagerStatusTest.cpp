@@ -340,6 +340,10 @@ TEST_F(cIPCtlrManagerStatusTest, SettingsAndDefaultMixesNoBootCouldUseAreRefused
         {"a key on an IEM", key, strip(strip(mute, keyAt + 1, 1), keyAt, STEREO_IEM_CHANNEL), true},
         {"a key on a third IEM", key, strip(mute, keyAt, STEREO_IEM_CHANNEL), false},
         {"a key on group 245", key, strip(strip(mute, keyAt + 1, 245), keyAt, MONO_GROUP_CHANNEL), false},
+        // The base's third byte is the light's colour: the screen has a
+        // button picture for each there is.
+        {"a key lit white", key, strip(mute, 2, RGB_LED_WHITE), true},
+        {"a key lit in colour 8", key, strip(mute, 2, 8), false},
         {"a send level", key, send, true},
         {"a send level to strip type 0x40", key, strip(send, send.size() - 2, 0x40), false},
         {"the first aux as default mix", IPH::MANAGER_P_DEFAULT_MIX, {MONO_AUX_CHANNEL, 0}, true},

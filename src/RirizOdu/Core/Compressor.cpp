@@ -135,6 +135,9 @@ const sRange RANGES[] = {
     {cCompressor::F_ATTACK_STATE, cCompressor::LAST_OPTO_STATE, 2, "opto attack state"},
     {cCompressor::F_RECOVERY_STATE, cCompressor::LAST_OPTO_STATE, 0, "opto recovery state"},
     {cCompressor::F_AMP76_RATIO, CompressorMaths::AMP76_LAST_RATIO_STATE, 1, "Amp76 ratio state"},
+    {cCompressor::F_BURN_STATE, cCompressor::SWITCH_ON, 0, "opto burn state"},
+    {cCompressor::F_TRANSIENT_STATE, cCompressor::SWITCH_ON, 1, "opto transient state"},
+    {cCompressor::F_AB, cCompressor::SWITCH_ON, 0, "A/B state"},
 };
 const sRange *RangeOf(cCompressor::eField field)
 {
@@ -553,8 +556,8 @@ void cCompressor::EntrypointMessage(cJTNetMessage &message)
             InformOtherObjects(message);
             break;
         case INFORM_STORED:
-            // The value was corrected: every listener, the sender too,
-            // hears what the unit keeps.
+            // The value was corrected or refused: every listener, the
+            // sender too, hears what the unit keeps.
             InformParameter(method);
             break;
         default:
@@ -611,7 +614,7 @@ cCompressor::eHandled cCompressor::HandleParameter(const cJTNetMessage &message)
         return PASS_ON;
     }
     if (!StoredValueCheck::Accept(IsInRange(p.mField, value), GetName(), RangeName(p.mField), value))
-        return DROP;
+        return INFORM_STORED;
     MarkChanged();
     bool corrected = false;
     if (method == P_MAKEUP)

@@ -175,13 +175,18 @@ public:
     // A field as stored (gains sign-extended).
     SLONG Field(eField field) const;
     // The bus model's threshold, release and ratio steps are those it has
-    // tables for, the opto model's states its three and the Amp76 ratio
-    // buttons its five. A value past them is refused on receipt (one trace,
-    // the field kept), and put back to the default when found stored at boot
-    // by an older build. Every other field is in range.
+    // tables for, the opto model's attack and recovery states its three, the
+    // Amp76 ratio buttons its five, and the A/B switch and the opto burn and
+    // transient switches off or on. A value past them is refused on receipt
+    // (one trace, the field kept and told back), and put back to the default
+    // when found stored at boot by an older build. Every other field is in
+    // range.
     static bool IsInRange(eField field, SLONG value);
     // The opto model's attack and recovery states are 0 to 2.
     static constexpr SLONG LAST_OPTO_STATE = 2;
+    // A switch kept as a byte is 0 (off) or this: the screens show it as a
+    // boolean.
+    static constexpr SLONG SWITCH_ON = 1;
     static SLONG RangeDefault(eField field);
     cSideChainPEQUnit &GetSideChain() const { return *mSideChain; }
     // The unit's region of the store (its first sentinel).

@@ -57,6 +57,15 @@ cSceneSafeManager::cSceneSafeManager(const char *name, cNonVolatileStorageManage
         *mBeginSentinel = SENTINEL_BEGINNING;
         *mEndSentinel = SENTINEL_END;
     }
+    // Kept by an older rack, halves apart are found at every reading of the
+    // area: the right halves follow their left ones from now on.
+    const int apart = mFilter->FirstFXReturnWithHalvesApart();
+    if (apart >= 0)
+    {
+        ERR_TRACE("%s - stored FX return %d safes had halves in different DCAs or mute groups: joined", GetName(),
+                  apart + 1);
+        mFilter->JoinFXReturnHalves();
+    }
     UpdateAllChannelSafes();
     mRestoreStep = 0;
 }
@@ -303,17 +312,34 @@ void cSceneSafeManager::SetFXSendChannelAllSafe(UBYTE fx, bool safe)
     UpdateAllChannelSafes();
 }
 
-void cSceneSafeManager::SetFXReturnAllRoutingSafe(UBYTE entry, bool safe)
+bool cSceneSafeManager::IsFXReturnSwitch(UBYTE entry) const
 {
-    ForFXReturnPair(entry, [&](sInputSceneSafeRecallFilterBase &record) { SetInputRouting(record, safe); });
+    if (entry >= cStageBoxSceneSafesOrRecallFilter::NUMBER_OF_FX_RETURN_INPUTS)
+        return false;
+    if (entry % 2 == 0)
+        return true;
+    ERR_TRACE("%s - FX return %d switched by its right half refused: its left half switches both", GetName(),
+              entry / 2 + 1);
+    return false;
 }
 
-void cSceneSafeManager::SetFXReturnChannelAllSafe(UBYTE entry, bool safe)
+bool cSceneSafeManager::SetFXReturnAllRoutingSafe(UBYTE entry, bool safe)
 {
+    if (!IsFXReturnSwitch(entry))
+        return false;
+    ForFXReturnPair(entry, [&](sInputSceneSafeRecallFilterBase &record) { SetInputRouting(record, safe); });
+    return true;
+}
+
+bool cSceneSafeManager::SetFXReturnChannelAllSafe(UBYTE entry, bool safe)
+{
+    if (!IsFXReturnSwitch(entry))
+        return false;
     ForFXReturnPair(entry,
                     [&](sInputSceneSafeRecallFilterBase &record) { SceneSafeManagerDetail::SetBaseAll(record, safe); });
     SendArea(SceneSafeManagerProtocol::P_FX_RETURN_AREA);
     UpdateAllChannelSafes();
+    return true;
 }
 
 void cSceneSafeManager::SetDCAAllRoutingSafe(UBYTE dca, bool safe)
@@ -620,8 +646,11 @@ void cSceneSafeManager::EntrypointMessage(cJTNetMessage &message)
         return;
     if (parameter < P_OTHER_AREA)
     {
+        // A refused block is told back with the one in force.
         if (SetArea(parameter, message))
             InformOtherObjects(message);
+        else
+            SendArea(parameter);
         return;
     }
     if (parameter == P_OTHER_AREA)
@@ -649,7 +678,14 @@ void cSceneSafeManager::EntrypointMessage(cJTNetMessage &message)
     else if (parameter < P_FIRST_FX_RETURN_ALL_SAFE)
         SetFXSendChannelAllSafe(UBYTE(parameter - P_FIRST_FX_SEND_ALL_SAFE), safe);
     else if (parameter < P_FIRST_DCA_ALL_SAFE)
-        SetFXReturnChannelAllSafe(UBYTE(parameter - P_FIRST_FX_RETURN_ALL_SAFE), safe);
+    {
+        if (!SetFXReturnChannelAllSafe(UBYTE(parameter - P_FIRST_FX_RETURN_ALL_SAFE), safe))
+        {
+            // Told back with the flag in force.
+            SendFlag(parameter, mAllSafe[parameter - P_FIRST_INPUT_ALL_SAFE]);
+            return;
+        }
+    }
     else if (parameter < P_FIRST_LOCAL_PREAMP)
         SetDCAChannelAllSafe(UBYTE(parameter - P_FIRST_DCA_ALL_SAFE), safe);
     else if (parameter < P_FIRST_EXPANDER_PREAMP)

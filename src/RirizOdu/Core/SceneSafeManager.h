@@ -57,13 +57,18 @@ public:
     void SetInputChannelAllSceneSafe(UBYTE input, bool safe);
     void SetMixChannelAllSafe(UBYTE mix, bool safe);
     void SetFXSendChannelAllSafe(UBYTE fx, bool safe);
-    void SetFXReturnChannelAllSafe(UBYTE entry, bool safe);
+    // False, changing and sending nothing, for a right half (an odd entry)
+    // or an entry past the last: a return is switched by its left half,
+    // which takes the right with it, as both belong to the same DCAs and
+    // mute groups.
+    bool SetFXReturnChannelAllSafe(UBYTE entry, bool safe);
     void SetDCAChannelAllSafe(UBYTE dca, bool safe);
     // Routing parts of the above; they send nothing.
     void SetInputAllRoutingSceneSafe(UBYTE input, bool safe);
     void SetMixAllRoutingSafe(UBYTE mix, bool safe);
     void SetFXSendAllRoutingSafe(UBYTE fx, bool safe);
-    void SetFXReturnAllRoutingSafe(UBYTE entry, bool safe);
+    // False for a right half or an entry past the last, as above.
+    bool SetFXReturnAllRoutingSafe(UBYTE entry, bool safe);
     void SetDCAAllRoutingSafe(UBYTE dca, bool safe);
     // Single flags of one channel (and its stereo partner); they send
     // nothing.
@@ -129,6 +134,9 @@ private:
     void SetMixFlag(UBYTE mix, bool sMixSceneSafeRecallFilter::*flag, bool safe);
     void SetFXSendFlag(UBYTE fx, bool sFXSendSceneSafeRecallFilter::*flag, bool safe);
     void SetFXReturnFlag(UBYTE entry, bool sInputSceneSafeRecallFilterBase::*flag, bool safe);
+    // Whether `entry` is a left half a whole-return switch may take; a right
+    // half is traced.
+    bool IsFXReturnSwitch(UBYTE entry) const;
     void SetDCAFlag(UBYTE dca, bool sDCASceneSafeRecallFilter::*flag, bool safe);
     static void SetInputRouting(sInputSceneSafeRecallFilterBase &record, bool safe);
 

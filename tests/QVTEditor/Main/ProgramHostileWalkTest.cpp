@@ -4,8 +4,9 @@
 // ERROR line that a clean restart does not print.
 //
 // What the walk sends is fixed by its seed and the handle, so one object's
-// messages are the same whatever range is walked. For measuring by hand:
-//   KV_WALK_SEED=n        another fixed set (default 1)
+// messages are the same whatever range is walked. Each seed of WALK_SEEDS is
+// a case of its own, on a home of its own. For measuring by hand:
+//   KV_WALK_SEED=n        walk seed n in the first case and skip the others
 //   KV_WALK_FULL=1        every base method, the first non-parameter methods
 //                         and parameters with every payload kind, plus a
 //                         sample of parameters up to 0x1FFF: minutes, not CI;
@@ -22,9 +23,9 @@
 //   KV_WALK_NO_DECLARED=1 leave out the batch to each object's declared
 //                         parameters (below)
 // Besides the base methods and the first parameters, each handle gets a
-// batch of short payloads spread over every parameter it declares: the
-// walk learns the number from the trace with which an object refuses a
-// link to a parameter it has not got.
+// batch of short payloads, one to every parameter it declares: the walk
+// learns the number from the trace with which an object refuses a link to
+// a parameter it has not got, and fails when it learnt none.
 // The summary (messages, time, new restart ERROR lines by source line) is
 // printed either way; the report file adds the raw lines and who each
 // handle is.
@@ -81,9 +82,8 @@ constexpr int SETTLE_MS = 6000;
 constexpr int LONG_PAYLOAD = 2000;
 // Longer than a shut-down request takes to end the program.
 constexpr int QUIET_MS = 5000;
-// Short payloads per handle to the parameters it declares: one to each of
-// up to this many, spread evenly over more.
-constexpr int DECLARED_BATCH = 48;
+// The seeds the walk runs with, one case each.
+constexpr unsigned WALK_SEEDS[] = {1, 2};
 // A parameter no object has: the add request for it is always refused.
 constexpr UWORD NO_SUCH_PARAMETER = 0xFFFF;
 
@@ -126,10 +126,11 @@ long EnvironmentNumber(const char *name, long otherwise)
     return std::strtol(text, nullptr, 0);
 }
 
-sWalkPlan PlanFromEnvironment()
+// The plan of the case that walks `seed`; KV_WALK_SEED replaces the seed.
+sWalkPlan PlanFromEnvironment(unsigned seed)
 {
     sWalkPlan plan;
-    plan.mSeed = unsigned(EnvironmentNumber("KV_WALK_SEED", 1));
+    plan.mSeed = unsigned(EnvironmentNumber("KV_WALK_SEED", long(seed)));
     plan.mFull = EnvironmentNumber("KV_WALK_FULL", 0) != 0;
     plan.mSkip = EnvironmentNumber("KV_WALK_NO_SKIP", 0) == 0;
     plan.mFirst = UWORD(EnvironmentNumber("KV_WALK_FIRST", 0));
@@ -239,20 +240,18 @@ std::vector<sHostileMessage> MessagesFor(UWORD handle, const sWalkPlan &plan)
     return messages;
 }
 
-// The batch to the `declared` parameters of `handle`, from a sequence of its
-// own so that the rest of the object's share is what it was without it.
+// The batch to the `declared` parameters of `handle`, one short payload
+// each, from a sequence of its own so that the rest of the object's share
+// is what it was without it. Short payloads keep a walk of every parameter
+// within the time of a CI run.
 std::vector<sHostileMessage> DeclaredParameterMessages(UWORD handle, int declared, const sWalkPlan &plan)
 {
     std::seed_seq seed{plan.mSeed, unsigned(handle), 2u};
     std::mt19937 random(seed);
     std::vector<sHostileMessage> messages;
-    if (declared <= 0)
-        return messages;
-    const int count = std::min(declared, DECLARED_BATCH);
-    const unsigned offset = declared > DECLARED_BATCH ? unsigned(random() % unsigned(declared)) : 0u;
-    for (int i = 0; i < count; ++i)
+    const int count = std::min(declared, int(0x10000 - PARAMETER_BASE));
+    for (int parameter = 0; parameter < count; ++parameter)
     {
-        const unsigned parameter = (offset + unsigned(long(i) * declared / count)) % unsigned(declared);
         const ePayload kind = ePayload(unsigned(ePayload::ONE) + random() % 3); // one, two or 3 to 16 bytes
         messages.push_back({UWORD(PARAMETER_BASE + parameter), HostilePayload(kind, random)});
     }
@@ -323,7 +322,9 @@ const std::vector<sSkipped> &Skipped()
 }
 
 // Lines a restart after the walk may print that a clean one does not, each
-// with why it is not the walk's find: a fault to be mended, not a rule.
+// with what of the design asks for it: a line the system must print at
+// every boot after a peer's value it has to keep. A fault to be mended is no
+// entry here; the list is empty while no such line exists.
 struct sTolerated
 {
     const char *mText;
@@ -331,10 +332,7 @@ struct sTolerated
 };
 const std::vector<sTolerated> &ToleratedRestartLines()
 {
-    static const std::vector<sTolerated> tolerated{
-        {"ERROR: L/R Off", "a right FX return half's scene safes set on their own, as their setter does, hold DCA "
-                           "flags the left half lacks, and reading the area says so at every boot"},
-    };
+    static const std::vector<sTolerated> tolerated;
     return tolerated;
 }
 
@@ -536,7 +534,7 @@ QStringList FilesUnder(const QString &folder)
 }
 } // namespace ProgramHostileWalkTestDetail
 
-class KalixVantorHostileWalk : public KalixVantorProgram
+class KalixVantorHostileWalk : public KalixVantorProgram, public ::testing::WithParamInterface<unsigned>
 {
 protected:
     // Up, screens complete, and a while of what follows.
@@ -730,10 +728,12 @@ protected:
     }
 };
 
-TEST_F(KalixVantorHostileWalk, EveryObjectTakesHostileMessagesAndTheNextBootPrintsNoNewErrorLine)
+TEST_P(KalixVantorHostileWalk, EveryObjectTakesHostileMessagesAndTheNextBootPrintsNoNewErrorLine)
 {
     namespace D = ProgramHostileWalkTestDetail;
-    const D::sWalkPlan plan = D::PlanFromEnvironment();
+    if (std::getenv("KV_WALK_SEED") != nullptr && GetParam() != D::WALK_SEEDS[0])
+        GTEST_SKIP() << "KV_WALK_SEED walks one seed, in the first case";
+    const D::sWalkPlan plan = D::PlanFromEnvironment(GetParam());
     const QString workingFolder = QDir::currentPath();
     const QStringList filesBefore = D::FilesIn(workingFolder);
 
@@ -759,6 +759,14 @@ TEST_F(KalixVantorHostileWalk, EveryObjectTakesHostileMessagesAndTheNextBootPrin
         EXPECT_TRUE(walk.mFailure.empty()) << walk.mFailure;
         EXPECT_TRUE(walk.mAlive) << "a find went unanswered after " << walk.mSent << " messages, at handle "
                                  << walk.mLastWalked + 1;
+        // No count learnt means the refusal the walk reads them from has
+        // changed its words, and the setters went unwalked. The counts are
+        // learnt under the names the invalid messages' traces give, so a
+        // walk of chosen methods or parameter bits may rightly send none.
+        const bool everyMethod = plan.mFirstMethod == M_INVALID_MESSAGE && plan.mLastMethod == 0xFFFF && plan.mBit < 0;
+        if (plan.mDeclared && everyMethod && walk.mAlive)
+            EXPECT_GT(walk.mDeclaredSent, 0u) << "no message went to a declared parameter: " << walk.mDeclaring
+                                              << " objects' counts learnt";
         EXPECT_TRUE(program.Stop()) << "after " << walk.mSent << " messages";
         walked = program.Output();
         cleanRestart = walked.left(cleanEnd);
@@ -828,12 +836,17 @@ TEST_F(KalixVantorHostileWalk, EveryObjectTakesHostileMessagesAndTheNextBootPrin
         if (report.open(QIODevice::WriteOnly | QIODevice::Truncate))
         {
             report.write(summary);
-            // The new lines as printed, values and all.
-            for (const QByteArray &line : restart.split('\n'))
+            // The new lines as printed, values and all, after the lines
+            // before them, which often name who printed them.
+            const QList<QByteArray> restartLines = restart.split('\n');
+            for (int i = 0; i < restartLines.size(); ++i)
             {
-                const QMap<QByteArray, int> key = D::BootErrorLines(line);
-                if (!key.isEmpty() && !clean.contains(key.firstKey()))
-                    report.write("restart: " + line + "\n");
+                const QMap<QByteArray, int> key = D::BootErrorLines(restartLines[i]);
+                if (key.isEmpty() || clean.contains(key.firstKey()))
+                    continue;
+                for (int before = std::max(0, i - 3); before < i; ++before)
+                    report.write("  before: " + restartLines[before] + "\n");
+                report.write("restart: " + restartLines[i] + "\n");
             }
             // What the walk itself drew, by source line: the refusals, and
             // faults that show only while a value is being taken.
@@ -851,4 +864,9 @@ TEST_F(KalixVantorHostileWalk, EveryObjectTakesHostileMessagesAndTheNextBootPrin
     EXPECT_TRUE(added.isEmpty()) << added.size() << " ERROR lines the clean restart does not print:\n"
                                  << added.join('\n').constData();
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, KalixVantorHostileWalk, ::testing::ValuesIn(ProgramHostileWalkTestDetail::WALK_SEEDS),
+                         [](const ::testing::TestParamInfo<unsigned> &seed) {
+                             return "Seed" + std::to_string(seed.param);
+                         });
 } // namespace ProgramFixture

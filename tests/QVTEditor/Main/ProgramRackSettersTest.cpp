@@ -6,12 +6,14 @@
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/ChannelGangingProtocol.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
+#include "QVTCommon/Protocol/CompressorProtocol.h"
 #include "QVTCommon/Protocol/MainPAFLGainsProtocol.h"
 #include "QVTCommon/Protocol/PreampModelProtocol.h"
 #include "QVTCommon/Protocol/SideChainSelectProtocol.h"
 #include "QVTCommon/Protocol/SignalGeneratorProtocol.h"
 #include "QVTCommon/Protocol/StereoImageProtocol.h"
 #include "QVTCommon/Protocol/WordClockOutProtocol.h"
+#include "RirizOdu/Core/Compressor.h"
 #include "Support/CoreHarness.h"
 
 #include <gtest/gtest.h>
@@ -73,6 +75,10 @@ std::vector<sBadValue> BadValues()
         {Numbered(SideChainSelectProtocol::GATE_NAME, 4), SideChainSelectProtocol::P_SOURCE, {0xFF, 0}},
         {Numbered(StereoImageProtocol::UNIT_NAME, 5), StereoImageProtocol::P_MODE, {0x63}},
         {Numbered(PreampModelProtocol::UNIT_NAME, 6), PreampModelProtocol::P_MODE, {7}},
+        // An Amp76 whose A/B switch is neither off nor on: each screen
+        // showing it as a boolean traced it.
+        {Numbered(CompressorProtocol::INPUT_NAME, 7), CompressorProtocol::P_TYPE, {COMP_TYPE_AMP76}},
+        {Numbered(CompressorProtocol::INPUT_NAME, 7), CompressorProtocol::P_AB, {0x7F}},
         // Last, and refused: once its trace is out, everything before it
         // has been dealt with.
         {WordClockOutProtocol::RACK_WORD_CLOCK_OUT_NAME, WordClockOutProtocol::P_VALUE, {0x63}},
@@ -131,7 +137,8 @@ TEST_F(KalixVantorProgram, APeersOutOfRangeRackValuesDoNotComeBackAtTheNextBoot)
             "Channel Mapper: 128 source record(s) out of range, refused",
             "Signal Generator Manager: signal type 255 out of range, refused",
             QByteArray(Numbered(PreampModelProtocol::UNIT_NAME, 6).c_str()) + ": mode 7 out of range, refused",
-            QByteArray(Numbered(StereoImageProtocol::UNIT_NAME, 5).c_str()) + ": mode 99 out of range, refused"};
+            QByteArray(Numbered(StereoImageProtocol::UNIT_NAME, 5).c_str()) + ": mode 99 out of range, refused",
+            QByteArray(Numbered(CompressorProtocol::INPUT_NAME, 7).c_str()) + ": A/B state 127 out of range, refused"};
         for (const QByteArray &refused : refusals)
             EXPECT_EQ(output.count(refused), 1) << refused.constData();
     }

@@ -159,6 +159,17 @@ TEST_F(CompressorStatus, BadVersionsModelsAndRatios)
     status[17] = 0x00; // +20 dB
     Send(mUnit, M_ALL_SET_CURRENT_STORE, status);
     EXPECT_EQ(mUnit->Field(cCompressor::F_MAKEUP), 3840);
+
+    // An A/B switch that is neither off nor on refuses the whole status.
+    status[1] = COMP_TYPE_AMP76;
+    status[32] = 0x7F;
+    Send(mUnit, M_ALL_SET_CURRENT_STORE, status);
+    EXPECT_EQ(mUnit->GetCompressType(), ULONG(COMP_TYPE_BUS));
+    EXPECT_EQ(mUnit->Field(cCompressor::F_AB), 0);
+    status[32] = 1;
+    Send(mUnit, M_ALL_SET_CURRENT_STORE, status);
+    EXPECT_EQ(mUnit->GetCompressType(), ULONG(COMP_TYPE_AMP76));
+    EXPECT_EQ(mUnit->Field(cCompressor::F_AB), 1);
 }
 
 TEST_F(CompressorStatus, AModelChangeInformsTheModelThenEveryParameterInOrder)

@@ -161,6 +161,44 @@ TEST_F(Compressor, ARatioPastTheTableIsKeptAsItsLastStepAndPassedOnSo)
     }
 }
 
+// A value past its setting's range is refused as the table below has it, and
+// every listener, the sender among them, hears the value in force, so that
+// no screen keeps showing what was refused.
+TEST_F(Compressor, ARefusedValueIsToldBackAsTheValueInForce)
+{
+    struct sCase
+    {
+        ULONG mModel;
+        UWORD mParameter;
+        cCompressor::eField mField;
+        UBYTE mKept;
+        UBYTE mRefused;
+    };
+    const sCase cases[] = {
+        {COMP_TYPE_AMP76, cCompressor::P_AB, cCompressor::F_AB, 1, 0x7F},
+        {COMP_TYPE_LEVEL_AMP, cCompressor::P_AB, cCompressor::F_AB, 0, 0xFF},
+        {COMP_TYPE_OPTO, cCompressor::P_BURN_STATE, cCompressor::F_BURN_STATE, 1, 2},
+        {COMP_TYPE_OPTO, cCompressor::P_TRANSIENT_STATE, cCompressor::F_TRANSIENT_STATE, 1, 0x7F},
+        {COMP_TYPE_OPTO, cCompressor::P_ATTACK_STATE, cCompressor::F_ATTACK_STATE, 2, 3},
+        {COMP_TYPE_AMP76, cCompressor::P_AMP76_RATIO, cCompressor::F_AMP76_RATIO, 4, 5},
+    };
+    Start();
+    for (const sCase &c : cases)
+    {
+        SetModel(c.mModel);
+        SendByte(c.mParameter, c.mKept);
+        ASSERT_EQ(mUnit->Field(c.mField), c.mKept) << c.mParameter;
+        Commands();
+        mClient->Clear();
+        SendByte(c.mParameter, c.mRefused);
+        EXPECT_EQ(mUnit->Field(c.mField), c.mKept) << c.mParameter;
+        EXPECT_TRUE(Commands().empty()) << c.mParameter;
+        const auto told = mClient->ReceivedWithMethod(c.mParameter);
+        ASSERT_EQ(told.size(), 1u) << c.mParameter;
+        EXPECT_EQ(told[0].mPayload, std::vector<UBYTE>{c.mKept}) << c.mParameter;
+    }
+}
+
 TEST_F(Compressor, AModelChangeKeepsTheStoredValuesAndWritesTheNewModelsSet)
 {
     Start();

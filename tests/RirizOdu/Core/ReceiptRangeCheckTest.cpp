@@ -142,6 +142,12 @@ TEST_F(ReceiptRangeCheck, AnOutOfRangeSettingIsRefusedAndTheStatusStaysAsItWas)
         {"opto recovery state", [&] { return CompressorOn(COMP_TYPE_OPTO); }, cCompressor::P_RECOVERY_STATE, {3},
          {1}},
         {"Amp76 ratio", [&] { return CompressorOn(COMP_TYPE_AMP76); }, cCompressor::P_AMP76_RATIO, {5}, {3}},
+        // Switches kept as bytes are off or on: the screens show them as booleans.
+        {"Amp76 A/B", [&] { return CompressorOn(COMP_TYPE_AMP76); }, cCompressor::P_AB, {0x7F}, {1}},
+        {"LevelAmp A/B", [&] { return CompressorOn(COMP_TYPE_LEVEL_AMP); }, cCompressor::P_AB, {2}, {0}},
+        {"opto burn state", [&] { return CompressorOn(COMP_TYPE_OPTO); }, cCompressor::P_BURN_STATE, {0xFF}, {1}},
+        {"opto transient state", [&] { return CompressorOn(COMP_TYPE_OPTO); }, cCompressor::P_TRANSIENT_STATE,
+         {0x7F}, {1}},
         {"dynamics side-chain strip type", [&] { return Dynamics(); }, cDynamicsUnit::P_SIDE_CHAIN_SOURCE,
          SideChainKey(0x63, 0), SideChainKey(INPUT_CHANNEL, 5)},
         {"dynamics side-chain input past the inputs", [&] { return Dynamics(); },

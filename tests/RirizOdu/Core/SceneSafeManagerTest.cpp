@@ -168,10 +168,19 @@ TEST_F(SceneSafeManager, FXReturnsAndDCAsReachOnlyWhatTheyOwn)
 {
     Configure(sMixerConfigurationSettings::Default(), {});
     Start({219});
-    Send(mManager, BASE + 216 + 3, {1});
-    EXPECT_TRUE(Full(Filter().mFXReturns[3]));
+    // A return is switched by its left half, which takes the right along:
+    // a right half alone would leave its DCAs and mute groups apart.
+    {
+        cTraceCollector traces;
+        Send(mManager, BASE + 216 + 3, {1});
+        EXPECT_EQ(traces.Count("switched by its right half refused"), 1);
+    }
+    EXPECT_FALSE(Filter().mFXReturns[3].AreAnyFiltersSet());
     EXPECT_FALSE(Filter().mFXReturns[2].AreAnyFiltersSet());
-    EXPECT_EQ(On(mClient->Take(), 219).size(), 1u); // the relay only
+    EXPECT_EQ(On(mClient->Take(), 219), (std::vector<std::vector<UBYTE>>{{0}})) << "told back with the flag in force";
+    Send(mManager, BASE + 216 + 2, {1});
+    EXPECT_TRUE(Full(Filter().mFXReturns[2]) && Full(Filter().mFXReturns[3]));
+    Send(mManager, BASE + 216 + 2, {0});
 
     Send(mManager, BASE + 248 + 5, {1});
     for (const auto &input : Filter().mInputs)
@@ -186,6 +195,51 @@ TEST_F(SceneSafeManager, FXReturnsAndDCAsReachOnlyWhatTheyOwn)
     Send(mManager, BASE + 248 + 28, {1});
     EXPECT_TRUE(Full(Filter().mDCAs[28]));
     EXPECT_FALSE(Filter().mInputs[0].mMuteGroup[4]); // element 28 of DCA and mute group flags
+}
+
+// An FX return block whose halves differ in their DCAs or mute groups is
+// refused whole and told back with the block in force; one found stored so
+// by an older rack has its right halves joined to their left ones.
+TEST_F(SceneSafeManager, FXReturnHalvesApartAreRefusedOnReceiptAndJoinedWhenFoundStored)
+{
+    Configure(sMixerConfigurationSettings::Default(), {});
+    Start({5});
+    auto block = [](const cStageBoxSceneSafesOrRecallFilter &filter) {
+        cJTNetMessage message;
+        filter.AddFXReturnSceneSafesOrRecallFilterToJTNetMessage(message);
+        return std::vector<UBYTE>(message.GetDataBuffer(), message.GetDataBuffer() + message.GetLength());
+    };
+    const std::vector<UBYTE> inForce = block(Filter());
+    cStageBoxSceneSafesOrRecallFilter apart = Filter();
+    apart.mFXReturns[7].mDCA[4] = true; // the right half of FX return 4 alone
+    apart.mFXReturns[0].mLevel = true;
+    {
+        cTraceCollector traces;
+        Send(mManager, BASE + 5, block(apart));
+        EXPECT_EQ(traces.Count("FX return safes refused: the halves of FX return 4"), 1);
+    }
+    EXPECT_EQ(block(Filter()), inForce) << "nothing of the block is kept";
+    EXPECT_EQ(On(mClient->Take(), 5), (std::vector<std::vector<UBYTE>>{inForce}));
+
+    apart.mFXReturns[6].mDCA[4] = true;
+    Send(mManager, BASE + 5, block(apart));
+    EXPECT_TRUE(Filter().mFXReturns[6].mDCA[4] && Filter().mFXReturns[7].mDCA[4] && Filter().mFXReturns[0].mLevel);
+    EXPECT_EQ(On(mClient->Take(), 5), (std::vector<std::vector<UBYTE>>{block(apart)})) << "relayed";
+
+    // What an older rack left in the store.
+    const_cast<cStageBoxSceneSafesOrRecallFilter &>(Filter()).mFXReturns[7].mDCA[4] = false;
+    const_cast<cStageBoxSceneSafesOrRecallFilter &>(Filter()).mFXReturns[9].mMuteGroup[2] = true;
+    Delete(mManager);
+    mSafesStore->SetNextFreeOffset(0);
+    cTraceCollector traces;
+    {
+        cSyscallPollLocker lock;
+        mManager = Own(new cSceneSafeManager(IOObjectNames::RACK_SCENE_SAFE_MANAGER, *mSafesStore));
+    }
+    EXPECT_EQ(traces.Count("stored FX return 4 safes had halves"), 1);
+    EXPECT_TRUE(Filter().mFXReturns[7].mDCA[4]);
+    EXPECT_FALSE(Filter().mFXReturns[9].mMuteGroup[2]);
+    EXPECT_EQ(Filter().FirstFXReturnWithHalvesApart(), -1);
 }
 
 TEST_F(SceneSafeManager, AnOtherBlockAnnouncesTheChangedPreamps)

@@ -378,6 +378,22 @@ TEST_F(StoredCompressorCheck, BusStepsTakenPastTheirTablesArePutBackToTheDefault
     EXPECT_EQ(mUnit->Field(cCompressor::F_BUS_ATTACK), 3) << "a legal step stays";
 }
 
+// The A/B switch kept as another byte than 0 or 1, which each screen showing
+// it as a boolean would trace at every boot.
+TEST_F(StoredCompressorCheck, AnOffOrOnSwitchFoundStoredAsAnotherByteIsPutBackToItsDefaultAtTheNextBoot)
+{
+    TakeThenEnd([&] {
+        SetModel(COMP_TYPE_AMP76);
+        Plant([&] { SendByte(cCompressor::P_AB, 1); }, 1, 0x7F);
+        EXPECT_EQ(mUnit->Field(cCompressor::F_AB), 0x7F) << "planted";
+    });
+    cTraceCollector traces;
+    Create(false);
+    EXPECT_EQ(traces.Count(QString(NAME) + ": 1 stored value(s) out of range (first a A/B state)"), 1);
+    EXPECT_EQ(mUnit->GetCompressType(), ULONG(COMP_TYPE_AMP76));
+    EXPECT_EQ(mUnit->Field(cCompressor::F_AB), cCompressor::RangeDefault(cCompressor::F_AB));
+}
+
 class StoredPatchCheck : public ChannelMapperFixture::cChannelMapperTest
 {
   protected:

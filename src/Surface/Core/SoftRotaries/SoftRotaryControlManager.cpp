@@ -4,6 +4,7 @@
 #include "JTNet/Core/ControlMessage.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/SoftPageCheck.h"
 
 #include <cstring>
 
@@ -60,6 +61,7 @@ cSoftRotaryControlManager::cSoftRotaryControlManager(const char *name, cNonVolat
         *mSentinelBeginning = SENTINEL_BEGINNING;
         *mSentinelEnd = SENTINEL_END;
     }
+    PutBackStoredPagesThatAreNone();
     mTrackingChanges = false;
     mChangedPages = sSoftRotarySceneSafeRecallFilters{};
     QueueControlLink(GetName(), PARAM_CURRENT_PROCESSING_PAGE, PROCESSING_PAGE_SWITCH, PARAMETER_BASE, false, true,
@@ -84,6 +86,26 @@ void cSoftRotaryControlManager::LoadDefaults()
     *mCurrentProcessingPage = 0;
     *mCurrentSettingsPage = 0;
     InformObjectsOfNewSettings();
+}
+
+void cSoftRotaryControlManager::PutBackStoredPagesThatAreNone()
+{
+    using namespace SoftRotaryControlManagerDetail;
+    // An older surface took any bytes as a page; each east page showing
+    // one traced it at every boot.
+    for (int page = 0; page < PAGES_PER_SIDE; ++page)
+    {
+        if (!SoftPageCheck::Accept(mProcessingPages[page], GetName()))
+        {
+            mProcessingPages[page].mUpper = MakeBlock(DEFAULT_PROCESSING[page].mUpper);
+            mProcessingPages[page].mLower = MakeBlock(DEFAULT_PROCESSING[page].mLower);
+        }
+        if (!SoftPageCheck::Accept(mSettingsPages[page], GetName()))
+        {
+            mSettingsPages[page].mUpper = MakeBlock(DEFAULT_SETTINGS[page].mUpper);
+            mSettingsPages[page].mLower = MakeBlock(DEFAULT_SETTINGS[page].mLower);
+        }
+    }
 }
 
 void cSoftRotaryControlManager::FillPage(cJTNetMessage &target, const sSoftPage &page)
@@ -140,12 +162,23 @@ bool cSoftRotaryControlManager::SetSoftPage(const cJTNetMessage &message, sSoftP
     int offset = 0;
     GetSoftPageFromJTNetMessage(message, offset, received.mUpper);
     GetSoftPageFromJTNetMessage(message, offset, received.mLower);
+    if (!SoftPageCheck::Accept(received, GetName()))
+        return false;
     if (received != pages[page])
     {
         pages[page] = received;
         changed[page] = true;
     }
     return true;
+}
+
+void cSoftRotaryControlManager::TakeSoftPage(cJTNetMessage &message, sSoftPage *pages, int page, bool *changed)
+{
+    if (SetSoftPage(message, pages, page, changed))
+        InformOtherObjects(message);
+    else if (message.GetLength() >= sSoftPage::WIRE_SIZE)
+        // A whole page that is no page is told back with the one in force.
+        PublishPage(message.mMethod, pages[page]);
 }
 
 void cSoftRotaryControlManager::SetCurrentPage(cJTNetMessage &message, UBYTE *current)
@@ -207,8 +240,19 @@ bool cSoftRotaryControlManager::SetStatus(const cJTNetMessage &message, bool upd
         ERR_TRACE("%s: status of %d bytes refused", GetName(), int(message.GetLength()));
         return false;
     }
-    sSoftRotarySceneSafeRecallFilters filter = GetSceneSafeRecallFilter(update);
+    // Every page is read before any is stored: a status with one that is
+    // no page is refused whole.
+    sSoftPage received[2][PAGES_PER_SIDE];
     int offset = 1;
+    for (auto &side : received)
+        for (sSoftPage &page : side)
+        {
+            GetSoftPageFromJTNetMessage(message, offset, page.mUpper);
+            GetSoftPageFromJTNetMessage(message, offset, page.mLower);
+            if (!SoftPageCheck::Accept(page, GetName()))
+                return false;
+        }
+    sSoftRotarySceneSafeRecallFilters filter = GetSceneSafeRecallFilter(update);
     for (int side = 0; side < 2; ++side)
     {
         sSoftPage *pages = side == 0 ? processing : settings;
@@ -216,14 +260,11 @@ bool cSoftRotaryControlManager::SetStatus(const cJTNetMessage &message, bool upd
         bool *changed = side == 0 ? ProcessingFlags(mChangedPages) : SettingsFlags(mChangedPages);
         for (int page = 0; page < PAGES_PER_SIDE; ++page)
         {
-            sSoftPage received{};
-            GetSoftPageFromJTNetMessage(message, offset, received.mUpper);
-            GetSoftPageFromJTNetMessage(message, offset, received.mLower);
             if (!ignoreSafes && flags[page])
                 continue;
-            if (received == pages[page])
+            if (received[side][page] == pages[page])
                 continue;
-            pages[page] = received;
+            pages[page] = received[side][page];
             if (!update)
                 changed[page] = true;
         }
@@ -283,14 +324,12 @@ void cSoftRotaryControlManager::EntrypointMessage(cJTNetMessage &message)
     }
     if (method >= PARAM_PROCESSING_PAGE_0 && method < PARAM_SETTINGS_PAGE_0)
     {
-        if (SetSoftPage(message, mProcessingPages, method - PARAM_PROCESSING_PAGE_0, mChangedPages.mLeft))
-            InformOtherObjects(message);
+        TakeSoftPage(message, mProcessingPages, method - PARAM_PROCESSING_PAGE_0, mChangedPages.mLeft);
         return;
     }
     if (method >= PARAM_SETTINGS_PAGE_0 && method < PARAM_CURRENT_PROCESSING_PAGE)
     {
-        if (SetSoftPage(message, mSettingsPages, method - PARAM_SETTINGS_PAGE_0, mChangedPages.mRight))
-            InformOtherObjects(message);
+        TakeSoftPage(message, mSettingsPages, method - PARAM_SETTINGS_PAGE_0, mChangedPages.mRight);
         return;
     }
     cNetObject::EntrypointMessage(message);

@@ -70,12 +70,18 @@ public:
     static void AddSoftPageToJTNetMessage(cJTNetMessage &message, int &offset, const sSoftControlBlock &block);
 
 private:
-    // False, traced, for a payload shorter than a page.
+    // False, traced, for a payload shorter than a page or a page that is no
+    // page (SoftPageCheck).
     bool SetSoftPage(const cJTNetMessage &message, sSoftPage *pages, int page, bool *changed);
+    // SetSoftPage, then the page passed on, or told back when refused.
+    void TakeSoftPage(cJTNetMessage &message, sSoftPage *pages, int page, bool *changed);
+    // Puts back its default in place of each stored page that is no page.
+    void PutBackStoredPagesThatAreNone();
     void SetCurrentPage(cJTNetMessage &message, UBYTE *current);
     void GetStatus(const cJTNetMessage &request, const sSoftPage *processing, const sSoftPage *settings);
     // Applies a status to the two page sets; false, traced, when it is
-    // short or of another version (nothing is then changed).
+    // short, of another version or holds a page that is no page (nothing is
+    // then changed).
     bool SetStatus(const cJTNetMessage &message, bool update, bool ignoreSafes, sSoftPage *processing,
                    sSoftPage *settings);
     void UpdateCurrentStore(const cJTNetMessage &request);

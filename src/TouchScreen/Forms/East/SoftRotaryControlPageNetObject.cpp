@@ -3,6 +3,7 @@
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/EastAreaProtocol.h"
+#include "QVTCommon/SoftPageCheck.h"
 #include "TouchScreen/Forms/East/SoftRotaryControlPageNetObjectParent.h"
 
 cSoftRotaryControlPageNetObject::cSoftRotaryControlPageNetObject(iSoftRotaryControlPageNetObjectParent *parent,
@@ -53,6 +54,12 @@ void cSoftRotaryControlPageNetObject::StorePage(const cJTNetMessage &message)
         ERR_TRACE("%s: soft page of %d bytes refused", GetName(), int(message.GetLength()));
         return;
     }
+    if (!SoftPageCheck::Accept(received, GetName()))
+    {
+        // Told back with the page in force.
+        SendPage(GetCurrentPage());
+        return;
+    }
     {
         std::lock_guard<std::mutex> lock(mPageMutex);
         mCurrentPage = received;
@@ -74,11 +81,16 @@ void cSoftRotaryControlPageNetObject::ActionTick()
         mCurrentPage = mPendingPage;
         toSend = mCurrentPage;
     }
+    SendPage(toSend);
+}
+
+void cSoftRotaryControlPageNetObject::SendPage(const sSoftPage &page)
+{
     // From no connection, so that no listener is taken for its sender and
     // skipped.
     mMessage.mConnectionId = 0xFFFF;
     mMessage.mSource = 0xFFFF;
     mMessage.mMethod = EastAreaProtocol::PAGE_P_PAGE;
-    sSoftPage::Write(mMessage, toSend);
+    sSoftPage::Write(mMessage, page);
     InformOtherObjects(mMessage);
 }

@@ -32,6 +32,8 @@ public:
 
 private:
     void StorePage(const cJTNetMessage &message);
+    // To the manager, through the link.
+    void SendPage(const sSoftPage &page);
 
     iSoftRotaryControlPageNetObjectParent *mParent;
     sSoftPage mCurrentPage{};

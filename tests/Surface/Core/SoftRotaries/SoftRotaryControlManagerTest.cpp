@@ -3,6 +3,7 @@
 
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "Surface/Core/SoftRotaries/SoftRotaryControlManager.h"
+#include "Support/TraceCollector.h"
 
 #include <QTemporaryDir>
 
@@ -28,8 +29,18 @@ std::vector<UBYTE> Entry(UWORD handle, UWORD destinationMethod, UWORD sourceMeth
             UBYTE(sourceMethod >> 8), UBYTE(sourceMethod), 0, sync};
 }
 
-// A page of 28 bytes with every field `value`.
-tBytes Page(UBYTE value) { return tBytes(28, value); }
+// A page of 28 bytes, two blocks of send levels with every other field
+// `value`, but the behaviour (value modulo 3) and the colours (modulo 8):
+// a page the east pages can show, a different one for each value.
+tBytes Page(UBYTE value)
+{
+    const UBYTE behaviour = UBYTE(value % 3), colour = UBYTE(value % 8);
+    const tBytes block{SOFT_ROTARY_BLOCK_SENDS, behaviour, value, value, value, value, value,
+                       value, value, value, value, colour, colour, colour};
+    tBytes page = block;
+    page.insert(page.end(), block.begin(), block.end());
+    return page;
+}
 
 // A status: version, then the six pages.
 tBytes Status(const std::vector<tBytes> &pages, UBYTE version = 1)
@@ -226,5 +237,62 @@ TEST_F(SoftRotaries, DefaultsSetEveryFlagAndPublishEveryParameter)
     const sSoftRotarySceneSafeRecallFilters changed = Changed();
     for (int page = 0; page < 3; ++page)
         EXPECT_TRUE(changed.mLeft[page] && changed.mRight[page]) << page;
+}
+
+// A page the east pages cannot show is refused on receipt, traced once and
+// told back with the page in force; a status holding one is refused whole;
+// one found stored goes back to its default.
+TEST_F(SoftRotaries, APageNoEastPageCanShowIsRefusedToldBackAndPutBackWhenFoundStored)
+{
+    ListenToAll();
+    const tBytes before = CurrentStatus();
+    const tBytes inForce(before.begin() + 29, before.begin() + 57); // processing page 1
+    auto with = [](int field, UBYTE value) {
+        tBytes page = Page(4);
+        page[size_t(field)] = value;
+        return page;
+    };
+    struct sCase
+    {
+        const char *mName;
+        tBytes mPage;
+    };
+    const sCase cases[] = {
+        {"sends over compressor part 2", with(14, SOFT_ROTARY_BLOCK_COMP_2)},
+        {"block type 9", with(0, 9)},
+        {"behaviour 118", with(15, 118)},
+        {"locked strip type 200", with(2, 200)},
+        {"send to strip type 200", with(19, 200)},
+        {"FX unit 16", with(4, 16)},
+        {"colour 8", with(27, 8)},
+    };
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        mListener->Clear();
+        cTraceCollector traces;
+        ASSERT_TRUE(Post(0x1001, c.mPage));
+        EXPECT_EQ(traces.Count(QStringLiteral("soft page refused")), 1);
+        const auto told = mListener->ReceivedWithMethod(0x1001);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_EQ(told.front().mPayload, inForce);
+        EXPECT_EQ(CurrentStatus(), before);
+
+        tBytes status = before;
+        std::copy(c.mPage.begin(), c.mPage.end(), status.begin() + 113);
+        ASSERT_TRUE(Post(M_ALL_SET_CURRENT_STORE, status));
+        EXPECT_EQ(CurrentStatus(), before) << "a status with one is refused whole";
+    }
+
+    // Stored by an older surface: the store's processing page 1 made no page.
+    {
+        cSyscallPollLocker lock;
+        const_cast<sSoftPage &>(mManager->GetProcessingPage(1)).mUpper.mFields[sSoftControlBlock::F_BEHAVIOUR] = 118;
+    }
+    Close();
+    cTraceCollector traces;
+    Open();
+    EXPECT_EQ(traces.Count(QStringLiteral("soft page refused")), 1);
+    EXPECT_EQ(CurrentStatus(), before) << "processing page 1 is its default again";
 }
 } // namespace

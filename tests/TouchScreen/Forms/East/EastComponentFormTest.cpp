@@ -580,7 +580,7 @@ TEST_F(EastSlideTest, ASendIntoAStereoMixHasAPanAndItsValueShowsTheLevelTheRackH
     ASSERT_EQ(intoMono.mObject, intoStereo.mObject);
 
     cEastComponentPage &first = *mModel.Page(0);
-    mModel.mSurface->ChangePage(0, StereoSendsBlock(), Block(0));
+    mModel.mSurface->ChangePage(0, StereoSendsBlock(), StereoSendsBlock());
     ASSERT_TRUE(mModel.Until(
         [&] { return first.GetTopBlock() != nullptr && first.GetTopBlock()->GetControlBlock().Type() == 7; }));
     cEastComponentBlock &block = *first.GetTopBlock();
@@ -976,7 +976,7 @@ TEST_F(EastSlideTest, EachValueTextTakesItsControlsColourAndAForcedColourHasASty
 {
     cEastComponentPage &first = *mModel.Page(0);
     const std::array<UBYTE, 14> compressor = {3, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6, 1, 4};
-    mModel.mSurface->ChangePage(0, compressor, Block(0));
+    mModel.mSurface->ChangePage(0, compressor, Block(4));
     ASSERT_TRUE(mModel.Until(
         [&] { return first.GetTopBlock() != nullptr && first.GetTopBlock()->GetControlBlock().Type() == 3; }));
     cEastComponentBlock &block = *first.GetTopBlock();

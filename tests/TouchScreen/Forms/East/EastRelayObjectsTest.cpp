@@ -163,7 +163,7 @@ TEST_F(EastPageObjectTest, APageArrivingBeforeTheTickIsWhatThePendingEditIsCompa
 
     // An edit that differs from what arrived meanwhile goes out.
     mPage->SendSoftPage(Page(PageBytes(3)));
-    mManager->SendPage(UWORD(T::CONTROL_MANAGER_P_FIRST_PROCESSING_PAGE + 1), PageBytes(4));
+    mManager->SendPage(UWORD(T::CONTROL_MANAGER_P_FIRST_PROCESSING_PAGE + 1), PageBytes(2, 5));
     ASSERT_TRUE(cCoreRunner::WaitFor([&] { return mParent.mUpdates == 2; }));
     ASSERT_TRUE(cCoreRunner::Tick());
     ASSERT_EQ(Sent().size(), 1u);
@@ -186,6 +186,44 @@ TEST_F(EastPageObjectTest, AShortPageIsRefusedWithATraceAndTheCurrentPageStays)
     EXPECT_EQ(traces.Count(QStringLiteral("refused")), 4);
     EXPECT_EQ(mParent.mUpdates, 1);
     EXPECT_EQ(mPage->GetCurrentPage().mLower.Type(), ULONG(SOFT_ROTARY_BLOCK_COMP_1));
+}
+
+// A page the east pages cannot show, a block type or a behaviour none has,
+// is refused with a trace and told back to the manager with the page in
+// force; the owner hears nothing of it.
+TEST_F(EastPageObjectTest, APageNoEastPageCanShowIsRefusedAndToldBackWithThePageInForce)
+{
+    ASSERT_TRUE(cCoreRunner::Settle());
+    mManager->SendPage(UWORD(T::CONTROL_MANAGER_P_FIRST_PROCESSING_PAGE + 1), PageBytes(3));
+    ASSERT_TRUE(cCoreRunner::WaitFor([&] { return mParent.mUpdates == 1; }));
+    const sSoftPage inForce = mPage->GetCurrentPage();
+    std::vector<UBYTE> inForceBytes = PageBytes(3);
+    inForceBytes[2] = inForceBytes[7] = 8; // read as 8
+    struct sCase
+    {
+        const char *mName;
+        int mField;
+        UBYTE mValue;
+    };
+    const sCase cases[] = {
+        {"gate part 1 over compressor part 2", 14, SOFT_ROTARY_BLOCK_COMP_2},
+        {"block type 118", 0, 118},
+        {"behaviour 118", 15, 118},
+    };
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        mManager->Clear();
+        std::vector<UBYTE> bytes = PageBytes(3);
+        bytes[size_t(c.mField)] = c.mValue;
+        cTraceCollector traces;
+        mManager->SendPage(UWORD(T::CONTROL_MANAGER_P_FIRST_PROCESSING_PAGE + 1), bytes);
+        ASSERT_TRUE(cCoreRunner::WaitFor([&] { return Sent().size() == 1; }));
+        EXPECT_EQ(Sent().front().mPayload, inForceBytes);
+        EXPECT_EQ(traces.Count(QStringLiteral("soft page refused")), 1);
+        EXPECT_EQ(mParent.mUpdates, 1);
+        EXPECT_EQ(mPage->GetCurrentPage(), inForce);
+    }
 }
 
 namespace EastRelayObjectsTestDetail

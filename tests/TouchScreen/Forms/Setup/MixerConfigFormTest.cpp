@@ -16,6 +16,7 @@
 #include "QtGUIComponents/Widgets/TextDisplay.h"
 
 #include "Support/QtPrinters.h"
+#include "Support/TraceCollector.h"
 #include "TouchScreen/Core/TouchScreenModel.h"
 #include "TouchScreen/Forms/FormTestControlData.h"
 #include "TouchScreen/Forms/Setup/RackDiscoveryFixture.h"
@@ -101,6 +102,31 @@ TEST_P(MixerConfigFormTest, AnOddRackCountLoadsAsTheLowerPairSoThePageDiffersAnd
     }
     cSyscallPollLocker lock;
     EXPECT_NE(gRegistryRouter->FindObjectByName("Pr MixerConfig Mains Combo"), nullptr);
+}
+
+// The rack takes a configuration without PAFL buses, which the page does not
+// offer: its field shows one, without a trace, and the page then differs
+// from the rack, so Apply may give the rack one.
+TEST_P(MixerConfigFormTest, ARackWithoutPAFLBusesLoadsAsOneWithoutATraceSoThePageDiffers)
+{
+    cTraceCollector traces;
+    mRack.Change(cRackDiscoveryFixture::MIXER_CONFIGURATION, {12, 0, 0, 0, 10, 0, 0, 0, 1, 1, 0, 0xFF});
+    ASSERT_TRUE(WaitFor(
+        [&]
+        {
+            cCoreRunner::Tick();
+            QCoreApplication::processEvents();
+            cSyscallPollLocker lock;
+            const cStageBoxDiscoveryObject *rack = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+            return rack != nullptr && rack->GetMixerConfiguration().mNumberOfPAFLs == 0;
+        },
+        5000));
+    // The page has reloaded once it shows the new mono groups.
+    ASSERT_TRUE(Shows(F::FIELD_GROUP_MONO, 6));
+    ASSERT_TRUE(Shows(F::FIELD_PAFL, 1));
+    EXPECT_EQ(traces.Count(QStringLiteral("out of range")), 0);
+    EXPECT_EQ(mForm->GetEditedConfiguration().mNumberOfPAFLs, 1);
+    EXPECT_TRUE(mForm->GetApplyButton()->isEnabled());
 }
 
 TEST_P(MixerConfigFormTest, TooManyMixesOrFXSendsShowTheOverrunWithTheCrossAndCannotApply)

@@ -30,6 +30,8 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+
 #include <cstdio>
 
 namespace MixerConfigFormDetail
@@ -251,8 +253,15 @@ void cMixerConfigForm::InitialiseComponents()
         UBYTE(rack.mNumberOfMonoGroups / 2),   rack.mNumberOfStereoGroups,         UBYTE(rack.mNumberOfMonoFXSends / 2),
         rack.mNumberOfStereoFXSends,           UBYTE(rack.mNumberOfMonoAuxes / 2), rack.mNumberOfStereoAuxes,
         UBYTE(rack.mNumberOfMonoMatrices / 2), rack.mNumberOfStereoMatrices,       rack.mNumberOfPAFLs};
+    // The rack may hold a count the page does not offer (no PAFL bus, say):
+    // its field shows the nearest it offers, and the page then differs from
+    // the rack, as it does for an odd mono count.
     for (int field = 0; field < NUMBER_OF_FIELDS; ++field)
-        mDrivers[size_t(field)]->PostContinuousControllerValue(values[field]);
+    {
+        const MixerConfigFormDetail::sField &range = MixerConfigFormDetail::FIELDS[field];
+        mDrivers[size_t(field)]->PostContinuousControllerValue(
+            std::clamp<UWORD>(values[field], range.mMinimum, range.mMaximum));
+    }
     SetMainsSelectSelectedItem(rack.mMainMixMode);
     mRadio->SetSelectedButton(rack.mMainLRStereo ? mGanged : mIndividual);
     ValidateConfiguration();
