@@ -183,8 +183,16 @@ void cChannelProxyList::MixerConfigChanged(const sMixerConfigurationSettings &mi
     }
     for (int index = count; index < mCount; ++index)
     {
-        delete mProxies[size_t(index)];
+        cChannelProxy *proxy = mProxies[size_t(index)];
         mProxies[size_t(index)] = nullptr;
+        // A proxy handles its queued signals on the thread it lives on: a
+        // configuration taken on another thread leaves its deletion to that
+        // thread, so that no signal of its channel is being handled by a
+        // proxy already gone.
+        if (proxy->thread() == QThread::currentThread())
+            delete proxy;
+        else
+            proxy->deleteLater();
     }
     mCount = count;
 }
