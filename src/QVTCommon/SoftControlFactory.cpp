@@ -37,13 +37,17 @@ namespace SoftControlFactoryDetail
 // that comes here has no control in this table: one only another owner's
 // factory builds (the surface's own keys, the IP controllers' layers and
 // views), a value no function has, or a setting not of its function's
-// family. Its key stays unused, traced.
+// family. Its key stays unused, traced; only a value no function has is a
+// fault of whatever stored it, the others are settings a key of another
+// owner would act on.
 tNetObjectPtr<cSoftControl> UnusedControl(const cSoftSetting &setting, const char *name, UWORD index, bool ledRole,
                                           cSoftLEDCallback *callback)
 {
     const int function = int(setting.GetFunction());
-    if (function != SOFT_FUNCTION_UNUSED)
+    if (function < 0 || function >= NUMBER_OF_SOFT_FUNCTIONS)
         ERR_TRACE("Unhandled soft funtion: %d", function);
+    else if (function != SOFT_FUNCTION_UNUSED)
+        NOTIF_TRACE("Unhandled soft funtion: %d", function);
     return MakeNetObject<cUnusedSoftControl>(name, setting, index, ledRole, callback);
 }
 
