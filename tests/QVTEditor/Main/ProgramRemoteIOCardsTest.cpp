@@ -40,6 +40,7 @@ namespace Cards = OptionCardProtocol;
 namespace Link = StrondLinkProtocol;
 constexpr const char *PEER = "127.0.0.1/";
 constexpr const char *LISTENER = "Program Remote IO Cards Test Listener";
+constexpr const char *CONTROL = "Program Remote IO Cards Test Sync Link Control";
 using ProgramOptionCardSetup::Port;
 using ProgramOptionCardSetup::WriteRackCards;
 
@@ -123,42 +124,34 @@ TEST_F(KalixVantorProgram, TheMADIMk2CardTheSlotLinksAndTheTouchScreensRemoteIOM
                 ParameterOutOfRangeTrace(name, Link::TOUCH_SCREEN_STATUS_MANAGER_PARAMETERS - 1)))
                 << name << " has fewer parameters";
         }
-        cSyscallPollLocker lock;
-        listener.reset();
-    }
-    EXPECT_TRUE(program.Stop());
-    EXPECT_FALSE(program.Output().contains("Invalid MADI Sync Source Link Number")) << program.Output().constData();
-}
+        // Nothing the program did so far asked the card for a link it refuses.
+        EXPECT_FALSE(program.Output().contains("Invalid MADI Sync Source Link Number")) << program.Output().constData();
 
-// A control of a second unit linked both ways to the card's sync link, as
-// a remote page's selector is, that asks for a link the card refuses hears
-// back the link the card runs instead of keeping the one it asked for.
-TEST_F(KalixVantorProgram, APeerControlAskingTheMADIMk2CardForASyncLinkAbove7HearsTheLinkInForce)
-{
-    using namespace ProgramRemoteIOCardsTest;
-    WriteRackCards(mHome.path(), {"0", "1A"});
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
-    {
-        cPeerUnit peer(mPort);
-        const std::string madi = OnProgram(Port(Cards::MADI_MK2_STATUS_NAME, 2));
-        ASSERT_TRUE(peer.Finder().Appears(madi));
+        // A control of a second unit linked both ways to the card's sync
+        // link, as a remote page's selector is, that asks for a link the card
+        // refuses hears back the link the card runs instead of keeping the
+        // one it asked for.
         std::unique_ptr<cProbe> control;
         {
             cSyscallPollLocker lock;
-            control = std::make_unique<cProbe>(LISTENER, 1);
-            RequestParameterLink(madi, Cards::MADI_MK2_STATUS_P_SYNC_SOURCE, LISTENER, PARAMETER_BASE, true, true);
+            control = std::make_unique<cProbe>(CONTROL, 1);
+            RequestParameterLink(OnProgram(madi), Cards::MADI_MK2_STATUS_P_SYNC_SOURCE, CONTROL, PARAMETER_BASE, true,
+                                 true);
         }
         const auto told = [&control] { return control->ReceivedWithMethod(PARAMETER_BASE); };
-        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return told().size() == 1; })) << "the link's first value";
-        EXPECT_EQ(told()[0].mPayload, std::vector<UBYTE>{0});
-
-        control->ChangeByte(PARAMETER_BASE, 9);
-        EXPECT_TRUE(program.WaitForOutput("Invalid MADI Sync Source Link Number", WaitLimits::ConditionMs()));
-        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return told().size() == 2; })) << program.Output().constData();
-        EXPECT_EQ(told()[1].mPayload, std::vector<UBYTE>{0}) << "the link in force";
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return told().size() == 1; })) << "the link's first value";
+        if (told().size() == 1)
+        {
+            EXPECT_EQ(told()[0].mPayload, std::vector<UBYTE>{0});
+            control->ChangeByte(PARAMETER_BASE, 9);
+            EXPECT_TRUE(program.WaitForOutput("Invalid MADI Sync Source Link Number", WaitLimits::ConditionMs()));
+            EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return told().size() == 2; })) << program.Output().constData();
+            if (told().size() == 2)
+                EXPECT_EQ(told()[1].mPayload, std::vector<UBYTE>{0}) << "the link in force";
+        }
         cSyscallPollLocker lock;
         control.reset();
+        listener.reset();
     }
     EXPECT_TRUE(program.Stop());
 }
