@@ -198,28 +198,29 @@ void cIPCtlrManager::SetLayerAssignmentHelpers(const cSoftControlAssignmentHelpe
 
 UBYTE cIPCtlrManager::GetNumberOfLayers() const { return mRegion[REGION_LAYERS]; }
 
-void cIPCtlrManager::SetNumberOfLayers(UBYTE layers)
+bool cIPCtlrManager::SetNumberOfLayers(UBYTE layers)
 {
     if (layers > mCounts.mMaximumLayers)
     {
         ERR_TRACE("NumberOfLayers is more than the maximum possible value");
-        return;
+        return false;
     }
     if (layers == 0)
     {
         ERR_TRACE("NumberOfLayers is less than the minimum possible value");
-        return;
+        return false;
     }
     mStoreChanged = true;
     if (layers == GetNumberOfLayers())
-        return;
+        return true;
     mRegion[REGION_LAYERS] = layers;
     if (mCurrentLayer < layers && mPendingLayer < layers)
-        return;
+        return true;
     mCurrentLayer = 0;
     mPendingLayer = 0;
     InformCurrentLayer();
     SetAllControlsDirty();
+    return true;
 }
 
 void cIPCtlrManager::SetAndInformNumberOfLayers(UBYTE layers)
@@ -466,8 +467,11 @@ void cIPCtlrManager::EntrypointMessage(cJTNetMessage &message)
             ERR_TRACE("%s: number of layers without a value", GetName());
             return;
         }
-        SetNumberOfLayers(message.GetDataBufferUBYTE(0));
-        InformOtherObjects(message);
+        // A refused count is answered with the count in force.
+        if (SetNumberOfLayers(message.GetDataBufferUBYTE(0)))
+            InformOtherObjects(message);
+        else
+            InformByteParameter(Holder::MANAGER_P_NUMBER_OF_LAYERS, GetNumberOfLayers());
         return;
     case Holder::MANAGER_P_DEFAULT_MIX:
         if (message.GetLength() < 2)

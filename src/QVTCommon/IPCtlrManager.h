@@ -194,7 +194,7 @@ public:
 
     UBYTE GetNumberOfLayers() const;
     // 1 up to the kind's most layers; anything else is traced and refused.
-    void SetNumberOfLayers(UBYTE layers);
+    bool SetNumberOfLayers(UBYTE layers);
     void SetAndInformNumberOfLayers(UBYTE layers);
     UBYTE GetDefaultMixChannelType() const;
     UBYTE GetDefaultMixChannelNumber() const;

@@ -414,6 +414,33 @@ TEST_F(cIPCtlrManagerStatusTest, AKeySettingRefusedIsToldBackAsTheSettingKept)
     EXPECT_EQ(Status(manager), before);
 }
 
+// A count of layers the controller cannot have is refused, and the peers
+// following the count hear the count in force, not the one refused.
+TEST_F(cIPCtlrManagerStatusTest, ALayerCountRefusedIsToldBackAsTheCountInForce)
+{
+    cIPCtlrManager &manager = Add(IPCTLR_MANAGER_TYPE_0, IPH::RACK_NR5_MANAGER);
+    {
+        cSyscallPollLocker lock;
+        RequestParameterLink(manager.GetName(), IPH::MANAGER_P_NUMBER_OF_LAYERS, REQUESTER, PARAMETER_BASE, false,
+                             false);
+    }
+    ASSERT_TRUE(cCoreRunner::Settle());
+    ASSERT_TRUE(Send(manager, IPH::MANAGER_P_NUMBER_OF_LAYERS, {3}));
+    mRequester->Take();
+    for (UBYTE refused : {UBYTE(0), UBYTE(IPH::MAXIMUM_LAYERS + 1), UBYTE(0xFF)})
+    {
+        SCOPED_TRACE(int(refused));
+        cTraceCollector traces;
+        ASSERT_TRUE(Send(manager, IPH::MANAGER_P_NUMBER_OF_LAYERS, {refused}));
+        EXPECT_EQ(traces.Count("NumberOfLayers is"), 1);
+        const std::vector<sReceived> heard = mRequester->Take();
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_EQ(heard[0].mPayload, tBytes{3});
+        cSyscallPollLocker lock;
+        EXPECT_EQ(manager.GetNumberOfLayers(), 3);
+    }
+}
+
 // A rotary or fader setting no boot could use is refused on receipt: a
 // function there is not, a strip no configuration has, or a send between
 // kinds that can never send.

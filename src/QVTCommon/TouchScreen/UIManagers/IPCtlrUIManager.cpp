@@ -500,7 +500,16 @@ void cIPCtlrUIManager::EntrypointMessage(cJTNetMessage &message)
             return;
         }
         const UBYTE layers = message.GetDataBufferUBYTE(0);
+        if (layers == 0 || layers > P::MAXIMUM_LAYERS)
+        {
+            ERR_TRACE("%s: number of layers %d refused", GetName(), int(layers));
+            return;
+        }
+        // As with the mix: the setter took its own count already, and a
+        // later count may have replaced it before this echo arrives.
+        const bool own = message.mConnectionId == LOCAL_CONNECTION_ID && message.mSource == GetHandle();
         bool changed = false;
+        if (!own)
         {
             QMutexLocker state(&mStateMutex);
             changed = layers != mState.mNumberOfLayers;

@@ -562,3 +562,42 @@ TEST_F(cIPCtlrUIManagerTest, AMixKeyOrSettingTheManagerWouldRefuseIsRefusedHereT
         }
     }
 }
+
+// A count of layers chosen again before the first choice has passed through
+// the mirror stays chosen, and a count no controller can have is refused.
+TEST_F(cIPCtlrUIManagerTest, ALayerCountChosenAgainStaysChosenAndOneNoControllerHasIsRefused)
+{
+    MakeMirror();
+    ASSERT_TRUE(cCoreRunner::Tick());
+    QMutex toldMutex;
+    std::vector<int> told;
+    QObject::connect(
+        mMirror.get(), &cIPCtlrUIManager::NumberOfLayersUpdated, mMirror.get(),
+        [&](UBYTE layers) {
+            QMutexLocker lock(&toldMutex);
+            told.push_back(layers);
+        },
+        Qt::DirectConnection);
+    mMirror->SetNumberOfLayers(2);
+    mMirror->SetNumberOfLayers(4);
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_EQ(mMirror->GetNumberOfLayers(), 4);
+    {
+        QMutexLocker lock(&toldMutex);
+        EXPECT_EQ(told, (std::vector<int>{2, 4}));
+        told.clear();
+    }
+    for (UBYTE refused : {UBYTE(0), UBYTE(P::MAXIMUM_LAYERS + 1)})
+    {
+        SCOPED_TRACE(int(refused));
+        cTraceCollector traces;
+        ASSERT_TRUE(cCoreRunner::Post(mMirror->GetHandle(), P::P_NUMBER_OF_LAYERS, {refused}, mPeer->GetHandle()));
+        EXPECT_EQ(traces.Count(QStringLiteral("number of layers %1 refused").arg(int(refused))), 1);
+        EXPECT_EQ(mMirror->GetNumberOfLayers(), 4);
+    }
+    // A peer's count in range is taken.
+    ASSERT_TRUE(cCoreRunner::Post(mMirror->GetHandle(), P::P_NUMBER_OF_LAYERS, {3}, mPeer->GetHandle()));
+    EXPECT_EQ(mMirror->GetNumberOfLayers(), 3);
+    QMutexLocker lock(&toldMutex);
+    EXPECT_EQ(told, (std::vector<int>{3}));
+}
