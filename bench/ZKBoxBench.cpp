@@ -23,7 +23,10 @@ sShape gShape;
 sZKBoxSetup SetupIn(const QTemporaryDir &dir)
 {
     QDir(dir.path()).mkpath("UserProfiles");
-    return sZKBoxSetup{dir.path() + "/Audio Core SRAM", dir.path() + "/UserProfiles/"};
+    sZKBoxSetup setup;
+    setup.mStorageFile = dir.path() + "/Audio Core SRAM";
+    setup.mUserProfilesFolder = dir.path() + "/UserProfiles/";
+    return setup;
 }
 
 std::unique_ptr<cZKBox> Boot(const sZKBoxSetup &setup)
