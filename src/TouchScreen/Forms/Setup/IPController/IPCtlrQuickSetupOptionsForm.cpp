@@ -372,7 +372,7 @@ void cIPCtlrQuickSetupOptionsForm::DefaultMixChangedSlot(sChannelStripKey)
     UpdateMixPanelSwitches();
 }
 
-bool cIPCtlrQuickSetupOptionsForm::TabCanClose() const
+bool cIPCtlrQuickSetupOptionsForm::TabCanClose()
 {
     return !IsMixDirty() && mMixSelect->IsSelectionValid();
 }

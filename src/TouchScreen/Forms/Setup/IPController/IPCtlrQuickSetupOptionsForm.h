@@ -40,7 +40,7 @@ public:
 
     bool CheckClose() override;
     // The mix channel is applied and valid.
-    bool TabCanClose() const;
+    bool TabCanClose() override;
     void ActionPopupResult(cPopupMessage *source, eMessageResult result) override;
 
     bool IsMixDirty() const;
