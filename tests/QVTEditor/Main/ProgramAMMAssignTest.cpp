@@ -78,18 +78,15 @@ TEST_F(SharedKalixVantorAMMAssign, TheAssignSwitchOpensTheFormWhoseNumberOfAMMsR
     for (const char *name : {P::NUMBER_OF_AMMS_DRIVER_NAME, P::METER_SOURCE_DRIVER_NAME, P::PAFL_SOURCE_DRIVER_NAME})
         EXPECT_TRUE(finder.Appears(Driver(name))) << name;
 
-    // Input 3 dragged onto AMM 1's first slot reaches the rack's table. A
-    // drag made while the form still settles may land nowhere, as a
-    // finger's would: the case drags again until the table shows it.
+    // Input 3 dragged onto AMM 1's first slot reaches the rack's table.
     const auto taken = [&] {
         const std::vector<UBYTE> table = HeldValue(ON_PEER + A::RACK_OBJECT_NAME, A::RACK_INPUT_ASSIGN);
         return table.size() >= 2 && table[0] == 0 && table[1] == 2;
     };
-    EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-        probe.Ask({"drag", "AMMInputAssignForm>Inputs Frame 0>Channel Strip Drag Source 2",
-                   "AMM0DropWidget>AMMDropReceiver0"});
-        return probe.LastAnswer() == "ok" && cPeerUnit::WaitUntil(taken, 5000);
-    })) << "the rack's AMM input table never took input 3 on slot 0: " << probe.LastAnswer().constData();
+    probe.Ask({"drag", "AMMInputAssignForm>Inputs Frame 0>Channel Strip Drag Source 2",
+               "AMM0DropWidget>AMMDropReceiver0"});
+    ASSERT_EQ(probe.LastAnswer(), "ok") << probe.LastAnswer().constData();
+    EXPECT_TRUE(cPeerUnit::WaitUntil(taken)) << "the rack's AMM input table never took input 3 on slot 0";
 
     // Four AMMs: with no input outside the new blocks at once, else after a
     // "Yes".

@@ -4,6 +4,7 @@
 // layer. With the option on, a bank whose spill ends goes back to the
 // layer the page shows for it; with it off, the bank keeps its layer.
 #include "ProgramFixture.h"
+#include "ProgramOnlineSupport.h"
 #include "ProgramPeerMessages.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -54,17 +55,10 @@ bool LastIs(cListener &listener, UWORD method, const std::vector<UBYTE> &value)
 // The surface's own bank switcher turned to a layer, not through its key.
 ::testing::AssertionResult TurnLeftBank(cNameFinder &finder, cListener &listener, UBYTE layer)
 {
-    // A page just shown by a bookmark may still send the layer it shows
-    // for the bank: the layer is asked for again until it is the last one
-    // the bank reports.
-    constexpr int RESEND_MS = 3000;
-    for (int waited = 0; waited < WaitLimits::ConditionMs(); waited += RESEND_MS)
-    {
-        if (::testing::AssertionResult sent = SendTo(finder, LeftBank(), B::BANK_PARAM_LAYER, {layer}, listener); !sent)
-            return sent;
-        if (cPeerUnit::WaitUntil([&] { return LastIs(listener, LEFT_LAYER, {layer}); }, RESEND_MS))
-            return ::testing::AssertionSuccess();
-    }
+    if (::testing::AssertionResult sent = SendTo(finder, LeftBank(), B::BANK_PARAM_LAYER, {layer}, listener); !sent)
+        return sent;
+    if (cPeerUnit::WaitUntil([&] { return LastIs(listener, LEFT_LAYER, {layer}); }, WaitLimits::ConditionMs()))
+        return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the left bank never took layer " << int(layer);
 }
 
@@ -92,23 +86,24 @@ bool LastIs(cListener &listener, UWORD method, const std::vector<UBYTE> &value)
         return ::testing::AssertionFailure() << "the left bank's spill never ended";
     return SendTo(finder, B::OBJECT_NAME, B::PARAM_SPILL_ACTIVE, {0}, listener);
 }
-// With the option on, the bank turned away from the page's layer A, then a
-// spill and its end, until the bank goes back to A. The page hears of the
-// spill's end from the user interface's bank mirror on the screen's thread,
-// which on a loaded machine can be busy for longer than a cycle waits; a
-// cycle that went unseen is run again.
-::testing::AssertionResult SpillUntilThePagesLayer(cNameFinder &finder, cListener &listener)
+
+// The page has taken the option set on the surface once its switch shows
+// it: the page links to the banks' spills, or unlinks, in the same step.
+::testing::AssertionResult PageHasTheOption(cProgramProbe &probe, bool on)
 {
-    constexpr int CYCLE_MS = 5000;
-    for (int waited = 0; waited < WaitLimits::ConditionMs(); waited += CYCLE_MS)
-    {
-        if (::testing::AssertionResult turned = TurnLeftBank(finder, listener, SURFACE_LAYER); !turned)
-            return turned;
-        if (::testing::AssertionResult spilt = SpillAndEnd(finder, listener); !spilt)
-            return spilt;
-        if (cPeerUnit::WaitUntil([&] { return LastIs(listener, LEFT_LAYER, {0}); }, CYCLE_MS))
-            return ::testing::AssertionSuccess();
-    }
+    return probe.WaitFor("StripAssignmentsForm>SyncLayersSwitch", "State", on ? "1" : "0");
+}
+
+// With the option on, the bank turned away from the page's layer A, then a
+// spill and its end: the bank goes back to A.
+::testing::AssertionResult SpillToThePagesLayer(cNameFinder &finder, cListener &listener)
+{
+    if (::testing::AssertionResult turned = TurnLeftBank(finder, listener, SURFACE_LAYER); !turned)
+        return turned;
+    if (::testing::AssertionResult spilt = SpillAndEnd(finder, listener); !spilt)
+        return spilt;
+    if (cPeerUnit::WaitUntil([&] { return LastIs(listener, LEFT_LAYER, {0}); }, WaitLimits::ConditionMs()))
+        return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the left bank never went back to the page's layer A";
 }
 } // namespace ProgramStripAssignmentTest
@@ -116,7 +111,9 @@ bool LastIs(cListener &listener, UWORD method, const std::vector<UBYTE> &value)
 TEST_F(KalixVantorProgram, TheStripAssignmentPageReturnsABankLeavingASpillToItsLayerWhileSyncIsOn)
 {
     using namespace ProgramStripAssignmentTest;
-    cRunningProgram program(KalixVantor());
+    cProbedProgram booted(KalixVantor());
+    cRunningProgram &program = booted.Program();
+    cProgramProbe &probe = booted.Probe();
     ASSERT_TRUE(program.Running());
     ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
     {
@@ -142,6 +139,7 @@ TEST_F(KalixVantorProgram, TheStripAssignmentPageReturnsABankLeavingASpillToItsL
         // The option off on the surface: the bank keeps the layer it had.
         ASSERT_TRUE(SendTo(finder, PreferencesManagerProtocol::OBJECT_NAME,
                            PREF_SYNC_STRIP_ASSIGNS_LAYERS_WITH_SURFACE, {0}, *listener));
+        ASSERT_TRUE(PageHasTheOption(probe, false));
         ASSERT_TRUE(TurnLeftBank(finder, *listener, SURFACE_LAYER));
         ASSERT_TRUE(SpillAndEnd(finder, *listener));
         EXPECT_FALSE(cPeerUnit::WaitUntil([&] { return LastIs(*listener, LEFT_LAYER, {0}); }, 2000))
@@ -151,14 +149,15 @@ TEST_F(KalixVantorProgram, TheStripAssignmentPageReturnsABankLeavingASpillToItsL
         // the bank, A, when the spill ends.
         ASSERT_TRUE(SendTo(finder, PreferencesManagerProtocol::OBJECT_NAME,
                            PREF_SYNC_STRIP_ASSIGNS_LAYERS_WITH_SURFACE, {1}, *listener));
-        EXPECT_TRUE(SpillUntilThePagesLayer(finder, *listener));
+        ASSERT_TRUE(PageHasTheOption(probe, true));
+        EXPECT_TRUE(SpillToThePagesLayer(finder, *listener));
 
         // A bookmark to the page shows it; the page was made with the
         // surface screen and stays as it is.
         const std::string softKeys = cUISoftControlManager::OBJECT_NAME;
         ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(softKeys)) != INVALID_HANDLE; }));
         ASSERT_TRUE(SendTo(finder, softKeys, cUISoftControlManager::P_GO_TO_BOOKMARK, GoToBookmark(PAGE_PATH), finder));
-        EXPECT_TRUE(SpillUntilThePagesLayer(finder, *listener)) << "the shown page no longer drives the bank";
+        EXPECT_TRUE(SpillToThePagesLayer(finder, *listener)) << "the shown page no longer drives the bank";
         {
             cSyscallPollLocker lock;
             listener.reset();

@@ -404,6 +404,12 @@ void cUIAutoMicMixerManager::SetAMMInputs(const cJTNetMessage &message)
     }
     {
         QMutexLocker lock(&mStateMutex);
+        // A table a screen changed that has not gone out yet is newer than
+        // any the rack tells before the next tick (a new listener of the
+        // rack's table has it told to every listener): it stays, and the
+        // tick sends it.
+        if (mAssignmentsDirty)
+            return;
         for (int index = 0; index < NUMBER_OF_AMM_CHANNELS; ++index)
         {
             int amm = 0;
@@ -438,33 +444,25 @@ void cUIAutoMicMixerManager::EntrypointMessage(cJTNetMessage &message)
             return;
         }
         const UBYTE value = message.GetDataBufferUBYTE(0);
-        if (method == P_NUMBER_OF_AMMS)
+        // Every channel index divides by 64 / number: keep a valid one.
+        if (method == P_NUMBER_OF_AMMS && !NumberOfAMMsIsValid(value))
+            return;
         {
-            // Every channel index divides by 64 / number: keep a valid one.
-            if (!NumberOfAMMsIsValid(value))
+            QMutexLocker lock(&mStateMutex);
+            const bool number = method == P_NUMBER_OF_AMMS;
+            const bool meter = method == P_METER_SOURCE;
+            UBYTE &stored = number ? mNumberOfAMMs : meter ? mMeterSourcePoint : mPAFLSourcePoint;
+            // As with the table: a value changed here and not yet sent stays.
+            if (number ? mNumberOfAMMsDirty : meter ? mMeterSourceDirty : mPAFLSourceDirty)
                 return;
-            {
-                QMutexLocker lock(&mStateMutex);
-                mNumberOfAMMs = value;
-            }
+            stored = value;
+        }
+        if (method == P_NUMBER_OF_AMMS)
             emit NumberOfAMMsChanged(value);
-        }
         else if (method == P_METER_SOURCE)
-        {
-            {
-                QMutexLocker lock(&mStateMutex);
-                mMeterSourcePoint = value;
-            }
             emit AMMMeterSourceChanged(value);
-        }
         else
-        {
-            {
-                QMutexLocker lock(&mStateMutex);
-                mPAFLSourcePoint = value;
-            }
             emit AMMInputPAFLSourceChanged(value);
-        }
         return;
     }
     default: break;

@@ -573,15 +573,15 @@ void cUIBankSwitcherManager::EntrypointMessage(cJTNetMessage &message)
     }
     else if (IsBank(method, 0x1012, bank))
     {
+        const bool spilt = UBYTEToBool(value);
         bool changed = false;
         {
             QMutexLocker lock(&mAssignmentsMutex);
-            const bool spilt = UBYTEToBool(value);
             changed = spilt != mBankSpilt[bank];
             mBankSpilt[bank] = spilt;
         }
         if (changed)
-            emit BankSpiltChanged(bank);
+            emit BankSpiltChanged(bank, spilt);
     }
 }
 

@@ -129,7 +129,9 @@ signals:
     void HomePressed(UBYTE Pressed);
     void NewNoSendsOnFaders(bool NoSendsOnFaders);
     void NoSendsOnFadersChanged();
-    void BankSpiltChanged(eBank Bank);
+    // Whether the bank is spilt as it became, for a receiver that hears of
+    // it later than the bank changed again.
+    void BankSpiltChanged(eBank Bank, bool Spilt);
     void BankSpillConfigurationChanged(eBank Bank);
     void GEQFlipActiveChangedSignal(bool Active);
 

@@ -247,6 +247,46 @@ TEST_F(UIAutoMicMixerManager, SetUpChangesGoOutOnTheNextTickOncePerItem)
     EXPECT_TRUE(mRack->Take().empty()) << "sent once";
 }
 
+// The rack tells its table to every listener whenever one more links to it:
+// a screen's change waiting for the tick must not be replaced by the older
+// table, or a strip dropped on a slot would never reach the rack.
+TEST_F(UIAutoMicMixerManager, AChangeWaitingForTheTickOutlivesTheRacksOlderValues)
+{
+    ASSERT_TRUE(cCoreRunner::Settle());
+    std::vector<UBYTE> empty;
+    for (int index = 0; index < 64; ++index)
+        empty.insert(empty.end(), {0xFF, 0xFF});
+    FromRack(AmmP::RACK_NUMBER_OF_AMMS, {1});
+    FromRack(AmmP::RACK_PAFL_SOURCE, {0});
+    mRack->Take();
+
+    mManager->SetAMMInput(AMM_1, 0, {INPUT_CHANNEL, 2});
+    mManager->SetNumberOfAMMs(2);
+    mManager->SetAMMInputPAFLSourcePoint(3);
+    FromRack(AmmP::RACK_INPUT_ASSIGN, empty);
+    FromRack(AmmP::RACK_NUMBER_OF_AMMS, {1});
+    FromRack(AmmP::RACK_PAFL_SOURCE, {0});
+    EXPECT_EQ(mManager->GetChannelStripKeyFromAMMChannel(AMM_1, 0), (sChannelStripKey{INPUT_CHANNEL, 2}));
+    EXPECT_EQ(mManager->GetNumberOfAMMs(), 2);
+    EXPECT_EQ(mManager->GetAMMInputPAFLSourcePoint(), 3);
+
+    ASSERT_TRUE(cCoreRunner::Tick());
+    const std::vector<sReceived> atRack = mRack->Take();
+    ASSERT_EQ(atRack.size(), 3u);
+    EXPECT_EQ(atRack[0].mPayload, std::vector<UBYTE>{2});
+    EXPECT_EQ(atRack[1].mPayload, std::vector<UBYTE>{3});
+    ASSERT_EQ(atRack[2].mMethod, AmmP::RACK_INPUT_ASSIGN);
+    EXPECT_EQ(atRack[2].Word(0), 2) << "the dropped input went out";
+
+    // Sent: the rack's word counts again.
+    FromRack(AmmP::RACK_INPUT_ASSIGN, empty);
+    FromRack(AmmP::RACK_NUMBER_OF_AMMS, {4});
+    FromRack(AmmP::RACK_PAFL_SOURCE, {7});
+    EXPECT_EQ(mManager->GetChannelStripKeyFromAMMChannel(AMM_1, 0), UNUSED_CHANNEL_KEY);
+    EXPECT_EQ(mManager->GetNumberOfAMMs(), 4);
+    EXPECT_EQ(mManager->GetAMMInputPAFLSourcePoint(), 7);
+}
+
 TEST_F(UIAutoMicMixerManager, TheRackSetsTheNumberAndTheAssignmentAndBadValuesAreRefused)
 {
     ASSERT_TRUE(cCoreRunner::Settle());

@@ -280,7 +280,8 @@ TEST_F(UIBankSwitcherManagerTest, SpillsLayersAndTheGraphicEQFollowTheBankSwitch
     ASSERT_EQ(layers.size(), 1u);
     EXPECT_EQ(layers[0].mPayload, std::vector<UBYTE>{4});
     Send(middle, 0x15BF, {1});
-    EXPECT_EQ(spilt.count(), 1);
+    ASSERT_EQ(spilt.count(), 1);
+    EXPECT_EQ(spilt.at(0).at(1).toBool(), true) << "the signal tells the state it changed to";
     EXPECT_TRUE(mBanks->GetBankSpilt(BANK_MIDDLE));
     mBanks->ChangeBankSwitcherLayerIfNotSpilt(BANK_MIDDLE, 2);
     ASSERT_TRUE(cCoreRunner::Settle());

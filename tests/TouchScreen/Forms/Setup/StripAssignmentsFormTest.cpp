@@ -497,7 +497,7 @@ TEST_P(StripAssignmentsPage, WithoutASurfaceThePageHasSourcesAndNoBanks)
     Publish(mHome.get(), PARAMETER_BASE, {1});
     Tap(mForm->GetLayerButton(2));
     mForm->TabChanged(1);
-    mForm->BankSpiltChanged(BANK_LEFT);
+    mForm->BankSpiltChanged(BANK_LEFT, false);
     EXPECT_EQ(mForm->GetCurrentBank(), BANK_LEFT);
 }
 

@@ -175,6 +175,26 @@ TEST_P(StripAssignmentsLayers, WithSyncOnThePageFollowsTheSurfacesLayerKeysButNo
     EXPECT_EQ(traces.Count("Layer 6 of bank 0 is no layer of the page"), 1);
 }
 
+// Sync on: a spill that starts and ends before the page hears of either
+// returns the bank to the page's layer once. Its start, heard late, is no
+// second end: that send would come after any layer the surface took since.
+TEST_P(StripAssignmentsLayers, ASpillHeardOnlyAfterItEndedReturnsTheBankOnce)
+{
+    Build();
+    SyncOn();
+    {
+        cSyscallPollLocker lock;
+        for (UBYTE spilt : {1, 0})
+        {
+            cJTNetMessage change(1);
+            change.SetLength(1);
+            change.SetDataBufferUBYTE(spilt, 0);
+            mSwitchers[BANK_MIDDLE]->Publish(B::BANK_PARAM_SPILT, change);
+        }
+    }
+    EXPECT_EQ((TakeLayersSent()), (std::map<eBank, std::vector<std::vector<UBYTE>>>{{BANK_MIDDLE, {{0}}}}));
+}
+
 // Turning the switch on sets the preference once; a change of the
 // preference on the surface moves the switch and is not sent back.
 TEST_P(StripAssignmentsLayers, TheSyncSwitchAndTheSurfacesPreferenceFollowEachOther)

@@ -691,7 +691,7 @@ void cStripAssignmentsForm::HomePressed(UBYTE value)
     SelectLayerQuietly(0);
 }
 
-void cStripAssignmentsForm::BankSpiltChanged(eBank bank)
+void cStripAssignmentsForm::BankSpiltChanged(eBank bank, bool spilt)
 {
     cUIBankSwitcherManager *banks = StripAssignmentsFormDetail::Banks();
     if (banks == nullptr)
@@ -699,7 +699,10 @@ void cStripAssignmentsForm::BankSpiltChanged(eBank bank)
         ERR_TRACE("Null BankSwitcherManager");
         return;
     }
-    if (banks->GetBankSpilt(bank))
+    // The news comes queued: a spill's start heard only once the spill has
+    // ended is still a start. Taken as an end, it would send the layer a
+    // second time, after any layer the surface was turned to meanwhile.
+    if (spilt || banks->GetBankSpilt(bank))
         return;
     cBankWidget *widget = mBankWidgets.value(bank, nullptr);
     if (widget == nullptr)

@@ -86,7 +86,7 @@ public slots:
     void BankConfigurationChangedSlot(QList<cUIBankSwitcherManager::sUIStripAssignmentEvent> events);
     void SetSyncLayersWithSurfacePref(bool on);
     void SyncLayersSwitchChanged(UBYTE state);
-    void BankSpiltChanged(eBank bank);
+    void BankSpiltChanged(eBank bank, bool spilt);
 
 private:
     void CreateUI();
