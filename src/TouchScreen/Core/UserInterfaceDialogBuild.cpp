@@ -523,6 +523,7 @@ void cUserInterfaceDialog::CreateCornerForms()
 
 void cUserInterfaceDialog::DisplayUserInterface()
 {
+    mScreensComingUp = true;
     CreateCornerForms();
     CreateNotificationWidget();
     if (GetTouchScreenType() != TOUCHSCREEN_EXTERNAL)

@@ -41,6 +41,7 @@ void cUserInterfaceDialog::ShowForm(cFormHolder *holder, eFormPosition position)
     holder->AboutToShowForm();
     holder->show();
     holder->raise();
+    ScreensShown();
 }
 
 void cUserInterfaceDialog::HideForm(eFormPosition position)

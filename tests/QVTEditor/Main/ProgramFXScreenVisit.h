@@ -146,11 +146,13 @@ private:
 
     // The finder sends on the connection of the last name it found, which a
     // case's look for a name that is not there leaves unknown: each send
-    // finds its object first.
+    // finds its object first. The key is pressed and let go, as a finger
+    // does.
     void Press(int state)
     {
         mKeys = mFinder.Find(UNIT + TouchScreenShellProtocol::TFT_SWITCH_ROTARY_MANAGER_NAME);
         mFinder.Send(mKeys, *mListener, UWORD(TouchScreenShellProtocol::P_TFT_SWITCH_FIRST + state), {1});
+        mFinder.Send(mKeys, *mListener, UWORD(TouchScreenShellProtocol::P_TFT_SWITCH_FIRST + state), {0});
     }
     void SendToManager(UWORD method, const std::vector<UBYTE> &payload)
     {

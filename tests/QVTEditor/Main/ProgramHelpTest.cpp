@@ -71,16 +71,11 @@ TEST_F(KalixVantorProgram, TheSurfacesHelpKeyShowsTheBubblesOfTheScreenShown)
         }
         const UWORD key = finder.Find(OnProgram(SurfaceObjectNames::SETTINGS_HELP_SWITCH));
         ASSERT_NE(key, INVALID_HANDLE);
-        // The key may be pressed before the touch screen has linked to it:
-        // pressed again, a twentieth of the shared limit apart, until the
-        // help shows.
-        bool shown = false;
-        for (int press = 0; press < 20 && !shown; ++press)
-        {
-            finder.Send(key, *presser, SurfaceObjectNames::SWITCH_VALUE, {1});
-            shown = static_cast<bool>(program.WaitForOutput("Help shown: ", WaitLimits::ConditionMs() / 20));
-        }
-        ASSERT_TRUE(shown) << "the help key never showed the help";
+        // Pressed once, maybe while the screen's first forms are still on
+        // their way: help stays on and shows once they are shown.
+        finder.Send(key, *presser, SurfaceObjectNames::SWITCH_VALUE, {1});
+        ASSERT_TRUE(program.WaitForOutput("Help shown: ", WaitLimits::ConditionMs()))
+            << "the help key never showed the help";
         EXPECT_GE(LastCount(program.Output(), QStringLiteral("Help shown: (\\d+) bubbles for '[^']*UnifiedScreen")), 1)
             << program.Output().constData();
         cSyscallPollLocker lock;

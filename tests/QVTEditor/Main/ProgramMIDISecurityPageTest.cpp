@@ -38,12 +38,14 @@ int ScreenState()
     return state.size() == 1 ? state[0] : -1;
 }
 
+// Presses the key of `state` and lets it go, as a finger does.
 ::testing::AssertionResult PressScreenKey(cNameFinder &finder, cListener &listener, int state)
 {
     const UWORD keys = finder.Find(UNIT + T::TFT_SWITCH_ROTARY_MANAGER_NAME);
     if (keys == INVALID_HANDLE)
         return ::testing::AssertionFailure() << "no screen keys";
     finder.Send(keys, listener, UWORD(T::P_TFT_SWITCH_FIRST + state), {1});
+    finder.Send(keys, listener, UWORD(T::P_TFT_SWITCH_FIRST + state), {0});
     return ::testing::AssertionSuccess();
 }
 

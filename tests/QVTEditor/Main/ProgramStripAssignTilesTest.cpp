@@ -57,13 +57,12 @@ void Press(cNameFinder &finder, UWORD softKeys)
     SyscallSendMessage(message);
 }
 
-// The error lines of the output, less those of presses made before the
-// screen took bookmarks.
+// The error lines of the output.
 QStringList Errors(const QByteArray &output)
 {
     QStringList errors;
     for (const QByteArray &line : output.split('\n'))
-        if (line.contains("ERROR") && !line.contains("No dialog to show bookmark"))
+        if (line.contains("ERROR"))
             errors << QString::fromUtf8(line);
     return errors;
 }
@@ -86,14 +85,11 @@ TEST_F(KalixVantorProgram, TheExtInPagesAssignTilesPublishTheirSwitchDrivers)
             const std::string softKeys = std::string(PEER) + cUISoftControlManager::OBJECT_NAME;
             ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(softKeys) != INVALID_HANDLE; }));
             // The page is made when its tab first shows; the screen takes
-            // bookmarks once it is built.
-            bool opened = false;
-            for (int press = 0; press < 30 && !opened; ++press)
-            {
-                Press(finder, finder.Find(softKeys));
-                opened = cPeerUnit::WaitUntil([&] { return finder.Find(Driver(talkback)) != INVALID_HANDLE; }, 2000);
-            }
-            ASSERT_TRUE(opened) << program.Output().constData();
+            // bookmarks once it is built: the key is pressed once then.
+            ASSERT_TRUE(program.WaitForOutput("UID Complete in:", WaitLimits::ConditionMs()));
+            Press(finder, finder.Find(softKeys));
+            ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(Driver(talkback)) != INVALID_HANDLE; }))
+                << program.Output().constData();
             // Talkback takes a pair as one: one switch, no suffix.
             EXPECT_EQ(finder.Find(Driver(talkback + " L")), INVALID_HANDLE);
             EXPECT_NE(finder.Find(Driver(sigGen + " L")), INVALID_HANDLE);

@@ -73,6 +73,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -861,6 +862,50 @@ TEST_F(UserInterfaceShellTest, TheUnifiedScreenShowsTheWestColumnAndLinksItsKeys
     EXPECT_EQ(viewer->GetHelpPath().first(), QStringLiteral("UnifiedScreen"));
     ASSERT_TRUE(cCoreRunner::Post(HelpSwitchHandle(), 0x1000, {0}));
     ASSERT_TRUE(Until([&] { return !viewer->IsShown(); }));
+}
+
+namespace
+{
+// The surface's help key pressed while the screens come up, before their
+// first main form is shown: the press has reached the help switch and, when
+// `pathFirst`, a form updates the help path before the press is handled.
+// Help stays on and shows on the path of the screens once they are shown.
+void PressHelpWhileTheScreensComeUp(cUserInterfaceDialog &dialog, bool pathFirst,
+                                    const std::function<bool(const std::function<bool()> &)> &until)
+{
+    dialog.InitialEnquiryComplete();
+    ASSERT_EQ(dialog.GetFormAt(FORM_POSITION_MAIN), nullptr) << "the main form comes on a later event";
+    cHelpViewer *viewer = dialog.GetHelpViewer();
+    ASSERT_NE(viewer, nullptr);
+    cQtSignalSlotSwitchDriver *help = dialog.GetHelpSwitchDriver();
+    help->setValue(true);
+    if (pathFirst)
+        dialog.UpdateHelpPath();
+    EXPECT_TRUE(help->GetValue()) << "help turned off while the screens come up";
+    dialog.HardwareHelpSwitchPressed(true);
+    EXPECT_TRUE(help->GetValue());
+    EXPECT_FALSE(viewer->IsShown()) << "shown before the screens are";
+    ASSERT_TRUE(until([&] { return viewer->IsShown(); }));
+    cFormHolder *main = dialog.GetFormAt(FORM_POSITION_MAIN);
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->objectName(), QStringLiteral("HomeFormHolder"));
+    EXPECT_EQ(viewer->GetHelpPath().value(0), QStringLiteral("UnifiedScreen"));
+    EXPECT_TRUE(help->GetValue());
+}
+} // namespace
+
+TEST_F(UserInterfaceShellTest, AHelpPressThatAPathUpdateMeetsWhileTheScreensComeUpShowsTheirHelp)
+{
+    mDialog = std::make_unique<cUserInterfaceDialog>(TOUCHSCREEN_UNIFIED,
+                                                     cControlData::CONTROL_FLAG_SHOW_CONNECTED_WHILE_TOUCHED, nullptr);
+    PressHelpWhileTheScreensComeUp(*mDialog, true, &Until);
+}
+
+TEST_F(UserInterfaceShellTest, AHelpPressHandledWhileTheScreensComeUpShowsTheirHelpOnceShown)
+{
+    mDialog = std::make_unique<cUserInterfaceDialog>(TOUCHSCREEN_UNIFIED,
+                                                     cControlData::CONTROL_FLAG_SHOW_CONNECTED_WHILE_TOUCHED, nullptr);
+    PressHelpWhileTheScreensComeUp(*mDialog, false, &Until);
 }
 
 // The surface's scene update key closes the help of a unified screen.
