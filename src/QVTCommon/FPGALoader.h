@@ -56,10 +56,10 @@ private:
     UBYTE ReadStatus();
 
     UBYTE mEndpoint;
-    const UBYTE *mImage;
+    [[maybe_unused]] const UBYTE *mImage;
     ULONG mSize;
     bool mShortFirstPacket;
-    UBYTE mSpare;
+    [[maybe_unused]] UBYTE mSpare;
     bool mManaged;
     UBYTE mWriteRegister;
     UBYTE mReadRegister;
@@ -69,7 +69,7 @@ private:
     UBYTE mInit;
     UBYTE mDone;
     UBYTE mFirstByte;
-    UWORD mSpare2;
+    [[maybe_unused]] UWORD mSpare2;
     UWORD mControl;
     UBYTE mPinValue;
     bool mFirstPacket = true;

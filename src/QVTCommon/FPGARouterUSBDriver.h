@@ -51,11 +51,11 @@ public:
 
 private:
     UWORD mMapSize;
-    UBYTE mCardAddress;
-    UBYTE mAddress2;
-    UWORD mRAMBase;
-    bool mExtendedHeader;
-    UBYTE mSpare;
+    [[maybe_unused]] UBYTE mCardAddress;
+    [[maybe_unused]] UBYTE mAddress2;
+    [[maybe_unused]] UWORD mRAMBase;
+    [[maybe_unused]] bool mExtendedHeader;
+    [[maybe_unused]] UBYTE mSpare;
     UWORD mHeaderLength;
     bool mStraddle = false;
     std::vector<UWORD> mLastSplit;

@@ -148,6 +148,6 @@ private:
     bool mSRCBypasses[NUMBER_OF_PAIRS] = {};
     eDigitalOutputSampleRate mSampleRates[NUMBER_OF_PAIRS] = {};
     UBYTE mNumber;
-    UWORD mRegisters[2];
+    [[maybe_unused]] UWORD mRegisters[2];
     bool mZorvaneCard;
 };

@@ -43,7 +43,7 @@ public:
         mRoot->setProperty("scaleFactor", factor);
         mBackend = qobject_cast<cCSVShowImportBackend *>(mRoot->property("backend").value<QObject *>());
         mView.show();
-        QTest::qWaitForWindowExposed(&mView);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&mView));
     }
     void Load(const QString &path)
     {

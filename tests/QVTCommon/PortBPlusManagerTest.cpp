@@ -54,8 +54,13 @@ protected:
         if (driver == nullptr)
             return "none";
         if (const auto *adapter = dynamic_cast<const cPortBAdapter *>(driver))
-            return adapter->GetHostedDriver() != nullptr ? std::string("adapter+") + typeid(*adapter->GetHostedDriver()).name()
-                                                         : "adapter";
+        {
+            const auto *hosted = adapter->GetHostedDriver();
+            if (hosted == nullptr)
+                return "adapter";
+            const auto &hostedDriver = *hosted;
+            return std::string("adapter+") + typeid(hostedDriver).name();
+        }
         return typeid(*driver).name();
     }
 };

@@ -181,7 +181,7 @@ TEST_F(StripDragSourcesFrameTest, TwoPressesInEitherOrderChooseTheBlockAndAThird
 {
     mBlockSwitch.SetState(1);
     ASSERT_TRUE(mFrame->IsBlockSelectOn());
-    for (const std::pair<int, int> presses : {std::make_pair(3, 7), std::make_pair(7, 3)})
+    for (const std::pair<int, int> &presses : {std::make_pair(3, 7), std::make_pair(7, 3)})
     {
         SCOPED_TRACE(testing::Message() << presses.first << " then " << presses.second);
         Press(presses.first);

@@ -100,7 +100,8 @@ inline void CheckDrawn(const QString &screen, const QObject *object, const sDraw
     const QRect needed = QFontMetrics(drawn.mFont).boundingRect(QRect(QPoint(0, 0), room.size()), drawn.mFlags,
                                                                 drawn.mText);
     if (needed.width() > room.width() + SLACK || needed.height() > room.height() + SLACK)
-        misfits.push_back({screen, Name(object), drawn.mText, QSizeF(needed.size()), QSizeF(room.size())});
+        misfits.push_back(
+            {screen, Name(object), drawn.mText, QSizeF(needed.size()), QSizeF(room.size()), QPointF()});
 }
 
 // The text a Qt widget draws, laid out as it lays it out.
@@ -188,7 +189,7 @@ inline void CheckItems(const QString &screen, QQuickItem *item, const QRectF &pa
         const bool fits = contentWidth <= item->width() + SLACK && contentHeight <= item->height() + SLACK;
         if (!text.isEmpty() && !elides && !shrinks && !fits && item->width() > 0 && item->height() > 0)
             misfits.push_back({screen, Name(item), text, QSizeF(contentWidth, contentHeight),
-                               QSizeF(item->width(), item->height())});
+                               QSizeF(item->width(), item->height()), QPointF()});
     }
     for (QQuickItem *child : item->childItems())
         CheckItems(screen, child, page, misfits);

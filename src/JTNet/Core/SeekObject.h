@@ -45,5 +45,5 @@ private:
     // Counts the searches given up; a cache hit's answer carries the count of
     // its search, so one still queued when its search was given up is known.
     UBYTE mSearchGeneration = 0;
-    UWORD mCacheSize;
+    [[maybe_unused]] UWORD mCacheSize;
 };

@@ -210,7 +210,7 @@ private:
     void WriteOffset(int offset, SLONG value);
     SLONG GainWord(UWORD code) const;
     static SLONG ThresholdWord(UWORD code);
-    void ClearChanged(int point) { mChangedPoints.reset(size_t(point)); }
+    void ClearPointChanged(int point) { mChangedPoints.reset(size_t(point)); }
     void SetAllChanged() { mChangedPoints.set(); }
     // Informs the listeners of `method` with mMessage's payload, all but
     // the origin of the change being passed on.

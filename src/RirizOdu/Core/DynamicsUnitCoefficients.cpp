@@ -223,7 +223,7 @@ void cDynamicsUnit::FlushParamToDriver(int point)
     else if (point == PRAVEL_POINT_BYPASS)
     {
         SendBypassCoeffs();
-        ClearChanged(point);
+        ClearPointChanged(point);
     }
     else
         ERR_TRACE("Unhandled Param: %d, for: %s", point, GetName());
@@ -232,28 +232,28 @@ void cDynamicsUnit::FlushParamToDriver(int point)
 void cDynamicsUnit::SetPravelTrim()
 {
     WriteWord(ENTRY_TRIM, GainWord(mPoints[PRAVEL_POINT_TRIM]));
-    ClearChanged(PRAVEL_POINT_TRIM);
+    ClearPointChanged(PRAVEL_POINT_TRIM);
 }
 
 void cDynamicsUnit::MultiBCompSetThreshold(int point)
 {
     const int band = point - PRAVEL_POINT_MBC_THRESHOLD;
     WriteOffset(MBC_THRESHOLD + band, ThresholdWord(mPoints[point]));
-    ClearChanged(point);
+    ClearPointChanged(point);
 }
 
 void cDynamicsUnit::DynEQSetThreshold(int point)
 {
     const int band = point - PRAVEL_POINT_DYN_EQ_THRESHOLD;
     WriteOffset(EQ_THRESHOLD + band, ThresholdWord(mPoints[point]));
-    ClearChanged(point);
+    ClearPointChanged(point);
 }
 
 void cDynamicsUnit::MultiBCompSetRatio(int point)
 {
     const int band = point - PRAVEL_POINT_MBC_RATIO;
     WriteOffset(MBC_RATIO + band, MBCRatioWord(StepFromCode(mPoints[point])));
-    ClearChanged(point);
+    ClearPointChanged(point);
 }
 
 void cDynamicsUnit::MultiBCompSetSoftKnee()
@@ -265,7 +265,7 @@ void cDynamicsUnit::MultiBCompSetSoftKnee()
         WriteOffset(MBC_KNEE_A1 + band, soft ? A1_SOFT_KNEE : A1_HARD_KNEE);
         WriteOffset(MBC_KNEE_A2 + band, soft ? A2_SOFT_KNEE : A2_HARD_KNEE);
     }
-    ClearChanged(PRAVEL_POINT_MBC_SOFT_KNEE);
+    ClearPointChanged(PRAVEL_POINT_MBC_SOFT_KNEE);
 }
 
 void cDynamicsUnit::MultiBCompSetGainAndBandIn()
@@ -296,7 +296,7 @@ void cDynamicsUnit::MultiBCompSetGainAndBandIn()
     }
     WriteWord(ENTRY_ALL_BANDS_OUT, anyIn ? 0 : ONE);
     for (int point = PRAVEL_POINT_MBC_BAND_IN; point < PRAVEL_POINT_MBC_RATIO; ++point)
-        ClearChanged(point);
+        ClearPointChanged(point);
 }
 
 void cDynamicsUnit::MultiBCompSetFrequencyAndSlope()
@@ -310,7 +310,7 @@ void cDynamicsUnit::MultiBCompSetFrequencyAndSlope()
             SetTempMBCompBand1And2Bypass(true);
     }
     for (int point = PRAVEL_POINT_MBC_FREQ_1; point <= PRAVEL_POINT_MBC_SLOPE; ++point)
-        ClearChanged(point);
+        ClearPointChanged(point);
     if (!mBiquadWritePending)
         WriteBiquadCoeffs();
 }
@@ -321,7 +321,7 @@ void cDynamicsUnit::MultiBCompSetAttackReleaseType(int band)
         return;
     for (int point : {int(PRAVEL_POINT_MBC_ATTACK_RELEASE_TYPE), PRAVEL_POINT_MBC_ATTACK + band,
                       PRAVEL_POINT_MBC_RELEASE + band})
-        ClearChanged(point);
+        ClearPointChanged(point);
     const int type = StepFromCode(mPoints[PRAVEL_POINT_MBC_ATTACK_RELEASE_TYPE]);
     if (type < 0 || type > 5)
     {
@@ -439,7 +439,7 @@ void cDynamicsUnit::DynEQSetCutBoostAndEQ(int band)
     }
     for (int first : {PRAVEL_POINT_DYN_EQ_WIDTH, PRAVEL_POINT_DYN_EQ_FREQUENCY, PRAVEL_POINT_DYN_EQ_CUT_BOOST,
                       PRAVEL_POINT_DYN_EQ_ABOVE_BELOW, PRAVEL_POINT_DYN_EQ_RELEASE})
-        ClearChanged(first + band);
+        ClearPointChanged(first + band);
     const double d = DynEQRatio(mPoints[PRAVEL_POINT_DYN_EQ_CUT_BOOST + band]);
     if (IsSwitchOn(mPoints[PRAVEL_POINT_DYN_EQ_ABOVE_BELOW + band]))
     {
@@ -494,6 +494,6 @@ void cDynamicsUnit::DynEQSetEQIn()
         const bool in = IsSwitchOn(mPoints[PRAVEL_POINT_DYN_EQ_BAND_IN + band]);
         WriteOffset(EQ_WET + band, in ? ONE : 0);
         WriteOffset(EQ_DRY + band, in ? 0 : ONE);
-        ClearChanged(PRAVEL_POINT_DYN_EQ_BAND_IN + band);
+        ClearPointChanged(PRAVEL_POINT_DYN_EQ_BAND_IN + band);
     }
 }

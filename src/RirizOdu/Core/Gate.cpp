@@ -63,7 +63,7 @@ using namespace GateDetail;
 const double cGate::DSP_SIDECHAIN_SAMPLE_INTERVAL = double(1.0f / 96000.0f);
 
 cGate::cGate(UBYTE channelIndex, const char *name, cNonVolatileStorageManager &storage, cGateDriver &driver)
-    : cAudioObject(name, NUMBER_OF_PARAMETERS, true), mChannelIndex(channelIndex), mDriver(driver),
+    : cAudioObject(name, NUMBER_OF_PARAMETERS, true), mDriver(driver),
       mLeftHand(channelIndex % 2 == 0)
 {
     mBeginSentinel = AllocateStorageRegion<UWORD>(storage);

@@ -153,7 +153,6 @@ private:
     void CopyThresholdsToPartner();
     void CopyTimingToPartner();
 
-    UBYTE mChannelIndex;
     cGateDriver &mDriver;
     cGate *mPartner = nullptr;
     bool mLeftHand;

@@ -259,7 +259,8 @@ TEST_F(SoftControls, EachFunctionOfTheTableGetsItsFamilysControlAndAnyOtherIsUnh
         cSyscallPollLocker lock;
         mControls.push_back(factory.FromSoftSetting(setting.get(), 4, false, nullptr, "Rack", mHelpers.get()));
         ASSERT_NE(mControls.back(), nullptr);
-        const bool unused = typeid(*mControls.back()) == typeid(cUnusedSoftControl);
+        const auto &control = *mControls.back();
+        const bool unused = typeid(control) == typeid(cUnusedSoftControl);
         EXPECT_EQ(unused, !listed || function == SOFT_FUNCTION_UNUSED);
         EXPECT_EQ(traces.Count(QStringLiteral("Unhandled soft funtion: %1").arg(function)), listed ? 0 : 1);
         EXPECT_EQ(traces.Count(QStringLiteral("Unhandled")), listed ? 0 : 1);
@@ -285,7 +286,8 @@ TEST_F(SoftControls, EachFunctionOfTheTableGetsItsFamilysControlAndAnyOtherIsUnh
         cSyscallPollLocker lock;
         mControls.push_back(factory.FromSoftSetting(&setting, 5, true, nullptr, "Rack", mHelpers.get()));
         ASSERT_NE(mControls.back(), nullptr) << c.mName;
-        EXPECT_TRUE(typeid(*mControls.back()) == typeid(cUnusedSoftControl)) << c.mName;
+        const auto &control = *mControls.back();
+        EXPECT_TRUE(typeid(control) == typeid(cUnusedSoftControl)) << c.mName;
         EXPECT_EQ(traces.Count(QStringLiteral("Unhandled soft funtion: %1").arg(c.mFunction)), 1) << c.mName;
     }
 }

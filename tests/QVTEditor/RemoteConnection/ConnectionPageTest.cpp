@@ -78,7 +78,7 @@ protected:
                                  mOfflineBeforeClearedAway = ActiveStates();
                          });
         mView->show();
-        QTest::qWaitForWindowExposed(mView.get());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(mView.get()));
     }
     void TearDown() override
     {

@@ -49,7 +49,7 @@ public:
                            QVariant::fromValue<QObject *>(&mInterface));
         mRoot->setProperty("updateBackend", QVariant::fromValue<QObject *>(mBackend.get()));
         mView.show();
-        QTest::qWaitForWindowExposed(&mView);
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&mView));
     }
 
     QQuickItem *Find(const QString &name) const { return Find(mRoot, name); }

@@ -450,8 +450,9 @@ TEST_F(AudioCoreDMTest, StereoPairZeroSharesOneIntermediateSetAndLinksItsAttenua
     };
     EXPECT_EQ(listeners("Parametric EQ, Input Channel 01 - Intermediate"),
               listeners("Parametric EQ, Input Channel 03 - Intermediate") + 5);
-    cNetObject *dattLeft = gRegistryRouter->FindObjectByName("Digital Attenuator Input Channel 01");
-    cNetObject *dattThird = gRegistryRouter->FindObjectByName("Digital Attenuator Input Channel 03");
+    // Both exist, so the third's lack of listeners is not a missing object's.
+    ASSERT_NE(gRegistryRouter->FindObjectByName("Digital Attenuator Input Channel 01"), nullptr);
+    ASSERT_NE(gRegistryRouter->FindObjectByName("Digital Attenuator Input Channel 03"), nullptr);
     for (UWORD p = 0x1000; p <= 0x1003; ++p)
     {
         EXPECT_EQ(OwnListeners("Digital Attenuator Input Channel 01", p), 1) << p;

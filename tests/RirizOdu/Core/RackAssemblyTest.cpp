@@ -32,8 +32,10 @@ protected:
         testing::internal::CaptureStdout();
         cSyscallPollLocker lock;
         QDir(mDir.path()).mkpath("UserProfiles");
-        mRack = std::make_unique<cRackAssembly>(
-            sRackAssemblyPaths{StorePath(), mDir.path() + "/UserProfiles/"});
+        sRackAssemblyPaths paths;
+        paths.mStorageFile = StorePath();
+        paths.mUserProfilesFolder = mDir.path() + "/UserProfiles/";
+        mRack = std::make_unique<cRackAssembly>(paths);
         testing::internal::GetCapturedStdout();
     }
     void Stop()

@@ -93,7 +93,7 @@ class cSourceSelectorTest : public testing::Test
     {
         ASSERT_TRUE(cCoreRunner::Post(mSelector->GetHandle(), method, payload, mScreen->GetHandle()));
     }
-    void SetUp(sSlot output, const std::vector<sSlot> &sources)
+    void Configure(sSlot output, const std::vector<sSlot> &sources)
     {
         Post(cSelector::PARAM_OUTPUT, {UBYTE(output.mKind), output.mNumber});
         Post(cSelector::PARAM_SOURCES, SourceList(sources));
@@ -221,7 +221,7 @@ TEST_F(cSourceSelectorTest, EachSourceLinksToTheSendGainOfItsMixerByKindOrNotAtA
     {
         SCOPED_TRACE(c.mWhat);
         // The source in slot 2.
-        SetUp(c.mOutput, {{NO_CHANNEL_STRIP, 0}, {NO_CHANNEL_STRIP, 0}, c.mSource});
+        Configure(c.mOutput, {{NO_CHANNEL_STRIP, 0}, {NO_CHANNEL_STRIP, 0}, c.mSource});
         const UWORD own = UWORD(cSelector::PARAM_CURRENT_GAIN + 2);
         if (!c.mMixer)
         {
@@ -243,7 +243,7 @@ TEST_F(cSourceSelectorTest, EachSourceLinksToTheSendGainOfItsMixerByKindOrNotAtA
         EXPECT_EQ(Locked([&] { return mSelector->GetCurrentGain(2); }), -1536);
 
         // Emptied again: unlinked on both sides.
-        SetUp({NO_CHANNEL_STRIP, 0}, {});
+        Configure({NO_CHANNEL_STRIP, 0}, {});
         EXPECT_EQ(Links(*mSelector, own), 1);
         EXPECT_EQ(Links(mixer, parameter), 0);
     }
@@ -252,7 +252,7 @@ TEST_F(cSourceSelectorTest, EachSourceLinksToTheSendGainOfItsMixerByKindOrNotAtA
 TEST_F(cSourceSelectorTest, SelectingWithoutFadeTimesSwitchesEverySendAtOnce)
 {
     Start();
-    SetUp({MONO_AUX_CHANNEL, 0}, {{INPUT_CHANNEL, 0}, {INPUT_CHANNEL, 1}, {INPUT_CHANNEL, 2}});
+    Configure({MONO_AUX_CHANNEL, 0}, {{INPUT_CHANNEL, 0}, {INPUT_CHANNEL, 1}, {INPUT_CHANNEL, 2}});
     Post(cSelector::PARAM_LEVEL + 2, WordBytes(GainToUWORD(-2560)));
     mScreen->Take();
     mInputMixer->Take();
@@ -290,7 +290,7 @@ TEST_F(cSourceSelectorTest, SelectingWithoutFadeTimesSwitchesEverySendAtOnce)
 TEST_F(cSourceSelectorTest, FadeTimesStepTheSendsEveryFourthTickUntilTheyArrive)
 {
     Start();
-    SetUp({MONO_AUX_CHANNEL, 0}, {{INPUT_CHANNEL, 0}, {INPUT_CHANNEL, 1}});
+    Configure({MONO_AUX_CHANNEL, 0}, {{INPUT_CHANNEL, 0}, {INPUT_CHANNEL, 1}});
     // Source 0 is selected at 0 dB.
     Post(cSelector::PARAM_SELECTED, {1});
     Post(cSelector::PARAM_SELECTED, {0});
@@ -320,7 +320,7 @@ TEST_F(cSourceSelectorTest, FadeTimesStepTheSendsEveryFourthTickUntilTheyArrive)
 TEST_F(cSourceSelectorTest, FadeTimesTooShortForOneFrameSwitchAtOnce)
 {
     Start();
-    SetUp({MONO_AUX_CHANNEL, 0}, {{INPUT_CHANNEL, 0}, {INPUT_CHANNEL, 1}});
+    Configure({MONO_AUX_CHANNEL, 0}, {{INPUT_CHANNEL, 0}, {INPUT_CHANNEL, 1}});
     for (UWORD time : {1, 2, 5})
     {
         SCOPED_TRACE(time);
@@ -339,7 +339,7 @@ TEST_F(cSourceSelectorTest, FadeTimesTooShortForOneFrameSwitchAtOnce)
 TEST_F(cSourceSelectorTest, EmptyingTheSelectedSlotSelectsTheFirstSource)
 {
     Start();
-    SetUp({MONO_AUX_CHANNEL, 0},
+    Configure({MONO_AUX_CHANNEL, 0},
           {{INPUT_CHANNEL, 0}, {INPUT_CHANNEL, 1}, {INPUT_CHANNEL, 2}, {INPUT_CHANNEL, 3}, {INPUT_CHANNEL, 4}});
     EXPECT_EQ(Heard(cSelector::PARAM_NUMBER_OF_SOURCES).back(), std::vector<UBYTE>{5});
     Post(cSelector::PARAM_SELECTED, {4});
@@ -354,7 +354,7 @@ TEST_F(cSourceSelectorTest, EmptyingTheSelectedSlotSelectsTheFirstSource)
 TEST_F(cSourceSelectorTest, ANewStereoPairRemovesItsRightHandInputAndMovesTheLaterSlotsUp)
 {
     Start();
-    SetUp({MONO_AUX_CHANNEL, 0}, {{INPUT_CHANNEL, 3}, {INPUT_CHANNEL, 5}, {MONO_GROUP_CHANNEL, 0}});
+    Configure({MONO_AUX_CHANNEL, 0}, {{INPUT_CHANNEL, 3}, {INPUT_CHANNEL, 5}, {MONO_GROUP_CHANNEL, 0}});
     Post(cSelector::PARAM_NAME + 0, {'G', 't', 'r', 0});
     Post(cSelector::PARAM_NAME + 1, {'B', 'a', 's', 's', 0});
     Post(cSelector::PARAM_COLOUR + 1, {5});
@@ -383,7 +383,7 @@ TEST_F(cSourceSelectorTest, ANewStereoPairRemovesItsRightHandInputAndMovesTheLat
 TEST_F(cSourceSelectorTest, TheStatusRoundTripsAndShortOrForeignStatusesAreRefused)
 {
     Start();
-    SetUp({STEREO_MATRIX_CHANNEL, 0}, {{INPUT_CHANNEL, 7}, {MAIN_CHANNEL, 0}});
+    Configure({STEREO_MATRIX_CHANNEL, 0}, {{INPUT_CHANNEL, 7}, {MAIN_CHANNEL, 0}});
     Post(cSelector::PARAM_LEVEL + 1, WordBytes(GainToUWORD(-300)));
     Post(cSelector::PARAM_NAME + 1, {'M', 'a', 'i', 'n', 's', 'L', 'R', '-', 'x', 'y'});
     Post(cSelector::PARAM_FADE_OUT_TIME, WordBytes(40));
@@ -464,7 +464,7 @@ namespace
 TEST_F(cSourceSelectorTest, ANewMixerConfigurationMovesTheLinksToTheNewMixNumbers)
 {
     Start();
-    SetUp({MONO_AUX_CHANNEL, 1}, {{INPUT_CHANNEL, 3}});
+    Configure({MONO_AUX_CHANNEL, 1}, {{INPUT_CHANNEL, 3}});
     const UWORD before = InputMixerProtocol::SendGain(3, Mix(MONO_AUX_CHANNEL, 1));
     EXPECT_EQ(Links(*mInputMixer, before), 1);
 
@@ -481,7 +481,7 @@ TEST_F(cSourceSelectorTest, ANewMixerConfigurationMovesTheLinksToTheNewMixNumber
 TEST_F(cSourceSelectorTest, ARestartKeepsTheStoredSelectionAndItsLevel)
 {
     Start();
-    SetUp({MONO_AUX_CHANNEL, 0}, {{INPUT_CHANNEL, 0}, {INPUT_CHANNEL, 1}});
+    Configure({MONO_AUX_CHANNEL, 0}, {{INPUT_CHANNEL, 0}, {INPUT_CHANNEL, 1}});
     Post(cSelector::PARAM_LEVEL + 1, WordBytes(GainToUWORD(-768)));
     Post(cSelector::PARAM_SELECTED, {1});
     Start();

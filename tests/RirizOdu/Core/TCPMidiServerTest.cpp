@@ -331,8 +331,12 @@ protected:
         testing::internal::CaptureStdout();
         cSyscallPollLocker lock;
         QDir(mDir.path()).mkpath("UserProfiles");
-        mRack = std::make_unique<cRackAssembly>(
-            sRackAssemblyPaths{mDir.path() + "/Audio Core SRAM", mDir.path() + "/UserProfiles/", mode, securityFile});
+        sRackAssemblyPaths paths;
+        paths.mStorageFile = mDir.path() + "/Audio Core SRAM";
+        paths.mUserProfilesFolder = mDir.path() + "/UserProfiles/";
+        paths.mTCPMIDISecurityMode = mode;
+        paths.mTCPMIDISecurityFile = securityFile;
+        mRack = std::make_unique<cRackAssembly>(paths);
         testing::internal::GetCapturedStdout();
     }
     void Stop()

@@ -74,8 +74,11 @@ protected:
         {
             cSyscallPollLocker lock;
             QDir(mDir.path()).mkpath("UserProfiles");
-            mBox = std::make_unique<cZKBox>(
-                sZKBoxSetup{StorePath(), mDir.path() + "/UserProfiles/", tcpMIDIMode}, &mParent);
+            sZKBoxSetup setup;
+            setup.mStorageFile = StorePath();
+            setup.mUserProfilesFolder = mDir.path() + "/UserProfiles/";
+            setup.mTCPMIDISecurityMode = tcpMIDIMode;
+            mBox = std::make_unique<cZKBox>(setup, &mParent);
             if (!mWatcher)
                 mWatcher = std::make_unique<cListener>(WATCHER_NAME, 16);
         }

@@ -100,10 +100,10 @@ protected:
         cCoreTest::TearDown();
     }
 
-    cUISetupSwitchManager *Setup() const { return mForm->GetSetupSwitchManager(); }
+    cUISetupSwitchManager *SetupSwitches() const { return mForm->GetSetupSwitchManager(); }
     cLayeredWidgetLayout *Layout() const { return mHolder->GetLayout(); }
     // The surface's Setup switch going on, as the manager announces it.
-    void SetupSwitchOn() { emit Setup()->SetupSwitchState(true); }
+    void SetupSwitchOn() { emit SetupSwitches()->SetupSwitchState(true); }
 
     double mFactor = 1.0;
     std::unique_ptr<cUserInterfaceDialog> mDialog;
@@ -172,7 +172,7 @@ TEST_F(FormContextMenuTest, TouchingTheOverlayOpensTheMenuOnTheFormAndTakesTheSe
     QTest::mousePress(overlay, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     EXPECT_TRUE(mMenu->IsOpen());
     EXPECT_EQ(opened.count(), 1);
-    EXPECT_EQ(Setup()->GetSetupMode(), cUISetupSwitchManager::SETUP_MODE_CONTEXT_MENU);
+    EXPECT_EQ(SetupSwitches()->GetSetupMode(), cUISetupSwitchManager::SETUP_MODE_CONTEXT_MENU);
     // Taking the access turns the switch off, and with it the overlay.
     EXPECT_FALSE(overlay->isVisible());
     EXPECT_TRUE(OnLayer(Layout(), UI_LAYER_SETUP, mMenu));
@@ -180,10 +180,10 @@ TEST_F(FormContextMenuTest, TouchingTheOverlayOpensTheMenuOnTheFormAndTakesTheSe
     EXPECT_EQ(mDialog->GetOverrideHelpTags(), QStringList{QStringLiteral("MeterOptions")});
 
     // Leaving setup closes it and gives everything back.
-    emit Setup()->ExitSetupState();
+    emit SetupSwitches()->ExitSetupState();
     EXPECT_TRUE(mMenu->IsClosed());
     EXPECT_EQ(closed.count(), 1);
-    EXPECT_EQ(Setup()->GetSetupMode(), cUISetupSwitchManager::SETUP_MODE_NONE);
+    EXPECT_EQ(SetupSwitches()->GetSetupMode(), cUISetupSwitchManager::SETUP_MODE_NONE);
     EXPECT_FALSE(OnLayer(Layout(), UI_LAYER_SETUP, mMenu));
     EXPECT_FALSE(mMenu->isVisible());
     EXPECT_EQ(mMenu->parentWidget(), mForm);
@@ -197,13 +197,13 @@ TEST_F(FormContextMenuTest, TouchingTheOverlayOpensTheMenuOnTheFormAndTakesTheSe
 TEST_F(FormContextMenuTest, AnotherSetupModeHoldingTheAccessKeepsTheMenuShut)
 {
     SetupSwitchOn();
-    ASSERT_TRUE(Setup()->RequestSetupAccess(cUISetupSwitchManager::SETUP_MODE_EAST));
+    ASSERT_TRUE(SetupSwitches()->RequestSetupAccess(cUISetupSwitchManager::SETUP_MODE_EAST));
     mMenu->GetColouredWidget()->show();
     QTest::mousePress(mMenu->GetColouredWidget(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
     EXPECT_TRUE(mMenu->IsClosed());
     EXPECT_FALSE(OnLayer(Layout(), UI_LAYER_SETUP, mMenu));
-    EXPECT_EQ(Setup()->GetSetupMode(), cUISetupSwitchManager::SETUP_MODE_EAST);
-    Setup()->CancelSetupAccess(cUISetupSwitchManager::SETUP_MODE_EAST);
+    EXPECT_EQ(SetupSwitches()->GetSetupMode(), cUISetupSwitchManager::SETUP_MODE_EAST);
+    SetupSwitches()->CancelSetupAccess(cUISetupSwitchManager::SETUP_MODE_EAST);
 }
 
 TEST_F(FormContextMenuTest, AnOutsideTouchClosesOnlyWhenTheFormAgrees)
@@ -266,7 +266,7 @@ TEST_F(FormContextMenuTest, AWithdrawnPermissionClosesTheMenuAndShowsWhy)
     emit profiles->PermissionChanged(false, PERMISSION_1_CONTROL_SETUP);
     EXPECT_TRUE(menu->IsClosed());
     EXPECT_FALSE(menu->GetPermissionText()->isHidden());
-    EXPECT_EQ(Setup()->GetSetupMode(), cUISetupSwitchManager::SETUP_MODE_NONE);
+    EXPECT_EQ(SetupSwitches()->GetSetupMode(), cUISetupSwitchManager::SETUP_MODE_NONE);
 
     emit profiles->PermissionChanged(true, PERMISSION_1_CONTROL_SETUP);
     EXPECT_TRUE(menu->GetPermissionText()->isHidden());
@@ -282,7 +282,7 @@ TEST_F(FormContextMenuTest, ADisabledMenuLeavesItsOverlayAsItIs)
     SetupSwitchOn();
     EXPECT_TRUE(mMenu->GetColouredWidget()->isVisible());
     mMenu->setEnabled(false);
-    emit Setup()->SetupSwitchState(false);
+    emit SetupSwitches()->SetupSwitchState(false);
     EXPECT_TRUE(mMenu->GetColouredWidget()->isVisible());
 }
 

@@ -24,8 +24,8 @@ constexpr UBYTE LAST_BOX_OF_THE_REDUNDANCY = 7;
 // The rack's ports 1 to 3 and the surface's 4 and 5.
 bool IsOptionCardLocation(int location)
 {
-    return (location >= cStrondStatusManager::LOCATION_VODAZUV_PORT_1 &&
-            location <= cStrondStatusManager::LOCATION_VODAZUV_PORT_3) ||
+    return (location >= int(cStrondStatusManager::LOCATION_VODAZUV_PORT_1) &&
+            location <= int(cStrondStatusManager::LOCATION_VODAZUV_PORT_3)) ||
            location == cStrondStatusManager::LOCATION_SURFACE_PORT_4 ||
            location == cStrondStatusManager::LOCATION_SURFACE_PORT_5;
 }

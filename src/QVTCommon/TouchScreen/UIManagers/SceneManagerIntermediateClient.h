@@ -184,6 +184,9 @@ public:
     void SetRemoteSceneUpdateState(int state);
     void SetLocalSceneUpdateState(int state);
     void SetPreviewMode(bool preview);
+    // The data objects' store acknowledgement (target and scene) does
+    // nothing here; this one is the intermediate's store-complete report.
+    using cSceneManagerIntermediateDataParent::SceneStored;
     void SceneStored(UWORD scene) { emit SceneStoring(scene); }
     void SceneUndoStoreStarted(UWORD scene) { emit SceneUndoStoreSignal(scene); }
     void SceneDeleted(UWORD scene) { emit SceneDeleteSignal(scene); }

@@ -136,7 +136,7 @@ private:
     bool mPreview = false;
     sSurfaceOutputPolarities mPolarities;
     bool mGainToCoefficientMissingTraced = false;
-    cStrondStatusManager *mStrondStatusManager;
-    cStrondStatusManager **mIOPortStatusManagers;
+    [[maybe_unused]] cStrondStatusManager *mStrondStatusManager;
+    [[maybe_unused]] cStrondStatusManager **mIOPortStatusManagers;
     tNetObjectPtr<cSurfaceOutputPolarity> mOutputPolarity;
 };

@@ -43,7 +43,7 @@ private:
     cRotaryUSBDriver *mBoard;
     UWORD mValue = 0;
     UWORD mScaleFactor = 1;
-    UBYTE mSpare;
+    [[maybe_unused]] UBYTE mSpare;
     bool mEnabled;
 };
 

@@ -128,8 +128,8 @@ private:
     void EnableWidth(ePEQBand band, bool on);
     void EnableFrequency(ePEQBand band, bool on);
 
-    const cSurfaceHardwareDiscoveryBase &mHardware;
-    cSwitchLEDUSBDriver *mSwitches;
+    [[maybe_unused]] const cSurfaceHardwareDiscoveryBase &mHardware;
+    [[maybe_unused]] cSwitchLEDUSBDriver *mSwitches;
     UBYTE mNumberOfChannelRotaries = 0;
     bool mCompact = false;
     std::vector<tNetObjectPtr<cQVTMultiContinuousControllerDriver>> mChannelRotaries;

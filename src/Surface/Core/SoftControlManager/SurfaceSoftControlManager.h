@@ -160,5 +160,4 @@ private:
     UBYTE mPendingApplySelection = 0;
     int mHeldKey = -1;
     int mHoldCount = 0;
-    bool mResetExpired = false;
 };

@@ -269,7 +269,9 @@ void cIOOptionsForm::ShowPreference(int preference, bool on)
     if (!entry || !button)
         return;
     if (button->GetState() != (on ? 1 : 0))
+    {
         button->SetState(on ? 1 : 0);
+    }
     emit(this->*(entry->mSignal))(on);
 }
 

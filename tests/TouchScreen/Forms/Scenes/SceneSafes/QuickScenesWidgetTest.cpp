@@ -65,7 +65,7 @@ protected:
         if (show)
         {
             widget->show();
-            QTest::qWaitForWindowExposed(widget.get());
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(widget.get()));
         }
         else
         {
@@ -312,7 +312,7 @@ TEST_F(QuickScenesWidget, AHeaderTapFoldsAndADragDoesNot)
     cQuickScenesWidget widget(&mManager, &models, cSceneSafeNode::GlobalSafe, false, false, nullptr);
     widget.resize(1024, 768);
     widget.show();
-    QTest::qWaitForWindowExposed(&widget);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&widget));
     QQuickItem *matrix = Matrix(widget, "Inputs");
     ASSERT_NE(matrix, nullptr);
     auto *instantiator = In<cTreeInstantiator>(matrix, "columnInstantiator");

@@ -43,7 +43,7 @@ protected:
         cIPCtlrQuickSetupFixture::SetUp();
         // The mirror signals from the dispatch thread once its own message
         // is back; counted here on the GUI thread.
-        const auto count = [this](int &counter) { return [&counter](UBYTE, UWORD) { ++counter; }; };
+        const auto count = [](int &counter) { return [&counter](UBYTE, UWORD) { ++counter; }; };
         QObject::connect(mManager.get(), &cIPCtlrUIManager::SwitchSettingChanged, &mReceiver, count(mKeySignals),
                          Qt::QueuedConnection);
         QObject::connect(mManager.get(), &cIPCtlrUIManager::LEDSettingChanged, &mReceiver, count(mLEDSignals),
