@@ -120,8 +120,8 @@ cHelpBubble::cHelpBubble(const QString &tag, int x, int y, int targetX, int targ
     mTargetHandle->installEventFilter(this);
     mTagChooser = new QComboBox(this);
     mTagChooser->setObjectName(QStringLiteral("HelpBubbleTagChooser"));
-    connect(mTagChooser, qOverload<const QString &>(&QComboBox::currentIndexChanged), this,
-            &cHelpBubble::SetNewTag);
+    connect(mTagChooser, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            [this](int index) { SetNewTag(mTagChooser->itemText(index)); });
     mDeleteSquare = new cColouredWidget(this, QColor(255, 0, 0, 150));
     mDeleteSquare->setObjectName(QStringLiteral("HelpBubbleDeleteSquare"));
     mDeleteSquare->SetMouseReportingEnabled(true);
@@ -371,7 +371,6 @@ void cHelpBubble::paintEvent(QPaintEvent *)
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::HighQualityAntialiasing);
     painter.setBrush(mFillColor);
     painter.setPen(QPen(QColor(0, 0, 0), mOutlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.drawPath(OutlinePath());
