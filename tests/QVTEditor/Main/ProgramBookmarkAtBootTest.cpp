@@ -26,6 +26,7 @@ TEST_F(KalixVantorProgram, ABookmarkPressedWhileTheScreenIsBuiltShowsItsPageWith
             << program.Output().constData();
     }
     EXPECT_TRUE(program.Stop());
-    EXPECT_FALSE(program.Output().contains("No dialog to show bookmark"));
+    for (const QByteArray &line : program.Output().split('\n'))
+        EXPECT_FALSE(line.contains("ERROR") && line.contains("Bookmark")) << line.constData();
 }
 } // namespace ProgramFixture
