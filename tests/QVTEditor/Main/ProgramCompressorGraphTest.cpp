@@ -39,13 +39,11 @@ std::vector<UBYTE> Level(float dB)
     return {UBYTE(word >> 8), UBYTE(word)};
 }
 
-// Presses the Comp bookmark (input 1) until the graph is there: the screen
-// takes bookmarks only once it is built.
+// Presses the Comp bookmark (input 1) and waits until the graph is there.
 ::testing::AssertionResult OpenCompTab(cNameFinder &finder, const cNetObject &from, const std::string &graph)
 {
     using namespace ProgramPeerMessages;
-    return PressBookmark(finder, from, GoToBookmark("Processing/Comp", INPUT_CHANNEL), Comes(finder, graph), 30, 2000,
-                         graph);
+    return PressBookmark(finder, from, GoToBookmark("Processing/Comp", INPUT_CHANNEL), Comes(finder, graph), graph);
 }
 } // namespace ProgramCompressorGraphTest
 

@@ -80,10 +80,10 @@ QByteArray Underlined(cProgramProbe &probe, int gang)
     return font.size() > 6 ? font[6] : QByteArray("no font");
 }
 
-// Presses the bookmark "Ganging/3" until the ganging screen shows.
+// Presses the bookmark "Ganging/3" and waits until the ganging screen shows.
 ::testing::AssertionResult ShowGangingBookmark(cNameFinder &finder, cProgramProbe &probe)
 {
-    return ShowPage(finder, finder, probe, "Ganging/3", FORM, NO_CHANNEL_STRIP, 20);
+    return ShowPage(finder, finder, probe, "Ganging/3", FORM);
 }
 
 // Taps `strip` and waits until Apply reads `applyEnabled`.

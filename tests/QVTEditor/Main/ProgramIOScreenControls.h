@@ -229,13 +229,13 @@ inline ::testing::AssertionResult GoBackTo(cNameFinder &finder, cListener &liste
     return ::testing::AssertionFailure() << "the touch screen stayed in state " << now << ", not " << state;
 }
 
-// Presses the bookmark (a payload of Bookmark's form) until `name` appears:
-// the screens take bookmarks once they are built.
+// Presses the bookmark (a payload of Bookmark's form) once and waits until
+// `name` appears.
 inline bool PressBookmarkUntil(cNameFinder &finder, cListener &listener, const std::vector<UBYTE> &bookmark,
                                const std::string &name)
 {
-    return ProgramPeerMessages::PressBookmark(finder, listener, bookmark, ProgramPeerMessages::Comes(finder, name), 30,
-                                              2000, name);
+    return ProgramPeerMessages::PressBookmark(finder, listener, bookmark, ProgramPeerMessages::Comes(finder, name),
+                                              name);
 }
 
 // The I/O screen's tabs and its tie lines as a user and a console meet

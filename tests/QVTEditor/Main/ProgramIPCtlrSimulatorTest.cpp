@@ -179,7 +179,7 @@ TEST_F(SharedKalixVantorIPCtlrSimulator, TheSimulatorTabShowsTheNR5WhoseKeyMutes
 TEST_F(SharedKalixVantorIPCtlrSimulator, TheSurfacesSimulatorPageOpensByItsBookmark)
 {
     using namespace ProgramIPCtlrSimulatorTest;
-    // The bookmark is pressed until the screen takes it.
+    // One press of the bookmark shows the page.
     cPeerUnit peer(mPort);
     cNameFinder &finder = peer.Finder();
     const std::string key = OnSurface(NR5) + Numbered(GPIO::UNIT_SOFT_SWITCH, 7);

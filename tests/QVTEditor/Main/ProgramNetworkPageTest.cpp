@@ -85,8 +85,8 @@ std::vector<UBYTE> Ask(cNameFinder &finder, cListener &listener, const std::stri
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << request.join(' ').constData() << ": " << probe.LastAnswer().constData();
 }
-// Presses the page's bookmark on the program's soft keys until the probe
-// sees the page shown: the screen takes bookmarks once it is built.
+// Presses the page's bookmark on the program's soft keys once and waits
+// until the probe sees the page shown.
 ::testing::AssertionResult OpenPage(quint16 programPort, cProgramProbe &probe)
 {
     cListeningPeer peer(programPort, LISTENER, 2);

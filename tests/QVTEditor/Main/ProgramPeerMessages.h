@@ -1,8 +1,9 @@
 // What a program case's second unit says to the running program, and what
 // it hears back: a message to one of the program's objects by name, an
 // object's current store, a soft
-// key's bookmark press, a page opened by pressing until one of its objects
-// is there or the probe in the window sees it shown, and the trace the
+// key's bookmark press, a page opened by one press and a wait until one of
+// its objects is there or the probe in the window sees it shown, and the
+// trace the
 // program prints for a value too short for a parameter. The names it takes
 // are the program's own, without the unit:
 //
@@ -104,26 +105,21 @@ inline std::vector<UBYTE> GoToBookmark(const char *path, eChannelStripType strip
     return payload;
 }
 
-// Presses a bookmark key (`press`, as GoToBookmark makes it), as from
-// `from`, until `shown(pressMs)`, a wait of at most `pressMs`, holds: the
-// screen takes bookmarks once it is built, and a press before then is only
-// traced. `presses` presses at the most; a failure names `what` as what
-// never came.
+// Presses a bookmark key (`press`, as GoToBookmark makes it) once, as from
+// `from`, and waits until `shown(limitMs)` holds, a wait of at most the
+// shared limit: the screen takes a press that comes before it is built
+// once it is. A failure names `what` as what never came.
 inline ::testing::AssertionResult PressBookmark(cNameFinder &finder, const cNetObject &from,
                                                 const std::vector<UBYTE> &press,
-                                                const std::function<bool(int)> &shown, int presses, int pressMs,
-                                                const std::string &what)
+                                                const std::function<bool(int)> &shown, const std::string &what)
 {
     const std::string softKeys = cUISoftControlManager::OBJECT_NAME;
     if (!cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(softKeys)) != INVALID_HANDLE; }))
         return ::testing::AssertionFailure() << "the touch screen's soft key manager never came";
-    for (int pressed = 0; pressed < presses; ++pressed)
-    {
-        if (!SendTo(finder, softKeys, cUISoftControlManager::P_GO_TO_BOOKMARK, press, from))
-            return ::testing::AssertionFailure() << "no soft key manager";
-        if (shown(pressMs))
-            return ::testing::AssertionSuccess();
-    }
+    if (!SendTo(finder, softKeys, cUISoftControlManager::P_GO_TO_BOOKMARK, press, from))
+        return ::testing::AssertionFailure() << "no soft key manager";
+    if (shown(WaitLimits::ConditionMs()))
+        return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << what << " never came";
 }
 
@@ -136,37 +132,27 @@ inline std::function<bool(int)> Comes(cNameFinder &finder, const std::string &pa
     };
 }
 
-// Presses the bookmark of `path` until the screen's `object` appears. Each
-// press waits `pressMs` for the object, `presses` times.
+// Presses the bookmark of `path` once and waits until the screen's
+// `object` appears.
 inline ::testing::AssertionResult Open(cNameFinder &finder, const char *path, const std::string &object,
-                                       eChannelStripType strip = NO_CHANNEL_STRIP, int presses = 30,
-                                       int pressMs = 2000)
+                                       eChannelStripType strip = NO_CHANNEL_STRIP)
 {
-    ::testing::AssertionResult opened = PressBookmark(finder, finder, GoToBookmark(path, strip),
-                                                      Comes(finder, OnProgram(object)), presses, pressMs, object);
+    ::testing::AssertionResult opened =
+        PressBookmark(finder, finder, GoToBookmark(path, strip), Comes(finder, OnProgram(object)), object);
     if (!opened)
         opened << " after " << path;
     return opened;
 }
 
-// How long a press waits for the probe to see its page, and how many
-// presses fill the shared limit.
-inline constexpr int PAGE_PRESS_MS = 2000;
-inline int PressesWithinTheLimit()
-{
-    return WaitLimits::ConditionMs() / PAGE_PRESS_MS;
-}
-
-// Presses the bookmark of `path`, as from `from`, until the probe in the
-// window sees `page` shown, `presses` times at the most.
+// Presses the bookmark of `path` once, as from `from`, and waits until the
+// probe in the window sees `page` shown.
 inline ::testing::AssertionResult ShowPage(cNameFinder &finder, const cNetObject &from, cProgramProbe &probe,
                                            const char *path, const QByteArray &page,
-                                           eChannelStripType strip = NO_CHANNEL_STRIP, int presses = 30)
+                                           eChannelStripType strip = NO_CHANNEL_STRIP)
 {
     ::testing::AssertionResult shown = PressBookmark(
         finder, from, GoToBookmark(path, strip),
-        [&](int ms) { return bool(probe.WaitFor(page, "visible", "true", ms)); }, presses, PAGE_PRESS_MS,
-        page.toStdString());
+        [&](int ms) { return bool(probe.WaitFor(page, "visible", "true", ms)); }, page.toStdString());
     if (!shown)
         shown << " after " << path << ": " << probe.LastAnswer().constData();
     return shown;

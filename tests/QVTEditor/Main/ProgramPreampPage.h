@@ -63,12 +63,12 @@ inline ::testing::AssertionResult SendValues(cNameFinder &finder, const std::str
     return ::testing::AssertionSuccess();
 }
 
-// Presses input 1's preamp bookmark, from `from`, until the page shows.
+// Presses input 1's preamp bookmark, from `from`, and waits until the page
+// shows.
 inline ::testing::AssertionResult OpenInputPreamp(cNameFinder &finder, const cNetObject &from,
                                                   cProgramProbe &probe)
 {
-    return ProgramPeerMessages::ShowPage(finder, from, probe, PAGE_PATH, PAGE, INPUT_CHANNEL,
-                                         ProgramPeerMessages::PressesWithinTheLimit());
+    return ProgramPeerMessages::ShowPage(finder, from, probe, PAGE_PATH, PAGE, INPUT_CHANNEL);
 }
 
 // Shown and enabled, as the probe finds the object.

@@ -23,8 +23,7 @@ constexpr const char *PEER_UNIT = ProgramPeerMessages::PEER;
 inline ::testing::AssertionResult OpenPage(quint16 programPort, cProgramProbe &probe, const char *listenerName)
 {
     cListeningPeer peer(programPort, listenerName, 2);
-    return ProgramPeerMessages::ShowPage(peer.Finder(), peer.Listener(), probe, PAGE_PATH, PAGE, NO_CHANNEL_STRIP,
-                                         ProgramPeerMessages::PressesWithinTheLimit());
+    return ProgramPeerMessages::ShowPage(peer.Finder(), peer.Listener(), probe, PAGE_PATH, PAGE);
 }
 // Switches a maker's wireless system on as a peer does, with 1 on the
 // rack manager's `method`, and waits until the open page shows the device

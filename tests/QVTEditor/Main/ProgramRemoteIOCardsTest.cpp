@@ -176,7 +176,7 @@ TEST_F(KalixVantorProgram, TheFirstIOPortTabShowsTheZorvanePageWhoseSwitchTurnsG
         }
         ASSERT_TRUE(ProgramPeerMessages::PressBookmark(
             finder, *listener, ProgramPeerMessages::GoToBookmark("VodAzuv/Audio/IOPort/IO Port 1"),
-            ProgramPeerMessages::Comes(finder, OnProgram(gainSharing)), 30, 2000, gainSharing))
+            ProgramPeerMessages::Comes(finder, OnProgram(gainSharing)), gainSharing))
             << program.Output().constData();
         char lastSafe[128];
         std::snprintf(lastSafe, sizeof lastSafe, Cards::ZORVANE_SCENE_SAFE_SWITCH_NAME, 1, 127);

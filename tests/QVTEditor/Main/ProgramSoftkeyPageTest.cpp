@@ -165,20 +165,14 @@ TEST_F(SharedKalixVantorSoftkeyPageEachBoot, TheSoftKeysTabShowsThePageAndItsApp
         EXPECT_TRUE(HeardLast(*listener, HEARS_KEY_1_SETTING, cUnusedSoftSetting().GetBytes()));
         EXPECT_TRUE(HeardLast(*listener, HEARS_INPUT_1_MUTE, {0}));
         EXPECT_TRUE(HeardLast(*listener, HEARS_INPUT_3_MUTE, {0}));
-        // A fresh home's first boot may still change screens after the page
-        // came up: the page is brought back and the choices made again
-        // until Apply could be pressed.
+        // The choices are made until Apply could be pressed.
         const QByteArray row = QByteArray::number(MUTE_ROW);
         // What the picker's number holds, as its driver tells it.
         cParameterEar number(channelNumber, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, NUMBER_EAR);
         ::testing::AssertionResult last = ::testing::AssertionSuccess();
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
             if (probe.Get(PAGE, "visible") != "true")
-            {
-                ProgramIOScreenControls::PressBookmarkUntil(finder, *listener,
-                                                            ProgramIOScreenControls::Bookmark(BOOKMARK), functions);
                 return false;
-            }
             if (probe.Get(Inside("FunctionSelect"), "CurrentIndex") != row &&
                 !(last = probe.Choose(Inside("FunctionSelect"), "Mute")))
                 return false;

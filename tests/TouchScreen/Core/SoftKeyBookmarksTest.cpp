@@ -296,4 +296,34 @@ TEST_F(SoftKeyBookmarksTest, APageChangeWhileConfiguringShowsTheNewPagesCandidat
     EXPECT_EQ(mMessages->count(), 2);
     EXPECT_TRUE(ShownCandidates().isEmpty());
 }
+TEST_F(SoftKeyBookmarksTest, AKeyPressedBeforeTheScreenIsBuiltShowsItsPageOnceItIs)
+{
+    using tSent = std::vector<std::pair<UWORD, std::vector<UBYTE>>>;
+    mScreens->At(TFT_SWITCH_METERS).mReachable = QStringList{QStringLiteral("Overview")};
+    mScreens->At(TFT_SWITCH_SCENES).mReachable = QStringList{QStringLiteral("Manager")};
+    mScreens->Show(TFT_SWITCH_METERS, QStringLiteral("Overview"));
+    // As during a boot: the surface is up, the screen not yet.
+    cBookmarkHost::SetSettingsHost(nullptr);
+    cBookmarkHost::SetProcessingHost(nullptr);
+    ASSERT_TRUE(PressBookmarkKey(5, "FX/Rack"));
+    ASSERT_TRUE(PressBookmarkKey(3, "Scenes/Manager"));
+    Events();
+    EXPECT_TRUE(mTimed->isEmpty()) << LastTimed().toStdString();
+    EXPECT_TRUE(Sent().empty());
+
+    // The screen is built: the latest press is carried out, once.
+    cBookmarkHost::SetSettingsHost(mDialog.get());
+    cBookmarkHost::SetProcessingHost(mDialog.get());
+    emit cUIManagerHolder::Instance()->UserInterfaceDialogCreated();
+    Events();
+    EXPECT_EQ(Bookmarks()->GetCurrentTabPath(), QStringLiteral("Scenes/Manager"));
+    EXPECT_EQ(Sent(), (tSent{{SURFACE_SETTINGS_PAGE_ACTIVE, {0, 3, 1}}}));
+    EXPECT_EQ(Bookmarks()->GetBookmarkReturnRecord().mSoftKey, 3);
+    EXPECT_TRUE(mTimed->isEmpty()) << LastTimed().toStdString();
+    // A screen built again later finds no press left over.
+    mScreens->Show(TFT_SWITCH_METERS, QStringLiteral("Overview"));
+    emit cUIManagerHolder::Instance()->UserInterfaceDialogCreated();
+    Events();
+    EXPECT_EQ(Bookmarks()->GetCurrentTabPath(), QStringLiteral("Meters/Overview"));
+}
 } // namespace

@@ -429,6 +429,18 @@ void cUISoftControlManager::ConnectBookmarksToUserInterfaceDialog()
                     &cUISoftControlManager::ReShowBookmarkConfigInternalSlot, Qt::UniqueConnection);
         }
     }
+    // After the rest of the build, which shows the screen's first page.
+    if (mHeldBookmark && (settings != nullptr || processing != nullptr))
+        QMetaObject::invokeMethod(this, &cUISoftControlManager::GoToHeldBookmark, Qt::QueuedConnection);
+}
+
+void cUISoftControlManager::GoToHeldBookmark()
+{
+    if (!mHeldBookmark)
+        return;
+    const sBookmarkPress press = *mHeldBookmark;
+    mHeldBookmark.reset();
+    GoToBookmarkInternalSlot(press.mPath, press.mStripType, press.mStripNumber, press.mWithChannel, press.mSoftKey);
 }
 
 void cUISoftControlManager::PublishPageActive(UWORD parameter, UWORD softKey, bool active)
@@ -473,8 +485,10 @@ void cUISoftControlManager::GoToBookmarkInternalSlot(QString Path, UBYTE StripTy
     cBookmarkHost *dialog = useProcessing ? processing : settings;
     if (dialog == nullptr)
     {
-        ERR_TRACE("No dialog to show bookmark %d", int(SoftKey));
-        ShowTimedPopup(tr("Bookmark %1 '%2' not currently valid").arg(name, targetPath));
+        // No screen is built yet: the press is carried out once one is, and
+        // a later press before then takes its place.
+        NOTIF_TRACE("Bookmark %d held until the touch screen is built", int(SoftKey));
+        mHeldBookmark = sBookmarkPress{Path, StripType, StripNumber, WithChannel, SoftKey};
         return;
     }
     const QString currentPath = WithoutTrailingSlash(dialog->GetCurrentTabPath());

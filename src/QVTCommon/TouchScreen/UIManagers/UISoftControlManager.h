@@ -25,6 +25,7 @@
 #include <array>
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <string>
 
 class cBookmarkHost;
@@ -121,7 +122,21 @@ public slots:
     void SetSettingsBookmarkPageActive(UWORD SoftKey, bool Active);
     void ConnectBookmarksToUserInterfaceDialog();
 
+private slots:
+    // The press held while no screen was built, if any.
+    void GoToHeldBookmark();
+
 private:
+    // A bookmark key's press, as the surface sends it.
+    struct sBookmarkPress
+    {
+        QString mPath;
+        UBYTE mStripType = 0;
+        UBYTE mStripNumber = 0;
+        UBYTE mWithChannel = 0;
+        UWORD mSoftKey = 0;
+    };
+
     using tSettings = std::array<std::unique_ptr<cSoftSetting>, NUMBER_OF_SOFT_KEYS>;
 
     void CreateAssignments(const std::string &surfacePrefix);
@@ -155,5 +170,7 @@ private:
     QList<UWORD> mLEDsToSend;     // guarded by mSendMutex
     std::atomic<bool> mSendPending{false};
     bool mBookmarkConfiguring = false; // GUI thread
+    // The latest press that came before any screen was built (GUI thread).
+    std::optional<sBookmarkPress> mHeldBookmark;
     QPointer<cNotificationPopupProxy> mPopups;
 };
