@@ -145,11 +145,15 @@ inline ::testing::AssertionResult Open(cNameFinder &finder, const char *path, co
 }
 
 // Presses the bookmark of `path` once, as from `from`, and waits until the
-// probe in the window sees `page` shown.
+// probe in the window sees `page` shown. A page of no channel that an earlier
+// case of the same boot left shown is not pressed for: pressing the key of
+// the page shown goes back to where the key was pressed from.
 inline ::testing::AssertionResult ShowPage(cNameFinder &finder, const cNetObject &from, cProgramProbe &probe,
                                            const char *path, const QByteArray &page,
                                            eChannelStripType strip = NO_CHANNEL_STRIP)
 {
+    if (strip == NO_CHANNEL_STRIP && probe.Get(page, "visible") == "true")
+        return ::testing::AssertionSuccess();
     ::testing::AssertionResult shown = PressBookmark(
         finder, from, GoToBookmark(path, strip),
         [&](int ms) { return bool(probe.WaitFor(page, "visible", "true", ms)); }, page.toStdString());
