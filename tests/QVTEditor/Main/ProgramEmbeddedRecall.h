@@ -91,12 +91,14 @@ inline ::testing::AssertionResult OpenOnSceneThree(cListeningPeer &peer, cProgra
         return ::testing::AssertionFailure() << "the scene choice was not dispatched";
     if (probe.Get(POPUP, "visible") == "true")
         return ::testing::AssertionSuccess();
-    // The row is selected once the client has heard of the choice.
-    return cPeerUnit::WaitUntil([&] {
-               return probe.Click("EmbeddedPatchRecallButton") && probe.Get(POPUP, "visible") == "true";
-           })
-               ? ::testing::AssertionSuccess()
-               : ::testing::AssertionFailure() << "the popup did not open: " << probe.LastAnswer().constData();
+    // The button opens the popup on the selected row, which is selected
+    // once the client has heard of the choice: clicked once then.
+    if (!probe.WaitFor("ScenesForm", "SelectedSceneIndex", QByteArray::number(EDITED)))
+        return ::testing::AssertionFailure() << "the list never selected the chosen scene: "
+                                             << probe.LastAnswer().constData();
+    if (auto clicked = probe.Click("EmbeddedPatchRecallButton"); !clicked)
+        return clicked;
+    return probe.WaitFor(POPUP, "visible", "true");
 }
 
 inline const QByteArray LINE = "Local Unit - Scene 10 - Delay 1.5s";

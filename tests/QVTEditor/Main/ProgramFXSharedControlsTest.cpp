@@ -369,7 +369,7 @@ TEST_F(KalixVantorProgram, TheBackPanelsApplyPatchesTheRackAsAPeerChoseAndCancel
     constexpr int MIX_RETURN = 2;
     constexpr int MONO_GROUP_ITEM = 1;
     constexpr int MONO_AUX_ITEM = 3;
-    OnTheFXScreen(KalixVantor(), mPort, 4, [&](cRunningProgram &program, cNameFinder &finder, cListener &listener) {
+    const auto body = [&](cRunningProgram &program, cProgramProbe &probe, cNameFinder &finder, cListener &listener) {
         // The drivers tell what changes to every linked object but the one
         // that sent it: the peer sends from an object of its own.
         std::unique_ptr<cListener> sender;
@@ -403,33 +403,27 @@ TEST_F(KalixVantorProgram, TheBackPanelsApplyPatchesTheRackAsAPeerChoseAndCancel
         finder.Send(systemList, *sender, BP::P_VALUE, {MONO_GROUP_ITEM});
         ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return Last(listener, SYSTEM) == std::vector<UBYTE>{MONO_GROUP_ITEM}; }))
             << "the panel never took the peer's choice";
-        // Pressed until the rack has it: the press that comes before the
-        // panel has weighed the choice finds Apply still disabled.
-        const bool patched = cPeerUnit::WaitUntil(
-            [&] {
-                finder.Send(apply, *sender, BP::P_VALUE, {1});
-                return cPeerUnit::WaitUntil(
-                    [&] {
-                        const std::vector<UBYTE> table = Last(listener, RACK);
-                        return RackInput(table, 0, 0) == std::make_pair(int(SOURCE_MONO_GROUP), 0) &&
-                               RackInput(table, 0, 1) == std::make_pair(int(SOURCE_MONO_GROUP), 0);
-                    },
-                    2000);
-            },
-            WaitLimits::ConditionMs());
+        // Apply acts once the panel has weighed the choice against the
+        // rack's patching and enabled it: pressed once then.
+        ASSERT_TRUE(probe.WaitFor(QByteArray::fromStdString("Un " + Named(BP::APPLY, 1)), "enabled", "true"))
+            << "the panel never enabled Apply";
+        finder.Send(apply, *sender, BP::P_VALUE, {1});
+        const bool patched = cPeerUnit::WaitUntil([&] {
+            const std::vector<UBYTE> table = Last(listener, RACK);
+            return RackInput(table, 0, 0) == std::make_pair(int(SOURCE_MONO_GROUP), 0) &&
+                   RackInput(table, 0, 1) == std::make_pair(int(SOURCE_MONO_GROUP), 0);
+        });
         EXPECT_TRUE(patched) << "Apply never patched the rack; FX unit 1 is fed by "
                              << RackInput(Last(listener, RACK), 0, 0).first;
         const std::vector<UBYTE> applied = Last(listener, RACK);
 
         finder.Send(systemList, *sender, BP::P_VALUE, {MONO_AUX_ITEM});
         ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return Last(listener, SYSTEM) == std::vector<UBYTE>{MONO_AUX_ITEM}; }));
-        const bool restored = cPeerUnit::WaitUntil(
-            [&] {
-                finder.Send(cancel, *sender, BP::P_VALUE, {1});
-                return cPeerUnit::WaitUntil(
-                    [&] { return Last(listener, SYSTEM) == std::vector<UBYTE>{MONO_GROUP_ITEM}; }, 2000);
-            },
-            WaitLimits::ConditionMs());
+        ASSERT_TRUE(probe.WaitFor(QByteArray::fromStdString("Un " + Named(BP::CANCEL, 1)), "enabled", "true"))
+            << "the panel never enabled Cancel";
+        finder.Send(cancel, *sender, BP::P_VALUE, {1});
+        const bool restored =
+            cPeerUnit::WaitUntil([&] { return Last(listener, SYSTEM) == std::vector<UBYTE>{MONO_GROUP_ITEM}; });
         EXPECT_TRUE(restored) << "Cancel never took the panel back to the group";
         EXPECT_TRUE(CaughtUp());
         program.ReadFor(500);
@@ -437,7 +431,14 @@ TEST_F(KalixVantorProgram, TheBackPanelsApplyPatchesTheRackAsAPeerChoseAndCancel
         EXPECT_EQ(Last(listener, PATCHING), std::vector<UBYTE>{MIX_RETURN});
         cSyscallPollLocker lock;
         sender.reset();
-    });
+    };
+    // The panel's buttons are read through the window's probe.
+    const quint16 probePort = FreeTcpPort();
+    OnTheFXScreen(Online::WithProbe(KalixVantor(), probePort), mPort, 4,
+                  [&](cRunningProgram &program, cNameFinder &finder, cListener &listener) {
+                      cProgramProbe probe(probePort, {&program});
+                      body(program, probe, finder, listener);
+                  });
 }
 // Each band effect of FX unit 1 puts up its listen switches, one per band at
 // the band's listen point.

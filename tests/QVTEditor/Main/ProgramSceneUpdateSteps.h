@@ -52,13 +52,15 @@ inline ::testing::AssertionResult ChooseTheStoredScene(quint16 port, cProgramPro
     }
     if (auto view = probe.Click(OnPage("AllScenesButton")); !view)
         return view;
-    // The page counts what the rack it reads has stored: the count comes
-    // once the rack's scene data has arrived.
+    // "All" takes the scenes the rack it reads has stored: clicked once the
+    // rack's scene data has arrived and the page has a scene to take.
+    if (!cPeerUnit::WaitUntil([&] { return probe.Get(PAGE, "EligibleSceneCount").toInt() > 0; }, limitMs))
+        return ::testing::AssertionFailure() << "the page never had a stored scene to take ("
+                                             << probe.LastAnswer().constData() << ")";
+    if (auto all = probe.Click(OnPage("SelectScenesAllButton")); !all)
+        return all;
     return cPeerUnit::WaitUntil(
-               [&] {
-                   return probe.Click(OnPage("SelectScenesAllButton")) &&
-                          probe.Get(OnPage("NumberOfSelectedScenesTextDisplay"), "Text") == "1 Scenes Selected";
-               },
+               [&] { return probe.Get(OnPage("NumberOfSelectedScenesTextDisplay"), "Text") == "1 Scenes Selected"; },
                limitMs)
                ? ::testing::AssertionSuccess()
                : ::testing::AssertionFailure() << "the stored scene was never taken: "

@@ -52,19 +52,18 @@ template <class tTest> ::testing::AssertionResult Bubbles(cProgramProbe &probe, 
                                          << probe.LastAnswer().constData() << ")";
 }
 
-// The surface's help key set to `on` until a bubble shows (on) or none
-// does (off): the touch screen may link to the key after the first press.
+// The surface's help key set to `on` once, then until a bubble shows (on)
+// or none does (off). The page is shown by then, so the touch screen has
+// its link to the key and one press does.
 ::testing::AssertionResult HelpKey(cNameFinder &finder, cProgramProbe &probe, bool on)
 {
-    for (int press = 0; press < 20; ++press)
-    {
-        if (!SendTo(finder, SurfaceObjectNames::SETTINGS_HELP_SWITCH, SurfaceObjectNames::SWITCH_VALUE,
-                    {UBYTE(on ? 1 : 0)}))
-            return ::testing::AssertionFailure() << "no help key";
-        if (cPeerUnit::WaitUntil([&] { return (BubblesShown(probe) > 0) == on; }, WaitLimits::ConditionMs() / 20))
-            return ::testing::AssertionSuccess();
-    }
-    return ::testing::AssertionFailure() << "the help key never turned help " << (on ? "on" : "off");
+    if (!SendTo(finder, SurfaceObjectNames::SETTINGS_HELP_SWITCH, SurfaceObjectNames::SWITCH_VALUE,
+                {UBYTE(on ? 1 : 0)}))
+        return ::testing::AssertionFailure() << "no help key";
+    if (cPeerUnit::WaitUntil([&] { return (BubblesShown(probe) > 0) == on; }))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the help key never turned help " << (on ? "on" : "off") << " ("
+                                         << probe.LastAnswer().constData() << ")";
 }
 } // namespace ProgramSetupPageOptionsTest
 

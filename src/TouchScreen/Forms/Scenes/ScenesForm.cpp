@@ -460,13 +460,19 @@ void cScenesForm::SelectedSceneListChangedExternally(bool cueList)
 
 UWORD cScenesForm::SelectedScene() const
 {
-    auto *row = dynamic_cast<cSceneListWidgetPainter *>(mSceneList->GetSelectedItem());
-    if (row == nullptr)
+    const int scene = SelectedSceneIndex();
+    if (scene < 0)
     {
         ERR_TRACE("No Scene Selected");
         return NO_SELECTED_SCENE;
     }
-    return row->GetSceneIndex();
+    return UWORD(scene);
+}
+
+int cScenesForm::SelectedSceneIndex() const
+{
+    auto *row = dynamic_cast<cSceneListWidgetPainter *>(mSceneList->GetSelectedItem());
+    return row != nullptr ? int(row->GetSceneIndex()) : -1;
 }
 
 void cScenesForm::SelectedSceneChanged(bool indexChanged)

@@ -40,6 +40,8 @@ class QPlainTextEdit;
 class cScenesForm : public cFormBase
 {
     Q_OBJECT
+    // The scene of the list's selected row from 0, -1 while none is.
+    Q_PROPERTY(int SelectedSceneIndex READ SelectedSceneIndex)
 public:
     static constexpr UWORD NUMBER_OF_SCENES = 500;
     // The 0-based number used when no row is selected.
@@ -56,6 +58,8 @@ public:
 
     // The scene of the list's selected row, or NO_SELECTED_SCENE (traced).
     UWORD SelectedScene() const;
+    // The same without the trace.
+    int SelectedSceneIndex() const;
     bool ButtonsEnabled() const { return mButtonsEnabled; }
     bool ShownSceneLocked() const { return mShownSceneLocked; }
     cScenesListboxWidget *SceneList() const { return mSceneList; }

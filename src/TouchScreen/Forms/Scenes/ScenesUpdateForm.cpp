@@ -389,9 +389,8 @@ void cScenesUpdateForm::SceneListItemClicked(int index)
     StoreScenesToUpdate(scenes);
 }
 
-void cScenesUpdateForm::SelectScenesAllButtonPressed()
+QSet<UWORD> cScenesUpdateForm::EligibleScenes() const
 {
-    mSceneList->SetNoSelectedItem();
     QSet<UWORD> scenes;
     for (int position = 0; position < mSceneList->Count(); ++position)
     {
@@ -399,7 +398,13 @@ void cScenesUpdateForm::SelectScenesAllButtonPressed()
         if (SceneEligible(scene))
             scenes.insert(scene);
     }
-    StoreScenesToUpdate(scenes);
+    return scenes;
+}
+
+void cScenesUpdateForm::SelectScenesAllButtonPressed()
+{
+    mSceneList->SetNoSelectedItem();
+    StoreScenesToUpdate(EligibleScenes());
 }
 
 void cScenesUpdateForm::SelectScenesNoneButtonPressed()

@@ -40,6 +40,8 @@ class cTextDisplay;
 class cScenesUpdateForm : public cFormBase, public cSceneUpdateModeSource
 {
     Q_OBJECT
+    // How many of the shown list's scenes "All" would take.
+    Q_PROPERTY(int EligibleSceneCount READ EligibleSceneCount)
 public:
     static constexpr UWORD NUMBER_OF_SCENES = 500;
     // How long the "Scenes Updated" notice stays.
@@ -61,6 +63,9 @@ public:
     // A scene may join the update list: unlocked, holding data on either
     // unit and allowed to the current role.
     bool SceneEligible(UWORD scene) const;
+    // The scenes of the shown list that SceneEligible() lets in.
+    QSet<UWORD> EligibleScenes() const;
+    int EligibleSceneCount() const { return EligibleScenes().size(); }
 
     // The page's widgets, for the scenes screen and its tests.
     cScenesListboxWidget *SceneList() const { return mSceneList; }
