@@ -416,6 +416,11 @@ TEST_F(KalixVantorProgram, TheBackPanelsApplyPatchesTheRackAsAPeerChoseAndCancel
         EXPECT_TRUE(patched) << "Apply never patched the rack; FX unit 1 is fed by "
                              << RackInput(Last(listener, RACK), 0, 0).first;
         const std::vector<UBYTE> applied = Last(listener, RACK);
+        // Any change of the unit's points discards the panel's proposal: the
+        // next choice waits until the panel has both points of the patch
+        // applied, which leaves nothing to apply.
+        EXPECT_TRUE(probe.WaitFor(QByteArray::fromStdString("Un " + Named(BP::APPLY, 1)), "enabled", "false"))
+            << "the panel never took the rack's patching it applied";
 
         finder.Send(systemList, *sender, BP::P_VALUE, {MONO_AUX_ITEM});
         ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return Last(listener, SYSTEM) == std::vector<UBYTE>{MONO_AUX_ITEM}; }));
