@@ -4,6 +4,7 @@
 // linked to. A case that changes a unit gives it its whole status back.
 #include "ProgramDynamicsPage.h"
 #include "ProgramHeldValue.h"
+#include "ProgramOnlineSupport.h"
 #include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -156,25 +157,27 @@ TEST_F(SharedKalixVantorProcessing, AClientInsertedInAnInputHearsThatInsertsBypa
             ASSERT_FALSE(value.empty()) << "a patch table or the insert's bypass told nothing";
         const UWORD mapper = finder.Find(mapperName);
         ASSERT_NE(mapper, INVALID_HANDLE);
+        // The client links to the intermediate once the patch has reached
+        // the user interface, one more listener to the insert's bypass;
+        // the bypass is set once from then on.
+        cProgramProbe probe = Probe();
+        const int bypassListeners = probe.Listeners(name, InsertProtocol::P_BYPASS);
+        ASSERT_GE(bypassListeners, 0) << probe.LastAnswer().constData();
         finder.Send(mapper, *bypass, M::P_DYNAMICS_UNIT_PATCH,
                     PatchTable(P::NUMBER_OF_UNITS, 4, SOURCE_INPUT_INSERT_SEND_1, 0));
         finder.Send(mapper, *bypass, M::P_INPUT_INSERT_RETURN_1_PATCH, PatchTable(128, 0, SOURCE_DYNAMICS_UNIT, 4));
         const UWORD intermediate = finder.Find(OnProgram(name));
         ASSERT_NE(intermediate, INVALID_HANDLE);
-        // The client links once the patch has reached the user interface:
-        // the bypass is set until the client passes it on.
+        EXPECT_TRUE(probe.WaitForListeners(name, InsertProtocol::P_BYPASS, bypassListeners + 1))
+            << "the client never linked to input 1's insert A intermediate";
+        finder.Send(intermediate, *bypass, InsertProtocol::P_BYPASS, {1});
         const bool heard = cPeerUnit::WaitUntil([&] {
-            finder.Send(intermediate, *bypass, InsertProtocol::P_BYPASS, {1});
-            return cPeerUnit::WaitUntil(
-                [&] {
-                    for (const sReceived &record : bypass->ReceivedWithMethod(PARAMETER_BASE))
-                        if (record.mPayload == std::vector<UBYTE>{1})
-                            return true;
-                    return false;
-                },
-                500);
+            for (const sReceived &record : bypass->ReceivedWithMethod(PARAMETER_BASE))
+                if (record.mPayload == std::vector<UBYTE>{1})
+                    return true;
+            return false;
         });
-        EXPECT_TRUE(heard) << "the client never linked to input 1's insert A intermediate";
+        EXPECT_TRUE(heard) << "the client never passed on input 1's insert A bypass";
 
         // The bypass and the patch tables as the case found them.
         finder.Send(finder.Find(OnProgram(name)), *bypass, InsertProtocol::P_BYPASS, found[2]);

@@ -166,6 +166,36 @@ public:
         const QList<QByteArray> answer = Ask({"count", object});
         return {answer.value(0).toInt(), answer.value(1).toInt()};
     }
+    // How many objects listen to `parameter` of the program's net object
+    // registered as `object`: the links made to it so far. -1 when the
+    // probe could not tell, with why in LastAnswer().
+    int Listeners(const QByteArray &object, UWORD parameter)
+    {
+        const QList<QByteArray> answer = Ask({"listeners", object, QByteArray::number(parameter)});
+        bool ok = false;
+        const int count = answer.value(0).toInt(&ok);
+        return ok ? count : -1;
+    }
+    // Waits until at least `atLeast` objects listen to `parameter` of the
+    // net object `object`: a link the program asks for once something has
+    // happened is made, and what is sent there from then on is passed on.
+    ::testing::AssertionResult WaitForListeners(const QByteArray &object, UWORD parameter, int atLeast,
+                                                int limitMs = WaitLimits::ConditionMs())
+    {
+        QElapsedTimer timer;
+        timer.start();
+        int last = -1;
+        while ((last = Listeners(object, parameter)) < atLeast)
+        {
+            if (timer.elapsed() > limitMs || WindowEnded())
+                return ::testing::AssertionFailure()
+                       << last << " objects listen to parameter 0x" << QByteArray::number(parameter, 16).constData()
+                       << " of \"" << object.constData() << "\" (" << mLastAnswer.constData() << "), not " << atLeast;
+            Drain();
+            QThread::msleep(mPauseMs);
+        }
+        return ::testing::AssertionSuccess();
+    }
     // Waits until the property reads `value`; between looks `meanwhile`
     // may answer what the program asks.
     ::testing::AssertionResult WaitFor(const QByteArray &object, const QByteArray &property, const QByteArray &value,

@@ -6,6 +6,7 @@
 // client when the scene is recalled.
 #include "ProgramFixture.h"
 #include "ProgramMIDIClient.h"
+#include "ProgramOnlineSupport.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
@@ -53,7 +54,9 @@ TEST_F(KalixVantorProgram, TheRacksMMCMediatorAndSceneCustomMIDIReachAMIDIClient
     const quint16 midiPort = FreeTcpPort();
     ASSERT_NE(midiPort, 0);
     toRun.mEnvironment.insert("KV_TCP_MIDI_PORT", QString::number(midiPort));
-    cRunningProgram program(toRun);
+    cProbedProgram booted(toRun);
+    cRunningProgram &program = booted.Program();
+    cProgramProbe &probe = booted.Probe();
     ASSERT_TRUE(program.Running());
     {
         cListeningPeer peer(mPort, LISTENER, LISTENER_PARAMETERS);
@@ -92,17 +95,27 @@ TEST_F(KalixVantorProgram, TheRacksMMCMediatorAndSceneCustomMIDIReachAMIDIClient
                 << count.mName << " has fewer parameters";
         }
 
+        // The client's manager links with the rack's MIDI manager once the
+        // client has connected, which the rack's manager counts as one more
+        // listener to its MIDI. Then play is pressed once, and its command
+        // arrives on the rack's base channel 11.
+        namespace M = MIDIManagerProtocol;
+        ASSERT_TRUE(probe.WaitForListeners(RackObjectNames::MIDI_MMC_MEDIATOR, M::MEDIATOR_P_MMC_OUT, 1))
+            << "the mediator never linked to the rack's MIDI manager";
+        const int midiListeners = probe.Listeners(M::RACK_OBJECT_NAME, M::P_MIDI);
+        ASSERT_GE(midiListeners, 0) << probe.LastAnswer().constData();
+        EXPECT_EQ(probe.Listeners("No Such Net Object", M::P_MIDI), -1) << probe.LastAnswer().constData();
+        EXPECT_EQ(probe.Listeners(M::RACK_OBJECT_NAME, UWORD(PARAMETER_BASE + M::RACK_NUMBER_OF_PARAMETERS)), -1)
+            << probe.LastAnswer().constData();
         cProgramMIDIClient client(midiPort);
         ASSERT_TRUE(client.Connected());
         ASSERT_TRUE(finder.Appears(OnProgram("TCP MIDI Manager 00")));
-        // The client's links are made after its manager appears: play is
-        // pressed until its command arrives, on the rack's base channel 11.
+        ASSERT_TRUE(probe.WaitForListeners(M::RACK_OBJECT_NAME, M::P_MIDI, midiListeners + 1))
+            << "the client's manager never linked to the rack's MIDI manager";
         const tBytes play = {0xF0, 0x7F, 0x0B, 0x06, 0x02, 0xF7};
-        ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
-            finder.Send(mediator, listener, MIDIManagerProtocol::MEDIATOR_P_PLAY, {1});
-            finder.Send(mediator, listener, MIDIManagerProtocol::MEDIATOR_P_PLAY, {0});
-            return cPeerUnit::WaitUntil([&] { return client.HeardSince(0, play); }, 200);
-        })) << "the client never heard play";
+        finder.Send(mediator, listener, M::MEDIATOR_P_PLAY, {1});
+        finder.Send(mediator, listener, M::MEDIATOR_P_PLAY, {0});
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return client.HeardSince(0, play); })) << "the client never heard play";
 
         // A scene stored as the scenes screen stores one: the scene, the
         // string set without sending, then the object's status added.

@@ -47,22 +47,24 @@ bool LastComesToBe(const cParameterEar &ear, const std::vector<UBYTE> &value)
 }
 
 // The rack's talk state, written to the channel mapper by the peer, comes
-// back through the surface's talk key once the two are linked: a value of
-// talk off, as the rack already holds it, sent until the key passes it on.
-// The ear's own first value, which its link brings, is heard out first.
-::testing::AssertionResult TalkKeyLinkedToTheRack(cNameFinder &finder, cParameterEar &surfaceTalkKey)
+// back through the surface's talk key once the two are linked: on a fresh
+// home the key is what listens to the mapper's talk, so a value of talk off,
+// as the rack already holds it, is sent once the mapper has a listener
+// there. The ear's own first value, which its link brings, is heard out
+// first.
+::testing::AssertionResult TalkKeyLinkedToTheRack(cNameFinder &finder, cProgramProbe &probe,
+                                                  cParameterEar &surfaceTalkKey)
 {
     const auto off = [](const std::vector<UBYTE> &value) { return value == std::vector<UBYTE>{0}; };
     std::vector<UBYTE> last;
     if (!cPeerUnit::WaitUntil([&] { return surfaceTalkKey.Heard(off, last); }))
         return ::testing::AssertionFailure() << "the surface's talk key never told its state";
-    const bool linked = cPeerUnit::WaitUntil([&] {
-        surfaceTalkKey.Forget();
-        if (!SendTo(finder, C::OBJECT_NAME, C::P_TALK_1, {0}))
-            return false;
-        return cPeerUnit::WaitUntil([&] { return surfaceTalkKey.Heard(off, last); }, 1000);
-    });
-    if (linked)
+    if (::testing::AssertionResult linked = probe.WaitForListeners(C::OBJECT_NAME, C::P_TALK_1, 1); !linked)
+        return linked << ": the surface's talk key never linked to the rack's talk";
+    surfaceTalkKey.Forget();
+    if (::testing::AssertionResult sent = SendTo(finder, C::OBJECT_NAME, C::P_TALK_1, {0}); !sent)
+        return sent;
+    if (cPeerUnit::WaitUntil([&] { return surfaceTalkKey.Heard(off, last); }))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "the surface's talk key never passed on the rack's talk state";
 }
@@ -89,7 +91,7 @@ TEST_F(KalixVantorProgram, TheWindowsTalkKeyTalksOnTheRackAndItsPAFLClearKeyClea
         {
             cParameterEar surfaceTalkKey(OnProgram(SurfaceObjectNames::TALK_SWITCH), SurfaceObjectNames::SWITCH_VALUE,
                                          "Talk Key Ear");
-            ASSERT_TRUE(TalkKeyLinkedToTheRack(finder, surfaceTalkKey));
+            ASSERT_TRUE(TalkKeyLinkedToTheRack(finder, probe, surfaceTalkKey));
         }
 
         // Mix bus 1 assigned in talkback group 1, made active: talk reaches

@@ -213,6 +213,9 @@ class SharedKalixVantorRack : public SharedKalixVantorProgram
 };
 class SharedKalixVantorProcessing : public SharedKalixVantorProgram
 {
+protected:
+    // With the probe: a case counts the links the program has made.
+    static void SetUpTestSuite() { StartProgram(nullptr, nullptr, true); }
 };
 
 // The cases that look at a screen made when it first shows: each checks

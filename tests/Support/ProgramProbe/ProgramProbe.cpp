@@ -33,6 +33,9 @@
 //           inside its control and its page; each misfit told for <screen>)
 //     registry [names]                  -> ok <objects> [<name>...] (the
 //           net objects the program has registered, in handle order)
+//     listeners <object> <parameter>    -> ok <count> (how many objects
+//           listen to that parameter, a method number such as 4097 or
+//           0x1001, of the net object registered under that name)
 //     tabs  <name>                      -> ok <tabs> [<x> <y> <active 0|1>
 //           <text>]... (the tabs inside the widget named that a finger can
 //           touch, nothing over their centre, the widgets' tabs first, then
@@ -67,6 +70,7 @@
 #include <QWidget>
 #include <QApplication>
 
+#include "JTNet/Core/NetObject.h"
 #include "JTNet/Core/RegistryRouter.h"
 #include "QVTQtGUIComponents/ListSelectionWidget.h"
 #include "QVTQtGUIComponents/ListboxWidget.h"
@@ -460,6 +464,31 @@ QByteArray Registry(bool withNames)
     return "ok\t" + QByteArray::number(objects) + names;
 }
 
+// How many objects listen to a parameter of a registered net object, read
+// under the dispatch lock as the registry is: no link is made or dropped
+// while its list is counted.
+QByteArray Listeners(const QByteArray &name, const QByteArray &parameter)
+{
+    cRegistryRouter *router = gRegistryRouter;
+    if (router == nullptr)
+        return "error\tno registry";
+    bool ok = false;
+    const uint method = parameter.toUInt(&ok, 0);
+    if (!ok || method < PARAMETER_BASE || method > 0xFFFF)
+        return "error\tno parameter " + parameter;
+    QByteArray answer;
+    router->MessagesPollLock();
+    const cNetObject *object = router->FindObjectByName(name.constData());
+    if (object == nullptr)
+        answer = "error\tno net object " + name;
+    else if (method - PARAMETER_BASE >= object->GetNumberOfParameters())
+        answer = "error\t" + name + " has no parameter " + parameter;
+    else
+        answer = "ok\t" + QByteArray::number(object->GetNumberOfInformListItems(UWORD(method)));
+    router->MessagesPollUnLock();
+    return answer;
+}
+
 // A tab's text on one field of an answer.
 QByteArray OneField(const QString &text)
 {
@@ -487,6 +516,9 @@ QByteArray Answer(const QList<QByteArray> &fields)
     if (fields.value(0) == "registry" && fields.size() <= 2)
         return fields.size() == 1 || fields[1] == "names" ? Registry(fields.size() == 2)
                                                           : "error\tregistry takes \"names\" or nothing";
+    if (fields.value(0) == "listeners")
+        return fields.size() == 3 ? Listeners(fields[1], fields[2])
+                                  : "error\tlisteners takes an object and a parameter";
     if (fields.size() < 2)
         return "error\tno object named";
     const QByteArray &verb = fields[0];
