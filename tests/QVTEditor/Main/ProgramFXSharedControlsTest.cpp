@@ -58,7 +58,10 @@ using ProgramFXLoading::OpenFXScreen;
 constexpr char LISTENER[] = "Program Test FX Shared Controls Listener";
 constexpr char SENDER[] = "Program Test FX Shared Controls Sender";
 const std::string UNIT = "127.0.0.1/";
-const std::string SCREEN = UNIT + "Un ";
+// The editor's screen puts its prefix before its objects' names; the window
+// probe finds a driver's widget by that name.
+const std::string SCREEN_PREFIX = "Un ";
+const std::string SCREEN = UNIT + SCREEN_PREFIX;
 constexpr char INTERFACE_BUILT[] = "UID Complete in:";
 constexpr int BUCKET_BRIGADE_TYPE = 32;
 
@@ -405,7 +408,7 @@ TEST_F(KalixVantorProgram, TheBackPanelsApplyPatchesTheRackAsAPeerChoseAndCancel
             << "the panel never took the peer's choice";
         // Apply acts once the panel has weighed the choice against the
         // rack's patching and enabled it: pressed once then.
-        ASSERT_TRUE(probe.WaitFor(QByteArray::fromStdString("Un " + Named(BP::APPLY, 1)), "enabled", "true"))
+        ASSERT_TRUE(probe.WaitFor(QByteArray::fromStdString(SCREEN_PREFIX + Named(BP::APPLY, 1)), "enabled", "true"))
             << "the panel never enabled Apply";
         finder.Send(apply, *sender, BP::P_VALUE, {1});
         const bool patched = cPeerUnit::WaitUntil([&] {
@@ -419,12 +422,12 @@ TEST_F(KalixVantorProgram, TheBackPanelsApplyPatchesTheRackAsAPeerChoseAndCancel
         // Any change of the unit's points discards the panel's proposal: the
         // next choice waits until the panel has both points of the patch
         // applied, which leaves nothing to apply.
-        EXPECT_TRUE(probe.WaitFor(QByteArray::fromStdString("Un " + Named(BP::APPLY, 1)), "enabled", "false"))
+        EXPECT_TRUE(probe.WaitFor(QByteArray::fromStdString(SCREEN_PREFIX + Named(BP::APPLY, 1)), "enabled", "false"))
             << "the panel never took the rack's patching it applied";
 
         finder.Send(systemList, *sender, BP::P_VALUE, {MONO_AUX_ITEM});
         ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return Last(listener, SYSTEM) == std::vector<UBYTE>{MONO_AUX_ITEM}; }));
-        ASSERT_TRUE(probe.WaitFor(QByteArray::fromStdString("Un " + Named(BP::CANCEL, 1)), "enabled", "true"))
+        ASSERT_TRUE(probe.WaitFor(QByteArray::fromStdString(SCREEN_PREFIX + Named(BP::CANCEL, 1)), "enabled", "true"))
             << "the panel never enabled Cancel";
         finder.Send(cancel, *sender, BP::P_VALUE, {1});
         const bool restored =
