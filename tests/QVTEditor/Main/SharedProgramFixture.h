@@ -207,9 +207,15 @@ class SharedKalixVantorPages : public SharedKalixVantorProgram
 };
 class SharedKalixVantorOverview : public SharedKalixVantorProgram
 {
+protected:
+    // With the probe: a case counts the links the slots have made.
+    static void SetUpTestSuite() { StartProgram(nullptr, nullptr, true); }
 };
 class SharedKalixVantorRack : public SharedKalixVantorProgram
 {
+protected:
+    // With the probe: a case counts the links the program has made.
+    static void SetUpTestSuite() { StartProgram(nullptr, nullptr, true); }
 };
 class SharedKalixVantorProcessing : public SharedKalixVantorProgram
 {
