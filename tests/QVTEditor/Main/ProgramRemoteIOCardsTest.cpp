@@ -12,6 +12,7 @@
 #include "ProgramFixture.h"
 #include "ProgramIOScreenControls.h"
 #include "ProgramOfflineBox.h"
+#include "ProgramOnlineSupport.h"
 #include "ProgramOptionCardSetup.h"
 #include "ProgramPeerMessages.h"
 
@@ -160,9 +161,10 @@ TEST_F(KalixVantorProgram, TheFirstIOPortTabShowsTheZorvanePageWhoseSwitchTurnsG
 {
     using namespace ProgramRemoteIOCardsTest;
     WriteRackCards(mHome.path(), {"11"});
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput("UID Complete in:"));
+    cProbedProgram booted(KalixVantor());
+    ASSERT_TRUE(booted.InterfaceBuilt());
+    cRunningProgram &program = booted.Program();
+    cProgramProbe &probe = booted.Probe();
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -183,13 +185,16 @@ TEST_F(KalixVantorProgram, TheFirstIOPortTabShowsTheZorvanePageWhoseSwitchTurnsG
         EXPECT_NE(finder.Find(OnProgram(std::string("Un ") + lastSafe)), INVALID_HANDLE);
         EXPECT_EQ(GainSharing(finder, *listener), 0) << "off in a fresh home";
 
-        // The switch is pressed on: the card takes gain sharing.
+        // The page links its switch both ways with the card's gain sharing
+        // once it is made; the card listening to the switch is what takes a
+        // press to the card. The switch is pressed on once from then on.
         const UWORD gainSwitch = finder.Find(OnProgram(gainSharing));
         ASSERT_NE(gainSwitch, INVALID_HANDLE);
-        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-            finder.Send(gainSwitch, *listener, cSwitchObject::M_SWITCH_VALUE, {1});
-            return GainSharing(finder, *listener) == 1;
-        }));
+        ASSERT_TRUE(probe.WaitForListeners(QByteArray::fromStdString(gainSharing), cSwitchObject::M_SWITCH_VALUE, 1))
+            << "the card never linked to the page's gain sharing switch";
+        finder.Send(gainSwitch, *listener, cSwitchObject::M_SWITCH_VALUE, {1});
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return GainSharing(finder, *listener) == 1; }))
+            << "the card never took gain sharing";
         cSyscallPollLocker lock;
         listener.reset();
     }
