@@ -4,6 +4,7 @@
 // a restart. MIDI clients on TCP reach the rack and each other.
 #include "ProgramFixture.h"
 #include "ProgramMIDIClient.h"
+#include "ProgramOnlineSupport.h"
 
 #include "JTNet/Core/Syscall.h"
 #include "AES-Standards/ValueConversions.h"
@@ -207,14 +208,22 @@ TEST_F(KalixVantorProgram, MIDIClientsOnTCPReachTheRackAndEachOtherButNotThemsel
     sProgramToRun toRun = KalixVantor();
     const quint16 midiPort = FreeTcpPort();
     toRun.mEnvironment.insert("KV_TCP_MIDI_PORT", QString::number(midiPort));
-    cRunningProgram program(toRun);
+    cProbedProgram booted(toRun);
+    cRunningProgram &program = booted.Program();
+    cProgramProbe &probe = booted.Probe();
     ASSERT_TRUE(program.Running());
     // Still connected when the program ends.
     std::unique_ptr<cProgramMIDIClient> stillConnected;
     {
+        namespace M = MIDIManagerProtocol;
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
-        ASSERT_TRUE(finder.Appears(OnProgram(MIDIManagerProtocol::RACK_OBJECT_NAME)));
+        ASSERT_TRUE(finder.Appears(OnProgram(M::RACK_OBJECT_NAME)));
+        // The surface's MIDI manager links to the rack's once it has found
+        // the rack; the clients' links are counted on top of it.
+        ASSERT_TRUE(probe.WaitForListeners(M::RACK_OBJECT_NAME, M::P_MIDI, 1))
+            << "the surface's MIDI manager never linked to the rack's";
+        const int midiListeners = probe.Listeners(M::RACK_OBJECT_NAME, M::P_MIDI);
         auto client = std::make_unique<cProgramMIDIClient>(midiPort);
         cProgramMIDIClient &a = *client;
         ASSERT_TRUE(a.Connected());
@@ -235,15 +244,20 @@ TEST_F(KalixVantorProgram, MIDIClientsOnTCPReachTheRackAndEachOtherButNotThemsel
         }
         ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !Heard(*mutes, PARAMETER_BASE).empty(); }));
         EXPECT_EQ(Heard(*mutes, PARAMETER_BASE).front(), tBytes{0});
-        // The clients' links are made after their managers appear: the
-        // rack's own MIDI reaching both says they are in place.
+        // Each client's manager links both ways with the rack's MIDI
+        // manager after it appears: one more listener to the rack's MIDI
+        // each, and the rack listening to the manager's. Then a level set
+        // once on the rack reaches both.
+        ASSERT_TRUE(probe.WaitForListeners(M::RACK_OBJECT_NAME, M::P_MIDI, midiListeners + 2))
+            << "the clients' managers never linked to the rack's MIDI manager";
+        for (const char *manager : {"TCP MIDI Manager 00", "TCP MIDI Manager 01"})
+            ASSERT_TRUE(probe.WaitForListeners(manager, M::P_MIDI, 1))
+                << "the rack's MIDI manager never linked to " << manager;
         const UWORD mixer = finder.Find(OnProgram(InputMixerProtocol::OBJECT_NAME));
         ASSERT_NE(mixer, INVALID_HANDLE);
-        UWORD probe = 0x7000;
-        ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
-            finder.Send(mixer, *mutes, InputMixerProtocol::MainGain(7), Word(probe += 0x100));
-            return cPeerUnit::WaitUntil([&] { return !a.mReceived.empty() && !b.mReceived.empty(); }, 200);
-        })) << "the clients never heard the rack";
+        finder.Send(mixer, *mutes, InputMixerProtocol::MainGain(7), Word(0x7100));
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !a.mReceived.empty() && !b.mReceived.empty(); }))
+            << "the clients never heard the rack";
         const size_t bBefore = b.mReceived.size();
 
         a.Send({0x9B, 0x05, 0x7F});
