@@ -4,6 +4,7 @@
 // strip 1's fader, moved by a peer, reaches the client as MIDI.
 #include "ProgramFixture.h"
 #include "ProgramMIDIClient.h"
+#include "ProgramOnlineSupport.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
@@ -59,7 +60,9 @@ TEST_F(KalixVantorProgram, TheSurfacesMIDIStripsFollowAndSendMIDIThroughTheRacks
     const quint16 midiPort = FreeTcpPort();
     ASSERT_NE(midiPort, 0);
     toRun.mEnvironment.insert("KV_TCP_MIDI_PORT", QString::number(midiPort));
-    cRunningProgram program(toRun);
+    cProbedProgram booted(toRun);
+    cRunningProgram &program = booted.Program();
+    cProgramProbe &probe = booted.Probe();
     ASSERT_TRUE(program.Running());
     {
         cListeningPeer peer(mPort, LISTENER, LISTENER_PARAMETERS);
@@ -94,26 +97,44 @@ TEST_F(KalixVantorProgram, TheSurfacesMIDIStripsFollowAndSendMIDIThroughTheRacks
             EXPECT_FALSE(program.Output().contains(ParameterOutOfRangeTrace(count.mName, count.mParameters - 1)))
                 << count.mName << " has fewer parameters";
         }
+        const UWORD matched = MIDIStripMatcherProtocol::ValueParameter(
+            MIDIStripMatcherProtocol::Identifier(MIDIStripProtocol::CONTROL_FADER, 0));
+        const UWORD received = MIDIStripProtocol::ReceivedValueParameter(MIDIStripProtocol::CONTROL_FADER);
+        const int matchedListeners = probe.Listeners(MIDIStripMatcherProtocol::OBJECT_NAME, matched);
+        const int receivedListeners = probe.Listeners(QByteArray::fromStdString(StripName(1)), received);
+        ASSERT_GE(matchedListeners, 0) << probe.LastAnswer().constData();
+        ASSERT_GE(receivedListeners, 0) << probe.LastAnswer().constData();
         {
             cSyscallPollLocker lock;
-            RequestParameterLink(OnProgram(MIDIStripMatcherProtocol::OBJECT_NAME),
-                                 MIDIStripMatcherProtocol::ValueParameter(
-                                     MIDIStripMatcherProtocol::Identifier(MIDIStripProtocol::CONTROL_FADER, 0)),
-                                 LISTENER, HEARS_MATCHED, false, false);
-            RequestParameterLink(OnProgram(StripName(1)),
-                                 MIDIStripProtocol::ReceivedValueParameter(MIDIStripProtocol::CONTROL_FADER), LISTENER,
-                                 HEARS_STRIP, false, false);
+            RequestParameterLink(OnProgram(MIDIStripMatcherProtocol::OBJECT_NAME), matched, LISTENER, HEARS_MATCHED,
+                                 false, false);
+            RequestParameterLink(OnProgram(StripName(1)), received, LISTENER, HEARS_STRIP, false, false);
         }
+        // Linked without a first value: the program counting one more
+        // listener is what says the links are made.
+        ASSERT_TRUE(probe.WaitForListeners(MIDIStripMatcherProtocol::OBJECT_NAME, matched, matchedListeners + 1))
+            << "the listener never linked to the matcher";
+        ASSERT_TRUE(probe.WaitForListeners(QByteArray::fromStdString(StripName(1)), received, receivedListeners + 1))
+            << "the listener never linked to strip 1";
 
+        // The surface's MIDI manager hears the rack's over their link, which
+        // the surface asks for once it has found the rack; a client's manager
+        // links both ways with the rack's after it appears. Then the fader
+        // message is sent once: strip 1 has it, at half travel.
+        namespace MM = MIDIManagerProtocol;
+        ASSERT_TRUE(probe.WaitForListeners(MM::RACK_OBJECT_NAME, MM::P_MIDI, 1))
+            << "the surface's MIDI manager never linked to the rack's";
+        const int midiListeners = probe.Listeners(MM::RACK_OBJECT_NAME, MM::P_MIDI);
         cProgramMIDIClient client(midiPort);
         ASSERT_TRUE(client.Connected());
         ASSERT_TRUE(finder.Appears(OnProgram("TCP MIDI Manager 00")));
-        // The client's links are made after its manager appears: the fader
-        // message is sent until strip 1 has it, at half travel.
-        ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
-            client.Send({0xB1, 0x00, 0x40});
-            return cPeerUnit::WaitUntil([&] { return HeardPayload(listener, HEARS_MATCHED, {0x40}); }, 200);
-        })) << "the matcher never reported strip 1's fader";
+        ASSERT_TRUE(probe.WaitForListeners(MM::RACK_OBJECT_NAME, MM::P_MIDI, midiListeners + 1))
+            << "the client's manager never linked to the rack's MIDI manager";
+        ASSERT_TRUE(probe.WaitForListeners("TCP MIDI Manager 00", MM::P_MIDI, 1))
+            << "the rack's MIDI manager never linked to the client's";
+        client.Send({0xB1, 0x00, 0x40});
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return HeardPayload(listener, HEARS_MATCHED, {0x40}); }))
+            << "the matcher never reported strip 1's fader";
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return HeardPayload(listener, HEARS_STRIP, {0x40}); }))
             << "strip 1 never took the value";
 
