@@ -94,16 +94,21 @@ TEST_F(KalixVantorProgram, TheControllerMirrorsRunLinkedWithTheirDefaultsAndTheD
         EXPECT_EQ(DataFile(home, "IPControllerSurfaceLowerKeyFunction.dat"), QByteArray("5"));
         EXPECT_EQ(DataFile(home, "IPControllerDefaultCCShiftFunction.dat"), QByteArray("1"));
 
-        // The rack's mirror is linked to the first NR5: a key set on it
-        // reaches the manager's key.
+        // The rack's mirror links both ways with the first NR5's manager
+        // once the units have answered: the manager listening to the
+        // mirror's key is what takes a key set on the mirror there. The key
+        // is set once from then on.
         const cChannelBasedSoftSetting mute(SOFT_FUNCTION_MUTE, sChannelStripKey{INPUT_CHANNEL, 2}, RGB_LED_RED);
         char first[64] = {};
         std::snprintf(first, sizeof first, IPH::RACK_NR5_MANAGER, 1);
         const std::string manager = UNIT + first;
         const UWORD mirror = finder.Find(UNIT + P::RACK_OBJECT_NAME);
         ASSERT_NE(mirror, INVALID_HANDLE);
+        const UWORD key2 = UWORD(P::P_KEY_SETTINGS + 2);
+        ASSERT_TRUE(probe.WaitForListeners(P::RACK_OBJECT_NAME, key2, 1))
+            << "the first NR5's manager never linked to the rack's mirror";
+        finder.Send(mirror, listener, key2, mute.GetBytes());
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-            finder.Send(mirror, listener, UWORD(P::P_KEY_SETTINGS + 2), mute.GetBytes());
             return HeldValue(manager, UWORD(IPH::NR5_P_SWITCH_SETTINGS + 2)) == mute.GetBytes();
         })) << "the first NR5's key 2 never took the mirror's setting";
 
