@@ -7,11 +7,13 @@
 // its MIDI clients and the surface's metering repeater.
 #include "ProgramFixture.h"
 #include "ProgramMIDIClient.h"
+#include "ProgramOnlineSupport.h"
 #include "SharedProgramFixture.h"
 
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
+#include "QVTCommon/Protocol/MIDIManagerProtocol.h"
 #include "QVTCommon/Protocol/MeteringRepeaterProtocol.h"
 #include "QVTCommon/Protocol/SurfaceObjectNames.h"
 #include "QVTCommon/Protocol/SurfaceSoftControlsProtocol.h"
@@ -329,9 +331,12 @@ TEST_F(KalixVantorProgram, ACustomMIDIKeyMutesAnInputWhileHeldAndAPeakHoldKeyRes
     const quint16 midiPort = FreeTcpPort();
     ASSERT_NE(midiPort, 0);
     toRun.mEnvironment.insert("KV_TCP_MIDI_PORT", QString::number(midiPort));
-    cRunningProgram program(toRun);
+    cProbedProgram booted(toRun);
+    cRunningProgram &program = booted.Program();
+    cProgramProbe &probe = booted.Probe();
     ASSERT_TRUE(program.Running());
     {
+        namespace M = MIDIManagerProtocol;
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
         UWORD manager = INVALID_HANDLE;
@@ -343,23 +348,37 @@ TEST_F(KalixVantorProgram, ACustomMIDIKeyMutesAnInputWhileHeldAndAPeakHoldKeyRes
         const UWORD mixer = finder.Find(OnProgram(InputMixerProtocol::OBJECT_NAME));
         ASSERT_NE(keySwitch, INVALID_HANDLE);
         ASSERT_NE(mixer, INVALID_HANDLE);
+        // The surface's MIDI manager links to the rack's once it has found
+        // the rack; the client's link is counted on top of it.
+        ASSERT_TRUE(probe.WaitForListeners(M::RACK_OBJECT_NAME, M::P_MIDI, 1))
+            << "the surface's MIDI manager never linked to the rack's";
+        const int midiListeners = probe.Listeners(M::RACK_OBJECT_NAME, M::P_MIDI);
         cProgramMIDIClient client(midiPort);
         ASSERT_TRUE(client.Connected());
         ASSERT_TRUE(finder.Appears(OnProgram("TCP MIDI Manager 00")));
         std::unique_ptr<cListener> listener = ListenToTheActionKey();
         ASSERT_TRUE(HeardLast(*listener, HEARS_INPUT_5_MUTE, {0})) << "input 5 was muted before the case";
-        // The client's links are made after its manager appears: the rack's
-        // own MIDI reaching it says they are in place.
-        UWORD level = 0x7000;
-        ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
-            finder.Send(mixer, *listener, InputMixerProtocol::MainGain(7), {UBYTE((level += 0x100) >> 8), 0});
-            return cPeerUnit::WaitUntil([&] { return !client.mReceived.empty(); }, 200);
-        })) << "the client never heard the rack";
+        // The client's manager links with the rack's MIDI manager after it
+        // appears, one more listener to the rack's MIDI: then a level set
+        // once on the rack reaches the client.
+        ASSERT_TRUE(probe.WaitForListeners(M::RACK_OBJECT_NAME, M::P_MIDI, midiListeners + 1))
+            << "the client's manager never linked to the rack's MIDI manager";
+        finder.Send(mixer, *listener, InputMixerProtocol::MainGain(7), {0x71, 0});
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !client.mReceived.empty(); }))
+            << "the client never heard the rack";
 
         const tBytes press = {0x9B, 0x05, 0x7F};
         const tBytes release = {0x9B, 0x05, 0x3F};
         const tBytes midi = cCustomMIDISoftSetting(press, release, RGB_LED_GREEN).GetBytes();
         ASSERT_NO_FATAL_FAILURE(GiveTheActionKey(finder, manager, *listener, midi, SOFT_FUNCTION_CUSTOM_MIDI));
+        // The key's strings go out through the surface's MIDI manager, which
+        // the new switch control links to once it is built, and on through
+        // the rack's, which the surface's manager tells.
+        ASSERT_TRUE(probe.WaitForListeners(
+            QByteArray::fromStdString(ControlName(false, ACTION_KEY, SOFT_FUNCTION_CUSTOM_MIDI)), PARAMETER_BASE, 1))
+            << "the key's switch control never linked to the surface's MIDI manager";
+        ASSERT_TRUE(probe.WaitForListeners(M::SURFACE_OBJECT_NAME, M::P_MIDI, 1))
+            << "the rack's MIDI manager never linked to the surface's";
         size_t from = client.mReceived.size();
         finder.Send(keySwitch, finder, PARAMETER_BASE, {1});
         EXPECT_TRUE(HeardLast(*listener, HEARS_INPUT_5_MUTE, {1})) << "the press did not mute input 5";
