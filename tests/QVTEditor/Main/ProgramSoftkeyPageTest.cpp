@@ -165,25 +165,34 @@ TEST_F(SharedKalixVantorSoftkeyPageEachBoot, TheSoftKeysTabShowsThePageAndItsApp
         EXPECT_TRUE(HeardLast(*listener, HEARS_KEY_1_SETTING, cUnusedSoftSetting().GetBytes()));
         EXPECT_TRUE(HeardLast(*listener, HEARS_INPUT_1_MUTE, {0}));
         EXPECT_TRUE(HeardLast(*listener, HEARS_INPUT_3_MUTE, {0}));
-        // The choices are made until Apply could be pressed.
+        // Each choice is made once the page shows what it is made in, and
+        // the next once the page has taken it: "Mute", which shows the
+        // channel picker, then its type, then its number; Apply once it
+        // lights.
         const QByteArray row = QByteArray::number(MUTE_ROW);
         // What the picker's number holds, as its driver tells it.
         cParameterEar number(channelNumber, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, NUMBER_EAR);
-        ::testing::AssertionResult last = ::testing::AssertionSuccess();
-        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-            if (probe.Get(PAGE, "visible") != "true")
-                return false;
-            if (probe.Get(Inside("FunctionSelect"), "CurrentIndex") != row &&
-                !(last = probe.Choose(Inside("FunctionSelect"), "Mute")))
-                return false;
-            if (probe.Get(CHANNEL_TYPES, "SelectedItemText") != "Input" &&
-                !(last = probe.Choose(CHANNEL_TYPES, "Input")))
-                return false;
-            if (!(last = DragToInput3(probe, number)))
-                return false;
-            return probe.Get(Inside("FunctionSelect"), "CurrentIndex") == row &&
-                   probe.Get(Inside("ApplyButton"), "enabled") == "true" && probe.Click(Inside("ApplyButton"));
-        })) << "Apply could not be pressed with \"Mute\" of input 3 chosen: " << last.message();
+        const auto choose = [&]() -> ::testing::AssertionResult {
+            if (auto chosen = probe.Choose(Inside("FunctionSelect"), "Mute"); !chosen)
+                return chosen;
+            if (auto taken = probe.WaitFor(Inside("FunctionSelect"), "CurrentIndex", row); !taken)
+                return taken;
+            if (auto shown = probe.WaitFor(Inside("ChannelSelectFrame"), "visible", "true"); !shown)
+                return shown;
+            if (probe.Get(CHANNEL_TYPES, "SelectedItemText") != "Input")
+            {
+                if (auto chosen = probe.Choose(CHANNEL_TYPES, "Input"); !chosen)
+                    return chosen;
+                if (auto taken = probe.WaitFor(CHANNEL_TYPES, "SelectedItemText", "Input"); !taken)
+                    return taken;
+            }
+            if (auto dragged = DragToInput3(probe, number); !dragged)
+                return dragged;
+            if (auto lit = probe.WaitFor(Inside("ApplyButton"), "enabled", "true"); !lit)
+                return lit;
+            return probe.Click(Inside("ApplyButton"));
+        };
+        EXPECT_TRUE(choose()) << "Apply could not be pressed with \"Mute\" of input 3 chosen";
         EXPECT_TRUE(HeardLast(*listener, HEARS_KEY_1_SETTING, mute)) << "Apply never reached the surface's key";
         // Nothing was pressed yet: both inputs stay as they were.
         EXPECT_TRUE(HeardLast(*listener, HEARS_INPUT_1_MUTE, {0}));
