@@ -6,6 +6,7 @@
 // follows the rack's signal generator.
 #include "ProgramFixture.h"
 #include "ProgramHeldValue.h"
+#include "ProgramOnlineSupport.h"
 #include "ProgramPeerMessages.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -31,7 +32,6 @@ namespace ProgramTalkbackSigGenPagesTest
 namespace TA = TalkbackAssignmentFormProtocol;
 namespace SG = SigGenFormsProtocol;
 using namespace ProgramPeerMessages;
-constexpr char INTERFACE_BUILT[] = "UID Complete in:";
 
 std::string Filled(const char *format, const char *with)
 {
@@ -60,47 +60,40 @@ std::string Text(const std::vector<UBYTE> &held)
 }
 
 // Whether the page `page` tells a listener of this unit the name a write to
-// the rack's channel mapper gives group `group`. The page answers no sync
-// for its names, so the listener is linked first and the name written until
-// it is heard: a write made before the link was in place is followed by
-// another name and then the name again, so that each write is a change.
-::testing::AssertionResult PageTellsName(cNameFinder &finder, const std::string &page, int group,
-                                         const std::vector<UBYTE> &name, const char *listenerName)
+// the rack's channel mapper gives group `group`. Once made, the page links
+// both ways with the mapper's name of the group, which makes the mapper a
+// listener of the page's name. The page answers no sync for its names, so
+// the listener's own link is made once the page counts one more listener.
+// Then the name is written once; the mapper and the page pass on a name
+// they already hold as well as a new one.
+::testing::AssertionResult PageTellsName(cNameFinder &finder, cProgramProbe &probe, const std::string &page,
+                                         int group, const std::vector<UBYTE> &name, const char *listenerName)
 {
     namespace M = ChannelMapperProtocol;
     const UWORD parameter = UWORD(TA::P_FIRST_GROUP_NAME + group);
+    const QByteArray object = QByteArray::fromStdString(page);
+    if (::testing::AssertionResult linked = probe.WaitForListeners(object, parameter, 1); !linked)
+        return linked << ": " << page << " never linked to the rack's group " << group << " name";
+    const int listeners = probe.Listeners(object, parameter);
     std::unique_ptr<cListener> listener;
     {
         cSyscallPollLocker lock;
         listener = std::make_unique<cListener>(listenerName, 1);
         RequestParameterLink(OnProgram(page), parameter, listenerName, PARAMETER_BASE, false, false);
     }
-    std::vector<UBYTE> other = name;
-    other.insert(other.begin(), UBYTE('-'));
-    const UWORD method = UWORD(M::P_FIRST_TALKBACK_GROUP_NAME + group);
-    for (int attempt = 0; attempt < 30; ++attempt)
-    {
-        if (attempt > 0 && !SendTo(finder, M::OBJECT_NAME, method, other))
-            return ::testing::AssertionFailure() << "no channel mapper";
-        if (!SendTo(finder, M::OBJECT_NAME, method, name))
-            return ::testing::AssertionFailure() << "no channel mapper";
-        if (cPeerUnit::WaitUntil(
-                [&] {
-                    for (const sReceived &received : listener->ReceivedWithMethod(PARAMETER_BASE))
-                        if (Text(received.mPayload) == Text(name))
-                            return true;
-                    return false;
-                },
-                2000))
-        {
-            cSyscallPollLocker lock;
-            listener.reset();
-            return ::testing::AssertionSuccess();
-        }
-    }
+    ::testing::AssertionResult told = probe.WaitForListeners(object, parameter, listeners + 1);
+    if (told)
+        told = SendTo(finder, M::OBJECT_NAME, UWORD(M::P_FIRST_TALKBACK_GROUP_NAME + group), name);
+    if (told && !cPeerUnit::WaitUntil([&] {
+            for (const sReceived &received : listener->ReceivedWithMethod(PARAMETER_BASE))
+                if (Text(received.mPayload) == Text(name))
+                    return true;
+            return false;
+        }))
+        told = ::testing::AssertionFailure() << page << " never told group " << group << "'s name";
     cSyscallPollLocker lock;
     listener.reset();
-    return ::testing::AssertionFailure() << page << " never told group " << group << "'s name";
+    return told;
 }
 } // namespace ProgramTalkbackSigGenPagesTest
 
@@ -109,9 +102,10 @@ TEST_F(KalixVantorProgram, TheTalkbackAndSignalGeneratorPagesComeWithTheirObject
     using namespace ProgramTalkbackSigGenPagesTest;
     namespace M = ChannelMapperProtocol;
     namespace S = SignalGeneratorProtocol;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
-    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT));
+    cProbedProgram booted(KalixVantor());
+    ASSERT_TRUE(booted.InterfaceBuilt());
+    cRunningProgram &program = booted.Program();
+    cProgramProbe &probe = booted.Probe();
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -124,7 +118,7 @@ TEST_F(KalixVantorProgram, TheTalkbackAndSignalGeneratorPagesComeWithTheirObject
 
         // A new name of group 3 on the rack reaches the global page.
         const std::vector<UBYTE> name{'S', 't', 'a', 'g', 'e', 0};
-        EXPECT_TRUE(PageTellsName(finder, TA::GLOBAL_OBJECT_NAME, 3, name, "Global Talkback Name Listener"));
+        EXPECT_TRUE(PageTellsName(finder, probe, TA::GLOBAL_OBJECT_NAME, 3, name, "Global Talkback Name Listener"));
 
         ASSERT_TRUE(Open(finder, "VodAzuv/Talkback/Assign", TA::LOCAL_OBJECT_NAME)) << program.Output().constData();
         for (int group : {0, 11})
@@ -132,7 +126,7 @@ TEST_F(KalixVantorProgram, TheTalkbackAndSignalGeneratorPagesComeWithTheirObject
                 return finder.Find(PEER + Named(Group(TA::LOCAL_ACTIVE_GROUP_FORMAT, group))) != INVALID_HANDLE;
             })) << group;
         EXPECT_NE(finder.Find(PEER + Named(TA::LOCAL_ADDITIVE_MODE_NAME)), INVALID_HANDLE);
-        EXPECT_TRUE(PageTellsName(finder, TA::LOCAL_OBJECT_NAME, 3, name, "Local Talkback Name Listener"));
+        EXPECT_TRUE(PageTellsName(finder, probe, TA::LOCAL_OBJECT_NAME, 3, name, "Local Talkback Name Listener"));
 
         ASSERT_TRUE(Open(finder, "VodAzuv/SigGen", signalType)) << program.Output().constData();
         for (const char *format : {SG::LEVEL_FORMAT, SG::FREQUENCY_FORMAT, SG::MUTE_FORMAT, SG::METER_FORMAT})
