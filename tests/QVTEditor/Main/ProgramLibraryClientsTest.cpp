@@ -5,6 +5,7 @@
 // the import client. What the clients hold is read from what the program
 // prints of it: the peer cannot call the clients themselves.
 #include "ProgramFixture.h"
+#include "ProgramOnlineSupport.h"
 #include "SharedProgramFixture.h"
 
 #include "JTNet/Core/Syscall.h"
@@ -106,7 +107,9 @@ TEST_F(KalixVantorProgram, ALibraryStoredOnTheLibraryFileManagerReachesTheLibrar
 TEST_F(KalixVantorProgram, AShowLoadForImportGivesItsResultToTheImportClient)
 {
     using namespace ProgramLibraryClientsTest;
-    cRunningProgram program(KalixVantor());
+    cProbedProgram booted(KalixVantor());
+    cRunningProgram &program = booted.Program();
+    cProgramProbe &probe = booted.Probe();
     ASSERT_TRUE(program.Running());
     {
         cPeerUnit peer(mPort);
@@ -122,14 +125,12 @@ TEST_F(KalixVantorProgram, AShowLoadForImportGivesItsResultToTheImportClient)
         cJTNetMessage message;
         sShowKey(QStringLiteral("Gig"), SHOW_LOCATION_USER, 0, QString()).PutShowKeyInMessage(message, SIMP::M_LOAD_SHOW);
         const std::string expected = "Scene import result 1 on " + std::to_string(SIMP::P_LOAD_SHOW_RESULT);
-        // Asked until the client's link to the result is made.
-        bool seen = false;
-        for (int attempt = 0; attempt < 30 && !seen; ++attempt)
-        {
-            finder.Send(manager, *listener, SIMP::M_LOAD_SHOW, Bytes(message));
-            seen = static_cast<bool>(program.WaitForOutput(QByteArray::fromStdString(expected), 1000));
-        }
-        EXPECT_TRUE(seen);
+        // The client links to the result after it appears, the manager's
+        // only listener there: the load is asked for once it is made.
+        EXPECT_TRUE(probe.WaitForListeners(SIMP::OBJECT_NAME, SIMP::P_LOAD_SHOW_RESULT, 1))
+            << "the client never linked to the import manager's result";
+        finder.Send(manager, *listener, SIMP::M_LOAD_SHOW, Bytes(message));
+        EXPECT_TRUE(program.WaitForOutput(QByteArray::fromStdString(expected), WaitLimits::ConditionMs()));
         cSyscallPollLocker lock;
         listener.reset();
     }
