@@ -5,6 +5,7 @@
 // often the display paints.
 #include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
+#include "ProgramOnlineSupport.h"
 #include "ProgramPeerMessages.h"
 
 #include "QVTCommon/Protocol/RTAControlProtocol.h"
@@ -12,7 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 #include <QThread>
 #include <cstring>
 #include <memory>
@@ -38,26 +38,23 @@ int Occurrences(const QByteArray &output, const QByteArray &text)
 TEST_F(KalixVantorProgram, TheRTAScreensDisplaysFollowAPeersVisualisationModesAndTraceAnUnknownOneOnce)
 {
     using namespace ProgramRTADisplayTest;
-    cRunningProgram program(KalixVantor());
-    ASSERT_TRUE(program.Running());
+    cProbedProgram booted(KalixVantor());
+    cRunningProgram &program = booted.Program();
+    cProgramProbe &probe = booted.Probe();
+    ASSERT_TRUE(booted.InterfaceBuilt());
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
         const std::string manager = P::UI_RTA_CONTROL_MANAGER_NAME;
         ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(manager)) != INVALID_HANDLE; })) << manager;
 
-        // The screens are built after the manager is found: until a display
-        // answers, send analyser 1's mode 7 and a known mode in turn.
-        QElapsedTimer waited;
-        waited.start();
-        while (!program.Output().contains("Unknown eRTAVisualisationMode: 7") &&
-               waited.elapsed() < WaitLimits::ConditionMs())
-        {
-            ASSERT_TRUE(SendTo(finder, manager, P::P_VISUALISATION_MODE, {7}));
-            ASSERT_TRUE(SendTo(finder, manager, P::P_VISUALISATION_MODE, {1}));
-            program.WaitForOutput("Unknown eRTAVisualisationMode: 7", 500);
-        }
-        ASSERT_TRUE(program.Output().contains("Unknown eRTAVisualisationMode: 7")) << program.Output().constData();
+        // The displays are built with the interface and follow the manager
+        // from then on: analyser 1's mode 7, then a known mode, sent once.
+        ASSERT_GE(probe.Count("RTAWidget").first, 1) << "no RTA display once the interface was built";
+        ASSERT_TRUE(SendTo(finder, manager, P::P_VISUALISATION_MODE, {7}));
+        ASSERT_TRUE(SendTo(finder, manager, P::P_VISUALISATION_MODE, {1}));
+        ASSERT_TRUE(program.WaitForOutput("Unknown eRTAVisualisationMode: 7", WaitLimits::ConditionMs()))
+            << program.Output().constData();
         // Dealt with, and time for every screen's display to have answered.
         EXPECT_TRUE(CaughtUp());
         program.ReadFor(2000);
