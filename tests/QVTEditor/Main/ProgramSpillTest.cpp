@@ -4,12 +4,14 @@
 // manager and metering repeater reach handlers, not the net-object base.
 #include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
+#include "ProgramOnlineSupport.h"
 #include "ProgramPeerMessages.h"
 #include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
+#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/MeteringRepeaterProtocol.h"
 #include "QVTCommon/Protocol/RackObjectNames.h"
 #include "QVTCommon/Surface/SurfaceHardwareDiscoveryBase.h"
@@ -134,6 +136,10 @@ TEST_F(SharedKalixVantorProcessing, TheSurfacesSelectionAndPAFLLinksReachTheMana
         constexpr UWORD PAFL_NUMBER = PARAMETER_BASE + 1;
         std::unique_ptr<cListener> listener;
         std::unique_ptr<cListener> found;
+        cProgramProbe probe = Probe();
+        namespace MR = MeteringRepeaterProtocol;
+        const int resetListeners = probe.Listeners(MR::OBJECT_NAME, MR::P_SELECTED_COMPRESSOR_GAIN_REDUCTION);
+        ASSERT_GE(resetListeners, 0) << probe.LastAnswer().constData();
         {
             cSyscallPollLocker lock;
             listener = std::make_unique<cListener>(LISTENER, 1);
@@ -156,16 +162,24 @@ TEST_F(SharedKalixVantorProcessing, TheSurfacesSelectionAndPAFLLinksReachTheMana
         const std::vector<UBYTE> selected = last(SELECTED);
         const std::vector<UBYTE> pafl = last(PAFL_NUMBER);
         // Until the surface's own links are made a selection reaches only
-        // the manager; a few inputs in turn, each a new selection.
+        // the manager. The surface asks for the repeater's link to the
+        // manager's selection just before its links with the rack's channel
+        // mapper, and links are made in the order they are asked for: the
+        // mapper counting the surface's talk key among its listeners says
+        // the repeater's is made. The listener's own link, which brings no
+        // first value, is made once the repeater counts one more listener.
+        // Then one selection that differs from the manager's is sent.
+        ASSERT_TRUE(probe.WaitForListeners(ChannelMapperProtocol::OBJECT_NAME, ChannelMapperProtocol::P_TALK_1, 1))
+            << "the surface never linked to the rack's channel mapper";
+        ASSERT_TRUE(
+            probe.WaitForListeners(MR::OBJECT_NAME, MR::P_SELECTED_COMPRESSOR_GAIN_REDUCTION, resetListeners + 1))
+            << "the listener never linked to the metering repeater";
         const std::vector<UBYTE> reset = {0, 0, 1};
-        bool heard = false;
-        for (UBYTE input = 0; input < 20 && !heard; ++input)
-        {
-            ASSERT_TRUE(SendTo(finder, BankSwitcherProtocol::OBJECT_NAME, BankSwitcherProtocol::PARAM_SELECTED_CHANNEL,
-                               {INPUT_CHANNEL, input}, *listener));
-            heard = cPeerUnit::WaitUntil([&] { return LastStartsWith(*listener, PARAMETER_BASE, reset); }, 3000);
-        }
-        EXPECT_TRUE(heard) << "the metering repeater never took a selection";
+        const UBYTE input = selected[0] == INPUT_CHANNEL && selected[1] == 0 ? 1 : 0;
+        ASSERT_TRUE(SendTo(finder, BankSwitcherProtocol::OBJECT_NAME, BankSwitcherProtocol::PARAM_SELECTED_CHANNEL,
+                           {INPUT_CHANNEL, input}, *listener));
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return LastStartsWith(*listener, PARAMETER_BASE, reset); }))
+            << "the metering repeater never took a selection";
         ASSERT_TRUE(
             SendTo(finder, BankSwitcherProtocol::OBJECT_NAME, BankSwitcherProtocol::PARAM_PAFL_NUMBER, {1}, *listener));
         // A selection after the PAFL number: both have been handled when
