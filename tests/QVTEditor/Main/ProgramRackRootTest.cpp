@@ -3,6 +3,7 @@
 // statuses, a new mixer configuration rebuilding the mix side, the DSP
 // diagnostics and the clock, and a scene stored for the peer.
 #include "ProgramFixture.h"
+#include "ProgramOnlineSupport.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
@@ -502,7 +503,9 @@ TEST_F(KalixVantorProgram, APeerFindsTheRackRootsObjectsAndItsAudioCoreFlag)
 // new date and time is followed by the change notice to a linked listener.
 TEST_F(KalixVantorProgram, APeerReadsADSPBlockAndSetsTheRacksDateAndTime)
 {
-    cRunningProgram program(KalixVantor());
+    cProbedProgram booted(KalixVantor());
+    cRunningProgram &program = booted.Program();
+    cProgramProbe &probe = booted.Probe();
     ASSERT_TRUE(program.Running());
     cPeerUnit peer(mPort);
     cNameFinder &finder = peer.Finder();
@@ -525,16 +528,20 @@ TEST_F(KalixVantorProgram, APeerReadsADSPBlockAndSetsTheRacksDateAndTime)
 
     const UWORD clock = finder.Find("127.0.0.1/Date Time Manager");
     ASSERT_NE(clock, INVALID_HANDLE);
+    const int clockListeners = probe.Listeners("Date Time Manager", PARAMETER_BASE);
+    ASSERT_GE(clockListeners, 0) << probe.LastAnswer().constData();
     {
         cSyscallPollLocker lock;
         RequestParameterLink("127.0.0.1/Date Time Manager", PARAMETER_BASE, LISTENER, PARAMETER_BASE, false,
                              false);
     }
-    // The link is in place once the clock's own change notice reaches us.
-    ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
-        finder.Send(clock, *listener, PARAMETER_BASE, {});
-        return cPeerUnit::WaitUntil([&] { return !listener->ReceivedWithMethod(PARAMETER_BASE).empty(); }, 200);
-    })) << "the date and time notice never arrived";
+    // The link brings no first value: it is in place once the clock counts
+    // one more listener, and the clock's own change notice then reaches us.
+    ASSERT_TRUE(probe.WaitForListeners("Date Time Manager", PARAMETER_BASE, clockListeners + 1))
+        << "the listener never linked to the rack's clock";
+    finder.Send(clock, *listener, PARAMETER_BASE, {});
+    ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !listener->ReceivedWithMethod(PARAMETER_BASE).empty(); }))
+        << "the date and time notice never arrived";
     listener->Take();
     const ULONG seconds = 1694498816;
     finder.Send(clock, *listener, 256,
