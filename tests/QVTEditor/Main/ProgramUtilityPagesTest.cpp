@@ -96,6 +96,8 @@ TEST_F(KalixVantorProgram, TheUtilityScreenMakesTheDateTimeAndCalibrationPagesWh
         cNameFinder &finder = peer.Finder();
         std::unique_ptr<cListener> keys;
         std::unique_ptr<cListener> clock;
+        const int clockListeners = probe.Listeners(D::OBJECT_NAME, D::P_DATE_TIME_CHANGED);
+        ASSERT_GE(clockListeners, 0) << probe.LastAnswer().constData();
         {
             cSyscallPollLocker lock;
             keys = std::make_unique<cListener>(LISTENER, 4);
@@ -126,14 +128,17 @@ TEST_F(KalixVantorProgram, TheUtilityScreenMakesTheDateTimeAndCalibrationPagesWh
         EXPECT_TRUE(probe.WaitFor("CalibrateForm>FaderLabel", "Text", "Calibration done. Restoring faders..",
                                   WaitLimits::ConditionMs() + 10000));
 
-        // The rack's clock tells its listeners once it is set; the link is
-        // there once a notice asked of the clock itself reaches the peer.
+        // The rack's clock tells its listeners once it is set. The peer's
+        // link brings no first value: it is there once the clock counts one
+        // more listener, and a notice asked of the clock itself then
+        // reaches the peer.
         const UWORD clockHandle = finder.Find(UNIT + D::OBJECT_NAME);
         ASSERT_NE(clockHandle, INVALID_HANDLE);
-        ASSERT_TRUE(cPeerUnit::WaitUntil([&] {
-            finder.Send(clockHandle, *clock, D::P_DATE_TIME_CHANGED, {});
-            return cPeerUnit::WaitUntil([&] { return !clock->ReceivedWithMethod(PARAMETER_BASE).empty(); }, 500);
-        })) << "the peer never heard the rack's clock";
+        ASSERT_TRUE(probe.WaitForListeners(D::OBJECT_NAME, D::P_DATE_TIME_CHANGED, clockListeners + 1))
+            << "the peer never linked to the rack's clock";
+        finder.Send(clockHandle, *clock, D::P_DATE_TIME_CHANGED, {});
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !clock->ReceivedWithMethod(PARAMETER_BASE).empty(); }))
+            << "the peer never heard the rack's clock";
         clock->Clear();
         // Nor does any tab open the date and time page (its tab slot stays
         // empty too): the case calls its Apply button's slot itself, no path
