@@ -19,6 +19,7 @@
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
 #include "QVTQtGUIComponents/RotaryImages.h"
+#include "QVTQtGUIComponents/SystemBuilderIdleWait.h"
 #include "QtGUIComponents/JTNetDrivers/JTCCValueInterpreterQObject.h"
 #include "QtGUIComponents/JTNetDrivers/SwitchControlDriverWrapper.h"
 #include "QtGUIComponents/JTNetDrivers/UserControlDataRepresenter.h"
@@ -205,6 +206,8 @@ cEastComponentBlock::cEastComponentBlock(UBYTE pageIndex, bool top, const sSoftC
     setObjectName(QStringLiteral("EastComponent%1Block%2")
                       .arg(QLatin1String(top ? EastAreaProtocol::TOP : EastAreaProtocol::BOTTOM))
                       .arg(pageIndex));
+    mRebuildWait = new cSystemBuilderIdleWait([this] { FinishRebuild(); },
+                                              objectName().toStdString() + ": the controls rebuilt anyway", true, this);
 
     if (cUIManagerHolder *holder = cUIManagerHolder::Instance())
     {
@@ -725,6 +728,27 @@ void cEastComponentBlock::RebuildControls()
         SetFontColours(i);
     }
     Layout();
+}
+
+bool cEastComponentBlock::IsRebuildPending() const { return mRebuildWait->IsWaiting(); }
+
+void cEastComponentBlock::RebuildOnceUnlinked() { mRebuildWait->Request(); }
+
+void cEastComponentBlock::FinishRebuild()
+{
+    if (IsFXBlock())
+        for (UBYTE i = 0; i < CONTROLS; ++i)
+        {
+            mLabels[i]->SetText(GetControlLabel(i));
+            CreateUserControlDriver(i);
+            mValueWidgets[i]->setVisible(IsValueWidgetVisible(i));
+        }
+    else
+        RebuildControls();
+    if (mLinked)
+        CreateAllSoftRotaryLinks(0);
+    if (mLinked || mForceControls)
+        ShowHideControls();
 }
 
 void cEastComponentBlock::LayoutControls(const QPoint (&positions)[CONTROLS][3], bool part1)

@@ -36,6 +36,7 @@ class cGateTypeWatcher;
 class cPanWidget;
 class cSwitchControlDriverWrapper;
 class cSwitchWidget;
+class cSystemBuilderIdleWait;
 class cTFTSoftRotaryManager;
 class cTextDisplay;
 class cUserControlDriverWrapper;
@@ -148,6 +149,9 @@ public:
     cEastSpecialBlock *GetSpecialBlock() const { return mSpecialBlock; }
     int GetGateType() const { return mGateType; }
     int GetCompressorType() const { return mCompressorType; }
+    // A model or program change that replaces the controls' drivers waits
+    // for the builder to finish the links queued for the old ones.
+    bool IsRebuildPending() const;
     int GetSwipeThreshold() const { return mSwipeThreshold; }
 
 signals:
@@ -184,6 +188,12 @@ private:
     cChannel *BlockChannel() const;
     void CreateUserControlDriver(UBYTE index);
     void RebuildControls();
+    // The new drivers take the old ones' names: a link command still queued
+    // for an old driver would find the new one, which may lack the old one's
+    // parameters. The drivers are replaced, and linked when the block is,
+    // once the builder has none left.
+    void RebuildOnceUnlinked();
+    void FinishRebuild();
     void SetFontColours(UBYTE index);
     void ListenToLabelChanges(UBYTE index);
     const sAffinePotImages *EnumToPotImages(ULONG colour) const;
@@ -231,6 +241,7 @@ private:
     cSwitchWidget *mCompressorInSwitch = nullptr;
     std::unique_ptr<cSwitchControlDriverWrapper> mCompressorInSwitchWrapper;
     bool mCompressorIn = false;
+    cSystemBuilderIdleWait *mRebuildWait = nullptr;
     tNetObjectPtr<cGateTypeWatcher> mGateTypeWatcher;
     int mGateType = 0;
     cSwitchWidget *mGateInSwitch = nullptr;

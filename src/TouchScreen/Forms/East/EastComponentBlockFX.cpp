@@ -102,20 +102,11 @@ void cEastComponentBlock::IFXDSPProgTypeChanged(cFXUnit *unit)
 {
     if (!IsFXBlock() || unit == nullptr || unit->GetNumber() != mControlBlock.FXUnit())
         return;
-    // The old drivers' links go first in the builder's order, ahead of the
-    // new ones.
-    if (mLinked)
+    // The old drivers' links go first; a rebuild already waiting takes the
+    // newest program, the old drivers' links already gone.
+    if (mLinked && !IsRebuildPending())
         CreateAllSoftRotaryLinks(0xFF);
     mFXName->SetText(unit->GetProgramName());
     mFXProgramType = ULONG(unit->GetIFXDSPProgType());
-    for (UBYTE i = 0; i < CONTROLS; ++i)
-    {
-        mLabels[i]->SetText(GetControlLabel(i));
-        CreateUserControlDriver(i);
-        mValueWidgets[i]->setVisible(IsValueWidgetVisible(i));
-    }
-    if (mLinked)
-        CreateAllSoftRotaryLinks(0);
-    if (mLinked || mForceControls)
-        ShowHideControls();
+    RebuildOnceUnlinked();
 }

@@ -988,7 +988,10 @@ void cEastComponentBlock::CompressorStateChanged()
         return;
     mSpecialBlock->CompressorStateChanged(type, in);
     const bool typeChanged = type != mCompressorType;
-    if (typeChanged && mLinked)
+    // A rebuild already waiting takes the newest model; the old drivers'
+    // links are gone already.
+    const bool waiting = IsRebuildPending();
+    if (typeChanged && mLinked && !waiting)
     {
         CreateAllSoftRotaryLinks(0xFF);
         DisconnectPans();
@@ -996,16 +999,18 @@ void cEastComponentBlock::CompressorStateChanged()
     const int old = mCompressorType;
     mCompressorType = type;
     mCompressorIn = in;
-    if (!typeChanged)
+    if (!typeChanged || waiting)
         return;
     const auto reshapes = [](int t) { return t == 3 || (t >= 5 && t <= 9); };
     if (reshapes(old) || reshapes(type))
-        RebuildControls();
-    else
-        for (UBYTE i = 0; i < CONTROLS; ++i)
-            if (GetControlKind(i) == SOFT_ROTARY_CONTROL_COMP_RATIO && mParamControlWrappers[i] != nullptr)
-                static_cast<cUserControlDataRepresenter *>(mParamControlWrappers[i])
-                    ->SetDataSetSameIndex(cProjectUIUtility::GetCompressorRatioRepresentedData(type));
+    {
+        RebuildOnceUnlinked();
+        return;
+    }
+    for (UBYTE i = 0; i < CONTROLS; ++i)
+        if (GetControlKind(i) == SOFT_ROTARY_CONTROL_COMP_RATIO && mParamControlWrappers[i] != nullptr)
+            static_cast<cUserControlDataRepresenter *>(mParamControlWrappers[i])
+                ->SetDataSetSameIndex(cProjectUIUtility::GetCompressorRatioRepresentedData(type));
     if (mLinked)
         CreateAllSoftRotaryLinks(0);
     if (mLinked || mForceControls)
@@ -1022,7 +1027,8 @@ void cEastComponentBlock::GateStateChanged()
         return;
     mSpecialBlock->GateStateChanged(type, in);
     const bool typeChanged = type != mGateType;
-    if (typeChanged && mLinked)
+    const bool waiting = IsRebuildPending();
+    if (typeChanged && mLinked && !waiting)
     {
         CreateAllSoftRotaryLinks(0xFF);
         DisconnectPans();
@@ -1030,10 +1036,13 @@ void cEastComponentBlock::GateStateChanged()
     const int old = mGateType;
     mGateType = type;
     mGateIn = in;
-    if (!typeChanged)
+    if (!typeChanged || waiting)
         return;
     if (old == 2 || old == 3 || type == 2 || type == 3)
-        RebuildControls();
+    {
+        RebuildOnceUnlinked();
+        return;
+    }
     if (mLinked)
         CreateAllSoftRotaryLinks(0);
     if (mLinked || mForceControls)

@@ -8,6 +8,7 @@
 #include "TouchScreen/Forms/East/EastComponentForm.h"
 
 #include "JTNet/Core/NetObjectPtr.h"
+#include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/SystemBuilder.h"
 #include "QVTCommon/Protocol/MeteringProtocol.h"
@@ -33,6 +34,8 @@
 #include "QVTQtGUIComponents/CPRHighlightWidget.h"
 #include "QVTQtGUIComponents/ListenHighlightWidget.h"
 #include "QVTQtGUIComponents/PanWidget.h"
+#include "JTNet/Core/ContinuousController.h"
+#include "QtGUIComponents/JTNetDrivers/NonLinearContCntrDriver.h"
 #include "QtGUIComponents/JTNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/PageControl.h"
@@ -437,7 +440,11 @@ TEST_F(EastSlideTest, AGateBlockTakesItsControlsAndColoursFromTheGateTypeTheSele
         const sGateCase &gate = GATE_CASES[c];
         SCOPED_TRACE(int(gate.mGateType));
         mModel.mSelector->ChangeByte(S::PARAM_GATE_TYPE, gate.mGateType);
-        ASSERT_TRUE(mModel.Until([&] { return first.GetTopBlock()->GetGateType() == gate.mGateType; }));
+        // A type that reshapes the controls replaces them once the builder
+        // has made the removals of the old ones.
+        ASSERT_TRUE(mModel.Until([&] {
+            return first.GetTopBlock()->GetGateType() == gate.mGateType && !first.GetTopBlock()->IsRebuildPending();
+        }));
         cEastComponentBlock &block = *first.GetTopBlock();
         for (UBYTE i = 0; i < 3; ++i)
         {
@@ -858,7 +865,9 @@ TEST_F(EastFXTest, AnFXBlockShowsItsProgramsParametersDrivesThemAndRebuildsOnAPr
             sparse = program;
     ASSERT_LT(sparse, cFXProgramDefine::NUMBER_OF_PROGRAMS);
     manager.ChangeWord(FXManagerProtocol::P_PROGRAM_TYPE, UWORD(sparse));
-    ASSERT_TRUE(mModel.Until([&] { return top.GetFXProgramType() == sparse; }));
+    // The program's controls replace the old ones once the builder has made
+    // the old ones' removals.
+    ASSERT_TRUE(mModel.Until([&] { return top.GetFXProgramType() == sparse && !top.IsRebuildPending(); }));
     EXPECT_TRUE(top.GetLabel(0)->GetText().isEmpty());
     EXPECT_EQ(top.GetParamControl(0), nullptr);
     EXPECT_FALSE(top.GetRotary(0)->isVisibleTo(&top));
@@ -878,7 +887,9 @@ TEST_F(EastFXTest, TheProgramsThatWorkFreeRotariesLightThemWhite)
     {
         SCOPED_TRACE(program);
         manager.ChangeWord(FXManagerProtocol::P_PROGRAM_TYPE, UWORD(program));
-        ASSERT_TRUE(mModel.Until([&] { return first.GetTopBlock()->GetFXProgramType() == program; }));
+        ASSERT_TRUE(mModel.Until([&] {
+            return first.GetTopBlock()->GetFXProgramType() == program && !first.GetTopBlock()->IsRebuildPending();
+        }));
         for (UBYTE i = 0; i < 3; ++i)
             if (!first.GetTopBlock()->CouldControlBeConnected(i, false))
             {
@@ -984,7 +995,8 @@ TEST_F(EastSlideTest, EachValueTextTakesItsControlsColourAndAForcedColourHasASty
     {
         SCOPED_TRACE(int(c.mCompressorType));
         mModel.mSelector->ChangeByte(S::PARAM_COMPRESSOR_TYPE, c.mCompressorType);
-        ASSERT_TRUE(mModel.Until([&] { return block.GetCompressorType() == c.mCompressorType; }));
+        ASSERT_TRUE(
+            mModel.Until([&] { return block.GetCompressorType() == c.mCompressorType && !block.IsRebuildPending(); }));
         const sFontStyle *forced = nullptr;
         for (UBYTE i = 0; i < 3; ++i)
         {
@@ -1005,6 +1017,75 @@ TEST_F(EastSlideTest, EachValueTextTakesItsControlsColourAndAForcedColourHasASty
                 if (!c.mForced[i])
                     EXPECT_NE(block.GetValueWidget(i)->GetTextDisplay()->GetFontStyle().mColour, forced->mColour);
     }
+}
+
+// A user turning the model rotary steps the compressor through its models
+// faster than the builder works through the links: a model that reshapes
+// the controls replaces their drivers, whose names the new ones take, so a
+// removal still queued for an old driver would reach a new one without the
+// old one's parameters. Each rebuild waits for the removals; every model
+// ends with the controls of the last and no link refused.
+TEST_F(EastSlideTest, StepsThroughTheCompressorModelsUnlinkNoParameterAReplacedControlDoesNotHave)
+{
+    cEastComponentPage &first = *mModel.Page(0);
+    const std::array<UBYTE, 14> compressor = {3, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6, 1, 4};
+    mModel.mSurface->ChangePage(0, compressor, Block(4));
+    ASSERT_TRUE(mModel.Until([&] {
+        return first.GetTopBlock() != nullptr && first.GetTopBlock()->GetControlBlock().Type() == 3 &&
+               first.GetBottomBlock() != nullptr && first.GetBottomBlock()->GetControlBlock().Type() == 4;
+    }));
+    cEastComponentBlock &top = *first.GetTopBlock();
+    cEastComponentBlock &bottom = *first.GetBottomBlock();
+    ASSERT_TRUE(mModel.Until([&] { return top.IsLinked() && bottom.IsLinked() && !gSystemBuilder->IsBusy(); }));
+    cTraceCollector traces;
+    // The builder is held up, as by the links of a connection, by a link
+    // whose object comes later: every link the models queue waits behind
+    // it and finds its objects by name once it is made.
+    constexpr char LATE[] = "East Test Late Object";
+    {
+        cSyscallPollLocker lock;
+        RequestParameterLink(LATE, PARAMETER_BASE, LATE, PARAMETER_BASE + 1, 0, false);
+    }
+    ASSERT_TRUE(gSystemBuilder->IsBusy());
+    for (UBYTE type = 2; type <= 10; ++type)
+    {
+        mModel.mSelector->ChangeByte(S::PARAM_COMPRESSOR_TYPE, UBYTE(type % 10));
+        ASSERT_TRUE(mModel.Until([&] { return top.GetCompressorType() == type % 10; })) << int(type);
+    }
+    std::unique_ptr<cListener> late;
+    {
+        cSyscallPollLocker lock;
+        late = std::make_unique<cListener>(LATE, 2);
+    }
+    ASSERT_TRUE(mModel.Until([&] {
+        return bottom.GetCompressorType() == 0 && !top.IsRebuildPending() && !bottom.IsRebuildPending() &&
+               !gSystemBuilder->IsBusy();
+    }));
+    {
+        cSyscallPollLocker lock;
+        late.reset();
+    }
+    EXPECT_EQ(traces.Count("out of range"), 0) << traces.Matching("out of range").join(QLatin1Char('\n')).toStdString();
+    // The controls are those of the last model, each rotary's driver
+    // telling the manager its range once.
+    int linked = 0;
+    for (cEastComponentBlock *block : {&top, &bottom})
+        for (UBYTE i = 0; i < 3; ++i)
+        {
+            SCOPED_TRACE(int(i));
+            EXPECT_EQ(block->GetLabel(i)->GetText(), block->GetControlLabel(i));
+            cUserControlDriverWrapper *driver = block->GetParamControl(i);
+            if (driver == nullptr || driver->GetAudioObject() == nullptr || driver->GetType() == cUserControl::DELTA)
+                continue;
+            const UWORD range = driver->GetType() == cUserControl::NON_LINEAR
+                                    ? cNonLinearContCntrNetObject::M_LINEAR_RANGE
+                                    : cContinuousController::M_CONTINUOUS_CONTROLLER_RANGE;
+            cSyscallPollLocker lock;
+            const int listeners = driver->GetAudioObject()->GetNumberOfInformListItems(range);
+            EXPECT_LE(listeners, 1);
+            linked += listeners;
+        }
+    EXPECT_GT(linked, 0);
 }
 
 // The column in the processing screen's dialog: the surface's Setup switch
