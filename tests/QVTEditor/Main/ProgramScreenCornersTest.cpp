@@ -19,6 +19,8 @@ namespace ProgramFixture
 namespace ProgramScreenCornersTest
 {
 constexpr const char *LISTENER = "Program Screen Corners Test Listener";
+// Printed once the dialog has built its screens, the corners among them.
+constexpr char INTERFACE_BUILT[] = "UID Complete in:";
 
 std::unique_ptr<cListener> MakeListener()
 {
@@ -46,8 +48,12 @@ TEST_F(KalixVantorProgram, SceneReportsSlideTheCornersSceneIndicationAndAGoFlash
     namespace SMI = SceneManagerIntermediateProtocol;
     cRunningProgram program(KalixVantor());
     ASSERT_TRUE(program.Running());
-    // The scene client is made once the screens are up.
+    // The scene client hears the rack before the dialog is built; the
+    // corners take the positions they find when they are made without a
+    // slide, since nothing changed in front of the user. Positions sent
+    // once the dialog stands are a change the corners see.
     ASSERT_TRUE(program.WaitForOutput("Remote scene-update scope: ", WaitLimits::ConditionMs()));
+    ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT, WaitLimits::ConditionMs())) << program.Output().constData();
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();

@@ -272,9 +272,8 @@ void cNorthWestCornerForm::CreateCurrentSceneWidgets()
     mCurrentTitle = built.mTitle;
     mCurrentLine = built.mLine;
     mCurrentLine2 = built.mLine2;
-    const UWORD current = mClient != nullptr ? mClient->SceneIndexToNumber(mClient->GetCurrentSceneIndex())
-                                             : cSceneManagerIntermediateClient::NO_SCENE;
-    SceneIndexesChanged(0, current, 0, 0);
+    // Connected before the client's positions are read: positions that
+    // come in between arrive queued instead of being lost.
     if (mClient != nullptr)
     {
         connect(mClient, &cSceneManagerIntermediateClient::SceneIndexesChanged, this,
@@ -284,6 +283,9 @@ void cNorthWestCornerForm::CreateCurrentSceneWidgets()
         connect(mClient, &cSceneManagerIntermediateClient::GoPerformedSignal, this,
                 &cNorthWestCornerForm::SceneGoButtonPressed, Qt::QueuedConnection);
     }
+    const UWORD current = mClient != nullptr ? mClient->SceneIndexToNumber(mClient->GetCurrentSceneIndex())
+                                             : cSceneManagerIntermediateClient::NO_SCENE;
+    SceneIndexesChanged(0, current, 0, 0);
     connect(&mGoTimer, &QTimer::timeout, this, &cNorthWestCornerForm::GoTimeout);
     connect(&mGoTimer, &QTimer::timeout, this, &cNorthWestCornerForm::GoTimerComplete);
     SetCurrentSceneName(CornerFormsDetail::SceneName(mClient, mCurrentScene));
@@ -507,9 +509,6 @@ void cNorthEastCornerForm::CreateCurrentSceneWidgets()
     mNextTitle = built.mTitle;
     mNextLine = built.mLine;
     mNextLine2 = built.mLine2;
-    const UWORD go = mClient != nullptr ? mClient->SceneIndexToNumber(mClient->GetGoSceneIndex())
-                                        : cSceneManagerIntermediateClient::NO_SCENE;
-    SceneIndexesChanged(0, 0, 0, go);
     if (mClient != nullptr)
     {
         connect(mClient, &cSceneManagerIntermediateClient::SceneIndexesChanged, this,
@@ -517,6 +516,9 @@ void cNorthEastCornerForm::CreateCurrentSceneWidgets()
         connect(mClient, qOverload<UWORD>(&cSceneManagerIntermediateClient::SceneHeaderChanged), this,
                 &cNorthEastCornerForm::SceneHeaderChanged, Qt::QueuedConnection);
     }
+    const UWORD go = mClient != nullptr ? mClient->SceneIndexToNumber(mClient->GetGoSceneIndex())
+                                        : cSceneManagerIntermediateClient::NO_SCENE;
+    SceneIndexesChanged(0, 0, 0, go);
 }
 
 void cNorthEastCornerForm::SetSceneName(const QString &name)
