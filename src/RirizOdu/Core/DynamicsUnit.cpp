@@ -618,6 +618,11 @@ void cDynamicsUnit::InformPayload(UWORD method)
     mMessage.mDestination = INVALID_HANDLE;
     mMessage.mMethod = method;
     InformOtherObjects(mMessage);
+    // The origin only names whom the inform passes by: what the unit sends
+    // from this message later, a new link's answer and its first value,
+    // comes from the unit, or the listener files the link under another
+    // object and never tells the unit when it goes.
+    mMessage.mSource = GetHandle();
 }
 
 void cDynamicsUnit::InformOtherObjectsOfNewParameterSetting(int point)

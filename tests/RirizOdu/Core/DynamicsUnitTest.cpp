@@ -463,6 +463,33 @@ TEST_F(DynamicsUnit, TheStatusAnswerComesFromTheUnitAfterItsInforms)
     EXPECT_EQ(replies[0].mSource, unit->GetHandle());
 }
 
+// A listener linked after the unit has told a peer's status to the others
+// hears of the link, and its first value, from the unit: it counts the unit
+// among the objects it hears from, and tells it when it goes.
+TEST_F(DynamicsUnit, ALaterLinkIsTakenAndSyncedFromTheUnitAfterItsInforms)
+{
+    cDynamicsUnit *unit = Start();
+    cProbe *peer = Listener("peer");
+    Send(unit, M_ALL_GET_CURRENT_STORE, {}, mClients[unit]->GetHandle());
+    std::vector<UBYTE> status = mClients[unit]->ReceivedWithMethod(M_REPLY_OK).back().mPayload;
+    status[20 + 2 * 2] = 0x7E;
+    Send(unit, cDynamicsUnit::P_STATUS, status, peer->GetHandle());
+
+    cProbe *late = Listener("late");
+    Link(unit->GetName(), P_VALUE + 2, "late", P_VALUE + 2, true);
+    const auto taken = late->ReceivedWithMethod(M_OBJECT_ADD_TO_DELETE_LIST);
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(taken[0].mSource, unit->GetHandle());
+    {
+        cSyscallPollLocker lock;
+        EXPECT_EQ(late->GetDeleteListRefCount(taken[0].mConnectionId, unit->GetHandle()), 1);
+    }
+    const auto synced = late->ReceivedWithMethod(P_VALUE + 2);
+    ASSERT_EQ(synced.size(), 1u);
+    EXPECT_EQ(synced[0].Word(0), 0x7E00);
+    EXPECT_EQ(synced[0].mSource, unit->GetHandle());
+}
+
 TEST_F(DynamicsUnit, ARecalledBypassToActiveChangeHoldsTheUnitInTemporaryBypass)
 {
     cDynamicsUnit *unit = Start();
