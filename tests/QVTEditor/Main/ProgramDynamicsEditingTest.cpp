@@ -3,9 +3,9 @@
 // controls (as the external controller or a touch does) moves the rack's
 // unit 1, and the page's controls read back what the unit holds.
 #include "ProgramDynamicsPage.h"
+#include "ProgramOnlineSupport.h"
 
 #include "JTNet/Core/ContinuousController.h"
-#include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Surface/IdentificationProtocol.h"
 #include "QVTCommon/TouchScreen/Dynamics/DynamicsProgramDefines.h"
@@ -43,7 +43,9 @@ TEST_F(KalixVantorProgram, APeerMovingTheDynamicsPagesBandControlsMovesTheRacksU
     const int points[] = {PRAVEL_POINT_MBC_GAIN + 3, PRAVEL_POINT_MBC_RATIO + 2, PRAVEL_POINT_MBC_ATTACK + 1,
                           PRAVEL_POINT_DYN_EQ_FREQUENCY + 1, PRAVEL_POINT_DYN_EQ_THRESHOLD};
     const int count = int(sizeof points / sizeof points[0]);
-    cRunningProgram program(KalixVantor());
+    cProbedProgram booted(KalixVantor());
+    cRunningProgram &program = booted.Program();
+    cProgramProbe &probe = booted.Probe();
     ASSERT_TRUE(program.Running());
     {
         cPeerUnit peer(mPort);
@@ -58,16 +60,18 @@ TEST_F(KalixVantorProgram, APeerMovingTheDynamicsPagesBandControlsMovesTheRacksU
         const std::string unitName = OnProgram(D::UnitName("", 0));
         const UWORD unit = finder.Find(unitName);
         ASSERT_NE(unit, INVALID_HANDLE);
+        // Listener parameter i hears the unit's point, count + i the page's
+        // control, each link taken by the program before anything is sent.
         for (int i = 0; i < count; ++i)
         {
-            // Listener parameter i hears the unit's point, count + i the page's control.
             const std::string control = OnProgram(F::ParamControlName(form, points[i]));
             ASSERT_TRUE(finder.Appears(control)) << points[i];
-            cSyscallPollLocker lock;
-            RequestParameterLink(unitName, UWORD(D::P_POINT_VALUE + points[i]), LISTENER, UWORD(PARAMETER_BASE + i),
-                                 false, false);
-            RequestParameterLink(control, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, LISTENER,
-                                 UWORD(PARAMETER_BASE + count + i), false, false);
+            ASSERT_TRUE(LinkedFromProgram(finder, unitName, UWORD(D::P_POINT_VALUE + points[i]), *listener,
+                                          UWORD(PARAMETER_BASE + i), false))
+                << points[i];
+            ASSERT_TRUE(LinkedFromProgram(finder, control, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE,
+                                          *listener, UWORD(PARAMETER_BASE + count + i), false))
+                << points[i];
         }
         for (int i = 0; i < count; ++i)
         {
@@ -75,32 +79,34 @@ TEST_F(KalixVantorProgram, APeerMovingTheDynamicsPagesBandControlsMovesTheRacksU
             // Off the unit's default, inside the point's range.
             const UWORD value = UWORD(range.mMinimum + (int(range.mMaximum) - int(range.mMinimum)) / 3);
             const std::vector<UBYTE> payload{UBYTE(value >> 8), UBYTE(value & 0xFF)};
-            const UWORD control = finder.Find(OnProgram(F::ParamControlName(form, points[i])));
-            ASSERT_NE(control, INVALID_HANDLE) << points[i];
-            const bool reached = cPeerUnit::WaitUntil(
-                [&] {
-                    finder.Send(control, *listener, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, payload);
-                    return cPeerUnit::WaitUntil(
-                        [&] { return Heard(*listener, UWORD(PARAMETER_BASE + i), payload); }, 1000);
-                },
-                WaitLimits::ConditionMs());
-            EXPECT_TRUE(reached) << "point " << points[i] << " never reached unit 1";
+            const std::string control = F::ParamControlName(form, points[i]);
+            const UWORD handle = finder.Find(OnProgram(control));
+            ASSERT_NE(handle, INVALID_HANDLE) << points[i];
+            // The control's value goes to the unit once the control's link
+            // with it is made both ways: the control then has the unit to
+            // tell, beside the listener.
+            ASSERT_TRUE(probe.WaitForListeners(QByteArray::fromStdString(control),
+                                               cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, 2))
+                << "point " << points[i] << "'s control never linked to unit 1";
+            finder.Send(handle, *listener, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, payload);
+            EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Heard(*listener, UWORD(PARAMETER_BASE + i), payload); }))
+                << "point " << points[i] << " never reached unit 1";
         }
-        // The other way: the unit's value shows on the page's control.
+        // The other way: the unit's value shows on the page's control, once
+        // the control, the one object that listens to the unit's gain, is
+        // linked to it.
         const int point = PRAVEL_POINT_MBC_GAIN;
         const sPravelParamTypeRecord &range = cDynamicsProgramDefines::GetParameterTypeForParamPoint(point);
         const UWORD value = UWORD(range.mMaximum - 1);
         const std::vector<UBYTE> payload{UBYTE(value >> 8), UBYTE(value & 0xFF)};
-        {
-            cSyscallPollLocker lock;
-            RequestParameterLink(OnProgram(F::ParamControlName(form, point)),
-                                 cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, LISTENER, PARAMETER_BASE, false,
-                                 false);
-        }
-        const bool shown = cPeerUnit::WaitUntil([&] {
-            finder.Send(unit, *listener, UWORD(D::P_POINT_VALUE + point), payload);
-            return cPeerUnit::WaitUntil([&] { return Heard(*listener, PARAMETER_BASE, payload); }, 1000);
-        }, WaitLimits::ConditionMs());
+        ASSERT_TRUE(LinkedFromProgram(finder, OnProgram(F::ParamControlName(form, point)),
+                                      cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, *listener, PARAMETER_BASE,
+                                      false));
+        ASSERT_TRUE(probe.WaitForListeners(QByteArray::fromStdString(D::UnitName("", 0)),
+                                           UWORD(D::P_POINT_VALUE + point), 1))
+            << "band 0's gain control never linked to unit 1";
+        finder.Send(unit, *listener, UWORD(D::P_POINT_VALUE + point), payload);
+        const bool shown = cPeerUnit::WaitUntil([&] { return Heard(*listener, PARAMETER_BASE, payload); });
         EXPECT_TRUE(shown) << "band 0's gain control never took the unit's gain";
         cSyscallPollLocker lock;
         listener.reset();

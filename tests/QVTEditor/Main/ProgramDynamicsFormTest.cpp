@@ -4,9 +4,9 @@
 // graph meter objects a second unit finds by name, and whose controls follow
 // the rack's unit.
 #include "ProgramDynamicsPage.h"
+#include "ProgramOnlineSupport.h"
 
 #include "JTNet/Core/ContinuousController.h"
-#include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/TouchScreen/Dynamics/DynamicsProgramDefines.h"
 #include "Support/CoreHarness.h"
@@ -30,7 +30,9 @@ TEST_F(KalixVantorProgram, PatchingInputOnesInsertAIntoUnitOneShowsThatUnitsCont
     using namespace ProgramDynamicsFormTest;
     namespace D = DynamicsUnitProtocol;
     namespace F = DynamicsFormProtocol;
-    cRunningProgram program(KalixVantor());
+    cProbedProgram booted(KalixVantor());
+    cRunningProgram &program = booted.Program();
+    cProgramProbe &probe = booted.Probe();
     ASSERT_TRUE(program.Running());
     {
         cPeerUnit peer(mPort);
@@ -60,25 +62,24 @@ TEST_F(KalixVantorProgram, PatchingInputOnesInsertAIntoUnitOneShowsThatUnitsCont
         // Input 1 is mono: no right meters.
         EXPECT_EQ(finder.Find(OnProgram(F::Named(F::RIGHT_IN_METER_FORMAT, form.c_str()))), INVALID_HANDLE);
 
-        // Band 0's threshold control follows the rack's unit 1.
-        const std::string threshold = OnProgram(F::ParamControlName(form, PRAVEL_POINT_MBC_THRESHOLD));
-        {
-            cSyscallPollLocker lock;
-            RequestParameterLink(threshold, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, LISTENER,
-                                 PARAMETER_BASE, false, false);
-        }
+        // Band 0's threshold control follows the rack's unit 1. The unit's
+        // threshold is sent once the control passes its value on to the
+        // listener and the unit has the control, the one object that
+        // listens to its threshold, to pass it on to.
+        const std::string threshold = F::ParamControlName(form, PRAVEL_POINT_MBC_THRESHOLD);
+        const UWORD point = UWORD(D::P_POINT_VALUE + PRAVEL_POINT_MBC_THRESHOLD);
+        ASSERT_TRUE(LinkedFromProgram(finder, OnProgram(threshold), cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE,
+                                      *listener, PARAMETER_BASE, false));
+        ASSERT_TRUE(probe.WaitForListeners(QByteArray::fromStdString(D::UnitName("", 0)), point, 1))
+            << "band 0's threshold control never linked to unit 1";
         const UWORD unit = finder.Find(OnProgram(D::UnitName("", 0)));
         ASSERT_NE(unit, INVALID_HANDLE);
+        finder.Send(unit, *listener, point, {0x7E, 0x00});
         const bool followed = cPeerUnit::WaitUntil([&] {
-            finder.Send(unit, *listener, UWORD(D::P_POINT_VALUE + PRAVEL_POINT_MBC_THRESHOLD), {0x7E, 0x00});
-            return cPeerUnit::WaitUntil(
-                [&] {
-                    for (const sReceived &record : listener->ReceivedWithMethod(PARAMETER_BASE))
-                        if (record.mPayload == std::vector<UBYTE>{0x7E, 0x00})
-                            return true;
-                    return false;
-                },
-                500);
+            for (const sReceived &record : listener->ReceivedWithMethod(PARAMETER_BASE))
+                if (record.mPayload == std::vector<UBYTE>{0x7E, 0x00})
+                    return true;
+            return false;
         });
         EXPECT_TRUE(followed) << "band 0's threshold control never took the unit's threshold";
         cSyscallPollLocker lock;
