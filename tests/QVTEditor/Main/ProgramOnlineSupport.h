@@ -196,6 +196,35 @@ public:
         }
         return ::testing::AssertionSuccess();
     }
+    // How many links from the program's net object `source` its net object
+    // `object` counts among those it hears from: a link the source makes
+    // tells its listener once it is made. -1 when the probe could not tell,
+    // with why in LastAnswer().
+    int Hears(const QByteArray &object, const QByteArray &source)
+    {
+        const QList<QByteArray> answer = Ask({"hears", object, source});
+        bool ok = false;
+        const int count = answer.value(0).toInt(&ok);
+        return ok ? count : -1;
+    }
+    // Waits until `object` hears from `source` over a link: what the
+    // source tells from then on reaches it, for a link made one way only,
+    // which adds no listener to `object` to count.
+    ::testing::AssertionResult WaitUntilHears(const QByteArray &object, const QByteArray &source,
+                                              int limitMs = WaitLimits::ConditionMs())
+    {
+        QElapsedTimer timer;
+        timer.start();
+        while (Hears(object, source) < 1)
+        {
+            if (timer.elapsed() > limitMs || WindowEnded())
+                return ::testing::AssertionFailure() << "\"" << object.constData() << "\" never heard from \""
+                                                     << source.constData() << "\" (" << mLastAnswer.constData() << ")";
+            Drain();
+            QThread::msleep(mPauseMs);
+        }
+        return ::testing::AssertionSuccess();
+    }
     // Waits until the property reads `value`; between looks `meanwhile`
     // may answer what the program asks.
     ::testing::AssertionResult WaitFor(const QByteArray &object, const QByteArray &property, const QByteArray &value,

@@ -6,6 +6,7 @@
 #include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
 #include "ProgramHeldValue.h"
+#include "ProgramOnlineSupport.h"
 #include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ContinuousController.h"
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -110,56 +112,56 @@ TEST_F(SharedKalixVantorOverview, AnFXReturnInAnOverviewSlotHasItsDriversAndFoll
             EXPECT_TRUE(finder.Appears(FXDriver(function, 0))) << function;
         EXPECT_TRUE(finder.Appears(FXDriver(S::FX_RETURN_PEQ_WORD, 0)));
 
-        // The return's surround position comes from the rack's FX return mixer.
+        // The return's surround position comes from the rack's FX return
+        // mixer, once the slot's driver hears from the mixer and the case's
+        // listener from the driver. The slot's FX return 1 is the mixer's
+        // inputs 0 and 1, its position that of input 0.
+        cProgramProbe probe = Probe();
         const std::string surroundX = FXDriver(S::FX_DRIVER_WORDS[3], 0);
         ASSERT_TRUE(finder.Appears(surroundX));
-        {
-            cSyscallPollLocker lock;
-            RequestOptionalParameterLink(surroundX, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, LISTENER,
-                                         HEARD, 0, false);
-        }
+        EXPECT_TRUE(probe.WaitUntilHears(QByteArray::fromStdString(surroundX.substr(std::strlen(PEER))),
+                                         FXReturnMixerProtocol::OBJECT_NAME))
+            << "the slot's surround driver never linked to the FX return mixer";
+        ASSERT_TRUE(LinkedFromProgram(finder, surroundX, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE,
+                                      *listener, HEARD, false));
         const UWORD mixer = finder.Find(PEER + std::string(FXReturnMixerProtocol::OBJECT_NAME));
         ASSERT_NE(mixer, INVALID_HANDLE);
-        const UWORD position = 20;
-        EXPECT_TRUE(CaughtUp());
-        listener->Clear();
-        const bool heard = cPeerUnit::WaitUntil(
-            [&] {
-                for (int n = 0; n < FXReturnMixerProtocol::NUMBER_OF_INPUTS; ++n)
-                    finder.Send(mixer, *listener, UWORD(FXReturnMixerProtocol::IMAGE_CONTROL_1 + n),
-                                {UBYTE(position >> 8), UBYTE(position & 0xFF)});
-                return cPeerUnit::WaitUntil([&] { return !listener->ReceivedWithMethod(HEARD).empty(); }, 1000);
-            },
-            WaitLimits::ConditionMs());
-        EXPECT_TRUE(heard) << "the FX return mixer's surround position did not reach the return's slot";
+        // A position the return does not hold, so that the driver has a
+        // change to pass on.
+        const UWORD position = found[0] == std::vector<UBYTE>{0, 20} ? 21 : 20;
+        finder.Send(mixer, *listener, FXReturnMixerProtocol::ImageControl1(0),
+                    {UBYTE(position >> 8), UBYTE(position & 0xFF)});
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+            const std::vector<sReceived> heard = listener->ReceivedWithMethod(HEARD);
+            return !heard.empty() && heard.back().mPayload.size() == 2 && heard.back().Word(0) == position;
+        })) << "the FX return mixer's surround position did not reach the return's slot";
 
         // The return's EQ graph follows the FX unit's PEQ: a band gain the
         // intermediate is given is what the graph then holds (it answers a
         // new listener with it).
         const UWORD eq = finder.Find(PEER + std::string(eqName));
         ASSERT_NE(eq, INVALID_HANDLE) << eqName;
+        // The graph's band gains go both ways with the intermediate's: the
+        // intermediate listening to the graph's first gain shows the link
+        // made, its way to the graph asked for just before. The gain is
+        // given then, and a listener synced to the graph afterwards is told
+        // what the graph holds, or what it passes on when it comes.
         const std::string graph = FXDriver(S::FX_RETURN_PEQ_WORD, 0);
-        const UWORD gain = 0x8600; // +6 dB
-        const bool followed = cPeerUnit::WaitUntil(
-            [&] {
-                finder.Send(eq, *listener, bandGain, {UBYTE(gain >> 8), UBYTE(gain & 0xFF)});
-                program.ReadFor(200);
-                listener->Clear();
-                {
-                    cSyscallPollLocker lock;
-                    RequestOptionalParameterLink(graph, GRAPH_GAIN_OF_BAND_0, LISTENER, HEARD + 1, 1, false);
-                }
-                return cPeerUnit::WaitUntil(
-                    [&] {
-                        for (const sReceived &heardGain : listener->ReceivedWithMethod(HEARD + 1))
-                            if (heardGain.mPayload.size() == 2 && heardGain.Word(0) == gain)
-                                return true;
-                        return false;
-                    },
-                    1000);
-            },
-            WaitLimits::ConditionMs());
-        EXPECT_TRUE(followed) << "the FX unit's PEQ gain did not reach the return's EQ graph";
+        EXPECT_TRUE(probe.WaitForListeners(QByteArray::fromStdString(graph.substr(std::strlen(PEER))),
+                                           GRAPH_GAIN_OF_BAND_0, 1))
+            << "the return's EQ graph never linked to the FX unit's PEQ";
+        const UWORD gain = found.back() == std::vector<UBYTE>{0x86, 0x00} ? 0x8400 : 0x8600; // +6 dB, or +4
+        finder.Send(eq, *listener, bandGain, {UBYTE(gain >> 8), UBYTE(gain & 0xFF)});
+        {
+            cSyscallPollLocker lock;
+            RequestOptionalParameterLink(graph, GRAPH_GAIN_OF_BAND_0, LISTENER, HEARD + 1, 1, false);
+        }
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+            for (const sReceived &heardGain : listener->ReceivedWithMethod(HEARD + 1))
+                if (heardGain.mPayload.size() == 2 && heardGain.Word(0) == gain)
+                    return true;
+            return false;
+        })) << "the FX unit's PEQ gain did not reach the return's EQ graph";
 
         // The returns' positions, the FX unit's gain and the bank's strips
         // as they were.

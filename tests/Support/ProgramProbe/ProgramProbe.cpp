@@ -36,6 +36,9 @@
 //     listeners <object> <parameter>    -> ok <count> (how many objects
 //           listen to that parameter, a method number such as 4097 or
 //           0x1001, of the net object registered under that name)
+//     hears <object> <source>           -> ok <count> (how many links from
+//           the net object registered as <source> the one registered as
+//           <object> counts among those it hears from)
 //     tabs  <name>                      -> ok <tabs> [<x> <y> <active 0|1>
 //           <text>]... (the tabs inside the widget named that a finger can
 //           touch, nothing over their centre, the widgets' tabs first, then
@@ -489,6 +492,28 @@ QByteArray Listeners(const QByteArray &name, const QByteArray &parameter)
     return answer;
 }
 
+// How many links from one registered net object another counts, read under
+// the dispatch lock: the source tells its listener of each link it makes
+// once it has made it, so any count shows the source's way to it there.
+QByteArray Hears(const QByteArray &name, const QByteArray &source)
+{
+    cRegistryRouter *router = gRegistryRouter;
+    if (router == nullptr)
+        return "error\tno registry";
+    QByteArray answer;
+    router->MessagesPollLock();
+    const cNetObject *object = router->FindObjectByName(name.constData());
+    const cNetObject *from = router->FindObjectByName(source.constData());
+    if (object == nullptr)
+        answer = "error\tno net object " + name;
+    else if (from == nullptr)
+        answer = "error\tno net object " + source;
+    else
+        answer = "ok\t" + QByteArray::number(object->GetDeleteListRefCount(LOCAL_CONNECTION_ID, from->GetHandle()));
+    router->MessagesPollUnLock();
+    return answer;
+}
+
 // A tab's text on one field of an answer.
 QByteArray OneField(const QString &text)
 {
@@ -519,6 +544,8 @@ QByteArray Answer(const QList<QByteArray> &fields)
     if (fields.value(0) == "listeners")
         return fields.size() == 3 ? Listeners(fields[1], fields[2])
                                   : "error\tlisteners takes an object and a parameter";
+    if (fields.value(0) == "hears")
+        return fields.size() == 3 ? Hears(fields[1], fields[2]) : "error\thears takes an object and its source";
     if (fields.size() < 2)
         return "error\tno object named";
     const QByteArray &verb = fields[0];
