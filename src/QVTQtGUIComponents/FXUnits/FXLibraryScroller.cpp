@@ -122,6 +122,12 @@ QList<sLibraryKey> cFXLibraryScroller::GetLibraryList() const
     return mLibraries;
 }
 
+int cFXLibraryScroller::GetLibraryCount() const
+{
+    QMutexLocker lock(&mMutex);
+    return mLibraries.size();
+}
+
 int cFXLibraryScroller::GetCurrentIndex() const
 {
     QMutexLocker lock(&mMutex);

@@ -27,6 +27,9 @@ struct sFontStyle;
 class cFXLibraryScroller : public cUserControl
 {
     Q_OBJECT
+    // How many libraries a position picks from: the list as the last change
+    // of the library lists left it.
+    Q_PROPERTY(int LibraryCount READ GetLibraryCount)
 public:
     cFXLibraryScroller(cControlData::ExternalControlFlags flags, cFormBase *panel, cFXUnit *unit, eFXUnitType type,
                        const sFontStyle &style);
@@ -37,6 +40,7 @@ public:
 
     // Any thread; copies taken under the mutex.
     QList<sLibraryKey> GetLibraryList() const;
+    int GetLibraryCount() const;
     int GetCurrentIndex() const;
     const QString &GetFXManagerName() const { return mFXManagerName; }
     cPermissionBlockingWidget *GetPermissionOverlay() const { return mPermission; }

@@ -14,6 +14,7 @@
 #include "JTNet/Core/MeterNet.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
+#include "AES-Standards/ValueConversions.h"
 #include "QVTCommon/FX/FXProgramDefine.h"
 #include "QVTCommon/AudioSource.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
@@ -185,7 +186,10 @@ TEST_F(KalixVantorProgram, TheLibraryScrollerRecallsTheStoredLibraryOfItsModelIn
 {
     using namespace ProgramFXSharedControlsTestDetail;
     QByteArray output;
-    OnTheFXScreen(KalixVantor(), mPort, 4, [&](cRunningProgram &program, cNameFinder &finder, cListener &listener) {
+    // The scroller's list is read through the window's probe.
+    const quint16 probePort = FreeTcpPort();
+    const auto body = [&](cRunningProgram &program, cNameFinder &finder, cListener &listener) {
+        cProgramProbe probe(probePort, {&program});
         char managerName[32];
         std::snprintf(managerName, sizeof managerName, M::UNIT_NAME, 1);
         const UWORD manager = finder.Find(UNIT + managerName);
@@ -194,6 +198,13 @@ TEST_F(KalixVantorProgram, TheLibraryScrollerRecallsTheStoredLibraryOfItsModelIn
         char library[128];
         std::snprintf(library, sizeof library, C::LIBRARY_DRIVER_FORMAT, UnitName().c_str(), 1);
         ASSERT_TRUE(finder.Appears(SCREEN + library)) << "no bucket-brigade panel for FX unit 1";
+        // The scroller carries its driver's name.
+        const QByteArray scroller = QByteArray::fromStdString(SCREEN_PREFIX + library);
+        QByteArray held;
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !(held = probe.Get(scroller, "LibraryCount")).isEmpty(); }))
+            << probe.LastAnswer().constData();
+        // No other library of the model: any position picks the one stored.
+        ASSERT_EQ(held, "0") << "the bucket-brigade model has libraries before the case stores one";
 
         // The library is stored after the panel was made: the scroller
         // takes it from the library list's change.
@@ -201,27 +212,28 @@ TEST_F(KalixVantorProgram, TheLibraryScrollerRecallsTheStoredLibraryOfItsModelIn
         ASSERT_NE(files, INVALID_HANDLE);
         finder.Send(files, listener, LFMP::P_USER_CREATE, UserFXLibrary("Scrolled Delay", Status("Scrolled In")));
         ASSERT_TRUE(program.WaitForOutput("Library \"Scrolled Delay\" held in User", WaitLimits::ConditionMs()));
+        ASSERT_TRUE(probe.WaitFor(scroller, "LibraryCount", "1", WaitLimits::ConditionMs()))
+            << "the scroller never took the stored library";
 
+        // The first position after the list's change recalls the library:
+        // half way, where the scroller's driver, at the start of its range
+        // since the panel was made, has never been.
         const UWORD driver = finder.Find(SCREEN + library);
         ASSERT_NE(driver, INVALID_HANDLE);
-        bool recalled = false;
-        for (int attempt = 0; attempt < 20 && !recalled; ++attempt)
-        {
-            finder.Send(driver, listener, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE,
-                        {UBYTE(attempt % 2 ? 0 : 0xFF), 0x80});
+        finder.Send(driver, listener, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, {0x00, 0x80});
+        const bool recalled = cPeerUnit::WaitUntil([&] {
             listener.Clear();
             finder.Send(manager, listener, M_ALL_GET_CURRENT_STORE, {});
-            recalled = cPeerUnit::WaitUntil(
-                [&] {
-                    for (const sReceived &r : listener.Received())
-                        if (HoldsName(r.mPayload, "Scrolled In"))
-                            return true;
-                    return false;
-                },
-                1000);
-        }
+            return cPeerUnit::WaitUntil([&] {
+                for (const sReceived &r : listener.Received())
+                    if (HoldsName(r.mPayload, "Scrolled In"))
+                        return true;
+                return false;
+            }, 1000);
+        });
         EXPECT_TRUE(recalled) << "the FX manager never took the library the scroller stepped to";
-    }, &output);
+    };
+    OnTheFXScreen(Online::WithProbe(KalixVantor(), probePort), mPort, 4, body, &output);
     EXPECT_FALSE(output.contains("not wired: the FX library scroller")) << output.constData();
 }
 TEST_F(SharedKalixVantorEffects, TheFXScreensUnitButtonsMakeTheirReturnMetersForEveryUnit)
@@ -245,21 +257,46 @@ TEST_F(KalixVantorProgram, TheUnitButtonsMetersTakeTheirLevelsFromTheMeteringRep
 {
     using namespace ProgramFXSharedControlsTestDetail;
     namespace MP = MeteringProtocol;
-    const std::vector<std::string> meters = {SCREEN + Named(FXRackScreenProtocol::UNIT_BUTTON_METER_LEFT, 1),
-                                             SCREEN + Named(FXRackScreenProtocol::UNIT_BUTTON_METER_RIGHT, 1),
-                                             SCREEN + Named(FXRackScreenProtocol::UNIT_BUTTON_METER_LEFT, 2)};
-    OnTheFXScreen(KalixVantor(), mPort, 8, [&](cRunningProgram &, cNameFinder &finder, cListener &listener) {
-        for (const std::string &meter : meters)
-            ASSERT_TRUE(finder.Appears(meter));
-        // Each meter's two level forms, with and without ballistics.
+    const std::vector<std::string> meters = {SCREEN_PREFIX + Named(FXRackScreenProtocol::UNIT_BUTTON_METER_LEFT, 1),
+                                             SCREEN_PREFIX + Named(FXRackScreenProtocol::UNIT_BUTTON_METER_RIGHT, 1),
+                                             SCREEN_PREFIX + Named(FXRackScreenProtocol::UNIT_BUTTON_METER_LEFT, 2)};
+    // The listener's methods: each meter's two level forms, with and
+    // without ballistics, then the repeater's attack.
+    const auto form = [](size_t m, UWORD levelForm) {
+        return UWORD(PARAMETER_BASE + 2 * m + (levelForm - cMeterNet::M_METER_VALUE_LOG));
+    };
+    const UWORD attackHeard = PARAMETER_BASE + 6;
+    const auto body = [&](cProgramProbe &probe, cNameFinder &finder, cListener &listener) {
+        // Each meter hears from the repeater over a link of its own, and the
+        // case's listener from each meter.
+        for (size_t m = 0; m < meters.size(); ++m)
+        {
+            ASSERT_TRUE(finder.Appears(UNIT + meters[m]));
+            ASSERT_TRUE(probe.WaitUntilHears(QByteArray::fromStdString(meters[m]), MP::METERING_REPEATER_NAME))
+                << "the meter never linked to the repeater";
+            for (UWORD levelForm : {cMeterNet::M_METER_VALUE_LOG, cMeterNet::M_METER_VALUE_NO_BALLISTICS})
+                ASSERT_TRUE(
+                    LinkedFromProgram(finder, UNIT + meters[m], levelForm, listener, form(m, levelForm), false));
+        }
+        EXPECT_EQ(probe.Hears(QByteArray::fromStdString(meters[0]), "No Such Net Object"), -1)
+            << probe.LastAnswer().constData();
+        // The repeater's displays rise by an attack step a block; with no
+        // limit on the step, one block takes each meter to its level.
+        const UWORD repeater = finder.Find(UNIT + MP::METERING_REPEATER_NAME);
+        ASSERT_NE(repeater, INVALID_HANDLE);
         {
             cSyscallPollLocker lock;
-            for (size_t m = 0; m < meters.size(); ++m)
-                for (UWORD form : {cMeterNet::M_METER_VALUE_LOG, cMeterNet::M_METER_VALUE_NO_BALLISTICS})
-                    RequestParameterLink(meters[m], form, LISTENER,
-                                         UWORD(PARAMETER_BASE + 2 * m + (form - cMeterNet::M_METER_VALUE_LOG)), false,
-                                         false);
+            RequestParameterLink(UNIT + MP::METERING_REPEATER_NAME, MP::P_ATTACK_STEP, LISTENER, attackHeard, true,
+                                 false);
         }
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !Last(listener, attackHeard).empty(); }))
+            << "the repeater never told its attack";
+        const UWORD unlimited = GainToUWORD(MP::UNLIMITED_ATTACK);
+        const std::vector<UBYTE> attack = {UBYTE(unlimited >> 8), UBYTE(unlimited & 0xFF)};
+        finder.Send(repeater, finder, MP::P_ATTACK_STEP, attack);
+        ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return Last(listener, attackHeard) == attack; }))
+            << "the repeater never took an attack without a limit";
+
         std::vector<UBYTE> block(MP::BlockLength(3));
         for (size_t i = 0; i < block.size() / 2; ++i)
         {
@@ -267,33 +304,33 @@ TEST_F(KalixVantorProgram, TheUnitButtonsMetersTakeTheirLevelsFromTheMeteringRep
             block[2 * i] = UBYTE(level >> 8);
             block[2 * i + 1] = UBYTE(level & 0xFF);
         }
-        const UWORD repeater = finder.Find(UNIT + MP::METERING_REPEATER_NAME);
-        ASSERT_NE(repeater, INVALID_HANDLE);
         const auto level = [&](size_t m) -> int {
-            for (int form = 1; form >= 0; --form)
+            for (UWORD levelForm : {cMeterNet::M_METER_VALUE_NO_BALLISTICS, cMeterNet::M_METER_VALUE_LOG})
             {
-                const std::vector<UBYTE> last = Last(listener, UWORD(PARAMETER_BASE + 2 * m + form));
+                const std::vector<UBYTE> last = Last(listener, form(m, levelForm));
                 if (last.size() >= 2)
                     return SWORD(UWORD((last[0] << 8) | last[1]));
             }
             return 1;
         };
-        // Levels of the block, not the repeater's "no signal"; the meters
-        // rise from it alike, and part once each has reached its own value.
+        // Levels of the block, not the repeater's "no signal", and each
+        // meter's its own.
         const auto Signal = [](int value) { return value < 0 && value > -32767; };
         const auto apart = [&] {
             return Signal(level(0)) && Signal(level(1)) && Signal(level(2)) && level(0) != level(1) &&
                    level(0) != level(2) && level(1) != level(2);
         };
-        const bool heard = cPeerUnit::WaitUntil(
-            [&] {
-                finder.Send(repeater, listener, MP::P_MONITOR_DSP_FX_BLOCK, block);
-                return cPeerUnit::WaitUntil(apart, 300);
-            },
-            WaitLimits::ConditionMs());
-        EXPECT_TRUE(heard) << "the meters never showed levels of points of their own: " << level(0) << " "
-                           << level(1) << " " << level(2);
-    });
+        finder.Send(repeater, listener, MP::P_MONITOR_DSP_FX_BLOCK, block);
+        EXPECT_TRUE(cPeerUnit::WaitUntil(apart)) << "the meters never showed levels of points of their own: "
+                                                 << level(0) << " " << level(1) << " " << level(2);
+    };
+    // The meters' links are read through the window's probe.
+    const quint16 probePort = FreeTcpPort();
+    OnTheFXScreen(Online::WithProbe(KalixVantor(), probePort), mPort, 8,
+                  [&](cRunningProgram &program, cNameFinder &finder, cListener &listener) {
+                      cProgramProbe probe(probePort, {&program});
+                      body(probe, finder, listener);
+                  });
 }
 
 TEST_F(KalixVantorProgram, TheDeEsserPanelsListenSwitchesAreMadeAndDropTheReportsAPeerSendsTooShort)
@@ -493,21 +530,17 @@ TEST_F(KalixVantorProgram, ThePitchDoublersFadersHaveTheirDriversAndHoldTheRacks
         const std::string unitName = PanelName(IFX_PITCH_DOUBLER);
         for (int control : {1, 2, 13, 14})
             EXPECT_TRUE(finder.Appears(SCREEN + C::ControlName(unitName, 0, C::PARAM_CONTROL, control))) << control;
+        // A listener synced to the fader's driver hears the driver's value at
+        // once, and what the driver's own link to the rack brings after it.
         const std::string centsFader = SCREEN + C::ControlName(unitName, 0, C::PARAM_CONTROL, LEFT_CENT + 1);
-        bool followed = false;
-        for (int attempt = 0; attempt < 4 && !followed; ++attempt)
         {
-            const UWORD method = UWORD(PARAMETER_BASE + attempt);
-            {
-                cSyscallPollLocker lock;
-                RequestParameterLink(centsFader, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, LISTENER, method,
-                                     true, false);
-            }
-            followed = cPeerUnit::WaitUntil(
-                [&] { return Last(listener, method) == std::vector<UBYTE>{UBYTE(cents >> 8), UBYTE(cents & 0xFF)}; },
-                5000);
+            cSyscallPollLocker lock;
+            RequestParameterLink(centsFader, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, LISTENER,
+                                 PARAMETER_BASE, true, false);
         }
-        EXPECT_TRUE(followed) << "the cents fader never took the rack's value " << cents;
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+            return Last(listener, PARAMETER_BASE) == std::vector<UBYTE>{UBYTE(cents >> 8), UBYTE(cents & 0xFF)};
+        })) << "the cents fader never took the rack's value " << cents;
     }, &output);
     EXPECT_FALSE(output.contains("not wired: the FX fader styles")) << output.constData();
 }
