@@ -97,26 +97,20 @@ TEST_F(SharedKalixVantorFirstShows, TheFXKeyBuildsTheFXRackScreenWhoseControlsFo
         const std::vector<UBYTE> found = HeldValue(SCREEN + P::DIRECT_OUT_SOURCE_NAME, P::P_VALUE);
         ASSERT_FALSE(found.empty()) << "the screen's direct-output driver told no pick-off point";
         // The rack's pick-off point moves to 7 ("Post Delay"); the screen's
-        // driver follows it, as a new listener of the driver hears.
+        // driver follows it, as a listener synced to the driver hears: the
+        // driver tells its value as the link is made, and passes on what
+        // its own link to the rack, synced too, brings it after that.
         UWORD direct = finder.Find(UNIT + RackObjectNames::GLOBAL_DIRECT_OUTPUTS);
         ASSERT_NE(direct, INVALID_HANDLE);
         finder.Send(direct, *listener, DirectOutputProtocol::GLOBAL_P_PICK_OFF_POINT, {7});
-        int method = PARAMETER_BASE;
-        const auto heard = [&](UWORD at) {
-            const std::vector<sReceived> got = listener->ReceivedWithMethod(at);
-            return !got.empty() && got.back().mPayload == std::vector<UBYTE>{7};
-        };
-        bool followed = false;
-        for (int attempt = 0; attempt < 4 && !followed; ++attempt, ++method)
         {
-            {
-                cSyscallPollLocker lock;
-                RequestParameterLink(SCREEN + P::DIRECT_OUT_SOURCE_NAME, P::P_VALUE, LISTENER, UWORD(method), true,
-                                     false);
-            }
-            followed = cPeerUnit::WaitUntil([&] { return heard(UWORD(method)); }, 5000);
+            cSyscallPollLocker lock;
+            RequestParameterLink(SCREEN + P::DIRECT_OUT_SOURCE_NAME, P::P_VALUE, LISTENER, PARAMETER_BASE, true, false);
         }
-        EXPECT_TRUE(followed) << "the screen's direct-output driver never took the rack's pick-off point";
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
+            const std::vector<sReceived> got = listener->ReceivedWithMethod(PARAMETER_BASE);
+            return !got.empty() && got.back().mPayload == std::vector<UBYTE>{7};
+        })) << "the screen's direct-output driver never took the rack's pick-off point";
 
         // The rack's point as the case found it, and the driver with it.
         direct = finder.Find(UNIT + RackObjectNames::GLOBAL_DIRECT_OUTPUTS);

@@ -100,12 +100,19 @@ public:
         const auto same = [&](const std::vector<UBYTE> &now) {
             return now.size() == mStatus.size() && std::equal(now.begin() + 1, now.end(), mStatus.begin() + 1);
         };
+        // A unit that holds another status is given the old one once; the
+        // manager takes a whole status as it comes, and each look that
+        // follows asks it what it holds now.
         std::vector<UBYTE> now = UnitOneStatus();
-        const bool restored = same(now) || cPeerUnit::WaitUntil([&] {
+        bool restored = same(now);
+        if (!restored && !now.empty())
+        {
             SendToManager(FXManagerProtocol::P_STATUS, status);
-            now = UnitOneStatus(2000);
-            return same(now);
-        });
+            restored = cPeerUnit::WaitUntil([&] {
+                now = UnitOneStatus();
+                return same(now);
+            });
+        }
         if (!restored)
         {
             ::testing::AssertionResult failure = ::testing::AssertionFailure();
