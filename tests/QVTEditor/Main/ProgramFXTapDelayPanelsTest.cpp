@@ -85,7 +85,7 @@ TEST_F(KalixVantorProgram, FXUnit3PutsUpTheBeatDelayWithTheRacksDelayAndThenTheS
     QByteArray output;
     OnAnFXUnitOfTheFXScreen(
         KalixVantor(), mPort, FreeTcpPort(), FX_UNIT + 1, LISTENER, 4,
-        [&](cRunningProgram &, cProgramProbe &, cNameFinder &finder, cListener &listener) {
+        [&](cRunningProgram &, cProgramProbe &probe, cNameFinder &finder, cListener &listener) {
             const UWORD manager = finder.Find(ManagerName());
             ASSERT_NE(manager, INVALID_HANDLE);
             // The rack's left delay (its 0x1002) is 820 ms.
@@ -114,15 +114,19 @@ TEST_F(KalixVantorProgram, FXUnit3PutsUpTheBeatDelayWithTheRacksDelayAndThenTheS
             EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Heard(listener, tapHeard, FROM_RACK); }))
                 << "the left tap's driver never took the rack's left delay";
 
-            // A value given to the driver reaches the manager's 0x1002.
+            // A value given to the driver reaches the manager's 0x1002 once
+            // the manager listens to the driver, beside the case's listener:
+            // the driver's link goes both ways, the manager's way to the
+            // driver asked for first.
             Follow(ManagerName(), M::P_FIRST_VALUE, rackHeard);
+            EXPECT_TRUE(probe.WaitForListeners(QByteArray::fromStdString(delay.substr(UNIT.size())),
+                                               cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, 2))
+                << "the rack's FX unit 3 never listened to the left tap's driver";
             constexpr UWORD FROM_PANEL = 640;
             const UWORD driver = finder.Find(delay);
             ASSERT_NE(driver, INVALID_HANDLE);
-            EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-                finder.Send(driver, listener, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, Word(FROM_PANEL));
-                return cPeerUnit::WaitUntil([&] { return Heard(listener, rackHeard, FROM_PANEL); }, 500);
-            }))
+            finder.Send(driver, listener, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, Word(FROM_PANEL));
+            EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Heard(listener, rackHeard, FROM_PANEL); }))
                 << "the rack's FX unit 3 never took the delay the left tap's driver was given";
 
             // The stereo delay replaces it on the same unit, with half a second

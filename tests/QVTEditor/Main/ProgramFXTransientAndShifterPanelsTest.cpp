@@ -62,6 +62,18 @@ void Follow(const std::string &source, UWORD parameter, UWORD method)
     cSyscallPollLocker lock;
     RequestParameterLink(source, parameter, LISTENER, method, true, false);
 }
+
+// A panel's control driver links to the rack's FX manager both ways, the
+// manager's way to the driver asked for first: once the manager listens
+// to the driver, a value given to the driver reaches the rack.
+::testing::AssertionResult RackListensTo(cProgramProbe &probe, const std::string &driver)
+{
+    if (::testing::AssertionResult linked =
+            probe.WaitForListeners(Bare(driver), cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, 1);
+        !linked)
+        return linked << ": " << driver << " never linked to the rack";
+    return ::testing::AssertionSuccess();
+}
 } // namespace ProgramFXTransientAndShifterPanelsTestDetail
 
 TEST_F(KalixVantorProgram, FXUnit3PutsUpTheTransientDesignerAndThenTheVocalShifterPanel)
@@ -87,12 +99,12 @@ TEST_F(KalixVantorProgram, FXUnit3PutsUpTheTransientDesignerAndThenTheVocalShift
             const UWORD preValue = UWORD(pre.mMin + (pre.mMax - pre.mMin) / 4);
             const UWORD preHeard = PARAMETER_BASE + 0;
             Follow(ManagerName(FX_UNIT + 1), UWORD(M::P_FIRST_VALUE + PRE_GAIN), preHeard);
+            ASSERT_TRUE(RackListensTo(probe, linkedPre));
             const UWORD linked = finder.Find(linkedPre);
             ASSERT_NE(linked, INVALID_HANDLE);
-            EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-                finder.Send(linked, listener, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, Word(preValue));
-                return cPeerUnit::WaitUntil([&] { return Heard(listener, preHeard, preValue); }, 500);
-            })) << "the rack's FX unit 3 never took the linked pre gain's value";
+            finder.Send(linked, listener, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, Word(preValue));
+            EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Heard(listener, preHeard, preValue); }))
+                << "the rack's FX unit 3 never took the linked pre gain's value";
 
             // The vocal shifter replaces it: the left semitones driver sets
             // parameter 1, and the rack's link hides the right-hand pots.
@@ -106,13 +118,13 @@ TEST_F(KalixVantorProgram, FXUnit3PutsUpTheTransientDesignerAndThenTheVocalShift
             const UWORD semitonesValue = 0x8040;
             const UWORD semitonesHeard = PARAMETER_BASE + 1;
             Follow(ManagerName(FX_UNIT + 1), UWORD(M::P_FIRST_VALUE + SEMITONES), semitonesHeard);
+            ASSERT_TRUE(RackListensTo(probe, semitones));
             const UWORD semitonesDriver = finder.Find(semitones);
             ASSERT_NE(semitonesDriver, INVALID_HANDLE);
-            EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-                finder.Send(semitonesDriver, listener, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE,
-                            Word(semitonesValue));
-                return cPeerUnit::WaitUntil([&] { return Heard(listener, semitonesHeard, semitonesValue); }, 500);
-            })) << "the rack's FX unit 3 never took the left semitones driver's value";
+            finder.Send(semitonesDriver, listener, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE,
+                        Word(semitonesValue));
+            EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Heard(listener, semitonesHeard, semitonesValue); }))
+                << "the rack's FX unit 3 never took the left semitones driver's value";
             // A bound pot carries its driver's name; the mirrors keep their own.
             const QByteArray rightSemitones =
                 Bare(Formatted(C::PARAM_CONTROL_FORMAT, "Vocal Shift", RIGHT_SEMITONES + 1));
