@@ -98,19 +98,17 @@ TEST_F(KalixVantorProgram, TheBucketBrigadeProgramPutsItsPanelOnTheFXScreenWithC
         EXPECT_EQ(finder.Find(SCREEN + C::ControlName(UnitName(), 1, C::PARAM_CONTROL, 1)), INVALID_HANDLE);
 
         // The input high-pass rotary holds the rack's parameter 5, as a
-        // listener synced to the rotary's driver hears.
-        bool followed = false;
-        for (int attempt = 0; attempt < 4 && !followed; ++attempt)
+        // listener synced to the rotary's driver hears: told at once when the
+        // driver has it already, passed on when the driver's own link to the
+        // rack brings it later.
         {
-            const UWORD method = UWORD(PARAMETER_BASE + attempt);
-            {
-                cSyscallPollLocker lock;
-                RequestParameterLink(Control(C::PARAM_CONTROL, HPF + 1),
-                                     cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, LISTENER, method, true, false);
-            }
-            followed = cPeerUnit::WaitUntil([&] { return Heard(*listener, method, FREQUENCY); }, 5000);
+            cSyscallPollLocker lock;
+            RequestParameterLink(Control(C::PARAM_CONTROL, HPF + 1),
+                                 cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, LISTENER, PARAMETER_BASE, true,
+                                 false);
         }
-        EXPECT_TRUE(followed) << "the high-pass rotary never took the rack's FX unit 1's value";
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Heard(*listener, PARAMETER_BASE, FREQUENCY); }))
+            << "the high-pass rotary never took the rack's FX unit 1's value";
         cSyscallPollLocker lock;
         listener.reset();
     }
