@@ -4,15 +4,9 @@
 // graph's band meter objects by name, feeds them band meters as the
 // metering repeater does, and a short message to each is dropped with a
 // trace while the program carries on and ends cleanly.
-#include "ProgramFixture.h"
+#include "ProgramDynamicsPage.h"
 
 #include "JTNet/Core/Syscall.h"
-#include "QVTCommon/AudioSource.h"
-#include "QVTCommon/Protocol/ChannelMapperProtocol.h"
-#include "QVTCommon/Protocol/DynamicsFormProtocol.h"
-#include "QVTCommon/Protocol/DynamicsUnitProtocol.h"
-#include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
-#include "QVTCommon/TouchScreen/UIManagers/UIChannelSelectListener.h"
 #include "Support/CoreHarness.h"
 
 #include <gtest/gtest.h>
@@ -27,19 +21,6 @@ namespace ProgramMultibandGraphsTest
 {
 constexpr const char *PEER = "127.0.0.1/";
 constexpr const char *LISTENER = "Program Test Multiband Graphs Listener";
-
-// The channel mapper's patch table with one entry patched.
-std::vector<UBYTE> OnePatched(int count, int index, eAudioSourceType type, UWORD number)
-{
-    std::vector<UBYTE> table;
-    for (int n = 0; n < count; ++n)
-    {
-        const bool patched = n == index;
-        table.insert(table.end(), {UBYTE(patched ? type : SOURCE_MUTED_CHANNEL), UBYTE(patched ? number >> 8 : 0),
-                                   UBYTE(patched ? number & 0xFF : 0)});
-    }
-    return table;
-}
 } // namespace ProgramMultibandGraphsTest
 
 TEST_F(KalixVantorProgram, BothGraphsMeterObjectsTakeBandMetersAndDropAShortOne)
@@ -61,19 +42,8 @@ TEST_F(KalixVantorProgram, BothGraphsMeterObjectsTakeBandMetersAndDropAShortOne)
             cSyscallPollLocker lock;
             listener = std::make_unique<cListener>(LISTENER, 1);
         }
-        const UWORD mapper = finder.Find(PEER + std::string(ChannelMapperProtocol::OBJECT_NAME));
-        ASSERT_NE(mapper, INVALID_HANDLE);
-        finder.Send(mapper, *listener, ChannelMapperProtocol::P_DYNAMICS_UNIT_PATCH,
-                    OnePatched(D::NUMBER_OF_UNITS, 0, SOURCE_INPUT_INSERT_SEND_1, 0));
-        finder.Send(mapper, *listener, ChannelMapperProtocol::P_INPUT_INSERT_RETURN_1_PATCH,
-                    OnePatched(128, 0, SOURCE_DYNAMICS_UNIT, 0));
-        ASSERT_TRUE(finder.Appears(PEER + std::string(cUIChannelSelectListener::OBJECT_NAME)));
-        const UWORD banks = finder.Find(PEER + std::string(cUIChannelSelectListener::OBJECT_NAME));
-        const bool shown = cPeerUnit::WaitUntil([&] {
-            finder.Send(banks, *listener, cUIChannelSelectListener::PARAM_SELECTED_CHANNEL, {UBYTE(INPUT_CHANNEL), 1});
-            finder.Send(banks, *listener, cUIChannelSelectListener::PARAM_SELECTED_CHANNEL, {UBYTE(INPUT_CHANNEL), 0});
-            return cPeerUnit::WaitUntil([&] { return finder.Find(PEER + meters) != INVALID_HANDLE; }, 2000);
-        }, WaitLimits::ConditionMs());
+        // Unit 1 in input 1's insert A, and input 1 selected once.
+        const bool shown = ProgramDynamicsPage::ShowUnitOnesPage(finder, *listener);
         ASSERT_TRUE(shown) << "input 1's insert A page never showed unit 1's graphs";
         for (const std::string &name : {meters, reductions})
         {
