@@ -13,6 +13,7 @@
 #include "JTNet/Core/ContinuousController.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
+#include "JTNet/Core/SystemBuilder.h"
 #include "QVTCommon/AudioSource.h"
 #include "QVTCommon/AudioTarget.h"
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
@@ -150,7 +151,12 @@ TEST_F(SharedKalixVantorProcessing, ARemoteUserInterfacesClientsFollowTheRacksUn
                 << "client 5 never heard the rack's unit change its type";
 
             // A control moving the relay moves the rack's unit: a new listener
-            // of the unit's point hears the control's value.
+            // of the unit's point hears the control's value. The relay held
+            // the unit's value above, which the link both ways with the unit
+            // brought once the relay had the unit to tell: the control's
+            // value is given once, and the listener is linked once, with
+            // sync, so that it hears the value whether the unit took it
+            // before the link or after.
             const UWORD moved = value == range.mMinimum ? UWORD(value + 1) : UWORD(value - 1);
             const std::vector<UBYTE> movedBytes = {UBYTE(moved >> 8), UBYTE(moved & 0xFF)};
             ASSERT_NE(relay->GetController(), nullptr);
@@ -161,24 +167,19 @@ TEST_F(SharedKalixVantorProcessing, ARemoteUserInterfacesClientsFollowTheRacksUn
                                                    sender->GetHandle(),
                                                    cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, movedBytes));
             }
+            std::unique_ptr<cListener> point = MakeListener(LISTENER);
+            {
+                cSyscallPollLocker lock;
+                RequestParameterLink(OnProgram(P::UnitName("", 4)), UWORD(P::P_POINT_VALUE + POINT), LISTENER,
+                                     PARAMETER_BASE, true, false);
+            }
             const bool unitMoved = cPeerUnit::WaitUntil([&] {
-                std::unique_ptr<cListener> point = MakeListener(LISTENER);
-                {
-                    cSyscallPollLocker lock;
-                    RequestParameterLink(OnProgram(P::UnitName("", 4)), UWORD(P::P_POINT_VALUE + POINT), LISTENER,
-                                         PARAMETER_BASE, true, false);
-                }
-                const bool heard = cPeerUnit::WaitUntil(
-                    [&] {
-                        for (const sReceived &record : point->ReceivedWithMethod(PARAMETER_BASE))
-                            if (record.mPayload == movedBytes)
-                                return true;
-                        return false;
-                    },
-                    2000);
-                Drop(point);
-                return heard;
+                for (const sReceived &record : point->ReceivedWithMethod(PARAMETER_BASE))
+                    if (record.mPayload == movedBytes)
+                        return true;
+                return false;
             });
+            Drop(point);
             EXPECT_TRUE(unitMoved) << "the rack's unit never took the value a control gave the relay";
 
         }
@@ -229,11 +230,17 @@ TEST_F(KalixVantorProgram, ARemoteUserInterfaceSendsTheRackWholeInsertLoopsOnly)
                                                              UWORD(unit))});
             };
             // Until the patch links stand, a list sent is heard by nobody and
-            // the rack's first answer replaces the patch: patch again.
-            const bool linked = cPeerUnit::WaitUntil([&] {
-                loop(6, 1);
-                return cPeerUnit::WaitUntil([&] { return rackHas(6, Source(SOURCE_INPUT_INSERT_SEND_1, 1)); }, 2000);
-            });
+            // the rack's first answer replaces the patch. The links stand
+            // once this unit's link builder has sent every link the user
+            // interface asked for, and the rack's first answers have come
+            // once the program has caught up with them: the loop is patched
+            // once from then on.
+            ASSERT_TRUE(cPeerUnit::WaitUntil([] { return gSystemBuilder == nullptr || !gSystemBuilder->IsBusy(); }))
+                << "the user interface's links were never all made";
+            ASSERT_TRUE(CaughtUp());
+            loop(6, 1);
+            const bool linked =
+                cPeerUnit::WaitUntil([&] { return rackHas(6, Source(SOURCE_INPUT_INSERT_SEND_1, 1)); });
             ASSERT_TRUE(linked) << "the rack never got unit 7's loop";
             points->PerformTask(
                 points->CreateTaskSetTargetToHaveSource(TARGET_DYNAMICS_UNIT_INPUT, HALF, SOURCE_INPUT_INSERT_SEND_1, 2));
