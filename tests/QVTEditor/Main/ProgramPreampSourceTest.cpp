@@ -95,14 +95,14 @@ TEST_F(SharedKalixVantorProcessing, ThePreampPagesSourceChooserFollowsARepatchOf
         const std::vector<UBYTE> selectedBefore = Last(*selection);
         const std::vector<UBYTE> sockets = Last(*table);
         // The surface selects input 1 (after input 2, so that it is a change),
-        // and the page follows it to its socket.
+        // and the page follows it to its socket. The page's list has
+        // answered and the user interface's channel select listener is
+        // there: the selection is sent once.
         const UWORD banks = finder.Find(OnProgram(cUIChannelSelectListener::OBJECT_NAME));
         ASSERT_NE(banks, INVALID_HANDLE);
-        const bool selected = cPeerUnit::WaitUntil([&] {
-            finder.Send(banks, *sender, cUIChannelSelectListener::PARAM_SELECTED_CHANNEL, {UBYTE(INPUT_CHANNEL), 1});
-            finder.Send(banks, *sender, cUIChannelSelectListener::PARAM_SELECTED_CHANNEL, {UBYTE(INPUT_CHANNEL), 0});
-            return cPeerUnit::WaitUntil([&] { return LastEntry(*list) > 0; }, 2000);
-        }, WaitLimits::ConditionMs());
+        finder.Send(banks, *sender, cUIChannelSelectListener::PARAM_SELECTED_CHANNEL, {UBYTE(INPUT_CHANNEL), 1});
+        finder.Send(banks, *sender, cUIChannelSelectListener::PARAM_SELECTED_CHANNEL, {UBYTE(INPUT_CHANNEL), 0});
+        const bool selected = cPeerUnit::WaitUntil([&] { return LastEntry(*list) > 0; });
         ASSERT_TRUE(selected) << "the page never showed input 1's source";
         const int before = LastEntry(*list);
 
