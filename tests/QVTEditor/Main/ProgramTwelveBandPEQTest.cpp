@@ -56,39 +56,40 @@ std::string Analyser(const char *format, int rta)
     return SCREEN + QString::asprintf(format, rta).toStdString();
 }
 
-// Sends `payload` to the program's `target` until a listener linked to
-// `source`'s `parameter` hears it: the program's links land in the link
-// builder's turn, so the first sends may reach nobody.
-bool Passes(cNameFinder &finder, const std::string &target, UWORD method, const std::vector<UBYTE> &payload,
-            const std::string &source, UWORD parameter, const char *listenerName)
+// Sends `payload` to the program's `target` once, and waits until a
+// listener linked to `source`'s `parameter`, with sync, hears it. The
+// program's link builder links `source` both ways with the target, the
+// target's list of listeners first, and the target is then the one object
+// that listens to `source` there: the payload is sent once `source` has
+// that listener.
+::testing::AssertionResult Passes(cNameFinder &finder, cProgramProbe &probe, const std::string &target, UWORD method,
+                                  const std::vector<UBYTE> &payload, const std::string &source, UWORD parameter,
+                                  const char *listenerName)
 {
     const UWORD handle = finder.Find(OnProgram(target));
     if (handle == INVALID_HANDLE)
-        return false;
-    for (int attempt = 0; attempt < 20; ++attempt)
+        return ::testing::AssertionFailure() << target << " not found";
+    if (::testing::AssertionResult linked = probe.WaitForListeners(QByteArray::fromStdString(source), parameter, 1);
+        !linked)
+        return linked << ": " << source << " never linked with " << target;
+    finder.Send(handle, finder, method, payload);
+    std::unique_ptr<cListener> listener;
     {
-        finder.Send(handle, finder, method, payload);
-        const std::string name = listenerName + std::string(" ") + std::to_string(attempt);
-        std::unique_ptr<cListener> listener;
-        {
-            cSyscallPollLocker lock;
-            listener = std::make_unique<cListener>(name.c_str(), 1);
-            RequestParameterLink(OnProgram(source), parameter, name, PARAMETER_BASE, true, false);
-        }
-        const bool heard = cPeerUnit::WaitUntil(
-            [&] {
-                for (const sReceived &record : listener->ReceivedWithMethod(PARAMETER_BASE))
-                    if (record.mPayload == payload)
-                        return true;
-                return false;
-            },
-            3000);
         cSyscallPollLocker lock;
-        listener.reset();
-        if (heard)
-            return true;
+        listener = std::make_unique<cListener>(listenerName, 1);
+        RequestParameterLink(OnProgram(source), parameter, listenerName, PARAMETER_BASE, true, false);
     }
-    return false;
+    const bool heard = cPeerUnit::WaitUntil([&] {
+        for (const sReceived &record : listener->ReceivedWithMethod(PARAMETER_BASE))
+            if (record.mPayload == payload)
+                return true;
+        return false;
+    });
+    cSyscallPollLocker lock;
+    listener.reset();
+    if (heard)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << source << " never passed on what " << target << " was sent";
 }
 
 std::string GraphDriver()
@@ -121,34 +122,14 @@ TEST_F(SharedKalixVantorEffects, TheTwelveBandPEQPagesGraphAndTypeSelectorsAreTh
         const UWORD lite = finder.Find(OnProgram(S::LITE_OBJECT_NAME));
         ASSERT_NE(lite, INVALID_HANDLE);
         const std::vector<UBYTE> gain{0x83, 0x00};
-        bool heard = false;
-        for (int attempt = 0; attempt < 20 && !heard; ++attempt)
-        {
-            finder.Send(lite, finder, S::GEQ12Band(0, S::PEQ_GAIN), gain);
-            const std::string name = "Twelve Band PEQ Listener " + std::to_string(attempt);
-            std::unique_ptr<cListener> listener;
-            {
-                cSyscallPollLocker lock;
-                listener = std::make_unique<cListener>(name.c_str(), 1);
-                RequestParameterLink(OnProgram(GraphDriver()), G::SlopeBand(12, 0, 0), name, PARAMETER_BASE, true,
-                                     false);
-            }
-            heard = cPeerUnit::WaitUntil(
-                [&] {
-                    for (const sReceived &record : listener->ReceivedWithMethod(PARAMETER_BASE))
-                        if (record.mPayload == gain)
-                            return true;
-                    return false;
-                },
-                3000);
-            cSyscallPollLocker lock;
-            listener.reset();
-        }
-        EXPECT_TRUE(heard) << "the graph's driver never held the lite's gain";
+        cProgramProbe probe = Probe();
+        EXPECT_TRUE(Passes(finder, probe, S::LITE_OBJECT_NAME, S::GEQ12Band(0, S::PEQ_GAIN), gain, GraphDriver(),
+                           G::SlopeBand(12, 0, 0), "Twelve Band PEQ Listener"))
+            << "the graph's driver never held the lite's gain";
 
         // The gain the case found, as the lite passes it on, and the
         // graph's driver holds it again.
-        EXPECT_TRUE(Passes(finder, S::LITE_OBJECT_NAME, S::GEQ12Band(0, S::PEQ_GAIN), found, GraphDriver(),
+        EXPECT_TRUE(Passes(finder, probe, S::LITE_OBJECT_NAME, S::GEQ12Band(0, S::PEQ_GAIN), found, GraphDriver(),
                            G::SlopeBand(12, 0, 0), "Twelve Band PEQ Restore Listener"))
             << "band 1's gain was not put back";
     }
@@ -205,24 +186,25 @@ TEST_F(SharedKalixVantorEffects, TheTwelveBandPEQPagesBandTabsAndAnalyserTabAreT
             ASSERT_FALSE(value.empty()) << "a box, a switch or the analyser control told nothing";
 
         // Band 6's gain as the lite passes it on reaches band 6's box.
-        EXPECT_TRUE(Passes(finder, S::LITE_OBJECT_NAME, S::GEQ12Band(5, S::PEQ_GAIN), {0x7D, 0x00},
+        cProgramProbe probe = Probe();
+        EXPECT_TRUE(Passes(finder, probe, S::LITE_OBJECT_NAME, S::GEQ12Band(5, S::PEQ_GAIN), {0x7D, 0x00},
                            Numbered(N::GAIN_BOX_NAME, 5), PARAMETER_BASE, "Twelve Band Gain Box Listener"));
         // The EQ's in/out reaches the switch of every band tab.
         for (int tab = 0; tab < 3; ++tab)
-            EXPECT_TRUE(Passes(finder, S::LITE_OBJECT_NAME, S::PARAM_GEQ_IN, {UBYTE(tab % 2)},
+            EXPECT_TRUE(Passes(finder, probe, S::LITE_OBJECT_NAME, S::PARAM_GEQ_IN, {UBYTE(tab % 2)},
                                Numbered(N::IN_OUT_SWITCH_NAME, tab), PARAMETER_BASE, "Twelve Band In Out Listener"))
                 << tab;
         // The surface's analyser control reaches the analyser tab's opacity.
-        EXPECT_TRUE(Passes(finder, R::SURFACE_RTA_CONTROL_NAME, R::P_PEQ_RTA_OPACITY, {0x00, 0x2A},
+        EXPECT_TRUE(Passes(finder, probe, R::SURFACE_RTA_CONTROL_NAME, R::P_PEQ_RTA_OPACITY, {0x00, 0x2A},
                            SCREEN + std::string(N::RTA_OPACITY_NAME), PARAMETER_BASE, "Twelve Band Opacity Listener"));
 
         // What the case found, sent as it came, and the page and the
         // surface's analyser control hold it again.
-        EXPECT_TRUE(Passes(finder, S::LITE_OBJECT_NAME, S::GEQ12Band(5, S::PEQ_GAIN), found[0], gainBox,
+        EXPECT_TRUE(Passes(finder, probe, S::LITE_OBJECT_NAME, S::GEQ12Band(5, S::PEQ_GAIN), found[0], gainBox,
                            PARAMETER_BASE, "Twelve Band Gain Box Restore Listener"));
-        EXPECT_TRUE(Passes(finder, S::LITE_OBJECT_NAME, S::PARAM_GEQ_IN, found[3],
+        EXPECT_TRUE(Passes(finder, probe, S::LITE_OBJECT_NAME, S::PARAM_GEQ_IN, found[3],
                            Numbered(N::IN_OUT_SWITCH_NAME, 0), PARAMETER_BASE, "Twelve Band In Out Restore Listener"));
-        EXPECT_TRUE(Passes(finder, R::SURFACE_RTA_CONTROL_NAME, R::P_PEQ_RTA_OPACITY, found[2], opacity,
+        EXPECT_TRUE(Passes(finder, probe, R::SURFACE_RTA_CONTROL_NAME, R::P_PEQ_RTA_OPACITY, found[2], opacity,
                            PARAMETER_BASE, "Twelve Band Opacity Restore Listener"));
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return held() == found; })) << "the page was not put back";
     }
