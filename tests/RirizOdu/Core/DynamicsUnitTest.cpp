@@ -267,6 +267,148 @@ TEST_F(DynamicsUnit, PointsBecomeTheirCoefficientWordsOnTheNextTick)
     }
 }
 
+namespace DynamicsUnitTest
+{
+constexpr double DETECTOR_RATE = 24000.0;
+// ln(10)/2/16/24000 by its bit pattern: the log-gain step of 10 dB a second.
+constexpr double TEN_DB_STEP = 0x1.9267E9C9D7793p-19;
+
+// The words a detector takes, as they reach the processor.
+ULONG Smoothing(double seconds) { return Cleared((1.0 - std::exp(-1.0 / (DETECTOR_RATE * seconds))) * 268435456.0); }
+ULONG Decay(double seconds) { return Cleared(std::exp(-1.0 / (DETECTOR_RATE * seconds)) * 268435456.0); }
+double Seconds(UWORD code) { return 1e-6 * std::pow(10.0, (code - 1.0) * 11.0 / 65536.0); }
+ULONG ExpCoefficient(UWORD code) { return Smoothing(Seconds(code)); }
+ULONG LinearRelease(UWORD code) { return Cleared(TEN_DB_STEP / Seconds(code) * 268435456.0); }
+
+// Offsets of the detector words (band added).
+constexpr int MBC_PEAK_HOLD_DECAY = 0x04;
+constexpr int MBC_RMS_ATTACK = 0x08;
+constexpr int MBC_RMS_RELEASE = 0x0C;
+constexpr int MBC_EXP_RELEASE = 0x24;
+constexpr int MBC_ATTACK = 0x2C;
+constexpr int MBC_LINEAR_RELEASE = 0x30;
+constexpr int EQ_PEAK_HOLD_DECAY = 0x40;
+constexpr int EQ_RMS_ATTACK = 0x44;
+constexpr int EQ_RMS_RELEASE = 0x48;
+constexpr int EQ_EXP_RELEASE = 0x58;
+constexpr int EQ_ATTACK = 0x5C;
+
+constexpr int POINT_MBC_TYPE = 21;
+constexpr int POINT_MBC_ATTACK = 23;
+constexpr int POINT_MBC_RELEASE = 27;
+constexpr int POINT_DYN_EQ_RELEASE = 51;
+constexpr UWORD ATTACK_CODE = 0x5000;
+constexpr UWORD RELEASE_CODE = 0x8000;
+UWORD StepCode(int step) { return UWORD(0x8000 + 16 * step); }
+} // namespace DynamicsUnitTest
+
+TEST_F(DynamicsUnit, EachDetectorModeWritesItsTimeConstantsPerBand)
+{
+    struct sWord
+    {
+        int mOffset;
+        ULONG mWord[4]; // by band
+    };
+    struct sCase
+    {
+        const char *mName;
+        int mPoint; // the mode's point (the first band's, for the dynamic EQ)
+        int mStep;
+        std::vector<sWord> mWords;
+    };
+    const ULONG E = ExpCoefficient(ATTACK_CODE);
+    const ULONG R = ExpCoefficient(RELEASE_CODE);
+    const ULONG L = LinearRelease(RELEASE_CODE);
+    auto same = [](ULONG w) { return sWord{0, {w, w, w, w}}; };
+    auto at = [](int offset, sWord w) {
+        w.mOffset = offset;
+        return w;
+    };
+    const sWord hold = same(Decay(0.005));
+    const sWord zero = same(0);
+    const sCase cases[] = {
+        {"peak",
+         POINT_MBC_TYPE,
+         0,
+         {at(MBC_RMS_ATTACK, zero), at(MBC_RMS_RELEASE, zero), at(MBC_PEAK_HOLD_DECAY, hold),
+          at(MBC_EXP_RELEASE, zero), at(MBC_LINEAR_RELEASE, same(L)), at(MBC_ATTACK, same(E))}},
+        {"RMS",
+         POINT_MBC_TYPE,
+         1,
+         {at(MBC_RMS_ATTACK, same(Smoothing(0.0042))), at(MBC_RMS_RELEASE, same(Smoothing(0.0047))),
+          at(MBC_PEAK_HOLD_DECAY, hold), at(MBC_EXP_RELEASE, same(R)), at(MBC_LINEAR_RELEASE, zero),
+          at(MBC_ATTACK, same(E))}},
+        {"auto punch",
+         POINT_MBC_TYPE,
+         2,
+         {at(MBC_RMS_ATTACK, same(Smoothing(0.002))), at(MBC_RMS_RELEASE, same(Smoothing(0.002))),
+          at(MBC_PEAK_HOLD_DECAY, hold), at(MBC_EXP_RELEASE, same(Smoothing(0.1))), at(MBC_LINEAR_RELEASE, zero),
+          at(MBC_ATTACK, same(Smoothing(0.001)))}},
+        {"auto opto",
+         POINT_MBC_TYPE,
+         3,
+         {at(MBC_RMS_ATTACK, same(Smoothing(0.0085))), at(MBC_RMS_RELEASE, same(Smoothing(0.0085))),
+          at(MBC_PEAK_HOLD_DECAY, hold), at(MBC_EXP_RELEASE, same(Smoothing(0.3))), at(MBC_LINEAR_RELEASE, zero),
+          at(MBC_ATTACK, same(Smoothing(0.007)))}},
+        {"slow auto: LF, MF, MF, HF",
+         POINT_MBC_TYPE,
+         4,
+         {at(MBC_RMS_ATTACK, zero), at(MBC_RMS_RELEASE, zero), at(MBC_PEAK_HOLD_DECAY, hold),
+          {MBC_EXP_RELEASE, {Smoothing(1.0), Smoothing(0.5), Smoothing(0.5), Smoothing(0.3)}},
+          at(MBC_LINEAR_RELEASE, zero),
+          {MBC_ATTACK, {Smoothing(0.02), Smoothing(0.01), Smoothing(0.01), Smoothing(0.007)}}}},
+        {"auto fast: LF, MF, MF, HF",
+         POINT_MBC_TYPE,
+         5,
+         {at(MBC_RMS_ATTACK, zero), at(MBC_RMS_RELEASE, zero), at(MBC_PEAK_HOLD_DECAY, hold),
+          {MBC_EXP_RELEASE, {Smoothing(0.3), Smoothing(0.15), Smoothing(0.15), Smoothing(0.1)}},
+          at(MBC_LINEAR_RELEASE, zero),
+          {MBC_ATTACK, {Smoothing(0.01), Smoothing(0.005), Smoothing(0.005), Smoothing(0.003)}}}},
+        {"dynamic EQ standard: LF, LMF, HMF, HF",
+         POINT_DYN_EQ_RELEASE,
+         0,
+         {at(EQ_RMS_ATTACK, same(Smoothing(0.0042))), at(EQ_RMS_RELEASE, same(Smoothing(0.0047))),
+          at(EQ_PEAK_HOLD_DECAY, hold),
+          {EQ_ATTACK, {Smoothing(0.04), Smoothing(0.025), Smoothing(0.015), Smoothing(0.015)}},
+          {EQ_EXP_RELEASE, {Smoothing(1.0), Smoothing(0.7), Smoothing(0.5), Smoothing(0.3)}}}},
+        {"dynamic EQ fast: LF, LMF, HMF, HF",
+         POINT_DYN_EQ_RELEASE,
+         1,
+         {at(EQ_RMS_ATTACK, zero), at(EQ_RMS_RELEASE, zero),
+          {EQ_PEAK_HOLD_DECAY, {Decay(0.005), Decay(0.004), Decay(0.002), Decay(0.001)}},
+          {EQ_ATTACK, {Smoothing(0.012), Smoothing(0.012), Smoothing(0.007), Smoothing(0.003)}},
+          {EQ_EXP_RELEASE, {Smoothing(0.2), Smoothing(0.15), Smoothing(0.1), Smoothing(0.1)}}}},
+    };
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        FreshStorage();
+        cDynamicsUnit *unit = Start(0, "detector watcher " + std::to_string(++mCase));
+        const bool equaliser = c.mPoint == POINT_DYN_EQ_RELEASE;
+        for (int band = 0; band < 4; ++band)
+        {
+            const int point = c.mPoint + (equaliser ? band : 0);
+            // Another mode first, so that the mode counts as changed
+            // whatever the unit held.
+            SetPoint(unit, point, StepCode(1 - c.mStep % 2));
+            SetPoint(unit, point, StepCode(c.mStep));
+            if (!equaliser)
+            {
+                SetPoint(unit, POINT_MBC_ATTACK + band, ATTACK_CODE);
+                SetPoint(unit, POINT_MBC_RELEASE + band, RELEASE_CODE);
+            }
+        }
+        Tick();
+        const auto commands = Commands();
+        for (const sWord &word : c.mWords)
+            for (int band = 0; band < 4; ++band)
+                EXPECT_EQ(WordAt(commands, 0, word.mOffset + band), word.mWord[band])
+                    << "offset 0x" << std::hex << word.mOffset << " band " << band;
+        Delete(unit);
+        mClients.erase(unit);
+    }
+}
+
 TEST_F(DynamicsUnit, TableIndexesOutsideTheirTablesAreClamped)
 {
     // A right unit takes codes as its left sends them, unchecked: every
