@@ -4,8 +4,10 @@
 // shown is given is what the slot's graph then holds, and after the bank
 // moves to another layer the graph follows the new input's relay and no
 // longer the old one's. The dynamics drivers the graphs hold are linked too.
+#include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
 #include "ProgramHeldValue.h"
+#include "ProgramOnlineSupport.h"
 #include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ContinuousController.h"
@@ -36,6 +38,8 @@ constexpr const char *PEER = "127.0.0.1/";
 constexpr const char *LISTENER = "Program Overview Graphs Test Listener";
 constexpr UWORD HEARD = PARAMETER_BASE;
 constexpr UBYTE EQ_BANDS = 4;
+// An input no slot shows on either layer the cases show.
+constexpr int UNSHOWN_INPUT = 13;
 
 std::string OnProgram(const std::string &name)
 {
@@ -47,11 +51,55 @@ std::string InputObject(const char *function, int slot)
     return OnProgram(std::string(S::INPUT_PREFIX) + function + " " + std::to_string(slot));
 }
 
-std::string Relay(const char *format, int input)
+// The name the program registers the relay of `input` under.
+std::string RelayName(const char *format, int input)
 {
     char name[96];
     std::snprintf(name, sizeof(name), format, "", input);
-    return OnProgram(name);
+    return name;
+}
+
+std::string Relay(const char *format, int input)
+{
+    return OnProgram(RelayName(format, input));
+}
+
+// Every input's relay has the same listeners of the program's own; the
+// relay of the input a slot shows has the slot's graph or driver besides.
+// How many an input no slot shows has, or -1 with why in the probe.
+int UnshownListeners(cProgramProbe &probe, const char *format, UWORD parameter)
+{
+    return probe.Listeners(QByteArray::fromStdString(RelayName(format, UNSHOWN_INPUT)), parameter);
+}
+
+// Waits until the slot showing `input` listens to its relay's `parameter`:
+// what the relay takes from then on reaches the slot. The readers that
+// read the relay before are counted no more once the program has dealt
+// with their going.
+::testing::AssertionResult SlotLinkedTo(cProgramProbe &probe, const char *format, int input, UWORD parameter)
+{
+    if (::testing::AssertionResult caughtUp = CaughtUp(); !caughtUp)
+        return caughtUp;
+    const int others = UnshownListeners(probe, format, parameter);
+    if (others < 0)
+        return ::testing::AssertionFailure() << probe.LastAnswer().constData();
+    return probe.WaitForListeners(QByteArray::fromStdString(RelayName(format, input)), parameter, others + 1);
+}
+
+// Waits until no slot listens to the relay of `input` any more.
+::testing::AssertionResult NoSlotLinkedTo(cProgramProbe &probe, const char *format, int input, UWORD parameter)
+{
+    const QByteArray relay = QByteArray::fromStdString(RelayName(format, input));
+    int others = -1;
+    int listeners = -1;
+    if (cPeerUnit::WaitUntil([&] {
+            others = UnshownListeners(probe, format, parameter);
+            listeners = probe.Listeners(relay, parameter);
+            return others >= 0 && listeners == others;
+        }))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << listeners << " objects listen to " << relay.constData() << ", " << others
+                                         << " to the relay of an input no slot shows";
 }
 
 QByteArray Shows(int layer, int firstNumber)
@@ -72,22 +120,16 @@ bool Heard(cProbe &listener, UWORD value)
 }
 
 // A graph passes no values on by itself, so it is asked for what it holds:
-// a link made with sync is answered with the parameter's current value.
-bool GraphHolds(cProbe &listener, const std::string &graph, UWORD parameter, UWORD value)
+// once the program has dealt with what a relay linked to it was sent, a
+// new link made with sync is answered with what the graph took.
+::testing::AssertionResult GraphHolds(const std::string &graph, UWORD parameter, UWORD value)
 {
-    return cPeerUnit::WaitUntil(
-        [&] {
-            listener.Clear();
-            {
-                cSyscallPollLocker lock;
-                RequestOptionalParameterLink(graph, parameter, LISTENER, HEARD, 1, false);
-            }
-            const bool heard = cPeerUnit::WaitUntil([&] { return Heard(listener, value); }, 400);
-            cSyscallPollLocker lock;
-            RequestOptionalParameterLink(graph, parameter, LISTENER, HEARD, 1, false, true);
-            return heard;
-        },
-        WaitLimits::ConditionMs());
+    if (::testing::AssertionResult caughtUp = CaughtUp(); !caughtUp)
+        return caughtUp;
+    const int held = HeldWord(graph, parameter);
+    if (held == value)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << graph << " holds 0x" << std::hex << held << ", not 0x" << value;
 }
 
 // The band parameters of a graph of so many bands.
@@ -141,6 +183,7 @@ TEST_F(SharedKalixVantorOverview, AnOverviewSlotsEQGraphsFollowTheRelaysOfTheInp
 {
     using namespace ProgramOverviewGraphsTest;
     cRunningProgram &program = Program();
+    cProgramProbe probe = Probe();
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -163,15 +206,19 @@ TEST_F(SharedKalixVantorOverview, AnOverviewSlotsEQGraphsFollowTheRelaysOfTheInp
             {Relay(ChannelObjectNames::HIGHPASS_FILTER_INTERMEDIATE, 1), HighPassFilterProtocol::P_FREQUENCY, -1}};
         ASSERT_TRUE(Find(found));
 
-        // Slot 0 shows input 1: its EQ's first band gain and its high pass's
-        // frequency are what the graphs hold.
-        SendWord(finder, Relay(ChannelObjectNames::INPUT_PEQ_INTERMEDIATE, 1),
-                 EQ::IntermediateBandParameter(EQ::FIELD_GAIN, EQ_BANDS, 0), 0x8300, *listener);
-        EXPECT_TRUE(GraphHolds(*listener, eq, bandGain, 0x8300)) << "input 1's EQ is not on slot 0's graph";
+        // Slot 0 shows input 1: once its graphs listen to input 1's relays,
+        // its EQ's first band gain and its high pass's frequency are what
+        // the graphs hold.
+        EXPECT_TRUE(SlotLinkedTo(probe, ChannelObjectNames::INPUT_PEQ_INTERMEDIATE, 1, relayGain))
+            << "slot 0's EQ graph never linked to input 1's EQ";
+        SendWord(finder, Relay(ChannelObjectNames::INPUT_PEQ_INTERMEDIATE, 1), relayGain, 0x8300, *listener);
+        EXPECT_TRUE(GraphHolds(eq, bandGain, 0x8300)) << "input 1's EQ is not on slot 0's graph";
+        EXPECT_TRUE(SlotLinkedTo(probe, ChannelObjectNames::HIGHPASS_FILTER_INTERMEDIATE, 1,
+                                 HighPassFilterProtocol::P_FREQUENCY))
+            << "slot 0's filters graph never linked to input 1's high pass";
         SendWord(finder, Relay(ChannelObjectNames::HIGHPASS_FILTER_INTERMEDIATE, 1), HighPassFilterProtocol::P_FREQUENCY,
                  0x3000, *listener);
-        EXPECT_TRUE(GraphHolds(*listener, filters, highPassFrequency, 0x3000))
-            << "input 1's high pass is not on slot 0's graph";
+        EXPECT_TRUE(GraphHolds(filters, highPassFrequency, 0x3000)) << "input 1's high pass is not on slot 0's graph";
 
         // The left bank on layer 2: slot 0 now shows input 25.
         const UWORD bank = finder.Find(OnProgram(BankSwitcherProtocol::LEFT_BANK_SWITCHER));
@@ -179,16 +226,18 @@ TEST_F(SharedKalixVantorOverview, AnOverviewSlotsEQGraphsFollowTheRelaysOfTheInp
         const int thirdBefore = Printed(Shows(2, 24));
         finder.Send(bank, finder, BankSwitcherProtocol::BANK_PARAM_LAYER, {2});
         ASSERT_TRUE(PrintedAgain(Shows(2, 24), thirdBefore)) << program.Output().constData();
-        SendWord(finder, Relay(ChannelObjectNames::INPUT_PEQ_INTERMEDIATE, 25),
-                 EQ::IntermediateBandParameter(EQ::FIELD_GAIN, EQ_BANDS, 0), 0x7D00, *listener);
-        EXPECT_TRUE(GraphHolds(*listener, eq, bandGain, 0x7D00)) << "input 25's EQ is not on slot 0's graph";
-        // Input 1 no longer reaches it: after its change, input 25's next
-        // value is still what the graph holds last.
-        SendWord(finder, Relay(ChannelObjectNames::INPUT_PEQ_INTERMEDIATE, 1),
-                 EQ::IntermediateBandParameter(EQ::FIELD_GAIN, EQ_BANDS, 0), 0x8600, *listener);
-        SendWord(finder, Relay(ChannelObjectNames::INPUT_PEQ_INTERMEDIATE, 25),
-                 EQ::IntermediateBandParameter(EQ::FIELD_GAIN, EQ_BANDS, 0), 0x7E00, *listener);
-        EXPECT_TRUE(GraphHolds(*listener, eq, bandGain, 0x7E00));
+        EXPECT_TRUE(SlotLinkedTo(probe, ChannelObjectNames::INPUT_PEQ_INTERMEDIATE, 25, relayGain))
+            << "slot 0's EQ graph never linked to input 25's EQ";
+        SendWord(finder, Relay(ChannelObjectNames::INPUT_PEQ_INTERMEDIATE, 25), relayGain, 0x7D00, *listener);
+        EXPECT_TRUE(GraphHolds(eq, bandGain, 0x7D00)) << "input 25's EQ is not on slot 0's graph";
+        // Input 1 no longer reaches it: once the slot has let go of its
+        // relay, after its change, input 25's next value is still what the
+        // graph holds last.
+        EXPECT_TRUE(NoSlotLinkedTo(probe, ChannelObjectNames::INPUT_PEQ_INTERMEDIATE, 1, relayGain))
+            << "slot 0 still listens to input 1's EQ";
+        SendWord(finder, Relay(ChannelObjectNames::INPUT_PEQ_INTERMEDIATE, 1), relayGain, 0x8600, *listener);
+        SendWord(finder, Relay(ChannelObjectNames::INPUT_PEQ_INTERMEDIATE, 25), relayGain, 0x7E00, *listener);
+        EXPECT_TRUE(GraphHolds(eq, bandGain, 0x7E00));
         listener->Clear();
         {
             cSyscallPollLocker lock;
@@ -225,6 +274,7 @@ TEST_F(SharedKalixVantorOverview, TheDriversAnOverviewSlotsDynamicsGraphsHoldFol
         {ChannelObjectNames::INPUT_COMPRESSOR_INTERMEDIATE, S::COMP_GAIN, S::DRIVER_WORDS[18], 0x8400},
     };
     cRunningProgram &program = Program();
+    cProgramProbe probe = Probe();
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -243,21 +293,15 @@ TEST_F(SharedKalixVantorOverview, TheDriversAnOverviewSlotsDynamicsGraphsHoldFol
         {
             const std::string driver = InputObject(c.mDriver, 0);
             ASSERT_TRUE(finder.Appears(driver)) << c.mDriver;
+            // Slot 0 shows input 1: once the driver listens to input 1's
+            // relay and the listener to the driver, the relay's value is
+            // sent once and passed on.
+            EXPECT_TRUE(LinkedFromProgram(finder, driver, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE,
+                                          *listener, HEARD, false));
+            EXPECT_TRUE(SlotLinkedTo(probe, c.mRelay, 1, c.mParameter)) << c.mDriver << " never linked to input 1";
             listener->Clear();
-            {
-                cSyscallPollLocker lock;
-                RequestOptionalParameterLink(driver, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, LISTENER,
-                                             HEARD, 0, false);
-            }
-            // Slot 0 shows input 1; the link to the listener may come a
-            // little after the first value.
-            EXPECT_TRUE(cPeerUnit::WaitUntil(
-                [&] {
-                    SendWord(finder, Relay(c.mRelay, 1), c.mParameter, c.mValue, *listener);
-                    return cPeerUnit::WaitUntil([&] { return Heard(*listener, c.mValue); }, 300);
-                },
-                WaitLimits::ConditionMs()))
-                << c.mDriver;
+            SendWord(finder, Relay(c.mRelay, 1), c.mParameter, c.mValue, *listener);
+            EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Heard(*listener, c.mValue); })) << c.mDriver;
             cSyscallPollLocker lock;
             RequestOptionalParameterLink(driver, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, LISTENER, HEARD,
                                          0, false, true);
