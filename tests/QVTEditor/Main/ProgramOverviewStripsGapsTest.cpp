@@ -6,8 +6,10 @@
 // loopback. A DCA given to the first slot names its strip's two MCA
 // switches after the slot, and the first follows the surface's setting; a
 // wedge in the second slot has its member switches.
+#include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
 #include "ProgramHeldValue.h"
+#include "ProgramOnlineSupport.h"
 #include "SharedProgramFixture.h"
 
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
@@ -85,6 +87,7 @@ TEST_F(SharedKalixVantorOverview, ADCAAndAMonitorInOverviewSlotsHaveTheirSwitche
     namespace T = ProgramOverviewStripsGapsTest;
     namespace S = MultiChannelStripProtocol;
     cRunningProgram &program = Program();
+    cProgramProbe probe = Probe();
     ASSERT_TRUE(program.WaitForOutput(T::SHOWN, WaitLimits::ConditionMs())) << program.Output().constData();
     {
         cPeerUnit peer(mPort);
@@ -99,6 +102,13 @@ TEST_F(SharedKalixVantorOverview, ADCAAndAMonitorInOverviewSlotsHaveTheirSwitche
         const std::vector<UBYTE> allowed = HeldValue(managerName, MCAActivationProtocol::P_GLOBAL_ALLOW);
         ASSERT_FALSE(strips.empty()) << "the bank told no strips";
         ASSERT_FALSE(allowed.empty()) << "the surface told no MCA setting";
+        // The DCA's strip links its allow switch to the surface's setting:
+        // one more listener there than before it shows, the readers of the
+        // setting gone.
+        ASSERT_TRUE(CaughtUp());
+        const int allowListeners =
+            probe.Listeners(MCAActivationProtocol::OBJECT_NAME, MCAActivationProtocol::P_GLOBAL_ALLOW);
+        ASSERT_GE(allowListeners, 0) << probe.LastAnswer().constData();
         finder.Send(bank, finder, BankSwitcherProtocol::BANK_PARAM_STRIP_SETTINGS, T::StripsFromADCA());
         ASSERT_TRUE(program.WaitForOutput(QByteArray("with 12 strips, first ") + QByteArray::number(DCA_CHANNEL) + ":1",
                                           WaitLimits::ConditionMs()))
@@ -108,28 +118,27 @@ TEST_F(SharedKalixVantorOverview, ADCAAndAMonitorInOverviewSlotsHaveTheirSwitche
         EXPECT_TRUE(finder.Appears(T::SlotObject(S::DCA_MCA_FORCE_ON_MIX, 0)));
         // The wedge's strip has a switch for each candidate, the first an input.
         EXPECT_TRUE(finder.Appears(T::PEER + std::string(S::MONITOR_MEMBER) + " 1 0"));
-        // The allow switch follows the surface's setting.
+        // The allow switch follows the surface's setting: once the switch
+        // listens to the setting and the listener to the switch, the
+        // setting is sent once and passed on.
         std::unique_ptr<cProbe> listener;
         {
             cSyscallPollLocker lock;
             listener = std::make_unique<cProbe>(T::LISTENER, 4);
-            RequestOptionalParameterLink(allow, cSwitchObject::M_SWITCH_VALUE, T::LISTENER, PARAMETER_BASE, 0, false);
         }
+        EXPECT_TRUE(LinkedFromProgram(finder, allow, cSwitchObject::M_SWITCH_VALUE, *listener, PARAMETER_BASE, false));
+        EXPECT_TRUE(probe.WaitForListeners(MCAActivationProtocol::OBJECT_NAME, MCAActivationProtocol::P_GLOBAL_ALLOW,
+                                           allowListeners + 1))
+            << "the DCA strip's allow switch never linked to the surface's MCA setting";
         const UWORD manager = finder.Find(T::PEER + std::string(MCAActivationProtocol::OBJECT_NAME));
         ASSERT_NE(manager, INVALID_HANDLE);
-        const bool heard = cPeerUnit::WaitUntil(
-            [&] {
-                finder.Send(manager, *listener, MCAActivationProtocol::P_GLOBAL_ALLOW, {1});
-                return cPeerUnit::WaitUntil(
-                    [&] {
-                        for (const sReceived &received : listener->ReceivedWithMethod(PARAMETER_BASE))
-                            if (!received.mPayload.empty() && received.mPayload.back() == 1)
-                                return true;
-                        return false;
-                    },
-                    1000);
-            },
-            WaitLimits::ConditionMs());
+        finder.Send(manager, *listener, MCAActivationProtocol::P_GLOBAL_ALLOW, {1});
+        const bool heard = cPeerUnit::WaitUntil([&] {
+            for (const sReceived &received : listener->ReceivedWithMethod(PARAMETER_BASE))
+                if (!received.mPayload.empty() && received.mPayload.back() == 1)
+                    return true;
+            return false;
+        });
         EXPECT_TRUE(heard) << "the surface's MCA setting did not reach the DCA strip's switch";
 
         // The surface's setting and the bank's strips as they were.
