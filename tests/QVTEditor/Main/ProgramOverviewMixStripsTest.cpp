@@ -6,11 +6,13 @@
 #include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
 #include "ProgramHeldValue.h"
+#include "ProgramOnlineSupport.h"
 #include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ContinuousController.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
+#include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/Protocol/BankSwitcherProtocol.h"
 #include "QVTCommon/Protocol/MixMixerProtocol.h"
 #include "QVTCommon/Protocol/MultiChannelStripProtocol.h"
@@ -77,6 +79,7 @@ TEST_F(SharedKalixVantorOverview, TheOverviewsMixSlotsHaveTheirOwnDriversLinkedT
 {
     using namespace ProgramOverviewMixStripsTest;
     cRunningProgram &program = Program();
+    cProgramProbe probe = Probe();
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -105,6 +108,14 @@ TEST_F(SharedKalixVantorOverview, TheOverviewsMixSlotsHaveTheirOwnDriversLinkedT
         const std::vector<std::vector<UBYTE>> found = positions();
         for (int n = 0; n < MIXES; ++n)
             ASSERT_FALSE(found[size_t(n)].empty()) << "mix " << n << " told no surround position";
+        // The group's slot links its surround driver to the group's mix on
+        // the shared boot's blank-store configuration: one more listener
+        // there than before it shows, the readers of the positions gone.
+        const UBYTE groupMix = sMixerConfigurationSettings::Default().GetNumberOfMixChannel(MONO_GROUP_CHANNEL, 0);
+        const UWORD groupPosition = UWORD(MixMixerProtocol::IMAGE_CONTROL_1 + groupMix);
+        ASSERT_TRUE(CaughtUp());
+        const int positionListeners = probe.Listeners(MixMixerProtocol::OBJECT_NAME, groupPosition);
+        ASSERT_GE(positionListeners, 0) << probe.LastAnswer().constData();
         finder.Send(bank, finder, BankSwitcherProtocol::BANK_PARAM_STRIP_SETTINGS, StripsWithMixes());
         ASSERT_TRUE(
             program.WaitForOutput(QByteArray("with 12 strips, first ") + QByteArray::number(MONO_GROUP_CHANNEL) + ":0",
@@ -115,28 +126,23 @@ TEST_F(SharedKalixVantorOverview, TheOverviewsMixSlotsHaveTheirOwnDriversLinkedT
                                          S::DRIVER_WORDS[28], S::DRIVER_WORDS[31]})
                 EXPECT_TRUE(finder.Appears(Driver(S::MIX_OUTPUT_PREFIX, function, slot))) << function << " " << slot;
 
-        // The group's surround position comes from the rack's mix mixer.
+        // The group's surround position comes from the rack's mix mixer:
+        // once the driver listens to the group's position and the listener
+        // to the driver, a position is sent once and passed on.
         const std::string surroundX = Driver(S::MIX_OUTPUT_PREFIX, S::DRIVER_WORDS[31], 0);
         ASSERT_TRUE(finder.Appears(surroundX));
-        {
-            cSyscallPollLocker lock;
-            RequestOptionalParameterLink(surroundX, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE, LISTENER,
-                                         HEARD, 0, false);
-        }
+        EXPECT_TRUE(LinkedFromProgram(finder, surroundX, cContinuousController::M_CONTINUOUS_CONTROLLER_VALUE,
+                                      *listener, HEARD, false));
+        EXPECT_TRUE(probe.WaitForListeners(MixMixerProtocol::OBJECT_NAME, groupPosition, positionListeners + 1))
+            << "the group's surround driver never linked to the mix mixer";
         const UWORD mixer = finder.Find(OnProgram(MixMixerProtocol::OBJECT_NAME));
         ASSERT_NE(mixer, INVALID_HANDLE);
         const UWORD position = 20;
         EXPECT_TRUE(CaughtUp());
         listener->Clear();
-        const bool heard = cPeerUnit::WaitUntil(
-            [&] {
-                for (int n = 0; n < MIXES; ++n)
-                    finder.Send(mixer, *listener, UWORD(MixMixerProtocol::IMAGE_CONTROL_1 + n),
-                                {UBYTE(position >> 8), UBYTE(position & 0xFF)});
-                return cPeerUnit::WaitUntil([&] { return HeardAny(*listener); }, 1000);
-            },
-            WaitLimits::ConditionMs());
-        EXPECT_TRUE(heard) << "the mix mixer's surround position did not reach the group's slot";
+        finder.Send(mixer, *listener, groupPosition, {UBYTE(position >> 8), UBYTE(position & 0xFF)});
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return HeardAny(*listener); }))
+            << "the mix mixer's surround position did not reach the group's slot";
 
         // The mixes' positions and the bank's strips as they were.
         for (int n = 0; n < MIXES; ++n)
