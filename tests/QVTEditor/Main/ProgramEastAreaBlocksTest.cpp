@@ -3,16 +3,19 @@
 // read-out and pan drivers are joined to the rack's sends of the selected
 // channel.
 #include "ProgramFixture.h"
+#include "ProgramOnlineSupport.h"
 #include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/FX/FXProgramDefine.h"
 #include "QVTCommon/FX/FXSoftRotaryUtility.h"
+#include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/EastAreaProtocol.h"
 #include "QVTCommon/Protocol/FXManagerProtocol.h"
 #include "QVTCommon/Protocol/GateProtocol.h"
+#include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/SceneManagerIntermediateProtocol.h"
 #include "QVTCommon/Protocol/TFTSoftRotaryProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
@@ -42,8 +45,8 @@ constexpr const char *LISTENER = "Program East Blocks Listener";
 constexpr const char *SCREEN = "Un";
 constexpr UWORD HEARS_LEVEL = PARAMETER_BASE;
 constexpr UWORD HEARS_PAN = PARAMETER_BASE + 1;
-// How many looks between two turns of a control.
-constexpr int TURN_EVERY = 40;
+// What a block's control and read-out take and pass on.
+constexpr UWORD CONTROL_VALUE = PARAMETER_BASE;
 
 std::string OnProgram(const std::string &name)
 {
@@ -136,7 +139,9 @@ QList<QByteArray> ErrorLines(const QByteArray &output)
 TEST_F(KalixVantorProgram, APeersSendsPageJoinsTheLevelReadOutAndPanToTheRacksSendsOfTheSelectedChannel)
 {
     using namespace ProgramEastAreaBlocksTest;
-    cRunningProgram program(KalixVantor());
+    cProbedProgram booted(KalixVantor());
+    cRunningProgram &program = booted.Program();
+    cProgramProbe &probe = booted.Probe();
     ASSERT_TRUE(program.Running());
     {
         cPeerUnit peer(mPort);
@@ -149,6 +154,12 @@ TEST_F(KalixVantorProgram, APeersSendsPageJoinsTheLevelReadOutAndPanToTheRacksSe
         for (int page = 1; page <= 2; ++page)
             ASSERT_TRUE(cPeerUnit::WaitUntil(
                 [&] { return finder.Find(OnProgram(E::PageObjectName(page, SCREEN))) != INVALID_HANDLE; }));
+        // The rack's send of input 1 into aux 1 on the fresh home's
+        // configuration, and how many listen to it before the pages do.
+        const UWORD auxSend = InputMixerProtocol::SendGain(
+            0, sMixerConfigurationSettings::Default().GetNumberOfMixChannel(MONO_AUX_CHANNEL, 0));
+        const int auxSendListeners = probe.Listeners(InputMixerProtocol::OBJECT_NAME, auxSend);
+        ASSERT_GE(auxSendListeners, 0) << probe.LastAnswer().constData();
         // Main L selected: the upper block's sends go into it, the stereo
         // main giving each a pan.
         const UWORD select = finder.Find(OnProgram(cUIChannelSelectListener::OBJECT_NAME));
@@ -162,37 +173,41 @@ TEST_F(KalixVantorProgram, APeersSendsPageJoinsTheLevelReadOutAndPanToTheRacksSe
              {ParamControl(2, 1), SendValue(1, 1), PanControl(1, 1), SendValue(2, 1), PanControl(2, 1)})
             ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return finder.Find(OnProgram(name)) != INVALID_HANDLE; }))
                 << name;
+        // The controls' links to the rack are made after the controls
+        // appear. Each page's lower block links its level control, both
+        // ways, and its read-out to the rack's send into aux 1; the upper
+        // blocks' pans and the rack's pan into the main listen to each
+        // other. The rack among a control's listeners shows both ways
+        // linked, as that way round is linked second.
+        EXPECT_TRUE(probe.WaitForListeners(InputMixerProtocol::OBJECT_NAME, auxSend, auxSendListeners + 4))
+            << "the lower blocks never linked to the rack's send into aux 1";
+        EXPECT_TRUE(probe.WaitForListeners(QByteArray::fromStdString(ParamControl(2, 1)), CONTROL_VALUE, 1))
+            << "page 2's level control never linked to the rack";
+        for (int page = 1; page <= 2; ++page)
+            EXPECT_TRUE(probe.WaitForListeners(QByteArray::fromStdString(PanControl(page, 1)), CONTROL_VALUE, 1))
+                << "page " << page << "'s pan never linked to the rack";
+        // The default pages' controls of the same names, found while the
+        // case waited for the controls, went with the blocks the sends
+        // replaced: the names are looked up again.
         {
             cSyscallPollLocker lock;
-            RequestParameterLink(OnProgram(SendValue(1, 1)), PARAMETER_BASE, LISTENER, HEARS_LEVEL, true, false);
-            RequestParameterLink(OnProgram(PanControl(2, 1)), PARAMETER_BASE, LISTENER, HEARS_PAN, true, false);
+            finder.ClearObjectCache(INVALID_CONNECTION_ID);
         }
+        EXPECT_TRUE(LinkedFromProgram(finder, OnProgram(SendValue(1, 1)), CONTROL_VALUE, *listener, HEARS_LEVEL, true));
+        EXPECT_TRUE(LinkedFromProgram(finder, OnProgram(PanControl(2, 1)), CONTROL_VALUE, *listener, HEARS_PAN, true));
         // Page 2's level control (a page not shown, so not on the surface's
         // rotaries) moves the rack's send into aux 1; page 1's read-out shows
-        // what the rack then holds. The controls' links to the rack are made
-        // after the controls appear: the peer turns until the rack answers.
+        // what the rack then holds.
         const UWORD level = 0x7A00;
         const UWORD levelControl = finder.Find(OnProgram(ParamControl(2, 1)));
-        int turns = 0;
-        EXPECT_TRUE(cPeerUnit::WaitUntil(
-            [&]
-            {
-                if (turns++ % TURN_EVERY == 0)
-                    finder.Send(levelControl, *listener, PARAMETER_BASE, {UBYTE(level >> 8), UBYTE(level & 0xFF)});
-                return Heard(*listener, HEARS_LEVEL, level);
-            }))
+        finder.Send(levelControl, *listener, CONTROL_VALUE, {UBYTE(level >> 8), UBYTE(level & 0xFF)});
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Heard(*listener, HEARS_LEVEL, level); }))
             << "the send level never came back through the rack: " << HeardWords(*listener, HEARS_LEVEL);
         // Page 1's pan moves the rack's pan, which page 2's pan follows.
         const UWORD pan = 20;
         const UWORD panControl = finder.Find(OnProgram(PanControl(1, 1)));
-        turns = 0;
-        EXPECT_TRUE(cPeerUnit::WaitUntil(
-            [&]
-            {
-                if (turns++ % TURN_EVERY == 0)
-                    finder.Send(panControl, *listener, PARAMETER_BASE, {0, UBYTE(pan)});
-                return Heard(*listener, HEARS_PAN, pan);
-            }))
+        finder.Send(panControl, *listener, CONTROL_VALUE, {0, UBYTE(pan)});
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Heard(*listener, HEARS_PAN, pan); }))
             << "the send pan never reached the rack: " << HeardWords(*listener, HEARS_PAN);
         // The program's controls keep talking to the listener until told
         // otherwise: the links go before the listener does.
@@ -222,7 +237,9 @@ TEST_F(KalixVantorProgram, AnFXPageTakesTheProgramTheRackLoadsAndItsControlDrive
     const UWORD valueParameter = UWORD(FXManagerProtocol::P_FIRST_VALUE +
                                        cFXProgramDefine::GetParameterIndex(fxProgram, parameter.mType,
                                                                            parameter.mSubType));
-    cRunningProgram program(KalixVantor());
+    cProbedProgram booted(KalixVantor());
+    cRunningProgram &program = booted.Program();
+    cProgramProbe &probe = booted.Probe();
     ASSERT_TRUE(program.Running());
     {
         cPeerUnit peer(mPort);
@@ -238,6 +255,10 @@ TEST_F(KalixVantorProgram, AnFXPageTakesTheProgramTheRackLoadsAndItsControlDrive
         ASSERT_NE(fx, INVALID_HANDLE);
         ASSERT_TRUE(cPeerUnit::WaitUntil(
             [&] { return finder.Find(OnProgram(E::PageObjectName(1, SCREEN))) != INVALID_HANDLE; }));
+        // Offline, an FX block's control links straight to the FX manager's
+        // parameter: how many listen to it before the block.
+        const int valueListeners = probe.Listeners(manager, valueParameter);
+        ASSERT_GE(valueListeners, 0) << probe.LastAnswer().constData();
         // An FX block locked to FX unit 1 over its second half.
         std::vector<UBYTE> page(2 * 14, 0);
         page[0] = UBYTE(SOFT_ROTARY_BLOCK_FX_1);
@@ -255,17 +276,25 @@ TEST_F(KalixVantorProgram, AnFXPageTakesTheProgramTheRackLoadsAndItsControlDrive
         }
         ASSERT_TRUE(cPeerUnit::WaitUntil([&] { return !listener->ReceivedWithMethod(HEARS_LEVEL).empty(); }));
         // Turning the block's first control to the top of the parameter's
-        // range moves the program's parameter there.
+        // range moves the program's parameter there. The control links both
+        // ways once it is made for the program: it listens to the manager,
+        // besides the case's listener and those before the block, and the
+        // manager to it (that way round is linked second). The
+        // default page's control of the same name, which the case may have
+        // found first, went with the gate block the FX block replaced: the
+        // name is looked up again.
+        EXPECT_TRUE(probe.WaitForListeners(manager, valueParameter, valueListeners + 2))
+            << "the FX block's first control never linked to FX unit 1";
+        EXPECT_TRUE(probe.WaitForListeners(control, CONTROL_VALUE, 1))
+            << "FX unit 1 never linked to the FX block's first control";
+        {
+            cSyscallPollLocker lock;
+            finder.ClearObjectCache(INVALID_CONNECTION_ID);
+        }
         const UWORD value = cFXProgramDefine::GetParameterType(parameter.mType).mMax;
         const UWORD handle = finder.Find(OnProgram(control));
-        int turns = 0;
-        EXPECT_TRUE(cPeerUnit::WaitUntil(
-            [&]
-            {
-                if (turns++ % TURN_EVERY == 0)
-                    finder.Send(handle, *listener, PARAMETER_BASE, {UBYTE(value >> 8), UBYTE(value & 0xFF)});
-                return Heard(*listener, HEARS_LEVEL, value);
-            }))
+        finder.Send(handle, *listener, CONTROL_VALUE, {UBYTE(value >> 8), UBYTE(value & 0xFF)});
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Heard(*listener, HEARS_LEVEL, value); }))
             << "the FX parameter never moved: " << HeardWords(*listener, HEARS_LEVEL);
         {
             cSyscallPollLocker lock;
