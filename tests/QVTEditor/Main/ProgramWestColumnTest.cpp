@@ -6,6 +6,7 @@
 // it.
 #include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
+#include "ProgramOnlineSupport.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
@@ -33,6 +34,8 @@ constexpr const char *PEER = "127.0.0.1/";
 constexpr const char *LISTENER = "Program West Column Listener";
 // Printed once the touch screen's interface is built.
 constexpr char INTERFACE_BUILT[] = "UID Complete in:";
+// What the column's controls take and pass on.
+constexpr UWORD CONTROL_VALUE = PARAMETER_BASE;
 // How long a value that must not come is given once the program has caught
 // up with what would bring it.
 constexpr int QUIET_MS = 1500;
@@ -56,18 +59,21 @@ std::vector<UBYTE> Last(cListener &listener, UWORD slot)
 }
 
 // A synced link from the program's object to the listener's `slot`: the
-// object answers at once with what it holds.
-void Ask(const std::string &object, UWORD parameter, UWORD slot)
+// object answers at once with what it holds, and passes on what it takes
+// from then on. Waits until the link is made.
+::testing::AssertionResult Ask(cNameFinder &finder, cListener &listener, const std::string &object, UWORD parameter,
+                               UWORD slot)
 {
-    cSyscallPollLocker lock;
-    RequestParameterLink(OnProgram(object), parameter, LISTENER, UWORD(PARAMETER_BASE + slot), true, false);
+    return LinkedFromProgram(finder, OnProgram(object), parameter, listener, UWORD(PARAMETER_BASE + slot), true);
 }
 } // namespace ProgramWestColumnTest
 
 TEST_F(KalixVantorProgram, APeerFindsTheWestColumnAndTheColumnFollowsTheSelectedChannel)
 {
     using namespace ProgramWestColumnTest;
-    cRunningProgram program(KalixVantor());
+    cProbedProgram booted(KalixVantor());
+    cRunningProgram &program = booted.Program();
+    cProgramProbe &probe = booted.Probe();
     ASSERT_TRUE(program.Running());
     ASSERT_TRUE(program.WaitForOutput(INTERFACE_BUILT, WaitLimits::ConditionMs()));
     {
@@ -95,36 +101,44 @@ TEST_F(KalixVantorProgram, APeerFindsTheWestColumnAndTheColumnFollowsTheSelected
             listener = std::make_unique<cListener>(LISTENER, 8);
         }
 
+        // The column's gain and trim controls and the selector listen to
+        // each other once the column has linked to it: the selector among
+        // a control's listeners shows both ways linked, as that way round
+        // is linked second.
+        for (const char *control : {W::GAIN_ROTARY, W::GAIN_TEXTFIELD, W::TRIM_TEXTFIELD})
+            EXPECT_TRUE(probe.WaitForListeners(control, CONTROL_VALUE, 1))
+                << control << " never linked to the channel selector";
+
         // +30 dB set on the selector reaches both gain controls.
+        EXPECT_TRUE(Ask(finder, *listener, W::GAIN_ROTARY, CONTROL_VALUE, 0));
+        EXPECT_TRUE(Ask(finder, *listener, W::GAIN_TEXTFIELD, CONTROL_VALUE, 1));
         finder.Send(lite, *listener, S::PARAM_PREAMP_GAIN, {0x9E, 0x00});
         const std::vector<UBYTE> gain{0x9E, 0x00};
-        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-            Ask(W::GAIN_ROTARY, PARAMETER_BASE, 0);
-            Ask(W::GAIN_TEXTFIELD, PARAMETER_BASE, 1);
-            return Last(*listener, 0) == gain && Last(*listener, 1) == gain;
-        })) << "the column's gain never took the selector's";
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Last(*listener, 0) == gain && Last(*listener, 1) == gain; }))
+            << "the column's gain never took the selector's";
 
         // A trim of +8 dB turned on the column reaches the selector.
+        EXPECT_TRUE(Ask(finder, *listener, S::LITE_OBJECT_NAME, S::PARAM_PREAMP_TRIM, 2));
         const UWORD trim = finder.Find(OnProgram(W::TRIM_TEXTFIELD));
-        finder.Send(trim, *listener, PARAMETER_BASE, {0x88, 0x00});
-        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-            Ask(S::LITE_OBJECT_NAME, S::PARAM_PREAMP_TRIM, 2);
-            return Last(*listener, 2) == std::vector<UBYTE>{0x88, 0x00};
-        })) << "the selector never heard the column's trim";
+        finder.Send(trim, *listener, CONTROL_VALUE, {0x88, 0x00});
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Last(*listener, 2) == std::vector<UBYTE>{0x88, 0x00}; }))
+            << "the selector never heard the column's trim";
 
         // Input 5 selected: the on-surface driver follows the rack's flag
-        // of input 5.
+        // of input 5, once it listens to it, one more listener than the
+        // flag had before.
+        const UWORD flag = UWORD(PreAmpOptionProtocol::P_FIRST_INPUT + 4);
+        const int flagListeners = probe.Listeners(PreAmpOptionProtocol::OBJECT_NAME, flag);
+        ASSERT_GE(flagListeners, 0) << probe.LastAnswer().constData();
+        EXPECT_TRUE(Ask(finder, *listener, W::ON_SURFACE_DRIVER, CONTROL_VALUE, 3));
         finder.Send(select, *listener, cUIChannelSelectListener::PARAM_SELECTED_CHANNEL, {UBYTE(INPUT_CHANNEL), 4});
-        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-            finder.Send(options, *listener, PreAmpOptionProtocol::M_SET_ALL, {1});
-            Ask(W::ON_SURFACE_DRIVER, PARAMETER_BASE, 3);
-            return Last(*listener, 3) == std::vector<UBYTE>{1};
-        })) << "the on-surface flag of input 5 never reached the column";
+        EXPECT_TRUE(probe.WaitForListeners(PreAmpOptionProtocol::OBJECT_NAME, flag, flagListeners + 1))
+            << "the on-surface driver never linked to input 5's flag";
+        finder.Send(options, *listener, PreAmpOptionProtocol::M_SET_ALL, {1});
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Last(*listener, 3) == std::vector<UBYTE>{1}; }))
+            << "the on-surface flag of input 5 never reached the column";
         finder.Send(options, *listener, PreAmpOptionProtocol::M_CLEAR_ALL, {1});
-        EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-            Ask(W::ON_SURFACE_DRIVER, PARAMETER_BASE, 3);
-            return Last(*listener, 3) == std::vector<UBYTE>{0};
-        }));
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Last(*listener, 3) == std::vector<UBYTE>{0}; }));
 
         // A mix selected: the link is gone, the rack's flag no longer moves
         // the driver. The column takes a selection on the interface's own
@@ -141,7 +155,7 @@ TEST_F(KalixVantorProgram, APeerFindsTheWestColumnAndTheColumnFollowsTheSelected
         EXPECT_TRUE(CaughtUp());
         program.ReadFor(QUIET_MS);
         listener->Clear();
-        Ask(W::ON_SURFACE_DRIVER, PARAMETER_BASE, 4);
+        EXPECT_TRUE(Ask(finder, *listener, W::ON_SURFACE_DRIVER, CONTROL_VALUE, 4));
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return !Last(*listener, 4).empty(); }));
         EXPECT_EQ(Last(*listener, 4), std::vector<UBYTE>{0});
         finder.Send(options, *listener, PreAmpOptionProtocol::M_CLEAR_ALL, {1});
