@@ -107,7 +107,9 @@ const std::string SCREEN = UNIT + "Un ";
 TEST_F(KalixVantorProgram, TheRoutingKeyShowsEveryViewAndEachLinksOnlyToObjectsTheRackHas)
 {
     using namespace ProgramRoutingScreenTestDetail;
-    cRunningProgram program(KalixVantor());
+    cProbedProgram booted(KalixVantor());
+    cRunningProgram &program = booted.Program();
+    cProgramProbe &probe = booted.Probe();
     ASSERT_TRUE(program.Running());
     ASSERT_TRUE(program.WaitForOutput("UID Complete in:"));
     int shownFrom = 0;
@@ -127,9 +129,12 @@ TEST_F(KalixVantorProgram, TheRoutingKeyShowsEveryViewAndEachLinksOnlyToObjectsT
         ASSERT_NE(select, INVALID_HANDLE);
         ASSERT_NE(keys, INVALID_HANDLE);
         ASSERT_NE(trim, INVALID_HANDLE);
+        const int trimListeners = probe.Listeners(directOut, DirectOutputProtocol::P_TRIM);
+        ASSERT_GE(trimListeners, 0) << probe.LastAnswer().constData();
 
         // Input 5 selected, then the Routing key: the input view links its
-        // direct output to the rack's direct output of input 5.
+        // direct output to the rack's direct output of input 5, one more
+        // listener to its trim than before.
         finder.Send(select, *listener, cUIChannelSelectListener::PARAM_SELECTED_CHANNEL, {UBYTE(INPUT_CHANNEL), 4});
         // What the selection makes the program print comes before the mark.
         EXPECT_TRUE(CaughtUp());
@@ -137,17 +142,16 @@ TEST_F(KalixVantorProgram, TheRoutingKeyShowsEveryViewAndEachLinksOnlyToObjectsT
         shownFrom = program.Output().size();
         finder.Send(keys, *listener, UWORD(TouchScreenShellProtocol::P_TFT_SWITCH_FIRST + TFT_SWITCH_ROUTING), {1});
         EXPECT_TRUE(CaughtUp());
-        {
-            cSyscallPollLocker lock;
-            RequestParameterLink(SCREEN + RoutingScreenProtocol::IP_DIRECT_OUT, PARAMETER_BASE, LISTENER,
-                                 PARAMETER_BASE, true, false);
-        }
+        EXPECT_TRUE(probe.WaitForListeners(directOut, DirectOutputProtocol::P_TRIM, trimListeners + 1))
+            << "the shown input view never linked its direct output to the rack";
+        EXPECT_TRUE(LinkedFromProgram(finder, SCREEN + RoutingScreenProtocol::IP_DIRECT_OUT, PARAMETER_BASE, *listener,
+                                      PARAMETER_BASE, true));
         const std::vector<UBYTE> level{0x85, 0x00};
+        finder.Send(trim, *listener, DirectOutputProtocol::P_TRIM, level);
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-            finder.Send(trim, *listener, DirectOutputProtocol::P_TRIM, level);
             const std::vector<sReceived> got = listener->ReceivedWithMethod(PARAMETER_BASE);
             return !got.empty() && got.back().mPayload == level;
-        })) << "the shown input view never linked its direct output to the rack";
+        })) << "the rack's direct output trim never reached the shown input view";
 
         // Every kind of view in turn: groups, auxes, FX sends, the main,
         // matrices, FX returns and DCAs.
