@@ -5,6 +5,7 @@
 // them and what they send reaches the rack, which keeps it over a restart.
 #include "ProgramCaughtUp.h"
 #include "ProgramFixture.h"
+#include "ProgramOnlineSupport.h"
 #include "SharedProgramFixture.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -19,6 +20,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -46,9 +48,14 @@ std::string RoleMirror()
 {
     return OnProgram(std::string("Un ") + P::ROLE_FILTERS_OBJECT_NAME);
 }
+// The name the program registers a role's manager under.
+QByteArray RoleManagerName(const char *format, int number)
+{
+    return QString::asprintf(format, number).toUtf8();
+}
 std::string RoleManager(const char *format, int number)
 {
-    return OnProgram(QString::asprintf(format, number).toStdString());
+    return OnProgram(RoleManagerName(format, number).toStdString());
 }
 
 // The flags of the last input area heard, or null.
@@ -94,6 +101,7 @@ bool MIDIStripSafe(cListener &listener, int strip)
 TEST_F(SharedKalixVantorRack, TheSafesPagesMirrorsFollowTheUnitsScenesSafeManagers)
 {
     using namespace ProgramSafesPagesTest;
+    cProgramProbe probe = Probe();
     {
         cPeerUnit peer(mPort);
         cNameFinder &finder = peer.Finder();
@@ -172,21 +180,34 @@ TEST_F(SharedKalixVantorRack, TheSafesPagesMirrorsFollowTheUnitsScenesSafeManage
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return MIDIStripSafe(*role, 5); }));
 
         // The surface's current role becomes role 2 (id 1): the page moves
-        // its links to role 2's managers.
+        // its links to role 2's managers, one listener more to role 2's
+        // rack manager's input area and one fewer to role 1's.
+        const UWORD inputArea = P::RACK_LINKS[P::P_INPUT_AREA].mUnitMethod;
+        const QByteArray firstRoleRack = RoleManagerName(P::RACK_ROLE_MANAGER_FORMAT, 1);
+        const QByteArray secondRoleRack = RoleManagerName(P::RACK_ROLE_MANAGER_FORMAT, 2);
+        const int firstListeners = probe.Listeners(firstRoleRack, inputArea);
+        const int secondListeners = probe.Listeners(secondRoleRack, inputArea);
+        ASSERT_GE(std::min(firstListeners, secondListeners), 0) << probe.LastAnswer().constData();
         const UWORD roles = finder.Find(OnProgram(RoleManagerProtocol::SURFACE_OBJECT_NAME));
         ASSERT_NE(roles, INVALID_HANDLE);
         finder.Send(roles, *role, RoleManagerProtocol::SURFACE_PARAM_ROLE, {1});
         const UWORD secondRack = finder.Find(RoleManager(P::RACK_ROLE_MANAGER_FORMAT, 2));
         ASSERT_NE(secondRack, INVALID_HANDLE);
+        EXPECT_TRUE(probe.WaitForListeners(secondRoleRack, inputArea, secondListeners + 1))
+            << "the role page never linked to role 2's rack manager";
+        finder.Send(secondRack, *role, SceneSafeManagerProtocol::InputAllSafe(7), {1});
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return InputMuteSafe(*role, P::Method(P::P_INPUT_AREA), 7); }));
+        int left = -1;
         EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-            finder.Send(secondRack, *role, SceneSafeManagerProtocol::InputAllSafe(7), {1});
-            cPeerUnit::WaitUntil([] { return false; }, 200);
-            return InputMuteSafe(*role, P::Method(P::P_INPUT_AREA), 7);
-        }));
+            left = probe.Listeners(firstRoleRack, inputArea);
+            return left >= 0 && left < firstListeners;
+        })) << left << " objects still listen to role 1's rack manager, as " << firstListeners << " did";
+        // Role 1's manager reaches the page no more: what the page passed on
+        // would come before the program answers the finds that follow.
         role->Take();
         finder.Find(RoleManager(P::RACK_ROLE_MANAGER_FORMAT, 1));
         finder.Send(roleRack, *role, SceneSafeManagerProtocol::InputAllSafe(11), {1});
-        cPeerUnit::WaitUntil([] { return false; }, 1000);
+        EXPECT_TRUE(CaughtUp());
         EXPECT_FALSE(InputMuteSafe(*role, P::Method(P::P_INPUT_AREA), 11));
 
         // Each manager told its changed area (and the surface its role): the
