@@ -2,6 +2,7 @@
 // trace says it left nothing out at start, and the option-card slots'
 // socket types that a peer sets on the surface reaching the user interface.
 #include "ProgramFixture.h"
+#include "ProgramOnlineSupport.h"
 #include "SharedTwoBootsFixture.h"
 #include "SharedProgramFixture.h"
 
@@ -77,10 +78,9 @@ TEST_F(SharedKalixVantorTwoBoots, TheHolderLeavesNothingOutNeitherTheSceneClient
 TEST_F(SharedKalixVantorRack, SocketTypesSetOnTheSurfaceReachTheUserInterfacesSlotClients)
 {
     namespace P = PortBSocketTypeProtocol;
-    // A type not heard by then is given again.
-    constexpr int GIVE_AGAIN_MS = 2000;
     // The clients come with the user interface.
     ASSERT_TRUE(Program().WaitForOutput("UID Complete in:", WaitLimits::ConditionMs()));
+    cProgramProbe probe = Probe();
     cPeerUnit peer(mPort);
     cNameFinder &finder = peer.Finder();
     constexpr const char *LISTENER = "Program Test Socket Type Listener";
@@ -115,20 +115,22 @@ TEST_F(SharedKalixVantorRack, SocketTypesSetOnTheSurfaceReachTheUserInterfacesSl
 
     // The program links its surface objects to its clients on its own, which
     // a loaded machine may not have done yet when the first type comes: a
-    // type heard by no client is given again, as a card reports it again.
+    // type is given once the slot's client, offline the surface object's
+    // one listener, listens to it.
     const auto give = [&](const sCase &c, UBYTE type) -> ::testing::AssertionResult {
-        const UWORD surface = finder.Find(unit + P::ObjectName(P::SURFACE_NAME_FORMAT, c.mSlotNumber));
+        const std::string name = P::ObjectName(P::SURFACE_NAME_FORMAT, c.mSlotNumber);
+        const UWORD channel = UWORD(P::P_FIRST_CHANNEL + c.mChannel);
+        if (::testing::AssertionResult linked = probe.WaitForListeners(QByteArray::fromStdString(name), channel, 1);
+            !linked)
+            return linked << ": slot " << c.mSlotNumber << "'s client never linked to the surface";
+        const UWORD surface = finder.Find(unit + name);
         if (surface == INVALID_HANDLE)
             return ::testing::AssertionFailure() << "no surface socket-type object of slot " << c.mSlotNumber;
         static_assert(P::TYPE_LENGTH == 1, "a socket type is one byte");
+        finder.Send(surface, *listener, channel, {type});
         if (cPeerUnit::WaitUntil([&] {
-                finder.Send(surface, *listener, UWORD(P::P_FIRST_CHANNEL + c.mChannel), {type});
-                return cPeerUnit::WaitUntil(
-                    [&] {
-                        const std::vector<sReceived> heard = listener->ReceivedWithMethod(c.mListenerParameter);
-                        return !heard.empty() && heard.back().mPayload == std::vector<UBYTE>{type};
-                    },
-                    GIVE_AGAIN_MS);
+                const std::vector<sReceived> heard = listener->ReceivedWithMethod(c.mListenerParameter);
+                return !heard.empty() && heard.back().mPayload == std::vector<UBYTE>{type};
             }))
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "slot " << c.mSlotNumber << " never held type " << int(type);
