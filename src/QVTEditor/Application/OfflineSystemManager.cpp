@@ -2,6 +2,7 @@
 
 #include "Constants/SettingsKeys.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTEditor/Application/ApplicationSettings.h"
 #include "QVTEditor/Application/CardIdentHandler.h"
 #include "QVTEditor/Application/IOPortCardType.h"
 #include "QVTEditor/ApplicationLauncher/ApplicationLauncher.h"
@@ -59,9 +60,6 @@ const eUnitType RACK_TYPES[] = {UNIT_TYPE_HV0,   UNIT_TYPE_HV20,  UNIT_TYPE_HV30
                                 UNIT_TYPE_KHV20, UNIT_TYPE_KHV30, UNIT_TYPE_KHV40};
 const eUnitType SURFACE_TYPES[] = {UNIT_TYPE_V4200, UNIT_TYPE_V6200, UNIT_TYPE_V8200,
                                    UNIT_TYPE_L1800, UNIT_TYPE_L2800, UNIT_TYPE_L3800};
-
-constexpr int DEFAULT_RACK_TYPE = UNIT_TYPE_HV40;
-constexpr int DEFAULT_SURFACE_TYPE = UNIT_TYPE_V4200;
 
 int LastIndexOfType(const QQmlObjectListModel<cUnitType> *model, int type)
 {
@@ -158,29 +156,31 @@ QObject *cOfflineSystemManager::px40CardTypes() const { return mPX40CardTypes; }
 
 bool cOfflineSystemManager::showInitialSetup() const
 {
-    return QSettings().value(SETTINGS_SHOW_INITIAL_SETUP, true).toBool();
+    return cApplicationSettings::ShowInitialSetup();
 }
 
 void cOfflineSystemManager::LoadCurrentVodAzuvType()
 {
-    mVodAzuvUnitType = QSettings().value(SETTINGS_MIX_RACK_ID, DEFAULT_RACK_TYPE).toInt();
+    mVodAzuvUnitType = cApplicationSettings::MixRackId();
     mCurrentVodAzuvType = LastIndexOfType(mVodAzuvTypes, mVodAzuvUnitType);
     emit currentVodAzuvTypeChanged(mCurrentVodAzuvType);
 }
 
 void cOfflineSystemManager::LoadCurrentSurfaceType()
 {
-    mSurfaceUnitType = QSettings().value(SETTINGS_CONSOLE_ID, DEFAULT_SURFACE_TYPE).toInt();
+    mSurfaceUnitType = cApplicationSettings::ConsoleId();
     mCurrentSurfaceType = LastIndexOfType(mSurfaceTypes, mSurfaceUnitType);
     emit currentSurfaceTypeChanged(mCurrentSurfaceType);
 }
 
 void cOfflineSystemManager::LoadOptionCards()
 {
-    QSettings settings;
-    const QStringList rack = settings.value(SETTINGS_MIX_RACK_OPTION_CARDS, QStringList{"0", "0", "0"}).toStringList();
-    const QStringList surface = settings.value(SETTINGS_SURFACE_OPTION_CARDS, QStringList{"0", "0"}).toStringList();
-    if (rack.size() < RACK_IO_PORT_COUNT || surface.size() < IO_PORT_COUNT - RACK_IO_PORT_COUNT)
+    // Never stored, both lists are empty: every port then reads "0", which
+    // is no known card.
+    const QStringList rack = cApplicationSettings::MixRackOptionCards();
+    const QStringList surface = cApplicationSettings::SurfaceOptionCards();
+    const bool stored = !rack.isEmpty() || !surface.isEmpty();
+    if (stored && (rack.size() < RACK_IO_PORT_COUNT || surface.size() < IO_PORT_COUNT - RACK_IO_PORT_COUNT))
         TRACE("Short option-card lists in the settings (%d rack, %d surface): missing ports have no card",
               static_cast<int>(rack.size()), static_cast<int>(surface.size()));
     const QStringList joined =
@@ -196,15 +196,13 @@ void cOfflineSystemManager::LoadOptionCards()
 
 void cOfflineSystemManager::LoadPX40Details()
 {
-    QSettings settings;
     for (int port = 0; port < PX40_PORT_COUNT; ++port)
     {
-        mPX40Connected[port] = settings.value(SETTINGS_EXPANDER_CONNECTED_FORMAT.arg(port), false).toBool();
+        mPX40Connected[port] = cApplicationSettings::ExpanderConnected(port);
         QList<int> &slotIndexes = mPX40CardIndexes[port];
         for (int slot = 0; slot < PX40_SLOT_COUNT; ++slot)
         {
-            const UBYTE id =
-                static_cast<UBYTE>(settings.value(SETTINGS_EXPANDER_CARD_ID_FORMAT.arg(port).arg(slot), 0).toUInt() & 0xFF);
+            const UBYTE id = static_cast<UBYTE>(cApplicationSettings::ExpanderSlotCardId(port, slot) & 0xFF);
             int index = -1;
             for (int i = mPX40CardTypes->count() - 1; i >= 0; --i)
             {

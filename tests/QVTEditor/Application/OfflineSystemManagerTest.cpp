@@ -61,6 +61,24 @@ TEST_F(OfflineSystemManagerTest, FreshStoreGivesTheDefaults)
     EXPECT_TRUE(manager.showInitialSetup());
 }
 
+TEST_F(OfflineSystemManagerTest, StoredValuesOfAnotherTypeReadAsTheirDefaults)
+{
+    {
+        QSettings settings;
+        settings.setValue(SETTINGS_MIX_RACK_ID, QStringLiteral("HV40"));
+        settings.setValue(SETTINGS_CONSOLE_ID, QStringLiteral("desk"));
+        settings.setValue(SETTINGS_SHOW_INITIAL_SETUP, QStringLiteral("maybe"));
+        settings.setValue(SETTINGS_EXPANDER_CONNECTED_FORMAT.arg(1), QStringLiteral("yes"));
+        settings.setValue(SETTINGS_EXPANDER_CARD_ID_FORMAT.arg(1).arg(2), QStringLiteral("digital"));
+    }
+    cOfflineSystemManager manager(nullptr, DataDirectory());
+    EXPECT_EQ(manager.currentVodAzuvType(), 3) << "rack model 3, HV40";
+    EXPECT_EQ(manager.currentSurfaceType(), 0) << "surface model 9, V4200";
+    EXPECT_TRUE(manager.showInitialSetup());
+    EXPECT_FALSE(manager.currentPX40Connected(1));
+    EXPECT_EQ(manager.currentPX40CardIndex(1, 2), 0) << "card id 0, Empty";
+}
+
 TEST_F(OfflineSystemManagerTest, ListsHoldTheModelsAndCardsInOrder)
 {
     cOfflineSystemManager manager(nullptr, DataDirectory());
