@@ -17,6 +17,7 @@ const QString SETTINGS_LAST_CONNECTED_UNIT = QStringLiteral("Last Connected Unit
 const QString SETTINGS_WINDOWED_TOUCHSCREEN = QStringLiteral("Windowed Touchscreen");
 const QString SETTINGS_WINDOWED_TOUCHSCREEN_GEOMETRY = QStringLiteral("Windowed Touchscreen Geometry");
 const QString SETTINGS_WINDOWED_TOUCHSCREEN_SIZE = QStringLiteral("Windowed Touchscreen Size");
+const QString SETTINGS_TOUCHSCREEN_STATE = QStringLiteral("TouchScreenState");
 const QString SETTINGS_INHIBIT_MIX_RACK_CONTROLLERS = QStringLiteral("Inhibit VodAzuv Controllers");
 const QString SETTINGS_INHIBIT_SURFACE_CONTROLLERS = QStringLiteral("Inhibit Surface Controllers");
 const QString SETTINGS_EXPANDER_CONNECTED_FORMAT = QStringLiteral("PX40 %1 Connected");

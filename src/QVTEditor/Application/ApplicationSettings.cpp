@@ -89,7 +89,7 @@ QByteArray cApplicationSettings::WindowedTouchscreenGeometry()
 
 QString cApplicationSettings::TouchScreenState()
 {
-    return Read(QStringLiteral("TouchScreenState"), QString::fromLatin1(DEFAULT_TOUCHSCREEN_STATE)).toString();
+    return Read(SETTINGS_TOUCHSCREEN_STATE, QString::fromLatin1(DEFAULT_TOUCHSCREEN_STATE)).toString();
 }
 
 int cApplicationSettings::SelectedBankIndex() { return ReadInt(SETTINGS_SELECTED_BANK_INDEX, DEFAULT_SELECTED_BANK_INDEX); }

@@ -1,5 +1,6 @@
 #include "QVTEditor/SurfaceView/TouchScreenImageCopy.h"
 
+#include "Constants/SettingsKeys.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTEditor/Application/Application.h"
 #include "QVTEditor/Application/ApplicationSettings.h"
@@ -10,11 +11,6 @@
 #include <QWidget>
 
 #include <utility>
-
-namespace TouchScreenImageCopyDetail
-{
-const char *const STATE_KEY = "TouchScreenState";
-}
 
 cTouchScreenImageCopy::cTouchScreenImageCopy(QQuickItem *parent)
     : QQuickPaintedItem(parent), mTimer(new QTimer(this)), mAfterTick(new QTimer(this))
@@ -32,7 +28,7 @@ cTouchScreenImageCopy::cTouchScreenImageCopy(QQuickItem *parent)
         connect(cUIManagerHolder::Instance(), &cUIManagerHolder::TimeSignal, this,
                 &cTouchScreenImageCopy::ClockTicked);
     const bool windowed = application != nullptr && application->windowedTouchScreen();
-    setState(windowed ? QStringLiteral("small") : cApplicationSettings::TouchScreenState());
+    setState(windowed ? QString::fromLatin1(DEFAULT_TOUCHSCREEN_STATE) : cApplicationSettings::TouchScreenState());
     setRenderTarget(QQuickPaintedItem::FramebufferObject);
     setPerformanceHint(QQuickPaintedItem::FastFBOResizing, true);
     setOpaquePainting(true);
@@ -40,7 +36,7 @@ cTouchScreenImageCopy::cTouchScreenImageCopy(QQuickItem *parent)
 
 cTouchScreenImageCopy::~cTouchScreenImageCopy()
 {
-    QSettings().setValue(QString::fromLatin1(TouchScreenImageCopyDetail::STATE_KEY), state());
+    QSettings().setValue(SETTINGS_TOUCHSCREEN_STATE, state());
 }
 
 void cTouchScreenImageCopy::paint(QPainter *painter)
