@@ -10,17 +10,13 @@
 
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "QVTCommon/Protocol/GraphicEQWidgetProtocol.h"
-#include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
 #include "Support/CoreHarness.h"
 
 #include <gtest/gtest.h>
 
 #include <QString>
-#include <QElapsedTimer>
-#include <QThread>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -46,27 +42,6 @@ std::string FaderName(int band)
 {
     const std::string bank = PageName(GraphicEQWidgetProtocol::FADER_BANK_NAME);
     return QString::asprintf(GraphicEQWidgetProtocol::BAND_FADER_NAME, bank.c_str(), band + 1).toStdString();
-}
-
-// Sends again every half second until `arrived` holds: the page's links to
-// the selector are made a while after its objects appear.
-bool SendUntil(const std::function<void()> &send, const std::function<bool()> &arrived, int limitMs = 30000)
-{
-    QElapsedTimer sent;
-    bool first = true;
-    return cPeerUnit::WaitUntil(
-        [&] {
-            if (arrived())
-                return true;
-            if (first || sent.elapsed() > 500)
-            {
-                send();
-                sent.start();
-                first = false;
-            }
-            return false;
-        },
-        limitMs);
 }
 
 bool Heard(cListener &listener, UWORD method, const std::vector<UBYTE> &payload)
@@ -135,7 +110,8 @@ TEST_F(SharedKalixVantorPages, TheGraphicEQPagesFadersAndTheSelectorsBandGainsKe
             ASSERT_FALSE(gain.empty()) << "a band's fader told no gain";
 
         // The peer hears the selector's gain of band 5 and the fader of
-        // band 9, as the rack and a second screen would.
+        // band 9, as the rack and a second screen would, once the program
+        // has taken both links.
         constexpr const char *LISTENER = "Program GEQ Fader Listener";
         constexpr UWORD SELECTOR_SLOT = PARAMETER_BASE;
         constexpr UWORD FADER_SLOT = PARAMETER_BASE + 1;
@@ -143,24 +119,33 @@ TEST_F(SharedKalixVantorPages, TheGraphicEQPagesFadersAndTheSelectorsBandGainsKe
         {
             cSyscallPollLocker lock;
             listener = std::make_unique<cListener>(LISTENER, 2);
-            RequestParameterLink(selector, UWORD(S::PARAM_GEQ_FIRST_GAIN + 4), LISTENER, SELECTOR_SLOT, false, false);
-            RequestParameterLink(OnProgram(FaderName(8)), PARAMETER_BASE, LISTENER, FADER_SLOT, false, false);
         }
-        ASSERT_NE(finder.Find(OnProgram(FaderName(8))), INVALID_HANDLE);
-        QThread::msleep(300);
+        ASSERT_TRUE(LinkedFromProgram(finder, selector, UWORD(S::PARAM_GEQ_FIRST_GAIN + 4), *listener, SELECTOR_SLOT,
+                                      false));
+        ASSERT_TRUE(LinkedFromProgram(finder, OnProgram(FaderName(8)), PARAMETER_BASE, *listener, FADER_SLOT, false));
+        // The page links each band's fader both ways with the selector's gain
+        // of its band, the selector's list of listeners first: once the
+        // selector listens to the fader, each passes the other's value on,
+        // and a value is sent once.
+        cProgramProbe probe = Probe();
+        ASSERT_TRUE(probe.WaitForListeners(QByteArray::fromStdString(FaderName(4)), PARAMETER_BASE, 1))
+            << "band 5's fader never linked with the selector";
+        // Band 9's fader: the selector, and the peer's listener.
+        ASSERT_TRUE(probe.WaitForListeners(QByteArray::fromStdString(FaderName(8)), PARAMETER_BASE, 2))
+            << "band 9's fader never linked with the selector";
 
         // Band 5's fader moved to +3 dB: the selector's gain of band 5 follows.
         const UWORD fader = finder.Find(OnProgram(FaderName(4)));
         ASSERT_NE(fader, INVALID_HANDLE);
-        EXPECT_TRUE(SendUntil([&] { finder.Send(fader, finder, PARAMETER_BASE, {0x83, 0x00}); },
-                              [&] { return Heard(*listener, SELECTOR_SLOT, {0x83, 0x00}); }))
+        finder.Send(fader, finder, PARAMETER_BASE, {0x83, 0x00});
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Heard(*listener, SELECTOR_SLOT, {0x83, 0x00}); }))
             << "band 5's fader never reached the selector";
 
         // The selector's gain of band 9 at -6 dB: band 9's fader follows.
         const UWORD lite = finder.Find(selector);
         ASSERT_NE(lite, INVALID_HANDLE);
-        EXPECT_TRUE(SendUntil([&] { finder.Send(lite, finder, UWORD(S::PARAM_GEQ_FIRST_GAIN + 8), {0x7A, 0x00}); },
-                              [&] { return Heard(*listener, FADER_SLOT, {0x7A, 0x00}); }))
+        finder.Send(lite, finder, UWORD(S::PARAM_GEQ_FIRST_GAIN + 8), {0x7A, 0x00});
+        EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return Heard(*listener, FADER_SLOT, {0x7A, 0x00}); }))
             << "the selector's band 9 never reached its fader";
 
         // Band 5's fader and the selector's band 9 as they were: the

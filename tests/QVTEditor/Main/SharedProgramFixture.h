@@ -204,6 +204,9 @@ class SharedKalixVantorEastArea : public SharedKalixVantorProgram
 };
 class SharedKalixVantorPages : public SharedKalixVantorProgram
 {
+protected:
+    // With the probe: a case counts the links the program has made.
+    static void SetUpTestSuite() { StartProgram(nullptr, nullptr, true); }
 };
 class SharedKalixVantorOverview : public SharedKalixVantorProgram
 {
