@@ -27,7 +27,7 @@ public:
 
 private:
     std::bitset<MAX_NUMBER_OF_CONNECTIONS> mActive;
-    const unsigned char mKeepAlive[1] = {0x03};
+    const unsigned char mKeepAlive[1] = {KEEP_ALIVE_MESSAGE};
     int mPeriodMs;
     QTimer *mTimer = nullptr;
 };

@@ -655,7 +655,7 @@ void cNetworkConnection::RegisterConnectionWithLostComms(UWORD id)
 
 void cNetworkConnection::UtilityMessageReceived(unsigned char *data, int length, unsigned short connectionId)
 {
-    if (length < 1 || data[0] != 0x03)
+    if (length < 1 || data[0] != KEEP_ALIVE_MESSAGE)
         return;
     QMutexLocker lock(&mLostCommsMutex);
     if (cLostCommsReceiverController *receiver = mLostCommsReceiver.load())

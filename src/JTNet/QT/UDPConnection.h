@@ -4,6 +4,7 @@
 #pragma once
 
 #include "JTNet/QT/ConnectionBaseQt.h"
+#include "JTNet/QT/LostCommsConstants.h"
 
 #include <QByteArray>
 #include <QHostAddress>
@@ -14,7 +15,7 @@ class cUDPConnection : public cConnectionBaseQt
 {
     Q_OBJECT
 public:
-    static constexpr UBYTE UTIL_KEEP_ALIVE = 0x03;
+    static constexpr UBYTE UTIL_KEEP_ALIVE = KEEP_ALIVE_MESSAGE;
 
     // Creating thread (the connection thread). localPort 0 binds an
     // ephemeral port; a taken port falls back to one, with a diagnostic.
