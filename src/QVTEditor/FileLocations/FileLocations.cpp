@@ -2,6 +2,7 @@
 
 #include "QVTCommon/ApplicationBase/ServicePaths.h"
 
+#include "Common/Misc/NonVolatileStorageManager.h"
 #include "Constants/DataFileNames.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/ApplicationBase/ProductVersion.h"
@@ -121,8 +122,14 @@ QString cFileLocations::LastLoadedCuelistFilePath() { return ScenesDirectory() +
 QString cFileLocations::SceneUpdateFiltersFilePath() { return ScenesDirectory() + SCENE_UPDATE_FILTERS_FILE_NAME; }
 
 // Non-volatile storage images
-QString cFileLocations::AudioCoreSRAMFilePath() { return Data("SRAM/Audio Core SRAM"); }
-QString cFileLocations::SurfaceSRAMFilePath() { return Data("SRAM/Surface SRAM"); }
+QString cFileLocations::AudioCoreSRAMFilePath()
+{
+    return cNonVolatileStorageManager::StorePath(R().mDataDirectory, cNonVolatileStorageManager::RACK_STORE_NAME);
+}
+QString cFileLocations::SurfaceSRAMFilePath()
+{
+    return cNonVolatileStorageManager::StorePath(R().mDataDirectory, cNonVolatileStorageManager::SURFACE_STORE_NAME);
+}
 // The mix rack's TCP MIDI security mode, set from the network, for its next start.
 QString cFileLocations::TCPMIDISecurityFilePath() { return Data("SRAM/TCP MIDI Security"); }
 

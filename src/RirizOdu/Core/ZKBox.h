@@ -12,6 +12,7 @@
 // TCP MIDI thread first, without that lock (DestroyTCPMIDIServerThread).
 #pragma once
 
+#include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/JTNetTypes.h"
 #include "JTNet/Core/NetObjectPtr.h"
 #include "RirizOdu/Core/StageBoxSceneManagerOwner.h"
@@ -31,7 +32,6 @@ class ciMX6GPIO;
 class cLastShowRecalledManager;
 class cMIDIMMCMediatorNetObj;
 class cMixFPGASensorsDriver;
-class cNonVolatileStorageManager;
 class cPortBPlusManager;
 class cPSUStatusMonitorDriver;
 class cQVTSceneStorageManager;
@@ -75,7 +75,7 @@ struct sZKBoxSetup
 class cZKBox : public cStageBoxSceneManagerOwner
 {
 public:
-    static constexpr qint64 STORE_SIZE = 0x200000;
+    static constexpr qint64 STORE_SIZE = cNonVolatileStorageManager::RACK_STORE_SIZE;
     static const char *const DEVICE_NAME;    // "/dev/jt_mix_rack"
     static const char *const DEVICE_VERSION; // "Version 3.4"
     static constexpr int NUMBER_OF_SLOTS = 3;

@@ -15,6 +15,7 @@
 // InitialEnquiryComplete also from the dispatch thread.
 #pragma once
 
+#include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/JTNetTypes.h"
 #include "JTNet/Core/NetObjectPtr.h"
 #include "Surface/Core/SceneManagerIntermediate/SceneManagerIntermediateOwner.h"
@@ -38,7 +39,6 @@ class cFindMe;
 struct sUnitDiscoveryNetwork;
 class cMotorFaderUSBDriver;
 class cNetObject;
-class cNonVolatileStorageManager;
 class cPortBPlusManager;
 class cPreferencesManager;
 class cStrondStatusManager;
@@ -113,7 +113,7 @@ class cSurface : public cSurfaceIdentificationHandler,
                  public cSceneManagerIntermediateOwner
 {
 public:
-    static constexpr qint64 STORE_SIZE = 0x80000;
+    static constexpr qint64 STORE_SIZE = cNonVolatileStorageManager::SURFACE_STORE_SIZE;
 
     // The hardware failure codes a board link gives when it cannot be reached.
     enum eHardwareFailure : int
