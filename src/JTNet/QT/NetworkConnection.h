@@ -11,6 +11,7 @@
 
 #include "JTNet/Core/JTNetTypes.h"
 #include "JTNet/Core/NetworkSeam.h"
+#include "JTNet/QT/JTNetTCPServer.h"
 #include "JTNet/QT/LostCommsConstants.h"
 
 #include <QAbstractSocket>
@@ -31,7 +32,7 @@ class cNetworkConnection : public QObject, public cNetworkConnectionTable
 {
     Q_OBJECT
 public:
-    static constexpr quint16 DEFAULT_REMOTE_TCP_PORT = 51321;
+    static constexpr quint16 DEFAULT_REMOTE_TCP_PORT = cJTNetTCPServer::JTNET_TCP_PORT;
     static constexpr quint16 DEFAULT_SERVER_UDP_BASE_PORT = 51324;
     static constexpr int DEFAULT_CONNECT_TIMEOUT_MS = 4000;
 

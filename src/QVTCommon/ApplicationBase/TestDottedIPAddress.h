@@ -4,6 +4,8 @@
 // and deletes the tester once mFinished is set.
 #pragma once
 
+#include "JTNet/QT/JTNetTCPServer.h"
+
 #include <QObject>
 #include <atomic>
 
@@ -19,7 +21,7 @@ public:
     // An address longer than 15 characters is refused: the test ends at
     // once, unreachable. Without a parent the tester moves itself to the
     // GUI thread.
-    cTestDottedIPAddress(const char *address, QObject *parent = nullptr, quint16 port = 51321);
+    cTestDottedIPAddress(const char *address, QObject *parent = nullptr, quint16 port = cJTNetTCPServer::JTNET_TCP_PORT);
     ~cTestDottedIPAddress() override;
 
     // Read from any thread.

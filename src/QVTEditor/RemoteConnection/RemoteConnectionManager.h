@@ -21,6 +21,7 @@
 #include "JTNet/Core/ConnectionTerminatedBehaviourDelegate.h"
 #include "JTNet/Core/JTNetTypes.h"
 #include "JTNet/Core/NetObjectPtr.h"
+#include "JTNet/QT/JTNetTCPServer.h"
 #include "QVTCommon/Surface/ApplicationStageboxInterface.h"
 #include "QVTCommon/Surface/ApplicationSurfaceInterface.h"
 #include "QVTCommon/Surface/UnitTypes.h"
@@ -79,7 +80,7 @@ public:
         CONNECTION_STATE_CONNECTED = 2
     };
 
-    static constexpr quint16 DEFAULT_PROBE_PORT = 51321;
+    static constexpr quint16 DEFAULT_PROBE_PORT = cJTNetTCPServer::JTNET_TCP_PORT;
     static constexpr int PROBE_TIMEOUT_MS = 4000;
     static constexpr int STAGEBOX_HOST_ATTEMPTS = 50;
     static constexpr int STAGEBOX_HOST_RETRY_MS = 200;

@@ -4,6 +4,8 @@
 // loopback ports and a temporary folder. Any thread.
 #pragma once
 
+#include "JTNet/QT/JTNetTCPServer.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -12,7 +14,7 @@ class QHostAddress;
 class cUpdaterEndpoint
 {
 public:
-    static constexpr quint16 DEFAULT_MESSAGE_PORT = 51321;
+    static constexpr quint16 DEFAULT_MESSAGE_PORT = cJTNetTCPServer::JTNET_TCP_PORT;
     static constexpr quint16 DEFAULT_HTTP_PORT = 80;
     static const char *const DEFAULT_HOME_FOLDER; // "/home/qvt/"
 
