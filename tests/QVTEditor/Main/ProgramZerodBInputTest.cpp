@@ -85,6 +85,16 @@ void SetPreamp(cNameFinder &finder, UWORD gainWord, UBYTE pad, UBYTE phantom)
     return failure;
 }
 
+// How many objects listen to each of the preamp's parameters that the
+// zero-dB object links with; a count is -1 when the probe cannot tell.
+std::vector<int> PreampListeners(cProgramProbe &probe)
+{
+    std::vector<int> counts;
+    for (const ZerodBInputProtocol::sPreampLink &link : ZerodBInputProtocol::PREAMP_LINKS)
+        counts.push_back(probe.Listeners(QByteArray::fromStdString(Preamp()), link.mPreampParameter));
+    return counts;
+}
+
 // The patch bay's table of the inputs' second insert returns as a new
 // listener hears it; empty when it never answers. The listener stays
 // linked and hears the table again on every change.
@@ -144,6 +154,12 @@ TEST_F(SharedKalixVantorRack, AnInsertReturnPutsItsRackSocketsPreampAtZerodBAndL
                   record)
             << "the socket already returns to input " << i + 1;
 
+    // What listens to the preamp before the zero-dB object's links come.
+    cProgramProbe probe = Probe();
+    const std::vector<int> preampListeners = PreampListeners(probe);
+    for (int count : preampListeners)
+        ASSERT_GE(count, 0) << probe.LastAnswer().constData();
+
     // 32 dB (0x2000, the word 0xA000), pad off, phantom power on.
     const std::vector<UBYTE> away = Status(0x2000, 0, 1);
     ASSERT_NO_FATAL_FAILURE(SetPreamp(finder, 0xA000, 0, 1));
@@ -157,11 +173,14 @@ TEST_F(SharedKalixVantorRack, AnInsertReturnPutsItsRackSocketsPreampAtZerodBAndL
                             Status(heldGain, ZerodBInputProtocol::PAD, ZerodBInputProtocol::PHANTOM_POWER)))
         << "the returning socket's preamp was not put at the zero-dB settings";
 
-    // Once the links are gone the peer's settings hold.
-    EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-        SetPreamp(finder, 0xA000, 0, 1);
-        return PreampStatus(finder, *status) == away;
-    })) << "the preamp stayed held";
+    // Once the links are gone the peer's settings hold. The patch bay asks
+    // for the zero-dB object's links both ways and then for their removal,
+    // the preamp's end of each last: the preamp has only its own listeners
+    // again once they are gone, and the settings are sent once from then on.
+    EXPECT_TRUE(cPeerUnit::WaitUntil([&] { return PreampListeners(probe) == preampListeners; }))
+        << "the zero-dB object's links to the preamp stayed";
+    ASSERT_NO_FATAL_FAILURE(SetPreamp(finder, 0xA000, 0, 1));
+    EXPECT_TRUE(PreampReads(finder, *status, away)) << "the preamp stayed held";
     EXPECT_EQ(PreampStatus(finder, *status), away) << "the preamp went back to the held settings";
 
     // Put back: the table, then the preamp.
