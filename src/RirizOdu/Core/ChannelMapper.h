@@ -425,7 +425,9 @@ public:
     static bool AreStereoAlignmentRulesBroken(const sAudioSource *table, int left);
     void ValidateInputsForStereoRules(int left, sStereoRepair &repair);
     void TakeActionAfterInputStereoValidation(const sStereoRepair &repair);
-    bool RemoveInsertAndRevertToNonDualFX(sAudioSource *table, eAudioSourceType sendType, int left);
+    // `records` is the size of `table`: a shared unit goes only to another
+    // record of the same table.
+    bool RemoveInsertAndRevertToNonDualFX(sAudioSource *table, int records, eAudioSourceType sendType, int left);
     bool RemoveInsertAndRevertToNonDynamics(sAudioSource *table, eAudioSourceType sendType, int index);
     void ValidateMainsForStereoRules(int left, UBYTE bus, sStereoRepair &repair);
     void TakeActionAfterMainsStereoValidation(const sStereoRepair &repair);

@@ -11,8 +11,6 @@
 
 namespace ChannelMapperReconfigurationDetail
 {
-constexpr int MAIN_EXTERNAL_INPUTS = 6;
-
 void Mute(sAudioSource &record)
 {
     record = NO_AUDIO_SOURCE;
@@ -63,7 +61,8 @@ bool cChannelMapper::RemoveInsertAndRevertToNonDynamics(sAudioSource *table, eAu
     return removed;
 }
 
-bool cChannelMapper::RemoveInsertAndRevertToNonDualFX(sAudioSource *table, eAudioSourceType sendType, int left)
+bool cChannelMapper::RemoveInsertAndRevertToNonDualFX(sAudioSource *table, int records, eAudioSourceType sendType,
+                                                      int left)
 {
     bool changed = false;
     auto freeUnit = [&](int side) {
@@ -81,7 +80,9 @@ bool cChannelMapper::RemoveInsertAndRevertToNonDualFX(sAudioSource *table, eAudi
             }
         }
     };
-    // The unit's other return may serve another channel: it takes the unit.
+    // The unit's other return may serve another channel of the same table:
+    // it takes the unit. The table is 128 input channels or the 6 mains, and
+    // the records past a table belong to other tables.
     auto handOver = [&](int side) {
         const sAudioSource &record = table[side];
         if (record.mSourceType != SOURCE_FX_RETURN)
@@ -89,7 +90,7 @@ bool cChannelMapper::RemoveInsertAndRevertToNonDualFX(sAudioSource *table, eAudi
         const int n = record.mSourceNumber;
         const int partner = n % 2 ? n - 1 : n + 1;
         const int unit = n / 2;
-        for (int i = 0; i < NUMBER_OF_INPUT_CHANNELS; ++i)
+        for (int i = 0; i < records; ++i)
         {
             if (i == left || i == left + 1 || table[i].mSourceType != SOURCE_FX_RETURN ||
                 table[i].mSourceNumber != partner)
@@ -160,7 +161,7 @@ void cChannelMapper::ValidateInputsForStereoRules(int left, sStereoRepair &repai
             continue;
         repair.mInsertBroken[k] = true;
         if (table[left].mSourceType == SOURCE_FX_RETURN || table[right].mSourceType == SOURCE_FX_RETURN)
-            repair.mDualFXRemoved |= RemoveInsertAndRevertToNonDualFX(table, sends[k], left);
+            repair.mDualFXRemoved |= RemoveInsertAndRevertToNonDualFX(table, NUMBER_OF_INPUT_CHANNELS, sends[k], left);
         repair.mDynamicsRemoved |= RemoveInsertAndRevertToNonDynamics(table, sends[k], left);
         Mute(table[left]);
         Mute(table[right]);
@@ -254,7 +255,8 @@ void cChannelMapper::ValidateMainsForStereoRules(int left, UBYTE bus, sStereoRep
         repair.mMainInsertBroken = true;
         if (mMainInsertReturns[left].mSourceType == SOURCE_FX_RETURN ||
             mMainInsertReturns[left + 1].mSourceType == SOURCE_FX_RETURN)
-            repair.mDualFXRemoved |= RemoveInsertAndRevertToNonDualFX(mMainInsertReturns, SOURCE_MAIN_INSERT_SEND, left);
+            repair.mDualFXRemoved |=
+                RemoveInsertAndRevertToNonDualFX(mMainInsertReturns, NUMBER_OF_MAINS, SOURCE_MAIN_INSERT_SEND, left);
         repair.mDynamicsRemoved |= RemoveInsertAndRevertToNonDynamics(mMainInsertReturns, SOURCE_MAIN_INSERT_SEND, left);
         Mute(mMainInsertReturns[left]);
         Mute(mMainInsertReturns[left + 1]);
@@ -270,10 +272,10 @@ void cChannelMapper::TakeActionAfterMainsStereoValidation(const sStereoRepair &r
 {
     if (repair.mExternalBroken)
         InformObjectsOfChannelPatch(ChannelMapperProtocol::P_MAIN_EXTERNAL_INPUTS,
-                                    ChannelMapperReconfigurationDetail::MAIN_EXTERNAL_INPUTS, mMainExternalInputs);
+                                    NUMBER_OF_MAINS, mMainExternalInputs);
     if (repair.mMainInsertBroken)
         InformObjectsOfChannelPatch(ChannelMapperProtocol::P_MAIN_INSERT_RETURNS,
-                                    ChannelMapperReconfigurationDetail::MAIN_EXTERNAL_INPUTS, mMainInsertReturns);
+                                    NUMBER_OF_MAINS, mMainInsertReturns);
     if (repair.mDualFXRemoved)
         InformObjectsOfChannelPatch(ChannelMapperProtocol::P_RACK_PATCH, 2 * NUMBER_OF_FX_UNITS,
                                     mFXRackInputSources);
