@@ -401,7 +401,8 @@ void cSocket::PrimaryInit(eSocketType type)
             CreatePreampName();
             CreateSceneSafeManagerName();
             mPhantomPowerDriver = CreateDriver(
-                QString::asprintf("Socket Phantom Power %d %d", int(mLocation), mIndex), &cSocket::PhantomPowerChanged);
+                QString::asprintf("Socket Phantom Power %d %d", int(mLocation), mIndex), &cSocket::PhantomPowerChanged,
+                &cSocketProxy::PhantomPowerChanged);
         }
     }
     else
@@ -410,10 +411,11 @@ void cSocket::PrimaryInit(eSocketType type)
             CreateDigitalOutputName();
         if (CouldHavePolSwitch())
             mPolarityDriver = CreateDriver(QString::asprintf("Socket Polarity Inverted %d %d", int(mLocation), mIndex),
-                                           &cSocket::PolarityChanged);
+                                           &cSocket::PolarityChanged, &cSocketProxy::PolarityChanged);
         if (mLocation == LOC_VODAZUV_VJ)
             mStereoLinkDriver =
-                CreateDriver(QString::asprintf("SocketVJ Stereo Link %d", mIndex), &cSocket::VJStereoLinkChanged);
+                CreateDriver(QString::asprintf("SocketVJ Stereo Link %d", mIndex), &cSocket::VJStereoLinkChanged,
+                             &cSocketProxy::VJStereoLinkChanged);
     }
     if (mLocation == LOC_VIRTUAL_SOUND_CHECK)
     {
@@ -433,11 +435,15 @@ void cSocket::PrimaryInit(eSocketType type)
     }
 }
 
-std::unique_ptr<cSocketSwitchDriver> cSocket::CreateDriver(const QString &name, void (cSocket::*forward)(bool))
+std::unique_ptr<cSocketSwitchDriver> cSocket::CreateDriver(const QString &name, void (cSocket::*forward)(bool),
+                                                           void (cSocketProxy::*proxyForward)(bool))
 {
     std::unique_ptr<cSocketSwitchDriver> driver = cSocketSwitchDriver::Create(name);
+    // A value set elsewhere (the rack, another screen) reaches the proxies
+    // showing this socket as well as the socket's own listeners.
     if (driver)
-        connect(driver.get(), &cSocketSwitchDriver::ValueChanged, this, forward);
+        connect(driver.get(), &cSocketSwitchDriver::ValueChanged, this,
+                [this, forward, proxyForward](bool value) { Announce(forward, proxyForward, value); });
     return driver;
 }
 

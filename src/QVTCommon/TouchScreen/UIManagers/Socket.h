@@ -239,7 +239,8 @@ private:
     void CreateDigitalInputName();
     void CreateDigitalOutputName();
     void CreateSceneSafeManagerName();
-    std::unique_ptr<cSocketSwitchDriver> CreateDriver(const QString &name, void (cSocket::*forward)(bool));
+    std::unique_ptr<cSocketSwitchDriver> CreateDriver(const QString &name, void (cSocket::*forward)(bool),
+                                                      void (cSocketProxy::*proxyForward)(bool));
     bool PolarityRule() const;
     void UpdateHasPolarity();
     void SetHasPolarity(bool hasPolarity);

@@ -3,6 +3,7 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioReceivePoint.h"
 #include "QVTCommon/TouchScreen/UIManagers/AudioSendPoint.h"
+#include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/SocketManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 
@@ -68,6 +69,35 @@ bool IsDaisyChain(eZorvaneConnection mode)
 bool IsSurfaceLinkLocation(cSocket::eSocketLocation location)
 {
     return location <= cSocket::LOC_SURFACE_IO_PORT_B || location == cSocket::LOC_SURFACE_USB;
+}
+
+bool IsValidMode(eZorvaneConnection mode)
+{
+    return mode >= ZORVANE_NOT_CONNECTED && mode <= ZORVANE_SURFACE_2;
+}
+
+// A channel's input-assigned state is shown through the proxy of the socket
+// that feeds it: when a proxy takes or lets go of that socket, the channel
+// tells its listeners again.
+void ReannounceChannelOf(const cSocket *socket)
+{
+    cChannel *channel = socket ? socket->GetChannel() : nullptr;
+    if (!channel || !channel->HasChannelTypeGotPreamp())
+        return;
+    emit channel->HasInputAssignedChanged(channel->HasInputAssigned());
+    emit channel->HasVirtualInputAssignedChanged(channel->HasVirtualInputAssigned());
+}
+
+// A socket's point, or the manager's unassigned one where the socket has
+// none (an output has no send point, an input no receive point).
+QString PointDescription(const cAudioPoint *point, bool receive)
+{
+    if (!point)
+        if (const cAudioSendReceivePointManager *points =
+                cUIManagerHolder::Instance()->GetAudioSendReceivePointManager())
+            point = receive ? static_cast<const cAudioPoint *>(points->GetUnassignedReceivePoint())
+                            : static_cast<const cAudioPoint *>(points->GetUnassignedSendPoint());
+    return point ? point->GetDescription() : QString();
 }
 
 bool IsLinkCarrier(cSocket::eSocketLocation location)
@@ -290,27 +320,37 @@ void cSocketProxy::TopologyChanged(eZorvaneConnection mode)
     mMode = mode;
     mRealKey = MapProxyToReal(mProxyKey, mode);
     cSocket *socket = nullptr;
-    if (mode < ZORVANE_NOT_CONNECTED || mode > ZORVANE_SURFACE_2)
+    if (!SocketProxyMapping::IsValidMode(mode))
         ERR_TRACE("Invalid Zorvane Connection or Socket Location");
     else if (mSockets && IsSocketLocationValidOnZorvaneConnection(mProxyKey.mLocation, mode) &&
              cSocket::IsLocationReal(mRealKey.mLocation))
         socket = mSockets->GetSocket(mRealKey);
     if (socket != mRealSocket)
         Follow(socket);
-    if (mRealSocket)
-        UpdateAssignmentsDescription();
+    if (!mRealSocket)
+        return;
+    // The texts of a link channel's point read after the mode.
+    cAudioPoint *point = mRealSocket->IsInput() ? static_cast<cAudioPoint *>(mRealSocket->GetSendPoint())
+                                                : static_cast<cAudioPoint *>(mRealSocket->GetReceivePoint());
+    if (point)
+        point->UpdateDescription();
+    UpdateAssignmentsDescription();
 }
 
 void cSocketProxy::Follow(cSocket *socket)
 {
     // The socket tells its followers whatever it emits (cSocket::Announce).
     if (mRealSocket)
+    {
         mRealSocket->RemoveFollower(this);
+        SocketProxyMapping::ReannounceChannelOf(mRealSocket);
+    }
     mRealSocket = socket;
     if (!socket)
         return;
     socket->AddFollower(this);
     AnnounceAll();
+    SocketProxyMapping::ReannounceChannelOf(socket);
 }
 
 void cSocketProxy::AnnounceAll()
@@ -569,31 +609,38 @@ void cSocketProxy::setVirtualRecordSendActive(bool VirtualRecordSendActive)
 
 // ---- descriptions and consistency
 
-const cSocket *cSocketProxy::DescribedSocket() const
+bool cSocketProxy::IsDescribedByName() const
 {
-    if (mMode < ZORVANE_NOT_CONNECTED || mMode > ZORVANE_SURFACE_2)
+    if (!SocketProxyMapping::IsValidMode(mMode))
     {
         ERR_TRACE("Invalid Zorvane Connection or Socket Location");
-        return mOwnSocket;
+        return true;
     }
-    if (mMode == ZORVANE_NOT_CONNECTED || SocketProxyMapping::IsDaisyChain(mMode) ||
-        !IsSocketLocationValidOnZorvaneConnection(mProxyKey.mLocation, mMode))
-        return mOwnSocket;
+    return mMode == ZORVANE_NOT_CONNECTED || SocketProxyMapping::IsDaisyChain(mMode) ||
+           !IsSocketLocationValidOnZorvaneConnection(mProxyKey.mLocation, mMode);
+}
+
+const cSocket *cSocketProxy::DescribedSocket() const
+{
     return cSocket::IsLocationReal(mProxyKey.mLocation) ? mOwnSocket : mRealSocket;
 }
 
-// The socket layer names no patch points yet: a socket is described by its
-// name.
 QString cSocketProxy::GetSendPointDescription() const
 {
+    if (IsDescribedByName())
+        return GetName();
     const cSocket *socket = DescribedSocket();
-    return socket ? socket->GetName() : GetName();
+    return SocketProxyMapping::PointDescription(socket && socket->IsInput() ? socket->GetSendPoint() : nullptr,
+                                                false);
 }
 
 QString cSocketProxy::GetReceivePointDescription() const
 {
+    if (IsDescribedByName())
+        return GetName();
     const cSocket *socket = DescribedSocket();
-    return socket ? socket->GetName() : GetName();
+    return SocketProxyMapping::PointDescription(socket && !socket->IsInput() ? socket->GetReceivePoint() : nullptr,
+                                                true);
 }
 
 bool cSocketProxy::IsConsistent() const

@@ -124,8 +124,9 @@ public:
     QString VirtualOutputSource() const override;
     bool virtualRecordSendActive() const override;
 
-    // The description of the connector as a patch source or target: its
-    // own name where the mode gives it no rack socket.
+    // The description of the connector as a patch source or target: that
+    // of its patch point, its own name where the mode gives it no rack
+    // socket.
     QString GetSendPointDescription() const;
     QString GetReceivePointDescription() const;
 
@@ -167,7 +168,12 @@ public slots:
 private:
     void Follow(cSocket *socket);
     void AnnounceAll();
-    // The socket whose patch points describe the connector, or null.
+    // Where the mode gives the position no rack socket (no link, a daisy
+    // chain, an unusable location, an invalid mode) the connector is
+    // described by its own name.
+    bool IsDescribedByName() const;
+    // Otherwise: the rack socket itself, or the one carrying a surface
+    // connector; null when none is followed.
     const cSocket *DescribedSocket() const;
 
     eZorvaneConnection mMode;

@@ -1,8 +1,8 @@
 // The UI channels as owners of the patch bay's points: what each strip
 // claims, the lookups and reports of its routing, the stereo validation
 // that keeps a pair's right half on its left half's sources, inserts onto
-// FX and dynamics units, sockets as owners, and a reconfiguration that
-// moves the claims.
+// FX and dynamics units, sockets as owners and the proxies that show them,
+// and a reconfiguration that moves the claims.
 #include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 
@@ -18,6 +18,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/SocketSwitchDriver.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "Support/CoreHarness.h"
+#include "Support/LinkModeSwitch.h"
 #include "Support/MixerConfigurations.h"
 #include "Support/QtPrinters.h"
 #include "Support/TraceCollector.h"
@@ -26,6 +27,7 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -111,6 +113,21 @@ protected:
         mProxies.reset(new cSocketProxyManager(mSockets.get(), ZORVANE_NOT_CONNECTED));
         cUIManagerHolder::Instance()->SetSocketProxyManager(mProxies.get());
     }
+    // From now on every switch driver made is one a test can inform, found
+    // by its name; the proxy manager's is the link's mode.
+    void UseSwitches()
+    {
+        cSocketSwitchDriver::SetFactory([this](const QString &name) -> std::unique_ptr<cSocketSwitchDriver> {
+            auto driver = std::make_unique<cLinkModeSwitch>();
+            mSwitches[name] = driver.get();
+            return driver;
+        });
+    }
+    cLinkModeSwitch *Switch(const char *name) const
+    {
+        const auto found = mSwitches.find(QString::fromLatin1(name));
+        return found != mSwitches.end() ? found->second : nullptr;
+    }
     cChannel *Input(int number) const { return mChannels->GetAllInputChannels()[number]; }
     cChannel *Strip(eChannelStripType type, UBYTE number) const { return mChannels->GetChannel(type, number); }
     cAudioReceivePoint *Target(int type, int number) const
@@ -135,6 +152,7 @@ protected:
     std::unique_ptr<cChannelManager> mChannels;
     std::unique_ptr<cSocketManager> mSockets;
     std::unique_ptr<cSocketProxyManager> mProxies;
+    std::map<QString, cLinkModeSwitch *> mSwitches;
 };
 
 bool SameSource(const sAudioSource &source, int type, int number)
@@ -450,5 +468,116 @@ TEST_F(ChannelRouting, ATieLineNamesTheSocketAtItsOtherEnd)
     EXPECT_EQ(output2->GetTieLineSocket(), nullptr);
     EXPECT_EQ(input1->GetTieLineSocket(), nullptr);
     EXPECT_EQ(surface->GetTieLineSocket(), nullptr) << "the surface side has no point";
+}
+
+// A proxy describes its connector by the patch point of the rack socket it
+// shows: the socket's own for a rack connector, the link channel's for a
+// surface connector; the side a socket has no point on reads the manager's
+// unassigned point. Without a link the connector's own name stands.
+TEST_F(ChannelRouting, AProxyIsDescribedByThePointOfTheRackSocketItShows)
+{
+    MakeSockets();
+    const cSocket *link2 = mSockets->GetInputSockets(cSocket::LOC_VODAZUV_ZORVANE_MAIN).at(2);
+    const cSocket *output1 = mSockets->GetOutputSockets(cSocket::LOC_VODAZUV_LOCAL).at(0);
+    const QString unassignedSend = mPoints->GetUnassignedSendPoint()->GetDescription();
+    const QString unassignedReceive = mPoints->GetUnassignedReceivePoint()->GetDescription();
+    struct sDescriptionCase
+    {
+        const char *mWhat;
+        cSocketProxy::ProxySocketKey mKey;
+        eZorvaneConnection mMode;
+        QString mSend;
+        QString mReceive;
+    };
+    const sDescriptionCase cases[] = {
+        {"surface input over the main link", {cSocket::Input, cSocket::LOC_SURFACE_LOCAL, 2}, ZORVANE_VODAZUV_MAIN,
+         link2->GetSendPoint()->GetDescription(), unassignedReceive},
+        {"rack output", {cSocket::Output, cSocket::LOC_VODAZUV_LOCAL, 0}, ZORVANE_VODAZUV_MAIN, unassignedSend,
+         output1->GetReceivePoint()->GetDescription()},
+        {"rack output under a card mode", {cSocket::Output, cSocket::LOC_VODAZUV_LOCAL, 0}, ZORVANE_VODAZUV_IO_PORT_B,
+         unassignedSend, output1->GetReceivePoint()->GetDescription()},
+        {"rack output without a link", {cSocket::Output, cSocket::LOC_VODAZUV_LOCAL, 0}, ZORVANE_NOT_CONNECTED,
+         output1->GetName(), output1->GetName()},
+        {"surface I/O port a card does not carry", {cSocket::Input, cSocket::LOC_SURFACE_IO_PORT_A, 0},
+         ZORVANE_VODAZUV_IO_PORT_A, QString(), QString()},
+    };
+    for (const sDescriptionCase &c : cases)
+    {
+        SCOPED_TRACE(c.mWhat);
+        const cSocketProxy proxy(c.mKey, mSockets.get(), c.mMode);
+        const QString name = proxy.GetName();
+        EXPECT_EQ(proxy.GetSendPointDescription(), c.mSend.isNull() ? name : c.mSend);
+        EXPECT_EQ(proxy.GetReceivePointDescription(), c.mReceive.isNull() ? name : c.mReceive);
+    }
+    EXPECT_NE(link2->GetSendPoint()->GetDescription(),
+              mSockets->GetInputSockets(cSocket::LOC_SURFACE_LOCAL).at(2)->GetName());
+}
+
+// A change of the link's mode re-reads the texts of the points it shows and
+// makes the channel fed through the socket say again whether its input is
+// assigned.
+TEST_F(ChannelRouting, ANewLinkModeRefreshesThePointsAndTheChannelsOfTheSocketsShown)
+{
+    cLinkModeSwitch *mode = nullptr;
+    UseLinkModeSwitch(mode);
+    MakeSockets();
+    ASSERT_NE(mode, nullptr);
+    mPoints->SocketProxyManagerReady(mProxies.get());
+    QCoreApplication::processEvents();
+    cSocket *link2 = mSockets->GetInputSockets(cSocket::LOC_VODAZUV_ZORVANE_MAIN).at(2);
+    Patch(TARGET_INPUT_SOURCE_A, 3, link2->GetSourceKind(), link2->GetAudioNumber());
+    ASSERT_EQ(link2->GetChannel(), Input(3));
+    const cAudioSendPoint *point = link2->GetSendPoint();
+    const QString before = point->GetDescription();
+    QSignalSpy assigned(Input(3), &cChannel::HasInputAssignedChanged);
+    QSignalSpy virtualAssigned(Input(3), &cChannel::HasVirtualInputAssignedChanged);
+
+    mode->Inform(ZORVANE_VODAZUV_MAIN);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(point->GetDescription(), point->CreateDescription());
+    EXPECT_NE(point->GetDescription(), before) << "the link channel now reads as the surface connector";
+    ASSERT_EQ(assigned.count(), 1) << "the surface connector's proxy took the socket";
+    EXPECT_TRUE(assigned.at(0).at(0).toBool());
+    EXPECT_EQ(virtualAssigned.count(), 1);
+
+    mode->Inform(ZORVANE_NOT_CONNECTED);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(assigned.count(), 2) << "and let it go";
+    EXPECT_EQ(point->GetDescription(), before);
+}
+
+// A switch value set elsewhere reaches the proxies that show the socket.
+TEST_F(ChannelRouting, ASwitchSetElsewhereReachesTheProxiesOfItsSocket)
+{
+    UseSwitches();
+    MakeSockets();
+    cSocketProxy *output1 = mProxies->GetProxy({cSocket::Output, cSocket::LOC_VODAZUV_LOCAL, 0});
+    cSocketProxy *input1 = mProxies->GetProxy({cSocket::Input, cSocket::LOC_VODAZUV_LOCAL, 0});
+    cSocketProxy *vj3 = mProxies->GetProxy({cSocket::Output, cSocket::LOC_VODAZUV_VJ, 3});
+    ASSERT_TRUE(output1 && input1 && vj3);
+    struct sSwitchCase
+    {
+        const char *mDriver;
+        cSocketProxy *mProxy;
+        void (cSocketProxy::*mSignal)(bool);
+        bool (cSocketProxy::*mValue)() const;
+    };
+    const sSwitchCase cases[] = {
+        {"Socket Polarity Inverted 5 0", output1, &cSocketProxy::PolarityChanged, &cSocketProxy::Polarity},
+        {"Socket Phantom Power 5 0", input1, &cSocketProxy::PhantomPowerChanged, &cSocketProxy::PhantomPower},
+        {"SocketVJ Stereo Link 3", vj3, &cSocketProxy::VJStereoLinkChanged, &cSocketProxy::VJStereoLink},
+    };
+    for (const sSwitchCase &c : cases)
+    {
+        SCOPED_TRACE(c.mDriver);
+        cLinkModeSwitch *driver = Switch(c.mDriver);
+        ASSERT_NE(driver, nullptr);
+        QSignalSpy changed(c.mProxy, c.mSignal);
+        driver->Inform(1);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(changed.count(), 1);
+        EXPECT_TRUE(changed.at(0).at(0).toBool());
+        EXPECT_TRUE((c.mProxy->*c.mValue)());
+    }
 }
 } // namespace
