@@ -142,12 +142,15 @@ cMixer::cMixer(const char *name, UWORD numberOfParameters, cNonVolatileStorageMa
       mDCALevelsAndMutes(dcaLevelsAndMutes), mNumberOfInputs(numberOfInputs), mMixerConfiguration(configuration),
       mDriver(driver), mFollowPanSettings(followPanSettings)
 {
-    // The records hold 32-bit fields: whatever alignment the store keeps,
-    // place them on an 8-byte boundary inside their region.
+    // The records hold 32-bit fields, so they start on 8 bytes. The rack's
+    // store aligns every region itself; only a store that does not gets a pad
+    // before them, so the rack's layout is sentinel, records, sentinel.
     mBeginSentinel = static_cast<UBYTE *>(storage.AllocateBBSRAM(sizeof(UWORD)));
-    UBYTE *records = static_cast<UBYTE *>(storage.AllocateBBSRAM(qint64(numberOfInputs) * RECORD_SIZE + 7));
-    const uintptr_t misalignment = reinterpret_cast<uintptr_t>(records) % 8;
-    mInputAttributes = reinterpret_cast<sInputAttributes *>(records + (misalignment ? 8 - misalignment : 0));
+    const uintptr_t next = reinterpret_cast<uintptr_t>(storage.AllocateBBSRAM(0));
+    if (next % 8 != 0)
+        storage.AllocateBBSRAM(qint64(8 - next % 8));
+    mInputAttributes =
+        static_cast<sInputAttributes *>(storage.AllocateBBSRAM(qint64(numberOfInputs) * RECORD_SIZE));
     mEndSentinel = static_cast<UBYTE *>(storage.AllocateBBSRAM(sizeof(UWORD)));
     if (!storage.AreSentinelsCorrect(mBeginSentinel, SENTINEL_BEGINNING, mEndSentinel, SENTINEL_END, name))
     {

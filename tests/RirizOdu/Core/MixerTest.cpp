@@ -323,6 +323,23 @@ TEST_F(cMixerTest, SettingsSurviveARestartUnlessASentinelIsDamaged)
     EXPECT_EQ(Record(5).mMainCGain, 0);
 }
 
+// A rack's store written by one build is read by the next: on the rack's
+// aligning store the records lie between the two sentinels with nothing in
+// between.
+TEST_F(cMixerTest, RecordsLieRightBetweenTheSentinelsOnTheRacksStore)
+{
+    cSyscallPollLocker lock;
+    testing::internal::CaptureStdout();
+    {
+        cNonVolatileStorageManager storage(mDir.path() + "/Aligned SRAM", cNonVolatileStorageManager::RACK_STORE_SIZE,
+                                           false, true);
+        cRecordingMixerDriver driver(storage, 4, mConfiguration, &mSIP, mFilter, nullptr);
+        // Begin sentinel in the first 8-byte slot, then 4 records, then the end sentinel.
+        EXPECT_EQ(storage.GetNextFreeOffset(), 8 + 4 * cMixer::RECORD_SIZE + 2);
+    }
+    testing::internal::GetCapturedStdout();
+}
+
 TEST_F(cMixerTest, OnlyChangedCrosspointsReachTheDriver)
 {
     Start();
