@@ -185,12 +185,6 @@ void cMCAActivationManager::SetStatus(const cJTNetMessage &message)
         ERR_TRACE("MCA activation status of %d bytes refused, %d needed", int(message.GetLength()), STATUS_LENGTH);
         return;
     }
-    const UBYTE state = message.GetDataBufferUBYTE(1 + NUMBER_OF_DCAS);
-    if (!MCAActivationManagerDetail::IsValidState(state))
-    {
-        ERR_TRACE("MCA activation status with state %d refused", int(state));
-        return;
-    }
     for (int dca = 0; dca < NUMBER_OF_DCAS; ++dca)
     {
         const UBYTE on = message.GetDataBufferUBYTE(1 + dca) != 0 ? 1 : 0;
@@ -198,6 +192,13 @@ void cMCAActivationManager::SetStatus(const cJTNetMessage &message)
             continue;
         mModes[dca] = on;
         PublishByte(UWORD(PARAM_MCA_MODE + dca), on);
+    }
+    // A state no unit makes keeps the one in force; the modes still recall.
+    const UBYTE state = message.GetDataBufferUBYTE(1 + NUMBER_OF_DCAS);
+    if (!MCAActivationManagerDetail::IsValidState(state))
+    {
+        ERR_TRACE("MCA activation status with state %d: state kept", int(state));
+        return;
     }
     if (ApplyState(eMCAActivationState(state)))
         PublishState();

@@ -193,6 +193,23 @@ TEST_F(cMCAActivationManagerTest, StatusVersionsLengthsAndWhatChanged)
     EXPECT_EQ(Status(), expected);
 }
 
+// A show from a unit that wrote a state no unit makes still recalls its
+// MCA modes; the state in force stays.
+TEST_F(cMCAActivationManagerTest, AStatusWithAStateNoUnitMakesStillRecallsTheModes)
+{
+    std::vector<UBYTE> status(26, 0);
+    status[0] = 1;
+    status[1 + 5] = 1;
+    status[25] = 7;
+    LinkAll();
+    Send(M_ALL_SET_CURRENT_STORE, status);
+    EXPECT_EQ(Told(0x1005), (tValues{{1}}));
+    EXPECT_TRUE(Told(0x101A).empty());
+    EXPECT_EQ(State(), MCA_ACTIVATION_OFF);
+    status[25] = MCA_ACTIVATION_OFF;
+    EXPECT_EQ(Status(), status);
+}
+
 TEST_F(cMCAActivationManagerTest, TheRegionKeepsTheSettingsAndDefaultsTellNobody)
 {
     Send(0x1000, {1});
