@@ -206,18 +206,20 @@ void cMainPAFLGains::SetStatus(const cJTNetMessage &message)
                   needed);
         return;
     }
-    if (withTargets)
-        for (int bus = 0; bus < NUMBER_OF_PAFLS; ++bus)
-        {
-            const SLONG type = message.GetDataBufferUBYTE(1 + 2 * bus);
-            if (!StoredValueCheck::Accept(IsLegalTargetType(type), GetName(), "status target PAFL mix type", type))
-                return;
-        }
     int at = 1;
     for (int bus = 0; bus < NUMBER_OF_PAFLS; ++bus)
-        mTargets[bus] = withTargets ? sTarget{SLONG(message.GetDataBufferUBYTE(1 + 2 * bus)),
-                                              message.GetDataBufferUBYTE(2 + 2 * bus)}
-                                    : sTarget{DEFAULT_TARGET_TYPE, 0};
+    {
+        if (!withTargets)
+        {
+            mTargets[bus] = sTarget{DEFAULT_TARGET_TYPE, 0};
+            continue;
+        }
+        // A target that is no mix keeps the bus's target in force; the rest
+        // of the status is still taken.
+        const SLONG type = message.GetDataBufferUBYTE(1 + 2 * bus);
+        if (StoredValueCheck::Accept(IsLegalTargetType(type), GetName(), "status target PAFL mix type", type))
+            mTargets[bus] = sTarget{type, message.GetDataBufferUBYTE(2 + 2 * bus)};
+    }
     if (withTargets)
         at += MainPAFLGains::TARGET_BYTES;
     for (int bus = 0; bus < NUMBER_OF_PAFLS; ++bus)

@@ -213,6 +213,29 @@ TEST_F(StoredValueCheck, AValueOutOfRangeIsRefusedOnReceiptAndALegalOneTaken)
     }
 }
 
+// One target that is no mix is refused alone: the other buses' targets and
+// every gain of the status are taken.
+TEST_F(StoredValueCheck, APAFLStatusWithOneBadTargetTakesTheRest)
+{
+    cMainPAFLGains *pafl = MakePAFL();
+    std::vector<UBYTE> status = PAFLStatus(0x63);
+    status[1 + 2 * 6] = STEREO_AUX_CHANNEL;
+    status[2 + 2 * 6] = 2;
+    const size_t leftOfBus1Channel2 = size_t(1 + MainPAFLGainsProtocol::STATUS_TARGET_BYTES + 24 * 1 + 4 * 2);
+    status[leftOfBus1Channel2] = 0x80;
+    status[leftOfBus1Channel2 + 1] = 0x01;
+    {
+        cTraceCollector traces;
+        Send(pafl, M_ALL_SET_CURRENT_STORE, status);
+        EXPECT_EQ(traces.Count(REFUSED), 1);
+    }
+    cSyscallPollLocker lock;
+    EXPECT_EQ(pafl->GetTarget(3).mStripType, MAIN_CHANNEL);
+    EXPECT_EQ(pafl->GetTarget(6).mStripType, STEREO_AUX_CHANNEL);
+    EXPECT_EQ(pafl->GetTarget(6).mNumber, 2);
+    EXPECT_EQ(pafl->GetLeftGain(2, 1), 0x8001);
+}
+
 TEST_F(StoredValueCheck, AStoredValueOutOfRangeIsPutBackToTheDefaultAtBootWithOneTrace)
 {
     struct sCase
