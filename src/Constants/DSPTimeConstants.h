@@ -69,8 +69,8 @@ struct sDSPRegisterValue
 };
 
 constexpr int NUMBER_OF_DYN_PROC_INIT_COEFFICIENTS = 7;
-// Start-up values of the FPGA dynamics processor's command registers. The
-// driver writes 0xE00D as this value less 36673696, once.
+// Start-up values of the FPGA dynamics processor's command registers, as
+// its driver writes them; its other start-up registers are the driver's own.
 extern const sDSPRegisterValue DYN_PROC_INIT_COEFFICIENTS[NUMBER_OF_DYN_PROC_INIT_COEFFICIENTS];
 
 // e^(-1/480) in Q4.28, for register 0xE017 of the FPGA input processor.

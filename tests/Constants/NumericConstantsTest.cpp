@@ -146,8 +146,9 @@ TEST(DSPTimeConstants, ValuesFollowTheirTimes)
         e00d = entry.mRegister == 0xE00D ? entry.mValue : e00d;
     }
     EXPECT_EQ(e017 + e018, 0x10000000);
-    EXPECT_EQ(e00d, 34887239);
-    EXPECT_EQ(e00d - 36673696, -1786457);
+    // ln(8)/16 less 36673696.
+    EXPECT_EQ(e00d, -1786457);
+    EXPECT_EQ(e00d + 36673696, static_cast<SLONG>(std::log(8.0) / 16.0 * 268435456.0));
 }
 
 TEST(GraphicEQConstants, ErrorTableFollowsThePolynomials)

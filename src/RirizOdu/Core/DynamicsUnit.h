@@ -17,6 +17,7 @@
 // touches its partner directly.
 #pragma once
 
+#include "Constants/DSPTimeConstants.h"
 #include "QVTCommon/Protocol/DynamicsUnitProtocol.h"
 #include "QVTCommon/TouchScreen/Dynamics/DynamicsProgramDefines.h"
 #include "RirizOdu/Core/AudioObject.h"
@@ -28,7 +29,8 @@ class cFPGADynProc;
 class cNonVolatileStorageManager;
 struct sPravelParamAddressList;
 
-class cDynamicsUnit : public cAudioObject
+// The detector time constants are the shared table's, as class constants.
+class cDynamicsUnit : public cAudioObject, public sDynamicsUnitConstants
 {
 public:
     static constexpr UWORD SENTINEL_BEGINNING = 0x2387;

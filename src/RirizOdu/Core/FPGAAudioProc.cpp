@@ -1,5 +1,6 @@
 #include "RirizOdu/Core/FPGAAudioProc.h"
 
+#include "Constants/DSPTimeConstants.h"
 #include "JTNet/Core/Trace.h"
 #include "RirizOdu/Core/BiquadFunctions.h"
 #include "RirizOdu/Core/CoefficientWord.h"
@@ -12,7 +13,12 @@ struct sConstant
 {
     UWORD mIndex;
     ULONG mValue;
+    // The value is the shared start-up coefficient of the register
+    // (DYN_PROC_INIT_COEFFICIENTS) rather than mValue.
+    bool mShared = false;
 };
+// A dynamics processor register whose start-up value is the shared one.
+constexpr sConstant Shared(UWORD index) { return {index, 0, true}; }
 
 // Start-up constants in the order they are written; the maths table goes
 // between the two halves (the input processor's fixed filters before it).
@@ -27,7 +33,8 @@ const sConstant INPUT_CONSTANTS_SECOND[] = {
     {0x25, 0xFD156540}, {0x26, 0x00E0A540}, {0x2B, 0x0FFFEF40}, {0x2C, 0x0FFBB960}, {0x2D, 0x07D3ED00},
     {0x2E, 0x02162860}, {0x10, 0x03D2F1A9}, {0x11, 0xFC2D0E57}, {0x32, 0x08802392}, {0x0A, 0x02A791F5},
     {0x0B, 0x02A791F5}, {0x0C, 0x0AB0DC15}, {0x0D, 0xF2A791F5}, {0x0E, 0x0D586E0B}, {0x0F, 0x0AB0DC15},
-    {0x13, 0xF0020277}, {0x14, 0x0FFDFD89}, {0x15, 0x0FFBFB11}, {0x17, 0x0FF779BD}, {0x18, 0x08802392},
+    {0x13, 0xF0020277}, {0x14, 0x0FFDFD89}, {0x15, 0x0FFBFB11}, {0x17, ULONG(INPUT_PROC_INIT_E017)},
+    {0x18, 0x08802392},
 };
 const sConstant MIX_CONSTANTS_FIRST[] = {
     {0x00, 0x10000000}, {0x01, 0xF0000000}, {0x02, 0}, {0x0C, 0x10}, {0x05, 0x04000000}, {0x11, 0x40000000},
@@ -40,16 +47,25 @@ const sConstant MIX_CONSTANTS_SECOND[] = {
 };
 const sConstant DYN_CONSTANTS[] = {
     {0x00, 0x10000000}, {0x03, 0x08000000}, {0x04, 0x02000000}, {0x01, 0xF0000000}, {0x02, 0},
-    {0x0C, 0x10},       {0x06, 0x04000000}, {0x07, 0x40000000}, {0x0A, 0x0FEAB8DD}, {0x12, 0x000013FF},
-    {0x17, 0x008E38E0}, {0x18, 0x0F71C720}, {0x0B, 0x0000084A}, {0x0D, 0xFFE4BDA7}, {0x0E, 0x0439AB40},
+    {0x0C, 0x10},       {0x06, 0x04000000}, {0x07, 0x40000000}, Shared(0x0A),       Shared(0x12),
+    Shared(0x17),       Shared(0x18),       Shared(0x0B),       Shared(0x0D),       {0x0E, 0x0439AB40},
     {0x0F, 0xFD156540}, {0x10, 0x00E0A540}, {0x13, 0x0FFFEF40}, {0x14, 0x0FFBB960}, {0x15, 0x07D3ED00},
-    {0x16, 0x02162860}, {0x11, 0xFB651392}, {0x08, 0x10},       {0x09, 0x30},
+    {0x16, 0x02162860}, Shared(0x11),       {0x08, 0x10},       {0x09, 0x30},
 };
+
+ULONG SharedValue(UWORD index)
+{
+    for (const sDSPRegisterValue &entry : DYN_PROC_INIT_COEFFICIENTS)
+        if (entry.mRegister == cFPGAAudioProc::CONSTANTS_BASE + index)
+            return ULONG(entry.mValue);
+    ERR_TRACE("No shared start-up value for register 0x%04X", unsigned(cFPGAAudioProc::CONSTANTS_BASE + index));
+    return 0;
+}
 
 template <size_t N> void WriteConstants(cFPGAAudioProc &processor, const sConstant (&table)[N])
 {
     for (const sConstant &c : table)
-        processor.WriteConstantsMemoryAsULONG(c.mIndex, c.mValue);
+        processor.WriteConstantsMemoryAsULONG(c.mIndex, c.mShared ? SharedValue(c.mIndex) : c.mValue);
 }
 
 const UWORD INPUT_COMP_OFFSETS[sCompressorParamAddressList::ENTRIES] = {

@@ -4,6 +4,7 @@
 #include "RirizOdu/Core/FXManagerDriver.h"
 
 #include "AES-Standards/ValueConversions.h"
+#include "Constants/DSPTimeConstants.h"
 #include "JTNet/Core/Trace.h"
 #include "RirizOdu/Core/FXManagerNetObject.h"
 #include "RirizOdu/Core/FXParameterSteps.h"
@@ -115,7 +116,7 @@ ULONG cFXManagerDriver::ConvertTimeToLinReleaseCoeff(UWORD timeWord)
     const double seconds = UWORDToTime(timeWord);
     if (!(seconds > 0.0))
         return DSP_UNITY;
-    return FXMultibandCompressorDetail::CoefficientWord(5.996315346338659e-6 / seconds);
+    return FXMultibandCompressorDetail::CoefficientWord(FX_TEN_DB_STEP_IN_FS / seconds);
 }
 
 void cFXManagerDriver::MultiBCompConstIni()
