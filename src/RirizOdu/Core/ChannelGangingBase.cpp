@@ -326,21 +326,16 @@ void cChannelGangingBase::SetStatus(const cJTNetMessage &message)
         ERR_TRACE("Status of %d bytes refused, %d needed", message.GetLength(), ChannelGangingBaseDetail::STATUS_SIZE);
         return;
     }
-    // A status naming a kind no gang can have is refused whole, as a short
-    // one is: gangs part-applied would be worse than those in use.
-    for (UBYTE g = 0; g < NUMBER_OF_GANGS; ++g)
-    {
-        sChannelGang record;
-        record.Unpack(message, 1 + g * ChannelGangingBaseDetail::RECORD_SIZE);
-        if (!ChannelGangingBaseDetail::AcceptRecord(GetName(), "status gang kind", record))
-            return;
-    }
+    // A gang naming a kind no gang can have keeps the gang in force; the
+    // other gangs of the status are still recalled.
     const sInputConfigurationSettings pairs = CurrentInputConfiguration();
     sChannelGang scratch[NUMBER_OF_GANGS];
     bool differs[NUMBER_OF_GANGS] = {};
     for (UBYTE g = 0; g < NUMBER_OF_GANGS; ++g)
     {
         scratch[g].Unpack(message, 1 + g * ChannelGangingBaseDetail::RECORD_SIZE);
+        if (!ChannelGangingBaseDetail::AcceptRecord(GetName(), "status gang kind", scratch[g]))
+            continue;
         DropRightHandMembers(scratch[g], pairs);
         differs[g] = scratch[g] != StoredGang(g);
     }

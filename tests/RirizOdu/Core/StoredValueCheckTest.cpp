@@ -236,6 +236,25 @@ TEST_F(StoredValueCheck, APAFLStatusWithOneBadTargetTakesTheRest)
     EXPECT_EQ(pafl->GetLeftGain(2, 1), 0x8001);
 }
 
+// A gang of a kind no gang can have keeps the gang in force; the other
+// gangs of the status are recalled.
+TEST_F(StoredValueCheck, AGangStatusWithOneBadKindRecallsTheOtherGangs)
+{
+    cChannelGangingMaster *ganging = MakeGanging();
+    std::vector<UBYTE> status = GangStatus(0x63);
+    status[1] = MONO_AUX_CHANNEL;
+    status[2] = 1;
+    {
+        cTraceCollector traces;
+        Send(ganging, M_ALL_SET_CURRENT_STORE, status);
+        EXPECT_EQ(traces.Count(REFUSED), 1);
+    }
+    cSyscallPollLocker lock;
+    EXPECT_EQ(ganging->GetGang(15)->mChannelStripType, NO_CHANNEL_STRIP);
+    EXPECT_EQ(ganging->GetGang(0)->mChannelStripType, MONO_AUX_CHANNEL);
+    EXPECT_EQ(ganging->GetGang(0)->mMembers[0], 1);
+}
+
 TEST_F(StoredValueCheck, AStoredValueOutOfRangeIsPutBackToTheDefaultAtBootWithOneTrace)
 {
     struct sCase
