@@ -91,6 +91,8 @@ struct sMixerConfigurationSettings;
 struct sInputConfigurationSettings;
 struct sInputSceneSafeRecallFilter;
 struct sMixSceneSafeRecallFilter;
+struct sFXSceneSafeRecallFilter;
+struct sFXSendSceneSafeRecallFilter;
 struct sChannelStripKey;
 struct sStageBoxOtherSceneSafeRecallFilter;
 class cChannelMapperInsertTargets;
@@ -331,6 +333,11 @@ public:
     void SetUpdateFilters(const cStageBoxSceneSafesOrRecallFilter &filter);
     void InputRecallFilterChanged(UBYTE input, const sInputSceneSafeRecallFilter &record);
     void MixRecallFilterChanged(UBYTE mix, const sMixSceneSafeRecallFilter &record);
+    // FX unit `fx` and both halves of its return EQ.
+    void FXRecallFilterChanged(UBYTE fx, const sFXSceneSafeRecallFilter &record);
+    // FX send record `fxSend`: the send points of that send's buses and its
+    // name, by the current numbers of mono and stereo FX sends.
+    void FXSendRecallFilterChanged(UBYTE fxSend, const sFXSendSceneSafeRecallFilter &record);
     void OtherRecallFilterChanged(const sStageBoxOtherSceneSafeRecallFilter &record);
     const cStageBoxSceneSafesOrRecallFilter &GetCombinedRecallFilter() const { return *mCombinedRecallFilter; }
     // Names and colours by strip; no manager for the strip: null or 0.

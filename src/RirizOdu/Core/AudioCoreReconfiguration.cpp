@@ -37,6 +37,7 @@
 #include "RirizOdu/Core/GlobalDirectOutputs.h"
 #include "RirizOdu/Core/DynamicsManager.h"
 #include "RirizOdu/Core/FPGAMixer.h"
+#include "RirizOdu/Core/FXGlobalTapTempo.h"
 #include "RirizOdu/Core/FXManagerDriver.h"
 #include "RirizOdu/Core/FXMixerDriver.h"
 #include "RirizOdu/Core/FXSendMixerDriver.h"
@@ -346,28 +347,17 @@ void cAudioCoreDM::SetRecallFilters(const cStageBoxSceneSafesOrRecallFilter &fil
         InputRecallFilterChanged(UBYTE(n), combined.mInputs[n]);
         n += IsInputPairStereo(n / 2) && n % 2 == 0 ? 2 : 1;
     }
-    // FX units, each safe as a whole.
+    // FX units with their return EQs, then the FX sends by their records.
     for (int fx = 0; fx < NUMBER_OF_FX; ++fx)
-        if (mFXManagers[fx])
-            mFXManagers[fx]->SetRecallFilter(combined.mFXUnits[fx].mUnit);
+    {
+        FXRecallFilterChanged(UBYTE(fx), combined.mFXUnits[fx]);
+        FXSendRecallFilterChanged(UBYTE(fx), combined.mFXSends[fx]);
+    }
     // FX returns: two records each, the first names the return.
     if (cNameColourManager *returns = GetNameColourManager(NameColourManagerIndex(FX_RETURN_CHANNEL)))
         for (int r = 0; r < NUMBER_OF_FX; ++r)
             returns->SetChannelRecallFilter(UBYTE(r), combined.mFXReturns[2 * r].IsSet(INPUT_NAME_COLOUR_FLAG));
-    // FX sends by their records.
     const sMixerConfigurationSettings &configuration = AudioCoreReconfigurationDetail::CurrentConfiguration();
-    for (int i = 0; i < NUMBER_OF_FX; ++i)
-    {
-        const bool named = combined.mFXSends[i].IsSet(FX_SEND_NAME_COLOUR_FLAG);
-        if (i < configuration.mNumberOfMonoFXSends || i >= configuration.mNumberOfMonoFXSends +
-                                                               configuration.mNumberOfStereoFXSends)
-        {
-            if (cNameColourManager *mono = GetNameColourManager(NameColourManagerIndex(MONO_FX_SEND_CHANNEL)))
-                mono->SetChannelRecallFilter(UBYTE(i), named);
-        }
-        else if (cNameColourManager *stereo = GetNameColourManager(NameColourManagerIndex(STEREO_FX_SEND_CHANNEL)))
-            stereo->SetChannelRecallFilter(UBYTE(i - configuration.mNumberOfMonoFXSends), named);
-    }
     // Mixes, one record per mono mix or stereo pair; FX sends have theirs.
     for (int m = 0; m < NUMBER_OF_MIXES;)
     {
@@ -383,6 +373,51 @@ void cAudioCoreDM::SetRecallFilters(const cStageBoxSceneSafesOrRecallFilter &fil
     OtherRecallFilterChanged(combined.mOther);
     if (mIPControllerHolder)
         mIPControllerHolder->SetRecallFilter(combined.mIPControllers);
+    if (mDynamicsManager)
+        mDynamicsManager->SetRecallFilter(combined.mDynamics);
+}
+
+void cAudioCoreDM::FXRecallFilterChanged(UBYTE fx, const sFXSceneSafeRecallFilter &record)
+{
+    if (fx >= NUMBER_OF_FX)
+        return;
+    if (mFXManagers[fx])
+        mFXManagers[fx]->SetRecallFilter(record.mUnit);
+    // The two halves of a return's EQ are safe together or not at all.
+    if (mFXReturnLeftEQ[fx] && mFXReturnRightEQ[fx])
+    {
+        mFXReturnLeftEQ[fx]->SetRecallFilter(record.mFXPEQ);
+        mFXReturnRightEQ[fx]->SetRecallFilter(record.mFXPEQ);
+    }
+}
+
+void cAudioCoreDM::FXSendRecallFilterChanged(UBYTE fxSend, const sFXSendSceneSafeRecallFilter &record)
+{
+    using namespace AudioCoreReconfigurationDetail;
+    const sMixerConfigurationSettings &configuration = CurrentConfiguration();
+    const int mono = configuration.mNumberOfMonoFXSends;
+    const int stereo = configuration.mNumberOfStereoFXSends;
+    const bool named = record.IsSet(FX_SEND_NAME_COLOUR_FLAG);
+    auto keepSendPoint = [&](eChannelStripType type, int number, int buses) {
+        const int bus = configuration.GetNumberOfMixChannel(type, UBYTE(number));
+        for (int b = bus; b < bus + buses && b < NUMBER_OF_MIXES; ++b)
+            if (auto *select = dynamic_cast<cAudioObject *>(GetSendSourceSelect(b)))
+                select->SetRecallFilter(record.mSourcePoint);
+    };
+    if (fxSend < mono)
+    {
+        keepSendPoint(MONO_FX_SEND_CHANNEL, fxSend, 1);
+        if (cNameColourManager *names = GetNameColourManager(NameColourManagerIndex(MONO_FX_SEND_CHANNEL)))
+            names->SetChannelRecallFilter(fxSend, named);
+    }
+    else if (fxSend - mono < stereo)
+    {
+        keepSendPoint(STEREO_FX_SEND_CHANNEL, fxSend - mono, 2);
+        if (cNameColourManager *names = GetNameColourManager(NameColourManagerIndex(STEREO_FX_SEND_CHANNEL)))
+            names->SetChannelRecallFilter(UBYTE(fxSend - mono), named);
+    }
+    else if (cNameColourManager *names = GetNameColourManager(NameColourManagerIndex(MONO_FX_SEND_CHANNEL)))
+        names->SetChannelRecallFilter(fxSend, named);
 }
 
 void cAudioCoreDM::InputRecallFilterChanged(UBYTE input, const sInputSceneSafeRecallFilter &record)
@@ -439,6 +474,8 @@ void cAudioCoreDM::OtherRecallFilterChanged(const sStageBoxOtherSceneSafeRecallF
         global->SetRecallFilter(record.IsSet(sStageBoxOtherSceneSafeRecallFilter::GLOBAL_DIRECT_OUTPUTS));
     if (cChannelGangingMaster *ganging = GetChannelGanging())
         ganging->SetSceneSafe(record.IsSet(sStageBoxOtherSceneSafeRecallFilter::CHANNEL_GANGING));
+    if (mFXGlobalTapTempo)
+        mFXGlobalTapTempo->SetRecallFilter(record.IsSet(sStageBoxOtherSceneSafeRecallFilter::FX_TAP_TEMPO));
     // The own links' stereo links.
     if (cStrondNetObject *link = mRackLinkDriver ? mRackLinkDriver->GetNetObject() : nullptr)
         link->SetRecallFilter(record.IsSet(sStageBoxOtherSceneSafeRecallFilter::RACK_LINK));

@@ -5,6 +5,7 @@
 // patch bay; filters reach their owners; names follow stereo mains.
 #include "QVTCommon/Protocol/ChannelMapperProtocol.h"
 #include "QVTCommon/Protocol/FXManagerProtocol.h"
+#include "QVTCommon/Protocol/ParametricEQProtocol.h"
 #include "RirizOdu/Core/AudioCoreDM.h"
 #include "RirizOdu/Core/ChannelGangingMaster.h"
 #include "RirizOdu/Core/OutputPolarity.h"
@@ -24,6 +25,8 @@
 #include "RirizOdu/Core/ChannelMapper.h"
 #include "RirizOdu/Core/DSPManager.h"
 #include "RirizOdu/Core/DigitalAttenuator.h"
+#include "RirizOdu/Core/DynamicsManager.h"
+#include "RirizOdu/Core/DynamicsUnit.h"
 #include "RirizOdu/Core/FXGlobalTapTempo.h"
 #include "RirizOdu/Core/FXManagerDriver.h"
 #include "RirizOdu/Core/FXManagerNetObject.h"
@@ -328,6 +331,56 @@ TEST_F(AudioCoreReconfigurationTest, FXUnitsAreRealObjectsThatTakeTheirSafesAndI
     EXPECT_FALSE(mCore->GetFXManagerDriver(5)->IsWetDryBypassed());
     mCore->FXIsInserted(5, false);
     EXPECT_TRUE(mCore->GetFXManagerDriver(5)->IsWetDryBypassed());
+}
+
+TEST_F(AudioCoreReconfigurationTest, ARecallFilterReachesTheFXReturnEQsSendPointsTapTempoAndDynamicsUnits)
+{
+    // Two mono FX sends (mixes 10 and 11) and one stereo FX send (mixes 22
+    // and 23, after ten mono auxes).
+    sMixerConfigurationSettings configuration = Configuration(10, 2, 10, 0);
+    configuration.mNumberOfStereoFXSends = 1;
+    SendMixerConfiguration(configuration);
+    const sMixerConfigurationSettings &now = mIdentification->GetMixerConfiguration();
+    ASSERT_EQ(now.GetNumberOfMixChannel(MONO_FX_SEND_CHANNEL, 1), 11);
+    ASSERT_EQ(now.GetNumberOfMixChannel(STEREO_FX_SEND_CHANNEL, 0), 22);
+    auto sendPointSafe = [&](int bus) {
+        auto *select = dynamic_cast<cAudioObject *>(mCore->GetSendSourceSelect(bus));
+        return select && select->GetRecallFilter();
+    };
+    auto returnEQSafe = [](const char *format, int fx) {
+        auto *driverUnit = dynamic_cast<cAudioObject *>(
+            gRegistryRouter->FindObjectByName(sAudioObjectName(format, fx + 1).c_str()));
+        return driverUnit && driverUnit->GetRecallFilter();
+    };
+    auto *tap = dynamic_cast<cFXGlobalTapTempo *>(gRegistryRouter->FindObjectByName(FXManagerProtocol::TAP_TEMPO_NAME));
+    ASSERT_NE(tap, nullptr);
+    ASSERT_NE(mCore->GetDynamicsManager(), nullptr);
+
+    cStageBoxSceneSafesOrRecallFilter filter;
+    filter.mFXUnits[6].mFXPEQ = true;
+    filter.mFXSends[1].mSourcePoint = true;
+    filter.mFXSends[2].mSourcePoint = true;
+    filter.mOther.Set(sStageBoxOtherSceneSafeRecallFilter::FX_TAP_TEMPO);
+    filter.mDynamics.mProcessor[9] = true;
+    mCore->SetRecallFilters(filter, 0);
+    EXPECT_TRUE(returnEQSafe(ParametricEQProtocol::FX_RETURN_LEFT_PEQ_NAME, 6));
+    EXPECT_TRUE(returnEQSafe(ParametricEQProtocol::FX_RETURN_RIGHT_PEQ_NAME, 6));
+    EXPECT_FALSE(returnEQSafe(ParametricEQProtocol::FX_RETURN_LEFT_PEQ_NAME, 5));
+    EXPECT_FALSE(mCore->GetFXManagerDriver(6)->GetNetObject()->GetRecallFilter()) << "the unit has its own flag";
+    EXPECT_FALSE(sendPointSafe(10));
+    EXPECT_TRUE(sendPointSafe(11)) << "mono FX send 2";
+    EXPECT_TRUE(sendPointSafe(22)) << "record 3 is the stereo FX send's, both buses";
+    EXPECT_TRUE(sendPointSafe(23));
+    EXPECT_FALSE(sendPointSafe(24));
+    EXPECT_TRUE(tap->GetRecallFilter());
+    EXPECT_EQ(mCore->GetDynamicsManager()->GetUnit(9)->GetRecallFilterByte(), 1);
+    EXPECT_EQ(mCore->GetDynamicsManager()->GetUnit(8)->GetRecallFilterByte(), 0);
+
+    mCore->SetRecallFilters(cStageBoxSceneSafesOrRecallFilter(), 0);
+    EXPECT_FALSE(returnEQSafe(ParametricEQProtocol::FX_RETURN_RIGHT_PEQ_NAME, 6));
+    EXPECT_FALSE(sendPointSafe(22));
+    EXPECT_FALSE(tap->GetRecallFilter());
+    EXPECT_EQ(mCore->GetDynamicsManager()->GetUnit(9)->GetRecallFilterByte(), 0);
 }
 
 } // namespace AudioCoreReconfigurationTestDetail
