@@ -90,7 +90,8 @@ constexpr int NAME_SIZE = 21;
 constexpr int MAX_NAME_LENGTH = 20;
 constexpr int CUE_LIST_BYTES = 2 * NUMBER_OF_SCENES;
 constexpr int UPLOAD_BYTES = NAME_SIZE + CUE_LIST_BYTES;
-inline constexpr char CURRENT_CUE_LIST_FILE[] = "Cuelist.dat";
+// The current cue list goes by its file's name, CUELIST_FILE_NAME of the
+// shared data file names, in names, sync entries and events.
 
 // Permissions the keys need.
 constexpr int PERMISSION_SCENE_STORE = 34;

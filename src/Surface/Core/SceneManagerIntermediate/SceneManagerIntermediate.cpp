@@ -1,6 +1,7 @@
 #include "Surface/Core/SceneManagerIntermediate/SceneManagerIntermediate.h"
 
 #include "Common/Misc/NonVolatileStorageManager.h"
+#include "Constants/DataFileNames.h"
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Trace.h"
@@ -88,7 +89,7 @@ cSceneManagerIntermediate::cSceneManagerIntermediate(cNonVolatileStorageManager 
         setup.mRackSceneManager.c_str());
     mSurfaceData = MakeNetObject<cSurfaceSceneManagerIntermediateData>(
         this, SceneManagerIntermediateDataProtocol::SURFACE_OBJECT_NAME, "", setup.mSurfaceSceneManager.c_str());
-    ReadCuelistFile(QString::fromLatin1(P::CURRENT_CUE_LIST_FILE), mRawCueList.data());
+    ReadCuelistFile(CUELIST_FILE_NAME, mRawCueList.data());
     BuildCueFileList();
     CreateAssignments();
 }

@@ -6,6 +6,7 @@
 #include "Surface/Core/SceneManagerIntermediate/SceneManagerIntermediate.h"
 
 #include "Common/Qt/AtomicFileSave.h"
+#include "Constants/DataFileNames.h"
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
@@ -193,7 +194,7 @@ void cSceneManagerIntermediate::LoadCuelistFile(const QString &name)
 {
     if (!QFileInfo::exists(CuePath(name + QLatin1String(CuelistExtension))))
         return;
-    const QString current = QString::fromLatin1(P::CURRENT_CUE_LIST_FILE);
+    const QString current = CUELIST_FILE_NAME;
     if (!CopyCueFile(name + QLatin1String(CuelistExtension), current))
         return;
     ReadCuelistFile(current, mRawCueList.data());
@@ -213,7 +214,7 @@ void cSceneManagerIntermediate::SaveCuelistFile(const cJTNetMessage &message, co
 {
     const QString file = name + QLatin1String(CuelistExtension);
     const bool existed = QFileInfo::exists(CuePath(file));
-    if (!CopyCueFile(QString::fromLatin1(P::CURRENT_CUE_LIST_FILE), file))
+    if (!CopyCueFile(CUELIST_FILE_NAME, file))
         return;
     SetLastLoadedName(name);
     InformLastLoadedName();
@@ -307,7 +308,7 @@ void cSceneManagerIntermediate::InformOtherObjectsOfCueFileListStatusChanged(eCu
 
 void cSceneManagerIntermediate::CuelistFilesRestored(const char *name, bool modified)
 {
-    const QString current = QString::fromLatin1(P::CURRENT_CUE_LIST_FILE);
+    const QString current = CUELIST_FILE_NAME;
     ReadCuelistFile(current, mRawCueList.data());
     CueListFileStatusChanged(P::CUE_FILE_CHANGED, current);
     BuildCueFileList();
@@ -415,7 +416,7 @@ void cSceneManagerIntermediate::HandleCueListMessage(cJTNetMessage &message)
     {
         if (!PayloadAtLeast(message, P::CUE_LIST_BYTES, "Set cue list"))
             return;
-        const QString current = QString::fromLatin1(P::CURRENT_CUE_LIST_FILE);
+        const QString current = CUELIST_FILE_NAME;
         SetCueListData(message, current, mRawCueList.data(), 0);
         CueListChanged();
         CueListFileStatusChanged(P::CUE_FILE_CHANGED, current);
@@ -495,7 +496,7 @@ void cSceneManagerIntermediate::FoundObject(const char *, UWORD connectionId, UW
     mRemoteConnection = connectionId;
     mRemoteHandle = handle;
     RequestParameterLink(mRemoteName, P::P_CUE_FILE_EVENT, GetName(), P::P_CUE_FILE_EVENT, false, true);
-    const QString current = QString::fromLatin1(P::CURRENT_CUE_LIST_FILE);
+    const QString current = CUELIST_FILE_NAME;
     if (mRemoteMaster)
     {
         AddCueListToSyncQueue(current, SYNC_UPLOAD);
@@ -538,7 +539,7 @@ void cSceneManagerIntermediate::RemoteCueListFileStatusChanged(const cJTNetMessa
     if (!PayloadAtLeast(message, 2, "Cue file event") || !ReadName(message, 1, name, false))
         return;
     const UBYTE action = message.GetDataBufferUBYTE(0);
-    const bool current = name == QLatin1String(P::CURRENT_CUE_LIST_FILE);
+    const bool current = name == CUELIST_FILE_NAME;
     if (!current && !IsSafeCueListName(name))
     {
         ERR_TRACE("Cue list name refused as a file name (method %d)", message.mMethod);
@@ -578,7 +579,7 @@ void cSceneManagerIntermediate::SyncRemoteCueFileLists(const cJTNetMessage *repl
             return;
         }
         const sSyncEntry head = mSyncQueue.front();
-        const bool current = head.mName == QLatin1String(P::CURRENT_CUE_LIST_FILE);
+        const bool current = head.mName == CUELIST_FILE_NAME;
         const QByteArray nameBytes = head.mName.toUtf8().left(P::MAX_NAME_LENGTH);
         if (reply == nullptr)
         {
@@ -649,7 +650,7 @@ void cSceneManagerIntermediate::DownloadCueListFile(const cJTNetMessage &message
     const UWORD connection = message.mConnectionId;
     const UWORD requester = message.mSource;
     mMessage.mSource = GetHandle();
-    const bool current = ReadName(message, 0, name, false) && name == QLatin1String(P::CURRENT_CUE_LIST_FILE);
+    const bool current = ReadName(message, 0, name, false) && name == CUELIST_FILE_NAME;
     if (!current && (name.isEmpty() || !IsSafeCueListName(name) || !mCueFiles.contains(name)))
     {
         mMessage.SetLength(0);
@@ -681,7 +682,7 @@ void cSceneManagerIntermediate::UploadCueListFile(const cJTNetMessage &message)
         nameOnly.SetLength(P::NAME_SIZE);
         accepted = ReadName(nameOnly, 0, name, false);
     }
-    const bool current = accepted && name == QLatin1String(P::CURRENT_CUE_LIST_FILE);
+    const bool current = accepted && name == CUELIST_FILE_NAME;
     if (accepted && !current && !IsSafeCueListName(name))
     {
         ERR_TRACE("Cue list name refused as a file name (method %d)", message.mMethod);

@@ -1,5 +1,6 @@
 #include "Surface/Core/ShowManagement/SceneMiscArchiverRestorer.h"
 
+#include "Surface/Core/SceneManagerIntermediate/SceneManagerIntermediate.h"
 #include "Surface/Core/ShowManagement/SceneShowFiles.h"
 
 #include "Constants/DataFileNames.h"
@@ -13,8 +14,6 @@
 
 namespace SceneMiscArchiverRestorerDetail
 {
-const QString CUELIST_EXTENSION = QStringLiteral(".cue");
-
 QString EscapeDots(const QString &name)
 {
     QString escaped = name;
@@ -27,9 +26,10 @@ cSceneMiscArchiverRestorer::cSceneMiscArchiverRestorer(cShowSceneManagerAccess *
     : mIntermediate(intermediate)
 {
     using namespace SceneMiscArchiverRestorerDetail;
-    const QString patterns[] = {QStringLiteral(".*") + EscapeDots(CUELIST_EXTENSION), EscapeDots(CUELIST_FILE_NAME),
-                                EscapeDots(LAST_LOADED_CUELIST_FILE_NAME),
-                                EscapeDots(SCENE_UPDATE_FILTERS_FILE_NAME)};
+    const QString patterns[] = {
+        QStringLiteral(".*") + EscapeDots(QLatin1String(cSceneManagerIntermediate::CuelistExtension)),
+        EscapeDots(CUELIST_FILE_NAME), EscapeDots(LAST_LOADED_CUELIST_FILE_NAME),
+        EscapeDots(SCENE_UPDATE_FILTERS_FILE_NAME)};
     for (const QString &pattern : patterns)
         mPatterns.append(QRegExp(pattern, Qt::CaseSensitive, QRegExp::RegExp));
 }

@@ -80,7 +80,7 @@ TEST(CueListFile, OnlyPlainNamesMayBecomeFileNames)
 {
     for (const char *bad : {"", "../x", "a/b", "a\\b", ".hidden", "a\x01z", "\x7f"})
         EXPECT_FALSE(cSceneManagerIntermediate::IsSafeCueListName(QString::fromLatin1(bad))) << bad;
-    for (const char *good : {"Show A", SceneManagerIntermediateProtocol::CURRENT_CUE_LIST_FILE, "x.y", "a-b_c 1"})
+    for (const char *good : {"Show A", "Cuelist.dat", "x.y", "a-b_c 1"})
         EXPECT_TRUE(cSceneManagerIntermediate::IsSafeCueListName(QString::fromLatin1(good))) << good;
 }
 
@@ -105,7 +105,7 @@ TEST_F(CueLists, SettingSavingLoadingAndDeletingWorkOnTheFilesAndReportEachEvent
 {
     ASSERT_NO_FATAL_FAILURE(MakeIntermediate());
     ASSERT_TRUE(Command(P::M_SET_CUE_LIST, CueListPayload({3, 0xFFFF, 9})));
-    EXPECT_EQ(FileBytes(SceneManagerIntermediateProtocol::CURRENT_CUE_LIST_FILE), QByteArray::fromHex("0103000900"));
+    EXPECT_EQ(FileBytes("Cuelist.dat"), QByteArray::fromHex("0103000900"));
     ASSERT_EQ(Informed(P::P_ALLOWED_CUE_LIST).size(), 1u);
     EXPECT_EQ(Informed(P::P_ALLOWED_CUE_LIST)[0].mPayload.size(), 1000u);
     ASSERT_EQ(Informed(P::P_CUE_LIST_DIRTY).size(), 1u);
@@ -137,7 +137,7 @@ TEST_F(CueLists, SettingSavingLoadingAndDeletingWorkOnTheFilesAndReportEachEvent
     ASSERT_TRUE(Command(P::M_SET_CUE_LIST, CueListPayload({1})));
     ASSERT_TRUE(Command(P::M_LOAD_CUE_FILE, Name("Show A")));
     EXPECT_EQ(Used(mIntermediate->GetRawCueList().data()), (std::vector<UWORD>{8, 2}));
-    EXPECT_EQ(FileBytes(SceneManagerIntermediateProtocol::CURRENT_CUE_LIST_FILE), QByteArray::fromHex("0108000200"));
+    EXPECT_EQ(FileBytes("Cuelist.dat"), QByteArray::fromHex("0108000200"));
 
     mClient->Clear();
     ASSERT_TRUE(Command(P::M_DELETE_CUE_FILE, Name("Show A")));
@@ -169,7 +169,7 @@ TEST_F(CueLists, NamesThatAreNoPlainFileNamesAreRefused)
         }
     EXPECT_TRUE(QFileInfo::exists(mDir.path() + "/victim.cue"));
     EXPECT_EQ(QDir(ScenesFolder()).entryList(QDir::Files),
-              QStringList{SceneManagerIntermediateProtocol::CURRENT_CUE_LIST_FILE});
+              QStringList{"Cuelist.dat"});
     EXPECT_FALSE(QFileInfo::exists(mDir.path() + "/Scenes/a"));
 }
 
@@ -240,7 +240,7 @@ TEST_F(CueLists, AMasterEditorUploadsTheCurrentListThenEveryNamedListInOrder)
             EXPECT_EQ(Words(upload.mPayload, 21)[0], 6);
         ASSERT_TRUE(cCoreRunner::Post(mIntermediate->GetHandle(), M_REPLY_OK, {}, remote->GetHandle()));
     }
-    EXPECT_EQ(uploaded, (std::vector<std::string>{SceneManagerIntermediateProtocol::CURRENT_CUE_LIST_FILE, "A", "B"}));
+    EXPECT_EQ(uploaded, (std::vector<std::string>{"Cuelist.dat", "A", "B"}));
     ASSERT_TRUE(cCoreRunner::WaitFor([&] { return !mIntermediate->IsCueSyncRunning(); }));
 
     // A failed upload empties the queue with a trace.
@@ -271,11 +271,11 @@ TEST_F(CueLists, AFollowingEditorDownloadsTheCurrentListAndAsksForTheNamedOnes)
     ASSERT_TRUE(cCoreRunner::WaitFor([&] { return !remote->ReceivedWithMethod(P::M_DOWNLOAD_CUE_FILE).empty(); }));
     ASSERT_TRUE(cCoreRunner::WaitFor([&] { return !remote->ReceivedWithMethod(P::M_GET_CUE_FILES).empty(); }));
     EXPECT_STREQ(reinterpret_cast<const char *>(remote->ReceivedWithMethod(P::M_DOWNLOAD_CUE_FILE)[0].mPayload.data()),
-                 SceneManagerIntermediateProtocol::CURRENT_CUE_LIST_FILE);
+                 "Cuelist.dat");
     std::vector<UBYTE> reply = CueListPayload({11, 12});
     ASSERT_TRUE(cCoreRunner::Post(mIntermediate->GetHandle(), M_REPLY_OK, reply, remote->GetHandle()));
     EXPECT_EQ(Used(mIntermediate->GetRawCueList().data()), (std::vector<UWORD>{11, 12}));
-    EXPECT_EQ(FileBytes(SceneManagerIntermediateProtocol::CURRENT_CUE_LIST_FILE), QByteArray::fromHex("010B000C00"));
+    EXPECT_EQ(FileBytes("Cuelist.dat"), QByteArray::fromHex("010B000C00"));
 
     // The remote names a file: it is downloaded and written as name.cue.
     std::vector<UBYTE> name = Name("Remote Show");
@@ -308,7 +308,7 @@ TEST_F(CueLists, TheServingSideAnswersDownloadsAndTakesUploads)
     ASSERT_NO_FATAL_FAILURE(MakeIntermediate());
     ASSERT_TRUE(Command(P::M_SET_CUE_LIST, CueListPayload({3, 0xFFFF, 9})));
     mClient->Clear();
-    ASSERT_TRUE(Command(P::M_DOWNLOAD_CUE_FILE, Name(SceneManagerIntermediateProtocol::CURRENT_CUE_LIST_FILE)));
+    ASSERT_TRUE(Command(P::M_DOWNLOAD_CUE_FILE, Name("Cuelist.dat")));
     ASSERT_EQ(mClient->ReceivedWithMethod(M_REPLY_OK).size(), 1u);
     const std::vector<UWORD> words = Words(mClient->ReceivedWithMethod(M_REPLY_OK)[0].mPayload);
     ASSERT_EQ(words.size(), 500u);
@@ -332,7 +332,7 @@ TEST_F(CueLists, AShowRestoreRereadsTheFilesAndTakesTheLastLoadedName)
 {
     ASSERT_NO_FATAL_FAILURE(MakeIntermediate());
     QDir().mkpath(ScenesFolder());
-    for (const auto &file : {std::make_pair(SceneManagerIntermediateProtocol::CURRENT_CUE_LIST_FILE, "01020003"),
+    for (const auto &file : {std::make_pair("Cuelist.dat", "01020003"),
                              std::make_pair("b.cue", "0101"), std::make_pair("A.cue", "01")})
     {
         QFile out(ScenesFolder() + file.first);

@@ -1,6 +1,5 @@
 // The cue lists beside a show's scenes: real working and show folders, the
 // last loaded cue list handed to a stand-in intermediate.
-#include "QVTCommon/Protocol/SceneManagerIntermediateProtocol.h"
 #include "Surface/Core/ShowManagement/SceneMiscArchiverRestorer.h"
 
 #include "FakeSceneIntermediate.h"
@@ -78,7 +77,7 @@ TEST_F(cSceneMiscTest, OnlyWholeNamesOfTheFourKindsAreSelected)
     const std::vector<std::pair<const char *, bool>> names = {
         {"Show A.cue", true},
         {".cue", true},
-        {SceneManagerIntermediateProtocol::CURRENT_CUE_LIST_FILE, true},
+        {"Cuelist.dat", true},
         {"LastLoadedCuelist.dat", true},
         {"SceneUpdateFilters.dat", true},
         {"Cuelist.dat.bak", false},
@@ -95,25 +94,25 @@ TEST_F(cSceneMiscTest, OnlyWholeNamesOfTheFourKindsAreSelected)
 TEST_F(cSceneMiscTest, CueListsGoIntoTheShowAndReplaceTheWorkingOnesOnRecall)
 {
     Write(Working() + "Show A.cue", "a");
-    Write(Working() + SceneManagerIntermediateProtocol::CURRENT_CUE_LIST_FILE, "current");
+    Write(Working() + "Cuelist.dat", "current");
     Write(Working() + "SceneUpdateFilters.dat", "filters");
     Write(Working() + "Notes.txt", "kept");
     mFakeObject->mCuelistName = "A cue list name of 25 ch";
     mFakeObject->mCuelistModified = true;
     mRestorer->Archive(Show());
-    EXPECT_EQ(Files(ShowScenes()), QStringList({SceneManagerIntermediateProtocol::CURRENT_CUE_LIST_FILE,
+    EXPECT_EQ(Files(ShowScenes()), QStringList({"Cuelist.dat",
                                                 "LastLoadedCuelist.dat", "SceneUpdateFilters.dat", "Show A.cue"}));
     EXPECT_EQ(Read(ShowScenes() + "LastLoadedCuelist.dat"), QByteArray("A cue list name of 2\ntrue\n"));
 
     // The working folder changes, then the show comes back.
     QFile::remove(Working() + "Show A.cue");
     Write(Working() + "Later.cue", "later");
-    Write(Working() + SceneManagerIntermediateProtocol::CURRENT_CUE_LIST_FILE, "changed");
+    Write(Working() + "Cuelist.dat", "changed");
     mRestorer->Restore(Show(), 12);
     EXPECT_EQ(Files(Working()),
-              QStringList({SceneManagerIntermediateProtocol::CURRENT_CUE_LIST_FILE, "LastLoadedCuelist.dat",
+              QStringList({"Cuelist.dat", "LastLoadedCuelist.dat",
                            "Notes.txt", "SceneUpdateFilters.dat", "Show A.cue"}));
-    EXPECT_EQ(Read(Working() + SceneManagerIntermediateProtocol::CURRENT_CUE_LIST_FILE), QByteArray("current"));
+    EXPECT_EQ(Read(Working() + "Cuelist.dat"), QByteArray("current"));
     ASSERT_EQ(mFakeObject->mCuelistsRestored.size(), 1U);
     EXPECT_EQ(mFakeObject->mCuelistsRestored[0], std::make_pair(std::string("A cue list name of 2"), true));
 }
