@@ -7,8 +7,7 @@ const QString TAGS_FILE_NAME = QStringLiteral("tags.xml");
 const QString MAP_FILE_NAME = QStringLiteral("map.xml");
 const QString HELP_VERSION_FILE_NAME = QStringLiteral("Version.txt");
 const QString CUSTOM_METERING_FILE_NAME = QStringLiteral("Custom%1.dat");
-// The constants may not include the protocol headers, which name the file too.
-const QString CUELIST_FILE_NAME = QStringLiteral("Cuelist.dat"); // contract-literal: a file name
+const QString CUELIST_FILE_NAME = QStringLiteral("Cuelist.dat");
 const QString LAST_LOADED_CUELIST_FILE_NAME = QStringLiteral("LastLoadedCuelist.dat");
 const QString CHANNEL_QUICK_NAME_FILE_NAME = QStringLiteral("ChannelQuickName.dat");
 const QString PREFERENCES_FILE_NAME = QStringLiteral("Preferences.dat");
