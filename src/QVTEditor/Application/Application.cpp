@@ -38,6 +38,8 @@
 #include "QVTEditor/UnitUpdatePageBackend/UnitUpdatePageBackend.h"
 #include "QVTQtGUIComponents/QMLEngineManager.h"
 #include "QVTQtGUIComponents/QQuickWidgetWithOwnContext.h"
+#include "QtGUIComponents/Widgets/BasicMeterWidget.h"
+#include "QtGUIComponents/Widgets/DrawingUtility.h"
 #include "RirizOdu/Core/Assembly/RackAssembly.h"
 #include "RirizOdu/Core/AudioCoreDM.h"
 #include "RirizOdu/Core/ChannelSelector/ChannelSelectorManager.h"
@@ -443,8 +445,12 @@ void cApplication::StrondDeviceStatusChanged(int location, const cStrondStatusMa
 
 void cApplication::ApplyUpdatePermissions()
 {
-    // On old macOS widgets redraw continuously only when windowed; the
-    // drawing utility that holds the permission is not in this program yet.
+    // On macOS below 13 the widgets and meters ask for repaints only while
+    // the touch screen has a window of its own; elsewhere they always do.
+    if (!cScreenInfo::Current().mOldMacOS)
+        return;
+    cDrawingUtility::mAllowUpdates.store(mWindowed, std::memory_order_relaxed);
+    cBasicMeterWidget::mAllowUpdates.store(mWindowed, std::memory_order_relaxed);
 }
 
 // ---------------------------------------------------------------- start/stop
