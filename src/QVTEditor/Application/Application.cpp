@@ -49,6 +49,7 @@
 #include "Surface/Core/Surface/Surface.h"
 #include "Surface/Core/SurfaceRoleManager/SurfaceRoleManager.h"
 #include "Surface/Core/SurfaceUserIdentification/SurfaceUserIdentification.h"
+#include "TouchScreen/Core/EventLogAggregator.h"
 #include "TouchScreen/Forms/IO/IOScreenCellSize.h"
 #include "TouchScreen/Forms/Setup/Memory/ShowManagerPageServices.h"
 
@@ -162,6 +163,25 @@ cNotWiredTrace &RemoteManagerNotWired()
 UWORD ConnectionOf(const cDiscoveryObjectBase *discovery)
 {
     return discovery != nullptr ? discovery->GetUnitConnectionId() : INVALID_CONNECTION_ID;
+}
+
+// What a gathering of event logs finds of the editor's remote connection:
+// a rack while its discovery object exists, a surface while the target is
+// a surface and its discovery object exists. GUI thread.
+sEventLogRemoteSystem EventLogRemoteSystem()
+{
+    sEventLogRemoteSystem remote;
+    cApplication *application = cApplication::Instance();
+    const auto *manager =
+        application != nullptr ? qobject_cast<cRemoteConnectionManager *>(application->remoteConnectionManager())
+                               : nullptr;
+    if (manager == nullptr)
+        return remote;
+    remote.mHasRack = manager->GetStageBoxDiscoveryObject() != nullptr;
+    remote.mHasSurface =
+        manager->GetConnectionType() == cRemoteConnectionManager::CONNECTION_TYPE_SURFACE_AND_STAGEBOX &&
+        manager->GetSurfaceDiscoveryObject() != nullptr;
+    return remote;
 }
 } // namespace ApplicationDetail
 
@@ -357,6 +377,7 @@ cApplication::~cApplication()
     }
     StopApplication();
     DeleteSyscallThread();
+    cEventLogAggregator::SetProgramRemoteSystemQuery(nullptr);
 }
 
 cZKBox *cApplication::GetZKBox() const
@@ -462,6 +483,8 @@ void cApplication::StartApplication(QWidget *mainWindow, QObject *remoteConnecti
     mRemoteConnectionManager = qobject_cast<cRemoteConnectionManager *>(remoteConnectionManager);
     if (mRemoteConnectionManager == nullptr)
         ApplicationDetail::RemoteManagerNotWired().Trace("remote connection manager");
+    // The event log screens gather the logs of the units it has linked.
+    cEventLogAggregator::SetProgramRemoteSystemQuery(&ApplicationDetail::EventLogRemoteSystem);
     std::memset(mTargetSurfaceHostName, 0, sizeof(mTargetSurfaceHostName));
     {
         cSyscallPollLocker lock;

@@ -20,6 +20,16 @@ const char *const LOCAL_SERVER_NAME = EventLogProtocol::OBJECT_NAME;
 const char STAGE_BOX_ARCHIVE_NAME[] = "StageBoxEventLogs.tar";
 } // namespace
 
+namespace EventLogAggregatorDetail
+{
+// Set and read on the GUI thread.
+cEventLogAggregator::tRemoteSystemQuery &ProgramRemoteSystemQuery()
+{
+    static cEventLogAggregator::tRemoteSystemQuery query;
+    return query;
+}
+} // namespace EventLogAggregatorDetail
+
 sEventLogGatherPaths sEventLogGatherPaths::FromServicePaths()
 {
     const sServicePaths installed = GetServicePaths();
@@ -80,6 +90,11 @@ cTaggedEventLogClient *cEventLogAggregator::GetClient(eEventLogSources source) c
     return source >= 0 && source < NUMBER_OF_EVENT_LOG_SOURCES ? mClients[source].get() : nullptr;
 }
 
+void cEventLogAggregator::SetProgramRemoteSystemQuery(tRemoteSystemQuery query)
+{
+    EventLogAggregatorDetail::ProgramRemoteSystemQuery() = std::move(query);
+}
+
 void cEventLogAggregator::SetRemoteSystemQuery(tRemoteSystemQuery query)
 {
     mRemoteSystemQuery = std::move(query);
@@ -129,7 +144,9 @@ void cEventLogAggregator::SafeCopyLogFiles()
     mVodAzuvLogsDone = mSurfaceLogsCopied = mTouchScreenLogsCopied = mSurfaceLogsReceived = mLocalLogsCopied = true;
     mGatheringTimer->start();
 
-    const sEventLogRemoteSystem remote = mRemoteSystemQuery ? mRemoteSystemQuery() : sEventLogRemoteSystem();
+    const tRemoteSystemQuery &query =
+        mRemoteSystemQuery ? mRemoteSystemQuery : EventLogAggregatorDetail::ProgramRemoteSystemQuery();
+    const sEventLogRemoteSystem remote = query ? query() : sEventLogRemoteSystem();
     if (mClients[EL_SOURCE_REMOTE_VODAZUV] && remote.mHasRack)
     {
         mVodAzuvLogsDone = false;

@@ -53,9 +53,12 @@ public:
     // Null for the sources this program does not create.
     cTaggedEventLogClient *GetClient(eEventLogSources source) const;
 
-    // Seams filled by the remote connection; the defaults see no connected
-    // units and the program's own folders.
+    // What the remote connection has when a gathering starts. The program
+    // installs one answer for every aggregator it makes; an aggregator's own
+    // query takes its place. With neither, no unit is connected.
+    static void SetProgramRemoteSystemQuery(tRemoteSystemQuery query);
     void SetRemoteSystemQuery(tRemoteSystemQuery query);
+    // The program's own folders and time limits unless set.
     void SetPaths(const sEventLogGatherPaths &paths);
     void SetTimeLimits(int touchScreenMs, int gatheringMs);
 

@@ -38,7 +38,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QMutex>
 #include <QMutexLocker>
@@ -160,6 +163,34 @@ protected:
     sFileLocationRoots HomeRoots() const
     {
         return BuildFileLocationRoots(mHome.path(), mHome.path() + "/.local/share", QStringLiteral("V1.9A"));
+    }
+
+    // A USB drive in place for the program this case boots: the drive's
+    // folder and the program's mark of a drive present.
+    ::testing::AssertionResult PlugInUSBDrive() const
+    {
+        const sFileLocationRoots roots = HomeRoots();
+        QFile marker(roots.mDataDirectory + QStringLiteral("usbpresent"));
+        if (!QDir().mkpath(roots.mUSBDriveDirectory) || !QDir().mkpath(roots.mDataDirectory) ||
+            !marker.open(QIODevice::WriteOnly))
+            return ::testing::AssertionFailure() << "no drive in " << roots.mUSBDriveDirectory.toStdString();
+        return ::testing::AssertionSuccess();
+    }
+
+    // The folder of that drive the event log page copies its archives to.
+    QString USBEventLogFolder() const
+    {
+        const sFileLocationRoots roots = HomeRoots();
+        return roots.mUSBDriveDirectory + roots.mUSBSaveDirectory + QStringLiteral("EventLogs/");
+    }
+
+    // Once the event log page's copy is over: its archives on the drive, and
+    // the folder it gathered them in gone. None while it runs.
+    QStringList USBEventLogArchives() const
+    {
+        if (QFileInfo::exists(HomeRoots().mDataDirectory + QStringLiteral("ExportedEventLogs")))
+            return {};
+        return QDir(USBEventLogFolder()).entryList({QStringLiteral("All Logs *.tar.gz")}, QDir::Files);
     }
 
     // Starts one more copy while another runs: it must step aside at once,

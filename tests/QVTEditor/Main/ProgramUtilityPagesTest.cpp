@@ -174,14 +174,8 @@ TEST_F(KalixVantorProgram, TheUtilityScreenMakesTheDateTimeAndCalibrationPagesWh
 TEST_F(KalixVantorProgram, CopyingTheLogsToTheUSBDriveWritesOneArchiveWithTheSystemReport)
 {
     using namespace ProgramUtilityPagesTest;
-    const sFileLocationRoots roots = HomeRoots();
-    const QString logs = roots.mUSBDriveDirectory + roots.mUSBSaveDirectory + QStringLiteral("EventLogs/");
-    ASSERT_TRUE(QDir().mkpath(roots.mUSBDriveDirectory));
-    ASSERT_TRUE(QDir().mkpath(roots.mDataDirectory));
-    {
-        QFile marker(roots.mDataDirectory + QStringLiteral("usbpresent"));
-        ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
-    }
+    const QString logs = USBEventLogFolder();
+    ASSERT_TRUE(PlugInUSBDrive());
     const quint16 probePort = FreeTcpPort();
     cRunningProgram program(Online::WithProbe(KalixVantor(), probePort));
     ASSERT_TRUE(program.Running());
@@ -197,8 +191,8 @@ TEST_F(KalixVantorProgram, CopyingTheLogsToTheUSBDriveWritesOneArchiveWithTheSys
     ASSERT_TRUE(probe.Call("EventLogForm", "CopyLogsToUSBPressed"));
     QStringList archives;
     EXPECT_TRUE(cPeerUnit::WaitUntil([&] {
-        archives = QDir(logs).entryList({QStringLiteral("All Logs *.tar.gz")}, QDir::Files);
-        return !archives.isEmpty() && !QFileInfo::exists(roots.mDataDirectory + QStringLiteral("ExportedEventLogs"));
+        archives = USBEventLogArchives();
+        return !archives.isEmpty();
     })) << "no archive in " << logs.toStdString();
     ASSERT_EQ(archives.size(), 1);
     const QString archive = logs + archives.first();
