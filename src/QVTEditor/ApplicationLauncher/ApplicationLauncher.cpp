@@ -205,6 +205,7 @@ void cApplicationLauncher::RunPass(QCoreApplication *application, bool firstPass
     cNetworkConnection *network = cNetworkConnection::Instance();
     tNetObjectPtr<cSystemBusyStatusManager> busyManager;
     tNetObjectPtr<cSystemBusyStatusNode> busyNode;
+    tNetObjectPtr<cShowRecallActivationManager> showRecallActivation;
     {
         cSyscallPollLocker lock;
         // The manager first, so that the node's link to it finds it.
@@ -215,14 +216,13 @@ void cApplicationLauncher::RunPass(QCoreApplication *application, bool firstPass
         // unit does to the links queued for it.
         SetSystemBuilder(new cSystemBuilderKalix(
             dynamic_cast<cConnectionTerminatedBehaviourDelegate *>(mRemoteConnectionManager)));
+        // After the busy status manager, whose idle state it waits for.
+        showRecallActivation = MakeNetObject<cShowRecallActivationManager>(busyManager.get());
     }
-    if (network != nullptr)
-        network->InitialiseLostComms();
-    // After the busy status manager, whose idle state it waits for.
-    tNetObjectPtr<cShowRecallActivationManager> showRecallActivation =
-        MakeNetObject<cShowRecallActivationManager>(gSystemBusyStatusManager.load(std::memory_order_acquire));
     if (Hooks().mSetShowRecallActivationManager)
         Hooks().mSetShowRecallActivationManager(mRemoteConnectionManager, showRecallActivation.get());
+    if (network != nullptr)
+        network->InitialiseLostComms();
 
     cApplication::CreateInstance();
     if (cApplication *app = cApplication::Instance())
@@ -267,9 +267,10 @@ void cApplicationLauncher::RunPass(QCoreApplication *application, bool firstPass
     cApplication::DeleteInstance();
     if (Hooks().mSetShowRecallActivationManager)
         Hooks().mSetShowRecallActivationManager(mRemoteConnectionManager, nullptr);
-    showRecallActivation.reset();
-
+    // The busy node and the show-recall manager before the busy status
+    // manager that the node reports to and the show-recall manager watches.
     busyNode.reset();
+    showRecallActivation.reset();
     gSystemBusyStatusManager.store(nullptr, std::memory_order_release);
     busyManager.reset();
     UninitialiseSyscall();
