@@ -270,6 +270,10 @@ public:
     // Not inserted, an FX unit runs fully wet; inserted, with its own wet
     // and dry gains.
     void FXIsInserted(UBYTE fx, bool inserted);
+    // The FX return mixer and the FX send mixer follow the patch bay's
+    // short return and short send of FX unit `fx`.
+    void FXHasShortReturn(UBYTE fx, bool shortReturn);
+    void FXHasShortSend(UBYTE fx, bool shortSend);
     cFPGADelayUnit *GetFPGADelayUnit() const { return mFPGADelayUnit.get(); }
     cInputChannel *GetInputChannel(int input) const;
     cMixChannel *GetMixChannel(int mix) const;

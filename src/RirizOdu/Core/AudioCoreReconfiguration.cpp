@@ -116,6 +116,8 @@ public:
         mCore.AssignMixInsert(mix, assigned, internal);
     }
     void FXIsInserted(UBYTE fx, bool inserted) override { mCore.FXIsInserted(fx, inserted); }
+    void FXHasShortReturn(UBYTE fx, bool shortReturn) override { mCore.FXHasShortReturn(fx, shortReturn); }
+    void FXHasShortSend(UBYTE fx, bool shortSend) override { mCore.FXHasShortSend(fx, shortSend); }
 
 private:
     cAudioCoreDM &mCore;
@@ -650,6 +652,18 @@ void cAudioCoreDM::UnMuteExternalInput(UBYTE mix)
         channel->UnMuteExternalInput();
 }
 
+void cAudioCoreDM::FXHasShortReturn(UBYTE fx, bool shortReturn)
+{
+    if (mFXMixerDriver)
+        mFXMixerDriver->TurnOnShortReturn(fx, shortReturn);
+}
+
+void cAudioCoreDM::FXHasShortSend(UBYTE fx, bool shortSend)
+{
+    if (mFXSendMixerDriver)
+        mFXSendMixerDriver->TurnOnShortSend(fx, shortSend);
+}
+
 void cAudioCoreDM::ConnectChannelMapperSeams()
 {
     mInsertTargets = std::make_unique<AudioCoreReconfigurationDetail::cAudioCoreInsertTargets>(*this);
@@ -662,7 +676,11 @@ void cAudioCoreDM::ConnectChannelMapperSeams()
             mapper->SetOptionCards(mOptionCardsSeam.get());
         }
         for (int fx = 0; fx < NUMBER_OF_FX; ++fx)
+        {
             FXIsInserted(UBYTE(fx), mapper->IsFXInserted(fx));
+            FXHasShortReturn(UBYTE(fx), mapper->IsFXShortReturn(fx));
+            FXHasShortSend(UBYTE(fx), mapper->IsFXShortSend(fx));
+        }
         mapper->SetInsertAssignments();
     }
 }

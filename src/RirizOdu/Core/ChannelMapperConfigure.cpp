@@ -611,8 +611,13 @@ void cChannelMapper::CheckForLongReturnsSendsAndInsertedFX()
         mFXShortReturn[u] = shortReturn[u];
         InformByte(UWORD(ChannelMapperProtocol::P_FIRST_FX_SHORT_RETURN + u), shortReturn[u] ? 1 : 0);
         InformByte(UWORD(ChannelMapperProtocol::P_FIRST_FX_SHORT_SEND + u), mFXShortSend[u] ? 1 : 0);
-        if (mInsertTargets && inserted[u] != mFXInserted[u])
-            mInsertTargets->FXIsInserted(UBYTE(u), mFXInserted[u]);
+        if (mInsertTargets)
+        {
+            mInsertTargets->FXHasShortReturn(UBYTE(u), shortReturn[u]);
+            mInsertTargets->FXHasShortSend(UBYTE(u), mFXShortSend[u]);
+            if (inserted[u] != mFXInserted[u])
+                mInsertTargets->FXIsInserted(UBYTE(u), mFXInserted[u]);
+        }
     }
 }
 

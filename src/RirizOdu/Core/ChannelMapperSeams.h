@@ -30,6 +30,19 @@ public:
         (void)fx;
         (void)inserted;
     }
+    // Whether an FX unit's return reaches the mixes by the FX return mixer
+    // (short) rather than only through the patch bay, and whether its input
+    // comes straight from its FX send (short send).
+    virtual void FXHasShortReturn(UBYTE fx, bool shortReturn)
+    {
+        (void)fx;
+        (void)shortReturn;
+    }
+    virtual void FXHasShortSend(UBYTE fx, bool shortSend)
+    {
+        (void)fx;
+        (void)shortSend;
+    }
 };
 
 // The option cards in the three I/O-module slots: which hold a Zorvane

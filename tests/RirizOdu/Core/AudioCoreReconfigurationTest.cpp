@@ -30,6 +30,8 @@
 #include "RirizOdu/Core/FXGlobalTapTempo.h"
 #include "RirizOdu/Core/FXManagerDriver.h"
 #include "RirizOdu/Core/FXManagerNetObject.h"
+#include "RirizOdu/Core/FXMixerDriver.h"
+#include "RirizOdu/Core/FXSendMixerDriver.h"
 #include "RirizOdu/Core/GlobalDirectOutputs.h"
 #include "RirizOdu/Core/InputChannel.h"
 #include "RirizOdu/Core/MixChannel.h"
@@ -381,6 +383,48 @@ TEST_F(AudioCoreReconfigurationTest, ARecallFilterReachesTheFXReturnEQsSendPoint
     EXPECT_FALSE(sendPointSafe(22));
     EXPECT_FALSE(tap->GetRecallFilter());
     EXPECT_EQ(mCore->GetDynamicsManager()->GetUnit(9)->GetRecallFilterByte(), 0);
+}
+
+TEST_F(AudioCoreReconfigurationTest, TheFXMixersFollowThePatchBaysShortReturnsAndSends)
+{
+    cFXMixerDriver *returns = mCore->GetFXMixerDriver();
+    cFXSendMixerDriver *sends = mCore->GetFXSendMixerDriver();
+    ASSERT_NE(returns, nullptr);
+    ASSERT_NE(sends, nullptr);
+    cChannelMapper *mapper = mCore->GetChannelMapper();
+    // FX unit 3 fed from FX unit 2's return: unit 2's return is long, unit
+    // 3's input is no longer its FX send.
+    std::vector<UBYTE> payload;
+    for (int k = 0; k < 32; ++k)
+    {
+        const bool unit3 = k / 2 == 3;
+        const UWORD number = unit3 ? UWORD(4 + k % 2) : UWORD(k / 2);
+        payload.push_back(UBYTE(unit3 ? SOURCE_FX_RETURN : SOURCE_FX_SEND));
+        payload.push_back(UBYTE(number >> 8));
+        payload.push_back(UBYTE(number));
+    }
+    cJTNetMessage patch = MakeCoreMessage(LOCAL_CONNECTION_ID, mapper->GetHandle(), mSource->GetHandle(),
+                                          ChannelMapperProtocol::P_RACK_PATCH, payload);
+    mapper->EntrypointMessage(patch);
+    Drain();
+    ASSERT_FALSE(mapper->IsFXShortReturn(2));
+    ASSERT_FALSE(mapper->IsFXShortSend(3));
+    EXPECT_FALSE(returns->IsShortReturnOn(2));
+    EXPECT_TRUE(returns->IsShortReturnOn(3));
+    EXPECT_FALSE(sends->IsShortSendOn(3));
+    EXPECT_TRUE(sends->IsShortSendOn(2));
+
+    for (int k = 6; k < 8; ++k)
+    {
+        payload[size_t(3 * k)] = UBYTE(SOURCE_FX_SEND);
+        payload[size_t(3 * k + 2)] = 3;
+    }
+    patch = MakeCoreMessage(LOCAL_CONNECTION_ID, mapper->GetHandle(), mSource->GetHandle(),
+                            ChannelMapperProtocol::P_RACK_PATCH, payload);
+    mapper->EntrypointMessage(patch);
+    Drain();
+    EXPECT_TRUE(returns->IsShortReturnOn(2));
+    EXPECT_TRUE(sends->IsShortSendOn(3));
 }
 
 } // namespace AudioCoreReconfigurationTestDetail
