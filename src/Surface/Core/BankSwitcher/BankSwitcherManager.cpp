@@ -363,6 +363,13 @@ void cBankSwitcherManager::ReloadAllStrips()
         bank->ReloadStrips();
 }
 
+void cBankSwitcherManager::UpdateSurfaceToNewLayer()
+{
+    for (auto &bank : mBanks)
+        if (bank)
+            bank->UpdateSurfaceToNewLayer();
+}
+
 void cBankSwitcherManager::MixerConfigurationChanging()
 {
     for (auto &bank : mBanks)

@@ -112,6 +112,9 @@ public:
     void SetRecallFilters(const std::vector<UBYTE> &filter);
     // Every bank loads its strips afresh (a new user's rights and functions).
     void ReloadAllStrips();
+    // Every bank redraws its strips for its current layer (after a paste or
+    // reset changed what the strips show).
+    void UpdateSurfaceToNewLayer();
     void HomeKeyPressed();
     void UpdateLinkedLayers();
     // The strips' texts are shown afresh.

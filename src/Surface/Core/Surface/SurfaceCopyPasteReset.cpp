@@ -5,6 +5,7 @@
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/Surface/Discovery.h"
 #include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
+#include "Surface/Core/BankSwitcher/BankSwitcherManager.h"
 #include "Surface/Core/ChannelMapperDiscovery/ChannelMapperDiscovery.h"
 #include "Surface/Core/CopyPasteReset/CopyPasteResetHelpers.h"
 #include "Surface/Core/CopyPasteReset/CopyPasteResetManager.h"
@@ -45,7 +46,12 @@ void cSurface::CreateCopyPasteReset(const std::string &rackPrefix)
     const std::array<bool, 64> pairs =
         mSetup.mRackStereoInputPairs ? mSetup.mRackStereoInputPairs() : std::array<bool, 64>{};
     mObjects[OBJ_MIX_ASSIGNMENTS_COPY_PASTE_RESET] = MakeNetObject<cMixAssignmentsCopyPasteResetManager>(
-        mSurfaceChannels.get(), [this] { return *mMixerConfiguration; }, cMixAssignmentsCopyPasteResetManager::tRefresh(),
+        mSurfaceChannels.get(), [this] { return *mMixerConfiguration; },
+        // A paste or reset changes what the strips show: they are drawn again.
+        [this] {
+            if (cBankSwitcherManager *banks = GetBankSwitcherManager())
+                banks->UpdateSurfaceToNewLayer();
+        },
         pairs);
 
     std::vector<std::string> bankSwitchers;

@@ -17,11 +17,14 @@
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/NameColourManager.h"
 #include "QVTEditor/RemoteConnection/ParameterLink/RecordingBuilder.h"
+#include "Surface/Core/BankSwitcher/BankSwitcher.h"
+#include "Surface/Core/BankSwitcher/BankSwitcherManager.h"
 #include "Surface/Core/ChannelMapperDiscovery/ChannelMapperDiscovery.h"
 #include "Surface/Core/CopyPasteReset/CopyPasteResetHelpers.h"
 #include "Surface/Core/CopyPasteReset/MixAssignmentsCopyPasteResetManager.h"
 #include "Surface/Core/MotorFader/MotorFaderUSBDriver.h"
 #include "Surface/Core/Surface/Surface.h"
+#include "Surface/Core/SurfaceChannels/ChannelListener.h"
 #include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
 
 #include "Constants/SettingsKeys.h"
@@ -482,6 +485,36 @@ TEST_F(SurfaceLinks, ANewInputConfigurationRebuildsTheStripsAndReachesTheMixAssi
     const std::vector<int> expected = {0, 2, 4, 5, 6};
     for (int unit = 0; unit < 5; ++unit)
         EXPECT_EQ(mixAssignments->GetInputUnitChannel(unit), expected[size_t(unit)]) << unit;
+}
+
+// A paste or reset of mix assignments changes what the strips show, so the
+// surface's bank switchers draw their strips again.
+TEST_F(SurfaceLinks, AMixAssignmentsResetRedrawsTheBankSwitchersStrips)
+{
+    Build(9);
+    Drain();
+    cChannelListener *listener = nullptr;
+    cChannelStripControl *shown = nullptr;
+    {
+        cSyscallPollLocker lock;
+        cBankSwitcherManager *banks = mSurface->GetBankSwitcherManager();
+        ASSERT_NE(banks, nullptr);
+        for (int b = 0; b < cBankSwitcherManager::NUMBER_OF_BANKS && shown == nullptr; ++b)
+            if (cBankSwitcher *bank = banks->GetBankSwitcher(eBank(b)))
+                if ((shown = bank->GetShownControl(0)) != nullptr)
+                    listener = bank->GetListener(0);
+        ASSERT_NE(shown, nullptr);
+        ASSERT_NE(listener, nullptr);
+        listener->Disconnect();
+        ASSERT_EQ(listener->GetConnectedControl(), nullptr);
+    }
+    const cNetObject *mixAssignments = mSurface->GetObject(cSurface::OBJ_MIX_ASSIGNMENTS_COPY_PASTE_RESET);
+    ASSERT_NE(mixAssignments, nullptr);
+    Post(LOCAL_CONNECTION_ID, mixAssignments->GetHandle(), 0, M_ALL_COPY_DEFAULT_TO_CURRENT_STORE,
+         {UBYTE(INPUT_CHANNEL), 0});
+    Drain();
+    cSyscallPollLocker lock;
+    EXPECT_EQ(listener->GetConnectedControl(), shown);
 }
 
 TEST_F(SurfaceLinks, AMixerConfigurationChangeRebuildsTheStripsUnlessAShowIsRecalled)
