@@ -9,32 +9,9 @@
 
 namespace ZELOptionCardDetail
 {
-struct sModeRow
-{
-    eZELMode mMode;
-    bool mEnableRedundant;
-    eZelInputRoutingMode mRouting;
-    const char *mName;
-    const char *mDescription;
-};
 constexpr const char *ZEL_CONTEXT = "I/O Port Card Status";
-const sModeRow MODES[ZEL_NUMBER_OF_MODES] = {
-    {ZEL_MODE_REDUNDANCY_ON, true, ZEL_INPUT_ROUTING_0, QT_TRANSLATE_NOOP("I/O Port Card Status", "1- Redundancy On"),
-     QT_TRANSLATE_NOOP("I/O Port Card Status",
-                       "Used for two cable redundant backup\nAuto switches between 1&2 on cable error\n\nLink 1&2 "
-                       "(inputs 1-64) Example:\n- 64 channel split (e.g. FOH/Monitor)")},
-    {ZEL_MODE_LINK1_INPUTS, false, ZEL_INPUT_ROUTING_0,
-     QT_TRANSLATE_NOOP("I/O Port Card Status", "2- Redundancy Off: In1-64 from Link1"),
-     QT_TRANSLATE_NOOP("I/O Port Card Status",
-                       "Link 1 (inputs 1-64) Example:\n- 64 channel split (e.g. FOH/Monitor)\nLink 2 (no inputs) "
-                       "Example:\n- Daisy chain 64 outputs to another ZEL card")},
-    {ZEL_MODE_SPLIT_INPUTS, false, ZEL_INPUT_ROUTING_1,
-     QT_TRANSLATE_NOOP("I/O Port Card Status", "3- Redundancy Off: In1-32 Link1, 33-64 Link2"),
-     QT_TRANSLATE_NOOP("I/O Port Card Status",
-                       "Link 1 (inputs 1-32):\n- 32 input channels\nPlus 64 output channels\n\nLink 2 (inputs "
-                       "33-64):\n- 32 input channels\nPlus 64 output channels (same as Link 1)")}};
 
-bool IsMode(int mode) { return mode >= 0 && mode < ZEL_NUMBER_OF_MODES; }
+bool IsMode(int mode) { return mode >= 0 && mode < NUMBER_OF_ZEL_MODES; }
 } // namespace ZELOptionCardDetail
 
 using namespace ZELOptionCardDetail;
@@ -43,8 +20,8 @@ cZELOptionCard::cZELOptionCard(UBYTE cardId, UBYTE port, const char *name)
     : cOptionCard(OPTION_CARD_ZEL, cardId, name, NUMBER_OF_PARAMETERS), mPort(port)
 {
     qRegisterMetaType<eZELMode>("eZELMode");
-    mEnableRedundant.store(MODES[ZEL_MODE_SPLIT_INPUTS].mEnableRedundant);
-    mInputRoutingMode.store(MODES[ZEL_MODE_SPLIT_INPUTS].mRouting);
+    mEnableRedundant.store(ZEL_MODE_INFO[ZEL_DEFAULT_MODE].mEnableRedundant);
+    mInputRoutingMode.store(ZEL_MODE_INFO[ZEL_DEFAULT_MODE].meInputRoutingMode);
 }
 
 void cZELOptionCard::CreateStaticAssignments(const std::string &unitPrefix)
@@ -58,16 +35,15 @@ void cZELOptionCard::CreateStaticAssignments(const std::string &unitPrefix)
 
 sZELModeInfo cZELOptionCard::GetModeInfo(eZELMode mode) const
 {
-    const sModeRow &row = MODES[IsMode(mode) ? mode : GetMode()];
-    return {row.mMode, row.mEnableRedundant, row.mRouting, QCoreApplication::translate(ZEL_CONTEXT, row.mName),
-            QCoreApplication::translate(ZEL_CONTEXT, row.mDescription)};
+    sZELModeInfo info = ZEL_MODE_INFO[IsMode(mode) ? mode : GetMode()];
+    info.mName = QCoreApplication::translate(ZEL_CONTEXT, info.mName.toUtf8().constData());
+    info.mDescription = QCoreApplication::translate(ZEL_CONTEXT, info.mDescription.toUtf8().constData());
+    return info;
 }
 
 sZELModeInfo cZELOptionCard::ModeTableEntry(eZELMode mode)
 {
-    const sModeRow &row = MODES[IsMode(mode) ? mode : ZEL_MODE_REDUNDANCY_ON];
-    return {row.mMode, row.mEnableRedundant, row.mRouting, QString::fromLatin1(row.mName),
-            QString::fromLatin1(row.mDescription)};
+    return ZEL_MODE_INFO[IsMode(mode) ? mode : ZEL_MODE_REDUNDANT];
 }
 
 void cZELOptionCard::PublishByte(UWORD parameter, UBYTE value)
@@ -114,24 +90,22 @@ void cZELOptionCard::ModeReceived(cJTNetMessage &message)
         ERR_TRACE("ZEL card mode %d refused", mode);
         return;
     }
-    const sModeRow &row = MODES[mode];
-    mMode.store(row.mMode);
+    const sZELModeInfo &row = ZEL_MODE_INFO[mode];
+    mMode.store(row.meMode);
     mEnableRedundant.store(row.mEnableRedundant);
-    mInputRoutingMode.store(row.mRouting);
+    mInputRoutingMode.store(row.meInputRoutingMode);
     PublishByte(P_ENABLE_REDUNDANT, row.mEnableRedundant ? 1 : 0);
-    PublishByte(P_INPUT_ROUTING_MODE, UBYTE(row.mRouting));
-    emit ModeChanged(row.mMode);
+    PublishByte(P_INPUT_ROUTING_MODE, UBYTE(row.meInputRoutingMode));
+    emit ModeChanged(row.meMode);
 }
 
 void cZELOptionCard::UpdateMode()
 {
-    for (const sModeRow &row : MODES)
-        if (row.mEnableRedundant == mEnableRedundant.load() && row.mRouting == mInputRoutingMode.load())
-        {
-            mMode.store(row.mMode);
-            InformOthersOfNewMode();
-            return;
-        }
+    eZELMode mode;
+    if (!FindZELMode(mEnableRedundant.load(), mInputRoutingMode.load(), mode))
+        return;
+    mMode.store(mode);
+    InformOthersOfNewMode();
 }
 
 void cZELOptionCard::InformOthersOfNewMode()

@@ -1,45 +1,20 @@
 // The model of a ZEL network card (always type 2) in one I/O-port slot. It
 // mirrors the card status object's redundancy (0x1000) and input routing
 // (0x1001), which only the status object feeds, and derives the card's mode
-// (0x1002) from them by the mode table:
-//   0  redundancy on,  routing 0  "1- Redundancy On"
-//   1  redundancy off, routing 0  "2- Redundancy Off: In1-64 from Link1"
-//   2  redundancy off, routing 1  "3- Redundancy Off: In1-32 Link1, 33-64 Link2"
+// (0x1002) from them by the shared mode table (Constants/ZELModes.h).
 // A pair the table does not hold leaves the mode. A mode set elsewhere sets
 // the pair; one outside 0-2 is traced and changes nothing.
 //
 // Written on the dispatch thread, read on the GUI thread: atomic words.
 #pragma once
 
+#include "Constants/ZELModes.h"
 #include "QVTCommon/TouchScreen/OptionCards/OptionCard.h"
 
 #include <QString>
 
 #include <atomic>
 #include <string>
-
-enum eZELMode : int
-{
-    ZEL_MODE_REDUNDANCY_ON = 0,
-    ZEL_MODE_LINK1_INPUTS = 1,
-    ZEL_MODE_SPLIT_INPUTS = 2,
-    ZEL_NUMBER_OF_MODES = 3
-};
-
-enum eZelInputRoutingMode : int
-{
-    ZEL_INPUT_ROUTING_0 = 0,
-    ZEL_INPUT_ROUTING_1 = 1
-};
-
-struct sZELModeInfo
-{
-    eZELMode mMode;
-    bool mEnableRedundant;
-    eZelInputRoutingMode mInputRoutingMode;
-    QString mName;
-    QString mDescription;
-};
 
 class cZELOptionCard : public cOptionCard
 {
@@ -80,7 +55,7 @@ private:
     void PublishByte(UWORD parameter, UBYTE value);
 
     const UBYTE mPort;
-    std::atomic<eZELMode> mMode{ZEL_MODE_SPLIT_INPUTS};
+    std::atomic<eZELMode> mMode{ZEL_DEFAULT_MODE};
     std::atomic<bool> mEnableRedundant{false};
-    std::atomic<eZelInputRoutingMode> mInputRoutingMode{ZEL_INPUT_ROUTING_1};
+    std::atomic<eZelInputRoutingMode> mInputRoutingMode{ZEL_INPUTS_SPLIT_OVER_LINKS};
 };

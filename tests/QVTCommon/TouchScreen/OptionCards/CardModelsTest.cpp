@@ -53,20 +53,20 @@ TEST(CardModels, AZELModelFollowsThePairAndKeepsTheModeForAPairTheTableLacks)
     EXPECT_EQ(changed.count(), 2);
 
     ASSERT_TRUE(cCoreRunner::Post(card->GetHandle(), cZELOptionCard::P_ENABLE_REDUNDANT, {1}));
-    EXPECT_EQ(card->GetMode(), ZEL_MODE_REDUNDANCY_ON);
+    EXPECT_EQ(card->GetMode(), ZEL_MODE_REDUNDANT);
     ASSERT_TRUE(cCoreRunner::Post(card->GetHandle(), cZELOptionCard::P_INPUT_ROUTING_MODE, {1}));
-    EXPECT_EQ(card->GetMode(), ZEL_MODE_REDUNDANCY_ON) << "redundancy with routing 1 is no mode";
+    EXPECT_EQ(card->GetMode(), ZEL_MODE_REDUNDANT) << "redundancy with routing 1 is no mode";
     EXPECT_EQ(mode.Heard(), (std::vector<std::vector<UBYTE>>{{0}}));
 
     cTraceCollector traces;
     ASSERT_TRUE(cCoreRunner::Post(card->GetHandle(), cZELOptionCard::P_MODE, {7}));
     EXPECT_EQ(traces.Count("ZEL card mode 7 refused"), 1);
-    EXPECT_EQ(card->GetMode(), ZEL_MODE_REDUNDANCY_ON);
-    EXPECT_EQ(card->GetModeInfo(eZELMode(7)).mMode, ZEL_MODE_REDUNDANCY_ON) << "the current mode's entry";
+    EXPECT_EQ(card->GetMode(), ZEL_MODE_REDUNDANT);
+    EXPECT_EQ(card->GetModeInfo(eZELMode(7)).meMode, ZEL_MODE_REDUNDANT) << "the current mode's entry";
 
     ASSERT_TRUE(cCoreRunner::Post(card->GetHandle(), cZELOptionCard::P_MODE, {2}));
     EXPECT_FALSE(card->GetEnableRedundant());
-    EXPECT_EQ(card->GetInputRoutingMode(), ZEL_INPUT_ROUTING_1);
+    EXPECT_EQ(card->GetInputRoutingMode(), ZEL_INPUTS_SPLIT_OVER_LINKS);
     EXPECT_TRUE(mode.Heard().empty()) << "a mode set elsewhere is not told again";
     cSyscallPollLocker lock;
     card.reset();

@@ -58,7 +58,7 @@ cZELOptionCardForm::cZELOptionCardForm(int slot, cFormBase *slotPage, QWidget *p
     mModeList->Init(slotPage, slotPage, fonts->mListboxStyle1, fonts->mListboxStyle2, fonts->mListboxStyle1,
                     fonts->mListboxStyle3, fonts->mListboxInactiveStyle);
     mModeList->setFixedSize(int(COMPONENT_WIDTH * factor), int(AudioSyncParts::LIST_HEIGHT * factor));
-    for (int mode = 0; mode < ZEL_NUMBER_OF_MODES; ++mode)
+    for (int mode = 0; mode < NUMBER_OF_ZEL_MODES; ++mode)
         mModeList->AddItem(new cZELModeListItem(eZELMode(mode), mModeList), true);
     mModeList->SetListItemWidth(int(ITEM_WIDTH * factor));
     connect(mModeList, &cListSelectionWidget::CurrentIndexChanged, this, &cZELOptionCardForm::ModeSelectionChanged);

@@ -52,7 +52,7 @@ TEST_P(ZELOptionCardFormTest, ChoosingAModeSetsTheCardModelAndTheModelMovesListA
     cZELOptionCardForm *page = Make(0);
     cListSelectionWidget *list = page->GetModeList();
     list->SetCurrentIndex(0);
-    ASSERT_TRUE(Until([&] { return card->GetMode() == ZEL_MODE_REDUNDANCY_ON; }));
+    ASSERT_TRUE(Until([&] { return card->GetMode() == ZEL_MODE_REDUNDANT; }));
     EXPECT_TRUE(card->GetEnableRedundant());
     EXPECT_TRUE(page->GetDescription()->toPlainText().startsWith("Used for two cable redundant backup"));
 
