@@ -1,6 +1,7 @@
 #include "QVTCommon/ArchiveManager/ArchiveManager.h"
 
 #include "Common/Qt/SyncToMedium.h"
+#include "Constants/SurfaceConstants.h"
 #include "QVTCommon/ArchiveManager/ArchiveProgressListener.h"
 
 #include "JTNet/Core/Trace.h"
@@ -23,10 +24,6 @@
 
 namespace
 {
-const char SUFFIX_TAR[] = "tar";
-const char SUFFIX_BZIP2[] = "bz2";
-const char SUFFIX_GZIP[] = "gz";
-
 constexpr int PATH_BUFFER_SIZE = 1024; // path bytes plus terminator
 constexpr qint64 CHUNK_SIZE = 8192;
 constexpr size_t READ_BLOCK_SIZE = 10240;
@@ -340,16 +337,7 @@ const QString cArchiveManager::TEMPORARY_SUFFIX = QStringLiteral(".part");
 
 QString cArchiveManager::GetCompleteSuffix(eCompressionType type)
 {
-    switch (type)
-    {
-    case COMPRESSION_NONE:
-        return QLatin1String(SUFFIX_TAR);
-    case COMPRESSION_BZIP2:
-        return QLatin1String(SUFFIX_TAR) + QLatin1Char('.') + QLatin1String(SUFFIX_BZIP2);
-    case COMPRESSION_GZIP:
-        return QLatin1String(SUFFIX_TAR) + QLatin1Char('.') + QLatin1String(SUFFIX_GZIP);
-    }
-    return QString();
+    return GetCompleteArchiveSuffix(int(type));
 }
 
 QString cArchiveManager::ArchivePathFor(const QString &path, eCompressionType type)
