@@ -106,7 +106,7 @@ void cLanguageSetupForm::CreateUI()
 
     mLanguageChangePopup =
         new cPopupMessage(this, QCoreApplication::translate("Common Popup Messages", "Language Change"),
-                          QCoreApplication::translate("Common Popup Messages", "This will restart the desk.\nContinue?"),
+                          QCoreApplication::translate("Common Popup Messages", RESTART_DESK_TEXT.toUtf8().constData()),
                           BUTTONS_YES_NO, MESSAGE_ICON_POWER, true, true, nullptr, false);
     mLanguageChangePopup->setObjectName(QStringLiteral("LanguageChangePopup"));
 }

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/LibraryForm.h"
 
+#include "Constants/PopupButtons.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/LibraryManagerClient.h"
@@ -199,8 +200,8 @@ void cLibraryForm::CreateMessagePopups()
         {POPUP_RECALL_ERROR, PopupTitle("Recall %1 Error", mAlias), select},
         {POPUP_OVERWRITE_ERROR, PopupTitle("Overwrite %1 Library Error", mAlias), select},
         {POPUP_DELETE_ERROR, PopupTitle("Delete %1 Library Error", mAlias), select},
-        {POPUP_EMPTY_NAME, QCoreApplication::translate("cLibraryForm", "Empty Name"),
-         QCoreApplication::translate("Common Popup Messages", "Please enter a name")},
+        {POPUP_EMPTY_NAME, QCoreApplication::translate("cLibraryForm", EMPTY_NAME_TEXT.toUtf8().constData()),
+         QCoreApplication::translate("Common Popup Messages", ENTER_NAME_TEXT.toUtf8().constData())},
         {POPUP_MEMORY_ERROR, QCoreApplication::translate("cLibraryForm", "Memory Error"),
          QCoreApplication::translate("cLibraryForm", "Out of library memory")},
     };

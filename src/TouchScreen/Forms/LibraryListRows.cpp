@@ -173,8 +173,8 @@ cPopupMessage *cLibraryListRows::MakeSelectionError(cFormBase *form, QWidget *re
 cPopupMessage *cLibraryListRows::MakeEmptyNameNotice(cFormBase *form, QWidget *receiver)
 {
     return LibraryListRowsDetail::Notice(form, receiver,
-                                         QCoreApplication::translate("Common Popup Messages", "Empty Name"),
-                                         QCoreApplication::translate("Common Popup Messages", "Please enter a name"));
+                                         QCoreApplication::translate("Common Popup Messages", EMPTY_NAME_TEXT.toUtf8().constData()),
+                                         QCoreApplication::translate("Common Popup Messages", ENTER_NAME_TEXT.toUtf8().constData()));
 }
 
 cPopupMessage *cLibraryListRows::MakeMemoryErrorNotice(cFormBase *form, QWidget *receiver)

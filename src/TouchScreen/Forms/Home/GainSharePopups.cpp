@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Home/GainSharePopups.h"
 
+#include "Constants/PopupButtons.h"
 #include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
 #include "QVTQtGUIComponents/SwitchStyleAndFonts.h"
@@ -144,7 +145,7 @@ cGainSharePleaseWaitPopup::cGainSharePleaseWaitPopup(QWidget *parent, cLayeredWi
     AddText(this, "Title", tr("Gain Sharing"), TITLE_STYLE, ScaledRect(10, 10, 310, 30),
             Qt::AlignLeft | Qt::AlignVCenter);
     AddIcon(this, 260, 15);
-    AddText(this, "Text", QStringLiteral("Please wait..."), TEXT_STYLE, ScaledRect(0, 110, 320, 30), Qt::AlignCenter);
+    AddText(this, "Text", PLEASE_WAIT_TEXT, TEXT_STYLE, ScaledRect(0, 110, 320, 30), Qt::AlignCenter);
 }
 
 cGainSharePleaseWaitPopup::~cGainSharePleaseWaitPopup()

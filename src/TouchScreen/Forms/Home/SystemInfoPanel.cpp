@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Home/SystemInfoPanel.h"
 
+#include "Constants/PopupButtons.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
 #include "QVTCommon/Surface/SurfaceDiscoveryObject.h"
@@ -80,7 +81,7 @@ void cSystemInfoPanel::CreateUI()
 
     mShutdownPopups[0] =
         new cPopupMessage(this, QCoreApplication::translate("cUICommonTr", "Power Down?"),
-                          QCoreApplication::translate("Common Popup Messages", "Shut down the desk.\nContinue?"),
+                          QCoreApplication::translate("Common Popup Messages", SHUT_DOWN_DESK_TEXT.toUtf8().constData()),
                           BUTTONS_YES_NO, MESSAGE_ICON_POWER, true, true, nullptr, false);
     mShutdownPopups[1] = new cPopupMessage(this, QCoreApplication::translate("cUICommonTr", "Scene Preview"),
                                            tr("Please exit Scene Preview Mode\nbefore shutting down."), BUTTONS_OK,

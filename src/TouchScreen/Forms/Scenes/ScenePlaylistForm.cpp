@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Scenes/ScenePlaylistForm.h"
 
 #include "Constants/KeyCharSets.h"
+#include "Constants/PopupButtons.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/ScenesScreenProtocol.h"
@@ -216,7 +217,7 @@ void cScenePlaylistForm::CreatePopups()
                              eMessageIcon icon) {
         return new cPopupMessage(this, title, text, buttons, icon, true, true, this, false);
     };
-    mEmptyNamePopup = make(Common("Empty Name"), Common("Please enter a name"), BUTTONS_OK, MESSAGE_ICON_WARNING);
+    mEmptyNamePopup = make(Common(EMPTY_NAME_TEXT.toUtf8().constData()), Common(ENTER_NAME_TEXT.toUtf8().constData()), BUTTONS_OK, MESSAGE_ICON_WARNING);
     mClearPopup = make(Own("Clear List?"), Own("Clear current cue list.\nContinue?"), BUTTONS_YES_NO,
                        MESSAGE_ICON_QUESTION);
     mEmptyListPopup =

@@ -1,9 +1,9 @@
 // The scene manager page's overlays and popups beyond the confirmations:
 // the copy filter screen with its progress popup, the custom MIDI popup and
 // the page's half of the recall filter editor.
+#include "Constants/PopupButtons.h"
 #include "TouchScreen/Forms/Scenes/ScenesForm.h"
 
-#include "Constants/PopupButtons.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -157,7 +157,7 @@ void cScenesForm::CopyFilterStarted()
 {
     delete mCopyProgress;
     mCopyProgress = new cPopupMessage(this, QCoreApplication::translate("cScenesForm", "Copying recall filter"),
-                                      QCoreApplication::translate("cScenesForm", "Please wait..."), BUTTONS_NONE,
+                                      QCoreApplication::translate("cScenesForm", PLEASE_WAIT_TEXT.toUtf8().constData()), BUTTONS_NONE,
                                       MESSAGE_ICON_INFORMATION, true, true, this, true);
     mCopyProgress->Display(eUILayer(ScenesFormOverlaysDetail::PROGRESS_LAYER));
 }

@@ -1,8 +1,8 @@
 // The update page's scope and mode, apply and cancel, the scene managers'
 // reports, its three popups and its setup menu.
+#include "Constants/PopupButtons.h"
 #include "TouchScreen/Forms/Scenes/ScenesUpdateForm.h"
 
-#include "Constants/PopupButtons.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/PreferencesManagerProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/NotificationPopupProxy.h"
@@ -36,7 +36,7 @@ void cScenesUpdateForm::CreatePopups()
     mAutoScopeQuestion = new cPopupMessage(this, Own("Auto Scope Update"), Own("Start Tracking Changes?"),
                                            BUTTONS_YES_NO, MESSAGE_ICON_QUESTION, true, true, this, false);
     mPleaseWait = new cPopupMessage(this, Own("Updating Scenes"),
-                                    QCoreApplication::translate("Common Popup Messages", "Please wait..."),
+                                    QCoreApplication::translate("Common Popup Messages", PLEASE_WAIT_TEXT.toUtf8().constData()),
                                     BUTTONS_NONE, MESSAGE_ICON_INFORMATION, true, true, this, false);
     mRelativeUnavailable = new cPopupMessage(this, Own("Relative Update Unavailable"),
                                              Own("Scene Recall is Required\nBefore Relative Scene Update"),

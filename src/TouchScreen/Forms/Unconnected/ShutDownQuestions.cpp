@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Unconnected/ShutDownQuestions.h"
 
+#include "Constants/PopupButtons.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTQtGUIComponents/FormBase.h"
 #include "QVTQtGUIComponents/PopupMessage.h"
@@ -20,8 +21,8 @@ cPopupMessage *MakeQuestion(cFormBase *form, const char *title, const char *text
 cShutDownQuestions::cShutDownQuestions(cFormBase *form)
 {
     using ShutDownQuestionsDetail::MakeQuestion;
-    mPowerDown.mPopup = MakeQuestion(form, "Power Down?", "Shut down the desk.\nContinue?");
-    mRestart.mPopup = MakeQuestion(form, "Restart?", "This will restart the desk.\nContinue?");
+    mPowerDown.mPopup = MakeQuestion(form, "Power Down?", SHUT_DOWN_DESK_TEXT.toUtf8().constData());
+    mRestart.mPopup = MakeQuestion(form, "Restart?", RESTART_DESK_TEXT.toUtf8().constData());
 }
 
 cShutDownQuestions::sQuestion *cShutDownQuestions::Find(eQuestion question)

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Setup/Config/MixerConfigForm.h"
 
+#include "Constants/PopupButtons.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/MixerConfigScreenProtocol.h"
@@ -239,7 +240,7 @@ void cMixerConfigForm::CreateUI()
         new cPopupMessage(this, tr("Mixer Reconfiguration"), tr("Apply selected mix configuration.\nContinue?"),
                           BUTTONS_YES_NO, MESSAGE_ICON_QUESTION, true, true, nullptr, false);
     mProgress = new cPopupMessage(this, tr("Applying Config"),
-                                  QCoreApplication::translate("Common Popup Messages", "Please wait..."), nullptr,
+                                  QCoreApplication::translate("Common Popup Messages", PLEASE_WAIT_TEXT.toUtf8().constData()), nullptr,
                                   MESSAGE_ICON_INFORMATION, true, true, nullptr, false);
     mBlocker = new cPermissionBlockingWidget(this, eUserPermissions(CONFIGURATION_PERMISSION), true);
 }

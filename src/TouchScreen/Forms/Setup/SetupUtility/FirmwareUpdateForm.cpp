@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Setup/SetupUtility/FirmwareUpdateForm.h"
 
+#include "Constants/PopupButtons.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Surface/Discovery.h"
@@ -167,7 +168,7 @@ void cFirmwareUpdateForm::CreateUI(bool fullScreenPopups)
         QStringLiteral("Warning! Updating Kalix firmware resets its parameters and preferences. If you \nwant to keep "
                        "your current settings then please save these as a User Show first.\n\nUpdating firmware does "
                        "not delete User Shows or User Profiles.\n\nContinue?"),
-        QCoreApplication::translate("Common Popup Messages", "This will restart the desk.\nContinue?"),
+        QCoreApplication::translate("Common Popup Messages", RESTART_DESK_TEXT.toUtf8().constData()),
         QStringLiteral("When downgrading from firmware V1.90 (or higher) to earlier versions,\nplease set VodAzuv "
                        "jumpers 1 and 3 to On.\nThen restart the system before beginning installation.\nOnce the "
                        "installation is complete, the jumpers should be returned to the off position.\n\nWarning! If "
