@@ -1,5 +1,6 @@
 #include "TouchScreen/Core/MenuHandlers.h"
 
+#include "Constants/StyleKeys.h"
 #include "QVTQtGUIComponents/FXGUIIdentity.h"
 #include "QVTQtGUIComponents/FormHolder.h"
 #include "QVTQtGUIComponents/MenuHandlerParent.h"
@@ -435,7 +436,7 @@ cFormBase *cLoginMenuHandler::MakeForm(QWidget *parent)
     if (MenuHandlersDetail::ShowsLoginForm(GetParent()))
         return new cLoginForm(true, false, QStringLiteral("Main Login Form"), *this, nullptr);
     auto *form = new cImageForm(*this, parent);
-    const QImage splash(QStringLiteral("://Backgrounds/Splash screen.png"));
+    const QImage splash(SPLASH_SCREEN_IMAGE);
     if (!splash.isNull())
         form->SetImage(splash);
     return form;

@@ -1,6 +1,7 @@
 // The touch-screen dialog itself: its control data and global layers,
 // the splashes it keeps across a rebuild of the screens, the external
 // screen's application type, the background and the restart requests.
+#include "Constants/StyleKeys.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 
 #include "JTNet/Core/Syscall.h"
@@ -34,7 +35,6 @@
 namespace UserInterfaceDialogDetail
 {
 const QColor BACKGROUND(14, 12, 13);
-const char *const SPLASH_IMAGE = "://Backgrounds/Splash screen.png";
 const char *const AUTO_UPDATE_TEST_ARGUMENT = "--AutoUpdateTest";
 constexpr int EXTERNAL_APP_TYPE_LAST = 10;
 
@@ -69,7 +69,7 @@ sTypeDetail DetailForType(int type)
 QLabel *MakeSplashLabel(QWidget *parent, int x)
 {
     auto *label = new QLabel(parent);
-    label->setPixmap(QPixmap(QString::fromLatin1(SPLASH_IMAGE)));
+    label->setPixmap(QPixmap(SPLASH_SCREEN_IMAGE));
     label->setGeometry(cQVTScreenScaling::GetScaledGeometry(x, 0, 1024, 768));
     label->hide();
     return label;

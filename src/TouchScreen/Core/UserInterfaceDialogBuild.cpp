@@ -3,6 +3,7 @@
 // main widget, the menu handlers of the screen type and the signals they
 // hear, the links of the surface's help and home keys, the login screen
 // and the corner forms; and the handlers taken down again.
+#include "Constants/StyleKeys.h"
 #include "TouchScreen/Core/UserInterfaceDialog.h"
 
 #include "JTNet/Core/Syscall.h"
@@ -58,8 +59,6 @@
 
 namespace UserInterfaceDialogBuildDetail
 {
-const char *const BACKGROUND_IMAGE = ":/Backgrounds/Background01.png";
-
 qint64 gApplicationStartTime = 0;
 } // namespace UserInterfaceDialogBuildDetail
 
@@ -209,7 +208,7 @@ void cUserInterfaceDialog::CreateMainWidget()
     mMainWidget = main;
     mMainWidget->setObjectName(QStringLiteral("Main Widget"));
     const double factor = cScreenScaling::GetScalingFactor();
-    const QImage background(QString::fromLatin1(BACKGROUND_IMAGE));
+    const QImage background(::BACKGROUND_IMAGE);
     if (!background.isNull())
         main->SetImage(background.scaled(int(std::lround(background.width() * factor)),
                                          int(std::lround(background.height() * factor)), Qt::IgnoreAspectRatio,

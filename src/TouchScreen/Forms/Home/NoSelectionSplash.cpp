@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Home/NoSelectionSplash.h"
 
+#include "Constants/StyleKeys.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -21,7 +22,7 @@ cNoSelectionSplash::cNoSelectionSplash(const cControlData &controlData, QWidget 
 
     mSplashImage = new cImageWidget(this);
     mSplashImage->setObjectName(QStringLiteral("mSplashImage"));
-    mSplashImage->SetImage(QImage(QStringLiteral("://Backgrounds/No Channel.png")), cImageWidget::FIXED_TO_IMAGE);
+    mSplashImage->SetImage(QImage(NO_CHANNEL_IMAGE), cImageWidget::FIXED_TO_IMAGE);
     layout->addWidget(mSplashImage);
 
     mNoSelectionText = new cTextDisplay(tr("No Channel Selected"),

@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Setup/SurfaceLockForm.h"
 
 #include "Common/Misc/Encryption.h"
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Trace.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
@@ -47,7 +48,7 @@ cSurfaceLockForm::cSurfaceLockForm(const cControlData &controlData, QWidget *par
     mBackgroundImage = new cImageWidget(this);
     mBackgroundImage->setObjectName(QStringLiteral("mBackgroundImage"));
     mBackgroundImage->setGeometry(0, 0, WIDTH, HEIGHT);
-    mBackgroundImage->SetImage(QImage(QStringLiteral("://Backgrounds/Lock screen.png")), cImageWidget::STRETCHED);
+    mBackgroundImage->SetImage(QImage(LOCK_SCREEN_IMAGE), cImageWidget::STRETCHED);
 
     mUnlockButton = new cSwitchWidget(mBackgroundImage);
     mUnlockButton->setObjectName(QStringLiteral("mUnlockButton"));
