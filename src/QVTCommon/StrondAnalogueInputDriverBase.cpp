@@ -14,7 +14,7 @@ cStrondAnalogueInputDriverBase::cStrondAnalogueInputDriverBase(cStrondDriverBase
     , mNumberOfInputs(numberOfInputs)
     , mInvalidInputText(invalidInputText)
     , mGains(numberOfInputs, GAIN(0))
-    , mTrims(numberOfInputs, PreampGainTable::Row(0).mTrim)
+    , mTrims(numberOfInputs, PreampGainTable::Row(0).DigitalTrim)
     , mDeluxe(numberOfInputs, false)
 {
 }
@@ -68,10 +68,10 @@ void cStrondAnalogueInputDriverBase::SetGain(UWORD input, GAIN gain)
     const UBYTE port = GetStrondPortNumberFromInputNumber(input);
     if (mLinkDriver != nullptr)
     {
-        mLinkDriver->SetMicPreData(port, row.mCode);
+        mLinkDriver->SetMicPreData(port, row.GainCode);
         mLinkDriver->SetMicPreGain(port, gain);
     }
-    mTrims[input] = mDeluxe[input] ? GAIN(0) : row.mTrim;
+    mTrims[input] = mDeluxe[input] ? GAIN(0) : row.DigitalTrim;
     if (HasDigitalAssistance(input))
         HandTrimToPatchBay(input, mTrims[input]);
 }
@@ -122,7 +122,7 @@ void cStrondAnalogueInputDriverBase::StrondDeviceStatusChanged()
         if (deluxe != mDeluxe[i])
         {
             mDeluxe[i] = deluxe;
-            mTrims[i] = deluxe ? GAIN(0) : PreampGainTable::Row(mGains[i] / 256).mTrim;
+            mTrims[i] = deluxe ? GAIN(0) : PreampGainTable::Row(mGains[i] / 256).DigitalTrim;
         }
     }
     for (UWORD i = 0; i < mNumberOfInputs; ++i)

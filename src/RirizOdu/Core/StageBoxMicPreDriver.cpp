@@ -14,11 +14,11 @@ cStageBoxMicPreDriver::cStageBoxMicPreDriver(cUSBManager *manager, cNonVolatileS
     , mChannelMapper(mapper)
 {
     const sPreampGainRow &zero = PreampGainTable::Row(0);
-    std::memset(mStepCodes, zero.mCode, sizeof mStepCodes);
+    std::memset(mStepCodes, zero.GainCode, sizeof mStepCodes);
     std::memset(mPadPhantom, INITIAL_PAD_PHANTOM, sizeof mPadPhantom);
     std::memset(mChanged, 1, sizeof mChanged);
     for (GAIN &trim : mTrims)
-        trim = zero.mTrim;
+        trim = zero.DigitalTrim;
     for (int n = 0; n < NUMBER_OF_INPUTS; ++n)
     {
         char name[64];
@@ -61,10 +61,10 @@ void cStageBoxMicPreDriver::SetGain(UWORD input, GAIN gain)
     if (gain > cAnalogueInput::MAXIMUM_GAIN)
         gain = cAnalogueInput::MAXIMUM_GAIN;
     const sPreampGainRow &row = PreampGainTable::Row(gain / 256);
-    mStepCodes[input] = row.mCode;
-    mTrims[input] = row.mTrim;
+    mStepCodes[input] = row.GainCode;
+    mTrims[input] = row.DigitalTrim;
     if (mChannelMapper != nullptr)
-        mChannelMapper->SetStageBoxInputGain(UBYTE(input), row.mTrim);
+        mChannelMapper->SetStageBoxInputGain(UBYTE(input), row.DigitalTrim);
     MarkChanged(input);
 }
 

@@ -51,8 +51,8 @@ cSurfaceMicPreDriver::cSurfaceMicPreDriver(cUSBManager *link, cNonVolatileStorag
     const sPreampGainRow &zero = PreampGainTable::Row(0);
     for (int n = 0; n < NUMBER_OF_INPUTS; ++n)
     {
-        mGainCodes[n] = zero.mCode;
-        mTrims[n] = zero.mTrim;
+        mGainCodes[n] = zero.GainCode;
+        mTrims[n] = zero.DigitalTrim;
         char name[64];
         std::snprintf(name, sizeof(name), IOObjectNames::SURFACE_LOCAL_ANALOGUE_INPUT, n + 1);
         mAnalogueInputs[n] = MakeNetObject<cAnalogueInput>(storage, this, UWORD(n), name);
@@ -92,10 +92,10 @@ void cSurfaceMicPreDriver::SetGain(UWORD input, GAIN gain)
     else if (gain > cAnalogueInput::MAXIMUM_GAIN)
         row = PreampGainTable::LAST_ROW;
     const sPreampGainRow &entry = PreampGainTable::Row(row);
-    mGainCodes[input] = entry.mCode;
-    mTrims[input] = entry.mTrim;
+    mGainCodes[input] = entry.GainCode;
+    mTrims[input] = entry.DigitalTrim;
     if (mChannelMapper != nullptr)
-        mChannelMapper->SetSurfaceInputGain(UBYTE(input), entry.mTrim);
+        mChannelMapper->SetSurfaceInputGain(UBYTE(input), entry.DigitalTrim);
     mChanged = true;
 }
 
