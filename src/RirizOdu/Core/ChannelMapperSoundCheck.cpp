@@ -158,14 +158,15 @@ bool cChannelMapper::VirtualSoundCheckOutputPatch(const cJTNetMessage &message, 
     {
         const UBYTE output = UBYTE(k);
         const sAudioSource record = ReadCheckedSource(message, pos, mVirtualOutputSources[k]);
-        // An output whose record stays holds its patch: the mode, port and
-        // range that choose between its two sources patch it when they change.
-        if (mVirtualOutputSources[k].IsSameSource(record))
-            continue;
-        mVirtualOutputSources[k] = record;
-        SetDirty(DIRTY_VIRTUAL_OUTPUT_SOURCE + k);
-        changed = true;
-        // A port select outside the model has no outputs to patch.
+        if (!mVirtualOutputSources[k].IsSameSource(record))
+        {
+            mVirtualOutputSources[k] = record;
+            SetDirty(DIRTY_VIRTUAL_OUTPUT_SOURCE + k);
+            changed = true;
+        }
+        // Every output is patched, changed or not: a range change patches
+        // nothing by itself and takes effect here. A port select outside the
+        // model has no outputs to patch.
         if (!normal)
             continue;
         ConfigurePatchBay(VirtualOutputActive(output) ? VirtualOutputSource(output) : normal[k], UWORD(first + k), 0,

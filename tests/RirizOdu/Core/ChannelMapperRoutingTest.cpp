@@ -590,6 +590,36 @@ TEST_F(cChannelMapperTest, APolarityChangeKeepsARecordingOutputOnItsVirtualSourc
     EXPECT_NE(trace.find("output 32 of 32"), std::string::npos) << trace;
 }
 
+// A range change patches nothing at once: the next virtual patch message,
+// even one that repeats the stored tables, puts every output of the
+// recording port on the source the range now gives it.
+TEST_F(cChannelMapperTest, AVirtualPatchRepatchesEveryRecordingOutputUnderTheRangeInForce)
+{
+    Start();
+    Send(P_VIRTUAL_SOUND_CHECK_MODE, {1});
+    const UWORD blockA = 2902 + 48;
+    {
+        cSyscallPollLocker lock;
+        EXPECT_TRUE(SameRoute(mMapper->GetChannelMap(blockA + 10), 2 + 20, 0, 0, 5, 10)); // input 10's source
+    }
+    Send(P_VIRTUAL_SOUND_CHECK_RANGE_END, {0, 4});
+    {
+        cSyscallPollLocker lock;
+        EXPECT_EQ(mMapper->GetChannelMap(blockA + 10).mMute, 0) << "the range alone patches nothing";
+    }
+    tBytes patch;
+    for (int side = 0; side < 2; ++side)
+        for (int k = 0; k < 128; ++k)
+            patch.insert(patch.end(), {UBYTE(side == 0 ? SOURCE_VIRTUAL_SOUND_CHECK_PORT
+                                                       : SOURCE_VIRTUAL_SOUND_CHECK_CHANNEL),
+                                       0, UBYTE(k)});
+    Send(P_VIRTUAL_SOUND_CHECK_PATCH, patch);
+    cSyscallPollLocker lock;
+    EXPECT_EQ(mMapper->GetChannelMap(blockA + 10).mMute, 1) << "outside the range: the output's own patch";
+    EXPECT_TRUE(SameRoute(mMapper->GetChannelMap(blockA + 3), 2 + 6, 0, 0, 5, 3));
+    EXPECT_FALSE(mMapper->IsDirty(cChannelMapper::DIRTY_VIRTUAL_OUTPUT_SOURCE + 10));
+}
+
 TEST_F(cChannelMapperTest, SoundCheckRangeIsClampedAndItsLimitsInformed)
 {
     Start();
