@@ -272,27 +272,18 @@ UBYTE cMixMixer::SetupStereoAuxAttribs(UBYTE mix)
 UBYTE cMixMixer::SetupMainsAttribs(UBYTE mix)
 {
     mFirstMain = mix;
-    static const eMixType MODES[7][6] = {
-        {},
-        {MIX_TYPE_MAIN_LEFT, MIX_TYPE_MAIN_RIGHT},
-        {MIX_TYPE_MAIN_LEFT, MIX_TYPE_MAIN_RIGHT, MIX_TYPE_MAIN_MONO_SUM, MIX_TYPE_NONE},
-        {MIX_TYPE_MAIN_LEFT, MIX_TYPE_MAIN_RIGHT, MIX_TYPE_MAIN_MONO, MIX_TYPE_NONE},
-        {MIX_TYPE_MAIN_LEFT, MIX_TYPE_MAIN_RIGHT, MIX_TYPE_MAIN_CENTRE, MIX_TYPE_NONE},
-        {MIX_TYPE_MAIN_LEFT, MIX_TYPE_MAIN_RIGHT, MIX_TYPE_MAIN_CENTRE, MIX_TYPE_MAIN_LFE,
-         MIX_TYPE_MAIN_LEFT_SURROUND, MIX_TYPE_MAIN_RIGHT_SURROUND},
-        {MIX_TYPE_MAIN_LEFT, MIX_TYPE_MAIN_RIGHT, MIX_TYPE_MAIN_CENTRE, MIX_TYPE_NONE}};
-    static const int COUNTS[7] = {0, 2, 4, 4, 4, 6, 4};
     const int mode = int(mMixerConfiguration.mMainMixMode);
-    if (mode < 0 || mode > 6)
+    if (mode < 0 || mode >= NUMBER_OF_MAIN_MIX_MODE_LAYOUTS)
     {
         ERR_TRACE("Unknown Main Mix Mode");
         return mix;
     }
+    const int buses = sMixerConfigurationSettings::GetNumberOfMainMixChannels(eMainMixMode(mode));
     const bool stereo = mMixerConfiguration.mMainLRStereo;
-    for (int n = 0; n < COUNTS[mode] && mix < NUMBER_OF_MIXES; ++n)
+    for (int n = 0; n < buses && n < MOST_MAIN_BUSES && mix < NUMBER_OF_MIXES; ++n)
     {
         sMixAttributes &r = mMixAttributes[mix++];
-        const eMixType type = MODES[mode][n];
+        const eMixType type = MAIN_BUS_TYPES[mode][n];
         r.mMixType = ULONG(type);
         r.mMixNumber = UBYTE(n);
         const bool pairable = type == MIX_TYPE_MAIN_LEFT || type == MIX_TYPE_MAIN_RIGHT ||

@@ -285,30 +285,16 @@ UBYTE cMixer::SetupStereoAuxAttribs(UBYTE bus)
 UBYTE cMixer::SetupMainsAttribs(UBYTE bus)
 {
     mFirstMainBus = bus;
-    switch (mMixerConfiguration.mMainMixMode)
+    const int mode = int(mMixerConfiguration.mMainMixMode);
+    if (mode < 0 || mode >= NUMBER_OF_MAIN_MIX_MODE_LAYOUTS)
     {
-    case MAIN_MIX_MODE_NONE:
-        return bus;
-    case MAIN_MIX_MODE_LR:
-        return Mixer::FillBusTypes(mBusTypes, bus, 1, {MIX_TYPE_MAIN_LEFT, MIX_TYPE_MAIN_RIGHT});
-    case MAIN_MIX_MODE_LR_MSUM:
-        return Mixer::FillBusTypes(mBusTypes, bus, 1,
-                                   {MIX_TYPE_MAIN_LEFT, MIX_TYPE_MAIN_RIGHT, MIX_TYPE_MAIN_MONO_SUM, MIX_TYPE_NONE});
-    case MAIN_MIX_MODE_LR_M:
-        return Mixer::FillBusTypes(mBusTypes, bus, 1,
-                                   {MIX_TYPE_MAIN_LEFT, MIX_TYPE_MAIN_RIGHT, MIX_TYPE_MAIN_MONO, MIX_TYPE_NONE});
-    case MAIN_MIX_MODE_LCR:
-    case MAIN_MIX_MODE_LCR_PLUS:
-        return Mixer::FillBusTypes(mBusTypes, bus, 1,
-                                   {MIX_TYPE_MAIN_LEFT, MIX_TYPE_MAIN_RIGHT, MIX_TYPE_MAIN_CENTRE, MIX_TYPE_NONE});
-    case MAIN_MIX_MODE_5P1_SURROUND:
-        return Mixer::FillBusTypes(mBusTypes, bus, 1,
-                                   {MIX_TYPE_MAIN_LEFT, MIX_TYPE_MAIN_RIGHT, MIX_TYPE_MAIN_CENTRE, MIX_TYPE_MAIN_LFE,
-                                    MIX_TYPE_MAIN_LEFT_SURROUND, MIX_TYPE_MAIN_RIGHT_SURROUND});
-    default:
-        ERR_TRACE("Unknown Main Mix Mode: %d", int(mMixerConfiguration.mMainMixMode));
+        ERR_TRACE("Unknown Main Mix Mode: %d", mode);
         return bus;
     }
+    const int buses = sMixerConfigurationSettings::GetNumberOfMainMixChannels(eMainMixMode(mode));
+    for (int n = 0; n < buses && n < MOST_MAIN_BUSES; ++n)
+        bus = Mixer::FillBusTypes(mBusTypes, bus, 1, {MAIN_BUS_TYPES[mode][n]});
+    return bus;
 }
 
 UBYTE cMixer::SetupPAFLAttribs(UBYTE bus)
