@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Home/LoginForm.h"
 
+#include "Constants/SharedDefaults.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/LoginFormProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/SceneManagerIntermediateClient.h"
@@ -115,8 +116,7 @@ cLoginForm::~cLoginForm()
 
 ULONG cLoginForm::EmptyPasswordValue()
 {
-    static const ULONG empty = cProjectUIUtility::EncryptPassword(QString());
-    return empty;
+    return EMPTY_PASSWORD_HASH;
 }
 
 void cLoginForm::CreateDrivers()

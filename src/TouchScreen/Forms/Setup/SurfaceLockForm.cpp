@@ -1,6 +1,6 @@
 #include "TouchScreen/Forms/Setup/SurfaceLockForm.h"
 
-#include "Common/Misc/Encryption.h"
+#include "Constants/SharedDefaults.h"
 #include "Constants/StyleKeys.h"
 #include "JTNet/Core/Trace.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
@@ -21,8 +21,6 @@ namespace SurfaceLockFormDetail
 constexpr int WIDTH = 1024;
 constexpr int HEIGHT = 768;
 constexpr QRect UNLOCK_BUTTON(422, 490, 180, 30);
-// The value stored for a user without a password.
-constexpr ULONG NO_PASSWORD = cEncryption::EncryptPassword("                ");
 
 cSurfaceDiscoveryObjectBase *Surface()
 {
@@ -101,7 +99,7 @@ void cSurfaceLockForm::UnlockSurfaceButtonPressed()
         ERR_TRACE("No user profiles to unlock the surface with");
         return;
     }
-    if (profiles->GetCurrentUserProfile().GetPasswordValue() == SurfaceLockFormDetail::NO_PASSWORD)
+    if (profiles->GetCurrentUserProfile().GetPasswordValue() == EMPTY_PASSWORD_HASH)
     {
         Unlock();
         return;
