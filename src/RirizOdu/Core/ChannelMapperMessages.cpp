@@ -10,6 +10,21 @@
 
 using namespace ChannelMapperProtocol;
 
+namespace ChannelMapperMessagesDetail
+{
+// Every bay, talkback part and input safe: a filtered recall has nothing to
+// take, not even the parts no filter guards.
+bool IsEverythingSafe(const sChannelMapperRecallFilter &filter)
+{
+    if (!filter.AreAllFiltersSet())
+        return false;
+    for (UBYTE flag : filter.mInputs)
+        if (flag == 0)
+            return false;
+    return true;
+}
+} // namespace ChannelMapperMessagesDetail
+
 void cChannelMapper::EntrypointMessage(cJTNetMessage &message)
 {
     mRefusedSources = 0;
@@ -35,7 +50,8 @@ void cChannelMapper::Dispatch(cJTNetMessage &message)
         SetStatus(message, true, 0);
         return;
     case M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED:
-        SetStatus(message, false, 0);
+        if (!ChannelMapperMessagesDetail::IsEverythingSafe(GetRecallFilter()))
+            SetStatus(message, false, 0);
         return;
     case M_ALL_GET_CURRENT_STORE:
         PackageStatus();

@@ -210,6 +210,35 @@ TEST_F(cChannelMapperStatusTest, FiltersKeepTheirBaysAndTheSerialPatchIsAlwaysRe
     EXPECT_EQ(mMapper->GetRecallFilter().mInputs[5], 0);
 }
 
+TEST_F(cChannelMapperStatusTest, AFilteredRecallWithEverythingSafeTakesNothingNotEvenTheSerialPatch)
+{
+    Start();
+    const tBytes saved = Status();
+    Send(P_IMX6_PATCH, SourceTable(Muted(4)));
+    {
+        cSyscallPollLocker lock;
+        sChannelMapperRecallFilter filter;
+        for (UBYTE &flag : filter.mFlags)
+            flag = 1;
+        mMapper->SetRecallFilter(filter);
+        for (int i = 0; i < 128; ++i)
+            mMapper->SetInputRecallFilter(UBYTE(i), true);
+    }
+    Send(M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, saved);
+    {
+        cSyscallPollLocker lock;
+        EXPECT_TRUE(mMapper->GetiMX6InputSource(0).IsSameSource(NO_AUDIO_SOURCE));
+        mMapper->SetInputRecallFilter(9, false);
+    }
+    // One input not safe: the recall runs, and the serial patch comes back.
+    Send(M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED, saved);
+    cSyscallPollLocker lock;
+    EXPECT_TRUE(mMapper->GetiMX6InputSource(0).IsSameSource(Source(SOURCE_STAGEBOX_INPUT, 0)));
+    mMapper->SetRecallFilter(sChannelMapperRecallFilter());
+    for (int i = 0; i < 128; ++i)
+        mMapper->SetInputRecallFilter(UBYTE(i), false);
+}
+
 TEST_F(cChannelMapperStatusTest, AKeptInputRecallsItsSourcesButNotItsActiveSource)
 {
     Start();
