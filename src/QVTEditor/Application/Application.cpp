@@ -109,9 +109,9 @@ public:
     void ShowLostCommsScreen(bool, bool, bool) override { mTrace.Trace("ShowLostCommsScreen"); }
     void DisableScreenTransition(bool) override { mTrace.Trace("DisableScreenTransition"); }
     void DialogInitialEnquiryComplete() override { mTrace.Trace("DialogInitialEnquiryComplete"); }
-    void FollowDialogTabKeys(QObject *, std::function<void()>, std::function<void()>) override
+    void FollowDialog(QObject *, std::function<void()>, std::function<void()>, std::function<void()>) override
     {
-        mTrace.Trace("FollowDialogTabKeys");
+        mTrace.Trace("FollowDialog");
     }
     void CreateShowFileManager() override { mTrace.Trace("CreateShowFileManager"); }
     void SurfaceApplicationStateChanged(eSurfaceApplicationState, eSurfaceConnectionFailedSubTypes) override
@@ -671,10 +671,7 @@ void cApplication::InitialEnquiryComplete()
             mSurfaceQmlBackEnd = new cSurfaceQmlBackEnd(this);
         }
         emit surfaceQmlBackEndChanged();
-        // The touch screen's tab keys walk the strips.
-        cSurfaceQmlBackEnd *strips = mSurfaceQmlBackEnd;
-        mHooks->FollowDialogTabKeys(
-            strips, [strips] { strips->tabPressed(); }, [strips] { strips->backTabPressed(); });
+        FollowTouchScreenDialog();
     }
     {
         cSyscallPollLocker lock;

@@ -286,6 +286,10 @@ private:
     void CreateMainQmlWidget();
     void SetQmlSourceIfPresent(cQQuickWidgetWithOwnContext *widget, const char *source);
     cQQuickWidgetWithOwnContext *CreateSidePanel(QWidget *window);
+    // The touch-screen dialog's tab keys walk the strips of the surface's
+    // QML back end, and its hand-back of the keyboard gives it to the main
+    // view. Once the back end exists, for each dialog.
+    void FollowTouchScreenDialog();
     void ApplyUpdatePermissions();
     // A shut-down without quitting (GUI thread, dispatch stopped): takes the
     // screens down and leaves the main window to be closed.

@@ -12,6 +12,7 @@
 #include "QVTEditor/Application/TouchScreenSizing.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionManager.h"
 #include "QVTEditor/SurfaceView/QmlAssignmentsUtility.h"
+#include "QVTEditor/SurfaceView/SurfaceQmlBackEnd.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "QVTQtGUIComponents/FXUnits/FXGUIFontManager.h"
 #include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
@@ -91,6 +92,16 @@ void cApplication::SetScreenScalingFactor()
     // The FX panels' styles point into the fonts just made.
     cFXGUIFontManager::Init(float(double(quantised) / cScreenScaling::GetPlatformDpiFontScale()));
     cQQuickWidgetWithOwnContext::ReloadScreenScaling();
+}
+
+void cApplication::FollowTouchScreenDialog()
+{
+    cSurfaceQmlBackEnd *strips = mSurfaceQmlBackEnd;
+    if (strips == nullptr)
+        return;
+    mHooks->FollowDialog(
+        strips, [strips] { strips->tabPressed(); }, [strips] { strips->backTabPressed(); },
+        [this] { SetTopLevelFocus(); });
 }
 
 cQQuickWidgetWithOwnContext *cApplication::CreateSidePanel(QWidget *window)
@@ -189,6 +200,7 @@ void cApplication::RecreateTouchScreen(bool windowedChanged, bool sizeChanged)
         SetScreenScalingFactor();
     }
     CreateTouchScreen();
+    FollowTouchScreenDialog();
     DialogInitialEnquiryComplete();
     cQmlAssignmentsUtility::ProcessDelayedAssignments();
     mTouchScreenDialog->show();

@@ -40,9 +40,12 @@ public:
     virtual void DisableScreenTransition(bool disable) = 0;
     // The units have answered: the dialog builds its user interface.
     virtual void DialogInitialEnquiryComplete() = 0;
-    // Calls tab or backtab, while context lives, as the dialog's tab or
-    // back-tab key is pressed.
-    virtual void FollowDialogTabKeys(QObject *context, std::function<void()> tab, std::function<void()> backtab) = 0;
+    // Calls tab or backtab as the dialog's tab or back-tab key is pressed,
+    // and topLevelFocus as the dialog gives the keyboard back, while context
+    // lives. The dialog of the moment: the application asks again for each
+    // dialog it makes.
+    virtual void FollowDialog(QObject *context, std::function<void()> tab, std::function<void()> backtab,
+                              std::function<void()> topLevelFocus) = 0;
 
     // The surface is connected: the application has had it make its show
     // file manager; what else of the program follows it.

@@ -95,8 +95,8 @@ void cProgramUnitHooks::DialogInitialEnquiryComplete()
         TRACE("No touch-screen dialog to build its user interface");
 }
 
-void cProgramUnitHooks::FollowDialogTabKeys(QObject *context, std::function<void()> tab,
-                                            std::function<void()> backtab)
+void cProgramUnitHooks::FollowDialog(QObject *context, std::function<void()> tab, std::function<void()> backtab,
+                                     std::function<void()> topLevelFocus)
 {
     cUserInterfaceDialog *dialog = ProgramUnitHooksDetail::Dialog();
     if (dialog == nullptr)
@@ -106,6 +106,7 @@ void cProgramUnitHooks::FollowDialogTabKeys(QObject *context, std::function<void
     }
     QObject::connect(dialog, &cUserInterfaceDialog::TabPressed, context, std::move(tab));
     QObject::connect(dialog, &cUserInterfaceDialog::BacktabPressed, context, std::move(backtab));
+    QObject::connect(dialog, &cUserInterfaceDialog::TopLevelFocusRequested, context, std::move(topLevelFocus));
 }
 
 void cProgramUnitHooks::ShowCancelConnectionScreen()

@@ -25,7 +25,8 @@ public:
     void DisableScreenTransition(bool disable) override;
     // The dialog's user interface and its tab keys.
     void DialogInitialEnquiryComplete() override;
-    void FollowDialogTabKeys(QObject *context, std::function<void()> tab, std::function<void()> backtab) override;
+    void FollowDialog(QObject *context, std::function<void()> tab, std::function<void()> backtab,
+                      std::function<void()> topLevelFocus) override;
     // Nothing of the program's own follows the surface's show file manager
     // or its application state: the surface and its identification tell
     // their listeners.

@@ -26,6 +26,8 @@
 #include "QVTEditor/ApplicationLauncher/ApplicationLauncher.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionLauncherHooks.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionLocalSystem.h"
+#include "QVTEditor/SurfaceView/SurfaceQmlBackEnd.h"
+#include "QVTQtGUIComponents/QQuickWidgetWithOwnContext.h"
 #include "RirizOdu/Core/AudioCoreDM.h"
 #include "RirizOdu/Core/LastShowRecalledManager.h"
 #include "RirizOdu/Core/ZKBox.h"
@@ -33,6 +35,7 @@
 #include "Support/CoreHarness.h"
 #include "Surface/Core/Surface/Surface.h"
 #include "Surface/Core/SurfaceSceneManager/SurfaceSceneSafeManager.h"
+#include "TouchScreen/Core/UserInterfaceDialog.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -371,5 +374,45 @@ TEST(ApplicationLocalSystem, TheTouchScreenGoesWithTheDispatchThreadHeldOff)
     EXPECT_TRUE(endSeen) << "the last touch screen did not go with the application";
     EXPECT_EQ(deliveredWhileGoing, std::vector<std::string>{})
         << "the dispatch thread delivered while these were destroyed";
+}
+
+// The touch screen's dialog gives the keyboard back to the main view (as
+// its name editor does when it hides), and its tab key walks the strips of
+// the main view; so does each dialog made again for another form, embedded,
+// windowed and embedded again.
+TEST(ApplicationLocalSystem, EachTouchScreenDialogGivesTheKeyboardToTheMainViewAndWalksItsStrips)
+{
+    KV_IN_PROGRAM_PASS("EachTouchScreenDialogGivesTheKeyboardToTheMainViewAndWalksItsStrips")
+
+    constexpr int DIALOGS = 3;
+    std::vector<bool> keyboardBack;
+    std::vector<bool> stripsWalked;
+    const bool done = RunProgramPass([&](cApplication &application) {
+        auto *dialog = qobject_cast<cUserInterfaceDialog *>(application.GetUserInterfaceDialog());
+        auto *strips = qobject_cast<cSurfaceQmlBackEnd *>(application.surfaceQmlBackEnd());
+        QWidget *mainView = application.GetMainQmlWidget();
+        if (dialog == nullptr || strips == nullptr || mainView == nullptr || strips->GetBankList()->count() == 0)
+            return false;
+        // The keyboard elsewhere in the main window first.
+        QWidget elsewhere(mainView->window());
+        elsewhere.setFocusPolicy(Qt::StrongFocus);
+        elsewhere.show();
+        elsewhere.setFocus(Qt::OtherFocusReason);
+        const bool movedAway = mainView->window()->focusWidget() == &elsewhere;
+        emit dialog->TopLevelFocusRequested();
+        keyboardBack.push_back(movedAway && mainView->window()->focusWidget() == mainView);
+
+        strips->setSelectedBank(nullptr);
+        emit dialog->TabPressed();
+        stripsWalked.push_back(strips->GetSelectedBank() != nullptr);
+
+        if (int(keyboardBack.size()) == DIALOGS)
+            return true;
+        application.setTouchscreenSettings(!application.windowedTouchScreen(), application.windowedTouchScreenSize());
+        return false;
+    });
+    ASSERT_TRUE(done) << "the editor never came up on its own units";
+    EXPECT_EQ(keyboardBack, std::vector<bool>(DIALOGS, true));
+    EXPECT_EQ(stripsWalked, std::vector<bool>(DIALOGS, true));
 }
 } // namespace ApplicationLocalSystemTest

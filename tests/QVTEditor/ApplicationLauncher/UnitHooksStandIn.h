@@ -20,7 +20,7 @@ public:
     void ShowLostCommsScreen(bool, bool, bool) override {}
     void DisableScreenTransition(bool) override {}
     void DialogInitialEnquiryComplete() override {}
-    void FollowDialogTabKeys(QObject *, std::function<void()>, std::function<void()>) override {}
+    void FollowDialog(QObject *, std::function<void()>, std::function<void()>, std::function<void()>) override {}
     void CreateShowFileManager() override {}
     void SurfaceApplicationStateChanged(eSurfaceApplicationState, eSurfaceConnectionFailedSubTypes) override {}
     void BuildUserInterface() override {}
