@@ -151,12 +151,15 @@ void cDirectOutputGlobal::SetStatus(const cJTNetMessage &message)
         ERR_TRACE("Version number mismatch (version %d, %d bytes)", version, message.GetLength());
         return;
     }
-    if (!AcceptPickOffPoint(message.GetDataBufferUBYTE(1 + SETTING_PICK_OFF_POINT), "status pick-off point"))
-        return;
+    // A pick-off point past the processor's keeps the stored one (every
+    // direct output would refuse it at each start); the follow options of
+    // the same status are taken all the same.
+    const bool pointTaken =
+        AcceptPickOffPoint(message.GetDataBufferUBYTE(1 + SETTING_PICK_OFF_POINT), "status pick-off point");
     MarkChanged();
     const int settings = version == DIRECT_OUTPUT_GLOBAL_VERSION1 ? NUMBER_OF_SETTINGS - 1 : NUMBER_OF_SETTINGS;
     for (int s = 0; s < settings; ++s)
-        if (StoreSetting(eSetting(s), message.GetDataBufferUBYTE(1 + s)))
+        if ((s != SETTING_PICK_OFF_POINT || pointTaken) && StoreSetting(eSetting(s), message.GetDataBufferUBYTE(1 + s)))
             InformSetting(eSetting(s));
     MarkChanged();
 }

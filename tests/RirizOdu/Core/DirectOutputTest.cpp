@@ -202,6 +202,15 @@ TEST_F(DirectOutputTest, TheGlobalSettingsReachEveryDirectOutputThroughTheirLink
     Send(global, M_ALL_SET_CURRENT_STORE, {3, 0, 0, 0, 0, 0});
     EXPECT_EQ(global->GetSetting(cDirectOutputGlobal::SETTING_PICK_OFF_POINT), 3);
 
+    // A status whose pick-off point the processor has not keeps the stored
+    // point and takes its follow options.
+    Send(global, M_ALL_SET_CURRENT_STORE, {2, 9, 1, 0, 0, 1});
+    EXPECT_EQ(global->GetSetting(cDirectOutputGlobal::SETTING_PICK_OFF_POINT), 3);
+    EXPECT_EQ(global->GetSetting(cDirectOutputGlobal::SETTING_FOLLOW_FADER), 1);
+    EXPECT_TRUE(second->GetUnit()->GetFollowFader());
+    EXPECT_EQ(first->GetUnit()->GetPickOffPoint(), 3);
+    Send(global, M_ALL_SET_CURRENT_STORE, {2, 3, 0, 0, 0, 1});
+
     cProbe *asker = Listener("Global Direct Output Asker");
     Send(global, M_ALL_GET_CURRENT_STORE, {}, asker->GetHandle());
     ASSERT_EQ(asker->ReceivedWithMethod(M_REPLY_OK).size(), 1u);
