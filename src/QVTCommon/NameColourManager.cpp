@@ -4,7 +4,6 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/ChannelNameMIDISender.h"
 #include "QVTCommon/ChannelNameText.h"
-#include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
 
 #include <QtGlobal>
 #include <array>
@@ -44,31 +43,6 @@ cNameColourManager::cNameColourManager(const char *name, UBYTE numberOfChannels,
     // unterminated name.
     for (char *slot : mChannelNames)
         slot[NAME_LENGTH] = 0;
-    RepairStoredColours(defaultColour);
-}
-
-// Older builds kept any colour byte a peer sent; such a byte would be
-// refused by every screen at every start, so it goes back to the default.
-void cNameColourManager::RepairStoredColours(eLCDBacklightColours defaultColour)
-{
-    int repaired = 0;
-    for (UBYTE n = 0; n < mNumberOfChannels; ++n)
-    {
-        if (ChannelNameColourProtocol::IsColour(mChannelColours[n]))
-            continue;
-        mChannelColours[n] = defaultColour;
-        ++repaired;
-    }
-    if (repaired > 0)
-        NOTIF_TRACE("%s: %d stored colours out of range, set to %d", GetName(), repaired, int(defaultColour));
-}
-
-bool cNameColourManager::IsColourTaken(UBYTE channel, UBYTE colour) const
-{
-    if (ChannelNameColourProtocol::IsColour(colour))
-        return true;
-    ERR_TRACE("%s: colour %d for channel %d refused", GetName(), int(colour), int(channel));
-    return false;
 }
 
 cNameColourManager::~cNameColourManager() = default;
@@ -139,7 +113,7 @@ void cNameColourManager::SetChannelColour(UBYTE channel, UBYTE colour)
         ERR_TRACE("Invalid Channel Number %d", int(channel));
         return;
     }
-    if (!IsColourTaken(channel, colour) || mChannelColours[channel] == colour)
+    if (mChannelColours[channel] == colour)
         return;
     mColourChanged[channel] = true;
     mChannelColours[channel] = colour;
@@ -153,8 +127,6 @@ void cNameColourManager::StoreChannelColour(UBYTE channel, UBYTE colour)
         ERR_TRACE("Invalid Channel Number %d", int(channel));
         return;
     }
-    if (!IsColourTaken(channel, colour))
-        return;
     mColourChanged[channel] = true;
     mChannelColours[channel] = colour;
 }
@@ -303,8 +275,6 @@ void cNameColourManager::SetColourFromMessage(const cJTNetMessage &message, UBYT
         ERR_TRACE("Empty colour for channel %d refused", int(channel));
         return;
     }
-    if (!IsColourTaken(channel, message.GetDataBufferUBYTE(0)))
-        return;
     mColourChanged[channel] = true;
     mChannelColours[channel] = message.GetDataBufferUBYTE(0);
     InformOtherObjects(message);
@@ -389,17 +359,9 @@ void cNameColourManager::SetStatus(const cJTNetMessage &message, char *const *na
             mNameChanged[n] = true;
         }
     }
-    // A colour that is no colour keeps the channel's own; the rest of the
-    // status is taken.
-    int refused = 0;
     for (UBYTE n = 0; n < mNumberOfChannels; ++n)
     {
         const UBYTE colour = message.GetDataBufferUBYTE(1 + NAME_SLOT_SIZE * mNumberOfChannels + n);
-        if (!ChannelNameColourProtocol::IsColour(colour))
-        {
-            ++refused;
-            continue;
-        }
         if (skipColour[n] || colour == colours[n])
             continue;
         colours[n] = colour;
@@ -409,8 +371,6 @@ void cNameColourManager::SetStatus(const cJTNetMessage &message, char *const *na
             mColourChanged[n] = true;
         }
     }
-    if (refused > 0)
-        ERR_TRACE("%s: %d colours out of range in a status refused", GetName(), refused);
 }
 
 void cNameColourManager::UpdateCurrentStore(const cJTNetMessage &request)

@@ -8,10 +8,9 @@
 // manager is attached.
 //
 // Parameters: 0x1000 + n the name of channel n (sent as 9 bytes),
-// 0x1000 + N + n its colour (1 byte, 0 to 7: any other byte is refused
-// wherever it comes from, and one found in the store at start-up becomes
-// the default colour). Status: version 1, then N 9-byte name
-// slots, then N colours (10 N + 1 bytes).
+// 0x1000 + N + n its colour (1 byte, kept as it comes: codes 0 to 7 are
+// the colours, and whoever shows a colour limits the rest). Status: version 1,
+// then N 9-byte name slots, then N colours (10 N + 1 bytes).
 //
 // Message-dispatch thread only (construct and destroy under the dispatch
 // lock). Channel numbers at or beyond N touch nothing.
@@ -84,9 +83,6 @@ private:
     void SendNameToMIDI(UBYTE channel, const char *text);
     void SetNameFromMessage(const cJTNetMessage &message, UBYTE channel);
     void SetColourFromMessage(const cJTNetMessage &message, UBYTE channel);
-    // False, with a trace, for a byte that is no colour.
-    bool IsColourTaken(UBYTE channel, UBYTE colour) const;
-    void RepairStoredColours(eLCDBacklightColours defaultColour);
     void FillName(cJTNetMessage &message, const char *slot) const;
     void GetStatus(const cJTNetMessage &request, char *const *names, const UBYTE *colours);
     void SetStatus(const cJTNetMessage &message, char *const *names, UBYTE *colours, bool force, bool update);

@@ -407,108 +407,66 @@ TEST_F(cNameColourManagerTest, ANewListenerGetsTheNameSlotAndTheColour)
     EXPECT_EQ(synced[0].mPayload, (std::vector<UBYTE>{'2', '4', 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(synced[1].mPayload, (std::vector<UBYTE>{LCD_BACKLIGHT_RED}));
 }
-// Bytes that are no colour, from any source, leave the colour it had and
-// cost one trace; the legal ones are taken as before.
-TEST_F(cNameColourManagerTest, AColourThatIsNoColourIsRefusedWithOneTraceWhereverItComesFrom)
+// The object keeps any colour byte, whoever sends it and however it
+// comes; codes above 7 are limited where a colour is shown, not here.
+TEST_F(cNameColourManagerTest, AnyColourByteIsKeptAndPassedOnWhereverItComesFrom)
 {
     Start();
     Link({0x1008});
-    const std::vector<UBYTE> before = Status();
-    std::vector<UBYTE> oneBadColour = MakeStatus("B", LCD_BACKLIGHT_BLUE);
-    oneBadColour[1 + 9 * 6 + 3] = 0xFF;
-    std::vector<UBYTE> allBadColours = MakeStatus("B", 8);
-    ASSERT_NO_FATAL_FAILURE(ExpectEachRefusedWithOneTrace(mManager->GetHandle(),
-                                                          {{"colour 8", 0x1008, {8}},
-                                                           {"colour 0xFF", 0x1008, {0xFF}},
-                                                           {"colour 0x80 and more", 0x1008, {0x80, 1}}},
-                                                          [&] { EXPECT_EQ(Status(), before); }));
-    EXPECT_TRUE(mStrip->Take().empty()) << "a refused colour is not passed on";
-
-    struct sSetterCase
+    mStrip->Take();
+    struct sColourCase
     {
         const char *mWhat;
+        UBYTE mColour;
         std::function<void()> mSet;
+        bool mTold; // the linked strip hears of it
     };
-    const sSetterCase setters[] = {
-        {"SetChannelColour", [&] { mManager->SetChannelColour(2, 9); }},
-        {"StoreChannelColour", [&] { mManager->StoreChannelColour(2, 0xFF); }},
+    const sColourCase cases[] = {
+        {"a parameter message", 8, [&] { Post(0x1008, {8}, mPanel.get()); }, true},
+        {"a parameter message of 0xFF", 0xFF, [&] { Post(0x1008, {0xFF}, mPanel.get()); }, true},
+        {"SetChannelColour", 9, [&] { Locked([&] { mManager->SetChannelColour(2, 9); }); }, true},
+        {"StoreChannelColour", 0x80, [&] { Locked([&] { mManager->StoreChannelColour(2, 0x80); }); }, false},
+        {"a recall", 0x63, [&] { Post(M_ALL_SET_CURRENT_STORE, MakeStatus("R", 0x63)); }, true},
     };
-    for (const sSetterCase &c : setters)
+    for (const sColourCase &c : cases)
     {
         SCOPED_TRACE(c.mWhat);
+        Post(M_CURRENT_STORE_TRACKING_CHANGES, {1});
         testing::internal::CaptureStdout();
-        Locked(c.mSet);
+        c.mSet();
         const std::string out = testing::internal::GetCapturedStdout();
-        EXPECT_EQ(CountTraceLines(out), 1u) << out;
-        EXPECT_EQ(Colour(2), LCD_BACKLIGHT_YELLOW);
-        Locked([&] { EXPECT_FALSE(mManager->GetDirty()); });
+        EXPECT_EQ(CountTraceLines(out), 0u) << out;
+        EXPECT_EQ(Colour(2), c.mColour);
+        Locked([&] { EXPECT_TRUE(mManager->GetDirty()); });
+        const std::vector<sReceived> told = mStrip->Take();
+        if (c.mTold)
+        {
+            ASSERT_EQ(told.size(), 1u);
+            EXPECT_EQ(told[0].mPayload, std::vector<UBYTE>{c.mColour});
+        }
+        else
+            EXPECT_TRUE(told.empty());
+        const std::vector<UBYTE> status = Status();
+        ASSERT_EQ(status.size(), 61u);
+        EXPECT_EQ(status[1 + 9 * 6 + 2], c.mColour);
     }
-
-    // A status keeps the channel's colour where its byte is no colour and
-    // takes everything else; one trace for the message.
-    for (UWORD method : {UWORD(M_ALL_SET_CURRENT_STORE), UWORD(M_ALL_SET_CURRENT_STORE_IF_NOT_SAFED)})
-    {
-        SCOPED_TRACE(method);
-        testing::internal::CaptureStdout();
-        Post(method, oneBadColour);
-        const std::string out = testing::internal::GetCapturedStdout();
-        EXPECT_EQ(CountTraceLines(out), 1u) << out;
-        EXPECT_EQ(Colour(3), LCD_BACKLIGHT_YELLOW);
-        EXPECT_EQ(Colour(2), LCD_BACKLIGHT_BLUE);
-        EXPECT_EQ(Name(3), "B3");
-    }
-    testing::internal::CaptureStdout();
-    Post(M_ALL_SET_CURRENT_STORE, allBadColours);
-    EXPECT_EQ(CountTraceLines(testing::internal::GetCapturedStdout()), 1u);
-    EXPECT_EQ(Colour(0), LCD_BACKLIGHT_BLUE);
-
-    // Every colour there is, by every route.
-    for (UBYTE colour = 0; colour <= ChannelNameColourProtocol::MAXIMUM_COLOUR; ++colour)
-    {
-        SCOPED_TRACE(int(colour));
-        Post(0x1008, {colour}, mPanel.get());
-        EXPECT_EQ(Colour(2), colour);
-        Locked([&] { mManager->SetChannelColour(1, colour); });
-        EXPECT_EQ(Colour(1), colour);
-        Post(M_ALL_SET_CURRENT_STORE, MakeStatus("L", colour));
-        EXPECT_EQ(Colour(5), colour);
-    }
+    EXPECT_EQ(Name(3), "R3") << "the recall took the names beside the colours";
 }
 
-// What an older build let into the store: each such colour becomes the
-// default at the next start, with one trace for the object.
-TEST_F(cNameColourManagerTest, ColoursStoredOutOfRangeBecomeTheDefaultAtStartWithOneTrace)
+// A colour above 7 in the store stands at the next start, untraced.
+TEST_F(cNameColourManagerTest, AColourAboveSevenSurvivesARestart)
 {
     Start();
     Locked([&] {
-        mManager->SetChannelName(1, "Bass");
-        mManager->SetChannelColour(1, LCD_BACKLIGHT_CYAN);
-        mManager->SetChannelColour(4, LCD_BACKLIGHT_RED);
-    });
-    // The six colours lie together in the store.
-    const std::vector<UBYTE> colours = {LCD_BACKLIGHT_YELLOW, LCD_BACKLIGHT_CYAN,   LCD_BACKLIGHT_YELLOW,
-                                        LCD_BACKLIGHT_YELLOW, LCD_BACKLIGHT_RED, LCD_BACKLIGHT_YELLOW};
-    Locked([&] {
-        UBYTE *found = FindStoredBytesOnce(*mStorage, colours);
-        ASSERT_NE(found, nullptr) << "the colours are not where the store keeps them, once";
-        found[0] = 0xFF; // as an older build kept them from a peer
-        found[4] = 8;
-        found[5] = 0x63;
+        mManager->SetChannelColour(1, 0xFF);
+        mManager->SetChannelColour(4, 8);
     });
     testing::internal::CaptureStdout();
     Start();
     const std::string out = testing::internal::GetCapturedStdout();
-    EXPECT_EQ(CountTraceLines(out), 1u) << out;
-    EXPECT_NE(out.find("3 stored colours out of range"), std::string::npos) << out;
-    EXPECT_EQ(Colour(0), LCD_BACKLIGHT_YELLOW);
-    EXPECT_EQ(Colour(4), LCD_BACKLIGHT_YELLOW);
-    EXPECT_EQ(Colour(5), LCD_BACKLIGHT_YELLOW);
-    EXPECT_EQ(Colour(1), LCD_BACKLIGHT_CYAN);
-    EXPECT_EQ(Name(1), "Bass");
-
-    testing::internal::CaptureStdout();
-    Start();
-    EXPECT_EQ(CountTraceLines(testing::internal::GetCapturedStdout()), 0u) << "repaired once";
+    EXPECT_EQ(CountTraceLines(out), 0u) << out;
+    EXPECT_EQ(Colour(1), 0xFF);
+    EXPECT_EQ(Colour(4), 8);
     EXPECT_EQ(Colour(0), LCD_BACKLIGHT_YELLOW);
 }
 } // namespace

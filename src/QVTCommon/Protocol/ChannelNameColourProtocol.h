@@ -1,8 +1,10 @@
 // The per-type channel name and colour objects of the rack (and, for the
 // MIDI strips, of the surface): their names and channel counts. Each holds
 // the name of channel n at parameter 0x1000 + n (9 bytes: at most 8 bytes of
-// text and a NUL) and its colour at 0x1000 + count + n (1 byte, 0 to 7);
-// the monitor object's two entries are the wedge (0) and the IEM (1).
+// text and a NUL) and its colour at 0x1000 + count + n (1 byte, kept as it
+// comes: codes 0 to MAXIMUM_COLOUR are the colours, and whoever shows a
+// colour limits the rest); the monitor object's two entries are the wedge
+// (0) and the IEM (1).
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
@@ -13,9 +15,6 @@ constexpr int NAME_LENGTH = 8;
 constexpr int NAME_FIELD_SIZE = NAME_LENGTH + 1;
 constexpr int COLOUR_FIELD_SIZE = 1;
 constexpr UBYTE MAXIMUM_COLOUR = 7;
-// Whether a byte is a channel colour: what the strips and screens can show,
-// and so all that the managers keep.
-constexpr bool IsColour(UBYTE colour) { return colour <= MAXIMUM_COLOUR; }
 // Channel n's name and colour on an object of `count` channels.
 constexpr UWORD P_FIRST_NAME = 0x1000;
 constexpr UWORD NameParameter(int channel) { return UWORD(P_FIRST_NAME + channel); }
@@ -50,6 +49,7 @@ constexpr int MONO_MATRIX_COUNT = 64;
 constexpr int STEREO_MATRIX_COUNT = 32;
 constexpr int FX_RETURN_COUNT = 16;
 constexpr int DCA_COUNT = 24;
+constexpr int MONITOR_COUNT = 2; // the wedge and the IEM
 constexpr int MIDI_STRIP_COUNT = 32;
 
 // The monitor object's parameters.

@@ -2,8 +2,9 @@
 // keeps: a channel colour, the surface's display mode and encoder function
 // (the selections of two radio groups of keys), the surface's MIDI strip
 // colours, an analyser's drawing mode, and a patch the screens pass on to
-// the rack's patch bay. A value that is none of theirs is refused when it arrives, so
-// the next boot on the same home says nothing that a clean restart does not.
+// the rack's patch bay. A value that is none of theirs is refused when it
+// arrives, a colour byte is kept as it comes, and the next boot on the same
+// home says nothing that a clean restart does not.
 #include "ProgramFixture.h"
 
 #include "QVTCommon/AudioSource.h"
@@ -28,7 +29,8 @@ namespace ProgramSurfaceSettersTestDetail
 // values) on a loaded machine.
 constexpr int SETTLE_MS = 6000;
 
-// One message a peer sends, and what the program says when it refuses it.
+// One message a peer sends, and what the program says when it refuses it
+// (null for a value it keeps: the refusals sent after it show it arrived).
 struct sBadSetting
 {
     const char *mObject;
@@ -54,9 +56,8 @@ std::vector<sBadSetting> BadSettings()
     namespace B = BankSwitcherProtocol;
     namespace R = RTAControlProtocol;
     return {
-        {C::STEREO_GROUP_OBJECT, C::ColourParameter(C::STEREO_GROUP_COUNT, 0), {0xFF}, "colour 255 for channel 0 refused"},
-        {C::MIDI_STRIP_OBJECT, C::ColourParameter(C::MIDI_STRIP_COUNT, 3), {C::MAXIMUM_COLOUR + 1},
-         "colour 8 for channel 3 refused"},
+        {C::STEREO_GROUP_OBJECT, C::ColourParameter(C::STEREO_GROUP_COUNT, 0), {0xFF}, nullptr},
+        {C::MIDI_STRIP_OBJECT, C::ColourParameter(C::MIDI_STRIP_COUNT, 3), {C::MAXIMUM_COLOUR + 1}, nullptr},
         {B::OBJECT_NAME, B::PARAM_DISPLAY_MODE, {0xFF}, "display mode 255 refused"},
         {B::OBJECT_NAME, B::PARAM_ROTARY_FUNCTION, {B::NUMBER_OF_ROTARY_FUNCTIONS}, "encoder function 7 refused"},
         {R::SURFACE_RTA_CONTROL_NAME, R::P_VISUALISATION_MODE + 1, {43}, "mode 43 for 0x1028 refused"},
@@ -116,7 +117,8 @@ TEST_F(KalixVantorSurfaceSetters, BadSettingsFromAPeerAreRefusedAndTheNextBootPr
                 const UWORD handle = finder.Find(std::string("127.0.0.1/") + setting.mObject);
                 ASSERT_NE(handle, INVALID_HANDLE);
                 finder.Send(handle, finder, setting.mParameter, setting.mPayload);
-                EXPECT_TRUE(program.WaitForOutput(setting.mRefusal, WaitLimits::ConditionMs()));
+                if (setting.mRefusal)
+                    EXPECT_TRUE(program.WaitForOutput(setting.mRefusal, WaitLimits::ConditionMs()));
             }
         }
         ASSERT_TRUE(program.Stop());

@@ -242,7 +242,8 @@ QColor cUINameColourManager::DisplayColour(eLCDBacklightColours colour)
     static const QColor COLOURS[8] = {QColor(0x2D, 0x2D, 0x2D), QColor(0xBA, 0x31, 0x3B), QColor(0x1A, 0x99, 0x4D),
                                       QColor(0xF2, 0xE7, 0x5F), QColor(0x04, 0x41, 0x99), QColor(0xA0, 0x2D, 0x98),
                                       QColor(0x49, 0xC8, 0xCE), QColor(0xE6, 0xE7, 0xE8)};
-    return COLOURS[int(colour) & 7];
+    // Codes above 7 are no colour: they show as off.
+    return COLOURS[int(colour) <= ChannelNameColourProtocol::MAXIMUM_COLOUR ? int(colour) : 0];
 }
 
 std::array<char, 9> cUINameColourManager::EncodeName(const QString &name)
@@ -665,8 +666,9 @@ void cUINameColourManager::NewName(cJTNetMessage &message, const sChannelStripKe
 
 void cUINameColourManager::NewColour(cJTNetMessage &message, const sChannelStripKey &key)
 {
-    if (message.GetLength() < ChannelNameColourProtocol::COLOUR_FIELD_SIZE ||
-        !ChannelNameColourProtocol::IsColour(message.GetDataBufferUBYTE(0)))
+    // The units keep any colour byte, and so does this mirror: whoever shows
+    // a colour limits a code above 7.
+    if (message.GetLength() < ChannelNameColourProtocol::COLOUR_FIELD_SIZE)
     {
         ERR_TRACE("Colour for parameter 0x%X refused: %d bytes", unsigned(message.mMethod), int(message.GetLength()));
         return;

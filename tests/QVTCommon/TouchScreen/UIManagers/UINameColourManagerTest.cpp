@@ -297,10 +297,7 @@ TEST_F(UINameColourManager, MalformedMessagesAreRefusedAndTouchNothing)
     mScreen->Clear();
     ASSERT_NO_FATAL_FAILURE(ExpectEachRefusedWithOneTrace(
         mManager->GetHandle(),
-        {{"an empty name", 0x1000, {}},
-         {"an empty colour", 0x1080, {}},
-         {"colour 8", 0x1080, {8}},
-         {"colour 255", 0x13DF, {255}}},
+        {{"an empty name", 0x1000, {}}, {"an empty colour", 0x1080, {}}},
         [this] {
             EXPECT_EQ(mManager->GetName(NCM_INPUT_1), QStringLiteral("Kick"));
             EXPECT_EQ(mManager->GetLCDBacklightColour(NCM_INPUT_1), LCD_BACKLIGHT_YELLOW);
@@ -310,6 +307,37 @@ TEST_F(UINameColourManager, MalformedMessagesAreRefusedAndTouchNothing)
     ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), 0x1000, {'L', 'o', 'n', 'g', 'N', 'a', 'm', 'e', 'X', 'Y'},
                                   mInputs->GetHandle()));
     EXPECT_EQ(mManager->GetName(NCM_INPUT_1), QStringLiteral("LongName"));
+}
+
+// The units keep any colour byte: one above 7 is taken, told and passed on
+// like any other, and shown as off.
+TEST_F(UINameColourManager, AColourAboveSevenFromTheUnitIsKeptAndShownAsOff)
+{
+    cNameColourRecorder listener;
+    mManager->ListenToColourChanged(&listener, NCM_INPUT_1);
+    mManager->ListenToColourChanged(&listener, {STEREO_IEM_CHANNEL, 0});
+    {
+        cSyscallPollLocker lock;
+        RequestParameterLink(cUINameColourManager::OBJECT_NAME, 0x1080, "Other Screen", 0x1001, false, false);
+    }
+    ASSERT_TRUE(cCoreRunner::Settle());
+    mScreen->Clear();
+    cTraceCollector traces;
+    ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), 0x1080, {8}, mInputs->GetHandle()));
+    ASSERT_TRUE(cCoreRunner::Post(mManager->GetHandle(), 0x13DF, {255}, mMonitors->GetHandle()));
+    EXPECT_EQ(traces.Count(QString()), 0) << "no trace at all";
+    EXPECT_EQ(mManager->GetLCDBacklightColour(NCM_INPUT_1), eLCDBacklightColours(8));
+    EXPECT_EQ(mManager->GetLCDBacklightColour({STEREO_IEM_CHANNEL, 0}), eLCDBacklightColours(255));
+    ASSERT_EQ(listener.Colours().size(), 2u);
+    EXPECT_EQ(listener.Colours()[0].second, eLCDBacklightColours(8));
+    ASSERT_EQ(mScreen->ReceivedWithMethod(0x1001).size(), 1u);
+    EXPECT_EQ(mScreen->ReceivedWithMethod(0x1001)[0].mPayload, std::vector<UBYTE>{8});
+    for (eLCDBacklightColours shown : {eLCDBacklightColours(8), eLCDBacklightColours(9), eLCDBacklightColours(255)})
+        EXPECT_EQ(cUINameColourManager::DisplayColour(shown), cUINameColourManager::DisplayColour(LCD_BACKLIGHT_OFF))
+            << int(shown);
+    EXPECT_EQ(mManager->GetQColor(NCM_INPUT_1), QColor(45, 45, 45));
+    mManager->StopListeningToColourChanged(&listener, NCM_INPUT_1);
+    mManager->StopListeningToColourChanged(&listener, {STEREO_IEM_CHANNEL, 0});
 }
 
 TEST(UINameColourManagerNames, AreSentAsUTF8CutOnACharacterBoundary)
