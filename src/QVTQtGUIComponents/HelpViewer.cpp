@@ -1,5 +1,6 @@
 #include "QVTQtGUIComponents/HelpViewer.h"
 
+#include "Constants/DataFileNames.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/ApplicationBase/ServicePaths.h"
 #include "QVTCommon/Surface/USBHotPlugFileManager.h"
@@ -116,7 +117,7 @@ QString cHelpViewer::GetHelpVersion()
 {
     using namespace HelpViewerDetail;
     const QString folder = HelpFolder();
-    const QString path = folder + QLatin1String(VERSION_FILE_NAME);
+    const QString path = folder + HELP_VERSION_FILE_NAME;
     QFile file(path);
     if (folder.isEmpty() || !file.open(QIODevice::ReadOnly | QIODevice::Text))
     {

@@ -26,7 +26,6 @@ class cHelpViewer : public QWidget
     Q_OBJECT
 public:
     static constexpr const char *HELP_FILE_NAME = "HelpBubbles.txt";
-    static constexpr const char *VERSION_FILE_NAME = "Version.txt";
     // Bounds of a help file that can be trusted to be one.
     static constexpr qint64 MAX_FILE_BYTES = 4 * 1024 * 1024;
     static constexpr int MAX_LINE_CHARACTERS = 16 * 1024;
@@ -37,7 +36,8 @@ public:
     cHelpViewer(cLayeredWidgetLayout *layout, QWidget *parent);
     ~cHelpViewer() override;
 
-    // The first line of the version file beside the help file; "" without.
+    // The first line of the version file beside the help file
+    // (HELP_VERSION_FILE_NAME); "" without.
     static QString GetHelpVersion();
     static QString HelpFilePath();
 
