@@ -3,6 +3,7 @@
 // ScenesUpdateFormScope.cpp.
 #include "TouchScreen/Forms/Scenes/ScenesUpdateForm.h"
 
+#include "Constants/SetupScreenTables.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/ScenesScreenProtocol.h"
 #include "QVTCommon/SceneManager/SceneHeaderStates.h"
@@ -86,7 +87,7 @@ cScenesUpdateForm::cScenesUpdateForm(const cControlData &controlData, cSceneMana
     setObjectName(QStringLiteral("ScenesUpdateForm"));
     BuildLayout();
     mSceneRecalled = mClient != nullptr && mClient->GetLastSceneRecalled() != NO_SCENE;
-    SetHelpTag(QStringLiteral("UpdateSceneSafes"));
+    SetHelpTag(SCENES_UPDATE_HELP_TAG);
     const sSceneListWidgetAttributes attributes = RowAttributes(true);
     for (UWORD scene = 0; scene < NUMBER_OF_SCENES; ++scene)
         mAllRows[scene] = new cSceneListWidgetPainter(scene, this, attributes);

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Setup/Audio/MADIOptionCardForm.h"
 
+#include "Constants/SetupScreenTables.h"
 #include "QVTCommon/Protocol/OptionCardProtocol.h"
 #include "QVTQtGUIComponents/FormBase.h"
 #include "QVTQtGUIComponents/ListSelectionWidget.h"
@@ -21,11 +22,10 @@
 
 namespace MADIOptionCardFormDetail
 {
+// The modes the list offers, in list order: the card's word clock input
+// (mode 2) is not one of them.
 constexpr UBYTE AUX_MODES[] = {0, 1, 3};
-const char *const AUX_MODE_NAMES[] = {QT_TRANSLATE_NOOP("MADI AUX BNC Modes", "In 1 Thru"),
-                                      QT_TRANSLATE_NOOP("MADI AUX BNC Modes", "Out 1 Mirror"),
-                                      QT_TRANSLATE_NOOP("MADI AUX BNC Modes", "Word Clock Out")}; // contract-literal: the mode name the user reads
-constexpr int AUX_COUNT = 3;
+constexpr int AUX_COUNT = int(sizeof AUX_MODES);
 constexpr int LABEL_SPACING = 4;
 constexpr int ROUTING_SWITCH_WIDTH = 40;
 constexpr int ROUTING_SWITCH_HEIGHT = 30;
@@ -146,8 +146,9 @@ void cMADIOptionCardForm::BuildAuxBNCMode()
     mAuxBNCModeCombo->Init(mSlotPage, mSlotPage, fonts->mListboxStyle1, fonts->mListboxStyle2, fonts->mListboxStyle1,
                            fonts->mListboxStyle3, fonts->mListboxInactiveStyle);
     mAuxBNCModeCombo->setFixedSize(S(AUX_WIDTH), S(AudioSyncParts::LIST_HEIGHT));
-    for (const char *mode : AUX_MODE_NAMES)
-        mAuxBNCModeCombo->AddItem(QCoreApplication::translate("MADI AUX BNC Modes", mode), true);
+    for (UBYTE mode : AUX_MODES)
+        mAuxBNCModeCombo->AddItem(
+            QCoreApplication::translate(MADI_AUX_BNC_MODES_CONTEXT, MADI_AUX_BNC_MODE_NAMES[mode]), true);
     mAuxBNCModeCombo->SetCurrentIndex(0);
 
     const std::string driver = Format("MADI Aux BNC Mode Driver, Port %d", mSlot + 1);

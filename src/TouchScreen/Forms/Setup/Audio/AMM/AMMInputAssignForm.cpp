@@ -59,14 +59,6 @@ int IndexOfNumber(UBYTE number)
     return -1;
 }
 
-QString MeterPointName(int type)
-{
-    for (const sPickOffPointName &entry : INPUT_METER_SOURCE_NAMES)
-        if (entry.mId == type)
-            return QCoreApplication::translate(METERING_SOURCE_POINTS_CONTEXT, entry.mName.toUtf8().constData());
-    return QString();
-}
-
 void Protect(QWidget *target, cFormBase *form)
 {
     new cPermissionBlockingWidget(target, form, eUserPermissions(F::CONFIGURATION_PERMISSION), false);
@@ -79,7 +71,6 @@ cUserInterfaceDialog *Dialog(int type)
 } // namespace AMMInputAssignFormDetail
 
 const UBYTE cAMMInputAssignForm::PAFL_SOURCE_POINTS[NUMBER_OF_INPUT_SOURCE_POINTS] = {0, 3, 4, 7};
-const int cAMMInputAssignForm::INPUT_SOURCE_POINT_TYPES[NUMBER_OF_INPUT_SOURCE_POINTS] = {2, 3, 4, 5};
 
 cAMMInputAssignForm::cAMMInputAssignForm(cFormBase *parent)
     : cFormBase(parent), mParentForm(parent),
@@ -192,12 +183,12 @@ void cAMMInputAssignForm::CreateUI()
     mMeterSourceLabel =
         MakeLabel(tr("AMM Input metering point select"), QRect(QPoint(790, 55), QPoint(989, 79)), mDropPanel);
     QStringList points;
-    for (int type : INPUT_SOURCE_POINT_TYPES)
+    for (const sPickOffPointName &point : INPUT_SOURCE_POINTS)
     {
-        QString name = MeterPointName(type);
-        if (type == 4)
+        QString name = QCoreApplication::translate(METERING_SOURCE_POINTS_CONTEXT, point.mName.toUtf8().constData());
+        if (point.mId == 4)
             name += tr(" (Pre AMM)");
-        else if (type == 5)
+        else if (point.mId == 5)
             name += tr(" (Post AMM)");
         points << name;
     }
@@ -606,7 +597,7 @@ void cAMMInputAssignForm::PopupResult(cPopupMessage *source, eMessageResult resu
 void cAMMInputAssignForm::AMMMeterSourceChanged(UBYTE type)
 {
     for (int i = 0; i < NUMBER_OF_INPUT_SOURCE_POINTS; ++i)
-        if (INPUT_SOURCE_POINT_TYPES[i] == int(type))
+        if (INPUT_SOURCE_POINTS[i].mId == SLONG(type))
         {
             if (mMeterSourceList->CurrentIndex() != i)
                 mMeterSourceList->SetCurrentIndex(i);
@@ -619,7 +610,7 @@ void cAMMInputAssignForm::NewAMMMeterSourceSelected()
     const int index = mMeterSourceList->CurrentIndex();
     if (mManager == nullptr || index < 0 || index >= NUMBER_OF_INPUT_SOURCE_POINTS)
         return;
-    const UBYTE type = UBYTE(INPUT_SOURCE_POINT_TYPES[index]);
+    const UBYTE type = UBYTE(INPUT_SOURCE_POINTS[index].mId);
     if (type != mManager->GetAMMMeterSourcePoint())
         mManager->SetAMMMeterSourcePoint(type);
 }

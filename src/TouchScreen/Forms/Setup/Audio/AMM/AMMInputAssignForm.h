@@ -9,6 +9,7 @@
 // GUI thread, all of it.
 #pragma once
 
+#include "Constants/MeterPoints.h"
 #include "Constants/PopupButtons.h"
 #include "JTNet/Core/JTNetTypes.h"
 #include "QVTQtGUIComponents/FormBase.h"
@@ -48,8 +49,11 @@ public:
     // The PAFL source point of each list index: post preamp, post insert A
     // return, post PEQ (pre AMM), post delay (post AMM).
     static const UBYTE PAFL_SOURCE_POINTS[NUMBER_OF_INPUT_SOURCE_POINTS];
-    // The meter types of the metering point list, in list order.
-    static const int INPUT_SOURCE_POINT_TYPES[NUMBER_OF_INPUT_SOURCE_POINTS];
+    // The metering point list in list order, the metering source menu's
+    // input choices: post preamp, post gate/PEQ, post compressor (pre AMM)
+    // and post delay (post AMM).
+    static constexpr const sPickOffPointName (&INPUT_SOURCE_POINTS)[NUMBER_OF_INPUT_SOURCE_POINTS] =
+        INPUT_METER_SOURCE_CHOICES;
 
     // A child form of the AMM screen, hidden until Display.
     explicit cAMMInputAssignForm(cFormBase *parent);
