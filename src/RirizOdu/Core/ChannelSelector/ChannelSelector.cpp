@@ -1,10 +1,13 @@
 #include "RirizOdu/Core/ChannelSelector/ChannelSelector.h"
 
+#include "Constants/SharedDefaults.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
 #include "RirizOdu/Core/ChannelSelector/ChannelSelectorMap.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace ChannelSelectorDetail
 {
@@ -16,15 +19,13 @@ constexpr ULONG Pair(UWORD minimum, UWORD maximum) { return (ULONG(minimum) << 1
 constexpr ULONG EQ_RANGES[4] = {Pair(10699, 26007), Pair(14420, 36707), Pair(32098, 54709), Pair(41314, 56622)};
 constexpr ULONG FULL_RANGE = Pair(10699, 56622);
 constexpr ULONG COMPRESSOR_RANGE = Pair(0x6E00, 0x9200);
-constexpr SLONG GRAPH_UNITY = 268435456; // 2 to the power 28
-constexpr int GRAPH_VALUES = 5;
 } // namespace ChannelSelectorDetail
 
 cChannelSelector::cChannelSelector(const char *name, const char *prefix, const sChannelSelectorRack &rack)
     : cNetObject(name, ChannelSelectorMap::NUMBER_OF_PARAMETERS), mRack(rack), mBlockTable(ChannelSelectorMap::BlockTable()),
       mMirrors(ChannelSelectorMap::NUMBER_OF_BLOCK_PARAMETERS, 0),
       mGraph(size_t(ChannelSelectorMap::CHANNELS[ChannelSelectorMap::BLOCK_MIX]) *
-                 ChannelSelectorProtocol::NUMBER_OF_GRAPH_BANDS * ChannelSelectorDetail::GRAPH_VALUES,
+                 ChannelSelectorProtocol::NUMBER_OF_GRAPH_BANDS * BIQUAD_COEFFICIENT_COUNT,
              0)
 {
     using namespace ChannelSelectorDetail;
@@ -57,8 +58,10 @@ cChannelSelector::cChannelSelector(const char *name, const char *prefix, const s
             setAll(UWORD(0x1037 + 5 * b), type, EQ_RANGES[b]);
     for (UWORD n = 0; n < 12; ++n)
         setAll(UWORD(0x10BA + n), BLOCK_MIX, FULL_RANGE);
-    for (size_t k = 0; k < mGraph.size(); k += GRAPH_VALUES)
-        mGraph[k] = GRAPH_UNITY;
+    // Every band passes the signal unchanged until the rack says otherwise.
+    for (size_t k = 0; k < mGraph.size(); k += BIQUAD_COEFFICIENT_COUNT)
+        std::copy(std::begin(DEFAULT_BIQUAD_COEFFICIENTS), std::end(DEFAULT_BIQUAD_COEFFICIENTS),
+                  mGraph.begin() + std::ptrdiff_t(k));
 
     CreateDCALevelsAndMutesAssignments(0);
     CreateStageBoxAssignments();

@@ -5,6 +5,7 @@
 // channel blocks.
 #include "RirizOdu/Core/ChannelSelector/ChannelSelector.h"
 
+#include "Constants/SharedDefaults.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/ChannelMapperBase.h"
 #include "QVTCommon/Protocol/ChannelSelectorProtocol.h"
@@ -18,7 +19,6 @@ namespace ChannelSelectorSurfaceDetail
 namespace P = ChannelSelectorProtocol;
 
 constexpr UBYTE PAFL_NUMBERS = 10;
-constexpr int GRAPH_VALUES = 5;
 
 const UWORD PREAMP_PUSH[] = {P::PARAM_PREAMP_GAIN,
                              P::PARAM_PREAMP_48V,
@@ -173,8 +173,8 @@ void cChannelSelector::WriteGraphBand(UBYTE mix, UBYTE band)
     using namespace ChannelSelectorSurfaceDetail;
     mMessage.SetLength(P::GRAPH_BAND_LENGTH);
     mMessage.SetDataBufferUBYTE(band, 0);
-    const size_t first = (size_t(mix) * P::NUMBER_OF_GRAPH_BANDS + band) * GRAPH_VALUES;
-    for (int k = 0; k < GRAPH_VALUES; ++k)
+    const size_t first = (size_t(mix) * P::NUMBER_OF_GRAPH_BANDS + band) * BIQUAD_COEFFICIENT_COUNT;
+    for (int k = 0; k < BIQUAD_COEFFICIENT_COUNT; ++k)
         mMessage.SetDataBufferSLONG(mGraph[first + size_t(k)], 1 + 4 * k);
 }
 
@@ -205,8 +205,8 @@ void cChannelSelector::RackMessage(cJTNetMessage &message, UWORD blockParameter,
         const UBYTE band = message.GetDataBufferUBYTE(0);
         if (band >= P::NUMBER_OF_GRAPH_BANDS)
             return;
-        const size_t first = (size_t(block.mChannel) * P::NUMBER_OF_GRAPH_BANDS + band) * GRAPH_VALUES;
-        for (int k = 0; k < GRAPH_VALUES; ++k)
+        const size_t first = (size_t(block.mChannel) * P::NUMBER_OF_GRAPH_BANDS + band) * BIQUAD_COEFFICIENT_COUNT;
+        for (int k = 0; k < BIQUAD_COEFFICIENT_COUNT; ++k)
             mGraph[first + size_t(k)] = message.GetDataBufferSLONG(1 + 4 * k);
         if (selected)
         {
