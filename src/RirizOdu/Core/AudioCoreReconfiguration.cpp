@@ -24,6 +24,7 @@
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/NameColourManager.h"
 #include "QVTCommon/PortBPlusManager.h"
+#include "QVTCommon/Protocol/ChannelNameColourProtocol.h"
 #include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 #include "RirizOdu/Core/AudioObject.h"
@@ -66,8 +67,8 @@ constexpr int MIX_NAME_COLOUR_FLAG = 427;
 constexpr int MIX_SEND_SOURCE_SELECT_FLAG = 428;
 constexpr int FX_SEND_NAME_COLOUR_FLAG = 35;
 constexpr int DCA_NAME_COLOUR_FLAG = 2;
-constexpr int NUMBER_OF_NAMED_DCAS = 24;
-constexpr UBYTE HIGHEST_COLOUR = 7;
+constexpr int NUMBER_OF_NAMED_DCAS = ChannelNameColourProtocol::DCA_COUNT;
+constexpr UBYTE HIGHEST_COLOUR = ChannelNameColourProtocol::MAXIMUM_COLOUR;
 
 const sMixerConfigurationSettings &CurrentConfiguration()
 {

@@ -114,7 +114,7 @@ constexpr const char *OPTION_CARD_SOURCE_1 = StrondLinkProtocol::SURFACE_CARD_NA
 constexpr const char *OPTION_CARD_SOURCE_2 = StrondLinkProtocol::SURFACE_CARD_NAMES[1];
 constexpr const char *RACK_STROND_SOURCE = StrondLinkProtocol::RACK_LINK_NAME;
 constexpr const char *FIND_TEXT = UnitFindProtocol::SURFACE_FIND_STRING;
-constexpr int MIDI_STRIPS = 32;
+constexpr int MIDI_STRIPS = ChannelNameColourProtocol::MIDI_STRIP_COUNT;
 constexpr UBYTE DISPLAY_REFRESH_TICKS = 50;
 
 // Teardown steps that are not objects of the creation table.
