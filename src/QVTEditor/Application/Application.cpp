@@ -75,6 +75,7 @@
 #include <QWidget>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 namespace ApplicationDetail
@@ -690,9 +691,11 @@ void cApplication::InitialEnquiryComplete()
 
 void cApplication::DialogInitialEnquiryComplete()
 {
+    mHooks->DialogInitialEnquiryComplete();
+    // A connection that restarted the editor goes on (to recall its show)
+    // once the dialog has built its user interface.
     if (mRemoteConnectionManager != nullptr)
         emit mRemoteConnectionManager->ApplicationRestartedSignal();
-    mHooks->DialogInitialEnquiryComplete();
     cQmlAssignmentsUtility::ProcessDelayedAssignments();
 }
 
@@ -846,13 +849,60 @@ void cApplication::SurfaceActionStateChange(eSurfaceApplicationState state, eSur
     mHooks->SurfaceApplicationStateChanged(state, reason);
 }
 
+namespace ApplicationDetail
+{
+// The failure's trace names what the failing unit reported: its hardware
+// failure code, firmware version or unit type. A unit whose discovery
+// object has gone is named without them.
+void TraceConnectionFailed(eTouchScreenConnectionFailedSubTypes subType)
+{
+    if (subType < TSCFST_INVALID_STATE || subType > TSCFST_SURFACE_REPORTS_STAGEBOX_UNIT_TYPE_INVALID)
+    {
+        ERR_TRACE("Unhandled ConnectionFailedSubType: %d", static_cast<int>(subType));
+        return;
+    }
+    const bool surface = subType == TSCFST_SURFACE_HARDWARE_FAILURE ||
+                         subType == TSCFST_SURFACE_FIRMWARE_VERSION_MISMATCH ||
+                         subType == TSCFST_SURFACE_UNIT_TYPE_INVALID;
+    char detail[64] = "";
+    {
+        cSyscallPollLocker lock;
+        const cDiscoveryObjectBase *unit = nullptr;
+        if (surface)
+            unit = cSurfaceDiscovery::Instance()->GetSurfaceDiscoveryObject();
+        else
+            unit = cDiscovery::Instance()->GetStageBoxDiscoveryObject();
+        if (unit != nullptr)
+        {
+            switch (subType)
+            {
+            case TSCFST_SURFACE_HARDWARE_FAILURE:
+            case TSCFST_STAGEBOX_HARDWARE_FAILURE:
+                std::snprintf(detail, sizeof(detail), ": %d", int(unit->GetBootStatus()));
+                break;
+            case TSCFST_SURFACE_FIRMWARE_VERSION_MISMATCH:
+            case TSCFST_STAGEBOX_FIRMWARE_VERSION_MISMATCH:
+                // The units report no beta builds, so the beta text stays empty.
+                std::snprintf(detail, sizeof(detail), ": %d.%d %s", int(unit->GetVersion().mMajor),
+                              int(unit->GetVersion().mMinor), "");
+                break;
+            case TSCFST_SURFACE_UNIT_TYPE_INVALID:
+            case TSCFST_STAGEBOX_UNIT_TYPE_INVALID:
+                std::snprintf(detail, sizeof(detail), ": %d", int(unit->GetUnitType()));
+                break;
+            default:
+                break;
+            }
+        }
+    }
+    ERR_TRACE("ConnectionFailed - %s%s", TouchScreenConnectionFailedSubTypeName(subType), detail);
+}
+} // namespace ApplicationDetail
+
 void cApplication::ConnectionFailed(eTouchScreenConnectionFailedSubTypes subType)
 {
     mConnectionFailedSubType = subType;
-    if (subType < TSCFST_INVALID_STATE || subType > TSCFST_SURFACE_REPORTS_STAGEBOX_UNIT_TYPE_INVALID)
-        ERR_TRACE("Unhandled ConnectionFailedSubType: %d", static_cast<int>(subType));
-    else
-        ERR_TRACE("ConnectionFailed - %s", TouchScreenConnectionFailedSubTypeName(subType));
+    ApplicationDetail::TraceConnectionFailed(subType);
     mHooks->ShowConnectionFailedScreen(subType);
 }
 
@@ -1037,9 +1087,11 @@ void cApplication::NewInputConfiguration()
     if (cSurface *surface = GetSurface())
         surface->NewInputConfiguration();
     mHooks->NewInputConfiguration();
-    cUIManagerHolder::Instance()->NewInputConfiguration();
+    // The histories are rebuilt first: pages that the UI managers move to
+    // another channel take that channel's new collector, not one about to go.
     if (cHistogramManager::IsInstalled())
         cHistogramManager::Instance()->NewInputConfiguration();
+    cUIManagerHolder::Instance()->NewInputConfiguration();
 }
 
 const cUserProfile *cApplication::GetCurrentUserProfile() const

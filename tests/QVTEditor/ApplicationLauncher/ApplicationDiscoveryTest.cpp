@@ -11,11 +11,16 @@
 #include "QVTCommon/Surface/FakeIdentification.h"
 #include "QVTCommon/Surface/StageBoxDiscoveryObject.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTEditor/Application/Application.h"
 #include "QVTEditor/Application/ApplicationUnitHooks.h"
+#include "QVTQtGUIComponents/HistogramManager.h"
+#include "QtGUIComponents/JTNetDrivers/MeterWidgetDrivers.h"
+#include "Support/TraceCollector.h"
 #include "UnitHooksStandIn.h"
 
 #include <QCoreApplication>
+#include <QPointer>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -102,6 +107,7 @@ protected:
     }
 
     QTemporaryDir mDir;
+    cTraceCollector mTraces;
     cFailureRecorder mRecorder;
     std::unique_ptr<cApplication> mApplication;
     std::unique_ptr<cFakeIdentification> mRack;
@@ -150,4 +156,67 @@ TEST_F(ApplicationDiscovery, ASurfaceAnsweringAsARackIsAnInvalidUnitType)
     Settle();
     EXPECT_EQ(mApplication->GetTouchscreenApplicationState(), TSAS_CONNECTION_FAILED);
     EXPECT_EQ(mRecorder.mFailedSubTypes, std::vector<int>{TSCFST_SURFACE_UNIT_TYPE_INVALID});
+}
+
+TEST_F(ApplicationDiscovery, AFailedConnectionTracesWhatTheUnitReported)
+{
+    struct sCase
+    {
+        bool mRack;
+        int mRequest;
+        cFakeIdentification::tBytes mReply;
+        const char *mTrace;
+    };
+    const sCase cases[] = {
+        {true, 256, cFakeIdentification::Text("QVTHV40StageboxV1.8A"),
+         "ConnectionFailed - TSCFST_STAGEBOX_FIRMWARE_VERSION_MISMATCH: 1.8 "},
+        {true, 257, {3}, "ConnectionFailed - TSCFST_STAGEBOX_HARDWARE_FAILURE: 3"},
+        {false, 256, cFakeIdentification::Text("QVTHV20StageboxV1.9A"),
+         "ConnectionFailed - TSCFST_SURFACE_UNIT_TYPE_INVALID: 1"},
+    };
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mTrace);
+        if (&c != cases) // a fresh pair of units for every case
+        {
+            TearDown();
+            SetUp();
+        }
+        (c.mRack ? mRack : mSurface)->mReplies[c.mRequest] = c.mReply;
+        mApplication->TouchscreenApplicationStateSlot(TSAS_CONNECTING_TO_SURFACE);
+        cSurfaceDiscovery::Instance()->Connect("", mApplication.get());
+        Settle();
+        if (c.mRack)
+        {
+            cDiscovery::Instance()->Connect("", mApplication.get(), true);
+            Settle();
+        }
+        EXPECT_EQ(mApplication->GetTouchscreenApplicationState(), TSAS_CONNECTION_FAILED);
+        EXPECT_EQ(mTraces.Count(QString::fromLatin1(c.mTrace)), 1)
+            << mTraces.Matching("ConnectionFailed").join('\n').toStdString();
+    }
+}
+
+TEST_F(ApplicationDiscovery, ANewInputConfigurationRebuildsTheHistoriesBeforeTheScreensHearOfIt)
+{
+    cHistogramManager::sSetup setup;
+    setup.mInputConfiguration = [] { return sInputConfigurationSettings(); };
+    setup.mMixerConfiguration = [] { return sMixerConfigurationSettings(); };
+    cHistogramManager::Install(std::make_unique<cHistogramManager>(setup));
+    QPointer<cHistogramDriverQObject> before = cHistogramManager::Instance()->GetInputGateCollector(0);
+    ASSERT_FALSE(before.isNull());
+    bool heard = false;
+    bool rebuiltFirst = false;
+    cUIManagerHolder::sUserInterfaceTables tables;
+    tables.mInputConfigurationChanged = [&] {
+        heard = true;
+        rebuiltFirst = before.isNull() && cHistogramManager::Instance()->GetInputGateCollector(0) != nullptr;
+    };
+    cUIManagerHolder::SetUserInterfaceTables(tables);
+
+    mApplication->NewInputConfiguration();
+
+    cUIManagerHolder::SetUserInterfaceTables({});
+    EXPECT_TRUE(heard);
+    EXPECT_TRUE(rebuiltFirst);
 }
