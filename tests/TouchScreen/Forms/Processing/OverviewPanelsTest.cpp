@@ -126,7 +126,7 @@ protected:
     {
         {
             cSyscallPollLocker lock;
-            mPanel = new cGEQOverviewForm(*mDialog, Host());
+            mPanel = new cGEQOverviewForm(Host());
         }
         // The type link is the panel's last to the lite.
         EXPECT_TRUE(Linked([&] { return InformCount(*mSelector, S::PARAM_GEQ_TYPE) == 1; }));
@@ -419,7 +419,7 @@ class PEQOverviewPanelTest : public OverviewPanelsTest
 protected:
     cPEQOverviewForm *Make(const char *name)
     {
-        mPanel = new cPEQOverviewForm(*mDialog, Host());
+        mPanel = new cPEQOverviewForm(Host());
         mPanel->Init(QString::fromLatin1(name));
         // The EQ-in link is the panel's last to the lite.
         EXPECT_TRUE(Linked([&] { return InformCount(*mSelector, S::PARAM_PEQ_IN) == 1; }));
@@ -509,7 +509,7 @@ class CompressorOverviewPanelTest : public OverviewPanelsTest
 protected:
     cCompressorOverviewForm *Make()
     {
-        mPanel = new cCompressorOverviewForm(*mDialog, Host());
+        mPanel = new cCompressorOverviewForm(Host());
         mPanel->Init(QStringLiteral("Input"));
         // The in/out switch's link is the panel's last to the lite.
         EXPECT_TRUE(Linked([&] { return InformCount(*mSelector, S::PARAM_COMPRESSOR_IN) >= 3; }));
@@ -629,7 +629,7 @@ class GateOverviewPanelTest : public OverviewPanelsTest
 protected:
     cGateOverviewForm *Make()
     {
-        mPanel = new cGateOverviewForm(*mDialog, Host());
+        mPanel = new cGateOverviewForm(Host());
         // The expander's lower threshold is the panel's last link to the lite.
         EXPECT_TRUE(Linked([&] { return InformCount(*mSelector, S::PARAM_GATE_LOWER_THRESHOLD) == 1; }));
         return mPanel;
@@ -727,6 +727,53 @@ TEST_F(GateOverviewPanelTest, OnlyAnInputIsHeld)
         QCoreApplication::processEvents();
         EXPECT_EQ(panel->GetChannel(), Channel(INPUT_CHANNEL, 2));
     }
+}
+
+// ------------------------------------------------------------ control data
+
+TEST_F(OverviewPanelsTest, ThePanelsGraphsAreMadeOnTheDefaultControlDataAndNotOnTheScreens)
+{
+    // The page's screen is the processing screen: its objects take its
+    // prefix and its controls its external controller manager.
+    ASSERT_EQ(mDialog->GetTouchScreenType(), int(TOUCHSCREEN_PROCESSING));
+    auto *filters = new cFiltersOverviewForm(*mDialog, Host());
+    filters->Init(QString::fromLatin1(O::INPUT_PANEL_NAME), QStringLiteral("Filter"));
+    auto *peq = new cPEQOverviewForm(Host());
+    peq->Init(QString::fromLatin1(O::INPUT_PANEL_NAME));
+    auto *compressor = new cCompressorOverviewForm(Host());
+    compressor->Init(QString::fromLatin1(O::INPUT_PANEL_NAME));
+    cGateOverviewForm *gate = nullptr;
+    cGEQOverviewForm *geq = nullptr;
+    {
+        cSyscallPollLocker lock;
+        gate = new cGateOverviewForm(Host());
+        geq = new cGEQOverviewForm(Host());
+    }
+    struct sGraph
+    {
+        const char *mWhat;
+        const cControlData *mControlData;
+    };
+    for (const sGraph &g : {sGraph{"filters graph", filters->GetGraph()}, sGraph{"PEQ graph", peq->GetGraph()},
+                            sGraph{"compressor side chain", compressor->GetSideChainGraph()},
+                            sGraph{"gate side chain", gate->GetSideChainGraph()},
+                            sGraph{"GEQ faders", geq->GetFaders()},
+                            sGraph{"twelve-band graph", geq->GetTwelveBandGraph()}})
+    {
+        ASSERT_NE(g.mControlData, nullptr) << g.mWhat;
+        EXPECT_EQ(g.mControlData->GetTouchScreenType(), DEFAULT_CONTROL_DATA.GetTouchScreenType()) << g.mWhat;
+        EXPECT_EQ(g.mControlData->GetControlFlags(), DEFAULT_CONTROL_DATA.GetControlFlags()) << g.mWhat;
+        EXPECT_EQ(g.mControlData->GetExternalControllerManager(), nullptr) << g.mWhat;
+    }
+    // So the twelve-band graph's driver goes by its own name, without the
+    // screen's prefix, and no external controller takes the GEQ faders.
+    const cNetObject *twelveBands = geq->GetTwelveBandGraph()->GetPEQObject();
+    ASSERT_NE(twelveBands, nullptr);
+    EXPECT_EQ(std::string(twelveBands->GetName()),
+              QString::asprintf(PEQGraphWidgetProtocol::PEQ_NAME, O::GEQ_TWELVE_BAND_GRAPH_KIND).toStdString());
+    // The filters panel's own values keep the screen's control data.
+    EXPECT_EQ(filters->GetTouchScreenType(), int(TOUCHSCREEN_PROCESSING));
+    EXPECT_EQ(filters->GetExternalControllerManager(), mDialog->GetExternalControllerManager());
 }
 
 // ------------------------------------------------------------ overlays

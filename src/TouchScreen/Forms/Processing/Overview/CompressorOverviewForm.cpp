@@ -72,8 +72,7 @@ QImage Logo(cCompImages *images, int type, bool on)
 }
 } // namespace CompressorOverviewFormDetail
 
-cCompressorOverviewForm::cCompressorOverviewForm(const cControlData &controlData, QWidget *parent)
-    : QWidget(parent), cControlData(controlData)
+cCompressorOverviewForm::cCompressorOverviewForm(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("CompressorOverviewForm"));
     setFixedSize(320, 267);
@@ -101,7 +100,7 @@ void cCompressorOverviewForm::CreateUI(const QString &name)
     namespace O = ProcessingOverviewProtocol;
     using OverviewPanelParts::Named;
     mPanel = OverviewPanelParts::MakeFrame(this, Common("Compressor"));
-    mSideChainGraph = OverviewPanelParts::SideChainGraph(this, *this, Named(O::COMP_SCF_GRAPH_FORMAT, name));
+    mSideChainGraph = OverviewPanelParts::SideChainGraph(this, Named(O::COMP_SCF_GRAPH_FORMAT, name));
 
     mGraph = new cCompressorGraphWidget(this);
     mGraph->setGeometry(GRAPH);

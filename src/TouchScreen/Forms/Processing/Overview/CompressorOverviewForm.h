@@ -7,7 +7,6 @@
 #pragma once
 
 #include "JTNet/Core/NetObjectPtr.h"
-#include "QVTQtGUIComponents/ControlData.h"
 
 #include <QString>
 #include <QWidget>
@@ -27,11 +26,11 @@ class cStyledPanel;
 class cSwitchControlDriverWrapper;
 class cSwitchWidget;
 
-class cCompressorOverviewForm : public QWidget, public cControlData
+class cCompressorOverviewForm : public QWidget
 {
     Q_OBJECT
 public:
-    cCompressorOverviewForm(const cControlData &controlData, QWidget *parent);
+    explicit cCompressorOverviewForm(QWidget *parent);
     ~cCompressorOverviewForm() override;
 
     void Init(const QString &name);

@@ -49,7 +49,7 @@ void cFiltersOverviewForm::CreateUI(const QString &name, const QString &title)
     mPanel = OverviewPanelParts::MakeFrame(this, title);
 
     // The filters page's graph, small and for looking only.
-    mGraph = new cParametricWidget(*this, this);
+    mGraph = new cParametricWidget(DEFAULT_CONTROL_DATA, this);
     mGraph->QWidget::setObjectName(QStringLiteral("FiltersGraph"));
     mGraph->setGeometry(14, 84, 167, 100);
     mGraph->Init(nullptr, cParametricWidget::PEQ_MODE_HPF_LPF, Named(F::HPF_GRAPH_FORMAT, name).c_str(),

@@ -8,6 +8,7 @@
 #include "QVTCommon/Protocol/ProcessingOverviewProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTQtGUIComponents/ControlData.h"
 #include "QVTQtGUIComponents/GraphicEQWidget.h"
 #include "QVTQtGUIComponents/GraphicEQWidgetDriver.h"
 #include "QVTQtGUIComponents/PEQFiltSlopeSelectWithRTAWidget.h"
@@ -24,9 +25,8 @@ constexpr UWORD VALUE = PARAMETER_BASE;
 const QRect GRAPH(14, 84, 278, 130);
 } // namespace GEQOverviewFormDetail
 
-cGEQOverviewForm::cGEQOverviewForm(const cControlData &controlData, QWidget *parent)
-    : QWidget(parent), cControlData(controlData),
-      cGraphicEQTypeDriver(ProcessingOverviewProtocol::GEQ_TYPE_DRIVER_NAME)
+cGEQOverviewForm::cGEQOverviewForm(QWidget *parent)
+    : QWidget(parent), cGraphicEQTypeDriver(ProcessingOverviewProtocol::GEQ_TYPE_DRIVER_NAME)
 {
     ReleaseRegistrationLock();
     setObjectName(QStringLiteral("GEQOverviewForm"));
@@ -62,7 +62,7 @@ void cGEQOverviewForm::CreateUI()
     const QString name = QString::fromLatin1(O::GEQ_PANEL_NAME);
     mPanel = OverviewPanelParts::MakeFrame(this, tr("NEQ"));
 
-    mFaders = new cGraphicEQWidget(*this, this);
+    mFaders = new cGraphicEQWidget(DEFAULT_CONTROL_DATA, this);
     mFaders->setGeometry(GRAPH);
     const QString look = cGraphicEQTypeDriver::GetOverviewFaderStyleFromGEQType(GEQ_CONSTANT_Q);
     mFaders->Init(Named(G::FADER_BANK_NAME, name).c_str(), UBYTE(NUMBER_OF_BANDS), look, false);
@@ -71,7 +71,7 @@ void cGEQOverviewForm::CreateUI()
     mFaders->SetStyle(look);
     mFaders->setEnabled(false);
 
-    mTwelveBandGraph = new cPEQFiltSlopeSelectWithRTAWidget(this, *this);
+    mTwelveBandGraph = new cPEQFiltSlopeSelectWithRTAWidget(this, DEFAULT_CONTROL_DATA);
     mTwelveBandGraph->setGeometry(GRAPH);
     mTwelveBandGraph->Init(O::GEQ_TWELVE_BAND_GRAPH_KIND, cPEQWithRTAWidget::RTA_PEQ_MODE_TWELVE_BANDS, 0);
     // The widget names itself after its driver; the panel's name goes back.

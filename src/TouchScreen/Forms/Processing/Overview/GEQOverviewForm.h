@@ -11,7 +11,6 @@
 #pragma once
 
 #include "JTNet/Core/RegistrationLock.h"
-#include "QVTQtGUIComponents/ControlData.h"
 #include "QVTQtGUIComponents/GraphicEQTypeDriver.h"
 
 #include <QWidget>
@@ -25,16 +24,13 @@ class cStereoReadyMeterContainer;
 class cStereoReadyMeterDriverWrapper;
 class cStyledPanel;
 
-class cGEQOverviewForm : public QWidget,
-                         public cControlData,
-                         private cRegistrationLock,
-                         public cGraphicEQTypeDriver
+class cGEQOverviewForm : public QWidget, private cRegistrationLock, public cGraphicEQTypeDriver
 {
     Q_OBJECT
 public:
     static constexpr int NUMBER_OF_BANDS = 28;
 
-    cGEQOverviewForm(const cControlData &controlData, QWidget *parent);
+    explicit cGEQOverviewForm(QWidget *parent);
     ~cGEQOverviewForm() override;
 
     // Dispatch thread.

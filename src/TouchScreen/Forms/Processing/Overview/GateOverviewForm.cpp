@@ -38,8 +38,7 @@ std::string Named(const char *format)
 }
 } // namespace GateOverviewFormDetail
 
-cGateOverviewForm::cGateOverviewForm(const cControlData &controlData, QWidget *parent)
-    : QWidget(parent), cControlData(controlData)
+cGateOverviewForm::cGateOverviewForm(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("GateOverviewForm"));
     setFixedSize(320, 267);
@@ -67,7 +66,7 @@ void cGateOverviewForm::CreateUI()
     using namespace GateOverviewFormDetail;
     namespace O = ProcessingOverviewProtocol;
     mPanel = OverviewPanelParts::MakeFrame(this, tr("Gate"));
-    mSideChainGraph = OverviewPanelParts::SideChainGraph(this, *this, Named(O::GATE_SCF_GRAPH_FORMAT));
+    mSideChainGraph = OverviewPanelParts::SideChainGraph(this, Named(O::GATE_SCF_GRAPH_FORMAT));
 
     mGateGraph = new cGateGraphWidget(this);
     mGateGraph->setObjectName(QStringLiteral("GateGraph"));

@@ -7,7 +7,6 @@
 #pragma once
 
 #include "JTNet/Core/NetObjectPtr.h"
-#include "QVTQtGUIComponents/ControlData.h"
 
 #include <QWidget>
 
@@ -25,11 +24,11 @@ class cStyledPanel;
 class cSwitchControlDriverWrapper;
 class cSwitchWidget;
 
-class cGateOverviewForm : public QWidget, public cControlData
+class cGateOverviewForm : public QWidget
 {
     Q_OBJECT
 public:
-    cGateOverviewForm(const cControlData &controlData, QWidget *parent);
+    explicit cGateOverviewForm(QWidget *parent);
     ~cGateOverviewForm() override;
 
     cChannel *GetChannel() const { return mChannel; }

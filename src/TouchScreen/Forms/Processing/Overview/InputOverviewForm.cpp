@@ -40,11 +40,11 @@ cInputOverviewForm::cInputOverviewForm(const cControlData &controlData, cProcess
     Place(this, mPreamp, "PreampOverview", QRect(10, 10, 120, 267));
     mFilters = new cFiltersOverviewForm(*this, this);
     Place(this, mFilters, "FiltersOverview", QRect(135, 10, 195, 267));
-    mGate = new cGateOverviewForm(*this, this);
+    mGate = new cGateOverviewForm(this);
     Place(this, mGate, "GateOverview", QRect(335, 10, 320, 267));
-    mPEQ = new cPEQOverviewForm(*this, this);
+    mPEQ = new cPEQOverviewForm(this);
     Place(this, mPEQ, "PEQOverview", QRect(10, 283, 320, 267));
-    mCompressor = new cCompressorOverviewForm(*this, this);
+    mCompressor = new cCompressorOverviewForm(this);
     Place(this, mCompressor, "CompressorOverview", QRect(335, 283, 320, 267));
     mInsertA = new cInsertOverviewForm(false, this);
     Place(this, mInsertA, "InsertAOverview", QRect(660, 10, 120, 267));

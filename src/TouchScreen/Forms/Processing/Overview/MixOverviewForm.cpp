@@ -38,15 +38,15 @@ cMixOverviewForm::cMixOverviewForm(const cControlData &controlData, cProcessingF
 
     mExternalInput = new cPreampOverviewForm(false, *this, this);
     Place(this, mExternalInput, "ExtInOverview", QRect(10, 10, 320, 267));
-    mPEQ = new cPEQOverviewForm(*this, this);
+    mPEQ = new cPEQOverviewForm(this);
     Place(this, mPEQ, "PEQOverview", QRect(335, 10, 320, 267));
     {
         // The panel is a net object.
         cSyscallPollLocker lock;
-        mGEQ = new cGEQOverviewForm(*this, this);
+        mGEQ = new cGEQOverviewForm(this);
     }
     Place(this, mGEQ, "GEQOverview", QRect(10, 283, 320, 267));
-    mCompressor = new cCompressorOverviewForm(*this, this);
+    mCompressor = new cCompressorOverviewForm(this);
     Place(this, mCompressor, "CompressorOverview", QRect(335, 283, 320, 267));
     mInsert = new cInsertOverviewForm(false, this);
     Place(this, mInsert, "InsertOverview", QRect(660, 10, 120, 267));

@@ -7,6 +7,7 @@
 #include "QVTQtGUIComponents/CPRHighlightWidget.h"
 #include "QVTQtGUIComponents/ListenHighlightWidget.h"
 #include "QVTQtGUIComponents/MeterWidget.h"
+#include "QVTQtGUIComponents/ControlData.h"
 #include "QVTQtGUIComponents/ParametricWidget.h"
 #include "QVTQtGUIComponents/ParametricWidgetDriver.h"
 #include "JTNet/Core/MeterNet.h"
@@ -103,9 +104,9 @@ cStereoReadyMeterDriverWrapper *LinkOutputMeter(cStereoReadyMeterContainer *mete
     return driver;
 }
 
-cParametricWidget *SideChainGraph(QWidget *panel, const cControlData &controlData, const std::string &driverName)
+cParametricWidget *SideChainGraph(QWidget *panel, const std::string &driverName)
 {
-    auto *graph = new cParametricWidget(controlData, panel);
+    auto *graph = new cParametricWidget(DEFAULT_CONTROL_DATA, panel);
     graph->setGeometry(14, 99, 120, 100);
     graph->Init(driverName.c_str(), cParametricWidget::PEQ_MODE_SIDE_CHAIN);
     // The graph names itself after its driver; the panels' name goes back.

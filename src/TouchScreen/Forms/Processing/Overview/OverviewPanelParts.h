@@ -4,7 +4,6 @@
 #pragma once
 
 #include "JTNet/Core/JTNetTypes.h"
-#include "QVTQtGUIComponents/ControlData.h"
 #include "QVTCommon/Protocol/CopyPasteResetProtocol.h"
 #include "QVTCommon/Protocol/MonitorManagerProtocol.h"
 
@@ -52,8 +51,9 @@ cStereoReadyMeterDriverWrapper *LinkOutputMeter(cStereoReadyMeterContainer *mete
                                                 UWORD leftParameter);
 
 // What the gate and compressor panels share. The side-chain filter graph
-// at its place, for looking only, its driver named `driverName`.
-cParametricWidget *SideChainGraph(QWidget *panel, const cControlData &controlData, const std::string &driverName);
+// at its place, for looking only, its driver named `driverName`; like
+// every graph of the panels it is made on the default control data.
+cParametricWidget *SideChainGraph(QWidget *panel, const std::string &driverName);
 // The lite's side-chain filter values to the graph: in, band pass and its
 // frequency from `in` on, then the two filters' frequencies and types.
 void LinkSideChain(const cParametricWidget *graph, UWORD in, UWORD frequencies, UWORD types);

@@ -6,6 +6,7 @@
 #include "QVTCommon/Protocol/ProcessingOverviewProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTQtGUIComponents/ControlData.h"
 #include "QVTQtGUIComponents/HPFWidgetDriver.h"
 #include "QVTQtGUIComponents/LPFWidgetDriver.h"
 #include "QVTQtGUIComponents/HPFBand.h"
@@ -24,8 +25,7 @@ namespace PEQOverviewFormDetail
 const QRect GRAPH(14, 84, 278, 130);
 } // namespace PEQOverviewFormDetail
 
-cPEQOverviewForm::cPEQOverviewForm(const cControlData &controlData, QWidget *parent)
-    : QWidget(parent), cControlData(controlData)
+cPEQOverviewForm::cPEQOverviewForm(QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("PEQOverviewForm"));
     setFixedSize(320, 267);
@@ -51,7 +51,7 @@ void cPEQOverviewForm::CreateUI(const QString &name)
     using OverviewPanelParts::Named;
     mPanel = OverviewPanelParts::MakeFrame(this, tr("PEQ"));
 
-    mGraph = new cParametricWidget(*this, this);
+    mGraph = new cParametricWidget(DEFAULT_CONTROL_DATA, this);
     mGraph->setGeometry(GRAPH);
     mGraph->Init(Named(G::PEQ_NAME, name).c_str(), cParametricWidget::PEQ_MODE_FILTERS_AND_BANDS_1,
                  Named(G::HPF_NAME, name).c_str(), Named(G::LPF_NAME, name).c_str());

@@ -5,8 +5,6 @@
 // page. GUI thread.
 #pragma once
 
-#include "QVTQtGUIComponents/ControlData.h"
-
 #include <QString>
 #include <QWidget>
 
@@ -18,11 +16,11 @@ class cStereoReadyMeterContainer;
 class cStereoReadyMeterDriverWrapper;
 class cStyledPanel;
 
-class cPEQOverviewForm : public QWidget, public cControlData
+class cPEQOverviewForm : public QWidget
 {
     Q_OBJECT
 public:
-    cPEQOverviewForm(const cControlData &controlData, QWidget *parent);
+    explicit cPEQOverviewForm(QWidget *parent);
     ~cPEQOverviewForm() override;
 
     void Init(const QString &name);
