@@ -1,6 +1,7 @@
 // The update page's scope and mode, apply and cancel, the scene managers'
 // reports, its three popups and its setup menu.
 #include "Constants/PopupButtons.h"
+#include "Constants/SetupScreenTables.h"
 #include "TouchScreen/Forms/Scenes/ScenesUpdateForm.h"
 
 #include "JTNet/Core/Trace.h"
@@ -135,7 +136,7 @@ void cScenesUpdateForm::HideManualSafes()
     if (mManualSafes->isHidden())
         return;
     HideUserInterfaceHelp();
-    SetHelpTag(QStringLiteral("UpdateSceneSafes"));
+    SetHelpTag(SCENES_UPDATE_HELP_TAG);
     mManualSafes->AboutToHideForm();
     mManualSafes->hide();
     if (isVisible())
