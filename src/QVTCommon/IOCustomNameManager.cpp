@@ -86,12 +86,8 @@ void cIOCustomNameManager::EntrypointMessage(cJTNetMessage &message)
 
 void cIOCustomNameManager::SetNameFromMessage(const cJTNetMessage &message, int index)
 {
-    if (message.GetLength() < IOCustomNameProtocol::NAME_FIELD_SIZE)
-    {
-        ERR_TRACE("Custom I/O name of %d bytes refused, %d needed", int(message.GetLength()),
-                  IOCustomNameProtocol::NAME_FIELD_SIZE);
-        return;
-    }
+    // A name is cut to its field, never refused: a shorter message is read
+    // no further than its end.
     IOCustomNameManagerDetail::StoreInField(mNames[size_t(index)], message.GetDataBufferString(0),
                                             message.GetLength());
     InformOtherObjects(message);

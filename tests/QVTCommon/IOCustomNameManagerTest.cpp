@@ -163,11 +163,13 @@ TEST_P(cIOCustomNameManagerTest, ShortOrUnterminatedNamesAreHandledSafely)
 {
     Start();
     LinkAll();
-    cTraceCollector traces;
+    // A name shorter than its field is taken as it stands, and passed on.
     Post(0x1000, {'A', 'B', 0});
-    EXPECT_EQ(Name(0), "");
-    EXPECT_EQ(traces.Count("Custom I/O name of 3 bytes refused"), 1);
-    EXPECT_TRUE(mUI->Take().empty());
+    EXPECT_EQ(Name(0), "AB");
+    EXPECT_EQ(mUI->Take().size(), 1u);
+    Post(0x1000, {'C', 'D'});
+    EXPECT_EQ(Name(0), "CD") << "read no further than the message";
+    mUI->Take();
 
     std::vector<UBYTE> unterminated(40, 'x');
     Post(0x1000, unterminated);

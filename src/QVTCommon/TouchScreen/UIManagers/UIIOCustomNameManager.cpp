@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QMutexLocker>
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -116,15 +117,11 @@ void cUIIOCustomNameManager::SendNameChange(const QString &text, UWORD parameter
 
 bool cUIIOCustomNameManager::SetNameChanged(UWORD parameter, const cJTNetMessage &message)
 {
-    if (message.GetLength() < IOCustomNameProtocol::NAME_FIELD_SIZE)
-    {
-        ERR_TRACE("Custom I/O name of %d bytes refused, %d needed", int(message.GetLength()),
-                  IOCustomNameProtocol::NAME_FIELD_SIZE);
-        return false;
-    }
+    // Taken as the unit takes it: at most 18 characters, read no further
+    // than the message's end.
     const char *text = message.GetDataBufferString(0);
-    const QString received =
-        QString::fromLatin1(text, int(ChannelNameText::BoundedLength(text, IOCustomNameProtocol::NAME_LENGTH)));
+    const size_t available = std::min<size_t>(message.GetLength(), IOCustomNameProtocol::NAME_LENGTH);
+    const QString received = QString::fromLatin1(text, int(ChannelNameText::BoundedLength(text, available)));
     QMutexLocker lock(&mMutex);
     QString &name = mNames[size_t(UIIOCustomNameManagerDetail::Index(parameter))];
     if (received == name)

@@ -181,15 +181,14 @@ TEST_F(UIIOCustomNameManager, NamesTravelAsLatin1BothWays)
     EXPECT_EQ(mUI->GetPX56CustomName(), QString::fromUtf8("Caf\xC3\xA9"));
 }
 
-TEST_F(UIIOCustomNameManager, AShortNameMessageIsRefused)
+TEST_F(UIIOCustomNameManager, AShortNameMessageIsTakenAsTheUnitTakesIt)
 {
     StartUI();
     TakeSignals();
-    cTraceCollector traces;
     ASSERT_TRUE(cCoreRunner::Post(mUI->GetHandle(), 0x1003, {'X', 0}, mEditor->GetHandle()));
-    EXPECT_EQ(mUI->GetIOPort4CustomName(), "");
-    EXPECT_EQ(traces.Count("Custom I/O name of 2 bytes refused"), 1);
-    EXPECT_TRUE(TakeSignals().empty());
+    ASSERT_TRUE(cCoreRunner::Settle());
+    EXPECT_EQ(mUI->GetIOPort4CustomName(), "X");
+    EXPECT_EQ(TakeSignals().size(), 1u);
 }
 
 TEST_F(UIIOCustomNameManager, LocationNamesFollowTheEnableSwitch)
