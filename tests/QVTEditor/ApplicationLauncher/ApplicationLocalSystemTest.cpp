@@ -26,6 +26,7 @@
 #include "QVTEditor/ApplicationLauncher/ApplicationLauncher.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionLauncherHooks.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionLocalSystem.h"
+#include "QVTEditor/RemoteConnection/RemoteConnectionManager.h"
 #include "QVTEditor/SurfaceView/SurfaceQmlBackEnd.h"
 #include "QVTQtGUIComponents/QQuickWidgetWithOwnContext.h"
 #include "RirizOdu/Core/AudioCoreDM.h"
@@ -379,7 +380,8 @@ TEST(ApplicationLocalSystem, TheTouchScreenGoesWithTheDispatchThreadHeldOff)
 // The touch screen's dialog gives the keyboard back to the main view (as
 // its name editor does when it hides), and its tab key walks the strips of
 // the main view; so does each dialog made again for another form, embedded,
-// windowed and embedded again.
+// windowed and embedded again. The remote connection hears that the editor
+// has restarted once each new dialog has built its user interface.
 TEST(ApplicationLocalSystem, EachTouchScreenDialogGivesTheKeyboardToTheMainViewAndWalksItsStrips)
 {
     KV_IN_PROGRAM_PASS("EachTouchScreenDialogGivesTheKeyboardToTheMainViewAndWalksItsStrips")
@@ -387,6 +389,8 @@ TEST(ApplicationLocalSystem, EachTouchScreenDialogGivesTheKeyboardToTheMainViewA
     constexpr int DIALOGS = 3;
     std::vector<bool> keyboardBack;
     std::vector<bool> stripsWalked;
+    std::vector<bool> builtWhenRestartHeard;
+    QObject restarts;
     const bool done = RunProgramPass([&](cApplication &application) {
         auto *dialog = qobject_cast<cUserInterfaceDialog *>(application.GetUserInterfaceDialog());
         auto *strips = qobject_cast<cSurfaceQmlBackEnd *>(application.surfaceQmlBackEnd());
@@ -408,11 +412,22 @@ TEST(ApplicationLocalSystem, EachTouchScreenDialogGivesTheKeyboardToTheMainViewA
 
         if (int(keyboardBack.size()) == DIALOGS)
             return true;
+        if (keyboardBack.size() == 1)
+        {
+            auto *manager = qobject_cast<cRemoteConnectionManager *>(application.remoteConnectionManager());
+            if (manager == nullptr)
+                return true;
+            QObject::connect(manager, &cRemoteConnectionManager::ApplicationRestartedSignal, &restarts, [&] {
+                auto *made = qobject_cast<cUserInterfaceDialog *>(application.GetUserInterfaceDialog());
+                builtWhenRestartHeard.push_back(made != nullptr && made->IsInitialEnquiryComplete());
+            });
+        }
         application.setTouchscreenSettings(!application.windowedTouchScreen(), application.windowedTouchScreenSize());
         return false;
     });
     ASSERT_TRUE(done) << "the editor never came up on its own units";
     EXPECT_EQ(keyboardBack, std::vector<bool>(DIALOGS, true));
     EXPECT_EQ(stripsWalked, std::vector<bool>(DIALOGS, true));
+    EXPECT_EQ(builtWhenRestartHeard, std::vector<bool>(DIALOGS - 1, true));
 }
 } // namespace ApplicationLocalSystemTest
