@@ -52,11 +52,6 @@ const cJTCCFormat *UnitFormat(UBYTE units)
     }
     return DELAY_UNITS[units].mFormat;
 }
-
-bool IsDistance(const cJTCCFormat *format)
-{
-    return format == &PROJECT_CC_FORMAT_DELAY_DISTANCE_M || format == &PROJECT_CC_FORMAT_DELAY_DISTANCE_FT;
-}
 } // namespace ChannelDelayWidgetDetail
 
 float cChannelDelayWidget::SpeedOfSound(float degreesCelsius)
@@ -145,7 +140,7 @@ void cChannelDelayWidget::CreateUI(UBYTE units, float degreesCelsius)
     const UWORD maximum = mChannel != nullptr && mChannel->IsInput() ? INPUT_DELAY_MAX : MIX_DELAY_MAX;
     mValueDriver = new cUserControlDriverWrapper(format, mValue, ValueControlName(mChannel).constData(), 0, maximum,
                                                  false, GetExternalControllerManager());
-    if (IsDistance(format))
+    if (IsDelayDistanceFormat(format))
         mValueDriver->GetValueInterpreter()->SetExponent(SpeedOfSound(degreesCelsius));
     mValue->ConnectToValueInterpreter(mValueDriver->GetValueInterpreter());
     const QString stereo = mChannel != nullptr && mChannel->IsStereo() ? QStringLiteral("Stereo") : QString();

@@ -51,3 +51,10 @@ struct sDelayUnitInfo
 // feet, samples.
 constexpr int NUMBER_OF_DELAY_UNITS = 4;
 extern const sDelayUnitInfo DELAY_UNITS[NUMBER_OF_DELAY_UNITS];
+
+// Whether a delay shown in this format is a distance, which the air
+// temperature changes.
+inline bool IsDelayDistanceFormat(const cJTCCFormat *format)
+{
+    return format == &PROJECT_CC_FORMAT_DELAY_DISTANCE_M || format == &PROJECT_CC_FORMAT_DELAY_DISTANCE_FT;
+}

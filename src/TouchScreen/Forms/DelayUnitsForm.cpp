@@ -1,12 +1,12 @@
 #include "TouchScreen/Forms/DelayUnitsForm.h"
 
-#include "Constants/DelayUnitNames.h"
 #include "JTNet/Core/NetObject.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/DelaySettingsProtocol.h"
 #include "QVTCommon/Protocol/DelayUnitsFormProtocol.h"
 #include "QVTQtGUIComponents/ListSelectionWidget.h"
 #include "QVTQtGUIComponents/ListboxControlDriverWrapper.h"
+#include "QVTQtGUIComponents/ProjectCCFormat.h"
 #include "QVTQtGUIComponents/ProjectFontManager.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
 #include "QtGUIComponents/JTNetDrivers/JTCCValueInterpreterQObject.h"
@@ -27,9 +27,6 @@ constexpr UWORD VALUE = PARAMETER_BASE;
 constexpr int LABEL_SPACING = 2;
 constexpr int VALUE_STYLE = 1;
 constexpr int UNITS_STYLE = 2;
-// The rows of the units table that show a distance.
-constexpr int UNITS_METRES = 1;
-constexpr int UNITS_FEET = 2;
 
 const char *TypeWord(cDelayUnitsForm::eDelayUnitsChannelType type)
 {
@@ -87,8 +84,8 @@ cListSelectionWidget *cDelayUnitsForm::MakeUnitsList(cLabeledComponent *componen
     list->Init(this, this, fonts->mListboxStyle1, fonts->mListboxStyle2, fonts->mListboxStyle1, fonts->mListboxStyle3,
                fonts->mListboxInactiveStyle);
     AddListSelectionWidget(list);
-    for (const char *units : DELAY_UNIT_NAMES)
-        list->AddItem(QCoreApplication::translate("Delay Units", units), false);
+    for (const sDelayUnitInfo &units : DELAY_UNITS)
+        list->AddItem(QCoreApplication::translate("Delay Units", units.mName.toLocal8Bit().constData()), false);
     list->UpdateList();
     list->setFixedSize(200, 35);
     *driver = new cListboxControlDriverWrapper(list->GetUserControl(), Name(nameFormat, prefixed).c_str(),
@@ -171,19 +168,21 @@ void cDelayUnitsForm::CreateAssignments(eDelayUnitsChannelType type)
 
 void cDelayUnitsForm::DelayUnitsComboChanged(int Index)
 {
-    using namespace DelayUnitsFormDetail;
-    if (Index < 0 || Index >= NUMBER_OF_DELAY_UNIT_NAMES)
+    if (Index < 0 || Index >= NUMBER_OF_DELAY_UNITS)
     {
         ERR_TRACE("Unknown delay units %d", Index);
         return;
     }
     mUnits = Index;
-    const bool distance = Index == UNITS_METRES || Index == UNITS_FEET;
+    // A distance unit is known by its format, the one object the delay
+    // widgets also compare against.
+    const cJTCCFormat *format = DELAY_UNITS[Index].mFormat;
+    const bool distance = IsDelayDistanceFormat(format);
+    const bool metres = format == &PROJECT_CC_FORMAT_DELAY_DISTANCE_M;
     if (mTemperature != nullptr)
         mTemperature->setEnabled(distance);
     if (distance && mTemperatureDriver != nullptr)
-        mTemperatureDriver->GetValueInterpreter()->SetFormat(Index == UNITS_METRES ? &CC_FORMAT_TEMP_C
-                                                                                   : &CC_FORMAT_TEMP_F);
+        mTemperatureDriver->GetValueInterpreter()->SetFormat(metres ? &CC_FORMAT_TEMP_C : &CC_FORMAT_TEMP_F);
     emit DelayUnitsChanged(UBYTE(Index));
 }
 
