@@ -13,6 +13,7 @@
 #include "QtGUIComponents/JTNetDrivers/JTCCFormat.h"
 #include "QtGUIComponents/JTNetDrivers/JTCCValueInterpreterQObject.h"
 #include "QtGUIComponents/JTNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/JTNetDrivers/ValueFormats.h"
 #include "QtGUIComponents/Widgets/LabeledComponent.h"
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
@@ -50,8 +51,7 @@ constexpr int COMPONENT_HEIGHT = 120;
 } // namespace BrightnessSetupFormDetail
 
 cBrightnessSetupForm::cBrightnessSetupForm(const cControlData &controlData, cFormBase *parentForm)
-    : cPlainForm(controlData, parentForm, WIDTH, HEIGHT),
-      mFormat(std::make_unique<cJTCCFormat>(cJTCCFormat::NO_UNITS, cJTCCFormat::NO_DECIMAL_PLACES, false))
+    : cPlainForm(controlData, parentForm, WIDTH, HEIGHT)
 {
     setObjectName(QStringLiteral("BrightnessSetupForm"));
     SetHelpName(QStringLiteral("Brightness"));
@@ -113,7 +113,7 @@ void cBrightnessSetupForm::CreateUI()
     }
     for (int i = 0; i < NUMBER_OF_ROTARIES; ++i)
     {
-        mDrivers[size_t(i)] = new cUserControlDriverWrapper(mFormat.get(), mRotaries[size_t(i)],
+        mDrivers[size_t(i)] = new cUserControlDriverWrapper(&CC_FORMAT_NO_UNITS, mRotaries[size_t(i)],
                                                             ApplyPrefix(GetTouchScreenType(), P::BRIGHTNESS_ROTARY_NAMES[i]), ROWS[i].mLower,
                                                             ROWS[i].mUpper, false, GetExternalControllerManager(),
                                                             cUserControl::LINEAR);

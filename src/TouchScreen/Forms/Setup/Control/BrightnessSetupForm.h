@@ -8,9 +8,7 @@
 #include "QVTQtGUIComponents/PlainForm.h"
 
 #include <array>
-#include <memory>
 
-class cJTCCFormat;
 class cRotaryWidget;
 class cStyledPanel;
 class cUserControlDriverWrapper;
@@ -52,7 +50,6 @@ private:
     void CreateAssignments(UBYTE remove);
 
     int mConnectCount = 0;
-    std::unique_ptr<cJTCCFormat> mFormat;
     cStyledPanel *mBackgroundPanel = nullptr;
     std::array<cRotaryWidget *, NUMBER_OF_ROTARIES> mRotaries{};
     std::array<cUserControlDriverWrapper *, NUMBER_OF_ROTARIES> mDrivers{};

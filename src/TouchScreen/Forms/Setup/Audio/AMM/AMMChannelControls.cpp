@@ -19,6 +19,7 @@
 #include "QtGUIComponents/JTNetDrivers/JTCCValueInterpreterQObject.h"
 #include "QtGUIComponents/JTNetDrivers/SwitchControlDriverWrapper.h"
 #include "QtGUIComponents/JTNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/JTNetDrivers/ValueFormats.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/FaderWidget.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
@@ -194,14 +195,14 @@ void cAMMChannelControls::CreateDrivers(UBYTE slot)
     mChairDriver =
         new cSwitchControlDriverWrapper(mChairSwitch, DriverName(type, P::CONTROLS_CHAIR_DRIVER_FORMAT, slot).c_str());
     mPriorityDriver = new cUserControlDriverWrapper(
-        AMMGainFormat(), mPriorityFader, DriverName(type, P::CONTROLS_PRIORITY_DRIVER_FORMAT, slot).c_str(),
+        &CC_FORMAT_GAIN_DB_1DP, mPriorityFader, DriverName(type, P::CONTROLS_PRIORITY_DRIVER_FORMAT, slot).c_str(),
         P::PRIORITY_MINIMUM, P::PRIORITY_MAXIMUM, false, GetExternalControllerManager());
     if (mPriorityDriver->GetValueInterpreter() != nullptr)
         connect(mPriorityDriver->GetValueInterpreter(), &cJTCCValueInterpreterQObject::ValueTextChanged, mValueText,
                 &cTextDisplay::SetText);
     mSoloDriver =
         new cSwitchControlDriverWrapper(mSoloSwitch, DriverName(type, P::CONTROLS_SOLO_DRIVER_FORMAT, slot).c_str());
-    mMeterDriver = new cUserControlDriverWrapper(AMMGainFormat(), mMeter,
+    mMeterDriver = new cUserControlDriverWrapper(&CC_FORMAT_GAIN_DB_1DP, mMeter,
                                                  DriverName(type, P::CONTROLS_FADER_DRIVER_FORMAT, slot).c_str(),
                                                  P::METER_MINIMUM, P::METER_MAXIMUM, false, nullptr);
     mMuteDriver =

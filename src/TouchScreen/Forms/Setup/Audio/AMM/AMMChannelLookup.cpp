@@ -3,7 +3,6 @@
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
-#include "QtGUIComponents/JTNetDrivers/JTCCFormat.h"
 
 sAMMChannelAtIndex LookUpAMMChannel(const cUIAutoMicMixerManager *manager, UBYTE index)
 {
@@ -23,10 +22,4 @@ cUIAutoMicMixerManager *HeldAMMManager()
 {
     return cUIManagerHolder::Instance()->GetHeld<cUIAutoMicMixerManager>(
         cUIManagerHolder::HELD_UI_AUTO_MIC_MIXER_MANAGER);
-}
-
-const cJTCCFormat *AMMGainFormat()
-{
-    static cJTCCFormat format(cJTCCFormat::GAIN_OFFSET_DB, cJTCCFormat::ONE_DECIMAL_PLACE, false);
-    return &format;
 }

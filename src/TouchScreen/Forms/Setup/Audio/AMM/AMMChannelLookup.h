@@ -6,7 +6,6 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIAutoMicMixerManager.h"
 
 class cChannel;
-class cJTCCFormat;
 
 struct sAMMChannelAtIndex
 {
@@ -17,5 +16,3 @@ struct sAMMChannelAtIndex
 
 sAMMChannelAtIndex LookUpAMMChannel(const cUIAutoMicMixerManager *manager, UBYTE index);
 cUIAutoMicMixerManager *HeldAMMManager();
-// The AMM screens' gain words in dB with one decimal; lives as long as the program.
-const cJTCCFormat *AMMGainFormat();

@@ -10,6 +10,7 @@
 #include "QVTQtGUIComponents/UserControlMeter.h"
 #include "QtGUIComponents/JTNetDrivers/JTCCFormat.h"
 #include "QtGUIComponents/JTNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/JTNetDrivers/ValueFormats.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 #include "TouchScreen/Forms/Setup/Audio/AMM/AMMChannelLookup.h"
@@ -104,7 +105,7 @@ void cAMMChannelOverview::CreateDrivers()
 {
     char name[64];
     std::snprintf(name, sizeof name, AMMScreenProtocol::OVERVIEW_FADER_DRIVER_FORMAT, int(mIndex));
-    mMeterDriver = new cUserControlDriverWrapper(AMMGainFormat(), mMeter,
+    mMeterDriver = new cUserControlDriverWrapper(&CC_FORMAT_GAIN_DB_1DP, mMeter,
                                                  ApplyPrefix(GetTouchScreenType(), name),
                                                  AMMScreenProtocol::METER_MINIMUM, AMMScreenProtocol::METER_MAXIMUM,
                                                  false, nullptr);

@@ -20,6 +20,7 @@
 #include "QtGUIComponents/JTNetDrivers/JTCCValueInterpreterQObject.h"
 #include "QtGUIComponents/JTNetDrivers/SwitchControlDriverWrapper.h"
 #include "QtGUIComponents/JTNetDrivers/UserControlDriverWrapper.h"
+#include "QtGUIComponents/JTNetDrivers/ValueFormats.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
@@ -44,12 +45,6 @@ constexpr int HEIGHT = 290;
 constexpr UBYTE GRAPH_BANDS = 2;
 constexpr UBYTE HPF_EQ_TYPE = 4;
 constexpr UBYTE LPF_EQ_TYPE = 3;
-
-const cJTCCFormat *FrequencyFormat()
-{
-    static cJTCCFormat format(cJTCCFormat::FREQ_HZ, cJTCCFormat::NO_DECIMAL_PLACES, false);
-    return &format;
-}
 
 
 sFontStyle Font(sFontStyle cTouchScreenFontManager::*member)
@@ -239,18 +234,18 @@ void cAMMSetupForm::CreateAssignments()
     const auto onValue = [](cAMMValueWidget *w) { return [w](cJTCCValueInterpreterQObject *i) { w->ConnectToValueInterpreter(i); }; };
     const auto onRotary = [](cOrbitalValueWidget *w) { return [w](cJTCCValueInterpreterQObject *i) { w->ConnectToValueInterpreter(i); }; };
     const sBinding bindings[] = {
-        {mHPF, P::HPF_DRIVER_NAME, FrequencyFormat(), P::HPF_MINIMUM, P::HPF_MAXIMUM, M::P_SC_HPF,
+        {mHPF, P::HPF_DRIVER_NAME, &CC_FORMAT_FREQ_HZ, P::HPF_MINIMUM, P::HPF_MAXIMUM, M::P_SC_HPF,
          cUserControl::LINEAR, onValue(mHPF)},
-        {mLPF, P::LPF_DRIVER_NAME, FrequencyFormat(), P::LPF_MINIMUM, P::LPF_MAXIMUM, M::P_SC_LPF,
+        {mLPF, P::LPF_DRIVER_NAME, &CC_FORMAT_FREQ_HZ, P::LPF_MINIMUM, P::LPF_MAXIMUM, M::P_SC_LPF,
          cUserControl::LINEAR, onValue(mLPF)},
         {mChairThreshold->GetRotary(), P::CHAIR_THRESHOLD_DRIVER_NAME,
          sFXCCFormat::GetJTCCFormat(eIFXDSPParamFormat(P::STEP_FORMAT)), P::CHAIR_THRESHOLD_MINIMUM,
          P::CHAIR_THRESHOLD_MAXIMUM, M::P_CHAIR_THRESHOLD, cUserControl::LINEAR, onRotary(mChairThreshold)},
-        {mDepth->GetRotary(), P::DEPTH_DRIVER_NAME, AMMGainFormat(), P::DEPTH_MINIMUM, P::DEPTH_MAXIMUM,
+        {mDepth->GetRotary(), P::DEPTH_DRIVER_NAME, &CC_FORMAT_GAIN_DB_1DP, P::DEPTH_MINIMUM, P::DEPTH_MAXIMUM,
          M::P_GATE_DEPTH, cUserControl::LINEAR, onRotary(mDepth)},
         {mHold, P::HOLD_DRIVER_NAME, sFXCCFormat::GetJTCCFormat(eIFXDSPParamFormat(P::SECONDS_FORMAT)),
          P::HOLD_MINIMUM, P::HOLD_MAXIMUM, M::P_HOLD_TIME, cUserControl::DELTA, onValue(mHold)},
-        {mChairOverride->GetRotary(), P::CHAIR_OVERRIDE_DRIVER_NAME, AMMGainFormat(), P::CHAIR_OVERRIDE_MINIMUM,
+        {mChairOverride->GetRotary(), P::CHAIR_OVERRIDE_DRIVER_NAME, &CC_FORMAT_GAIN_DB_1DP, P::CHAIR_OVERRIDE_MINIMUM,
          P::CHAIR_OVERRIDE_MAXIMUM, M::P_CHAIR_OVERRIDE, cUserControl::LINEAR, onRotary(mChairOverride)},
     };
     for (const sBinding &b : bindings)
