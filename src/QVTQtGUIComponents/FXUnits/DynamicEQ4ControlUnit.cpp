@@ -23,6 +23,7 @@
 #include "QtGUIComponents/JTNetDrivers/UserControlDriverWrapper.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/GraphGrids.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/RadioButtonContainer.h"
 #include "QtGUIComponents/Widgets/RotaryWidget.h"
@@ -65,26 +66,6 @@ const QSize NO_INSET(0, 0);
 
 // The band In switches sit two by two.
 constexpr QPoint BAND_IN_PLACES[U::NUMBER_OF_BANDS] = {{672, 17}, {733, 17}, {672, 66}, {733, 66}};
-
-// The grid: frequency words of 30 Hz to 10 kHz, gains in dB, and the
-// labels.
-const unsigned short FREQUENCY_LINES[] = {13395, 15307, 16791, 18002, 19028, 19915, 20698, 21398, 26007,
-                                          28702, 30615, 32098, 33310, 34335, 35223, 36005, 36707, 41314,
-                                          44009, 45922, 47406, 48617, 49643, 50530, 51313, 52014};
-const int GAIN_LINES[] = {-12, -6, 6, 12};
-const unsigned short DECADE_LINES[] = {21398, 36707, 52014};
-const int ZERO_LINE[] = {0};
-const sGainFreqGraphLineData LINES(FREQUENCY_LINES, GAIN_LINES, DECADE_LINES, ZERO_LINE, 26, 4, 3, 1);
-const sGraphLegend FREQUENCY_LEGENDS[] = {{16791, QStringLiteral("50")}, {21398, QStringLiteral("100")},
-                                          {26007, QStringLiteral("200")}, {32098, QStringLiteral("500")},
-                                          {36707, QStringLiteral("1k")},  {41314, QStringLiteral("2k")},
-                                          {47406, QStringLiteral("5k")},  {52014, QStringLiteral("10k")}};
-const sGraphLegend GAIN_LEGENDS[] = {{-12, QStringLiteral("-12")},
-                                     {-6, QStringLiteral("-6")},
-                                     {0, QStringLiteral("0")},
-                                     {6, QStringLiteral("6")},
-                                     {12, QStringLiteral("12")}};
-const sGainFreqGraphLineDataWithLegend GRID(&LINES, FREQUENCY_LEGENDS, GAIN_LEGENDS, 8, 5);
 
 const sGraphStyleData &GraphStyle()
 {
@@ -294,7 +275,7 @@ void cDynamicEQ4ControlUnit::CreateComponents()
     std::snprintf(meterObject, sizeof meterObject, FXControlUnitProtocol::DYN_EQ_METER_OBJECT_FORMAT, GetUnitName(),
                   GetUnitNumber());
     mGraphMeterName = QByteArray(ApplyPrefix(GetTouchScreenType(), meterObject).mName);
-    mGraph = new cDynEQWidget(this, mGraphMeterName.constData(), DYN_EQ_MODE_NORMAL, &GraphStyle(), &GRID, this);
+    mGraph = new cDynEQWidget(this, mGraphMeterName.constData(), DYN_EQ_MODE_NORMAL, &GraphStyle(), &DYN_EQ4_GRAPH_LINE_DATA_WITH_LEGEND, this);
     mToggleArea = new cTransparentMouseWidget(this);
 
     connect(mPages, &cRadioButtonContainer::SelectedIndexChanged, this, &cDynamicEQ4ControlUnit::SetParamPageVisible);

@@ -25,6 +25,7 @@
 #include "QtGUIComponents/JTNetDrivers/ValueFormats.h"
 #include "QtGUIComponents/Widgets/ColouredWidget.h"
 #include "QtGUIComponents/Widgets/FontManager.h"
+#include "QtGUIComponents/Widgets/GraphGrids.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -40,19 +41,6 @@ const QColor cMBC::GRAPH_DARK_GRID_LINE_COLOUR(85, 85, 85);
 const QColor cMBC::GRAPH_LIGHT_GRID_LINE_COLOUR(125, 125, 125);
 const QColor cMBC::GRAPH_BACKGROUND_COLOUR(0, 0, 0);
 const QColor cMBC::GRAPH_LEGEND_COLOUR(145, 145, 145);
-// 20, 30 ... 100, 200 ... 1000, 2000 ... 10000 Hz as the frequency words
-// the compressor's graph has always used.
-const UWORD cMBC::FREQ_BANDS_DARK[NUMBER_OF_FREQ_BANDS_DARK] = {
-    10699, 13395, 15307, 16791, 18002, 19028, 19915, 20698, 21398, 26007, 28702, 30615, 32098, 33310,
-    34335, 35223, 36005, 36707, 41314, 44009, 45922, 47406, 48617, 49643, 50530, 51313, 52014};
-const int cMBC::GAIN_BANDS_DARK[NUMBER_OF_GAIN_BANDS_DARK] = {-12, -6, 6, 12};
-// 100, 1000 and 10000 Hz.
-const UWORD cMBC::FREQ_BANDS_LIGHT[NUMBER_OF_FREQ_BANDS_LIGHT] = {21398, 36707, 52014};
-const int cMBC::GAIN_BANDS_LIGHT[NUMBER_OF_GAIN_BANDS_LIGHT] = {0};
-const sGainFreqGraphLineData cMBC::MBC_GRAPH_LINE_DATA(FREQ_BANDS_DARK, GAIN_BANDS_DARK, FREQ_BANDS_LIGHT,
-                                                       GAIN_BANDS_LIGHT, NUMBER_OF_FREQ_BANDS_DARK,
-                                                       NUMBER_OF_GAIN_BANDS_DARK, NUMBER_OF_FREQ_BANDS_LIGHT,
-                                                       NUMBER_OF_GAIN_BANDS_LIGHT);
 
 namespace MultiBCompressorControlUnitBaseDetail
 {

@@ -87,15 +87,6 @@ public:
     static const QColor GRAPH_LIGHT_GRID_LINE_COLOUR;
     static const QColor GRAPH_BACKGROUND_COLOUR;
     static const QColor GRAPH_LEGEND_COLOUR;
-    static constexpr int NUMBER_OF_FREQ_BANDS_DARK = 27;
-    static constexpr int NUMBER_OF_GAIN_BANDS_DARK = 4;
-    static constexpr int NUMBER_OF_FREQ_BANDS_LIGHT = 3;
-    static constexpr int NUMBER_OF_GAIN_BANDS_LIGHT = 1;
-    static const UWORD FREQ_BANDS_DARK[NUMBER_OF_FREQ_BANDS_DARK];
-    static const int GAIN_BANDS_DARK[NUMBER_OF_GAIN_BANDS_DARK];
-    static const UWORD FREQ_BANDS_LIGHT[NUMBER_OF_FREQ_BANDS_LIGHT];
-    static const int GAIN_BANDS_LIGHT[NUMBER_OF_GAIN_BANDS_LIGHT];
-    static const sGainFreqGraphLineData MBC_GRAPH_LINE_DATA;
 
     static constexpr int THRESHOLD_METER_WIDTH = 15;
     static constexpr int THRESHOLD_METER_HEIGHT = 75;
