@@ -17,14 +17,14 @@ const QList<UWORD> THIRTEEN_GEQ_GAIN_POINTS = {0x7400, 0x7600, 0x7800, 0x7A00, 0
 const QColor HPFBandSmallColour(110, 189, 70);
 const QColor LPFBandSmallColour(243, 235, 40);
 
-int CompressorGraphRatioIndex(float dx, float dy)
+int CompressorGraphRatioIndex(double dx, double dy)
 {
-    if (dx == 0.0f)
+    if (dx == 0.0)
     {
         ERR_TRACE("No X distance between Threshold and Ratio Control Points! DIV/0!");
         return 0;
     }
-    const float rise = std::max(0.0f, dy);
-    const float slope = std::min(1.0f, rise / (dx * COMPRESSOR_GRAPH_RATIO_SLOPE_SCALE));
-    return COMPRESSOR_GRAPH_RATIO_STEPS - int(std::floor(COMPRESSOR_GRAPH_RATIO_STEPS * slope + 0.5f));
+    const double rise = std::max(0.0, dy);
+    const double slope = std::min(1.0, rise / (dx * double(COMPRESSOR_GRAPH_RATIO_SLOPE_SCALE)));
+    return COMPRESSOR_GRAPH_RATIO_STEPS - int(std::floor(COMPRESSOR_GRAPH_RATIO_STEPS * slope + 0.5));
 }

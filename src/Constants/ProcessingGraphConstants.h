@@ -33,4 +33,4 @@ constexpr int COMPRESSOR_GRAPH_RATIO_STEPS = 40;
 // for a level line, 0 for a rise of 45 degrees or more; a point below the
 // threshold point counts as level. dx is the threshold-to-ratio distance;
 // 0 is traced and gives 0.
-int CompressorGraphRatioIndex(float dx, float dy);
+int CompressorGraphRatioIndex(double dx, double dy);

@@ -1,6 +1,7 @@
 #include "QVTQtGUIComponents/CompressorGraphWidget.h"
 
 #include "AES-Standards/ValueConversions.h"
+#include "Constants/ProcessingGraphConstants.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/DynamicsFormsProtocol.h"
@@ -178,15 +179,7 @@ void cCompressorGraphWidget::ForceSquare(const QSize &size) { mSize = std::max(0
 UWORD cCompressorGraphWidget::GetRatioIndex(const QPoint &point) const
 {
     const QPoint &threshold = mPoints[COMP_POINT_THRESHOLD];
-    const double a = std::max(0, threshold.y() - point.y());
-    const double b = double(mSize - 1 - threshold.x());
-    if (b == 0.0)
-    {
-        ERR_TRACE("No X distance between Threshold and Ratio Control Points! DIV/0!");
-        return 0;
-    }
-    return UWORD(CompressorGraphWidgetDetail::LAST_RATIO -
-                 int(std::floor(std::min(1.0, a / b) * CompressorGraphWidgetDetail::LAST_RATIO + 0.5)));
+    return UWORD(CompressorGraphRatioIndex(double(mSize - 1 - threshold.x()), double(threshold.y() - point.y())));
 }
 
 QPoint cCompressorGraphWidget::GetPointPosition(eCompDragPoint point) const

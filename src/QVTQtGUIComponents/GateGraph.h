@@ -11,6 +11,7 @@
 // on the GUI thread. Those fields are atomics.
 #pragma once
 
+#include "Constants/ProcessingGraphConstants.h"
 #include "QVTQtGUIComponents/DynamicsGraphBase.h"
 
 #include <QColor>
@@ -44,9 +45,9 @@ public:
         GATE_TYPE_SOURCE_EXPANDER = 3
     };
 
-    static constexpr float MIN_DB = -72.0f;
-    static constexpr float MAX_DB = 20.0f;
-    static constexpr float DB_RANGE = MAX_DB - MIN_DB;
+    static constexpr float MIN_DB = GATE_GRAPH_MIN_DB;
+    static constexpr float MAX_DB = GATE_GRAPH_MAX_DB;
+    static constexpr float DB_RANGE = GATE_GRAPH_DB_RANGE;
     static constexpr float MIN_THRESHOLD_DB = -72.0f;
     static constexpr float MAX_THRESHOLD_DB = 12.0f;
     static constexpr float MIN_DEPTH_DB = 0.0f;

@@ -1,5 +1,6 @@
 #include "QVTQtGUIComponents/GraphicEQWidget.h"
 
+#include "Constants/ProcessingGraphConstants.h"
 #include "JTNet/Core/NetObject.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/GraphicEQWidgetProtocol.h"
@@ -37,10 +38,6 @@ constexpr sLabelFonts LARGE_DARK{13, 11};  // near black, size 13 / grey, size 1
 constexpr sLabelFonts SMALL_DARK{9, 11};   // near black / grey, size 12
 constexpr sLabelFonts OTHER{23, 47};       // white / grey, size 10
 
-constexpr UWORD THREE_GEQ_GAIN_POINTS[] = {0x7400, 0x8000, 0x8C00};
-constexpr UWORD FIVE_GEQ_GAIN_POINTS[] = {0x7400, 0x7A00, 0x8000, 0x8600, 0x8C00};
-constexpr UWORD NINE_GEQ_GAIN_POINTS[] = {0x7400, 0x7700, 0x7A00, 0x7D00, 0x8000,
-                                          0x8300, 0x8600, 0x8900, 0x8C00};
 constexpr UWORD ZERO_DB = 0x8000;
 
 bool StartsWith(const QString &style, const char *family)
@@ -424,7 +421,7 @@ void cGraphicEQWidget::UpdateScalePixmap()
     for (int i = 0; i + 1 < mBandCount; ++i)
     {
         const double x = centre + (i - mBandCount / 2) * unit + unit / 2 + unit / 2;
-        for (size_t p = 0; p < sizeof(NINE_GEQ_GAIN_POINTS) / sizeof(NINE_GEQ_GAIN_POINTS[0]); ++p)
+        for (int p = 0; p < NINE_GEQ_GAIN_POINTS.size(); ++p)
         {
             if (overview && p % 2 != 0)
                 continue;

@@ -1,6 +1,7 @@
 #include "QVTQtGUIComponents/HPFBand.h"
 
 #include "AES-Standards/ValueConversions.h"
+#include "Constants/ProcessingGraphConstants.h"
 #include "QVTQtGUIComponents/ParametricWidgetBase.h"
 #include "QVTQtGUIComponents/PassFilterResponse.h"
 
@@ -10,7 +11,7 @@ cHPFBand::cHPFBand(cParametricWidgetBase *owner, bool filled) : cPFBand(owner, f
 {
     SetRange(10699, 41314, 0, 0); // 20 Hz to 2 kHz
     SetColour(QColor(60, 230, 60));
-    SetSmallColour(QColor(110, 189, 70));
+    SetSmallColour(HPFBandSmallColour);
 }
 
 eHighPassType cHPFBand::GetHPFType() const

@@ -1,13 +1,14 @@
 #include "QVTQtGUIComponents/LPFBand.h"
 
 #include "AES-Standards/ValueConversions.h"
+#include "Constants/ProcessingGraphConstants.h"
 #include "QVTQtGUIComponents/PassFilterResponse.h"
 
 cLPFBand::cLPFBand(cParametricWidgetBase *owner, bool filled) : cPFBand(owner, filled)
 {
     SetRange(10699, 56622, 0, 0); // 20 Hz to 20 kHz
     SetColour(QColor(230, 230, 25));
-    SetSmallColour(QColor(243, 235, 40));
+    SetSmallColour(LPFBandSmallColour);
 }
 
 void cLPFBand::UpdateSPlaneCalculation(const cPEQGraph *graph)
