@@ -5,6 +5,7 @@
 
 #include "Common/Misc/FaderLookup.h"
 #include "Constants/FaderMeterLookups.h"
+#include "Constants/MeterPoints.h"
 #include "QVTCommon/Protocol/FXControlUnitProtocol.h"
 #include "QVTCommon/Protocol/FXRackScreenProtocol.h"
 #include "QVTCommon/TouchScreen/FXUnits/FXUnit.h"
@@ -49,12 +50,16 @@ namespace FXFormBottomPanelsDetail
 constexpr UWORD SEND_LEVEL_MIN = 0x5800; // -40 dB
 constexpr UWORD SEND_LEVEL_MAX = 0x8A00; // +10 dB
 constexpr int FADER_KNOB_HEIGHT = 25;
-constexpr int NUMBER_OF_PICK_OFF_POINTS = 8;
-const char *const PICK_OFF_POINTS[NUMBER_OF_PICK_OFF_POINTS] = {
-    QT_TRANSLATE_NOOP("Audio Source Points", "Post Preamp"),   QT_TRANSLATE_NOOP("Audio Source Points", "Post LPF"),
-    QT_TRANSLATE_NOOP("Audio Source Points", "Post Gate"),     QT_TRANSLATE_NOOP("Audio Source Points", "Post Ins A Ret"),
-    QT_TRANSLATE_NOOP("Audio Source Points", "Post PEQ"),      QT_TRANSLATE_NOOP("Audio Source Points", "Post Comp"),
-    QT_TRANSLATE_NOOP("Audio Source Points", "Post Ins B Ret"), QT_TRANSLATE_NOOP("Audio Source Points", "Post Delay")};
+
+// The name of a direct output source point, as the direct output menu
+// lists it; empty for a point it does not offer.
+QString DirectOutSourceName(UBYTE point)
+{
+    for (const sPickOffPointName &choice : DIRECT_OUT_SOURCE_CHOICES)
+        if (choice.mId == point)
+            return QCoreApplication::translate(AUDIO_SOURCE_POINTS_CONTEXT, choice.mName.toLatin1().constData());
+    return QString();
+}
 
 QString Tr(const char *text, const char *comment = nullptr)
 {
@@ -419,9 +424,7 @@ void cFXForm::CurrentMixChannelNameChanged()
 void cFXForm::DirectOutSource(UBYTE value)
 {
     using namespace FXFormBottomPanelsDetail;
-    const QString point = value < NUMBER_OF_PICK_OFF_POINTS
-                              ? QCoreApplication::translate("Audio Source Points", PICK_OFF_POINTS[value])
-                              : QString();
+    const QString point = DirectOutSourceName(value);
     for (sUnitStrip &strip : mStrips)
         strip.mDirectOutLines[0]->SetText(Tr("Source: %1", "%1:Direct out source").arg(point));
 }
