@@ -28,7 +28,7 @@ const char *const MADI_AUX_BNC_MODE_NAMES[NUMBER_OF_MADI_AUX_BNC_MODES] = {
     "In 1 Thru", "Out 1 Mirror", "Word Clock In", "Word Clock Out"}; // contract-literal: a caption
 const char *const MADI_AUX_BNC_MODES_CONTEXT = "MADI AUX BNC Modes";
 
-const char *const CUSTOM_ROTARY_MODE_NAMES[NUMBER_OF_CUSTOM_ROTARY_MODES] = {
+const char *const CUSTOM_ROTARY_MODE_NAMES[NUMBER_OF_CUSTOM_ROTARY_MODE_NAMES] = {
     "Unused",        "Ip Direct Out",        "Send Level",         "HPF Frequency",
     "LPF Frequency", "Compressor Threshold", "Gate Threshold",     "Gate Depth",
     "Channel Level", "AMM Priority Level",   "L C R + Divergence", "Front/Rear Pan",

@@ -31,8 +31,8 @@ extern const char *const MADI_AUX_BNC_MODES_CONTEXT; // "MADI AUX BNC Modes"
 
 // The custom rotary modes in list order (the row is the mode); translated
 // in the context below.
-constexpr int NUMBER_OF_CUSTOM_ROTARY_MODES = 13;
-extern const char *const CUSTOM_ROTARY_MODE_NAMES[NUMBER_OF_CUSTOM_ROTARY_MODES];
+constexpr int NUMBER_OF_CUSTOM_ROTARY_MODE_NAMES = 13;
+extern const char *const CUSTOM_ROTARY_MODE_NAMES[NUMBER_OF_CUSTOM_ROTARY_MODE_NAMES];
 extern const char *const CUSTOM_ROTARY_MODES_CONTEXT; // "Custom Rotary Modes"
 
 // The signal generator's signal types in list order (the row is the type),

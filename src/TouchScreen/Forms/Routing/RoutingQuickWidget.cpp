@@ -2,6 +2,7 @@
 
 #include "AES-Standards/ValueConversions.h"
 #include "Constants/MeterPoints.h"
+#include "Constants/SetupScreenTables.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotListBoxDriver.h"
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -39,8 +40,8 @@
 
 namespace RoutingQuickWidgetDetail
 {
-// The pick-off points a mix's sends may take, of the input points.
-constexpr int AUX_SEND_SOURCE_POINTS[cRoutingQuickWidget::NUMBER_OF_AUX_SEND_SOURCE_POINTS] = {0, 3, 4, 7};
+static_assert(cRoutingQuickWidget::NUMBER_OF_AUX_SEND_SOURCE_POINTS == NUMBER_OF_AUX_SEND_SOURCE_CHOICES,
+              "the aux send sources are the shared choices");
 const QColor PRE_COLOUR(30, 240, 30);
 const QColor POST_COLOUR(180, 17, 204);
 constexpr int MAX_BAR_WIDTH = 16;
@@ -54,9 +55,9 @@ std::string RackPrefix()
     return rack != nullptr ? rack->GetNamePrefix() : std::string();
 }
 
-QString PointName(int index)
+QString PointName(const sPickOffPointName &point)
 {
-    return QCoreApplication::translate(AUDIO_SOURCE_POINTS_CONTEXT, qPrintable(INPUT_PICKOFF_NAMES[index].mName));
+    return QCoreApplication::translate(AUDIO_SOURCE_POINTS_CONTEXT, qPrintable(point.mName));
 }
 } // namespace RoutingQuickWidgetDetail
 
@@ -154,7 +155,7 @@ QStringList cRoutingQuickWidget::IpDirectOutSourceStrings()
 {
     QStringList names;
     for (int i = 0; i < NUMBER_OF_DIRECT_OUT_SOURCE_POINTS; ++i)
-        names << RoutingQuickWidgetDetail::PointName(i);
+        names << RoutingQuickWidgetDetail::PointName(INPUT_PICKOFF_NAMES[i]);
     return names;
 }
 
@@ -169,7 +170,7 @@ QList<UBYTE> cRoutingQuickWidget::IpDirectOutSources()
 QStringList cRoutingQuickWidget::AuxSendSourceStrings()
 {
     QStringList names;
-    for (int point : RoutingQuickWidgetDetail::AUX_SEND_SOURCE_POINTS)
+    for (const sPickOffPointName &point : AUX_SEND_SOURCE_CHOICES)
         names << RoutingQuickWidgetDetail::PointName(point);
     return names;
 }
@@ -177,8 +178,8 @@ QStringList cRoutingQuickWidget::AuxSendSourceStrings()
 QList<UBYTE> cRoutingQuickWidget::AuxSendSources()
 {
     QList<UBYTE> values;
-    for (int point : RoutingQuickWidgetDetail::AUX_SEND_SOURCE_POINTS)
-        values << UBYTE(INPUT_PICKOFF_NAMES[point].mId);
+    for (const sPickOffPointName &point : AUX_SEND_SOURCE_CHOICES)
+        values << UBYTE(point.mId);
     return values;
 }
 

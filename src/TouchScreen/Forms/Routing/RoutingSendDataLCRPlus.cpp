@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Routing/RoutingSendDataLCRPlus.h"
 
+#include "Constants/SetupScreenTables.h"
 #include "QVTCommon/Protocol/FXReturnMixerProtocol.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/MixMixerProtocol.h"
@@ -35,17 +36,9 @@ QObject *cRoutingSendDataLCRPlus::GetSurroundModeListBackend() const
     return mSurroundMode;
 }
 
-QStringList cRoutingSendDataLCRPlus::SurroundModeDescriptions()
-{
-    static const QStringList descriptions{QStringLiteral("L R"), QStringLiteral("L C R"), QStringLiteral("L C R +")};
-    return descriptions;
-}
+QStringList cRoutingSendDataLCRPlus::SurroundModeDescriptions() { return ::SurroundModeDescriptions(); }
 
-QList<UBYTE> cRoutingSendDataLCRPlus::SurroundModeValues()
-{
-    static const QList<UBYTE> values{0, 1, 2};
-    return values;
-}
+QList<UBYTE> cRoutingSendDataLCRPlus::SurroundModeValues() { return ::SurroundModeValues(); }
 
 void cRoutingSendDataLCRPlus::Link(cChannel *current, unsigned char remove)
 {

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Setup/Config/UserProfilesForm.h"
 
+#include "Constants/SetupScreenTables.h"
 #include "Constants/SharedDefaults.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/UserProfilesScreenProtocol.h"
@@ -29,7 +30,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 
-const char *const cUserProfilesForm::HELP_TAG = "UserProfiles";
+const QString &cUserProfilesForm::HELP_TAG = USER_PROFILES_HELP_TAG;
 const QRect cUserProfilesForm::KEYBOARD_POSITION(28, 155, 734, 327);
 const QRect cUserProfilesForm::PASSWORD_KEYBOARD_POSITION(28, 135, 734, 347);
 
@@ -92,7 +93,7 @@ cUserProfilesForm::cUserProfilesForm(const cControlData &controlData, QWidget *p
     : cFormBase(controlData, parent)
 {
     setObjectName(QStringLiteral("UserProfilesForm"));
-    SetHelpName(QString::fromLatin1(HELP_TAG));
+    SetHelpName(HELP_TAG);
     cUIManagerHolder *holder = cUIManagerHolder::Instance();
     mManager = holder != nullptr ? holder->GetUserProfileManager() : nullptr;
     if (mManager == nullptr)
@@ -536,12 +537,12 @@ void cUserProfilesForm::PermissionsSet()
         profile.CopyPermissions(mPermissionsForm->GetWorkingProfile());
         mManager->SetUserProfile(mSelectedProfile, profile);
     }
-    SetHelpName(QString::fromLatin1(HELP_TAG));
+    SetHelpName(HELP_TAG);
 }
 
 void cUserProfilesForm::PermissionsFormCancelled()
 {
-    SetHelpName(QString::fromLatin1(HELP_TAG));
+    SetHelpName(HELP_TAG);
 }
 
 void cUserProfilesForm::HideIfOffline()
@@ -562,7 +563,7 @@ void cUserProfilesForm::AboutToHideForm()
         RemoveFromGlobalLayer(mPermissionsForm);
         // The permissions page goes untold, so the page takes its help
         // back itself.
-        SetHelpName(QString::fromLatin1(HELP_TAG));
+        SetHelpName(HELP_TAG);
     }
     cFormBase::AboutToHideForm();
 }

@@ -38,7 +38,7 @@ class cUserProfilesForm : public cFormBase
 {
     Q_OBJECT
 public:
-    static const char *const HELP_TAG; // "UserProfiles"
+    static const QString &HELP_TAG; // the shared USER_PROFILES_HELP_TAG
     static constexpr int WIDTH = 780;
     static constexpr int HEIGHT = 510;
     static constexpr int NUMBER_OF_SCENES = 500;

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Setup/Control/CustomRotarySelectWidget.h"
 
+#include "Constants/SetupScreenTables.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/SurfaceControlPagesProtocol.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
@@ -25,21 +26,7 @@
 
 namespace CustomRotarySelectWidgetDetail
 {
-// The list texts, by mode.
-constexpr const char *MODE_TEXTS[NUMBER_OF_CUSTOM_ROTARY_MODES] = {
-    QT_TRANSLATE_NOOP("Custom Rotary Modes", "Unused"),
-    QT_TRANSLATE_NOOP("Custom Rotary Modes", "Ip Direct Out"),
-    QT_TRANSLATE_NOOP("Custom Rotary Modes", "Send Level"),
-    QT_TRANSLATE_NOOP("Custom Rotary Modes", "HPF Frequency"),
-    QT_TRANSLATE_NOOP("Custom Rotary Modes", "LPF Frequency"),
-    QT_TRANSLATE_NOOP("Custom Rotary Modes", "Compressor Threshold"),
-    QT_TRANSLATE_NOOP("Custom Rotary Modes", "Gate Threshold"),
-    QT_TRANSLATE_NOOP("Custom Rotary Modes", "Gate Depth"),
-    QT_TRANSLATE_NOOP("Custom Rotary Modes", "Channel Level"),
-    QT_TRANSLATE_NOOP("Custom Rotary Modes", "AMM Priority Level"),
-    QT_TRANSLATE_NOOP("Custom Rotary Modes", "L C R + Divergence"),
-    QT_TRANSLATE_NOOP("Custom Rotary Modes", "Front/Rear Pan"),
-    QT_TRANSLATE_NOOP("Custom Rotary Modes", "Stereo Width")};
+static_assert(NUMBER_OF_CUSTOM_ROTARY_MODE_NAMES == NUMBER_OF_CUSTOM_ROTARY_MODES, "a name for every mode");
 
 constexpr int LIST_HEIGHT = 35;
 const QSize DISPLAY_SIZE(100, 60);
@@ -98,8 +85,8 @@ void cCustomRotarySelectWidget::CreateUI()
     if (mForm != nullptr)
         mModeList->Init(mForm, mForm, fonts->mValueStyle, fonts->mListboxStyle1, fonts->mListboxStyle2,
                         fonts->mListboxStyle3, fonts->mListboxInactiveStyle);
-    for (const char *text : MODE_TEXTS)
-        mModeList->AddItem(QCoreApplication::translate("Custom Rotary Modes", text), false);
+    for (const char *text : CUSTOM_ROTARY_MODE_NAMES)
+        mModeList->AddItem(QCoreApplication::translate(CUSTOM_ROTARY_MODES_CONTEXT, text), false);
     mModeList->UpdateList();
 
     char driverName[64];

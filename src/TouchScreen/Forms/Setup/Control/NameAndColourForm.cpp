@@ -1,6 +1,7 @@
 #include "TouchScreen/Forms/Setup/Control/NameAndColourForm.h"
 
 #include "Constants/PopupButtons.h"
+#include "Constants/SetupScreenTables.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/NameAndColourScreenProtocol.h"
@@ -42,15 +43,6 @@ constexpr eChannelStripType TYPES[cNameAndColourForm::NUMBER_OF_TYPES] = {
 // "Control Setup", over the whole page.
 constexpr int CONTROL_SETUP_PERMISSION = 1;
 constexpr int INPUT_NAME_AND_COLOUR_PERMISSION = 9;
-
-const char *const COLOUR_NAMES[] = {QT_TRANSLATE_NOOP("cNameAndColourForm", "Off"),
-                                    QT_TRANSLATE_NOOP("cNameAndColourForm", "Red"),
-                                    QT_TRANSLATE_NOOP("cNameAndColourForm", "Green"),
-                                    QT_TRANSLATE_NOOP("cNameAndColourForm", "Yellow"),
-                                    QT_TRANSLATE_NOOP("cNameAndColourForm", "Blue"),
-                                    QT_TRANSLATE_NOOP("cNameAndColourForm", "Magenta"),
-                                    QT_TRANSLATE_NOOP("cNameAndColourForm", "Cyan"),
-                                    QT_TRANSLATE_NOOP("cNameAndColourForm", "White")};
 
 QString Common(const char *text, const char *disambiguation = nullptr)
 {
@@ -474,9 +466,8 @@ QString cNameAndColourForm::SelectedChannelsString() const
 QString cNameAndColourForm::ColourResetMessage() const
 {
     const UBYTE colour = UBYTE(cProjectUIUtility::GetChannelStripDefaultColour(mChannelType));
-    const QString name = colour < 8 ? tr(NameAndColourFormDetail::COLOUR_NAMES[colour]) : QString();
     return tr("Reset the colour of %1 to %2.\nContinue?", "%1:Channel description, %2:Colour")
-        .arg(SelectedChannelsString(), name);
+        .arg(SelectedChannelsString(), ChannelColourName(colour));
 }
 
 QString cNameAndColourForm::NameResetMessage() const
