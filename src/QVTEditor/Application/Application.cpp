@@ -120,7 +120,6 @@ public:
         mTrace.Trace("SurfaceApplicationStateChanged");
     }
     void BuildUserInterface() override { mTrace.Trace("BuildUserInterface"); }
-    void NewInputConfiguration() override { mTrace.Trace("NewInputConfiguration"); }
     // Without a launcher to start the next pass, the program ends.
     void RestartPass() override
     {
@@ -1086,7 +1085,6 @@ void cApplication::NewInputConfiguration()
 {
     if (cSurface *surface = GetSurface())
         surface->NewInputConfiguration();
-    mHooks->NewInputConfiguration();
     // The histories are rebuilt first: pages that the UI managers move to
     // another channel take that channel's new collector, not one about to go.
     if (cHistogramManager::IsInstalled())

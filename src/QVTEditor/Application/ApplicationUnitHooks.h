@@ -57,10 +57,6 @@ public:
 
     // The user-interface managers and the QML back end.
     virtual void BuildUserInterface() = 0;
-    // The rack's input stereo configuration changed: the histograms follow
-    // it (the application passes it on to the surface and the
-    // user-interface managers itself).
-    virtual void NewInputConfiguration() = 0;
     // The pass has stopped its units for a restart: end it so that the
     // next pass starts (and reads the new targets).
     virtual void RestartPass() = 0;

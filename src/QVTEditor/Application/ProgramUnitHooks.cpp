@@ -197,8 +197,3 @@ void cProgramUnitHooks::BuildUserInterface()
     cUIManagerHolder::SetRemoteConnection(connection);
     cUIManagerHolder::Instance()->InitialEnquiryComplete();
 }
-
-void cProgramUnitHooks::NewInputConfiguration()
-{
-    mNotWired.Trace("NewInputConfiguration");
-}

@@ -3,7 +3,6 @@
 // touch-screen dialog. GUI thread.
 #pragma once
 
-#include "JTNet/Core/NotWiredTrace.h"
 #include "QVTEditor/Application/ApplicationUnitHooks.h"
 
 class cProgramUnitHooks : public cApplicationUnitHooks
@@ -35,9 +34,4 @@ public:
     // The UI manager holder's managers: the objects of the higher layers
     // and the editor's remote connection are handed to it first.
     void BuildUserInterface() override;
-    // The gain-reduction histograms are not in the program yet.
-    void NewInputConfiguration() override;
-
-private:
-    cNotWiredTrace mNotWired;
 };

@@ -14,6 +14,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QVTEditor/Application/Application.h"
 #include "QVTEditor/Application/ApplicationUnitHooks.h"
+#include "QVTEditor/Application/ProgramUnitHooks.h"
 #include "QVTQtGUIComponents/HistogramManager.h"
 #include "QtGUIComponents/JTNetDrivers/MeterWidgetDrivers.h"
 #include "Support/TraceCollector.h"
@@ -219,4 +220,17 @@ TEST_F(ApplicationDiscovery, ANewInputConfigurationRebuildsTheHistoriesBeforeThe
     cUIManagerHolder::SetUserInterfaceTables({});
     EXPECT_TRUE(heard);
     EXPECT_TRUE(rebuiltFirst);
+}
+
+TEST_F(ApplicationDiscovery, WithTheProgramsHooksANewInputConfigurationLeavesNothingUnwired)
+{
+    cProgramUnitHooks hooks;
+    mApplication.reset();
+    cApplication::SetDefaultUnitHooks(&hooks);
+    mApplication = std::make_unique<cApplication>(APP_TYPE_VANTOR);
+
+    mApplication->NewInputConfiguration();
+
+    mApplication.reset(); // before the hooks it was made with
+    EXPECT_EQ(mTraces.Count(QStringLiteral("not wired: NewInputConfiguration")), 0);
 }

@@ -24,6 +24,5 @@ public:
     void CreateShowFileManager() override {}
     void SurfaceApplicationStateChanged(eSurfaceApplicationState, eSurfaceConnectionFailedSubTypes) override {}
     void BuildUserInterface() override {}
-    void NewInputConfiguration() override {}
     void RestartPass() override {}
 };

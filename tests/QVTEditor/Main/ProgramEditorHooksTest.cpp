@@ -1,5 +1,5 @@
-// The running program fills the hooks its parts leave to it: a boot names,
-// as not wired, only the requests the program has no part for yet.
+// The running program fills the hooks its parts leave to it: a boot names
+// no request as not wired.
 #include "ProgramFixture.h"
 
 #include "JTNet/Core/Syscall.h"
@@ -28,11 +28,11 @@ std::set<std::string> NotWired(const QByteArray &output)
 }
 } // namespace ProgramEditorHooksTest
 
-// Booted and with its surface connected, the program has traced as not
-// wired only the requests it has no part for yet: the gain-reduction
-// histograms. The IP controller inhibits reach the rack's and the
-// surface's holders.
-TEST_F(KalixVantorProgram, OnlyTheRequestsWithoutAPartYetAreTracedAsNotWired)
+// Booted and with its surface connected, the program has traced no
+// request as not wired: the gain-reduction histograms follow the rack's
+// configurations from the application itself. The IP controller inhibits
+// reach the rack's and the surface's holders.
+TEST_F(KalixVantorProgram, NoRequestIsTracedAsNotWired)
 {
     using namespace ProgramEditorHooksTest;
     cRunningProgram program(KalixVantor());
@@ -45,10 +45,9 @@ TEST_F(KalixVantorProgram, OnlyTheRequestsWithoutAPartYetAreTracedAsNotWired)
         state.reset();
     }
     ASSERT_TRUE(program.Stop());
-    const std::set<std::string> allowed = {"NewInputConfiguration"};
     const std::set<std::string> found = NotWired(program.Output());
     for (const std::string &hook : found)
-        EXPECT_EQ(allowed.count(hook), 1u) << "not wired: " << hook;
+        ADD_FAILURE() << "not wired: " << hook;
     EXPECT_EQ(found.count("PostRackInhibitIPControllerConnections"), 0u)
         << "the rack's inhibit is applied at start, to its holder";
 }
