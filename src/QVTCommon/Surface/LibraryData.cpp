@@ -211,7 +211,7 @@ QTextStream &operator<<(QTextStream &stream, const cLibraryData &library)
 {
     const sLibraryKey &key = library.mKey;
     stream << LIBRARY_DATA_VERSION_MARKER << '\n';
-    stream << QString::number(cLibraryData::FILE_DATA_VERSION, 16) << '\n';
+    stream << QString::number(LIBRARY_DATA_VERSION, 16) << '\n';
     stream << '[' << key.GetTypeAlias(false) << ']' << '\n';
     stream << key.mName << '\n';
     stream << QString::number(int(key.mType), 16) << '\n';
@@ -244,7 +244,7 @@ QTextStream &operator>>(QTextStream &stream, cLibraryData &library)
         return stream;
     if (version != 1 && version != 2)
     {
-        ERR_TRACE("Invalid Version! %d, expected %d", int(version), cLibraryData::FILE_DATA_VERSION);
+        ERR_TRACE("Invalid Version! %d, expected %d", int(version), LIBRARY_DATA_VERSION);
         return stream;
     }
     stream.readLine(); // the alias, which the type number decides

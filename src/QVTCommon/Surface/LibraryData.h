@@ -24,7 +24,6 @@ public:
     static constexpr int BLOCKS_OFFSET = 22;
     static constexpr int KEY_LENGTH = 21;
     static constexpr int MAX_MESSAGE_LENGTH = 40000;
-    static constexpr int FILE_DATA_VERSION = 2;
 
     // The invalid key and no blocks.
     cLibraryData() = default;
