@@ -1,5 +1,6 @@
 #include "QVTCommon/TouchScreen/UIManagers/Channel.h"
 
+#include "Constants/PartLabels.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/TouchScreen/FXUnits/FXRack.h"
 #include "QVTCommon/TouchScreen/FXUnits/FXUnit.h"
@@ -394,39 +395,40 @@ QString cChannel::reallyShortName() const
 
 QString cChannel::CreatePart(const sMixerConfigurationSettings &mixer) const
 {
-    const QString side = mLeftHandSide ? QStringLiteral("L") : QStringLiteral("R");
+    const QString &side = mLeftHandSide ? PART_LABEL_L : PART_LABEL_R;
     if (mKey.mChannelStripType != MAIN_CHANNEL)
         return mStereo ? side : QString();
     const int n = mKey.mChannelStripNumber;
-    static const char *const SURROUND[] = {"L", "R", "C", "LFE", "sL", "sR"};
+    static const QString *const SURROUND[] = {&PART_LABEL_L, &PART_LABEL_R,  &PART_LABEL_C,
+                                              &PART_LABEL_LFE, &PART_LABEL_SL, &PART_LABEL_SR};
     const bool stereoMain = mixer.mMainLRStereo;
     switch (int(mixer.mMainMixMode))
     {
     case 1:
-        return stereoMain ? side : QString::fromLatin1(n == 0 ? "L" : "R");
+        return stereoMain ? side : (n == 0 ? PART_LABEL_L : PART_LABEL_R);
     case 2:
     case 3:
         if (stereoMain)
-            return mStereo ? side : QStringLiteral("M");
-        return n < 3 ? QString::fromLatin1(n == 2 ? "M" : SURROUND[n]) : QString();
+            return mStereo ? side : PART_LABEL_M;
+        return n < 3 ? (n == 2 ? PART_LABEL_M : *SURROUND[n]) : QString();
     case 4:
     case 6:
         if (stereoMain)
-            return mStereo ? side : QStringLiteral("C");
-        return n < 3 ? QString::fromLatin1(SURROUND[n]) : QString();
+            return mStereo ? side : PART_LABEL_C;
+        return n < 3 ? *SURROUND[n] : QString();
     case 5:
         if (!stereoMain)
-            return n < 6 ? QString::fromLatin1(SURROUND[n]) : QString();
+            return n < 6 ? *SURROUND[n] : QString();
         switch (n)
         {
         case 0:
             return side;
         case 2:
-            return QStringLiteral("C");
+            return PART_LABEL_C;
         case 3:
-            return QStringLiteral("LFE");
+            return PART_LABEL_LFE;
         case 4:
-            return mLeftHandSide ? QStringLiteral("sL") : QStringLiteral("sR");
+            return mLeftHandSide ? PART_LABEL_SL : PART_LABEL_SR;
         default:
             return QString();
         }

@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Setup/Config/MixerConfigForm.h"
 
+#include "Constants/PartLabels.h"
 #include "Constants/PopupButtons.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
@@ -70,7 +71,7 @@ constexpr sMode MODES[] = {{"None", MAIN_MIX_MODE_NONE},
 struct sStripName
 {
     UBYTE mStrip;
-    const char *mName;
+    const QString *mName;
 };
 
 bool RackConfiguration(sMixerConfigurationSettings &configuration)
@@ -535,24 +536,24 @@ void cMixerConfigForm::ResetMainMixNamesIfNecessary()
     const bool ganged = mEdited.mMainLRStereo;
     QList<S> strips;
     if (ganged)
-        strips << S{0, "LR"};
+        strips << S{0, &PART_LABEL_LR};
     else
-        strips << S{0, "L"} << S{1, "R"};
+        strips << S{0, &PART_LABEL_L} << S{1, &PART_LABEL_R};
     switch (mode)
     {
-    case MAIN_MIX_MODE_LR_MSUM: strips << S{2, "M"} << S{3, "Msum"}; break;
-    case MAIN_MIX_MODE_LR_M: strips << S{2, "M"}; break;
+    case MAIN_MIX_MODE_LR_MSUM: strips << S{2, &PART_LABEL_M} << S{3, &PART_LABEL_MSUM}; break;
+    case MAIN_MIX_MODE_LR_M: strips << S{2, &PART_LABEL_M}; break;
     case MAIN_MIX_MODE_LCR:
-    case MAIN_MIX_MODE_LCR_PLUS: strips << S{2, "C"}; break;
+    case MAIN_MIX_MODE_LCR_PLUS: strips << S{2, &PART_LABEL_C}; break;
     case MAIN_MIX_MODE_5P1_SURROUND:
-        strips << S{2, "C"} << S{3, "LFE"};
+        strips << S{2, &PART_LABEL_C} << S{3, &PART_LABEL_LFE};
         if (ganged)
-            strips << S{4, "sLR"};
+            strips << S{4, &PART_LABEL_SLR};
         else
-            strips << S{4, "sL"} << S{5, "sR"};
+            strips << S{4, &PART_LABEL_SL} << S{5, &PART_LABEL_SR};
         break;
     default: break;
     }
     for (const S &strip : strips)
-        names->SetName(sChannelStripKey{MAIN_CHANNEL, strip.mStrip}, QString::fromLatin1(strip.mName));
+        names->SetName(sChannelStripKey{MAIN_CHANNEL, strip.mStrip}, *strip.mName);
 }
