@@ -6,6 +6,7 @@
 #include "QVTCommon/Protocol/PreferencesManagerProtocol.h"
 #include "QVTCommon/Protocol/ScenesScreenProtocol.h"
 #include "QVTCommon/SceneManager/SceneHeader.h"
+#include "QVTCommon/Surface/SceneManagement/SceneImportShowLocations.h"
 #include "QVTCommon/Surface/SceneManagement/StageBoxSceneManagerIntermediateData.h"
 #include "QVTCommon/Surface/SceneManagement/SurfaceSceneManagerIntermediateData.h"
 #include "QVTCommon/TouchScreen/UIManagers/PreferencesManagerClient.h"
@@ -141,7 +142,8 @@ void cSceneImportForm::CreatePopups()
         make("LoadShowInvalidVersionPopup", Own("Error Opening"), Own("Invalid show version"));
     mImportDiskErrorPopup =
         make("ImportSceneDiskErrorPopup", Own("Error Importing"), Own("Unable to import scene due to a disk error"));
-    mShowSelect = new cShowSelectForm(this, {SHOW_LOCATION_USB, SHOW_LOCATION_USER});
+    mShowSelect = new cShowSelectForm(this, QList<eShowLocation>(SCENE_IMPORT_SHOW_LOCATIONS.begin(),
+                                                                 SCENE_IMPORT_SHOW_LOCATIONS.end()));
 }
 
 void cSceneImportForm::CreateSetupMenu()
