@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Setup/Audio/SigGenSettingsForm.h"
 
+#include "Constants/SetupScreenTables.h"
 #include "JTNet/Core/NetObject.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MeteringUtility.h"
@@ -54,9 +55,6 @@ QString Translated(const char *text)
     return QCoreApplication::translate("cSigGenSettingsForm", text, "Processing control");
 }
 } // namespace SigGenSettingsFormDetail
-
-const char *const cSigGenSettingsForm::SIG_GEN_TYPE_NAMES[NUMBER_OF_SIGNAL_TYPES] = {"Sine", "White Noise",
-                                                                                     "Pink Noise", "Band Pass Noise"};
 
 cSigGenSettingsForm::cSigGenSettingsForm(const cControlData &controlData, bool rtaVariant, QWidget *parent)
     : cFormBase(controlData, parent), mRTAVariant(rtaVariant)
@@ -125,8 +123,9 @@ void cSigGenSettingsForm::Init(const QString &name, cFormBase *form)
                             fonts->mListboxStyle3, fonts->mListboxInactiveStyle);
     if (mSignalTypeSelect->GetPopup() != nullptr)
         mSignalTypeSelect->GetPopup()->SetHelpName(QStringLiteral("SignalTypeSelect"));
-    for (const char *type : SIG_GEN_TYPE_NAMES)
-        mSignalTypeSelect->AddItem(QString::fromLatin1(type), true);
+    // List index = signal type; the names are shown untranslated.
+    for (const QString &type : SIG_GEN_TYPE_NAMES)
+        mSignalTypeSelect->AddItem(type, true);
     mSignalTypeCombo->Init(QCoreApplication::translate("cSigGenSettingsForm", "Signal Type"), fonts->mLabelStyle,
                            mSignalTypeSelect, 2, LABEL_ALIGNMENT_ABOVE);
     mSignalTypeCombo->setObjectName(QStringLiteral("mSignalTypeCombo"));

@@ -25,9 +25,6 @@ class cSigGenSettingsForm : public cFormBase
 {
     Q_OBJECT
 public:
-    // The signal types, list index = parameter value.
-    static constexpr int NUMBER_OF_SIGNAL_TYPES = 4;
-    static const char *const SIG_GEN_TYPE_NAMES[NUMBER_OF_SIGNAL_TYPES];
     // Gain words of -72 dB and +18 dB; the lowest is sent as 0 (off).
     static constexpr UWORD LEVEL_MINIMUM = 0x3800;
     static constexpr UWORD LEVEL_MAXIMUM = 0x9200;
