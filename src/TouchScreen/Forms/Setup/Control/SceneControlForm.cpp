@@ -19,23 +19,14 @@
 
 namespace SceneControlFormDetail
 {
-const char *const MODE_NAMES[NUMBER_OF_SCENE_CONTROL_MODES] = {
-    QT_TRANSLATE_NOOP("Scene NextGoPrevious Modes", "Specific Scene Recall"),
-    QT_TRANSLATE_NOOP("Scene NextGoPrevious Modes", "Go"),
-    QT_TRANSLATE_NOOP("Scene NextGoPrevious Modes", "Store"),
-    QT_TRANSLATE_NOOP("Scene NextGoPrevious Modes", "New"),
-    QT_TRANSLATE_NOOP("Scene NextGoPrevious Modes", "Update"),
-    QT_TRANSLATE_NOOP("Scene NextGoPrevious Modes", "Next"),
-    QT_TRANSLATE_NOOP("Scene NextGoPrevious Modes", "Previous"),
-};
 constexpr int DROP_DOWN_ITEM_WIDTH = 300;
 } // namespace SceneControlFormDetail
 
 QString cSceneControlForm::ModeName(eSceneControlFormControlMode mode)
 {
-    using namespace SceneControlFormDetail;
     return mode >= 0 && mode < NUMBER_OF_SCENE_CONTROL_MODES
-               ? QCoreApplication::translate("Scene NextGoPrevious Modes", MODE_NAMES[mode])
+               ? QCoreApplication::translate(SCENE_CONTROL_MODE_NAMES_CONTEXT,
+                                             SCENE_CONTROL_MODE_NAMES[mode].toLocal8Bit().constData())
                : QString();
 }
 

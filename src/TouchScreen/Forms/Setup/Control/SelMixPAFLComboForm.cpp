@@ -15,11 +15,6 @@
 
 namespace SelMixPAFLComboFormDetail
 {
-const char *const TYPE_NAMES[NUMBER_OF_PAFL_COMBO_TYPES] = {
-    QT_TRANSLATE_NOOP("SelMixPAFL Combo Modes", "Sel Mix PAFL"),
-    QT_TRANSLATE_NOOP("SelMixPAFL Combo Modes", "Mix PAFL"),
-    QT_TRANSLATE_NOOP("SelMixPAFL Combo Modes", "Sel PAFL"),
-};
 constexpr int DROP_DOWN_ITEM_WIDTH = 300;
 } // namespace SelMixPAFLComboFormDetail
 
@@ -36,8 +31,9 @@ cSelMixPAFLComboForm::cSelMixPAFLComboForm(cFormBase *form, const QString &prefi
     mTypeSelect = new cListSelectionWidget(*this, this);
     InitDropDown(mTypeSelect, form);
     mTypeSelect->setFixedSize(190, 35);
-    for (const char *name : TYPE_NAMES)
-        mTypeSelect->AddItemLater(QCoreApplication::translate("SelMixPAFL Combo Modes", name), false);
+    for (const QString &name : PAFL_COMBO_TYPE_NAMES)
+        mTypeSelect->AddItemLater(
+            QCoreApplication::translate(PAFL_COMBO_TYPE_NAMES_CONTEXT, name.toLocal8Bit().constData()), false);
     mTypeSelect->UpdateList();
     mTypeSelect->SetCurrentIndex(0);
     mTypeSelectComponent = new cLabeledComponent(this);

@@ -479,10 +479,8 @@ void cSoftkeySetupForm::CreateCustomMIDIFrame()
 void cSoftkeySetupForm::CreateSceneControlFrame()
 {
     namespace P = SoftkeySetupScreenProtocol;
-    QList<eSceneControlFormControlMode> modes;
-    for (int mode = 0; mode < NUMBER_OF_SCENE_CONTROL_MODES; ++mode)
-        modes.append(eSceneControlFormControlMode(mode));
-    mSceneControl = new cSceneControlForm(this, QLatin1String(P::SCENE_CONTROL_PREFIX), modes, this, true);
+    mSceneControl = new cSceneControlForm(this, QLatin1String(P::SCENE_CONTROL_PREFIX), SOFTKEY_SCENE_CONTROL_MODES,
+                                          this, true);
     mSceneControlFrame = AddFrame("mSceneControlFrame", mSceneControl, 20, 70);
     mStateForms << mSceneControl;
 }
