@@ -1,5 +1,6 @@
 #include "Surface/Core/ShowManagement/GainTrackingArchiverRestorer.h"
 
+#include "Constants/ShowArchiveNames.h"
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/DigitalAttenuatorProtocol.h"
@@ -9,8 +10,8 @@
 
 namespace MAR = MirrorArchiverRestorer;
 
-const QString cGainTrackingArchiverRestorer::SUBDIRECTORY = QStringLiteral("GainTracking");
-const QString cGainTrackingArchiverRestorer::GAIN_TRACKING_FILE_NAME = QStringLiteral("GainTracking.dat");
+const QString &cGainTrackingArchiverRestorer::SUBDIRECTORY = ::SHOW_SUBFOLDER_GAIN_TRACKING;
+const QString &cGainTrackingArchiverRestorer::GAIN_TRACKING_FILE_NAME = ::GAIN_TRACKING_FILE_NAME;
 
 cGainTrackingArchiverRestorer::cGainTrackingArchiverRestorer(const std::string &rackPrefix,
                                                              tConfigurationSource configuration)

@@ -42,8 +42,8 @@ public:
     static constexpr UWORD M_FIRST_MIX = 0x1080;
     static constexpr UBYTE GAIN_TRACKING_ARCHIVER_RESTORER_VERSION_1 = 1;
     static constexpr UBYTE CURRENT_VERSION_GAIN_TRACKING_ARCHIVER_RESTORER = 1;
-    static const QString SUBDIRECTORY;
-    static const QString GAIN_TRACKING_FILE_NAME;
+    static const QString &SUBDIRECTORY;
+    static const QString &GAIN_TRACKING_FILE_NAME;
 
     cGainTrackingArchiverRestorer(const std::string &rackPrefix, tConfigurationSource configuration);
 

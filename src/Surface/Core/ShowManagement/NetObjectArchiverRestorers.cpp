@@ -1,5 +1,6 @@
 #include "Surface/Core/ShowManagement/NetObjectArchiverRestorers.h"
 
+#include "Constants/ShowArchiveNames.h"
 #include "QVTCommon/Protocol/AutoMicMixerProtocol.h"
 #include "QVTCommon/Protocol/ChannelObjectNames.h"
 #include "QVTCommon/Protocol/ProcessingOrderingProtocol.h"
@@ -54,8 +55,8 @@ using NetObjectArchiverRestorersDetail::TrueFalse;
 
 // --- automatic mic mixer PAFL source point -----------------------------------
 
-const QString cAMMPAFLSourcePointArchiverRestorer::SUBDIRECTORY = QStringLiteral("AMMPAFLSOURCE");
-const QString cAMMPAFLSourcePointArchiverRestorer::FILE_NAME = QStringLiteral("AMMPAFLSourcePoint.dat");
+const QString &cAMMPAFLSourcePointArchiverRestorer::SUBDIRECTORY = ::SHOW_SUBFOLDER_AMM_PAFL_SOURCE;
+const QString &cAMMPAFLSourcePointArchiverRestorer::FILE_NAME = ::AMM_PAFL_SOURCE_POINT_FILE_NAME;
 
 cAMMPAFLSourcePointArchiverRestorer::cAMMPAFLSourcePointArchiverRestorer(const std::string &rackPrefix)
     : cMirrorArchiverRestorer("AMM PAFL Source Point Archiver Restorer", NUMBER_OF_PARAMETERS)
@@ -110,8 +111,8 @@ void cAMMPAFLSourcePointArchiverRestorer::EntrypointMessage(cJTNetMessage &messa
 
 // --- east page -----------------------------------------------------------------
 
-const QString cEastPageArchiverRestorer::SUBDIRECTORY = QStringLiteral("EastPage");
-const QString cEastPageArchiverRestorer::EAST_PAGE_FILE_NAME = QStringLiteral("EastPage.dat");
+const QString &cEastPageArchiverRestorer::SUBDIRECTORY = ::SHOW_SUBFOLDER_EAST_PAGE;
+const QString &cEastPageArchiverRestorer::EAST_PAGE_FILE_NAME = ::EAST_PAGE_FILE_NAME;
 
 cEastPageArchiverRestorer::cEastPageArchiverRestorer()
     : cMirrorArchiverRestorer("East Page Archiver Restorer", M_EPAR_NUMBER_OF_PARAMETERS)
@@ -180,8 +181,8 @@ void cEastPageArchiverRestorer::EntrypointMessage(cJTNetMessage &message)
 
 // --- MCA settings ----------------------------------------------------------------
 
-const QString cMCASettingsArchiverRestorer::SUBDIRECTORY = QStringLiteral("MCASettings");
-const QString cMCASettingsArchiverRestorer::MCA_SETTINGS_FILENAME = QStringLiteral("MCASettings.dat");
+const QString &cMCASettingsArchiverRestorer::SUBDIRECTORY = ::SHOW_SUBFOLDER_MCA_SETTINGS;
+const QString &cMCASettingsArchiverRestorer::MCA_SETTINGS_FILENAME = ::MCA_SETTINGS_FILENAME;
 
 cMCASettingsArchiverRestorer::cMCASettingsArchiverRestorer()
     : cMirrorArchiverRestorer("MCA Settings Archiver Restorer", NUMBER_OF_PARAMETERS)
@@ -328,8 +329,8 @@ void cPerInputFlagsArchiverRestorer::EntrypointMessage(cJTNetMessage &message)
         mFlags[size_t(method - PARAMETER_BASE)] = message.GetDataBufferUBYTE(0) != 0;
 }
 
-const QString cPreAmpOptionArchiverRestorer::SUBDIRECTORY = QStringLiteral("PreAmpOption");
-const QString cPreAmpOptionArchiverRestorer::PREAMP_OPTION_FILE_NAME = QStringLiteral("PreAmpOption.dat");
+const QString &cPreAmpOptionArchiverRestorer::SUBDIRECTORY = ::SHOW_SUBFOLDER_PREAMP_OPTION;
+const QString &cPreAmpOptionArchiverRestorer::PREAMP_OPTION_FILE_NAME = ::PREAMP_OPTION_FILE_NAME;
 
 cPreAmpOptionArchiverRestorer::cPreAmpOptionArchiverRestorer(const std::string &rackPrefix)
     : cPerInputFlagsArchiverRestorer("PreAmp Option Archiver Restorer", rackPrefix, SUBDIRECTORY,
@@ -344,9 +345,9 @@ void cPreAmpOptionArchiverRestorer::CreateAssignments()
         Link(manager, UWORD(PreAmpOptionProtocol::P_FIRST_INPUT + n), UWORD(PARAMETER_BASE + n));
 }
 
-const QString cProcessingOrderingArchiverRestorer::SUBDIRECTORY = QStringLiteral("ProcessingOrdering");
-const QString cProcessingOrderingArchiverRestorer::PROCESSING_ORDERING_FILE_NAME =
-    QStringLiteral("InputProcessingOrdering.dat");
+const QString &cProcessingOrderingArchiverRestorer::SUBDIRECTORY = ::SHOW_SUBFOLDER_PROCESSING_ORDERING;
+const QString &cProcessingOrderingArchiverRestorer::PROCESSING_ORDERING_FILE_NAME =
+    ::PROCESSING_ORDERING_FILE_NAME;
 
 cProcessingOrderingArchiverRestorer::cProcessingOrderingArchiverRestorer(const std::string &rackPrefix)
     : cPerInputFlagsArchiverRestorer("Processing Ordering Archiver Restorer", rackPrefix, SUBDIRECTORY,
@@ -366,9 +367,9 @@ void cProcessingOrderingArchiverRestorer::CreateAssignments()
 
 // --- virtual sound check ---------------------------------------------------------------
 
-const QString cVirtualSoundCheckArchiverRestorer::SUBDIRECTORY = QStringLiteral("VirtualSoundCheck");
-const QString cVirtualSoundCheckArchiverRestorer::VIRTUAL_SOUNDCHECK_FILE_NAME =
-    QStringLiteral("VirtualSoundCheck.dat");
+const QString &cVirtualSoundCheckArchiverRestorer::SUBDIRECTORY = ::SHOW_SUBFOLDER_VIRTUAL_SOUNDCHECK;
+const QString &cVirtualSoundCheckArchiverRestorer::VIRTUAL_SOUNDCHECK_FILE_NAME =
+    ::VIRTUAL_SOUNDCHECK_FILE_NAME;
 
 cVirtualSoundCheckArchiverRestorer::cVirtualSoundCheckArchiverRestorer(const std::string &rackPrefix)
     : cMirrorArchiverRestorer("Virtual Sound Check Archiver Restorer Name", 1)

@@ -22,8 +22,8 @@ public:
     static constexpr UWORD NUMBER_OF_PARAMETERS = 1174;
     static constexpr UWORD M_SOURCE_POINT = 0x1495;
     static constexpr UBYTE CURRENT_VERSION = 1;
-    static const QString SUBDIRECTORY;
-    static const QString FILE_NAME;
+    static const QString &SUBDIRECTORY;
+    static const QString &FILE_NAME;
 
     explicit cAMMPAFLSourcePointArchiverRestorer(const std::string &rackPrefix);
     void CreateAssignments();
@@ -45,8 +45,8 @@ public:
     static constexpr UWORD M_EPAR_PROCESSING_SWITCH_VALUE = 0x1000;
     static constexpr UWORD M_EPAR_SETTINGS_SWITCH_VALUE = 0x1001;
     static constexpr UWORD M_EPAR_NUMBER_OF_PARAMETERS = 2;
-    static const QString SUBDIRECTORY;
-    static const QString EAST_PAGE_FILE_NAME;
+    static const QString &SUBDIRECTORY;
+    static const QString &EAST_PAGE_FILE_NAME;
 
     cEastPageArchiverRestorer();
     void Archive(QDir showFolder) override;
@@ -70,8 +70,8 @@ public:
     static constexpr UWORD M_STATE = 0x1018;
     static constexpr UBYTE VERSION1 = 1;
     static constexpr char DATA_SEPERATOR = ',';
-    static const QString SUBDIRECTORY;
-    static const QString MCA_SETTINGS_FILENAME;
+    static const QString &SUBDIRECTORY;
+    static const QString &MCA_SETTINGS_FILENAME;
 
     cMCASettingsArchiverRestorer();
     void CreateAssignments();
@@ -122,8 +122,8 @@ class cPreAmpOptionArchiverRestorer : public cPerInputFlagsArchiverRestorer
 {
 public:
     static constexpr UBYTE PREAMP_OPTION_ARCHIVER_RESTORER_VERSION_1 = 1;
-    static const QString SUBDIRECTORY;
-    static const QString PREAMP_OPTION_FILE_NAME;
+    static const QString &SUBDIRECTORY;
+    static const QString &PREAMP_OPTION_FILE_NAME;
 
     explicit cPreAmpOptionArchiverRestorer(const std::string &rackPrefix);
     void CreateAssignments();
@@ -134,8 +134,8 @@ class cProcessingOrderingArchiverRestorer : public cPerInputFlagsArchiverRestore
 {
 public:
     static constexpr UBYTE PROCESSING_ORDERING_ARCHIVER_RESTORER_VERSION_1 = 1;
-    static const QString SUBDIRECTORY;
-    static const QString PROCESSING_ORDERING_FILE_NAME;
+    static const QString &SUBDIRECTORY;
+    static const QString &PROCESSING_ORDERING_FILE_NAME;
 
     explicit cProcessingOrderingArchiverRestorer(const std::string &rackPrefix);
     void CreateAssignments();
@@ -148,8 +148,8 @@ public:
     static constexpr UBYTE VIRTUAL_SOUNDCHECK_ARCHIVER_RESTORER_VERSION_1 = 1;
     static constexpr UBYTE CURRENT_VERSION = 1;
     static constexpr UWORD M_STATE = 0x1000;
-    static const QString SUBDIRECTORY;
-    static const QString VIRTUAL_SOUNDCHECK_FILE_NAME;
+    static const QString &SUBDIRECTORY;
+    static const QString &VIRTUAL_SOUNDCHECK_FILE_NAME;
 
     explicit cVirtualSoundCheckArchiverRestorer(const std::string &rackPrefix);
     void CreateAssignments();

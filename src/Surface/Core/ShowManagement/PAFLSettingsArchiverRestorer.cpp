@@ -1,5 +1,6 @@
 #include "Surface/Core/ShowManagement/PAFLSettingsArchiverRestorer.h"
 
+#include "Constants/ShowArchiveNames.h"
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Trace.h"
@@ -31,8 +32,8 @@ std::string Format(const char *format, const std::string &prefix, int number)
 
 namespace PSD = PAFLSettingsArchiverRestorerDetail;
 
-const QString cPAFLSettingsArchiverRestorer::SUBDIRECTORY = QStringLiteral("PAFLSettings");
-const QString cPAFLSettingsArchiverRestorer::PAFL_SETTINGS_FILENAME = QStringLiteral("PAFLSettings.dat");
+const QString &cPAFLSettingsArchiverRestorer::SUBDIRECTORY = ::SHOW_SUBFOLDER_PAFL_SETTINGS;
+const QString &cPAFLSettingsArchiverRestorer::PAFL_SETTINGS_FILENAME = ::PAFL_SETTINGS_FILENAME;
 
 cPAFLSettingsArchiverRestorer::cPAFLSettingsArchiverRestorer(const bool &partialRecall,
                                                              const std::string &rackPrefix,

@@ -60,8 +60,8 @@ public:
     static constexpr UBYTE VERSION5 = 5;
     static constexpr UBYTE VERSION6 = 6;
     static constexpr char DATA_SEPERATOR = ',';
-    static const QString SUBDIRECTORY;
-    static const QString PAFL_SETTINGS_FILENAME;
+    static const QString &SUBDIRECTORY;
+    static const QString &PAFL_SETTINGS_FILENAME;
 
     // `partialRecall` is the show file manager's flag, read at each store
     // and recall; `configuration` gives the rack's mixer configuration now.

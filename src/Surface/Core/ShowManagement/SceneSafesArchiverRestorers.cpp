@@ -1,5 +1,6 @@
 #include "Surface/Core/ShowManagement/SceneSafesArchiverRestorers.h"
 
+#include "Constants/ShowArchiveNames.h"
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
@@ -8,7 +9,7 @@
 
 #include <QFile>
 
-const QString cSceneSafesArchiverRestorerBase::RELATIVE_PATH = QStringLiteral("SceneSafes");
+const QString &cSceneSafesArchiverRestorerBase::RELATIVE_PATH = ::SHOW_SUBFOLDER_SCENE_SAFES;
 
 cSceneSafesArchiverRestorerBase::cSceneSafesArchiverRestorerBase(const char *name, const QString &targetName,
                                                                  const QString &fileName)

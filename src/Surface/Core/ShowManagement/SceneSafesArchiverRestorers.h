@@ -22,7 +22,7 @@ class cSceneSafesArchiverRestorerBase : public cArchiverRestorerSeekObjectBase
 {
 public:
     static constexpr UBYTE FILE_VERSION = 1;
-    static const QString RELATIVE_PATH; // "SceneSafes"
+    static const QString &RELATIVE_PATH; // "SceneSafes"
 
     cSceneSafesArchiverRestorerBase(const char *name, const QString &targetName, const QString &fileName);
 

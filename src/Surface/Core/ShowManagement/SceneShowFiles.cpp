@@ -1,12 +1,13 @@
 #include "Surface/Core/ShowManagement/SceneShowFiles.h"
 
+#include "Constants/ShowArchiveNames.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/ArchiveManager/ArchiveManager.h"
 
 #include <QFile>
 #include <QFileInfo>
 
-const QString SceneShowFiles::SCENES_FOLDER = QStringLiteral("Scenes");
+const QString &SceneShowFiles::SCENES_FOLDER = ::SHOW_SUBFOLDER_SCENES;
 const QString SceneShowFiles::STAGEBOX_PREFIX = QStringLiteral("StageBox");
 const QString SceneShowFiles::LEGACY_RACK_PREFIX = QStringLiteral("RirizOdu");
 const QString SceneShowFiles::SURFACE_PREFIX = QStringLiteral("Surface");

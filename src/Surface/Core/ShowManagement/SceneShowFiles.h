@@ -20,7 +20,7 @@ constexpr UWORD NUMBER_OF_SCENES = 500;
 constexpr UWORD CURRENT_STATE_SCENE = 0xFFFE;
 constexpr int NUMBER_WIDTH = 3; // the digits of 500
 
-extern const QString SCENES_FOLDER;     // "Scenes"
+extern const QString &SCENES_FOLDER;    // "Scenes", SHOW_SUBFOLDER_SCENES
 extern const QString STAGEBOX_PREFIX;   // "StageBox", written for the rack
 extern const QString LEGACY_RACK_PREFIX; // "RirizOdu", also read for the rack
 extern const QString SURFACE_PREFIX;    // "Surface"

@@ -1,5 +1,6 @@
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 
+#include "Constants/ShowArchiveNames.h"
 #include "JTNet/Core/NetObjectPtr.h"
 #include "Surface/Core/ShowManagement/ConfigurationArchiverRestorers.h"
 #include "Surface/Core/ShowManagement/GainTrackingArchiverRestorer.h"
@@ -42,7 +43,7 @@ void DeleteRestorer(cArchiverRestorerBase *restorer)
 }
 } // namespace ShowFileManagerDetail
 
-const QString cShowFileManager::SHOW_FOLDER = QStringLiteral("Show");
+const QString &cShowFileManager::SHOW_FOLDER = ::SHOW_FOLDER;
 
 // Extraction progress, written on the manager's Qt thread and read on ticks.
 class cShowFileManager::cExtractionListener : public cArchiveProgressListener

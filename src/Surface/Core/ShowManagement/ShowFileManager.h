@@ -48,7 +48,7 @@ public:
     static constexpr UBYTE MAX_PROGRESS = 255;
     static constexpr qint64 MINIMUM_FREE_DISK_SPACE = 104857600;
     static constexpr int DEFAULT_STALL_TIMEOUT_MS = 30000;
-    static const QString SHOW_FOLDER;
+    static const QString &SHOW_FOLDER;
 
     // `sceneManager` may be null (the surface has no intermediate yet).
     explicit cShowFileManager(cShowSceneManagerAccess *sceneManager = nullptr);

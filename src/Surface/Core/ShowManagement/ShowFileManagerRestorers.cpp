@@ -2,6 +2,7 @@
 // order a show is stored and recalled.
 #include "Surface/Core/ShowManagement/ShowFileManager.h"
 
+#include "Constants/ShowArchiveNames.h"
 #include "Surface/Core/ShowManagement/ConfigurationArchiverRestorers.h"
 #include "Surface/Core/ShowManagement/FileCopyArchiverRestorers.h"
 #include "Surface/Core/ShowManagement/FollowPanSettingsArchiverRestorer.h"
@@ -103,18 +104,18 @@ void cShowFileManager::CreateSceneSafesArchiverRestorers()
     const QString rack = QString::fromStdString(mRackPrefix);
     mMainRestorers << new cStageBoxSceneSafesArchiverRestorer(
         "RirizOdu Scene Safe Archiver Restorer", rack + QLatin1String(SceneSafeManagerProtocol::GLOBAL_OBJECT_NAME),
-        QStringLiteral("StageBoxSceneSafes.dat"));
+        STAGEBOX_SCENE_SAFES_FILE_NAME);
     for (int role = 1; role <= SceneSafeManagerProtocol::NUMBER_OF_ROLE_MANAGERS; ++role)
         mMainRestorers << new cStageBoxSceneSafesArchiverRestorer(
             QString::asprintf("RirizOdu Role Scene Safe Archiver Restorer %d", role).toUtf8().constData(),
             rack + QString::asprintf(SceneSafeManagerProtocol::ROLE_OBJECT_NAME_FORMAT, role),
-            QStringLiteral("StageBoxRoleSceneSafes%1.dat").arg(role - 1));
+            STAGEBOX_ROLE_SCENE_SAFES_FILE_NAME.arg(role - 1));
     mMainRestorers << new cSurfaceSceneSafesArchiverRestorer("Surface Scene Safe Archiver Restorer",
                                                              QLatin1String(IOObjectNames::SURFACE_SCENE_SAFE_MANAGER),
-                                                             QStringLiteral("SurfaceSceneSafes.dat"));
+                                                             SURFACE_SCENE_SAFES_FILE_NAME);
     for (int role = 1; role <= SceneSafeManagerProtocol::NUMBER_OF_ROLE_MANAGERS; ++role)
         mMainRestorers << new cSurfaceSceneSafesArchiverRestorer(
             QString::asprintf("Surface Role Scene Safe Archiver Restorer %d", role).toUtf8().constData(),
             QString::asprintf(SurfaceObjectNames::ROLE_SCENE_SAFE_MANAGER, role),
-            QStringLiteral("SurfaceRoleSceneSafes%1.dat").arg(role - 1));
+            SURFACE_ROLE_SCENE_SAFES_FILE_NAME.arg(role - 1));
 }

@@ -1,5 +1,6 @@
 #include "Surface/Core/ShowManagement/TalkbackArchiverRestorer.h"
 
+#include "Constants/ShowArchiveNames.h"
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Trace.h"
@@ -13,8 +14,8 @@
 
 namespace MAR = MirrorArchiverRestorer;
 
-const QString cTalkbackArchiverRestorer::SUBDIRECTORY = QStringLiteral("Talkback");
-const QString cTalkbackArchiverRestorer::TALKBACK_FILE_NAME = QStringLiteral("Talkback.dat");
+const QString &cTalkbackArchiverRestorer::SUBDIRECTORY = ::SHOW_SUBFOLDER_TALKBACK;
+const QString &cTalkbackArchiverRestorer::TALKBACK_FILE_NAME = ::TALKBACK_FILE_NAME;
 
 cTalkbackArchiverRestorer::cTalkbackArchiverRestorer(const bool &partialRecall, const std::string &rackPrefix)
     : cMirrorArchiverRestorer("Talkback Archiver Restorer", NUMBER_OF_PARAMETERS)

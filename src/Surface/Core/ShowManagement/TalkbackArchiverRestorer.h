@@ -24,8 +24,8 @@ public:
     static constexpr int NUMBER_OF_ASSIGNMENTS = 64;
     static constexpr UBYTE CURRENT_VERSION = 2;
     static constexpr UBYTE ASSIGNMENTS_VERSION = 1;
-    static const QString SUBDIRECTORY;
-    static const QString TALKBACK_FILE_NAME;
+    static const QString &SUBDIRECTORY;
+    static const QString &TALKBACK_FILE_NAME;
 
     // `partialRecall` is the show file manager's flag, read at each recall.
     cTalkbackArchiverRestorer(const bool &partialRecall, const std::string &rackPrefix);
