@@ -10,7 +10,7 @@
 
 namespace IPH = IPControllerHolderProtocol;
 
-const QString cIPCtlrArchiverRestorer::IP_CTLR_SUBDIRECTORY = SHOW_SUBFOLDER_IP_CONTROLLER;
+const QString &cIPCtlrArchiverRestorer::IP_CTLR_SUBDIRECTORY = SHOW_SUBFOLDER_IP_CONTROLLER;
 
 cIPCtlrArchiverRestorer::cIPCtlrArchiverRestorer(const char *name, const std::string &prefix, const char *holderName,
                                                  const char *filePrefix)

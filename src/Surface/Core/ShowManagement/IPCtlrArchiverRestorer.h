@@ -16,7 +16,7 @@
 class cIPCtlrArchiverRestorer : public cArchiverRestorerSeekObjectBase
 {
 public:
-    static const QString IP_CTLR_SUBDIRECTORY; // "IPController"
+    static const QString &IP_CTLR_SUBDIRECTORY; // "IPController", the shared sub-folder name
     static constexpr UBYTE IP_CTLR_ARCHIVER_RESTORER_VERSION_1 = 1;
     static constexpr UBYTE IP_CTLR_ARCHIVER_RESTORER_VERSION_2 = 2;
     static constexpr UBYTE CURRENT_VERSION = IP_CTLR_ARCHIVER_RESTORER_VERSION_2;
