@@ -365,9 +365,6 @@ public:
     // off) as a version-5 status; the object itself is not changed.
     void UpdateCurrentStore(const cJTNetMessage &message);
     bool GetDirty() const { return CountDirty() != 0; }
-    // The scope of a manual scene update: a set flag (or per-input byte)
-    // takes the current state into the scene.
-    void SetUpdateFilter(const sChannelMapperRecallFilter &filter) { mUpdateFilter = filter; }
     // Parameter 0x1181: 64 bytes, one per mix, become talkback group 1's
     // assignments; group 1 is renamed, recoloured and made the only one.
     void TalkbackResetGroup1FromMessage(const cJTNetMessage &message);
@@ -650,6 +647,5 @@ private:
     // Status records refused in the message being handled.
     int mRefusedSources = 0;
     sAudioSource mFirstRefusedSource = NO_AUDIO_SOURCE;
-    sChannelMapperRecallFilter mUpdateFilter;
     UBYTE mDirty[NUMBER_OF_DIRTY_FLAGS] = {};
 };

@@ -5,6 +5,7 @@
 #include "RirizOdu/Core/ChannelMapper.h"
 
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
 
 #include <cstdio>
 #include <cstring>
@@ -35,6 +36,18 @@ constexpr int V5_IMX6 = 8531;
 constexpr int V5_TALKBACK_ACTIVE = 8543;
 constexpr int V5_TALKBACK_ADDITIVE = 8555;
 constexpr int V5_TALKBACK_GROUPS = 8556;
+
+// The patch bay's part of the scene manager's update scope, read when the
+// update runs so that it is the scope of this update: a set flag (or
+// per-input byte) takes the current state into the scene.
+sFilter UpdateScope(const cStageBoxSceneSafesOrRecallFilter &filter)
+{
+    sFilter scope;
+    SceneSafeFlagRuns::Write(&filter.mOther.mChannelMapper, int(sizeof filter.mOther.mChannelMapper), scope.mFlags);
+    for (int c = 0; c < cChannelMapperBase::NUMBER_OF_INPUT_CHANNELS; ++c)
+        scope.mInputs[c] = filter.mInputs[c].mSourceSelect ? 1 : 0;
+    return scope;
+}
 } // namespace ChannelMapperSceneUpdateDetail
 
 using namespace ChannelMapperSceneUpdateDetail;
@@ -70,7 +83,7 @@ void cChannelMapper::UpdateCurrentStore(const cJTNetMessage &message)
     PackageStatus();
     UBYTE *out = mMessage.GetDataBuffer();
     const UBYTE *in = message.GetDataBuffer();
-    const sChannelMapperRecallFilter &scope = mUpdateFilter;
+    const sChannelMapperRecallFilter scope = UpdateScope(mSceneFilter);
     int pos = 1;
     auto keepsPart = [&](int flag) { return scope.mFlags[flag] != 0; };
     auto take = [&](int destination, int bytes) { memcpy(out + destination, in + pos, size_t(bytes)); };

@@ -410,10 +410,8 @@ TEST_F(cChannelMapperUpdateTest, TheUpdateFilterKeepsItsPartsAndOutputsAreInsert
     {
         {
             cSyscallPollLocker lock;
-            sChannelMapperRecallFilter scope;
-            scope.mFlags[1] = c.mInsertKept;
-            scope.mFlags[2] = c.mOutputsKept;
-            mMapper->SetUpdateFilter(scope);
+            mFilter.mOther.mChannelMapper.mInsertPatchbay = c.mInsertKept;
+            mFilter.mOther.mChannelMapper.mOutputPatchbay = c.mOutputsKept;
         }
         const auto answer = Update(scene);
         ASSERT_EQ(answer.first, M_REPLY_OK);
@@ -436,9 +434,7 @@ TEST_F(cChannelMapperUpdateTest, AnOlderSceneIsAnsweredAsVersionFive)
     ASSERT_EQ(scene.size(), 7245u);
     {
         cSyscallPollLocker lock;
-        sChannelMapperRecallFilter scope;
-        scope.mInputs[3] = 1; // channel 4's active source is in the update
-        mMapper->SetUpdateFilter(scope);
+        mFilter.mInputs[3].mSourceSelect = true; // channel 4's active source is in the update
     }
     const auto answer = Update(scene);
     ASSERT_EQ(answer.first, M_REPLY_OK);
