@@ -91,7 +91,7 @@ protected:
                                                     MeteringProtocol::TOUCH_SCREEN_REPEATER_PARAMETERS);
             for (int unit : UNITS)
             {
-                mUnits[unit].reset(new cDynamicsUnit(unit, D::UnitName("", unit).c_str(), nullptr, nullptr, *mStorage));
+                mUnits[unit] = MakeNetObject<cDynamicsUnit>(unit, D::UnitName("", unit).c_str(), nullptr, nullptr, *mStorage);
                 mClients[unit] = MakeNetObject<cDynamicsUnitClient>(UBYTE(unit), D::ClientName(unit).c_str(), nullptr);
                 mClients[unit]->SetTargetHostNameAndLink("");
             }
@@ -157,7 +157,7 @@ protected:
     std::unique_ptr<cListener> mMapper;
     std::unique_ptr<cListener> mRepeater;
     std::unique_ptr<cNonVolatileStorageManager> mStorage;
-    std::map<int, std::unique_ptr<cDynamicsUnit>> mUnits;
+    std::map<int, tNetObjectPtr<cDynamicsUnit>> mUnits;
     std::map<int, tNetObjectPtr<cDynamicsUnitClient>> mClients;
     std::unique_ptr<cUserInterfaceDialog> mDialog;
     cExternalControllerManagerBase mManager;
