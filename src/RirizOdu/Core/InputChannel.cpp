@@ -298,11 +298,24 @@ void cInputChannel::NewInputStereoConfiguration()
         mStereoImage->NewInputStereoConfiguration();
 }
 
-void cInputChannel::UpdateSidecChainSources(bool)
+void cInputChannel::UpdateSidecChainSources(bool reset)
 {
-    for (cSideChainSelectDriver *select : mSideChainSelects)
-        if (select)
-            select->IdentifyAndRefresh();
+    // A pair whose stereo state changed keys both processors by the channel
+    // itself again; any other pair keeps its sources and only checks them.
+    cSideChainSelectDriver *gate = mSideChainSelects[0];
+    cSideChainSelectDriver *compressor = mSideChainSelects[1];
+    if (reset)
+    {
+        if (gate)
+            gate->Reset();
+        if (compressor)
+            compressor->Reset();
+        return;
+    }
+    if (compressor)
+        compressor->IdentifyAndRefresh();
+    if (gate)
+        gate->IdentifyAndRefresh();
 }
 
 cParametricEQUnit *cInputChannel::GetParametricEQUnit() const
@@ -349,10 +362,14 @@ void cInputChannel::RecallFilterChanged(const sInputSceneSafeRecallFilter &filte
 
 void cInputChannel::Reset()
 {
+    if (mPreampModel)
+        mPreampModel->Reset();
     if (cParametricEQUnit *eq = GetParametricEQUnit())
         eq->LoadDefaults();
     if (mAttenuator)
         mAttenuator->Reset();
+    if (mStereoImage)
+        mStereoImage->Reset();
     if (cHighPassFilter *filter = GetHPFUnit())
         filter->Reset();
     if (mLowPassFilter && mLowPassFilter->GetUnit())
@@ -364,6 +381,8 @@ void cInputChannel::Reset()
         mGate->Reset();
     if (mCompressor)
         mCompressor->Reset();
+    if (mDirectOutput)
+        mDirectOutput->Reset();
     for (cInsertDriver *insert : mInserts)
         if (insert)
             insert->Reset();

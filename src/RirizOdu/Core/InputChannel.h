@@ -108,7 +108,7 @@ public:
     void PushAllUnitSettings();
     // A side-chain source may be a mix that moved: both selects find
     // their own key again and route their source anew.
-    void NewMixerConfiguration() { UpdateSidecChainSources(true); }
+    void NewMixerConfiguration() { UpdateSidecChainSources(false); }
     // The stereo image follows the channel's new pair.
     void NewInputStereoConfiguration();
     void UpdateSidecChainSources(bool changed);

@@ -222,6 +222,9 @@ void cMixChannel::Reset()
         mGraphicEQ->GetUnit()->LoadDefaults(true);
     if (mCompressor)
         mCompressor->Reset();
+    // The side-chain source keys the compressor by its own mix again.
+    if (mSideChainSelect)
+        mSideChainSelect->Reset();
     if (mInsert)
         mInsert->Reset();
     if (mDelay)

@@ -5,12 +5,14 @@
 #include "QVTCommon/RirizOdu/SceneSafeRecallFilters.h"
 #include "RirizOdu/Core/ChannelUnits.h"
 #include "RirizOdu/Core/Delay.h"
+#include "RirizOdu/Core/DirectOutput.h"
 #include "RirizOdu/Core/DigitalAttenuator.h"
 #include "RirizOdu/Core/FPGADelayUnit.h"
 #include "RirizOdu/Core/InputChannel.h"
 #include "RirizOdu/Core/Gate.h"
 #include "RirizOdu/Core/MixChannel.h"
 #include "RirizOdu/Core/ParametricEQ/ParametricEQUnit.h"
+#include "RirizOdu/Core/SideChainSelect.h"
 #include "QVTCommon/NameColourManager.h"
 #include "Support/TraceCollector.h"
 
@@ -341,4 +343,64 @@ TEST_F(ChannelUnits, TheUnitTableFindsUnitsByNumberAndForgetsReleasedOnes)
     EXPECT_STREQ(units->GetName(0), "");
     units->Release(7);
     units.reset();
+}
+
+// A reset returns every unit of the chain to its defaults, the side-chain
+// sources and the direct output among them.
+TEST_F(ChannelUnits, AResetReturnsTheSideChainSourcesAndTheDirectOutputToTheirDefaults)
+{
+    cInputChannel *input = nullptr;
+    cMixChannel *mix = nullptr;
+    {
+        cSyscallPollLocker lock;
+        input = Own(new cInputChannel(4, *mStorage, &mInput, &mDelayUnit, nullptr));
+        mix = Own(new cMixChannel(3, nullptr, *mStorage, 0, "Aux", &mMix, &mDelayUnit, nullptr, 64, ""));
+    }
+    auto select = [](cAudioObject *unit) { return static_cast<cSideChainSelect *>(unit); };
+    cSideChainSelect *mixSource = select(mix->GetUnit(cMixChannel::UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE));
+    cSideChainSelect *gateSource = select(input->GetUnit(cInputChannel::UNIT_GATE_SIDE_CHAIN_SOURCE));
+    cSideChainSelect *compressorSource = select(input->GetUnit(cInputChannel::UNIT_COMPRESSOR_SIDE_CHAIN_SOURCE));
+    auto *direct = static_cast<cDirectOutput *>(input->GetUnit(cInputChannel::UNIT_DIRECT_OUTPUT));
+    ASSERT_NE(mixSource, nullptr);
+    ASSERT_NE(gateSource, nullptr);
+    ASSERT_NE(compressorSource, nullptr);
+    ASSERT_NE(direct, nullptr);
+    const sChannelStripKey other{INPUT_CHANNEL, 9};
+    auto keyAll = [&] {
+        for (cSideChainSelect *source : {mixSource, gateSource, compressorSource})
+            Send(source, cSideChainSelect::P_SOURCE, cBytes().U8(other.mChannelStripType).U8(other.mChannelStripNumber));
+        Drain();
+        for (cSideChainSelect *source : {mixSource, gateSource, compressorSource})
+            ASSERT_EQ(source->GetSource(), other);
+    };
+    keyAll();
+    Send(direct, cDirectOutput::P_TRIM, cBytes().U16(GainToUWORD(-768)));
+    Drain();
+    ASSERT_EQ(direct->GetTrim(), -768);
+
+    {
+        cSyscallPollLocker lock;
+        mix->Reset();
+        input->Reset();
+    }
+    Drain();
+    EXPECT_EQ(mixSource->GetSource(), mixSource->GetOwnKey());
+    EXPECT_EQ(direct->GetTrim(), 0);
+
+    // A pair whose stereo state stayed keeps its sources; one that changed
+    // keys both processors by the channel itself.
+    keyAll();
+    {
+        cSyscallPollLocker lock;
+        input->UpdateSidecChainSources(false);
+    }
+    EXPECT_EQ(gateSource->GetSource(), other);
+    EXPECT_EQ(compressorSource->GetSource(), other);
+    {
+        cSyscallPollLocker lock;
+        input->UpdateSidecChainSources(true);
+    }
+    EXPECT_EQ(gateSource->GetSource(), gateSource->GetOwnKey());
+    EXPECT_EQ(compressorSource->GetSource(), compressorSource->GetOwnKey());
+    EXPECT_NE(gateSource->GetOwnKey(), other);
 }
