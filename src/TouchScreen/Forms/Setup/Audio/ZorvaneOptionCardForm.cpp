@@ -26,7 +26,6 @@ namespace ZorvaneOptionCardFormDetail
 // A driver's value, its first parameter.
 constexpr UWORD DRIVER_VALUE = PARAMETER_BASE;
 constexpr int LABEL_SPACING = 4;
-const sButtonDetail SAFES_BUTTONS[FOUR_BUTTON_SLOTS] = {BUTTON_OK, BUTTON_CANCEL_RED, BUTTON_NONE, BUTTON_NONE};
 
 cSwitchWidget *MakeSwitch(QWidget *parent, const QString &name, const QString &style)
 {
@@ -184,11 +183,11 @@ void cZorvaneOptionCardForm::CreateSafesPopups()
         return;
     const QString port = QString::number(mPort + 1);
     mSafesOnPopup = new cPopupMessage(mForm, tr("Set Preamp Safes ON"),
-                                      tr("Set all Preamp Safes ON\nfor I/O Port %1").arg(port), SAFES_BUTTONS,
+                                      tr("Set all Preamp Safes ON\nfor I/O Port %1").arg(port), BUTTONS_OK_CANCEL,
                                       MESSAGE_ICON_QUESTION, true, true, this, false);
     mSafesOnPopup->setObjectName(QStringLiteral("SetAllSafesONPopup"));
     mSafesOffPopup = new cPopupMessage(mForm, tr("Set Preamp Safes OFF"),
-                                       tr("Set all Preamp Safes OFF\nfor I/O Port %1").arg(port), SAFES_BUTTONS,
+                                       tr("Set all Preamp Safes OFF\nfor I/O Port %1").arg(port), BUTTONS_OK_CANCEL,
                                        MESSAGE_ICON_QUESTION, true, true, this, false);
     mSafesOffPopup->setObjectName(QStringLiteral("SetAllSafesOffPopup"));
 }

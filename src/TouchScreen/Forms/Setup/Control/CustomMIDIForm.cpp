@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Setup/Control/CustomMIDIForm.h"
 
+#include "Constants/PopupButtons.h"
 #include "QVTQtGUIComponents/FormBase.h"
 #include "QVTQtGUIComponents/QVTScreenScaling.h"
 #include "QtGUIComponents/Widgets/LayeredWidgetLayout.h"
@@ -15,17 +16,6 @@ namespace CustomMIDIFormDetail
 // The area the keyboard popup is centred in, from the owner form's origin.
 constexpr int POPUP_AREA_WIDTH = 790;
 constexpr int POPUP_AREA_HEIGHT = 640;
-
-// Apply and Cancel, then the end entry.
-const sButtonDetail *KeyboardButtons()
-{
-    static const sButtonDetail buttons[] = {
-        {QStringLiteral("Apply"), MESSAGE_RESULT_POSITIVE, 80, QStringLiteral("MOMENTARY_GREEN")},
-        {QStringLiteral("Cancel"), MESSAGE_RESULT_NO_ACTION, 80, QStringLiteral("MOMENTARY_RED")},
-        BUTTON_NONE,
-    };
-    return buttons;
-}
 
 QString NameOf(const QObject *object)
 {
@@ -57,7 +47,7 @@ void cCustomMIDIForm::Build()
     resize(cQVTScreenScaling::GetScaledGeometry(0, 0, 350, 35).size());
     cQVTScreenScaling::ScaleWidgetUIChildren(this);
 
-    mHexKeyboard = new cHexKeyboardForm(QList<UBYTE>(), KeyboardButtons(), this);
+    mHexKeyboard = new cHexKeyboardForm(QList<UBYTE>(), BUTTONS3_APPLY_CANCEL, this);
     mHexKeyboard->SetMaximumByteListLength(mMaximumLength);
     mHexKeyboard->hide();
     const QSize size = mHexKeyboard->size();

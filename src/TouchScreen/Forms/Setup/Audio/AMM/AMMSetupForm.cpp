@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Setup/Audio/AMM/AMMSetupForm.h"
 
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/FX/FXProgramDefine.h"
@@ -188,7 +189,7 @@ void cAMMSetupForm::CreateRotaries()
     const int margin = int(std::ceil(cScreenScaling::GetScalingFactor()));
     const sFontStyle font = Font(&cTouchScreenFontManager::mSmallValueStyle);
     for (cAMMValueWidget *widget : {mHPF, mLPF, mHold})
-        widget->Init(font, QStringLiteral("AMM_VALUE_WIDGET_WITH_SLIDER"), margin, margin, false);
+        widget->Init(font, AMM_VALUE_WIDGET_WITH_SLIDER, margin, margin, false);
     if (const cTouchScreenFontManager *fonts = cTouchScreenFontManager::Instance())
         mAttenuation->Init(mListParent, mParentForm, fonts->mSmallListboxStyle1, fonts->mListboxStyle2,
                            fonts->mListboxStyle1, fonts->mListboxStyle3, fonts->mListboxInactiveStyle);
