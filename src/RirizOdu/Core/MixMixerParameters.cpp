@@ -376,7 +376,9 @@ bool cMixMixer::HandleSendPan(UBYTE mix, UBYTE destination, const cJTNetMessage 
     UWORD position = 0;
     UWORD frames = 0;
     MixMixerParameters::PositionOf(message, position, frames);
-    if (position >= cPanLookup::NUMBER_OF_POSITIONS)
+    // A position past the pan law is kept as sent (its gains stay, the law
+    // traces it); only one the record cannot hold is refused.
+    if (position > 0xFF)
     {
         ERR_TRACE("Value Out of Range = %d", int(position));
         return false;

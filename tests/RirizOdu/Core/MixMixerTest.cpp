@@ -500,6 +500,29 @@ TEST_F(cMixMixerTest, AllSourcesSwitchesAndFollowPan)
     EXPECT_EQ(Mix(MONO_GROUP).mAuxPan[STEREO_AUX_L].mPan >> 8, 64);
 }
 
+TEST_F(cMixMixerTest, ASendPanPastThePanLawIsKeptWithTheGainsItHad)
+{
+    StartMix();
+    ListenTo({MixMixerProtocol::SendPan(MONO_GROUP, STEREO_AUX_L), MixMixerProtocol::MatrixPan(MONO_GROUP, 14)});
+    SendMix(MixMixerProtocol::SendPan(MONO_GROUP, STEREO_AUX_L), Word(0));
+    SendMix(MixMixerProtocol::MatrixPan(MONO_GROUP, 14), Word(0));
+    const GAIN auxLeft = Mix(MONO_GROUP).mAuxPanGainL[STEREO_AUX_L];
+    const GAIN auxRight = Mix(MONO_GROUP).mAuxPanGainR[STEREO_AUX_L + 1];
+    const GAIN matrixLeft = Mix(MONO_GROUP).mMatrixPanGainL[14];
+    SendMix(MixMixerProtocol::SendPan(MONO_GROUP, STEREO_AUX_L), Word(75));
+    SendMix(MixMixerProtocol::MatrixPan(MONO_GROUP, 14), Word(200));
+    EXPECT_EQ(Mix(MONO_GROUP).mAuxPan[STEREO_AUX_L].mPan, 75 << 8);
+    EXPECT_EQ(Mix(MONO_GROUP).mMatrixPan[14].mPan, 200 << 8);
+    EXPECT_EQ(Mix(MONO_GROUP).mAuxPanGainL[STEREO_AUX_L], auxLeft);
+    EXPECT_EQ(Mix(MONO_GROUP).mAuxPanGainR[STEREO_AUX_L + 1], auxRight);
+    EXPECT_EQ(Mix(MONO_GROUP).mMatrixPanGainL[14], matrixLeft);
+    // Accepted, so echoed to the send's listeners.
+    const auto heard = Heard(MixMixerProtocol::SendPan(MONO_GROUP, STEREO_AUX_L));
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back().mPayload, Word(75));
+    EXPECT_EQ(Heard(MixMixerProtocol::MatrixPan(MONO_GROUP, 14)).back().mPayload, Word(200));
+}
+
 TEST_F(cMixMixerTest, ASendPanIntoTheLastMixStaysInsideTheRecord)
 {
     StartMix();
