@@ -83,6 +83,20 @@ int cStrondStatusManager::GetNumberOfInputsPerCard(ULONG productType)
                : 0;
 }
 
+sStrondTrimReset cStrondStatusManager::GetTrimReset(int location, const sStrondDeviceStatus &status)
+{
+    sStrondTrimReset reset;
+    reset.mLocation = UBYTE(location);
+    reset.mInputsPerCard = UBYTE(GetNumberOfInputsPerCard(status.mProductType));
+    // A product may name more cards than the status carries ids for.
+    const int cards = GetNumberOfCards(status.mProductType);
+    reset.mNumberOfCards = UBYTE(cards < 0 ? 0 : cards < CARDS_PER_BOX ? cards : CARDS_PER_BOX);
+    reset.mFirstInputOffset = status.mInputStart;
+    for (int card = 0; card < reset.mNumberOfCards; ++card)
+        reset.mDigitalAssistance[card] = CardHasDigitalAssistance(status.mCardIds[card]);
+    return reset;
+}
+
 int cStrondStatusManager::GetNumberOfOutputsPerCard(ULONG productType)
 {
     const sAudioRackDevice *row = StrondProductTypesDetail::Representative(productType);

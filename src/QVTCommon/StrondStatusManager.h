@@ -11,6 +11,7 @@
 #include "QVTCommon/AudioSource.h"
 #include "QVTCommon/Protocol/StrondLinkProtocol.h"
 #include "QVTCommon/StrondProductTypes.h"
+#include "QVTCommon/StrondTrimReset.h"
 
 #include <atomic>
 
@@ -148,6 +149,8 @@ public:
     static bool IsAnalogueInputCard(UBYTE cardId);
     static bool IsDigitalInputCard(UBYTE cardId);
     static bool CardHasDigitalAssistance(UBYTE cardId);
+    // What a patch bay needs of the box's status to reset its input trims.
+    static sStrondTrimReset GetTrimReset(int location, const sStrondDeviceStatus &status);
 
 protected:
     // One per changed field of a slot; the touch screen's managers follow

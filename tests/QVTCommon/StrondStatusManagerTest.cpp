@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -399,4 +400,24 @@ TEST(StrondStatusManagerQueries, LocationsAndDevicesHaveTheirDisplayNames)
     EXPECT_EQ(traces.Count("Invalid Strond Port"), 1);
     EXPECT_EQ(cStrondStatusManager::GetStrondDeviceFromDeviceID(10), cStrondStatusManager::DEVICE_NONE);
     EXPECT_EQ(traces.Count("Unknown Device ID 10"), 1);
+}
+
+TEST(cStrondStatusManagerTrims, ATrimResetCarriesTheBoxsLayoutAndWhichCardsAmplifyDigitally)
+{
+    cStrondStatusManager::sStrondDeviceStatus status;
+    status.mProductType = 4;
+    status.mInputStart = 64;
+    const UBYTE cards[cStrondStatusManager::CARDS_PER_BOX] = {1, 2, 9, 0};
+    std::memcpy(status.mCardIds, cards, sizeof cards);
+    const sStrondTrimReset reset = cStrondStatusManager::GetTrimReset(5, status);
+    EXPECT_EQ(reset.mLocation, 5);
+    EXPECT_EQ(reset.mInputsPerCard, 12);
+    EXPECT_EQ(reset.mFirstInputOffset, 64);
+    const int expectedCards = std::min(cStrondStatusManager::GetNumberOfCards(4), cStrondStatusManager::CARDS_PER_BOX);
+    ASSERT_GT(expectedCards, 0);
+    EXPECT_EQ(reset.mNumberOfCards, expectedCards);
+    for (int card = 0; card < expectedCards; ++card)
+        EXPECT_EQ(reset.mDigitalAssistance[card], cards[card] == 1 || cards[card] == 9) << card;
+    for (int card = expectedCards; card < sStrondTrimReset::MAX_CARDS; ++card)
+        EXPECT_FALSE(reset.mDigitalAssistance[card]) << card;
 }

@@ -460,7 +460,7 @@ void cApplication::StrondDeviceStatusChanged(int location, const cStrondStatusMa
     else if (cStrondStatusManager::IsSurfaceStrondLocation(location))
     {
         if (cSurface *surface = GetSurface())
-            surface->StrondDeviceStatusChanged(location);
+            surface->StrondDeviceStatusChanged(location, cStrondStatusManager::GetTrimReset(location, status));
     }
 }
 

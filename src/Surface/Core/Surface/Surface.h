@@ -46,6 +46,7 @@ class cChannelSelectorLite;
 struct sIPStereoConfigurationData;
 class cSurfaceChannelColours;
 class cSurfaceChannels;
+class cSurfaceChannelMapper;
 class cSurfaceChannelMapperUSBDriver;
 class cSurfaceRTAControlNetObject;
 class cSurfacePSUStatusMonitor;
@@ -71,6 +72,7 @@ class cSurfaceAudioIO;
 class cSurfaceSocketFacts;
 class cPortBSocketType;
 class cStrondStatusManagerParent;
+struct sStrondTrimReset;
 struct sMixerConfigurationSettings;
 
 // Where the surface keeps its files, and whom it asks to shut down. The
@@ -304,7 +306,11 @@ public:
     // The unit the link card's driver reports at its far end now; the
     // rack's main port before the driver is made.
     int CurrentFarEndZorvaneId() const;
-    void StrondDeviceStatusChanged(int location);
+    // `trims` tells the patch bay which of the box's input trims go back
+    // to unity.
+    void StrondDeviceStatusChanged(int location, const sStrondTrimReset &trims);
+    // The surface's router image; null once torn down.
+    cSurfaceChannelMapper *GetSurfaceChannelMapper() const;
     // Before an expander's status at a location changes (0 the rack's own
     // link, 4-6 the surface's): the strips fed from there let go of it.
     void StrondDeviceStatusChanging(int location);

@@ -253,8 +253,17 @@ void cSurface::StrondDeviceStatusChanging(int location)
         mSurfaceChannels->StrondDeviceStatusChanging(location);
 }
 
-void cSurface::StrondDeviceStatusChanged(int location)
+cSurfaceChannelMapper *cSurface::GetSurfaceChannelMapper() const
 {
+    return mChannelMapperDriver ? mChannelMapperDriver->GetChannelMapper() : nullptr;
+}
+
+void cSurface::StrondDeviceStatusChanged(int location, const sStrondTrimReset &trims)
+{
+    // The trims of a box that no longer amplifies digitally go back to
+    // unity; the surface's own link and I/O ports are 4 to 6.
+    if (location >= 4 && location <= 6 && mChannelMapperDriver)
+        mChannelMapperDriver->GetChannelMapper()->StrondDeviceStatusChanged(trims);
     if (cChannelSelectorLite *lite = GetChannelSelectorLite())
         lite->StrondDeviceStatusChanged(location);
     if (mSurfaceChannels)

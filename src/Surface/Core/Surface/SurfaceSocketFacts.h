@@ -47,7 +47,8 @@ private:
 class cSurfaceStrondStatusParent : public cStrondStatusManagerParent
 {
 public:
-    cSurfaceStrondStatusParent(std::function<void(int)> changing, std::function<void(int)> changed)
+    cSurfaceStrondStatusParent(std::function<void(int)> changing,
+                               std::function<void(int, const sStrondTrimReset &)> changed)
         : mChanging(std::move(changing)), mChanged(std::move(changed))
     {
     }
@@ -56,13 +57,13 @@ public:
         if (mChanging)
             mChanging(location);
     }
-    void StrondDeviceStatusChanged(int location, const cStrondStatusManager::sStrondDeviceStatus &) override
+    void StrondDeviceStatusChanged(int location, const cStrondStatusManager::sStrondDeviceStatus &status) override
     {
         if (mChanged)
-            mChanged(location);
+            mChanged(location, cStrondStatusManager::GetTrimReset(location, status));
     }
 
 private:
     std::function<void(int)> mChanging;
-    std::function<void(int)> mChanged;
+    std::function<void(int, const sStrondTrimReset &)> mChanged;
 };

@@ -20,7 +20,7 @@ void cSurface::CreateSocketFacts()
     using namespace SurfaceSocketLinksDetail;
     mStrondStatusParent = std::make_unique<cSurfaceStrondStatusParent>(
         [this](int location) { StrondDeviceStatusChanging(location); },
-        [this](int location) { StrondDeviceStatusChanged(location); });
+        [this](int location, const sStrondTrimReset &trims) { StrondDeviceStatusChanged(location, trims); });
     mSocketFacts = std::make_unique<cSurfaceSocketFacts>(
         [this](bool rack) -> const cStrondStatusManager * { return GetStrondStatusManager(rack ? 0 : 4); },
         [this](int port) -> const cPortBSocketType * { return GetPortBSocketType(port); });

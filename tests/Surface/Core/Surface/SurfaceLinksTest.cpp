@@ -23,6 +23,7 @@
 #include "Surface/Core/CopyPasteReset/CopyPasteResetHelpers.h"
 #include "Surface/Core/CopyPasteReset/MixAssignmentsCopyPasteResetManager.h"
 #include "Surface/Core/MotorFader/MotorFaderUSBDriver.h"
+#include "Surface/Core/ChannelMapper/SurfaceChannelMapper.h"
 #include "Surface/Core/Surface/Surface.h"
 #include "Surface/Core/SurfaceChannels/ChannelListener.h"
 #include "Surface/Core/SurfaceChannels/SurfaceChannels.h"
@@ -587,15 +588,37 @@ TEST_F(SurfaceLinks, AStatusChangeOfTheSurfacesRemoteIOMovesTheStripsFedFromIt)
     ASSERT_FALSE(dropped.empty());
     for (const sLink &l : dropped)
         EXPECT_NE(l.mRemove, 0) << l.mSource;
-    const std::vector<sLink> made = during(input10, [&] { mSurface->StrondDeviceStatusChanged(4); });
+    const std::vector<sLink> made = during(input10, [&] { mSurface->StrondDeviceStatusChanged(4, sStrondTrimReset()); });
     ASSERT_EQ(made.size(), dropped.size());
     for (const sLink &l : made)
         EXPECT_EQ(l.mRemove, 0) << l.mSource;
     // The rack's remote I/O feeds neither strip; the rack socket moves with nothing.
-    EXPECT_TRUE(during(input10, [&] { mSurface->StrondDeviceStatusChanged(0); }).empty());
+    EXPECT_TRUE(during(input10, [&] { mSurface->StrondDeviceStatusChanged(0, sStrondTrimReset()); }).empty());
     EXPECT_TRUE(during(input11, [&] { mSurface->StrondDeviceStatusChanging(4); }).empty());
     // Socket 12 of the surface link is no option port's socket.
     EXPECT_TRUE(during(input10, [&] { mSurface->PortBInputSocketTypeChanging(3, 12); }).empty());
+}
+
+TEST_F(SurfaceLinks, ARemoteIOBoxWithoutDigitalGainGetsItsTrimsOnTheSurfaceBackToUnity)
+{
+    Build(1);
+    Drain();
+    cSurfaceChannelMapper *mapper = mSurface->GetSurfaceChannelMapper();
+    ASSERT_NE(mapper, nullptr);
+    cSyscallPollLocker lock;
+    auto &image = mapper->GetRouterImage();
+    // Input 3 of the surface's first I/O port and input 3 of its own link.
+    const int port = cSurfaceChannelMapper::START_OF_PORT_B_STROND_COEFFS + 2 * 3;
+    const int link = cSurfaceChannelMapper::START_OF_STROND_COEFFS + 2 * 3;
+    image.WriteTrim(port, 0x01000000, true);
+    image.WriteTrim(link, 0x01000000, true);
+    sStrondTrimReset box;
+    box.mLocation = 5;
+    box.mInputsPerCard = 8;
+    box.mNumberOfCards = 1;
+    mSurface->StrondDeviceStatusChanged(5, box);
+    EXPECT_EQ(image.GetCoefficient(port).mValue, cSurfaceChannelMapper::UNITY_COEFF);
+    EXPECT_EQ(image.GetCoefficient(link).mValue, 0x01000000);
 }
 
 TEST_F(SurfaceLinks, TheEditorsLocalLinksAreSuppressedFromAnotherThread)
