@@ -176,6 +176,12 @@ template <typename tAllowed>
 void cChannelMapper::SetTalkbackStatus(const cJTNetMessage &message, int &pos, UBYTE version,
                                        const tAllowed &allowed)
 {
+    // While talking, a bus that the recall gives to talkback or takes from
+    // it switches over, so what each bus showed before is kept.
+    bool before[NUMBER_OF_MONO_MIXES] = {};
+    if (mTalk)
+        for (int m = 0; m < NUMBER_OF_MONO_MIXES; ++m)
+            before[m] = GetTalkbackAssignedAnyActiveGroup(UBYTE(m));
     UBYTE active[NUMBER_OF_TALKBACK_GROUPS] = {};
     UBYTE additive = 0;
     if (version == 4)
@@ -192,10 +198,11 @@ void cChannelMapper::SetTalkbackStatus(const cJTNetMessage &message, int &pos, U
     }
 
     bool applied = false;
+    bool activeChanged = false;
     if (allowed(sFilter::TALKBACK_CURRENT_GROUPS_FLAG))
     {
         applied = true;
-        bool changed = false;
+        bool &changed = activeChanged;
         for (int g = 0; g < NUMBER_OF_TALKBACK_GROUPS; ++g)
         {
             changed = changed || mTalkbackGroupActive[g] != active[g];
@@ -257,6 +264,18 @@ void cChannelMapper::SetTalkbackStatus(const cJTNetMessage &message, int &pos, U
 
     if (!applied)
         return;
+    if (mTalk)
+    {
+        bool mixChanged = false;
+        for (int m = 0; m < NUMBER_OF_MONO_MIXES; ++m)
+            if (GetTalkbackAssignedAnyActiveGroup(UBYTE(m)) != before[m])
+            {
+                StartExternalInputChange(UBYTE(m));
+                mixChanged = true;
+            }
+        if (mixChanged || activeChanged)
+            NotifyOthersOfTalkbackActivation(mixChanged && !activeChanged);
+    }
     for (int m = 0; m < NUMBER_OF_MONO_MIXES; ++m)
         InformByte(UWORD(P_FIRST_TALKBACK_MIX_ASSIGN + m), GetTalkbackAssignedAnyActiveGroup(UBYTE(m)) ? 1 : 0);
     InformTalkbackGroupAssigns();

@@ -53,6 +53,38 @@ protected:
     UBYTE mStereo = 0;
 };
 
+TEST_F(cChannelMapperTalkbackTest, ARecallWhileTalkingSwitchesTheBusesItGivesToTalkback)
+{
+    StartTalkback();
+    const sChannelMap own = ExternalInput(mAux);
+    Send(P_FIRST_TALKBACK_GROUP_ACTIVE + 0, {1});
+    Send(UWORD(P_FIRST_TALKBACK_MIX_ASSIGN + mAux), {1});
+    Send(M_ALL_GET_CURRENT_STORE, {});
+    const std::vector<tBytes> replies = Payloads(*mPeer, M_REPLY_OK);
+    ASSERT_FALSE(replies.empty());
+    const tBytes assigned = replies.back();
+    Send(UWORD(P_FIRST_TALKBACK_MIX_ASSIGN + mAux), {0});
+    Send(P_TALK_1, {1});
+    RunOut();
+    ASSERT_TRUE(Same(ExternalInput(mAux), own));
+    Link(P_TALKBACK_ACTIVATION);
+    mWatcher->Take();
+
+    Send(M_ALL_SET_CURRENT_STORE, assigned);
+    {
+        cSyscallPollLocker lock;
+        EXPECT_TRUE(mMapper->IsTalkbackMixAssigned(0, mAux));
+        EXPECT_TRUE(mMapper->IsExternalInputChangeRunning(mAux));
+    }
+    // Group 1 stays the active group: only a bus moved.
+    tBytes activation(13, 0);
+    activation[0] = 1;
+    activation[12] = 1;
+    EXPECT_EQ(Payloads(*mWatcher, P_TALKBACK_ACTIVATION), std::vector<tBytes>{activation});
+    Ticks(4);
+    EXPECT_EQ(ExternalInput(mAux).mAddress, 8);
+}
+
 TEST_F(cChannelMapperTalkbackTest, TalkSwitchesAHeldBusOnTheFourthTickAndBackAgain)
 {
     StartTalkback();
