@@ -2,12 +2,13 @@
 
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/Syscall.h"
+#include "QVTCommon/Surface/IdentificationProtocol.h"
 #include "QVTEditor/RemoteConnection/RemoteConnectionManager.h"
 #include "QVTEditor/RemoteConnection/RemoteLinkCommand.h"
 
 namespace ConfigurationRemoteConnectionDetail
 {
-const char *const IDENTIFICATION_NAME = "ZK Box Identification";
+const char *const IDENTIFICATION_NAME = IdentificationProtocol::RACK_IDENTIFICATION_NAME;
 constexpr UBYTE SYNC_ON = 255;
 } // namespace ConfigurationRemoteConnectionDetail
 

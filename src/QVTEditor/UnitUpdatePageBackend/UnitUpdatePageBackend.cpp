@@ -3,6 +3,7 @@
 #include "Common/Misc/Encryption.h"
 #include "Constants/SettingsKeys.h"
 #include "JTNet/Core/Trace.h"
+#include "QVTCommon/ApplicationBase/ProductVersion.h"
 #include "QVTCommon/UserProfile/PasswordText.h"
 #include "QVTEditor/EditorStageBoxQuery/EditorStageBoxUpdateQueryController.h"
 #include "QVTEditor/FileLocations/FileLocations.h"
@@ -15,7 +16,6 @@
 
 const char *const cUnitUpdatePageBackend::FIRMWARE_COMPONENT_NAME = "VodAzuv Firmware";
 const char *const cUnitUpdatePageBackend::MAIN_FIRMWARE_COMPONENT_NAME = "VodAzuv Main Firmware";
-const char *const cUnitUpdatePageBackend::FIRMWARE_VERSION = "V1.9A - Rev. 81794";
 const char *const cUnitUpdatePageBackend::DSP_VERSION = "Version 3.4";
 const char *const cUnitUpdatePageBackend::ARCHIVE_NAME = "Firmware.tar.xz";
 const char *const cUnitUpdatePageBackend::CHECKSUM_NAME = "Firmware.tar.xz.md5";
@@ -112,7 +112,7 @@ QByteArray cUnitUpdatePageBackend::CutUtf8(const QString &text, int maxBytes)
 }
 
 QString cUnitUpdatePageBackend::updateStateString() const { return GetStateAsString(mUpdateState); }
-QString cUnitUpdatePageBackend::firmwareVersion() const { return QString::fromLatin1(FIRMWARE_VERSION); }
+QString cUnitUpdatePageBackend::firmwareVersion() const { return QString::fromLatin1(PRODUCT_FULL_VERSION_TEXT); }
 QString cUnitUpdatePageBackend::dspVersion() const { return QString::fromLatin1(DSP_VERSION); }
 
 // ------------------------------------------------------------ the flags

@@ -49,7 +49,6 @@ class cUnitUpdatePageBackend : public QObject
 public:
     static const char *const FIRMWARE_COMPONENT_NAME;      // "VodAzuv Firmware"
     static const char *const MAIN_FIRMWARE_COMPONENT_NAME; // "VodAzuv Main Firmware"
-    static const char *const FIRMWARE_VERSION;             // "V1.9A - Rev. 81794"
     static const char *const DSP_VERSION;                  // "Version 3.4"
     static const char *const ARCHIVE_NAME;                 // "Firmware.tar.xz"
     static const char *const CHECKSUM_NAME;                // "Firmware.tar.xz.md5"
