@@ -1,5 +1,6 @@
 #include "QtGUIComponents/Widgets/ThemeColours.h"
 
+#include "Constants/Colours.h"
 #include "JTNet/Core/Trace.h"
 #include "QtGUIComponents/Widgets/ScreenScaling.h"
 
@@ -30,10 +31,10 @@ cThemeColours::cThemeColours(QObject *parent)
       mLedColours(QColor(0, 0, 0), QColor(255, 0, 0), QColor(0, 255, 0), QColor(255, 255, 0), QColor(0, 0, 255),
                   QColor(255, 0, 255), QColor(0, 255, 255), QColor(255, 255, 255)),
       mMajorSpacing(25.0), mMinorSpacing(8.0), mPanelGap(12.0), mMaxRoutingBarWidth(16.0),
-      // Overwrite: pure red darkened by 130, kept in 8-bit channels (196, 0, 0).
+      // Overwrite: the list boxes' overwrite colour, kept in 8-bit channels.
       mListItem(QColor(185, 223, 249), QColor(57, 181, 74), QColor(241, 148, 41), QColor(241, 148, 41),
                 QColor(249, 237, 50), QColor(0, 174, 239), QColor(57, 181, 74), QColor(10, 90, 120),
-                QColor(60, 60, 60), QColor(QColor(255, 0, 0).darker(130).rgb()), QColor(0, 0, 0), QColor(88, 89, 91),
+                QColor(60, 60, 60), QColor(LISTBOX_OVERWRITE_COLOUR.rgb()), QColor(0, 0, 0), QColor(88, 89, 91),
                 QColor(0, 255, 0)),
       mCopyColour(0, 255, 0), mPasteColour(0, 0, 255), mResetColour(255, 0, 0), mListenColour(255, 255, 0),
       mBankViewColours(QColor(127, 127, 127), QColor(0, 0, 0), QColor(0, 255, 0), QColor(127, 127, 127),
