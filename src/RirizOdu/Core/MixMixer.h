@@ -16,6 +16,7 @@
 #include "QVTCommon/RirizOdu/SceneSafeRecallFilters.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
 #include "RirizOdu/Core/FollowPanSettingsListener.h"
+#include "RirizOdu/Core/Mixer.h"
 #include "RirizOdu/Core/MixType.h"
 #include "RirizOdu/Core/XFade.h"
 
@@ -64,13 +65,6 @@ class cMixMixer : public cNetObject, public cFollowPanSettingsListener
     static constexpr int FLAG_MAIN_ROUTING = 392; // main on, main mono on
     static constexpr int FLAG_MONITORS = 393;     // wedge, IEM
     static constexpr int FLAG_DCA = 394;          // + DCA
-
-    enum eLCRMode : SLONG
-    {
-        LCR_MODE_LR_ONLY = 0,
-        LCR_MODE_LCR = 1,
-        LCR_MODE_LR_PLUS_DIVERGENCE = 2
-    };
 
     // One mix's settings. 64 lie back to back in non-volatile storage; the
     // layout is fixed (2408 bytes), so a store written by one build is read

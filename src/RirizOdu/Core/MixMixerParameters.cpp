@@ -212,8 +212,8 @@ bool cMixMixer::HandleParameterMessage(cJTNetMessage &message)
         }
         case 6:
         {
-            const UBYTE mode = message.GetDataBufferUBYTE(0);
-            SetLCRMode(mix, mode > LCR_MODE_LR_PLUS_DIVERGENCE ? LCR_MODE_LR_ONLY : eLCRMode(mode));
+            // Kept as sent: a mode the pan laws do not know pans left and right only.
+            SetLCRMode(mix, eLCRMode(message.GetDataBufferUBYTE(0)));
             break;
         }
         case 7:

@@ -52,7 +52,7 @@ sPart ReadPart(const UBYTE *p, int version)
     if (version == cMixMixer::MIX_MIXER_VERSION1)
     {
         part.mImage2 = 0;
-        part.mLCRMode = cMixMixer::LCR_MODE_LCR;
+        part.mLCRMode = LCR_MODE_LCR;
         part.mDivergence = UBYTE(cPanLookup::HIGHEST_WORD >> 8);
         part.mLFESend = cMixMixer::GAIN_OFF;
         part.mNonLFELevel = 0;
@@ -387,7 +387,7 @@ void cMixMixer::ApplyPart(int mix, bool stereoForm, const void *partData, bool i
                               control ? MixMixerProtocol::IMAGE_CONTROL_2 : MixMixerProtocol::IMAGE_CONTROL_1, mix),
                           pan, fade);
         }
-        const SLONG mode = part.mLCRMode > LCR_MODE_LR_PLUS_DIVERGENCE ? SLONG(LCR_MODE_LR_ONLY) : part.mLCRMode;
+        const SLONG mode = part.mLCRMode;
         if (mMixAttributes[mix].mLCRMode != mode)
         {
             for (int m = mix; m <= last; ++m)

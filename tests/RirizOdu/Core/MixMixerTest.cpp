@@ -668,6 +668,28 @@ TEST_F(cMixMixerStatusTest, TheExampleStatusIs2261BytesAndRecallsItsValues)
     EXPECT_EQ(Status(), changed);
 }
 
+TEST_F(cMixMixerStatusTest, AnUnknownLCRModeIsKeptAsSentAndPansLeftAndRightOnly)
+{
+    mConfiguration = MakeMixerConfiguration(1, 0, 0, 0, 1, 0, 6, false, 0, 0, 1);
+    StartMix();
+    SendMix(MixMixerProtocol::LCRMode(0), {7});
+    SendMix(MixMixerProtocol::ImageControl1(0), Word(37));
+    EXPECT_EQ(Mix(0).mLCRMode, 7);
+    EXPECT_EQ(Mix(0).mMainLGain, -1024);
+    EXPECT_EQ(Mix(0).mMainRGain, -1024);
+    EXPECT_EQ(Mix(0).mMainCGain, OFF);
+    ListenTo({MixMixerProtocol::LCRMode(0)}, true);
+    const auto heard = Heard(MixMixerProtocol::LCRMode(0));
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard.front().mPayload, std::vector<UBYTE>{7});
+    // A scene carries it back the same way.
+    const std::vector<UBYTE> status = Status();
+    SendMix(MixMixerProtocol::LCRMode(0), {1});
+    Send(Handle(), M_ALL_SET_CURRENT_STORE, status);
+    EXPECT_EQ(Mix(0).mLCRMode, 7);
+    EXPECT_EQ(Mix(0).mMainCGain, OFF);
+}
+
 TEST_F(cMixMixerStatusTest, StatusesShorterThanTheirHeaderSaysAreRefusedWhole)
 {
     mConfiguration = StatusConfiguration();
