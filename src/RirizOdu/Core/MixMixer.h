@@ -399,6 +399,7 @@ class cMixMixer : public cNetObject, public cFollowPanSettingsListener
     void InformByte(UWORD parameter, UBYTE value);
     void InformWord(UWORD parameter, UWORD value);
     void InformGain(UWORD parameter, GAIN gain, UWORD frames);
+    void InformGainAndFade(UWORD parameter, GAIN gain, UWORD frames);
     void InformPan(UWORD parameter, const sPanXFade &pan, UWORD frames);
     void InformPAFL(UBYTE mix, UBYTE bus);
     void InformMutedByDCAOrSIP(UBYTE mix);

@@ -161,7 +161,7 @@ bool cMixMixer::HandleParameterMessage(cJTNetMessage &message)
             SetMixGain(mix, gain, frames);
             ForEachGangMember(mix, GANG_FADER, [&](UBYTE member) {
                 SetMixGain(member, gain, frames);
-                InformGain(P::MixGain(member), gain, frames);
+                InformGainAndFade(P::MixGain(member), gain, frames);
             });
             if (mMIDIManager)
                 mMIDIManager->SendMixMainGain(mix, message.GetDataBufferUWORD(0));
@@ -269,7 +269,7 @@ bool cMixMixer::HandleParameterMessage(cJTNetMessage &message)
             ForEachGangMember(mix, GANG_ROUTING, [&](UBYTE member) {
                 matrix ? SetMatrixGain(member, destination, gain, frames)
                        : SetAuxGain(member, destination, gain, frames);
-                InformGain(MixerBlocksProtocol::PerChannelAndMix(base, member, destination), gain, frames);
+                InformGainAndFade(MixerBlocksProtocol::PerChannelAndMix(base, member, destination), gain, frames);
             });
             if (mMIDIManager)
             {
@@ -545,9 +545,18 @@ void cMixMixer::InformWord(UWORD parameter, UWORD value)
 
 void cMixMixer::InformGain(UWORD parameter, GAIN gain, UWORD frames)
 {
+    if (frames)
+        InformGainAndFade(parameter, gain, frames);
+    else
+        InformWord(parameter, GainToUWORD(gain));
+}
+
+// Gang followers and scene recalls tell the fade too, even when it is 0.
+void cMixMixer::InformGainAndFade(UWORD parameter, GAIN gain, UWORD frames)
+{
     const UWORD word = GainToUWORD(gain);
     const UBYTE bytes[] = {UBYTE(word >> 8), UBYTE(word), UBYTE(frames >> 8), UBYTE(frames)};
-    InformParameter(parameter, bytes, frames ? 4 : 2);
+    InformParameter(parameter, bytes, 4);
 }
 
 void cMixMixer::InformPan(UWORD parameter, const sPanXFade &pan, UWORD frames)

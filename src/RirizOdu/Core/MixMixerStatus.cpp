@@ -276,11 +276,7 @@ void cMixMixer::ApplySend(int mix, bool stereoForm, int destination, bool stereo
         if (preChanged && inform)
             InformByte(parameter(MixMixerProtocol::SEND_PRE, MixMixerProtocol::MATRIX_PRE), pre);
         if (levelChanged && inform)
-        {
-            const UWORD word = GainToUWORD(level);
-            const UBYTE bytes[] = {UBYTE(word >> 8), UBYTE(word), UBYTE(fade >> 8), UBYTE(fade)};
-            InformParameter(parameter(MixMixerProtocol::SEND_GAIN, MixMixerProtocol::MATRIX_GAIN), bytes, 4);
-        }
+            InformGainAndFade(parameter(MixMixerProtocol::SEND_GAIN, MixMixerProtocol::MATRIX_GAIN), level, fade);
     }
     // Pans: a send that follows the group's main pan keeps it; a mono
     // matrix only stores the position.
@@ -334,7 +330,7 @@ void cMixMixer::ApplyPart(int mix, bool stereoForm, const void *partData, bool i
         if (fade)
             mRampsActive = true;
         if (inform)
-            InformGain(MixMixerProtocol::MixGain(mix), part.mLevel, fade);
+            InformGainAndFade(MixMixerProtocol::MixGain(mix), part.mLevel, fade);
     }
     for (int k = 0; k < NUMBER_OF_DCAS; ++k)
         if (allowed(FLAG_DCA + k))

@@ -690,6 +690,33 @@ TEST_F(cMixMixerStatusTest, AnUnknownLCRModeIsKeptAsSentAndPansLeftAndRightOnly)
     EXPECT_EQ(Mix(0).mMainCGain, OFF);
 }
 
+TEST_F(cMixMixerStatusTest, ARecalledLevelTellsItsFadeEvenWhenItIsNone)
+{
+    mConfiguration = StatusConfiguration();
+    StartMix();
+    Locked([&] {
+        mMix->SetMixGain(0, -256, 0);
+        mMix->SetAuxGain(0, 10, -768, 0);
+    });
+    const std::vector<UBYTE> status = Status();
+    Locked([&] {
+        mMix->SetMixGain(0, 0, 0);
+        mMix->SetAuxGain(0, 10, 0, 0);
+    });
+    ListenTo({MixMixerProtocol::MixGain(0), MixMixerProtocol::SendGain(0, 10)});
+    mMixPanel->Clear();
+    Send(Handle(), M_ALL_SET_CURRENT_STORE, status);
+    const std::vector<UBYTE> none{0, 0};
+    for (UWORD parameter : {MixMixerProtocol::MixGain(0), MixMixerProtocol::SendGain(0, 10)})
+    {
+        const auto heard = Heard(parameter);
+        ASSERT_EQ(heard.size(), 1u);
+        ASSERT_EQ(heard.front().mPayload.size(), 4u);
+        EXPECT_EQ(std::vector<UBYTE>(heard.front().mPayload.begin() + 2, heard.front().mPayload.end()), none);
+    }
+    EXPECT_EQ(Heard(MixMixerProtocol::MixGain(0)).front().Word(0), GainToUWORD(-256));
+}
+
 TEST_F(cMixMixerStatusTest, StatusesShorterThanTheirHeaderSaysAreRefusedWhole)
 {
     mConfiguration = StatusConfiguration();
