@@ -427,6 +427,8 @@ public:
     bool RemoveInsertAndRevertToNonDualFX(sAudioSource *table, int records, eAudioSourceType sendType, int left);
     bool RemoveInsertAndRevertToNonDynamics(sAudioSource *table, eAudioSourceType sendType, int index);
     void ValidateMainsForStereoRules(int left, UBYTE bus, sStereoRepair &repair);
+    // Both main pairs (from main mixes 0 and 4) that `configuration` has.
+    void ValidateStereoMains(const sMixerConfigurationSettings &configuration, sStereoRepair &repair);
     void TakeActionAfterMainsStereoValidation(const sStereoRepair &repair);
     // The identification's configurations are already the new ones; the
     // mapper's own copies are replaced once the repair has compared them.

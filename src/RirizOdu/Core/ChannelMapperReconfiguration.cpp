@@ -268,6 +268,13 @@ void cChannelMapper::ValidateMainsForStereoRules(int left, UBYTE bus, sStereoRep
     }
 }
 
+void cChannelMapper::ValidateStereoMains(const sMixerConfigurationSettings &configuration, sStereoRepair &repair)
+{
+    for (int left : {0, 4})
+        if (configuration.DoesMixChannelExist(MAIN_CHANNEL, UBYTE(left)))
+            ValidateMainsForStereoRules(left, configuration.GetBusNumberForMix(MAIN_CHANNEL, UBYTE(left)), repair);
+}
+
 void cChannelMapper::TakeActionAfterMainsStereoValidation(const sStereoRepair &repair)
 {
     if (repair.mExternalBroken)
@@ -316,9 +323,7 @@ void cChannelMapper::NewMixerConfiguration()
 
     sStereoRepair repair;
     if (!mMixerConfiguration.mMainLRStereo && now.mMainLRStereo)
-        for (int left : {0, 4})
-            if (now.DoesMixChannelExist(MAIN_CHANNEL, UBYTE(left)))
-                ValidateMainsForStereoRules(left, now.GetBusNumberForMix(MAIN_CHANNEL, UBYTE(left)), repair);
+        ValidateStereoMains(now, repair);
 
     TalkbackAssignRemap(now);
     mMixerConfiguration = now;

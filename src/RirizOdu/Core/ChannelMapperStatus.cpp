@@ -477,24 +477,43 @@ void cChannelMapper::SetStatus(const cJTNetMessage &message, bool fullRecall, in
     if (version >= 4)
         SetTalkbackStatus(message, pos, version, allowed);
 
+    // A recalled patch may not fit the stereo pairs of the configurations
+    // in force: those pairs are repaired, and informed, as after a change
+    // of configuration.
+    sStereoRepair inputRepair;
+    for (int k = 0; k < sInputConfigurationSettings::NUMBER_OF_INPUT_PAIRS; ++k)
+        if (IsInputPairStereo(k))
+            ValidateInputsForStereoRules(2 * k, inputRepair);
+    sStereoRepair mainsRepair;
+    if (mMixerConfiguration.mMainLRStereo)
+        ValidateStereoMains(mMixerConfiguration, mainsRepair);
+    TakeActionAfterInputStereoValidation(inputRepair);
+    TakeActionAfterMainsStereoValidation(mainsRepair);
+    if (mainsRepair.mExternalBroken)
+        ConfigureMixExternalInputPatchBay();
+    if (mainsRepair.mMainInsertBroken)
+        ConfigureMixInsertReturnPatchBay();
+    const bool rackInformed = inputRepair.mDualFXRemoved || mainsRepair.mDualFXRemoved;
+    const bool dynamicsInformed = inputRepair.mDynamicsRemoved || mainsRepair.mDynamicsRemoved;
+
     for (int t = 0; t < 4; ++t)
-        if (tableChanged[t])
+        if (tableChanged[t] && !inputRepair.mSourceBroken[t])
             InformObjectsOfChannelPatch(UWORD(P_INPUT_SOURCE_A + t), NUMBER_OF_INPUT_CHANNELS, InputTable(t));
-    if (virtualChanged)
+    if (virtualChanged && !inputRepair.mVirtualBroken)
         InformObjectsOfVirtualSoundCheckPatch();
-    if (activeChanged)
+    if (activeChanged && !inputRepair.mActiveDiffer)
         InformActiveInputSources();
-    if (insertReturnChanged[0])
+    if (insertReturnChanged[0] && !inputRepair.mInsertBroken[0])
         InformObjectsOfChannelPatch(P_INPUT_INSERT_RETURN_1_PATCH, NUMBER_OF_INPUT_CHANNELS, mInsertReturn1Sources);
-    if (insertReturnChanged[1])
+    if (insertReturnChanged[1] && !inputRepair.mInsertBroken[1])
         InformObjectsOfChannelPatch(P_INPUT_INSERT_RETURN_2_PATCH, NUMBER_OF_INPUT_CHANNELS, mInsertReturn2Sources);
-    if (mainsChanged[0])
+    if (mainsChanged[0] && !mainsRepair.mExternalBroken)
         InformObjectsOfChannelPatch(P_MAIN_EXTERNAL_INPUTS, NUMBER_OF_MAINS, mMainExternalInputs);
-    if (mainsChanged[1])
+    if (mainsChanged[1] && !mainsRepair.mMainInsertBroken)
         InformObjectsOfChannelPatch(P_MAIN_INSERT_RETURNS, NUMBER_OF_MAINS, mMainInsertReturns);
-    if (rackChanged)
+    if (rackChanged && !rackInformed)
         InformObjectsOfChannelPatch(P_RACK_PATCH, NUMBER_OF_FX_RACK_INPUTS, mFXRackInputSources);
-    if (dynamicsChanged)
+    if (dynamicsChanged && !dynamicsInformed)
         InformObjectsOfChannelPatch(P_DYNAMICS_UNIT_PATCH, NUMBER_OF_DYNAMICS_UNITS, mDynamicsInputSources);
 
     CheckForLongReturnsSendsAndInsertedFX();

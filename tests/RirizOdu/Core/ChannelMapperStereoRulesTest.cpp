@@ -36,6 +36,22 @@ protected:
         cSyscallPollLocker lock;
         return mMapper->GetFXRackInputSource(k);
     }
+    // Input pair `stereoPair` alone becomes stereo, as the rack's
+    // identification and the audio core tell the patch bay.
+    void PairInputs(int stereoPair)
+    {
+        cSyscallPollLocker lock;
+        cJTNetMessage request(65);
+        request.SetLength(65);
+        for (int pair = 0; pair < 64; ++pair)
+            request.SetDataBufferUBYTE(pair == stereoPair ? 1 : 0, pair);
+        request.SetDataBufferUBYTE(0, 64);
+        request.mMethod = IdentificationProtocol::P_RACK_INPUT_CONFIGURATION;
+        request.mConnectionId = 0;
+        request.mSource = INVALID_HANDLE;
+        mIdentification->EntrypointMessage(request);
+        mMapper->NewInputStereoConfiguration();
+    }
     // The last payload of each parameter the watcher was told of.
     std::map<UWORD, tBytes> Told()
     {
@@ -102,19 +118,7 @@ TEST_F(cChannelMapperStereoRulesTest, AnInputPairFreesItsFXInsertAndTheOtherUser
                                              {5, Source(SOURCE_INPUT_INSERT_SEND_1, 10)}})));
     Link(P_INPUT_INSERT_RETURN_1_PATCH);
     Link(P_RACK_PATCH);
-    {
-        cSyscallPollLocker lock;
-        cJTNetMessage request(65);
-        request.SetLength(65);
-        for (int pair = 0; pair < 64; ++pair)
-            request.SetDataBufferUBYTE(pair == 1 ? 1 : 0, pair);
-        request.SetDataBufferUBYTE(0, 64);
-        request.mMethod = IdentificationProtocol::P_RACK_INPUT_CONFIGURATION;
-        request.mConnectionId = 0;
-        request.mSource = INVALID_HANDLE;
-        mIdentification->EntrypointMessage(request);
-        mMapper->NewInputStereoConfiguration();
-    }
+    PairInputs(1);
     ASSERT_TRUE(cCoreRunner::Settle());
     std::map<UWORD, tBytes> told = Told();
 
@@ -124,6 +128,31 @@ TEST_F(cChannelMapperStereoRulesTest, AnInputPairFreesItsFXInsertAndTheOtherUser
     for (int k : {4, 5})
         EXPECT_TRUE(RackInput(k).IsSameSource(Source(SOURCE_INPUT_INSERT_SEND_1, 10))) << k;
     EXPECT_EQ(told[P_RACK_PATCH], SourceTable(RackWith({})));
+}
+
+TEST_F(cChannelMapperStereoRulesTest, ARecalledStatusThatSplitsAStereoPairIsRepairedAndInformedOnce)
+{
+    Start();
+    PairInputs(1);
+    ASSERT_TRUE(cCoreRunner::Settle());
+    Send(M_ALL_GET_CURRENT_STORE, {});
+    const std::vector<tBytes> replies = Payloads(*mPeer, M_REPLY_OK);
+    ASSERT_FALSE(replies.empty());
+    // A status from before channels 2 and 3 were paired: channel 3 alone
+    // takes its insert return 1 from FX return 4.
+    tBytes status = replies.back();
+    ASSERT_EQ(status.size(), 10332u);
+    const int channel3Return1 = 2564 + 3 * 3;
+    status[channel3Return1] = UBYTE(SOURCE_FX_RETURN);
+    status[channel3Return1 + 1] = 0;
+    status[channel3Return1 + 2] = 4;
+    Link(P_INPUT_INSERT_RETURN_1_PATCH);
+    mWatcher->Take();
+
+    Send(M_ALL_SET_CURRENT_STORE, status);
+    const std::vector<tBytes> told = Payloads(*mWatcher, P_INPUT_INSERT_RETURN_1_PATCH);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0], SourceTable(Muted(cChannelMapperBase::NUMBER_OF_INPUT_CHANNELS)));
 }
 
 } // namespace ChannelMapperStereoRulesTest
