@@ -116,8 +116,9 @@ TEST_F(KalixVantorProgram, AReceiverAssignedToInputOnesSocketShowsItsPanelAndPop
         << "the fake never came online in the last slot";
     ASSERT_TRUE(SyncedValue(peer, LISTENER, DeviceName(SLOT), P::D_GAIN, {UBYTE(SBYTE(FAKE_GAIN_DB))}));
     // The receiver reports its name and frequency as they change at the
-    // receiver itself; the subscription asks for no query of them.
-    ASSERT_TRUE(fake.SendToStack("Name Vox 1\rFrequency 606125 1 4\r"));
+    // receiver itself; the subscription asks for no query of them, and
+    // the receiver answers a later supervision query with the same.
+    ASSERT_TRUE(fake.ChangeAtTheReceiver("Vox 1", "606125 1 4"));
     ASSERT_TRUE(SyncedValue(peer, LISTENER, DeviceName(SLOT), P::D_DEVICE_NAME, NulText("Vox 1")));
     ASSERT_TRUE(SyncedValue(peer, LISTENER, DeviceName(SLOT), P::D_FREQUENCY, Long(606125)));
     const sAudioSource socket{SOURCE_STAGEBOX_INPUT, 0, 0};

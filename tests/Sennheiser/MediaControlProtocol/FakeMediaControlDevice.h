@@ -85,6 +85,18 @@ public:
         return WaitUntil([&] { return CountReceived(datagram) >= times; });
     }
 
+    // The name and frequency change at the receiver itself: it holds them
+    // from now on, for the stack's later queries too, and reports them.
+    bool ChangeAtTheReceiver(const std::string &name, const std::string &frequency)
+    {
+        {
+            std::lock_guard<std::mutex> lock(mMutex);
+            mName = name;
+            mFrequency = frequency;
+        }
+        return SendToStack("Name " + name + "\rFrequency " + frequency + "\r");
+    }
+
     // Sends raw bytes to the stack's last address, or to 127.0.0.1:`port`.
     bool SendToStack(const std::string &bytes, unsigned short port = 0, bool fromOtherPort = false)
     {
@@ -232,7 +244,7 @@ private:
             return std::string("Mode ") + (mStereo ? "1" : "0") + "\r";
         }
         if (word == "Frequency")
-            return "Frequency 823000 1 4\r";
+            return "Frequency " + mFrequency + "\r";
         if (word == "RfConfig")
             return "RfConfig 516000 558000 25\r";
         if (word == "FirmwareRevision")
@@ -261,6 +273,7 @@ private:
     std::vector<std::string> mReceived;
     sockaddr_in mPeer{};
     std::string mName = "Fake";
+    std::string mFrequency = "823000 1 4";
     bool mMute = false;
     int mAfOut = -24;
     bool mStereo = false;
