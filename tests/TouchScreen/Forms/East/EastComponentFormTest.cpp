@@ -1047,10 +1047,12 @@ TEST_F(EastSlideTest, StepsThroughTheCompressorModelsUnlinkNoParameterAReplacedC
         RequestParameterLink(LATE, PARAMETER_BASE, LATE, PARAMETER_BASE + 1, 0, false);
     }
     ASSERT_TRUE(gSystemBuilder->IsBusy());
+    // The model's own wait settles the builder on every look, which the
+    // held builder never does: these looks take the dialog's events only.
     for (UBYTE type = 2; type <= 10; ++type)
     {
         mModel.mSelector->ChangeByte(S::PARAM_COMPRESSOR_TYPE, UBYTE(type % 10));
-        ASSERT_TRUE(mModel.Until([&] { return top.GetCompressorType() == type % 10; })) << int(type);
+        ASSERT_TRUE(cTouchScreenModel::Until([&] { return top.GetCompressorType() == type % 10; })) << int(type);
     }
     std::unique_ptr<cListener> late;
     {
