@@ -434,7 +434,10 @@ TEST_F(cNameColourManagerTest, AnyColourByteIsKeptAndPassedOnWhereverItComesFrom
         Post(M_CURRENT_STORE_TRACKING_CHANGES, {1});
         testing::internal::CaptureStdout();
         c.mSet();
+        // A setter called directly informs through the running core.
+        const bool settled = cCoreRunner::Settle();
         const std::string out = testing::internal::GetCapturedStdout();
+        ASSERT_TRUE(settled);
         EXPECT_EQ(CountTraceLines(out), 0u) << out;
         EXPECT_EQ(Colour(2), c.mColour);
         Locked([&] { EXPECT_TRUE(mManager->GetDirty()); });
