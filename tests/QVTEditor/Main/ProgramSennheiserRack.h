@@ -46,7 +46,10 @@ inline std::vector<UBYTE> NulText(const std::string &text)
 }
 
 // Links the program's `object` parameter to the listener's first parameter
-// and waits until the value it gives is `value`.
+// and waits until it gives `value`, as its first value or a later one. The
+// links of earlier calls stay and tell the same parameter of the listener
+// what their objects pass on meanwhile (a device's whole state comes at
+// each change), so the value need not be the last heard.
 inline bool SyncedValue(cListeningPeer &peer, const char *listenerName, const std::string &object, UWORD parameter,
                         const std::vector<UBYTE> &value)
 {
@@ -55,7 +58,12 @@ inline bool SyncedValue(cListeningPeer &peer, const char *listenerName, const st
         cSyscallPollLocker lock;
         RequestParameterLink(OnRack(object), parameter, listenerName, PARAMETER_BASE, true, false);
     }
-    return HeardLast(peer.Listener(), PARAMETER_BASE, value);
+    return cPeerUnit::WaitUntil([&] {
+        for (const sReceived &record : peer.Listener().ReceivedWithMethod(PARAMETER_BASE))
+            if (record.mPayload == value)
+                return true;
+        return false;
+    });
 }
 } // namespace ProgramSennheiserRack
 } // namespace ProgramFixture
