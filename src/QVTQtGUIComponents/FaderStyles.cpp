@@ -1,5 +1,6 @@
 #include "QVTQtGUIComponents/FaderStyles.h"
 
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTQtGUIComponents/ImageManager.h"
 #include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
@@ -11,12 +12,9 @@
 
 namespace FaderStylesDetail
 {
-const QString DEFAULT_STYLE = QStringLiteral("FADER_STYLE_DEFAULT");
-const QString EDITOR_STYLE = QStringLiteral("FADER_STYLE_EDITOR_FADER");
-
 struct sSkin
 {
-    const char *mName;
+    const QString *mName;
     bool mOverview;
     // Centre mark in unscaled pixels; 0 x 0 for none.
     int mMarkWidth;
@@ -25,28 +23,28 @@ struct sSkin
 };
 
 const sSkin SKINS[] = {
-    {"SIMPLE_OVERVIEW_FADER", true, 0, 0, false},
-    {"PLASTIC_ALIEN_FADER", false, 0, 0, false},
-    {"PLASTIC_ALIEN_OVERVIEW_FADER", true, 0, 0, false},
-    {"BACK_IN_BLACK_FADER", false, 21, 4, false},
-    {"BACK_IN_BLACK_EDITOR_FADER", false, 14, 3, false},
-    {"BACK_IN_BLACK_OVERVIEW_FADER", true, 9, 2, false},
-    {"BRUSHED_ALU_FADER", false, 10, 4, false},
-    {"BRUSHED_ALU_EDITOR_FADER", false, 6, 3, false},
-    {"BRUSHED_ALU_OVERVIEW_FADER", true, 5, 2, false},
-    {"MINORITY_REPORT_FADER", false, 15, 2, true},
-    {"MINORITY_REPORT_EDITOR_FADER", false, 12, 2, true},
-    {"MINORITY_REPORT_OVERVIEW_FADER", true, 5, 2, true},
-    {"BAD_SCIENCE_FADER", false, 19, 4, false},
-    {"BAD_SCIENCE_EDITOR_FADER", false, 15, 3, false},
-    {"BAD_SCIENCE_OVERVIEW_FADER", true, 7, 2, false},
+    {&SIMPLE_OVERVIEW_FADER, true, 0, 0, false},
+    {&PLASTIC_ALIEN_FADER, false, 0, 0, false},
+    {&PLASTIC_ALIEN_OVERVIEW_FADER, true, 0, 0, false},
+    {&BACK_IN_BLACK_FADER, false, 21, 4, false},
+    {&BACK_IN_BLACK_EDITOR_FADER, false, 14, 3, false},
+    {&BACK_IN_BLACK_OVERVIEW_FADER, true, 9, 2, false},
+    {&BRUSHED_ALU_FADER, false, 10, 4, false},
+    {&BRUSHED_ALU_EDITOR_FADER, false, 6, 3, false},
+    {&BRUSHED_ALU_OVERVIEW_FADER, true, 5, 2, false},
+    {&MINORITY_REPORT_FADER, false, 15, 2, true},
+    {&MINORITY_REPORT_EDITOR_FADER, false, 12, 2, true},
+    {&MINORITY_REPORT_OVERVIEW_FADER, true, 5, 2, true},
+    {&BAD_SCIENCE_FADER, false, 19, 4, false},
+    {&BAD_SCIENCE_EDITOR_FADER, false, 15, 3, false},
+    {&BAD_SCIENCE_OVERVIEW_FADER, true, 7, 2, false},
 };
 
 const sSkin *FindSkin(const QString &style)
 {
     for (const sSkin &skin : SKINS)
     {
-        if (style == QLatin1String(skin.mName))
+        if (style == *skin.mName)
             return &skin;
     }
     return nullptr;
@@ -54,7 +52,7 @@ const sSkin *FindSkin(const QString &style)
 
 bool IsPainted(const QString &style)
 {
-    return style == DEFAULT_STYLE || style.startsWith(EDITOR_STYLE);
+    return style == FADER_STYLE_DEFAULT || style.startsWith(FADER_STYLE_EDITOR_FADER);
 }
 
 bool DisplayAsConnectedEnabled()
@@ -138,7 +136,7 @@ void cFaderStyles::CreateFader()
     const int h = mFaderWidget->GetFaderKnobHeight();
     const bool mouseControl = mFaderWidget->IsMouseControlForced() || !mFaderWidget->IsMouseControlSuspended();
     mCentreMark = QRect();
-    if (mStyle == FaderStylesDetail::DEFAULT_STYLE)
+    if (mStyle == FADER_STYLE_DEFAULT)
     {
         QString state;
         if (mFaderWidget->IsGestureActive() && mouseControl && FaderStylesDetail::DisplayAsConnectedEnabled())
@@ -151,7 +149,7 @@ void cFaderStyles::CreateFader()
         mFaderPixmap = tFactory::Instance()->GetSharedPixmap<cProjectGraphicsFactory::FaderKnob>(QSize(w, h), mKnobKey);
         return;
     }
-    if (mStyle.startsWith(FaderStylesDetail::EDITOR_STYLE))
+    if (mStyle.startsWith(FADER_STYLE_EDITOR_FADER))
     {
         mKnobKey = mStyle;
         mFaderPixmap = tFactory::Instance()->GetSharedPixmap<cProjectGraphicsFactory::FaderKnob>(QSize(w, h), mKnobKey);

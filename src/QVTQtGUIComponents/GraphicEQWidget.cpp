@@ -1,6 +1,7 @@
 #include "QVTQtGUIComponents/GraphicEQWidget.h"
 
 #include "Constants/ProcessingGraphConstants.h"
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/NetObject.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Protocol/GraphicEQWidgetProtocol.h"
@@ -21,6 +22,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QVBoxLayout>
+
+#include <initializer_list>
 
 namespace GraphicEQWidgetDetail
 {
@@ -45,9 +48,30 @@ bool StartsWith(const QString &style, const char *family)
     return style.startsWith(QLatin1String(family));
 }
 
+bool IsOneOf(const QString &style, std::initializer_list<const QString *> keys)
+{
+    for (const QString *key : keys)
+        if (style == *key)
+            return true;
+    return false;
+}
+
+// The editor keys of the looks that have a surface, editor and overview fader.
+bool IsLookEditor(const QString &style)
+{
+    return IsOneOf(style, {&BACK_IN_BLACK_EDITOR_FADER, &BRUSHED_ALU_EDITOR_FADER, &MINORITY_REPORT_EDITOR_FADER,
+                           &BAD_SCIENCE_EDITOR_FADER});
+}
+
+bool IsLookOverview(const QString &style)
+{
+    return IsOneOf(style, {&BACK_IN_BLACK_OVERVIEW_FADER, &BRUSHED_ALU_OVERVIEW_FADER, &MINORITY_REPORT_OVERVIEW_FADER,
+                           &BAD_SCIENCE_OVERVIEW_FADER});
+}
+
 bool IsOverview(const QString &style)
 {
-    return style.endsWith(QLatin1String("_OVERVIEW_FADER"));
+    return IsLookOverview(style) || IsOneOf(style, {&SIMPLE_OVERVIEW_FADER, &PLASTIC_ALIEN_OVERVIEW_FADER});
 }
 } // namespace GraphicEQWidgetDetail
 
@@ -177,11 +201,7 @@ QString cGraphicEQWidget::Family() const
 
 bool cGraphicEQWidget::IsSmallStyle() const
 {
-    for (const char *family : {"BACK_IN_BLACK", "BRUSHED_ALU", "MINORITY_REPORT", "BAD_SCIENCE"})
-        for (const char *view : {"_EDITOR_FADER", "_OVERVIEW_FADER"})
-            if (mStyle == QString::fromLatin1(family) + QString::fromLatin1(view))
-                return true;
-    return false;
+    return GraphicEQWidgetDetail::IsLookEditor(mStyle) || GraphicEQWidgetDetail::IsLookOverview(mStyle);
 }
 
 void cGraphicEQWidget::UpdateSize()
@@ -189,7 +209,7 @@ void cGraphicEQWidget::UpdateSize()
     const double s = cScreenScaling::GetScalingFactor();
     int room = 0;
     if (mShowLabels)
-        room = mStyle.endsWith(QLatin1String("_EDITOR_FADER")) && !Family().isEmpty() && Family() != "PLASTIC_ALIEN"
+        room = GraphicEQWidgetDetail::IsLookEditor(mStyle)
                    ? 2 * GEQ_GAIN_LABEL_PADDED_EDITOR_WIDTH
                    : 2 * GEQ_GAIN_LABEL_PADDED_WIDTH;
     room = int(room * s);
@@ -212,13 +232,13 @@ void cGraphicEQWidget::UpdateLabelStyle()
     if (fonts == nullptr)
         return;
     sLabelFonts chosen = OTHER;
-    if (mStyle == "BRUSHED_ALU_FADER" || mStyle == "MINORITY_REPORT_FADER")
+    if (mStyle == BRUSHED_ALU_FADER || mStyle == MINORITY_REPORT_FADER)
         chosen = LARGE_DARK;
-    else if (mStyle == "BRUSHED_ALU_EDITOR_FADER" || mStyle == "MINORITY_REPORT_EDITOR_FADER")
+    else if (mStyle == BRUSHED_ALU_EDITOR_FADER || mStyle == MINORITY_REPORT_EDITOR_FADER)
         chosen = SMALL_DARK;
-    else if (mStyle == "PLASTIC_ALIEN_FADER" || mStyle == "BACK_IN_BLACK_FADER" || mStyle == "BAD_SCIENCE_FADER")
+    else if (mStyle == PLASTIC_ALIEN_FADER || mStyle == BACK_IN_BLACK_FADER || mStyle == BAD_SCIENCE_FADER)
         chosen = LARGE_LIGHT;
-    else if (mStyle == "BACK_IN_BLACK_EDITOR_FADER" || mStyle == "BAD_SCIENCE_EDITOR_FADER")
+    else if (mStyle == BACK_IN_BLACK_EDITOR_FADER || mStyle == BAD_SCIENCE_EDITOR_FADER)
         chosen = SMALL_LIGHT;
     mLabelStyle = fonts->Style(chosen.mNormal);
     mConnectedLabelStyle = fonts->Style(chosen.mConnected);
@@ -309,7 +329,7 @@ void cGraphicEQWidget::UpdateBackgroundPixmap()
     const double s = cScreenScaling::GetScalingFactor();
     // The label strip's distance from the top differs by look.
     int stripTop = cGraphicEQLookImages::LABEL_STRIP_TOP;
-    if (family == "BACK_IN_BLACK" || mStyle == "SIMPLE_OVERVIEW_FADER")
+    if (family == "BACK_IN_BLACK" || mStyle == SIMPLE_OVERVIEW_FADER)
     {
         if (mShowLabels)
         {

@@ -1,5 +1,7 @@
 #include "QVTQtGUIComponents/ImageManager.h"
 
+#include "Constants/StyleKeys.h"
+
 #include <QMutexLocker>
 #include <QString>
 
@@ -31,25 +33,25 @@ cFaderImages::cFaderImages()
 
 QImage cFaderImages::GetKnob(const QString &skin) const
 {
-    const std::pair<const char *, const QImage *> knobs[] = {
-        {"SIMPLE_OVERVIEW_FADER", &mSimpleOverviewFader},
-        {"PLASTIC_ALIEN_FADER", &mPlasticAlienFader},
-        {"PLASTIC_ALIEN_OVERVIEW_FADER", &mPlasticAlienOverviewFader},
-        {"BACK_IN_BLACK_FADER", &mBackInBlackFader},
-        {"BACK_IN_BLACK_EDITOR_FADER", &mBackInBlackEditorFader},
-        {"BACK_IN_BLACK_OVERVIEW_FADER", &mBackInBlackOverviewFader},
-        {"BRUSHED_ALU_FADER", &mBrushedAluFader},
-        {"BRUSHED_ALU_EDITOR_FADER", &mBrushedAluEditorFader},
-        {"BRUSHED_ALU_OVERVIEW_FADER", &mBrushedAluOverviewFader},
-        {"MINORITY_REPORT_FADER", &mMinorityReportFader},
-        {"MINORITY_REPORT_EDITOR_FADER", &mMinorityReportEditorFader},
-        {"MINORITY_REPORT_OVERVIEW_FADER", &mMinorityReportOverviewFader},
-        {"BAD_SCIENCE_FADER", &mBadScienceFader},
-        {"BAD_SCIENCE_EDITOR_FADER", &mBadScienceEditorFader},
-        {"BAD_SCIENCE_OVERVIEW_FADER", &mBadScienceOverviewFader},
+    const std::pair<const QString &, const QImage *> knobs[] = {
+        {SIMPLE_OVERVIEW_FADER, &mSimpleOverviewFader},
+        {PLASTIC_ALIEN_FADER, &mPlasticAlienFader},
+        {PLASTIC_ALIEN_OVERVIEW_FADER, &mPlasticAlienOverviewFader},
+        {BACK_IN_BLACK_FADER, &mBackInBlackFader},
+        {BACK_IN_BLACK_EDITOR_FADER, &mBackInBlackEditorFader},
+        {BACK_IN_BLACK_OVERVIEW_FADER, &mBackInBlackOverviewFader},
+        {BRUSHED_ALU_FADER, &mBrushedAluFader},
+        {BRUSHED_ALU_EDITOR_FADER, &mBrushedAluEditorFader},
+        {BRUSHED_ALU_OVERVIEW_FADER, &mBrushedAluOverviewFader},
+        {MINORITY_REPORT_FADER, &mMinorityReportFader},
+        {MINORITY_REPORT_EDITOR_FADER, &mMinorityReportEditorFader},
+        {MINORITY_REPORT_OVERVIEW_FADER, &mMinorityReportOverviewFader},
+        {BAD_SCIENCE_FADER, &mBadScienceFader},
+        {BAD_SCIENCE_EDITOR_FADER, &mBadScienceEditorFader},
+        {BAD_SCIENCE_OVERVIEW_FADER, &mBadScienceOverviewFader},
     };
     for (const auto &knob : knobs)
-        if (skin == QLatin1String(knob.first))
+        if (skin == knob.first)
             return *knob.second;
     return QImage();
 }

@@ -3,6 +3,7 @@
 #include "QVTQtGUIComponents/ProjectGraphicsFactory.h"
 
 #include "Constants/Fonts.h"
+#include "Constants/StyleKeys.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTQtGUIComponents/FillStyle.h"
 #include "QVTQtGUIComponents/ImageManager.h"
@@ -117,15 +118,15 @@ QPainterPath PaintSlot(QPainter &painter, const QSize &size, const QString &styl
 {
     const double s = Factor();
     const double h = size.height();
-    const auto starts = [&style](const char *word) { return style.startsWith(QLatin1String(word)); };
-    if (starts("SIMPLE_OVERVIEW_FADER"))
+    const auto starts = [&style](const QString &key) { return style.startsWith(key); };
+    if (starts(SIMPLE_OVERVIEW_FADER))
     {
         const QPainterPath slot = SlotBar(size, float(s), 0.5, true);
         painter.fillPath(slot, QColor(0, 0, 0, 150));
         return slot;
     }
-    const bool backInBlackEditor = starts("BACK_IN_BLACK_EDITOR_FADER");
-    if (backInBlackEditor || starts("BACK_IN_BLACK_FADER"))
+    const bool backInBlackEditor = starts(BACK_IN_BLACK_EDITOR_FADER);
+    if (backInBlackEditor || starts(BACK_IN_BLACK_FADER))
     {
         const double width = float((backInBlackEditor ? 4 : 6) * s);
         const QPainterPath slot = SlotBar(size, width, 0.5, true);
@@ -141,25 +142,25 @@ QPainterPath PaintSlot(QPainter &painter, const QSize &size, const QString &styl
         painter.drawLine(QPointF(c, width / 2), QPointF(c, h - width / 2));
         return slot;
     }
-    if (starts("BACK_IN_BLACK_OVERVIEW_FADER"))
+    if (starts(BACK_IN_BLACK_OVERVIEW_FADER))
     {
         const QPainterPath slot = SlotBar(size, float(3 * s), 0.5, true);
         FillAndOutline(painter, slot, QColor(0, 0, 0), QColor(255, 255, 255, 60));
         return slot;
     }
-    if (starts("BRUSHED_ALU_FADER") || starts("BRUSHED_ALU_EDITOR_FADER"))
+    if (starts(BRUSHED_ALU_FADER) || starts(BRUSHED_ALU_EDITOR_FADER))
     {
-        const QPainterPath slot = SlotBar(size, float((starts("BRUSHED_ALU_FADER") ? 6 : 4) * s), 0.5, true);
+        const QPainterPath slot = SlotBar(size, float((starts(BRUSHED_ALU_FADER) ? 6 : 4) * s), 0.5, true);
         FillAndOutline(painter, slot, QColor(0, 0, 0), QColor(255, 255, 255, 150));
         return slot;
     }
-    if (starts("BRUSHED_ALU_OVERVIEW_FADER"))
+    if (starts(BRUSHED_ALU_OVERVIEW_FADER))
     {
         const QPainterPath slot = SlotBar(size, float(2 * s), 0.5, true);
         FillAndOutline(painter, slot, QColor(0, 0, 0), QColor(0, 0, 0, 150));
         return slot;
     }
-    if (starts("PLASTIC_ALIEN_FADER"))
+    if (starts(PLASTIC_ALIEN_FADER))
     {
         const double frameWidth = float(18 * s);
         const double c = size.width() / 2;
@@ -175,9 +176,9 @@ QPainterPath PaintSlot(QPainter &painter, const QSize &size, const QString &styl
         FillAndOutline(painter, slot, QColor(0, 0, 0, 200), QColor(255, 255, 255, 50));
         return slot;
     }
-    if (starts("BAD_SCIENCE_FADER") || starts("BAD_SCIENCE_EDITOR_FADER"))
+    if (starts(BAD_SCIENCE_FADER) || starts(BAD_SCIENCE_EDITOR_FADER))
     {
-        const double frameWidth = float((starts("BAD_SCIENCE_FADER") ? 18 : 10) * s);
+        const double frameWidth = float((starts(BAD_SCIENCE_FADER) ? 18 : 10) * s);
         const double c = size.width() / 2;
         const QRectF frame(c - frameWidth / 2, 1, frameWidth, h - 2);
         QPainterPath outline;
@@ -197,25 +198,25 @@ QPainterPath PaintSlot(QPainter &painter, const QSize &size, const QString &styl
         FillAndOutline(painter, slot, QColor(0, 0, 0, 190), QColor(255, 255, 255, 50));
         return slot;
     }
-    if (starts("PLASTIC_ALIEN_OVERVIEW_FADER") || starts("BAD_SCIENCE_OVERVIEW_FADER"))
+    if (starts(PLASTIC_ALIEN_OVERVIEW_FADER) || starts(BAD_SCIENCE_OVERVIEW_FADER))
     {
         painter.strokePath(SlotBar(size, float(6 * s), 0.5, false), QPen(QColor(0, 0, 0, 128), 1));
         const QPainterPath slot = SlotBar(size, float(2 * s), 2 * s, false);
         painter.fillPath(slot, QColor(0, 0, 0, 200));
         return slot;
     }
-    const bool minorityWide = starts("MINORITY_REPORT_FADER");
-    if (minorityWide || starts("MINORITY_REPORT_EDITOR_FADER") || starts("MINORITY_REPORT_OVERVIEW_FADER") ||
-        starts("FADER_STYLE_EDITOR_FADER"))
+    const bool minorityWide = starts(MINORITY_REPORT_FADER);
+    if (minorityWide || starts(MINORITY_REPORT_EDITOR_FADER) || starts(MINORITY_REPORT_OVERVIEW_FADER) ||
+        starts(FADER_STYLE_EDITOR_FADER))
     {
         const double width = (minorityWide ? 5 : 3) * s;
         const double c = size.width() / 2;
         QPainterPath slot;
         slot.addRect(QRectF(c - width / 2 + 0.5, 0.5, width - 1, h - 1));
-        painter.strokePath(slot, QPen(starts("FADER_STYLE_EDITOR_FADER") ? QColor(0, 0, 0, 0) : QColor(15, 15, 15), 1));
+        painter.strokePath(slot, QPen(starts(FADER_STYLE_EDITOR_FADER) ? QColor(0, 0, 0, 0) : QColor(15, 15, 15), 1));
         return slot;
     }
-    if (!starts("FADER_STYLE_DEFAULT"))
+    if (!starts(FADER_STYLE_DEFAULT))
         ERR_TRACE("Unhandled Fader Style: %s", style.toLocal8Bit().constData());
     const QPainterPath slot = SlotBar(size, float(6 * s), 0.5, true);
     painter.fillPath(slot, QColor(0, 0, 0));
@@ -440,7 +441,7 @@ QImage cProjectGraphicsFactory::FaderKnob::GetPixmap(const QSize &size, const QS
         return image;
     QPainter painter(&image);
     cDrawingUtility::SetHighQuality(painter);
-    if (style.startsWith(QLatin1String("FADER_STYLE_EDITOR_FADER")))
+    if (style.startsWith(FADER_STYLE_EDITOR_FADER))
     {
         QSvgRenderer renderer(QStringLiteral(":/Faders/Editor_Fader_knob.svg"));
         QRect target(QPoint(0, 0), renderer.defaultSize().scaled(size, Qt::KeepAspectRatio));
@@ -484,7 +485,7 @@ QImage cProjectGraphicsFactory::FaderBackground::GetPixmap(const QSize &size, co
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
         return image;
-    const bool editor = style.startsWith(QLatin1String("FADER_STYLE_EDITOR_FADER"));
+    const bool editor = style.startsWith(FADER_STYLE_EDITOR_FADER);
     image.fill(editor ? QColor(0, 0, 0, 0) : QColor(0, 0, 0));
     if (!editor || !style.contains(QLatin1String("SCALE")))
         return image;

@@ -6,6 +6,7 @@
 #include "Common/Misc/FaderLookup.h"
 #include "Constants/FaderMeterLookups.h"
 #include "Constants/MeterPoints.h"
+#include "Constants/StyleKeys.h"
 #include "QVTCommon/Protocol/FXControlUnitProtocol.h"
 #include "QVTCommon/Protocol/FXRackScreenProtocol.h"
 #include "QVTCommon/TouchScreen/FXUnits/FXUnit.h"
@@ -180,7 +181,7 @@ void cFXForm::CreateUnitStrip(int i)
     cExternalControllerManagerBase *manager = GetExternalControllerManager();
     const auto fader = [&](cUserControlDriverWrapper *&driver, const std::string &driverName) {
         auto *widget = new cFaderWidget(flags, nullptr);
-        cFaderStyles::SetFaderStyle(widget, QStringLiteral("FADER_STYLE_DEFAULT"));
+        cFaderStyles::SetFaderStyle(widget, FADER_STYLE_DEFAULT);
         widget->SetFaderKnobHeight(int(FADER_KNOB_HEIGHT * cQVTScreenScaling::GetScaledGeometry(0, 0, 100, 100).height() / 100));
         widget->setMinimumSize(Scaled(0, 0, 30, 63).size());
         widget->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::MinimumExpanding);
