@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/Unconnected/CancelConnectionForm.h"
 
+#include "Constants/PopupButtons.h"
 #include "JTNet/Core/Syscall.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/Surface/SurfaceDiscovery.h"
@@ -23,7 +24,7 @@ cCancelConnectionForm::cCancelConnectionForm(QWidget *parent) : cSplashScreenBas
     using namespace CancelConnectionFormDetail;
     setObjectName(QStringLiteral("CancelConnectionForm"));
     SetLine1Text(tr("Connecting to VodAzuv"));
-    SetLine2Text(tr("Please wait..."));
+    SetLine2Text(tr(PLEASE_WAIT_TEXT.toUtf8().constData()));
     mCancelButton = new cSwitchWidget(GetImageWidget());
     mCancelButton->setObjectName(QStringLiteral("CancelConnectionButton"));
     mCancelButton->setGeometry(cQVTScreenScaling::GetScaledGeometry((SCREEN_WIDTH - BUTTON_WIDTH) / 2, BUTTON_TOP,

@@ -163,7 +163,7 @@ void cZorvaneOptionCardForm::GainSharingReleasedSlot()
     mTimer->start();
     if (mWaitPopup == nullptr)
     {
-        mWaitPopup = new cPopupMessage(mForm, tr("Gain Sharing"), tr("Please wait..."), BUTTONS_NONE,
+        mWaitPopup = new cPopupMessage(mForm, tr("Gain Sharing"), tr(PLEASE_WAIT_TEXT.toUtf8().constData()), BUTTONS_NONE,
                                        MESSAGE_ICON_INFORMATION, true, true, nullptr, false);
         mWaitPopup->setObjectName(QStringLiteral("PleaseWaitPopup"));
     }

@@ -19,6 +19,7 @@
 #include "QtGUIComponents/Widgets/SwitchWidget.h"
 #include "TouchScreen/Core/TouchScreenFontManager.h"
 #include "TouchScreen/Forms/KeyboardForm.h"
+#include "TouchScreen/Forms/Setup/Memory/PopupRowText.h"
 #include "TouchScreen/Forms/Setup/Memory/ShowManagerPageServices.h"
 
 #include <QCoreApplication>
@@ -64,8 +65,8 @@ struct sPopupRow
     F::ePopup mPopup;
     const char *mObjectName;
     const char *mContext;
-    const char *mTitle;
-    const char *mText;
+    sPopupRowText mTitle;
+    sPopupRowText mText;
     const sButtonDetail *mButtons;
     eMessageIcon mIcon;
 };
@@ -81,7 +82,7 @@ const sPopupRow POPUPS[] = {
     {F::POPUP_COPYING, "CopyingLibrariesMessage", OWN, QT_TRANSLATE_NOOP("cLibraryManagerForm", "Copying"),
      QT_TRANSLATE_NOOP("cLibraryManagerForm", "Copying libraries - do not remove USB..."), BUTTONS_NONE,
      MESSAGE_ICON_WARNING},
-    {F::POPUP_EMPTY_NAME, "LibraryNameBlankMessage", COMMON, "Empty Name", "Please enter a name", BUTTONS_OK,
+    {F::POPUP_EMPTY_NAME, "LibraryNameBlankMessage", COMMON, EMPTY_NAME_TEXT, ENTER_NAME_TEXT, BUTTONS_OK,
      MESSAGE_ICON_WARNING},
 };
 static_assert(sizeof POPUPS / sizeof POPUPS[0] == F::NUMBER_OF_POPUPS, "one row a popup");
@@ -210,8 +211,8 @@ void cLibraryManagerForm::CreatePopupMessages()
     using namespace LibraryManagerFormDetail;
     for (const sPopupRow &row : POPUPS)
     {
-        auto *popup = new cPopupMessage(this, QCoreApplication::translate(row.mContext, row.mTitle),
-                                        QCoreApplication::translate(row.mContext, row.mText), row.mButtons, row.mIcon,
+        auto *popup = new cPopupMessage(this, row.mTitle.Translated(row.mContext),
+                                        row.mText.Translated(row.mContext), row.mButtons, row.mIcon,
                                         true, true, nullptr, false);
         popup->setObjectName(QString::fromLatin1(row.mObjectName));
         mPopups[row.mPopup] = popup;

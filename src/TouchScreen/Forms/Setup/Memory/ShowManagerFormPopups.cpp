@@ -5,6 +5,7 @@
 #include "Constants/PopupButtons.h"
 #include "QVTQtGUIComponents/PopupMessage.h"
 #include "TouchScreen/Forms/KeyboardForm.h"
+#include "TouchScreen/Forms/Setup/Memory/PopupRowText.h"
 
 #include <QCoreApplication>
 
@@ -18,9 +19,9 @@ struct sPopupRow
     cShowManagerForm::ePopup mPopup;
     const char *mObjectName; // null: the name the popup makes from its title
     const char *mTitleContext;
-    const char *mTitle;
+    sPopupRowText mTitle;
     const char *mTextContext;
-    const char *mText;
+    sPopupRowText mText;
     const sButtonDetail *mButtons;
     eMessageIcon mIcon;
     bool mProgress;
@@ -57,11 +58,11 @@ const sPopupRow POPUPS[] = {
      QT_TRANSLATE_NOOP("cShowManagerForm", "Error copying show - name too long"), BUTTONS_OK, MESSAGE_ICON_WARNING,
      false},
     {F::POPUP_STORING, "ArchivingShowMessage", OWN, QT_TRANSLATE_NOOP("cShowManagerForm", "Storing Show"), COMMON,
-     "Please wait...", BUTTONS_NONE, MESSAGE_ICON_INFORMATION, true},
+     PLEASE_WAIT_TEXT, BUTTONS_NONE, MESSAGE_ICON_INFORMATION, true},
     {F::POPUP_STORE_ERROR, "ArchiveShowErrorMessage", OWN, QT_TRANSLATE_NOOP("cShowManagerForm", "Error Storing"), OWN,
      QT_TRANSLATE_NOOP("cShowManagerForm", "Error storing show"), BUTTONS_OK, MESSAGE_ICON_WARNING, false},
     {F::POPUP_RECALLING, "RestoringShowMessage", OWN, QT_TRANSLATE_NOOP("cShowManagerForm", "Recalling Show"), COMMON,
-     "Please wait...", BUTTONS_NONE, MESSAGE_ICON_INFORMATION, true},
+     PLEASE_WAIT_TEXT, BUTTONS_NONE, MESSAGE_ICON_INFORMATION, true},
     {F::POPUP_EXTRACT_FAILED, "ExtractFailedErrorMessage", OWN, ERROR_RECALLING, OWN,
      QT_TRANSLATE_NOOP("cShowManagerForm", "Failed to extract show file"), BUTTONS_OK, MESSAGE_ICON_WARNING, false},
     {F::POPUP_CORRUPT, "CorruptShowErrorMessage", OWN, ERROR_RECALLING, OWN,
@@ -85,7 +86,7 @@ const sPopupRow POPUPS[] = {
     {F::POPUP_OVERWRITE, "PerformUpdateShowMessage", OWN, "Overwrite?", OWN,
      QT_TRANSLATE_NOOP("cShowManagerForm", "This will overwrite all show settings"), BUTTONS_YES_NO,
      MESSAGE_ICON_QUESTION, false},
-    {F::POPUP_BLANK_NAME, "ShowNameBlankMessage", COMMON, "Empty Name", COMMON, "Please enter a name", BUTTONS_OK,
+    {F::POPUP_BLANK_NAME, "ShowNameBlankMessage", COMMON, EMPTY_NAME_TEXT, COMMON, ENTER_NAME_TEXT, BUTTONS_OK,
      MESSAGE_ICON_WARNING, false},
     {F::POPUP_NO_SPACE_TO_STORE, "DiskSpaceArchiveErrorMessage", OWN, NO_SPACE, OWN,
      QT_TRANSLATE_NOOP("cShowManagerForm", "Not enough disk space to store a new show.\nPlease delete some existing "
@@ -112,8 +113,8 @@ void cShowManagerForm::CreatePopupMessages()
     using namespace ShowManagerFormPopupsDetail;
     for (const sPopupRow &row : POPUPS)
     {
-        auto *popup = new cPopupMessage(this, QCoreApplication::translate(row.mTitleContext, row.mTitle),
-                                        QCoreApplication::translate(row.mTextContext, row.mText), row.mButtons,
+        auto *popup = new cPopupMessage(this, row.mTitle.Translated(row.mTitleContext),
+                                        row.mText.Translated(row.mTextContext), row.mButtons,
                                         row.mIcon, true, true, nullptr, row.mProgress);
         if (row.mObjectName != nullptr)
             popup->setObjectName(QString::fromLatin1(row.mObjectName));
