@@ -145,9 +145,7 @@ bool cMixMixer::HandleParameterMessage(cJTNetMessage &message)
         const UBYTE destination = UBYTE(index / MixMixerParameters::MIXES);
         const UBYTE source = UBYTE(index % MixMixerParameters::MIXES);
         // Written at once, echoed below; the writer informs only a change.
-        mRawGains[source][destination] = MixMixerParameters::GainOf(message);
-        if (mDriver)
-            mDriver->SetMatrixGain(source, destination, MixMixerParameters::GainOf(message));
+        SetRawGain(source, destination, MixMixerParameters::GainOf(message));
     }
     else if (p < P::SEND_ON)
     {

@@ -195,6 +195,37 @@ TEST_F(cMixMixerTest, MonoGroupReachesTheMainsThroughTheCentrePanAndTheEngine)
     EXPECT_EQ(output, 0u);
 }
 
+TEST_F(cMixMixerTest, ARawGainMessageWritesAndTellsOnlyAChange)
+{
+    StartMix();
+    const UWORD parameter = MixMixerProtocol::RawGain(MAIN_L, MONO_GROUP);
+    ListenTo({parameter});
+    auto written = [&] {
+        int count = 0;
+        for (const sFDSPCommand &c : Commands())
+            if (c.mProcessor == FPGA_MIXER && c.mAddress == CrosspointAddress(MONO_GROUP, MAIN_L))
+            {
+                EXPECT_EQ(c.mWords.front(), cMixMixerDriver::GetCrosspointWord(-512, 3));
+                ++count;
+            }
+        return count;
+    };
+    Commands();
+    mMixPanel->Clear();
+    SendMix(parameter, Word(GainToUWORD(-512)));
+    EXPECT_EQ(Raw(MONO_GROUP, MAIN_L), -512);
+    EXPECT_EQ(written(), 1);
+    const auto heard = Heard(parameter);
+    ASSERT_EQ(heard.size(), 2u) << "the writer tells the change, then the message is echoed";
+    for (const sReceived &r : heard)
+        EXPECT_EQ(r.mPayload, Word(GainToUWORD(-512)));
+
+    mMixPanel->Clear();
+    SendMix(parameter, Word(GainToUWORD(-512)));
+    EXPECT_EQ(written(), 0) << "the coefficient in the engine already";
+    EXPECT_EQ(Heard(parameter).size(), 1u) << "the echo alone";
+}
+
 TEST_F(cMixMixerTest, SendsFollowTheGainLaw)
 {
     StartMix();
