@@ -451,12 +451,12 @@ void cInputMixer::SyncAuxPans(UBYTE source, UBYTE destination)
 {
     if (!AreInputs(source, destination))
         return;
-    sInputAttributes &to = GetRecords()[destination];
+    // Through the setter, so that a scene update taken while changes are
+    // tracked keeps the member's new pans.
     for (int bus = 0; bus < NUMBER_OF_BUSES; bus += 2)
     {
-        to.mAuxPan[bus].mTarget = to.mAuxPan[bus].mPan = GetInputAttributes(source).mAuxPan[bus].mPan;
-        SetAuxPanGains(GetRecords(), destination, UBYTE(bus), to.IsLeftSide(), true);
-        InformObjectsOfNewAuxPanSetting(destination, UBYTE(bus), to.mAuxPan[bus], 0);
+        SetAuxPan(GetRecords(), destination, UBYTE(bus), GetInputAttributes(source).mAuxPan[bus].mPan, 0);
+        InformObjectsOfNewAuxPanSetting(destination, UBYTE(bus), GetInputAttributes(destination).mAuxPan[bus], 0);
     }
 }
 
@@ -464,12 +464,11 @@ void cInputMixer::SyncMatrixPans(UBYTE source, UBYTE destination)
 {
     if (!AreInputs(source, destination))
         return;
-    sInputAttributes &to = GetRecords()[destination];
     for (int bus = 0; bus < NUMBER_OF_BUSES; bus += 2)
     {
-        to.mMatrixPan[bus].mTarget = to.mMatrixPan[bus].mPan = GetInputAttributes(source).mMatrixPan[bus].mPan;
-        SetMatrixPanGains(GetRecords(), destination, UBYTE(bus), to.IsLeftSide(), true);
-        InformObjectsOfNewMatrixPanSetting(destination, UBYTE(bus), to.mMatrixPan[bus], 0);
+        SetMatrixPan(GetRecords(), destination, UBYTE(bus), GetInputAttributes(source).mMatrixPan[bus].mPan, 0);
+        InformObjectsOfNewMatrixPanSetting(destination, UBYTE(bus), GetInputAttributes(destination).mMatrixPan[bus],
+                                           0);
     }
 }
 

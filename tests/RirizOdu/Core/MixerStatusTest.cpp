@@ -4,6 +4,7 @@
 #include "MixerRackFixture.h"
 
 #include "AES-Standards/ValueConversions.h"
+#include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
 #include "QVTCommon/Protocol/MixerSIPProtocol.h"
 
 namespace MixerStatusTestDetail
@@ -235,6 +236,39 @@ TEST_F(cMixerStatusTest, AbsoluteUpdateAndChangeTracking)
     ASSERT_EQ(reply.mMethod, M_REPLY_OK);
     EXPECT_EQ(GainAt(reply.mPayload, 5, mainGain), UWORDToGain(0x7000)) << "tracked change kept";
     EXPECT_EQ(GainAt(reply.mPayload, 3, mainGain), cMixer::GAIN_OFF) << "tracking replaces the filter";
+}
+
+TEST_F(cMixerStatusTest, GangLinkedSendPansAreTrackedChanges)
+{
+    // Pan offsets in a block: groups, mono auxes, then the stereo aux's on,
+    // pre and level; the matrices follow the auxes alike.
+    constexpr int AUX_PAN = 3 + 2 * 4 + 4;
+    constexpr int MATRIX_PAN = 3 + 2 * 4 + 5 + 2 * 4 + 4;
+    const UWORD proxy = mInput->GetProxy()->GetHandle();
+    Send(Handle(), InputMixerProtocol::SendPan(1, STEREO_AUX_L), Word(10));
+    Send(proxy, InputToMatrixProxyProtocol::MatrixPan(1, STEREO_MATRIX_L), Word(12));
+    const std::vector<UBYTE> stored = Status();
+    const struct
+    {
+        const char *mName;
+        void (cInputMixer::*mSync)(UBYTE, UBYTE);
+        UBYTE mMember;
+        int mOffset;
+        UBYTE mPosition;
+    } cases[] = {
+        {"aux pans", &cInputMixer::SyncAuxPans, 8, AUX_PAN, 10},
+        {"matrix pans", &cInputMixer::SyncMatrixPans, 9, MATRIX_PAN, 12},
+    };
+    for (const auto &c : cases)
+    {
+        Send(Handle(), M_CURRENT_STORE_TRACKING_CHANGES, {1});
+        ASSERT_EQ(Reply(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, stored).mMethod, M_REPLY_FAIL) << c.mName;
+        Locked([&] { (mInput->*c.mSync)(1, c.mMember); });
+        const sReceived reply = Reply(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, stored);
+        ASSERT_EQ(reply.mMethod, M_REPLY_OK) << c.mName << ": the member's pans are a change";
+        EXPECT_EQ(reply.mPayload[size_t(HEADER + c.mMember * BLOCK + c.mOffset)], c.mPosition) << c.mName;
+        EXPECT_EQ(stored[size_t(HEADER + c.mMember * BLOCK + c.mOffset)], 37) << c.mName;
+    }
 }
 
 TEST_F(cMixerStatusTest, RecallCrossFadesOverTheSceneTime)
