@@ -279,6 +279,11 @@ void cInputMixer::SetAMMInputStatus(UBYTE input, bool on)
         mInputMixerDriver->SetAMMInputStatus(input, on);
 }
 
+void cInputMixer::ApplyMCAMatrixSendGain(UBYTE input, UBYTE bus, GAIN gain)
+{
+    mProxy->SetMCASendDelta(input, bus, gain);
+}
+
 // ------------------------------------------------------------ gang linking
 
 bool cInputMixer::AreInputs(UBYTE source, UBYTE destination) const

@@ -89,6 +89,7 @@ class cInputMixer : public cMixer
     const sMixerParameterMap &GetParameterMap() const override;
     void ForEachGangMember(UBYTE input, eGangFollow follow, const std::function<void(UBYTE)> &apply) override;
     void SetAMMInputStatus(UBYTE input, bool on) override;
+    void ApplyMCAMatrixSendGain(UBYTE input, UBYTE bus, GAIN gain) override;
 
   private:
     bool AreInputs(UBYTE source, UBYTE destination) const;

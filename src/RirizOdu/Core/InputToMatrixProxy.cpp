@@ -1,5 +1,6 @@
 #include "RirizOdu/Core/InputToMatrixProxy.h"
 
+#include "AES-Standards/ValueConversions.h"
 #include "JTNet/Core/Syscall.h"
 #include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
 #include "RirizOdu/Core/InputMixer.h"
@@ -106,6 +107,8 @@ void cInputToMatrixProxy::SetMCASendDelta(UBYTE input, UBYTE bus, GAIN gain)
     if (input >= mMixer.GetNumberOfInputs() || bus >= cMixer::NUMBER_OF_BUSES)
         return;
     mMixer.SetMatrixGain(input, bus, gain, 0);
-    UBYTE bytes[4];
-    Inform(InputToMatrixProxyProtocol::MatrixGain(input, bus), bytes, cMixer::PackGainAndFade(bytes, gain, 0));
+    // The gain word alone: an MCA move has no fade.
+    const UWORD word = GainToUWORD(gain);
+    const UBYTE bytes[] = {UBYTE(word >> 8), UBYTE(word)};
+    Inform(InputToMatrixProxyProtocol::MatrixGain(input, bus), bytes, 2);
 }

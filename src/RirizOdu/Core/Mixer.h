@@ -407,6 +407,10 @@ class cMixer : public cNetObject, public cFollowPanSettingsListener
     virtual bool SendsMatrixLevelMIDI() const { return true; }
     virtual bool InformsMuteChange() const { return false; }
     virtual void SetAMMInputStatus(UBYTE, bool) {}
+    // An MCA move on one member's matrix send: the new gain at once, told as
+    // its gain word alone (an MCA move has no fade) on the block that
+    // carries the mixer's matrix sends.
+    virtual void ApplyMCAMatrixSendGain(UBYTE input, UBYTE bus, GAIN gain);
     // Informs the whole state of one input (left inputs and mono inputs).
     void InformInputSettings(UBYTE input, bool withSurround);
     // The left input of a pair for a right input, else the input itself.

@@ -788,16 +788,23 @@ void cMixer::SetMCASendDelta(UBYTE dca, const sChannelStripKey &mix, GAIN delta)
         const GAIN gain = GetMCAClampedGain(level.mTarget, delta);
         if (matrix)
         {
-            SetMatrixGain(UBYTE(input), bus, gain, 0);
-            InformObjectsOfNewMatrixGainSetting(UBYTE(input), bus, gain, 0);
+            ApplyMCAMatrixSendGain(UBYTE(input), bus, gain);
             if (SendsMatrixLevelMIDI())
                 SendMIDISendLevel(UBYTE(input), bus, level.mTarget);
         }
         else
         {
             SetAuxGain(UBYTE(input), bus, gain, 0);
-            InformObjectsOfNewAuxGainSetting(UBYTE(input), bus, gain, 0);
+            InformParameterWord(MixerParameters::At(GetAuxGainParameterBase(), input * NUMBER_OF_BUSES + bus),
+                                MixerParameters::Word(gain));
             SendMIDISendLevel(UBYTE(input), bus, level.mTarget);
         }
     }
+}
+
+void cMixer::ApplyMCAMatrixSendGain(UBYTE input, UBYTE bus, GAIN gain)
+{
+    SetMatrixGain(input, bus, gain, 0);
+    InformParameterWord(MixerParameters::At(GetMatrixGainParameterBase(), input * NUMBER_OF_BUSES + bus),
+                        MixerParameters::Word(gain));
 }

@@ -476,6 +476,45 @@ TEST_F(cInputMixerTest, MatrixSendsGoThroughTheProxy)
     EXPECT_EQ(Informs(InputToMatrixProxyProtocol::MatrixGain(4, MONO_MATRIX)).size(), 1u);
 }
 
+TEST_F(cInputMixerTest, AnMCAMoveTellsEachSendItsGainWordAlone)
+{
+    Locked([&] {
+        for (cMixer *mixer : {static_cast<cMixer *>(mInput), static_cast<cMixer *>(mFX)})
+        {
+            mixer->SetDCAGroupAssign(0, 4, true);
+            mixer->SetMatrixGain(4, MONO_MATRIX, 0, 0);
+            mixer->SetAuxGain(4, MONO_AUX, 0, 0);
+        }
+    });
+    const struct
+    {
+        const char *mName;
+        cMixer *mMixer;
+        const char *mObject;
+        sChannelStripKey mMix;
+        UWORD mParameter;
+    } cases[] = {
+        {"input into a matrix", mInput, InputToMatrixProxyProtocol::OBJECT_NAME, {MONO_MATRIX_CHANNEL, 0},
+         InputToMatrixProxyProtocol::MatrixGain(4, MONO_MATRIX)},
+        {"input into an aux", mInput, InputMixerProtocol::OBJECT_NAME, {MONO_AUX_CHANNEL, 0},
+         InputMixerProtocol::SendGain(4, MONO_AUX)},
+        {"return into a matrix", mFX, FXReturnMixerProtocol::OBJECT_NAME, {MONO_MATRIX_CHANNEL, 0},
+         FXReturnMixerProtocol::MatrixGain(4, MONO_MATRIX)},
+        {"return into an aux", mFX, FXReturnMixerProtocol::OBJECT_NAME, {MONO_AUX_CHANNEL, 0},
+         FXReturnMixerProtocol::SendGain(4, MONO_AUX)},
+    };
+    for (const auto &c : cases)
+    {
+        Link(c.mObject, {c.mParameter});
+        mPanel->Clear();
+        Locked([&] { c.mMixer->SetMCASendDelta(0, c.mMix, 256); });
+        ASSERT_TRUE(cCoreRunner::Settle());
+        const auto informs = Informs(c.mParameter);
+        ASSERT_EQ(informs.size(), 1u) << c.mName;
+        EXPECT_EQ(informs[0].mPayload, Word(GainToUWORD(256))) << c.mName;
+    }
+}
+
 TEST_F(cInputMixerTest, DriverWordsAndPickOffPoints)
 {
     EXPECT_EQ(cInputMixerDriver::GetCoefficientWord(-26604, 3), 3u);
