@@ -75,13 +75,13 @@ const char *cCopyPasteResetHelpers::GetMixTypeName(eChannelStripType type)
     }
 }
 
-bool cCopyPasteResetHelpers::MixChannelText(const sChannelStripKey &key, bool rightSide, std::string &text) const
+bool cCopyPasteResetHelpers::MixSideText(const sChannelStripKey &key, bool rightSide, const char *&side) const
 {
     using namespace CopyPasteResetHelpersDetail;
     const eChannelStripType type = key.mChannelStripType;
     if (!IsMix(type))
         return false;
-    const char *side = "";
+    side = "";
     if (IsStereoMixType(type))
         side = GetLeftRightString(rightSide);
     else if (type == MAIN_CHANNEL)
@@ -91,10 +91,6 @@ bool cCopyPasteResetHelpers::MixChannelText(const sChannelStripKey &key, bool ri
         if (mix != sMixerConfigurationSettings::NO_MIX && configuration.IsMixChannelStereo(mix))
             side = GetLeftRightString(rightSide);
     }
-    char buffer[OBJECT_PATH_SIZE];
-    std::snprintf(buffer, sizeof buffer, "%s Channel %02d %s", GetMixTypeName(type), key.mChannelStripNumber + 1,
-                  side);
-    text = buffer;
     return true;
 }
 
@@ -104,9 +100,10 @@ bool cCopyPasteResetHelpers::InputOrMixName(const sChannelStripKey &key, bool ri
     const std::string &prefix = mSources.mRackPrefix;
     if (key.mChannelStripType == INPUT_CHANNEL && inputFormat != nullptr)
         return CopyPasteResetHelpersDetail::Compose(name, prefix, inputFormat, key.mChannelStripNumber + 1);
-    std::string mix;
-    if (mixFormat != nullptr && MixChannelText(key, rightSide, mix))
-        return CopyPasteResetHelpersDetail::Compose(name, prefix, mixFormat, mix.c_str());
+    const char *side = "";
+    if (mixFormat != nullptr && MixSideText(key, rightSide, side))
+        return CopyPasteResetHelpersDetail::Compose(name, prefix, mixFormat, GetMixTypeName(key.mChannelStripType),
+                                                    key.mChannelStripNumber + 1, side);
     ERR_TRACE("No %s for channel type %d", what, int(key.mChannelStripType));
     name.clear();
     return false;
@@ -176,7 +173,8 @@ bool cCopyPasteResetHelpers::GetDataNetObjectName(eCopyPasteResetDataType type, 
     case CPR_DATA_TRIM:
         if (strip == INPUT_CHANNEL)
             return Compose(name, prefix, ChannelObjectNames::INPUT_DIGITAL_ATTENUATOR, number + (rightSide ? 1 : 0));
-        return InputOrMixName(key, rightSide, nullptr, "Digital Attenuator, %s", "Digital Attenuator", name);
+        return InputOrMixName(key, rightSide, nullptr, ChannelObjectNames::MIX_DIGITAL_ATTENUATOR, "Digital Attenuator",
+                              name);
     case CPR_DATA_STEREO_IMAGE: return inputOnly(ChannelObjectNames::STEREO_IMAGE, "Stereo Image");
     case CPR_DATA_PREAMP_MODEL: return inputOnly(ChannelObjectNames::PREAMP_MODEL, "Preamp Model");
     case CPR_DATA_HPF: return inputOnly(HighPassFilterProtocol::UNIT_NAME, "HPF");
@@ -185,16 +183,18 @@ bool cCopyPasteResetHelpers::GetDataNetObjectName(eCopyPasteResetDataType type, 
     case CPR_DATA_GATE_SCF: return inputOnly(ParametricEQProtocol::GATE_SIDE_CHAIN_NAME, "Gate SC");
     case CPR_DATA_GATE_SC_SOURCE: return inputOnly(ChannelObjectNames::GATE_SIDE_CHAIN_SOURCE, "Gate SC Source");
     case CPR_DATA_PEQ:
-        return InputOrMixName(key, rightSide, ParametricEQProtocol::INPUT_PEQ_NAME, "Parametric EQ, %s", "PEQ", name);
-    case CPR_DATA_GEQ: return InputOrMixName(key, rightSide, nullptr, "Graphic EQ, %s", "GEQ", name);
+        return InputOrMixName(key, rightSide, ParametricEQProtocol::INPUT_PEQ_NAME, ChannelObjectNames::MIX_PEQ,
+                              "PEQ", name);
+    case CPR_DATA_GEQ: return InputOrMixName(key, rightSide, nullptr, ChannelObjectNames::MIX_GEQ, "GEQ", name);
     case CPR_DATA_COMPRESSOR:
-        return InputOrMixName(key, rightSide, ChannelObjectNames::INPUT_COMPRESSOR, "Compressor, %s", "Compressor",
-                              name);
+        return InputOrMixName(key, rightSide, ChannelObjectNames::INPUT_COMPRESSOR, ChannelObjectNames::MIX_COMPRESSOR,
+                              "Compressor", name);
     case CPR_DATA_COMPRESSOR_SC_SOURCE:
         return InputOrMixName(key, rightSide, ChannelObjectNames::INPUT_COMPRESSOR_SIDE_CHAIN_SOURCE,
-                              "Compressor side chain source, %s", "Compressor SC Source", name);
+                              ChannelObjectNames::MIX_COMPRESSOR_SIDE_CHAIN_SOURCE, "Compressor SC Source", name);
     case CPR_DATA_DELAY:
-        return InputOrMixName(key, rightSide, ChannelObjectNames::INPUT_DELAY, "Mix Delay, %s", "Delay", name);
+        return InputOrMixName(key, rightSide, ChannelObjectNames::INPUT_DELAY, ChannelObjectNames::MIX_DELAY, "Delay",
+                              name);
     case CPR_DATA_DIRECT_OUT: return inputOnly(ChannelObjectNames::INPUT_DIRECT_OUTPUT, "Direct Out");
     case CPR_DATA_MIX_ASSIGNMENTS: name = CopyPasteResetProtocol::MIX_ASSIGNMENTS_NAME; return true;
     case CPR_DATA_MIDI_STRIP:

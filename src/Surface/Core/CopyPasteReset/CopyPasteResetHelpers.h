@@ -119,8 +119,9 @@ private:
     friend class cLockedSingleton<cCopyPasteResetHelpers>;
     cCopyPasteResetHelpers() = default;
 
-    // "<type name> Channel <nn> <side>" of a mix strip; false for a non-mix.
-    bool MixChannelText(const sChannelStripKey &key, bool rightSide, std::string &text) const;
+    // The side text of a mix strip's unit names ("Left", "Right" or empty);
+    // false for a non-mix.
+    bool MixSideText(const sChannelStripKey &key, bool rightSide, const char *&side) const;
     bool InputOrMixName(const sChannelStripKey &key, bool rightSide, const char *inputFormat,
                         const char *mixFormat, const char *what, std::string &name) const;
     bool IntermediateName(const sChannelStripKey &key, const char *inputFormat, const char *mixFormat,
