@@ -17,6 +17,7 @@
 #include "QVTQtGUIComponents/ListboxWidget.h"
 #include "QVTQtGUIComponents/ProjectUIUtility.h"
 #include "QVTQtGUIComponents/QVTListboxWidget.h"
+#include "QVTQtGUIComponents/SourceListItems.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
 #include "QVTQtGUIComponents/SwitchStyleAndFonts.h"
 #include "QtGUIComponents/JTNetDrivers/UserControlDataRepresenter.h"
@@ -34,31 +35,27 @@
 
 namespace ExternalDeviceBrowserPanelAssociationDetail
 {
-// Socket group by index: its location (-1 for "Unassigned") and caption.
+// Socket group by index: its location (-1 for "Unassigned") and the source
+// choice whose text names it, so the group list shows the insert screen's
+// texts.
 struct sGroup
 {
     int mLocation;
-    const char *mCaption;
+    eSourceSelection mSelection;
 };
 const sGroup GROUPS[cExternalDeviceBrowserPanel::NUMBER_OF_SOCKET_GROUPS] = {
-    {-1, QT_TRANSLATE_NOOP("cUICommonTr", "Unassigned")},
-    {cSocket::LOC_VODAZUV_LOCAL, QT_TRANSLATE_NOOP("cUICommonTr", "VodAzuv Sockets")},
-    {cSocket::LOC_SURFACE_LOCAL, QT_TRANSLATE_NOOP("cUICommonTr", "Surface Sockets")},
-    {cSocket::LOC_SURFACE_STROND, QT_TRANSLATE_NOOP("cUICommonTr", "Surface PX 5/6")},
-    {cSocket::LOC_SURFACE_IO_PORT_A,
-     QT_TRANSLATE_NOOP("cUICommonTr", "Surface I/O Port 4")},
-    {cSocket::LOC_SURFACE_IO_PORT_B,
-     QT_TRANSLATE_NOOP("cUICommonTr", "Surface I/O Port 5")},
-    {cSocket::LOC_VODAZUV_STROND_12, QT_TRANSLATE_NOOP("cUICommonTr", "VodAzuv PX 1/2")},
-    {cSocket::LOC_VODAZUV_STROND_34, QT_TRANSLATE_NOOP("cUICommonTr", "VodAzuv PX 3/4")},
-    {cSocket::LOC_VODAZUV_IO_PORT_A,
-     QT_TRANSLATE_NOOP("cUICommonTr", "VodAzuv I/O Port 1")},
-    {cSocket::LOC_VODAZUV_IO_PORT_B,
-     QT_TRANSLATE_NOOP("cUICommonTr", "VodAzuv I/O Port 2")},
-    {cSocket::LOC_VODAZUV_IO_PORT_C,
-     QT_TRANSLATE_NOOP("cUICommonTr", "VodAzuv I/O Port 3")},
-    {cSocket::LOC_VODAZUV_ZORVANE_MAIN,
-     QT_TRANSLATE_NOOP("cUICommonTr", "Main Zorvane")}};
+    {-1, SOURCE_SELECTION_UNASSIGNED},
+    {cSocket::LOC_VODAZUV_LOCAL, SOURCE_SELECTION_RACK_SOCKETS},
+    {cSocket::LOC_SURFACE_LOCAL, SOURCE_SELECTION_SURFACE_SOCKETS},
+    {cSocket::LOC_SURFACE_STROND, SOURCE_SELECTION_SURFACE_PX_56},
+    {cSocket::LOC_SURFACE_IO_PORT_A, SOURCE_SELECTION_SURFACE_IO_PORT_4},
+    {cSocket::LOC_SURFACE_IO_PORT_B, SOURCE_SELECTION_SURFACE_IO_PORT_5},
+    {cSocket::LOC_VODAZUV_STROND_12, SOURCE_SELECTION_RACK_PX_12},
+    {cSocket::LOC_VODAZUV_STROND_34, SOURCE_SELECTION_RACK_PX_34},
+    {cSocket::LOC_VODAZUV_IO_PORT_A, SOURCE_SELECTION_RACK_IO_PORT_1},
+    {cSocket::LOC_VODAZUV_IO_PORT_B, SOURCE_SELECTION_RACK_IO_PORT_2},
+    {cSocket::LOC_VODAZUV_IO_PORT_C, SOURCE_SELECTION_RACK_IO_PORT_3},
+    {cSocket::LOC_VODAZUV_ZORVANE_MAIN, SOURCE_SELECTION_MAIN_ZORVANE}};
 
 QString CommonTr(const char *text, const char *comment)
 {
@@ -101,7 +98,7 @@ void cExternalDeviceBrowserPanel::BuildAssociationPanel()
         mGroupSelect->Init(this, this, fonts->mListboxStyle1, fonts->mListboxStyle2, fonts->mListboxStyle1,
                            fonts->mListboxStyle3, fonts->mListboxInactiveStyle);
     for (const sGroup &group : GROUPS)
-        mGroupSelect->AddItem(CommonTr(group.mCaption, "Audio source/destination"), true);
+        mGroupSelect->AddItem(cSourcesListItem::CreateDescription(group.mSelection), true);
     mGroupSelect->SetCurrentIndex(0);
 
     mSocketLabel = new cTextDisplay(CommonTr("Socket", nullptr), Font(&cTouchScreenFontManager::mSmallLabelStyle),
