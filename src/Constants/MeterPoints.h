@@ -41,14 +41,17 @@ extern const sPickOffPointName INPUT_PICKOFF_NAMES[NUMBER_OF_INPUT_PICKOFF_NAMES
 extern const sPickOffPointName INPUT_METER_SOURCE_NAMES[NUMBER_OF_INPUT_METER_SOURCE_NAMES];
 extern const sPickOffPointName MIX_METER_SOURCE_NAMES[NUMBER_OF_MIX_METER_SOURCE_NAMES];
 
-// The choices the metering source menu (inputs, mixes) and the direct
-// output source menu offer, in list order; copied from the tables above.
+// The choices the metering source menu (inputs, mixes), the direct output
+// source menu and an input's aux sends (the input pick-off points 0, 3, 4
+// and 7) offer, in list order; copied from the tables above.
 constexpr int NUMBER_OF_INPUT_METER_SOURCE_CHOICES = 4;
 constexpr int NUMBER_OF_MIX_METER_SOURCE_CHOICES = 6;
 constexpr int NUMBER_OF_DIRECT_OUT_SOURCE_CHOICES = 8;
+constexpr int NUMBER_OF_AUX_SEND_SOURCE_CHOICES = 4;
 extern const sPickOffPointName INPUT_METER_SOURCE_CHOICES[NUMBER_OF_INPUT_METER_SOURCE_CHOICES];
 extern const sPickOffPointName MIX_METER_SOURCE_CHOICES[NUMBER_OF_MIX_METER_SOURCE_CHOICES];
 extern const sPickOffPointName DIRECT_OUT_SOURCE_CHOICES[NUMBER_OF_DIRECT_OUT_SOURCE_CHOICES];
+extern const sPickOffPointName AUX_SEND_SOURCE_CHOICES[NUMBER_OF_AUX_SEND_SOURCE_CHOICES];
 
 // Translation contexts of the names.
 extern const char *const METERING_SOURCE_POINTS_CONTEXT; // "Metering Source Points"

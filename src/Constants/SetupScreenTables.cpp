@@ -1,14 +1,5 @@
 #include "Constants/SetupScreenTables.h"
 
-// The same rows as the input pick-off table (a test holds them equal),
-// written out: the two tables are built in different files.
-const sPickOffPointName AUX_SEND_SOURCE_CHOICES[NUMBER_OF_AUX_SEND_SOURCE_CHOICES] = {
-    {0, QStringLiteral("Post Preamp")},
-    {3, QStringLiteral("Post Ins A Ret")},
-    {4, QStringLiteral("Post PEQ")},
-    {7, QStringLiteral("Post Delay")},
-};
-
 const QList<unsigned char> &SurroundModeValues()
 {
     static const QList<unsigned char> values = {0, 1, 2};

@@ -1,8 +1,9 @@
 // Small tables of the routing, scenes, AMM, option-card and setup screens:
-// the aux send source choices, the surround modes of a send to 5.1 mains,
-// help tags, the MADI card's AUX BNC modes, the custom rotary modes, the
-// signal generator's types, the solo-in-place show folder and the channel
-// colour names. Built at start-up, only read afterwards.
+// the surround modes of a send to 5.1 mains, help tags, the MADI card's AUX
+// BNC modes, the custom rotary modes, the signal generator's types, the
+// solo-in-place show folder and the channel colour names. Built at
+// start-up, only read afterwards. The aux send source choices live with
+// the pick-off names they copy (MeterPoints.h).
 #pragma once
 
 #include "Constants/MeterPoints.h"
@@ -10,11 +11,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-// The pick-off points an input's aux sends may take, in list order: the
-// input pick-off points 0, 3, 4 and 7.
-constexpr int NUMBER_OF_AUX_SEND_SOURCE_CHOICES = 4;
-extern const sPickOffPointName AUX_SEND_SOURCE_CHOICES[NUMBER_OF_AUX_SEND_SOURCE_CHOICES];
 
 // The surround modes of a send to 5.1 mains: 0, 1, 2 named "L R", "L C R",
 // "L C R +".

@@ -2,7 +2,6 @@
 
 #include "AES-Standards/ValueConversions.h"
 #include "Constants/MeterPoints.h"
-#include "Constants/SetupScreenTables.h"
 #include "QtGUIComponents/JTNetDrivers/SignalSlotDrivers/QtSignalSlotListBoxDriver.h"
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/ParameterLinkRequest.h"
@@ -40,8 +39,6 @@
 
 namespace RoutingQuickWidgetDetail
 {
-static_assert(cRoutingQuickWidget::NUMBER_OF_AUX_SEND_SOURCE_POINTS == NUMBER_OF_AUX_SEND_SOURCE_CHOICES,
-              "the aux send sources are the shared choices");
 const QColor PRE_COLOUR(30, 240, 30);
 const QColor POST_COLOUR(180, 17, 204);
 constexpr int MAX_BAR_WIDTH = 16;
@@ -55,9 +52,21 @@ std::string RackPrefix()
     return rack != nullptr ? rack->GetNamePrefix() : std::string();
 }
 
-QString PointName(const sPickOffPointName &point)
+template <int N> QStringList Names(const sPickOffPointName (&points)[N])
 {
-    return QCoreApplication::translate(AUDIO_SOURCE_POINTS_CONTEXT, qPrintable(point.mName));
+    QStringList names;
+    for (const sPickOffPointName &point : points)
+        names << QCoreApplication::translate(AUDIO_SOURCE_POINTS_CONTEXT, qPrintable(point.mName));
+    return names;
+}
+
+// The list box sends a byte: the low eight bits of each point.
+template <int N> QList<UBYTE> Points(const sPickOffPointName (&points)[N])
+{
+    QList<UBYTE> values;
+    for (const sPickOffPointName &point : points)
+        values << UBYTE(point.mId);
+    return values;
 }
 } // namespace RoutingQuickWidgetDetail
 
@@ -153,34 +162,22 @@ cRoutingQuickWidget::~cRoutingQuickWidget()
 
 QStringList cRoutingQuickWidget::IpDirectOutSourceStrings()
 {
-    QStringList names;
-    for (int i = 0; i < NUMBER_OF_DIRECT_OUT_SOURCE_POINTS; ++i)
-        names << RoutingQuickWidgetDetail::PointName(INPUT_PICKOFF_NAMES[i]);
-    return names;
+    return RoutingQuickWidgetDetail::Names(DIRECT_OUT_SOURCE_POINTS);
 }
 
 QList<UBYTE> cRoutingQuickWidget::IpDirectOutSources()
 {
-    QList<UBYTE> values;
-    for (int i = 0; i < NUMBER_OF_DIRECT_OUT_SOURCE_POINTS; ++i)
-        values << UBYTE(INPUT_PICKOFF_NAMES[i].mId);
-    return values;
+    return RoutingQuickWidgetDetail::Points(DIRECT_OUT_SOURCE_POINTS);
 }
 
 QStringList cRoutingQuickWidget::AuxSendSourceStrings()
 {
-    QStringList names;
-    for (const sPickOffPointName &point : AUX_SEND_SOURCE_CHOICES)
-        names << RoutingQuickWidgetDetail::PointName(point);
-    return names;
+    return RoutingQuickWidgetDetail::Names(AUX_SEND_SOURCE_POINTS);
 }
 
 QList<UBYTE> cRoutingQuickWidget::AuxSendSources()
 {
-    QList<UBYTE> values;
-    for (const sPickOffPointName &point : AUX_SEND_SOURCE_CHOICES)
-        values << UBYTE(point.mId);
-    return values;
+    return RoutingQuickWidgetDetail::Points(AUX_SEND_SOURCE_POINTS);
 }
 
 cRoutingType::eRoutingType cRoutingQuickWidget::RoutingTypeFromChannel(const cChannel *channel)

@@ -8,6 +8,7 @@
 // only hands the flags over.
 #pragma once
 
+#include "Constants/MeterPoints.h"
 #include "JTNet/Core/NetObject.h"
 #include "JTNet/Core/NetObjectPtr.h"
 #include "QVTCommon/TouchScreen/UIManagers/ChannelStripKey.h"
@@ -125,8 +126,14 @@ class cRoutingQuickWidget : public cQQuickWidgetWithOwnContext,
     Q_PROPERTY(bool directOutputFollowTotalMainGain READ directOutputFollowTotalMainGain NOTIFY
                    directOutputFollowTotalMainGainChanged)
 public:
-    static constexpr UBYTE NUMBER_OF_DIRECT_OUT_SOURCE_POINTS = 8;
-    static constexpr UBYTE NUMBER_OF_AUX_SEND_SOURCE_POINTS = 4;
+    // The sources an input's direct output and its aux sends may take, in
+    // list order: the shared choices, so every menu offers the same rows.
+    static constexpr UBYTE NUMBER_OF_DIRECT_OUT_SOURCE_POINTS = NUMBER_OF_DIRECT_OUT_SOURCE_CHOICES;
+    static constexpr UBYTE NUMBER_OF_AUX_SEND_SOURCE_POINTS = NUMBER_OF_AUX_SEND_SOURCE_CHOICES;
+    static constexpr const sPickOffPointName (&DIRECT_OUT_SOURCE_POINTS)[NUMBER_OF_DIRECT_OUT_SOURCE_POINTS] =
+        DIRECT_OUT_SOURCE_CHOICES;
+    static constexpr const sPickOffPointName (&AUX_SEND_SOURCE_POINTS)[NUMBER_OF_AUX_SEND_SOURCE_POINTS] =
+        AUX_SEND_SOURCE_CHOICES;
     // The permissions the screen's controls depend on.
     static constexpr int AUDIO_PERMISSION = 0;
     static constexpr int CHANNEL_ROUTING_PERMISSION = 27;

@@ -17,6 +17,7 @@
 #include "QVTCommon/TouchScreen/UIManagers/ChannelManager.h"
 #include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
 #include "QtGUIComponents/QmlModels/QQmlObjectListModel.h"
+#include "QtGUIComponents/QmlModels/QQmlVariantListModel.h"
 #include "RirizOdu/Core/FollowPanSettings.h"
 #include "QVTCommon/Protocol/InputMixerProtocol.h"
 #include "QVTCommon/Protocol/InputToMatrixProxyProtocol.h"
@@ -42,6 +43,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace RoutingQuickWidgetTestDetail
 {
@@ -338,6 +341,37 @@ TEST_F(RoutingQuickWidgetTest, EachViewHoldsItsSourcesAndAnInputItsDestinationsI
     widget->setDcaTabId(0);
     EXPECT_EQ(widget->routingDataForDCA(), widget->GetDCATabModel(0));
     EXPECT_EQ(widget->GetDCATabModel(0)->count(), 128);
+}
+
+// Each source chooser shows row n's name and sends row n's pick-off point:
+// the direct output offers all eight points, the aux sends four of them.
+TEST_F(RoutingQuickWidgetTest, TheSourceChoosersOfferTheirPickOffPointsInOrder)
+{
+    struct sRow
+    {
+        int mPoint;
+        const char *mName;
+    };
+    const std::vector<sRow> directOut = {{0, "Post Preamp"}, {1, "Post LPF"},       {2, "Post Gate"},
+                                         {3, "Post Ins A Ret"}, {4, "Post PEQ"},    {5, "Post Comp"},
+                                         {6, "Post Ins B Ret"}, {7, "Post Delay"}};
+    const std::vector<sRow> auxSend = {{0, "Post Preamp"}, {3, "Post Ins A Ret"}, {4, "Post PEQ"}, {7, "Post Delay"}};
+    cRoutingQuickWidget *widget = Make();
+    for (const auto &chooser : {std::make_pair(widget->ipDirectOutSourceBackend(), &directOut),
+                                std::make_pair(widget->auxSendSourceBackend(), &auxSend)})
+    {
+        auto *backend = qobject_cast<cQMLListBoxBackend *>(chooser.first);
+        ASSERT_NE(backend, nullptr);
+        const std::vector<sRow> &rows = *chooser.second;
+        EXPECT_EQ(backend->GetDescriptionsModel()->count(), int(rows.size())) << backend->GetNetObjectName().toStdString();
+        for (int n = 0; n < int(rows.size()); ++n)
+        {
+            backend->setCurrentIndex(n);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(backend->GetCurrentDescription(), QString::fromLatin1(rows[n].mName)) << n;
+            EXPECT_EQ(backend->GetValue(), rows[n].mPoint) << rows[n].mName;
+        }
+    }
 }
 
 TEST_F(RoutingQuickWidgetTest, TheMainDestinationsFollowTheMainMixMode)
