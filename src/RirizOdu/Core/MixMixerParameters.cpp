@@ -40,6 +40,17 @@ void PositionOf(const cJTNetMessage &message, UWORD &position, UWORD &frames)
     frames = 0;
 }
 
+// A position past the pan law is kept as sent (the gains it would give
+// stay as they were, the law traces it); only one that a record, holding
+// index x 256 in a word, cannot keep is refused.
+bool IsStorablePosition(UWORD position)
+{
+    if (position <= 0xFF)
+        return true;
+    ERR_TRACE("Value Out of Range = %d", int(position));
+    return false;
+}
+
 // The dispatch finds a block by its distance from the first of its family,
 // so the families must lie as the protocol lays them out.
 constexpr UWORD SEND_BLOCK = MIXES * MIXES; // one send setting: 64 sources x 64 destinations
@@ -197,11 +208,8 @@ bool cMixMixer::HandleParameterMessage(cJTNetMessage &message)
             UWORD position = 0;
             UWORD frames = 0;
             MixMixerParameters::PositionOf(message, position, frames);
-            if (position >= cPanLookup::NUMBER_OF_POSITIONS)
-            {
-                ERR_TRACE("Value Out of Range = %d", int(position));
+            if (!MixMixerParameters::IsStorablePosition(position))
                 return true;
-            }
             if ((p - P::MIX_GAIN) / MixMixerParameters::MIXES == 4)
                 SetImageControl1(mix, position, frames);
             else
@@ -217,11 +225,8 @@ bool cMixMixer::HandleParameterMessage(cJTNetMessage &message)
         case 7:
         {
             const UWORD position = message.GetDataBufferUWORD(0);
-            if (position >= cPanLookup::NUMBER_OF_POSITIONS)
-            {
-                ERR_TRACE("Value Out of Range = %d", int(position));
+            if (!MixMixerParameters::IsStorablePosition(position))
                 return true;
-            }
             SetMainDivergence(mix, position);
             break;
         }
@@ -374,13 +379,8 @@ bool cMixMixer::HandleSendPan(UBYTE mix, UBYTE destination, const cJTNetMessage 
     UWORD position = 0;
     UWORD frames = 0;
     MixMixerParameters::PositionOf(message, position, frames);
-    // A position past the pan law is kept as sent (its gains stay, the law
-    // traces it); only one the record cannot hold is refused.
-    if (position > 0xFF)
-    {
-        ERR_TRACE("Value Out of Range = %d", int(position));
+    if (!MixMixerParameters::IsStorablePosition(position))
         return false;
-    }
     const UWORD value = UWORD(position << 8);
     matrix ? SetMatrixPan(mix, destination, value, frames) : SetAuxPan(mix, destination, value, frames);
     if (frames == 0)

@@ -463,7 +463,7 @@ TEST_F(cMixMixerTest, SIPSafeStatusIsSixtyFiveBytesAndRefusesBadOnes)
                    {"short", MixerSIPProtocol::M_SET_SIP_STATUS, {1, 0, 0}},
                    {"gain without its word", MixMixerProtocol::MixGain(0), {1}},
                    {"switch without a byte", MixMixerProtocol::MixMute(0), {}},
-                   {"pan out of range", MixMixerProtocol::ImageControl1(0), Word(75)}},
+                   {"pan no record can hold", MixMixerProtocol::ImageControl1(0), Word(256)}},
         [&] { EXPECT_TRUE(Mix(5).mSIPSafe); }));
 }
 
@@ -552,6 +552,47 @@ TEST_F(cMixMixerTest, ASendPanPastThePanLawIsKeptWithTheGainsItHad)
     ASSERT_FALSE(heard.empty());
     EXPECT_EQ(heard.back().mPayload, Word(75));
     EXPECT_EQ(Heard(MixMixerProtocol::MatrixPan(MONO_GROUP, 14)).back().mPayload, Word(200));
+}
+
+TEST_F(cMixMixerTest, AMainPanPastThePanLawIsKeptWithTheGainsItHad)
+{
+    StartMix();
+    using tMix = cMixMixer::sMixAttributes;
+    const struct
+    {
+        const char *mName;
+        UWORD mParameter;
+        UWORD (*mStored)(const tMix &);
+    } cases[] = {
+        {"image control 1", MixMixerProtocol::ImageControl1(MONO_GROUP),
+         [](const tMix &r) { return r.mImageControl1.mPan; }},
+        {"image control 2", MixMixerProtocol::ImageControl2(MONO_GROUP),
+         [](const tMix &r) { return r.mImageControl2.mPan; }},
+        {"divergence", MixMixerProtocol::Divergence(MONO_GROUP), [](const tMix &r) { return r.mDivergence; }},
+    };
+    for (const auto &c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        ListenTo({c.mParameter});
+        SendMix(c.mParameter, Word(0));
+        const GAIN left = Mix(MONO_GROUP).mMainLGain;
+        const GAIN right = Mix(MONO_GROUP).mMainRGain;
+        mMixPanel->Clear();
+        SendMix(c.mParameter, Word(75));
+        EXPECT_EQ(c.mStored(Mix(MONO_GROUP)), 75 << 8);
+        EXPECT_EQ(Mix(MONO_GROUP).mMainLGain, left);
+        EXPECT_EQ(Mix(MONO_GROUP).mMainRGain, right);
+        // Accepted, so passed on to the other listeners.
+        const auto heard = Heard(c.mParameter);
+        ASSERT_EQ(heard.size(), 1u);
+        EXPECT_EQ(heard.front().mPayload, Word(75));
+
+        // A position no record can hold changes nothing and is not passed on.
+        mMixPanel->Clear();
+        SendMix(c.mParameter, Word(256));
+        EXPECT_EQ(c.mStored(Mix(MONO_GROUP)), 75 << 8);
+        EXPECT_TRUE(Heard(c.mParameter).empty());
+    }
 }
 
 TEST_F(cMixMixerTest, ASendPanIntoTheLastMixStaysInsideTheRecord)
