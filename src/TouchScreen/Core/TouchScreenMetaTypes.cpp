@@ -1,4 +1,5 @@
 #include "TouchScreen/Core/TouchScreenMetaTypes.h"
+#include "Constants/SetupScreenTables.h"
 
 #include "JTNet/Core/JTNetMessage.h"
 #include "JTNet/Core/JTNetTypes.h"
@@ -164,6 +165,16 @@ void RegisterTouchScreenMetaTypes()
     qmlRegisterType<cMultiChannelDCAStripBackEnd>("JTQml", 1, 0, "MultiChannelDCAStripBackEnd");
     qmlRegisterType<cMultiChannelFXStripBackEnd>("JTQml", 1, 0, "MultiChannelFXStripBackEnd");
     qmlRegisterType<cMultiChannelMonitorStripBackEnd>("JTQml", 1, 0, "MultiChannelMonitorStripBackEnd");
+    // The strips' surround blocks name a channel's surround mode as the
+    // routing screen's mode list does: entry n names mode n.
+    qmlRegisterSingletonType("JTItems", 1, 0, "SurroundModes",
+                             [](QQmlEngine *, QJSEngine *engine)
+                             {
+                                 QJSValue modes = engine->newObject();
+                                 modes.setProperty(QStringLiteral("names"),
+                                                   engine->toScriptValue(SurroundModeDescriptions()));
+                                 return modes;
+                             });
     qRegisterMetaType<QQmlObjectListModel<cFollowPanSetting> *>("QQmlObjectListModel<cFollowPanSetting>*");
     qRegisterMetaType<QQmlObjectListModel<cMixGrouping> *>("QQmlObjectListModel<cMixGrouping>*");
 }

@@ -38,11 +38,11 @@ function gainWordToDb(word) {
     return word === 0 ? -144 : (word - 0x8000) / 256
 }
 
-// The surround modes of a channel on a 5.1 main, by the mode driver's value.
-var surroundModeNames = ["L R", "L C R", "L C R +"]
-
-function surroundModeName(mode) {
-    return mode >= 0 && mode < surroundModeNames.length ? surroundModeNames[mode] : ""
+// The name of a channel's surround mode on a 5.1 main, by the mode
+// driver's value, from the shared names (SurroundModes.names); empty for a
+// mode without one.
+function surroundModeName(names, mode) {
+    return mode >= 0 && mode < names.length ? names[mode] : ""
 }
 
 // What the pan block shows, from the strip's pan kind (a main, another

@@ -3,6 +3,7 @@
 // surround mode, and the divergence, LFE and non-LFE levels as bars.
 // A display only.
 import QtQuick 2.15
+import JTItems 1.0
 import "MultiChannelStripLooks.js" as Looks
 
 Row {
@@ -44,7 +45,8 @@ Row {
             anchors.horizontalCenter: parent.horizontalCenter
             color: "white"
             font.pixelSize: 7 * surround.scaling
-            text: Looks.surroundModeName(surround.modeDriver !== null ? surround.modeDriver.integerValue : -1)
+            text: Looks.surroundModeName(SurroundModes.names,
+                                        surround.modeDriver !== null ? surround.modeDriver.integerValue : -1)
         }
     }
     Column {
