@@ -806,11 +806,20 @@ bool cMixMixer::RampMix(UBYTE mix)
         }
     };
     if (r.mMixType == MIX_TYPE_MONO_GROUP || r.mMixType == MIX_TYPE_STEREO_GROUP_LEFT)
-        for (int d = mFirstMonoFXSend; d < mFirstMain && d < NUMBER_OF_MIXES; ++d)
-        {
-            const ULONG type = mMixAttributes[d].mMixType;
-            rampSend(d, false, type == MIX_TYPE_STEREO_AUX_LEFT || type == MIX_TYPE_STEREO_FX_SEND_LEFT);
-        }
+    {
+        // The mono FX sends and auxes, then the stereo auxes, then the
+        // stereo FX sends, so that the pans moved in one pass are told in
+        // that order.
+        const int ranges[][2] = {{mFirstMonoFXSend, mFirstStereoFXSend},
+                                 {mFirstStereoAux, mFirstMain},
+                                 {mFirstStereoFXSend, mFirstStereoAux}};
+        for (const auto &range : ranges)
+            for (int d = range[0]; d < range[1] && d < NUMBER_OF_MIXES; ++d)
+            {
+                const ULONG type = mMixAttributes[d].mMixType;
+                rampSend(d, false, type == MIX_TYPE_STEREO_AUX_LEFT || type == MIX_TYPE_STEREO_FX_SEND_LEFT);
+            }
+    }
     for (int d = mFirstMonoMatrix; d < NUMBER_OF_MIXES; ++d)
         rampSend(d, true, mMixAttributes[d].mMixType == MIX_TYPE_STEREO_MATRIX_LEFT);
     if (moved)

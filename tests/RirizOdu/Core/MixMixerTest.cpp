@@ -505,6 +505,35 @@ TEST_F(cMixMixerTest, AFadeReachesItsTargetWithoutInformingTheFaderOnTheWay)
     EXPECT_TRUE(Heard(MixMixerProtocol::MixGain(MONO_AUX)).empty());
 }
 
+TEST_F(cMixMixerTest, SendPansMovedInOnePassAreToldStereoAuxesFirstThenStereoFXSends)
+{
+    // A mono group (0), a stereo FX send (1/2) and a stereo aux (3/4).
+    mConfiguration = MakeMixerConfiguration(1, 0, 0, 1, 0, 1, MAIN_MIX_MODE_LR, true, 0, 0, 1);
+    StartMix();
+    const UWORD fxPan = MixMixerProtocol::SendPan(0, 1);
+    const UWORD auxPan = MixMixerProtocol::SendPan(0, 3);
+    ListenTo({fxPan, auxPan});
+    SendMix(fxPan, Words({37, 10, 8}));
+    SendMix(auxPan, Words({37, 60, 8}));
+    mMixPanel->Clear();
+    for (int ticks = 0; ticks < 100 && (Mix(0).mAuxPan[1].mPan != 10 << 8 || Mix(0).mAuxPan[3].mPan != 60 << 8);
+         ++ticks)
+        ASSERT_TRUE(cCoreRunner::Tick());
+    ASSERT_EQ(Mix(0).mAuxPan[1].mPan, 10 << 8);
+    ASSERT_EQ(Mix(0).mAuxPan[3].mPan, 60 << 8);
+    std::vector<UWORD> told;
+    for (const sReceived &r : mMixPanel->Received())
+        if (r.mMethod == fxPan || r.mMethod == auxPan)
+            told.push_back(r.mMethod);
+    ASSERT_GE(told.size(), 2u);
+    ASSERT_EQ(told.size() % 2, 0u);
+    for (size_t i = 0; i < told.size(); i += 2)
+    {
+        EXPECT_EQ(told[i], auxPan) << i;
+        EXPECT_EQ(told[i + 1], fxPan) << i;
+    }
+}
+
 TEST_F(cMixMixerTest, AllSourcesSwitchesAndFollowPan)
 {
     StartMix();
