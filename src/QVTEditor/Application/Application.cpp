@@ -431,7 +431,8 @@ sSurfaceSetup cApplication::SurfaceSetup()
 }
 
 // A box at a rack location goes to the rack's audio core, whose channel
-// selectors move the preamp links of the channels it feeds; one at a
+// selectors move the preamp links of the channels it feeds and whose patch
+// bay puts the trims of its cards back where they lost digital gain; one at a
 // surface location to the surface, which passes it on to its small selector
 // and its strips.
 void cApplication::StrondDeviceStatusChanging(int location, const cStrondStatusManager::sStrondDeviceStatus &)
@@ -455,7 +456,7 @@ void cApplication::StrondDeviceStatusChanged(int location, const cStrondStatusMa
     if (cStrondStatusManager::IsVodazuvStrondLocation(location))
     {
         if (cAudioCoreDM *core = GetZKBox() ? GetZKBox()->GetAudioCoreDM() : nullptr)
-            core->StrondDeviceStatusChanged(location);
+            core->StrondDeviceStatusChanged(location, status);
     }
     else if (cStrondStatusManager::IsSurfaceStrondLocation(location))
     {

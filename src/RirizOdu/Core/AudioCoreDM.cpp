@@ -713,13 +713,23 @@ void cAudioCoreDM::StrondDeviceStatusChanging(int location)
         mChannelSelectorManager->StrondDeviceStatusChanging(location);
 }
 
-void cAudioCoreDM::StrondDeviceStatusChanged(int location)
+void cAudioCoreDM::StrondDeviceStatusChanged(int location, const cStrondStatusManager::sStrondDeviceStatus &status)
 {
-    // Location 0 is the own link, 1 to 3 the option-card slots.
-    if (cStageBoxStrondAnalogueInputDriver *inputs = GetStrondAnalogueInputDriver(location - 1))
-        inputs->StrondDeviceStatusChanged();
     if (mChannelSelectorManager)
         mChannelSelectorManager->StrondDeviceStatusChanged(location);
+    // Location 0 is the own link, 1 to 3 the option-card slots.
+    cStageBoxStrondAnalogueInputDriver *inputs =
+        location >= 0 ? GetStrondAnalogueInputDriver(location - 1) : nullptr;
+    if (inputs == nullptr)
+    {
+        ERR_TRACE("Unhandled Strond Status Changed %d", location);
+        return;
+    }
+    // Cards that lost digital assistance get unity trims back before the
+    // inputs hand the patch bay the trims of the cards that keep it.
+    if (cChannelMapper *mapper = GetChannelMapper())
+        mapper->StrondDeviceStatusChanged(cStrondStatusManager::GetTrimReset(location, status));
+    inputs->StrondDeviceStatusChanged();
 }
 
 const cAudioCoreDM::sSlotLinkSettings &cAudioCoreDM::GetSlotLinkSettings(int slotIndex) const

@@ -12,6 +12,7 @@
 
 #include "JTNet/Core/JTNetTypes.h"
 #include "JTNet/Core/NetObjectPtr.h"
+#include "QVTCommon/StrondStatusManager.h"
 
 #include <QtGlobal>
 #include <memory>
@@ -73,7 +74,6 @@ class cPEQAttributesNetObject;
 class cIPCtlrStageBoxManagerHolder;
 class cStageBoxMacAddressManager;
 class cStageBoxSceneSafesOrRecallFilter;
-class cStrondStatusManager;
 class cPortBSocketType;
 class cStrondDeviceManager;
 class cStageBoxMicPreDriver;
@@ -95,6 +95,7 @@ struct sFXSceneSafeRecallFilter;
 struct sFXSendSceneSafeRecallFilter;
 struct sChannelStripKey;
 struct sStageBoxOtherSceneSafeRecallFilter;
+struct sIOSceneSafeRecallFilter;
 class cChannelMapperInsertTargets;
 class cChannelMapperOptionCards;
 class cFXGlobalTapTempo;
@@ -296,8 +297,11 @@ public:
     cPortBSocketType *GetPortBSocketType(int slot) const;
     // A box at a rack location (0 the own links, 1 to 3 the slots) changes:
     // the channel selectors move the preamp links of the channels it feeds.
+    // Once the box's new status is known the patch bay also puts the input
+    // trims of its cards back to unity where they lost digital assistance;
+    // a location beyond 3 is traced and skipped.
     void StrondDeviceStatusChanging(int location);
-    void StrondDeviceStatusChanged(int location);
+    void StrondDeviceStatusChanged(int location, const cStrondStatusManager::sStrondDeviceStatus &status);
     // Manager 0 (inputs) to 12 (monitors), in creation order.
     cNameColourManager *GetNameColourManager(int index) const;
     // Hands the rack's MIDI manager to the name and colour managers of strip
@@ -343,6 +347,12 @@ public:
     // name, by the current numbers of mono and stereo FX sends.
     void FXSendRecallFilterChanged(UBYTE fxSend, const sFXSendSceneSafeRecallFilter &record);
     void OtherRecallFilterChanged(const sStageBoxOtherSceneSafeRecallFilter &record);
+    // A preamp's safe by socket: the rack's own 64 preamps; the own link's
+    // 64 with their digital pairs (an even socket names pair socket / 2);
+    // an option-card slot's (0 to 2) 128 the same way.
+    void IORecallFilterChanged(UBYTE socket, const sIOSceneSafeRecallFilter &record);
+    void StrondIORecallFilterChanged(UBYTE socket, const sIOSceneSafeRecallFilter &record);
+    void PortBPlusStrondIORecallFilterChanged(UBYTE slot, UBYTE socket, const sIOSceneSafeRecallFilter &record);
     const cStageBoxSceneSafesOrRecallFilter &GetCombinedRecallFilter() const { return *mCombinedRecallFilter; }
     // Names and colours by strip; no manager for the strip: null or 0.
     const char *GetChannelName(const sChannelStripKey &key) const;

@@ -6,6 +6,8 @@
 #include "RirizOdu/Core/AudioCoreDM.h"
 #include "RirizOdu/Core/SennheiserMediaControlManager/SennheiserMediaControlManager.h"
 #include "RirizOdu/Core/AudioCoreConfigurationListener.h"
+#include "RirizOdu/Core/StageBoxMicPreDriver.h"
+#include "RirizOdu/Core/StageBoxStrondAnalogueInputDriver.h"
 #include "RirizOdu/Core/StageBoxStrondDigitalIODrivers.h"
 
 #include "QVTCommon/StrondDriver.h"
@@ -84,6 +86,27 @@ int NameColourManagerIndex(eChannelStripType type)
     if (type >= MONO_MATRIX_CHANNEL && type <= DCA_CHANNEL)
         return int(type) - int(MONO_MATRIX_CHANNEL) + 8;
     return -1;
+}
+
+// The socket areas of the filter's preamp flags: the rack's own preamps,
+// the own link's, then 128 for each option-card slot.
+constexpr int LOCAL_PREAMP_SOCKETS = 64;
+constexpr int RACK_LINK_PREAMP_SOCKETS = 64;
+constexpr int FIRST_RACK_LINK_PREAMP_SOCKET = LOCAL_PREAMP_SOCKETS;
+constexpr int SLOT_PREAMP_SOCKETS = 128;
+constexpr int FIRST_SLOT_PREAMP_SOCKET = FIRST_RACK_LINK_PREAMP_SOCKET + RACK_LINK_PREAMP_SOCKETS;
+static_assert(FIRST_SLOT_PREAMP_SOCKET + cAudioCoreDM::NUMBER_OF_OPTION_SLOTS * SLOT_PREAMP_SOCKETS ==
+                  cStageBoxSceneSafesOrRecallFilter::NUMBER_OF_SOCKETS,
+              "the preamp areas fill the filter's sockets");
+
+// A remote preamp and, on an even socket, the digital pair it starts keep
+// the socket's flag.
+void KeepRemotePreamp(cAnalogueInputDriverBase *preamps, cDigitalInputDriverBase *pairs, UBYTE socket, bool safe)
+{
+    if (preamps)
+        preamps->SetRecallFilter(socket, safe);
+    if (pairs && socket % 2 == 0)
+        pairs->SetRecallFilter(UWORD(socket / 2), safe);
 }
 
 bool IsSendSourceSelectType(eChannelStripType type)
@@ -374,10 +397,40 @@ void cAudioCoreDM::SetRecallFilters(const cStageBoxSceneSafesOrRecallFilter &fil
         for (int d = 0; d < NUMBER_OF_NAMED_DCAS; ++d)
             dcas->SetChannelRecallFilter(UBYTE(d), combined.mDCAs[d].IsSet(DCA_NAME_COLOUR_FLAG));
     OtherRecallFilterChanged(combined.mOther);
+    // Preamps by socket area: the rack's own, the own link's, then each
+    // option-card slot's.
+    for (int s = 0; s < LOCAL_PREAMP_SOCKETS; ++s)
+        IORecallFilterChanged(UBYTE(s), combined.mSockets[s]);
+    for (int s = 0; s < RACK_LINK_PREAMP_SOCKETS; ++s)
+        StrondIORecallFilterChanged(UBYTE(s), combined.mSockets[FIRST_RACK_LINK_PREAMP_SOCKET + s]);
+    for (int slot = 0; slot < NUMBER_OF_OPTION_SLOTS; ++slot)
+        for (int s = 0; s < SLOT_PREAMP_SOCKETS; ++s)
+            PortBPlusStrondIORecallFilterChanged(
+                UBYTE(slot), UBYTE(s), combined.mSockets[FIRST_SLOT_PREAMP_SOCKET + slot * SLOT_PREAMP_SOCKETS + s]);
     if (mIPControllerHolder)
         mIPControllerHolder->SetRecallFilter(combined.mIPControllers);
     if (mDynamicsManager)
         mDynamicsManager->SetRecallFilter(combined.mDynamics);
+}
+
+void cAudioCoreDM::IORecallFilterChanged(UBYTE socket, const sIOSceneSafeRecallFilter &record)
+{
+    if (socket < AudioCoreReconfigurationDetail::LOCAL_PREAMP_SOCKETS && mMicPreDriver)
+        mMicPreDriver->SetRecallFilter(socket, record.mPreamp);
+}
+
+void cAudioCoreDM::StrondIORecallFilterChanged(UBYTE socket, const sIOSceneSafeRecallFilter &record)
+{
+    if (socket < AudioCoreReconfigurationDetail::RACK_LINK_PREAMP_SOCKETS)
+        AudioCoreReconfigurationDetail::KeepRemotePreamp(GetStrondAnalogueInputDriver(-1),
+                                                         GetStrondDigitalInputDriver(-1), socket, record.mPreamp);
+}
+
+void cAudioCoreDM::PortBPlusStrondIORecallFilterChanged(UBYTE slot, UBYTE socket,
+                                                        const sIOSceneSafeRecallFilter &record)
+{
+    AudioCoreReconfigurationDetail::KeepRemotePreamp(GetStrondAnalogueInputDriver(slot),
+                                                     GetStrondDigitalInputDriver(slot), socket, record.mPreamp);
 }
 
 void cAudioCoreDM::FXRecallFilterChanged(UBYTE fx, const sFXSceneSafeRecallFilter &record)

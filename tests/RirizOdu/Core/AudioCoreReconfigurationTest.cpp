@@ -14,7 +14,9 @@
 #include "Common/Misc/NonVolatileStorageManager.h"
 #include "JTNet/Core/RegistryRouter.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
+#include "QVTCommon/AnalogueInput.h"
 #include "QVTCommon/NameColourManager.h"
+#include "QVTCommon/PX40DigitalIO.h"
 #include "QVTCommon/Protocol/IOObjectNames.h"
 #include "QVTCommon/RirizOdu/StageBoxSceneSafesOrRecallFilter.h"
 #include "QVTCommon/Surface/IdentificationProtocol.h"
@@ -35,6 +37,9 @@
 #include "RirizOdu/Core/GlobalDirectOutputs.h"
 #include "RirizOdu/Core/InputChannel.h"
 #include "RirizOdu/Core/MixChannel.h"
+#include "RirizOdu/Core/StageBoxMicPreDriver.h"
+#include "RirizOdu/Core/StageBoxStrondAnalogueInputDriver.h"
+#include "RirizOdu/Core/StageBoxStrondDigitalIODrivers.h"
 #include "RirizOdu/Core/USBDriverFDSP.h"
 #include "RirizOdu/Core/ZKIdentification.h"
 #include "AudioCoreFixture.h"
@@ -383,6 +388,58 @@ TEST_F(AudioCoreReconfigurationTest, ARecallFilterReachesTheFXReturnEQsSendPoint
     EXPECT_FALSE(sendPointSafe(22));
     EXPECT_FALSE(tap->GetRecallFilter());
     EXPECT_EQ(mCore->GetDynamicsManager()->GetUnit(9)->GetRecallFilterByte(), 0);
+}
+
+TEST_F(AudioCoreReconfigurationTest, ARecallFilterKeepsThePreampsOfItsSockets)
+{
+    // Filter socket, then the preamp it reaches: slot -2 the rack's own,
+    // -1 the own link, 0 to 2 the option-card slots; an even socket also
+    // keeps the digital pair it starts.
+    struct sCase
+    {
+        int mSocket;
+        int mSlot;
+        UWORD mInput;
+    } const cases[] = {{5, -2, 5},       {63, -2, 63},       {74, -1, 10},       {127, -1, 63},
+                       {131, 0, 3},      {276, 1, 20},       {511, 2, 127},      {384, 2, 0}};
+    auto preamp = [&](int slot, UWORD input) {
+        cAnalogueInputDriverBase *driver = slot == -2 ? static_cast<cAnalogueInputDriverBase *>(mCore->GetMicPreDriver())
+                                                      : mCore->GetStrondAnalogueInputDriver(slot);
+        return driver != nullptr ? driver->GetAnalogueInput(input) : nullptr;
+    };
+    auto pair = [&](int slot, UWORD input) {
+        cStageBoxStrondDigitalInputDriver *driver = mCore->GetStrondDigitalInputDriver(slot);
+        return driver != nullptr ? driver->GetPX40DigitalInput(UWORD(input / 2)) : nullptr;
+    };
+    cStageBoxSceneSafesOrRecallFilter filter;
+    for (const sCase &c : cases)
+        filter.mSockets[c.mSocket].mPreamp = true;
+    mCore->SetRecallFilters(filter, 0);
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mSocket);
+        cAnalogueInput *kept = preamp(c.mSlot, c.mInput);
+        ASSERT_NE(kept, nullptr);
+        EXPECT_TRUE(kept->GetRecallFilter());
+        EXPECT_FALSE(preamp(c.mSlot, UWORD(c.mInput ^ 1))->GetRecallFilter()) << "its neighbour is not kept";
+        if (c.mSlot >= -1)
+        {
+            ASSERT_NE(pair(c.mSlot, c.mInput), nullptr);
+            EXPECT_EQ(pair(c.mSlot, c.mInput)->GetRecallFilter(), c.mInput % 2 == 0);
+        }
+    }
+    EXPECT_FALSE(preamp(-1, 5)->GetRecallFilter()) << "the own link's input 5 is socket 69";
+
+    mCore->SetRecallFilters(cStageBoxSceneSafesOrRecallFilter(), 0);
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mSocket);
+        EXPECT_FALSE(preamp(c.mSlot, c.mInput)->GetRecallFilter());
+        if (c.mSlot >= -1)
+        {
+            EXPECT_FALSE(pair(c.mSlot, c.mInput)->GetRecallFilter());
+        }
+    }
 }
 
 TEST_F(AudioCoreReconfigurationTest, TheFXMixersFollowThePatchBaysShortReturnsAndSends)

@@ -71,6 +71,8 @@ protected:
         manager.PlaceDevice(slot, device);
     }
     cStageBoxStrondDeviceManager &RackLink() { return *mCore->GetStageBoxStrondDeviceManager(); }
+    // What the status managers report for a location without a box.
+    static cStrondStatusManager::sStrondDeviceStatus NoBoxStatus() { return {}; }
 };
 
 constexpr int ROW_PX40 = 1;
@@ -195,7 +197,7 @@ TEST_F(StageBoxDriversTest, ADeluxePreampTrimsNothingUntilItsBoxIsReplaced)
     cStrondDeviceManager &manager = RackLink();
     // Input 40 is link port 72: a PX40 in slot 4, card slot 1 deluxe.
     Place(manager, 4, ROW_PX40, {1, 7});
-    mCore->StrondDeviceStatusChanged(0);
+    mCore->StrondDeviceStatusChanged(0, NoBoxStatus());
     inputs.SetGain(40, 15360);
     EXPECT_EQ(inputs.GetTrim(40), 0);
     inputs.SetGain(32, 15360); // card slot 0, an ordinary preamp
@@ -204,13 +206,46 @@ TEST_F(StageBoxDriversTest, ADeluxePreampTrimsNothingUntilItsBoxIsReplaced)
     // The same box with an ordinary card: the table trim comes back and
     // reaches the patch bay.
     Place(manager, 4, ROW_PX40, {1, 1});
-    mCore->StrondDeviceStatusChanged(0);
+    mCore->StrondDeviceStatusChanged(0, NoBoxStatus());
     EXPECT_EQ(inputs.GetTrim(40), 2278);
     EXPECT_EQ(RemoteTrim(40, false), Coefficient(2278));
     // Another location's change leaves the own link alone.
     Place(manager, 4, ROW_PX40, {1, 7});
-    mCore->StrondDeviceStatusChanged(2);
+    mCore->StrondDeviceStatusChanged(2, NoBoxStatus());
     EXPECT_EQ(inputs.GetTrim(40), 2278);
+}
+
+TEST_F(StageBoxDriversTest, ABoxStatusPutsTheTrimsOfItsUnassistedCardsBackToUnity)
+{
+    // A PX40 on the own link from input 32: cards 0 and 2 amplify
+    // digitally (id 1), cards 1 and 3 do not (id 2); eight inputs a card.
+    cStrondStatusManager::sStrondDeviceStatus status;
+    status.mPresent = true;
+    status.mProductType = PRODUCT_PX40;
+    status.mInputStart = 32;
+    const UBYTE cards[] = {1, 2, 1, 2};
+    std::memcpy(status.mCardIds, cards, sizeof cards);
+    const GAIN trim = -20 * 256;
+    struct sCase
+    {
+        int mInput;
+        bool mReset;
+    } const cases[] = {{32, false}, {39, false}, {40, true}, {47, true}, {48, false}, {63, true}, {31, false}};
+    for (const sCase &c : cases)
+        PatchBay().SetStrondInputGain(UWORD(c.mInput), trim, false);
+    mCore->StrondDeviceStatusChanged(0, status);
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mInput);
+        EXPECT_EQ(RemoteTrim(c.mInput, false), Coefficient(c.mReset ? 0 : trim));
+    }
+
+    // A location the rack does not have is traced and touches no trim.
+    cTraceCollector traces;
+    mCore->StrondDeviceStatusChanged(4, status);
+    mCore->StrondDeviceStatusChanged(0, NoBoxStatus());
+    EXPECT_EQ(traces.Count("Unhandled Strond Status Changed 4"), 1);
+    EXPECT_EQ(RemoteTrim(32, false), Coefficient(trim));
 }
 
 TEST_F(StageBoxDriversTest, DigitalPairsMapOntoLinkPairsAndTheOwnOutputsTakeTheirRecallFilter)
