@@ -186,8 +186,10 @@ void cZKBox::Construct(const sZKBoxSetup &setup, cStrondStatusManagerParent *par
         slotManagers[slot] = mSlotStrondStatusManagers[slot].get();
     }
 
+    // The audio core's objects take the scope of a manual scene update from
+    // the scene manager's update filter, which that update fills.
     mAudioCoreDM = std::make_unique<cAudioCoreDM>(mUSBManager.get(), mDSPManager.get(), *mStorage,
-                                                  mSceneManager->GetRecallFilter(), mMacAddressManager.get(),
+                                                  mSceneManager->GetSceneUpdateFilter(), mMacAddressManager.get(),
                                                   mRackStrondStatusManager.get(), slotManagers,
                                                   mainBoardId == MAIN_BOARD_17, mEthernetSwitchSetup.get());
     // Enabling the option-card slots' Ethernet switch ports needs the board

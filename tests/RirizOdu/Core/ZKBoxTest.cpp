@@ -20,6 +20,7 @@
 #include "QVTCommon/Surface/SettingsSandbox.h"
 #include "QVTCommon/USBManager.h"
 #include "RirizOdu/Core/AudioCoreDM.h"
+#include "RirizOdu/Core/DCALevelsAndMutes.h"
 #include "RirizOdu/Core/DSPManager.h"
 #include "RirizOdu/Core/FXManagerNetObject.h"
 #include "RirizOdu/Core/QVTStageBoxSceneManager.h"
@@ -386,6 +387,22 @@ TEST_F(cZKBoxTest, RecallFiltersCarryTheRoleToTheEmbeddedRecall)
     mBox->SetUpdateFilters(filter);
     mBox->SetScenePreviewMode(true);
     mBox->TickEvent();
+}
+
+TEST_F(cZKBoxTest, AManualUpdatesScopeIsWhatTheAudioCoreUpdatesBy)
+{
+    ASSERT_NO_FATAL_FAILURE(Start());
+    cSyscallPollLocker lock;
+    cStageBoxSceneSafesOrRecallFilter &scope = mBox->GetSceneManager()->GetSceneUpdateFilter();
+    const cDCALevelsAndMutes *dcas = mBox->GetAudioCoreDM()->GetDCALevelsAndMutes();
+    ASSERT_NE(dcas, nullptr);
+    EXPECT_FALSE(dcas->GetDCASceneSafeRecallFilter(true, 3).IsSet(cDCALevelsAndMutes::FILTER_LEVEL));
+    scope.mDCAs[3].Set(cDCALevelsAndMutes::FILTER_LEVEL);
+    EXPECT_TRUE(dcas->GetDCASceneSafeRecallFilter(true, 3).IsSet(cDCALevelsAndMutes::FILTER_LEVEL));
+    EXPECT_FALSE(dcas->GetDCASceneSafeRecallFilter(true, 2).IsSet(cDCALevelsAndMutes::FILTER_LEVEL));
+    EXPECT_FALSE(dcas->GetDCASceneSafeRecallFilter(false, 3).IsSet(cDCALevelsAndMutes::FILTER_LEVEL))
+        << "a scope is no recall safe";
+    scope.Reset();
 }
 
 TEST_F(cZKBoxTest, FindMeAnswersWithTheRackNameAndVersionOnlyWhenCreated)
