@@ -232,6 +232,25 @@ TEST_P(NameAndColourFormTest, ResetsAskFirstNoChangesNothingAndAPressReplacesThe
     EXPECT_TRUE(name.isNull());
 }
 
+// The colour reset names the default colour of the type shown, in the
+// English word of its backlight colour.
+TEST_P(NameAndColourFormTest, TheColourResetNamesTheShownTypesDefaultColour)
+{
+    const struct
+    {
+        int mTypeIndex;
+        const char *mColour;
+    } cases[] = {{0, "Green"}, {1, "Blue"}, {3, "Cyan"}, {7, "Yellow"}, {8, "Magenta"}, {11, "Red"}, {14, "White"}};
+    for (const auto &c : cases)
+    {
+        mForm->ChannelTypeChanged(c.mTypeIndex);
+        const QString message = mForm->ColourResetMessage();
+        EXPECT_TRUE(message.startsWith(QStringLiteral("Reset the colour of "))) << message.toStdString();
+        EXPECT_TRUE(message.endsWith(QStringLiteral(" to %1.\nContinue?").arg(QLatin1String(c.mColour))))
+            << c.mTypeIndex << ": " << message.toStdString();
+    }
+}
+
 TEST_P(NameAndColourFormTest, ATypeWithOneChannelHidesTheRangeAndWedgeNamesCannotBeEdited)
 {
     const int wedge = 12;
