@@ -12,6 +12,7 @@
 #include "QVTQtGUIComponents/BlockingWidget.h"
 #include "QVTQtGUIComponents/ChannelStrips/RotaryAssignWidget.h"
 #include "QVTQtGUIComponents/ListSelectionWidget.h"
+#include "QVTQtGUIComponents/ListboxWidget.h"
 #include "QVTQtGUIComponents/StyledPanel.h"
 #include "QtGUIComponents/Widgets/ImageWidget.h"
 #include "QtGUIComponents/Widgets/TextDisplay.h"
@@ -174,6 +175,27 @@ TEST_P(SurfacePreferencesFormTest, ABankSwitchLinksItsLayersOnceAndTheEchoStays)
     cTraceCollector traces;
     mPage->LayerLinkChanged(3, true);
     EXPECT_EQ(traces.Count(QStringLiteral("Unknown bank 3")), 1);
+}
+
+// Row n of a custom rotary's mode list names mode n.
+TEST_P(SurfacePreferencesFormTest, EveryRotaryOffersTheThirteenModesInModeOrder)
+{
+    Make();
+    const QStringList modes = {"Unused",         "Ip Direct Out",  "Send Level",         "HPF Frequency",
+                               "LPF Frequency",  "Compressor Threshold", "Gate Threshold", "Gate Depth",
+                               "Channel Level",  "AMM Priority Level",   "L C R + Divergence", "Front/Rear Pan",
+                               "Stereo Width"};
+    for (int id = 0; id < 4; ++id)
+    {
+        const cListboxWidget *list = Row(id)->GetModeList()->GetUserControl();
+        QStringList shown;
+        for (int n = 0; n < list->Count(); ++n)
+            shown << list->GetItemDescriptionAtIndex(n);
+        EXPECT_EQ(shown, modes) << id;
+    }
+    Row(3)->GetModeList()->SetCurrentIndex(CUSTOM_ROTARY_FRONT_REAR_PAN);
+    Settle();
+    EXPECT_EQ(Stored(3).mMode, CUSTOM_ROTARY_FRONT_REAR_PAN);
 }
 
 TEST_P(SurfacePreferencesFormTest, SendLevelTakesTheFirstAuxAndComesBackToTheLastAppliedChannel)
