@@ -1106,6 +1106,39 @@ void cMixer::InformObjectsOfNewMatrixPanSetting(UBYTE input, UBYTE bus, const sP
 
 // ------------------------------------------------------------- cross-fades
 
+namespace Mixer
+{
+// The left side of a right side, else null.
+const cMixer::sInputAttributes *LeftSideOf(const cMixer::sInputAttributes *records, UBYTE input)
+{
+    return records[input].IsRightSide() && input > 0 && records[input - 1].IsLeftSide() ? &records[input - 1]
+                                                                                         : nullptr;
+}
+
+// Whether a ramp is the record's own to step: a left side steps its right
+// side's and copies each step across, so the right side steps only what
+// its left side is not stepping.
+template <typename T>
+bool RampsOfItsOwn(const cMixer::sInputAttributes &record, const cMixer::sInputAttributes *left,
+                   T cMixer::sInputAttributes::*fade)
+{
+    return (record.*fade).IsRamping() && !(left && (left->*fade).IsRamping());
+}
+
+// A right side takes over a ramp from where its left side's steps left it,
+// which may lie past its own target: its step is turned to face the target
+// so that it never runs away from it.
+template <typename V> void FaceTarget(V current, V target, SWORD &delta)
+{
+    const bool up = target > current;
+    const int size = delta < 0 ? -int(delta) : int(delta);
+    const int step = size == 0 ? 1 : size;
+    delta = SWORD(up ? (step > 32767 ? 32767 : step) : -step);
+}
+void FaceTarget(sGainXFade &fade) { FaceTarget(fade.mGain, fade.mTarget, fade.mDelta); }
+void FaceTarget(sPanXFade &fade) { FaceTarget(fade.mPan, fade.mTarget, fade.mDelta); }
+} // namespace Mixer
+
 void cMixer::ActionTick()
 {
     if (!mRampsActive || SuppressEditorLocalDependencies())
@@ -1114,10 +1147,11 @@ void cMixer::ActionTick()
         return;
     mTickDivider = 4;
     bool anyMoved = false;
+    // A right side is ramped by its left side, which copies each step
+    // across; what a message to the right side alone started is ramped
+    // here, or it would never reach its target.
     for (int input = 0; input < mNumberOfInputs; ++input)
     {
-        if (mInputAttributes[input].IsRightSide())
-            continue;
         if (RampInput(UBYTE(input)))
         {
             // Levels are not informed while they move: listeners were told
@@ -1132,10 +1166,13 @@ void cMixer::ActionTick()
 bool cMixer::RampInput(UBYTE input)
 {
     sInputAttributes &record = mInputAttributes[input];
+    const sInputAttributes *left = Mixer::LeftSideOf(mInputAttributes, input);
     sInputAttributes *partner = HasPartner(input) ? &mInputAttributes[input + 1] : nullptr;
     bool moved = false;
-    if (record.mMainGain.IsRamping())
+    if (Mixer::RampsOfItsOwn(record, left, &sInputAttributes::mMainGain))
     {
+        if (left)
+            Mixer::FaceTarget(record.mMainGain);
         record.mMainGain.RampGain();
         if (partner)
             partner->mMainGain.mGain = record.mMainGain.mGain;
@@ -1147,10 +1184,11 @@ bool cMixer::RampInput(UBYTE input)
         UWORD mParameterBase;
     } images[] = {{&sInputAttributes::mImageControl1, GetImageControl1ParameterBase()},
                   {&sInputAttributes::mImageControl2, GetImageControl2ParameterBase()}};
+    // A right side's image controls follow its left side's alone.
     for (const auto &image : images)
     {
         sPanXFade &pan = record.*image.mControl;
-        if (!pan.IsRamping())
+        if (left || !pan.IsRamping())
             continue;
         pan.RampPan();
         if (partner)
@@ -1187,11 +1225,14 @@ bool cMixer::RampInput(UBYTE input)
 bool cMixer::RampSend(UBYTE input, UBYTE bus, bool stereoBus, bool matrix)
 {
     sInputAttributes &record = mInputAttributes[input];
+    const sInputAttributes *left = Mixer::LeftSideOf(mInputAttributes, input);
     const bool partner = HasPartner(input);
     sGainXFade &level = matrix ? record.mMatrixGain[bus] : record.mAuxGain[bus];
     bool moved = false;
-    if (level.IsRamping())
+    if (level.IsRamping() && !(left && (matrix ? left->mMatrixGain : left->mAuxGain)[bus].IsRamping()))
     {
+        if (left)
+            Mixer::FaceTarget(level);
         level.RampGain();
         Mixer::SetPerBus(mInputAttributes, input, bus, partner, stereoBus, [&](sInputAttributes &r, UBYTE b) {
             (matrix ? r.mMatrixGain : r.mAuxGain)[b].mGain = level.mGain;
@@ -1199,8 +1240,10 @@ bool cMixer::RampSend(UBYTE input, UBYTE bus, bool stereoBus, bool matrix)
         moved = true;
     }
     sPanXFade &pan = matrix ? record.mMatrixPan[bus] : record.mAuxPan[bus];
-    if (stereoBus && pan.IsRamping())
+    if (stereoBus && pan.IsRamping() && !(left && (matrix ? left->mMatrixPan : left->mAuxPan)[bus].IsRamping()))
     {
+        if (left)
+            Mixer::FaceTarget(pan);
         pan.RampPan();
         SetSendPanGains(mInputAttributes, input, bus, record.IsLeftSide(), true, matrix);
         if (matrix)

@@ -558,6 +558,70 @@ TEST_F(cMixerTest, RampsStepOnEveryFourthTickAndCrosspointsFollow)
     EXPECT_EQ(Record(0).mMainRGain, right);
 }
 
+TEST_F(cMixerTest, AFadeOfTheRightSideAloneReachesItsTarget)
+{
+    Start(4);
+    MakeStereo(1); // inputs 2 (left) and 3 (right)
+    const struct
+    {
+        const char *mName;
+        std::function<void(cTestMixer &)> mStart;
+        std::function<int(const cMixer::sInputAttributes &)> mCurrent;
+        int mTarget;
+    } cases[] = {
+        {"main fader", [](cTestMixer &m) { m.SetMainGain(3, -2560, 20); },
+         [](const cMixer::sInputAttributes &r) { return r.mMainGain.mGain; }, -2560},
+        {"aux level", [](cTestMixer &m) { m.SetAuxGain(3, MONO_AUX, -2560, 20); },
+         [](const cMixer::sInputAttributes &r) { return r.mAuxGain[MONO_AUX].mGain; }, -2560},
+        {"matrix level", [](cTestMixer &m) { m.SetMatrixGain(3, MONO_MATRIX, -2560, 20); },
+         [](const cMixer::sInputAttributes &r) { return r.mMatrixGain[MONO_MATRIX].mGain; }, -2560},
+        {"aux pan", [](cTestMixer &m) { m.SetAuxPan(m.GetRecords(), 3, STEREO_AUX_L, 0x1000, 20); },
+         [](const cMixer::sInputAttributes &r) { return r.mAuxPan[STEREO_AUX_L].mPan; }, 0x1000},
+    };
+    for (const auto &c : cases)
+    {
+        const cMixer::sInputAttributes left = Record(2);
+        Locked([&] { c.mStart(*mMixer); });
+        ASSERT_TRUE(mMixer->AreRampsActive()) << c.mName;
+        int ticks = 0;
+        while (c.mCurrent(Record(3)) != c.mTarget && ticks < 200)
+        {
+            ASSERT_TRUE(cCoreRunner::Tick());
+            ++ticks;
+        }
+        EXPECT_EQ(c.mCurrent(Record(3)), c.mTarget) << c.mName;
+        EXPECT_LE(ticks, 24) << c.mName << ": steps every fourth tick over the fade";
+        EXPECT_EQ(c.mCurrent(Record(2)), c.mCurrent(left)) << c.mName << ": the left side stays";
+        for (int tick = 0; tick < 4; ++tick)
+            ASSERT_TRUE(cCoreRunner::Tick());
+        EXPECT_FALSE(mMixer->AreRampsActive()) << c.mName;
+    }
+}
+
+TEST_F(cMixerTest, ARightSideTakesOverItsFadeWhereItsLeftSideLeftIt)
+{
+    Start(4);
+    MakeStereo(1);
+    Locked([&] {
+        mMixer->SetMainGain(2, 0, 0);
+        mMixer->SetMainGain(2, -10240, 40); // both sides, to -40 dB
+        mMixer->SetMainGain(3, -2560, 10);  // then the right side alone, to -10 dB
+    });
+    // The left side's steps carry the right side past its own target; from
+    // there the right side turns back to it instead of running away.
+    int ticks = 0;
+    while ((Record(2).mMainGain.IsRamping() || Record(3).mMainGain.IsRamping()) && ticks < 400)
+    {
+        ASSERT_TRUE(cCoreRunner::Tick());
+        ++ticks;
+        ASSERT_GE(Record(3).mMainGain.mGain, -10240) << ticks;
+        ASSERT_LE(Record(3).mMainGain.mGain, 0) << ticks;
+    }
+    EXPECT_EQ(Record(2).mMainGain.mGain, -10240);
+    EXPECT_EQ(Record(3).mMainGain.mGain, -2560);
+    EXPECT_EQ(Record(3).mTotalMainGain, -2560) << "its crosspoints follow its own fader";
+}
+
 TEST_F(cMixerTest, StereoSendPansIntoTheRightBus)
 {
     Start();
