@@ -7,7 +7,6 @@
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/MixerConfigurationSettings.h"
 #include "QVTCommon/RirizOdu/SceneSafeRecallFilters.h"
-#include "RirizOdu/Core/PanLookupTable.h"
 #include "RirizOdu/Core/StageBoxMIDIManager.h"
 
 namespace MixerParameters
@@ -53,7 +52,9 @@ bool ReadPosition(const cJTNetMessage &message, UWORD &position, UWORD &frames)
     }
     position = message.GetDataBufferUWORD(length >= 6 ? 2 : 0);
     frames = length >= 6 ? message.GetDataBufferUWORD(4) : 0;
-    if (position >= cPanLookup::NUMBER_OF_POSITIONS)
+    // A position past the pan law is kept as sent (its gains stay, the law
+    // traces it); only one the record cannot hold as index x 256 is refused.
+    if (position > 0xFF)
     {
         ERR_TRACE("Mixer position 0x%X out of range: %d", message.mMethod, int(position));
         return false;
@@ -235,9 +236,11 @@ bool cMixer::ApplyParameter(const sMixerParameterMap &p, cJTNetMessage &message,
     }
     else if (In(method, p.mLCRMode, inputs, i))
     {
-        if (message.GetLength() < 1 || message.GetDataBufferUBYTE(0) > LCR_MODE_LR_PLUS_DIVERGENCE)
+        // Kept as sent: a mode the pan laws do not know pans left and right
+        // only, and new listeners and scenes get the mode in force.
+        if (message.GetLength() < 1)
         {
-            ERR_TRACE("Mixer LCR mode 0x%X refused", method);
+            ERR_TRACE("Mixer LCR mode 0x%X without a value", method);
             return refused();
         }
         SetLCRMode(mInputAttributes, UBYTE(i), eLCRMode(message.GetDataBufferUBYTE(0)));

@@ -370,7 +370,9 @@ int cMixer::ApplyInputBlock(sInputAttributes *records, const UBYTE *block, UBYTE
             InformObjectsOfNewMainGainSetting(input, mainGain, fadeTime);
     }
     bool lcrChanged = false;
-    if (take(FLAG_IMAGE) && record.mLCRMode != lcr && lcr <= LCR_MODE_LR_PLUS_DIVERGENCE)
+    // A mode the pan laws do not know is kept as stored (it pans left and
+    // right only), as a message would set it.
+    if (take(FLAG_IMAGE) && record.mLCRMode != lcr)
     {
         both([&](sInputAttributes &r) { r.mLCRMode = lcr; });
         lcrChanged = changed = true;

@@ -186,8 +186,8 @@ TEST_F(cInputMixerTest, BadPayloadsAreRefusedWithOneTrace)
         {{"gain of one byte", InputMixerProtocol::MainGain(5), {0x80}},
          {"gain of three bytes", InputMixerProtocol::MainGain(5), {0x80, 0x00, 0x01}},
          {"position of four bytes", InputMixerProtocol::ImageControl1(5), {0, 10, 0, 20}},
-         {"position past the end", InputMixerProtocol::ImageControl1(5), Word(75)},
-         {"LCR mode 3", InputMixerProtocol::LCRMode(5), {3}},
+         {"position the record cannot hold", InputMixerProtocol::ImageControl1(5), Word(256)},
+         {"LCR mode without a byte", InputMixerProtocol::LCRMode(5), {}},
          {"switch without a byte", InputMixerProtocol::MainMute(5), {}},
          {"send level of one byte", InputMixerProtocol::SendGain(5, MONO_AUX), {1}},
          {"status of one byte", M_ALL_SET_CURRENT_STORE, {2}},
@@ -199,6 +199,66 @@ TEST_F(cInputMixerTest, BadPayloadsAreRefusedWithOneTrace)
     EXPECT_EQ(after.mImageControl1.mTarget, before.mImageControl1.mTarget);
     EXPECT_EQ(after.mLCRMode, before.mLCRMode);
     EXPECT_FALSE(after.mSIPSafe);
+}
+
+TEST_F(cInputMixerTest, PositionsPastThePanLawAreKeptWithTheirGains)
+{
+    const struct
+    {
+        const char *mName;
+        UWORD mParameter;
+        std::function<UWORD(const cMixer::sInputAttributes &)> mStored;
+    } cases[] = {
+        {"image control 1", InputMixerProtocol::ImageControl1(5),
+         [](const cMixer::sInputAttributes &r) { return r.mImageControl1.mTarget; }},
+        {"image control 2", InputMixerProtocol::ImageControl2(5),
+         [](const cMixer::sInputAttributes &r) { return r.mImageControl2.mTarget; }},
+        {"divergence", InputMixerProtocol::Divergence(5),
+         [](const cMixer::sInputAttributes &r) { return r.mDivergence; }},
+        {"aux pan", InputMixerProtocol::SendPan(5, STEREO_AUX_L),
+         [](const cMixer::sInputAttributes &r) { return r.mAuxPan[STEREO_AUX_L].mTarget; }},
+    };
+    for (const auto &c : cases)
+    {
+        Link(InputMixerProtocol::OBJECT_NAME, {c.mParameter});
+        mPanel->Clear();
+        const cMixer::sInputAttributes before = Record(5);
+        Send(Handle(), c.mParameter, Word(80));
+        EXPECT_EQ(c.mStored(Record(5)) >> 8, 80) << c.mName;
+        ASSERT_EQ(Informs(c.mParameter).size(), 1u) << c.mName << ": echoed";
+        EXPECT_EQ(Informs(c.mParameter)[0].mPayload, Word(80)) << c.mName;
+        const cMixer::sInputAttributes after = Record(5);
+        EXPECT_EQ(after.mMainLGain, before.mMainLGain) << c.mName << ": the gains stay";
+        EXPECT_EQ(after.mMainRGain, before.mMainRGain) << c.mName;
+        EXPECT_EQ(after.mAuxPanGainL[STEREO_AUX_L], before.mAuxPanGainL[STEREO_AUX_L]) << c.mName;
+        EXPECT_EQ(after.mAuxPanGainR[STEREO_AUX_L + 1], before.mAuxPanGainR[STEREO_AUX_L + 1]) << c.mName;
+    }
+    // A new listener and a stored status get the position in force.
+    Link(InputMixerProtocol::OBJECT_NAME, {InputMixerProtocol::SendPan(5, STEREO_AUX_L)}, true);
+    ASSERT_FALSE(Informs(InputMixerProtocol::SendPan(5, STEREO_AUX_L)).empty());
+    EXPECT_EQ(Informs(InputMixerProtocol::SendPan(5, STEREO_AUX_L)).back().mPayload, Word(80));
+}
+
+TEST_F(cInputMixerTest, AnUnknownLCRModeIsKeptAndPansLeftAndRightOnly)
+{
+    mConfiguration.mMainMixMode = MAIN_MIX_MODE_LCR;
+    Start();
+    Link(InputMixerProtocol::OBJECT_NAME, {InputMixerProtocol::LCRMode(5)});
+    Send(Handle(), InputMixerProtocol::ImageControl1(5), Word(20));
+    Send(Handle(), InputMixerProtocol::LCRMode(5), {0});
+    const cMixer::sInputAttributes leftAndRight = Record(5);
+    Send(Handle(), InputMixerProtocol::LCRMode(5), {1});
+    ASSERT_NE(Record(5).mMainCGain, leftAndRight.mMainCGain) << "mode 1 feeds the centre";
+    mPanel->Clear();
+    Send(Handle(), InputMixerProtocol::LCRMode(5), {3});
+    EXPECT_EQ(Record(5).mLCRMode, 3);
+    ASSERT_EQ(Informs(InputMixerProtocol::LCRMode(5)).size(), 1u) << "echoed";
+    EXPECT_EQ(Informs(InputMixerProtocol::LCRMode(5))[0].mPayload, std::vector<UBYTE>{3});
+    EXPECT_EQ(Record(5).mMainLGain, leftAndRight.mMainLGain);
+    EXPECT_EQ(Record(5).mMainRGain, leftAndRight.mMainRGain);
+    EXPECT_EQ(Record(5).mMainCGain, cMixer::GAIN_OFF);
+    Link(InputMixerProtocol::OBJECT_NAME, {InputMixerProtocol::LCRMode(5)}, true);
+    EXPECT_EQ(Informs(InputMixerProtocol::LCRMode(5)).back().mPayload, std::vector<UBYTE>{3});
 }
 
 TEST_F(cInputMixerTest, PAFLBlocksMirrorEachOther)

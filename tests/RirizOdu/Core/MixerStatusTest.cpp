@@ -324,6 +324,21 @@ TEST_F(cMixerStatusTest, SoloInPlaceStatus)
     EXPECT_TRUE(Record(10).mSIPSafe);
 }
 
+TEST_F(cMixerStatusTest, AnUnknownStoredLCRModeIsRecalledAsStored)
+{
+    constexpr int LCR_MODE = 3 + 8 + 5 + 13 + 5 + 2; // after the sends, mains, fader and image controls
+    std::vector<UBYTE> stored = Status();
+    const size_t at = size_t(HEADER + 2 * BLOCK + LCR_MODE);
+    ASSERT_NE(stored[at], 3);
+    stored[at] = 3;
+    Link(InputMixerProtocol::OBJECT_NAME, {InputMixerProtocol::LCRMode(2)});
+    Send(Handle(), M_ALL_SET_CURRENT_STORE, stored);
+    EXPECT_EQ(Record(2).mLCRMode, 3);
+    ASSERT_EQ(Informs(InputMixerProtocol::LCRMode(2)).size(), 1u);
+    EXPECT_EQ(Informs(InputMixerProtocol::LCRMode(2))[0].mPayload, std::vector<UBYTE>{3});
+    EXPECT_EQ(Status()[at], 3) << "stored again as recalled";
+}
+
 TEST_F(cMixerStatusTest, PositionsPastTheEndAreTakenAsTheEnd)
 {
     std::vector<UBYTE> stored = Status();
