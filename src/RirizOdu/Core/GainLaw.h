@@ -56,8 +56,10 @@ inline bool LeftCentreRight(UWORD position, GAIN &left, GAIN &centre, GAIN &righ
         right = OFF;
         return true;
     }
+    // Past the end stays past the end: a position word that the narrowing
+    // to an index byte would wrap back into the table pans nothing.
     const int index = (position >> 7) - (cPanLookup::NUMBER_OF_POSITIONS - 1);
-    if (!Pan(UBYTE(index), centre, right))
+    if (!Pan(UBYTE(index > 0xFF ? 0xFF : index), centre, right))
         return false;
     left = OFF;
     return true;

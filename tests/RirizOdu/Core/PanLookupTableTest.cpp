@@ -1,5 +1,7 @@
 #include "RirizOdu/Core/PanLookupTable.h"
 
+#include "RirizOdu/Core/GainLaw.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,6 +47,28 @@ TEST(PanLookupTable, PositionPastTheEndLeavesTheOutputs)
         EXPECT_EQ(first, 123);
         EXPECT_EQ(second, -456);
     }
+}
+
+TEST(PanLookupTable, TheLCRLawPastTheEndLeavesTheOutputs)
+{
+    // Positions whose index byte would wrap back into the table (165 and
+    // 200) as well as the first past the end.
+    for (UWORD position : {UWORD(75 << 8), UWORD(165 << 8), UWORD(200 << 8), UWORD(0xFF00)})
+    {
+        GAIN left = 11, centre = 22, right = 33;
+        testing::internal::CaptureStdout();
+        EXPECT_FALSE(GainLaw::LeftCentreRight(position, left, centre, right)) << position;
+        const std::string trace = testing::internal::GetCapturedStdout();
+        EXPECT_NE(trace.find("Value Out of Range"), std::string::npos) << position;
+        EXPECT_EQ(left, 11) << position;
+        EXPECT_EQ(centre, 22) << position;
+        EXPECT_EQ(right, 33) << position;
+    }
+    GAIN left = 11, centre = 22, right = 33;
+    EXPECT_TRUE(GainLaw::LeftCentreRight(0x4A00, left, centre, right)) << "hard right is in the law";
+    EXPECT_EQ(left, GainLaw::OFF);
+    EXPECT_EQ(centre, GainLaw::OFF);
+    EXPECT_EQ(right, 0);
 }
 
 TEST(PanLookupTable, TablesFallMonotonically)
