@@ -76,6 +76,22 @@ class cMixMixerTest : public cMixerRackTest
         cSyscallPollLocker lock;
         return mMix->GetMixAttributes(mix);
     }
+    // The groups' sends to the stereo aux follow their main pan.
+    void FollowTheStereoAux(bool invert)
+    {
+        Locked([&] {
+            cFollowPanSettings::tFollowPanSettings settings = mFollowPan->GetFollowPanSettings();
+            for (sFollowPanSetting &setting : settings)
+                if (setting.mChannelStripKey == sChannelStripKey{STEREO_AUX_CHANNEL, 0})
+                {
+                    setting.mFollow = true;
+                    setting.mInvert = invert;
+                }
+            cJTNetMessage message;
+            mFollowPan->PackJTNetMessage(message, settings);
+            mFollowPan->SetFromJTNetMessage(message);
+        });
+    }
     // The last word the mix processor got at a mix's output gain address.
     bool LastOutputWord(const std::vector<sFDSPCommand> &commands, UBYTE mix, ULONG &word)
     {
@@ -545,15 +561,7 @@ TEST_F(cMixMixerTest, AllSourcesSwitchesAndFollowPan)
 
     // An inverted follow-pan entry mirrors the group's pan onto its stereo
     // aux send; a hand pan of that send is refused.
-    Locked([&] {
-        cFollowPanSettings::tFollowPanSettings settings = mFollowPan->GetFollowPanSettings();
-        for (sFollowPanSetting &setting : settings)
-            if (setting.mChannelStripKey == sChannelStripKey{STEREO_AUX_CHANNEL, 0})
-                setting.mFollow = setting.mInvert = true;
-        cJTNetMessage message;
-        mFollowPan->PackJTNetMessage(message, settings);
-        mFollowPan->SetFromJTNetMessage(message);
-    });
+    FollowTheStereoAux(true);
     SendMix(MixMixerProtocol::ImageControl1(MONO_GROUP), Word(10));
     EXPECT_EQ(Mix(MONO_GROUP).mAuxPan[STEREO_AUX_L].mPan >> 8, 64);
     SendMix(MixMixerProtocol::SendPan(MONO_GROUP, STEREO_AUX_L), Word(37));
@@ -888,6 +896,34 @@ TEST_F(cMixMixerStatusTest, RecallFilterKeepsSafedLevels)
     EXPECT_EQ(Mix(0).mMixGain.mGain, -256);
     Send(Handle(), M_ALL_SET_CURRENT_STORE, blank);
     EXPECT_EQ(Mix(0).mMixGain.mGain, OFF);
+}
+
+TEST_F(cMixMixerStatusTest, ASceneUpdateDuringAPanFadeLeavesTheFollowingSendPanFading)
+{
+    StartMix();
+    FollowTheStereoAux(false);
+    SendMix(MixMixerProtocol::ImageControl1(MONO_GROUP), Word(0));
+    ASSERT_EQ(Mix(MONO_GROUP).mAuxPan[STEREO_AUX_L].mPan, 0);
+    const std::vector<UBYTE> scene = Status();
+    SendMix(MixMixerProtocol::ImageControl1(MONO_GROUP), Words({0, 60, 40}));
+    for (int ticks = 0; ticks < 100 && Mix(MONO_GROUP).mImageControl1.mPan == 0; ++ticks)
+        ASSERT_TRUE(cCoreRunner::Tick());
+    ASSERT_NE(Mix(MONO_GROUP).mImageControl1.mPan, 0);
+
+    // The update works on a copy: the live send keeps fading with the pan.
+    const auto replies = Ask(M_ALL_ABSOLUTE_UPDATE_CURRENT_STORE, scene);
+    ASSERT_EQ(replies.size(), 1u);
+    ASSERT_EQ(replies.front().mMethod, M_REPLY_OK);
+    for (int ticks = 0; ticks < 100 && Mix(MONO_GROUP).mImageControl1.mPan != 60 << 8; ++ticks)
+        ASSERT_TRUE(cCoreRunner::Tick());
+    ASSERT_EQ(Mix(MONO_GROUP).mImageControl1.mPan, 60 << 8);
+    const auto ramping = [&] {
+        cSyscallPollLocker lock;
+        return mMix->AreRampsActive();
+    };
+    for (int ticks = 0; ticks < 100 && ramping(); ++ticks)
+        ASSERT_TRUE(cCoreRunner::Tick());
+    EXPECT_EQ(Mix(MONO_GROUP).mAuxPan[STEREO_AUX_L].mPan, 60 << 8);
 }
 
 TEST_F(cMixMixerStatusTest, ScenesUpdateAbsoluteAndRelative)
