@@ -152,7 +152,11 @@ void cFPGAMixer::BuildFPGAMixConfig(const sMixerConfigurationSettings &configura
         ERR_TRACE("Unhandled main mix mode in FPGAMixer");
         break;
     }
-    FinishMixType();
+    // The mains keep a frame of their own whatever their number, so the
+    // buses after them start a new frame even after six mains or none; the
+    // mix-to-mix sources pass over a frame left empty this way.
+    mCurrentSlot = 0;
+    ++mCurrentFrame;
 
     mFirstPAFLMix = mNumberOfMixes;
     for (int i = 0; i < configuration.mNumberOfPAFLs; ++i)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -124,6 +125,64 @@ TEST(FPGAMixer, LaysOutGroupsMainsAndMatricesFrameByFrame)
         ASSERT_EQ(mixer.GetProgram()[i], 0u) << i;
 }
 
+TEST(FPGAMixer, TheMainsKeepAFrameOfTheirOwnEvenWhenTheyFillItOrAreNone)
+{
+    // Two mono groups, the mains of the mode, one stereo matrix.
+    const int G = MIX_TYPE_MONO_GROUP;
+    const int N = MIX_TYPE_NONE;
+    const int L = MIX_TYPE_STEREO_MATRIX_LEFT;
+    const int R = MIX_TYPE_STEREO_MATRIX_RIGHT;
+    struct sCase
+    {
+        const char *mName;
+        eMainMixMode mMode;
+        std::vector<std::vector<int>> mFrames;
+    } const cases[] = {
+        {"no mains", MAIN_MIX_MODE_NONE, {{G, G, N, N, N, N}, {N, N, N, N, N, N}, {L, R, N, N, N, N}}},
+        {"LR", MAIN_MIX_MODE_LR, {{G, G, N, N, N, N}, {12, 13, N, N, N, N}, {L, R, N, N, N, N}}},
+        {"5.1",
+         MAIN_MIX_MODE_5P1_SURROUND,
+         {{G, G, N, N, N, N}, {12, 13, 14, 17, 18, 19}, {N, N, N, N, N, N}, {L, R, N, N, N, N}}},
+    };
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(c.mName);
+        const cFPGAMixer mixer(nullptr, MakeMixerConfiguration(2, 0, 0, 0, 0, 0, c.mMode, true, 0, 1, 0));
+        const int frames = int(c.mFrames.size());
+        ASSERT_EQ(mixer.GetNumberOfFrames(), frames);
+        int used = 0;
+        for (int f = 0; f < frames; ++f)
+            for (int slot = 0; slot < 6; ++slot)
+            {
+                EXPECT_EQ(mixer.GetSlotType(f, slot), c.mFrames[size_t(f)][size_t(slot)]) << f << "/" << slot;
+                used += c.mFrames[size_t(f)][size_t(slot)] != N;
+            }
+        EXPECT_EQ(mixer.GetNumberOfMixes(), used);
+        EXPECT_EQ(mixer.GetMixRowBase(), frames * 160);
+
+        // Every frame is computed; an empty one stores no slot, and the
+        // mix outputs stay numbered in layout order.
+        std::vector<int> stores(size_t(frames), 0);
+        int frame = -1;
+        int output = 0;
+        for (uint64_t word : FPGAMixerTestProgram(mixer))
+        {
+            if ((word & 7) == 2)
+                ++frame;
+            if ((word & 7) == 4)
+            {
+                ASSERT_GE(frame, 0);
+                ++stores[size_t(frame)];
+                EXPECT_EQ(int((word >> 10) & 0xFF), output++);
+            }
+        }
+        EXPECT_EQ(frame, frames - 1);
+        for (int f = 0; f < frames; ++f)
+            EXPECT_EQ(stores[size_t(f)], 6 - int(std::count(c.mFrames[size_t(f)].begin(), c.mFrames[size_t(f)].end(), N)))
+                << f;
+    }
+}
+
 TEST(FPGAMixer, AClassOfMoreThanFourSourcesIsOneWord)
 {
     sMixerConfigurationSettings c;
@@ -139,9 +198,10 @@ TEST(FPGAMixer, AClassOfMoreThanFourSourcesIsOneWord)
     EXPECT_EQ(mixer.GetSlotType(0, 1), MIX_TYPE_STEREO_GROUP_LEFT);
     const std::vector<uint64_t> program = FPGAMixerTestProgram(mixer);
     ASSERT_GE(program.size(), 3u);
-    // F = 1, nMix 5: mix base 160.
-    EXPECT_EQ(program[2], FPGAMixerTestWord(1, 5, 168, 0, 160));
-    EXPECT_EQ(program[3], FPGAMixerTestWord(1, 32, 132, 0, 128));
+    // F = 2 (the groups, then the frame of the mains, which are none),
+    // nMix 5: mix base 320, FX base 256.
+    EXPECT_EQ(program[2], FPGAMixerTestWord(1, 5, 168, 0, 320));
+    EXPECT_EQ(program[3], FPGAMixerTestWord(1, 32, 132, 0, 256));
 }
 
 TEST(FPGAMixer, DefaultConfigurationFeedsTheListenChannelsFromThePAFLFrame)
@@ -266,7 +326,8 @@ TEST(FPGAMixer, NonsenseCountsAreBoundedAndTraced)
     cFPGAMixer second(nullptr, noMains);
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(second.GetNumberOfMixes(), 6);
-    EXPECT_EQ(second.GetSlotType(1, 0), MIX_TYPE_STEREO_MATRIX_LEFT);
+    EXPECT_EQ(second.GetSlotType(1, 0), MIX_TYPE_NONE) << "the mains' frame stays empty";
+    EXPECT_EQ(second.GetSlotType(2, 0), MIX_TYPE_STEREO_MATRIX_LEFT);
 }
 
 TEST(FPGAMixer, DelayCompensationByMixType)
