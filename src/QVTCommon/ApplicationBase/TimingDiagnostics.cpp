@@ -1,25 +1,19 @@
 #include "QVTCommon/ApplicationBase/TimingDiagnostics.h"
 
 #include <QDateTime>
-#include <atomic>
 #include <cstdio>
-
-namespace
-{
-std::atomic<qint64> gStartTime{0};
-}
 
 qint64 cTimingDiagnostics::ResetStartTime(qint64 offsetMs)
 {
     printf("ResetStartTime\n");
     const qint64 start = QDateTime::currentMSecsSinceEpoch() - offsetMs;
-    gStartTime = start;
+    mStartTime = start;
     return start;
 }
 
 qint64 cTimingDiagnostics::GetTimeFromStartTime()
 {
-    return QDateTime::currentMSecsSinceEpoch() - gStartTime.load();
+    return QDateTime::currentMSecsSinceEpoch() - mStartTime.load();
 }
 
 void cTimingDiagnostics::LogElapsedTime(const char *text, int number)
