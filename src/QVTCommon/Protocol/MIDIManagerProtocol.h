@@ -81,7 +81,6 @@ constexpr UBYTE SYSEX_SET_PAD = 0x09;
 constexpr UBYTE SYSEX_GET_PHANTOM = 0x0A;
 constexpr UBYTE SYSEX_SET_PHANTOM = 0x0C;
 constexpr UBYTE NRPN_PREAMP_GAIN = 0x19; // re-sent, never taken
-constexpr UBYTE MAX_NUMBER_BANK_SELECTS = 4;
 
 // MIDI over TCP: raw MIDI both ways, one plain manager per client, linked
 // both ways with the rack's manager on P_MIDI and P_SURFACE_MIDI.

@@ -214,7 +214,7 @@ bool cStageBoxMIDIManager::ProcessControlChange(UBYTE channel, UBYTE controller,
     switch (controller)
     {
     case 0:
-        if (value >= MIDIManagerProtocol::MAX_NUMBER_BANK_SELECTS)
+        if (value >= MAX_NUMBER_BANK_SELECTS)
             return false;
         mBank = value;
         return true;

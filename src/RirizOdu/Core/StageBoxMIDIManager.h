@@ -13,6 +13,7 @@
 // itself off them when deleted. Dispatch thread; none of the senders blocks.
 #pragma once
 
+#include "Constants/ModuleConstants.h"
 #include "JTNet/Core/JTNetTypes.h"
 #include "QVTCommon/ChannelNameMIDISender.h"
 #include "QVTCommon/MIDI/MIDIManager.h"
@@ -39,7 +40,9 @@ class cMixMixer;
 class cMixMixerDriver;
 class cNonVolatileStorageManager;
 
-class cStageBoxMIDIManager : public cMIDIManager, public cChannelNameMIDISender
+class cStageBoxMIDIManager : public cMIDIManager,
+                             public cChannelNameMIDISender,
+                             public sStageBoxMIDIManagerConstants
 {
 public:
     static constexpr int NUMBER_OF_INPUTS = 128;
