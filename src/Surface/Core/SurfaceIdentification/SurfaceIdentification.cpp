@@ -18,8 +18,6 @@ namespace Ident = IdentificationProtocol;
 constexpr const char *DEFAULT_ADDRESS = "192.168.1.71";
 constexpr const char *DEFAULT_NETMASK = "255.255.255.0";
 constexpr const char *DEFAULT_GATEWAY = "192.168.1.254";
-constexpr const char *OFFLINE_WORD = "offline";
-constexpr const char *ONLINE_WORD = "off";
 constexpr const char *UNKNOWN_SURFACE_TEXT = "QVTUnknownSurface";
 
 // Copies `text` into a 16-byte address field: at most 15 bytes, the rest NUL.
@@ -73,10 +71,10 @@ cSurfaceIdentification::cSurfaceIdentification(cSurfaceIdentificationHandler *ha
     if (QFile::exists(mFiles.mStageBoxOfflineModeFile))
     {
         if (ReadFirstLine(mFiles.mStageBoxOfflineModeFile, line))
-            mStageBoxOfflineMode = line == OFFLINE_WORD;
+            mStageBoxOfflineMode = line == SURFACE_IDENT_OFFLINE_STRING.toLocal8Bit();
     }
     else
-        WriteTextFile(mFiles.mStageBoxOfflineModeFile, mStageBoxOfflineMode ? OFFLINE_WORD : ONLINE_WORD);
+        WriteTextFile(mFiles.mStageBoxOfflineModeFile, OfflineModeText());
     InitialiseToDefaultNetworkSettings();
     LoadNetworkSettings();
 }
@@ -118,15 +116,15 @@ void cSurfaceIdentification::LoadNetworkSettings()
     {
         const QString line = stream.readLine();
         char(*field)[16] = nullptr;
-        if (line.contains(QLatin1String("static")))
+        if (line.contains(STATIC_STRING))
             mDHCP = false;
-        else if (line.contains(QLatin1String("dhcp")))
+        else if (line.contains(DHCP_STRING))
             mDHCP = true;
-        else if (line.contains(QLatin1String("address")))
+        else if (line.contains(ADDRESS_STRING))
             field = &mAddress;
-        else if (line.contains(QLatin1String("netmask")))
+        else if (line.contains(NETMASK_STRING))
             field = &mNetmask;
-        else if (line.contains(QLatin1String("gateway")))
+        else if (line.contains(GATEWAY_STRING))
             field = &mGateway;
         if (field == nullptr)
             continue;
@@ -155,11 +153,16 @@ void cSurfaceIdentification::WriteTextFile(const QString &path, const QByteArray
     file.write(text);
 }
 
+QByteArray cSurfaceIdentification::OfflineModeText() const
+{
+    return (mStageBoxOfflineMode ? SURFACE_IDENT_OFFLINE_STRING : SURFACE_IDENT_OFF_STRING).toLocal8Bit();
+}
+
 void cSurfaceIdentification::WriteStageBoxFiles() const
 {
     using namespace SurfaceIdentificationDetail;
     WriteTextFile(mFiles.mStageBoxHostNameFile, QByteArray(mStageBoxHostName));
-    WriteTextFile(mFiles.mStageBoxOfflineModeFile, mStageBoxOfflineMode ? OFFLINE_WORD : ONLINE_WORD);
+    WriteTextFile(mFiles.mStageBoxOfflineModeFile, OfflineModeText());
 }
 
 void cSurfaceIdentification::UnitNameChanged()

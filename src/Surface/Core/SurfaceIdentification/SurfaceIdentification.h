@@ -16,6 +16,7 @@
 // ApplicationStateChanged on the GUI thread takes the lock itself.
 #pragma once
 
+#include "Constants/SurfaceConstants.h"
 #include "QVTCommon/Surface/UnitTypes.h"
 #include "QVTCommon/ZKBoxIdentificationBase.h"
 
@@ -48,7 +49,9 @@ struct sSurfaceIdentificationFiles
     QString mNetworkInterfacesFile;     // "interfaces", read only
 };
 
-class cSurfaceIdentification : public cZKBoxIdentificationBase
+// The keywords of its network settings and offline-mode files are its class
+// constants (sSurfaceIdentificationConstants).
+class cSurfaceIdentification : public cZKBoxIdentificationBase, public sSurfaceIdentificationConstants
 {
 public:
     static constexpr UWORD NUMBER_OF_PARAMETERS = 8;
@@ -121,6 +124,8 @@ private:
     void ReplyBytes(const cJTNetMessage &request, const UBYTE *bytes, UWORD length);
     void WriteTextFile(const QString &path, const QByteArray &text) const;
     void WriteStageBoxFiles() const;
+    // The offline-mode file's line: "offline" in offline mode, else "off".
+    QByteArray OfflineModeText() const;
     void FillTargetRack(cJTNetMessage &message) const;
 
     cSurfaceIdentificationHandler *mHandler;
