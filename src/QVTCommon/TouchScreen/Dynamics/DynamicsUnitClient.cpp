@@ -348,7 +348,7 @@ cAudioSendPoint *cDynamicsUnitClient::GetSendPointForFirstAudioReceivePoint() co
 sAudioSource cDynamicsUnitClient::GetAudioSourceForFirstAudioReceivePoint() const
 {
     const cAudioSendPoint *feed = GetSendPointForFirstAudioReceivePoint();
-    return feed != nullptr ? feed->GetSource() : sAudioSource{SOURCE_MUTED_CHANNEL, 0, 0};
+    return feed != nullptr ? feed->GetSource() : NO_AUDIO_SOURCE;
 }
 
 cAudioSendPoint *cDynamicsUnitClient::GetAudioSendPoint() const

@@ -497,7 +497,7 @@ sAudioSource cUIExternalDevice::AudioSource(UBYTE channel) const
     if (!ValidChannel(channel))
     {
         ERR_TRACE("Invalid channel index");
-        return sAudioSource{SOURCE_MUTED_CHANNEL, 0, 0};
+        return NO_AUDIO_SOURCE;
     }
     return mChannels[channel].mSource;
 }

@@ -188,7 +188,7 @@ signals:
 private:
     struct sChannel
     {
-        sAudioSource mSource{SOURCE_MUTED_CHANNEL, 0, 0};
+        sAudioSource mSource = NO_AUDIO_SOURCE;
         bool mValid = false;
         QString mName;
         UBYTE mBatteryBars = UNKNOWN_BYTE;

@@ -317,7 +317,7 @@ void cChannelSelector::CreateAssignmentsForMixType(UBYTE mix)
 sAudioSource cChannelSelector::ChannelSource(UBYTE type, UBYTE channel) const
 {
     if (mRack.mMapper == nullptr)
-        return {SOURCE_MUTED_CHANNEL, 0, 0};
+        return NO_AUDIO_SOURCE;
     if (type == SELECTED_INPUT)
         return mRack.mMapper->GetActiveInputChannelSource(channel);
     return mRack.mMapper->GetExternalAudioSourceFromMixNumber(channel);

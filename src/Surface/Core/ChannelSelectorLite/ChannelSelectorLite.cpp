@@ -223,7 +223,7 @@ int cChannelSelectorLite::FarEnd() const
 sAudioSource cChannelSelectorLite::ChannelSource(UBYTE type, UBYTE channel) const
 {
     if (mSetup.mChannelMapper == nullptr)
-        return {SOURCE_MUTED_CHANNEL, 0, 0};
+        return NO_AUDIO_SOURCE;
     if (type == ChannelSelectorProtocol::CHANNEL_TYPE_INPUT)
         return mSetup.mChannelMapper->GetActiveInputChannelSource(channel);
     return mSetup.mChannelMapper->GetExternalAudioSourceFromMixNumber(channel);

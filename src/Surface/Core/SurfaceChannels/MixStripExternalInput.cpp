@@ -54,7 +54,7 @@ void cMixStrip::CreatePreAmpAssignments(UBYTE remove, int linkMode)
     const sStripServices *services = Services();
     const cChannelMapperDiscovery *mapper = services != nullptr ? services->mPatchBay : nullptr;
     const sAudioSource source = mapper != nullptr ? mapper->GetExternalAudioSourceFromMixNumber(m)
-                                                  : sAudioSource{SOURCE_MUTED_CHANNEL, 0, 0};
+                                                  : NO_AUDIO_SOURCE;
     std::string first;
     std::string right;
     if (!ChooseSourcePreAmp(source, linkMode, true, remove, first, right))

@@ -131,7 +131,7 @@ private:
     QString mDeviceName;
     QString mChannelName;
     bool mConnected = false;
-    sAudioSource mAudioSource{SOURCE_MUTED_CHANNEL, 0, 0};
+    sAudioSource mAudioSource = NO_AUDIO_SOURCE;
     QString mChannelText;
     QString mAssignedText;
     QString mTypeLabel = QStringLiteral("Rx");
