@@ -35,7 +35,7 @@ void cChannelStripDropReceiver::DropEvent(cDropReceiver *receiver)
     if (receiver != nullptr)
         return;
     if (mChannelStripKey.mChannelStripType != eChannelStripType(0) || mChannelStripKey.mChannelStripNumber != 0)
-        AssignStrip(sChannelStripKey{eChannelStripType(0), 0});
+        AssignStrip(UNUSED_CHANNEL_KEY);
 }
 
 void cChannelStripDropReceiver::AssignStrip(const sChannelStripKey &key)

@@ -40,7 +40,7 @@ cIPCtlrChannelStripDropReceiver::cIPCtlrChannelStripDropReceiver(UBYTE layer, UB
 sChannelStripKey cIPCtlrChannelStripDropReceiver::CalculateTargetMixKeyFromSourceKey(const sChannelStripKey &key) const
 {
     using namespace IPCtlrChannelStripDropReceiverDetail;
-    const sChannelStripKey none{eChannelStripType(0), 0};
+    const sChannelStripKey none = UNUSED_CHANNEL_KEY;
     const sChannelStripKey mix = mManager != nullptr ? mManager->GetMixChannelKey() : none;
     switch (int(key.mChannelStripType))
     {
@@ -92,7 +92,7 @@ void cIPCtlrChannelStripDropReceiver::DropEvent(cDropReceiver *receiver)
 {
     using namespace IPCtlrChannelStripDropReceiverDetail;
     if (receiver == nullptr && (!IsEmpty(mChannelStripKey) || mChannelStripKey.mChannelStripNumber != 0))
-        AssignStrips(sChannelStripKey{eChannelStripType(0), 0}, sChannelStripKey{eChannelStripType(0), 0});
+        AssignStrips(UNUSED_CHANNEL_KEY, UNUSED_CHANNEL_KEY);
 }
 
 void cIPCtlrChannelStripDropReceiver::ReciprocalDropAction(cChannelStripDropReceiverBase *other)

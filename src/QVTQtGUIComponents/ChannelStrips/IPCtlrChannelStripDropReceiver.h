@@ -47,7 +47,7 @@ public slots:
 
 private:
     cIPCtlrUIManager *mManager;
-    sChannelStripKey mMixKey{eChannelStripType(0), 0};
+    sChannelStripKey mMixKey = UNUSED_CHANNEL_KEY;
     cColouredWidget *mMixBar;
     QMetaObject::Connection mMixColourLink;
 };

@@ -21,7 +21,7 @@ int StripWidth()
 
 sChannelStripKey EmptyKey()
 {
-    return sChannelStripKey{eChannelStripType(0), 0};
+    return UNUSED_CHANNEL_KEY;
 }
 } // namespace MeterStripDropReceiverDetail
 

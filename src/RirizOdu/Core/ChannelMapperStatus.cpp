@@ -61,7 +61,7 @@ void cChannelMapper::SetInputRecallFilter(UBYTE channel, bool keep)
 
 void cChannelMapper::ConvertTalkbackAssignsToStripKeys(sChannelStripKey keys[][NUMBER_OF_MONO_MIXES]) const
 {
-    const sChannelStripKey none = {eChannelStripType(0), 0};
+    const sChannelStripKey none = UNUSED_CHANNEL_KEY;
     for (int g = 0; g < NUMBER_OF_TALKBACK_GROUPS; ++g)
     {
         for (int m = 0; m < NUMBER_OF_MONO_MIXES; ++m)

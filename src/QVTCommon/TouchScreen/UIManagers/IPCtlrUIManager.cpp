@@ -141,7 +141,7 @@ void cIPCtlrUIManager::Init()
         for (auto &layer : mLayers)
             layer.reset();
     }
-    emit MixChannelChanged(sChannelStripKey{eChannelStripType(0), 0});
+    emit MixChannelChanged(UNUSED_CHANNEL_KEY);
     // A stand-in keeps the defaults in memory: the files are the mirrors'.
     if (mTicks)
         ReadDefaults();

@@ -68,8 +68,8 @@ class cIPCtlrUIManager : public QObject, public cNetObject
 public:
     struct sStripAssignment
     {
-        sChannelStripKey mChannel{eChannelStripType(0), 0};
-        sChannelStripKey mMix{eChannelStripType(0), 0};
+        sChannelStripKey mChannel = UNUSED_CHANNEL_KEY;
+        sChannelStripKey mMix = UNUSED_CHANNEL_KEY;
     };
     // What the screens read of the mirror at one moment.
     struct sState
@@ -81,7 +81,7 @@ public:
         UBYTE mNumberOfLayers = 1;
         UBYTE mScreenLayer = 0;
         UBYTE mMaxNumOfLayers = 6;
-        sChannelStripKey mMixChannelKey{eChannelStripType(0), 0};
+        sChannelStripKey mMixChannelKey = UNUSED_CHANNEL_KEY;
         UWORD mKeys = 0;
         UWORD mLEDs = 0;
         UWORD mControllers = 0;
