@@ -10,7 +10,8 @@
 class cShow
 {
 public:
-    static const QString ARCHIVE_SUFFIX; // ".tar.gz"
+    // ".tar.gz": a dot and the archive manager's gzip suffix.
+    static QString ArchiveSuffix();
     static const QString TIME_FORMAT;    // "dd.MM.yy  hh:mm:ssAP"
 
     cShow(const QFileInfo &file, eShowLocation location);

@@ -163,7 +163,7 @@ void cShowFileManager::BuildFileListForLocation(const QString &folder, eShowLoca
         return;
     cArchiveManager::RemoveStaleTemporaries(folder);
     QDir dir(folder);
-    dir.setNameFilters({QStringLiteral("*") + cShow::ARCHIVE_SUFFIX});
+    dir.setNameFilters({QStringLiteral("*") + cShow::ArchiveSuffix()});
     dir.setSorting(QDir::Name | QDir::IgnoreCase);
     dir.setFilter(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QFileInfo &entry : dir.entryInfoList())
@@ -955,7 +955,7 @@ void cShowFileManager::RenameRequest(const cJTNetMessage &message)
         ERR_TRACE("Show name refused: \"%s\"", qPrintable(newName));
         result = SFM::RENAME_FAILED;
     }
-    else if (QFileInfo::exists(show->GetFile().absolutePath() + QLatin1Char('/') + newName + cShow::ARCHIVE_SUFFIX) ||
+    else if (QFileInfo::exists(show->GetFile().absolutePath() + QLatin1Char('/') + newName + cShow::ArchiveSuffix()) ||
              !RenameShowLocked(show, newName))
     {
         ERR_TRACE("Unable to rename show %s", qPrintable(key.mName));

@@ -132,7 +132,7 @@ cShowFileManager::sCopyOutcome cShowFileManager::CopyShow(const sShowKey &key, U
                 outcome.mResult = SFMCopy::SFM::COPY_RESULT_NAME_TOO_LONG;
                 return outcome;
             }
-            const QString path = QStringLiteral("%1%2%3").arg(destinationFolder, candidate, cShow::ARCHIVE_SUFFIX);
+            const QString path = QStringLiteral("%1%2%3").arg(destinationFolder, candidate, cShow::ArchiveSuffix());
             if (!QFileInfo::exists(path))
                 destination = path;
         }
