@@ -1,9 +1,9 @@
 #include "Surface/Core/ShowManagement/SceneMiscArchiverRestorer.h"
 
 #include "Surface/Core/SceneManagerIntermediate/SceneManagerIntermediate.h"
-#include "Surface/Core/ShowManagement/SceneShowFiles.h"
 
 #include "Constants/DataFileNames.h"
+#include "Constants/ShowArchiveNames.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTCommon/ApplicationBase/ServicePaths.h"
 #include "QVTCommon/ApplicationBase/SyncFS.h"
@@ -43,7 +43,7 @@ QString cSceneMiscArchiverRestorer::LastLoadedCuelistFilePath()
 
 QString cSceneMiscArchiverRestorer::GetArchiveDirectory(const QDir &showFolder)
 {
-    return showFolder.absolutePath() + QLatin1Char('/') + SceneShowFiles::SCENES_FOLDER + QLatin1Char('/');
+    return showFolder.absolutePath() + QLatin1Char('/') + SHOW_SUBFOLDER_SCENE_MISC + QLatin1Char('/');
 }
 
 bool cSceneMiscArchiverRestorer::IsSelected(const QString &fileName) const
