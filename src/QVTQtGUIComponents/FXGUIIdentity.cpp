@@ -351,13 +351,15 @@ sFXMBCType cFXGUIIdentity::GetMBCType(UBYTE index)
     return {UWORD((type.ManualTimes ? 0x0100 : 0x0000) | type.Type), type.Name};
 }
 
+// The names are those of the slope-mode records; only a mode without a
+// record is answered here.
 QString cFXGUIIdentity::GetMBCSlopeName(eMBCompSlopeMode mode)
 {
     switch (mode)
     {
-    case MBC_SLOPE_SIX: return QStringLiteral("Slope 6");
-    case MBC_SLOPE_EIGHTEEN: return QStringLiteral("Slope 18");
-    case MBC_SLOPE_TWENTY_FOUR: return QStringLiteral("Slope 24");
+    case MBC_SLOPE_SIX:
+    case MBC_SLOPE_EIGHTEEN:
+    case MBC_SLOPE_TWENTY_FOUR: return sMBCompSlopeMode::GetStruct(mode).Name;
     default: break;
     }
     ERR_TRACE("Unhandled Mode: %d", int(mode));
