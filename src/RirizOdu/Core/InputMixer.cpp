@@ -84,8 +84,10 @@ void cInputMixer::EntrypointMessage(cJTNetMessage &message)
         SetSIPStatus(message, InputMixerProtocol::SIP_SAFE);
         return;
     case InputMixerProtocol::ABCD_REQUEST:
-        SetABCDForDCAGroup(message);
-        InformOtherObjects(message);
+        // A refused request is not passed on; one for a DCA without an ABCD
+        // source, or with no inputs, is.
+        if (SetABCDForDCAGroup(message))
+            InformOtherObjects(message);
         return;
     case InputMixerProtocol::ABCD_RELAY:
         return; // read only
@@ -183,16 +185,16 @@ void cInputMixer::RefreshGainsForSpecificInput(UBYTE input, UBYTE mix)
         mInputMixerDriver->SetMatrixGain(input, mix, GetRawGain(input, mix));
 }
 
-void cInputMixer::SetABCDForDCAGroup(const cJTNetMessage &message)
+bool cInputMixer::SetABCDForDCAGroup(const cJTNetMessage &message)
 {
     if (message.GetLength() < 2)
     {
         ERR_TRACE("ABCD request of %d bytes", int(message.GetLength()));
-        return;
+        return false;
     }
     const UBYTE dca = message.GetDataBufferUBYTE(0);
     if (dca > HIGHEST_ABCD_DCA)
-        return;
+        return true;
     UBYTE relay[InputMixerProtocol::ABCD_RELAY_LENGTH] = {};
     relay[0] = message.GetDataBufferUBYTE(1);
     bool any = false;
@@ -204,6 +206,7 @@ void cInputMixer::SetABCDForDCAGroup(const cJTNetMessage &message)
         }
     if (any)
         InformParameter(InputMixerProtocol::ABCD_RELAY, relay, InputMixerProtocol::ABCD_RELAY_LENGTH);
+    return true;
 }
 
 void cInputMixer::InformObjectsOfNewSettings()

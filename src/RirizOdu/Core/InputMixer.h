@@ -48,7 +48,8 @@ class cInputMixer : public cMixer
     void NewInputStereoConfiguration();
     void RefreshGainsForNewSourcePoint(UBYTE mix);
     void RefreshGainsForSpecificInput(UBYTE input, UBYTE mix);
-    void SetABCDForDCAGroup(const cJTNetMessage &message);
+    // False for a request too short to name its DCA and selection.
+    bool SetABCDForDCAGroup(const cJTNetMessage &message);
     cInputToMatrixProxy *GetProxy() const { return mProxy.get(); }
 
     // Gang linking: copy one setting of `source` into `destination` (both

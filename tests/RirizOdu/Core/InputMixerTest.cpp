@@ -502,6 +502,13 @@ TEST_F(cInputMixerTest, ABCDRelayReachesThePatchBay)
     Send(Handle(), InputMixerProtocol::ABCD_REQUEST, {24, 3});
     EXPECT_EQ(mPatchBay->ReceivedWithMethod(ChannelMapperProtocol::P_SET_ARRAY_ACTIVE_INPUT_SOURCE).size(), 1u);
     EXPECT_EQ(Informs(InputMixerProtocol::ABCD_REQUEST).size(), 2u) << "still echoed";
+
+    // One too short to name a DCA and a selection is refused, and not passed on.
+    ASSERT_NO_FATAL_FAILURE(ExpectEachRefusedWithOneTrace(
+        Handle(), {{"ABCD request of one byte", InputMixerProtocol::ABCD_REQUEST, {2}},
+                   {"ABCD request without a byte", InputMixerProtocol::ABCD_REQUEST, {}}}));
+    EXPECT_EQ(Informs(InputMixerProtocol::ABCD_REQUEST).size(), 2u);
+    EXPECT_EQ(mPatchBay->ReceivedWithMethod(ChannelMapperProtocol::P_SET_ARRAY_ACTIVE_INPUT_SOURCE).size(), 1u);
 }
 
 TEST_F(cInputMixerTest, MatrixSendsGoThroughTheProxy)
