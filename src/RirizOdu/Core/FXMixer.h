@@ -41,6 +41,7 @@ class cFXMixer : public cMixer
     bool SendsMixOnMIDI() const override { return false; }
     bool SendsMatrixLevelMIDI() const override { return false; }
     bool InformsMuteChange() const override { return true; }
+    bool TakesAnyMonitorByteAsOn() const override { return false; }
 
   private:
     cDCALevelsAndMutesLink *mDCALink;

@@ -406,6 +406,9 @@ class cMixer : public cNetObject, public cFollowPanSettingsListener
     virtual bool SendsMixOnMIDI() const { return true; }
     virtual bool SendsMatrixLevelMIDI() const { return true; }
     virtual bool InformsMuteChange() const { return false; }
+    // Whether a wedge or IEM byte is on whenever it is not 0; otherwise the
+    // plain boolean conversion takes it, tracing a byte above 1.
+    virtual bool TakesAnyMonitorByteAsOn() const { return true; }
     virtual void SetAMMInputStatus(UBYTE, bool) {}
     // An MCA move on one member's matrix send: the new gain at once, told as
     // its gain word alone (an MCA move has no fade) on the block that

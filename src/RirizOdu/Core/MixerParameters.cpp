@@ -356,7 +356,7 @@ bool cMixer::ApplyParameter(const sMixerParameterMap &p, cJTNetMessage &message,
     }
     else if (In(method, p.mWedge, inputs, i) || In(method, p.mIEM, inputs, i))
     {
-        if (!ReadSwitch(message, on, true))
+        if (!ReadSwitch(message, on, TakesAnyMonitorByteAsOn()))
             return refused();
         if (In(method, p.mWedge, inputs, i))
             SetWedgeOnSwitch(UBYTE(i), on);

@@ -55,6 +55,33 @@ TEST_F(cFXMixerTest, MuteInformsItsChangeAndTheEcho)
     EXPECT_EQ(Informs(FXReturnMixerProtocol::MainMute(1)).size(), 1u);
 }
 
+TEST_F(cFXMixerTest, MonitorSwitchesTakeTheBooleanConversion)
+{
+    const struct
+    {
+        const char *mName;
+        UWORD mMethod;
+        bool cMixer::sInputAttributes::*mField;
+    } cases[] = {
+        {"wedge", FXReturnMixerProtocol::WedgeSwitch(2), &cMixer::sInputAttributes::mWedgeOn},
+        {"IEM", FXReturnMixerProtocol::IEMSwitch(2), &cMixer::sInputAttributes::mIEMOn},
+    };
+    for (const auto &c : cases)
+    {
+        testing::internal::CaptureStdout();
+        Send(Handle(), c.mMethod, {2});
+        std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(CountTraceLines(out), 1u) << c.mName << ": a byte above 1 is traced\n" << out;
+        EXPECT_TRUE(FX(2).*c.mField) << c.mName;
+        EXPECT_TRUE(FX(3).*c.mField) << c.mName << ": both sides of the return";
+        testing::internal::CaptureStdout();
+        Send(Handle(), c.mMethod, {0});
+        out = testing::internal::GetCapturedStdout();
+        EXPECT_EQ(CountTraceLines(out), 0u) << c.mName << "\n" << out;
+        EXPECT_FALSE(FX(2).*c.mField) << c.mName;
+    }
+}
+
 TEST_F(cFXMixerTest, MIDIOnTheFXChannel)
 {
     mMIDI.SetBaseMIDIChannel(14);
