@@ -7,6 +7,8 @@
 
 #include "JTNet/Core/RegistryRouter.h"
 #include "QVTCommon/Protocol/MixerConfigScreenProtocol.h"
+#include "QVTCommon/TouchScreen/UIManagers/UIManagerHolder.h"
+#include "QVTCommon/TouchScreen/UIManagers/UINameColourManager.h"
 #include "QVTQtGUIComponents/ListSelectionWidget.h"
 #include "QVTQtGUIComponents/PopupMessage.h"
 #include "QtGUIComponents/JTNetDrivers/JTCCValueInterpreterQObject.h"
@@ -23,8 +25,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace MixerConfigFormTestDetail
 {
@@ -68,6 +73,29 @@ protected:
         return Shows(field, value);
     }
     void Confirm() { mForm->ActionPopupResult(mForm->GetConfirmationPopup(), MESSAGE_RESULT_POSITIVE); }
+    // Confirms the page's configuration, answers as a rack that took it and
+    // waits until the page's task has ended.
+    bool ApplyAndTake()
+    {
+        const int sent = mRack.CountOf(SET_MIXER_CONFIGURATION);
+        testing::internal::CaptureStdout();
+        Confirm();
+        bool ended = WaitFor([&] { return mRack.CountOf(SET_MIXER_CONFIGURATION) == sent + 1; });
+        if (ended)
+        {
+            tIdentificationBytes taken = mRack.Last(SET_MIXER_CONFIGURATION);
+            taken.back() = 0xFF;
+            mRack.Change(cRackDiscoveryFixture::MIXER_CONFIGURATION, taken);
+            ended = cTouchScreenModel::Until(
+                [&]
+                {
+                    cCoreRunner::Tick();
+                    return mForm->GetTaskState() == F::TASK_IDLE;
+                });
+        }
+        testing::internal::GetCapturedStdout();
+        return ended;
+    }
 
     std::unique_ptr<cTouchScreenModel> mModel;
     cFormTestSwitchImages mImages;
@@ -203,6 +231,54 @@ TEST_P(MixerConfigFormTest, ApplySendsTheElevenBytesAndTheTaskEndsWhenTheConfigu
     EXPECT_FALSE(mForm->GetProgressPopup()->IsDisplaying());
     EXPECT_EQ(mRack.CountOf(SET_MIXER_CONFIGURATION), 1);
     EXPECT_FALSE(mForm->GetApplyButton()->isEnabled());
+}
+
+// Once the rack has taken a new main mode or a new ganging of its left and
+// right mains, the main strips are named after their place in the mode;
+// other changes rename nothing.
+TEST_P(MixerConfigFormTest, ANewMainModeOrGangingNamesTheMainStripsAfterTheirPlaces)
+{
+    cUINameColourManager *names = cUIManagerHolder::Instance()->GetUINameColourManager();
+    ASSERT_NE(names, nullptr);
+    const QString untouched = QStringLiteral("Untouched");
+    const auto nameAll = [&]
+    {
+        for (int strip = 0; strip < 6; ++strip)
+            names->SetName(sChannelStripKey{MAIN_CHANNEL, UBYTE(strip)}, untouched);
+    };
+    const auto named = [&](int strip) { return names->GetName(sChannelStripKey{MAIN_CHANNEL, UBYTE(strip)}); };
+    const struct
+    {
+        eMainMixMode mMode;
+        bool mGanged;
+        std::vector<const char *> mNames; // of main strips 0 to 5; null: not renamed
+    } cases[] = {
+        {MAIN_MIX_MODE_5P1_SURROUND, true, {"LR", nullptr, "C", "LFE", "sLR", nullptr}},
+        {MAIN_MIX_MODE_5P1_SURROUND, false, {"L", "R", "C", "LFE", "sL", "sR"}},
+        {MAIN_MIX_MODE_LR_MSUM, false, {"L", "R", "M", "Msum", nullptr, nullptr}},
+        {MAIN_MIX_MODE_LCR, true, {"LR", nullptr, "C", nullptr, nullptr, nullptr}},
+    };
+    for (const auto &c : cases)
+    {
+        nameAll();
+        mForm->SetMainsSelectSelectedItem(c.mMode);
+        cSwitchWidget *gang = c.mGanged ? mForm->GetGangedButton() : mForm->GetIndividualButton();
+        QTest::mousePress(gang, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        QTest::mouseRelease(gang, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+        ASSERT_EQ(mForm->GetGangedButton()->GetIsOn(), c.mGanged) << c.mMode;
+        QMetaObject::invokeMethod(mForm.get(), "FieldChanged");
+        ASSERT_TRUE(ApplyAndTake()) << c.mMode << " ganged " << c.mGanged;
+        for (int strip = 0; strip < 6; ++strip)
+            EXPECT_EQ(named(strip), c.mNames[size_t(strip)] != nullptr ? QString::fromLatin1(c.mNames[size_t(strip)])
+                                                                       : untouched)
+                << "mode " << int(c.mMode) << " ganged " << c.mGanged << " strip " << strip;
+    }
+
+    nameAll();
+    ASSERT_TRUE(Set(F::FIELD_GROUP_MONO, 6));
+    ASSERT_TRUE(ApplyAndTake());
+    for (int strip = 0; strip < 6; ++strip)
+        EXPECT_EQ(named(strip), untouched) << "more groups under the same mains, strip " << strip;
 }
 
 TEST_P(MixerConfigFormTest, ARackThatNeverAnswersEndsTheTaskAfterItsWaitAndReloads)
