@@ -8,6 +8,7 @@
 // potential lock and the drag lock guard what their names say.
 #pragma once
 
+#include "Constants/MultiBandCompConstants.h"
 #include "QVTCommon/TouchScreen/Dynamics/DynamicsProgramDefines.h"
 
 #include <QColor>
@@ -21,7 +22,7 @@ class cDynamicsMultiBCompWidget;
 class cDynamicsMultiBCompBand
 {
 public:
-    static constexpr double ZERO_GAIN_ABS = 1.0;
+    static constexpr double ZERO_GAIN_ABS = MultiBandCompConstants::ZERO_GAIN_ABS;
     // The deepest gain change the potential function shows, in dB.
     static constexpr double POTENTIAL_FLOOR_DB = -18.0;
 

@@ -1,5 +1,6 @@
 #include "QVTQtGUIComponents/Dynamics/DynamicsMultiBCompCrossOverWidget.h"
 
+#include "Constants/MultiBandCompConstants.h"
 #include "QVTQtGUIComponents/Dynamics/DynamicsMultiBCompWidget.h"
 #include "QVTQtGUIComponents/DynamicsImages.h"
 #include "QtGUIComponents/JTNetDrivers/ValueFormats.h"
@@ -19,7 +20,7 @@
 #include <algorithm>
 
 const QColor cDynamicsMultiBCompCrossOverWidget::OUT_COLOUR(140, 140, 140);
-const QColor cDynamicsMultiBCompCrossOverWidget::OUT_COLOUR_ALPHA(140, 140, 140, 120);
+const QColor &cDynamicsMultiBCompCrossOverWidget::OUT_COLOUR_ALPHA = MBC_CROSSOVER_OUT_COLOUR_ALPHA;
 const QColor cDynamicsMultiBCompCrossOverWidget::DRAG_POINT_PEN(230, 230, 25);
 const QColor cDynamicsMultiBCompCrossOverWidget::HIGHLIGHTED_FILL(247, 173, 52, 220);
 

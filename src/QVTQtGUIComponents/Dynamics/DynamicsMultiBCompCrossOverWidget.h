@@ -27,7 +27,7 @@ class cDynamicsMultiBCompCrossOverWidget : public cDynamicsGraphView
 public:
     static constexpr int CROSSOVERS = 3;
     static const QColor OUT_COLOUR;
-    static const QColor OUT_COLOUR_ALPHA;
+    static const QColor &OUT_COLOUR_ALPHA; // the shared crossover colour with alpha
     static const QColor DRAG_POINT_PEN;
     static const QColor HIGHLIGHTED_FILL;
 

@@ -1,5 +1,6 @@
 #include "QVTQtGUIComponents/Dynamics/DynamicsMultiBCompOverallGainCurveWidget.h"
 
+#include "Constants/MultiBandCompConstants.h"
 #include "QVTCommon/TouchScreen/Dynamics/DynamicsBandMeterNetObject.h"
 #include "QVTQtGUIComponents/Dynamics/DynamicsMBCompComplex.h"
 #include "QVTQtGUIComponents/Dynamics/DynamicsMultiBCompWidget.h"
@@ -27,7 +28,7 @@ const QColor cDynamicsMultiBCompOverallGainCurveWidget::BYPASS_STATIC_PEN(173, 1
 const QColor cDynamicsMultiBCompOverallGainCurveWidget::GR_TOP(255, 57, 0, 150);
 const QColor cDynamicsMultiBCompOverallGainCurveWidget::GR_BOTTOM(255, 131, 52, 150);
 const QColor cDynamicsMultiBCompOverallGainCurveWidget::GR_OUTLINE(255, 131, 52);
-const QColor cDynamicsMultiBCompOverallGainCurveWidget::BYPASS_GR_FILL(173, 173, 173, 120);
+const QColor &cDynamicsMultiBCompOverallGainCurveWidget::BYPASS_GR_FILL = DYNAMICS_GR_OUT_COLOUR_ALPHA;
 const QColor cDynamicsMultiBCompOverallGainCurveWidget::BYPASS_GR_OUTLINE(173, 173, 173);
 const QColor cDynamicsMultiBCompOverallGainCurveWidget::NO_BAND_POTENTIAL_PEN(77, 77, 77);
 const QColor cDynamicsMultiBCompOverallGainCurveWidget::NO_BAND_ZERO_LINE(173, 173, 173);

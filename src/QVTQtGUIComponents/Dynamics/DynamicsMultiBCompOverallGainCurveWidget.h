@@ -37,7 +37,7 @@ public:
     static const QColor GR_TOP;
     static const QColor GR_BOTTOM;
     static const QColor GR_OUTLINE;
-    static const QColor BYPASS_GR_FILL;
+    static const QColor &BYPASS_GR_FILL; // the shared gain-reduction colour with alpha
     static const QColor BYPASS_GR_OUTLINE;
     static const QColor NO_BAND_POTENTIAL_PEN;
     static const QColor NO_BAND_ZERO_LINE;

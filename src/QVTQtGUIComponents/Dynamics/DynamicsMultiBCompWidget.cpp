@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
+const UWORD &cDynamicsMultiBCompWidget::AES_FREQ_MIN = MBC_AES_FREQ_MIN;
+const UWORD &cDynamicsMultiBCompWidget::AES_FREQ_MAX = MBC_AES_FREQ_MAX;
 const UBYTE cDynamicsMultiBCompWidget::MBC4_BAND_0_SUB_BANDS[2] = {0, 1};
 const UBYTE cDynamicsMultiBCompWidget::MBC4_BAND_1_SUB_BANDS[4] = {2, 3, 4, 5};
 const UBYTE cDynamicsMultiBCompWidget::MBC4_BAND_2_SUB_BANDS[4] = {6, 7, 8, 9};
@@ -28,7 +30,10 @@ const QColor cDynamicsMultiBCompWidget::MBC_BAND_POLY_COLORS_BOTTOM[BANDS] = {
 
 namespace DynamicsMultiBCompWidgetDetail
 {
-constexpr int FREQUENCY_SPAN = cDynamicsMultiBCompWidget::AES_FREQ_MAX - cDynamicsMultiBCompWidget::AES_FREQ_MIN;
+int FrequencySpan()
+{
+    return cDynamicsMultiBCompWidget::AES_FREQ_MAX - cDynamicsMultiBCompWidget::AES_FREQ_MIN;
+}
 constexpr double PI = 3.141592654;
 // Each band's four-band and three-band section lists.
 struct sLists
@@ -442,14 +447,14 @@ void cDynamicsMultiBCompWidget::SetMBCBandIn(int band, bool in)
 
 double cDynamicsMultiBCompWidget::GetGraphPosFromFreq(int code, int n)
 {
-    return double(n) * double(code - AES_FREQ_MIN) / double(DynamicsMultiBCompWidgetDetail::FREQUENCY_SPAN);
+    return double(n) * double(code - AES_FREQ_MIN) / double(DynamicsMultiBCompWidgetDetail::FrequencySpan());
 }
 
 UWORD cDynamicsMultiBCompWidget::GetFreqFromGraphPos(int x, int n)
 {
     if (n <= 0)
         return AES_FREQ_MIN;
-    return UWORD(AES_FREQ_MIN + (x * DynamicsMultiBCompWidgetDetail::FREQUENCY_SPAN) / n);
+    return UWORD(AES_FREQ_MIN + (x * DynamicsMultiBCompWidgetDetail::FrequencySpan()) / n);
 }
 
 void cDynamicsMultiBCompWidget::UpdateFreqPositions(bool setSections)
@@ -457,7 +462,7 @@ void cDynamicsMultiBCompWidget::UpdateFreqPositions(bool setSections)
     const int n = mPixelCount;
     std::array<int, CROSSOVERS> x{};
     for (int k = 0; k < CROSSOVERS; ++k)
-        x[size_t(k)] = int(double((int(mFreqs[size_t(k)]) - AES_FREQ_MIN) * n) / 50530.0);
+        x[size_t(k)] = int(double((int(mFreqs[size_t(k)]) - AES_FREQ_MIN) * n) / double(DynamicsMultiBCompWidgetDetail::FrequencySpan()));
     mBands[0]->SetDragPointX(x[0] / 2);
     if (mThreeBands)
         mBands[1]->SetDragPointX(x[0] + (x[2] - x[0]) / 2);
@@ -508,7 +513,7 @@ void cDynamicsMultiBCompWidget::InitBasedOnSize()
     mOmegaSquared.assign(size_t(n), 0.0);
     for (int i = 0; i < n; ++i)
     {
-        const int code = AES_FREQ_MIN + (FREQUENCY_SPAN * i) / n;
+        const int code = AES_FREQ_MIN + (FrequencySpan() * i) / n;
         const double f = UWORDToFreq(UWORD(code));
         mOmega[size_t(i)] = (f + f) * PI;
         mOmegaSquared[size_t(i)] = mOmega[size_t(i)] * mOmega[size_t(i)];

@@ -36,10 +36,10 @@ public:
     static constexpr eDynMBCFreqParam MBC_FREQ_3 = MBC_FREQ_PARAM_3;
 
     static constexpr int CROSSOVERS = 3;
-    // The codes of 10 Hz and 20 kHz, as constants so that no start-up order
-    // matters.
-    static constexpr UWORD AES_FREQ_MIN = 6091;
-    static constexpr UWORD AES_FREQ_MAX = 56621;
+    // The codes of 10 Hz and 20 kHz: the shared multiband range, built while
+    // the program loads, so they are read only once it runs.
+    static const UWORD &AES_FREQ_MIN;
+    static const UWORD &AES_FREQ_MAX;
     static constexpr double CROSSOVER_DB_RANGE_MIN = -6.0;
     static constexpr double CROSSOVER_DB_RANGE_MAX = 0.0;
     static constexpr double OVERALL_GAIN_CURVE_DB_RANGE_MIN = -26.0;

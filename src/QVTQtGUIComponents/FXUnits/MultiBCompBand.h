@@ -11,6 +11,7 @@
 // raised under its lock. Owned by the graph. GUI thread.
 #pragma once
 
+#include "Constants/MultiBandCompConstants.h"
 #include "JTNet/Core/JTNetTypes.h"
 
 #include <QColor>
@@ -22,7 +23,7 @@
 class cMultiBCompBand
 {
 public:
-    static constexpr double ZERO_GAIN_ABS = 1.0;
+    static constexpr double ZERO_GAIN_ABS = MultiBandCompConstants::ZERO_GAIN_ABS;
     static constexpr UBYTE FILL_ALPHA = 120;
     // The potential gain is never taken below this, in dB.
     static constexpr double POTENTIAL_FLOOR_DB = -18.0;

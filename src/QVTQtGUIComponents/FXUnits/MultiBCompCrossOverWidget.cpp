@@ -10,7 +10,7 @@
 #include <QPainterPath>
 
 const QColor cMultiBCompCrossOverWidget::OUT_COLOUR(140, 140, 140);
-const QColor cMultiBCompCrossOverWidget::OUT_FILL_COLOUR(140, 140, 140, cMultiBCompBand::FILL_ALPHA);
+const QColor &cMultiBCompCrossOverWidget::OUT_FILL_COLOUR = MBC_CROSSOVER_OUT_COLOUR_ALPHA;
 
 cMultiBCompCrossOverWidget::cMultiBCompCrossOverWidget(cMultiBCompWidget *owner, const sGraphStyleData *style,
                                                        const sGainFreqGraphLineData *lines)

@@ -22,7 +22,7 @@ class cMultiBCompCrossOverWidget : public QWidget
     Q_OBJECT
 public:
     static const QColor OUT_COLOUR;
-    static const QColor OUT_FILL_COLOUR;
+    static const QColor &OUT_FILL_COLOUR; // the shared crossover colour with alpha
 
     // Style and line data are copied; neither may be null.
     cMultiBCompCrossOverWidget(cMultiBCompWidget *owner, const sGraphStyleData *style,

@@ -22,6 +22,8 @@ const QColor cMultiBCompWidget::MBC_BAND_3_COLOR(255, 0, 0);
 const UBYTE cMultiBCompWidget::MBC3_BAND_0_SUB_BANDS[2] = {0, 1};
 const UBYTE cMultiBCompWidget::MBC3_BAND_1_SUB_BANDS[4] = {2, 3, 4, 5};
 const UBYTE cMultiBCompWidget::MBC3_BAND_2_SUB_BANDS[2] = {6, 7};
+const UWORD &cMultiBCompWidget::AES_FREQ_MIN = MBC_AES_FREQ_MIN;
+const UWORD &cMultiBCompWidget::AES_FREQ_MAX = MBC_AES_FREQ_MAX;
 const UBYTE cMultiBCompWidget::MBC4_BAND_0_SUB_BANDS[2] = {0, 1};
 const UBYTE cMultiBCompWidget::MBC4_BAND_1_SUB_BANDS[4] = {2, 3, 4, 5};
 const UBYTE cMultiBCompWidget::MBC4_BAND_2_SUB_BANDS[4] = {6, 7, 8, 9};
@@ -30,7 +32,10 @@ const UBYTE cMultiBCompWidget::MBC4_BAND_3_SUB_BANDS[2] = {10, 11};
 namespace MultiBCompWidgetDetail
 {
 using W = cMultiBCompWidget;
-constexpr int FREQUENCY_SPAN = int(W::AES_FREQ_MAX) - int(W::AES_FREQ_MIN);
+int FrequencySpan()
+{
+    return int(W::AES_FREQ_MAX) - int(W::AES_FREQ_MIN);
+}
 // How much of the height the gain view takes.
 constexpr double GAIN_VIEW_SHARE = 0.75;
 constexpr double LEVEL_TO_DB = 0.00390625;
@@ -312,14 +317,14 @@ SWORD cMultiBCompWidget::GetGainReduction(int band) const
 
 double cMultiBCompWidget::GetGraphPosFromFreq(int word, int width)
 {
-    return double((word - int(AES_FREQ_MIN)) * width) / double(MultiBCompWidgetDetail::FREQUENCY_SPAN);
+    return double((word - int(AES_FREQ_MIN)) * width) / double(MultiBCompWidgetDetail::FrequencySpan());
 }
 
 UWORD cMultiBCompWidget::GetFreqFromGraphPos(int x, int width)
 {
     if (width <= 0)
         return AES_FREQ_MIN;
-    return UWORD(int(AES_FREQ_MIN) + MultiBCompWidgetDetail::FREQUENCY_SPAN * x / width);
+    return UWORD(int(AES_FREQ_MIN) + MultiBCompWidgetDetail::FrequencySpan() * x / width);
 }
 
 double cMultiBCompWidget::GetCrossOverGraphPosFromGain(double dB) const
@@ -359,7 +364,7 @@ void cMultiBCompWidget::InitBasedOnSize()
     mOmegaSquared.assign(size_t(n), 0.0);
     for (int i = 0; i < n; ++i)
     {
-        const double f = UWORDToFreq(UWORD(int(AES_FREQ_MIN) + i * FREQUENCY_SPAN / n));
+        const double f = UWORDToFreq(UWORD(int(AES_FREQ_MIN) + i * FrequencySpan() / n));
         mOmega[size_t(i)] = (f + f) * PI;
         mOmegaSquared[size_t(i)] = mOmega[size_t(i)] * mOmega[size_t(i)];
     }

@@ -82,9 +82,11 @@ public:
     static constexpr int MAX_CROSSOVERS = 3;
     static constexpr int MBC3_SECTIONS = 8;
     static constexpr int MBC4_SECTIONS = 12;
-    // The frequency words of 10 Hz and 20 kHz: the views' edges.
-    static constexpr UWORD AES_FREQ_MIN = 6091;
-    static constexpr UWORD AES_FREQ_MAX = 56621;
+    // The frequency words of 10 Hz and 20 kHz: the views' edges. They are
+    // the shared multiband range, built while the program loads, so they are
+    // read only once it runs.
+    static const UWORD &AES_FREQ_MIN;
+    static const UWORD &AES_FREQ_MAX;
     static constexpr double CROSSOVER_DB_RANGE_MIN = -6.0;
     static constexpr double CROSSOVER_DB_RANGE_MAX = 0.0;
     static constexpr double OVERALL_GAIN_CURVE_DB_RANGE_MIN = -26.0;

@@ -14,6 +14,7 @@
 // it unregisters itself before anything of it goes.
 #pragma once
 
+#include "Constants/MultiBandCompConstants.h"
 #include "JTNet/Core/JTNetTypes.h"
 #include "QVTCommon/TouchScreen/Dynamics/DynamicsMultiBCompMeterNetObject.h"
 
@@ -21,7 +22,7 @@ class cMultiBCompMeterNetObject : public cDynamicsMultiBCompMeterNetObject
 {
     Q_OBJECT
 public:
-    static constexpr double ZERO_GAIN = 1.0;
+    static constexpr double ZERO_GAIN = MultiBandCompConstants::ZERO_GAIN;
     static constexpr int HOLD_OFF_CYCLES = 100;
 
     // `bands` is 3 or 4: the messages of one refresh cycle.
