@@ -69,6 +69,17 @@ constexpr UBYTE FPGA_SENSORS_SECOND = 224;
 constexpr UBYTE ZORVANE_DEVICE_ADDRESS = 43;
 constexpr UBYTE WORD_CLOCK_BNC_PORT_PIN = 69;
 constexpr UBYTE MAIN_BOARD_17 = 17;
+// Card ids whose slot takes its Ethernet switch port at boot; what each
+// card is, is the option-card manager's.
+constexpr UBYTE SWITCHED_CARD_IDS[] = {0, 17, 25};
+
+bool TakesSwitchPort(UBYTE cardId)
+{
+    for (UBYTE id : SWITCHED_CARD_IDS)
+        if (id == cardId)
+            return true;
+    return false;
+}
 constexpr UWORD MIDI_MANAGER_MMC_OUT = MIDIManagerProtocol::P_MMC_OUT;
 constexpr UWORD MIDI_MANAGER_MMC_IN = MIDIManagerProtocol::P_MMC_IN;
 
@@ -192,8 +203,10 @@ void cZKBox::Construct(const sZKBoxSetup &setup, cStrondStatusManagerParent *par
                                                   mSceneManager->GetSceneUpdateFilter(), mMacAddressManager.get(),
                                                   mRackStrondStatusManager.get(), slotManagers,
                                                   mainBoardId == MAIN_BOARD_17, mEthernetSwitchSetup.get());
-    // Enabling the option-card slots' Ethernet switch ports needs the board
-    // and its switch; a rack without them has neither.
+    // Only a rack with its board has the switch.
+    if (mUSBManager->HasDevice() && mEthernetSwitchSetup)
+        if (const cPortBPlusManager *cards = GetPortBPlusManager())
+            EnableOptionCardSwitchPorts(*mEthernetSwitchSetup, *cards);
     mIdentification->SetACDM(mAudioCoreDM.get());
     // The scenes keep the cards' net objects of the audio core's port.
     mSceneManager->SetPortBPlusManager(GetPortBPlusManager());
@@ -274,6 +287,13 @@ cZKBox::~cZKBox()
     for (auto &manager : mSlotStrondStatusManagers)
         manager.reset();
     mStorage.reset();
+}
+
+void cZKBox::EnableOptionCardSwitchPorts(cEthernetSwitchSetup &switchSetup, const cPortBPlusManager &cards)
+{
+    for (int slot = 0; slot < NUMBER_OF_SLOTS && slot < cards.GetNumberOfSlots(); ++slot)
+        if (ZKBoxDetail::TakesSwitchPort(cards.GetCardID(UBYTE(slot))))
+            switchSetup.SetPortEnabledState(UBYTE(slot), true);
 }
 
 void cZKBox::CreateAssignments()

@@ -102,6 +102,11 @@ public:
     void CreateFindMe();
     void CreateFindMe(const sUnitDiscoveryNetwork &network);
 
+    // Enables the switch port of each option-card slot whose card id is 0,
+    // 17 or 25 (the ids the option-card manager reports for cards that take
+    // the rack's Ethernet); leaves the other ports as they are.
+    static void EnableOptionCardSwitchPorts(cEthernetSwitchSetup &switchSetup, const cPortBPlusManager &cards);
+
     // 0: booted; 1: the board link failed; else the failure code of the FPGA
     // programming or of the DSP manager. Never changes after construction.
     int GetBootStatus() const { return mBootStatus; }

@@ -14,6 +14,8 @@
 #include "RirizOdu/Core/EmbeddedSceneRecall.h"
 
 #include "JTNet/Core/ParameterLinkRequest.h"
+#include "QVTCommon/EthernetSwitchSetup.h"
+#include "QVTCommon/PortBPlusManager.h"
 #include "QVTCommon/StrondStatusManagerParent.h"
 #include "QVTCommon/Surface/FindMe.h"
 #include "QVTCommon/Surface/IdentificationProtocol.h"
@@ -403,6 +405,30 @@ TEST_F(cZKBoxTest, AManualUpdatesScopeIsWhatTheAudioCoreUpdatesBy)
     EXPECT_FALSE(dcas->GetDCASceneSafeRecallFilter(false, 3).IsSet(cDCALevelsAndMutes::FILTER_LEVEL))
         << "a scope is no recall safe";
     scope.Reset();
+}
+
+TEST(ZKBoxSwitchPorts, OnlySlotsWhoseCardTakesTheEthernetGetTheirSwitchPort)
+{
+    struct sCase
+    {
+        UBYTE mCardIds[3];
+        bool mEnabled[3];
+    } const cases[] = {{{0, 17, 25}, {true, true, true}},
+                       {{1, 24, 26}, {false, false, false}},
+                       {{17, 16, 0}, {true, false, true}}};
+    for (const sCase &c : cases)
+    {
+        SCOPED_TRACE(testing::Message() << int(c.mCardIds[0]) << " " << int(c.mCardIds[1]) << " "
+                                        << int(c.mCardIds[2]));
+        cUSBManager link(cZKBox::DEVICE_NAME, cZKBox::DEVICE_VERSION);
+        cEthernetSwitchSetup switchSetup(&link, 16);
+        cPortBPlusManager cards(cZKBox::NUMBER_OF_SLOTS);
+        for (int slot = 0; slot < cZKBox::NUMBER_OF_SLOTS; ++slot)
+            cards.SetCardID(UBYTE(slot), c.mCardIds[slot]);
+        cZKBox::EnableOptionCardSwitchPorts(switchSetup, cards);
+        for (int slot = 0; slot < cZKBox::NUMBER_OF_SLOTS; ++slot)
+            EXPECT_EQ(switchSetup.GetPortEnabledState(UBYTE(slot)), c.mEnabled[slot]) << slot;
+    }
 }
 
 TEST_F(cZKBoxTest, FindMeAnswersWithTheRackNameAndVersionOnlyWhenCreated)
