@@ -1,5 +1,6 @@
 #include "TouchScreen/Forms/KeyboardForm.h"
 
+#include "Constants/KeyCharSets.h"
 #include "JTNet/Core/Trace.h"
 #include "QVTQtGUIComponents/CharSetValidator.h"
 #include "QVTQtGUIComponents/FormBase.h"
@@ -31,6 +32,8 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace KeyboardFormDetail
 {
 const QString KEY_STYLE = QStringLiteral("TEXT_ENTRY_BUTTON");
@@ -38,8 +41,9 @@ constexpr int KEY_WIDTH = 48;
 constexpr int KEY_HEIGHT = 44;
 constexpr UBYTE LEGEND_MARGIN = 3;
 constexpr int ACTION_BUTTON_HEIGHT = 40;
-constexpr int ROW_COUNT = 4;
-const int ROW_KEY_COUNTS[ROW_COUNT] = {13, 13, 11, 10};
+// The rows and their keys are those of the full-keyboard character sets.
+constexpr int ROW_COUNT = int(std::size(FULL_KEYBOARD_ROW_LENGTHS));
+const UBYTE *const ROW_KEY_COUNTS = FULL_KEYBOARD_ROW_LENGTHS;
 
 // Whether a key (row and key number counted from 1) shows two legends.
 bool HasTwoLegends(eCharSet set, int row, int key)
