@@ -6,7 +6,6 @@
 #include "RirizOdu/Core/FPGAAudioProc.h"
 #include "RirizOdu/Core/RackConfiguration.h"
 #include "RirizOdu/Core/StorageRegion.h"
-#include "RirizOdu/Core/StoredValueCheck.h"
 
 #include <cmath>
 
@@ -33,12 +32,7 @@ cStereoImage::cStereoImage(const char *name, cStereoImageDriver &driver, UBYTE c
     mEndSentinel = AllocateStorageRegion<UWORD>(storage);
     mStereo = IsRackInputStereo(channel);
     if (storage.AreSentinelsCorrect(mBeginSentinel, SENTINEL_BEGINNING, mEndSentinel, SENTINEL_END, GetName()))
-    {
-        StoredValueCheck::cRepair(GetName())
-            .Check("width", *mWidth, cStereoImageDriver::IsLegalWidth, DEFAULT_WIDTH)
-            .Check("mode", *mMode, cStereoImageDriver::IsLegalMode, DEFAULT_MODE);
         UpdateDriver();
-    }
     else
     {
         LoadDefaults();
@@ -108,11 +102,10 @@ void cStereoImage::SetStatus(const cJTNetMessage &message)
         ERR_TRACE("%s - status too short (%d bytes)", GetName(), int(message.GetLength()));
         return;
     }
+    // Kept as sent: the driver limits what it cannot write, and a scene
+    // gives back what it was given.
     const UWORD width = message.GetDataBufferUWORD(1);
     const UBYTE mode = message.GetDataBufferUBYTE(3);
-    if (!StoredValueCheck::Accept(cStereoImageDriver::IsLegalWidth(width), GetName(), "status width", width) ||
-        !StoredValueCheck::Accept(cStereoImageDriver::IsLegalMode(mode), GetName(), "status mode", mode))
-        return;
     if (width != *mWidth || mode != *mMode)
     {
         *mWidth = width;
@@ -159,12 +152,6 @@ void cStereoImage::EntrypointMessage(cJTNetMessage &message)
         ERR_TRACE("%s - message 0x%X too short (%d bytes)", GetName(), method, int(message.GetLength()));
         return;
     }
-    const bool legal = method == P_WIDTH ? cStereoImageDriver::IsLegalWidth(message.GetDataBufferUWORD(0))
-                                         : cStereoImageDriver::IsLegalMode(message.GetDataBufferUBYTE(0));
-    if (!StoredValueCheck::Accept(legal, GetName(), method == P_WIDTH ? "width" : "mode",
-                                  method == P_WIDTH ? long(message.GetDataBufferUWORD(0))
-                                                    : long(message.GetDataBufferUBYTE(0))))
-        return;
     MarkChanged();
     if (method == P_WIDTH)
         *mWidth = message.GetDataBufferUWORD(0);
@@ -211,15 +198,17 @@ SWORD cStereoImageDriver::SideGain(int width)
 void cStereoImageDriver::SetStereoImage(int width, int mode)
 {
     using StereoImageDetail::sImageGain;
+    // A stored width or mode beyond the tables is written every time the
+    // unit applies, so these are notes, not errors.
     if (width > MAXIMUM_WIDTH)
     {
-        ERR_TRACE("Width is %d, max allowed is %d", width, MAXIMUM_WIDTH);
+        TRACE("Width is %d, max allowed is %d", width, MAXIMUM_WIDTH);
         width = MAXIMUM_WIDTH;
     }
     ULONG own = 0;
     ULONG partner = 0;
     if (mode < 0 || mode >= NUMBER_OF_MODES)
-        ERR_TRACE("Invalid stereo image mode %d", mode);
+        TRACE("Invalid stereo image mode %d", mode);
     else
     {
         const SWORD d = DirectGain(width);

@@ -2,7 +2,8 @@
 // a width (0 to 100) and a mode (0 to 7) that set two gains of the FPGA
 // input processor, one on the channel's own signal and one on its stereo
 // partner's. The block acts only while the channel's pair is stereo; a mono
-// channel keeps full width, mode 0, whatever it stores.
+// channel keeps full width, mode 0, whatever it stores. The unit keeps and
+// reports any width and mode it is sent; only the driver limits them.
 //
 // Parameters: 0x1000 width (UWORD), 0x1001 mode (UBYTE). Status: version 1,
 // 4 bytes {version, width BE16, mode}.
@@ -74,10 +75,6 @@ class cStereoImageDriver : public cAudioDriver
 public:
     static constexpr int MAXIMUM_WIDTH = 100;
     static constexpr int NUMBER_OF_MODES = 8;
-    // The widths and modes it writes without a trace; a stored other one is
-    // put back to the default at boot.
-    static bool IsLegalWidth(UWORD width) { return width <= MAXIMUM_WIDTH; }
-    static bool IsLegalMode(UBYTE mode) { return mode < NUMBER_OF_MODES; }
 
     // `processor` may be null: nothing is written.
     cStereoImageDriver(const char *name, bool left, cNonVolatileStorageManager &storage, UBYTE channel,

@@ -12,7 +12,6 @@
 #include "RirizOdu/Core/PreampModel.h"
 #include "RirizOdu/Core/SendSourceSelect.h"
 #include "RirizOdu/Core/SignalGenerator.h"
-#include "RirizOdu/Core/StereoImage.h"
 #include "Support/TraceCollector.h"
 
 #include <functional>
@@ -49,13 +48,6 @@ protected:
     cNetObject *Generator()
     {
         return Once(mGenerator, [&] { return Own(new cSignalGeneratorDriver(nullptr, *mStorage))->GetManager(); });
-    }
-    cNetObject *Image()
-    {
-        return Once(mImage, [&] {
-            return Own(new cStereoImageDriver("Stereo Image Input Channel 07", true, *mStorage, 6, nullptr, 0, 1))
-                ->GetUnit();
-        });
     }
     cNetObject *SendSource()
     {
@@ -98,7 +90,6 @@ protected:
     cFPGADynProc mDyn{&mFDSP};
     cProbe *mAsker = nullptr;
     cNetObject *mGenerator = nullptr;
-    cNetObject *mImage = nullptr;
     cNetObject *mSendSource = nullptr;
     cNetObject *mPreamp = nullptr;
     cNetObject *mDirectOutputs = nullptr;
@@ -121,11 +112,6 @@ TEST_F(ReceiptRangeCheck, AnOutOfRangeSettingIsRefusedAndTheStatusStaysAsItWas)
          {SIGNAL_TYPE_PINK_NOISE}},
         {"signal generator status", [&] { return Generator(); }, M_ALL_SET_CURRENT_STORE,
          cBytes().U8(1).U8(0xFF).U16(1000).U16(0).U8(0), cBytes().U8(1).U8(3).U16(1000).U16(0).U8(0)},
-        {"stereo image width", [&] { return Image(); }, cStereoImage::P_WIDTH, cBytes().U16(150),
-         cBytes().U16(40)},
-        {"stereo image mode", [&] { return Image(); }, cStereoImage::P_MODE, {9}, {3}},
-        {"stereo image status", [&] { return Image(); }, M_ALL_SET_CURRENT_STORE, cBytes().U8(1).U16(20).U8(0x63),
-         cBytes().U8(1).U16(20).U8(2)},
         {"send source", [&] { return SendSource(); }, cSendSourceSelect::P_SEND_SOURCE, {5}, {3}},
         {"AMM PAFL source", [&] { return SendSource(); }, cSendSourceSelect::P_AMM_PAFL_SOURCE, {9}, {4}},
         {"send source status", [&] { return SendSource(); }, M_ALL_SET_CURRENT_STORE, {2, 3, 6}, {2, 0, 3}},

@@ -9,6 +9,8 @@
 #include "RirizOdu/Core/StereoImageIntermediate.h"
 #include "RirizOdu/Core/ZKIdentification.h"
 
+#include <map>
+
 using ProcessingFixture::cBytes;
 
 namespace StereoImageTestDetail
@@ -44,7 +46,16 @@ protected:
                                                 mInput.GetStereoImageInputCoeffAddress(channel),
                                                 mInput.GetStereoImageStereoContributionCoeffAddress(channel)));
         }
+        mDrivers[channel] = driver;
         return driver->GetUnit();
+    }
+    // A listener of one of the unit's parameters, with nothing heard yet.
+    cProbe *LinkedClient(cStereoImage *unit, UWORD parameter)
+    {
+        cProbe *client = Listener("image client");
+        Link(unit->GetName(), parameter, "image client", parameter);
+        client->Clear();
+        return client;
     }
     // The own and partner words last written for a channel.
     std::pair<ULONG, ULONG> Words(int channel, const std::vector<sFDSPCommand> &commands)
@@ -55,6 +66,7 @@ protected:
     }
 
     cZKIdentification *mIdentification = nullptr;
+    std::map<int, cStereoImageDriver *> mDrivers;
 };
 
 TEST_F(StereoImage, GainTablesRunFromEqualSumToFullWidth)
@@ -105,11 +117,15 @@ TEST_F(StereoImage, EveryModeWritesItsOwnAndPartnerWordsOnBothChannels)
         EXPECT_EQ(Words(6, commands), std::make_pair(c.mLeftOwn, c.mLeftPartner));
         EXPECT_EQ(Words(7, commands), std::make_pair(c.mRightOwn, c.mRightPartner));
     }
-    // A mode past the eight is refused: nothing written, the mode kept.
+    // A mode past the eight is kept and silences both gains of each channel.
     Commands();
     Send(left, cStereoImage::P_MODE, {9});
-    EXPECT_TRUE(Commands().empty());
-    EXPECT_EQ(left->GetMode(), 7);
+    Send(right, cStereoImage::P_MODE, {9});
+    EXPECT_EQ(left->GetMode(), 9);
+    EXPECT_EQ(right->GetMode(), 9);
+    const auto commands = Commands();
+    EXPECT_EQ(Words(6, commands), std::make_pair(0u, 0u));
+    EXPECT_EQ(Words(7, commands), std::make_pair(0u, 0u));
 }
 
 TEST_F(StereoImage, AMonoChannelStoresItsSettingsButStaysAtFullWidth)
@@ -127,18 +143,22 @@ TEST_F(StereoImage, AMonoChannelStoresItsSettingsButStaysAtFullWidth)
     EXPECT_EQ(asker->ReceivedWithMethod(M_REPLY_OK).back().mPayload, (std::vector<UBYTE>{1, 0, 20, 4}));
 }
 
-TEST_F(StereoImage, AWidthPastTheLimitIsRefusedAndZeroWidthSumsBothChannels)
+TEST_F(StereoImage, AWidthPastTheLimitIsKeptButWrittenAsFullWidthAndZeroWidthSumsBothChannels)
 {
     SetStereoInputPairs({0});
     cStereoImage *left = Create(0);
-    const UWORD kept = left->GetWidth();
+    Send(left, cStereoImage::P_WIDTH, cBytes().U16(40));
     Commands();
     testing::internal::CaptureStdout();
     Send(left, cStereoImage::P_WIDTH, cBytes().U16(150));
     const std::string trace = testing::internal::GetCapturedStdout();
-    EXPECT_NE(trace.find("width 150 out of range, refused"), std::string::npos) << trace;
-    EXPECT_EQ(left->GetWidth(), kept);
-    EXPECT_TRUE(Commands().empty());
+    EXPECT_NE(trace.find("Width is 150, max allowed is 100"), std::string::npos) << trace;
+    EXPECT_EQ(trace.find("ERROR"), std::string::npos) << trace;
+    EXPECT_EQ(left->GetWidth(), 150);
+    EXPECT_EQ(Words(0, Commands()), std::make_pair(ImageWord(0), 0u));
+    cProbe *asker = Listener("asker");
+    Send(left, M_ALL_GET_CURRENT_STORE, {}, asker->GetHandle());
+    EXPECT_EQ(asker->ReceivedWithMethod(M_REPLY_OK).back().mPayload, (std::vector<UBYTE>{1, 0, 150, 0}));
 
     Send(left, cStereoImage::P_WIDTH, cBytes().U16(0));
     EXPECT_EQ(Words(0, Commands()), std::make_pair(0x0804DCE0u, 0x0804DCE0u));
@@ -148,9 +168,7 @@ TEST_F(StereoImage, StatusDefaultsAndTheStereoConfiguration)
 {
     SetStereoInputPairs({1});
     cStereoImage *unit = Create(2);
-    cProbe *client = Listener("image client");
-    Link(unit->GetName(), cStereoImage::P_WIDTH, "image client", cStereoImage::P_WIDTH);
-    client->Clear();
+    cProbe *client = LinkedClient(unit, cStereoImage::P_WIDTH);
     Send(unit, M_ALL_SET_CURRENT_STORE, {1, 0, 50, 3});
     EXPECT_EQ(unit->GetWidth(), 50);
     EXPECT_EQ(unit->GetMode(), 3);
@@ -172,6 +190,38 @@ TEST_F(StereoImage, StatusDefaultsAndTheStereoConfiguration)
     EXPECT_FALSE(unit->IsStereo());
     EXPECT_EQ(unit->GetWidth(), 100);
     EXPECT_EQ(unit->GetMode(), 0);
+}
+
+TEST_F(StereoImage, AStatusPastTheTablesIsRecalledWholeAndSurvivesARestart)
+{
+    SetStereoInputPairs({4});
+    cStereoImage *unit = Create(8);
+    cProbe *client = LinkedClient(unit, cStereoImage::P_MODE);
+    Commands();
+    Send(unit, M_ALL_SET_CURRENT_STORE, {1, 0, 150, 9});
+    EXPECT_EQ(unit->GetWidth(), 150);
+    EXPECT_EQ(unit->GetMode(), 9);
+    ASSERT_FALSE(client->ReceivedWithMethod(cStereoImage::P_MODE).empty());
+    EXPECT_EQ(client->ReceivedWithMethod(cStereoImage::P_MODE).back().mPayload, (std::vector<UBYTE>{9}));
+    EXPECT_EQ(Words(8, Commands()), std::make_pair(0u, 0u));
+
+    // The next boot applies what was stored instead of putting it back.
+    Delete(mDrivers[8]);
+    Delete(mIdentification);
+    mStorage = NewStorage();
+    {
+        cSyscallPollLocker lock;
+        mIdentification = Own(new cZKIdentification(*mStorage));
+    }
+    SetStereoInputPairs({4});
+    Commands();
+    testing::internal::CaptureStdout();
+    cStereoImage *again = Create(8);
+    const std::string trace = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(trace.find("ERROR"), std::string::npos) << trace;
+    EXPECT_EQ(again->GetWidth(), 150);
+    EXPECT_EQ(again->GetMode(), 9);
+    EXPECT_EQ(Words(8, Commands()), std::make_pair(0u, 0u));
 }
 
 TEST_F(StereoImage, ThePairRelayHoldsTheRightUnitToTheLeft)

@@ -19,7 +19,6 @@
 #include "RirizOdu/Core/SendSourceSelect.h"
 #include "RirizOdu/Core/SideChainSelect.h"
 #include "RirizOdu/Core/SignalGenerator.h"
-#include "RirizOdu/Core/StereoImage.h"
 #include "Support/TraceCollector.h"
 
 #include <cstring>
@@ -98,11 +97,6 @@ class StoredValueCheck : public cProcessingTest
     {
         cSyscallPollLocker lock;
         return Own(new cSignalGeneratorDriver(nullptr, *mStorage));
-    }
-    cStereoImageDriver *MakeImage()
-    {
-        cSyscallPollLocker lock;
-        return Own(new cStereoImageDriver("Stereo Image Input Channel 07", true, *mStorage, 6, nullptr, 0, 1));
     }
     cSendSourceSelectDriver *MakeSendSource()
     {
@@ -302,12 +296,6 @@ TEST_F(StoredValueCheck, AStoredValueOutOfRangeIsPutBackToTheDefaultAtBootWithOn
          [](void *unit) {
              const cSideChainSelect *select = static_cast<cSideChainSelectDriver *>(unit)->GetUnit();
              return select->GetSource() == sChannelStripKey{INPUT_CHANNEL, 4};
-         }},
-        {"stereo image width and mode", [&] { return static_cast<void *>(MakeImage()); },
-         {{8, {0xFF, 0xFF}}, {16, {0x63}}},
-         [](void *unit) {
-             const cStereoImage *image = static_cast<cStereoImageDriver *>(unit)->GetUnit();
-             return image->GetWidth() == cStereoImage::DEFAULT_WIDTH && image->GetMode() == cStereoImage::DEFAULT_MODE;
          }},
         {"send source points", [&] { return static_cast<void *>(MakeSendSource()); },
          {{8, slong(9)}, {16, slong(5)}},
