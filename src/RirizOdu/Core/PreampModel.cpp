@@ -6,7 +6,6 @@
 #include "RirizOdu/Core/FPGAAudioProc.h"
 #include "RirizOdu/Core/PreampModelCoefficients.h"
 #include "RirizOdu/Core/StorageRegion.h"
-#include "RirizOdu/Core/StoredValueCheck.h"
 
 namespace PreampModelDetail
 {
@@ -54,10 +53,7 @@ cPreampModel::cPreampModel(const char *name, cPreampModelDriver &driver, cNonVol
     mTubeStageDrive = AllocateStorageRegion<UWORD>(storage);
     mEndSentinel = AllocateStorageRegion<UWORD>(storage);
     if (storage.AreSentinelsCorrect(mBeginSentinel, SENTINEL_BEGINNING, mEndSentinel, SENTINEL_END, GetName()))
-    {
-        StoredValueCheck::cRepair(GetName()).Check("mode", *mMode, PreampModelCoefficients::IsHandledMode, UBYTE(0));
         UpdatePreampModel();
-    }
     else
     {
         LoadDefaults();
@@ -132,8 +128,10 @@ void cPreampModel::UpdatePreampModel()
 {
     bool unhandled = false;
     const PreampModelCoefficients::tWords words = PreampModelCoefficients::Calculate(GetSettings(), &unhandled);
+    // A mode this build does not know is kept as sent and silenced with the
+    // neutral words; it is written at every apply, so it is only noted.
     if (unhandled)
-        ERR_TRACE("Unhandled Mode: %d", int(*mMode));
+        TRACE("Unhandled Mode: %d", int(*mMode));
     mDriver.WriteWords(words);
 }
 
@@ -180,7 +178,7 @@ void cPreampModel::LoadDefaultsByCurrentType()
 {
     if (*mMode > 2)
     {
-        ERR_TRACE("Unhandled PreampModel Type: %d", int(*mMode));
+        TRACE("Unhandled PreampModel Type: %d", int(*mMode));
         *mMode = 0;
     }
     MarkChanged();
@@ -226,9 +224,6 @@ void cPreampModel::SetStatus(const cJTNetMessage &message)
         ERR_TRACE("%s - status version %d too short (%d bytes)", GetName(), int(version), int(message.GetLength()));
         return;
     }
-    if (!StoredValueCheck::Accept(PreampModelCoefficients::IsHandledMode(message.GetDataBufferUBYTE(1)), GetName(),
-                                  "status mode", message.GetDataBufferUBYTE(1)))
-        return;
     bool changed = false;
     const int fields = version == P::VERSION_1 ? PreampModelDetail::VERSION_1_FIELDS
                                                : int(sizeof PreampModelDetail::STATUS_FIELDS /
@@ -283,10 +278,6 @@ void cPreampModel::EntrypointMessage(cJTNetMessage &message)
         ERR_TRACE("%s - message 0x%X too short (%d bytes)", GetName(), method, int(message.GetLength()));
         return;
     }
-    if (method == PreampModelProtocol::P_MODE &&
-        !StoredValueCheck::Accept(PreampModelCoefficients::IsHandledMode(message.GetDataBufferUBYTE(0)), GetName(),
-                                  "mode", message.GetDataBufferUBYTE(0)))
-        return;
     PutValue(method, byte ? message.GetDataBufferUBYTE(0) : message.GetDataBufferUWORD(0));
     MarkChanged();
     UpdatePreampModel();

@@ -2,7 +2,8 @@
 // %02d": eleven settings in the rack's non-volatile store (parameters
 // 0x1000 to 0x100A, see PreampModelProtocol.h) from which the unit works
 // out the sixteen coefficient words its driver writes into the FPGA input
-// processor. Modes: 0 off, 1 dual stage, 2 single stage.
+// processor. Modes: 0 off, 1 dual stage, 2 single stage; a higher mode is
+// kept and reported as sent and writes the neutral words.
 //
 // Message-dispatch thread only.
 #pragma once

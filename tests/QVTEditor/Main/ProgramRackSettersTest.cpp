@@ -73,7 +73,7 @@ std::vector<sBadValue> BadValues()
         {ChannelMapperProtocol::OBJECT_NAME, ChannelMapperProtocol::P_INPUT_SOURCE_A, patch},
         {Numbered(SideChainSelectProtocol::INPUT_COMPRESSOR_NAME, 3), SideChainSelectProtocol::P_SOURCE, {0x63, 0}},
         {Numbered(SideChainSelectProtocol::GATE_NAME, 4), SideChainSelectProtocol::P_SOURCE, {0xFF, 0}},
-        // Kept as sent, and written as silence.
+        // Kept as sent, and written as silence or as the neutral words.
         {Numbered(StereoImageProtocol::UNIT_NAME, 5), StereoImageProtocol::P_MODE, {0x63}},
         {Numbered(PreampModelProtocol::UNIT_NAME, 6), PreampModelProtocol::P_MODE, {7}},
         // An Amp76 whose A/B switch is neither off nor on: each screen
@@ -95,13 +95,13 @@ const char *const BOOT_ERRORS[] = {
     "SourceType out of range: 255",
     "Unhandled eChannelStripType: 99",
     "Unhandled eChannelStripType: 255",
-    "Unhandled Mode: 7",
     "Unhandled eWordClockOut 99",
 };
 
 // What a kept mode of a later build notes when it is applied: never an error.
 const char *const KEPT_NOTES[] = {
     "Invalid stereo image mode 99",
+    "Unhandled Mode: 7",
 };
 
 } // namespace ProgramRackSettersTest
@@ -141,7 +141,6 @@ TEST_F(KalixVantorProgram, APeersOutOfRangeRackValuesDoNotComeBackAtTheNextBoot)
             "Channel Ganging: gang kind 99 out of range, refused",
             "Channel Mapper: 128 source record(s) out of range, refused",
             "Signal Generator Manager: signal type 255 out of range, refused",
-            QByteArray(Numbered(PreampModelProtocol::UNIT_NAME, 6).c_str()) + ": mode 7 out of range, refused",
             QByteArray(Numbered(CompressorProtocol::INPUT_NAME, 7).c_str()) + ": A/B state 127 out of range, refused"};
         for (const QByteArray &refused : refusals)
             EXPECT_EQ(output.count(refused), 1) << refused.constData();
@@ -158,6 +157,7 @@ TEST_F(KalixVantorProgram, APeersOutOfRangeRackValuesDoNotComeBackAtTheNextBoot)
     for (const char *error : BOOT_ERRORS)
         EXPECT_FALSE(output.contains(error)) << error << ": " << output.constData();
     EXPECT_FALSE(output.contains("stored value(s) out of range")) << output.constData();
+    EXPECT_TRUE(output.contains("Unhandled Mode: 7")) << "the kept preamp mode is applied at boot";
     for (const QByteArray &line : output.split('\n'))
         for (const char *note : KEPT_NOTES)
             EXPECT_FALSE(line.contains(note) && line.startsWith("ERROR")) << line.constData();

@@ -134,13 +134,49 @@ TEST_F(PreampModel, OffAndDisengagedModelsWriteTheNeutralWords)
     Set(unit, PreampTestProtocol::P_STAGE1_VALVE_TYPE, 1);
     EXPECT_EQ(Words(3), Neutral());
 
-    // A mode past the three is refused: nothing written, the mode kept.
+    // A mode past the three is kept and, engaged or not, writes the neutral
+    // words with a note that is not an error.
+    Set(unit, PreampTestProtocol::P_IN, 1);
+    EXPECT_NE(Words(3), Neutral());
     testing::internal::CaptureStdout();
     Set(unit, PreampTestProtocol::P_MODE, 7);
     const std::string trace = testing::internal::GetCapturedStdout();
-    EXPECT_NE(trace.find("mode 7 out of range, refused"), std::string::npos) << trace;
-    EXPECT_TRUE(Commands().empty());
-    EXPECT_EQ(unit->GetSettings().mMode, 1);
+    EXPECT_NE(trace.find("Unhandled Mode: 7"), std::string::npos) << trace;
+    EXPECT_EQ(trace.find("ERROR"), std::string::npos) << trace;
+    EXPECT_EQ(unit->GetSettings().mMode, 7);
+    EXPECT_EQ(Words(3), Neutral());
+}
+
+TEST_F(PreampModel, AStatusWithAModePastTheThreeIsRecalledWholeAndSurvivesARestart)
+{
+    cPreampModel *unit = Create(6);
+    cProbe *client = Listener("preamp client");
+    Link(unit->GetName(), PreampTestProtocol::P_MODE, "preamp client", PreampTestProtocol::P_MODE);
+    client->Clear();
+    Commands();
+    const std::vector<UBYTE> status = {2, 3, 1, 1, 0x7A, 0xE8, 2, 1, 0, 7, 0x83, 0, 0x81, 0, 0x80, 0x30, 0, 0x40};
+    Send(unit, M_ALL_SET_CURRENT_STORE, status);
+    EXPECT_EQ(unit->GetSettings().mMode, 3);
+    EXPECT_EQ(unit->GetSettings().mStage2Bias, 7);
+    ASSERT_FALSE(client->ReceivedWithMethod(PreampTestProtocol::P_MODE).empty());
+    EXPECT_EQ(client->ReceivedWithMethod(PreampTestProtocol::P_MODE).back().mPayload, (std::vector<UBYTE>{3}));
+    EXPECT_EQ(Words(6), Neutral());
+    cProbe *asker = Listener("preamp asker");
+    Send(unit, M_ALL_GET_CURRENT_STORE, {}, asker->GetHandle());
+    EXPECT_EQ(asker->ReceivedWithMethod(M_REPLY_OK).back().mPayload, status);
+
+    {
+        cSyscallPollLocker lock;
+        mOwned.clear();
+    }
+    mStorage = NewStorage();
+    testing::internal::CaptureStdout();
+    cPreampModel *again = Create(6);
+    const std::string trace = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(trace.find("ERROR"), std::string::npos) << trace;
+    EXPECT_EQ(again->GetSettings().mMode, 3);
+    EXPECT_EQ(again->GetSettings().mTubeStageType, 0x8030);
+    EXPECT_EQ(Words(6), Neutral());
 }
 
 TEST_F(PreampModel, DualStageFollowsTheValveTypesAndHoldsTheBiasInTheTables)
@@ -312,4 +348,10 @@ TEST_F(PreampModel, ThePairRelayDrivesBothUnits)
     cProbe *client = Listener("preamp relay client");
     Link(relay->GetName(), PreampTestProtocol::P_OUT_TRIM, "preamp relay client", PreampTestProtocol::P_OUT_TRIM, true);
     EXPECT_EQ(client->ReceivedWithMethod(PreampTestProtocol::P_OUT_TRIM).back().mPayload, (std::vector<UBYTE>{0x81, 0x23}));
+
+    // A mode this build does not know: the relay and both units agree on it.
+    Send(relay, PreampTestProtocol::P_MODE, {3});
+    EXPECT_EQ(relay->GetValue(PreampTestProtocol::P_MODE), 3);
+    EXPECT_EQ(left->GetSettings().mMode, 3);
+    EXPECT_EQ(right->GetSettings().mMode, 3);
 }

@@ -5,11 +5,9 @@
 // the status.
 #include "RirizOdu/Core/CompressorFixture.h"
 
-#include "QVTCommon/Protocol/PreampModelProtocol.h"
 #include "RirizOdu/Core/Compressor.h"
 #include "RirizOdu/Core/DynamicsUnit.h"
 #include "RirizOdu/Core/GlobalDirectOutputs.h"
-#include "RirizOdu/Core/PreampModel.h"
 #include "RirizOdu/Core/SendSourceSelect.h"
 #include "RirizOdu/Core/SignalGenerator.h"
 #include "Support/TraceCollector.h"
@@ -56,13 +54,6 @@ protected:
                 ->GetUnit();
         });
     }
-    cNetObject *Preamp()
-    {
-        return Once(mPreamp, [&] {
-            return Own(new cPreampModelDriver("Preamp Model Input Channel 09", nullptr, nullptr, *mStorage))
-                ->GetUnit();
-        });
-    }
     cNetObject *DirectOutputs()
     {
         return Once(mDirectOutputs, [&] { return Own(new cDirectOutputGlobal(*mStorage)); });
@@ -91,7 +82,6 @@ protected:
     cProbe *mAsker = nullptr;
     cNetObject *mGenerator = nullptr;
     cNetObject *mSendSource = nullptr;
-    cNetObject *mPreamp = nullptr;
     cNetObject *mDirectOutputs = nullptr;
     cNetObject *mDynamics = nullptr;
 };
@@ -115,7 +105,6 @@ TEST_F(ReceiptRangeCheck, AnOutOfRangeSettingIsRefusedAndTheStatusStaysAsItWas)
         {"send source", [&] { return SendSource(); }, cSendSourceSelect::P_SEND_SOURCE, {5}, {3}},
         {"AMM PAFL source", [&] { return SendSource(); }, cSendSourceSelect::P_AMM_PAFL_SOURCE, {9}, {4}},
         {"send source status", [&] { return SendSource(); }, M_ALL_SET_CURRENT_STORE, {2, 3, 6}, {2, 0, 3}},
-        {"preamp mode", [&] { return Preamp(); }, PreampModelProtocol::P_MODE, {7}, {2}},
         {"direct output pick-off point", [&] { return DirectOutputs(); }, cDirectOutputGlobal::P_FIRST_SETTING,
          {8}, {3}},
         {"bus compressor ratio", [&] { return CompressorOn(COMP_TYPE_BUS); }, cCompressor::P_BUS_RATIO,

@@ -15,7 +15,6 @@
 #include "QVTCommon/Protocol/SideChainSelectProtocol.h"
 #include "RirizOdu/Core/ChannelGangingMaster.h"
 #include "RirizOdu/Core/MainPAFLGains.h"
-#include "RirizOdu/Core/PreampModel.h"
 #include "RirizOdu/Core/SendSourceSelect.h"
 #include "RirizOdu/Core/SideChainSelect.h"
 #include "RirizOdu/Core/SignalGenerator.h"
@@ -112,11 +111,6 @@ class StoredValueCheck : public cProcessingTest
     {
         cSyscallPollLocker lock;
         return Own(new cDirectOutputGlobal(*mStorage));
-    }
-    cPreampModelDriver *MakePreamp()
-    {
-        cSyscallPollLocker lock;
-        return Own(new cPreampModelDriver("Preamp Model Input Channel 09", nullptr, nullptr, *mStorage));
     }
 };
 
@@ -312,8 +306,6 @@ TEST_F(StoredValueCheck, AStoredValueOutOfRangeIsPutBackToTheDefaultAtBootWithOn
              return static_cast<cDirectOutputGlobal *>(unit)->GetSetting(cDirectOutputGlobal::SETTING_PICK_OFF_POINT) ==
                     cDirectOutput::DEFAULT_PICK_OFF_POINT;
          }},
-        {"preamp mode", [&] { return static_cast<void *>(MakePreamp()); }, {{8, {7}}},
-         [](void *unit) { return static_cast<cPreampModelDriver *>(unit)->GetUnit()->GetSettings().mMode == 0; }},
     };
     for (const sCase &c : cases)
     {
